@@ -4,17 +4,19 @@
 #include "core/dictionary.h"
 
 namespace kelm {
+namespace live {
 
-/// Keeps the assets that a live asks for again and again, so that a repeat is answered at once.
+/// Keeps the assets that a live asks for again and again, so that a repeat is answered at once. The live
+/// screens' own loader, in front of the application's.
 template <class T>
-class LiveAssetCache : public Object {
+class Loader : public Object {
 public:
     /// Gives an empty result for a failed load, and remembers nothing of it.
     void Load(const string& key, Action<Ptr<T>> onLoaded) {
-        if (const Ptr<T> kept = GetOrDefault(m_assets, key)) return onLoaded(kept);
+        if (const Ptr<T> kept = GetOrDefault(m_list, key)) return onLoaded(kept);
         const Action<Ptr<T>> keep =
-            Weak(this, [this, key](const Ptr<T>& asset) { m_assets.emplace(key, asset); });
-        Loader::Load<T>(key, [keep, onLoaded](const Ptr<T>& asset) {
+            Weak(this, [this, key](const Ptr<T>& asset) { m_list.emplace(key, asset); });
+        kelm::Loader::Load<T>(key, [keep, onLoaded](const Ptr<T>& asset) {
             if (asset) keep(asset);
             onLoaded(asset);
         });
@@ -28,14 +30,16 @@ public:
     }
 
     /// Empty while it is not kept.
-    Ptr<T> Find(const string& key) const { return GetOrDefault(m_assets, key); }
+    Ptr<T> Find(const string& key) const { return GetOrDefault(m_list, key); }
 
     /// Forgets the assets without releasing them.
-    void Clear() { m_assets.clear(); }
+    void Clear() { m_list.clear(); }
 
 private:
-    Dictionary<string, Ptr<T>> m_assets;
+    Dictionary<string, Ptr<T>> m_list;
 };
+
+} // namespace live
 
 namespace LiveUtils {
 

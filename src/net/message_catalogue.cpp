@@ -13,16 +13,19 @@ Event<> Snapshot(const detail::Subscribers& event) {
     return copy;
 }
 
-} // namespace
-
-string MessageType::ToComment() const {
-    const string_view direction = IsRequest() ? "[送信]" : Name.ends_with("_notify") ? "[通知]" : "[応答]";
-    const size_t bar = Label.find('|');
-    const string_view label = bar == string_view::npos ? Label
-                              : IsRequest()            ? Label.substr(0, bar)
-                                                       : Label.substr(bar + 1);
-    return fmt::format("{}{}{}", Name.starts_with("dev_") ? "[開発]" : "", direction, label);
+/// The label after a marker for the direction, made once when the message is catalogued.
+string CommentOf(const MessageType& type) {
+    const string_view direction = type.IsRequest()                 ? "[送信]"
+                                  : type.Name.ends_with("_notify") ? "[通知]"
+                                                                   : "[応答]";
+    const size_t bar = type.Label.find('|');
+    const string_view label = bar == string_view::npos ? type.Label
+                              : type.IsRequest()       ? type.Label.substr(0, bar)
+                                                       : type.Label.substr(bar + 1);
+    return fmt::format("{}{}{}", type.Name.starts_with("dev_") ? "[開発]" : "", direction, label);
 }
+
+} // namespace
 
 string MessageType::ToLog() const {
     return fmt::format("[{}][{}]", Name, ToComment());
@@ -69,13 +72,6 @@ const MessageNames& MessageCatalogue::NamesOf(i32 id) const {
     return type ? type->Names : none;
 }
 
-// Made at each call from the name and the label rather than kept for every message: only the logs and the
-// debug table read it.
-string MessageCatalogue::ToComment(i32 id) const {
-    const MessageType* type = Find(id);
-    return type ? type->ToComment() : "";
-}
-
 string MessageCatalogue::ToLog(i32 id) const {
     return fmt::format("{}[{}][{}]", m_kinds.LogTag, NamesOf(id).Lower, ToComment(id));
 }
@@ -91,7 +87,18 @@ const string& MessageCatalogue::KeptJson(i32 id) const {
     return found == m_jsonTable.end() ? none : found->second;
 }
 
-const std::map<string, MessageCatalogue::CountQuery>& MessageCatalogue::CountTable() const {
+void MessageCountMap::emplace(string name, CountQuery query) {
+    if (!m_indexes.emplace(name, m_entries.size()).second) return;
+    m_entries.emplace_back(std::move(name), std::move(query));
+}
+
+const MessageCountMap::CountQuery& MessageCountMap::at(string_view name) const {
+    const auto found = m_indexes.find(name);
+    if (found == m_indexes.end()) Throw(ErrorKind::Argument, "no one-shot event is named {}", name);
+    return m_entries[found->second].second;
+}
+
+const MessageCatalogue::CountMap& MessageCatalogue::CountTable() const {
     if (!m_countTable) {
         m_countTable.emplace();
         for (const auto& [id, type] : m_types) {
@@ -107,7 +114,7 @@ bool MessageCatalogue::Add(const MessageType& type) {
     const auto [entry, isNew] = m_types.emplace(type.Id, type);
     if (!isNew) Throw(ErrorKind::Argument, "the id {} of message {} is taken", type.Id, type.Name);
     entry->second.Names = {ToUpper(type.Name), type.Name, SnakeToUpperCamel(type.Name),
-                           SnakeToLowerCamel(type.Name)};
+                           SnakeToLowerCamel(type.Name), CommentOf(type)};
     return true;
 }
 

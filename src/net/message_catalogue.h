@@ -14,6 +14,7 @@ struct MessageNames {
     string_view Lower; ///< "quest_lesson_condition_adjust_r"
     string UpperCamel; ///< "QuestLessonConditionAdjustR"
     string LowerCamel; ///< "questLessonConditionAdjustR"
+    string Comment;    ///< "[応答]クエストレッスンコンディション調整"
 };
 
 /// How a protocol tells its kinds of message apart by the upper-case name.
@@ -40,7 +41,7 @@ struct MessageType {
 
     bool IsRequest() const { return !Persistent; }
     /// The label after a marker for the direction: "[送信]定期通信".
-    string ToComment() const;
+    const string& ToComment() const { return Names.Comment; }
     /// "[ping][[送信]定期通信]".
     string ToLog() const;
     string Encode(const void* record) const;
@@ -61,6 +62,24 @@ private:
     Ptr<char> m_record;
 };
 
+/// Count queries by the name of their one-shot event, walked in the order they were added.
+class MessageCountMap {
+public:
+    using CountQuery = Func<int()>;
+    using Entry = std::pair<string, CountQuery>;
+    void emplace(string name, CountQuery query);
+    /// Throws for a name that is not there.
+    const CountQuery& at(string_view name) const;
+    bool contains(string_view name) const { return m_indexes.contains(name); }
+    size_t size() const { return m_entries.size(); }
+    auto begin() const { return m_entries.begin(); }
+    auto end() const { return m_entries.end(); }
+
+private:
+    List<Entry> m_entries;
+    std::map<string, size_t, std::less<>> m_indexes;
+};
+
 /// All messages of one protocol, by id.
 class MessageCatalogue {
 public:
@@ -78,7 +97,7 @@ public:
     bool IsReceive(i32 id) const { return m_kinds.IsReceive(NamesOf(id).Upper); }
     bool IsNotifyOrReceive(i32 id) const { return IsNotify(id) || IsReceive(id); }
     /// "[送信]定期通信", or "" for an unknown id.
-    string ToComment(i32 id) const;
+    const string& ToComment(i32 id) const { return NamesOf(id).Comment; }
     /// "【通信】[ping][[送信]定期通信]", or "【通信】[][]" for an unknown id.
     string ToLog(i32 id) const;
     string_view LogTag() const { return m_kinds.LogTag; }
@@ -93,9 +112,11 @@ public:
     void ClearKeptJson() { m_jsonTable.clear(); }
     /// Tells how many callbacks wait in one one-shot event at the moment it is called.
     using CountQuery = Func<int()>;
-    /// A count query for each request's reply, by the name of its one-shot event. Made at the first read and
-    /// then kept: every read gives the same map, whose counts are read only when they are called.
-    const std::map<string, CountQuery>& CountTable() const;
+    using CountMap = MessageCountMap;
+    /// A count query for each request's reply, by the name of its one-shot event, in the order of the
+    /// requests' ids. Made at the first read and then kept: every read gives the same map, whose counts are
+    /// read only when they are called.
+    const CountMap& CountTable() const;
 
     /// Throws if the id is taken. The result serves to call it from a static initialiser.
     bool Add(const MessageType& type);
@@ -132,7 +153,7 @@ private:
     MessageKinds m_kinds;
     std::map<i32, MessageType> m_types;
     std::map<i32, string> m_jsonTable;
-    mutable optional<std::map<string, CountQuery>> m_countTable;
+    mutable optional<CountMap> m_countTable;
 };
 
 } // namespace kelm

@@ -224,7 +224,7 @@ void SetTimeout(float seconds) {
     client.m_engine.TimeoutSeconds = seconds;
 }
 
-const std::map<string, Func<int()>>& CountTable() {
+const MessageCountMap& CountTable() {
     return Catalogue().CountTable();
 }
 

@@ -12,6 +12,7 @@
 namespace kelm {
 
 class MessageCatalogue;
+class MessageCountMap;
 struct RecvPingR;
 
 /// The client of the game API. Its messages are in protocol/messages/; see docs/protocol.md.
@@ -121,7 +122,7 @@ void OnSent(bool isSync, FUNCTIONS rpc, const void* sendParam);
 /// Every message of the game API.
 MessageCatalogue& Catalogue();
 /// How many callbacks wait for each request's reply, by the name of its one-shot event: a diagnostic.
-const std::map<string, Func<int()>>& CountTable();
+const MessageCountMap& CountTable();
 
 } // namespace Protocol
 

@@ -7,6 +7,7 @@
 #include "master/player/const.h"
 #include "net/wire_format.h"
 #include "protocol/protocol.h"
+#include "support/consts.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 
 namespace kelm {
@@ -29,10 +30,10 @@ TEST(LoginSteps, ANewPlayersNameIsTheStandInWithTheDateCutToTheLongestName) {
         {"3", "テスト"},
     };
     for (const auto& [limit, name] : cases) {
-        ConstTable::LoadFromCsv("MAX_PLAYER_NAME," + limit + "\n");
+        LoadConsts("MAX_PLAYER_NAME," + limit + "\n");
         EXPECT_EQ(LoginSteps::DefaultPlayerName(), name) << limit;
     }
-    ConstTable::LoadFromCsv("");
+    LoadConsts("");
 }
 
 TEST(LoginSteps, AnUnfinishedTutorialHasItsSuspendedCourseDeletedFirst) {

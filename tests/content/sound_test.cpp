@@ -337,6 +337,27 @@ TEST_F(SoundTest, AFadeEndsTheFrameAfterItsSourceHasStopped) {
     EXPECT_TRUE(hasEnded);
 }
 
+// A fade belongs to the sound it began on: a sound played on its source meanwhile keeps its volume and plays
+// on.
+TEST_F(SoundTest, AFadeLeavesAloneASoundStartedOnItsSourceMeanwhile) {
+    StartListening();
+    const Ref<SoundSource> source = MiddlewareSoundManager::Sources(SoundFileType::BGM)[0];
+    const auto play = [&](float volume) {
+        ASSERT_TRUE(
+            MiddlewareSoundManager::PlaySound(source, "MUSIC", "home", {.Volume = volume, .IsLoop = true}));
+        Frame::Step(0.25f, false);
+    };
+    play(0.8f);
+    bool hasEnded = false;
+    MiddlewareSoundManager::SoundFade(source, 0.8f, 0, 1, [&] { hasEnded = true; });
+    Frame::Step(0.25f, false);
+    play(0.5f);
+    for (int frame = 0; frame < 6; ++frame) Frame::Step(0.25f, false);
+    EXPECT_FLOAT_EQ(source->Volume(), 0.5f);
+    EXPECT_EQ(source->Status(), SoundStatus::Playing);
+    EXPECT_TRUE(hasEnded) << "the fade still ends";
+}
+
 /// A music row of a song with its music and preview music rows, all else empty.
 string SongRow(u32 id, string_view bgmType, string_view previewBgmType = "") {
     List<string> cells(36);

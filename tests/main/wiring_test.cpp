@@ -41,7 +41,7 @@ TEST(Wiring, NamesOnlyScreensThatStateTheirCalls) {
     EXPECT_NO_THROW(SystemClearList());
     EXPECT_NO_THROW(LoadingList());
     EXPECT_NO_THROW(DownloadingList());
-    EXPECT_TRUE(Lists(SystemClearList(), SceneDoors::StateOf(SceneType::ItemScene)->clear));
+    EXPECT_TRUE(Lists(SystemClearList(), SceneDoors::StateOf(SceneType::EndingScene)->clear));
     EXPECT_TRUE(Lists(LoadingList(), SceneDoors::StateOf(SceneType::HomeScene)->isLoading));
 }
 

@@ -1,6 +1,7 @@
 #include "master/player/const.h"
 #include "master/player/player_level.h"
 #include "master/table.h"
+#include "support/consts.h"
 
 #include <gmock/gmock.h>
 
@@ -117,14 +118,16 @@ TEST(MasterTable, FindsRowsInFileOrder) {
     EXPECT_THAT(SampleTable::FindEach(&SampleMst::Id, {3, 2, 1}), ElementsAre(rows[1], rows[0]));
 }
 
-TEST(Const, GivesTheFirstRowOfAnIdOrARowOfZeros) {
-    ConstTable::LoadFromCsv("MAX_PLAYER_LEVEL,90\nMAX_PLAYER_LEVEL,80\nNOT_A_CONSTANT,4");
+TEST(Const, KeepsTheFirstRowFoundOfAnIdForTheRunAndGivesZerosWithoutOne) {
+    LoadConsts("MAX_PLAYER_LEVEL,90\nMAX_PLAYER_LEVEL,80\nNOT_A_CONSTANT,4");
     EXPECT_EQ(GetValue(CONST_ID::MAX_PLAYER_LEVEL), 90u);
     EXPECT_EQ(ConstIdExt::GetMst(CONST_ID::MAX_LESSON_CONDITION), ConstIdExt::DUMMY_MST)
         << "a name that is no constant's finds nothing";
     EXPECT_EQ(ConstIdExt::GetValue(CONST_ID::INIT_LESSON_CONDITION), 0u);
-    ConstTable::LoadFromCsv("MAX_PLAYER_LEVEL,70");
-    EXPECT_EQ(GetValue(CONST_ID::MAX_PLAYER_LEVEL), 70u) << "a reload takes effect";
+    ConstTable::LoadFromCsv("MAX_PLAYER_LEVEL,70\nINIT_LESSON_CONDITION,3");
+    EXPECT_EQ(GetValue(CONST_ID::MAX_PLAYER_LEVEL), 90u)
+        << "a constant read once keeps its row past a reload";
+    EXPECT_EQ(GetValue(CONST_ID::INIT_LESSON_CONDITION), 3u) << "one that had no row is looked up again";
 }
 
 TEST(MasterTable, KeepsHandedOutRowsAcrossAReload) {

@@ -1,6 +1,7 @@
 #include "menu_kit/gems/gem_actions.h"
 
 #include "master/items/billing.h"
+#include "support/consts.h"
 #include "userdata/tiny_game.h"
 
 namespace kelm {
@@ -11,7 +12,7 @@ using GemActions = TinyGameTest;
 /// Whether each action is refused at its limit, and what its confirmation writes before and after it, for a
 /// player of level 1 (a bar of 50 stamina).
 TEST_F(GemActions, AnActionStopsAtItsLimitAndItsConfirmationNeverShowsMoreThanTheCap) {
-    ConstTable::LoadFromCsv("MAX_STAMINA,70\nMAX_BATTLE_POINT,5\nMAX_CARD_LIMIT,300\n");
+    LoadConsts("MAX_STAMINA,70\nMAX_BATTLE_POINT,5\nMAX_CARD_LIMIT,300\n");
     BillingActionTable::LoadFromCsv("ADDITION_MAX_CARD,Box,100,5\n");
     EXPECT_EQ(std::tuple(GetPrice(BILLING_ACTION_ID::STAMINA_RECOVERY),
                          GetValue(BILLING_ACTION_ID::STAMINA_RECOVERY)),

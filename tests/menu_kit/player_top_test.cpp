@@ -8,6 +8,7 @@
 #include "platform/widgets/pointer.h"
 #include "platform/widgets/sprite.h"
 #include "protocol/protocol.h"
+#include "support/consts.h"
 #include "ui/icons/notice_icon.h"
 #include "ui/kit_test.h"
 #include "userdata/managers/mng_currency_data.h"
@@ -136,8 +137,7 @@ TEST_F(PlayerTopTest, TheStatusBarTakesTapsOnlyWhenNeitherGreyedNorStopped) {
 
 /// The clock shows the minutes and seconds until the next point, two digits each; full, it stands at 00:00.
 TEST_F(PlayerTopTest, TheStaminaClockCountsDownToTheNextPointAndStopsWhenFull) {
-    ConstTable::LoadFromCsv(
-        "STAMINA_RECOVERY_TIME,3909\nMAX_BATTLE_POINT,5\nBATTLE_POINT_RECOVERY_TIME,600\n");
+    LoadConsts("STAMINA_RECOVERY_TIME,3909\nMAX_BATTLE_POINT,5\nBATTLE_POINT_RECOVERY_TIME,600\n");
     PlayerDataP& player = MngPlayerData::Data();
     player.level = 1; // 50 stamina at most
     const struct {
@@ -168,8 +168,7 @@ TEST_F(PlayerTopTest, TheStaminaClockCountsDownToTheNextPointAndStopsWhenFull) {
 }
 
 TEST_F(PlayerTopTest, OneStarLightsForEachBattlePoint) {
-    ConstTable::LoadFromCsv(
-        "STAMINA_RECOVERY_TIME,180\nMAX_BATTLE_POINT,5\nBATTLE_POINT_RECOVERY_TIME,600\n");
+    LoadConsts("STAMINA_RECOVERY_TIME,180\nMAX_BATTLE_POINT,5\nBATTLE_POINT_RECOVERY_TIME,600\n");
     PlayerDataP& player = MngPlayerData::Data();
     ShowBars("<SimplePlayerStatus/>");
     const Ref<SimplePlayerStatusUI> bar = Find<SimplePlayerStatusUI>("playerStatusUI");

@@ -7,6 +7,7 @@
 #include "master/quests/quest_live.h"
 #include "produce/live_setup/start_task.h"
 #include "produce/live_setup/total_param_ui.h"
+#include "support/consts.h"
 #include "support/scene_test.h"
 #include "userdata/items/item_data.h"
 #include "userdata/quests/live_result_records.h"
@@ -17,7 +18,7 @@ namespace {
 TEST(TotalParamArrow, ComparesWhatTheItemsAddWithTheShareOfTheDeckThatTheConstantGives) {
     using enum TotalParamArrowType;
     // In units of 1/10000: a tenth of the deck's total.
-    ConstTable::LoadFromCsv("LIVE_SETUP_TOTAL_PARAM_ARROW_RATE,1000\n");
+    LoadConsts("LIVE_SETUP_TOTAL_PARAM_ARROW_RATE,1000\n");
     const struct {
         u32 deck;
         i32 added;
@@ -42,7 +43,7 @@ TEST(TotalParamArrow, ComparesWhatTheItemsAddWithTheShareOfTheDeckThatTheConstan
     for (const auto& c : cases)
         EXPECT_EQ(GetTotalScoreArrowType(c.deck, c.added), c.arrow) << c.deck << " " << c.added;
 
-    ConstTable::LoadFromCsv("LIVE_SETUP_TOTAL_PARAM_ARROW_RATE,0\n");
+    LoadConsts("LIVE_SETUP_TOTAL_PARAM_ARROW_RATE,0\n");
     EXPECT_EQ(GetTotalScoreArrowType(30000, 0), DOWN);
     EXPECT_EQ(GetTotalScoreArrowType(30000, 1), UP);
 }

@@ -39,6 +39,15 @@ TEST(Messages, TheCatalogueIsComplete) {
     EXPECT_EQ(Protocol::Catalogue().Find(20)->ToLog(), "[ping][[送信]定期通信]");
 }
 
+TEST(Messages, TheCountTableKeepsTheOrderOfTheRequests) {
+    List<string> first;
+    for (const auto& [name, count] : Protocol::CountTable())
+        if (first.size() < 6) first.push_back(name);
+    EXPECT_THAT(first, ElementsAre("recv_get_error_message_r_once", "recv_ping_r_once",
+                                   "recv_dev_client_error_r_once", "recv_player_exist_r_once",
+                                   "recv_user_exist_r_once", "recv_get_version_r_once"));
+}
+
 // The whole catalogue, family by family, as the server numbers it: each name followed by its id.
 TEST(Messages, EveryIdHasItsName) {
     const List<string> catalogue = SplitAtAny(R"(

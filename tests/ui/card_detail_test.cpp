@@ -18,7 +18,8 @@ protected:
     CardDetailTest() {
         Protocol::Init("");
         m_canvas = Build(R"(<Layout><Use file="Layouts/System/card_detail.xml"/>
-            <Canvas><CardDetail/><CardDetail/><InfoBarUI/></Canvas></Layout>)");
+            <Canvas><CardDetail name="first"/><CardDetail name="second"/><InfoBarUI/></Canvas></Layout>)");
+        CardDetailUI::SetInstance(m_canvas->FindDeep("first", true), m_canvas->FindDeep("second", true));
         StepFrames();
         CardDetailUI::OpenMemorial = [this](Action<bool>, Ptr<CardMst>) { Opened("memorial", {}); };
         CardDetailUI::OpenAbilityEdit = [this](Action<bool>, Ptr<CardData>, Action<> onUpdate) {

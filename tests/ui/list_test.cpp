@@ -105,6 +105,12 @@ TEST_F(ListTest, AListOfNoneOrOneItemKeepsAnInvisiblePlaceholderThatTakesNoTap) 
         }
         EXPECT_EQ(alphas, c.alphas) << c.columns << " " << c.count;
         EXPECT_EQ(Texts(), c.texts) << c.columns << " " << c.count;
+        // The cells after the placeholder in its row are never bound, so none of them may take a tap as if
+        // it showed the first item.
+        int taking = 0;
+        for (const Ref<NumberCell>& cell : list->GetComponentsInChildren<NumberCell>())
+            taking += NameAt(cell->GetGlobalPosition()) == "cell";
+        EXPECT_EQ(taking, c.count) << c.columns << " " << c.count;
         list->GetRoot()->DestroyImmediate();
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/scene/random.h"
 #include "platform/widgets/label.h"
 #include "protocol/messages/album.h"
+#include "support/consts.h"
 #include "ui/kit_test.h"
 #include "ui/loading/loading_dialog.h"
 #include "ui/loading/tips_dialog.h"
@@ -113,7 +114,7 @@ TEST_F(LoadingOverlayTest, WithNoStyleChosenTheTipsRateDecidesBetweenATipAndATop
     } cases[] = {{"0", false, {"topic", "playing"}}, {"100", true, {"playing"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rate);
-        ConstTable::LoadFromCsv("TIPS_RATE," + c.rate + "\nTIPS_TEXT_ONLY_RATE,100\n");
+        LoadConsts("TIPS_RATE," + c.rate + "\nTIPS_TEXT_ONLY_RATE,100\n");
         for (int i = 0; i < 20; ++i) {
             LoadingDialogUI::Play(Note("playing"));
             EXPECT_EQ(overlay->IsActiveSelf(), c.isTip);
@@ -125,7 +126,7 @@ TEST_F(LoadingOverlayTest, WithNoStyleChosenTheTipsRateDecidesBetweenATipAndATop
 }
 
 TEST_F(LoadingOverlayTest, ATipsRateOfOneGivesATipOnlyForADrawOfZero) {
-    ConstTable::LoadFromCsv("TIPS_RATE,1\nTIPS_TEXT_ONLY_RATE,100\n");
+    LoadConsts("TIPS_RATE,1\nTIPS_TEXT_ONLY_RATE,100\n");
     // The draw is the overlay's first; a generator seeded alike tells what it will be.
     std::map<int, bool> isTipAtDraw;
     for (u64 seed = 1; isTipAtDraw.size() < 2 && seed < 100000; ++seed) {
@@ -148,7 +149,7 @@ TEST_F(LoadingOverlayTest, AChosenStyleOverridesTheTipsRate) {
     } cases[] = {{LOADING_DIALOG_TYPE::TOPIC, "100", false}, {LOADING_DIALOG_TYPE::TIPS_TEXT, "0", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(EnumName(c.style));
-        ConstTable::LoadFromCsv("TIPS_RATE," + c.rate + "\nTIPS_TEXT_ONLY_RATE,0\n");
+        LoadConsts("TIPS_RATE," + c.rate + "\nTIPS_TEXT_ONLY_RATE,0\n");
         KelmUtils::SetLoadingDialogType(c.style);
         for (int i = 0; i < 10; ++i) {
             LoadingDialogUI::Play(Note("playing"));
@@ -161,7 +162,7 @@ TEST_F(LoadingOverlayTest, AChosenStyleOverridesTheTipsRate) {
 }
 
 TEST_F(LoadingOverlayTest, ASecondPlayOnlyCallsBackAndAStopAlwaysDoes) {
-    ConstTable::LoadFromCsv("TIPS_RATE,0\n");
+    LoadConsts("TIPS_RATE,0\n");
     LoadingDialogUI::Play(Note("first"));
     LoadingDialogUI::Play(Note("second"));
     EXPECT_THAT(TakeHeard(), testing::ElementsAre("topic", "first", "second"));

@@ -1,4 +1,5 @@
 #include "master/items/item_growth.h"
+#include "support/consts.h"
 #include "tiny_game.h"
 #include "userdata/cards/card_growth.h"
 #include "userdata/items/item_data.h"
@@ -75,7 +76,7 @@ TEST_F(CardGrowth, TheLevelOfAMixIsTheHighestRowReachedByAllTheExperience) {
 
 /// Ann (level 2 of 3, 150 exp) is best at left front, at position level 4 of 5.
 TEST_F(CardGrowth, AMixRefusesExperiencePastTheTopLevelAndThePositionItemsByTheirRules) {
-    ConstTable::LoadFromCsv("MAX_POSITION_LEVEL,5\n");
+    LoadConsts("MAX_POSITION_LEVEL,5\n");
     ItemTable::LoadFromCsv("101,Notes\n301,Step Up\n302,Right Front\n303,Left Front\n");
     ItemMixTable::LoadFromCsv("101,100,333,VOCAL,NONE,ADD_EXP\n301,500,0,NONE,NONE,POSITION_UP\n"
                               "302,500,0,NONE,RIGHT_FRONT,POSITION_CHANGE\n"

@@ -1,3 +1,4 @@
+#include "support/consts.h"
 #include "tiny_game.h"
 #include "userdata/cards/battle_card_data.h"
 #include "userdata/cards/card_list.h"
@@ -53,7 +54,7 @@ TEST_F(Cards, MissingRowsAndConstantsReadAsZero) {
     EXPECT_EQ(unknown.SellPrice() + unknown.ExpPercent() + unknown.LiveAppealLevel(), 0u);
     EXPECT_EQ(CardData(999u).LevelMax(), 0);
 
-    ConstTable::LoadFromCsv("CARD_TALENT_PARAM_RATE,0\n");
+    LoadConsts("CARD_TALENT_PARAM_RATE,0\n");
     EXPECT_EQ(BattleCardData(CardDataP{.card_id = 10, .level = 1, .talent_level = 3}).Vocal(), 1000u);
 }
 

@@ -12,6 +12,7 @@
 #include "net/wire_format.h"
 #include "protocol/protocol.h"
 #include "support/checks.h"
+#include "support/consts.h"
 #include "support/player_test.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_deck_data.h"
@@ -42,7 +43,7 @@ protected:
             "7,Gown,,,VOCAL,BODY,R,250,0,0,[],0,200\n8,Hat,,,VOCAL,HEAD,R,1000,0,0,[],0,200\n");
         DeckRankTable::LoadFromCsv("E,0,2999\nD,3000,99999\n");
         PlayerLevelTable::LoadFromCsv("1,0,50,20\n2,1000,55,21\n3,3000,60,22\n");
-        ConstTable::LoadFromCsv(
+        LoadConsts(
             "CARD_TALENT_PARAM_RATE,20\nSTAMINA_RECOVERY_TIME,60\nMAX_STACK,999\nMAX_BATTLE_POINT,5\nBATTLE_POINT_RECOVERY_TIME,600\n");
         Protocol::Init("");
         ServerErrors::Raised +=

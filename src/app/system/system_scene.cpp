@@ -2,6 +2,7 @@
 
 #include "core/scene/object_lists.h"
 #include "platform/scene/component.h"
+#include "ui/popups/card_detail.h"
 #include "ui/popups/skill_details.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
 #include "ui/tutorial/tutorial_message.h"
@@ -28,6 +29,7 @@ class SystemSceneRoot : public Component {
         SkillDetailUI::SetInstance(GetComponentInChildren<SkillDetailUI>(true));
         AbilityDetailUI::SetInstance(GetComponentInChildren<AbilityDetailUI>(true));
         MasterSkillDetailUI::SetInstance(GetComponentInChildren<MasterSkillDetailUI>(true));
+        CardDetailUI::SetInstance(m_cardDetailUI, m_cardDetailUI2);
         SystemScene::SetCheckBoxAnimData(m_checkBoxAnimData);
         SystemScene::SetSelectIconAnimData(m_selectIconAnimData);
         SystemScene::SetSimpleMenuSlideData(m_simpleMenuSlideData);
@@ -38,13 +40,15 @@ class SystemSceneRoot : public Component {
 
     ActiveObjectList m_activeObjectList;
     DeactiveObjectList m_deactiveObjectList;
+    Ref<SceneObject> m_cardDetailUI;
+    Ref<SceneObject> m_cardDetailUI2;
     // Where the scene data leaves a value out, the default stays.
     CheckBoxAnimData m_checkBoxAnimData = CheckBoxAnimData::Shared();
     SelectIconAnimData m_selectIconAnimData = SelectIconAnimData::Shared();
     SimpleMenuSlideData m_simpleMenuSlideData = SimpleMenuSlideData::Menu();
     SimpleMenuSlideData m_threeDMenuSlideData = SimpleMenuSlideData::ThreeDMenu();
-    KELM_FIELDS(m_activeObjectList, m_deactiveObjectList, m_checkBoxAnimData, m_selectIconAnimData,
-                m_simpleMenuSlideData, m_threeDMenuSlideData)
+    KELM_FIELDS(m_activeObjectList, m_deactiveObjectList, m_cardDetailUI, m_cardDetailUI2, m_checkBoxAnimData,
+                m_selectIconAnimData, m_simpleMenuSlideData, m_threeDMenuSlideData)
 };
 KELM_COMPONENT(SystemSceneRoot)
 

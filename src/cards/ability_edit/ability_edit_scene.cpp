@@ -53,8 +53,6 @@ void AbilityEditDoor::ResetSortData() {
     ability_edit::sortData.Reset();
 }
 
-KELM_SCENE_STATE(AbilityEditScene, .clear = kelm::AbilityEditDoor::ResetSortData);
-
 namespace ability_edit {
 
 class AbilityEditScene : public MenuSceneBase {

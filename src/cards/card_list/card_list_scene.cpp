@@ -69,8 +69,6 @@ void CardListDoor::LoadEditMode(const Ref<SceneNode>& caller, EditMode mode, Act
     door.OpenOver(caller, std::move(data), false, std::move(onCompleted));
 }
 
-KELM_SCENE_STATE(CardListScene, .clear = kelm::CardListDoor::ResetSortData);
-
 namespace card_list {
 
 class CardListScene : public CardBoxSceneBase {

@@ -35,8 +35,6 @@ void GrowthDoors::ResetSortData() {
     for (CardSortData& data : sortDatas) data.Reset();
 }
 
-KELM_SCENE_STATE(MixScene, .clear = GrowthDoors::ResetSortData);
-
 namespace growth {
 
 CardSortData& GrowthScene::SortData() const {

@@ -30,8 +30,6 @@ void TenIdolCardSelectDoor::ResetSortData() {
     sortData.Reset();
 }
 
-KELM_SCENE_STATE(TenIdolCardSelectScene, .clear = kelm::TenIdolCardSelectDoor::ResetSortData);
-
 namespace ten_idol_card_select {
 
 class TenIdolCardSelectScene : public CardPickSceneBase {

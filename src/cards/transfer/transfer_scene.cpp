@@ -33,8 +33,6 @@ void TransferDoor::ResetSortData() {
     sortData.Reset();
 }
 
-KELM_SCENE_STATE(TransferScene, .clear = kelm::TransferDoor::ResetSortData);
-
 namespace transfer {
 
 class TransferScene : public CardPickSceneBase {

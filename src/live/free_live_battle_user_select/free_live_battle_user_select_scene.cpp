@@ -186,6 +186,4 @@ void FreeLiveBattleUserSelectDoor::ResetSortData() {
     free_live_battle_user_select::sortData.SetIsDesc(true);
 }
 
-KELM_SCENE_STATE(FreeLiveBattleUserSelectScene, .clear = FreeLiveBattleUserSelectDoor::ResetSortData);
-
 } // namespace kelm

@@ -147,9 +147,8 @@ Action<> LiveUISceneBase::OnAppealEnded() {
     });
 }
 
-/// Not during the opening: the song would start behind the dialog.
 void LiveUISceneBase::OpenPauseDialog() {
-    if (CanPause() && !IsPause() && m_phase >= Phase::Live) ShowPauseDialog();
+    if (CanPause() && !IsPause()) ShowPauseDialog();
 }
 
 void LiveUISceneBase::ShowPauseDialog() {

@@ -10,8 +10,8 @@ namespace kelm {
 namespace LiveIdolPictures {
 namespace {
 
-LiveAssetCache<Texture>& Cache() {
-    static const auto cache = New<LiveAssetCache<Texture>>();
+live::Loader<Texture>& Cache() {
+    static const auto cache = New<live::Loader<Texture>>();
     return *cache;
 }
 

@@ -10,10 +10,10 @@ void TweenPlayer::OnCreate() {
 }
 
 void TweenPlayer::Play(Action<> onCompleted) {
-    SetActive(true);
     m_onCompleted = std::move(onCompleted);
     m_tweener->Replay();
     m_tweener->SetActive(true);
+    SetActive(true);
 }
 
 void TweenPlayer::Stop(bool callEvent) {

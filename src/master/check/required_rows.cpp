@@ -198,8 +198,11 @@ void CheckCourse(Requirements& check) {
 
 void CheckPlayer(Requirements& check) {
     using enum CONST_ID;
-    for (const CONST_ID id : {STAMINA_RECOVERY_TIME, BATTLE_POINT_RECOVERY_TIME, CARD_TALENT_PARAM_RATE})
-        check.Require<ConstMst>(GetValue(id) != 0, "{} must not be 0", id);
+    // The files as they stand, not the numbers the game has kept from an earlier load.
+    for (const CONST_ID id : {STAMINA_RECOVERY_TIME, BATTLE_POINT_RECOVERY_TIME, CARD_TALENT_PARAM_RATE}) {
+        const Ptr<ConstMst> row = ConstTable::FindAtConstId(id);
+        check.Require<ConstMst>(row && row->Value != 0, "{} must not be 0", id);
+    }
     check.Require<TitleMst>(bool(TitleTable::FindAtTitleId(1)), "needs title 1");
     check.RequireRows<PlayerLevelMst, TopicMst, AdviceMst, EndingStgMst, EventMst, RankingGroupMst,
                       RankingElectionMst, StampMst>();

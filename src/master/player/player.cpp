@@ -11,12 +11,15 @@ u32 GetValue(CONST_ID id) {
 namespace ConstIdExt {
 
 const Ptr<ConstMst> DUMMY_MST = New<ConstMst>();
+std::unordered_map<CONST_ID, Ptr<ConstMst>, ConstIdComparer, ConstIdComparer> m_list;
 
 Ptr<ConstMst> GetMst(CONST_ID id) {
-    // Looked up on each read rather than kept from the first: tables that are read again after a content
-    // update must not leave the old numbers in force until the game is restarted. The table is short.
+    if (const auto kept = m_list.find(id); kept != m_list.end()) return kept->second;
+    // A constant without a row is looked up again at the next read.
     const Ptr<ConstMst> row = ConstTable::FindAtConstId(id);
-    return row ? row : DUMMY_MST;
+    if (!row) return DUMMY_MST;
+    m_list.emplace(id, row);
+    return row;
 }
 
 } // namespace ConstIdExt

@@ -266,4 +266,3 @@ KELM_COMPONENT(FriendScene)
 
 } // namespace friends
 } // namespace kelm
-KELM_SCENE_STATE(FriendScene, .clear = kelm::FriendDoor::ResetSortData);

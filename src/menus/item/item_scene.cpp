@@ -39,8 +39,6 @@ void ItemDoor::ResetSortData() {
     item::sortData = {};
 }
 
-KELM_SCENE_STATE(ItemScene, .clear = ItemDoor::ResetSortData);
-
 namespace item {
 
 /// The limit that keeps an item from being used now, if any.

@@ -33,37 +33,51 @@ void ShowReward(const Ref<UIRewardIcon>& icon, const Ptr<RewardData>& reward) {
 
 } // namespace
 
-class BonusItemUI : public CachableBehaviour {
-public:
-    void SetDisp(const BonusCell& cell, bool isDispDay) {
-        m_titleBaseUI->SetActive(isDispDay);
-        m_titleLabelUI->SetText(m_isCount ? FormatWith(SYSTEM_TEXT_ID::LOGIN_BONUS_DAY, cell.m_count)
-                                          : std::to_string(cell.m_count));
-        ShowReward(m_rewardIconUI, cell.m_rewardData);
-        SetDispStamp(cell.m_isReceived);
-        SetHighight(false);
-    }
+void BonusItemUI::SetDispStamp(bool isReceived) {
+    m_stampUI->SetAlpha(isReceived ? 1 : 0);
+}
 
-    void SetDispStamp(bool isReceived) { m_stampUI->SetAlpha(isReceived ? 1 : 0); }
+void BonusItemUI::ShowItem(const BonusCell& cell) {
+    SetActive(true);
+    ShowReward(m_rewardIconUI, cell.m_rewardData);
+    SetDispStamp(cell.m_isReceived);
+}
 
-    /// Every kind of cell switches its sprites, the stamp card's too: the art has one highlighted number base
-    /// and frame for all three cards, where fading a second pair over the first would need art of its own.
-    void SetHighight(bool isHighight) {
-        m_titleBaseUI->SetSpriteName(ToLoginBonusNumberBase(isHighight));
-        m_frameUI->SetSpriteName(ToLoginBonusFrameBase(isHighight));
-    }
+void CountItemUI::SetDisp(const BonusCell& cell, bool isDispDay) {
+    m_data = cell;
+    ShowItem(cell);
+    m_titleBaseUI->SetActive(isDispDay);
+    m_titleLabelUI->SetText(FormatWith(SYSTEM_TEXT_ID::LOGIN_BONUS_DAY, cell.m_count));
+    SetHighight(false);
+}
 
-private:
-    Ref<Sprite> m_titleBaseUI;
-    Ref<Label> m_titleLabelUI;
-    Ref<Sprite> m_frameUI;
-    Ref<UIRewardIcon> m_rewardIconUI;
-    Ref<Widget> m_stampUI;
-    bool m_isCount = false; ///< Titled "Day 3", rather than "3".
+void CountItemUI::SetHighight(bool isHighight) {
+    const float highlight = isHighight ? 1 : 0;
+    m_defaultTitleBaseUI->SetAlpha(1 - highlight);
+    m_defaultFrameUI->SetAlpha(1 - highlight);
+    m_highlightTitleBaseUI->SetAlpha(highlight);
+    m_highlightFrameUI->SetAlpha(highlight);
+}
 
-    KELM_FIELDS(m_titleBaseUI, m_titleLabelUI, m_frameUI, m_rewardIconUI, m_stampUI, m_isCount)
-};
-KELM_COMPONENT(BonusItemUI)
+void DayItemUI::SetDisp(const BonusCell& cell, bool /*isDispDay*/) {
+    ShowItem(cell);
+    m_titleLabelUI->SetText(std::to_string(cell.m_count));
+    SetHighight(false);
+}
+
+void DayItemUI::SetHighight(bool isHighight) {
+    m_titleBaseUI->SetSpriteName(ToLoginBonusNumberBase(isHighight));
+    m_frameUI->SetSpriteName(ToLoginBonusFrameBase(isHighight));
+}
+
+void TimeItemUI::SetDisp(const BonusCell& cell, bool isDispDay) {
+    m_data = cell;
+    DayItemUI::SetDisp(cell, isDispDay);
+}
+
+KELM_COMPONENT(CountItemUI)
+KELM_COMPONENT(DayItemUI)
+KELM_COMPONENT(TimeItemUI)
 
 KELM_COMPONENT(BonusPanelUI)
 

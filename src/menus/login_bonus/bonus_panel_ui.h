@@ -9,12 +9,76 @@ class AnimeEventHandler;
 class Grid;
 class Label;
 class Picture;
+class Sprite;
 class UIButtonEvent;
 class UIRewardIcon;
+class Widget;
 
 namespace login_bonus {
 
-class BonusItemUI;
+/// A cell of a card: its reward, and the stamp of a day that has been granted.
+class BonusItemUI : public CachableBehaviour {
+public:
+    virtual void SetDisp(const BonusCell& cell, bool isDispDay) = 0;
+    void SetDispStamp(bool isReceived);
+    /// Marks the cell of the next grant.
+    virtual void SetHighight(bool isHighight) = 0;
+
+protected:
+    /// Shows the cell, its reward without a tap area and its stamp.
+    void ShowItem(const BonusCell& cell);
+
+    Ref<UIRewardIcon> m_rewardIconUI;
+    Ref<Widget> m_stampUI;
+
+    KELM_FIELDS(m_rewardIconUI, m_stampUI)
+};
+
+/// A stamp card's cell, titled "Day 3": the highlight fades a second title base and frame over the first.
+class CountItemUI : public BonusItemUI {
+public:
+    void SetDisp(const BonusCell& cell, bool isDispDay) override;
+    void SetHighight(bool isHighight) override;
+    const BonusCell& Data() const { return m_data; }
+
+private:
+    /// Shown only where the card shows its days.
+    Ref<SceneObject> m_titleBaseUI;
+    Ref<Label> m_titleLabelUI;
+    Ref<Widget> m_defaultTitleBaseUI;
+    Ref<Widget> m_highlightTitleBaseUI;
+    Ref<Widget> m_defaultFrameUI;
+    Ref<Widget> m_highlightFrameUI;
+    BonusCell m_data;
+
+    KELM_MORE_FIELDS(BonusItemUI, m_titleBaseUI, m_titleLabelUI, m_defaultTitleBaseUI, m_highlightTitleBaseUI,
+                     m_defaultFrameUI, m_highlightFrameUI)
+};
+
+/// A calendar's cell, titled with the day of the month: the highlight switches the sprites of its number base
+/// and frame.
+class DayItemUI : public BonusItemUI {
+public:
+    void SetDisp(const BonusCell& cell, bool isDispDay) override;
+    void SetHighight(bool isHighight) override;
+
+private:
+    Ref<Sprite> m_titleBaseUI;
+    Ref<Label> m_titleLabelUI;
+    Ref<Sprite> m_frameUI;
+
+    KELM_MORE_FIELDS(BonusItemUI, m_titleBaseUI, m_titleLabelUI, m_frameUI)
+};
+
+/// A time window's cell: a calendar's that keeps its data.
+class TimeItemUI : public DayItemUI {
+public:
+    void SetDisp(const BonusCell& cell, bool isDispDay) override;
+    const BonusCell& Data() const { return m_data; }
+
+private:
+    BonusCell m_data;
+};
 
 /// A stamp card, a calendar or a time window: the layout decides. It fades in, stamps today's cells, shows
 /// each of their rewards close up until a tap, marks the next cell and waits for a last tap. A tap at any
@@ -61,14 +125,10 @@ private:
                 m_animeFadeUI, m_isEvent)
 };
 
-// The stamp card, the calendar and the time window are one panel and one cell, which their layouts tell
-// apart.
+// The stamp card, the calendar and the time window are one panel, which their layouts and cells tell apart.
 using CountUI = BonusPanelUI;
 using DayUI = BonusPanelUI;
 using TimeUI = BonusPanelUI;
-using CountItemUI = BonusItemUI;
-using DayItemUI = BonusItemUI;
-using TimeItemUI = BonusItemUI;
 
 } // namespace login_bonus
 } // namespace kelm

@@ -44,8 +44,6 @@ void TopicsDoor::ResetSortData() {
     topics::sortData.SetIsDesc(false);
 }
 
-KELM_SCENE_STATE(TopicsScene, .clear = TopicsDoor::ResetSortData);
-
 int TopicsDoor::TopicMax() {
     return topics::topicMax;
 }

@@ -12,6 +12,7 @@
 #include "content/sound/voice_player.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
+#include "core/selectable.h"
 #include "core/settings/saved_settings.h"
 #include "core/time_scale_utils.h"
 #include "debug_kit/debug_panel/debug_panel_ui.h"
@@ -110,7 +111,7 @@ class LessonScene : public MenuSceneBase {
     }
 
     /// An error the player is shown stops the lessons: none is sent after it.
-    void OnError() { m_isAuto = false; }
+    void OnError() { m_isAuto.SetValueWithoutCallback(false); }
 
     void Begin() {
         PlayBgm();
@@ -125,7 +126,7 @@ class LessonScene : public MenuSceneBase {
         // A developer's start of the scene waits after the policy, unless the automatic tester plays it.
         task.Play("LessonScene.Begin", Weak(this, [this] {
                       if (m_data.m_isDirect && !KelmTester::IsProduce()) return;
-                      m_isAuto = true;
+                      m_isAuto.SetValueWithoutCallback(true);
                       StartAutoMode();
                   }));
     }
@@ -156,7 +157,7 @@ class LessonScene : public MenuSceneBase {
     void StartAutoMode() {
         const int turn = ++m_turnCount;
         m_startAutoModeTask.Play(
-            m_tutorialHighlightUI, Weak(this, [this] { return m_isAuto; }),
+            m_tutorialHighlightUI, Weak(this, [this] { return m_isAuto.Value(); }),
             Weak(this,
                  [this](const Ptr<LessonData>& before, Action<> onCompleted) {
                      OnCompletedFooterButtonTask({before, nullptr}, std::move(onCompleted));
@@ -173,7 +174,7 @@ class LessonScene : public MenuSceneBase {
 
         m_awaitingFollowUp = MngLessonData::Data();
         m_processController->SetFiguresShown(true);
-        m_processController->PlayAll(menuData, m_isAuto, std::move(onCompleted));
+        m_processController->PlayAll(menuData, m_isAuto.Value(), std::move(onCompleted));
     }
 
     void OnReleasedScreenTouchUI() {
@@ -190,8 +191,9 @@ class LessonScene : public MenuSceneBase {
         m_isPlayingNextTask = true;
         m_nextTask.Play(m_rootUI, course, &m_advManager, Weak(this, &LessonScene::OnUpdateDispNextTask),
                         Weak(this, &LessonScene::SetTimeScale),
-                        Weak(this, [this](bool isAuto) { m_isAuto = isAuto; }),
-                        Weak(this, &LessonScene::PlayBgm), m_isAuto, Weak(this, &LessonScene::OnEndNextTask));
+                        Weak(this, [this](bool isAuto) { m_isAuto.SetValueIfNotEqual(isAuto); }),
+                        Weak(this, &LessonScene::PlayBgm), m_isAuto.Value(),
+                        Weak(this, &LessonScene::OnEndNextTask));
     }
 
     void OnEndNextTask(const NextTaskResultData& result) {
@@ -232,7 +234,7 @@ class LessonScene : public MenuSceneBase {
         const Ptr<LessonData> course = MngLessonData::Data();
         // A lesson answered within the frame is already being shown.
         if (!course->IsNotEnded() || course->IsLiveTurn() || m_awaitingFollowUp) return;
-        if (!m_isAuto) m_processController->SetFiguresShown(false);
+        if (!m_isAuto.Value()) m_processController->SetFiguresShown(false);
         m_processController->StopResultEffect();
         m_acquireUI->SetDisp(*course);
     }
@@ -252,15 +254,14 @@ class LessonScene : public MenuSceneBase {
         OnChangedSelectedTimeScaleType();
     }
 
-    /// A speed chosen during a story or a move waits for the lessons to come back.
     void OnChangedSelectedTimeScaleType() {
+        if (!KelmTester::IsProduce())
+            TimeScaleUtils::SetValue(LessonTimeScaleTypeExt::ToTimeScale(*m_selectedTimeScaleType));
         m_timeSpriteUI->SetSpriteName(ToTextSpriteName(*m_selectedTimeScaleType));
-        SetTimeScale(m_isAtLessonSpeed);
     }
 
     /// Stories and moves to other scenes run at the normal speed.
     void SetTimeScale(bool isLesson) {
-        m_isAtLessonSpeed = isLesson;
         if (KelmTester::IsProduce()) return;
         TimeScaleUtils::SetValue(isLesson ? LessonTimeScaleTypeExt::ToTimeScale(*m_selectedTimeScaleType)
                                           : m_defaultTimeScale);
@@ -290,15 +291,14 @@ class LessonScene : public MenuSceneBase {
     Ref<TutorialHighlightUI> m_tutorialHighlightUI;
     AdventureManager m_advManager;
     optional<LessonTimeScaleType> m_selectedTimeScaleType; ///< Absent until the saved settings are there.
-    bool m_isAuto = false;                                 ///< Lessons are sent; an error stops them.
+    SelectableBool m_isAuto;                               ///< Lessons are sent; an error stops them.
     bool m_isPlayingNextTask = false; ///< From the follow-up's start to its end: taps meanwhile are ignored.
     // A flag alone would let a turn be followed up twice: by a tap, and then again by the automatic
     // progress of the same turn finishing late. So the course awaiting its follow-up is kept, and every
     // start of the automatic progress is counted, so that only the latest one may end in a follow-up.
     Ptr<LessonData> m_awaitingFollowUp; ///< The course after a lesson that has not been followed up.
     int m_turnCount = 0;                ///< Starts of the automatic progress.
-    bool m_isAtLessonSpeed = false;
-    float m_defaultTimeScale = 1; ///< The engine's, as the scene found it.
+    float m_defaultTimeScale = 1;       ///< The engine's, as the scene found it.
     KELM_FIELDS(m_rootUI, m_loader, m_processController, m_acquireUI, m_policySelectUI, m_startAnimation,
                 m_remainCountUI, m_nextLiveCountUI, m_nextLiveUI, m_noNextLiveUI, m_screenTouchUI,
                 m_memberDebugPanelUI1, m_memberDebugPanelUI2, m_memberDebugPanelUI3, m_memberDebugPanelUI4,

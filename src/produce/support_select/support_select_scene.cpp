@@ -123,5 +123,3 @@ KELM_COMPONENT(SupportSelectScene)
 void kelm::SupportSelectDoor::ResetSortData() {
     support_select::sortData.Reset();
 }
-
-KELM_SCENE_STATE(SupportSelectScene, .clear = kelm::SupportSelectDoor::ResetSortData);

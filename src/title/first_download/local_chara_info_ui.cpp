@@ -31,15 +31,9 @@ void LocalCharaInfoUI::SetDisp(const Ptr<CharaMst>& chara) {
     LoadPicture(chara->PreloadTexturePath());
     m_nameLabelUI->SetText(chara->FullName);
     m_birthDayLabelUI->SetText(chara->Birthday);
-    // The caption says "Blood type", so the value needs no counter word in English.
-    m_bloodTypeLabelUI->SetText(chara->Bloodtype);
+    m_bloodTypeLabelUI->SetText(fmt::format("{}型", chara->Bloodtype));
     m_heightLabelUI->SetText(fmt::format("{}cm", chara->Height));
-    // "-" marks a size the idol keeps to herself; a row of dashes would only look unfinished.
-    const auto isKept = [](const string& size) { return size.empty() || size == "-"; };
-    const bool isShown = !(isKept(chara->Bust) && isKept(chara->Waist) && isKept(chara->Hip));
-    m_threeSizeLabelUI->GetParent()->SetActive(isShown);
-    if (isShown)
-        m_threeSizeLabelUI->SetText(fmt::format("B{}/W{}/H{}", chara->Bust, chara->Waist, chara->Hip));
+    m_threeSizeLabelUI->SetText(fmt::format("B{}/W{}/H{}", chara->Bust, chara->Waist, chara->Hip));
     m_schoolYearLabelUI->SetText(chara->SchoolNameWithYear());
     m_idolRankLabelUI->SetText(chara->IdolRank);
     m_detailLabelUI->SetText(chara->Detail);

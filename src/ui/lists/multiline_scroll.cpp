@@ -115,8 +115,8 @@ void MultilineScrollUI::BuildRow(const Ref<SceneObject>& row, int poolIndex, int
             cell->SetAlpha(1);
             continue;
         }
-        // The placeholder ends its row: the cells after it are left out of the list, and hidden as they
-        // will never be bound.
+        // The placeholder ends its row: the cells after it are left out of the list and never bound, so they
+        // are set inactive, or they would show the template and take a tap as the first item.
         cell->SetAlpha(0);
         for (int rest = column + 1; rest < cells.Count(); ++rest) cells[rest]->SetActive(false);
         return;

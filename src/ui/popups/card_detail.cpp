@@ -162,13 +162,24 @@ KELM_COMPONENT(CardDetailPopup)
 namespace CardDetailUI {
 namespace {
 
-/// The first and the second, as the system scene lays them out. They are looked up there rather than
-/// registered by the scene, so a popup that is destroyed with its scene can never be reached afterwards.
+/// The first and the second, as the system scene hands them over. One that is destroyed leaves its place
+/// empty.
+Ref<CardDetailPopup> instances[2];
+
+/// Those that exist.
 List<Ref<CardDetailPopup>> Popups() {
-    return Scenes::FindComponents<CardDetailPopup>(true);
+    List<Ref<CardDetailPopup>> popups;
+    for (const Ref<CardDetailPopup>& popup : instances)
+        if (popup) popups.push_back(popup);
+    return popups;
 }
 
 } // namespace
+
+void SetInstance(const Ref<SceneObject>& instance1, const Ref<SceneObject>& instance2) {
+    instances[0] = instance1 ? instance1->GetComponent<CardDetailPopup>() : Ref<CardDetailPopup>();
+    instances[1] = instance2 ? instance2->GetComponent<CardDetailPopup>() : Ref<CardDetailPopup>();
+}
 
 void OpenFromCardData(const Ptr<CardData>& card, const PtrList<CardData>& list, const Ref<SceneNode>& caller,
                       Action<> onChanged) {
@@ -177,12 +188,12 @@ void OpenFromCardData(const Ptr<CardData>& card, const PtrList<CardData>& list, 
 
 void OpenFromCardData(const Ptr<CardData>& card, const PtrList<CardData>& list, const Ref<SceneNode>& caller,
                       bool canChange, bool isPositionFix, Action<> onChanged) {
-    Popups()[0]->Open(card, {NotNull(list), caller, canChange, isPositionFix, std::move(onChanged)});
+    instances[0]->Open(card, {NotNull(list), caller, canChange, isPositionFix, std::move(onChanged)});
 }
 
 void OpenFromCardData2(const Ptr<CardData>& card, const PtrList<CardData>& list, const Ref<SceneNode>& caller,
                        bool canChange, bool isPositionFix, Action<> onChanged) {
-    Popups()[1]->Open(card, {NotNull(list), caller, canChange, isPositionFix, std::move(onChanged)});
+    instances[1]->Open(card, {NotNull(list), caller, canChange, isPositionFix, std::move(onChanged)});
 }
 
 void OpenFromRewardCard(const Ptr<RewardCardData>& reward, const Ref<SceneNode>& caller) {

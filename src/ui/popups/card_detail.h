@@ -16,6 +16,8 @@ struct CardMst;
 /// name `CardDetailUI` for their namespace and a class cannot share it.
 namespace CardDetailUI {
 
+/// The two popups that the other operations open, done by the system scene: the objects that carry them.
+void SetInstance(const Ref<SceneObject>& instance1, const Ref<SceneObject>& instance2);
 void OpenFromCardData(const Ptr<CardData>& card, const PtrList<CardData>& list = {},
                       const Ref<SceneNode>& caller = {}, Action<> onChanged = {});
 void OpenFromCardData(const Ptr<CardData>& card, const PtrList<CardData>& list, const Ref<SceneNode>& caller,

@@ -77,15 +77,10 @@ Ptr<QuestResultData> QuestResultData::CreateDummy(QUEST_RESULT_TYPE type, bool i
     const auto result = Begin(type, QuestWithMissions(missions.m_isOldMissionClear), deck->CardList());
     result->QuestData = QuestWithMissions(missions.m_isMissionClear);
     result->IsMultiPlay = isMultiPlay;
+    // Stand-ins for the reply offline: stars, random items of no amount, and made-up cards.
     result->Data.star_data = {1000, 2000, 3000};
-    result->Data.coin = 1500;
-    result->Data.card_exp = 300;
-    result->Data.dear = 20;
-    result->Data.fan_number = 500;
-    // Made-up earnings stand in for the reply, so that the screens count something up offline; an item
-    // reward of none would read "x0".
     for (int i = 0; i < itemCount; ++i)
-        result->Data.item_list.push_back({ElementAtRandom(ItemTable::IdList()), 1});
+        result->Data.item_list.push_back({ElementAtRandom(ItemTable::IdList()), 0});
     for (int i = 0; i < cardCount; ++i)
         result->Data.card_list.push_back({CreateDummyCardDataP(i), RandomUtils::Flag()});
     // An empty position of the deck has no values to show.

@@ -72,7 +72,7 @@ TEST_F(SongTest, LoadsTheSongsChart) {
     EXPECT_EQ(CallInfoManager::PathFor(1), "live/call/first.asset");
     EXPECT_EQ(CallInfoManager::PathFor(999), "live/call/TestInfo.asset");
 
-    LiveAssetCache<CallInfo> cache;
+    live::Loader<CallInfo> cache;
     int answers = 0;
     const auto load = [&] {
         cache.Load("live/call/first.asset", [&](const Ptr<CallInfo>& chart) { answers += !!chart; });
