@@ -268,7 +268,7 @@ class GachaEffectScene : public MenuSceneBase {
         m_filmSetUI->SetDisp(0, m_effectDataList[num].OriginRarity);
     }
 
-    /// N and R share a sound, SR has its own; SSR sounds from its state.
+    /// N and R share a sound, SR has its own; SSR sounds from its state, and a plus rarity has none.
     static SeType GetCardAppearSeType(RARITY rarity) {
         switch (rarity) {
         case RARITY::N:
@@ -284,7 +284,7 @@ class GachaEffectScene : public MenuSceneBase {
 
     void PlayCardAppearSe(int num) {
         if (num >= m_effectDataList.Count()) return;
-        const RARITY rare = ToPlaneRarity(m_effectDataList[num].OriginRarity);
+        const RARITY rare = m_effectDataList[num].OriginRarity;
         if (GetCardAppearSeType(rare) == SeType::NONE) return;
         m_isReadyAppearSe = true;
         m_repeatCount = num;
