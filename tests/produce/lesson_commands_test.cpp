@@ -121,10 +121,10 @@ Ptr<LessonData> FindCourse(const Func<bool(const LessonData&)>& match) {
 void GiveTheFirstLiveTwoStories() {
     const Bytes file = ReadFile(CheckoutPath("assets/master/quest.csv"));
     string quests(AsText(file));
-    const string before = ",[4],[111],[0],[10102],0,1,3,[],[],";
+    const string before = ",[4],[111],[0],[10104],0,1,3,[],[],";
     const size_t at = quests.find(before);
     ASSERT_NE(at, string::npos);
-    QuestTable::LoadFromCsv(quests.replace(at, before.size(), ",[4],[111],[9],[10102],0,1,3,[4],[7],"));
+    QuestTable::LoadFromCsv(quests.replace(at, before.size(), ",[4],[111],[9],[10104],0,1,3,[4],[7],"));
     for (const u32 storyId : {7u, 9u}) {
         optional<bool> exists;
         AdventureUtils::IsExistScenarioTextAsset(storyId, [&](bool answer) { exists = answer; });
