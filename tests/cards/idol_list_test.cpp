@@ -3,8 +3,11 @@
 #include "cards/idol_list/unit_list.h"
 #include "core/format.h"
 #include "master/cards/card.h"
+#include "platform/scene/random.h"
 #include "protocol/messages/load.h"
 #include "support/player_test.h"
+
+#include <set>
 
 namespace kelm {
 namespace {
@@ -81,6 +84,20 @@ TEST_F(IdolListTest, TheFirstCardsAreTheMainDeckInItsOrderThenTheOthersUpToSix) 
     EXPECT_EQ(
         idol_detail::CreateFirstCardList(PtrList<CardData>(owned.begin(), owned.begin() + 2), {2, 1}).size(),
         2u);
+}
+
+TEST_F(IdolListTest, FateDrawsEvenlyAmongTheReleasedMainIdolsInTableOrder) {
+    // Idol 3 is still to come and 7 is no main idol; 4 and 5, whom the choice does not list, may be drawn.
+    const List<u32> pool{1, 2, 4, 5, 6};
+    std::set<u32> drawn;
+    for (u64 seed = 1; seed <= 100; ++seed) {
+        // A generator seeded alike tells which place of the pool the draw takes.
+        Random::Seed(seed);
+        const u32 id = idol_detail::DrawFavoriteAtRandom()->Id();
+        EXPECT_EQ(id, pool[RandomGenerator(seed).Range(0, 5)]) << "seed " << seed;
+        drawn.insert(id);
+    }
+    EXPECT_EQ(drawn, (std::set<u32>{1, 2, 4, 5, 6}));
 }
 
 TEST_F(IdolListTest, TheFirstCardPreviewIsTheIdolsDealtRCard) {

@@ -129,6 +129,21 @@ string EventBanner() {
     return "none";
 }
 
+/// The campus map's area buttons in map order: "k" for a closed one, which shows its key, "o" for an open
+/// one,
+/// "-" for a hidden one: "ook-"; "none" off the map.
+string AreaKeys() {
+    const Ref<SceneObject> map = Scenes::Find("CampusMapScene/map");
+    if (!map) return "none";
+    string keys;
+    for (const Ref<SceneObject>& area : map->GetChildren(true)) {
+        if (!area->Name().starts_with("area")) continue;
+        const Ref<Transform> key = area->Find("grayOutBaseUI/keyIconUI");
+        keys += !area->IsActiveSelf() ? '-' : key && key->IsActiveSelf() ? 'k' : 'o';
+    }
+    return keys;
+}
+
 const Probe PROBES[] = {
     {"vr-standing", VrStanding},
     {"looping-se", LoopingSe},
@@ -163,6 +178,7 @@ const Probe PROBES[] = {
     {"home-idol-costume", HomeIdolCostume},
     {"background-camera",
      [] { return string(ThreeDBackgroundScene::IsCameraGliding() ? "gliding" : "still"); }},
+    {"area-keys", AreaKeys},
 };
 
 } // namespace

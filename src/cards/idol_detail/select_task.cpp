@@ -1,6 +1,5 @@
 #include "cards/idol_detail/select_task.h"
 
-#include "cards/idol_list/unit_list.h"
 #include "content/bundles/card_image_loader.h"
 #include "content/sound/se_player.h"
 #include "content/sound/sound_controller.h"
@@ -11,6 +10,7 @@
 #include "core/sequence.h"
 #include "doors/produce_scene.h"
 #include "master/cards/card.h"
+#include "master/charas/chara.h"
 #include "master/texts/dialog_text.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/scene/random.h"
@@ -116,12 +116,18 @@ void SelectTask::Play(const Ptr<CharaData>& chara, Action<> onCompleted) {
              std::move(onCompleted));
 }
 
+Ptr<CharaData> DrawFavoriteAtRandom() {
+    // A main idol who is still to come would be refused by the server, and the new player sent to the title.
+    const CharaTable::Rows& pool = CharaTable::SelectableList();
+    if (pool.empty()) return nullptr;
+    return New<CharaData>(*pool[Random::Range(0, pool.Count())]);
+}
+
 void SelectTask::PlayAtRandom(Action<> onCompleted) {
-    // Only the idols that the choice lists: not one who is still to come, nor one of a unit left out of it.
-    const PtrList<CharaData> charas = idol_list::CreateDetailList(idol_list::CreateUnitList(true), true);
-    if (charas.empty()) return;
+    const Ptr<CharaData> chara = DrawFavoriteAtRandom();
+    if (!chara) return;
     using enum TUTORIAL_TEXT_ID;
-    PlayImpl({.chara = charas[Random::Range(0, charas.Count())],
+    PlayImpl({.chara = chara,
               .dialogTextId = DIALOG_TEXT_ID::IDOL_DETAIL_SELECT_FAVORITE_AT_RANDOM,
               .tutorialTextIdList = {CHARA_SELECT_301, CHARA_SELECT_302, CHARA_SELECT_303}},
              std::move(onCompleted));

@@ -23,6 +23,10 @@ Ptr<CardMst> FirstCardPreview(u32 charaId);
 /// The main deck's cards first, in deck order, then the other owned cards in their order; at most six.
 PtrList<CardData> CreateFirstCardList(const PtrList<CardData>& owned, const List<u64>& mainDeck);
 
+/// An idol for the favourite, drawn evenly from the main idols who have been released, in the table's
+/// order; null when there is none.
+Ptr<CharaData> DrawFavoriteAtRandom();
+
 /// The player's first cards, shown once the favourite is chosen: the centre card large, then the other five.
 class SelectEffectTask {
 public:
@@ -60,7 +64,7 @@ private:
 class SelectTask {
 public:
     void Play(const Ptr<CharaData>& chara, Action<> onCompleted = {});
-    /// One of the idols that the favourite choice lists.
+    /// `Play` for an idol drawn by `DrawFavoriteAtRandom`, worded as fate's choice.
     void PlayAtRandom(Action<> onCompleted = {});
 
     /// From the question until the produce top replaces the scene.

@@ -10,17 +10,13 @@
 #include "doors/home_scene.h"
 #include "menu_kit/player_top/footer_ui.h"
 #include "model3d/background/three_d_background_scene.h"
-#include "platform/widgets/grid.h"
-#include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
+#include "produce/campus_map/area_icon_ui.h"
 #include "ui/buttons/button_event.h"
-#include "ui/buttons/gray_out.h"
 #include "ui/text/label_ext.h"
 #include "ui/tutorial/simple_tutorial.h"
 #include "userdata/managers/mng_campus_event_data.h"
 #include "userdata/managers/mng_currency_data.h"
-
-#include <fmt/format.h>
 
 namespace kelm {
 
@@ -29,88 +25,6 @@ void CampusMapDoor::SendAndLoad() {
 }
 
 namespace campus_map {
-
-/// The button of one area on the map: its name, the faces of who waits there, and its marks.
-class AreaIconUI : public CachableBehaviour {
-public:
-    Action<Ptr<CampusAreaData>> mReleased;
-
-    /// A button whose area is not listed keeps its look.
-    void SetDisp(const PtrList<CampusAreaData>& areas) {
-        const Ptr<CampusAreaData> area = FirstOrDefault(areas, [this](const Ptr<CampusAreaData>& each) {
-            return each->CampusAreaId() == m_campusAreaId;
-        });
-        if (area) SetDisp(area);
-    }
-
-    void SetDisp(const Ptr<CampusAreaData>& area) {
-        m_buttonUI->mReleased = Weak(this, [this, area] { mReleased(area); });
-        SetActive(!area->IsHide());
-        if (area->IsHide()) return;
-        m_grayOutBaseUI->SetGrayOutInChildren(area->IsClose());
-        m_keyIconUI->SetActive(area->IsClose());
-        m_buttonUI->GetComponent<Sprite>()->SetSpriteName(area->AreaMst()->ButtonSpriteName);
-        m_nameLabelUI->SetText(area->AreaMst()->AreaName);
-        const CampusEventMst& event = *area->EventMst();
-        m_noticeIconUI->SetActive(event.IsExistChara() && area->IsNotViewed());
-
-        const List<Ptr<CharaMst>> idols = area->CharaMstList();
-        for (size_t k = 0; k < m_charaIconUIList.size(); ++k) {
-            const bool isShown = k < idols.size() && idols[k];
-            m_charaIconUIList[k]->SetActive(isShown);
-            if (isShown) m_charaIconUIList[k]->SetSpriteName(fmt::format("chara_{:03}", idols[k]->CharaId));
-        }
-        m_charaIconBaseUI->SetActive(event.IsExistChara());
-        m_charaIconGridUI->Reposition();
-        if (!m_charaBalloonWidthList.empty()) {
-            const size_t count = std::clamp<size_t>(idols.size(), 1, m_charaBalloonWidthList.size());
-            m_charaBalloonUI->SetSize(static_cast<float>(m_charaBalloonWidthList[count - 1]),
-                                      m_charaBalloonUI->Size().y);
-        }
-    }
-
-    u32 CampusAreaId() const { return m_campusAreaId; }
-
-private:
-    void OnCreate() override {
-        for (const Ref<SceneObject>& child : m_charaIconGridUI->GetChildren(true))
-            if (const Ref<Sprite> sprite = child->GetComponent<Sprite>()) m_charaIconUIList.push_back(sprite);
-    }
-    void OnDestroy() override { mReleased = {}; }
-
-    u32 m_campusAreaId = 0;
-    Ref<UIButtonEvent> m_buttonUI;
-    Ref<Label> m_nameLabelUI;
-    Ref<UIGrayOut> m_grayOutBaseUI;
-    Ref<SceneObject> m_keyIconUI, m_noticeIconUI;
-    Ref<Widget> m_charaBalloonUI;
-    Ref<SceneObject> m_charaIconBaseUI;
-    Ref<Grid> m_charaIconGridUI;
-    List<i32> m_charaBalloonWidthList;
-    KELM_FIELDS(m_campusAreaId, m_buttonUI, m_nameLabelUI, m_grayOutBaseUI, m_keyIconUI, m_noticeIconUI,
-                m_charaBalloonUI, m_charaIconBaseUI, m_charaIconGridUI, m_charaBalloonWidthList)
-
-    List<Ref<Sprite>> m_charaIconUIList;
-};
-KELM_COMPONENT(AreaIconUI)
-
-class AreaIconUIList : public CachableBehaviour {
-public:
-    Action<Ptr<CampusAreaData>> mReleased;
-
-    void SetDisp(const PtrList<CampusAreaData>& areas) {
-        for (const Ref<AreaIconUI>& icon : m_areaIconUIList) {
-            icon->mReleased = Weak(this, [this](const Ptr<CampusAreaData>& area) { mReleased(area); });
-            icon->SetDisp(areas);
-        }
-    }
-
-private:
-    void OnCreate() override { m_areaIconUIList = GetComponentsInChildren<AreaIconUI>(true); }
-
-    List<Ref<AreaIconUI>> m_areaIconUIList;
-};
-KELM_COMPONENT(AreaIconUIList)
 
 class CampusMapScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {

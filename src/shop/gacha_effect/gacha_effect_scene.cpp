@@ -268,29 +268,19 @@ class GachaEffectScene : public MenuSceneBase {
         m_filmSetUI->SetDisp(0, m_effectDataList[num].OriginRarity);
     }
 
-    /// N and R share a sound, SR has its own; SSR sounds from its state.
-    static SeType GetCardAppearSeType(RARITY rarity) {
-        switch (rarity) {
-        case RARITY::N:
-        case RARITY::R: return SeType::GACHA_N_CARD;
-        case RARITY::SR: return SeType::GACHA_SR_CARD;
-        default: return SeType::NONE;
-        }
-    }
-
     float GetCardAppearSeDelay(RARITY rarity) const {
         return rarity == RARITY::SR ? m_appearCardSRSeDelay : m_appearCardNorRSeDelay;
     }
 
     void PlayCardAppearSe(int num) {
         if (num >= m_effectDataList.Count()) return;
-        const RARITY rare = ToPlaneRarity(m_effectDataList[num].OriginRarity);
-        if (GetCardAppearSeType(rare) == SeType::NONE) return;
+        const EffectUIData& data = m_effectDataList[num];
+        if (data.AppearSeType() == SeType::NONE) return;
         m_isReadyAppearSe = true;
         m_repeatCount = num;
-        m_appearSeType = GetCardAppearSeType(rare);
+        m_appearSeType = data.AppearSeType();
         SeTypeExt::PlayDelayIf(
-            m_appearSeType, GetCardAppearSeDelay(rare),
+            m_appearSeType, GetCardAppearSeDelay(data.OriginRarity),
             Weak(this, [this, num] { return m_isReadyAppearSe && m_repeatCount == num && !m_isEnded; }),
             Weak(this, [this](SoundController) { m_isReadyAppearSe = false; }));
     }

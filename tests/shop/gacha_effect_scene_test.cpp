@@ -1,0 +1,45 @@
+#include "app/frame_test.h"
+#include "core/kelm_utils.h"
+#include "doors/gacha_effect_scene.h"
+#include "userdata/shop/gacha_data.h"
+
+namespace kelm::gacha_effect {
+namespace {
+
+/// The presentation with all that it stages and no animation: a reward's reveal would wait for taps forever.
+class GachaEffectSceneTest : public FrameTest {
+protected:
+    GachaEffectSceneTest() {
+        KelmUtils::SetIsStartedFromTitle(true);
+        AddAsset("Scenes/GachaEffectScene.xml", R"(<Layout namespace="gacha_effect">
+  <Canvas name="GachaEffectScene" with="GachaEffectScene" receiver="animator">
+    <Widget name="animatorRoot">
+      <Animator name="animator" with="ResultReceiver">
+        <Widget name="stageBgUI" with="StageBgUI"/>
+        <Widget name="cardImageUI" with="UICardImage" imageUI="picture"><Picture name="picture"/></Widget>
+        <Object name="itemIconUIRoot"/>
+        <Widget name="itemIconUI" with="UIItemIcon Collider" iconUI="icon" countUI="count">
+          <Sprite name="icon"/><Label name="count"/>
+        </Widget>
+        <Widget name="filmSetUI" with="FilmSetUI"/>
+      </Animator>
+    </Widget>
+    <Widget name="skipButtonUI" with="Collider UIButtonEvent"/>
+  </Canvas>
+</Layout>)");
+        caller = Build(R"(<Object name="GachaScene"/>)");
+    }
+
+    Ref<SceneObject> caller;
+};
+
+TEST_F(GachaEffectSceneTest, ADrawThatBroughtNothingEndsAtOnce) {
+    GachaEffectDoor::LoadAdditive(caller, nullptr, New<GachaResultData>(), Note("ended"));
+    ASSERT_TRUE(StepUntil([this] { return !m_heard.empty(); }, 1)) << "still staging";
+    EXPECT_EQ(TakeHeard(), (std::vector<string>{"ended"}));
+    EXPECT_TRUE(caller->IsActiveSelf());
+    EXPECT_FALSE(Scenes::IsLoaded("GachaEffectScene"));
+}
+
+} // namespace
+} // namespace kelm::gacha_effect
