@@ -137,8 +137,11 @@ DateTime GetDateTimeAtRandom() {
     return DateTime::UnixEpoch().AddSeconds(GetLongTimeAtRandom());
 }
 
+// The days are counted to the device's own date of today, which may be a day off the date in UTC.
 i64 GetLongTimeAtRandom() {
-    return RandomUtils::Range(static_cast<int>(std::time(nullptr) / SECONDS_PER_DAY)) * SECONDS_PER_DAY;
+    const DateTime today = DateTime::FromUnixTime(std::time(nullptr));
+    const i64 days = (today - DateTime::UnixEpoch()).WholeSeconds() / SECONDS_PER_DAY;
+    return RandomUtils::Range(static_cast<int>(days)) * SECONDS_PER_DAY;
 }
 
 } // namespace DateManager

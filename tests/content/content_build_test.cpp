@@ -93,8 +93,19 @@ TEST(ContentBuild, ReportsEveryPlantedFault) {
          "off_palette.xml:1: color=\"#abcdef80\": the colour #abcdef80 is not a constant of the palette"},
         {"Layouts/misspelt_sprite.xml", "<Object>\n  <Sprite sprite=\"button_clos\"/>\n</Object>\n",
          "misspelt_sprite.xml:2: sprite=\"button_clos\": no atlas has a sprite of that name"},
-        {"Layouts/tall_window.xml", "<Object>\n  <Dialog title=\"Tall\" height=\"540\"/>\n</Object>\n",
-         "tall_window.xml:2: height=\"540\": a titled window higher than 530 puts its title past the top"},
+        // The plate rises 19 above a centred frame: 538 is the highest that keeps it on the 576 of the
+        // screen.
+        {"Layouts/tall_window.xml",
+         "<Object>\n  <Dialog name=\"a\" title=\"Tall\" height=\"540\"/>\n"
+         "  <Dialog name=\"b\" title=\"Fits\" height=\"538\"/>\n</Object>\n",
+         "tall_window.xml: Object/a/Base/window: the title reaches 289"},
+        {"Layouts/many_filters.xml",
+         "<Object>\n  <SortDialog name=\"sorts\" sortRows=\"2\" filterRows=\"5\"/>\n</Object>\n",
+         "many_filters.xml: Object/sorts/Base/window: the title reaches 308"},
+        {"Layouts/raised_window.xml",
+         "<Object>\n  <Dialog name=\"raised\" title=\"Raised\" height=\"500\">\n"
+         "    <Set target=\"window\" y=\"40\"/>\n  </Dialog>\n</Object>\n",
+         "raised_window.xml: Object/raised/Base/window: the title reaches 309"},
     };
     const test::TempFolder folder;
     std::filesystem::copy(CheckoutPath("assets"), folder / "assets",
@@ -113,6 +124,7 @@ TEST(ContentBuild, ReportsEveryPlantedFault) {
     for (const Fault& fault : faults) EXPECT_THAT(printed, HasSubstr(fault.problem));
     for (const Model& model : models) EXPECT_THAT(printed, HasSubstr(model.problem));
     EXPECT_THAT(printed, Not(HasSubstr("#123456"))) << "a named tint is the palette's";
+    EXPECT_THAT(printed, Not(HasSubstr("Object/b/"))) << "a window just low enough keeps its title";
 }
 
 } // namespace

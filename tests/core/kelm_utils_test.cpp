@@ -1,6 +1,7 @@
 #include "core/kelm_utils.h"
 
 #include "core/regex.h"
+#include "support/time_zone.h"
 
 #include <gtest/gtest.h>
 
@@ -81,13 +82,32 @@ TEST(KelmUtils, ClearingTheCacheNeedsNoCompletion) {
     GetWiring().cacheClear.Clear();
 }
 
-TEST(Dates, DummyTimesAreMidnightsBeforeToday) {
-    const i64 today = std::time(nullptr) / 86400 * 86400;
-    for (int draw = 0; draw < 200; ++draw) {
-        const i64 time = DateManager::GetLongTimeAtRandom();
-        EXPECT_EQ(time % 86400, 0) << time;
-        EXPECT_GE(time, 0);
-        EXPECT_LT(time, today);
+// Today is the device's date: in Tokyo after 15:00 UTC it is the next day's, in Los Angeles before 08:00 UTC
+// the day before's.
+TEST(Dates, DummyTimesAreMidnightsBeforeTheDevicesToday) {
+    for (const char* zone : {"UTC", "Asia/Tokyo", "America/Los_Angeles"}) {
+        const test::TimeZone inZone(zone);
+        const i64 now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        const i64 today = (now + local.tm_gmtoff) / 86400 * 86400;
+        for (int draw = 0; draw < 200; ++draw) {
+            const i64 time = DateManager::GetLongTimeAtRandom();
+            EXPECT_EQ(time % 86400, 0) << time;
+            EXPECT_GE(time, 0);
+            EXPECT_LT(time, today) << zone;
+        }
+    }
+}
+
+// The game's clock is Japan's whatever the device's zone, so a date read off it names the same instant
+// everywhere.
+TEST(Dates, ReadTheGamesClockAlikeInEveryZone) {
+    for (const char* zone : {"UTC", "Asia/Tokyo", "America/Los_Angeles"}) {
+        const test::TimeZone inZone(zone);
+        const DateTime date(2017, 3, 5, 7, 8, 9);
+        EXPECT_EQ(DateManager::LongFromDateTime(date), 1488665289) << zone;
+        EXPECT_EQ(DateManager::DateTimeFromUnixTime(1488665289), date) << zone;
     }
 }
 

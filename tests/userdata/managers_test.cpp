@@ -9,6 +9,7 @@
 #include "platform/device/preferences.h"
 #include "platform/scene/frame.h"
 #include "realtime/messages/pushes.h"
+#include "support/time_zone.h"
 #include "userdata/managers/mng_ability_data.h"
 #include "userdata/managers/mng_application_setting_data.h"
 #include "userdata/managers/mng_authentication.h"
@@ -140,8 +141,7 @@ TEST_F(Managers, StaminaRecoversAlikeInEveryTimeZone) {
         {"2030/01/01 00:00:00", 50, "00:00", 0, 5},
     };
     for (const char* zone : {"UTC", "Asia/Tokyo", "America/Los_Angeles"}) {
-        setenv("TZ", zone, 1);
-        tzset();
+        const test::TimeZone inZone(zone);
         for (const auto& c : cases) {
             SCOPED_TRACE(fmt::format("{} in {}", c.now, zone));
             ASSERT_TRUE(MngServerInfo::SetServerTime(c.now));
@@ -151,8 +151,6 @@ TEST_F(Managers, StaminaRecoversAlikeInEveryTimeZone) {
             EXPECT_EQ(MngPlayerData::BattlePoint(), c.battlePoint);
         }
     }
-    unsetenv("TZ");
-    tzset();
 
     Push({{2002, R"({"stamina":120})"}, {2009, R"({"battle_point":9})"}});
     EXPECT_EQ(MngPlayerData::Stamina(), 120u);

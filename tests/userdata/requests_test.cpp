@@ -1,11 +1,9 @@
-#include <cstdlib>
-#include <ctime>
-
 #include "core/codecs.h"
 #include "core/packer.h"
 #include "net/server_errors.h"
 #include "net/wire_format.h"
 #include "support/loopback_listener.h"
+#include "support/time_zone.h"
 #include "tiny_game.h"
 #include "userdata/cheats/mng_cheat_command.h"
 #include "userdata/managers/mng_campus_event_data.h"
@@ -43,14 +41,11 @@ TEST_F(Requests, PresentsSortFilterAndPack) {
 
     // A present's times read as the game's clock, Japan's, in any zone of the device.
     for (const char* zone : {"UTC", "Asia/Tokyo", "America/Los_Angeles"}) {
-        setenv("TZ", zone, 1);
-        tzset();
+        const test::TimeZone inZone(zone);
         EXPECT_EQ(box[0]->CreatedTimeText(), "1970/01/01 09:01:40") << zone;
         box[0]->Receive(1'780'000'000);
         EXPECT_EQ(box[0]->ReceiveTimeText(), "2026/05/29 05:26:40") << zone;
     }
-    unsetenv("TZ");
-    tzset();
 
     const auto packed = OrderByTypeAndId(ToWithMst<RewardData>(Pack(Select(box, &PresentData::RewardData))));
     EXPECT_THAT(Select(packed, &RewardData::Amount), ElementsAre(150, 1, 2));

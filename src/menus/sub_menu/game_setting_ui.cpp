@@ -28,6 +28,7 @@ constexpr bool GameSettingData::*OPTIONS[] = {
 
 void GameSettingUI::Init() {
     if (std::exchange(m_isInit, true)) return;
+    for (Selectable<int>* state : OptionStates()) state->mChanged = Weak(this, &GameSettingUI::ShowOptions);
     m_selectedTabType.mChanged = Weak(this, [this] { ShowTab(m_selectedTabType.Value()); });
     m_tabButtonUIList.SetReleased(
         Weak(this, [this](TabType tab) { m_selectedTabType.SetValueIfNotEqual(tab); }));
@@ -58,17 +59,33 @@ void GameSettingUI::Open() {
     m_fadeUI->mReleased = m_closeButtonUI->mReleased = cancel;
     m_uiDialog->SetBackEvent(cancel);
 
-    for (int row = 0; row < m_optionUIList.Count(); ++row) {
-        const Ref<RadioButtonUIList> options = m_optionUIList[row];
-        bool GameSettingData::*const field = OPTIONS[row];
-        options->SetIsSelected(m_data.*field ? 1 : 0);
-        options->mReleased = Weak(this, [this, options, field](int index) {
-            m_data.*field = index == 1;
-            options->SetIsSelected(index);
-        });
+    const std::array<Selectable<int>*, 7> states = OptionStates();
+    for (size_t row = 0; row < states.size(); ++row)
+        states[row]->SetValueWithoutCallback(m_data.*OPTIONS[row] ? 1 : 0);
+    for (int row = 0; row < std::min(m_optionUIList.Count(), static_cast<int>(states.size())); ++row) {
+        m_optionUIList[row]->mReleased =
+            Weak(this, [state = states[row]](int index) { state->SetValueIfNotEqual(index); });
     }
     BindVolumes();
+    ShowOptions();
     m_selectedTabType.SetValue(TabType::GRAPHIC);
+}
+
+void GameSettingUI::OnDestroy() {
+    m_selectedTabType.Dispose();
+    for (Selectable<int>* state : OptionStates()) state->Dispose();
+}
+
+std::array<Selectable<int>*, 7> GameSettingUI::OptionStates() {
+    return {&m_selectedAutoVoiceIndex,      &m_selectedMenu30FpsIndex, &m_selectedCameraHorizontalIndex,
+            &m_selectedCameraVerticalIndex, &m_selectedMenuSlideIndex, &m_selectedLocalNotificationIndex,
+            &m_selectedProduceAdvIndex};
+}
+
+void GameSettingUI::ShowOptions() {
+    const std::array<Selectable<int>*, 7> states = OptionStates();
+    for (int row = 0; row < std::min(m_optionUIList.Count(), static_cast<int>(states.size())); ++row)
+        m_optionUIList[row]->SetIsSelected(states[row]->Value());
 }
 
 void GameSettingUI::Close(Action<> onClosed) {
@@ -101,6 +118,8 @@ void GameSettingUI::ShowTab(TabType tab) {
 }
 
 void GameSettingUI::OnDecide() {
+    const std::array<Selectable<int>*, 7> states = OptionStates();
+    for (size_t row = 0; row < states.size(); ++row) m_data.*OPTIONS[row] = states[row]->Value() == 1;
     MngGameSettingData::Save(m_data);
     KelmUtils::FpsToMenu();
     SoundSetting::ApplayGameSoundData();

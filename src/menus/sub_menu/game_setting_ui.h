@@ -5,6 +5,8 @@
 #include "menus/sub_menu/sub_menu_tasks.h"
 #include "ui/buttons/tab_button.h"
 
+#include <array>
+
 namespace kelm {
 
 class RadioButtonUIList;
@@ -24,12 +26,16 @@ public:
 
 private:
     void OnCreate() override { Init(); }
-    void OnDestroy() override { m_selectedTabType.Dispose(); }
+    void OnDestroy() override;
     /// Wires the buttons and the tab state, once; `Open` calls it again to no effect.
     void Init();
     void BindVolumes();
     void PreviewVolumes();
     void ShowTab(TabType tab);
+    /// Each radio list shows the state of its option.
+    void ShowOptions();
+    /// The states of the options, in the order of `m_optionUIList`.
+    std::array<Selectable<int>*, 7> OptionStates();
     void OnDecide();
 
     Ref<UIDialog> m_uiDialog;
@@ -39,12 +45,16 @@ private:
     List<Ref<SceneObject>> m_baseUIList; ///< By `TabType`.
     Ref<SoundSettingUI> m_voiceSettingUI, m_bgmSettingUI, m_seSettingUI;
     /// In the order of `GameSettingData`'s options: auto voice download, menu 30 fps, camera horizontal,
-    /// camera vertical, menu slide, local notification, produce story skip. Index 1 is on. Each list's
-    /// selection is the state of its option, and the edited copy `m_data` holds it until Save.
+    /// camera vertical, menu slide, local notification, produce story skip.
     List<Ref<RadioButtonUIList>> m_optionUIList;
 
     Selectable<TabType> m_selectedTabType{TabType::GRAPHIC};
+    /// The index selected on each option's radio list: 1 is on. Only Save writes them to the record.
+    Selectable<int> m_selectedAutoVoiceIndex, m_selectedMenu30FpsIndex, m_selectedCameraHorizontalIndex,
+        m_selectedCameraVerticalIndex, m_selectedMenuSlideIndex, m_selectedLocalNotificationIndex,
+        m_selectedProduceAdvIndex;
     bool m_isInit = false;
+    /// The edited copy of the stored record; its options are read from the states above on Save.
     GameSettingData m_data;
     sub_menu::DeleteScenarioVoiceTask m_deleteScenarioVoiceTask;
     sub_menu::CacheClearTask m_cacheClearTask;

@@ -29,7 +29,6 @@
 #include "story/adventure/stage/resource_loader.h"
 #include "story/adventure/stage/screen_effects.h"
 #include "story/adventure/voice/adventure_voice.h"
-#include "ui/dialogs/back_key.h"
 #include "ui/dialogs/ok_dialog.h"
 
 namespace kelm::adventure {
@@ -176,8 +175,6 @@ void AdventureScene::PlayScenario(const Ref<AdventureManager>& manager, const Li
     m_messageUI->Init(m_defaultFontSize, DEFAULT_FONT_COLOR);
     m_logTitle = AdventureUtils::GetLogDialogTitle(manager->PlayingStoryId(), data.m_pageTitleType);
     m_pageTitleUI->SetDisp(data.m_pageTitleType);
-    // The screen below must not be left by its back key while it is covered.
-    MngAndroidBackKey::Add(this, [] { return false; });
 
     FadeManager::FadeIn(Weak(this, [this, lines] { Start(lines); }));
 }
@@ -293,7 +290,6 @@ void AdventureScene::OnScriptEnded() {
 void AdventureScene::Cleanup() {
     BgmPlayer::Stop();
     SePlayer::StopAll();
-    MngAndroidBackKey::Remove(this);
     m_advManager = nullptr;
     m_play = {};
     m_exitAction = {};

@@ -3,6 +3,7 @@
 #include "core/strings.h"
 #include "platform/scene/layout.h"
 #include "platform/scene/xml_file.h"
+#include "platform/widgets/canvas.h"
 #include "platform/widgets/text/text_style.h"
 
 #include <cctype>
@@ -107,25 +108,30 @@ void CheckLooks(const XmlFile& file, const std::set<float>& scale, std::set<stri
     visit(visit, file.Root());
 }
 
-/// A window's title plate stands 19 above its frame (the Window of Layouts/Kit/dialogs.xml), so a titled
-/// window higher than this puts its title past the top of the 576 of the design screen.
-constexpr float MAX_TITLED_WINDOW_HEIGHT = 530;
-
-void CheckWindowHeights(const XmlFile& file, std::set<string>& problems) {
-    const auto visit = [&](const auto& self, pugi::xml_node node) -> void {
-        const string_view name = node.name(), height = node.attribute("height").value();
-        const bool isWindow = name == "Window" || name == "Dialog" || name == "PagedDialog";
-        const bool isTitled =
-            !string_view(node.attribute("title").value()).empty() || node.attribute("titled").as_bool();
-        const optional<float> value = WholeNumber(height);
-        if (isWindow && isTitled && value && *value > MAX_TITLED_WINDOW_HEIGHT) {
-            problems.insert(fmt::format("{}: height=\"{}\": a titled window higher than {} puts its title "
-                                        "past the top of the screen",
-                                        file.Where(node), height, MAX_TITLED_WINDOW_HEIGHT));
+/// A window's title plate stands above its frame (the Window of Layouts/Kit/dialogs.xml): where the window,
+/// as built and moved by whatever holds it, is so high that the plate rises past the top of the design
+/// screen, the title is cut. Heights made from a piece's parameters count as they come out.
+void CheckTitlePlates(const string& key, const List<Ptr<SceneObject>>& roots, std::set<string>& problems) {
+    constexpr float SCREEN_TOP = Canvas::DESIGN_HEIGHT / 2;
+    for (const Ptr<SceneObject>& root : roots) {
+        for (const Ref<SceneObject>& object : root->GetChildren(true)) {
+            if (object->Name() != "titleBaseUI") continue;
+            const Ref<Widget> plate = object->GetComponent<Widget>();
+            if (!plate || !plate->ParentWidget()) continue;
+            plate->Settle();
+            float top = plate->GetLocalTop();
+            const SceneObject* window = &plate->ParentWidget()->OwnObject();
+            for (const SceneObject* holder = window; holder && !holder->HasComponent<Canvas>();
+                 holder = holder->ParentObject())
+                top += holder->GetLocalPositionY();
+            if (top > SCREEN_TOP) {
+                problems.insert(fmt::format(
+                    "{}: {}: the title reaches {} above the middle of the screen, past "
+                    "its top at {}: the window is {} high",
+                    key, window->GetRootPath(), top, SCREEN_TOP, plate->ParentWidget()->Height()));
+            }
         }
-        for (const pugi::xml_node child : node.children()) self(self, child);
-    };
-    visit(visit, file.Root());
+    }
 }
 
 void CheckLayouts(Build& build) {
@@ -138,8 +144,8 @@ void CheckLayouts(Build& build) {
             const XmlFile file({key, Assets::Read(key)});
             CheckLooks(file, scale, problems);
             CheckSpriteNames(file, sprites, problems);
-            CheckWindowHeights(file, problems);
             const LayoutReport report = Assets::Load<Layout>(key)->Check();
+            CheckTitlePlates(key, report.roots, problems);
             problems.insert(report.errors.begin(), report.errors.end());
             for (const string& used : report.assetKeys) {
                 if (!build.Files().contains(used.substr(0, used.find('#'))))
