@@ -1,4 +1,5 @@
 #include "master/quests/quest.h"
+#include "master/quests/quest_reward.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "produce/episode_select/available_item_ui.h"
@@ -142,6 +143,8 @@ TEST_F(CourseDetailTest, EverySongOfTheCourseHasItsSlotAndTheRestLookEmpty) {
 }
 
 TEST_F(CourseDetailTest, ACourseWithoutAFirstClearRewardKeepsAnEmptyRow) {
+    // Every sample course has a first-clear reward, so another course keeps the only one.
+    QuestFirstClearRewardTable::LoadFromCsv("100101000,CURRENCY,BILLING,50,0\n");
     m_ui->Open(false, EASY, Episode(100, 100100000), {});
     StepFrames();
     EXPECT_TRUE(IsShown("firstRewardUI"));
