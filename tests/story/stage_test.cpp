@@ -439,9 +439,11 @@ TEST_F(StoryBackground, NoneAndSkipEndInTheCallAndAnEarlyFinishLandsAtTheEnd) {
 }
 
 TEST_F(StoryBackground, AChangeBegunFromTheEndOfAnotherKeepsItsFrontLayer) {
-    backgrounds->ChangeBackground({false, [this] {
+    backgrounds->ChangeBackground({false,
+                                   [this] {
                                        ++endCount;
-                                       backgrounds->ChangeBackground(Counted(), "room", ShowType::SLIDE_IN_LEFT);
+                                       backgrounds->ChangeBackground(Counted(), "room",
+                                                                     ShowType::SLIDE_IN_LEFT);
                                    }},
                                   "street", ShowType::FADE_IN);
     StepSeconds(0.3f);

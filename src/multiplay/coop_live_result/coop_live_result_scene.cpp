@@ -130,19 +130,19 @@ class CoopLiveResultScene : public MenuSceneBase {
                  [](Action<> next) { ThreeDBackgroundScene::SetStageActive(false, next); });
         task.Add("ThreeDBackgroundScene.SetIdolModelVisible",
                  [](Action<> next) { ThreeDBackgroundScene::SetIdolModelVisible(false, next); });
-        task.Play("CoopLiveResultScene.DoLoadContent", Weak(this, [this, isWin, onCompleted] {
-                      ThreeDBackgroundScene::SetEnableBloomEffect(true);
-                      m_voiceController = VoiceGroupTypeExt::PlayAtRandom(
-                          GetVoiceGroupType(isWin, m_data.m_myVoltage.Total()), MngPlayerData::FavoriteCharaId());
-                      RegisterEvent();
-                      // The timer starts with the screen in view, at its full limit.
-                      UpdateDisp();
-                      // Neither side's rank has its effect; the members' ranking comes in after the panels.
-                      m_unitResultUIList->Play(isWin, false, false,
-                                               Weak(this, [this] { m_rankAnime->Play(); }));
-                      // The panels play under the fade-in.
-                      FadeManager::FadeIn(onCompleted);
-                  }));
+        task.Play(
+            "CoopLiveResultScene.DoLoadContent", Weak(this, [this, isWin, onCompleted] {
+                ThreeDBackgroundScene::SetEnableBloomEffect(true);
+                m_voiceController = VoiceGroupTypeExt::PlayAtRandom(
+                    GetVoiceGroupType(isWin, m_data.m_myVoltage.Total()), MngPlayerData::FavoriteCharaId());
+                RegisterEvent();
+                // The timer starts with the screen in view, at its full limit.
+                UpdateDisp();
+                // Neither side's rank has its effect; the members' ranking comes in after the panels.
+                m_unitResultUIList->Play(isWin, false, false, Weak(this, [this] { m_rankAnime->Play(); }));
+                // The panels play under the fade-in.
+                FadeManager::FadeIn(onCompleted);
+            }));
         if (isWin) m_winSeController = SeTypeExt::Play(SeType::LIVE_WIN, m_winSeVolume);
     }
 
@@ -257,8 +257,8 @@ class CoopLiveResultScene : public MenuSceneBase {
                                                   {72000, 68000, 56000}}};
     VoltageRates m_dummyMyVoltageData{62, 55, 48}, m_dummyRivalVoltageData{38, 45, 52};
     bool m_isEnd = false;
-    KELM_FIELDS(m_liveStageManager, m_unitResultUIList, m_stampButtonUI, m_okButtonUI,
-                m_resultTimerUI, m_scoreRankingUIList, m_rankAnime, m_stampTask, m_timeLimit, m_winSeVolume)
+    KELM_FIELDS(m_liveStageManager, m_unitResultUIList, m_stampButtonUI, m_okButtonUI, m_resultTimerUI,
+                m_scoreRankingUIList, m_rankAnime, m_stampTask, m_timeLimit, m_winSeVolume)
 };
 KELM_COMPONENT(CoopLiveResultScene)
 
