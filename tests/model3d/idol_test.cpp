@@ -266,6 +266,32 @@ TEST_F(IdolTest, ACardsDisplayFlagTouchesOnlyAnAccessoryThePlayerHasARecordOf) {
     EXPECT_FALSE(isShown());
 }
 
+TEST_F(IdolTest, ARequestForWhatSheWearsOrForNoBodyKeepsHerClothes) {
+    CreateForMenu(Parameter(1));
+    const auto creator = manager->GetCreator();
+    const auto clothes = MaterialNames(Idol());
+    Calls same, none;
+    creator->ChangeCostume(CharaCostumeModelTable::First()->ModelId, same);
+    EXPECT_EQ(same.count, 1) << "at once: the first row's body is the one of costume 0";
+    creator->ChangeCostume(0, none);
+    ASSERT_TRUE(none.Await());
+    StepFrames(10);
+    EXPECT_EQ(MaterialNames(Idol()), clothes) << "no body is taken off";
+}
+
+TEST_F(IdolTest, AnAccessoryArrivingAfterANewBodyIsWornByTheNewModel) {
+    CreateForMenu(Parameter(1));
+    const auto creator = manager->GetCreator();
+    Calls dressed, crowned;
+    creator->ChangeCostume(CharaCostumeModelTable::List()[1]->ModelId, dressed);
+    creator->ChangeHeadAccessory(HeadAccessoryModelTable::First()->ModelId, crowned);
+    ASSERT_TRUE(dressed.Await());
+    ASSERT_TRUE(crowned.Await());
+    const auto bow = Idol()->FindDeep("bow__BodyHead");
+    ASSERT_TRUE(bow);
+    EXPECT_EQ(bow->GetParent(), Idol()->GetBone(Bone::Head));
+}
+
 TEST_F(IdolTest, ARequestDuringALoadCompletesOnceWhenItsOwnPartIsOn) {
     CreateForMenu(Parameter(1));
     const auto& costumes = CharaCostumeModelTable::List();
@@ -339,6 +365,31 @@ TEST_F(IdolTest, HerEyesFollowATargetWithinTheirLimits) {
     EXPECT_THAT(lookTowards({at(10).x, 0, at(10).y}), IsNear(Vec3(at(5).x, 0, at(5).y)));
     EXPECT_THAT(lookTowards({-1, 0, 1}), IsNear(Vec3(-at(8).x, 0, at(8).y)));
     EXPECT_THAT(lookTowards({0, -1, 1}), IsNear(Vec3(0, -at(2).x, at(2).y)));
+}
+
+TEST_F(IdolTest, ATrackerGlidesAtAnyFrameRateAndJumpsToItsTargetAtItsOwnSpeed) {
+    const auto target = SceneObject::Create("Target")->GetTransform();
+    target->SetPosition(1, 0, 0);
+    const auto follow = [&](int frames) {
+        const auto tracker = SceneObject::Create("Tracker")->AddComponent<TrackingManager>();
+        tracker->SetTarget(target);
+        for (int i = 0; i < frames; ++i) Frame::Step(0.1f / frames, false);
+        return tracker;
+    };
+    const auto once = follow(1);
+    const float onceX = once->Position().x;
+    once->SetTarget({});
+    const auto tenTimes = follow(10);
+    EXPECT_NEAR(tenTimes->Position().x, onceX, 1e-4f) << "the same path, however the time is cut";
+    EXPECT_GT(onceX, 0.5f);
+    EXPECT_LT(onceX, 1);
+
+    tenTimes->SetTargetPositionToSelf();
+    EXPECT_THAT(tenTimes->Position(), IsNear(target->Position()));
+    Frame::Step(0.01f, false);
+    EXPECT_GT(tenTimes->Position().x, 1) << "its speed carries it on past the target";
+    tenTimes->SetTarget({});
+    tenTimes->SetTargetPositionToSelf();
 }
 
 TEST_F(IdolTest, ALiveGoesFromDanceToAppealAndBack) {

@@ -1,9 +1,11 @@
 #include "base/files.h"
 #include "model3d/graphics/fov_adjuster.h"
 #include "model3d/graphics/graphics_settings.h"
+#include "model3d/graphics/material_animator.h"
 #include "model3d/graphics/post_effect_camera.h"
 #include "model3d/graphics/post_effect_utils.h"
 #include "model3d/graphics/shader_property.h"
+#include "model3d/stage/axis_billboard.h"
 #include "model3d/stage/placement_collider.h"
 #include "model3d/stage/stage_model.h"
 #include "platform/render/renderer.h"
@@ -149,6 +151,12 @@ TEST_F(Stages, MarkersDriveTheirLightAndMaterials) {
     const Vec4 uv = root->GetComponentInChildren<Renderer>()->SharedMaterials()[0]->GetVector("_MainTex_ST");
     EXPECT_THAT(Vec3(uv.y, uv.z, uv.w), IsNear(Vec3(1, 0.2f, -0.3f)));
     EXPECT_EQ(Assets::Load<Material>("Dim.mat")->GetColor("_MainTexColor").a, 1);
+
+    stage->SetEnableAddMaterialLighting(false);
+    for (const Ptr<Material>& material : root->GetComponent<FbxMaterialAnimator>()->GetMaterials()) {
+        EXPECT_TRUE(material->IsKeywordEnabled(ShaderProperty::STAGE_LIGHTING_OFF));
+        EXPECT_FALSE(material->IsKeywordEnabled(ShaderProperty::STAGE_LIGHTING_ON));
+    }
 }
 
 TEST_F(Stages, FindTheirNodesAndTurnTheirBillboards) {
@@ -156,6 +164,7 @@ TEST_F(Stages, FindTheirNodesAndTurnTheirBillboards) {
         <Object name="Pole"><Object name="AxisBillboardStar" y="2"/><Object name="NoAxisBillboard" y="2"/></Object>
         <Object name="Hidden" active="false"/>
         <MeshRenderer name="CyalumeMesh"/>
+        <Object name="Deep"><Object name="Twin" y="1"/><Object name="Floor_static"/></Object><Object name="Twin" y="2"/>
     </StageModel>)");
     const auto stage = root->GetComponent<StageModel>();
     stage->AddCyalumeMesh();
@@ -167,11 +176,17 @@ TEST_F(Stages, FindTheirNodesAndTurnTheirBillboards) {
     EXPECT_EQ(stage->GetTransform("default"), root->GetTransform());
     EXPECT_FALSE(stage->GetTransform("Hidden"));
     EXPECT_TRUE(stage->GetTransform("Hidden", true));
+    EXPECT_EQ(stage->GetTransform("Twin")->LocalPosition().y, 1) << "the first met, depth first";
+    for (const auto& [name, isStatic] :
+         {std::pair{"CyalumeMesh", true}, {"Floor_static", true}, {"Pole", false}})
+        EXPECT_EQ(stage->GetTransform(name)->IsStatic(), isStatic) << name;
 
     stage->Setup(Build(R"(<Camera pos="5 9 0"/>)")->GetComponent<Camera>());
     Graphics::DrawFrame();
     EXPECT_THAT(stage->GetTransform("AxisBillboardStar")->ForwardAxis(), IsNear(Vec3(1, 0, 0)));
     EXPECT_THAT(stage->GetTransform("NoAxisBillboard")->ForwardAxis(), IsNear(Vec3(0, 0, 1)));
+    stage->AddAxisBillboard();
+    EXPECT_EQ(stage->GetTransform("AxisBillboardStar")->GetComponents<AxisBillboard>().size(), 2u);
 }
 
 TEST_F(Stages, ARotatorTurnsAboutItsOwnAxesInGameTime) {

@@ -337,8 +337,8 @@ TEST_F(StoryPictures, TexturesLoadSideBySideAndEndOnceAfterTheLast) {
 class StoryBackground : public WidgetTest {
 protected:
     StoryBackground() {
-        Show(R"(<Widget name="backgrounds" with="BackgroundManager">
-                  <Picture name="backBg" with="TextureUI"/><Picture name="frontBg" with="TextureUI"/>
+        Show(R"(<Widget name="backgrounds" with="BackgroundManager" blurTextureUI="backBg">
+                  <Picture name="backBg" with="UIBlurTexture TextureUI"/><Picture name="frontBg" with="TextureUI"/>
                 </Widget>)");
         backgrounds = Get<BackgroundManager>("backgrounds");
         backgrounds->LoadedTexture(BackgroundKey("room"), room);
@@ -436,6 +436,41 @@ TEST_F(StoryBackground, NoneAndSkipEndInTheCallAndAnEarlyFinishLandsAtTheEnd) {
     backgrounds->UnloadTextures();
     backgrounds->SetBackground("room");
     EXPECT_FALSE(Layer(LayerType::BACK)->GetTexture());
+}
+
+TEST_F(StoryBackground, AChangeBegunFromTheEndOfAnotherKeepsItsFrontLayer) {
+    backgrounds->ChangeBackground({false,
+                                   [this] {
+                                       ++endCount;
+                                       backgrounds->ChangeBackground(Counted(), "room",
+                                                                     ShowType::SLIDE_IN_LEFT);
+                                   }},
+                                  "street", ShowType::FADE_IN);
+    StepSeconds(0.3f);
+    ASSERT_EQ(endCount, 1);
+    StepSeconds(0.05f);
+    EXPECT_EQ(Layer(LayerType::FRONT)->GetTexture(), room) << "the new picture slides in";
+    EXPECT_GT(Layer(LayerType::FRONT)->LocalPosition().x, -1150);
+    EXPECT_LT(Layer(LayerType::FRONT)->LocalPosition().x, 0);
+    EXPECT_EQ(Layer(LayerType::BACK)->GetTexture(), street);
+    StepSeconds(0.2f);
+    EXPECT_EQ(endCount, 2);
+    EXPECT_EQ(Layer(LayerType::BACK)->GetTexture(), room);
+}
+
+TEST_F(StoryBackground, WhatComesDuringAChangeLetsItRunToItsEnd) {
+    backgrounds->ChangeBackground(Counted(), "street", ShowType::FADE_IN);
+    StepSeconds(0.1f);
+    backgrounds->SetBackground("room");
+    EXPECT_EQ(Layer(LayerType::BACK)->GetTexture(), room) << "at once";
+    backgrounds->ChangeBackground(Counted(), "street", ShowType::FADE_OUT);
+    EXPECT_EQ(endCount, 0) << "the first change is not cut short";
+    StepSeconds(0.2f);
+    EXPECT_EQ(endCount, 1);
+    StepSeconds(0.1f);
+    EXPECT_EQ(endCount, 2);
+    EXPECT_EQ(Layer(LayerType::BACK)->GetTexture(), street) << "the picture in force";
+    EXPECT_FALSE(Layer(LayerType::FRONT)->GetTexture());
 }
 
 class StoryCast : public WidgetTest {

@@ -337,16 +337,19 @@ private:
         FollowChosenBone();
     }
 
-    /// After each change or rebuild of the model what her eyes follow takes the camera's place at once, and
-    /// the touch camera takes the chosen bone of the model as it is now, since a rebuilt model's bones are
-    /// new.
+    /// After each change or rebuild of the model the camera's rig follows the model as it is now, from
+    /// where it stands, and the touch camera takes the chosen bone, since a rebuilt model's bones are new.
     void SetTargetPositionToSelf() {
+        const Ref<IdolModel> idol = Idol();
+        m_trackingManager->SetTarget(idol ? idol->GetTransform() : Ref<Transform>());
         m_trackingManager->SetTargetPositionToSelf();
         FollowChosenBone();
     }
 
+    Ref<IdolModel> Idol() const { return m_creator ? m_creator->GetIdolModel() : Ref<IdolModel>(); }
+
     void FollowChosenBone() {
-        const Ref<IdolModel> idol = m_creator ? m_creator->GetIdolModel() : Ref<IdolModel>();
+        const Ref<IdolModel> idol = Idol();
         m_touchManager->SetTarget(m_followBone && idol ? Ref<SceneNode>(idol->GetBone(*m_followBone))
                                                        : Ref<SceneNode>());
     }
@@ -482,7 +485,7 @@ private:
 
     /// Her motions at the menus' pace whatever the game's time, and her eyes on the camera at once.
     void SetupIdolModel() {
-        const Ref<IdolModel> idol = m_creator ? m_creator->GetIdolModel() : Ref<IdolModel>();
+        const Ref<IdolModel> idol = Idol();
         if (!idol) return;
         idol->SetIsIgnoreTimeScale(true);
         if (const Ptr<GazeController>& gaze = idol->GazeController()) {
@@ -596,7 +599,7 @@ private:
                          };
                          m_skipButtonUI->SetActive(true);
                          m_skipButtonUI->mReleased = end;
-                         const Ref<IdolModel> idol = m_creator ? m_creator->GetIdolModel() : Ref<IdolModel>();
+                         const Ref<IdolModel> idol = Idol();
                          if (!idol) return end();
                          if (idol->GazeController()) idol->GazeController()->SetGaze(false);
                          idol->PlayDressUpMotion(end);
@@ -680,8 +683,9 @@ private:
     List<Ref<VisibleButtonUI>> m_visibleButtonUIList;
     Ref<SceneNode> m_visibleBaseUI;
     Ref<ChangeEffectPlayer> m_changeEffectUI;
-    /// What her eyes follow, and what carries it after the camera.
+    /// What her eyes follow.
     Ref<Transform> m_gazeObject;
+    /// Carries the camera's rig after the model.
     Ref<TrackingManager> m_trackingManager;
     Ref<IdolModelManager> m_idolModelMng;
     Ref<TouchManager> m_touchManager;

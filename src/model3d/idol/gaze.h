@@ -90,8 +90,10 @@ private:
 class TrackingManager : public Component {
 public:
     void SetTarget(const Ref<Transform>& target) { m_target = target; }
-    /// Jumps to the target, keeping the velocity.
-    void SetTargetPositionToSelf() { SetPosition(m_target->Position()); }
+    /// Jumps to the target, keeping the velocity. Nothing without a target.
+    void SetTargetPositionToSelf() {
+        if (m_target) SetPosition(m_target->Position());
+    }
 
 private:
     void OnUpdate() override;

@@ -26,7 +26,7 @@ void ModelLoaderBase::StartLoad(Action<> onCompleted) {
         if (!IsRequest()) m_onEnded.Take()();
     });
     m_currentId = m_requestId;
-    m_loading = m_currentId != 0 || IsAlwaysWorn();
+    m_loading = m_currentId != 0;
     if (m_loading) return Load(finish);
     Clear(finish);
 }

@@ -28,9 +28,6 @@ protected:
     virtual void Load(Action<> onCompleted) = 0;
     /// Takes the part off, for id 0.
     virtual void Clear(Action<> onCompleted) { onCompleted(); }
-    /// Whether id 0 stands for the first row rather than for no part: an idol always has a body, so a zero
-    /// costume id still builds one, from the table's first row.
-    virtual bool IsAlwaysWorn() const { return false; }
 
     /// A step that loads an asset, reports its key and hands it to `use`, unless this loader has gone.
     template <class T>
@@ -67,7 +64,6 @@ protected:
 
 private:
     void Load(Action<> onCompleted) override;
-    bool IsAlwaysWorn() const override { return true; }
 
     Ptr<SceneObject> m_costume;
     Ptr<Material> m_cosMat;

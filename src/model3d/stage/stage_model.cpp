@@ -33,7 +33,7 @@ void StageModel::AddAxisBillboard() {
     m_axisBillboardList.clear();
     for (const Ref<Transform>& node : GetComponentsInChildren<Transform>())
         if (node->Name().starts_with(m_axisBillboardName))
-            m_axisBillboardList.push_back(node->SafeGetComponent<AxisBillboard>());
+            m_axisBillboardList.push_back(node->AddComponent<AxisBillboard>());
 }
 
 void StageModel::SetAxisBillboardCamera(const Ref<Camera>& camera) {
@@ -68,6 +68,13 @@ Ref<SceneObject> StageModel::FindOrCreateChild(const string& name) {
 void StageModel::PrepareStageTemplate() {
     AddCharacterLight();
     AddStageLight();
+    StaticizationObjects();
+}
+
+void StageModel::StaticizationObjects() {
+    for (const Ref<Transform>& node : GetComponentsInChildren<Transform>())
+        if (node->Name() == m_cyalumeMeshObjName || node->Name().find(m_staticObjName) != string::npos)
+            node->SetStatic(true);
 }
 
 void StageModel::AddCharacterLight() {

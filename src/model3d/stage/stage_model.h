@@ -17,6 +17,8 @@ class StageModel : public Component {
 public:
     /// Makes every node named "AxisBillboard..." face this camera.
     void Setup(const Ref<Camera>& camera);
+    /// A new list, with a billboard added to each active node named "AxisBillboard...": a second call adds
+    /// another to each.
     void AddAxisBillboard();
     void SetAxisBillboardCamera(const Ref<Camera>& camera);
     /// For a stereo view: both eyes see the billboards face the centre between them.
@@ -35,12 +37,14 @@ public:
     /// Brightens the materials of the stage's material animator, if it has one. Off at the start.
     void SetEnableAddMaterialLighting(bool enable);
 
-    /// Takes the lights on the nodes "CharacterLight" and "StageLight", making whatever is missing. A stage
-    /// whose layout binds neither does this when it is created. Every light is directional here, and nodes
-    /// are not marked static: the renderer batches nothing.
+    /// Takes the lights on the nodes "CharacterLight" and "StageLight", making whatever is missing, and marks
+    /// the still nodes static. A stage whose layout binds neither light does this when it is created. Every
+    /// light is directional here.
     void PrepareStageTemplate();
     void AddCharacterLight();
     void AddStageLight();
+    /// Marks static every active node named "CyalumeMesh" or with "static" in its name.
+    void StaticizationObjects();
     /// Marks the node "CyalumeMesh", if the stage has one, as the glow sticks' mesh.
     void AddCyalumeMesh();
 

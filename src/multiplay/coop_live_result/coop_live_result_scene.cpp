@@ -13,7 +13,6 @@
 #include "core/settings/mng_server_info.h"
 #include "core/task.h"
 #include "doors/course_result_scene.h"
-#include "doors/produce_scene.h"
 #include "live_kit/hud/stamp_tasks.h"
 #include "live_kit/result/result_timer_ui.h"
 #include "live_kit/result/score_ranking_ui.h"
@@ -70,7 +69,8 @@ void CoopLiveResultDoor::SendAndLoad(CoopLiveResultSceneData data, const PtrList
     const auto stories = Protocol::Collect(recv_album_story_insert_r_once);
     const auto isAnswered = New<bool>(false);
     // The result information and the pushes of what was paid come before the reply. Whatever the reply says,
-    // the course result follows, with what has come; only a lost link leaves it out.
+    // the course result follows, with what has come; after a lost link that is the result as it began.
+    data.m_questResultData = result;
     WhenReplyOrLinkLost(
         [=]() mutable {
             if (*isAnswered) {
@@ -82,7 +82,6 @@ void CoopLiveResultDoor::SendAndLoad(CoopLiveResultSceneData data, const PtrList
                 result->CostumeExpMaxList =
                     FindAll(ToWithMst<CostumeData>(costumes->costume_list), &CostumeData::IsMaster);
                 result->ReleaseStoryList = ToWithMst<StoryData>(stories->story_list);
-                data.m_questResultData = result;
             }
             // The live has faded out already; the result fades itself in.
             door.Load(std::move(data));
@@ -119,7 +118,6 @@ class CoopLiveResultScene : public MenuSceneBase {
         BgmTypeExt::Play(BgmType::LIVE_RESULT);
         m_unitResultUIList->Ready();
         const bool isWin = IsWin(true, m_data.m_myVoltage, m_data.m_rivalVoltage);
-        UpdateDisp();
         SingleTask task;
         task.Add("CreateLiveStageModel", Weak(this, [this](Action<> next) {
                      m_liveStageManager->Create(OrEmpty(m_data.m_coopLiveMst).StageModelId(), next);
@@ -131,16 +129,18 @@ class CoopLiveResultScene : public MenuSceneBase {
                  [](Action<> next) { ThreeDBackgroundScene::SetStageActive(false, next); });
         task.Add("ThreeDBackgroundScene.SetIdolModelVisible",
                  [](Action<> next) { ThreeDBackgroundScene::SetIdolModelVisible(false, next); });
-        task.Add("fade in", [](Action<> next) { FadeManager::FadeIn(next); });
         task.Play(
             "CoopLiveResultScene.DoLoadContent", Weak(this, [this, isWin, onCompleted] {
                 ThreeDBackgroundScene::SetEnableBloomEffect(true);
                 m_voiceController = VoiceGroupTypeExt::PlayAtRandom(
                     GetVoiceGroupType(isWin, m_data.m_myVoltage.Total()), MngPlayerData::FavoriteCharaId());
                 RegisterEvent();
-                // Neither side's rank has its effect.
-                m_unitResultUIList->Play(isWin, false, false, Weak(this, &CoopLiveResultScene::OnComplete));
-                onCompleted();
+                // The timer starts with the screen in view, at its full limit.
+                UpdateDisp();
+                // Neither side's rank has its effect; the members' ranking comes in after the panels.
+                m_unitResultUIList->Play(isWin, false, false, Weak(this, [this] { m_rankAnime->Play(); }));
+                // The panels play under the fade-in.
+                FadeManager::FadeIn(onCompleted);
             }));
         if (isWin) m_winSeController = SeTypeExt::Play(SeType::LIVE_WIN, m_winSeVolume);
     }
@@ -190,7 +190,6 @@ class CoopLiveResultScene : public MenuSceneBase {
     }
 
     void RegisterEvent() {
-        m_skipButtonUI->mReleased = Weak(this, &CoopLiveResultScene::OnComplete);
         m_stampButtonUI->mReleased = Weak(this, [this] {
             if (m_myStampIndex != ScoreRankingUIList::INVALID_RANKING_INDEX)
                 m_stampTask.PlaySend(m_myStampIndex);
@@ -199,14 +198,6 @@ class CoopLiveResultScene : public MenuSceneBase {
             OpenOkCancel(DIALOG_TEXT_ID::COOP_LIVE_RESULT_CHECK_LEAVE,
                          Weak(this, &CoopLiveResultScene::OnEnd));
         });
-    }
-
-    /// The end of the show, or a skip: the panels jump to their final picture, and the members' ranking comes
-    /// in. The ranking holds its last frame, so it plays once.
-    void OnComplete() {
-        m_unitResultUIList->Complete();
-        m_skipButtonUI->SetActive(false);
-        if (!m_rankAnime->IsPlaying()) m_rankAnime->Play();
     }
 
     void DoUpdate() override { m_resultTimerUI->UpdateTime(); }
@@ -218,7 +209,6 @@ class CoopLiveResultScene : public MenuSceneBase {
         std::exchange(m_winSeController, {}).Stop();
         m_stampTask.CompleteClose();
         OkCancelDialogUI::Close();
-        OnComplete();
         SingleTask task;
         task.Add("SendCoopLiveExit", [](Action<> next) {
             WhenReplyOrLinkLost(std::move(next), [](Action<> once) {
@@ -231,10 +221,7 @@ class CoopLiveResultScene : public MenuSceneBase {
             FrameWaitUtils::CallWaitForCondition([] { return ReadyState() == WebSocketState::CLOSED; }, once);
         });
         task.Add("MoveToCourseResultScene", Weak(this, [this](Action<> next) {
-                     BgmPlayer::Stop();
                      VoicePlayer::Stop();
-                     if (!m_data.m_questResultData)
-                         return ProduceDoor::SendAndLoad(ProduceSceneState::TOP, true, false, next);
                      CourseResultDoor::LoadWithFade({false, m_data.m_questResultData, nullptr}, next);
                  }));
         task.Play("CoopLiveResultScene.OnEnd", [] { ThreeDBackgroundScene::SetIdolModelVisible(true, {}); });
@@ -250,7 +237,7 @@ class CoopLiveResultScene : public MenuSceneBase {
 
     Ref<LiveStageManager> m_liveStageManager;
     Ref<UnitResultUIList> m_unitResultUIList;
-    Ref<UIButtonEvent> m_skipButtonUI, m_stampButtonUI, m_okButtonUI;
+    Ref<UIButtonEvent> m_stampButtonUI, m_okButtonUI;
     Ref<ResultTimerUI> m_resultTimerUI;
     Ref<ScoreRankingUIList> m_scoreRankingUIList;
     Ref<AnimeEventHandler> m_rankAnime;
@@ -269,8 +256,8 @@ class CoopLiveResultScene : public MenuSceneBase {
                                                   {72000, 68000, 56000}}};
     VoltageRates m_dummyMyVoltageData{62, 55, 48}, m_dummyRivalVoltageData{38, 45, 52};
     bool m_isEnd = false;
-    KELM_FIELDS(m_liveStageManager, m_unitResultUIList, m_skipButtonUI, m_stampButtonUI, m_okButtonUI,
-                m_resultTimerUI, m_scoreRankingUIList, m_rankAnime, m_stampTask, m_timeLimit, m_winSeVolume)
+    KELM_FIELDS(m_liveStageManager, m_unitResultUIList, m_stampButtonUI, m_okButtonUI, m_resultTimerUI,
+                m_scoreRankingUIList, m_rankAnime, m_stampTask, m_timeLimit, m_winSeVolume)
 };
 KELM_COMPONENT(CoopLiveResultScene)
 

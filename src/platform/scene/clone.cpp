@@ -31,6 +31,7 @@ private:
         copy->EditLocalPose() = original.LocalPose();
         copy->SetActive(original.IsActiveSelf());
         copy->SetLayer(original.GetLayer());
+        copy->SetStatic(original.IsStatic());
         copy->SetTag(original.Tag());
         for (const auto& component : original.Components()) {
             const ComponentType* type = ComponentType::Of(*component);

@@ -107,6 +107,10 @@ public:
     void SetLayerRecursively(int layer);
     void SetLayerRecursively(string_view layerName);
 
+    /// Marks an object that never moves, for drawing that batches such objects. Copies keep it.
+    bool IsStatic() const;
+    void SetStatic(bool isStatic);
+
     // Tree
 
     /// Empty for a root.

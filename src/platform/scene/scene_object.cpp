@@ -182,6 +182,14 @@ void SceneNode::DontDestroyOnLoad() {
     if (root.m_scene) root.m_scene = SceneRoots::PERSISTENT;
 }
 
+bool SceneNode::IsStatic() const {
+    return OwnObject().m_static;
+}
+
+void SceneNode::SetStatic(bool isStatic) {
+    OwnObject().m_static = isStatic;
+}
+
 int SceneNode::GetLayer() const {
     return OwnObject().m_layer;
 }

@@ -95,6 +95,7 @@ private:
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;
     bool m_dying = false;
+    bool m_static = false;
     Pose m_pose;
     mutable Mat4 m_worldMatrix{1};
     std::vector<Ptr<SceneObject>> m_children;

@@ -2,7 +2,6 @@
 
 #include "platform/render/texture.h"
 #include "story/adventure/stage/resource_loader.h"
-#include "ui/effects/motion_effects.h"
 
 namespace kelm::adventure {
 
@@ -46,7 +45,6 @@ void BackgroundManager::SetBackground(const string& name) {
 }
 
 Finish BackgroundManager::ChangeBackground(const Cue& cue, const string& name, ShowType type) {
-    m_change.Complete();
     const Ptr<Texture> old = std::exchange(m_texture, FindTexture(name));
     if (cue.isSkip) {
         AplayBackground();
@@ -60,12 +58,15 @@ Finish BackgroundManager::ShowBackground(Ptr<Texture> newTexture, Ptr<Texture> o
     m_frontBg->SetTexture(std::move(oldTexture));
     GetBackgroundUI(row.setLayer)->SetTexture(std::move(newTexture));
     const float z = m_frontBg->LocalPosition().z;
-    m_change = Glide(this, row.time, [=, this](float share) {
+    // A change begun while another runs lets that one run on to its own end.
+    std::erase_if(m_changes, [](const Tween& change) { return !change.IsActive(); });
+    const Tween change = m_changes.emplace_back(Glide(this, row.time, [=, this](float share) {
         m_frontBg->SetPosition(Vec3(glm::mix(row.startPos, row.endPos, share), z));
         m_frontBg->SetAlpha(glm::mix(row.startAlpha, row.endAlpha, share));
-    });
-    // The end state comes before the end is reported, so that a change begun from there is not undone by it.
-    return Cue{row.time <= 0, cue.onEnded}.Follow(m_change, Weak(this, &BackgroundManager::AplayBackground));
+    }));
+    // The end state comes before the end is reported: the next line of the story may begin a change from
+    // there, and the end state applied after it would blank that change's front layer.
+    return Cue{row.time <= 0, cue.onEnded}.Follow(change, Weak(this, &BackgroundManager::AplayBackground));
 }
 
 void BackgroundManager::LoadedTexture(const string& name, Ptr<Texture> texture) {
@@ -91,11 +92,11 @@ Ref<TextureUI> BackgroundManager::GetBackgroundUI(LayerType layerType) const {
 }
 
 void BackgroundManager::SetEnableBlur(bool isOn) {
-    for (const auto& blur : GetComponentsInChildren<UIBlurTexture>(true)) blur->SetActiveBlur(isOn);
+    m_blurTextureUI->SetActiveBlur(isOn);
 }
 
 void BackgroundManager::Cleanup() {
-    m_change.Kill();
+    KillAllAndClear(m_changes);
     UnloadTextures();
     AplayBackground();
     DisableBlur();

@@ -4,6 +4,7 @@
 #include "core/dictionary.h"
 #include "story/adventure/stage/cue.h"
 #include "story/adventure/stage/object_base.h"
+#include "ui/effects/motion_effects.h"
 
 namespace kelm::adventure {
 
@@ -56,9 +57,11 @@ private:
     Dictionary<string, Ptr<Texture>> m_textures;
     Ref<TextureUI> m_frontBg;
     Ref<TextureUI> m_backBg;
+    /// Blurs the picture in force.
+    Ref<UIBlurTexture> m_blurTextureUI;
     Ptr<Texture> m_texture;
-    Tween m_change;
-    KELM_FIELDS(m_frontBg, m_backBg)
+    List<Tween> m_changes;
+    KELM_FIELDS(m_frontBg, m_backBg, m_blurTextureUI)
 };
 
 } // namespace kelm::adventure
