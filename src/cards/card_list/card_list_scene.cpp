@@ -201,7 +201,17 @@ private:
         task.Add(Weak(this, [this](Action<> next) {
             m_isSlideInCompleted ? next() : m_slideUI->WaitCompleteSlideIn(next);
         }));
-        task.Add(Weak(this, [this](Action<> next) { CallWaitForEndOfFrame(next); }));
+        // The one card to tap may lie below the first rows, as the centre does in a box that lists the unit
+        // last, while the grid does not scroll: bring its row up.
+        task.Add(Weak(this, [this](Action<> next) {
+            const auto found = std::ranges::find_if(m_sortedList, [this](const Ptr<CardData>& card) {
+                return !IsInvalid(card) && card->UniqId() == m_tutorialTargetId;
+            });
+            if (found != m_sortedList.end() && m_cardListUI->Lines() > 0)
+                m_cardListUI->MoveRelativeYFromIndex(int(found - m_sortedList.begin()) /
+                                                     m_cardListUI->Lines());
+            CallWaitForEndOfFrame(next);
+        }));
         task.Play(Weak(this, [this] {
             if (const Ref<CardItemUI> cell = m_cardListUI->GetCanTapCardItemUI())
                 m_tutorialHighlightUI = TutorialHighlightUI::Play(cell, 2);
