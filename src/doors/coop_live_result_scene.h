@@ -32,8 +32,8 @@ namespace CoopLiveResultDoor {
 inline SceneDoor<CoopLiveResultSceneData> door{SceneType::CoopLiveResultScene};
 
 /// Asks the room for the result, which comes with what was paid, and opens the screen with it. A lost link
-/// opens it too, without rewards. `myUnit`, the player's five cards in seat order as the room had them, is
-/// what the result's growth shows.
+/// shows the disconnect dialog instead, whose closing leads to the produce top. `myUnit`, the player's five
+/// cards in seat order as the room had them, is what the result's growth shows.
 void SendAndLoad(CoopLiveResultSceneData data, const PtrList<CardData>& myUnit);
 
 } // namespace CoopLiveResultDoor

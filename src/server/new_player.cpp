@@ -11,15 +11,17 @@ namespace {
 /// How many of each stamina item, live item and VR ticket a new player gets.
 constexpr u32 STARTER_STACK = 3;
 
-/// The builder numbers everyone's cards from 1.
+/// The builder numbers everyone's cards from 1. Before the tutorial the unit's cards came first, so that the
+/// newest of the box, which a card list shows first, are those that the unit does not hold yet.
 void RenumberCards(Call& call) {
     std::map<u64, u64> newIds{{0, 0}};
+    MainDeckDataP& deck = call.State().main_deck_data;
+    const List<u64> unit = Concat(deck.card_uniqid_list, deck.under_card_uniqid_list);
     for (CardDataP& card : call.State().card_list) {
+        card.created = call.now - (!call.startsPastTutorial && Contains(unit, card.card_uniqid) ? 1 : 0);
         u64& newId = newIds[card.card_uniqid];
         card.card_uniqid = newId = call.account.NextUniqId();
-        card.created = call.now;
     }
-    MainDeckDataP& deck = call.State().main_deck_data;
     for (List<u64>* ids : {&deck.card_uniqid_list, &deck.under_card_uniqid_list})
         for (u64& id : *ids) id = newIds.at(id);
     for (u64* id : {&call.Player().support_card_uniqid, &call.Player().favorite_card_uniqid})

@@ -81,6 +81,15 @@ protected:
         for (auto& producer : producers) producer->link.Send(W::RecvCoopLiveLoadComplete{});
     }
 
+    /// Both members report the same performance, and the second asks for her result: what reaches her.
+    List<WireFormat::Item> EndCoopAndAskResult() {
+        Link(0).Send(W::RecvCoopLiveEnd{string(REPORT)});
+        Link(1).Send(W::RecvCoopLiveEnd{string(REPORT)});
+        TakeAll();
+        Link(1).Send(W::RecvCoopLiveResult{});
+        return Link(1).Take();
+    }
+
     RoomPeer& Link(size_t index) { return producers.at(index)->link; }
     void TakeAll() {
         for (auto& producer : producers) producer->link.Take();
@@ -359,11 +368,7 @@ TEST_F(RoomTest, EveryCardOfTheMembersUnitGrowsAndItsIdolWinsFans) {
     const LoadDataP before = producers[1]->device.State();
     const List<u64>& unit = before.main_deck_data.card_uniqid_list;
     ASSERT_EQ(unit.size(), 5u);
-    Link(0).Send(W::RecvCoopLiveEnd{string(REPORT)});
-    Link(1).Send(W::RecvCoopLiveEnd{string(REPORT)});
-    TakeAll();
-    Link(1).Send(W::RecvCoopLiveResult{});
-    const List<WireFormat::Item> items = Link(1).Take();
+    const List<WireFormat::Item> items = EndCoopAndAskResult();
     const auto info = ItemOf<W::RecvCoopLiveResultInfoR>(items);
     ASSERT_GT(info.card_exp, 0u);
     ASSERT_GT(info.fan_number, 0u);
@@ -383,6 +388,33 @@ TEST_F(RoomTest, EveryCardOfTheMembersUnitGrowsAndItsIdolWinsFans) {
             return Required(FindBy(state.chara_list, &CharaDataP::chara_id, chara)).sum_fan_number;
         };
         EXPECT_EQ(fansOf(after), fansOf(before) + info.fan_number) << chara;
+    }
+}
+
+/// A member who swaps cards of her unit between her seat and its under slots still has five distinct cards,
+/// and each of them grows once.
+TEST_F(RoomTest, AfterSwapsInTheRoomEachCardOfTheUnitGrowsOnce) {
+    GatherCoop(2);
+    const LoadDataP before = producers[1]->device.State();
+    const List<u64>& unit = before.main_deck_data.card_uniqid_list;
+    ASSERT_EQ(unit.size(), 5u);
+    // The seat holds unit[0] and its first under slots unit[1] to unit[4].
+    EXPECT_EQ(Link(1).Try(W::RecvRoomMainCardChange{unit[1]}), SUCCESS);
+    EXPECT_EQ(Link(1).Try(W::RecvRoomUnderCardChange{2, unit[0]}), SUCCESS);
+    StartCoop();
+    TakeAll();
+    const List<WireFormat::Item> items = EndCoopAndAskResult();
+    const auto info = ItemOf<W::RecvCoopLiveResultInfoR>(items);
+    List<u64> pushedIds;
+    for (const CardParamDataP& card : ItemOf<W::RecvCardUpdateParamR>(items).card_list)
+        pushedIds.push_back(card.card_uniqid);
+    EXPECT_THAT(pushedIds, testing::UnorderedElementsAreArray(unit));
+
+    const LoadDataP after = producers[1]->device.State();
+    for (const u64 id : unit) {
+        const CardDataP& old = Required(FindBy(before.card_list, &CardDataP::card_uniqid, id));
+        const CardDataP& now = Required(FindBy(after.card_list, &CardDataP::card_uniqid, id));
+        EXPECT_EQ(now.exp, old.exp + info.card_exp) << id;
     }
 }
 

@@ -10,9 +10,9 @@
 #include "protocol/messages/tutorial.h"
 #include "server/player.h"
 #include "server/test_client.h"
-#include "userdata/cards/card_data.h"
+#include "userdata/cards/card_list.h"
+#include "userdata/cards/card_sort_data.h"
 #include "userdata/decks/deck_data.h"
-#include "userdata/decks/deck_edit.h"
 
 namespace kelm::server {
 namespace {
@@ -81,8 +81,9 @@ TEST_F(TutorialTest, TheFavouriteLeadsTheUnitWithHerFirstCardOnce) {
     EXPECT_EQ(client.State().player_data.favorite_chara_id, favorite);
 }
 
-// The unit's step has the player fill the place behind the centre with the card it offers, and then says that
-// the unit is stronger: whichever idol she chose, the first cards hold one that makes it so.
+// The unit's step has the player tap the empty place behind the centre and take the first card of her box, as
+// a card list first shows it, that stands in no main place; then it says that the unit is stronger. Whichever
+// idol she chose, that card must be new to the unit, and so add its strength to it.
 TEST_F(TutorialTest, WhicheverFavouriteIsChosenTheUnitsStepOffersACardThatMakesTheUnitStronger) {
     for (const Ptr<CharaMst>& chara : CharaTable::SelectableList()) {
         TestClient client = Device(fmt::format("new{}", chara->CharaId));
@@ -92,12 +93,13 @@ TEST_F(TutorialTest, WhicheverFavouriteIsChosenTheUnitsStepOffersACardThatMakesT
         const MainDeckData deck(state.main_deck_data);
         PtrList<CardData> cards;
         for (const CardDataP& card : state.card_list) cards.push_back(New<CardData>(card));
-        const Ptr<CardData> behind = FindAtUniqId(cards, deck.UnderCardUniqIdList().at(0));
-        const Ptr<CardData> before = behind ? behind : CardData::DUMMY();
-        const Ptr<CardData> offered = TutorialUpgrade(deck, before, UnderCandidates(deck, before, cards));
+        ASSERT_EQ(deck.UnderCardUniqIdList().at(0), 0u) << chara->CharaId;
+        const Ptr<CardData> offered = Find(SortAtData(cards, CardSortData{}), [&](const Ptr<CardData>& card) {
+            return !deck.ContainsMain(card->UniqId());
+        });
         ASSERT_TRUE(offered) << chara->CharaId;
         EXPECT_FALSE(deck.Contains(offered->UniqId())) << chara->CharaId;
-        EXPECT_GT(offered->TotalParam(), behind ? behind->TotalParam() : 0) << chara->CharaId;
+        EXPECT_GT(offered->TotalParam(), 0u) << chara->CharaId;
     }
 }
 

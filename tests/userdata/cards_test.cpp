@@ -280,23 +280,29 @@ TEST_F(Cards, APositionOffersOnlyCardsThatKeepTheMainIdolsDistinct) {
     EXPECT_THAT(ids(UnderCandidates(deck, MngCardData::Find(11), cards)), ElementsAre(10, 60));
 }
 
-TEST_F(Cards, TheUnitsTutorialOffersACardOutsideTheUnitThatMakesItStronger) {
-    // Totals from the initial table: 20 1500, 10 1933 and 11 1800, 50 400.
-    const MainDeckData deck({"", {20, 30, 40}, {10, 0, 0}});
-    const Ptr<CardData> replaced = Card(20, 20), under = Card(10, 10), main = Card(30, 30),
-                        weaker = Card(50, 50), stronger = Card(11, 11);
+TEST_F(Cards, TheUnitsTutorialOffersTheFirstCardOutsideTheFiveMainPlaces) {
+    string owned;
+    for (u32 id : {10, 20, 30, 40, 50})
+        owned += fmt::format(R"({}{{"cu":"{}","ca":{},"l":1,"ml":3}})", owned.empty() ? "" : ",", id, id);
+    LogIn(R"("cad":[)" + owned + "]");
+    MngDeckData::MainDeckData()->Set({"", {20, 30, 40, 0, 0}, {10, 0, 0, 0, 0}});
+    const auto find = [](u64 id) { return MngCardData::Find(id); };
     struct Case {
         PtrList<CardData> sorted;
-        Ptr<CardData> offered;
+        u64 offered;
     };
     const Case cases[] = {
-        // An under card would only change places with the replaced one, and leave the total as it was.
-        {{under, main, weaker, stronger}, stronger},
-        // With nothing stronger outside the unit, an under card, which at least costs it nothing.
-        {{main, weaker, under}, under},
-        {{main, weaker}, nullptr},
+        {{find(10), find(30), find(50)}, 10},
+        // 50 is weaker than the card it would replace, and still the first outside the five.
+        {{find(30), find(50)}, 50},
+        {{find(30)}, 0},
+        // The remove entry is no card.
+        {{CardData::DUMMY(), find(50)}, 50},
     };
-    for (const Case& c : cases) EXPECT_EQ(TutorialUpgrade(deck, replaced, c.sorted), c.offered);
+    for (const Case& c : cases) {
+        const Ptr<CardData> offered = TutorialDeckEditCard(c.sorted);
+        EXPECT_EQ(offered ? offered->UniqId() : 0, c.offered);
+    }
 }
 
 TEST_F(Cards, RecommendedAndRandomDecksHaveEachIdolOnce) {

@@ -79,9 +79,10 @@ TEST_F(Course, TheResultComparesBeforeAndAfter) {
     Reply(3020, {{3022, R"({"lesson_data":{"q":1,"t":4}})"}});
     EXPECT_EQ(MngLessonData::Data()->Turn(), 4);
 
-    // Dot's ability is on no card of the deck; her costume may still raise it.
+    // Ann's card carries her ability; Dot's is on no card of the deck, and the result leaves it out.
     AbilityTable::LoadFromCsv("9,A,Grace,,[],,,,,,,,,,,,1\n");
-    Push({{4920, R"({"ability_list":[{"ai":9,"ci":4,"al":2}]})"}});
+    Push({{4920, R"({"ability_list":[{"ai":9,"ci":4,"al":2},{"ai":9,"ci":1,"al":3}]})"}});
+    MngCardData::Find(1)->SetAbility(9, 0, 0, 0);
     Ptr<QuestResultData> result;
     MngLessonData::SendQuestResultClear([&](const auto& answer) {
         EXPECT_TRUE(MngLessonData::IsSuspend());
@@ -109,7 +110,7 @@ TEST_F(Course, TheResultComparesBeforeAndAfter) {
     EXPECT_EQ(result->OldCostumeList[0][0]->CostumeExp(), 199u);
     ASSERT_EQ(result->OldAbilityList.size(), 1u);
     EXPECT_EQ(std::tuple(result->OldAbilityList[0]->CharaId(), result->OldAbilityList[0]->Level()),
-              std::tuple(4u, u16{2}));
+              std::tuple(1u, u16{3}));
     EXPECT_THAT(SelectId(result->CostumeExpMaxList), ElementsAre(7));
     EXPECT_THAT(SelectId(result->ReleaseQuestList), ElementsAre(2));
     // The third mission's gems, then the card for all three; the first mission had paid out before.

@@ -199,7 +199,8 @@ private:
         task.Add(Weak(this, [this](Action<> next) {
             m_isSlideInCompleted ? next() : m_slideUI->WaitCompleteSlideIn(next);
         }));
-        // The one card to tap may lie below the first rows, after a sort or in a large box: bring its row up.
+        // The one card to tap may lie below the first rows, as the centre does in a box that lists the unit
+        // last, while the grid does not scroll: bring its row up.
         task.Add(Weak(this, [this](Action<> next) {
             const auto found = std::ranges::find_if(m_sortedList, [this](const Ptr<CardData>& card) {
                 return !IsInvalid(card) && card->UniqId() == m_tutorialTargetId;
@@ -215,13 +216,11 @@ private:
         }));
     }
 
-    /// The one card that a tutorial lets the player tap: in the unit's, one that makes the unit stronger in
-    /// place of the card it replaces; in the idol sphere's, the centre. 0 when there is no such card.
+    /// The one card that a tutorial lets the player tap: in the unit's, the first outside the five main
+    /// places; in the idol sphere's, the centre. 0 when there is no such card.
     u64 TutorialTargetId() const {
         if (m_data.m_isTutorialDeckEdit) {
-            const Ptr<CardData> target =
-                TutorialUpgrade(m_deckList.empty() ? *MngDeckData::MainDeckData() : *m_deckList.front(),
-                                m_data.m_beforeCardData, m_sortedList);
+            const Ptr<CardData> target = TutorialDeckEditCard(m_sortedList);
             return target ? target->UniqId() : 0;
         }
         const Ptr<CardData> centre = MngDeckData::CenterCardData();
@@ -235,10 +234,9 @@ private:
         const bool isTutorial = IsTutorial();
         m_playerStatusUI->SetButtonGrayOut(isTutorial);
         m_footerUI->SetButtonGrayOutAll(isTutorial);
-        // A tutorial that finds no card to tap would otherwise leave the player no way out.
-        SetLocked(m_backButtonUI, isTutorial && m_tutorialTargetId != 0);
         for (const Ref<UIButtonEvent>& button :
-             {m_addMaxCartButtonUI, Ref<UIButtonEvent>(m_sortButtonUI), Ref<UIButtonEvent>(m_ascButtonUI)})
+             {Ref<UIButtonEvent>(m_backButtonUI), m_addMaxCartButtonUI, Ref<UIButtonEvent>(m_sortButtonUI),
+              Ref<UIButtonEvent>(m_ascButtonUI)})
             SetLocked(button, isTutorial);
         m_cardListUI->SetIsEnable(!isTutorial);
 

@@ -21,7 +21,6 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
 #include "ui/buttons/button_event.h"
-#include "ui/buttons/button_lock.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
@@ -175,13 +174,14 @@ private:
         m_footerUI->SetButtonGrayOut(FooterType::GACHA, s0 || d);
         for (const Button& each : Buttons()) {
             const Ref<UIButtonEvent>& button = this->*each.button;
-            SetLocked(button, isTutorial);
+            // A tutorial only stops the touch of what it does not point at; the look stays.
+            button->SetColliderEnabled(!isTutorial);
             if (!(m_ways.*each.way)) button->SetGrayOut(true);
         }
-        SetLocked(m_deckEditButtonUI, isTutorial && !d);
-        SetLocked(m_idolSphereButtonUI, isTutorial && !s0);
+        m_deckEditButtonUI->SetColliderEnabled(!isTutorial || d);
+        m_idolSphereButtonUI->SetColliderEnabled(!isTutorial || s0);
         m_backButtonUI->SetActive(bool(m_onBack));
-        SetLocked(m_backButtonUI, isTutorial);
+        m_backButtonUI->SetColliderEnabled(!isTutorial);
         m_deckEditButtonTapIconUI->SetActive(d);
         m_idolSphereButtonTapIconUI->SetActive(s0);
         m_cardListNewIconUI->SetActive(KelmUtils::IsNew(MngCardData::List()));

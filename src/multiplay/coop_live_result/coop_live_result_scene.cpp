@@ -13,6 +13,7 @@
 #include "core/settings/mng_server_info.h"
 #include "core/task.h"
 #include "doors/course_result_scene.h"
+#include "doors/produce_scene.h"
 #include "live_kit/hud/stamp_tasks.h"
 #include "live_kit/result/result_timer_ui.h"
 #include "live_kit/result/score_ranking_ui.h"
@@ -69,21 +70,24 @@ void CoopLiveResultDoor::SendAndLoad(CoopLiveResultSceneData data, const PtrList
     const auto stories = Protocol::Collect(recv_album_story_insert_r_once);
     const auto isAnswered = New<bool>(false);
     // The result information and the pushes of what was paid come before the reply. Whatever the reply says,
-    // the course result follows, with what has come; after a lost link that is the result as it began.
-    data.m_questResultData = result;
+    // the course result follows, with what has come. A lost link says so, and the produce top follows.
     WhenReplyOrLinkLost(
         [=]() mutable {
-            if (*isAnswered) {
-                result->Data = RecvLiveResultInfo(*info);
-                result->NewLevel = MngPlayerData::Level();
-                result->NewExp = MngPlayerData::Exp();
-                if (!cards->card_list.empty())
-                    result->CardParamList = ToWithMst<CardParamData>(cards->card_list);
-                result->CostumeExpMaxList =
-                    FindAll(ToWithMst<CostumeData>(costumes->costume_list), &CostumeData::IsMaster);
-                result->ReleaseStoryList = ToWithMst<StoryData>(stories->story_list);
+            if (!*isAnswered) {
+                // The live has faded out already: the dialog comes in front of the fade.
+                return OkDialogFrontFadeUI::OpenWithoutTitle(
+                    ToText(SYSTEM_TEXT_ID::COOP_LIVE_DISCONNECT),
+                    [] { ProduceDoor::SendAndLoad(ProduceSceneState::TOP, true, false); });
             }
-            // The live has faded out already; the result fades itself in.
+            result->Data = RecvLiveResultInfo(*info);
+            result->NewLevel = MngPlayerData::Level();
+            result->NewExp = MngPlayerData::Exp();
+            if (!cards->card_list.empty()) result->CardParamList = ToWithMst<CardParamData>(cards->card_list);
+            result->CostumeExpMaxList =
+                FindAll(ToWithMst<CostumeData>(costumes->costume_list), &CostumeData::IsMaster);
+            result->ReleaseStoryList = ToWithMst<StoryData>(stories->story_list);
+            data.m_questResultData = result;
+            // The result fades itself in.
             door.Load(std::move(data));
         },
         [isAnswered](Action<> once) {

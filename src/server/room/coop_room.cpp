@@ -45,6 +45,10 @@ DeckDataP DeckOf(const Account& account) {
     return deck;
 }
 
+bool HoldsCard(const BattleCardDataP& slot, u64 cardUniqId) {
+    return !slot.card_data.empty() && slot.card_data.front().card_uniqid == cardUniqId;
+}
+
 u32 TotalParamOf(const DeckDataP& deck) {
     u32 total = deck.main_card_data.card_id ? CardData(deck.main_card_data).TotalParam() : 0;
     for (const BattleCardDataP& slot : deck.under_card_list)
@@ -149,7 +153,15 @@ void TellChange(RoomCall& call, Seat& seat, const Notify& notify) {
 
 void RoomMainCardChange(RoomCall& call, const W::RecvRoomMainCardChange& request) {
     Seat& seat = GatheringSeat(call);
-    seat.deck.main_card_data = OwnedCard(call.MyAccount(), request.card_uniqid);
+    const CardDataP chosen = OwnedCard(call.MyAccount(), request.card_uniqid);
+    // A card of her own unit changes places with the main card, as her game has it, so that none stands
+    // twice.
+    for (BattleCardDataP& slot : seat.deck.under_card_list)
+        if (HoldsCard(slot, chosen.card_uniqid)) {
+            slot.card_data.clear();
+            if (seat.deck.main_card_data.card_uniqid != 0) slot.card_data.push_back(seat.deck.main_card_data);
+        }
+    seat.deck.main_card_data = chosen;
     TellChange(call, seat, W::RecvRoomMainCardChangeNotify{call.UserId(), seat.deck.main_card_data});
 }
 
@@ -196,6 +208,9 @@ void RoomUnderCardChange(RoomCall& call, const W::RecvRoomUnderCardChange& reque
     const Account account = call.MyAccount();
     const CardDataP& card = OwnedCard(account, request.card_uniqid);
     Require(card.card_uniqid != seat.deck.main_card_data.card_uniqid, ERROR_CARD_IN_DECK);
+    // A card from another slot leaves there the card it replaces, or nothing.
+    for (BattleCardDataP& other : slots)
+        if (&other != &slot && HoldsCard(other, card.card_uniqid)) other.card_data = slot.card_data;
     slot.card_data = {card};
     TellChange(call, seat, W::RecvRoomUnderCardChangeNotify{call.UserId(), request.slot_num, card});
 }

@@ -82,20 +82,8 @@ PtrList<CardData> MainCandidates(const IDeckData& deck, const Ptr<CardData>& bef
     });
 }
 
-Ptr<CardData> TutorialUpgrade(const IDeckData& deck, const Ptr<CardData>& before,
-                              const PtrList<CardData>& cards) {
-    const i64 beforeTotal = IsValid(before) ? i64{before->TotalParam()} : 0;
-    // What the unit's total gains when the card takes the place of `before`: one of the unit changes places.
-    const auto gain = [&](const CardData& card) {
-        return deck.Contains(card.UniqId()) ? 0 : i64{card.TotalParam()} - beforeTotal;
-    };
-    const auto offers = [&](auto isEnough) {
-        return Find(cards, [&](const Ptr<CardData>& card) {
-            return IsValid(card) && !deck.ContainsMain(card->UniqId()) && isEnough(gain(*card));
-        });
-    };
-    if (const Ptr<CardData> stronger = offers([](i64 gain) { return gain > 0; })) return stronger;
-    return offers([](i64 gain) { return gain == 0; });
+Ptr<CardData> TutorialDeckEditCard(const PtrList<CardData>& sorted) {
+    return Find(sorted, [](const Ptr<CardData>& card) { return IsValid(card) && !card->IsAnyDeckMain(); });
 }
 
 PtrList<CardData> UnderCandidates(const IDeckData& deck, const Ptr<CardData>& before,

@@ -35,15 +35,12 @@ class IDeckData;
 /// distinct.
 PtrList<CardData> MainCandidates(const IDeckData& deck, const Ptr<CardData>& before,
                                  const PtrList<CardData>& cards);
-/// The card that the unit's tutorial has the player put in place of `before`: the first of `cards` that
-/// stands in no slot of `deck` and is stronger than `before`, so that the unit's total rises. A card of the
-/// unit would only change places with `before`. Failing that, the first under card, which costs the unit
-/// nothing; null when there is none.
-Ptr<CardData> TutorialUpgrade(const IDeckData& deck, const Ptr<CardData>& before,
-                              const PtrList<CardData>& cards);
 /// The same for an under slot, `before` being the dummy card for an empty one. An empty slot takes no main
 /// card; one whose idol also stands in front takes, of the main cards, only hers.
 PtrList<CardData> UnderCandidates(const IDeckData& deck, const Ptr<CardData>& before,
                                   const PtrList<CardData>& cards);
+/// The card that the unit's tutorial lets the player tap: the first valid card of `sorted` that is not
+/// in one of the main deck's five main slots; null when there is none.
+Ptr<CardData> TutorialDeckEditCard(const PtrList<CardData>& sorted);
 
 } // namespace kelm

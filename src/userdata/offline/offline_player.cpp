@@ -170,6 +170,10 @@ LoadDataP BuildOfflinePlayer(const OfflineConfig& unresolved, PlayerProgress pro
         isVeteran ? cards.size() : std::min(cards.size(), Distinct(kinds, &CardMst::CharaId).size());
     data.main_deck_data =
         BuildDeck(PtrList<CardData>(cards.begin(), cards.begin() + dealt), config.m_centerCharaId);
+    // A new player's tutorial has her fill the empty place behind the centre from the rest of her box.
+    if (!isVeteran && config.m_tutorialFlag == TUTORIAL_FLAG::NONE &&
+        !data.main_deck_data.under_card_uniqid_list.empty())
+        data.main_deck_data.under_card_uniqid_list.front() = 0;
     const List<u64> inDeck =
         Concat(data.main_deck_data.card_uniqid_list, data.main_deck_data.under_card_uniqid_list);
     data.player_data.support_card_uniqid = data.player_data.favorite_card_uniqid = inDeck[0];

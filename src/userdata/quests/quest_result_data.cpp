@@ -2,11 +2,9 @@
 
 #include "core/random_utils.h"
 #include "master/player/player_level.h"
-#include "userdata/managers/mng_ability_data.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_deck_data.h"
-#include "userdata/managers/mng_master_skill_data.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/offline/mng_offline_config.h"
 
@@ -64,10 +62,15 @@ Ptr<QuestResultData> QuestResultData::Begin(QUEST_RESULT_TYPE type, const Ptr<ke
         Snapshot(Select(cards, [](const Ptr<CardData>& card) { return card ? card->CharaData() : nullptr; }));
     for (const Ptr<CardData>& card : cards)
         result->OldCostumeList.push_back(card ? Snapshot(card->CostumeList()) : PtrList<CostumeData>(4));
-    // Whole, since a costume that reaches its top grants an ability or master skill that no card of the
-    // deck need carry.
-    result->OldAbilityList = Snapshot(MngAbilityData::List());
-    result->OldMasterSkillList = Snapshot(MngMasterSkillData::List());
+    PtrList<AbilityData> abilities;
+    PtrList<MasterSkillData> masterSkills;
+    for (const Ptr<CardData>& card : NotNull(cards)) {
+        for (const Ptr<AbilityData>& ability : NotNull(card->AbilityList())) abilities.push_back(ability);
+        for (const Ptr<MasterSkillData>& skill : NotNull(card->MasterSkillList()))
+            masterSkills.push_back(skill);
+    }
+    result->OldAbilityList = Snapshot(abilities);
+    result->OldMasterSkillList = Snapshot(masterSkills);
     return result;
 }
 
