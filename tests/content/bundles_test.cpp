@@ -152,6 +152,9 @@ TEST_F(BundlesTest, AHostileOrDamagedListEndsInTheDialog) {
         RunUntil([&] { return dialogCount == 1; });
         EXPECT_FALSE(AssetBundleAccesor::IsCreated());
     }
+    // Each failure above was tried afresh by the next caller; so is a good list.
+    served[folder + "AssetBundleList.json"].Body = Packed(JsonAssetBundleSettingLineData{rows});
+    EXPECT_TRUE(Succeeds([](Action<> done, Action<> failed) { LoadingManager::CallOrAdd(done, failed); }));
 }
 
 TEST_F(BundlesTest, OfflineLoadsFromTheBuiltContentAndUnloadsByGroup) {

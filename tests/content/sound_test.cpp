@@ -389,6 +389,16 @@ TEST_F(SoundTest, AScreensSongsKeepTheMarksTheyWereMadeWith) {
     nothing.Download(1, [&] { ++calls; });
     MusicDownloader(after).SafeDownload(1, [&] { ++calls; });
     EXPECT_EQ(calls, 1) << "only the song that is there, at once";
+
+    // A song whose music the tables lack has nothing to download: asked and answered, it is still not there.
+    ContentEvents::ConfirmationAsked +=
+        Weak(this, [](const string&, const string&, const Action<>& ok) { ok(); });
+    MusicDownloader unlisted(songs);
+    unlisted.Download(2, [&] { ++calls; });
+    Frame::Step(1, false);
+    EXPECT_EQ(calls, 1) << "no success for a song without its music";
+    EXPECT_FALSE(unlisted.IsDownloaded(2));
+    EXPECT_EQ(notFoundCount, 1) << "the download error dialog";
     MusicTable::LoadFromCsv("");
 }
 

@@ -216,6 +216,20 @@ TEST_F(IdolTest, ChangesClothesAndKeepsHerAccessory) {
     EXPECT_FALSE(bow);
 }
 
+TEST_F(IdolTest, AnAccessoryLoadedWhileHerCostumeIsChangedGoesOnTheNewModel) {
+    CreateForMenu(Parameter(1));
+    const auto creator = manager->GetCreator();
+    Calls dressed, worn;
+    creator->ChangeCostume(CharaCostumeModelTable::List()[1]->ModelId, dressed);
+    creator->ChangeHeadAccessory(HeadAccessoryModelTable::First()->ModelId, worn);
+    ASSERT_TRUE(dressed.Await());
+    ASSERT_TRUE(worn.Await());
+    StepFrames(10);
+    const auto bow = Idol()->FindDeep("bow__BodyHead");
+    ASSERT_TRUE(bow) << "lost with the model it was loaded for";
+    EXPECT_EQ(bow->GetParent(), Idol()->GetBone(Bone::Head));
+}
+
 TEST_F(IdolTest, MenusDressHerByCostumeTypeAndFindHerBySlot) {
     CreateForMenu(Parameter(1));
     const auto creator = manager->GetCreator();

@@ -300,6 +300,24 @@ TEST_F(Link, ALinkLostWhileSomebodyWaitsOnItShowsTheDialogOnce) {
     EXPECT_EQ(std::ranges::count(heard, "lost"), 1);
 }
 
+// Whoever hears of the lost link finds it at rest, and may open it again at once.
+TEST_F(Link, ALostLinkIsAtRestWhenItsListenerHearsOfIt) {
+    answer = R"({"result":0})";
+    Open();
+    bool isAccepted = false;
+    mOnDisconnect = [&] {
+        EXPECT_FALSE(IsConnect() || IsSending());
+        Connect(server.HostAndPort(), [&] { isAccepted = true; });
+    };
+    answer = "";
+    send_room_leave();
+    Update(5.1f);
+    answer = R"({"result":0})";
+    ASSERT_TRUE(Pump([&] { return isAccepted; }));
+    EXPECT_TRUE(IsConnect());
+    mOnDisconnect = {};
+}
+
 TEST_F(Link, BadFramesAreReportedAndNothingIsRaisedTwice) {
     Open();
     test::LogCapture log;

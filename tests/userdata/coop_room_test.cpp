@@ -164,6 +164,14 @@ TEST(CoopLive, PaysTheRewardsOfItsGroupInTableOrder) {
     EXPECT_TRUE(rewards[1]->IsCurrency(CURRENCY_TYPE::FREE));
     EXPECT_EQ(std::tuple(rewards[1]->Amount(), rewards[1]->IsPositionFix()), std::tuple(50u, false));
     EXPECT_TRUE(RewardList(*CoopLiveTable::List()[1]).empty());
+
+    // Kept from the first call, also the empty one, while the row lives; a row of a new load makes its own.
+    CoopLiveRewardTable::LoadFromCsv("7,ITEM,6,1,0\n9,ITEM,6,1,0");
+    EXPECT_EQ(RewardList(*CoopLiveTable::First())[0], rewards[0]);
+    EXPECT_TRUE(RewardList(*CoopLiveTable::List()[1]).empty());
+    CoopLiveTable::LoadFromCsv("1,,,,,,7");
+    ASSERT_EQ(RewardList(*CoopLiveTable::First()).size(), 1u);
+    EXPECT_EQ(RewardList(*CoopLiveTable::First())[0]->RewardId(), 6u);
 }
 
 TEST(MultiplayCheckStatus, TheBattlePageClosesWithAllThreeModes) {

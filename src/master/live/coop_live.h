@@ -12,6 +12,8 @@
 
 namespace kelm {
 
+class RewardData;
+
 KELM_TABLE(CoopLiveReward, "coop_live_reward", (u32, RewardTableId), (REWARD_TYPE, RewardType),
            (string, RewardId), (u32, RewardAmount), (u32, PositionFixFlag));
 
@@ -32,6 +34,9 @@ struct CoopLiveMst {
     Ptr<kelm::UnitMst> UnitMst() const;
     u32 StageModelId() const;
     List<Ptr<CoopLiveRewardMst>> RewardMstList() const;
+
+    /// What `RewardList` made of the rows above on its first call for this row, kept while the row lives.
+    mutable optional<List<Ptr<RewardData>>> m_rewardList;
 };
 
 struct CoopLiveTable : MasterTable<CoopLiveMst> {

@@ -14,10 +14,6 @@ namespace {
 
 using Parameter = IdolModelCreateParameter;
 
-/// Releases under way, of all managers: counted, so that one that ends while another runs leaves
-/// `IsUnloading` true.
-int g_releases = 0;
-
 void WaitOneFrame(Action<> next) {
     FrameWaitUtils::CallWaitForEndOfFrame(std::move(next));
 }
@@ -246,10 +242,10 @@ void IdolModelManager::UnloadAssetBundle(Action<> onCompleted) {
     }
     task.Add("motions and shadow", Keep(this, [this](Action<> next) { m_unloader.Unload(next); }));
     task.Add(WaitOneFrame);
-    ++g_releases;
+    m_isUnloading = true;
     task.Play("release the idols' bundles", [onCompleted] {
         Guarded("after releasing the idols' bundles", onCompleted);
-        g_releases = std::max(g_releases - 1, 0);
+        m_isUnloading = false;
     });
 }
 
@@ -262,11 +258,11 @@ void IdolModelManager::Dispose(Action<> onDispose, Action<> onCompleted) {
 }
 
 bool IdolModelManager::IsUnloading() {
-    return g_releases > 0;
+    return m_isUnloading;
 }
 
 void IdolModelManager::Clear() {
-    g_releases = 0;
+    m_isUnloading = false;
 }
 
 } // namespace kelm

@@ -79,7 +79,7 @@ public:
     void UnloadAssetBundle(Action<> onCompleted);
     /// Releases the bundles, destroys the manager's object, runs `onDispose`, and completes a frame later.
     void Dispose(Action<> onDispose, Action<> onCompleted);
-    /// Whether any manager is releasing bundles.
+    /// Whether a manager is releasing bundles. One flag for all managers: the first release to end clears it.
     static bool IsUnloading();
     /// For the return to the title.
     static void Clear();
@@ -101,6 +101,7 @@ private:
     Ptr<SceneObject> m_shadowTemplate; ///< Kept outside the scene, where it stays switched off.
     Ptr<AnimationList> m_animationList;
     AssetBundleUnloader m_unloader;
+    static inline bool m_isUnloading = false;
 };
 
 } // namespace kelm

@@ -91,9 +91,8 @@ private:
         m_difficultyLabelUI->SetText(fmt::to_string(live->Level()));
         m_staminaLabelUI->SetText(fmt::to_string(live->UseStamina()));
         m_rivalTrendUI->SetDisp(live->Mst());
-        m_rewardListUI->ClearAndCreate(live->Mst()
-                                           ? OrderByTypeAndId(ToRewardList(live->Mst()->RewardMstList()))
-                                           : PtrList<RewardData>{});
+        m_rewardListUI->ClearAndCreate(live->Mst() ? OrderByTypeAndId(RewardList(*live->Mst()))
+                                                   : PtrList<RewardData>{});
     }
 
     Ref<Label> m_nameLabelUI, m_difficultyLabelUI, m_staminaLabelUI;

@@ -8,10 +8,11 @@
 
 namespace kelm {
 
-/// What clearing a co-op live pays, in the order of its reward group; empty for a group without rows. The
-/// reward records sit above the master rows, so the list is made here rather than kept on the row.
-inline PtrList<RewardData> RewardList(const CoopLiveMst& live) {
-    return ToRewardList(live.RewardMstList());
+/// What clearing a co-op live pays, in the order of its reward group; empty for a group without rows. Made on
+/// the first call and kept on the row, also when empty: a reload of the reward rows does not change it.
+inline const PtrList<RewardData>& RewardList(const CoopLiveMst& live) {
+    if (!live.m_rewardList) live.m_rewardList = ToRewardList(live.RewardMstList());
+    return *live.m_rewardList;
 }
 
 /// A co-op live on offer. Without a row its values are 0 or empty.
