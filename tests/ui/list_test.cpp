@@ -244,6 +244,28 @@ TEST_F(ListTest, TheBoundsSizeTheWholeListAndGiveTheViewItsBar) {
     }
 }
 
+TEST_F(ListTest, TheBarAddedToAListWithoutOneNeitherHidesTheRowsNorStopsTheirDrags) {
+    // Two rows fit in the view, ten do not. Behind the rows, the view's own collider takes the finger.
+    for (const int rows : {2, 10}) {
+        Show(
+            fmt::format(R"(<Panel name="view" size="400 600" ScrollView.movement="Vertical" verticalBar="none"
+                                   Collider.size="400 600">
+              <WrapContent name="wrap" itemSize="120" minIndex="{}" maxIndex="0" with="UIScrollBounds" Widget.size="400 0">
+                <Sprite name="row" size="380 20" y="-40"/>
+              </WrapContent>
+            </Panel>)",
+                        1 - rows));
+        Get<UIScrollBounds>("wrap")->CalcSize();
+        Get<ScrollView>("view")->ResetPosition();
+        StepFrames(2);
+        EXPECT_EQ(Get<Widget>("row")->FinalAlpha(), 1) << rows;
+        const float before = Get<Transform>("wrap")->GetGlobalPosition().y;
+        Drag({0, -100}, {0, 100});
+        // The rows follow the finger; a bar taking the drag would jump them to the finger's place along it.
+        EXPECT_NEAR(Get<Transform>("wrap")->GetGlobalPosition().y - before, rows == 10 ? 200 : 0, 1) << rows;
+    }
+}
+
 TEST_F(ListTest, AListWithoutBoundsOnItsWrapContentFailsToBuildAndSaysWhy) {
     Show(R"(<Object name="strip" with="StripHolder" strip.count="4">
               <Panel name="view" size="400 720" ScrollView.movement="Vertical" verticalBar="none">
