@@ -1,4 +1,5 @@
 #include "platform/widgets/slider.h"
+#include "support/checks.h"
 #include "ui/kit_test.h"
 #include "ui/lists/multiline_scroll.h"
 #include "ui/number_list.h"
@@ -285,6 +286,21 @@ TEST_F(ListTest, AListWithoutBoundsOnItsWrapContentFailsToBuildAndSaysWhy) {
     EXPECT_FALSE(completed);
     EXPECT_FALSE(EndlessScrollUI::IsCreating());
     EXPECT_EQ(Get<WrapContent>("wrap")->ChildCount(), 0) << "no row was built";
+}
+
+TEST_F(ListTest, AListWhoseSizingFailsLeavesTapsAlone) {
+    Show(R"(<Object name="strip" with="StripHolder" strip.count="4">
+              <Panel name="view" size="400 720" ScrollView.movement="Vertical" verticalBar="none">
+                <WrapContent name="wrap" itemSize="120" with="UIScrollBounds"/>
+                <Widget name="ScrollItem" size="380 110"/>
+              </Panel>
+            </Object>)");
+    // A view without a panel has no clip to size the list by.
+    Get<Panel>("view")->DestroyComponentImmediate();
+    const Ref<StripHolder> holder = Get<StripHolder>("strip");
+    holder->strip.SetDefaultSceneObject(holder->GetSceneObject());
+    EXPECT_TRUE(test::ThrownKind([&] { holder->strip.Create(3, {}, {}, {}); }));
+    EXPECT_FALSE(EndlessScrollUI::IsCreating()) << "every tap would be refused";
 }
 
 // Every list of the game is one of the kit's two pieces, whose build sizes the bounds on its wrap content.
