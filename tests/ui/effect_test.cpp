@@ -124,6 +124,15 @@ TEST_F(EffectTest, ASecondShakeCompletesTheFirstAndEndsWhereThatBegan) {
     EXPECT_EQ(shake->GetLocalPositionX(), 5);
 }
 
+TEST_F(EffectTest, AFadingLoopOnAnObjectWithoutAWidgetLeavesItAlone) {
+    UILoopAlpha::Play();
+    UILoopAlphaQuick::Play();
+    UIScreenTouch::Play();
+    // The fixture fails on any error logged, as a throw from an update is.
+    Show(R"(<Object name="plain" with="UILoopAlpha UILoopAlphaQuick UIScreenTouch"/>)");
+    StepSeconds(0.25f);
+}
+
 TEST_F(EffectTest, AnimationsReportTheirEndOnceAndATapSkipsThem) {
     AddAsset(
         "pop.controller",
@@ -146,6 +155,20 @@ TEST_F(EffectTest, AnimationsReportTheirEndOnceAndATapSkipsThem) {
     EXPECT_EQ(NameAt({0, 0}), "");
     StepSeconds(2);
     EXPECT_THAT(m_heard, ElementsAre("skipped"));
+}
+
+TEST_F(EffectTest, AnAnimationOutsideItsRootCallsBackAtEachEnd) {
+    AddAsset("pop.controller", R"(<State name="pop"><Track x="0: 0, 1: 100"/><Event value="END"/></State>)");
+    Show(
+        R"(<Object name="box"/><Animator name="animation" controller="pop.controller" with="AnimeEventHandler" root="box"/>)");
+    const Ref<AnimeEventHandler> handler = Get<AnimeEventHandler>("animation");
+    handler->Play(Note("ended"));
+    EXPECT_TRUE(Get<Transform>("box")->IsActiveSelf());
+    handler->OnTrigger(AnimationTag::END);
+    handler->Stop();
+    EXPECT_THAT(m_heard, ElementsAre("ended", "ended"));
+    EXPECT_FALSE(Get<Transform>("box")->IsActiveSelf());
+    EXPECT_FALSE(handler->IsPlaying());
 }
 
 TEST_F(EffectTest, AnAwakeningPlaysOnWithoutItsSilhouette) {

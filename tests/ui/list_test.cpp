@@ -1,4 +1,5 @@
 #include "platform/widgets/slider.h"
+#include "support/checks.h"
 #include "ui/kit_test.h"
 #include "ui/lists/multiline_scroll.h"
 #include "ui/number_list.h"
@@ -244,6 +245,28 @@ TEST_F(ListTest, TheBoundsSizeTheWholeListAndGiveTheViewItsBar) {
     }
 }
 
+TEST_F(ListTest, TheBarAddedToAListWithoutOneNeitherHidesTheRowsNorStopsTheirDrags) {
+    // Two rows fit in the view, ten do not. Behind the rows, the view's own collider takes the finger.
+    for (const int rows : {2, 10}) {
+        Show(
+            fmt::format(R"(<Panel name="view" size="400 600" ScrollView.movement="Vertical" verticalBar="none"
+                                   Collider.size="400 600">
+              <WrapContent name="wrap" itemSize="120" minIndex="{}" maxIndex="0" with="UIScrollBounds" Widget.size="400 0">
+                <Sprite name="row" size="380 20" y="-40"/>
+              </WrapContent>
+            </Panel>)",
+                        1 - rows));
+        Get<UIScrollBounds>("wrap")->CalcSize();
+        Get<ScrollView>("view")->ResetPosition();
+        StepFrames(2);
+        EXPECT_EQ(Get<Widget>("row")->FinalAlpha(), 1) << rows;
+        const float before = Get<Transform>("wrap")->GetGlobalPosition().y;
+        Drag({0, -100}, {0, 100});
+        // The rows follow the finger; a bar taking the drag would jump them to the finger's place along it.
+        EXPECT_NEAR(Get<Transform>("wrap")->GetGlobalPosition().y - before, rows == 10 ? 200 : 0, 1) << rows;
+    }
+}
+
 TEST_F(ListTest, AListWithoutBoundsOnItsWrapContentFailsToBuildAndSaysWhy) {
     Show(R"(<Object name="strip" with="StripHolder" strip.count="4">
               <Panel name="view" size="400 720" ScrollView.movement="Vertical" verticalBar="none">
@@ -263,6 +286,21 @@ TEST_F(ListTest, AListWithoutBoundsOnItsWrapContentFailsToBuildAndSaysWhy) {
     EXPECT_FALSE(completed);
     EXPECT_FALSE(EndlessScrollUI::IsCreating());
     EXPECT_EQ(Get<WrapContent>("wrap")->ChildCount(), 0) << "no row was built";
+}
+
+TEST_F(ListTest, AListWhoseSizingFailsLeavesTapsAlone) {
+    Show(R"(<Object name="strip" with="StripHolder" strip.count="4">
+              <Panel name="view" size="400 720" ScrollView.movement="Vertical" verticalBar="none">
+                <WrapContent name="wrap" itemSize="120" with="UIScrollBounds"/>
+                <Widget name="ScrollItem" size="380 110"/>
+              </Panel>
+            </Object>)");
+    // A view without a panel has no clip to size the list by.
+    Get<Panel>("view")->DestroyComponentImmediate();
+    const Ref<StripHolder> holder = Get<StripHolder>("strip");
+    holder->strip.SetDefaultSceneObject(holder->GetSceneObject());
+    EXPECT_TRUE(test::ThrownKind([&] { holder->strip.Create(3, {}, {}, {}); }));
+    EXPECT_FALSE(EndlessScrollUI::IsCreating()) << "every tap would be refused";
 }
 
 // Every list of the game is one of the kit's two pieces, whose build sizes the bounds on its wrap content.

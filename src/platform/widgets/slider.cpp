@@ -55,9 +55,20 @@ void Slider::OnPress(bool isDown) {
     OnDragFinished();
 }
 
+void ScrollBar::OnCreate() {
+    if (GetComponent<Graphic>()) return Slider::OnCreate();
+    Refresh();
+}
+
 void ScrollBar::Show(float value, float shownFraction) {
     m_barSize = std::clamp(shownFraction, MIN_BAR_SIZE, 1.f);
-    SetAlpha(m_barSize < 1 ? 1 : 0);
+    // The background's alpha carries to the foreground, its child; without one, only the foreground is
+    // hidden.
+    const float alpha = m_barSize < 1 ? 1 : 0;
+    if (const Ref<Graphic> background = GetComponent<Graphic>())
+        background->SetAlpha(alpha);
+    else if (const Ref<Widget> foreground = Foreground())
+        foreground->SetAlpha(alpha);
     SetValueWithoutCallback(value);
 }
 

@@ -61,13 +61,16 @@ protected:
     virtual float ValueAt(float fraction) const { return fraction; }
 };
 
-/// A slider whose foreground, a child, stands for the part of a scroll view's content that is shown.
+/// A slider whose foreground, a child, stands for the part of a scroll view's content that is shown. Its
+/// background is the graphic on its object; a bar put on a plain widget, such as a list's content, has none,
+/// so it neither draws nor takes touches there.
 class ScrollBar : public Slider {
 public:
     /// Raises no event. The bar is transparent while all the content is shown.
     void Show(float value, float shownFraction);
 
 protected:
+    void OnCreate() override;
     void Refresh() override;
     float ValueAt(float fraction) const override;
 

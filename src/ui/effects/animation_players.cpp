@@ -67,14 +67,19 @@ void AnimeEventHandler::Stop() {
 
 void AnimeEventHandler::Replay() {
     Stop();
+    GetSceneObject()->SetActive(false);
+    GetSceneObject()->SetActive(true);
+    Stop();
     Play();
 }
 
-// The callback comes last, so that it may play the animation again.
+// The callback stays, so that each end, a skip after the last cue among them, calls it again.
 void AnimeEventHandler::OnComplete() {
-    m_isPlaying = false;
+    const Action<> completed = m_onCompleted;
+    completed();
+    GetComponent<Animator>()->Stop();
     Root()->SetActive(false);
-    m_onCompleted.Take()();
+    m_isPlaying = false;
 }
 
 void AnimeEventHandler::OnTrigger(AnimationTag tag) {

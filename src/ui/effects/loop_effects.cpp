@@ -29,8 +29,13 @@ KELM_COMPONENT(CircleUI)
 KELM_COMPONENT(UIBackground)
 KELM_COMPONENT(UIBackgroundCircle)
 
+const Ref<Widget>& LoopEffect::UIWidget() {
+    if (!std::exchange(m_isWidgetFound, true)) m_uiWidget = GetComponent<Widget>();
+    return m_uiWidget;
+}
+
 void LoopEffect::SetWidgetAlpha(float alpha) {
-    GetComponent<Widget>()->SetAlpha(alpha);
+    if (const Ref<Widget>& widget = UIWidget()) widget->SetAlpha(alpha);
 }
 
 void UILoopAlpha::Play() {
@@ -51,7 +56,7 @@ void UILoopAlphaQuick::Play() {
     if (StartOnce(m_isPlaying)) Endless(Into(m_value), 0.5f, 0, 1);
 }
 void UILoopAlphaQuick::OnCreate() {
-    m_defaultAlpha = GetComponent<Widget>()->Alpha();
+    if (const Ref<Widget>& widget = UIWidget()) m_defaultAlpha = widget->Alpha();
 }
 void UILoopAlphaQuick::Apply() {
     SetWidgetAlpha(std::max(0.f, m_value - (1 - m_defaultAlpha)));
@@ -177,7 +182,7 @@ void UITapIconAnim::OnCreate() {
     m_baseUI = GetComponent<Widget>();
 }
 void UITapIconAnim::OnUpdate() {
-    m_baseUI->SetAlpha(m_value);
+    if (m_baseUI) m_baseUI->SetAlpha(m_value);
 }
 
 void CircleUI::OnCreate() {

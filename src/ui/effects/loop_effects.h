@@ -19,10 +19,15 @@ class Widget;
 class LoopEffect : public CachableBehaviour {
 protected:
     virtual void Apply() = 0;
+    /// The widget on its object, looked up once; null on an object without one.
+    const Ref<Widget>& UIWidget();
     void SetWidgetAlpha(float alpha);
 
 private:
     void OnUpdate() override { Apply(); }
+
+    Ref<Widget> m_uiWidget;
+    bool m_isWidgetFound = false;
 };
 
 /// Applies it after every update, so that it wins over one that places the object.

@@ -155,9 +155,8 @@ void EndlessScrollUI::ResetPosition() {
     Init();
     ResetClip();
     ResetName();
-    GetWrapContent()->ClearChildren(); // so that the move fills no row, and the sort each row once
-    GetScrollView()->ResetPosition();
     GetWrapContent()->SortByName();
+    GetScrollView()->ResetPosition();
     ResetCurrentMomentum();
 }
 
@@ -197,8 +196,8 @@ void EndlessScrollUI::SetEnabled(bool enabled) {
     Init();
     const Ref<ScrollView> view = GetScrollView();
     view->SetEnabled(enabled);
-    if (enabled) return view->UpdateScrollBars();
-    if (const Ref<ScrollBar> bar = view->GetScrollBar()) bar->SetAlpha(0);
+    // The bar comes back with the next move.
+    if (const Ref<ScrollBar> bar = view->GetScrollBar(); bar && !enabled) bar->SetAlpha(0);
 }
 
 } // namespace kelm
