@@ -30,7 +30,7 @@ string_view ToLowerCamel(FUNCTIONS value) {
     return NamesOf(value).LowerCamel;
 }
 
-string ToComment(FUNCTIONS value) {
+string_view ToComment(FUNCTIONS value) {
     return Protocol::Catalogue().ToComment(static_cast<i32>(value));
 }
 

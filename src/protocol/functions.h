@@ -450,7 +450,7 @@ string_view ToUpperCamel(FUNCTIONS value);
 /// "pingR"
 string_view ToLowerCamel(FUNCTIONS value);
 /// "[応答]定期通信"
-string ToComment(FUNCTIONS value);
+string_view ToComment(FUNCTIONS value);
 } // namespace FunctionsParseExtensions
 
 /// An id's kind, judged by its name alone, and its log label.

@@ -219,6 +219,9 @@ TEST(Messages, EveryFunctionsMemberNamesTheMessageOfItsId) {
     EXPECT_EQ(ToLower(FUNCTIONS::ERROR_NOTIFY), "error_notify");
     EXPECT_EQ(ToComment(FUNCTIONS::QUEST_RECEIVE_R), "[応答]クエストチェック");
     EXPECT_EQ(ToComment(FUNCTIONS::ADD_COSTUME_R), ToComment(FUNCTIONS::COSTUME_INSERT_R));
+    // The comment is the catalogue's own text, not a copy made on each call.
+    EXPECT_EQ(static_cast<const void*>(ToComment(FUNCTIONS::PING_R).data()),
+              static_cast<const void*>(Protocol::Catalogue().ToComment(i32(FUNCTIONS::PING_R)).data()));
     for (const auto unknown : {FUNCTIONS(0), FUNCTIONS(12345)}) {
         EXPECT_EQ(ToUpper(unknown), "");
         EXPECT_EQ(ToLower(unknown), "");

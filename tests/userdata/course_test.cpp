@@ -132,6 +132,26 @@ TEST_F(Course, AMadeUpResultFillsTheCostumeBarFromTheFirstCardOwnedNotTheCentre)
     EXPECT_THAT(SelectId(result->CostumeExpMaxList), ElementsAre(7));
 }
 
+TEST_F(Course, AMadeUpResultRewindsTheDeckToFixedValues) {
+    // Ann leads, Bea follows, and three positions are empty.
+    const Ptr<CardData> ann = MngDeckData::CenterCardData();
+    ann->Data().level = 258;
+    ann->Data().dear = 300 + ann->DearMax() / 5;
+
+    const auto result = QuestResultData::CreateDummy(QUEST_RESULT_TYPE::MAIN_STORY, false, 0, 0);
+    EXPECT_EQ(result->OldLevel, 1u);
+    EXPECT_EQ(result->NewLevel, 5u);
+    EXPECT_EQ(result->OldExp, 50u);
+    EXPECT_EQ(result->NewExp, 450u);
+    // Level 257 and affection 300 keep their low 8 bits.
+    ASSERT_TRUE(result->OldCardList[0]);
+    EXPECT_EQ(result->OldCardList[0]->Data().level, 1);
+    EXPECT_EQ(result->OldCardList[0]->Data().dear, 44u);
+    ASSERT_EQ(result->CardParamList.size(), 5u);
+    EXPECT_TRUE(result->CardParamList[0] && result->CardParamList[1]);
+    EXPECT_FALSE(result->CardParamList[2] || result->CardParamList[3] || result->CardParamList[4]);
+}
+
 TEST_F(Course, OfflineEachLiveIsPlayedOnceAndStaminaStopsAtZero) {
     ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
     MngPlayerData::Data().stamina_recovery_time = 0;

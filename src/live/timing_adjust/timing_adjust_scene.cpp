@@ -66,12 +66,9 @@ private:
             m_correctValue = value;
             m_state.SetValueIfNotEqual(State::RESULT);
         });
-        // Carrying on reopens the start dialog, even from the start dialog itself: the pause stopped its
-        // sample, and a dialog left as it was would flash the beats in silence.
         m_pauseDialogUI->mReleasedNoButtonUI = Weak(this, [this] {
             m_isPause.SetValueIfNotEqual(false);
-            m_state.Value() == State::READY ? OnChangedState(false)
-                                            : m_state.SetValueIfNotEqual(State::READY);
+            m_state.SetValueIfNotEqual(State::READY);
         });
         m_pauseDialogUI->mReleasedYesButtonUI = leave;
         m_resultDialogUI->mReleasedRetryButtonUI =

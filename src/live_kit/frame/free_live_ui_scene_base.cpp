@@ -29,7 +29,7 @@ void FreeLiveUISceneBase::InitAppeals() {
     m_appealButtonUIList->SetDisp(m_apData);
 
     m_spAppealButtonUI->OnReleased = Weak(this, [this] { RequestLiveAppeal(*m_spAppealData); });
-    m_spAppealButtonUI->SetEnable(false);
+    m_spAppealButtonUI->SetEnable(true);
     m_spAppealButtonUI->Show(bool(m_spAppealData));
 
     m_isAppeal.mChanged = Weak(this, &FreeLiveUISceneBase::OnChangedAppeal);
@@ -50,7 +50,6 @@ void FreeLiveUISceneBase::InitDisplay(FreeLiveUiType type) {
     m_invisiblePauseButtonUI->mReleased = Weak(this, &FreeLiveUISceneBase::OpenPauseDialog);
     m_pauseFilterUI->mReleased = Weak(this, &FreeLiveUISceneBase::OnReleasedPauseFilter);
     m_pauseFilterUI->mReleasedForSound.Set([] { SeTypeExt::Play(SeType::LIVE_DECISION_01); });
-    EnablePauseAreas(false);
 }
 
 /// The first tap only stops the picture, and the second brings the dialog.
@@ -79,11 +78,6 @@ void FreeLiveUISceneBase::RandomRequestAppeal(float spAppealRate) {
     } else {
         m_appealButtonUIList->RandomClickButton(*m_dice);
     }
-}
-
-void FreeLiveUISceneBase::OnStartLive() {
-    m_spAppealButtonUI->SetEnable(true);
-    EnablePauseAreas(true);
 }
 
 void FreeLiveUISceneBase::OnEndLive() {

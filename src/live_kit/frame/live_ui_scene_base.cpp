@@ -36,7 +36,7 @@ void LiveUISceneBase::DoLoadContent(Action<> onCompleted) {
     m_pauseDialogUI->SetText({song.Music->MusicName, ToText(SYSTEM_TEXT_ID::LIVE_PAUSE_NOTE_OF_CAUTION)});
     m_retireDialogUI->SetText({ToText(song.RetireNote)});
     m_appealButtonUIList->SetGrayOutAll(true);
-    m_pauseButtonUI->SetGrayOut(true);
+    m_pauseButtonUI->SetGrayOut(!CanPause());
 
     m_callManager->Load(*song.Music, Weak(this, [this, onCompleted] {
         m_isInitialized = true;

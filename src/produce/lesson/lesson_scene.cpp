@@ -116,13 +116,11 @@ class LessonScene : public MenuSceneBase {
     void Begin() {
         PlayBgm();
         FadeManager::FadeIn();
+        OnChangedSelectedTimeScaleType();
         SingleTask task;
         // The start animation follows the fade-in that ends the load: under the fade it would not be seen.
         if (m_data.m_isStart) task.Add("start", Weak(this, &LessonScene::PlayStartAnimation));
-        task.Add("policy", Weak(this, [this](Action<> next) {
-                     SetTimeScale(true);
-                     ChoosePolicy(next);
-                 }));
+        task.Add("policy", Weak(this, &LessonScene::ChoosePolicy));
         // A developer's start of the scene waits after the policy, unless the automatic tester plays it.
         task.Play("LessonScene.Begin", Weak(this, [this] {
                       if (m_data.m_isDirect && !KelmTester::IsProduce()) return;

@@ -1,7 +1,8 @@
 #include "userdata/quests/quest_result_data.h"
 
 #include "core/random_utils.h"
-#include "master/player/player_level.h"
+#include "master/cards/card_level.h"
+#include "userdata/managers/mng_ability_data.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_deck_data.h"
@@ -22,14 +23,14 @@ u32 Lower(u32 value, u32 by) {
     return value - std::min(value, by);
 }
 
-/// Sets the snapshots back a little, so that every result screen has some growth to show. Level and
-/// affection keep their whole values (a cut to 8 bits would turn affection 300 into 44).
+/// Sets the snapshots back a little, so that every result screen has some growth to show. The level and the
+/// affection before are kept to their low 8 bits.
 void RewindSnapshots(QuestResultData& result) {
     for (const Ptr<CardData>& card : NotNull(result.OldCardList)) {
         CardDataP& old = card->Data();
-        old.level = static_cast<u16>(std::max(1, old.level - 1));
+        old.level = static_cast<u8>(std::max(1, old.level - 1));
         old.exp = CardLevelTable::GetExp(card->GrowthTableId(), old.level);
-        old.dear = Lower(old.dear, card->DearMax() / 5);
+        old.dear = static_cast<u8>(Lower(old.dear, card->DearMax() / 5));
         card->UpdateCardLevelMst();
     }
     for (const Ptr<CharaData>& chara : NotNull(result.OldCharaList))
@@ -39,9 +40,7 @@ void RewindSnapshots(QuestResultData& result) {
     result.OldLevel = 1;
     result.NewLevel = 5;
     result.OldExp = 50;
-    // Inside level 5 of the level table, which the experience bar is drawn from; a fixed 450 may lie below
-    // it.
-    result.NewExp = PlayerLevelTable::GetExp(result.NewLevel) + 50;
+    result.NewExp = 450;
 }
 
 } // namespace
@@ -86,9 +85,9 @@ Ptr<QuestResultData> QuestResultData::CreateDummy(QUEST_RESULT_TYPE type, bool i
         result->Data.item_list.push_back({ElementAtRandom(ItemTable::IdList()), 0});
     for (int i = 0; i < cardCount; ++i)
         result->Data.card_list.push_back({CreateDummyCardDataP(i), RandomUtils::Flag()});
-    // An empty position of the deck has no values to show.
-    for (const Ptr<CardData>& card : deck->CardListWithoutNull())
-        result->CardParamList.push_back(New<CardParamData>(ToCardParamDataP(*card)));
+    // One entry per position of the deck; an empty position has none.
+    for (const Ptr<CardData>& card : deck->CardList())
+        result->CardParamList.push_back(card ? New<CardParamData>(ToCardParamDataP(*card)) : nullptr);
     if (!MngCardData::List().empty())
         result->CostumeExpMaxList =
             NotNull(PtrList<CostumeData>{MngCardData::List().front()->CostumeBodyData()});
