@@ -234,9 +234,10 @@ private:
         const bool isTutorial = IsTutorial();
         m_playerStatusUI->SetButtonGrayOut(isTutorial);
         m_footerUI->SetButtonGrayOutAll(isTutorial);
+        // A tutorial that finds no card to tap would otherwise leave the player no way out.
+        SetLocked(m_backButtonUI, isTutorial && m_tutorialTargetId != 0);
         for (const Ref<UIButtonEvent>& button :
-             {Ref<UIButtonEvent>(m_backButtonUI), m_addMaxCartButtonUI, Ref<UIButtonEvent>(m_sortButtonUI),
-              Ref<UIButtonEvent>(m_ascButtonUI)})
+             {m_addMaxCartButtonUI, Ref<UIButtonEvent>(m_sortButtonUI), Ref<UIButtonEvent>(m_ascButtonUI)})
             SetLocked(button, isTutorial);
         m_cardListUI->SetIsEnable(!isTutorial);
 
