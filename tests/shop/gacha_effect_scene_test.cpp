@@ -1,6 +1,7 @@
 #include "app/frame_test.h"
 #include "core/kelm_utils.h"
 #include "doors/gacha_effect_scene.h"
+#include "shop/gacha_effect/gacha_effect_scene.h"
 #include "userdata/shop/gacha_data.h"
 
 namespace kelm::gacha_effect {
@@ -12,7 +13,8 @@ protected:
     GachaEffectSceneTest() {
         KelmUtils::SetIsStartedFromTitle(true);
         AddAsset("Scenes/GachaEffectScene.xml", R"(<Layout namespace="gacha_effect">
-  <Canvas name="GachaEffectScene" with="GachaEffectScene" receiver="animator">
+  <Canvas name="GachaEffectScene" with="GachaEffectScene" receiver="animator"
+          appearCardNorRSeDelay="0.25" appearCardSRSeDelay="0.5">
     <Widget name="animatorRoot">
       <Animator name="animator" with="ResultReceiver">
         <Widget name="stageBgUI" with="StageBgUI"/>
@@ -39,6 +41,29 @@ TEST_F(GachaEffectSceneTest, ADrawThatBroughtNothingEndsAtOnce) {
     EXPECT_EQ(TakeHeard(), (std::vector<string>{"ended"}));
     EXPECT_TRUE(caller->IsActiveSelf());
     EXPECT_FALSE(Scenes::IsLoaded("GachaEffectScene"));
+}
+
+TEST_F(GachaEffectSceneTest, ARewardAppearsWithTheSoundAndDelayOfItsRarity) {
+    GachaEffectDoor::LoadAdditive(caller, nullptr, nullptr, {});
+    ASSERT_TRUE(StepUntil([] { return !Scenes::FindComponents<GachaEffectScene>().empty(); }, 1));
+    const Ref<GachaEffectScene> scene = Scenes::FindComponents<GachaEffectScene>().front();
+    using enum RARITY;
+    constexpr SeType SOUND_N = SeType::GACHA_N_CARD, SOUND_SR = SeType::GACHA_SR_CARD,
+                     NO_SOUND = SeType::NONE;
+    // The SSR sound comes from the reveal's own state, not from the scene.
+    const struct {
+        RARITY rarity;
+        SeType sound;
+        float delay;
+    } cases[] = {
+        {NONE, NO_SOUND, 0},  {N, SOUND_N, 0.25f}, {NP, NO_SOUND, 0},  {R, SOUND_N, 0.25f}, {RP, NO_SOUND, 0},
+        {SR, SOUND_SR, 0.5f}, {SRP, NO_SOUND, 0},  {SSR, NO_SOUND, 0}, {SSRP, NO_SOUND, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{}", c.rarity));
+        EXPECT_EQ(GachaEffectScene::GetCardAppearSeType(c.rarity), c.sound);
+        EXPECT_EQ(scene->GetCardAppearSeDelay(c.rarity), c.delay);
+    }
 }
 
 } // namespace

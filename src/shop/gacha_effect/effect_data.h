@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/enums/rarity.h"
-#include "core/enums/se_type.h"
 
 // How the draw's staging shows each reward. What was drawn came from the server; these only choose the look.
 namespace kelm::gacha_effect {
@@ -34,16 +33,6 @@ struct EffectUIData {
     bool IsChanged = false;
 
     RARITY ViewRarity() const { return IsFloatee && !IsChanged ? FirstRarity : OriginRarity; }
-    /// The sound of its appearance, by its own rarity: N and R share one, SR has its own. SSR sounds from
-    /// its state, and a plus rarity has none.
-    SeType AppearSeType() const {
-        switch (OriginRarity) {
-        case RARITY::N:
-        case RARITY::R: return SeType::GACHA_N_CARD;
-        case RARITY::SR: return SeType::GACHA_SR_CARD;
-        default: return SeType::NONE;
-        }
-    }
     /// The last reward of a multi draw rising from R to SR is shown at SR from the start.
     bool CheckSkipFloateeEffect(bool isMulti, bool isLast) const {
         return isMulti && isLast && FirstRarity == RARITY::R && OriginRarity == RARITY::SR;

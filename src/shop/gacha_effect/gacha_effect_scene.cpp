@@ -1,3 +1,5 @@
+#include "shop/gacha_effect/gacha_effect_scene.h"
+
 #include "doors/gacha_effect_scene.h"
 
 #include "app/fade_manager.h"
@@ -81,266 +83,253 @@ private:
     KELM_FIELDS(m_bgUIList)
 };
 
-/// Stages a draw by the animator's states: each reward is a pass through the controller's reveal, and the
-/// states report back through the receiver. The scene only picks the look; what was drawn came from the
-/// server.
-class GachaEffectScene : public MenuSceneBase {
-    static constexpr float STOP_SE_FADE_TIME = 0.3f;
+void GachaEffectScene::DoAwake() {
+    m_animatorRoot->SetActive(false);
+    m_itemIconUI->SetActive(false);
+    m_itemIconUI->SetColliderEnabled(false);
+    m_itemIconUI->SetParent(m_itemIconUIRoot);
+}
 
-    void DoAwake() override {
-        m_animatorRoot->SetActive(false);
-        m_itemIconUI->SetActive(false);
-        m_itemIconUI->SetColliderEnabled(false);
-        m_itemIconUI->SetParent(m_itemIconUIRoot);
-    }
+void GachaEffectScene::DoLoadContent(Action<> onCompleted) {
+    GachaEffectSceneData data = GachaEffectDoor::door.Take();
+    m_onCompleted = std::move(data.m_onCompleted);
+    m_gachaData = std::move(data.m_gachaData);
+    m_resultData = std::move(data.m_resultData);
+    m_skipButtonUI->mPressed = Weak(this, [this](bool isDown) { m_isTapSkipButton = isDown; });
+    m_skipButtonUI->mReleased = Weak(this, &GachaEffectScene::Skip);
+    const PtrList<CardData> cards =
+        m_resultData ? Select(m_resultData->CardList(), &RewardCardData::CardData) : PtrList<CardData>{};
+    LoadCardImageTask::Play(true, false, cards, Weak(this, [this, onCompleted] {
+                                Play();
+                                onCompleted();
+                            }));
+}
 
-    void DoLoadContent(Action<> onCompleted) override {
-        GachaEffectSceneData data = GachaEffectDoor::door.Take();
-        m_onCompleted = std::move(data.m_onCompleted);
-        m_gachaData = std::move(data.m_gachaData);
-        m_resultData = std::move(data.m_resultData);
-        m_skipButtonUI->mPressed = Weak(this, [this](bool isDown) { m_isTapSkipButton = isDown; });
-        m_skipButtonUI->mReleased = Weak(this, &GachaEffectScene::Skip);
-        const PtrList<CardData> cards =
-            m_resultData ? Select(m_resultData->CardList(), &RewardCardData::CardData) : PtrList<CardData>{};
-        LoadCardImageTask::Play(true, false, cards, Weak(this, [this, onCompleted] {
-                                    Play();
-                                    onCompleted();
-                                }));
-    }
+void GachaEffectScene::DoOnDestroy() {
+    GachaEffectDoor::door.Clear();
+    m_isPlayingCheerSe = false;
+    StopCheerLoopSe();
+    SePlayer::StopAll(STOP_SE_FADE_TIME);
+}
 
-    void DoOnDestroy() override {
-        GachaEffectDoor::door.Clear();
-        m_isPlayingCheerSe = false;
-        StopCheerLoopSe();
-        SePlayer::StopAll(STOP_SE_FADE_TIME);
-    }
+int GachaEffectScene::Length() const {
+    return m_resultData ? m_resultData->RewardCount() : 1;
+}
 
-    int Length() const { return m_resultData ? m_resultData->RewardCount() : 1; }
+void GachaEffectScene::Play() {
+    m_isMulti = Length() > 1;
+    // A draw that brought nothing has nothing to stage.
+    if (m_resultData && m_resultData->RewardCount() == 0) return OnComplete();
+    DoPlay();
+}
 
-    void Play() {
-        m_isMulti = Length() > 1;
-        // A draw that brought nothing has nothing to stage.
-        if (m_resultData && m_resultData->RewardCount() == 0) return OnComplete();
-        DoPlay();
-    }
-
-    void DoPlay() {
-        if (!m_animatorRoot) return OnComplete();
-        m_animatorRoot->SetActive(true);
-        OnStartEffect();
-        PlayCheerLoopSe();
-        m_filmSetUI->SetDisp(m_isMulti, 0, m_effectDataList);
-        m_animator->ResetTrigger("is_tap");
-        m_animator->SetBool("is_multi", m_isMulti);
-        m_animator->SetInteger("repeat_count", 0);
-        m_receiver->mOnEnter = Weak(this, &GachaEffectScene::OnEnter);
-        m_receiver->mOnExit = Weak(this, &GachaEffectScene::OnExit);
-        m_receiver->mOnChangeCard = Weak(this, [this] {
-            const int num = m_animator->GetInteger("repeat_count");
-            if (num < Length()) OnChangeCard(num);
-        });
-        m_receiver->mOnTap = Weak(this, &GachaEffectScene::OnTap);
-        m_animator->SetSpeed(1);
-        m_animator->Play("gacha_ef_one_1");
-    }
-
-    GACHA_TYPE GachaType() const { return m_gachaData ? m_gachaData->GachaType() : GACHA_TYPE::PREMIUM; }
-
-    void OnStartEffect() {
-        List<RARITY> rarities;
-        if (m_resultData) {
-            rarities = m_resultData->RarityList();
-        } else {
-            const int count = Random::Range(1, 11);
-            for (int i = 0; i < count; ++i) rarities.push_back(ToPlaneRarity(RARITY(Random::Range(1, 9))));
-        }
-        RarePattern pattern = RarePattern::FRIEND;
-        bool isGreat = false;
-        IsLotteryGrate(MaxOf(rarities), [&](RarePattern picked, bool great) {
-            pattern = picked;
-            isGreat = great;
-        });
-
-        m_effectDataList.clear();
-        for (int i = 0; i < rarities.Count(); ++i) {
-            const RARITY rare = rarities[i];
-            const bool isFloatee = IsLotteryFloatee(pattern, isGreat, rare);
-            const u32 unitId = m_resultData && i < m_resultData->CardList().Count()
-                                   ? m_resultData->CardList()[i]->CardData()->UnitId()
-                                   : 0;
-            m_effectDataList.push_back({isFloatee ? OneBelow(rare) : rare, rare, isFloatee, unitId});
-        }
-        SetCardDisp(0);
-        SetStateParam(0);
-        SetStartEffectParam(pattern, isGreat);
-        m_stageBgUI->SetDisp(static_cast<int>(pattern));
-    }
-
-    /// The opening, drawn by weight among the rows of the best rarity; without a pick the plain one.
-    void IsLotteryGrate(RARITY targetRare, const std::function<void(RarePattern, bool)>& act) const {
-        const Ptr<GachaSpecialEffectRateMst> picked =
-            GachaSpecialEffectRateTable::Pick(GachaType(), m_isMulti, targetRare);
-        act(static_cast<RarePattern>(picked->RarePattern), picked->IsResultBool());
-    }
-
-    /// Whether a reward of that rarity rises, drawn among the rows of the opening.
-    bool IsLotteryFloatee(RarePattern rarePattern, bool isGreat, RARITY originRare) const {
-        GachaSpecialEffectRateMst opening;
-        opening.RarePattern = static_cast<u32>(rarePattern);
-        opening.IsResult = isGreat ? 1 : 0;
-        return GachaRiseupEffectRateTable::PickRiseUp(GachaType(), m_isMulti, opening, originRare);
-    }
-
-    void SetStartEffectParam(RarePattern rarePattern, bool isGreat) {
-        m_animator->SetInteger("rare", static_cast<int>(rarePattern));
-        m_animator->SetBool("is_great", isGreat);
-    }
-
-    void SetCardEffectParam(bool isFloatee, LastRarePattern lastRarePattern, u32 unitId) {
-        m_animator->SetInteger("last_rare", static_cast<int>(lastRarePattern));
-        m_animator->SetBool("is_floatee", isFloatee);
-        m_animator->SetInteger("unit_id", static_cast<int>(unitId));
-    }
-
-    void OnEnter() {
+void GachaEffectScene::DoPlay() {
+    if (!m_animatorRoot) return OnComplete();
+    m_animatorRoot->SetActive(true);
+    OnStartEffect();
+    PlayCheerLoopSe();
+    m_filmSetUI->SetDisp(m_isMulti, 0, m_effectDataList);
+    m_animator->ResetTrigger("is_tap");
+    m_animator->SetBool("is_multi", m_isMulti);
+    m_animator->SetInteger("repeat_count", 0);
+    m_receiver->mOnEnter = Weak(this, &GachaEffectScene::OnEnter);
+    m_receiver->mOnExit = Weak(this, &GachaEffectScene::OnExit);
+    m_receiver->mOnChangeCard = Weak(this, [this] {
         const int num = m_animator->GetInteger("repeat_count");
-        PlayCardAppearSe(num);
-        SetCardDisp(num);
-        m_animator->SetInteger("repeat_count", num + 1);
-        SetStateParam(num + 1);
-    }
+        if (num < Length()) OnChangeCard(num);
+    });
+    m_receiver->mOnTap = Weak(this, &GachaEffectScene::OnTap);
+    m_animator->SetSpeed(1);
+    m_animator->Play("gacha_ef_one_1");
+}
 
-    void OnExit() {
-        const int num = m_animator->GetInteger("repeat_count");
-        m_filmSetUI->SetDisp(m_isMulti, num, m_effectDataList);
-        if (num < Length()) return;
-        m_animator->SetSpeed(0);
-        OnComplete();
-    }
+GACHA_TYPE GachaEffectScene::GachaType() const {
+    return m_gachaData ? m_gachaData->GachaType() : GACHA_TYPE::PREMIUM;
+}
 
-    void OnTap() {
-        StopCheerLoopSe();
-        if (m_isTapSkipButton) return;
-        m_animator->SetTrigger("is_tap");
-        if (m_animator->GetInteger("repeat_count") != m_repeatCount && m_isReadyAppearSe) {
-            m_isReadyAppearSe = false;
-            SeTypeExt::Play(m_appearSeType);
+void GachaEffectScene::OnStartEffect() {
+    List<RARITY> rarities;
+    if (m_resultData) {
+        rarities = m_resultData->RarityList();
+    } else {
+        const int count = Random::Range(1, 11);
+        for (int i = 0; i < count; ++i) rarities.push_back(ToPlaneRarity(RARITY(Random::Range(1, 9))));
+    }
+    RarePattern pattern = RarePattern::FRIEND;
+    bool isGreat = false;
+    IsLotteryGrate(MaxOf(rarities), [&](RarePattern picked, bool great) {
+        pattern = picked;
+        isGreat = great;
+    });
+
+    m_effectDataList.clear();
+    for (int i = 0; i < rarities.Count(); ++i) {
+        const RARITY rare = rarities[i];
+        const bool isFloatee = IsLotteryFloatee(pattern, isGreat, rare);
+        const u32 unitId = m_resultData && i < m_resultData->CardList().Count()
+                               ? m_resultData->CardList()[i]->CardData()->UnitId()
+                               : 0;
+        m_effectDataList.push_back({isFloatee ? OneBelow(rare) : rare, rare, isFloatee, unitId});
+    }
+    SetCardDisp(0);
+    SetStateParam(0);
+    SetStartEffectParam(pattern, isGreat);
+    m_stageBgUI->SetDisp(static_cast<int>(pattern));
+}
+
+void GachaEffectScene::IsLotteryGrate(RARITY targetRare,
+                                      const std::function<void(RarePattern, bool)>& act) const {
+    const Ptr<GachaSpecialEffectRateMst> picked =
+        GachaSpecialEffectRateTable::Pick(GachaType(), m_isMulti, targetRare);
+    act(static_cast<RarePattern>(picked->RarePattern), picked->IsResultBool());
+}
+
+bool GachaEffectScene::IsLotteryFloatee(RarePattern rarePattern, bool isGreat, RARITY originRare) const {
+    GachaSpecialEffectRateMst opening;
+    opening.RarePattern = static_cast<u32>(rarePattern);
+    opening.IsResult = isGreat ? 1 : 0;
+    return GachaRiseupEffectRateTable::PickRiseUp(GachaType(), m_isMulti, opening, originRare);
+}
+
+void GachaEffectScene::SetStartEffectParam(RarePattern rarePattern, bool isGreat) {
+    m_animator->SetInteger("rare", static_cast<int>(rarePattern));
+    m_animator->SetBool("is_great", isGreat);
+}
+
+void GachaEffectScene::SetCardEffectParam(bool isFloatee, LastRarePattern lastRarePattern, u32 unitId) {
+    m_animator->SetInteger("last_rare", static_cast<int>(lastRarePattern));
+    m_animator->SetBool("is_floatee", isFloatee);
+    m_animator->SetInteger("unit_id", static_cast<int>(unitId));
+}
+
+void GachaEffectScene::OnEnter() {
+    const int num = m_animator->GetInteger("repeat_count");
+    PlayCardAppearSe(num);
+    SetCardDisp(num);
+    m_animator->SetInteger("repeat_count", num + 1);
+    SetStateParam(num + 1);
+}
+
+void GachaEffectScene::OnExit() {
+    const int num = m_animator->GetInteger("repeat_count");
+    m_filmSetUI->SetDisp(m_isMulti, num, m_effectDataList);
+    if (num < Length()) return;
+    m_animator->SetSpeed(0);
+    OnComplete();
+}
+
+void GachaEffectScene::OnTap() {
+    StopCheerLoopSe();
+    if (m_isTapSkipButton) return;
+    m_animator->SetTrigger("is_tap");
+    if (m_animator->GetInteger("repeat_count") != m_repeatCount && m_isReadyAppearSe) {
+        m_isReadyAppearSe = false;
+        SeTypeExt::Play(m_appearSeType);
+    }
+    if (!std::exchange(m_isPlayGachaShot, true)) SeTypeExt::Play(SeType::GACHA_SHOT_TAP);
+}
+
+void GachaEffectScene::SetStateParam(int num) {
+    if (num >= m_effectDataList.Count()) return;
+    const EffectUIData& data = m_effectDataList[num];
+    const bool isSkip = data.CheckSkipFloateeEffect(m_isMulti, num == m_effectDataList.Count() - 1);
+    SetCardEffectParam(data.IsFloatee && !isSkip, ToLastRarePattern(data.OriginRarity), data.UnitId);
+    m_animator->SetFloat("unit_se_delay", GetDelay(data.UnitId));
+}
+
+float GachaEffectScene::GetDelay(u32 unitId) const {
+    const float delays[] = {0, m_delay1, m_delay2, m_delay3, m_delay4, m_delay5};
+    return unitId <= 5 ? delays[unitId] : 0;
+}
+
+void GachaEffectScene::SetCardDisp(int num) {
+    m_cardImageUI->SetActive(false);
+    m_itemIconUI->SetActive(false);
+    if (m_resultData) {
+        const int cards = m_resultData->CardList().Count();
+        const int items = m_resultData->ItemList().Count();
+        if (num < cards) {
+            m_cardImageUI->SetDisp(m_resultData->CardList()[num]->CardData());
+            m_cardImageUI->SetActive(true);
+        } else if (num - cards < items) {
+            m_itemIconUI->SetDisp(m_resultData->ItemList()[num - cards]);
+            m_itemIconUI->SetActive(true);
+        } else if (num - cards - items < m_resultData->CurrencyList().Count()) {
+            m_itemIconUI->SetDisp(m_resultData->CurrencyList()[num - cards - items]);
+            m_itemIconUI->SetActive(true);
         }
-        if (!std::exchange(m_isPlayGachaShot, true)) SeTypeExt::Play(SeType::GACHA_SHOT_TAP);
     }
+    m_filmSetUI->SetDisp(m_isMulti, num, m_effectDataList);
+}
 
-    void SetStateParam(int num) {
-        if (num >= m_effectDataList.Count()) return;
-        const EffectUIData& data = m_effectDataList[num];
-        const bool isSkip = data.CheckSkipFloateeEffect(m_isMulti, num == m_effectDataList.Count() - 1);
-        SetCardEffectParam(data.IsFloatee && !isSkip, ToLastRarePattern(data.OriginRarity), data.UnitId);
-        m_animator->SetFloat("unit_se_delay", GetDelay(data.UnitId));
+void GachaEffectScene::OnChangeCard(int num) {
+    m_effectDataList[num].IsChanged = true;
+    m_filmSetUI->SetDisp(0, m_effectDataList[num].OriginRarity);
+}
+
+SeType GachaEffectScene::GetCardAppearSeType(RARITY rarity) {
+    switch (rarity) {
+    case RARITY::N:
+    case RARITY::R: return SeType::GACHA_N_CARD;
+    case RARITY::SR: return SeType::GACHA_SR_CARD;
+    default: return SeType::NONE;
     }
+}
 
-    float GetDelay(u32 unitId) const {
-        const float delays[] = {0, m_delay1, m_delay2, m_delay3, m_delay4, m_delay5};
-        return unitId <= 5 ? delays[unitId] : 0;
+float GachaEffectScene::GetCardAppearSeDelay(RARITY rarity) const {
+    switch (rarity) {
+    case RARITY::N:
+    case RARITY::R: return m_appearCardNorRSeDelay;
+    case RARITY::SR: return m_appearCardSRSeDelay;
+    default: return 0;
     }
+}
 
-    void SetCardDisp(int num) {
-        m_cardImageUI->SetActive(false);
-        m_itemIconUI->SetActive(false);
-        if (m_resultData) {
-            const int cards = m_resultData->CardList().Count();
-            const int items = m_resultData->ItemList().Count();
-            if (num < cards) {
-                m_cardImageUI->SetDisp(m_resultData->CardList()[num]->CardData());
-                m_cardImageUI->SetActive(true);
-            } else if (num - cards < items) {
-                m_itemIconUI->SetDisp(m_resultData->ItemList()[num - cards]);
-                m_itemIconUI->SetActive(true);
-            } else if (num - cards - items < m_resultData->CurrencyList().Count()) {
-                m_itemIconUI->SetDisp(m_resultData->CurrencyList()[num - cards - items]);
-                m_itemIconUI->SetActive(true);
-            }
-        }
-        m_filmSetUI->SetDisp(m_isMulti, num, m_effectDataList);
-    }
+void GachaEffectScene::PlayCardAppearSe(int num) {
+    if (num >= m_effectDataList.Count()) return;
+    const RARITY rarity = m_effectDataList[num].OriginRarity;
+    const SeType seType = GetCardAppearSeType(rarity);
+    if (seType == SeType::NONE) return;
+    m_isReadyAppearSe = true;
+    m_repeatCount = num;
+    m_appearSeType = seType;
+    SeTypeExt::PlayDelayIf(
+        m_appearSeType, GetCardAppearSeDelay(rarity),
+        Weak(this, [this, num] { return m_isReadyAppearSe && m_repeatCount == num && !m_isEnded; }),
+        Weak(this, [this](SoundController) { m_isReadyAppearSe = false; }));
+}
 
-    void OnChangeCard(int num) {
-        m_effectDataList[num].IsChanged = true;
-        m_filmSetUI->SetDisp(0, m_effectDataList[num].OriginRarity);
-    }
+void GachaEffectScene::PlayCheerLoopSe() {
+    m_isPlayingCheerSe = true;
+    m_cheerLoopSound = SeTypeExt::Play(SeType::GACHA_CHEER, true);
+}
 
-    float GetCardAppearSeDelay(RARITY rarity) const {
-        return rarity == RARITY::SR ? m_appearCardSRSeDelay : m_appearCardNorRSeDelay;
-    }
+void GachaEffectScene::StopCheerLoopSe() {
+    if (m_cheerLoopSound.IsValid()) m_cheerLoopSound.Stop();
+    m_cheerLoopSound = {};
+}
 
-    void PlayCardAppearSe(int num) {
-        if (num >= m_effectDataList.Count()) return;
-        const EffectUIData& data = m_effectDataList[num];
-        if (data.AppearSeType() == SeType::NONE) return;
-        m_isReadyAppearSe = true;
-        m_repeatCount = num;
-        m_appearSeType = data.AppearSeType();
-        SeTypeExt::PlayDelayIf(
-            m_appearSeType, GetCardAppearSeDelay(data.OriginRarity),
-            Weak(this, [this, num] { return m_isReadyAppearSe && m_repeatCount == num && !m_isEnded; }),
-            Weak(this, [this](SoundController) { m_isReadyAppearSe = false; }));
-    }
+void GachaEffectScene::Skip() {
+    m_receiver->Init();
+    m_effectDataList.clear();
+    m_animator->SetSpeed(0);
+    OnComplete();
+}
 
-    void PlayCheerLoopSe() {
-        m_isPlayingCheerSe = true;
-        m_cheerLoopSound = SeTypeExt::Play(SeType::GACHA_CHEER, true);
-    }
-
-    void StopCheerLoopSe() {
-        if (m_cheerLoopSound.IsValid()) m_cheerLoopSound.Stop();
-        m_cheerLoopSound = {};
-    }
-
-    void Skip() {
-        m_receiver->Init();
-        m_effectDataList.clear();
-        m_animator->SetSpeed(0);
-        OnComplete();
-    }
-
-    void OnComplete() {
-        if (std::exchange(m_isEnded, true)) return;
-        m_animator->SetSpeed(0);
-        SingleTask task;
-        task.Add([](Action<> next) { FadeManager::CompleteFadeOut(next); });
-        task.Add([](Action<> next) { FrameWaitUtils::CallWaitForEndOfFrame(next); });
-        task.Add([onCompleted = m_onCompleted](Action<> next) {
-            onCompleted();
-            next();
-        });
-        task.Add([](Action<> next) { FrameWaitUtils::CallWaitForEndOfFrame(next); });
-        task.Add([](Action<> next) { FadeManager::FadeIn(next); });
-        task.Play();
-    }
-
-    Ref<SceneObject> m_animatorRoot, m_itemIconUIRoot;
-    Ref<Animator> m_animator;
-    Ref<ResultReceiver> m_receiver;
-    Ref<UICardImage> m_cardImageUI;
-    Ref<UIItemIcon> m_itemIconUI;
-    Ref<StageBgUI> m_stageBgUI;
-    Ref<FilmSetUI> m_filmSetUI;
-    Ref<UIButtonEvent> m_skipButtonUI;
-    float m_appearCardNorRSeDelay = 0.1f, m_appearCardSRSeDelay = 0.2f;
-    float m_delay1 = 0, m_delay2 = 0, m_delay3 = 0, m_delay4 = 0, m_delay5 = 0;
-    KELM_FIELDS(m_animatorRoot, m_animator, m_receiver, m_cardImageUI, m_itemIconUIRoot, m_itemIconUI,
-                m_stageBgUI, m_filmSetUI, m_skipButtonUI, m_appearCardNorRSeDelay, m_appearCardSRSeDelay,
-                m_delay1, m_delay2, m_delay3, m_delay4, m_delay5)
-
-    List<EffectUIData> m_effectDataList;
-    Ptr<GachaData> m_gachaData;
-    Ptr<GachaResultData> m_resultData;
-    Action<> m_onCompleted;
-    SoundController m_cheerLoopSound;
-    int m_repeatCount = 0;
-    SeType m_appearSeType = SeType::NONE;
-    bool m_isPlayGachaShot = false, m_isPlayingCheerSe = false, m_isReadyAppearSe = false,
-         m_isTapSkipButton = false, m_isMulti = false, m_isEnded = false;
-};
+void GachaEffectScene::OnComplete() {
+    if (std::exchange(m_isEnded, true)) return;
+    m_animator->SetSpeed(0);
+    SingleTask task;
+    task.Add([](Action<> next) { FadeManager::CompleteFadeOut(next); });
+    task.Add([](Action<> next) { FrameWaitUtils::CallWaitForEndOfFrame(next); });
+    task.Add([onCompleted = m_onCompleted](Action<> next) {
+        onCompleted();
+        next();
+    });
+    task.Add([](Action<> next) { FrameWaitUtils::CallWaitForEndOfFrame(next); });
+    task.Add([](Action<> next) { FadeManager::FadeIn(next); });
+    task.Play();
+}
 
 KELM_COMPONENT(FilmCardUI)
 KELM_COMPONENT(FilmSetUI)
