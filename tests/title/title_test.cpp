@@ -2,13 +2,17 @@
 #include "content/downloads/download_size.h"
 #include "core/settings/config_manager.h"
 #include "core/settings/save_data_manager.h"
+#include "master/charas/chara.h"
 #include "master/texts/local_system_text.h"
 #include "platform/device/preferences.h"
+#include "platform/render/image.h"
 #include "platform/scene/frame.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
 #include "support/widget_test.h"
 #include "title/first_download/download_progress_ui.h"
 #include "title/first_download/download_task.h"
+#include "title/first_download/local_chara_info_ui.h"
 #include "title/init_task.h"
 #include "title/login/online_login_task.h"
 #include "title/move_to_tutorial_task.h"
@@ -106,6 +110,26 @@ TEST_F(DownloadStatusTest, ListsTheNewestFirstAndAProcessOnce) {
     for (const char* name : {"a", "b", "c", "b"})
         Get<DownloadStatusUI>("status")->Add(*New<MiddlewareProcess>(SoundOf(1, name)));
     EXPECT_THAT(Texts(), testing::ElementsAre("000.00%:c\n000.00%:b"));
+}
+
+using LocalCharaInfoTest = WidgetTest;
+
+TEST_F(LocalCharaInfoTest, ThePictureTakesItsPixelSize) {
+    const auto chara = New<CharaMst>();
+    chara->CharaId = chara->CharaImageId = chara->UnitId = 1;
+    const Bytes png = Image(42, 56, {255, 255, 255, 255}).EncodePng();
+    AddAsset(chara->PreloadTexturePath(), string(png.begin(), png.end()));
+    Show(R"(<Widget name="info" with="title.LocalCharaInfoUI CachableTextureLoader">
+  <Picture name="charaImageUI" size="600 300"/><Widget name="loadingIconUI"/><UnitLogoLarge name="unitLogoUI"/>
+  <Label name="nameLabelUI"/><Label name="birthDayLabelUI"/><Label name="bloodTypeLabelUI"/>
+  <Label name="heightLabelUI"/><Label name="threeSizeLabelUI"/><Label name="schoolYearLabelUI"/>
+  <Label name="idolRankLabelUI"/><Label name="detailLabelUI"/><Label name="cvLabelUI"/>
+</Widget>)");
+    Get<LocalCharaInfoUI>("info")->SetDisp(chara);
+    StepFrames(5);
+    const Ref<Picture> picture = Get<Picture>("charaImageUI");
+    ASSERT_TRUE(picture->GetTexture());
+    EXPECT_EQ(picture->Size(), Vec2(42, 56));
 }
 
 TEST(MoveToTutorial, ResumesAtTheFirstUnfinishedPart) {

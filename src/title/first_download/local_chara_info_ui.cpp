@@ -40,8 +40,7 @@ void LocalCharaInfoUI::SetDisp(const Ptr<CharaMst>& chara) {
     m_cvLabelUI->SetText(chara->CharacterVoice);
 }
 
-// A picture that arrives after the player has paged on to another idol is dropped. The layout gives the
-// picture its size, so that the figure fits the screen's height.
+// A picture that arrives after the player has paged on to another idol is dropped.
 void LocalCharaInfoUI::LoadPicture(const string& path) {
     m_charaImageUI->SetTexture(nullptr);
     m_loadingIconUI->SetActive(true);
@@ -49,7 +48,7 @@ void LocalCharaInfoUI::LoadPicture(const string& path) {
                    Weak(this, [this](const Ptr<Texture>& texture) {
                        if (UILoadingIcon::IsSkipLoad) return;
                        m_loadingIconUI->SetActive(false);
-                       m_charaImageUI->SetTexture(texture);
+                       m_charaImageUI->SetTextureAndSnap(texture);
                    }));
 }
 

@@ -24,6 +24,11 @@ void CharaImageUI::SetDispFromCenter() {
     SetDisp(MngDeckData::CenterCardData());
 }
 
+void CharaImageUI::Arrive(const Ptr<Texture>& texture) {
+    UILoadedImage::Arrive(texture);
+    if (m_imageUI->GetTexture()) m_imageUI->MakePixelPerfect();
+}
+
 void CharaImageUI::SetGrayOut(bool isGrayOut) {
     SetColor(isGrayOut ? GAYOUT_COLOR : Color::White());
 }

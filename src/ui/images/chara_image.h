@@ -8,8 +8,8 @@ class CardData;
 class CharaData;
 struct CharaMst;
 
-/// An idol's portrait: the `CharaImage` piece. It fits the size that the layout gives the piece, which every
-/// screen chooses by its width, rather than taking the texture's own size.
+/// An idol's portrait: the `CharaImage` piece. It takes the size of its texture once that has arrived, so a
+/// screen that shows it smaller scales the piece.
 class CharaImageUI : public UILoadedImage {
 public:
     /// The tint of a portrait that is greyed out.
@@ -24,6 +24,9 @@ public:
     void SetDispFromCenter();
     /// Darkens her to a silhouette.
     void SetGrayOut(bool isGrayOut);
+
+private:
+    void Arrive(const Ptr<Texture>& texture) override;
 };
 
 } // namespace kelm

@@ -57,7 +57,7 @@ public:
 protected:
     /// The two halves of a request.
     void Await(const string& path);
-    void Arrive(const Ptr<Texture>& texture);
+    virtual void Arrive(const Ptr<Texture>& texture);
 
     Ref<Picture> m_imageUI;
     string m_path;
