@@ -50,9 +50,7 @@ void PauseDialogUI::SubButtonUI::SetTextSprite(string_view name) {
 }
 
 void PauseDialogUI::SubButtonUI::SetButtonSprite(string_view name) {
-    // The bases are sliced button sprites: the layout fixes the button's size and the sprite stretches to it,
-    // so snapping would shrink the button to the slice's border.
-    m_buttonSpriteUI->SetSpriteName(name);
+    m_buttonSpriteUI->SetSpriteNameAndSnap(name);
 }
 
 string_view PauseDialogUI::GetSubButtonTextSpriteName(PauseDialogSubButtonType type) {
