@@ -554,6 +554,22 @@ TEST_F(StoryCast, ASlideComesFromTheWingAndAFadeDoesNotMove) {
     EXPECT_EQ(endCount, 2);
 }
 
+// A figure shown again while she fades away ends the fade first, so that its end does not take her off.
+TEST_F(StoryCast, AShowDuringAHideEndsTheHideFirstAndSheStays) {
+    characters->ShowCharacter({true, [] {}}, Ids{{"a"}}, Vec2(0), ShowType::NONE, 0, 1);
+    const Ref<CharacterUI> a = characters->GetCharacter("a");
+    std::vector<string> heard;
+    characters->HideCharacter({false, [&] { heard.push_back("hidden"); }}, Ids{{"a"}}, ShowType::FADE_OUT, 0.4f);
+    StepSeconds(0.1f);
+    characters->ShowCharacter({false, [&] { heard.push_back("shown"); }}, Ids{{"a"}}, Vec2(0), ShowType::FADE_IN,
+                              0.2f, 1);
+    EXPECT_THAT(heard, testing::ElementsAre("hidden"));
+    StepSeconds(0.6f);
+    EXPECT_THAT(heard, testing::ElementsAre("hidden", "shown"));
+    EXPECT_TRUE(a->IsActiveSelf());
+    EXPECT_FLOAT_EQ(a->GetComponent<Widget>()->Alpha(), 1);
+}
+
 TEST_F(StoryCast, AMarkPlaysOnceBesideTheFaceMirroredForAReversedLine) {
     const Ref<EmotionManager> emotions = Get<EmotionManager>("emotionManager");
     EXPECT_TRUE(emotions->GetEmotion("LOVE"));
