@@ -570,6 +570,20 @@ TEST_F(StoryCast, AShowDuringAHideEndsTheHideFirstAndSheStays) {
     EXPECT_FLOAT_EQ(a->GetComponent<Widget>()->Alpha(), 1);
 }
 
+// A shake that outlasts a move puts back only what it shook, so she stays where the move took her.
+TEST_F(StoryCast, AShakeOfAFigureDuringAMoveLeavesHerWhereTheMoveEnds) {
+    characters->ShowCharacter({true, [] {}}, Ids{{"a"}}, Vec2(0), ShowType::NONE, 0, 1);
+    const Ref<CharacterUI> a = characters->GetCharacter("a");
+    ShakeManager shakes;
+    characters->MoveCharacter({false, [] {}}, Ids{{"a"}}, Vec2(200, 0), MoveType::NONE, 0.2f);
+    shakes.Shake(a->ShakeRoot(), ShakeType::RANDOM, 0.4f, 10, ShakeManager::SCREEN_CYCLE, false, [] {});
+    for (int frame = 0; frame < 40; ++frame) {
+        StepFrames();
+        shakes.DoUpdate();
+    }
+    EXPECT_EQ(a->LocalPosition(), Vec3(200, 0, 0));
+}
+
 TEST_F(StoryCast, AMarkPlaysOnceBesideTheFaceMirroredForAReversedLine) {
     const Ref<EmotionManager> emotions = Get<EmotionManager>("emotionManager");
     EXPECT_TRUE(emotions->GetEmotion("LOVE"));
