@@ -67,6 +67,13 @@ TEST_F(StoryStage, ObjectsClampTheirAlphaAndEaseButAnimationsStartAtOnce) {
     EXPECT_EQ(animated->LocalPosition(), Vec3(25, 0, 0));
 }
 
+// A copy of a template that is still switched off is faded before it has ever been created.
+TEST_F(StoryStage, AnAnimationNotYetCreatedFindsItsWidgetWhenFirstUsed) {
+    Show(R"(<Picture name="later" active="false" with="TweenAnimationUI"/>)");
+    Get<TweenAnimationUI>("later")->SetAlpha(0.25f);
+    EXPECT_EQ(Get<Widget>("later")->Alpha(), 0.25f);
+}
+
 TEST_F(StoryStage, AnglesTurnAsPlainNumbers) {
     object->SetAngle(350);
     object->SetAngle(10, 1, Ease::Linear);
