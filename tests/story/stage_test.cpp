@@ -566,10 +566,11 @@ TEST_F(StoryCast, AShowDuringAHideEndsTheHideFirstAndSheStays) {
     characters->ShowCharacter({true, [] {}}, Ids{{"a"}}, Vec2(0), ShowType::NONE, 0, 1);
     const Ref<CharacterUI> a = characters->GetCharacter("a");
     std::vector<string> heard;
-    characters->HideCharacter({false, [&] { heard.push_back("hidden"); }}, Ids{{"a"}}, ShowType::FADE_OUT, 0.4f);
+    characters->HideCharacter({false, [&] { heard.push_back("hidden"); }}, Ids{{"a"}}, ShowType::FADE_OUT,
+                              0.4f);
     StepSeconds(0.1f);
-    characters->ShowCharacter({false, [&] { heard.push_back("shown"); }}, Ids{{"a"}}, Vec2(0), ShowType::FADE_IN,
-                              0.2f, 1);
+    characters->ShowCharacter({false, [&] { heard.push_back("shown"); }}, Ids{{"a"}}, Vec2(0),
+                              ShowType::FADE_IN, 0.2f, 1);
     EXPECT_THAT(heard, testing::ElementsAre("hidden"));
     StepSeconds(0.6f);
     EXPECT_THAT(heard, testing::ElementsAre("hidden", "shown"));
