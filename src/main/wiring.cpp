@@ -126,6 +126,7 @@ constexpr SceneStateEntry<void (*)()> SYSTEM_CLEAR[] = {
     BootTask::Clear,
     LoadCardImageTask::Clear,
     title::FirstDownloadTask::Clear,
+    AwakeEffect::Clear,
     CardAnimePlayer::Clear,
     PreloadProcess::Clear,
     SceneType::HomeScene,

@@ -122,8 +122,8 @@ TEST_F(CourseDetailTest, EverySongOfTheCourseHasItsSlotAndTheRestLookEmpty) {
         std::vector<bool> slots;
         std::vector<string> numbers;
     } cases[] = {
-        {102, 100102000, {true, true, false}, {"1", "2"}},
-        {101, 100101001, {true, false, false}, {"1"}},
+        {102, 100102000, {true, true, false}, {"text_musicnumber_1", "text_musicnumber_2"}},
+        {101, 100101001, {true, false, false}, {"text_musicnumber_1"}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.questId);
@@ -135,7 +135,7 @@ TEST_F(CourseDetailTest, EverySongOfTheCourseHasItsSlotAndTheRestLookEmpty) {
             EXPECT_EQ(IsShown(slot + "/validBaseUI"), each.slots[i]) << slot;
             EXPECT_EQ(IsShown(slot + "/invalidBaseUI"), !each.slots[i]) << slot;
             if (!each.slots[i]) continue;
-            EXPECT_EQ(Find(slot + "/numberLabelUI")->GetComponent<Label>()->Text(), each.numbers[i]);
+            EXPECT_EQ(Find(slot + "/numberSpriteUI")->GetComponent<Sprite>()->SpriteName(), each.numbers[i]);
             EXPECT_TRUE(IsShown(slot + "/plus0")) << slot << " has the small same-unit bonus";
         }
         EXPECT_FALSE(Shows("Any song you like"));

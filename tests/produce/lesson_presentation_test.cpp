@@ -19,8 +19,8 @@ constexpr string_view CONTROLLER = R"(
     <lesson.MemberRig2DUI name="member$i">
       <UIRig2DObject name="rigUI"/>
       <Label name="nameLabelUI"/>
-      <Animator name="successEffect" controller="verdict.controller" with="AnimeEventHandler"/>
-      <Animator name="failureEffect" controller="verdict.controller" with="AnimeEventHandler"/>
+      <Animator name="successEffect" controller="verdict.controller" with="AnimeEventHandler" root="."/>
+      <Animator name="failureEffect" controller="verdict.controller" with="AnimeEventHandler" root="."/>
     </lesson.MemberRig2DUI>
   </Repeat>
   <Label name="title"/>

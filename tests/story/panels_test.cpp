@@ -301,6 +301,14 @@ TEST_F(StoryChoicePanel, OneReportAShowingFromTheButtonsInUse) {
     EXPECT_EQ(reports.back(), "0 NONE") << "outside the buttons, the first; without a label, NONE";
 }
 
+// A panel put away unanswered, as when the story ends under it, reports nothing to the story it served.
+TEST_F(StoryChoicePanel, AHiddenPanelDropsItsReport) {
+    Offer({"Win:top", "Smile:one"});
+    panel->Hide();
+    panel->SelectChoice(1);
+    EXPECT_EQ(reports, List<string>());
+}
+
 TEST_F(StoryMenu, ACaptionSlidesInStaysAndSlidesOutBeforeItsCommandEnds) {
     Show(
         R"(<Widget name="telop" with="TelopUI" startPosition="-260 110" waitPosition="0 110" endPosition="260 110">

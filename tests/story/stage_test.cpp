@@ -67,6 +67,13 @@ TEST_F(StoryStage, ObjectsClampTheirAlphaAndEaseButAnimationsStartAtOnce) {
     EXPECT_EQ(animated->LocalPosition(), Vec3(25, 0, 0));
 }
 
+// A copy of a template that is still switched off is faded before it has ever been created.
+TEST_F(StoryStage, AnAnimationNotYetCreatedFindsItsWidgetWhenFirstUsed) {
+    Show(R"(<Picture name="later" active="false" with="TweenAnimationUI"/>)");
+    Get<TweenAnimationUI>("later")->SetAlpha(0.25f);
+    EXPECT_EQ(Get<Widget>("later")->Alpha(), 0.25f);
+}
+
 TEST_F(StoryStage, AnglesTurnAsPlainNumbers) {
     object->SetAngle(350);
     object->SetAngle(10, 1, Ease::Linear);
@@ -552,6 +559,37 @@ TEST_F(StoryCast, ASlideComesFromTheWingAndAFadeDoesNotMove) {
     StepSeconds(0.2f);
     EXPECT_FALSE(a->IsActiveSelf());
     EXPECT_EQ(endCount, 2);
+}
+
+// A figure shown again while she fades away ends the fade first, so that its end does not take her off.
+TEST_F(StoryCast, AShowDuringAHideEndsTheHideFirstAndSheStays) {
+    characters->ShowCharacter({true, [] {}}, Ids{{"a"}}, Vec2(0), ShowType::NONE, 0, 1);
+    const Ref<CharacterUI> a = characters->GetCharacter("a");
+    std::vector<string> heard;
+    characters->HideCharacter({false, [&] { heard.push_back("hidden"); }}, Ids{{"a"}}, ShowType::FADE_OUT,
+                              0.4f);
+    StepSeconds(0.1f);
+    characters->ShowCharacter({false, [&] { heard.push_back("shown"); }}, Ids{{"a"}}, Vec2(0),
+                              ShowType::FADE_IN, 0.2f, 1);
+    EXPECT_THAT(heard, testing::ElementsAre("hidden"));
+    StepSeconds(0.6f);
+    EXPECT_THAT(heard, testing::ElementsAre("hidden", "shown"));
+    EXPECT_TRUE(a->IsActiveSelf());
+    EXPECT_FLOAT_EQ(a->GetComponent<Widget>()->Alpha(), 1);
+}
+
+// A shake that outlasts a move puts back only what it shook, so she stays where the move took her.
+TEST_F(StoryCast, AShakeOfAFigureDuringAMoveLeavesHerWhereTheMoveEnds) {
+    characters->ShowCharacter({true, [] {}}, Ids{{"a"}}, Vec2(0), ShowType::NONE, 0, 1);
+    const Ref<CharacterUI> a = characters->GetCharacter("a");
+    ShakeManager shakes;
+    characters->MoveCharacter({false, [] {}}, Ids{{"a"}}, Vec2(200, 0), MoveType::NONE, 0.2f);
+    shakes.Shake(a->ShakeRoot(), ShakeType::RANDOM, 0.4f, 10, ShakeManager::SCREEN_CYCLE, false, [] {});
+    for (int frame = 0; frame < 40; ++frame) {
+        StepFrames();
+        shakes.DoUpdate();
+    }
+    EXPECT_EQ(a->LocalPosition(), Vec3(200, 0, 0));
 }
 
 TEST_F(StoryCast, AMarkPlaysOnceBesideTheFaceMirroredForAReversedLine) {

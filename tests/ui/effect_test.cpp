@@ -171,6 +171,46 @@ TEST_F(EffectTest, AnAnimationOutsideItsRootCallsBackAtEachEnd) {
     EXPECT_FALSE(handler->IsPlaying());
 }
 
+TEST_F(EffectTest, AHandlerShowsItsParentWhilePlayingUnlessGivenARoot) {
+    AddAsset("pop.controller", R"(<State name="pop"><Track x="0: 0, 1: 100"/><Event value="END"/></State>)");
+    Show(
+        R"(<Object name="group"><Animator name="held" controller="pop.controller" with="AnimeEventHandler"/></Object>
+            <Object name="own"><Animator name="free" controller="pop.controller" with="AnimeEventHandler"
+                                          root="." canReleaseBackKey="true"/></Object>)");
+    struct Case {
+        const char* handler;
+        const char* root;
+        bool holdsBackKey;
+    };
+    for (const Case& each : {Case{"held", "group", true}, Case{"free", "free", false}}) {
+        SCOPED_TRACE(each.handler);
+        const Ref<AnimeEventHandler> handler = Get<AnimeEventHandler>(each.handler);
+        EXPECT_FALSE(Get<Transform>(each.root)->IsActiveSelf());
+        handler->Play();
+        EXPECT_TRUE(Get<Transform>(each.root)->IsActiveSelf());
+        EXPECT_EQ(AnimeEventHandler::IsPlayingAny(), each.holdsBackKey);
+        StepSeconds(1.2f);
+        EXPECT_FALSE(Get<Transform>(each.root)->IsActiveSelf());
+        EXPECT_FALSE(AnimeEventHandler::IsPlayingAny());
+    }
+    EXPECT_TRUE(Get<Transform>("own")->IsActiveSelf());
+}
+
+TEST_F(EffectTest, AnAnimationStoppedQuietlyStillReportsOnceWhenFinished) {
+    AddAsset("pop.controller", R"(<State name="pop"><Track x="0: 0, 1: 100"/></State>)");
+    Show(R"(<Animator name="once" controller="pop.controller" with="AnimationPlayer"/>)");
+    const Ref<AnimationPlayer> player = Get<AnimationPlayer>("once");
+    EXPECT_FALSE(player->IsActiveSelf());
+    player->Play(Note("ended"));
+    StepSeconds(0.5f);
+    player->Stop(false);
+    StepSeconds(1);
+    EXPECT_THAT(m_heard, ElementsAre());
+    player->Finish();
+    player->Finish();
+    EXPECT_THAT(m_heard, ElementsAre("ended"));
+}
+
 TEST_F(EffectTest, AnAwakeningPlaysOnWithoutItsSilhouette) {
     Show(
         R"(<AwakeEffect name="awake"><InstantCardAnime name="awakeAnim"/><Picture name="silhouetteUI"/></AwakeEffect>)");
@@ -297,6 +337,10 @@ TEST_F(EffectTest, ABlurSpreadsAnEdgeUntilItIsSwitchedOff) {
     for (const bool isBlurred : {true, false}) {
         Get<UIBlurTexture>("picture")->SetActiveBlur(isBlurred);
         EXPECT_EQ(Graphics::CaptureScreen().At(514, 288).r > 20, isBlurred);
+    }
+    for (const auto& [asked, kept] : {std::pair{1.7f, 1.f}, {-0.2f, 0.f}, {0.4f, 0.4f}}) {
+        Get<UIBlurTexture>("picture")->SetBlurPower(asked);
+        EXPECT_EQ(Get<UIBlurTexture>("picture")->BlurPower(), kept);
     }
 }
 

@@ -1,9 +1,11 @@
 #include "master/cards/rarity.h"
+#include "master/charas/chara.h"
 #include "master/charas/unit.h"
 #include "master/texts/enum_string.h"
 #include "platform/widgets/sprite.h"
 #include "ui/icons/card_icon.h"
 #include "ui/icons/notice_icon.h"
+#include "ui/idols/chara_buttons.h"
 #include "ui/idols/unit_logo_ui.h"
 #include "ui/kit_test.h"
 #include "userdata/cards/card_data.h"
@@ -87,6 +89,18 @@ TEST_F(IconTest, ACardIconBoundAgainAndAgainShowsTheFramesValueAndMarkOfTheCardN
     EXPECT_NE(GetBackFrameSpriteName(RARITY::N, PARAM_TYPE::VOCAL),
               GetBackFrameSpriteName(RARITY::N, PARAM_TYPE::DANCE))
         << "the cases show different frames";
+}
+
+// The grid has room for more idols than there are; the buttons beyond them stay out of sight.
+TEST_F(IconTest, TheIdolButtonsShowOneButtonPerMainIdolAndHideTheRest) {
+    Show(R"(<CharaButtons/>)");
+    const Ref<CharaButtonUIList> list = Get<CharaButtonUIList>("charaButtonUIList");
+    list->SetDisp(true);
+    const List<Ref<CharaButtonUI>> buttons = list->GetComponentsInChildren<CharaButtonUI>(true);
+    const int idols = static_cast<int>(CharaTable::MainList().size());
+    ASSERT_LT(idols, buttons.Count());
+    for (int index = 0; index < buttons.Count(); ++index)
+        EXPECT_EQ(buttons[index]->IsActiveSelf(), index < idols) << index;
 }
 
 } // namespace

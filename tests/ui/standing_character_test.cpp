@@ -1,8 +1,13 @@
+#include "content/bundles/rig_2d_loader.h"
+#include "core/time_scale_utils.h"
 #include "master/charas/chara_clothes.h"
+#include "platform/assets/assets.h"
 #include "platform/render/image.h"
 #include "platform/render/texture.h"
+#include "platform/scene/layout.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/sprite.h"
+#include "ui/idols/rig_2d_object.h"
 #include "ui/idols/standing_character.h"
 #include "ui/kit_test.h"
 
@@ -51,6 +56,23 @@ TEST_F(StandingCharacterTest, TheBodyTakesThePixelSizeOfItsPicture) {
     figure->SetPicture(2, New<Texture>(Image(12, 16, {0, 0, 255})), Vec2(1, 2), true);
     EXPECT_EQ(body->Size(), Vec2(12, 16));
     EXPECT_FALSE(face->IsActiveSelf()) << "its faces are drawn in";
+}
+
+// The lesson figures keep dancing at their own pace while the game is slowed, sped up or stopped.
+TEST_F(StandingCharacterTest, ARigFigureMovesByRealTimeWhateverTheTimeScale) {
+    AddAsset("sway.controller", R"(<State name="sway"><Track x="0: 0, 1: 100"/></State>)");
+    AddAsset("figure.xml", R"(<Animator name="figure" controller="sway.controller"/>)");
+    Show(R"(<UIRig2DObject name="rig"/>)");
+    const Ref<UIRig2DObject> rig = Get<UIRig2DObject>("rig");
+    rig->Setting(New<NewRig2DData>(NewRig2DData{Assets::Load<Layout>("figure.xml")}));
+    for (const float timeScale : {0.5f, 0.f, 2.f}) {
+        SCOPED_TRACE(timeScale);
+        TimeScaleUtils::SetValueWithoutCallback(timeScale);
+        rig->Play("sway", false);
+        StepSeconds(0.5f);
+        EXPECT_NEAR(Get<Transform>("figure")->LocalPosition().x, 50, 4);
+    }
+    TimeScaleUtils::SetValueWithoutCallback(1);
 }
 
 } // namespace

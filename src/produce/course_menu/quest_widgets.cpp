@@ -1,5 +1,6 @@
 #include "produce/course_menu/quest_widgets.h"
 
+#include "core/names/common_atlas.h"
 #include "master/texts/bool_string.h"
 #include "platform/widgets/sprite.h"
 #include "ui/cards/card_params.h"
@@ -7,6 +8,7 @@
 #include "ui/idols/unit_logo_ui.h"
 #include "ui/images/loaded_image.h"
 #include "ui/text/label_ext.h"
+#include "ui/text/sprite_number.h"
 
 namespace kelm {
 
@@ -44,7 +46,7 @@ void OnceRewardUI::SetDisp(const Ptr<RewardData>& reward, bool isGot) {
 
 void RivalInfoUI::SetDisp(const QuestData& quest) {
     SetActive(quest.IsExistLive());
-    m_levelLabelUI->SetText(quest.Mst()->DifficultLevel);
+    m_levelNumberUI->SetValue(quest.Mst()->DifficultLevel);
     m_rivalTrendUI->SetDisp(quest.Mst());
 }
 
@@ -52,7 +54,7 @@ void ChallengeMusicItemUI::SetDisp(const Ptr<ChallengeMusicData>& music) {
     m_validBaseUI->SetActive(bool(music));
     m_invalidBaseUI->SetActive(!music);
     if (!music) return;
-    m_numberLabelUI->SetText(music->Number);
+    m_numberSpriteUI->SetSpriteNameAndSnap(CommonAtlas::get_text_musicnumber(music->Number));
     m_musicNameUI->SetText(music->MusicName);
     m_sameUnitPlusUI->SetDisp(music->SameUnitCorrectType);
     m_unitLogoUI->SetDefaultSize(music->UnitId);

@@ -12,6 +12,7 @@ class RivalTrendUI;
 class SameUnitPlusUI;
 class Sprite;
 class UIMusicImage;
+class UISpriteNumber;
 class UIRewardIcon;
 class UnitLogoUI;
 
@@ -58,9 +59,9 @@ public:
     void SetDisp(const QuestData& quest);
 
 private:
-    Ref<Label> m_levelLabelUI;
+    Ref<UISpriteNumber> m_levelNumberUI;
     Ref<RivalTrendUI> m_rivalTrendUI;
-    KELM_FIELDS(m_levelLabelUI, m_rivalTrendUI)
+    KELM_FIELDS(m_levelNumberUI, m_rivalTrendUI)
 };
 
 /// One song of a course, or an empty slot.
@@ -70,12 +71,14 @@ public:
 
 private:
     Ref<SceneObject> m_validBaseUI, m_invalidBaseUI;
-    Ref<Label> m_numberLabelUI, m_musicNameUI;
+    /// "text_musicnumber_{0}" with the song's place in the course, from 1.
+    Ref<Sprite> m_numberSpriteUI;
+    Ref<Label> m_musicNameUI;
     Ref<SameUnitPlusUI> m_sameUnitPlusUI;
     Ref<UnitLogoUI> m_unitLogoUI;
     OptionalRef<UIMusicImage> m_imageUI;
     OptionalRef<Label> m_unitNameUI;
-    KELM_FIELDS(m_validBaseUI, m_invalidBaseUI, m_numberLabelUI, m_musicNameUI, m_sameUnitPlusUI,
+    KELM_FIELDS(m_validBaseUI, m_invalidBaseUI, m_numberSpriteUI, m_musicNameUI, m_sameUnitPlusUI,
                 m_unitLogoUI, m_imageUI, m_unitNameUI)
 };
 

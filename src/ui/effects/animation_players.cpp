@@ -2,12 +2,10 @@
 
 #include "ui/buttons/button_event.h"
 
+#include <algorithm>
+
 namespace kelm {
-namespace {
-
-List<Ref<AnimeEventHandler>> holdingBackKey;
-
-} // namespace
+List<Ref<AnimeEventHandler>> AnimeEventHandler::m_list;
 
 KELM_COMPONENT(AnimationPlayer)
 KELM_COMPONENT(AnimeEventHandler)
@@ -18,11 +16,21 @@ void AnimationPlayer::SetActive(bool active) {
     SceneNode::SetActive(active);
 }
 
-void AnimationPlayer::Play(Action<> onEnded) {
-    if (!m_animator->Controller()) return onEnded();
-    m_onEnded = std::move(onEnded);
-    SetActive(false); // back to the first state
+void AnimationPlayer::Init() {
+    if (m_isInitialized) return;
+    m_isInitialized = true;
     SetActive(true);
+    m_isDestroy = !m_animator->Controller();
+    m_stateNameFullPathHash = m_animator->CurrentState().fullPathHash;
+    SetActive(false);
+}
+
+void AnimationPlayer::Play(Action<> onEnded) {
+    Init();
+    if (m_isDestroy) return onEnded();
+    m_onEnded = std::move(onEnded);
+    SetActive(true);
+    m_animator->Play(m_stateNameFullPathHash, 0);
     m_animator->Evaluate(0);
 }
 
@@ -33,35 +41,60 @@ void AnimationPlayer::Stop(bool callEvent) {
 }
 
 void AnimationPlayer::OnLateUpdate() {
-    if (!m_isIgnoreAutoStop && m_animator->CurrentState().normalizedTime >= 1) Stop(true);
+    if (m_isPlaying && !m_isIgnoreAutoStop && m_animator->CurrentState().normalizedTime >= 1) Stop(true);
 }
 
 bool AnimeEventHandler::IsPlayingAny() {
-    std::erase_if(holdingBackKey,
-                  [](const Ref<AnimeEventHandler>& handler) { return !handler || !handler->m_isPlaying; });
-    return !holdingBackKey.empty();
+    return std::ranges::any_of(
+        m_list, [](const Ref<AnimeEventHandler>& handler) { return handler && handler->m_isPlaying; });
+}
+
+Ref<Animator> AnimeEventHandler::Animtor() const {
+    return m_animtor ? Ref<Animator>(m_animtor) : GetComponent<Animator>();
 }
 
 Ref<SceneObject> AnimeEventHandler::Root() const {
-    return m_root ? Ref<SceneObject>(m_root) : GetSceneObject();
+    if (m_root) return m_root;
+    return HasParent() ? GetParent()->GetSceneObject() : GetSceneObject();
 }
 
 void AnimeEventHandler::OnCreate() {
-    if (!m_isPlaying) Root()->SetActive(false);
+    Init();
+    if (!m_canReleaseBackKey) m_list.push_back(this);
+}
+
+void AnimeEventHandler::OnDestroy() {
+    std::erase(m_list, Ref(this));
+    mCompleted = {};
+    mOnCommon = {};
+    mOnCommon2 = {};
+}
+
+void AnimeEventHandler::Init() {
+    if (m_isInit) return;
+    m_isInit = true;
+    m_rootPath = GetRootPath();
+    Animtor()->Stop();
+    Root()->SetActive(false);
 }
 
 void AnimeEventHandler::Play(Action<> onCompleted) {
-    m_onCompleted = std::move(onCompleted);
-    m_isPlaying = true;
-    std::erase(holdingBackKey, Ref(this));
-    if (!m_canReleaseBackKey) holdingBackKey.push_back(this);
-    Root()->SetActive(true);
-    const Ref<Animator> animator = GetComponent<Animator>();
+    Init();
+    mCompleted = std::move(onCompleted);
+    const Ref<Animator> animator = Animtor();
+    animator->Stop();
     animator->Play(Animator::CURRENT_STATE);
+    m_isPlaying = true;
+    Root()->SetActive(true);
     animator->Evaluate(0);
 }
 
+void AnimeEventHandler::Play() {
+    Play({});
+}
+
 void AnimeEventHandler::Stop() {
+    Init();
     if (IsActiveAndEnabled()) OnComplete();
 }
 
@@ -73,16 +106,17 @@ void AnimeEventHandler::Replay() {
     Play();
 }
 
-// The callback stays, so that each end, a skip after the last cue among them, calls it again.
+// The callback stays: each end calls it again.
 void AnimeEventHandler::OnComplete() {
-    const Action<> completed = m_onCompleted;
+    const Action<> completed = mCompleted;
     completed();
-    GetComponent<Animator>()->Stop();
+    Animtor()->Stop();
     Root()->SetActive(false);
     m_isPlaying = false;
 }
 
 void AnimeEventHandler::OnTrigger(AnimationTag tag) {
+    Init();
     if (tag == AnimationTag::END) OnComplete();
     if (tag == AnimationTag::COMMON_1) mOnCommon();
     if (tag == AnimationTag::COMMON_2) mOnCommon2();
@@ -92,20 +126,21 @@ void AnimeEventHandler::OnAnimationEvent(const AnimationEvent& event) {
     if (const optional<AnimationTag> tag = ParseEnum<AnimationTag>(event.value)) OnTrigger(*tag);
 }
 
-void AnimePlayer::OnCreate() {
-    m_fadeUI->SetActive(m_isReady);
+void AnimePlayer::Init() {
+    if (m_isInit) return;
+    m_isInit = true;
+    m_fadeUI->SetActive(false);
 }
 
 void AnimePlayer::Ready() {
-    m_isReady = true;
     m_fadeUI->SetActive(true);
 }
 
 void AnimePlayer::Play(Action<> onCompleted) {
+    Init();
     Ready();
     m_fadeUI->mReleased = Weak(m_animation, &AnimeEventHandler::Stop);
     m_animation->Play(Weak(this, [this, onCompleted] {
-        m_isReady = false;
         m_fadeUI->SetActive(false);
         m_fadeUI->mReleased = {};
         onCompleted();

@@ -8,31 +8,26 @@
 #include "userdata/cards/card_data.h"
 
 namespace kelm {
-namespace {
-
-/// Empties by itself with its scene, so the return to the title has nothing to clear.
-Ref<AwakeEffect> loading;
-
-} // namespace
 
 KELM_COMPONENT(AwakeEffect)
 
-bool AwakeEffect::IsLoading() {
-    return static_cast<bool>(loading);
-}
+bool AwakeEffect::m_isLoading = false;
 
 void AwakeEffect::Play(const Ptr<CardData>& card, Action<> onLoaded, Action<> onCompleted) {
     const Ref<ICardAnimePlayer> player = m_awakeAnim->GetComponent<ICardAnimePlayer>();
     player->Ready();
     m_silhouetteUI->SetTexture(nullptr);
-    loading = this;
+    m_isLoading = true;
     const string key = FormatWith(SYSTEM_TEXT_ID::IDOL_SPHERE_AWAKE_SILETTO_IMAGE_PATH,
                                   ZeroFill(card->CharaMst()->CharaImageId, 3));
-    Loader::Load<Texture>(key, Weak(this, [=, this](const Ptr<Texture>& silhouette) {
-                              loading = nullptr;
-                              m_silhouetteUI->SetTextureAndSnap(silhouette);
-                              player->Play(card, onLoaded, onCompleted);
-                          }));
+    // The load outlives the screen, so that the flag always comes down; what it shows may be gone by then.
+    const Ref<AwakeEffect> self = this;
+    Loader::Load<Texture>(key, [=](const Ptr<Texture>& silhouette) {
+        m_isLoading = false;
+        if (!self || !player) return;
+        self->m_silhouetteUI->SetTextureAndSnap(silhouette);
+        player->Play(card, onLoaded, onCompleted);
+    });
 }
 
 } // namespace kelm

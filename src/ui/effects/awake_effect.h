@@ -21,7 +21,9 @@ protected:
 class AwakeEffect : public CachableBehaviour {
 public:
     /// Whether a silhouette is on its way, for the connecting indicator.
-    static bool IsLoading();
+    static bool IsLoading() { return m_isLoading; }
+    /// On the return to the title.
+    static void Clear() { m_isLoading = false; }
 
     /// Plays without the silhouette if that cannot be loaded.
     void Play(const Ptr<CardData>& card, Action<> onLoaded, Action<> onCompleted);
@@ -30,6 +32,7 @@ private:
     /// Has an `ICardAnimePlayer`.
     Ref<SceneObject> m_awakeAnim;
     Ref<Picture> m_silhouetteUI;
+    static bool m_isLoading;
 
     KELM_FIELDS(m_awakeAnim, m_silhouetteUI)
 };

@@ -22,36 +22,50 @@ void UIOnceScale::Play() {
 
 void UIRandomShake::Play(float duration, float power, Action<> onCompleted) {
     m_tweener.Complete();
-    const Vec3 start = LocalPosition();
-    const auto shake = [this, start](float reach) {
+    m_startPosition = LocalPosition();
+    m_power = power;
+    const auto shake = [this](float value) {
         if (Time::TimeScale() < 0.001f) return;
         const float x = Random::Range(-1.f, 1.f);
         const float y = Random::Range(-1.f, 1.f);
-        SetLocalPosition(start + Rotation() * Vec3(x, y, 0) * reach);
+        SetLocalPosition(m_startPosition + Rotation() * (Vec3(x, y, 0) * m_power) * (1 - value));
     };
-    m_tweener = TweenUtils::To(this, shake, power, 0, duration)
+    m_tweener = TweenUtils::To(this, shake, 0, 1, duration)
                     .SetEase(Ease::Linear)
-                    .OnComplete(Weak(this, [this, start, onCompleted] {
-                        SetLocalPosition(start);
+                    .OnComplete(Weak(this, [this, onCompleted] {
+                        SetLocalPosition(m_startPosition);
                         onCompleted();
                     }));
 }
 
-void UIBlurTexture::SetBlurPower(float power) {
-    constexpr float BLUR_OFFSET = 1.2175f;
-    const Ref<Picture> picture = GetComponent<Picture>();
-    if (!(power > 0)) return picture->SetMaterial(nullptr);
-    if (!picture->GetMaterial())
-        picture->SetMaterial(New<Material>(Shader::Find("Shaders/widget_blur.glsl")));
+void UIBlurTexture::OnCreate() {
+    if (!m_textureUI) m_textureUI = GetComponent<Picture>();
+    if (!m_textureUI) m_textureUI = GetSceneObject()->AddComponent<Picture>();
+    m_textureUI->SetMaterial(New<Material>(Shader::Find(SHADER_NAME)));
+    m_blurPowerID = "_BlurPower";
+    m_blurOffsetID = "_BlurOffset";
+    m_texelSizeID = "_TexelSize";
+    m_blurPower = 0;
+    CalcTexelSize();
+}
 
-    Material& material = *picture->GetMaterial();
-    material.SetFloat("_BlurPower", std::min(power, 1.f));
-    material.SetFloat("_BlurOffset", BLUR_OFFSET);
-    material.SetVector("_TexelSize", Vec4(m_calcTexelSize, m_calcTexelSize));
+void UIBlurTexture::SetBlurPower(float blurPower) {
+    m_blurPower = std::clamp(blurPower, 0.f, 1.f);
+    ApplyMaterial();
 }
 
 void UIBlurTexture::CalcTexelSize() {
-    m_calcTexelSize = 1.f / glm::max(GetComponent<Picture>()->Size(), Vec2(1));
+    const Vec2 texel = 1.f / glm::max(m_textureUI->Size(), Vec2(1));
+    m_calcTexelSize = Vec4(texel, texel);
+    ApplyMaterial();
+}
+
+void UIBlurTexture::ApplyMaterial() {
+    if (!m_textureUI || !m_textureUI->GetMaterial()) return;
+    Material& material = *m_textureUI->GetMaterial();
+    material.SetFloat(m_blurPowerID, m_blurPower);
+    material.SetFloat(m_blurOffsetID, BLUR_OFFSET_PARAM);
+    material.SetVector(m_texelSizeID, m_calcTexelSize);
 }
 
 } // namespace kelm

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/scene/cachable_behaviour.h"
+#include "platform/render/properties.h"
 #include "platform/tween/tween.h"
 
 namespace kelm {
+
+class Picture;
 
 /// A short pop, up and back to scale 1, for a value that has changed.
 class UIOnceScale : public CachableBehaviour {
@@ -25,11 +28,15 @@ private:
 };
 
 struct UIRandomShakeData {
-    float Duration = 1;
-    /// Design units.
-    float Power = 10;
+    float Duration() const { return m_duration; }
+    float Power() const { return m_power; }
 
-    KELM_FIELDS(Duration, Power)
+    /// Seconds.
+    float m_duration = 1;
+    /// Design units.
+    float m_power = 10;
+
+    KELM_FIELDS(m_duration, m_power)
 };
 
 /// A random shake that dies away, in game time. A new one first completes the one that is running.
@@ -37,7 +44,7 @@ class UIRandomShake : public CachableBehaviour {
 public:
     void Play(Action<> onCompleted = {}) { Play(m_defaultDuration, m_defaultPower, std::move(onCompleted)); }
     void Play(const UIRandomShakeData& data, Action<> onCompleted = {}) {
-        Play(data.Duration, data.Power, std::move(onCompleted));
+        Play(data.Duration(), data.Power(), std::move(onCompleted));
     }
     void Play(float duration, float power, Action<> onCompleted = {});
 
@@ -48,6 +55,9 @@ private:
     float m_defaultDuration = 1;
     float m_defaultPower = 10;
     Tween m_tweener;
+    /// Where the running shake began, and its power in design units.
+    Vec3 m_startPosition{0};
+    float m_power = 0;
 
     KELM_FIELDS(m_defaultDuration, m_defaultPower)
 };
@@ -66,20 +76,35 @@ inline void PlayIfNotNull(const Ref<UIRandomShake>& shaker, float duration, floa
     shaker ? shaker->Play(duration, power, onCompleted) : onCompleted();
 }
 
-/// Blurs the picture on its object.
+/// Draws the picture on its object through a blur whose strength can be switched.
 class UIBlurTexture : public CachableBehaviour {
 public:
+    static constexpr const char* SHADER_NAME = "Shaders/widget_blur.glsl";
+    /// How far apart the blur's samples are, in texels at full power.
+    static constexpr float BLUR_OFFSET_PARAM = 1.2175f;
+
     void SetActiveBlur(bool isActive) { SetBlurPower(isActive ? 1 : 0); }
-    /// Clamped to 0..1.
-    void SetBlurPower(float power);
+    /// Clamped to 0..1; 0 draws the picture as it is.
+    void SetBlurPower(float blurPower);
+    float BlurPower() const { return m_blurPower; }
     /// Takes the picture's present size as the blur's step. Otherwise it keeps the size it was created with.
     void CalcTexelSize();
 
 protected:
-    void OnCreate() override { CalcTexelSize(); }
+    void OnCreate() override;
 
 private:
-    Vec2 m_calcTexelSize{1};
+    /// What the picture's material draws with.
+    void ApplyMaterial();
+
+    /// The picture on its own object (added when missing).
+    OptionalRef<Picture> m_textureUI;
+    PropertyId m_blurPowerID, m_blurOffsetID, m_texelSizeID;
+    float m_blurPower = 0;
+    /// One over the picture's width and height in design units, twice.
+    Vec4 m_calcTexelSize{1};
+
+    KELM_FIELDS(m_textureUI)
 };
 
 } // namespace kelm

@@ -9,13 +9,17 @@ namespace kelm {
 namespace {
 
 /// Counts one up while it lives, so that a throw leaves nothing counted.
-struct ScopedCount {
-    explicit ScopedCount(int& count) : count(count) { ++count; }
-    ~ScopedCount() { --count; }
-    ScopedCount(const ScopedCount&) = delete;
-    ScopedCount& operator=(const ScopedCount&) = delete;
+/// Holds a strip in the list of those computing their bounds for as long as it lives.
+struct ScopedEntry {
+    ScopedEntry(List<const EndlessScrollUI*>& list, const EndlessScrollUI* entry) : list(list), entry(entry) {
+        list.push_back(entry);
+    }
+    ~ScopedEntry() { std::erase(list, entry); }
+    ScopedEntry(const ScopedEntry&) = delete;
+    ScopedEntry& operator=(const ScopedEntry&) = delete;
 
-    int& count;
+    List<const EndlessScrollUI*>& list;
+    const EndlessScrollUI* entry;
 };
 
 } // namespace
@@ -87,11 +91,11 @@ void EndlessScrollUI::Create(int limit, const OnCreate& onCreate, OnInitializeIt
     Create(onCreate);
     SetOnInitializeItem(std::move(onInitializeItem));
     {
-        const ScopedCount computing(creating);
+        const ScopedEntry computing(m_scrollList, this);
         bounds->CalcSize();
     }
     // A single row shows its one row of data wherever the view stands.
-    if (m_rows.Count() != 1) {
+    if (m_list.Count() != 1) {
         ResetCurrentMomentum();
         ResetPosition();
     }
@@ -109,7 +113,7 @@ void EndlessScrollUI::Create(const OnCreate& onCreate) {
         const Ref<kelm::SceneObject> row = Instantiate(original, GetWrapContent());
         row->SetName(IndexToName(index));
         row->SetActive(true);
-        m_rows.push_back(row);
+        m_list.push_back(row);
         if (onCreate) onCreate(row, index);
     }
 }
@@ -125,8 +129,8 @@ void EndlessScrollUI::SetOnInitializeItem(OnInitializeItem onInitializeItem) {
 }
 
 void EndlessScrollUI::ResetName() {
-    for (int index = 0; index < m_rows.Count(); ++index) {
-        if (m_rows[index]) m_rows[index]->SetName(IndexToName(index));
+    for (int index = 0; index < m_list.Count(); ++index) {
+        if (m_list[index]) m_list[index]->SetName(IndexToName(index));
     }
 }
 
@@ -145,7 +149,7 @@ void EndlessScrollUI::SetClipOffsetX(float x) {
 void EndlessScrollUI::Clear(const Action<>& onComplete) {
     Init();
     GetWrapContent()->ClearChildren();
-    for (const Ref<kelm::SceneObject>& row : std::exchange(m_rows, {})) {
+    for (const Ref<kelm::SceneObject>& row : std::exchange(m_list, {})) {
         if (row) row->DestroyImmediate();
     }
     if (onComplete) onComplete();

@@ -52,7 +52,7 @@ public:
     /// Only the rows, as many as the pool and the limit allow, added after those there are.
     void Create(const OnCreate& onCreate);
     /// Whether a list is being built, during which buttons take no taps.
-    static bool IsCreating() { return creating > 0; }
+    static bool IsCreating() { return !m_scrollList.empty(); }
     /// How a row is filled again as it comes into view: with its place in the pool and its row of data, both
     /// from 0 (and both 0 in a pool of one row). Empty fills nothing.
     void SetOnInitializeItem(OnInitializeItem onInitializeItem);
@@ -105,12 +105,13 @@ private:
     OptionalRef<kelm::SceneObject> m_scrollItemObj;
     int m_count = 0;
 
-    static inline int creating = 0;
-
-    List<Ref<kelm::SceneObject>> m_rows;
+    /// The rows built, in the pool's order.
+    List<Ref<kelm::SceneObject>> m_list;
     int m_limit = 2;
     bool m_isInit = false;
     bool m_isResetClip = true;
+    /// The strips computing their bounds right now.
+    static inline List<const EndlessScrollUI*> m_scrollList;
 
     KELM_FIELDS(m_sceneObject, m_scrollItemObj, m_count)
 };

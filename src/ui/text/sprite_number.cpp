@@ -10,31 +10,34 @@ namespace kelm {
 
 KELM_COMPONENT(UISpriteNumber)
 
-List<Ref<Sprite>> UISpriteNumber::Digits() const {
-    List<Ref<Sprite>> digits = GetComponentsInChildrenWithoutSelf<Sprite>(GetSceneObject(), true);
-    std::ranges::stable_sort(digits, {},
+void UISpriteNumber::Init() {
+    if (std::exchange(m_isInit, true)) return;
+    m_list = GetComponentsInChildrenWithoutSelf<Sprite>(GetSceneObject(), true);
+    std::ranges::stable_sort(m_list, {},
                              [](const Ref<Sprite>& digit) -> const string& { return digit->Name(); });
-    return digits;
+    m_uiGrid = GetComponent<Grid>();
 }
 
 void UISpriteNumber::SetValue(i64 value) {
-    const List<Ref<Sprite>> digits = Digits();
-    const int count = static_cast<int>(digits.size());
+    Init();
+    const int count = m_list.Count();
     const string text = ZeroFill(value, m_isZeroFill ? count : 1);
     const string prefix = ToNumberSpriteName(m_type);
     for (int i = 0; i < count; ++i) {
         const int index = i + static_cast<int>(text.size()) - count;
-        digits[i]->SetActive(index >= 0);
-        if (index >= 0) digits[i]->SetSpriteName(prefix + text[static_cast<size_t>(index)]);
+        m_list[i]->SetActive(index >= 0);
+        if (index >= 0) m_list[i]->SetSpriteName(prefix + text[static_cast<size_t>(index)]);
     }
-    // Once is enough: sprites take their sizes as their names are set, so the grid is right at once and needs
-    // no second pass on the next frame.
-    if (const Ref<Grid> grid = GetComponent<Grid>()) grid->Reposition();
+    if (!m_uiGrid) return;
+    m_uiGrid->Reposition();
+    CallWaitForEndOfFrame([this] {
+        if (m_uiGrid) m_uiGrid->Reposition();
+    });
 }
 
 float UISpriteNumber::Right() const {
     optional<float> right;
-    for (const Ref<Sprite>& digit : Digits()) {
+    for (const Ref<Sprite>& digit : m_list) {
         if (digit->IsActiveSelf()) right = std::max(right, optional(digit->GetLocalRight()));
     }
     return right.value_or(0);

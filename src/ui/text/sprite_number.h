@@ -5,6 +5,7 @@
 
 namespace kelm {
 
+class Grid;
 class Sprite;
 
 /// A number shown by the sprites below its object, a digit each in the order of their names. It is aligned to
@@ -12,15 +13,22 @@ class Sprite;
 /// use.
 class UISpriteNumber : public CachableBehaviour {
 public:
+    /// Takes the digits and the grid there are now. Once; also when created.
+    void Init();
     void SetValue(i64 value);
     /// The local right edge of the digits in use; 0 if there are none.
     float Right() const;
 
-private:
-    List<Ref<Sprite>> Digits() const;
+protected:
+    void OnCreate() override { Init(); }
 
+private:
     UISpriteNumberType m_type = UISpriteNumberType::PRODUCER_LEVEL;
     bool m_isZeroFill = false;
+    /// The digits, the first the most significant.
+    List<Ref<Sprite>> m_list;
+    OptionalRef<Grid> m_uiGrid;
+    bool m_isInit = false;
 
     KELM_FIELDS(m_type, m_isZeroFill)
 };

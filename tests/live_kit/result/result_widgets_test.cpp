@@ -156,8 +156,9 @@ TEST_F(ResultWidgetsTest, TheTimerCountsDownByTheServersClock) {
 
 /// An animation of a result, which ends after so long.
 string Anim(string_view name, string_view controller = "landing.xml") {
-    return fmt::format(R"(<Animator name="{}" controller="{}" unscaled="true" with="AnimeEventHandler"/>)",
-                       name, controller);
+    return fmt::format(
+        R"(<Animator name="{}" controller="{}" unscaled="true" with="AnimeEventHandler" root="."/>)", name,
+        controller);
 }
 
 /// A side's panel with its three rows.

@@ -52,6 +52,11 @@ TEST(CurveTest, ReadsEachWrittenForm) {
         EXPECT_NEAR(curve.Evaluate(time), expected, 1e-5f) << text;
     }
     for (const char* bad : {"1 0, 0 1", "0 0 0", "0 x"}) EXPECT_FALSE(ParseValue(bad, curve)) << bad;
+
+    // Kept within 0..1 for uses that must not overshoot.
+    ASSERT_TRUE(ParseValue("0 1.3, 1 -0.2", curve));
+    EXPECT_EQ(curve.Evaluate01(0), 1);
+    EXPECT_EQ(curve.Evaluate01(1), 0);
 }
 
 TEST_F(TweenTest, DelaysLoopsAndCompletesOnce) {
