@@ -131,6 +131,24 @@ TEST_F(SoundTest, ASheetIsCachedWithItsBankAndTheStreamIfItHasOne) {
     EXPECT_FALSE(CueSheetTypeExt::IsCache(CueSheetType::SE_GAME));
 }
 
+/// Offline the server's files lie beside the game, but a listed file is on the device only once it has been
+/// installed at its version; a shipped one needs no install.
+TEST_F(SoundTest, OfflineAListedFileIsCachedOnlyOnceInstalled) {
+    GoOffline();
+    ASSERT_TRUE(Start());
+    const struct {
+        const char* file;
+        bool isCache;
+    } before[] = {{"LOCAL.acb", true}, {"MUSIC.acb", false}, {"VOICE_COMMON_007.acb", false}};
+    for (const auto& [file, isCache] : before) EXPECT_EQ(SoundFiles::IsCache(file), isCache) << file;
+    EXPECT_FALSE(SoundFiles::IsDownloadedLatest("MUSIC"));
+
+    StartAndInstall();
+    for (const char* file : {"LOCAL.acb", "MUSIC.acb", "VOICE_COMMON_007.acb"})
+        EXPECT_TRUE(SoundFiles::IsCache(file)) << file;
+    EXPECT_TRUE(BgmTypeExt::Play(BgmType::HOME).IsValid());
+}
+
 TEST_F(SoundTest, AVoiceSheetIsDownloadedByKindAndId) {
     ASSERT_TRUE(Start());
     EXPECT_FALSE(VoiceDownloader::IsDownloaded(VoiceFileType::COMMON, 7));

@@ -87,9 +87,10 @@ TEST_F(PlayerTopTest, TheGachaBadgeCountsTheFriendDrawsThatThePointsPayFor) {
     }
 }
 
-/// A greyed-out button takes no tap and shows it, as a tutorial has the footer; the selection marks one
-/// button on every footer, also a later one.
-TEST_F(PlayerTopTest, TheFooterMarksTheSelectedButtonAndGreysOutItsButtons) {
+/// Blocking the footer only switches tap areas: every button keeps its look, the one let go takes taps again
+/// (as the idol page leaves the gacha live after the idol sphere), and the rest stay blocked. The selection
+/// marks one button on every footer, also a later one.
+TEST_F(PlayerTopTest, TheFooterMarksTheSelectedButtonAndBlocksOnlyTheTaps) {
     FooterUI::SetIsSelected(FooterType::GACHA);
     ShowBars("<Footer/>");
     EXPECT_TRUE(IsShown("gacha", "selectFrameUI"));
@@ -99,13 +100,19 @@ TEST_F(PlayerTopTest, TheFooterMarksTheSelectedButtonAndGreysOutItsButtons) {
     EXPECT_FALSE(IsShown("gacha", "selectFrameUI"));
 
     const Ref<FooterUI> footer = Find<FooterUI>("footerUI");
-    const Ref<UIButtonEvent> shop = Find<UIButtonEvent>("shop");
-    footer->SetButtonGrayOut(FooterType::SHOP, true);
-    EXPECT_FALSE(shop->GetComponent<Collider>()->IsEnabled());
-    EXPECT_TRUE(shop->IsGrayOut()) << "a button that does nothing does not look live";
+    footer->SetButtonGrayOutAll(true);
+    footer->SetButtonGrayOut(FooterType::GACHA, false);
+    const struct {
+        const char* name;
+        bool takesTaps;
+    } cases[] = {{"gacha", true}, {"shop", false}, {"home", false}};
+    for (const auto& [name, takesTaps] : cases) {
+        const Ref<UIButtonEvent> button = Find<UIButtonEvent>(name);
+        EXPECT_EQ(button->GetComponent<Collider>()->IsEnabled(), takesTaps) << name;
+        EXPECT_FALSE(button->IsGrayOut()) << name << ": the look stays";
+    }
     footer->SetButtonGrayOutAll(false);
-    EXPECT_TRUE(shop->GetComponent<Collider>()->IsEnabled());
-    EXPECT_FALSE(shop->IsGrayOut());
+    EXPECT_TRUE(Find<UIButtonEvent>("shop")->GetComponent<Collider>()->IsEnabled());
 }
 
 /// Greyed out, as a tutorial has it, the bar's buttons show it; unable to move, they only stop. Each holds

@@ -14,6 +14,7 @@
 #include "platform/scene/frame.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/canvas.h"
+#include "userdata/managers/mng_authentication.h"
 
 #include <filesystem>
 #include <fstream>
@@ -270,6 +271,8 @@ const Command COMMANDS[] = {
     {"resume", [](Driver&, const Line&) { Frame::SetApplicationPaused(false); }},
     {"server", ControlServer},
     {"clock-forward", ForwardClocks},
+    // As the developers' entry screen does: the next start at the title makes a new account.
+    {"forget-account", [](Driver&, const Line&) { MngAuthentication::DeleteUser(); }},
 };
 
 } // namespace

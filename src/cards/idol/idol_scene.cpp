@@ -55,11 +55,7 @@ class IdolScene : public MenuSceneBase {
 public:
     void OnReleasedDeckEditButtonUI() { Move(m_ways.deckEdit); }
 
-    void OnReleasedIdolSphereButtonUI() {
-        Move(m_ways.idolSphere, Weak(this, [this] {
-                 if (m_tutorialHighlightUI) m_tutorialHighlightUI->Stop();
-             }));
-    }
+    void OnReleasedIdolSphereButtonUI() { Move(m_ways.idolSphere); }
 
     /// When a flow that chose a card over the page comes back.
     void BackFromCardListScene() {
@@ -77,7 +73,9 @@ private:
         m_onBack = data.m_onBack;
         m_ways.idolSphere = Weak(this, [this] {
             MoveToIdolSphereSceneTask::Play(this, m_isTutorialMoveToIdolSphere,
-                                            Weak(this, &IdolScene::OnBackFromIdolSphere));
+                                            Weak(this, &IdolScene::OnBackFromIdolSphere), Weak(this, [this] {
+                                                if (m_tutorialHighlightUI) m_tutorialHighlightUI->Stop();
+                                            }));
         });
         m_isTutorialMoveToIdolSphere = !IsTutorialMoveToDeckEdit() &&
                                        MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::IDOL_SPHERE_PLAY) &&
@@ -155,12 +153,8 @@ private:
         m_idolSphereButtonUI->mReleased = Weak(this, &IdolScene::OnReleasedIdolSphereButtonUI);
     }
 
-    void Move(const Action<>& way, Action<> onCompleted = {}) {
-        if (!way) return;
-        DoPreMove([way, onCompleted] {
-            way();
-            if (onCompleted) onCompleted();
-        });
+    void Move(const Action<>& way) {
+        if (way) DoPreMove(way);
     }
 
     /// D: the way to the unit is due; S0: the way to the idol sphere, and she has not been there yet.

@@ -9,6 +9,7 @@
 #include "ui/buttons/sort_buttons.h"
 #include "ui/cards/card_sort_dialog.h"
 #include "ui/dialogs/info_bar.h"
+#include "ui/layout/layout_helpers.h"
 #include "ui/popups/card_detail.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
@@ -35,6 +36,7 @@ namespace ten_idol_card_select {
 class TenIdolCardSelectScene : public CardPickSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         OpenPage();
+        m_cardContainerUI.Instantiate(m_cardContainerUI.MaxPerLine());
         m_ascButtonUI->SetDisp(sortData);
         m_data = TenIdolCardSelectDoor::door.Take();
         m_selectedCardList.SetWithoutCallback(
@@ -115,18 +117,18 @@ class TenIdolCardSelectScene : public CardPickSceneBase {
     Ref<AscButtonUI> m_ascButtonUI;
     Ref<UIButtonEvent> m_decideButtonUI, m_clearButtonUI;
     Ref<CardSortDialogUI> m_sortDialogUI;
-    /// The grid makes the cells of a row itself, one per column of its layout, so no container of a row's
-    /// cells is filled here.
     Ref<CardListUI> m_cardListUI;
     /// A full selection: the live has a main unit and an under unit.
     int m_maxSelectCount = KelmUtils::TEN_IDOL_NUM;
+    /// The grid's row template, filled with a cell for each column at the load.
+    ContainerUI m_cardContainerUI;
 
     TenIdolCardSelectSceneData m_data;
     PtrList<CardData> m_sortedList;
     SelectableList<Ptr<CardData>> m_selectedCardList;
     KELM_MORE_FIELDS(CardBoxSceneBase, m_cardCountUI, m_selectCountUI, m_emptyLabelUI, m_sortButtonUI,
                      m_ascButtonUI, m_decideButtonUI, m_clearButtonUI, m_sortDialogUI, m_cardListUI,
-                     m_maxSelectCount)
+                     m_maxSelectCount, m_cardContainerUI)
 };
 KELM_COMPONENT(TenIdolCardSelectScene)
 

@@ -165,9 +165,9 @@ string GetFileFullPath(const MiddlewareVersionData& record) {
 bool IsCache(string_view fileName) {
     const MiddlewareVersionData* listed = FindAtFileName(g_global, fileName);
     const MiddlewareVersionData* held = FindAtFileName(g_local, fileName);
-    if (!listed) return false;
-    return ShippedPath(*listed) ||
-           (held && held->Version == listed->Version && FileExists(StoragePath(*listed)));
+    if (!listed || !held) return false;
+    return listed->DownloadType() == SoundDownloadType::LOCAL ||
+           (held->Version == listed->Version && FileExists(StoragePath(*listed)));
 }
 
 bool IsDownloaded(string_view cueSheetName) {

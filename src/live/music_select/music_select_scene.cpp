@@ -7,7 +7,10 @@
 #include "live/music_select/music_dialogs.h"
 #include "live/pickers/picker_scene_base.h"
 #include "master/charas/unit.h"
+#include "platform/widgets/center_on_child.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/wrap_content.h"
 #include "ui/buttons/sort_buttons.h"
 #include "ui/idols/unit_logo_ui.h"
 #include "ui/images/loaded_image.h"
@@ -56,12 +59,33 @@ private:
 };
 KELM_COMPONENT(MusicItemUI)
 
+/// The songs' row: it hands the screen's downloader to the items it shows.
+class MusicListUI : public CarouselUI {
+public:
+    void SetMusicDownloader(const MusicDownloader* downloader) { m_musicDownloader = downloader; }
+    /// Has an item show its song, with the download mark as the downloader has it.
+    void SetDisp(MusicItemUI& item, const Ptr<MusicData>& music) const {
+        item.SetMusicDownloader(m_musicDownloader);
+        item.SetDisp(music);
+    }
+    /// The download marks of every item again, as the downloader has them now.
+    void UpdateDownloadListDisp() const {
+        for (const Ref<CarouselItemUI>& item : Items())
+            item->GetComponent<MusicItemUI>()->UpdateDownloadDisp();
+    }
+
+private:
+    const MusicDownloader* m_musicDownloader = nullptr;
+};
+KELM_COMPONENT(MusicListUI)
+
 class MusicSelectScene : public PickerSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         m_data =
             MusicSelectDoor::door.TakeOr([] { return MusicSelectSceneData{.m_list = MngMusicData::List()}; });
         m_data.m_list = ToCarouselOrder(m_data.m_list, m_data.m_selectedMusicData);
         m_musicDownloader = MusicDownloader(m_data.m_list);
+        MusicList().SetMusicDownloader(&m_musicDownloader);
         sortData.ResetFilter();
 
         RegisterEvent();
@@ -91,11 +115,11 @@ class MusicSelectScene : public PickerSceneBase {
         if (!m_shown.empty()) m_selected.SetValueWithoutCallback(m_shown[0]);
         UpdateDisp();
         m_carouselUI->SetDisp(m_shown.Count(), Weak(this, [this](CarouselItemUI& item) {
-                                  const auto musicItem = item.GetComponent<MusicItemUI>();
-                                  musicItem->SetMusicDownloader(&m_musicDownloader);
-                                  musicItem->SetDisp(m_shown[item.Index]);
+                                  MusicList().SetDisp(*item.GetComponent<MusicItemUI>(), m_shown[item.Index]);
                               }));
     }
+
+    MusicListUI& MusicList() const { return *m_carouselUI.As<MusicListUI>(); }
 
     void UpdateDisp() {
         m_existBaseUI->SetActive(!m_shown.empty());

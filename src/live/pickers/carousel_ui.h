@@ -36,9 +36,8 @@ private:
 };
 
 /// An endless row of pictures, one of which always comes to rest in the middle. A short list repeats.
-/// The song and the stage pickers share it and know nothing of each other's records: a song's item takes the
-/// screen's downloader itself, so the row has no downloader of its own, and nothing on either screen
-/// redraws the download marks of a row already shown.
+/// The song and the stage pickers share it and know nothing of each other's records; the song picker's row
+/// adds what it knows of downloads.
 class CarouselUI : public CachableBehaviour {
 public:
     /// The entry on which it is going to rest.
@@ -48,6 +47,10 @@ public:
 
     /// Starts over at the first of `count` entries; `show` has an item show its `Index`. With none it hides.
     void SetDisp(int count, Action<CarouselItemUI&> show);
+
+protected:
+    /// The item widgets, once the first `SetDisp` has made them.
+    const List<Ref<CarouselItemUI>>& Items() const { return m_items; }
 
 private:
     void OnLateUpdate() override;

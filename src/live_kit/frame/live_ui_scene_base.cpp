@@ -92,7 +92,6 @@ void LiveUISceneBase::StartOpning(Action<> onCompleted) {
 void LiveUISceneBase::StartLive() {
     m_phase = Phase::Live;
     m_appealButtonUIList->SetGrayOutAll(false);
-    m_pauseButtonUI->SetGrayOut(false);
     OnStartLive();
 }
 

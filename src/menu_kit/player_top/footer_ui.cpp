@@ -14,7 +14,6 @@
 #include "master/items/gacha.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
-#include "ui/buttons/button_lock.h"
 #include "ui/icons/notice_icon.h"
 #include "userdata/managers/mng_campus_event_data.h"
 #include "userdata/managers/mng_card_data.h"
@@ -65,7 +64,7 @@ public:
         m_selectFrameUI->SetActive(isSelected);
         m_iconUI->SetSpriteName(isSelected ? m_selectedIconName : m_unselectedIconName);
     }
-    void SetLocked(bool isLocked) { kelm::SetLocked(m_buttonEvent, isLocked); }
+    void SetColliderEnabled(bool enabled) { m_buttonEvent->SetColliderEnabled(enabled); }
     void SetGrayOut(bool isGrayOut) { m_buttonEvent->SetGrayOut(isGrayOut); }
 
 private:
@@ -120,8 +119,7 @@ void FooterUI::DoSetIsSelected(FooterType type) {
 }
 
 void FooterUI::SetButtonGrayOut(FooterType type, bool isGrayOut) {
-    // Greyed as well as stopped: a player must see which buttons the tutorial holds.
-    m_buttonUIList[static_cast<int>(type)]->SetLocked(isGrayOut);
+    m_buttonUIList[static_cast<int>(type)]->SetColliderEnabled(!isGrayOut);
 }
 
 void FooterUI::SetButtonGrayOutAll(bool isGrayOut) {

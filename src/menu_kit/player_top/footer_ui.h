@@ -16,7 +16,7 @@ public:
     /// Marks that button on every footer, also on those that start later.
     static void SetIsSelected(FooterType type);
 
-    /// These lock the buttons, which then take no tap and show greyed, or let them go.
+    /// These switch the tap areas off or on, and leave the look alone.
     void SetButtonGrayOut(FooterType type, bool isGrayOut);
     void SetButtonGrayOutAll(bool isGrayOut);
 

@@ -1,6 +1,5 @@
 #include "doors/mission_scene.h"
 
-#include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "core/selectable.h"
 #include "core/sequence.h"
@@ -73,7 +72,6 @@ private:
                       UpdateDisp();
                       UpdateAllReceiveButtonUI();
                       OnChangedSelectedMissionType();
-                      FadeManager::FadeIn();
                       onCompleted();
                   }));
     }

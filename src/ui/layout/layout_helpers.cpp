@@ -174,6 +174,10 @@ List<Ref<SceneObject>> ContainerUI::Instantiate(int count) {
     return copies;
 }
 
+int ContainerUI::MaxPerLine() const {
+    return m_grid->MaxPerLine();
+}
+
 const std::array<UIBestPosition::Data, 5> UIBestPosition::DATA_LIST = {{
     {Type::BALLOON, POSITION_TYPE::CENTER, "base_position_darkpurple", "icon_position_crown", 0, 3},
     {Type::BALLOON, POSITION_TYPE::LEFT_FRONT, "base_position_purple", "icon_position_spade", 0, 3},

@@ -132,6 +132,8 @@ public:
         return components;
     }
     void Reposition() { m_grid->Reposition(); }
+    /// The copies that a line of the grid holds.
+    int MaxPerLine() const;
 
 private:
     Ref<Grid> m_grid;

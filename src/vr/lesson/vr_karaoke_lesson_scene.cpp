@@ -61,14 +61,7 @@ void VrKaraokeLessonScene::OnShowStart() {
     SetupButtons(m_ctrlMode);
     const Ptr<kelm::vr::VrIdolModel> model = VrIdolModel();
     SetEndingTime(model ? model->GetAnimationLength() - 1 : EndingTime());
-    if (model) {
-        // The view starts looking along +z (`StartingInit`) from the row's place on the -z side, and a model
-        // unturned faces +z, away from it: without the turn the karaoke journey's first shot
-        // (vr_karaoke_lesson.png) shows her back. Turned as the dance lesson and the communication turn her,
-        // she sings to the viewer.
-        model->SetRotation(180);
-        model->PlayAnimation(0);
-    }
+    if (model) model->PlayAnimation(0);
     PlayBgm(m_musicMst->VrBgmType, m_mst ? m_mst->MusicDelayTime : 0);
     CameraManager()->StartingInit();
     FadeIn(0.5f);
