@@ -1,5 +1,8 @@
 #include "multiplay/coop_live/coop_live_utils.h"
 
+#include "core/sequence.h"
+#include "live_rules/rules_test.h"
+
 #include "master/texts/enum_string.h"
 #include "master/texts/system_text.h"
 #include "multiplay/coop_live/coop_live_ui_scene.h"
@@ -20,6 +23,31 @@ TEST(CoopLiveUtilsTest, AComputerSeatIsNamedAfterTheHostWithItsNumber) {
     EXPECT_EQ(CoopLiveUtils::PlayerName(LiveUserData(host, true, 1)), "Mio (CPU 1)");
     EXPECT_EQ(CoopLiveUtils::PlayerName(LiveUserData(host, true, 3)), "Mio (CPU 3)");
     EXPECT_EQ(CoopLiveUtils::PlayerName(LiveUserData(host, false, -1)), "Mio");
+}
+
+// The five players go by position from the centre outwards, and the others are all but mine, in that order.
+struct CoopLivePlayersTest : test::RulesTest {};
+
+TEST_F(CoopLivePlayersTest, ThePlayersGoByPositionAndTheOthersLeaveMineOut) {
+    using enum POSITION_TYPE;
+    CoopLiveSetup setup{.Music = music,
+                        .MyPosition = RIGHT_FRONT,
+                        .Unit = Unit({test::VOCAL_APPEAL, test::VOCAL_APPEAL, test::VOCAL_APPEAL,
+                                      test::VOCAL_APPEAL, test::VOCAL_APPEAL}),
+                        .Rival = {.Unit = Unit({test::VOCAL_APPEAL})}};
+    const CoopLiveMatch match(setup);
+    const auto byPosition = CoopLiveUtils::PlayerDataListToDictionary(match.Seats());
+    const auto scores = CoopLiveUtils::CreateResultScore(match.Seats());
+    const std::pair<POSITION_TYPE, size_t> mapping[] = {
+        {CENTER, 0}, {LEFT_FRONT, 1}, {RIGHT_FRONT, 2}, {LEFT_SIDE, 3}, {RIGHT_SIDE, 4}};
+    for (const auto& [position, index] : mapping) {
+        EXPECT_EQ(byPosition.at(position), match.Seats()[index]) << EnumName(position);
+        EXPECT_EQ(byPosition.at(position)->MainPosition(), position);
+        EXPECT_EQ(scores.at(position), match.Seats()[index]->ScoreData()) << EnumName(position);
+    }
+    const auto others = CoopLiveUtils::GetOtherPlayerData(byPosition, RIGHT_FRONT);
+    EXPECT_EQ(Select(others, &LivePlayerData::MainPosition),
+              (List<POSITION_TYPE>{CENTER, LEFT_FRONT, LEFT_SIDE, RIGHT_SIDE}));
 }
 
 // A member's line: the tip of her target, and the ringed icon of her position for a producer, the plain one

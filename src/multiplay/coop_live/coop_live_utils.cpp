@@ -16,6 +16,27 @@ string PlayerName(const LiveUserData& user) {
                           : user.Name;
 }
 
+Dictionary<POSITION_TYPE, Ptr<LivePlayerData>> PlayerDataListToDictionary(const Players& players) {
+    Dictionary<POSITION_TYPE, Ptr<LivePlayerData>> byPosition;
+    for (size_t i = 0; i < players.size(); ++i) byPosition.emplace(CoopLiveMatch::POSITIONS[i], players[i]);
+    return byPosition;
+}
+
+Dictionary<POSITION_TYPE, Ptr<ILiveScoreData>> CreateResultScore(const Players& players) {
+    Dictionary<POSITION_TYPE, Ptr<ILiveScoreData>> byPosition;
+    for (size_t i = 0; i < players.size(); ++i)
+        byPosition.emplace(CoopLiveMatch::POSITIONS[i], players[i]->ScoreData());
+    return byPosition;
+}
+
+List<Ptr<LivePlayerData>> GetOtherPlayerData(const Dictionary<POSITION_TYPE, Ptr<LivePlayerData>>& players,
+                                             POSITION_TYPE myPosition) {
+    List<Ptr<LivePlayerData>> others;
+    for (const auto& [position, player] : players)
+        if (position != myPosition) others.push_back(player);
+    return others;
+}
+
 bool IsDisconnectWebSocket() {
     return !WebSocketProtocol::IsConnect();
 }
