@@ -6,6 +6,7 @@
 #include "master/texts/enum_string.h"
 #include "master/texts/system_text.h"
 #include "multiplay/coop_live/coop_live_ui_scene.h"
+#include "userdata/cards/battle_card_data.h"
 #include "userdata/rooms/coop_room_data.h"
 
 #include <gmock/gmock.h>
@@ -23,6 +24,35 @@ TEST(CoopLiveUtilsTest, AComputerSeatIsNamedAfterTheHostWithItsNumber) {
     EXPECT_EQ(CoopLiveUtils::PlayerName(LiveUserData(host, true, 1)), "Mio (CPU 1)");
     EXPECT_EQ(CoopLiveUtils::PlayerName(LiveUserData(host, true, 3)), "Mio (CPU 3)");
     EXPECT_EQ(CoopLiveUtils::PlayerName(LiveUserData(host, false, -1)), "Mio");
+}
+
+// My own cards play as they are and every other seat's as versus cards; an empty slot gives no card, and the
+// under cards come in the order the seats were added.
+TEST(CoopLiveUtilsTest, MyCardsPlayAsTheyAreTheOthersAsVersusCards) {
+    using enum POSITION_TYPE;
+    const auto card = [](u64 id) { return New<CardData>(CardDataP{.card_uniqid = id, .card_id = 101}); };
+    PositionDictionary<Ptr<CardData>> mains;
+    PositionDictionary<PtrList<CardData>> unders;
+    const List<POSITION_TYPE> added = {RIGHT_FRONT, CENTER, LEFT_FRONT, LEFT_SIDE, RIGHT_SIDE};
+    for (const POSITION_TYPE position : added) {
+        mains.Add(position, card(10 * u64(position)));
+        unders.Add(position, {nullptr, card(10 * u64(position) + 1)});
+    }
+    const auto mainCards = CoopLiveUtils::CreateMainCardData(mains, LEFT_FRONT);
+    for (size_t i = 0; i < mainCards.size(); ++i) {
+        const POSITION_TYPE position = CoopLiveMatch::POSITIONS[i];
+        const bool isMine = position == LEFT_FRONT;
+        EXPECT_EQ(mainCards[i]->PositionType(), position);
+        EXPECT_EQ(mainCards[i]->CardData() == mains.At(position), isMine) << EnumName(position);
+        EXPECT_EQ(!!dynamic_cast<const BattleCardData*>(mainCards[i]->CardData().Get()), !isMine);
+    }
+    const auto underCards = CoopLiveUtils::CreateUnderCardData(unders, LEFT_FRONT);
+    ASSERT_EQ(underCards.size(), added.size());
+    for (size_t i = 0; i < underCards.size(); ++i) {
+        EXPECT_EQ(underCards[i]->PositionType(), added[i]);
+        EXPECT_TRUE(underCards[i]->IsUnder());
+        EXPECT_EQ(underCards[i]->CardData() == unders.At(added[i])[1], added[i] == LEFT_FRONT);
+    }
 }
 
 // The five players go by position from the centre outwards, and the others are all but mine, in that order.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dictionary.h"
+#include "doors/coop_live_scene.h"
 #include "live_rules/appeal_data.h"
 #include "live_rules/coop_live_match.h"
 #include "live_rules/live_user_data.h"
@@ -10,6 +11,12 @@ namespace kelm::coop_live::CoopLiveUtils {
 
 /// The main card of my own seat plays as it is; the others' as versus cards, with their own values.
 Ptr<ICardData> GetCardData(bool isMyDeck, const Ptr<CardData>& card);
+/// The five main cards in position order, from the centre outwards; every position must be there.
+std::array<Ptr<LiveCardData>, CoopLiveSetup::SEAT_COUNT>
+CreateMainCardData(const PositionDictionary<Ptr<CardData>>& mainCardDict, POSITION_TYPE myPosition);
+/// Every seat's under cards, in the dictionary's order, without the empty slots.
+List<Ptr<LiveCardData>> CreateUnderCardData(const PositionDictionary<PtrList<CardData>>& underCardDict,
+                                            POSITION_TYPE myPosition);
 /// A producer's name, or for the computer's seat "<host> (CPU <number>)" in the player's language.
 string PlayerName(const LiveUserData& user);
 using Players = std::array<Ptr<LivePlayerData>, CoopLiveSetup::SEAT_COUNT>;
