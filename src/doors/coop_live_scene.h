@@ -10,32 +10,51 @@ class CardData;
 class MasterSkillData;
 struct CoopLiveMst;
 
-/// One position of a co-op unit as the live begins: who holds it, and the cards it plays with (copies, so
-/// that a later change in the room does not reach the live).
-struct CoopLiveSeatData {
-    LiveUserData m_user;
-    Ptr<CardData> m_mainCard{};
-    /// A slot may be empty.
-    PtrList<CardData> m_underCardList{};
+/// Values by position, kept in the order they were added: the readers of a co-op live's record walk its
+/// seats in that order (the room's members first, then the computer's seats).
+template <class Value>
+class PositionDictionary {
+public:
+    using Entry = std::pair<POSITION_TYPE, Value>;
+
+    /// A position that is there keeps its value.
+    void Add(POSITION_TYPE position, Value value) {
+        if (!Find(position)) m_entries.emplace_back(position, std::move(value));
+    }
+    /// Empty for a position that is not there.
+    const Value* Find(POSITION_TYPE position) const {
+        for (const Entry& entry : m_entries)
+            if (entry.first == position) return &entry.second;
+        return nullptr;
+    }
+    /// Throws for a position that is not there.
+    const Value& At(POSITION_TYPE position) const {
+        if (const Value* value = Find(position)) return *value;
+        Throw(ErrorKind::Index, "no entry for {}", position);
+    }
+    bool ContainsKey(POSITION_TYPE position) const { return Find(position) != nullptr; }
+    size_t Count() const { return m_entries.size(); }
+    auto begin() const { return m_entries.begin(); }
+    auto end() const { return m_entries.end(); }
+
+private:
+    List<Entry> m_entries;
 };
 
 /// What a co-op room hands to its live: the live, the room's appeal windows, the local player's position and
-/// all five seats, members first in the room's order, then the computer's in position order.
+/// all five seats, members first in the room's order, then the computer's in position order. The cards are
+/// copies, so that a later change in the room does not reach the live.
 struct CoopLiveSceneData {
     Ptr<CoopLiveMst> m_liveMst{};
     u32 m_appealTimingPattrenId = 0;
     POSITION_TYPE m_myPostionType = POSITION_TYPE::CENTER;
-    List<CoopLiveSeatData> m_seatList{};
+    PositionDictionary<LiveUserData> m_userList{};
+    PositionDictionary<Ptr<CardData>> m_mainCardDict{};
+    /// A slot may be empty.
+    PositionDictionary<PtrList<CardData>> m_underCardDict{};
     LiveControlType m_liveControlType = LiveControlType::SEMI_AUTO;
     bool m_isEnableAutoPlay = false;
     PtrList<MasterSkillData> m_activeMasterSkillList{};
-
-    /// Empty for a position that nobody holds.
-    const CoopLiveSeatData* Seat(POSITION_TYPE position) const {
-        for (const CoopLiveSeatData& seat : m_seatList)
-            if (seat.m_user.PositionType == position) return &seat;
-        return nullptr;
-    }
 };
 
 /// The live of a co-op room, played over the room's link. It ends in the co-op result, or, when the link is

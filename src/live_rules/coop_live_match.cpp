@@ -45,8 +45,8 @@ CoopLiveMatch::CoopLiveMatch(const CoopLiveSetup& setup)
       m_unitScore(New<LiveScoreData>(setup.Unit->MaxParams())),
       m_unitDamage(New<LiveScoreData>(setup.Unit->MaxParams())),
       m_scoreSum(m_unitScore, Records(m_seats, &LivePlayerData::ScoreData)),
-      m_damageSum(m_unitDamage, Records(m_seats, &LivePlayerData::DamageData)), m_myUserId(m_mine->UserId()),
-      m_hostUserId(m_seats[0]->UserId()) {
+      m_damageSum(m_unitDamage, Records(m_seats, &LivePlayerData::DamageData)),
+      m_playerInfo(m_mine->UserId(), m_seats[0]->UserId()) {
     const auto unitEffects = New<LiveAppealEffectManager>(), rivalEffects = New<LiveAppealEffectManager>();
     LiveAppealEffectManager::Connect(unitEffects, rivalEffects);
     // The unit wins ties, as the host's side does in a versus live.
@@ -137,6 +137,7 @@ void CoopLiveMatch::BindSends(CoopLiveSends sends) {
     m_rival->OnSelectTarget = Weak(this, [this](PARAM_TYPE target) {
         if (IsHost()) m_sends.RivalTarget(target);
     });
+    m_playerInfo.OnChangedForHost(Weak(this, &CoopLiveMatch::ActiveAutoPlaySystem));
     ActiveAutoPlaySystem();
 }
 
@@ -159,12 +160,11 @@ Ptr<LivePlayerData> CoopLiveMatch::Leave(u64 userId) {
 }
 
 Ptr<LivePlayerData> CoopLiveMatch::ChangeHost(u64 userId) {
-    if (userId == m_hostUserId) return nullptr;
+    if (userId == m_playerInfo.HostUserId()) return nullptr;
     const auto found = std::ranges::find_if(
         m_seats, [&](const auto& seat) { return seat->UserId() == userId && seat->IsUser(); });
     if (found == m_seats.end()) return nullptr;
-    m_hostUserId = userId;
-    if (m_isSending) ActiveAutoPlaySystem();
+    m_playerInfo.ChangeHost(userId);
     return *found;
 }
 
@@ -254,18 +254,18 @@ void CoopLiveMatch::ApplyRivalTarget(PARAM_TYPE target) {
 }
 
 LiveResultData CoopLiveMatch::Result() const {
-    return ResultWith(*m_unitScore);
+    return ResultWith(m_unitScore);
 }
 
 LiveResultData CoopLiveMatch::PlayerResult() const {
-    return ResultWith(*m_mine->ScoreData());
+    return ResultWith(m_mine->ScoreData());
 }
 
-LiveResultData CoopLiveMatch::ResultWith(const ILiveScoreData& myScore) const {
+LiveResultData CoopLiveMatch::ResultWith(const Ptr<ILiveScoreData>& myScore) const {
     return {nullptr,
             false,
-            FinalScoreData(myScore),
-            FinalScoreData(*m_rival->ScoreData()),
+            myScore,
+            m_rival->ScoreData(),
             UnitVoltage()->Rates(),
             RivalVoltage()->Rates(),
             static_cast<u32>(UnitVoltage()->BreakedVoltageCount()),

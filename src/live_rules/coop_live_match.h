@@ -1,5 +1,6 @@
 #pragma once
 
+#include "live_rules/coop_live_player_info.h"
 #include "live_rules/live_match.h"
 #include "live_rules/live_score_data.h"
 
@@ -87,9 +88,9 @@ public:
 
     // Roles.
 
-    bool IsHost() const { return m_myUserId == m_hostUserId; }
-    bool IsGest() const { return !IsHost(); }
-    u64 HostUserId() const { return m_hostUserId; }
+    /// Me, and the host: at first the centre's producer.
+    const CoopLivePlayerInfo& PlayerInfo() const { return m_playerInfo; }
+    bool IsHost() const { return m_playerInfo.IsHost(); }
     /// Sends the moves that this client decides from now on, and lets the host's automatic players play.
     void BindSends(CoopLiveSends sends);
     /// The seat of a producer who left: the computer's from now on, for the rest of the live. Empty, and
@@ -132,7 +133,7 @@ public:
     LiveResultData PlayerResult() const;
 
 private:
-    LiveResultData ResultWith(const ILiveScoreData& myScore) const;
+    LiveResultData ResultWith(const Ptr<ILiveScoreData>& myScore) const;
     /// Switches on the automatic players that the host runs.
     void ActiveAutoPlaySystem();
     /// The move on one side: effects, SP, scores, stun and history.
@@ -145,7 +146,7 @@ private:
     Ptr<LivePlayerData> m_mine, m_rival;
     Ptr<LiveScoreData> m_unitScore, m_unitDamage;
     LiveScoreManager m_scoreSum, m_damageSum;
-    u64 m_myUserId = 0, m_hostUserId = 0;
+    CoopLivePlayerInfo m_playerInfo;
     List<u64> m_leftUserIds;
     CoopLiveSends m_sends;
     bool m_isSending = false, m_isUnitRateChanged = false, m_isRivalRateChanged = false;

@@ -172,8 +172,8 @@ void LiveMatch::ApplyRelayedTarget(bool isMine, PARAM_TYPE target) {
 LiveResultData LiveMatch::Result() const {
     return {nullptr,
             false,
-            FinalScoreData(*m_mine->ScoreData()),
-            FinalScoreData(*m_rival->ScoreData()),
+            m_mine->ScoreData(),
+            m_rival->ScoreData(),
             m_mine->VoltageData()->Rates(),
             m_rival->VoltageData()->Rates(),
             static_cast<u32>(m_mine->VoltageData()->BreakedVoltageCount()),

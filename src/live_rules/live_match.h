@@ -30,7 +30,7 @@ struct LiveSetup {
     /// Of the live's own generator, from which every draw of its rules comes: with a frame length, it fixes
     /// the whole live.
     u64 Seed = 0;
-    /// See `LiveModifiers::IsFixedMusic`.
+    /// See `LiveParamCalculator::IsFixedMusic`.
     bool IsFixedMusic = true;
     /// Whether my side wins ties.
     bool IsHost = true;

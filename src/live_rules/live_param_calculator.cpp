@@ -39,105 +39,115 @@ Scores WithSpill(const Scores& totals, const List<PARAM_TYPE>& broken) {
 
 } // namespace
 
-LiveParamCalculator::LiveParamCalculator(Ptr<UnitInfo> unit)
-    : m_unit(std::move(unit)), m_supportDivisor(GetValue(LIVE_CONST_ID::SUPPORT_APPEAL_CORRECTION_VALUE)),
-      m_normalAppealPower(GetValue(LIVE_CONST_ID::NORMAL_APPEAL_POWER)),
-      m_normalAppealScoreFactor(GetValue(LIVE_CONST_ID::APPEAL_SCORE_CORRECTION_VALUE)),
-      m_randomMin(GetValue(LIVE_CONST_ID::APPEAL_SCORE_RANDOM_CORRECTION_MIN_VALUE)),
-      m_randomMax(GetValue(LIVE_CONST_ID::APPEAL_SCORE_RANDOM_CORRECTION_MAX_VALUE)),
-      m_counterBonus(Bonus(LIVE_CONST_ID::COUNTER_CORRECTION_VALUE)),
-      m_appealTimeBonus(Bonus(LIVE_CONST_ID::APPEAL_TIME_CORRECTION_VALUE)),
-      m_targetBonus(Bonus(LIVE_CONST_ID::TARGET_CORRECTION_VALUE)),
-      m_criticalBonus(Bonus(LIVE_CONST_ID::CRITICAL_CORRECTION_VALUE)) {}
+LiveParamCalculator::LiveParamCalculator(Ptr<kelm::UnitInfo> unitInfo)
+    : m_unitInfo(std::move(unitInfo)),
+      SUPPORT_APPEAL_CORRECTION_VALUE(GetValue(LIVE_CONST_ID::SUPPORT_APPEAL_CORRECTION_VALUE)),
+      NORMAL_APPEAL_POWER(GetValue(LIVE_CONST_ID::NORMAL_APPEAL_POWER)),
+      NORMAL_APPEAL_SCORE_CORRECTION_VALUE(GetValue(LIVE_CONST_ID::APPEAL_SCORE_CORRECTION_VALUE)),
+      APPEAL_SCORE_RANDOM_CORRECTION_MIN_VALUE(
+          GetValue(LIVE_CONST_ID::APPEAL_SCORE_RANDOM_CORRECTION_MIN_VALUE)),
+      APPEAL_SCORE_RANDOM_CORRECTION_MAX_VALUE(
+          GetValue(LIVE_CONST_ID::APPEAL_SCORE_RANDOM_CORRECTION_MAX_VALUE)),
+      APPEAL_TIME_CORRECTION_VALUE(Bonus(LIVE_CONST_ID::APPEAL_TIME_CORRECTION_VALUE)),
+      COUNTER_CORRECTION_VALUE(Bonus(LIVE_CONST_ID::COUNTER_CORRECTION_VALUE)),
+      TARGET_CORRECTION_VALUE(Bonus(LIVE_CONST_ID::TARGET_CORRECTION_VALUE)),
+      CRITICAL_CORRECTION_VALUE(Bonus(LIVE_CONST_ID::CRITICAL_CORRECTION_VALUE)) {}
 
 void LiveParamCalculator::Dispose() {
-    if (Modifiers.AppealEffects) Modifiers.AppealEffects->Dispose();
-    Modifiers.Skills.Dispose();
+    if (m_appealEffectManager) m_appealEffectManager->Dispose();
+    if (m_skillEffectManaget) m_skillEffectManaget->Dispose();
 }
 
-optional<AppealResultData> LiveParamCalculator::CalcAppealParam(const AppealRequestData& request,
-                                                                PARAM_TYPE targetType,
-                                                                RandomGenerator& dice) const {
-    const Ptr<LiveCardData> card = request.Card ? m_unit->GetMainCard(request.Card->PositionType()) : nullptr;
-    if (!card) return std::nullopt;
-    const LiveAppealMst& appeal = *request.Card->AppealMst;
-    const bool isSp = request.Card->IsSpAppeal;
-    const PARAM_TYPE paramType = ToParamType(appeal.EffectiveAbility, targetType);
-    const float strength =
-        request.Card->IsSupport() ? appeal.MainAppealPower / m_supportDivisor : appeal.MainAppealPower;
+optional<AppealResultData> LiveParamCalculator::CalcAppealParam(
+    const ParamData& unitParamData, const ParamData& cardParamData, const Ptr<LiveCardData>& idolCard,
+    const AppealRequestData& requestData, PARAM_TYPE targetType, const CounterInfo& counterData,
+    bool isAppealTime, bool isCritical, const AppealPowerData::Info& appealPowe, float spIncreaseValue,
+    const List<PARAM_TYPE>& breakedType, RandomGenerator& dice) const {
+    if (!idolCard || !idolCard->CardData() || !requestData.Card) return std::nullopt;
+    const ABILITY_TYPE ability = requestData.EffectiveAbility();
+    const bool isSp = requestData.IsSpAppeal();
+    const PARAM_TYPE paramType = ToParamType(ability, targetType);
+    const float strength = requestData.IsSupport()
+                               ? requestData.EffectiveVal() / SUPPORT_APPEAL_CORRECTION_VALUE
+                               : requestData.EffectiveVal();
 
     const Scores totals = Scores::From([&](PARAM_TYPE type) {
-        const u32 base = request.UnitParams[type] / 20 + request.CardParams[type] / 2;
-        const float power = CardFactor(
-            *card, isSp ? Master::SP_APPEAL_POWER_UP : Master::LIVE_APPEAL_POWER_UP,
-            isSp ? Skill::SP_APPEAL_POWER_UPDOWN : Skill::APPEAL_POWER_UPDOWN,
-            NetPercent(*card, Appeal::LIVE_APPEAL_ALL_POWER_UP, Appeal::LIVE_APPEAL_ALL_POWER_DOWN, type));
-        const float share = IsALL(appeal.EffectiveAbility) || paramType == type ? strength : 0;
-        const float luck = dice.Range(m_randomMin, m_randomMax);
-        const i32 amount = Scale(base, (((request.AppealPower[type] * power) * share) *
-                                        Multiplier(request, *card, type, targetType)) *
-                                           luck);
-        return static_cast<i32>(i64{amount} + request.CounterData.Share(type));
+        const u32 base = unitParamData[type] / 20 + cardParamData[type] / 2;
+        const float power =
+            CardFactor(*idolCard, isSp ? Master::SP_APPEAL_POWER_UP : Master::LIVE_APPEAL_POWER_UP,
+                       isSp ? Skill::SP_APPEAL_POWER_UPDOWN : Skill::APPEAL_POWER_UPDOWN,
+                       NetPercent(*idolCard, Appeal::LIVE_APPEAL_ALL_POWER_UP,
+                                  Appeal::LIVE_APPEAL_ALL_POWER_DOWN, type));
+        const float share = IsALL(ability) || paramType == type ? strength : 0;
+        const float luck =
+            dice.Range(APPEAL_SCORE_RANDOM_CORRECTION_MIN_VALUE, APPEAL_SCORE_RANDOM_CORRECTION_MAX_VALUE);
+        const float multiplier =
+            Multiplier(ability, *idolCard, type, targetType, counterData, isAppealTime, isCritical);
+        const i32 amount = Scale(base, (((appealPowe[type] * power) * share) * multiplier) * luck);
+        return static_cast<i32>(i64{amount} + counterData.Share(type));
     });
-    const Scores spilled = WithSpill(totals, request.BreakedVoltage);
+    const Scores spilled = WithSpill(totals, breakedType);
 
     return AppealResultData{
-        .Card = request.Card,
+        .Card = requestData.Card,
         .TargetType = paramType,
-        .CharaId = card->CharaId(),
+        .CharaId = idolCard->CharaId(),
         .Score = Scores::From(
             [&](PARAM_TYPE type) { return Scale(spilled[type], LiveConstIdExt::DamageCoefficientValue()); }),
-        .AddSpGaugeVal = Scale(appeal.AddSpGaugeVal, request.SpIncreaseValue),
-        .StunValue = Scale(appeal.StunVal, GetStunCorrectionValue(*card, paramType)),
-        .IsCounterSuccess = request.CounterData.IsSuccess,
-        .IsAppealTime = request.IsAppealTime,
-        .IsCritical = request.IsCritical,
-        .RequestData = New<AppealRequestData>(request),
+        .AddSpGaugeVal = Scale(requestData.AddSpGaugeVal(), spIncreaseValue),
+        .StunValue = Scale(requestData.Card->StunValue(), GetStunCorrectionValue(*idolCard, paramType)),
+        .IsCounterSuccess = counterData.IsSuccess,
+        .IsAppealTime = isAppealTime,
+        .IsCritical = isCritical,
+        .RequestData = New<AppealRequestData>(requestData),
     };
 }
 
-float LiveParamCalculator::Multiplier(const AppealRequestData& request, const LiveCardData& card,
-                                      PARAM_TYPE type, PARAM_TYPE targetType) const {
+float LiveParamCalculator::Multiplier(ABILITY_TYPE ability, const LiveCardData& card, PARAM_TYPE type,
+                                      PARAM_TYPE targetType, const CounterInfo& counterData,
+                                      bool isAppealTime, bool isCritical) const {
     float sum = 1;
-    if (request.IsAppealTime)
+    if (isAppealTime)
         sum += CardFactor(card, Master::APPEAL_TIMING_POWER_UP, Skill::APPEAL_TIMING_UPDOWN, 0) *
-               m_appealTimeBonus;
-    if (request.CounterData.IsSuccess) {
+               APPEAL_TIME_CORRECTION_VALUE;
+    if (counterData.IsSuccess) {
         const i64 percent = NetPercent(card, Appeal::LIVE_APPEAL_COUNTER_ALL_POWER_UP,
                                        Appeal::LIVE_APPEAL_COUNTER_ALL_POWER_DOWN, type);
         sum += CardFactor(card, Master::COUNTER_POWER_UP, Skill::COUNTER_EFFECT_UPDOWN, percent) *
-               m_counterBonus;
+               COUNTER_CORRECTION_VALUE;
     }
-    if (targetType == type && ToParamType(request.Card->EffectiveAbility(), PARAM_TYPE::NONE) == type)
-        sum += m_targetBonus;
-    if (request.IsCritical) sum += m_criticalBonus;
+    if (targetType == type && ToParamType(ability, PARAM_TYPE::NONE) == type) sum += TARGET_CORRECTION_VALUE;
+    if (isCritical) sum += CRITICAL_CORRECTION_VALUE;
     return sum;
 }
 
-NormalAppealResultData
-LiveParamCalculator::CalcNormalAppealParam(const NormalAppealRequestData& request) const {
-    const PARAM_TYPE type = request.TargetType;
+NormalAppealResultData LiveParamCalculator::CalcNormalAppealParam(const ParamData& unitParamData,
+                                                                  PARAM_TYPE targetType, u32 chargeValue,
+                                                                  const AppealPowerData::Info& appealPowe,
+                                                                  float spIncreaseValue) const {
     NormalAppealResultData result{
-        type, {}, Scale(LiveConstIdExt::SpAddValueForNormalAppeal(), request.SpIncreaseValue)};
-    if (!IsParam(type)) return result;
+        targetType, {}, Scale(LiveConstIdExt::SpAddValueForNormalAppeal(), spIncreaseValue)};
+    if (!IsParam(targetType)) return result;
 
-    const i64 net = i64{Modifiers.AppealEffects->GetPlayerValue(Appeal::NORMAL_APPEAL_ALL_POWER_UP, type)} -
-                    Modifiers.AppealEffects->GetPlayerValue(Appeal::NORMAL_APPEAL_ALL_POWER_DOWN, type);
+    const i64 net =
+        i64{m_appealEffectManager->GetPlayerValue(Appeal::NORMAL_APPEAL_ALL_POWER_UP, targetType)} -
+        m_appealEffectManager->GetPlayerValue(Appeal::NORMAL_APPEAL_ALL_POWER_DOWN, targetType);
     const float effects = std::max(0.f, static_cast<float>(100 + net) / 100);
-    const float charge = GetVoltageChargeCorrVal(request.ChargeValue);
-    const float power = ((request.AppealPower[type] * effects) * m_normalAppealPower) * charge;
-    result.Score[type] = Scale(Scale(request.UnitParams[type], power * m_normalAppealScoreFactor),
-                               LiveConstIdExt::DamageCoefficientValue());
+    const float charge = GetVoltageChargeCorrVal(chargeValue);
+    const float power = ((appealPowe[targetType] * effects) * NORMAL_APPEAL_POWER) * charge;
+    result.Score[targetType] =
+        Scale(Scale(unitParamData[targetType], power * NORMAL_APPEAL_SCORE_CORRECTION_VALUE),
+              LiveConstIdExt::DamageCoefficientValue());
     return result;
 }
 
 float LiveParamCalculator::GetVoltageChargeCorrVal(u32 chargeValue, bool isIgnore) const {
-    return isIgnore || !Modifiers.Setting ? 1 : Modifiers.Setting->GetVoltageCorrectionValue(chargeValue);
+    return isIgnore || !m_liveSettingMst ? 1 : m_liveSettingMst->GetVoltageCorrectionValue(chargeValue);
 }
 
 ParamData LiveParamCalculator::GetUnitParamData() const {
     ParamData sum;
-    for (const auto& card : m_unit->MainCardDataList()) {
+    for (const auto& card : m_unitInfo->MainCardDataList()) {
         const ParamData params = GetCardParamData(card->PositionType());
         for (const PARAM_TYPE type : PARAM_TYPES) sum[type] += params[type];
     }
@@ -145,22 +155,21 @@ ParamData LiveParamCalculator::GetUnitParamData() const {
 }
 
 ParamData LiveParamCalculator::GetCardParamData(POSITION_TYPE position) const {
-    const Ptr<LiveCardData> card = m_unit->GetMainCard(position);
+    const Ptr<LiveCardData> card = m_unitInfo->GetMainCard(position);
     if (!card) return {};
-    const ParamData params = m_unit->GetParamData(position), rates = GetParamEffectValue(*card);
+    const ParamData params = m_unitInfo->GetParamData(position), rates = GetParamEffectValue(*card);
     return ParamData::From([&](PARAM_TYPE type) { return ApplyRate(params[type], rates[type]); });
 }
 
 ParamData LiveParamCalculator::GetParamEffectValue(const LiveCardData& card) const {
-    const ParamData items = Modifiers.ItemBuffs.GetParamBuffData(ITEM_BUFF_EFFECT_TIME_TYPE::SECOND);
+    const ParamData items = m_itemBuffData.GetParamBuffData(ITEM_BUFF_EFFECT_TIME_TYPE::SECOND);
     return ParamData::From([&](PARAM_TYPE type) {
         const i64 offset =
-            i64{card.GetParamRate(type, Modifiers.Music,
-                                  Modifiers.IsFixedMusic ? Modifiers.Setting : nullptr)} +
-            Modifiers.Skills.GetCardEffectValue(card, KindForParam(Skill::VOCAL_PARAM_UPDOWN, type));
+            i64{card.GetParamRate(type, m_musicMst, m_isFixedMusic ? m_liveSettingMst : nullptr)} +
+            m_skillEffectManaget->GetCardEffectValue(card, KindForParam(Skill::VOCAL_PARAM_UPDOWN, type));
         const i64 percent =
             NetPercent(card, Appeal::ALL_PARAM_UP, Appeal::ALL_PARAM_DOWN, type) + items[type] +
-            Modifiers.MasterSkills.GetCardValue(card, KindForParam(Master::VOCAL_PARAM_UP, type));
+            m_masterSkillEffectManager->GetCardValue(card, KindForParam(Master::VOCAL_PARAM_UP, type));
         return ToUInt(Rate(offset, percent));
     });
 }
@@ -173,15 +182,15 @@ float LiveParamCalculator::GetStunCorrectionValue(const LiveCardData& card, PARA
 
 float LiveParamCalculator::GetApRecoverySpeed() const {
     return SideFactor(Master::AP_RECOVERY_SPEED_UP, Skill::AP_RECOVERY_SPEED_UPDOWN,
-                      i64{Modifiers.ItemBuffs.GetAllValue(ITEM_BUFF_TYPE::AP_RECOVERY_SPEED_UP)} +
-                          Modifiers.ContinueBuffs.GetValue(CONTINUE_BUFF_TYPE::APPEAL_GAUGE_SPEED_UP) +
-                          Modifiers.AppealEffects->GetPlayerValue(Appeal::AP_RECOVERY_SPEED_UP));
+                      i64{m_itemBuffData.GetAllValue(ITEM_BUFF_TYPE::AP_RECOVERY_SPEED_UP)} +
+                          m_continueBuffData.GetValue(CONTINUE_BUFF_TYPE::APPEAL_GAUGE_SPEED_UP) +
+                          m_appealEffectManager->GetPlayerValue(Appeal::AP_RECOVERY_SPEED_UP));
 }
 
 float LiveParamCalculator::GetSpIncreaseValue() const {
     return SideFactor(Master::SP_INCREASE_VALUE_UP, Skill::SP_INCREASE_SPEED_UPDOWN,
-                      i64{Modifiers.ItemBuffs.GetAllValue(ITEM_BUFF_TYPE::SP_INCREASE_VALUE_UP)} +
-                          Modifiers.ContinueBuffs.GetValue(CONTINUE_BUFF_TYPE::SPECIAL_APPEAL_GAUGE_ADD_UP));
+                      i64{m_itemBuffData.GetAllValue(ITEM_BUFF_TYPE::SP_INCREASE_VALUE_UP)} +
+                          m_continueBuffData.GetValue(CONTINUE_BUFF_TYPE::SPECIAL_APPEAL_GAUGE_ADD_UP));
 }
 
 float LiveParamCalculator::GetAttackSpeed(PARAM_TYPE type) const {
@@ -197,35 +206,35 @@ float LiveParamCalculator::GetAttackChargeSpeed(PARAM_TYPE type) const {
 }
 
 u32 LiveParamCalculator::GetApRecoveryValue() const {
-    return Modifiers.AppealEffects->GetPlayerValue(Appeal::AP_RECOVERY);
+    return m_appealEffectManager->GetPlayerValue(Appeal::AP_RECOVERY);
 }
 
 float LiveParamCalculator::GetAddAttackChargeValue(PARAM_TYPE type) const {
     return static_cast<float>(
-        Modifiers.AppealEffects->GetPlayerValue(Appeal::TARGET_APPEAL_CHARGE_ALL_VALUE_UP, type));
+        m_appealEffectManager->GetPlayerValue(Appeal::TARGET_APPEAL_CHARGE_ALL_VALUE_UP, type));
 }
 
 i32 LiveParamCalculator::GetAddVoltageRate(PARAM_TYPE type) const {
     return static_cast<i32>(
-        Modifiers.AppealEffects->GetPlayerValue(Appeal::ALL_VOLTAGE_GAUGE_VALUE_CHANGE, type));
+        m_appealEffectManager->GetPlayerValue(Appeal::ALL_VOLTAGE_GAUGE_VALUE_CHANGE, type));
 }
 
 float LiveParamCalculator::CardFactor(const LiveCardData& card, Master master, Skill skill,
                                       i64 percent) const {
-    const float rate = Rate(Modifiers.Skills.GetCardEffectValue(card, skill),
-                            percent + Modifiers.MasterSkills.GetCardValue(card, master));
+    const float rate = Rate(m_skillEffectManaget->GetCardEffectValue(card, skill),
+                            percent + m_masterSkillEffectManager->GetCardValue(card, master));
     return std::max(0.f, rate) / UNIT_RATE;
 }
 
 float LiveParamCalculator::SideFactor(Master master, Skill skill, i64 percent) const {
-    return Rate(Modifiers.Skills.GetPlayerEffectValue(skill),
-                percent + Modifiers.MasterSkills.GetValue(master)) /
+    return Rate(m_skillEffectManaget->GetPlayerEffectValue(skill),
+                percent + m_masterSkillEffectManager->GetValue(master)) /
            UNIT_RATE;
 }
 
 i64 LiveParamCalculator::NetPercent(const LiveCardData& card, Appeal up, Appeal down, PARAM_TYPE type) const {
-    return i64{Modifiers.AppealEffects->GetCardValue(card, up, type)} -
-           Modifiers.AppealEffects->GetCardValue(card, down, type);
+    return i64{m_appealEffectManager->GetCardValue(card, up, type)} -
+           m_appealEffectManager->GetCardValue(card, down, type);
 }
 
 } // namespace kelm

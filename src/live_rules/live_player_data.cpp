@@ -3,6 +3,7 @@
 #include "base/numeric.h"
 #include "core/kelm_utils.h"
 #include "live_rules/live_debug_utils.h"
+#include "live_rules/live_utils.h"
 #include "master/live/live_const.h"
 
 namespace kelm {
@@ -25,7 +26,7 @@ LivePlayerData::LivePlayerData(Ptr<kelm::UnitInfo> unit, u64 userId, string user
       m_spAppeal(AppealCardData::CreateSpAppealData(*m_unit)),
       m_supportAppeal(AppealCardData::CreateSupportAppealData(*m_unit)),
       m_damage(New<LiveScoreData>(m_unit->MaxParams())), m_score(New<LiveScoreData>(m_unit->MaxParams())),
-      m_calculator(m_unit) {
+      m_paramCalculator(m_unit) {
     m_apValueAdder.SetData(&m_ap, m_tuning.ApPerSecond, 1);
     AutoUseAppeal = Weak(this, [this](DeckCardType slot) { RequestLiveAppeal(slot); });
     AutoUseSpAppeal = Weak(this, [this] { RequestSpAppeal(); });
@@ -46,13 +47,14 @@ void LivePlayerData::Init(Ptr<kelm::VoltageData> voltage, Ptr<MusicMst> music, P
     m_autoSystem->DoSpAppeal(Weak(this, [this] { AutoUseSpAppeal(); }));
     m_autoSystem->DoSelectedTarget(Weak(this, [this](PARAM_TYPE type) { SetTargetTypeIfNotEquals(type); }));
 
-    m_calculator.Modifiers.Music = std::move(music);
-    m_calculator.Modifiers.Setting = std::move(setting);
-    m_calculator.Modifiers.IsFixedMusic = isFixedMusic;
+    m_paramCalculator.SetMusicMst(std::move(music));
+    m_paramCalculator.SetLiveSettingMst(std::move(setting));
+    m_paramCalculator.SetIsFixedMusic(isFixedMusic);
 }
 
 void LivePlayerData::SetMasterSkillData(const List<Ptr<MasterSkillData>>& skills) {
-    m_calculator.Modifiers.MasterSkills.AddMasterSkillList(skills);
+    m_masterSkillEffectManager->AddMasterSkillList(skills);
+    m_paramCalculator.SetLiveMasterSkillEffectManage(m_masterSkillEffectManager);
 }
 
 void LivePlayerData::Dispose() {
@@ -73,7 +75,7 @@ void LivePlayerData::Dispose() {
     m_damage->Dispose();
     m_score->Dispose();
     if (m_autoSystem) m_autoSystem->Dispose();
-    m_calculator.Dispose();
+    m_paramCalculator.Dispose();
     m_normalAppealTimer.Dispose();
     m_appealCount.Dispose();
     m_spAppealCount.Dispose();
@@ -81,35 +83,55 @@ void LivePlayerData::Dispose() {
 }
 
 void LivePlayerData::SetLiveAppealEffectMng(Ptr<LiveAppealEffectManager> manager) {
-    AppealEffects().OnChanged.Remove(this);
-    m_calculator.Modifiers.AppealEffects = manager ? std::move(manager) : New<LiveAppealEffectManager>();
-    AppealEffects().OnChanged +=
-        Weak(this, [this] { OnUpdateLiveAppealEffectList(AppealEffects().ActiveEffectList()); });
+    if (m_liveAppealEffectMng) m_liveAppealEffectMng->OnChanged.Remove(this);
+    m_liveAppealEffectMng = manager ? std::move(manager) : New<LiveAppealEffectManager>();
+    m_liveAppealEffectMng->OnChanged +=
+        Weak(this, [this] { OnUpdateLiveAppealEffectList(m_liveAppealEffectMng->ActiveEffectList()); });
+    m_paramCalculator.SetLiveAppealEffectManager(m_liveAppealEffectMng);
 }
 
 void LivePlayerData::SetContinueBuffData(const ProduceLiveContinueBuffData& buffs) {
-    m_calculator.Modifiers.ContinueBuffs = buffs;
+    m_paramCalculator.SetProduceLiveContinueBuffData(buffs);
     m_damage->AddVoltageBuff(PARAM_TYPE::NONE,
                              static_cast<i32>(buffs.GetValue(CONTINUE_BUFF_TYPE::VOLTAGE_BAR_INITIAL_UP)));
     const float gain = static_cast<float>(buffs.GetValue(CONTINUE_BUFF_TYPE::NORMAL_APPEAL_POWER_UP)) / 100;
     m_normalAppealPowerData.AppealPowerUp(PARAM_TYPE::NONE, gain);
 }
 
-void LivePlayerData::SetupCardSkillEffect(const Ptr<LivePlayerData>& rival,
-                                          const Ptr<LiveCardData>& friendCard) {
-    m_rival = rival;
-    m_calculator.Modifiers.Skills.AddUnit(*m_unit, m_mainPosition, friendCard);
+void LivePlayerData::SetupCardSkillEffect(const Ptr<LivePlayerData>& rivalData,
+                                          const Ptr<LiveCardData>& friendData) {
+    using LiveSkillEffectUtils::ToSkillEffectData;
+    const Ref<LivePlayerData> self(this);
+    const auto addEach = [this](const List<LiveSkillEffectData>& effects) {
+        for (const LiveSkillEffectData& effect : effects) m_liveSkillEffectMng->AddSkill(effect);
+    };
+    for (const Ptr<LiveCardData>& card : m_unit->AllCardDataList()) {
+        if (card->IsMain() && card->PositionType() == m_mainPosition) {
+            if (friendData)
+                m_liveSkillEffectMng->AddEffectList(ToSkillEffectData(
+                    self, rivalData, card, friendData->CardData()->CenterSkillData(), true));
+            m_liveSkillEffectMng->AddEffectList(
+                ToSkillEffectData(self, rivalData, card, card->CardData()->CenterSkillData(), true));
+        }
+        if (card->IsMain())
+            for (const Ptr<AbilityData>& ability : LiveUtils::GetAllAbilityDataList(*card->CardData()))
+                addEach(ToSkillEffectData(self, rivalData, card, ability));
+        for (const Ptr<SkillData>& skill : LiveUtils::GetAllSkillDataList(*card->CardData()))
+            addEach(ToSkillEffectData(self, rivalData, card, skill, false));
+    }
+    m_paramCalculator.SetLiveSkillEffectManager(m_liveSkillEffectMng);
 }
 
 void LivePlayerData::Update(float musicTime, float deltaTime) {
     ResolveRequests();
     AppealEffects().Update();
-    m_calculator.Modifiers.Skills.Update(deltaTime, Situation(musicTime));
+    m_liveSkillEffectMng->Update(deltaTime);
     AddVoltageRateBuff();
 
-    m_apValueAdder.Magnification = m_calculator.GetApRecoverySpeed();
-    if (const u32 granted = m_calculator.GetApRecoveryValue()) m_ap.AddValue(static_cast<float>(granted));
-    m_normalAppealTimer.SetTimeScale(m_calculator.GetAttackSpeed(TargetType()));
+    m_apValueAdder.Magnification = m_paramCalculator.GetApRecoverySpeed();
+    if (const u32 granted = m_paramCalculator.GetApRecoveryValue())
+        m_ap.AddValue(static_cast<float>(granted));
+    m_normalAppealTimer.SetTimeScale(m_paramCalculator.GetAttackSpeed(TargetType()));
     m_apValueAdder.Update(deltaTime);
     m_normalAppealTimer.Update(deltaTime);
     m_autoSystem->Update(musicTime, deltaTime);
@@ -118,14 +140,16 @@ void LivePlayerData::Update(float musicTime, float deltaTime) {
 
 void LivePlayerData::AddVoltageRateBuff() {
     for (const PARAM_TYPE type : PARAM_TYPES)
-        m_damage->AddVoltageBuff(type, m_calculator.GetAddVoltageRate(type));
+        m_damage->AddVoltageBuff(type, m_paramCalculator.GetAddVoltageRate(type));
 }
 
 void LivePlayerData::ResolveRequests() {
     if (const optional<AppealRequestData> request = m_request.GetAndClearData()) {
         LiveDebugUtils::OutputRequestAppealLog(m_userName, *request);
-        const optional<AppealResultData> result =
-            m_calculator.CalcAppealParam(*request, TargetType(), *m_dice);
+        const optional<AppealResultData> result = m_paramCalculator.CalcAppealParam(
+            request->UnitParams, request->CardParams, m_unit->GetCard(request->PositionType(), false),
+            *request, TargetType(), request->CounterData, request->IsAppealTime, request->IsCritical,
+            request->AppealPower, request->SpIncreaseValue, request->BreakedVoltage, *m_dice);
         if (result) {
             IncrementLiveAppealCount(result->Card->IsSpAppeal);
             IncrementCounterAppealCount(result->IsCounterSuccess);
@@ -134,37 +158,23 @@ void LivePlayerData::ResolveRequests() {
         }
     }
     if (const optional<NormalAppealRequestData> request = m_normalRequest.GetAndClearData()) {
-        const NormalAppealResultData result = m_calculator.CalcNormalAppealParam(*request);
+        const NormalAppealResultData result = m_paramCalculator.CalcNormalAppealParam(
+            request->UnitParams, request->TargetType, request->ChargeValue, request->AppealPower,
+            request->SpIncreaseValue);
         UseNormalAppeal(result);
         if (m_isShownAsMade) UseNormalAppealForUI(result);
     }
 }
 
-SkillSituation LivePlayerData::Situation(float musicTime) const {
-    const LivePlayerData* rival = m_rival.Get();
-    return {
-        .MusicTime = musicTime,
-        .VoltageRates = m_voltage->Rates(),
-        .IsBroken = PerParam<bool>::From([&](PARAM_TYPE type) { return m_voltage->IsBreaked(type); }),
-        .Ap = Ap(),
-        .IsSpMax = IsSpMax(),
-        .IsRivalSpMax = rival && rival->IsSpMax(),
-        .IsStun = m_isStun,
-        .IsRivalStun = rival && rival->m_isStun,
-        .TargetType = TargetType(),
-        .CenterType = m_mainCard ? m_mainCard->ParamType() : PARAM_TYPE::NONE,
-    };
-}
-
 void LivePlayerData::UpdatePowerValue(i32 addValuePerSec, i32 subValuePerSec, float deltaTime) {
     const float decay = static_cast<float>(subValuePerSec) * deltaTime;
-    const float charge =
-        static_cast<float>(addValuePerSec) * (m_calculator.GetAttackChargeSpeed(TargetType()) * deltaTime);
+    const float charge = static_cast<float>(addValuePerSec) *
+                         (m_paramCalculator.GetAttackChargeSpeed(TargetType()) * deltaTime);
     const bool decays = !AppealEffects().IsActiveForPlayer(APPEAL_EFFECT::NOT_DECREASE_FOR_CHARGE_VALUE);
     if (decays)
         for (const PARAM_TYPE type : PARAM_TYPES) Power(type).SubValue(decay);
     for (const PARAM_TYPE type : PARAM_TYPES)
-        Power(type).AddValue(m_calculator.GetAddAttackChargeValue(type));
+        Power(type).AddValue(m_paramCalculator.GetAddAttackChargeValue(type));
     if (IsParam(TargetType())) Power(TargetType()).AddValue(decay + charge);
     OnChangedForAppealPower();
 }
@@ -192,13 +202,13 @@ bool LivePlayerData::RequestAppeal(const Ptr<AppealCardData>& card) {
     m_request.SetData(AppealRequestData{
         .Card = card,
         .TargetType = TargetType(),
-        .UnitParams = m_calculator.GetUnitParamData(),
-        .CardParams = m_calculator.GetCardParamData(card->PositionType()),
+        .UnitParams = m_paramCalculator.GetUnitParamData(),
+        .CardParams = m_paramCalculator.GetCardParamData(card->PositionType()),
         .CounterData = IsCounter(ToParamType(card->EffectiveAbility(), TargetType())),
         .IsAppealTime = std::exchange(m_isAppealTime, false),
         .IsCritical = IsCritical(TargetType()),
         .AppealPower = m_liveAppealPowerData.GetInfo(),
-        .SpIncreaseValue = m_calculator.GetSpIncreaseValue(),
+        .SpIncreaseValue = m_paramCalculator.GetSpIncreaseValue(),
         .BreakedVoltage = m_voltage->GetBreakdVoltageType(true),
     });
     if (KelmUtils::IsEnabledLiveDetailLog())
@@ -210,8 +220,8 @@ bool LivePlayerData::RequestAppeal(const Ptr<AppealCardData>& card) {
 
 void LivePlayerData::RequestNormalAppeal() {
     m_normalRequest.SetData(NormalAppealRequestData{
-        TargetType(), m_calculator.GetUnitParamData(), ToUInt(Power(TargetType()).Value()),
-        m_normalAppealPowerData.GetInfo(), m_calculator.GetSpIncreaseValue()});
+        TargetType(), m_paramCalculator.GetUnitParamData(), ToUInt(Power(TargetType()).Value()),
+        m_normalAppealPowerData.GetInfo(), m_paramCalculator.GetSpIncreaseValue()});
 }
 
 bool LivePlayerData::SetTargetTypeIfNotEquals(PARAM_TYPE type) {
@@ -247,7 +257,7 @@ void LivePlayerData::AddScore(PARAM_TYPE targetType, const Scores& scores) {
 }
 
 void LivePlayerData::AddCallScore(float timingRate) {
-    const ParamData params = m_calculator.GetUnitParamData();
+    const ParamData params = m_paramCalculator.GetUnitParamData();
     m_score->AddScore(
         Scores::From([&](PARAM_TYPE type) { return ToInt(static_cast<float>(params[type]) * timingRate); }));
 }

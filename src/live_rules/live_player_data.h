@@ -68,9 +68,13 @@ public:
     void SetLiveAppealEffectMng(Ptr<LiveAppealEffectManager> manager);
     /// The voltage buff among them takes effect with the next voltage update.
     void SetContinueBuffData(const ProduceLiveContinueBuffData& buffs);
-    void SetItemBuffData(const ProduceLiveItemBuffData& buffs) { m_calculator.Modifiers.ItemBuffs = buffs; }
-    /// `friendCard`, if any, lends its centre skill.
-    void SetupCardSkillEffect(const Ptr<LivePlayerData>& rival, const Ptr<LiveCardData>& friendCard);
+    void SetItemBuffData(const ProduceLiveItemBuffData& buffs) {
+        m_paramCalculator.SetProduceLiveItemBuffData(buffs);
+    }
+    /// The centre skills of the main card at the side's position and of `friendData` (if any), the
+    /// abilities of the main cards, and the skills of every card. Their triggers read this side and
+    /// `rivalData`, which must last as long as the live.
+    void SetupCardSkillEffect(const Ptr<LivePlayerData>& rivalData, const Ptr<LiveCardData>& friendData);
 
     /// Once per frame, in seconds of music time.
     void Update(float musicTime, float deltaTime);
@@ -147,7 +151,7 @@ public:
     const List<VoltageBreakData>& BreakedVoltageList() const { return m_voltage->BreakedVoltageList(); }
     const Ptr<LiveScoreData>& DamageData() const { return m_damage; }
     const Ptr<LiveScoreData>& ScoreData() const { return m_score; }
-    const LiveParamCalculator& ParamCalculator() const { return m_calculator; }
+    const LiveParamCalculator& ParamCalculator() const { return m_paramCalculator; }
 
     /// The target, which tells `OnChangedForTargetType` when it is set.
     const Selectable<PARAM_TYPE>& SelectableTarget() const { return m_targetType; }
@@ -192,11 +196,10 @@ public:
     void UpdatePowerValue(i32 addValuePerSec, i32 subValuePerSec, float deltaTime);
 
 private:
-    LiveAppealEffectManager& AppealEffects() const { return *m_calculator.Modifiers.AppealEffects; }
+    LiveAppealEffectManager& AppealEffects() const { return *m_liveAppealEffectMng; }
     /// Throws for anything but the three params.
     FloatValue& Power(PARAM_TYPE type) const;
     void ResolveRequests();
-    SkillSituation Situation(float musicTime) const;
 
     Ptr<kelm::UnitInfo> m_unit;
     u64 m_userId;
@@ -209,10 +212,12 @@ private:
     Ptr<AppealDeckData> m_deck;
     Ptr<AppealCardData> m_spAppeal, m_supportAppeal;
     Ptr<LiveScoreData> m_damage, m_score;
-    LiveParamCalculator m_calculator;
+    Ptr<LiveAppealEffectManager> m_liveAppealEffectMng;
+    Ptr<LiveSkillEffectManager> m_liveSkillEffectMng = New<LiveSkillEffectManager>();
+    Ptr<LiveMasterSkillEffectManage> m_masterSkillEffectManager = New<LiveMasterSkillEffectManage>();
+    LiveParamCalculator m_paramCalculator;
     Ptr<kelm::VoltageData> m_voltage;
     Ptr<LiveAutoSystem> m_autoSystem;
-    Ref<LivePlayerData> m_rival;
 
     Selectable<PARAM_TYPE> m_targetType{PARAM_TYPE::VOCAL};
     FloatValue m_vocalPower{0, 0, MAX_POWER}, m_dancePower{0, 0, MAX_POWER}, m_stylePower{0, 0, MAX_POWER};

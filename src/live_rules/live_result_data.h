@@ -7,8 +7,9 @@ namespace kelm {
 class CardData;
 struct ProduceLiveSceneData;
 
-/// The outcome of a single-player live, from the live to its result screen. Its records are copies of the
-/// live's at its end, so it outlives the live, and whether it was won is fixed when it is made.
+/// The outcome of a single-player live, from the live to its result screen. It holds the sides' own score
+/// records, which outlive the live with it; the rates are those at its end, and whether it was won is fixed
+/// when it is made.
 struct LiveResultData {
     /// Empty score records and even rates, neither won nor lost: for a result screen opened without a live.
     LiveResultData();
@@ -36,10 +37,5 @@ struct LiveResultData {
 private:
     bool m_isWin = false, m_isLose = false;
 };
-
-/// A copy of a live's score record as it stands, for a result.
-inline Ptr<ILiveScoreData> FinalScoreData(const ILiveScoreData& record) {
-    return New<DummyScoreData>(record.Vocal(), record.Dance(), record.Style());
-}
 
 } // namespace kelm

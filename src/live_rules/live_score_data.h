@@ -13,21 +13,21 @@ public:
 
     virtual ~ILiveScoreData() = default;
 
-    virtual const Scores& Values() const = 0;
+    virtual i32 Vocal() const = 0;
+    virtual i32 Dance() const = 0;
+    virtual i32 Style() const = 0;
     /// Each side's starting part of the voltage bar.
-    virtual const Scores& BaseValues() const = 0;
+    virtual i32 BaseVocal() const = 0;
+    virtual i32 BaseDance() const = 0;
+    virtual i32 BaseStyle() const = 0;
     /// Points by which to push each param's voltage in this frame.
-    virtual const Scores& VoltageBuffs() const = 0;
+    virtual i32 VocalVoltageBuff() const = 0;
+    virtual i32 DanceVoltageBuff() const = 0;
+    virtual i32 StyleVoltageBuff() const = 0;
 
-    i32 Vocal() const { return Values().Vocal; }
-    i32 Dance() const { return Values().Dance; }
-    i32 Style() const { return Values().Style; }
-    i32 BaseVocal() const { return BaseValues().Vocal; }
-    i32 BaseDance() const { return BaseValues().Dance; }
-    i32 BaseStyle() const { return BaseValues().Style; }
-    i32 VocalVoltageBuff() const { return VoltageBuffs().Vocal; }
-    i32 DanceVoltageBuff() const { return VoltageBuffs().Dance; }
-    i32 StyleVoltageBuff() const { return VoltageBuffs().Style; }
+    Scores Values() const { return {Vocal(), Dance(), Style()}; }
+    Scores BaseValues() const { return {BaseVocal(), BaseDance(), BaseStyle()}; }
+    Scores VoltageBuffs() const { return {VocalVoltageBuff(), DanceVoltageBuff(), StyleVoltageBuff()}; }
 
     /// 0 to `MAX_SCORE`.
     i32 GetTotal() const {
@@ -47,13 +47,24 @@ public:
     /// Raised with the total on every write, changed or not.
     Event<i32> OnChanged;
 
-    /// `maxParams` are the unit's largest card values, from which its part of each voltage bar follows.
+    /// The max values are the unit's largest card values, from which its part of each voltage bar follows.
+    LiveScoreData(i32 vocal, i32 dance, i32 style, u32 maxVocal, u32 maxDance, u32 maxStyle, i32 min,
+                  i32 max);
     explicit LiveScoreData(const ParamData& maxParams = {}, const Scores& scores = {}, i32 minValue = 0,
-                           i32 maxValue = MAX_SCORE);
+                           i32 maxValue = MAX_SCORE)
+        : LiveScoreData(scores.Vocal, scores.Dance, scores.Style, maxParams.Vocal, maxParams.Dance,
+                        maxParams.Style, minValue, maxValue) {}
 
-    const Scores& Values() const override { return m_scores; }
-    const Scores& BaseValues() const override { return m_baseValues; }
-    const Scores& VoltageBuffs() const override { return m_voltageBuffs; }
+    i32 Vocal() const override { return m_vocal; }
+    i32 Dance() const override { return m_dance; }
+    i32 Style() const override { return m_style; }
+    i32 BaseVocal() const override { return m_baseVocal; }
+    i32 BaseDance() const override { return m_baseDance; }
+    i32 BaseStyle() const override { return m_baseStyle; }
+    /// The common buff counts for each of the three.
+    i32 VocalVoltageBuff() const override { return m_voltageBuffValue + m_vocalVoltageBuffValue; }
+    i32 DanceVoltageBuff() const override { return m_voltageBuffValue + m_danceVoltageBuffValue; }
+    i32 StyleVoltageBuff() const override { return m_voltageBuffValue + m_styleVoltageBuffValue; }
 
     /// Score plus base value.
     i32 TotalVocal() const { return Vocal() + BaseVocal(); }
@@ -61,37 +72,55 @@ public:
     i32 TotalStyle() const { return Style() + BaseStyle(); }
 
     /// Each kept within the bounds; gives the total.
-    i32 SetScore(const Scores& scores);
-    i32 AddScore(const Scores& scores);
+    i32 SetScore(i32 vocal, i32 dance, i32 style);
+    i32 SetScore(const Scores& scores) { return SetScore(scores.Vocal, scores.Dance, scores.Style); }
+    i32 AddScore(i32 vocal, i32 dance, i32 style);
+    i32 AddScore(const Scores& scores) { return AddScore(scores.Vocal, scores.Dance, scores.Style); }
 
-    /// `NONE` pushes all three; other types are ignored.
-    void AddVoltageBuff(PARAM_TYPE type, i32 points);
-    void ClearVoltageBuff() { m_voltageBuffs = {}; }
+    /// `NONE` goes to the common buff; other types are ignored.
+    void AddVoltageBuff(PARAM_TYPE type, i32 value);
+    /// All four buffs.
+    void ClearVoltageBuff();
 
-    /// Makes this the record of a co-op unit: the sum of its seats' scores, with their buffs taken over.
-    void Sum(const List<Ptr<LiveScoreData>>& seats);
     /// Drops the listeners.
     void Dispose() { OnChanged.Clear(); }
 
 private:
+    friend class LiveScoreManager;
+
     i32 Clamp(i64 score) const { return static_cast<i32>(std::clamp<i64>(score, m_minValue, m_maxValue)); }
 
-    Scores m_scores, m_baseValues, m_voltageBuffs;
+    i32 m_vocal = 0, m_dance = 0, m_style = 0;
+    i32 m_baseVocal = 0, m_baseDance = 0, m_baseStyle = 0;
     i32 m_minValue, m_maxValue;
+    /// Counts for all three params.
+    i32 m_voltageBuffValue = 0;
+    i32 m_vocalVoltageBuffValue = 0, m_danceVoltageBuffValue = 0, m_styleVoltageBuffValue = 0;
 };
 
-/// The scores of a result that was not played out, with neither base values nor buffs.
-class DummyScoreData : public ILiveScoreData {
+/// Scores alone, of a live that was not played out: neither base values nor buffs.
+class UnplayedScoreData : public ILiveScoreData {
+public:
+    i32 BaseVocal() const override { return 0; }
+    i32 BaseDance() const override { return 0; }
+    i32 BaseStyle() const override { return 0; }
+    i32 VocalVoltageBuff() const override { return 0; }
+    i32 DanceVoltageBuff() const override { return 0; }
+    i32 StyleVoltageBuff() const override { return 0; }
+};
+
+/// The scores of a result that was not played out.
+class DummyScoreData : public UnplayedScoreData {
 public:
     DummyScoreData() = default;
-    DummyScoreData(i32 vocal, i32 dance, i32 style) : m_scores{vocal, dance, style} {}
+    DummyScoreData(i32 vocal, i32 dance, i32 style) : m_vocal(vocal), m_dance(dance), m_style(style) {}
 
-    const Scores& Values() const override { return m_scores; }
-    const Scores& BaseValues() const override { return m_zero; }
-    const Scores& VoltageBuffs() const override { return m_zero; }
+    i32 Vocal() const override { return m_vocal; }
+    i32 Dance() const override { return m_dance; }
+    i32 Style() const override { return m_style; }
 
 private:
-    Scores m_scores, m_zero;
+    i32 m_vocal = 0, m_dance = 0, m_style = 0;
 };
 
 /// The scores of a skipped live, as the server gives them.
@@ -100,10 +129,16 @@ inline Scores ScoresOf(const ScoreDataP& payload) {
 }
 
 /// A skipped live's scores as a record.
-class SkipScoreData : public DummyScoreData {
+class SkipScoreData : public UnplayedScoreData {
 public:
-    explicit SkipScoreData(const ScoreDataP& data)
-        : DummyScoreData(i32(data.vocal), i32(data.dance), i32(data.style)) {}
+    explicit SkipScoreData(const ScoreDataP& data) : m_data(data) {}
+
+    i32 Vocal() const override { return i32(m_data.vocal); }
+    i32 Dance() const override { return i32(m_data.dance); }
+    i32 Style() const override { return i32(m_data.style); }
+
+private:
+    ScoreDataP m_data;
 };
 
 /// Sums the seats' records of a co-op unit into the unit's record, once a frame.
@@ -112,10 +147,8 @@ public:
     LiveScoreManager(Ptr<LiveScoreData> baseData, List<Ptr<LiveScoreData>> list)
         : m_scoreData(std::move(baseData)), m_dataList(std::move(list)) {}
 
-    const Ptr<LiveScoreData>& Sum() {
-        m_scoreData->Sum(m_dataList);
-        return m_scoreData;
-    }
+    /// The unit record, now holding the seats' scores and their buffs, which the seats no longer hold.
+    const Ptr<LiveScoreData>& Sum();
 
 private:
     Ptr<LiveScoreData> m_scoreData;

@@ -2,7 +2,6 @@
 
 #include "core/numbers.h"
 #include "core/sequence.h"
-#include "live_rules/live_utils.h"
 #include "userdata/cards/ability_data.h"
 #include "userdata/cards/skill_data.h"
 
@@ -16,19 +15,17 @@ SkillInfo::SkillInfo(const AbilityData& ability)
     : SkillInfo(EffectOwnerType::ABILIRTY, ability.Level(), ability.AbilityName(), ability.AbilityDetail()) {}
 
 LiveSkillEffectData::LiveSkillEffectData(const SkillEffectEntry& entry, Ptr<LiveCardData> owner,
-                                         Ptr<const SkillInfo> info)
+                                         Ptr<const SkillInfo> info, ActivationCondition isActivation,
+                                         ContinuationCondition isContinuation)
     : m_info(std::move(info)), m_entry(entry), m_owner(std::move(owner)),
-      m_trigger(entry.TriggerType, entry.TriggerParam1, entry.TriggerParam2, *m_owner) {}
+      m_isActivation(std::move(isActivation)), m_isContinuation(std::move(isContinuation)) {}
 
-void LiveSkillEffectData::UpdateCondition(float deltaTime, const SkillSituation& now) {
-    const bool lastsOn = m_entry.TimeType == SKILL_EFFECT_TIME_TYPE::OCCUR_ALWAYS ||
-                         (m_entry.TimeType == SKILL_EFFECT_TIME_TYPE::SECOND &&
-                          m_elapsedTime < static_cast<float>(m_entry.EffectTime));
-    if (m_isValid && lastsOn) {
+void LiveSkillEffectData::UpdateCondition(float deltaTime) {
+    if (m_isValid && m_isContinuation(m_elapsedTime)) {
         m_elapsedTime += deltaTime;
     } else {
         m_elapsedTime = 0;
-        m_isValid = !m_isDisposed && m_trigger.Holds(now);
+        m_isValid = m_isActivation();
     }
 }
 
@@ -77,36 +74,14 @@ List<LiveSkillEffectData> LiveSkillEffectManager::GetCardEffectList(const LiveCa
     return FindAll(m_effects, [&](const LiveSkillEffectData& effect) { return effect.AppliesTo(card); });
 }
 
-void LiveSkillEffectManager::AddEffectList(const List<SkillEffectEntry>& entries,
-                                           const Ptr<LiveCardData>& owner, const Ptr<const SkillInfo>& info) {
-    for (const SkillEffectEntry& entry : entries) AddSkill(LiveSkillEffectData(entry, owner, info));
-}
-
 void LiveSkillEffectManager::AddEffectList(const List<LiveSkillEffectData>& skills) {
     for (const LiveSkillEffectData& skill : skills) AddSkill(skill);
 }
 
-void LiveSkillEffectManager::AddUnit(const UnitInfo& unit, POSITION_TYPE mainPosition,
-                                     const Ptr<LiveCardData>& friendCard) {
-    using LiveSkillEffectUtils::ToSkillEffectData;
-    for (const Ptr<LiveCardData>& card : unit.AllCardDataList()) {
-        if (card->IsMain() && card->PositionType() == mainPosition) {
-            if (friendCard)
-                AddEffectList(ToSkillEffectData(card, friendCard->CardData()->CenterSkillData(), true));
-            AddEffectList(ToSkillEffectData(card, card->CardData()->CenterSkillData(), true));
-        }
-        if (card->IsMain())
-            for (const Ptr<AbilityData>& ability : LiveUtils::GetAllAbilityDataList(*card->CardData()))
-                AddEffectList(ToSkillEffectData(card, ability));
-        for (const Ptr<SkillData>& skill : LiveUtils::GetAllSkillDataList(*card->CardData()))
-            AddEffectList(ToSkillEffectData(card, skill, false));
-    }
-}
-
-void LiveSkillEffectManager::Update(float deltaTime, const SkillSituation& now) {
+void LiveSkillEffectManager::Update(float deltaTime) {
     for (LiveSkillEffectData& effect : m_effects) {
         const bool wasValid = effect.IsValid();
-        effect.UpdateCondition(deltaTime, now);
+        effect.UpdateCondition(deltaTime);
         if (effect.IsValid() == wasValid || !effect.AppliesToSide()) continue;
         const u32 offset = effect.Entry().EffectVal - UNIT_RATE;
         m_sideTotals.Add(effect.Entry().Effect, wasValid ? -offset : offset);
@@ -118,31 +93,6 @@ i32 LiveSkillEffectManager::GetCardEffectValue(const LiveCardData& card, SKILL_E
         const bool counts = effect.Entry().Effect == kind && effect.IsValid() && effect.AppliesTo(card);
         return counts ? effect.Entry().EffectVal - UNIT_RATE : 0;
     }));
-}
-
-namespace {
-
-List<LiveSkillEffectData> MakeAll(const List<SkillEffectEntry>& entries, const Ptr<LiveCardData>& owner,
-                                  const Ptr<const SkillInfo>& info) {
-    return Select(entries,
-                  [&](const SkillEffectEntry& entry) { return LiveSkillEffectData(entry, owner, info); });
-}
-
-} // namespace
-
-List<LiveSkillEffectData> LiveSkillEffectUtils::ToSkillEffectData(const Ptr<LiveCardData>& owner,
-                                                                  const Ptr<SkillData>& skillData,
-                                                                  bool isCenterSkill) {
-    if (!skillData || !skillData->Mst()) return {};
-    return MakeAll(skillData->Mst()->GetEffects(skillData->SkillLevel()), owner,
-                   New<const SkillInfo>(*skillData, isCenterSkill));
-}
-
-List<LiveSkillEffectData> LiveSkillEffectUtils::ToSkillEffectData(const Ptr<LiveCardData>& owner,
-                                                                  const Ptr<AbilityData>& abilityData) {
-    if (!abilityData || !abilityData->CharaMst() || !abilityData->Mst()) return {};
-    return MakeAll(abilityData->Mst()->GetEffects(abilityData->Level()), owner,
-                   New<const SkillInfo>(*abilityData));
 }
 
 u32 EffectParamDataExt::GetEffectVal(const List<EffectParamData>& list, SKILL_EFFECT effectType) {

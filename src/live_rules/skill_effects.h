@@ -1,13 +1,14 @@
 #pragma once
 
+#include "core/enums/skill_trigger_type.h"
 #include "live_rules/effect_totals.h"
-#include "live_rules/skill_trigger.h"
 #include "live_rules/unit_info.h"
 #include "master/cards/skill.h"
 
 namespace kelm {
 
 class AbilityData;
+class LivePlayerData;
 class SkillData;
 
 /// Where an effect comes from. (The third is spelled as the tables spell it.)
@@ -33,11 +34,18 @@ private:
     string m_skillName, m_skillDetail;
 };
 
+/// When a skill takes effect: asked in every frame in which it is not in force.
+using ActivationCondition = Func<bool()>;
+/// Whether an effect in force stays so, given the seconds it has been.
+using ContinuationCondition = Func<bool(float)>;
+
 /// One effect of a card's skill or ability.
 class LiveSkillEffectData {
 public:
+    /// Without a condition, it never takes effect.
     LiveSkillEffectData(const SkillEffectEntry& entry, Ptr<LiveCardData> owner,
-                        Ptr<const SkillInfo> info = New<const SkillInfo>());
+                        Ptr<const SkillInfo> info = New<const SkillInfo>(),
+                        ActivationCondition isActivation = {}, ContinuationCondition isContinuation = {});
 
     const SkillEffectEntry& Entry() const { return m_entry; }
     const SkillInfo& Info() const { return *m_info; }
@@ -46,9 +54,9 @@ public:
     /// Whether it is in force; not before the first update.
     bool IsValid() const { return m_isValid; }
 
-    /// An effect in force stays so for as long as its time type says. Then the trigger is asked again at
-    /// once, so one that still holds leaves no gap.
-    void UpdateCondition(float deltaTime, const SkillSituation& now);
+    /// An effect in force stays so while its continuation holds. Then the trigger is asked again at once, so
+    /// one that still holds leaves no gap.
+    void UpdateCondition(float deltaTime);
 
     bool AppliesToSide() const { return IsPlayerTarget(); }
     bool AppliesTo(const LiveCardData& card) const;
@@ -66,16 +74,21 @@ public:
     /// Only the ranges by param tell main cards from under cards; the others reach both, whatever their
     /// names.
     bool IsEqualsForParamType(const LiveCardData& card) const;
-    /// Never in force again.
-    void Dispose() { m_isDisposed = true; }
+    /// Drops both conditions: never in force again after the next update.
+    void Dispose() {
+        m_isActivation = nullptr;
+        m_isContinuation = nullptr;
+    }
 
 private:
     Ptr<const SkillInfo> m_info;
     SkillEffectEntry m_entry;
     Ptr<LiveCardData> m_owner;
-    SkillTrigger m_trigger;
-    bool m_isValid = false, m_isDisposed = false;
+    bool m_isValid = false;
+    /// Seconds in force since it last became so.
     float m_elapsedTime = 0;
+    ActivationCondition m_isActivation;
+    ContinuationCondition m_isContinuation;
 };
 
 /// The skills and abilities of one side. A sum is the offset from the rate 10000 of the effects in force:
@@ -87,18 +100,13 @@ public:
 
     void AddSkill(const LiveSkillEffectData& skill);
     void AddEffectList(const List<LiveSkillEffectData>& skills);
-    void AddEffectList(const List<SkillEffectEntry>& entries, const Ptr<LiveCardData>& owner,
-                       const Ptr<const SkillInfo>& info = New<const SkillInfo>());
     /// Takes one that the other side aimed here, as it is.
     void RecvRivalTargetEffect(const LiveSkillEffectData& skill) { m_effects.push_back(skill); }
     /// Ends every effect and forgets them, and the rival slot.
     void Dispose();
 
-    /// Adds the centre skills of the card at `mainPosition` and of `friendCard` (if any), the abilities of
-    /// the main cards, and the skills of all cards and their costumes.
-    void AddUnit(const UnitInfo& unit, POSITION_TYPE mainPosition, const Ptr<LiveCardData>& friendCard);
-
-    void Update(float deltaTime, const SkillSituation& now);
+    /// Each effect in list order.
+    void Update(float deltaTime);
 
     const List<LiveSkillEffectData>& EffectList() const { return m_effects; }
     i32 GetPlayerEffectValue(SKILL_EFFECT kind) const { return static_cast<i32>(m_sideTotals[kind]); }
@@ -112,21 +120,28 @@ private:
 };
 
 /// Makes the effects of a card's skills and abilities, one per slot that has a row at the skill's level,
-/// in slot order. Their triggers read the live as the owner's side sees it in each frame
-/// (`SkillSituation`), so the sides themselves are not taken here.
+/// in slot order, with their conditions. The triggers read the live of the owner's side (`myPlayerData`) and
+/// of the other side each time they are asked, so both sides must last as long as the live.
 namespace LiveSkillEffectUtils {
 
 /// None for no skill, or one without its row.
-List<LiveSkillEffectData> ToSkillEffectData(const Ptr<LiveCardData>& owner, const Ptr<SkillData>& skillData,
+List<LiveSkillEffectData> ToSkillEffectData(const Ref<LivePlayerData>& myPlayerData,
+                                            const Ref<LivePlayerData>& rivalPayerData,
+                                            const Ptr<LiveCardData>& owner, const Ptr<SkillData>& skillData,
                                             bool isCenterSkill);
 /// None for no ability, or one without its rows.
-List<LiveSkillEffectData> ToSkillEffectData(const Ptr<LiveCardData>& owner,
+List<LiveSkillEffectData> ToSkillEffectData(const Ref<LivePlayerData>& myPlayerData,
+                                            const Ref<LivePlayerData>& rivalPayerData,
+                                            const Ptr<LiveCardData>& owner,
                                             const Ptr<AbilityData>& abilityData);
-/// When a skill of `owner` takes effect.
-inline SkillTrigger CreateActivationCondition(const LiveCardData& owner, SKILL_TRIGGER_TYPE triggerType,
-                                              u32 param1, u32 param2) {
-    return SkillTrigger(triggerType, param1, param2, owner);
-}
+/// When a skill of `owner` takes effect. The two SP-appeal kinds, like an unknown one, never hold.
+ActivationCondition CreateActivationCondition(const Ref<LivePlayerData>& myPlayerData,
+                                              const Ref<LivePlayerData>& rivalPlayerData,
+                                              const Ptr<LiveCardData>& owner, SKILL_TRIGGER_TYPE triggerType,
+                                              u32 param1, u32 param2);
+/// How long an effect in force stays so; `timeTypeParam` is the seconds of a timed one.
+ContinuationCondition CreateContinuationCondition(SKILL_EFFECT_TIME_TYPE timeType, u32 timeTypeParam,
+                                                  const ActivationCondition& activationCondition);
 
 } // namespace LiveSkillEffectUtils
 

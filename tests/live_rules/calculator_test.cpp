@@ -23,12 +23,25 @@ struct CalculatorTest : RulesTest {
                                                .AppealMst = LiveAppealTable::FindAtLiveAppealId(id),
                                                .IsSpAppeal = id == SP_APPEAL});
         request.UnitParams = request.CardParams = unit->Params();
-        return calculator.CalcAppealParam(request, target, dice).value();
+        return Calc(calculator, request, target, dice).value();
+    }
+
+    /// As the side asks: with the request's own figures, by the main card at its position.
+    optional<AppealResultData> Calc(const LiveParamCalculator& from, const AppealRequestData& request,
+                                    PARAM_TYPE target, RandomGenerator& drawn) const {
+        return from.CalcAppealParam(
+            request.UnitParams, request.CardParams, unit->GetMainCard(request.PositionType()), request,
+            target, request.CounterData, request.IsAppealTime, request.IsCritical, request.AppealPower,
+            request.SpIncreaseValue, request.BreakedVoltage, drawn);
+    }
+
+    static NormalAppealResultData Normal(const LiveParamCalculator& from, const ParamData& unitParams,
+                                         PARAM_TYPE target, u32 charge = 0) {
+        return from.CalcNormalAppealParam(unitParams, target, charge, {1, 1, 1}, 1);
     }
 
     i32 Normal(PARAM_TYPE target, u32 charge = 0) {
-        return calculator.CalcNormalAppealParam({target, calculator.GetUnitParamData(), charge})
-            .Score.Total();
+        return Normal(calculator, calculator.GetUnitParamData(), target, charge).Score.Total();
     }
 };
 
@@ -67,16 +80,16 @@ TEST_F(CalculatorTest, AnAppealScoresOnItsParamWithTheBonusesItEarned) {
 
 TEST_F(CalculatorTest, AnUnderCardBehindAnEmptyPositionGivesNoResult) {
     const auto stray = AppealCardData::CreateAppealData(Card(POSITION_TYPE::LEFT_SIDE, LiveCardType::UNDER));
-    EXPECT_FALSE(calculator.CalcAppealParam({.Card = stray}, VOCAL, dice));
+    EXPECT_FALSE(Calc(calculator, {.Card = stray}, VOCAL, dice));
 }
 
 TEST_F(CalculatorTest, ANormalAppealGrowsWithTheCharge) {
-    calculator.Modifiers.Setting->VoltageThresholdList = {0, 500};
-    calculator.Modifiers.Setting->VoltageCorrectionValueList = {1, 1.5f};
+    calculator.LiveSettingMst()->VoltageThresholdList = {0, 500};
+    calculator.LiveSettingMst()->VoltageCorrectionValueList = {1, 1.5f};
     EXPECT_EQ(Normal(STYLE, 499), 500);
     EXPECT_EQ(Normal(STYLE, 500), 750);
     EXPECT_EQ(Normal(NONE), 0);
-    EXPECT_EQ(calculator.CalcNormalAppealParam({.TargetType = NONE}).AddSpGaugeVal, 24);
+    EXPECT_EQ(Normal(calculator, {}, NONE).AddSpGaugeVal, 24);
 }
 
 TEST_F(CalculatorTest, EachKindOfAppealEffectMovesItsOwnNumber) {
@@ -117,8 +130,8 @@ TEST_F(CalculatorTest, EachKindOfAppealEffectMovesItsOwnNumber) {
                 fmt::format(fmt::runtime(each.name), aimedAt == NONE ? "ALL" : EnumName(aimedAt));
             const auto row = New<LiveAppealEffectMst>(1u, ParseEnum<APPEAL_EFFECT>(name).value(), each.value,
                                                       APPEAL_EFFECT_TARGET::OUR, each.range);
-            calculator.Modifiers = {};
-            calculator.Modifiers.AppealEffects->AddEffectList({{nullptr, row, card}});
+            calculator = LiveParamCalculator(unit);
+            calculator.LiveAppealEffectManager()->AddEffectList({{nullptr, row, card}});
             for (const PARAM_TYPE type : PARAM_TYPES)
                 EXPECT_EQ(each.probe(type),
                           (aimedAt == NONE || aimedAt == type ? each.with : each.without)[type])
@@ -168,29 +181,29 @@ TEST_F(CalculatorTest, EachKindOfSkillAndMasterSkillMovesOnlyItsOwnNumber) {
 
     for (const Case& each : cases) {
         SCOPED_TRACE(EnumName(each.skill));
-        calculator.Modifiers = {};
-        calculator.Modifiers.Skills.AddEffectList({{.Target = SKILL_TARGET::SELF,
-                                                    .Range = SKILL_EFFECT_RANGE::PLAYER,
-                                                    .Effect = each.skill,
-                                                    .EffectVal = 15000}},
-                                                  card);
-        calculator.Modifiers.Skills.Update(0, {});
+        calculator = LiveParamCalculator(unit);
+        calculator.LiveSkillEffectManager()->AddEffectList(Effects({{.Target = SKILL_TARGET::SELF,
+                                                                     .Range = SKILL_EFFECT_RANGE::PLAYER,
+                                                                     .Effect = each.skill,
+                                                                     .EffectVal = 15000}},
+                                                                   card));
+        calculator.LiveSkillEffectManager()->Update(0);
         EXPECT_EQ(each.probe(), each.raisedByHalf);
         EXPECT_EQ(Count(cases, [](const Case& other) { return other.probe() == other.raisedByHalf; }), 1);
 
-        calculator.Modifiers = {};
-        calculator.Modifiers.MasterSkills.Add(
+        calculator = LiveParamCalculator(unit);
+        calculator.LiveMasterSkillEffectManage()->Add(
             {.EffectTarget = MASTER_SKILL_TARGET::DECK_CARD, .EffectType = each.master, .EffectValue = 50});
         EXPECT_EQ(each.probe(), each.raisedByHalf);
     }
 
     // The card skills end with the live; the master skills stay, as they hold for the whole live.
-    calculator.Modifiers.Skills.AddEffectList({{.Target = SKILL_TARGET::SELF,
-                                                .Range = SKILL_EFFECT_RANGE::PLAYER,
-                                                .Effect = Skill::AP_RECOVERY_SPEED_UPDOWN,
-                                                .EffectVal = 15000}},
-                                              card);
-    calculator.Modifiers.Skills.Update(0, {});
+    calculator.LiveSkillEffectManager()->AddEffectList(Effects({{.Target = SKILL_TARGET::SELF,
+                                                                 .Range = SKILL_EFFECT_RANGE::PLAYER,
+                                                                 .Effect = Skill::AP_RECOVERY_SPEED_UPDOWN,
+                                                                 .EffectVal = 15000}},
+                                                               card));
+    calculator.LiveSkillEffectManager()->Update(0);
     EXPECT_EQ(calculator.GetApRecoverySpeed(), 1.5f);
     calculator.Dispose();
     EXPECT_EQ(calculator.GetApRecoverySpeed(), 1);
@@ -207,22 +220,22 @@ TEST_F(CalculatorTest, TheLuckOfEachParamAndTheDamageFactorComeLast) {
     request.UnitParams = request.CardParams = unit->Params();
     // The same seed draws the vocal, dance and style factors in that order.
     RandomGenerator drawn{5}, replay{5};
-    const AppealResultData result = lucky.CalcAppealParam(request, PARAM_TYPE::VOCAL, drawn).value();
+    const AppealResultData result = Calc(lucky, request, PARAM_TYPE::VOCAL, drawn).value();
     const i32 bases[] = {550, 1100, 2200};
     for (const PARAM_TYPE type : PARAM_TYPES) {
         const float luck = replay.Range(0.5f, 1.5f);
         EXPECT_EQ(result.Score[type], ToInt(float(ToInt(float(bases[int(type) - 1]) * luck)) * 0.5f))
             << EnumName(type);
     }
-    EXPECT_EQ(lucky.CalcNormalAppealParam({STYLE, lucky.GetUnitParamData(), 0}).Score.Style, 250);
+    EXPECT_EQ(Normal(lucky, lucky.GetUnitParamData(), STYLE).Score.Style, 250);
 }
 
 TEST_F(CalculatorTest, AnAllAppealStunsByTheAllEffectsAndSpeedsFloorOnlyWhereSaid) {
     const auto stunUp = [&](APPEAL_EFFECT kind) {
-        calculator.Modifiers = {};
+        calculator = LiveParamCalculator(unit);
         const auto row = New<LiveAppealEffectMst>(1u, kind, 50u, APPEAL_EFFECT_TARGET::OUR,
                                                   APPEAL_EFFECT_RANGE::DECK_CARD);
-        calculator.Modifiers.AppealEffects->AddEffectList({{nullptr, row, card}});
+        calculator.LiveAppealEffectManager()->AddEffectList({{nullptr, row, card}});
         return Appeal(ALL_APPEAL, VOCAL).StunValue;
     };
     EXPECT_EQ(stunUp(APPEAL_EFFECT::LIVE_APPEAL_STUN_VOCAL_POWER_UP), 1000);
@@ -237,13 +250,13 @@ TEST_F(CalculatorTest, AnAllAppealStunsByTheAllEffectsAndSpeedsFloorOnlyWhereSai
         {Skill::DANCE_ATTACK_CHARGE_SPEED_UPDOWN, [&] { return calculator.GetAttackChargeSpeed(DANCE); }, 0},
     };
     for (const auto& [skill, probe, expected] : cases) {
-        calculator.Modifiers = {};
+        calculator = LiveParamCalculator(unit);
         const SkillEffectEntry slower{.Target = SKILL_TARGET::SELF,
                                       .Range = SKILL_EFFECT_RANGE::PLAYER,
                                       .Effect = skill,
                                       .EffectVal = 2000};
-        calculator.Modifiers.Skills.AddEffectList({slower, slower}, card);
-        calculator.Modifiers.Skills.Update(0, {});
+        calculator.LiveSkillEffectManager()->AddEffectList(Effects({slower, slower}, card));
+        calculator.LiveSkillEffectManager()->Update(0);
         EXPECT_EQ(probe(), expected) << EnumName(skill);
     }
 }
@@ -254,11 +267,11 @@ TEST_F(CalculatorTest, BuffsAreCappedAndTimedOnesRunOut) {
         return New<ItemBuffMst>(id, "", type, percent, seconds ? SECOND : ALWAYS, seconds);
     };
     const auto faster = item(1, ITEM_BUFF_TYPE::AP_RECOVERY_SPEED_UP, 600, 0);
-    calculator.Modifiers.ItemBuffs = ProduceLiveItemBuffData(
-        {faster, faster, item(2, ITEM_BUFF_TYPE::ALL_PARAM_UP, 10, 30)}, LiveTimeManager::TimeData());
+    calculator.SetProduceLiveItemBuffData(ProduceLiveItemBuffData(
+        {faster, faster, item(2, ITEM_BUFF_TYPE::ALL_PARAM_UP, 10, 30)}, LiveTimeManager::TimeData()));
     const auto pick =
         New<QuestContinueBuffMst>(1u, CONTINUE_BUFF_TYPE::SPECIAL_APPEAL_GAUGE_ADD_UP, 10u, 25u);
-    calculator.Modifiers.ContinueBuffs = ProduceLiveContinueBuffData({pick, pick, pick});
+    calculator.SetProduceLiveContinueBuffData(ProduceLiveContinueBuffData({pick, pick, pick}));
 
     EXPECT_EQ(calculator.GetSpIncreaseValue(), 1.25f);
     LiveTimeManager::SetMusicTime(29.9f);
@@ -267,12 +280,13 @@ TEST_F(CalculatorTest, BuffsAreCappedAndTimedOnesRunOut) {
     EXPECT_EQ(calculator.GetUnitParamData(), (ParamData{1000, 2000, 4000}));
     EXPECT_EQ(calculator.GetApRecoverySpeed(), 11);
     EXPECT_EQ(
-        calculator.Modifiers.ItemBuffs.GetAllBuffData(ITEM_BUFF_EFFECT_TIME_TYPE::ALWAYS).GetDetail(),
+        calculator.ProduceLiveItemBuffData().GetAllBuffData(ITEM_BUFF_EFFECT_TIME_TYPE::ALWAYS).GetDetail(),
         "ボーカル能力値 0% Up\nダンス能力値 0% Up\nスタイル能力値 0% Up\nAP回復速度 1000% Up\nSPゲージ増加量 0% Up\n");
     LiveTimeManager::SetMusicTime(-3); // the opening
-    EXPECT_EQ(calculator.Modifiers.ItemBuffs.GetParamBuffData(ITEM_BUFF_EFFECT_TIME_TYPE::SECOND).GetDetail(),
-              "ボーカル能力値上昇 10%\nダンス能力値上昇 10%\nスタイル能力値上昇 10%\n");
-    EXPECT_EQ(calculator.Modifiers.ContinueBuffs.GetParam().SpecialAppealGaugeAddUpValue, 25u);
+    EXPECT_EQ(
+        calculator.ProduceLiveItemBuffData().GetParamBuffData(ITEM_BUFF_EFFECT_TIME_TYPE::SECOND).GetDetail(),
+        "ボーカル能力値上昇 10%\nダンス能力値上昇 10%\nスタイル能力値上昇 10%\n");
+    EXPECT_EQ(calculator.ProduceLiveContinueBuffData().GetParam().SpecialAppealGaugeAddUpValue, 25u);
 }
 
 TEST(AppealPower, StaysWithinZeroAndTenAndSumsWithTheCommonPower) {

@@ -331,6 +331,7 @@ TEST_F(CoopMatchTest, ALeftSeatIsTheComputersAndTheNewHostTakesOverWhatTheOldOne
     EXPECT_EQ(guest.ChangeHost(HOST + 1), nullptr); // holds no seat
     EXPECT_EQ(guest.ChangeHost(GUEST), guest.Mine());
     EXPECT_TRUE(guest.IsHost());
+    EXPECT_EQ(guest.PlayerInfo().HostUserId(), GUEST);
     EXPECT_TRUE(guest.Seat(CENTER)->IsEnableAutoPlay());
     EXPECT_TRUE(guest.Rival()->IsEnableAutoPlay());
     EXPECT_FALSE(guest.Mine()->IsEnableAutoPlay());

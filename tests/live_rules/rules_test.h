@@ -115,6 +115,22 @@ struct RulesTest : testing::Test {
         return New<LiveCardData>(New<FakeCard>(card), position, cardType);
     }
 
+    /// Records of `owner` with the trigger and the time type that each entry names. Their triggers see no
+    /// side, so only those that need none can hold.
+    static List<LiveSkillEffectData> Effects(const List<SkillEffectEntry>& entries,
+                                             const Ptr<LiveCardData>& owner) {
+        using namespace LiveSkillEffectUtils;
+        List<LiveSkillEffectData> records;
+        for (const SkillEffectEntry& entry : entries) {
+            const ActivationCondition trigger = CreateActivationCondition(
+                {}, {}, owner, entry.TriggerType, entry.TriggerParam1, entry.TriggerParam2);
+            records.push_back(
+                LiveSkillEffectData(entry, owner, New<const SkillInfo>(), trigger,
+                                    CreateContinuationCondition(entry.TimeType, entry.EffectTime, trigger)));
+        }
+        return records;
+    }
+
     /// Both sides are played by hand, from unshuffled decks.
     Ptr<LiveMatch> Match(const Ptr<UnitInfo>& mine, const Ptr<UnitInfo>& rival) const {
         return New<LiveMatch>(LiveSetup{.Music = music,

@@ -32,46 +32,99 @@ struct SkillsTest : RulesTest {
     }
 };
 
-TEST_F(SkillsTest, EachTriggerHoldsUpToItsBoundaryAndNoFurther) {
+TEST_F(SkillsTest, EachTriggerReadsBothSidesUpToItsBoundaryAndNoFurther) {
     using enum SKILL_TRIGGER_TYPE;
+    using Set = std::function<void(LiveMatch&)>;
+    const auto time = [](float seconds) -> Set {
+        return [=](LiveMatch&) { LiveTimeManager::SetMusicTime(seconds); };
+    };
+    const auto rates = [](int vocal, int dance, int style) -> Set {
+        return [=](LiveMatch& live) { live.Mine()->VoltageData()->SetVoltageRate(vocal, dance, style); };
+    };
+    const auto ap = [](float points) -> Set {
+        return [=](LiveMatch& live) { live.Mine()->AddApGaugeValue(points); };
+    };
+    const auto fullSp = [](bool isMine) -> Set {
+        return [=](LiveMatch& live) { live.Side(isMine)->AddSpValue(LivePlayerData::MAX_SP); };
+    };
+    const auto stun = [](bool isMine) -> Set {
+        return [=](LiveMatch& live) { live.Side(isMine)->SetStunState(true); };
+    };
+    const auto breaks = [](PARAM_TYPE type) -> Set {
+        return [=](LiveMatch& live) { live.Mine()->VoltageData()->SetVoltageRate(type, 100); };
+    };
+    const auto target = [](PARAM_TYPE type) -> Set {
+        return [=](LiveMatch& live) { live.Mine()->SetTargetTypeIfNotEqualsWithoutCallback(type); };
+    };
+    const Set nothing = [](LiveMatch&) {};
     const struct {
         SKILL_TRIGGER_TYPE type;
-        SkillSituation holds, fails;
+        u32 first, second;
+        Set set;
+        bool holds;
     } cases[] = {
-        // The trigger's parameters are 40 and 60.
-        {AFTER_TIME_PARAM, {.MusicTime = 40}, {.MusicTime = 39.99f}},
-        {BETWEEN_TIME_PARAM, {.MusicTime = 60}, {.MusicTime = 60.01f}},
-        {BETWEEN_TIME_PARAM, {.MusicTime = 40}, {.MusicTime = 39.99f}},
-        {LESS_ALL_VOLTAGE_PARAM, {.VoltageRates = {40, 0, 40}}, {.VoltageRates = {0, 41, 0}}},
-        {LESS_VOCAL_VOLTAGE_PARAM, {.VoltageRates = {40, 99, 99}}, {.VoltageRates = {41, 0, 0}}},
-        {LESS_DANCE_VOLTAGE_PARAM, {.VoltageRates = {99, 40, 99}}, {.VoltageRates = {0, 41, 0}}},
-        {LESS_STYLE_VOLTAGE_PARAM, {.VoltageRates = {99, 99, 40}}, {.VoltageRates = {0, 0, 41}}},
-        {MORE_ALL_VOLTAGE_PARAM, {.VoltageRates = {40, 99, 40}}, {.VoltageRates = {99, 99, 39}}},
-        {MORE_VOCAL_VOLTAGE_PARAM, {.VoltageRates = {40, 0, 0}}, {.VoltageRates = {39, 99, 99}}},
-        {MORE_DANCE_VOLTAGE_PARAM, {.VoltageRates = {0, 40, 0}}, {.VoltageRates = {99, 39, 99}}},
-        {MORE_STYLE_VOLTAGE_PARAM, {.VoltageRates = {0, 0, 40}}, {.VoltageRates = {99, 99, 39}}},
-        {EQUAL_AP_PARAM, {.Ap = 40}, {.Ap = 41}},
-        {MORE_AP_PARAM, {.Ap = 40}, {.Ap = 39}},
-        {SP_MAX, {.IsSpMax = true}, {.IsRivalSpMax = true}},
-        {RIVAL_SP_MAX, {.IsRivalSpMax = true}, {.IsSpMax = true}},
-        {OUR_STUN, {.IsStun = true}, {.IsRivalStun = true}},
-        {RIVAL_STUN, {.IsRivalStun = true}, {.IsStun = true}},
-        {VOCAL_VOLTAGE_BROKEN, {.IsBroken = {true, false, false}}, {.IsBroken = {false, true, true}}},
-        {STYLE_VOLTAGE_BROKEN, {.IsBroken = {false, false, true}}, {.IsBroken = {true, true, false}}},
-        {VOLTAGE_BROKEN, {.IsBroken = {false, true, false}}, {}},
-        {TARGET_APPEAL_DANCE, {.TargetType = PARAM_TYPE::DANCE}, {.CenterType = PARAM_TYPE::DANCE}},
-        {CENTER_TYPE_STYLE, {.CenterType = PARAM_TYPE::STYLE}, {.TargetType = PARAM_TYPE::STYLE}},
+        {AFTER_TIME_PARAM, 40, 0, time(40), true},
+        {AFTER_TIME_PARAM, 40, 0, time(39.99f), false},
+        {BETWEEN_TIME_PARAM, 40, 60, time(60), true},
+        {BETWEEN_TIME_PARAM, 40, 60, time(60.01f), false},
+        {BETWEEN_TIME_PARAM, 40, 60, time(40), true},
+        {BETWEEN_TIME_PARAM, 40, 60, time(39.99f), false},
+        {LESS_ALL_VOLTAGE_PARAM, 40, 0, rates(40, 1, 40), true},
+        {LESS_ALL_VOLTAGE_PARAM, 40, 0, rates(1, 41, 1), false},
+        {LESS_VOCAL_VOLTAGE_PARAM, 40, 0, rates(40, 99, 99), true},
+        {LESS_VOCAL_VOLTAGE_PARAM, 40, 0, rates(41, 1, 1), false},
+        {LESS_DANCE_VOLTAGE_PARAM, 40, 0, rates(99, 40, 99), true},
+        {LESS_DANCE_VOLTAGE_PARAM, 40, 0, rates(1, 41, 1), false},
+        {LESS_STYLE_VOLTAGE_PARAM, 40, 0, rates(99, 99, 40), true},
+        {LESS_STYLE_VOLTAGE_PARAM, 40, 0, rates(1, 1, 41), false},
+        {MORE_ALL_VOLTAGE_PARAM, 40, 0, rates(40, 99, 40), true},
+        {MORE_ALL_VOLTAGE_PARAM, 40, 0, rates(99, 99, 39), false},
+        {MORE_VOCAL_VOLTAGE_PARAM, 40, 0, rates(40, 1, 1), true},
+        {MORE_VOCAL_VOLTAGE_PARAM, 40, 0, rates(39, 99, 99), false},
+        {MORE_DANCE_VOLTAGE_PARAM, 40, 0, rates(1, 40, 1), true},
+        {MORE_DANCE_VOLTAGE_PARAM, 40, 0, rates(99, 39, 99), false},
+        {MORE_STYLE_VOLTAGE_PARAM, 40, 0, rates(1, 1, 40), true},
+        {MORE_STYLE_VOLTAGE_PARAM, 40, 0, rates(99, 99, 39), false},
+        {EQUAL_AP_PARAM, 3, 0, ap(3), true},
+        {EQUAL_AP_PARAM, 3, 0, ap(3.99f), true},
+        {EQUAL_AP_PARAM, 3, 0, ap(4), false},
+        {MORE_AP_PARAM, 3, 0, ap(3), true},
+        {MORE_AP_PARAM, 3, 0, ap(2.99f), false},
+        {SP_MAX, 0, 0, fullSp(true), true},
+        {SP_MAX, 0, 0, fullSp(false), false},
+        {RIVAL_SP_MAX, 0, 0, fullSp(false), true},
+        {RIVAL_SP_MAX, 0, 0, fullSp(true), false},
+        {OUR_STUN, 0, 0, stun(true), true},
+        {OUR_STUN, 0, 0, stun(false), false},
+        {RIVAL_STUN, 0, 0, stun(false), true},
+        {RIVAL_STUN, 0, 0, stun(true), false},
+        {VOCAL_VOLTAGE_BROKEN, 0, 0, breaks(PARAM_TYPE::VOCAL), true},
+        {VOCAL_VOLTAGE_BROKEN, 0, 0, breaks(PARAM_TYPE::DANCE), false},
+        {STYLE_VOLTAGE_BROKEN, 0, 0, breaks(PARAM_TYPE::STYLE), true},
+        {STYLE_VOLTAGE_BROKEN, 0, 0, breaks(PARAM_TYPE::VOCAL), false},
+        {VOLTAGE_BROKEN, 0, 0, breaks(PARAM_TYPE::DANCE), true},
+        {VOLTAGE_BROKEN, 0, 0, nothing, false},
+        // My main card is a vocal one, and my target starts on vocal.
+        {TARGET_APPEAL_DANCE, 0, 0, target(PARAM_TYPE::DANCE), true},
+        {TARGET_APPEAL_VOCAL, 0, 0, target(PARAM_TYPE::DANCE), false},
+        {CENTER_TYPE_VOCAL, 0, 0, target(PARAM_TYPE::DANCE), true},
+        {CENTER_TYPE_DANCE, 0, 0, target(PARAM_TYPE::DANCE), false},
     };
     for (const auto& each : cases) {
-        const SkillTrigger trigger(each.type, 40, 60, *cards[0]);
-        EXPECT_TRUE(trigger.Holds(each.holds)) << EnumName(each.type);
-        EXPECT_FALSE(trigger.Holds(each.fails)) << EnumName(each.type);
+        const Ptr<LiveMatch> live = Match(Unit({VOCAL_APPEAL}), Unit({VOCAL_APPEAL}));
+        const ActivationCondition trigger = LiveSkillEffectUtils::CreateActivationCondition(
+            live->Mine(), live->Rival(), live->Mine()->MainCardData(), each.type, each.first, each.second);
+        each.set(*live);
+        EXPECT_EQ(trigger(), each.holds) << "case " << &each - cases << ", " << EnumName(each.type);
     }
 
+    // These need neither side.
     const auto owners = [&](SKILL_TRIGGER_TYPE type) {
-        return Reached([&](const LiveCardData& owner) {
-            return SkillTrigger(type, 0, 0, owner).Holds({.IsSpMax = true});
-        });
+        string letters;
+        for (int i = 0; i < cards.Count(); ++i)
+            if (LiveSkillEffectUtils::CreateActivationCondition({}, {}, cards[i], type, 0, 0)())
+                letters += static_cast<char>('a' + i);
+        return letters;
     };
     EXPECT_EQ(owners(ALWAYS), "abcd");
     EXPECT_EQ(owners(IN_DECK_MAIN), "ac");
@@ -87,17 +140,21 @@ TEST_F(SkillsTest, TheTimeTypeSaysHowLongAnEffectOutlastsItsTrigger) {
                                                                {SECOND, ".###..######."},
                                                                {OCCUR_ALWAYS, ".############"}};
     for (const auto& [timeType, expected] : cases) {
+        bool isFull = false;
+        const ActivationCondition trigger = [&isFull] { return isFull; };
         LiveSkillEffectManager skills;
-        skills.AddEffectList({{.Range = SKILL_EFFECT_RANGE::PLAYER,
-                               .Effect = SKILL_EFFECT::AP_RECOVERY_SPEED_UPDOWN,
-                               .TimeType = timeType,
-                               .EffectVal = 9000,
-                               .EffectTime = 2,
-                               .TriggerType = SKILL_TRIGGER_TYPE::SP_MAX}},
-                             cards[0]);
+        skills.AddSkill(
+            LiveSkillEffectData({.Range = SKILL_EFFECT_RANGE::PLAYER,
+                                 .Effect = SKILL_EFFECT::AP_RECOVERY_SPEED_UPDOWN,
+                                 .TimeType = timeType,
+                                 .EffectVal = 9000,
+                                 .EffectTime = 2},
+                                cards[0], New<const SkillInfo>(), trigger,
+                                LiveSkillEffectUtils::CreateContinuationCondition(timeType, 2, trigger)));
         string inForce;
         for (const char frame : gaugeIsFull) {
-            skills.Update(1, {.IsSpMax = frame == '#'});
+            isFull = frame == '#';
+            skills.Update(1);
             const i32 offset = skills.GetPlayerEffectValue(SKILL_EFFECT::AP_RECOVERY_SPEED_UPDOWN);
             inForce += offset == -1000 ? '#' : offset == 0 ? '.' : '?';
         }
@@ -162,13 +219,13 @@ TEST_F(SkillsTest, SkillsAimedAtTheRivalLeaveTheSideAndDisposingEndsTheRest) {
                                   .EffectVal = 12000};
     SkillEffectEntry atRival = always;
     atRival.Target = SKILL_TARGET::DECK_RIVAL;
-    skills.AddEffectList({always, atRival}, cards[0]);
+    skills.AddEffectList(Effects({always, atRival}, cards[0]));
     EXPECT_EQ(sent, List<SKILL_TARGET>{SKILL_TARGET::DECK_RIVAL});
     EXPECT_EQ(skills.EffectList().Count(), 1);
-    skills.RecvRivalTargetEffect(LiveSkillEffectData(atRival, cards[2]));
+    skills.RecvRivalTargetEffect(Effects({atRival}, cards[2])[0]);
     EXPECT_EQ(skills.GetCardEffectList(*cards[1]).Count(), 2);
 
-    skills.Update(0, {});
+    skills.Update(0);
     EXPECT_EQ(skills.GetCardEffectValue(*cards[1], SKILL_EFFECT::APPEAL_POWER_UPDOWN), 2 * 2000);
     skills.Dispose();
     EXPECT_TRUE(skills.EffectList().empty());
@@ -234,9 +291,10 @@ TEST_F(SkillsTest, CentreSkillsComeOnlyFromTheCentreAndAFriend) {
     const auto unit =
         LiveDataCreator::CreateUnitData(List<Ptr<FakeCard>>{card, card}, List<Ptr<FakeCard>>{card}, card);
 
-    LiveSkillEffectManager skills;
-    skills.AddUnit(*unit, CENTER, unit->SupporterCard());
-    skills.Update(0, {});
+    const auto side = New<LivePlayerData>(unit, 1, "", CENTER, false, New<RandomGenerator>(1));
+    side->SetupCardSkillEffect(nullptr, unit->SupporterCard());
+    LiveSkillEffectManager& skills = *side->ParamCalculator().LiveSkillEffectManager();
+    skills.Update(0);
     EXPECT_EQ(skills.GetPlayerEffectValue(SKILL_EFFECT::SP_INCREASE_SPEED_UPDOWN), 2 * 100 + 3 * 1);
     // The friend's centre skill, the centre's own, then the skills of the two main cards and the under card.
     EXPECT_EQ(Select(skills.EffectList(),
@@ -249,9 +307,10 @@ TEST_F(SkillsTest, CentreSkillsComeOnlyFromTheCentreAndAFriend) {
                                                      {EffectOwnerType::SKILL, 1},
                                                      {EffectOwnerType::SKILL, 1}}));
     const Ptr<LiveCardData>& centre = unit->MainCardDataList()[0];
-    EXPECT_TRUE(LiveSkillEffectUtils::ToSkillEffectData(centre, Ptr<SkillData>(), false).empty());
-    EXPECT_TRUE(LiveSkillEffectUtils::ToSkillEffectData(centre, card->skills[2], false).empty()) << "no row";
-    EXPECT_EQ(LiveSkillEffectUtils::ToSkillEffectData(centre, card->centerSkill, true).Count(), 2)
+    EXPECT_TRUE(LiveSkillEffectUtils::ToSkillEffectData(side, {}, centre, Ptr<SkillData>(), false).empty());
+    EXPECT_TRUE(LiveSkillEffectUtils::ToSkillEffectData(side, {}, centre, card->skills[2], false).empty())
+        << "no row";
+    EXPECT_EQ(LiveSkillEffectUtils::ToSkillEffectData(side, {}, centre, card->centerSkill, true).Count(), 2)
         << "both slots, the one aimed at the rival too";
 }
 

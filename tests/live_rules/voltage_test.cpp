@@ -68,10 +68,10 @@ TEST_F(VoltageTest, AUnitRecordSumsItsSeatsAndTakesOverTheirBuffs) {
     rival->AddScore({2, 3, 4});
     mine->AddVoltageBuff(NONE, 5);
     rival->AddVoltageBuff(VOCAL, 3);
-    LiveScoreData unit;
-    unit.Sum({mine, rival});
-    EXPECT_EQ(unit.Values(), (Scores{3, 3, LiveScoreData::MAX_SCORE}));
-    EXPECT_EQ(unit.GetVoltageBuff(VOCAL), 8);
+    const auto unit = New<LiveScoreData>();
+    LiveScoreManager(unit, {mine, rival}).Sum();
+    EXPECT_EQ(unit->Values(), (Scores{3, 3, LiveScoreData::MAX_SCORE}));
+    EXPECT_EQ(unit->GetVoltageBuff(VOCAL), 8);
     EXPECT_EQ(mine->GetVoltageBuff(VOCAL), 0);
 }
 

@@ -37,8 +37,8 @@ std::ostream& operator<<(std::ostream& out, const Seat& seat) {
 
 List<Seat> SeatsOf(const CoopLiveSceneData& live) {
     List<Seat> seats;
-    for (const CoopLiveSeatData& seat : live.m_seatList)
-        seats.push_back({seat.m_user.PositionType, seat.m_user.ComNumber, seat.m_mainCard->UniqId()});
+    for (const auto& [position, user] : live.m_userList)
+        seats.push_back({position, user.ComNumber, live.m_mainCardDict.At(position)->UniqId()});
     return seats;
 }
 
@@ -86,8 +86,8 @@ TEST(CreateCoopLiveSceneDataTest, TheLivesCardsAreCopies) {
     const CoopLiveSceneData live = CreateCoopLiveSceneData(room, members, LEFT_FRONT, {}, 3);
     members[0]->ChangeMainCard({.card_uniqid = 99, .card_id = 101});
     members[1]->MainCard()->SetAbility(7, 0, 0, 0);
-    EXPECT_EQ(live.m_seatList[0].m_mainCard->UniqId(), 11u);
-    EXPECT_EQ(live.m_seatList[1].m_mainCard->AbilityId1(), 0u);
+    EXPECT_EQ(live.m_mainCardDict.At(CENTER)->UniqId(), 11u);
+    EXPECT_EQ(live.m_mainCardDict.At(LEFT_FRONT)->AbilityId1(), 0u);
     EXPECT_EQ(live.m_myPostionType, LEFT_FRONT);
     EXPECT_EQ(live.m_appealTimingPattrenId, 3u);
 }

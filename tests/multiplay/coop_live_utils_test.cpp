@@ -1,8 +1,12 @@
 #include "multiplay/coop_live/coop_live_utils.h"
 
+#include "core/sequence.h"
+#include "live_rules/rules_test.h"
+
 #include "master/texts/enum_string.h"
 #include "master/texts/system_text.h"
 #include "multiplay/coop_live/coop_live_ui_scene.h"
+#include "userdata/cards/battle_card_data.h"
 #include "userdata/rooms/coop_room_data.h"
 
 #include <gmock/gmock.h>
@@ -20,6 +24,60 @@ TEST(CoopLiveUtilsTest, AComputerSeatIsNamedAfterTheHostWithItsNumber) {
     EXPECT_EQ(CoopLiveUtils::PlayerName(LiveUserData(host, true, 1)), "Mio (CPU 1)");
     EXPECT_EQ(CoopLiveUtils::PlayerName(LiveUserData(host, true, 3)), "Mio (CPU 3)");
     EXPECT_EQ(CoopLiveUtils::PlayerName(LiveUserData(host, false, -1)), "Mio");
+}
+
+// My own cards play as they are and every other seat's as versus cards; an empty slot gives no card, and the
+// under cards come in the order the seats were added.
+TEST(CoopLiveUtilsTest, MyCardsPlayAsTheyAreTheOthersAsVersusCards) {
+    using enum POSITION_TYPE;
+    const auto card = [](u64 id) { return New<CardData>(CardDataP{.card_uniqid = id, .card_id = 101}); };
+    PositionDictionary<Ptr<CardData>> mains;
+    PositionDictionary<PtrList<CardData>> unders;
+    const List<POSITION_TYPE> added = {RIGHT_FRONT, CENTER, LEFT_FRONT, LEFT_SIDE, RIGHT_SIDE};
+    for (const POSITION_TYPE position : added) {
+        mains.Add(position, card(10 * u64(position)));
+        unders.Add(position, {nullptr, card(10 * u64(position) + 1)});
+    }
+    const auto mainCards = CoopLiveUtils::CreateMainCardData(mains, LEFT_FRONT);
+    for (size_t i = 0; i < mainCards.size(); ++i) {
+        const POSITION_TYPE position = CoopLiveMatch::POSITIONS[i];
+        const bool isMine = position == LEFT_FRONT;
+        EXPECT_EQ(mainCards[i]->PositionType(), position);
+        EXPECT_EQ(mainCards[i]->CardData() == mains.At(position), isMine) << EnumName(position);
+        EXPECT_EQ(!!dynamic_cast<const BattleCardData*>(mainCards[i]->CardData().Get()), !isMine);
+    }
+    const auto underCards = CoopLiveUtils::CreateUnderCardData(unders, LEFT_FRONT);
+    ASSERT_EQ(underCards.size(), added.size());
+    for (size_t i = 0; i < underCards.size(); ++i) {
+        EXPECT_EQ(underCards[i]->PositionType(), added[i]);
+        EXPECT_TRUE(underCards[i]->IsUnder());
+        EXPECT_EQ(underCards[i]->CardData() == unders.At(added[i])[1], added[i] == LEFT_FRONT);
+    }
+}
+
+// The five players go by position from the centre outwards, and the others are all but mine, in that order.
+struct CoopLivePlayersTest : test::RulesTest {};
+
+TEST_F(CoopLivePlayersTest, ThePlayersGoByPositionAndTheOthersLeaveMineOut) {
+    using enum POSITION_TYPE;
+    CoopLiveSetup setup{.Music = music,
+                        .MyPosition = RIGHT_FRONT,
+                        .Unit = Unit({test::VOCAL_APPEAL, test::VOCAL_APPEAL, test::VOCAL_APPEAL,
+                                      test::VOCAL_APPEAL, test::VOCAL_APPEAL}),
+                        .Rival = {.Unit = Unit({test::VOCAL_APPEAL})}};
+    const CoopLiveMatch match(setup);
+    const auto byPosition = CoopLiveUtils::PlayerDataListToDictionary(match.Seats());
+    const auto scores = CoopLiveUtils::CreateResultScore(match.Seats());
+    const std::pair<POSITION_TYPE, size_t> mapping[] = {
+        {CENTER, 0}, {LEFT_FRONT, 1}, {RIGHT_FRONT, 2}, {LEFT_SIDE, 3}, {RIGHT_SIDE, 4}};
+    for (const auto& [position, index] : mapping) {
+        EXPECT_EQ(byPosition.at(position), match.Seats()[index]) << EnumName(position);
+        EXPECT_EQ(byPosition.at(position)->MainPosition(), position);
+        EXPECT_EQ(scores.at(position), match.Seats()[index]->ScoreData()) << EnumName(position);
+    }
+    const auto others = CoopLiveUtils::GetOtherPlayerData(byPosition, RIGHT_FRONT);
+    EXPECT_EQ(Select(others, &LivePlayerData::MainPosition),
+              (List<POSITION_TYPE>{CENTER, LEFT_FRONT, LEFT_SIDE, RIGHT_SIDE}));
 }
 
 // A member's line: the tip of her target, and the ringed icon of her position for a producer, the plain one

@@ -77,14 +77,13 @@ string PointsOf(const CoopLiveMatch& match) {
 CoopLiveSceneData StandByData() {
     const Ptr<CoopRoomUserData> host = CoopRoomUserData::CreateMyUserData(POSITION_TYPE::CENTER);
     CoopLiveSceneData data{.m_liveMst = CoopLiveTable::First()};
-    data.m_seatList.push_back({.m_user = LiveUserData(host, false, -1),
-                               .m_mainCard = host->MainCard(),
-                               .m_underCardList = host->UnderCardList()});
     int number = 0;
     for (const POSITION_TYPE position : CoopLiveMatch::POSITIONS) {
-        if (position == POSITION_TYPE::CENTER) continue;
-        const auto com = New<CoopRoomUserData>(*host, position);
-        data.m_seatList.push_back({LiveUserData(com, true, ++number), com->MainCard(), com->UnderCardList()});
+        const bool isCom = position != POSITION_TYPE::CENTER;
+        const auto member = isCom ? New<CoopRoomUserData>(*host, position) : host;
+        data.m_userList.Add(position, LiveUserData(member, isCom, isCom ? ++number : -1));
+        data.m_mainCardDict.Add(position, member->MainCard());
+        data.m_underCardDict.Add(position, member->UnderCardList());
     }
     return data;
 }
@@ -115,33 +114,22 @@ class CoopLiveScene : public LiveSceneBase {
                             .MasterSkills = m_data.m_activeMasterSkillList,
                             .InitialAp = LiveConstIdExt::InitApValue()};
         if (m_data.m_appealTimingPattrenId == 0) setup.AppealTimingPatternId = {};
-        LineUp mains, unders;
         for (size_t i = 0; i < CoopLiveMatch::POSITIONS.size(); ++i) {
-            const POSITION_TYPE position = CoopLiveMatch::POSITIONS[i];
-            const CoopLiveSeatData& seat = *m_data.Seat(position);
-            const bool isMine = position == m_data.m_myPostionType;
-            mains.push_back(CoopLiveUtils::GetCardData(isMine, seat.m_mainCard));
-            setup.Seats[i] = {seat.m_user.UserID, CoopLiveUtils::PlayerName(seat.m_user),
-                              seat.m_user.IsComUser};
-            m_seatUnders.push_back(Select(NotNull(seat.m_underCardList), [&](const Ptr<CardData>& card) {
-                return CoopLiveUtils::GetCardData(isMine, card);
-            }));
+            const LiveUserData& user = m_data.m_userList.At(CoopLiveMatch::POSITIONS[i]);
+            setup.Seats[i] = {user.UserID, CoopLiveUtils::PlayerName(user), user.IsComUser};
         }
-        setup.Unit = UnitOf(mains);
+        setup.Unit = UnitOf();
         m_match = New<CoopLiveMatch>(setup);
         return StageData();
     }
 
-    /// The main cards at their positions, and each seat's under cards with it.
-    Ptr<UnitInfo> UnitOf(const LineUp& mains) const {
-        UnitInfo::Cards mainCards, underCards;
-        for (size_t i = 0; i < mains.size(); ++i) {
-            const POSITION_TYPE position = CoopLiveMatch::POSITIONS[i];
-            mainCards.push_back(New<LiveCardData>(mains[i], position, LiveCardType::MAIN));
-            for (const Ptr<ICardData>& card : m_seatUnders[i])
-                underCards.push_back(New<LiveCardData>(card, position, LiveCardType::UNDER));
-        }
-        const auto unit = New<UnitInfo>(mainCards, underCards, nullptr, CONDITION_VALUE);
+    /// The main cards at their positions, and every seat's under cards.
+    Ptr<UnitInfo> UnitOf() const {
+        const auto mains = CoopLiveUtils::CreateMainCardData(m_data.m_mainCardDict, m_data.m_myPostionType);
+        const auto unit =
+            New<UnitInfo>(UnitInfo::Cards(mains.begin(), mains.end()),
+                          CoopLiveUtils::CreateUnderCardData(m_data.m_underCardDict, m_data.m_myPostionType),
+                          nullptr, CONDITION_VALUE);
         unit->Setup(LiveUtils::AplayBaseParamRate);
         return unit;
     }
@@ -160,14 +148,14 @@ class CoopLiveScene : public LiveSceneBase {
         PtrList<LiveAppealMst> appeals;
         PtrList<CardData> performers;
         for (const POSITION_TYPE position : CoopLiveMatch::POSITIONS) {
-            const CoopLiveSeatData& seat = *m_data.Seat(position);
-            performers.push_back(seat.m_mainCard);
-            if (seat.m_mainCard) appeals.push_back(seat.m_mainCard->SpecialAppealMst());
+            const Ptr<CardData>& main = m_data.m_mainCardDict.At(position);
+            performers.push_back(main);
+            if (main) appeals.push_back(main->SpecialAppealMst());
         }
-        const CoopLiveSeatData& mine = *m_data.Seat(m_data.m_myPostionType);
-        for (const Ptr<CardData>& card : NotNull(mine.m_underCardList))
+        for (const Ptr<CardData>& card : NotNull(m_data.m_underCardDict.At(m_data.m_myPostionType)))
             appeals.push_back(card->LiveAppealMst());
-        if (mine.m_mainCard) appeals.push_back(mine.m_mainCard->LiveAppealMst());
+        if (const Ptr<CardData>& myMain = m_data.m_mainCardDict.At(m_data.m_myPostionType))
+            appeals.push_back(myMain->LiveAppealMst());
         return {
             .m_mainPosition = m_data.m_myPostionType,
             .m_mainCardList = performers,
@@ -415,9 +403,11 @@ class CoopLiveScene : public LiveSceneBase {
     }
 
     PlayerResultData ToReport(const LiveResultData& result) const {
-        const CoopLiveSeatData& mine = *m_data.Seat(m_data.m_myPostionType);
-        return ToPlayerResultData(result, Concat(PtrList<CardData>{mine.m_mainCard}, mine.m_underCardList),
-                                  CONDITION_VALUE);
+        const POSITION_TYPE mine = m_data.m_myPostionType;
+        return ToPlayerResultData(
+            result,
+            Concat(PtrList<CardData>{m_data.m_mainCardDict.At(mine)}, m_data.m_underCardDict.At(mine)),
+            CONDITION_VALUE);
     }
 
     void OnEnded(bool isFinish, Action<>) override {
@@ -430,9 +420,9 @@ class CoopLiveScene : public LiveSceneBase {
 
     /// The player's five cards in seat order, those that the room paid for.
     PtrList<CardData> MyUnit() const {
-        const CoopLiveSeatData* seat = m_data.Seat(m_data.m_myPostionType);
-        if (!seat) return MngDeckData::MainDeckData()->CardList();
-        return UnitInSeatOrder(seat->m_mainCard, seat->m_underCardList, m_data.m_myPostionType);
+        const POSITION_TYPE mine = m_data.m_myPostionType;
+        if (!m_data.m_mainCardDict.ContainsKey(mine)) return MngDeckData::MainDeckData()->CardList();
+        return UnitInSeatOrder(m_data.m_mainCardDict.At(mine), m_data.m_underCardDict.At(mine), mine);
     }
 
     CoopLiveResultSceneData MakeResultData() const {
@@ -443,7 +433,7 @@ class CoopLiveScene : public LiveSceneBase {
                                      .m_rivalVoltage = m_match->RivalVoltage()->Rates(),
                                      .m_coopLiveMst = m_data.m_liveMst,
                                      .m_leftUserIdList = m_leftUserIds};
-        for (const CoopLiveSeatData& seat : m_data.m_seatList) data.m_userList.push_back(seat.m_user);
+        for (const auto& [position, user] : m_data.m_userList) data.m_userList.push_back(user);
         for (const auto& seat : m_match->Seats())
             data.m_myTeamScoreData.push_back({seat->MainPosition(), seat->ScoreData()->Values()});
         return data;
@@ -474,7 +464,6 @@ class CoopLiveScene : public LiveSceneBase {
     CoopLiveSceneData m_data;
     Ptr<MusicMst> m_music;
     Ptr<LiveSettingMst> m_liveSetting;
-    List<List<Ptr<ICardData>>> m_seatUnders;
     Ptr<CoopLiveMatch> m_match;
     List<u64> m_leftUserIds;
     /// The moves that the room relayed, for the outcome.

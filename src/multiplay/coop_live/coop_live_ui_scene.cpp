@@ -119,7 +119,8 @@ private:
         SetLiveControlType(data.m_liveControlType);
         Mine().SetEnableAutoPlay(data.m_isEnableAutoPlay);
         m_myUserNameUI->SetText(m_match->Mine()->UserName());
-        const List<Ptr<LivePlayerData>> others = CoopLiveUtils::GetOtherPlayerData(*m_match);
+        const List<Ptr<LivePlayerData>> others = CoopLiveUtils::GetOtherPlayerData(
+            CoopLiveUtils::PlayerDataListToDictionary(m_match->Seats()), m_match->Mine()->MainPosition());
         for (size_t i = 0; i < m_infoUIList.size(); ++i)
             m_infoUIList[i]->SetDisp(i < others.size() ? others[i] : nullptr);
         m_stampButtonUI->mReleased = Weak(this, &CoopLiveUIScene::OpenStampDialog);

@@ -11,9 +11,52 @@ Ptr<ICardData> GetCardData(bool isMyDeck, const Ptr<CardData>& card) {
     return New<BattleCardData>(card->Data(), card->IsFinished());
 }
 
+std::array<Ptr<LiveCardData>, CoopLiveSetup::SEAT_COUNT>
+CreateMainCardData(const PositionDictionary<Ptr<CardData>>& mainCardDict, POSITION_TYPE myPosition) {
+    std::array<Ptr<LiveCardData>, CoopLiveSetup::SEAT_COUNT> cards;
+    for (size_t i = 0; i < cards.size(); ++i) {
+        const POSITION_TYPE position = CoopLiveMatch::POSITIONS[i];
+        cards[i] = New<LiveCardData>(GetCardData(position == myPosition, mainCardDict.At(position)), position,
+                                     LiveCardType::MAIN);
+    }
+    return cards;
+}
+
+List<Ptr<LiveCardData>> CreateUnderCardData(const PositionDictionary<PtrList<CardData>>& underCardDict,
+                                            POSITION_TYPE myPosition) {
+    List<Ptr<LiveCardData>> cards;
+    for (const auto& [position, list] : underCardDict)
+        for (const Ptr<CardData>& card : list)
+            if (card)
+                cards.push_back(New<LiveCardData>(GetCardData(position == myPosition, card), position,
+                                                  LiveCardType::UNDER));
+    return cards;
+}
+
 string PlayerName(const LiveUserData& user) {
     return user.IsComUser ? FormatWith(SYSTEM_TEXT_ID::COOP_LIVE_CPU_NAME_FORMAT, user.Name, user.ComNumber)
                           : user.Name;
+}
+
+Dictionary<POSITION_TYPE, Ptr<LivePlayerData>> PlayerDataListToDictionary(const Players& players) {
+    Dictionary<POSITION_TYPE, Ptr<LivePlayerData>> byPosition;
+    for (size_t i = 0; i < players.size(); ++i) byPosition.emplace(CoopLiveMatch::POSITIONS[i], players[i]);
+    return byPosition;
+}
+
+Dictionary<POSITION_TYPE, Ptr<ILiveScoreData>> CreateResultScore(const Players& players) {
+    Dictionary<POSITION_TYPE, Ptr<ILiveScoreData>> byPosition;
+    for (size_t i = 0; i < players.size(); ++i)
+        byPosition.emplace(CoopLiveMatch::POSITIONS[i], players[i]->ScoreData());
+    return byPosition;
+}
+
+List<Ptr<LivePlayerData>> GetOtherPlayerData(const Dictionary<POSITION_TYPE, Ptr<LivePlayerData>>& players,
+                                             POSITION_TYPE myPosition) {
+    List<Ptr<LivePlayerData>> others;
+    for (const auto& [position, player] : players)
+        if (position != myPosition) others.push_back(player);
+    return others;
 }
 
 bool IsDisconnectWebSocket() {

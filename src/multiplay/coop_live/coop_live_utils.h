@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/dictionary.h"
+#include "doors/coop_live_scene.h"
 #include "live_rules/appeal_data.h"
 #include "live_rules/coop_live_match.h"
 #include "live_rules/live_user_data.h"
@@ -9,12 +11,24 @@ namespace kelm::coop_live::CoopLiveUtils {
 
 /// The main card of my own seat plays as it is; the others' as versus cards, with their own values.
 Ptr<ICardData> GetCardData(bool isMyDeck, const Ptr<CardData>& card);
+/// The five main cards in position order, from the centre outwards; every position must be there.
+std::array<Ptr<LiveCardData>, CoopLiveSetup::SEAT_COUNT>
+CreateMainCardData(const PositionDictionary<Ptr<CardData>>& mainCardDict, POSITION_TYPE myPosition);
+/// Every seat's under cards, in the dictionary's order, without the empty slots.
+List<Ptr<LiveCardData>> CreateUnderCardData(const PositionDictionary<PtrList<CardData>>& underCardDict,
+                                            POSITION_TYPE myPosition);
 /// A producer's name, or for the computer's seat "<host> (CPU <number>)" in the player's language.
 string PlayerName(const LiveUserData& user);
-/// The unit's players other than mine, from the centre outwards.
-inline List<Ptr<LivePlayerData>> GetOtherPlayerData(const CoopLiveMatch& match) {
-    return match.Others();
-}
+using Players = std::array<Ptr<LivePlayerData>, CoopLiveSetup::SEAT_COUNT>;
+
+/// The five players by position: element 0 the centre's, then left front, right front, left side and
+/// right side.
+Dictionary<POSITION_TYPE, Ptr<LivePlayerData>> PlayerDataListToDictionary(const Players& players);
+/// Each player's points by position, in the same mapping.
+Dictionary<POSITION_TYPE, Ptr<ILiveScoreData>> CreateResultScore(const Players& players);
+/// The players other than mine, in the dictionary's order.
+List<Ptr<LivePlayerData>> GetOtherPlayerData(const Dictionary<POSITION_TYPE, Ptr<LivePlayerData>>& players,
+                                             POSITION_TYPE myPosition);
 /// An appeal card or special appeal as the room passes it on.
 inline LiveAppealDataP ToLiveAppealSendData(const AppealResultData& result) {
     return result.ToPayload();

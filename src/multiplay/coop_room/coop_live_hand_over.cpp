@@ -14,10 +14,12 @@ namespace kelm::coop_room {
 
 namespace {
 
-CoopLiveSeatData SeatOf(const Ptr<CoopRoomUserData>& member, bool isCom, int comNumber) {
-    return {.m_user = LiveUserData(member, isCom, comNumber),
-            .m_mainCard = New<CardData>(*member->MainCard()),
-            .m_underCardList = Snapshot(member->UnderCardList())};
+/// A copy of the member's cards, at her position.
+void AddSeat(CoopLiveSceneData& data, const Ptr<CoopRoomUserData>& member, bool isCom, int comNumber) {
+    const POSITION_TYPE position = member->PositionType();
+    data.m_userList.Add(position, LiveUserData(member, isCom, comNumber));
+    data.m_mainCardDict.Add(position, New<CardData>(*member->MainCard()));
+    data.m_underCardDict.Add(position, Snapshot(member->UnderCardList()));
 }
 
 } // namespace
@@ -33,12 +35,12 @@ CoopLiveSceneData CreateCoopLiveSceneData(const CoopRoomData& room, const PtrLis
                            .m_liveControlType = settings.LiveControlType(),
                            .m_isEnableAutoPlay = settings.IsAutoStart(),
                            .m_activeMasterSkillList = activeMasterSkills};
-    for (const Ptr<CoopRoomUserData>& member : members) data.m_seatList.push_back(SeatOf(member, false, -1));
+    for (const Ptr<CoopRoomUserData>& member : members) AddSeat(data, member, false, -1);
     const Ptr<CoopRoomUserData> host = FindAtPositionType(members, POSITION_TYPE::CENTER);
     int number = 0;
     for (const POSITION_TYPE position : CoopLiveMatch::POSITIONS)
-        if (host && !data.Seat(position))
-            data.m_seatList.push_back(SeatOf(New<CoopRoomUserData>(*host, position), true, ++number));
+        if (host && !data.m_userList.ContainsKey(position))
+            AddSeat(data, New<CoopRoomUserData>(*host, position), true, ++number);
     return data;
 }
 
@@ -48,8 +50,9 @@ void MoveToCoopLiveScene(const CoopRoomData& room, const PtrList<CoopRoomUserDat
     CoopLiveSceneData live =
         CreateCoopLiveSceneData(room, members, myPosition, activeMasterSkills, appealTimingPatternId);
     List<Ptr<ICardData>> myCards;
-    for (const CoopLiveSeatData& seat : live.m_seatList) myCards.push_back(seat.m_mainCard);
-    const Ptr<CardData> centre = live.Seat(myPosition) ? live.Seat(myPosition)->m_mainCard : nullptr;
+    for (const auto& [position, card] : live.m_mainCardDict) myCards.push_back(card);
+    const Ptr<CardData>* mine = live.m_mainCardDict.Find(myPosition);
+    const Ptr<CardData> centre = mine ? *mine : nullptr;
     List<Ptr<ICardData>> rivalCards;
     const Ptr<RivalUnitData> rival = room.RoomSettingData()->RivalUnitData();
     for (const Ptr<RivalCharaData>& chara : rival->CharaList()) rivalCards.push_back(chara);
