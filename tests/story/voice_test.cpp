@@ -1,5 +1,6 @@
 #include "content/content_test.h"
 #include "content/sound/middleware_sound_manager.h"
+#include "content/sound/sound_download_task.h"
 #include "content/sound/voice_handle.h"
 #include "doors/adventure_manager.h"
 #include "master/story/story.h"
@@ -75,6 +76,8 @@ protected:
         MiddlewareSoundManager::Clear();
         SceneObject::Create("SoundSystemScene")->AddComponent<MiddlewareSoundManager>();
         EXPECT_TRUE(Succeeds(MiddlewareSoundManager::CallOrAdd));
+        // Offline too, a listed bank is on the device only once it has been installed.
+        EXPECT_TRUE(Succeeds([](Action<> done, Action<>) { SoundBulkDounloadTask().Play(done); }));
     }
     ~StoryVoiceChannels() override {
         AdventureVoiceManager::Cleanup();
