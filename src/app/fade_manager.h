@@ -1,38 +1,55 @@
 #pragma once
 
-#include "base/action.h"
+#include "platform/scene/component.h"
 
-/// The fade that covers the whole screen. Asking for the state that the screen is in calls back at once, and
-/// asking for the fade that is running joins it. Any other request first ends the running fade, with its
-/// callbacks. Before the local system scene exists, everything calls back at once.
-namespace kelm::FadeManager {
+namespace kelm {
 
-constexpr float DURATION = 0.15f;
+class FadeAnimBehaviour;
 
-/// Uncovers the screen.
-void FadeIn(Action<> onCompleted = {});
-void FadeIn(float duration, Action<> onCompleted = {});
-void FadeInIgnoreTimeScale(Action<> onCompleted = {});
-void FadeInIgnoreTimeScale(float duration, Action<> onCompleted = {});
-void TryFadeIn(bool isFade, Action<> onCompleted = {});
-/// Uncovers the screen at once, and ends a fade that is running, with its callbacks.
-void CompleteFadeIn(Action<> onCompleted = {});
+/// The one entry to the fade that covers the whole screen, placed with the fade widget in the local system
+/// scene. Asking for the state that the screen is in calls back at once, and asking for the fade that is
+/// running joins it; see `FadeAnimBehaviour` for the rest. Without a registered manager and its fade, every
+/// request calls back at once.
+class FadeManager : public Component {
+public:
+    static constexpr float DURATION = 0.15f;
 
-/// Covers the screen.
-void FadeOut(Action<> onCompleted = {});
-void FadeOut(float duration, Action<> onCompleted = {});
-void FadeOutIgnoreTimeScale(Action<> onCompleted = {});
-void FadeOutIgnoreTimeScale(float duration, Action<> onCompleted = {});
-void TryFadeOut(bool isFade, Action<> onCompleted = {});
-/// Covers the screen at once, and ends a fade that is running, with its callbacks.
-void CompleteFadeOut(Action<> onCompleted = {});
+    /// Uncovers the screen.
+    static void FadeIn(Action<> onCompleted = {});
+    static void FadeIn(float duration, Action<> onCompleted = {});
+    static void FadeInIgnoreTimeScale(Action<> onCompleted = {});
+    static void FadeInIgnoreTimeScale(float duration, Action<> onCompleted = {});
+    static void TryFadeIn(bool isFade, Action<> onCompleted = {});
+    /// Uncovers the screen at once, and ends a fade that is running, with its callbacks; then `onCompleted`.
+    static void CompleteFadeIn(Action<> onCompleted = {});
 
-/// Whether there is a fade to drive. Without one, every request calls back at once.
-bool IsValid();
-inline bool IsInvalid() {
-    return !IsValid();
-}
-/// Whether the screen is covered, wholly or in part.
-bool IsActive();
+    /// Covers the screen.
+    static void FadeOut(Action<> onCompleted = {});
+    static void FadeOut(float duration, Action<> onCompleted = {});
+    static void FadeOutIgnoreTimeScale(Action<> onCompleted = {});
+    static void FadeOutIgnoreTimeScale(float duration, Action<> onCompleted = {});
+    static void TryFadeOut(bool isFade, Action<> onCompleted = {});
+    static void CompleteFadeOut(Action<> onCompleted = {});
 
-} // namespace kelm::FadeManager
+    /// Whether there is a fade to drive.
+    static bool IsValid();
+    static bool IsInvalid() { return !IsValid(); }
+    /// Whether the screen is covered, wholly or in part.
+    static bool IsActive();
+
+protected:
+    /// The first manager serves; a later one removes its own object.
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    static void Fade(bool covers, bool isIgnoreTimeScale, float duration, Action<> onCompleted);
+    /// Neither waits for the fade that is running.
+    static void Jump(bool covers, Action<> onCompleted);
+
+    Ref<FadeAnimBehaviour> m_systemFade;
+    static inline Ref<FadeManager> m_instance;
+    KELM_FIELDS(m_systemFade)
+};
+
+} // namespace kelm

@@ -30,7 +30,7 @@ concept Value = std::constructible_from<FormatArg, const T&> && !std::convertibl
 
 template <class... Args>
 string Message(string_view format, const Args&... args) {
-    return sizeof...(args) == 0 ? string(format) : Format(format, args...);
+    return sizeof...(args) == 0 ? string(format) : FormatWith(format, args...);
 }
 } // namespace detail
 

@@ -146,9 +146,6 @@ string FormatArg::ToString(string_view format) const {
         m_value);
 }
 
-// A specifier applies to its value in every form, also where the format comes from a table: a text that asks
-// for "{0:N0}" gets its digit groups, where printing each value as text first would leave the specifier
-// without effect and show the number unformatted.
 string FormatList(string_view format, std::span<const FormatArg> args) {
     string text;
     for (size_t i = 0; i < format.size(); ++i) {
@@ -180,7 +177,7 @@ string FixedPoint(FormatArg number, int decimals) {
 }
 
 string FormatWithComma(FormatArg number) {
-    return number.ToString("N0");
+    return FormatWith("{0:#,##0}", number);
 }
 
 string StringAppender::ToString() const {

@@ -10,6 +10,10 @@
 // places; left-aligned when negative) and "{0:D3}", with "{{" and "}}" for braces. For the program's own log
 // lines and keys `fmt::format` serves better.
 //
+// Two forms fill them. `Format` turns each value into its plain text first, so a specifier after the colon
+// does nothing ("{0:D3}" with 7 gives 7) while a width still pads. `FormatWith` hands the values over as they
+// are, so the specifier applies ("{0:D3}" with 7 gives 007).
+//
 // A number's format is D, X, F or N with an optional digit count, or a picture of 0, #, "," and "." between
 // literal texts, with optional ";" sections for negative numbers and zero. Halves round away from zero.
 
@@ -43,12 +47,19 @@ private:
     std::variant<string_view, i64, u64, float, double> m_value;
 };
 
-/// Throws for a malformed placeholder, or one without an argument.
+/// The values as they are, so that each placeholder's specifier applies to its value. Throws for a malformed
+/// placeholder, or one without an argument.
 string FormatList(string_view format, std::span<const FormatArg> args);
 
 template <class... Args>
-string Format(string_view format, const Args&... args) {
+string FormatWith(string_view format, const Args&... args) {
     return FormatList(format, std::initializer_list<FormatArg>{FormatArg(args)...});
+}
+
+/// Each value as its plain text (`FormatArg::ToString` without a format), then put into the placeholders.
+template <class... Args>
+string Format(string_view format, const Args&... args) {
+    return FormatList(format, std::initializer_list<FormatArg>{FormatArg(FormatArg(args).ToString())...});
 }
 
 /// `ToString(1.5f, "F2")` gives 1.50.
@@ -93,13 +104,13 @@ string& AppendLineIfTrue(string& text, Condition&& condition, string_view value)
 }
 template <class... Args>
 string& AppendLine(string& text, string_view format, const Args&... args) {
-    return text.append(Format(format, args...)) += '\n';
+    return text.append(FormatWith(format, args...)) += '\n';
 }
 /// A documentation comment of the lines: "/// <summary>", "/// " and each value, "/// </summary>".
 string& AppendSummary(string& text, std::span<const string> values);
 template <class... Args>
 string& AppendSummaryFormat(string& text, string_view format, const Args&... args) {
-    const string line = Format(format, args...);
+    const string line = FormatWith(format, args...);
     return AppendSummary(text, std::span(&line, 1));
 }
 
@@ -154,7 +165,7 @@ public:
 private:
     template <class... Args>
     static string Line(string_view line, const Args&... args) {
-        return sizeof...(args) == 0 ? string(line) : Format(line, args...);
+        return sizeof...(args) == 0 ? string(line) : FormatWith(line, args...);
     }
 
     string m_text;

@@ -134,8 +134,8 @@ string ToSuccessRateText(float rate) {
 }
 
 string ToRemainTimeText(TimeSpan remaining) {
-    return Format("{0:00}:{1:00}:{2:00}", remaining.WholeSeconds() / 3600, remaining.Minutes(),
-                  remaining.Seconds());
+    return Format("{0}:{1}:{2}", ToString(remaining.WholeSeconds() / 3600, "00"),
+                  ToString(remaining.Minutes(), "00"), ToString(remaining.Seconds(), "00"));
 }
 
 ParamChangeType GetParamChangeType(u32 before, u32 after) {

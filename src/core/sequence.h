@@ -14,10 +14,9 @@
 
 // Questions about any range, answered at once with a value or a new `List`. A predicate, key or selector is
 // anything `std::invoke` takes, so `Find(cards, &CardData::IsNew)` works on a list of `Ptr<CardData>`.
-// Even the helpers that only reshape a range (`Pager`, `Chunks`, `Concat`) hand back such a copy rather than
-// a view: a result outlives its source and can be stored, and one that is walked again does not follow later
-// changes of the source. A caller that wants the range as it is now asks again; `std::views` is there for a
-// walk that must stay lazy.
+// `Pager` and `Chunks` are lazy instead: they hand back a view that walks its source afresh each time, so a
+// walk sees the source as it is then. A view refers to a named source and must not outlive it (`ToList` keeps
+// what it shows); a temporary source is moved into the view, so a loop over a call on one stays sound.
 // "Nothing" is the element type's default value: an empty `Ptr` or `Ref`, or 0.
 
 namespace kelm {
@@ -200,24 +199,69 @@ List<ElementOf<R>> Distinct(const R& items, bool condition, F key) {
     return condition ? Distinct(items, key) : ToList(items);
 }
 
-/// Page `page` (from 0) of pages of `size` elements; empty past the end. A copy, as said at the top.
-template <Sequence R>
-List<ElementOf<R>> Pager(const R& items, int page, int size) {
-    const i64 first = std::max<i64>(0, i64{page} * size);
-    i64 index = -1;
-    return FindAll(items, [&](const auto&) { return ++index >= first && index < first + size; });
+/// Page `page` (from 0) of pages of `count` elements, as a view (see the top): each walk skips page × count
+/// elements (the product wraps; none when it is negative) and yields at most the next `count`, asking for no
+/// element after the last. Empty past the end, and for a `count` of 0 or less.
+template <std::ranges::viewable_range R>
+auto Pager(R&& items, int page, int count) {
+    const auto skip = static_cast<i32>(static_cast<u32>(page) * static_cast<u32>(count));
+    return std::views::all(std::forward<R>(items)) | std::views::drop(std::max(skip, 0)) |
+           std::views::take(std::max(count, 0));
 }
 
-/// Consecutive groups of `size` elements; the last holds the rest. Copies, as said at the top.
-template <Sequence R>
-List<List<ElementOf<R>>> Chunks(const R& items, int size) {
-    if (size < 1) Throw(ErrorKind::Argument, "chunks of {} elements", size);
-    List<List<ElementOf<R>>> chunks;
-    for (const auto& item : items) {
-        if (chunks.empty() || std::ssize(chunks.back()) == size) chunks.emplace_back();
-        chunks.back().push_back(item);
+/// The consecutive chunks of a source, each a `Pager` page of it, made as the walk reaches it.
+template <std::ranges::view V>
+class ChunksView : public std::ranges::view_interface<ChunksView<V>> {
+public:
+    ChunksView(V source, int size) : m_source(std::move(source)), m_size(size) {}
+
+    /// A chunk refers to the source itself where the view does, and so outlives the view; a temporary source
+    /// lives in the view, and its chunks with it.
+    auto Chunk(int index) const {
+        if constexpr (std::copyable<V>) {
+            return Pager(m_source, index, m_size);
+        } else {
+            return Pager(std::ranges::ref_view(m_source), index, m_size);
+        }
     }
-    return chunks;
+
+    class Iterator {
+    public:
+        using iterator_concept = std::input_iterator_tag;
+        using difference_type = std::ptrdiff_t;
+        using value_type = decltype(std::declval<const ChunksView&>().Chunk(0));
+
+        Iterator() = default;
+        explicit Iterator(const ChunksView* view) : m_view(view) {}
+
+        value_type operator*() const { return m_view->Chunk(m_index); }
+        Iterator& operator++() {
+            ++m_index;
+            return *this;
+        }
+        void operator++(int) { ++m_index; }
+        /// Past the end once chunk `m_index` has no first element.
+        bool operator==(std::default_sentinel_t) const { return std::ranges::empty(**this); }
+
+    private:
+        const ChunksView* m_view = nullptr;
+        int m_index = 0;
+    };
+
+    Iterator begin() const { return Iterator(this); }
+    std::default_sentinel_t end() const { return {}; }
+
+private:
+    V m_source;
+    int m_size;
+};
+
+/// Consecutive chunks of `size` elements, the last holding the rest, as a view (see the top): a chunk is a
+/// view of the source too, and a chunk kept past the walk still shows its own elements.
+template <std::ranges::viewable_range R>
+auto Chunks(R&& items, int size) {
+    if (size < 1) Throw(ErrorKind::Argument, "chunks of {} elements", size);
+    return ChunksView(std::views::all(std::forward<R>(items)), size);
 }
 
 template <Sequence R, Selector<R> F>

@@ -67,6 +67,8 @@
 #include "live_kit/frame/live_scene_base.h"
 #include "live_kit/song/call_info_manager.h"
 #include "live_kit/stage/live_three_d_scene.h"
+#include "master/cards/card.h"
+#include "master/charas/chara.h"
 #include "master/items/gacha.h"
 #include "master/live/live_const.h"
 #include "master/master_manager.h"
@@ -160,6 +162,9 @@ constexpr SceneStateEntry<void (*)()> SYSTEM_CLEAR[] = {
     DialogTextIdExt::Clear,
     EnumStringExt::Clear,
     BoolStringExt::Clear,
+    // The selections that the tables keep until they are cleared, also across the next load.
+    CardTable::Clear,
+    CharaTable::Clear,
 };
 
 /// Once for the process, when the local system scene is made.

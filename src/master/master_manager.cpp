@@ -102,8 +102,10 @@ void Clear() {
 }
 
 void LoadFolder(const string& folder) {
-    for (const MasterTableInfo& table : Tables())
+    for (const MasterTableInfo& table : Tables()) {
+        table.clear();
         table.loadFromCsv(ReadTextFile(fmt::format("{}/{}.csv", folder, table.name)));
+    }
     bundleLoad.isStarted = localLoad.isStarted = true;
 }
 

@@ -14,6 +14,7 @@ struct MasterTableInfo {
     void (*loadFromAssetBundle)(Action<> onLoaded);
     void (*loadFromLocal)(Action<> onLoaded);
     string (*toJson)();
+    void (*clear)();
 
     /// "MasterData/card.csv", or "Master/local_se.csv" for a local table.
     string Key() const;
@@ -51,7 +52,8 @@ bool IsLoadingAssetBundle();
 void Clear();
 
 /// For the server, tools and tests: fills every table from `folder`/NAME.csv before it returns, and counts as
-/// both loads. Throws an error that names a missing file.
+/// both loads. Each table is cleared first, as on the way back to the title, so that nothing it kept from the
+/// rows before stays. Throws an error that names a missing file.
 void LoadFolder(const string& folder);
 
 std::span<const MasterTableInfo> Tables();

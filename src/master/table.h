@@ -168,23 +168,41 @@ public:
         return found;
     }
 
-    /// Drops what `Derived` keeps, so that it is made again on next use. The rows stay.
-    static void Clear() { ++s_loadCount; }
+    /// Drops what `Kept` and `Derived` keep, so that it is made again on next use. The rows stay.
+    static void Clear() {
+        ++s_clearCount;
+        ++s_loadCount;
+    }
 
-    /// What the lambda `make` computes from the rows, kept until the table is loaded again or cleared.
+    /// What the lambda `make` computes from the rows, kept until `Clear`. A later load leaves it as it is,
+    /// made of the earlier rows: the game clears the tables before it loads them again.
+    template <class Make>
+    static const auto& Kept(Make make) {
+        return Remembered(make, s_clearCount);
+    }
+
+    /// What the lambda `make` computes from the rows as they are now (an index, say), made again after each
+    /// load and after `Clear`.
     template <class Make>
     static const auto& Derived(Make make) {
-        static decltype(make()) value = make();
-        static u32 loadCount = s_loadCount;
-        if (std::exchange(loadCount, s_loadCount) != s_loadCount) value = make();
-        return value;
+        return Remembered(make, s_loadCount);
     }
 
 private:
     static const void* RowAt(size_t index) { return &*s_rows[index]; }
 
+    /// One value for each lambda, made again whenever `count` has moved on since it was made.
+    template <class Make>
+    static const auto& Remembered(Make make, const u32& count) {
+        static decltype(make()) value = make();
+        static u32 madeAt = count;
+        if (std::exchange(madeAt, count) != count) value = make();
+        return value;
+    }
+
     static inline Rows s_rows;
     static inline u32 s_loadCount = 0;
+    static inline u32 s_clearCount = 0;
 };
 
 } // namespace kelm

@@ -89,6 +89,18 @@ TEST_F(LocalSystemSceneTest, EveryoneWaitingForTheLoginIsCalledOnceAndLaterOnesA
     EXPECT_FALSE(LocalSystemScene::IsLoaded());
 }
 
+// A developer's direct start asks for the login without tasks of its own; one under way is not begun again.
+TEST_F(LocalSystemSceneTest, ALoginAskedWhileOneIsUnderWayJoinsIt) {
+    LocalSystemScene::Load(Login("online"), Login("offline"), Note("loaded"));
+    LocalSystemScene::Load(Note("joined"));
+    StepFrames(3);
+    EXPECT_THAT(TakeHeard(), ElementsAre(KelmUtils::IsOffline() ? "offline" : "online"));
+    m_finishLogin();
+    MiddlewareSoundManager::InitMiddleware({});
+    StepFrames();
+    EXPECT_THAT(TakeHeard(), ElementsAre("loaded", "joined"));
+}
+
 TEST_F(LocalSystemSceneTest, ASecondCopyLeavesEverythingToTheFirst) {
     LocalSystemScene::Load(Login("online"), Login("offline"), {});
     m_finishLogin();

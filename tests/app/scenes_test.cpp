@@ -37,9 +37,10 @@ using testing::IsEmpty;
 
 using FadeTest = FrameTest;
 
+/// The alpha of the fade, 0 while it is hidden.
 float Cover() {
-    const Ref<SceneObject> cover = Scenes::Find("LocalSystemScene/fade/cover");
-    return cover ? cover->GetComponent<Widget>()->Alpha() : 0;
+    const Ref<SceneObject> fade = Scenes::Find("LocalSystemScene/fade");
+    return fade ? fade->GetComponent<Widget>()->Alpha() : 0;
 }
 
 TEST_F(FadeTest, ASecondRequestJoinsTheRunningFade) {
@@ -69,6 +70,28 @@ TEST_F(FadeTest, AnOvertakenFadeCallsBackOnceAndTheLaterOneWins) {
     EXPECT_FALSE(FadeManager::IsActive());
 }
 
+// The fade that overtakes another stops it: what waited for the overtaken one hears at once, and its end,
+// had it run on, would hide the cover of the later fade-out or call back only then.
+TEST_F(FadeTest, AnOvertakenFadeCallsBackAtOnceAndItsEndLeavesTheScreenAsTheLaterOneSays) {
+    FadeManager::CompleteFadeOut();
+    FadeManager::FadeIn(Note("in"));
+    StepFrames(3);
+    FadeManager::FadeOut(Note("out"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("in"));
+    EXPECT_EQ(Cover(), 0) << "the fade-out starts from its own start";
+    StepSeconds(0.3f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("out"));
+    EXPECT_EQ(Cover(), 1) << "still covered after the time of the overtaken fade-in";
+    EXPECT_TRUE(FadeManager::IsActive());
+
+    FadeManager::FadeIn(Note("uncovering"));
+    StepFrames(3);
+    FadeManager::CompleteFadeOut(Note("jumped"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("uncovering", "jumped"));
+    StepSeconds(0.3f);
+    EXPECT_EQ(Cover(), 1) << "a jump stops the fade that it overtakes";
+}
+
 TEST_F(FadeTest, AJumpCoversAtOnceAndTheNextFadeInStartsFromFull) {
     FadeManager::CompleteFadeOut(Note("covered"));
     EXPECT_THAT(TakeHeard(), ElementsAre("covered"));
@@ -78,7 +101,7 @@ TEST_F(FadeTest, AJumpCoversAtOnceAndTheNextFadeInStartsFromFull) {
     EXPECT_GT(Cover(), 0.5f);
     StepSeconds(0.15f);
     EXPECT_THAT(TakeHeard(), ElementsAre("uncovered"));
-    EXPECT_FALSE(Scenes::Find("LocalSystemScene/fade/cover")) << "hidden once uncovered";
+    EXPECT_FALSE(Scenes::Find("LocalSystemScene/fade")) << "hidden once uncovered";
     EXPECT_TRUE(FadeManager::IsValid());
 }
 

@@ -58,9 +58,34 @@ TEST(Sequence, NothingIsADefaultValue) {
     EXPECT_EQ(ElementAtOrDefault(Ints{1}, -1, 9), 9);
 }
 
+List<Ints> ChunkLists(const auto& chunks) {
+    List<Ints> lists;
+    for (const auto& chunk : chunks) lists.push_back(ToList(chunk));
+    return lists;
+}
+
 TEST(Sequence, PagesChunksAndWraps) {
-    EXPECT_EQ(Pager(Ints{0, 1, 2, 3, 4}, 1, 3), (Ints{3, 4}));
-    EXPECT_EQ(Chunks(Ints{1, 2, 3}, 2), (List<Ints>{{1, 2}, {3}}));
+    const Ints digits = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const std::tuple<int, int, Ints> pages[] = {
+        {0, 4, {0, 1, 2, 3}}, {2, 4, {8, 9}}, {3, 4, {}}, {-1, 4, {0, 1, 2, 3}}, {0, 0, {}}, {1, 0, {}},
+    };
+    for (const auto& [page, count, expected] : pages)
+        EXPECT_EQ(ToList(Pager(digits, page, count)), expected) << page << ' ' << count;
+    EXPECT_EQ(ToList(Pager(Ints{0, 1, 2, 3, 4}, 1, 3)), (Ints{3, 4})) << "a temporary lives in the page";
+    EXPECT_EQ(ChunkLists(Chunks(Ints{1, 2, 3, 4, 5}, 2)), (List<Ints>{{1, 2}, {3, 4}, {5}}));
+    EXPECT_EQ(ChunkLists(Chunks(Ints{}, 2)), List<Ints>());
+
+    // Both walk their source afresh each time, and a chunk kept past the walk still shows its own elements.
+    Ints source = {1, 2, 3};
+    const auto page = Pager(source, 1, 2);
+    const auto chunks = Chunks(source, 2);
+    const auto first = *chunks.begin();
+    source.push_back(4);
+    EXPECT_EQ(ToList(page), (Ints{3, 4}));
+    EXPECT_EQ(ChunkLists(chunks), (List<Ints>{{1, 2}, {3, 4}}));
+    source.push_back(5);
+    EXPECT_EQ(ChunkLists(chunks), (List<Ints>{{1, 2}, {3, 4}, {5}}));
+    EXPECT_EQ(ToList(first), (Ints{1, 2}));
     EXPECT_EQ(Sum(Ints{INT32_MAX, 1}), INT32_MIN);
     EXPECT_EQ(Repeat(0, -1, 5), 4);
 }

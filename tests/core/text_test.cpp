@@ -25,24 +25,46 @@ TEST(Format, FillsPlaceholders) {
         {Format("{1}/{0} {{{0}}}", 3, "x"), "x/3 {3}"},
         {Format("{0} {1} {2} {3}", true, Fruit::PEAR, Fruit(9), u8{65}), "True PEAR 9 65"},
         {Format("{0} {1} {2}", 0.1f, 1 / 3.f, 2.0), "0.1 0.3333333 2"},
-        {Format("{0,4}|{1,-3}|{2,10:N0}", 7, "あ", 1234567), "   7|あ  | 1,234,567"},
-        {Format("{0:D3} {1:D3} {2:X6} {3:x}", -7, 1234, 0xFF80, -1), "-007 1234 00FF80 ffffffff"},
-        {Format("{0:F2} {1:0.0} {2:0.##} {3:F0}", 9.995f, 0.15f, 0.004, -0.2), "10.00 0.2 0 0"},
-        {Format("{0:#,##0} {1:#,##0} {2:x00 pt}", -1234, UINT64_MAX, 5),
+        {FormatWith("{0,4}|{1,-3}|{2,10:N0}", 7, "あ", 1234567), "   7|あ  | 1,234,567"},
+        {FormatWith("{0:D3} {1:D3} {2:X6} {3:x}", -7, 1234, 0xFF80, -1), "-007 1234 00FF80 ffffffff"},
+        {FormatWith("{0:F2} {1:0.0} {2:0.##} {3:F0}", 9.995f, 0.15f, 0.004, -0.2), "10.00 0.2 0 0"},
+        {FormatWith("{0:#,##0} {1:#,##0} {2:x00 pt}", -1234, UINT64_MAX, 5),
          "-1,234 18,446,744,073,709,551,615 x05 pt"},
         {ConcatWith(List<float>{1.5f, 2}, ";", "F2"), "1.50;2.00"},
         {StringAppender().Add("{a}").AddIf(false, "no").Add("{0}  ", 'b' - 'a').ToString(), "{a}\n1"},
     });
-    for (const char* bad : {"{2}", "{", "}", "{x}", "{0", "{0,}", "{0:Q}", "{-1}"})
+    for (const char* bad : {"{2}", "{", "}", "{x}", "{0", "{0,}", "{-1}"}) {
         EXPECT_EQ(ThrownKind([&] { Format(bad, 1, 2); }), ErrorKind::Format) << bad;
+        EXPECT_EQ(ThrownKind([&] { FormatWith(bad, 1, 2); }), ErrorKind::Format) << bad;
+    }
+    // A text takes no specifier, and `Format` hands over nothing but texts.
+    EXPECT_EQ(Format("{0:Q}", 1), "1");
+    EXPECT_EQ(ThrownKind([&] { FormatWith("{0:Q}", 1); }), ErrorKind::Format);
+}
+
+// `Format` prints each value as its plain text first, so a specifier does nothing and a width still pads;
+// the appends and `FormatWith` hand the values over as they are.
+TEST(Format, AppliesSpecifiersOnlyWhereTheValuesKeepTheirTypes) {
+    string lines;
+    AppendLine(lines, "{0:D3}", 7);
+    AppendSummaryFormat(lines, "{0:N0}", 1234);
+    ExpectTexts({
+        {Format("{0:D3}|{1:#,##0}|{2:F2}", 7, 1234567, 1.5f), "7|1234567|1.5"},
+        {FormatWith("{0:D3}|{1:#,##0}|{2:F2}", 7, 1234567, 1.5f), "007|1,234,567|1.50"},
+        {StringAppender{{"{0:D3}", 7}, {true, "{0:N0}", 1234}}.ToString(), "007\n1,234"},
+        {StringAppender().Add("{0:D3}", 7).ToString(), "007"},
+        {lines, "007\n/// <summary>\n/// 1,234\n/// </summary>\n"},
+    });
 }
 
 TEST(Format, GivesTheCodesOfTheTextHelpersTheirLiteralResults) {
     ExpectTexts({
         {Format("{0}/{1}", 3, 10), "3/10"},
-        {Format("{0,3}|{0,-3}|{0:D3}", 7), "  7|7  |007"},
-        {Format("{0,10:N0}", 1234567u), " 1,234,567"},
-        {Format("{0:#,##0}|{1:#,##0}|{2:#,##0}", 1234567, -1234, 0), "1,234,567|-1,234|0"},
+        {Format("{0,3}|{0,-3}|{0:D3}", 7), "  7|7  |7"},
+        {Format("{0,10:N0}", 1234567u), "   1234567"},
+        {FormatWithComma(1234567), "1,234,567"},
+        {FormatWithComma(-1234), "-1,234"},
+        {FormatWithComma(0), "0"},
         {Format("{{{0}}} }}{{", "x"), "{x} }{"},
         {Format("{0} {1} {2}", 1e7f, -0.0f, 123456789.f), "1E+07 0 1.234568E+08"},
         {FormatWithComma(1000), "1,000"},

@@ -25,17 +25,23 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(Cards, OffersNeitherTutorialNorRivalCardsAndFollowsAReload) {
+TEST(Cards, OffersNeitherTutorialNorRivalCardsAndKeepsTheOfferUntilCleared) {
     CharaTable::LoadFromCsv("7,1,3");
+    CardTable::Clear();
     CardTable::LoadFromCsv("1,,,,,,7\n2,,,,,,7,,,,,,,,1\n3,,,,,,8,,,,,,,,2\n4,,,,,,7,,,,,,,,0,2");
     EXPECT_THAT(CardTable::IdList(), ElementsAre(1, 3));
     EXPECT_THAT(CardTable::ListAtUnitId(3), ElementsAre(CardTable::FindAtCardId(1)));
+    const CardTable::Rows& offer = CardTable::ListWithoutTutorial();
     CardTable::LoadFromCsv("5");
+    EXPECT_EQ(&CardTable::ListWithoutTutorial(), &offer);
+    EXPECT_THAT(CardTable::IdList(), ElementsAre(1, 3)) << "a load leaves the offer made of the earlier rows";
+    CardTable::Clear();
     EXPECT_THAT(CardTable::IdList(), ElementsAre(5));
 }
 
 TEST(Cards, ListsCardsAndCostumesByParameterUnitAndKind) {
     CharaTable::LoadFromCsv("7,1,3");
+    CardTable::Clear();
     CardTable::LoadFromCsv("1,,,,,,7,vocal\n2,,,,,,7,2\n3,,,,,,7,VOCAL,,,,,,,1\n4,,,,,,8,style");
     EXPECT_THAT(CardTable::VocalIdList(), ElementsAre(1)) << "a tutorial card is left out";
     EXPECT_THAT(CardTable::DanceIdList(), ElementsAre(2));
@@ -301,6 +307,7 @@ TEST(Rewards, GivesEachKindItsReadingAndSprite) {
     EnumStringTable::LoadFromCsv("CURRENCY_TYPE,BILLING,jemu,ToHuriganaName\n"
                                  "CURRENCY_TYPE,BILLING,icon_gem,ToIconSpriteName");
     CharaTable::LoadFromCsv("7,1,3,Mio,,,mio");
+    CardTable::Clear();
     CardTable::LoadFromCsv("5,0,Card,,,kaado,7");
     ItemTable::LoadFromCsv("2,Item,aitemu,,icon_item");
     CostumeTable::LoadFromCsv("4,Dress,doresu");
@@ -348,6 +355,19 @@ TEST(Charas, SelectMainAndReleasedIdolsAndZeroFillTheirPortraitIds) {
     EXPECT_THAT(Select(CharaTable::MainList(), &CharaMst::CharaId), ElementsAre(1, 2, 4, 9));
     EXPECT_THAT(Select(CharaTable::SelectableList(), &CharaMst::CharaId), ElementsAre(1, 4));
     EXPECT_EQ(&CharaTable::MainList(), &CharaTable::MainList());
+
+    // Both selections stay made of the rows of the load before, until `Clear`; the released list is drawn
+    // from the main list as it is kept, also when it is first read after the load.
+    CharaTable::Clear();
+    EXPECT_THAT(Select(CharaTable::MainList(), &CharaMst::CharaId), ElementsAre(1, 2, 4, 9));
+    CharaTable::LoadFromCsv(CharaLine("8", "1", "", "1"));
+    EXPECT_THAT(Select(CharaTable::MainList(), &CharaMst::CharaId), ElementsAre(1, 2, 4, 9));
+    EXPECT_THAT(Select(CharaTable::SelectableList(), &CharaMst::CharaId), ElementsAre(1, 4));
+    CharaTable::Clear();
+    EXPECT_THAT(Select(CharaTable::MainList(), &CharaMst::CharaId), ElementsAre(8));
+    EXPECT_THAT(Select(CharaTable::SelectableList(), &CharaMst::CharaId), ElementsAre(8));
+    CharaTable::LoadFromCsv(Join("\n", lines));
+    CharaTable::Clear();
 
     const std::pair<u32, const char*> portraits[] = {
         {1, "Preload/Texture/Character/0007.png"},

@@ -135,7 +135,7 @@ void GiveTheFirstLiveTwoStories() {
 /// The cover of the whole screen, as the system scene has it.
 Ref<SceneObject> MakeFade() {
     constexpr string_view xml =
-        R"(<Panel name="fade" with="FadeAnimBehaviour"><Widget name="cover"/></Panel>)";
+        R"(<Panel name="fade" with="FadeManager FadeAnimBehaviour" systemFade="."><Widget name="cover"/></Panel>)";
     return Layout::Decode({"fade.xml", Bytes(xml.begin(), xml.end())})->Instantiate(nullptr);
 }
 

@@ -11,7 +11,7 @@ namespace kelm::test {
 /// A unit of level-1 sample cards: five main cards, then the under cards.
 inline Ptr<UnitInfo> SampleUnit(const List<u32>& cardIds) {
     const auto cards = Select(cardIds, [](u32 id) { return New<BattleCardData>(id); });
-    return LiveDataCreator::CreateUnitData(Pager(cards, 0, 5), Pager(cards, 1, 5));
+    return LiveDataCreator::CreateUnitData(ToList(Pager(cards, 0, 5)), ToList(Pager(cards, 1, 5)));
 }
 
 /// Plays two automatic sides against each other to the song's end, at 60 frames a second, on a live of that

@@ -84,7 +84,7 @@ ProcessList ToProcessList(const List<Ptr<AssetBundleData>>& bundles) {
 ProcessList ToProcessList(const List<Ptr<AssetBundleData>>& bundles, int groupSize) {
     ProcessList groups;
     for (const auto& group : Chunks(ToProcessList(bundles), groupSize))
-        groups.push_back(New<AssetBundleListProcess>(group));
+        groups.push_back(New<AssetBundleListProcess>(ToList(group)));
     return groups;
 }
 

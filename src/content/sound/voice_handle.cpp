@@ -2,6 +2,7 @@
 
 #include "content/sound/middleware_sound_manager.h"
 #include "content/sound/voice_player.h"
+#include "core/format.h"
 #include "core/scene/frame_wait_utils.h"
 
 namespace kelm {
@@ -16,7 +17,7 @@ Routine WaitWhile(Func<bool()> isPlaying, Action<> onEnded) {
 
 string VoiceFileTypeExt::GetCueSheetName(VoiceFileType self, u32 id) {
     const auto found = m_formats.find(self);
-    return found == m_formats.end() ? string() : fmt::format(fmt::runtime(found->second), id);
+    return found == m_formats.end() ? string() : FormatWith(found->second, id);
 }
 
 Ptr<VoiceHandle> VoiceHandle::GetHandle(const string& cueSheetName) {

@@ -13,9 +13,9 @@ KELM_ENUM(VoiceFileType, COMMON, ADVENTURE, LIVE);
 
 namespace VoiceFileTypeExt {
 /// The name of each kind's cue sheets, with its id to fill in.
-inline const Dictionary<VoiceFileType, string> m_formats = {{VoiceFileType::COMMON, "VOICE_COMMON_{0:03}"},
-                                                            {VoiceFileType::ADVENTURE, "VOICE_ADV_{0:09}"},
-                                                            {VoiceFileType::LIVE, "VOICE_LIVE_{0:03}"}};
+inline const Dictionary<VoiceFileType, string> m_formats = {{VoiceFileType::COMMON, "VOICE_COMMON_{0:D3}"},
+                                                            {VoiceFileType::ADVENTURE, "VOICE_ADV_{0:D9}"},
+                                                            {VoiceFileType::LIVE, "VOICE_LIVE_{0:D3}"}};
 /// "VOICE_COMMON_007" for the common lines of character 7; empty for a kind without a format.
 string GetCueSheetName(VoiceFileType self, u32 id);
 } // namespace VoiceFileTypeExt

@@ -72,7 +72,7 @@ void PauseDialogUI::OnCreate() {
 }
 
 void PauseDialogUI::SetText(const PauseDialogTextData& text) {
-    m_musicNameLabelUI->SetText(Format(m_musicNameFormat, text.m_musicName));
+    m_musicNameLabelUI->SetText(FormatWith(m_musicNameFormat, text.m_musicName));
     m_noteOfCautionLabelUI->SetText(text.m_noteOfCaution);
 }
 

@@ -27,7 +27,7 @@ void UILiveNumber::Init() {
 }
 
 void UILiveNumber::SetValue(i64 value, string_view format) {
-    SetValue(format.empty() ? std::to_string(value) : Format("{0:" + string(format) + "}", value));
+    SetValue(ToString(value, format));
 }
 
 void UILiveNumber::SetValue(string_view text) {

@@ -49,7 +49,7 @@ string CardMstExt::GetHuriganaNameIfNotNull(const Ptr<CardMst>& mst) {
 }
 
 const CardTable::Rows& CardTable::ListWithoutTutorial() {
-    return Derived([] {
+    return Kept([] {
         return FindAllIf([](const CardMst& row) { return row.IsNotTutorialOnly() && row.RivalFlag == 0; });
     });
 }

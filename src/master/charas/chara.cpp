@@ -1,5 +1,6 @@
 #include "master/charas/chara.h"
 
+#include "core/list_helpers.h"
 #include "master/charas/chara_clothes.h"
 #include "master/charas/chara_model.h"
 #include "master/texts/system_text.h"
@@ -54,12 +55,12 @@ string CharaMst::PreloadTexturePath() const {
 }
 
 const CharaTable::Rows& CharaTable::MainList() {
-    return Derived([] { return FindAllIf([](const CharaMst& row) { return row.IsMain(); }); });
+    return Kept([] { return FindAllIf([](const CharaMst& row) { return row.IsMain(); }); });
 }
 
+// Of the main list as it is kept, so that both stay made of the same load.
 const CharaTable::Rows& CharaTable::SelectableList() {
-    return Derived(
-        [] { return FindAllIf([](const CharaMst& row) { return row.IsMain() && row.IsRelease(); }); });
+    return Kept([] { return Where(MainList(), [](const Ptr<CharaMst>& row) { return row->IsRelease(); }); });
 }
 
 Ptr<CharaClothesMst> CharaClothesTable::Find(u32 charaId, string_view clothes) {

@@ -62,12 +62,12 @@ Ptr<DialogTextMst> GetMst(DIALOG_TEXT_ID id);
 /// "{0:D3}" pads a number.
 template <class... Args>
 FormattableDialogTextData FormatTitle(const IDialogTextMst& text, const Args&... args) {
-    return {Format(text.Title(), args...), text.Message()};
+    return {FormatWith(text.Title(), args...), text.Message()};
 }
 /// A new text with the message formatted and the title as it is.
 template <class... Args>
 FormattableDialogTextData FormatMessage(const IDialogTextMst& text, const Args&... args) {
-    return {text.Title(), Format(text.Message(), args...)};
+    return {text.Title(), FormatWith(text.Message(), args...)};
 }
 template <class... Args>
 FormattableDialogTextData FormatTitle(DIALOG_TEXT_ID id, const Args&... args) {

@@ -19,7 +19,7 @@ string ToText(LOCAL_SYSTEM_TEXT_ID id);
 template <class... Args>
 string FormatWith(LOCAL_SYSTEM_TEXT_ID id, const Args&... args) {
     static_assert(sizeof...(Args) >= 1 && sizeof...(Args) <= 2, "one to two arguments");
-    return Format(ToText(id), FormatArg(args).ToString()...);
+    return Format(ToText(id), args...);
 }
 
 void Clear();

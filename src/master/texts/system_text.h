@@ -21,7 +21,7 @@ string ToText(SYSTEM_TEXT_ID id);
 template <class... Args>
 string FormatWith(SYSTEM_TEXT_ID id, const Args&... args) {
     static_assert(sizeof...(Args) >= 1 && sizeof...(Args) <= 5, "one to five arguments");
-    return Format(ToText(id), FormatArg(args).ToString()...);
+    return Format(ToText(id), args...);
 }
 
 /// Reads a text that is really a setting, as a decimal number with white space around it allowed; 0 when it

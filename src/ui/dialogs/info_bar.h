@@ -51,7 +51,7 @@ private:
         if constexpr (std::is_enum_v<Text>) {
             return FormatWith(format, args...);
         } else {
-            return Format(format, args...);
+            return FormatWith(format, args...);
         }
     }
     static void OpenInColor(const TextArgument& message, const Color& color);

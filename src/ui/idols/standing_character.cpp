@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "content/bundles/loader.h"
+#include "core/format.h"
 #include "master/charas/chara_clothes.h"
 #include "platform/render/texture.h"
 #include "platform/widgets/picture.h"
@@ -22,7 +23,7 @@ string StandingCharacterUI::GetLoadPath(const CharaClothesMst& clothes) {
 }
 
 string StandingCharacterUI::FaceSpriteName(u32 charaId, string_view expression) {
-    return fmt::format(fmt::runtime(EXPRESSION_SPRITE_NAME_FORMAT), charaId, expression);
+    return FormatWith(EXPRESSION_SPRITE_NAME_FORMAT, charaId, expression);
 }
 
 void StandingCharacterUI::Load(const Ref<Object>& owner, const CharaClothesMst& clothes,

@@ -16,7 +16,7 @@ class StandingCharacterUI : public CachableBehaviour {
 public:
     static constexpr string_view TEXTURE_PATH_BASE = "Textures/Character/Adventure/{0}.png";
     /// The idol's id in at least four digits, and the expression.
-    static constexpr string_view EXPRESSION_SPRITE_NAME_FORMAT = "{0:04}_{1}";
+    static constexpr string_view EXPRESSION_SPRITE_NAME_FORMAT = "{0:D4}_{1}";
 
     /// Null, with a warning, if she has no such clothes.
     static Ptr<CharaClothesMst> GetClothesMst(u32 charaId, string_view clothesName);

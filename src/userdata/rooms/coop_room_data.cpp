@@ -69,7 +69,7 @@ PtrList<CoopRoomUserData> CoopRoomUserData::CreateDummyList(int length, POSITION
 
 PtrList<CardData> UnitInSeatOrder(const Ptr<CardData>& mainCard, const PtrList<CardData>& underCards,
                                   POSITION_TYPE position) {
-    PtrList<CardData> unit = Pager(underCards, 0, OTHER_SEATS);
+    PtrList<CardData> unit = ToList(Pager(underCards, 0, OTHER_SEATS));
     InsertAt(unit, std::clamp(ToIndex(position), 0, unit.Count()), mainCard);
     return unit;
 }
