@@ -13,18 +13,22 @@ namespace kelm::lesson {
 namespace {
 
 constexpr string_view CONTROLLER = R"(
-<Widget name="controller" with="lesson.LessonProcessController" members="member*" resultLines="line*"
-        acquireUI="acquireUI" resultTitleUI="title">
-  <Repeat count="5">
-    <lesson.MemberRig2DUI name="member$i">
-      <UIRig2DObject name="rigUI"/>
-      <Label name="nameLabelUI"/>
-      <Animator name="successEffect" controller="verdict.controller" with="AnimeEventHandler"/>
-      <Animator name="failureEffect" controller="verdict.controller" with="AnimeEventHandler"/>
-    </lesson.MemberRig2DUI>
-  </Repeat>
-  <Label name="title"/>
-  <Repeat count="4"><Label name="line$i"/></Repeat>
+<Widget name="controller" with="lesson.LessonProcessController Rig2DLoader" memberRig2DUIList="figures"
+        lessonResultUI="report">
+  <Widget name="figures" with="lesson.MemberRig2DUIList" list="member*">
+    <Repeat count="5">
+      <lesson.MemberRig2DUI name="member$i" loader="controller" acquireEffectUI="acquireUI">
+        <UIRig2DObject name="rigUI"/>
+        <Label name="nameLabelUI"/>
+        <Animator name="successEffect" controller="verdict.controller" with="AnimeEventHandler"/>
+        <Animator name="failureEffect" controller="verdict.controller" with="AnimeEventHandler"/>
+      </lesson.MemberRig2DUI>
+    </Repeat>
+  </Widget>
+  <Widget name="report" with="lesson.LessonResultUI" lineLabelUIList="line*">
+    <Label name="titleLabelUI"/>
+    <Repeat count="4"><Label name="line$i"/></Repeat>
+  </Widget>
   <Widget name="acquireUI" with="lesson.AcquireUI" counters="counter*">
     <Repeat count="5">
       <lesson.AcquireElemUI name="counter$i"><Label name="totalUI"/><Label name="addedUI"/></lesson.AcquireElemUI>

@@ -25,7 +25,9 @@
 #include "produce/lesson/acquire_ui.h"
 #include "produce/lesson/lesson_commands.h"
 #include "produce/lesson/lesson_process_controller.h"
+#include "produce/lesson/lesson_result_ui.h"
 #include "produce/lesson/lesson_tutorial.h"
+#include "produce/lesson/member_rig_2d_ui_list.h"
 #include "produce/lesson/next_task.h"
 #include "produce/lesson/policy_select_ui.h"
 #include "ui/buttons/button_event.h"
@@ -83,9 +85,10 @@ class LessonScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         m_defaultTimeScale = TimeScaleUtils::Value();
         ThreeDBackgroundScene::Disable();
-        m_selectedTimeScaleType = MngLessonSettingData::Data()->LessonTimeScaleType();
+        m_selectedTimeScaleType.SetValueWithoutCallback(MngLessonSettingData::Data()->LessonTimeScaleType());
         m_screenTouchUI->mReleased = Weak(this, &LessonScene::OnReleasedScreenTouchUI);
         m_timeButtonUI->mReleased = Weak(this, &LessonScene::OnReleasedTimeButton);
+        m_selectedTimeScaleType.mChanged = Weak(this, &LessonScene::OnChangedSelectedTimeScaleType);
         for (const OptionalRef<DebugPanelUI>* panel :
              {&m_memberDebugPanelUI1, &m_memberDebugPanelUI2, &m_memberDebugPanelUI3, &m_memberDebugPanelUI4,
               &m_memberDebugPanelUI5})
@@ -106,7 +109,9 @@ class LessonScene : public MenuSceneBase {
     void DoOnDestroy() override {
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::RIG2D);
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_LESSON);
-        if (m_selectedTimeScaleType) MngLessonSettingData::Save({*m_selectedTimeScaleType});
+        m_isAuto.Dispose();
+        m_selectedTimeScaleType.Dispose();
+        MngLessonSettingData::Save({m_selectedTimeScaleType.Value()});
         TimeScaleUtils::SetValue(1);
     }
 
@@ -166,13 +171,15 @@ class LessonScene : public MenuSceneBase {
     }
 
     void OnCompletedFooterButtonTask(const LessonMenuData& menuData, Action<> onCompleted) {
+        m_memberRig2DUIList->SetShown(true);
+        m_memberRig2DUIList->PlayIdolEffect(menuData);
+        m_processController->Ready();
         UpdateDisp();
-        for (const auto& label : {m_remainCountUI, m_nextLiveCountUI})
-            label->GetComponent<UIOnceScale>()->Play();
 
         m_awaitingFollowUp = MngLessonData::Data();
-        m_processController->SetFiguresShown(true);
         m_processController->PlayAll(menuData, m_isAuto.Value(), std::move(onCompleted));
+        for (const auto& label : {m_remainCountUI, m_nextLiveCountUI})
+            label->GetComponent<UIOnceScale>()->Play();
     }
 
     void OnReleasedScreenTouchUI() {
@@ -204,9 +211,12 @@ class LessonScene : public MenuSceneBase {
     // The display
 
     void UpdateInitDisp(Action<> next) {
-        m_processController->SetInitDisp(*MngLessonData::Data(), *m_loader);
+        m_memberRig2DUIList->SetInitDisp(*MngLessonData::Data());
+        m_memberRig2DUIList->SetShown(true);
+        m_memberRig2DUIList->PlayIdleAll();
+        m_lessonResultUI->SetInitDisp();
         m_acquireUI->SetDisp(*MngLessonData::Data());
-        m_timeSpriteUI->SetSpriteName(ToTextSpriteName(*m_selectedTimeScaleType));
+        m_timeSpriteUI->SetSpriteName(ToTextSpriteName(m_selectedTimeScaleType.Value()));
         UpdateDisp();
         next();
     }
@@ -222,7 +232,7 @@ class LessonScene : public MenuSceneBase {
 
     /// The figures go idle at once; the rest of the display follows a frame later.
     void OnUpdateDispNextTask() {
-        m_processController->PlayIdleAll();
+        m_memberRig2DUIList->PlayIdleAll();
         CallWaitForEndOfFrame(Weak(this, &LessonScene::UpdateDispLateNextTask));
     }
 
@@ -232,8 +242,8 @@ class LessonScene : public MenuSceneBase {
         const Ptr<LessonData> course = MngLessonData::Data();
         // A lesson answered within the frame is already being shown.
         if (!course->IsNotEnded() || course->IsLiveTurn() || m_awaitingFollowUp) return;
-        if (!m_isAuto.Value()) m_processController->SetFiguresShown(false);
-        m_processController->StopResultEffect();
+        if (!m_isAuto.Value()) m_memberRig2DUIList->SetShown(false);
+        m_memberRig2DUIList->StopResultEffect();
         m_acquireUI->SetDisp(*course);
     }
 
@@ -247,27 +257,32 @@ class LessonScene : public MenuSceneBase {
     // The speed
 
     void OnReleasedTimeButton() {
-        m_selectedTimeScaleType = static_cast<LessonTimeScaleType>(
-            (static_cast<int>(*m_selectedTimeScaleType) + 1) % EnumValues<LessonTimeScaleType>().size());
-        OnChangedSelectedTimeScaleType();
+        m_selectedTimeScaleType.SetValue(
+            static_cast<LessonTimeScaleType>((static_cast<int>(m_selectedTimeScaleType.Value()) + 1) %
+                                             EnumValues<LessonTimeScaleType>().size()));
     }
 
     void OnChangedSelectedTimeScaleType() {
         if (!KelmTester::IsProduce())
-            TimeScaleUtils::SetValue(LessonTimeScaleTypeExt::ToTimeScale(*m_selectedTimeScaleType));
-        m_timeSpriteUI->SetSpriteName(ToTextSpriteName(*m_selectedTimeScaleType));
+            TimeScaleUtils::SetValue(LessonTimeScaleTypeExt::ToTimeScale(m_selectedTimeScaleType.Value()));
+        m_timeSpriteUI->SetSpriteName(ToTextSpriteName(m_selectedTimeScaleType.Value()));
+        m_memberRig2DUIList->UpdateTimeScale();
     }
 
-    /// Stories and moves to other scenes run at the normal speed.
+    /// Stories and moves to other scenes run at the normal speed. The figures keep to real time at either.
     void SetTimeScale(bool isLesson) {
         if (KelmTester::IsProduce()) return;
-        TimeScaleUtils::SetValue(isLesson ? LessonTimeScaleTypeExt::ToTimeScale(*m_selectedTimeScaleType)
-                                          : m_defaultTimeScale);
+        TimeScaleUtils::SetValue(isLesson
+                                     ? LessonTimeScaleTypeExt::ToTimeScale(m_selectedTimeScaleType.Value())
+                                     : m_defaultTimeScale);
+        m_memberRig2DUIList->UpdateTimeScale();
     }
 
     Ref<SceneObject> m_rootUI;
     Ref<Rig2DLoader> m_loader;
     Ref<LessonProcessController> m_processController;
+    Ref<MemberRig2DUIList> m_memberRig2DUIList;
+    Ref<LessonResultUI> m_lessonResultUI;
     Ref<AcquireUI> m_acquireUI;
     Ref<PolicySelectUI> m_policySelectUI;
     Ref<AnimePlayer> m_startAnimation;
@@ -288,8 +303,8 @@ class LessonScene : public MenuSceneBase {
     LessonSceneData m_data;
     Ref<TutorialHighlightUI> m_tutorialHighlightUI;
     AdventureManager m_advManager;
-    optional<LessonTimeScaleType> m_selectedTimeScaleType; ///< Absent until the saved settings are there.
-    SelectableBool m_isAuto;                               ///< Lessons are sent; an error stops them.
+    Selectable<LessonTimeScaleType> m_selectedTimeScaleType;
+    SelectableBool m_isAuto;          ///< Lessons are sent; an error stops them.
     bool m_isPlayingNextTask = false; ///< From the follow-up's start to its end: taps meanwhile are ignored.
     // A flag alone would let a turn be followed up twice: by a tap, and then again by the automatic
     // progress of the same turn finishing late. So the course awaiting its follow-up is kept, and every
@@ -297,11 +312,11 @@ class LessonScene : public MenuSceneBase {
     Ptr<LessonData> m_awaitingFollowUp; ///< The course after a lesson that has not been followed up.
     int m_turnCount = 0;                ///< Starts of the automatic progress.
     float m_defaultTimeScale = 1;       ///< The engine's, as the scene found it.
-    KELM_FIELDS(m_rootUI, m_loader, m_processController, m_acquireUI, m_policySelectUI, m_startAnimation,
-                m_remainCountUI, m_nextLiveCountUI, m_nextLiveUI, m_noNextLiveUI, m_screenTouchUI,
-                m_memberDebugPanelUI1, m_memberDebugPanelUI2, m_memberDebugPanelUI3, m_memberDebugPanelUI4,
-                m_memberDebugPanelUI5, m_timeButtonUI, m_timeSpriteUI, m_startAutoModeTask,
-                m_setLessonPolicyTask)
+    KELM_FIELDS(m_rootUI, m_loader, m_processController, m_memberRig2DUIList, m_lessonResultUI, m_acquireUI,
+                m_policySelectUI, m_startAnimation, m_remainCountUI, m_nextLiveCountUI, m_nextLiveUI,
+                m_noNextLiveUI, m_screenTouchUI, m_memberDebugPanelUI1, m_memberDebugPanelUI2,
+                m_memberDebugPanelUI3, m_memberDebugPanelUI4, m_memberDebugPanelUI5, m_timeButtonUI,
+                m_timeSpriteUI, m_startAutoModeTask, m_setLessonPolicyTask)
 };
 KELM_COMPONENT(LessonScene)
 
