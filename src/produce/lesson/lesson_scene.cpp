@@ -156,18 +156,15 @@ class LessonScene : public MenuSceneBase {
 
     // The turn
 
-    /// The automatic progress ends as a tap would; a turn that a tap has already followed up is left.
+    /// The automatic progress ends as a tap would.
     void StartAutoMode() {
-        const int turn = ++m_turnCount;
         m_startAutoModeTask.Play(
             m_tutorialHighlightUI, Weak(this, [this] { return m_isAuto.Value(); }),
             Weak(this,
                  [this](const Ptr<LessonData>& before, Action<> onCompleted) {
                      OnCompletedFooterButtonTask({before, nullptr}, std::move(onCompleted));
                  }),
-            Weak(this, [this, turn] {
-                if (turn == m_turnCount) OnReleasedScreenTouchUI();
-            }));
+            Weak(this, &LessonScene::OnReleasedScreenTouchUI));
     }
 
     void OnCompletedFooterButtonTask(const LessonMenuData& menuData, Action<> onCompleted) {
@@ -182,16 +179,12 @@ class LessonScene : public MenuSceneBase {
             label->GetComponent<UIOnceScale>()->Play();
     }
 
+    /// Presents the next member, or follows the lesson up: once for each lesson, whether a tap or the
+    /// automatic progress gets here first.
     void OnReleasedScreenTouchUI() {
         if (m_processController->HasMembersLeft()) return m_processController->PlayMemberEffect();
-        if (m_isPlayingNextTask) return;
-        FollowUp(m_awaitingFollowUp);
-    }
-
-    /// Once for each lesson, whether a tap or the automatic progress gets here first.
-    void FollowUp(Ptr<LessonData> course) {
-        if (!course || course != m_awaitingFollowUp) return;
-        m_awaitingFollowUp = nullptr;
+        if (m_isPlayingNextTask || !m_awaitingFollowUp) return;
+        const Ptr<LessonData> course = std::exchange(m_awaitingFollowUp, nullptr);
         m_processController->Stop();
         m_isPlayingNextTask = true;
         m_nextTask.Play(m_rootUI, course, &m_advManager, Weak(this, &LessonScene::OnUpdateDispNextTask),
@@ -213,7 +206,6 @@ class LessonScene : public MenuSceneBase {
     void UpdateInitDisp(Action<> next) {
         m_memberRig2DUIList->SetInitDisp(*MngLessonData::Data());
         m_memberRig2DUIList->SetShown(true);
-        m_memberRig2DUIList->PlayIdleAll();
         m_lessonResultUI->SetInitDisp();
         m_acquireUI->SetDisp(*MngLessonData::Data());
         m_timeSpriteUI->SetSpriteName(ToTextSpriteName(m_selectedTimeScaleType.Value()));
@@ -240,8 +232,7 @@ class LessonScene : public MenuSceneBase {
     /// start the new turn.
     void UpdateDispLateNextTask() {
         const Ptr<LessonData> course = MngLessonData::Data();
-        // A lesson answered within the frame is already being shown.
-        if (!course->IsNotEnded() || course->IsLiveTurn() || m_awaitingFollowUp) return;
+        if (!course->IsNotEnded() || course->IsLiveTurn()) return;
         if (!m_isAuto.Value()) m_memberRig2DUIList->SetShown(false);
         m_memberRig2DUIList->StopResultEffect();
         m_acquireUI->SetDisp(*course);
@@ -306,11 +297,11 @@ class LessonScene : public MenuSceneBase {
     Selectable<LessonTimeScaleType> m_selectedTimeScaleType;
     SelectableBool m_isAuto;          ///< Lessons are sent; an error stops them.
     bool m_isPlayingNextTask = false; ///< From the follow-up's start to its end: taps meanwhile are ignored.
-    // A flag alone would let a turn be followed up twice: by a tap, and then again by the automatic
-    // progress of the same turn finishing late. So the course awaiting its follow-up is kept, and every
-    // start of the automatic progress is counted, so that only the latest one may end in a follow-up.
+    // The flag alone would let a lesson be followed up twice, and so two lessons be sent for the next turn:
+    // by a second tap before the next lesson has been answered, or by the automatic progress of the lesson
+    // ending after a tap has followed it up. So the course awaiting its follow-up is kept, and the follow-up
+    // ends the presentation, whose automatic end then never comes.
     Ptr<LessonData> m_awaitingFollowUp; ///< The course after a lesson that has not been followed up.
-    int m_turnCount = 0;                ///< Starts of the automatic progress.
     float m_defaultTimeScale = 1;       ///< The engine's, as the scene found it.
     KELM_FIELDS(m_rootUI, m_loader, m_processController, m_memberRig2DUIList, m_lessonResultUI, m_acquireUI,
                 m_policySelectUI, m_startAnimation, m_remainCountUI, m_nextLiveCountUI, m_nextLiveUI,
