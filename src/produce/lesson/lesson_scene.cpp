@@ -24,6 +24,7 @@
 #include "platform/widgets/sprite.h"
 #include "produce/lesson/acquire_ui.h"
 #include "produce/lesson/lesson_commands.h"
+#include "produce/lesson/lesson_counters.h"
 #include "produce/lesson/lesson_process_controller.h"
 #include "produce/lesson/lesson_result_ui.h"
 #include "produce/lesson/lesson_tutorial.h"
@@ -173,10 +174,11 @@ class LessonScene : public MenuSceneBase {
         m_processController->Ready();
         UpdateDisp();
 
-        m_awaitingFollowUp = MngLessonData::Data();
+        const Ptr<LessonData> course = MngLessonData::Data();
+        m_awaitingFollowUp = course;
         m_processController->PlayAll(menuData, m_isAuto.Value(), std::move(onCompleted));
-        for (const auto& label : {m_remainCountUI, m_nextLiveCountUI})
-            label->GetComponent<UIOnceScale>()->Play();
+        m_remainCountUI->SetDispWithTween(course->RemainLessonCount());
+        m_nextLiveCountUI->SetDispWithTween(course->UntilNextLiveTurn());
     }
 
     /// Presents the next member, or follows the lesson up: once for each lesson, whether a tap or the
@@ -208,16 +210,16 @@ class LessonScene : public MenuSceneBase {
         m_memberRig2DUIList->SetShown(true);
         m_lessonResultUI->SetInitDisp();
         m_acquireUI->SetDisp(*MngLessonData::Data());
+        m_remainCountUI->SetDisp(MngLessonData::Data()->RemainLessonCount());
+        m_nextLiveCountUI->SetDisp(MngLessonData::Data()->UntilNextLiveTurn());
         m_timeSpriteUI->SetSpriteName(ToTextSpriteName(m_selectedTimeScaleType.Value()));
         UpdateDisp();
         next();
     }
 
-    /// The counters and the one panel that says whether a live is still to come.
+    /// The one panel that says whether a live is still to come.
     void UpdateDisp() {
         const Ptr<LessonData> course = MngLessonData::Data();
-        m_remainCountUI->SetText(course->RemainLessonCount());
-        m_nextLiveCountUI->SetText(course->UntilNextLiveTurn());
         m_nextLiveUI->SetActive(course->IsExistNextLive());
         m_noNextLiveUI->SetActive(!course->IsExistNextLive());
     }
@@ -277,8 +279,8 @@ class LessonScene : public MenuSceneBase {
     Ref<AcquireUI> m_acquireUI;
     Ref<PolicySelectUI> m_policySelectUI;
     Ref<AnimePlayer> m_startAnimation;
-    Ref<Label> m_remainCountUI;
-    Ref<Label> m_nextLiveCountUI;
+    Ref<LessonRemainCountUI> m_remainCountUI;
+    Ref<NextLiveCountUI> m_nextLiveCountUI;
     Ref<SceneObject> m_nextLiveUI;
     Ref<SceneObject> m_noNextLiveUI;
     Ref<UIButtonEvent> m_screenTouchUI;
