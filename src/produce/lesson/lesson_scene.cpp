@@ -101,9 +101,14 @@ class LessonScene : public MenuSceneBase {
         task.Add("card images", LoadMemberImages);
         task.Add("display", Weak(this, &LessonScene::UpdateInitDisp));
         task.Add("story player", Weak(this, [this](Action<> next) { m_advManager.Load(next); }));
-        task.Play("LessonScene.DoLoadContent", Weak(this, [this, onCompleted] {
-                      onCompleted(); // The start animation takes a tap.
-                      Begin();
+        if (m_data.m_isStart) task.Add("start", Weak(this, &LessonScene::PlayStart));
+        task.Add("policy", Weak(this, [this, onCompleted](Action<> next) { Begin(next, onCompleted); }));
+        // A developer's start of the scene waits after the policy, unless the automatic tester plays it.
+        task.Play("LessonScene.DoLoadContent", Weak(this, [this] {
+                      if (m_data.m_isDirect && !KelmTester::IsProduce()) return;
+                      m_isAuto.SetValueWithoutCallback(true);
+                      if (KelmTester::IsProduce()) OnChangedSelectedTimeScaleType();
+                      StartAutoMode();
                   }));
     }
 
@@ -119,40 +124,33 @@ class LessonScene : public MenuSceneBase {
     /// An error the player is shown stops the lessons: none is sent after it.
     void OnError() { m_isAuto.SetValueWithoutCallback(false); }
 
-    void Begin() {
+    /// Still behind the fade and at the speed the scene found; the layout keeps the animation over both the
+    /// fade and the connecting indicator, and lets a tap end it.
+    void PlayStart(Action<> next) {
         PlayBgm();
-        FadeManager::FadeIn();
-        OnChangedSelectedTimeScaleType();
-        SingleTask task;
-        // The start animation follows the fade-in that ends the load: under the fade it would not be seen.
-        if (m_data.m_isStart) task.Add("start", Weak(this, &LessonScene::PlayStartAnimation));
-        task.Add("policy", Weak(this, &LessonScene::ChoosePolicy));
-        // A developer's start of the scene waits after the policy, unless the automatic tester plays it.
-        task.Play("LessonScene.Begin", Weak(this, [this] {
-                      if (m_data.m_isDirect && !KelmTester::IsProduce()) return;
-                      m_isAuto.SetValueWithoutCallback(true);
-                      StartAutoMode();
-                  }));
-    }
-
-    void PlayStartAnimation(Action<> next) {
         if (const auto centre = MngDeckData::CenterCardData())
             VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LESSON_START, centre->CharaId());
         m_startAnimation->Play(next);
     }
 
-    void ChoosePolicy(Action<> next) {
-        const Ptr<LessonData> course = MngLessonData::Data();
-        m_setLessonPolicyTask.Play(course, LessonTutorial::IsDue(), next);
-        // The tutorial's talk points at the policy window, which only a course without a policy shows.
-        if (!course->IsSetPolicyType()) PlayTutorial();
+    /// The scene counts as loaded from here, while the policy is still being chosen.
+    void Begin(Action<> next, const Action<>& onLoaded) {
+        FadeManager::FadeIn();
+        PlayBgm();
+        OnChangedSelectedTimeScaleType();
+        PlayTutorial();
+        m_setLessonPolicyTask.Play(MngLessonData::Data(), LessonTutorial::IsDue(), next);
+        onLoaded();
     }
 
-    /// Only in a player's first course: its talk, then the highlight that the first lesson takes away.
+    /// Only in a player's first course, whether or not its policy is chosen yet: its talk, then the highlight
+    /// that the next lesson takes away.
     void PlayTutorial() {
         if (!LessonTutorial::IsDue()) return;
-        LessonTutorial::PlayStart(
-            Weak(this, [this] { m_tutorialHighlightUI = TutorialHighlightUI::Play(m_policySelectUI); }));
+        LessonTutorial::PlayStart(Weak(this, [this] {
+            m_tutorialHighlightUI =
+                TutorialHighlightUI::Play(m_tutorialHighlightTargetUI, m_tutorialHighlightDepth);
+        }));
     }
 
     // The turn
@@ -277,7 +275,8 @@ class LessonScene : public MenuSceneBase {
     Ref<MemberRig2DUIList> m_memberRig2DUIList;
     Ref<LessonResultUI> m_lessonResultUI;
     Ref<AcquireUI> m_acquireUI;
-    Ref<PolicySelectUI> m_policySelectUI;
+    Ref<SceneNode> m_tutorialHighlightTargetUI;
+    int m_tutorialHighlightDepth = 0;
     Ref<AnimePlayer> m_startAnimation;
     Ref<LessonRemainCountUI> m_remainCountUI;
     Ref<NextLiveCountUI> m_nextLiveCountUI;
@@ -306,10 +305,10 @@ class LessonScene : public MenuSceneBase {
     Ptr<LessonData> m_awaitingFollowUp; ///< The course after a lesson that has not been followed up.
     float m_defaultTimeScale = 1;       ///< The engine's, as the scene found it.
     KELM_FIELDS(m_rootUI, m_loader, m_processController, m_memberRig2DUIList, m_lessonResultUI, m_acquireUI,
-                m_policySelectUI, m_startAnimation, m_remainCountUI, m_nextLiveCountUI, m_nextLiveUI,
-                m_noNextLiveUI, m_screenTouchUI, m_memberDebugPanelUI1, m_memberDebugPanelUI2,
-                m_memberDebugPanelUI3, m_memberDebugPanelUI4, m_memberDebugPanelUI5, m_timeButtonUI,
-                m_timeSpriteUI, m_startAutoModeTask, m_setLessonPolicyTask)
+                m_tutorialHighlightTargetUI, m_tutorialHighlightDepth, m_startAnimation, m_remainCountUI,
+                m_nextLiveCountUI, m_nextLiveUI, m_noNextLiveUI, m_screenTouchUI, m_memberDebugPanelUI1,
+                m_memberDebugPanelUI2, m_memberDebugPanelUI3, m_memberDebugPanelUI4, m_memberDebugPanelUI5,
+                m_timeButtonUI, m_timeSpriteUI, m_startAutoModeTask, m_setLessonPolicyTask)
 };
 KELM_COMPONENT(LessonScene)
 
