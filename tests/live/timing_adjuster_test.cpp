@@ -34,6 +34,7 @@ struct TimingAdjusterTest : OfflineMusicTest {
             Build(
                 R"(<Object with="TimingAdjuster" screenTouchUI="touch" animEvent="ring">)"
                 R"(<Object name="touch" with="UIButtonEvent"/><Animator name="ring" with="AnimationPlayer"/>)"
+                R"(<Object name="timer" with="TimingTimer"/>)"
                 "</Object>")
                 ->GetComponent<timing_adjust::TimingAdjuster>();
         adjuster->mEnded = [this](int value) { ended.push_back(value); };

@@ -1,49 +1,58 @@
 #include "live/timing_adjust/timing_measurement.h"
-
-#include <gtest/gtest.h>
+#include "live/timing_adjust/timing_timer.h"
+#include "platform/scene/frame.h"
+#include "platform/scene/time.h"
+#include "support/scene_test.h"
 
 namespace kelm::timing_adjust {
 namespace {
 
-/// Starts the clock as the scene does at 95 beats a minute, running while `running` says so and noting the
-/// time of each beat.
-void StartAt95(TimingTimer& timer, const bool& running, List<float>& beats) {
-    timer.Init(60.f / 95 * 2, 60.f / 95);
-    timer.mCheck = [&running] { return running; };
-    timer.mInterval = [&beats, &timer] { beats.push_back(timer.ElapsedTime()); };
-}
+/// A beat clock on a scene object of its own, started as the scene does at 95 beats a minute, running while
+/// `m_running` says so and noting the time of each beat.
+class TimingTimerTest : public SceneTest {
+protected:
+    TimingTimerTest() {
+        m_timer = Build(R"(<timing_adjust.TimingTimer name="timer"/>)")->GetComponent<TimingTimer>();
+        m_timer->Init(60.f / 95 * 2, 60.f / 95);
+        m_timer->mCheck = [this] { return m_running; };
+        m_timer->mInterval = [this] { m_beats.push_back(m_timer->ElapsedTime()); };
+    }
 
-TEST(TimingMeasurement, TheBeatClockTicksOnTheReferenceBeatsWhileItsCheckHolds) {
-    bool running = true;
-    List<float> beats;
-    TimingTimer timer;
-    StartAt95(timer, running, beats);
-    for (int frame = 0; frame < 200; ++frame) timer.Update(1 / 60.f);
-    ASSERT_EQ(beats.size(), 3u);
+    /// One frame of that many real seconds, at a time scale that the clock ignores.
+    static void Step(float seconds) { Frame::Step(seconds, false); }
+
+    Ref<TimingTimer> m_timer;
+    bool m_running = true;
+    List<float> m_beats;
+};
+
+TEST_F(TimingTimerTest, TicksOnTheReferenceBeatsWhileItsCheckHolds) {
+    Time::SetTimeScale(3);
+    for (int frame = 0; frame < 200; ++frame) Step(1 / 60.f);
+    Time::SetTimeScale(1);
+    ASSERT_EQ(m_beats.size(), 3u);
     for (const auto& [beat, at] : {std::pair(0, 0.6316f), {1, 1.8947f}, {2, 3.1579f}})
-        EXPECT_NEAR(beats[beat], at, 1 / 60.f) << beat;
+        EXPECT_NEAR(m_beats[beat], at, 1 / 60.f) << beat;
 
-    running = false;
-    timer.Update(5);
-    EXPECT_NEAR(timer.ElapsedTime(), 200 / 60.f, 1e-3f) << "a frame the check refuses does not count";
-    running = true;
-    timer.Update(5);
-    EXPECT_EQ(beats.size(), 4u) << "one beat a frame at most";
-    timer.mInterval = {};
-    timer.Update(1);
-    EXPECT_NEAR(timer.ElapsedTime(), 200 / 60.f + 5, 1e-3f) << "nor without a beat to call";
+    m_running = false;
+    Step(5);
+    EXPECT_NEAR(m_timer->ElapsedTime(), 200 / 60.f, 1e-3f) << "a frame the check refuses does not count";
+    m_running = true;
+    Step(5);
+    EXPECT_EQ(m_beats.size(), 4u) << "one beat a frame at most";
+    m_timer->mInterval = {};
+    Step(1);
+    EXPECT_NEAR(m_timer->ElapsedTime(), 200 / 60.f + 5, 1e-3f) << "nor without a beat to call";
 }
 
-TEST(TimingMeasurement, ATapRecordsItsDistanceFromTheNearestBeatToHundredths) {
+TEST_F(TimingTimerTest, ATapRecordsItsDistanceFromTheNearestBeatToHundredths) {
     // The beats fall at 0.632 s, 1.895 s and 3.158 s; 1.95 s is 0.055 late, which is recorded as 0.06.
+    float elapsed = 0;
     for (const auto& [time, recorded] :
-         {std::pair(1.95f, 0.06f), {1.85f, -0.04f}, {0.1f, -0.53f}, {2.6f, -0.56f}}) {
-        bool running = true;
-        List<float> beats;
-        TimingTimer timer;
-        StartAt95(timer, running, beats);
-        timer.Update(time);
-        EXPECT_FLOAT_EQ(timer.Deviation(), recorded) << time;
+         {std::pair(0.1f, -0.53f), {1.85f, -0.04f}, {1.95f, 0.06f}, {2.6f, -0.56f}}) {
+        Step(time - elapsed);
+        elapsed = time;
+        EXPECT_FLOAT_EQ(m_timer->Deviation(), recorded) << time;
     }
 }
 

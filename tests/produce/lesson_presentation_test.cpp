@@ -4,6 +4,7 @@
 #include "platform/widgets/sprite.h"
 #include "produce/lesson/acquire_ui.h"
 #include "produce/lesson/lesson_process_controller.h"
+#include "produce/lesson/member_rig_2d_ui.h"
 #include "support/player_test.h"
 #include "support/scene_test.h"
 #include "userdata/managers/mng_lesson_data.h"
@@ -13,18 +14,22 @@ namespace kelm::lesson {
 namespace {
 
 constexpr string_view CONTROLLER = R"(
-<Widget name="controller" with="lesson.LessonProcessController" members="member*" resultLines="line*"
-        acquireUI="acquireUI" resultTitleUI="title">
-  <Repeat count="5">
-    <lesson.MemberRig2DUI name="member$i">
-      <UIRig2DObject name="rigUI"/>
-      <Label name="nameLabelUI"/>
-      <Animator name="successEffect" controller="verdict.controller" with="AnimeEventHandler" root="."/>
-      <Animator name="failureEffect" controller="verdict.controller" with="AnimeEventHandler" root="."/>
-    </lesson.MemberRig2DUI>
-  </Repeat>
-  <Label name="title"/>
-  <Repeat count="4"><Label name="line$i"/></Repeat>
+<Widget name="controller" with="lesson.LessonProcessController Rig2DLoader" memberRig2DUIList="figures"
+        lessonResultUI="report">
+  <Widget name="figures" with="lesson.MemberRig2DUIList" list="member*">
+    <Repeat count="5">
+      <lesson.MemberRig2DUI name="member$i" loader="controller" acquireEffectUI="acquireUI">
+        <UIRig2DObject name="rigUI"/>
+        <Label name="nameLabelUI"/>
+        <Animator name="successEffect" controller="verdict.controller" with="AnimeEventHandler" root="."/>
+        <Animator name="failureEffect" controller="verdict.controller" with="AnimeEventHandler" root="."/>
+      </lesson.MemberRig2DUI>
+    </Repeat>
+  </Widget>
+  <Widget name="report" with="lesson.LessonResultUI" lineLabelUIList="line*">
+    <Label name="titleLabelUI"/>
+    <Repeat count="4"><Label name="line$i"/></Repeat>
+  </Widget>
   <Widget name="acquireUI" with="lesson.AcquireUI" counters="counter*">
     <Repeat count="5">
       <lesson.AcquireElemUI name="counter$i"><Label name="totalUI"/><Label name="addedUI"/></lesson.AcquireElemUI>
@@ -81,6 +86,31 @@ TEST_F(LessonPresentationTest, MembersFollowEachOtherOnlyWithTheAutomaticProgres
     m_controller->PlayMemberEffect();
     m_controller->PlayMemberEffect();
     EXPECT_EQ(completions, 1) << "once";
+}
+
+// Each lesson has its motion, a mixed one any of its three, drawn at each call; a lesson that the table lacks
+// has none. The sample lessons 1 to 8 are the menus in their order.
+TEST_F(LessonPresentationTest, AMemberTakesUpTheMotionOfHerLesson) {
+    const Ref<MemberRig2DUI> figure = m_controller->GetComponentInChildren<MemberRig2DUI>();
+    const auto motion = [&](u32 lessonId) {
+        LessonMemberDataP data;
+        data.lesson_id = lessonId;
+        return figure->GetAnimationName({m_before}, LessonMemberData(0, data));
+    };
+    for (const auto& [lessonId, name] : {std::pair<u32, string_view>(1, "vocal_lesson"),
+                                         {2, "hard_vocal_lesson"},
+                                         {3, "dance_lesson"},
+                                         {4, "hard_dance_lesson"},
+                                         {5, "style_lesson"},
+                                         {6, "hard_style_lesson"},
+                                         {99, ""}})
+        EXPECT_EQ(motion(lessonId), name) << lessonId;
+    for (const auto& [lessonId, names] : {std::pair(7u, MemberRig2DUI::MIX_ANIMATION_NAME_LIST),
+                                          {8u, MemberRig2DUI::HARD_MIX_ANIMATION_NAME_LIST}}) {
+        std::set<string> drawn;
+        for (int call = 0; call < 30; ++call) drawn.insert(motion(lessonId));
+        EXPECT_EQ(drawn, std::set<string>(names.begin(), names.end())) << lessonId;
+    }
 }
 
 // Card icons fly one for one, the eleventh from a pool that grows; the counter grows once all have arrived,

@@ -2,6 +2,7 @@
 
 #include "driver.h"
 
+#include "app/fade_manager.h"
 #include "cards/costume_edit/touch_manager.h"
 #include "content/sound/middleware_sound_manager.h"
 #include "core/kelm_utils.h"
@@ -148,6 +149,8 @@ const Probe PROBES[] = {
     {"vr-standing", VrStanding},
     {"looping-se", LoopingSe},
     {"time-scale", [] { return fmt::to_string(Time::TimeScale()); }},
+    // Whether the fade covers the screen, wholly or in part.
+    {"screen-covered", [] { return string(FadeManager::IsActive() ? "yes" : "no"); }},
     {"heap-kilobytes", HeapKilobytes},
     {"resident-kilobytes", [] { return fmt::to_string(MemoryUse::OfProcess().used / 1024); }},
     {"loaded-assets", [] { return fmt::to_string(Assets::LoadedCount()); }},

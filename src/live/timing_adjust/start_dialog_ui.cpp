@@ -2,6 +2,7 @@
 
 #include "content/sound/middleware_sound_manager.h"
 #include "live/timing_adjust/tap_music.h"
+#include "live/timing_adjust/timing_timer.h"
 #include "platform/audio/sound_source.h"
 #include "platform/scene/time.h"
 #include "ui/buttons/button_event.h"
@@ -33,9 +34,9 @@ void StartDialogUI::Open(float intervalTime, float startTime, bool isCompleteOpe
     m_animEvent->Stop();
     m_music = PlayTapMusic();
     if (!m_music) return;
-    m_timer.Init(intervalTime, startTime);
-    m_timer.mCheck = Weak(this, &StartDialogUI::IsSampling);
-    m_timer.mInterval = Weak(this, [this] { m_animEvent->Play(); });
+    m_timer->Init(intervalTime, startTime);
+    m_timer->mCheck = Weak(this, &StartDialogUI::IsSampling);
+    m_timer->mInterval = Weak(this, [this] { m_animEvent->Play(); });
     // The flashes wait for the output's delay, so that they match the beats as they are heard.
     m_latencyLeft = MiddlewareSoundManager::EstimatedLatencySec();
     m_isPlaySample = m_latencyLeft <= 0;
@@ -57,7 +58,6 @@ void StartDialogUI::OnUpdate() {
         m_latencyLeft -= Time::UnscaledDeltaTime();
         m_isPlaySample = m_latencyLeft <= 0;
     }
-    m_timer.Update(Time::UnscaledDeltaTime());
 }
 
 void PauseDialogUI::OnCreate() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "live/timing_adjust/timing_measurement.h"
 #include "platform/scene/component.h"
 
 namespace kelm {
@@ -12,6 +11,8 @@ class UIDialog;
 } // namespace kelm
 
 namespace kelm::timing_adjust {
+
+class TimingTimer;
 
 /// Explains the measurement and flashes with the music's beats as they are heard.
 class StartDialogUI : public Component {
@@ -31,12 +32,13 @@ private:
     Ref<UIDialog> m_uiDialog;
     Ref<UIButtonEvent> m_closeButtonUI, m_skipButtonUI, m_startButtonUI;
     Ref<Label> m_infoLabelUI;
-    TimingTimer m_timer;
+    Ref<TimingTimer> m_timer;
     Ref<AnimationPlayer> m_animEvent;
     bool m_isPlaySample = false;
     Ref<SoundSource> m_music;
     float m_latencyLeft = 0; ///< Seconds until the sample is switched on.
-    KELM_FIELDS(m_uiDialog, m_closeButtonUI, m_skipButtonUI, m_startButtonUI, m_infoLabelUI, m_animEvent)
+    KELM_FIELDS(m_uiDialog, m_closeButtonUI, m_skipButtonUI, m_startButtonUI, m_infoLabelUI, m_timer,
+                m_animEvent)
 };
 
 /// Asks whether to stop measuring; carrying on starts it over.

@@ -2,8 +2,8 @@
 
 #include "content/sound/bgm_player.h"
 #include "live/timing_adjust/tap_music.h"
+#include "live/timing_adjust/timing_timer.h"
 #include "platform/audio/sound_source.h"
-#include "platform/scene/time.h"
 #include "ui/buttons/button_event.h"
 #include "ui/effects/animation_players.h"
 
@@ -20,9 +20,9 @@ void TimingAdjuster::Play(float intervalTime, float startTime) {
     m_isPause = false;
     m_touchTimeList.clear();
     m_interval = intervalTime;
-    m_timer.Init(intervalTime, startTime);
-    m_timer.mCheck = Weak(this, &TimingAdjuster::OnCheck);
-    m_timer.mInterval = Weak(this, &TimingAdjuster::OnInterval);
+    m_timer->Init(intervalTime, startTime);
+    m_timer->mCheck = Weak(this, &TimingAdjuster::OnCheck);
+    m_timer->mInterval = Weak(this, &TimingAdjuster::OnInterval);
     m_music = PlayTapMusic();
     if (!m_music) return mEnded(0);
     m_cueSheetName = m_music->CueSheet;
@@ -42,7 +42,7 @@ void TimingAdjuster::TouchEvent() {
     m_animEvent->Play();
     // Also after the music has ended: the result is taken when it ends, and the next `Play` starts afresh.
     // Before the first there are no beats to measure against.
-    if (m_interval > 0) m_touchTimeList.push_back(m_timer.Deviation());
+    if (m_interval > 0) m_touchTimeList.push_back(m_timer->Deviation());
 }
 
 bool TimingAdjuster::OnCheck() const {
@@ -53,10 +53,6 @@ void TimingAdjuster::OnInterval() {
     if (!HasPlayedToEnd(*m_music)) return;
     m_isPlaying = false;
     mEnded(GetCorrectValue());
-}
-
-void TimingAdjuster::OnUpdate() {
-    m_timer.Update(Time::UnscaledDeltaTime());
 }
 
 } // namespace kelm::timing_adjust

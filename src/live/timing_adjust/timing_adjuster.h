@@ -11,6 +11,8 @@ class UIButtonEvent;
 
 namespace kelm::timing_adjust {
 
+class TimingTimer;
+
 /// Plays the timing music and measures every tap of the touch area against its beats.
 class TimingAdjuster : public Component {
 public:
@@ -36,18 +38,17 @@ public:
 
 private:
     void OnCreate() override;
-    void OnUpdate() override;
     void Stop();
 
     Ref<UIButtonEvent> m_screenTouchUI;
     Ref<AnimationPlayer> m_animEvent;
-    TimingTimer m_timer;
+    Ref<TimingTimer> m_timer;
     bool m_isPlaying = false, m_isPause = false;
     Ref<SoundSource> m_music;
     float m_interval = 0;
     List<float> m_touchTimeList;
     string m_cueSheetName;
-    KELM_FIELDS(m_screenTouchUI, m_animEvent)
+    KELM_FIELDS(m_screenTouchUI, m_animEvent, m_timer)
 };
 
 } // namespace kelm::timing_adjust

@@ -4,27 +4,6 @@
 
 namespace kelm::timing_adjust {
 
-void TimingTimer::Init(float interval, float startTime) {
-    m_interval = interval;
-    // With the first beat half an interval in, as the scene starts it, the phase reaches a whole interval
-    // at `startTime`.
-    m_intervarTime = startTime;
-    m_elapsedTime = 0;
-}
-
-void TimingTimer::Update(float unscaledDeltaTime) {
-    if (!mCheck || !mInterval || !mCheck()) return;
-    m_elapsedTime += unscaledDeltaTime;
-    m_intervarTime += unscaledDeltaTime;
-    if (m_intervarTime < m_interval) return;
-    m_intervarTime -= m_interval;
-    mInterval();
-}
-
-float TimingTimer::Deviation() const {
-    return RoundToHundredths(RangeRound(m_elapsedTime + m_interval * 0.5f, m_interval));
-}
-
 float RangeRound(float value, float interval) {
     float beat = interval * std::trunc(value / interval);
     if (value >= beat + interval * 0.5f) beat += interval;

@@ -206,7 +206,8 @@ class HomeScene : public MenuSceneBase {
         FadeManager::FadeIn();
         m_tweener->Play({.isDelay = true}, Weak(this, [this] {
                             isLoading = false;
-                            TutorialHighlightUI::PlayIf(IsTutorial(), m_produceButtonUI);
+                            TutorialHighlightUI::PlayIf(IsTutorial(), m_produceButtonUI,
+                                                        m_tutorialHighlightDepth);
                             m_produceTapIconUI->SetActive(IsTutorial());
                         }));
     }
@@ -350,6 +351,9 @@ class HomeScene : public MenuSceneBase {
     Ref<TweenController> m_tweener;
     Ref<LoadTask> m_loadTask;
     Ref<ResumeCheckUI> m_resumeCheckUI;
+    /// The produce button's highlight dims the screen under the dialogs, so that the question about a course
+    /// in progress that the button asks, and its own questions, can be answered.
+    int m_tutorialHighlightDepth = 0;
     StaminaRecoveryTask m_staminaRecoveryTask;
     MenuIdolMotionManager::Timer m_idolMotionStartTimer;
     /// Shows the built-in banners online too, and sample counts and friends offline.
@@ -367,7 +371,7 @@ class HomeScene : public MenuSceneBase {
                 m_expeditionLockMessageUI, m_produceButtonUI, m_produceNewIconUI, m_suspendIconUI,
                 m_produceTapIconUI, m_cardImageUI, m_bannerListUI, m_screenTouchUI, m_tweener, m_loadTask,
                 m_resumeCheckUI, m_staminaRecoveryTask, m_idolMotionStartTimer, m_isUseDummyData,
-                m_dummyBannerList, m_campusButtonUI)
+                m_dummyBannerList, m_campusButtonUI, m_tutorialHighlightDepth)
 };
 KELM_COMPONENT(HomeScene)
 

@@ -2,70 +2,54 @@
 
 #include "platform/scene/component.h"
 #include "platform/tween/tween.h"
+#include "produce/lesson/lesson_menu_data.h"
 
 namespace kelm {
-class Label;
 class LessonData;
-class Rig2DLoader;
-struct LessonMst;
+class LessonMemberData;
 } // namespace kelm
 
 namespace kelm::lesson {
 
-class AcquireUI;
-class MemberRig2DUI;
-
-/// What a presentation is of: the course as it stood before the lesson, and the lesson that all did, if one.
-struct LessonMenuData {
-    Ptr<LessonData> m_oldLessonData = {};
-    /// None from the lesson scene: each member has her own.
-    Ptr<LessonMst> m_allLessonMst = {};
-};
+class LessonResultUI;
+class MemberRig2DUIList;
 
 /// Presents a lesson's results member by member: her figure, her gains flying off, her lines in the report.
 class LessonProcessController : public Component {
 public:
-    void SetInitDisp(const LessonData& course, const Rig2DLoader& loader);
-
+    /// Stops the members' marks and empties the report.
+    void Ready();
     /// Begins with the first member of the course that `MngLessonData` holds now. With `isAuto` each member
     /// follows the one before; without, the next waits for `PlayMemberEffect`.
     void PlayAll(const LessonMenuData& menuData, bool isAuto, Action<> onCompleted);
 
-    bool HasMembersLeft() const;
+    /// Before any presentation nothing is left either, so a tap then does nothing.
+    bool HasMembersLeft() const { return m_lessonData && IsNotCompleted(); }
     bool IsCompleted() const { return m_index > 4; }
     bool IsNotCompleted() const { return m_index < 5; }
     /// Cuts the present member short. Past the fifth it completes the presentation.
     void PlayMemberEffect();
+    /// Drops what is left of the presentation, completion included.
+    void Stop();
     /// Calls the completion, once.
     void OnComplete();
 
-    /// Drops what is left of the presentation, completion included.
-    void Stop();
-    void StopResultEffect();
-    void PlayIdleAll();
-    /// The figures of the members who are there.
-    void SetFiguresShown(bool shown);
-
 private:
     void OnDestroy() override { m_tween.Kill(); }
-    void PresentMember(int index);
 
-    List<Ref<MemberRig2DUI>> m_members;
-    Ref<AcquireUI> m_acquireUI;
-    Ref<Label> m_resultTitleUI;
-    List<Ref<Label>> m_resultLines;
-    float m_interval = 1;    ///< Seconds for which the success or failure mark shows.
-    float m_endWaitTime = 2; ///< Seconds from then to the next member.
+    Ref<MemberRig2DUIList> m_memberRig2DUIList;
+    Ref<LessonResultUI> m_lessonResultUI;
 
-    Ptr<LessonData> m_before, m_after;
+    Ptr<LessonData> m_lessonData, m_oldLessonData;
     Ptr<LessonMst> m_allLessonMst;
+    List<Ptr<LessonMemberData>> m_memberList;
     int m_index = 0;            ///< The next member.
     int m_stackEffectIndex = 0; ///< The member who also shows the turn's cards and items.
     Tween m_tween;
     bool m_isAuto = false;
     bool m_isCompleted = false;
     Action<> m_onCompleted;
-    KELM_FIELDS(m_members, m_acquireUI, m_resultTitleUI, m_resultLines, m_interval, m_endWaitTime)
+    KELM_FIELDS(m_memberRig2DUIList, m_lessonResultUI)
 };
 
 } // namespace kelm::lesson

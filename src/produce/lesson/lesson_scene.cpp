@@ -24,8 +24,11 @@
 #include "platform/widgets/sprite.h"
 #include "produce/lesson/acquire_ui.h"
 #include "produce/lesson/lesson_commands.h"
+#include "produce/lesson/lesson_counters.h"
 #include "produce/lesson/lesson_process_controller.h"
+#include "produce/lesson/lesson_result_ui.h"
 #include "produce/lesson/lesson_tutorial.h"
+#include "produce/lesson/member_rig_2d_ui_list.h"
 #include "produce/lesson/next_task.h"
 #include "produce/lesson/policy_select_ui.h"
 #include "ui/buttons/button_event.h"
@@ -83,9 +86,10 @@ class LessonScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         m_defaultTimeScale = TimeScaleUtils::Value();
         ThreeDBackgroundScene::Disable();
-        m_selectedTimeScaleType = MngLessonSettingData::Data()->LessonTimeScaleType();
+        m_selectedTimeScaleType.SetValueWithoutCallback(MngLessonSettingData::Data()->LessonTimeScaleType());
         m_screenTouchUI->mReleased = Weak(this, &LessonScene::OnReleasedScreenTouchUI);
         m_timeButtonUI->mReleased = Weak(this, &LessonScene::OnReleasedTimeButton);
+        m_selectedTimeScaleType.mChanged = Weak(this, &LessonScene::OnChangedSelectedTimeScaleType);
         for (const OptionalRef<DebugPanelUI>* panel :
              {&m_memberDebugPanelUI1, &m_memberDebugPanelUI2, &m_memberDebugPanelUI3, &m_memberDebugPanelUI4,
               &m_memberDebugPanelUI5})
@@ -97,94 +101,90 @@ class LessonScene : public MenuSceneBase {
         task.Add("card images", LoadMemberImages);
         task.Add("display", Weak(this, &LessonScene::UpdateInitDisp));
         task.Add("story player", Weak(this, [this](Action<> next) { m_advManager.Load(next); }));
-        task.Play("LessonScene.DoLoadContent", Weak(this, [this, onCompleted] {
-                      onCompleted(); // The start animation takes a tap.
-                      Begin();
+        if (m_data.m_isStart) task.Add("start", Weak(this, &LessonScene::PlayStart));
+        task.Add("policy", Weak(this, [this, onCompleted](Action<> next) { Begin(next, onCompleted); }));
+        // A developer's start of the scene waits after the policy, unless the automatic tester plays it.
+        task.Play("LessonScene.DoLoadContent", Weak(this, [this] {
+                      if (m_data.m_isDirect && !KelmTester::IsProduce()) return;
+                      m_isAuto.SetValueWithoutCallback(true);
+                      if (KelmTester::IsProduce()) OnChangedSelectedTimeScaleType();
+                      StartAutoMode();
                   }));
     }
 
     void DoOnDestroy() override {
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::RIG2D);
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_LESSON);
-        if (m_selectedTimeScaleType) MngLessonSettingData::Save({*m_selectedTimeScaleType});
+        m_isAuto.Dispose();
+        m_selectedTimeScaleType.Dispose();
+        MngLessonSettingData::Save({m_selectedTimeScaleType.Value()});
         TimeScaleUtils::SetValue(1);
     }
 
     /// An error the player is shown stops the lessons: none is sent after it.
     void OnError() { m_isAuto.SetValueWithoutCallback(false); }
 
-    void Begin() {
+    /// Still behind the fade and at the speed the scene found; the layout keeps the animation over both the
+    /// fade and the connecting indicator, and lets a tap end it.
+    void PlayStart(Action<> next) {
         PlayBgm();
-        FadeManager::FadeIn();
-        OnChangedSelectedTimeScaleType();
-        SingleTask task;
-        // The start animation follows the fade-in that ends the load: under the fade it would not be seen.
-        if (m_data.m_isStart) task.Add("start", Weak(this, &LessonScene::PlayStartAnimation));
-        task.Add("policy", Weak(this, &LessonScene::ChoosePolicy));
-        // A developer's start of the scene waits after the policy, unless the automatic tester plays it.
-        task.Play("LessonScene.Begin", Weak(this, [this] {
-                      if (m_data.m_isDirect && !KelmTester::IsProduce()) return;
-                      m_isAuto.SetValueWithoutCallback(true);
-                      StartAutoMode();
-                  }));
-    }
-
-    void PlayStartAnimation(Action<> next) {
         if (const auto centre = MngDeckData::CenterCardData())
             VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LESSON_START, centre->CharaId());
         m_startAnimation->Play(next);
     }
 
-    void ChoosePolicy(Action<> next) {
-        const Ptr<LessonData> course = MngLessonData::Data();
-        m_setLessonPolicyTask.Play(course, LessonTutorial::IsDue(), next);
-        // The tutorial's talk points at the policy window, which only a course without a policy shows.
-        if (!course->IsSetPolicyType()) PlayTutorial();
+    /// The scene counts as loaded from here, while the policy is still being chosen.
+    void Begin(Action<> next, const Action<>& onLoaded) {
+        FadeManager::FadeIn();
+        PlayBgm();
+        OnChangedSelectedTimeScaleType();
+        PlayTutorial();
+        m_setLessonPolicyTask.Play(MngLessonData::Data(), LessonTutorial::IsDue(), next);
+        onLoaded();
     }
 
-    /// Only in a player's first course: its talk, then the highlight that the first lesson takes away.
+    /// Only in a player's first course, whether or not its policy is chosen yet: its talk, then the highlight
+    /// that the next lesson takes away.
     void PlayTutorial() {
         if (!LessonTutorial::IsDue()) return;
-        LessonTutorial::PlayStart(
-            Weak(this, [this] { m_tutorialHighlightUI = TutorialHighlightUI::Play(m_policySelectUI); }));
+        LessonTutorial::PlayStart(Weak(this, [this] {
+            m_tutorialHighlightUI =
+                TutorialHighlightUI::Play(m_tutorialHighlightTargetUI, m_tutorialHighlightDepth);
+        }));
     }
 
     // The turn
 
-    /// The automatic progress ends as a tap would; a turn that a tap has already followed up is left.
+    /// The automatic progress ends as a tap would.
     void StartAutoMode() {
-        const int turn = ++m_turnCount;
         m_startAutoModeTask.Play(
             m_tutorialHighlightUI, Weak(this, [this] { return m_isAuto.Value(); }),
             Weak(this,
                  [this](const Ptr<LessonData>& before, Action<> onCompleted) {
                      OnCompletedFooterButtonTask({before, nullptr}, std::move(onCompleted));
                  }),
-            Weak(this, [this, turn] {
-                if (turn == m_turnCount) OnReleasedScreenTouchUI();
-            }));
+            Weak(this, &LessonScene::OnReleasedScreenTouchUI));
     }
 
     void OnCompletedFooterButtonTask(const LessonMenuData& menuData, Action<> onCompleted) {
+        m_memberRig2DUIList->SetShown(true);
+        m_memberRig2DUIList->PlayIdolEffect(menuData);
+        m_processController->Ready();
         UpdateDisp();
-        for (const auto& label : {m_remainCountUI, m_nextLiveCountUI})
-            label->GetComponent<UIOnceScale>()->Play();
 
-        m_awaitingFollowUp = MngLessonData::Data();
-        m_processController->SetFiguresShown(true);
+        const Ptr<LessonData> course = MngLessonData::Data();
+        m_awaitingFollowUp = course;
         m_processController->PlayAll(menuData, m_isAuto.Value(), std::move(onCompleted));
+        m_remainCountUI->SetDispWithTween(course->RemainLessonCount());
+        m_nextLiveCountUI->SetDispWithTween(course->UntilNextLiveTurn());
     }
 
+    /// Presents the next member, or follows the lesson up: once for each lesson, whether a tap or the
+    /// automatic progress gets here first.
     void OnReleasedScreenTouchUI() {
         if (m_processController->HasMembersLeft()) return m_processController->PlayMemberEffect();
-        if (m_isPlayingNextTask) return;
-        FollowUp(m_awaitingFollowUp);
-    }
-
-    /// Once for each lesson, whether a tap or the automatic progress gets here first.
-    void FollowUp(Ptr<LessonData> course) {
-        if (!course || course != m_awaitingFollowUp) return;
-        m_awaitingFollowUp = nullptr;
+        if (m_isPlayingNextTask || !m_awaitingFollowUp) return;
+        const Ptr<LessonData> course = std::exchange(m_awaitingFollowUp, nullptr);
         m_processController->Stop();
         m_isPlayingNextTask = true;
         m_nextTask.Play(m_rootUI, course, &m_advManager, Weak(this, &LessonScene::OnUpdateDispNextTask),
@@ -204,25 +204,27 @@ class LessonScene : public MenuSceneBase {
     // The display
 
     void UpdateInitDisp(Action<> next) {
-        m_processController->SetInitDisp(*MngLessonData::Data(), *m_loader);
+        m_memberRig2DUIList->SetInitDisp(*MngLessonData::Data());
+        m_memberRig2DUIList->SetShown(true);
+        m_lessonResultUI->SetInitDisp();
         m_acquireUI->SetDisp(*MngLessonData::Data());
-        m_timeSpriteUI->SetSpriteName(ToTextSpriteName(*m_selectedTimeScaleType));
+        m_remainCountUI->SetDisp(MngLessonData::Data()->RemainLessonCount());
+        m_nextLiveCountUI->SetDisp(MngLessonData::Data()->UntilNextLiveTurn());
+        m_timeSpriteUI->SetSpriteName(ToTextSpriteName(m_selectedTimeScaleType.Value()));
         UpdateDisp();
         next();
     }
 
-    /// The counters and the one panel that says whether a live is still to come.
+    /// The one panel that says whether a live is still to come.
     void UpdateDisp() {
         const Ptr<LessonData> course = MngLessonData::Data();
-        m_remainCountUI->SetText(course->RemainLessonCount());
-        m_nextLiveCountUI->SetText(course->UntilNextLiveTurn());
         m_nextLiveUI->SetActive(course->IsExistNextLive());
         m_noNextLiveUI->SetActive(!course->IsExistNextLive());
     }
 
     /// The figures go idle at once; the rest of the display follows a frame later.
     void OnUpdateDispNextTask() {
-        m_processController->PlayIdleAll();
+        m_memberRig2DUIList->PlayIdleAll();
         CallWaitForEndOfFrame(Weak(this, &LessonScene::UpdateDispLateNextTask));
     }
 
@@ -230,10 +232,9 @@ class LessonScene : public MenuSceneBase {
     /// start the new turn.
     void UpdateDispLateNextTask() {
         const Ptr<LessonData> course = MngLessonData::Data();
-        // A lesson answered within the frame is already being shown.
-        if (!course->IsNotEnded() || course->IsLiveTurn() || m_awaitingFollowUp) return;
-        if (!m_isAuto.Value()) m_processController->SetFiguresShown(false);
-        m_processController->StopResultEffect();
+        if (!course->IsNotEnded() || course->IsLiveTurn()) return;
+        if (!m_isAuto.Value()) m_memberRig2DUIList->SetShown(false);
+        m_memberRig2DUIList->StopResultEffect();
         m_acquireUI->SetDisp(*course);
     }
 
@@ -247,32 +248,38 @@ class LessonScene : public MenuSceneBase {
     // The speed
 
     void OnReleasedTimeButton() {
-        m_selectedTimeScaleType = static_cast<LessonTimeScaleType>(
-            (static_cast<int>(*m_selectedTimeScaleType) + 1) % EnumValues<LessonTimeScaleType>().size());
-        OnChangedSelectedTimeScaleType();
+        m_selectedTimeScaleType.SetValue(
+            static_cast<LessonTimeScaleType>((static_cast<int>(m_selectedTimeScaleType.Value()) + 1) %
+                                             EnumValues<LessonTimeScaleType>().size()));
     }
 
     void OnChangedSelectedTimeScaleType() {
         if (!KelmTester::IsProduce())
-            TimeScaleUtils::SetValue(LessonTimeScaleTypeExt::ToTimeScale(*m_selectedTimeScaleType));
-        m_timeSpriteUI->SetSpriteName(ToTextSpriteName(*m_selectedTimeScaleType));
+            TimeScaleUtils::SetValue(LessonTimeScaleTypeExt::ToTimeScale(m_selectedTimeScaleType.Value()));
+        m_timeSpriteUI->SetSpriteName(ToTextSpriteName(m_selectedTimeScaleType.Value()));
+        m_memberRig2DUIList->UpdateTimeScale();
     }
 
-    /// Stories and moves to other scenes run at the normal speed.
+    /// Stories and moves to other scenes run at the normal speed. The figures keep to real time at either.
     void SetTimeScale(bool isLesson) {
         if (KelmTester::IsProduce()) return;
-        TimeScaleUtils::SetValue(isLesson ? LessonTimeScaleTypeExt::ToTimeScale(*m_selectedTimeScaleType)
-                                          : m_defaultTimeScale);
+        TimeScaleUtils::SetValue(isLesson
+                                     ? LessonTimeScaleTypeExt::ToTimeScale(m_selectedTimeScaleType.Value())
+                                     : m_defaultTimeScale);
+        m_memberRig2DUIList->UpdateTimeScale();
     }
 
     Ref<SceneObject> m_rootUI;
     Ref<Rig2DLoader> m_loader;
     Ref<LessonProcessController> m_processController;
+    Ref<MemberRig2DUIList> m_memberRig2DUIList;
+    Ref<LessonResultUI> m_lessonResultUI;
     Ref<AcquireUI> m_acquireUI;
-    Ref<PolicySelectUI> m_policySelectUI;
+    Ref<SceneNode> m_tutorialHighlightTargetUI;
+    int m_tutorialHighlightDepth = 0;
     Ref<AnimePlayer> m_startAnimation;
-    Ref<Label> m_remainCountUI;
-    Ref<Label> m_nextLiveCountUI;
+    Ref<LessonRemainCountUI> m_remainCountUI;
+    Ref<NextLiveCountUI> m_nextLiveCountUI;
     Ref<SceneObject> m_nextLiveUI;
     Ref<SceneObject> m_noNextLiveUI;
     Ref<UIButtonEvent> m_screenTouchUI;
@@ -288,20 +295,20 @@ class LessonScene : public MenuSceneBase {
     LessonSceneData m_data;
     Ref<TutorialHighlightUI> m_tutorialHighlightUI;
     AdventureManager m_advManager;
-    optional<LessonTimeScaleType> m_selectedTimeScaleType; ///< Absent until the saved settings are there.
-    SelectableBool m_isAuto;                               ///< Lessons are sent; an error stops them.
+    Selectable<LessonTimeScaleType> m_selectedTimeScaleType;
+    SelectableBool m_isAuto;          ///< Lessons are sent; an error stops them.
     bool m_isPlayingNextTask = false; ///< From the follow-up's start to its end: taps meanwhile are ignored.
-    // A flag alone would let a turn be followed up twice: by a tap, and then again by the automatic
-    // progress of the same turn finishing late. So the course awaiting its follow-up is kept, and every
-    // start of the automatic progress is counted, so that only the latest one may end in a follow-up.
+    // The flag alone would let a lesson be followed up twice, and so two lessons be sent for the next turn:
+    // by a second tap before the next lesson has been answered, or by the automatic progress of the lesson
+    // ending after a tap has followed it up. So the course awaiting its follow-up is kept, and the follow-up
+    // ends the presentation, whose automatic end then never comes.
     Ptr<LessonData> m_awaitingFollowUp; ///< The course after a lesson that has not been followed up.
-    int m_turnCount = 0;                ///< Starts of the automatic progress.
     float m_defaultTimeScale = 1;       ///< The engine's, as the scene found it.
-    KELM_FIELDS(m_rootUI, m_loader, m_processController, m_acquireUI, m_policySelectUI, m_startAnimation,
-                m_remainCountUI, m_nextLiveCountUI, m_nextLiveUI, m_noNextLiveUI, m_screenTouchUI,
-                m_memberDebugPanelUI1, m_memberDebugPanelUI2, m_memberDebugPanelUI3, m_memberDebugPanelUI4,
-                m_memberDebugPanelUI5, m_timeButtonUI, m_timeSpriteUI, m_startAutoModeTask,
-                m_setLessonPolicyTask)
+    KELM_FIELDS(m_rootUI, m_loader, m_processController, m_memberRig2DUIList, m_lessonResultUI, m_acquireUI,
+                m_tutorialHighlightTargetUI, m_tutorialHighlightDepth, m_startAnimation, m_remainCountUI,
+                m_nextLiveCountUI, m_nextLiveUI, m_noNextLiveUI, m_screenTouchUI, m_memberDebugPanelUI1,
+                m_memberDebugPanelUI2, m_memberDebugPanelUI3, m_memberDebugPanelUI4, m_memberDebugPanelUI5,
+                m_timeButtonUI, m_timeSpriteUI, m_startAutoModeTask, m_setLessonPolicyTask)
 };
 KELM_COMPONENT(LessonScene)
 

@@ -5,6 +5,7 @@
 #include "core/names/rig2d_animation_name.h"
 #include "platform/scene/random.h"
 #include "platform/widgets/label.h"
+#include "produce/lesson/acquire_ui.h"
 #include "ui/effects/animation_players.h"
 #include "ui/idols/rig_2d_object.h"
 #include "userdata/quests/lesson_data.h"
@@ -14,45 +15,54 @@ namespace kelm::lesson {
 KELM_COMPONENT(MemberRig2DUI)
 
 namespace {
-
-constexpr float START_SPREAD = 0.5f;
-
 namespace Names = Rig2DAnimationName::sp_chara_0001_SkeletonData; // every figure has these
-
-/// Empty for a member without a lesson. A mixed lesson is any of the three.
-string GetAnimationName(const LessonMemberData& member) {
-    // By subject (vocal, dance, style), plain and then hard.
-    constexpr const char* LESSONS[2][3] = {
-        {Names::vocal_lesson, Names::dance_lesson, Names::style_lesson},
-        {Names::hard_vocal_lesson, Names::hard_dance_lesson, Names::hard_style_lesson}};
-    const LESSON_MENU_TYPE menu = OrEmpty(member.LessonMst()).LessonMenuType;
-    if (menu < LESSON_MENU_TYPE::VOCAL || menu > LESSON_MENU_TYPE::HARD_MIX) return {};
-    // The menus come in pairs, the plain one before the hard one.
-    const int index = static_cast<int>(menu) - static_cast<int>(LESSON_MENU_TYPE::VOCAL);
-    const int subject = menu >= LESSON_MENU_TYPE::MIX ? Random::Range(0, 3) : index / 2;
-    return LESSONS[index % 2][subject];
-}
-
 } // namespace
 
-void MemberRig2DUI::SetInitDisp(const LessonMemberData& member, const Rig2DLoader& loader) {
+const std::array<string_view, 3> MemberRig2DUI::MIX_ANIMATION_NAME_LIST = {
+    Names::vocal_lesson, Names::dance_lesson, Names::style_lesson};
+const std::array<string_view, 3> MemberRig2DUI::HARD_MIX_ANIMATION_NAME_LIST = {
+    Names::hard_vocal_lesson, Names::hard_dance_lesson, Names::hard_style_lesson};
+
+void MemberRig2DUI::SetInitDisp(const LessonMemberData& member) {
     const Ptr<CardData> card = member.CardData();
     m_isFilled = bool(card);
-    SetActive(m_isFilled);
     if (!card) return;
-    m_rigUI->Setting(loader.FindAtCharaId(card->CharaId()));
+    m_rigUI->Setting(m_loader->FindAtCharaId(card->CharaId()));
     m_nameLabelUI->SetText(OrEmpty(member.CharaMst()).FirstName);
-    PlayIdle();
+    SetActive(false);
 }
 
-void MemberRig2DUI::PlayIdolEffect(const LessonMemberData& member) {
-    m_rigUI->Play(GetAnimationName(member), true, START_SPREAD);
+void MemberRig2DUI::PlayIdolEffect(const LessonMenuData& menuData, const LessonMemberData& member) {
+    m_lessonMenuData = menuData;
+    m_rigUI->Play(GetAnimationName(menuData, member), true, 0.5f);
 }
 
-void MemberRig2DUI::PlayResultEffect(const LessonMemberData& member) {
+string MemberRig2DUI::GetAnimationName(const LessonMenuData&, const LessonMemberData& member) const {
+    const auto random = [](const std::array<string_view, 3>& names) {
+        return string(names[Random::Range(0, static_cast<int>(names.size()))]);
+    };
+    switch (OrEmpty(member.LessonMst()).LessonMenuType) {
+    case LESSON_MENU_TYPE::VOCAL: return Names::vocal_lesson;
+    case LESSON_MENU_TYPE::HARD_VOCAL: return Names::hard_vocal_lesson;
+    case LESSON_MENU_TYPE::DANCE: return Names::dance_lesson;
+    case LESSON_MENU_TYPE::HARD_DANCE: return Names::hard_dance_lesson;
+    case LESSON_MENU_TYPE::STYLE: return Names::style_lesson;
+    case LESSON_MENU_TYPE::HARD_STYLE: return Names::hard_style_lesson;
+    case LESSON_MENU_TYPE::MIX: return random(MIX_ANIMATION_NAME_LIST);
+    case LESSON_MENU_TYPE::HARD_MIX: return random(HARD_MIX_ANIMATION_NAME_LIST);
+    default: return {};
+    }
+}
+
+void MemberRig2DUI::PlayResultEffect(const LessonData& course, const LessonMemberData& member,
+                                     bool isPlayStackEffect) {
+    const Vec3 start = Position();
+    m_acquireEffectUI->PlayStarEffect(member, start);
+    if (isPlayStackEffect) m_acquireEffectUI->PlayStackEffect(course, start);
+
     const bool isSuccess = member.SuccessType() == SUCCESS_TYPE::NORMAL;
     if (!isSuccess && member.SuccessType() != SUCCESS_TYPE::FAILURE)
-        return m_rigUI->Play(GetAnimationName(member), true, 0);
+        return m_rigUI->Play(GetAnimationName(m_lessonMenuData, member), true, 0);
     m_rigUI->Play(isSuccess ? Names::success : Names::failure, true, 0);
     (isSuccess ? m_successEffect : m_failureEffect)->Play();
     SeTypeExt::Play(isSuccess ? SeType::LESSON_SUCCESS : SeType::LESSON_FAILURE);
@@ -65,6 +75,10 @@ void MemberRig2DUI::StopResultEffect() {
 
 void MemberRig2DUI::PlayIdle() {
     m_rigUI->Play(Names::idle, true, 0);
+}
+
+void MemberRig2DUI::UpdateTimeScale() {
+    m_rigUI->UpdateTimeScale();
 }
 
 } // namespace kelm::lesson

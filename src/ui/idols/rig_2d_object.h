@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/scene/cachable_behaviour.h"
-#include "platform/tween/tween.h"
 
 namespace kelm {
 
@@ -13,17 +12,18 @@ class UIRig2DObject : public CachableBehaviour {
 public:
     /// Replaces the figure. Null changes nothing.
     void Setting(const Ptr<NewRig2DData>& data);
-    /// Starts after a random wait of up to `delay` real seconds, so that a row of figures is out of step. A
-    /// motion that the figure lacks changes nothing.
+    /// Starts after a random wait of up to `delay` real seconds (at the time scale of the call), so that a
+    /// row of figures is out of step. A motion that the figure lacks changes nothing.
     void Play(string_view animationName, bool isLoop, float delay = 0);
-    /// Keeps the figure at its own speed whatever the game's time scale, 0 included: it runs on the unscaled
-    /// clock, so a change of the time scale needs no second call.
+    /// Sets the figure's speed to the inverse of the game's time scale, so that it moves in real time. Call
+    /// it again once the time scale has changed. At a time scale of 0 the speed is left as it is: nothing
+    /// moves.
     void UpdateTimeScale();
 
 private:
     Ref<SceneObject> m_figure;
     Ref<Animator> m_animator;
-    Tween m_wait;
+    int m_playCount = 0; ///< Plays asked for: a delayed start that a later play has overtaken is dropped.
 };
 
 } // namespace kelm

@@ -2,6 +2,7 @@
 
 #include "driver.h"
 
+#include "core/settings/saved_settings.h"
 #include "master/items/billing.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/label.h"
@@ -88,6 +89,13 @@ void WaitTurn(Driver& driver, const Line& line) {
     if (!driver.StepUntil(isReached, 60)) Throw(ErrorKind::InvalidOperation, "the course has stopped");
 }
 
+/// `lesson-speed D4` saves the lesson speed that the next lesson scene starts with.
+void SaveLessonSpeed(Driver&, const Line& line) {
+    const optional<LessonTimeScaleType> speed = ParseEnum<LessonTimeScaleType>(line.Text(0));
+    if (!speed) Throw(ErrorKind::Argument, "there is no such lesson speed");
+    MngLessonSettingData::Save({*speed});
+}
+
 /// "won" or "lost", if the rates on the result screen, its WIN or LOSE and the server all say so.
 string ResultByRates() {
     const auto panel = Scenes::Find("myUnitResultUI");
@@ -127,7 +135,8 @@ const Command COMMANDS[] = {{"drain-stamina", DrainStamina},
                             {"spend-gems", SpendGems},
                             {"clear-episodes", ClearEpisodes},
                             {"end-episode", [](Driver& driver, const Line&) { PlayEasyEpisode(driver); }},
-                            {"wait-turn", WaitTurn}};
+                            {"wait-turn", WaitTurn},
+                            {"lesson-speed", SaveLessonSpeed}};
 
 } // namespace
 } // namespace kelm::drive

@@ -1,0 +1,31 @@
+#include "live/timing_adjust/timing_timer.h"
+
+#include "live/timing_adjust/timing_measurement.h"
+#include "platform/scene/time.h"
+
+namespace kelm::timing_adjust {
+
+KELM_COMPONENT(TimingTimer)
+
+void TimingTimer::Init(float interval, float startTime) {
+    m_interval = interval;
+    // With the first beat half an interval in, as the scene starts it, the phase reaches a whole interval
+    // at `startTime`.
+    m_intervarTime = startTime;
+    m_elapsedTime = 0;
+}
+
+void TimingTimer::OnUpdate() {
+    if (!mCheck || !mInterval || !mCheck()) return;
+    m_elapsedTime += Time::UnscaledDeltaTime();
+    m_intervarTime += Time::UnscaledDeltaTime();
+    if (m_intervarTime < m_interval) return;
+    m_intervarTime -= m_interval;
+    mInterval();
+}
+
+float TimingTimer::Deviation() const {
+    return RoundToHundredths(RangeRound(m_elapsedTime + m_interval * 0.5f, m_interval));
+}
+
+} // namespace kelm::timing_adjust

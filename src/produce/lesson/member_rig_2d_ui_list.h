@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/scene/cachable_behaviour.h"
+#include "platform/tween/tween.h"
+#include "produce/lesson/lesson_menu_data.h"
+
+namespace kelm {
+class LessonData;
+} // namespace kelm
+
+namespace kelm::lesson {
+
+class MemberRig2DUI;
+
+/// The five members' figures, in the order of the course's positions.
+class MemberRig2DUIList : public CachableBehaviour {
+public:
+    const kelm::List<Ref<MemberRig2DUI>>& List() const { return m_list; }
+
+    /// Each member's idol, hidden; a place without a member is left alone.
+    void SetInitDisp(const LessonData& course);
+    void SetShown(bool shown);
+    /// Each figure takes up the lesson that its member did in the course as it stood before the lesson.
+    void PlayIdolEffect(const LessonMenuData& menuData);
+    /// The member at `index` shows her result, stands, and then calls back; the one before her stops hers.
+    /// The sequence follows the lesson speed.
+    Tween PlayResultEffect(int index, bool isPlayStackEffect, const LessonData& course, Action<> onCompleted);
+    void StopResultEffect();
+    void PlayIdleAll();
+    /// After a change of the time scale: the figures keep moving in real time.
+    void UpdateTimeScale();
+
+private:
+    kelm::List<Ref<MemberRig2DUI>> m_list;
+    float m_interval = 1;    ///< Seconds for which the success or failure mark shows.
+    float m_endWaitTime = 2; ///< Seconds from then to the next member.
+    KELM_FIELDS(m_list, m_interval, m_endWaitTime)
+};
+
+} // namespace kelm::lesson
