@@ -143,7 +143,8 @@ void CoopLiveMatch::BindSends(CoopLiveSends sends) {
 void CoopLiveMatch::ActiveAutoPlaySystem() {
     if (!IsHost()) return;
     for (const auto& seat : m_seats)
-        if (seat != m_mine && IsComputerSeat(*seat)) seat->SetEnableAutoPlay(true);
+        if ((!seat->IsUser() && seat != m_mine) || Contains(m_leftUserIds, seat->UserId()))
+            seat->SetEnableAutoPlay(true);
     m_rival->SetEnableAutoPlay(true);
 }
 
@@ -154,7 +155,7 @@ Ptr<LivePlayerData> CoopLiveMatch::Leave(u64 userId) {
     LivePlayerData& seat = **found;
     seat.SetOperatorType(LivePlayerOperatorType::COM);
     m_leftUserIds.push_back(userId);
-    if (IsHost() && m_isSending) seat.SetEnableAutoPlay(true);
+    if (IsHost()) seat.SetEnableAutoPlay(true);
     return *found;
 }
 
@@ -164,7 +165,7 @@ Ptr<LivePlayerData> CoopLiveMatch::ChangeHost(u64 userId) {
         m_seats, [&](const auto& seat) { return seat->UserId() == userId && seat->IsUser(); });
     if (found == m_seats.end()) return nullptr;
     m_hostUserId = userId;
-    if (m_isSending) ActiveAutoPlaySystem();
+    ActiveAutoPlaySystem();
     return *found;
 }
 
