@@ -6,13 +6,12 @@
 
 namespace kelm {
 
-class CardData;
 struct CoopLiveMst;
 class QuestResultData;
 
 /// How a co-op live ended, for its result: the unit against the rival, each seat's points, and who left.
 struct CoopLiveResultSceneData {
-    /// What the server paid; filled by `SendAndLoad`.
+    /// What the server paid.
     Ptr<QuestResultData> m_questResultData{};
     POSITION_TYPE m_myPositionType = POSITION_TYPE::CENTER;
     /// Each seat's points, in position order.
@@ -30,11 +29,6 @@ struct CoopLiveResultSceneData {
 namespace CoopLiveResultDoor {
 
 inline SceneDoor<CoopLiveResultSceneData> door{SceneType::CoopLiveResultScene};
-
-/// Asks the room for the result, which comes with what was paid, and opens the screen with it. A lost link
-/// shows the disconnect dialog instead, whose closing leads to the produce top. `myUnit`, the player's five
-/// cards in seat order as the room had them, is what the result's growth shows.
-void SendAndLoad(CoopLiveResultSceneData data, const PtrList<CardData>& myUnit);
 
 } // namespace CoopLiveResultDoor
 } // namespace kelm

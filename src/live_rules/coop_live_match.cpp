@@ -49,6 +49,7 @@ CoopLiveMatch::CoopLiveMatch(const CoopLiveSetup& setup)
       m_playerInfo(m_mine->UserId(), m_seats[0]->UserId()) {
     const auto unitEffects = New<LiveAppealEffectManager>(), rivalEffects = New<LiveAppealEffectManager>();
     LiveAppealEffectManager::Connect(unitEffects, rivalEffects);
+    m_playerInfo.OnChangedForHost(Weak(this, &CoopLiveMatch::ActiveAutoPlaySystem));
     // The unit wins ties, as the host's side does in a versus live.
     const auto unitVoltage = New<VoltageData>(m_unitDamage, m_rival->DamageData(), true);
     const auto rivalVoltage = New<VoltageData>(m_rival->DamageData(), m_unitDamage, false);
@@ -137,14 +138,14 @@ void CoopLiveMatch::BindSends(CoopLiveSends sends) {
     m_rival->OnSelectTarget = Weak(this, [this](PARAM_TYPE target) {
         if (IsHost()) m_sends.RivalTarget(target);
     });
-    m_playerInfo.OnChangedForHost(Weak(this, &CoopLiveMatch::ActiveAutoPlaySystem));
     ActiveAutoPlaySystem();
 }
 
 void CoopLiveMatch::ActiveAutoPlaySystem() {
     if (!IsHost()) return;
     for (const auto& seat : m_seats)
-        if (seat != m_mine && IsComputerSeat(*seat)) seat->SetEnableAutoPlay(true);
+        if ((!seat->IsUser() && seat != m_mine) || Contains(m_leftUserIds, seat->UserId()))
+            seat->SetEnableAutoPlay(true);
     m_rival->SetEnableAutoPlay(true);
 }
 
@@ -155,7 +156,7 @@ Ptr<LivePlayerData> CoopLiveMatch::Leave(u64 userId) {
     LivePlayerData& seat = **found;
     seat.SetOperatorType(LivePlayerOperatorType::COM);
     m_leftUserIds.push_back(userId);
-    if (IsHost() && m_isSending) seat.SetEnableAutoPlay(true);
+    if (IsHost()) seat.SetEnableAutoPlay(true);
     return *found;
 }
 

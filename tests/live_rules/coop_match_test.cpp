@@ -402,5 +402,20 @@ TEST_F(CoopMatchTest, TwoClientsThatApplyTheSameRelayedMovesAgree) {
         EXPECT_EQ(host.Seat(position)->ScoreData()->Values(), guest.Seat(position)->ScoreData()->Values());
 }
 
+/// A producer may leave while the others still load, before any move is sent: on the host her seat is the
+/// computer's from then on. A seat named as having left is played by the computer whenever the host switches
+/// its players on, the host's own among them.
+TEST_F(CoopMatchTest, ASeatThatLeavesBeforeTheStartIsPlayedByTheHostsComputer) {
+    CoopLiveMatch host(Setup(music, CENTER));
+    ASSERT_EQ(host.Leave(GUEST), host.Seat(LEFT_FRONT));
+    EXPECT_TRUE(host.Seat(LEFT_FRONT)->IsEnableAutoPlay());
+
+    ASSERT_EQ(host.Leave(HOST), host.Mine());
+    host.Mine()->SetEnableAutoPlay(false);
+    List<Relay> room;
+    host.BindSends(Into(room, CENTER));
+    EXPECT_TRUE(host.Mine()->IsEnableAutoPlay());
+}
+
 } // namespace
 } // namespace kelm::test

@@ -97,6 +97,8 @@ const Probe PROBES[] = {
     {"battle-points", [] { return fmt::to_string(MngPlayerData::MultiBattleData()->Point()); }},
     // The real-time link of the matching and the rooms.
     {"room-link", [] { return string(WebSocketProtocol::IsConnect() ? "open" : "closed"); }},
+    // 1 while a request that holds the game up waits for the room's answer.
+    {"room-awaiting", [] { return string(WebSocketProtocol::IsSending() ? "1" : "0"); }},
 };
 
 /// Sends a request that no answer satisfies, so that the link times out and is taken down as a lost one.

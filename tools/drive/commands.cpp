@@ -3,6 +3,7 @@
 #include "driver.h"
 #include "view.h"
 
+#include "base/log.h"
 #include "base/type_info.h"
 #include "core/kelm_utils.h"
 #include "core/settings/mng_server_info.h"
@@ -267,6 +268,8 @@ const Command COMMANDS[] = {
          d.Step();
      }},
     {"stories", [](Driver&, const Line& l) { KelmUtils::SetIsDisableAdv(l.Text(0) == "off"); }},
+    // A fault of the game's own, as a broken asset or script would log it: the error dialog takes over.
+    {"log-error", [](Driver&, const Line& l) { Log::Error("{}", l.Text(0)); }},
     {"suspend", [](Driver&, const Line&) { Frame::SetApplicationPaused(true); }},
     {"resume", [](Driver&, const Line&) { Frame::SetApplicationPaused(false); }},
     {"server", ControlServer},

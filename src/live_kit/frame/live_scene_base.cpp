@@ -78,18 +78,20 @@ void LiveSceneBase::DoAwake() {
         if (m_canPause) m_uiScene->OpenPauseDialog();
     });
     KelmUtils::SleepTimeoutToLive();
+    OnAwake();
 }
 
 void LiveSceneBase::DoLoadContent(Action<> onCompleted) {
+    m_onContentLoaded = std::move(onCompleted);
     SingleTask task;
     task.Add("loadTask", Weak(this, [this, stageData = CreateSceneData()](Action<> next) {
                  LoadScenes(stageData, next);
              }));
     task.Add("Setup", Weak(this, &LiveSceneBase::Setup));
-    task.Add("onCompleted", [onCompleted](Action<> next) {
-        onCompleted();
-        next();
-    });
+    task.Add("onCompleted", Weak(this, [this](Action<> next) {
+                 if (!Rules().isLoadedByKind) ContentLoaded();
+                 next();
+             }));
     task.Add("startTask", Weak(this, &LiveSceneBase::Run));
     task.Play(LogName() + ".initTask", {});
 }
@@ -149,7 +151,7 @@ void LiveSceneBase::Run(Action<> onEnded) {
     });
     task.Add("オープニング開始", Weak(this, &LiveSceneBase::StartOpning));
     task.Add("ライブ開始", Weak(this, &LiveSceneBase::StartLive));
-    task.Add("ライブ終了", Weak(this, [this](Action<> next) { EndLive(true, next); }));
+    task.Add("ライブ終了", Weak(this, &LiveSceneBase::OnPerformed));
     task.Play(LogName() + ".startTask", std::move(onEnded));
 }
 
@@ -181,6 +183,10 @@ void LiveSceneBase::StartLive(Action<> onEnded) {
 void LiveSceneBase::OnApplicationPause(bool) {
     if (OnBackground()) return;
     if (m_canPause && !IsAutoTest()) m_uiScene->OpenPauseDialog();
+}
+
+void LiveSceneBase::ContentLoaded() {
+    if (const Action<> onLoaded = std::exchange(m_onContentLoaded, {})) onLoaded();
 }
 
 void LiveSceneBase::PauseLive(bool pause) {

@@ -26,6 +26,8 @@ public:
     static void Clear();
 
 protected:
+    /// The scene has just been created, before its content loads.
+    virtual void OnAwake() {}
     /// Takes the kind's scene data, builds its units, calls `InstallClock`, and says what the stage shows.
     virtual LiveThreeDSceneData CreateSceneData() = 0;
     /// Loads the kind's `LiveUISceneBase` additively.
@@ -37,6 +39,8 @@ protected:
     /// While an automatic run plays this kind, sending the game to the background does not pause it.
     virtual bool IsAutoTest() const = 0;
     virtual void RetireLive(Action<> onEnded) { EndLive(false, std::move(onEnded)); }
+    /// The song of this client is over and the stage's last camera has ended: by default the live ends.
+    virtual void OnPerformed(Action<> next) { EndLive(true, std::move(next)); }
     /// The first step of the end, while the stage still shows. `isFinish` is false for a retire.
     virtual void OnSend(bool /*isFinish*/, Action<> next) { next(); }
     /// The screen is covered and the stage unloaded: loads the next scene, or tells the caller. `onEnded` is
@@ -56,6 +60,9 @@ protected:
         bool isTapEffectOffFirst = false;
         /// The HUD's retire and skip reach the live.
         bool isRetireConnected = true;
+        /// The kind tells when the scene has loaded, by `ContentLoaded`; else it has once both scenes are set
+        /// up.
+        bool isLoadedByKind = false;
         /// The scene its step chains are logged as, when not its own: a kind that borrows another's frame
         /// keeps that one's names, and its UI scene's loading steps follow.
         string_view logName = {};
@@ -71,6 +78,8 @@ protected:
 
     /// Empty until both scenes are there.
     const Ref<LiveUISceneBase>& UIScene() const { return m_uiScene; }
+    /// Completes the loading of the scene; later calls do nothing.
+    void ContentLoaded();
     void PauseLive(bool pause);
     /// Only the first call ends the live, and none does after an error; `onEnded` runs in any case.
     void EndLive(bool isFinish, Action<> onEnded = {});
@@ -90,6 +99,7 @@ private:
 
     float m_fadeInDuration = 0.75f;
     Ref<LiveUISceneBase> m_uiScene;
+    Action<> m_onContentLoaded;
     bool m_canPause = false;
     bool m_isEnded = false;
     KELM_FIELDS(m_fadeInDuration)

@@ -17,13 +17,16 @@
 #include "multiplay/coop_live/coop_live_utils.h"
 #include "platform/widgets/label.h"
 #include "realtime/messages/coop_live.h"
+#include "realtime/messages/pushes.h"
 #include "realtime/messages/room.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/loading/loading_dialog.h"
+#include "userdata/cards/card_growth.h"
 #include "userdata/cards/master_skill_data.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_player_data.h"
+#include "userdata/quests/quest_result_data.h"
 #include "userdata/quests/rival_data.h"
 #include "userdata/rooms/coop_room_data.h"
 #include "userdata/rooms/room_requests.h"
@@ -177,20 +180,30 @@ class CoopLiveScene : public LiveSceneBase {
                             std::move(onCompleted));
     }
 
-    void OnSetup() override { RegisterWebSocketEvent(); }
+    FrameRules Rules() const override { return {.isLoadedByKind = true}; }
 
+    /// A member may leave while this client still loads: her seat is the computer's once the seats exist.
+    void OnAwake() override { recv_room_leave_notify += Weak(this, &CoopLiveScene::OnRecvRoomLeaveNotify); }
+
+    /// From the handshake on, the room's notifies reach the live, and a lost link ends it.
     void RegisterWebSocketEvent() {
-        recv_room_leave_notify += Weak(this, &CoopLiveScene::OnRecvRoomLeaveNotify);
+        m_isRegisteredWebSocketEvent = true;
+        mOnDisconnect = Weak(this, &CoopLiveScene::OnDisconnect);
         recv_stamp_notify += Weak(this, &CoopLiveScene::OnRecvStampNotify);
+        recv_coop_live_load_complete_notify += Weak(this, &CoopLiveScene::OnRecvCoopLiveLoadCompleteNotify);
+        recv_coop_live_end_notify += Weak(this, &CoopLiveScene::OnRecvCoopLiveEndNotify);
         recv_coop_live_change_target_notify += Weak(this, &CoopLiveScene::OnRecvCoopLiveChangeTargetNotify);
         recv_coop_live_use_appeal_notify += Weak(this, &CoopLiveScene::OnRecvCoopLiveUseAppealNotify);
+        recv_coop_live_change_host_notify += Weak(this, &CoopLiveScene::OnRecvCoopLiveChangeHostNotify);
         recv_coop_live_rival_change_target_notify +=
             Weak(this, &CoopLiveScene::OnRecvCoopLiveRivalChangeTargetNotify);
         recv_coop_live_rival_use_appeal_notify +=
             Weak(this, &CoopLiveScene::OnRecvCoopLiveRivalUseAppealNotify);
-        recv_coop_live_change_host_notify += Weak(this, &CoopLiveScene::OnRecvCoopLiveChangeHostNotify);
-        recv_coop_live_end_notify += Weak(this, &CoopLiveScene::OnRecvCoopLiveEndNotify);
-        mOnDisconnect = Weak(this, &CoopLiveScene::OnDisconnect);
+    }
+
+    /// The link may also go down without a word to the listener, as when the error dialog closes it.
+    void DoUpdate() override {
+        if (m_isRegisteredWebSocketEvent && IsNotConnect()) OnDisconnect();
     }
 
     void DestroyWebSocketEvent() {
@@ -231,10 +244,13 @@ class CoopLiveScene : public LiveSceneBase {
 
     void ApplyAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
         ++m_appliedMoves;
-        const bool isNormal = move.live_appeal_id == 0;
-        if (!(isNormal ? m_match->ApplyNormalAppeal(position, move) : m_match->ApplyAppeal(position, move)))
-            return;
-        if (!isNormal) CoopLiveUI::OnRecvMyUseAppeal(position, move);
+        if (move.live_appeal_id == 0) {
+            if (!m_match->ApplyNormalAppeal(position, move)) return;
+        } else {
+            // The appeal plays, and then its points count.
+            CoopLiveUI::OnRecvMyUseAppeal(position, move);
+            if (!m_match->ApplyAppeal(position, move)) return;
+        }
         CoopLiveUI::OnRecvUnitMembetNotify(position);
     }
 
@@ -246,7 +262,8 @@ class CoopLiveScene : public LiveSceneBase {
     void ApplyRivalAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
         ++m_appliedMoves;
         if (move.live_appeal_id == 0) return m_match->ApplyRivalNormalAppeal(move);
-        if (m_match->ApplyRivalAppeal(position, move)) CoopLiveUI::OnRecvRivalUseAppeal(position, move);
+        CoopLiveUI::OnRecvRivalUseAppeal(position, move);
+        m_match->ApplyRivalAppeal(position, move);
     }
 
     void LeaveRoom(u64 userId) {
@@ -263,52 +280,62 @@ class CoopLiveScene : public LiveSceneBase {
             InfoBarUI::Open(SYSTEM_TEXT_ID::COOP_LIVE_CHANGE_HOST_NOTIFY, seat->UserName());
     }
 
-    /// The pictures, then the handshake: the live begins once every member has loaded, or the room has given
-    /// up on those who have not.
-    void LoadResouces(Action<> onLoaded) override {
+    /// The pictures one after another, then the handshake: the live begins once every member has loaded, or
+    /// the room has given up on those who have not.
+    void LoadResouces(Action<> onStarted) override {
         List<Ptr<ICardData>> cards;
         for (const Ptr<LivePlayerData>& side : {m_match->Mine(), m_match->Rival()})
             for (const auto& card : side->UnitInfo()->AllCardDataList()) cards.push_back(card->CardData());
         SingleTask task;
-        task.Add("LoadResouces", Weak(this, [this, cards](Action<> next) {
-                     const Action<> onOneLoaded = MultiTask::CallOfCounts(2, next);
-                     LoadCardImages(cards, onOneLoaded);
-                     VersusUISceneBase::LoadIdolPictures(*m_match, onOneLoaded);
-                 }));
-        task.Add("SendCoopLiveloadComplete", Weak(this, &CoopLiveScene::SendLoadComplete));
-        task.Play("CoopLiveScene.LoadResouces", std::move(onLoaded));
+        task.Add("LoadResouces", Weak(this, [this, cards](Action<> next) { LoadCardImages(cards, next); }));
+        task.Add("LoadIdolPictures",
+                 Weak(this, [this](Action<> next) { VersusUISceneBase::LoadIdolPictures(*m_match, next); }));
+        task.Add("FpsToLive", [](Action<> next) {
+            KelmUtils::FpsToLive();
+            next();
+        });
+        task.Play("CoopLiveScene.LoadResouces",
+                  Weak(this, [this, onStarted] { SendLoadComplete(onStarted); }));
     }
 
+    /// The scene has loaded once the room has answered; `onStarted` runs when the room starts the live.
     void SendLoadComplete(Action<> onStarted) {
         if (KelmUtils::IsOffline()) {
             m_match->BindSends(LoopBack());
+            ContentLoaded();
             return onStarted();
         }
-        recv_coop_live_load_complete_notify +=
-            Weak(this, [this, onStarted](const RecvCoopLiveLoadCompleteNotify& push) {
-                recv_coop_live_load_complete_notify.Remove(this);
-                SetWaitForOtherPlayer(false);
-                m_isStartLive = true;
-                // Who has not loaded in time is the computer's from the start.
-                for (const auto& seat : m_match->Seats())
-                    if (seat->IsUser() && !Contains(push.user_id_list, seat->UserId()))
-                        LeaveRoom(seat->UserId());
-                ChangeHost(push.host_user_id);
-                RegisterPlayerSendEvent();
-                m_isLoadNotified = true;
-                onStarted();
-            });
+        // The link went down while the live loaded: nothing is sent, and the live ends without a result.
+        if (IsNotConnect()) {
+            OkDialogFrontFadeUI::OpenWithoutTitle(ToText(SYSTEM_TEXT_ID::COOP_LIVE_DISCONNECT),
+                                                  Weak(this, &CoopLiveScene::EndWithoutResult));
+            LoadingDialogUI::Stop();
+            return ContentLoaded();
+        }
+        m_onStarted = std::move(onStarted);
         // From here on, a producer who sends the game away leaves the live.
         m_isLeaveOnPause = true;
+        RegisterWebSocketEvent();
         // The screen goes on taking taps while the room answers: whatever the reply says, the member waits
         // for the others, and the start notify, or a lost link, ends the wait.
-        send_coop_live_load_complete_async(Weak(this, [this] { SetWaitForOtherPlayer(!m_isStartLive); }));
-        // The link may have gone down while the live loaded, before this scene listened for it, and a send on
-        // a lost link goes nowhere: the room's start would never come.
-        CallWaitForCondition(Weak(this, [this] { return m_isLoadNotified || IsNotConnect(); }),
-                             Weak(this, [this] {
-                                 if (!m_isLoadNotified) OnDisconnect();
-                             }));
+        send_coop_live_load_complete_async(Weak(this, [this] {
+            SetWaitForOtherPlayer(!m_isStartLive);
+            ContentLoaded();
+        }));
+    }
+
+    /// Every member has loaded, or the room has stopped waiting for those who have not.
+    void OnRecvCoopLiveLoadCompleteNotify(const RecvCoopLiveLoadCompleteNotify& push) {
+        const Action<> onStarted = std::exchange(m_onStarted, {});
+        if (!onStarted) return;
+        SetWaitForOtherPlayer(false);
+        m_isStartLive = true;
+        RegisterPlayerSendEvent();
+        // Who has not loaded in time is the computer's from the start.
+        for (const auto& seat : m_match->Seats())
+            if (seat->IsUser() && !Contains(push.user_id_list, seat->UserId())) LeaveRoom(seat->UserId());
+        ChangeHost(push.host_user_id);
+        onStarted();
     }
 
     void SetWaitForOtherPlayer(bool isWait) {
@@ -388,18 +415,21 @@ class CoopLiveScene : public LiveSceneBase {
     /// A co-op live is not given up from its screen.
     void RetireLive(Action<> onEnded) override { onEnded(); }
 
-    /// Reports my result, and waits until every member has, or the room has stopped waiting. A lost link
-    /// ends the wait too: the disconnect dialog then takes over.
-    void OnSend(bool isFinish, Action<> next) override {
+    /// My song is over: my result goes to the room, which ends the live for all once every member has
+    /// reported, or it has stopped waiting. Until then sending the game away still leaves the live.
+    void OnPerformed(Action<> next) override {
+        // The link is lost: the disconnect dialog alone leads on.
+        if (m_isError) return next();
+        // Ended by the room already, the report would come too late; offline there is no room.
+        if (m_isEndNotified || KelmUtils::IsOffline()) return EndLive(true, next);
+        // The connecting indicator shows until the room has the report, whatever its answer.
+        send_coop_live_end(ToReport(m_match->PlayerResult()).ToJson(), next, [next](RESULT_CODE) { next(); });
+    }
+
+    void OnSend(bool, Action<> next) override {
         m_isLeaveOnPause = false;
         SetWaitForOtherPlayer(false);
-        // Ended by the room: the report would come too late.
-        if (!isFinish || KelmUtils::IsOffline() || m_isEndNotified) return next();
-        // The connecting indicator shows until the room has the report, whatever its answer.
-        send_coop_live_end(ToReport(m_match->PlayerResult()).ToJson(),
-                           Weak(this, [this] { m_isEndAnswered = true; }));
-        CallWaitForCondition(
-            Weak(this, [this] { return (m_isEndAnswered && m_isEndNotified) || IsNotConnect(); }), next);
+        next();
     }
 
     PlayerResultData ToReport(const LiveResultData& result) const {
@@ -414,8 +444,60 @@ class CoopLiveScene : public LiveSceneBase {
         // Every member has reported the end: no move of the live is still on its way.
         lastOutcome = OutcomeOf(*m_match, m_appliedMoves);
         lastPoints = PointsOf(*m_match);
-        if (!isFinish || IsNotConnect()) return ToProduceTop();
-        CoopLiveResultDoor::SendAndLoad(MakeResultData(), MyUnit());
+        // Without a result, or with the link lost on the way, the disconnect dialog leads on.
+        if (!isFinish || IsNotConnect()) return;
+        SendCoopLiveResult(MyUnit(), Weak(this, [this](const Ptr<QuestResultData>& result) {
+                               CoopLiveResultSceneData data = MakeResultData();
+                               data.m_questResultData = result;
+                               // The result fades itself in.
+                               CoopLiveResultDoor::door.Load(std::move(data));
+                           }));
+    }
+
+    /// Asks the room for the result, which comes with what was paid: `myUnit`, the player's five cards in
+    /// seat order as the room had them, is what the result's growth shows. Whatever the reply says, the
+    /// result is made of what has come; a lost link leaves it to the disconnect dialog.
+    static void SendCoopLiveResult(const PtrList<CardData>& myUnit,
+                                   Action<const Ptr<QuestResultData>&> onReceived) {
+        if (KelmUtils::IsOffline())
+            return onReceived(QuestResultData::CreateDummy(QUEST_RESULT_TYPE::COOP_LIVE, true));
+        const auto result =
+            QuestResultData::Begin(QUEST_RESULT_TYPE::COOP_LIVE, New<QuestData>(QuestDataP{}), myUnit);
+        result->IsMultiPlay = true;
+        recv_player_update_level_r_once += [result](const auto& push) { result->NewLevel = push.level; };
+        recv_player_update_exp_r_once += [result](const auto& push) { result->NewExp = push.exp; };
+        const auto cardParams = New<optional<PtrList<CardParamData>>>();
+        recv_card_update_param_r_once += [cardParams, myUnit](const WebSocket::RecvCardUpdateParamR& push) {
+            *cardParams = OnRecvCardUpdateParamR(myUnit, push);
+        };
+        const auto costumes = Protocol::Collect(recv_costume_update_r_once);
+        const auto stories = Protocol::Collect(recv_album_story_insert_r_once);
+        const auto info = New<optional<RecvLiveResultInfo>>();
+        recv_coop_live_result_info_r_once += [info](const auto& push) { *info = RecvLiveResultInfo(push); };
+        const Action<> onReply = [=] {
+            result->Data = info->value_or(RecvLiveResultInfo{});
+            result->CardParamList = cardParams->value_or(Select(
+                MngDeckData::MainDeckData()->CardList(), [](const Ptr<CardData>& card) -> Ptr<CardParamData> {
+                    return card ? New<CardParamData>(ToCardParamDataP(*card)) : nullptr;
+                }));
+            result->CostumeExpMaxList =
+                FindAll(ToWithMst<CostumeData>(costumes->costume_list), &CostumeData::IsMaster);
+            result->ReleaseStoryList = ToWithMst<StoryData>(stories->story_list);
+            onReceived(result);
+        };
+        send_coop_live_result(onReply, [onReply](RESULT_CODE) { onReply(); });
+    }
+
+    /// The parameters of each of the cards, in their order; null where the push has none.
+    static PtrList<CardParamData> OnRecvCardUpdateParamR(const PtrList<CardData>& cards,
+                                                         const WebSocket::RecvCardUpdateParamR& push) {
+        const PtrList<CardParamData> received = ToWithMst<CardParamData>(push.card_list);
+        return Select(cards, [&](const Ptr<CardData>& card) -> Ptr<CardParamData> {
+            const auto found = std::ranges::find_if(received, [&](const Ptr<CardParamData>& each) {
+                return card && each->CardUniqid() == card->UniqId();
+            });
+            return found == received.end() ? nullptr : *found;
+        });
     }
 
     /// The player's five cards in seat order, those that the room paid for.
@@ -451,12 +533,19 @@ class CoopLiveScene : public LiveSceneBase {
         // In front of the fade, whether one covers the screen or not; OK, the back key or the backdrop close
         // it.
         OkDialogFrontFadeUI::OpenWithoutTitle(ToText(SYSTEM_TEXT_ID::COOP_LIVE_DISCONNECT),
-                                              Weak(this, [this] { EndLive(false); }));
+                                              Weak(this, &CoopLiveScene::EndWithoutResult));
     }
 
-    static void ToProduceTop() { ProduceDoor::SendAndLoad(ProduceSceneState::TOP, true, false); }
+    /// Where the live has ended already, only the produce top follows.
+    void EndWithoutResult() {
+        EndLive(false, [] {
+            Disconnect();
+            ProduceDoor::SendAndLoad(ProduceSceneState::TOP, true, false);
+        });
+    }
 
     void OnRelease() override {
+        LoadingDialogUI::Stop();
         DestroyWebSocketEvent();
         LiveConstIdExt::Clear();
     }
@@ -468,7 +557,9 @@ class CoopLiveScene : public LiveSceneBase {
     List<u64> m_leftUserIds;
     /// The moves that the room relayed, for the outcome.
     int m_appliedMoves = 0;
-    bool m_isLoadNotified = false, m_isEndNotified = false, m_isEndAnswered = false, m_isError = false;
+    bool m_isEndNotified = false, m_isError = false, m_isRegisteredWebSocketEvent = false;
+    /// The rest of the start, until the room starts the live.
+    Action<> m_onStarted;
     /// Shown over the loading screen from the room's answer to my load until every member has loaded.
     Ref<SceneObject> m_waitingUI;
     Ref<Label> m_waitingTextUI;

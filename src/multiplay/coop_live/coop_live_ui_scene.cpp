@@ -116,6 +116,8 @@ private:
         m_match = data.m_match;
         m_onStamp = std::move(data.m_onStamp);
         Bind(m_match, data.m_isUseCardEffect);
+        Mine().SetTargetTypeIfNotEquals(PARAM_TYPE::VOCAL);
+        m_match->Rival()->SetTargetTypeIfNotEquals(PARAM_TYPE::VOCAL);
         SetLiveControlType(data.m_liveControlType);
         Mine().SetEnableAutoPlay(data.m_isEnableAutoPlay);
         m_myUserNameUI->SetText(m_match->Mine()->UserName());
@@ -131,12 +133,6 @@ private:
     bool CanPause() const override { return false; }
     bool CanSkip() const override { return false; }
     bool IsAutoShutAtEnd() const override { return false; }
-
-    /// The lines follow the members' points, which the room's moves change at any time.
-    void UpdateLive() override {
-        VersusUISceneBase::UpdateLive();
-        UpdateDisp();
-    }
 
     /// Moves that arrive once the song is over still move the voltage, which the host reports.
     void UpdateEnded() override {

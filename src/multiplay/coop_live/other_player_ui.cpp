@@ -50,9 +50,9 @@ protected:
 
 private:
     void OnMoved() {
+        std::exchange(m_onCompleted, {})();
         m_isMoveing = false;
         m_arrowSpriteUI->SetSpriteName(m_isOpen ? "buttonicon_arrow_left" : "buttonicon_arrow_right");
-        std::exchange(m_onCompleted, {})();
     }
 
     Ref<UIButtonEvent> m_openCloaseButtonUI;

@@ -56,49 +56,6 @@ void WhenReplyOrLinkLost(Action<> next, const std::function<void(Action<>)>& sen
 
 } // namespace
 
-void CoopLiveResultDoor::SendAndLoad(CoopLiveResultSceneData data, const PtrList<CardData>& myUnit) {
-    if (KelmUtils::IsOffline()) {
-        data.m_questResultData = QuestResultData::CreateDummy(QUEST_RESULT_TYPE::COOP_LIVE, true);
-        return door.Load(std::move(data));
-    }
-    const auto result =
-        QuestResultData::Begin(QUEST_RESULT_TYPE::COOP_LIVE, New<QuestData>(QuestDataP{}), myUnit);
-    result->IsMultiPlay = true;
-    const auto info = Protocol::Collect(recv_coop_live_result_info_r_once);
-    const auto cards = Protocol::Collect(recv_card_update_param_r_once);
-    const auto costumes = Protocol::Collect(recv_costume_update_r_once);
-    const auto stories = Protocol::Collect(recv_album_story_insert_r_once);
-    const auto isAnswered = New<bool>(false);
-    // The result information and the pushes of what was paid come before the reply. Whatever the reply says,
-    // the course result follows, with what has come. A lost link says so, and the produce top follows.
-    WhenReplyOrLinkLost(
-        [=]() mutable {
-            if (!*isAnswered) {
-                // The live has faded out already: the dialog comes in front of the fade.
-                return OkDialogFrontFadeUI::OpenWithoutTitle(
-                    ToText(SYSTEM_TEXT_ID::COOP_LIVE_DISCONNECT),
-                    [] { ProduceDoor::SendAndLoad(ProduceSceneState::TOP, true, false); });
-            }
-            result->Data = RecvLiveResultInfo(*info);
-            result->NewLevel = MngPlayerData::Level();
-            result->NewExp = MngPlayerData::Exp();
-            if (!cards->card_list.empty()) result->CardParamList = ToWithMst<CardParamData>(cards->card_list);
-            result->CostumeExpMaxList =
-                FindAll(ToWithMst<CostumeData>(costumes->costume_list), &CostumeData::IsMaster);
-            result->ReleaseStoryList = ToWithMst<StoryData>(stories->story_list);
-            data.m_questResultData = result;
-            // The result fades itself in.
-            door.Load(std::move(data));
-        },
-        [isAnswered](Action<> once) {
-            const Action<> answered = [isAnswered, once] {
-                *isAnswered = true;
-                once();
-            };
-            send_coop_live_result(answered, [answered](RESULT_CODE) { answered(); });
-        });
-}
-
 namespace coop_live_result {
 
 /// Both units' panels over the live's stage, the members' ranking and the stamps, until the player or the
