@@ -120,8 +120,6 @@ class GachaEffectScene : public MenuSceneBase {
 
     void Play() {
         m_isMulti = Length() > 1;
-        // A draw that brought nothing has nothing to stage.
-        if (m_resultData && m_resultData->RewardCount() == 0) return OnComplete();
         DoPlay();
     }
 
