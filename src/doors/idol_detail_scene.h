@@ -12,7 +12,7 @@ class CharaData;
 struct IdolDetailSceneData {
     /// Each page offers her first card and a button that makes her the favourite, in place of her rooms.
     bool m_isSelectFavorite = false;
-    /// The idols to page through; empty, the player's own.
+    /// The idols to page through; at least one.
     PtrList<CharaData> m_charaList;
     /// The idol shown first.
     u32 m_charaId = 0;

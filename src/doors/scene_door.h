@@ -233,6 +233,8 @@ public:
     optional<Data> TryTake() { return std::exchange(m_pending, std::nullopt); }
     /// The data that wait, left in the door: for a scene that reads them at every load until the next call.
     const optional<Data>& Pending() const { return m_pending; }
+    /// For the scene: leaves data in the door, as if a caller had, until they are taken or cleared.
+    void Put(Data data) { m_pending = std::move(data); }
     /// Whether a caller has left data that the scene has not taken yet.
     bool HasData() const { return m_pending.has_value(); }
     /// For the return to the title.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/enums/friend_status.h"
+#include "core/game_id.h"
 #include "protocol/records/load_records.h"
 #include "protocol/records/shop_records.h"
 
@@ -55,11 +56,6 @@ struct Account {
     /// An id for a card or a stack that no other account uses.
     u64 NextUniqId() { return userId << 32 | ++uniqIdCount; }
 };
-
-/// The nine digits that players see and search for.
-inline string PlayerIdOf(u64 userId) {
-    return std::to_string(100'000'000 + userId);
-}
 
 /// The first record whose field has this value, or null.
 template <class Records, class Record, class T>

@@ -39,7 +39,7 @@ void CreatePlayer(Call& call, const string& name) {
 
     PlayerDataP& player = call.Player();
     player.user_id = call.State().user_data.native_user_id = call.account.userId;
-    player.player_id = PlayerIdOf(player.user_id);
+    player.player_id = GameIdOf(player.user_id);
     player.name = name;
     player.stamina_recovery_time = player.battle_point_recovery_time = call.now;
     if (!call.startsPastTutorial) player.favorite_chara_id = 0;

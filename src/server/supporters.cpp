@@ -51,7 +51,7 @@ SupportUserDataP SampleSupporter(Call& call, u32 userId) {
     for (const CardDataP& each : SampleUnit(card, userId, sample.level)) power += CardData(each).TotalParam();
 
     return Lend({.user_id = userId,
-                 .player_id = PlayerIdOf(userId),
+                 .player_id = GameIdOf(userId),
                  .name = string(sample.name),
                  .level = sample.level,
                  .title_id = OrEmpty(TitleTable::First()).TitleId,

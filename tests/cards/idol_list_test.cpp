@@ -86,18 +86,18 @@ TEST_F(IdolListTest, TheFirstCardsAreTheMainDeckInItsOrderThenTheOthersUpToSix) 
         2u);
 }
 
-TEST_F(IdolListTest, FateDrawsEvenlyAmongTheReleasedMainIdolsInTableOrder) {
-    // Idol 3 is still to come and 7 is no main idol; 4 and 5, whom the choice does not list, may be drawn.
-    const List<u32> pool{1, 2, 4, 5, 6};
+TEST_F(IdolListTest, FateDrawsEvenlyAmongTheMainIdolsInTableOrder) {
+    // 7 is no main idol; 4 and 5, whom the choice does not list, may be drawn.
+    const List<u32> pool{1, 2, 3, 4, 5, 6};
     std::set<u32> drawn;
     for (u64 seed = 1; seed <= 100; ++seed) {
         // A generator seeded alike tells which place of the pool the draw takes.
         Random::Seed(seed);
         const u32 id = idol_detail::DrawFavoriteAtRandom()->Id();
-        EXPECT_EQ(id, pool[RandomGenerator(seed).Range(0, 5)]) << "seed " << seed;
+        EXPECT_EQ(id, pool[RandomGenerator(seed).Range(0, 6)]) << "seed " << seed;
         drawn.insert(id);
     }
-    EXPECT_EQ(drawn, (std::set<u32>{1, 2, 4, 5, 6}));
+    EXPECT_EQ(drawn, (std::set<u32>{1, 2, 3, 4, 5, 6}));
 }
 
 TEST_F(IdolListTest, TheFirstCardPreviewIsTheIdolsDealtRCard) {

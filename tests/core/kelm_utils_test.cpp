@@ -44,6 +44,30 @@ TEST(KelmUtils, FormatsNumbersForScreens) {
     EXPECT_TRUE(CanPaging(List<int>{1, 2}));
 }
 
+// Literal cases of the cell, text and list helpers, each written as the screens would show it.
+TEST(KelmUtils, HelpersGiveTheirLiteralResults) {
+    const auto join = [](const auto& items) {
+        string text;
+        for (const auto& item : items) text += fmt::format("<{}>", item);
+        return text;
+    };
+    const std::pair<string, string> cases[] = {
+        {ReplaceNewLine("a<br>b<br>"), "a\nb\n"},
+        {ReplaceNewLine("a<BR>b"), "a<BR>b"},
+        {join(FromArrayColumn<u32>("[1/2/3]")), "<1><2><3>"},
+        {join(FromArrayColumn<u32>("[]")), ""},
+        {join(FromArrayColumn("[ 1/2 ]")), "< 1><2 >"},
+        {ToSuccessRateText(5), "5.0"},
+        {ToSuccessRateText(100), "100.0"},
+        {std::to_string(ClampUInt(3, 4, 0, 10)), "7"},
+        {std::to_string(ClampUInt(9, 4, 0, 10)), "10"},
+        {fmt::format("{}", IsFiltering(List<int>{1, 2, 3}, 5)), "true"},
+        {fmt::format("{}", IsFiltering(List<int>{1, 2, 3, 4, 5}, 5)), "false"},
+        {fmt::format("{}", IsFiltering(List<int>{}, 5)), "false"},
+    };
+    for (int i = 0; const auto& [got, expected] : cases) EXPECT_EQ(got, expected) << "case " << i++;
+}
+
 /// Each saved setting is read only after the one before has called back, and the completion comes once, after
 /// the last.
 TEST(KelmUtils, SavedSettingsLoadOneAfterAnother) {

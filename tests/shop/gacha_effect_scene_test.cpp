@@ -2,6 +2,7 @@
 #include "core/kelm_utils.h"
 #include "doors/gacha_effect_scene.h"
 #include "shop/gacha_effect/gacha_effect_scene.h"
+#include "shop/gacha_effect/state_behaviours.h"
 #include "userdata/shop/gacha_data.h"
 
 namespace kelm::gacha_effect {
@@ -35,9 +36,20 @@ protected:
     Ref<SceneObject> caller;
 };
 
-TEST_F(GachaEffectSceneTest, ADrawThatBroughtNothingEndsAtOnce) {
+// A draw that brought nothing still plays its opening, and ends, once, when the first reveal is over.
+TEST_F(GachaEffectSceneTest, ADrawThatBroughtNothingPlaysItsOpeningAndEndsAfterIt) {
     GachaEffectDoor::LoadAdditive(caller, nullptr, New<GachaResultData>(), Note("ended"));
+    ASSERT_TRUE(StepUntil([] { return Scenes::IsLoaded("GachaEffectScene") && !Scenes::IsLoading(); }, 1));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(m_heard.empty()) << "ended before its opening";
+    const Ref<SceneObject> scene = Scenes::Find("GachaEffectScene");
+    EXPECT_TRUE(scene->FindSceneObject("animatorRoot")->IsActiveSelf());
+    const Ref<ResultReceiver> receiver = scene->GetComponentInChildren<ResultReceiver>();
+    receiver->OnEnter();
+    receiver->OnExit();
+    receiver->OnExit();
     ASSERT_TRUE(StepUntil([this] { return !m_heard.empty(); }, 1)) << "still staging";
+    StepSeconds(0.5f);
     EXPECT_EQ(TakeHeard(), (std::vector<string>{"ended"}));
     EXPECT_TRUE(caller->IsActiveSelf());
     EXPECT_FALSE(Scenes::IsLoaded("GachaEffectScene"));

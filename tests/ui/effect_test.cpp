@@ -1,3 +1,4 @@
+#include "core/game_id.h"
 #include "platform/render/graphics.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/window.h"
@@ -12,6 +13,7 @@
 #include "ui/effects/tap_effect.h"
 #include "ui/images/loaded_image.h"
 #include "ui/kit_test.h"
+#include "ui/text/game_id_input.h"
 #include "ui/text/sprite_number.h"
 #include "userdata/cards/card_data.h"
 
@@ -356,6 +358,26 @@ TEST_F(EffectTest, AnInputJoinsTheLinesThatItsLabelHasNoRoomFor) {
     Show(R"(<InputField name="field" lines="3" height="100" multiline="true" with="UIInputCustom"/>)");
     Get<TextInput>("field")->SetValue("a\nb\nc\nd");
     EXPECT_EQ(Get<TextInput>("field")->Value(), "a\nb\ncd");
+}
+
+// Every game id that the server gives out can be typed whole into a game id field, as it is laid out and as
+// its preset sets it up.
+TEST_F(EffectTest, AGameIdFieldTakesEveryGameIdWholeAndOnlyDigits) {
+    Show(R"(<GameIdField name="laidOut"/><GameIdField name="applied"/>)");
+    Get<UIGameIdInput>("applied")->Apply();
+    const std::pair<string, string> cases[] = {
+        {GameIdOf(1001), "100001001"},
+        {GameIdOf(899'999'999), "999999999"},
+        {"ab12", "12"},
+        {"1234567890123", "123456789"},
+    };
+    for (const char* name : {"laidOut", "applied"}) {
+        const Ref<TextInput> field = Get<TextInput>(name);
+        for (const auto& [typed, kept] : cases) {
+            field->SetValue(typed);
+            EXPECT_EQ(field->Value(), kept) << name << ": " << typed;
+        }
+    }
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 #include "master/texts/enum_string.h"
 #include "master/texts/system_text.h"
 #include "tiny_game.h"
+#include "userdata/managers/mng_ability_data.h"
 #include "userdata/managers/mng_lesson_data.h"
+#include "userdata/managers/mng_master_skill_data.h"
 #include "userdata/managers/mng_quest_data.h"
 #include "userdata/quests/lesson_event_data.h"
 #include "userdata/quests/quest_turn_data.h"
@@ -133,6 +135,7 @@ TEST_F(Course, AMadeUpResultFillsTheCostumeBarFromTheFirstCardOwnedNotTheCentre)
 }
 
 TEST_F(Course, AMadeUpResultRewindsTheDeckToFixedValues) {
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
     // Ann leads, Bea follows, and three positions are empty.
     const Ptr<CardData> ann = MngDeckData::CenterCardData();
     ann->Data().level = 258;
@@ -143,13 +146,49 @@ TEST_F(Course, AMadeUpResultRewindsTheDeckToFixedValues) {
     EXPECT_EQ(result->NewLevel, 5u);
     EXPECT_EQ(result->OldExp, 50u);
     EXPECT_EQ(result->NewExp, 450u);
-    // Level 257 and affection 300 keep their low 8 bits.
+    // Level 257 and affection 300 keep their low 8 bits; then both go down once more.
     ASSERT_TRUE(result->OldCardList[0]);
     EXPECT_EQ(result->OldCardList[0]->Data().level, 1);
-    EXPECT_EQ(result->OldCardList[0]->Data().dear, 44u);
+    EXPECT_EQ(result->OldCardList[0]->Data().dear, 44u - std::min(44u, ann->DearMax() / 5));
     ASSERT_EQ(result->CardParamList.size(), 5u);
     EXPECT_TRUE(result->CardParamList[0] && result->CardParamList[1]);
     EXPECT_FALSE(result->CardParamList[2] || result->CardParamList[3] || result->CardParamList[4]);
+}
+
+// Offline, a made-up result is set back twice: once as every offline result is, and once more with its own
+// rewards. Online it has none of that. Either way its quest is an empty one, and the abilities and master
+// skills before are all of the player's.
+TEST_F(Course, AMadeUpResultIsAnEmptyQuestWithStandInsOnlyOffline) {
+    const Ptr<CardData> ann = MngDeckData::CenterCardData();
+    ann->Data().level = 10;
+    const u32 fans = ann->CharaData()->SumFanNumber();
+    const struct {
+        SERVER_TYPE server;
+        u32 vocalStars, newLevel;
+        int oldLevel;
+        u32 oldFans;
+        size_t rewardCards;
+    } cases[] = {
+        {SERVER_TYPE::OFF_LINE, 1000, 5, 8, fans - std::min(fans, 1000u), 8},
+        {SERVER_TYPE::TEST, 0, 1, 10, fans, 0},
+    };
+    for (const auto& expected : cases) {
+        ConfigManager::SetServerType(expected.server);
+        const auto result = QuestResultData::CreateDummy(QUEST_RESULT_TYPE::MAIN_STORY);
+        const int server = static_cast<int>(expected.server);
+        EXPECT_EQ(std::tuple(result->OldQuestData->QuestId(), result->QuestData->QuestId()),
+                  std::tuple(0u, 0u))
+            << server;
+        EXPECT_TRUE(result->MissionRewardList().empty()) << server;
+        EXPECT_EQ(result->RewardStarData()->VocalStar(), expected.vocalStars) << server;
+        EXPECT_EQ(std::tuple(result->OldLevel, result->NewLevel), std::tuple(1u, expected.newLevel))
+            << server;
+        EXPECT_EQ(result->OldCardList[0]->Level(), expected.oldLevel) << server;
+        EXPECT_EQ(result->OldCharaList[0]->SumFanNumber(), expected.oldFans) << server;
+        EXPECT_EQ(result->RewardCardList().size(), expected.rewardCards) << server;
+        EXPECT_EQ(result->OldAbilityList.size(), MngAbilityData::List().size()) << server;
+        EXPECT_EQ(result->OldMasterSkillList.size(), MngMasterSkillData::List().size()) << server;
+    }
 }
 
 TEST_F(Course, OfflineEachLiveIsPlayedOnceAndStaminaStopsAtZero) {

@@ -28,10 +28,20 @@ void GrowUnit() {
     }
 }
 
+/// The first quest of the table, with these of its missions cleared.
+Ptr<QuestData> FirstQuest(const std::array<bool, 3>& isClear) {
+    const auto quest = New<QuestData>(QuestDataP{.quest_id = OrEmpty(QuestTable::First()).QuestId});
+    quest->SetMissionClearFlagAll(isClear[0], isClear[1], isClear[2]);
+    return quest;
+}
+
 Ptr<QuestResultData> FullResult(QUEST_RESULT_TYPE type) {
     GrowUnit();
     const bool isCoop = type == QUEST_RESULT_TYPE::COOP_LIVE;
-    const auto result = QuestResultData::CreateDummy(type, isCoop, 0, 2, {{}, {true, false, true}});
+    const auto result = QuestResultData::CreateDummy(type, isCoop, 0, 2);
+    // A made-up result has an empty quest; this one clears the first quest, and two of its missions.
+    result->OldQuestData = FirstQuest({});
+    result->QuestData = FirstQuest({true, false, true});
     result->ReleaseQuestList = {New<QuestData>(QuestDataP{HARD_QUEST}),
                                 New<QuestData>(QuestDataP{NEXT_QUEST})};
     for (const u32 id : {IDOL_STORY, AFTER_STORY, MAIN_STORY})

@@ -35,8 +35,9 @@ private:
     void DoLoadContent(Action<> onCompleted) override {
         optional<IdolDetailSceneData> data = IdolDetailDoor::door.TryTake();
         m_isSelectFavorite = data ? data->m_isSelectFavorite : m_dummyIsSelectFavorite;
-        const PtrList<CharaData> source =
-            data && !data->m_charaList.empty() ? data->m_charaList : MngCharaData::List();
+        // Started on its own: the player's idols, and an empty record in the door until the scene goes.
+        if (!data) IdolDetailDoor::door.Put({});
+        const PtrList<CharaData> source = data ? data->m_charaList : MngCharaData::List();
         m_charaId = data ? data->m_charaId : 0;
         m_charaList = RotateToChara(source, m_charaId);
         m_currentCharaInfoUIList = m_isSelectFavorite ? m_selectCharaInfoUIList : m_detailCharaInfoUIList;

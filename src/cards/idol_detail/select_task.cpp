@@ -117,8 +117,7 @@ void SelectTask::Play(const Ptr<CharaData>& chara, Action<> onCompleted) {
 }
 
 Ptr<CharaData> DrawFavoriteAtRandom() {
-    // A main idol who is still to come would be refused by the server, and the new player sent to the title.
-    const CharaTable::Rows& pool = CharaTable::SelectableList();
+    const CharaTable::Rows& pool = CharaTable::MainList();
     if (pool.empty()) return nullptr;
     return New<CharaData>(*pool[Random::Range(0, pool.Count())]);
 }

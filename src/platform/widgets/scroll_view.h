@@ -24,6 +24,10 @@ public:
     Ref<Panel> GetPanel() const { return GetComponent<Panel>(); }
     Movement GetMovement() const { return m_movement; }
     void SetMovement(Movement movement) { m_movement = movement; }
+    /// How long a fling carries on; 0 for not at all.
+    void SetMomentumAmount(float amount) { m_momentumAmount = amount; }
+    void SetRestrictWithinPanel(bool restrict) { m_restrictWithinPanel = restrict; }
+    void SetDisableDragIfFits(bool disable) { m_disableDragIfFits = disable; }
     /// The bar of the axis along which the view moves; empty for an unrestricted view.
     Ref<ScrollBar> GetScrollBar() const;
     /// The bar follows the view, and the view the bar.

@@ -45,7 +45,7 @@ RecvLoginR Login(Call& call, const RecvLogin& request) {
     Require(userId != 0, ERROR_USER_NOT_FOUND);
     call.newSessionId = ToHex(SecureRandomBytes(16));
     call.store.SetSession(userId, call.newSessionId);
-    return {SUCCESS, "K" + PlayerIdOf(userId)};
+    return {SUCCESS, "K" + GameIdOf(userId)};
 }
 
 RecvLoginCheckR LoginCheck(Call& call, const RecvLoginCheck& request) {

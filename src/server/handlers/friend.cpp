@@ -3,6 +3,7 @@
 // little while after it was sent, as a player would, and is asked nothing else.
 
 #include "protocol/messages/friend.h"
+#include "core/game_id.h"
 #include "core/parse.h"
 #include "core/sequence.h"
 #include "master/cards/deck_rank.h"
@@ -86,11 +87,11 @@ void FriendGetList(Call& call, const RecvFriendGetList&) {
     SendList(call, Select(call.account.friends, &FriendLink::userId));
 }
 
-/// By the nine digits that players see; nothing for an unknown id or the caller's own.
+/// By the game id that players see; nothing for an unknown id or the caller's own.
 void FriendSearchId(Call& call, const RecvFriendSearchId& request) {
     List<u64> found;
-    if (const optional<u64> number = TryParse<u64>(request.player_id); number && *number > 100'000'000) {
-        const u64 userId = *number - 100'000'000;
+    if (const optional<u64> number = TryParse<u64>(request.player_id); number && *number > GAME_ID_OFFSET) {
+        const u64 userId = *number - GAME_ID_OFFSET;
         if (userId != call.account.userId) found.push_back(userId);
     }
     SendList(call, found);

@@ -315,7 +315,7 @@ u32 RoomServer::FindBattleRoomOf(string_view playerId) const {
     for (auto& [id, room] : m_rooms->rooms) {
         if (room.kind != RoomKind::PlayerIdBattle || room.phase != Phase::Gathering || room.IsFull())
             continue;
-        if (PlayerIdOf(room.hostId) == playerId) return id;
+        if (GameIdOf(room.hostId) == playerId) return id;
     }
     return 0;
 }

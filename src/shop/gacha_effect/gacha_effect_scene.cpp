@@ -118,8 +118,6 @@ int GachaEffectScene::Length() const {
 
 void GachaEffectScene::Play() {
     m_isMulti = Length() > 1;
-    // A draw that brought nothing has nothing to stage.
-    if (m_resultData && m_resultData->RewardCount() == 0) return OnComplete();
     DoPlay();
 }
 

@@ -7,7 +7,7 @@ namespace kelm {
 KELM_COMPONENT(UIInputCustom)
 
 void UIInputCustom::OnCreate() {
-    m_uiInput->OnChanged += Weak(this, &UIInputCustom::OnChange);
+    m_uiInput->OnChanged.Set(Weak(this, &UIInputCustom::OnChange));
 }
 
 void UIInputCustom::OnChange() {

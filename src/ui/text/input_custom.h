@@ -7,6 +7,7 @@ namespace kelm {
 class TextInput;
 
 /// Keeps the line breaks of the text input on its object within its label's lines, by joining the last ones.
+/// It becomes the input's only change listener when created; those added later run beside it.
 class UIInputCustom : public CachableBehaviour {
 public:
     /// On every change, with the input's character limit.

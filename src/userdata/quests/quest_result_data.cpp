@@ -1,11 +1,13 @@
 #include "userdata/quests/quest_result_data.h"
 
+#include "core/kelm_utils.h"
 #include "core/random_utils.h"
 #include "master/cards/card_level.h"
 #include "userdata/managers/mng_ability_data.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_master_skill_data.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/offline/mng_offline_config.h"
 
@@ -14,7 +16,7 @@ namespace kelm {
 namespace {
 
 Ptr<QuestData> QuestWithMissions(const std::array<bool, 3>& isClear) {
-    const auto quest = New<QuestData>(QuestDataP{.quest_id = OrEmpty(QuestTable::First()).QuestId});
+    const auto quest = New<QuestData>(QuestDataP{});
     quest->SetMissionClearFlagAll(isClear[0], isClear[1], isClear[2]);
     return quest;
 }
@@ -23,9 +25,21 @@ u32 Lower(u32 value, u32 by) {
     return value - std::min(value, by);
 }
 
-/// Sets the snapshots back a little, so that every result screen has some growth to show. The level and the
-/// affection before are kept to their low 8 bits.
-void RewindSnapshots(QuestResultData& result) {
+/// Stands in for the reply offline, so that every result screen has something to show: stars, random items
+/// of no amount, made-up cards, the deck's values as they are now, and the snapshots set back a little. The
+/// level and the affection before are kept to their low 8 bits.
+void CreateDummyData(QuestResultData& result, int cardCount, int itemCount) {
+    result.Data.item_list.clear();
+    for (int i = 0; i < itemCount; ++i)
+        result.Data.item_list.push_back({ElementAtRandom(ItemTable::IdList()), 0});
+    result.Data.card_list.clear();
+    for (int i = 0; i < cardCount; ++i)
+        result.Data.card_list.push_back({CreateDummyCardDataP(i), RandomUtils::Flag()});
+    result.Data.star_data = {1000, 2000, 3000};
+    // One entry per position of the deck; an empty position has none.
+    result.CardParamList.clear();
+    for (const Ptr<CardData>& card : MngDeckData::MainDeckData()->CardList())
+        result.CardParamList.push_back(card ? New<CardParamData>(ToCardParamDataP(*card)) : nullptr);
     for (const Ptr<CardData>& card : NotNull(result.OldCardList)) {
         CardDataP& old = card->Data();
         old.level = static_cast<u8>(std::max(1, old.level - 1));
@@ -35,8 +49,6 @@ void RewindSnapshots(QuestResultData& result) {
     }
     for (const Ptr<CharaData>& chara : NotNull(result.OldCharaList))
         chara->Data().sum_fan_number = Lower(chara->SumFanNumber(), 500);
-    for (const PtrList<CostumeData>& outfit : result.OldCostumeList)
-        for (const Ptr<CostumeData>& costume : NotNull(outfit)) costume->Data().costume_exp = 0;
     result.OldLevel = 1;
     result.NewLevel = 5;
     result.OldExp = 50;
@@ -79,19 +91,21 @@ Ptr<QuestResultData> QuestResultData::CreateDummy(QUEST_RESULT_TYPE type, bool i
     const auto result = Begin(type, QuestWithMissions(missions.m_isOldMissionClear), deck->CardList());
     result->QuestData = QuestWithMissions(missions.m_isMissionClear);
     result->IsMultiPlay = isMultiPlay;
-    // Stand-ins for the reply offline: stars, random items of no amount, and made-up cards.
-    result->Data.star_data = {1000, 2000, 3000};
-    for (int i = 0; i < itemCount; ++i)
-        result->Data.item_list.push_back({ElementAtRandom(ItemTable::IdList()), 0});
-    for (int i = 0; i < cardCount; ++i)
-        result->Data.card_list.push_back({CreateDummyCardDataP(i), RandomUtils::Flag()});
-    // One entry per position of the deck; an empty position has none.
-    for (const Ptr<CardData>& card : deck->CardList())
-        result->CardParamList.push_back(card ? New<CardParamData>(ToCardParamDataP(*card)) : nullptr);
+    result->IsFirstClear = true;
+    result->OldLevel = result->NewLevel = result->OldExp = result->NewExp = 1;
+    for (const u64 uniqId : deck->CardUniqIdList())
+        result->CardParamList.push_back(uniqId ? New<CardParamData>(CardParamDataP{.card_uniqid = uniqId})
+                                               : nullptr);
     if (!MngCardData::List().empty())
         result->CostumeExpMaxList =
             NotNull(PtrList<CostumeData>{MngCardData::List().front()->CostumeBodyData()});
-    RewindSnapshots(*result);
+    result->OldAbilityList = Snapshot(MngAbilityData::List());
+    result->OldMasterSkillList = Snapshot(MngMasterSkillData::List());
+    // A result that arrives offline is filled in once without made-up rewards; this one then gets its own.
+    if (KelmUtils::IsOffline()) CreateDummyData(*result, 0, 0);
+    for (const PtrList<CostumeData>& outfit : result->OldCostumeList)
+        for (const Ptr<CostumeData>& costume : NotNull(outfit)) costume->Data().costume_exp = 0;
+    if (KelmUtils::IsOffline()) CreateDummyData(*result, cardCount, itemCount);
     return result;
 }
 

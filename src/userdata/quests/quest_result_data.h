@@ -44,9 +44,9 @@ struct QuestResultData {
     /// from the items of the reply.
     static Ptr<QuestResultData> Begin(QUEST_RESULT_TYPE type, const Ptr<kelm::QuestData>& quest,
                                       const PtrList<CardData>& cards);
-    /// A made-up result for the main deck, for playing offline and for starting the screen on its own; only
-    /// those call it, so it always fills in the made-up values. Two constructors are one builder here: the
-    /// reply's items come after `Begin`, and each fills in its own field.
+    /// A result for the main deck with no reply behind it, for playing offline and for starting the screen on
+    /// its own: an empty quest, and made-up rewards and growth only offline. Two constructors are one builder
+    /// here: the reply's items come after `Begin`, and each fills in its own field.
     static Ptr<QuestResultData> CreateDummy(QUEST_RESULT_TYPE type, bool isMultiPlay = false,
                                             int cardCount = 8, int itemCount = 8,
                                             const QuestResultDummyData& missions = {});
