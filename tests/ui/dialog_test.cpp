@@ -66,7 +66,7 @@ TEST_F(DialogTest, ASlideOutLocksTapsUntilItEndsInAnyWay) {
     const std::function<void(UIDialog&)> endings[] = {
         [](UIDialog&) { StepSeconds(0.5f); },
         [](UIDialog& dialog) { dialog.Open(); },
-        [](UIDialog& dialog) { dialog.GetComponent<SlideUIBase>()->CompleteSlideOut(); },
+        [](UIDialog& dialog) { dialog.GetComponent<SlideUIBase>()->CompleteSlideIn(); },
         [](UIDialog& dialog) { dialog.GetSceneObject()->DestroyImmediate(); },
     };
     for (const auto& end : endings) {
@@ -236,7 +236,7 @@ TEST_F(DialogTest, TheSharedNoticeTakesThePlaceThatTheScreenBelowGivesIt) {
 
 TEST_F(DialogTest, AMenuSlidesInStaggeredToWhereItsAnchorsAre) {
     Show(
-        R"(<SimpleMenuSlideUI name="menu"><Slide name="first" x="10"/><PageHeader name="second" title="Page"/></SimpleMenuSlideUI>)");
+        R"(<SimpleMenuSlideUI name="menu" objectList="*"><Slide name="first" x="10"/><PageHeader name="second" title="Page"/></SimpleMenuSlideUI>)");
     const Ref<SlideUIBase> menu = Get<SlideUIBase>("menu");
     menu->PlaySlideIn(false, Note("in"));
     menu->WaitCompleteSlideIn(Note("waited"));

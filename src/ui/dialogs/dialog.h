@@ -14,12 +14,22 @@ public:
     Vec3 RestShift() const;
 
 protected:
-    void UpdateParam(SlideMover& mover) override;
+    void DoInit() override;
+    void DoOnDestroy() override;
+    void DoReadySlideIn() override;
+    void DoPlaySlideIn(bool isDelay, const Action<>& onCompleted) override;
+    void DoCompleteSlideIn() override;
+    void DoReadySlideOut() override;
+    void DoPlaySlideOut(const Action<>& onCompleted) override;
 
 private:
     void OnLateUpdate() override;
+    /// Takes the current timing, before each hook; nothing without "Base".
+    void UpdateParam();
 
     Ref<UIDefaultPosition> m_base;
+    List<Ref<UIDefaultPosition>> m_objectList;
+    Ptr<SlideMover> m_slideMover;
     Ref<Widget> m_fade;
     float m_fadeAlpha = 1;
 };
