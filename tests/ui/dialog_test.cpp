@@ -82,6 +82,18 @@ TEST_F(DialogTest, ASlideOutLocksTapsUntilItEndsInAnyWay) {
     EXPECT_THAT(m_heard, ElementsAre("closed"));
 }
 
+// A screen that opens a window waits for it to have slid in, and a tutorial then points into it.
+TEST_F(DialogTest, WhoWaitsForADialogToOpenIsCalledOnceItHasSlidIn) {
+    Show(R"(<Dialog name="dialog"/>)");
+    const Ref<UIDialog> dialog = Get<UIDialog>("dialog");
+    dialog->Open();
+    dialog->GetComponent<SlideUIBase>()->WaitCompleteSlideIn(Note("during"));
+    EXPECT_THAT(m_heard, IsEmpty());
+    StepSeconds(0.5f);
+    dialog->GetComponent<SlideUIBase>()->WaitCompleteSlideIn(Note("after"));
+    EXPECT_THAT(m_heard, ElementsAre("during", "after"));
+}
+
 TEST_F(DialogTest, WithSlidesOffADialogThatReopensItselfKeepsTheBackKey) {
     MngGameSettingData::Data()->m_isIgnoreMenuSlide = true;
     Show("<OkDialogUI/>");

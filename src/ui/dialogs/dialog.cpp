@@ -69,6 +69,11 @@ void UIDialogSlide::DoPlaySlideIn(bool isDelay, const Action<>& onCompleted) {
     m_slideMover->PlaySlideIn(isDelay, onCompleted);
 }
 
+void UIDialogSlide::DoWaitCompleteSlideIn(const Action<>& onCompleted) {
+    UpdateParam();
+    if (m_slideMover) m_slideMover->WaitCompleteSlideIn(onCompleted);
+}
+
 void UIDialogSlide::DoCompleteSlideIn() {
     UpdateParam();
     if (m_slideMover) m_slideMover->CompleteSlideIn();

@@ -18,6 +18,8 @@ protected:
     void DoOnDestroy() override;
     void DoReadySlideIn() override;
     void DoPlaySlideIn(bool isDelay, const Action<>& onCompleted) override;
+    /// Those who wait for a window to open, as a tutorial does, are called when it has slid in.
+    void DoWaitCompleteSlideIn(const Action<>& onCompleted) override;
     void DoCompleteSlideIn() override;
     void DoReadySlideOut() override;
     void DoPlaySlideOut(const Action<>& onCompleted) override;
