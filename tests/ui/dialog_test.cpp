@@ -66,7 +66,7 @@ TEST_F(DialogTest, ASlideOutLocksTapsUntilItEndsInAnyWay) {
     const std::function<void(UIDialog&)> endings[] = {
         [](UIDialog&) { StepSeconds(0.5f); },
         [](UIDialog& dialog) { dialog.Open(); },
-        [](UIDialog& dialog) { dialog.GetComponent<SlideUIBase>()->CompleteSlideOut(); },
+        [](UIDialog& dialog) { dialog.GetComponent<SlideUIBase>()->CompleteSlideIn(); },
         [](UIDialog& dialog) { dialog.GetSceneObject()->DestroyImmediate(); },
     };
     for (const auto& end : endings) {
@@ -80,6 +80,18 @@ TEST_F(DialogTest, ASlideOutLocksTapsUntilItEndsInAnyWay) {
         StepSeconds(0.5f);
     }
     EXPECT_THAT(m_heard, ElementsAre("closed"));
+}
+
+// A screen that opens a window waits for it to have slid in, and a tutorial then points into it.
+TEST_F(DialogTest, WhoWaitsForADialogToOpenIsCalledOnceItHasSlidIn) {
+    Show(R"(<Dialog name="dialog"/>)");
+    const Ref<UIDialog> dialog = Get<UIDialog>("dialog");
+    dialog->Open();
+    dialog->GetComponent<SlideUIBase>()->WaitCompleteSlideIn(Note("during"));
+    EXPECT_THAT(m_heard, IsEmpty());
+    StepSeconds(0.5f);
+    dialog->GetComponent<SlideUIBase>()->WaitCompleteSlideIn(Note("after"));
+    EXPECT_THAT(m_heard, ElementsAre("during", "after"));
 }
 
 TEST_F(DialogTest, WithSlidesOffADialogThatReopensItselfKeepsTheBackKey) {
@@ -236,7 +248,7 @@ TEST_F(DialogTest, TheSharedNoticeTakesThePlaceThatTheScreenBelowGivesIt) {
 
 TEST_F(DialogTest, AMenuSlidesInStaggeredToWhereItsAnchorsAre) {
     Show(
-        R"(<SimpleMenuSlideUI name="menu"><Slide name="first" x="10"/><PageHeader name="second" title="Page"/></SimpleMenuSlideUI>)");
+        R"(<SimpleMenuSlideUI name="menu" objectList="*"><Slide name="first" x="10"/><PageHeader name="second" title="Page"/></SimpleMenuSlideUI>)");
     const Ref<SlideUIBase> menu = Get<SlideUIBase>("menu");
     menu->PlaySlideIn(false, Note("in"));
     menu->WaitCompleteSlideIn(Note("waited"));

@@ -24,15 +24,70 @@ KELM_COMPONENT(UIDialogSlide)
 KELM_COMPONENT(UIDialog)
 KELM_COMPONENT(UIDialogAlpha)
 
-void UIDialogSlide::UpdateParam(SlideMover& mover) {
-    if (const Ref<SceneObject> base = m_base ? nullptr : FindDeep("Base", true)) {
-        m_base = base->SafeGetComponent<UIDefaultPosition>();
-        m_fade = FindComponent<Widget>("fadeUI");
-        if (m_fade) m_fadeAlpha = m_fade->Alpha();
-        mover.objects = {m_base};
-    }
-    mover.timing = SimpleMenuSlideData::Dialog();
-    mover.distance = {0, SlideDistance()};
+void UIDialogSlide::DoInit() {
+    const Ref<SceneObject> base = FindDeep("Base", true);
+    if (!base) return;
+    m_base = base->SafeGetComponent<UIDefaultPosition>();
+    m_fade = FindComponent<Widget>("fadeUI");
+    if (m_fade) m_fadeAlpha = m_fade->Alpha();
+    m_objectList = {m_base};
+    m_slideMover = New<SlideMover>();
+    UpdateParam();
+}
+
+void UIDialogSlide::UpdateParam() {
+    if (!m_slideMover) return;
+    const SimpleMenuSlideData& data = SimpleMenuSlideData::Dialog();
+    SlideMover& mover = *m_slideMover;
+    mover.m_objectList = m_objectList;
+    mover.m_distance = {0, SlideDistance()};
+    mover.m_inDelay = data.InDelay;
+    mover.m_inDuration = data.InDuration;
+    mover.m_inEase = data.InEase;
+    mover.m_inCurve = data.InCurve;
+    mover.m_inInterval = data.InInterval;
+    mover.m_outDelay = data.OutDelay;
+    mover.m_outDuration = data.OutDuration;
+    mover.m_outEase = data.OutEase;
+    mover.m_outCurve = data.OutCurve;
+    mover.m_outInterval = data.OutInterval;
+    mover.m_isOutReverse = data.IsOutReverse;
+}
+
+void UIDialogSlide::DoOnDestroy() {
+    if (m_slideMover) m_slideMover->Dispose();
+}
+
+void UIDialogSlide::DoReadySlideIn() {
+    UpdateParam();
+    if (m_slideMover) m_slideMover->ReadySlideIn();
+}
+
+void UIDialogSlide::DoPlaySlideIn(bool isDelay, const Action<>& onCompleted) {
+    UpdateParam();
+    if (!m_slideMover) return onCompleted();
+    m_slideMover->PlaySlideIn(isDelay, onCompleted);
+}
+
+void UIDialogSlide::DoWaitCompleteSlideIn(const Action<>& onCompleted) {
+    UpdateParam();
+    if (m_slideMover) m_slideMover->WaitCompleteSlideIn(onCompleted);
+}
+
+void UIDialogSlide::DoCompleteSlideIn() {
+    UpdateParam();
+    if (m_slideMover) m_slideMover->CompleteSlideIn();
+}
+
+void UIDialogSlide::DoReadySlideOut() {
+    UpdateParam();
+    if (m_slideMover) m_slideMover->ReadySlideOut();
+}
+
+void UIDialogSlide::DoPlaySlideOut(const Action<>& onCompleted) {
+    UpdateParam();
+    if (!m_slideMover) return onCompleted();
+    m_slideMover->PlaySlideOut(onCompleted);
 }
 
 void UIDialogSlide::OnLateUpdate() {

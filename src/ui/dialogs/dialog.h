@@ -14,12 +14,24 @@ public:
     Vec3 RestShift() const;
 
 protected:
-    void UpdateParam(SlideMover& mover) override;
+    void DoInit() override;
+    void DoOnDestroy() override;
+    void DoReadySlideIn() override;
+    void DoPlaySlideIn(bool isDelay, const Action<>& onCompleted) override;
+    /// Those who wait for a window to open, as a tutorial does, are called when it has slid in.
+    void DoWaitCompleteSlideIn(const Action<>& onCompleted) override;
+    void DoCompleteSlideIn() override;
+    void DoReadySlideOut() override;
+    void DoPlaySlideOut(const Action<>& onCompleted) override;
 
 private:
     void OnLateUpdate() override;
+    /// Takes the current timing, before each hook; nothing without "Base".
+    void UpdateParam();
 
     Ref<UIDefaultPosition> m_base;
+    List<Ref<UIDefaultPosition>> m_objectList;
+    Ptr<SlideMover> m_slideMover;
     Ref<Widget> m_fade;
     float m_fadeAlpha = 1;
 };

@@ -6,7 +6,8 @@
 
 namespace kelm {
 
-/// How a group slides in and out. Times are unscaled seconds; a curve that has keys replaces its ease.
+/// How a group slides in and out. Times are unscaled seconds; a curve that has keys replaces its ease. The
+/// values are those a record has when created; the system scene sets the game's own.
 struct SimpleMenuSlideData {
     float Distance = 1100;
     float InDelay = 0.3f;
@@ -23,8 +24,8 @@ struct SimpleMenuSlideData {
     /// Leaves on the side opposite to where it came from.
     bool IsOutReverse = true;
 
-    /// The game's three timings; the system scene may change the first two. A change holds from the next
-    /// slide on.
+    /// For ordinary menus, for menus over the 3D background, and for dialogs. The system scene publishes them
+    /// when it is created; a change holds from the next slide on.
     static SimpleMenuSlideData& Menu();
     static SimpleMenuSlideData& ThreeDMenu();
     static SimpleMenuSlideData& Dialog();
@@ -33,36 +34,61 @@ struct SimpleMenuSlideData {
                 OutCurve, OutInterval, IsOutReverse)
 };
 
-/// Moves objects between their rest positions and an offset, one after another. Whatever it is told to do
-/// first ends the slide that is running, whose callback is then not called.
+/// Moves objects between their rest positions and an offset, one after another, by one tween sequence. Each
+/// operation but `ReadySlideOut` and `WaitCompleteSlideIn` first kills the slide that is running, whose
+/// callback is then never called. Its owner sets the fields before each operation.
 class SlideMover : public Object {
 public:
-    /// Empty entries keep their place in the stagger.
-    List<Ref<UIDefaultPosition>> objects;
-    Vec2 distance;
-    SimpleMenuSlideData timing;
+    SlideMover() = default;
+    /// Null entries of `objectList` are left out.
+    SlideMover(const List<Ref<UIDefaultPosition>>& objectList, Vec2 distance, float inDelay, float inDuration,
+               Ease inEase, const Curve& inCurve, float inInterval, float outDelay, float outDuration,
+               Ease outEase, float outInterval, const Curve& outCurve, bool isOutReverse);
+
+    /// In stagger order; an empty entry is skipped and keeps its place in the stagger.
+    List<Ref<UIDefaultPosition>> m_objectList;
+    /// From the rest position to the slid-away one, in local units.
+    Vec2 m_distance{0};
+    /// Waited out only when the slide-in is asked for it.
+    float m_inDelay = 0;
+    float m_inDuration = 0;
+    Ease m_inEase{};
+    /// Without keys, the ease holds.
+    Curve m_inCurve{};
+    float m_inInterval = 0;
+    float m_outDelay = 0;
+    float m_outDuration = 0;
+    Ease m_outEase{};
+    Curve m_outCurve{};
+    float m_outInterval = 0;
+    /// Leaves to the rest position minus the distance.
+    bool m_isOutReverse = false;
 
     /// Puts the objects at the offset, and drops everybody who waits.
     void ReadySlideIn();
+    /// From the offset to rest; `onCompleted` joins those who wait.
     void PlaySlideIn(bool isDelay, const Action<>& onCompleted);
     /// Calls at once if the objects have slid in already.
     void WaitCompleteSlideIn(const Action<>& onCompleted);
     /// Puts the objects at rest, without calling those who wait.
     void CompleteSlideIn();
-    /// Nothing to do: the objects leave from where they stand, and a running slide goes on.
+    /// Nothing to do, and a running slide goes on.
     void ReadySlideOut() {}
+    /// From rest to the out offset.
     void PlaySlideOut(Action<> onCompleted);
+    /// Puts the objects at the out offset, without a callback.
     void CompleteSlideOut();
     void Clear() { m_sequence.Kill(); }
+    void Dispose();
 
 private:
-    Vec2 OutOffset() const { return timing.IsOutReverse ? -distance : distance; }
+    Vec2 OutOffset() const { return m_isOutReverse ? -m_distance : m_distance; }
     void PlaceAll(Vec2 offset);
-    Tween Slide(Vec2 from, Vec2 to, float duration, float interval, Ease ease, const Curve& curve);
+    TweenSequence Slide(Vec2 from, Vec2 to, float duration, float interval, Ease ease, const Curve& curve);
 
-    Tween m_sequence;
     Event<> m_onCompletedSlideIn;
     bool m_isCompletedSlideIn = false;
+    Tween m_sequence;
 };
 
 } // namespace kelm

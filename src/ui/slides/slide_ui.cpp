@@ -2,13 +2,26 @@
 
 #include "core/settings/config_manager.h"
 #include "core/settings/saved_settings.h"
-#include "platform/widgets/canvas.h"
 #include "ui/slides/slide_mover.h"
 
 namespace kelm {
 namespace {
 
-List<Ref<SlideUIBase>> slidingOut;
+/// Gives a menu group's mover its objects and timing. The record's curves stay out: menus slide by the eases.
+void UpdateMover(SlideMover& mover, const List<Ref<UIDefaultPosition>>& objects, Vec2 distance,
+                 bool isIgnoreInterval, const SimpleMenuSlideData& data) {
+    mover.m_objectList = objects;
+    mover.m_distance = distance;
+    mover.m_inDelay = data.InDelay;
+    mover.m_inDuration = data.InDuration;
+    mover.m_inEase = data.InEase;
+    mover.m_inInterval = isIgnoreInterval ? 0 : data.InInterval;
+    mover.m_outDelay = data.OutDelay;
+    mover.m_outDuration = data.OutDuration;
+    mover.m_outEase = data.OutEase;
+    mover.m_outInterval = data.OutInterval;
+    mover.m_isOutReverse = data.IsOutReverse;
+}
 
 } // namespace
 
@@ -16,84 +29,101 @@ KELM_COMPONENT(SimpleMenuSlideUI)
 KELM_COMPONENT(ThreeDMenuSlideUI)
 
 bool SlideUIBase::IsPlaying() {
-    std::erase_if(slidingOut, [](const Ref<SlideUIBase>& group) { return !group; });
-    return !slidingOut.empty();
+    std::erase_if(m_list, [](const Ref<SlideUIBase>& group) { return !group; });
+    return std::ranges::any_of(m_list, [](const Ref<SlideUIBase>& group) { return group->m_isPlaying; });
 }
 
 bool SlideUIBase::IsInvisible() {
     return ConfigManager::IsDisableSlide() || MngGameSettingData::Data()->IsIgnoreMenuSlide();
 }
 
-SlideMover& SlideUIBase::Interrupt() {
-    std::erase(slidingOut, Ref(this));
-    if (!m_slideMover) m_slideMover = New<SlideMover>();
-    UpdateParam(*m_slideMover);
-    return *m_slideMover;
+void SlideUIBase::OnCreate() {
+    m_list.push_back(this);
+    DoAwake();
 }
 
+void SlideUIBase::OnDestroy() {
+    std::erase(m_list, Ref(this));
+    DoOnDestroy();
+}
+
+void SlideUIBase::Init() {
+    if (std::exchange(m_isInit, true)) return;
+    DoInit();
+}
+
+void SlideUIBase::DoPlaySlideIn(bool, const Action<>& onCompleted) {
+    onCompleted();
+}
+
+void SlideUIBase::DoPlaySlideOut(const Action<>& onCompleted) {
+    onCompleted();
+}
+
+// Each operation that ends a running slide-out clears `m_isPlaying`: otherwise a slide-out cut short would
+// keep every button of the game refusing taps.
 void SlideUIBase::ReadySlideIn() {
-    Interrupt().ReadySlideIn();
+    Init();
+    m_isPlaying = false;
+    DoReadySlideIn();
 }
 
 void SlideUIBase::PlaySlideIn(bool isDelay, Action<> onCompleted) {
+    if (IsInvisible()) return CompleteSlideIn(onCompleted);
+    Init();
     ReadySlideIn();
-    if (IsInvisible() || m_slideMover->objects.empty()) return CompleteSlideIn(onCompleted);
-    m_slideMover->PlaySlideIn(isDelay, Weak(this, [this, onCompleted] { CompleteSlideIn(onCompleted); }));
+    m_isPlaying = false;
+    DoPlaySlideIn(isDelay, Weak(this, [this, onCompleted] { CompleteSlideIn(onCompleted); }));
 }
 
 void SlideUIBase::PlaySlideInIf(bool condition, bool isDelay, Action<> onCompleted) {
+    Init();
     if (condition) return PlaySlideIn(isDelay, std::move(onCompleted));
     CompleteSlideIn(onCompleted);
 }
 
 void SlideUIBase::CompleteSlideIn(const Action<>& onCompleted) {
-    Interrupt().CompleteSlideIn();
+    Init();
+    m_isPlaying = false;
+    DoCompleteSlideIn();
     onCompleted();
 }
 
 void SlideUIBase::WaitCompleteSlideIn(const Action<>& onCompleted) {
-    (m_slideMover ? *m_slideMover : Interrupt()).WaitCompleteSlideIn(onCompleted);
+    DoWaitCompleteSlideIn(onCompleted);
 }
 
 void SlideUIBase::ReadySlideOut() {
-    if (!m_slideMover) m_slideMover = New<SlideMover>();
-    UpdateParam(*m_slideMover);
-    m_slideMover->ReadySlideOut();
+    Init();
+    DoReadySlideOut();
 }
 
 void SlideUIBase::PlaySlideOut(Action<> onCompleted) {
-    SlideMover& mover = Interrupt();
-    mover.ReadySlideOut();
-    if (IsInvisible() || mover.objects.empty()) return CompleteSlideOut(onCompleted);
-    slidingOut.push_back(this);
-    mover.PlaySlideOut(Weak(this, [this, onCompleted] { CompleteSlideOut(onCompleted); }));
+    if (IsInvisible()) return CompleteSlideOut(onCompleted);
+    Init();
+    ReadySlideOut();
+    m_isPlaying = true;
+    DoPlaySlideOut(Weak(this, [this, onCompleted] {
+        m_isPlaying = false;
+        CompleteSlideOut(onCompleted);
+    }));
 }
 
 void SlideUIBase::CompleteSlideOut(const Action<>& onCompleted) {
-    Interrupt().CompleteSlideOut();
+    Init();
+    m_isPlaying = false;
+    DoCompleteSlideOut();
     onCompleted();
 }
 
-void SimpleMenuSlideUI::UpdateObjects(SlideMover& mover) const {
-    if (m_isIgnoreInterval) mover.timing.InInterval = 0;
-    mover.objects = m_objectList;
-    if (!m_objectList.empty()) return;
-    for (const Ref<Transform>& child : GetAllChild()) {
-        if (const auto object = child->GetComponent<UIDefaultPosition>()) mover.objects.push_back(object);
-    }
+void SimpleMenuSlideUI::UpdateParam() {
+    const SimpleMenuSlideData& data = SimpleMenuSlideData::Menu();
+    UpdateMover(*m_slideMover, m_objectList, {data.Distance, 0}, m_isIgnoreInterval, data);
 }
 
-void SimpleMenuSlideUI::UpdateParam(SlideMover& mover) {
-    mover.timing = SimpleMenuSlideData::Menu();
-    mover.distance = {mover.timing.Distance * Canvas::ScreenExtent().x / Canvas::DESIGN_WIDTH, 0};
-    UpdateObjects(mover);
-}
-
-void ThreeDMenuSlideUI::UpdateParam(SlideMover& mover) {
-    mover.timing = SimpleMenuSlideData::ThreeDMenu();
-    mover.distance = Vec2(m_distance, m_distanceY) * Canvas::ScreenExtent() /
-                     Vec2(Canvas::DESIGN_WIDTH, Canvas::DESIGN_HEIGHT);
-    UpdateObjects(mover);
+void ThreeDMenuSlideUI::UpdateParam() {
+    UpdateMover(*m_slideMover, m_objectList, {m_distance, m_distanceY}, m_isIgnoreInterval,
+                SimpleMenuSlideData::ThreeDMenu());
 }
 
 } // namespace kelm

@@ -1,0 +1,110 @@
+#include "ui/kit_test.h"
+#include "ui/slides/slide_ui.h"
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SlideTest : public KitTest {
+protected:
+    float X(const char* name) const { return Get<Transform>(name)->GetLocalPositionX(); }
+};
+
+/// Three widgets of the default timing: 0.06 s apart coming in, all at once going out.
+string Menu(bool isIgnoreInterval) {
+    return fmt::format(R"(<SimpleMenuSlideUI name="menu" objectList="*" isIgnoreInterval="{}">
+        <Slide name="a"/><Slide name="b"/><Slide name="c"/></SimpleMenuSlideUI>)",
+                       isIgnoreInterval);
+}
+
+TEST_F(SlideTest, AnEmptyPlaceKeepsTheStaggerAndOnlyTheInStaggerCanBeIgnored) {
+    struct Case {
+        bool isIgnoreInterval;
+        float cStartsAt;
+    };
+    for (const Case& each : {Case{false, 0.12f}, Case{true, 0}}) {
+        Show(Menu(each.isIgnoreInterval));
+        const Ref<SimpleMenuSlideUI> menu = Get<SimpleMenuSlideUI>("menu");
+        Get<Transform>("b")->GetComponent<UIDefaultPosition>()->DestroyComponentImmediate();
+        menu->PlaySlideIn();
+        StepSeconds(each.cStartsAt - 0.02f);
+        if (each.cStartsAt > 0) {
+            EXPECT_EQ(X("c"), 1100);
+        }
+        StepSeconds(0.04f);
+        EXPECT_LT(X("c"), 1100) << each.isIgnoreInterval;
+        StepSeconds(1);
+        EXPECT_EQ(X("c"), 0);
+
+        // Out, all three leave together in any case.
+        menu->PlaySlideOut();
+        StepSeconds(0.02f);
+        EXPECT_LT(X("a"), 0);
+        EXPECT_EQ(X("a"), X("c"));
+    }
+}
+
+TEST_F(SlideTest, ASlideOutLeavesFromRestAndOnlyItLocksTaps) {
+    Time::SetTimeScale(0);
+    Show(Menu(false));
+    const Ref<SimpleMenuSlideUI> menu = Get<SimpleMenuSlideUI>("menu");
+    menu->PlaySlideIn(false, Note("in"));
+    StepSeconds(0.1f);
+    EXPECT_FALSE(SlideUIBase::IsPlaying());
+    menu->PlaySlideOut(Note("out"));
+    EXPECT_TRUE(SlideUIBase::IsPlaying());
+    StepSeconds(0.05f); // c had not started in yet, and leaves from where it rests all the same
+    EXPECT_LE(X("c"), 0);
+    EXPECT_GT(X("c"), -1);
+    StepSeconds(0.3f);
+    EXPECT_GT(X("c"), -1100);
+    EXPECT_LT(X("c"), 0);
+    EXPECT_TRUE(SlideUIBase::IsPlaying());
+    StepSeconds(0.4f);
+    EXPECT_FALSE(SlideUIBase::IsPlaying());
+    EXPECT_EQ(X("c"), -1100);
+    EXPECT_THAT(TakeHeard(), ElementsAre("out"));
+}
+
+// A slide-out cut short by another operation never calls back, so the operation itself must unlock the taps.
+TEST_F(SlideTest, ASlideOutCutShortUnlocksTaps) {
+    const std::function<void(SlideUIBase&)> cuts[] = {
+        [](SlideUIBase& menu) { menu.CompleteSlideOut(); },
+        [](SlideUIBase& menu) { menu.CompleteSlideIn(); },
+        [](SlideUIBase& menu) { menu.ReadySlideIn(); },
+        [](SlideUIBase& menu) { menu.PlaySlideIn(); },
+    };
+    for (const auto& cut : cuts) {
+        Show(Menu(false));
+        const Ref<SimpleMenuSlideUI> menu = Get<SimpleMenuSlideUI>("menu");
+        menu->PlaySlideOut(Note("out"));
+        StepSeconds(0.1f);
+        cut(*menu);
+        EXPECT_FALSE(SlideUIBase::IsPlaying());
+        StepSeconds(1);
+    }
+    EXPECT_THAT(m_heard, IsEmpty());
+}
+
+TEST_F(SlideTest, OnlyThoseWhoWaitDuringTheSlideInAreCalledAndOnlyWhenItEnds) {
+    Show(Menu(false));
+    const Ref<SimpleMenuSlideUI> menu = Get<SimpleMenuSlideUI>("menu");
+    menu->WaitCompleteSlideIn(Note("before"));
+    menu->PlaySlideIn(false, Note("in"));
+    menu->WaitCompleteSlideIn(Note("during"));
+    StepSeconds(1);
+    menu->WaitCompleteSlideIn(Note("after"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("in", "during", "after"));
+
+    menu->PlaySlideIn(false, Note("cut"));
+    menu->WaitCompleteSlideIn(Note("cut waiter"));
+    menu->CompleteSlideIn(Note("completed"));
+    StepSeconds(1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("completed"));
+    EXPECT_EQ(X("a"), 0);
+}
+
+} // namespace
+} // namespace kelm
