@@ -15,12 +15,13 @@ void CharaImageUI::SetDisp(const Ptr<CharaMst>& mst) {
     const string path = mst->TexturePath();
     m_path = path;
     m_imageUI->SetTexture(nullptr);
-    m_loader->Load(this, path, Weak(this, [this, path] { return m_path == path; }),
-                   Weak(this, [this](const Ptr<Texture>& texture) {
-                       if (!texture) return;
-                       m_imageUI->SetTexture(texture);
-                       m_imageUI->MakePixelPerfect();
-                   }));
+    CachableTextureLoaderExt::LoadIfNotNull(m_loader, this, path,
+                                            Weak(this, [this, path] { return m_path == path; }),
+                                            Weak(this, [this](const Ptr<Texture>& texture) {
+                                                if (!texture) return;
+                                                m_imageUI->SetTexture(texture);
+                                                m_imageUI->MakePixelPerfect();
+                                            }));
 }
 
 void CharaImageUI::SetDisp(u32 charaId) {

@@ -35,7 +35,7 @@ public:
 
 private:
     Ref<Picture> m_imageUI;
-    Ref<CachableTextureLoader> m_loader;
+    OptionalRef<CachableTextureLoader> m_loader;
     string m_path;
     KELM_FIELDS(m_imageUI, m_loader)
 };
