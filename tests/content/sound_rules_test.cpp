@@ -1,4 +1,5 @@
 #include "content/content_test.h"
+#include "content/downloads/file_download.h"
 #include "content/sound/bgm_player.h"
 #include "content/sound/cue_sheet.h"
 #include "content/sound/jingle_player.h"
@@ -209,6 +210,29 @@ TEST_F(SoundRulesTest, TheSoundTypesAreNamedAndDescribed) {
     EXPECT_EQ(LocalSeTypeExt::ConvertToEnum("OPEN_WINDOW"), LocalSeType::OPEN_WINDOW);
     EXPECT_EQ(JingleTypeExt::ConvertToEnum("NONE"), JingleType::NONE);
     EXPECT_EQ(LocalVoiceTypeExt::ConvertToString(LocalVoiceType::CHARA_INTRODUCE_061), "CHARA_INTRODUCE_061");
+}
+
+TEST(StallClock, AnInstallStallsOnProgressThatMovesNoMoreThanAHairFromFrameToFrame) {
+    constexpr float FRAME = 1.f / 60;
+    const struct {
+        float stepPerFrame;
+        bool isTotalTime;
+        int stallFrame; ///< The frame at which 30 s are counted. The progress moves for the first 400 frames.
+    } cases[] = {
+        {0, false, 1800},       // stands still
+        {0.0005f, false, 1800}, // slow but steady: no frame moves by more than 0.001
+        {0.002f, false, 2200},  // every frame moves on, and then it stands still
+        {0.002f, true, 1800},   // the whole time counts, moving or not
+    };
+    for (const auto& [stepPerFrame, isTotalTime, stallFrame] : cases) {
+        StallClock clock(isTotalTime);
+        int stalled = -1;
+        for (int frame = 1; frame <= 40 * 60 && stalled < 0; ++frame) {
+            const float progress = stepPerFrame * float(std::min(frame, 400));
+            if (clock.Step(progress, FRAME) >= DOWNLOAD_STALL_SECONDS - FRAME / 2) stalled = frame;
+        }
+        EXPECT_EQ(stalled, stallFrame) << stepPerFrame << isTotalTime;
+    }
 }
 
 } // namespace

@@ -98,6 +98,18 @@ TEST_F(SoundTest, InstallsEverythingOnceAndThenOnlyWhatChanged) {
 static_assert(ICueSheet<SeMst> && ICueSheet<BgmMst>);
 static_assert(!ICueSheet<LocalSeMst> && !ICueSheet<SoundEffectMst>, "these name no downloaded file");
 
+TEST_F(SoundTest, AnInstallIsUnderWayUntilItsCallbackHasRun) {
+    ASSERT_TRUE(Start());
+    const List<MiddlewareFilePathInfo> files = SoundFiles::CreatePath("MUSIC", SoundDirectoryType::NONE);
+    ASSERT_EQ(files.Count(), 1);
+    optional<bool> wasDownloading;
+    SoundFiles::PreInstall(
+        files[0], [&] { wasDownloading = SoundFiles::IsDownloading(); }, [] { ADD_FAILURE(); }, {}, 30);
+    RunUntil([&] { return wasDownloading.has_value(); });
+    EXPECT_TRUE(*wasDownloading);
+    EXPECT_FALSE(SoundFiles::IsDownloading());
+}
+
 TEST_F(SoundTest, ARowIsDownloadedWhileTheNewestFileOfItsSheetIsOnTheDevice) {
     const Ptr<BgmMst> home = BgmTable::FindAtBgmType("HOME");
     ASSERT_TRUE(Start());

@@ -1,6 +1,6 @@
 #include "live/pickers/carousel_ui.h"
 
-#include "support/scene_test.h"
+#include "support/widget_test.h"
 
 #include <gmock/gmock.h>
 
@@ -54,6 +54,26 @@ TEST_F(CarouselItemTest, ShrinksSinksAndDarkensWithItsDistanceAlongItsCurve) {
         EXPECT_FLOAT_EQ(item->color.r, each.brightness) << each.distance;
         EXPECT_FLOAT_EQ(item->color.a, 1) << each.distance;
     }
+}
+
+using CarouselTest = WidgetTest;
+
+TEST_F(CarouselTest, AFilledCarouselTellsItsCentredItemOnceTheFrameAfter) {
+    const Ref<SceneObject> canvas = Build(R"(<Layout><Use file="Layouts/Live/pickers.xml"/><Canvas>
+  <Carousel step="200" height="200" count="5">
+    <Widget name="itemUIOriginal" size="150 150" with="ProbeItemUI" baseUI="." animationCurve="0 0, 1 1"/>
+  </Carousel></Canvas></Layout>)");
+    StepFrames();
+    const Ref<CarouselUI> carousel = canvas->GetComponentInChildren<CarouselUI>();
+    List<int> centred;
+    carousel->mCentered = [&](int index) { centred.push_back(index); };
+    List<int> shown;
+    carousel->SetDisp(3, [&](CarouselItemUI& item) { shown.push_back(item.Index); });
+    EXPECT_THAT(centred, testing::IsEmpty());
+    StepFrames(3);
+    EXPECT_THAT(centred, testing::ElementsAre(0));
+    std::ranges::sort(shown);
+    EXPECT_THAT(shown, testing::IsSupersetOf({0, 1, 2})) << "a short list wraps over the items";
 }
 
 } // namespace

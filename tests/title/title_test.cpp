@@ -1,4 +1,5 @@
 #include "app/services/social_game_network.h"
+#include "content/downloads/download_processes.h"
 #include "content/downloads/download_size.h"
 #include "core/settings/config_manager.h"
 #include "core/settings/save_data_manager.h"
@@ -43,6 +44,8 @@ TEST(DownloadSize, IsRoundedUpAndCountsABundleOnce) {
     EXPECT_EQ(CalculateMB({BundleOf("a", MEGABYTE), BundleOf("a", MEGABYTE)}, {}), 1u);
     EXPECT_EQ(CalculateMB({BundleOf("a", MEGABYTE)}, {SoundOf(1)}), 2u);
     EXPECT_EQ(CalculateMB({BundleOf("a", 3000 * MEGABYTE)}, {SoundOf(2000 * MEGABYTE)}), 5000u);
+    EXPECT_EQ(CalculateMB({BundleOf("a", 16 * MEGABYTE + 1)}, {}), 16u)
+        << "the total is taken in single precision";
 }
 
 TEST(DownloadSize, ReportsEachPartInMegabytes) {
@@ -104,12 +107,45 @@ TEST_F(DownloadTaskTest, PlaysTheUnfinishedProcessesInTurnAndCountsThoseThatSucc
 
 using DownloadStatusTest = WidgetTest;
 
-TEST_F(DownloadStatusTest, ListsTheNewestFirstAndAProcessOnce) {
+/// A process whose progress the test moves.
+class SteppedProcess : public IProcess {
+public:
+    explicit SteppedProcess(string name) : IProcess(std::move(name)) {
+        Play([](IProcess&) {}, {}, {});
+    }
+    void Step(float progress) const { m_step(progress); }
+
+private:
+    void Run(const Callbacks& callbacks) override { m_step = callbacks.OnProgress; }
+    Action<float> m_step;
+};
+
+TEST_F(DownloadStatusTest, ListsTheNewestFirstAndAProcessOnceWithItsProgressOfNow) {
     Show(
         R"(<title.DownloadStatusUI name="status" lines="3"><Label name="textUI"/></title.DownloadStatusUI>)");
-    for (const char* name : {"a", "b", "c", "b"})
-        Get<DownloadStatusUI>("status")->Add(*New<MiddlewareProcess>(SoundOf(1, name)));
+    const Ref<DownloadStatusUI> status = Get<DownloadStatusUI>("status");
+    EXPECT_THAT(Texts(), testing::IsEmpty()) << "it starts hidden";
+    status->SetActive(true);
+    std::map<string, Ptr<SteppedProcess>> processes;
+    for (const char* name : {"a", "b", "c"}) processes[name] = New<SteppedProcess>(name);
+    status->Add(processes["a"]);
+    status->Add(processes["b"]);
+    processes["a"]->Step(0.5f);
+    status->Add(processes["c"]);
     EXPECT_THAT(Texts(), testing::ElementsAre("000.00%:c\n000.00%:b"));
+    processes["b"]->Step(0.25f);
+    status->Add(processes["b"]);
+    status->Add(nullptr);
+    EXPECT_THAT(Texts(), testing::ElementsAre("000.00%:c\n025.00%:b"));
+
+    Show(
+        R"(<title.DownloadStatusUI name="status" lines="4"><Label name="textUI"/></title.DownloadStatusUI>)");
+    Get<DownloadStatusUI>("status")->SetActive(true);
+    for (const char* name : {"a", "b"}) Get<DownloadStatusUI>("status")->Add(processes[name]);
+    processes["a"]->Step(0.75f);
+    Get<DownloadStatusUI>("status")->Add(processes["c"]);
+    EXPECT_EQ(Get<Label>("textUI")->Text(), "000.00%:c\n025.00%:b\n075.00%:a")
+        << "an older line shows its process's progress of now";
 }
 
 using LocalCharaInfoTest = WidgetTest;

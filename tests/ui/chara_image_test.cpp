@@ -1,10 +1,13 @@
 #include "master/charas/chara.h"
 #include "platform/render/image.h"
+#include "platform/widgets/picture.h"
 #include "ui/images/chara_image.h"
 #include "ui/kit_test.h"
 
 namespace kelm {
 namespace {
+
+using testing::ElementsAre;
 
 class CharaImageTest : public KitTest {
 protected:
@@ -13,23 +16,53 @@ protected:
         const Bytes png = Image(width, height, {255, 255, 255, 255}).EncodePng();
         AddAsset(CharaTable::FindAtCharaId(charaId)->TexturePath(), string(png.begin(), png.end()));
     }
+
+    Ref<CharaImageUI> ShowImage() {
+        return Show(
+                   R"(<Widget name="screen" with="CachableTextureLoader"><CharaImage loader="screen"/></Widget>)")
+            ->GetComponentInChildren<CharaImageUI>();
+    }
+
+    static std::vector<string> ActiveBelow(const Ref<CharaImageUI>& image) {
+        std::vector<string> names;
+        for (const Ref<SceneObject>& child : image->GetChildren()) names.push_back(child->Name());
+        return names;
+    }
 };
 
 TEST_F(CharaImageTest, APortraitTakesItsTexturesSizeAndOnlyTheLastRequestIsShown) {
     AddPortrait(1, 42, 56);
     AddPortrait(2, 30, 40);
-    const Ref<CharaImageUI> image = Show(R"(<CharaImage/>)")->GetComponentInChildren<CharaImageUI>();
+    const Ref<CharaImageUI> image = ShowImage();
     const Ref<Picture> picture = image->ImageUI();
 
     image->SetDisp(1u);
     image->SetDisp(2u);
+    EXPECT_FALSE(picture->GetTexture());
+    EXPECT_THAT(ActiveBelow(image), ElementsAre("picture")) << "nothing is drawn over her while she loads";
     StepFrames(5);
     ASSERT_TRUE(picture->GetTexture());
     EXPECT_EQ(picture->Size(), Vec2(30, 40)) << "the second idol's, although the first may arrive last";
 
     image->SetDisp(CharaTable::FindAtCharaId(1));
+    EXPECT_EQ(picture->Size(), Vec2(42, 56)) << "the loader holds her texture and hands it over at once";
+}
+
+TEST_F(CharaImageTest, ABlankRowAndTheGreyingKeepThePortrait) {
+    AddPortrait(1, 42, 56);
+    const Ref<CharaImageUI> image = ShowImage();
+    const Ref<Picture> picture = image->ImageUI();
+    image->SetDisp(1u);
     StepFrames(5);
-    EXPECT_EQ(picture->Size(), Vec2(42, 56));
+    const Ptr<Texture> shown = picture->GetTexture();
+    ASSERT_TRUE(shown);
+
+    image->SetDisp(0u);
+    image->SetGrayOut(true);
+    EXPECT_EQ(picture->GetColor(), CharaImageUI::GAYOUT_COLOR);
+    image->SetGrayOut(false);
+    EXPECT_EQ(picture->GetColor(), Color::White());
+    EXPECT_EQ(picture->GetTexture(), shown);
 }
 
 } // namespace

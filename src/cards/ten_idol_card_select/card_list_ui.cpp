@@ -28,7 +28,7 @@ void CardItemUI::Show(const Ptr<CardData>& data) {
 
     m_cardIconUI->SetSortType(m_settings.cardSortType);
     m_cardIconUI->SetDisp(data);
-    // Greyed, it still reports the tap, which is told why it cannot be picked.
+    // Greyed, the icon takes neither taps nor long presses.
     m_cardIconUI->SetGrayOut(
         Any(selected, [&](const Ptr<CardData>& each) { return IsSameChara(*each, *data); }));
 }

@@ -1,11 +1,13 @@
 #include "content/downloads/download_size.h"
 
 #include "content/bundles/bundle_catalogue.h"
+
 #include "content/movies/movie_data_loader.h"
 #include "content/movies/movie_utils.h"
 #include "core/format.h"
 #include "core/kelm_utils.h"
 #include "master/texts/local_system_text.h"
+#include <cmath>
 
 namespace kelm::FirstDownloadSizeCalculator {
 
@@ -54,7 +56,8 @@ string LogSizes(u64 assetBundleSize, u64 soundSize, u64 movieSize) {
 }
 
 u32 CalculateMB(const List<Ptr<AssetBundleData>>& bundles, const SoundFileList& sounds) {
-    return static_cast<u32>((Calculate(bundles, sounds) + MEGABYTE - 1) / MEGABYTE);
+    constexpr float PER_KILO = 1.f / 1024;
+    return static_cast<u32>(std::ceil(static_cast<float>(Calculate(bundles, sounds)) * PER_KILO * PER_KILO));
 }
 
 string CheckMessage(LOCAL_SYSTEM_TEXT_ID withSize, LOCAL_SYSTEM_TEXT_ID plain,

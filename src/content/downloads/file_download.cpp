@@ -4,6 +4,7 @@
 #include "platform/net/fetch.h"
 #include "platform/scene/time.h"
 
+#include <cmath>
 #include <ctime>
 
 namespace kelm {
@@ -25,19 +26,23 @@ string WithTimeStamp(string_view address) {
     return fmt::format("{}?time={}", address, stamp);
 }
 
+float StallClock::Step(float progress, float deltaTime) {
+    if (m_isTotalTime || std::abs(progress - m_lastProgress) <= MIN_PROGRESS_STEP)
+        m_waited += deltaTime;
+    else
+        m_waited = 0;
+    m_lastProgress = progress;
+    return m_waited;
+}
+
 Routine Download(FileDownload download) {
     const Fetch fetch(download.Address);
-    // Progress is measured from its last real step, so that a slow but steady download is no stall.
-    float waited = 0, lastStep = 0;
+    StallClock clock(download.IsTotalTime);
     co_await Wait::NextFrame();
     while (!fetch.IsDone()) {
-        download.OnProgress(fetch.Progress());
-        waited += Time::UnscaledDeltaTime();
-        if (!download.IsTotalTime && fetch.Progress() - lastStep > MIN_PROGRESS_STEP) {
-            lastStep = fetch.Progress();
-            waited = 0;
-        }
-        if (waited >= download.Timeout) break;
+        const float progress = fetch.Progress();
+        download.OnProgress(progress);
+        if (clock.Step(progress, Time::UnscaledDeltaTime()) >= download.Timeout) break;
         co_await Wait::NextFrame();
     }
     const auto accept = [&] {

@@ -25,6 +25,19 @@ struct FileDownload {
     Action<bool> OnEnded;
 };
 
+/// The unscaled seconds that a download's time-out is measured against: those of frames whose progress moved
+/// by no more than a hair from the frame before, or with `isTotalTime` every frame's.
+class StallClock {
+public:
+    explicit StallClock(bool isTotalTime) : m_isTotalTime(isTotalTime) {}
+    /// Takes one frame: its progress and its length. Gives the seconds counted so far.
+    float Step(float progress, float deltaTime);
+
+private:
+    bool m_isTotalTime;
+    float m_waited = 0, m_lastProgress = 0;
+};
+
 /// One attempt at one file.
 Routine Download(FileDownload download);
 

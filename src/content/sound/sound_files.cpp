@@ -173,9 +173,9 @@ bool IsCache(string_view fileName) {
 bool IsDownloaded(string_view cueSheetName) {
     const SoundFileList held = FilesOf(g_local, cueSheetName);
     const auto exists = [](const MiddlewareVersionData& record) {
-        return FileExists(GetFileFullPath(record));
+        return record.DownloadType() == SoundDownloadType::LOCAL || FileExists(GetFileFullPath(record));
     };
-    return (!held.empty() && std::ranges::all_of(held, exists)) || IsDownloadedLatest(cueSheetName);
+    return !held.empty() && std::ranges::all_of(held, exists);
 }
 
 bool IsDownloadedLatest(string_view cueSheetName) {
@@ -205,9 +205,9 @@ void PreInstall(const MiddlewareFilePathInfo& fileInfo, Action<> onCompleted, Ac
         UpdateLocalVersion(fileInfo.FileName);
     };
     const auto onEnded = [=](bool isInstalled) {
+        isInstalled ? onCompleted() : onError();
         if (const auto found = std::ranges::find(g_installList, fileInfo); found != g_installList.end())
             g_installList.erase(found);
-        isInstalled ? onCompleted() : onError();
     };
     g_installList.push_back(fileInfo);
     Start({.Address = fileInfo.DownloadPath,

@@ -46,9 +46,11 @@ void MusicSortDialogUI::Open(const MusicSortData& data, Action<MusicSortData> on
 
 void MusicSortDialogUI::Decide(MusicSortData data, const Action<MusicSortData>& onCompleted) {
     if (!m_units.IsChanged() && !m_downloads.IsChanged()) return m_uiDialog->Close();
-    data.UnitFilterList = m_units.SelectedList();
-    data.DownloadFilterList = m_downloads.SelectedList();
-    m_uiDialog->Close([data, onCompleted] { onCompleted(data); });
+    MusicSortData decided;
+    decided.UnitFilterList = m_units.SelectedList();
+    decided.DownloadFilterList = m_downloads.SelectedList();
+    decided.SetIsDesc(data.IsDesc());
+    m_uiDialog->Close([decided, onCompleted] { onCompleted(decided); });
 }
 
 } // namespace kelm::music_select

@@ -105,7 +105,6 @@ class MusicSelectScene : public PickerSceneBase {
             m_sortDialogUI->Open(sortData, Weak(this, [this](const MusicSortData& decided) {
                                      sortData = decided;
                                      Filter();
-                                     Preview(m_selected.Value());
                                  }));
         });
     }
@@ -130,9 +129,9 @@ class MusicSelectScene : public PickerSceneBase {
         m_highScoreBaseUI->SetActive(m_data.m_isDispHighScore);
 
         const Ptr<MusicData>& music = m_selected.Value();
+        m_highScoreUI->SetValue(music ? music->HighScore() : 0);
         if (!music) return;
         const Ptr<UnitMst> unit = music->UnitMst();
-        m_highScoreUI->SetValue(music->HighScore());
         m_musicNameUI->SetText(music->MusicName());
         m_unitNameUI->SetText(unit ? unit->UnitName : "");
         m_unitLogoUI->SetMiddleSize(unit ? unit->UnitId : 0); // 0 has no emblem, so a lost row shows none

@@ -46,9 +46,19 @@ void CarouselUI::SetDisp(int count, Action<CarouselItemUI&> show) {
             item.Index = MathfUtils::Wrap(realIndex, 0, count);
             show(item);
         });
-    m_scrollViewUI->Stop();
     m_wrapContentUI->SortByName();
+    CenterOnFirst();
+    // The layout settles over the next frame: centre once more then, which also tells the centred item.
+    CallWaitForEndOfFrame([this] {
+        m_centerOnChildUI->Recenter();
+        CenterOnFirst();
+    });
+}
+
+void CarouselUI::CenterOnFirst() {
     m_centerOnChildUI->CenterOnImmediateWithoutCallback(m_items[0]);
+    m_scrollViewUI->Stop();
+    m_wrapContentUI->Wrap();
 }
 
 void CarouselUI::PlayScrollSe() {

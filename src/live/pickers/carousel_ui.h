@@ -55,6 +55,8 @@ protected:
 private:
     void OnLateUpdate() override;
     void Init();
+    /// At once, without telling anyone, with the momentum gone and the items laid out.
+    void CenterOnFirst();
     void PlayScrollSe();
 
     Ref<ScrollView> m_scrollViewUI;

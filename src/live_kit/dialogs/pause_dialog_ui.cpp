@@ -90,7 +90,6 @@ void PauseDialogUI::Open(Action<> onEnded) {
         OnReleasedResumeButtonUI();
         return true;
     })));
-    if (m_helpButtonUI) m_helpButtonUI->SetActive(bool(OnReleasedHelpButtonUI));
 }
 
 void PauseDialogUI::Close(Action<> onEnded) {

@@ -64,7 +64,7 @@ void LiveUISceneBase::RegisterEvent() {
     });
     m_retireDialogUI->OnReleasedYesButtonUI = Weak(this, [this] { OnRetire({}); });
     m_retireDialogUI->OnReleasedNoButtonUI = Weak(this, [this] {
-        ShowPauseDialog();
+        m_pauseDialogUI->Open();
         m_retireDialogUI->Close();
     });
 }

@@ -132,10 +132,9 @@ void FooterUI::OnReleased(FooterType type) {
 
 void FooterUI::OnReleasedUIAtRandom() {
     CallWaitForEndOfFrame([] {
-        // A button without a screen would end the run.
-        const auto types =
-            FindAll(EnumValues<FooterType>(), [](FooterType type) { return bool(Destination(type)); });
-        OnReleased(ElementAtRandom(types));
+        using enum FooterType;
+        static constexpr FooterType BY_DRAW[] = {HOME, ALBUM, IDOL, GACHA, SHOP, SUB_MENU, CAMPUS};
+        OnReleased(BY_DRAW[Random::Range(0, int(std::size(BY_DRAW)))]);
     });
 }
 

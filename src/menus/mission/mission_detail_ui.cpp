@@ -39,7 +39,6 @@ void MissionDetailUI::Page(int offset) {
 
 void MissionDetailUI::SetDisp(const Ptr<MissionData>& mission) {
     m_mission = mission;
-    m_titleLabelUI->SetText(mission->MissionName());
     m_detailLabelUI->SetText(mission->MissionDetail());
     m_limitLabelUI->SetText(mission->LimitText());
     ShowProgress(*mission, *m_progressLabelUI, *m_progressBarUI);

@@ -22,15 +22,15 @@ private:
     Ref<UIDialog> m_uiDialog;
     Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI;
     Ref<SceneObject> m_clearIconUI;
-    Ref<Label> m_titleLabelUI, m_detailLabelUI, m_limitLabelUI, m_progressLabelUI;
+    Ref<Label> m_detailLabelUI, m_limitLabelUI, m_progressLabelUI;
     Ref<ProgressBar> m_progressBarUI;
     Ref<RewardListUI> m_rewardListUI;
     Ref<UIButtonEvent> m_challengeButtonUI, m_leftArrowUI, m_rightArrowUI;
     Ptr<MissionData> m_mission;
     PtrList<MissionData> m_list;
-    KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_clearIconUI, m_titleLabelUI, m_detailLabelUI,
-                m_limitLabelUI, m_progressLabelUI, m_progressBarUI, m_rewardListUI, m_challengeButtonUI,
-                m_leftArrowUI, m_rightArrowUI)
+    KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_clearIconUI, m_detailLabelUI, m_limitLabelUI,
+                m_progressLabelUI, m_progressBarUI, m_rewardListUI, m_challengeButtonUI, m_leftArrowUI,
+                m_rightArrowUI)
 };
 
 /// The mission at `offset` from the one with the id of `shown`, round at both ends; the first when it is

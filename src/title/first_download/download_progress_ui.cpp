@@ -58,15 +58,30 @@ void DownloadProgressUI::ChangeDispType() {
                                              : static_cast<ProgressType>(static_cast<int>(m_type) + 1);
 }
 
-void DownloadStatusUI::Add(const IProcess& process) {
-    auto entry = std::ranges::find(m_entries, process.Name(), &Entry::name);
-    if (entry == m_entries.end()) entry = m_entries.insert(m_entries.begin(), Entry{.name = process.Name()});
-    entry->progress = process.Progress();
-    while (!m_entries.empty() && m_entries.Count() >= m_lines) m_entries.pop_back();
+void DownloadStatusUI::Init() {
+    if (std::exchange(m_isInit, true)) return;
+    GetSceneObject()->SetActive(false);
+    m_textUI->SetText("");
+}
+
+void DownloadStatusUI::SetActive(bool isActive) {
+    Init();
+    GetSceneObject()->SetActive(isActive);
+}
+
+void DownloadStatusUI::Add(const Ptr<IProcess>& process) {
+    Init();
+    if (!process) return;
+    const auto same = std::ranges::find(m_processList, process->Name(), &IProcess::Name);
+    if (same != m_processList.end())
+        *same = process;
+    else
+        m_processList.insert(m_processList.begin(), process);
+    while (!m_processList.empty() && m_processList.Count() >= m_lines) m_processList.pop_back();
 
     string text;
-    for (const auto& [name, progress] : m_entries)
-        text += fmt::format("{}{:06.2f}%:{}", text.empty() ? "" : "\n", progress * 100, name);
+    for (const Ptr<IProcess>& each : m_processList)
+        text += fmt::format("{}{:06.2f}%:{}", text.empty() ? "" : "\n", each->Progress() * 100, each->Name());
     m_textUI->SetText(text);
 }
 

@@ -39,21 +39,21 @@ private:
                 m_duration)
 };
 
-/// For developers: the latest processes with their progress, newest first. The layout leaves it hidden.
+/// For developers: the latest processes with their progress as it is now, newest first. It starts hidden.
 class DownloadStatusUI : public Component {
 public:
-    /// A process that is listed already keeps its place.
-    void Add(const IProcess& process);
+    /// A process that is listed already keeps its place; a null one is ignored.
+    void Add(const Ptr<IProcess>& process);
+    void SetActive(bool isActive);
 
 private:
-    struct Entry {
-        string name{};
-        float progress{};
-    };
+    void OnCreate() override { Init(); }
+    void Init();
 
     Ref<Label> m_textUI;
     int m_lines = 29; ///< One more than it shows.
-    List<Entry> m_entries;
+    List<Ptr<IProcess>> m_processList;
+    bool m_isInit = false;
     KELM_FIELDS(m_textUI, m_lines)
 };
 

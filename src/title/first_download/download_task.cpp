@@ -42,7 +42,6 @@ void DownloadTask::PlayProcess(Action<> onCompleted) const {
 
 void DownloadTask::UpdateProcess(const IProcess& process) const {
     if (m_state->progressUI) m_state->progressUI->SetDispDebug(process);
-    if (m_state->statusUI && m_state->statusUI->IsActiveSelf()) m_state->statusUI->Add(process);
 }
 
 void DownloadTask::OnCompleteProcess() const {

@@ -1,5 +1,8 @@
 #include "ui/images/chara_image.h"
 
+#include "content/bundles/cachable_texture_loader.h"
+#include "platform/render/texture.h"
+#include "platform/widgets/picture.h"
 #include "userdata/cards/chara_data.h"
 #include "userdata/managers/mng_deck_data.h"
 
@@ -8,7 +11,17 @@ namespace kelm {
 KELM_COMPONENT(CharaImageUI)
 
 void CharaImageUI::SetDisp(const Ptr<CharaMst>& mst) {
-    if (IsValid(mst)) Show(mst->TexturePath());
+    if (!IsValid(mst)) return;
+    const string path = mst->TexturePath();
+    m_path = path;
+    m_imageUI->SetTexture(nullptr);
+    CachableTextureLoaderExt::LoadIfNotNull(m_loader, this, path,
+                                            Weak(this, [this, path] { return m_path == path; }),
+                                            Weak(this, [this](const Ptr<Texture>& texture) {
+                                                if (!texture) return;
+                                                m_imageUI->SetTexture(texture);
+                                                m_imageUI->MakePixelPerfect();
+                                            }));
 }
 
 void CharaImageUI::SetDisp(u32 charaId) {
@@ -24,13 +37,12 @@ void CharaImageUI::SetDispFromCenter() {
     SetDisp(MngDeckData::CenterCardData());
 }
 
-void CharaImageUI::Arrive(const Ptr<Texture>& texture) {
-    UILoadedImage::Arrive(texture);
-    if (m_imageUI->GetTexture()) m_imageUI->MakePixelPerfect();
+void CharaImageUI::SetGrayOut(bool isGrayOut) {
+    m_imageUI->SetColor(isGrayOut ? GAYOUT_COLOR : Color::White());
 }
 
-void CharaImageUI::SetGrayOut(bool isGrayOut) {
-    SetColor(isGrayOut ? GAYOUT_COLOR : Color::White());
+void CharaImageUI::Dispose() {
+    if (m_imageUI) m_imageUI->SetTexture(nullptr);
 }
 
 } // namespace kelm

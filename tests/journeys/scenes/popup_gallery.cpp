@@ -27,6 +27,7 @@
 #include "ui/idols/chara_buttons.h"
 #include "ui/idols/standing_character.h"
 #include "ui/images/chara_image.h"
+#include "ui/images/loaded_image.h"
 #include "ui/lists/item_element.h"
 #include "ui/lists/simple_scroll.h"
 #include "ui/loading/loading_dialog.h"

@@ -470,24 +470,40 @@ TEST_F(HudTest, AChartsMarkersReachTheirTemplatesPlaceOnTheirBeat) {
                 ElementsAre("×-200", "<0", "=25", "=50", ">75", "(4)200"));
 }
 
-TEST_F(HudTest, ThePauseDialogShowsHelpOnlyWhenAskedAndOpensWithoutIt) {
+TEST_F(HudTest, ThePauseDialogHasHelpWhereTheLayoutGivesItAndOpensWithoutIt) {
     const struct {
-        bool hasButton, hasHelp, isShown;
-    } cases[] = {{true, false, false}, {true, true, true}, {false, true, false}};
-    for (const auto& [hasButton, hasHelp, isShown] : cases) {
-        const auto dialog = ShowPiece<PauseDialogUI>("dialogs", "<PauseDialogUI/>");
-        const Ref<SceneObject> help = dialog->FindDeep("helpButtonUI", true);
-        if (!hasButton) help->DestroyImmediate();
+        string_view help;
+        bool hasCallback;
+    } cases[] = {{"false", false}, {"false", true}, {"true", false}, {"true", true}};
+    for (const auto& [help, hasCallback] : cases) {
+        const auto dialog =
+            ShowPiece<PauseDialogUI>("dialogs", fmt::format(R"(<PauseDialogUI help="{}"/>)", help));
         int resumed = 0;
         dialog->OnReleasedResumeButtonUI = [&] { ++resumed; };
-        if (hasHelp) dialog->OnReleasedHelpButtonUI = [] {};
+        if (hasCallback) dialog->OnReleasedHelpButtonUI = [] {};
         dialog->Open(Action<>{});
         StepSeconds(1);
-        EXPECT_EQ(hasButton && help->IsActiveInHierarchy(), isShown) << hasButton << hasHelp;
+        const Ref<SceneObject> button = dialog->FindDeep("helpButtonUI", true);
+        EXPECT_EQ(button && button->IsActiveInHierarchy(), help == "true") << help << hasCallback;
         TapText("Resume");
-        EXPECT_EQ(resumed, 1) << hasButton << hasHelp;
+        EXPECT_EQ(resumed, 1) << help << hasCallback;
         m_root->DestroyImmediate();
     }
+}
+
+TEST_F(HudTest, ThePauseDialogsShowButtonTakesTapsOnlyWhileTheWindowIsHidden) {
+    const auto dialog = ShowPiece<PauseDialogUI>("dialogs", "<PauseDialogUI/>");
+    int shown = 0;
+    dialog->OnReleasedUIShowButtonUI = [&] { ++shown; };
+    dialog->Open(Action<>{});
+    StepSeconds(1);
+    const Vec2 outside{460, 250};
+    Tap(outside);
+    EXPECT_EQ(shown, 0) << "the dimming takes a tap beside the window";
+    dialog->Show(false);
+    StepFrames();
+    Tap(outside);
+    EXPECT_EQ(shown, 1);
 }
 
 TEST(LiveIdolPictures, PicturesAreNamedByTheImageIdOfThreeDigitsAtLeast) {
