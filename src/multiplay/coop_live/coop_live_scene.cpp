@@ -180,7 +180,9 @@ class CoopLiveScene : public LiveSceneBase {
                             std::move(onCompleted));
     }
 
-    FrameRules Rules() const override { return {.isLoadedByKind = true}; }
+    // The scene counts as loaded once its stages are set, before the handshake: a link lost while the room
+    // has yet to answer would otherwise leave the disconnect dialog behind the loading screen for good.
+    FrameRules Rules() const override { return {.isLoadedByKind = false}; }
 
     /// A member may leave while this client still loads: her seat is the computer's once the seats exist.
     void OnAwake() override { recv_room_leave_notify += Weak(this, &CoopLiveScene::OnRecvRoomLeaveNotify); }
