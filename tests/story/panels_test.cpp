@@ -33,9 +33,9 @@ protected:
     /// A story's backgrounds and interface, and a profile presentation over them.
     Ref<SceneObject> BuildProfileCanvas() {
         const Ref<SceneObject> canvas = Build(R"(<Layout><Use file="Layouts/Story/pieces.xml"/><Canvas>
-            <Widget name="backgrounds" with="BackgroundManager" blurTextureUI="backBg">
-              <Picture name="backBg" with="UIBlurTexture TextureUI"/><Picture name="frontBg" with="TextureUI"/>
-            </Widget><Widget name="baseLayer"/><Profile/></Canvas></Layout>)");
+            <Widget name="backgrounds" with="BackgroundManager" blurTextureUI="blurBg">
+              <Picture name="backBg" with="TextureUI"/><Picture name="frontBg" with="TextureUI"/>
+            </Widget><Picture name="blurBg" with="UIBlurTexture"/><Widget name="baseLayer"/><Profile/></Canvas></Layout>)");
         StepFrames();
         return canvas;
     }

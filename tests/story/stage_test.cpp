@@ -344,9 +344,10 @@ TEST_F(StoryPictures, TexturesLoadSideBySideAndEndOnceAfterTheLast) {
 class StoryBackground : public WidgetTest {
 protected:
     StoryBackground() {
-        Show(R"(<Widget name="backgrounds" with="BackgroundManager" blurTextureUI="backBg">
-                  <Picture name="backBg" with="UIBlurTexture TextureUI"/><Picture name="frontBg" with="TextureUI"/>
-                </Widget>)");
+        Show(R"(<Widget name="backgrounds" with="BackgroundManager" blurTextureUI="blurBg">
+                  <Picture name="backBg" with="TextureUI"/><Picture name="frontBg" with="TextureUI"/>
+                </Widget>
+                <Picture name="blurBg" with="UIBlurTexture"/>)");
         backgrounds = Get<BackgroundManager>("backgrounds");
         backgrounds->LoadedTexture(BackgroundKey("room"), room);
         backgrounds->LoadedTexture(BackgroundKey("street"), street);

@@ -105,7 +105,7 @@ Rect Canvas::LocalToScreen(const Rect& local) const {
 }
 
 bool Canvas::IsOutermost() const {
-    return !HasParent() || !GetParent()->GetComponentInParent<Canvas>();
+    return m_worldCamera || !HasParent() || !GetParent()->GetComponentInParent<Canvas>();
 }
 
 void Canvas::Settle() {

@@ -23,7 +23,7 @@ public:
     static constexpr float FRONT_DEPTH = 50;
     static constexpr float BEHIND_DEPTH = -50;
 
-    /// The active canvases that have none above them, oldest first.
+    /// The active canvases that have none above them, or their own camera, oldest first.
     static const List<Canvas*>& All();
 
     /// Pixels per design unit.
@@ -58,7 +58,8 @@ private:
 
     /// Drawn before the other cameras, as a backdrop; they must then clear only depth.
     bool m_behind = false;
-    /// Drawn by this camera instead, as part of its world: the canvas then keeps its own size and scale.
+    /// Drawn by this camera instead, as part of its world: the canvas then keeps its own size and scale, and
+    /// stands apart from any canvas above it.
     OptionalRef<Camera> m_worldCamera;
 
     KELM_MORE_FIELDS(Panel, m_behind, m_worldCamera)

@@ -39,6 +39,7 @@ void Walk(const Child& node, StackedObject state, std::vector<StackedObject>& st
     const size_t first = pending.size();
     ForEachChild(*node.object, [](SceneObject& child) {
         if (!child.IsActiveSelf()) return;
+        if (const Canvas* canvas = ComponentOf<Canvas>(child); canvas && canvas->HasOwnCamera()) return;
         Widget* widget = ComponentOf<Widget>(child);
         pending.push_back({&child, widget, widget ? widget->Depth() : 0});
     });
@@ -76,10 +77,15 @@ optional<Rect> StackedObject::TouchArea() const {
     return view && view->IsEnabled() ? view->GetPanel()->LocalRect() : optional<Rect>();
 }
 
+bool StackedObject::IsOnScreen() const {
+    const Ref<Camera> camera = canvas->GetCamera();
+    return !camera || !camera->Target();
+}
+
 SceneObject* TopmostAt(const std::vector<StackedObject>& stack, Vec2 screen) {
     for (auto entry = stack.rbegin(); entry != stack.rend(); ++entry) {
         const optional<Rect> area = entry->TouchArea();
-        if (!area) continue;
+        if (!area || !entry->IsOnScreen()) continue;
         const Vec2 point = entry->canvas->ScreenToLocal(screen);
         if (entry->clip && !entry->clip->Contains(point)) continue;
         const Mat4 toCanvas = entry->ToCanvas();

@@ -21,6 +21,8 @@ struct StackedObject {
     Rect ToScreen(const Rect& local) const;
     /// Where the object takes touches, in its own space.
     optional<Rect> TouchArea() const;
+    /// False when its canvas is drawn into a target, to be shown wherever a picture of it stands.
+    bool IsOnScreen() const;
 };
 
 /// Fills `stack` from back to front. Drawing and hit-testing both go by this one order.

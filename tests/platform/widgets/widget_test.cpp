@@ -1,5 +1,7 @@
 #include "support/widget_test.h"
 
+#include "platform/render/camera.h"
+#include "platform/widgets/canvas_target.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/pointer.h"
 #include "platform/widgets/slider.h"
@@ -65,6 +67,31 @@ TEST_F(WidgetTest, TheTopmostVisibleUnclippedColliderIsHit) {
             Show(R"(<Widget name="a" size="50 50" with="Collider"/>)" + string(c.second));
         EXPECT_EQ(NameAt({0, 0}), c.hit) << c.second;
         canvas->DestroyImmediate();
+    }
+}
+
+TEST_F(WidgetTest, ACanvasDrawnIntoAPictureFollowsTheWindowAndTakesNoTaps) {
+    Show(R"(<Canvas name="inner" worldCamera="innerCamera" with="CanvasTarget" picture="shown" padding="16 9">
+              <Camera name="innerCamera"/>
+              <Widget name="hidden" size="50 50" with="Collider"/>
+            </Canvas>
+            <Picture name="shown" stretch="Both"/>
+            <Widget name="beside" size="50 50" x="200" with="Collider"/>)");
+    const struct {
+        int width, height;
+        glm::ivec2 target;
+    } cases[] = {{1024, 576, {1056, 594}}, {800, 600, {825, 614}}, {2560, 1152, {2624, 1188}}};
+    for (const auto& c : cases) {
+        Screen::SetSize(c.width, c.height);
+        StepFrames();
+        const Ptr<RenderTarget>& target = Get<CanvasTarget>("inner")->Target();
+        ASSERT_TRUE(target);
+        EXPECT_EQ(glm::ivec2(target->Width(), target->Height()), c.target);
+        EXPECT_EQ(Get<Picture>("shown")->GetTexture(), target);
+        EXPECT_EQ(Get<Camera>("innerCamera")->Target(), target);
+        // Its widgets are not where the screen shows them, so they take no taps, and nothing else draws them.
+        EXPECT_EQ(NameAt(Vec2(0)), "");
+        EXPECT_EQ(NameAt(Vec2(200, 0)), "beside");
     }
 }
 
