@@ -223,14 +223,32 @@ TEST_F(SkillsTest, SkillsAimedAtTheRivalLeaveTheSideAndDisposingEndsTheRest) {
     EXPECT_EQ(sent, List<SKILL_TARGET>{SKILL_TARGET::DECK_RIVAL});
     EXPECT_EQ(skills.EffectList().Count(), 1);
     skills.RecvRivalTargetEffect(Effects({atRival}, cards[2])[0]);
-    EXPECT_EQ(skills.GetCardEffectList(*cards[1]).Count(), 2);
+    EXPECT_TRUE(skills.GetCardEffectList(*cards[1]).empty()) << "none in force before the first update";
 
     skills.Update(0);
+    EXPECT_EQ(skills.GetCardEffectList(*cards[1]).Count(), 2);
     EXPECT_EQ(skills.GetCardEffectValue(*cards[1], SKILL_EFFECT::APPEAL_POWER_UPDOWN), 2 * 2000);
     skills.Dispose();
     EXPECT_TRUE(skills.EffectList().empty());
     skills.AddSkill(LiveSkillEffectData(atRival, cards[0]));
     EXPECT_EQ(sent.size(), 1u);
+}
+
+TEST_F(SkillsTest, AnEffectTakenFromTheRivalInForceCountsForTheSideUntilItLapses) {
+    bool holds = true;
+    LiveSkillEffectData speed(
+        {.Target = SKILL_TARGET::RIVAL,
+         .Range = SKILL_EFFECT_RANGE::PLAYER,
+         .Effect = SKILL_EFFECT::AP_RECOVERY_SPEED_UPDOWN,
+         .EffectVal = 12000},
+        cards[2], New<const SkillInfo>(), [&] { return holds; }, [](float) { return false; });
+    speed.UpdateCondition(0);
+    LiveSkillEffectManager skills;
+    skills.RecvRivalTargetEffect(speed);
+    EXPECT_EQ(skills.GetPlayerEffectValue(SKILL_EFFECT::AP_RECOVERY_SPEED_UPDOWN), 2000);
+    holds = false;
+    skills.Update(0);
+    EXPECT_EQ(skills.GetPlayerEffectValue(SKILL_EFFECT::AP_RECOVERY_SPEED_UPDOWN), 0);
 }
 
 TEST_F(SkillsTest, AMasterSkillsTargetSelectsCards) {
