@@ -32,6 +32,8 @@ namespace kelm::coop_live {
 namespace {
 
 using namespace WebSocketProtocol;
+using CoopLiveUtils::IsDisconnectWebSocket;
+using CoopLiveUtils::OpenDisconnectDialogWithStopLive;
 using WebSocket::RecvCoopLiveChangeHostNotify;
 using WebSocket::RecvCoopLiveChangeTargetNotify;
 using WebSocket::RecvCoopLiveLoadCompleteNotify;
@@ -114,11 +116,10 @@ class CoopLiveScene : public LiveSceneBase {
                             .MasterSkills = m_data.m_activeMasterSkillList,
                             .InitialAp = LiveConstIdExt::InitApValue()};
         if (m_data.m_appealTimingPattrenId == 0) setup.AppealTimingPatternId = {};
-        for (size_t i = 0; i < CoopLiveMatch::POSITIONS.size(); ++i) {
-            const LiveUserData& user = m_data.m_userList.At(CoopLiveMatch::POSITIONS[i]);
-            setup.Seats[i] = {user.UserID, CoopLiveUtils::PlayerName(user), user.IsComUser};
-        }
         setup.Unit = UnitOf();
+        setup.CreateSeats = [unit = setup.Unit, users = m_data.m_userList](const Ptr<RandomGenerator>& dice) {
+            return CoopLiveUtils::CreatePlayerDataList(*unit, users, dice);
+        };
         m_match = New<CoopLiveMatch>(setup);
         return StageData();
     }
@@ -305,7 +306,7 @@ class CoopLiveScene : public LiveSceneBase {
         send_coop_live_load_complete_async(Weak(this, [this] { SetWaitForOtherPlayer(!m_isStartLive); }));
         // The link may have gone down while the live loaded, before this scene listened for it, and a send on
         // a lost link goes nowhere: the room's start would never come.
-        CallWaitForCondition(Weak(this, [this] { return m_isLoadNotified || IsNotConnect(); }),
+        CallWaitForCondition(Weak(this, [this] { return m_isLoadNotified || IsDisconnectWebSocket(); }),
                              Weak(this, [this] {
                                  if (!m_isLoadNotified) OnDisconnect();
                              }));
@@ -399,7 +400,8 @@ class CoopLiveScene : public LiveSceneBase {
         send_coop_live_end(ToReport(m_match->PlayerResult()).ToJson(),
                            Weak(this, [this] { m_isEndAnswered = true; }));
         CallWaitForCondition(
-            Weak(this, [this] { return (m_isEndAnswered && m_isEndNotified) || IsNotConnect(); }), next);
+            Weak(this, [this] { return (m_isEndAnswered && m_isEndNotified) || IsDisconnectWebSocket(); }),
+            next);
     }
 
     PlayerResultData ToReport(const LiveResultData& result) const {
@@ -414,7 +416,7 @@ class CoopLiveScene : public LiveSceneBase {
         // Every member has reported the end: no move of the live is still on its way.
         lastOutcome = OutcomeOf(*m_match, m_appliedMoves);
         lastPoints = PointsOf(*m_match);
-        if (!isFinish || IsNotConnect()) return ToProduceTop();
+        if (!isFinish || IsDisconnectWebSocket()) return ToProduceTop();
         CoopLiveResultDoor::SendAndLoad(MakeResultData(), MyUnit());
     }
 
@@ -447,11 +449,8 @@ class CoopLiveScene : public LiveSceneBase {
         SetWaitForOtherPlayer(false);
         LoadingDialogUI::Stop();
         PauseLive(true);
-        LiveTimeManager::Pause(true);
-        // In front of the fade, whether one covers the screen or not; OK, the back key or the backdrop close
-        // it.
-        OkDialogFrontFadeUI::OpenWithoutTitle(ToText(SYSTEM_TEXT_ID::COOP_LIVE_DISCONNECT),
-                                              Weak(this, [this] { EndLive(false); }));
+        // Ending without a result makes the move to the produce top.
+        OpenDisconnectDialogWithStopLive(Weak(this, [this](const Action<>&) { EndLive(false); }));
     }
 
     static void ToProduceTop() { ProduceDoor::SendAndLoad(ProduceSceneState::TOP, true, false); }
