@@ -13,7 +13,6 @@
 #include "core/settings/mng_server_info.h"
 #include "core/task.h"
 #include "doors/course_result_scene.h"
-#include "doors/produce_scene.h"
 #include "live_kit/hud/stamp_tasks.h"
 #include "live_kit/result/result_timer_ui.h"
 #include "live_kit/result/score_ranking_ui.h"
@@ -21,6 +20,7 @@
 #include "live_kit/stage/live_stage_manager.h"
 #include "master/live/coop_live.h"
 #include "model3d/background/three_d_background_scene.h"
+#include "multiplay/coop_live/coop_live_utils.h"
 #include "realtime/messages/coop_live.h"
 #include "realtime/messages/pushes.h"
 #include "realtime/messages/room.h"
@@ -75,9 +75,7 @@ void CoopLiveResultDoor::SendAndLoad(CoopLiveResultSceneData data, const PtrList
         [=]() mutable {
             if (!*isAnswered) {
                 // The live has faded out already: the dialog comes in front of the fade.
-                return OkDialogFrontFadeUI::OpenWithoutTitle(
-                    ToText(SYSTEM_TEXT_ID::COOP_LIVE_DISCONNECT),
-                    [] { ProduceDoor::SendAndLoad(ProduceSceneState::TOP, true, false); });
+                return coop_live::CoopLiveUtils::OpenDisconnectDialog([](const Action<>& toTop) { toTop(); });
             }
             result->Data = RecvLiveResultInfo(*info);
             result->NewLevel = MngPlayerData::Level();
