@@ -3,25 +3,21 @@
 #include "base/log.h"
 #include "live_rules/effect_totals.h"
 #include "live_rules/per_param.h"
+#include "live_rules/skill_effects.h"
 #include "userdata/cards/ability_data.h"
 
 namespace kelm::DebugCardParamCalculator {
 
 namespace {
 
-constexpr i64 NEUTRAL_RATE = 10000;
-
-/// Each effect adds its difference from the neutral rate.
+/// The always-on effects of the abilities, combined by kind.
 u32 RateOf(const PtrList<AbilityData>& abilities, PARAM_TYPE type) {
-    i64 rate = NEUTRAL_RATE;
-    for (const Ptr<AbilityData>& ability : abilities) {
-        for (const SkillEffectEntry& effect : OrEmpty(ability->Mst()).GetEffects(ability->Level())) {
-            if (effect.TriggerType == SKILL_TRIGGER_TYPE::ALWAYS &&
-                effect.Effect == KindForParam(SKILL_EFFECT::VOCAL_PARAM_UPDOWN, type))
-                rate += effect.EffectVal - NEUTRAL_RATE;
-        }
-    }
-    return static_cast<u32>(std::max<i64>(rate, 0));
+    List<EffectParamData> effects;
+    for (const Ptr<AbilityData>& ability : abilities)
+        for (const SkillEffectEntry& effect : OrEmpty(ability->Mst()).GetEffects(ability->Level()))
+            if (effect.TriggerType == SKILL_TRIGGER_TYPE::ALWAYS)
+                effects.push_back({effect.Effect, effect.EffectVal});
+    return EffectParamDataExt::GetEffectVal(effects, KindForParam(SKILL_EFFECT::VOCAL_PARAM_UPDOWN, type));
 }
 
 string ToLine(const ParamData& values) {

@@ -8,19 +8,7 @@ namespace kelm {
 
 namespace {
 
-using Seats = std::array<Ptr<LivePlayerData>, CoopLiveSetup::SEAT_COUNT>;
-
-/// Each seat holds the unit as seen from its own position: its main card, with every card's values.
-Seats MakeSeats(const CoopLiveSetup& setup, const Ptr<RandomGenerator>& dice) {
-    Seats seats;
-    for (size_t i = 0; i < seats.size(); ++i) {
-        const POSITION_TYPE position = CoopLiveMatch::POSITIONS[i];
-        const CoopSeatSetup& seat = setup.Seats[i];
-        seats[i] = New<LivePlayerData>(setup.Unit->CreateInfo(position, false), seat.UserId, seat.UserName,
-                                       position, seat.IsCom, dice, setup.IsValidShuffleAppeal);
-    }
-    return seats;
-}
+using Seats = CoopLiveSetup::Seats;
 
 List<Ptr<LiveScoreData>> Records(const Seats& seats,
                                  const Ptr<LiveScoreData>& (LivePlayerData::*record)() const) {
@@ -38,7 +26,7 @@ VoltageRateDataP RatesOf(const VoltageData& voltage) {
 
 CoopLiveMatch::CoopLiveMatch(const CoopLiveSetup& setup)
     : LiveWideRules(setup.Seed, *setup.Music, setup.AppealTimingPatternId), m_unit(setup.Unit),
-      m_seats(MakeSeats(setup, m_dice)), m_mine(Seat(setup.MyPosition)),
+      m_seats(setup.CreateSeats(m_dice)), m_mine(Seat(setup.MyPosition)),
       m_rival(New<LivePlayerData>(setup.Rival.Unit, setup.Rival.UserId, setup.Rival.UserName,
                                   setup.Rival.Unit->MainPosition(), true, m_dice,
                                   setup.Rival.IsValidShuffleAppeal)),

@@ -8,17 +8,10 @@
 
 namespace kelm {
 
-/// Who stands on one seat of a co-op unit when the live begins.
-struct CoopSeatSetup {
-    u64 UserId = 0;
-    string UserName = {};
-    /// The computer plays the seat: nobody took it, or its producer did not load in time.
-    bool IsCom = false;
-};
-
 /// What a co-op live is made of: one unit of five seats, each a producer or the computer, against a rival.
 struct CoopLiveSetup {
     static constexpr size_t SEAT_COUNT = UnitInfo::NUMBER_OF_POSITION;
+    using Seats = std::array<Ptr<LivePlayerData>, SEAT_COUNT>;
 
     Ptr<MusicMst> Music{};
     Ptr<LiveSettingMst> Setting{};
@@ -31,13 +24,13 @@ struct CoopLiveSetup {
     POSITION_TYPE MyPosition = POSITION_TYPE::CENTER;
     /// The whole unit: the main card of every position and all under cards.
     Ptr<UnitInfo> Unit{};
-    /// In position order, from the centre outwards.
-    std::array<CoopSeatSetup, SEAT_COUNT> Seats = {};
+    /// The five seats in position order, from the centre outwards, each playing `Unit` from its own
+    /// position and drawing on the live's random source (given).
+    Func<Seats(const Ptr<RandomGenerator>&)> CreateSeats = {};
     LiveSideSetup Rival{};
     List<Ptr<MasterSkillData>> MasterSkills = {};
     /// Given to my seat alone.
     float InitialAp = 0;
-    bool IsValidShuffleAppeal = true;
 };
 
 /// Where the moves that this client decides go: each is sent to the room, and takes effect on every client,
@@ -73,7 +66,7 @@ public:
     CoopLiveMatch(const CoopLiveMatch&) = delete;
 
     /// In position order.
-    const std::array<Ptr<LivePlayerData>, CoopLiveSetup::SEAT_COUNT>& Seats() const { return m_seats; }
+    const CoopLiveSetup::Seats& Seats() const { return m_seats; }
     /// Empty for anything but one of the five positions.
     Ptr<LivePlayerData> Seat(POSITION_TYPE position) const;
     const Ptr<LivePlayerData>& Mine() const override { return m_mine; }
@@ -142,7 +135,7 @@ private:
     static void ApplyNormal(LivePlayerData& player, const LiveAppealDataP& move);
 
     Ptr<UnitInfo> m_unit;
-    std::array<Ptr<LivePlayerData>, CoopLiveSetup::SEAT_COUNT> m_seats;
+    CoopLiveSetup::Seats m_seats;
     Ptr<LivePlayerData> m_mine, m_rival;
     Ptr<LiveScoreData> m_unitScore, m_unitDamage;
     LiveScoreManager m_scoreSum, m_damageSum;

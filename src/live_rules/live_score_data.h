@@ -13,6 +13,10 @@ public:
 
     virtual ~ILiveScoreData() = default;
 
+    /// A handler of the change event, raised with the total; a record that is never written keeps none.
+    virtual EventToken AddOnChanged(const Action<i32>& handler) = 0;
+    virtual void RemoveOnChanged(EventToken token) = 0;
+
     virtual i32 Vocal() const = 0;
     virtual i32 Dance() const = 0;
     virtual i32 Style() const = 0;
@@ -54,6 +58,9 @@ public:
                            i32 maxValue = MAX_SCORE)
         : LiveScoreData(scores.Vocal, scores.Dance, scores.Style, maxParams.Vocal, maxParams.Dance,
                         maxParams.Style, minValue, maxValue) {}
+
+    EventToken AddOnChanged(const Action<i32>& handler) override { return OnChanged.Add(handler); }
+    void RemoveOnChanged(EventToken token) override { OnChanged.Remove(token); }
 
     i32 Vocal() const override { return m_vocal; }
     i32 Dance() const override { return m_dance; }
@@ -101,6 +108,8 @@ private:
 /// Scores alone, of a live that was not played out: neither base values nor buffs.
 class UnplayedScoreData : public ILiveScoreData {
 public:
+    EventToken AddOnChanged(const Action<i32>&) override { return {}; }
+    void RemoveOnChanged(EventToken) override {}
     i32 BaseVocal() const override { return 0; }
     i32 BaseDance() const override { return 0; }
     i32 BaseStyle() const override { return 0; }

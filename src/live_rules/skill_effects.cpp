@@ -66,12 +66,13 @@ void LiveSkillEffectManager::AddSkill(const LiveSkillEffectData& skill) {
 void LiveSkillEffectManager::Dispose() {
     for (LiveSkillEffectData& effect : m_effects) effect.Dispose();
     m_effects.clear();
-    m_sideTotals = {};
     SendRivalTargetEffect = nullptr;
 }
 
 List<LiveSkillEffectData> LiveSkillEffectManager::GetCardEffectList(const LiveCardData& card) const {
-    return FindAll(m_effects, [&](const LiveSkillEffectData& effect) { return effect.AppliesTo(card); });
+    return FindAll(m_effects, [&](const LiveSkillEffectData& effect) {
+        return effect.IsValid() && effect.AppliesTo(card);
+    });
 }
 
 void LiveSkillEffectManager::AddEffectList(const List<LiveSkillEffectData>& skills) {
@@ -79,13 +80,14 @@ void LiveSkillEffectManager::AddEffectList(const List<LiveSkillEffectData>& skil
 }
 
 void LiveSkillEffectManager::Update(float deltaTime) {
-    for (LiveSkillEffectData& effect : m_effects) {
-        const bool wasValid = effect.IsValid();
-        effect.UpdateCondition(deltaTime);
-        if (effect.IsValid() == wasValid || !effect.AppliesToSide()) continue;
-        const u32 offset = effect.Entry().EffectVal - UNIT_RATE;
-        m_sideTotals.Add(effect.Entry().Effect, wasValid ? -offset : offset);
-    }
+    for (LiveSkillEffectData& effect : m_effects) effect.UpdateCondition(deltaTime);
+}
+
+i32 LiveSkillEffectManager::GetPlayerEffectValue(SKILL_EFFECT kind) const {
+    return static_cast<i32>(Sum(m_effects, [&](const LiveSkillEffectData& effect) {
+        const bool counts = effect.IsValid() && effect.Entry().Effect == kind && effect.AppliesToSide();
+        return counts ? effect.Entry().EffectVal - UNIT_RATE : 0;
+    }));
 }
 
 i32 LiveSkillEffectManager::GetCardEffectValue(const LiveCardData& card, SKILL_EFFECT kind) const {

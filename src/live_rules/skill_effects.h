@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/enums/skill_trigger_type.h"
-#include "live_rules/effect_totals.h"
 #include "live_rules/unit_info.h"
 #include "master/cards/skill.h"
 
@@ -109,14 +108,14 @@ public:
     void Update(float deltaTime);
 
     const List<LiveSkillEffectData>& EffectList() const { return m_effects; }
-    i32 GetPlayerEffectValue(SKILL_EFFECT kind) const { return static_cast<i32>(m_sideTotals[kind]); }
+    /// Over the side's effects in force, those taken from the rival included, whenever they took effect.
+    i32 GetPlayerEffectValue(SKILL_EFFECT kind) const;
     i32 GetCardEffectValue(const LiveCardData& card, SKILL_EFFECT kind) const;
-    /// Those of every kind that reach the card, in force or not.
+    /// Those of every kind in force that reach the card.
     List<LiveSkillEffectData> GetCardEffectList(const LiveCardData& card) const;
 
 private:
     List<LiveSkillEffectData> m_effects;
-    EffectTotals<SKILL_EFFECT> m_sideTotals;
 };
 
 /// Makes the effects of a card's skills and abilities, one per slot that has a row at the skill's level,

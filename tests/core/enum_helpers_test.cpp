@@ -10,6 +10,8 @@
 #include "core/enums/direction_type.h"
 #include "core/enums/face_blush_type.h"
 #include "core/enums/friend_search_type.h"
+#include "core/enums/live_result_type.h"
+#include "core/enums/live_type.h"
 #include "core/enums/motion_type.h"
 #include "core/enums/quest_condition_type.h"
 #include "core/enums/quest_difficult_type.h"
@@ -66,6 +68,14 @@ TEST(EnumHelpers, NameAndCommentEachValueAsTheTablesSay) {
     ExpectNamed<FaceBlushTypeUtils>({{1, "SHY", "shy", "赤面しやすい"}});
     ExpectNamed<FriendSearchTypeUtils>(
         {{2, "SAME_PRODUCER_LEVEL", "same_producer_level", "同じくらいのプロデューサーレベル"}});
+    ExpectNamed<LiveResultTypeUtils>({{0, "NONE", "none", "なし"},
+                                      {2, "LOSE", "lose", "敗北"},
+                                      {3, "DRAW", "draw", "引き分け"},
+                                      {4, "", "_ERROR", ""}});
+    ExpectNamed<LiveTypeUtils>({{1, "PRODUCE", "produce", "プロデュース"},
+                                {4, "COOP", "coop", "協力"},
+                                {6, "EVENT", "event", "イベント"},
+                                {7, "", "_ERROR", ""}});
     ExpectNamed<MotionTypeUtils>({{0, "TPOSE", "tpose", "Tポーズ"},
                                   {2, "APPEAL_RESULT_OTHER", "appeal_result_other",
                                    "アピール結果決めポーズ（アピール出したキャラ以外）"},
@@ -86,6 +96,10 @@ TEST(EnumHelpers, ReadOnlyExactNamesAndListEveryMember) {
     EXPECT_EQ(QuestDifficultTypeUtils::FromString("hard"), QUEST_DIFFICULT_TYPE::EASY);
     EXPECT_EQ(QuestDifficultTypeUtils::FromString("HARD"), QUEST_DIFFICULT_TYPE::HARD);
     EXPECT_EQ(QuestConditionTypeUtils::FromString("SIZEOF"), QUEST_CONDITION_TYPE::NONE);
+    EXPECT_EQ(LiveResultTypeUtils::FromString("win"), LIVE_RESULT_TYPE::NONE);
+    EXPECT_EQ(LiveResultTypeUtils::FromString("WIN"), LIVE_RESULT_TYPE::WIN);
+    EXPECT_EQ(LiveTypeUtils::FromString("produce"), LIVE_TYPE::NONE);
+    EXPECT_EQ(LiveTypeUtils::FromString("PRODUCE"), LIVE_TYPE::PRODUCE);
 
     EXPECT_EQ(AppealEffectUtils::List().Count(), 52);
     EXPECT_EQ(AppealEffectUtils::ListWithoutNone().Count(), 51);
@@ -101,10 +115,15 @@ TEST(EnumHelpers, ReadOnlyExactNamesAndListEveryMember) {
               (List<QUEST_CONDITION_TYPE>{QUEST_CONDITION_TYPE::GREEN, QUEST_CONDITION_TYPE::YELLOW,
                                           QUEST_CONDITION_TYPE::RED}));
     EXPECT_EQ(&DirectionTypeUtils::List(), &DirectionTypeUtils::List());
+    EXPECT_EQ(LiveResultTypeUtils::List(),
+              (List<LIVE_RESULT_TYPE>{LIVE_RESULT_TYPE::NONE, LIVE_RESULT_TYPE::WIN, LIVE_RESULT_TYPE::LOSE,
+                                      LIVE_RESULT_TYPE::DRAW}));
+    EXPECT_EQ(LiveTypeUtils::ListWithoutNone().Count(), 6);
 
     EXPECT_TRUE(ConsumeTypeComparer().Equals(CONSUME_TYPE::TICKET, CONSUME_TYPE::TICKET));
     EXPECT_FALSE(ConsumeTypeComparer().Equals(CONSUME_TYPE::FREE, CONSUME_TYPE::FRIEND));
     EXPECT_EQ(SuccessTypeComparer().GetHashCode(SUCCESS_TYPE::GREAT), 3);
+    EXPECT_EQ(LiveTypeComparer().GetHashCode(LIVE_TYPE::NORMAL), 5);
 }
 
 } // namespace

@@ -67,6 +67,7 @@ TEST_F(CalculatorTest, AnAppealScoresOnItsParamWithTheBonusesItEarned) {
          {50, 7700, 3}},
         {VOCAL_APPEAL, DANCE, {.BreakedVoltage = {VOCAL}}, {1100, 330, 330}},
         {ALL_APPEAL, DANCE, {.BreakedVoltage = {VOCAL, STYLE}}, {1870, 2750, 2530}},
+        {VOCAL_APPEAL, DANCE, {.BreakedVoltage = {VOCAL, DANCE, STYLE}}, {1100, 990, 990}},
     };
     for (const auto& each : cases)
         EXPECT_EQ(Appeal(each.appeal, each.target, each.request).Score, each.expected)
@@ -121,6 +122,7 @@ TEST_F(CalculatorTest, EachKindOfAppealEffectMovesItsOwnNumber) {
         {"LIVE_APPEAL_COUNTER_{}_POWER_DOWN", 200, CARDS, counter, {825, 1650, 3300}, {550, 1100, 2200}},
         {"NORMAL_APPEAL_{}_POWER_UP", 50, SIDE, normal, {125, 250, 500}, {187, 375, 750}},
         {"NORMAL_APPEAL_{}_POWER_DOWN", 50, SIDE, normal, {125, 250, 500}, {62, 125, 250}},
+        {"NORMAL_APPEAL_{}_POWER_DOWN", 150, SIDE, normal, {125, 250, 500}, {0, 0, 0}},
         {"TARGET_APPEAL_CHARGE_{}_VALUE_UP", 7, SIDE, charge, {0, 0, 0}, {7, 7, 7}},
         {"{}_VOLTAGE_GAUGE_VALUE_CHANGE", 3, SIDE, voltage, {0, 0, 0}, {3, 3, 3}},
     };
@@ -137,6 +139,17 @@ TEST_F(CalculatorTest, EachKindOfAppealEffectMovesItsOwnNumber) {
                           (aimedAt == NONE || aimedAt == type ? each.with : each.without)[type])
                     << name;
         }
+    }
+}
+
+TEST_F(CalculatorTest, OnlyAFixedMusicTakesTheIdolRatesOfTheLiveSetting) {
+    music->CorrectionTargetChara = {card->CharaId()};
+    music->VocalCorrectionValue = 12000;
+    calculator.LiveSettingMst()->VocalCorrectionValue = 15000;
+    calculator.SetMusicMst(music);
+    for (const auto& [isFixed, rate] : {std::pair(true, 15000u), {false, 12000u}}) {
+        calculator.SetIsFixedMusic(isFixed);
+        EXPECT_EQ(calculator.GetParamEffectValue(*card).Vocal, rate) << isFixed;
     }
 }
 

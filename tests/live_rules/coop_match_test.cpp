@@ -28,10 +28,16 @@ struct CoopMatchTest : RulesTest {
                             .Unit =
                                 Unit({VOCAL_APPEAL, DANCE_APPEAL, STYLE_APPEAL, VOCAL_APPEAL, DANCE_APPEAL}),
                             .Rival = {.Unit = Unit({VOCAL_APPEAL, DANCE_APPEAL, STYLE_APPEAL}),
-                                      .IsValidShuffleAppeal = false},
-                            .IsValidShuffleAppeal = false};
-        setup.Seats = {
-            {{HOST, "Mio"}, {GUEST, "Rin"}, {HOST, "Mio", true}, {HOST, "Mio", true}, {HOST, "Mio", true}}};
+                                      .IsValidShuffleAppeal = false}};
+        setup.CreateSeats = [unit = setup.Unit](const Ptr<RandomGenerator>& dice) {
+            CoopLiveSetup::Seats seats;
+            for (size_t i = 0; i < seats.size(); ++i) {
+                const POSITION_TYPE position = CoopLiveMatch::POSITIONS[i];
+                seats[i] = New<LivePlayerData>(unit->CreateInfo(position, false), i == 1 ? GUEST : HOST,
+                                               i == 1 ? "Rin" : "Mio", position, i > 1, dice, false);
+            }
+            return seats;
+        };
         return setup;
     }
 

@@ -44,6 +44,32 @@ TEST_F(MatchTest, ARequestPaysAtOnceAndScoresInTheNextFrame) {
     EXPECT_EQ(match->Stun.MyData().VocalValue(), 1000);
 }
 
+// A skill that takes effect in a frame reaches the appeals of the next frame, but the gauges of its own.
+TEST_F(MatchTest, ASkillTakingEffectCountsForTheNextFramesAppealsAndAtOnceForTheGauges) {
+    bool holds = false;
+    const ActivationCondition trigger = [&] { return holds; };
+    for (const auto& [kind, range] :
+         {std::pair(SKILL_EFFECT::APPEAL_POWER_UPDOWN, SKILL_EFFECT_RANGE::DECK_CARD),
+          {SKILL_EFFECT::AP_RECOVERY_SPEED_UPDOWN, SKILL_EFFECT_RANGE::PLAYER}})
+        rival.ParamCalculator().LiveSkillEffectManager()->AddSkill(LiveSkillEffectData(
+            {.Target = SKILL_TARGET::OUR, .Range = range, .Effect = kind, .EffectVal = 15000},
+            rival.MainCardData(), New<const SkillInfo>(), trigger, [&](float) { return holds; }));
+    List<i32> scores;
+    rival.UseAppealForUI += [&](const AppealResultData& result) { scores.push_back(result.Score.Vocal); };
+    rival.AddApGaugeValue(6);
+    List<float> apGained;
+    // The frame before, the frame in which the trigger turns true, and the one after.
+    for (const bool turnsTrue : {false, true, true}) {
+        holds = turnsTrue;
+        if (turnsTrue) rival.RequestLiveAppeal(HAND_01);
+        const float before = rival.ApData().Value();
+        Play(*match);
+        apGained.push_back(rival.ApData().Value() - before);
+    }
+    EXPECT_EQ(scores, (List<i32>{1625, 2437}));
+    EXPECT_EQ(apGained, (List<float>{0.125f, 0.1875f, 0.1875f}));
+}
+
 TEST_F(MatchTest, ACounterTakesOverHalfAndItsEffectHitsTheRivalForItsTime) {
     mine.RequestLiveAppeal(HAND_02); // 2 × (7200 / 20 + 2400 / 2) on dance, with the supporter's share
     Play(*match);

@@ -135,22 +135,23 @@ TEST_F(SkillsTest, EachTriggerReadsBothSidesUpToItsBoundaryAndNoFurther) {
 TEST_F(SkillsTest, TheTimeTypeSaysHowLongAnEffectOutlastsItsTrigger) {
     using enum SKILL_EFFECT_TIME_TYPE;
     const string gaugeIsFull = ".#....##.#...";
-    const std::pair<SKILL_EFFECT_TIME_TYPE, string> cases[] = {{INSTANT, gaugeIsFull},
-                                                               {TRIGGER_TRUE, gaugeIsFull},
-                                                               {SECOND, ".###..######."},
-                                                               {OCCUR_ALWAYS, ".############"}};
-    for (const auto& [timeType, expected] : cases) {
+    const std::tuple<SKILL_EFFECT_TIME_TYPE, u32, string> cases[] = {{INSTANT, 2, gaugeIsFull},
+                                                                     {TRIGGER_TRUE, 2, gaugeIsFull},
+                                                                     {SECOND, 2, ".###..######."},
+                                                                     {SECOND, 0, gaugeIsFull},
+                                                                     {OCCUR_ALWAYS, 2, ".############"}};
+    for (const auto& [timeType, seconds, expected] : cases) {
         bool isFull = false;
         const ActivationCondition trigger = [&isFull] { return isFull; };
         LiveSkillEffectManager skills;
-        skills.AddSkill(
-            LiveSkillEffectData({.Range = SKILL_EFFECT_RANGE::PLAYER,
-                                 .Effect = SKILL_EFFECT::AP_RECOVERY_SPEED_UPDOWN,
-                                 .TimeType = timeType,
-                                 .EffectVal = 9000,
-                                 .EffectTime = 2},
-                                cards[0], New<const SkillInfo>(), trigger,
-                                LiveSkillEffectUtils::CreateContinuationCondition(timeType, 2, trigger)));
+        skills.AddSkill(LiveSkillEffectData(
+            {.Range = SKILL_EFFECT_RANGE::PLAYER,
+             .Effect = SKILL_EFFECT::AP_RECOVERY_SPEED_UPDOWN,
+             .TimeType = timeType,
+             .EffectVal = 9000,
+             .EffectTime = seconds},
+            cards[0], New<const SkillInfo>(), trigger,
+            LiveSkillEffectUtils::CreateContinuationCondition(timeType, seconds, trigger)));
         string inForce;
         for (const char frame : gaugeIsFull) {
             isFull = frame == '#';
@@ -158,7 +159,7 @@ TEST_F(SkillsTest, TheTimeTypeSaysHowLongAnEffectOutlastsItsTrigger) {
             const i32 offset = skills.GetPlayerEffectValue(SKILL_EFFECT::AP_RECOVERY_SPEED_UPDOWN);
             inForce += offset == -1000 ? '#' : offset == 0 ? '.' : '?';
         }
-        EXPECT_EQ(inForce, expected) << EnumName(timeType);
+        EXPECT_EQ(inForce, expected) << EnumName(timeType) << ' ' << seconds;
     }
 }
 
@@ -223,14 +224,32 @@ TEST_F(SkillsTest, SkillsAimedAtTheRivalLeaveTheSideAndDisposingEndsTheRest) {
     EXPECT_EQ(sent, List<SKILL_TARGET>{SKILL_TARGET::DECK_RIVAL});
     EXPECT_EQ(skills.EffectList().Count(), 1);
     skills.RecvRivalTargetEffect(Effects({atRival}, cards[2])[0]);
-    EXPECT_EQ(skills.GetCardEffectList(*cards[1]).Count(), 2);
+    EXPECT_TRUE(skills.GetCardEffectList(*cards[1]).empty()) << "none in force before the first update";
 
     skills.Update(0);
+    EXPECT_EQ(skills.GetCardEffectList(*cards[1]).Count(), 2);
     EXPECT_EQ(skills.GetCardEffectValue(*cards[1], SKILL_EFFECT::APPEAL_POWER_UPDOWN), 2 * 2000);
     skills.Dispose();
     EXPECT_TRUE(skills.EffectList().empty());
     skills.AddSkill(LiveSkillEffectData(atRival, cards[0]));
     EXPECT_EQ(sent.size(), 1u);
+}
+
+TEST_F(SkillsTest, AnEffectTakenFromTheRivalInForceCountsForTheSideUntilItLapses) {
+    bool holds = true;
+    LiveSkillEffectData speed(
+        {.Target = SKILL_TARGET::RIVAL,
+         .Range = SKILL_EFFECT_RANGE::PLAYER,
+         .Effect = SKILL_EFFECT::AP_RECOVERY_SPEED_UPDOWN,
+         .EffectVal = 12000},
+        cards[2], New<const SkillInfo>(), [&] { return holds; }, [](float) { return false; });
+    speed.UpdateCondition(0);
+    LiveSkillEffectManager skills;
+    skills.RecvRivalTargetEffect(speed);
+    EXPECT_EQ(skills.GetPlayerEffectValue(SKILL_EFFECT::AP_RECOVERY_SPEED_UPDOWN), 2000);
+    holds = false;
+    skills.Update(0);
+    EXPECT_EQ(skills.GetPlayerEffectValue(SKILL_EFFECT::AP_RECOVERY_SPEED_UPDOWN), 0);
 }
 
 TEST_F(SkillsTest, AMasterSkillsTargetSelectsCards) {
@@ -310,8 +329,36 @@ TEST_F(SkillsTest, CentreSkillsComeOnlyFromTheCentreAndAFriend) {
     EXPECT_TRUE(LiveSkillEffectUtils::ToSkillEffectData(side, {}, centre, Ptr<SkillData>(), false).empty());
     EXPECT_TRUE(LiveSkillEffectUtils::ToSkillEffectData(side, {}, centre, card->skills[2], false).empty())
         << "no row";
+    EXPECT_TRUE(
+        LiveSkillEffectUtils::ToSkillEffectData(side, {}, centre, New<SkillData>(SkillDataP{1, 0, 3}), false)
+            .empty())
+        << "no row at its level";
     EXPECT_EQ(LiveSkillEffectUtils::ToSkillEffectData(side, {}, centre, card->centerSkill, true).Count(), 2)
         << "both slots, the one aimed at the rival too";
+}
+
+// The slots of one skill share its trigger, and each lasts as its own time type says.
+TEST_F(SkillsTest, TheSlotsOfASkillShareItsTriggerAndLastEachTheirOwnWay) {
+    SkillTable::LoadFromCsv(
+        "2,NONE,,,[OUR/OUR],[PLAYER/PLAYER],[0/0],SP_MAX,0,0,"
+        "[AP_RECOVERY_SPEED_UPDOWN/SP_INCREASE_SPEED_UPDOWN],[OCCUR_ALWAYS/INSTANT],[3/4],,\n");
+    SkillLevelTableTable::LoadFromCsv("3,1,11000,0,0\n4,1,12000,0,0\n");
+    const auto card = New<FakeCard>();
+    card->skills = {New<SkillData>(SkillDataP{2, 0, 1})};
+    const auto unit = LiveDataCreator::CreateUnitData(List<Ptr<FakeCard>>{card}, {}, nullptr);
+    const auto side = New<LivePlayerData>(unit, 1, "", CENTER, false, New<RandomGenerator>(1));
+    LiveSkillEffectManager skills;
+    skills.AddEffectList(LiveSkillEffectUtils::ToSkillEffectData(side, {}, unit->MainCardDataList()[0],
+                                                                 card->skills[0], false));
+    string trace;
+    for (const bool isFull : {false, true, false, false}) {
+        side->SubSpValue(LivePlayerData::MAX_SP);
+        if (isFull) side->AddSpValue(LivePlayerData::MAX_SP);
+        skills.Update(1);
+        trace += fmt::format("{}/{} ", skills.GetPlayerEffectValue(SKILL_EFFECT::AP_RECOVERY_SPEED_UPDOWN),
+                             skills.GetPlayerEffectValue(SKILL_EFFECT::SP_INCREASE_SPEED_UPDOWN));
+    }
+    EXPECT_EQ(trace, "0/0 1000/2000 1000/0 1000/0 ");
 }
 
 TEST(EffectParamData, KindsCombineAsOffsetsFromTheUnitRateAndNeverBelowZero) {

@@ -101,6 +101,14 @@ TEST_F(VoltageTest, AScoreRecordKeepsItsBoundsAndTellsEveryWrite) {
     record.Dispose();
     record.AddScore({});
     EXPECT_EQ(totals.size(), 3u);
+
+    ILiveScoreData& view = record;
+    int heard = 0;
+    const EventToken token = view.AddOnChanged([&](i32) { ++heard; });
+    record.AddScore({});
+    view.RemoveOnChanged(token);
+    record.AddScore({});
+    EXPECT_EQ(heard, 1);
 }
 
 TEST_F(VoltageTest, UnplayedRecordsHaveNoBarAndAUnitOfNoSeatsScoresNothing) {

@@ -55,24 +55,49 @@ TEST(CoopLiveUtilsTest, MyCardsPlayAsTheyAreTheOthersAsVersusCards) {
     }
 }
 
-// The five players go by position from the centre outwards, and the others are all but mine, in that order.
+// The five players go by position from the centre outwards, whatever order the room gave its members in, each
+// under its member's name or the computer's; the others are all but mine, in that order.
 struct CoopLivePlayersTest : test::RulesTest {};
 
 TEST_F(CoopLivePlayersTest, ThePlayersGoByPositionAndTheOthersLeaveMineOut) {
     using enum POSITION_TYPE;
+    SystemTextIdExt::Clear();
+    SystemTextTable::LoadFromCsv("COOP_LIVE,CPU_NAME_FORMAT,{0} (CPU {1})\n");
+    const auto user = [](POSITION_TYPE position, u64 id, const string& name) {
+        RoomUserDataP record;
+        record.position_type = position;
+        record.player_summary_data.user_id = id;
+        record.player_summary_data.name = name;
+        return New<CoopRoomUserData>(record);
+    };
+    PositionDictionary<LiveUserData> users;
+    users.Add(LEFT_FRONT, LiveUserData(user(LEFT_FRONT, 2, "Rin"), false, -1));
+    users.Add(CENTER, LiveUserData(user(CENTER, 1, "Mio"), false, -1));
+    for (const auto& [position, number] : {std::pair(RIGHT_FRONT, 1), {LEFT_SIDE, 2}, {RIGHT_SIDE, 3}})
+        users.Add(position, LiveUserData(user(position, 1, "Mio"), true, number));
     CoopLiveSetup setup{.Music = music,
                         .MyPosition = RIGHT_FRONT,
                         .Unit = Unit({test::VOCAL_APPEAL, test::VOCAL_APPEAL, test::VOCAL_APPEAL,
                                       test::VOCAL_APPEAL, test::VOCAL_APPEAL}),
                         .Rival = {.Unit = Unit({test::VOCAL_APPEAL})}};
+    setup.CreateSeats = [&](const Ptr<RandomGenerator>& dice) {
+        return CoopLiveUtils::CreatePlayerDataList(*setup.Unit, users, dice);
+    };
     const CoopLiveMatch match(setup);
     const auto byPosition = CoopLiveUtils::PlayerDataListToDictionary(match.Seats());
     const auto scores = CoopLiveUtils::CreateResultScore(match.Seats());
-    const std::pair<POSITION_TYPE, size_t> mapping[] = {
-        {CENTER, 0}, {LEFT_FRONT, 1}, {RIGHT_FRONT, 2}, {LEFT_SIDE, 3}, {RIGHT_SIDE, 4}};
-    for (const auto& [position, index] : mapping) {
-        EXPECT_EQ(byPosition.at(position), match.Seats()[index]) << EnumName(position);
-        EXPECT_EQ(byPosition.at(position)->MainPosition(), position);
+    const std::tuple<POSITION_TYPE, size_t, string, bool> mapping[] = {{CENTER, 0, "Mio", true},
+                                                                       {LEFT_FRONT, 1, "Rin", true},
+                                                                       {RIGHT_FRONT, 2, "Mio (CPU 1)", false},
+                                                                       {LEFT_SIDE, 3, "Mio (CPU 2)", false},
+                                                                       {RIGHT_SIDE, 4, "Mio (CPU 3)", false}};
+    for (const auto& [position, index, name, isUser] : mapping) {
+        const Ptr<LivePlayerData>& player = byPosition.at(position);
+        EXPECT_EQ(player, match.Seats()[index]) << EnumName(position);
+        EXPECT_EQ(player->MainPosition(), position);
+        EXPECT_EQ(player->UnitInfo()->MainPosition(), position);
+        EXPECT_EQ(player->UserName(), name);
+        EXPECT_EQ(player->IsUser(), isUser) << EnumName(position);
         EXPECT_EQ(scores.at(position), match.Seats()[index]->ScoreData()) << EnumName(position);
     }
     const auto others = CoopLiveUtils::GetOtherPlayerData(byPosition, RIGHT_FRONT);

@@ -35,6 +35,7 @@ namespace kelm::coop_live {
 namespace {
 
 using namespace WebSocketProtocol;
+using CoopLiveUtils::IsDisconnectWebSocket;
 using WebSocket::RecvCoopLiveChangeHostNotify;
 using WebSocket::RecvCoopLiveChangeTargetNotify;
 using WebSocket::RecvCoopLiveLoadCompleteNotify;
@@ -117,11 +118,10 @@ class CoopLiveScene : public LiveSceneBase {
                             .MasterSkills = m_data.m_activeMasterSkillList,
                             .InitialAp = LiveConstIdExt::InitApValue()};
         if (m_data.m_appealTimingPattrenId == 0) setup.AppealTimingPatternId = {};
-        for (size_t i = 0; i < CoopLiveMatch::POSITIONS.size(); ++i) {
-            const LiveUserData& user = m_data.m_userList.At(CoopLiveMatch::POSITIONS[i]);
-            setup.Seats[i] = {user.UserID, CoopLiveUtils::PlayerName(user), user.IsComUser};
-        }
         setup.Unit = UnitOf();
+        setup.CreateSeats = [unit = setup.Unit, users = m_data.m_userList](const Ptr<RandomGenerator>& dice) {
+            return CoopLiveUtils::CreatePlayerDataList(*unit, users, dice);
+        };
         m_match = New<CoopLiveMatch>(setup);
         return StageData();
     }
@@ -205,7 +205,7 @@ class CoopLiveScene : public LiveSceneBase {
 
     /// The link may also go down without a word to the listener, as when the error dialog closes it.
     void DoUpdate() override {
-        if (m_isRegisteredWebSocketEvent && IsNotConnect()) OnDisconnect();
+        if (m_isRegisteredWebSocketEvent && IsDisconnectWebSocket()) OnDisconnect();
     }
 
     void DestroyWebSocketEvent() {
@@ -308,7 +308,7 @@ class CoopLiveScene : public LiveSceneBase {
             return onStarted();
         }
         // The link went down while the live loaded: nothing is sent, and the live ends without a result.
-        if (IsNotConnect()) {
+        if (IsDisconnectWebSocket()) {
             OkDialogFrontFadeUI::OpenWithoutTitle(ToText(SYSTEM_TEXT_ID::COOP_LIVE_DISCONNECT),
                                                   Weak(this, &CoopLiveScene::EndWithoutResult));
             LoadingDialogUI::Stop();
@@ -447,7 +447,7 @@ class CoopLiveScene : public LiveSceneBase {
         lastOutcome = OutcomeOf(*m_match, m_appliedMoves);
         lastPoints = PointsOf(*m_match);
         // Without a result, or with the link lost on the way, the disconnect dialog leads on.
-        if (!isFinish || IsNotConnect()) return;
+        if (!isFinish || IsDisconnectWebSocket()) return;
         SendCoopLiveResult(MyUnit(), Weak(this, [this](const Ptr<QuestResultData>& result) {
                                CoopLiveResultSceneData data = MakeResultData();
                                data.m_questResultData = result;

@@ -1,7 +1,10 @@
 #include "multiplay/coop_live/coop_live_utils.h"
 
+#include "doors/produce_scene.h"
+#include "live_rules/live_clock.h"
 #include "master/texts/system_text.h"
 #include "realtime/web_socket_protocol.h"
+#include "ui/dialogs/ok_dialog.h"
 #include "userdata/cards/battle_card_data.h"
 
 namespace kelm::coop_live::CoopLiveUtils {
@@ -38,6 +41,22 @@ string PlayerName(const LiveUserData& user) {
                           : user.Name;
 }
 
+Ptr<LivePlayerData> CreatePlayerData(const Ptr<UnitInfo>& unitInfo, const LiveUserData& user,
+                                     const Ptr<RandomGenerator>& dice) {
+    return New<LivePlayerData>(unitInfo, user.UserID, PlayerName(user), user.PositionType, user.IsComUser,
+                               dice, true);
+}
+
+Players CreatePlayerDataList(const UnitInfo& unit, const PositionDictionary<LiveUserData>& users,
+                             const Ptr<RandomGenerator>& dice) {
+    Players players;
+    for (size_t i = 0; i < players.size(); ++i) {
+        const POSITION_TYPE position = CoopLiveMatch::POSITIONS[i];
+        players[i] = CreatePlayerData(unit.CreateInfo(position, false), users.At(position), dice);
+    }
+    return players;
+}
+
 Dictionary<POSITION_TYPE, Ptr<LivePlayerData>> PlayerDataListToDictionary(const Players& players) {
     Dictionary<POSITION_TYPE, Ptr<LivePlayerData>> byPosition;
     for (size_t i = 0; i < players.size(); ++i) byPosition.emplace(CoopLiveMatch::POSITIONS[i], players[i]);
@@ -60,7 +79,18 @@ List<Ptr<LivePlayerData>> GetOtherPlayerData(const Dictionary<POSITION_TYPE, Ptr
 }
 
 bool IsDisconnectWebSocket() {
-    return !WebSocketProtocol::IsConnect();
+    return WebSocketProtocol::IsNotConnect();
+}
+
+void OpenDisconnectDialog(const Action<Action<>>& onOk) {
+    OkDialogFrontFadeUI::OpenWithoutTitle(ToText(SYSTEM_TEXT_ID::COOP_LIVE_DISCONNECT), [onOk] {
+        onOk([] { ProduceDoor::SendAndLoad(ProduceSceneState::TOP, true, false); });
+    });
+}
+
+void OpenDisconnectDialogWithStopLive(const Action<Action<>>& onOk) {
+    LiveTimeManager::Pause(true);
+    OpenDisconnectDialog(onOk);
 }
 
 } // namespace kelm::coop_live::CoopLiveUtils

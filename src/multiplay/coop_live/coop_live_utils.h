@@ -19,7 +19,15 @@ List<Ptr<LiveCardData>> CreateUnderCardData(const PositionDictionary<PtrList<Car
                                             POSITION_TYPE myPosition);
 /// A producer's name, or for the computer's seat "<host> (CPU <number>)" in the player's language.
 string PlayerName(const LiveUserData& user);
-using Players = std::array<Ptr<LivePlayerData>, CoopLiveSetup::SEAT_COUNT>;
+using Players = CoopLiveSetup::Seats;
+/// The seat of `user`: `unitInfo` seen from the user's position, under `PlayerName`, played by the computer
+/// for a computer seat, its appeals shuffled.
+Ptr<LivePlayerData> CreatePlayerData(const Ptr<UnitInfo>& unitInfo, const LiveUserData& user,
+                                     const Ptr<RandomGenerator>& dice);
+/// The five seats in position order, each seeing the unit from its own position without a support card;
+/// every position must have a user.
+Players CreatePlayerDataList(const UnitInfo& unit, const PositionDictionary<LiveUserData>& users,
+                             const Ptr<RandomGenerator>& dice);
 
 /// The five players by position: element 0 the centre's, then left front, right front, left side and
 /// right side.
@@ -37,7 +45,12 @@ inline LiveAppealDataP ToLiveAppealSendData(const AppealResultData& result) {
 inline LiveAppealDataP ToNormalAppealSendData(const NormalAppealResultData& result) {
     return result.ToPayload();
 }
-/// Whether the link to the room is down.
+/// Whether the link to the room is down; never offline, where there is no link to lose.
 bool IsDisconnectWebSocket();
+/// Tells that the link to the room is lost, in front of the fade and without a title. However it closes,
+/// `onOk` is given the move to the produce top, to make when it is ready.
+void OpenDisconnectDialog(const Action<Action<>>& onOk);
+/// The same, with the live's clock stopped first.
+void OpenDisconnectDialogWithStopLive(const Action<Action<>>& onOk);
 
 } // namespace kelm::coop_live::CoopLiveUtils
