@@ -408,6 +408,33 @@ TEST_F(CoopMatchTest, TwoClientsThatApplyTheSameRelayedMovesAgree) {
         EXPECT_EQ(host.Seat(position)->ScoreData()->Values(), guest.Seat(position)->ScoreData()->Values());
 }
 
+/// The room relays the unit's moves and the rival's answer to the last; one client takes the last two in one
+/// frame, the other in two. The unit's last move alone breaks the vocal voltage: both must see the break.
+TEST_F(CoopMatchTest, AMoveAndItsAnswerCountAlikeInOneFrameOrInTwo) {
+    const LiveAppealDataP unitMove = {VOCAL_APPEAL, 3000}, rivalMove = {VOCAL_APPEAL, 3000};
+    CoopLiveMatch oneFrame(Setup(music, CENTER)), twoFrames(Setup(music, LEFT_FRONT));
+    for (CoopLiveMatch* match : {&oneFrame, &twoFrames})
+        for (int frame = 0; frame < 4; ++frame) {
+            ASSERT_TRUE(match->ApplyAppeal(CENTER, unitMove));
+            Tick(*match);
+        }
+    ASSERT_EQ(oneFrame.UnitVoltage()->VocalRate(), 99);
+    ASSERT_TRUE(oneFrame.ApplyAppeal(CENTER, unitMove));
+    ASSERT_TRUE(oneFrame.ApplyRivalAppeal(CENTER, rivalMove));
+    Tick(oneFrame);
+    ASSERT_TRUE(twoFrames.ApplyAppeal(CENTER, unitMove));
+    Tick(twoFrames);
+    ASSERT_TRUE(twoFrames.ApplyRivalAppeal(CENTER, rivalMove));
+    Tick(twoFrames);
+
+    const LiveResultData a = oneFrame.Result(), b = twoFrames.Result();
+    EXPECT_EQ(twoFrames.UnitVoltage()->GetBreakdVoltageType(true), List<PARAM_TYPE>{VOCAL});
+    EXPECT_EQ(oneFrame.UnitVoltage()->GetBreakdVoltageType(true), List<PARAM_TYPE>{VOCAL});
+    EXPECT_EQ(a.m_gaugeBreak, b.m_gaugeBreak);
+    EXPECT_EQ(a.m_myVoltageData, b.m_myVoltageData);
+    EXPECT_EQ(a.m_rivalVoltageData, b.m_rivalVoltageData);
+}
+
 /// A producer may leave while the others still load, before any move is sent: on the host her seat is the
 /// computer's from then on. A seat named as having left is played by the computer whenever the host switches
 /// its players on, the host's own among them.
