@@ -1,5 +1,6 @@
 #include "base/checkout.h"
 #include "content/offline_music.h"
+#include "content/sound/bgm_player.h"
 #include "core/kelm_utils.h"
 #include "live/timing_adjust/start_dialog_ui.h"
 #include "live/timing_adjust/timing_adjuster.h"
@@ -145,6 +146,13 @@ TEST_F(TimingAdjustSceneTest, StartingOverFromAPauseReturnsToTheStartDialogWitho
         << "the tap before the pause is gone";
 }
 
+TEST_F(TimingAdjustSceneTest, SkippingWithNothingSavedShowsZero) {
+    ASSERT_TRUE(IsOpen("startDialogUI"));
+    Press("skipButtonUI");
+    ASSERT_TRUE(IsOpen("resultDialogUI"));
+    EXPECT_EQ(Named("valueLabelUI")->GetComponent<Label>()->Text(), "0");
+}
+
 /// The scene's start dialog, with the ring of its drum that flashes with the sample's beats.
 struct StartDialogTest : TimingAdjustSceneTest {
     Ref<timing_adjust::StartDialogUI> dialog =
@@ -183,6 +191,14 @@ TEST_F(StartDialogTest, ClosingTheDialogStopsTheSampleAtOnce) {
     EXPECT_EQ(Flashes(0.12f), List<float>{}) << "none at 0.632 s";
     ASSERT_TRUE(dialog->IsActiveAndEnabled()) << "while the dialog is still there";
     EXPECT_EQ(Flashes(2), List<float>{});
+}
+
+// Only the music's end stops the sample: stopping the music under the open dialog leaves the beats going.
+TEST_F(StartDialogTest, StoppingTheMusicLeavesTheSampleGoing) {
+    dialog->Open(INTERVAL, START, true);
+    StepSeconds(0.3f);
+    BgmPlayer::Stop();
+    EXPECT_EQ(Flashes(2).size(), 2u);
 }
 
 TEST_F(StartDialogTest, WithoutItsMusicTheDialogFlashesNoSample) {

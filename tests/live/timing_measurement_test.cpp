@@ -69,10 +69,12 @@ TEST(TimingMeasurement, TheCorrectionIsTheAverageCutToHundredths) {
     EXPECT_EQ(GetCorrectValue({}), 0);
     EXPECT_EQ(GetCorrectValue({0.10f, 0.05f}), 7);
     EXPECT_EQ(GetCorrectValue({-0.10f, -0.05f}), -7);
-    EXPECT_EQ(GetCorrectValue(List<float>(13, 0.066f)), 7);
-    // Taps that all say 49 or -49 average to that, where a sum of floats would fall to 48.999996.
+    EXPECT_EQ(GetCorrectValue(List<float>(13, 0.066f)), 6) << "6.6 is cut, not rounded";
+    // Taps that all say 49 or -49 average to that, where a sum of floats would fall to 48.999996; 0.29f lies
+    // below 0.29.
     EXPECT_EQ(GetCorrectValue(List<float>(10, 0.49f)), 49);
     EXPECT_EQ(GetCorrectValue(List<float>(9, -0.49f)), -49);
+    EXPECT_EQ(GetCorrectValue({0.29f}), 29);
 }
 
 } // namespace

@@ -88,6 +88,33 @@ TEST_F(LessonPresentationTest, MembersFollowEachOtherOnlyWithTheAutomaticProgres
     EXPECT_EQ(completions, 1) << "once";
 }
 
+// The turn's added items and cards are told in the window of one member only: the one on whom the stack
+// falls.
+TEST_F(LessonPresentationTest, OnlyOneMembersWindowTellsOfTheTurnsAddedItemsAndCards) {
+    const Ptr<LessonData> after = MngLessonData::Data();
+    ASSERT_GT(after->ItemAddNum() + after->CardAddNum(), 0u) << "the first lesson adds to the stack";
+    const auto shownLines = [&] {
+        long shown = 0;
+        for (int line = 0; line < 4; ++line)
+            shown += !m_controller->GetSceneObject()
+                          ->Find("report/line" + std::to_string(line))
+                          ->GetComponent<Label>()
+                          ->Text()
+                          .empty();
+        return shown;
+    };
+    m_controller->PlayAll({m_before}, false, [] {});
+    int withStack = 0;
+    for (int index = 0; index < 5; ++index) {
+        if (index > 0) m_controller->PlayMemberEffect();
+        const string plain = after->MemberList()[index]->GetResultText(*m_before, nullptr, 0, 0);
+        const long plainLines = std::ranges::count(plain, '\n') + 1;
+        withStack += shownLines() == plainLines + 1;
+        EXPECT_LE(shownLines() - plainLines, 1) << index;
+    }
+    EXPECT_EQ(withStack, 1);
+}
+
 // Each lesson has its motion, a mixed one any of its three, drawn at each call; a lesson that the table lacks
 // has none. The sample lessons 1 to 8 are the menus in their order.
 TEST_F(LessonPresentationTest, AMemberTakesUpTheMotionOfHerLesson) {

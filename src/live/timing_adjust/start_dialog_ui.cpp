@@ -48,8 +48,7 @@ void StartDialogUI::Close() {
 }
 
 bool StartDialogUI::IsSampling() const {
-    // Nor once the music has been stopped under it (a pause): the beats would flash in silence.
-    return m_isPlaySample && m_music && !HasPlayedToEnd(*m_music) && m_music->Status() != SoundStatus::Stop;
+    return m_isPlaySample && m_music && !HasPlayedToEnd(*m_music);
 }
 
 void StartDialogUI::OnUpdate() {

@@ -20,10 +20,12 @@ float RoundToHundredths(float value) {
 
 int GetCorrectValue(const List<float>& deviations) {
     if (deviations.empty()) return 0;
-    // Whole hundredths, so that taps which all say 7 cannot average to 6.9999.
+    // Summed in double and freed of the floats' last digits, so that taps which all say 0.49 cannot average
+    // to 48.9999 hundredths and be cut to 48.
     double sum = 0;
-    for (const float deviation : deviations) sum += std::nearbyint(double(deviation) * 100);
-    return ToInt(sum / double(deviations.size()));
+    for (const float deviation : deviations) sum += deviation;
+    const double hundredths = sum / double(deviations.size()) * 100;
+    return ToInt(std::nearbyint(hundredths * 1e4) / 1e4);
 }
 
 } // namespace kelm::timing_adjust

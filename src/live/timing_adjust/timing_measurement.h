@@ -12,7 +12,7 @@ float RangeRevise(float val, float max, float min);
 /// To two decimals, halves to the even hundredth.
 float RoundToHundredths(float value);
 
-/// The average of the taps' deviations, each rounded first, in hundredths of a second; 0 without taps.
+/// The average of the taps' deviations in hundredths of a second, cut towards 0; 0 without taps.
 int GetCorrectValue(const List<float>& deviations);
 
 } // namespace kelm::timing_adjust

@@ -4,7 +4,6 @@
 #include "core/kelm_utils.h"
 #include "core/task.h"
 #include "doors/coop_live_result_scene.h"
-#include "doors/produce_scene.h"
 #include "live_kit/frame/live_scene_base.h"
 #include "live_kit/stage/live_three_d_scene.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
@@ -20,7 +19,6 @@
 #include "realtime/messages/pushes.h"
 #include "realtime/messages/room.h"
 #include "ui/dialogs/info_bar.h"
-#include "ui/dialogs/ok_dialog.h"
 #include "ui/loading/loading_dialog.h"
 #include "userdata/cards/card_growth.h"
 #include "userdata/cards/master_skill_data.h"
@@ -239,10 +237,7 @@ class CoopLiveScene : public LiveSceneBase {
     }
     /// Every member has reported, or the room has stopped waiting: the live ends, also where the song still
     /// plays.
-    void OnRecvCoopLiveEndNotify(const WebSocket::RecvCoopLiveEndNotify&) {
-        m_isEndNotified = true;
-        EndLive(true);
-    }
+    void OnRecvCoopLiveEndNotify(const WebSocket::RecvCoopLiveEndNotify&) { EndLive(true); }
 
     void ApplyAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
         ++m_appliedMoves;
@@ -309,8 +304,7 @@ class CoopLiveScene : public LiveSceneBase {
         }
         // The link went down while the live loaded: nothing is sent, and the live ends without a result.
         if (IsDisconnectWebSocket()) {
-            OkDialogFrontFadeUI::OpenWithoutTitle(ToText(SYSTEM_TEXT_ID::COOP_LIVE_DISCONNECT),
-                                                  Weak(this, &CoopLiveScene::EndWithoutResult));
+            CoopLiveUtils::OpenDisconnectDialog(Weak(this, &CoopLiveScene::EndWithoutResult));
             LoadingDialogUI::Stop();
             return ContentLoaded();
         }
@@ -420,17 +414,14 @@ class CoopLiveScene : public LiveSceneBase {
     /// My song is over: my result goes to the room, which ends the live for all once every member has
     /// reported, or it has stopped waiting. Until then sending the game away still leaves the live.
     void OnPerformed(Action<> next) override {
-        // The link is lost: the disconnect dialog alone leads on.
-        if (m_isError) return next();
-        // Ended by the room already, the report would come too late; offline there is no room.
-        if (m_isEndNotified || KelmUtils::IsOffline()) return EndLive(true, next);
+        // Offline there is no room to end the live.
+        if (KelmUtils::IsOffline()) return EndLive(true, next);
         // The connecting indicator shows until the room has the report, whatever its answer.
         send_coop_live_end(ToReport(m_match->PlayerResult()).ToJson(), next, [next](RESULT_CODE) { next(); });
     }
 
     void OnSend(bool, Action<> next) override {
         m_isLeaveOnPause = false;
-        SetWaitForOtherPlayer(false);
         next();
     }
 
@@ -443,6 +434,8 @@ class CoopLiveScene : public LiveSceneBase {
     }
 
     void OnEnded(bool isFinish, Action<>) override {
+        KelmUtils::FpsToMenu();
+        KelmUtils::SleepTimeoutToDefault();
         // Every member has reported the end: no move of the live is still on its way.
         lastOutcome = OutcomeOf(*m_match, m_appliedMoves);
         lastPoints = PointsOf(*m_match);
@@ -523,26 +516,19 @@ class CoopLiveScene : public LiveSceneBase {
         return data;
     }
 
-    /// The link is lost: the live stands still behind the dialog, and ends without a result. While the live
-    /// still loads, its loading screen gives way to the dialog, which comes in front of the screen's cover.
+    /// The link is lost: the live stands still behind the dialog, and ends without a result.
     void OnDisconnect() {
         if (std::exchange(m_isError, true)) return;
         m_isLeaveOnPause = false;
-        SetWaitForOtherPlayer(false);
-        LoadingDialogUI::Stop();
         PauseLive(true);
-        LiveTimeManager::Pause(true);
-        // In front of the fade, whether one covers the screen or not; OK, the back key or the backdrop close
-        // it.
-        OkDialogFrontFadeUI::OpenWithoutTitle(ToText(SYSTEM_TEXT_ID::COOP_LIVE_DISCONNECT),
-                                              Weak(this, &CoopLiveScene::EndWithoutResult));
+        CoopLiveUtils::OpenDisconnectDialogWithStopLive(Weak(this, &CoopLiveScene::EndWithoutResult));
     }
 
-    /// Where the live has ended already, only the produce top follows.
-    void EndWithoutResult() {
-        EndLive(false, [] {
+    /// Where the live has ended already, only `toProduceTop` follows.
+    void EndWithoutResult(Action<> toProduceTop) {
+        EndLive(false, [toProduceTop] {
             Disconnect();
-            ProduceDoor::SendAndLoad(ProduceSceneState::TOP, true, false);
+            toProduceTop();
         });
     }
 
@@ -559,7 +545,7 @@ class CoopLiveScene : public LiveSceneBase {
     List<u64> m_leftUserIds;
     /// The moves that the room relayed, for the outcome.
     int m_appliedMoves = 0;
-    bool m_isEndNotified = false, m_isError = false, m_isRegisteredWebSocketEvent = false;
+    bool m_isError = false, m_isRegisteredWebSocketEvent = false;
     /// The rest of the start, until the room starts the live.
     Action<> m_onStarted;
     /// Shown over the loading screen from the room's answer to my load until every member has loaded.

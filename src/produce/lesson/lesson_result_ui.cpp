@@ -14,9 +14,9 @@ void LessonResultUI::SetInitDisp() {
     for (const auto& line : m_lineLabelUIList) line->SetEmpty();
 }
 
-void LessonResultUI::SetDisp(const LessonData& oldLessonData, const Ptr<LessonMst>&,
+void LessonResultUI::SetDisp(const LessonData& oldLessonData, const Ptr<LessonMst>& allLessonMst,
                              const LessonMemberData& member, u32 addItemNum, u32 addCardNum) {
-    const string text = member.GetResultText(oldLessonData, addItemNum, addCardNum);
+    const string text = member.GetResultText(oldLessonData, allLessonMst, addItemNum, addCardNum);
     const auto lines = Tokenize(text, "\n");
     for (size_t i = 0; i < m_lineLabelUIList.size(); ++i)
         m_lineLabelUIList[i]->SetText(i < lines.size() ? lines[i] : "");

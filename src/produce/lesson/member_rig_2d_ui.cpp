@@ -56,7 +56,7 @@ string MemberRig2DUI::GetAnimationName(const LessonMenuData&, const LessonMember
 
 void MemberRig2DUI::PlayResultEffect(const LessonData& course, const LessonMemberData& member,
                                      bool isPlayStackEffect) {
-    const Vec3 start = Position();
+    const Vec3 start = m_rigUI->Position();
     m_acquireEffectUI->PlayStarEffect(member, start);
     if (isPlayStackEffect) m_acquireEffectUI->PlayStackEffect(course, start);
 

@@ -39,7 +39,8 @@ Ptr<LessonMst> LessonMemberData::LessonMst() const {
     return LessonTable::FindAtLessonId(LessonId());
 }
 
-string LessonMemberData::GetResultLessonMenuText(const LessonData& old) const {
+/// The menu is the one this member had before the lesson; `allLessonMst` is not read.
+string LessonMemberData::GetResultLessonMenuText(const LessonData& old, const Ptr<kelm::LessonMst>&) const {
     const Ptr<kelm::LessonMst> lesson = old.MemberList()[m_index]->LessonMst();
     return FormatWith(LESSON_RESULT_WINDOW_LESSON_MENU, CharaName(),
                       lesson ? ToNameWithColorTag(lesson->LessonMenuType) : "");
@@ -59,8 +60,9 @@ string LessonMemberData::GetResultAddStackrText(u32 addItemNum, u32 addCardNum) 
                       TextIfAny(LESSON_RESULT_WINDOW_ADD_CARD, addCardNum));
 }
 
-string LessonMemberData::GetResultText(const LessonData& old, u32 addItemNum, u32 addCardNum) const {
-    return JoinLines({GetResultLessonMenuText(old), GetResultAddStarText(),
+string LessonMemberData::GetResultText(const LessonData& old, const Ptr<kelm::LessonMst>& allLessonMst,
+                                       u32 addItemNum, u32 addCardNum) const {
+    return JoinLines({GetResultLessonMenuText(old, allLessonMst), GetResultAddStarText(),
                       GetResultAddStackrText(addItemNum, addCardNum)});
 }
 

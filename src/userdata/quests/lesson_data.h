@@ -33,10 +33,11 @@ public:
     Ptr<kelm::StarData> StarData() const { return New<kelm::StarData>(m_data.star_data); }
 
     /// The lines of the result window; `old` is the course before the lesson.
-    string GetResultLessonMenuText(const LessonData& old) const;
+    string GetResultLessonMenuText(const LessonData& old, const Ptr<kelm::LessonMst>& allLessonMst) const;
     string GetResultAddStarText() const;
     string GetResultAddStackrText(u32 addItemNum, u32 addCardNum) const;
-    string GetResultText(const LessonData& old, u32 addItemNum, u32 addCardNum) const;
+    string GetResultText(const LessonData& old, const Ptr<kelm::LessonMst>& allLessonMst, u32 addItemNum,
+                         u32 addCardNum) const;
 
 private:
     int m_index;
