@@ -86,6 +86,15 @@ TEST_F(LabelColorTest, EveryPresetSetsItsColoursAndLeavesTheRestAsItWas) {
     EXPECT_EQ(label->Effect(), OUTLINE);
 }
 
+// A label keeps the colour it was laid out with until code picks a preset.
+TEST_F(LabelColorTest, APresetWaitsForItsFirstChoice) {
+    Show(R"(<Label name="label" text="Label" color="#00FF00" with="UILabelColor" UILabelColor.type="RED"/>)");
+    const Ref<Label> label = Get<Label>("label");
+    EXPECT_EQ(label->GetColor(), Color::FromRgb(0x00FF00));
+    label->GetComponent<UILabelColor>()->SetType(UI_LABEL_COLOR_TYPE::BLUE);
+    EXPECT_EQ(label->GetColor(), Color::FromRgb(0x023499));
+}
+
 TEST_F(LabelColorTest, ALabelFrameCoversItsLabelWhateverThePivot) {
     const struct {
         Pivot pivot;
