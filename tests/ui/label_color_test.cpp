@@ -1,6 +1,8 @@
+#include "core/scene/scene_object_utils.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "ui/kit_test.h"
+#include "ui/layout/page_header.h"
 #include "ui/text/label_color.h"
 #include "ui/text/label_ext.h"
 #include "ui/text/label_visualizer.h"
@@ -106,6 +108,32 @@ TEST_F(LabelColorTest, ALabelFrameCoversItsLabelWhateverThePivot) {
         const Ref<Sprite> sprite = frame->GetComponent<Sprite>();
         EXPECT_EQ(Vec2(sprite->LocalPosition()), c.offset) << EnumName(c.pivot);
         EXPECT_EQ(sprite->Size(), Vec2(101, 41));
+    }
+}
+
+TEST_F(LabelColorTest, AHeaderPresetPlacesItsTitleAndSubtitle) {
+    Show(R"(<Widget pos="10 20"><Widget name="title" with="UIPageTitle">)"
+         R"(<Sprite name="plate" sprite="pagetitle_base" size="5 5"/>)"
+         R"(<Sprite name="text" sprite="pagetitle_story" size="5 5" z="3"/></Widget></Widget>)");
+    Get<UIPageTitle>("title")->Apply();
+    EXPECT_EQ(Vec2(GetGlobalPosition(Get<Widget>("title")->GetSceneObject())), Vec2(520, 282));
+    EXPECT_EQ(Get<Sprite>("text")->LocalPosition(), Vec3(-283, -18, 3));
+    EXPECT_EQ(Get<Sprite>("text")->GetPivot(), Pivot::Left);
+    EXPECT_TRUE(Get<Sprite>("text")->IsSnapped());
+    EXPECT_EQ(Get<Sprite>("plate")->GetPivot(), Pivot::Center);
+    EXPECT_EQ(Get<Sprite>("plate")->Size(), Vec2(5));
+
+    const std::tuple<string_view, Pivot, Vec3> cases[] = {{"LEFT", Pivot::Left, {4, 0, 3}},
+                                                          {"CENTER", Pivot::Center, {-2, 0, 3}}};
+    for (const auto& [pivot, expected, position] : cases) {
+        SCOPED_TRACE(pivot);
+        Show(fmt::format(R"(<Sprite name="bar" with="UISubtitle" UISubtitle.pivot="{}" pivot="Right">)"
+                         R"(<Sprite name="text" pivot="Right" z="3"/></Sprite>)",
+                         pivot));
+        Get<UISubtitle>("bar")->Apply();
+        EXPECT_EQ(Get<Sprite>("bar")->GetPivot(), expected);
+        EXPECT_EQ(Get<Sprite>("text")->GetPivot(), expected);
+        EXPECT_EQ(Get<Sprite>("text")->LocalPosition(), position);
     }
 }
 
