@@ -137,6 +137,31 @@ TEST_F(LabelColorTest, AHeaderPresetPlacesItsTitleAndSubtitle) {
     }
 }
 
+TEST_F(LabelColorTest, APageBackButtonPresetPlacesItAndHandsItsTapsToItsButton) {
+    const std::tuple<string_view, Vec2, bool> cases[] = {{"DEFAULT", {475, 251}, true},
+                                                         {"NONE", {10, 20}, false}};
+    for (const auto& [type, position, isSnapped] : cases) {
+        SCOPED_TRACE(type);
+        Show(fmt::format(R"(<Widget pos="10 20"><RoundButton name="icon" sprite="button_back" size="5 5")"
+                         R"( class="UIButtonEvent UIPageBackButton" UIPageBackButton.buttonUI=".")"
+                         R"( UIPageBackButton.type="{}"/></Widget>)",
+                         type));
+        Get<UIPageBackButton>("icon")->Apply();
+        EXPECT_EQ(Vec2(GetGlobalPosition(Get<Sprite>("icon")->GetSceneObject())), position);
+        EXPECT_EQ(Get<Sprite>("icon")->IsSnapped(), isSnapped);
+    }
+
+    Show(R"(<BackButton/>)");
+    const Ref<UIPageBackButton> back = Get<UIPageBackButton>("backButtonUI");
+    back->SetReleased(Note("back"));
+    for (const bool isEnabled : {false, true}) {
+        back->SetColliderEnabled(isEnabled);
+        Finger(TouchPhase::Began, {0, 0});
+        Finger(TouchPhase::Ended, {0, 0});
+    }
+    EXPECT_EQ(TakeHeard(), std::vector<string>{"back"});
+}
+
 /// The gain shows only when the value grew.
 TEST_F(LabelColorTest, ACombineResultShowsTheGainInItsOwnText) {
     SystemTextIdExt::Clear();

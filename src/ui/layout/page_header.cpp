@@ -8,6 +8,7 @@ namespace kelm {
 
 KELM_COMPONENT(UISubtitle)
 KELM_COMPONENT(UIPageTitle)
+KELM_COMPONENT(UIPageBackButton)
 
 namespace {
 
@@ -42,6 +43,12 @@ void UIPageTitle::DoApply() {
         title->SetPivot(kelm::Pivot::Left);
         PlaceKeepingZ(title, {-283, -18});
     }
+}
+
+void UIPageBackButton::DoApply() {
+    if (m_type == Type::NONE) return;
+    if (const auto sprite = GetComponentInChildren<Sprite>(true)) sprite->Snap();
+    if (m_type == Type::DEFAULT) SetGlobalPosition(GetSceneObject(), {475, 251});
 }
 
 } // namespace kelm

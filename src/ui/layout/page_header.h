@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/buttons/button_event.h"
 #include "ui/layout/apply_base.h"
 
 namespace kelm {
@@ -30,6 +31,28 @@ private:
     OptionalRef<Sprite> m_textUI;
 
     KELM_FIELDS(m_textUI)
+};
+
+/// The back button of a page's header: its preset, and the handling that screens wire to the button.
+class UIPageBackButton : public UIApplyBase {
+public:
+    KELM_NESTED_ENUM(Type, DEFAULT, NONE);
+
+    bool CannotTapSelf() const { return !m_buttonUI->CanTapSelf(); }
+    void SetCanRelease(Gate canRelease) { m_buttonUI->mCanRelease = std::move(canRelease); }
+    void SetReleased(Action<> released) { m_buttonUI->mReleased = std::move(released); }
+    void SetColliderEnabled(bool enabled) { m_buttonUI->SetColliderEnabled(enabled); }
+    /// For what works on any button, such as locking it.
+    const Ref<UIButtonEvent>& ButtonUI() const { return m_buttonUI; }
+
+protected:
+    void DoApply() override;
+
+private:
+    Type m_type = Type::DEFAULT;
+    Ref<UIButtonEvent> m_buttonUI;
+
+    KELM_FIELDS(m_type, m_buttonUI)
 };
 
 } // namespace kelm
