@@ -2,6 +2,7 @@
 
 #include "app/scene_base.h"
 #include "ui/buttons/button_event.h"
+#include "ui/layout/page_header.h"
 #include "userdata/record.h"
 
 namespace kelm {

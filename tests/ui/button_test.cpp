@@ -159,13 +159,29 @@ TEST_F(ButtonTest, TwoClicksWithinThreeFramesReleaseOnce) {
 }
 
 TEST(ElasticMoverTest, ComesToRestOnAKnownStep) {
-    for (auto [mover, steps] : {std::pair(ElasticMover{0.4f, 0.8f, 0.95f, 1}, 6),
-                                std::pair(ElasticMover{0.6f, 0.4f, 1.2f, 1}, 18)}) {
-        int taken = 1;
-        while (!mover.Update() && taken < 100) ++taken;
-        EXPECT_EQ(taken, steps);
-        EXPECT_EQ(mover.Scale, mover.TargetScale);
+    const struct {
+        ElasticMover mover;
+        /// The first step that ends; none within 100 for a spring that cannot move.
+        optional<int> endStep;
+    } cases[] = {
+        {{0.4f, 0.8f, 0.95f, 1}, 6},
+        {{0.6f, 0.4f, 1.2f, 1}, 18},
+        {{0, 0, 0.95f, 1}, {}},
+        {{0, 0, 0.953f, 0.95f}, 1},
+    };
+    for (auto [mover, endStep] : cases) {
+        SCOPED_TRACE(mover.TargetScale);
+        const float start = mover.Scale;
+        optional<int> ended;
+        for (int step = 1; step <= 100 && !ended; ++step) {
+            mover.Update([&] { ended = step; });
+        }
+        EXPECT_EQ(ended, endStep);
+        EXPECT_EQ(mover.Scale, endStep ? mover.TargetScale : start);
     }
+    ElasticMover mover{0.4f, 0.8f, 0.95f, 0.95f};
+    mover.Update({});
+    EXPECT_EQ(mover.Scale, 0.95f);
 }
 
 /// A list over the children of a grid of that piece. The enum's NONE has no child.

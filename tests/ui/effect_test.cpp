@@ -346,12 +346,24 @@ TEST_F(EffectTest, ABlurSpreadsAnEdgeUntilItIsSwitchedOff) {
     }
 }
 
-TEST_F(EffectTest, SpriteNumbersPadAndCut) {
+TEST_F(EffectTest, SpriteNumbersAlignRightPadAndCut) {
+    const struct {
+        string name;
+        i64 value;
+    } cases[] = {{"cut", 12345}, {"padded", 7}, {"short", 42}, {"shortPadded", 42}};
     Show(
-        R"(<SpriteNumber name="plain" digits="3"/><SpriteNumber name="padded" digits="3" isZeroFill="true"/>)");
-    Get<UISpriteNumber>("plain")->SetValue(12345);
-    Get<UISpriteNumber>("padded")->SetValue(7);
-    EXPECT_THAT(Texts(), ElementsAre("3", "4", "5", "0", "0", "7"));
+        R"(<SpriteNumber name="cut" digits="3"/><SpriteNumber name="padded" digits="3" isZeroFill="true"/>)"
+        R"(<SpriteNumber name="short" digits="5"/><SpriteNumber name="shortPadded" digits="5" isZeroFill="true"/>)");
+    for (const auto& [name, value] : cases) Get<UISpriteNumber>(name)->SetValue(value);
+    EXPECT_THAT(Texts(), ElementsAre("3", "4", "5", "0", "0", "7", "4", "2", "0", "0", "0", "4", "2"));
+}
+
+// The right edge is the one of the digit furthest right, even when a wider digit before it reaches further.
+TEST_F(EffectTest, ASpriteNumberEndsAtItsRightmostDigit) {
+    Show(R"(<Object name="number" with="UISpriteNumber">)"
+         R"(<Sprite name="a" size="100 20"/><Sprite name="b" size="10 20" x="20"/></Object>)");
+    Get<UISpriteNumber>("number")->SetValue(42);
+    EXPECT_EQ(Get<UISpriteNumber>("number")->Right(), 25);
 }
 
 TEST_F(EffectTest, AnInputJoinsTheLinesThatItsLabelHasNoRoomFor) {

@@ -1,6 +1,8 @@
+#include "core/scene/scene_object_utils.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "ui/kit_test.h"
+#include "ui/layout/page_header.h"
 #include "ui/text/label_color.h"
 #include "ui/text/label_ext.h"
 #include "ui/text/label_visualizer.h"
@@ -86,6 +88,15 @@ TEST_F(LabelColorTest, EveryPresetSetsItsColoursAndLeavesTheRestAsItWas) {
     EXPECT_EQ(label->Effect(), OUTLINE);
 }
 
+// A label keeps the colour it was laid out with until code picks a preset.
+TEST_F(LabelColorTest, APresetWaitsForItsFirstChoice) {
+    Show(R"(<Label name="label" text="Label" color="#00FF00" with="UILabelColor" UILabelColor.type="RED"/>)");
+    const Ref<Label> label = Get<Label>("label");
+    EXPECT_EQ(label->GetColor(), Color::FromRgb(0x00FF00));
+    label->GetComponent<UILabelColor>()->SetType(UI_LABEL_COLOR_TYPE::BLUE);
+    EXPECT_EQ(label->GetColor(), Color::FromRgb(0x023499));
+}
+
 TEST_F(LabelColorTest, ALabelFrameCoversItsLabelWhateverThePivot) {
     const struct {
         Pivot pivot;
@@ -98,6 +109,57 @@ TEST_F(LabelColorTest, ALabelFrameCoversItsLabelWhateverThePivot) {
         EXPECT_EQ(Vec2(sprite->LocalPosition()), c.offset) << EnumName(c.pivot);
         EXPECT_EQ(sprite->Size(), Vec2(101, 41));
     }
+}
+
+TEST_F(LabelColorTest, AHeaderPresetPlacesItsTitleAndSubtitle) {
+    Show(R"(<Widget pos="10 20"><Widget name="title" with="UIPageTitle">)"
+         R"(<Sprite name="plate" sprite="pagetitle_base" size="5 5"/>)"
+         R"(<Sprite name="text" sprite="pagetitle_story" size="5 5" z="3"/></Widget></Widget>)");
+    Get<UIPageTitle>("title")->Apply();
+    EXPECT_EQ(Vec2(GetGlobalPosition(Get<Widget>("title")->GetSceneObject())), Vec2(520, 282));
+    EXPECT_EQ(Get<Sprite>("text")->LocalPosition(), Vec3(-283, -18, 3));
+    EXPECT_EQ(Get<Sprite>("text")->GetPivot(), Pivot::Left);
+    EXPECT_TRUE(Get<Sprite>("text")->IsSnapped());
+    EXPECT_EQ(Get<Sprite>("plate")->GetPivot(), Pivot::Center);
+    EXPECT_EQ(Get<Sprite>("plate")->Size(), Vec2(5));
+
+    const std::tuple<string_view, Pivot, Vec3> cases[] = {{"LEFT", Pivot::Left, {4, 0, 3}},
+                                                          {"CENTER", Pivot::Center, {-2, 0, 3}}};
+    for (const auto& [pivot, expected, position] : cases) {
+        SCOPED_TRACE(pivot);
+        Show(fmt::format(R"(<Sprite name="bar" with="UISubtitle" UISubtitle.pivot="{}" pivot="Right">)"
+                         R"(<Sprite name="text" pivot="Right" z="3"/></Sprite>)",
+                         pivot));
+        Get<UISubtitle>("bar")->Apply();
+        EXPECT_EQ(Get<Sprite>("bar")->GetPivot(), expected);
+        EXPECT_EQ(Get<Sprite>("text")->GetPivot(), expected);
+        EXPECT_EQ(Get<Sprite>("text")->LocalPosition(), position);
+    }
+}
+
+TEST_F(LabelColorTest, APageBackButtonPresetPlacesItAndHandsItsTapsToItsButton) {
+    const std::tuple<string_view, Vec2, bool> cases[] = {{"DEFAULT", {475, 251}, true},
+                                                         {"NONE", {10, 20}, false}};
+    for (const auto& [type, position, isSnapped] : cases) {
+        SCOPED_TRACE(type);
+        Show(fmt::format(R"(<Widget pos="10 20"><RoundButton name="icon" sprite="button_back" size="5 5")"
+                         R"( class="UIButtonEvent UIPageBackButton" UIPageBackButton.buttonUI=".")"
+                         R"( UIPageBackButton.type="{}"/></Widget>)",
+                         type));
+        Get<UIPageBackButton>("icon")->Apply();
+        EXPECT_EQ(Vec2(GetGlobalPosition(Get<Sprite>("icon")->GetSceneObject())), position);
+        EXPECT_EQ(Get<Sprite>("icon")->IsSnapped(), isSnapped);
+    }
+
+    Show(R"(<BackButton/>)");
+    const Ref<UIPageBackButton> back = Get<UIPageBackButton>("backButtonUI");
+    back->SetReleased(Note("back"));
+    for (const bool isEnabled : {false, true}) {
+        back->SetColliderEnabled(isEnabled);
+        Finger(TouchPhase::Began, {0, 0});
+        Finger(TouchPhase::Ended, {0, 0});
+    }
+    EXPECT_EQ(TakeHeard(), std::vector<string>{"back"});
 }
 
 /// The gain shows only when the value grew.

@@ -140,7 +140,7 @@ private:
     bool IsTutorial() const { return m_data.m_isTutorialDeckEdit || m_data.m_isTutorialIdolSphere; }
 
     void RegisterEvent() {
-        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         m_sortButtonUI->mReleased = Weak(this, [this] {
             m_cardSortDialogUI->Open(sortData, Weak(this, [this](const CardSortData& data) {
                                          sortData = data;
@@ -235,7 +235,7 @@ private:
         m_playerStatusUI->SetButtonGrayOut(isTutorial);
         m_footerUI->SetButtonGrayOutAll(isTutorial);
         // A tutorial that finds no card to tap would otherwise leave the player no way out.
-        SetLocked(m_backButtonUI, isTutorial && m_tutorialTargetId != 0);
+        SetLocked(m_backButtonUI->ButtonUI(), isTutorial && m_tutorialTargetId != 0);
         for (const Ref<UIButtonEvent>& button :
              {m_addMaxCartButtonUI, Ref<UIButtonEvent>(m_sortButtonUI), Ref<UIButtonEvent>(m_ascButtonUI)})
             SetLocked(button, isTutorial);

@@ -26,6 +26,7 @@
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/icons/skill_icon.h"
+#include "ui/layout/page_header.h"
 #include "ui/popups/card_detail.h"
 #include "ui/popups/costume_detail.h"
 #include "ui/popups/skill_details.h"
@@ -145,7 +146,7 @@ private:
     void UpdateList() { m_mainDeckData = CopyOfMainDeck(); }
 
     void RegisterEvent() {
-        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         m_tabButtonUIList.SetReleased(
             Weak(this, [this](TabType type) { m_selectedTabType.SetValueIfNotEqual(type); }));
         m_selectedTabType.mChanged =
@@ -211,7 +212,7 @@ private:
         const bool enabled = !IsTutorial();
         m_playerStatusUI->SetButtonGrayOut(!enabled);
         m_footerUI->SetButtonGrayOutAll(!enabled);
-        SetLocked(m_backButtonUI, !enabled);
+        SetLocked(m_backButtonUI->ButtonUI(), !enabled);
         for (const Ref<UIButtonEvent>& button : {m_recommendButtonUI, m_saveButtonUI, m_callButtonUI})
             SetLocked(button, !enabled);
         SetLockedAll(m_tabButtonUIList, !enabled);

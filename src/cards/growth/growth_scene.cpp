@@ -92,7 +92,7 @@ void GrowthScene::DoOnDestroy() {
 }
 
 void GrowthScene::RegisterEvent() {
-    m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+    m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
     m_tabButtonUIList.SetReleased(Weak(this, [this](MixTabType tab) {
         if (tab == m_selectedTabType) return;
         m_selectedTabType = tab;

@@ -12,6 +12,7 @@
 #include "ui/buttons/tab_button.h"
 #include "ui/cards/card_presentation.h"
 #include "ui/cards/card_sort_dialog.h"
+#include "ui/layout/page_header.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/tutorial/simple_tutorial.h"
 #include "userdata/cards/card_sort_data.h"

@@ -21,6 +21,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
 #include "ui/buttons/button_event.h"
+#include "ui/layout/page_header.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
@@ -144,7 +145,7 @@ private:
     }
 
     void RegisterEvent() {
-        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         for (const Button& each : Buttons()) {
             const Action<>& way = m_ways.*each.way;
             (this->*each.button)->mReleased = Weak(this, [this, way] { Move(way); });

@@ -22,6 +22,7 @@
 #include "ui/effects/animation_players.h"
 #include "ui/effects/awake_effect.h"
 #include "ui/images/card_image.h"
+#include "ui/layout/page_header.h"
 #include "ui/popups/card_detail.h"
 #include "ui/text/label_ext.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
@@ -131,7 +132,7 @@ class IdolSphereScene : public MenuSceneBase {
         m_release.m_releaseAnim = m_releaseAnim;
         m_release.m_releasePanelUI = m_releasePanelUI;
 
-        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         m_cardDetailButtonUI->mReleased =
             Weak(this, [this] { CardDetailUI::OpenFromCardData2(m_card, {}, this, false, true); });
         m_sphereBoardUI->mReleasedPanelUI = Weak(this, &IdolSphereScene::OnReleasedPanelUI);
@@ -184,7 +185,7 @@ class IdolSphereScene : public MenuSceneBase {
     }
 
     void UpdateDisp() {
-        SetLocked(m_backButtonUI, m_isTutorial && !m_hasReleased);
+        SetLocked(m_backButtonUI->ButtonUI(), m_isTutorial && !m_hasReleased);
         SetLocked(m_cardDetailButtonUI, m_isTutorial);
         m_coinLabelUI->SetText(MngCurrencyData::Free());
         const Ptr<StarData> stars = MngPlayerData::StarData();

@@ -15,6 +15,7 @@
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/images/loaded_image.h"
+#include "ui/layout/page_header.h"
 #include "ui/lists/simple_scroll.h"
 #include "ui/slides/slide_ui.h"
 #include "userdata/managers/mng_lesson_data.h"
@@ -134,7 +135,7 @@ class EventScene : public MenuSceneBase {
     void DoOnDestroy() override { EventDoor::door.Clear(); }
 
     void RegisterEvents() {
-        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         m_helpButtonUI->mReleased = [] { WebViewDialogUI::OpenEventSchedule(); };
         m_eventListUI->mReleased = Weak(this, [this](Ptr<EventData> data) {
             KelmUtils::OpenOverCardDialog(Weak(this, [this, data] { OnReleasedEventItemUI(data); }));

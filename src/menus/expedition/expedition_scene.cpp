@@ -11,6 +11,7 @@
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/sprite.h"
+#include "ui/layout/page_header.h"
 #include "ui/popups/card_detail.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/tutorial/simple_tutorial.h"
@@ -87,7 +88,7 @@ class ExpeditionScene : public MenuSceneBase {
     }
 
     void RegisterEvents() {
-        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         m_defaultBaseUI.m_listButtonUI->mReleased = m_runningBaseUI.m_listButtonUI->mReleased =
             Weak(this, &ExpeditionScene::OpenList);
         m_runningBaseUI.m_detailButtonUI->mReleased = Weak(this, [this] {

@@ -21,6 +21,7 @@
 #include "ui/buttons/tab_button.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/icons/notice_icon.h"
+#include "ui/layout/page_header.h"
 #include "ui/slides/slide_ui.h"
 #include "userdata/managers/mng_mission_data.h"
 #include "userdata/managers/mng_player_data.h"
@@ -101,7 +102,7 @@ private:
     }
 
     void RegisterEvents() {
-        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         m_tabButtonUIList.SetReleased(
             Weak(this, [this](TabType type) { m_selectedTabType.SetValueIfNotEqual(type); }));
         m_missionListUI->mReleasedDetailButtonUI = Weak(this, [this](Ptr<MissionData> mission) {

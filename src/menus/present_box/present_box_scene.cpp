@@ -12,6 +12,7 @@
 #include "ui/buttons/sort_buttons.h"
 #include "ui/buttons/tab_button.h"
 #include "ui/dialogs/sort_dialog.h"
+#include "ui/layout/page_header.h"
 #include "ui/slides/slide_ui.h"
 #include "userdata/requests/home_requests.h"
 
@@ -139,7 +140,7 @@ private:
     }
 
     void RegisterEvents() {
-        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         m_tabButtonUIList.SetReleased(
             Weak(this, [this](TabType type) { m_selectedTab.SetValueIfNotEqual(type); }));
         m_selectedTab.mChanged = Weak(this, &PresentBoxScene::OnChangedSelectedTabType);

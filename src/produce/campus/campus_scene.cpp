@@ -14,6 +14,7 @@
 #include "platform/scene/layout.h"
 #include "produce/campus/area_ui.h"
 #include "ui/buttons/button_event.h"
+#include "ui/layout/page_header.h"
 #include "userdata/managers/mng_campus_event_data.h"
 
 namespace kelm {
@@ -151,10 +152,10 @@ class CampusScene : public MenuSceneBase {
                 m_areaUI->SetActive(true);
                 m_areaUI->SetDisp(m_areaData, *m_resourceData);
             }
-            m_backButtonUI->mReleased = Weak(this, [this] {
+            m_backButtonUI->SetReleased(Weak(this, [this] {
                 m_areaUI->OnBack();
                 OnReleasedBackButtonUI();
-            });
+            }));
             FadeManager::FadeIn(onCompleted);
         }));
     }

@@ -13,6 +13,7 @@
 #include "platform/widgets/widget.h"
 #include "produce/campus_map/area_icon_ui.h"
 #include "ui/buttons/button_event.h"
+#include "ui/layout/page_header.h"
 #include "ui/text/label_ext.h"
 #include "ui/tutorial/simple_tutorial.h"
 #include "userdata/managers/mng_campus_event_data.h"
@@ -37,7 +38,7 @@ class CampusMapScene : public MenuSceneBase {
             m_simpleTutorialUI->SendAndOpen(TUTORIAL_FLAG::CAMPUS_DETAIL);
             m_areaList = MngCampusEventData::List();
             BgmTypeExt::Play(BgmType::CAMPUS);
-            m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+            m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
             if (m_helpButtonUI)
                 m_helpButtonUI->mReleased = Weak(this, [this] { m_simpleTutorialUI->OpenIgnoreCheck(); });
             m_areaIconUIList->mReleased = Weak(this, &CampusMapScene::OnReleasedAreaIconUI);

@@ -13,6 +13,7 @@
 #include "shop/costume_buy/costume_sort_dialog.h"
 #include "ui/buttons/button_event.h"
 #include "ui/buttons/sort_buttons.h"
+#include "ui/layout/page_header.h"
 #include "ui/popups/costume_detail.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
@@ -54,7 +55,7 @@ class CostumeBuyLineupScene : public MenuSceneBase {
                                      UpdateDisp();
                                  }));
         });
-        m_backButtonUI->mReleased = Weak(this, [this] { DoOnReleasedBackButtonUI(); });
+        m_backButtonUI->SetReleased(Weak(this, [this] { DoOnReleasedBackButtonUI(); }));
         m_ascButtonUI->mReleased = Weak(this, &CostumeBuyLineupScene::OnReleasedAscButtonUI);
         m_costumeListUI->mReleasedBuyButtonUI = Weak(this, [this](const Ptr<ShopCostumeData>& offer) {
             m_buyTask->Play(offer, Weak(this, &CostumeBuyLineupScene::UpdateDisp));

@@ -9,6 +9,7 @@
 #include "model3d/background/three_d_background_scene.h"
 #include "ui/buttons/button_event.h"
 #include "ui/idols/chara_buttons.h"
+#include "ui/layout/page_header.h"
 #include "ui/slides/slide_ui.h"
 #include "userdata/managers/mng_home_version_data.h"
 #include "userdata/requests/shop_requests.h"
@@ -45,7 +46,7 @@ class CostumeBuyScene : public MenuSceneBase {
             }));
         }));
         task.Play(Weak(this, [this, onCompleted] {
-            m_backButtonUI->mReleased = Weak(this, [this] { DoOnReleasedBackButtonUI(); });
+            m_backButtonUI->SetReleased(Weak(this, [this] { DoOnReleasedBackButtonUI(); }));
             m_charaButtonUIList->mReleased = Weak(this, &CostumeBuyScene::OnReleasedCharaButtonUI);
             m_charaButtonUIList->SetDisp(false);
             FadeManager::FadeIn();

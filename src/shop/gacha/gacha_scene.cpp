@@ -23,6 +23,7 @@
 #include "ui/buttons/button_lock.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/images/loaded_image.h"
+#include "ui/layout/page_header.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
 #include "ui/tutorial/tutorial_message.h"
@@ -117,8 +118,8 @@ class GachaScene : public MenuSceneBase {
     }
 
     void RegisterEvent() {
-        m_backButtonUI->mReleased =
-            Weak(this, [this] { DoPreMove([onBack = m_data.m_onBack] { onBack(); }); });
+        m_backButtonUI->SetReleased(
+            Weak(this, [this] { DoPreMove([onBack = m_data.m_onBack] { onBack(); }); }));
         m_gachaListUI->mReleased = Weak(this, [this](const Ptr<GachaGroupData>& group) {
             if (m_selected != group) Select(group);
         });
@@ -266,7 +267,7 @@ class GachaScene : public MenuSceneBase {
         SetLocked(m_rateButtonUI, m_isTutorial);
         m_homeButtonTapIconUI->SetActive(isRunAfter);
         m_backButtonUI->SetActive(static_cast<bool>(m_data.m_onBack));
-        SetLocked(m_backButtonUI, m_isTutorial);
+        SetLocked(m_backButtonUI->ButtonUI(), m_isTutorial);
 
         // With no group left, as after the last time-limited draw, the panel area goes too.
         m_baseUI->SetActive(static_cast<bool>(m_selected));

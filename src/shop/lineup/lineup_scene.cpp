@@ -17,6 +17,7 @@
 #include "ui/dialogs/list_sort_dialogs.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/icons/reward_icon.h"
+#include "ui/layout/page_header.h"
 #include "ui/lists/simple_scroll.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/text/label_color.h"
@@ -135,7 +136,7 @@ class LineupScene : public MenuSceneBase {
                                         }));
         }));
         task.Play(Weak(this, [this, onCompleted] {
-            m_backButtonUI->mReleased = Weak(this, [this] { DoOnReleasedBackButtonUI(); });
+            m_backButtonUI->SetReleased(Weak(this, [this] { DoOnReleasedBackButtonUI(); }));
             m_goodsListUI->mReleasedDetailButtonUI = Weak(this, &LineupScene::OnReleasedDetailButtonUI);
             m_goodsListUI->mReleasedBuyButtonUI = Weak(this, &LineupScene::OnReleasedBuyButtonUI);
             m_sortButtonUI->SetGrayOut(m_data.m_list.empty());

@@ -25,7 +25,6 @@ List<Ref<UIButtonEvent>> pressedButtons;
 } // namespace
 
 KELM_COMPONENT(UIButtonEvent)
-KELM_COMPONENT(UIPageBackButton)
 
 List<Func<bool()>>& UIButtonEvent::BusyChecks() {
     static List<Func<bool()>> checks;

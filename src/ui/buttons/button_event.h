@@ -118,9 +118,6 @@ private:
     KELM_FIELDS(m_ignoreGrayOut, m_ignoreConnect, m_isLongPressIndicator)
 };
 
-/// The back button in a page's header.
-class UIPageBackButton : public UIButtonEvent {};
-
 // For a button that a layout may leave out: each does nothing without one.
 
 inline void SetColor(const Ref<UIButtonEvent>& button, const Color& color) {

@@ -39,7 +39,7 @@ void UIButtonPress::OnDisable() {
     Press(false);
     ShowScale(1);
     m_restScale.reset();
-    m_elasticMover = {.TargetScale = 1, .Scale = 1};
+    m_elasticMover = {0, 0, 1, 1};
 }
 
 void UIButtonPress::ApplyFade() {
@@ -72,7 +72,8 @@ void UIButtonPress::OnUpdate() {
     if (!m_restScale) return;
     // A press under way still springs back when its button has meanwhile lost its feedback.
     if (m_type != Type::NONE) ApplySettings();
-    const bool settled = m_elasticMover.Update();
+    bool settled = false;
+    m_elasticMover.Update([&settled] { settled = true; });
     ShowScale(m_elasticMover.Scale);
     if (settled && m_elasticMover.Scale == 1) m_restScale.reset();
 }

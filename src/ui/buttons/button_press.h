@@ -42,7 +42,7 @@ private:
     BUTTON_SE_TYPE m_releaseSeType = BUTTON_SE_TYPE::DECIDE_1;
     BUTTON_SE_TYPE m_holdSeType = BUTTON_SE_TYPE::NONE;
 
-    ElasticMover m_elasticMover{.TargetScale = 1, .Scale = 1};
+    ElasticMover m_elasticMover{0, 0, 1, 1};
     /// The object's own scale, while the spring has it.
     optional<Vec2> m_restScale;
     bool m_canUpdate = true;

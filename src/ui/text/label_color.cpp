@@ -1,6 +1,7 @@
 #include "ui/text/label_color.h"
 
 #include "platform/widgets/label.h"
+#include "ui/buttons/gray_out.h"
 
 namespace kelm {
 namespace {
@@ -71,7 +72,21 @@ void UILabelColor::SetType(UI_LABEL_COLOR_TYPE type) {
 }
 
 void UILabelColor::Apply() {
-    SetColorType(GetComponent<Label>(), m_type);
+    SetColorType(UILabel(), m_type);
+    if (const auto& grayOut = UIGrayOut()) {
+        grayOut->UpdateGrayOut();
+        grayOut->SetGrayOut(grayOut->IsGrayOut());
+    }
+}
+
+const Ref<Label>& UILabelColor::UILabel() {
+    if (!m_uiLabel) m_uiLabel = GetComponent<Label>();
+    return m_uiLabel;
+}
+
+const OptionalRef<UIGrayOut>& UILabelColor::UIGrayOut() {
+    if (!std::exchange(m_isGrayOutFound, true)) m_uiGrayOut = GetComponent<kelm::UIGrayOut>();
+    return m_uiGrayOut;
 }
 
 } // namespace kelm

@@ -6,22 +6,27 @@
 namespace kelm {
 
 class Label;
+class UIGrayOut;
 
 /// Gives a label one of the game's colour presets: its colour, and its outline or shadow. `NONE` changes
 /// nothing.
 void SetColorType(const Ref<Label>& label, UI_LABEL_COLOR_TYPE type);
 
-/// The preset of the label on its object, for layouts.
+/// The preset of the label on its object. A screen keeps the look it was laid out with until `SetType`; a
+/// grey-out on the object is applied again after each change, so a greyed label stays grey.
 class UILabelColor : public CachableBehaviour {
 public:
     void SetType(UI_LABEL_COLOR_TYPE type);
     void Apply();
-
-protected:
-    void OnCreate() override { Apply(); }
+    const Ref<Label>& UILabel();
+    /// Null when the object has none.
+    const OptionalRef<kelm::UIGrayOut>& UIGrayOut();
 
 private:
     UI_LABEL_COLOR_TYPE m_type = UI_LABEL_COLOR_TYPE::NONE;
+    Ref<Label> m_uiLabel;
+    OptionalRef<kelm::UIGrayOut> m_uiGrayOut;
+    bool m_isGrayOutFound = false;
 
     KELM_FIELDS(m_type)
 };

@@ -36,11 +36,12 @@ void UISpriteNumber::SetValue(i64 value) {
 }
 
 float UISpriteNumber::Right() const {
-    optional<float> right;
+    const Ref<Sprite>* rightmost = nullptr;
     for (const Ref<Sprite>& digit : m_list) {
-        if (digit->IsActiveSelf()) right = std::max(right, optional(digit->GetLocalRight()));
+        if (!digit->IsActiveSelf()) continue;
+        if (!rightmost || digit->GetLocalPositionX() > (*rightmost)->GetLocalPositionX()) rightmost = &digit;
     }
-    return right.value_or(0);
+    return rightmost ? (*rightmost)->GetLocalRight() : 0;
 }
 
 } // namespace kelm

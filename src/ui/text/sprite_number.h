@@ -16,7 +16,7 @@ public:
     /// Takes the digits and the grid there are now. Once; also when created.
     void Init();
     void SetValue(i64 value);
-    /// The local right edge of the digits in use; 0 if there are none.
+    /// The local right edge of the rightmost digit in use (the first of equals); 0 if there are none.
     float Right() const;
 
 protected:

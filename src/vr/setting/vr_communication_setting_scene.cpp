@@ -7,6 +7,7 @@
 #include "platform/widgets/label.h"
 #include "ui/buttons/button_event.h"
 #include "ui/icons/card_icon.h"
+#include "ui/layout/page_header.h"
 #include "ui/popups/card_detail.h"
 #include "ui/text/label_ext.h"
 #include "userdata/cards/card_data.h"
@@ -28,7 +29,7 @@ protected:
                                      : FirstOrDefault(MngCardData::List(), [](const auto&) { return true; });
         m_onBack = std::move(data.m_onBack);
         m_vrCommunicationStartTask.emplace(m_vrModeSelectUI, m_vrReadyUI);
-        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         m_cardIconUI->mReleasedOrHold = Weak(this, [this](const Ptr<CardData>& card) {
             if (card) CardDetailUI::OpenFromCardData(card, {}, this, Weak(this, [this] { UpdateDisp(); }));
         });

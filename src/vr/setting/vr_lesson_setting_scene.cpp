@@ -8,6 +8,7 @@
 #include "master/vr/vr.h"
 #include "ui/buttons/button_event.h"
 #include "ui/icons/card_icon.h"
+#include "ui/layout/page_header.h"
 #include "ui/popups/card_detail.h"
 #include "ui/text/label_ext.h"
 #include "userdata/cards/card_data.h"
@@ -32,7 +33,7 @@ void VrLessonSettingSceneBase::TakeData(SceneDoor<VrSettingSceneData>& door, Fun
 }
 
 void VrLessonSettingSceneBase::RegisterBaseEvent(bool isRefreshOnCardChange) {
-    m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+    m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
     m_cardIconUI->mReleasedOrHold = Weak(this, [this, isRefreshOnCardChange](const Ptr<CardData>& card) {
         if (!card) return;
         CardDetailUI::OpenFromCardData(

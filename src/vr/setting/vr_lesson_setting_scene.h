@@ -5,13 +5,13 @@
 #include "core/enums/vr_mode.h"
 #include "debug_kit/debug_panel/debug_panel_ui.h"
 #include "doors/vr_setting_scenes.h"
+#include "ui/layout/page_header.h"
 #include "vr/start/start_task.h"
 
 namespace kelm {
 class Label;
 class UICardIcon;
 class UIButtonEvent;
-class UIPageBackButton;
 } // namespace kelm
 
 namespace kelm::vr {
