@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/enum.h"
+#include "base/error.h"
 
 #include <concepts>
 #include <initializer_list>
@@ -78,10 +79,14 @@ template <class Range>
 string ConcatWith(const Range& values, string_view separator, string_view format = {}) {
     string joined;
     string_view gap;
+    bool isEmpty = true;
     for (const auto& value : values) {
         joined.append(gap).append(FormatArg(value).ToString(format));
         gap = separator;
+        isEmpty = false;
     }
+    if (isEmpty && !format.empty())
+        Throw(ErrorKind::InvalidOperation, "no values to format with \"{}\"", format);
     return joined;
 }
 

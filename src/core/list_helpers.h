@@ -38,17 +38,18 @@ List<ElementOf<R>> ConcatIf(const R& items, bool condition, const ElementOf<R>& 
     return all;
 }
 
+/// An element with its position in the walk, from 0.
 template <class T>
-struct WithIndex {
-    T value;
-    int index = 0;
+struct SourceWithIndex {
+    T Value;
+    int Index = 0;
 };
 
 /// Each element with its position from 0.
 template <Sequence R>
-List<WithIndex<ElementOf<R>>> SelectWithIndex(const R& items) {
+List<SourceWithIndex<ElementOf<R>>> SelectWithIndex(const R& items) {
     int index = 0;
-    return Select(items, [&](const auto& item) { return WithIndex<ElementOf<R>>{item, index++}; });
+    return Select(items, [&](const auto& item) { return SourceWithIndex<ElementOf<R>>{item, index++}; });
 }
 
 /// The elements that `match` accepts, in order; `match` may take the position as its second argument.

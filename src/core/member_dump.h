@@ -13,11 +13,27 @@ string ToStringFields(const T& record, string_view separator = ",") {
     return ToStringFields(&record, TypeOf<T>(), separator);
 }
 
-/// The fields joined by ",", then `separator`, then the computed members. A record describes only fields,
-/// so the second half is empty and the separator ends the text.
+/// "name:text" for each readable property of a record, in order, joined by `separator`. A type lists its
+/// properties with `Properties()`, a range of (name, text) pairs read once per call; without it there are
+/// none.
+template <class T>
+string ToStringProperties(const T& record, string_view separator = ",") {
+    string dump;
+    if constexpr (requires { record.Properties(); }) {
+        string_view gap;
+        for (const auto& [name, text] : record.Properties()) {
+            dump.append(gap).append(name).append(":").append(text);
+            gap = separator;
+        }
+    }
+    return dump;
+}
+
+/// The fields, then `separator`, then the properties, each half joined by ","; the separator stands also
+/// when a half is empty.
 template <class T>
 string ToStringReflection(const T& record, string_view separator = ",") {
-    return ToStringFields(record) + string(separator);
+    return ToStringFields(record) + string(separator) + ToStringProperties(record);
 }
 
 } // namespace kelm

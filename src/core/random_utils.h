@@ -78,12 +78,18 @@ E RandomEnum() {
     return ElementAtRandom(EnumValues<E>());
 }
 
-/// An element drawn in proportion to its whole-number weight; nothing when all weigh 0.
+/// An element drawn in proportion to its whole-number weight; nothing when all weigh 0. The weights are added
+/// in order, and a running sum that leaves the 32-bit range throws, even when later weights would bring it
+/// back.
 template <Sequence R, Selector<R> F>
 ElementOf<R> RandomAtWeight(const R& items, F weight, RandomGenerator& random = Random::Shared()) {
     const auto weigh = [&](const auto& item) { return static_cast<i64>(std::invoke(weight, item)); };
-    const i64 total = Sum(items, weigh);
-    if (total < INT32_MIN || total > INT32_MAX) Throw(ErrorKind::Overflow, "the weights add up to {}", total);
+    i64 total = 0;
+    for (const auto& item : items) {
+        total += weigh(item);
+        if (total < INT32_MIN || total > INT32_MAX)
+            Throw(ErrorKind::Overflow, "the weights add up past {}", total);
+    }
     if (total < 0) Throw(ErrorKind::Argument, "the weights add up to {}", total);
     i64 rest = random.Range(0, static_cast<int>(total));
     return Find(items, [&](const auto& item) { return (rest -= weigh(item)) < 0; });

@@ -11,6 +11,7 @@
 #include <map>
 #include <ranges>
 #include <set>
+#include <unordered_set>
 
 // Questions about any range, answered at once with a value or a new `List`. A predicate, key or selector is
 // anything `std::invoke` takes, so `Find(cards, &CardData::IsNew)` works on a list of `Ptr<CardData>`.
@@ -120,8 +121,9 @@ bool IsEmpty(const R& items) {
     return std::ranges::empty(items);
 }
 
-/// Each element in order; `act` may take the index as its second argument. A `List` is walked by index with
-/// its count read before every step, so elements that `act` appends are visited too.
+/// Each element in order; `act` may take the index as its second argument. The walk covers the elements
+/// there were at its start, once: what `act` appends is not visited, and the walk stops where `act` has
+/// shortened the list.
 template <Sequence R, class F>
 void ForEach(const R& items, F act) {
     const auto visit = [&](const ElementOf<R>& item, int index) {
@@ -132,7 +134,8 @@ void ForEach(const R& items, F act) {
         }
     };
     if constexpr (requires { items.Count(); }) {
-        for (int index = 0; index < items.Count(); ++index) {
+        const int count = items.Count();
+        for (int index = 0; index < count && index < items.Count(); ++index) {
             const ElementOf<R> item = items[index]; // `act` may grow the list under a reference
             visit(item, index);
         }
@@ -169,11 +172,34 @@ List<ElementOf<R>> NotNull(const R& items) {
     return FindAll(items, [](const auto& item) { return static_cast<bool>(item); });
 }
 
-/// The first element of every key, in order.
+/// Equality of elements through their keys, with the key's own hash: the comparer behind `Distinct`.
+template <class T, class F>
+class CompareSelector {
+public:
+    explicit CompareSelector(F selector) : m_selector(std::move(selector)) {}
+
+    bool Equals(const T& x, const T& y) const {
+        return std::invoke(m_selector, x) == std::invoke(m_selector, y);
+    }
+    size_t GetHashCode(const T& obj) const {
+        return std::hash<std::remove_cvref_t<std::invoke_result_t<const F&, const T&>>>()(
+            std::invoke(m_selector, obj));
+    }
+
+    bool operator()(const T& x, const T& y) const { return Equals(x, y); }
+    size_t operator()(const T& obj) const { return GetHashCode(obj); }
+
+private:
+    F m_selector;
+};
+
+/// The first element of every key, in order; keys are compared by their hash and equality.
 template <Sequence R, Selector<R> F = std::identity>
 List<ElementOf<R>> Distinct(const R& items, F key = {}) {
-    std::set<KeyOf<R, F>> seen;
-    return FindAll(items, [&](const auto& item) { return seen.insert(std::invoke(key, item)).second; });
+    const CompareSelector<ElementOf<R>, F> compare(key);
+    std::unordered_set<ElementOf<R>, CompareSelector<ElementOf<R>, F>, CompareSelector<ElementOf<R>, F>> seen(
+        0, compare, compare);
+    return FindAll(items, [&](const auto& item) { return seen.insert(item).second; });
 }
 
 template <Sequence R, Sequence... More>

@@ -14,6 +14,11 @@ bool IsWhiteSpace(char32_t c) {
            std::u32string_view(U"\x85\xA0\x1680\x2028\x2029\x202F\x205F\x3000\xFEFF").find(c) != npos;
 }
 
+/// Where a split without separators cuts: the trim set without the zero-width space and the byte-order mark.
+bool IsSplitSpace(char32_t c) {
+    return c != 0x200B && c != 0xFEFF && IsWhiteSpace(c);
+}
+
 /// The byte range of `text` that is left when both ends are trimmed; empty and reversed if nothing is.
 std::pair<size_t, size_t> KeptRange(string_view text, string_view characters) {
     const std::u32string trimmed = ToUtf32(characters);
@@ -88,6 +93,16 @@ List<string> SplitAtAny(string_view text, const List<string_view>& separators, S
         if (!piece.empty() || options == SplitOptions::KeepEmpty) pieces.emplace_back(piece);
     };
     size_t start = 0;
+    if (separators.empty()) {
+        for (size_t at = 0; at < text.size();) {
+            const size_t from = at;
+            if (!IsSplitSpace(NextCodePoint(text, at))) continue;
+            add(text.substr(start, from - start));
+            start = at;
+        }
+        add(text.substr(start));
+        return pieces;
+    }
     for (size_t at = 0; at < text.size();) {
         const string_view separator = Find(separators, [&](string_view candidate) {
             return !candidate.empty() && text.substr(at).starts_with(candidate);
@@ -172,14 +187,16 @@ void RequireRemaining(int remaining) {
 } // namespace
 
 string Reduce(string_view text, string_view part, int remaining) {
-    RequireRemaining(remaining);
     string reduced(text);
-    while (CountString(reduced, part) > remaining) reduced.erase(reduced.find(part), part.size());
+    while (CountString(reduced, part) > remaining) {
+        const size_t at = reduced.find(part);
+        if (at == npos) RequireRemaining(remaining); // every occurrence is gone and still too many are asked
+        reduced.erase(at, part.size());
+    }
     return reduced;
 }
 
 string LastReduce(string_view text, string_view part, int remaining) {
-    RequireRemaining(remaining);
     string reduced(text);
     while (CountString(reduced, part) > remaining) reduced = RemoveAtLast(reduced, part);
     return reduced;

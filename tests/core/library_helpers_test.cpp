@@ -30,6 +30,11 @@ using Ints = List<int>;
 KELM_ENUM(Tone, NONE, WARM, COOL = 4);
 KELM_RECORD(Badge, (u32, id), (string, label), (Tone, tone), (List<u8>, marks), (float, rate));
 
+struct Medal {
+    KELM_MEMBERS((u32, id));
+    List<std::pair<string, string>> Properties() const { return {{"Rank", "A"}, {"Shine", "2"}}; }
+};
+
 TEST(LibraryHelpers, BuildTexts) {
     string builder;
     AppendLine(AppendLineIfTrue(AppendIfTrue(builder, false, "no"), true, "a"), "{0}-{1}", 1, "b");
@@ -66,6 +71,8 @@ TEST(LibraryHelpers, BuildTexts) {
         {ToStringFields(Badge{0, "", Tone(9), {}, 0}, " "), "id:0 label: tone:9 marks:[] rate:0"},
         {ToStringReflection(Badge{1, "y", Tone::COOL, {}, 0}, " | "),
          "id:1,label:y,tone:COOL,marks:[],rate:0 | "},
+        {ToStringReflection(Medal{4}, " | "), "id:4 | Rank:A,Shine:2"},
+        {ToStringProperties(Medal{4}, " "), "Rank:A Shine:2"},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
     EXPECT_TRUE(IsMatch("ab12", "\\d$"));
@@ -299,7 +306,7 @@ TEST(LibraryHelpers, AnswerQuestionsAboutLists) {
     EXPECT_EQ(FirstOrDefault(keys, [](int v) { return v > 9; }), 0);
     EXPECT_EQ(ThrownKind([&] { First(keys, [](int v) { return v > 9; }); }), ErrorKind::InvalidOperation);
     EXPECT_EQ(ToSequence(3, [](int i) { return i + 1; }), (Ints{1, 2, 3}));
-    EXPECT_EQ(SelectWithIndex(Ints{7, 8})[1].index, 1);
+    EXPECT_EQ(SelectWithIndex(Ints{7, 8})[1].Index, 1);
     EXPECT_TRUE(SequenceEqual(Ints{1, 12}, Ints{21, 2}, [](int v) { return v % 10; }));
     EXPECT_FALSE(SequenceEqual(Ints{1}, Ints{1, 1}));
     EXPECT_EQ(OrderByCompositeKey(
@@ -343,7 +350,7 @@ TEST(LibraryHelpers, AnswerQuestionsAboutLists) {
         walked += fmt::format("{}@{} ", value, index);
         if (index == 0) grown.push_back(3);
     });
-    EXPECT_EQ(walked, "1@0 2@1 3@2 ") << "a forward walk sees what it appends";
+    EXPECT_EQ(walked, "1@0 2@1 ") << "a walk covers the elements there were at its start";
     Apply(grown, [](int value) { return value * 10; });
     Apply(grown, [](int value, int index) { return value + index; });
     EXPECT_EQ(grown, (Ints{10, 21, 32}));

@@ -139,5 +139,24 @@ TEST(RandomUtils, WeightsSetTheOdds) {
     EXPECT_EQ(ElementAtRandom({4}), 4);
 }
 
+TEST(RandomUtils, ARunningSumPastTheRangeOverflows) {
+    RandomGenerator random(1);
+    const List<Ints> overflowing = {{INT32_MAX, INT32_MAX}, {INT32_MAX, 1, -5}, {INT32_MIN, -1, 5}};
+    for (const Ints& weights : overflowing) {
+        try {
+            RandomAtWeight(weights, std::identity(), random);
+            ADD_FAILURE() << weights.size() << " weights draw";
+        } catch (const Error& error) {
+            EXPECT_EQ(error.Kind(), ErrorKind::Overflow) << weights.size() << " weights";
+        }
+    }
+    const Ints positions = {0, 1, 2};
+    const Ints weights = {1, 0, 1};
+    for (int i = 0; i < 200; ++i)
+        EXPECT_NE(RandomAtWeight(
+                      positions, [&](int at) { return weights[at]; }, random),
+                  1);
+}
+
 } // namespace
 } // namespace kelm

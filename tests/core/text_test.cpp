@@ -115,6 +115,8 @@ TEST(Strings, Split) {
     EXPECT_EQ(Split("a--b--", "--", SplitOptions::RemoveEmpty), (Texts{"a", "b"}));
     EXPECT_EQ(Split("", ','), Texts{""});
     EXPECT_EQ(SplitAtAny("a\r\nb\nc", {"\r\n", "\n"}), (Texts{"a", "b", "c"}));
+    EXPECT_EQ(SplitAtAny("a b\t\u3000c\u200Bd", {}), (Texts{"a", "b", "", "c\u200Bd"}))
+        << "no separators cut at white space";
     EXPECT_EQ(SubstringAtCount("あいうえお", 2), (Texts{"あい", "うえ", "お"}));
     EXPECT_EQ(GetFormattableTexts("_", {"se_1_a", "se_2_a", "se_2_b"}),
               (Texts{"se_{0}_a", "se_{0}_{1}", "se_2_{0}"}));
@@ -178,6 +180,7 @@ TEST(Strings, CutsCountUtf16UnitsAndSplitNoCharacter) {
         {[] { LastReduce("a\nb", "\n", -1); }, ErrorKind::ArgumentOutOfRange},
         {[] { Limit("abc", -1); }, ErrorKind::ArgumentOutOfRange},
         {[] { SubstringAtCount("abc", 0); }, ErrorKind::Argument},
+        {[] { ConcatWith(List<float>(), ";", "F2"); }, ErrorKind::InvalidOperation},
     };
     for (const auto& [call, kind] : failures) EXPECT_EQ(ThrownKind(call), kind);
     EXPECT_TRUE(ContainsIgnoreWidthAndCase("ＡＢＣﾊﾟｰﾃｨｶﾞ", "bcパーティガ"));
