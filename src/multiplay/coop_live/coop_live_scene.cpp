@@ -292,11 +292,11 @@ class CoopLiveScene : public LiveSceneBase {
             next();
         });
         task.Play("CoopLiveScene.LoadResouces",
-                  Weak(this, [this, onStarted] { SendLoadComplete(onStarted); }));
+                  Weak(this, [this, onStarted] { SendCoopLiveloadComplete(onStarted); }));
     }
 
     /// The scene has loaded once the room has answered; `onStarted` runs when the room starts the live.
-    void SendLoadComplete(Action<> onStarted) {
+    void SendCoopLiveloadComplete(Action<> onStarted) {
         if (KelmUtils::IsOffline()) {
             m_match->BindSends(LoopBack());
             ContentLoaded();
