@@ -1,10 +1,10 @@
 #include "live/timing_adjust/start_dialog_ui.h"
 
 #include "content/sound/middleware_sound_manager.h"
+#include "core/scene/frame_wait_utils.h"
 #include "live/timing_adjust/tap_music.h"
 #include "live/timing_adjust/timing_timer.h"
 #include "platform/audio/sound_source.h"
-#include "platform/scene/time.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/effects/animation_players.h"
@@ -18,7 +18,6 @@ KELM_COMPONENT(PauseDialogUI)
 void StartDialogUI::OnCreate() {
     const Action<> close = Weak(this, [this] { mReleasedCloseButtonUI(); });
     m_closeButtonUI->mReleased = close;
-    m_uiDialog->SetBackEvent(close);
     m_skipButtonUI->mReleased = m_uiDialog->Closer(Weak(this, [this] { mReleasedSkipButtonUI(); }));
     m_startButtonUI->mReleased = m_uiDialog->Closer(Weak(this, [this] { mReleasedStartButtonUI(); }));
 }
@@ -37,9 +36,16 @@ void StartDialogUI::Open(float intervalTime, float startTime, bool isCompleteOpe
     m_timer->Init(intervalTime, startTime);
     m_timer->mCheck = Weak(this, &StartDialogUI::IsSampling);
     m_timer->mInterval = Weak(this, [this] { m_animEvent->Play(); });
-    // The flashes wait for the output's delay, so that they match the beats as they are heard.
-    m_latencyLeft = MiddlewareSoundManager::EstimatedLatencySec();
-    m_isPlaySample = m_latencyLeft <= 0;
+    // The flashes wait for the output's delay, so that they match the beats as they are heard. A wait that an
+    // earlier opening left is for another music and switches nothing on.
+    const float latency = MiddlewareSoundManager::EstimatedLatencySec();
+    if (latency <= 0) {
+        m_isPlaySample = true;
+        return;
+    }
+    FrameWaitUtils::CallWaitForSeconds(latency, Weak(this, [this, music = m_music] {
+                                           if (m_music == music) m_isPlaySample = true;
+                                       }));
 }
 
 void StartDialogUI::Close() {
@@ -49,14 +55,6 @@ void StartDialogUI::Close() {
 
 bool StartDialogUI::IsSampling() const {
     return m_isPlaySample && m_music && !HasPlayedToEnd(*m_music);
-}
-
-void StartDialogUI::OnUpdate() {
-    if (!m_music) return;
-    if (!m_isPlaySample && m_latencyLeft > 0) {
-        m_latencyLeft -= Time::UnscaledDeltaTime();
-        m_isPlaySample = m_latencyLeft <= 0;
-    }
 }
 
 void PauseDialogUI::OnCreate() {

@@ -25,7 +25,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnUpdate() override;
     void OnDestroy() override;
     bool IsSampling() const;
 
@@ -36,7 +35,6 @@ private:
     Ref<AnimationPlayer> m_animEvent;
     bool m_isPlaySample = false;
     Ref<SoundSource> m_music;
-    float m_latencyLeft = 0; ///< Seconds until the sample is switched on.
     KELM_FIELDS(m_uiDialog, m_closeButtonUI, m_skipButtonUI, m_startButtonUI, m_infoLabelUI, m_timer,
                 m_animEvent)
 };
