@@ -5,6 +5,7 @@
 #include "produce/lesson/acquire_ui.h"
 #include "produce/lesson/lesson_process_controller.h"
 #include "produce/lesson/member_rig_2d_ui.h"
+#include "produce/lesson/member_rig_2d_ui_list.h"
 #include "support/player_test.h"
 #include "support/scene_test.h"
 #include "userdata/managers/mng_lesson_data.h"
@@ -16,15 +17,15 @@ namespace {
 constexpr string_view CONTROLLER = R"(
 <Widget name="controller" with="lesson.LessonProcessController Rig2DLoader" memberRig2DUIList="figures"
         lessonResultUI="report">
-  <Widget name="figures" with="lesson.MemberRig2DUIList" list="member*">
-    <Repeat count="5">
-      <lesson.MemberRig2DUI name="member$i" loader="controller" acquireEffectUI="acquireUI">
-        <UIRig2DObject name="rigUI"/>
-        <Label name="nameLabelUI"/>
-        <Animator name="successEffect" controller="verdict.controller" with="AnimeEventHandler" root="."/>
-        <Animator name="failureEffect" controller="verdict.controller" with="AnimeEventHandler" root="."/>
-      </lesson.MemberRig2DUI>
-    </Repeat>
+  <Widget name="figures" with="lesson.MemberRig2DUIList" memberUIContainer.grid="grid"
+          memberUIContainer.original="member">
+    <Grid name="grid" cell="100 0"/>
+    <lesson.MemberRig2DUI name="member" loader="controller" acquireEffectUI="acquireUI" active="false">
+      <UIRig2DObject name="rigUI"/>
+      <Label name="nameLabelUI"/>
+      <Animator name="successEffect" controller="verdict.controller" with="AnimeEventHandler" root="."/>
+      <Animator name="failureEffect" controller="verdict.controller" with="AnimeEventHandler" root="."/>
+    </lesson.MemberRig2DUI>
   </Widget>
   <Widget name="report" with="lesson.LessonResultUI" lineLabelUIList="line*">
     <Label name="titleLabelUI"/>
@@ -118,7 +119,7 @@ TEST_F(LessonPresentationTest, OnlyOneMembersWindowTellsOfTheTurnsAddedItemsAndC
 // Each lesson has its motion, a mixed one any of its three, drawn at each call; a lesson that the table lacks
 // has none. The sample lessons 1 to 8 are the menus in their order.
 TEST_F(LessonPresentationTest, AMemberTakesUpTheMotionOfHerLesson) {
-    const Ref<MemberRig2DUI> figure = m_controller->GetComponentInChildren<MemberRig2DUI>();
+    const Ref<MemberRig2DUI> figure = m_controller->GetComponentInChildren<MemberRig2DUIList>()->List()[0];
     const auto motion = [&](u32 lessonId) {
         LessonMemberDataP data;
         data.lesson_id = lessonId;
