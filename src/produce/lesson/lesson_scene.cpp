@@ -100,17 +100,14 @@ class LessonScene : public MenuSceneBase {
         task.Add("story player", Weak(this, [this](Action<> next) { m_advManager.Load(next); }));
         if (m_data.m_isStart) task.Add("start", Weak(this, &LessonScene::PlayStart));
         task.Add("policy", Weak(this, [this, onCompleted](Action<> next) { Begin(next, onCompleted); }));
-        // A developer's start of the scene waits after the policy, unless the automatic tester plays it.
+        // A developer's start of the scene waits after the policy, unless the automatic tester plays it. The
+        // lessons start once, whether for the record or for the tester: each start sends a lesson, and two
+        // would send the next turn's beside the first.
         task.Play("LessonScene.DoLoadContent", Weak(this, [this] {
-                      if (!m_data.m_isDirect) {
-                          m_isAuto.SetValueWithoutCallback(true);
-                          StartAutoMode();
-                      }
-                      if (KelmTester::IsProduce()) {
-                          m_isAuto.SetValueWithoutCallback(true);
-                          OnChangedSelectedTimeScaleType();
-                          StartAutoMode();
-                      }
+                      if (m_data.m_isDirect && !KelmTester::IsProduce()) return;
+                      m_isAuto.SetValueWithoutCallback(true);
+                      if (KelmTester::IsProduce()) OnChangedSelectedTimeScaleType();
+                      StartAutoMode();
                   }));
     }
 
