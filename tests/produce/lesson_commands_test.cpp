@@ -172,6 +172,8 @@ TEST_F(StartAutoModeTaskTest, NextTaskCoversItsStoriesAndTellsWhetherItEnteredTh
         {story, true, {}, 1, false, SHOWN},
         {live, false, {{NORMAL, COVERED}, {NORMAL, COVERED}}, 1, std::nullopt, COVERED},
     };
+    // One follow-up for all the turns, as a scene keeps it: each run goes by its own course.
+    NextTask task;
     for (const auto& each : cases) {
         FadeManager::CompleteFadeIn();
         KelmUtils::SetIsIgnoreLessonAdventure(each.isIgnored);
@@ -180,7 +182,6 @@ TEST_F(StartAutoModeTaskTest, NextTaskCoversItsStoriesAndTellsWhetherItEnteredTh
         List<bool> autos;
         int updates = 0;
         optional<NextTaskResultData> result;
-        NextTask task;
         task.Play(
             m_root, each.course, &adventure, [&] { ++updates; },
             [&](bool isLesson) { speeds.emplace_back(isLesson, FadeManager::IsActive()); },

@@ -1,3 +1,5 @@
+#include "content/bundles/rig_2d_loader.h"
+#include "platform/animation/animator.h"
 #include "platform/assets/assets.h"
 #include "platform/scene/layout.h"
 #include "platform/widgets/label.h"
@@ -5,8 +7,11 @@
 #include "produce/lesson/acquire_ui.h"
 #include "produce/lesson/lesson_process_controller.h"
 #include "produce/lesson/member_rig_2d_ui.h"
+#include "produce/lesson/member_rig_2d_ui_list.h"
 #include "support/player_test.h"
 #include "support/scene_test.h"
+#include "ui/effects/animation_players.h"
+#include "ui/idols/rig_2d_object.h"
 #include "userdata/managers/mng_lesson_data.h"
 #include "userdata/managers/mng_quest_data.h"
 
@@ -16,15 +21,15 @@ namespace {
 constexpr string_view CONTROLLER = R"(
 <Widget name="controller" with="lesson.LessonProcessController Rig2DLoader" memberRig2DUIList="figures"
         lessonResultUI="report">
-  <Widget name="figures" with="lesson.MemberRig2DUIList" list="member*">
-    <Repeat count="5">
-      <lesson.MemberRig2DUI name="member$i" loader="controller" acquireEffectUI="acquireUI">
-        <UIRig2DObject name="rigUI"/>
-        <Label name="nameLabelUI"/>
-        <Animator name="successEffect" controller="verdict.controller" with="AnimeEventHandler" root="."/>
-        <Animator name="failureEffect" controller="verdict.controller" with="AnimeEventHandler" root="."/>
-      </lesson.MemberRig2DUI>
-    </Repeat>
+  <Widget name="figures" with="lesson.MemberRig2DUIList" memberUIContainer.grid="grid"
+          memberUIContainer.original="member">
+    <Grid name="grid" cell="100 0"/>
+    <lesson.MemberRig2DUI name="member" loader="controller" acquireEffectUI="acquireUI" active="false">
+      <UIRig2DObject name="rigUI"/>
+      <Label name="nameLabelUI"/>
+      <Animator name="successEffect" controller="verdict.controller" with="AnimeEventHandler" root="."/>
+      <Animator name="failureEffect" controller="verdict.controller" with="AnimeEventHandler" root="."/>
+    </lesson.MemberRig2DUI>
   </Widget>
   <Widget name="report" with="lesson.LessonResultUI" lineLabelUIList="line*">
     <Label name="titleLabelUI"/>
@@ -44,7 +49,11 @@ protected:
     LessonPresentationTest() {
         Frame::Reset();
         m_assets = MakeMemorySource(
-            {{"verdict.controller", R"(<State name="pop"><Event time="0.5" value="END"/></State>)"}});
+            {{"verdict.controller", R"(<State name="pop"><Event time="0.5" value="END"/></State>)"},
+             {"figure.controller", R"(<Controller>
+                <State name="idle" loop="true" length="2"/><State name="vocal_lesson" loop="true" length="2"/>
+                <State name="success" loop="true" length="2"/><State name="failure" loop="true" length="2"/>
+              </Controller>)"}});
         Assets::Mount(m_assets);
         MngLessonData::SendQuestReceive(FindAtId(MngQuestData::List(), 100101000u), nullptr, [] {});
         MngLessonData::SendQuestLesson([this](const Ptr<LessonData>& before) { m_before = before; });
@@ -118,7 +127,7 @@ TEST_F(LessonPresentationTest, OnlyOneMembersWindowTellsOfTheTurnsAddedItemsAndC
 // Each lesson has its motion, a mixed one any of its three, drawn at each call; a lesson that the table lacks
 // has none. The sample lessons 1 to 8 are the menus in their order.
 TEST_F(LessonPresentationTest, AMemberTakesUpTheMotionOfHerLesson) {
-    const Ref<MemberRig2DUI> figure = m_controller->GetComponentInChildren<MemberRig2DUI>();
+    const Ref<MemberRig2DUI> figure = m_controller->GetComponentInChildren<MemberRig2DUIList>()->List()[0];
     const auto motion = [&](u32 lessonId) {
         LessonMemberDataP data;
         data.lesson_id = lessonId;
@@ -138,6 +147,55 @@ TEST_F(LessonPresentationTest, AMemberTakesUpTheMotionOfHerLesson) {
         for (int call = 0; call < 30; ++call) drawn.insert(motion(lessonId));
         EXPECT_EQ(drawn, std::set<string>(names.begin(), names.end())) << lessonId;
     }
+}
+
+// A success and a failure each have their motion and their mark; a great success, like no result, has neither
+// and goes on with the member's lesson.
+TEST_F(LessonPresentationTest, AFigureShowsASuccessOrAFailureAndAnyOtherResultAsHerLesson) {
+    const Ref<MemberRig2DUI> figure = m_controller->GetComponentInChildren<MemberRig2DUIList>()->List()[0];
+    const Ref<UIRig2DObject> rig = figure->GetSceneObject()->FindComponent<UIRig2DObject>("rigUI");
+    constexpr string_view FIGURE =
+        R"(<Object><Animator name="body" controller="figure.controller"/></Object>)";
+    rig->Setting(
+        New<NewRig2DData>(NewRig2DData{Layout::Decode({"figure.xml", Bytes(FIGURE.begin(), FIGURE.end())})}));
+    const Ref<Animator> animator = rig->GetComponentInChildren<Animator>();
+    const auto mark = [&](string_view name) {
+        return figure->GetSceneObject()->FindComponent<AnimeEventHandler>(name)->IsPlaying();
+    };
+    // By the success type's number.
+    const struct {
+        int successType;
+        string_view motion;
+        bool isSuccessMark, isFailureMark;
+    } cases[] = {{0, "vocal_lesson", false, false},
+                 {1, "failure", false, true},
+                 {2, "success", true, false},
+                 {3, "vocal_lesson", false, false}};
+    for (const auto& each : cases) {
+        LessonMemberDataP data;
+        data.lesson_id = 1;
+        data.lesson_success_type = static_cast<SUCCESS_TYPE>(each.successType);
+        figure->StopResultEffect();
+        rig->Play("idle", true, 0);
+        figure->PlayResultEffect(*MngLessonData::Data(), LessonMemberData(0, data), false);
+        StepFrames();
+        EXPECT_TRUE(animator->CurrentState().Is(AnimatorId(each.motion).hash)) << each.successType;
+        EXPECT_EQ(mark("successEffect"), each.isSuccessMark) << each.successType;
+        EXPECT_EQ(mark("failureEffect"), each.isFailureMark) << each.successType;
+    }
+}
+
+// A place whose member has no card is left without an idol, and stays hidden when the figures are shown.
+TEST_F(LessonPresentationTest, AFigureWithoutACardStaysHiddenWhenAllAreShown) {
+    LessonDataP data = MngLessonData::Data()->Data();
+    data.member_data3.card_uniqid = 0;
+    const LessonData course(std::move(data));
+    ASSERT_FALSE(course.MemberList()[2]->CardData());
+    const Ref<MemberRig2DUIList> list = m_controller->GetComponentInChildren<MemberRig2DUIList>();
+    list->SetInitDisp(course);
+    list->SetShown(true);
+    for (int index = 0; index < 5; ++index)
+        EXPECT_EQ(list->List()[index]->IsActiveSelf(), index != 2) << index;
 }
 
 // Card icons fly one for one, the eleventh from a pool that grows; the counter grows once all have arrived,

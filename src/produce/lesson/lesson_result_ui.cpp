@@ -1,6 +1,6 @@
 #include "produce/lesson/lesson_result_ui.h"
 
-#include "base/text_scan.h"
+#include "core/strings.h"
 #include "platform/widgets/label.h"
 #include "ui/text/label_ext.h"
 #include "userdata/quests/lesson_data.h"
@@ -17,7 +17,7 @@ void LessonResultUI::SetInitDisp() {
 void LessonResultUI::SetDisp(const LessonData& oldLessonData, const Ptr<LessonMst>& allLessonMst,
                              const LessonMemberData& member, u32 addItemNum, u32 addCardNum) {
     const string text = member.GetResultText(oldLessonData, allLessonMst, addItemNum, addCardNum);
-    const auto lines = Tokenize(text, "\n");
+    const List<string> lines = Split(text, '\n');
     for (size_t i = 0; i < m_lineLabelUIList.size(); ++i)
         m_lineLabelUIList[i]->SetText(i < lines.size() ? lines[i] : "");
 }

@@ -81,6 +81,7 @@ class LessonScene : public MenuSceneBase {
     void DoAwake() override {
         m_data = LessonDoor::door.TakeOr([] { return LessonSceneData{}; });
         LocalErrorDialogScene::mError += Weak(this, &LessonScene::OnError);
+        if (m_debugPanelUI) m_debugPanelUI->SetActive(false);
     }
 
     void DoLoadContent(Action<> onCompleted) override {
@@ -90,10 +91,6 @@ class LessonScene : public MenuSceneBase {
         m_screenTouchUI->mReleased = Weak(this, &LessonScene::OnReleasedScreenTouchUI);
         m_timeButtonUI->mReleased = Weak(this, &LessonScene::OnReleasedTimeButton);
         m_selectedTimeScaleType.mChanged = Weak(this, &LessonScene::OnChangedSelectedTimeScaleType);
-        for (const OptionalRef<DebugPanelUI>* panel :
-             {&m_memberDebugPanelUI1, &m_memberDebugPanelUI2, &m_memberDebugPanelUI3, &m_memberDebugPanelUI4,
-              &m_memberDebugPanelUI5})
-            DebugPanelUIExt::ShowCatalogue(*panel);
 
         SingleTask task;
         if (m_data.m_isDirect && KelmUtils::IsOffline()) task.Add("sample quest", ReceiveSampleQuest);
@@ -103,7 +100,9 @@ class LessonScene : public MenuSceneBase {
         task.Add("story player", Weak(this, [this](Action<> next) { m_advManager.Load(next); }));
         if (m_data.m_isStart) task.Add("start", Weak(this, &LessonScene::PlayStart));
         task.Add("policy", Weak(this, [this, onCompleted](Action<> next) { Begin(next, onCompleted); }));
-        // A developer's start of the scene waits after the policy, unless the automatic tester plays it.
+        // A developer's start of the scene waits after the policy, unless the automatic tester plays it. The
+        // lessons start once, whether for the record or for the tester: each start sends a lesson, and two
+        // would send the next turn's beside the first.
         task.Play("LessonScene.DoLoadContent", Weak(this, [this] {
                       if (m_data.m_isDirect && !KelmTester::IsProduce()) return;
                       m_isAuto.SetValueWithoutCallback(true);
@@ -283,9 +282,7 @@ class LessonScene : public MenuSceneBase {
     Ref<SceneObject> m_nextLiveUI;
     Ref<SceneObject> m_noNextLiveUI;
     Ref<UIButtonEvent> m_screenTouchUI;
-    /// One per member of the deck, where the layout places them.
-    OptionalRef<DebugPanelUI> m_memberDebugPanelUI1, m_memberDebugPanelUI2, m_memberDebugPanelUI3,
-        m_memberDebugPanelUI4, m_memberDebugPanelUI5;
+    OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Hidden here.
     Ref<UIButtonEvent> m_timeButtonUI;
     Ref<Sprite> m_timeSpriteUI;
     StartAutoModeTask m_startAutoModeTask;
@@ -306,9 +303,8 @@ class LessonScene : public MenuSceneBase {
     float m_defaultTimeScale = 1;       ///< The engine's, as the scene found it.
     KELM_FIELDS(m_rootUI, m_loader, m_processController, m_memberRig2DUIList, m_lessonResultUI, m_acquireUI,
                 m_tutorialHighlightTargetUI, m_tutorialHighlightDepth, m_startAnimation, m_remainCountUI,
-                m_nextLiveCountUI, m_nextLiveUI, m_noNextLiveUI, m_screenTouchUI, m_memberDebugPanelUI1,
-                m_memberDebugPanelUI2, m_memberDebugPanelUI3, m_memberDebugPanelUI4, m_memberDebugPanelUI5,
-                m_timeButtonUI, m_timeSpriteUI, m_startAutoModeTask, m_setLessonPolicyTask)
+                m_nextLiveCountUI, m_nextLiveUI, m_noNextLiveUI, m_screenTouchUI, m_debugPanelUI,
+                m_timeButtonUI, m_timeSpriteUI, m_nextTask, m_startAutoModeTask, m_setLessonPolicyTask)
 };
 KELM_COMPONENT(LessonScene)
 

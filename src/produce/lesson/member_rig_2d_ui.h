@@ -25,7 +25,7 @@ public:
 
     /// Gives the figure the member's idol, hidden until the scene shows it.
     void SetInitDisp(const LessonMemberData& member);
-    /// A place without a member stays hidden.
+    /// A place without a member's card stays hidden, as it was left at load.
     void SetShown(bool shown) { SetActive(shown && m_isFilled); }
 
     /// Takes up the lesson that the member was given, a moment out of step with the others.

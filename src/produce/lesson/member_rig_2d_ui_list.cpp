@@ -8,25 +8,43 @@ namespace kelm::lesson {
 
 KELM_COMPONENT(MemberRig2DUIList)
 
+namespace {
+
+/// Where position `index` stands among the five from the left: the centre in the middle, then the others to
+/// her left and right in turn, as on the stage.
+int PlaceFromLeft(int index) {
+    return MemberRig2DUIList::COUNT / 2 + (index + 1) / 2 * (index % 2 ? -1 : 1);
+}
+
+} // namespace
+
+const kelm::List<Ref<MemberRig2DUI>>& MemberRig2DUIList::List() {
+    if (m_list.empty()) {
+        const auto fromLeft = m_memberUIContainer.Instantiate<MemberRig2DUI>(COUNT);
+        for (int i = 0; i < COUNT; ++i) m_list.push_back(fromLeft[PlaceFromLeft(i)]);
+    }
+    return m_list;
+}
+
 void MemberRig2DUIList::SetInitDisp(const LessonData& course) {
-    for (int i = 0; i < m_list.Count(); ++i)
+    for (int i = 0; i < List().Count(); ++i)
         if (const auto member = ElementAtOrDefault(course.MemberList(), i)) m_list[i]->SetInitDisp(*member);
 }
 
 void MemberRig2DUIList::SetShown(bool shown) {
-    for (const auto& member : m_list) member->SetShown(shown);
+    for (const auto& member : List()) member->SetShown(shown);
 }
 
 void MemberRig2DUIList::PlayIdolEffect(const LessonMenuData& menuData) {
-    for (int i = 0; i < m_list.Count(); ++i)
+    for (int i = 0; i < List().Count(); ++i)
         if (const auto member = ElementAtOrDefault(menuData.m_oldLessonData->MemberList(), i))
             m_list[i]->PlayIdolEffect(menuData, *member);
 }
 
 Tween MemberRig2DUIList::PlayResultEffect(int index, bool isPlayStackEffect, const LessonData& course,
                                           Action<> onCompleted) {
-    if (index > 0) m_list[index - 1]->StopResultEffect();
-    const Ref<MemberRig2DUI> figure = m_list[index];
+    if (index > 0) List()[index - 1]->StopResultEffect();
+    const Ref<MemberRig2DUI> figure = List()[index];
     figure->PlayResultEffect(course, *course.MemberList()[index], isPlayStackEffect);
     return Tweens::Sequence()
         .AppendInterval(m_interval)
@@ -38,15 +56,15 @@ Tween MemberRig2DUIList::PlayResultEffect(int index, bool isPlayStackEffect, con
 }
 
 void MemberRig2DUIList::StopResultEffect() {
-    for (const auto& member : m_list) member->StopResultEffect();
+    for (const auto& member : List()) member->StopResultEffect();
 }
 
 void MemberRig2DUIList::PlayIdleAll() {
-    for (const auto& member : m_list) member->PlayIdle();
+    for (const auto& member : List()) member->PlayIdle();
 }
 
 void MemberRig2DUIList::UpdateTimeScale() {
-    for (const auto& member : m_list) member->UpdateTimeScale();
+    for (const auto& member : List()) member->UpdateTimeScale();
 }
 
 } // namespace kelm::lesson

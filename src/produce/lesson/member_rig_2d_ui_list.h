@@ -3,6 +3,7 @@
 #include "core/scene/cachable_behaviour.h"
 #include "platform/tween/tween.h"
 #include "produce/lesson/lesson_menu_data.h"
+#include "ui/layout/layout_helpers.h"
 
 namespace kelm {
 class LessonData;
@@ -12,10 +13,13 @@ namespace kelm::lesson {
 
 class MemberRig2DUI;
 
-/// The five members' figures, in the order of the course's positions.
+/// The five members' figures, in the order of the course's positions, made from the container's template on
+/// first use.
 class MemberRig2DUIList : public CachableBehaviour {
 public:
-    const kelm::List<Ref<MemberRig2DUI>>& List() const { return m_list; }
+    static constexpr int COUNT = 5;
+
+    const kelm::List<Ref<MemberRig2DUI>>& List();
 
     /// Each member's idol, hidden; a place without a member is left alone.
     void SetInitDisp(const LessonData& course);
@@ -31,10 +35,11 @@ public:
     void UpdateTimeScale();
 
 private:
-    kelm::List<Ref<MemberRig2DUI>> m_list;
+    ContainerUI m_memberUIContainer;
     float m_interval = 1;    ///< Seconds for which the success or failure mark shows.
     float m_endWaitTime = 2; ///< Seconds from then to the next member.
-    KELM_FIELDS(m_list, m_interval, m_endWaitTime)
+    kelm::List<Ref<MemberRig2DUI>> m_list;
+    KELM_FIELDS(m_memberUIContainer, m_interval, m_endWaitTime)
 };
 
 } // namespace kelm::lesson

@@ -146,20 +146,22 @@ void NextTask::OnChangeIsAuto(bool value) {
 void NextTask::Play(Ref<SceneObject> root, Ptr<LessonData> lessonData, Ref<AdventureManager> advManager,
                     Action<> onUpdateDisp, Action<bool> onSetTimeScale, Action<bool> onChangeIsAuto,
                     Action<> onPlayBgm, bool isAuto, Action<NextTaskResultData> onCompleted) {
-    const Ptr<Run> run = m_run = New<Run>(Run{.m_root = std::move(root),
-                                              .m_lessonData = std::move(lessonData),
-                                              .m_advManager = std::move(advManager),
-                                              .m_onUpdateDisp = std::move(onUpdateDisp),
-                                              .m_onSetTimeScale = std::move(onSetTimeScale),
-                                              .m_onChangeIsAuto = std::move(onChangeIsAuto),
-                                              .m_onPlayBgm = std::move(onPlayBgm),
-                                              .m_isAuto = isAuto});
-    SingleTask task;
-    task.Add("PlayEndTutorial", [run](Action<> next) { PlayEndTutorial(run, next); });
-    task.Add("PlayAdventureAll", [run](Action<> next) { PlayAdventureAll(run, next); });
-    task.Add("LiveStart", [run](Action<> next) { LiveStart(run, next); });
-    task.Add("MoveToCourseResult", [run](Action<> next) { MoveToCourseResult(run, next); });
-    task.Play("NextTask", [run, onCompleted] { OnSuccess(run, onCompleted); });
+    if (!m_run) {
+        const Ptr<Run> run = m_run = New<Run>();
+        m_task.Add("PlayEndTutorial", [run](Action<> next) { PlayEndTutorial(run, next); });
+        m_task.Add("PlayAdventureAll", [run](Action<> next) { PlayAdventureAll(run, next); });
+        m_task.Add("LiveStart", [run](Action<> next) { LiveStart(run, next); });
+        m_task.Add("MoveToCourseResult", [run](Action<> next) { MoveToCourseResult(run, next); });
+    }
+    *m_run = Run{.m_root = std::move(root),
+                 .m_lessonData = std::move(lessonData),
+                 .m_advManager = std::move(advManager),
+                 .m_onUpdateDisp = std::move(onUpdateDisp),
+                 .m_onSetTimeScale = std::move(onSetTimeScale),
+                 .m_onChangeIsAuto = std::move(onChangeIsAuto),
+                 .m_onPlayBgm = std::move(onPlayBgm),
+                 .m_isAuto = isAuto};
+    m_task.Play("NextTask", [run = m_run, onCompleted] { OnSuccess(run, onCompleted); });
 }
 
 } // namespace kelm::lesson

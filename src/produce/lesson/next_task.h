@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/task.h"
 #include "platform/scene/component.h"
 
 namespace kelm {
@@ -38,8 +39,8 @@ struct NextTask {
         Action<> m_onEnded{};
     };
 
-    /// What a run keeps while it plays. Its steps share it, so that a change made while they run reaches
-    /// them.
+    /// What the run in progress keeps while it plays. The chain's steps share it, so that a change made
+    /// while they run reaches them.
     struct Run {
         Ref<SceneObject> m_root; ///< Hidden while a story plays.
         Ptr<LessonData> m_lessonData;
@@ -65,7 +66,9 @@ struct NextTask {
     void OnChangeIsAuto(bool value);
 
 private:
-    Ptr<Run> m_run;
+    Ptr<Run> m_run;            ///< Made with the chain, on the first run.
+    SingleTaskReusable m_task; ///< Its steps, built once.
+    KELM_FIELDS()
 };
 
 /// Of a deck of `cardCount` cards, the one that speaks after lesson `turn`: one card a turn, round the deck,

@@ -130,6 +130,8 @@ const Probe PROBES[] = {
     {"course-quest", [] { return fmt::to_string(MngLessonData::Data()->QuestId()); }},
     {"course-turn", [] { return fmt::to_string(int{MngLessonData::Data()->Turn()}); }},
     {"course-policy", [] { return string(EnumName(MngLessonData::Data()->PolicyType())); }},
+    {"lesson-speed-sprite",
+     [] { return Scenes::Find("timeSpriteUI")->GetComponent<Sprite>()->SpriteName(); }},
 };
 const Command COMMANDS[] = {{"drain-stamina", DrainStamina},
                             {"spend-gems", SpendGems},
