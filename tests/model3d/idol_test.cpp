@@ -8,6 +8,7 @@
 #include "model3d/idol/idol_model_ext.h"
 #include "model3d/idol/mesh_merge.h"
 #include "platform/render/camera.h"
+#include "platform/scene/rotation.h"
 #include "support/allocations.h"
 #include "userdata/cards/card_interfaces.h"
 
@@ -459,6 +460,16 @@ TEST_F(IdolTest, ALiveGoesFromDanceToAppealAndBack) {
     const size_t allocations = test::AllocationCount();
     StepFrames(10);
     EXPECT_EQ(test::AllocationCount(), allocations);
+}
+
+TEST_F(IdolTest, SheStandsAtHerPlaceInTheWorldWhereverTheManagerIs) {
+    manager->SetPosition(Vec3(4, 1, -2));
+    manager->SetRotation(Rotations::FromEuler({0, 90, 0}));
+    CreateForMenu(Parameter(2));
+    EXPECT_LT(glm::distance(Idol()->Position(), Vec3(0, 0, 2)), 1e-4f);
+    EXPECT_LT(glm::distance(Idol()->ForwardAxis(), Vec3(0, 0, 1)), 1e-4f);
+    manager->SetPosition(Vec3(4, 1, 0));
+    EXPECT_LT(glm::distance(Idol()->Position(), Vec3(0, 0, 4)), 1e-4f) << "she goes along as it moves";
 }
 
 TEST_F(IdolTest, DisposingReleasesFirstAndCompletesOnceTheIdolsAreGone) {

@@ -3,6 +3,7 @@
 #include "master/live/music.h"
 #include "support/player_test.h"
 #include "userdata/cards/card_data.h"
+#include "userdata/decks/deck_data.h"
 #include "vr/live/vr_live_scene.h"
 
 namespace kelm::vr {
@@ -31,6 +32,21 @@ TEST_F(VrLiveTest, BackDancersAreLeftOutAndTheOthersKeepTheirSlots) {
             ASSERT_TRUE(lineUp.motions[i]);
             EXPECT_EQ(lineUp.motions[i]->MotionId, music.IdolMotionIdList[slot]);
         }
+    }
+}
+
+// The VR live turns its stage half round about the centre and watches from the other side, so the places of a
+// deck's idols must turn into one another, the centre staying in the middle.
+TEST_F(VrLiveTest, EverySongsLineUpReadsTheSameFromTheOtherSide) {
+    const auto turned = [](Vec3 place) { return Vec3(-place.x, place.y, -place.z); };
+    for (const auto& music : MusicTable::List()) {
+        List<Vec3> places;
+        for (u32 slot = 0; slot < IDeckData::CARD_SLOT_COUNT; ++slot)
+            places.push_back(music->GetStandingPosition(slot));
+        EXPECT_EQ(turned(places[0]), places[0]) << music->MusicId;
+        for (const Vec3& place : places)
+            EXPECT_TRUE(Contains(places, turned(place)))
+                << music->MusicId << " at " << place.x << " " << place.z;
     }
 }
 

@@ -108,8 +108,8 @@ void IdolModelManager::LoadAndCreate(IdolModelCreator::Mode mode, Action<> onCom
                      m_creatorList.push_back(IdolModelCreator::Create(
                          mode, parameter, Weak(this, &IdolModelManager::SetupIdolModel), onBuilt,
                          onCompletedBuild));
-                     // At the manager's origin: the slots are positions under wherever the screen puts it.
-                     m_creatorList.back()->SetParent(this, false);
+                     // Her place is the world's: a screen that moves its manager later takes her along.
+                     m_creatorList.back()->SetParent(this, true);
                  }));
     }
     task.Play("create the idols", std::move(onCompleted));

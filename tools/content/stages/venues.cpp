@@ -6,11 +6,12 @@ namespace {
 constexpr float PIT = -1.3f;    ///< Where the front row stands.
 constexpr float INLAY = 0.004f; ///< Above the deck, and below the idols' shadows.
 
-/// The polished deck: pools of light under the idols, and streaks where it mirrors the wall at `back`.
+/// The polished deck: pools of light under the idols of the front row, and streaks where it mirrors the wall
+/// at `back`.
 Paint DeckPaint(Vec3 point, float back) {
     float pool = 0;
     for (int slot = -2; slot <= 2; ++slot)
-        pool += Ramp(1, 0.1f, glm::distance(point, Vec3(1.2f * slot, 0, -0.6f * std::abs(slot))));
+        pool += Ramp(1, 0.1f, glm::distance(point, Vec3(1.2f * slot, 0, 0)));
     const float sheen = Ramp(back + 7, back, point.z) * (0.7f + 0.3f * Cos(point.x * 150));
     return {0x1e1c3a,       0.06f + 0.34f * sheen + 0.16f * pool, 0.5f - 0.5f * Cos(point.x * 50), 0, 0.4f,
             1 + 2.2f * pool};
@@ -325,7 +326,7 @@ void ArenaBowl(Venue& venue) {
 
 /// Where the under unit stands; the table of standing positions holds the same places.
 constexpr Vec3 UNDER_ROW[] = {
-    {0, 0, -3.1f}, {1.8f, 0, -2.9f}, {-1.8f, 0, -2.9f}, {3.6f, 0, -2.7f}, {-3.6f, 0, -2.7f}};
+    {0, 0, -3.1f}, {1.8f, 0, -3.1f}, {-1.8f, 0, -3.1f}, {3.6f, 0, -3.1f}, {-3.6f, 0, -3.1f}};
 
 void UnderRow(Venue& venue) {
     for (Vec3 place : UNDER_ROW) {

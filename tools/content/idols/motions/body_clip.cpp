@@ -96,6 +96,7 @@ Clip BakeBody(const Figure& skeleton, const Take& take) {
         const float beat = static_cast<float>(frame) / FRAMES_PER_BEAT;
         const Pose pose = take.script.BodyAt(beat);
         recorder.BeginFrame(take.SecondsAt(beat));
+        if (take.facing != 0) recorder.Rotate("BodyRoot", Turn(take.facing, UP));
         RecordLegs(recorder, pose, take.place);
         recorder.Rotate("BodySpine1", Turn(pose.stance.chest * 0.5f));
         recorder.Rotate("BodySpine2", Turn(pose.stance.chest * 0.5f));

@@ -11,6 +11,8 @@ struct Take {
     Script script;
     float beatsPerMinute;
     Vec3 place = {};
+    /// Degrees about the vertical that the whole figure turns by, for one who performs towards -z.
+    float facing = 0;
 
     float SecondsAt(float beat) const { return beat * 60 / beatsPerMinute; }
 };

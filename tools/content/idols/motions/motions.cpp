@@ -17,7 +17,8 @@ public:
     void WriteSingle() const {
         Script script = Read(m_motion, "play");
         if (m_motion.Flag("loop")) script = Looped(script);
-        Write(m_motion.Text("name"), {{"main", script, m_tempo, m_motion.Vector("at")}},
+        Write(m_motion.Text("name"),
+              {{"main", script, m_tempo, m_motion.Vector("at"), m_motion.Number("facing", 0)}},
               fmt::format("  <State name=\"Main\" clip=\"$file#main\" loop=\"{}\"/>\n", script.isLooping));
     }
 
