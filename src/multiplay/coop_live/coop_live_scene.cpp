@@ -96,9 +96,6 @@ CoopLiveSceneData StandByData() {
 /// room, and every move takes effect when the room relays it. Offline, a move takes effect at once.
 class CoopLiveScene : public LiveSceneBase {
     LiveThreeDSceneData CreateSceneData() override {
-        if (m_waitingTextUI)
-            m_waitingTextUI->SetText(ToText(SYSTEM_TEXT_ID::COOP_LIVE_WAIT_FOR_OTHER_PLAYER));
-        SetWaitForOtherPlayer(false);
         m_data = CoopLiveDoor::door.TakeOr(StandByData);
         const CoopLiveMst& live = OrEmpty(m_data.m_liveMst);
         m_liveSetting = LiveSettingTable::FindOrFirst(&LiveSettingMst::SettingId, live.LiveSettingId);
@@ -178,12 +175,18 @@ class CoopLiveScene : public LiveSceneBase {
                             std::move(onCompleted));
     }
 
-    // The scene counts as loaded once its stages are set, before the handshake: a link lost while the room
-    // has yet to answer would otherwise leave the disconnect dialog behind the loading screen for good.
+    // The scene counts as loaded once its stages are set, before the handshake. A link lost while the room
+    // has yet to answer stops the live's clock for the dialog, and with it the loading of a scene that is
+    // still loading, which then never takes the taps that would close the dialog.
     FrameRules Rules() const override { return {.isLoadedByKind = false}; }
 
-    /// A member may leave while this client still loads: her seat is the computer's once the seats exist.
-    void OnAwake() override { recv_room_leave_notify += Weak(this, &CoopLiveScene::OnRecvRoomLeaveNotify); }
+    void OnAwake() override {
+        // A member may leave while this client still loads: her seat is the computer's once the seats exist.
+        recv_room_leave_notify += Weak(this, &CoopLiveScene::OnRecvRoomLeaveNotify);
+        if (m_waitingTextUI)
+            m_waitingTextUI->SetText(ToText(SYSTEM_TEXT_ID::COOP_LIVE_WAIT_FOR_OTHER_PLAYER));
+        SetWaitForOtherPlayer(false);
+    }
 
     /// From the handshake on, the room's notifies reach the live, and a lost link ends it.
     void RegisterWebSocketEvent() {
@@ -305,7 +308,6 @@ class CoopLiveScene : public LiveSceneBase {
         // The link went down while the live loaded: nothing is sent, and the live ends without a result.
         if (IsDisconnectWebSocket()) {
             CoopLiveUtils::OpenDisconnectDialog(Weak(this, &CoopLiveScene::EndWithoutResult));
-            LoadingDialogUI::Stop();
             return ContentLoaded();
         }
         m_onStarted = std::move(onStarted);
@@ -322,8 +324,6 @@ class CoopLiveScene : public LiveSceneBase {
 
     /// Every member has loaded, or the room has stopped waiting for those who have not.
     void OnRecvCoopLiveLoadCompleteNotify(const RecvCoopLiveLoadCompleteNotify& push) {
-        const Action<> onStarted = std::exchange(m_onStarted, {});
-        if (!onStarted) return;
         SetWaitForOtherPlayer(false);
         m_isStartLive = true;
         RegisterPlayerSendEvent();
@@ -331,7 +331,8 @@ class CoopLiveScene : public LiveSceneBase {
         for (const auto& seat : m_match->Seats())
             if (seat->IsUser() && !Contains(push.user_id_list, seat->UserId())) LeaveRoom(seat->UserId());
         ChangeHost(push.host_user_id);
-        onStarted();
+        // The live begins once, however often the room says so.
+        if (const Action<> onStarted = std::exchange(m_onStarted, {})) onStarted();
     }
 
     void SetWaitForOtherPlayer(bool isWait) {
@@ -439,8 +440,8 @@ class CoopLiveScene : public LiveSceneBase {
         // Every member has reported the end: no move of the live is still on its way.
         lastOutcome = OutcomeOf(*m_match, m_appliedMoves);
         lastPoints = PointsOf(*m_match);
-        // Without a result, or with the link lost on the way, the disconnect dialog leads on.
-        if (!isFinish || IsDisconnectWebSocket()) return;
+        // A link lost on the way leaves the request unanswered, and the disconnect dialog leads on.
+        if (!isFinish) return;
         SendCoopLiveResult(MyUnit(), Weak(this, [this](const Ptr<QuestResultData>& result) {
                                CoopLiveResultSceneData data = MakeResultData();
                                data.m_questResultData = result;
