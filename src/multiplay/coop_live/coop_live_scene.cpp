@@ -434,8 +434,9 @@ class CoopLiveScene : public LiveSceneBase {
         // Every member has reported the end: no move of the live is still on its way.
         lastOutcome = OutcomeOf(*m_match, m_appliedMoves);
         lastPoints = PointsOf(*m_match);
-        // A link lost on the way leaves the request unanswered, and the disconnect dialog leads on.
-        if (!isFinish) return;
+        // Without a result the link to the room is closed. With one, a link lost on the way leaves the
+        // request unanswered, and the disconnect dialog leads on.
+        if (!isFinish) return Disconnect();
         SendCoopLiveResult(MyUnit(), Weak(this, [this](const Ptr<QuestResultData>& result) {
                                CoopLiveResultSceneData data = MakeResultData();
                                data.m_questResultData = result;
@@ -520,12 +521,7 @@ class CoopLiveScene : public LiveSceneBase {
     }
 
     /// Where the live has ended already, only `toProduceTop` follows.
-    void EndWithoutResult(Action<> toProduceTop) {
-        EndLive(false, [toProduceTop] {
-            Disconnect();
-            toProduceTop();
-        });
-    }
+    void EndWithoutResult(Action<> toProduceTop) { EndLive(false, std::move(toProduceTop)); }
 
     void OnRelease() override {
         LoadingDialogUI::Stop();
