@@ -1,5 +1,5 @@
 // Values of the rooms that journeys check with `expect`, where the screen shows pictures and no words, and
-// what an offline room cannot be told by a room server.
+// words of a room that its server would not send then: to an offline room, or to a live again or early.
 
 #include "driver.h"
 
