@@ -95,7 +95,13 @@ bool CoopLiveMatch::IsComputerSeat(const LivePlayerData& seat) const {
 
 void CoopLiveMatch::BindSends(CoopLiveSends sends) {
     m_sends = std::move(sends);
-    m_isSending = true;
+    // The players' moves are bound once: bound again, each would go twice. A second binding changes only
+    // where they go.
+    if (!std::exchange(m_isSending, true)) BindPlayers();
+    ActiveAutoPlaySystem();
+}
+
+void CoopLiveMatch::BindPlayers() {
     m_mine->UseAppeal +=
         Weak(this, [this](const AppealResultData& result) { m_sends.Appeal(result.ToPayload()); });
     m_mine->UseNormalAppeal +=
@@ -126,7 +132,6 @@ void CoopLiveMatch::BindSends(CoopLiveSends sends) {
     m_rival->OnSelectTarget = Weak(this, [this](PARAM_TYPE target) {
         if (IsHost()) m_sends.RivalTarget(target);
     });
-    ActiveAutoPlaySystem();
 }
 
 void CoopLiveMatch::ActiveAutoPlaySystem() {

@@ -127,6 +127,8 @@ public:
 
 private:
     LiveResultData ResultWith(const Ptr<ILiveScoreData>& myScore) const;
+    /// Hands the moves that the players decide to `m_sends`, by the rules of who speaks for whom.
+    void BindPlayers();
     /// Switches on the automatic players that the host runs.
     void ActiveAutoPlaySystem();
     /// The move on one side: effects, SP, scores, stun and history.

@@ -211,6 +211,29 @@ TEST_F(CoopMatchTest, OnlyTheHostSpeaksForTheComputerTheRivalAndTheVoltage) {
     EXPECT_FALSE(guest.Rival()->IsEnableAutoPlay());
 }
 
+TEST_F(CoopMatchTest, SendsBoundAgainTakeEachMoveOnceToWhereTheyNowGo) {
+    CoopLiveMatch host(Setup(music, CENTER));
+    List<Relay> before, after;
+    host.BindSends(Into(before, CENTER));
+    host.BindSends(Into(after, CENTER));
+    for (const auto& seat : host.Seats()) seat->AddApGaugeValue(9);
+    host.Rival()->AddApGaugeValue(9);
+    host.Mine()->RequestLiveAppeal(DeckCardType::HAND_01);
+    host.Seat(RIGHT_SIDE)->RequestLiveAppeal(DeckCardType::HAND_01);
+    host.Rival()->RequestLiveAppeal(DeckCardType::HAND_01);
+    host.Mine()->SetTargetTypeIfNotEquals(DANCE);
+    host.Rival()->SetTargetTypeIfNotEquals(STYLE);
+    Tick(host);
+    EXPECT_TRUE(before.empty());
+    List<POSITION_TYPE> appeals;
+    for (const Relay& relay : after)
+        if (relay.kind == Relay::APPEAL) appeals.push_back(relay.position);
+    EXPECT_EQ(appeals, (List<POSITION_TYPE>{CENTER, RIGHT_SIDE}));
+    EXPECT_EQ(std::ranges::count(Kinds(after), Relay::RIVAL_APPEAL), 1);
+    EXPECT_EQ(std::ranges::count(Kinds(after), Relay::TARGET), 1);
+    EXPECT_EQ(std::ranges::count(Kinds(after), Relay::RIVAL_TARGET), 1);
+}
+
 /// Nothing shows as it is made, on the client that made it either: the cards that were played are not moves
 /// yet. My normal appeals and the rival's show on every client as the room relays them, with its numbers; the
 /// others' normal appeals show nothing.

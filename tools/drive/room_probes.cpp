@@ -1,15 +1,17 @@
 // Values of the rooms that journeys check with `expect`, where the screen shows pictures and no words, and
-// what an offline room cannot be told by a room server.
+// words of a room that its server would not send then: to an offline room, or to a live again or early.
 
 #include "driver.h"
 
 #include "core/scene/component_utils.h"
 #include "core/sequence.h"
 #include "multiplay/coop_room/coop_deck_info_ui.h"
+#include "realtime/messages/coop_live.h"
 #include "realtime/messages/room.h"
 #include "realtime/web_socket_protocol.h"
 #include "userdata/cards/battle_card_data.h"
 #include "userdata/cards/costume_data.h"
+#include "userdata/managers/mng_player_data.h"
 
 namespace kelm::drive {
 namespace {
@@ -38,8 +40,23 @@ void BreakRoom(Driver& driver, const Line&) {
     driver.Step();
 }
 
+/// A word of the co-op live's room that comes again, or early, as if it had come over the link: `start`,
+/// every member has loaded and I am the host, alone; `end`, the room has ended the live.
+void CoopLiveNotify(Driver& driver, const Line& line) {
+    const string& word = line.Text(0);
+    const u64 me = MngPlayerData::UserId();
+    if (word == "start")
+        WebSocketProtocol::recv_coop_live_load_complete_notify({me, {me}});
+    else if (word == "end")
+        WebSocketProtocol::recv_coop_live_end_notify({});
+    else
+        Throw(ErrorKind::Argument, "coop-live-notify takes start or end, not {}", word);
+    driver.Step();
+}
+
 const Command COMMANDS[] = {
     {"room-break", BreakRoom},
+    {"coop-live-notify", CoopLiveNotify},
 };
 
 } // namespace

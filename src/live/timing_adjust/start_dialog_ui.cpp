@@ -16,8 +16,7 @@ KELM_COMPONENT(StartDialogUI)
 KELM_COMPONENT(PauseDialogUI)
 
 void StartDialogUI::OnCreate() {
-    const Action<> close = Weak(this, [this] { mReleasedCloseButtonUI(); });
-    m_closeButtonUI->mReleased = close;
+    m_closeButtonUI->mReleased = Weak(this, [this] { mReleasedCloseButtonUI(); });
     m_skipButtonUI->mReleased = m_uiDialog->Closer(Weak(this, [this] { mReleasedSkipButtonUI(); }));
     m_startButtonUI->mReleased = m_uiDialog->Closer(Weak(this, [this] { mReleasedStartButtonUI(); }));
 }

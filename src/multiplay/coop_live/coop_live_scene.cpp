@@ -2,6 +2,7 @@
 
 #include "app/scene_loader.h"
 #include "core/kelm_utils.h"
+#include "core/selectable.h"
 #include "core/task.h"
 #include "doors/coop_live_result_scene.h"
 #include "live_kit/frame/live_scene_base.h"
@@ -96,9 +97,9 @@ CoopLiveSceneData StandByData() {
 /// room, and every move takes effect when the room relays it. Offline, a move takes effect at once.
 class CoopLiveScene : public LiveSceneBase {
     LiveThreeDSceneData CreateSceneData() override {
-        if (m_waitingTextUI)
-            m_waitingTextUI->SetText(ToText(SYSTEM_TEXT_ID::COOP_LIVE_WAIT_FOR_OTHER_PLAYER));
-        SetWaitForOtherPlayer(false);
+        m_isWaitForOtherPlayer.mChanged = Weak(this, [this] {
+            if (m_waitingUI) m_waitingUI->SetActive(m_isWaitForOtherPlayer.Value());
+        });
         m_data = CoopLiveDoor::door.TakeOr(StandByData);
         const CoopLiveMst& live = OrEmpty(m_data.m_liveMst);
         m_liveSetting = LiveSettingTable::FindOrFirst(&LiveSettingMst::SettingId, live.LiveSettingId);
@@ -178,12 +179,18 @@ class CoopLiveScene : public LiveSceneBase {
                             std::move(onCompleted));
     }
 
-    // The scene counts as loaded once its stages are set, before the handshake: a link lost while the room
-    // has yet to answer would otherwise leave the disconnect dialog behind the loading screen for good.
+    // The scene counts as loaded once its stages are set, before the handshake. A link lost while the room
+    // has yet to answer stops the live's clock for the dialog, and with it the loading of a scene that is
+    // still loading, which then never takes the taps that would close the dialog.
     FrameRules Rules() const override { return {.isLoadedByKind = false}; }
 
-    /// A member may leave while this client still loads: her seat is the computer's once the seats exist.
-    void OnAwake() override { recv_room_leave_notify += Weak(this, &CoopLiveScene::OnRecvRoomLeaveNotify); }
+    void OnAwake() override {
+        // A member may leave while this client still loads: her seat is the computer's once the seats exist.
+        recv_room_leave_notify += Weak(this, &CoopLiveScene::OnRecvRoomLeaveNotify);
+        if (m_waitingTextUI)
+            m_waitingTextUI->SetText(ToText(SYSTEM_TEXT_ID::COOP_LIVE_WAIT_FOR_OTHER_PLAYER));
+        if (m_waitingUI) m_waitingUI->SetActive(false);
+    }
 
     /// From the handshake on, the room's notifies reach the live, and a lost link ends it.
     void RegisterWebSocketEvent() {
@@ -295,48 +302,36 @@ class CoopLiveScene : public LiveSceneBase {
                   Weak(this, [this, onStarted] { SendCoopLiveloadComplete(onStarted); }));
     }
 
-    /// The scene has loaded once the room has answered; `onStarted` runs when the room starts the live.
+    /// `onStarted` runs when the room starts the live.
     void SendCoopLiveloadComplete(Action<> onStarted) {
         if (KelmUtils::IsOffline()) {
             m_match->BindSends(LoopBack());
-            ContentLoaded();
             return onStarted();
         }
         // The link went down while the live loaded: nothing is sent, and the live ends without a result.
-        if (IsDisconnectWebSocket()) {
-            CoopLiveUtils::OpenDisconnectDialog(Weak(this, &CoopLiveScene::EndWithoutResult));
-            LoadingDialogUI::Stop();
-            return ContentLoaded();
-        }
+        if (IsDisconnectWebSocket())
+            return CoopLiveUtils::OpenDisconnectDialog(Weak(this, &CoopLiveScene::EndWithoutResult));
         m_onStarted = std::move(onStarted);
         // From here on, a producer who sends the game away leaves the live.
         m_isLeaveOnPause = true;
         RegisterWebSocketEvent();
         // The screen goes on taking taps while the room answers: whatever the reply says, the member waits
-        // for the others, and the start notify, or a lost link, ends the wait.
-        send_coop_live_load_complete_async(Weak(this, [this] {
-            SetWaitForOtherPlayer(!m_isStartLive);
-            ContentLoaded();
-        }));
+        // for the others until the room starts the live, unless it has already.
+        send_coop_live_load_complete_async(
+            Weak(this, [this] { m_isWaitForOtherPlayer.SetValue(!m_isStartLive.Value()); }));
     }
 
     /// Every member has loaded, or the room has stopped waiting for those who have not.
     void OnRecvCoopLiveLoadCompleteNotify(const RecvCoopLiveLoadCompleteNotify& push) {
-        const Action<> onStarted = std::exchange(m_onStarted, {});
-        if (!onStarted) return;
-        SetWaitForOtherPlayer(false);
-        m_isStartLive = true;
+        m_isWaitForOtherPlayer.SetValue(false);
+        m_isStartLive.SetValue(true);
         RegisterPlayerSendEvent();
         // Who has not loaded in time is the computer's from the start.
         for (const auto& seat : m_match->Seats())
             if (seat->IsUser() && !Contains(push.user_id_list, seat->UserId())) LeaveRoom(seat->UserId());
         ChangeHost(push.host_user_id);
-        onStarted();
-    }
-
-    void SetWaitForOtherPlayer(bool isWait) {
-        m_isWaitForOtherPlayer = isWait;
-        if (m_waitingUI) m_waitingUI->SetActive(isWait);
+        // The live begins once, however often the room says so.
+        if (const Action<> onStarted = std::exchange(m_onStarted, {})) onStarted();
     }
 
     bool OnBackground() override {
@@ -439,8 +434,9 @@ class CoopLiveScene : public LiveSceneBase {
         // Every member has reported the end: no move of the live is still on its way.
         lastOutcome = OutcomeOf(*m_match, m_appliedMoves);
         lastPoints = PointsOf(*m_match);
-        // Without a result, or with the link lost on the way, the disconnect dialog leads on.
-        if (!isFinish || IsDisconnectWebSocket()) return;
+        // Without a result the link to the room is closed. With one, a link lost on the way leaves the
+        // request unanswered, and the disconnect dialog leads on.
+        if (!isFinish) return Disconnect();
         SendCoopLiveResult(MyUnit(), Weak(this, [this](const Ptr<QuestResultData>& result) {
                                CoopLiveResultSceneData data = MakeResultData();
                                data.m_questResultData = result;
@@ -525,17 +521,14 @@ class CoopLiveScene : public LiveSceneBase {
     }
 
     /// Where the live has ended already, only `toProduceTop` follows.
-    void EndWithoutResult(Action<> toProduceTop) {
-        EndLive(false, [toProduceTop] {
-            Disconnect();
-            toProduceTop();
-        });
-    }
+    void EndWithoutResult(Action<> toProduceTop) { EndLive(false, std::move(toProduceTop)); }
 
     void OnRelease() override {
         LoadingDialogUI::Stop();
         DestroyWebSocketEvent();
         LiveConstIdExt::Clear();
+        m_isWaitForOtherPlayer.Dispose();
+        m_isStartLive.Dispose();
     }
 
     CoopLiveSceneData m_data;
@@ -551,7 +544,8 @@ class CoopLiveScene : public LiveSceneBase {
     /// Shown over the loading screen from the room's answer to my load until every member has loaded.
     Ref<SceneObject> m_waitingUI;
     Ref<Label> m_waitingTextUI;
-    bool m_isWaitForOtherPlayer = false, m_isStartLive = false, m_isLeaveOnPause = false;
+    SelectableBool m_isWaitForOtherPlayer, m_isStartLive;
+    bool m_isLeaveOnPause = false;
     KELM_FIELDS(m_waitingUI, m_waitingTextUI)
 };
 KELM_COMPONENT(CoopLiveScene)
