@@ -61,7 +61,7 @@ TEST_F(LabelColorTest, EveryPresetSetsItsColoursAndLeavesTheRestAsItWas) {
     const Color earlierColor(0.1f, 0.2f, 0.3f);
     const Color earlierEffectColor(0.4f, 0.5f, 0.6f);
     const Vec2 earlierDistance(7, 7);
-    Show(R"(<Label name="label" text="Label"/>)");
+    Show(R"(<Label name="label" text="Label" with="UILabelColor"/>)");
     const Ref<Label> label = Get<Label>("label");
     const auto prepare = [&] {
         label->SetColor(earlierColor);
@@ -86,6 +86,38 @@ TEST_F(LabelColorTest, EveryPresetSetsItsColoursAndLeavesTheRestAsItWas) {
     SetColorType(label, UI_LABEL_COLOR_TYPE::NONE);
     EXPECT_EQ(label->GetColor(), earlierColor);
     EXPECT_EQ(label->Effect(), OUTLINE);
+}
+
+// Code that picks a preset for a label, or for a button's label, reaches only a label that carries the
+// component; any other keeps the look of its layout.
+TEST_F(LabelColorTest, OnlyALabelWithThePresetComponentTakesAPreset) {
+    const Color laidOut = Color::FromRgb(0x00FF00);
+    const std::tuple<string_view, Color> cases[] = {{"", laidOut},
+                                                    {R"(with="UILabelColor")", Color::FromRgb(0xFF0000)}};
+    for (const auto& [component, expected] : cases) {
+        SCOPED_TRACE(component);
+        Show(fmt::format(
+            R"(<Widget><Label name="label" text="Label" color="#00FF00" {0}/>)"
+            R"(<TextButton name="button" text="Button"><Set target="label" name="buttonLabel" color="#00FF00" {0}/>)"
+            R"(</TextButton></Widget>)",
+            component));
+        SetColorType(Get<Label>("label"), UI_LABEL_COLOR_TYPE::RED);
+        EXPECT_EQ(Get<Label>("label")->GetColor(), expected);
+        Get<UIButtonEvent>("button")->SetLabelColorType(UI_LABEL_COLOR_TYPE::RED);
+        EXPECT_EQ(Get<Label>("buttonLabel")->GetColor(), expected);
+    }
+}
+
+// A greyed label stays grey whatever is picked, even a choice that leaves its colours alone.
+TEST_F(LabelColorTest, EveryChoiceAppliesTheGreyOutAgain) {
+    Show(R"(<Label name="label" text="Label" with="UILabelColor UIGrayOut" UIGrayOut.isGrayOut="true"/>)");
+    const Ref<Label> label = Get<Label>("label");
+    for (const auto type : {UI_LABEL_COLOR_TYPE::NONE, UI_LABEL_COLOR_TYPE::RED}) {
+        SCOPED_TRACE(EnumName(type));
+        label->SetDimmed(false);
+        label->GetComponent<UILabelColor>()->SetType(type);
+        EXPECT_TRUE(label->IsDimmed());
+    }
 }
 
 // A label keeps the colour it was laid out with until code picks a preset.

@@ -1,3 +1,4 @@
+#include "core/settings/saved_settings.h"
 #include "ui/kit_test.h"
 #include "ui/slides/slide_ui.h"
 
@@ -10,6 +11,7 @@ using testing::IsEmpty;
 class SlideTest : public KitTest {
 protected:
     float X(const char* name) const { return Get<Transform>(name)->GetLocalPositionX(); }
+    Vec2 Where(const char* name) const { return Vec2(Get<Transform>(name)->LocalPosition()); }
 };
 
 /// Three widgets of the default timing: 0.06 s apart coming in, all at once going out.
@@ -17,6 +19,64 @@ string Menu(bool isIgnoreInterval) {
     return fmt::format(R"(<SimpleMenuSlideUI name="menu" objectList="*" isIgnoreInterval="{}">
         <Slide name="a"/><Slide name="b"/><Slide name="c"/></SimpleMenuSlideUI>)",
                        isIgnoreInterval);
+}
+
+/// A menu group of each kind, with its offset on the way in and on the way out (the default timing leaves on
+/// the other side).
+struct MenuCase {
+    const char* layout;
+    Vec2 in;
+    Vec2 out;
+};
+
+const MenuCase MENUS[] = {
+    {R"(<SimpleMenuSlideUI name="menu" objectList="*"><Slide name="a"/></SimpleMenuSlideUI>)",
+     {1100, 0},
+     {-1100, 0}},
+    {R"(<ThreeDMenuSlideUI name="menu" objectList="*" distance="800" distanceY="50"><Slide name="a"/>)"
+     R"(</ThreeDMenuSlideUI>)",
+     {800, 50},
+     {-800, -50}},
+};
+
+TEST_F(SlideTest, EachGroupSlidesByItsOwnDistanceAndWaitsOnlyWhenAsked) {
+    for (const MenuCase& menuCase : MENUS) {
+        for (const bool isDelay : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} delay {}", menuCase.layout, isDelay));
+            Show(menuCase.layout);
+            const Ref<SlideUIBase> menu = Get<SlideUIBase>("menu");
+            menu->ReadySlideIn();
+            EXPECT_EQ(Where("a"), menuCase.in);
+            menu->PlaySlideIn(isDelay, Note("in"));
+            StepSeconds(0.2f); // within the 0.3 s delay
+            EXPECT_EQ(Where("a") == menuCase.in, isDelay);
+            StepSeconds(1.2f);
+            EXPECT_EQ(Where("a"), Vec2(0));
+            EXPECT_THAT(TakeHeard(), ElementsAre("in"));
+            menu->PlaySlideOut(Note("out"));
+            StepSeconds(1);
+            EXPECT_EQ(Where("a"), menuCase.out);
+            EXPECT_THAT(TakeHeard(), ElementsAre("out"));
+        }
+    }
+}
+
+TEST_F(SlideTest, SwitchedOffAGroupJumpsAndCallsBackInsideTheCall) {
+    MngGameSettingData::Data()->m_isIgnoreMenuSlide = true;
+    for (const MenuCase& menuCase : MENUS) {
+        SCOPED_TRACE(menuCase.layout);
+        Show(menuCase.layout);
+        const Ref<SlideUIBase> menu = Get<SlideUIBase>("menu");
+        menu->ReadySlideIn();
+        menu->PlaySlideIn(true, Note("in"));
+        EXPECT_THAT(TakeHeard(), ElementsAre("in"));
+        EXPECT_EQ(Where("a"), Vec2(0));
+        menu->PlaySlideOut(Note("out"));
+        EXPECT_FALSE(SlideUIBase::IsPlaying());
+        EXPECT_THAT(TakeHeard(), ElementsAre("out"));
+        EXPECT_EQ(Where("a"), menuCase.out);
+    }
+    MngGameSettingData::Data()->m_isIgnoreMenuSlide = false;
 }
 
 TEST_F(SlideTest, AnEmptyPlaceKeepsTheStaggerAndOnlyTheInStaggerCanBeIgnored) {

@@ -130,7 +130,7 @@ void UIButtonEvent::SetTextActive(bool isActive) {
 }
 
 void UIButtonEvent::SetLabelColorType(UI_LABEL_COLOR_TYPE type) {
-    if (const auto label = GetComponentInChildren<Label>(true)) SetColorType(label, type);
+    if (const auto labelColor = GetComponentInChildren<UILabelColor>(true)) labelColor->SetType(type);
 }
 
 void UIButtonEvent::SetSpriteName(string_view name) {

@@ -63,6 +63,7 @@ public:
     void SetText(string_view text) override;
     using ISetText::SetText;
     void SetTextActive(bool isActive);
+    /// Through the first `UILabelColor` on or below the button; a label without one keeps its look.
     void SetLabelColorType(UI_LABEL_COLOR_TYPE type);
     void SetSpriteName(string_view name);
     void SetSpriteNameAndSnap(string_view name);

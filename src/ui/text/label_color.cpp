@@ -57,13 +57,7 @@ constexpr Preset PRESETS[] = {
 KELM_COMPONENT(UILabelColor)
 
 void SetColorType(const Ref<Label>& label, UI_LABEL_COLOR_TYPE type) {
-    const Preset* preset = std::ranges::find(PRESETS, type, &Preset::type);
-    if (preset == std::end(PRESETS)) return;
-    label->SetGradient(Color::White());
-    label->SetColor(Color::FromRgb(preset->color));
-    label->SetEffect(preset->effect);
-    if (preset->effect != TextEffect::None) label->SetEffectColor(Color::FromRgb(preset->effectColor));
-    if (preset->effect == TextEffect::Outline) label->SetEffectDistance(Vec2(OUTLINE_WIDTH));
+    if (const auto labelColor = label->GetComponent<UILabelColor>()) labelColor->SetType(type);
 }
 
 void UILabelColor::SetType(UI_LABEL_COLOR_TYPE type) {
@@ -72,7 +66,15 @@ void UILabelColor::SetType(UI_LABEL_COLOR_TYPE type) {
 }
 
 void UILabelColor::Apply() {
-    SetColorType(UILabel(), m_type);
+    if (const Preset* preset = std::ranges::find(PRESETS, m_type, &Preset::type);
+        preset != std::end(PRESETS)) {
+        const Ref<Label>& label = UILabel();
+        label->SetGradient(Color::White());
+        label->SetColor(Color::FromRgb(preset->color));
+        label->SetEffect(preset->effect);
+        if (preset->effect != TextEffect::None) label->SetEffectColor(Color::FromRgb(preset->effectColor));
+        if (preset->effect == TextEffect::Outline) label->SetEffectDistance(Vec2(OUTLINE_WIDTH));
+    }
     if (const auto& grayOut = UIGrayOut()) {
         grayOut->UpdateGrayOut();
         grayOut->SetGrayOut(grayOut->IsGrayOut());

@@ -8,12 +8,13 @@ namespace kelm {
 class Label;
 class UIGrayOut;
 
-/// Gives a label one of the game's colour presets: its colour, and its outline or shadow. `NONE` changes
-/// nothing.
+/// Gives a label one of the game's colour presets through the `UILabelColor` on its object; a label without
+/// one is left as it is.
 void SetColorType(const Ref<Label>& label, UI_LABEL_COLOR_TYPE type);
 
-/// The preset of the label on its object. A screen keeps the look it was laid out with until `SetType`; a
-/// grey-out on the object is applied again after each change, so a greyed label stays grey.
+/// The colour preset of the label on its object: its colour, and its outline or shadow; `NONE` changes
+/// nothing. A screen keeps the look it was laid out with until `SetType`; a grey-out on the object is applied
+/// again after each change, so a greyed label stays grey.
 class UILabelColor : public CachableBehaviour {
 public:
     void SetType(UI_LABEL_COLOR_TYPE type);
