@@ -29,14 +29,28 @@ void EndlessScrollUI::SetDefaultSceneObject(const Ref<kelm::SceneObject>& root) 
     if (!m_sceneObject) m_sceneObject = root;
 }
 
-Ref<kelm::SceneObject> EndlessScrollUI::ScrollItemObj() const {
-    if (m_scrollItemObj) return m_scrollItemObj;
+Ref<kelm::SceneObject> EndlessScrollUI::ScrollItemObj() {
     // Not a search in depth, which would find that of a list inside a row.
-    return m_sceneObject->FindSceneObject("ScrollItem");
+    if (!m_scrollItemObj && m_sceneObject) m_scrollItemObj = m_sceneObject->FindSceneObject("ScrollItem");
+    return m_scrollItemObj;
+}
+
+Ref<ScrollView> EndlessScrollUI::GetScrollView() const {
+    if (!m_uiScrollView && m_sceneObject)
+        m_uiScrollView = m_sceneObject->GetComponentInChildren<ScrollView>(true);
+    return m_uiScrollView;
+}
+
+Ref<WrapContent> EndlessScrollUI::GetWrapContent() const {
+    if (!m_uiWrapContent && m_sceneObject)
+        m_uiWrapContent = m_sceneObject->GetComponentInChildren<WrapContent>(true);
+    return m_uiWrapContent;
 }
 
 Ref<kelm::UIScrollBounds> EndlessScrollUI::UIScrollBounds() const {
-    return GetWrapContent()->GetComponent<kelm::UIScrollBounds>();
+    if (!m_uiScrollBounds && GetWrapContent())
+        m_uiScrollBounds = GetWrapContent()->GetComponent<kelm::UIScrollBounds>();
+    return m_uiScrollBounds;
 }
 
 void EndlessScrollUI::Init() {
@@ -73,8 +87,7 @@ string EndlessScrollUI::IndexToName(int index) {
 void EndlessScrollUI::Create(int limit, const OnCreate& onCreate, OnInitializeItem onInitializeItem,
                              const Action<>& onCompleted) {
     Init();
-    const Ref<WrapContent> wrap = m_sceneObject ? GetWrapContent() : nullptr;
-    const Ref<kelm::UIScrollBounds> bounds = wrap ? wrap->GetComponent<kelm::UIScrollBounds>() : nullptr;
+    const Ref<kelm::UIScrollBounds> bounds = UIScrollBounds();
     if (!bounds) {
         Throw(ErrorKind::InvalidOperation, "The list {} has no wrap content with UIScrollBounds",
               m_sceneObject ? m_sceneObject->GetRootPath() : "without a root");

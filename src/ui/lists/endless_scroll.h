@@ -22,11 +22,11 @@ public:
 
     /// For an owner that gives the root in code. One that the layout has set stays.
     void SetDefaultSceneObject(const Ref<kelm::SceneObject>& root);
-    Ref<ScrollView> GetScrollView() const { return m_sceneObject->GetComponentInChildren<ScrollView>(true); }
-    Ref<WrapContent> GetWrapContent() const {
-        return m_sceneObject->GetComponentInChildren<WrapContent>(true);
-    }
-    Ref<kelm::SceneObject> ScrollItemObj() const;
+    /// The first below the root, inactive ones too; each is kept once found.
+    Ref<ScrollView> GetScrollView() const;
+    Ref<WrapContent> GetWrapContent() const;
+    /// Kept once found.
+    Ref<kelm::SceneObject> ScrollItemObj();
 
     /// Once it has found the template, the view and its panel: puts the template away and takes the view's
     /// place and clip as those that `ResetClip` goes back to. Until then every call tries again.
@@ -114,6 +114,10 @@ private:
     int m_limit = 2;
     bool m_isInit = false;
     bool m_isResetClip = true;
+    /// Found at first use.
+    mutable OptionalRef<ScrollView> m_uiScrollView;
+    mutable OptionalRef<WrapContent> m_uiWrapContent;
+    mutable OptionalRef<kelm::UIScrollBounds> m_uiScrollBounds;
     /// The strips computing their bounds right now.
     static inline List<const EndlessScrollUI*> m_scrollList;
 
