@@ -126,6 +126,47 @@ TEST_F(EffectTest, ASecondShakeCompletesTheFirstAndEndsWhereThatBegan) {
     EXPECT_EQ(shake->GetLocalPositionX(), 5);
 }
 
+TEST_F(EffectTest, AShakeWaitsOutAPauseOfTheGameWhereItStands) {
+    Show(R"(<UIRandomShake name="shake" x="5"/>)");
+    const Ref<UIRandomShake> shake = Get<UIRandomShake>("shake");
+    Time::SetTimeScale(0);
+    shake->Play(Note("shaken"));
+    StepSeconds(2);
+    EXPECT_EQ(shake->GetLocalPositionX(), 5);
+    EXPECT_THAT(m_heard, ElementsAre());
+    Time::SetTimeScale(1);
+    StepSeconds(1.1f);
+    EXPECT_THAT(m_heard, ElementsAre("shaken"));
+    EXPECT_EQ(shake->GetLocalPositionX(), 5);
+}
+
+TEST_F(EffectTest, APopPlayedAgainStartsOverFromItsRestingScale) {
+    Show(R"(<Widget name="pop" with="UIOnceScale"/>)");
+    const Ref<UIOnceScale> pop = Get<UIOnceScale>("pop");
+    pop->Play();
+    StepSeconds(0.05f);
+    EXPECT_GT(pop->LocalScale().x, 1.1f);
+    pop->Play();
+    // At the top 0.1 s later, where the first pop would be well on its way down.
+    StepSeconds(0.1f);
+    EXPECT_NEAR(pop->LocalScale().x, 1.25f, 0.01f);
+    EXPECT_EQ(pop->LocalScale().y, pop->LocalScale().x);
+    StepSeconds(0.15f);
+    EXPECT_EQ(pop->LocalScale(), Vec3(1));
+}
+
+TEST_F(EffectTest, ARingTurnsOnceInItsTimeEitherWay) {
+    const struct {
+        const char* reverse;
+        float angle;
+    } cases[] = {{"false", 90}, {"true", 270}};
+    for (const auto& c : cases) {
+        Show(fmt::format(R"(<Widget name="ring" with="CircleUI" duration="4" isReverse="{}"/>)", c.reverse));
+        StepSeconds(1);
+        EXPECT_NEAR(Get<Transform>("ring")->LocalEulerAngles().z, c.angle, 2) << c.reverse;
+    }
+}
+
 TEST_F(EffectTest, AFadingLoopOnAnObjectWithoutAWidgetLeavesItAlone) {
     UILoopAlpha::Play();
     UILoopAlphaQuick::Play();
@@ -338,6 +379,8 @@ TEST_F(EffectTest, ABlurSpreadsAnEdgeUntilItIsSwitchedOff) {
     Get<Picture>("picture")->SetTexture(New<Texture>(halves));
     for (const bool isBlurred : {true, false}) {
         Get<UIBlurTexture>("picture")->SetActiveBlur(isBlurred);
+        // Each draw takes the blur's own values, whatever its material was left with.
+        Get<Picture>("picture")->GetMaterial()->SetFloat("_BlurPower", isBlurred ? 0 : 1);
         EXPECT_EQ(Graphics::CaptureScreen().At(514, 288).r > 20, isBlurred);
     }
     for (const auto& [asked, kept] : {std::pair{1.7f, 1.f}, {-0.2f, 0.f}, {0.4f, 0.4f}}) {

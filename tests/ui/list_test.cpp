@@ -337,8 +337,8 @@ protected:
         Show(fmt::format(R"(<Object name="strip" with="StripHolder" strip.count="{}">
               <Panel name="view" size="400 720" ScrollView.movement="{}" verticalBar="none">
                 <WrapContent name="wrap" itemSize="120" with="UIScrollBounds"/>
-                <Widget name="ScrollItem" size="380 110"/>
               </Panel>
+              <Widget name="ScrollItem" size="380 110"/>
             </Object>)",
                          count, movement));
         const Ref<StripHolder> holder = Get<StripHolder>("strip");
@@ -353,8 +353,9 @@ TEST_F(StripTest, TheLimitIsAtLeastTwoRowsCountedDownwardsOrRightwards) {
     const struct {
         const char* movement;
         int limit, strip, min, max;
-    } cases[] = {{"Vertical", 0, 2, -1, 0},  {"Vertical", 1, 2, -1, 0},  {"Vertical", 5, 5, -4, 0},
-                 {"Horizontal", 0, 2, 0, 1}, {"Horizontal", 1, 2, 0, 1}, {"Horizontal", 5, 5, 0, 4}};
+    } cases[] = {{"Vertical", 0, 2, -1, 0},   {"Vertical", 1, 2, -1, 0},  {"Vertical", 5, 5, -4, 0},
+                 {"Horizontal", 0, 2, 0, 1},  {"Horizontal", 1, 2, 0, 1}, {"Horizontal", 5, 5, 0, 4},
+                 {"Unrestricted", 5, 5, 0, 0}};
     for (const auto& c : cases) {
         EndlessScrollUI& strip = ShowStrip(8, c.movement);
         strip.SetLimit(c.limit);
@@ -388,10 +389,16 @@ TEST_F(StripTest, ThePoolIsNamedInOrderAndCompletesWithinTheCall) {
     EXPECT_FALSE(Get<Transform>("ScrollItem")->IsActiveSelf());
 
     heard.clear();
+    const Ref<Transform> row = Get<Transform>("wrap")->GetChild(0);
     strip.Clear(Note("cleared"));
     strip.Clear(Note("cleared again"));
     EXPECT_THAT(TakeHeard(), ElementsAre("cleared", "cleared again"));
     EXPECT_EQ(Get<Transform>("wrap")->GetAllChild().size(), 0u);
+    // Out of the list at once, and destroyed with the frame.
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(row->HasParent());
+    StepFrames(1);
+    EXPECT_FALSE(row);
 }
 
 TEST_F(StripTest, APoolOfOneRowAlwaysShowsItsFirstPlace) {
@@ -431,6 +438,22 @@ TEST_F(StripTest, AResetPutsTheViewBackWhereItWasFoundUnlessThatIsOff) {
         strip.ResetPosition();
         EXPECT_FLOAT_EQ(View()->LocalPosition().y, isResetClip ? place.y : place.y + 40) << isResetClip;
         EXPECT_EQ(View()->ClipOffset(), clip) << isResetClip;
+    }
+}
+
+TEST_F(StripTest, AResetCentresTheClipRegionAgainAlongTheViewsAxis) {
+    const struct {
+        const char* movement;
+        Vec2 kept;
+    } cases[] = {{"Vertical", {30, 0}}, {"Horizontal", {0, 50}}};
+    for (const auto& c : cases) {
+        EndlessScrollUI& strip = ShowStrip(8, c.movement);
+        strip.Create(20, {}, {});
+        const Vec2 center = View()->BaseClipRegion().Center();
+        View()->SetBaseClipRegion(center + Vec2(30, 50), {400, 720});
+        strip.ResetPosition();
+        EXPECT_EQ(View()->BaseClipRegion().Center(), center + c.kept) << c.movement;
+        EXPECT_EQ(View()->BaseClipRegion().Size(), Vec2(400, 720)) << c.movement;
     }
 }
 

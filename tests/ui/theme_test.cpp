@@ -22,6 +22,8 @@ TEST_F(ThemeTest, EveryPieceBuildsAndHasItsSprites) {
         for (std::sregex_iterator match(xml.begin(), xml.end(), definition), end; match != end;
              ++match, ++pieces) {
             string use = match->str(1);
+            // The lists' pieces give their list the size of its pool, so they are used with one.
+            if (use.ends_with("ScrollList")) use += R"( with="NumberList")";
             for (const auto& [parameter, value] : samples) {
                 if (match->str(2).find(parameter + string(R"(="?")")) != string::npos)
                     use += fmt::format(R"( {}="{}")", parameter, value);

@@ -123,7 +123,10 @@ Ptr<Shader> Shader::Decode(const AssetFile& file) {
 
 Ptr<Shader> Shader::Find(string_view name) {
     const string_view source = BuiltinShaders::Source(name);
-    if (source.empty()) return Assets::Load<Shader>(name);
+    if (source.empty()) {
+        return name.ends_with(".glsl") ? Assets::Load<Shader>(name)
+                                       : Assets::Load<Shader>(fmt::format("Shaders/{}.glsl", name));
+    }
     static std::map<string, Ptr<Shader>> builtins;
     Ptr<Shader>& shader = builtins[string(name)];
     if (!shader) shader = New<Shader>(string(name), source);

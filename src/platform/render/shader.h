@@ -23,7 +23,9 @@ public:
     /// Throws, naming the file and line, at a `#pragma` it does not understand.
     Shader(string name, string_view source);
     static Ptr<Shader> Decode(const AssetFile& file);
-    /// One of the built-in "Unlit", "Diffuse", "Quad" and "Copy", or else the asset of that key.
+    /// One of the built-in "Unlit", "Diffuse", "Quad" and "Copy", or else the asset of that key. A key
+    /// without
+    /// ".glsl", such as "Effects/Glow", names the shader "Shaders/Effects/Glow.glsl".
     static Ptr<Shader> Find(string_view name);
 
     /// Values and keywords seen by every shader, where the material has none of its own.

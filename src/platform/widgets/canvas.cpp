@@ -47,8 +47,18 @@ KELM_COMPONENT(Panel)
 KELM_COMPONENT(Canvas)
 
 Rect Panel::LocalRect() const {
-    const Rect rect = Widget::LocalRect();
+    const Rect rect = BaseClipRegion();
     return {rect.x + m_clipOffset.x, rect.y + m_clipOffset.y, rect.width, rect.height};
+}
+
+Rect Panel::BaseClipRegion() const {
+    const Rect rect = Widget::LocalRect();
+    return {rect.x + m_regionShift.x, rect.y + m_regionShift.y, rect.width, rect.height};
+}
+
+void Panel::SetBaseClipRegion(Vec2 center, Vec2 size) {
+    if (size != Size()) SetSize(size);
+    m_regionShift = center - Widget::LocalRect().Center();
 }
 
 void Panel::BringToFront() {

@@ -17,6 +17,11 @@ public:
     void SetClipOffset(Vec2 offset) { m_clipOffset = offset; }
     /// The clip region, with its offset.
     Rect LocalRect() const override;
+    /// The clip region without its offset: the rectangle of the panel's size, about its pivot unless it has
+    /// been centred elsewhere.
+    Rect BaseClipRegion() const;
+    /// Takes the size, and centres the region there.
+    void SetBaseClipRegion(Vec2 center, Vec2 size);
 
     /// The layer of all below, among all panels and particles; higher is in front. 0 takes the layer from
     /// above.
@@ -31,6 +36,8 @@ private:
     bool m_clip = false;
     Vec2 m_softness;
     Vec2 m_clipOffset;
+    /// Of the region's centre from where the pivot puts it.
+    Vec2 m_regionShift;
     int m_sortingOrder = 0;
     u32 m_frontRank = 0;
 

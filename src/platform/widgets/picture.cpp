@@ -30,6 +30,7 @@ void Picture::Paint(Painter& painter) {
     if (!m_texture) return;
     if (m_uv.x < 0 || m_uv.y < 0 || m_uv.Max().x > 1.001f || m_uv.Max().y > 1.001f)
         m_texture->SetRepeat(true);
+    if (m_material && onRender) onRender(*m_material);
     painter.Use(m_texture, IsAdditive() ? BlendMode::Additive : BlendMode::Alpha, m_material);
     PaintImage(painter, {.uv = m_uv, .size = NaturalSize()});
 }

@@ -24,6 +24,8 @@ public:
     /// Replaces the standard shader, which gets the texture as "_MainTex".
     const Ptr<Material>& GetMaterial() const { return m_material; }
     void SetMaterial(Ptr<Material> material);
+    /// Called each time the picture is drawn with its own material, just before, to set what that draw needs.
+    Action<Material&> onRender;
 
     void Paint(Painter& painter) override;
 

@@ -27,11 +27,6 @@ void WrapContent::SetRangeLimit(int minIndex, int maxIndex) {
     m_maxIndex = maxIndex;
 }
 
-void WrapContent::SetRangeLimit(int count) {
-    if (IsHorizontal()) return SetRangeLimit(0, count - 1);
-    SetRangeLimit(1 - count, 0);
-}
-
 std::pair<int, int> WrapContent::SlotRange() const {
     return IsHorizontal() ? std::pair(m_minIndex, m_maxIndex) : std::pair(-m_maxIndex, -m_minIndex);
 }

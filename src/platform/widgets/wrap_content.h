@@ -23,8 +23,6 @@ public:
     int MinIndex() const { return m_minIndex; }
     int MaxIndex() const { return m_maxIndex; }
     void SetRangeLimit(int minIndex, int maxIndex);
-    /// Items 0 to count - 1 of a horizontal list, or 0 down to 1 - count of a vertical one.
-    void SetRangeLimit(int count);
     bool IsLimited() const { return m_minIndex != m_maxIndex; }
     /// What the whole range would cover, in the object's own space.
     Rect RangeBounds() const;

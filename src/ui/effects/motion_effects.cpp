@@ -47,22 +47,19 @@ void UIBlurTexture::OnCreate() {
     m_texelSizeID = "_TexelSize";
     m_blurPower = 0;
     CalcTexelSize();
+    m_textureUI->onRender = Weak(this, [this](Material& material) { OnRender(material); });
 }
 
 void UIBlurTexture::SetBlurPower(float blurPower) {
     m_blurPower = std::clamp(blurPower, 0.f, 1.f);
-    ApplyMaterial();
 }
 
 void UIBlurTexture::CalcTexelSize() {
     const Vec2 texel = 1.f / glm::max(m_textureUI->Size(), Vec2(1));
     m_calcTexelSize = Vec4(texel, texel);
-    ApplyMaterial();
 }
 
-void UIBlurTexture::ApplyMaterial() {
-    if (!m_textureUI || !m_textureUI->GetMaterial()) return;
-    Material& material = *m_textureUI->GetMaterial();
+void UIBlurTexture::OnRender(Material& material) const {
     material.SetFloat(m_blurPowerID, m_blurPower);
     material.SetFloat(m_blurOffsetID, BLUR_OFFSET_PARAM);
     material.SetVector(m_texelSizeID, m_calcTexelSize);

@@ -6,6 +6,7 @@
 
 namespace kelm {
 
+class Material;
 class Picture;
 
 /// A short pop, up and back to scale 1, for a value that has changed.
@@ -79,7 +80,7 @@ inline void PlayIfNotNull(const Ref<UIRandomShake>& shaker, float duration, floa
 /// Draws the picture on its object through a blur whose strength can be switched.
 class UIBlurTexture : public CachableBehaviour {
 public:
-    static constexpr const char* SHADER_NAME = "Shaders/widget_blur.glsl";
+    static constexpr const char* SHADER_NAME = "Quill/Blur/SinglePassBlur";
     /// How far apart the blur's samples are, in texels at full power.
     static constexpr float BLUR_OFFSET_PARAM = 1.2175f;
 
@@ -94,8 +95,8 @@ protected:
     void OnCreate() override;
 
 private:
-    /// What the picture's material draws with.
-    void ApplyMaterial();
+    /// Gives the picture's draw the blur's values.
+    void OnRender(Material& material) const;
 
     /// The picture on its own object (added when missing).
     OptionalRef<Picture> m_textureUI;

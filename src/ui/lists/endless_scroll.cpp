@@ -4,6 +4,7 @@
 #include "base/numeric.h"
 #include "platform/widgets/slider.h"
 #include "ui/lists/multiline_scroll.h"
+#include "ui/lists/wrap_content_ext.h"
 
 namespace kelm {
 namespace {
@@ -28,15 +29,28 @@ void EndlessScrollUI::SetDefaultSceneObject(const Ref<kelm::SceneObject>& root) 
     if (!m_sceneObject) m_sceneObject = root;
 }
 
-Ref<kelm::SceneObject> EndlessScrollUI::ScrollItemObj() const {
-    if (m_scrollItemObj) return m_scrollItemObj;
+Ref<kelm::SceneObject> EndlessScrollUI::ScrollItemObj() {
     // Not a search in depth, which would find that of a list inside a row.
-    const Ref<kelm::SceneObject> beside = GetScrollView()->FindSceneObject("ScrollItem");
-    return beside ? beside : m_sceneObject->FindSceneObject("ScrollItem");
+    if (!m_scrollItemObj && m_sceneObject) m_scrollItemObj = m_sceneObject->FindSceneObject("ScrollItem");
+    return m_scrollItemObj;
+}
+
+Ref<ScrollView> EndlessScrollUI::GetScrollView() const {
+    if (!m_uiScrollView && m_sceneObject)
+        m_uiScrollView = m_sceneObject->GetComponentInChildren<ScrollView>(true);
+    return m_uiScrollView;
+}
+
+Ref<WrapContent> EndlessScrollUI::GetWrapContent() const {
+    if (!m_uiWrapContent && m_sceneObject)
+        m_uiWrapContent = m_sceneObject->GetComponentInChildren<WrapContent>(true);
+    return m_uiWrapContent;
 }
 
 Ref<kelm::UIScrollBounds> EndlessScrollUI::UIScrollBounds() const {
-    return GetWrapContent()->GetComponent<kelm::UIScrollBounds>();
+    if (!m_uiScrollBounds && GetWrapContent())
+        m_uiScrollBounds = GetWrapContent()->GetComponent<kelm::UIScrollBounds>();
+    return m_uiScrollBounds;
 }
 
 void EndlessScrollUI::Init() {
@@ -51,16 +65,9 @@ void EndlessScrollUI::Init() {
     DefaultPositionY = panel->LocalPosition().y;
     DefaultClipOffsetX = panel->ClipOffset().x;
     DefaultClipOffsetY = panel->ClipOffset().y;
-    const Vec2 center = panel->Widget::LocalRect().Center();
+    const Vec2 center = panel->BaseClipRegion().Center();
     DefaultClipCenterX = center.x;
     DefaultClipCenterY = center.y;
-}
-
-int EndlessScrollUI::Count() const {
-    if (m_count > 0) return m_count;
-    const Ref<Panel> panel = GetScrollView()->GetPanel();
-    panel->Settle();
-    return ToInt(panel->Size()[IsHorizontal() ? 0 : 1] / std::max(GetWrapContent()->ItemSize(), 1.f)) + 2;
 }
 
 void EndlessScrollUI::SetLimit(int limit) {
@@ -70,7 +77,7 @@ void EndlessScrollUI::SetLimit(int limit) {
 }
 
 void EndlessScrollUI::SetRangeLimit(int limit) {
-    GetWrapContent()->SetRangeLimit(limit);
+    UIWrapContentExt::SetRangeLimit(*GetWrapContent(), limit, GetScrollView()->GetMovement());
 }
 
 string EndlessScrollUI::IndexToName(int index) {
@@ -80,8 +87,7 @@ string EndlessScrollUI::IndexToName(int index) {
 void EndlessScrollUI::Create(int limit, const OnCreate& onCreate, OnInitializeItem onInitializeItem,
                              const Action<>& onCompleted) {
     Init();
-    const Ref<WrapContent> wrap = m_sceneObject ? GetWrapContent() : nullptr;
-    const Ref<kelm::UIScrollBounds> bounds = wrap ? wrap->GetComponent<kelm::UIScrollBounds>() : nullptr;
+    const Ref<kelm::UIScrollBounds> bounds = UIScrollBounds();
     if (!bounds) {
         Throw(ErrorKind::InvalidOperation, "The list {} has no wrap content with UIScrollBounds",
               m_sceneObject ? m_sceneObject->GetRootPath() : "without a root");
@@ -106,22 +112,25 @@ void EndlessScrollUI::Create(int limit, const OnCreate& onCreate, OnInitializeIt
 
 void EndlessScrollUI::Create(const OnCreate& onCreate) {
     Init();
-    // The template stays inactive, so that nothing of it wakes; each clone is woken as it is made.
     const Ref<kelm::SceneObject> original = ScrollItemObj();
-    original->SetActive(false);
-    for (int index = 0, count = std::min(Count(), m_limit); index < count; ++index) {
-        const Ref<kelm::SceneObject> row = Instantiate(original, GetWrapContent());
+    original->SetActive(true);
+    const Ref<kelm::SceneObject> parent = GetWrapContent()->GetSceneObject();
+    for (int index = 0, count = std::min(m_count, m_limit); index < count; ++index) {
+        const Ref<kelm::SceneObject> row = Instantiate(original, parent);
+        row->SetName(original->Name());
+        row->SetPosition(Vec3(0));
+        row->SetLocalScale(Vec3(1));
         row->SetName(IndexToName(index));
-        row->SetActive(true);
-        m_list.push_back(row);
         if (onCreate) onCreate(row, index);
+        m_list.push_back(row);
     }
+    original->SetActive(false);
 }
 
 void EndlessScrollUI::SetOnInitializeItem(OnInitializeItem onInitializeItem) {
     Init();
     if (!onInitializeItem) return void(GetWrapContent()->onInitializeItem = {});
-    GetWrapContent()->onInitializeItem = [isSingle = Count() == 1, onInitializeItem](
+    GetWrapContent()->onInitializeItem = [isSingle = m_count == 1, onInitializeItem](
                                              const Ref<kelm::SceneObject>& row, int poolIndex, int index) {
         if (isSingle) return onInitializeItem(row, 0, 0);
         onInitializeItem(row, std::abs(poolIndex), std::abs(index));
@@ -148,9 +157,14 @@ void EndlessScrollUI::SetClipOffsetX(float x) {
 
 void EndlessScrollUI::Clear(const Action<>& onComplete) {
     Init();
-    GetWrapContent()->ClearChildren();
-    for (const Ref<kelm::SceneObject>& row : std::exchange(m_list, {})) {
-        if (row) row->DestroyImmediate();
+    if (!m_list.empty()) {
+        // Gone from the tree at once, so that a build in the same frame finds only its own rows.
+        for (const Ref<kelm::SceneObject>& row : std::exchange(m_list, {})) {
+            if (!row) continue;
+            row->SetParent(nullptr);
+            row->Destroy();
+        }
+        GetWrapContent()->ClearChildren();
     }
     if (onComplete) onComplete();
 }
@@ -167,18 +181,19 @@ void EndlessScrollUI::ResetPosition() {
 void EndlessScrollUI::ResetClip() {
     const Ref<ScrollView> view = GetScrollView();
     if (!m_isResetClip || !view->IsEnabled()) return;
-    // The panel's own rectangle follows its size and pivot, which scrolling leaves alone: only the place of
-    // the panel and its clip offset move, and those come back.
     const Ref<Panel> panel = view->GetPanel();
     const Vec2 offset = panel->ClipOffset();
+    const Rect region = panel->BaseClipRegion();
     switch (view->GetMovement()) {
     case ScrollView::Movement::Vertical:
         panel->SetLocalPositionY(DefaultPositionY);
         panel->SetClipOffset({offset.x, DefaultClipOffsetY});
+        panel->SetBaseClipRegion({region.Center().x, DefaultClipCenterY}, region.Size());
         break;
     case ScrollView::Movement::Horizontal:
         panel->SetLocalPositionX(DefaultPositionX);
         panel->SetClipOffset({DefaultClipOffsetX, offset.y});
+        panel->SetBaseClipRegion({DefaultClipCenterX, region.Center().y}, region.Size());
         break;
     default: break;
     }
@@ -192,8 +207,38 @@ void EndlessScrollUI::MoveToRow(int row) {
 }
 
 void EndlessScrollUI::MoveRelativeYFromIndex(int index) {
-    const int rows = std::min(index, m_limit - Count() + 3);
+    const int rows = std::min(index, m_limit - m_count + 3);
     MoveRelativeY(static_cast<float>(rows) * GetWrapContent()->ItemSize());
+}
+
+bool EndlessScrollUI::IsEnable() {
+    Init();
+    return GetScrollView()->IsEnabled();
+}
+
+void EndlessScrollUI::SetAlpha(float alpha) {
+    Init();
+    GetScrollView()->GetPanel()->SetAlpha(alpha);
+}
+
+void EndlessScrollUI::SetActive(bool isActive) {
+    Init();
+    m_sceneObject->SetActive(isActive);
+}
+
+void EndlessScrollUI::MoveRelative(Vec2 offset) {
+    Init();
+    GetScrollView()->MoveRelative(offset);
+}
+
+void EndlessScrollUI::MoveAbsolute(Vec2 offset) {
+    Init();
+    GetScrollView()->MoveAbsolute(offset);
+}
+
+void EndlessScrollUI::ResetCurrentMomentum() {
+    Init();
+    GetScrollView()->Stop();
 }
 
 void EndlessScrollUI::SetEnabled(bool enabled) {

@@ -8,8 +8,9 @@ namespace kelm {
 class UIScrollBounds;
 
 /// The recycling core of every list: a small pool of rows, cloned from a template, that stands for any number
-/// of rows of data. Below its root it needs a `ScrollView` with its `Panel`, a `WrapContent` with a
-/// `UIScrollBounds` beside it, and the template, "ScrollItem".
+/// of rows of data. Below its root it needs a `ScrollView` with its `Panel` and a `WrapContent` with a
+/// `UIScrollBounds` beside it; the template is the one the layout names, or else the root's child
+/// "ScrollItem". The layout also gives the size of the pool.
 ///
 /// (The class has members named `SceneObject` and `UIScrollBounds`, so it spells those types in full.)
 class EndlessScrollUI {
@@ -21,11 +22,11 @@ public:
 
     /// For an owner that gives the root in code. One that the layout has set stays.
     void SetDefaultSceneObject(const Ref<kelm::SceneObject>& root);
-    Ref<ScrollView> GetScrollView() const { return m_sceneObject->GetComponentInChildren<ScrollView>(true); }
-    Ref<WrapContent> GetWrapContent() const {
-        return m_sceneObject->GetComponentInChildren<WrapContent>(true);
-    }
-    Ref<kelm::SceneObject> ScrollItemObj() const;
+    /// The first below the root, inactive ones too; each is kept once found.
+    Ref<ScrollView> GetScrollView() const;
+    Ref<WrapContent> GetWrapContent() const;
+    /// Kept once found.
+    Ref<kelm::SceneObject> ScrollItemObj();
 
     /// Once it has found the template, the view and its panel: puts the template away and takes the view's
     /// place and clip as those that `ResetClip` goes back to. Until then every call tries again.
@@ -36,12 +37,13 @@ public:
     /// The centre of the panel's own rectangle, before its clip offset.
     float DefaultClipCenterX = 0, DefaultClipCenterY = 0;
 
-    /// The most rows that are ever built: just enough to cover the view, unless the layout gives a number.
-    int Count() const;
+    /// The most rows that are ever built, as the layout gives it.
+    int Count() const { return m_count; }
     /// The rows of data; never below 2.
     int Limit() const { return m_limit; }
     void SetLimit(int limit);
-    /// The wrap content's range, for so many rows along the view's axis.
+    /// The wrap content's range, for so many rows along the view's axis; a view that moves freely keeps its
+    /// range.
     void SetRangeLimit(int limit);
 
     /// Builds the pool, fills the first rows and shows the start of the list; the arrows of the scroll bounds
@@ -49,7 +51,8 @@ public:
     /// rows already.
     void Create(int limit, const OnCreate& onCreate, OnInitializeItem onInitializeItem,
                 const Action<>& onCompleted = {});
-    /// Only the rows, as many as the pool and the limit allow, added after those there are.
+    /// Only the rows, as many as the pool and the limit allow, added after those there are. The template is
+    /// active while they are cloned, so that each clone wakes as it is made.
     void Create(const OnCreate& onCreate);
     /// Whether a list is being built, during which buttons take no taps.
     static bool IsCreating() { return !m_scrollList.empty(); }
@@ -58,7 +61,8 @@ public:
     void SetOnInitializeItem(OnInitializeItem onInitializeItem);
     /// Renames the rows by their places in the pool.
     void ResetName();
-    /// `onComplete` runs within the call, also when there were no rows.
+    /// The rows leave the list at once and are destroyed at the end of the frame. `onComplete` runs within
+    /// the call, also when there were no rows.
     void Clear(const Action<>& onComplete = {});
     /// Back to the start, with every row filled again, the clip where `Init` found it and no momentum.
     void ResetPosition();
@@ -71,25 +75,25 @@ public:
     /// Moves on by so many rows, but never by more than the rows that the pool does not cover, plus three.
     void MoveRelativeYFromIndex(int index);
     /// Positive y brings later rows into view.
-    void MoveRelative(Vec2 offset) { GetScrollView()->MoveRelative(offset); }
+    void MoveRelative(Vec2 offset);
     void MoveRelativeX(float x) { MoveRelative({x, 0}); }
     void MoveRelativeY(float y) { MoveRelative({0, y}); }
     /// To that offset from the start.
-    void MoveAbsolute(Vec2 offset) { GetScrollView()->MoveAbsolute(offset); }
+    void MoveAbsolute(Vec2 offset);
     void MoveAbsoluteX(float x) { MoveAbsolute({x, 0}); }
     void MoveAbsoluteY(float y) { MoveAbsolute({0, y}); }
-    void ResetCurrentMomentum() { GetScrollView()->Stop(); }
+    void ResetCurrentMomentum();
     /// As the wheel would, and only for a list taller than its view.
     void Scroll(float delta);
     /// Moves the clip by `x` while the rows stay where they are on the screen.
     void SetClipOffsetX(float x);
 
-    bool IsEnable() const { return GetScrollView()->IsEnabled(); }
+    bool IsEnable();
     /// Whether the player can scroll. Disabling hides the scroll bar; enabling shows it again as the view
     /// places it, so that a list disabled while it was built does not lose its bar for good.
     void SetEnabled(bool enabled);
-    void SetAlpha(float alpha) { GetScrollView()->GetPanel()->SetAlpha(alpha); }
-    void SetActive(bool isActive) { m_sceneObject->SetActive(isActive); }
+    void SetAlpha(float alpha);
+    void SetActive(bool isActive);
 
     /// Names that sort in the pool's order.
     static string IndexToName(int index);
@@ -110,6 +114,10 @@ private:
     int m_limit = 2;
     bool m_isInit = false;
     bool m_isResetClip = true;
+    /// Found at first use.
+    mutable OptionalRef<ScrollView> m_uiScrollView;
+    mutable OptionalRef<WrapContent> m_uiWrapContent;
+    mutable OptionalRef<kelm::UIScrollBounds> m_uiScrollBounds;
     /// The strips computing their bounds right now.
     static inline List<const EndlessScrollUI*> m_scrollList;
 
