@@ -10,10 +10,10 @@ namespace kelm {
 
 // Making lists.
 
-/// A list of the one value.
+/// A sequence of the one value, also when it is nothing.
 template <class T>
-List<T> ToSequence(const T& value) {
-    return {value};
+auto ToSequence(const T& value) {
+    return std::views::single(value);
 }
 
 /// What `selection` gives for 0 to `count` - 1, in order; empty for a count below 1.
@@ -24,32 +24,27 @@ auto ToSequence(int count, F selection) {
     return made;
 }
 
-/// The values, then the sequence.
-template <Sequence R>
-List<ElementOf<R>> StartWith(const R& items, std::initializer_list<ElementOf<R>> front) {
-    return Concat(front, items);
+/// The values, then the sequence, lazily (see core/sequence.h).
+template <class R>
+requires Sequence<std::remove_cvref_t<R>>
+auto StartWith(R&& items, std::initializer_list<ElementOf<std::remove_cvref_t<R>>> front) {
+    return Concat(List<ElementOf<std::remove_cvref_t<R>>>(front), std::forward<R>(items));
 }
 
-/// The sequence, with `item` at its end when `condition` holds.
-template <Sequence R>
-List<ElementOf<R>> ConcatIf(const R& items, bool condition, const ElementOf<R>& item) {
-    auto all = ToList(items);
-    if (condition) all.push_back(item);
-    return all;
+/// The sequence, with `item` at its end when `condition` holds, lazily.
+template <class R>
+requires Sequence<std::remove_cvref_t<R>>
+auto ConcatIf(R&& items, bool condition, const ElementOf<std::remove_cvref_t<R>>& item) {
+    List<ElementOf<std::remove_cvref_t<R>>> last;
+    if (condition) last.push_back(item);
+    return Concat(std::forward<R>(items), std::move(last));
 }
 
-/// An element with its position in the walk, from 0.
-template <class T>
-struct SourceWithIndex {
-    T Value;
-    int Index = 0;
-};
-
-/// Each element with its position from 0.
-template <Sequence R>
-List<SourceWithIndex<ElementOf<R>>> SelectWithIndex(const R& items) {
-    int index = 0;
-    return Select(items, [&](const auto& item) { return SourceWithIndex<ElementOf<R>>{item, index++}; });
+/// Each element with its position from 0, lazily: every walk pairs them anew.
+template <class R>
+requires Sequence<std::remove_cvref_t<R>>
+auto SelectWithIndex(R&& items) {
+    return WalkView(detail::Hold(std::forward<R>(items)), detail::Positions());
 }
 
 /// The elements that `match` accepts, in order; `match` may take the position as its second argument.
@@ -82,9 +77,12 @@ ElementOf<R> FirstOrDefault(const R& items, F match) {
     return Find(items, match);
 }
 
-template <Sequence R, Selector<R> F>
-List<ElementOf<R>> WhereNot(const R& items, F match) {
-    return FindAll(items, [&](const auto& item) { return !std::invoke(match, item); });
+/// The elements that `match` turns down, lazily.
+template <class R, Selector<std::remove_cvref_t<R>> F>
+requires Sequence<std::remove_cvref_t<R>>
+auto WhereNot(R&& items, F match) {
+    return WalkView(detail::Hold(std::forward<R>(items)),
+                    detail::Matching<F>{detail::Boxed(std::move(match)), false});
 }
 
 /// Whether both have as many elements, with equal keys position by position.
@@ -93,12 +91,12 @@ bool SequenceEqual(const A& first, const B& second, F key = {}) {
     return std::ranges::equal(first, second, {}, key, key);
 }
 
-/// Stable, by the first key and then the second.
-template <Sequence R, Selector<R> F, Selector<R> G>
-List<ElementOf<R>> OrderByCompositeKey(const R& items, F first, G second) {
-    return OrderBy(items, [&](const auto& item) {
-        return std::tuple(std::invoke(first, item), std::invoke(second, item));
-    });
+/// Stable, by the first key and then the second, lazily: the sort runs at every walk. `ThenBy` adds a key.
+template <class R, Selector<std::remove_cvref_t<R>> F, Selector<std::remove_cvref_t<R>> G>
+requires Sequence<std::remove_cvref_t<R>>
+auto OrderByCompositeKey(R&& items, F first, G second) {
+    return OrderedView(detail::Hold(std::forward<R>(items)), detail::Boxed(std::move(first)),
+                       detail::Boxed(std::move(second)));
 }
 
 // Searching by position.

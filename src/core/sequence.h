@@ -3,6 +3,7 @@
 #include "base/error.h"
 #include "base/list.h"
 #include "base/types.h"
+#include "core/sequence_views.h"
 
 #include <algorithm>
 #include <concepts>
@@ -15,9 +16,10 @@
 
 // Questions about any range, answered at once with a value or a new `List`. A predicate, key or selector is
 // anything `std::invoke` takes, so `Find(cards, &CardData::IsNew)` works on a list of `Ptr<CardData>`.
-// `Pager` and `Chunks` are lazy instead: they hand back a view that walks its source afresh each time, so a
-// walk sees the source as it is then. A view refers to a named source and must not outlive it (`ToList` keeps
-// what it shows); a temporary source is moved into the view, so a loop over a call on one stays sound.
+// `NotNull`, `Distinct`, `Concat`, `MaxElementsBy`, `MinElementsBy`, `Pager` and `Chunks` are lazy instead:
+// they hand back a view that walks its source afresh each time (see core/sequence_views.h), so a walk sees
+// the source as it is then. A view refers to a named source and must not outlive it, nor be walked while the
+// source changes: `ToList` keeps what it shows. A temporary source is moved into the view.
 // "Nothing" is the element type's default value: an empty `Ptr` or `Ref`, or 0.
 
 namespace kelm {
@@ -167,123 +169,48 @@ List<ElementOf<R>> ToList(const R& items) {
     return Select(items, std::identity());
 }
 
-template <Sequence R>
-List<ElementOf<R>> NotNull(const R& items) {
-    return FindAll(items, [](const auto& item) { return static_cast<bool>(item); });
+/// The elements that are present, in order.
+template <class R>
+requires Sequence<std::remove_cvref_t<R>>
+auto NotNull(R&& items) {
+    const auto isPresent = [](const auto& item) { return static_cast<bool>(item); };
+    using Step = detail::Matching<std::remove_const_t<decltype(isPresent)>>;
+    return WalkView(detail::Hold(std::forward<R>(items)), Step{detail::Boxed(isPresent)});
 }
 
-/// Equality of elements through their keys, with the key's own hash: the comparer behind `Distinct`.
-template <class T, class F>
-class CompareSelector {
-public:
-    explicit CompareSelector(F selector) : m_selector(std::move(selector)) {}
-
-    bool Equals(const T& x, const T& y) const {
-        return std::invoke(m_selector, x) == std::invoke(m_selector, y);
-    }
-    size_t GetHashCode(const T& obj) const {
-        return std::hash<std::remove_cvref_t<std::invoke_result_t<const F&, const T&>>>()(
-            std::invoke(m_selector, obj));
-    }
-
-    bool operator()(const T& x, const T& y) const { return Equals(x, y); }
-    size_t operator()(const T& obj) const { return GetHashCode(obj); }
-
-private:
-    F m_selector;
-};
-
-/// The first element of every key, in order; keys are compared by their hash and equality.
-template <Sequence R, Selector<R> F = std::identity>
-List<ElementOf<R>> Distinct(const R& items, F key = {}) {
-    const CompareSelector<ElementOf<R>, F> compare(key);
-    std::unordered_set<ElementOf<R>, CompareSelector<ElementOf<R>, F>, CompareSelector<ElementOf<R>, F>> seen(
-        0, compare, compare);
-    return FindAll(items, [&](const auto& item) { return seen.insert(item).second; });
+/// The first element of every key, in order; keys are compared by their hash and equality through a
+/// `CompareSelector`, afresh at every walk.
+template <class R, Selector<std::remove_cvref_t<R>> F = std::identity>
+requires Sequence<std::remove_cvref_t<R>>
+auto Distinct(R&& items, F key = {}) {
+    return Distinct(std::forward<R>(items), true, std::move(key));
 }
 
-template <Sequence R, Sequence... More>
-List<ElementOf<R>> Concat(const R& first, const More&... more) {
-    List<ElementOf<R>> all = ToList(first);
-    (all.insert(all.end(), std::ranges::begin(more), std::ranges::end(more)), ...);
-    return all;
+/// `Distinct` by the key when `condition` holds, else every element.
+template <class R, Selector<std::remove_cvref_t<R>> F>
+requires Sequence<std::remove_cvref_t<R>>
+auto Distinct(R&& items, bool condition, F key) {
+    using Step = detail::FirstOfKey<ElementOf<std::remove_cvref_t<R>>, F>;
+    return WalkView(detail::Hold(std::forward<R>(items)),
+                    Step{detail::Boxed(typename Step::Compare(std::move(key))), condition});
+}
+
+/// All elements of the first sequence, then of the second, and so on.
+template <class... R>
+requires(Sequence<std::remove_cvref_t<R>>&&...) auto Concat(R&&... sequences) {
+    return ConcatView(detail::Hold(std::forward<R>(sequences))...);
 }
 
 /// The sequence, then one more element.
-template <Sequence R, class E>
-requires(!Sequence<E> &&
-         std::convertible_to<const E&, ElementOf<R>>) List<ElementOf<R>> Concat(const R& first,
-                                                                                const E& last) {
-    List<ElementOf<R>> all = ToList(first);
-    all.push_back(last);
-    return all;
+template <class R, class E>
+requires(Sequence<std::remove_cvref_t<R>> && !Sequence<E> &&
+         std::convertible_to<const E&, ElementOf<std::remove_cvref_t<R>>>) auto Concat(R&& first,
+                                                                                       const E& last) {
+    return Concat(std::forward<R>(first), std::views::single(ElementOf<std::remove_cvref_t<R>>(last)));
 }
 
-/// `Distinct` by the key when `condition` holds, else the whole sequence.
-template <Sequence R, Selector<R> F>
-List<ElementOf<R>> Distinct(const R& items, bool condition, F key) {
-    return condition ? Distinct(items, key) : ToList(items);
-}
-
-/// Page `page` (from 0) of pages of `count` elements, as a view (see the top): each walk skips page × count
-/// elements (the product wraps; none when it is negative) and yields at most the next `count`, asking for no
-/// element after the last. Empty past the end, and for a `count` of 0 or less.
-template <std::ranges::viewable_range R>
-auto Pager(R&& items, int page, int count) {
-    const auto skip = static_cast<i32>(static_cast<u32>(page) * static_cast<u32>(count));
-    return std::views::all(std::forward<R>(items)) | std::views::drop(std::max(skip, 0)) |
-           std::views::take(std::max(count, 0));
-}
-
-/// The consecutive chunks of a source, each a `Pager` page of it, made as the walk reaches it.
-template <std::ranges::view V>
-class ChunksView : public std::ranges::view_interface<ChunksView<V>> {
-public:
-    ChunksView(V source, int size) : m_source(std::move(source)), m_size(size) {}
-
-    /// A chunk refers to the source itself where the view does, and so outlives the view; a temporary source
-    /// lives in the view, and its chunks with it.
-    auto Chunk(int index) const {
-        if constexpr (std::copyable<V>) {
-            return Pager(m_source, index, m_size);
-        } else {
-            return Pager(std::ranges::ref_view(m_source), index, m_size);
-        }
-    }
-
-    class Iterator {
-    public:
-        using iterator_concept = std::input_iterator_tag;
-        using difference_type = std::ptrdiff_t;
-        using value_type = decltype(std::declval<const ChunksView&>().Chunk(0));
-
-        Iterator() = default;
-        explicit Iterator(const ChunksView* view) : m_view(view) {}
-
-        value_type operator*() const { return m_view->Chunk(m_index); }
-        Iterator& operator++() {
-            ++m_index;
-            return *this;
-        }
-        void operator++(int) { ++m_index; }
-        /// Past the end once chunk `m_index` has no first element.
-        bool operator==(std::default_sentinel_t) const { return std::ranges::empty(**this); }
-
-    private:
-        const ChunksView* m_view = nullptr;
-        int m_index = 0;
-    };
-
-    Iterator begin() const { return Iterator(this); }
-    std::default_sentinel_t end() const { return {}; }
-
-private:
-    V m_source;
-    int m_size;
-};
-
-/// Consecutive chunks of `size` elements, the last holding the rest, as a view (see the top): a chunk is a
-/// view of the source too, and a chunk kept past the walk still shows its own elements.
+/// Consecutive chunks of `size` elements, the last holding the rest, as a view: a chunk is a view of the
+/// source too, and a chunk kept past the walk still shows its own elements.
 template <std::ranges::viewable_range R>
 auto Chunks(R&& items, int size) {
     if (size < 1) Throw(ErrorKind::Argument, "chunks of {} elements", size);
@@ -349,17 +276,32 @@ KeyOf<R, F> MinOf(const R& items, F key = {}) {
     return std::invoke(key, MinBy(items, key));
 }
 
-/// Empty ranges as in `MaxBy`.
-template <Sequence R, Selector<R> F>
-List<ElementOf<R>> MaxElementsBy(const R& items, F key) {
-    if (!detail::HasExtreme<R, F>(items)) return {};
-    return FindAll(items, [&, max = MaxOf(items, key)](auto& item) { return std::invoke(key, item) == max; });
+namespace detail {
+/// The elements whose key equals the extreme that `find` gives at the call (empty ranges as in `MaxBy`),
+/// asking `key` again at every walk.
+template <class R, class F, class Find>
+auto WithExtremeKey(R&& items, F key, Find find) {
+    using Key = KeyOf<std::remove_cvref_t<R>, F>;
+    auto matches = [key, extreme = HasExtreme<std::remove_cvref_t<R>, F>(items) ? find(items, key) : Key{}](
+                       const auto& item) { return std::invoke(key, item) == extreme; };
+    return WalkView(Hold(std::forward<R>(items)), Matching<decltype(matches)>{Boxed(std::move(matches))});
+}
+} // namespace detail
+
+/// Every element with the largest key, in order. The largest key is found at the call; the elements are
+/// picked at every walk.
+template <class R, Selector<std::remove_cvref_t<R>> F>
+requires Sequence<std::remove_cvref_t<R>>
+auto MaxElementsBy(R&& items, F key) {
+    return detail::WithExtremeKey(std::forward<R>(items), key,
+                                  [](const auto& all, F by) { return MaxOf(all, by); });
 }
 
-template <Sequence R, Selector<R> F>
-List<ElementOf<R>> MinElementsBy(const R& items, F key) {
-    if (!detail::HasExtreme<R, F>(items)) return {};
-    return FindAll(items, [&, min = MinOf(items, key)](auto& item) { return std::invoke(key, item) == min; });
+template <class R, Selector<std::remove_cvref_t<R>> F>
+requires Sequence<std::remove_cvref_t<R>>
+auto MinElementsBy(R&& items, F key) {
+    return detail::WithExtremeKey(std::forward<R>(items), key,
+                                  [](const auto& all, F by) { return MinOf(all, by); });
 }
 
 /// The size of the largest group of equal keys.

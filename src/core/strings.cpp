@@ -303,7 +303,7 @@ List<string> GetFormattableTexts(string_view separator, const List<string>& text
             patterns.push_back(fmt::to_string(fmt::join(pieces, "_")));
         }
     }
-    return Distinct(patterns);
+    return ToList(Distinct(patterns));
 }
 
 } // namespace kelm

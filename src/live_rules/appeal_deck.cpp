@@ -51,7 +51,7 @@ List<Ptr<AppealCardData>> AppealCardData::CreateAppealDataList(const UnitInfo& u
 
 AppealDeckData::AppealDeckData(const List<Ptr<AppealCardData>>& cards, Ptr<RandomGenerator> dice,
                                bool isValidShuffle, const Filter& filter)
-    : m_appealList(NotNull(cards)), m_dice(std::move(dice)) {
+    : m_appealList(ToList(NotNull(cards))), m_dice(std::move(dice)) {
     Init(isValidShuffle, filter);
 }
 

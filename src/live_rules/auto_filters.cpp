@@ -58,7 +58,7 @@ NextAppealPriority::Candidates AppealApFilter::DoThink(const Candidates& list) {
         const Ptr<AppealCardData> card = m_data.GetAppealCard(slot);
         return card ? card->ConsumptionAp() : 0;
     };
-    return m_isHighMostAp ? MaxElementsBy(list, cost) : MinElementsBy(list, cost);
+    return m_isHighMostAp ? ToList(MaxElementsBy(list, cost)) : ToList(MinElementsBy(list, cost));
 }
 
 NextAppealPriority::Candidates AppealVoltageFilter::DoThink(const Candidates& list) {
@@ -67,7 +67,8 @@ NextAppealPriority::Candidates AppealVoltageFilter::DoThink(const Candidates& li
     });
     if (params.empty()) return list;
     const auto rate = [this](PARAM_TYPE type) { return m_voltageData->GetRate(type); };
-    const List<PARAM_TYPE> chosen = m_isWin ? MaxElementsBy(params, rate) : MinElementsBy(params, rate);
+    const List<PARAM_TYPE> chosen =
+        m_isWin ? ToList(MaxElementsBy(params, rate)) : ToList(MinElementsBy(params, rate));
     return SlotsAimedAt(list, m_data, chosen[0]);
 }
 
@@ -80,7 +81,7 @@ NextAppealPriority::Candidates AppealAbilityFilter::DoThink(const Candidates& li
 
 NextAbilityPriority::Candidates AbilityVoltageFilter::DoThink(const Candidates& list) {
     const auto rate = [this](PARAM_TYPE type) { return m_voltageData->GetRate(type); };
-    return m_isHigh ? MaxElementsBy(list, rate) : MinElementsBy(list, rate);
+    return m_isHigh ? ToList(MaxElementsBy(list, rate)) : ToList(MinElementsBy(list, rate));
 }
 
 namespace AiFilterCreater {

@@ -16,8 +16,8 @@ void Add(ParamData& sum, const ParamData& more) {
 
 UnitInfo::UnitInfo(const Cards& mainCards, const Cards& underCards, Ptr<LiveCardData> supporter,
                    u32 condition)
-    : m_mainCards(NotNull(mainCards)), m_underCards(NotNull(underCards)), m_supporter(std::move(supporter)),
-      m_condition(condition), m_paramManager(New<kelm::ParamManager>()) {}
+    : m_mainCards(ToList(NotNull(mainCards))), m_underCards(ToList(NotNull(underCards))),
+      m_supporter(std::move(supporter)), m_condition(condition), m_paramManager(New<kelm::ParamManager>()) {}
 
 void UnitInfo::Setup(const OnAplayBaseParamRate& onAplayBaseParamRate) {
     m_paramManager->Clear();
@@ -47,7 +47,7 @@ Ptr<UnitInfo> UnitInfo::CreateInfo(const List<POSITION_TYPE>& positions, POSITIO
 }
 
 UnitInfo::Cards UnitInfo::AllCardDataList() const {
-    return Concat(m_mainCards, m_underCards);
+    return ToList(Concat(m_mainCards, m_underCards));
 }
 
 UnitInfo::Cards UnitInfo::Find(LiveCardType deckSetType, PARAM_TYPE paramType, u32 unitId,

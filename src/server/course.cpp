@@ -195,7 +195,7 @@ bool Course::DropItem(u32 itemTableId) {
 bool Course::DropCard() {
     const size_t owned = m_call.State().card_list.size() + Lesson().card_list.size();
     if (owned + ROOM_FOR_REWARD_CARDS >= m_call.Player().max_card) return false;
-    const auto cards = MinElementsBy(CardTable::ListWithoutTutorial(), &CardMst::Rarity);
+    const auto cards = ToList(MinElementsBy(CardTable::ListWithoutTutorial(), &CardMst::Rarity));
     if (!cards.empty()) Lesson().card_list.push_back(cards[Roll(cards.Count())]->CardId);
     return !cards.empty();
 }

@@ -16,7 +16,7 @@ constexpr u32 STARTER_STACK = 3;
 void RenumberCards(Call& call) {
     std::map<u64, u64> newIds{{0, 0}};
     MainDeckDataP& deck = call.State().main_deck_data;
-    const List<u64> unit = Concat(deck.card_uniqid_list, deck.under_card_uniqid_list);
+    const List<u64> unit = ToList(Concat(deck.card_uniqid_list, deck.under_card_uniqid_list));
     for (CardDataP& card : call.State().card_list) {
         card.created = call.now - (!call.startsPastTutorial && Contains(unit, card.card_uniqid) ? 1 : 0);
         u64& newId = newIds[card.card_uniqid];

@@ -187,8 +187,9 @@ bool IsInAnyDeck(const LoadDataP& state, u64 cardUniqId) {
 
 u32 MainDeckTotalParam(const LoadDataP& state) {
     const MainDeckDataP& deck = state.main_deck_data;
-    return GetTotalParam(ToListFromCardUniqIdList(
-        ToWithMst<CardData>(state.card_list), Concat(deck.card_uniqid_list, deck.under_card_uniqid_list)));
+    return GetTotalParam(
+        ToListFromCardUniqIdList(ToWithMst<CardData>(state.card_list),
+                                 ToList(Concat(deck.card_uniqid_list, deck.under_card_uniqid_list))));
 }
 
 bool IsAway(const LoadDataP& state, u64 cardUniqId) {

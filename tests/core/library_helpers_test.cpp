@@ -297,20 +297,20 @@ TEST(LibraryHelpers, AnswerQuestionsAboutLists) {
     EXPECT_EQ(LastIndexOf(keys, 9), 3);
     EXPECT_EQ(Last(keys), 3);
     EXPECT_EQ(ThrownKind([] { Last(Ints{}); }), ErrorKind::Index);
-    EXPECT_EQ(StartWith(keys, {7, 8}), (Ints{7, 8, 5, 9, 1, 9, 3}));
-    EXPECT_EQ(ConcatIf(Ints{1}, false, 2), Ints{1});
-    EXPECT_EQ(WhereNot(keys, [](int v) { return v > 4; }), (Ints{1, 3}));
+    EXPECT_EQ(ToList(StartWith(keys, {7, 8})), (Ints{7, 8, 5, 9, 1, 9, 3}));
+    EXPECT_EQ(ToList(ConcatIf(Ints{1}, false, 2)), Ints{1});
+    EXPECT_EQ(ToList(WhereNot(keys, [](int v) { return v > 4; })), (Ints{1, 3}));
     EXPECT_EQ(Where(keys, [](int v) { return v > 4; }), (Ints{5, 9, 9}));
     EXPECT_EQ(Where(keys, [](int, int index) { return index % 2 == 0; }), (Ints{5, 1, 3}));
     EXPECT_EQ(First(keys, [](int v) { return v < 5; }), 1);
     EXPECT_EQ(FirstOrDefault(keys, [](int v) { return v > 9; }), 0);
     EXPECT_EQ(ThrownKind([&] { First(keys, [](int v) { return v > 9; }); }), ErrorKind::InvalidOperation);
     EXPECT_EQ(ToSequence(3, [](int i) { return i + 1; }), (Ints{1, 2, 3}));
-    EXPECT_EQ(SelectWithIndex(Ints{7, 8})[1].Index, 1);
+    EXPECT_EQ(ToList(SelectWithIndex(Ints{7, 8}))[1].Index, 1);
     EXPECT_TRUE(SequenceEqual(Ints{1, 12}, Ints{21, 2}, [](int v) { return v % 10; }));
     EXPECT_FALSE(SequenceEqual(Ints{1}, Ints{1, 1}));
-    EXPECT_EQ(OrderByCompositeKey(
-                  Ints{21, 12, 11, 22}, [](int v) { return v % 10; }, [](int v) { return v / 10; }),
+    EXPECT_EQ(ToList(OrderByCompositeKey(
+                  Ints{21, 12, 11, 22}, [](int v) { return v % 10; }, [](int v) { return v / 10; })),
               (Ints{11, 21, 12, 22}));
 
     // Equally near keys: the first in order wins.

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 namespace kelm {
 namespace {
@@ -29,9 +30,9 @@ List<Ptr<Row>> Rows() {
 TEST(Sequence, TiesGoToTheEarlierElement) {
     const auto rows = Rows();
     EXPECT_EQ(MaxBy(rows, &Row::Power)->Id, 2u);
-    EXPECT_EQ(SelectId(MaxElementsBy(rows, &Row::Power)), (List<u32>{2, 3}));
+    EXPECT_EQ(SelectId(ToList(MaxElementsBy(rows, &Row::Power))), (List<u32>{2, 3}));
     EXPECT_EQ(SelectId(OrderByDescending(rows, &Row::Power)), (List<u32>{2, 3, 1, 4}));
-    EXPECT_EQ(SelectId(Distinct(rows, &Row::Power)), (List<u32>{1, 2, 4}));
+    EXPECT_EQ(SelectId(ToList(Distinct(rows, &Row::Power))), (List<u32>{1, 2, 4}));
     EXPECT_EQ(FindLast(rows, &Row::Power)->Id, 3u);
     EXPECT_EQ(FindNearest(Ints{7, 3}, 5), 7);
     EXPECT_EQ(FindNearest(Ints{2, 6, 9}, 6, NearestSide::Less), 2);
@@ -95,16 +96,85 @@ TEST(Sequence, WalksBuildsAndCounts) {
     ForEach(std::set<int>{3, 1}, [&](int value) { walked += std::to_string(value); });
     ForEach(std::array{7, 8}, [&](int value, int index) { walked += fmt::format(" {}@{}", value, index); });
     EXPECT_EQ(walked, "13 7@0 8@1");
-    EXPECT_EQ(Concat(Ints{1, 2}, 3), (Ints{1, 2, 3}));
-    EXPECT_EQ(Concat(Ints{1}, Ints{2}, Ints{3, 4}), (Ints{1, 2, 3, 4}));
-    EXPECT_EQ(Distinct(Ints{1, 11, 2}, true, [](int v) { return v % 10; }), (Ints{1, 2}));
-    EXPECT_EQ(Distinct(Ints{1, 11, 2}, false, [](int v) { return v % 10; }), (Ints{1, 11, 2}));
+    EXPECT_EQ(ToList(Concat(Ints{1, 2}, 3)), (Ints{1, 2, 3}));
+    EXPECT_EQ(ToList(Concat(Ints{1}, Ints{}, Ints{2, 3})), (Ints{1, 2, 3}));
+    EXPECT_EQ(ToList(Distinct(Ints{1, 11, 2}, true, [](int v) { return v % 10; })), (Ints{1, 2}));
+    EXPECT_EQ(ToList(Distinct(Ints{1, 11, 2}, false, [](int v) { return v % 10; })), (Ints{1, 11, 2}));
     EXPECT_EQ(EnumerableUtils::Range(3), (Ints{0, 1, 2}));
     EXPECT_TRUE(EnumerableUtils::Range(0u).empty());
     EXPECT_THROW(EnumerableUtils::Range(-1), Error);
     EXPECT_THROW(EnumerableUtils::Range(0x80000000u), Error);
     EXPECT_TRUE(IsEmpty(Ints{}) && IsNullOrEmpty(std::set<int>{}));
     EXPECT_FALSE(IsNullOrEmpty(Ints{0}));
+}
+
+TEST(Sequence, LazyFormsReadTheSourceAtEachWalk) {
+    // Each view is made over {1, 2}; the source changes before the first walk, and every walk sees it as it
+    // is.
+    Ints source = {1, 2};
+    const auto odd = [](int v) { return v % 2; };
+    const auto same = [](int v) { return v; };
+    struct Case {
+        const char* name;
+        std::function<Ints()> walk;
+        Ints expected;
+    };
+    const auto walked = [](auto view) {
+        return [held = std::make_shared<decltype(view)>(std::move(view))] { return ToList(*held); };
+    };
+    const Case cases[] = {
+        {"NotNull", walked(NotNull(source)), {2, 3, 2}},
+        {"WhereNot", walked(WhereNot(source, [](int v) { return v == 2; })), {0, 3}},
+        {"Distinct", walked(Distinct(source)), {2, 0, 3}},
+        {"Distinct when off", walked(Distinct(source, false, same)), {2, 0, 3, 2}},
+        {"Concat of sequences", walked(Concat(Ints{9}, source)), {9, 2, 0, 3, 2}},
+        {"Concat of an element", walked(Concat(source, 9)), {2, 0, 3, 2, 9}},
+        {"StartWith", walked(StartWith(source, {7})), {7, 2, 0, 3, 2}},
+        {"ConcatIf", walked(ConcatIf(source, true, 9)), {2, 0, 3, 2, 9}},
+        {"ConcatIf when false", walked(ConcatIf(source, false, 9)), {2, 0, 3, 2}},
+        {"SelectWithIndex",
+         [view = SelectWithIndex(source)] {
+             return Select(view, [](const auto& pair) { return pair.Value * 10 + pair.Index; });
+         },
+         {20, 1, 32, 23}},
+        {"MaxElementsBy keeps the largest key of the call", walked(MaxElementsBy(source, same)), {2, 2}},
+        {"MinElementsBy keeps the smallest key of the call", walked(MinElementsBy(source, same)), {}},
+        {"OrderByCompositeKey", walked(OrderByCompositeKey(source, odd, same)), {0, 2, 2, 3}},
+    };
+    source = {2, 0, 3, 2};
+    for (const Case& test : cases) {
+        EXPECT_EQ(test.walk(), test.expected) << test.name;
+        EXPECT_EQ(test.walk(), test.expected) << test.name << ", walked again";
+    }
+}
+
+TEST(Sequence, LazyFormsCallBackOnlyWhenWalked) {
+    const Ints source = {3, 1, 3};
+    int calls = 0;
+    const auto counted = [&](int v) { return ++calls, v; };
+    const auto whereNot = WhereNot(source, counted);
+    const auto distinct = Distinct(source, counted);
+    const auto ordered = OrderByCompositeKey(source, counted, counted);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(ToList(whereNot), Ints());
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(ToList(distinct), (Ints{3, 1}));
+    EXPECT_GE(calls, 6);
+    calls = 0;
+    EXPECT_EQ(ToList(ordered), (Ints{1, 3, 3}));
+    EXPECT_GT(calls, 0);
+
+    const auto largest = MaxElementsBy(source, counted);
+    EXPECT_GE(calls, 3) << "the largest key is found at the call";
+    calls = 0;
+    EXPECT_EQ(ToList(largest), (Ints{3, 3}));
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(ToList(ToSequence(Ptr<Row>())), List<Ptr<Row>>{nullptr}) << "one absent element";
+    EXPECT_EQ(ToList(OrderByCompositeKey(
+                         Ints{21, 12, 11}, [](int v) { return v % 2; }, [](int v) { return v / 100; })
+                         .ThenBy([](int v) { return -v; })),
+              (Ints{12, 21, 11}))
+        << "a further key decides among elements equal in the first two";
 }
 
 enum class WideFlags : u64 { LOW = 1, HIGH = u64{1} << 40, BOTH = LOW | HIGH };

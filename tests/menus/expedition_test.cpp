@@ -99,7 +99,7 @@ TEST_F(ExpeditionPartyTest, ARecommendationOfFewerThanFiveLeavesTheRestEmpty) {
     EXPECT_FALSE(slots[3]);
     EXPECT_FALSE(slots[4]);
     EXPECT_FALSE(expedition_edit::IsFull(slots));
-    EXPECT_EQ(Distinct(Select(NotNull(slots), &CardData::CharaId)).Count(), 3);
+    EXPECT_EQ(ToList(Distinct(Select(NotNull(slots), &CardData::CharaId))).Count(), 3);
     EXPECT_TRUE(expedition_edit::IsFull(expedition_edit::RecommendSlots(cards, {})));
 }
 

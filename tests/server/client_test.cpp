@@ -72,9 +72,10 @@ protected:
             return Select(records, [](const auto& record) { return JsonManager::ToJson(record->Data()); });
         };
         const PlayerDataP& player = MngPlayerData::Data();
-        return Concat(json(MngCardData::List()), json(MngCharaData::List()), json(MngCostumeData::List()),
-                      json(MngCurrencyData::List()), json(MngItemData::List()), json(MngStoryData::List()),
-                      json(MngQuestData::List()), List<string>{JsonManager::ToJson(player)});
+        return ToList(Concat(json(MngCardData::List()), json(MngCharaData::List()),
+                             json(MngCostumeData::List()), json(MngCurrencyData::List()),
+                             json(MngItemData::List()), json(MngStoryData::List()),
+                             json(MngQuestData::List()), List<string>{JsonManager::ToJson(player)}));
     }
 
     HttpServer http{0, [this](const HttpRequest& request) { return game.Serve(request); }};

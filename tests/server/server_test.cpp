@@ -128,8 +128,8 @@ TEST_F(ServerTest, TransfersOnlySpareCardsAndPaysForThem) {
     client.SignUp();
     const LoadDataP before = client.State();
     const auto spare = [&](int index) {
-        const List<u64> used =
-            Concat(before.main_deck_data.card_uniqid_list, before.main_deck_data.under_card_uniqid_list);
+        const List<u64> used = ToList(
+            Concat(before.main_deck_data.card_uniqid_list, before.main_deck_data.under_card_uniqid_list));
         List<u64> ids;
         for (const CardDataP& card : before.card_list)
             if (!Contains(used, card.card_uniqid) &&

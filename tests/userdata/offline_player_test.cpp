@@ -19,8 +19,8 @@ namespace {
 
 TEST_F(OfflinePlayerTest, IsReadyToPlay) {
     const Ptr<MainDeckData> deck = MngDeckData::MainDeckData();
-    EXPECT_EQ(Distinct(SelectUniqId(deck->AllCardListWithoutNull())).size(), 10u);
-    EXPECT_EQ(Distinct(deck->CardList(), &CardData::CharaId).size(), 5u);
+    EXPECT_EQ(ToList(Distinct(SelectUniqId(deck->AllCardListWithoutNull()))).size(), 10u);
+    EXPECT_EQ(ToList(Distinct(deck->CardList(), &CardData::CharaId)).size(), 5u);
     EXPECT_EQ(deck->Center()->CharaId(), MngOfflineConfig::Data().m_centerCharaId);
     for (const Ptr<CardData>& card : deck->AllCardList()) {
         EXPECT_TRUE(card->Vocal() > 0 && card->LiveAppealMst() && card->CostumeBodyData()) << card->CardId();
@@ -70,7 +70,7 @@ TEST_F(SampleTablesTest, ABeginnerWithTheFewestCardsStillHasAMainDeck) {
         BuildOfflinePlayer({.m_centerCharaId = 7, .m_cardCount = 0}, PlayerProgress::Beginner);
     const auto deck =
         ToListFromCardUniqIdList(ToWithMst<CardData>(data.card_list), data.main_deck_data.card_uniqid_list);
-    EXPECT_EQ(Distinct(deck, &CardData::CharaId).size(), 5u);
+    EXPECT_EQ(ToList(Distinct(deck, &CardData::CharaId)).size(), 5u);
     EXPECT_EQ(deck[0]->CharaId(), 7u);
     EXPECT_EQ(MngPlayerData::UserId(), 0u);
 }
@@ -119,7 +119,7 @@ TEST_F(SampleTablesTest, ANewAccountsBoxHoldsSixtyCardsOfEveryRarityWithRoomForA
     const auto cards = ToWithMst<CardData>(data.card_list);
     EXPECT_GE(cards.size(), 60u);
     EXPECT_LE(cards.size() + 10, config.m_maxCard);
-    EXPECT_EQ(Distinct(cards, &CardData::CardId).size(), cards.size());
+    EXPECT_EQ(ToList(Distinct(cards, &CardData::CardId)).size(), cards.size());
     for (const RARITY rarity : {RARITY::N, RARITY::R, RARITY::SR, RARITY::SSR})
         EXPECT_TRUE(Any(cards, [=](const Ptr<CardData>& card) { return card->Rarity() == rarity; }))
             << static_cast<int>(rarity);
@@ -135,7 +135,7 @@ TEST_F(OfflinePlayerTest, ListsAreAnsweredWithSamplesAtOnce) {
     Protocol::SendShopGetLineup(1, count);
     Protocol::SendRankingGetInfo([&](const auto& info) { count(info->ProducerRankingList); });
     Protocol::SendPresentGetList([&](const PtrList<PresentData>& presents) {
-        count(Distinct(presents, &PresentData::UniqId));
+        count(ToList(Distinct(presents, &PresentData::UniqId)));
         EXPECT_TRUE(
             All(presents, [](const auto& present) { return !present->RewardData()->Name().empty(); }));
     });

@@ -109,7 +109,7 @@ TEST_F(SamplesTest, PresentsAreCostumesThenCurrenciesThenTheConfiguredOnes) {
     EXPECT_EQ(presents[25].reward_data.reward_id, 2u);
     EXPECT_EQ(presents[28].reward_data.reward_id, 1u);
     EXPECT_EQ(presents[28].message_body, ToText(CURRENCY_TYPE(1)) + "4");
-    EXPECT_EQ(Distinct(presents, &PresentDataP::present_uniqid).size(), presents.size());
+    EXPECT_EQ(ToList(Distinct(presents, &PresentDataP::present_uniqid)).size(), presents.size());
     EXPECT_TRUE(All(presents, [](const PresentDataP& present) {
         return present.reward_data.reward_amount == 1 && present.receive_flag == 0;
     }));

@@ -79,7 +79,7 @@ private:
         m_onDecide = data.m_onDecide;
 
         if (m_cardData) {
-            m_selectedAbilityList.SetWithoutCallback(NotNull(m_cardData->AbilityList()));
+            m_selectedAbilityList.SetWithoutCallback(ToList(NotNull(m_cardData->AbilityList())));
             m_list = FindAllAtCharaId(MngAbilityData::List(), m_cardData->CharaId());
         }
         RegisterEvent();

@@ -159,7 +159,8 @@ public:
         m_deleteButtonUI->SetActive(isValid);
         m_changeNameButtonUI->SetActive(isValid);
         m_nameLabelUI->SetText(isValid ? m_data->SetName() : ToText(SYSTEM_TEXT_ID::DECK_SAVE_EMPTY_NAME));
-        const PtrList<CostumeData> parts = isValid ? NotNull(m_data->CostumeList()) : PtrList<CostumeData>();
+        const PtrList<CostumeData> parts =
+            isValid ? ToList(NotNull(m_data->CostumeList())) : PtrList<CostumeData>();
         for (int i = 0; i < m_costumeIconUIList.Count(); ++i) {
             const Ptr<CostumeData> costume = isValid ? ElementAtOrDefault(m_data->CostumeList(), i) : nullptr;
             const bool isPart = costume && costume->Id() != 0;

@@ -229,7 +229,7 @@ private:
 
         const PtrList<CardData> all = AllMainCardList();
         m_rankIconUI->SetSpriteName(ToIconSpriteName(m_mainDeckData->Rank()));
-        m_cardParamUI->SetDisp(NotNull(all));
+        m_cardParamUI->SetDisp(ToList(NotNull(all)));
         m_cardIconUIList->SetDisp(MainCardList());
         m_cardIconUIList->SetBestPositionActive(true);
         m_cardIconUIList->SetIsBestPositionMatch();
@@ -255,7 +255,7 @@ private:
 
     void OpenCardDetail(POSITION_TYPE, Ptr<CardData> card) {
         if (IsTutorial() || !card) return;
-        CardDetailUI::OpenFromCardData(card, NotNull(AllMainCardList()), this,
+        CardDetailUI::OpenFromCardData(card, ToList(NotNull(AllMainCardList())), this,
                                        Weak(this, &DeckEditScene::UpdateDisp));
     }
 

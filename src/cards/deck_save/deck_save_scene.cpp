@@ -259,7 +259,7 @@ private:
             m_deckNameUI->Open(SelectedSaveDeckData(), Weak(this, [this] { UpdateDisp(); }));
         });
         const auto openCard = Weak(this, [this](POSITION_TYPE, const Ptr<CardData>& card) {
-            CardDetailUI::OpenFromCardData(card, NotNull(SelectedSaveDeckData()->AllCardList()),
+            CardDetailUI::OpenFromCardData(card, ToList(NotNull(SelectedSaveDeckData()->AllCardList())),
                                            GetSceneObject(), false, true,
                                            Weak(this, [this] { UpdateDisp(); }));
         });
@@ -269,8 +269,8 @@ private:
             CostumeDetailUI::Open(costume, SelectedSaveDeckData()->DeckCostumeList()[i]->ValidCostumeList());
         });
         m_abilityItemUITable->mReleasedOrHold = Weak(this, [this](const Ptr<AbilityData>& ability, int i) {
-            AbilityDetailUI::Open(ability,
-                                  NotNull(SelectedSaveDeckData()->DeckAbilityList()[i]->AbilityList()));
+            AbilityDetailUI::Open(
+                ability, ToList(NotNull(SelectedSaveDeckData()->DeckAbilityList()[i]->AbilityList())));
         });
         m_deleteButtonUI->mReleased = Weak(this, &DeckSaveScene::Delete);
         m_decideButtonUI->mReleased = Weak(this, [this] { m_isLoad ? Load() : Save(); });

@@ -25,7 +25,7 @@ class FreeLiveScene : public LiveSceneBase {
         if (!m_data.m_mainCardList.empty() && m_data.m_mainCardList[0])
             appeals.push_back(m_data.m_mainCardList[0]->SpecialAppealMst());
         return {.m_mainCardList = m_data.m_mainCardList,
-                .m_appealMstList = NotNull(appeals),
+                .m_appealMstList = ToList(NotNull(appeals)),
                 .m_musicId = m_data.m_musicId,
                 .m_stageId = m_data.m_stageId,
                 .m_useSoundEffect = MngLiveSettingData::Data()->IsSoundEffect(),
@@ -70,7 +70,7 @@ class FreeLiveScene : public LiveSceneBase {
     List<Ptr<CardData>> AllCards() const {
         List<Ptr<CardData>> cards = m_data.m_mainCardList;
         cards.insert(cards.end(), m_data.m_underCardList.begin(), m_data.m_underCardList.end());
-        return NotNull(cards);
+        return ToList(NotNull(cards));
     }
 
     u32 m_dummyMusicId = 100100000;

@@ -26,7 +26,7 @@ LiveThreeDSceneData StageData(const FreeLiveBattleSceneData& data, const MainDec
     for (const Ptr<CardData>& card : deck.AllCardListWithoutNull()) appeals.push_back(card->LiveAppealMst());
     if (const Ptr<CardData> centre = deck.Center()) appeals.push_back(centre->SpecialAppealMst());
     return {.m_mainCardList = deck.CardList(),
-            .m_appealMstList = NotNull(appeals),
+            .m_appealMstList = ToList(NotNull(appeals)),
             .m_musicId = data.m_musicId,
             .m_stageId = data.m_stageId,
             .m_useSoundEffect = MngLiveSettingData::Data()->IsSoundEffect(),

@@ -39,7 +39,7 @@ class TenIdolLiveScene : public LiveSceneBase {
         if (const Ptr<CardData> first = ElementAtOrDefault(cards, 0))
             appeals.push_back(first->SpecialAppealMst());
         return {.m_mainCardList = m_data.m_idolCardList,
-                .m_appealMstList = NotNull(appeals),
+                .m_appealMstList = ToList(NotNull(appeals)),
                 .m_musicId = m_data.m_musicId,
                 .m_stageId = m_data.m_stageId,
                 .m_useSoundEffect = MngLiveSettingData::Data()->IsSoundEffect(),
@@ -55,7 +55,7 @@ class TenIdolLiveScene : public LiveSceneBase {
     }
 
     void LoadResouces(Action<> onLoaded) override {
-        LoadCardImages(LineUp(NotNull(m_data.m_idolCardList)), std::move(onLoaded));
+        LoadCardImages(LineUp(ToList(NotNull(m_data.m_idolCardList))), std::move(onLoaded));
     }
 
     /// Going to the background pauses this live also in an automatic run of the free live.

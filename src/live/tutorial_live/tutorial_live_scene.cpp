@@ -63,7 +63,7 @@ class TutorialLiveScene : public LiveSceneBase {
         for (const Ptr<CardData>& card : m_deckCardList) appeals.push_back(card->LiveAppealMst());
         appeals.push_back(m_deckCardList.front()->SpecialAppealMst());
         return {.m_mainCardList = m_deckCardList,
-                .m_appealMstList = NotNull(appeals),
+                .m_appealMstList = ToList(NotNull(appeals)),
                 .m_musicId = m_data.m_musicId,
                 .m_stageId = m_data.m_stageId,
                 .m_useSoundEffect = MngLiveSettingData::Data()->IsUseEffect(),

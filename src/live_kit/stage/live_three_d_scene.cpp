@@ -168,8 +168,9 @@ void LiveThreeDScene::PrepareLoadLists() {
     m_liveStageManager->Init(m_stageMst->ModelId, GetStagePaths(m_appealInfoList));
     m_liveCameraManager->Init(m_data.m_musicId, m_data.m_stageId,
                               GetAppealAnimationOfCameraPaths(m_appealInfoList));
-    m_liveEffectManager->Init(Concat(GetEffectPaths(m_appealInfoList), GetStageEffectPaths(m_appealInfoList),
-                                     List<string>{LiveEffectManager::GetSpAppealResultEffectPath()}));
+    m_liveEffectManager->Init(
+        ToList(Concat(GetEffectPaths(m_appealInfoList), GetStageEffectPaths(m_appealInfoList),
+                      List<string>{LiveEffectManager::GetSpAppealResultEffectPath()})));
     m_liveLightManager->Init(m_data.m_musicId, GetAppealAnimationOfLightPaths(m_appealInfoList),
                              m_stageMst->DisableMusicLightFlag != 0);
 }

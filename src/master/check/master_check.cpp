@@ -250,7 +250,7 @@ List<string> CheckMasterData(const string& folder) {
     }
     for (const Link& link : LINKS) checker.CheckLink(link);
     checker.CheckRewards();
-    return Concat(checker.problems, FindMissingRows(), FindMissingEnumTexts());
+    return ToList(Concat(checker.problems, FindMissingRows(), FindMissingEnumTexts()));
 }
 
 } // namespace kelm

@@ -99,7 +99,8 @@ class ExpeditionScene : public MenuSceneBase {
             m_skipTask->Play(MngExpeditionData::Data(), Weak(this, &ExpeditionScene::UpdateDisp));
         });
         const auto openCard = Weak(this, [this](POSITION_TYPE, Ptr<CardData> card) {
-            CardDetailUI::OpenFromCardData(card, NotNull(MngExpeditionData::CardListOrDefault()), GetRoot());
+            CardDetailUI::OpenFromCardData(card, ToList(NotNull(MngExpeditionData::CardListOrDefault())),
+                                           GetRoot());
         });
         m_runningBaseUI.m_cardIconUIList->mReleasedOrHold = openCard;
         m_completeBaseUI.m_cardIconUIList->mReleasedOrHold = openCard;

@@ -57,7 +57,7 @@ class ExpeditionEditScene : public SlideMenuSceneBase {
             Weak(this, [this](POSITION_TYPE position) { MoveToCardList(position, nullptr); });
         m_cardIconUIList->mReleased = Weak(this, &ExpeditionEditScene::MoveToCardList);
         m_cardIconUIList->mHold = Weak(this, [this](POSITION_TYPE, Ptr<CardData> card) {
-            CardDetailUI::OpenFromCardData(card, NotNull(m_slots), GetRoot(),
+            CardDetailUI::OpenFromCardData(card, ToList(NotNull(m_slots)), GetRoot(),
                                            Weak(this, &ExpeditionEditScene::UpdateDisp));
         });
         m_recommendButtonUI->mReleased = Weak(this, [this] {

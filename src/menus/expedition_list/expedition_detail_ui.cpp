@@ -32,7 +32,7 @@ bool HasEnoughFreeCards() {
 }
 
 bool HasEnoughFreeCards(const PtrList<CardData>& freeCards) {
-    return Distinct(Select(freeCards, &CardData::CharaId)).Count() >= PARTY_SIZE;
+    return ToList(Distinct(Select(freeCards, &CardData::CharaId))).Count() >= PARTY_SIZE;
 }
 
 Ptr<ExpeditionMst> PageOf(const PtrList<ExpeditionMst>& list, const ExpeditionMst& shown, int offset) {

@@ -93,7 +93,7 @@ class BattleLiveScene : public LiveSceneBase {
         if (const Ptr<CardData> centre = ElementAtOrDefault(m_data.m_mainCardList, 0))
             appeals.push_back(centre->SpecialAppealMst());
         return {.m_mainCardList = m_data.m_mainCardList,
-                .m_appealMstList = NotNull(appeals),
+                .m_appealMstList = ToList(NotNull(appeals)),
                 .m_musicId = m_data.m_musicID,
                 .m_stageId = m_data.m_stageID,
                 .m_useSoundEffect = MngLiveSettingData::Data()->IsSoundEffect(),
@@ -217,7 +217,8 @@ class BattleLiveScene : public LiveSceneBase {
         if (IsNotConnect()) return OnDisconnect();
         recv_battle_live_end_notify_once += [goOn](const auto&) { goOn(); };
         const PlayerResultData report = ToPlayerResultData(
-            m_match->Result(), Concat(m_data.m_mainCardList, m_data.m_underCardList), CONDITION_VALUE);
+            m_match->Result(), ToList(Concat(m_data.m_mainCardList, m_data.m_underCardList)),
+            CONDITION_VALUE);
         // The room ends the live once both sides have reported, or it has stopped waiting: the notify, not
         // the reply, goes on.
         send_battle_live_end(report.ToJson(), [](const auto&) {});

@@ -329,7 +329,8 @@ private:
         m_battleAbilityUI->mReleasedBase = Weak(this, &BattleRoomScene::OpenAbilityEdit);
         m_battleAbilityUI->mHold = Weak(this, [this](const Ptr<AbilityData>& ability, int i) {
             const Ptr<CardData> card = MainCardAt(i);
-            AbilityDetailUI::Open(ability, card ? NotNull(card->AbilityList()) : PtrList<AbilityData>());
+            AbilityDetailUI::Open(ability,
+                                  card ? ToList(NotNull(card->AbilityList())) : PtrList<AbilityData>());
         });
     }
 

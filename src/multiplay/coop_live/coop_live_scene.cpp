@@ -161,7 +161,7 @@ class CoopLiveScene : public LiveSceneBase {
         return {
             .m_mainPosition = m_data.m_myPostionType,
             .m_mainCardList = performers,
-            .m_appealMstList = NotNull(appeals),
+            .m_appealMstList = ToList(NotNull(appeals)),
             .m_musicId = m_music->MusicId,
             .m_stageId = OrEmpty(m_data.m_liveMst).StageId,
             .m_useSoundEffect = MngLiveSettingData::Data()->IsSoundEffect(),
@@ -422,10 +422,10 @@ class CoopLiveScene : public LiveSceneBase {
 
     PlayerResultData ToReport(const LiveResultData& result) const {
         const POSITION_TYPE mine = m_data.m_myPostionType;
-        return ToPlayerResultData(
-            result,
-            Concat(PtrList<CardData>{m_data.m_mainCardDict.At(mine)}, m_data.m_underCardDict.At(mine)),
-            CONDITION_VALUE);
+        return ToPlayerResultData(result,
+                                  ToList(Concat(PtrList<CardData>{m_data.m_mainCardDict.At(mine)},
+                                                m_data.m_underCardDict.At(mine))),
+                                  CONDITION_VALUE);
     }
 
     void OnEnded(bool isFinish, Action<>) override {

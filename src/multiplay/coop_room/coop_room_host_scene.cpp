@@ -53,7 +53,7 @@ public:
         m_titleLabelUI->SetText(SYSTEM_TEXT_ID::COOP_ROOM_KECK_TITLE);
         for (int k = 0; k < m_itemList.Count(); ++k) {
             const POSITION_TYPE position = static_cast<POSITION_TYPE>(k + 2);
-            const Ptr<CoopRoomUserData> member = FindAtPositionType(NotNull(candidates), position);
+            const Ptr<CoopRoomUserData> member = FindAtPositionType(ToList(NotNull(candidates)), position);
             m_itemList[k]->SetDisp(member, position);
             m_itemList[k]->mReleased = [onPicked, member] { onPicked(member); };
         }

@@ -212,7 +212,7 @@ void CoopRoomSceneBase::OnHoldAbility(const Ptr<AbilityData>& ability) {
 void CoopRoomSceneBase::OnChangedLooks() {
     if (const Ptr<CoopRoomUserData> me = MyData())
         me->SetTotalParam(
-            GetTotalParam(Concat(me->UnderCardListWithoutNull(), PtrList<CardData>{me->MainCard()})));
+            GetTotalParam(ToList(Concat(me->UnderCardListWithoutNull(), PtrList<CardData>{me->MainCard()}))));
     UpdateDisp();
 }
 

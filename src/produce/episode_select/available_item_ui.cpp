@@ -26,7 +26,7 @@ KELM_COMPONENT(AvailableItemElemUI)
 class AvailableItemListUI : public UISimpleScrollBase<AvailableItemElemUI, Ptr<ItemMst>> {
     void OnInitializedItem(const Ref<AvailableItemElemUI>& cell, int, const Ptr<ItemMst>& item) override {
         cell->Button().mReleasedOrHold =
-            Weak(this, [this, item] { ItemDetailUI::Open(item, NotNull(Items())); });
+            Weak(this, [this, item] { ItemDetailUI::Open(item, ToList(NotNull(Items()))); });
     }
 };
 KELM_COMPONENT(AvailableItemListUI)

@@ -65,7 +65,7 @@ LiveThreeDSceneData StageData(const ProduceLiveSceneData& data, const MainDeckDa
     performers.resize(UnitInfo::NUMBER_OF_POSITION);
     if (const Ptr<CardData> supporter = SupportCard(data)) performers.push_back(supporter);
     return {.m_mainCardList = performers,
-            .m_appealMstList = NotNull(appeals),
+            .m_appealMstList = ToList(NotNull(appeals)),
             .m_musicId = data.m_musicId,
             .m_stageId = data.m_stageId,
             .m_useSoundEffect = MngLiveSettingData::Data()->IsSoundEffect(),

@@ -171,7 +171,7 @@ void ContinueBonusTask::Restart() {
         VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LESSON_CONTINUE, centre->CharaId());
     ProduceLiveDoor::Load(
         ProduceLiveSceneData::Create(*m_liveSceneData, m_liveSceneData->m_continueCount + 1,
-                                     Concat(m_currentBuffMstList, List<Buff>{m_selectedBuffMst})));
+                                     ToList(Concat(m_currentBuffMstList, List<Buff>{m_selectedBuffMst}))));
 }
 
 void ContinueTask::Play(const Ptr<ProduceLiveSceneData>& live, Action<> stopBgm, Action<> onRetire) {

@@ -32,7 +32,7 @@ void UpdateCardLock(Call& call, const RecvUpdateCardLock& request) {
 /// The screen refuses the same cards; the server does not take its word for it.
 void SellCard(Call& call, const RecvSellCard& request) {
     const List<u64>& ids = request.sell_card_uniqids;
-    Require(!ids.empty() && Distinct(ids).size() == ids.size(), ERROR_CARD_UNIQID_DUPLICATE);
+    Require(!ids.empty() && ToList(Distinct(ids)).size() == ids.size(), ERROR_CARD_UNIQID_DUPLICATE);
     u32 price = 0;
     for (const u64 id : ids) {
         RequireSpendable(call, id);
@@ -52,10 +52,10 @@ void SetMainDeckData(Call& call, const RecvSetMainDeckData& request) {
     Require(deck.card_uniqid_list.size() == DECK_SIZE && !Contains(deck.card_uniqid_list, 0),
             ERROR_CHARA_NUMBER_LESS);
     Require(deck.under_card_uniqid_list.size() <= DECK_SIZE);
-    List<u64> ids = Concat(deck.card_uniqid_list, deck.under_card_uniqid_list);
+    List<u64> ids = ToList(Concat(deck.card_uniqid_list, deck.under_card_uniqid_list));
     std::erase(ids, 0);
     for (const u64 id : ids) OwnCard(call, id);
-    Require(Distinct(ids).size() == ids.size(), ERROR_CARD_UNIQID_DUPLICATE);
+    Require(ToList(Distinct(ids)).size() == ids.size(), ERROR_CARD_UNIQID_DUPLICATE);
     call.State().main_deck_data = deck;
     // The first unit that is set ends that part of the tutorial; offline the game marks it itself.
     FinishTutorialStep(call, TUTORIAL_FLAG::DECK_EDIT_PLAY);

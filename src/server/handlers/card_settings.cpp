@@ -28,7 +28,7 @@ void RequireCostume(const LoadDataP& state, u32 charaId, u32 costumeId, bool may
 /// The abilities are the idol's own, none twice, and no more than the card has slots for.
 void RequireAbilities(const LoadDataP& state, const CardDataP& card, u32 charaId, List<u32> ids) {
     std::erase(ids, 0);
-    Require(ids.size() <= card.ability_slot && Distinct(ids).size() == ids.size());
+    Require(ids.size() <= card.ability_slot && ToList(Distinct(ids)).size() == ids.size());
     for (const u32 id : ids)
         Require(Any(state.ability_list,
                     [&](const AbilityDataP& ability) {

@@ -95,13 +95,14 @@ void ExpeditionRun(Call& call, const RecvExpeditionRun& request) {
     Require(!last || last->status == EXPEDITION_STATUS::NONE, ERROR_CARD_EXPEDITION_RUNNING);
 
     const List<u64>& party = request.card_uniqid_list;
-    Require(party.size() == PARTY_SIZE && Distinct(party).size() == PARTY_SIZE, ERROR_CARD_UNIQID_DUPLICATE);
+    Require(party.size() == PARTY_SIZE && ToList(Distinct(party)).size() == PARTY_SIZE,
+            ERROR_CARD_UNIQID_DUPLICATE);
     List<u32> idols;
     for (const u64 id : party) {
         Require(!IsInAnyDeck(call.State(), id), ERROR_CARD_IN_DECK);
         idols.push_back(CharaIdOf(OwnCard(call, id)));
     }
-    Require(Distinct(idols).size() == PARTY_SIZE);
+    Require(ToList(Distinct(idols)).size() == PARTY_SIZE);
 
     call.State().expedition_data = {ExpeditionDataP{.expedition_id = mst->ExpeditionId,
                                                     .card_uniqid_list = party,

@@ -38,7 +38,7 @@ template <class ItemRow>
 Fabric TakeFabric(Call& call, const CardDataP& base, const List<u64>& cardIds, const List<u64>& itemIds) {
     Require(!cardIds.empty() || !itemIds.empty());
     Require(cardIds.size() + itemIds.size() <= MAX_FABRIC_COUNT, ERROR_MIX_ITEM_NUMBER_MORE);
-    Require(Distinct(cardIds).size() == cardIds.size(), ERROR_CARD_UNIQID_DUPLICATE);
+    Require(ToList(Distinct(cardIds)).size() == cardIds.size(), ERROR_CARD_UNIQID_DUPLICATE);
     Fabric fabric;
     for (const u64 id : cardIds) {
         Require(id != base.card_uniqid, ERROR_CARD_UNIQID_DUPLICATE);

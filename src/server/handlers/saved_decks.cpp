@@ -71,7 +71,7 @@ void DeleteSaveDeck(Call& call, const RecvDeleteSaveDeck& request) {
 void LoadSaveDeckData(Call& call, const RecvLoadSaveDeckData& request) {
     SaveDeckDataP saved = OwnSaved(call, request.deck_num);
     ClearMissingUnderCards(call, saved.under_card_uniqid_list);
-    List<u64> ids = Concat(saved.card_uniqid_list, saved.under_card_uniqid_list);
+    List<u64> ids = ToList(Concat(saved.card_uniqid_list, saved.under_card_uniqid_list));
     std::erase(ids, 0);
     for (const u64 id : ids) OwnCard(call, id);
     Require(saved.card_uniqid_list.size() == 5 && !Contains(saved.card_uniqid_list, 0),

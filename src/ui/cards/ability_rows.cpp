@@ -13,7 +13,7 @@ KELM_COMPONENT(AbilityIconUITable)
 
 void AbilityIconUIList::SetDisp(const PtrList<AbilityData>& abilities, bool isPlay) {
     // A card's list always has its four positions, so it is the abilities in them that are counted.
-    const bool hasGrown = isPlay && NotNull(abilities).size() > NotNull(m_prevList).size();
+    const bool hasGrown = isPlay && ToList(NotNull(abilities)).size() > ToList(NotNull(m_prevList)).size();
     Fill([&](const Ref<UIAbilityIcon>& icon, int i) {
         const Ptr<AbilityData> ability = ElementAtOrDefault(abilities, i);
         icon->SetActive(static_cast<bool>(ability));

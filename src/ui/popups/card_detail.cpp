@@ -188,12 +188,12 @@ void OpenFromCardData(const Ptr<CardData>& card, const PtrList<CardData>& list, 
 
 void OpenFromCardData(const Ptr<CardData>& card, const PtrList<CardData>& list, const Ref<SceneNode>& caller,
                       bool canChange, bool isPositionFix, Action<> onChanged) {
-    instances[0]->Open(card, {NotNull(list), caller, canChange, isPositionFix, std::move(onChanged)});
+    instances[0]->Open(card, {ToList(NotNull(list)), caller, canChange, isPositionFix, std::move(onChanged)});
 }
 
 void OpenFromCardData2(const Ptr<CardData>& card, const PtrList<CardData>& list, const Ref<SceneNode>& caller,
                        bool canChange, bool isPositionFix, Action<> onChanged) {
-    instances[1]->Open(card, {NotNull(list), caller, canChange, isPositionFix, std::move(onChanged)});
+    instances[1]->Open(card, {ToList(NotNull(list)), caller, canChange, isPositionFix, std::move(onChanged)});
 }
 
 void OpenFromRewardCard(const Ptr<RewardCardData>& reward, const Ref<SceneNode>& caller) {

@@ -56,7 +56,7 @@ string GetStageNameOrDefault(const Ptr<StageData>& stage, const string& fallback
 }
 
 PtrList<StageData> ToListFromStageIdList(const PtrList<StageData>& stages, const List<u32>& ids) {
-    return NotNull(ToListFromIdList(stages, ids));
+    return ToList(NotNull(ToListFromIdList(stages, ids)));
 }
 
 } // namespace kelm

@@ -68,7 +68,7 @@ public:
 
     u32 GetCostumeId(COSTUME_TYPE type) const final;
     PtrList<CostumeData> CostumeList() const final { return WornCostumeList(); }
-    PtrList<CostumeData> CostumeListWithoutNull() const { return NotNull(CostumeList()); }
+    PtrList<CostumeData> CostumeListWithoutNull() const { return ToList(NotNull(CostumeList())); }
 
     u8 AbilitySlot() const { return m_data.ability_slot; }
     u32 AbilityId1() const { return m_data.ability_id1; }
@@ -79,7 +79,7 @@ public:
     PtrList<AbilityData> AbilityList() const override = 0;
     /// By slot; empty slots are null.
     PtrList<AbilityMst> AbilityMstList() const;
-    PtrList<AbilityMst> AbilityMstListWithoutNull() const { return NotNull(AbilityMstList()); }
+    PtrList<AbilityMst> AbilityMstListWithoutNull() const { return ToList(NotNull(AbilityMstList())); }
 
     /// Never null; its id is 0 on a card without one.
     Ptr<SkillData> CenterSkillData() const final;

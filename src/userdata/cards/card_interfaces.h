@@ -87,7 +87,7 @@ class IGetAbilityData {
 public:
     virtual ~IGetAbilityData() = default;
     virtual PtrList<AbilityData> AbilityList() const = 0;
-    PtrList<AbilityData> AbilityListWithoutNull() const { return NotNull(AbilityList()); }
+    PtrList<AbilityData> AbilityListWithoutNull() const { return ToList(NotNull(AbilityList())); }
 };
 
 /// An idol in an outfit, which is all that building her model takes.

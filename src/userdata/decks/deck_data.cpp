@@ -26,7 +26,7 @@ PtrList<CardData> IDeckData::UnderCardList() const {
 }
 
 PtrList<CardData> IDeckData::AllCardList() const {
-    return Concat(CardList(), UnderCardList());
+    return ToList(Concat(CardList(), UnderCardList()));
 }
 
 Ptr<CardData> IDeckData::Center() const {

@@ -21,9 +21,9 @@ public:
     PtrList<CardData> UnderCardList() const;
     /// The main cards, then the under cards.
     PtrList<CardData> AllCardList() const;
-    PtrList<CardData> CardListWithoutNull() const { return NotNull(CardList()); }
-    PtrList<CardData> UnderCardListWithoutNull() const { return NotNull(UnderCardList()); }
-    PtrList<CardData> AllCardListWithoutNull() const { return NotNull(AllCardList()); }
+    PtrList<CardData> CardListWithoutNull() const { return ToList(NotNull(CardList())); }
+    PtrList<CardData> UnderCardListWithoutNull() const { return ToList(NotNull(UnderCardList())); }
+    PtrList<CardData> AllCardListWithoutNull() const { return ToList(NotNull(AllCardList())); }
     Ptr<CardData> Center() const;
 
     /// Id 0 is in no deck: it marks an empty slot, and it is also the id of every card that nobody owns (a

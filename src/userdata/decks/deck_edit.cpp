@@ -34,7 +34,7 @@ PtrList<CardData> Recommend(const PtrList<CardData>& cards, const RecommendEditD
     PtrList<CardData> positions(IDeckData::CARD_SLOT_COUNT);
     if (!data.IsIgnorePosition()) {
         // Of the main cards, only each idol's strongest takes part.
-        const auto candidates = oneCardPerIdol ? Distinct(ofUnit, &CardData::CharaId) : ofUnit;
+        const auto candidates = oneCardPerIdol ? ToList(Distinct(ofUnit, &CardData::CharaId)) : ofUnit;
         for (int index = 0; index < positions.Count(); ++index)
             positions[index] = FindAtPositionBestOrDefault(candidates, data.m_positionPatternType,
                                                            PositionTypeExt::FromIndex(index));

@@ -167,7 +167,7 @@ LoadDataP BuildOfflinePlayer(const OfflineConfig& unresolved, PlayerProgress pro
     const auto cards = ToWithMst<CardData>(data.card_list);
     // A beginner's unit is made of the first card dealt to each idol; the rarer ones are hers to put in.
     const size_t dealt =
-        isVeteran ? cards.size() : std::min(cards.size(), Distinct(kinds, &CardMst::CharaId).size());
+        isVeteran ? cards.size() : std::min(cards.size(), ToList(Distinct(kinds, &CardMst::CharaId)).size());
     data.main_deck_data =
         BuildDeck(PtrList<CardData>(cards.begin(), cards.begin() + dealt), config.m_centerCharaId);
     // A new player's tutorial has her fill the empty place behind the centre from the rest of her box.
@@ -175,7 +175,7 @@ LoadDataP BuildOfflinePlayer(const OfflineConfig& unresolved, PlayerProgress pro
         !data.main_deck_data.under_card_uniqid_list.empty())
         data.main_deck_data.under_card_uniqid_list.front() = 0;
     const List<u64> inDeck =
-        Concat(data.main_deck_data.card_uniqid_list, data.main_deck_data.under_card_uniqid_list);
+        ToList(Concat(data.main_deck_data.card_uniqid_list, data.main_deck_data.under_card_uniqid_list));
     data.player_data.support_card_uniqid = data.player_data.favorite_card_uniqid = inDeck[0];
     data.player_data.total_param = GetTotalParam(ToListFromCardUniqIdList(cards, inDeck));
 

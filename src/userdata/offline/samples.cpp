@@ -126,7 +126,7 @@ List<EventDataP> Events() {
     AddEvents<EventQuestTable>(events, EVENT_TYPE::QUEST);
     AddEvents<EventLiveTable>(events, EVENT_TYPE::LIVE);
     AddEvents<EventCoopLiveTable>(events, EVENT_TYPE::COOP_LIVE);
-    return Distinct(events, &EventDataP::event_id);
+    return ToList(Distinct(events, &EventDataP::event_id));
 }
 
 List<LinkDataP> Links() {

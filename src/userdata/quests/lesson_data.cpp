@@ -96,7 +96,7 @@ PtrList<MasterSkillData> LessonData::ActiveMasterSkillList() const {
 }
 
 PtrList<ItemData> LessonData::LiveBuffItemList() const {
-    return NotNull(ToListFromIdList(MngItemData::List(), m_data.live_buff_item_list));
+    return ToList(NotNull(ToListFromIdList(MngItemData::List(), m_data.live_buff_item_list)));
 }
 
 PtrList<QuestContinueBuffMst> LessonData::BuffMstList() const {

@@ -68,7 +68,7 @@ PtrList<ItemMst> QuestData::ItemList() const {
     for (const Ptr<QuestLessonItemMst>& row : QuestLessonItemTable::List())
         if (row->ItemId != 0 && ContainsAny(row->ItemTableId, quest.ItemTableId, quest.RareItemTableId))
             ids.push_back(row->ItemId);
-    return ItemTable::FindEach(&ItemMst::ItemId, Distinct(ids));
+    return ItemTable::FindEach(&ItemMst::ItemId, ToList(Distinct(ids)));
 }
 
 Ptr<QuestData> FindAtDifficultType(const PtrList<QuestData>& quests, QUEST_DIFFICULT_TYPE type) {

@@ -98,7 +98,7 @@ Ptr<QuestResultData> QuestResultData::CreateDummy(QUEST_RESULT_TYPE type, bool i
                                                : nullptr);
     if (!MngCardData::List().empty())
         result->CostumeExpMaxList =
-            NotNull(PtrList<CostumeData>{MngCardData::List().front()->CostumeBodyData()});
+            ToList(NotNull(PtrList<CostumeData>{MngCardData::List().front()->CostumeBodyData()}));
     result->OldAbilityList = Snapshot(MngAbilityData::List());
     result->OldMasterSkillList = Snapshot(MngMasterSkillData::List());
     // A result that arrives offline is filled in once without made-up rewards; this one then gets its own.

@@ -65,7 +65,7 @@ public:
     KELM_FORWARD(*m_mst, RivalUnitId, RivalUnitName)
     const PtrList<RivalCharaData>& CharaList() const { return m_charaList; }
     const PtrList<RivalCharaData>& UnderCharaList() const { return m_underCharaList; }
-    PtrList<RivalCharaData> AllCharaList() const { return Concat(m_charaList, m_underCharaList); }
+    PtrList<RivalCharaData> AllCharaList() const { return ToList(Concat(m_charaList, m_underCharaList)); }
 
     /// Under idols included.
     u32 Vocal() const { return GetVocalParam(AllCharaList()); }

@@ -42,7 +42,7 @@ CoopRoomUserData::CoopRoomUserData(u64 userId, string name, u16 level, u32 title
 CoopRoomUserData::CoopRoomUserData(const CoopRoomUserData& member, POSITION_TYPE position)
     : Wrapper({.position_type = position, .player_summary_data = member.m_data.player_summary_data}),
       m_mainCard(New<CardData>(*member.MainList()[ToIndex(position)])),
-      m_underCards(Snapshot(Without(NotNull(member.AllCardList()), m_mainCard))) {}
+      m_underCards(Snapshot(Without(ToList(NotNull(member.AllCardList())), m_mainCard))) {}
 
 Ptr<CoopRoomUserData> CoopRoomUserData::CreateMyUserData(POSITION_TYPE position) {
     const IDeckData& deck = *MngDeckData::MainDeckData();
@@ -88,7 +88,7 @@ Ptr<MainDeckData> CoopRoomUserData::MainDeckData() const {
 
 void CoopRoomUserData::ApplyDeckData(const kelm::MainDeckData& deck) {
     m_mainCard = deck.CardList()[ToIndex(PositionType())];
-    m_underCards = Concat(Without(deck.CardList(), m_mainCard), deck.UnderCardList());
+    m_underCards = ToList(Concat(Without(deck.CardList(), m_mainCard), deck.UnderCardList()));
     SetTotalParam(GetTotalParam(deck.AllCardList()));
 }
 
@@ -122,7 +122,7 @@ bool IsAllUserReady(const PtrList<CoopRoomUserData>& members) {
 }
 
 bool IsFullMember(const PtrList<CoopRoomUserData>& members) {
-    return NotNull(members).Count() >= KelmUtils::MAX_COOP_ROOM_USER_NUM;
+    return ToList(NotNull(members)).Count() >= KelmUtils::MAX_COOP_ROOM_USER_NUM;
 }
 
 LiveStartWay ToLiveStartWay(const PtrList<CoopRoomUserData>& members, bool isTimeLimit) {

@@ -44,12 +44,12 @@ public:
 
     const Ptr<CardData>& MainCard() const { return m_mainCard; }
     const PtrList<CardData>& UnderCardList() const { return m_underCards; }
-    PtrList<CardData> UnderCardListWithoutNull() const { return NotNull(m_underCards); }
+    PtrList<CardData> UnderCardListWithoutNull() const { return ToList(NotNull(m_underCards)); }
     /// The unit of five in seat order, and the deck's own under cards.
     PtrList<CardData> MainList() const;
     PtrList<CardData> DefUnderList() const;
     /// `MainList` and then `UnderCardList`, so four cards appear twice.
-    PtrList<CardData> AllCardList() const { return Concat(MainList(), m_underCards); }
+    PtrList<CardData> AllCardList() const { return ToList(Concat(MainList(), m_underCards)); }
     Ptr<kelm::MainDeckData> MainDeckData() const;
     Ptr<CoopCostumeData> CostumeData() const { return New<CoopCostumeData>(m_mainCard); }
     Ptr<CoopAbilityData> AbilityfData() const { return New<CoopAbilityData>(m_mainCard); }

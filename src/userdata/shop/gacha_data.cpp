@@ -63,8 +63,8 @@ GachaResultData::GachaResultData(const RecvGachaResultInfoR& data)
       m_currencyList(ToWithMst<CurrencyData>(data.currency_list)) {}
 
 List<RARITY> GachaResultData::RarityList() const {
-    return Concat(Select(m_cardList, CardRarity), Select(m_itemList, ItemRarity),
-                  List<RARITY>(m_currencyList.size(), RARITY::N));
+    return ToList(Concat(Select(m_cardList, CardRarity), Select(m_itemList, ItemRarity),
+                         List<RARITY>(m_currencyList.size(), RARITY::N)));
 }
 
 } // namespace kelm

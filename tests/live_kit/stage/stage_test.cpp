@@ -62,7 +62,7 @@ TEST_F(LiveStageTest, NoCharacterStandsOnStageTwice) {
     IdolParameterList idols =
         ConvertDuplicateIdleModel(LineUp({101, 201, 101, 201, 501}), POSITION_TYPE::RIGHT_FRONT);
     EXPECT_EQ(Positions(idols), (List<u32>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(Distinct(Select(idols, &IdolModelCreateParameter::CharaId)).Count(), 5);
+    EXPECT_EQ(ToList(Distinct(Select(idols, &IdolModelCreateParameter::CharaId))).Count(), 5);
     EXPECT_EQ(idols[2]->CharaId, 1u);
 
     // With only two main characters, the player's idol keeps her place although she comes last.
