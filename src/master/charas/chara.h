@@ -29,7 +29,7 @@ struct CharaMst {
     bool CanViewVr() const { return VrFlag == 1; }
     bool CannotViewVr() const { return !CanViewVr(); }
 
-    /// The rows she belongs to, kept once found; a lookup that finds none is tried again on the next read.
+    /// Her unit's row and her 2D-rig row, each kept once found; while there is none, each read looks again.
     Ptr<kelm::UnitMst> UnitMst() const;
     /// NONE without a unit row.
     UNIT_TYPE UnitType() const;
