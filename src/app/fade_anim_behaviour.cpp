@@ -16,7 +16,8 @@ void FadeAnimBehaviour::FadeIn(bool isIgnoreTimeScale, float duration, Action<> 
 
 void FadeAnimBehaviour::FadeInForce(bool isIgnoreTimeScale, float duration, Action<> onCompleted) {
     Init();
-    auto [fadeIn, fadeOut] = Overtake();
+    m_tween.Kill();
+    const Event<> fadeOut = m_onCompletedFadeOut.Take();
     m_state = State::FADE_IN;
     m_onCompletedFadeIn += std::move(onCompleted);
     m_tween = DoFade(1, 0, isIgnoreTimeScale, duration, Weak(this, [this] {
@@ -24,7 +25,6 @@ void FadeAnimBehaviour::FadeInForce(bool isIgnoreTimeScale, float duration, Acti
                          SetActive(false);
                          m_onCompletedFadeIn.Take()();
                      }));
-    fadeIn();
     fadeOut();
 }
 
@@ -41,7 +41,8 @@ void FadeAnimBehaviour::FadeOut(bool isIgnoreTimeScale, float duration, Action<>
 
 void FadeAnimBehaviour::FadeOutForce(bool isIgnoreTimeScale, float duration, Action<> onCompleted) {
     Init();
-    auto [fadeIn, fadeOut] = Overtake();
+    m_tween.Kill();
+    const Event<> fadeIn = m_onCompletedFadeIn.Take();
     m_state = State::FADE_OUT;
     m_onCompletedFadeOut += std::move(onCompleted);
     SetActive(true);
@@ -50,7 +51,6 @@ void FadeAnimBehaviour::FadeOutForce(bool isIgnoreTimeScale, float duration, Act
                          m_onCompletedFadeOut.Take()();
                      }));
     fadeIn();
-    fadeOut();
 }
 
 void FadeAnimBehaviour::TryFadeOut(bool isFade, Action<> onCompleted) {
@@ -58,21 +58,20 @@ void FadeAnimBehaviour::TryFadeOut(bool isFade, Action<> onCompleted) {
 }
 
 void FadeAnimBehaviour::CompleteFadeIn() {
-    Init();
-    auto [fadeIn, fadeOut] = Overtake();
-    m_state = State::FADE_IN_COMPLETED;
-    OnUpdate(0);
-    SetActive(false);
-    fadeIn();
-    fadeOut();
+    Jump(State::FADE_IN_COMPLETED, 0);
 }
 
 void FadeAnimBehaviour::CompleteFadeOut() {
+    Jump(State::FADE_OUT_COMPLETED, 1);
+}
+
+void FadeAnimBehaviour::Jump(State state, float alpha) {
     Init();
-    auto [fadeIn, fadeOut] = Overtake();
-    m_state = State::FADE_OUT_COMPLETED;
-    OnUpdate(1);
-    SetActive(true);
+    m_tween.Kill();
+    const Event<> fadeIn = m_onCompletedFadeIn.Take(), fadeOut = m_onCompletedFadeOut.Take();
+    m_state = state;
+    OnUpdate(alpha);
+    SetActive(state == State::FADE_OUT_COMPLETED);
     fadeIn();
     fadeOut();
 }
@@ -102,11 +101,6 @@ void FadeAnimBehaviour::Init() {
 Widget& FadeAnimBehaviour::UIWidget() {
     if (!m_uiWidget) m_uiWidget = GetComponent<Widget>();
     return *m_uiWidget;
-}
-
-std::pair<Event<>, Event<>> FadeAnimBehaviour::Overtake() {
-    m_tween.Kill();
-    return {m_onCompletedFadeIn.Take(), m_onCompletedFadeOut.Take()};
 }
 
 } // namespace kelm

@@ -10,8 +10,9 @@ class Widget;
 
 /// Animates the alpha of the widget that covers the whole screen, on its own object. Asking for the state
 /// that the screen is in calls back at once, and asking for the fade that is running joins it. Any other
-/// fade, and a jump, overtakes the running one: its tween stops, and its callbacks run as soon as the new
-/// state has been set, so that none is lost and no late end step uncovers a screen covered meanwhile.
+/// fade, and a jump, overtakes the running one: its tween stops, so that no late end step uncovers a screen
+/// covered meanwhile. What waited for it is not lost: a forced fade the same way takes it over, to be called
+/// once the screen is there; otherwise it is called as soon as the new state has been set.
 class FadeAnimBehaviour : public CachableBehaviour {
 public:
     enum class State { FADE_IN_COMPLETED, FADE_OUT, FADE_OUT_COMPLETED, FADE_IN };
@@ -74,9 +75,8 @@ private:
     /// Hides the widget once: the screen starts uncovered.
     void Init();
     Widget& UIWidget();
-    /// Stops the running fade and hands over what waits for a fade-in and for a fade-out, to be called once
-    /// the new state is set.
-    std::pair<Event<>, Event<>> Overtake();
+    /// Stops the running fade and calls what waited for it, once the new state is set.
+    void Jump(State state, float alpha);
 
     Ref<Widget> m_uiWidget;
     State m_state = State::FADE_IN_COMPLETED;

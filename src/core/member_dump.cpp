@@ -9,6 +9,7 @@ namespace {
 
 string ValueText(const void* value, const TypeInfo& type) {
     switch (type.kind) {
+    case TypeKind::Bool: return FormatArg(*static_cast<const bool*>(value)).ToString();
     case TypeKind::Int: return FormatArg(type.GetInteger(value)).ToString();
     case TypeKind::UInt: return FormatArg(static_cast<u64>(type.GetInteger(value))).ToString();
     case TypeKind::Float:
@@ -20,6 +21,8 @@ string ValueText(const void* value, const TypeInfo& type) {
         const string_view name = type.enumInfo().NameOf(number);
         return name.empty() ? std::to_string(number) : string(name);
     }
+    case TypeKind::Optional:
+        return type.count(value) == 0 ? string() : ValueText(type.At(value, 0), type.element());
     default: return JsonManager::ToJson(value, type);
     }
 }

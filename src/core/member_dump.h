@@ -5,7 +5,8 @@
 namespace kelm {
 
 /// "key:value" for each described field of a record (`KELM_MEMBERS`, `KELM_FIELDS`), in order, joined by
-/// `separator`: numbers and texts as they stand, enums by name, anything else as JSON. For log lines.
+/// `separator`: numbers and texts as they stand, True or False, enums by name, an absent value as nothing,
+/// anything else as JSON. For log lines.
 string ToStringFields(const void* record, const TypeInfo& type, string_view separator = ",");
 
 template <class T>

@@ -3,6 +3,9 @@
 #include "core/sequence.h"
 #include "core/utf.h"
 
+#include <locale.h>
+#include <wctype.h>
+
 namespace kelm {
 namespace {
 
@@ -264,19 +267,39 @@ string ToTitleCase(string_view text) {
     return title;
 }
 
+namespace {
+
+/// The simple case mapping of Unicode, the same in every language. A character beyond the first 65,536 is
+/// two UTF-16 units, and the first of them has no case.
+char32_t ToCase(char32_t c, bool isUpper) {
+    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+    if (c > 0xFFFF) return c;
+    if (!unicode) return c < 0x80 ? (isUpper ? Upper(char(c)) : Lower(char(c))) : c;
+    const wint_t mapped = isUpper ? towupper_l(wint_t(c), unicode) : towlower_l(wint_t(c), unicode);
+    return mapped <= 0xFFFF ? char32_t(mapped) : c;
+}
+
+/// `text` with the case of its first character changed.
+string WithFirstInCase(string_view text, bool isUpper) {
+    size_t end = 0;
+    const char32_t first = NextCodePoint(text, end);
+    const char32_t cased = ToCase(first, isUpper);
+    if (cased == first) return string(text);
+    return ToUtf8(std::u32string_view(&cased, 1)).append(text.substr(end));
+}
+
+} // namespace
+
 string SnakeToUpperCamel(string_view text) {
     string camel;
-    for (string& word : Split(text, '_', SplitOptions::RemoveEmpty)) {
-        word[0] = Upper(word[0]);
-        camel += word;
-    }
+    for (const string& word : Split(text, '_', SplitOptions::RemoveEmpty))
+        camel += WithFirstInCase(word, true);
     return camel;
 }
 
 string SnakeToLowerCamel(string_view text) {
-    string camel = SnakeToUpperCamel(text);
-    if (!camel.empty()) camel[0] = Lower(camel[0]);
-    return camel;
+    const string camel = SnakeToUpperCamel(text);
+    return camel.empty() ? camel : WithFirstInCase(camel, false);
 }
 
 string Join(string_view separator, const List<string>& values) {

@@ -92,7 +92,8 @@ string ToUpper(string_view text);
 string ToLower(string_view text);
 /// Capitalises each word, but leaves a word written all in capitals alone.
 string ToTitleCase(string_view text);
-/// home_voice gives HomeVoice. Other capitals stay, so lower an enum's name first.
+/// home_voice gives HomeVoice: the first letter of each piece is upper-cased, in any script. Other capitals
+/// stay, so lower an enum's name first.
 string SnakeToUpperCamel(string_view text);
 string SnakeToLowerCamel(string_view text);
 /// An enum's name, lowered first: HOME_VOICE_TYPE gives HomeVoiceType and homeVoiceType.

@@ -133,7 +133,6 @@ constexpr SceneStateEntry<void (*)()> SYSTEM_CLEAR[] = {
     PreloadProcess::Clear,
     SceneType::HomeScene,
     SceneDoors::ClearAll,
-    SceneType::CostumeEditScene,
     SceneType::LessonScene,
     LoadingDialogUI::Clear,
     SceneType::CourseResultScene,
@@ -143,14 +142,9 @@ constexpr SceneStateEntry<void (*)()> SYSTEM_CLEAR[] = {
     SceneType::FreeLiveSetupScene,
     CallInfoManager::Clear,
     LiveConstIdExt::Clear,
-    SceneType::AdventureScene,
     SceneType::EndingScene,
-    PlayerState::Clear,
-    MngAndroidBackKey::Clear,
-    IdolModelManager::Clear,
     SceneType::FreeLiveBattleScene,
     SceneType::FreeLiveBattleSetupScene,
-    SceneType::CampusScene,
     SceneType::TenIdolLiveSetupScene,
     SceneType::TenIdolLiveScene,
     SceneType::TutorialLiveScene,
@@ -162,9 +156,15 @@ constexpr SceneStateEntry<void (*)()> SYSTEM_CLEAR[] = {
     DialogTextIdExt::Clear,
     EnumStringExt::Clear,
     BoolStringExt::Clear,
-    // The selections that the tables keep until they are cleared, also across the next load.
+    SceneType::AdventureScene,
+    // The card and idol selections are kept across a load until they are cleared here.
     CardTable::Clear,
+    PlayerState::Clear,
+    MngAndroidBackKey::Clear,
+    IdolModelManager::Clear,
+    SceneType::CostumeEditScene,
     CharaTable::Clear,
+    SceneType::CampusScene,
 };
 
 /// Once for the process, when the local system scene is made.

@@ -1,4 +1,5 @@
 #include "app/boot.h"
+#include "app/fade_anim_behaviour.h"
 #include "app/fade_manager.h"
 #include "app/frame_test.h"
 #include "app/scene_base.h"
@@ -91,6 +92,58 @@ TEST_F(FadeTest, AnOvertakenFadeCallsBackAtOnceAndItsEndLeavesTheScreenAsTheLate
     StepSeconds(0.3f);
     EXPECT_EQ(Cover(), 1) << "a jump stops the fade that it overtakes";
 }
+
+// A forced fade the way the running one goes restarts it; what waited for the earlier one hears only once
+// the screen has reached the state that it asked for.
+TEST_F(FadeTest, AForcedFadeTheWayTheScreenGoesKeepsTheEarlierCallbacksWaiting) {
+    for (const bool covers : {false, true}) {
+        covers ? FadeManager::CompleteFadeIn() : FadeManager::CompleteFadeOut();
+        covers ? FadeManager::FadeOut(Note("earlier")) : FadeManager::FadeIn(Note("earlier"));
+        StepFrames(3);
+        FadeAnimBehaviour& fade = *Scenes::Find("LocalSystemScene/fade")->GetComponent<FadeAnimBehaviour>();
+        covers ? fade.FadeOutForce(Note("forced")) : fade.FadeInForce(Note("forced"));
+        EXPECT_THAT(TakeHeard(), IsEmpty()) << "the screen is not there yet; covers: " << covers;
+        StepSeconds(0.3f);
+        EXPECT_THAT(TakeHeard(), ElementsAre("earlier", "forced"));
+        EXPECT_EQ(Cover(), covers ? 1 : 0);
+    }
+}
+
+// A second system scene brings a manager of its own, which must neither take over nor unregister the first.
+TEST_F(FadeTest, ALaterManagerRemovesItselfAndTheFirstGoesOnFading) {
+    const Ref<SceneObject> canvas =
+        Show(R"(<Panel name="second" with="FadeManager FadeAnimBehaviour" systemFade="."/>)");
+    StepFrames();
+    EXPECT_FALSE(canvas->FindDeep("second", true)) << "the later manager destroys its own object";
+    FadeManager::FadeOut(Note("covered"));
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    StepSeconds(0.2f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("covered"));
+    EXPECT_EQ(Cover(), 1);
+    EXPECT_TRUE(FadeManager::IsActive());
+}
+
+/// Nothing to fade: no system scene, or a manager that was given no fade.
+class NoFadeTest : public KitTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(NoFadeTest, EveryRequestCallsBackAtOnce) {
+    if (GetParam()) Show("<Panel/>")->AddComponent<FadeManager>();
+    const std::pair<string, Action<Action<>>> requests[] = {
+        {"in", [](Action<> done) { FadeManager::FadeIn(0.5f, std::move(done)); }},
+        {"out", [](Action<> done) { FadeManager::FadeOut(std::move(done)); }},
+        {"real-time out", [](Action<> done) { FadeManager::FadeOutIgnoreTimeScale(std::move(done)); }},
+        {"try out", [](Action<> done) { FadeManager::TryFadeOut(true, std::move(done)); }},
+        {"jump out", [](Action<> done) { FadeManager::CompleteFadeOut(std::move(done)); }},
+    };
+    for (const auto& [name, request] : requests) {
+        request(Note(name));
+        EXPECT_THAT(TakeHeard(), ElementsAre(name));
+        EXPECT_FALSE(FadeManager::IsActive()) << name;
+    }
+    EXPECT_TRUE(FadeManager::IsInvalid());
+}
+
+INSTANTIATE_TEST_SUITE_P(WithoutOrWithAManager, NoFadeTest, testing::Bool());
 
 TEST_F(FadeTest, AJumpCoversAtOnceAndTheNextFadeInStartsFromFull) {
     FadeManager::CompleteFadeOut(Note("covered"));

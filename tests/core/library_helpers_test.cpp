@@ -30,6 +30,8 @@ using Ints = List<int>;
 KELM_ENUM(Tone, NONE, WARM, COOL = 4);
 KELM_RECORD(Badge, (u32, id), (string, label), (Tone, tone), (List<u8>, marks), (float, rate));
 
+KELM_RECORD(Switch, (bool, on), (optional<u32>, count));
+
 struct Medal {
     KELM_MEMBERS((u32, id));
     List<std::pair<string, string>> Properties() const { return {{"Rank", "A"}, {"Shine", "2"}}; }
@@ -71,6 +73,8 @@ TEST(LibraryHelpers, BuildTexts) {
         {ToStringFields(Badge{0, "", Tone(9), {}, 0}, " "), "id:0 label: tone:9 marks:[] rate:0"},
         {ToStringReflection(Badge{1, "y", Tone::COOL, {}, 0}, " | "),
          "id:1,label:y,tone:COOL,marks:[],rate:0 | "},
+        {ToStringFields(Switch{true, {}}), "on:True,count:"},
+        {ToStringFields(Switch{false, 3u}), "on:False,count:3"},
         {ToStringReflection(Medal{4}, " | "), "id:4 | Rank:A,Shine:2"},
         {ToStringProperties(Medal{4}, " "), "Rank:A Shine:2"},
     };

@@ -1,4 +1,5 @@
 #include "core/names/animator_names.h"
+#include "core/names/card_atlas.h"
 #include "core/names/common_atlas.h"
 #include "core/names/costume_icon_atlas.h"
 #include "core/names/face_atlas.h"
@@ -35,6 +36,16 @@ TEST(Names, BuildTheSpriteNamesThatTheGameAsksFor) {
     for (const auto& [built, name] : cases) EXPECT_EQ(built, name);
     EXPECT_STREQ(CommonAtlas::textbase__getitem, "textbase__getitem");
     EXPECT_STREQ(CommonAtlas::base_title_baloon_m, "base_title_baloon_m");
+}
+
+TEST(Names, GiveEachCardIconAndItsAwakenedIcon) {
+    const std::pair<const char*, string_view> cases[] = {
+        {CardAtlas::_100110000, "100110000"}, {CardAtlas::awake_100110000, "awake_100110000"},
+        {CardAtlas::_140430000, "140430000"}, {CardAtlas::awake_140430000, "awake_140430000"},
+        {CardAtlas::_801000500, "801000500"}, {CardAtlas::_801000995, "801000995"},
+    };
+    for (const auto& [name, text] : cases) EXPECT_EQ(name, text);
+    EXPECT_EQ(CardAtlas::get_awake(100110000u), "awake_100110000");
 }
 
 TEST(Names, NameEachGetterAfterItsPattern) {

@@ -135,6 +135,10 @@ TEST(Strings, JoinsAndConvertsCase) {
         {SnakeToUpperCamel(VoiceKind::HOME_VOICE_TYPE), "HomeVoiceType"},
         {SnakeToLowerCamel(VoiceKind::HOME_VOICE_TYPE), "homeVoiceType"},
         {SnakeToLowerCamel("___"), ""},
+        // The first letter of each piece in any script; a character of two UTF-16 units stays.
+        {SnakeToUpperCamel("élan_ωmega_ǆ"), "ÉlanΩmegaǄ"},
+        {SnakeToLowerCamel("Élan_ΩMEGA"), "élanΩMEGA"},
+        {SnakeToUpperCamel("𐐨_ß_1a"), "𐐨ß1a"},
     });
     for (auto [start, count] : {std::pair{-1, 1}, {0, -1}, {2, 1}})
         EXPECT_EQ(ThrownKind([&] { Join(",", {"a", "b"}, start, count); }), ErrorKind::ArgumentOutOfRange);

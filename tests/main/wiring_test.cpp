@@ -4,6 +4,8 @@
 
 #include "base/enum.h"
 #include "doors/scene_door.h"
+#include "master/cards/card.h"
+#include "master/charas/chara.h"
 
 namespace kelm {
 namespace {
@@ -33,6 +35,9 @@ TEST(Wiring, ListsEveryStateThatAScreenStates) {
         }
     }
     EXPECT_TRUE(Lists(SystemClearList(), &SceneDoors::ClearAll));
+    // The card and idol selections are kept across loads; the return to the title lets the next load show.
+    EXPECT_TRUE(Lists(SystemClearList(), &CardTable::Clear));
+    EXPECT_TRUE(Lists(SystemClearList(), &CharaTable::Clear));
 }
 
 // The other way round: a screen that a list names takes its call from what it states, and one that states

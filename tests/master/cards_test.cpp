@@ -383,6 +383,28 @@ TEST(Charas, SelectMainAndReleasedIdolsAndZeroFillTheirPortraitIds) {
     EXPECT_EQ(CharaTable::FindAtCharaId(9)->Rig2DPath(), "Rig2D/Lesson/chara_0009/sp_chara_0009.xml");
 }
 
+// Her unit and her 2D-rig row, with the unit and rig ids 2 and 4.
+TEST(Charas, KeepTheRowsOfTheirUnitAndRigOnceFound) {
+    const string line = "9,1,2" + string(26, ',') + "4";
+    const auto rows = [](const CharaMst& chara) { return std::pair(chara.UnitType(), chara.Rig2DName()); };
+    UnitTable::LoadFromCsv("");
+    Rig2DTable::LoadFromCsv("");
+    CharaTable::LoadFromCsv(line);
+    const Ptr<CharaMst> chara = CharaTable::First();
+    EXPECT_EQ(rows(*chara), std::pair(UNIT_TYPE::NONE, string()));
+    UnitTable::LoadFromCsv("2,UNIT_B");
+    Rig2DTable::LoadFromCsv("4,rig_b");
+    EXPECT_EQ(rows(*chara), std::pair(UNIT_TYPE::UNIT_B, string("rig_b")))
+        << "a lookup that found nothing is tried again";
+    UnitTable::LoadFromCsv("2,UNIT_C");
+    Rig2DTable::LoadFromCsv("4,rig_c");
+    EXPECT_EQ(rows(*chara), std::pair(UNIT_TYPE::UNIT_B, string("rig_b"))) << "a found row is kept";
+    CharaTable::LoadFromCsv(line);
+    EXPECT_EQ(rows(*CharaTable::First()), std::pair(UNIT_TYPE::UNIT_C, string("rig_c")))
+        << "new idol rows look again";
+    EXPECT_EQ(&chara->PreloadTexturePath(), &chara->PreloadTexturePath());
+}
+
 TEST(Charas, KeepTheirFormattedTextsFromTheFirstRead) {
     SystemTextIdExt::Clear();
     SystemTextTable::LoadFromCsv("");

@@ -8,19 +8,23 @@
 namespace kelm {
 
 Ptr<UnitMst> CharaMst::UnitMst() const {
-    return UnitTable::FindAtUnitId(UnitId);
+    if (!m_unitMst) m_unitMst = UnitTable::FindAtUnitId(UnitId);
+    return m_unitMst;
 }
 
 UNIT_TYPE CharaMst::UnitType() const {
-    return UnitTable::FindOrEmpty(&kelm::UnitMst::UnitId, UnitId)->UnitType;
+    const Ptr<kelm::UnitMst> unit = UnitMst();
+    return unit ? unit->UnitType : UNIT_TYPE{};
 }
 
 Ptr<Rig2DMst> CharaMst::Rig2DMst() const {
-    return Rig2DTable::FindAtRig2DId(Rig2DId);
+    if (!m_rig2dMst) m_rig2dMst = Rig2DTable::FindAtRig2DId(Rig2DId);
+    return m_rig2dMst;
 }
 
 string CharaMst::Rig2DName() const {
-    return Rig2DTable::FindOrEmpty(&kelm::Rig2DMst::Rig2DId, Rig2DId)->Rig2DName;
+    const Ptr<kelm::Rig2DMst> rig = Rig2DMst();
+    return rig ? rig->Rig2DName : string();
 }
 
 string CharaMst::Rig2DPath() const {
@@ -50,8 +54,10 @@ const string& CharaMst::TexturePath() const {
     return *m_texturePath;
 }
 
-string CharaMst::PreloadTexturePath() const {
-    return fmt::format("Preload/Texture/Character/{:04}.png", CharaImageId);
+const string& CharaMst::PreloadTexturePath() const {
+    if (!m_preloadTexturePath)
+        m_preloadTexturePath = fmt::format("Preload/Texture/Character/{:04}.png", CharaImageId);
+    return *m_preloadTexturePath;
 }
 
 const CharaTable::Rows& CharaTable::MainList() {

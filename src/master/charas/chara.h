@@ -29,6 +29,7 @@ struct CharaMst {
     bool CanViewVr() const { return VrFlag == 1; }
     bool CannotViewVr() const { return !CanViewVr(); }
 
+    /// Her unit's row and her 2D-rig row, each kept once found; while there is none, each read looks again.
     Ptr<kelm::UnitMst> UnitMst() const;
     /// NONE without a unit row.
     UNIT_TYPE UnitType() const;
@@ -43,10 +44,13 @@ struct CharaMst {
     const string& SchoolNameWithYear() const;
     /// Her portrait, and its copy that can be shown during the first download.
     const string& TexturePath() const;
-    string PreloadTexturePath() const;
+    const string& PreloadTexturePath() const;
 
 private:
-    mutable optional<string> m_heightWithUnit, m_threeSize, m_schoolNameWithYear, m_texturePath;
+    mutable Ptr<kelm::Rig2DMst> m_rig2dMst;
+    mutable Ptr<kelm::UnitMst> m_unitMst;
+    mutable optional<string> m_heightWithUnit, m_threeSize, m_schoolNameWithYear, m_texturePath,
+        m_preloadTexturePath;
 };
 
 struct CharaTable : MasterTable<CharaMst> {
