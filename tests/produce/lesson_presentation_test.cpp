@@ -26,7 +26,6 @@ constexpr string_view CONTROLLER = R"(
     <Grid name="grid" cell="100 0"/>
     <lesson.MemberRig2DUI name="member" loader="controller" acquireEffectUI="acquireUI" active="false">
       <UIRig2DObject name="rigUI"/>
-      <Label name="nameLabelUI"/>
       <Animator name="successEffect" controller="verdict.controller" with="AnimeEventHandler" root="."/>
       <Animator name="failureEffect" controller="verdict.controller" with="AnimeEventHandler" root="."/>
     </lesson.MemberRig2DUI>
@@ -185,17 +184,53 @@ TEST_F(LessonPresentationTest, AFigureShowsASuccessOrAFailureAndAnyOtherResultAs
     }
 }
 
-// A place whose member has no card is left without an idol, and stays hidden when the figures are shown.
-TEST_F(LessonPresentationTest, AFigureWithoutACardStaysHiddenWhenAllAreShown) {
+// A place whose member has no card is left without an idol, but is shown with the others and, when her turn
+// comes, shows how her lesson went.
+TEST_F(LessonPresentationTest, AFigureWithoutACardIsShownWithTheOthersAndShowsHerResult) {
     LessonDataP data = MngLessonData::Data()->Data();
     data.member_data3.card_uniqid = 0;
+    data.member_data3.lesson_success_type = SUCCESS_TYPE::NORMAL;
     const LessonData course(std::move(data));
     ASSERT_FALSE(course.MemberList()[2]->CardData());
     const Ref<MemberRig2DUIList> list = m_controller->GetComponentInChildren<MemberRig2DUIList>();
     list->SetInitDisp(course);
     list->SetShown(true);
-    for (int index = 0; index < 5; ++index)
-        EXPECT_EQ(list->List()[index]->IsActiveSelf(), index != 2) << index;
+    for (int index = 0; index < 5; ++index) EXPECT_TRUE(list->List()[index]->IsActiveSelf()) << index;
+    const Ref<SceneObject> place = list->List()[2]->GetSceneObject();
+    EXPECT_FALSE(place->FindComponent<UIRig2DObject>("rigUI")->GetComponentInChildren<Animator>(true));
+
+    list->PlayIdolEffect({m_before});
+    list->PlayResultEffect(2, true, course, {});
+    StepFrames();
+    EXPECT_TRUE(place->FindComponent<AnimeEventHandler>("successEffect")->IsPlaying());
+}
+
+// A tap cuts the running member short: the next starts at once and stops the marks of the one before, and
+// the cut sequence no longer moves the presentation on.
+TEST_F(LessonPresentationTest, ATapDuringTheThirdMemberStartsTheFourthAtOnce) {
+    const Ref<MemberRig2DUIList> list = m_controller->GetComponentInChildren<MemberRig2DUIList>();
+    const auto marked = [&](int index) {
+        const Ref<SceneObject> figure = list->List()[index]->GetSceneObject();
+        return figure->FindComponent<AnimeEventHandler>("successEffect")->IsPlaying() ||
+               figure->FindComponent<AnimeEventHandler>("failureEffect")->IsPlaying();
+    };
+    const auto hasMark = [&](int index) {
+        const SUCCESS_TYPE type = MngLessonData::Data()->MemberList()[index]->SuccessType();
+        return type == SUCCESS_TYPE::NORMAL || type == SUCCESS_TYPE::FAILURE;
+    };
+    bool isCompleted = false;
+    m_controller->PlayAll({m_before}, true, [&] { isCompleted = true; });
+    StepSeconds(6.2f);
+    EXPECT_EQ(marked(2), hasMark(2));
+    m_controller->PlayMemberEffect();
+    StepFrames();
+    EXPECT_FALSE(marked(2));
+    EXPECT_EQ(marked(3), hasMark(3));
+    // The fourth and the fifth take their whole time from the tap: 6 s.
+    StepSeconds(5.9f);
+    EXPECT_FALSE(isCompleted);
+    StepSeconds(0.2f);
+    EXPECT_TRUE(isCompleted);
 }
 
 // Card icons fly one for one, the eleventh from a pool that grows; the counter grows once all have arrived,

@@ -79,7 +79,6 @@ namespace kelm::lesson {
 /// A turn is a lesson, its presentation and its follow-up. It runs by itself, and a tap hurries it along.
 class LessonScene : public MenuSceneBase {
     void DoAwake() override {
-        m_data = LessonDoor::door.TakeOr([] { return LessonSceneData{}; });
         LocalErrorDialogScene::mError += Weak(this, &LessonScene::OnError);
         if (m_debugPanelUI) m_debugPanelUI->SetActive(false);
     }
@@ -88,6 +87,7 @@ class LessonScene : public MenuSceneBase {
         m_defaultTimeScale = TimeScaleUtils::Value();
         ThreeDBackgroundScene::Disable();
         m_selectedTimeScaleType.SetValueWithoutCallback(MngLessonSettingData::Data()->LessonTimeScaleType());
+        m_data = LessonDoor::door.TakeOr([] { return LessonSceneData{}; });
         m_screenTouchUI->mReleased = Weak(this, &LessonScene::OnReleasedScreenTouchUI);
         m_timeButtonUI->mReleased = Weak(this, &LessonScene::OnReleasedTimeButton);
         m_selectedTimeScaleType.mChanged = Weak(this, &LessonScene::OnChangedSelectedTimeScaleType);
@@ -259,13 +259,12 @@ class LessonScene : public MenuSceneBase {
         m_memberRig2DUIList->UpdateTimeScale();
     }
 
-    /// Stories and moves to other scenes run at the normal speed. The figures keep to real time at either.
+    /// Stories and moves to other scenes run at the normal speed.
     void SetTimeScale(bool isLesson) {
         if (KelmTester::IsProduce()) return;
         TimeScaleUtils::SetValue(isLesson
                                      ? LessonTimeScaleTypeExt::ToTimeScale(m_selectedTimeScaleType.Value())
                                      : m_defaultTimeScale);
-        m_memberRig2DUIList->UpdateTimeScale();
     }
 
     Ref<SceneObject> m_rootUI;

@@ -4,7 +4,6 @@
 #include "content/sound/se_player.h"
 #include "core/names/rig2d_animation_name.h"
 #include "platform/scene/random.h"
-#include "platform/widgets/label.h"
 #include "produce/lesson/acquire_ui.h"
 #include "ui/effects/animation_players.h"
 #include "ui/idols/rig_2d_object.h"
@@ -25,10 +24,8 @@ const std::array<string_view, 3> MemberRig2DUI::HARD_MIX_ANIMATION_NAME_LIST = {
 
 void MemberRig2DUI::SetInitDisp(const LessonMemberData& member) {
     const Ptr<CardData> card = member.CardData();
-    m_isFilled = bool(card);
     if (!card) return;
     m_rigUI->Setting(m_loader->FindAtCharaId(card->CharaId()));
-    m_nameLabelUI->SetText(OrEmpty(member.CharaMst()).FirstName);
     SetActive(false);
 }
 

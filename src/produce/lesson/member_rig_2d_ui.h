@@ -5,7 +5,6 @@
 
 namespace kelm {
 class AnimeEventHandler;
-class Label;
 class LessonData;
 class LessonMemberData;
 class Rig2DLoader;
@@ -23,10 +22,10 @@ public:
     static const std::array<string_view, 3> MIX_ANIMATION_NAME_LIST;
     static const std::array<string_view, 3> HARD_MIX_ANIMATION_NAME_LIST;
 
-    /// Gives the figure the member's idol, hidden until the scene shows it.
+    /// Gives the figure the member's idol, hidden until the scene shows it. A place without a card keeps no
+    /// idol: shown, it holds only the success or failure mark.
     void SetInitDisp(const LessonMemberData& member);
-    /// A place without a member's card stays hidden, as it was left at load.
-    void SetShown(bool shown) { SetActive(shown && m_isFilled); }
+    void SetShown(bool shown) { SetActive(shown); }
 
     /// Takes up the lesson that the member was given, a moment out of step with the others.
     void PlayIdolEffect(const LessonMenuData& menuData, const LessonMemberData& member);
@@ -42,13 +41,11 @@ public:
 private:
     Ref<Rig2DLoader> m_loader;
     Ref<UIRig2DObject> m_rigUI;
-    Ref<Label> m_nameLabelUI;
     Ref<AnimeEventHandler> m_successEffect;
     Ref<AnimeEventHandler> m_failureEffect;
     Ref<AcquireUI> m_acquireEffectUI;
     LessonMenuData m_lessonMenuData;
-    bool m_isFilled = false;
-    KELM_FIELDS(m_loader, m_rigUI, m_nameLabelUI, m_successEffect, m_failureEffect, m_acquireEffectUI)
+    KELM_FIELDS(m_loader, m_rigUI, m_successEffect, m_failureEffect, m_acquireEffectUI)
 };
 
 } // namespace kelm::lesson

@@ -45,8 +45,10 @@ Tween MemberRig2DUIList::PlayResultEffect(int index, bool isPlayStackEffect, con
                                           Action<> onCompleted) {
     if (index > 0) List()[index - 1]->StopResultEffect();
     const Ref<MemberRig2DUI> figure = List()[index];
-    figure->PlayResultEffect(course, *course.MemberList()[index], isPlayStackEffect);
     return Tweens::Sequence()
+        .AppendCallback([figure, member = course.MemberList()[index], course = course, isPlayStackEffect] {
+            if (figure) figure->PlayResultEffect(course, *member, isPlayStackEffect);
+        })
         .AppendInterval(m_interval)
         .AppendCallback([figure] {
             if (figure) figure->StopResultEffect();
