@@ -179,10 +179,10 @@ class CoopLiveScene : public LiveSceneBase {
                             std::move(onCompleted));
     }
 
-    // The scene counts as loaded once its stages are set, before the handshake. A link lost while the room
-    // has yet to answer stops the live's clock for the dialog, and with it the loading of a scene that is
-    // still loading, which then never takes the taps that would close the dialog.
-    FrameRules Rules() const override { return {.isLoadedByKind = false}; }
+    // The scene counts as loaded once its word that it has loaded is on its way, not when the room answers:
+    // a link lost while the room has yet to answer opens the disconnect dialog, and a scene still loading
+    // would leave the connecting indicator over it, taking the taps that would close it.
+    FrameRules Rules() const override { return {.isLoadedByKind = true}; }
 
     void OnAwake() override {
         // A member may leave while this client still loads: her seat is the computer's once the seats exist.
@@ -306,15 +306,19 @@ class CoopLiveScene : public LiveSceneBase {
     void SendCoopLiveloadComplete(Action<> onStarted) {
         if (KelmUtils::IsOffline()) {
             m_match->BindSends(LoopBack());
+            ContentLoaded();
             return onStarted();
         }
         // The link went down while the live loaded: nothing is sent, and the live ends without a result.
-        if (IsDisconnectWebSocket())
-            return CoopLiveUtils::OpenDisconnectDialog(Weak(this, &CoopLiveScene::EndWithoutResult));
+        if (IsDisconnectWebSocket()) {
+            CoopLiveUtils::OpenDisconnectDialog(Weak(this, &CoopLiveScene::EndWithoutResult));
+            return ContentLoaded();
+        }
         m_onStarted = std::move(onStarted);
         // From here on, a producer who sends the game away leaves the live.
         m_isLeaveOnPause = true;
         RegisterWebSocketEvent();
+        ContentLoaded();
         // The screen goes on taking taps while the room answers: whatever the reply says, the member waits
         // for the others until the room starts the live, unless it has already.
         send_coop_live_load_complete_async(
@@ -429,20 +433,22 @@ class CoopLiveScene : public LiveSceneBase {
     }
 
     void OnEnded(bool isFinish, Action<>) override {
-        KelmUtils::FpsToMenu();
-        KelmUtils::SleepTimeoutToDefault();
         // Every member has reported the end: no move of the live is still on its way.
         lastOutcome = OutcomeOf(*m_match, m_appliedMoves);
         lastPoints = PointsOf(*m_match);
         // Without a result the link to the room is closed. With one, a link lost on the way leaves the
         // request unanswered, and the disconnect dialog leads on.
-        if (!isFinish) return Disconnect();
-        SendCoopLiveResult(MyUnit(), Weak(this, [this](const Ptr<QuestResultData>& result) {
-                               CoopLiveResultSceneData data = MakeResultData();
-                               data.m_questResultData = result;
-                               // The result fades itself in.
-                               CoopLiveResultDoor::door.Load(std::move(data));
-                           }));
+        if (isFinish)
+            SendCoopLiveResult(MyUnit(), Weak(this, [this](const Ptr<QuestResultData>& result) {
+                                   CoopLiveResultSceneData data = MakeResultData();
+                                   data.m_questResultData = result;
+                                   // The result fades itself in.
+                                   CoopLiveResultDoor::door.Load(std::move(data));
+                               }));
+        else
+            Disconnect();
+        KelmUtils::FpsToMenu();
+        KelmUtils::SleepTimeoutToDefault();
     }
 
     /// Asks the room for the result, which comes with what was paid: `myUnit`, the player's five cards in

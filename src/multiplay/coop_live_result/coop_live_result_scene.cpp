@@ -32,6 +32,7 @@
 #include "userdata/quests/quest_result_data.h"
 #include "userdata/rooms/coop_room_data.h"
 #include "userdata/rooms/room_requests.h"
+#include "userdata/social/support_user_data.h"
 
 namespace kelm {
 
@@ -183,7 +184,8 @@ class CoopLiveResultScene : public MenuSceneBase {
         });
         task.Add("MoveToCourseResultScene", Weak(this, [this](Action<> next) {
                      VoicePlayer::Stop();
-                     CourseResultDoor::LoadWithFade({false, m_data.m_questResultData, nullptr}, next);
+                     CourseResultDoor::LoadWithFade({false, m_data.m_questResultData, New<SupportUserData>()},
+                                                    next);
                  }));
         task.Play("CoopLiveResultScene.OnEnd", [] { ThreeDBackgroundScene::SetIdolModelVisible(true, {}); });
     }
