@@ -165,8 +165,9 @@ string Anim(string_view name, string_view controller = "landing.xml") {
 string UnitPanel(string_view name = "panel") {
     string rows;
     for (int i = 0; i < 3; ++i) {
-        rows += fmt::format(R"(<Sprite name="row{}"><Label name="rate" with="UILabelColor"/><Sprite name="crown"/>{}</Sprite>)",
-                            i, Anim("crownMarkAnim"));
+        rows += fmt::format(
+            R"(<Sprite name="row{}"><Label name="rate" with="UILabelColor"/><Sprite name="crown"/>{}</Sprite>)",
+            i, Anim("crownMarkAnim"));
     }
     string bindings;
     for (const auto& [i, param] : {std::pair{0, "vocal"}, {1, "dance"}, {2, "style"}}) {
