@@ -254,11 +254,12 @@ TEST_F(DialogTest, AMenuSlidesInStaggeredToWhereItsAnchorsAre) {
     menu->WaitCompleteSlideIn(Note("waited"));
     StepFrames(2);
     EXPECT_LT(Get<Transform>("first")->GetLocalPositionX(), 1100);
-    EXPECT_EQ(Get<Transform>("second")->GetLocalPositionX(), 512 + 1100);
+    // The header stands 8 past the top right corner.
+    EXPECT_EQ(Get<Transform>("second")->GetLocalPositionX(), 520 + 1100);
     Screen::SetSize(1200, 576);
     StepSeconds(1);
     EXPECT_THAT(m_heard, ElementsAre("in", "waited"));
-    EXPECT_EQ(Get<Transform>("second")->GetLocalPositionX(), 600);
+    EXPECT_EQ(Get<Transform>("second")->GetLocalPositionX(), 608);
 }
 
 } // namespace

@@ -155,6 +155,21 @@ TEST_F(EffectTest, APopPlayedAgainStartsOverFromItsRestingScale) {
     EXPECT_EQ(pop->LocalScale(), Vec3(1));
 }
 
+TEST_F(EffectTest, EachPopPeaksAtItsOwnScaleAndComesBack) {
+    for (const auto& [type, peak] : {std::pair{"MIDDLE", 1.25f}, {"SMALL", 1.1f}}) {
+        SCOPED_TRACE(type);
+        Show(fmt::format(R"(<Widget name="pop" with="UIOnceScale" UIOnceScale.type="{}"/>)", type));
+        const Ref<UIOnceScale> pop = Get<UIOnceScale>("pop");
+        pop->SetLocalScale(1, 1, 3);
+        pop->Play();
+        StepSeconds(0.1f);
+        EXPECT_NEAR(pop->LocalScale().x, peak, 0.01f);
+        EXPECT_EQ(pop->LocalScale().z, 3);
+        StepSeconds(0.1f);
+        EXPECT_EQ(pop->LocalScale(), Vec3(1, 1, 3));
+    }
+}
+
 TEST_F(EffectTest, ARingTurnsOnceInItsTimeEitherWay) {
     const struct {
         const char* reverse;
@@ -399,6 +414,12 @@ TEST_F(EffectTest, SpriteNumbersAlignRightPadAndCut) {
         R"(<SpriteNumber name="short" digits="5"/><SpriteNumber name="shortPadded" digits="5" isZeroFill="true"/>)");
     for (const auto& [name, value] : cases) Get<UISpriteNumber>(name)->SetValue(value);
     EXPECT_THAT(Texts(), ElementsAre("3", "4", "5", "0", "0", "7", "4", "2", "0", "0", "0", "4", "2"));
+}
+
+TEST_F(EffectTest, ANegativeSpriteNumberShowsItsSign) {
+    Show(R"(<SpriteNumber name="number" digits="3"/>)");
+    Get<UISpriteNumber>("number")->SetValue(-42);
+    EXPECT_THAT(Texts(), ElementsAre("-", "4", "2"));
 }
 
 // The right edge is the one of the digit furthest right, even when a wider digit before it reaches further.

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "core/scene/scene_object_utils.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
@@ -206,6 +208,38 @@ TEST_F(LabelColorTest, ACombineResultShowsTheGainInItsOwnText) {
         EXPECT_EQ(label->Text(), text) << now << " " << old;
     }
     SystemTextIdExt::Clear();
+}
+
+/// The header is stored as its presets leave it, so applying them moves nothing; a title set as text starts
+/// where a title sprite would.
+TEST_F(LabelColorTest, TheStoredPageHeaderIsWhatItsPresetsLeave) {
+    struct Look {
+        Vec3 position;
+        Vec2 size;
+        Pivot pivot;
+        bool operator==(const Look&) const = default;
+    };
+    const auto looks = [this] {
+        std::map<string, Look> all;
+        for (const Ref<Widget>& widget : Get<Widget>("pageHeader")->GetComponentsInChildren<Widget>())
+            all[widget->Name()] = {widget->GetGlobalPosition(), widget->Size(), widget->GetPivot()};
+        return all;
+    };
+    std::map<string, Look> titles;
+    for (const string_view header :
+         {R"(<PageHeader title="Missions"/>)", R"(<PageHeader caption="pagetitle_album"/>)"}) {
+        SCOPED_TRACE(header);
+        Show(string(header));
+        const std::map<string, Look> stored = looks();
+        Get<UIPageTitle>("pageHeader")->Apply();
+        Get<UIPageBackButton>("backButtonUI")->Apply();
+        EXPECT_EQ(looks(), stored);
+        for (const auto& [name, look] : stored)
+            if (name.starts_with("pageTitle")) titles[name] = look;
+    }
+    ASSERT_EQ(titles.size(), 2u);
+    EXPECT_EQ(titles["pageTitleLabelUI"].position, titles["pageTitleUI"].position);
+    EXPECT_EQ(titles["pageTitleLabelUI"].pivot, titles["pageTitleUI"].pivot);
 }
 
 } // namespace

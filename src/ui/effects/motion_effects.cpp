@@ -15,7 +15,7 @@ void UIOnceScale::Play() {
     const float peak = m_type == Type::MIDDLE ? 1.25f : 1.1f;
     m_tweener.Kill();
     m_tweener = TweenUtils::To(
-                    this, [this](float scale) { SetLocalScale(scale, scale); }, 1, peak, 0.1f)
+                    this, [this](float scale) { OnUpdate(scale); }, 1, peak, 0.1f)
                     .SetLoops(2, LoopType::Yoyo)
                     .SetUnscaled();
 }

@@ -18,6 +18,8 @@ public:
     void PlayIf(bool condition) {
         if (condition) Play();
     }
+    /// One step of the pop: the local x and y scale, z kept.
+    void OnUpdate(float value) { SetLocalScale(value, value); }
 
 private:
     void OnDestroy() override { m_tweener.Kill(); }

@@ -50,7 +50,8 @@ void ReadCaptionGroup(const pugi::xml_node group, ByName<Caption>& all) {
     };
 
     if (group.attribute("digits").as_bool()) {
-        for (char digit = '0'; digit <= '9'; ++digit) add({digit}, {digit});
+        // With the minus, so that a negative number keeps its sign.
+        for (const char digit : string_view("0123456789-")) add({digit}, {digit});
     }
     std::istringstream lines(group.child_value());
     for (string key, equals, text; lines >> key >> equals >> std::ws && std::getline(lines, text);)
