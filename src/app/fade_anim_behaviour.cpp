@@ -68,12 +68,14 @@ void FadeAnimBehaviour::CompleteFadeOut() {
 void FadeAnimBehaviour::Jump(State state, float alpha) {
     Init();
     m_tween.Kill();
-    const Event<> fadeIn = m_onCompletedFadeIn.Take(), fadeOut = m_onCompletedFadeOut.Take();
+    const bool covers = state == State::FADE_OUT_COMPLETED;
+    // Only the callers who asked for the state jumped to hear now; the others go on waiting for the screen
+    // to reach theirs.
+    const Event<> reached = covers ? m_onCompletedFadeOut.Take() : m_onCompletedFadeIn.Take();
     m_state = state;
     OnUpdate(alpha);
-    SetActive(state == State::FADE_OUT_COMPLETED);
-    fadeIn();
-    fadeOut();
+    SetActive(covers);
+    reached();
 }
 
 Tween FadeAnimBehaviour::DoFade(float from, float to, bool isIgnoreTimeScale, float duration,

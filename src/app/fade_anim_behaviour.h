@@ -75,7 +75,8 @@ private:
     /// Hides the widget once: the screen starts uncovered.
     void Init();
     Widget& UIWidget();
-    /// Stops the running fade and calls what waited for it, once the new state is set.
+    /// Stops the running fade and, once the new state is set, calls what waited for that state. What waited
+    /// for the other one waits on, until the screen next reaches it.
     void Jump(State state, float alpha);
 
     Ref<Widget> m_uiWidget;

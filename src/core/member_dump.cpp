@@ -7,6 +7,23 @@
 namespace kelm {
 namespace {
 
+string ValueText(const void* value, const TypeInfo& type);
+
+/// Lists and records as JSON. One that holds a value JSON has no form for, such as a reference, prints its
+/// elements one by one when it is a list, and the name of its type when it is a record.
+string JsonOrOwnText(const void* value, const TypeInfo& type) {
+    try {
+        return JsonManager::ToJson(value, type);
+    } catch (const Error& error) {
+        if (error.Kind() != ErrorKind::NotSupported) throw;
+    }
+    if (type.kind != TypeKind::List) return TypeName(*type.id);
+    string text = "[";
+    for (size_t i = 0; i < type.count(value); ++i)
+        text.append(i ? "," : "").append(ValueText(type.At(value, i), type.element()));
+    return text + "]";
+}
+
 string ValueText(const void* value, const TypeInfo& type) {
     switch (type.kind) {
     case TypeKind::Bool: return FormatArg(*static_cast<const bool*>(value)).ToString();
@@ -23,7 +40,13 @@ string ValueText(const void* value, const TypeInfo& type) {
     }
     case TypeKind::Optional:
         return type.count(value) == 0 ? string() : ValueText(type.At(value, 0), type.element());
-    default: return JsonManager::ToJson(value, type);
+    case TypeKind::Ref:
+    case TypeKind::Shared: {
+        const Object* object = type.getObject(value);
+        return object ? TypeName(typeid(*object)) : string();
+    }
+    case TypeKind::Text: return type.print ? type.print(value) : TypeName(*type.id);
+    default: return JsonOrOwnText(value, type);
     }
 }
 

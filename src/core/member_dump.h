@@ -6,7 +6,8 @@ namespace kelm {
 
 /// "key:value" for each described field of a record (`KELM_MEMBERS`, `KELM_FIELDS`), in order, joined by
 /// `separator`: numbers and texts as they stand, True or False, enums by name, an absent value as nothing,
-/// anything else as JSON. For log lines.
+/// a reference by the type of what it points at, lists and records as JSON, and anything else with no text
+/// of its own by the name of its type. For log lines.
 string ToStringFields(const void* record, const TypeInfo& type, string_view separator = ",");
 
 template <class T>

@@ -169,11 +169,18 @@ List<ElementOf<R>> ToList(const R& items) {
     return Select(items, std::identity());
 }
 
-/// The elements that are present, in order.
+/// The elements that are present, in order: an empty handle is absent, and a number or an enum never is.
 template <class R>
 requires Sequence<std::remove_cvref_t<R>>
 auto NotNull(R&& items) {
-    const auto isPresent = [](const auto& item) { return static_cast<bool>(item); };
+    const auto isPresent = [](const auto& item) {
+        using Item = std::remove_cvref_t<decltype(item)>;
+        if constexpr (std::is_arithmetic_v<Item> || std::is_enum_v<Item>) {
+            return true;
+        } else {
+            return static_cast<bool>(item);
+        }
+    };
     using Step = detail::Matching<std::remove_const_t<decltype(isPresent)>>;
     return WalkView(detail::Hold(std::forward<R>(items)), Step{detail::Boxed(isPresent)});
 }

@@ -377,12 +377,57 @@ private:
 
 /// Page `page` (from 0) of pages of `count` elements: each walk skips page × count elements (the product
 /// wraps; none when it is negative) and yields at most the next `count`, asking for no element after the
-/// last. Empty past the end, and for a `count` of 0 or less.
+/// last. Empty past the end, and for a `count` of 0 or less. Every walk starts again from the source's
+/// first element, so a page walked after its source changed shows the source as it is then.
+template <std::ranges::view V>
+class PagerView : public std::ranges::view_interface<PagerView<V>> {
+    using Source = std::ranges::iterator_t<const V>;
+    using SourceRef = std::ranges::range_reference_t<const V>;
+
+public:
+    PagerView(V source, int skip, int count)
+        : m_source(std::move(source)), m_skip(std::max(skip, 0)), m_count(std::max(count, 0)) {}
+
+    class Iterator : public detail::ForwardWalk<Iterator, SourceRef> {
+    public:
+        using detail::ForwardWalk<Iterator, SourceRef>::operator++;
+
+        Iterator() = default;
+        explicit Iterator(const PagerView* view) : m_view(view), m_at(std::ranges::begin(view->m_source)) {
+            if (m_view->m_count == 0) return;
+            for (int skipped = 0; skipped < m_view->m_skip && !AtSourceEnd(); ++skipped) ++m_at;
+        }
+
+        SourceRef operator*() const { return *m_at; }
+        /// The source moves on only while the page wants another element.
+        Iterator& operator++() {
+            if (++m_taken < m_view->m_count) ++m_at;
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return m_taken == other.m_taken; }
+        bool operator==(std::default_sentinel_t) const { return m_taken >= m_view->m_count || AtSourceEnd(); }
+
+    private:
+        bool AtSourceEnd() const { return m_at == std::ranges::end(m_view->m_source); }
+
+        const PagerView* m_view = nullptr;
+        Source m_at{};
+        int m_taken = 0;
+    };
+
+    Iterator begin() const { return Iterator(this); }
+    std::default_sentinel_t end() const { return {}; }
+
+private:
+    V m_source;
+    int m_skip;
+    int m_count;
+};
+
 template <std::ranges::viewable_range R>
 auto Pager(R&& items, int page, int count) {
     const auto skip = static_cast<i32>(static_cast<u32>(page) * static_cast<u32>(count));
-    return std::views::all(std::forward<R>(items)) | std::views::drop(std::max(skip, 0)) |
-           std::views::take(std::max(count, 0));
+    return PagerView(std::views::all(std::forward<R>(items)), skip, count);
 }
 
 /// The consecutive chunks of a source, each a `Pager` page of it, made as the walk reaches it.

@@ -88,9 +88,27 @@ TEST_F(FadeTest, AnOvertakenFadeCallsBackAtOnceAndItsEndLeavesTheScreenAsTheLate
     FadeManager::FadeIn(Note("uncovering"));
     StepFrames(3);
     FadeManager::CompleteFadeOut(Note("jumped"));
-    EXPECT_THAT(TakeHeard(), ElementsAre("uncovering", "jumped"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("jumped")) << "the screen is covered, not uncovered";
     StepSeconds(0.3f);
     EXPECT_EQ(Cover(), 1) << "a jump stops the fade that it overtakes";
+}
+
+// A jump the other way leaves the overtaken fade's callers waiting until the screen reaches their state.
+TEST_F(FadeTest, AJumpTheOtherWayKeepsTheOvertakenCallbacksForTheirState) {
+    for (const bool covers : {false, true}) {
+        covers ? FadeManager::CompleteFadeIn() : FadeManager::CompleteFadeOut();
+        covers ? FadeManager::FadeOut(Note("overtaken")) : FadeManager::FadeIn(Note("overtaken"));
+        StepFrames(3);
+        covers ? FadeManager::CompleteFadeIn(Note("jumped")) : FadeManager::CompleteFadeOut(Note("jumped"));
+        StepSeconds(0.3f);
+        EXPECT_THAT(TakeHeard(), ElementsAre("jumped")) << "covers: " << covers;
+        EXPECT_EQ(Cover(), covers ? 0 : 1);
+        covers ? FadeManager::FadeOut(Note("again")) : FadeManager::FadeIn(Note("again"));
+        EXPECT_THAT(TakeHeard(), IsEmpty());
+        StepSeconds(0.3f);
+        EXPECT_THAT(TakeHeard(), ElementsAre("overtaken", "again")) << "covers: " << covers;
+        EXPECT_EQ(Cover(), covers ? 1 : 0);
+    }
 }
 
 // A forced fade the way the running one goes restarts it; what waited for the earlier one hears only once

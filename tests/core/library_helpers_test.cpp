@@ -32,6 +32,22 @@ KELM_RECORD(Badge, (u32, id), (string, label), (Tone, tone), (List<u8>, marks), 
 
 KELM_RECORD(Switch, (bool, on), (optional<u32>, count));
 
+struct Tag : Object {};
+struct Shade {
+    int level;
+};
+bool ParseValue(string_view, Shade&) {
+    return false;
+}
+
+struct Holder : Object {
+    u32 m_id = 0;
+    OptionalRef<Tag> m_tag;
+    Shade m_shade;
+    List<OptionalRef<Tag>> m_tags;
+    KELM_FIELDS(m_id, m_tag, m_shade, m_tags)
+};
+
 struct Medal {
     KELM_MEMBERS((u32, id));
     List<std::pair<string, string>> Properties() const { return {{"Rank", "A"}, {"Shine", "2"}}; }
@@ -83,6 +99,20 @@ TEST(LibraryHelpers, BuildTexts) {
     EXPECT_EQ(Matches("a1b22", "\\d+").size(), 2u);
     EXPECT_FALSE(Match("ab", "\\d").has_value());
     EXPECT_TRUE(CompareIgnoreWidthAndCase("ＫＥＬＭ idol", "kelm"));
+}
+
+TEST(LibraryHelpers, DumpsFieldsWithoutATextOfTheirOwn) {
+    Tag tag;
+    Holder empty;
+    Holder set;
+    set.m_id = 2;
+    set.m_tag = &tag;
+    set.m_tags = {&tag, nullptr};
+    const std::pair<const Holder*, string> cases[] = {
+        {&empty, "m_id:0,m_tag:,m_shade:Shade,m_tags:[]"},
+        {&set, "m_id:2,m_tag:Tag,m_shade:Shade,m_tags:[Tag,]"},
+    };
+    for (const auto& [holder, expected] : cases) EXPECT_EQ(ToStringFields(*holder), expected);
 }
 
 TEST(LibraryHelpers, ChangeListsInPlace) {

@@ -91,6 +91,37 @@ TEST(Sequence, PagesChunksAndWraps) {
     EXPECT_EQ(Repeat(0, -1, 5), 4);
 }
 
+Ints WalkedOnce(auto& view) {
+    Ints walked;
+    for (const auto& item : view) walked.push_back(item);
+    return walked;
+}
+
+TEST(Sequence, PagesOfALazySourceStartAfreshAtEachWalk) {
+    Ints source = {1, 2, 3};
+    auto page = Pager(NotNull(source), 1, 1);
+    auto chunks = Chunks(NotNull(source), 2);
+    auto first = *chunks.begin();
+    EXPECT_EQ(WalkedOnce(page), (Ints{2}));
+    EXPECT_EQ(WalkedOnce(first), (Ints{1, 2}));
+    source.insert(source.begin(), 64, 7); // grows past its room, so the old elements are freed
+    EXPECT_EQ(WalkedOnce(page), (Ints{7}));
+    EXPECT_EQ(WalkedOnce(first), (Ints{7, 7}));
+    List<Ints> walked;
+    for (auto chunk : chunks) walked.push_back(WalkedOnce(chunk));
+    EXPECT_EQ(walked.size(), 34u);
+    EXPECT_EQ(walked.back(), (Ints{3}));
+    EXPECT_EQ(ToList(std::as_const(page)), (Ints{7})) << "a page is a sequence like any other";
+    EXPECT_EQ(ChunkLists(std::as_const(chunks)), walked);
+}
+
+TEST(Sequence, OnlyAnEmptyHandleIsAbsent) {
+    const auto row = New<Row>(1u, 0);
+    EXPECT_EQ(ToList(NotNull(Ints{0, 1})), (Ints{0, 1}));
+    EXPECT_EQ(ToList(NotNull(List<optional<int>>{std::nullopt, 0})), (List<optional<int>>{0}));
+    EXPECT_EQ(ToList(NotNull(List<Ptr<Row>>{nullptr, row})), (List<Ptr<Row>>{row}));
+}
+
 TEST(Sequence, WalksBuildsAndCounts) {
     string walked;
     ForEach(std::set<int>{3, 1}, [&](int value) { walked += std::to_string(value); });
@@ -123,7 +154,7 @@ TEST(Sequence, LazyFormsReadTheSourceAtEachWalk) {
         return [held = std::make_shared<decltype(view)>(std::move(view))] { return ToList(*held); };
     };
     const Case cases[] = {
-        {"NotNull", walked(NotNull(source)), {2, 3, 2}},
+        {"NotNull", walked(NotNull(source)), {2, 0, 3, 2}},
         {"WhereNot", walked(WhereNot(source, [](int v) { return v == 2; })), {0, 3}},
         {"Distinct", walked(Distinct(source)), {2, 0, 3}},
         {"Distinct when off", walked(Distinct(source, false, same)), {2, 0, 3, 2}},
