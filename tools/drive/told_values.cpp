@@ -6,8 +6,10 @@
 #include "platform/input/input.h"
 #include "userdata/managers/mng_player_data.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace kelm::drive {
 namespace {
@@ -38,7 +40,31 @@ void TypeTold(Driver& driver, const Line& line) {
     driver.Step();
 }
 
+/// `mark NAME`: tells the others that this player has come so far, under that name.
+void Mark(Driver&, const Line& line) {
+    const string file = ToldFile(line, line.Text(0));
+    std::ofstream(file + ".part").flush();
+    std::filesystem::rename(file + ".part", file);
+}
+
+/// `hitch-until-told NAME [s]`: one long frame, as `hitch` plays, that lasts until another player has told
+/// that name, for 600 s at most: a game that stalls, as while it loads, for as long as the others need to see
+/// it stalled.
+void HitchUntilTold(Driver& driver, const Line& line) {
+    const string file = ToldFile(line, line.Text(0));
+    const auto begun = std::chrono::steady_clock::now();
+    const auto deadline = begun + std::chrono::duration<double>(line.NumberOr(1, 600));
+    while (!std::filesystem::exists(file)) {
+        if (std::chrono::steady_clock::now() > deadline)
+            Throw(ErrorKind::Argument, "nobody told {}", line.Text(0));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    driver.Step(std::chrono::duration<float>(std::chrono::steady_clock::now() - begun).count());
+}
+
 const Command TELL("tell", Tell);
+const Command MARK("mark", Mark);
+const Command HITCH_UNTIL_TOLD("hitch-until-told", HitchUntilTold);
 const Command TYPE_TOLD("type-told", TypeTold);
 const Probe GAME_ID("game-id", [] { return MngPlayerData::PlayerId(); });
 
