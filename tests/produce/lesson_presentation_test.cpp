@@ -4,6 +4,7 @@
 #include "platform/scene/layout.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "produce/lesson/acquire_effect_ui.h"
 #include "produce/lesson/acquire_ui.h"
 #include "produce/lesson/lesson_process_controller.h"
 #include "produce/lesson/member_rig_2d_ui.h"
@@ -20,11 +21,11 @@ namespace {
 
 constexpr string_view CONTROLLER = R"(
 <Widget name="controller" with="lesson.LessonProcessController Rig2DLoader" memberRig2DUIList="figures"
-        lessonResultUI="report">
+        lessonResultUI="report" scale="0.5">
   <Widget name="figures" with="lesson.MemberRig2DUIList" memberUIContainer.grid="grid"
           memberUIContainer.original="member">
     <Grid name="grid" cell="100 0"/>
-    <lesson.MemberRig2DUI name="member" loader="controller" acquireEffectUI="acquireUI" active="false">
+    <lesson.MemberRig2DUI name="member" loader="controller" acquireEffectUI="acquireEffectUI" active="false">
       <UIRig2DObject name="rigUI"/>
       <Animator name="successEffect" controller="verdict.controller" with="AnimeEventHandler" root="."/>
       <Animator name="failureEffect" controller="verdict.controller" with="AnimeEventHandler" root="."/>
@@ -34,11 +35,22 @@ constexpr string_view CONTROLLER = R"(
     <Label name="titleLabelUI"/>
     <Repeat count="4"><Label name="line$i"/></Repeat>
   </Widget>
-  <Widget name="acquireUI" with="lesson.AcquireUI" counters="counter*">
-    <Repeat count="5">
-      <lesson.AcquireElemUI name="counter$i"><Label name="totalUI"/><Label name="addedUI"/></lesson.AcquireElemUI>
+  <Widget name="acquireUI" with="lesson.AcquireUI" pos="100 50">
+    <Repeat each="vocalStarUI, danceStarUI, styleStarUI, cardUI, itemUI">
+      <lesson.AcquireElemUI name="$item" x="${i*50}" onceScaleUI="labelUI"><Label name="labelUI" with="UIOnceScale"/></lesson.AcquireElemUI>
     </Repeat>
-    <Sprite name="iconTemplate" active="false"/>
+  </Widget>
+  <Widget name="acquireAddUI" with="lesson.AcquireAddUI">
+    <Repeat each="vocalStarUI, danceStarUI, styleStarUI, cardUI, itemUI">
+      <lesson.AcquireAddElemUI name="$item" onceScaleUI="labelUI"><Label name="labelUI" with="UIOnceScale"/></lesson.AcquireAddElemUI>
+    </Repeat>
+  </Widget>
+  <Widget name="acquireEffectUI" with="lesson.AcquireEffectUI">
+    <Widget name="acquireEffectManager" with="lesson.AcquireEffectManager" acquireEffectUI="icon"
+            starVocalEndTarget="acquireUI/vocalStarUI" starDanceEndTarget="acquireUI/danceStarUI"
+            starStyleEndTarget="acquireUI/styleStarUI" cardEndTarget="acquireUI/cardUI" itemEndTarget="acquireUI/itemUI">
+      <Sprite name="icon" with="lesson.AcquireEffectItemUI" iconUI="."/>
+    </Widget>
   </Widget>
 </Widget>)";
 
@@ -233,42 +245,102 @@ TEST_F(LessonPresentationTest, ATapDuringTheThirdMemberStartsTheFourthAtOnce) {
     EXPECT_TRUE(isCompleted);
 }
 
-// Card icons fly one for one, the eleventh from a pool that grows; the counter grows once all have arrived,
-// and a clearing takes the icons away uncounted.
-TEST_F(LessonPresentationTest, ACounterGrowsWhenAllItsIconsHaveArrivedAndNotAfterAClearing) {
-    const Ref<AcquireUI> acquire = m_controller->GetComponentInChildren<AcquireUI>();
-    const Ref<Label> cards = acquire->GetSceneObject()->Find("counter3/totalUI")->GetComponent<Label>();
-    const Ref<SceneObject> iconTemplate = acquire->GetSceneObject()->Find("iconTemplate")->GetSceneObject();
+// Card icons fly one for one, the eleventh from a pool that grows, and are parked out of sight on arrival.
+TEST_F(LessonPresentationTest, IconsFlyOneForOneFromAPoolThatGrows) {
+    const Ref<AcquireEffectManager> manager = m_controller->GetComponentInChildren<AcquireEffectManager>();
     const auto flying = [&] {
-        return std::ranges::count_if(
-            acquire->GetComponentsInChildren<Sprite>(), [&](const Ref<Sprite>& icon) {
-                return icon->GetSceneObject() != iconTemplate && icon->IsActiveSelf();
-            });
+        return std::ranges::count_if(manager->GetComponentsInChildren<AcquireEffectItemUI>(true),
+                                     [](const Ref<AcquireEffectItemUI>& icon) { return icon->IsActive(); });
     };
-    acquire->SetDisp(*MngLessonData::Data());
-    const int total = std::stoi(cards->Text());
-    const auto shown = [&] { return std::stoi(cards->Text()) - total; };
     bool isCompleted = false;
-    acquire->Play(LessonAcquireType::CARD, 11, {}, [&] { isCompleted = true; });
+    manager->Play(LessonAcquireType::CARD, 11, {}, [&] { isCompleted = true; });
     EXPECT_EQ(flying(), 11);
     StepSeconds(1.3f);
-    EXPECT_EQ(shown(), 0) << "before the last icon";
+    EXPECT_FALSE(isCompleted) << "before the last icon";
     StepSeconds(0.5f);
     EXPECT_TRUE(isCompleted);
-    EXPECT_EQ(shown(), 11);
     EXPECT_EQ(flying(), 0);
+    for (const auto& icon : manager->GetComponentsInChildren<AcquireEffectItemUI>(true)) {
+        if (!icon->IsActiveSelf()) continue; // the template
+        EXPECT_EQ(icon->LocalPosition().y, 9999);
+    }
 
     isCompleted = false;
-    acquire->Play(LessonAcquireType::CARD, 2, {}, [&] { isCompleted = true; });
-    StepSeconds(0.3f);
-    acquire->Complete();
-    EXPECT_EQ(flying(), 0);
-    StepSeconds(2);
-    EXPECT_FALSE(isCompleted);
-    EXPECT_EQ(shown(), 11);
-
-    acquire->Play(LessonAcquireType::ITEM, 0, {}, [&] { isCompleted = true; });
+    manager->Play(LessonAcquireType::ITEM, 0, {}, [&] { isCompleted = true; });
     EXPECT_TRUE(isCompleted) << "nothing to fly";
+
+    // A lone icon sets off at once and closes on its counter, at (100 + 4 * 50, 50) in the layout's units,
+    // whatever the scale above them.
+    manager->Play(LessonAcquireType::ITEM, 1, {}, [] {});
+    StepSeconds(1.3f);
+    const auto icons = manager->GetComponentsInChildren<AcquireEffectItemUI>();
+    const auto lone = std::ranges::find_if(icons, &AcquireEffectItemUI::IsActive);
+    ASSERT_NE(lone, icons.end());
+    EXPECT_LT(glm::distance(Vec2((*lone)->LocalPosition()), Vec2(300, 50)), 10.f);
+}
+
+// The counters grow by what has arrived, as the scene counts it: the totals by the amount, the turn's row
+// with a plus. A kind that gains nothing keeps its turn's counter empty, and a clearing takes the icons away
+// uncounted.
+TEST_F(LessonPresentationTest, TheCountersGrowByWhatHasArrivedAndNotAfterAClearing) {
+    const Ref<AcquireEffectUI> effect = m_controller->GetComponentInChildren<AcquireEffectUI>();
+    const Ref<AcquireUI> totals = m_controller->GetComponentInChildren<AcquireUI>();
+    const Ref<AcquireAddUI> added = m_controller->GetComponentInChildren<AcquireAddUI>();
+    List<std::pair<LessonAcquireType, u32>> moved;
+    effect->mMoved += [&](const AcquireEffectData& data) {
+        moved.emplace_back(data.m_type, data.m_num);
+        totals->Add(data);
+        added->Add(data);
+    };
+    const auto label = [&](const Ref<CachableBehaviour>& row, string_view counter) {
+        return row->GetSceneObject()->Find(string(counter) + "/labelUI")->GetComponent<Label>()->Text();
+    };
+    const Ptr<LessonData> course = MngLessonData::Data();
+    totals->SetDisp(*course);
+    added->SetDisp();
+    const string cardTotal = label(totals, "cardUI"), itemTotal = label(totals, "itemUI");
+    const u32 cards = course->CardAddNum(), items = course->ItemAddNum();
+    ASSERT_GT(cards + items, 0u);
+
+    effect->PlayStackEffect(*course, {});
+    StepSeconds(1.2f);
+    EXPECT_TRUE(moved.empty()) << "in flight";
+    StepSeconds(3);
+    std::ranges::sort(moved); // in the order of arrival
+    List<std::pair<LessonAcquireType, u32>> expected;
+    if (cards > 0) expected.emplace_back(LessonAcquireType::CARD, cards);
+    if (items > 0) expected.emplace_back(LessonAcquireType::ITEM, items);
+    EXPECT_EQ(moved, expected) << "none for a kind without gain";
+    struct Case {
+        string_view counter;
+        u32 gain;
+        string total;
+    };
+    for (const Case& row : {Case{"cardUI", cards, cardTotal}, Case{"itemUI", items, itemTotal}}) {
+        EXPECT_EQ(label(totals, row.counter), std::to_string(std::stoul(row.total) + row.gain))
+            << row.counter;
+        EXPECT_EQ(label(added, row.counter), row.gain > 0 ? "+" + std::to_string(row.gain) : "")
+            << row.counter;
+    }
+
+    moved.clear();
+    effect->PlayStackEffect(*course, {});
+    StepSeconds(0.3f);
+    effect->Complete();
+    StepSeconds(3);
+    EXPECT_TRUE(moved.empty()) << "cleared";
+
+    added->SetDisp();
+    EXPECT_EQ(label(added, "cardUI"), "");
+    const Ptr<LessonMemberData> member = course->MemberList()[0];
+    effect->PlayStarEffect(*member, {});
+    StepSeconds(4);
+    std::ranges::sort(moved);
+    EXPECT_EQ(moved, (List<std::pair<LessonAcquireType, u32>>{
+                         {LessonAcquireType::VOCAL_STAR, member->StarData()->VocalStar()},
+                         {LessonAcquireType::DANCE_STAR, member->StarData()->DanceStar()},
+                         {LessonAcquireType::STYLE_STAR, member->StarData()->StyleStar()}}))
+        << "stars are told even for none";
 }
 
 } // namespace

@@ -1,10 +1,6 @@
 #include "produce/lesson/acquire_ui.h"
 
-#include "content/sound/se_player.h"
-#include "core/task.h"
-#include "platform/scene/random.h"
-#include "platform/scene/time.h"
-#include "platform/widgets/sprite.h"
+#include "platform/widgets/label.h"
 #include "ui/effects/motion_effects.h"
 #include "ui/text/label_ext.h"
 #include "userdata/quests/lesson_data.h"
@@ -12,136 +8,74 @@
 namespace kelm::lesson {
 
 KELM_COMPONENT(AcquireElemUI)
+KELM_COMPONENT(AcquireAddElemUI)
 KELM_COMPONENT(AcquireUI)
+KELM_COMPONENT(AcquireAddUI)
 
 namespace {
 
-/// A cubic curve whose two control points are the same.
-Vec3 Bezier(const Vec3& from, const Vec3& control, const Vec3& to, float t) {
-    const float s = 1 - t;
-    return s * s * s * from + 3 * s * t * control + t * t * t * to;
+/// The counters of one row, in the order of the kinds.
+template <class Elem>
+AcquireTypeMap<Ref<Elem>> ByType(const Ref<Elem>& vocalStar, const Ref<Elem>& danceStar,
+                                 const Ref<Elem>& styleStar, const Ref<Elem>& card, const Ref<Elem>& item) {
+    return {{LessonAcquireType::VOCAL_STAR, vocalStar},
+            {LessonAcquireType::DANCE_STAR, danceStar},
+            {LessonAcquireType::STYLE_STAR, styleStar},
+            {LessonAcquireType::CARD, card},
+            {LessonAcquireType::ITEM, item}};
 }
 
 } // namespace
 
-void AcquireElemUI::SetDisp(u32 total) {
-    m_total = total;
-    m_added = 0;
-    m_totalUI->SetText(total);
-    m_addedUI->SetEmpty();
+void AcquireElemUI::SetDisp(u32 num) {
+    m_num = num;
+    m_labelUI->SetText(m_num);
 }
 
-void AcquireElemUI::Add(u32 amount) {
-    m_totalUI->SetText(m_total += amount);
-    m_addedUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, m_added += amount);
-    for (const auto& pulse : GetComponentsInChildren<UIOnceScale>()) pulse->Play();
+void AcquireElemUI::Add(u32 num) {
+    if (num == 0) return;
+    m_labelUI->SetText(m_num += num);
+    m_onceScaleUI->Play();
+}
+
+void AcquireAddElemUI::SetDisp() {
+    m_num = 0;
+    m_labelUI->SetEmpty();
+}
+
+void AcquireAddElemUI::Add(u32 num) {
+    if (num == 0) return;
+    m_labelUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, m_num += num);
+    m_onceScaleUI->Play();
+}
+
+void AcquireUI::OnCreate() {
+    m_dict = ByType(m_vocalStarUI, m_danceStarUI, m_styleStarUI, m_cardUI, m_itemUI);
 }
 
 void AcquireUI::SetDisp(const LessonData& course) {
-    Complete();
     const Ptr<StarData> stars = course.StarData();
-    const u32 totals[] = {stars->VocalStar(), stars->DanceStar(), stars->StyleStar(), course.CardTotalNum(),
-                          course.ItemTotalNum()};
-    for (size_t i = 0; i < std::size(totals); ++i) m_counters[i]->SetDisp(totals[i]);
+    m_vocalStarUI->SetDisp(stars->VocalStar());
+    m_danceStarUI->SetDisp(stars->DanceStar());
+    m_styleStarUI->SetDisp(stars->StyleStar());
+    m_cardUI->SetDisp(course.CardTotalNum());
+    m_itemUI->SetDisp(course.ItemTotalNum());
 }
 
-void AcquireUI::Complete() {
-    KillAllAndClear(m_sequenceList);
-    for (const auto& icon : m_icons) icon->SetActive(false);
+void AcquireUI::Add(const AcquireEffectData& data) {
+    m_dict.at(data.m_type)->Add(data.m_num);
 }
 
-void AcquireUI::PlayStarEffect(const LessonMemberData& member, const Vec3& worldStart, Action<> onCompleted) {
-    const Ptr<StarData> stars = member.StarData();
-    MultiTask{[=, this](Action<> next) {
-                  Play(LessonAcquireType::VOCAL_STAR, stars->VocalStar(), worldStart, next);
-              },
-              [=, this](Action<> next) {
-                  Play(LessonAcquireType::DANCE_STAR, stars->DanceStar(), worldStart, next);
-              },
-              [=, this](Action<> next) {
-                  Play(LessonAcquireType::STYLE_STAR, stars->StyleStar(), worldStart, next);
-              }}
-        .Play(std::move(onCompleted));
+void AcquireAddUI::OnCreate() {
+    m_dict = ByType(m_vocalStarUI, m_danceStarUI, m_styleStarUI, m_cardUI, m_itemUI);
 }
 
-void AcquireUI::PlayStackEffect(const LessonData& course, const Vec3& worldStart, Action<> onCompleted) {
-    const u32 cards = course.CardAddNum(), items = course.ItemAddNum();
-    MultiTask{[=, this](Action<> next) { Play(LessonAcquireType::CARD, cards, worldStart, next); },
-              [=, this](Action<> next) { Play(LessonAcquireType::ITEM, items, worldStart, next); }}
-        .Play(std::move(onCompleted));
+void AcquireAddUI::SetDisp() {
+    for (const auto& [type, counter] : m_dict) counter->SetDisp();
 }
 
-void AcquireUI::Play(LessonAcquireType type, u32 amount, const Vec3& worldStart, Action<> onCompleted) {
-    if (amount == 0) return onCompleted();
-    if (m_icons.empty()) {
-        for (int i = 0; i < CREATE_EFFECT_NUM; ++i)
-            m_icons.push_back(Instantiate(m_iconTemplate, m_iconTemplate->GetParent()));
-    }
-    const Ref<AcquireElemUI> counter = m_counters[static_cast<int>(type)];
-    const bool isStar = type <= LessonAcquireType::STYLE_STAR;
-    const int count = isStar ? LessonAcquireEffectStarTable::CountStars(amount) : amount;
-    MultiTask flights;
-    for (int i = 0; i < count; ++i) {
-        const float delay = i == 0 ? 0 : Random::Range(m_playIntervalRange.x, m_playIntervalRange.y);
-        flights.Add(Weak(this, [=, this](Action<> next) { Fly(counter, worldStart, delay, next); }));
-    }
-    flights.Play(Weak(counter, [counter, amount, onCompleted] {
-        counter->Add(amount);
-        onCompleted();
-    }));
-}
-
-Ref<Sprite> AcquireUI::TakeIcon() {
-    const auto free =
-        std::ranges::find_if(m_icons, [](const Ref<Sprite>& icon) { return !icon->IsActiveSelf(); });
-    const Ref<Sprite> icon =
-        free != m_icons.end()
-            ? *free
-            : m_icons.emplace_back(Instantiate(m_iconTemplate, m_iconTemplate->GetParent()));
-    icon->SetActive(true);
-    return icon;
-}
-
-void AcquireUI::Fly(const Ref<AcquireElemUI>& counter, const Vec3& worldStart, float delay,
-                    const Action<>& onArrived) {
-    const Ref<Sprite> icon = TakeIcon();
-    icon->SetSpriteNameAndSnap(counter->IconName());
-    icon->SetPosition(worldStart);
-    icon->SetAlpha(0);
-
-    const Vec3 start = icon->LocalPosition(),
-               end = icon->GetParent()->InverseTransformPoint(counter->Position());
-    const float sideways =
-        Random::Range(m_bounceDistanceRange.x, m_bounceDistanceRange.y) * (Random::Range(0, 2) == 0 ? -1 : 1);
-    const auto bounce = [=, this](float t) {
-        icon->SetAlpha(1);
-        icon->SetLocalPosition(start +
-                               Vec3(sideways * t, m_bounceMoveYCurve.Evaluate(t) * m_bounceHeight, 0));
-    };
-    // Each step starts the curve anew from where the icon is, so it gathers speed.
-    const auto home = [=, this](float t) {
-        const Vec3 from = icon->LocalPosition();
-        icon->SetLocalPosition(Bezier(from, from + m_correctControlPoint, end, t));
-    };
-
-    const TweenSequence flight =
-        Tweens::Sequence()
-            .AppendInterval(delay)
-            .Append(TweenUtils::To(this, bounce, 0, 1, m_bounceDuration).SetEase(Ease::Linear))
-            .AppendInterval(m_targetMoveInterval)
-            .Append(TweenUtils::To(this, home, 0, 1, m_targetMoveDuration).SetEase(Ease::Linear));
-    flight.OnComplete(Weak(this, [=, this] {
-        PlaySe();
-        icon->SetActive(false);
-        onArrived();
-    }));
-    m_sequenceList.push_back(flight);
-}
-
-void AcquireUI::PlaySe() {
-    if (Time::Now() < m_nextSeTime || !IsActiveInHierarchy()) return;
-    m_nextSeTime = Time::Now() + m_sePlayTime;
-    SeTypeExt::Play(m_seType);
+void AcquireAddUI::Add(const AcquireEffectData& data) {
+    m_dict.at(data.m_type)->Add(data.m_num);
 }
 
 } // namespace kelm::lesson

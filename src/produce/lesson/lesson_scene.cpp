@@ -22,6 +22,7 @@
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "produce/lesson/acquire_effect_ui.h"
 #include "produce/lesson/acquire_ui.h"
 #include "produce/lesson/lesson_commands.h"
 #include "produce/lesson/lesson_counters.h"
@@ -90,6 +91,10 @@ class LessonScene : public MenuSceneBase {
         m_data = LessonDoor::door.TakeOr([] { return LessonSceneData{}; });
         m_screenTouchUI->mReleased = Weak(this, &LessonScene::OnReleasedScreenTouchUI);
         m_timeButtonUI->mReleased = Weak(this, &LessonScene::OnReleasedTimeButton);
+        m_acquireEffectUI->mMoved += Weak(this, [this](const AcquireEffectData& data) {
+            m_acquireUI->Add(data);
+            m_acquireAddUI->Add(data);
+        });
         m_selectedTimeScaleType.mChanged = Weak(this, &LessonScene::OnChangedSelectedTimeScaleType);
 
         SingleTask task;
@@ -207,6 +212,7 @@ class LessonScene : public MenuSceneBase {
         m_memberRig2DUIList->SetShown(true);
         m_lessonResultUI->SetInitDisp();
         m_acquireUI->SetDisp(*MngLessonData::Data());
+        m_acquireAddUI->SetDisp();
         m_remainCountUI->SetDisp(MngLessonData::Data()->RemainLessonCount());
         m_nextLiveCountUI->SetDisp(MngLessonData::Data()->UntilNextLiveTurn());
         m_timeSpriteUI->SetSpriteName(ToTextSpriteName(m_selectedTimeScaleType.Value()));
@@ -234,7 +240,9 @@ class LessonScene : public MenuSceneBase {
         if (!course->IsNotEnded() || course->IsLiveTurn()) return;
         if (!m_isAuto.Value()) m_memberRig2DUIList->SetShown(false);
         m_memberRig2DUIList->StopResultEffect();
+        m_acquireEffectUI->Complete();
         m_acquireUI->SetDisp(*course);
+        m_acquireAddUI->SetDisp();
     }
 
     /// For the layout's animations.
@@ -273,6 +281,8 @@ class LessonScene : public MenuSceneBase {
     Ref<MemberRig2DUIList> m_memberRig2DUIList;
     Ref<LessonResultUI> m_lessonResultUI;
     Ref<AcquireUI> m_acquireUI;
+    Ref<AcquireAddUI> m_acquireAddUI;
+    Ref<AcquireEffectUI> m_acquireEffectUI;
     Ref<SceneNode> m_tutorialHighlightTargetUI;
     int m_tutorialHighlightDepth = 0;
     Ref<AnimePlayer> m_startAnimation;
@@ -282,6 +292,9 @@ class LessonScene : public MenuSceneBase {
     Ref<SceneObject> m_noNextLiveUI;
     Ref<UIButtonEvent> m_screenTouchUI;
     OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Hidden here.
+    /// One for each member; the scene leaves them as the layout has them, empty and closed.
+    OptionalRef<DebugPanelUI> m_memberDebugPanelUI1, m_memberDebugPanelUI2, m_memberDebugPanelUI3,
+        m_memberDebugPanelUI4, m_memberDebugPanelUI5;
     Ref<UIButtonEvent> m_timeButtonUI;
     Ref<Sprite> m_timeSpriteUI;
     StartAutoModeTask m_startAutoModeTask;
@@ -301,9 +314,11 @@ class LessonScene : public MenuSceneBase {
     Ptr<LessonData> m_awaitingFollowUp; ///< The course after a lesson that has not been followed up.
     float m_defaultTimeScale = 1;       ///< The engine's, as the scene found it.
     KELM_FIELDS(m_rootUI, m_loader, m_processController, m_memberRig2DUIList, m_lessonResultUI, m_acquireUI,
-                m_tutorialHighlightTargetUI, m_tutorialHighlightDepth, m_startAnimation, m_remainCountUI,
-                m_nextLiveCountUI, m_nextLiveUI, m_noNextLiveUI, m_screenTouchUI, m_debugPanelUI,
-                m_timeButtonUI, m_timeSpriteUI, m_nextTask, m_startAutoModeTask, m_setLessonPolicyTask)
+                m_acquireAddUI, m_acquireEffectUI, m_tutorialHighlightTargetUI, m_tutorialHighlightDepth,
+                m_startAnimation, m_remainCountUI, m_nextLiveCountUI, m_nextLiveUI, m_noNextLiveUI,
+                m_screenTouchUI, m_debugPanelUI, m_memberDebugPanelUI1, m_memberDebugPanelUI2,
+                m_memberDebugPanelUI3, m_memberDebugPanelUI4, m_memberDebugPanelUI5, m_timeButtonUI,
+                m_timeSpriteUI, m_nextTask, m_startAutoModeTask, m_setLessonPolicyTask)
 };
 KELM_COMPONENT(LessonScene)
 

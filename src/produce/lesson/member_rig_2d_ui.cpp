@@ -4,7 +4,7 @@
 #include "content/sound/se_player.h"
 #include "core/names/rig2d_animation_name.h"
 #include "platform/scene/random.h"
-#include "produce/lesson/acquire_ui.h"
+#include "produce/lesson/acquire_effect_ui.h"
 #include "ui/effects/animation_players.h"
 #include "ui/idols/rig_2d_object.h"
 #include "userdata/quests/lesson_data.h"
@@ -53,7 +53,7 @@ string MemberRig2DUI::GetAnimationName(const LessonMenuData&, const LessonMember
 
 void MemberRig2DUI::PlayResultEffect(const LessonData& course, const LessonMemberData& member,
                                      bool isPlayStackEffect) {
-    const Vec3 start = m_rigUI->Position();
+    const Vec2 start(m_rigUI->Position());
     m_acquireEffectUI->PlayStarEffect(member, start);
     if (isPlayStackEffect) m_acquireEffectUI->PlayStackEffect(course, start);
 

@@ -13,7 +13,7 @@ class UIRig2DObject;
 
 namespace kelm::lesson {
 
-class AcquireUI;
+class AcquireEffectUI;
 
 /// One member's figure in the studio. It moves in real time, whatever the lesson speed.
 class MemberRig2DUI : public CachableBehaviour {
@@ -43,7 +43,7 @@ private:
     Ref<UIRig2DObject> m_rigUI;
     Ref<AnimeEventHandler> m_successEffect;
     Ref<AnimeEventHandler> m_failureEffect;
-    Ref<AcquireUI> m_acquireEffectUI;
+    Ref<AcquireEffectUI> m_acquireEffectUI;
     LessonMenuData m_lessonMenuData;
     KELM_FIELDS(m_loader, m_rigUI, m_successEffect, m_failureEffect, m_acquireEffectUI)
 };

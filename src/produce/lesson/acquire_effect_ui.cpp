@@ -1,0 +1,190 @@
+#include "produce/lesson/acquire_effect_ui.h"
+
+#include "content/sound/se_player.h"
+#include "core/scene/mathf_utils.h"
+#include "core/task.h"
+#include "master/quests/lesson.h"
+#include "platform/render/particle_system.h"
+#include "platform/scene/random.h"
+#include "platform/widgets/sprite.h"
+#include "userdata/quests/lesson_data.h"
+
+namespace kelm::lesson {
+
+KELM_COMPONENT(AcquireEffectItemUI)
+KELM_COMPONENT(AcquireEffectManager)
+KELM_COMPONENT(AcquireEffectUI)
+
+// One icon.
+
+void AcquireEffectItemUI::Active(Vec2 start) {
+    m_isActive = true;
+    SetLocalPosition({start.x, start.y, 0});
+    if (m_particleSystem) m_particleSystem->Play();
+}
+
+void AcquireEffectItemUI::Deactive() {
+    m_isActive = false;
+    if (m_particleSystem) m_particleSystem->Stop();
+    SetLocalPosition({0, 9999, 0});
+}
+
+void AcquireEffectItemUI::SetAlpha(float alpha) {
+    m_iconUI->SetAlpha(alpha);
+}
+
+void AcquireEffectItemUI::SetDisp(string_view spriteName) {
+    m_iconUI->SetSpriteNameAndSnap(spriteName);
+}
+
+// The flights.
+
+void AcquireEffectManager::OnCreate() {
+    m_acquireEffectUI->SetActive(false);
+}
+
+void AcquireEffectManager::Prepare() {
+    if (m_isInit) return;
+    m_isInit = true;
+    m_endTargetList = {m_starVocalEndTarget, m_starDanceEndTarget, m_starStyleEndTarget, m_cardEndTarget,
+                       m_itemEndTarget};
+    CreateAcquireEffect(CREATE_EFFECT_NUM);
+}
+
+void AcquireEffectManager::CreateAcquireEffect(int count) {
+    for (int i = 0; i < count; ++i) {
+        const Ref<AcquireEffectItemUI> icon = Instantiate(m_acquireEffectUI, m_acquireEffectUI->GetParent());
+        icon->SetActive(true);
+        icon->Deactive();
+        m_acquireEffectList.push_back(icon);
+    }
+}
+
+List<Ref<AcquireEffectItemUI>> AcquireEffectManager::CanUseAcquireEffectList() const {
+    List<Ref<AcquireEffectItemUI>> free;
+    for (const Ref<AcquireEffectItemUI>& icon : m_acquireEffectList)
+        if (icon->IsNotActive()) free.push_back(icon);
+    return free;
+}
+
+void AcquireEffectManager::Play(LessonAcquireType type, u32 amount, Vec2 start, Action<> onCompleted) {
+    static constexpr string_view SPRITES[] = {"icon_dropstar_vocal_l", "icon_dropstar_dance_l",
+                                              "icon_dropstar_style_l", "icon_dropitem_card",
+                                              "icon_dropitem_item"};
+    Prepare();
+    const bool isStar = type <= LessonAcquireType::STYLE_STAR;
+    m_playEffectNum = isStar ? LessonAcquireEffectStarTable::CountStars(static_cast<int>(amount))
+                             : static_cast<int>(amount);
+    const int missing = m_playEffectNum - static_cast<int>(CanUseAcquireEffectList().size());
+    if (missing > 0) CreateAcquireEffect(missing);
+    const List<Ref<AcquireEffectItemUI>> icons = CanUseAcquireEffectList();
+    MultiTask flights;
+    for (int i = 0; i < m_playEffectNum; ++i) {
+        const Ref<AcquireEffectItemUI>& icon = icons[i];
+        const float delay = i == 0 ? 0 : Random::Range(m_playIntervalRange.x, m_playIntervalRange.y);
+        icon->SetDisp(SPRITES[static_cast<size_t>(type)]);
+        flights.Add(Weak(this, [this, icon, type, start, delay](Action<> next) {
+            PlayEffect(icon, type, start, delay, next);
+        }));
+    }
+    flights.Play(std::move(onCompleted));
+}
+
+void AcquireEffectManager::PlayEffect(const Ref<AcquireEffectItemUI>& icon, LessonAcquireType type,
+                                      Vec2 start, float delay, Action<> onCompleted) {
+    // The flight is worked out in the design units of the icons' layer, where the figures and the counters
+    // are laid out.
+    const Ref<SceneNode> layer = icon->GetParent();
+    const Vec2 from(layer->InverseTransformPoint({start.x, start.y, 0}));
+    icon->Active(from);
+    icon->SetAlpha(0);
+    const float side = Random::Range(0, 2) == 0 ? -1.f : 1.f;
+    const float distance = side * Random::Range(m_bounceDistanceRange.x, m_bounceDistanceRange.y);
+    const Tween hop =
+        TweenUtils::To(
+            icon,
+            [icon, from, distance, curve = m_bounceMoveYCurve, height = m_bounceHeight](float t) {
+                icon->SetLocalPosition({from.x + distance * t, from.y + curve.Evaluate(t) * height, 0});
+            },
+            0, 1, m_bounceDuration)
+            .SetEase(m_bounceEase);
+    // Each step draws the curve again from wherever the icon is, so that it gathers speed towards the
+    // counter.
+    const Vec2 end(layer->InverseTransformPoint(m_endTargetList[static_cast<size_t>(type)]->Position()));
+    const Vec2 correct(m_correctControlPoint);
+    const Tween home = TweenUtils::To(
+                           icon,
+                           [icon, end, correct](float t) {
+                               const Vec2 p(icon->LocalPosition());
+                               const Vec2 at = MathfUtils::BezierCurve(p, p + correct, p + correct, end, t);
+                               icon->SetLocalPosition({at.x, at.y, 0});
+                           },
+                           0, 1, m_targetMoveDuration)
+                           .SetEase(m_targetMoveEase);
+    const Tween sequence = Tweens::Sequence()
+                               .AppendInterval(delay)
+                               .AppendCallback([icon] {
+                                   if (icon) icon->SetAlpha(1);
+                               })
+                               .Append(hop)
+                               .AppendInterval(m_targetMoveInterval)
+                               .Append(home)
+                               .SetUnscaled(IS_INDEPENDENT_UPDATE)
+                               .OnComplete([self = Ref(this), icon, onCompleted] {
+                                   if (self) self->PlaySe();
+                                   if (icon) icon->Deactive();
+                                   onCompleted();
+                               });
+    m_sequenceList.push_back(sequence);
+}
+
+void AcquireEffectManager::PlaySe() {
+    if (m_isPlaySe || !IsActiveInHierarchy()) return;
+    SeTypeExt::Play(m_seType);
+    m_isPlaySe = true;
+    Tweens::Sequence().AppendInterval(m_sePlayTime).OnCompleteSafe(this, [this] { m_isPlaySe = false; });
+}
+
+void AcquireEffectManager::Complete() {
+    Prepare();
+    KillAllAndClear(m_sequenceList);
+    for (const Ref<AcquireEffectItemUI>& icon : m_acquireEffectList) icon->Deactive();
+}
+
+// The entry point.
+
+void AcquireEffectUI::Play(LessonAcquireType type, u32 amount, Vec2 start, Action<> next) {
+    m_acquireEffectManager->Play(type, amount, start, Weak(this, [this, type, amount, next] {
+                                     mMoved(AcquireEffectData(type, amount));
+                                     next();
+                                 }));
+}
+
+void AcquireEffectUI::PlayStarEffect(const LessonMemberData& member, Vec2 start, Action<> onCompleted) {
+    const Ptr<StarData> stars = member.StarData();
+    const std::pair<LessonAcquireType, u32> plays[] = {{LessonAcquireType::VOCAL_STAR, stars->VocalStar()},
+                                                       {LessonAcquireType::DANCE_STAR, stars->DanceStar()},
+                                                       {LessonAcquireType::STYLE_STAR, stars->StyleStar()}};
+    MultiTask task;
+    for (const auto& [type, amount] : plays)
+        task.Add(Weak(this, [this, type, amount, start](Action<> next) { Play(type, amount, start, next); }));
+    task.Play(std::move(onCompleted));
+}
+
+void AcquireEffectUI::PlayStackEffect(const LessonData& course, Vec2 start, Action<> onCompleted) {
+    const std::pair<LessonAcquireType, u32> plays[] = {{LessonAcquireType::CARD, course.CardAddNum()},
+                                                       {LessonAcquireType::ITEM, course.ItemAddNum()}};
+    MultiTask task;
+    for (const auto& [type, amount] : plays)
+        task.Add(Weak(this, [this, type, amount, start](Action<> next) {
+            if (amount == 0) return next();
+            Play(type, amount, start, next);
+        }));
+    task.Play(std::move(onCompleted));
+}
+
+void AcquireEffectUI::Complete() {
+    m_acquireEffectManager->Complete();
+}
+
+} // namespace kelm::lesson
