@@ -1,7 +1,6 @@
 #include "produce/campus/campus_effects.h"
 
 #include "content/sound/se_player.h"
-#include "core/scene/mathf_utils.h"
 #include "core/task.h"
 #include "master/player/const.h"
 #include "master/texts/system_text.h"
@@ -24,29 +23,6 @@ KELM_COMPONENT(AddRewardEffectManager)
 KELM_COMPONENT(ReceiveResultUI)
 KELM_COMPONENT(CampusEffectController)
 
-// One icon.
-
-void CampusAcquireEffectItemUI::Active(float x, float y) {
-    m_isActive = true;
-    SetActive(true);
-    SetLocalPosition({x, y, 0});
-    if (m_particleSystem) m_particleSystem->Play();
-}
-
-void CampusAcquireEffectItemUI::Deactive() {
-    m_isActive = false;
-    if (m_particleSystem) m_particleSystem->Stop();
-    SetLocalPosition({0, 9999, 0});
-}
-
-void CampusAcquireEffectItemUI::SetAlpha(float alpha) {
-    m_iconUI->SetAlpha(alpha);
-}
-
-void CampusAcquireEffectItemUI::SetDisp(string_view spriteName) {
-    m_iconUI->SetSpriteNameAndSnap(spriteName);
-}
-
 // The flight.
 
 void CampusAcquireEffectManager::Init() {
@@ -59,20 +35,11 @@ void CampusAcquireEffectManager::Init() {
 }
 
 void CampusAcquireEffectManager::CreateAcquireEffect(int count) {
-    for (int i = 0; i < count; ++i) {
-        const Ref<CampusAcquireEffectItemUI> icon =
-            Instantiate(m_acquireEffectUI, m_acquireEffectUI->GetParent());
-        icon->SetActive(true);
-        icon->Deactive();
-        m_acquireEffectList.push_back(icon);
-    }
+    FlyingIcons::Create(m_acquireEffectList, m_acquireEffectUI, count);
 }
 
 List<Ref<CampusAcquireEffectItemUI>> CampusAcquireEffectManager::CanUseAcquireEffectList() const {
-    List<Ref<CampusAcquireEffectItemUI>> idle;
-    for (const Ref<CampusAcquireEffectItemUI>& icon : m_acquireEffectList)
-        if (icon->IsNotActive()) idle.push_back(icon);
-    return idle;
+    return FlyingIcons::Free(m_acquireEffectList);
 }
 
 void CampusAcquireEffectManager::SetAcquireSprite(CampusAcquireType type, CampusAcquireEffectItemUI& icon) {
@@ -109,38 +76,21 @@ void CampusAcquireEffectManager::PlayEffect(const Ref<CampusAcquireEffectItemUI>
     icon->SetAlpha(0);
     const float side = Random::Range(0, 2) == 0 ? -1.f : 1.f;
     const float distance = side * Random::Range(m_bounceDistanceRange.x, m_bounceDistanceRange.y);
-    const Tween hop =
-        TweenUtils::To(
-            icon,
-            [icon, start, distance, this](float t) {
-                icon->SetLocalPosition(
-                    {start.x + distance * t, m_bounceMoveYCurve.Evaluate(t) * m_bounceHeight + start.y, 0});
-            },
-            0, 1, m_bounceDuration)
-            .SetEase(m_bounceEase);
     TweenSequence sequence = Tweens::Sequence()
                                  .AppendInterval(delay)
                                  .AppendCallback([icon] {
                                      if (icon) icon->SetAlpha(1); // the map may have gone meanwhile
                                  })
-                                 .Append(hop)
+                                 .Append(FlyingIcons::Hop(icon, start, distance, m_bounceMoveYCurve,
+                                                          m_bounceHeight, m_bounceDuration, m_bounceEase))
                                  .AppendInterval(m_targetMoveInterval);
     if (!HasNotEndTarget(type)) {
-        // The curve is drawn again from wherever the icon is, in the design units of the icons' layer.
+        // In the design units of the icons' layer.
         const Ref<SceneNode> layer = icon->GetParent();
         const Vec3 global = m_endTargetList[static_cast<size_t>(type)]->GetGlobalPosition();
         const Vec2 target(layer->InverseTransformPoint(global));
-        const Vec2 correct(m_correctControlPoint);
-        sequence = sequence.Append(TweenUtils::To(
-                                       icon,
-                                       [icon, target, correct](float t) {
-                                           const Vec2 p(icon->LocalPosition());
-                                           const Vec2 at = MathfUtils::BezierCurve(p, p + correct,
-                                                                                   p + correct, target, t);
-                                           icon->SetLocalPosition({at.x, at.y, 0});
-                                       },
-                                       0, 1, m_targetMoveDuration)
-                                       .SetEase(m_targetMoveEase));
+        sequence = sequence.Append(FlyingIcons::Home(icon, target, Vec2(m_correctControlPoint),
+                                                     m_targetMoveDuration, m_targetMoveEase));
     }
     m_sequenceList.push_back(sequence.OnComplete([self = Ref(this), icon, onCompleted] {
         if (self) self->PlayArrivalSe();

@@ -7,14 +7,13 @@
 #include "platform/tween/curve.h"
 #include "platform/tween/ease.h"
 #include "platform/tween/tween.h"
+#include "ui/effects/flying_icon_ui.h"
 #include "userdata/record.h"
 
 namespace kelm {
 class Label;
-class ParticleSystem;
 class RewardData;
 class RewardListUI;
-class Sprite;
 class UIButtonEvent;
 class UIDialog;
 } // namespace kelm
@@ -25,21 +24,12 @@ namespace kelm::campus {
 KELM_ENUM(CampusAcquireType, FREE, BILLING, FRIEND_POINT, BATTLE_MEDAL, ITEM);
 
 /// One flying icon, parked out of sight while it is not in use.
-class CampusAcquireEffectItemUI : public CachableBehaviour {
+class CampusAcquireEffectItemUI : public FlyingIconUI {
 public:
-    void Active(float x, float y);
-    void Deactive();
-    void SetAlpha(float alpha);
-    void SetDisp(string_view spriteName);
-    bool IsActive() const { return m_isActive; }
-    bool IsNotActive() const { return !m_isActive; }
-
-private:
-    Ref<Sprite> m_iconUI;
-    OptionalRef<ParticleSystem> m_particleSystem;
-    KELM_FIELDS(m_iconUI, m_particleSystem)
-
-    bool m_isActive = false;
+    void Active(float x, float y) {
+        SetActive(true);
+        FlyingIconUI::Active({x, y});
+    }
 };
 
 /// Icons that hop out of a point and fly to their counter.

@@ -1,7 +1,6 @@
 #include "produce/lesson/acquire_effect_ui.h"
 
 #include "content/sound/se_player.h"
-#include "core/scene/mathf_utils.h"
 #include "core/task.h"
 #include "master/quests/lesson.h"
 #include "platform/render/particle_system.h"
@@ -15,28 +14,6 @@ KELM_COMPONENT(AcquireEffectItemUI)
 KELM_COMPONENT(AcquireEffectManager)
 KELM_COMPONENT(AcquireEffectUI)
 
-// One icon.
-
-void AcquireEffectItemUI::Active(Vec2 start) {
-    m_isActive = true;
-    SetLocalPosition({start.x, start.y, 0});
-    if (m_particleSystem) m_particleSystem->Play();
-}
-
-void AcquireEffectItemUI::Deactive() {
-    m_isActive = false;
-    if (m_particleSystem) m_particleSystem->Stop();
-    SetLocalPosition({0, 9999, 0});
-}
-
-void AcquireEffectItemUI::SetAlpha(float alpha) {
-    m_iconUI->SetAlpha(alpha);
-}
-
-void AcquireEffectItemUI::SetDisp(string_view spriteName) {
-    m_iconUI->SetSpriteNameAndSnap(spriteName);
-}
-
 // The flights.
 
 void AcquireEffectManager::OnCreate() {
@@ -48,23 +25,7 @@ void AcquireEffectManager::Prepare() {
     m_isInit = true;
     m_endTargetList = {m_starVocalEndTarget, m_starDanceEndTarget, m_starStyleEndTarget, m_cardEndTarget,
                        m_itemEndTarget};
-    CreateAcquireEffect(CREATE_EFFECT_NUM);
-}
-
-void AcquireEffectManager::CreateAcquireEffect(int count) {
-    for (int i = 0; i < count; ++i) {
-        const Ref<AcquireEffectItemUI> icon = Instantiate(m_acquireEffectUI, m_acquireEffectUI->GetParent());
-        icon->SetActive(true);
-        icon->Deactive();
-        m_acquireEffectList.push_back(icon);
-    }
-}
-
-List<Ref<AcquireEffectItemUI>> AcquireEffectManager::CanUseAcquireEffectList() const {
-    List<Ref<AcquireEffectItemUI>> free;
-    for (const Ref<AcquireEffectItemUI>& icon : m_acquireEffectList)
-        if (icon->IsNotActive()) free.push_back(icon);
-    return free;
+    FlyingIcons::Create(m_acquireEffectList, m_acquireEffectUI, CREATE_EFFECT_NUM);
 }
 
 void AcquireEffectManager::Play(LessonAcquireType type, u32 amount, Vec2 start, Action<> onCompleted) {
@@ -75,9 +36,9 @@ void AcquireEffectManager::Play(LessonAcquireType type, u32 amount, Vec2 start, 
     const bool isStar = type <= LessonAcquireType::STYLE_STAR;
     m_playEffectNum = isStar ? LessonAcquireEffectStarTable::CountStars(static_cast<int>(amount))
                              : static_cast<int>(amount);
-    const int missing = m_playEffectNum - static_cast<int>(CanUseAcquireEffectList().size());
-    if (missing > 0) CreateAcquireEffect(missing);
-    const List<Ref<AcquireEffectItemUI>> icons = CanUseAcquireEffectList();
+    const int missing = m_playEffectNum - static_cast<int>(FlyingIcons::Free(m_acquireEffectList).size());
+    if (missing > 0) FlyingIcons::Create(m_acquireEffectList, m_acquireEffectUI, missing);
+    const List<Ref<AcquireEffectItemUI>> icons = FlyingIcons::Free(m_acquireEffectList);
     MultiTask flights;
     for (int i = 0; i < m_playEffectNum; ++i) {
         const Ref<AcquireEffectItemUI>& icon = icons[i];
@@ -100,35 +61,17 @@ void AcquireEffectManager::PlayEffect(const Ref<AcquireEffectItemUI>& icon, Less
     icon->SetAlpha(0);
     const float side = Random::Range(0, 2) == 0 ? -1.f : 1.f;
     const float distance = side * Random::Range(m_bounceDistanceRange.x, m_bounceDistanceRange.y);
-    const Tween hop =
-        TweenUtils::To(
-            icon,
-            [icon, from, distance, curve = m_bounceMoveYCurve, height = m_bounceHeight](float t) {
-                icon->SetLocalPosition({from.x + distance * t, from.y + curve.Evaluate(t) * height, 0});
-            },
-            0, 1, m_bounceDuration)
-            .SetEase(m_bounceEase);
-    // Each step draws the curve again from wherever the icon is, so that it gathers speed towards the
-    // counter.
     const Vec2 end(layer->InverseTransformPoint(m_endTargetList[static_cast<size_t>(type)]->Position()));
-    const Vec2 correct(m_correctControlPoint);
-    const Tween home = TweenUtils::To(
-                           icon,
-                           [icon, end, correct](float t) {
-                               const Vec2 p(icon->LocalPosition());
-                               const Vec2 at = MathfUtils::BezierCurve(p, p + correct, p + correct, end, t);
-                               icon->SetLocalPosition({at.x, at.y, 0});
-                           },
-                           0, 1, m_targetMoveDuration)
-                           .SetEase(m_targetMoveEase);
     const Tween sequence = Tweens::Sequence()
                                .AppendInterval(delay)
                                .AppendCallback([icon] {
                                    if (icon) icon->SetAlpha(1);
                                })
-                               .Append(hop)
+                               .Append(FlyingIcons::Hop(icon, from, distance, m_bounceMoveYCurve,
+                                                        m_bounceHeight, m_bounceDuration, m_bounceEase))
                                .AppendInterval(m_targetMoveInterval)
-                               .Append(home)
+                               .Append(FlyingIcons::Home(icon, end, Vec2(m_correctControlPoint),
+                                                         m_targetMoveDuration, m_targetMoveEase))
                                .SetUnscaled(IS_INDEPENDENT_UPDATE)
                                .OnComplete([self = Ref(this), icon, onCompleted] {
                                    if (self) self->PlaySe();

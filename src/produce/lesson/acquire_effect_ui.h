@@ -7,34 +7,17 @@
 #include "platform/tween/ease.h"
 #include "platform/tween/tween.h"
 #include "produce/lesson/acquire_effect_data.h"
+#include "ui/effects/flying_icon_ui.h"
 
 namespace kelm {
 class LessonData;
 class LessonMemberData;
-class ParticleSystem;
-class Sprite;
 } // namespace kelm
 
 namespace kelm::lesson {
 
-/// One flying icon. A free one is parked out of sight rather than hidden, and taken again from the pool.
-class AcquireEffectItemUI : public CachableBehaviour {
-public:
-    /// At the local position `start`, in the design units of the icons' layer.
-    void Active(Vec2 start);
-    void Deactive();
-    void SetAlpha(float alpha);
-    void SetDisp(string_view spriteName);
-    bool IsActive() const { return m_isActive; }
-    bool IsNotActive() const { return !m_isActive; }
-
-private:
-    Ref<Sprite> m_iconUI;
-    OptionalRef<ParticleSystem> m_particleSystem;
-    KELM_FIELDS(m_iconUI, m_particleSystem)
-
-    bool m_isActive = false;
-};
+/// One flying icon.
+class AcquireEffectItemUI : public FlyingIconUI {};
 
 /// Icons that hop out of a member and fly into their counter. They follow the lesson speed.
 class AcquireEffectManager : public CachableBehaviour {
@@ -55,8 +38,6 @@ private:
     void OnDestroy() override { KillAllAndClear(m_sequenceList); }
 
     void Prepare();
-    void CreateAcquireEffect(int count);
-    List<Ref<AcquireEffectItemUI>> CanUseAcquireEffectList() const;
     void PlayEffect(const Ref<AcquireEffectItemUI>& icon, LessonAcquireType type, Vec2 start, float delay,
                     Action<> onCompleted);
     void PlaySe();

@@ -12,21 +12,6 @@ KELM_COMPONENT(AcquireAddElemUI)
 KELM_COMPONENT(AcquireUI)
 KELM_COMPONENT(AcquireAddUI)
 
-namespace {
-
-/// The counters of one row, in the order of the kinds.
-template <class Elem>
-AcquireTypeMap<Ref<Elem>> ByType(const Ref<Elem>& vocalStar, const Ref<Elem>& danceStar,
-                                 const Ref<Elem>& styleStar, const Ref<Elem>& card, const Ref<Elem>& item) {
-    return {{LessonAcquireType::VOCAL_STAR, vocalStar},
-            {LessonAcquireType::DANCE_STAR, danceStar},
-            {LessonAcquireType::STYLE_STAR, styleStar},
-            {LessonAcquireType::CARD, card},
-            {LessonAcquireType::ITEM, item}};
-}
-
-} // namespace
-
 void AcquireElemUI::SetDisp(u32 num) {
     m_num = num;
     m_labelUI->SetText(m_num);
@@ -49,10 +34,6 @@ void AcquireAddElemUI::Add(u32 num) {
     m_onceScaleUI->Play();
 }
 
-void AcquireUI::OnCreate() {
-    m_dict = ByType(m_vocalStarUI, m_danceStarUI, m_styleStarUI, m_cardUI, m_itemUI);
-}
-
 void AcquireUI::SetDisp(const LessonData& course) {
     const Ptr<StarData> stars = course.StarData();
     m_vocalStarUI->SetDisp(stars->VocalStar());
@@ -62,20 +43,8 @@ void AcquireUI::SetDisp(const LessonData& course) {
     m_itemUI->SetDisp(course.ItemTotalNum());
 }
 
-void AcquireUI::Add(const AcquireEffectData& data) {
-    m_dict.at(data.m_type)->Add(data.m_num);
-}
-
-void AcquireAddUI::OnCreate() {
-    m_dict = ByType(m_vocalStarUI, m_danceStarUI, m_styleStarUI, m_cardUI, m_itemUI);
-}
-
 void AcquireAddUI::SetDisp() {
     for (const auto& [type, counter] : m_dict) counter->SetDisp();
-}
-
-void AcquireAddUI::Add(const AcquireEffectData& data) {
-    m_dict.at(data.m_type)->Add(data.m_num);
 }
 
 } // namespace kelm::lesson

@@ -46,35 +46,40 @@ private:
     KELM_FIELDS(m_labelUI, m_onceScaleUI)
 };
 
-/// The course's totals of the five kinds.
-class AcquireUI : public CachableBehaviour {
+/// Five counters, one for each kind, in the order of `LessonAcquireType`.
+template <class Elem>
+class AcquireRowUI : public CachableBehaviour {
 public:
-    void SetDisp(const LessonData& course);
-    void Add(const AcquireEffectData& data);
+    /// The counter of the data's kind grows by its amount.
+    void Add(const AcquireEffectData& data) { m_dict.at(data.m_type)->Add(data.m_num); }
 
-private:
-    void OnCreate() override;
+protected:
+    void OnCreate() override {
+        m_dict = {{LessonAcquireType::VOCAL_STAR, m_vocalStarUI},
+                  {LessonAcquireType::DANCE_STAR, m_danceStarUI},
+                  {LessonAcquireType::STYLE_STAR, m_styleStarUI},
+                  {LessonAcquireType::CARD, m_cardUI},
+                  {LessonAcquireType::ITEM, m_itemUI}};
+    }
 
-    Ref<AcquireElemUI> m_vocalStarUI, m_danceStarUI, m_styleStarUI, m_cardUI, m_itemUI;
+    Ref<Elem> m_vocalStarUI, m_danceStarUI, m_styleStarUI, m_cardUI, m_itemUI;
     KELM_FIELDS(m_vocalStarUI, m_danceStarUI, m_styleStarUI, m_cardUI, m_itemUI)
 
-    AcquireTypeMap<Ref<AcquireElemUI>> m_dict;
+protected:
+    AcquireTypeMap<Ref<Elem>> m_dict;
+};
+
+/// The course's totals of the five kinds.
+class AcquireUI : public AcquireRowUI<AcquireElemUI> {
+public:
+    void SetDisp(const LessonData& course);
 };
 
 /// What the turn has added of the five kinds.
-class AcquireAddUI : public CachableBehaviour {
+class AcquireAddUI : public AcquireRowUI<AcquireAddElemUI> {
 public:
     /// Every counter back to nothing.
     void SetDisp();
-    void Add(const AcquireEffectData& data);
-
-private:
-    void OnCreate() override;
-
-    Ref<AcquireAddElemUI> m_vocalStarUI, m_danceStarUI, m_styleStarUI, m_cardUI, m_itemUI;
-    KELM_FIELDS(m_vocalStarUI, m_danceStarUI, m_styleStarUI, m_cardUI, m_itemUI)
-
-    AcquireTypeMap<Ref<AcquireAddElemUI>> m_dict;
 };
 
 } // namespace kelm::lesson
