@@ -12,15 +12,21 @@ KELM_COMPONENT(AcquireAddElemUI)
 KELM_COMPONENT(AcquireUI)
 KELM_COMPONENT(AcquireAddUI)
 
+template <class... Text>
+void AcquireCounterUI::Add(u32 num, const Text&... text) {
+    if (num == 0) return;
+    m_num += num;
+    m_labelUI->SetText(text..., m_num);
+    m_onceScaleUI->Play();
+}
+
 void AcquireElemUI::SetDisp(u32 num) {
     m_num = num;
     m_labelUI->SetText(m_num);
 }
 
 void AcquireElemUI::Add(u32 num) {
-    if (num == 0) return;
-    m_labelUI->SetText(m_num += num);
-    m_onceScaleUI->Play();
+    AcquireCounterUI::Add(num);
 }
 
 void AcquireAddElemUI::SetDisp() {
@@ -29,9 +35,7 @@ void AcquireAddElemUI::SetDisp() {
 }
 
 void AcquireAddElemUI::Add(u32 num) {
-    if (num == 0) return;
-    m_labelUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, m_num += num);
-    m_onceScaleUI->Play();
+    AcquireCounterUI::Add(num, SYSTEM_TEXT_ID::COMMON_PLUS);
 }
 
 void AcquireUI::SetDisp(const LessonData& course) {

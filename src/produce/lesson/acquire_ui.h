@@ -17,33 +17,34 @@ template <class T>
 using AcquireTypeMap =
     std::unordered_map<LessonAcquireType, T, LessonAcquireTypeComparer, LessonAcquireTypeComparer>;
 
+/// A counter of one kind: its number, the label that shows it and the label's pulse.
+class AcquireCounterUI : public CachableBehaviour {
+protected:
+    /// Grows by `num` and shows `text` of the new number with a pulse; nothing for 0.
+    template <class... Text>
+    void Add(u32 num, const Text&... text);
+
+    u32 m_num = 0;
+    Ref<Label> m_labelUI;
+    Ref<UIOnceScale> m_onceScaleUI;
+    KELM_FIELDS(m_labelUI, m_onceScaleUI)
+};
+
 /// One kind's total over the course.
-class AcquireElemUI : public CachableBehaviour {
+class AcquireElemUI : public AcquireCounterUI {
 public:
     /// Without a pulse.
     void SetDisp(u32 num);
     /// Grows and pulses; nothing for 0.
     void Add(u32 num);
-
-private:
-    Ref<Label> m_labelUI;
-    Ref<UIOnceScale> m_onceScaleUI;
-    u32 m_num = 0;
-    KELM_FIELDS(m_labelUI, m_onceScaleUI)
 };
 
 /// What one kind has gained this turn, with a plus; empty while nothing has.
-class AcquireAddElemUI : public CachableBehaviour {
+class AcquireAddElemUI : public AcquireCounterUI {
 public:
     void SetDisp();
     /// Grows and pulses; nothing for 0.
     void Add(u32 num);
-
-private:
-    Ref<Label> m_labelUI;
-    Ref<UIOnceScale> m_onceScaleUI;
-    u32 m_num = 0;
-    KELM_FIELDS(m_labelUI, m_onceScaleUI)
 };
 
 /// Five counters, one for each kind, in the order of `LessonAcquireType`.
