@@ -34,7 +34,9 @@ struct LessonAcquireEffectStarMst {
 
 struct LessonAcquireEffectStarTable : MasterTable<LessonAcquireEffectStarMst> {
     /// How many stars fly for so many points; a remainder below the smallest size still gets one.
-    static int CountStars(int points);
+    static int CountStars(int points) { return CountStars(List(), points); }
+    /// The same over rows read earlier.
+    static int CountStars(const Rows& rows, int points);
 };
 
 /// The items that lessons can drop, in the groups that a quest names. Item 0 is no item.

@@ -10,14 +10,14 @@
 
 namespace kelm {
 
-int LessonAcquireEffectStarTable::CountStars(int points) {
+int LessonAcquireEffectStarTable::CountStars(const Rows& rows, int points) {
     int count = 0;
-    for (const auto& row : List()) {
+    for (const auto& row : rows) {
         if (row->EffectStarThreshold <= 0 || points < row->EffectStarThreshold) continue;
         count += points / row->EffectStarThreshold;
         points %= row->EffectStarThreshold;
     }
-    return points > 0 && !List().empty() ? count + 1 : count;
+    return points > 0 && !rows.empty() ? count + 1 : count;
 }
 
 Ptr<StageMst> QuestLiveMst::StageMst() const {

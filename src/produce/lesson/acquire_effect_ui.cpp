@@ -25,6 +25,7 @@ void AcquireEffectManager::Prepare() {
     m_isInit = true;
     m_endTargetList = {m_starVocalEndTarget, m_starDanceEndTarget, m_starStyleEndTarget, m_cardEndTarget,
                        m_itemEndTarget};
+    m_starList = LessonAcquireEffectStarTable::List();
     FlyingIcons::Create(m_acquireEffectList, m_acquireEffectUI, CREATE_EFFECT_NUM);
 }
 
@@ -34,7 +35,7 @@ void AcquireEffectManager::Play(LessonAcquireType type, u32 amount, Vec2 start, 
                                               "icon_dropitem_item"};
     Prepare();
     const bool isStar = type <= LessonAcquireType::STYLE_STAR;
-    m_playEffectNum = isStar ? LessonAcquireEffectStarTable::CountStars(static_cast<int>(amount))
+    m_playEffectNum = isStar ? LessonAcquireEffectStarTable::CountStars(m_starList, static_cast<int>(amount))
                              : static_cast<int>(amount);
     const int missing = m_playEffectNum - static_cast<int>(FlyingIcons::Free(m_acquireEffectList).size());
     if (missing > 0) FlyingIcons::Create(m_acquireEffectList, m_acquireEffectUI, missing);
@@ -59,8 +60,8 @@ void AcquireEffectManager::PlayEffect(const Ref<AcquireEffectItemUI>& icon, Less
     const Vec2 from(layer->InverseTransformPoint({start.x, start.y, 0}));
     icon->Active(from);
     icon->SetAlpha(0);
-    const float side = Random::Range(0, 2) == 0 ? -1.f : 1.f;
-    const float distance = side * Random::Range(m_bounceDistanceRange.x, m_bounceDistanceRange.y);
+    const float reach = Random::Range(m_bounceDistanceRange.x, m_bounceDistanceRange.y);
+    const float distance = Random::Range(0, 2) == 0 ? -reach : reach;
     const Vec2 end(layer->InverseTransformPoint(m_endTargetList[static_cast<size_t>(type)]->Position()));
     const Tween sequence = Tweens::Sequence()
                                .AppendInterval(delay)

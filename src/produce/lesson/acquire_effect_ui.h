@@ -10,6 +10,7 @@
 #include "ui/effects/flying_icon_ui.h"
 
 namespace kelm {
+struct LessonAcquireEffectStarMst;
 class LessonData;
 class LessonMemberData;
 } // namespace kelm
@@ -63,7 +64,8 @@ private:
                 m_starStyleEndTarget, m_cardEndTarget, m_itemEndTarget, m_seType, m_sePlayTime)
 
     bool m_isInit = false;
-    List<Ref<SceneNode>> m_endTargetList; ///< In the order of `LessonAcquireType`.
+    List<Ptr<LessonAcquireEffectStarMst>> m_starList; ///< The sizes of star, read at the first play.
+    List<Ref<SceneNode>> m_endTargetList;             ///< In the order of `LessonAcquireType`.
     bool m_isPlaySe = false;
     List<Ref<AcquireEffectItemUI>> m_acquireEffectList;
     int m_playEffectNum = 0;
