@@ -30,7 +30,7 @@ public:
     using Lesson::Buttons;
     using Lesson::IdolModels;
     using Lesson::OnInit;
-    using Lesson::OnShowStart;
+    using Lesson::OnStart;
     using Lesson::StartEndTask;
     int returned = 0;
 
@@ -149,7 +149,7 @@ TEST_F(VrKaraokeLessonStartTest, SheSingsAtOnceInTheRowsCostumeForHerMotionLessA
     const Ref<VrIdolModel> idol = lesson->VrIdolModel();
     ASSERT_TRUE(idol);
     EXPECT_EQ(idol->IdolModel()->CreateParam()->CostumeId, 101u) << "the row's, not the card's";
-    lesson->OnShowStart();
+    lesson->OnStart();
     EXPECT_TRUE(lesson->IsRunning());
     EXPECT_TRUE(lesson->Buttons()->ExitButtonEvent());
     const float length = idol->IdolModel()->GetAnimatorPlayer(IdolModel::AnimationType::Body).GetLength();
@@ -159,7 +159,7 @@ TEST_F(VrKaraokeLessonStartTest, SheSingsAtOnceInTheRowsCostumeForHerMotionLessA
 }
 
 TEST_F(VrKaraokeLessonStartTest, TheKaraokeGoesBackTwoSecondsAfterItsEndFade) {
-    lesson->OnShowStart();
+    lesson->OnStart();
     SecondsUntil([] { return !FadeManager::IsActive(); });
     lesson->Buttons()->ExitButtonEvent()();
     EXPECT_NEAR(SecondsUntil([&] { return lesson->returned > 0; }), 0.75f + 2, 0.05f);
@@ -169,7 +169,7 @@ TEST_F(VrKaraokeLessonStartTest, TheKaraokeGoesBackTwoSecondsAfterItsEndFade) {
 TEST_F(VrDanceLessonStartTest, SheSpeaksHalfASecondIntoTheDarkAndDancesHalfASecondAfterHerVoice) {
     const Ref<VrIdolModel> idol = lesson->VrIdolModel();
     ASSERT_TRUE(idol);
-    lesson->OnShowStart();
+    lesson->OnStart();
     EXPECT_NEAR(SecondsUntil([&] { return IsSkipShown(); }), 0.5f, 0.05f);
     EXPECT_TRUE(idol->IsVoicePrev() || idol->IsVoicePlaying());
     ExpectVoice("LESSON_START_001");
@@ -189,7 +189,7 @@ TEST_F(VrDanceLessonStartTest, SheSpeaksHalfASecondIntoTheDarkAndDancesHalfASeco
 }
 
 TEST_F(VrDanceLessonStartTest, TheSkipButtonCutsTheStartVoiceShort) {
-    lesson->OnShowStart();
+    lesson->OnStart();
     SecondsUntil([&] { return IsSkipShown(); });
     StepFrames(3);
     skipButton->mReleased();
@@ -199,7 +199,7 @@ TEST_F(VrDanceLessonStartTest, TheSkipButtonCutsTheStartVoiceShort) {
 }
 
 TEST_F(VrDanceLessonStartTest, TheSkipButtonCutsTheEndVoiceShortAndTheLessonGoesBackTwoSecondsLater) {
-    lesson->OnShowStart();
+    lesson->OnStart();
     SecondsUntil([&] { return lesson->IsRunning(); });
     lesson->Buttons()->ExitButtonEvent()();
     const float toVoice = SecondsUntil([&] { return IsSkipShown(); });

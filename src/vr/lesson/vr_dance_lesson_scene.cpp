@@ -83,7 +83,7 @@ void VrDanceLessonScene::WaitForVoice(Action<> next) {
         }));
 }
 
-void VrDanceLessonScene::OnShowStart() {
+void VrDanceLessonScene::OnStart() {
     const Ptr<kelm::vr::VrIdolModel> idol = VrIdolModel();
     if (idol) {
         if (m_mst) idol->SetQueSheetName(m_mst->CueSheet);

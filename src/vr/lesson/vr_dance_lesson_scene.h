@@ -26,7 +26,7 @@ public:
 
 protected:
     void OnInit(Action<> onCompleted) override;
-    void OnShowStart() override;
+    void OnStart() override;
     void StartEndTask(bool forcedEnd) override;
     void ReturnScene() override { m_onBack(); }
     void DoOnDestroy() override;
