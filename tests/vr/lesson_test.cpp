@@ -216,6 +216,34 @@ TEST_F(VrDanceLessonStartTest, TheSkipButtonCutsTheEndVoiceShortAndTheLessonGoes
     EXPECT_EQ(lesson->returned, 1) << "the second exit press did nothing";
 }
 
+// One of her two voices is missing from its sheet, so that it cannot start: the dark screen holds for
+// neither.
+struct MissingVoice {
+    bool isStartMissing;
+    float secondsToDance, secondsToReturn;
+};
+
+class VrDanceLessonMissingVoiceTest : public VrDanceLessonStartTest,
+                                      public testing::WithParamInterface<MissingVoice> {};
+
+TEST_P(VrDanceLessonMissingVoiceTest, AVoiceThatCannotStartHoldsNoStep) {
+    const Ptr<VrDanceLessonSceneMst> row = VrDanceLessonSceneTable::FindAtCharaId(1);
+    const string& kept = GetParam().isStartMissing ? row->EndVoiceCue : row->StartVoiceCue;
+    AddSheet(row->CueSheet, test::ToneBank({kept}, "GAME_VOICE", {0.1f}));
+    lesson->OnStart();
+    EXPECT_NEAR(SecondsUntil([&] { return lesson->IsRunning(); }), GetParam().secondsToDance, 0.05f);
+    SecondsUntil([] { return !FadeManager::IsActive(); });
+    lesson->Buttons()->ExitButtonEvent()();
+    EXPECT_NEAR(SecondsUntil([&] { return lesson->returned > 0; }), GetParam().secondsToReturn, 0.05f);
+}
+
+// Half a second before each voice and after the start voice, half a second for a voice that plays, and the
+// end's fade of 0.75 s and wait of 2 s.
+INSTANTIATE_TEST_SUITE_P(EitherVoice, VrDanceLessonMissingVoiceTest,
+                         testing::Values(MissingVoice{true, 0.5f + 0.5f, 0.75f + 0.5f + 0.5f + 2},
+                                         MissingVoice{false, 0.5f + 0.5f + 0.5f, 0.75f + 0.5f + 2}),
+                         [](const auto& info) { return info.param.isStartMissing ? "Start" : "End"; });
+
 TEST(VrDanceLessonTest, APositionTypeOutsideOneToFiveTakesTheNearestPlace) {
     const struct {
         int positionType, index;
