@@ -40,7 +40,7 @@ void SceneBase::OnCreate() {
     DoAwake();
 }
 
-void SceneBase::OnStart() {
+void SceneBase::OnBegin() {
     DoStart();
     SingleTask task;
     if (!KelmUtils::IsStartedFromTitle()) {

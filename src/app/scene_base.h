@@ -39,7 +39,7 @@ protected:
 
 private:
     void OnCreate() final;
-    void OnStart() final;
+    void OnBegin() final;
     void OnUpdate() final { DoUpdate(); }
     void OnDestroy() final;
 
@@ -81,7 +81,7 @@ protected:
 
 private:
     void OnCreate() final { DoAwake(); }
-    void OnStart() final {
+    void OnBegin() final {
         DoStart();
         DoLoadContent([] {});
     }

@@ -30,7 +30,7 @@ public:
     using Lesson::Buttons;
     using Lesson::IdolModels;
     using Lesson::OnInit;
-    using Lesson::OnShowStart;
+    using Lesson::OnStart;
     using Lesson::StartEndTask;
     int returned = 0;
 
@@ -149,7 +149,7 @@ TEST_F(VrKaraokeLessonStartTest, SheSingsAtOnceInTheRowsCostumeForHerMotionLessA
     const Ref<VrIdolModel> idol = lesson->VrIdolModel();
     ASSERT_TRUE(idol);
     EXPECT_EQ(idol->IdolModel()->CreateParam()->CostumeId, 101u) << "the row's, not the card's";
-    lesson->OnShowStart();
+    lesson->OnStart();
     EXPECT_TRUE(lesson->IsRunning());
     EXPECT_TRUE(lesson->Buttons()->ExitButtonEvent());
     const float length = idol->IdolModel()->GetAnimatorPlayer(IdolModel::AnimationType::Body).GetLength();
@@ -159,7 +159,7 @@ TEST_F(VrKaraokeLessonStartTest, SheSingsAtOnceInTheRowsCostumeForHerMotionLessA
 }
 
 TEST_F(VrKaraokeLessonStartTest, TheKaraokeGoesBackTwoSecondsAfterItsEndFade) {
-    lesson->OnShowStart();
+    lesson->OnStart();
     SecondsUntil([] { return !FadeManager::IsActive(); });
     lesson->Buttons()->ExitButtonEvent()();
     EXPECT_NEAR(SecondsUntil([&] { return lesson->returned > 0; }), 0.75f + 2, 0.05f);
@@ -169,7 +169,7 @@ TEST_F(VrKaraokeLessonStartTest, TheKaraokeGoesBackTwoSecondsAfterItsEndFade) {
 TEST_F(VrDanceLessonStartTest, SheSpeaksHalfASecondIntoTheDarkAndDancesHalfASecondAfterHerVoice) {
     const Ref<VrIdolModel> idol = lesson->VrIdolModel();
     ASSERT_TRUE(idol);
-    lesson->OnShowStart();
+    lesson->OnStart();
     EXPECT_NEAR(SecondsUntil([&] { return IsSkipShown(); }), 0.5f, 0.05f);
     EXPECT_TRUE(idol->IsVoicePrev() || idol->IsVoicePlaying());
     ExpectVoice("LESSON_START_001");
@@ -189,7 +189,7 @@ TEST_F(VrDanceLessonStartTest, SheSpeaksHalfASecondIntoTheDarkAndDancesHalfASeco
 }
 
 TEST_F(VrDanceLessonStartTest, TheSkipButtonCutsTheStartVoiceShort) {
-    lesson->OnShowStart();
+    lesson->OnStart();
     SecondsUntil([&] { return IsSkipShown(); });
     StepFrames(3);
     skipButton->mReleased();
@@ -199,7 +199,7 @@ TEST_F(VrDanceLessonStartTest, TheSkipButtonCutsTheStartVoiceShort) {
 }
 
 TEST_F(VrDanceLessonStartTest, TheSkipButtonCutsTheEndVoiceShortAndTheLessonGoesBackTwoSecondsLater) {
-    lesson->OnShowStart();
+    lesson->OnStart();
     SecondsUntil([&] { return lesson->IsRunning(); });
     lesson->Buttons()->ExitButtonEvent()();
     const float toVoice = SecondsUntil([&] { return IsSkipShown(); });
@@ -215,6 +215,34 @@ TEST_F(VrDanceLessonStartTest, TheSkipButtonCutsTheEndVoiceShortAndTheLessonGoes
     SecondsUntil([] { return false; }, 4);
     EXPECT_EQ(lesson->returned, 1) << "the second exit press did nothing";
 }
+
+// One of her two voices is missing from its sheet, so that it cannot start: the dark screen holds for
+// neither.
+struct MissingVoice {
+    bool isStartMissing;
+    float secondsToDance, secondsToReturn;
+};
+
+class VrDanceLessonMissingVoiceTest : public VrDanceLessonStartTest,
+                                      public testing::WithParamInterface<MissingVoice> {};
+
+TEST_P(VrDanceLessonMissingVoiceTest, AVoiceThatCannotStartHoldsNoStep) {
+    const Ptr<VrDanceLessonSceneMst> row = VrDanceLessonSceneTable::FindAtCharaId(1);
+    const string& kept = GetParam().isStartMissing ? row->EndVoiceCue : row->StartVoiceCue;
+    AddSheet(row->CueSheet, test::ToneBank({kept}, "GAME_VOICE", {0.1f}));
+    lesson->OnStart();
+    EXPECT_NEAR(SecondsUntil([&] { return lesson->IsRunning(); }), GetParam().secondsToDance, 0.05f);
+    SecondsUntil([] { return !FadeManager::IsActive(); });
+    lesson->Buttons()->ExitButtonEvent()();
+    EXPECT_NEAR(SecondsUntil([&] { return lesson->returned > 0; }), GetParam().secondsToReturn, 0.05f);
+}
+
+// Half a second before each voice and after the start voice, half a second for a voice that plays, and the
+// end's fade of 0.75 s and wait of 2 s.
+INSTANTIATE_TEST_SUITE_P(EitherVoice, VrDanceLessonMissingVoiceTest,
+                         testing::Values(MissingVoice{true, 0.5f + 0.5f, 0.75f + 0.5f + 0.5f + 2},
+                                         MissingVoice{false, 0.5f + 0.5f + 0.5f, 0.75f + 0.5f + 2}),
+                         [](const auto& info) { return info.param.isStartMissing ? "Start" : "End"; });
 
 TEST(VrDanceLessonTest, APositionTypeOutsideOneToFiveTakesTheNearestPlace) {
     const struct {

@@ -11,7 +11,7 @@ namespace kelm {
 
 class Profiler : public Component {
 protected:
-    void OnStart() override { ProfileManager::EntryProfileData(m_data); }
+    void OnBegin() override { ProfileManager::EntryProfileData(m_data); }
 
     /// True once in every `m_interval` seconds.
     bool IsDue() {
@@ -86,8 +86,8 @@ public:
     KELM_NESTED_ENUM(Phase, Update, Animator, AfterUpdate);
 
 private:
-    void OnStart() override {
-        Profiler::OnStart();
+    void OnBegin() override {
+        Profiler::OnBegin();
         const Ref<PhaseMark> first = AddComponent<PhaseMark>(), last = AddComponent<PhaseMark>();
         first->SetUpdateOrder(std::numeric_limits<int>::min());
         last->SetUpdateOrder(std::numeric_limits<int>::max());

@@ -48,7 +48,7 @@ void SceneObjectButtonUI::SetLabelColor(const Color& color) {
     m_labelUI->SetColor(color);
 }
 
-void SnsUI::OnStart() {
+void SnsUI::OnBegin() {
     m_openButtonEvent->mReleased = Weak(this, [this] { m_isOpen.Not(); });
     m_isOpen.mChanged = Weak(this, [this] { m_openBaseUI->SetActive(m_isOpen.Value()); });
     m_openBaseUI->SetActive(m_isOpen.Value());

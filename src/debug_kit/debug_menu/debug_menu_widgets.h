@@ -69,7 +69,7 @@ private:
 /// A panel of test posts to the sharing services, which an open button shows and hides. It starts closed.
 class SnsUI : public Component {
 protected:
-    void OnStart() override;
+    void OnBegin() override;
 
 private:
     Ref<SceneObject> m_openBaseUI;

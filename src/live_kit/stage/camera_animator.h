@@ -78,7 +78,7 @@ public:
     void SetupLocator();
 
 private:
-    void OnStart() override { SetupLocator(); }
+    void OnBegin() override { SetupLocator(); }
     void UpdatePosture() override;
     bool IsFramed(int index) const;
     float HeightScale() const;

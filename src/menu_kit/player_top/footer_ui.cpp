@@ -92,7 +92,7 @@ void FooterUI::OnCreate() {
     }
 }
 
-void FooterUI::OnStart() {
+void FooterUI::OnBegin() {
     DoSetIsSelected(selectedType);
     const auto initDisp = [this] {
         OnChangedCampusAreaData();

@@ -78,7 +78,7 @@ void SimplePlayerStatusUI::OnDestroy() {
     std::erase(bars, this);
 }
 
-void SimplePlayerStatusUI::OnStart() {
+void SimplePlayerStatusUI::OnBegin() {
     if (LocalSystemScene::IsLoaded()) return InitDisp();
     CallWaitForCondition(LocalSystemScene::IsLoaded, [this] { InitDisp(); });
 }

@@ -31,7 +31,7 @@ protected:
     virtual void DoUpdateDisp() {}
 
     void OnCreate() override;
-    void OnStart() override;
+    void OnBegin() override;
     void OnDestroy() override;
 
 private:

@@ -24,7 +24,7 @@ void ThreeDBackgroundScene::OnCreate() {
     m_current.m_pos.z = m_camera->GetLocalPositionZ();
 }
 
-void ThreeDBackgroundScene::OnStart() {
+void ThreeDBackgroundScene::OnBegin() {
     FrameWaitUtils::CallWaitForCondition(
         this, [] { return !IsSystemLoaded || IsSystemLoaded(); },
         Weak(this, [this] { CreateIdolModel({}); }));

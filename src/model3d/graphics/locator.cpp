@@ -10,7 +10,7 @@ void Locator::OnLateUpdate() {
     if (m_target) m_onUpdate(*m_target);
 }
 
-void LightLocatorBase::OnStart() {
+void LightLocatorBase::OnBegin() {
     if (!HasTarget()) SetTargetTrasform(GetTransform());
     m_onUpdate = Weak(this, [this](Transform& locator) {
         if (!m_light) return;

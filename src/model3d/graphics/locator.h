@@ -50,7 +50,7 @@ public:
     void SetLight(const Ref<ILight>& light) { m_light = light; }
 
 protected:
-    void OnStart() override;
+    void OnBegin() override;
     virtual void UpdateLight(ILight& light, const Transform& locator) = 0;
 
 private:

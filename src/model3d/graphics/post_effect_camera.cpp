@@ -131,7 +131,7 @@ void PostEffectCamera::OnEnable() {
     });
 }
 
-void PostEffectCamera::OnStart() {
+void PostEffectCamera::OnBegin() {
     SetEnableDof(GraphicsSettings::IsEnabledDof());
 }
 

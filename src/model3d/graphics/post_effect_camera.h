@@ -106,7 +106,7 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnStart() override;
+    void OnBegin() override;
     void OnDisable() override;
 
 private:

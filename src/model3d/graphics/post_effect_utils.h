@@ -77,7 +77,7 @@ public:
 
 protected:
     void OnCreate() override { CreateRenderTexture(); }
-    void OnStart() override { ApplyRenderTexture(); }
+    void OnBegin() override { ApplyRenderTexture(); }
     void OnDestroy() override;
 
 private:

@@ -12,7 +12,7 @@ KELM_COMPONENT(Gazer)
 KELM_COMPONENT(NaturalEye)
 KELM_COMPONENT(TrackingManager)
 
-void Gazer::OnStart() {
+void Gazer::OnBegin() {
     m_initialLocalRotationInv = glm::conjugate(GetParent()->LocalRotation());
 }
 

@@ -20,7 +20,7 @@ public:
 
 protected:
     void OnCreate() override { SetUpdateOrder(UpdateOrder::GAZE); }
-    void OnStart() override;
+    void OnBegin() override;
 
 private:
     void OnLateUpdate() override;

@@ -14,7 +14,7 @@ Ptr<Material> BlushAnimator::GetMaterial() const {
     return renderer ? renderer->GetMaterial() : nullptr;
 }
 
-void BlushAnimator::OnStart() {
+void BlushAnimator::OnBegin() {
     const Ptr<Material> material = GetMaterial();
     if (!material) return;
     SetTargetTrasform(Find("BlushLocator"));

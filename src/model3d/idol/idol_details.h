@@ -19,7 +19,7 @@ public:
     Ptr<Material> GetMaterial() const;
 
 protected:
-    void OnStart() override;
+    void OnBegin() override;
 
 private:
     FACE_BLUSH_TYPE m_faceBlushType = FACE_BLUSH_TYPE::NORMAL;

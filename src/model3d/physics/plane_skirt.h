@@ -43,7 +43,7 @@ public:
 
 protected:
     void OnCreate() override { SetUpdateOrder(UpdateOrder::SPRINGS); }
-    void OnStart() override { m_defaultLocalRotation = LocalRotation(); }
+    void OnBegin() override { m_defaultLocalRotation = LocalRotation(); }
 
 private:
     void OnLateUpdate() override;

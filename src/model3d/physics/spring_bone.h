@@ -73,7 +73,7 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnStart() override { Setup(); }
+    void OnBegin() override { Setup(); }
 
 private:
     void StopTip();

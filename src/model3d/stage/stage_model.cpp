@@ -19,7 +19,7 @@ void StageModel::OnCreate() {
     m_transformDictionary->SetAllTransform(GetTransform());
 }
 
-void StageModel::OnStart() {
+void StageModel::OnBegin() {
     m_materialAnimator = GetComponentInChildren<FbxMaterialAnimator>();
     SetEnableAddMaterialLighting(false);
 }

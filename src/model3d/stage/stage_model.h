@@ -56,7 +56,7 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnStart() override;
+    void OnBegin() override;
 
 private:
     Ref<SceneObject> FindOrCreateChild(const string& name);

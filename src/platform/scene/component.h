@@ -54,7 +54,7 @@ protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     /// Once, before the first `OnUpdate`, and after `OnCreate` of everything activated with it.
-    virtual void OnStart() {}
+    virtual void OnBegin() {}
     virtual void OnDisable() {}
     /// Only if `OnCreate` has run. Parents go first, and all that is being destroyed is still there to use.
     virtual void OnDestroy() {}

@@ -8,7 +8,7 @@ namespace kelm {
 enum class FramePhase {
     Input,
     Network,
-    Start, ///< Scene loads finish; then `OnStart` of newly enabled components.
+    Start, ///< Scene loads finish; then `OnBegin` of newly enabled components.
     Update,
     Routines,
     Tweens,

@@ -149,7 +149,7 @@ void LifeCycle::RunStarts() {
             updating.push_back(held);
             lateUpdating.push_back(held);
             orderChanged = true;
-            RunHook(*held, [&] { held->OnStart(); });
+            RunHook(*held, [&] { held->OnBegin(); });
         }
     }
 }

@@ -23,7 +23,7 @@ public:
     void SetPivot(Pivot pivot) { m_pivot = pivot; }
 
 protected:
-    void OnStart() override { Reposition(); }
+    void OnBegin() override { Reposition(); }
 
 private:
     void OnLateUpdate() override;

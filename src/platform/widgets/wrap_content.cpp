@@ -37,7 +37,7 @@ Rect WrapContent::RangeBounds() const {
                        axis * (static_cast<float>(m_maxIndex) + 0.5f));
 }
 
-void WrapContent::OnStart() {
+void WrapContent::OnBegin() {
     if (m_items.empty()) SortByName();
     Wrap();
 }

@@ -35,7 +35,7 @@ public:
     void ClearChildren() { m_items.clear(); }
 
 protected:
-    void OnStart() override;
+    void OnBegin() override;
 
 private:
     struct Item {

@@ -101,7 +101,7 @@ public:
     void Apply();
 
 protected:
-    void OnStart() override { Apply(); }
+    void OnBegin() override { Apply(); }
 };
 
 /// Makes its widget cover the clip region of a panel that has the same parent.

@@ -46,7 +46,7 @@ void VrCommunicationScene::OnInit(Action<> onCompleted) {
     SoundDownloadTask().Play(m_mst->CueSheet, std::move(onCompleted));
 }
 
-void VrCommunicationScene::OnShowStart() {
+void VrCommunicationScene::OnStart() {
     SetupButtons(m_ctrlMode);
     Buttons()->GetExitButton()->EnableCommuLabel();
     const Ptr<kelm::vr::VrIdolModel> model = VrIdolModel();

@@ -10,7 +10,7 @@ namespace kelm::vr {
 class VrCommunicationScene : public VrSceneBase {
 protected:
     void OnInit(Action<> onCompleted) override;
-    void OnShowStart() override;
+    void OnStart() override;
     void StartEndTask(bool forcedEnd) override;
     void ReturnScene() override { m_onBack(); }
 

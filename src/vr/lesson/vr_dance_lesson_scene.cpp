@@ -65,25 +65,24 @@ void VrDanceLessonScene::OnInit(Action<> onCompleted) {
 
 void VrDanceLessonScene::PlayVoiceCheckPrev(const string& cueName, Action<> onCompleted) {
     const Ptr<kelm::vr::VrIdolModel> idol = VrIdolModel();
-    // A voice that cannot start, or that fails, must not hold the dark screen for ever.
+    // A voice that cannot start never prepares, and must not hold the dark screen for ever: its sheet is
+    // missing, or the cue is, which the source reports as an error in the frame of the play.
     if (!idol || !idol->PlayVoice(cueName, 0, false)) return onCompleted();
-    // Preparing is the voice's first state. Any state but stopped also lets a cue go on that is past it by
-    // the time it is tested, or has already ended, where waiting for preparing alone would never end.
     FrameWaitUtils::CallWaitForCondition(
-        this, [idol] { return idol->VoiceStatus() != SoundStatus::Stop; }, std::move(onCompleted));
+        this, [idol] { return idol->IsVoicePrev() || idol->VoiceStatus() == SoundStatus::Error; },
+        std::move(onCompleted));
 }
 
 void VrDanceLessonScene::WaitForVoice(Action<> next) {
     const Ptr<kelm::vr::VrIdolModel> idol = VrIdolModel();
     FrameWaitUtils::CallWaitForCondition(
-        this, [idol] { return !idol || idol->IsVoiceEnd() || idol->VoiceStatus() == SoundStatus::Error; },
-        Weak(this, [this, next] {
+        this, [idol] { return !idol || idol->IsVoiceEnd(); }, Weak(this, [this, next] {
             m_fadeSkipButtonEvent->SetActive(false);
             next();
         }));
 }
 
-void VrDanceLessonScene::OnShowStart() {
+void VrDanceLessonScene::OnStart() {
     const Ptr<kelm::vr::VrIdolModel> idol = VrIdolModel();
     if (idol) {
         if (m_mst) idol->SetQueSheetName(m_mst->CueSheet);

@@ -17,8 +17,8 @@ class TeleporterManager;
 /// the dance and after it, while the screen is dark.
 class VrDanceLessonScene : public VrSceneBase {
 public:
-    /// Plays the cue on the idol's voice; calls back once the voice has left its stopped state, or at once
-    /// when there is no idol or the cue cannot start.
+    /// Plays the cue on the idol's voice; calls back once the voice is preparing, or at once when there is no
+    /// idol or the cue cannot start.
     void PlayVoiceCheckPrev(const string& cueName, Action<> onCompleted);
     /// The song's standing place, from 0, for a position type of 1 to 5; one outside that range takes the
     /// nearest end.
@@ -26,13 +26,13 @@ public:
 
 protected:
     void OnInit(Action<> onCompleted) override;
-    void OnShowStart() override;
+    void OnStart() override;
     void StartEndTask(bool forcedEnd) override;
     void ReturnScene() override { m_onBack(); }
     void DoOnDestroy() override;
 
 private:
-    /// A voice that ends, is stopped or fails lets the chain go on.
+    /// A voice that ends or is stopped lets the chain go on.
     void WaitForVoice(Action<> next);
 
     Ref<TeleporterManager> m_teleporterMngr;

@@ -57,7 +57,7 @@ void VrKaraokeLessonScene::OnInit(Action<> onCompleted) {
     SoundDownloadTask().Play(bgm->CueSheetName, std::move(onCompleted));
 }
 
-void VrKaraokeLessonScene::OnShowStart() {
+void VrKaraokeLessonScene::OnStart() {
     SetupButtons(m_ctrlMode);
     const Ptr<kelm::vr::VrIdolModel> model = VrIdolModel();
     SetEndingTime(model ? model->GetAnimationLength() - 1 : EndingTime());

@@ -9,7 +9,7 @@ namespace kelm::vr {
 class VrKaraokeLessonScene : public VrSceneBase {
 protected:
     void OnInit(Action<> onCompleted) override;
-    void OnShowStart() override;
+    void OnStart() override;
     void StartEndTask(bool forcedEnd) override;
     void ReturnScene() override { m_onBack(); }
     void DoOnDestroy() override;

@@ -97,7 +97,7 @@ void VrLiveScene::UnloadCallInfo(Action<> onCompleted) {
     onCompleted();
 }
 
-void VrLiveScene::OnShowStart() {
+void VrLiveScene::OnStart() {
     ForEachIdolModels([](const Ptr<kelm::vr::VrIdolModel>& model) { model->CreateGazerBlocker(); });
     m_fadeSkipButtonEvent->mReleased = Weak(this, [this] {
         if (const Ptr<kelm::vr::VrIdolModel> model = VrIdolModel()) model->StopVoice(0);

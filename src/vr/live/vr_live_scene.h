@@ -43,7 +43,7 @@ public:
 
 protected:
     void OnInit(Action<> onCompleted) override;
-    void OnShowStart() override;
+    void OnStart() override;
     void DoUpdate() override;
     void StartEndTask(bool forcedEnd) override;
     void ReturnScene() override { m_onBack(); }

@@ -24,7 +24,7 @@ void StereoCameraMngr::OnCreate() {
     m_camera->OnPostRender += Weak(this, &StereoCameraMngr::DrawDistortion);
 }
 
-void StereoCameraMngr::OnStart() {
+void StereoCameraMngr::OnBegin() {
     const auto drawHalf = [this](const Ref<PostEffectCamera>& eye, float x) {
         if (!eye) return;
         eye->SetRenderTexture(m_renderTex);

@@ -21,7 +21,7 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnStart() override;
+    void OnBegin() override;
     void OnDestroy() override;
 
 private:

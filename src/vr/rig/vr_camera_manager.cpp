@@ -28,7 +28,7 @@ Vec3 ToCenter(const SceneNode& root) {
 
 } // namespace
 
-void VrCameraManager::OnStart() {
+void VrCameraManager::OnBegin() {
     // Voices placed in the scene are heard from the viewer's head.
     m_gazer->GetSceneObject()->AddComponent<SoundListener>();
     m_gazer->SetOnTeleported(Weak(this, [this](const Ref<Teleporter>&) { ResetAngle(); }));

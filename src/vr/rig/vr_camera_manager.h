@@ -57,7 +57,7 @@ public:
     std::array<Ref<Camera>, 2> GetVrEngineCamera() const;
 
 protected:
-    void OnStart() override;
+    void OnBegin() override;
 
 private:
     void SetStereo(bool isStereo);

@@ -56,7 +56,7 @@ void VrSceneBase::DoLoadContent(Action<> onCompleted) {
                           m_uiCamera = canvas->GetCamera();
                   LocalSystemScene::AddUICamera(m_uiCamera);
                   SetupIdolModel();
-                  OnShowStart();
+                  OnStart();
                   onCompleted();
               }));
 }

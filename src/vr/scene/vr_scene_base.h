@@ -65,8 +65,8 @@ protected:
     virtual void StartEndTask(bool forcedEnd);
     /// The scene's own preparation; it must call back once.
     virtual void OnInit(Action<> onCompleted) {}
-    /// The show begins, once the idols are built and wrapped. (`OnStart` is the component's own.)
-    virtual void OnShowStart() {}
+    /// The show begins, once the idols are built and wrapped.
+    virtual void OnStart() {}
     virtual void ReturnScene() {}
     virtual void OnSuspend();
     virtual void OnResume() {}

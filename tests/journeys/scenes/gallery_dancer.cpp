@@ -8,7 +8,7 @@ namespace kelm {
 /// An idol who dances between the gallery's backdrop and its widgets.
 class GalleryDancer : public CachableBehaviour {
 protected:
-    void OnStart() override {
+    void OnBegin() override {
         CallWaitForEndOfFrame([this] { Create(); }); // the gallery has loaded the tables by then
     }
 

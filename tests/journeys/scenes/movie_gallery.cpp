@@ -7,7 +7,7 @@ namespace kelm {
 
 /// Plays the opening movie from the built content, and says when it is over.
 class MovieGallery : public Component {
-    void OnStart() override {
+    void OnBegin() override {
         ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
         OpMoviePlayer::Play(Weak(this, [this] { m_status->SetText("The movie is over"); }));
     }

@@ -66,7 +66,7 @@ protected:
     // The gallery runs without the system scenes, so it pumps the back key in their stead.
     void OnUpdate() override { MngAndroidBackKey::Update(); }
 
-    void OnStart() override {
+    void OnBegin() override {
         MasterManager::LoadFolder(CheckoutPath("assets/master"));
         UIButtonEvent::BusyChecks().push_back(Weak(this, [this] { return m_isBusy; }));
         m_tabList.SetReleased(Weak(this, &WidgetGallery::ShowTab));

@@ -21,7 +21,7 @@ struct Probe : Component {
     }
     void OnCreate() override { Note("create"); }
     void OnEnable() override { Note("enable"); }
-    void OnStart() override { Note("start"); }
+    void OnBegin() override { Note("start"); }
     void OnUpdate() override { Note("update"); }
     void OnLateUpdate() override { Note("late"); }
     void OnDisable() override { Note("disable"); }
