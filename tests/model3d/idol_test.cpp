@@ -5,6 +5,7 @@
 #include "master/live/music.h"
 #include "master/master_manager.h"
 #include "model3d/background/three_d_background_scene.h"
+#include "model3d/idol/idol_details.h"
 #include "model3d/idol/idol_model_ext.h"
 #include "model3d/idol/mesh_merge.h"
 #include "platform/render/camera.h"
@@ -470,6 +471,14 @@ TEST_F(IdolTest, SheStandsAtHerPlaceInTheWorldWhereverTheManagerIs) {
     EXPECT_LT(glm::distance(Idol()->ForwardAxis(), Vec3(0, 0, 1)), 1e-4f);
     manager->SetPosition(Vec3(4, 1, 0));
     EXPECT_LT(glm::distance(Idol()->Position(), Vec3(0, 0, 4)), 1e-4f) << "she goes along as it moves";
+}
+
+TEST_F(IdolTest, TheShadowWaitsSwitchedOffBelowTheManagerAndEachFootWearsACopy) {
+    CreateForLive(2);
+    const Ref<Transform> shadow = manager->Find("Shadow");
+    ASSERT_TRUE(shadow);
+    EXPECT_FALSE(shadow->IsActiveSelf()) << "no stray shadow at the manager's feet";
+    for (const int idol : {0, 1}) EXPECT_EQ(Idol(idol)->GetComponentsInChildren<FootShadow>().size(), 2u);
 }
 
 TEST_F(IdolTest, DisposingReleasesFirstAndCompletesOnceTheIdolsAreGone) {

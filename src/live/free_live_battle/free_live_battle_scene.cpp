@@ -87,6 +87,8 @@ class FreeLiveBattleScene : public LiveSceneBase {
 
     bool IsAutoTest() const override { return false; }
 
+    FrameRules Rules() const override { return {.endOrder = EndOrder::CALLER_NEXT_MENU}; }
+
     void OnEnded(bool isFinish, Action<>) override {
         const Action<> toProduce = [] { ProduceDoor::door.LoadByType(); };
         if (!isFinish) return m_data.m_onRetire ? m_data.m_onRetire({}) : toProduce();

@@ -96,7 +96,10 @@ class TutorialLiveScene : public LiveSceneBase {
 
     /// The guide holds the live, and the player is not to leave it: no back key, no retire and no skip.
     FrameRules Rules() const override {
-        return {.isBackKeyPause = false, .isTapEffectOffFirst = true, .isRetireConnected = false};
+        return {.isBackKeyPause = false,
+                .isTapEffectOffFirst = true,
+                .isRetireConnected = false,
+                .endOrder = EndOrder::CALLER_NEXT_MENU};
     }
 
     void OnEnded(bool isFinish, Action<> onEnded) override {

@@ -136,19 +136,20 @@ void LiveSceneBase::Setup(Action<> onEnded) {
 }
 
 void LiveSceneBase::Run(Action<> onEnded) {
-    const Step loadResources = Weak(this, &LiveSceneBase::LoadResouces);
+    const FrameRules rules = Rules();
+    const Step tapEffectOff = CommonTapEffect::Deactive;
     SingleTask task;
-    if (Rules().isTapEffectOffFirst) {
-        task.Add("共通タップ演出非表示", CommonTapEffect::Deactive);
-        task.Add("リソース読み込み", loadResources);
-    } else {
-        task.Add("リソース読み込み", loadResources);
-        task.Add("共通タップ演出非表示", CommonTapEffect::Deactive);
-    }
+    if (rules.isTapEffectOffFirst) task.Add("共通タップ演出非表示", tapEffectOff);
+    task.Add("リソース読み込み", Weak(this, &LiveSceneBase::LoadResouces));
+    if (!rules.isTapEffectOffFirst && !rules.isStartedByRoom) task.Add("共通タップ演出非表示", tapEffectOff);
     task.Add("FPS切替", [](Action<> next) {
         KelmUtils::FpsToLive();
         next();
     });
+    if (rules.isStartedByRoom) {
+        task.Add("SendLoadComplete", Weak(this, &LiveSceneBase::SendLoadComplete));
+        task.Add("共通タップ演出非表示", tapEffectOff);
+    }
     task.Add("オープニング開始", Weak(this, &LiveSceneBase::StartOpning));
     task.Add("ライブ開始", Weak(this, &LiveSceneBase::StartLive));
     task.Add("ライブ終了", Weak(this, &LiveSceneBase::OnPerformed));
@@ -206,11 +207,22 @@ void LiveSceneBase::EndLive(bool isFinish, Action<> onEnded) {
     task.Add("フェードアウト", [](Action<> next) { FadeManager::FadeOutIgnoreTimeScale(next); });
     task.Add("3D ライブAB開放", Weak(stage, &LiveThreeDScene::UnloadAssetBundle));
     task.Add("共通タップ演出表示", CommonTapEffect::Active);
-    task.Play(LogName() + ".endTask", Weak(this, [this, isFinish, onEnded] {
-                  onEnded();
-                  OnEnded(isFinish, onEnded);
-                  isDuringCleanup = false;
-              }));
+    task.Play(LogName() + ".endTask",
+              Weak(this, [this, isFinish, onEnded] { OnEndTaskCompleted(isFinish, onEnded); }));
+}
+
+void LiveSceneBase::OnEndTaskCompleted(bool isFinish, const Action<>& onEnded) {
+    const EndOrder order = Rules().endOrder;
+    const auto toMenu = [] {
+        KelmUtils::FpsToMenu();
+        KelmUtils::SleepTimeoutToDefault();
+    };
+    if (order != EndOrder::NEXT_MENU_CALLER) onEnded();
+    if (order == EndOrder::CALLER_MENU_NEXT) toMenu();
+    OnEnded(isFinish, onEnded);
+    if (order != EndOrder::CALLER_MENU_NEXT) toMenu();
+    isDuringCleanup = false;
+    if (order == EndOrder::NEXT_MENU_CALLER) onEnded();
 }
 
 /// Also reached without the end chain, when an error sends the player to the title.

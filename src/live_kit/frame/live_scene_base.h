@@ -36,6 +36,9 @@ protected:
     virtual void OnSetup() {}
     /// The last step under the loading dialog: pictures, and whatever else the opening must wait for.
     virtual void LoadResouces(Action<> onLoaded) = 0;
+    /// Only where `FrameRules::isStartedByRoom`: everything is loaded and the live's frame rate is on; tells
+    /// the room, and goes on once the room starts the live.
+    virtual void SendLoadComplete(Action<> onStarted) { onStarted(); }
     /// While an automatic run plays this kind, sending the game to the background does not pause it.
     virtual bool IsAutoTest() const = 0;
     virtual void RetireLive(Action<> onEnded) { EndLive(false, std::move(onEnded)); }
@@ -44,13 +47,22 @@ protected:
     /// The first step of the end, while the stage still shows. `isFinish` is false for a retire.
     virtual void OnSend(bool /*isFinish*/, Action<> next) { next(); }
     /// The screen is covered and the stage unloaded: loads the next scene, or tells the caller. `onEnded` is
-    /// the one that `EndLive` was given, called just before; a caller told of a retire may be handed it.
+    /// the one that `EndLive` was given, called before or after as `FrameRules::endOrder` says; a caller told
+    /// of a retire may be handed it.
     virtual void OnEnded(bool isFinish, Action<> onEnded) = 0;
     /// The game went to the background or came back: true when the kind has dealt with it, else the pause
     /// dialog opens.
     virtual bool OnBackground() { return false; }
     /// The scene is being destroyed: drops the kind's scene data.
     virtual void OnRelease() {}
+
+    /// The order of what follows the end chain: the caller's `onEnded` (the one that `EndLive` was given),
+    /// "menu" (the menu's frame rate and the default screen sleep), `OnEnded`, and the cleanup flag's end.
+    enum class EndOrder {
+        CALLER_MENU_NEXT, ///< `onEnded`, menu, `OnEnded`, the cleanup flag.
+        CALLER_NEXT_MENU, ///< `onEnded`, `OnEnded`, menu, the cleanup flag.
+        NEXT_MENU_CALLER, ///< `OnEnded`, menu, the cleanup flag, `onEnded`.
+    };
 
     /// Where a kind's frame differs from the free live's.
     struct FrameRules {
@@ -63,6 +75,9 @@ protected:
         /// The kind tells when the scene has loaded, by `ContentLoaded`; else it has once both scenes are set
         /// up.
         bool isLoadedByKind = false;
+        /// The live starts when the room says so (`SendLoadComplete`), and the touch effect goes off then.
+        bool isStartedByRoom = false;
+        EndOrder endOrder = EndOrder::CALLER_MENU_NEXT;
         /// The scene its step chains are logged as, when not its own: a kind that borrows another's frame
         /// keeps that one's names, and its UI scene's loading steps follow.
         string_view logName = {};
@@ -96,6 +111,7 @@ private:
     void Run(Action<> onEnded);
     void StartOpning(Action<> onEnded);
     void StartLive(Action<> onEnded);
+    void OnEndTaskCompleted(bool isFinish, const Action<>& onEnded);
 
     float m_fadeInDuration = 0.75f;
     Ref<LiveUISceneBase> m_uiScene;

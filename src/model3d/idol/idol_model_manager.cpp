@@ -31,7 +31,7 @@ void IdolModelManager::CreateLoadList(IdolParameterList parameters, const CharaM
             if (!path.empty() && std::ranges::count(m_animationLoadList, path) == 0)
                 m_animationLoadList.push_back(path);
     m_unloader.AddRange(m_animationLoadList);
-    m_unloader.Add(string(SHADOW_TEMPLATE_PATH));
+    m_unloader.Add(m_shadowTemplatePath);
 }
 
 void IdolModelManager::CreateLoadListForLive(const IdolParameterList& parameters,
@@ -99,10 +99,10 @@ void IdolModelManager::LoadAndCreate(IdolModelCreator::Mode mode, Action<> onCom
                                      ModelCallback onCompletedBuild) {
     m_creatorList.clear();
     SingleTask task;
-    task.Add("load the shadow", Weak(this, &IdolModelManager::LoadShadow));
-    task.Add("load the animations", Weak(this, &IdolModelManager::LoadAnimations));
+    task.Add("影をロード", Weak(this, &IdolModelManager::LoadShadow));
+    task.Add("アニメーションをロード", Weak(this, &IdolModelManager::LoadAnimations));
     for (const Ptr<Parameter>& parameter : m_createParameters) {
-        task.Add(parameter->SceneObjectName, Weak(this, [=, this](Action<> next) {
+        task.Add(parameter->SceneObjectName + "を作成", Weak(this, [=, this](Action<> next) {
                      const Action<> onBuilt =
                          Weak(this, [this, next] { FrameWaitUtils::CallWaitForEndOfFrame(this, next); });
                      m_creatorList.push_back(IdolModelCreator::Create(
@@ -112,35 +112,42 @@ void IdolModelManager::LoadAndCreate(IdolModelCreator::Mode mode, Action<> onCom
                      m_creatorList.back()->SetParent(this, true);
                  }));
     }
-    task.Play("create the idols", std::move(onCompleted));
+    task.Play("【IdolModelManager】モデル作成開始", std::move(onCompleted));
 }
 
 void IdolModelManager::OnDestroy() {
-    // The creators are children of this object and go with it.
+    // The creators and the shadow template are children of this object and go with it.
     m_creatorList.clear();
-    m_shadowTemplate = nullptr;
+    if (m_shadowTemplate) m_shadowTemplate->Destroy();
     if (m_animationList) std::exchange(m_animationList, nullptr)->clear();
     m_unloader.Unload();
 }
 
-void IdolModelManager::LoadShadow(Action<> next) {
-    Loader::LoadWithDownloadErrorDialog<Layout>(this, string(SHADOW_TEMPLATE_PATH),
-                                                Weak(this, [this, next](const Ptr<Layout>& layout) {
-                                                    m_shadowTemplate = layout->BuildDetached().front();
-                                                    next();
-                                                }));
+void IdolModelManager::LoadShadow(Action<> onCompleted) {
+    Loader::LoadWithDownloadErrorDialog<Layout>(
+        this, m_shadowTemplatePath, Weak(this, [this, onCompleted](const Ptr<Layout>& layout) {
+            // Switched off before it enters the scene, so that none of its hooks runs.
+            const Ptr<SceneObject> clone = layout->BuildDetached().front();
+            clone->SetActive(false);
+            m_shadowTemplate = SceneObject::Attach(clone, this);
+            onCompleted();
+        }));
 }
 
-void IdolModelManager::LoadAnimations(Action<> next) {
+void IdolModelManager::LoadAnimations(Action<> onCompleted) {
     m_animationList = New<AnimationList>();
-    const auto load = [this](const string& path, Action<> loaded) {
-        Loader::LoadWithDownloadErrorDialog<AnimatorController>(
-            this, path, [list = m_animationList, path, loaded](const Ptr<AnimatorController>& controller) {
-                (*list)[path] = controller;
-                loaded();
-            });
-    };
-    MultiTask::Play(m_animationLoadList, load, std::move(next));
+    MultiTask::Play(
+        m_animationLoadList,
+        [this](const string& path, Action<> onLoaded) { LoadAnimation(path, std::move(onLoaded)); },
+        std::move(onCompleted));
+}
+
+void IdolModelManager::LoadAnimation(const string& path, Action<> onCompleted) {
+    Loader::LoadWithDownloadErrorDialog<AnimatorController>(
+        this, path, [list = m_animationList, path, onCompleted](const Ptr<AnimatorController>& controller) {
+            (*list)[path] = controller;
+            onCompleted();
+        });
 }
 
 void IdolModelManager::SetupIdolModel(const Ref<IdolModel>& model) {
@@ -237,24 +244,27 @@ void IdolModelManager::UnloadAssetBundle(Action<> onCompleted) {
     SingleTask task;
     for (const Ref<IdolModelCreator>& creator : m_creatorList) {
         if (!creator) continue;
-        task.Add(creator->Name(), Keep(creator, &IdolModelCreator::UnloadAssetBundle));
-        task.Add(WaitOneFrame);
+        task.Add(creator->Name() + " AB開放", Keep(creator, &IdolModelCreator::UnloadAssetBundle));
+        task.Add("1フレーム待機", WaitOneFrame);
     }
-    task.Add("motions and shadow", Keep(this, [this](Action<> next) { m_unloader.Unload(next); }));
-    task.Add(WaitOneFrame);
+    task.Add("AB開放", Keep(this, [this](Action<> next) { m_unloader.Unload(next); }));
+    task.Add("1フレーム待機", WaitOneFrame);
     m_isUnloading = true;
-    task.Play("release the idols' bundles", [onCompleted] {
+    task.Play("IdolModelManager AB開放", [onCompleted] {
         Guarded("after releasing the idols' bundles", onCompleted);
         m_isUnloading = false;
     });
 }
 
 void IdolModelManager::Dispose(Action<> onDispose, Action<> onCompleted) {
-    UnloadAssetBundle(Keep(this, [this, onDispose, onCompleted] {
-        DestroySceneObject();
-        onDispose();
-        WaitOneFrame(onCompleted);
-    }));
+    SingleTask task;
+    task.Add("アセットバンドル開放", Keep(this, &IdolModelManager::UnloadAssetBundle));
+    task.Add("IdolModelManager を削除", Keep(this, [this, onDispose](Action<> next) {
+                 DestroySceneObject(); // Nothing when it is already gone.
+                 onDispose();
+                 WaitOneFrame(next);
+             }));
+    task.Play("IdolModelManager.Dispose", std::move(onCompleted));
 }
 
 bool IdolModelManager::IsUnloading() {

@@ -88,8 +88,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    void LoadShadow(Action<> next);
-    void LoadAnimations(Action<> next);
+    void LoadShadow(Action<> onCompleted);
+    void LoadAnimations(Action<> onCompleted);
+    void LoadAnimation(const string& path, Action<> onCompleted);
     void SetupIdolModel(const Ref<IdolModel>& model);
     void ShowOnly(const Ref<IdolModel>& idolModel);
 
@@ -98,7 +99,8 @@ private:
     Ptr<MusicMst> m_musicMst; ///< Of the live and VR load lists.
     List<string> m_animationLoadList;
     List<Ref<IdolModelCreator>> m_creatorList;
-    Ptr<SceneObject> m_shadowTemplate; ///< Kept outside the scene, where it stays switched off.
+    string m_shadowTemplatePath{SHADOW_TEMPLATE_PATH};
+    Ref<SceneObject> m_shadowTemplate; ///< Switched off, below the manager; each idol copies it.
     Ptr<AnimationList> m_animationList;
     AssetBundleUnloader m_unloader;
     static inline bool m_isUnloading = false;

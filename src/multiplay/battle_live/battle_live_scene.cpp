@@ -110,20 +110,24 @@ class BattleLiveScene : public LiveSceneBase {
                             std::move(onCompleted));
     }
 
-    /// Both clients start together: the room answers once everybody has loaded, or its patience has run out.
     void LoadResouces(Action<> onLoaded) override {
         List<Ptr<ICardData>> cards;
         for (const bool isMine : {true, false})
             for (const auto& card : m_match->Side(isMine)->UnitInfo()->AllCardDataList())
                 cards.push_back(card->CardData());
-        SingleTask task;
-        task.Add([this, cards](Action<> next) {
-            const Action<> onOneLoaded = MultiTask::CallOfCounts(2, next);
-            LoadCardImages(cards, onOneLoaded);
-            VersusUISceneBase::LoadIdolPictures(*m_match, onOneLoaded);
-        });
-        if (m_isRelayed) task.Add(Weak(this, &BattleLiveScene::AwaitEveryone));
-        task.Play(std::move(onLoaded));
+        const Action<> onOneLoaded = MultiTask::CallOfCounts(2, std::move(onLoaded));
+        LoadCardImages(cards, onOneLoaded);
+        VersusUISceneBase::LoadIdolPictures(*m_match, onOneLoaded);
+    }
+
+    /// Both clients start together: the room answers once everybody has loaded, or its patience has run out.
+    /// A battle started on its own has no room to wait for.
+    void SendLoadComplete(Action<> onStarted) override {
+        m_isRelayed ? AwaitEveryone(std::move(onStarted)) : onStarted();
+    }
+
+    FrameRules Rules() const override {
+        return {.isStartedByRoom = true, .endOrder = EndOrder::NEXT_MENU_CALLER};
     }
 
     /// The handshake: the live begins once both sides have loaded, or the room has given up on the other.

@@ -182,7 +182,9 @@ class CoopLiveScene : public LiveSceneBase {
     // The scene counts as loaded once its word that it has loaded is on its way, not when the room answers:
     // a link lost while the room has yet to answer opens the disconnect dialog, and a scene still loading
     // would leave the connecting indicator over it, taking the taps that would close it.
-    FrameRules Rules() const override { return {.isLoadedByKind = true}; }
+    FrameRules Rules() const override {
+        return {.isLoadedByKind = true, .isStartedByRoom = true, .endOrder = EndOrder::NEXT_MENU_CALLER};
+    }
 
     void OnAwake() override {
         // A member may leave while this client still loads: her seat is the computer's once the seats exist.
@@ -284,9 +286,8 @@ class CoopLiveScene : public LiveSceneBase {
             InfoBarUI::Open(SYSTEM_TEXT_ID::COOP_LIVE_CHANGE_HOST_NOTIFY, seat->UserName());
     }
 
-    /// The pictures one after another, then the handshake: the live begins once every member has loaded, or
-    /// the room has given up on those who have not.
-    void LoadResouces(Action<> onStarted) override {
+    /// The pictures one after another, then the idols' faces and break pictures.
+    void LoadResouces(Action<> onLoaded) override {
         List<Ptr<ICardData>> cards;
         for (const Ptr<LivePlayerData>& side : {m_match->Mine(), m_match->Rival()})
             for (const auto& card : side->UnitInfo()->AllCardDataList()) cards.push_back(card->CardData());
@@ -294,13 +295,11 @@ class CoopLiveScene : public LiveSceneBase {
         task.Add("LoadResouces", Weak(this, [this, cards](Action<> next) { LoadCardImages(cards, next); }));
         task.Add("LoadIdolPictures",
                  Weak(this, [this](Action<> next) { VersusUISceneBase::LoadIdolPictures(*m_match, next); }));
-        task.Add("FpsToLive", [](Action<> next) {
-            KelmUtils::FpsToLive();
-            next();
-        });
-        task.Play("CoopLiveScene.LoadResouces",
-                  Weak(this, [this, onStarted] { SendCoopLiveloadComplete(onStarted); }));
+        task.Play("CoopLiveScene.LoadResouces", std::move(onLoaded));
     }
+
+    /// The live begins once every member has loaded, or the room has given up on those who have not.
+    void SendLoadComplete(Action<> onStarted) override { SendCoopLiveloadComplete(std::move(onStarted)); }
 
     /// `onStarted` runs when the room starts the live.
     void SendCoopLiveloadComplete(Action<> onStarted) {
@@ -447,8 +446,6 @@ class CoopLiveScene : public LiveSceneBase {
                                }));
         else
             Disconnect();
-        KelmUtils::FpsToMenu();
-        KelmUtils::SleepTimeoutToDefault();
     }
 
     /// Asks the room for the result, which comes with what was paid: `myUnit`, the player's five cards in

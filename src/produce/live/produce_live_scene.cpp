@@ -122,6 +122,8 @@ class ProduceLiveScene : public LiveSceneBase {
 
     bool IsAutoTest() const override { return KelmTester::IsProduce(); }
 
+    FrameRules Rules() const override { return {.endOrder = EndOrder::CALLER_NEXT_MENU}; }
+
     void RetireLive(Action<> onEnded) override {
         VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LESSON_GIVEUP,
                                         m_match->Mine()->MainCardData()->CharaId());
