@@ -122,6 +122,24 @@ TEST_F(CampusTalkTest, ARewardWithoutAnEffectCallsBackAtOnce) {
     EXPECT_TRUE(isDone) << "a card";
 }
 
+// The coin closes on its counter, at (200 + 100, 50) in the layer's units, whatever the scale above them.
+TEST_F(CampusTalkTest, ACoinFliesToItsCounterUnderAScaledLayer) {
+    const Ref<SceneObject> root = Build(R"(
+<Widget name="root" scale="0.5" with="campus.CampusAcquireEffectManager" acquireEffectUI="icon"
+        freeEndTarget="bar/freeIcon" billingEndTarget="bar/freeIcon" friendPointEndTarget="bar/freeIcon"
+        battleMedalEndTarget="bar/freeIcon">
+  <Widget name="bar" x="200"><Widget name="freeIcon" pos="100 50"/></Widget>
+  <Widget name="icon" with="campus.CampusAcquireEffectItemUI" iconUI="sprite"><Sprite name="sprite"/></Widget>
+</Widget>)");
+    const Ref<CampusAcquireEffectManager> manager = root->GetComponent<CampusAcquireEffectManager>();
+    manager->Play(CampusAcquireType::FREE, 1, 0, 0, [] {});
+    StepSeconds(1.3f);
+    const auto icons = root->GetComponentsInChildren<CampusAcquireEffectItemUI>();
+    const auto coin = std::ranges::find_if(icons, &CampusAcquireEffectItemUI::IsActive);
+    ASSERT_NE(coin, icons.end());
+    EXPECT_LT(glm::distance(Vec2((*coin)->LocalPosition()), Vec2(300, 50)), 10.f);
+}
+
 // The campus opened on its own draws an area from the server's list, which may be empty.
 TEST(CampusResources, NoAreaOrAnAreaWithoutAnEventLoadsNothing) {
     LoadEvent();

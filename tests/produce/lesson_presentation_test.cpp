@@ -2,6 +2,7 @@
 #include "platform/animation/animator.h"
 #include "platform/assets/assets.h"
 #include "platform/scene/layout.h"
+#include "platform/scene/time.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "produce/lesson/acquire_effect_ui.h"
@@ -11,6 +12,7 @@
 #include "produce/lesson/member_rig_2d_ui_list.h"
 #include "support/player_test.h"
 #include "support/scene_test.h"
+#include "support/widget_test.h"
 #include "ui/effects/animation_players.h"
 #include "ui/idols/rig_2d_object.h"
 #include "userdata/managers/mng_lesson_data.h"
@@ -75,6 +77,24 @@ protected:
     ~LessonPresentationTest() override {
         Frame::Reset();
         Assets::Unmount(m_assets);
+    }
+
+    struct Counters {
+        Ref<AcquireEffectUI> effect;
+        Ref<AcquireUI> totals;
+        Ref<AcquireAddUI> added;
+    };
+    /// The effect and both rows of counters, wired as the scene wires them; each arrival is noted in `moved`.
+    Counters CountArrivals(List<std::pair<LessonAcquireType, u32>>& moved) const {
+        const Counters counters{m_controller->GetComponentInChildren<AcquireEffectUI>(),
+                                m_controller->GetComponentInChildren<AcquireUI>(),
+                                m_controller->GetComponentInChildren<AcquireAddUI>()};
+        counters.effect->mMoved += [&moved, counters](const AcquireEffectData& data) {
+            moved.emplace_back(data.m_type, data.m_num);
+            counters.totals->Add(data);
+            counters.added->Add(data);
+        };
+        return counters;
     }
 
     Ptr<AssetSource> m_assets;
@@ -283,15 +303,8 @@ TEST_F(LessonPresentationTest, IconsFlyOneForOneFromAPoolThatGrows) {
 // with a plus. A kind that gains nothing keeps its turn's counter empty, and a clearing takes the icons away
 // uncounted.
 TEST_F(LessonPresentationTest, TheCountersGrowByWhatHasArrivedAndNotAfterAClearing) {
-    const Ref<AcquireEffectUI> effect = m_controller->GetComponentInChildren<AcquireEffectUI>();
-    const Ref<AcquireUI> totals = m_controller->GetComponentInChildren<AcquireUI>();
-    const Ref<AcquireAddUI> added = m_controller->GetComponentInChildren<AcquireAddUI>();
     List<std::pair<LessonAcquireType, u32>> moved;
-    effect->mMoved += [&](const AcquireEffectData& data) {
-        moved.emplace_back(data.m_type, data.m_num);
-        totals->Add(data);
-        added->Add(data);
-    };
+    const auto [effect, totals, added] = CountArrivals(moved);
     const auto label = [&](const Ref<CachableBehaviour>& row, string_view counter) {
         return row->GetSceneObject()->Find(string(counter) + "/labelUI")->GetComponent<Label>()->Text();
     };
@@ -341,6 +354,122 @@ TEST_F(LessonPresentationTest, TheCountersGrowByWhatHasArrivedAndNotAfterACleari
                          {LessonAcquireType::DANCE_STAR, member->StarData()->DanceStar()},
                          {LessonAcquireType::STYLE_STAR, member->StarData()->StyleStar()}}))
         << "stars are told even for none";
+}
+
+// A kind that gains nothing flies no icon and leaves both its counters still: no number, no pulse, no plus.
+// Stars split by the sizes 25, 5 and 1, so that 12 dance points fly as four stars.
+TEST_F(LessonPresentationTest, AKindThatGainsNothingFliesNoIconAndLeavesItsCountersStill) {
+    LessonAcquireEffectStarTable::LoadFromCsv("l,25\nm,5\ns,1");
+    const Ref<AcquireEffectManager> manager = m_controller->GetComponentInChildren<AcquireEffectManager>();
+    List<std::pair<LessonAcquireType, u32>> moved;
+    const auto [effect, totals, added] = CountArrivals(moved);
+    static constexpr string_view COUNTERS[] = {"vocalStarUI", "danceStarUI", "styleStarUI", "cardUI",
+                                               "itemUI"};
+    static constexpr string_view SPRITES[] = {"icon_dropstar_vocal_l", "icon_dropstar_dance_l",
+                                              "icon_dropstar_style_l", "icon_dropitem_card",
+                                              "icon_dropitem_item"};
+    const auto labelOf = [&](const Ref<CachableBehaviour>& row, string_view counter) {
+        return row->GetSceneObject()->Find(string(counter) + "/labelUI")->GetComponent<Label>();
+    };
+    LessonDataP stack = MngLessonData::Data()->Data();
+    stack.card_add_num = 0;
+    stack.item_add_num = 2;
+    const LessonData course(stack);
+    LessonMemberDataP stars;
+    stars.star_data = {.vocal_star = 0, .dance_star = 12, .style_star = 0};
+    const LessonMemberData member(0, stars);
+    using Type = LessonAcquireType;
+    const struct {
+        string_view name;
+        std::function<void()> play;
+        std::array<u32, 5> gains;
+        std::array<int, 5> icons;
+        List<std::pair<Type, u32>> moved;
+    } cases[] = {{"card 0, item 2",
+                  [&] { effect->PlayStackEffect(course, {}); },
+                  {0, 0, 0, 0, 2},
+                  {0, 0, 0, 0, 2},
+                  {{Type::ITEM, 2}}},
+                 {"stars 0, 12, 0",
+                  [&] { effect->PlayStarEffect(member, {}); },
+                  {0, 12, 0, 0, 0},
+                  {0, 4, 0, 0, 0},
+                  {{Type::VOCAL_STAR, 0}, {Type::DANCE_STAR, 12}, {Type::STYLE_STAR, 0}}}};
+    for (const auto& each : cases) {
+        moved.clear();
+        totals->SetDisp(course);
+        added->SetDisp();
+        std::array<string, 5> before;
+        for (size_t i = 0; i < 5; ++i) before[i] = labelOf(totals, COUNTERS[i])->Text();
+        each.play();
+        std::array<int, 5> icons{};
+        for (const auto& icon : manager->GetComponentsInChildren<AcquireEffectItemUI>())
+            if (icon->IsActive())
+                for (size_t i = 0; i < 5; ++i)
+                    icons[i] += icon->GetComponentInChildren<Sprite>()->SpriteName() == SPRITES[i];
+        EXPECT_EQ(icons, each.icons) << each.name;
+        std::array<bool, 5> pulsed{};
+        for (int frame = 0; frame < 240; ++frame) {
+            StepFrames();
+            for (size_t i = 0; i < 5; ++i)
+                pulsed[i] |= labelOf(totals, COUNTERS[i])->LocalScale().x != 1 ||
+                             labelOf(added, COUNTERS[i])->LocalScale().x != 1;
+        }
+        std::ranges::sort(moved);
+        EXPECT_EQ(moved, each.moved) << each.name;
+        for (size_t i = 0; i < 5; ++i) {
+            const u32 gain = each.gains[i];
+            EXPECT_EQ(labelOf(totals, COUNTERS[i])->Text(), std::to_string(std::stoul(before[i]) + gain))
+                << each.name << " " << COUNTERS[i];
+            EXPECT_EQ(labelOf(added, COUNTERS[i])->Text(), gain > 0 ? "+" + std::to_string(gain) : "")
+                << each.name << " " << COUNTERS[i];
+            EXPECT_EQ(pulsed[i], gain > 0) << each.name << " " << COUNTERS[i];
+        }
+    }
+}
+
+// The icons follow the lesson's speed: at 6 the whole flight of a lone icon, 0.6 s of hop, 0.15 s of pause
+// and 0.6 s of flight, takes a sixth of its 1.35 s.
+TEST_F(LessonPresentationTest, AtLessonSpeedSixAFlightTakesASixthOfItsTime) {
+    const Ref<AcquireEffectManager> manager = m_controller->GetComponentInChildren<AcquireEffectManager>();
+    Time::SetTimeScale(6);
+    StepFrames();
+    bool isCompleted = false;
+    manager->Play(LessonAcquireType::CARD, 1, {}, [&] { isCompleted = true; });
+    StepSeconds(0.2f);
+    EXPECT_FALSE(isCompleted);
+    StepSeconds(0.05f);
+    EXPECT_TRUE(isCompleted);
+    Time::SetTimeScale(1);
+}
+
+// The lesson screen's icons, as its layout builds them, hop up by 100 and 80 to 170 sideways.
+class LessonScreenIconsTest : public WidgetTest {};
+
+TEST_F(LessonScreenIconsTest, HopUpByAHundredAndSidewaysByEightyToAHundredAndSeventy) {
+    const Ref<SceneObject> root = Build(R"(<Layout namespace="lesson"><Use file="Scenes/LessonScene.xml"/>
+        <Canvas><Widget name="acquireUI"><Repeat each="vocalStarUI, danceStarUI, styleStarUI, cardUI, itemUI">
+          <Widget name="$item" pos="0 250"/></Repeat></Widget><AcquireEffect name="acquireEffectUI"/></Canvas>
+        </Layout>)");
+    StepFrames();
+    const Ref<AcquireEffectManager> manager = root->GetComponentInChildren<AcquireEffectManager>();
+    ASSERT_TRUE(manager);
+    for (int flight = 0; flight < 8; ++flight) {
+        manager->Play(LessonAcquireType::CARD, 1, {}, [] {});
+        const auto icons = manager->GetComponentsInChildren<AcquireEffectItemUI>();
+        const Ref<AcquireEffectItemUI> icon = *std::ranges::find_if(icons, &AcquireEffectItemUI::IsActive);
+        const Vec2 from(icon->LocalPosition());
+        float peak = 0;
+        for (float passed = 0; passed < 0.6f - 0.001f; passed += TEST_FRAME_SECONDS) {
+            StepFrames();
+            peak = std::max(peak, icon->LocalPosition().y - from.y);
+        }
+        const float reach = std::abs(icon->LocalPosition().x - from.x);
+        EXPECT_NEAR(peak, 100, 3) << flight;
+        EXPECT_GE(reach, 80 - 0.5f) << flight;
+        EXPECT_LE(reach, 170 + 0.5f) << flight;
+        StepSeconds(1);
+    }
 }
 
 } // namespace

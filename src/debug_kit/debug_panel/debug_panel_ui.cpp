@@ -36,7 +36,7 @@ void DebugPanelUI::Init(int length) {
     }
     if (const Ref<Sprite> sprite = m_commandButtonUIOriginal->GetComponent<Sprite>()) {
         sprite->SetSpriteName(BUTTON_SPRITE);
-        sprite->SetWidth(150);
+        sprite->SetWidth(161);
     }
     m_commandButtonUIList = KelmUtils::CreateChildren(m_commandButtonUIParent, m_commandButtonUIOriginal,
                                                       std::max(m_count, length));

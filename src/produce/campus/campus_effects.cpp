@@ -87,8 +87,8 @@ void CampusAcquireEffectManager::PlayEffect(const Ref<CampusAcquireEffectItemUI>
     if (!HasNotEndTarget(type)) {
         // In the design units of the icons' layer.
         const Ref<SceneNode> layer = icon->GetParent();
-        const Vec3 global = m_endTargetList[static_cast<size_t>(type)]->GetGlobalPosition();
-        const Vec2 target(layer->InverseTransformPoint(global));
+        const Vec2 target(
+            layer->InverseTransformPoint(m_endTargetList[static_cast<size_t>(type)]->Position()));
         sequence = sequence.Append(FlyingIcons::Home(icon, target, Vec2(m_correctControlPoint),
                                                      m_targetMoveDuration, m_targetMoveEase));
     }
