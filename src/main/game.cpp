@@ -5,25 +5,20 @@
 #include "app/errors/local_error_dialog_scene.h"
 #include "app/scene_loader.h"
 #include "base/checkout.h"
-#include "base/describe_all.h"
 #include "base/files.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "core/kelm_utils.h"
 #include "core/settings/config_manager.h"
 #include "core/settings/settings.h"
 #include "main/wiring.h"
-#include "master/master_manager.h"
-#include "net/message_catalogue.h"
 #include "platform/assets/bundle.h"
 #include "platform/audio/audio.h"
 #include "platform/device/folders.h"
 #include "platform/device/preferences.h"
-#include "platform/scene/component_types.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/scenes.h"
-#include "protocol/protocol.h"
-#include "realtime/web_socket_protocol.h"
 #include "ui/buttons/button_event.h"
+#include "userdata/every_record.h"
 
 namespace kelm {
 
@@ -47,15 +42,6 @@ void ChooseServer(const GameOptions& options) {
     const string address = options.server.substr(SCHEME.size());
     Settings::SetHost("local", address.substr(0, address.find('/')));
     ConfigManager::SetServerType(SERVER_TYPE::VELDRASK);
-}
-
-/// Every component, message and table row, so that one that repeats a field or a key stops the start.
-void DescribeEveryRecord() {
-    for (const ComponentType* type : AllComponentTypes())
-        if (type->record) DescribeAll(*type->record);
-    for (MessageCatalogue* catalogue : {&Protocol::Catalogue(), &WebSocketProtocol::Catalogue()})
-        for (const auto& [id, type] : catalogue->All()) DescribeAll(*type.Record);
-    for (const MasterTableInfo& table : MasterManager::Tables()) DescribeAll(table.rowType());
 }
 
 void LoadFirstScene(const string& name) {
