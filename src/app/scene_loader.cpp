@@ -4,6 +4,7 @@
 #include "app/errors/local_error_dialog_scene.h"
 #include "app/fade_manager.h"
 #include "content/bundles/asset_bundle_accesor.h"
+#include "core/enums/scene_groups.h"
 #include "core/sequence.h"
 #include "platform/scene/scenes.h"
 
@@ -67,13 +68,13 @@ List<string> PathList() {
 }
 
 const List<string>& ScenesInBuild() {
-    using enum SceneType;
-    static const List<string> names =
-        Select(List<SceneType>{TestStartScene, AttentionScene, TitleScene, FirstDownloadScene, LoaderScene,
-                               LocalDialogScene, LocalErrorDialogScene, LocalSystemScene, MovieSystemScene,
-                               MiddlewareMovieSystemScene, SoundSystemScene, DebugMenuScene, AdventureTest,
-                               LiveTest, MovieTest},
-               ToName);
+    static const List<string> names = [] {
+        List<string> names;
+        for (const SceneGroup& group : SceneGroups())
+            if (group.isInBuild)
+                for (const SceneType scene : group.scenes) names.push_back(ToName(scene));
+        return names;
+    }();
     return names;
 }
 

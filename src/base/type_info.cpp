@@ -140,6 +140,17 @@ void FieldSink::InsertNext(string_view& names, const void* field, const TypeInfo
 }
 
 std::span<const FieldInfo> FieldSink::Finish() {
+    // A derived class that lists a field of its base again, or a JSON key given twice, would have a codec
+    // write one field twice and never read the other.
+    for (auto field = m_fields.begin(); field != m_fields.end(); ++field) {
+        for (auto other = m_fields.begin(); other != field; ++other) {
+            if (other->name == field->name)
+                Throw(ErrorKind::InvalidData, "lists the field {} twice", field->name);
+            if (other->key == field->key)
+                Throw(ErrorKind::InvalidData, "gives the key \"{}\" to both {} and {}", field->key,
+                      other->name, field->name);
+        }
+    }
     static auto& tables = *new std::deque<std::vector<FieldInfo>>;
     static std::mutex mutex;
     const std::scoped_lock lock(mutex);

@@ -18,6 +18,7 @@
 #include "platform/scene/frame.h"
 #include "platform/scene/scenes.h"
 #include "ui/buttons/button_event.h"
+#include "userdata/every_record.h"
 
 namespace kelm {
 
@@ -55,6 +56,7 @@ void LoadFirstScene(const string& name) {
 } // namespace
 
 Game::Game(const GameOptions& options) {
+    DescribeEveryRecord();
     Settings::Load(options.config.empty() ? CheckoutPath("config/local.json") : options.config);
     MountContent(options.content.empty() ? CheckoutPath("build/content") : options.content);
     if (!options.data.empty()) Folders::SetData(options.data);

@@ -113,58 +113,64 @@ namespace kelm {
 
 namespace {
 
-/// The static state that is reset for a start at the attention or the title scene, in order. A screen stands
-/// for the call that it states beside its code, as do the screens in the lists below.
-constexpr SceneStateEntry<void (*)()> SYSTEM_CLEAR[] = {
-    ConfigManager::Clear,
-    LoadLocalCommonSceneTask::Clear,
-    LoadCommonSceneTask::Clear,
-    MasterManager::Clear,
-    GachaTable::Clear,
-    title::InitTask::Clear,
+// The static state that is reset for a start at the attention or the title scene, in phases that run in the
+// order of SYSTEM_CLEAR, each in its own order. Each call resets its own class's flags and caches and reads
+// no other's, so a phase's place is not forced by the others; it says where that state belongs. A screen
+// stands for the call that it states beside its code, as do the screens in the lists further down.
+
+/// The start: the settings that choose the server, the loads of the common scenes and of the tables, and
+/// the title's set-up. First: the next start runs each of them again from the top.
+constexpr SceneStateEntry<void (*)()> CLEAR_START[] = {
+    ConfigManager::Clear, LoadLocalCommonSceneTask::Clear, LoadCommonSceneTask::Clear, MasterManager::Clear,
+    GachaTable::Clear,    title::InitTask::Clear,
+};
+
+/// The menus' requests and choices under way: what the player left on the screens begins here.
+constexpr SceneStateEntry<void (*)()> CLEAR_MENUS[] = {
     SceneType::SubMenuScene,
     SceneType::DeckEditScene,
     SceneType::ProducerInfoScene,
-    BootTask::Clear,
-    LoadCardImageTask::Clear,
-    title::FirstDownloadTask::Clear,
-    AwakeEffect::Clear,
-    CardAnimePlayer::Clear,
-    PreloadProcess::Clear,
-    SceneType::HomeScene,
-    SceneDoors::ClearAll,
-    SceneType::LessonScene,
-    LoadingDialogUI::Clear,
-    SceneType::CourseResultScene,
-    SceneType::LiveThreeDScene,
-    SceneType::ProduceLiveScene,
-    LiveSceneBase::Clear,
-    SceneType::FreeLiveSetupScene,
-    CallInfoManager::Clear,
-    LiveConstIdExt::Clear,
-    SceneType::EndingScene,
-    SceneType::FreeLiveBattleScene,
-    SceneType::FreeLiveBattleSetupScene,
-    SceneType::TenIdolLiveSetupScene,
-    SceneType::TenIdolLiveScene,
-    SceneType::TutorialLiveScene,
-    SceneType::CoopLiveScene,
-    SceneType::BattleLiveScene,
-    // The texts found so far, before the tables are read again.
-    LocalSystemTextIdExt::Clear,
-    SystemTextIdExt::Clear,
-    DialogTextIdExt::Clear,
-    EnumStringExt::Clear,
-    BoolStringExt::Clear,
-    SceneType::AdventureScene,
-    // The card and idol selections are kept across a load until they are cleared here.
-    CardTable::Clear,
-    PlayerState::Clear,
-    MngAndroidBackKey::Clear,
-    IdolModelManager::Clear,
-    SceneType::CostumeEditScene,
-    CharaTable::Clear,
-    SceneType::CampusScene,
+};
+
+/// The boot, and the downloads, pictures and effects that were loading: the work under way for any screen.
+constexpr SceneStateEntry<void (*)()> CLEAR_DOWNLOADS[] = {
+    BootTask::Clear,    LoadCardImageTask::Clear, title::FirstDownloadTask::Clear,
+    AwakeEffect::Clear, CardAnimePlayer::Clear,   PreloadProcess::Clear,
+};
+
+/// Home and the course, and every door: what a screen was to be opened with goes with the screens.
+constexpr SceneStateEntry<void (*)()> CLEAR_SCREENS[] = {
+    SceneType::HomeScene,   SceneDoors::ClearAll,         SceneType::LessonScene,
+    LoadingDialogUI::Clear, SceneType::CourseResultScene,
+};
+
+/// The lives, their stage and set-ups and the song's calls, and the ending that follows a course: after the
+/// course, which leads to them.
+constexpr SceneStateEntry<void (*)()> CLEAR_LIVES[] = {
+    SceneType::LiveThreeDScene,       SceneType::ProduceLiveScene,    LiveSceneBase::Clear,
+    SceneType::FreeLiveSetupScene,    CallInfoManager::Clear,         LiveConstIdExt::Clear,
+    SceneType::EndingScene,           SceneType::FreeLiveBattleScene, SceneType::FreeLiveBattleSetupScene,
+    SceneType::TenIdolLiveSetupScene, SceneType::TenIdolLiveScene,    SceneType::TutorialLiveScene,
+    SceneType::CoopLiveScene,         SceneType::BattleLiveScene,
+};
+
+/// The texts found so far, before the tables are read again.
+constexpr SceneStateEntry<void (*)()> CLEAR_TEXTS[] = {
+    LocalSystemTextIdExt::Clear, SystemTextIdExt::Clear, DialogTextIdExt::Clear,
+    EnumStringExt::Clear,        BoolStringExt::Clear,
+};
+
+/// The player: the story she was reading, her cards, idols and state, and the screens that show them. Last,
+/// after every screen that kept something of hers; the card and idol selections are kept across a load until
+/// here.
+constexpr SceneStateEntry<void (*)()> CLEAR_PLAYER[] = {
+    SceneType::AdventureScene, CardTable::Clear,        PlayerState::Clear,
+    MngAndroidBackKey::Clear,  IdolModelManager::Clear, SceneType::CostumeEditScene,
+    CharaTable::Clear,         SceneType::CampusScene,
+};
+
+constexpr std::span<const SceneStateEntry<void (*)()>> SYSTEM_CLEAR[] = {
+    CLEAR_START, CLEAR_MENUS, CLEAR_DOWNLOADS, CLEAR_SCREENS, CLEAR_LIVES, CLEAR_TEXTS, CLEAR_PLAYER,
 };
 
 /// Once for the process, when the local system scene is made.
@@ -209,7 +215,8 @@ constexpr void (*INIT_ALL[])() = {
     PlayerLevelTable::Clear,
 };
 
-/// While any of these holds, the connecting indicator shows and taps are refused.
+/// While any of these holds, the connecting indicator shows and taps are refused. In any order: each is a
+/// question without side effects, and the indicator asks whether any holds.
 constexpr SceneStateEntry<ConnectingUI::Check> LOADING[] = {
     SceneBase::IsNotLoadedAll,
     LevelLoader::IsLoading,
@@ -244,7 +251,7 @@ constexpr SceneStateEntry<ConnectingUI::Check> LOADING[] = {
     SceneType::CostumeEditScene,
 };
 
-/// While any of these holds, the connecting indicator says that something downloads.
+/// While any of these holds, the connecting indicator says that something downloads. In any order, as above.
 constexpr SceneStateEntry<ConnectingUI::Check> DOWNLOADING[] = {
     AssetBundleAccesor::IsDownloading,         SoundFiles::IsDownloading,  MovieUtils::IsDownloading,
     MiddlewareMovieSystemScene::IsDownloading, SceneType::LiveThreeDScene,
@@ -376,7 +383,13 @@ std::span<void (*const)()> StartOverList() {
 }
 
 std::span<void (*const)()> SystemClearList() {
-    static const List<void (*)()> calls = SceneDoors::CallsOf<void (*)()>(SYSTEM_CLEAR, &SceneState::clear);
+    static const List<void (*)()> calls = [] {
+        List<void (*)()> calls;
+        for (const auto phase : SYSTEM_CLEAR)
+            for (const auto call : SceneDoors::CallsOf<void (*)()>(phase, &SceneState::clear))
+                calls.push_back(call);
+        return calls;
+    }();
     return calls;
 }
 

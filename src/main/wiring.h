@@ -17,9 +17,9 @@ std::span<void (*const)()> StartOverList();
 
 /// The static state that the system initializer resets within that, in order.
 std::span<void (*const)()> SystemClearList();
-/// While any of these holds, the connecting indicator shows.
+/// While any of these holds, the connecting indicator shows. In no particular order.
 std::span<bool (*const)()> LoadingList();
-/// While any of these holds, the indicator says that something downloads.
+/// While any of these holds, the indicator says that something downloads. In no particular order.
 std::span<bool (*const)()> DownloadingList();
 /// The lives, in which a due ping waits until the player has left them.
 std::span<const SceneType> PingHeldScenes();

@@ -1,4 +1,4 @@
-#include "base/type_info.h"
+#include "base/describe_all.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +75,36 @@ TEST(Fields, IncludeTheBaseAndCheckWhatAReferenceIsBoundTo) {
     EXPECT_TRUE(required.type->setObject(required.In(&gadget), &part));
     EXPECT_FALSE(twin.type->setObject(twin.In(&gadget), &part));
     EXPECT_EQ(gadget.m_part, &part);
+}
+
+KELM_RECORD(TwoKeys, (u32, id, "i"), (u32, item, "i"));
+KELM_RECORD(KeyOfAnother, (u32, id), (u32, identity, "id"));
+KELM_RECORD(HoldsTwoKeys, (u32, count), (List<TwoKeys>, rows));
+
+struct Relisted : Part {
+    KELM_MORE_FIELDS(Part, m_side)
+};
+
+// A repeated key would make a codec write one field twice and read one of them never.
+TEST(Fields, StopAtARepeatedNameOrKey) {
+    const std::pair<const TypeInfo&, string> cases[] = {
+        {TypeOf<TwoKeys>(), "TwoKeys gives the key \"i\" to both id and item"},
+        {TypeOf<KeyOfAnother>(), "KeyOfAnother gives the key \"id\" to both id and identity"},
+        {TypeOf<Relisted>(), "Relisted lists the field m_side twice"},
+        {TypeOf<HoldsTwoKeys>(), "TwoKeys gives the key \"i\" to both id and item"},
+    };
+    for (const auto& [type, message] : cases) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                DescribeAll(type);
+                ADD_FAILURE() << message;
+            } catch (const std::exception& error) {
+                EXPECT_EQ(error.what(), message);
+            }
+        }
+    }
+    EXPECT_NO_THROW(DescribeAll(TypeOf<Gadget>()));
+    EXPECT_NO_THROW(DescribeAll(TypeOf<Row>()));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "server/game_server.h"
 #include "server/http_server.h"
 #include "server/tables.h"
+#include "userdata/every_record.h"
 
 #include <CLI/CLI.hpp>
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     try {
+        DescribeEveryRecord();
         Settings::Load(config);
         server::LoadTables();
         server::GameServer game(data, content);

@@ -161,7 +161,7 @@ class SubMenuScene : public SlideMenuSceneBase {
                      m_creditButtonUI, m_contactButtonUI, m_timingAdjustButtonUI, m_policyButtonUI,
                      m_achievementButtonUI, m_tipsButtonUI, m_copyrightButtonUI, m_allDownloadButtonUI,
                      m_gameSettingUI, m_liveSettingUI, m_achievementIconAndroidUI, m_achievementIconiOSUI,
-                     m_slideUI, m_allDownloadTask)
+                     m_allDownloadTask)
 };
 KELM_COMPONENT(SubMenuScene)
 

@@ -1,6 +1,7 @@
 #include "platform/scene/component_type.h"
 
 #include "platform/scene/component.h"
+#include "platform/scene/component_types.h"
 
 #include <cxxabi.h>
 #include <map>
@@ -62,6 +63,12 @@ List<const ComponentType*> ComponentType::Named(string_view name) {
     const string suffix = "." + string(name);
     for (auto [each, end] = Types().byShortName.equal_range(LastPart(name)); each != end; ++each)
         if (each->second->name == name || each->second->name.ends_with(suffix)) types.push_back(each->second);
+    return types;
+}
+
+List<const ComponentType*> AllComponentTypes() {
+    List<const ComponentType*> types;
+    for (const auto& [id, type] : Types().byId) types.push_back(&type);
     return types;
 }
 

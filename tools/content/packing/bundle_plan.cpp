@@ -2,6 +2,7 @@
 
 #include "content/content_lists.h"
 #include "core/enums/asset_bundle_group.h"
+#include "core/enums/scene_groups.h"
 #include "core/strings.h"
 
 #include <algorithm>
@@ -42,6 +43,22 @@ List<Rule> ParseRules(string_view text) {
     return rules;
 }
 
+/// A scene's layout goes by its group, ahead of the rules: inside the application, or into a bundle of its
+/// own in its group's folder, which comes with the first download and stays loaded.
+List<Rule> SceneRules() {
+    List<Rule> rules;
+    for (const SceneGroup& group : SceneGroups()) {
+        List<string> names;
+        for (const SceneType scene : group.scenes) names.emplace_back(EnumName(scene));
+        std::regex pattern(fmt::format(R"(Scenes/({})\.xml)", Join("|", names)));
+        rules.push_back(
+            group.folder.empty()
+                ? Rule{std::move(pattern), "", "", ""}
+                : Rule{std::move(pattern), fmt::format("scenes/{}/$1", group.folder), "first", "none"});
+    }
+    return rules;
+}
+
 /// Tables and scripts name their assets for `Loader`, which fetches each when it is wanted.
 bool MayBindAssets(string_view key) {
     return std::ranges::none_of(std::array{".png", ".ttf", ".otf", ".csv", ".txt"},
@@ -69,7 +86,8 @@ std::set<string> NamedKeys(string_view file, const std::set<string>& keys) {
 
 BundlePlan PlanBundles(string_view rulesText, const std::set<string>& keys,
                        const Func<string(const string&)>& read) {
-    const List<Rule> rules = ParseRules(rulesText);
+    List<Rule> rules = SceneRules();
+    for (Rule& rule : ParseRules(rulesText)) rules.push_back(std::move(rule));
     const auto namedBy = [&](const string& key) {
         return MayBindAssets(key) ? NamedKeys(read(key), keys) : std::set<string>();
     };
