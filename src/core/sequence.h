@@ -16,11 +16,12 @@
 
 // Questions about any range, answered at once with a value or a new `List`. A predicate, key or selector is
 // anything `std::invoke` takes, so `Find(cards, &CardData::IsNew)` works on a list of `Ptr<CardData>`.
-// `NotNull`, `Distinct`, `Concat`, `MaxElementsBy`, `MinElementsBy`, `Pager` and `Chunks` are lazy instead:
-// they hand back a view that walks its source afresh each time (see core/sequence_views.h), so a walk sees
-// the source as it is then. A view refers to a named source and must not outlive it, nor be walked while the
-// source changes: `ToList` keeps what it shows. A temporary source is moved into the view.
-// "Nothing" is the element type's default value: an empty `Ptr` or `Ref`, or 0.
+// `NotNull`, `Distinct`, `Concat`, `MaxElementsBy`, `MinElementsBy`, `Pager`, `Chunks` and
+// `EnumerableUtils::Range` are lazy instead: they hand back a view that walks its source afresh each time
+// (see core/sequence_views.h), so a walk sees the source as it is then. A view refers to a named source and
+// must not outlive it, nor be walked while the source changes: `ToList` keeps what it shows. A temporary
+// source is moved into the view. "Nothing" is the element type's default value: an empty `Ptr` or `Ref`, or
+// 0.
 
 namespace kelm {
 
@@ -343,15 +344,13 @@ optional<ElementOf<R>> FindNearest(const R& items, i64 target, NearestSide side 
 
 namespace EnumerableUtils {
 
-/// 0 to `count` - 1; a negative count throws.
-inline List<int> Range(int count) {
+/// 0 to `count` - 1, counted as they are walked; a negative count throws at the call.
+inline auto Range(int count) {
     if (count < 0) Throw(ErrorKind::Argument, "a range of {} numbers", count);
-    List<int> numbers(static_cast<size_t>(count));
-    for (int index = 0; index < count; ++index) numbers[index] = index;
-    return numbers;
+    return std::views::iota(0, count);
 }
 /// A count beyond the signed range throws.
-inline List<int> Range(u32 count) {
+inline auto Range(u32 count) {
     return Range(static_cast<int>(count));
 }
 

@@ -131,7 +131,7 @@ TEST(Sequence, WalksBuildsAndCounts) {
     EXPECT_EQ(ToList(Concat(Ints{1}, Ints{}, Ints{2, 3})), (Ints{1, 2, 3}));
     EXPECT_EQ(ToList(Distinct(Ints{1, 11, 2}, true, [](int v) { return v % 10; })), (Ints{1, 2}));
     EXPECT_EQ(ToList(Distinct(Ints{1, 11, 2}, false, [](int v) { return v % 10; })), (Ints{1, 11, 2}));
-    EXPECT_EQ(EnumerableUtils::Range(3), (Ints{0, 1, 2}));
+    EXPECT_EQ(ToList(EnumerableUtils::Range(3)), (Ints{0, 1, 2}));
     EXPECT_TRUE(EnumerableUtils::Range(0u).empty());
     EXPECT_THROW(EnumerableUtils::Range(-1), Error);
     EXPECT_THROW(EnumerableUtils::Range(0x80000000u), Error);
