@@ -114,14 +114,18 @@ bool ContainsAny(const T& value, const Candidates&... candidates) {
     return ((value == candidates) || ...);
 }
 
-/// `IsNullOrEmpty` and `IsEmpty` of a range are the same question: a range cannot be absent.
-template <Sequence R>
-requires(!std::convertible_to<const R&, string_view>) bool IsNullOrEmpty(const R& items) {
-    return std::ranges::empty(items);
-}
+/// `IsNullOrEmpty` and `IsEmpty` of a range are the same question: a range cannot be absent. A range that
+/// cannot say so by itself is asked for its first element only.
 template <Sequence R>
 bool IsEmpty(const R& items) {
-    return std::ranges::empty(items);
+    if constexpr (requires { std::ranges::empty(items); })
+        return std::ranges::empty(items);
+    else
+        return std::ranges::begin(items) == std::ranges::end(items);
+}
+template <Sequence R>
+requires(!std::convertible_to<const R&, string_view>) bool IsNullOrEmpty(const R& items) {
+    return IsEmpty(items);
 }
 
 /// Each element in order; `act` may take the index as its second argument. The walk covers the elements
@@ -203,17 +207,27 @@ auto Distinct(R&& items, bool condition, F key) {
                     Step{detail::Boxed(typename Step::Compare(std::move(key))), condition});
 }
 
+namespace detail {
+/// Whether the arguments are a sequence and one more of its elements (texts, and a text: a text is a sequence
+/// of characters too).
+template <class... R>
+inline constexpr bool IsSequenceAndElement = false;
+template <class R, class E>
+inline constexpr bool IsSequenceAndElement<R, E> =
+    std::convertible_to<const std::remove_cvref_t<E>&, ElementOf<std::remove_cvref_t<R>>>;
+} // namespace detail
+
 /// All elements of the first sequence, then of the second, and so on.
 template <class... R>
-requires(Sequence<std::remove_cvref_t<R>>&&...) auto Concat(R&&... sequences) {
+requires(Sequence<std::remove_cvref_t<R>>&&...) &&
+    (!detail::IsSequenceAndElement<R...>)auto Concat(R&&... sequences) {
     return ConcatView(detail::Hold(std::forward<R>(sequences))...);
 }
 
 /// The sequence, then one more element.
 template <class R, class E>
-requires(Sequence<std::remove_cvref_t<R>> && !Sequence<E> &&
-         std::convertible_to<const E&, ElementOf<std::remove_cvref_t<R>>>) auto Concat(R&& first,
-                                                                                       const E& last) {
+requires(Sequence<std::remove_cvref_t<R>>&& detail::IsSequenceAndElement<R, E>) auto Concat(R&& first,
+                                                                                            const E& last) {
     return Concat(std::forward<R>(first), std::views::single(ElementOf<std::remove_cvref_t<R>>(last)));
 }
 
