@@ -12,7 +12,8 @@ class Widget;
 /// that the screen is in calls back at once, and asking for the fade that is running joins it. Any other
 /// fade, and a jump, overtakes the running one: its tween stops, so that no late end step uncovers a screen
 /// covered meanwhile. What waited for it is not lost: a forced fade the same way takes it over, to be called
-/// once the screen is there; otherwise it is called as soon as the new state has been set.
+/// once the screen is there; a fade the other way calls it as soon as its own start has been written; a jump
+/// calls it when it jumps to that state, and otherwise leaves it waiting until the screen next reaches it.
 class FadeAnimBehaviour : public CachableBehaviour {
 public:
     enum class State { FADE_IN_COMPLETED, FADE_OUT, FADE_OUT_COMPLETED, FADE_IN };

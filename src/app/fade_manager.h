@@ -20,7 +20,8 @@ public:
     static void FadeInIgnoreTimeScale(Action<> onCompleted = {});
     static void FadeInIgnoreTimeScale(float duration, Action<> onCompleted = {});
     static void TryFadeIn(bool isFade, Action<> onCompleted = {});
-    /// Uncovers the screen at once, and ends a fade that is running, with its callbacks; then `onCompleted`.
+    /// Uncovers the screen at once and stops a fade that is running: what waited to be uncovered hears now,
+    /// what waited to be covered waits until the screen is covered again; then `onCompleted`.
     static void CompleteFadeIn(Action<> onCompleted = {});
 
     /// Covers the screen.
@@ -29,6 +30,7 @@ public:
     static void FadeOutIgnoreTimeScale(Action<> onCompleted = {});
     static void FadeOutIgnoreTimeScale(float duration, Action<> onCompleted = {});
     static void TryFadeOut(bool isFade, Action<> onCompleted = {});
+    /// Covers the screen at once, likewise.
     static void CompleteFadeOut(Action<> onCompleted = {});
 
     /// Whether there is a fade to drive.

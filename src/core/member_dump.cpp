@@ -2,28 +2,11 @@
 
 #include "base/enum.h"
 #include "core/format.h"
-#include "core/json.h"
 
 namespace kelm {
 namespace {
 
-string ValueText(const void* value, const TypeInfo& type);
-
-/// Lists and records as JSON. One that holds a value JSON has no form for, such as a reference, prints its
-/// elements one by one when it is a list, and the name of its type when it is a record.
-string JsonOrOwnText(const void* value, const TypeInfo& type) {
-    try {
-        return JsonManager::ToJson(value, type);
-    } catch (const Error& error) {
-        if (error.Kind() != ErrorKind::NotSupported) throw;
-    }
-    if (type.kind != TypeKind::List) return TypeName(*type.id);
-    string text = "[";
-    for (size_t i = 0; i < type.count(value); ++i)
-        text.append(i ? "," : "").append(ValueText(type.At(value, i), type.element()));
-    return text + "]";
-}
-
+/// A value's own text where its type has one; otherwise, as for any value without, the name of its type.
 string ValueText(const void* value, const TypeInfo& type) {
     switch (type.kind) {
     case TypeKind::Bool: return FormatArg(*static_cast<const bool*>(value)).ToString();
@@ -45,8 +28,10 @@ string ValueText(const void* value, const TypeInfo& type) {
         const Object* object = type.getObject(value);
         return object ? TypeName(typeid(*object)) : string();
     }
-    case TypeKind::Text: return type.print ? type.print(value) : TypeName(*type.id);
-    default: return JsonOrOwnText(value, type);
+    case TypeKind::Text:
+        if (type.print) return type.print(value);
+        [[fallthrough]];
+    default: return TypeName(*type.id);
     }
 }
 

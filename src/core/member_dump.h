@@ -1,17 +1,25 @@
 #pragma once
 
 #include "base/type_info.h"
+#include "platform/scene/component_type.h"
 
 namespace kelm {
 
 /// "key:value" for each described field of a record (`KELM_MEMBERS`, `KELM_FIELDS`), in order, joined by
-/// `separator`: numbers and texts as they stand, True or False, enums by name, an absent value as nothing,
-/// a reference by the type of what it points at, lists and records as JSON, and anything else with no text
-/// of its own by the name of its type. For log lines.
+/// `separator`: numbers and texts as they stand, True or False, enums by name, an absent value as nothing, a
+/// reference by the type of what it points at, and anything else with no text of its own (lists and records
+/// too) by the name of its type. For log lines.
 string ToStringFields(const void* record, const TypeInfo& type, string_view separator = ",");
 
+/// A component lists the fields of its own class, also when it is handed over as one of its bases; one of a
+/// class that is not registered lists those of the type it is handed over as.
 template <class T>
 string ToStringFields(const T& record, string_view separator = ",") {
+    if constexpr (std::derived_from<T, Component>) {
+        if (const ComponentType* type = ComponentType::Of(record); type && typeid(record) != typeid(T))
+            return type->record ? ToStringFields(ComponentType::AddressOf(record), *type->record, separator)
+                                : string();
+    }
     return ToStringFields(&record, TypeOf<T>(), separator);
 }
 

@@ -80,7 +80,8 @@ E RandomEnum() {
 
 /// An element drawn in proportion to its whole-number weight; nothing when all weigh 0. The weights are added
 /// in order, and a running sum that leaves the 32-bit range throws, even when later weights would bring it
-/// back.
+/// back. Every call takes one draw from `random`, also when there is nothing to choose from, so that the
+/// draws after it do not depend on the weights.
 template <Sequence R, Selector<R> F>
 ElementOf<R> RandomAtWeight(const R& items, F weight, RandomGenerator& random = Random::Shared()) {
     const auto weigh = [&](const auto& item) { return static_cast<i64>(std::invoke(weight, item)); };
@@ -91,7 +92,11 @@ ElementOf<R> RandomAtWeight(const R& items, F weight, RandomGenerator& random = 
             Throw(ErrorKind::Overflow, "the weights add up past {}", total);
     }
     if (total < 0) Throw(ErrorKind::Argument, "the weights add up to {}", total);
-    i64 rest = random.Range(0, static_cast<int>(total));
+    i64 rest = 0;
+    if (total == 0)
+        random.NextBits();
+    else
+        rest = random.Range(0, static_cast<int>(total));
     return Find(items, [&](const auto& item) { return (rest -= weigh(item)) < 0; });
 }
 

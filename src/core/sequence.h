@@ -16,11 +16,12 @@
 
 // Questions about any range, answered at once with a value or a new `List`. A predicate, key or selector is
 // anything `std::invoke` takes, so `Find(cards, &CardData::IsNew)` works on a list of `Ptr<CardData>`.
-// `NotNull`, `Distinct`, `Concat`, `MaxElementsBy`, `MinElementsBy`, `Pager` and `Chunks` are lazy instead:
-// they hand back a view that walks its source afresh each time (see core/sequence_views.h), so a walk sees
-// the source as it is then. A view refers to a named source and must not outlive it, nor be walked while the
-// source changes: `ToList` keeps what it shows. A temporary source is moved into the view.
-// "Nothing" is the element type's default value: an empty `Ptr` or `Ref`, or 0.
+// `NotNull`, `Distinct`, `Concat`, `MaxElementsBy`, `MinElementsBy`, `Pager`, `Chunks` and
+// `EnumerableUtils::Range` are lazy instead: they hand back a view that walks its source afresh each time
+// (see core/sequence_views.h), so a walk sees the source as it is then. A view refers to a named source and
+// must not outlive it, nor be walked while the source changes: `ToList` keeps what it shows. A temporary
+// source is moved into the view. "Nothing" is the element type's default value: an empty `Ptr` or `Ref`, or
+// 0.
 
 namespace kelm {
 
@@ -113,14 +114,18 @@ bool ContainsAny(const T& value, const Candidates&... candidates) {
     return ((value == candidates) || ...);
 }
 
-/// `IsNullOrEmpty` and `IsEmpty` of a range are the same question: a range cannot be absent.
-template <Sequence R>
-requires(!std::convertible_to<const R&, string_view>) bool IsNullOrEmpty(const R& items) {
-    return std::ranges::empty(items);
-}
+/// `IsNullOrEmpty` and `IsEmpty` of a range are the same question: a range cannot be absent. A range that
+/// cannot say so by itself is asked for its first element only.
 template <Sequence R>
 bool IsEmpty(const R& items) {
-    return std::ranges::empty(items);
+    if constexpr (requires { std::ranges::empty(items); })
+        return std::ranges::empty(items);
+    else
+        return std::ranges::begin(items) == std::ranges::end(items);
+}
+template <Sequence R>
+requires(!std::convertible_to<const R&, string_view>) bool IsNullOrEmpty(const R& items) {
+    return IsEmpty(items);
 }
 
 /// Each element in order; `act` may take the index as its second argument. The walk covers the elements
@@ -202,17 +207,27 @@ auto Distinct(R&& items, bool condition, F key) {
                     Step{detail::Boxed(typename Step::Compare(std::move(key))), condition});
 }
 
+namespace detail {
+/// Whether the arguments are a sequence and one more of its elements (texts, and a text: a text is a sequence
+/// of characters too).
+template <class... R>
+inline constexpr bool IsSequenceAndElement = false;
+template <class R, class E>
+inline constexpr bool IsSequenceAndElement<R, E> =
+    std::convertible_to<const std::remove_cvref_t<E>&, ElementOf<std::remove_cvref_t<R>>>;
+} // namespace detail
+
 /// All elements of the first sequence, then of the second, and so on.
 template <class... R>
-requires(Sequence<std::remove_cvref_t<R>>&&...) auto Concat(R&&... sequences) {
+requires(Sequence<std::remove_cvref_t<R>>&&...) &&
+    (!detail::IsSequenceAndElement<R...>)auto Concat(R&&... sequences) {
     return ConcatView(detail::Hold(std::forward<R>(sequences))...);
 }
 
 /// The sequence, then one more element.
 template <class R, class E>
-requires(Sequence<std::remove_cvref_t<R>> && !Sequence<E> &&
-         std::convertible_to<const E&, ElementOf<std::remove_cvref_t<R>>>) auto Concat(R&& first,
-                                                                                       const E& last) {
+requires(Sequence<std::remove_cvref_t<R>>&& detail::IsSequenceAndElement<R, E>) auto Concat(R&& first,
+                                                                                            const E& last) {
     return Concat(std::forward<R>(first), std::views::single(ElementOf<std::remove_cvref_t<R>>(last)));
 }
 
@@ -343,15 +358,13 @@ optional<ElementOf<R>> FindNearest(const R& items, i64 target, NearestSide side 
 
 namespace EnumerableUtils {
 
-/// 0 to `count` - 1; a negative count throws.
-inline List<int> Range(int count) {
+/// 0 to `count` - 1, counted as they are walked; a negative count throws at the call.
+inline auto Range(int count) {
     if (count < 0) Throw(ErrorKind::Argument, "a range of {} numbers", count);
-    List<int> numbers(static_cast<size_t>(count));
-    for (int index = 0; index < count; ++index) numbers[index] = index;
-    return numbers;
+    return std::views::iota(0, count);
 }
 /// A count beyond the signed range throws.
-inline List<int> Range(u32 count) {
+inline auto Range(u32 count) {
     return Range(static_cast<int>(count));
 }
 

@@ -109,6 +109,20 @@ TEST_F(FadeTest, AJumpTheOtherWayKeepsTheOvertakenCallbacksForTheirState) {
         EXPECT_THAT(TakeHeard(), ElementsAre("overtaken", "again")) << "covers: " << covers;
         EXPECT_EQ(Cover(), covers ? 1 : 0);
     }
+
+    // Jumping back hears them then, and only once.
+    FadeManager::CompleteFadeOut();
+    FadeManager::FadeIn(Note("uncovering"));
+    StepFrames(3);
+    FadeManager::CompleteFadeOut();
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    FadeManager::CompleteFadeIn(Note("jumped back"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("uncovering", "jumped back"));
+    StepSeconds(0.3f);
+    FadeManager::FadeOut();
+    StepSeconds(0.3f);
+    FadeManager::CompleteFadeIn();
+    EXPECT_THAT(TakeHeard(), IsEmpty());
 }
 
 // A forced fade the way the running one goes restarts it; what waited for the earlier one hears only once

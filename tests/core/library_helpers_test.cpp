@@ -14,6 +14,7 @@
 #include "core/strings.h"
 #include "core/time_scale_utils.h"
 #include "core/utf.h"
+#include "platform/scene/component.h"
 #include "support/checks.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,8 @@ TEST(LibraryHelpers, BuildTexts) {
     AppendSummaryFormat(summary, "{0}%", 5);
     const DateTime date(2017, 3, 5, 7, 8, 9);
     const TimeSpan span = TimeSpan::FromSeconds(86400 + 3600 * 2 + 61);
+    // A list has no text of its own, so it shows as any such value does: by its type.
+    const string marks = TypeName(typeid(List<u8>));
     const std::pair<string, string> cases[] = {
         {ReplaceIfNotNullOrEmpty("a-b", "-", ""), "a-b"},
         {ReplaceIfNotNullOrEmpty("a-b", "-", " "), "a b"},
@@ -85,10 +88,11 @@ TEST(LibraryHelpers, BuildTexts) {
         {ToPattern(UNIX_EPOCH_TOKYO.AddSeconds(86400)), ToPattern(DateManager::DateTimeFromUnixTime(86400))},
         {ToPattern(UNIX_EPOCH_TOKYO), "1970/01/01 09:00:00"},
         {ToStringFields(Badge{7, "x", Tone::COOL, {1, 2}, 0.5f}),
-         "id:7,label:x,tone:COOL,marks:[1,2],rate:0.5"},
-        {ToStringFields(Badge{0, "", Tone(9), {}, 0}, " "), "id:0 label: tone:9 marks:[] rate:0"},
+         fmt::format("id:7,label:x,tone:COOL,marks:{},rate:0.5", marks)},
+        {ToStringFields(Badge{0, "", Tone(9), {}, 0}, " "),
+         fmt::format("id:0 label: tone:9 marks:{} rate:0", marks)},
         {ToStringReflection(Badge{1, "y", Tone::COOL, {}, 0}, " | "),
-         "id:1,label:y,tone:COOL,marks:[],rate:0 | "},
+         fmt::format("id:1,label:y,tone:COOL,marks:{},rate:0 | ", marks)},
         {ToStringFields(Switch{true, {}}), "on:True,count:"},
         {ToStringFields(Switch{false, 3u}), "on:False,count:3"},
         {ToStringReflection(Medal{4}, " | "), "id:4 | Rank:A,Shine:2"},
@@ -108,11 +112,40 @@ TEST(LibraryHelpers, DumpsFieldsWithoutATextOfTheirOwn) {
     set.m_id = 2;
     set.m_tag = &tag;
     set.m_tags = {&tag, nullptr};
+    const string tags = TypeName(typeid(List<OptionalRef<Tag>>));
     const std::pair<const Holder*, string> cases[] = {
-        {&empty, "m_id:0,m_tag:,m_shade:Shade,m_tags:[]"},
-        {&set, "m_id:2,m_tag:Tag,m_shade:Shade,m_tags:[Tag,]"},
+        {&empty, "m_id:0,m_tag:,m_shade:Shade,m_tags:" + tags},
+        {&set, "m_id:2,m_tag:Tag,m_shade:Shade,m_tags:" + tags},
     };
     for (const auto& [holder, expected] : cases) EXPECT_EQ(ToStringFields(*holder), expected);
+}
+
+struct Plain : Component {
+    int m_level = 1;
+    KELM_FIELDS(m_level)
+};
+struct Fancy : Plain {
+    string m_tone = "warm";
+    KELM_MORE_FIELDS(Plain, m_tone)
+};
+struct Unlisted : Plain {
+    int m_hidden = 2;
+    KELM_MORE_FIELDS(Plain, m_hidden)
+};
+KELM_COMPONENT(Plain)
+KELM_COMPONENT(Fancy)
+
+// A component handed over as its base still lists the fields of its own class, where that class is known.
+TEST(LibraryHelpers, DumpsTheFieldsOfAComponentsOwnClass) {
+    const Ptr<Fancy> fancy = New<Fancy>();
+    const Ptr<Unlisted> unlisted = New<Unlisted>();
+    const std::pair<string, string> cases[] = {
+        {ToStringFields(static_cast<const Plain&>(*fancy)), "m_level:1,m_tone:warm"},
+        {ToStringFields(*fancy), "m_level:1,m_tone:warm"},
+        {ToStringFields(static_cast<const Plain&>(*unlisted)), "m_level:1"},
+        {ToStringReflection(static_cast<const Plain&>(*fancy), " | "), "m_level:1,m_tone:warm | "},
+    };
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
 
 TEST(LibraryHelpers, ChangeListsInPlace) {
@@ -343,6 +376,9 @@ TEST(LibraryHelpers, AnswerQuestionsAboutLists) {
     EXPECT_EQ(ToList(SelectWithIndex(Ints{7, 8}))[1].Index, 1);
     EXPECT_TRUE(SequenceEqual(Ints{1, 12}, Ints{21, 2}, [](int v) { return v % 10; }));
     EXPECT_FALSE(SequenceEqual(Ints{1}, Ints{1, 1}));
+    EXPECT_TRUE(SequenceEqual(Ints{}, Ints{}));
+    EXPECT_EQ(MaxCountWithGroupBy(Ints{1, 2, 2, 3, 3, 3}, std::identity()), 3);
+    EXPECT_EQ(MaxCountWithGroupBy(Ints{}, std::identity()), 0);
     EXPECT_EQ(ToList(OrderByCompositeKey(
                   Ints{21, 12, 11, 22}, [](int v) { return v % 10; }, [](int v) { return v / 10; })),
               (Ints{11, 21, 12, 22}));

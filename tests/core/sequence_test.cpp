@@ -75,6 +75,8 @@ TEST(Sequence, PagesChunksAndWraps) {
     EXPECT_EQ(ToList(Pager(Ints{0, 1, 2, 3, 4}, 1, 3)), (Ints{3, 4})) << "a temporary lives in the page";
     EXPECT_EQ(ChunkLists(Chunks(Ints{1, 2, 3, 4, 5}, 2)), (List<Ints>{{1, 2}, {3, 4}, {5}}));
     EXPECT_EQ(ChunkLists(Chunks(Ints{}, 2)), List<Ints>());
+    EXPECT_TRUE(IsNullOrEmpty(Chunks(Ints{}, 2)) && IsEmpty(Chunks(Ints{}, 2)));
+    EXPECT_FALSE(IsNullOrEmpty(Chunks(Ints{7}, 2)) || IsEmpty(Chunks(Ints{7}, 2)));
 
     // Both walk their source afresh each time, and a chunk kept past the walk still shows its own elements.
     Ints source = {1, 2, 3};
@@ -128,10 +130,12 @@ TEST(Sequence, WalksBuildsAndCounts) {
     ForEach(std::array{7, 8}, [&](int value, int index) { walked += fmt::format(" {}@{}", value, index); });
     EXPECT_EQ(walked, "13 7@0 8@1");
     EXPECT_EQ(ToList(Concat(Ints{1, 2}, 3)), (Ints{1, 2, 3}));
+    EXPECT_EQ(ToList(Concat(List<string>{"a", "b"}, string("c"))), (List<string>{"a", "b", "c"}));
+    EXPECT_EQ(ToList(Concat(string("ab"), string("c"))), (List<char>{'a', 'b', 'c'}));
     EXPECT_EQ(ToList(Concat(Ints{1}, Ints{}, Ints{2, 3})), (Ints{1, 2, 3}));
     EXPECT_EQ(ToList(Distinct(Ints{1, 11, 2}, true, [](int v) { return v % 10; })), (Ints{1, 2}));
     EXPECT_EQ(ToList(Distinct(Ints{1, 11, 2}, false, [](int v) { return v % 10; })), (Ints{1, 11, 2}));
-    EXPECT_EQ(EnumerableUtils::Range(3), (Ints{0, 1, 2}));
+    EXPECT_EQ(ToList(EnumerableUtils::Range(3)), (Ints{0, 1, 2}));
     EXPECT_TRUE(EnumerableUtils::Range(0u).empty());
     EXPECT_THROW(EnumerableUtils::Range(-1), Error);
     EXPECT_THROW(EnumerableUtils::Range(0x80000000u), Error);
@@ -226,6 +230,13 @@ TEST(RandomUtils, WeightsSetTheOdds) {
     EXPECT_EQ(drawn[4], 0);
     EXPECT_FALSE(RandomAtWeight(
         rows, [](auto&) { return 0; }, random));
+    // Nothing to draw still takes its draw, as a total of 1 does.
+    for (const Ints& weights : {Ints{0, 0}, Ints{}}) {
+        RandomGenerator drawing(7), counting(7);
+        EXPECT_FALSE(RandomAtWeight(weights, std::identity(), drawing));
+        RandomAtWeight(Ints{1}, std::identity(), counting);
+        EXPECT_EQ(drawing.NextBits(), counting.NextBits()) << weights.size() << " weights";
+    }
     try {
         RandomAtWeight(
             rows, [](auto&) { return -1; }, random);

@@ -407,7 +407,7 @@ TEST_F(EffectTest, ABlurSpreadsAnEdgeUntilItIsSwitchedOff) {
 TEST_F(EffectTest, SpriteNumbersAlignRightPadAndCut) {
     const struct {
         string name;
-        i64 value;
+        int value;
     } cases[] = {{"cut", 12345}, {"padded", 7}, {"short", 42}, {"shortPadded", 42}};
     Show(
         R"(<SpriteNumber name="cut" digits="3"/><SpriteNumber name="padded" digits="3" isZeroFill="true"/>)"
@@ -420,6 +420,24 @@ TEST_F(EffectTest, ANegativeSpriteNumberShowsItsSign) {
     Show(R"(<SpriteNumber name="number" digits="3"/>)");
     Get<UISpriteNumber>("number")->SetValue(-42);
     EXPECT_THAT(Texts(), ElementsAre("-", "4", "2"));
+}
+
+// A number set twice in a frame is laid out at once and again on the next frame, over whatever moved its
+// digits meanwhile; a number gone by then is left alone.
+TEST_F(EffectTest, ASpriteNumberIsLaidOutAgainOnTheNextFrame) {
+    Show(R"(<SpriteNumber name="number" digits="3"/>)");
+    const Ref<UISpriteNumber> number = Get<UISpriteNumber>("number");
+    const Ref<Sprite> last = Get<Sprite>("digit2");
+    number->SetValue(7);
+    number->SetValue(42);
+    const Vec3 placed = last->LocalPosition();
+    last->SetLocalPositionX(placed.x + 50);
+    StepFrames();
+    EXPECT_EQ(last->LocalPosition(), placed);
+
+    number->SetValue(5);
+    number->GetSceneObject()->DestroyImmediate();
+    StepFrames();
 }
 
 // The right edge is the one of the digit furthest right, even when a wider digit before it reaches further.

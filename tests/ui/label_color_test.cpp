@@ -1,5 +1,6 @@
 #include <map>
 
+#include "base/files.h"
 #include "core/scene/scene_object_utils.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
@@ -63,6 +64,7 @@ TEST_F(LabelColorTest, EveryPresetSetsItsColoursAndLeavesTheRestAsItWas) {
     const Color earlierColor(0.1f, 0.2f, 0.3f);
     const Color earlierEffectColor(0.4f, 0.5f, 0.6f);
     const Vec2 earlierDistance(7, 7);
+    const Color earlierGradient(0.7f, 0.8f, 0.9f);
     Show(R"(<Label name="label" text="Label" with="UILabelColor"/>)");
     const Ref<Label> label = Get<Label>("label");
     const auto prepare = [&] {
@@ -70,6 +72,7 @@ TEST_F(LabelColorTest, EveryPresetSetsItsColoursAndLeavesTheRestAsItWas) {
         label->SetEffect(OUTLINE);
         label->SetEffectColor(earlierEffectColor);
         label->SetEffectDistance(earlierDistance);
+        label->SetGradient(earlierGradient);
     };
 
     EXPECT_EQ(std::size(PRESETS), 28u);
@@ -82,12 +85,14 @@ TEST_F(LabelColorTest, EveryPresetSetsItsColoursAndLeavesTheRestAsItWas) {
         EXPECT_EQ(label->EffectColor(),
                   preset.effectColor ? Color::FromRgb(*preset.effectColor) : earlierEffectColor);
         EXPECT_EQ(label->EffectDistance(), preset.setsDistance ? Vec2(1.5f) : earlierDistance);
+        EXPECT_EQ(label->Gradient(), Color::White());
     }
 
     prepare();
     SetColorType(label, UI_LABEL_COLOR_TYPE::NONE);
     EXPECT_EQ(label->GetColor(), earlierColor);
     EXPECT_EQ(label->Effect(), OUTLINE);
+    EXPECT_EQ(label->Gradient(), earlierGradient);
 }
 
 // Code that picks a preset for a label, or for a button's label, reaches only a label that carries the
@@ -210,8 +215,16 @@ TEST_F(LabelColorTest, ACombineResultShowsTheGainInItsOwnText) {
     SystemTextIdExt::Clear();
 }
 
+/// The page header that a screen's layout writes; empty if it has none.
+string PageHeaderOf(string_view scene) {
+    const string layout = ReadTextFile(CheckoutPath("assets/Scenes/" + string(scene) + ".xml"));
+    const size_t begin = layout.find("<PageHeader");
+    if (begin == string::npos) return "";
+    return layout.substr(begin, layout.find("/>", begin) + 2 - begin);
+}
+
 /// The header is stored as its presets leave it, so applying them moves nothing; a title set as text starts
-/// where a title sprite would.
+/// where a title sprite would. The campus, which lays out its own screen, uses the same header.
 TEST_F(LabelColorTest, TheStoredPageHeaderIsWhatItsPresetsLeave) {
     struct Look {
         Vec3 position;
@@ -226,10 +239,12 @@ TEST_F(LabelColorTest, TheStoredPageHeaderIsWhatItsPresetsLeave) {
         return all;
     };
     std::map<string, Look> titles;
-    for (const string_view header :
-         {R"(<PageHeader title="Missions"/>)", R"(<PageHeader caption="pagetitle_album"/>)"}) {
+    for (const string& header :
+         {string(R"(<PageHeader title="Missions"/>)"), string(R"(<PageHeader caption="pagetitle_album"/>)"),
+          PageHeaderOf("CampusScene")}) {
         SCOPED_TRACE(header);
-        Show(string(header));
+        ASSERT_FALSE(header.empty()) << "the campus lays out a header of its own";
+        Show(header);
         const std::map<string, Look> stored = looks();
         Get<UIPageTitle>("pageHeader")->Apply();
         Get<UIPageBackButton>("backButtonUI")->Apply();

@@ -29,6 +29,7 @@ public:
     Vec2 EffectDistance() const { return Style().effectDistance; }
     void SetEffectDistance(Vec2 distance) { m_effectDistance = distance; }
     /// Multiplies the colour at the foot of each character; white for none.
+    Color Gradient() const { return m_gradient; }
     void SetGradient(const Color& foot) { m_gradient = foot; }
     void SetAlign(TextAlign align) { m_align = align; }
     void SetSpacing(Vec2 spacing);

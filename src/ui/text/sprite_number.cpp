@@ -18,7 +18,7 @@ void UISpriteNumber::Init() {
     m_uiGrid = GetComponent<Grid>();
 }
 
-void UISpriteNumber::SetValue(i64 value) {
+void UISpriteNumber::SetValue(int value) {
     Init();
     const int count = m_list.Count();
     const string text = ZeroFill(value, m_isZeroFill ? count : 1);

@@ -15,7 +15,9 @@ class UISpriteNumber : public CachableBehaviour {
 public:
     /// Takes the digits and the grid there are now. Once; also when created.
     void Init();
-    void SetValue(i64 value);
+    void SetValue(int value);
+    /// Shown as the int of the same bits.
+    void SetValue(unsigned value) { SetValue(static_cast<int>(value)); }
     /// The local right edge of the rightmost digit in use (the first of equals); 0 if there are none.
     float Right() const;
 
@@ -33,7 +35,10 @@ private:
     KELM_FIELDS(m_type, m_isZeroFill)
 };
 
-inline void SetValueIfNotNull(const Ref<UISpriteNumber>& number, i64 value) {
+inline void SetValueIfNotNull(const Ref<UISpriteNumber>& number, int value) {
+    if (number) number->SetValue(value);
+}
+inline void SetValueIfNotNull(const Ref<UISpriteNumber>& number, unsigned value) {
     if (number) number->SetValue(value);
 }
 
