@@ -60,8 +60,8 @@ void VrKaraokeLessonScene::OnInit(Action<> onCompleted) {
 void VrKaraokeLessonScene::OnStart() {
     SetupButtons(m_ctrlMode);
     const Ptr<kelm::vr::VrIdolModel> model = VrIdolModel();
-    SetEndingTime(model ? model->GetAnimationLength() - 1 : EndingTime());
-    if (model) model->PlayAnimation(0);
+    SetEndingTime(model->GetAnimationLength() - 1);
+    model->PlayAnimation(0);
     PlayBgm(m_musicMst->VrBgmType, m_mst ? m_mst->MusicDelayTime : 0);
     CameraManager()->StartingInit();
     FadeIn(0.5f);
