@@ -25,7 +25,7 @@ KELM_COMPONENT(VrDanceLessonScene)
 void VrDanceLessonScene::OnInit(Action<> onCompleted) {
     const optional<VrDanceLessonSceneData> data = VrDanceLessonDoor::door.TryTake();
     m_ctrlMode = data ? data->m_ctrlMode : m_dummyCtrlMode;
-    const Ptr<CardData> card = data && data->m_cardData ? data->m_cardData : MngDeckData::CenterCardData();
+    const Ptr<CardData> card = data ? data->m_cardData : MngDeckData::CenterCardData();
     m_onBack = data ? data->m_onBack : VrDanceLessonSceneData().m_onBack;
     // Opened on its own, with no idol at the deck's centre, there is nobody to dance: back at once.
     if (!card) {
@@ -36,8 +36,7 @@ void VrDanceLessonScene::OnInit(Action<> onCompleted) {
     const u32 charaId = data ? card->CharaId() : m_dummyCharaId;
     m_mst = VrDanceLessonSceneTable::FindAtCharaId(charaId);
     if (!m_mst && data) m_mst = VrDanceLessonSceneTable::First();
-    m_musicMst = data && data->m_musicMst ? data->m_musicMst : MusicTable::FindAtMusicId(m_dummyMusicId);
-    if (!m_musicMst) m_musicMst = MusicTable::First();
+    m_musicMst = data ? data->m_musicMst : MusicTable::FindAtMusicId(m_dummyMusicId);
     SetEndingTime(m_musicMst->Length);
 
     const auto positionId = static_cast<u32>(index + 1);
