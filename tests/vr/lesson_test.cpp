@@ -2,7 +2,6 @@
 #include "base/files.h"
 #include "content/sound/middleware_sound_manager.h"
 #include "core/settings/config_manager.h"
-#include "master/master_manager.h"
 #include "master/vr/vr.h"
 #include "model3d/idol/idol_model_manager.h"
 #include "model3d/idol_fixture.h"
@@ -41,17 +40,6 @@ class CountedDanceLesson : public CountedReturn<VrDanceLessonScene> {};
 class CountedKaraokeLesson : public CountedReturn<VrKaraokeLessonScene> {};
 KELM_COMPONENT(CountedDanceLesson)
 KELM_COMPONENT(CountedKaraokeLesson)
-
-/// One whose loading never gets to its own step, so that only its end runs.
-template <class Lesson>
-class EndOnly : public CountedReturn<Lesson> {
-protected:
-    void OnInit(Action<>) override {}
-};
-class EndOnlyDanceLesson : public EndOnly<VrDanceLessonScene> {};
-class EndOnlyKaraokeLesson : public EndOnly<VrKaraokeLessonScene> {};
-KELM_COMPONENT(EndOnlyDanceLesson)
-KELM_COMPONENT(EndOnlyKaraokeLesson)
 
 namespace {
 
@@ -123,6 +111,15 @@ protected:
             Audio::Mix(TEST_FRAME_SECONDS);
         }
         return seconds;
+    }
+
+    /// Runs the lesson until it is running in the light, then ends it as its ending time does; gives the time
+    /// until it goes back.
+    float SecondsFromTheEndToTheReturn() {
+        lesson->OnStart();
+        SecondsUntil([&] { return lesson->IsRunning() && !FadeManager::IsActive(); });
+        lesson->StartEndTask(false);
+        return SecondsUntil([&] { return lesson->returned > 0; });
     }
 
     Ptr<AssetSource> content = MakeFolderSource(CheckoutPath("build/content/files"));
@@ -216,10 +213,10 @@ TEST_F(VrDanceLessonStartTest, TheSkipButtonCutsTheEndVoiceShortAndTheLessonGoes
     EXPECT_EQ(lesson->returned, 1) << "the second exit press did nothing";
 }
 
-// One of her two voices is missing from its sheet, so that it cannot start: the dark screen holds for
-// neither.
+// One of her two voices is missing from its sheet, or the sheet itself is, so that it cannot start: the dark
+// screen holds for neither.
 struct MissingVoice {
-    bool isStartMissing;
+    enum class Part { StartCue, EndCue, Sheet } missing;
     float secondsToDance, secondsToReturn;
 };
 
@@ -228,8 +225,15 @@ class VrDanceLessonMissingVoiceTest : public VrDanceLessonStartTest,
 
 TEST_P(VrDanceLessonMissingVoiceTest, AVoiceThatCannotStartHoldsNoStep) {
     const Ptr<VrDanceLessonSceneMst> row = VrDanceLessonSceneTable::FindAtCharaId(1);
-    const string& kept = GetParam().isStartMissing ? row->EndVoiceCue : row->StartVoiceCue;
-    AddSheet(row->CueSheet, test::ToneBank({kept}, "GAME_VOICE", {0.1f}));
+    switch (GetParam().missing) {
+    case MissingVoice::Part::StartCue:
+        AddSheet(row->CueSheet, test::ToneBank({row->EndVoiceCue}, "GAME_VOICE", {0.1f}));
+        break;
+    case MissingVoice::Part::EndCue:
+        AddSheet(row->CueSheet, test::ToneBank({row->StartVoiceCue}, "GAME_VOICE", {0.1f}));
+        break;
+    case MissingVoice::Part::Sheet: CueSheets::Remove(row->CueSheet); break;
+    }
     lesson->OnStart();
     EXPECT_NEAR(SecondsUntil([&] { return lesson->IsRunning(); }), GetParam().secondsToDance, 0.05f);
     SecondsUntil([] { return !FadeManager::IsActive(); });
@@ -239,10 +243,18 @@ TEST_P(VrDanceLessonMissingVoiceTest, AVoiceThatCannotStartHoldsNoStep) {
 
 // Half a second before each voice and after the start voice, half a second for a voice that plays, and the
 // end's fade of 0.75 s and wait of 2 s.
-INSTANTIATE_TEST_SUITE_P(EitherVoice, VrDanceLessonMissingVoiceTest,
-                         testing::Values(MissingVoice{true, 0.5f + 0.5f, 0.75f + 0.5f + 0.5f + 2},
-                                         MissingVoice{false, 0.5f + 0.5f + 0.5f, 0.75f + 0.5f + 2}),
-                         [](const auto& info) { return info.param.isStartMissing ? "Start" : "End"; });
+INSTANTIATE_TEST_SUITE_P(
+    EitherVoice, VrDanceLessonMissingVoiceTest,
+    testing::Values(MissingVoice{MissingVoice::Part::StartCue, 0.5f + 0.5f, 0.75f + 0.5f + 0.5f + 2},
+                    MissingVoice{MissingVoice::Part::EndCue, 0.5f + 0.5f + 0.5f, 0.75f + 0.5f + 2},
+                    MissingVoice{MissingVoice::Part::Sheet, 0.5f + 0.5f, 0.75f + 0.5f + 2}),
+    [](const auto& info) {
+        switch (info.param.missing) {
+        case MissingVoice::Part::StartCue: return "StartCue";
+        case MissingVoice::Part::EndCue: return "EndCue";
+        default: return "Sheet";
+        }
+    });
 
 TEST(VrDanceLessonTest, APositionTypeOutsideOneToFiveTakesTheNearestPlace) {
     const struct {
@@ -270,36 +282,14 @@ TEST_F(VrLessonWithoutCardTest, ALessonOpenedWithNoCardGoesBackAtOnce) {
     ExpectBackAtOnce<CountedKaraokeLesson>();
 }
 
-// Each lesson from its own scene layout, with no idol built, so that her voices end at once, and with no fade
-// cover, so that the end's 0.75 s fade ends at once too: what is left are the waits around the voice.
-class VrLessonEndTest : public WidgetTest {
-protected:
-    VrLessonEndTest() { MasterManager::LoadFolder(CheckoutPath("assets/master")); }
+// The end as it comes when her dance or her song is over: the dance waits half a second for her end voice,
+// hears it out and waits two seconds; the karaoke, which has no voice, only waits the two seconds.
+TEST_F(VrDanceLessonStartTest, TheDanceEndsWithHerVoiceBetweenHalfASecondAndTwoSeconds) {
+    EXPECT_NEAR(SecondsFromTheEndToTheReturn(), 0.75f + 0.5f + 0.5f + 2, 0.05f);
+}
 
-    template <class Counted>
-    static Ref<Counted> BuildLesson(const string& scene, const string& counted) {
-        return Build(LessonLayout(scene, counted))->GetComponent<Counted>();
-    }
-
-    template <class Counted>
-    static float SecondsToReturn(const Ref<Counted>& lesson) {
-        StepFrames();
-        lesson->StartEndTask(false);
-        float seconds = 0;
-        for (; lesson->returned == 0 && seconds < 10; seconds += TEST_FRAME_SECONDS) StepFrames();
-        lesson->GetSceneObject()->DestroyImmediate();
-        return seconds;
-    }
-};
-
-TEST_F(VrLessonEndTest, TheDanceWaitsHalfASecondBeforeItsEndVoiceAndTwoAfterItTheKaraokeTwo) {
-    // The first end played in a process takes longer: its first bundle lookup finds no bundle list here.
-    SecondsToReturn(BuildLesson<EndOnlyDanceLesson>("VrDanceLessonScene", "EndOnlyDanceLesson"));
-    EXPECT_NEAR(SecondsToReturn(BuildLesson<EndOnlyDanceLesson>("VrDanceLessonScene", "EndOnlyDanceLesson")),
-                2.5f, 0.05f);
-    EXPECT_NEAR(
-        SecondsToReturn(BuildLesson<EndOnlyKaraokeLesson>("VrKaraokeLessonScene", "EndOnlyKaraokeLesson")),
-        2.f, 0.05f);
+TEST_F(VrKaraokeLessonStartTest, TheKaraokeEndsTwoSecondsAfterItsEndFade) {
+    EXPECT_NEAR(SecondsFromTheEndToTheReturn(), 0.75f + 2, 0.05f);
 }
 
 } // namespace

@@ -25,7 +25,7 @@ KELM_COMPONENT(VrDanceLessonScene)
 void VrDanceLessonScene::OnInit(Action<> onCompleted) {
     const optional<VrDanceLessonSceneData> data = VrDanceLessonDoor::door.TryTake();
     m_ctrlMode = data ? data->m_ctrlMode : m_dummyCtrlMode;
-    const Ptr<CardData> card = data && data->m_cardData ? data->m_cardData : MngDeckData::CenterCardData();
+    const Ptr<CardData> card = data ? data->m_cardData : MngDeckData::CenterCardData();
     m_onBack = data ? data->m_onBack : VrDanceLessonSceneData().m_onBack;
     // Opened on its own, with no idol at the deck's centre, there is nobody to dance: back at once.
     if (!card) {
@@ -36,8 +36,7 @@ void VrDanceLessonScene::OnInit(Action<> onCompleted) {
     const u32 charaId = data ? card->CharaId() : m_dummyCharaId;
     m_mst = VrDanceLessonSceneTable::FindAtCharaId(charaId);
     if (!m_mst && data) m_mst = VrDanceLessonSceneTable::First();
-    m_musicMst = data && data->m_musicMst ? data->m_musicMst : MusicTable::FindAtMusicId(m_dummyMusicId);
-    if (!m_musicMst) m_musicMst = MusicTable::First();
+    m_musicMst = data ? data->m_musicMst : MusicTable::FindAtMusicId(m_dummyMusicId);
     SetEndingTime(m_musicMst->Length);
 
     const auto positionId = static_cast<u32>(index + 1);
@@ -67,7 +66,7 @@ void VrDanceLessonScene::PlayVoiceCheckPrev(const string& cueName, Action<> onCo
     const Ptr<kelm::vr::VrIdolModel> idol = VrIdolModel();
     // A voice that cannot start never prepares, and must not hold the dark screen for ever: its sheet is
     // missing, or the cue is, which the source reports as an error in the frame of the play.
-    if (!idol || !idol->PlayVoice(cueName, 0, false)) return onCompleted();
+    if (!idol->PlayVoice(cueName, 0, false)) return onCompleted();
     FrameWaitUtils::CallWaitForCondition(
         this, [idol] { return idol->IsVoicePrev() || idol->VoiceStatus() == SoundStatus::Error; },
         std::move(onCompleted));
@@ -76,7 +75,7 @@ void VrDanceLessonScene::PlayVoiceCheckPrev(const string& cueName, Action<> onCo
 void VrDanceLessonScene::WaitForVoice(Action<> next) {
     const Ptr<kelm::vr::VrIdolModel> idol = VrIdolModel();
     FrameWaitUtils::CallWaitForCondition(
-        this, [idol] { return !idol || idol->IsVoiceEnd(); }, Weak(this, [this, next] {
+        this, [idol] { return idol->IsVoiceEnd(); }, Weak(this, [this, next] {
             m_fadeSkipButtonEvent->SetActive(false);
             next();
         }));
@@ -84,13 +83,11 @@ void VrDanceLessonScene::WaitForVoice(Action<> next) {
 
 void VrDanceLessonScene::OnStart() {
     const Ptr<kelm::vr::VrIdolModel> idol = VrIdolModel();
-    if (idol) {
-        if (m_mst) idol->SetQueSheetName(m_mst->CueSheet);
-        idol->CreateGazerBlocker();
-        idol->SetRotation(180);
-    }
+    if (m_mst) idol->SetQueSheetName(m_mst->CueSheet);
+    idol->CreateGazerBlocker();
+    idol->SetRotation(180);
     m_fadeSkipButtonEvent->mReleased = Weak(this, [this] {
-        if (const Ptr<kelm::vr::VrIdolModel> model = VrIdolModel()) model->StopVoice(0);
+        VrIdolModel()->StopVoice(0);
         m_fadeSkipButtonEvent->SetActive(false);
     });
     SingleTask task;
@@ -104,8 +101,8 @@ void VrDanceLessonScene::OnStart() {
     task.Add(Weak(this, [this](Action<> next) {
         SetupButtons(m_ctrlMode);
         const Ptr<kelm::vr::VrIdolModel> model = VrIdolModel();
-        SetEndingTime(model ? model->GetAnimationLength() - 1 : m_musicMst->Length);
-        if (model) model->PlayAnimation(0);
+        SetEndingTime(model->GetAnimationLength() - 1);
+        model->PlayAnimation(0);
         StartDistanceFade(m_distanceFade);
         PlayBgm(m_musicMst->VrBgmType, m_musicMst->DelayTime);
         CameraManager()->StartingInit();
@@ -119,7 +116,7 @@ void VrDanceLessonScene::StartEndTask(bool) {
     task.Add(Weak(this, [this](Action<> next) { CreateFadeTask(0.75f).Play(next); }));
     task.Add(Weak(this, [this](Action<> next) { CallWaitForSeconds(0.5f, next); }));
     task.Add(Weak(this, [this](Action<> next) {
-        if (const Ptr<kelm::vr::VrIdolModel> model = VrIdolModel()) model->SetPosition({0, 0, 0});
+        VrIdolModel()->SetPosition({0, 0, 0});
         m_fadeSkipButtonEvent->SetActive(true);
         PlayVoiceCheckPrev(m_mst ? m_mst->EndVoiceCue : "", next);
     }));

@@ -21,21 +21,19 @@ KELM_COMPONENT(VrKaraokeLessonScene)
 void VrKaraokeLessonScene::OnInit(Action<> onCompleted) {
     const optional<VrKaraokeLessonSceneData> data = VrKaraokeLessonDoor::door.TryTake();
     m_ctrlMode = data ? data->m_ctrlMode : m_dummyCtrlMode;
-    const Ptr<CardData> card = data && data->m_cardData ? data->m_cardData : MngDeckData::CenterCardData();
-    m_mst = data && data->m_vrMst ? data->m_vrMst : VrKaraokeLessonSceneTable::FindAtCharaId(m_charaId);
-    if (!m_mst) m_mst = VrKaraokeLessonSceneTable::First();
-    m_musicMst = MusicTable::FindAtMusicId(m_mst ? m_mst->MusicId : 0);
-    if (!m_musicMst) m_musicMst = MusicTable::First();
+    const Ptr<CardData> card = data ? data->m_cardData : MngDeckData::CenterCardData();
+    m_mst = data ? data->m_vrMst : VrKaraokeLessonSceneTable::FindAtCharaId(m_charaId);
+    // Opened on its own for a character without a karaoke row, she sings the first one.
+    if (!data && !m_mst) m_mst = VrKaraokeLessonSceneTable::First();
+    m_musicMst = MusicTable::FindAtMusicId(m_mst->MusicId);
     m_onBack = data ? data->m_onBack : VrKaraokeLessonSceneData().m_onBack;
     // Opened on its own, with no idol at the deck's centre, there is nobody to sing: back at once.
     if (!card) {
         Log::Warning("VrKaraokeLessonScene: there is no card to show");
         return ReturnScene();
     }
-    if (m_mst) {
-        SetEndingTime(m_mst->Length);
-        SetCameraPosition(m_mst->CameraPosition);
-    }
+    SetEndingTime(m_mst->Length);
+    SetCameraPosition(m_mst->CameraPosition);
 
     const auto idol = New<IdolModelCreateParameter>(1u, IdolModelMode::VrScene, *card, Vec3(0), 0.f, 1u);
     if (!data) {
@@ -43,13 +41,10 @@ void VrKaraokeLessonScene::OnInit(Action<> onCompleted) {
         if (!chara) chara = CharaTable::First();
         if (chara) idol->ChangeCharacter(chara);
     }
-    Ptr<CharaMotionMst> motion;
-    if (m_mst) {
-        idol->ChangeCostume(m_mst->CostumeModelId);
-        idol->SetHoldingModel(m_mst->HoldingModelId);
-        motion = CharaMotionTable::FindAtMotionId(m_mst->CharaMotionId);
-        idol->SetInitialMotion(motion);
-    }
+    idol->ChangeCostume(m_mst->CostumeModelId);
+    idol->SetHoldingModel(m_mst->HoldingModelId);
+    const Ptr<CharaMotionMst> motion = CharaMotionTable::FindAtMotionId(m_mst->CharaMotionId);
+    idol->SetInitialMotion(motion);
     IdolModels()->CreateLoadListForVrScene({idol}, motion);
 
     const Ptr<BgmMst> bgm = BgmTable::FindAtBgmType(m_musicMst->BgmType);
@@ -60,9 +55,9 @@ void VrKaraokeLessonScene::OnInit(Action<> onCompleted) {
 void VrKaraokeLessonScene::OnStart() {
     SetupButtons(m_ctrlMode);
     const Ptr<kelm::vr::VrIdolModel> model = VrIdolModel();
-    SetEndingTime(model ? model->GetAnimationLength() - 1 : EndingTime());
-    if (model) model->PlayAnimation(0);
-    PlayBgm(m_musicMst->VrBgmType, m_mst ? m_mst->MusicDelayTime : 0);
+    SetEndingTime(model->GetAnimationLength() - 1);
+    model->PlayAnimation(0);
+    PlayBgm(m_musicMst->VrBgmType, m_mst->MusicDelayTime);
     CameraManager()->StartingInit();
     FadeIn(0.5f);
 }

@@ -41,9 +41,6 @@ void VrLiveScene::OnInit(Action<> onCompleted) {
         m_disableBackDancer = m_dummyDisableBackDancer;
         m_onBack = VrLiveSceneData().m_onBack;
     }
-    // The scene cannot stand without a song and a stage.
-    if (!m_musicMst || !m_stageMst)
-        Throw(ErrorKind::InvalidData, "VrLiveScene: there is no song or no stage to show");
     SetEndingTime(m_musicMst->Length);
     CreateCharaLoadList(m_cardData, m_disableBackDancer);
     CreateStageModelLoadList();
@@ -63,7 +60,7 @@ VrLiveLineUp CreateVrLiveLineUp(const List<Ptr<CardData>>& cards, const MusicMst
     const List<bool> backDancers = music.IsBackDancerList();
     VrLiveLineUp lineUp;
     for (size_t i = 0; i < cards.size(); ++i) {
-        if (!cards[i] || (disableBackDancer && ElementAtOrDefault(backDancers, i))) continue;
+        if (disableBackDancer && ElementAtOrDefault(backDancers, i)) continue;
         const auto slot = static_cast<u32>(i);
         const auto idol = New<IdolModelCreateParameter>(slot + 1, IdolModelMode::VrScene, *cards[i],
                                                         music.GetStandingPosition(slot),
@@ -129,8 +126,10 @@ void VrLiveScene::SetupCyalumeAndAudience() {
 
 void VrLiveScene::DoUpdate() {
     VrSceneBase::DoUpdate();
-    // The glow sticks read the live clock in their late update; it stands still until the music starts.
-    if (IsRunning() && m_playingBgm) LiveTimeManager::AdvanceTheMusicTime();
+    // The live clock stands still until the music starts, and the glow sticks with it.
+    if (!IsRunning() || !m_playingBgm) return;
+    LiveTimeManager::AdvanceTheMusicTime();
+    m_cyalumeController->UpdateAnimation();
 }
 
 void VrLiveScene::EnableVrMode() {
