@@ -63,10 +63,6 @@ namespace CoopLiveDoor {
 
 inline SceneDoor<CoopLiveSceneData> door{SceneType::CoopLiveScene};
 
-/// Behind a fade.
-inline void Load(CoopLiveSceneData data, Action<> onCompleted = {}) {
-    door.LoadWithFade(std::move(data), std::move(onCompleted));
-}
 /// From the end of the live until the result scene has it; the connecting indicator counts that as loading.
 bool IsDuringCleanup();
 /// For the return to the title.

@@ -21,11 +21,8 @@ namespace DeckEditDoor {
 
 inline SceneDoor<DeckEditSceneData> door{SceneType::DeckEditScene};
 
-inline void Load(DeckEditSceneData data = {}, Action<> onCompleted = {}) {
-    door.Load(std::move(data), std::move(onCompleted));
-}
 /// Opens it over `caller`, which is inactive until the player leaves; then `onBack` runs.
-inline void LoadAdditive(const Ref<SceneNode>& caller, ThreeDBackgroundType type, Action<> onBack) {
+inline void OpenOver(const Ref<SceneNode>& caller, ThreeDBackgroundType type, Action<> onBack) {
     door.OpenOver(caller, {type, std::move(onBack)}, &DeckEditSceneData::m_onBack);
 }
 

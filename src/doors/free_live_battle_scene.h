@@ -62,10 +62,6 @@ namespace FreeLiveBattleDoor {
 
 inline SceneDoor<FreeLiveBattleSceneData> door{SceneType::FreeLiveBattleScene};
 
-/// Behind a fade.
-inline void Load(FreeLiveBattleSceneData data, Action<> onCompleted = {}) {
-    door.LoadWithFade(std::move(data), std::move(onCompleted));
-}
 /// For the return to the title.
 void Clear();
 

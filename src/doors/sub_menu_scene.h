@@ -25,13 +25,6 @@ bool IsLoading();
 /// For the return to the title.
 void Clear();
 
-inline void Load(SubMenuSceneData data, Action<> onCompleted = {}) {
-    door.Load(std::move(data), std::move(onCompleted));
-}
-inline void LoadAdditive(SubMenuSceneData data, Action<> onCompleted = {}) {
-    door.LoadAdditive(std::move(data), std::move(onCompleted));
-}
-
 /// The footer's button.
 inline void LoadFromFooter() {
     SendAndLoad();

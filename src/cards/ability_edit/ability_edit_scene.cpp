@@ -37,9 +37,8 @@ AbilitySortData sortData;
 } // namespace
 } // namespace ability_edit
 
-void AbilityEditDoor::LoadAdditive(Action<bool> setActive, Ptr<CardData> cardData, bool canMove,
-                                   Action<> onBack, Action<PtrList<AbilityData>> onUpdate,
-                                   Action<Action<>> onSend) {
+void AbilityEditDoor::OpenOver(Action<bool> setActive, Ptr<CardData> cardData, bool canMove, Action<> onBack,
+                               Action<PtrList<AbilityData>> onUpdate, Action<Action<>> onSend) {
     if (!onSend) onSend = [](const Action<>& close) { close(); };
     const Action<> close = door.WayBack(setActive, std::move(onBack));
     const auto decide = [onUpdate, onSend, close](const PtrList<AbilityData>& chosen) {
@@ -177,7 +176,7 @@ private:
                                m_slideUI->PlaySlideOut(Weak(this, [this, chosen] {
                                    if (const auto decide = std::exchange(m_onDecide, {}))
                                        return decide(chosen);
-                                   IdolDoor::LoadByType();
+                                   IdolDoor::door.LoadByType();
                                }));
                            }));
     }
@@ -193,7 +192,7 @@ private:
         const bool isChange = IsChange();
         DoPreMove(Weak(this, [this] {
             if (const Action<> back = std::exchange(m_onBack, {})) return back();
-            IdolDoor::LoadByType();
+            IdolDoor::door.LoadByType();
         }));
         return !isChange;
     }

@@ -65,9 +65,9 @@ CostumeSortData sortData;
 } // namespace
 } // namespace costume_edit
 
-void CostumeEditDoor::LoadAdditive(bool canMove, bool isFitting, COSTUME_TYPE tabType, Action<bool> setActive,
-                                   Ptr<CardData> cardData, Action<> onBack, Action<Ptr<CardData>> onUpdate,
-                                   Action<Action<>> onSend) {
+void CostumeEditDoor::OpenOver(bool canMove, bool isFitting, COSTUME_TYPE tabType, Action<bool> setActive,
+                               Ptr<CardData> cardData, Action<> onBack, Action<Ptr<CardData>> onUpdate,
+                               Action<Action<>> onSend) {
     if (!onSend) onSend = [](const Action<>& next) { next(); };
     door.OpenOver(std::move(setActive),
                   {canMove, isFitting, tabType, std::move(cardData), std::move(onBack), std::move(onUpdate),
@@ -79,9 +79,8 @@ void CostumeEditDoor::LoadAdditiveByFavoriteCharaData(const Ref<SceneNode>& call
                                                       const Ptr<CharaData>& chara, Action<> onBack) {
     const Ptr<CardData> card = costume_edit::CreateFittingCard(*chara);
     if (!card) return;
-    LoadAdditive(true, true, COSTUME_TYPE::BODY,
-                 Weak(caller, [caller](bool isActive) { caller->SetActive(isActive); }), card,
-                 std::move(onBack));
+    OpenOver(true, true, COSTUME_TYPE::BODY,
+             Weak(caller, [caller](bool isActive) { caller->SetActive(isActive); }), card, std::move(onBack));
 }
 
 bool CostumeEditDoor::IsFinishing() {
@@ -563,7 +562,7 @@ private:
         m_changeVoicePlayer =
             VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::CHANGECOS, m_cardData->CharaId());
         if (m_onUpdate) m_onUpdate(m_cardData);
-        m_onSend(Weak(this, [this] { Leave([] { IdolDoor::LoadByType(); }); }));
+        m_onSend(Weak(this, [this] { Leave([] { IdolDoor::door.LoadByType(); }); }));
     }
 
     /// She talks to the player in VR, in the outfit being tried; the scene is hidden meanwhile, and the menu
@@ -638,7 +637,7 @@ private:
         }
         const Action<> leave = Weak(this, [this] {
             m_backButtonUI->SetColliderEnabled(false);
-            Leave([] { DeckEditDoor::Load(); });
+            Leave([] { DeckEditDoor::door.Load({}); });
         });
         if (!IsChanged()) {
             leave();

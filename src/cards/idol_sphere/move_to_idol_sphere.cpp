@@ -3,8 +3,7 @@
 
 namespace kelm {
 
-void IdolSphereDoor::LoadAdditive(Action<bool> setShown, Ptr<CardData> card, Action<> onBack,
-                                  Action<> onUpdate) {
+void IdolSphereDoor::OpenOver(Action<bool> setShown, Ptr<CardData> card, Action<> onBack, Action<> onUpdate) {
     door.OpenOver(std::move(setShown), {std::move(card), std::move(onBack), std::move(onUpdate)},
                   &IdolSphereSceneData::m_onBack);
 }

@@ -167,9 +167,9 @@ KELM_COMPONENT(FreeLiveBattleUserSelectScene)
 
 namespace kelm {
 
-void FreeLiveBattleUserSelectDoor::SendAndLoadAdditive(const Ref<SceneNode>& caller,
-                                                       Action<Ptr<FreeLiveBattleUserData>> onDecide,
-                                                       Action<> onBack) {
+void FreeLiveBattleUserSelectDoor::SendAndOpenOver(const Ref<SceneNode>& caller,
+                                                   Action<Ptr<FreeLiveBattleUserData>> onDecide,
+                                                   Action<> onBack) {
     Protocol::SendFreeLiveBattleGetUser([=](PtrList<FreeLiveBattleUserData> users) {
         // Both ways out show the caller again and unload this scene; a choice is told first.
         const Action<> back = door.WayBack(caller, onBack);

@@ -63,8 +63,8 @@ KELM_COMPONENT(StageSelectScene)
 
 namespace kelm {
 
-void StageSelectDoor::LoadAdditive(const Ref<SceneNode>& caller, Ptr<StageData> selected, Action<> onBack,
-                                   Action<Ptr<StageData>> onDecide) {
+void StageSelectDoor::OpenOver(const Ref<SceneNode>& caller, Ptr<StageData> selected, Action<> onBack,
+                               Action<Ptr<StageData>> onDecide) {
     door.OpenOver(caller,
                   {.m_list = MngStageData::List(),
                    .m_selectedStageData = std::move(selected),

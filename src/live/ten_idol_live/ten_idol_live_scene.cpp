@@ -51,7 +51,7 @@ class TenIdolLiveScene : public LiveSceneBase {
         const PtrList<CardData>& cards = m_data.m_idolCardList;
         const Ptr<UnitInfo> unit =
             LiveDataCreator::CreateUnitData(UnitOf(cards, 0), UnitOf(cards, 5), nullptr, 0);
-        LoadTenIdolLiveUIScene({m_music, unit, m_data.m_uiType}, std::move(onCompleted));
+        uiDoor.LoadAdditive({m_music, unit, m_data.m_uiType}, std::move(onCompleted));
     }
 
     void LoadResouces(Action<> onLoaded) override {

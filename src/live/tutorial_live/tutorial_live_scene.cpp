@@ -72,7 +72,7 @@ class TutorialLiveScene : public LiveSceneBase {
     }
 
     void LoadUIScene(Action<> onCompleted) override {
-        LoadTutorialLiveUIScene({m_music, m_match}, std::move(onCompleted));
+        uiDoor.LoadAdditive({m_music, m_match}, std::move(onCompleted));
     }
 
     /// The cards' pictures, then the idols' faces and break pictures.

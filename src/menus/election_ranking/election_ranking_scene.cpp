@@ -24,13 +24,13 @@
 
 namespace kelm {
 
-void ElectionRankingDoor::Load() {
+void ElectionRankingDoor::SendAndLoad() {
     door.SendAndLoad(Protocol::SendElectionGetInfo, [](Ptr<ElectionRankingGetInfoData> info) {
         return ElectionRankingSceneData{std::move(info), {}};
     });
 }
 
-void ElectionRankingDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
+void ElectionRankingDoor::SendAndOpenOver(const Ref<SceneNode>& caller, Action<> onBack) {
     door.SendAndOpenOver(
         Protocol::SendElectionGetInfo,
         [onBack](Ptr<ElectionRankingGetInfoData> info) {

@@ -171,9 +171,9 @@ class EventScene : public MenuSceneBase {
         const u32 liveId = lives.empty() ? 0 : lives.front()->CoopLiveId;
         const Action<> onBack = &EventScene::UpdateThreeDBackgroundScene;
         if (isCreate) {
-            CoopRoomCreateDoor::LoadAdditive(GetRoot(), liveId, onBack);
+            CoopRoomCreateDoor::SendAndOpenOver(GetRoot(), liveId, onBack);
         } else {
-            CoopRoomSearchDoor::LoadAdditive(GetRoot(), liveId, onBack);
+            CoopRoomSearchDoor::SendAndOpenOver(GetRoot(), liveId, onBack);
         }
     }
 
@@ -202,10 +202,10 @@ class EventScene : public MenuSceneBase {
         Protocol::SendEventRankingGetInfo(
             data->EventId(), 1, Weak(this, [this, data](Ptr<RankingData> self, PtrList<RankingData> lines) {
                 m_slideUI->PlaySlideOut(Weak(this, [this, data, self, lines] {
-                    EventRankingDoor::LoadAdditive(GetRoot(), {data, self, lines, Weak(this, [this] {
-                                                                   UpdateThreeDBackgroundScene();
-                                                                   m_slideUI->PlaySlideIn();
-                                                               })});
+                    EventRankingDoor::OpenOver(GetRoot(), {data, self, lines, Weak(this, [this] {
+                                                               UpdateThreeDBackgroundScene();
+                                                               m_slideUI->PlaySlideIn();
+                                                           })});
                 }));
             }));
     }

@@ -20,7 +20,7 @@ namespace {
 ExpeditionSortData sortData{{}, {}, true};
 } // namespace
 
-void ExpeditionListDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack, Action<> onExecute) {
+void ExpeditionListDoor::SendAndOpenOver(const Ref<SceneNode>& caller, Action<> onBack, Action<> onExecute) {
     door.SendAndOpenOver(
         Protocol::SendExpeditionGetList,
         [=](PtrList<ExpeditionMst> list) {
@@ -146,7 +146,7 @@ class ExpeditionListScene : public SlideMenuSceneBase {
         });
         m_expeditionListUI->mReleased = Weak(this, [this](Ptr<ExpeditionMst> tapped) {
             m_detailUI->Open(tapped, m_sortedList, Weak(this, [this](Ptr<ExpeditionMst> shown) {
-                                 ExpeditionEditDoor::LoadAdditive(
+                                 ExpeditionEditDoor::OpenOver(
                                      GetRoot(), shown, {},
                                      ExpeditionEditDoor::door.WayBack(GetRoot(), m_onExecute));
                              }));

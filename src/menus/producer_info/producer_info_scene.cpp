@@ -31,7 +31,7 @@ bool isRecreating = false;
 
 } // namespace
 
-void ProducerInfoDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
+void ProducerInfoDoor::SendAndOpenOver(const Ref<SceneNode>& caller, Action<> onBack) {
     door.SendAndOpenOver([](Action<> reply) { Protocol::send_player_get_multi_info(reply); },
                          [onBack] { return ProducerInfoSceneData{onBack}; }, caller,
                          &ProducerInfoSceneData::m_onBack);
@@ -203,8 +203,8 @@ class ProducerInfoScene : public SlideMenuSceneBase {
             Weak(this, [this, update] { m_changeFavoriteCharaTask.Play(update); });
         m_changeTitleButtonUI->mReleased = Weak(this, [this, update] {
             DoPreMove(Weak(this, [this, update] {
-                TitleEditDoor::SendAndLoadAdditive(
-                    this, Weak(this, [this] { m_slideUI->PlaySlideIn(false); }), update);
+                TitleEditDoor::SendAndOpenOver(this, Weak(this, [this] { m_slideUI->PlaySlideIn(false); }),
+                                               update);
             }));
         });
         m_copyIdButtonUI->mReleased = [] { CopyPlayerIdTask::Play(); };

@@ -18,13 +18,13 @@
 
 namespace kelm {
 
-void RankingDoor::Load() {
+void RankingDoor::SendAndLoad() {
     door.SendAndLoad(Protocol::SendRankingGetInfo, [](Ptr<RankingGetInfoData> info) {
         return RankingSceneData{std::move(info), {}};
     });
 }
 
-void RankingDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
+void RankingDoor::SendAndOpenOver(const Ref<SceneNode>& caller, Action<> onBack) {
     door.SendAndOpenOver(
         Protocol::SendRankingGetInfo,
         [onBack](Ptr<RankingGetInfoData> info) {

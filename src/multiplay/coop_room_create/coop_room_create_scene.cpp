@@ -25,8 +25,8 @@
 
 namespace kelm {
 
-void CoopRoomCreateDoor::LoadAdditive(const Ref<SceneNode>& caller, u32 selectedLiveId, Action<> onBack,
-                                      Action<> onCompleted) {
+void CoopRoomCreateDoor::SendAndOpenOver(const Ref<SceneNode>& caller, u32 selectedLiveId, Action<> onBack,
+                                         Action<> onCompleted) {
     Protocol::SendGetCoopLiveList([=](const PtrList<CoopLiveData>& lives) {
         door.OpenOver(caller, {lives, selectedLiveId, onBack}, &CoopRoomCreateSceneData::m_onBack, false,
                       onCompleted);

@@ -142,12 +142,12 @@ class MatchingTopScene : public MenuSceneBase {
         });
         m_recruitButtonUI->mReleased = Weak(this, [this] {
             Slide(State::COOP).PlaySlideOut(Weak(this, [this] {
-                CoopRoomCreateDoor::LoadAdditive(this, 0, Weak(this, &MatchingTopScene::OnBackToCoop));
+                CoopRoomCreateDoor::SendAndOpenOver(this, 0, Weak(this, &MatchingTopScene::OnBackToCoop));
             }));
         });
         m_joinButtonUI->mReleased = Weak(this, [this] {
             Slide(State::COOP).PlaySlideOut(Weak(this, [this] {
-                CoopRoomSearchDoor::LoadAdditive(this, 0, Weak(this, &MatchingTopScene::OnBackToCoop));
+                CoopRoomSearchDoor::SendAndOpenOver(this, 0, Weak(this, &MatchingTopScene::OnBackToCoop));
             }));
         });
         RegisterBattleEvent();
@@ -177,8 +177,8 @@ class MatchingTopScene : public MenuSceneBase {
             OnReleasedMode(m_status->IsPlayerIdBattleClose(),
                            DIALOG_TEXT_ID::MATCHING_TOP_PLAYER_ID_BATTLE_CLOSE, Weak(this, [this] {
                                Slide(State::BATTLE).PlaySlideOut(Weak(this, [this] {
-                                   GameIDSearchDoor::LoadAdditive(
-                                       this, Weak(this, &MatchingTopScene::OnBackToBattle));
+                                   GameIDSearchDoor::OpenOver(this,
+                                                              Weak(this, &MatchingTopScene::OnBackToBattle));
                                }));
                            }));
         });
@@ -199,8 +199,8 @@ class MatchingTopScene : public MenuSceneBase {
     void OpenBattleRoom(const Ptr<BattleRoomData>& room, const Ptr<BattleUserData>& opponent,
                         bool isRankMatch) {
         Slide(State::BATTLE).PlaySlideOut(Weak(this, [this, room, opponent, isRankMatch] {
-            BattleRoomDoor::LoadAdditive(this, room, opponent, isRankMatch,
-                                         Weak(this, &MatchingTopScene::OnBackToBattle));
+            BattleRoomDoor::OpenOver(this, room, opponent, isRankMatch,
+                                     Weak(this, &MatchingTopScene::OnBackToBattle));
         }));
     }
 

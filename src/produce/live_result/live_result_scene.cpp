@@ -87,8 +87,8 @@ LiveResultSceneData::LiveResultSceneData(Ptr<ProduceLiveSceneData> liveSceneData
                           myVoltageData, rivalVoltageData, questId, questLiveResultData, 0, 0, 0, 0,
                           std::move(cardList), isTrial, std::move(onEnd)) {}
 
-void LiveResultDoor::LoadWithFade(LiveResultSceneData data) {
-    FadeManager::FadeOut([data] { Load(data); });
+void LiveResultDoor::LoadAfterFade(LiveResultSceneData data) {
+    FadeManager::FadeOut([data] { door.Load(data); });
 }
 
 namespace live_result {

@@ -201,12 +201,12 @@ class ProduceScene : public MenuSceneBase {
 
     void OnReleasedFreeLiveButtonUI() {
         DoPreMove(
-            Weak(this, [this] { FreeLiveSetupDoor::LoadAdditive(this, Weak(this, &ProduceScene::OnBack)); }));
+            Weak(this, [this] { FreeLiveSetupDoor::OpenOver(this, Weak(this, &ProduceScene::OnBack)); }));
     }
 
     void MoveToFreeLiveBattleSetup() {
         DoPreMove(Weak(this, [this] {
-            FreeLiveBattleSetupDoor::LoadAdditive(this, Weak(this, &ProduceScene::OnBack));
+            FreeLiveBattleSetupDoor::SendAndOpenOver(this, Weak(this, &ProduceScene::OnBack));
         }));
     }
 
@@ -263,8 +263,8 @@ void ProduceDoor::SendAndLoad(ProduceSceneState state, bool isForceMove, bool is
                      {.onCompleted = onCompleted});
 }
 
-void ProduceDoor::SendAndLoadWithFade(ProduceSceneState state, bool isForceMove, bool isSlideIn,
-                                      Action<> onCompleted) {
+void ProduceDoor::SendAndLoadAfterFade(ProduceSceneState state, bool isForceMove, bool isSlideIn,
+                                       Action<> onCompleted) {
     FadeManager::FadeOut([=] { SendAndLoad(state, isForceMove, isSlideIn, onCompleted); });
 }
 

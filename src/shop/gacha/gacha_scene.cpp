@@ -54,8 +54,8 @@ class GachaScene : public MenuSceneBase {
         for (const DrawKind kind : EnumValues<DrawKind>()) {
             m_tasks.push_back(New<RunGachaTask>(kind, widgets));
             m_tasks.back()->SetExits({
-                .transfer =
-                    Weak(this, [this] { DoPreMove([] { TransferDoor::Load({.m_onBack = BackToGacha}); }); }),
+                .transfer = Weak(
+                    this, [this] { DoPreMove([] { TransferDoor::door.Load({.m_onBack = BackToGacha}); }); }),
                 .extendBox = Weak(this, [this] { DoPreMove([] { ShopDoor::Load(); }); }),
             });
         }
