@@ -35,8 +35,5 @@ namespace BattleLiveDoor {
 
 inline SceneDoor<BattleLiveSceneData> door{SceneType::BattleLiveScene};
 
-/// For the return to the title.
-void Clear();
-
 } // namespace BattleLiveDoor
 } // namespace kelm

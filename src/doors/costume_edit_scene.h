@@ -40,10 +40,6 @@ void OpenOver(bool canMove, bool isFitting, COSTUME_TYPE tabType, Action<bool> s
 /// Dresses the idol herself, over `caller`; nothing happens when she owns no body costume.
 void LoadAdditiveByFavoriteCharaData(const Ref<SceneNode>& caller, const Ptr<CharaData>& chara,
                                      Action<> onBack = {});
-/// From the decision until the model is gone.
-bool IsFinishing();
-/// For the return to the title.
-void Clear();
 
 } // namespace CostumeEditDoor
 } // namespace kelm

@@ -26,10 +26,5 @@ inline void OpenOver(const Ref<SceneNode>& caller, ThreeDBackgroundType type, Ac
     door.OpenOver(caller, {type, std::move(onBack)}, &DeckEditSceneData::m_onBack);
 }
 
-/// Whether the screen is rebuilding, which counts as loading; it never is yet. `Clear` is for the return to
-/// the title.
-bool IsRecreating();
-void Clear();
-
 } // namespace DeckEditDoor
 } // namespace kelm

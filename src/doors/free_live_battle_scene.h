@@ -62,8 +62,5 @@ namespace FreeLiveBattleDoor {
 
 inline SceneDoor<FreeLiveBattleSceneData> door{SceneType::FreeLiveBattleScene};
 
-/// For the return to the title.
-void Clear();
-
 } // namespace FreeLiveBattleDoor
 } // namespace kelm

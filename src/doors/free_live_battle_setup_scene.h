@@ -20,8 +20,6 @@ inline SceneDoor<FreeLiveBattleSetupSceneData> door{SceneType::FreeLiveBattleSet
 
 /// Asks for the rewarded battles left first, then opens it over `caller`, which is inactive until `onBack`.
 void SendAndOpenOver(const Ref<SceneNode>& caller, Action<> onBack);
-/// For the return to the title: forgets the song and the stage, which belong to the last player.
-void Clear();
 
 } // namespace FreeLiveBattleSetupDoor
 } // namespace kelm

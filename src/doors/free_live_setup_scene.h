@@ -26,8 +26,6 @@ inline void Load() {
 inline void OpenOver(const Ref<SceneNode>& caller, Action<> onBack) {
     door.OpenOver(caller, {std::move(onBack)}, &FreeLiveSetupSceneData::m_onBack);
 }
-/// For the return to the title: forgets the choices, which belong to the last player.
-void Clear();
 
 } // namespace FreeLiveSetupDoor
 } // namespace kelm

@@ -63,8 +63,5 @@ namespace ProduceLiveDoor {
 
 inline SceneDoor<ProduceLiveSceneData> door{SceneType::ProduceLiveScene};
 
-/// For the return to the title.
-void Clear();
-
 } // namespace ProduceLiveDoor
 } // namespace kelm

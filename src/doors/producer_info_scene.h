@@ -22,10 +22,5 @@ inline SceneDoor<ProducerInfoSceneData> door{SceneType::ProducerInfoScene};
 /// `onBack` runs once the caller is back.
 void SendAndOpenOver(const Ref<SceneNode>& caller, Action<> onBack);
 
-/// While leaving rebuilds the 3D background for a new favourite idol.
-bool IsRecreating();
-/// For the return to the title.
-void Clear();
-
 } // namespace ProducerInfoDoor
 } // namespace kelm

@@ -20,11 +20,6 @@ inline SceneDoor<SubMenuSceneData> door{SceneType::SubMenuScene};
 /// Asks whether an election runs, then loads the menu in place of every scene.
 void SendAndLoad(Action<> onCompleted = {});
 
-/// While the full download builds its lists.
-bool IsLoading();
-/// For the return to the title.
-void Clear();
-
 /// The footer's button.
 inline void LoadFromFooter() {
     SendAndLoad();

@@ -27,8 +27,6 @@ struct TenIdolLiveSceneData {
 namespace TenIdolLiveDoor {
 
 inline SceneDoor<TenIdolLiveSceneData> door{SceneType::TenIdolLiveScene};
-/// For the return to the title.
-void Clear();
 
 } // namespace TenIdolLiveDoor
 

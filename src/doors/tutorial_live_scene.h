@@ -30,8 +30,6 @@ struct TutorialLiveSceneData {
 namespace TutorialLiveDoor {
 
 inline SceneDoor<TutorialLiveSceneData> door{SceneType::TutorialLiveScene};
-/// For the return to the title.
-void Clear();
 
 } // namespace TutorialLiveDoor
 } // namespace kelm

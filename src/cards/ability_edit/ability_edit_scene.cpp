@@ -37,17 +37,6 @@ AbilitySortData sortData;
 } // namespace
 } // namespace ability_edit
 
-void AbilityEditDoor::OpenOver(Action<bool> setActive, Ptr<CardData> cardData, bool canMove, Action<> onBack,
-                               Action<PtrList<AbilityData>> onUpdate, Action<Action<>> onSend) {
-    if (!onSend) onSend = [](const Action<>& close) { close(); };
-    const Action<> close = door.WayBack(setActive, std::move(onBack));
-    const auto decide = [onUpdate, onSend, close](const PtrList<AbilityData>& chosen) {
-        if (onUpdate) onUpdate(chosen);
-        onSend(close);
-    };
-    door.OpenOver(std::move(setActive), {std::move(cardData), canMove, close, decide});
-}
-
 void AbilityEditDoor::ResetSortData() {
     ability_edit::sortData.Reset();
 }

@@ -65,16 +65,6 @@ CostumeSortData sortData;
 } // namespace
 } // namespace costume_edit
 
-void CostumeEditDoor::OpenOver(bool canMove, bool isFitting, COSTUME_TYPE tabType, Action<bool> setActive,
-                               Ptr<CardData> cardData, Action<> onBack, Action<Ptr<CardData>> onUpdate,
-                               Action<Action<>> onSend) {
-    if (!onSend) onSend = [](const Action<>& next) { next(); };
-    door.OpenOver(std::move(setActive),
-                  {canMove, isFitting, tabType, std::move(cardData), std::move(onBack), std::move(onUpdate),
-                   std::move(onSend)},
-                  &CostumeEditSceneData::m_onBack);
-}
-
 void CostumeEditDoor::LoadAdditiveByFavoriteCharaData(const Ref<SceneNode>& caller,
                                                       const Ptr<CharaData>& chara, Action<> onBack) {
     const Ptr<CardData> card = costume_edit::CreateFittingCard(*chara);
@@ -83,16 +73,9 @@ void CostumeEditDoor::LoadAdditiveByFavoriteCharaData(const Ref<SceneNode>& call
              Weak(caller, [caller](bool isActive) { caller->SetActive(isActive); }), card, std::move(onBack));
 }
 
-bool CostumeEditDoor::IsFinishing() {
-    return costume_edit::isFinishing;
-}
-
-void CostumeEditDoor::Clear() {
-    costume_edit::isFinishing = false;
-}
-
-KELM_SCENE_STATE(CostumeEditScene, .clear = kelm::CostumeEditDoor::Clear,
-                 .isLoading = kelm::CostumeEditDoor::IsFinishing);
+KELM_SCENE_STATE(
+    CostumeEditScene, .clear = [] { costume_edit::isFinishing = false; },
+    .isLoading = [] { return costume_edit::isFinishing; });
 
 namespace costume_edit {
 

@@ -46,16 +46,8 @@ namespace {
 bool isRecreating = false;
 } // namespace
 
-bool DeckEditDoor::IsRecreating() {
-    return isRecreating;
-}
-
-void DeckEditDoor::Clear() {
-    isRecreating = false;
-}
-
-KELM_SCENE_STATE(DeckEditScene, .clear = kelm::DeckEditDoor::Clear,
-                 .isLoading = kelm::DeckEditDoor::IsRecreating);
+KELM_SCENE_STATE(
+    DeckEditScene, .clear = [] { isRecreating = false; }, .isLoading = [] { return isRecreating; });
 
 namespace deck_edit {
 

@@ -234,16 +234,7 @@ KELM_COMPONENT(FreeLiveBattleSetupScene)
 
 namespace kelm {
 
-void FreeLiveBattleSetupDoor::SendAndOpenOver(const Ref<SceneNode>& caller, Action<> onBack) {
-    door.SendAndOpenOver(
-        Protocol::SendFreeLiveBattleGetPoint, [onBack] { return FreeLiveBattleSetupSceneData{onBack}; },
-        caller, &FreeLiveBattleSetupSceneData::m_onBack);
-}
-
-void FreeLiveBattleSetupDoor::Clear() {
-    free_live_battle_setup::choices = {};
-}
+KELM_SCENE_STATE(
+    FreeLiveBattleSetupScene, .clear = [] { free_live_battle_setup::choices = {}; });
 
 } // namespace kelm
-
-KELM_SCENE_STATE(FreeLiveBattleSetupScene, .clear = kelm::FreeLiveBattleSetupDoor::Clear);

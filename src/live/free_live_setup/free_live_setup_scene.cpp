@@ -187,10 +187,7 @@ KELM_COMPONENT(FreeLiveSetupScene)
 
 namespace kelm {
 
-void FreeLiveSetupDoor::Clear() {
-    free_live_setup::choices = {};
-}
+KELM_SCENE_STATE(
+    FreeLiveSetupScene, .clear = [] { free_live_setup::choices = {}; });
 
 } // namespace kelm
-
-KELM_SCENE_STATE(FreeLiveSetupScene, .clear = kelm::FreeLiveSetupDoor::Clear);

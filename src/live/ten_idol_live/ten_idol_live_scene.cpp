@@ -93,11 +93,10 @@ KELM_COMPONENT(TenIdolLiveScene)
 
 namespace kelm {
 
-void TenIdolLiveDoor::Clear() {
-    door.Clear();
-    ten_idol_live::uiDoor.Clear();
-}
+KELM_SCENE_STATE(
+    TenIdolLiveScene, .clear = [] {
+        TenIdolLiveDoor::door.Clear();
+        ten_idol_live::uiDoor.Clear();
+    });
 
 } // namespace kelm
-
-KELM_SCENE_STATE(TenIdolLiveScene, .clear = kelm::TenIdolLiveDoor::Clear);

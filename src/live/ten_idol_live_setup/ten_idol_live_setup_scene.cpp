@@ -198,10 +198,7 @@ KELM_COMPONENT(TenIdolLiveSetupScene)
 
 namespace kelm {
 
-void TenIdolLiveSetupDoor::Clear() {
-    ten_idol_live_setup::choices = {};
-}
+KELM_SCENE_STATE(
+    TenIdolLiveSetupScene, .clear = [] { ten_idol_live_setup::choices = {}; });
 
 } // namespace kelm
-
-KELM_SCENE_STATE(TenIdolLiveSetupScene, .clear = kelm::TenIdolLiveSetupDoor::Clear);

@@ -140,11 +140,10 @@ ProduceLiveSceneData TutorialLiveSceneData::ToProduceLiveData() const {
             .m_onRetire = m_onRetire};
 }
 
-void TutorialLiveDoor::Clear() {
-    door.Clear();
-    tutorial_live::uiDoor.Clear();
-}
+KELM_SCENE_STATE(
+    TutorialLiveScene, .clear = [] {
+        TutorialLiveDoor::door.Clear();
+        tutorial_live::uiDoor.Clear();
+    });
 
 } // namespace kelm
-
-KELM_SCENE_STATE(TutorialLiveScene, .clear = kelm::TutorialLiveDoor::Clear);

@@ -25,14 +25,6 @@
 
 namespace kelm {
 
-void EventDoor::SendAndLoad(u32 selectedEventId, bool isForceMove, Action<> onCompleted) {
-    door.SendAndLoad(Protocol::SendEventGetList,
-                     [=](PtrList<EventData> list) {
-                         return EventSceneData{selectedEventId, std::move(list), isForceMove};
-                     },
-                     {.onCompleted = onCompleted});
-}
-
 namespace event {
 
 /// One event as its banner, with the marks of its state and the buttons of its ranking and its page.

@@ -21,11 +21,6 @@
 
 namespace kelm {
 
-void ExpeditionDoor::SendAndLoad() {
-    door.SendAndLoad(MngExpeditionData::SendExpeditionCheck,
-                     [] { return ExpeditionSceneData{.m_isChecked = true}; });
-}
-
 namespace expedition {
 
 class ExpeditionScene : public MenuSceneBase {

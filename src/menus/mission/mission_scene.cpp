@@ -28,12 +28,6 @@
 
 namespace kelm {
 
-void MissionDoor::SendAndLoad(Step onPreLoad) {
-    door.SendAndLoad(MngMissionData::SendMissionGetList,
-                     [](PtrList<MissionData> list) { return MissionSceneData{list}; },
-                     {.onPreLoad = onPreLoad});
-}
-
 namespace mission {
 
 class MissionScene : public MenuSceneBase {

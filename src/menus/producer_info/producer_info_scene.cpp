@@ -31,20 +31,6 @@ bool isRecreating = false;
 
 } // namespace
 
-void ProducerInfoDoor::SendAndOpenOver(const Ref<SceneNode>& caller, Action<> onBack) {
-    door.SendAndOpenOver([](Action<> reply) { Protocol::send_player_get_multi_info(reply); },
-                         [onBack] { return ProducerInfoSceneData{onBack}; }, caller,
-                         &ProducerInfoSceneData::m_onBack);
-}
-
-bool ProducerInfoDoor::IsRecreating() {
-    return isRecreating;
-}
-
-void ProducerInfoDoor::Clear() {
-    isRecreating = false;
-}
-
 namespace producer_info {
 
 /// Sends a changed line of the profile, closes its dialog and says so. The same text as before is not sent.
@@ -265,7 +251,7 @@ KELM_COMPONENT(ProducerInfoScene)
 
 } // namespace producer_info
 
-KELM_SCENE_STATE(ProducerInfoScene, .clear = kelm::ProducerInfoDoor::Clear,
-                 .isLoading = kelm::ProducerInfoDoor::IsRecreating);
+KELM_SCENE_STATE(
+    ProducerInfoScene, .clear = [] { isRecreating = false; }, .isLoading = [] { return isRecreating; });
 
 } // namespace kelm

@@ -29,23 +29,6 @@
 
 namespace kelm {
 
-void SubMenuDoor::SendAndLoad(Action<> onCompleted) {
-    door.SendAndLoad(Protocol::SendElectionGet,
-                     [](const RecvElectionGetInfoR& info) {
-                         return SubMenuSceneData{CanOpen(info.event_status), {}};
-                     },
-                     {.onCompleted = onCompleted});
-}
-
-bool SubMenuDoor::IsLoading() {
-    return sub_menu::AllDownloadTask::IsLoading();
-}
-
-void SubMenuDoor::Clear() {
-    sub_menu::AllDownloadTask::Clear();
-    door.Clear();
-}
-
 namespace sub_menu {
 
 class SubMenuScene : public SlideMenuSceneBase {
@@ -166,6 +149,13 @@ KELM_COMPONENT(SubMenuScene)
 
 } // namespace sub_menu
 
-KELM_SCENE_STATE(SubMenuScene, .clear = kelm::SubMenuDoor::Clear, .isLoading = kelm::SubMenuDoor::IsLoading);
+KELM_SCENE_STATE(
+    SubMenuScene,
+    .clear =
+        [] {
+            sub_menu::AllDownloadTask::Clear();
+            SubMenuDoor::door.Clear();
+        },
+    .isLoading = [] { return sub_menu::AllDownloadTask::IsLoading(); });
 
 } // namespace kelm

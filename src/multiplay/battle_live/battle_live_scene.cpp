@@ -321,11 +321,10 @@ KELM_COMPONENT(BattleLiveScene)
 
 namespace kelm {
 
-void BattleLiveDoor::Clear() {
-    door.Clear();
-    battle_live::uiDoor.Clear();
-}
+KELM_SCENE_STATE(
+    BattleLiveScene, .clear = [] {
+        BattleLiveDoor::door.Clear();
+        battle_live::uiDoor.Clear();
+    });
 
 } // namespace kelm
-
-KELM_SCENE_STATE(BattleLiveScene, .clear = kelm::BattleLiveDoor::Clear);

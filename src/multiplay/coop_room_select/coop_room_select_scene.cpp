@@ -34,12 +34,6 @@ RoomSortData sortData;
 
 } // namespace
 
-void CoopRoomSelectDoor::OpenOver(Action<bool> setShown, CoopRoomSelectSceneData data) {
-    if (KelmUtils::IsOffline() && data.m_roomList.empty())
-        data.m_roomList = RoomSummaryData::CreateDummyList(RandomUtils::Range(15));
-    door.OpenOver(std::move(setShown), std::move(data), &CoopRoomSelectSceneData::m_onBack);
-}
-
 void CoopRoomSelectDoor::ResetSortData() {
     sortData = {};
 }

@@ -25,20 +25,6 @@
 
 namespace kelm {
 
-void MatchingTopDoor::SendAndLoad(bool isForceMove, bool isSlideIn, Action<> onCompleted) {
-    // Two requests: the state of the lobby, then the player's own figures.
-    const auto send = [](Action<Ptr<MultiplayCheckStatus>> reply) {
-        Protocol::SendMultiplayCheckStatus([reply](Ptr<MultiplayCheckStatus> status) {
-            Protocol::send_player_get_multi_info([=] { reply(status); });
-        });
-    };
-    door.SendAndLoad(send,
-                     [=](Ptr<MultiplayCheckStatus> status) {
-                         return MatchingTopSceneData{isForceMove, isSlideIn, status};
-                     },
-                     {.onCompleted = onCompleted});
-}
-
 namespace matching_top {
 
 /// The lobby's pages, in the order of their panels.

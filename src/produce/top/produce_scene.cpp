@@ -252,20 +252,4 @@ KELM_COMPONENT(ProduceScene)
 
 } // namespace kelm::produce_top
 
-namespace kelm {
-
-void ProduceDoor::SendAndLoad(ProduceSceneState state, bool isForceMove, bool isSlideIn,
-                              Action<> onCompleted) {
-    door.SendAndLoad(Protocol::SendQuestGetBannerList,
-                     [=](PtrList<BannerData> banners) {
-                         return ProduceSceneData{banners, state, isForceMove, isSlideIn};
-                     },
-                     {.onCompleted = onCompleted});
-}
-
-void ProduceDoor::SendAndLoadAfterFade(ProduceSceneState state, bool isForceMove, bool isSlideIn,
-                                       Action<> onCompleted) {
-    FadeManager::FadeOut([=] { SendAndLoad(state, isForceMove, isSlideIn, onCompleted); });
-}
-
-} // namespace kelm
+namespace kelm {} // namespace kelm

@@ -33,14 +33,6 @@
 
 namespace kelm {
 
-void GachaDoor::SendAndLoad(u32 selectedGachaGroupId, Action<> onBack, Action<> onCompleted) {
-    door.SendAndLoad(Protocol::SendGachaGetList,
-                     [=](PtrList<GachaData> list, PtrList<GachaHistoryData> history) {
-                         return GachaSceneData{list, history, selectedGachaGroupId, onBack};
-                     },
-                     {.onCompleted = onCompleted});
-}
-
 namespace gacha {
 
 /// The tutorial's draw is the premium single; until it is made only that button and the draw's own dialogs
