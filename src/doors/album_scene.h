@@ -20,16 +20,9 @@ namespace AlbumDoor {
 
 inline SceneDoor<AlbumSceneData> door{SceneType::AlbumScene};
 
-inline void Load(AlbumSceneData data = {}, Action<> onCompleted = {}) {
-    door.Load(std::move(data), std::move(onCompleted));
-}
-inline void LoadAdditive(AlbumSceneData data, Action<> onCompleted = {}) {
-    door.LoadAdditive(std::move(data), std::move(onCompleted));
-}
-
 /// The footer's button.
 inline void LoadFromFooter() {
-    Load();
+    door.Load({});
 }
 } // namespace AlbumDoor
 } // namespace kelm

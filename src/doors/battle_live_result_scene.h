@@ -46,9 +46,5 @@ namespace BattleLiveResultDoor {
 
 inline SceneDoor<BattleLiveResultSceneData> door{SceneType::BattleLiveResultScene};
 
-inline void Load(BattleLiveResultSceneData data) {
-    door.LoadWithFade(std::move(data));
-}
-
 } // namespace BattleLiveResultDoor
 } // namespace kelm

@@ -35,11 +35,5 @@ namespace BattleLiveDoor {
 
 inline SceneDoor<BattleLiveSceneData> door{SceneType::BattleLiveScene};
 
-inline void Load(BattleLiveSceneData data, Action<> onCompleted = {}) {
-    door.LoadWithFade(std::move(data), std::move(onCompleted));
-}
-/// For the return to the title.
-void Clear();
-
 } // namespace BattleLiveDoor
 } // namespace kelm

@@ -30,9 +30,6 @@ inline SceneDoor<CampusSceneData> door{SceneType::CampusScene};
 /// `onBack` runs once the caller is back.
 void LoadResourceAndLoadAdditive(const Ref<SceneNode>& caller, const Ptr<CampusAreaData>& area,
                                  Action<> onBack);
-/// Whether the resources of an area are being loaded, for the connecting indicator.
-bool IsLoading();
-void Clear();
 
 } // namespace CampusDoor
 } // namespace kelm

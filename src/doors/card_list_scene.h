@@ -60,13 +60,6 @@ namespace CardListDoor {
 
 inline SceneDoor<CardListSceneData> door{SceneType::CardListScene};
 
-inline void Load(CardListSceneData data = {}) {
-    door.Load(std::move(data));
-}
-inline void LoadAdditive(CardListSceneData data, Action<> onCompleted = {}) {
-    door.LoadAdditive(std::move(data), std::move(onCompleted));
-}
-
 /// Opens the list over `caller` to change the card of one slot. `caller` is hidden once the list is in
 /// (after `onCompleted`). A choice calls `onChanged` with the card, or with `CardData::DUMMY()` for the
 /// remove entry; both a choice and back then unload the list, show `caller` again and call `onBack` and

@@ -63,14 +63,8 @@ namespace CoopLiveDoor {
 
 inline SceneDoor<CoopLiveSceneData> door{SceneType::CoopLiveScene};
 
-/// Behind a fade.
-inline void Load(CoopLiveSceneData data, Action<> onCompleted = {}) {
-    door.LoadWithFade(std::move(data), std::move(onCompleted));
-}
 /// From the end of the live until the result scene has it; the connecting indicator counts that as loading.
 bool IsDuringCleanup();
-/// For the return to the title.
-void Clear();
 /// How the last co-op live ended on this client, as a line to compare between the clients of one room: the
 /// moves applied, both sides' damage, the unit's breaks, both sides' rates and stun values. Empty before.
 const string& LastOutcome();

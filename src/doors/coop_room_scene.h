@@ -31,17 +31,11 @@ struct CoopRoomSceneData {
 /// The co-op room as its creator sees it: gathers up to five producers and starts the live.
 namespace CoopRoomHostDoor {
 inline SceneDoor<CoopRoomSceneData> door{SceneType::CoopRoomHostScene};
-inline void LoadAdditive(CoopRoomSceneData data, Action<> onCompleted = {}) {
-    door.LoadAdditive(std::move(data), std::move(onCompleted));
-}
 } // namespace CoopRoomHostDoor
 
 /// The co-op room as a member who joined sees it.
 namespace CoopRoomGuestDoor {
 inline SceneDoor<CoopRoomSceneData> door{SceneType::CoopRoomGuestScene};
-inline void LoadAdditive(CoopRoomSceneData data, Action<> onCompleted = {}) {
-    door.LoadAdditive(std::move(data), std::move(onCompleted));
-}
 } // namespace CoopRoomGuestDoor
 
 } // namespace kelm

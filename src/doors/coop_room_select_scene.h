@@ -21,9 +21,8 @@ namespace CoopRoomSelectDoor {
 
 inline SceneDoor<CoopRoomSelectSceneData> door{SceneType::CoopRoomSelectScene};
 
-/// Offline, a search that found nothing is answered with made-up rooms: up to fourteen.
-void LoadAdditive(CoopRoomSelectSceneData data, Action<> onCompleted = {});
-/// Over the search, as `SceneDoor::OpenOver` with `setShown`, and with the rooms of `LoadAdditive`.
+/// Over the search, as `SceneDoor::OpenOver` with `setShown`. Offline, a search that found nothing is
+/// answered with made-up rooms: up to fourteen.
 void OpenOver(Action<bool> setShown, CoopRoomSelectSceneData data);
 /// Back to the order of a first visit: by difficulty, ascending.
 void ResetSortData();

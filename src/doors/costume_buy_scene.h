@@ -34,7 +34,7 @@ inline SceneDoor<CostumeBuySceneData> door{SceneType::CostumeBuyScene};
 
 /// Fetches the line-up and opens the shop over `caller`, who is shown again, and `onBack` run, on the way
 /// back.
-void SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> onBack);
+void SendAndOpenOver(const Ref<SceneNode>& caller, Action<> onBack);
 
 } // namespace kelm::CostumeBuyDoor
 
@@ -42,9 +42,5 @@ void SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> onBack);
 namespace kelm::CostumeBuyLineupDoor {
 
 inline SceneDoor<CostumeBuyLineupSceneData> door{SceneType::CostumeBuyLineupScene};
-
-inline void LoadAdditive(CostumeBuyLineupSceneData data, Action<> onCompleted = {}) {
-    door.LoadAdditive(std::move(data), std::move(onCompleted));
-}
 
 } // namespace kelm::CostumeBuyLineupDoor

@@ -32,21 +32,14 @@ namespace CostumeEditDoor {
 
 inline SceneDoor<CostumeEditSceneData> door{SceneType::CostumeEditScene};
 
-inline void LoadAdditive(CostumeEditSceneData data, Action<> onCompleted = {}) {
-    door.LoadAdditive(std::move(data), std::move(onCompleted));
-}
 /// Over the caller, whom `setActive` hides meanwhile; leaving shows it again, unloads the scene and runs
 /// `onBack`.
-void LoadAdditive(bool canMove, bool isFitting, COSTUME_TYPE tabType, Action<bool> setActive,
-                  Ptr<CardData> cardData, Action<> onBack = {}, Action<Ptr<CardData>> onUpdate = {},
-                  Action<Action<>> onSend = {});
+void OpenOver(bool canMove, bool isFitting, COSTUME_TYPE tabType, Action<bool> setActive,
+              Ptr<CardData> cardData, Action<> onBack = {}, Action<Ptr<CardData>> onUpdate = {},
+              Action<Action<>> onSend = {});
 /// Dresses the idol herself, over `caller`; nothing happens when she owns no body costume.
 void LoadAdditiveByFavoriteCharaData(const Ref<SceneNode>& caller, const Ptr<CharaData>& chara,
                                      Action<> onBack = {});
-/// From the decision until the model is gone.
-bool IsFinishing();
-/// For the return to the title.
-void Clear();
 
 } // namespace CostumeEditDoor
 } // namespace kelm

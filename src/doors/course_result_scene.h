@@ -26,10 +26,6 @@ inline SceneDoor<CourseResultSceneData> door{SceneType::CourseResultScene};
 /// Unlocks the quest's achievement (0 for none), ends the course in progress as cleared, and fades to the
 /// screen.
 void SendQuestResultNewAndLoad(u32 achievementId, Action<> onCompleted = {});
-/// For a result that is already at hand.
-inline void LoadWithFade(const CourseResultSceneData& data, Action<> onCompleted = {}) {
-    door.LoadWithFade(data, std::move(onCompleted));
-}
 
 /// From the start of `SendQuestResultNewAndLoad` until its scene is there.
 bool IsLoading();

@@ -24,9 +24,5 @@ namespace DeckConfirmDoor {
 
 inline SceneDoor<DeckConfirmSceneData> door{SceneType::DeckConfirmScene};
 
-inline void LoadAdditive(DeckConfirmSceneData data, Action<> onCompleted) {
-    door.LoadAdditive(std::move(data), std::move(onCompleted));
-}
-
 } // namespace DeckConfirmDoor
 } // namespace kelm

@@ -21,18 +21,10 @@ namespace DeckEditDoor {
 
 inline SceneDoor<DeckEditSceneData> door{SceneType::DeckEditScene};
 
-inline void Load(DeckEditSceneData data = {}, Action<> onCompleted = {}) {
-    door.Load(std::move(data), std::move(onCompleted));
-}
 /// Opens it over `caller`, which is inactive until the player leaves; then `onBack` runs.
-inline void LoadAdditive(const Ref<SceneNode>& caller, ThreeDBackgroundType type, Action<> onBack) {
+inline void OpenOver(const Ref<SceneNode>& caller, ThreeDBackgroundType type, Action<> onBack) {
     door.OpenOver(caller, {type, std::move(onBack)}, &DeckEditSceneData::m_onBack);
 }
-
-/// Whether the screen is rebuilding, which counts as loading; it never is yet. `Clear` is for the return to
-/// the title.
-bool IsRecreating();
-void Clear();
 
 } // namespace DeckEditDoor
 } // namespace kelm

@@ -17,10 +17,6 @@ namespace EndingDoor {
 /// The data stay after the scene has read them, until the next call or the return to the title.
 inline SceneDoor<EndingSceneData> door{SceneType::EndingScene};
 
-/// `onCompleted` runs when the scene is there; it then loads and plays by itself.
-inline void LoadAdditive(EndingSceneData sceneData, Action<> onCompleted = {}) {
-    door.LoadAdditive(std::move(sceneData), std::move(onCompleted));
-}
 /// Also unloads the stage.
 void UnloadScene();
 

@@ -38,9 +38,5 @@ namespace EpisodeSelectDoor {
 
 inline SceneDoor<EpisodeSelectSceneData> door{SceneType::EpisodeSelectScene};
 
-inline void LoadAdditive(EpisodeSelectSceneData data, Action<> onCompleted) {
-    door.LoadAdditive(std::move(data), std::move(onCompleted));
-}
-
 } // namespace EpisodeSelectDoor
 } // namespace kelm

@@ -36,9 +36,6 @@ namespace kelm::ExpeditionDoor {
 
 inline SceneDoor<ExpeditionSceneData> door{SceneType::ExpeditionScene};
 
-inline void Load(ExpeditionSceneData data, Action<> onCompleted = {}) {
-    door.Load(std::move(data), std::move(onCompleted));
-}
 /// Has the server settle the expedition if its time is up, then loads the scene.
 void SendAndLoad();
 
@@ -52,7 +49,7 @@ inline SceneDoor<ExpeditionListSceneData> door{SceneType::ExpeditionListScene};
 /// Fetches the offer and opens the list over `caller`, which is hidden meanwhile; the way back shows it again
 /// and then runs `onBack`, and so does the start of an expedition from the edit over the list, with
 /// `onExecute`.
-void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack, Action<> onExecute);
+void SendAndOpenOver(const Ref<SceneNode>& caller, Action<> onBack, Action<> onExecute);
 
 } // namespace kelm::ExpeditionListDoor
 
@@ -62,13 +59,10 @@ namespace kelm::ExpeditionEditDoor {
 inline SceneDoor<ExpeditionEditSceneData> door{SceneType::ExpeditionEditScene};
 
 /// Over `caller`, which is hidden meanwhile; the way back shows it again and then runs `onBack`.
-inline void LoadAdditive(const Ref<SceneNode>& caller, const Ptr<ExpeditionMst>& expedition, Action<> onBack,
-                         Action<> onExecute) {
+inline void OpenOver(const Ref<SceneNode>& caller, const Ptr<ExpeditionMst>& expedition, Action<> onBack,
+                     Action<> onExecute) {
     door.OpenOver(caller, {expedition, std::move(onBack), std::move(onExecute)},
                   &ExpeditionEditSceneData::m_onBack);
-}
-inline void LoadAdditive(ExpeditionEditSceneData data, Action<> onCompleted = {}) {
-    door.LoadAdditive(std::move(data), std::move(onCompleted));
 }
 
 } // namespace kelm::ExpeditionEditDoor

@@ -17,8 +17,5 @@ struct FirstDownloadSceneData {
 namespace kelm::FirstDownloadDoor {
 
 inline SceneDoor<FirstDownloadSceneData> door{SceneType::FirstDownloadScene};
-inline void Load(FirstDownloadSceneData data) {
-    door.Load(std::move(data));
-}
 
 } // namespace kelm::FirstDownloadDoor

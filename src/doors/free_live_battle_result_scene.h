@@ -22,12 +22,5 @@ namespace FreeLiveBattleResultDoor {
 
 inline SceneDoor<FreeLiveBattleResultSceneData> door{SceneType::FreeLiveBattleResultScene};
 
-inline void Load(FreeLiveBattleResultSceneData data) {
-    door.Load(std::move(data));
-}
-inline void LoadWithFade(FreeLiveBattleResultSceneData data, Action<> onCompleted = {}) {
-    door.LoadWithFade(std::move(data), std::move(onCompleted));
-}
-
 } // namespace FreeLiveBattleResultDoor
 } // namespace kelm

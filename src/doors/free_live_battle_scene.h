@@ -62,12 +62,5 @@ namespace FreeLiveBattleDoor {
 
 inline SceneDoor<FreeLiveBattleSceneData> door{SceneType::FreeLiveBattleScene};
 
-/// Behind a fade.
-inline void Load(FreeLiveBattleSceneData data, Action<> onCompleted = {}) {
-    door.LoadWithFade(std::move(data), std::move(onCompleted));
-}
-/// For the return to the title.
-void Clear();
-
 } // namespace FreeLiveBattleDoor
 } // namespace kelm

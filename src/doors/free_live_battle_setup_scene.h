@@ -19,9 +19,7 @@ namespace FreeLiveBattleSetupDoor {
 inline SceneDoor<FreeLiveBattleSetupSceneData> door{SceneType::FreeLiveBattleSetupScene};
 
 /// Asks for the rewarded battles left first, then opens it over `caller`, which is inactive until `onBack`.
-void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack);
-/// For the return to the title: forgets the song and the stage, which belong to the last player.
-void Clear();
+void SendAndOpenOver(const Ref<SceneNode>& caller, Action<> onBack);
 
 } // namespace FreeLiveBattleSetupDoor
 } // namespace kelm

@@ -25,11 +25,8 @@ inline SceneDoor<FreeLiveBattleUserSelectSceneData> door{SceneType::FreeLiveBatt
 
 /// Fetches the opponents and opens it over `caller`, which is hidden meanwhile. A choice calls `onDecide` and
 /// then, as back does, shows `caller`, unloads the scene and calls `onBack`.
-void SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<Ptr<FreeLiveBattleUserData>> onDecide,
-                         Action<> onBack);
-inline void LoadAdditive(FreeLiveBattleUserSelectSceneData data, Action<> onCompleted = {}) {
-    door.LoadAdditive(std::move(data), std::move(onCompleted));
-}
+void SendAndOpenOver(const Ref<SceneNode>& caller, Action<Ptr<FreeLiveBattleUserData>> onDecide,
+                     Action<> onBack);
 /// Sorts by friendship again, descending; the filter stays.
 void ResetSortData();
 

@@ -25,9 +25,6 @@ struct FreeLiveSceneData {
 namespace FreeLiveDoor {
 
 inline SceneDoor<FreeLiveSceneData> door{SceneType::FreeLiveScene};
-inline void Load(FreeLiveSceneData data, Action<> onCompleted = {}) {
-    door.LoadWithFade(std::move(data), std::move(onCompleted));
-}
 } // namespace FreeLiveDoor
 
 namespace FreeLiveUtils {

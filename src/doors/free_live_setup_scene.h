@@ -23,11 +23,9 @@ inline void Load() {
     door.Load({});
 }
 /// Opens it over `caller`, which is inactive until `onBack`.
-inline void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
+inline void OpenOver(const Ref<SceneNode>& caller, Action<> onBack) {
     door.OpenOver(caller, {std::move(onBack)}, &FreeLiveSetupSceneData::m_onBack);
 }
-/// For the return to the title: forgets the choices, which belong to the last player.
-void Clear();
 
 } // namespace FreeLiveSetupDoor
 } // namespace kelm

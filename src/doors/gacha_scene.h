@@ -28,9 +28,6 @@ inline SceneDoor<GachaSceneData> door{SceneType::GachaScene};
 
 /// Fetches the gachas and the history, and loads the scene.
 void SendAndLoad(u32 selectedGachaGroupId = 0, Action<> onBack = {}, Action<> onCompleted = {});
-inline void Load(GachaSceneData data, Action<> onCompleted = {}) {
-    door.Load(std::move(data), std::move(onCompleted));
-}
 
 /// The footer's button.
 inline void LoadFromFooter() {

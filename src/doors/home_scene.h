@@ -23,11 +23,6 @@ inline SceneDoor<HomeSceneData> door{SceneType::HomeScene};
 /// its slide-out.
 void SendAndLoad(Step onPreLoad = {}, bool isFade = false);
 
-/// From the start of its load until it has slid in.
-bool IsLoading();
-/// For the return to the title.
-void Clear();
-
 /// The footer's button.
 inline void LoadFromFooter() {
     SendAndLoad();

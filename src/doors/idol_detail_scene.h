@@ -25,10 +25,5 @@ namespace IdolDetailDoor {
 
 inline SceneDoor<IdolDetailSceneData> door{SceneType::IdolDetailScene};
 
-/// Over the scenes that are there; `onCompleted` runs once it is in.
-inline void LoadAdditive(IdolDetailSceneData data, Action<> onCompleted = {}) {
-    door.LoadAdditive(std::move(data), std::move(onCompleted));
-}
-
 } // namespace IdolDetailDoor
 } // namespace kelm

@@ -16,9 +16,6 @@ namespace IdolListDoor {
 
 inline SceneDoor<IdolListSceneData> door{SceneType::IdolListScene};
 
-inline void Load(IdolListSceneData data = {}, Action<> onCompleted = {}) {
-    door.Load(data, std::move(onCompleted));
-}
 /// Fades out, loads the list in its favourite-select mode, fades in and then runs `onCompleted`.
 inline void LoadSelectFavoriteMode(Action<> onCompleted = {}) {
     door.LoadWithFade({.m_isSelectFavorite = true}, std::move(onCompleted));

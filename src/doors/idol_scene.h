@@ -18,27 +18,14 @@ namespace IdolDoor {
 
 inline SceneDoor<IdolSceneData> door{SceneType::IdolScene};
 
-/// The way back of the card screens that the page opens, which hands the page the camera at the idol:
-/// `BackFromCards()`, or the course result's own.
-inline void Load(IdolSceneData data, Action<> onCompleted = {}) {
-    door.Load(std::move(data), std::move(onCompleted));
-}
-inline void LoadWithFade(IdolSceneData data, Action<> onCompleted = {}) {
-    door.LoadWithFade(std::move(data), std::move(onCompleted));
-}
 /// What the card list, card sell, unit, idol list and ten-idol card screens hand back: the camera is
 /// already at the idol, so it is put there at once, and the page slides in.
 inline IdolSceneData BackFromCards() {
     return {.m_isForceMove = true, .m_isSlideIn = true};
 }
 
-/// Any other way there (the footer, missions, the growth, idol sphere, ability and costume screens, the card
-/// box gate): the page as it opens by itself, whose camera glides to the idol.
-inline void LoadByType(Action<> onCompleted = {}) {
-    door.LoadByType(std::move(onCompleted));
-}
 inline void LoadFromFooter() {
-    LoadByType();
+    door.LoadByType();
 }
 } // namespace IdolDoor
 } // namespace kelm

@@ -23,11 +23,8 @@ namespace IdolSphereDoor {
 
 inline SceneDoor<IdolSphereSceneData> door{SceneType::IdolSphereScene};
 
-inline void LoadAdditive(IdolSphereSceneData data, Action<> onCompleted = {}) {
-    door.LoadAdditive(std::move(data), std::move(onCompleted));
-}
 /// Over a popup's screen, which `setShown` hides once the board is in and shows again on the way back.
-void LoadAdditive(Action<bool> setShown, Ptr<CardData> card, Action<> onBack, Action<> onUpdate);
+void OpenOver(Action<bool> setShown, Ptr<CardData> card, Action<> onBack, Action<> onUpdate);
 
 } // namespace IdolSphereDoor
 

@@ -19,7 +19,7 @@ namespace ItemDoor {
 inline SceneDoor<ItemSceneData> door{SceneType::ItemScene};
 
 /// Opens over `caller`, which is inactive meanwhile; `onBack` runs once the caller is back.
-inline void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack = {}) {
+inline void OpenOver(const Ref<SceneNode>& caller, Action<> onBack = {}) {
     door.OpenOver(caller, {std::move(onBack)}, &ItemSceneData::m_onBack);
 }
 /// Puts the order, which outlasts a visit, back to the first.

@@ -21,7 +21,7 @@ namespace ItemSelectDoor {
 inline SceneDoor<ItemSelectSceneData> door{SceneType::ItemSelectScene};
 
 /// Opens over the caller, whom `setActive` hides meanwhile. Going back does not call `onDecide`.
-void LoadAdditive(List<Ptr<ItemData>> selected, Action<bool> setActive, Action<List<Ptr<ItemData>>> onDecide);
+void OpenOver(List<Ptr<ItemData>> selected, Action<bool> setActive, Action<List<Ptr<ItemData>>> onDecide);
 } // namespace ItemSelectDoor
 
 } // namespace kelm

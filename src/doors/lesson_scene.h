@@ -21,11 +21,6 @@ namespace kelm::LessonDoor {
 
 inline SceneDoor<LessonSceneData> door{SceneType::LessonScene};
 
-/// Plays the course of `MngLessonData` turn by turn, until a live is due or the course has ended.
-inline void LoadWithFade(LessonSceneData data, Action<> onCompleted = {}) {
-    door.LoadWithFade(data, std::move(onCompleted));
-}
-
 /// For the connecting indicator: a story script is being looked up.
 bool IsLoading();
 /// For the return to the title.

@@ -47,10 +47,7 @@ struct LiveResultSceneData {
 namespace LiveResultDoor {
 
 inline SceneDoor<LiveResultSceneData> door{SceneType::LiveResultScene};
-inline void Load(LiveResultSceneData data) {
-    door.Load(std::move(data));
-}
-void LoadWithFade(LiveResultSceneData data);
+void LoadAfterFade(LiveResultSceneData data);
 } // namespace LiveResultDoor
 
 } // namespace kelm

@@ -13,11 +13,6 @@ namespace LiveSetupDoor {
 
 inline SceneDoor<> door{SceneType::LiveSetupScene};
 
-/// For the live that is due in `MngLessonData`.
-inline void Load() {
-    door.LoadByTypeWithFade();
-}
-
 // How a produce live ends; a resumed one gets them too.
 
 /// Reports the live and shows its result.

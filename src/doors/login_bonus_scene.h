@@ -18,12 +18,5 @@ namespace LoginBonusDoor {
 
 inline SceneDoor<LoginBonusSceneData> door{SceneType::LoginBonusScene};
 
-inline void LoadWithFade(LoginBonusSceneData data, Action<> onLoaded = {}) {
-    door.LoadWithFade(std::move(data), std::move(onLoaded));
-}
-inline void LoadAdditiveWithFade(LoginBonusSceneData data, Action<> onLoaded = {}) {
-    door.LoadAdditiveWithFade(std::move(data), std::move(onLoaded));
-}
-
 } // namespace LoginBonusDoor
 } // namespace kelm

@@ -20,9 +20,6 @@ namespace kelm::MissionDoor {
 /// Unset when the scene was loaded by its type alone, which then fetches for itself.
 inline SceneDoor<MissionSceneData> door{SceneType::MissionScene};
 
-inline void Load(MissionSceneData data, Action<> onCompleted = {}) {
-    door.Load(std::move(data), std::move(onCompleted));
-}
 /// Fetches the missions and loads the scene. `onPreLoad` runs just before the switch.
 void SendAndLoad(Step onPreLoad = {});
 

@@ -28,7 +28,7 @@ namespace MusicSelectDoor {
 inline SceneDoor<MusicSelectSceneData> door{SceneType::MusicSelectScene};
 
 /// Opens it over `caller`, which is inactive meanwhile.
-inline void LoadAdditive(const Ref<SceneNode>& caller, MusicSelectSceneData data) {
+inline void OpenOver(const Ref<SceneNode>& caller, MusicSelectSceneData data) {
     door.OpenOver(caller, std::move(data), &MusicSelectSceneData::m_onBack);
 }
 void ResetSortData();

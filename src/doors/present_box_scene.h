@@ -25,7 +25,7 @@ inline SceneDoor<PresentBoxSceneData> door{SceneType::PresentBoxScene};
 void SendAndLoad(Action<> onCompleted = {});
 /// Fetches the box and opens it over `caller`, which is hidden meanwhile; the way back shows it again and
 /// then runs `onBack`.
-void SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> onBack = {});
+void SendAndOpenOver(const Ref<SceneNode>& caller, Action<> onBack = {});
 /// The next visit sorts by the newest again, ascending.
 void ResetSortData();
 

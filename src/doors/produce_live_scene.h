@@ -63,12 +63,5 @@ namespace ProduceLiveDoor {
 
 inline SceneDoor<ProduceLiveSceneData> door{SceneType::ProduceLiveScene};
 
-/// Behind a fade.
-inline void Load(ProduceLiveSceneData sceneData, Action<> onCompleted = {}) {
-    door.LoadWithFade(std::move(sceneData), std::move(onCompleted));
-}
-/// For the return to the title.
-void Clear();
-
 } // namespace ProduceLiveDoor
 } // namespace kelm

@@ -20,12 +20,7 @@ inline SceneDoor<ProducerInfoSceneData> door{SceneType::ProducerInfoScene};
 
 /// Fetches the player's co-op and battle records, then opens over `caller`, which is inactive meanwhile.
 /// `onBack` runs once the caller is back.
-void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack);
-
-/// While leaving rebuilds the 3D background for a new favourite idol.
-bool IsRecreating();
-/// For the return to the title.
-void Clear();
+void SendAndOpenOver(const Ref<SceneNode>& caller, Action<> onBack);
 
 } // namespace ProducerInfoDoor
 } // namespace kelm

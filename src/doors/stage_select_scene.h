@@ -27,8 +27,8 @@ inline SceneDoor<StageSelectSceneData> door{SceneType::StageSelectScene};
 
 /// Opens it with the player's stages over `caller`, which is inactive meanwhile, and keeps their pictures
 /// loaded for it. `onBack` runs when it closes, also after `onDecide`.
-void LoadAdditive(const Ref<SceneNode>& caller, Ptr<StageData> selected, Action<> onBack,
-                  Action<Ptr<StageData>> onDecide);
+void OpenOver(const Ref<SceneNode>& caller, Ptr<StageData> selected, Action<> onBack,
+              Action<Ptr<StageData>> onDecide);
 
 } // namespace StageSelectDoor
 } // namespace kelm

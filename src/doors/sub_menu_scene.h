@@ -20,18 +20,6 @@ inline SceneDoor<SubMenuSceneData> door{SceneType::SubMenuScene};
 /// Asks whether an election runs, then loads the menu in place of every scene.
 void SendAndLoad(Action<> onCompleted = {});
 
-/// While the full download builds its lists.
-bool IsLoading();
-/// For the return to the title.
-void Clear();
-
-inline void Load(SubMenuSceneData data, Action<> onCompleted = {}) {
-    door.Load(std::move(data), std::move(onCompleted));
-}
-inline void LoadAdditive(SubMenuSceneData data, Action<> onCompleted = {}) {
-    door.LoadAdditive(std::move(data), std::move(onCompleted));
-}
-
 /// The footer's button.
 inline void LoadFromFooter() {
     SendAndLoad();

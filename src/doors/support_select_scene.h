@@ -23,9 +23,6 @@ namespace SupportSelectDoor {
 
 inline SceneDoor<SupportSelectSceneData> door{SceneType::SupportSelectScene};
 
-inline void LoadAdditive(SupportSelectSceneData data, Action<> onCompleted) {
-    door.LoadAdditive(std::move(data), std::move(onCompleted));
-}
 /// Back to the highest total first, which the list otherwise keeps for the whole run; the filters stay.
 void ResetSortData();
 

@@ -22,10 +22,6 @@ namespace TenIdolCardSelectDoor {
 
 inline SceneDoor<TenIdolCardSelectSceneData> door{SceneType::TenIdolCardSelectScene};
 
-/// Over the scenes that are there; `onCompleted` once it is in.
-inline void LoadAdditive(TenIdolCardSelectSceneData data, Action<> onCompleted = {}) {
-    door.LoadAdditive(std::move(data), std::move(onCompleted));
-}
 /// Back to the newest first; the filters are cleared at every opening anyway.
 void ResetSortData();
 

@@ -27,11 +27,6 @@ struct TenIdolLiveSceneData {
 namespace TenIdolLiveDoor {
 
 inline SceneDoor<TenIdolLiveSceneData> door{SceneType::TenIdolLiveScene};
-inline void Load(TenIdolLiveSceneData data, Action<> onCompleted = {}) {
-    door.LoadWithFade(std::move(data), std::move(onCompleted));
-}
-/// For the return to the title.
-void Clear();
 
 } // namespace TenIdolLiveDoor
 
@@ -46,9 +41,6 @@ struct TenIdolLiveUISceneData {
 
 /// The screen of the ten-idol live, loaded additively: the free live's hand, drawn in card order.
 inline SceneDoor<TenIdolLiveUISceneData> uiDoor{SceneType::TenIdolLiveUIScene};
-inline void LoadTenIdolLiveUIScene(TenIdolLiveUISceneData data, Action<> onCompleted) {
-    uiDoor.LoadAdditive(std::move(data), std::move(onCompleted));
-}
 
 } // namespace ten_idol_live
 } // namespace kelm

@@ -18,8 +18,6 @@ inline SceneDoor<TenIdolLiveSetupSceneData> door{SceneType::TenIdolLiveSetupScen
 inline void Load() {
     door.Load({});
 }
-/// For the return to the title: forgets the ten places and the song, which belong to the last player.
-void Clear();
 
 } // namespace TenIdolLiveSetupDoor
 } // namespace kelm

@@ -21,7 +21,4 @@ void LoadFromAttention(Action<> onCompleted);
 /// What the notice and the title do first: stops and clears everything that the last session left.
 void StartOver();
 
-/// For the connecting indicator: the title is preparing itself or the download lists.
-bool IsLoading();
-
 } // namespace kelm::TitleDoor

@@ -19,7 +19,7 @@ namespace TopicsDoor {
 inline SceneDoor<TopicsSceneData> door{SceneType::TopicsScene};
 
 /// Opens over `caller`, which is inactive meanwhile; `onBack` runs once the caller is back.
-inline void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack = {}) {
+inline void OpenOver(const Ref<SceneNode>& caller, Action<> onBack = {}) {
     door.OpenOver(caller, {std::move(onBack)}, &TopicsSceneData::m_onBack);
 }
 /// Puts the direction, which outlasts a visit, back to ascending.

@@ -15,13 +15,6 @@ namespace TransferDoor {
 
 inline SceneDoor<TransferSceneData> door{SceneType::TransferScene};
 
-inline void Load(TransferSceneData data = {}) {
-    door.Load(std::move(data));
-}
-inline void LoadAdditive(TransferSceneData data, Action<> onCompleted = {}) {
-    door.LoadAdditive(std::move(data), std::move(onCompleted));
-}
-
 /// Back to the newest first, ascending: for the return to the title.
 void ResetSortData();
 

@@ -30,12 +30,6 @@ struct TutorialLiveSceneData {
 namespace TutorialLiveDoor {
 
 inline SceneDoor<TutorialLiveSceneData> door{SceneType::TutorialLiveScene};
-/// Covers the screen, then loads the live over the scenes that are there; the caller unloads it.
-inline void LoadAdditiveWithFade(TutorialLiveSceneData data, Action<> onCompleted = {}) {
-    door.LoadAdditiveWithFade(std::move(data), std::move(onCompleted));
-}
-/// For the return to the title.
-void Clear();
 
 } // namespace TutorialLiveDoor
 } // namespace kelm
@@ -50,8 +44,5 @@ struct TutorialLiveUISceneData {
 
 /// Loads the tutorial live's screen beside the live scene. It cannot be started on its own.
 inline SceneDoor<TutorialLiveUISceneData> uiDoor{SceneType::TutorialLiveUIScene};
-inline void LoadTutorialLiveUIScene(TutorialLiveUISceneData data, Action<> onCompleted) {
-    uiDoor.LoadAdditive(std::move(data), std::move(onCompleted));
-}
 
 } // namespace kelm::tutorial_live

@@ -33,17 +33,11 @@ struct VrKaraokeLessonSceneData {
 /// One idol dancing a song round the viewer, who stands at the song's teleport points.
 namespace VrDanceLessonDoor {
 inline SceneDoor<VrDanceLessonSceneData> door{SceneType::VrDanceLessonScene};
-inline void LoadAdditiveWithFade(VrDanceLessonSceneData data, Action<> onCompleted = {}) {
-    door.LoadAdditiveWithFade(std::move(data), std::move(onCompleted));
-}
 } // namespace VrDanceLessonDoor
 
 /// One idol singing her karaoke song, seen from a fixed place.
 namespace VrKaraokeLessonDoor {
 inline SceneDoor<VrKaraokeLessonSceneData> door{SceneType::VrKaraokeLessonScene};
-inline void LoadAdditiveWithFade(VrKaraokeLessonSceneData data, Action<> onCompleted = {}) {
-    door.LoadAdditiveWithFade(std::move(data), std::move(onCompleted));
-}
 } // namespace VrKaraokeLessonDoor
 
 struct VrCommunicationSceneData {
@@ -57,9 +51,6 @@ struct VrCommunicationSceneData {
 /// One idol close up, speaking one line while she plays one motion.
 namespace VrCommunicationDoor {
 inline SceneDoor<VrCommunicationSceneData> door{SceneType::VrCommunicationScene};
-inline void LoadAdditiveWithFade(VrCommunicationSceneData data, Action<> onCompleted = {}) {
-    door.LoadAdditiveWithFade(std::move(data), std::move(onCompleted));
-}
 } // namespace VrCommunicationDoor
 
 } // namespace kelm

@@ -25,9 +25,6 @@ struct VrLiveSceneData {
 /// A song danced on its stage by a whole unit, watched from the song's teleport points. No rules, no score.
 namespace VrLiveDoor {
 inline SceneDoor<VrLiveSceneData> door{SceneType::VrLiveScene};
-inline void LoadAdditiveWithFade(VrLiveSceneData data, Action<> onCompleted = {}) {
-    door.LoadAdditiveWithFade(std::move(data), std::move(onCompleted));
-}
 } // namespace VrLiveDoor
 
 } // namespace kelm

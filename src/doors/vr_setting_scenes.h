@@ -22,25 +22,16 @@ using VrCommunicationSettingSceneData = VrSettingSceneData;
 /// The card, a song and a standing place for a VR dance lesson, and the tickets it costs.
 namespace VrDanceLessonSettingDoor {
 inline SceneDoor<VrDanceLessonSettingSceneData> door{SceneType::VrDanceLessonSettingScene};
-inline void LoadAdditive(VrDanceLessonSettingSceneData data, Action<> onCompleted = {}) {
-    door.LoadAdditive(std::move(data), std::move(onCompleted));
-}
 } // namespace VrDanceLessonSettingDoor
 
 /// The card and her karaoke song for a VR karaoke lesson, and the tickets it costs.
 namespace VrKaraokeLessonSettingDoor {
 inline SceneDoor<VrKaraokeLessonSettingSceneData> door{SceneType::VrKaraokeLessonSettingScene};
-inline void LoadAdditive(VrKaraokeLessonSettingSceneData data, Action<> onCompleted = {}) {
-    door.LoadAdditive(std::move(data), std::move(onCompleted));
-}
 } // namespace VrKaraokeLessonSettingDoor
 
 /// The card, in her outfit, for a VR communication.
 namespace VrCommunicationSettingDoor {
 inline SceneDoor<VrCommunicationSettingSceneData> door{SceneType::VrCommunicationSettingScene};
-inline void LoadAdditive(VrCommunicationSettingSceneData data, Action<> onCompleted = {}) {
-    door.LoadAdditive(std::move(data), std::move(onCompleted));
-}
 } // namespace VrCommunicationSettingDoor
 
 // The album's VR entries: each lets the player pick a card in the card list over `caller` and then opens its

@@ -69,10 +69,6 @@ void TitleDoor::StartOver() {
     KelmUtils::SetIsStartedFromTitle(true);
 }
 
-bool TitleDoor::IsLoading() {
-    return title::InitTask::IsLoading() || title::FirstDownloadTask::IsLoading();
-}
-
 } // namespace kelm
 
 namespace kelm::title {
@@ -156,6 +152,8 @@ class TitleScene : public LocalSceneBase {
 };
 KELM_COMPONENT(TitleScene)
 
-} // namespace kelm::title
+KELM_SCENE_STATE(
+    TitleScene,
+    .isLoading = [] { return title::InitTask::IsLoading() || title::FirstDownloadTask::IsLoading(); });
 
-KELM_SCENE_STATE(TitleScene, .isLoading = kelm::TitleDoor::IsLoading);
+} // namespace kelm::title

@@ -37,18 +37,6 @@ AbilitySortData sortData;
 } // namespace
 } // namespace ability_edit
 
-void AbilityEditDoor::LoadAdditive(Action<bool> setActive, Ptr<CardData> cardData, bool canMove,
-                                   Action<> onBack, Action<PtrList<AbilityData>> onUpdate,
-                                   Action<Action<>> onSend) {
-    if (!onSend) onSend = [](const Action<>& close) { close(); };
-    const Action<> close = door.WayBack(setActive, std::move(onBack));
-    const auto decide = [onUpdate, onSend, close](const PtrList<AbilityData>& chosen) {
-        if (onUpdate) onUpdate(chosen);
-        onSend(close);
-    };
-    door.OpenOver(std::move(setActive), {std::move(cardData), canMove, close, decide});
-}
-
 void AbilityEditDoor::ResetSortData() {
     ability_edit::sortData.Reset();
 }
@@ -177,7 +165,7 @@ private:
                                m_slideUI->PlaySlideOut(Weak(this, [this, chosen] {
                                    if (const auto decide = std::exchange(m_onDecide, {}))
                                        return decide(chosen);
-                                   IdolDoor::LoadByType();
+                                   IdolDoor::door.LoadByType();
                                }));
                            }));
     }
@@ -193,7 +181,7 @@ private:
         const bool isChange = IsChange();
         DoPreMove(Weak(this, [this] {
             if (const Action<> back = std::exchange(m_onBack, {})) return back();
-            IdolDoor::LoadByType();
+            IdolDoor::door.LoadByType();
         }));
         return !isChange;
     }

@@ -65,35 +65,17 @@ CostumeSortData sortData;
 } // namespace
 } // namespace costume_edit
 
-void CostumeEditDoor::LoadAdditive(bool canMove, bool isFitting, COSTUME_TYPE tabType, Action<bool> setActive,
-                                   Ptr<CardData> cardData, Action<> onBack, Action<Ptr<CardData>> onUpdate,
-                                   Action<Action<>> onSend) {
-    if (!onSend) onSend = [](const Action<>& next) { next(); };
-    door.OpenOver(std::move(setActive),
-                  {canMove, isFitting, tabType, std::move(cardData), std::move(onBack), std::move(onUpdate),
-                   std::move(onSend)},
-                  &CostumeEditSceneData::m_onBack);
-}
-
 void CostumeEditDoor::LoadAdditiveByFavoriteCharaData(const Ref<SceneNode>& caller,
                                                       const Ptr<CharaData>& chara, Action<> onBack) {
     const Ptr<CardData> card = costume_edit::CreateFittingCard(*chara);
     if (!card) return;
-    LoadAdditive(true, true, COSTUME_TYPE::BODY,
-                 Weak(caller, [caller](bool isActive) { caller->SetActive(isActive); }), card,
-                 std::move(onBack));
+    OpenOver(true, true, COSTUME_TYPE::BODY,
+             Weak(caller, [caller](bool isActive) { caller->SetActive(isActive); }), card, std::move(onBack));
 }
 
-bool CostumeEditDoor::IsFinishing() {
-    return costume_edit::isFinishing;
-}
-
-void CostumeEditDoor::Clear() {
-    costume_edit::isFinishing = false;
-}
-
-KELM_SCENE_STATE(CostumeEditScene, .clear = kelm::CostumeEditDoor::Clear,
-                 .isLoading = kelm::CostumeEditDoor::IsFinishing);
+KELM_SCENE_STATE(
+    CostumeEditScene, .clear = [] { costume_edit::isFinishing = false; },
+    .isLoading = [] { return costume_edit::isFinishing; });
 
 namespace costume_edit {
 
@@ -563,7 +545,7 @@ private:
         m_changeVoicePlayer =
             VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::CHANGECOS, m_cardData->CharaId());
         if (m_onUpdate) m_onUpdate(m_cardData);
-        m_onSend(Weak(this, [this] { Leave([] { IdolDoor::LoadByType(); }); }));
+        m_onSend(Weak(this, [this] { Leave([] { IdolDoor::door.LoadByType(); }); }));
     }
 
     /// She talks to the player in VR, in the outfit being tried; the scene is hidden meanwhile, and the menu
@@ -638,7 +620,7 @@ private:
         }
         const Action<> leave = Weak(this, [this] {
             m_backButtonUI->SetColliderEnabled(false);
-            Leave([] { DeckEditDoor::Load(); });
+            Leave([] { DeckEditDoor::door.Load({}); });
         });
         if (!IsChanged()) {
             leave();

@@ -46,16 +46,8 @@ namespace {
 bool isRecreating = false;
 } // namespace
 
-bool DeckEditDoor::IsRecreating() {
-    return isRecreating;
-}
-
-void DeckEditDoor::Clear() {
-    isRecreating = false;
-}
-
-KELM_SCENE_STATE(DeckEditScene, .clear = kelm::DeckEditDoor::Clear,
-                 .isLoading = kelm::DeckEditDoor::IsRecreating);
+KELM_SCENE_STATE(
+    DeckEditScene, .clear = [] { isRecreating = false; }, .isLoading = [] { return isRecreating; });
 
 namespace deck_edit {
 
@@ -127,7 +119,7 @@ private:
         if (m_backButtonUI->CannotTapSelf()) return false;
         PreMove(Weak(this, [this] {
             if (const Action<> back = std::exchange(m_onBack, {})) return back();
-            IdolDoor::Load(IdolDoor::BackFromCards());
+            IdolDoor::door.Load(IdolDoor::BackFromCards());
         }));
         return true;
     }
@@ -318,7 +310,7 @@ private:
     void MoveToCostumeEdit(COSTUME_TYPE type, const Ptr<CardData>& card) {
         if (IsTutorial() || !card || !StartMoveOver()) return;
         m_slideUI->PlaySlideOut(Weak(this, [this, type, card] {
-            CostumeEditDoor::LoadAdditive(
+            CostumeEditDoor::OpenOver(
                 true, false, type,
                 Weak(this, [this](bool isActive) { GetSceneObject()->SetActive(isActive); }), card,
                 Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
@@ -330,7 +322,7 @@ private:
     void MoveToAbilityEdit(const Ptr<CardData>& card) {
         if (IsTutorial() || !card || !StartMoveOver()) return;
         m_slideUI->PlaySlideOut(Weak(this, [this, card] {
-            AbilityEditDoor::LoadAdditive(
+            AbilityEditDoor::OpenOver(
                 Weak(this, [this](bool isActive) { GetSceneObject()->SetActive(isActive); }), card, true,
                 Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
                 Weak(this, [this](const PtrList<AbilityData>&) { UpdateDisp(); }));

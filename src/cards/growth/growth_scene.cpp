@@ -75,7 +75,7 @@ bool GrowthScene::DoOnReleasedBackButtonUI() {
     if (m_backButtonUI->CannotTapSelf()) return false;
     DoPreMove(Weak(this, [this] {
         if (const Action<> back = std::exchange(m_onBack, {})) return back();
-        IdolDoor::LoadByType();
+        IdolDoor::door.LoadByType();
     }));
     return true;
 }

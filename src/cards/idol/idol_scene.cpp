@@ -37,11 +37,11 @@ namespace {
 /// The screens that the buttons open, once the page has slid out. Empty for one that is still to be built,
 /// whose button is greyed out; a part of the tutorial that leads there waits for it.
 struct Destinations {
-    Action<> deckEdit = [] { DeckEditDoor::Load(); };
-    Action<> cardList = [] { CardListDoor::Load(); };
-    Action<> idolList = [] { IdolListDoor::Load(); };
+    Action<> deckEdit = [] { DeckEditDoor::door.Load({}); };
+    Action<> cardList = [] { CardListDoor::door.Load({}); };
+    Action<> idolList = [] { IdolListDoor::door.Load({}); };
     Action<> idolSphere;
-    Action<> transfer = [] { TransferDoor::Load(); };
+    Action<> transfer = [] { TransferDoor::door.Load({}); };
     /// Card growth: the mix, the training and the talent mix.
     Action<> mix, training, talentMix;
 };

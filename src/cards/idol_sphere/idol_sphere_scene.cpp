@@ -173,7 +173,7 @@ class IdolSphereScene : public MenuSceneBase {
         m_backButtonTapIconUI->SetActive(false);
         DoPreMove(Weak(this, [this] {
             if (const Action<> back = std::exchange(m_onBack, {})) return back();
-            IdolDoor::LoadByType();
+            IdolDoor::door.LoadByType();
         }));
         return true;
     }

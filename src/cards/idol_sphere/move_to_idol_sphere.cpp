@@ -3,12 +3,6 @@
 
 namespace kelm {
 
-void IdolSphereDoor::LoadAdditive(Action<bool> setShown, Ptr<CardData> card, Action<> onBack,
-                                  Action<> onUpdate) {
-    door.OpenOver(std::move(setShown), {std::move(card), std::move(onBack), std::move(onUpdate)},
-                  &IdolSphereSceneData::m_onBack);
-}
-
 void MoveToIdolSphereSceneTask::Play(const Ref<SceneNode>& caller, bool isTutorial, Action<> onBack,
                                      Action<> onCompleted) {
     CardListSceneData data{

@@ -206,7 +206,9 @@ class TestStartScene : public CachableBehaviour {
     void MoveToMovieTest() { MoveToOther(DeveloperDoors::movieTest); }
     void MoveToLiveTest() { MoveToOther(DeveloperDoors::liveTest); }
     /// The main deck on the sample stage; the way back is the home screen.
-    void MoveToVrLive() { MoveToOther(VrLiveDoor::door); }
+    void MoveToVrLive() {
+        MoveToOther([] { VrLiveDoor::door.LoadByType(); });
+    }
     void MoveToCallTest() { MoveToOther(DeveloperDoors::callTest); }
     void MoveToCyalumeTest() { MoveToOther(DeveloperDoors::cyalumeTest); }
     void MoveToAdventureBackgroundCheck() { MoveToOther(DeveloperDoors::adventureBackgroundCheck); }
@@ -214,8 +216,11 @@ class TestStartScene : public CachableBehaviour {
     /// are held from then on.
     template <typename Data>
     void MoveToOther(SceneDoor<Data>& door) {
+        MoveToOther([&door] { door.LoadByType(); });
+    }
+    void MoveToOther(Action<> loadByType) {
         if (std::exchange(m_isMoved, true)) return;
-        BootTask::Play([&door] { door.LoadByType(); });
+        BootTask::Play(std::move(loadByType));
     }
     /// The album's ways into VR, over the home screen: a card from the list, then the setting.
     void MoveToVrDanceLesson() { MoveThrough(MoveToVrDanceLessonSettingSceneTask::Play); }

@@ -139,11 +139,10 @@ KELM_COMPONENT(FreeLiveBattleScene)
 
 namespace kelm {
 
-void FreeLiveBattleDoor::Clear() {
-    door.Clear();
-    free_live_battle::uiDoor.Clear();
-}
+KELM_SCENE_STATE(
+    FreeLiveBattleScene, .clear = [] {
+        FreeLiveBattleDoor::door.Clear();
+        free_live_battle::uiDoor.Clear();
+    });
 
 } // namespace kelm
-
-KELM_SCENE_STATE(FreeLiveBattleScene, .clear = kelm::FreeLiveBattleDoor::Clear);

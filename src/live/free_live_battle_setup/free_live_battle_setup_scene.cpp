@@ -142,22 +142,22 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
     }
 
     void MoveToMusicSelect() {
-        MusicSelectDoor::LoadAdditive(
-            this, {.m_list = MngMusicData::List(),
-                   .m_selectedMusicData = choices.music,
-                   .m_isIgnoreUnloadAssetBundle = true,
-                   .m_onBack = Weak(this, &FreeLiveBattleSetupScene::OnBack),
-                   .m_onDecide = [](const Ptr<MusicData>& music) { choices.music = music; }});
+        MusicSelectDoor::OpenOver(this,
+                                  {.m_list = MngMusicData::List(),
+                                   .m_selectedMusicData = choices.music,
+                                   .m_isIgnoreUnloadAssetBundle = true,
+                                   .m_onBack = Weak(this, &FreeLiveBattleSetupScene::OnBack),
+                                   .m_onDecide = [](const Ptr<MusicData>& music) { choices.music = music; }});
     }
 
     void MoveToStageSelect() {
-        StageSelectDoor::LoadAdditive(this, choices.stage, Weak(this, &FreeLiveBattleSetupScene::OnBack),
-                                      [](const Ptr<StageData>& stage) { choices.stage = stage; });
+        StageSelectDoor::OpenOver(this, choices.stage, Weak(this, &FreeLiveBattleSetupScene::OnBack),
+                                  [](const Ptr<StageData>& stage) { choices.stage = stage; });
     }
 
     void MoveToDeckEdit() {
-        DeckEditDoor::LoadAdditive(this, ThreeDBackgroundType::PRODUCE,
-                                   Weak(this, &FreeLiveBattleSetupScene::OnBack));
+        DeckEditDoor::OpenOver(this, ThreeDBackgroundType::PRODUCE,
+                               Weak(this, &FreeLiveBattleSetupScene::OnBack));
     }
 
     /// A saved unit loaded there becomes the main unit, which the screen then shows.
@@ -167,7 +167,7 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
     }
 
     void MoveToUserSelect() {
-        FreeLiveBattleUserSelectDoor::SendAndLoadAdditive(
+        FreeLiveBattleUserSelectDoor::SendAndOpenOver(
             this,
             Weak(this, [this](Ptr<FreeLiveBattleUserData> user) { m_selectedUserData = std::move(user); }),
             Weak(this, &FreeLiveBattleSetupScene::OnBack));
@@ -234,16 +234,7 @@ KELM_COMPONENT(FreeLiveBattleSetupScene)
 
 namespace kelm {
 
-void FreeLiveBattleSetupDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
-    door.SendAndOpenOver(
-        Protocol::SendFreeLiveBattleGetPoint, [onBack] { return FreeLiveBattleSetupSceneData{onBack}; },
-        caller, &FreeLiveBattleSetupSceneData::m_onBack);
-}
-
-void FreeLiveBattleSetupDoor::Clear() {
-    free_live_battle_setup::choices = {};
-}
+KELM_SCENE_STATE(
+    FreeLiveBattleSetupScene, .clear = [] { free_live_battle_setup::choices = {}; });
 
 } // namespace kelm
-
-KELM_SCENE_STATE(FreeLiveBattleSetupScene, .clear = kelm::FreeLiveBattleSetupDoor::Clear);

@@ -35,7 +35,7 @@ void OpenVersus(const Run& run, Action<> next) {
     const UserSummaryData& rival = *run.data.m_userData->UserSummaryData();
     const List<Ptr<ICardData>> myCards = AsCards(MngDeckData::MainDeckData()->CardList());
     BgmPlayer::Stop(0);
-    LiveVsDoor::LoadWithFade(
+    LiveVsDoor::door.LoadWithFade(
         {.m_activeMasterSkillList = run.startData->m_activeMasterSkillList,
          .m_myName = MngPlayerData::Name(),
          .m_myCardList = myCards,
@@ -50,7 +50,7 @@ void LoadLive(const Run& run, Action<> onCompleted) {
     const Ptr<FreeLiveBattleUserData>& user = run.data.m_userData;
     const BattleDeckData& deck = *user->BattleDeckData();
     const LiveSettingData& settings = *MngLiveSettingData::Data();
-    FreeLiveBattleDoor::Load(
+    FreeLiveBattleDoor::door.LoadWithFade(
         {.m_musicId = run.data.m_musicId,
          .m_stageId = run.data.m_stageId,
          .m_battleUserName = user->UserSummaryData()->Name(),
@@ -100,7 +100,7 @@ void StartTask::OnFinish(const Ptr<FreeLiveBattleUserData>& user, u32 stageId,
                          const FreeLiveBattleResultData& result) {
     const u32 before = MngCurrencyData::Friend();
     Protocol::SendFreeLiveBattleEnd([=](u32 gained) {
-        FreeLiveBattleResultDoor::Load({user, stageId, before, gained, result});
+        FreeLiveBattleResultDoor::door.Load({user, stageId, before, gained, result});
     });
 }
 

@@ -167,20 +167,6 @@ KELM_COMPONENT(FreeLiveBattleUserSelectScene)
 
 namespace kelm {
 
-void FreeLiveBattleUserSelectDoor::SendAndLoadAdditive(const Ref<SceneNode>& caller,
-                                                       Action<Ptr<FreeLiveBattleUserData>> onDecide,
-                                                       Action<> onBack) {
-    Protocol::SendFreeLiveBattleGetUser([=](PtrList<FreeLiveBattleUserData> users) {
-        // Both ways out show the caller again and unload this scene; a choice is told first.
-        const Action<> back = door.WayBack(caller, onBack);
-        const auto decide = [=](Ptr<FreeLiveBattleUserData> user) {
-            onDecide(std::move(user));
-            back();
-        };
-        door.OpenOver(caller, {std::move(users), decide, back});
-    });
-}
-
 void FreeLiveBattleUserSelectDoor::ResetSortData() {
     free_live_battle_user_select::sortData.SetSortType(FreeLiveBattleUserSortType::FRIEND);
     free_live_battle_user_select::sortData.SetIsDesc(true);

@@ -100,26 +100,23 @@ class FreeLiveSetupScene : public MenuSceneBase {
     }
 
     void MoveToMusicSelect() {
-        MusicSelectDoor::LoadAdditive(
-            this, {.m_list = MngMusicData::List(),
-                   .m_selectedMusicData = choices.music,
-                   .m_isIgnoreUnloadAssetBundle = true,
-                   .m_onBack = Weak(this, &FreeLiveSetupScene::OnBack),
-                   .m_onDecide = [](const Ptr<MusicData>& music) { choices.music = music; }});
+        MusicSelectDoor::OpenOver(this,
+                                  {.m_list = MngMusicData::List(),
+                                   .m_selectedMusicData = choices.music,
+                                   .m_isIgnoreUnloadAssetBundle = true,
+                                   .m_onBack = Weak(this, &FreeLiveSetupScene::OnBack),
+                                   .m_onDecide = [](const Ptr<MusicData>& music) { choices.music = music; }});
     }
 
     void MoveToStageSelect() {
-        StageSelectDoor::LoadAdditive(this, choices.stage, Weak(this, &FreeLiveSetupScene::OnBack),
-                                      [](const Ptr<StageData>& stage) { choices.stage = stage; });
+        StageSelectDoor::OpenOver(this, choices.stage, Weak(this, &FreeLiveSetupScene::OnBack),
+                                  [](const Ptr<StageData>& stage) { choices.stage = stage; });
     }
 
-    void MoveToTimingAdjust() {
-        TimingAdjustDoor::LoadAdditive(this, Weak(this, &FreeLiveSetupScene::OnBack));
-    }
+    void MoveToTimingAdjust() { TimingAdjustDoor::OpenOver(this, Weak(this, &FreeLiveSetupScene::OnBack)); }
 
     void MoveToDeckEdit() {
-        DeckEditDoor::LoadAdditive(this, ThreeDBackgroundType::PRODUCE,
-                                   Weak(this, &FreeLiveSetupScene::OnBack));
+        DeckEditDoor::OpenOver(this, ThreeDBackgroundType::PRODUCE, Weak(this, &FreeLiveSetupScene::OnBack));
     }
 
     void MoveToTenIdolLiveScene() {
@@ -190,10 +187,7 @@ KELM_COMPONENT(FreeLiveSetupScene)
 
 namespace kelm {
 
-void FreeLiveSetupDoor::Clear() {
-    free_live_setup::choices = {};
-}
+KELM_SCENE_STATE(
+    FreeLiveSetupScene, .clear = [] { free_live_setup::choices = {}; });
 
 } // namespace kelm
-
-KELM_SCENE_STATE(FreeLiveSetupScene, .clear = kelm::FreeLiveSetupDoor::Clear);

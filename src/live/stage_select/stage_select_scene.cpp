@@ -61,17 +61,4 @@ KELM_COMPONENT(StageSelectScene)
 
 } // namespace kelm::stage_select
 
-namespace kelm {
-
-void StageSelectDoor::LoadAdditive(const Ref<SceneNode>& caller, Ptr<StageData> selected, Action<> onBack,
-                                   Action<Ptr<StageData>> onDecide) {
-    door.OpenOver(caller,
-                  {.m_list = MngStageData::List(),
-                   .m_selectedStageData = std::move(selected),
-                   .m_isIgnoreUnloadAssetBundle = true,
-                   .m_onBack = std::move(onBack),
-                   .m_onDecide = std::move(onDecide)},
-                  &StageSelectSceneData::m_onBack);
-}
-
-} // namespace kelm
+namespace kelm {} // namespace kelm

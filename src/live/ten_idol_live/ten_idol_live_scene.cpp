@@ -51,7 +51,7 @@ class TenIdolLiveScene : public LiveSceneBase {
         const PtrList<CardData>& cards = m_data.m_idolCardList;
         const Ptr<UnitInfo> unit =
             LiveDataCreator::CreateUnitData(UnitOf(cards, 0), UnitOf(cards, 5), nullptr, 0);
-        LoadTenIdolLiveUIScene({m_music, unit, m_data.m_uiType}, std::move(onCompleted));
+        uiDoor.LoadAdditive({m_music, unit, m_data.m_uiType}, std::move(onCompleted));
     }
 
     void LoadResouces(Action<> onLoaded) override {
@@ -93,11 +93,10 @@ KELM_COMPONENT(TenIdolLiveScene)
 
 namespace kelm {
 
-void TenIdolLiveDoor::Clear() {
-    door.Clear();
-    ten_idol_live::uiDoor.Clear();
-}
+KELM_SCENE_STATE(
+    TenIdolLiveScene, .clear = [] {
+        TenIdolLiveDoor::door.Clear();
+        ten_idol_live::uiDoor.Clear();
+    });
 
 } // namespace kelm
-
-KELM_SCENE_STATE(TenIdolLiveScene, .clear = kelm::TenIdolLiveDoor::Clear);

@@ -115,14 +115,14 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
     }
 
     void MoveToMusicSelect() {
-        MusicSelectDoor::LoadAdditive(this, {.m_list = m_musicList,
-                                             .m_selectedMusicData = choices.music,
-                                             .m_isIgnoreUnloadAssetBundle = true,
-                                             .m_isDispHighScore = false,
-                                             .m_onBack = Weak(this, &TenIdolLiveSetupScene::OnBack),
-                                             .m_onDecide = [](const Ptr<MusicData>& music) {
-                                                 if (music != choices.music) choices.music = music;
-                                             }});
+        MusicSelectDoor::OpenOver(this, {.m_list = m_musicList,
+                                         .m_selectedMusicData = choices.music,
+                                         .m_isIgnoreUnloadAssetBundle = true,
+                                         .m_isDispHighScore = false,
+                                         .m_onBack = Weak(this, &TenIdolLiveSetupScene::OnBack),
+                                         .m_onDecide = [](const Ptr<MusicData>& music) {
+                                             if (music != choices.music) choices.music = music;
+                                         }});
     }
 
     /// The page keeps picks of its own: the places change only when it decides, which first leads back.
@@ -142,10 +142,10 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
     void MoveToCostumeEdit() {
         const Ptr<CardData> first = FirstCardData();
         if (!IsValid(first)) return m_slideUI->PlaySlideIn();
-        CostumeEditDoor::LoadAdditive(true, false, COSTUME_TYPE::BODY,
-                                      Weak(this, [this](bool isActive) { SetActive(isActive); }), first,
-                                      Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
-                                      Weak(this, [this](const Ptr<CardData>&) { UpdateDisp(); }));
+        CostumeEditDoor::OpenOver(true, false, COSTUME_TYPE::BODY,
+                                  Weak(this, [this](bool isActive) { SetActive(isActive); }), first,
+                                  Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
+                                  Weak(this, [this](const Ptr<CardData>&) { UpdateDisp(); }));
     }
 
     void MoveToFreeLiveSetup() { FreeLiveSetupDoor::Load(); }
@@ -198,10 +198,7 @@ KELM_COMPONENT(TenIdolLiveSetupScene)
 
 namespace kelm {
 
-void TenIdolLiveSetupDoor::Clear() {
-    ten_idol_live_setup::choices = {};
-}
+KELM_SCENE_STATE(
+    TenIdolLiveSetupScene, .clear = [] { ten_idol_live_setup::choices = {}; });
 
 } // namespace kelm
-
-KELM_SCENE_STATE(TenIdolLiveSetupScene, .clear = kelm::TenIdolLiveSetupDoor::Clear);

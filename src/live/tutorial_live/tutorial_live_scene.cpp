@@ -72,7 +72,7 @@ class TutorialLiveScene : public LiveSceneBase {
     }
 
     void LoadUIScene(Action<> onCompleted) override {
-        LoadTutorialLiveUIScene({m_music, m_match}, std::move(onCompleted));
+        uiDoor.LoadAdditive({m_music, m_match}, std::move(onCompleted));
     }
 
     /// The cards' pictures, then the idols' faces and break pictures.
@@ -143,11 +143,10 @@ ProduceLiveSceneData TutorialLiveSceneData::ToProduceLiveData() const {
             .m_onRetire = m_onRetire};
 }
 
-void TutorialLiveDoor::Clear() {
-    door.Clear();
-    tutorial_live::uiDoor.Clear();
-}
+KELM_SCENE_STATE(
+    TutorialLiveScene, .clear = [] {
+        TutorialLiveDoor::door.Clear();
+        tutorial_live::uiDoor.Clear();
+    });
 
 } // namespace kelm
-
-KELM_SCENE_STATE(TutorialLiveScene, .clear = kelm::TutorialLiveDoor::Clear);

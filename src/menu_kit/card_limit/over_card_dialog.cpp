@@ -9,7 +9,7 @@ namespace kelm {
 
 void KelmUtils::OpenOverCardDialog(const Action<>& onCompleted) {
     if (!IsOver(MngCardData::List())) return onCompleted();
-    OpenOk(DIALOG_TEXT_ID::PRODUCE_CARD_LIMIT, [] { IdolDoor::LoadByType(); });
+    OpenOk(DIALOG_TEXT_ID::PRODUCE_CARD_LIMIT, [] { IdolDoor::door.LoadByType(); });
 }
 
 } // namespace kelm

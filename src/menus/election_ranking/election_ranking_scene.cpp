@@ -24,21 +24,6 @@
 
 namespace kelm {
 
-void ElectionRankingDoor::Load() {
-    door.SendAndLoad(Protocol::SendElectionGetInfo, [](Ptr<ElectionRankingGetInfoData> info) {
-        return ElectionRankingSceneData{std::move(info), {}};
-    });
-}
-
-void ElectionRankingDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
-    door.SendAndOpenOver(
-        Protocol::SendElectionGetInfo,
-        [onBack](Ptr<ElectionRankingGetInfoData> info) {
-            return ElectionRankingSceneData{std::move(info), onBack};
-        },
-        caller, &ElectionRankingSceneData::m_onBack);
-}
-
 namespace election_ranking {
 
 /// A date in the format that the election's texts hold.

@@ -25,14 +25,6 @@
 
 namespace kelm {
 
-void EventDoor::SendAndLoad(u32 selectedEventId, bool isForceMove, Action<> onCompleted) {
-    door.SendAndLoad(Protocol::SendEventGetList,
-                     [=](PtrList<EventData> list) {
-                         return EventSceneData{selectedEventId, std::move(list), isForceMove};
-                     },
-                     {.onCompleted = onCompleted});
-}
-
 namespace event {
 
 /// One event as its banner, with the marks of its state and the buttons of its ranking and its page.
@@ -171,9 +163,9 @@ class EventScene : public MenuSceneBase {
         const u32 liveId = lives.empty() ? 0 : lives.front()->CoopLiveId;
         const Action<> onBack = &EventScene::UpdateThreeDBackgroundScene;
         if (isCreate) {
-            CoopRoomCreateDoor::LoadAdditive(GetRoot(), liveId, onBack);
+            CoopRoomCreateDoor::SendAndOpenOver(GetRoot(), liveId, onBack);
         } else {
-            CoopRoomSearchDoor::LoadAdditive(GetRoot(), liveId, onBack);
+            CoopRoomSearchDoor::SendAndOpenOver(GetRoot(), liveId, onBack);
         }
     }
 
@@ -202,10 +194,10 @@ class EventScene : public MenuSceneBase {
         Protocol::SendEventRankingGetInfo(
             data->EventId(), 1, Weak(this, [this, data](Ptr<RankingData> self, PtrList<RankingData> lines) {
                 m_slideUI->PlaySlideOut(Weak(this, [this, data, self, lines] {
-                    EventRankingDoor::LoadAdditive(GetRoot(), {data, self, lines, Weak(this, [this] {
-                                                                   UpdateThreeDBackgroundScene();
-                                                                   m_slideUI->PlaySlideIn();
-                                                               })});
+                    EventRankingDoor::OpenOver(GetRoot(), {data, self, lines, Weak(this, [this] {
+                                                               UpdateThreeDBackgroundScene();
+                                                               m_slideUI->PlaySlideIn();
+                                                           })});
                 }));
             }));
     }

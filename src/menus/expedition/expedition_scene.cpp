@@ -21,11 +21,6 @@
 
 namespace kelm {
 
-void ExpeditionDoor::SendAndLoad() {
-    door.SendAndLoad(MngExpeditionData::SendExpeditionCheck,
-                     [] { return ExpeditionSceneData{.m_isChecked = true}; });
-}
-
 namespace expedition {
 
 class ExpeditionScene : public MenuSceneBase {
@@ -109,10 +104,10 @@ class ExpeditionScene : public MenuSceneBase {
         });
         m_presentBoxButtonUI->mReleased = Weak(this, [this] {
             DoPreMove(Weak(this, [this] {
-                PresentBoxDoor::SendAndLoadAdditive(GetRoot(), Weak(this, [this] {
-                                                        m_slideUI->PlaySlideIn();
-                                                        UpdateDisp();
-                                                    }));
+                PresentBoxDoor::SendAndOpenOver(GetRoot(), Weak(this, [this] {
+                                                    m_slideUI->PlaySlideIn();
+                                                    UpdateDisp();
+                                                }));
             }));
         });
         m_helpButtonUI->mReleased = Weak(this, [this] { m_simpleTutorialUI->OpenIgnoreCheck(); });
@@ -120,8 +115,8 @@ class ExpeditionScene : public MenuSceneBase {
 
     void OpenList() {
         m_slideUI->PlaySlideOut(Weak(this, [this] {
-            ExpeditionListDoor::LoadAdditive(GetRoot(), Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
-                                             Weak(this, &ExpeditionScene::OnExecuted));
+            ExpeditionListDoor::SendAndOpenOver(GetRoot(), Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
+                                                Weak(this, &ExpeditionScene::OnExecuted));
         }));
     }
 

@@ -20,16 +20,6 @@ namespace {
 ExpeditionSortData sortData{{}, {}, true};
 } // namespace
 
-void ExpeditionListDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack, Action<> onExecute) {
-    door.SendAndOpenOver(
-        Protocol::SendExpeditionGetList,
-        [=](PtrList<ExpeditionMst> list) {
-            // The start of an expedition is a second way out, from the edit over the list.
-            return ExpeditionListSceneData{std::move(list), onBack, door.WayBack(caller, onExecute)};
-        },
-        caller, &ExpeditionListSceneData::m_onBack);
-}
-
 namespace expedition_list {
 
 /// One expedition on offer: its name, difficulty, time and parameter.
@@ -146,7 +136,7 @@ class ExpeditionListScene : public SlideMenuSceneBase {
         });
         m_expeditionListUI->mReleased = Weak(this, [this](Ptr<ExpeditionMst> tapped) {
             m_detailUI->Open(tapped, m_sortedList, Weak(this, [this](Ptr<ExpeditionMst> shown) {
-                                 ExpeditionEditDoor::LoadAdditive(
+                                 ExpeditionEditDoor::OpenOver(
                                      GetRoot(), shown, {},
                                      ExpeditionEditDoor::door.WayBack(GetRoot(), m_onExecute));
                              }));

@@ -21,11 +21,6 @@
 
 namespace kelm {
 
-void FriendDoor::SendAndLoad() {
-    door.SendAndLoad(Protocol::SendFriendGetList,
-                     [](PtrList<FriendData> list) { return FriendSceneData{list}; });
-}
-
 namespace {
 
 /// The order of the lists, kept for the whole run.

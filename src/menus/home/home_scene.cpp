@@ -76,15 +76,6 @@ void HomeDoor::SendAndLoad(Step onPreLoad, bool isFade) {
                      {.onPreLoad = onPreLoad, .isFade = isFade});
 }
 
-bool HomeDoor::IsLoading() {
-    return isLoading;
-}
-
-void HomeDoor::Clear() {
-    isLoading = false;
-    door.Clear();
-}
-
 namespace home {
 
 /// Stamina back for a post to a social network, once a day.
@@ -376,6 +367,13 @@ class HomeScene : public MenuSceneBase {
 KELM_COMPONENT(HomeScene)
 
 } // namespace home
-} // namespace kelm
+KELM_SCENE_STATE(
+    HomeScene,
+    .clear =
+        [] {
+            isLoading = false;
+            HomeDoor::door.Clear();
+        },
+    .isLoading = [] { return isLoading; });
 
-KELM_SCENE_STATE(HomeScene, .clear = kelm::HomeDoor::Clear, .isLoading = kelm::HomeDoor::IsLoading);
+} // namespace kelm

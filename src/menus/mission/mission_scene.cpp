@@ -28,12 +28,6 @@
 
 namespace kelm {
 
-void MissionDoor::SendAndLoad(Step onPreLoad) {
-    door.SendAndLoad(MngMissionData::SendMissionGetList,
-                     [](PtrList<MissionData> list) { return MissionSceneData{list}; },
-                     {.onPreLoad = onPreLoad});
-}
-
 namespace mission {
 
 class MissionScene : public MenuSceneBase {
@@ -115,8 +109,7 @@ private:
             Weak(this, [this] { m_receiveTask->Play(Receivable(), Weak(this, &MissionScene::OnReceived)); });
         m_presentBoxButtonUI->mReleased = Weak(this, [this] {
             DoPreMove(Weak(this, [this] {
-                PresentBoxDoor::SendAndLoadAdditive(GetRoot(),
-                                                    Weak(this, [this] { m_slideUI->PlaySlideIn(); }));
+                PresentBoxDoor::SendAndOpenOver(GetRoot(), Weak(this, [this] { m_slideUI->PlaySlideIn(); }));
             }));
         });
     }
@@ -161,7 +154,7 @@ private:
         using enum MISSION_CHALLENGE_TYPE;
         switch (mission->MissionChallengeType()) {
         case COURSE_SELECT: return ChapterSelectDoor::SendAndLoad(true);
-        case IDOL: return IdolDoor::LoadByType();
+        case IDOL: return IdolDoor::door.LoadByType();
         case GACHA: return GachaDoor::SendAndLoad();
         case FRIEND: return FriendDoor::SendAndLoad();
         case SUB_MENU: return SubMenuDoor::SendAndLoad();
@@ -171,8 +164,8 @@ private:
                                                                MngPlayerData::ReleaseLevelExpedition()));
             return ExpeditionDoor::SendAndLoad();
         case MATCHING_TOP: return MatchingTopDoor::SendAndLoad(true, true);
-        case ALBUM_TOP: return AlbumDoor::Load({.m_tabType = AlbumTabType::ALBUM});
-        case ALBUM_VR: return AlbumDoor::Load({.m_tabType = AlbumTabType::VR});
+        case ALBUM_TOP: return AlbumDoor::door.Load({.m_tabType = AlbumTabType::ALBUM});
+        case ALBUM_VR: return AlbumDoor::door.Load({.m_tabType = AlbumTabType::VR});
         case EVENT: return EventDoor::SendAndLoad();
         default: return;
         }

@@ -30,23 +30,6 @@ PtrList<PresentData> Waiting(const PtrList<PresentData>& list) {
 
 } // namespace
 
-void PresentBoxDoor::SendAndLoad(Action<> onCompleted) {
-    door.SendAndLoad(Protocol::SendPresentGetList,
-                     [](PtrList<PresentData> list) {
-                         return PresentBoxSceneData{std::move(list), {}};
-                     },
-                     {.onCompleted = onCompleted});
-}
-
-void PresentBoxDoor::SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
-    door.SendAndOpenOver(
-        Protocol::SendPresentGetList,
-        [onBack](PtrList<PresentData> list) {
-            return PresentBoxSceneData{std::move(list), onBack};
-        },
-        caller, &PresentBoxSceneData::m_onBack);
-}
-
 void PresentBoxDoor::ResetSortData() {
     sortData.SetSortType(PresentSortType::NEW);
     sortData.SetIsDesc(false);

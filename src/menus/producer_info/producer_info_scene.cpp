@@ -31,20 +31,6 @@ bool isRecreating = false;
 
 } // namespace
 
-void ProducerInfoDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
-    door.SendAndOpenOver([](Action<> reply) { Protocol::send_player_get_multi_info(reply); },
-                         [onBack] { return ProducerInfoSceneData{onBack}; }, caller,
-                         &ProducerInfoSceneData::m_onBack);
-}
-
-bool ProducerInfoDoor::IsRecreating() {
-    return isRecreating;
-}
-
-void ProducerInfoDoor::Clear() {
-    isRecreating = false;
-}
-
 namespace producer_info {
 
 /// Sends a changed line of the profile, closes its dialog and says so. The same text as before is not sent.
@@ -203,8 +189,8 @@ class ProducerInfoScene : public SlideMenuSceneBase {
             Weak(this, [this, update] { m_changeFavoriteCharaTask.Play(update); });
         m_changeTitleButtonUI->mReleased = Weak(this, [this, update] {
             DoPreMove(Weak(this, [this, update] {
-                TitleEditDoor::SendAndLoadAdditive(
-                    this, Weak(this, [this] { m_slideUI->PlaySlideIn(false); }), update);
+                TitleEditDoor::SendAndOpenOver(this, Weak(this, [this] { m_slideUI->PlaySlideIn(false); }),
+                                               update);
             }));
         });
         m_copyIdButtonUI->mReleased = [] { CopyPlayerIdTask::Play(); };
@@ -265,7 +251,7 @@ KELM_COMPONENT(ProducerInfoScene)
 
 } // namespace producer_info
 
-KELM_SCENE_STATE(ProducerInfoScene, .clear = kelm::ProducerInfoDoor::Clear,
-                 .isLoading = kelm::ProducerInfoDoor::IsRecreating);
+KELM_SCENE_STATE(
+    ProducerInfoScene, .clear = [] { isRecreating = false; }, .isLoading = [] { return isRecreating; });
 
 } // namespace kelm

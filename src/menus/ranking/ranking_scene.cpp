@@ -18,21 +18,6 @@
 
 namespace kelm {
 
-void RankingDoor::Load() {
-    door.SendAndLoad(Protocol::SendRankingGetInfo, [](Ptr<RankingGetInfoData> info) {
-        return RankingSceneData{std::move(info), {}};
-    });
-}
-
-void RankingDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
-    door.SendAndOpenOver(
-        Protocol::SendRankingGetInfo,
-        [onBack](Ptr<RankingGetInfoData> info) {
-            return RankingSceneData{std::move(info), onBack};
-        },
-        caller, &RankingSceneData::m_onBack);
-}
-
 namespace ranking {
 
 KELM_ENUM(RankingTabType, PRODUCER, CHARA_PRODUCER);

@@ -23,14 +23,6 @@
 
 namespace kelm {
 
-void TitleEditDoor::SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> onBack, Action<> onUpdate) {
-    door.SendAndOpenOver([](Action<> reply) { Protocol::send_title_get_list(reply); },
-                         [=] {
-                             return TitleEditSceneData{onBack, onUpdate};
-                         },
-                         caller, &TitleEditSceneData::m_onBack);
-}
-
 namespace title_edit {
 namespace {
 /// The direction of the list, kept for the whole run; the filter is emptied on every visit.

@@ -240,7 +240,7 @@ class TopicsScene : public SlideMenuSceneBase {
         FooterUI::OnChangedAlbumDataAll();
     }
 
-    void OnBackByDefault() override { AlbumDoor::Load(); }
+    void OnBackByDefault() override { AlbumDoor::door.Load({}); }
 
     void DoOnDestroy() override {
         TopicsDoor::door.Clear();

@@ -232,13 +232,14 @@ class BattleLiveScene : public LiveSceneBase {
         using namespace WebSocketProtocol;
         m_isSent = true;
         mOnDisconnect = {};
-        if (!m_isRelayed) return BattleLiveResultDoor::Load(ResultData(OldRecord()));
+        if (!m_isRelayed) return BattleLiveResultDoor::door.LoadWithFade(ResultData(OldRecord()));
         if (!isFinish || IsNotConnect()) {
             Disconnect();
             return ProduceDoor::SendAndLoad(ProduceSceneState::TOP, true, false);
         }
-        SendBattleLiveResult(
-            [this](const BattleLiveResultInfo& info) { BattleLiveResultDoor::Load(ResultData(info)); });
+        SendBattleLiveResult([this](const BattleLiveResultInfo& info) {
+            BattleLiveResultDoor::door.LoadWithFade(ResultData(info));
+        });
     }
 
     /// Asks the room for the outcome, which it pushes with the new battle record before its reply. The old
@@ -324,11 +325,10 @@ KELM_COMPONENT(BattleLiveScene)
 
 namespace kelm {
 
-void BattleLiveDoor::Clear() {
-    door.Clear();
-    battle_live::uiDoor.Clear();
-}
+KELM_SCENE_STATE(
+    BattleLiveScene, .clear = [] {
+        BattleLiveDoor::door.Clear();
+        battle_live::uiDoor.Clear();
+    });
 
 } // namespace kelm
-
-KELM_SCENE_STATE(BattleLiveScene, .clear = kelm::BattleLiveDoor::Clear);

@@ -497,11 +497,11 @@ private:
                                if (centre)
                                    VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LIVE_BEFORE,
                                                                    centre->CharaId());
-                               BattleLiveDoor::Load(data);
+                               BattleLiveDoor::door.LoadWithFade(data);
                            }};
         (void)BgmPlayer::Stop();
         KelmUtils::CloseDialogForMultiRoom();
-        LiveVsDoor::LoadWithFade(std::move(vs));
+        LiveVsDoor::door.LoadWithFade(std::move(vs));
     }
 
     BattleLiveSceneData CreateLiveData() const {

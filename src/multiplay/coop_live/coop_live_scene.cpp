@@ -569,13 +569,12 @@ const string& CoopLiveDoor::LastPoints() {
     return coop_live::lastPoints;
 }
 
-void CoopLiveDoor::Clear() {
-    coop_live::lastOutcome.clear();
-    coop_live::lastPoints.clear();
-    door.Clear();
-    coop_live::uiDoor.Clear();
-}
+KELM_SCENE_STATE(
+    CoopLiveScene, .clear = [] {
+        coop_live::lastOutcome.clear();
+        coop_live::lastPoints.clear();
+        CoopLiveDoor::door.Clear();
+        coop_live::uiDoor.Clear();
+    });
 
 } // namespace kelm
-
-KELM_SCENE_STATE(CoopLiveScene, .clear = kelm::CoopLiveDoor::Clear);

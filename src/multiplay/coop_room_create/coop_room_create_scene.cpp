@@ -25,14 +25,6 @@
 
 namespace kelm {
 
-void CoopRoomCreateDoor::LoadAdditive(const Ref<SceneNode>& caller, u32 selectedLiveId, Action<> onBack,
-                                      Action<> onCompleted) {
-    Protocol::SendGetCoopLiveList([=](const PtrList<CoopLiveData>& lives) {
-        door.OpenOver(caller, {lives, selectedLiveId, onBack}, &CoopRoomCreateSceneData::m_onBack, false,
-                      onCompleted);
-    });
-}
-
 namespace coop_room_create {
 
 /// Shows the settings of the room about to be created, and creates it on decide.

@@ -15,14 +15,6 @@
 
 namespace kelm {
 
-void CoopRoomSearchDoor::LoadAdditive(const Ref<SceneNode>& caller, u32 selectedLiveId, Action<> onBack,
-                                      Action<> onCompleted) {
-    Protocol::SendGetCoopLiveList([=](const PtrList<CoopLiveData>& lives) {
-        door.OpenOver(caller, {lives, selectedLiveId, onBack}, &CoopRoomSearchSceneData::m_onBack, false,
-                      onCompleted);
-    });
-}
-
 namespace coop_room_search {
 
 class CoopRoomSearchScene : public coop_room_create::LiveChoicePage {

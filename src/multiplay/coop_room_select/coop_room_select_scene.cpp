@@ -34,17 +34,6 @@ RoomSortData sortData;
 
 } // namespace
 
-void CoopRoomSelectDoor::LoadAdditive(CoopRoomSelectSceneData data, Action<> onCompleted) {
-    if (KelmUtils::IsOffline() && data.m_roomList.empty())
-        data.m_roomList = RoomSummaryData::CreateDummyList(RandomUtils::Range(15));
-    door.LoadAdditive(std::move(data), std::move(onCompleted));
-}
-
-void CoopRoomSelectDoor::OpenOver(Action<bool> setShown, CoopRoomSelectSceneData data) {
-    data.m_onBack = door.WayBack(setShown, std::move(data.m_onBack));
-    LoadAdditive(std::move(data), [setShown] { setShown(false); });
-}
-
 void CoopRoomSelectDoor::ResetSortData() {
     sortData = {};
 }

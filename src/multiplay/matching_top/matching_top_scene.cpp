@@ -25,20 +25,6 @@
 
 namespace kelm {
 
-void MatchingTopDoor::SendAndLoad(bool isForceMove, bool isSlideIn, Action<> onCompleted) {
-    // Two requests: the state of the lobby, then the player's own figures.
-    const auto send = [](Action<Ptr<MultiplayCheckStatus>> reply) {
-        Protocol::SendMultiplayCheckStatus([reply](Ptr<MultiplayCheckStatus> status) {
-            Protocol::send_player_get_multi_info([=] { reply(status); });
-        });
-    };
-    door.SendAndLoad(send,
-                     [=](Ptr<MultiplayCheckStatus> status) {
-                         return MatchingTopSceneData{isForceMove, isSlideIn, status};
-                     },
-                     {.onCompleted = onCompleted});
-}
-
 namespace matching_top {
 
 /// The lobby's pages, in the order of their panels.
@@ -142,12 +128,12 @@ class MatchingTopScene : public MenuSceneBase {
         });
         m_recruitButtonUI->mReleased = Weak(this, [this] {
             Slide(State::COOP).PlaySlideOut(Weak(this, [this] {
-                CoopRoomCreateDoor::LoadAdditive(this, 0, Weak(this, &MatchingTopScene::OnBackToCoop));
+                CoopRoomCreateDoor::SendAndOpenOver(this, 0, Weak(this, &MatchingTopScene::OnBackToCoop));
             }));
         });
         m_joinButtonUI->mReleased = Weak(this, [this] {
             Slide(State::COOP).PlaySlideOut(Weak(this, [this] {
-                CoopRoomSearchDoor::LoadAdditive(this, 0, Weak(this, &MatchingTopScene::OnBackToCoop));
+                CoopRoomSearchDoor::SendAndOpenOver(this, 0, Weak(this, &MatchingTopScene::OnBackToCoop));
             }));
         });
         RegisterBattleEvent();
@@ -177,8 +163,8 @@ class MatchingTopScene : public MenuSceneBase {
             OnReleasedMode(m_status->IsPlayerIdBattleClose(),
                            DIALOG_TEXT_ID::MATCHING_TOP_PLAYER_ID_BATTLE_CLOSE, Weak(this, [this] {
                                Slide(State::BATTLE).PlaySlideOut(Weak(this, [this] {
-                                   GameIDSearchDoor::LoadAdditive(
-                                       this, Weak(this, &MatchingTopScene::OnBackToBattle));
+                                   GameIDSearchDoor::OpenOver(this,
+                                                              Weak(this, &MatchingTopScene::OnBackToBattle));
                                }));
                            }));
         });
@@ -199,8 +185,8 @@ class MatchingTopScene : public MenuSceneBase {
     void OpenBattleRoom(const Ptr<BattleRoomData>& room, const Ptr<BattleUserData>& opponent,
                         bool isRankMatch) {
         Slide(State::BATTLE).PlaySlideOut(Weak(this, [this, room, opponent, isRankMatch] {
-            BattleRoomDoor::LoadAdditive(this, room, opponent, isRankMatch,
-                                         Weak(this, &MatchingTopScene::OnBackToBattle));
+            BattleRoomDoor::OpenOver(this, room, opponent, isRankMatch,
+                                     Weak(this, &MatchingTopScene::OnBackToBattle));
         }));
     }
 

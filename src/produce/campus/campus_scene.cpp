@@ -195,15 +195,13 @@ void CampusDoor::LoadResourceAndLoadAdditive(const Ref<SceneNode>& caller, const
         });
 }
 
-bool CampusDoor::IsLoading() {
-    return campus::CampusResourceLoader::IsLoading();
-}
-
-void CampusDoor::Clear() {
-    campus::CampusResourceLoader::Clear();
-    door.Clear();
-}
-
-KELM_SCENE_STATE(CampusScene, .clear = kelm::CampusDoor::Clear, .isLoading = kelm::CampusDoor::IsLoading);
+KELM_SCENE_STATE(
+    CampusScene,
+    .clear =
+        [] {
+            campus::CampusResourceLoader::Clear();
+            CampusDoor::door.Clear();
+        },
+    .isLoading = [] { return campus::CampusResourceLoader::IsLoading(); });
 
 } // namespace kelm

@@ -21,10 +21,6 @@
 
 namespace kelm {
 
-void CampusMapDoor::SendAndLoad() {
-    door.SendAndLoad(MngCampusEventData::SendCampusEventCheck, [] { return CampusMapSceneData{}; });
-}
-
 namespace campus_map {
 
 class CampusMapScene : public MenuSceneBase {

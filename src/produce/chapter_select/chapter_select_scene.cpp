@@ -152,12 +152,3 @@ private:
 KELM_COMPONENT(ChapterSelectScene)
 
 } // namespace kelm::chapter_select
-
-void kelm::ChapterSelectDoor::SendAndLoad(bool isForceMove, Action<> onCompleted) {
-    door.SendAndLoad(Protocol::SendPlayerGetSupportList,
-                     [=](PtrList<SupportUserData> users) {
-                         return ChapterSelectSceneData{.m_supportUserList = users,
-                                                       .m_isForceMove = isForceMove};
-                     },
-                     {.onCompleted = onCompleted});
-}

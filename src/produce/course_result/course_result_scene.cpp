@@ -52,12 +52,12 @@ void Leave(QUEST_RESULT_TYPE type) {
     if (MngCardData::IsLimit())
         return OpenOk(DIALOG_TEXT_ID::COURSE_RESULT_LIMIT_CARD, [] {
             BgmPlayer::Stop();
-            IdolDoor::LoadWithFade({.m_isForceMove = true, .m_isSlideIn = false});
+            IdolDoor::door.LoadWithFade({.m_isForceMove = true, .m_isSlideIn = false});
         });
     BgmPlayer::Stop();
     switch (type) {
     case QUEST_RESULT_TYPE::TUTORIAL:
-        return ProduceDoor::SendAndLoadWithFade(ProduceSceneState::TOP, true, false);
+        return ProduceDoor::SendAndLoadAfterFade(ProduceSceneState::TOP, true, false);
     case QUEST_RESULT_TYPE::MAIN_STORY:
         return FadeManager::FadeOut([] { ChapterSelectDoor::SendAndLoad(true); });
     case QUEST_RESULT_TYPE::EVENT: return FadeManager::FadeOut([] { EventDoor::SendAndLoad(0, true); });
@@ -193,7 +193,7 @@ void SendQuestResultNewAndLoad(u32 achievementId, Action<> onCompleted) {
         achievementId, [isTutorial, onLoaded = course_result::loading.Until(onCompleted)] {
             MngLessonData::SendQuestResultClear([=](const Ptr<QuestResultData>& result) {
                 MngTutorialFlag::ClearTutorialFlagIfOffline(TUTORIAL_FLAG::LESSON_PLAY);
-                LoadWithFade({isTutorial, result, MngLessonData::SupportUserData()}, onLoaded);
+                door.LoadWithFade({isTutorial, result, MngLessonData::SupportUserData()}, onLoaded);
             });
         });
 }

@@ -96,10 +96,10 @@ class DeckConfirmScene : public CourseMenuScene {
     }
 
     void MoveToDeckEdit() {
-        DeckEditDoor::LoadAdditive(this, ThreeDBackgroundType::PRODUCE, Weak(this, [this] {
-                                       ShowDeck(MngDeckData::MainDeckData());
-                                       m_slideUI->PlaySlideIn();
-                                   }));
+        DeckEditDoor::OpenOver(this, ThreeDBackgroundType::PRODUCE, Weak(this, [this] {
+                                   ShowDeck(MngDeckData::MainDeckData());
+                                   m_slideUI->PlaySlideIn();
+                               }));
     }
 
     void MoveToDeckSave() {

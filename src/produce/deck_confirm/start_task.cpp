@@ -56,8 +56,8 @@ void MoveToVersus(const Action<>& next) {
     data.m_myCenterCardData = ElementAtOrDefault(data.m_myCardList, 0);
     data.m_rivalName = rival->RivalUnitName();
     data.m_rivalCardList.assign(rival->CharaList().begin(), rival->CharaList().end());
-    data.m_onCompleted = [] { LiveSetupDoor::Load(); };
-    LiveVsDoor::LoadWithFade(std::move(data));
+    data.m_onCompleted = [] { LiveSetupDoor::door.LoadByTypeWithFade(); };
+    LiveVsDoor::door.LoadWithFade(std::move(data));
     next();
 }
 
@@ -121,9 +121,10 @@ void StartTask::MoveToLessonScene(const Ptr<QuestData>& quest, Action<> onComple
     const LessonSceneData data{.m_isDirect = false,
                                .m_isStart = true,
                                .m_isTutorial = MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::LESSON_PLAY)};
-    if (!IsTutorialSub(*quest)) return LessonDoor::LoadWithFade(data, std::move(onCompleted));
-    MngTutorialFlag::SendTutorialSetFlag(
-        TUTORIAL_FLAG::LESSON_SUB_PLAY, [data, onCompleted] { LessonDoor::LoadWithFade(data, onCompleted); });
+    if (!IsTutorialSub(*quest)) return LessonDoor::door.LoadWithFade(data, std::move(onCompleted));
+    MngTutorialFlag::SendTutorialSetFlag(TUTORIAL_FLAG::LESSON_SUB_PLAY, [data, onCompleted] {
+        LessonDoor::door.LoadWithFade(data, onCompleted);
+    });
 }
 
 } // namespace kelm::deck_confirm

@@ -14,12 +14,6 @@
 
 namespace kelm {
 
-void ItemSelectDoor::LoadAdditive(PtrList<ItemData> selected, Action<bool> setActive,
-                                  Action<PtrList<ItemData>> onDecide) {
-    door.OpenOver(std::move(setActive), {std::move(selected), {}, std::move(onDecide)},
-                  &ItemSelectSceneData::onBack);
-}
-
 namespace item_select {
 
 class ItemListUI : public UISimpleScrollBase<ItemElementUI, Ptr<ItemData>> {};

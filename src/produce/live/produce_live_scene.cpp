@@ -169,11 +169,6 @@ KELM_COMPONENT(ProduceLiveScene)
 
 namespace kelm {
 
-void ProduceLiveDoor::Clear() {
-    door.Clear();
-    produce_live::ClearProduceLiveUIScene();
-}
-
 string ProduceLiveSceneData::ToJson() const {
     const auto payload = [](const auto& record) { return record->Data(); };
     return JsonManager::ToIndentJson(produce_live::SerializableProduceLiveSceneData{
@@ -182,6 +177,10 @@ string ProduceLiveSceneData::ToJson() const {
         Select(m_activeMasterSkillList, payload), m_liveControlType});
 }
 
-} // namespace kelm
+KELM_SCENE_STATE(
+    ProduceLiveScene, .clear = [] {
+        ProduceLiveDoor::door.Clear();
+        produce_live::ClearProduceLiveUIScene();
+    });
 
-KELM_SCENE_STATE(ProduceLiveScene, .clear = kelm::ProduceLiveDoor::Clear);
+} // namespace kelm

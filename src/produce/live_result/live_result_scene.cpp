@@ -87,10 +87,6 @@ LiveResultSceneData::LiveResultSceneData(Ptr<ProduceLiveSceneData> liveSceneData
                           myVoltageData, rivalVoltageData, questId, questLiveResultData, 0, 0, 0, 0,
                           std::move(cardList), isTrial, std::move(onEnd)) {}
 
-void LiveResultDoor::LoadWithFade(LiveResultSceneData data) {
-    FadeManager::FadeOut([data] { Load(data); });
-}
-
 namespace live_result {
 
 /// A random word of advice for a player who has given up.

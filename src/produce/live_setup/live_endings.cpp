@@ -19,7 +19,7 @@ void LiveSetupDoor::OnFinish(const LiveResultData& result) {
 }
 
 void LiveSetupDoor::MoveToLiveResult(const LiveResultData& result, const Ptr<QuestLiveResultData>& rewards) {
-    LiveResultDoor::Load({result.m_produceLiveSceneData, result, rewards});
+    LiveResultDoor::door.Load({result.m_produceLiveSceneData, result, rewards});
 }
 
 void LiveSetupDoor::OnRetire(Action<> onEnded) {

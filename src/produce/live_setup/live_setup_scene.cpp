@@ -192,18 +192,18 @@ private:
     void PlayPreview() { MusicPreviewer::Play(m_music->MusicId()); }
 
     void MoveToMusicSelectScene() {
-        MusicSelectDoor::LoadAdditive(this, {.m_list = MusicList(*m_turn->QuestLiveMst()),
-                                             .m_selectedMusicData = m_music,
-                                             .m_onBack = Weak(this, &SetupScene::PlayPreview),
-                                             .m_onDecide = Weak(this, [this](const Ptr<MusicData>& music) {
-                                                 m_music = music;
-                                                 PlayPreview();
-                                                 UpdateDisp();
-                                             })});
+        MusicSelectDoor::OpenOver(this, {.m_list = MusicList(*m_turn->QuestLiveMst()),
+                                         .m_selectedMusicData = m_music,
+                                         .m_onBack = Weak(this, &SetupScene::PlayPreview),
+                                         .m_onDecide = Weak(this, [this](const Ptr<MusicData>& music) {
+                                             m_music = music;
+                                             PlayPreview();
+                                             UpdateDisp();
+                                         })});
     }
 
     void MoveToItemSelectScene() {
-        ItemSelectDoor::LoadAdditive(
+        ItemSelectDoor::OpenOver(
             m_items, Weak(this, &SetupScene::SetActive), Weak(this, [this](const PtrList<ItemData>& items) {
                 m_items = items;
                 UpdateDisp();
@@ -245,11 +245,11 @@ private:
                      rival = ScoresOf(reply->m_scoreInfo.rival_score_data);
         OnEnd();
         const auto live = New<ProduceLiveSceneData>(CreateLiveSceneData(MakeStartTaskData(), true));
-        LiveResultDoor::LoadWithFade({live, New<SkipScoreData>(reply->m_scoreInfo.user_score_data),
-                                      New<SkipScoreData>(reply->m_scoreInfo.rival_score_data),
-                                      SkipVoltageData(mine, rival), SkipVoltageData(rival, mine),
-                                      MngLessonData::Data()->QuestId(), reply->m_resultInfo.live_result_data,
-                                      MngDeckData::MainDeckData()->AllCardList()});
+        LiveResultDoor::LoadAfterFade({live, New<SkipScoreData>(reply->m_scoreInfo.user_score_data),
+                                       New<SkipScoreData>(reply->m_scoreInfo.rival_score_data),
+                                       SkipVoltageData(mine, rival), SkipVoltageData(rival, mine),
+                                       MngLessonData::Data()->QuestId(), reply->m_resultInfo.live_result_data,
+                                       MngDeckData::MainDeckData()->AllCardList()});
     }
 
     Ref<UIButtonEvent> m_menuButtonUI, m_selectMusicButtonUI, m_skipButtonUI, m_startButtonUI,

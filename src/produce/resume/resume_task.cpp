@@ -37,7 +37,7 @@ void ResumeLive(const LessonData& course) {
     BgmPlayer::Stop();
     FadeManager::FadeOut([data] {
         ThreeDBackgroundScene::SetRootActive(false);
-        ProduceLiveDoor::Load(data);
+        ProduceLiveDoor::door.LoadWithFade(data);
     });
 }
 
@@ -50,7 +50,7 @@ void ResumeTask::Play(const Ptr<LessonData>& course) {
     if (course->IsResumeToCourseResultScene())
         return CourseResultDoor::SendQuestResultNewAndLoad(course->QuestMst()->AchievementId);
     BgmPlayer::Stop();
-    LessonDoor::LoadWithFade({.m_isDirect = false});
+    LessonDoor::door.LoadWithFade({.m_isDirect = false});
 }
 
 } // namespace kelm

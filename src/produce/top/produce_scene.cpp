@@ -201,12 +201,12 @@ class ProduceScene : public MenuSceneBase {
 
     void OnReleasedFreeLiveButtonUI() {
         DoPreMove(
-            Weak(this, [this] { FreeLiveSetupDoor::LoadAdditive(this, Weak(this, &ProduceScene::OnBack)); }));
+            Weak(this, [this] { FreeLiveSetupDoor::OpenOver(this, Weak(this, &ProduceScene::OnBack)); }));
     }
 
     void MoveToFreeLiveBattleSetup() {
         DoPreMove(Weak(this, [this] {
-            FreeLiveBattleSetupDoor::LoadAdditive(this, Weak(this, &ProduceScene::OnBack));
+            FreeLiveBattleSetupDoor::SendAndOpenOver(this, Weak(this, &ProduceScene::OnBack));
         }));
     }
 
@@ -252,20 +252,4 @@ KELM_COMPONENT(ProduceScene)
 
 } // namespace kelm::produce_top
 
-namespace kelm {
-
-void ProduceDoor::SendAndLoad(ProduceSceneState state, bool isForceMove, bool isSlideIn,
-                              Action<> onCompleted) {
-    door.SendAndLoad(Protocol::SendQuestGetBannerList,
-                     [=](PtrList<BannerData> banners) {
-                         return ProduceSceneData{banners, state, isForceMove, isSlideIn};
-                     },
-                     {.onCompleted = onCompleted});
-}
-
-void ProduceDoor::SendAndLoadWithFade(ProduceSceneState state, bool isForceMove, bool isSlideIn,
-                                      Action<> onCompleted) {
-    FadeManager::FadeOut([=] { SendAndLoad(state, isForceMove, isSlideIn, onCompleted); });
-}
-
-} // namespace kelm
+namespace kelm {} // namespace kelm

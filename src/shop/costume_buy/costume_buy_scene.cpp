@@ -17,15 +17,6 @@
 
 namespace kelm {
 
-void CostumeBuyDoor::SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
-    door.SendAndOpenOver(
-        Protocol::SendShopGetCostumeLineup,
-        [onBack](PtrList<ShopCostumeData> list) {
-            return CostumeBuySceneData{list, onBack};
-        },
-        caller, &CostumeBuySceneData::m_onBack);
-}
-
 namespace costume_buy {
 
 class CostumeBuyScene : public MenuSceneBase {

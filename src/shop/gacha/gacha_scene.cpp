@@ -33,14 +33,6 @@
 
 namespace kelm {
 
-void GachaDoor::SendAndLoad(u32 selectedGachaGroupId, Action<> onBack, Action<> onCompleted) {
-    door.SendAndLoad(Protocol::SendGachaGetList,
-                     [=](PtrList<GachaData> list, PtrList<GachaHistoryData> history) {
-                         return GachaSceneData{list, history, selectedGachaGroupId, onBack};
-                     },
-                     {.onCompleted = onCompleted});
-}
-
 namespace gacha {
 
 /// The tutorial's draw is the premium single; until it is made only that button and the draw's own dialogs
@@ -54,8 +46,8 @@ class GachaScene : public MenuSceneBase {
         for (const DrawKind kind : EnumValues<DrawKind>()) {
             m_tasks.push_back(New<RunGachaTask>(kind, widgets));
             m_tasks.back()->SetExits({
-                .transfer =
-                    Weak(this, [this] { DoPreMove([] { TransferDoor::Load({.m_onBack = BackToGacha}); }); }),
+                .transfer = Weak(
+                    this, [this] { DoPreMove([] { TransferDoor::door.Load({.m_onBack = BackToGacha}); }); }),
                 .extendBox = Weak(this, [this] { DoPreMove([] { ShopDoor::Load(); }); }),
             });
         }

@@ -29,17 +29,6 @@
 
 namespace kelm {
 
-void LineupDoor::SendAndLoadAdditive(u32 goodsId, const Ref<SceneNode>& caller, Action<> onBack) {
-    door.SendAndOpenOver(
-        [](Action<PtrList<ShopGoodsData>> reply) {
-            Protocol::SendShopGetLineup(GetValue(CONST_ID::DEFAULT_LINEUP_ID), reply);
-        },
-        [=](PtrList<ShopGoodsData> list) {
-            return LineupSceneData{goodsId, list, onBack};
-        },
-        caller, &LineupSceneData::m_onBack);
-}
-
 namespace lineup {
 
 class GoodsItemUI : public ScrollItemBehaviour {

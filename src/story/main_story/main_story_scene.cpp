@@ -36,17 +36,17 @@ public:
     void OpenCheckDialog(Action<> next) { OpenOkCancel(DIALOG_TEXT_ID::SUB_MENU_PLAY_ENDING_CHECK, next); }
 
     void MoveToEndingScene(Action<> next) {
-        EndingDoor::LoadAdditive({Weak(this,
-                                       [this, next] {
-                                           m_onBack();
-                                           FadeManager::FadeIn();
-                                           if (m_calledSceneObject) m_calledSceneObject->SetActive(true);
-                                           EndingDoor::UnloadScene();
-                                           next();
-                                       })},
-                                 Weak(this, [this] {
-                                     if (m_calledSceneObject) m_calledSceneObject->SetActive(false);
-                                 }));
+        EndingDoor::door.LoadAdditive({Weak(this,
+                                            [this, next] {
+                                                m_onBack();
+                                                FadeManager::FadeIn();
+                                                if (m_calledSceneObject) m_calledSceneObject->SetActive(true);
+                                                EndingDoor::UnloadScene();
+                                                next();
+                                            })},
+                                      Weak(this, [this] {
+                                          if (m_calledSceneObject) m_calledSceneObject->SetActive(false);
+                                      }));
     }
 
 private:
@@ -120,7 +120,7 @@ private:
                         Weak(this, [this] { UpdateDisp(); }));
     }
 
-    void OnBackByDefault() override { AlbumDoor::Load(); }
+    void OnBackByDefault() override { AlbumDoor::door.Load({}); }
 
     void DoOnDestroy() override {
         MainStoryDoor::door.Clear();

@@ -37,11 +37,6 @@ MemorialSortData sortData;
 } // namespace
 } // namespace memorial
 
-void MemorialDoor::LoadAdditive(Action<bool> setActive, Ptr<CardMst> card, bool canMove, Action<> onBack) {
-    door.OpenOver(std::move(setActive), {std::move(card), canMove, std::move(onBack)},
-                  &MemorialSceneData::m_onBack);
-}
-
 void MemorialDoor::ResetSortData() {
     memorial::sortData.SetSortType(MemorialSortType::NONE);
     memorial::sortData.SetIsDesc(false);
@@ -240,7 +235,7 @@ private:
         FooterUI::OnChangedAlbumDataAll();
     }
 
-    void OnBackByDefault() override { AlbumDoor::Load(); }
+    void OnBackByDefault() override { AlbumDoor::door.Load({}); }
 
     void DoOnDestroy() override {
         MemorialDoor::door.Clear();

@@ -32,7 +32,7 @@ VrLiveLineUp CreateVrLiveLineUp(const List<Ptr<CardData>>& cards, const MusicMst
 class VrLiveScene : public VrSceneBase {
 public:
     static void LoadAdditiveWithFade(VrLiveSceneData sceneData, Action<> onCompleted = {}) {
-        VrLiveDoor::LoadAdditiveWithFade(std::move(sceneData), std::move(onCompleted));
+        VrLiveDoor::door.LoadAdditiveWithFade(std::move(sceneData), std::move(onCompleted));
     }
 
     void EnableVrMode() override;

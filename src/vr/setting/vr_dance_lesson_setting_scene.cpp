@@ -59,14 +59,13 @@ protected:
 
     void MoveToMusicSelect() {
         PreMove(Weak(this, [this] {
-            MusicSelectDoor::LoadAdditive(this,
-                                          {.m_list = MngMusicData::List(),
-                                           .m_selectedMusicData = m_selectedMusicData.Value(),
-                                           .m_isDispHighScore = true,
-                                           .m_onBack = [] { PlayBgm(); },
-                                           .m_onDecide = Weak(this, [this](const Ptr<MusicData>& music) {
-                                               m_selectedMusicData.SetValueIfNotEqual(music);
-                                           })});
+            MusicSelectDoor::OpenOver(this, {.m_list = MngMusicData::List(),
+                                             .m_selectedMusicData = m_selectedMusicData.Value(),
+                                             .m_isDispHighScore = true,
+                                             .m_onBack = [] { PlayBgm(); },
+                                             .m_onDecide = Weak(this, [this](const Ptr<MusicData>& music) {
+                                                 m_selectedMusicData.SetValueIfNotEqual(music);
+                                             })});
         }));
     }
 

@@ -1,0 +1,16 @@
+#include "doors/chapter_select_scene.h"
+
+#include "userdata/requests/social_requests.h"
+
+namespace kelm {
+
+void ChapterSelectDoor::SendAndLoad(bool isForceMove, Action<> onCompleted) {
+    door.SendAndLoad(Protocol::SendPlayerGetSupportList,
+                     [=](PtrList<SupportUserData> users) {
+                         return ChapterSelectSceneData{.m_supportUserList = users,
+                                                       .m_isForceMove = isForceMove};
+                     },
+                     {.onCompleted = onCompleted});
+}
+
+} // namespace kelm

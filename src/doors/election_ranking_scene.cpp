@@ -1,0 +1,22 @@
+#include "doors/election_ranking_scene.h"
+
+#include "userdata/requests/ranking_requests.h"
+
+namespace kelm {
+
+void ElectionRankingDoor::SendAndLoad() {
+    door.SendAndLoad(Protocol::SendElectionGetInfo, [](Ptr<ElectionRankingGetInfoData> info) {
+        return ElectionRankingSceneData{std::move(info), {}};
+    });
+}
+
+void ElectionRankingDoor::SendAndOpenOver(const Ref<SceneNode>& caller, Action<> onBack) {
+    door.SendAndOpenOver(
+        Protocol::SendElectionGetInfo,
+        [onBack](Ptr<ElectionRankingGetInfoData> info) {
+            return ElectionRankingSceneData{std::move(info), onBack};
+        },
+        caller, &ElectionRankingSceneData::m_onBack);
+}
+
+} // namespace kelm

@@ -1,0 +1,24 @@
+#include "doors/present_box_scene.h"
+
+#include "userdata/requests/home_requests.h"
+
+namespace kelm {
+
+void PresentBoxDoor::SendAndLoad(Action<> onCompleted) {
+    door.SendAndLoad(Protocol::SendPresentGetList,
+                     [](PtrList<PresentData> list) {
+                         return PresentBoxSceneData{std::move(list), {}};
+                     },
+                     {.onCompleted = onCompleted});
+}
+
+void PresentBoxDoor::SendAndOpenOver(const Ref<SceneNode>& caller, Action<> onBack) {
+    door.SendAndOpenOver(
+        Protocol::SendPresentGetList,
+        [onBack](PtrList<PresentData> list) {
+            return PresentBoxSceneData{std::move(list), onBack};
+        },
+        caller, &PresentBoxSceneData::m_onBack);
+}
+
+} // namespace kelm

@@ -1,0 +1,22 @@
+#include "doors/ranking_scene.h"
+
+#include "userdata/requests/ranking_requests.h"
+
+namespace kelm {
+
+void RankingDoor::SendAndLoad() {
+    door.SendAndLoad(Protocol::SendRankingGetInfo, [](Ptr<RankingGetInfoData> info) {
+        return RankingSceneData{std::move(info), {}};
+    });
+}
+
+void RankingDoor::SendAndOpenOver(const Ref<SceneNode>& caller, Action<> onBack) {
+    door.SendAndOpenOver(
+        Protocol::SendRankingGetInfo,
+        [onBack](Ptr<RankingGetInfoData> info) {
+            return RankingSceneData{std::move(info), onBack};
+        },
+        caller, &RankingSceneData::m_onBack);
+}
+
+} // namespace kelm

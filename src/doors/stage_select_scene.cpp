@@ -1,0 +1,18 @@
+#include "doors/stage_select_scene.h"
+
+#include "userdata/managers/mng_stage_data.h"
+
+namespace kelm {
+
+void StageSelectDoor::OpenOver(const Ref<SceneNode>& caller, Ptr<StageData> selected, Action<> onBack,
+                               Action<Ptr<StageData>> onDecide) {
+    door.OpenOver(caller,
+                  {.m_list = MngStageData::List(),
+                   .m_selectedStageData = std::move(selected),
+                   .m_isIgnoreUnloadAssetBundle = true,
+                   .m_onBack = std::move(onBack),
+                   .m_onDecide = std::move(onDecide)},
+                  &StageSelectSceneData::m_onBack);
+}
+
+} // namespace kelm
