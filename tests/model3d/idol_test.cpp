@@ -478,17 +478,31 @@ TEST_F(IdolTest, TheShadowWaitsSwitchedOffBelowTheManagerAndEachFootWearsACopy) 
     const Ref<Transform> shadow = manager->Find("Shadow");
     ASSERT_TRUE(shadow);
     EXPECT_FALSE(shadow->IsActiveSelf()) << "no stray shadow at the manager's feet";
-    for (const int idol : {0, 1}) EXPECT_EQ(Idol(idol)->GetComponentsInChildren<FootShadow>().size(), 2u);
+    for (const int idol : {0, 1}) {
+        const auto feet = Idol(idol)->GetComponentsInChildren<FootShadow>(true);
+        EXPECT_EQ(feet.size(), 2u);
+        for (const auto& foot : feet) EXPECT_TRUE(foot->IsActiveInHierarchy()) << "each copy is switched on";
+    }
 }
 
 TEST_F(IdolTest, DisposingReleasesFirstAndCompletesOnceTheIdolsAreGone) {
     CreateForLive(2);
     const auto idol = Idol();
-    Calls disposed, completed;
-    manager->Dispose(disposed, completed);
+    Calls completed;
+    int disposed = 0;
+    manager->Dispose(
+        [&] {
+            ++disposed;
+            EXPECT_EQ(completed.count, 0);
+        },
+        completed);
     EXPECT_TRUE(IdolModelManager::IsUnloading());
-    ASSERT_TRUE(completed.Await());
-    EXPECT_EQ(disposed.count, 1);
+    ASSERT_TRUE(StepUntil([&] { return disposed > 0; }));
+    EXPECT_EQ(completed.count, 0) << "a frame passes between deleting and completing";
+    StepFrames();
+    EXPECT_FALSE(manager);
+    EXPECT_EQ(completed.count, 1);
+    EXPECT_EQ(disposed, 1);
     EXPECT_FALSE(IdolModelManager::IsUnloading());
     EXPECT_FALSE(idol);
 }

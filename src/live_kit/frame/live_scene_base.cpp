@@ -68,15 +68,17 @@ string LiveSceneBase::LogName() const {
 }
 
 void LiveSceneBase::DoAwake() {
+    OnCreated();
     // The error dialog takes over the screen: the live stands still, and never ends by itself.
     LocalErrorDialogScene::mError += Weak(this, [this] {
         PauseLive(true);
         m_isEnded = true;
     });
     // Whoever takes a screenshot is not playing meanwhile, also in an automatic run.
-    ScreenshotDetector::OnTook += Weak(this, [this] {
-        if (m_canPause) m_uiScene->OpenPauseDialog();
-    });
+    if (Rules().isPausable)
+        ScreenshotDetector::OnTook += Weak(this, [this] {
+            if (m_canPause) m_uiScene->OpenPauseDialog();
+        });
     KelmUtils::SleepTimeoutToLive();
     OnAwake();
 }
@@ -173,8 +175,9 @@ void LiveSceneBase::StartOpning(Action<> onEnded) {
 void LiveSceneBase::StartLive(Action<> onEnded) {
     if (m_isEnded) return;
     LiveThreeDScene::Instance()->StartLive(Weak(m_uiScene, &LiveUISceneBase::StartLive), std::move(onEnded));
-    m_canPause = true;
-    if (!Rules().isBackKeyPause) return;
+    const FrameRules rules = Rules();
+    m_canPause = rules.isPausable;
+    if (!rules.isPausable || !rules.isBackKeyPause) return;
     MngAndroidBackKey::Add(this, Weak(this, [this] {
                                m_uiScene->OpenPauseDialog();
                                return false;
@@ -212,28 +215,27 @@ void LiveSceneBase::EndLive(bool isFinish, Action<> onEnded) {
 }
 
 void LiveSceneBase::OnEndTaskCompleted(bool isFinish, const Action<>& onEnded) {
-    const EndOrder order = Rules().endOrder;
+    FinishEnd(Rules().endOrder, onEnded, [&] { OnEnded(isFinish, onEnded); });
+}
+
+void LiveSceneBase::FinishEnd(EndOrder order, const Action<>& onEnded, const Action<>& next) {
     const auto toMenu = [] {
         KelmUtils::FpsToMenu();
         KelmUtils::SleepTimeoutToDefault();
     };
     if (order != EndOrder::NEXT_MENU_CALLER) onEnded();
     if (order == EndOrder::CALLER_MENU_NEXT) toMenu();
-    OnEnded(isFinish, onEnded);
+    next();
     if (order != EndOrder::CALLER_MENU_NEXT) toMenu();
     isDuringCleanup = false;
     if (order == EndOrder::NEXT_MENU_CALLER) onEnded();
 }
 
-/// Also reached without the end chain, when an error sends the player to the title.
 void LiveSceneBase::DoOnDestroy() {
     LocalErrorDialogScene::mError.Remove(this);
     CallInfoManager::Clear();
     LiveTimeManager::Pause(false);
     LiveTimeManager::SetInstance(nullptr);
-    CommonTapEffect::Active();
-    KelmUtils::FpsToMenu();
-    KelmUtils::SleepTimeoutToDefault();
     isDuringCleanup = false;
     OnRelease();
 }

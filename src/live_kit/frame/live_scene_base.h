@@ -26,7 +26,9 @@ public:
     static void Clear();
 
 protected:
-    /// The scene has just been created, before its content loads.
+    /// The scene has just been created: what the kind hears from the start, before the frame subscribes.
+    virtual void OnCreated() {}
+    /// The frame has subscribed and keeps the screen awake; the content has yet to load.
     virtual void OnAwake() {}
     /// Takes the kind's scene data, builds its units, calls `InstallClock`, and says what the stage shows.
     virtual LiveThreeDSceneData CreateSceneData() = 0;
@@ -66,7 +68,9 @@ protected:
 
     /// Where a kind's frame differs from the free live's.
     struct FrameRules {
-        /// While the song plays the back key opens the pause dialog.
+        /// While the song plays a screenshot, or sending the game to the background, opens the pause dialog.
+        bool isPausable = true;
+        /// In a live that can pause, the back key opens the pause dialog too.
         bool isBackKeyPause = true;
         /// The touch effect goes off before the pictures load, not after.
         bool isTapEffectOffFirst = false;
@@ -85,6 +89,10 @@ protected:
         string_view resourcesLogName = {};
     };
     virtual FrameRules Rules() const { return {}; }
+
+    /// What follows the end chain, in the order that `order` gives: the caller's `onEnded`, `next` (the
+    /// kind's `OnEnded`), the menu's frame rate and screen sleep, and the end of the cleanup flag.
+    static void FinishEnd(EndOrder order, const Action<>& onEnded, const Action<>& next);
 
     /// Makes a new clock for the song the live clock, and applies the player's live volumes.
     static void InstallClock(const Ptr<MusicMst>& music);

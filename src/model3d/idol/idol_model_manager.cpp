@@ -192,23 +192,28 @@ void IdolModelManager::SetMainMotion(const Ptr<CharaMotionMst>& mst) {
 }
 
 void IdolModelManager::ApplyMainAnimation() {
-    for (const Ref<IdolModel>& model : GetIdolModels()) model->ApplyMainAnimation();
-    ApplyScale();
+    for (const Ref<IdolModel>& model : GetIdolModels()) {
+        model->ResetScale();
+        model->ApplyMainAnimation();
+        model->ApplyScale();
+    }
 }
 
 void IdolModelManager::ApplyScale() {
     for (const Ref<IdolModel>& model : GetIdolModels()) model->ApplyScale();
 }
 
-void IdolModelManager::ShowOnly(const Ref<IdolModel>& idolModel) {
-    for (const Ref<IdolModel>& model : GetIdolModels()) model->SetActive(model == idolModel);
+void IdolModelManager::HideOthers(const Ref<IdolModel>& idolModel) {
+    // She is not switched on here: a model that plays a motion switches itself on.
+    for (const Ref<IdolModel>& model : GetIdolModels())
+        if (model != idolModel) model->SetActive(false);
 }
 
 void IdolModelManager::PlayAppealAnimation(const Ref<IdolModel>& idolModel, u32 motionId) {
     const Ptr<CharaMotionMst> motion = CharaMotionTable::FindAtMotionId(motionId);
     if (!motion) return;
-    ShowOnly(idolModel);
     idolModel->PlayAppealAnimation(motion);
+    HideOthers(idolModel);
 }
 
 void IdolModelManager::PlayAppealResultAnimation(const Ref<IdolModel>& idolModel) {
@@ -236,7 +241,7 @@ void IdolModelManager::PlayAppealResultAnimation(const Ref<IdolModel>& idolModel
 }
 
 void IdolModelManager::PlayAppealResultAnimationFor10Live(const Ref<IdolModel>& idolModel) {
-    ShowOnly(idolModel);
+    HideOthers(idolModel);
     idolModel->PlayAppealResultCenterAnimation();
 }
 

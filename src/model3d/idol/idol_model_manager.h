@@ -92,7 +92,7 @@ private:
     void LoadAnimations(Action<> onCompleted);
     void LoadAnimation(const string& path, Action<> onCompleted);
     void SetupIdolModel(const Ref<IdolModel>& model);
-    void ShowOnly(const Ref<IdolModel>& idolModel);
+    void HideOthers(const Ref<IdolModel>& idolModel);
 
     IdolParameterList m_createParameters;
     CharaMotionList m_motMstList;
@@ -104,6 +104,8 @@ private:
     Ptr<AnimationList> m_animationList;
     AssetBundleUnloader m_unloader;
     static inline bool m_isUnloading = false;
+
+    KELM_FIELDS(m_shadowTemplatePath)
 };
 
 } // namespace kelm

@@ -183,12 +183,19 @@ class CoopLiveScene : public LiveSceneBase {
     // a link lost while the room has yet to answer opens the disconnect dialog, and a scene still loading
     // would leave the connecting indicator over it, taking the taps that would close it.
     FrameRules Rules() const override {
-        return {.isLoadedByKind = true, .isStartedByRoom = true, .endOrder = EndOrder::NEXT_MENU_CALLER};
+        // No pause dialog: the live goes on for the others, and a member who sends the game away leaves it.
+        return {.isPausable = false,
+                .isLoadedByKind = true,
+                .isStartedByRoom = true,
+                .endOrder = EndOrder::NEXT_MENU_CALLER};
+    }
+
+    void OnCreated() override {
+        // A member may leave while this client still loads: her seat is the computer's once the seats exist.
+        recv_room_leave_notify += Weak(this, &CoopLiveScene::OnRecvRoomLeaveNotify);
     }
 
     void OnAwake() override {
-        // A member may leave while this client still loads: her seat is the computer's once the seats exist.
-        recv_room_leave_notify += Weak(this, &CoopLiveScene::OnRecvRoomLeaveNotify);
         if (m_waitingTextUI)
             m_waitingTextUI->SetText(ToText(SYSTEM_TEXT_ID::COOP_LIVE_WAIT_FOR_OTHER_PLAYER));
         if (m_waitingUI) m_waitingUI->SetActive(false);
@@ -518,7 +525,6 @@ class CoopLiveScene : public LiveSceneBase {
     /// The link is lost: the live stands still behind the dialog, and ends without a result.
     void OnDisconnect() {
         if (std::exchange(m_isError, true)) return;
-        m_isLeaveOnPause = false;
         PauseLive(true);
         CoopLiveUtils::OpenDisconnectDialogWithStopLive(Weak(this, &CoopLiveScene::EndWithoutResult));
     }
@@ -530,6 +536,7 @@ class CoopLiveScene : public LiveSceneBase {
         LoadingDialogUI::Stop();
         DestroyWebSocketEvent();
         LiveConstIdExt::Clear();
+        m_isLeaveOnPause = false;
         m_isWaitForOtherPlayer.Dispose();
         m_isStartLive.Dispose();
     }
