@@ -4,6 +4,7 @@
 #include "base/list.h"
 #include "base/ptr.h"
 #include "doors/scene_door.h"
+#include "doors/screen_call.h"
 
 namespace kelm {
 
@@ -31,8 +32,11 @@ inline SceneDoor<AbilityEditSceneData> door{SceneType::AbilityEditScene};
 /// that the caller may send first; unset, it leaves at once.
 void OpenOver(Action<bool> setActive, Ptr<CardData> cardData, bool canMove, Action<> onBack = {},
               Action<PtrList<AbilityData>> onUpdate = {}, Action<Action<>> onSend = {});
+inline ScreenCall<void()> resetSortData{"AbilityEditDoor::ResetSortData"};
 /// Puts the list's order, which outlasts a visit, back to type and ascending.
-void ResetSortData();
+inline void ResetSortData() {
+    resetSortData();
+}
 
 } // namespace AbilityEditDoor
 } // namespace kelm

@@ -3,6 +3,7 @@
 #include "base/action.h"
 #include "base/ref.h"
 #include "doors/scene_door.h"
+#include "doors/screen_call.h"
 
 namespace kelm::campus {
 class CampusResourceData;
@@ -26,10 +27,15 @@ namespace CampusDoor {
 
 inline SceneDoor<CampusSceneData> door{SceneType::CampusScene};
 
+inline ScreenCall<void(const Ref<SceneNode>&, const Ptr<CampusAreaData>&, Action<>)>
+    loadResourceAndLoadAdditive{"CampusDoor::LoadResourceAndLoadAdditive"};
+
 /// Loads the area's figures and landscape, then opens it over `caller`, which is inactive meanwhile;
 /// `onBack` runs once the caller is back.
-void LoadResourceAndLoadAdditive(const Ref<SceneNode>& caller, const Ptr<CampusAreaData>& area,
-                                 Action<> onBack);
+inline void LoadResourceAndLoadAdditive(const Ref<SceneNode>& caller, const Ptr<CampusAreaData>& area,
+                                        Action<> onBack) {
+    loadResourceAndLoadAdditive(caller, area, std::move(onBack));
+}
 
 } // namespace CampusDoor
 } // namespace kelm

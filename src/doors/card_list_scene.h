@@ -4,6 +4,7 @@
 #include "base/ref.h"
 #include "core/enums/position_type.h"
 #include "doors/scene_door.h"
+#include "doors/screen_call.h"
 
 namespace kelm {
 
@@ -81,18 +82,29 @@ struct EditMode {
 void LoadEditMode(const Ref<SceneNode>& caller, EditMode mode, Action<Ptr<CardData>> onChanged,
                   Action<> onBack = {}, Action<> onUpdate = {}, Action<> onCompleted = {});
 
+inline ScreenCall<void(const Ref<SceneObject>&, const RecommendEditData&, Action<RecommendEditData>)>
+    openRecommendEdit{"CardListDoor::OpenRecommendEdit"};
+inline ScreenCall<void()> resetSortData{"CardListDoor::ResetSortData"};
+inline ScreenCall<void(const Ref<SceneNode>&, bool, bool)> comeBack{"CardListDoor::ComeBack"};
+
 /// Opens the choices of a recommended unit: the `RecommendEditUI` of `dialog`, a screen's own copy of the
 /// dialog piece that every unit editor lays out. `onCompleted` gets the choices once they are confirmed.
-void OpenRecommendEdit(const Ref<SceneObject>& dialog, const RecommendEditData& data,
-                       Action<RecommendEditData> onCompleted);
+inline void OpenRecommendEdit(const Ref<SceneObject>& dialog, const RecommendEditData& data,
+                              Action<RecommendEditData> onCompleted) {
+    openRecommendEdit(dialog, data, std::move(onCompleted));
+}
 
 /// Back to the newest first, ascending, and no filter: for the return to the title.
-void ResetSortData();
+inline void ResetSortData() {
+    resetSortData();
+}
 
 /// For a flow that hid the list (given as its `m_onReleased` has it) to open a screen over it: shows the list
 /// again with its slide-in, and with `isReload` sorts and shows the owned cards anew.
 /// `isIdolSphereTutorialAfter` ends the list's part of the idol sphere's tutorial.
-void ComeBack(const Ref<SceneNode>& list, bool isReload, bool isIdolSphereTutorialAfter = false);
+inline void ComeBack(const Ref<SceneNode>& list, bool isReload, bool isIdolSphereTutorialAfter = false) {
+    comeBack(list, isReload, isIdolSphereTutorialAfter);
+}
 
 } // namespace CardListDoor
 } // namespace kelm

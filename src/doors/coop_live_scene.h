@@ -2,6 +2,7 @@
 
 #include "core/settings/saved_settings.h"
 #include "doors/scene_door.h"
+#include "doors/screen_call.h"
 #include "live_rules/live_user_data.h"
 
 namespace kelm {
@@ -63,13 +64,23 @@ namespace CoopLiveDoor {
 
 inline SceneDoor<CoopLiveSceneData> door{SceneType::CoopLiveScene};
 
+inline ScreenCall<bool()> isDuringCleanup{"CoopLiveDoor::IsDuringCleanup"};
+/// Set by the scene at the end of each live, and emptied on the return to the title.
+inline string lastOutcome, lastPoints;
+
 /// From the end of the live until the result scene has it; the connecting indicator counts that as loading.
-bool IsDuringCleanup();
+inline bool IsDuringCleanup() {
+    return isDuringCleanup();
+}
 /// How the last co-op live ended on this client, as a line to compare between the clients of one room: the
 /// moves applied, both sides' damage, the unit's breaks, both sides' rates and stun values. Empty before.
-const string& LastOutcome();
+inline const string& LastOutcome() {
+    return lastOutcome;
+}
 /// The points of each seat, the unit and the rival at the end of the last co-op live.
-const string& LastPoints();
+inline const string& LastPoints() {
+    return lastPoints;
+}
 
 } // namespace CoopLiveDoor
 } // namespace kelm

@@ -4,6 +4,7 @@
 #include "base/list.h"
 #include "base/ptr.h"
 #include "doors/scene_door.h"
+#include "doors/screen_call.h"
 
 namespace kelm {
 
@@ -24,8 +25,11 @@ inline SceneDoor<CoopRoomSelectSceneData> door{SceneType::CoopRoomSelectScene};
 /// Over the search, as `SceneDoor::OpenOver` with `setShown`. Offline, a search that found nothing is
 /// answered with made-up rooms: up to fourteen.
 void OpenOver(Action<bool> setShown, CoopRoomSelectSceneData data);
+inline ScreenCall<void()> resetSortData{"CoopRoomSelectDoor::ResetSortData"};
 /// Back to the order of a first visit: by difficulty, ascending.
-void ResetSortData();
+inline void ResetSortData() {
+    resetSortData();
+}
 
 } // namespace CoopRoomSelectDoor
 } // namespace kelm

@@ -4,6 +4,7 @@
 #include "base/ptr.h"
 #include "core/enums/costume_type.h"
 #include "doors/scene_door.h"
+#include "doors/screen_call.h"
 
 namespace kelm {
 
@@ -37,9 +38,13 @@ inline SceneDoor<CostumeEditSceneData> door{SceneType::CostumeEditScene};
 void OpenOver(bool canMove, bool isFitting, COSTUME_TYPE tabType, Action<bool> setActive,
               Ptr<CardData> cardData, Action<> onBack = {}, Action<Ptr<CardData>> onUpdate = {},
               Action<Action<>> onSend = {});
+inline ScreenCall<void(const Ref<SceneNode>&, const Ptr<CharaData>&, Action<>)>
+    loadAdditiveByFavoriteCharaData{"CostumeEditDoor::LoadAdditiveByFavoriteCharaData"};
 /// Dresses the idol herself, over `caller`; nothing happens when she owns no body costume.
-void LoadAdditiveByFavoriteCharaData(const Ref<SceneNode>& caller, const Ptr<CharaData>& chara,
-                                     Action<> onBack = {});
+inline void LoadAdditiveByFavoriteCharaData(const Ref<SceneNode>& caller, const Ptr<CharaData>& chara,
+                                            Action<> onBack = {}) {
+    loadAdditiveByFavoriteCharaData(caller, chara, std::move(onBack));
+}
 
 } // namespace CostumeEditDoor
 } // namespace kelm

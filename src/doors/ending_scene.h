@@ -17,13 +17,24 @@ namespace EndingDoor {
 /// The data stay after the scene has read them, until the next call or the return to the title.
 inline SceneDoor<EndingSceneData> door{SceneType::EndingScene};
 
+/// Set by the scene while it fades out and lets go of its stage.
+inline bool isDuringCleanup = false;
+
 /// Also unloads the stage.
-void UnloadScene();
+inline void UnloadScene() {
+    SceneTypeExt::Unload(SceneType::LiveThreeDScene);
+    SceneTypeExt::Unload(SceneType::EndingScene);
+}
 
 /// The ending is fading out and letting go of its stage.
-bool IsDuringCleanup();
+inline bool IsDuringCleanup() {
+    return isDuringCleanup;
+}
 /// For the return to the title.
-void Clear();
+inline void Clear() {
+    door.Clear();
+    isDuringCleanup = false;
+}
 
 } // namespace EndingDoor
 } // namespace kelm

@@ -3,6 +3,7 @@
 #include "base/action.h"
 #include "base/ref.h"
 #include "doors/scene_door.h"
+#include "doors/screen_call.h"
 #include "userdata/record.h"
 
 namespace kelm {
@@ -27,8 +28,11 @@ inline SceneDoor<FreeLiveBattleUserSelectSceneData> door{SceneType::FreeLiveBatt
 /// then, as back does, shows `caller`, unloads the scene and calls `onBack`.
 void SendAndOpenOver(const Ref<SceneNode>& caller, Action<Ptr<FreeLiveBattleUserData>> onDecide,
                      Action<> onBack);
+inline ScreenCall<void()> resetSortData{"FreeLiveBattleUserSelectDoor::ResetSortData"};
 /// Sorts by friendship again, descending; the filter stays.
-void ResetSortData();
+inline void ResetSortData() {
+    resetSortData();
+}
 
 } // namespace FreeLiveBattleUserSelectDoor
 } // namespace kelm

@@ -2,6 +2,7 @@
 
 #include "base/list.h"
 #include "doors/scene_door.h"
+#include "doors/screen_call.h"
 
 namespace kelm {
 
@@ -19,8 +20,11 @@ inline SceneDoor<FriendSceneData> door{SceneType::FriendScene};
 
 /// Asks for the relations, then loads the scene in place of every scene.
 void SendAndLoad();
+inline ScreenCall<void()> resetSortData{"FriendDoor::ResetSortData"};
 /// Back to the oldest first, which the lists otherwise keep for the whole run.
-void ResetSortData();
+inline void ResetSortData() {
+    resetSortData();
+}
 
 } // namespace FriendDoor
 } // namespace kelm

@@ -19,6 +19,9 @@ namespace kelm::HomeDoor {
 /// Unset when the scene was loaded by its type alone, which then fetches for itself.
 inline SceneDoor<HomeSceneData> door{SceneType::HomeScene};
 
+/// Fetches what the home screen shows, `isUseDummyData` asking the server for its sample.
+void Fetch(bool isUseDummyData, Action<const HomeSceneData&> onFetched);
+
 /// Fetches what the home screen shows, and loads it. `onPreLoad` runs just before the switch: a menu passes
 /// its slide-out.
 void SendAndLoad(Step onPreLoad = {}, bool isFade = false);

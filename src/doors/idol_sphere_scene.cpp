@@ -1,10 +1,37 @@
 #include "doors/idol_sphere_scene.h"
 
+#include "doors/card_list_scene.h"
+
 namespace kelm {
 
 void IdolSphereDoor::OpenOver(Action<bool> setShown, Ptr<CardData> card, Action<> onBack, Action<> onUpdate) {
     door.OpenOver(std::move(setShown), {std::move(card), std::move(onBack), std::move(onUpdate)},
                   &IdolSphereSceneData::m_onBack);
+}
+
+void MoveToIdolSphereSceneTask::Play(const Ref<SceneNode>& caller, bool isTutorial, Action<> onBack,
+                                     Action<> onCompleted) {
+    CardListSceneData data{
+        .m_isTutorialIdolSphere = isTutorial,
+        .m_pageTitleType = CardListPageTitleType::IDOL_SPHERE,
+    };
+    data.m_onBack = [back = CardListDoor::door.WayBack(caller, std::move(onBack))](const Ref<SceneNode>&) {
+        back();
+    };
+    data.m_onReleased = [isTutorial](const Ref<SceneNode>& list, const Ptr<CardData>& card) {
+        // Whether a panel was opened while the board was shown: the list then shows the cards anew.
+        const auto hasChanged = New<bool>(false);
+        IdolSphereSceneData board{
+            .m_targetCardData = card,
+            .m_onBack =
+                [list, hasChanged, isTutorial] {
+                    CardListDoor::ComeBack(list, *hasChanged, isTutorial && *hasChanged);
+                },
+            .m_onChange = [hasChanged] { *hasChanged = true; },
+        };
+        IdolSphereDoor::door.OpenOver(list, std::move(board), &IdolSphereSceneData::m_onBack);
+    };
+    CardListDoor::door.OpenOver(caller, std::move(data), false, std::move(onCompleted));
 }
 
 } // namespace kelm

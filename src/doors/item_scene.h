@@ -3,6 +3,7 @@
 #include "base/action.h"
 #include "base/ref.h"
 #include "doors/scene_door.h"
+#include "doors/screen_call.h"
 
 namespace kelm {
 
@@ -22,8 +23,11 @@ inline SceneDoor<ItemSceneData> door{SceneType::ItemScene};
 inline void OpenOver(const Ref<SceneNode>& caller, Action<> onBack = {}) {
     door.OpenOver(caller, {std::move(onBack)}, &ItemSceneData::m_onBack);
 }
+inline ScreenCall<void()> resetSortData{"ItemDoor::ResetSortData"};
 /// Puts the order, which outlasts a visit, back to the first.
-void ResetSortData();
+inline void ResetSortData() {
+    resetSortData();
+}
 
 } // namespace ItemDoor
 } // namespace kelm

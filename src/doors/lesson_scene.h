@@ -21,9 +21,4 @@ namespace kelm::LessonDoor {
 
 inline SceneDoor<LessonSceneData> door{SceneType::LessonScene};
 
-/// For the connecting indicator: a story script is being looked up.
-bool IsLoading();
-/// For the return to the title.
-void Clear();
-
 } // namespace kelm::LessonDoor

@@ -3,6 +3,7 @@
 #include "base/action.h"
 #include "base/ref.h"
 #include "doors/scene_door.h"
+#include "doors/screen_call.h"
 
 namespace kelm {
 
@@ -23,8 +24,11 @@ inline SceneDoor<MemorialSceneData> door{SceneType::MemorialScene};
 
 /// Opens over the caller, whom `setActive` hides meanwhile; `onBack` runs once the caller is shown again.
 void OpenOver(Action<bool> setActive, Ptr<CardMst> card, bool canMove, Action<> onBack = {});
+inline ScreenCall<void()> resetSortData{"MemorialDoor::ResetSortData"};
 /// Puts the grid's order, which outlasts a visit, back to ascending.
-void ResetSortData();
+inline void ResetSortData() {
+    resetSortData();
+}
 
 } // namespace MemorialDoor
 } // namespace kelm

@@ -4,6 +4,7 @@
 #include "base/list.h"
 #include "base/ref.h"
 #include "doors/scene_door.h"
+#include "doors/screen_call.h"
 
 namespace kelm {
 
@@ -31,7 +32,10 @@ inline SceneDoor<MusicSelectSceneData> door{SceneType::MusicSelectScene};
 inline void OpenOver(const Ref<SceneNode>& caller, MusicSelectSceneData data) {
     door.OpenOver(caller, std::move(data), &MusicSelectSceneData::m_onBack);
 }
-void ResetSortData();
+inline ScreenCall<void()> resetSortData{"MusicSelectDoor::ResetSortData"};
+inline void ResetSortData() {
+    resetSortData();
+}
 
 } // namespace MusicSelectDoor
 } // namespace kelm

@@ -2,6 +2,7 @@
 
 #include "core/task.h"
 #include "doors/scene_door.h"
+#include "doors/screen_call.h"
 
 namespace kelm {
 
@@ -26,7 +27,10 @@ void SendAndLoad(Action<> onCompleted = {});
 /// Fetches the box and opens it over `caller`, which is hidden meanwhile; the way back shows it again and
 /// then runs `onBack`.
 void SendAndOpenOver(const Ref<SceneNode>& caller, Action<> onBack = {});
+inline ScreenCall<void()> resetSortData{"PresentBoxDoor::ResetSortData"};
 /// The next visit sorts by the newest again, ascending.
-void ResetSortData();
+inline void ResetSortData() {
+    resetSortData();
+}
 
 } // namespace kelm::PresentBoxDoor

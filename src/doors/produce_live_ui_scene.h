@@ -25,6 +25,8 @@ inline void LoadProduceLiveUIScene(ProduceLiveUISceneData data, Action<> onCompl
     uiDoor.LoadAdditive(std::move(data), std::move(onCompleted));
 }
 /// Drops the data of a load that was never finished.
-void ClearProduceLiveUIScene();
+inline void ClearProduceLiveUIScene() {
+    uiDoor.Clear();
+}
 
 } // namespace kelm::produce_live

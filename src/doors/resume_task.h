@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/ptr.h"
+#include "doors/screen_call.h"
 
 namespace kelm {
 
@@ -8,8 +9,12 @@ class LessonData;
 
 namespace ResumeTask {
 
+inline ScreenCall<void(const Ptr<LessonData>&)> play{"ResumeTask::Play"};
+
 /// Loads the scene at which `course` stopped: the versus introduction, the live, the result or the lessons.
-void Play(const Ptr<LessonData>& course);
+inline void Play(const Ptr<LessonData>& course) {
+    play(course);
+}
 
 } // namespace ResumeTask
 } // namespace kelm

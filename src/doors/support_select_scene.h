@@ -3,6 +3,7 @@
 #include "base/action.h"
 #include "core/enums/produce_type.h"
 #include "doors/scene_door.h"
+#include "doors/screen_call.h"
 #include "userdata/record.h"
 
 namespace kelm {
@@ -23,8 +24,11 @@ namespace SupportSelectDoor {
 
 inline SceneDoor<SupportSelectSceneData> door{SceneType::SupportSelectScene};
 
+inline ScreenCall<void()> resetSortData{"SupportSelectDoor::ResetSortData"};
 /// Back to the highest total first, which the list otherwise keeps for the whole run; the filters stay.
-void ResetSortData();
+inline void ResetSortData() {
+    resetSortData();
+}
 
 } // namespace SupportSelectDoor
 } // namespace kelm

@@ -2,6 +2,7 @@
 
 #include "base/action.h"
 #include "doors/scene_door.h"
+#include "doors/screen_call.h"
 #include "userdata/record.h"
 
 namespace kelm {
@@ -22,8 +23,11 @@ namespace TenIdolCardSelectDoor {
 
 inline SceneDoor<TenIdolCardSelectSceneData> door{SceneType::TenIdolCardSelectScene};
 
+inline ScreenCall<void()> resetSortData{"TenIdolCardSelectDoor::ResetSortData"};
 /// Back to the newest first; the filters are cleared at every opening anyway.
-void ResetSortData();
+inline void ResetSortData() {
+    resetSortData();
+}
 
 } // namespace TenIdolCardSelectDoor
 } // namespace kelm

@@ -3,6 +3,7 @@
 #include "base/action.h"
 #include "base/ref.h"
 #include "doors/scene_door.h"
+#include "doors/screen_call.h"
 
 namespace kelm {
 
@@ -22,8 +23,11 @@ inline SceneDoor<TitleEditSceneData> door{SceneType::TitleEditScene};
 /// Asks for the titles held, then opens over `caller`, which is inactive meanwhile. Going back runs `onBack`
 /// once the caller is back, and a decided title `onBack` and then `onUpdate`.
 void SendAndOpenOver(const Ref<SceneNode>& caller, Action<> onBack, Action<> onUpdate);
+inline ScreenCall<void()> resetSortData{"TitleEditDoor::ResetSortData"};
 /// Puts the list's order, which outlasts a visit, back to ascending.
-void ResetSortData();
+inline void ResetSortData() {
+    resetSortData();
+}
 
 } // namespace TitleEditDoor
 } // namespace kelm

@@ -14,6 +14,9 @@ namespace kelm::TitleDoor {
 
 inline SceneDoor<> door{SceneType::TitleScene};
 
+/// Set by `LoadFromAttention` for the title, which then starts over no more.
+inline bool isComingFromAttention = false;
+
 /// Comes from the notice, which has just reset the game and loaded the persistent scenes. Everybody else
 /// returns to the title with `SceneTypeExt::LoadTitle`, and it then does both itself.
 void LoadFromAttention(Action<> onCompleted);

@@ -3,6 +3,7 @@
 #include "base/action.h"
 #include "base/ref.h"
 #include "doors/scene_door.h"
+#include "doors/screen_call.h"
 
 namespace kelm {
 
@@ -22,10 +23,17 @@ inline SceneDoor<TopicsSceneData> door{SceneType::TopicsScene};
 inline void OpenOver(const Ref<SceneNode>& caller, Action<> onBack = {}) {
     door.OpenOver(caller, {std::move(onBack)}, &TopicsSceneData::m_onBack);
 }
+inline ScreenCall<void()> resetSortData{"TopicsDoor::ResetSortData"};
+inline ScreenCall<int()> topicMax{"TopicsDoor::TopicMax"};
+
 /// Puts the direction, which outlasts a visit, back to ascending.
-void ResetSortData();
+inline void ResetSortData() {
+    resetSortData();
+}
 /// The most topics that one idol has.
-int TopicMax();
+inline int TopicMax() {
+    return topicMax();
+}
 
 } // namespace TopicsDoor
 } // namespace kelm

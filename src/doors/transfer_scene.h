@@ -2,6 +2,7 @@
 
 #include "base/action.h"
 #include "doors/scene_door.h"
+#include "doors/screen_call.h"
 
 namespace kelm {
 
@@ -15,8 +16,11 @@ namespace TransferDoor {
 
 inline SceneDoor<TransferSceneData> door{SceneType::TransferScene};
 
+inline ScreenCall<void()> resetSortData{"TransferDoor::ResetSortData"};
 /// Back to the newest first, ascending: for the return to the title.
-void ResetSortData();
+inline void ResetSortData() {
+    resetSortData();
+}
 
 } // namespace TransferDoor
 } // namespace kelm

@@ -7,13 +7,11 @@
 #include "content/sound/bgm_player.h"
 #include "content/sound/voice_player.h"
 #include "core/kelm_tester.h"
-#include "core/kelm_utils.h"
 #include "core/settings/build_info.h"
 #include "doors/scene_door.h"
 #include "master/texts/local_system_text.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/random.h"
-#include "platform/scene/time.h"
 #include "platform/widgets/label.h"
 #include "title/first_download/first_download_task.h"
 #include "title/init_task.h"
@@ -33,8 +31,6 @@ namespace {
 
 constexpr int TITLE_CALL_COUNT = 21;
 
-bool isComingFromAttention = false;
-
 void PlayTitleCall() {
     if (Random::Range(0, 2) == 0) {
         LocalVoiceTypeExt::Play(LocalVoiceType::TITLE_CALL);
@@ -51,31 +47,9 @@ void Leave() {
 
 } // namespace
 
-} // namespace kelm::title
-
-namespace kelm {
-
-void TitleDoor::LoadFromAttention(Action<> onCompleted) {
-    title::isComingFromAttention = true;
-    door.LoadByTypeWithFade(std::move(onCompleted));
-}
-
-void TitleDoor::StartOver() {
-    // An error may have cut short a screen that had stopped time or kept the display awake.
-    Time::SetTimeScale(1);
-    KelmUtils::SleepTimeoutToDefault();
-    KelmUtils::FpsToDefault();
-    KelmUtils::InitAll();
-    KelmUtils::SetIsStartedFromTitle(true);
-}
-
-} // namespace kelm
-
-namespace kelm::title {
-
 class TitleScene : public LocalSceneBase {
     void DoAwake() override {
-        m_isComingFromAttention = std::exchange(isComingFromAttention, false);
+        m_isComingFromAttention = std::exchange(TitleDoor::isComingFromAttention, false);
         if (!m_isComingFromAttention) TitleDoor::StartOver();
         m_sreenTouchBaseUI->SetActive(true);
         m_sreenTouchAnimUI->SetActive(false);

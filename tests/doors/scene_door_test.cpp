@@ -1,4 +1,5 @@
 #include "doors/scene_door.h"
+#include "doors/screen_call.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,18 @@ TEST(SceneDoor, HandsTheDataOverOnce) {
     EXPECT_EQ(door.Take().number, 7) << "loaded by its type alone, a scene takes the defaults";
     EXPECT_EQ(door.TakeOr([] { return SampleData{.number = 3}; }).number, 3);
     EXPECT_FALSE(door.TryTake());
+}
+
+TEST(ScreenCall, ThrowsNamingItselfUntilAScreenFillsIt) {
+    ScreenCall<int(int)> twice{"SampleDoor::Twice"};
+    try {
+        twice(4);
+        ADD_FAILURE() << "an unfilled call ran";
+    } catch (const std::exception& error) {
+        EXPECT_NE(string(error.what()).find("SampleDoor::Twice"), string::npos) << error.what();
+    }
+    EXPECT_EQ(twice.Fill([](int n) { return 2 * n; }), nullptr);
+    EXPECT_EQ(twice(4), 8);
 }
 
 TEST(SceneDoor, TakesAScreensCallsFromWhatItStatesInTheOrderOfTheList) {

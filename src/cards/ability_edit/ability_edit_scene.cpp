@@ -37,9 +37,7 @@ AbilitySortData sortData;
 } // namespace
 } // namespace ability_edit
 
-void AbilityEditDoor::ResetSortData() {
-    ability_edit::sortData.Reset();
-}
+KELM_SCREEN_CALL(AbilityEditDoor::resetSortData, [] { ability_edit::sortData.Reset(); });
 
 namespace ability_edit {
 

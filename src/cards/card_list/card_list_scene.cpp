@@ -35,39 +35,7 @@ CardSortData sortData;
 
 } // namespace
 
-void CardListDoor::ResetSortData() {
-    sortData.Reset();
-}
-
-void CardListDoor::LoadEditMode(const Ref<SceneNode>& caller, EditMode mode, Action<Ptr<CardData>> onChanged,
-                                Action<> onBack, Action<> onUpdate, Action<> onCompleted) {
-    const Action<> leave = door.WayBack(caller, [onBack, onUpdate] {
-        onBack();
-        onUpdate();
-    });
-    CardListSceneData data{
-        .m_isTutorialDeckEdit = mode.isTutorialDeckEdit,
-        .m_isTutorialIdolSphere = mode.isTutorialIdolSphere,
-        .m_pageTitleType = mode.pageTitleType,
-        .m_cardList = std::move(mode.cardList),
-        .m_isChangeMember = true,
-        .m_canRemove = mode.canRemove,
-        .m_beforeCardData = std::move(mode.beforeCardData),
-        .m_deckList = std::move(mode.deckList),
-        .m_positionType = mode.positionType,
-        .m_canMove = mode.canMove,
-        .m_isResetFilter = mode.isResetFilter,
-        .m_isDispBestPositionIcon = mode.isDispBestPositionIcon,
-        .m_isSkipMemberChangeUI = mode.isSkipMemberChangeUI,
-        .m_onReleased =
-            [onChanged, leave](const Ref<SceneNode>&, const Ptr<CardData>& card) {
-                onChanged(card);
-                leave();
-            },
-        .m_onBack = [leave](const Ref<SceneNode>&) { leave(); },
-    };
-    door.OpenOver(caller, std::move(data), false, std::move(onCompleted));
-}
+KELM_SCREEN_CALL(CardListDoor::resetSortData, [] { sortData.Reset(); });
 
 namespace card_list {
 
@@ -307,14 +275,15 @@ KELM_COMPONENT(CardListScene)
 
 } // namespace card_list
 
-void CardListDoor::ComeBack(const Ref<SceneNode>& list, bool isReload, bool isIdolSphereTutorialAfter) {
-    if (!list) return;
-    list->SetActive(true);
-    const Ref<card_list::CardListScene> scene = list.As<card_list::CardListScene>();
-    if (!scene) return;
-    scene->PlaySlideIn();
-    if (isReload) scene->ReloadList(false);
-    if (isIdolSphereTutorialAfter) scene->SetIdolSphereTutorialAfter();
-}
+KELM_SCREEN_CALL(CardListDoor::comeBack,
+                 [](const Ref<SceneNode>& list, bool isReload, bool isIdolSphereTutorialAfter) {
+                     if (!list) return;
+                     list->SetActive(true);
+                     const Ref<card_list::CardListScene> scene = list.As<card_list::CardListScene>();
+                     if (!scene) return;
+                     scene->PlaySlideIn();
+                     if (isReload) scene->ReloadList(false);
+                     if (isIdolSphereTutorialAfter) scene->SetIdolSphereTutorialAfter();
+                 });
 
 } // namespace kelm

@@ -34,10 +34,11 @@ void RecommendEditUI::Open(const RecommendEditData& data, Action<RecommendEditDa
 
 namespace kelm {
 
-void CardListDoor::OpenRecommendEdit(const Ref<SceneObject>& dialog, const RecommendEditData& data,
-                                     Action<RecommendEditData> onCompleted) {
+KELM_SCREEN_CALL(CardListDoor::openRecommendEdit, [](const Ref<SceneObject>& dialog,
+                                                     const RecommendEditData& data,
+                                                     Action<RecommendEditData> onCompleted) {
     if (const Ref<card_list::RecommendEditUI> ui = dialog->GetComponent<card_list::RecommendEditUI>())
         ui->Open(data, std::move(onCompleted));
-}
+});
 
 } // namespace kelm

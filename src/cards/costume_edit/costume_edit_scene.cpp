@@ -65,13 +65,15 @@ CostumeSortData sortData;
 } // namespace
 } // namespace costume_edit
 
-void CostumeEditDoor::LoadAdditiveByFavoriteCharaData(const Ref<SceneNode>& caller,
-                                                      const Ptr<CharaData>& chara, Action<> onBack) {
-    const Ptr<CardData> card = costume_edit::CreateFittingCard(*chara);
-    if (!card) return;
-    OpenOver(true, true, COSTUME_TYPE::BODY,
-             Weak(caller, [caller](bool isActive) { caller->SetActive(isActive); }), card, std::move(onBack));
-}
+KELM_SCREEN_CALL(CostumeEditDoor::loadAdditiveByFavoriteCharaData,
+                 [](const Ref<SceneNode>& caller, const Ptr<CharaData>& chara, Action<> onBack) {
+                     const Ptr<CardData> card = costume_edit::CreateFittingCard(*chara);
+                     if (!card) return;
+                     CostumeEditDoor::OpenOver(
+                         true, true, COSTUME_TYPE::BODY,
+                         Weak(caller, [caller](bool isActive) { caller->SetActive(isActive); }), card,
+                         std::move(onBack));
+                 });
 
 KELM_SCENE_STATE(
     CostumeEditScene, .clear = [] { costume_edit::isFinishing = false; },

@@ -31,9 +31,9 @@ std::array<CardSortData, 3> sortDatas;
 
 } // namespace
 
-void GrowthDoors::ResetSortData() {
+KELM_SCREEN_CALL(GrowthDoors::resetSortData, [] {
     for (CardSortData& data : sortDatas) data.Reset();
-}
+});
 
 namespace growth {
 

@@ -27,9 +27,7 @@ CardSortData sortData;
 
 } // namespace
 
-void TenIdolCardSelectDoor::ResetSortData() {
-    sortData.Reset();
-}
+KELM_SCREEN_CALL(TenIdolCardSelectDoor::resetSortData, [] { sortData.Reset(); });
 
 namespace ten_idol_card_select {
 

@@ -29,9 +29,7 @@ CardSortData sortData;
 
 } // namespace
 
-void TransferDoor::ResetSortData() {
-    sortData.Reset();
-}
+KELM_SCREEN_CALL(TransferDoor::resetSortData, [] { sortData.Reset(); });
 
 namespace transfer {
 

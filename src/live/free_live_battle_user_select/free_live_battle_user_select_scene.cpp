@@ -167,9 +167,9 @@ KELM_COMPONENT(FreeLiveBattleUserSelectScene)
 
 namespace kelm {
 
-void FreeLiveBattleUserSelectDoor::ResetSortData() {
+KELM_SCREEN_CALL(FreeLiveBattleUserSelectDoor::resetSortData, [] {
     free_live_battle_user_select::sortData.SetSortType(FreeLiveBattleUserSortType::FRIEND);
     free_live_battle_user_select::sortData.SetIsDesc(true);
-}
+});
 
 } // namespace kelm

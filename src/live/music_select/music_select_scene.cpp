@@ -177,8 +177,6 @@ KELM_COMPONENT(MusicSelectScene)
 
 namespace kelm {
 
-void MusicSelectDoor::ResetSortData() {
-    music_select::sortData.Reset();
-}
+KELM_SCREEN_CALL(MusicSelectDoor::resetSortData, [] { music_select::sortData.Reset(); });
 
 } // namespace kelm

@@ -130,19 +130,6 @@ KELM_COMPONENT(TutorialLiveScene)
 
 namespace kelm {
 
-ProduceLiveSceneData TutorialLiveSceneData::ToProduceLiveData() const {
-    return {.m_musicId = m_musicId,
-            .m_stageId = m_stageId,
-            .m_condition = GetValue(CONST_ID::DEFAULT_LESSON_CONDITION),
-            .m_liveControlType = LiveControlType::SEMI_AUTO,
-            .m_isEnableAutoPlay = MngLiveSettingData::Data()->IsAutoStart(),
-            .m_canRetire = false,
-            .m_isFixedMusic = true,
-            .m_isForcedWin = true,
-            .m_onFinish = m_onFinish,
-            .m_onRetire = m_onRetire};
-}
-
 KELM_SCENE_STATE(
     TutorialLiveScene, .clear = [] {
         TutorialLiveDoor::door.Clear();

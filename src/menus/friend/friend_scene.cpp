@@ -28,9 +28,7 @@ const Ptr<FriendSortData> sortData = New<FriendSortData>();
 
 } // namespace
 
-void FriendDoor::ResetSortData() {
-    sortData->Reset();
-}
+KELM_SCREEN_CALL(FriendDoor::resetSortData, [] { sortData->Reset(); });
 
 namespace friends {
 

@@ -42,14 +42,11 @@
 #include "ui/loading/tips_dialog.h"
 #include "ui/text/label_ext.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
-#include "userdata/managers/mng_campus_event_data.h"
-#include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_lesson_data.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/managers/mng_quest_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
-#include "userdata/requests/home_requests.h"
 
 namespace kelm {
 
@@ -57,24 +54,11 @@ namespace {
 
 bool isLoading = false;
 
-void Fetch(bool isUseDummyData, Action<const HomeSceneData&> onFetched) {
-    const u32 before = MngCurrencyData::Friend();
-    Protocol::SendLoadHome(isUseDummyData, [=](const LoadHomeDataP& data) {
-        MngCampusEventData::SendCampusEventCheck([=] { onFetched({before, data}); });
-    });
-}
-
 bool IsTutorial() {
     return MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::LESSON_PLAY);
 }
 
 } // namespace
-
-void HomeDoor::SendAndLoad(Step onPreLoad, bool isFade) {
-    door.SendAndLoad([](Action<const HomeSceneData&> reply) { Fetch(false, reply); },
-                     [](const HomeSceneData& data) { return data; },
-                     {.onPreLoad = onPreLoad, .isFade = isFade});
-}
 
 namespace home {
 
@@ -190,7 +174,7 @@ class HomeScene : public MenuSceneBase {
             next();
         });
         if (const auto data = HomeDoor::door.TryTake()) return receive(*data);
-        Fetch(m_isUseDummyData, receive);
+        HomeDoor::Fetch(m_isUseDummyData, receive);
     }
 
     void SlideIn() {

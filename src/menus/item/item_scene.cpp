@@ -35,9 +35,7 @@ ItemSortData sortData;
 } // namespace
 } // namespace item
 
-void ItemDoor::ResetSortData() {
-    item::sortData = {};
-}
+KELM_SCREEN_CALL(ItemDoor::resetSortData, [] { item::sortData = {}; });
 
 namespace item {
 

@@ -30,10 +30,10 @@ PtrList<PresentData> Waiting(const PtrList<PresentData>& list) {
 
 } // namespace
 
-void PresentBoxDoor::ResetSortData() {
+KELM_SCREEN_CALL(PresentBoxDoor::resetSortData, [] {
     sortData.SetSortType(PresentSortType::NEW);
     sortData.SetIsDesc(false);
-}
+});
 
 namespace present_box {
 

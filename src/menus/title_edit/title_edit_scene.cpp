@@ -30,10 +30,10 @@ const Ptr<TitleSortData> sortData = New<TitleSortData>();
 } // namespace
 } // namespace title_edit
 
-void TitleEditDoor::ResetSortData() {
+KELM_SCREEN_CALL(TitleEditDoor::resetSortData, [] {
     title_edit::sortData->SetSortType({});
     title_edit::sortData->SetIsDesc(false);
-}
+});
 
 namespace title_edit {
 

@@ -39,14 +39,11 @@ Ptr<TopicData> OwnedTopic(u32 topicId) {
 } // namespace
 } // namespace topics
 
-void TopicsDoor::ResetSortData() {
+KELM_SCREEN_CALL(TopicsDoor::resetSortData, [] {
     topics::sortData.SetSortType({});
     topics::sortData.SetIsDesc(false);
-}
-
-int TopicsDoor::TopicMax() {
-    return topics::topicMax;
-}
+});
+KELM_SCREEN_CALL(TopicsDoor::topicMax, [] { return topics::topicMax; });
 
 namespace topics {
 

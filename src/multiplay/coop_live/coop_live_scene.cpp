@@ -44,8 +44,6 @@ using WebSocket::RecvCoopLiveUseAppealNotify;
 
 constexpr u32 CONDITION_VALUE = 500;
 
-string lastOutcome, lastPoints;
-
 /// What every client of a room must agree on at the end: the moves applied, the unit's damage and breaks, the
 /// rival's damage, both sides' rates and stun values. `PointsOf` gives the points of each seat.
 string OutcomeOf(const CoopLiveMatch& match, int moves) {
@@ -440,8 +438,8 @@ class CoopLiveScene : public LiveSceneBase {
 
     void OnEnded(bool isFinish, Action<>) override {
         // Every member has reported the end: no move of the live is still on its way.
-        lastOutcome = OutcomeOf(*m_match, m_appliedMoves);
-        lastPoints = PointsOf(*m_match);
+        CoopLiveDoor::lastOutcome = OutcomeOf(*m_match, m_appliedMoves);
+        CoopLiveDoor::lastPoints = PointsOf(*m_match);
         // Without a result the link to the room is closed. With one, a link lost on the way leaves the
         // request unanswered, and the disconnect dialog leads on.
         if (isFinish)
@@ -564,22 +562,12 @@ KELM_COMPONENT(CoopLiveScene)
 
 namespace kelm {
 
-bool CoopLiveDoor::IsDuringCleanup() {
-    return LiveSceneBase::IsDuringCleanup();
-}
-
-const string& CoopLiveDoor::LastOutcome() {
-    return coop_live::lastOutcome;
-}
-
-const string& CoopLiveDoor::LastPoints() {
-    return coop_live::lastPoints;
-}
+KELM_SCREEN_CALL(CoopLiveDoor::isDuringCleanup, LiveSceneBase::IsDuringCleanup);
 
 KELM_SCENE_STATE(
     CoopLiveScene, .clear = [] {
-        coop_live::lastOutcome.clear();
-        coop_live::lastPoints.clear();
+        CoopLiveDoor::lastOutcome.clear();
+        CoopLiveDoor::lastPoints.clear();
         CoopLiveDoor::door.Clear();
         coop_live::uiDoor.Clear();
     });

@@ -34,9 +34,7 @@ RoomSortData sortData;
 
 } // namespace
 
-void CoopRoomSelectDoor::ResetSortData() {
-    sortData = {};
-}
+KELM_SCREEN_CALL(CoopRoomSelectDoor::resetSortData, [] { sortData = {}; });
 
 namespace coop_room_select {
 

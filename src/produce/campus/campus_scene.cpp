@@ -187,13 +187,14 @@ KELM_COMPONENT(CampusScene)
 
 } // namespace campus
 
-void CampusDoor::LoadResourceAndLoadAdditive(const Ref<SceneNode>& caller, const Ptr<CampusAreaData>& area,
-                                             Action<> onBack) {
-    campus::CampusResourceLoader::Load(
-        area, [caller, area, onBack](Ptr<campus::CampusResourceData> resources) {
-            door.OpenOver(caller, {area, std::move(resources), onBack}, &CampusSceneData::m_onBack);
-        });
-}
+KELM_SCREEN_CALL(CampusDoor::loadResourceAndLoadAdditive, [](const Ref<SceneNode>& caller,
+                                                             const Ptr<CampusAreaData>& area,
+                                                             Action<> onBack) {
+    campus::CampusResourceLoader::Load(area, [caller, area,
+                                              onBack](Ptr<campus::CampusResourceData> resources) {
+        CampusDoor::door.OpenOver(caller, {area, std::move(resources), onBack}, &CampusSceneData::m_onBack);
+    });
+});
 
 KELM_SCENE_STATE(
     CampusScene,

@@ -1,23 +1,18 @@
 #include "doors/course_result_scene.h"
 
-#include "app/busy_flag.h"
 #include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "app/scene_loader.h"
-#include "app/services/social_game_network.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/sound/bgm_player.h"
 #include "content/sound/voice_player.h"
 #include "core/kelm_tester.h"
-#include "core/kelm_utils.h"
 #include "doors/chapter_select_scene.h"
 #include "doors/event_scene.h"
 #include "doors/idol_scene.h"
 #include "doors/matching_top_scene.h"
 #include "doors/produce_scene.h"
 #include "doors/scene_door.h"
-#include "master/events/achievement.h"
-#include "master/player/const.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "produce/course_result/friend_request_ui.h"
 #include "produce/course_result/result_step.h"
@@ -32,20 +27,6 @@
 namespace kelm::course_result {
 
 namespace {
-
-BusyFlag loading;
-
-void AchieveAchievement(u32 achievementId, const Action<>& onCompleted) {
-    const Ptr<AchievementMst> row = AchievementTable::FindAtAchievementId(achievementId);
-    if (achievementId == 0 || !row || !SocialGameNetwork::IsAuthenticated()) return onCompleted();
-
-    // Mission notices wait while the platform shows its own banner, for so many hundredths of a second.
-    const DEVICE_TYPE device = KelmUtils::DeviceType();
-    const auto bannerTime = GetValue(device == DEVICE_TYPE::ANDROID ? CONST_ID::ACHIEVEMENT_DISP_TIME_ANDROID
-                                                                    : CONST_ID::ACHIEVEMENT_DISP_TIME_IOS);
-    MngMissionData::SetDelay(static_cast<float>(bannerTime) / 100);
-    SocialGameNetwork::AchieveAchievement(row->PlatformId(device), onCompleted);
-}
 
 /// On by the kind of quest; a card box over its limit sends the player to the idol hub to make room first.
 void Leave(QUEST_RESULT_TYPE type) {
@@ -183,31 +164,6 @@ class CourseResultScene : public MenuSceneBase {
 KELM_COMPONENT(CourseResultScene)
 
 } // namespace kelm::course_result
-
-namespace kelm::CourseResultDoor {
-
-void SendQuestResultNewAndLoad(u32 achievementId, Action<> onCompleted) {
-    // Read first, since the reply ends this step of the tutorial.
-    const bool isTutorial = MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::LESSON_PLAY);
-    course_result::AchieveAchievement(
-        achievementId, [isTutorial, onLoaded = course_result::loading.Until(onCompleted)] {
-            MngLessonData::SendQuestResultClear([=](const Ptr<QuestResultData>& result) {
-                MngTutorialFlag::ClearTutorialFlagIfOffline(TUTORIAL_FLAG::LESSON_PLAY);
-                door.LoadWithFade({isTutorial, result, MngLessonData::SupportUserData()}, onLoaded);
-            });
-        });
-}
-
-bool IsLoading() {
-    return course_result::loading.IsSet();
-}
-
-void Clear() {
-    course_result::loading.Clear();
-    door.Clear();
-}
-
-} // namespace kelm::CourseResultDoor
 
 KELM_SCENE_STATE(CourseResultScene, .clear = kelm::CourseResultDoor::Clear,
                  .isLoading = kelm::CourseResultDoor::IsLoading);

@@ -70,11 +70,6 @@ void LoadMemberImages(Action<> next) {
 
 } // namespace kelm::lesson
 
-void kelm::LessonDoor::Clear() {
-    door.Clear();
-    lesson::ClearLoading();
-}
-
 namespace kelm::lesson {
 
 /// A turn is a lesson, its presentation and its follow-up. It runs by itself, and a tap hurries it along.
@@ -324,4 +319,11 @@ KELM_COMPONENT(LessonScene)
 
 } // namespace kelm::lesson
 
-KELM_SCENE_STATE(LessonScene, .clear = kelm::LessonDoor::Clear, .isLoading = kelm::LessonDoor::IsLoading);
+KELM_SCENE_STATE(
+    LessonScene,
+    .clear =
+        [] {
+            kelm::LessonDoor::door.Clear();
+            kelm::lesson::ClearLoading();
+        },
+    .isLoading = kelm::lesson::IsLoading);

@@ -117,13 +117,9 @@ void OnSuccess(const Ptr<Run>& run, const Action<NextTaskResultData>& onComplete
 
 } // namespace
 
-} // namespace kelm::lesson
-
-bool kelm::LessonDoor::IsLoading() {
-    return lesson::lookingUp.IsSet();
+bool IsLoading() {
+    return lookingUp.IsSet();
 }
-
-namespace kelm::lesson {
 
 void ClearLoading() {
     lookingUp.Clear();

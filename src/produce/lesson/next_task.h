@@ -77,6 +77,8 @@ inline size_t TurnVoiceIndex(size_t cardCount, u32 turn) {
     return (cardCount + turn - 1) % cardCount;
 }
 
+/// For the connecting indicator: a story script is being looked up.
+bool IsLoading();
 /// Forgets a script that is still being looked up.
 void ClearLoading();
 

@@ -54,8 +54,4 @@ class ProduceLiveUIScene : public VersusUISceneBase {
 };
 KELM_COMPONENT(ProduceLiveUIScene)
 
-void ClearProduceLiveUIScene() {
-    uiDoor.Clear();
-}
-
 } // namespace kelm::produce_live

@@ -57,36 +57,6 @@ LiveResultSceneData SampleData() {
 
 } // namespace
 
-LiveResultSceneData::LiveResultSceneData(Ptr<ProduceLiveSceneData> liveSceneData,
-                                         LiveResultData liveResultData,
-                                         Ptr<QuestLiveResultData> questLiveResultData, bool isTrial,
-                                         Action<> onEnd)
-    : m_liveSceneData(std::move(liveSceneData)), m_liveResultData(std::move(liveResultData)),
-      m_questLiveResultData(std::move(questLiveResultData)), m_isTrial(isTrial), m_onEnd(std::move(onEnd)) {}
-
-LiveResultSceneData::LiveResultSceneData(Ptr<ProduceLiveSceneData> liveSceneData,
-                                         Ptr<ILiveScoreData> myScoreData, Ptr<ILiveScoreData> rivalScoreData,
-                                         const VoltageRates& myVoltageData,
-                                         const VoltageRates& rivalVoltageData, u32 questId,
-                                         const LiveResultDataP& questLiveResultData, u32 gaugeBreak,
-                                         u32 appealCount, u32 spAppealCount, u32 counterCount,
-                                         List<Ptr<CardData>> cardList, bool isTrial, Action<> onEnd)
-    : LiveResultSceneData(
-          std::move(liveSceneData),
-          {nullptr, false, std::move(myScoreData), std::move(rivalScoreData), myVoltageData, rivalVoltageData,
-           gaugeBreak, appealCount, spAppealCount, counterCount, std::move(cardList)},
-          New<QuestLiveResultData>(questId, questLiveResultData), isTrial, std::move(onEnd)) {}
-
-LiveResultSceneData::LiveResultSceneData(Ptr<ProduceLiveSceneData> liveSceneData,
-                                         Ptr<ILiveScoreData> myScoreData, Ptr<ILiveScoreData> rivalScoreData,
-                                         const VoltageRates& myVoltageData,
-                                         const VoltageRates& rivalVoltageData, u32 questId,
-                                         const LiveResultDataP& questLiveResultData,
-                                         List<Ptr<CardData>> cardList, bool isTrial, Action<> onEnd)
-    : LiveResultSceneData(std::move(liveSceneData), std::move(myScoreData), std::move(rivalScoreData),
-                          myVoltageData, rivalVoltageData, questId, questLiveResultData, 0, 0, 0, 0,
-                          std::move(cardList), isTrial, std::move(onEnd)) {}
-
 namespace live_result {
 
 /// A random word of advice for a player who has given up.

@@ -120,6 +120,4 @@ KELM_COMPONENT(SupportSelectScene)
 
 } // namespace kelm::support_select
 
-void kelm::SupportSelectDoor::ResetSortData() {
-    support_select::sortData.Reset();
-}
+KELM_SCREEN_CALL(kelm::SupportSelectDoor::resetSortData, [] { kelm::support_select::sortData.Reset(); });

@@ -30,8 +30,6 @@ namespace {
 
 constexpr u32 CARD_IDS[] = {999999991, 999999992, 999999993, 999999994, 999999995};
 
-bool isDuringCleanup = false;
-
 } // namespace
 
 namespace ending {
@@ -54,7 +52,7 @@ public:
     void EndScene(Action<> onEnded = {}) {
         if (m_state == State::End) return onEnded();
         m_state = State::End;
-        isDuringCleanup = true;
+        EndingDoor::isDuringCleanup = true;
 
         SingleTask task;
         task.Add(Weak(m_threeDScene, &LiveThreeDScene::EndLive));
@@ -68,7 +66,7 @@ public:
             // The ending plays at the live's volumes; the menus go back to the game's own.
             SoundSetting::ApplayGameSoundData();
             onBack();
-            isDuringCleanup = false;
+            EndingDoor::isDuringCleanup = false;
         });
     }
 
@@ -209,20 +207,6 @@ public:
 KELM_COMPONENT(EndingScene)
 
 } // namespace ending
-
-void EndingDoor::UnloadScene() {
-    SceneTypeExt::Unload(SceneType::LiveThreeDScene);
-    SceneTypeExt::Unload(SceneType::EndingScene);
-}
-
-bool EndingDoor::IsDuringCleanup() {
-    return isDuringCleanup;
-}
-
-void EndingDoor::Clear() {
-    door.Clear();
-    isDuringCleanup = false;
-}
 
 } // namespace kelm
 

@@ -37,10 +37,10 @@ MemorialSortData sortData;
 } // namespace
 } // namespace memorial
 
-void MemorialDoor::ResetSortData() {
+KELM_SCREEN_CALL(MemorialDoor::resetSortData, [] {
     memorial::sortData.SetSortType(MemorialSortType::NONE);
     memorial::sortData.SetIsDesc(false);
-}
+});
 
 namespace memorial {
 namespace {

@@ -1,7 +1,8 @@
+#include "doors/live_setup_scene.h"
+
 #include "app/fade_manager.h"
 #include "app/scene_loader.h"
 #include "doors/live_result_scene.h"
-#include "doors/live_setup_scene.h"
 #include "doors/produce_live_scene.h"
 #include "doors/produce_scene.h"
 #include "live_rules/player_result.h"

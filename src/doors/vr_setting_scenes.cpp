@@ -1,7 +1,8 @@
 // The album's ways into the VR setting scenes, through the card list.
 
-#include "doors/card_list_scene.h"
 #include "doors/vr_setting_scenes.h"
+
+#include "doors/card_list_scene.h"
 #include "platform/scene/scene_object.h"
 #include "userdata/cards/card_data.h"
 

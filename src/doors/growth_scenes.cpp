@@ -1,5 +1,6 @@
-#include "doors/card_list_scene.h"
 #include "doors/growth_scenes.h"
+
+#include "doors/card_list_scene.h"
 #include "master/texts/system_text.h"
 #include "userdata/managers/mng_card_data.h"
 
