@@ -73,11 +73,6 @@ LiveThreeDSceneData StageData(const ProduceLiveSceneData& data, const MainDeckDa
             .m_convertModelParamMethod = LiveThreeDSceneUtils::ConvertIdolModelParam};
 }
 
-KELM_RECORD(SerializableProduceLiveSceneData, (u32, m_liveId), (u32, m_musicId), (u32, m_stageId),
-            (u32, m_condition), (u32, m_continueCount), (List<ItemDataP>, m_itemList),
-            (List<QuestContinueBuffMst>, m_buffMstList), (List<MasterSkillDataP>, m_activeMasterSkillList),
-            (LiveControlType, m_liveControlType));
-
 } // namespace
 
 class ProduceLiveScene : public LiveSceneBase {
@@ -168,14 +163,6 @@ KELM_COMPONENT(ProduceLiveScene)
 } // namespace kelm::produce_live
 
 namespace kelm {
-
-string ProduceLiveSceneData::ToJson() const {
-    const auto payload = [](const auto& record) { return record->Data(); };
-    return JsonManager::ToIndentJson(produce_live::SerializableProduceLiveSceneData{
-        m_liveId, m_musicId, m_stageId, m_condition, m_continueCount, Select(m_itemList, payload),
-        Select(m_buffMstList, [](const Ptr<QuestContinueBuffMst>& row) { return *row; }),
-        Select(m_activeMasterSkillList, payload), m_liveControlType});
-}
 
 KELM_SCENE_STATE(
     ProduceLiveScene, .clear = [] {
