@@ -46,10 +46,20 @@ PtrList<BattleCardData> AsBattleCards(const PtrList<CardData>& cards, size_t fir
 } // namespace
 
 class BattleLiveScene : public LiveSceneBase {
-    LiveThreeDSceneData CreateSceneData() override {
+    void OnCreated() override {
+        // The rival may leave while this client still loads; a leave before the sides exist shows in the
+        // room's start, which names only those still there.
+        WebSocketProtocol::recv_battle_room_leave_notify +=
+            Weak(this, [this](const WebSocket::RecvBattleRoomLeaveNotify& push) { LeaveRoom(push.user_id); });
+    }
+
+    void OnAwake() override {
         if (m_waitingTextUI)
             m_waitingTextUI->SetText(ToText(SYSTEM_TEXT_ID::BATTLE_LIVE_WAIT_FOR_OTHER_PLAYER));
         SetWaitForOtherPlayer(false);
+    }
+
+    LiveThreeDSceneData CreateSceneData() override {
         m_data = BattleLiveDoor::door.TakeOr([] { return DummyData(); });
         m_isRelayed = bool(m_data.m_battleUserData);
         LiveConstIdExt::Load(LiveConstType::BATTLE, nullptr);
@@ -123,11 +133,20 @@ class BattleLiveScene : public LiveSceneBase {
     /// Both clients start together: the room answers once everybody has loaded, or its patience has run out.
     /// A battle started on its own has no room to wait for.
     void SendLoadComplete(Action<> onStarted) override {
-        m_isRelayed ? AwaitEveryone(std::move(onStarted)) : onStarted();
+        if (m_isRelayed) return AwaitEveryone(std::move(onStarted));
+        ContentLoaded();
+        onStarted();
     }
 
+    // The scene counts as loaded once its word that it has loaded is on its way, not when the room answers:
+    // a link lost while the room has yet to answer opens the disconnect dialog, and a scene still loading
+    // would leave the connecting indicator over it, taking the taps that would close it.
     FrameRules Rules() const override {
-        return {.isStartedByRoom = true, .endOrder = EndOrder::NEXT_MENU_CALLER};
+        // No pause dialog: the rival plays on, and a producer who sends the game away leaves the battle.
+        return {.isPausable = false,
+                .isLoadedByKind = true,
+                .isStartedByRoom = true,
+                .endOrder = EndOrder::NEXT_MENU_CALLER};
     }
 
     /// The handshake: the live begins once both sides have loaded, or the room has given up on the other.
@@ -135,6 +154,11 @@ class BattleLiveScene : public LiveSceneBase {
     /// screen.
     void AwaitEveryone(Action<> onStarted) {
         using namespace WebSocketProtocol;
+        // The link went down while the live loaded: nothing is sent, and the dialog's OK leaves the battle.
+        if (IsNotConnect()) {
+            ContentLoaded();
+            return OnDisconnect();
+        }
         recv_battle_live_load_complete_notify_once +=
             Weak(this, [this, onStarted](const WebSocket::RecvBattleLiveLoadCompleteNotify& push) {
                 SetWaitForOtherPlayer(false);
@@ -144,10 +168,14 @@ class BattleLiveScene : public LiveSceneBase {
                     LeaveRoom(m_match->Rival()->UserId());
                 onStarted();
             });
+        // The room ends the live once both sides have reported, or it has stopped waiting for one.
+        recv_battle_live_end_notify += Weak(this, [this](const auto&) { EndLive(true); });
+        mOnDisconnect = Weak(this, &BattleLiveScene::OnDisconnect);
         // From here on, a producer who sends the game away leaves the battle.
         m_isLeaveOnPause = true;
         send_battle_live_load_complete_async(
             Weak(this, [this](const auto&) { SetWaitForOtherPlayer(!m_isStartLive); }));
+        ContentLoaded();
         // A link lost before the scene listened for it, or on the way: the room's start would never come.
         // Until the live ends, a lost link stops it.
         FrameWaitUtils::CallWaitForCondition(Weak(this, [this] { return m_isSent || IsNotConnect(); }),
@@ -164,17 +192,12 @@ class BattleLiveScene : public LiveSceneBase {
     /// to the produce top. While the live still loads, the dialog comes in front of the loading screen.
     void OnDisconnect() {
         if (std::exchange(m_isError, true) || m_isSent) return;
-        m_isLeaveOnPause = false;
         SetWaitForOtherPlayer(false);
         LoadingDialogUI::Stop();
         PauseLive(true);
         LiveTimeManager::Pause(true);
         OkDialogFrontFadeUI::OpenWithoutTitle(ToText(SYSTEM_TEXT_ID::BATTLE_LIVE_DISCONNECT),
-                                              Weak(this, [this] {
-                                                  if (m_onReportLost)
-                                                      return std::exchange(m_onReportLost, {})();
-                                                  EndLive(false);
-                                              }));
+                                              Weak(this, [this] { EndLive(false); }));
     }
 
     /// Sent away from the handshake on, the game leaves the battle as a lost link does.
@@ -186,6 +209,17 @@ class BattleLiveScene : public LiveSceneBase {
         return true;
     }
 
+    /// The stage's last camera has ended: the room hears the producer's own side, and ends the live once it
+    /// has heard both. A battle started on its own ends at once.
+    void OnPerformed(Action<> next) override {
+        if (!m_isRelayed) return EndLive(true, std::move(next));
+        if (m_isEnding) return next();
+        const PlayerResultData report = ToPlayerResultData(
+            m_match->Result(), ToList(Concat(m_data.m_mainCardList, m_data.m_underCardList)),
+            CONDITION_VALUE);
+        WebSocketProtocol::send_battle_live_end(report.ToJson(), [next](const auto&) { next(); });
+    }
+
     /// `action`, run by the first call only.
     static Action<> FirstCallOf(Action<> action) {
         const auto once = New<Action<>>(std::move(action));
@@ -194,38 +228,21 @@ class BattleLiveScene : public LiveSceneBase {
         };
     }
 
-    void OnSetup() override {
-        using namespace WebSocketProtocol;
-        if (!m_isRelayed) return;
-        recv_battle_room_leave_notify +=
-            Weak(this, [this](const WebSocket::RecvBattleRoomLeaveNotify& push) { LeaveRoom(push.user_id); });
-        mOnDisconnect = Weak(this, &BattleLiveScene::OnDisconnect);
-    }
-
     /// The rival's seat plays on without her moves; the result screen marks her as gone.
     void LeaveRoom(u64 userId) {
+        if (!m_match) return;
         if (userId != m_match->Rival()->UserId() || std::exchange(m_isRivalLeft, true)) return;
         InfoBarUI::Open(SYSTEM_TEXT_ID::BATTLE_LIVE_LEAVE_NOTIFY, m_match->Rival()->UserName());
     }
 
     bool IsAutoTest() const override { return false; }
 
-    /// Tells the room the player's own side and waits until both have. A lost link ends the wait once its
-    /// dialog's OK is tapped, and the end leads to the produce top.
-    void OnSend(bool isFinish, Action<> next) override {
-        using namespace WebSocketProtocol;
+    /// The end has begun: sending the game away no longer leaves the battle, and a late camera reports
+    /// nothing.
+    void OnSend(bool, Action<> next) override {
+        m_isEnding = true;
         m_isLeaveOnPause = false;
-        if (!m_isRelayed || !isFinish) return next();
-        const Action<> goOn = FirstCallOf(next);
-        m_onReportLost = goOn;
-        if (IsNotConnect()) return OnDisconnect();
-        recv_battle_live_end_notify_once += [goOn](const auto&) { goOn(); };
-        const PlayerResultData report = ToPlayerResultData(
-            m_match->Result(), ToList(Concat(m_data.m_mainCardList, m_data.m_underCardList)),
-            CONDITION_VALUE);
-        // The room ends the live once both sides have reported, or it has stopped waiting: the notify, not
-        // the reply, goes on.
-        send_battle_live_end(report.ToJson(), [](const auto&) {});
+        next();
     }
 
     void OnEnded(bool isFinish, Action<>) override {
@@ -288,7 +305,10 @@ class BattleLiveScene : public LiveSceneBase {
     }
 
     void OnRelease() override {
-        WebSocketProtocol::recv_battle_room_leave_notify.Remove(this);
+        using namespace WebSocketProtocol;
+        LoadingDialogUI::Stop();
+        recv_battle_room_leave_notify.Remove(this);
+        recv_battle_live_end_notify.Remove(this);
         WebSocketProtocol::recv_player_update_multi_battle_info_r.Remove(this);
         LiveConstIdExt::Clear();
     }
@@ -309,10 +329,10 @@ class BattleLiveScene : public LiveSceneBase {
     bool m_isRelayed = false;
     bool m_isRivalLeft = false;
     bool m_isStartLive = false, m_isError = false, m_isLeaveOnPause = false;
+    /// The end chain has begun.
+    bool m_isEnding = false;
     /// The live has ended: a lost link no longer stops it.
     bool m_isSent = false;
-    /// The end chain's way on while it reports; a lost link's dialog takes it.
-    Action<> m_onReportLost;
     Ref<SceneObject> m_waitingUI;
     Ref<Label> m_waitingTextUI;
     KELM_FIELDS(m_waitingUI, m_waitingTextUI)
