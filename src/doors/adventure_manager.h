@@ -9,13 +9,17 @@
 #include "core/dictionary.h"
 #include "core/enums/adventure_page_title_type.h"
 #include "doors/scene_door.h"
+#include "doors/screen_call.h"
 
 namespace kelm {
 
+class AdventureManager;
 class TextAsset;
+struct AdventureData;
+struct StoryMst;
 
 namespace adventure {
-class AdventureScene;
+class StoryVoiceData;
 
 /// How a story is being read.
 enum class AdventureState {
@@ -24,6 +28,31 @@ enum class AdventureState {
     SKIP,        ///< Fast, while the screen is held.
     ALWAYS_SKIP, ///< A command every frame, as the caller asked.
     FADE_SKIP,   ///< The screen is black, and the script is being ended.
+};
+
+/// The story scene as the manager drives it, in the order of a play; the story screen's scene is one.
+class ScenarioPlayer {
+public:
+    /// The story viewer's own default mode, which the scene keeps; a play does not read it.
+    virtual void SetDefaultState(AdventureState state) = 0;
+    /// Asks whether to fetch the story's voice; `onAnswered` gets whether it is to be played.
+    virtual void OpenPlayAdvCheckUI(const StoryMst& story, bool canCancel, Action<bool> onAnswered) = 0;
+    /// Switching it on also sets an empty, black stage.
+    virtual void SetActiveUIRoot(bool active) = 0;
+    /// The story's voice, when `isDownload` lets it be fetched and played; nothing otherwise.
+    virtual void LoadVoiceData(const StoryVoiceData& voice, bool isDownload, Action<> onEnded) = 0;
+    /// The pictures that the script's lines name.
+    virtual void LoadResouces(const List<string>& lines, Action<> onEnded) = 0;
+    /// `onEnded` runs when the screen is dark and the stage cleared.
+    virtual void PlayScenario(const Ref<AdventureManager>& manager, const List<string>& lines,
+                              const AdventureData& data, Action<> onEnded) = 0;
+    /// Fades to black and ends the script.
+    virtual void SkipStart() = 0;
+    /// The indices of the choices taken, in order.
+    virtual const List<int>& SelectChoicID() const = 0;
+
+protected:
+    ~ScenarioPlayer() = default;
 };
 } // namespace adventure
 
@@ -82,8 +111,9 @@ public:
     KELM_NESTED_ENUM(State, NotReady, Loading, Wait, Setup, Ready, Playing);
 
     /// Every command of the story scripts, by its name in a line; the story scene's runner builds lines with
-    /// it.
-    static const Dictionary<string, CommandController::Factory> COMMAND_TYPES;
+    /// it. The story screen fills it with its commands.
+    static inline ScreenCall<const Dictionary<string, CommandController::Factory>&()> COMMAND_TYPES{
+        "AdventureManager::COMMAND_TYPES"};
 
     /// For the connecting indicator: the scene, a script or a story's pictures are being loaded.
     static bool IsLoading();
@@ -132,7 +162,7 @@ private:
     bool EndPlay(const AdventureData& data);
     void Refuse(const AdventureData& data, const string& message);
 
-    Ref<adventure::AdventureScene> m_uiRoot;
+    Ref<adventure::ScenarioPlayer> m_uiRoot;
     Dictionary<u32, Ptr<TextAsset>> m_scenarioData;
     List<Action<>> m_onLoadedScene;
     State m_state = State::NotReady;
@@ -142,7 +172,9 @@ private:
 /// The story scene, which `AdventureManager` loads over the screen by its type alone and then holds.
 namespace AdventureDoor {
 inline SceneDoor<> door{SceneType::AdventureScene};
-}
+/// The story scene that is loaded, if any; the story screen fills it.
+inline ScreenCall<Ref<adventure::ScenarioPlayer>()> instance{"AdventureDoor::Instance"};
+} // namespace AdventureDoor
 
 namespace AdventureUtils {
 

@@ -2,6 +2,7 @@
 
 #include "base/action.h"
 #include "base/ref.h"
+#include "doors/screen_call.h"
 
 #include <memory>
 
@@ -17,18 +18,30 @@ struct VrCommunicationSceneMst;
 /// this as a member, and its chain is built once.
 class VrCommunicationStart {
 public:
-    VrCommunicationStart(const Ref<SceneNode>& vrModeSelectUI, const Ref<SceneNode>& vrReadyUI);
-    ~VrCommunicationStart();
-    VrCommunicationStart(const VrCommunicationStart&) = delete;
-    VrCommunicationStart& operator=(const VrCommunicationStart&) = delete;
+    /// The VR screen's chain behind a start.
+    class Task {
+    public:
+        virtual ~Task() = default;
+        virtual void Play(const Ref<SceneNode>& sceneObject, Ptr<CardData> cardData,
+                          Ptr<VrCommunicationSceneMst> vrMst, Action<bool> onSetActive, Action<> onBack,
+                          Action<> onCompleted) = 0;
+    };
+    /// Builds the chain over the two dialogs; the VR screen fills it.
+    static inline ScreenCall<std::unique_ptr<Task>(const Ref<SceneNode>&, const Ref<SceneNode>&)> makeTask{
+        "VrCommunicationStart"};
+
+    VrCommunicationStart(const Ref<SceneNode>& vrModeSelectUI, const Ref<SceneNode>& vrReadyUI)
+        : m_task(makeTask(vrModeSelectUI, vrReadyUI)) {}
 
     /// Without `vrMst` a row released for the card's idol is picked at random; when she has none, nothing
     /// starts and the caller stays as it is. `onCompleted` runs once the VR scene is in.
     void Play(const Ref<SceneNode>& sceneObject, Ptr<CardData> cardData, Ptr<VrCommunicationSceneMst> vrMst,
-              Action<bool> onSetActive, Action<> onBack = {}, Action<> onCompleted = {});
+              Action<bool> onSetActive, Action<> onBack = {}, Action<> onCompleted = {}) {
+        m_task->Play(sceneObject, std::move(cardData), std::move(vrMst), std::move(onSetActive),
+                     std::move(onBack), std::move(onCompleted));
+    }
 
 private:
-    struct Task;
     std::unique_ptr<Task> m_task;
 };
 

@@ -185,7 +185,7 @@ TEST(StoryLine, ACommandReadsItsParametersInFieldOrder) {
 
 TEST(StoryLine, TheScriptNamesAreTheFortyCommands) {
     List<string> names;
-    for (const auto& [name, factory] : AdventureManager::COMMAND_TYPES) names.push_back(name);
+    for (const auto& [name, factory] : AdventureManager::COMMAND_TYPES()) names.push_back(name);
     EXPECT_THAT(names,
                 UnorderedElementsAre(
                     "SetBackground", "ChangeBackground", "ShowPicture", "HidePicture", "FadeIn", "FadeOut",

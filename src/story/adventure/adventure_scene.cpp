@@ -47,6 +47,8 @@ Ref<AdventureScene> AdventureScene::Instance() {
     return instance;
 }
 
+KELM_SCREEN_CALL(AdventureDoor::instance, [] { return Ref<ScenarioPlayer>(instance); });
+
 void AdventureScene::OnCreate() {
     if (instance) {
         SetActive(false);
@@ -320,3 +322,6 @@ void AdventureScene::Cleanup() {
 }
 
 } // namespace kelm::adventure
+
+KELM_SCENE_STATE(AdventureScene, .clear = kelm::AdventureManager::Clear,
+                 .isLoading = kelm::AdventureManager::IsLoading);

@@ -28,27 +28,27 @@ class TelopUI;
 /// holds and the menu into modes of reading. What a command shows is the work of the parts below it (see
 /// script/commands.cpp). The scene stays loaded, and hidden, between stories; `AdventureManager` is the way
 /// in.
-class AdventureScene : public Component {
+class AdventureScene : public Component, public ScenarioPlayer {
 public:
     static Ref<AdventureScene> Instance();
 
     // For the manager, in the order of a play.
 
     /// Switching it on also sets an empty, black stage.
-    void SetActiveUIRoot(bool active);
+    void SetActiveUIRoot(bool active) override;
     /// The story's voice, when `isDownload` lets it be fetched and played; nothing otherwise.
-    void LoadVoiceData(const StoryVoiceData& voice, bool isDownload, Action<> onEnded);
+    void LoadVoiceData(const StoryVoiceData& voice, bool isDownload, Action<> onEnded) override;
     /// The pictures that the script's lines name.
-    void LoadResouces(const List<string>& lines, Action<> onEnded);
+    void LoadResouces(const List<string>& lines, Action<> onEnded) override;
     /// Asks whether to fetch the story's voice; `onAnswered` gets whether it is to be played.
-    void OpenPlayAdvCheckUI(const StoryMst& story, bool canCancel, Action<bool> onAnswered);
+    void OpenPlayAdvCheckUI(const StoryMst& story, bool canCancel, Action<bool> onAnswered) override;
     /// `onEnded` runs when the screen is dark and the stage cleared.
     void PlayScenario(const Ref<AdventureManager>& manager, const List<string>& lines,
-                      const AdventureData& data, Action<> onEnded);
+                      const AdventureData& data, Action<> onEnded) override;
     /// Fades to black and ends the script.
-    void SkipStart();
+    void SkipStart() override;
     /// The indices of the choices taken, in order.
-    const List<int>& SelectChoicID() const { return m_choiceResult.SelectChoiceId(); }
+    const List<int>& SelectChoicID() const override { return m_choiceResult.SelectChoiceId(); }
     bool IsAuto() const { return m_state == AdventureState::AUTO; }
     /// Fast read, as a hold on the screen starts it; with `isStop`, back to normal reading.
     void StartFastRead();
@@ -56,7 +56,7 @@ public:
     /// With `isEnable`, every command runs at once until one may not be skipped.
     void SetEnableAlwaysSkipState(bool isEnable);
     /// The story viewer's own default mode, which it keeps here; a play does not read it.
-    void SetDefaultState(AdventureState state) { m_defaultState = state; }
+    void SetDefaultState(AdventureState state) override { m_defaultState = state; }
     AdventureState DefaultState() const { return m_defaultState; }
 
     // For the commands.

@@ -6,25 +6,31 @@
 #include "vr/start/vr_communication_start_task.h"
 #include "vr/start/vr_ready_ui.h"
 
-namespace kelm {
+namespace kelm::vr {
+namespace {
 
-struct VrCommunicationStart::Task {
-    vr::VrCommunicationStartTask task;
+class StartTask : public VrCommunicationStart::Task {
+public:
+    StartTask(const Ref<SceneNode>& vrModeSelectUI, const Ref<SceneNode>& vrReadyUI)
+        : m_task(vrModeSelectUI->SafeGetComponent<VrModeSelectUI>(),
+                 vrReadyUI->SafeGetComponent<VrReadyUI>()) {}
+
+    void Play(const Ref<SceneNode>& sceneObject, Ptr<CardData> cardData, Ptr<VrCommunicationSceneMst> vrMst,
+              Action<bool> onSetActive, Action<> onBack, Action<> onCompleted) override {
+        m_task.Play(sceneObject, std::move(cardData), std::move(vrMst), std::move(onSetActive),
+                    std::move(onBack), std::move(onCompleted));
+    }
+
+private:
+    VrCommunicationStartTask m_task;
 };
 
-VrCommunicationStart::VrCommunicationStart(const Ref<SceneNode>& vrModeSelectUI,
-                                           const Ref<SceneNode>& vrReadyUI)
-    : m_task(std::make_unique<Task>(
-          Task{vr::VrCommunicationStartTask(vrModeSelectUI->SafeGetComponent<vr::VrModeSelectUI>(),
-                                            vrReadyUI->SafeGetComponent<vr::VrReadyUI>())})) {}
+} // namespace
 
-VrCommunicationStart::~VrCommunicationStart() = default;
+KELM_SCREEN_CALL(VrCommunicationStart::makeTask,
+                 [](const Ref<SceneNode>& vrModeSelectUI,
+                    const Ref<SceneNode>& vrReadyUI) -> std::unique_ptr<VrCommunicationStart::Task> {
+                     return std::make_unique<StartTask>(vrModeSelectUI, vrReadyUI);
+                 });
 
-void VrCommunicationStart::Play(const Ref<SceneNode>& sceneObject, Ptr<CardData> cardData,
-                                Ptr<VrCommunicationSceneMst> vrMst, Action<bool> onSetActive, Action<> onBack,
-                                Action<> onCompleted) {
-    m_task->task.Play(sceneObject, std::move(cardData), std::move(vrMst), std::move(onSetActive),
-                      std::move(onBack), std::move(onCompleted));
-}
-
-} // namespace kelm
+} // namespace kelm::vr

@@ -136,25 +136,27 @@ private:
     Work m_work;
 };
 
+/// Every command of `CommandTable`, by its name in a line; built on the first script.
+const Dictionary<string, CommandController::Factory>& CommandTypes() {
+    static const Dictionary<string, CommandController::Factory> types = [] {
+        Dictionary<string, CommandController::Factory> built;
+        for (const auto& [name, parse] : CommandTable()) {
+            built.emplace(name, [parse = parse](const CommandArugments& arguments) -> Ptr<CommandBase> {
+                return New<AdventureCommandBase>(arguments, parse);
+            });
+        }
+        return built;
+    }();
+    return types;
+}
+
 } // namespace
+
+KELM_SCREEN_CALL(AdventureManager::COMMAND_TYPES, CommandTypes);
 
 void RegisterCommands(CommandController& runner) {
     runner.SetSeparator(ARGS_SEPARATOR);
-    runner.SetCommandType(AdventureManager::COMMAND_TYPES);
+    runner.SetCommandType(AdventureManager::COMMAND_TYPES());
 }
 
 } // namespace kelm::adventure
-
-namespace kelm {
-
-const Dictionary<string, CommandController::Factory> AdventureManager::COMMAND_TYPES = [] {
-    Dictionary<string, CommandController::Factory> types;
-    for (const auto& [name, parse] : adventure::CommandTable()) {
-        types.emplace(name, [parse = parse](const CommandArugments& arguments) -> Ptr<CommandBase> {
-            return New<adventure::AdventureCommandBase>(arguments, parse);
-        });
-    }
-    return types;
-}();
-
-} // namespace kelm

@@ -2,10 +2,6 @@
 
 #include "content/sound/cue_sheet.h"
 #include "content/sound/voice_handle.h"
-#include "core/sequence.h"
-#include "doors/adventure_manager.h"
-#include "master/story/story.h"
-#include "userdata/managers/mng_tutorial_flag.h"
 
 namespace kelm::adventure {
 
@@ -25,27 +21,6 @@ void Speak(const Ptr<VoiceHandle>& bank, bool condition, const string& cueName, 
 }
 
 } // namespace
-
-StoryVoiceData::StoryVoiceData(string_view cueSheetName)
-    : m_cueSheetName(cueSheetName == IGNORE_CUE_SHEET_NAME ? "" : cueSheetName) {}
-
-StoryVoiceData StoryVoiceData::Of(u32 storyId) {
-    const Ptr<StoryMst> story = StoryTable::FindAtStoryId(storyId);
-    return StoryVoiceData(story ? story->CueSheetName : IGNORE_CUE_SHEET_NAME);
-}
-
-bool StoryVoiceData::IsDownloaded() const {
-    return IsValid() && SoundFiles::IsDownloadedLatest(m_cueSheetName);
-}
-
-void StoryVoiceData::DoDownload(bool condition, Action<> onCompleted) const {
-    if (IsValid() && condition) return m_task.Play(m_cueSheetName, std::move(onCompleted));
-    onCompleted();
-}
-
-Ptr<VoiceHandle> StoryVoiceData::GetVoiceHandler() const {
-    return IsDownloaded() ? VoiceHandle::GetHandle(m_cueSheetName) : nullptr;
-}
 
 AdvVoiceData::AdvVoiceData(std::optional<StoryVoiceData> voiceData, bool isDownload)
     : m_voiceData(std::move(voiceData)), m_isDownload(isDownload && m_voiceData && m_voiceData->IsValid()) {}
@@ -89,21 +64,3 @@ void AdventureVoiceManager::PlayCommonVocie(const string& cueName, Action<> onCo
 }
 
 } // namespace kelm::adventure
-
-namespace kelm {
-
-SoundFileList AdventureUtils::GetTutorialDownloadVoiceList() {
-    if (MngTutorialFlag::IsEnded(TUTORIAL_FLAG::ADV_AFTER_LIVE_PLAY)) return {};
-    List<string> sheets;
-    for (const Ptr<StoryMst>& story : StoryTable::List())
-        if (story->IsPrologue() && !Contains(sheets, story->CueSheetName))
-            sheets.push_back(story->CueSheetName);
-    SoundFileList voices;
-    for (const string& sheet : sheets) {
-        const SoundFileList files = SoundFiles::FilesOf(sheet);
-        voices.insert(voices.end(), files.begin(), files.end());
-    }
-    return voices;
-}
-
-} // namespace kelm

@@ -3,20 +3,23 @@
 #include "app/busy_flag.h"
 #include "app/fade_manager.h"
 #include "app/scene_loader.h"
+#include "content/bundles/asset_bundle_accesor.h"
 #include "content/bundles/loader.h"
+#include "content/story/script_format.h"
+#include "content/story/story_voice.h"
 #include "core/enums/adv_log_title_type.h"
 #include "core/format.h"
 #include "core/kelm_utils.h"
+#include "core/sequence.h"
 #include "core/settings/saved_settings.h"
 #include "core/task.h"
 #include "doors/scene_door.h"
 #include "master/story/story.h"
 #include "master/texts/enum_string.h"
+#include "platform/assets/assets.h"
 #include "platform/scene/random.h"
-#include "story/adventure/adventure_scene.h"
-#include "story/adventure/panels/play_adventure_check_ui.h"
-#include "story/adventure/voice/adventure_voice.h"
 #include "ui/dialogs/ok_dialog.h"
+#include "userdata/managers/mng_tutorial_flag.h"
 
 namespace kelm {
 
@@ -45,12 +48,12 @@ void AdventureManager::Load(Action<> onCompleted) {
     m_onLoadedScene.push_back(std::move(onCompleted));
     if (m_state == State::Loading) return;
     m_state = State::Loading;
-    if (AdventureScene::Instance()) return TakeScene();
+    if (AdventureDoor::instance()) return TakeScene();
     AdventureDoor::door.LoadAdditiveByType(loading.Until(Keep(this, &AdventureManager::TakeScene)));
 }
 
 void AdventureManager::TakeScene() {
-    m_uiRoot = AdventureScene::Instance();
+    m_uiRoot = AdventureDoor::instance();
     m_state = State::Wait;
     for (const Action<>& onLoaded : std::exchange(m_onLoadedScene, {})) onLoaded();
 }
@@ -214,7 +217,18 @@ void AdventureUtils::IsExistScenarioTextAsset(u32 storyId, Action<bool> onAnswer
         key, [onAnswered](const Ptr<TextAsset>& script) { onAnswered(bool(script)); });
 }
 
-} // namespace kelm
+SoundFileList AdventureUtils::GetTutorialDownloadVoiceList() {
+    if (MngTutorialFlag::IsEnded(TUTORIAL_FLAG::ADV_AFTER_LIVE_PLAY)) return {};
+    List<string> sheets;
+    for (const Ptr<StoryMst>& story : StoryTable::List())
+        if (story->IsPrologue() && !Contains(sheets, story->CueSheetName))
+            sheets.push_back(story->CueSheetName);
+    SoundFileList voices;
+    for (const string& sheet : sheets) {
+        const SoundFileList files = SoundFiles::FilesOf(sheet);
+        voices.insert(voices.end(), files.begin(), files.end());
+    }
+    return voices;
+}
 
-KELM_SCENE_STATE(AdventureScene, .clear = kelm::AdventureManager::Clear,
-                 .isLoading = kelm::AdventureManager::IsLoading);
+} // namespace kelm
