@@ -173,7 +173,7 @@ private:
 namespace AdventureDoor {
 inline SceneDoor<> door{SceneType::AdventureScene};
 /// The story scene that is loaded, if any; the story screen fills it.
-inline ScreenCall<Ref<adventure::ScenarioPlayer>()> instance{"AdventureDoor::Instance"};
+inline ScreenCall<Ref<adventure::ScenarioPlayer>()> instance{"AdventureDoor::instance"};
 } // namespace AdventureDoor
 
 namespace AdventureUtils {
