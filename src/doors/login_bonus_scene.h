@@ -18,5 +18,14 @@ namespace LoginBonusDoor {
 
 inline SceneDoor<LoginBonusSceneData> door{SceneType::LoginBonusScene};
 
+/// In place of every scene, behind a fade.
+inline void LoadWithFade(LoginBonusSceneData data, Action<> onLoaded = {}) {
+    door.LoadWithFade(std::move(data), std::move(onLoaded));
+}
+/// Over the scene that is there, behind a fade.
+inline void LoadAdditiveWithFade(LoginBonusSceneData data, Action<> onLoaded = {}) {
+    door.LoadAdditiveWithFade(std::move(data), std::move(onLoaded));
+}
+
 } // namespace LoginBonusDoor
 } // namespace kelm

@@ -24,6 +24,11 @@ namespace SupportSelectDoor {
 
 inline SceneDoor<SupportSelectSceneData> door{SceneType::SupportSelectScene};
 
+/// Over the scenes that are there; `onCompleted` once it is in.
+inline void LoadAdditive(SupportSelectSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+
 inline ScreenCall<void()> resetSortData{"SupportSelectDoor::ResetSortData"};
 /// Back to the highest total first, which the list otherwise keeps for the whole run; the filters stay.
 inline void ResetSortData() {

@@ -23,6 +23,11 @@ namespace TenIdolCardSelectDoor {
 
 inline SceneDoor<TenIdolCardSelectSceneData> door{SceneType::TenIdolCardSelectScene};
 
+/// Over the scenes that are there; `onCompleted` once it is in.
+inline void LoadAdditive(TenIdolCardSelectSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+
 inline ScreenCall<void()> resetSortData{"TenIdolCardSelectDoor::ResetSortData"};
 /// Back to the newest first; the filters are cleared at every opening anyway.
 inline void ResetSortData() {

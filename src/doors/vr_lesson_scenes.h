@@ -33,11 +33,19 @@ struct VrKaraokeLessonSceneData {
 /// One idol dancing a song round the viewer, who stands at the song's teleport points.
 namespace VrDanceLessonDoor {
 inline SceneDoor<VrDanceLessonSceneData> door{SceneType::VrDanceLessonScene};
+/// Covers the screen, then loads the scene over the caller's; `onCompleted` once it is in.
+inline void LoadAdditiveWithFade(VrDanceLessonSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditiveWithFade(std::move(data), std::move(onCompleted));
+}
 } // namespace VrDanceLessonDoor
 
 /// One idol singing her karaoke song, seen from a fixed place.
 namespace VrKaraokeLessonDoor {
 inline SceneDoor<VrKaraokeLessonSceneData> door{SceneType::VrKaraokeLessonScene};
+/// Covers the screen, then loads the scene over the caller's; `onCompleted` once it is in.
+inline void LoadAdditiveWithFade(VrKaraokeLessonSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditiveWithFade(std::move(data), std::move(onCompleted));
+}
 } // namespace VrKaraokeLessonDoor
 
 struct VrCommunicationSceneData {
@@ -51,6 +59,10 @@ struct VrCommunicationSceneData {
 /// One idol close up, speaking one line while she plays one motion.
 namespace VrCommunicationDoor {
 inline SceneDoor<VrCommunicationSceneData> door{SceneType::VrCommunicationScene};
+/// Covers the screen, then loads the scene over the caller's; `onCompleted` once it is in.
+inline void LoadAdditiveWithFade(VrCommunicationSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditiveWithFade(std::move(data), std::move(onCompleted));
+}
 } // namespace VrCommunicationDoor
 
 } // namespace kelm

@@ -343,7 +343,7 @@ void WirePlayer() {
     KelmTester::mLiveCounted = UsedCpuMemory::UpdateUsedCpuMemorySize;
     PlayerHooks::ShowInfoBar = [](const string& message) { InfoBarUI::Open(message); };
     CardDetailUI::OpenMemorial = [](Action<bool> setShown, Ptr<CardMst> card) {
-        MemorialDoor::OpenOver(std::move(setShown), std::move(card), true);
+        MemorialDoor::LoadAdditive(std::move(setShown), std::move(card), true);
     };
     CardDetailUI::OpenIdolSphere = [](Action<bool> setShown, Ptr<CardData> card, Action<> onBack,
                                       Action<> onUpdate) {

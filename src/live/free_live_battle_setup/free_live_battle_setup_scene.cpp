@@ -142,17 +142,14 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
     }
 
     void MoveToMusicSelect() {
-        MusicSelectDoor::OpenOver(this,
-                                  {.m_list = MngMusicData::List(),
-                                   .m_selectedMusicData = choices.music,
-                                   .m_isIgnoreUnloadAssetBundle = true,
-                                   .m_onBack = Weak(this, &FreeLiveBattleSetupScene::OnBack),
-                                   .m_onDecide = [](const Ptr<MusicData>& music) { choices.music = music; }});
+        MusicSelectDoor::LoadAdditive(this, MngMusicData::List(), choices.music, true, true,
+                                      Weak(this, &FreeLiveBattleSetupScene::OnBack),
+                                      [](const Ptr<MusicData>& music) { choices.music = music; });
     }
 
     void MoveToStageSelect() {
-        StageSelectDoor::OpenOver(this, choices.stage, Weak(this, &FreeLiveBattleSetupScene::OnBack),
-                                  [](const Ptr<StageData>& stage) { choices.stage = stage; });
+        StageSelectDoor::LoadAdditive(this, choices.stage, Weak(this, &FreeLiveBattleSetupScene::OnBack),
+                                      [](const Ptr<StageData>& stage) { choices.stage = stage; });
     }
 
     void MoveToDeckEdit() {

@@ -35,7 +35,7 @@ void OpenVersus(const Run& run, Action<> next) {
     const UserSummaryData& rival = *run.data.m_userData->UserSummaryData();
     const List<Ptr<ICardData>> myCards = AsCards(MngDeckData::MainDeckData()->CardList());
     BgmPlayer::Stop(0);
-    LiveVsDoor::door.LoadWithFade(
+    LiveVsDoor::LoadWithFade(
         {.m_activeMasterSkillList = run.startData->m_activeMasterSkillList,
          .m_myName = MngPlayerData::Name(),
          .m_myCardList = myCards,

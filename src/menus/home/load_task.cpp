@@ -61,7 +61,9 @@ void ShowLoginBonus(const Ref<SceneObject>& root, const LoginBonusDataP& bonuses
         ThreeDBackgroundScene::SetType(ThreeDBackgroundType::HOME, true);
         FadeManager::FadeIn(next);
     };
-    LoginBonusDoor::door.OpenOver(root, {bonuses, comeBack}, &LoginBonusSceneData::m_onCompleted, true);
+    LoginBonusDoor::LoadAdditiveWithFade({bonuses, LoginBonusDoor::door.WayBack(root, comeBack)}, [root] {
+        if (root) root->SetActive(false);
+    });
 }
 
 void ShowRelease(const Release& release, Action<> next) {

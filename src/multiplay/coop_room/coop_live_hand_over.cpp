@@ -58,20 +58,20 @@ void MoveToCoopLiveScene(const CoopRoomData& room, const PtrList<CoopRoomUserDat
     for (const Ptr<RivalCharaData>& chara : rival->CharaList()) rivalCards.push_back(chara);
     BgmPlayer::Stop(0);
     KelmUtils::CloseDialogForMultiRoom();
-    LiveVsDoor::door.LoadWithFade({.m_activeMasterSkillList = activeMasterSkills,
-                                   .m_myName = ToText(SYSTEM_TEXT_ID::LIVE_RESULT_MY_TEAM_NAME),
-                                   .m_myCardList = myCards,
-                                   .m_myCenterCardData = centre,
-                                   .m_rivalName = ToText(SYSTEM_TEXT_ID::LIVE_RESULT_RIVAL_TEAM_NAME),
-                                   .m_rivalCardList = rivalCards,
-                                   .m_isFadeOut = true,
-                                   .m_duration = liveVsDuration,
-                                   .m_onCompleted = [live = std::move(live), centre] {
-                                       if (centre)
-                                           VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LIVE_BEFORE,
-                                                                           centre->CharaId());
-                                       CoopLiveDoor::door.LoadWithFade(live);
-                                   }});
+    LiveVsDoor::LoadWithFade({.m_activeMasterSkillList = activeMasterSkills,
+                              .m_myName = ToText(SYSTEM_TEXT_ID::LIVE_RESULT_MY_TEAM_NAME),
+                              .m_myCardList = myCards,
+                              .m_myCenterCardData = centre,
+                              .m_rivalName = ToText(SYSTEM_TEXT_ID::LIVE_RESULT_RIVAL_TEAM_NAME),
+                              .m_rivalCardList = rivalCards,
+                              .m_isFadeOut = true,
+                              .m_duration = liveVsDuration,
+                              .m_onCompleted = [live = std::move(live), centre] {
+                                  if (centre)
+                                      VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LIVE_BEFORE,
+                                                                      centre->CharaId());
+                                  CoopLiveDoor::door.LoadWithFade(live);
+                              }});
 }
 
 } // namespace kelm::coop_room

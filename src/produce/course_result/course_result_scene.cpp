@@ -38,7 +38,7 @@ void Leave(QUEST_RESULT_TYPE type) {
     BgmPlayer::Stop();
     switch (type) {
     case QUEST_RESULT_TYPE::TUTORIAL:
-        return ProduceDoor::SendAndLoadAfterFade(ProduceSceneState::TOP, true, false);
+        return ProduceDoor::SendAndLoadWithFade(ProduceSceneState::TOP, true, false);
     case QUEST_RESULT_TYPE::MAIN_STORY:
         return FadeManager::FadeOut([] { ChapterSelectDoor::SendAndLoad(true); });
     case QUEST_RESULT_TYPE::EVENT: return FadeManager::FadeOut([] { EventDoor::SendAndLoad(0, true); });

@@ -59,13 +59,10 @@ protected:
 
     void MoveToMusicSelect() {
         PreMove(Weak(this, [this] {
-            MusicSelectDoor::OpenOver(this, {.m_list = MngMusicData::List(),
-                                             .m_selectedMusicData = m_selectedMusicData.Value(),
-                                             .m_isDispHighScore = true,
-                                             .m_onBack = [] { PlayBgm(); },
-                                             .m_onDecide = Weak(this, [this](const Ptr<MusicData>& music) {
-                                                 m_selectedMusicData.SetValueIfNotEqual(music);
-                                             })});
+            MusicSelectDoor::LoadAdditive(
+                this, MngMusicData::List(), m_selectedMusicData.Value(), false, true, [] { PlayBgm(); },
+                Weak(this,
+                     [this](const Ptr<MusicData>& music) { m_selectedMusicData.SetValueIfNotEqual(music); }));
         }));
     }
 
@@ -73,13 +70,14 @@ protected:
         const Ptr<MusicData>& music = m_selectedMusicData.Value();
         if (!music) return;
         BgmPlayer::Stop();
-        VrDanceLessonDoor::door.OpenOver(ShowOrHide(),
-                                         {.m_ctrlMode = mode,
-                                          .m_cardData = m_cardData,
-                                          .m_musicMst = music->Mst(),
-                                          .m_positionType = m_selectedPositionIndex.Value() + 1,
-                                          .m_onBack = Weak(this, [this] { OnBackFromLesson(); })},
-                                         &VrDanceLessonSceneData::m_onBack, true);
+        const Action<bool> setShown = ShowOrHide();
+        const Action<> back = Weak(this, [this] { OnBackFromLesson(); });
+        VrDanceLessonDoor::LoadAdditiveWithFade({.m_ctrlMode = mode,
+                                                 .m_cardData = m_cardData,
+                                                 .m_musicMst = music->Mst(),
+                                                 .m_positionType = m_selectedPositionIndex.Value() + 1,
+                                                 .m_onBack = VrDanceLessonDoor::door.WayBack(setShown, back)},
+                                                [setShown] { setShown(false); });
     }
 
     void DoOnDestroy() override {

@@ -85,15 +85,18 @@ void VrCommunicationStartTask::Init() {
             }
             if (alive->m_onSetActive) alive->m_onSetActive(isShown);
         };
-        VrCommunicationDoor::door.OpenOver(setShown,
-                                           {.m_ctrlMode = state->m_vrCtrlMode,
-                                            .m_cardData = state->m_cardData,
-                                            .m_vrMst = state->m_vrMst,
-                                            .m_onBack =
-                                                [weak] {
-                                                    if (const auto alive = weak.lock()) Return(alive);
-                                                }},
-                                           &VrCommunicationSceneData::m_onBack, true, std::move(next));
+        const Action<> back = [weak] {
+            if (const auto alive = weak.lock()) Return(alive);
+        };
+        VrCommunicationDoor::LoadAdditiveWithFade(
+            {.m_ctrlMode = state->m_vrCtrlMode,
+             .m_cardData = state->m_cardData,
+             .m_vrMst = state->m_vrMst,
+             .m_onBack = VrCommunicationDoor::door.WayBack(setShown, back)},
+            [setShown, next] {
+                setShown(false);
+                next();
+            });
     });
 }
 
