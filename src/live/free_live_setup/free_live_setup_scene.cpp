@@ -116,7 +116,8 @@ class FreeLiveSetupScene : public MenuSceneBase {
     void MoveToTimingAdjust() { TimingAdjustDoor::OpenOver(this, Weak(this, &FreeLiveSetupScene::OnBack)); }
 
     void MoveToDeckEdit() {
-        DeckEditDoor::OpenOver(this, ThreeDBackgroundType::PRODUCE, Weak(this, &FreeLiveSetupScene::OnBack));
+        DeckEditDoor::LoadAdditive(this, ThreeDBackgroundType::PRODUCE,
+                                   Weak(this, &FreeLiveSetupScene::OnBack));
     }
 
     void MoveToTenIdolLiveScene() {
