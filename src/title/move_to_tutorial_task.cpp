@@ -26,7 +26,7 @@ void Play() {
     case LIVE_PLAY:
     case ADV_AFTER_LIVE_PLAY: return TutorialDoor::LoadWithFade({});
     case FAVORITE_CHARA_SELECT: return IdolListDoor::LoadSelectFavoriteMode();
-    case DECK_EDIT_PLAY: return IdolDoor::door.LoadWithFade({});
+    case DECK_EDIT_PLAY: return IdolDoor::LoadWithFade({});
     case LESSON_PLAY:
     case IDOL_SPHERE_PLAY: return ProduceDoor::SendAndLoadWithFade(ProduceSceneState::TOP, true, false);
     case GACHA_PLAY: return FadeManager::FadeOut([] { GachaDoor::SendAndLoad(); });

@@ -153,8 +153,8 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
     }
 
     void MoveToDeckEdit() {
-        DeckEditDoor::OpenOver(this, ThreeDBackgroundType::PRODUCE,
-                               Weak(this, &FreeLiveBattleSetupScene::OnBack));
+        DeckEditDoor::LoadAdditive(this, ThreeDBackgroundType::PRODUCE,
+                                   Weak(this, &FreeLiveBattleSetupScene::OnBack));
     }
 
     /// A saved unit loaded there becomes the main unit, which the screen then shows.
@@ -164,7 +164,7 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
     }
 
     void MoveToUserSelect() {
-        FreeLiveBattleUserSelectDoor::SendAndOpenOver(
+        FreeLiveBattleUserSelectDoor::SendAndLoadAdditive(
             this,
             Weak(this, [this](Ptr<FreeLiveBattleUserData> user) { m_selectedUserData = std::move(user); }),
             Weak(this, &FreeLiveBattleSetupScene::OnBack));

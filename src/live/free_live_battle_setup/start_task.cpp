@@ -100,7 +100,7 @@ void StartTask::OnFinish(const Ptr<FreeLiveBattleUserData>& user, u32 stageId,
                          const FreeLiveBattleResultData& result) {
     const u32 before = MngCurrencyData::Friend();
     Protocol::SendFreeLiveBattleEnd([=](u32 gained) {
-        FreeLiveBattleResultDoor::door.Load({user, stageId, before, gained, result});
+        FreeLiveBattleResultDoor::Load({user, stageId, before, gained, result});
     });
 }
 

@@ -115,7 +115,8 @@ class FreeLiveSetupScene : public MenuSceneBase {
     }
 
     void MoveToDeckEdit() {
-        DeckEditDoor::OpenOver(this, ThreeDBackgroundType::PRODUCE, Weak(this, &FreeLiveSetupScene::OnBack));
+        DeckEditDoor::LoadAdditive(this, ThreeDBackgroundType::PRODUCE,
+                                   Weak(this, &FreeLiveSetupScene::OnBack));
     }
 
     void MoveToTenIdolLiveScene() {

@@ -141,10 +141,10 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
     void MoveToCostumeEdit() {
         const Ptr<CardData> first = FirstCardData();
         if (!IsValid(first)) return m_slideUI->PlaySlideIn();
-        CostumeEditDoor::OpenOver(true, false, COSTUME_TYPE::BODY,
-                                  Weak(this, [this](bool isActive) { SetActive(isActive); }), first,
-                                  Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
-                                  Weak(this, [this](const Ptr<CardData>&) { UpdateDisp(); }));
+        CostumeEditDoor::LoadAdditive(true, false, COSTUME_TYPE::BODY,
+                                      Weak(this, [this](bool isActive) { SetActive(isActive); }), first,
+                                      Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
+                                      Weak(this, [this](const Ptr<CardData>&) { UpdateDisp(); }));
     }
 
     void MoveToFreeLiveSetup() { FreeLiveSetupDoor::Load(); }

@@ -103,7 +103,7 @@ class SubMenuScene : public SlideMenuSceneBase {
                  }));
              }));
         bind(m_helpButtonUI, [] { WebViewDialogUI::OpenHelp(); });
-        bind(m_creditButtonUI, over([this, back] { CreditDoor::OpenOver(this, back); }));
+        bind(m_creditButtonUI, over([this, back] { CreditDoor::LoadAdditive(this, back); }));
         bind(m_contactButtonUI, [] { ContactTask::Play(); });
         bind(m_timingAdjustButtonUI, Weak(this, [this, returnWithoutSlide] {
                  TimingAdjustDoor::LoadAdditive(this, returnWithoutSlide);

@@ -1,4 +1,4 @@
-#include "multiplay/coop_room/coop_live_hand_over.h"
+#include "multiplay/coop_room/coop_room_guest_scene.h"
 
 #include "content/sound/bgm_player.h"
 #include "content/sound/voice_player.h"
@@ -24,10 +24,9 @@ void AddSeat(CoopLiveSceneData& data, const Ptr<CoopRoomUserData>& member, bool 
 
 } // namespace
 
-CoopLiveSceneData CreateCoopLiveSceneData(const CoopRoomData& room, const PtrList<CoopRoomUserData>& members,
-                                          POSITION_TYPE myPosition,
-                                          const PtrList<MasterSkillData>& activeMasterSkills,
-                                          u32 appealTimingPatternId) {
+CoopLiveSceneData CoopRoomGuestScene::CreateCoopLiveSceneData(
+    const CoopRoomData& room, const PtrList<CoopRoomUserData>& members, POSITION_TYPE myPosition,
+    const PtrList<MasterSkillData>& activeMasterSkills, u32 appealTimingPatternId) {
     const LiveSettingData& settings = *MngLiveSettingData::Data();
     CoopLiveSceneData data{.m_liveMst = room.RoomSettingData()->LiveMst(),
                            .m_appealTimingPattrenId = appealTimingPatternId,
@@ -44,9 +43,11 @@ CoopLiveSceneData CreateCoopLiveSceneData(const CoopRoomData& room, const PtrLis
     return data;
 }
 
-void MoveToCoopLiveScene(const CoopRoomData& room, const PtrList<CoopRoomUserData>& members,
-                         POSITION_TYPE myPosition, const PtrList<MasterSkillData>& activeMasterSkills,
-                         u32 appealTimingPatternId, float liveVsDuration) {
+void CoopRoomGuestScene::MoveToCoopLiveScene(const CoopRoomData& room,
+                                             const PtrList<CoopRoomUserData>& members,
+                                             POSITION_TYPE myPosition,
+                                             const PtrList<MasterSkillData>& activeMasterSkills,
+                                             u32 appealTimingPatternId, float liveVsDuration) {
     CoopLiveSceneData live =
         CreateCoopLiveSceneData(room, members, myPosition, activeMasterSkills, appealTimingPatternId);
     List<Ptr<ICardData>> myCards;
