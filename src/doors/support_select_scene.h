@@ -28,6 +28,11 @@ inline SceneDoor<SupportSelectSceneData> door{SceneType::SupportSelectScene};
 inline void LoadAdditive(SupportSelectSceneData data, Action<> onCompleted = {}) {
     door.LoadAdditive(std::move(data), std::move(onCompleted));
 }
+/// The same over the page that `setShown` hides once the list is in; back shows it again and unloads the
+/// list before the record's `m_onBack`.
+inline void LoadAdditive(Action<bool> setShown, SupportSelectSceneData data) {
+    door.OpenOver(std::move(setShown), std::move(data), &SupportSelectSceneData::m_onBack);
+}
 
 inline ScreenCall<void()> resetSortData{"SupportSelectDoor::ResetSortData"};
 /// Back to the highest total first, which the list otherwise keeps for the whole run; the filters stay.

@@ -37,6 +37,13 @@ inline SceneDoor<VrDanceLessonSceneData> door{SceneType::VrDanceLessonScene};
 inline void LoadAdditiveWithFade(VrDanceLessonSceneData data, Action<> onCompleted = {}) {
     door.LoadAdditiveWithFade(std::move(data), std::move(onCompleted));
 }
+/// The same over the caller that `setShown` hides once the scene is in (before `onCompleted`); back shows
+/// it again and unloads the scene before the record's `m_onBack`.
+inline void LoadAdditiveWithFade(Action<bool> setShown, VrDanceLessonSceneData data,
+                                 Action<> onCompleted = {}) {
+    door.OpenOver(std::move(setShown), std::move(data), &VrDanceLessonSceneData::m_onBack, true,
+                  std::move(onCompleted));
+}
 } // namespace VrDanceLessonDoor
 
 /// One idol singing her karaoke song, seen from a fixed place.
@@ -45,6 +52,13 @@ inline SceneDoor<VrKaraokeLessonSceneData> door{SceneType::VrKaraokeLessonScene}
 /// Covers the screen, then loads the scene over the caller's; `onCompleted` once it is in.
 inline void LoadAdditiveWithFade(VrKaraokeLessonSceneData data, Action<> onCompleted = {}) {
     door.LoadAdditiveWithFade(std::move(data), std::move(onCompleted));
+}
+/// The same over the caller that `setShown` hides once the scene is in (before `onCompleted`); back shows
+/// it again and unloads the scene before the record's `m_onBack`.
+inline void LoadAdditiveWithFade(Action<bool> setShown, VrKaraokeLessonSceneData data,
+                                 Action<> onCompleted = {}) {
+    door.OpenOver(std::move(setShown), std::move(data), &VrKaraokeLessonSceneData::m_onBack, true,
+                  std::move(onCompleted));
 }
 } // namespace VrKaraokeLessonDoor
 
@@ -62,6 +76,13 @@ inline SceneDoor<VrCommunicationSceneData> door{SceneType::VrCommunicationScene}
 /// Covers the screen, then loads the scene over the caller's; `onCompleted` once it is in.
 inline void LoadAdditiveWithFade(VrCommunicationSceneData data, Action<> onCompleted = {}) {
     door.LoadAdditiveWithFade(std::move(data), std::move(onCompleted));
+}
+/// The same over the caller that `setShown` hides once the scene is in (before `onCompleted`); back shows
+/// it again and unloads the scene before the record's `m_onBack`.
+inline void LoadAdditiveWithFade(Action<bool> setShown, VrCommunicationSceneData data,
+                                 Action<> onCompleted = {}) {
+    door.OpenOver(std::move(setShown), std::move(data), &VrCommunicationSceneData::m_onBack, true,
+                  std::move(onCompleted));
 }
 } // namespace VrCommunicationDoor
 

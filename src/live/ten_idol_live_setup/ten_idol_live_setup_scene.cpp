@@ -132,9 +132,7 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
             choices.cards.resize(KelmUtils::TEN_IDOL_NUM, CardData::DUMMY());
             UpdateDisp();
         });
-        TenIdolCardSelectDoor::LoadAdditive({choices.cards, back, decide}, [root = GetSceneObject()] {
-            if (root) root->SetActive(false);
-        });
+        TenIdolCardSelectDoor::LoadAdditive(GetSceneObject(), {choices.cards, back, decide});
     }
 
     /// Dresses the first place's card, over this screen.

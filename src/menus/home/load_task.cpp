@@ -61,9 +61,7 @@ void ShowLoginBonus(const Ref<SceneObject>& root, const LoginBonusDataP& bonuses
         ThreeDBackgroundScene::SetType(ThreeDBackgroundType::HOME, true);
         FadeManager::FadeIn(next);
     };
-    LoginBonusDoor::LoadAdditiveWithFade({bonuses, LoginBonusDoor::door.WayBack(root, comeBack)}, [root] {
-        if (root) root->SetActive(false);
-    });
+    LoginBonusDoor::LoadAdditiveWithFade(root, {bonuses, comeBack});
 }
 
 void ShowRelease(const Release& release, Action<> next) {

@@ -119,10 +119,9 @@ class EpisodeSelectScene : public CourseMenuScene {
         if (std::max(MngPlayerData::Stamina(), MngPlayerData::StaminaMax()) < quest->UseStamina())
             return OpenOk(DIALOG_TEXT_ID::COURSE_SELECT_LACK_STAMINA_MAX);
 
-        const Action<bool> setShown = ShowOrHide();
-        const Action<> onBack = SupportSelectDoor::door.WayBack(setShown, [] { ShowBackground(); });
-        SupportSelectDoor::LoadAdditive({m_data.m_produceType, quest, m_data.m_supportUserList, onBack},
-                                        [setShown] { setShown(false); });
+        const Action<> onBack = [] { ShowBackground(); };
+        SupportSelectDoor::LoadAdditive(ShowOrHide(),
+                                        {m_data.m_produceType, quest, m_data.m_supportUserList, onBack});
     }
 
     Ref<ChapterInfoUI> m_chapterInfoUI;

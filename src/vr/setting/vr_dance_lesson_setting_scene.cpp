@@ -59,10 +59,11 @@ protected:
 
     void MoveToMusicSelect() {
         PreMove(Weak(this, [this] {
-            MusicSelectDoor::LoadAdditive(
-                this, MngMusicData::List(), m_selectedMusicData.Value(), false, true, [] { PlayBgm(); },
-                Weak(this,
-                     [this](const Ptr<MusicData>& music) { m_selectedMusicData.SetValueIfNotEqual(music); }));
+            const Action<Ptr<MusicData>> decide = Weak(
+                this, [this](const Ptr<MusicData>& music) { m_selectedMusicData.SetValueIfNotEqual(music); });
+            const Action<> back = [] { PlayBgm(); };
+            MusicSelectDoor::LoadAdditive(this, MngMusicData::List(), m_selectedMusicData.Value(), false,
+                                          true, back, decide);
         }));
     }
 
@@ -70,14 +71,12 @@ protected:
         const Ptr<MusicData>& music = m_selectedMusicData.Value();
         if (!music) return;
         BgmPlayer::Stop();
-        const Action<bool> setShown = ShowOrHide();
-        const Action<> back = Weak(this, [this] { OnBackFromLesson(); });
-        VrDanceLessonDoor::LoadAdditiveWithFade({.m_ctrlMode = mode,
+        VrDanceLessonDoor::LoadAdditiveWithFade(ShowOrHide(),
+                                                {.m_ctrlMode = mode,
                                                  .m_cardData = m_cardData,
                                                  .m_musicMst = music->Mst(),
                                                  .m_positionType = m_selectedPositionIndex.Value() + 1,
-                                                 .m_onBack = VrDanceLessonDoor::door.WayBack(setShown, back)},
-                                                [setShown] { setShown(false); });
+                                                 .m_onBack = Weak(this, [this] { OnBackFromLesson(); })});
     }
 
     void DoOnDestroy() override {

@@ -48,14 +48,11 @@ protected:
         for (const COSTUME_TYPE type : {COSTUME_TYPE::HEAD, COSTUME_TYPE::FACE, COSTUME_TYPE::BACK})
             card->SetCostume(type, 0);
         BgmPlayer::Stop();
-        const Action<bool> setShown = ShowOrHide();
-        const Action<> back = Weak(this, [this] { OnBackFromLesson(); });
         VrKaraokeLessonDoor::LoadAdditiveWithFade(
-            {.m_ctrlMode = mode,
-             .m_cardData = card,
-             .m_vrMst = m_vrMst,
-             .m_onBack = VrKaraokeLessonDoor::door.WayBack(setShown, back)},
-            [setShown] { setShown(false); });
+            ShowOrHide(),
+            {.m_ctrlMode = mode, .m_cardData = card, .m_vrMst = m_vrMst, .m_onBack = Weak(this, [this] {
+                                                                             OnBackFromLesson();
+                                                                         })});
     }
 
 private:

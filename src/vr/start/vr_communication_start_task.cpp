@@ -85,18 +85,15 @@ void VrCommunicationStartTask::Init() {
             }
             if (alive->m_onSetActive) alive->m_onSetActive(isShown);
         };
-        const Action<> back = [weak] {
-            if (const auto alive = weak.lock()) Return(alive);
-        };
-        VrCommunicationDoor::LoadAdditiveWithFade(
-            {.m_ctrlMode = state->m_vrCtrlMode,
-             .m_cardData = state->m_cardData,
-             .m_vrMst = state->m_vrMst,
-             .m_onBack = VrCommunicationDoor::door.WayBack(setShown, back)},
-            [setShown, next] {
-                setShown(false);
-                next();
-            });
+        VrCommunicationDoor::LoadAdditiveWithFade(setShown,
+                                                  {.m_ctrlMode = state->m_vrCtrlMode,
+                                                   .m_cardData = state->m_cardData,
+                                                   .m_vrMst = state->m_vrMst,
+                                                   .m_onBack =
+                                                       [weak] {
+                                                           if (const auto alive = weak.lock()) Return(alive);
+                                                       }},
+                                                  std::move(next));
     });
 }
 
