@@ -31,7 +31,7 @@ constexpr int SMALLEST_SCROLLING = 48;
 optional<double> OpenCardList(CardListSceneData data) {
     double seconds = 0;
     const auto start = Clock::now();
-    CardListDoor::door.Load(std::move(data));
+    CardListDoor::Load(std::move(data));
     seconds += std::chrono::duration<double>(Clock::now() - start).count();
     for (int frame = 0; frame < 600; ++frame) {
         seconds += TimeFrame();

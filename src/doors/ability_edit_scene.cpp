@@ -2,8 +2,9 @@
 
 namespace kelm {
 
-void AbilityEditDoor::OpenOver(Action<bool> setActive, Ptr<CardData> cardData, bool canMove, Action<> onBack,
-                               Action<PtrList<AbilityData>> onUpdate, Action<Action<>> onSend) {
+void AbilityEditDoor::LoadAdditive(Action<bool> setActive, Ptr<CardData> cardData, bool canMove,
+                                   Action<> onBack, Action<PtrList<AbilityData>> onUpdate,
+                                   Action<Action<>> onSend) {
     if (!onSend) onSend = [](const Action<>& close) { close(); };
     const Action<> close = door.WayBack(setActive, std::move(onBack));
     const auto decide = [onUpdate, onSend, close](const PtrList<AbilityData>& chosen) {

@@ -20,6 +20,16 @@ namespace AlbumDoor {
 
 inline SceneDoor<AlbumSceneData> door{SceneType::AlbumScene};
 
+/// Over the scenes that are there; `onCompleted` runs once it is in.
+inline void LoadAdditive(AlbumSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+/// The same over `caller`, which is hidden once the page is in; back shows it again and unloads the page
+/// before the record's `m_onBack`.
+inline void LoadAdditive(const Ref<SceneNode>& caller, AlbumSceneData data) {
+    door.OpenOver(caller, std::move(data), &AlbumSceneData::m_onBack);
+}
+
 /// The footer's button.
 inline void LoadFromFooter() {
     door.Load({});

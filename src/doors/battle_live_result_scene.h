@@ -46,5 +46,10 @@ namespace BattleLiveResultDoor {
 
 inline SceneDoor<BattleLiveResultSceneData> door{SceneType::BattleLiveResultScene};
 
+/// In place of every scene: the battle live has faded out by then.
+inline void Load(BattleLiveResultSceneData data, Action<> onCompleted = {}) {
+    door.Load(std::move(data), std::move(onCompleted));
+}
+
 } // namespace BattleLiveResultDoor
 } // namespace kelm

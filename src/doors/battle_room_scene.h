@@ -27,8 +27,8 @@ namespace BattleRoomDoor {
 inline SceneDoor<BattleRoomSceneData> door{SceneType::BattleRoomScene};
 
 /// Over `caller`, which is hidden while the room is open and shown again when it is left.
-inline void OpenOver(const Ref<SceneNode>& caller, Ptr<BattleRoomData> room, Ptr<BattleUserData> opponent,
-                     bool isRankMatch, Action<> onBack) {
+inline void LoadAdditive(const Ref<SceneNode>& caller, Ptr<BattleRoomData> room, Ptr<BattleUserData> opponent,
+                         bool isRankMatch, Action<> onBack) {
     door.OpenOver(caller, {std::move(room), std::move(opponent), isRankMatch, std::move(onBack)},
                   &BattleRoomSceneData::m_onBack);
 }

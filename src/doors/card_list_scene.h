@@ -61,6 +61,20 @@ namespace CardListDoor {
 
 inline SceneDoor<CardListSceneData> door{SceneType::CardListScene};
 
+/// In place of every scene.
+inline void Load(CardListSceneData data = {}) {
+    door.Load(std::move(data));
+}
+/// Over the scenes that are there; `onCompleted` runs once it is in.
+inline void LoadAdditive(CardListSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+/// The same over `caller`, which is hidden once the list is in (after `onCompleted`); the record's ways out
+/// are made by `door.WayBack`.
+inline void LoadAdditive(const Ref<SceneNode>& caller, CardListSceneData data, Action<> onCompleted = {}) {
+    door.OpenOver(caller, std::move(data), false, std::move(onCompleted));
+}
+
 /// Opens the list over `caller` to change the card of one slot. `caller` is hidden once the list is in
 /// (after `onCompleted`). A choice calls `onChanged` with the card, or with `CardData::DUMMY()` for the
 /// remove entry; both a choice and back then unload the list, show `caller` again and call `onBack` and

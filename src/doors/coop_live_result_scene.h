@@ -30,5 +30,10 @@ namespace CoopLiveResultDoor {
 
 inline SceneDoor<CoopLiveResultSceneData> door{SceneType::CoopLiveResultScene};
 
+/// In place of every scene, with no fade: the result fades itself in.
+inline void Load(CoopLiveResultSceneData data, Action<> onCompleted = {}) {
+    door.Load(std::move(data), std::move(onCompleted));
+}
+
 } // namespace CoopLiveResultDoor
 } // namespace kelm

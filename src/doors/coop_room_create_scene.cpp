@@ -4,8 +4,8 @@
 
 namespace kelm {
 
-void CoopRoomCreateDoor::SendAndOpenOver(const Ref<SceneNode>& caller, u32 selectedLiveId, Action<> onBack,
-                                         Action<> onCompleted) {
+void CoopRoomCreateDoor::LoadAdditive(const Ref<SceneNode>& caller, u32 selectedLiveId, Action<> onBack,
+                                      Action<> onCompleted) {
     Protocol::SendGetCoopLiveList([=](const PtrList<CoopLiveData>& lives) {
         door.OpenOver(caller, {lives, selectedLiveId, onBack}, &CoopRoomCreateSceneData::m_onBack, false,
                       onCompleted);

@@ -28,8 +28,8 @@ namespace CoopRoomCreateDoor {
 inline SceneDoor<CoopRoomCreateSceneData> door{SceneType::CoopRoomCreateScene};
 
 /// Fetches the lives on offer, then opens the page over `caller`, which is hidden meanwhile.
-void SendAndOpenOver(const Ref<SceneNode>& caller, u32 selectedLiveId, Action<> onBack,
-                     Action<> onCompleted = {});
+void LoadAdditive(const Ref<SceneNode>& caller, u32 selectedLiveId, Action<> onBack,
+                  Action<> onCompleted = {});
 /// As the whole scene; it fetches the lives itself, and leaving it loads the lobby.
 inline void Load(Action<> onCompleted = {}) {
     door.Load({}, std::move(onCompleted));

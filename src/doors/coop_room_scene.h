@@ -31,11 +31,27 @@ struct CoopRoomSceneData {
 /// The co-op room as its creator sees it: gathers up to five producers and starts the live.
 namespace CoopRoomHostDoor {
 inline SceneDoor<CoopRoomSceneData> door{SceneType::CoopRoomHostScene};
+/// Over the scenes that are there; `onCompleted` runs once the room is in.
+inline void LoadAdditive(CoopRoomSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+/// The same over the page that `setShown` hides once the room is in; leaving shows it again and unloads the
+/// room before the record's `m_onBack`.
+inline void LoadAdditive(Action<bool> setShown, CoopRoomSceneData data) {
+    door.OpenOver(std::move(setShown), std::move(data), &CoopRoomSceneData::m_onBack);
+}
 } // namespace CoopRoomHostDoor
 
 /// The co-op room as a member who joined sees it.
 namespace CoopRoomGuestDoor {
 inline SceneDoor<CoopRoomSceneData> door{SceneType::CoopRoomGuestScene};
+/// As `CoopRoomHostDoor::LoadAdditive`.
+inline void LoadAdditive(CoopRoomSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+inline void LoadAdditive(Action<bool> setShown, CoopRoomSceneData data) {
+    door.OpenOver(std::move(setShown), std::move(data), &CoopRoomSceneData::m_onBack);
+}
 } // namespace CoopRoomGuestDoor
 
 } // namespace kelm

@@ -4,8 +4,8 @@
 
 namespace kelm {
 
-void CoopRoomSearchDoor::SendAndOpenOver(const Ref<SceneNode>& caller, u32 selectedLiveId, Action<> onBack,
-                                         Action<> onCompleted) {
+void CoopRoomSearchDoor::LoadAdditive(const Ref<SceneNode>& caller, u32 selectedLiveId, Action<> onBack,
+                                      Action<> onCompleted) {
     Protocol::SendGetCoopLiveList([=](const PtrList<CoopLiveData>& lives) {
         door.OpenOver(caller, {lives, selectedLiveId, onBack}, &CoopRoomSearchSceneData::m_onBack, false,
                       onCompleted);

@@ -12,8 +12,8 @@ namespace CoopRoomSearchDoor {
 inline SceneDoor<CoopRoomSearchSceneData> door{SceneType::CoopRoomSearchScene};
 
 /// Fetches the lives on offer, then opens the page over `caller`, which is hidden meanwhile.
-void SendAndOpenOver(const Ref<SceneNode>& caller, u32 selectedLiveId, Action<> onBack,
-                     Action<> onCompleted = {});
+void LoadAdditive(const Ref<SceneNode>& caller, u32 selectedLiveId, Action<> onBack,
+                  Action<> onCompleted = {});
 
 } // namespace CoopRoomSearchDoor
 } // namespace kelm

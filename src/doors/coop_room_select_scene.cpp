@@ -6,10 +6,22 @@
 
 namespace kelm {
 
-void CoopRoomSelectDoor::OpenOver(Action<bool> setShown, CoopRoomSelectSceneData data) {
+namespace {
+
+CoopRoomSelectSceneData WithOfflineRooms(CoopRoomSelectSceneData data) {
     if (KelmUtils::IsOffline() && data.m_roomList.empty())
         data.m_roomList = RoomSummaryData::CreateDummyList(RandomUtils::Range(15));
-    door.OpenOver(std::move(setShown), std::move(data), &CoopRoomSelectSceneData::m_onBack);
+    return data;
+}
+
+} // namespace
+
+void CoopRoomSelectDoor::LoadAdditive(CoopRoomSelectSceneData data, Action<> onCompleted) {
+    door.LoadAdditive(WithOfflineRooms(std::move(data)), std::move(onCompleted));
+}
+
+void CoopRoomSelectDoor::LoadAdditive(Action<bool> setShown, CoopRoomSelectSceneData data) {
+    door.OpenOver(std::move(setShown), WithOfflineRooms(std::move(data)), &CoopRoomSelectSceneData::m_onBack);
 }
 
 } // namespace kelm

@@ -22,9 +22,11 @@ namespace CoopRoomSelectDoor {
 
 inline SceneDoor<CoopRoomSelectSceneData> door{SceneType::CoopRoomSelectScene};
 
-/// Over the search, as `SceneDoor::OpenOver` with `setShown`. Offline, a search that found nothing is
-/// answered with made-up rooms: up to fourteen.
-void OpenOver(Action<bool> setShown, CoopRoomSelectSceneData data);
+/// Over the scenes that are there; `onCompleted` runs once the list is in. Offline, a search that found
+/// nothing is answered with made-up rooms: up to fourteen.
+void LoadAdditive(CoopRoomSelectSceneData data, Action<> onCompleted = {});
+/// The same over the search, as `SceneDoor::OpenOver` with `setShown`.
+void LoadAdditive(Action<bool> setShown, CoopRoomSelectSceneData data);
 inline ScreenCall<void()> resetSortData{"CoopRoomSelectDoor::ResetSortData"};
 /// Back to the order of a first visit: by difficulty, ascending.
 inline void ResetSortData() {

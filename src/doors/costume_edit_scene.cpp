@@ -5,9 +5,9 @@
 
 namespace kelm {
 
-void CostumeEditDoor::OpenOver(bool canMove, bool isFitting, COSTUME_TYPE tabType, Action<bool> setActive,
-                               Ptr<CardData> cardData, Action<> onBack, Action<Ptr<CardData>> onUpdate,
-                               Action<Action<>> onSend) {
+void CostumeEditDoor::LoadAdditive(bool canMove, bool isFitting, COSTUME_TYPE tabType, Action<bool> setActive,
+                                   Ptr<CardData> cardData, Action<> onBack, Action<Ptr<CardData>> onUpdate,
+                                   Action<Action<>> onSend) {
     if (!onSend) onSend = [](const Action<>& next) { next(); };
     door.OpenOver(std::move(setActive),
                   {canMove, isFitting, tabType, std::move(cardData), std::move(onBack), std::move(onUpdate),

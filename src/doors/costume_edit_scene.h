@@ -35,9 +35,9 @@ inline SceneDoor<CostumeEditSceneData> door{SceneType::CostumeEditScene};
 
 /// Over the caller, whom `setActive` hides meanwhile; leaving shows it again, unloads the scene and runs
 /// `onBack`.
-void OpenOver(bool canMove, bool isFitting, COSTUME_TYPE tabType, Action<bool> setActive,
-              Ptr<CardData> cardData, Action<> onBack = {}, Action<Ptr<CardData>> onUpdate = {},
-              Action<Action<>> onSend = {});
+void LoadAdditive(bool canMove, bool isFitting, COSTUME_TYPE tabType, Action<bool> setActive,
+                  Ptr<CardData> cardData, Action<> onBack = {}, Action<Ptr<CardData>> onUpdate = {},
+                  Action<Action<>> onSend = {});
 inline ScreenCall<void(const Ref<SceneNode>&, const Ptr<CharaData>&, Action<>)>
     loadAdditiveByFavoriteCharaData{"CostumeEditDoor::LoadAdditiveByFavoriteCharaData"};
 /// Dresses the idol herself, over `caller`; nothing happens when she owns no body costume.

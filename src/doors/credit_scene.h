@@ -19,7 +19,7 @@ namespace CreditDoor {
 inline SceneDoor<CreditSceneData> door{SceneType::CreditScene};
 
 /// Opens over `caller`, which is inactive meanwhile; `onBack` runs once the caller is back.
-inline void OpenOver(const Ref<SceneNode>& caller, Action<> onBack = {}) {
+inline void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack = {}) {
     door.OpenOver(caller, {std::move(onBack)}, &CreditSceneData::m_onBack);
 }
 

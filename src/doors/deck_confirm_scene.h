@@ -24,5 +24,15 @@ namespace DeckConfirmDoor {
 
 inline SceneDoor<DeckConfirmSceneData> door{SceneType::DeckConfirmScene};
 
+/// Over the scenes that are there; `onCompleted` runs once it is in.
+inline void LoadAdditive(DeckConfirmSceneData data, Action<> onCompleted) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+/// The same over the page that `setShown` hides once the scene is in; back shows it again and unloads the
+/// scene before the record's `m_onBack`.
+inline void LoadAdditive(Action<bool> setShown, DeckConfirmSceneData data) {
+    door.OpenOver(std::move(setShown), std::move(data), &DeckConfirmSceneData::m_onBack);
+}
+
 } // namespace DeckConfirmDoor
 } // namespace kelm

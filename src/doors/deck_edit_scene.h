@@ -22,7 +22,7 @@ namespace DeckEditDoor {
 inline SceneDoor<DeckEditSceneData> door{SceneType::DeckEditScene};
 
 /// Opens it over `caller`, which is inactive until the player leaves; then `onBack` runs.
-inline void OpenOver(const Ref<SceneNode>& caller, ThreeDBackgroundType type, Action<> onBack) {
+inline void LoadAdditive(const Ref<SceneNode>& caller, ThreeDBackgroundType type, Action<> onBack) {
     door.OpenOver(caller, {type, std::move(onBack)}, &DeckEditSceneData::m_onBack);
 }
 

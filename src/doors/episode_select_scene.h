@@ -38,5 +38,20 @@ namespace EpisodeSelectDoor {
 
 inline SceneDoor<EpisodeSelectSceneData> door{SceneType::EpisodeSelectScene};
 
+/// Over the scenes that are there; `onCompleted` runs once it is in.
+inline void LoadAdditive(EpisodeSelectSceneData data, Action<> onCompleted) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+/// The same over the page that `setShown` hides once the scene is in; back shows it again and unloads the
+/// scene before the record's `m_onBack`.
+inline void LoadAdditive(Action<bool> setShown, EpisodeSelectSceneData data) {
+    door.OpenOver(std::move(setShown), std::move(data), &EpisodeSelectSceneData::m_onBack);
+}
+/// Or over `caller`, which is hidden once the scene is in; back shows it again and unloads the scene
+/// before the record's `m_onBack`.
+inline void LoadAdditive(const Ref<SceneNode>& caller, EpisodeSelectSceneData data) {
+    door.OpenOver(caller, std::move(data), &EpisodeSelectSceneData::m_onBack);
+}
+
 } // namespace EpisodeSelectDoor
 } // namespace kelm

@@ -22,5 +22,14 @@ namespace FreeLiveBattleResultDoor {
 
 inline SceneDoor<FreeLiveBattleResultSceneData> door{SceneType::FreeLiveBattleResultScene};
 
+/// In place of every scene.
+inline void Load(FreeLiveBattleResultSceneData data) {
+    door.Load(std::move(data));
+}
+/// The same behind a fade.
+inline void LoadWithFade(FreeLiveBattleResultSceneData data, Action<> onCompleted = {}) {
+    door.LoadWithFade(std::move(data), std::move(onCompleted));
+}
+
 } // namespace FreeLiveBattleResultDoor
 } // namespace kelm

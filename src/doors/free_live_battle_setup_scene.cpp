@@ -4,7 +4,7 @@
 
 namespace kelm {
 
-void FreeLiveBattleSetupDoor::SendAndOpenOver(const Ref<SceneNode>& caller, Action<> onBack) {
+void FreeLiveBattleSetupDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
     door.SendAndOpenOver(
         Protocol::SendFreeLiveBattleGetPoint, [onBack] { return FreeLiveBattleSetupSceneData{onBack}; },
         caller, &FreeLiveBattleSetupSceneData::m_onBack);

@@ -19,7 +19,7 @@ namespace FreeLiveBattleSetupDoor {
 inline SceneDoor<FreeLiveBattleSetupSceneData> door{SceneType::FreeLiveBattleSetupScene};
 
 /// Asks for the rewarded battles left first, then opens it over `caller`, which is inactive until `onBack`.
-void SendAndOpenOver(const Ref<SceneNode>& caller, Action<> onBack);
+void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack);
 
 } // namespace FreeLiveBattleSetupDoor
 } // namespace kelm

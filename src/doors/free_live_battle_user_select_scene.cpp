@@ -4,9 +4,9 @@
 
 namespace kelm {
 
-void FreeLiveBattleUserSelectDoor::SendAndOpenOver(const Ref<SceneNode>& caller,
-                                                   Action<Ptr<FreeLiveBattleUserData>> onDecide,
-                                                   Action<> onBack) {
+void FreeLiveBattleUserSelectDoor::SendAndLoadAdditive(const Ref<SceneNode>& caller,
+                                                       Action<Ptr<FreeLiveBattleUserData>> onDecide,
+                                                       Action<> onBack) {
     Protocol::SendFreeLiveBattleGetUser([=](PtrList<FreeLiveBattleUserData> users) {
         // Both ways out show the caller again and unload this scene; a choice is told first.
         const Action<> back = door.WayBack(caller, onBack);

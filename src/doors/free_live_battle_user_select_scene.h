@@ -26,8 +26,8 @@ inline SceneDoor<FreeLiveBattleUserSelectSceneData> door{SceneType::FreeLiveBatt
 
 /// Fetches the opponents and opens it over `caller`, which is hidden meanwhile. A choice calls `onDecide` and
 /// then, as back does, shows `caller`, unloads the scene and calls `onBack`.
-void SendAndOpenOver(const Ref<SceneNode>& caller, Action<Ptr<FreeLiveBattleUserData>> onDecide,
-                     Action<> onBack);
+void SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<Ptr<FreeLiveBattleUserData>> onDecide,
+                         Action<> onBack);
 inline ScreenCall<void()> resetSortData{"FreeLiveBattleUserSelectDoor::ResetSortData"};
 /// Sorts by friendship again, descending; the filter stays.
 inline void ResetSortData() {

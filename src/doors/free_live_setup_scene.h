@@ -23,7 +23,7 @@ inline void Load() {
     door.Load({});
 }
 /// Opens it over `caller`, which is inactive until `onBack`.
-inline void OpenOver(const Ref<SceneNode>& caller, Action<> onBack) {
+inline void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
     door.OpenOver(caller, {std::move(onBack)}, &FreeLiveSetupSceneData::m_onBack);
 }
 

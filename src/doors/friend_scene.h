@@ -20,6 +20,10 @@ inline SceneDoor<FriendSceneData> door{SceneType::FriendScene};
 
 /// Asks for the relations, then loads the scene in place of every scene.
 void SendAndLoad();
+/// In place of every scene, with the relations at hand.
+inline void Load(FriendSceneData data) {
+    door.Load(std::move(data));
+}
 inline ScreenCall<void()> resetSortData{"FriendDoor::ResetSortData"};
 /// Back to the oldest first, which the lists otherwise keep for the whole run.
 inline void ResetSortData() {

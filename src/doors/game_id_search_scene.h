@@ -17,7 +17,7 @@ inline SceneDoor<GameIDSearchSceneData> door{SceneType::GameIDSearchScene};
 
 /// Over `caller`, which is hidden meanwhile, and then `onCompleted`; leaving shows it again and then runs
 /// `onBack`, as every screen opened over another does.
-inline void OpenOver(const Ref<SceneNode>& caller, Action<> onBack, Action<> onCompleted = {}) {
+inline void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack, Action<> onCompleted = {}) {
     door.OpenOver(caller, {std::move(onBack)}, &GameIDSearchSceneData::m_onBack, false,
                   std::move(onCompleted));
 }

@@ -63,7 +63,7 @@ void GrowthDoors::MoveTo(GrowthKind kind, const Ref<SceneNode>& caller, MixTabTy
         };
         DoorOf(kind).OpenOver(list, std::move(page), &GrowthSceneData::m_onBack);
     };
-    CardListDoor::door.OpenOver(caller, std::move(data), false, std::move(onCompleted));
+    CardListDoor::LoadAdditive(caller, std::move(data), std::move(onCompleted));
 }
 
 } // namespace kelm

@@ -25,5 +25,15 @@ namespace IdolDetailDoor {
 
 inline SceneDoor<IdolDetailSceneData> door{SceneType::IdolDetailScene};
 
+/// Over the scenes that are there; `onCompleted` runs once it is in.
+inline void LoadAdditive(IdolDetailSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+/// The same over `caller`, which is hidden once the scene is in; back shows it again and unloads the scene
+/// before the record's `m_onBack`.
+inline void LoadAdditive(const Ref<SceneNode>& caller, IdolDetailSceneData data) {
+    door.OpenOver(caller, std::move(data), &IdolDetailSceneData::m_onBack);
+}
+
 } // namespace IdolDetailDoor
 } // namespace kelm

@@ -18,6 +18,11 @@ namespace IdolDoor {
 
 inline SceneDoor<IdolSceneData> door{SceneType::IdolScene};
 
+/// In place of every scene, behind a fade.
+inline void LoadWithFade(IdolSceneData data, Action<> onCompleted = {}) {
+    door.LoadWithFade(std::move(data), std::move(onCompleted));
+}
+
 /// What the card list, card sell, unit, idol list and ten-idol card screens hand back: the camera is
 /// already at the idol, so it is put there at once, and the page slides in.
 inline IdolSceneData BackFromCards() {

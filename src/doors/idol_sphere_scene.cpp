@@ -4,7 +4,8 @@
 
 namespace kelm {
 
-void IdolSphereDoor::OpenOver(Action<bool> setShown, Ptr<CardData> card, Action<> onBack, Action<> onUpdate) {
+void IdolSphereDoor::LoadAdditive(Action<bool> setShown, Ptr<CardData> card, Action<> onBack,
+                                  Action<> onUpdate) {
     door.OpenOver(std::move(setShown), {std::move(card), std::move(onBack), std::move(onUpdate)},
                   &IdolSphereSceneData::m_onBack);
 }
@@ -29,9 +30,9 @@ void MoveToIdolSphereSceneTask::Play(const Ref<SceneNode>& caller, bool isTutori
                 },
             .m_onChange = [hasChanged] { *hasChanged = true; },
         };
-        IdolSphereDoor::door.OpenOver(list, std::move(board), &IdolSphereSceneData::m_onBack);
+        IdolSphereDoor::LoadAdditive(list, std::move(board));
     };
-    CardListDoor::door.OpenOver(caller, std::move(data), false, std::move(onCompleted));
+    CardListDoor::LoadAdditive(caller, std::move(data), std::move(onCompleted));
 }
 
 } // namespace kelm

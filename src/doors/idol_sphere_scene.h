@@ -23,8 +23,17 @@ namespace IdolSphereDoor {
 
 inline SceneDoor<IdolSphereSceneData> door{SceneType::IdolSphereScene};
 
+/// Over the scenes that are there; `onCompleted` runs once it is in.
+inline void LoadAdditive(IdolSphereSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+/// The same over `caller`, which is hidden once the board is in; back shows it again and unloads the board
+/// before the record's `m_onBack`.
+inline void LoadAdditive(const Ref<SceneNode>& caller, IdolSphereSceneData data) {
+    door.OpenOver(caller, std::move(data), &IdolSphereSceneData::m_onBack);
+}
 /// Over a popup's screen, which `setShown` hides once the board is in and shows again on the way back.
-void OpenOver(Action<bool> setShown, Ptr<CardData> card, Action<> onBack, Action<> onUpdate);
+void LoadAdditive(Action<bool> setShown, Ptr<CardData> card, Action<> onBack, Action<> onUpdate);
 
 } // namespace IdolSphereDoor
 

@@ -22,7 +22,7 @@ namespace IdolStoryDoor {
 inline SceneDoor<IdolStorySceneData> door{SceneType::IdolStoryScene};
 
 /// Opens over `caller`, which is inactive meanwhile; `onBack` runs once the caller is back.
-inline void OpenOver(const Ref<SceneNode>& caller, Ptr<CharaMst> chara, Action<> onBack = {}) {
+inline void LoadAdditive(const Ref<SceneNode>& caller, Ptr<CharaMst> chara, Action<> onBack = {}) {
     door.OpenOver(caller, {std::move(chara), std::move(onBack)}, &IdolStorySceneData::m_onBack);
 }
 

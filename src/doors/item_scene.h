@@ -20,7 +20,7 @@ namespace ItemDoor {
 inline SceneDoor<ItemSceneData> door{SceneType::ItemScene};
 
 /// Opens over `caller`, which is inactive meanwhile; `onBack` runs once the caller is back.
-inline void OpenOver(const Ref<SceneNode>& caller, Action<> onBack = {}) {
+inline void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack = {}) {
     door.OpenOver(caller, {std::move(onBack)}, &ItemSceneData::m_onBack);
 }
 inline ScreenCall<void()> resetSortData{"ItemDoor::ResetSortData"};

@@ -2,8 +2,8 @@
 
 namespace kelm {
 
-void ItemSelectDoor::OpenOver(PtrList<ItemData> selected, Action<bool> setActive,
-                              Action<PtrList<ItemData>> onDecide) {
+void ItemSelectDoor::LoadAdditive(PtrList<ItemData> selected, Action<bool> setActive,
+                                  Action<PtrList<ItemData>> onDecide) {
     door.OpenOver(std::move(setActive), {std::move(selected), {}, std::move(onDecide)},
                   &ItemSelectSceneData::onBack);
 }

@@ -21,7 +21,11 @@ namespace ItemSelectDoor {
 inline SceneDoor<ItemSelectSceneData> door{SceneType::ItemSelectScene};
 
 /// Opens over the caller, whom `setActive` hides meanwhile. Going back does not call `onDecide`.
-void OpenOver(List<Ptr<ItemData>> selected, Action<bool> setActive, Action<List<Ptr<ItemData>>> onDecide);
+void LoadAdditive(List<Ptr<ItemData>> selected, Action<bool> setActive, Action<List<Ptr<ItemData>>> onDecide);
+/// Over the scenes that are there, with the ways out that `data` holds; `onCompleted` once it is in.
+inline void LoadAdditive(ItemSelectSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
 } // namespace ItemSelectDoor
 
 } // namespace kelm

@@ -22,7 +22,7 @@ namespace LinkDoor {
 inline SceneDoor<LinkSceneData> door{SceneType::LinkScene};
 
 /// Opens over `caller`, which is inactive meanwhile; `onBack` runs once the caller is back.
-inline void OpenOver(const Ref<SceneNode>& caller, PtrList<LinkData> list, Action<> onBack) {
+inline void LoadAdditive(const Ref<SceneNode>& caller, PtrList<LinkData> list, Action<> onBack) {
     door.OpenOver(caller, {std::move(list), std::move(onBack)}, &LinkSceneData::m_onBack);
 }
 

@@ -1,6 +1,5 @@
 #include "doors/live_result_scene.h"
 
-#include "app/fade_manager.h"
 #include "doors/produce_live_scene.h"
 #include "userdata/quests/live_result_records.h"
 
@@ -35,9 +34,5 @@ LiveResultSceneData::LiveResultSceneData(Ptr<ProduceLiveSceneData> liveSceneData
     : LiveResultSceneData(std::move(liveSceneData), std::move(myScoreData), std::move(rivalScoreData),
                           myVoltageData, rivalVoltageData, questId, questLiveResultData, 0, 0, 0, 0,
                           std::move(cardList), isTrial, std::move(onEnd)) {}
-
-void LiveResultDoor::LoadAfterFade(LiveResultSceneData data) {
-    FadeManager::FadeOut([data] { door.Load(data); });
-}
 
 } // namespace kelm

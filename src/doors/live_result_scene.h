@@ -47,7 +47,14 @@ struct LiveResultSceneData {
 namespace LiveResultDoor {
 
 inline SceneDoor<LiveResultSceneData> door{SceneType::LiveResultScene};
-void LoadAfterFade(LiveResultSceneData data);
+/// In place of every scene.
+inline void Load(LiveResultSceneData data) {
+    door.Load(std::move(data));
+}
+/// The same behind a fade-out; `onCompleted` once the scene is in.
+inline void LoadWithFade(LiveResultSceneData data, Action<> onCompleted = {}) {
+    door.LoadWithFade(std::move(data), std::move(onCompleted));
+}
 } // namespace LiveResultDoor
 
 } // namespace kelm

@@ -20,7 +20,7 @@ void LiveSetupDoor::OnFinish(const LiveResultData& result) {
 }
 
 void LiveSetupDoor::MoveToLiveResult(const LiveResultData& result, const Ptr<QuestLiveResultData>& rewards) {
-    LiveResultDoor::door.Load({result.m_produceLiveSceneData, result, rewards});
+    LiveResultDoor::Load({result.m_produceLiveSceneData, result, rewards});
 }
 
 void LiveSetupDoor::OnRetire(Action<> onEnded) {

@@ -8,10 +8,18 @@ namespace kelm {
 struct LiveResultData;
 class QuestLiveResultData;
 
+/// Nothing: the screen takes all it shows from the course in progress.
+struct LiveSetupSceneData {};
+
 /// The screen before each live of a course: song, units and items, then start or skip.
 namespace LiveSetupDoor {
 
-inline SceneDoor<> door{SceneType::LiveSetupScene};
+inline SceneDoor<LiveSetupSceneData> door{SceneType::LiveSetupScene};
+
+/// For the live that is due in `MngLessonData`, behind a fade.
+inline void Load(LiveSetupSceneData data = {}) {
+    door.Load(std::move(data), true);
+}
 
 // How a produce live ends; a resumed one gets them too.
 

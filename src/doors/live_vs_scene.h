@@ -39,6 +39,14 @@ namespace LiveVsDoor {
 
 inline SceneDoor<LiveVsSceneData> door{SceneType::LiveVsScene};
 
+/// The end is told through the data's `m_onCompleted`; `onCompleted` only says that the scene is in.
+inline void Load(LiveVsSceneData data, Action<> onCompleted = {}) {
+    door.Load(std::move(data), std::move(onCompleted));
+}
+inline void LoadWithFade(LiveVsSceneData data, Action<> onCompleted = {}) {
+    door.LoadWithFade(std::move(data), std::move(onCompleted));
+}
+
 } // namespace LiveVsDoor
 
 } // namespace kelm

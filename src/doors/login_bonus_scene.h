@@ -18,5 +18,19 @@ namespace LoginBonusDoor {
 
 inline SceneDoor<LoginBonusSceneData> door{SceneType::LoginBonusScene};
 
+/// In place of every scene, behind a fade.
+inline void LoadWithFade(LoginBonusSceneData data, Action<> onLoaded = {}) {
+    door.LoadWithFade(std::move(data), std::move(onLoaded));
+}
+/// Over the scene that is there, behind a fade.
+inline void LoadAdditiveWithFade(LoginBonusSceneData data, Action<> onLoaded = {}) {
+    door.LoadAdditiveWithFade(std::move(data), std::move(onLoaded));
+}
+/// The same over `caller`, which is hidden once the scene is in; the end shows it again and unloads the
+/// scene before the record's `m_onCompleted`.
+inline void LoadAdditiveWithFade(const Ref<SceneNode>& caller, LoginBonusSceneData data) {
+    door.OpenOver(caller, std::move(data), &LoginBonusSceneData::m_onCompleted, true);
+}
+
 } // namespace LoginBonusDoor
 } // namespace kelm

@@ -4,7 +4,7 @@
 
 namespace kelm {
 
-void MemorialDoor::OpenOver(Action<bool> setActive, Ptr<CardMst> card, bool canMove, Action<> onBack) {
+void MemorialDoor::LoadAdditive(Action<bool> setActive, Ptr<CardMst> card, bool canMove, Action<> onBack) {
     door.OpenOver(std::move(setActive), {std::move(card), canMove, std::move(onBack)},
                   &MemorialSceneData::m_onBack);
 }

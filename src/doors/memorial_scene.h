@@ -23,7 +23,7 @@ namespace MemorialDoor {
 inline SceneDoor<MemorialSceneData> door{SceneType::MemorialScene};
 
 /// Opens over the caller, whom `setActive` hides meanwhile; `onBack` runs once the caller is shown again.
-void OpenOver(Action<bool> setActive, Ptr<CardMst> card, bool canMove, Action<> onBack = {});
+void LoadAdditive(Action<bool> setActive, Ptr<CardMst> card, bool canMove, Action<> onBack = {});
 inline ScreenCall<void()> resetSortData{"MemorialDoor::ResetSortData"};
 /// Puts the grid's order, which outlasts a visit, back to ascending.
 inline void ResetSortData() {

@@ -28,9 +28,19 @@ namespace MusicSelectDoor {
 
 inline SceneDoor<MusicSelectSceneData> door{SceneType::MusicSelectScene};
 
-/// Opens it over `caller`, which is inactive meanwhile.
-inline void OpenOver(const Ref<SceneNode>& caller, MusicSelectSceneData data) {
-    door.OpenOver(caller, std::move(data), &MusicSelectSceneData::m_onBack);
+/// Opens it over `caller`, which is inactive meanwhile. `onBack` runs once it has closed, also after
+/// `onDecide`.
+inline void LoadAdditive(const Ref<SceneNode>& caller, List<Ptr<MusicData>> list, Ptr<MusicData> selected,
+                         bool isIgnoreUnloadAssetBundle, bool isDispHighScore, Action<> onBack,
+                         Action<Ptr<MusicData>> onDecide) {
+    door.OpenOver(caller,
+                  {std::move(list), std::move(selected), isIgnoreUnloadAssetBundle, isDispHighScore,
+                   std::move(onBack), std::move(onDecide)},
+                  &MusicSelectSceneData::m_onBack);
+}
+/// Over the scenes that are there, with the ways out that `data` holds; `onCompleted` once it is in.
+inline void LoadAdditive(MusicSelectSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
 }
 inline ScreenCall<void()> resetSortData{"MusicSelectDoor::ResetSortData"};
 inline void ResetSortData() {

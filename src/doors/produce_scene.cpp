@@ -14,8 +14,8 @@ void ProduceDoor::SendAndLoad(ProduceSceneState state, bool isForceMove, bool is
                      {.onCompleted = onCompleted});
 }
 
-void ProduceDoor::SendAndLoadAfterFade(ProduceSceneState state, bool isForceMove, bool isSlideIn,
-                                       Action<> onCompleted) {
+void ProduceDoor::SendAndLoadWithFade(ProduceSceneState state, bool isForceMove, bool isSlideIn,
+                                      Action<> onCompleted) {
     FadeManager::FadeOut([=] { SendAndLoad(state, isForceMove, isSlideIn, onCompleted); });
 }
 

@@ -26,8 +26,9 @@ inline SceneDoor<ProduceSceneData> door{SceneType::ProduceScene};
 
 /// Fetches the quest banners, then loads the scene. With `isForceMove` the 3D background jumps into place.
 void SendAndLoad(ProduceSceneState state, bool isForceMove, bool isSlideIn, Action<> onCompleted = {});
-void SendAndLoadAfterFade(ProduceSceneState state, bool isForceMove, bool isSlideIn,
-                          Action<> onCompleted = {});
+/// Fades out first, then fetches and loads as `SendAndLoad` does.
+void SendAndLoadWithFade(ProduceSceneState state, bool isForceMove, bool isSlideIn,
+                         Action<> onCompleted = {});
 
 } // namespace ProduceDoor
 } // namespace kelm

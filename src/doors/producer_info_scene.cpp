@@ -4,7 +4,7 @@
 
 namespace kelm {
 
-void ProducerInfoDoor::SendAndOpenOver(const Ref<SceneNode>& caller, Action<> onBack) {
+void ProducerInfoDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
     door.SendAndOpenOver([](Action<> reply) { Protocol::send_player_get_multi_info(reply); },
                          [onBack] { return ProducerInfoSceneData{onBack}; }, caller,
                          &ProducerInfoSceneData::m_onBack);

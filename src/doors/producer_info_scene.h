@@ -20,7 +20,7 @@ inline SceneDoor<ProducerInfoSceneData> door{SceneType::ProducerInfoScene};
 
 /// Fetches the player's co-op and battle records, then opens over `caller`, which is inactive meanwhile.
 /// `onBack` runs once the caller is back.
-void SendAndOpenOver(const Ref<SceneNode>& caller, Action<> onBack);
+void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack);
 
 } // namespace ProducerInfoDoor
 } // namespace kelm

@@ -4,8 +4,8 @@
 
 namespace kelm {
 
-void StageSelectDoor::OpenOver(const Ref<SceneNode>& caller, Ptr<StageData> selected, Action<> onBack,
-                               Action<Ptr<StageData>> onDecide) {
+void StageSelectDoor::LoadAdditive(const Ref<SceneNode>& caller, Ptr<StageData> selected, Action<> onBack,
+                                   Action<Ptr<StageData>> onDecide) {
     door.OpenOver(caller,
                   {.m_list = MngStageData::List(),
                    .m_selectedStageData = std::move(selected),

@@ -27,8 +27,13 @@ inline SceneDoor<StageSelectSceneData> door{SceneType::StageSelectScene};
 
 /// Opens it with the player's stages over `caller`, which is inactive meanwhile, and keeps their pictures
 /// loaded for it. `onBack` runs when it closes, also after `onDecide`.
-void OpenOver(const Ref<SceneNode>& caller, Ptr<StageData> selected, Action<> onBack,
-              Action<Ptr<StageData>> onDecide);
+void LoadAdditive(const Ref<SceneNode>& caller, Ptr<StageData> selected, Action<> onBack,
+                  Action<Ptr<StageData>> onDecide);
+/// Over the scenes that are there, with the list and the ways out that `data` holds; `onCompleted` once it is
+/// in.
+inline void LoadAdditive(StageSelectSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
 
 } // namespace StageSelectDoor
 } // namespace kelm

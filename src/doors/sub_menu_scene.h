@@ -19,6 +19,14 @@ inline SceneDoor<SubMenuSceneData> door{SceneType::SubMenuScene};
 
 /// Asks whether an election runs, then loads the menu in place of every scene.
 void SendAndLoad(Action<> onCompleted = {});
+/// In place of every scene, with the record as it is.
+inline void Load(SubMenuSceneData data, Action<> onCompleted = {}) {
+    door.Load(std::move(data), std::move(onCompleted));
+}
+/// Over the scenes that are there.
+inline void LoadAdditive(SubMenuSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
 
 /// The footer's button.
 inline void LoadFromFooter() {

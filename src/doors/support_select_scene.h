@@ -24,6 +24,16 @@ namespace SupportSelectDoor {
 
 inline SceneDoor<SupportSelectSceneData> door{SceneType::SupportSelectScene};
 
+/// Over the scenes that are there; `onCompleted` once it is in.
+inline void LoadAdditive(SupportSelectSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+/// The same over the page that `setShown` hides once the list is in; back shows it again and unloads the
+/// list before the record's `m_onBack`.
+inline void LoadAdditive(Action<bool> setShown, SupportSelectSceneData data) {
+    door.OpenOver(std::move(setShown), std::move(data), &SupportSelectSceneData::m_onBack);
+}
+
 inline ScreenCall<void()> resetSortData{"SupportSelectDoor::ResetSortData"};
 /// Back to the highest total first, which the list otherwise keeps for the whole run; the filters stay.
 inline void ResetSortData() {

@@ -23,6 +23,16 @@ namespace TenIdolCardSelectDoor {
 
 inline SceneDoor<TenIdolCardSelectSceneData> door{SceneType::TenIdolCardSelectScene};
 
+/// Over the scenes that are there; `onCompleted` once it is in.
+inline void LoadAdditive(TenIdolCardSelectSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+/// The same over `caller`, which is hidden once the grid is in; the record's ways out are made by
+/// `door.WayBack`.
+inline void LoadAdditive(const Ref<SceneNode>& caller, TenIdolCardSelectSceneData data) {
+    door.OpenOver(caller, std::move(data));
+}
+
 inline ScreenCall<void()> resetSortData{"TenIdolCardSelectDoor::ResetSortData"};
 /// Back to the newest first; the filters are cleared at every opening anyway.
 inline void ResetSortData() {

@@ -27,6 +27,10 @@ struct TenIdolLiveSceneData {
 namespace TenIdolLiveDoor {
 
 inline SceneDoor<TenIdolLiveSceneData> door{SceneType::TenIdolLiveScene};
+/// Behind a fade; `onCompleted` once the scene is in.
+inline void Load(TenIdolLiveSceneData data, Action<> onCompleted = {}) {
+    door.Load(std::move(data), true, std::move(onCompleted));
+}
 
 } // namespace TenIdolLiveDoor
 

@@ -19,7 +19,7 @@ inline SceneDoor<TimingAdjustSceneData> door{SceneType::TimingAdjustScene};
 
 /// Opens it behind a fade over `caller`, which is inactive meanwhile. `onBack` runs with the screen covered
 /// and the music stopped.
-inline void OpenOver(const Ref<SceneNode>& caller, Action<> onBack) {
+inline void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
     door.OpenOver(caller, {std::move(onBack)}, &TimingAdjustSceneData::m_onBack, true);
 }
 

@@ -4,7 +4,7 @@
 
 namespace kelm {
 
-void TitleEditDoor::SendAndOpenOver(const Ref<SceneNode>& caller, Action<> onBack, Action<> onUpdate) {
+void TitleEditDoor::SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> onBack, Action<> onUpdate) {
     door.SendAndOpenOver([](Action<> reply) { Protocol::send_title_get_list(reply); },
                          [=] {
                              return TitleEditSceneData{onBack, onUpdate};

@@ -22,7 +22,7 @@ inline SceneDoor<TitleEditSceneData> door{SceneType::TitleEditScene};
 
 /// Asks for the titles held, then opens over `caller`, which is inactive meanwhile. Going back runs `onBack`
 /// once the caller is back, and a decided title `onBack` and then `onUpdate`.
-void SendAndOpenOver(const Ref<SceneNode>& caller, Action<> onBack, Action<> onUpdate);
+void SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> onBack, Action<> onUpdate);
 inline ScreenCall<void()> resetSortData{"TitleEditDoor::ResetSortData"};
 /// Puts the list's order, which outlasts a visit, back to ascending.
 inline void ResetSortData() {

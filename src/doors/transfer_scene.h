@@ -16,6 +16,11 @@ namespace TransferDoor {
 
 inline SceneDoor<TransferSceneData> door{SceneType::TransferScene};
 
+/// Over the scenes that are there; `onCompleted` once it is in.
+inline void LoadAdditive(TransferSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+
 inline ScreenCall<void()> resetSortData{"TransferDoor::ResetSortData"};
 /// Back to the newest first, ascending: for the return to the title.
 inline void ResetSortData() {

@@ -30,6 +30,10 @@ struct TutorialLiveSceneData {
 namespace TutorialLiveDoor {
 
 inline SceneDoor<TutorialLiveSceneData> door{SceneType::TutorialLiveScene};
+/// Covers the screen, then loads the live over the scenes that are there; the caller unloads it.
+inline void LoadAdditiveWithFade(TutorialLiveSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditiveWithFade(std::move(data), std::move(onCompleted));
+}
 
 } // namespace TutorialLiveDoor
 } // namespace kelm

@@ -12,6 +12,9 @@ struct TutorialSceneData {};
 namespace TutorialDoor {
 
 inline SceneDoor<TutorialSceneData> door{SceneType::TutorialScene};
+inline void LoadWithFade(TutorialSceneData data, Action<> onCompleted = {}) {
+    door.LoadWithFade(std::move(data), std::move(onCompleted));
+}
 
 } // namespace TutorialDoor
 } // namespace kelm

@@ -33,11 +33,33 @@ struct VrKaraokeLessonSceneData {
 /// One idol dancing a song round the viewer, who stands at the song's teleport points.
 namespace VrDanceLessonDoor {
 inline SceneDoor<VrDanceLessonSceneData> door{SceneType::VrDanceLessonScene};
+/// Covers the screen, then loads the scene over the caller's; `onCompleted` once it is in.
+inline void LoadAdditiveWithFade(VrDanceLessonSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditiveWithFade(std::move(data), std::move(onCompleted));
+}
+/// The same over the caller that `setShown` hides once the scene is in (before `onCompleted`); back shows
+/// it again and unloads the scene before the record's `m_onBack`.
+inline void LoadAdditiveWithFade(Action<bool> setShown, VrDanceLessonSceneData data,
+                                 Action<> onCompleted = {}) {
+    door.OpenOver(std::move(setShown), std::move(data), &VrDanceLessonSceneData::m_onBack, true,
+                  std::move(onCompleted));
+}
 } // namespace VrDanceLessonDoor
 
 /// One idol singing her karaoke song, seen from a fixed place.
 namespace VrKaraokeLessonDoor {
 inline SceneDoor<VrKaraokeLessonSceneData> door{SceneType::VrKaraokeLessonScene};
+/// Covers the screen, then loads the scene over the caller's; `onCompleted` once it is in.
+inline void LoadAdditiveWithFade(VrKaraokeLessonSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditiveWithFade(std::move(data), std::move(onCompleted));
+}
+/// The same over the caller that `setShown` hides once the scene is in (before `onCompleted`); back shows
+/// it again and unloads the scene before the record's `m_onBack`.
+inline void LoadAdditiveWithFade(Action<bool> setShown, VrKaraokeLessonSceneData data,
+                                 Action<> onCompleted = {}) {
+    door.OpenOver(std::move(setShown), std::move(data), &VrKaraokeLessonSceneData::m_onBack, true,
+                  std::move(onCompleted));
+}
 } // namespace VrKaraokeLessonDoor
 
 struct VrCommunicationSceneData {
@@ -51,6 +73,17 @@ struct VrCommunicationSceneData {
 /// One idol close up, speaking one line while she plays one motion.
 namespace VrCommunicationDoor {
 inline SceneDoor<VrCommunicationSceneData> door{SceneType::VrCommunicationScene};
+/// Covers the screen, then loads the scene over the caller's; `onCompleted` once it is in.
+inline void LoadAdditiveWithFade(VrCommunicationSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditiveWithFade(std::move(data), std::move(onCompleted));
+}
+/// The same over the caller that `setShown` hides once the scene is in (before `onCompleted`); back shows
+/// it again and unloads the scene before the record's `m_onBack`.
+inline void LoadAdditiveWithFade(Action<bool> setShown, VrCommunicationSceneData data,
+                                 Action<> onCompleted = {}) {
+    door.OpenOver(std::move(setShown), std::move(data), &VrCommunicationSceneData::m_onBack, true,
+                  std::move(onCompleted));
+}
 } // namespace VrCommunicationDoor
 
 } // namespace kelm

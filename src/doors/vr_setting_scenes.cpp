@@ -24,7 +24,7 @@ void PickCardThenOpen(SceneDoor<VrSettingSceneData>& door, CardListPageTitleType
     list.m_onBack = [back = CardListDoor::door.WayBack(caller, std::move(onBack))](const Ref<SceneNode>&) {
         back();
     };
-    CardListDoor::door.OpenOver(caller, std::move(list), false, std::move(onCompleted));
+    CardListDoor::LoadAdditive(caller, std::move(list), std::move(onCompleted));
 }
 
 } // namespace

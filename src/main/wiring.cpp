@@ -343,20 +343,20 @@ void WirePlayer() {
     KelmTester::mLiveCounted = UsedCpuMemory::UpdateUsedCpuMemorySize;
     PlayerHooks::ShowInfoBar = [](const string& message) { InfoBarUI::Open(message); };
     CardDetailUI::OpenMemorial = [](Action<bool> setShown, Ptr<CardMst> card) {
-        MemorialDoor::OpenOver(std::move(setShown), std::move(card), true);
+        MemorialDoor::LoadAdditive(std::move(setShown), std::move(card), true);
     };
     CardDetailUI::OpenIdolSphere = [](Action<bool> setShown, Ptr<CardData> card, Action<> onBack,
                                       Action<> onUpdate) {
-        IdolSphereDoor::OpenOver(std::move(setShown), std::move(card), std::move(onBack),
-                                 std::move(onUpdate));
+        IdolSphereDoor::LoadAdditive(std::move(setShown), std::move(card), std::move(onBack),
+                                     std::move(onUpdate));
     };
     CardDetailUI::OpenAbilityEdit = [](Action<bool> setShown, Ptr<CardData> card, Action<> onUpdate) {
-        AbilityEditDoor::OpenOver(std::move(setShown), std::move(card), true, {},
-                                  [onUpdate](const PtrList<AbilityData>&) { onUpdate(); });
+        AbilityEditDoor::LoadAdditive(std::move(setShown), std::move(card), true, {},
+                                      [onUpdate](const PtrList<AbilityData>&) { onUpdate(); });
     };
     CardDetailUI::OpenCostumeEdit = [](Action<bool> setShown, Ptr<CardData> card, Action<> onUpdate) {
-        CostumeEditDoor::OpenOver(true, false, COSTUME_TYPE::BODY, std::move(setShown), std::move(card), {},
-                                  [onUpdate](const Ptr<CardData>&) { onUpdate(); });
+        CostumeEditDoor::LoadAdditive(true, false, COSTUME_TYPE::BODY, std::move(setShown), std::move(card),
+                                      {}, [onUpdate](const Ptr<CardData>&) { onUpdate(); });
     };
     PlayerHooks::IsCueSheetDownloaded = SoundFiles::IsDownloadedLatest;
     PlayerHooks::OpenNewTitle = [](const Ptr<TitleData>& title, Action<> next) {

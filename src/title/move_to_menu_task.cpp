@@ -14,7 +14,7 @@ namespace {
 
 void ShowLoginBonus(Action<> next) {
     Protocol::SendLoginBonusCheck([next](const LoginBonusDataP& bonuses) {
-        ExistLoginBonusData(bonuses) ? LoginBonusDoor::door.LoadWithFade({bonuses, next}) : next();
+        ExistLoginBonusData(bonuses) ? LoginBonusDoor::LoadWithFade({bonuses, next}) : next();
     });
 }
 

@@ -24,11 +24,11 @@ TUTORIAL_FLAG NextPart() {
 void Play() {
     switch (NextPart()) {
     case LIVE_PLAY:
-    case ADV_AFTER_LIVE_PLAY: return TutorialDoor::door.LoadWithFade({});
+    case ADV_AFTER_LIVE_PLAY: return TutorialDoor::LoadWithFade({});
     case FAVORITE_CHARA_SELECT: return IdolListDoor::LoadSelectFavoriteMode();
-    case DECK_EDIT_PLAY: return IdolDoor::door.LoadWithFade({});
+    case DECK_EDIT_PLAY: return IdolDoor::LoadWithFade({});
     case LESSON_PLAY:
-    case IDOL_SPHERE_PLAY: return ProduceDoor::SendAndLoadAfterFade(ProduceSceneState::TOP, true, false);
+    case IDOL_SPHERE_PLAY: return ProduceDoor::SendAndLoadWithFade(ProduceSceneState::TOP, true, false);
     case GACHA_PLAY: return FadeManager::FadeOut([] { GachaDoor::SendAndLoad(); });
     default: return MoveToMenuTask::Play();
     }

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/fade_manager.h"
 #include "app/frame_test.h"
+#include "doors/live_result_scene.h"
+#include "doors/live_setup_scene.h"
+#include "doors/ten_idol_live_scene.h"
 
 namespace kelm {
 namespace {
@@ -143,6 +147,34 @@ TEST_F(SceneDoorTest, ALoadByTypeLeavesNothingInTheDoor) {
     EXPECT_THAT(TakeHeard(), ElementsAre("with data", "by type"));
     EXPECT_FALSE(m_door.HasData());
     EXPECT_EQ(LevelLoader::CurrentLevelName(), "ItemScene");
+}
+
+// The fade before a door's load is part of the scene change, as the loader's own fades are: a button that
+// starts another change meanwhile is refused, and the way back stays a scene that is there.
+TEST_F(SceneDoorTest, ADoorsFadeCountsAsLoadingFromItsStart) {
+    struct Case {
+        const char* scene;
+        void (*open)();
+    };
+    const Case cases[] = {
+        {"LiveResultScene", [] { LiveResultDoor::LoadWithFade({}); }},
+        {"LiveSetupScene", [] { LiveSetupDoor::Load(); }},
+        {"TenIdolLiveScene", [] { TenIdolLiveDoor::Load({}); }},
+    };
+    for (const Case& c : cases) {
+        AddAsset(fmt::format("Scenes/{}.xml", c.scene), fmt::format(R"(<Object name="{}"/>)", c.scene));
+        FadeManager::CompleteFadeIn();
+        c.open();
+        StepSeconds(0.1f);
+        EXPECT_TRUE(LevelLoader::IsLoading() && FadeManager::IsActive() && !Scenes::IsLoaded(c.scene))
+            << c.scene << " has its fade under way outside the change";
+        StepSeconds(0.5f);
+        EXPECT_TRUE(Scenes::IsLoaded(c.scene)) << c.scene;
+        EXPECT_FALSE(LevelLoader::IsLoading()) << c.scene;
+    }
+    LiveResultDoor::door.Clear();
+    LiveSetupDoor::door.Clear();
+    TenIdolLiveDoor::door.Clear();
 }
 
 } // namespace

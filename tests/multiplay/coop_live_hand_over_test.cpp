@@ -1,4 +1,4 @@
-#include "multiplay/coop_room/coop_live_hand_over.h"
+#include "multiplay/coop_room/coop_room_guest_scene.h"
 
 #include "userdata/cards/card_data.h"
 
@@ -73,7 +73,7 @@ TEST(CreateCoopLiveSceneDataTest, FillsTheEmptySeatsWithTheCentresCardsInPositio
         PtrList<CoopRoomUserData> members;
         for (const POSITION_TYPE position : each.members) members.push_back(Member(position));
         const CoopRoomData room(1, 0, New<RoomSettingData>(RoomSettingDataP{}), members);
-        EXPECT_THAT(SeatsOf(CreateCoopLiveSceneData(room, members, CENTER, {}, 3)),
+        EXPECT_THAT(SeatsOf(CoopRoomGuestScene::CreateCoopLiveSceneData(room, members, CENTER, {}, 3)),
                     testing::ElementsAreArray(each.seats))
             << each.members.size() << " members";
     }
@@ -83,7 +83,8 @@ TEST(CreateCoopLiveSceneDataTest, FillsTheEmptySeatsWithTheCentresCardsInPositio
 TEST(CreateCoopLiveSceneDataTest, TheLivesCardsAreCopies) {
     const PtrList<CoopRoomUserData> members{Member(CENTER), Member(LEFT_FRONT)};
     const CoopRoomData room(1, 0, New<RoomSettingData>(RoomSettingDataP{}), members);
-    const CoopLiveSceneData live = CreateCoopLiveSceneData(room, members, LEFT_FRONT, {}, 3);
+    const CoopLiveSceneData live =
+        CoopRoomGuestScene::CreateCoopLiveSceneData(room, members, LEFT_FRONT, {}, 3);
     members[0]->ChangeMainCard({.card_uniqid = 99, .card_id = 101});
     members[1]->MainCard()->SetAbility(7, 0, 0, 0);
     EXPECT_EQ(live.m_mainCardDict.At(CENTER)->UniqId(), 11u);

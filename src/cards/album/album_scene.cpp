@@ -92,16 +92,16 @@ class AlbumScene : public SlideMenuSceneBase {
         m_mainStoryButtonUI->mReleased =
             over([this](const Action<>& onBack) { MainStoryDoor::OpenOver(this, onBack); });
         m_idolStoryButtonUI->mReleased =
-            over([this](const Action<>& onBack) { IdolStoryDoor::OpenOver(this, {}, onBack); });
+            over([this](const Action<>& onBack) { IdolStoryDoor::LoadAdditive(this, {}, onBack); });
         m_memorialButtonUI->mReleased = over([this](const Action<>& onBack) {
-            MemorialDoor::OpenOver(Weak(this, [this](bool isActive) { SetActive(isActive); }), {}, true,
-                                   onBack);
+            MemorialDoor::LoadAdditive(Weak(this, [this](bool isActive) { SetActive(isActive); }), {}, true,
+                                       onBack);
         });
         m_buyButtonUI->mReleased = over([this](const Action<>& onBack) {
             LineupDoor::SendAndOpenOver(GetValue(CONST_ID::VR_TICKET_GOODS_ID), this, onBack);
         });
         m_topicsButtonUI->mReleased =
-            over([this](const Action<>& onBack) { TopicsDoor::OpenOver(this, onBack); });
+            over([this](const Action<>& onBack) { TopicsDoor::LoadAdditive(this, onBack); });
         m_danceLesson.button->mReleased =
             over([this](const Action<>& onBack) { MoveToVrDanceLessonSettingSceneTask::Play(this, onBack); });
         m_karaokeLesson.button->mReleased = over(

@@ -59,7 +59,6 @@ namespace kelm {
 
 namespace costume_edit {
 namespace {
-bool isFinishing = false;
 /// Of the costume list, for the whole run; its filters are dropped at each load, its direction kept.
 CostumeSortData sortData;
 } // namespace
@@ -69,15 +68,11 @@ KELM_SCREEN_CALL(CostumeEditDoor::loadAdditiveByFavoriteCharaData,
                  [](const Ref<SceneNode>& caller, const Ptr<CharaData>& chara, Action<> onBack) {
                      const Ptr<CardData> card = costume_edit::CreateFittingCard(*chara);
                      if (!card) return;
-                     CostumeEditDoor::OpenOver(
+                     CostumeEditDoor::LoadAdditive(
                          true, true, COSTUME_TYPE::BODY,
                          Weak(caller, [caller](bool isActive) { caller->SetActive(isActive); }), card,
                          std::move(onBack));
                  });
-
-KELM_SCENE_STATE(
-    CostumeEditScene, .clear = [] { costume_edit::isFinishing = false; },
-    .isLoading = [] { return costume_edit::isFinishing; });
 
 namespace costume_edit {
 
@@ -209,6 +204,11 @@ public:
 class CostumeEditScene : public MenuSceneBase {
 public:
     KELM_NESTED_ENUM(State, TOP, ZOOM);
+
+    /// From the start of the leave until the idol's model is gone: the frame counts the game as busy.
+    static bool IsFinishing() { return m_isFinishing; }
+    /// For the return to the title.
+    static void Clear() { m_isFinishing = false; }
 
 private:
     void DoAwake() override { ThreeDBackgroundScene::SetRootActive(false); }
@@ -573,7 +573,7 @@ private:
     /// then until the model is gone: the busy sheet takes every touch, so it would cover the skip button.
     void DoPreMove(Action<> onCompleted) override {
         // Without a motion nothing waits for a tap, so the game is busy from the first step.
-        if (!m_isPlayMotion) isFinishing = true;
+        if (!m_isPlayMotion) m_isFinishing = true;
         SingleTask task;
         if (m_isPlayMotion)
             task.Add("着替えモーション再生", Weak(this, [this](Action<> next) {
@@ -589,7 +589,7 @@ private:
                          idol->PlayDressUpMotion(end);
                      }));
         task.Add("スキップボタン非表示", Weak(this, [this](Action<> next) {
-                     isFinishing = true;
+                     m_isFinishing = true;
                      if (m_changeVoicePlayer) std::exchange(m_changeVoicePlayer, std::nullopt)->Stop();
                      m_skipButtonUI->mReleased = {};
                      m_skipButtonUI->SetActive(false);
@@ -603,7 +603,7 @@ private:
                      m_idolModelMng = nullptr;
                      m_creator = nullptr;
                      next();
-                     isFinishing = false;
+                     m_isFinishing = false;
                  }));
         m_leftSlideUI->PlaySlideOut();
         m_rightSlideUI->PlaySlideOut(
@@ -640,7 +640,7 @@ private:
         m_selectedState.Dispose();
         m_isThreeDOnly.Dispose();
         ThreeDBackgroundScene::SetRootActive(true);
-        isFinishing = false;
+        m_isFinishing = false;
     }
 
     Ref<UIButtonEvent> m_backButtonUI, m_skipButtonUI;
@@ -698,6 +698,7 @@ private:
         [](const CardData& card, Action<> next) { MngCardData::SendSettingCard(card.Data(), next); }};
     CharaCostumeSettingTask m_charaCostumeSettingTask;
     optional<VrCommunicationStart> m_vrCommunicationStartTask;
+    static inline bool m_isFinishing = false;
     KELM_FIELDS(m_backButtonUI, m_skipButtonUI, m_leftSlideUI, m_rightSlideUI, m_defaultTitleUI,
                 m_fittingTitleUI, m_tabButtonUIList, m_costumeListUI, m_equippedIconUI, m_equippedNameUI,
                 m_unsetBaseUI, m_unsetIconUI, m_manualLabelUI, m_defaultButtonUI, m_decideButtonUI,
@@ -710,4 +711,7 @@ private:
 KELM_COMPONENT(CostumeEditScene)
 
 } // namespace costume_edit
+
+KELM_SCENE_STATE(CostumeEditScene, .clear = costume_edit::CostumeEditScene::Clear,
+                 .isLoading = costume_edit::CostumeEditScene::IsFinishing);
 } // namespace kelm

@@ -42,13 +42,6 @@
 
 namespace kelm {
 
-namespace {
-bool isRecreating = false;
-} // namespace
-
-KELM_SCENE_STATE(
-    DeckEditScene, .clear = [] { isRecreating = false; }, .isLoading = [] { return isRecreating; });
-
 namespace deck_edit {
 
 KELM_ENUM(DeckEditTabType, UNDER, COSTUME);
@@ -81,6 +74,11 @@ public:
     using TabType = DeckEditTabType;
     enum class TutorialState { EDIT_BEFORE, EDIT_AFTER };
     static constexpr TUTORIAL_FLAG CURRENT_TUTORIAL_FLAG = TUTORIAL_FLAG::DECK_EDIT_PLAY;
+
+    /// Whether the screen is rebuilding, which counts as loading; it never is yet.
+    static bool IsRecreating() { return m_isRecreating; }
+    /// For the return to the title.
+    static void Clear() { m_isRecreating = false; }
 
     bool IsTutorial() const { return MngTutorialFlag::IsNotEnded(CURRENT_TUTORIAL_FLAG); }
 
@@ -178,13 +176,13 @@ private:
             const Ptr<CardData> card = ElementAtOrDefault(MainCardList(), i);
             AbilityDetailUI::Open(ability, card ? card->AbilityListWithoutNull() : PtrList<AbilityData>{});
         });
-        m_saveButtonUI->mReleased = Weak(this, [this] { OpenDeckSave(false); });
-        m_callButtonUI->mReleased = Weak(this, [this] { OpenDeckSave(true); });
+        m_saveButtonUI->mReleased = Weak(this, [this] { MoveToDeckSaveScene(false); });
+        m_callButtonUI->mReleased = Weak(this, [this] { MoveToDeckSaveScene(true); });
     }
 
     /// The saved units. A save sends the unit as edited here first and a load makes the saved one the main
     /// unit, so after either the copy is taken again from the player's unit.
-    void OpenDeckSave(bool isLoad) {
+    void MoveToDeckSaveScene(bool isLoad) {
         if (OpenCheckSuspendDialog() || !StartMoveOver()) return;
         const Action<u8> renew = Weak(this, [this](u8) {
             UpdateList();
@@ -310,7 +308,7 @@ private:
     void MoveToCostumeEdit(COSTUME_TYPE type, const Ptr<CardData>& card) {
         if (IsTutorial() || !card || !StartMoveOver()) return;
         m_slideUI->PlaySlideOut(Weak(this, [this, type, card] {
-            CostumeEditDoor::OpenOver(
+            CostumeEditDoor::LoadAdditive(
                 true, false, type,
                 Weak(this, [this](bool isActive) { GetSceneObject()->SetActive(isActive); }), card,
                 Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
@@ -322,7 +320,7 @@ private:
     void MoveToAbilityEdit(const Ptr<CardData>& card) {
         if (IsTutorial() || !card || !StartMoveOver()) return;
         m_slideUI->PlaySlideOut(Weak(this, [this, card] {
-            AbilityEditDoor::OpenOver(
+            AbilityEditDoor::LoadAdditive(
                 Weak(this, [this](bool isActive) { GetSceneObject()->SetActive(isActive); }), card, true,
                 Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
                 Weak(this, [this](const PtrList<AbilityData>&) { UpdateDisp(); }));
@@ -418,8 +416,12 @@ private:
     /// A screen over this one has been asked for, and this one has not been shown again since.
     bool m_isMovingOver = false;
     RecommendEditData m_recommendData;
+    static inline bool m_isRecreating = false;
 };
 KELM_COMPONENT(DeckEditScene)
 
 } // namespace deck_edit
+
+KELM_SCENE_STATE(DeckEditScene, .clear = deck_edit::DeckEditScene::Clear,
+                 .isLoading = deck_edit::DeckEditScene::IsRecreating);
 } // namespace kelm

@@ -38,7 +38,7 @@ namespace {
 /// whose button is greyed out; a part of the tutorial that leads there waits for it.
 struct Destinations {
     Action<> deckEdit = [] { DeckEditDoor::door.Load({}); };
-    Action<> cardList = [] { CardListDoor::door.Load({}); };
+    Action<> cardList = [] { CardListDoor::Load(); };
     Action<> idolList = [] { IdolListDoor::door.Load({}); };
     Action<> idolSphere;
     Action<> transfer = [] { TransferDoor::door.Load({}); };

@@ -86,8 +86,8 @@ private:
         CharaInfoUIList& detail = *m_detailCharaInfoUIList;
         detail.mReleasedVoiceButtonUI = voice;
         detail.mReleasedCharaStoryButtonUI = Weak(this, [this](const Ptr<CharaData>& chara) {
-            DoPreMove(
-                Weak(this, [this, chara] { IdolStoryDoor::OpenOver(GetSceneObject(), chara->CharaMst()); }));
+            DoPreMove(Weak(
+                this, [this, chara] { IdolStoryDoor::LoadAdditive(GetSceneObject(), chara->CharaMst()); }));
         });
         detail.mReleasedCostumeButtonUI = Weak(this, [this](const Ptr<CharaData>& chara) {
             DoPreMove(Weak(this, [this, chara] {

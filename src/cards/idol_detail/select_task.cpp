@@ -163,7 +163,7 @@ void SelectTask::PlayImpl(Choice choice, Action<> onCompleted) {
         m_task->Add([](Action<> next) {
             MngCostumeData::ClearNewList();
             ThreeDBackgroundScene::Recreate();
-            ProduceDoor::SendAndLoadAfterFade(ProduceSceneState::TOP, true, false);
+            ProduceDoor::SendAndLoadWithFade(ProduceSceneState::TOP, true, false);
             next();
         });
     }

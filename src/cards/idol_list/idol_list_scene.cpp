@@ -179,9 +179,9 @@ private:
     }
 
     void OpenDetail(u32 charaId) {
-        IdolDetailDoor::door.OpenOver(
-            GetSceneObject(), {m_isSelectFavorite, CreateDetailList(m_unitList, m_isSelectFavorite), charaId},
-            &IdolDetailSceneData::m_onBack);
+        IdolDetailDoor::LoadAdditive(
+            GetSceneObject(),
+            {m_isSelectFavorite, CreateDetailList(m_unitList, m_isSelectFavorite), charaId});
     }
 
     bool DoOnReleasedBackButtonUI() override {

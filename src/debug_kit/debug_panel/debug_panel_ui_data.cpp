@@ -138,7 +138,7 @@ Ptr<DebugPanelUIData> DebugPanelUIData::DisconnectWebSocket() {
 
 Ptr<DebugPanelUIData> DebugPanelUIData::MoveToProduceScene() {
     static const DebugSubmit move = [](Action<> onEnded) {
-        ProduceDoor::SendAndLoadAfterFade(ProduceSceneState::TOP, true, false, onEnded);
+        ProduceDoor::SendAndLoadWithFade(ProduceSceneState::TOP, true, false, onEnded);
     };
     return New<DebugPanelUIData>("プロデュース画面へ", move);
 }

@@ -142,22 +142,19 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
     }
 
     void MoveToMusicSelect() {
-        MusicSelectDoor::OpenOver(this,
-                                  {.m_list = MngMusicData::List(),
-                                   .m_selectedMusicData = choices.music,
-                                   .m_isIgnoreUnloadAssetBundle = true,
-                                   .m_onBack = Weak(this, &FreeLiveBattleSetupScene::OnBack),
-                                   .m_onDecide = [](const Ptr<MusicData>& music) { choices.music = music; }});
+        MusicSelectDoor::LoadAdditive(this, MngMusicData::List(), choices.music, true, true,
+                                      Weak(this, &FreeLiveBattleSetupScene::OnBack),
+                                      [](const Ptr<MusicData>& music) { choices.music = music; });
     }
 
     void MoveToStageSelect() {
-        StageSelectDoor::OpenOver(this, choices.stage, Weak(this, &FreeLiveBattleSetupScene::OnBack),
-                                  [](const Ptr<StageData>& stage) { choices.stage = stage; });
+        StageSelectDoor::LoadAdditive(this, choices.stage, Weak(this, &FreeLiveBattleSetupScene::OnBack),
+                                      [](const Ptr<StageData>& stage) { choices.stage = stage; });
     }
 
     void MoveToDeckEdit() {
-        DeckEditDoor::OpenOver(this, ThreeDBackgroundType::PRODUCE,
-                               Weak(this, &FreeLiveBattleSetupScene::OnBack));
+        DeckEditDoor::LoadAdditive(this, ThreeDBackgroundType::PRODUCE,
+                                   Weak(this, &FreeLiveBattleSetupScene::OnBack));
     }
 
     /// A saved unit loaded there becomes the main unit, which the screen then shows.
@@ -167,7 +164,7 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
     }
 
     void MoveToUserSelect() {
-        FreeLiveBattleUserSelectDoor::SendAndOpenOver(
+        FreeLiveBattleUserSelectDoor::SendAndLoadAdditive(
             this,
             Weak(this, [this](Ptr<FreeLiveBattleUserData> user) { m_selectedUserData = std::move(user); }),
             Weak(this, &FreeLiveBattleSetupScene::OnBack));

@@ -35,7 +35,7 @@ void OpenVersus(const Run& run, Action<> next) {
     const UserSummaryData& rival = *run.data.m_userData->UserSummaryData();
     const List<Ptr<ICardData>> myCards = AsCards(MngDeckData::MainDeckData()->CardList());
     BgmPlayer::Stop(0);
-    LiveVsDoor::door.LoadWithFade(
+    LiveVsDoor::LoadWithFade(
         {.m_activeMasterSkillList = run.startData->m_activeMasterSkillList,
          .m_myName = MngPlayerData::Name(),
          .m_myCardList = myCards,
@@ -100,7 +100,7 @@ void StartTask::OnFinish(const Ptr<FreeLiveBattleUserData>& user, u32 stageId,
                          const FreeLiveBattleResultData& result) {
     const u32 before = MngCurrencyData::Friend();
     Protocol::SendFreeLiveBattleEnd([=](u32 gained) {
-        FreeLiveBattleResultDoor::door.Load({user, stageId, before, gained, result});
+        FreeLiveBattleResultDoor::Load({user, stageId, before, gained, result});
     });
 }
 

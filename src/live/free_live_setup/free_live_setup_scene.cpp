@@ -100,23 +100,23 @@ class FreeLiveSetupScene : public MenuSceneBase {
     }
 
     void MoveToMusicSelect() {
-        MusicSelectDoor::OpenOver(this,
-                                  {.m_list = MngMusicData::List(),
-                                   .m_selectedMusicData = choices.music,
-                                   .m_isIgnoreUnloadAssetBundle = true,
-                                   .m_onBack = Weak(this, &FreeLiveSetupScene::OnBack),
-                                   .m_onDecide = [](const Ptr<MusicData>& music) { choices.music = music; }});
+        MusicSelectDoor::LoadAdditive(this, MngMusicData::List(), choices.music, true, true,
+                                      Weak(this, &FreeLiveSetupScene::OnBack),
+                                      [](const Ptr<MusicData>& music) { choices.music = music; });
     }
 
     void MoveToStageSelect() {
-        StageSelectDoor::OpenOver(this, choices.stage, Weak(this, &FreeLiveSetupScene::OnBack),
-                                  [](const Ptr<StageData>& stage) { choices.stage = stage; });
+        StageSelectDoor::LoadAdditive(this, choices.stage, Weak(this, &FreeLiveSetupScene::OnBack),
+                                      [](const Ptr<StageData>& stage) { choices.stage = stage; });
     }
 
-    void MoveToTimingAdjust() { TimingAdjustDoor::OpenOver(this, Weak(this, &FreeLiveSetupScene::OnBack)); }
+    void MoveToTimingAdjust() {
+        TimingAdjustDoor::LoadAdditive(this, Weak(this, &FreeLiveSetupScene::OnBack));
+    }
 
     void MoveToDeckEdit() {
-        DeckEditDoor::OpenOver(this, ThreeDBackgroundType::PRODUCE, Weak(this, &FreeLiveSetupScene::OnBack));
+        DeckEditDoor::LoadAdditive(this, ThreeDBackgroundType::PRODUCE,
+                                   Weak(this, &FreeLiveSetupScene::OnBack));
     }
 
     void MoveToTenIdolLiveScene() {

@@ -25,8 +25,20 @@ PtrList<CardData> UnitOf(const PtrList<CardData>& cards, int first) {
 } // namespace
 
 class TenIdolLiveScene : public LiveSceneBase {
+public:
+    /// The record that the live under way was opened with, until the scene is gone; none for a live that was
+    /// started on its own, which plays its dummies.
+    static const optional<TenIdolLiveSceneData>& SceneData() { return m_sceneData; }
+    /// For the return to the title: no record, and no cleanup under way.
+    static void Clear() {
+        m_sceneData.reset();
+        LiveSceneBase::Clear();
+    }
+
+private:
     LiveThreeDSceneData CreateSceneData() override {
-        m_data = TenIdolLiveDoor::door.TakeOr([this] { return DummyData(); });
+        m_sceneData = TenIdolLiveDoor::door.TryTake();
+        m_data = m_sceneData ? *m_sceneData : DummyData();
         if (m_data.m_idolCardList.Count() > KelmUtils::TEN_IDOL_NUM)
             m_data.m_idolCardList.resize(KelmUtils::TEN_IDOL_NUM);
         m_music = MusicTable::FindAtMusicId(m_data.m_musicId);
@@ -58,6 +70,8 @@ class TenIdolLiveScene : public LiveSceneBase {
         LoadCardImages(LineUp(ToList(NotNull(m_data.m_idolCardList))), std::move(onLoaded));
     }
 
+    void OnRelease() override { m_sceneData.reset(); }
+
     /// Going to the background pauses this live also in an automatic run of the free live.
     bool IsAutoTest() const override { return false; }
 
@@ -85,6 +99,7 @@ class TenIdolLiveScene : public LiveSceneBase {
 
     TenIdolLiveSceneData m_data;
     Ptr<MusicMst> m_music;
+    static inline optional<TenIdolLiveSceneData> m_sceneData;
     KELM_MORE_FIELDS(LiveSceneBase, m_dummyMusicId, m_dummyStageId, m_dummyUiType)
 };
 KELM_COMPONENT(TenIdolLiveScene)
@@ -96,6 +111,7 @@ namespace kelm {
 KELM_SCENE_STATE(
     TenIdolLiveScene, .clear = [] {
         TenIdolLiveDoor::door.Clear();
+        ten_idol_live::TenIdolLiveScene::Clear();
         ten_idol_live::uiDoor.Clear();
     });
 

@@ -21,10 +21,10 @@ void TenIdolLiveStartTask::Play(TenIdolLiveStartTaskData data, Action<> onComple
     task.Add([data = std::move(data)](Action<> next) {
         InfoBarUI::Close();
         BgmPlayer::Stop();
-        TenIdolLiveDoor::door.LoadWithFade({data.m_musicId, data.m_stageId, data.m_cardList, data.m_uiType,
-                                            [](Action<> onSent) { Protocol::send_free_live_clear(onSent); },
-                                            [] { TenIdolLiveSetupDoor::Load(); }},
-                                           next);
+        TenIdolLiveDoor::Load({data.m_musicId, data.m_stageId, data.m_cardList, data.m_uiType,
+                               [](Action<> onSent) { Protocol::send_free_live_clear(onSent); },
+                               [] { TenIdolLiveSetupDoor::Load(); }},
+                              next);
     });
     task.Play(std::move(onCompleted));
 }

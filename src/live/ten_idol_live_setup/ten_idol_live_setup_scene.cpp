@@ -115,14 +115,11 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
     }
 
     void MoveToMusicSelect() {
-        MusicSelectDoor::OpenOver(this, {.m_list = m_musicList,
-                                         .m_selectedMusicData = choices.music,
-                                         .m_isIgnoreUnloadAssetBundle = true,
-                                         .m_isDispHighScore = false,
-                                         .m_onBack = Weak(this, &TenIdolLiveSetupScene::OnBack),
-                                         .m_onDecide = [](const Ptr<MusicData>& music) {
-                                             if (music != choices.music) choices.music = music;
-                                         }});
+        MusicSelectDoor::LoadAdditive(this, m_musicList, choices.music, true, false,
+                                      Weak(this, &TenIdolLiveSetupScene::OnBack),
+                                      [](const Ptr<MusicData>& music) {
+                                          if (music != choices.music) choices.music = music;
+                                      });
     }
 
     /// The page keeps picks of its own: the places change only when it decides, which first leads back.
@@ -135,17 +132,17 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
             choices.cards.resize(KelmUtils::TEN_IDOL_NUM, CardData::DUMMY());
             UpdateDisp();
         });
-        TenIdolCardSelectDoor::door.OpenOver(GetSceneObject(), {choices.cards, back, decide});
+        TenIdolCardSelectDoor::LoadAdditive(GetSceneObject(), {choices.cards, back, decide});
     }
 
     /// Dresses the first place's card, over this screen.
     void MoveToCostumeEdit() {
         const Ptr<CardData> first = FirstCardData();
         if (!IsValid(first)) return m_slideUI->PlaySlideIn();
-        CostumeEditDoor::OpenOver(true, false, COSTUME_TYPE::BODY,
-                                  Weak(this, [this](bool isActive) { SetActive(isActive); }), first,
-                                  Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
-                                  Weak(this, [this](const Ptr<CardData>&) { UpdateDisp(); }));
+        CostumeEditDoor::LoadAdditive(true, false, COSTUME_TYPE::BODY,
+                                      Weak(this, [this](bool isActive) { SetActive(isActive); }), first,
+                                      Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
+                                      Weak(this, [this](const Ptr<CardData>&) { UpdateDisp(); }));
     }
 
     void MoveToFreeLiveSetup() { FreeLiveSetupDoor::Load(); }

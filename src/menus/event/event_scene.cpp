@@ -163,9 +163,9 @@ class EventScene : public MenuSceneBase {
         const u32 liveId = lives.empty() ? 0 : lives.front()->CoopLiveId;
         const Action<> onBack = &EventScene::UpdateThreeDBackgroundScene;
         if (isCreate) {
-            CoopRoomCreateDoor::SendAndOpenOver(GetRoot(), liveId, onBack);
+            CoopRoomCreateDoor::LoadAdditive(GetRoot(), liveId, onBack);
         } else {
-            CoopRoomSearchDoor::SendAndOpenOver(GetRoot(), liveId, onBack);
+            CoopRoomSearchDoor::LoadAdditive(GetRoot(), liveId, onBack);
         }
     }
 
@@ -184,9 +184,8 @@ class EventScene : public MenuSceneBase {
                     .m_questList = quests,
                     .m_onBack = Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
                 };
-                m_slideUI->PlaySlideOut(Weak(this, [this, episodes] {
-                    EpisodeSelectDoor::door.OpenOver(GetRoot(), episodes, &EpisodeSelectSceneData::m_onBack);
-                }));
+                m_slideUI->PlaySlideOut(
+                    Weak(this, [this, episodes] { EpisodeSelectDoor::LoadAdditive(GetRoot(), episodes); }));
             }));
     }
 

@@ -144,9 +144,9 @@ class ExpeditionEditScene : public SlideMenuSceneBase {
     void MoveToCostumeEdit(COSTUME_TYPE type, const Ptr<CardData>& card) {
         if (!IsValid(card) || !StartMoveOver()) return;
         m_slideUI->PlaySlideOut(Weak(this, [this, type, card] {
-            CostumeEditDoor::OpenOver(true, false, type, ShowRoot(), card,
-                                      Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
-                                      Weak(this, [this](const Ptr<CardData>&) { OnEdited(); }));
+            CostumeEditDoor::LoadAdditive(true, false, type, ShowRoot(), card,
+                                          Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
+                                          Weak(this, [this](const Ptr<CardData>&) { OnEdited(); }));
         }));
     }
 
@@ -154,9 +154,9 @@ class ExpeditionEditScene : public SlideMenuSceneBase {
     void MoveToAbilityEdit(const Ptr<CardData>& card) {
         if (!IsValid(card) || !StartMoveOver()) return;
         m_slideUI->PlaySlideOut(Weak(this, [this, card] {
-            AbilityEditDoor::OpenOver(ShowRoot(), card, true,
-                                      Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
-                                      Weak(this, [this](const PtrList<AbilityData>&) { OnEdited(); }));
+            AbilityEditDoor::LoadAdditive(ShowRoot(), card, true,
+                                          Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
+                                          Weak(this, [this](const PtrList<AbilityData>&) { OnEdited(); }));
         }));
     }
 

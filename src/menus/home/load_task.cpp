@@ -61,7 +61,7 @@ void ShowLoginBonus(const Ref<SceneObject>& root, const LoginBonusDataP& bonuses
         ThreeDBackgroundScene::SetType(ThreeDBackgroundType::HOME, true);
         FadeManager::FadeIn(next);
     };
-    LoginBonusDoor::door.OpenOver(root, {bonuses, comeBack}, &LoginBonusSceneData::m_onCompleted, true);
+    LoginBonusDoor::LoadAdditiveWithFade(root, {bonuses, comeBack});
 }
 
 void ShowRelease(const Release& release, Action<> next) {

@@ -245,9 +245,8 @@ class ItemScene : public SlideMenuSceneBase {
         });
         m_itemListUI->mReleasedAlbumButtonUI = Weak(this, [this](const Ptr<ItemData>&) {
             DoPreMove(Weak(this, [this] {
-                AlbumDoor::door.OpenOver(GetSceneObject(),
-                                         {AlbumTabType::VR, Weak(this, &ItemScene::ComeBack)},
-                                         &AlbumSceneData::m_onBack);
+                AlbumDoor::LoadAdditive(GetSceneObject(),
+                                        {AlbumTabType::VR, Weak(this, &ItemScene::ComeBack)});
             }));
         });
     }

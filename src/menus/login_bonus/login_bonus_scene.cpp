@@ -20,6 +20,13 @@ namespace kelm {
 namespace login_bonus {
 
 class LoginBonusScene : public MenuSceneBase {
+public:
+    /// The favourite idol's reaction to a reward that has just been granted.
+    void PlayGetVoiceMotion() {
+        IdolMotionManagerExt::PlayIfNotNull(m_idolMotionManager, LOGIN_VOICE_TYPE::ITEM_GET, true);
+    }
+
+private:
     void DoLoadContent(Action<> onCompleted) override {
         const Action<const LoginBonusSceneData&> start =
             Weak(this, [this, onCompleted](const LoginBonusSceneData& data) {
@@ -48,9 +55,7 @@ class LoginBonusScene : public MenuSceneBase {
         });
         task.Add("end tips", [](Action<> next) { TipsDialogUI::Stop(next); });
 
-        const Action<> react = Weak(this, [this] {
-            IdolMotionManagerExt::PlayIfNotNull(m_idolMotionManager, LOGIN_VOICE_TYPE::ITEM_GET, true);
-        });
+        const Action<> react = Weak(this, &LoginBonusScene::PlayGetVoiceMotion);
         const auto show = [&](const Ref<BonusPanelUI>& panel, const optional<BonusCard>& card,
                               const Action<>& onVoice) {
             if (!card) return;

@@ -25,12 +25,6 @@
 
 namespace kelm {
 
-namespace {
-
-bool isRecreating = false;
-
-} // namespace
-
 namespace producer_info {
 
 /// Sends a changed line of the profile, closes its dialog and says so. The same text as before is not sent.
@@ -135,6 +129,13 @@ private:
 };
 
 class ProducerInfoScene : public SlideMenuSceneBase {
+public:
+    /// While leaving rebuilds the 3D background for a new favourite idol: the frame counts the game as busy.
+    static bool IsRecreating() { return m_isRecreating; }
+    /// For the return to the title.
+    static void Clear() { m_isRecreating = false; }
+
+private:
     void DoLoadContent(Action<> onCompleted) override {
         m_onBack = ProducerInfoDoor::door.Take().m_onBack;
         m_cardData = MngPlayerData::SupportCardData();
@@ -157,10 +158,10 @@ class ProducerInfoScene : public SlideMenuSceneBase {
         if (MngPlayerData::FavoriteCharaId() == m_prevFavoriteCharaId &&
             !ThreeDBackgroundScene::IsNeedRecreate())
             return SlideMenuSceneBase::DoPreMove(std::move(onCompleted));
-        isRecreating = true;
+        m_isRecreating = true;
         ThreeDBackgroundScene::Recreate();
         ThreeDBackgroundScene::SetType(ThreeDBackgroundType::HOME, true, Weak(this, [this, onCompleted] {
-                                           isRecreating = false;
+                                           m_isRecreating = false;
                                            SlideMenuSceneBase::DoPreMove(onCompleted);
                                        }));
     }
@@ -189,8 +190,8 @@ class ProducerInfoScene : public SlideMenuSceneBase {
             Weak(this, [this, update] { m_changeFavoriteCharaTask.Play(update); });
         m_changeTitleButtonUI->mReleased = Weak(this, [this, update] {
             DoPreMove(Weak(this, [this, update] {
-                TitleEditDoor::SendAndOpenOver(this, Weak(this, [this] { m_slideUI->PlaySlideIn(false); }),
-                                               update);
+                TitleEditDoor::SendAndLoadAdditive(
+                    this, Weak(this, [this] { m_slideUI->PlaySlideIn(false); }), update);
             }));
         });
         m_copyIdButtonUI->mReleased = [] { CopyPlayerIdTask::Play(); };
@@ -240,6 +241,7 @@ class ProducerInfoScene : public SlideMenuSceneBase {
     ChangeFavoriteCharaTask m_changeFavoriteCharaTask;
     u32 m_prevFavoriteCharaId = 0;
     Ptr<CardData> m_cardData;
+    static inline bool m_isRecreating = false;
     KELM_MORE_FIELDS(SlideMenuSceneBase, m_nameLabelUI, m_favoriteCharaUI, m_expLabelUI, m_coopMultiWinUI,
                      m_battleMultiWinUI, m_battleRankUI, m_battlePointUI, m_totalFanLabelUI, m_gameIdLabelUI,
                      m_commentLabelUI, m_cardImageUI, m_cardButtonUI, m_levelUI, m_deckRankUI, m_titleIconUI,
@@ -251,7 +253,7 @@ KELM_COMPONENT(ProducerInfoScene)
 
 } // namespace producer_info
 
-KELM_SCENE_STATE(
-    ProducerInfoScene, .clear = [] { isRecreating = false; }, .isLoading = [] { return isRecreating; });
+KELM_SCENE_STATE(ProducerInfoScene, .clear = producer_info::ProducerInfoScene::Clear,
+                 .isLoading = producer_info::ProducerInfoScene::IsRecreating);
 
 } // namespace kelm

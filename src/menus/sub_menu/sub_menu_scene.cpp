@@ -88,28 +88,29 @@ class SubMenuScene : public SlideMenuSceneBase {
             button->SetGrayOut(!action);
             button->mReleased = std::move(action);
         };
-        bind(m_itemListButtonUI, over([this, back] { ItemDoor::OpenOver(this, back); }));
+        bind(m_itemListButtonUI, over([this, back] { ItemDoor::LoadAdditive(this, back); }));
         bind(m_dataBackupButtonUI, [] { BackupRegistrationTask::Play(); });
         bind(m_optionButtonUI, Weak(this, [this] { m_gameSettingUI->Open(); }));
         bind(m_liveSettingButtonUI, Weak(this, [this] { m_liveSettingUI->Open(true, false); }));
         bind(m_rankingButtonUI, over([this, back] { RankingDoor::SendAndOpenOver(this, back); }));
         bind(m_electionRankingButtonUI,
              over([this, back] { ElectionRankingDoor::SendAndOpenOver(this, back); }));
-        bind(m_playerInfoButtonUI, over([this, back] { ProducerInfoDoor::SendAndOpenOver(this, back); }));
+        bind(m_playerInfoButtonUI, over([this, back] { ProducerInfoDoor::LoadAdditive(this, back); }));
         bind(m_linkButtonUI, Weak(this, [this, back] {
                  Protocol::SendLinkGetList(Weak(this, [this, back](const PtrList<LinkData>& links) {
-                     DoPreMove(Weak(this, [this, back, links] { LinkDoor::OpenOver(this, links, back); }));
+                     DoPreMove(
+                         Weak(this, [this, back, links] { LinkDoor::LoadAdditive(this, links, back); }));
                  }));
              }));
         bind(m_helpButtonUI, [] { WebViewDialogUI::OpenHelp(); });
-        bind(m_creditButtonUI, over([this, back] { CreditDoor::OpenOver(this, back); }));
+        bind(m_creditButtonUI, over([this, back] { CreditDoor::LoadAdditive(this, back); }));
         bind(m_contactButtonUI, [] { ContactTask::Play(); });
         bind(m_timingAdjustButtonUI, Weak(this, [this, returnWithoutSlide] {
-                 TimingAdjustDoor::OpenOver(this, returnWithoutSlide);
+                 TimingAdjustDoor::LoadAdditive(this, returnWithoutSlide);
              }));
         bind(m_policyButtonUI, [] { WebViewDialogUI::OpenPolicy(); });
         bind(m_achievementButtonUI, [] { AchievementTask::Play(); });
-        bind(m_tipsButtonUI, over([this, back] { TipsListDoor::OpenOver(this, back); }));
+        bind(m_tipsButtonUI, over([this, back] { TipsListDoor::LoadAdditive(this, back); }));
         bind(m_copyrightButtonUI, [] { WebViewDialogUI::OpenCopyright(); });
         bind(m_allDownloadButtonUI, Weak(this, [this] { m_allDownloadTask.Play(); }));
         BindBackButton();

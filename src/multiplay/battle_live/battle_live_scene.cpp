@@ -249,14 +249,13 @@ class BattleLiveScene : public LiveSceneBase {
         using namespace WebSocketProtocol;
         m_isSent = true;
         mOnDisconnect = {};
-        if (!m_isRelayed) return BattleLiveResultDoor::door.LoadWithFade(ResultData(OldRecord()));
+        if (!m_isRelayed) return BattleLiveResultDoor::Load(ResultData(OldRecord()));
         if (!isFinish || IsNotConnect()) {
             Disconnect();
             return ProduceDoor::SendAndLoad(ProduceSceneState::TOP, true, false);
         }
-        SendBattleLiveResult([this](const BattleLiveResultInfo& info) {
-            BattleLiveResultDoor::door.LoadWithFade(ResultData(info));
-        });
+        SendBattleLiveResult(
+            [this](const BattleLiveResultInfo& info) { BattleLiveResultDoor::Load(ResultData(info)); });
     }
 
     /// Asks the room for the outcome, which it pushes with the new battle record before its reply. The old

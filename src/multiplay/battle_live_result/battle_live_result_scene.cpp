@@ -207,7 +207,7 @@ class BattleLiveResultScene : public MenuSceneBase {
                       std::exchange(m_voiceController, {}).Stop();
                       VoicePlayer::Stop();
                       BgmPlayer::Stop();
-                      ProduceDoor::SendAndLoadAfterFade(ProduceSceneState::TOP, true, false, [] {
+                      ProduceDoor::SendAndLoadWithFade(ProduceSceneState::TOP, true, false, [] {
                           ThreeDBackgroundScene::SetIdolModelVisible(true, {});
                       });
                   }));

@@ -501,7 +501,7 @@ private:
                            }};
         (void)BgmPlayer::Stop();
         KelmUtils::CloseDialogForMultiRoom();
-        LiveVsDoor::door.LoadWithFade(std::move(vs));
+        LiveVsDoor::LoadWithFade(std::move(vs));
     }
 
     BattleLiveSceneData CreateLiveData() const {

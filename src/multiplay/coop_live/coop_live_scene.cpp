@@ -446,8 +446,7 @@ class CoopLiveScene : public LiveSceneBase {
             SendCoopLiveResult(MyUnit(), Weak(this, [this](const Ptr<QuestResultData>& result) {
                                    CoopLiveResultSceneData data = MakeResultData();
                                    data.m_questResultData = result;
-                                   // The result fades itself in.
-                                   CoopLiveResultDoor::door.Load(std::move(data));
+                                   CoopLiveResultDoor::Load(std::move(data));
                                }));
         else
             Disconnect();

@@ -1,4 +1,4 @@
-#include "multiplay/coop_room/coop_live_hand_over.h"
+#include "multiplay/coop_room/coop_room_guest_scene.h"
 
 #include "content/sound/bgm_player.h"
 #include "content/sound/voice_player.h"
@@ -24,10 +24,9 @@ void AddSeat(CoopLiveSceneData& data, const Ptr<CoopRoomUserData>& member, bool 
 
 } // namespace
 
-CoopLiveSceneData CreateCoopLiveSceneData(const CoopRoomData& room, const PtrList<CoopRoomUserData>& members,
-                                          POSITION_TYPE myPosition,
-                                          const PtrList<MasterSkillData>& activeMasterSkills,
-                                          u32 appealTimingPatternId) {
+CoopLiveSceneData CoopRoomGuestScene::CreateCoopLiveSceneData(
+    const CoopRoomData& room, const PtrList<CoopRoomUserData>& members, POSITION_TYPE myPosition,
+    const PtrList<MasterSkillData>& activeMasterSkills, u32 appealTimingPatternId) {
     const LiveSettingData& settings = *MngLiveSettingData::Data();
     CoopLiveSceneData data{.m_liveMst = room.RoomSettingData()->LiveMst(),
                            .m_appealTimingPattrenId = appealTimingPatternId,
@@ -44,9 +43,11 @@ CoopLiveSceneData CreateCoopLiveSceneData(const CoopRoomData& room, const PtrLis
     return data;
 }
 
-void MoveToCoopLiveScene(const CoopRoomData& room, const PtrList<CoopRoomUserData>& members,
-                         POSITION_TYPE myPosition, const PtrList<MasterSkillData>& activeMasterSkills,
-                         u32 appealTimingPatternId, float liveVsDuration) {
+void CoopRoomGuestScene::MoveToCoopLiveScene(const CoopRoomData& room,
+                                             const PtrList<CoopRoomUserData>& members,
+                                             POSITION_TYPE myPosition,
+                                             const PtrList<MasterSkillData>& activeMasterSkills,
+                                             u32 appealTimingPatternId, float liveVsDuration) {
     CoopLiveSceneData live =
         CreateCoopLiveSceneData(room, members, myPosition, activeMasterSkills, appealTimingPatternId);
     List<Ptr<ICardData>> myCards;
@@ -58,20 +59,20 @@ void MoveToCoopLiveScene(const CoopRoomData& room, const PtrList<CoopRoomUserDat
     for (const Ptr<RivalCharaData>& chara : rival->CharaList()) rivalCards.push_back(chara);
     BgmPlayer::Stop(0);
     KelmUtils::CloseDialogForMultiRoom();
-    LiveVsDoor::door.LoadWithFade({.m_activeMasterSkillList = activeMasterSkills,
-                                   .m_myName = ToText(SYSTEM_TEXT_ID::LIVE_RESULT_MY_TEAM_NAME),
-                                   .m_myCardList = myCards,
-                                   .m_myCenterCardData = centre,
-                                   .m_rivalName = ToText(SYSTEM_TEXT_ID::LIVE_RESULT_RIVAL_TEAM_NAME),
-                                   .m_rivalCardList = rivalCards,
-                                   .m_isFadeOut = true,
-                                   .m_duration = liveVsDuration,
-                                   .m_onCompleted = [live = std::move(live), centre] {
-                                       if (centre)
-                                           VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LIVE_BEFORE,
-                                                                           centre->CharaId());
-                                       CoopLiveDoor::door.LoadWithFade(live);
-                                   }});
+    LiveVsDoor::LoadWithFade({.m_activeMasterSkillList = activeMasterSkills,
+                              .m_myName = ToText(SYSTEM_TEXT_ID::LIVE_RESULT_MY_TEAM_NAME),
+                              .m_myCardList = myCards,
+                              .m_myCenterCardData = centre,
+                              .m_rivalName = ToText(SYSTEM_TEXT_ID::LIVE_RESULT_RIVAL_TEAM_NAME),
+                              .m_rivalCardList = rivalCards,
+                              .m_isFadeOut = true,
+                              .m_duration = liveVsDuration,
+                              .m_onCompleted = [live = std::move(live), centre] {
+                                  if (centre)
+                                      VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LIVE_BEFORE,
+                                                                      centre->CharaId());
+                                  CoopLiveDoor::door.LoadWithFade(live);
+                              }});
 }
 
 } // namespace kelm::coop_room

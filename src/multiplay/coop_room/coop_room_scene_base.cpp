@@ -6,8 +6,8 @@
 #include "core/settings/mng_server_info.h"
 #include "doors/coop_room_create_scene.h"
 #include "master/live/music.h"
-#include "multiplay/coop_room/coop_live_hand_over.h"
 #include "multiplay/coop_room/coop_member_list_ui.h"
+#include "multiplay/coop_room/coop_room_guest_scene.h"
 #include "platform/scene/time.h"
 #include "realtime/messages/coop_live.h"
 #include "realtime/messages/room.h"
@@ -315,8 +315,9 @@ void CoopRoomSceneBase::OnChangeState() {
     if (m_isRoomBreak) return;
     const State state = m_selectableState.Value();
     if (state == State::START)
-        return MoveToCoopLiveScene(*m_roomData, m_userList, MyPosition(), m_activeMasterList,
-                                   m_appealTimingPatternId, m_liveVsDuration);
+        return CoopRoomGuestScene::MoveToCoopLiveScene(*m_roomData, m_userList, MyPosition(),
+                                                       m_activeMasterList, m_appealTimingPatternId,
+                                                       m_liveVsDuration);
     const bool isReady = state == State::READY;
     WebSocketProtocol::SendCoopRoomReady(isReady,
                                          Weak(this,

@@ -143,7 +143,7 @@ class CoopRoomCreateScene : public LiveChoicePage {
             if (!isShown) m_roomCreateUI->CompleteClose();
             SetActive(isShown);
         });
-        CoopRoomHostDoor::door.OpenOver(setShown, std::move(data), &CoopRoomSceneData::m_onBack);
+        CoopRoomHostDoor::LoadAdditive(setShown, std::move(data));
     }
 
     void OnBackFromRoom() {

@@ -39,7 +39,7 @@ class CoopRoomSearchScene : public coop_room_create::LiveChoicePage {
             if (!isShown) m_searchWaitUI->Close();
             SetActive(isShown);
         });
-        CoopRoomSelectDoor::OpenOver(setShown, {rooms, Weak(this, [this] { m_slideUI->PlaySlideIn(); })});
+        CoopRoomSelectDoor::LoadAdditive(setShown, {rooms, Weak(this, [this] { m_slideUI->PlaySlideIn(); })});
     }
 
     Ref<UIButtonEvent> m_searchButtonUI;

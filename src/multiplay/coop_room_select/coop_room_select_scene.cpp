@@ -268,8 +268,7 @@ class CoopRoomSelectScene : public MenuSceneBase {
         m_joinTask->Play(room, Weak(this, [this, room, password] {
                              CoopRoomSceneData data{false, room->RoomId(), password, nullptr,
                                                     Weak(this, &CoopRoomSelectScene::OnBackFromRoom)};
-                             CoopRoomGuestDoor::door.OpenOver(ShowOrHide(), std::move(data),
-                                                              &CoopRoomSceneData::m_onBack);
+                             CoopRoomGuestDoor::LoadAdditive(ShowOrHide(), std::move(data));
                          }));
     }
 

@@ -78,8 +78,8 @@ class GameIDSearchScene : public MenuSceneBase {
                                Weak(this,
                                     [this](const Ptr<BattleUserData>& host, const Ptr<BattleRoomData>& room) {
                                         WebSocketProtocol::mOnDisconnect = {};
-                                        BattleRoomDoor::OpenOver(this, room, host, false,
-                                                                 Weak(this, &GameIDSearchScene::OnBack));
+                                        BattleRoomDoor::LoadAdditive(this, room, host, false,
+                                                                     Weak(this, &GameIDSearchScene::OnBack));
                                     }),
                                Weak(this, &GameIDSearchScene::OnSearchEnded));
     }

@@ -128,12 +128,12 @@ class MatchingTopScene : public MenuSceneBase {
         });
         m_recruitButtonUI->mReleased = Weak(this, [this] {
             Slide(State::COOP).PlaySlideOut(Weak(this, [this] {
-                CoopRoomCreateDoor::SendAndOpenOver(this, 0, Weak(this, &MatchingTopScene::OnBackToCoop));
+                CoopRoomCreateDoor::LoadAdditive(this, 0, Weak(this, &MatchingTopScene::OnBackToCoop));
             }));
         });
         m_joinButtonUI->mReleased = Weak(this, [this] {
             Slide(State::COOP).PlaySlideOut(Weak(this, [this] {
-                CoopRoomSearchDoor::SendAndOpenOver(this, 0, Weak(this, &MatchingTopScene::OnBackToCoop));
+                CoopRoomSearchDoor::LoadAdditive(this, 0, Weak(this, &MatchingTopScene::OnBackToCoop));
             }));
         });
         RegisterBattleEvent();
@@ -163,8 +163,8 @@ class MatchingTopScene : public MenuSceneBase {
             OnReleasedMode(m_status->IsPlayerIdBattleClose(),
                            DIALOG_TEXT_ID::MATCHING_TOP_PLAYER_ID_BATTLE_CLOSE, Weak(this, [this] {
                                Slide(State::BATTLE).PlaySlideOut(Weak(this, [this] {
-                                   GameIDSearchDoor::OpenOver(this,
-                                                              Weak(this, &MatchingTopScene::OnBackToBattle));
+                                   GameIDSearchDoor::LoadAdditive(
+                                       this, Weak(this, &MatchingTopScene::OnBackToBattle));
                                }));
                            }));
         });
@@ -185,8 +185,8 @@ class MatchingTopScene : public MenuSceneBase {
     void OpenBattleRoom(const Ptr<BattleRoomData>& room, const Ptr<BattleUserData>& opponent,
                         bool isRankMatch) {
         Slide(State::BATTLE).PlaySlideOut(Weak(this, [this, room, opponent, isRankMatch] {
-            BattleRoomDoor::OpenOver(this, room, opponent, isRankMatch,
-                                     Weak(this, &MatchingTopScene::OnBackToBattle));
+            BattleRoomDoor::LoadAdditive(this, room, opponent, isRankMatch,
+                                         Weak(this, &MatchingTopScene::OnBackToBattle));
         }));
     }
 

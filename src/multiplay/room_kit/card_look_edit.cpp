@@ -31,7 +31,7 @@ Action<Action<>> SendThenLeave(SendLook send, const Ptr<CardData>& card, Action<
 
 void OpenCostumeEdit(const Ref<SceneNode>& room, COSTUME_TYPE type, const Ptr<CardData>& card, SendLook send,
                      Action<> onCompleted) {
-    CostumeEditDoor::OpenOver(
+    CostumeEditDoor::LoadAdditive(
         false, false, type, ShowRoom(room), card, {},
         [card](const Ptr<CardData>& edited) {
             if (edited && edited != card) card->Set(edited->Data());
@@ -41,7 +41,7 @@ void OpenCostumeEdit(const Ref<SceneNode>& room, COSTUME_TYPE type, const Ptr<Ca
 
 void OpenAbilityEdit(const Ref<SceneNode>& room, const Ptr<CardData>& card, SendLook send,
                      Action<> onCompleted) {
-    AbilityEditDoor::OpenOver(
+    AbilityEditDoor::LoadAdditive(
         ShowRoom(room), card, false, {},
         [card](const PtrList<AbilityData>& chosen) { card->SetAbilityList(chosen); },
         SendThenLeave(send, card, std::move(onCompleted)));

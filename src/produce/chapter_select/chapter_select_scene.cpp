@@ -134,9 +134,7 @@ private:
                                               if (m_sortData->IsDesc() != wasDesc) UpdateChapterList();
                                               m_slideUI->PlaySlideIn();
                                           })};
-        DoPreMove([data, shown = ShowOrHide()] {
-            EpisodeSelectDoor::door.OpenOver(shown, data, &EpisodeSelectSceneData::m_onBack);
-        });
+        DoPreMove([data, shown = ShowOrHide()] { EpisodeSelectDoor::LoadAdditive(shown, data); });
     }
 
     /// The order of chapters and episodes alike, kept for the whole run.

@@ -5,6 +5,7 @@
 #include "app/scene_loader.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/sound/bgm_player.h"
+#include "content/sound/se_player.h"
 #include "content/sound/voice_player.h"
 #include "core/kelm_tester.h"
 #include "doors/chapter_select_scene.h"
@@ -33,12 +34,12 @@ void Leave(QUEST_RESULT_TYPE type) {
     if (MngCardData::IsLimit())
         return OpenOk(DIALOG_TEXT_ID::COURSE_RESULT_LIMIT_CARD, [] {
             BgmPlayer::Stop();
-            IdolDoor::door.LoadWithFade({.m_isForceMove = true, .m_isSlideIn = false});
+            IdolDoor::LoadWithFade({.m_isForceMove = true, .m_isSlideIn = false});
         });
     BgmPlayer::Stop();
     switch (type) {
     case QUEST_RESULT_TYPE::TUTORIAL:
-        return ProduceDoor::SendAndLoadAfterFade(ProduceSceneState::TOP, true, false);
+        return ProduceDoor::SendAndLoadWithFade(ProduceSceneState::TOP, true, false);
     case QUEST_RESULT_TYPE::MAIN_STORY:
         return FadeManager::FadeOut([] { ChapterSelectDoor::SendAndLoad(true); });
     case QUEST_RESULT_TYPE::EVENT: return FadeManager::FadeOut([] { EventDoor::SendAndLoad(0, true); });
@@ -50,6 +51,13 @@ void Leave(QUEST_RESULT_TYPE type) {
 } // namespace
 
 class CourseResultScene : public MenuSceneBase {
+public:
+    /// The sound of a reward slot that shows its effect; the windows' own sounds are the same.
+    static void PlayCommonGetSe() { SeTypeExt::Play(SeType::COMMON_GET); }
+    /// The sound of a release or reward dialog that opens; the notices' own sounds are the same.
+    static void PlayReleaseSe() { SeTypeExt::Play(SeType::ITEM_GET); }
+
+private:
     enum State { PRODUCE_RESULT, CARD_RESULT, COSTUME_RESULT, CHALLENGE_MISSION_LIST, FRIEND_REQUEST };
 
     void DoLoadContent(Action<> onCompleted) override {

@@ -42,6 +42,14 @@ bool ShowCenterSkill(SkillLabelUI& labels, const Ptr<CardData>& card) {
 } // namespace
 
 class DeckConfirmScene : public CourseMenuScene {
+public:
+    /// The label of a display type, and the empty text for any other value.
+    static string ToDispText(DeckConfirmDispType type) {
+        const auto index = static_cast<size_t>(type);
+        return index < std::size(DISP_TEXTS) ? ToText(DISP_TEXTS[index]) : string{};
+    }
+
+private:
     void DoLoadContent(Action<> onCompleted) override {
         m_data = DeckConfirmDoor::door.Take();
         if (!m_data.m_questData) m_data.m_questData = MngQuestData::List()[0];
@@ -96,10 +104,10 @@ class DeckConfirmScene : public CourseMenuScene {
     }
 
     void MoveToDeckEdit() {
-        DeckEditDoor::OpenOver(this, ThreeDBackgroundType::PRODUCE, Weak(this, [this] {
-                                   ShowDeck(MngDeckData::MainDeckData());
-                                   m_slideUI->PlaySlideIn();
-                               }));
+        DeckEditDoor::LoadAdditive(this, ThreeDBackgroundType::PRODUCE, Weak(this, [this] {
+                                       ShowDeck(MngDeckData::MainDeckData());
+                                       m_slideUI->PlaySlideIn();
+                                   }));
     }
 
     void MoveToDeckSave() {
@@ -126,7 +134,7 @@ class DeckConfirmScene : public CourseMenuScene {
 
     void SetDispType(DeckConfirmDispType type) {
         m_dispType = type;
-        m_changeDispButtonUI->SetText(DISP_TEXTS[static_cast<int>(type)]);
+        m_changeDispButtonUI->SetText(ToDispText(type));
         for (const Ref<CardInfoUI>& position : m_cardInfoUIList) position->SetDispType(type);
     }
 

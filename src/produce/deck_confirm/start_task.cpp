@@ -56,8 +56,8 @@ void MoveToVersus(const Action<>& next) {
     data.m_myCenterCardData = ElementAtOrDefault(data.m_myCardList, 0);
     data.m_rivalName = rival->RivalUnitName();
     data.m_rivalCardList.assign(rival->CharaList().begin(), rival->CharaList().end());
-    data.m_onCompleted = [] { LiveSetupDoor::door.LoadByTypeWithFade(); };
-    LiveVsDoor::door.LoadWithFade(std::move(data));
+    data.m_onCompleted = [] { LiveSetupDoor::Load(); };
+    LiveVsDoor::LoadWithFade(std::move(data));
     next();
 }
 

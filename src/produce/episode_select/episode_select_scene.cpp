@@ -120,9 +120,8 @@ class EpisodeSelectScene : public CourseMenuScene {
             return OpenOk(DIALOG_TEXT_ID::COURSE_SELECT_LACK_STAMINA_MAX);
 
         const Action<> onBack = [] { ShowBackground(); };
-        SupportSelectDoor::door.OpenOver(ShowOrHide(),
-                                         {m_data.m_produceType, quest, m_data.m_supportUserList, onBack},
-                                         &SupportSelectSceneData::m_onBack);
+        SupportSelectDoor::LoadAdditive(ShowOrHide(),
+                                        {m_data.m_produceType, quest, m_data.m_supportUserList, onBack});
     }
 
     Ref<ChapterInfoUI> m_chapterInfoUI;

@@ -26,13 +26,13 @@ List<Ptr<ICardData>> AsCards(const PtrList<Card>& cards) {
 void MoveToLive(const LessonData& course) {
     const Ptr<RivalUnitData> rival = course.CurrentLiveTurnData()->RivalUnitData();
     const auto myCards = AsCards(MngDeckData::MainDeckData()->CardList());
-    LiveVsDoor::door.Load(LiveVsSceneData{.m_activeMasterSkillList = course.ActiveMasterSkillList(),
-                                          .m_myName = MngPlayerData::Name(),
-                                          .m_myCardList = myCards,
-                                          .m_myCenterCardData = ElementAtOrDefault(myCards, 0),
-                                          .m_rivalName = rival->RivalUnitName(),
-                                          .m_rivalCardList = AsCards(rival->CharaList()),
-                                          .m_onCompleted = [] { LiveSetupDoor::door.LoadByTypeWithFade(); }});
+    LiveVsDoor::Load(LiveVsSceneData{.m_activeMasterSkillList = course.ActiveMasterSkillList(),
+                                     .m_myName = MngPlayerData::Name(),
+                                     .m_myCardList = myCards,
+                                     .m_myCenterCardData = ElementAtOrDefault(myCards, 0),
+                                     .m_rivalName = rival->RivalUnitName(),
+                                     .m_rivalCardList = AsCards(rival->CharaList()),
+                                     .m_onCompleted = [] { LiveSetupDoor::Load(); }});
 }
 
 } // namespace

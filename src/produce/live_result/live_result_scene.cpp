@@ -79,7 +79,7 @@ private:
 };
 KELM_COMPONENT(AdviceDialogUI)
 
-class ResultScene : public MenuSceneBase {
+class LiveResultScene : public MenuSceneBase {
 public:
     /// As a tap on OK.
     void AutoSkip() { OnReleasedOkButton(); }
@@ -112,8 +112,8 @@ private:
         UpdateDisp();
 
         SingleTask task;
-        task.Add("idol", Weak(this, &ResultScene::CreateIdolModel));
-        task.Add("stage", Weak(this, &ResultScene::CreateLiveStageModel));
+        task.Add("idol", Weak(this, &LiveResultScene::CreateIdolModel));
+        task.Add("stage", Weak(this, &LiveResultScene::CreateLiveStageModel));
         AddResultStageSteps(task,
                             Weak(this, [this](Action<> next) { CallWaitForSeconds(m_waitDuration, next); }));
         task.Play("LiveResultScene.DoLoadContent", Weak(this, [this, onCompleted] {
@@ -158,16 +158,16 @@ private:
                                              .AppendCallback(SoundCue(SeType::COOP_LIVE_RESULT_MOVE_WINDOW))
                                              .Append(m_paramInfoUI->GetSequence())
                                              .SetUnscaled(!KelmTester::IsProduce())
-                                             .OnComplete(Weak(this, &ResultScene::OnComplete));
+                                             .OnComplete(Weak(this, &LiveResultScene::OnComplete));
                                  }));
-        m_skipButtonUI->mReleased = Weak(this, &ResultScene::OnComplete);
+        m_skipButtonUI->mReleased = Weak(this, &LiveResultScene::OnComplete);
         // OK does not wait for the show: it may end it.
-        m_okButtonUI->mReleased = Weak(this, &ResultScene::OnReleasedOkButton);
+        m_okButtonUI->mReleased = Weak(this, &LiveResultScene::OnReleasedOkButton);
         m_okButtonUI->SetActive(true);
     }
 
     void OnReleasedOkButton() {
-        lesson::LessonTutorial::PlayLiveResult(Weak(this, &ResultScene::OnReleasedOkButtonUI));
+        lesson::LessonTutorial::PlayLiveResult(Weak(this, &LiveResultScene::OnReleasedOkButtonUI));
     }
 
     /// The end of the show, or a skip: both displays jump to their final picture.
@@ -195,13 +195,13 @@ private:
         m_okButtonUI->SetActive(action == OkAction::CONTINUE || action == OkAction::GIVE_UP);
         switch (action) {
         case OkAction::CONTINUE:
-            return m_continueTask->Play(live, Weak(this, &ResultScene::StopBgm),
-                                        Weak(this, &ResultScene::GiveUp));
+            return m_continueTask->Play(live, Weak(this, &LiveResultScene::StopBgm),
+                                        Weak(this, &LiveResultScene::GiveUp));
         case OkAction::GIVE_UP: return GiveUp();
         case OkAction::DIRECT: return LeaveToProduceTop();
         case OkAction::WIN:
-            return WinTask{m_rootUI, &m_advManager, Weak(this, &ResultScene::StopBgm),
-                           Weak(this, &ResultScene::Leave)}
+            return WinTask{m_rootUI, &m_advManager, Weak(this, &LiveResultScene::StopBgm),
+                           Weak(this, &LiveResultScene::Leave)}
                 .Play();
         case OkAction::END: break;
         }
@@ -262,7 +262,7 @@ private:
                 m_skipButtonUI, m_okButtonUI, m_screenTouchUI, m_adviceDialogUI, m_continueTask, m_idolShift,
                 m_waitDuration, m_paramDelay, m_winSeVolume, m_debugPanelUI)
 };
-KELM_COMPONENT(ResultScene)
+KELM_COMPONENT(LiveResultScene)
 
 } // namespace live_result
 } // namespace kelm

@@ -90,16 +90,39 @@ private:
 };
 KELM_COMPONENT(LiveMenuUI)
 
-class SetupScene : public MenuSceneBase {
+class LiveSetupScene : public MenuSceneBase {
 public:
     /// Skips the live without asking.
     void AutoSkip() {
         MngLessonData::SendQuestLiveSkip(m_turn->LiveId(), m_music->MusicId(),
-                                         Weak(this, &SetupScene::SkipLive));
+                                         Weak(this, &LiveSetupScene::SkipLive));
+    }
+
+    /// The start button's action.
+    void OnReleasedStartButtonUI() {
+        m_startTask.Play(MakeStartTaskData(), Weak(this, &LiveSetupScene::OnEnd));
+    }
+
+    /// Stops the song's preview as the screen is left.
+    void OnEnd() { MusicPreviewer::Stop(); }
+
+    /// Shows the result of a skipped live.
+    void SkipLive(const Ptr<ProduceLiveSkipData>& reply) {
+        const Scores mine = ScoresOf(reply->m_scoreInfo.user_score_data),
+                     rival = ScoresOf(reply->m_scoreInfo.rival_score_data);
+        OnEnd();
+        const auto live = New<ProduceLiveSceneData>(CreateLiveSceneData(MakeStartTaskData(), true));
+        LiveResultDoor::LoadWithFade({live, New<SkipScoreData>(reply->m_scoreInfo.user_score_data),
+                                      New<SkipScoreData>(reply->m_scoreInfo.rival_score_data),
+                                      SkipVoltageData(mine, rival), SkipVoltageData(rival, mine),
+                                      MngLessonData::Data()->QuestId(), reply->m_resultInfo.live_result_data,
+                                      MngDeckData::MainDeckData()->AllCardList()});
     }
 
 private:
     void DoLoadContent(Action<> onCompleted) override {
+        // The record carries nothing: the course in progress says what the screen shows.
+        LiveSetupDoor::door.Clear();
         const auto current = MngLessonData::Data()->CurrentLiveTurnData();
         m_turn = current ? current : New<QuestLiveTurnData>();
         m_music = DefaultMusicData(*m_turn->QuestLiveMst());
@@ -110,7 +133,7 @@ private:
         FadeManager::FadeIn(Weak(this, [this, onCompleted] {
             MultiTask::Play(
                 m_sides, [](const auto& side, Action<> next) { side->PlaySlideIn(next); },
-                Weak(this, &SetupScene::OnSlidIn));
+                Weak(this, &LiveSetupScene::OnSlidIn));
             PlayPreview();
             onCompleted();
         }));
@@ -149,10 +172,10 @@ private:
 
     void RegisterEvent() {
         m_slideInSkipButtonUI->mReleased = Weak(this, [this] { CompleteSlideIn(false); });
-        m_selectedState.mChanged = Weak(this, &SetupScene::OnChangedSelectedState);
+        m_selectedState.mChanged = Weak(this, &LiveSetupScene::OnChangedSelectedState);
         m_menuButtonUI->mReleased = Weak(m_liveMenuUI, &LiveMenuUI::Open);
-        m_selectMusicButtonUI->mReleased = Weak(this, &SetupScene::MoveToMusicSelectScene);
-        m_itemIconUIList->mReleasedBaseUI = Weak(this, &SetupScene::MoveToItemSelectScene);
+        m_selectMusicButtonUI->mReleased = Weak(this, &LiveSetupScene::MoveToMusicSelectScene);
+        m_itemIconUIList->mReleasedBaseUI = Weak(this, &LiveSetupScene::MoveToItemSelectScene);
         m_itemIconUIList->mReleasedItemIconUI =
             Weak(this, [this](const Ptr<ItemData>&) { MoveToItemSelectScene(); });
         m_itemIconUIList->mHoldItemIconUI = Weak(this, [this](const Ptr<ItemData>& item) {
@@ -163,7 +186,7 @@ private:
             m_tapIconUI->SetActive(false);
             OnReleasedStartButtonUI();
         });
-        m_skipButtonUI->mReleased = Weak(this, &SetupScene::OnReleasedSkipButtonUI);
+        m_skipButtonUI->mReleased = Weak(this, &LiveSetupScene::OnReleasedSkipButtonUI);
     }
 
     /// The skip of the slide-in while it runs, and the versus mark once the units face each other.
@@ -192,19 +215,19 @@ private:
     void PlayPreview() { MusicPreviewer::Play(m_music->MusicId()); }
 
     void MoveToMusicSelectScene() {
-        MusicSelectDoor::OpenOver(this, {.m_list = MusicList(*m_turn->QuestLiveMst()),
-                                         .m_selectedMusicData = m_music,
-                                         .m_onBack = Weak(this, &SetupScene::PlayPreview),
-                                         .m_onDecide = Weak(this, [this](const Ptr<MusicData>& music) {
-                                             m_music = music;
-                                             PlayPreview();
-                                             UpdateDisp();
-                                         })});
+        MusicSelectDoor::LoadAdditive(this, MusicList(*m_turn->QuestLiveMst()), m_music, false, true,
+                                      Weak(this, &LiveSetupScene::PlayPreview),
+                                      Weak(this, [this](const Ptr<MusicData>& music) {
+                                          m_music = music;
+                                          PlayPreview();
+                                          UpdateDisp();
+                                      }));
     }
 
     void MoveToItemSelectScene() {
-        ItemSelectDoor::OpenOver(
-            m_items, Weak(this, &SetupScene::SetActive), Weak(this, [this](const PtrList<ItemData>& items) {
+        ItemSelectDoor::LoadAdditive(
+            m_items, Weak(this, &LiveSetupScene::SetActive),
+            Weak(this, [this](const PtrList<ItemData>& items) {
                 m_items = items;
                 UpdateDisp();
                 InfoBarUI::Open(items.empty() ? SYSTEM_TEXT_ID::LIVE_SETUP_REMOVE_ITEM_COMPLETE_MESSAGE
@@ -231,25 +254,9 @@ private:
                 .m_onRetire = LiveSetupDoor::OnRetire};
     }
 
-    void OnReleasedStartButtonUI() { m_startTask.Play(MakeStartTaskData(), Weak(this, &SetupScene::OnEnd)); }
-
-    void OnEnd() { MusicPreviewer::Stop(); }
-
     void OnReleasedSkipButtonUI() {
         m_skipTask.Play(m_turn->LiveId(), m_music->MusicId(), !m_items.empty(),
-                        Weak(this, &SetupScene::SkipLive));
-    }
-
-    void SkipLive(const Ptr<ProduceLiveSkipData>& reply) {
-        const Scores mine = ScoresOf(reply->m_scoreInfo.user_score_data),
-                     rival = ScoresOf(reply->m_scoreInfo.rival_score_data);
-        OnEnd();
-        const auto live = New<ProduceLiveSceneData>(CreateLiveSceneData(MakeStartTaskData(), true));
-        LiveResultDoor::LoadAfterFade({live, New<SkipScoreData>(reply->m_scoreInfo.user_score_data),
-                                       New<SkipScoreData>(reply->m_scoreInfo.rival_score_data),
-                                       SkipVoltageData(mine, rival), SkipVoltageData(rival, mine),
-                                       MngLessonData::Data()->QuestId(), reply->m_resultInfo.live_result_data,
-                                       MngDeckData::MainDeckData()->AllCardList()});
+                        Weak(this, &LiveSetupScene::SkipLive));
     }
 
     Ref<UIButtonEvent> m_menuButtonUI, m_selectMusicButtonUI, m_skipButtonUI, m_startButtonUI,
@@ -287,7 +294,7 @@ private:
                 m_startButtonBaseUI, m_tapIconUI, m_sides, m_shakeDuration, m_shakeStrength,
                 m_defaultMusicTitlePosX, m_allMusicTitlePosX)
 };
-KELM_COMPONENT(SetupScene)
+KELM_COMPONENT(LiveSetupScene)
 
 } // namespace live_setup
 } // namespace kelm

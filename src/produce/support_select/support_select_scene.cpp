@@ -102,9 +102,7 @@ class SupportSelectScene : public CourseMenuScene {
     void MoveToDeckConfirmScene(const Ptr<SupportUserData>& user) {
         const Action<> onBack = Weak(this, [this] { m_slideUI->PlaySlideIn(); });
         const DeckConfirmSceneData data{m_data.m_produceType, m_data.m_questData, user, onBack};
-        DoPreMove([data, shown = ShowOrHide()] {
-            DeckConfirmDoor::door.OpenOver(shown, data, &DeckConfirmSceneData::m_onBack);
-        });
+        DoPreMove([data, shown = ShowOrHide()] { DeckConfirmDoor::LoadAdditive(shown, data); });
     }
 
     Ref<Label> m_infoLabelUI, m_warningLabelUI;

@@ -201,12 +201,12 @@ class ProduceScene : public MenuSceneBase {
 
     void OnReleasedFreeLiveButtonUI() {
         DoPreMove(
-            Weak(this, [this] { FreeLiveSetupDoor::OpenOver(this, Weak(this, &ProduceScene::OnBack)); }));
+            Weak(this, [this] { FreeLiveSetupDoor::LoadAdditive(this, Weak(this, &ProduceScene::OnBack)); }));
     }
 
     void MoveToFreeLiveBattleSetup() {
         DoPreMove(Weak(this, [this] {
-            FreeLiveBattleSetupDoor::SendAndOpenOver(this, Weak(this, &ProduceScene::OnBack));
+            FreeLiveBattleSetupDoor::LoadAdditive(this, Weak(this, &ProduceScene::OnBack));
         }));
     }
 

@@ -70,7 +70,7 @@ class TutorialScene : public SceneBase {
                 SceneTypeExt::Unload(scene);
             onCompleted();
         });
-        TutorialLiveDoor::door.LoadAdditiveWithFade(
+        TutorialLiveDoor::LoadAdditiveWithFade(
             {.m_musicId = m_liveMusicId, .m_stageId = m_liveStageId, .m_onFinish = onFinish},
             Weak(this, [this] { SetActive(false); }));
     }

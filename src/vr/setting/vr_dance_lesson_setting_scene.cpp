@@ -59,13 +59,11 @@ protected:
 
     void MoveToMusicSelect() {
         PreMove(Weak(this, [this] {
-            MusicSelectDoor::OpenOver(this, {.m_list = MngMusicData::List(),
-                                             .m_selectedMusicData = m_selectedMusicData.Value(),
-                                             .m_isDispHighScore = true,
-                                             .m_onBack = [] { PlayBgm(); },
-                                             .m_onDecide = Weak(this, [this](const Ptr<MusicData>& music) {
-                                                 m_selectedMusicData.SetValueIfNotEqual(music);
-                                             })});
+            const Action<Ptr<MusicData>> decide = Weak(
+                this, [this](const Ptr<MusicData>& music) { m_selectedMusicData.SetValueIfNotEqual(music); });
+            const Action<> back = [] { PlayBgm(); };
+            MusicSelectDoor::LoadAdditive(this, MngMusicData::List(), m_selectedMusicData.Value(), false,
+                                          true, back, decide);
         }));
     }
 
@@ -73,13 +71,12 @@ protected:
         const Ptr<MusicData>& music = m_selectedMusicData.Value();
         if (!music) return;
         BgmPlayer::Stop();
-        VrDanceLessonDoor::door.OpenOver(ShowOrHide(),
-                                         {.m_ctrlMode = mode,
-                                          .m_cardData = m_cardData,
-                                          .m_musicMst = music->Mst(),
-                                          .m_positionType = m_selectedPositionIndex.Value() + 1,
-                                          .m_onBack = Weak(this, [this] { OnBackFromLesson(); })},
-                                         &VrDanceLessonSceneData::m_onBack, true);
+        VrDanceLessonDoor::LoadAdditiveWithFade(ShowOrHide(),
+                                                {.m_ctrlMode = mode,
+                                                 .m_cardData = m_cardData,
+                                                 .m_musicMst = music->Mst(),
+                                                 .m_positionType = m_selectedPositionIndex.Value() + 1,
+                                                 .m_onBack = Weak(this, [this] { OnBackFromLesson(); })});
     }
 
     void DoOnDestroy() override {

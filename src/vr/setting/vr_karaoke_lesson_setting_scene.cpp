@@ -48,12 +48,11 @@ protected:
         for (const COSTUME_TYPE type : {COSTUME_TYPE::HEAD, COSTUME_TYPE::FACE, COSTUME_TYPE::BACK})
             card->SetCostume(type, 0);
         BgmPlayer::Stop();
-        VrKaraokeLessonDoor::door.OpenOver(ShowOrHide(),
-                                           {.m_ctrlMode = mode,
-                                            .m_cardData = card,
-                                            .m_vrMst = m_vrMst,
-                                            .m_onBack = Weak(this, [this] { OnBackFromLesson(); })},
-                                           &VrKaraokeLessonSceneData::m_onBack, true);
+        VrKaraokeLessonDoor::LoadAdditiveWithFade(
+            ShowOrHide(),
+            {.m_ctrlMode = mode, .m_cardData = card, .m_vrMst = m_vrMst, .m_onBack = Weak(this, [this] {
+                                                                             OnBackFromLesson();
+                                                                         })});
     }
 
 private:

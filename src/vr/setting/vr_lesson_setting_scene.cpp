@@ -21,8 +21,8 @@ namespace kelm::vr {
 
 void OpenCostumeEdit(const Ptr<CardData>& card, Action<bool> setActive, Action<> refresh) {
     if (!card) return;
-    CostumeEditDoor::OpenOver(true, false, COSTUME_TYPE::BODY, std::move(setActive), card, refresh,
-                              [refresh](const Ptr<CardData>&) { refresh(); });
+    CostumeEditDoor::LoadAdditive(true, false, COSTUME_TYPE::BODY, std::move(setActive), card, refresh,
+                                  [refresh](const Ptr<CardData>&) { refresh(); });
 }
 
 void VrLessonSettingSceneBase::TakeData(SceneDoor<VrSettingSceneData>& door, Func<Ptr<CardData>()> fallback) {

@@ -85,15 +85,15 @@ void VrCommunicationStartTask::Init() {
             }
             if (alive->m_onSetActive) alive->m_onSetActive(isShown);
         };
-        VrCommunicationDoor::door.OpenOver(setShown,
-                                           {.m_ctrlMode = state->m_vrCtrlMode,
-                                            .m_cardData = state->m_cardData,
-                                            .m_vrMst = state->m_vrMst,
-                                            .m_onBack =
-                                                [weak] {
-                                                    if (const auto alive = weak.lock()) Return(alive);
-                                                }},
-                                           &VrCommunicationSceneData::m_onBack, true, std::move(next));
+        VrCommunicationDoor::LoadAdditiveWithFade(setShown,
+                                                  {.m_ctrlMode = state->m_vrCtrlMode,
+                                                   .m_cardData = state->m_cardData,
+                                                   .m_vrMst = state->m_vrMst,
+                                                   .m_onBack =
+                                                       [weak] {
+                                                           if (const auto alive = weak.lock()) Return(alive);
+                                                       }},
+                                                  std::move(next));
     });
 }
 

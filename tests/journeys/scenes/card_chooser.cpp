@@ -52,7 +52,7 @@ class CardChooser : public SceneBase {
             SceneTypeExt::Unload(SceneType::CardListScene);
             SetActive(true);
         });
-        CardListDoor::door.LoadAdditive(
+        CardListDoor::LoadAdditive(
             {
                 .m_pageTitleType = CardListPageTitleType::MIX,
                 .m_emptyText = "No card can be mixed.",

@@ -81,9 +81,8 @@ void PlayCampaignBonuses(Driver&, const Line&) {
     LoginCountRewardTable::LoadFromCsv(steps);
     LoginTimeRewardTable::LoadFromCsv(
         fmt::format("9,1,2,,,{0},{1},1\n9,2,0,,,{1},{2},1\n", now, now + 3600, now + 7200));
-    LoginBonusDoor::door.LoadWithFade(
-        {{.count_login_bonus_list = {{8, 10}}, .time_login_bonus_list = {{9, 0}}},
-         [] { HomeDoor::SendAndLoad(); }});
+    LoginBonusDoor::LoadWithFade({{.count_login_bonus_list = {{8, 10}}, .time_login_bonus_list = {{9, 0}}},
+                                  [] { HomeDoor::SendAndLoad(); }});
 }
 
 const Probe PROBES[] = {{"idol-idle", [] { return fmt::to_string(IsIdolIdle()); }}, {"banner", BannerPage}};
