@@ -20,6 +20,10 @@ namespace AlbumDoor {
 
 inline SceneDoor<AlbumSceneData> door{SceneType::AlbumScene};
 
+/// In place of every scene.
+inline void Load(AlbumSceneData data = {}, Action<> onCompleted = {}) {
+    door.Load(std::move(data), std::move(onCompleted));
+}
 /// Over the scenes that are there; `onCompleted` runs once it is in.
 inline void LoadAdditive(AlbumSceneData data, Action<> onCompleted = {}) {
     door.LoadAdditive(std::move(data), std::move(onCompleted));
@@ -32,7 +36,7 @@ inline void LoadAdditive(const Ref<SceneNode>& caller, AlbumSceneData data) {
 
 /// The footer's button.
 inline void LoadFromFooter() {
-    door.Load({});
+    Load();
 }
 } // namespace AlbumDoor
 } // namespace kelm

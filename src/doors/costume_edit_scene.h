@@ -33,6 +33,11 @@ namespace CostumeEditDoor {
 
 inline SceneDoor<CostumeEditSceneData> door{SceneType::CostumeEditScene};
 
+/// Over the scenes that are there; `onCompleted` runs once it is in.
+inline void LoadAdditive(CostumeEditSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+
 /// Over the caller, whom `setActive` hides meanwhile; leaving shows it again, unloads the scene and runs
 /// `onBack`.
 void LoadAdditive(bool canMove, bool isFitting, COSTUME_TYPE tabType, Action<bool> setActive,

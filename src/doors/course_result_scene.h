@@ -26,6 +26,16 @@ inline SceneDoor<CourseResultSceneData> door{SceneType::CourseResultScene};
 /// Unlocks the quest's achievement (0 for none), ends the course in progress as cleared, and fades to the
 /// screen.
 void SendQuestResultNewAndLoad(u32 achievementId, Action<> onCompleted = {});
+/// For a result that is already at hand: in place of every scene, behind a fade when `isFade`.
+inline void LoadImpl(CourseResultSceneData data, bool isFade, Action<> onCompleted = {}) {
+    door.Load(std::move(data), isFade, std::move(onCompleted));
+}
+inline void Load(CourseResultSceneData data, Action<> onCompleted = {}) {
+    door.Load(std::move(data), std::move(onCompleted));
+}
+inline void LoadWithFade(CourseResultSceneData data, Action<> onCompleted = {}) {
+    door.LoadWithFade(std::move(data), std::move(onCompleted));
+}
 
 /// From the start of `SendQuestResultNewAndLoad` until its scene is there.
 bool IsLoading();

@@ -62,5 +62,10 @@ namespace FreeLiveBattleDoor {
 
 inline SceneDoor<FreeLiveBattleSceneData> door{SceneType::FreeLiveBattleScene};
 
+/// In place of every scene, behind a fade.
+inline void Load(FreeLiveBattleSceneData data, Action<> onCompleted = {}) {
+    door.LoadWithFade(std::move(data), std::move(onCompleted));
+}
+
 } // namespace FreeLiveBattleDoor
 } // namespace kelm

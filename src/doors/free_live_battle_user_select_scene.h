@@ -28,6 +28,10 @@ inline SceneDoor<FreeLiveBattleUserSelectSceneData> door{SceneType::FreeLiveBatt
 /// then, as back does, shows `caller`, unloads the scene and calls `onBack`.
 void SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<Ptr<FreeLiveBattleUserData>> onDecide,
                          Action<> onBack);
+/// Over the scenes that are there; `onCompleted` runs once it is in.
+inline void LoadAdditive(FreeLiveBattleUserSelectSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
 inline ScreenCall<void()> resetSortData{"FreeLiveBattleUserSelectDoor::ResetSortData"};
 /// Sorts by friendship again, descending; the filter stays.
 inline void ResetSortData() {

@@ -64,7 +64,7 @@ const Command OPEN("course-result", [](Driver&, const Line& line) {
     const QUEST_RESULT_TYPE type = has("event")  ? QUEST_RESULT_TYPE::EVENT
                                    : has("coop") ? QUEST_RESULT_TYPE::COOP_LIVE
                                                  : QUEST_RESULT_TYPE::MAIN_STORY;
-    CourseResultDoor::door.LoadWithFade({has("tutorial"), FullResult(type), New<SupportUserData>(supporter)});
+    CourseResultDoor::LoadWithFade({has("tutorial"), FullResult(type), New<SupportUserData>(supporter)});
 });
 
 } // namespace

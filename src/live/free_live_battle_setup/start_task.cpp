@@ -50,7 +50,7 @@ void LoadLive(const Run& run, Action<> onCompleted) {
     const Ptr<FreeLiveBattleUserData>& user = run.data.m_userData;
     const BattleDeckData& deck = *user->BattleDeckData();
     const LiveSettingData& settings = *MngLiveSettingData::Data();
-    FreeLiveBattleDoor::door.LoadWithFade(
+    FreeLiveBattleDoor::Load(
         {.m_musicId = run.data.m_musicId,
          .m_stageId = run.data.m_stageId,
          .m_battleUserName = user->UserSummaryData()->Name(),

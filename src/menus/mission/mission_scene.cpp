@@ -164,8 +164,8 @@ private:
                                                                MngPlayerData::ReleaseLevelExpedition()));
             return ExpeditionDoor::SendAndLoad();
         case MATCHING_TOP: return MatchingTopDoor::SendAndLoad(true, true);
-        case ALBUM_TOP: return AlbumDoor::door.Load({.m_tabType = AlbumTabType::ALBUM});
-        case ALBUM_VR: return AlbumDoor::door.Load({.m_tabType = AlbumTabType::VR});
+        case ALBUM_TOP: return AlbumDoor::Load({.m_tabType = AlbumTabType::ALBUM});
+        case ALBUM_VR: return AlbumDoor::Load({.m_tabType = AlbumTabType::VR});
         case EVENT: return EventDoor::SendAndLoad();
         default: return;
         }

@@ -237,7 +237,7 @@ class TopicsScene : public SlideMenuSceneBase {
         FooterUI::OnChangedAlbumDataAll();
     }
 
-    void OnBackByDefault() override { AlbumDoor::door.Load({}); }
+    void OnBackByDefault() override { AlbumDoor::Load(); }
 
     void DoOnDestroy() override {
         TopicsDoor::door.Clear();

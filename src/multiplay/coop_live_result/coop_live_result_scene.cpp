@@ -184,8 +184,8 @@ class CoopLiveResultScene : public MenuSceneBase {
         });
         task.Add("MoveToCourseResultScene", Weak(this, [this](Action<> next) {
                      VoicePlayer::Stop();
-                     CourseResultDoor::door.LoadWithFade(
-                         {false, m_data.m_questResultData, New<SupportUserData>()}, next);
+                     CourseResultDoor::LoadWithFade({false, m_data.m_questResultData, New<SupportUserData>()},
+                                                    next);
                  }));
         task.Play("CoopLiveResultScene.OnEnd", [] { ThreeDBackgroundScene::SetIdolModelVisible(true, {}); });
     }

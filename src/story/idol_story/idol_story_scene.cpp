@@ -112,7 +112,7 @@ private:
         FooterUI::OnChangedAlbumDataAll();
     }
 
-    void OnBackByDefault() override { AlbumDoor::door.Load({}); }
+    void OnBackByDefault() override { AlbumDoor::Load(); }
 
     void DoOnDestroy() override {
         IdolStoryDoor::door.Clear();

@@ -120,7 +120,7 @@ private:
                         Weak(this, [this] { UpdateDisp(); }));
     }
 
-    void OnBackByDefault() override { AlbumDoor::door.Load({}); }
+    void OnBackByDefault() override { AlbumDoor::Load(); }
 
     void DoOnDestroy() override {
         MainStoryDoor::door.Clear();

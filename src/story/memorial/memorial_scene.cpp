@@ -235,7 +235,7 @@ private:
         FooterUI::OnChangedAlbumDataAll();
     }
 
-    void OnBackByDefault() override { AlbumDoor::door.Load({}); }
+    void OnBackByDefault() override { AlbumDoor::Load(); }
 
     void DoOnDestroy() override {
         MemorialDoor::door.Clear();
