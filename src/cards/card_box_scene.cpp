@@ -44,7 +44,7 @@ bool CardBoxSceneBase::DoOnReleasedBackButtonUI() {
     if (m_backButtonUI->CannotTapSelf()) return false;
     DoPreMove(Weak(this, [this] {
         if (const Action<> back = OnBack()) return back();
-        IdolDoor::door.Load(IdolDoor::BackFromCards());
+        IdolDoor::Load(IdolDoor::BackFromCards());
     }));
     return true;
 }

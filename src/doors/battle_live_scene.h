@@ -35,5 +35,10 @@ namespace BattleLiveDoor {
 
 inline SceneDoor<BattleLiveSceneData> door{SceneType::BattleLiveScene};
 
+/// In place of every scene, behind a fade.
+inline void Load(BattleLiveSceneData data, Action<> onCompleted = {}) {
+    door.LoadWithFade(std::move(data), std::move(onCompleted));
+}
+
 } // namespace BattleLiveDoor
 } // namespace kelm

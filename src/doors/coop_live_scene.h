@@ -64,6 +64,11 @@ namespace CoopLiveDoor {
 
 inline SceneDoor<CoopLiveSceneData> door{SceneType::CoopLiveScene};
 
+/// In place of every scene, behind a fade.
+inline void Load(CoopLiveSceneData data, Action<> onCompleted = {}) {
+    door.LoadWithFade(std::move(data), std::move(onCompleted));
+}
+
 inline ScreenCall<bool()> isDuringCleanup{"CoopLiveDoor::IsDuringCleanup"};
 /// Set by the scene at the end of each live, and emptied on the return to the title.
 inline string lastOutcome, lastPoints;

@@ -4,7 +4,7 @@
 
 namespace kelm {
 
-void CostumeBuyDoor::SendAndOpenOver(const Ref<SceneNode>& caller, Action<> onBack) {
+void CostumeBuyDoor::SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
     door.SendAndOpenOver(
         Protocol::SendShopGetCostumeLineup,
         [onBack](PtrList<ShopCostumeData> list) {

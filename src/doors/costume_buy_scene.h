@@ -34,7 +34,7 @@ inline SceneDoor<CostumeBuySceneData> door{SceneType::CostumeBuyScene};
 
 /// Fetches the line-up and opens the shop over `caller`, who is shown again, and `onBack` run, on the way
 /// back.
-void SendAndOpenOver(const Ref<SceneNode>& caller, Action<> onBack);
+void SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> onBack);
 
 } // namespace kelm::CostumeBuyDoor
 
@@ -42,5 +42,15 @@ void SendAndOpenOver(const Ref<SceneNode>& caller, Action<> onBack);
 namespace kelm::CostumeBuyLineupDoor {
 
 inline SceneDoor<CostumeBuyLineupSceneData> door{SceneType::CostumeBuyLineupScene};
+
+/// Over the scenes that are there; `onCompleted` runs once it is in.
+inline void LoadAdditive(CostumeBuyLineupSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+/// The same over `caller`, which is hidden once the line-up is in; back shows it again and unloads the
+/// line-up before the record's `m_onBack`.
+inline void LoadAdditive(const Ref<SceneNode>& caller, CostumeBuyLineupSceneData data) {
+    door.OpenOver(caller, std::move(data), &CostumeBuyLineupSceneData::m_onBack);
+}
 
 } // namespace kelm::CostumeBuyLineupDoor

@@ -4,13 +4,13 @@
 
 namespace kelm {
 
-void ElectionRankingDoor::SendAndLoad() {
+void ElectionRankingDoor::Load() {
     door.SendAndLoad(Protocol::SendElectionGetInfo, [](Ptr<ElectionRankingGetInfoData> info) {
         return ElectionRankingSceneData{std::move(info), {}};
     });
 }
 
-void ElectionRankingDoor::SendAndOpenOver(const Ref<SceneNode>& caller, Action<> onBack) {
+void ElectionRankingDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
     door.SendAndOpenOver(
         Protocol::SendElectionGetInfo,
         [onBack](Ptr<ElectionRankingGetInfoData> info) {

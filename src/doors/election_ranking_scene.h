@@ -22,9 +22,9 @@ namespace kelm::ElectionRankingDoor {
 inline SceneDoor<ElectionRankingSceneData> door{SceneType::ElectionRankingScene};
 
 /// Fetches the election and loads the scene as the only one.
-void SendAndLoad();
+void Load();
 /// Fetches the election and opens the scene over `caller`, which is hidden meanwhile; the way back shows it
 /// again and then runs `onBack`.
-void SendAndOpenOver(const Ref<SceneNode>& caller, Action<> onBack = {});
+void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack = {});
 
 } // namespace kelm::ElectionRankingDoor

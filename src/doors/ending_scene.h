@@ -17,6 +17,11 @@ namespace EndingDoor {
 /// The data stay after the scene has read them, until the next call or the return to the title.
 inline SceneDoor<EndingSceneData> door{SceneType::EndingScene};
 
+/// Over the scenes that are there; `onCompleted` runs once it is in, and the scene goes on by itself.
+inline void LoadAdditive(EndingSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+
 /// Set by the scene while it fades out and lets go of its stage.
 inline bool isDuringCleanup = false;
 

@@ -32,6 +32,11 @@ namespace kelm::EventDoor {
 
 inline SceneDoor<EventSceneData> door{SceneType::EventScene};
 
+/// In place of every scene.
+inline void Load(EventSceneData data) {
+    door.Load(std::move(data));
+}
+
 /// Fetches the events and loads the scene, then calls `onCompleted`.
 void SendAndLoad(u32 selectedEventId = 0, bool isForceMove = false, Action<> onCompleted = {});
 
@@ -43,7 +48,7 @@ namespace kelm::EventRankingDoor {
 inline SceneDoor<EventRankingSceneData> door{SceneType::EventRankingScene};
 
 /// Over `caller`, which is hidden meanwhile; the way back shows it again and then runs `onBack`.
-inline void OpenOver(const Ref<SceneNode>& caller, EventRankingSceneData data) {
+inline void LoadAdditive(const Ref<SceneNode>& caller, EventRankingSceneData data) {
     door.OpenOver(caller, std::move(data), &EventRankingSceneData::m_onBack);
 }
 

@@ -10,7 +10,7 @@ void ExpeditionDoor::SendAndLoad() {
                      [] { return ExpeditionSceneData{.m_isChecked = true}; });
 }
 
-void ExpeditionListDoor::SendAndOpenOver(const Ref<SceneNode>& caller, Action<> onBack, Action<> onExecute) {
+void ExpeditionListDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack, Action<> onExecute) {
     door.SendAndOpenOver(
         Protocol::SendExpeditionGetList,
         [=](PtrList<ExpeditionMst> list) {

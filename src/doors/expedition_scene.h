@@ -36,6 +36,11 @@ namespace kelm::ExpeditionDoor {
 
 inline SceneDoor<ExpeditionSceneData> door{SceneType::ExpeditionScene};
 
+/// In place of every scene.
+inline void Load(ExpeditionSceneData data) {
+    door.Load(std::move(data));
+}
+
 /// Has the server settle the expedition if its time is up, then loads the scene.
 void SendAndLoad();
 
@@ -49,7 +54,7 @@ inline SceneDoor<ExpeditionListSceneData> door{SceneType::ExpeditionListScene};
 /// Fetches the offer and opens the list over `caller`, which is hidden meanwhile; the way back shows it again
 /// and then runs `onBack`, and so does the start of an expedition from the edit over the list, with
 /// `onExecute`.
-void SendAndOpenOver(const Ref<SceneNode>& caller, Action<> onBack, Action<> onExecute);
+void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack, Action<> onExecute);
 
 } // namespace kelm::ExpeditionListDoor
 
@@ -58,9 +63,13 @@ namespace kelm::ExpeditionEditDoor {
 
 inline SceneDoor<ExpeditionEditSceneData> door{SceneType::ExpeditionEditScene};
 
+/// Over the scenes that are there; `onCompleted` runs once it is in.
+inline void LoadAdditive(ExpeditionEditSceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
 /// Over `caller`, which is hidden meanwhile; the way back shows it again and then runs `onBack`.
-inline void OpenOver(const Ref<SceneNode>& caller, const Ptr<ExpeditionMst>& expedition, Action<> onBack,
-                     Action<> onExecute) {
+inline void LoadAdditive(const Ref<SceneNode>& caller, const Ptr<ExpeditionMst>& expedition, Action<> onBack,
+                         Action<> onExecute) {
     door.OpenOver(caller, {expedition, std::move(onBack), std::move(onExecute)},
                   &ExpeditionEditSceneData::m_onBack);
 }

@@ -18,4 +18,9 @@ namespace kelm::FirstDownloadDoor {
 
 inline SceneDoor<FirstDownloadSceneData> door{SceneType::FirstDownloadScene};
 
+/// In place of every scene.
+inline void Load(FirstDownloadSceneData data, Action<> onCompleted = {}) {
+    door.Load(std::move(data), std::move(onCompleted));
+}
+
 } // namespace kelm::FirstDownloadDoor

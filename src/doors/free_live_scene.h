@@ -25,6 +25,11 @@ struct FreeLiveSceneData {
 namespace FreeLiveDoor {
 
 inline SceneDoor<FreeLiveSceneData> door{SceneType::FreeLiveScene};
+
+/// In place of every scene, behind a fade.
+inline void Load(FreeLiveSceneData data, Action<> onCompleted = {}) {
+    door.LoadWithFade(std::move(data), std::move(onCompleted));
+}
 } // namespace FreeLiveDoor
 
 namespace FreeLiveUtils {

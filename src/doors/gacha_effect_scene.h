@@ -24,8 +24,8 @@ namespace kelm::GachaEffectDoor {
 inline SceneDoor<GachaEffectSceneData> door{SceneType::GachaEffectScene};
 
 /// Opens over `caller`, which is hidden while the draw is staged and shown again before `onCompleted`.
-inline void OpenOver(const Ref<SceneNode>& caller, Ptr<GachaData> gachaData, Ptr<GachaResultData> resultData,
-                     Action<> onCompleted) {
+inline void LoadAdditive(const Ref<SceneNode>& caller, Ptr<GachaData> gachaData,
+                         Ptr<GachaResultData> resultData, Action<> onCompleted) {
     GachaEffectSceneData data{std::move(gachaData), std::move(resultData), std::move(onCompleted)};
     door.OpenOver(caller, std::move(data), &GachaEffectSceneData::m_onCompleted);
 }

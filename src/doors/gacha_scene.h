@@ -26,6 +26,11 @@ namespace kelm::GachaDoor {
 /// Unset when the scene was loaded by its type alone, which then fetches for itself.
 inline SceneDoor<GachaSceneData> door{SceneType::GachaScene};
 
+/// In place of every scene.
+inline void Load(GachaSceneData data, Action<> onCompleted = {}) {
+    door.Load(std::move(data), std::move(onCompleted));
+}
+
 /// Fetches the gachas and the history, and loads the scene.
 void SendAndLoad(u32 selectedGachaGroupId = 0, Action<> onBack = {}, Action<> onCompleted = {});
 

@@ -16,6 +16,11 @@ namespace IdolListDoor {
 
 inline SceneDoor<IdolListSceneData> door{SceneType::IdolListScene};
 
+/// In place of every scene.
+inline void Load(IdolListSceneData data, Action<> onCompleted = {}) {
+    door.Load(std::move(data), std::move(onCompleted));
+}
+
 /// Fades out, loads the list in its favourite-select mode, fades in and then runs `onCompleted`.
 inline void LoadSelectFavoriteMode(Action<> onCompleted = {}) {
     door.LoadWithFade({.m_isSelectFavorite = true}, std::move(onCompleted));

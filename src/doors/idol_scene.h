@@ -18,6 +18,11 @@ namespace IdolDoor {
 
 inline SceneDoor<IdolSceneData> door{SceneType::IdolScene};
 
+/// In place of every scene.
+inline void Load(IdolSceneData data, Action<> onCompleted = {}) {
+    door.Load(std::move(data), std::move(onCompleted));
+}
+
 /// In place of every scene, behind a fade.
 inline void LoadWithFade(IdolSceneData data, Action<> onCompleted = {}) {
     door.LoadWithFade(std::move(data), std::move(onCompleted));

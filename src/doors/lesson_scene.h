@@ -21,4 +21,9 @@ namespace kelm::LessonDoor {
 
 inline SceneDoor<LessonSceneData> door{SceneType::LessonScene};
 
+/// In place of every scene, behind a fade.
+inline void LoadWithFade(LessonSceneData data, Action<> onCompleted = {}) {
+    door.LoadWithFade(std::move(data), std::move(onCompleted));
+}
+
 } // namespace kelm::LessonDoor

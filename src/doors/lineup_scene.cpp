@@ -5,7 +5,7 @@
 
 namespace kelm {
 
-void LineupDoor::SendAndOpenOver(u32 goodsId, const Ref<SceneNode>& caller, Action<> onBack) {
+void LineupDoor::SendAndLoadAdditive(u32 goodsId, const Ref<SceneNode>& caller, Action<> onBack) {
     door.SendAndOpenOver(
         [](Action<PtrList<ShopGoodsData>> reply) {
             Protocol::SendShopGetLineup(GetValue(CONST_ID::DEFAULT_LINEUP_ID), reply);

@@ -23,6 +23,6 @@ namespace kelm::LineupDoor {
 inline SceneDoor<LineupSceneData> door{SceneType::LineupScene};
 
 /// Fetches the line-up and opens it over `caller`, who is shown again, and `onBack` run, on the way back.
-void SendAndOpenOver(u32 goodsId, const Ref<SceneNode>& caller, Action<> onBack);
+void SendAndLoadAdditive(u32 goodsId, const Ref<SceneNode>& caller, Action<> onBack);
 
 } // namespace kelm::LineupDoor

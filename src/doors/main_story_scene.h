@@ -18,7 +18,7 @@ namespace MainStoryDoor {
 inline SceneDoor<MainStorySceneData> door{SceneType::MainStoryScene};
 
 /// Opens over `caller`, which is inactive meanwhile; `onBack` runs once the caller is back.
-inline void OpenOver(const Ref<SceneNode>& caller, Action<> onBack = {}) {
+inline void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack = {}) {
     door.OpenOver(caller, {std::move(onBack)}, &MainStorySceneData::m_onBack);
 }
 

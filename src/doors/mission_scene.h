@@ -20,6 +20,11 @@ namespace kelm::MissionDoor {
 /// Unset when the scene was loaded by its type alone, which then fetches for itself.
 inline SceneDoor<MissionSceneData> door{SceneType::MissionScene};
 
+/// In place of every scene.
+inline void Load(MissionSceneData data) {
+    door.Load(std::move(data));
+}
+
 /// Fetches the missions and loads the scene. `onPreLoad` runs just before the switch.
 void SendAndLoad(Step onPreLoad = {});
 

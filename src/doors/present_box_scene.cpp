@@ -12,7 +12,7 @@ void PresentBoxDoor::SendAndLoad(Action<> onCompleted) {
                      {.onCompleted = onCompleted});
 }
 
-void PresentBoxDoor::SendAndOpenOver(const Ref<SceneNode>& caller, Action<> onBack) {
+void PresentBoxDoor::SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
     door.SendAndOpenOver(
         Protocol::SendPresentGetList,
         [onBack](PtrList<PresentData> list) {

@@ -26,7 +26,7 @@ inline SceneDoor<PresentBoxSceneData> door{SceneType::PresentBoxScene};
 void SendAndLoad(Action<> onCompleted = {});
 /// Fetches the box and opens it over `caller`, which is hidden meanwhile; the way back shows it again and
 /// then runs `onBack`.
-void SendAndOpenOver(const Ref<SceneNode>& caller, Action<> onBack = {});
+void SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> onBack = {});
 inline ScreenCall<void()> resetSortData{"PresentBoxDoor::ResetSortData"};
 /// The next visit sorts by the newest again, ascending.
 inline void ResetSortData() {

@@ -63,5 +63,10 @@ namespace ProduceLiveDoor {
 
 inline SceneDoor<ProduceLiveSceneData> door{SceneType::ProduceLiveScene};
 
+/// In place of every scene, behind a fade.
+inline void Load(ProduceLiveSceneData data, Action<> onCompleted = {}) {
+    door.LoadWithFade(std::move(data), std::move(onCompleted));
+}
+
 } // namespace ProduceLiveDoor
 } // namespace kelm

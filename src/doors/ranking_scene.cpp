@@ -4,13 +4,13 @@
 
 namespace kelm {
 
-void RankingDoor::SendAndLoad() {
+void RankingDoor::Load() {
     door.SendAndLoad(Protocol::SendRankingGetInfo, [](Ptr<RankingGetInfoData> info) {
         return RankingSceneData{std::move(info), {}};
     });
 }
 
-void RankingDoor::SendAndOpenOver(const Ref<SceneNode>& caller, Action<> onBack) {
+void RankingDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
     door.SendAndOpenOver(
         Protocol::SendRankingGetInfo,
         [onBack](Ptr<RankingGetInfoData> info) {

@@ -5,11 +5,6 @@
 
 namespace kelm {
 
-void TitleDoor::LoadFromAttention(Action<> onCompleted) {
-    isComingFromAttention = true;
-    door.LoadByTypeWithFade(std::move(onCompleted));
-}
-
 void TitleDoor::StartOver() {
     // An error may have cut short a screen that had stopped time or kept the display awake.
     Time::SetTimeScale(1);

@@ -10,16 +10,29 @@ inline SceneDoor<> door{SceneType::AttentionScene};
 
 } // namespace kelm::AttentionDoor
 
+namespace kelm {
+/// What the title is opened with.
+struct TitleSceneData {
+    /// The persistent local scenes are there and the game has just been reset, so the title does neither.
+    bool m_isIgnoreLoadLocalCommonScene = false;
+};
+} // namespace kelm
+
 namespace kelm::TitleDoor {
 
 inline SceneDoor<> door{SceneType::TitleScene};
 
-/// Set by `LoadFromAttention` for the title, which then starts over no more.
-inline bool isComingFromAttention = false;
+/// The record that `Load` leaves for the title, which takes it at its creation: unset, as on a return to
+/// the title, the title starts over by itself.
+inline optional<TitleSceneData> pendingData;
 
-/// Comes from the notice, which has just reset the game and loaded the persistent scenes. Everybody else
-/// returns to the title with `SceneTypeExt::LoadTitle`, and it then does both itself.
-void LoadFromAttention(Action<> onCompleted);
+/// In place of every scene, behind a fade. The notice passes `m_isIgnoreLoadLocalCommonScene`, having just
+/// reset the game and loaded the persistent scenes; everybody else returns to the title with
+/// `SceneTypeExt::LoadTitle`, and it then does both itself.
+inline void Load(TitleSceneData data, Action<> onCompleted = {}) {
+    pendingData = data;
+    door.LoadWithFade({}, std::move(onCompleted));
+}
 
 /// What the notice and the title do first: stops and clears everything that the last session left.
 void StartOver();

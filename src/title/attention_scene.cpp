@@ -43,7 +43,8 @@ class AttentionScene : public LocalSceneBase {
 
     void End() {
         if (!std::exchange(m_isEnded, true))
-            TitleDoor::LoadFromAttention([] { LocalSystemScene::SetIsVisibleConnectingUI(true); });
+            TitleDoor::Load({.m_isIgnoreLoadLocalCommonScene = true},
+                            [] { LocalSystemScene::SetIsVisibleConnectingUI(true); });
     }
 
     static constexpr float TEST_DURATION = 0.2f;

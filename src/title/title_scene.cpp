@@ -49,8 +49,10 @@ void Leave() {
 
 class TitleScene : public LocalSceneBase {
     void DoAwake() override {
-        m_isComingFromAttention = std::exchange(TitleDoor::isComingFromAttention, false);
-        if (!m_isComingFromAttention) TitleDoor::StartOver();
+        m_isIgnoreLoadLocalCommonScene = std::exchange(TitleDoor::pendingData, std::nullopt)
+                                             .value_or(TitleSceneData{})
+                                             .m_isIgnoreLoadLocalCommonScene;
+        if (!m_isIgnoreLoadLocalCommonScene) TitleDoor::StartOver();
         m_sreenTouchBaseUI->SetActive(true);
         m_sreenTouchAnimUI->SetActive(false);
     }
@@ -61,7 +63,7 @@ class TitleScene : public LocalSceneBase {
         // The attention scene has just loaded the persistent local scenes.
         m_initTask.emplace(this);
         m_initTask->Play(
-            m_isComingFromAttention, [] { LocalBgmTypeExt::Play(LocalBgmType::TITLE); },
+            m_isIgnoreLoadLocalCommonScene, [] { LocalBgmTypeExt::Play(LocalBgmType::TITLE); },
             Weak(this, &TitleScene::OnLoaded));
     }
 
@@ -119,7 +121,7 @@ class TitleScene : public LocalSceneBase {
     float m_touchEffectDelay = 0.5f;
     optional<InitTask> m_initTask;
     Ptr<StartTask> m_startTask;
-    bool m_isComingFromAttention = false;
+    bool m_isIgnoreLoadLocalCommonScene = false;
     bool m_isStarting = false;
     KELM_FIELDS(m_versionLabelUI, m_contactCodeLabelUI, m_menuButtonUI, m_startButtonUI, m_sreenTouchBaseUI,
                 m_sreenTouchAnimUI, m_menuDialogUI, m_onlineTask, m_downloadTask, m_touchEffectDelay)

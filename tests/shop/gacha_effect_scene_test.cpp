@@ -38,7 +38,7 @@ protected:
 
 // A draw that brought nothing still plays its opening, and ends, once, when the first reveal is over.
 TEST_F(GachaEffectSceneTest, ADrawThatBroughtNothingPlaysItsOpeningAndEndsAfterIt) {
-    GachaEffectDoor::OpenOver(caller, nullptr, New<GachaResultData>(), Note("ended"));
+    GachaEffectDoor::LoadAdditive(caller, nullptr, New<GachaResultData>(), Note("ended"));
     ASSERT_TRUE(StepUntil([] { return Scenes::IsLoaded("GachaEffectScene") && !Scenes::IsLoading(); }, 1));
     StepSeconds(0.5f);
     EXPECT_TRUE(m_heard.empty()) << "ended before its opening";
@@ -56,7 +56,7 @@ TEST_F(GachaEffectSceneTest, ADrawThatBroughtNothingPlaysItsOpeningAndEndsAfterI
 }
 
 TEST_F(GachaEffectSceneTest, ARewardAppearsWithTheSoundAndDelayOfItsRarity) {
-    GachaEffectDoor::OpenOver(caller, nullptr, nullptr, {});
+    GachaEffectDoor::LoadAdditive(caller, nullptr, nullptr, {});
     ASSERT_TRUE(StepUntil([] { return !Scenes::FindComponents<GachaEffectScene>().empty(); }, 1));
     const Ref<GachaEffectScene> scene = Scenes::FindComponents<GachaEffectScene>().front();
     using enum RARITY;

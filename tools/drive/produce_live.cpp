@@ -31,7 +31,7 @@ Ptr<SupportUserData> SupporterWithSpecialAppeal() {
 const Command START("produce-live", [](Driver&, const Line& line) {
     const auto has = [&](const char* word) { return Contains(line.arguments, string(word)); };
     outcome = "none";
-    ProduceLiveDoor::door.LoadWithFade({
+    ProduceLiveDoor::Load({
         .m_supportUserData = has("supporter") ? SupporterWithSpecialAppeal() : nullptr,
         .m_rivalUnitData = New<RivalUnitData>(RivalUnitTable::FindAtRivalUnitId(ToUInt(line.Number(0)))),
         .m_liveControlType = has("manual") ? LiveControlType::MANUAL : LiveControlType::SEMI_AUTO,

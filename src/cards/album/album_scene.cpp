@@ -90,7 +90,7 @@ class AlbumScene : public SlideMenuSceneBase {
                         [this, back, open] { DoPreMove(Weak(this, [this, back, open] { open(back); })); });
         };
         m_mainStoryButtonUI->mReleased =
-            over([this](const Action<>& onBack) { MainStoryDoor::OpenOver(this, onBack); });
+            over([this](const Action<>& onBack) { MainStoryDoor::LoadAdditive(this, onBack); });
         m_idolStoryButtonUI->mReleased =
             over([this](const Action<>& onBack) { IdolStoryDoor::LoadAdditive(this, {}, onBack); });
         m_memorialButtonUI->mReleased = over([this](const Action<>& onBack) {
@@ -98,7 +98,7 @@ class AlbumScene : public SlideMenuSceneBase {
                                        onBack);
         });
         m_buyButtonUI->mReleased = over([this](const Action<>& onBack) {
-            LineupDoor::SendAndOpenOver(GetValue(CONST_ID::VR_TICKET_GOODS_ID), this, onBack);
+            LineupDoor::SendAndLoadAdditive(GetValue(CONST_ID::VR_TICKET_GOODS_ID), this, onBack);
         });
         m_topicsButtonUI->mReleased =
             over([this](const Action<>& onBack) { TopicsDoor::LoadAdditive(this, onBack); });

@@ -117,7 +117,7 @@ private:
         if (m_backButtonUI->CannotTapSelf()) return false;
         PreMove(Weak(this, [this] {
             if (const Action<> back = std::exchange(m_onBack, {})) return back();
-            IdolDoor::door.Load(IdolDoor::BackFromCards());
+            IdolDoor::Load(IdolDoor::BackFromCards());
         }));
         return true;
     }

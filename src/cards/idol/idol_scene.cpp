@@ -39,7 +39,7 @@ namespace {
 struct Destinations {
     Action<> deckEdit = [] { DeckEditDoor::door.Load({}); };
     Action<> cardList = [] { CardListDoor::Load(); };
-    Action<> idolList = [] { IdolListDoor::door.Load({}); };
+    Action<> idolList = [] { IdolListDoor::Load({}); };
     Action<> idolSphere;
     Action<> transfer = [] { TransferDoor::door.Load({}); };
     /// Card growth: the mix, the training and the talent mix.

@@ -186,7 +186,7 @@ private:
 
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf() || m_isSelectFavorite) return false;
-        IdolDoor::door.Load(IdolDoor::BackFromCards());
+        IdolDoor::Load(IdolDoor::BackFromCards());
         return true;
     }
 

@@ -10,7 +10,7 @@ namespace kelm::test_live {
 class LiveTest : public CachableBehaviour {
     void OnCreate() override {
         BootTask::Play(Weak(this, [this] {
-            FreeLiveDoor::door.LoadWithFade(
+            FreeLiveDoor::Load(
                 {.m_musicId = m_musicId,
                  .m_stageId = m_stageId,
                  .m_mainCardList = Select(m_cardIdList, [](u32 id) { return New<CardData>(id); })});

@@ -24,10 +24,10 @@ void LoadLive(const FreeLiveTaskData& data, Action<> next) {
     InfoBarUI::Close();
     BgmPlayer::Stop();
     const Ptr<MainDeckData>& deck = MngDeckData::MainDeckData();
-    FreeLiveDoor::door.LoadWithFade({data.m_musicId, data.m_stageId, deck->CardList(), deck->UnderCardList(),
-                                     data.m_uiType, data.m_isHideBackDancer,
-                                     [](Action<> onSent) { Protocol::send_free_live_clear(onSent); }},
-                                    std::move(next));
+    FreeLiveDoor::Load({data.m_musicId, data.m_stageId, deck->CardList(), deck->UnderCardList(),
+                        data.m_uiType, data.m_isHideBackDancer,
+                        [](Action<> onSent) { Protocol::send_free_live_clear(onSent); }},
+                       std::move(next));
 }
 
 } // namespace

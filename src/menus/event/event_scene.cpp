@@ -193,10 +193,10 @@ class EventScene : public MenuSceneBase {
         Protocol::SendEventRankingGetInfo(
             data->EventId(), 1, Weak(this, [this, data](Ptr<RankingData> self, PtrList<RankingData> lines) {
                 m_slideUI->PlaySlideOut(Weak(this, [this, data, self, lines] {
-                    EventRankingDoor::OpenOver(GetRoot(), {data, self, lines, Weak(this, [this] {
-                                                               UpdateThreeDBackgroundScene();
-                                                               m_slideUI->PlaySlideIn();
-                                                           })});
+                    EventRankingDoor::LoadAdditive(GetRoot(), {data, self, lines, Weak(this, [this] {
+                                                                   UpdateThreeDBackgroundScene();
+                                                                   m_slideUI->PlaySlideIn();
+                                                               })});
                 }));
             }));
     }

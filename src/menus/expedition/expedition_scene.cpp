@@ -104,10 +104,10 @@ class ExpeditionScene : public MenuSceneBase {
         });
         m_presentBoxButtonUI->mReleased = Weak(this, [this] {
             DoPreMove(Weak(this, [this] {
-                PresentBoxDoor::SendAndOpenOver(GetRoot(), Weak(this, [this] {
-                                                    m_slideUI->PlaySlideIn();
-                                                    UpdateDisp();
-                                                }));
+                PresentBoxDoor::SendAndLoadAdditive(GetRoot(), Weak(this, [this] {
+                                                        m_slideUI->PlaySlideIn();
+                                                        UpdateDisp();
+                                                    }));
             }));
         });
         m_helpButtonUI->mReleased = Weak(this, [this] { m_simpleTutorialUI->OpenIgnoreCheck(); });
@@ -115,8 +115,8 @@ class ExpeditionScene : public MenuSceneBase {
 
     void OpenList() {
         m_slideUI->PlaySlideOut(Weak(this, [this] {
-            ExpeditionListDoor::SendAndOpenOver(GetRoot(), Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
-                                                Weak(this, &ExpeditionScene::OnExecuted));
+            ExpeditionListDoor::LoadAdditive(GetRoot(), Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
+                                             Weak(this, &ExpeditionScene::OnExecuted));
         }));
     }
 

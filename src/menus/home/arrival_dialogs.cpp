@@ -146,7 +146,7 @@ void RankingResultUI::Open(RankingResultType type, const string& rankingName, co
     m_eventButtonUI->SetActive(isEvent);
     m_presentBoxButtonUI->mReleased = [] { PresentBoxDoor::SendAndLoad(); };
     m_producerInfoButtonUI->mReleased = [] { ProducerInfoDoor::door.LoadByType(); };
-    m_rankingButtonUI->mReleased = [] { RankingDoor::SendAndLoad(); };
+    m_rankingButtonUI->mReleased = [] { RankingDoor::Load(); };
     m_eventButtonUI->mReleased = [] { EventDoor::SendAndLoad(); };
 
     m_insideBaseUI->SetActive(detail.IsRankIn());
@@ -172,7 +172,7 @@ KELM_COMPONENT(ElectionRankingResultUI)
 void ElectionRankingResultUI::Open(Action<> onCompleted) {
     JingleTypeExt::Play(JingleType::ELECTION_RANKING_RESULT);
     OpenUntil(m_uiDialog, m_closeButtonUI, std::move(onCompleted));
-    m_electionRankingButtonUI->mReleased = [] { ElectionRankingDoor::SendAndLoad(); };
+    m_electionRankingButtonUI->mReleased = [] { ElectionRankingDoor::Load(); };
 }
 
 } // namespace kelm::home

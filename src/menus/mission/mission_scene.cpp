@@ -109,7 +109,8 @@ private:
             Weak(this, [this] { m_receiveTask->Play(Receivable(), Weak(this, &MissionScene::OnReceived)); });
         m_presentBoxButtonUI->mReleased = Weak(this, [this] {
             DoPreMove(Weak(this, [this] {
-                PresentBoxDoor::SendAndOpenOver(GetRoot(), Weak(this, [this] { m_slideUI->PlaySlideIn(); }));
+                PresentBoxDoor::SendAndLoadAdditive(GetRoot(),
+                                                    Weak(this, [this] { m_slideUI->PlaySlideIn(); }));
             }));
         });
     }

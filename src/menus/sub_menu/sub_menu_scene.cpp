@@ -92,9 +92,9 @@ class SubMenuScene : public SlideMenuSceneBase {
         bind(m_dataBackupButtonUI, [] { BackupRegistrationTask::Play(); });
         bind(m_optionButtonUI, Weak(this, [this] { m_gameSettingUI->Open(); }));
         bind(m_liveSettingButtonUI, Weak(this, [this] { m_liveSettingUI->Open(true, false); }));
-        bind(m_rankingButtonUI, over([this, back] { RankingDoor::SendAndOpenOver(this, back); }));
+        bind(m_rankingButtonUI, over([this, back] { RankingDoor::LoadAdditive(this, back); }));
         bind(m_electionRankingButtonUI,
-             over([this, back] { ElectionRankingDoor::SendAndOpenOver(this, back); }));
+             over([this, back] { ElectionRankingDoor::LoadAdditive(this, back); }));
         bind(m_playerInfoButtonUI, over([this, back] { ProducerInfoDoor::LoadAdditive(this, back); }));
         bind(m_linkButtonUI, Weak(this, [this, back] {
                  Protocol::SendLinkGetList(Weak(this, [this, back](const PtrList<LinkData>& links) {

@@ -75,7 +75,7 @@ void AllDownloadTask::Play(Action<> onCompleted) {
         OkCancelDialogUI::Open(ToText(LOCAL_SYSTEM_TEXT_ID::DOWNLOAD_DOWNLOAD_TITLE), message, next);
     });
     task.Add("LoadFirstDownloadScene", [lists](Action<> next) {
-        FirstDownloadDoor::door.Load(
+        FirstDownloadDoor::Load(
             {lists->processes, [] { FadeManager::FadeOut([] { SubMenuDoor::SendAndLoad(); }); }});
         next();
     });

@@ -497,7 +497,7 @@ private:
                                if (centre)
                                    VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LIVE_BEFORE,
                                                                    centre->CharaId());
-                               BattleLiveDoor::door.LoadWithFade(data);
+                               BattleLiveDoor::Load(data);
                            }};
         (void)BgmPlayer::Stop();
         KelmUtils::CloseDialogForMultiRoom();

@@ -71,7 +71,7 @@ void CoopRoomGuestScene::MoveToCoopLiveScene(const CoopRoomData& room,
                                   if (centre)
                                       VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LIVE_BEFORE,
                                                                       centre->CharaId());
-                                  CoopLiveDoor::door.LoadWithFade(live);
+                                  CoopLiveDoor::Load(live);
                               }});
 }
 

@@ -121,10 +121,9 @@ void StartTask::MoveToLessonScene(const Ptr<QuestData>& quest, Action<> onComple
     const LessonSceneData data{.m_isDirect = false,
                                .m_isStart = true,
                                .m_isTutorial = MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::LESSON_PLAY)};
-    if (!IsTutorialSub(*quest)) return LessonDoor::door.LoadWithFade(data, std::move(onCompleted));
-    MngTutorialFlag::SendTutorialSetFlag(TUTORIAL_FLAG::LESSON_SUB_PLAY, [data, onCompleted] {
-        LessonDoor::door.LoadWithFade(data, onCompleted);
-    });
+    if (!IsTutorialSub(*quest)) return LessonDoor::LoadWithFade(data, std::move(onCompleted));
+    MngTutorialFlag::SendTutorialSetFlag(
+        TUTORIAL_FLAG::LESSON_SUB_PLAY, [data, onCompleted] { LessonDoor::LoadWithFade(data, onCompleted); });
 }
 
 } // namespace kelm::deck_confirm

@@ -169,7 +169,7 @@ void ContinueBonusTask::Restart() {
     m_stopBgm();
     if (const auto centre = MngDeckData::CenterCardData())
         VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LESSON_CONTINUE, centre->CharaId());
-    ProduceLiveDoor::door.LoadWithFade(
+    ProduceLiveDoor::Load(
         ProduceLiveSceneData::Create(*m_liveSceneData, m_liveSceneData->m_continueCount + 1,
                                      ToList(Concat(m_currentBuffMstList, List<Buff>{m_selectedBuffMst}))));
 }

@@ -49,7 +49,7 @@ void PlayStory(const WinTask& win, u32 storyId, const Action<>& next) {
 
 void PlayEnding(const WinTask& win, const Action<>& next) {
     win.root->SetActive(false);
-    EndingDoor::door.LoadAdditive({[next] {
+    EndingDoor::LoadAdditive({[next] {
         EndingDoor::UnloadScene();
         next();
     }});
@@ -66,7 +66,7 @@ void WinTask::Play() const {
     task.Add("leave", leave);
     if (IsEndingDue(*course)) task.Add("ending", [win](Action<> next) { PlayEnding(win, next); });
     task.Play("WinTask", [course] {
-        if (course->IsNotEnded()) return LessonDoor::door.LoadWithFade({.m_isDirect = false});
+        if (course->IsNotEnded()) return LessonDoor::LoadWithFade({.m_isDirect = false});
         CourseResultDoor::SendQuestResultNewAndLoad(course->QuestMst()->AchievementId);
     });
 }

@@ -64,9 +64,8 @@ void StartTask::MoveToLive(Action<> next) {
         VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LIVE_BEFORE, centre->CharaId());
     ThreeDBackgroundScene::SetRootActive(false);
     m_liveSceneData = CreateLiveSceneData(m_data, false);
-    FadeManager::FadeOut([live = m_liveSceneData] {
-        LoadingDialogUI::Play([live] { ProduceLiveDoor::door.LoadWithFade(live); });
-    });
+    FadeManager::FadeOut(
+        [live = m_liveSceneData] { LoadingDialogUI::Play([live] { ProduceLiveDoor::Load(live); }); });
     // The fade and the load go on without the set-up.
     next();
 }

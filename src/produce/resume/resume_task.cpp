@@ -37,7 +37,7 @@ void ResumeLive(const LessonData& course) {
     BgmPlayer::Stop();
     FadeManager::FadeOut([data] {
         ThreeDBackgroundScene::SetRootActive(false);
-        ProduceLiveDoor::door.LoadWithFade(data);
+        ProduceLiveDoor::Load(data);
     });
 }
 
@@ -50,7 +50,7 @@ KELM_SCREEN_CALL(ResumeTask::play, [](const Ptr<LessonData>& course) {
     if (course->IsResumeToCourseResultScene())
         return CourseResultDoor::SendQuestResultNewAndLoad(course->QuestMst()->AchievementId);
     BgmPlayer::Stop();
-    LessonDoor::door.LoadWithFade({.m_isDirect = false});
+    LessonDoor::LoadWithFade({.m_isDirect = false});
 });
 
 } // namespace kelm

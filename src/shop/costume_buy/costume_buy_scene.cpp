@@ -70,9 +70,8 @@ class CostumeBuyScene : public MenuSceneBase {
                 m_list,
                 [id = chara->CharaId](const Ptr<ShopCostumeData>& offer) { return offer->CharaId() == id; }),
             .m_onBack = Weak(this, [this] { m_slideUI->PlaySlideIn(); })};
-        m_slideUI->PlaySlideOut(Weak(this, [this, data] {
-            CostumeBuyLineupDoor::door.OpenOver(GetSceneObject(), data, &CostumeBuyLineupSceneData::m_onBack);
-        }));
+        m_slideUI->PlaySlideOut(
+            Weak(this, [this, data] { CostumeBuyLineupDoor::LoadAdditive(GetSceneObject(), data); }));
     }
 
     Ref<UIPageBackButton> m_backButtonUI;

@@ -241,7 +241,7 @@ void RunGachaTask::DoPlay() {
              [ui] { ui.checkUI->CompleteClose(); });
     }));
     task.Add(Keep(this, [this, ui](Action<> next) {
-        GachaEffectDoor::OpenOver(m_root, m_draw.gacha, m_resultData, [ui, next] {
+        GachaEffectDoor::LoadAdditive(m_root, m_draw.gacha, m_resultData, [ui, next] {
             if (ui.checkUI) ui.checkUI->CompleteClose();
             next();
         });

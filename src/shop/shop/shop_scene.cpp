@@ -35,12 +35,12 @@ class ShopScene : public MenuSceneBase {
         m_recoveryStaminaBillingUI->SetText(GetPrice(BILLING_ACTION_ID::STAMINA_RECOVERY));
         m_lineupButtonUI->mReleased = Weak(this, [this] {
             m_slideUI->PlaySlideOut(Weak(this, [this] {
-                LineupDoor::SendAndOpenOver(0, GetSceneObject(), Weak(this, &ShopScene::OnBack));
+                LineupDoor::SendAndLoadAdditive(0, GetSceneObject(), Weak(this, &ShopScene::OnBack));
             }));
         });
         m_costumeLineupButtonUI->mReleased = Weak(this, [this] {
             m_slideUI->PlaySlideOut(Weak(this, [this] {
-                CostumeBuyDoor::SendAndOpenOver(GetSceneObject(), Weak(this, &ShopScene::OnBack));
+                CostumeBuyDoor::SendAndLoadAdditive(GetSceneObject(), Weak(this, &ShopScene::OnBack));
             }));
         });
         const std::tuple<Ref<UIButtonEvent>, const GemAction*, Ref<GemActionUI>> gemActions[] = {

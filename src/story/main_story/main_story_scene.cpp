@@ -36,17 +36,17 @@ public:
     void OpenCheckDialog(Action<> next) { OpenOkCancel(DIALOG_TEXT_ID::SUB_MENU_PLAY_ENDING_CHECK, next); }
 
     void MoveToEndingScene(Action<> next) {
-        EndingDoor::door.LoadAdditive({Weak(this,
-                                            [this, next] {
-                                                m_onBack();
-                                                FadeManager::FadeIn();
-                                                if (m_calledSceneObject) m_calledSceneObject->SetActive(true);
-                                                EndingDoor::UnloadScene();
-                                                next();
-                                            })},
-                                      Weak(this, [this] {
-                                          if (m_calledSceneObject) m_calledSceneObject->SetActive(false);
-                                      }));
+        EndingDoor::LoadAdditive({Weak(this,
+                                       [this, next] {
+                                           m_onBack();
+                                           FadeManager::FadeIn();
+                                           if (m_calledSceneObject) m_calledSceneObject->SetActive(true);
+                                           EndingDoor::UnloadScene();
+                                           next();
+                                       })},
+                                 Weak(this, [this] {
+                                     if (m_calledSceneObject) m_calledSceneObject->SetActive(false);
+                                 }));
     }
 
 private:

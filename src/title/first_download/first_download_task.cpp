@@ -44,7 +44,7 @@ void AskAndDownload(const Bundles& bundles, SoundFileList sounds, const Action<>
     if (processes.empty()) return onCompleted();
 
     using Text = LOCAL_SYSTEM_TEXT_ID;
-    const Action<> download = [=] { FirstDownloadDoor::door.Load({processes, onCompleted}); };
+    const Action<> download = [=] { FirstDownloadDoor::Load({processes, onCompleted}); };
     if (!KelmUtils::CanCancelResourceDownload()) {
         // Only OK, or the back key that stands for it, closes the question.
         OkDialogUI::Open(ToText(Text::DOWNLOAD_DOWNLOAD_TITLE),

@@ -50,7 +50,7 @@ class StoryViewer : public SceneBase {
     void PlayEnding() {
         m_status->SetEmpty();
         SetActive(false);
-        EndingDoor::door.LoadAdditive({Weak(this, [this] {
+        EndingDoor::LoadAdditive({Weak(this, [this] {
             EndingDoor::UnloadScene();
             SetActive(true);
             m_status->SetText("The ending is over");
