@@ -119,6 +119,10 @@ void LoadWithFadeIgnoreTimeScale(SceneType scene, Action<> onCompleted) {
     FadeOutThen(true, [=] { Load(scene, onCompleted); });
 }
 
+void FadeOut(Action<> next) {
+    FadeOutThen(false, std::move(next));
+}
+
 void LoadAdditive(SceneType scene, Action<> onCompleted) {
     LoadLevel(scene, true, std::move(onCompleted));
 }

@@ -33,6 +33,10 @@ void Load(SceneType scene, bool isFade, Action<> onCompleted = {});
 void LoadWithFade(SceneType scene, Action<> onCompleted = {});
 void LoadWithFadeIgnoreTimeScale(SceneType scene, Action<> onCompleted = {});
 
+/// Covers the screen for a scene change that has more to do before its load, such as a request: it counts as
+/// loading from now until `next` runs, as the fade of `LoadWithFade` does.
+void FadeOut(Action<> next);
+
 void LoadAdditive(SceneType scene, Action<> onCompleted = {});
 void LoadAdditiveWithFade(SceneType scene, Action<> onCompleted = {});
 /// Calls back at once when an active object of the scene's name exists.

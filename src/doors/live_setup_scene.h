@@ -16,9 +16,9 @@ namespace LiveSetupDoor {
 
 inline SceneDoor<LiveSetupSceneData> door{SceneType::LiveSetupScene};
 
-/// For the live that is due in `MngLessonData`, behind a fade.
+/// For the live that is due in `MngLessonData`, in place of every scene.
 inline void Load(LiveSetupSceneData data = {}) {
-    door.Load(std::move(data), true);
+    door.Load(std::move(data));
 }
 
 // How a produce live ends; a resumed one gets them too.

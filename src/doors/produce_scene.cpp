@@ -1,6 +1,5 @@
 #include "doors/produce_scene.h"
 
-#include "app/fade_manager.h"
 #include "userdata/requests/home_requests.h"
 
 namespace kelm {
@@ -16,7 +15,7 @@ void ProduceDoor::SendAndLoad(ProduceSceneState state, bool isForceMove, bool is
 
 void ProduceDoor::SendAndLoadWithFade(ProduceSceneState state, bool isForceMove, bool isSlideIn,
                                       Action<> onCompleted) {
-    FadeManager::FadeOut([=] { SendAndLoad(state, isForceMove, isSlideIn, onCompleted); });
+    SceneTypeExt::FadeOut([=] { SendAndLoad(state, isForceMove, isSlideIn, onCompleted); });
 }
 
 } // namespace kelm

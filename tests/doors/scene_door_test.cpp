@@ -6,7 +6,7 @@
 #include "app/fade_manager.h"
 #include "app/frame_test.h"
 #include "doors/live_result_scene.h"
-#include "doors/live_setup_scene.h"
+#include "doors/produce_scene.h"
 #include "doors/ten_idol_live_scene.h"
 
 namespace kelm {
@@ -155,11 +155,15 @@ TEST_F(SceneDoorTest, ADoorsFadeCountsAsLoadingFromItsStart) {
     struct Case {
         const char* scene;
         void (*open)();
+        /// Sends a request after the fade: nothing answers here, so the case comes last and ends with the
+        /// fade.
+        bool isSending = false;
     };
     const Case cases[] = {
         {"LiveResultScene", [] { LiveResultDoor::LoadWithFade({}); }},
-        {"LiveSetupScene", [] { LiveSetupDoor::Load(); }},
         {"TenIdolLiveScene", [] { TenIdolLiveDoor::Load({}); }},
+        {"ProduceScene", [] { ProduceDoor::SendAndLoadWithFade(ProduceSceneState::TOP, false, false); },
+         true},
     };
     for (const Case& c : cases) {
         AddAsset(fmt::format("Scenes/{}.xml", c.scene), fmt::format(R"(<Object name="{}"/>)", c.scene));
@@ -168,12 +172,12 @@ TEST_F(SceneDoorTest, ADoorsFadeCountsAsLoadingFromItsStart) {
         StepSeconds(0.1f);
         EXPECT_TRUE(LevelLoader::IsLoading() && FadeManager::IsActive() && !Scenes::IsLoaded(c.scene))
             << c.scene << " has its fade under way outside the change";
+        if (c.isSending) break;
         StepSeconds(0.5f);
         EXPECT_TRUE(Scenes::IsLoaded(c.scene)) << c.scene;
         EXPECT_FALSE(LevelLoader::IsLoading()) << c.scene;
     }
     LiveResultDoor::door.Clear();
-    LiveSetupDoor::door.Clear();
     TenIdolLiveDoor::door.Clear();
 }
 
