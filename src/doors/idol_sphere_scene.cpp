@@ -6,8 +6,10 @@ namespace kelm {
 
 void IdolSphereDoor::LoadAdditive(Action<bool> setShown, Ptr<CardData> card, Action<> onBack,
                                   Action<> onUpdate) {
-    door.OpenOver(std::move(setShown), {std::move(card), std::move(onBack), std::move(onUpdate)},
-                  &IdolSphereSceneData::m_onBack);
+    // The caller hears back, and only then is the board unloaded.
+    IdolSphereSceneData data{std::move(card), door.WayBackThenUnload(setShown, std::move(onBack)),
+                             std::move(onUpdate)};
+    door.OpenOver(std::move(setShown), std::move(data));
 }
 
 void MoveToIdolSphereSceneTask::Play(const Ref<SceneNode>& caller, bool isTutorial, Action<> onBack,

@@ -194,6 +194,18 @@ public:
             onBack();
         };
     }
+    /// The same, but `onBack` runs before the scene is unloaded: for a scene whose way back hands its caller
+    /// what it still holds.
+    Action<> WayBackThenUnload(const Ref<SceneNode>& caller, Action<> onBack) const {
+        return WayBackThenUnload(ShownBy(caller), std::move(onBack));
+    }
+    Action<> WayBackThenUnload(Action<bool> setShown, Action<> onBack) const {
+        return [setShown, scene = m_scene, onBack] {
+            setShown(true);
+            if (onBack) onBack();
+            SceneTypeExt::Unload(scene);
+        };
+    }
 
     /// After a server request: `send(reply)` sends it, `toData` makes the scene's data of what the reply
     /// carries, and the scene is then loaded as `after` says. A refused or lost request never replies, which

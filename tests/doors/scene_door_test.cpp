@@ -115,7 +115,16 @@ TEST_F(SceneDoorTest, OverTheCallerTheWayBackShowsItAndUnloadsBeforeItsOwnBack) 
     StepFrames(5);
     EXPECT_STREQ(shown(), "hidden");
     m_door.Take().onBack();
-    EXPECT_THAT(m_heard, ElementsAre("back", "shown", "unloaded"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("back", "shown", "unloaded"));
+
+    // A way back that the caller hears while the scene is still there, such as a choice it reads.
+    m_door.OpenOver(m_caller, {3, m_door.WayBackThenUnload(m_caller, [&] {
+                                   m_heard.insert(m_heard.end(), {"back", shown(), loaded()});
+                               })});
+    StepFrames(5);
+    m_door.Take().onBack();
+    EXPECT_THAT(TakeHeard(), ElementsAre("back", "shown", "loaded"));
+    EXPECT_FALSE(Scenes::IsLoaded("ItemScene"));
 
     // A popup that shows and hides itself, and a scene with several ways out, all leading back.
     bool isShown = true;
