@@ -570,10 +570,9 @@ private:
 
     /// Every way out, by back, a decision or the header and footer. After a decision she changes with a
     /// motion, which the skip button ends; then the model and its bundles go. The game counts as busy from
-    /// then until the model is gone: the busy sheet takes every touch, so it would cover the skip button.
+    /// the start until the model is gone; the skip button sits over the busy sheet.
     void DoPreMove(Action<> onCompleted) override {
-        // Without a motion nothing waits for a tap, so the game is busy from the first step.
-        if (!m_isPlayMotion) m_isFinishing = true;
+        m_isFinishing = true;
         SingleTask task;
         if (m_isPlayMotion)
             task.Add("着替えモーション再生", Weak(this, [this](Action<> next) {
@@ -589,7 +588,6 @@ private:
                          idol->PlayDressUpMotion(end);
                      }));
         task.Add("スキップボタン非表示", Weak(this, [this](Action<> next) {
-                     m_isFinishing = true;
                      if (m_changeVoicePlayer) std::exchange(m_changeVoicePlayer, std::nullopt)->Stop();
                      m_skipButtonUI->mReleased = {};
                      m_skipButtonUI->SetActive(false);
