@@ -16,8 +16,8 @@ void DeckSaveDoor::LoadAdditive(Action<u8> onDecided) {
                   }});
 }
 
-void DeckSaveDoor::OpenOver(const Ref<SceneNode>& caller, bool isLoad, Ptr<MainDeckData> deck,
-                            Action<> onBack, Action<u8> onLoaded, Action<u8> onSaved) {
+void DeckSaveDoor::LoadAdditive(const Ref<SceneNode>& caller, bool isLoad, Ptr<MainDeckData> deck,
+                                Action<> onBack, Action<u8> onLoaded, Action<u8> onSaved) {
     const Action<> close = door.WayBack(caller, {});
     door.OpenOver(caller, {.m_isPlaying = true,
                            .m_isLoad = isLoad,

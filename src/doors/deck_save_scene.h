@@ -36,8 +36,8 @@ inline void LoadAdditive(DeckSaveSceneData data, Action<> onCompleted = {}) {
 void LoadAdditive(Action<u8> onDecided);
 /// Over `caller`, which is hidden meanwhile; leaving shows it again and runs `onBack`, a load does the same
 /// and then runs `onLoaded` with the slot. A save keeps the scene open and runs `onSaved` with the slot.
-void OpenOver(const Ref<SceneNode>& caller, bool isLoad, Ptr<MainDeckData> deck, Action<> onBack,
-              Action<u8> onLoaded, Action<u8> onSaved = {});
+void LoadAdditive(const Ref<SceneNode>& caller, bool isLoad, Ptr<MainDeckData> deck, Action<> onBack,
+                  Action<u8> onLoaded, Action<u8> onSaved = {});
 
 } // namespace DeckSaveDoor
 } // namespace kelm

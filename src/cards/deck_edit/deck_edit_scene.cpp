@@ -188,8 +188,7 @@ private:
             UpdateList();
             UpdateDisp();
         });
-        DeckSaveDoor::OpenOver(GetSceneObject(), isLoad, m_mainDeckData, Weak(this, [this] { UpdateDisp(); }),
-                               renew, renew);
+        DeckSaveDoor::LoadAdditive(GetSceneObject(), isLoad, m_mainDeckData, {}, renew, renew);
     }
 
     void OnChangedSelectedTabType(TabType type) {

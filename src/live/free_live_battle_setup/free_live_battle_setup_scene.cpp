@@ -160,7 +160,7 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
     /// A saved unit loaded there becomes the main unit, which the screen then shows.
     void MoveToDeckSave() {
         const Action<> onBack = Weak(this, &FreeLiveBattleSetupScene::OnBack);
-        DeckSaveDoor::OpenOver(this, true, nullptr, onBack, [onBack](u8) { onBack(); });
+        DeckSaveDoor::LoadAdditive(this, true, nullptr, onBack, [onBack](u8) { onBack(); });
     }
 
     void MoveToUserSelect() {

@@ -125,7 +125,7 @@ class FreeLiveSetupScene : public MenuSceneBase {
 
     void MoveToDeckSave() {
         const Action<> back = Weak(this, &FreeLiveSetupScene::OnBack);
-        DeckSaveDoor::OpenOver(GetSceneObject(), true, {}, back, [back](u8) { back(); });
+        DeckSaveDoor::LoadAdditive(GetSceneObject(), true, {}, back, [back](u8) { back(); });
     }
 
     void PlayBgm() { BgmTypeExt::Play(BgmType::HOME); }

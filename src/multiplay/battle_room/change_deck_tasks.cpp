@@ -101,7 +101,7 @@ void ChangeAbilityTask::Play(const Ref<SceneNode>& room, const Ptr<CardData>& ca
 }
 
 void ChangeDeckTask::Play(const Ref<SceneNode>& room, const Ptr<MainDeckData>& deck, Action<> onCompleted) {
-    DeckSaveDoor::OpenOver(room, true, deck, {}, [onCompleted](u8 deckNum) {
+    DeckSaveDoor::LoadAdditive(room, true, deck, {}, [onCompleted](u8 deckNum) {
         WebSocketProtocol::SendDeckChange(deckNum, onCompleted);
     });
 }

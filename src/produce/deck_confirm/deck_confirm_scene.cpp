@@ -115,7 +115,7 @@ private:
             ShowDeck(MngDeckData::MainDeckData());
             m_slideUI->PlaySlideIn();
         });
-        DeckSaveDoor::OpenOver(GetSceneObject(), true, {}, back, [back](u8) { back(); });
+        DeckSaveDoor::LoadAdditive(GetSceneObject(), true, {}, back, [back](u8) { back(); });
     }
 
     void ShowSupporter(const Ptr<SupportUserData>& user) {
