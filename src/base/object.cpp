@@ -1,5 +1,7 @@
 #include "base/object.h"
 
+#include "base/type_info.h"
+
 namespace kelm {
 
 Object::Object() : m_counts(new detail::Counts{.isObject = true}) {}
@@ -7,6 +9,10 @@ Object::Object() : m_counts(new detail::Counts{.isObject = true}) {}
 Object::~Object() {
     MarkDestroyed();
     detail::Watch::Release(m_counts);
+}
+
+string Object::OwnText() const {
+    return TypeName(typeid(*this));
 }
 
 namespace detail {

@@ -49,6 +49,9 @@ public:
     Object& operator=(const Object&) { return *this; }
     virtual ~Object();
 
+    /// The object's own text, for log lines and member dumps; by default the name of its class.
+    virtual string OwnText() const;
+
     bool IsDestroyed() const { return !m_counts->isAlive; }
     void MarkDestroyed() { m_counts->isAlive = false; }
 

@@ -6,7 +6,8 @@
 namespace kelm {
 namespace {
 
-/// A value's own text where its type has one; otherwise, as for any value without, the name of its type.
+/// A value's own text where its type has one; otherwise, as for any value without, the name of its type. What
+/// a reference points at gives its own (`Object::OwnText`).
 string ValueText(const void* value, const TypeInfo& type) {
     switch (type.kind) {
     case TypeKind::Bool: return FormatArg(*static_cast<const bool*>(value)).ToString();
@@ -26,7 +27,7 @@ string ValueText(const void* value, const TypeInfo& type) {
     case TypeKind::Ref:
     case TypeKind::Shared: {
         const Object* object = type.getObject(value);
-        return object ? TypeName(typeid(*object)) : string();
+        return object ? object->OwnText() : string();
     }
     case TypeKind::Text:
         if (type.print) return type.print(value);

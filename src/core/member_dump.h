@@ -7,8 +7,8 @@ namespace kelm {
 
 /// "key:value" for each described field of a record (`KELM_MEMBERS`, `KELM_FIELDS`), in order, joined by
 /// `separator`: numbers and texts as they stand, True or False, enums by name, an absent value as nothing, a
-/// reference by the type of what it points at, and anything else with no text of its own (lists and records
-/// too) by the name of its type. For log lines.
+/// reference by the text of what it points at (`Object::OwnText`), and anything else with no text of its
+/// own (lists and records too) by the name of its type. For log lines.
 string ToStringFields(const void* record, const TypeInfo& type, string_view separator = ",");
 
 /// A component lists the fields of its own class, also when it is handed over as one of its bases; one of a

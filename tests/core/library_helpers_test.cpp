@@ -15,6 +15,7 @@
 #include "core/time_scale_utils.h"
 #include "core/utf.h"
 #include "platform/scene/component.h"
+#include "platform/scene/scene_object.h"
 #include "support/checks.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +147,30 @@ TEST(LibraryHelpers, DumpsTheFieldsOfAComponentsOwnClass) {
         {ToStringReflection(static_cast<const Plain&>(*fancy), " | "), "m_level:1,m_tone:warm | "},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+struct Ribbon : Object {
+    string OwnText() const override { return "gold"; }
+};
+struct Board : Object {
+    OptionalRef<Ribbon> m_ribbon;
+    OptionalRef<SceneObject> m_stage;
+    OptionalRef<Plain> m_plain;
+    KELM_FIELDS(m_ribbon, m_stage, m_plain)
+};
+
+// A reference shows what it points at as that object gives itself; a scene object by its name, and a
+// component by its class and its object's name.
+TEST(LibraryHelpers, DumpsAReferenceAsItsTargetGivesItself) {
+    Ribbon ribbon;
+    Board board;
+    board.m_ribbon = &ribbon;
+    const Ref<SceneObject> stage = SceneObject::Create("stage");
+    board.m_stage = stage;
+    board.m_plain = stage->AddComponent<Plain>();
+    EXPECT_EQ(ToStringFields(board), "m_ribbon:gold,m_stage:stage,m_plain:Plain on stage");
+    stage->DestroyImmediate();
+    EXPECT_EQ(ToStringFields(board), "m_ribbon:gold,m_stage:,m_plain:") << "gone, as if never set";
 }
 
 TEST(LibraryHelpers, ChangeListsInPlace) {

@@ -507,6 +507,29 @@ TEST_F(IdolTest, DisposingReleasesFirstAndCompletesOnceTheIdolsAreGone) {
     EXPECT_FALSE(idol);
 }
 
+TEST_F(IdolTest, AnEmptyLoadListLoadsOnlyTheShadowAndCompletes) {
+    manager->CreateLoadList({}, {});
+    Calls done;
+    manager->CreateForLiveScene(done);
+    ASSERT_TRUE(done.Await());
+    EXPECT_TRUE(manager->GetIdolModels().empty());
+    EXPECT_TRUE(manager->Find("Shadow"));
+}
+
+TEST_F(IdolTest, ReleasingCountsAsUnloadingUntilItsCompletionHasRun) {
+    // With no creators the chain is the manager's own release alone.
+    for (const int idols : {0, 2}) {
+        SCOPED_TRACE(idols);
+        if (idols > 0) CreateForLive(idols);
+        std::optional<bool> unloadingInside;
+        manager->UnloadAssetBundle([&] { unloadingInside = IdolModelManager::IsUnloading(); });
+        EXPECT_TRUE(IdolModelManager::IsUnloading());
+        ASSERT_TRUE(StepUntil([&] { return unloadingInside.has_value(); }));
+        EXPECT_TRUE(*unloadingInside) << "the indicator still shows while the screen goes on";
+        EXPECT_FALSE(IdolModelManager::IsUnloading());
+    }
+}
+
 class MenuBackground : public IdolTest {
 protected:
     using Background = ThreeDBackgroundScene;

@@ -12,6 +12,7 @@
 #include "produce/lesson/member_rig_2d_ui_list.h"
 #include "support/player_test.h"
 #include "support/scene_test.h"
+#include "support/sound_effects.h"
 #include "support/widget_test.h"
 #include "ui/effects/animation_players.h"
 #include "ui/idols/rig_2d_object.h"
@@ -441,6 +442,41 @@ TEST_F(LessonPresentationTest, AtLessonSpeedSixAFlightTakesASixthOfItsTime) {
     StepSeconds(0.05f);
     EXPECT_TRUE(isCompleted);
     Time::SetTimeScale(1);
+}
+
+// Icons that land within 0.1 s of the arrival sound land silently; the first to land after that sounds again.
+TEST_F(LessonPresentationTest, ArrivalsSoundAtMostOnceInATenthOfASecond) {
+    test::SoundEffects sounds("LESSON", {"get"}, "COMMON_GET,LESSON,get,\n");
+    const Ref<AcquireEffectManager> manager = m_controller->GetComponentInChildren<AcquireEffectManager>();
+    const auto flying = [&] {
+        return std::ranges::count_if(manager->GetComponentsInChildren<AcquireEffectItemUI>(true),
+                                     [](const Ref<AcquireEffectItemUI>& icon) { return icon->IsActive(); });
+    };
+    manager->Play(LessonAcquireType::CARD, 20, {}, [] {});
+    List<float> landings;
+    for (int frame = 1, left = 20; left > 0 && frame < 600; ++frame) {
+        StepFrames();
+        const float seconds = float(frame) * TEST_FRAME_SECONDS;
+        sounds.Listen(seconds);
+        if (const int now = int(flying()); std::exchange(left, now) > now) landings.push_back(seconds);
+    }
+    const List<float> heard = sounds.StartsOf("get");
+    ASSERT_FALSE(heard.empty());
+    EXPECT_LT(heard.Count(), landings.Count()) << "twenty icons land closer together than that";
+    optional<float> lastHeard;
+    for (const float landing : landings) {
+        const bool isHeard = std::ranges::count(heard, landing) == 1;
+        const float since = lastHeard ? landing - *lastHeard : 1;
+        if (since < 0.1f - 0.001f) {
+            EXPECT_FALSE(isHeard) << landing << " s, " << since << " s after a sound";
+        } else if (since > 0.1f + 2 * TEST_FRAME_SECONDS) {
+            EXPECT_TRUE(isHeard) << landing << " s, " << since << " s after a sound";
+        }
+        if (isHeard) lastHeard = landing;
+    }
+    EXPECT_EQ(std::ranges::count_if(landings, [&](float at) { return std::ranges::count(heard, at) > 0; }),
+              heard.Count())
+        << "a sound only as an icon lands, and one at a time";
 }
 
 // The lesson screen's icons, as its layout builds them, hop up by 100 and 80 to 170 sideways.

@@ -1,12 +1,8 @@
-#include "base/files.h"
-#include "content/sound/middleware_sound_manager.h"
 #include "master/master_manager.h"
-#include "master/sound/sound.h"
 #include "platform/tween/tween.h"
 #include "platform/widgets/label.h"
 #include "produce/live_result/param_info_ui.h"
-#include "support/temp_folder.h"
-#include "support/tones.h"
+#include "support/sound_effects.h"
 #include "support/widget_test.h"
 #include "userdata/quests/live_result_records.h"
 
@@ -105,25 +101,14 @@ TEST_F(ParamInfoTest, TheLinesPopInOneAfterAnotherInTheirOrder) {
 // Each line sounds the panel's cue as it begins to pop in: seven times, a second apart, from the first
 // second.
 TEST_F(ParamInfoTest, EachLineSoundsItsCueAsItPopsIn) {
-    const test::TempFolder folder;
-    WriteFileAtomically(folder / "RESULT.acb", test::ToneBank({"get"}, "GAME_SE", {0.1f}));
-    CueSheets::Add("RESULT", New<SoundBank>(folder / "RESULT.acb", ""));
-    SceneObject::Create("SoundSystemScene")->AddComponent<MiddlewareSoundManager>();
-    MiddlewareSoundManager::InitMiddleware([] {});
-    SeTable::LoadFromCsv("COMMON_GET,RESULT,get,\n");
-    const std::shared_ptr<void> clear(nullptr, [](void*) { MiddlewareSoundManager::Clear(); });
-
+    test::SoundEffects sounds("RESULT", {"get"}, "COMMON_GET,RESULT,get,\n");
     ShowInfo(kTimeline, R"(<moveAnimSound seType="COMMON_GET"/>)");
     const TweenSequence sequence = Get<ParamInfoUI>("info")->GetSequence();
-    std::map<const SoundSource*, u32> counts;
-    List<float> heard;
     for (int frame = 1; frame <= 9 * 60; ++frame) {
         StepFrames();
-        for (const Ref<SoundSource>& source : MiddlewareSoundManager::Sources(SoundFileType::SE)) {
-            if (std::exchange(counts[&*source], source->PlayCount()) != source->PlayCount())
-                heard.push_back(frame / 60.f);
-        }
+        sounds.Listen(frame / 60.f);
     }
+    const List<float> heard = sounds.StartsOf("get");
     ASSERT_EQ(heard.Count(), 7);
     for (int i = 0; i < 7; ++i) EXPECT_NEAR(heard[i], i + 1, 0.04f) << i;
     sequence.Kill();

@@ -2,6 +2,7 @@
 #include "platform/render/graphics.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/window.h"
+#include "platform/widgets/grid.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/text_input.h"
@@ -428,12 +429,18 @@ TEST_F(EffectTest, ASpriteNumberIsLaidOutAgainOnTheNextFrame) {
     Show(R"(<SpriteNumber name="number" digits="3"/>)");
     const Ref<UISpriteNumber> number = Get<UISpriteNumber>("number");
     const Ref<Sprite> last = Get<Sprite>("digit2");
+    int repositions = 0;
+    Get<Grid>("number")->OnRepositioned += [&] { ++repositions; };
     number->SetValue(7);
     number->SetValue(42);
+    EXPECT_EQ(repositions, 2) << "each value at once";
     const Vec3 placed = last->LocalPosition();
     last->SetLocalPositionX(placed.x + 50);
     StepFrames();
     EXPECT_EQ(last->LocalPosition(), placed);
+    EXPECT_EQ(repositions, 4) << "and each once more on the next frame";
+    StepFrames();
+    EXPECT_EQ(repositions, 4);
 
     number->SetValue(5);
     number->GetSceneObject()->DestroyImmediate();

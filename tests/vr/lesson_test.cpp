@@ -1,16 +1,5 @@
-#include "app/fade_manager.h"
-#include "base/files.h"
-#include "content/sound/middleware_sound_manager.h"
-#include "core/settings/config_manager.h"
 #include "master/vr/vr.h"
-#include "model3d/idol/idol_model_manager.h"
-#include "model3d/idol_fixture.h"
-#include "platform/audio/audio.h"
-#include "support/player_test.h"
-#include "support/scene_test.h"
-#include "support/temp_folder.h"
 #include "support/tones.h"
-#include "support/widget_test.h"
 #include "ui/buttons/button_event.h"
 #include "vr/lesson/vr_dance_lesson_scene.h"
 #include "vr/lesson/vr_karaoke_lesson_scene.h"
@@ -19,23 +8,10 @@
 #include "vr/rig/vr_camera_manager.h"
 #include "vr/scene/sound_delay_manager.h"
 #include "vr/scene/vr_idol_model.h"
+#include "vr_scene_test.h"
 
 namespace kelm::vr {
 
-/// A lesson that counts its returns instead of loading the setting screen.
-template <class Lesson>
-class CountedReturn : public Lesson {
-public:
-    using Lesson::Buttons;
-    using Lesson::IdolModels;
-    using Lesson::OnInit;
-    using Lesson::OnStart;
-    using Lesson::StartEndTask;
-    int returned = 0;
-
-protected:
-    void ReturnScene() override { ++returned; }
-};
 class CountedDanceLesson : public CountedReturn<VrDanceLessonScene> {};
 class CountedKaraokeLesson : public CountedReturn<VrKaraokeLessonScene> {};
 KELM_COMPONENT(CountedDanceLesson)
@@ -43,57 +19,17 @@ KELM_COMPONENT(CountedKaraokeLesson)
 
 namespace {
 
-/// The scene's layout with `counted` in place of its own class.
-string LessonLayout(const string& scene, const string& counted) {
-    string layout = string(AsText(ReadFile(CheckoutPath("assets/Scenes/" + scene + ".xml"))));
-    for (const string& tag : {"<" + scene + " ", "</" + scene + ">"})
-        layout.replace(layout.find(tag), tag.size(),
-                       tag[1] == '/' ? "</" + counted + ">" : "<" + counted + " ");
-    return layout;
-}
-
-// A lesson opened on its own, over the offline player's deck, with stick figures for idols and a tone of half
-// a second for each of the dance's two voices. The screen starts dark, as the opening fade leaves it.
+// A lesson opened on its own, over the offline player's deck, with a tone of half a second for each of the
+// dance's two voices.
 template <class Counted>
-class VrLessonStartTest : public IdolTest {
+class VrLessonStartTest : public VrSceneTest {
 protected:
     VrLessonStartTest(const string& scene, const string& counted) {
-        Assets::Mount(content);
-        PlayerState::RegisterNotify();
-        ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
-        LogInOfflinePlayer(JsonManager::FromJson<OfflineConfig>(
-            AsText(ReadFile(CheckoutPath("assets/Config/OfflineConfig.json")))));
-        Audio::Open(Audio::Output::Loopback);
-        MiddlewareSoundManager::Clear();
-        SceneObject::Create("SoundSystemScene")->AddComponent<MiddlewareSoundManager>();
-        MiddlewareSoundManager::InitMiddleware({});
         const Ptr<VrDanceLessonSceneMst> row = VrDanceLessonSceneTable::FindAtCharaId(1);
         AddSheet(row->CueSheet, test::ToneBank({row->StartVoiceCue, row->EndVoiceCue}, "GAME_VOICE", {0.1f}));
-        Scenes::Load("LocalSystemScene", SceneLoadMode::Additive);
-        StepUntil([] { return !Scenes::IsLoading(); });
-        FadeManager::CompleteFadeOut();
-
-        lesson = Build(LessonLayout(scene, counted))->GetComponent<Counted>();
-        lesson->OnInit([] {});
-        Calls built;
-        lesson->IdolModels()->CreateForLiveScene(built);
-        EXPECT_TRUE(built.Await());
-        lesson->SetupIdolModel();
+        lesson = Open<Counted>(scene, counted);
     }
-    ~VrLessonStartTest() override {
-        lesson->GetSceneObject()->DestroyImmediate();
-        MiddlewareSoundManager::Clear();
-        CueSheets::Clear();
-        Audio::Close();
-        PlayerState::Clear();
-        ConfigManager::SetServerType(Config().m_server);
-        Assets::Unmount(content);
-    }
-
-    void AddSheet(const string& name, const Bytes& bank) {
-        WriteFileAtomically(folder / name, bank);
-        CueSheets::Add(name, New<SoundBank>(folder / name, ""));
-    }
+    ~VrLessonStartTest() override { lesson->GetSceneObject()->DestroyImmediate(); }
 
     /// The voice that she was last given: which cue, and heard from no place.
     void ExpectVoice(const string& cue) const {
@@ -101,16 +37,6 @@ protected:
         EXPECT_EQ(voice->CueSheet, "VOICE_COMMON_001");
         EXPECT_EQ(voice->CueName, cue);
         EXPECT_FALSE(voice->Use3dPositioning);
-    }
-
-    /// Plays frames, with their sound, until `isDone` holds or `limit` seconds have passed; gives the time.
-    static float SecondsUntil(const std::function<bool()>& isDone, float limit = 5) {
-        float seconds = 0;
-        for (; !isDone() && seconds < limit; seconds += TEST_FRAME_SECONDS) {
-            StepFrames();
-            Audio::Mix(TEST_FRAME_SECONDS);
-        }
-        return seconds;
     }
 
     /// Runs the lesson until it is running in the light, then ends it as its ending time does; gives the time
@@ -122,8 +48,6 @@ protected:
         return SecondsUntil([&] { return lesson->returned > 0; });
     }
 
-    Ptr<AssetSource> content = MakeFolderSource(CheckoutPath("build/content/files"));
-    test::TempFolder folder;
     Ref<Counted> lesson;
 };
 

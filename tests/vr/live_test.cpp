@@ -1,12 +1,31 @@
 #include "core/sequence.h"
+#include "live_kit/stage/audience/audience_controllers.h"
+#include "live_kit/stage/live_stage_manager.h"
+#include "live_rules/live_clock.h"
 #include "master/charas/chara.h"
 #include "master/live/music.h"
+#include "master/live/stage.h"
+#include "master/sound/sound.h"
+#include "platform/scene/rotation.h"
 #include "support/player_test.h"
+#include "support/tones.h"
+#include "ui/buttons/button_event.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/decks/deck_data.h"
+#include "userdata/managers/mng_deck_data.h"
 #include "vr/live/vr_live_scene.h"
+#include "vr/rig/gazer.h"
+#include "vr/rig/vr_buttons.h"
+#include "vr/rig/vr_camera_manager.h"
+#include "vr/scene/sound_delay_manager.h"
+#include "vr/scene/vr_idol_model.h"
+#include "vr_scene_test.h"
 
 namespace kelm::vr {
+
+class CountedLive : public CountedReturn<VrLiveScene> {};
+KELM_COMPONENT(CountedLive)
+
 namespace {
 
 using VrLiveTest = OfflinePlayerTest;
@@ -47,6 +66,84 @@ TEST_F(VrLiveTest, EverySongsLineUpReadsTheSameFromTheOtherSide) {
         for (const Vec3& place : places)
             EXPECT_TRUE(Contains(places, turned(place)))
                 << music->MusicId << " at " << place.x << " " << place.z;
+    }
+}
+
+// The first song over the offline player's deck, with the song's row as a test changes it. Its VR music is a
+// tone of three seconds, and no song's own music is downloaded.
+class VrLiveShowTest : public VrSceneTest {
+protected:
+    ~VrLiveShowTest() override {
+        if (live) live->GetSceneObject()->DestroyImmediate();
+    }
+
+    void OpenLive(const std::function<void(MusicMst&)>& change) {
+        const Ptr<MusicMst> music = New<MusicMst>(*MusicTable::First());
+        BgmTable::LoadFromCsv(music->VrBgmType + ",VR_LIVE,song,\n");
+        AddSheet("VR_LIVE", test::ToneBank({"song"}, "GAME_BGM", List<float>(6, 0.2f), true));
+        change(*music);
+        VrLiveDoor::door.Put({.m_ctrlMode = VR_CONTROL_MODE::GYRO_AND_SWIPE,
+                              .m_cardData = MngDeckData::MainDeckData()->CardListWithoutNull(),
+                              .m_musicMst = music,
+                              .m_stageMst = StageTable::First()});
+        isLoaded = false;
+        live = Open<CountedLive>("VrLiveScene", "CountedLive");
+        ASSERT_TRUE(StepUntil([this] { return isLoaded; })) << "its points, stage and calls";
+        ASSERT_FALSE(live->VrIdolModels().empty());
+    }
+
+    Ref<CountedLive> live;
+};
+
+TEST_F(VrLiveShowTest, TheIdolsFaceTheViewerWhateverTheSongsStandingRotations) {
+    StandingPositionTable::LoadFromCsv("1,[0/0/0],30\n2,[1.2/0/0],-45\n3,[-1.2/0/0],90\n4,[2.4/0/0],180\n"
+                                       "5,[-2.4/0/0],12\n");
+    OpenLive([](MusicMst& music) { music.StandingPositions = {1, 2, 3, 4, 5}; });
+    const auto yaw = [](const Ptr<VrIdolModel>& idol) {
+        const Vec3 forward = idol->IdolModel()->ForwardAxis();
+        return glm::degrees(std::atan2(forward.x, forward.z));
+    };
+    EXPECT_NE(std::abs(yaw(live->VrIdolModels().front())), 180) << "she stands as the song turns her";
+    live->OnStart();
+    for (const Ptr<VrIdolModel>& idol : live->VrIdolModels())
+        EXPECT_NEAR(std::abs(yaw(idol)), 180, 0.01f) << idol->IdolModel()->Name();
+}
+
+// The live clock stands at 0 until the music starts, a second into the show, and then counts the frames'
+// time; it stops with the show. Without a VR music row it never starts, and the show still ends with the
+// dance.
+TEST_F(VrLiveShowTest, TheLiveClockCountsFromTheMusicUntilTheEnd) {
+    for (const bool hasMusic : {true, false}) {
+        SCOPED_TRACE(hasMusic ? "music" : "no music row");
+        OpenLive([&](MusicMst& music) {
+            music.DelayTime = 1;
+            if (!hasMusic) music.VrBgmType = "NO_SUCH_BGM";
+        });
+        live->OnStart();
+        ASSERT_TRUE(live->IsRunning());
+        const float length =
+            live->VrIdolModel()->IdolModel()->GetAnimatorPlayer(IdolModel::AnimationType::Body).GetLength();
+        EXPECT_FLOAT_EQ(live->EndingTime(), float(Time::Now()) + length - 1);
+        const float toMusic = SecondsUntil([&] {
+            if (live->IsPlayingBgm()) return true;
+            EXPECT_EQ(LiveTimeManager::MusicTime(), 0) << "before the music";
+            return false;
+        });
+        if (!hasMusic) {
+            EXPECT_FALSE(live->IsPlayingBgm());
+            EXPECT_EQ(LiveTimeManager::MusicTime(), 0);
+            live->GetSceneObject()->DestroyImmediate();
+            continue;
+        }
+        EXPECT_NEAR(toMusic, 1, 0.05f);
+        const float startedAt = LiveTimeManager::MusicTime();
+        SecondsUntil([] { return false; }, 0.5f);
+        EXPECT_NEAR(LiveTimeManager::MusicTime() - startedAt, 0.5f, TEST_FRAME_SECONDS + 0.001f);
+        live->OnEnd(true);
+        const float endedAt = LiveTimeManager::MusicTime();
+        SecondsUntil([] { return false; }, 0.5f);
+        EXPECT_EQ(LiveTimeManager::MusicTime(), endedAt) << "after the end";
+        live->GetSceneObject()->DestroyImmediate();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/rotation.h"
 #include "support/scene_test.h"
+#include "support/widget_test.h"
 #include "vr/rig/gazer.h"
 #include "vr/rig/sensor_manager.h"
 #include "vr/rig/vr_buttons.h"
@@ -189,6 +190,50 @@ TEST_F(SceneTest, ResettingTheAngleTurnsTheGazeWhenSwipingAndTheRootOtherwise) {
         EXPECT_THAT(root->Rotation() * Vec3(0, 0, 1), testing::Not(IsNear(Vec3(0, 0, 1))));
         EXPECT_EQ(manager->GetVrEngineCamera()[0], rig->FindComponent<Camera>("root/rotator/head/left"));
         root->SetRotation({});
+    }
+}
+
+// A song's standing points, turned half round with the stage: a marker on each point faces the middle, and
+// the viewer starts on "pos00", whose marker is hidden under her; without one she stays where the scene put
+// her.
+using TeleporterManagerTest = WidgetTest;
+
+TEST_F(TeleporterManagerTest, PointsAreTurnedHalfRoundAndTheViewerStartsOnTheFirst) {
+    const struct {
+        const char* points;
+        Vec3 viewer;
+    } cases[] = {
+        {R"(<Object name="pos01" pos="1 0 1"/><Object name="pos00" pos="0 0 2"/>)", {0, 0, -2}},
+        {R"(<Object name="pos01" pos="1 0 1"/>)", {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        const Ref<SceneObject> world =
+            Build(R"(<Layout namespace="vr"><Use file="Layouts/Vr/pieces.xml"/><Object>
+            <VrRig/>
+            <TeleporterManager name="teleporters" teleporter="marker" cameraMngr="vrRig/rig"/>
+            <Teleporter name="marker" active="false" teleportNode="." meshNode="ring"><Object name="ring"/></Teleporter>
+          </Object></Layout>)");
+        const Ref<TeleporterManager> teleporters = world->FindComponent<TeleporterManager>("teleporters");
+        teleporters->Create(
+            ParseLayout(string("<Object>") + c.points + "</Object>")->BuildDetached().front());
+        const Ref<VrCameraManager> rig = world->FindComponent<VrCameraManager>("vrRig/rig");
+        EXPECT_THAT(rig->CameraRoot()->Position(), IsNear(c.viewer));
+
+        const auto markers = teleporters->GetComponentsInChildren<Teleporter>(true);
+        ASSERT_EQ(markers.size(), c.viewer.z == 0 ? 1u : 2u);
+        const Ref<Teleporter>& side = markers.front(); // on pos01, at (-1, 0, -1) once turned
+        EXPECT_THAT(side->Position(), IsNear(Vec3(-1, 0, -1)));
+        EXPECT_TRUE(side->IsActiveInHierarchy());
+        EXPECT_THAT(side->ForwardAxis(), IsNear(glm::normalize(Vec3(1, 0, 1)))) << "facing the middle";
+        const Ref<Teleporter>& current = rig->Gazer()->CurrentTeleporter();
+        if (c.viewer.z == 0) {
+            EXPECT_FALSE(current);
+        } else {
+            ASSERT_EQ(current, markers.back());
+            EXPECT_FALSE(current->GetSceneObject()->IsActiveSelf()) << "hidden under the viewer";
+        }
+        world->DestroyImmediate();
     }
 }
 

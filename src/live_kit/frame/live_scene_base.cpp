@@ -138,24 +138,35 @@ void LiveSceneBase::Setup(Action<> onEnded) {
 }
 
 void LiveSceneBase::Run(Action<> onEnded) {
-    const FrameRules rules = Rules();
-    const Step tapEffectOff = CommonTapEffect::Deactive;
+    PlayStart(Rules(),
+              {.loadResources = Weak(this, &LiveSceneBase::LoadResouces),
+               .tapEffectOff = CommonTapEffect::Deactive,
+               .sendLoadComplete = Weak(this, &LiveSceneBase::SendLoadComplete),
+               .startOpening = Weak(this, &LiveSceneBase::StartOpning),
+               .startLive = Weak(this, &LiveSceneBase::StartLive),
+               .onPerformed = Weak(this, &LiveSceneBase::OnPerformed)},
+              LogName(), std::move(onEnded));
+}
+
+void LiveSceneBase::PlayStart(const FrameRules& rules, StartSteps steps, const string& logName,
+                              Action<> onEnded) {
     SingleTask task;
-    if (rules.isTapEffectOffFirst) task.Add("共通タップ演出非表示", tapEffectOff);
-    task.Add("リソース読み込み", Weak(this, &LiveSceneBase::LoadResouces));
-    if (!rules.isTapEffectOffFirst && !rules.isStartedByRoom) task.Add("共通タップ演出非表示", tapEffectOff);
+    if (rules.isTapEffectOffFirst) task.Add("共通タップ演出非表示", steps.tapEffectOff);
+    task.Add("リソース読み込み", std::move(steps.loadResources));
+    if (!rules.isTapEffectOffFirst && !rules.isStartedByRoom)
+        task.Add("共通タップ演出非表示", steps.tapEffectOff);
     task.Add("FPS切替", [](Action<> next) {
         KelmUtils::FpsToLive();
         next();
     });
     if (rules.isStartedByRoom) {
-        task.Add("SendLoadComplete", Weak(this, &LiveSceneBase::SendLoadComplete));
-        task.Add("共通タップ演出非表示", tapEffectOff);
+        task.Add("SendLoadComplete", std::move(steps.sendLoadComplete));
+        task.Add("共通タップ演出非表示", steps.tapEffectOff);
     }
-    task.Add("オープニング開始", Weak(this, &LiveSceneBase::StartOpning));
-    task.Add("ライブ開始", Weak(this, &LiveSceneBase::StartLive));
-    task.Add("ライブ終了", Weak(this, &LiveSceneBase::OnPerformed));
-    task.Play(LogName() + ".startTask", std::move(onEnded));
+    task.Add("オープニング開始", std::move(steps.startOpening));
+    task.Add("ライブ開始", std::move(steps.startLive));
+    task.Add("ライブ終了", std::move(steps.onPerformed));
+    task.Play(logName + ".startTask", std::move(onEnded));
 }
 
 void LiveSceneBase::StartOpning(Action<> onEnded) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/scene_base.h"
+#include "core/task.h"
 
 namespace kelm {
 
@@ -89,6 +90,19 @@ protected:
         string_view resourcesLogName = {};
     };
     virtual FrameRules Rules() const { return {}; }
+
+    /// The steps of a live's start, from the pictures to the end of this client's performance.
+    struct StartSteps {
+        Step loadResources;    ///< `LoadResouces`.
+        Step tapEffectOff;     ///< The touch effect goes off.
+        Step sendLoadComplete; ///< `SendLoadComplete`, where the room starts the live.
+        Step startOpening;
+        Step startLive;   ///< Goes on when the stage's last camera has ended.
+        Step onPerformed; ///< `OnPerformed`.
+    };
+    /// Plays `steps` in the order that `rules` gives, with the live's frame rate switched on in its place
+    /// (before the room is told), as the chain `logName` + ".startTask".
+    static void PlayStart(const FrameRules& rules, StartSteps steps, const string& logName, Action<> onEnded);
 
     /// What follows the end chain, in the order that `order` gives: the caller's `onEnded`, `next` (the
     /// kind's `OnEnded`), the menu's frame rate and screen sleep, and the end of the cleanup flag.

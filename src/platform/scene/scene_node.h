@@ -82,6 +82,8 @@ public:
 
     const string& Name() const;
     void SetName(string name);
+    /// A scene object's name; a component's class and the name of its object, as "Button on ok".
+    string OwnText() const override;
 
     // Activity
 

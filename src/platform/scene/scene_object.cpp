@@ -1,6 +1,7 @@
 #include "platform/scene/scene_object.h"
 
 #include "base/error.h"
+#include "base/type_info.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/life_cycle.h"
 
@@ -144,6 +145,12 @@ Ref<Transform> SceneNode::GetTransform() const {
 
 const string& SceneNode::Name() const {
     return OwnObject().m_name;
+}
+
+string SceneNode::OwnText() const {
+    const SceneObject& object = OwnObject();
+    if (static_cast<const SceneNode*>(&object) == this) return object.m_name;
+    return fmt::format("{} on {}", TypeName(typeid(*this)), object.m_name);
 }
 
 void SceneNode::SetName(string name) {

@@ -14,6 +14,11 @@ int Grid::CountChildren() const {
 
 void Grid::Reposition() {
     m_arranged = CountChildren();
+    Arrange();
+    OnRepositioned();
+}
+
+void Grid::Arrange() {
     if (m_arranged == 0) return;
 
     const int perLine = m_maxPerLine > 0 ? std::min(m_maxPerLine, m_arranged) : m_arranged;

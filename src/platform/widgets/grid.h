@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/event.h"
 #include "platform/scene/component.h"
 #include "platform/widgets/geometry.h"
 
@@ -14,6 +15,8 @@ public:
 
     /// Arranges now.
     void Reposition();
+    /// Raised after each arrangement, for whatever is laid out around the grid.
+    Event<> OnRepositioned;
 
     Vec2 CellSize() const { return m_cell; }
     void SetCellSize(Vec2 size) { m_cell = size; }
@@ -27,6 +30,8 @@ protected:
 
 private:
     void OnLateUpdate() override;
+    /// Places the `m_arranged` children that it takes.
+    void Arrange();
     bool Takes(const SceneObject& child) const { return !m_hideInactive || child.IsActiveSelf(); }
     int CountChildren() const;
 

@@ -1,5 +1,3 @@
-#include "base/files.h"
-#include "content/sound/middleware_sound_manager.h"
 #include "core/kelm_tester.h"
 #include "core/settings/mng_server_info.h"
 #include "live_kit/result/result_timer_ui.h"
@@ -10,8 +8,7 @@
 #include "platform/assets/assets.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
-#include "support/temp_folder.h"
-#include "support/tones.h"
+#include "support/sound_effects.h"
 #include "support/widget_test.h"
 #include "ui/effects/animation_players.h"
 #include "userdata/rooms/coop_room_data.h"
@@ -532,46 +529,29 @@ TEST_F(UnitResultTest, TheListCallsBackOnceAtTheEndOfItsShowAndNeverAfterASkip) 
 /// Every cue that the list's show may sound, each a tone of its own in one sheet, and a log of those heard.
 class UnitResultSoundTest : public UnitResultTest {
 protected:
-    UnitResultSoundTest() {
-        WriteFileAtomically(
-            m_folder / "RESULT.acb",
-            test::ToneBank({"window", "vs", "row", "crown", "win", "lose", "icon", "title", "rank", "rank_s"},
-                           "GAME_SE", {0.1f}));
-        CueSheets::Add("RESULT", New<SoundBank>(m_folder / "RESULT.acb", ""));
-        SceneObject::Create("SoundSystemScene")->AddComponent<MiddlewareSoundManager>();
-        MiddlewareSoundManager::InitMiddleware([] {});
-        SeTable::LoadFromCsv(
-            "COOP_LIVE_RESULT_MOVE_WINDOW,RESULT,window,\nLIVE_VS_LOGO,RESULT,vs,\n"
-            "COOP_LIVE_RESULT_MOVE_RANK,RESULT,row,\nCOMMON_GET,RESULT,crown,\n"
-            "LIVE_WIN,RESULT,win,\nLIVE_LOSE,RESULT,lose,\nSCORE_RANK,RESULT,icon,\n"
-            "MESSAGE_FEED,RESULT,title,\nCOOP_LIVE_RESULT_APPEAL_RANK_MARK_2_5,RESULT,rank,\n");
-        JingleTable::LoadFromCsv("MIX_GREAT_SUCCESS,RESULT,rank_s,\n");
-    }
-    ~UnitResultSoundTest() override { MiddlewareSoundManager::Clear(); }
+    UnitResultSoundTest() { JingleTable::LoadFromCsv("MIX_GREAT_SUCCESS,RESULT,rank_s,\n"); }
 
     /// Plays frames for so long, and notes each cue that starts, with its time since the first frame.
     void Listen(float seconds) {
         for (int frame = 1; frame <= std::lround(seconds * 60); ++frame) {
             StepFrames();
-            for (const SoundFileType kind : {SoundFileType::SE, SoundFileType::JINGLE}) {
-                for (const Ref<SoundSource>& source : MiddlewareSoundManager::Sources(kind)) {
-                    u32& count = m_playCounts[&*source];
-                    if (std::exchange(count, source->PlayCount()) != source->PlayCount())
-                        m_heard.push_back({source->CueName, frame / 60.f});
-                }
-            }
+            m_sounds.Listen(frame / 60.f);
         }
     }
 
-    test::TempFolder m_folder;
-    std::map<const SoundSource*, u32> m_playCounts;
-    List<std::pair<string, float>> m_heard;
+    test::SoundEffects m_sounds{
+        "RESULT",
+        {"window", "vs", "row", "crown", "win", "lose", "icon", "title", "rank", "rank_s"},
+        "COOP_LIVE_RESULT_MOVE_WINDOW,RESULT,window,\nLIVE_VS_LOGO,RESULT,vs,\n"
+        "COOP_LIVE_RESULT_MOVE_RANK,RESULT,row,\nCOMMON_GET,RESULT,crown,\n"
+        "LIVE_WIN,RESULT,win,\nLIVE_LOSE,RESULT,lose,\nSCORE_RANK,RESULT,icon,\n"
+        "MESSAGE_FEED,RESULT,title,\nCOOP_LIVE_RESULT_APPEAL_RANK_MARK_2_5,RESULT,rank,\n"};
 };
 
 // Each step sounds its own cue at its time (see `UnitList`), after the cue's own delay: the rows only on the
 // player's slide, the player's rank alone, an S with its jingle.
 TEST_F(UnitResultSoundTest, EachStepSoundsItsCue) {
-    using Heard = List<std::pair<string, float>>;
+    using Heard = test::SoundEffects::Heard;
     const Heard opening = {{"window", 0.5f}, {"vs", 1.8f},  {"row", 2.5f},
                            {"row", 3.9f},    {"row", 5.3f}, {"crown", 7.1f}};
     const struct {
@@ -588,17 +568,18 @@ TEST_F(UnitResultSoundTest, EachStepSoundsItsCue) {
         list->SetDisp(Side(true, {50, 50, 50}, {50, 50, 50}, c.rank),
                       Side(false, {50, 50, 50}, {50, 50, 50}, c.rank));
         Listen(0.1f); // what an earlier show left
-        m_heard.clear();
+        m_sounds.Forget();
         list->Play(c.isWin, true, true, [] {});
         Listen(13);
         Heard expected = opening;
         expected.insert(expected.end(), c.ending.begin(), c.ending.end());
+        const Heard& cues = m_sounds.Cues();
         string heard;
-        for (const auto& [cue, at] : m_heard) heard += fmt::format("{} {:.2f}, ", cue, at);
-        ASSERT_EQ(m_heard.Count(), expected.Count()) << heard;
+        for (const auto& [cue, at] : cues) heard += fmt::format("{} {:.2f}, ", cue, at);
+        ASSERT_EQ(cues.Count(), expected.Count()) << heard;
         for (int i = 0; i < expected.Count(); ++i) {
-            EXPECT_EQ(m_heard[i].first, expected[i].first) << i;
-            EXPECT_NEAR(m_heard[i].second, expected[i].second, 0.04f) << expected[i].first;
+            EXPECT_EQ(cues[i].first, expected[i].first) << i;
+            EXPECT_NEAR(cues[i].second, expected[i].second, 0.04f) << expected[i].first;
         }
     }
 }
