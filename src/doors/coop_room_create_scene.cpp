@@ -12,4 +12,10 @@ void CoopRoomCreateDoor::SendAndOpenOver(const Ref<SceneNode>& caller, u32 selec
     });
 }
 
+void CoopRoomCreateDoor::Load(Action<> onCompleted) {
+    Protocol::SendGetCoopLiveList([=](const PtrList<CoopLiveData>& lives) {
+        door.Load({lives, 0, {}}, onCompleted);
+    });
+}
+
 } // namespace kelm

@@ -30,10 +30,9 @@ inline SceneDoor<CoopRoomCreateSceneData> door{SceneType::CoopRoomCreateScene};
 /// Fetches the lives on offer, then opens the page over `caller`, which is hidden meanwhile.
 void SendAndOpenOver(const Ref<SceneNode>& caller, u32 selectedLiveId, Action<> onBack,
                      Action<> onCompleted = {});
-/// As the whole scene; it fetches the lives itself, and leaving it loads the lobby.
-inline void Load(Action<> onCompleted = {}) {
-    door.Load({}, std::move(onCompleted));
-}
+/// Fetches the lives on offer, then loads the page as the whole scene; leaving it loads the lobby.
+void Load(Action<> onCompleted = {});
+inline const DefaultWayIn wayIn{door, [](const ByType& by) { Load(by.onCompleted); }};
 
 } // namespace CoopRoomCreateDoor
 } // namespace kelm

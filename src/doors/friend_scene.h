@@ -9,8 +9,8 @@ namespace kelm {
 class FriendData;
 
 struct FriendSceneData {
-    /// Friends and requests both ways; missing when the scene was loaded by its type alone.
-    optional<PtrList<FriendData>> m_list;
+    /// Friends and requests both ways.
+    PtrList<FriendData> m_list;
 };
 
 /// The player's friends, the requests sent and received, and the search for new ones. Leaving it goes home.
@@ -20,6 +20,7 @@ inline SceneDoor<FriendSceneData> door{SceneType::FriendScene};
 
 /// Asks for the relations, then loads the scene in place of every scene.
 void SendAndLoad();
+inline const DefaultWayIn wayIn{door, [](const ByType&) { SendAndLoad(); }};
 inline ScreenCall<void()> resetSortData{"FriendDoor::ResetSortData"};
 /// Back to the oldest first, which the lists otherwise keep for the whole run.
 inline void ResetSortData() {

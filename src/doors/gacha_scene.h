@@ -23,11 +23,11 @@ struct GachaSceneData {
 /// The gachas on offer, their draws, odds and history.
 namespace kelm::GachaDoor {
 
-/// Unset when the scene was loaded by its type alone, which then fetches for itself.
 inline SceneDoor<GachaSceneData> door{SceneType::GachaScene};
 
 /// Fetches the gachas and the history, and loads the scene.
 void SendAndLoad(u32 selectedGachaGroupId = 0, Action<> onBack = {}, Action<> onCompleted = {});
+inline const DefaultWayIn wayIn{door, [](const ByType& by) { SendAndLoad(0, {}, by.onCompleted); }};
 
 /// The footer's button.
 inline void LoadFromFooter() {

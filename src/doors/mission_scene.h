@@ -17,10 +17,10 @@ struct MissionSceneData {
 /// The player's missions by kind, and the receipt of their rewards.
 namespace kelm::MissionDoor {
 
-/// Unset when the scene was loaded by its type alone, which then fetches for itself.
 inline SceneDoor<MissionSceneData> door{SceneType::MissionScene};
 
 /// Fetches the missions and loads the scene. `onPreLoad` runs just before the switch.
 void SendAndLoad(Step onPreLoad = {});
+inline const DefaultWayIn wayIn{door, [](const ByType&) { SendAndLoad(); }};
 
 } // namespace kelm::MissionDoor

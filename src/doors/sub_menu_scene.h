@@ -19,6 +19,7 @@ inline SceneDoor<SubMenuSceneData> door{SceneType::SubMenuScene};
 
 /// Asks whether an election runs, then loads the menu in place of every scene.
 void SendAndLoad(Action<> onCompleted = {});
+inline const DefaultWayIn wayIn{door, [](const ByType& by) { SendAndLoad(by.onCompleted); }};
 
 /// The footer's button.
 inline void LoadFromFooter() {

@@ -69,21 +69,13 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
             choices.stage = ElementAtOrDefault(MngStageData::List(), 0);
         }
 
-        const optional<FreeLiveBattleSetupSceneData> data = FreeLiveBattleSetupDoor::door.TryTake();
-        const Action<> show = Weak(this, [this, onCompleted] {
-            FadeManager::FadeIn();
-            RegisterEvent();
-            SetDispType(DeckConfirmDispType::MAIN);
-            UpdateDisp();
-            BgmTypeExt::Play(BgmType::HOME);
-            onCompleted();
-        });
-        if (data) {
-            m_onBack = data->m_onBack;
-            return show();
-        }
-        // Opened by its type alone: the points were not asked for on the way in.
-        Protocol::SendFreeLiveBattleGetPoint(show);
+        m_onBack = FreeLiveBattleSetupDoor::door.Take().m_onBack;
+        FadeManager::FadeIn();
+        RegisterEvent();
+        SetDispType(DeckConfirmDispType::MAIN);
+        UpdateDisp();
+        BgmTypeExt::Play(BgmType::HOME);
+        onCompleted();
     }
 
     void RegisterEvent() {

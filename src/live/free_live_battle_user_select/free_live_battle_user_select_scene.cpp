@@ -62,27 +62,15 @@ class FreeLiveBattleUserSelectScene : public MenuSceneBase {
         sortData.ResetFilter();
         m_ascButtonUI->SetDisp(sortData);
 
-        const Action<> show = Weak(this, [this, onCompleted] {
-            RegisterEvent();
-            SortList();
-            UpdateList();
-            UpdateDisp();
-            onCompleted();
-        });
-        if (optional<FreeLiveBattleUserSelectSceneData> data = FreeLiveBattleUserSelectDoor::door.TryTake()) {
-            m_list = std::move(data->m_userList);
-            m_onDecide = std::move(data->m_onDecide);
-            m_onBack = std::move(data->m_onBack);
-            return show();
-        }
-        // Opened by its type alone: nobody has fetched the points and the opponents.
-        Protocol::SendFreeLiveBattleGetPoint(Weak(this, [this, show] {
-            Protocol::SendFreeLiveBattleGetUser(
-                Weak(this, [this, show](PtrList<FreeLiveBattleUserData> users) {
-                    m_list = std::move(users);
-                    show();
-                }));
-        }));
+        FreeLiveBattleUserSelectSceneData data = FreeLiveBattleUserSelectDoor::door.Take();
+        m_list = std::move(data.m_userList);
+        m_onDecide = std::move(data.m_onDecide);
+        m_onBack = std::move(data.m_onBack);
+        RegisterEvent();
+        SortList();
+        UpdateList();
+        UpdateDisp();
+        onCompleted();
     }
 
     void RegisterEvent() {

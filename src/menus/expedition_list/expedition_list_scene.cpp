@@ -106,16 +106,11 @@ class ExpeditionListScene : public SlideMenuSceneBase {
     }
 
     void FetchList(Action<> next) {
-        if (auto data = ExpeditionListDoor::door.TryTake()) {
-            m_list = std::move(data->m_list);
-            m_onBack = std::move(data->m_onBack);
-            m_onExecute = std::move(data->m_onExecute);
-            return next();
-        }
-        Protocol::SendExpeditionGetList(Weak(this, [this, next](PtrList<ExpeditionMst> list) {
-            m_list = std::move(list);
-            next();
-        }));
+        ExpeditionListSceneData data = ExpeditionListDoor::door.Take();
+        m_list = std::move(data.m_list);
+        m_onBack = std::move(data.m_onBack);
+        m_onExecute = std::move(data.m_onExecute);
+        next();
     }
 
     void RegisterEvents() {

@@ -93,14 +93,8 @@ private:
     }
 
     void ReceiveList(Action<> next) {
-        if (auto data = FriendDoor::door.TryTake(); data && data->m_list) {
-            m_list = *data->m_list;
-            return next();
-        }
-        Protocol::SendFriendGetList(Weak(this, [this, next](const PtrList<FriendData>& list) {
-            m_list = list;
-            next();
-        }));
+        m_list = FriendDoor::door.Take().m_list;
+        next();
     }
 
     void OnBackByDefault() override { HomeDoor::SendAndLoad(); }

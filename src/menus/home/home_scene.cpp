@@ -169,12 +169,8 @@ class HomeScene : public MenuSceneBase {
     }
 
     void ReceiveData(Action<> next) {
-        const Action<const HomeSceneData&> receive = Weak(this, [this, next](const HomeSceneData& visit) {
-            m_visit = visit;
-            next();
-        });
-        if (const auto data = HomeDoor::door.TryTake()) return receive(*data);
-        HomeDoor::Fetch(m_isUseDummyData, receive);
+        m_visit = HomeDoor::door.Take();
+        next();
     }
 
     void SlideIn() {

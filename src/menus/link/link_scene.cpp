@@ -60,15 +60,10 @@ class LinkScene : public SlideMenuSceneBase {
     }
 
     void ReceiveList(Action<> next) {
-        if (auto data = LinkDoor::door.TryTake()) {
-            m_list = std::move(data->m_list);
-            m_onBack = std::move(data->m_onBack);
-            return next();
-        }
-        Protocol::SendLinkGetList(Weak(this, [this, next](const PtrList<LinkData>& links) {
-            m_list = links;
-            next();
-        }));
+        LinkSceneData data = LinkDoor::door.Take();
+        m_list = std::move(data.m_list);
+        m_onBack = std::move(data.m_onBack);
+        next();
     }
 
     void OnBackByDefault() override { SubMenuDoor::SendAndLoad(); }

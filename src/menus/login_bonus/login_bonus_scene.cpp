@@ -21,17 +21,10 @@ namespace login_bonus {
 
 class LoginBonusScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
-        const Action<const LoginBonusSceneData&> start =
-            Weak(this, [this, onCompleted](const LoginBonusSceneData& data) {
-                m_idolMotionManager.emplace(MngPlayerData::FavoriteCharaId());
-                BgmTypeExt::Play(BgmType::HOME);
-                Play(data);
-                onCompleted();
-            });
-        if (const auto data = LoginBonusDoor::door.TryTake()) return start(*data);
-        Protocol::SendLoginBonusCheck([start](const LoginBonusDataP& bonuses) {
-            start(LoginBonusSceneData{bonuses, [] { HomeDoor::SendAndLoad(); }});
-        });
+        m_idolMotionManager.emplace(MngPlayerData::FavoriteCharaId());
+        BgmTypeExt::Play(BgmType::HOME);
+        Play(LoginBonusDoor::door.Take());
+        onCompleted();
     }
 
     void DoOnDestroy() override {

@@ -85,14 +85,8 @@ private:
     }
 
     void FetchList(Action<> next) {
-        if (auto data = MissionDoor::door.TryTake()) {
-            m_list = std::move(data->m_list);
-            return next();
-        }
-        MngMissionData::SendMissionGetList(Weak(this, [this, next](PtrList<MissionData> list) {
-            m_list = std::move(list);
-            next();
-        }));
+        m_list = MissionDoor::door.Take().m_list;
+        next();
     }
 
     void RegisterEvents() {

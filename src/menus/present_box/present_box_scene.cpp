@@ -59,7 +59,7 @@ private:
         m_selectedTab.SetValueWithoutCallback(TabType::TOP);
 
         SingleTask task;
-        task.Add("list", Weak(this, &PresentBoxScene::FetchList));
+        task.Add("list", Weak(this, &PresentBoxScene::TakeList));
         task.Play("PresentBoxScene.DoLoadContent", Weak(this, [this, onCompleted] {
                       m_slideUI->PlaySlideIn(true);
                       m_baseUIList = {m_topPageUI, m_historyPageUI};
@@ -102,12 +102,16 @@ private:
         Protocol::SendPresentRead(shown, slideOut);
     }
 
+    /// The box as the door fetched it on the way in.
+    void TakeList(Action<> next) {
+        PresentBoxSceneData data = PresentBoxDoor::door.Take();
+        m_presentList = Waiting(data.m_list);
+        m_onBack = std::move(data.m_onBack);
+        next();
+    }
+
+    /// The box afresh, when its tab is shown again.
     void FetchList(Action<> next) {
-        if (auto data = PresentBoxDoor::door.TryTake()) {
-            m_presentList = Waiting(data->m_list);
-            m_onBack = std::move(data->m_onBack);
-            return next();
-        }
         Protocol::SendPresentGetList(Weak(this, [this, next](PtrList<PresentData> list) {
             m_presentList = Waiting(list);
             next();

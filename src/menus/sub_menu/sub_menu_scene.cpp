@@ -50,15 +50,10 @@ class SubMenuScene : public SlideMenuSceneBase {
     }
 
     void SendElectionGet(Action<> next) {
-        if (const auto data = SubMenuDoor::door.TryTake()) {
-            m_isRunningElectionRanking = data->m_isRunningElectionRanking;
-            m_onBack = data->m_onBack;
-            return next();
-        }
-        Protocol::SendElectionGet(Weak(this, [this, next](const RecvElectionGetInfoR& info) {
-            m_isRunningElectionRanking = CanOpen(info.event_status);
-            next();
-        }));
+        const SubMenuSceneData data = SubMenuDoor::door.Take();
+        m_isRunningElectionRanking = data.m_isRunningElectionRanking;
+        m_onBack = data.m_onBack;
+        next();
     }
 
     void OnBackByDefault() override { HomeDoor::SendAndLoad(); }

@@ -115,7 +115,7 @@ class CoopRoomCreateScene : public LiveChoicePage {
     void DoLoadContent(Action<> onCompleted) override {
         m_passwordInputUI->SetCharacterLimit(GetValue(CONST_ID::MAX_ROOM_PASSWORD_LENGTH));
         m_createButtonUI->mReleased = Weak(this, &CoopRoomCreateScene::OnReleasedCreate);
-        LoadChoices(CoopRoomCreateDoor::door.TryTake(), std::move(onCompleted));
+        LoadChoices(CoopRoomCreateDoor::door.Take(), std::move(onCompleted));
     }
 
     SYSTEM_TEXT_ID TitleText() const override { return SYSTEM_TEXT_ID::COOP_ROOM_CREATE_TITLE; }

@@ -12,28 +12,16 @@
 
 namespace kelm::coop_room_create {
 
-void LiveChoicePage::LoadChoices(optional<CoopRoomLiveSceneData> data, Action<> onCompleted) {
+void LiveChoicePage::LoadChoices(const CoopRoomLiveSceneData& data, Action<> onCompleted) {
     m_slideUI->ReadySlideIn();
-    SingleTask task;
-    if (data) {
-        m_liveList = data->m_list;
-    } else {
-        task.Add(Weak(this, [this](Action<> next) {
-            Protocol::SendGetCoopLiveList(Weak(this, [this, next](const PtrList<CoopLiveData>& lives) {
-                m_liveList = lives;
-                next();
-            }));
-        }));
-    }
-    task.Play(Weak(this, [this, data = std::move(data), onCompleted] {
-        m_slideUI->PlaySlideIn(true);
-        m_onBack = data ? data->m_onBack : Action<>{};
-        PreselectLive(m_selectedLiveData, m_liveList, data ? data->m_selectedLiveId : 0);
-        RegisterEvent();
-        UpdateDisp();
-        FadeManager::FadeIn();
-        onCompleted();
-    }));
+    m_liveList = data.m_list;
+    m_slideUI->PlaySlideIn(true);
+    m_onBack = data.m_onBack;
+    PreselectLive(m_selectedLiveData, m_liveList, data.m_selectedLiveId);
+    RegisterEvent();
+    UpdateDisp();
+    FadeManager::FadeIn();
+    onCompleted();
 }
 
 void LiveChoicePage::RegisterEvent() {

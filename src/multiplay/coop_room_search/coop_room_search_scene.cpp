@@ -21,7 +21,7 @@ class CoopRoomSearchScene : public coop_room_create::LiveChoicePage {
     void DoLoadContent(Action<> onCompleted) override {
         m_ownerNameInputUI->SetCharacterLimit(GetValue(CONST_ID::MAX_PLAYER_NAME));
         m_searchButtonUI->mReleased = Weak(this, &CoopRoomSearchScene::OnReleasedSearch);
-        LoadChoices(CoopRoomSearchDoor::door.TryTake(), std::move(onCompleted));
+        LoadChoices(CoopRoomSearchDoor::door.Take(), std::move(onCompleted));
     }
 
     SYSTEM_TEXT_ID TitleText() const override { return SYSTEM_TEXT_ID::COOP_ROOM_SEARCH_TITLE; }

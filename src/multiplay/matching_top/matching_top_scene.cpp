@@ -34,26 +34,16 @@ class MatchingTopScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         for (const Ref<SlideUIBase>& slide : m_slideUIList) slide->ReadySlideIn();
         ThreeDBackgroundScene::SetTypeOr(m_backgroundType, false);
-        const optional<MatchingTopSceneData> data = MatchingTopDoor::door.TryTake();
-        const bool isForceMove = data && data->m_isForceMove;
-        const bool isSlideIn = !data || data->m_isSlideIn;
+        const MatchingTopSceneData data = MatchingTopDoor::door.Take();
+        const bool isForceMove = data.m_isForceMove;
+        const bool isSlideIn = data.m_isSlideIn;
+        m_status = data.m_status;
 
         SingleTask task;
         task.Add([type = m_backgroundType, isForceMove](Action<> next) {
             ThreeDBackgroundScene::SetTypeOr(type, isForceMove, next);
         });
         task.Add([](Action<> next) { ThreeDBackgroundScene::SetStageActive(true, next); });
-        if (data && data->m_status) {
-            m_status = data->m_status;
-        } else {
-            task.Add(Weak(this, [this](Action<> next) {
-                Protocol::SendMultiplayCheckStatus(
-                    Weak(this, [this, next](const Ptr<MultiplayCheckStatus>& status) {
-                        m_status = status;
-                        Protocol::send_player_get_multi_info(next);
-                    }));
-            }));
-        }
         task.Play(Weak(this, [this, isSlideIn, onCompleted] {
             Slide(State::TOP).PlaySlideInIf(isSlideIn, true);
             FadeManager::FadeIn();

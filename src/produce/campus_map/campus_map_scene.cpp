@@ -44,11 +44,8 @@ class CampusMapScene : public MenuSceneBase {
     }
 
     void Send(Action<> next) {
-        if (auto data = CampusMapDoor::door.TryTake()) {
-            m_onBack = std::move(data->m_onBack);
-            return next();
-        }
-        MngCampusEventData::SendCampusEventCheck(next);
+        m_onBack = CampusMapDoor::door.Take().m_onBack;
+        next();
     }
 
     void OnReleasedAreaIconUI(const Ptr<CampusAreaData>& area) {

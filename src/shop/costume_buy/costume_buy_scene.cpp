@@ -24,25 +24,14 @@ class CostumeBuyScene : public MenuSceneBase {
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
         ThreeDBackgroundScene::Disable();
-        SingleTask task;
-        task.Add(Weak(this, [this](Action<> next) {
-            if (optional<CostumeBuySceneData> data = CostumeBuyDoor::door.TryTake()) {
-                m_list = std::move(data->m_list);
-                m_onBack = std::move(data->m_onBack);
-                return next();
-            }
-            Protocol::SendShopGetCostumeLineup(Weak(this, [this, next](const PtrList<ShopCostumeData>& list) {
-                m_list = list;
-                next();
-            }));
-        }));
-        task.Play(Weak(this, [this, onCompleted] {
-            m_backButtonUI->SetReleased(Weak(this, [this] { DoOnReleasedBackButtonUI(); }));
-            m_charaButtonUIList->mReleased = Weak(this, &CostumeBuyScene::OnReleasedCharaButtonUI);
-            m_charaButtonUIList->SetDisp(false);
-            FadeManager::FadeIn();
-            onCompleted();
-        }));
+        CostumeBuySceneData data = CostumeBuyDoor::door.Take();
+        m_list = std::move(data.m_list);
+        m_onBack = std::move(data.m_onBack);
+        m_backButtonUI->SetReleased(Weak(this, [this] { DoOnReleasedBackButtonUI(); }));
+        m_charaButtonUIList->mReleased = Weak(this, &CostumeBuyScene::OnReleasedCharaButtonUI);
+        m_charaButtonUIList->SetDisp(false);
+        FadeManager::FadeIn();
+        onCompleted();
     }
 
     bool DoOnReleasedBackButtonUI() override {

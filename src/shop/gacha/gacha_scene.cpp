@@ -60,29 +60,15 @@ class GachaScene : public MenuSceneBase {
         m_isTutorial = MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::GACHA_PLAY);
         PlayBgm();
 
-        SingleTask task;
-        task.Add(Weak(this, [this](Action<> next) {
-            if (optional<GachaSceneData> data = GachaDoor::door.TryTake()) {
-                m_data = std::move(*data);
-                return next();
-            }
-            Protocol::SendGachaGetList(Weak(
-                this, [this, next](const PtrList<GachaData>& list, const PtrList<GachaHistoryData>& history) {
-                    m_data.m_list = list;
-                    m_data.m_historyList = history;
-                    next();
-                }));
-        }));
-        task.Play(Weak(this, [this, onCompleted] {
-            FadeManager::FadeIn();
-            RegisterEvent();
-            UpdateList();
-            UpdateDisp();
-            if (m_selected) m_gachaListUI->CompleteMove(m_selected->GachaGroupId);
-            if (KelmTester::IsMainMenu()) m_footerUI->OnReleasedUIAtRandom();
-            if (m_isTutorial) m_slideUI->WaitCompleteSlideIn(Weak(this, &GachaScene::PlayTutorial));
-            onCompleted();
-        }));
+        m_data = GachaDoor::door.Take();
+        FadeManager::FadeIn();
+        RegisterEvent();
+        UpdateList();
+        UpdateDisp();
+        if (m_selected) m_gachaListUI->CompleteMove(m_selected->GachaGroupId);
+        if (KelmTester::IsMainMenu()) m_footerUI->OnReleasedUIAtRandom();
+        if (m_isTutorial) m_slideUI->WaitCompleteSlideIn(Weak(this, &GachaScene::PlayTutorial));
+        onCompleted();
     }
 
     void PlayBgm() { BgmTypeExt::Play(BgmType::GACHA_MENU); }

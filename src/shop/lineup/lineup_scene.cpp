@@ -112,44 +112,31 @@ class LineupScene : public MenuSceneBase {
         ThreeDBackgroundScene::Disable();
         SortState().ResetFilter();
         m_ascButtonUI->SetDisp(SortState());
-        SingleTask task;
-        task.Add(Weak(this, [this](Action<> next) {
-            if (optional<LineupSceneData> data = LineupDoor::door.TryTake()) {
-                m_data = std::move(*data);
-                return next();
-            }
-            Protocol::SendShopGetLineup(GetValue(CONST_ID::DEFAULT_LINEUP_ID),
-                                        Weak(this, [this, next](const PtrList<ShopGoodsData>& list) {
-                                            m_data.m_list = list;
-                                            next();
-                                        }));
-        }));
-        task.Play(Weak(this, [this, onCompleted] {
-            m_backButtonUI->SetReleased(Weak(this, [this] { DoOnReleasedBackButtonUI(); }));
-            m_goodsListUI->mReleasedDetailButtonUI = Weak(this, &LineupScene::OnReleasedDetailButtonUI);
-            m_goodsListUI->mReleasedBuyButtonUI = Weak(this, &LineupScene::OnReleasedBuyButtonUI);
-            m_sortButtonUI->SetGrayOut(m_data.m_list.empty());
-            m_ascButtonUI->SetGrayOut(m_data.m_list.empty());
-            m_sortButtonUI->mReleased = Weak(this, [this] {
-                m_sortDialogUI->Open(SortState(), Weak(this, [this](const ShopGoodsSortData& decided) {
-                                         SortState() = decided;
-                                         SortList();
-                                         UpdateList();
-                                         UpdateDisp();
-                                     }));
-            });
-            m_ascButtonUI->mReleased = Weak(this, [this] {
-                SortState().Reverse();
-                SortList();
-                m_goodsListUI->ResetPosition(m_sortedList);
-                UpdateDisp();
-            });
+        m_data = LineupDoor::door.Take();
+        m_backButtonUI->SetReleased(Weak(this, [this] { DoOnReleasedBackButtonUI(); }));
+        m_goodsListUI->mReleasedDetailButtonUI = Weak(this, &LineupScene::OnReleasedDetailButtonUI);
+        m_goodsListUI->mReleasedBuyButtonUI = Weak(this, &LineupScene::OnReleasedBuyButtonUI);
+        m_sortButtonUI->SetGrayOut(m_data.m_list.empty());
+        m_ascButtonUI->SetGrayOut(m_data.m_list.empty());
+        m_sortButtonUI->mReleased = Weak(this, [this] {
+            m_sortDialogUI->Open(SortState(), Weak(this, [this](const ShopGoodsSortData& decided) {
+                                     SortState() = decided;
+                                     SortList();
+                                     UpdateList();
+                                     UpdateDisp();
+                                 }));
+        });
+        m_ascButtonUI->mReleased = Weak(this, [this] {
+            SortState().Reverse();
             SortList();
-            UpdateList();
+            m_goodsListUI->ResetPosition(m_sortedList);
             UpdateDisp();
-            FadeManager::FadeIn();
-            onCompleted();
-        }));
+        });
+        SortList();
+        UpdateList();
+        UpdateDisp();
+        FadeManager::FadeIn();
+        onCompleted();
     }
 
     bool DoOnReleasedBackButtonUI() override {
