@@ -10,8 +10,8 @@ namespace kelm {
 struct EventSceneData {
     /// One to look for in the list, or 0.
     u32 m_selectedEventId = 0;
-    /// Unset, the scene fetches the events itself.
-    optional<PtrList<EventData>> m_list;
+    /// The events on offer, in the server's order.
+    PtrList<EventData> m_list;
     /// Moves the background's camera at once.
     bool m_isForceMove = false;
 };
@@ -34,6 +34,7 @@ inline SceneDoor<EventSceneData> door{SceneType::EventScene};
 
 /// Fetches the events and loads the scene, then calls `onCompleted`.
 void SendAndLoad(u32 selectedEventId = 0, bool isForceMove = false, Action<> onCompleted = {});
+inline const DefaultWayIn wayIn{door, [](const ByType& by) { SendAndLoad(0, false, by.onCompleted); }};
 
 } // namespace kelm::EventDoor
 

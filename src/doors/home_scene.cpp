@@ -13,10 +13,10 @@ void HomeDoor::Fetch(bool isUseDummyData, Action<const HomeSceneData&> onFetched
     });
 }
 
-void HomeDoor::SendAndLoad(Step onPreLoad, bool isFade, Action<> onCompleted) {
+void HomeDoor::SendAndLoad(Step onPreLoad, bool isFade) {
     door.SendAndLoad([](Action<const HomeSceneData&> reply) { Fetch(false, reply); },
                      [](const HomeSceneData& data) { return data; },
-                     {.onPreLoad = onPreLoad, .isFade = isFade, .onCompleted = onCompleted});
+                     {.onPreLoad = onPreLoad, .isFade = isFade});
 }
 
 } // namespace kelm

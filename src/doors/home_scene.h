@@ -16,6 +16,7 @@ struct HomeSceneData {
 /// The hub of the game, where the title, the footer's home button and the menus' back buttons lead.
 namespace kelm::HomeDoor {
 
+/// Unset when the scene was loaded by its type alone, which then fetches for itself.
 inline SceneDoor<HomeSceneData> door{SceneType::HomeScene};
 
 /// Fetches what the home screen shows, `isUseDummyData` asking the server for its sample.
@@ -23,8 +24,7 @@ void Fetch(bool isUseDummyData, Action<const HomeSceneData&> onFetched);
 
 /// Fetches what the home screen shows, and loads it. `onPreLoad` runs just before the switch: a menu passes
 /// its slide-out.
-void SendAndLoad(Step onPreLoad = {}, bool isFade = false, Action<> onCompleted = {});
-inline const DefaultWayIn wayIn{door, [](const ByType& by) { SendAndLoad({}, by.isFade, by.onCompleted); }};
+void SendAndLoad(Step onPreLoad = {}, bool isFade = false);
 
 /// The footer's button.
 inline void LoadFromFooter() {

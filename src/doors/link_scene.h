@@ -16,7 +16,7 @@ struct LinkSceneData {
 };
 
 /// The outside pages that the server names, each opened in the browser once the player has confirmed.
-/// Loaded by its type alone, it asks the server for the list itself.
+/// Loaded by its type alone, its door asks the server for the list first.
 namespace LinkDoor {
 
 inline SceneDoor<LinkSceneData> door{SceneType::LinkScene};

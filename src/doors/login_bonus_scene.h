@@ -13,7 +13,8 @@ struct LoginBonusSceneData {
 };
 
 /// Presents the bonuses that the server has granted, one panel after another. `onLoaded` runs when the scene
-/// is there. Started without data, it asks for them itself and then goes to the home screen.
+/// is there. Loaded by its type alone, its door asks for them first, and the scene then goes to the home
+/// screen.
 namespace LoginBonusDoor {
 
 inline SceneDoor<LoginBonusSceneData> door{SceneType::LoginBonusScene};

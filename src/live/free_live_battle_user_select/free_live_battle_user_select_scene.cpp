@@ -13,7 +13,6 @@
 #include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
 #include "userdata/managers/mng_player_data.h"
-#include "userdata/requests/social_requests.h"
 #include "userdata/social/free_live_battle_data.h"
 
 namespace kelm::free_live_battle_user_select {

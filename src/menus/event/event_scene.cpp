@@ -89,17 +89,8 @@ class EventScene : public MenuSceneBase {
         auto data = EventDoor::door.Take();
         m_selectedEventId = data.m_selectedEventId;
         m_isForceMove = data.m_isForceMove;
+        m_list = std::move(data.m_list);
         SingleTask task;
-        task.Add("list", Weak(this, [this, list = data.m_list](Action<> next) {
-                     if (list) {
-                         m_list = *list;
-                         return next();
-                     }
-                     Protocol::SendEventGetList(Weak(this, [this, next](PtrList<EventData> events) {
-                         m_list = std::move(events);
-                         next();
-                     }));
-                 }));
         task.Add("background", Weak(this, [this](Action<> next) {
                      ThreeDBackgroundScene::SetTypeOr(ThreeDBackgroundType::IDOL, m_isForceMove, next);
                  }));

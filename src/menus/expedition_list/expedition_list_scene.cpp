@@ -11,7 +11,6 @@
 #include "ui/lists/simple_scroll.h"
 #include "ui/slides/slide_ui.h"
 #include "userdata/quests/expedition_data.h"
-#include "userdata/requests/home_requests.h"
 
 namespace kelm {
 

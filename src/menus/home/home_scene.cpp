@@ -169,8 +169,12 @@ class HomeScene : public MenuSceneBase {
     }
 
     void ReceiveData(Action<> next) {
-        m_visit = HomeDoor::door.Take();
-        next();
+        const Action<const HomeSceneData&> receive = Weak(this, [this, next](const HomeSceneData& visit) {
+            m_visit = visit;
+            next();
+        });
+        if (const auto data = HomeDoor::door.TryTake()) return receive(*data);
+        HomeDoor::Fetch(m_isUseDummyData, receive);
     }
 
     void SlideIn() {

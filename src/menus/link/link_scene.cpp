@@ -9,7 +9,6 @@
 #include "ui/lists/simple_scroll.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
-#include "userdata/requests/home_requests.h"
 #include "userdata/social/banner_data.h"
 
 namespace kelm::link {

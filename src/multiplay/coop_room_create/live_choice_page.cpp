@@ -3,12 +3,10 @@
 
 #include "app/fade_manager.h"
 #include "app/scene_loader.h"
-#include "core/task.h"
 #include "master/texts/enum_string.h"
 #include "ui/buttons/button_event.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
-#include "userdata/requests/lobby_requests.h"
 
 namespace kelm::coop_room_create {
 

@@ -15,13 +15,12 @@
 #include "multiplay/coop_room_create/game_id_room_create_task.h"
 #include "multiplay/coop_room_search/search_wait_ui.h"
 #include "multiplay/matching_top/battle_matching_task.h"
-#include "protocol/messages/player.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
 #include "userdata/managers/mng_player_data.h"
-#include "userdata/requests/lobby_requests.h"
+#include "userdata/rooms/multiplay_check_status.h"
 
 namespace kelm {
 

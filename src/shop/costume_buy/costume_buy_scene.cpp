@@ -12,7 +12,6 @@
 #include "ui/layout/page_header.h"
 #include "ui/slides/slide_ui.h"
 #include "userdata/managers/mng_home_version_data.h"
-#include "userdata/requests/shop_requests.h"
 #include "userdata/shop/shop_data.h"
 
 namespace kelm {

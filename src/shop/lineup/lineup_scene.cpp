@@ -25,7 +25,6 @@
 #include "userdata/managers/mng_costume_data.h"
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_home_version_data.h"
-#include "userdata/requests/shop_requests.h"
 
 namespace kelm {
 
