@@ -12,7 +12,7 @@ struct MatchingTopSceneData {
     /// The 3D background jumps into place instead of moving there.
     bool m_isForceMove = false;
     bool m_isSlideIn = true;
-    /// Which modes the server has open.
+    /// Null when the lobby was loaded by its type alone: it then asks the server itself.
     Ptr<MultiplayCheckStatus> m_status;
 };
 
@@ -23,8 +23,6 @@ inline SceneDoor<MatchingTopSceneData> door{SceneType::MatchingTopScene};
 
 /// Asks which modes are open and refreshes the player's multiplayer records, then loads the lobby.
 void SendAndLoad(bool isForceMove, bool isSlideIn, Action<> onCompleted = {});
-/// As the produce top's button opens it.
-inline const DefaultWayIn wayIn{door, [](const ByType& by) { SendAndLoad(false, true, by.onCompleted); }};
 
 } // namespace MatchingTopDoor
 } // namespace kelm

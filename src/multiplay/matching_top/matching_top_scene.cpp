@@ -15,12 +15,13 @@
 #include "multiplay/coop_room_create/game_id_room_create_task.h"
 #include "multiplay/coop_room_search/search_wait_ui.h"
 #include "multiplay/matching_top/battle_matching_task.h"
+#include "protocol/messages/player.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
 #include "userdata/managers/mng_player_data.h"
-#include "userdata/rooms/multiplay_check_status.h"
+#include "userdata/requests/lobby_requests.h"
 
 namespace kelm {
 
@@ -33,16 +34,26 @@ class MatchingTopScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         for (const Ref<SlideUIBase>& slide : m_slideUIList) slide->ReadySlideIn();
         ThreeDBackgroundScene::SetTypeOr(m_backgroundType, false);
-        const MatchingTopSceneData data = MatchingTopDoor::door.Take();
-        const bool isForceMove = data.m_isForceMove;
-        const bool isSlideIn = data.m_isSlideIn;
-        m_status = data.m_status;
+        const optional<MatchingTopSceneData> data = MatchingTopDoor::door.TryTake();
+        const bool isForceMove = data && data->m_isForceMove;
+        const bool isSlideIn = !data || data->m_isSlideIn;
 
         SingleTask task;
         task.Add([type = m_backgroundType, isForceMove](Action<> next) {
             ThreeDBackgroundScene::SetTypeOr(type, isForceMove, next);
         });
         task.Add([](Action<> next) { ThreeDBackgroundScene::SetStageActive(true, next); });
+        if (data && data->m_status) {
+            m_status = data->m_status;
+        } else {
+            task.Add(Weak(this, [this](Action<> next) {
+                Protocol::SendMultiplayCheckStatus(
+                    Weak(this, [this, next](const Ptr<MultiplayCheckStatus>& status) {
+                        m_status = status;
+                        Protocol::send_player_get_multi_info(next);
+                    }));
+            }));
+        }
         task.Play(Weak(this, [this, isSlideIn, onCompleted] {
             Slide(State::TOP).PlaySlideInIf(isSlideIn, true);
             FadeManager::FadeIn();
