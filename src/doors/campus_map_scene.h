@@ -17,6 +17,7 @@ inline SceneDoor<CampusMapSceneData> door{SceneType::CampusMapScene};
 
 /// Asks the server which areas are open and what runs there, then loads the map.
 void SendAndLoad();
+inline const DefaultWayIn wayIn{door, [](const ByType&) { SendAndLoad(); }};
 
 /// The footer's button.
 inline void LoadFromFooter() {

@@ -34,6 +34,7 @@ void LoadAdditive(const Ref<SceneNode>& caller, u32 selectedLiveId, Action<> onB
 inline void Load(Action<> onCompleted = {}) {
     door.Load({}, std::move(onCompleted));
 }
+inline const DefaultWayIn wayIn{door, [](const ByType& by) { Load(by.onCompleted); }};
 
 } // namespace CoopRoomCreateDoor
 } // namespace kelm

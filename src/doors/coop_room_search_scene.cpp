@@ -12,4 +12,16 @@ void CoopRoomSearchDoor::LoadAdditive(const Ref<SceneNode>& caller, u32 selected
     });
 }
 
+/// Loaded by its type alone, the page asks for the lives on offer first; leaving it then loads the lobby.
+namespace CoopRoomSearchDoor {
+const DefaultWayIn wayIn{door, [](const ByType& by) {
+                             door.SendAndLoad(
+                                 Protocol::SendGetCoopLiveList,
+                                 [](const PtrList<CoopLiveData>& lives) {
+                                     return CoopRoomSearchSceneData{lives, 0, {}};
+                                 },
+                                 by.After());
+                         }};
+} // namespace CoopRoomSearchDoor
+
 } // namespace kelm

@@ -13,4 +13,16 @@ void CostumeBuyDoor::SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> 
         caller, &CostumeBuySceneData::m_onBack);
 }
 
+/// Loaded by its type alone, the shop asks for the line-up first; back then loads the shop's top.
+namespace CostumeBuyDoor {
+const DefaultWayIn wayIn{door, [](const ByType& by) {
+                             door.SendAndLoad(
+                                 Protocol::SendShopGetCostumeLineup,
+                                 [](PtrList<ShopCostumeData> list) {
+                                     return CostumeBuySceneData{std::move(list), {}};
+                                 },
+                                 by.After());
+                         }};
+} // namespace CostumeBuyDoor
+
 } // namespace kelm

@@ -39,6 +39,7 @@ inline void Load(EventSceneData data) {
 
 /// Fetches the events and loads the scene, then calls `onCompleted`.
 void SendAndLoad(u32 selectedEventId = 0, bool isForceMove = false, Action<> onCompleted = {});
+inline const DefaultWayIn wayIn{door, [](const ByType& by) { SendAndLoad(0, false, by.onCompleted); }};
 
 } // namespace kelm::EventDoor
 

@@ -20,4 +20,16 @@ void ExpeditionListDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onB
         caller, &ExpeditionListSceneData::m_onBack);
 }
 
+/// Loaded by its type alone, the list asks for the offer first; back then loads the expedition hub.
+namespace ExpeditionListDoor {
+const DefaultWayIn wayIn{door, [](const ByType& by) {
+                             door.SendAndLoad(
+                                 Protocol::SendExpeditionGetList,
+                                 [](PtrList<ExpeditionMst> list) {
+                                     return ExpeditionListSceneData{std::move(list), {}, {}};
+                                 },
+                                 by.After());
+                         }};
+} // namespace ExpeditionListDoor
+
 } // namespace kelm

@@ -10,4 +10,14 @@ void FreeLiveBattleSetupDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<
         caller, &FreeLiveBattleSetupSceneData::m_onBack);
 }
 
+/// Loaded by its type alone, the set-up asks for the rewarded battles left first; back then leads to the
+/// produce top.
+namespace FreeLiveBattleSetupDoor {
+const DefaultWayIn wayIn{door, [](const ByType& by) {
+                             door.SendAndLoad(
+                                 Protocol::SendFreeLiveBattleGetPoint,
+                                 [] { return FreeLiveBattleSetupSceneData{}; }, by.After());
+                         }};
+} // namespace FreeLiveBattleSetupDoor
+
 } // namespace kelm

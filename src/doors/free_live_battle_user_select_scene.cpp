@@ -18,4 +18,21 @@ void FreeLiveBattleUserSelectDoor::SendAndLoadAdditive(const Ref<SceneNode>& cal
     });
 }
 
+/// Loaded by its type alone, nobody has asked for the points and the opponents on the way in: the door does,
+/// and a choice or back then loads the free battle set-up.
+namespace FreeLiveBattleUserSelectDoor {
+const DefaultWayIn wayIn{door, [](const ByType& by) {
+                             const auto send = [](Action<PtrList<FreeLiveBattleUserData>> reply) {
+                                 Protocol::SendFreeLiveBattleGetPoint(
+                                     [reply] { Protocol::SendFreeLiveBattleGetUser(reply); });
+                             };
+                             door.SendAndLoad(
+                                 send,
+                                 [](PtrList<FreeLiveBattleUserData> users) {
+                                     return FreeLiveBattleUserSelectSceneData{std::move(users), {}, {}};
+                                 },
+                                 by.After());
+                         }};
+} // namespace FreeLiveBattleUserSelectDoor
+
 } // namespace kelm

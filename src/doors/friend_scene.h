@@ -20,6 +20,7 @@ inline SceneDoor<FriendSceneData> door{SceneType::FriendScene};
 
 /// Asks for the relations, then loads the scene in place of every scene.
 void SendAndLoad();
+inline const DefaultWayIn wayIn{door, [](const ByType&) { SendAndLoad(); }};
 /// In place of every scene, with the relations at hand.
 inline void Load(FriendSceneData data) {
     door.Load(std::move(data));

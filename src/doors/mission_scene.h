@@ -27,5 +27,6 @@ inline void Load(MissionSceneData data) {
 
 /// Fetches the missions and loads the scene. `onPreLoad` runs just before the switch.
 void SendAndLoad(Step onPreLoad = {});
+inline const DefaultWayIn wayIn{door, [](const ByType&) { SendAndLoad(); }};
 
 } // namespace kelm::MissionDoor

@@ -24,6 +24,7 @@ inline SceneDoor<PresentBoxSceneData> door{SceneType::PresentBoxScene};
 
 /// Fetches the box and loads it as the only screen.
 void SendAndLoad(Action<> onCompleted = {});
+inline const DefaultWayIn wayIn{door, [](const ByType& by) { SendAndLoad(by.onCompleted); }};
 /// Fetches the box and opens it over `caller`, which is hidden meanwhile; the way back shows it again and
 /// then runs `onBack`.
 void SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> onBack = {});

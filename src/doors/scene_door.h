@@ -37,13 +37,39 @@ struct SceneStateEntry {
     optional<SceneType> scene;
 };
 
-/// Every door's slot, so that the return to the title can empty them all, and every screen's state.
+/// How a door's request form loads its scene once the reply is in.
+struct AfterReply {
+    /// Runs just before the switch: a menu passes its slide-out.
+    Step onPreLoad = {};
+    bool isFade = false;
+    Action<> onCompleted = {};
+};
+
+/// How a scene that is opened by its type alone is loaded: `LoadByType` and its fade and additive forms.
+struct ByType {
+    bool isAdditive = false;
+    bool isFade = false;
+    Action<> onCompleted = {};
+
+    /// For a way in that sends first and loads once the reply is in.
+    AfterReply After() const { return {.isFade = isFade, .onCompleted = onCompleted}; }
+};
+
+/// Every door's slot, so that the return to the title can empty them all, every door's way in by its scene,
+/// and every screen's state.
 namespace SceneDoors {
 
 /// Empties the slot of every door.
 void ClearAll();
 /// The scenes that have a door.
 List<SceneType> Scenes();
+/// Opens `scene` by its type alone through its door's default way in, as `--scene NAME` starts it; a scene
+/// without a door is loaded as it is.
+void LoadByType(SceneType scene, ByType by = {});
+/// Whether the door of `scene` declares a way in of its own, which may ask the server before the scene loads.
+bool HasWayIn(SceneType scene);
+/// Loads `scene` in the form that `by` asks for, with no door's way in.
+void LoadInForm(SceneType scene, const ByType& by);
 /// Every state that a screen has stated, in no particular order.
 List<SceneState> States();
 /// The state that `scene` has stated; none when it has stated none, or more than one.
@@ -70,7 +96,8 @@ List<Call> CallsOf(std::span<const SceneStateEntry<Call>> entries, Call SceneSta
 }
 
 namespace detail {
-void Register(const void* door, SceneType scene, Action<> clear);
+void Register(const void* door, SceneType scene, Action<> clear, Action<const ByType&> loadByType,
+              Func<bool()> hasWayIn);
 void Unregister(const void* door);
 bool RegisterState(SceneState state);
 } // namespace detail
@@ -87,17 +114,28 @@ bool RegisterState(SceneState state);
 /// shows itself.
 struct NoSceneData {};
 
-/// How a door's request form loads its scene once the reply is in.
-struct AfterReply {
-    /// Runs just before the switch: a menu passes its slide-out.
-    Step onPreLoad = {};
-    bool isFade = false;
-    Action<> onCompleted = {};
+template <typename Data>
+class SceneDoor;
+
+/// A door's default way in: what the door does when its scene is opened by its type alone (`LoadByType`,
+/// `--scene NAME`). It is declared once in the door, after its calls; a door whose record a request fills
+/// sends it first, with the arguments that a player's usual way in gives:
+///
+///     inline const DefaultWayIn wayIn{door, [](const ByType& by) { SendAndLoad(by.onCompleted); }};
+///
+/// A door that declares none loads its scene with nothing waiting, and the scene takes the record's defaults
+/// (`Take`), or what it makes up itself (`TakeOr`).
+struct DefaultWayIn {
+    using Enter = void (*)(const ByType& by);
+    template <typename Data>
+    DefaultWayIn(SceneDoor<Data>& door, Enter enter) {
+        door.m_wayIn = enter;
+    }
 };
 
 /// The hand-over to a scene, and the ways to open it. A caller opens the scene with the data it needs; the
-/// data wait here until the scene takes them in its load. A scene loaded by its type alone takes `Data{}`,
-/// whose defaults say what that means.
+/// data wait here until the scene takes them in its load. A scene loaded by its type alone is opened by the
+/// door's default way in (`DefaultWayIn`), so that it finds its record too.
 ///
 ///     inline SceneDoor<LiveResultSceneData> door{SceneType::LiveResultScene};   // in the door's header
 ///     m_data = LiveResultDoor::door.Take();                                        // in the scene's load
@@ -109,7 +147,9 @@ template <typename Data = NoSceneData>
 class SceneDoor {
 public:
     explicit SceneDoor(SceneType scene) : m_scene(scene) {
-        SceneDoors::detail::Register(this, scene, [this] { Clear(); });
+        SceneDoors::detail::Register(
+            this, scene, [this] { Clear(); }, [this](const ByType& by) { OpenByType(by); },
+            [this] { return m_wayIn != nullptr; });
     }
     ~SceneDoor() { SceneDoors::detail::Unregister(this); }
     SceneDoor(const SceneDoor&) = delete;
@@ -131,14 +171,10 @@ public:
         m_pending = std::move(data);
         SceneTypeExt::LoadWithFade(m_scene, std::move(onCompleted));
     }
-    /// By its type alone, as `--scene NAME` starts it: nothing waits here, and the scene does without.
-    void LoadByType(Action<> onCompleted = {}) {
-        m_pending.reset();
-        SceneTypeExt::Load(m_scene, std::move(onCompleted));
-    }
+    /// By its type alone, as `--scene NAME` starts it: through the door's default way in.
+    void LoadByType(Action<> onCompleted = {}) { OpenByType({.onCompleted = std::move(onCompleted)}); }
     void LoadByTypeWithFade(Action<> onCompleted = {}) {
-        m_pending.reset();
-        SceneTypeExt::LoadWithFade(m_scene, std::move(onCompleted));
+        OpenByType({.isFade = true, .onCompleted = std::move(onCompleted)});
     }
 
     // Additive: over the scenes that are there; `onCompleted` runs once the scene is in.
@@ -152,8 +188,14 @@ public:
         SceneTypeExt::LoadAdditiveWithFade(m_scene, std::move(onCompleted));
     }
     void LoadAdditiveByType(Action<> onCompleted = {}) {
+        OpenByType({.isAdditive = true, .onCompleted = std::move(onCompleted)});
+    }
+    /// The default way in, in the form that `by` asks for: the declared one, or else a load with nothing
+    /// waiting.
+    void OpenByType(const ByType& by) {
+        if (m_wayIn) return m_wayIn(by);
         m_pending.reset();
-        SceneTypeExt::LoadAdditive(m_scene, std::move(onCompleted));
+        SceneDoors::LoadInForm(m_scene, by);
     }
 
     // Over the caller: additive, and the caller is hidden once the scene is in. The caller is a scene node,
@@ -260,7 +302,10 @@ private:
         };
     }
 
+    friend struct DefaultWayIn;
+
     SceneType m_scene;
+    DefaultWayIn::Enter m_wayIn = nullptr;
     optional<Data> m_pending;
 };
 

@@ -4,12 +4,14 @@
 #include "app/boot.h"
 #include "app/errors/local_error_dialog_scene.h"
 #include "app/scene_loader.h"
+#include "app/system/local_system_scene.h"
 #include "base/checkout.h"
 #include "base/files.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "core/kelm_utils.h"
 #include "core/settings/config_manager.h"
 #include "core/settings/settings.h"
+#include "doors/scene_door.h"
 #include "main/wiring.h"
 #include "platform/assets/bundle.h"
 #include "platform/audio/audio.h"
@@ -49,8 +51,12 @@ void LoadFirstScene(const string& name) {
     if (Scenes::CanLoad(name)) return void(Scenes::Load(name));
     const optional<SceneType> scene = ParseEnum<SceneType>(name);
     if (!scene) Throw(ErrorKind::Argument, "there is no scene named {}", name);
-    // Its bundle can be had only once the boot has read the bundle list.
-    BootTask::Play([scene] { SceneTypeExt::Load(*scene); });
+    // Its bundle can be had only once the boot has read the bundle list. Its door's way in gives it its
+    // record; one that asks the server first waits for the login, as the scene's own load would.
+    BootTask::Play([scene] {
+        if (!SceneDoors::HasWayIn(*scene)) return SceneDoors::LoadByType(*scene);
+        LocalSystemScene::Load([scene] { SceneDoors::LoadByType(*scene); });
+    });
 }
 
 } // namespace

@@ -190,5 +190,32 @@ TEST_F(SceneDoorTest, ADoorsFadeCountsAsLoadingFromItsStart) {
     TenIdolLiveDoor::door.Clear();
 }
 
+List<ByType>& Asked() {
+    static List<ByType> asked;
+    return asked;
+}
+
+// A door that declares a way in opens its scene by type only through it: the start by a scene's name and the
+// game's own loads by type find the scene's record, as a player's way there gives it.
+TEST_F(SceneDoorTest, ByTypeItOpensThroughItsWayInInTheFormAsked) {
+    const DefaultWayIn wayIn{m_door, [](const ByType& by) {
+                                 Asked().push_back(by);
+                                 by.onCompleted();
+                             }};
+    m_door.LoadByType(Note("single"));
+    m_door.LoadByTypeWithFade(Note("with fade"));
+    m_door.LoadAdditiveByType(Note("additive"));
+    StepFrames(5);
+    EXPECT_THAT(TakeHeard(), ElementsAre("single", "with fade", "additive"));
+    const std::pair<bool, bool> forms[] = {{false, false}, {false, true}, {true, false}};
+    ASSERT_EQ(Asked().size(), std::size(forms));
+    for (size_t i = 0; i < Asked().size(); ++i) {
+        EXPECT_EQ(Asked()[i].isAdditive, forms[i].first) << i;
+        EXPECT_EQ(Asked()[i].isFade, forms[i].second) << i;
+    }
+    EXPECT_FALSE(Scenes::IsLoaded("ItemScene")) << "the way in loads the scene, not the door past it";
+    Asked().clear();
+}
+
 } // namespace
 } // namespace kelm

@@ -3,10 +3,12 @@
 #include "driver.h"
 #include "view.h"
 
+#include "app/errors/local_error_dialog_scene.h"
 #include "base/log.h"
 #include "base/type_info.h"
 #include "core/kelm_utils.h"
 #include "core/settings/mng_server_info.h"
+#include "doors/scene_door.h"
 #include "main/game.h"
 #include "platform/device/folders.h"
 #include "platform/device/wall_clock.h"
@@ -102,6 +104,17 @@ void WaitScene(Driver& driver, const Line& line) {
     const auto isReady = [&] { return Scenes::IsLoaded(line.Text(0)) && Game::TakesInput(); };
     Require(driver.StepUntil(isReady, line.NumberOr(1, Driver::PATIENCE)),
             "the scene is not loaded, or takes no taps");
+}
+
+/// `start-scene S [s]`: opens the scene by its type alone, as `--scene S` starts it, and waits as
+/// `wait-scene`.
+void StartScene(Driver& driver, const Line& line) {
+    const optional<SceneType> scene = ParseEnum<SceneType>(line.Text(0));
+    Require(scene.has_value(), "there is no scene named {}", line.Text(0));
+    driver.StepUntil(Game::TakesInput, GRACE);
+    SceneDoors::LoadByType(*scene);
+    WaitScene(driver, line);
+    Require(!LocalErrorDialogScene::IsError(), "the error dialog is open");
 }
 
 /// `until CONDITION NAME COMMAND...` repeats commands, parted by ";", for ten minutes of game time at most.
@@ -232,6 +245,7 @@ const Command COMMANDS[] = {
     {"wait", [](Driver& d, const Line& l) { d.Wait(l.Number(0)); }},
     {"hitch", [](Driver& d, const Line& l) { d.Step(l.Number(0)); }},
     {"wait-scene", WaitScene},
+    {"start-scene", StartScene},
     {"wait-no-scene", WaitFor},
     {"wait-text", WaitFor},
     {"wait-no-text", WaitFor},

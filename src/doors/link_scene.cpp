@@ -1,0 +1,18 @@
+#include "doors/link_scene.h"
+
+#include "userdata/requests/home_requests.h"
+
+namespace kelm::LinkDoor {
+
+/// Loaded by its type alone, the page asks for the links first, as the sub menu does before it opens it; back
+/// then loads the sub menu.
+const DefaultWayIn wayIn{door, [](const ByType& by) {
+                             door.SendAndLoad(
+                                 Protocol::SendLinkGetList,
+                                 [](const PtrList<LinkData>& list) {
+                                     return LinkSceneData{list, {}};
+                                 },
+                                 by.After());
+                         }};
+
+} // namespace kelm::LinkDoor
