@@ -20,18 +20,14 @@ struct TitleSceneData {
 
 namespace kelm::TitleDoor {
 
-inline SceneDoor<> door{SceneType::TitleScene};
-
-/// The record that `Load` leaves for the title, which takes it at its creation: unset, as on a return to
-/// the title, the title starts over by itself.
-inline optional<TitleSceneData> pendingData;
+/// Loaded by its type alone, as on a return to the title, the title starts over by itself.
+inline SceneDoor<TitleSceneData> door{SceneType::TitleScene};
 
 /// In place of every scene, behind a fade. The notice passes `m_isIgnoreLoadLocalCommonScene`, having just
 /// reset the game and loaded the persistent scenes; everybody else returns to the title with
 /// `SceneTypeExt::LoadTitle`, and it then does both itself.
 inline void Load(TitleSceneData data, Action<> onCompleted = {}) {
-    pendingData = data;
-    door.LoadWithFade({}, std::move(onCompleted));
+    door.LoadWithFade(data, std::move(onCompleted));
 }
 
 /// What the notice and the title do first: stops and clears everything that the last session left.

@@ -49,9 +49,7 @@ void Leave() {
 
 class TitleScene : public LocalSceneBase {
     void DoAwake() override {
-        m_isIgnoreLoadLocalCommonScene = std::exchange(TitleDoor::pendingData, std::nullopt)
-                                             .value_or(TitleSceneData{})
-                                             .m_isIgnoreLoadLocalCommonScene;
+        m_isIgnoreLoadLocalCommonScene = TitleDoor::door.Take().m_isIgnoreLoadLocalCommonScene;
         if (!m_isIgnoreLoadLocalCommonScene) TitleDoor::StartOver();
         m_sreenTouchBaseUI->SetActive(true);
         m_sreenTouchAnimUI->SetActive(false);
