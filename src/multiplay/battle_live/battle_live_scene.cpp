@@ -93,16 +93,18 @@ class BattleLiveScene : public LiveSceneBase {
         return StageData();
     }
 
-    /// The stage shows the player's unit and plays its appeals.
+    /// The stage shows the player's unit, and the rival's centre on the sixth place, where her special appeal
+    /// plays.
     LiveThreeDSceneData StageData() const {
+        const Ptr<CardData> rivalCentre = ElementAtOrDefault(m_data.m_battleCardList, 0);
         PtrList<LiveAppealMst> appeals;
-        for (const Ptr<CardData>& card : NotNull(m_data.m_mainCardList))
+        for (const Ptr<CardData>& card : NotNull(Concat(m_data.m_mainCardList, m_data.m_underCardList)))
             appeals.push_back(card->LiveAppealMst());
-        for (const Ptr<CardData>& card : NotNull(m_data.m_underCardList))
-            appeals.push_back(card->LiveAppealMst());
-        if (const Ptr<CardData> centre = ElementAtOrDefault(m_data.m_mainCardList, 0))
-            appeals.push_back(centre->SpecialAppealMst());
-        return {.m_mainCardList = m_data.m_mainCardList,
+        for (const Ptr<CardData>& centre : {ElementAtOrDefault(m_data.m_mainCardList, 0), rivalCentre})
+            if (centre) appeals.push_back(centre->SpecialAppealMst());
+        PtrList<CardData> performers = m_data.m_mainCardList;
+        performers.push_back(rivalCentre);
+        return {.m_mainCardList = ToList(NotNull(performers)),
                 .m_appealMstList = ToList(NotNull(appeals)),
                 .m_musicId = m_data.m_musicID,
                 .m_stageId = m_data.m_stageID,
