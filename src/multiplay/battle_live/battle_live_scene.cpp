@@ -94,7 +94,7 @@ class BattleLiveScene : public LiveSceneBase {
     }
 
     /// The stage shows the player's unit, and the rival's centre on the sixth place, where her special appeal
-    /// plays.
+    /// plays. Each is dressed from the costume table, as in the other lives between two sides.
     LiveThreeDSceneData StageData() const {
         const Ptr<CardData> rivalCentre = ElementAtOrDefault(m_data.m_battleCardList, 0);
         PtrList<LiveAppealMst> appeals;
@@ -109,6 +109,7 @@ class BattleLiveScene : public LiveSceneBase {
                 .m_musicId = m_data.m_musicID,
                 .m_stageId = m_data.m_stageID,
                 .m_useSoundEffect = MngLiveSettingData::Data()->IsSoundEffect(),
+                .m_createModelParamMethod = LiveThreeDSceneUtils::ForceCreateIdolModelParam,
                 .m_convertModelParamMethod = LiveThreeDSceneUtils::ConvertIdolModelParam};
     }
 
