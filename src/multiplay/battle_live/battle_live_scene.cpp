@@ -166,8 +166,8 @@ class BattleLiveScene : public LiveSceneBase {
                 SetWaitForOtherPlayer(false);
                 m_isStartLive = true;
                 // A side that did not load in time has been left out of the live.
-                if (!Contains(push.user_id_list, m_match->Rival()->UserId()))
-                    LeaveRoom(m_match->Rival()->UserId());
+                for (const u64 userId : {m_match->Mine()->UserId(), m_match->Rival()->UserId()})
+                    if (!Contains(push.user_id_list, userId)) LeaveRoom(userId);
                 onStarted();
             });
         // The room ends the live once both sides have reported, or it has stopped waiting for one.
@@ -226,10 +226,11 @@ class BattleLiveScene : public LiveSceneBase {
         WebSocketProtocol::send_battle_live_end(report.ToJson(), [next](const auto&) { next(); });
     }
 
-    /// The rival's seat plays on without her moves; the result screen marks her as gone.
+    /// Anyone but the player: the rival's seat plays on without her moves, and the result screen marks her as
+    /// gone. Each word of it shows its own info bar.
     void LeaveRoom(u64 userId) {
-        if (!m_match) return;
-        if (userId != m_match->Rival()->UserId() || std::exchange(m_isRivalLeft, true)) return;
+        if (!m_match || userId == m_match->Mine()->UserId()) return;
+        m_isRivalLeft = true;
         InfoBarUI::Open(SYSTEM_TEXT_ID::BATTLE_LIVE_LEAVE_NOTIFY, m_match->Rival()->UserName());
     }
 
