@@ -156,10 +156,11 @@ class BattleLiveScene : public LiveSceneBase {
     /// screen.
     void AwaitEveryone(Action<> onStarted) {
         using namespace WebSocketProtocol;
-        // The link went down while the live loaded: nothing is sent, and the dialog's OK leaves the battle.
+        // The link went down while the live loaded: nothing is sent, nothing plays yet, and the dialog's OK
+        // leaves the battle.
         if (IsNotConnect()) {
-            ContentLoaded();
-            return OnDisconnect();
+            OpenDisconnectDialog();
+            return ContentLoaded();
         }
         recv_battle_live_load_complete_notify_once +=
             Weak(this, [this, onStarted](const WebSocket::RecvBattleLiveLoadCompleteNotify& push) {
@@ -191,15 +192,17 @@ class BattleLiveScene : public LiveSceneBase {
         if (m_waitingUI) m_waitingUI->SetActive(isWait);
     }
 
-    /// The link is lost: the live stands still behind the dialog, whose OK ends it without a result, where it
-    /// has not ended yet, and leads to the produce top. While the live still loads, the dialog comes in front
-    /// of the loading screen.
+    /// The link is lost: the live stands still behind the dialog. While the live still loads, or waits for
+    /// the rival, the dialog comes in front of the loading screen and the waiting text.
     void OnDisconnect() {
         if (std::exchange(m_isError, true)) return;
-        SetWaitForOtherPlayer(false);
-        LoadingDialogUI::Stop();
         PauseLive(true);
         LiveTimeManager::Pause(true);
+        OpenDisconnectDialog();
+    }
+
+    /// Its OK ends the live without a result, where it has not ended yet, and leads to the produce top.
+    void OpenDisconnectDialog() {
         OkDialogFrontFadeUI::OpenWithoutTitle(
             ToText(SYSTEM_TEXT_ID::BATTLE_LIVE_DISCONNECT), Weak(this, [this] {
                 EndLive(false, [] { ProduceDoor::SendAndLoad(ProduceSceneState::TOP, true, false); });
