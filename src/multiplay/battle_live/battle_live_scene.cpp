@@ -86,9 +86,8 @@ class BattleLiveScene : public LiveSceneBase {
                                    AsBattleCards(m_data.m_battleCardList, UNIT_SIZE)),
                       .UserId = m_isRelayed ? m_data.m_battleUserData->UserID() : DUMMY_RIVAL_USER_ID,
                       .UserName = m_isRelayed ? m_data.m_battleUserData->Name() : m_data.m_myUserData->Name(),
-                      .IsCom = !m_isRelayed,
-                      .InitialAp = LiveConstIdExt::InitApValue(),
-                      .MasterSkills = m_data.m_battleActiveMasterSkillList}});
+                      // The opponent plays without master skills and starts with no AP.
+                      .IsCom = !m_isRelayed}});
         return StageData();
     }
 
