@@ -25,9 +25,8 @@ struct BattleLiveSceneData {
     PtrList<CardData> m_battleCardList{};
     LiveControlType m_liveControlType = LiveControlType::SEMI_AUTO;
     bool m_isEnableAutoPlay = false;
-    /// Mine, then the opponent's.
-    PtrList<MasterSkillData> m_activeMasterSkillList{}, m_battleActiveMasterSkillList{};
-    bool m_isRankMatch = false;
+    /// The player's own; the opponent plays without.
+    PtrList<MasterSkillData> m_activeMasterSkillList{};
 };
 
 /// Loaded by its type alone it plays the main deck against a copy of itself, with no room.

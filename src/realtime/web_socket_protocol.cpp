@@ -39,6 +39,7 @@ struct Link {
     float PingInterval = PING_INTERVAL;
     int PingFailureCount = 0;
     bool IsLogEnabled = true;
+    bool IsStalled = false; ///< What arrives stays in `Received`, unread, until the link is lost.
 } link;
 
 bool IsOpen() {
@@ -49,7 +50,13 @@ void RunOnce(List<Action<>>& actions) {
     for (const Action<>& action : std::exchange(actions, {})) action();
 }
 
+/// What a stalled link kept never arrived.
+void EndStall() {
+    if (std::exchange(link.IsStalled, false)) link.Received.clear();
+}
+
 void ForgetConnection() {
+    EndStall();
     link.IsConnect = link.IsConnecting = link.IsDisconnecting = false;
     link.Pending.clear();
     link.OnOpenOnce.clear();
@@ -85,6 +92,7 @@ void OnSocketOpened() {
 void OnSocketClosed() {
     link.State = WebSocketState::CLOSED;
     if (link.IsDisconnecting) {
+        EndStall();
         link.IsConnect = link.IsConnecting = link.IsDisconnecting = false;
         link.PingTimer = 0;
         link.PingFailureCount = 0;
@@ -226,7 +234,7 @@ void DispatchItem(string_view text) {
 }
 
 void DispatchReceived() {
-    while (!link.Received.empty()) {
+    while (!link.IsStalled && !link.Received.empty()) {
         const string payload = std::move(link.Received.front());
         link.Received.pop_front();
         for (const string_view item : WireFormat::SplitItems(payload))
@@ -339,6 +347,10 @@ const string& GetJsonData(i32 rpc) {
 void SendDummyProtocol() {
     const WebSocket::RecvStamp stamp{0};
     SendAwaiting(WebSocket::RecvStamp::Id, WebSocket::RecvBattleReadyR::Id, &stamp, true);
+}
+
+void StallReceiving() {
+    link.IsStalled = true;
 }
 
 } // namespace kelm::WebSocketProtocol

@@ -111,6 +111,10 @@ const string& GetJsonData(i32 rpc);
 /// Sends a stamp as a blocking request that waits for a battle's ready reply instead of its own, so that
 /// without one the link times out: a way to try the time-out by hand.
 void SendDummyProtocol();
+/// Keeps what the room sends unread from now on, as on a link that has stalled on the way: requests still
+/// time out, and the link is then lost as it would be, dropping what was kept. A way to try a lost link at a
+/// chosen moment by hand.
+void StallReceiving();
 
 /// Every message of the link.
 MessageCatalogue& Catalogue();

@@ -6,6 +6,7 @@
 #include <array>
 #include <fmt/ranges.h>
 
+#include "live_kit/frame/live_scene_base.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
 #include "platform/scene/scenes.h"
 #include "realtime/web_socket_protocol.h"
@@ -99,10 +100,15 @@ const Probe PROBES[] = {
     {"room-link", [] { return string(WebSocketProtocol::IsConnect() ? "open" : "closed"); }},
     // 1 while a request that holds the game up waits for the room's answer.
     {"room-awaiting", [] { return string(WebSocketProtocol::IsSending() ? "1" : "0"); }},
+    // 1 from the end of a live until it has handed over to what follows.
+    {"live-ending", [] { return string(LiveSceneBase::IsDuringCleanup() ? "1" : "0"); }},
 };
 
 /// Sends a request that no answer satisfies, so that the link times out and is taken down as a lost one.
 const Command CUT_LINK("cut-link", [](Driver& driver, const Line&) { driver.CutLink(); });
+/// From now on nothing that the room sends arrives, and the first request still unanswered when it times out
+/// takes the link down.
+const Command STALL_LINK("stall-link", [](Driver& driver, const Line&) { driver.StallLink(); });
 
 } // namespace
 } // namespace kelm::drive

@@ -138,6 +138,11 @@ void Driver::CutLink() {
     WebSocketProtocol::SendDummyProtocol();
 }
 
+void Driver::StallLink() {
+    m_isLinkCut = true;
+    WebSocketProtocol::StallReceiving();
+}
+
 void Driver::SetPaced(bool isPaced) {
     m_isPaced = isPaced;
     m_pacedStart = std::chrono::steady_clock::now();

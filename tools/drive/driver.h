@@ -77,6 +77,9 @@ public:
     /// Sends the room link a request that nothing answers, so that it times out and drops as a lost one
     /// would; until it has dropped, the clock does not wait for that answer.
     void CutLink();
+    /// The room link hears nothing more, so that the first request left unanswered times out and drops it;
+    /// until it has dropped, the clock does not wait for answers.
+    void StallLink();
 
 private:
     Image Capture();

@@ -82,6 +82,13 @@ const Probe PROBES[] = {
     {"dance-drift", DanceDrift},
     {"call-drift", CallDrift},
     {"last-call", [] { return lastCall; }},
+    // 1 while the idol of the sixth place, a supporter or a rival, is shown, as she is for her appeal only.
+    {"sixth-idol-shown",
+     [] {
+         for (const Ref<IdolModel>& idol : OnStage<IdolModel>())
+             if (idol->IsSupporterOrEnemy() && idol->IsActiveAndEnabled()) return string("1");
+         return string("0");
+     }},
     // The appeal cut-ins of my side that are on screen now.
     {"my-cut-ins",
      [] {

@@ -98,7 +98,8 @@ void VersusUISceneBase::UpdateAutoButton() {
     m_autoButtonUI->SetSpriteName(Mine().IsEnableAutoPlay() ? "button_auto_off" : "button_auto");
 }
 
-// The rules have applied it by now. Only the player's idols are on the stage, so only they speak and perform.
+// The rules have applied it by now. Only the player's idols speak and perform here: a kind whose stage shows
+// the rival has her perform herself.
 void VersusUISceneBase::ShowAppeal(bool isMine, const AppealResultData& result) {
     const AppealCardData& appeal = *result.Card;
     const Ptr<LiveCardData> mainCard = m_match->Side(isMine)->UnitInfo()->GetMainCard(appeal.PositionType());

@@ -2,7 +2,6 @@
 
 #include "app/scene_loader.h"
 #include "core/json.h"
-#include "core/scene/frame_wait_utils.h"
 #include "core/task.h"
 #include "doors/battle_live_result_scene.h"
 #include "doors/produce_scene.h"
@@ -87,26 +86,28 @@ class BattleLiveScene : public LiveSceneBase {
                                    AsBattleCards(m_data.m_battleCardList, UNIT_SIZE)),
                       .UserId = m_isRelayed ? m_data.m_battleUserData->UserID() : DUMMY_RIVAL_USER_ID,
                       .UserName = m_isRelayed ? m_data.m_battleUserData->Name() : m_data.m_myUserData->Name(),
-                      .IsCom = !m_isRelayed,
-                      .InitialAp = LiveConstIdExt::InitApValue(),
-                      .MasterSkills = m_data.m_battleActiveMasterSkillList}});
+                      // The opponent plays without master skills and starts with no AP.
+                      .IsCom = !m_isRelayed}});
         return StageData();
     }
 
-    /// The stage shows the player's unit and plays its appeals.
+    /// The stage shows the player's unit, and the rival's centre on the sixth place, where her special appeal
+    /// plays. Each is dressed from the costume table, as in the other lives between two sides.
     LiveThreeDSceneData StageData() const {
+        const Ptr<CardData> rivalCentre = ElementAtOrDefault(m_data.m_battleCardList, 0);
         PtrList<LiveAppealMst> appeals;
-        for (const Ptr<CardData>& card : NotNull(m_data.m_mainCardList))
+        for (const Ptr<CardData>& card : NotNull(Concat(m_data.m_mainCardList, m_data.m_underCardList)))
             appeals.push_back(card->LiveAppealMst());
-        for (const Ptr<CardData>& card : NotNull(m_data.m_underCardList))
-            appeals.push_back(card->LiveAppealMst());
-        if (const Ptr<CardData> centre = ElementAtOrDefault(m_data.m_mainCardList, 0))
-            appeals.push_back(centre->SpecialAppealMst());
-        return {.m_mainCardList = m_data.m_mainCardList,
+        for (const Ptr<CardData>& centre : {ElementAtOrDefault(m_data.m_mainCardList, 0), rivalCentre})
+            if (centre) appeals.push_back(centre->SpecialAppealMst());
+        PtrList<CardData> performers = m_data.m_mainCardList;
+        performers.push_back(rivalCentre);
+        return {.m_mainCardList = ToList(NotNull(performers)),
                 .m_appealMstList = ToList(NotNull(appeals)),
                 .m_musicId = m_data.m_musicID,
                 .m_stageId = m_data.m_stageID,
                 .m_useSoundEffect = MngLiveSettingData::Data()->IsSoundEffect(),
+                .m_createModelParamMethod = LiveThreeDSceneUtils::ForceCreateIdolModelParam,
                 .m_convertModelParamMethod = LiveThreeDSceneUtils::ConvertIdolModelParam};
     }
 
@@ -154,50 +155,57 @@ class BattleLiveScene : public LiveSceneBase {
     /// screen.
     void AwaitEveryone(Action<> onStarted) {
         using namespace WebSocketProtocol;
-        // The link went down while the live loaded: nothing is sent, and the dialog's OK leaves the battle.
+        // The link went down while the live loaded: nothing is sent, nothing plays yet, and the dialog's OK
+        // leaves the battle.
         if (IsNotConnect()) {
-            ContentLoaded();
-            return OnDisconnect();
+            OpenDisconnectDialog();
+            return ContentLoaded();
         }
         recv_battle_live_load_complete_notify_once +=
             Weak(this, [this, onStarted](const WebSocket::RecvBattleLiveLoadCompleteNotify& push) {
                 SetWaitForOtherPlayer(false);
                 m_isStartLive = true;
                 // A side that did not load in time has been left out of the live.
-                if (!Contains(push.user_id_list, m_match->Rival()->UserId()))
-                    LeaveRoom(m_match->Rival()->UserId());
+                for (const u64 userId : {m_match->Mine()->UserId(), m_match->Rival()->UserId()})
+                    if (!Contains(push.user_id_list, userId)) LeaveRoom(userId);
                 onStarted();
             });
         // The room ends the live once both sides have reported, or it has stopped waiting for one.
         recv_battle_live_end_notify += Weak(this, [this](const auto&) { EndLive(true); });
+        // From here on until the scene is gone, a lost link stops the live, also while the result is awaited.
+        m_isRegisteredWebSocketEvent = true;
         mOnDisconnect = Weak(this, &BattleLiveScene::OnDisconnect);
         // From here on, a producer who sends the game away leaves the battle.
         m_isLeaveOnPause = true;
         send_battle_live_load_complete_async(
             Weak(this, [this](const auto&) { SetWaitForOtherPlayer(!m_isStartLive); }));
         ContentLoaded();
-        // A link lost before the scene listened for it, or on the way: the room's start would never come.
-        // Until the live ends, a lost link stops it.
-        FrameWaitUtils::CallWaitForCondition(Weak(this, [this] { return m_isSent || IsNotConnect(); }),
-                                             Weak(this, [this] {
-                                                 if (!m_isSent) OnDisconnect();
-                                             }));
+    }
+
+    /// The link may also go down without a word to the listener, as when the error dialog closes it.
+    void DoUpdate() override {
+        if (m_isRegisteredWebSocketEvent && WebSocketProtocol::IsNotConnect()) OnDisconnect();
     }
 
     void SetWaitForOtherPlayer(bool isWait) {
         if (m_waitingUI) m_waitingUI->SetActive(isWait);
     }
 
-    /// The link is lost: the live stands still behind the dialog, whose OK ends it without a result and leads
-    /// to the produce top. While the live still loads, the dialog comes in front of the loading screen.
+    /// The link is lost: the live stands still behind the dialog. While the live still loads, or waits for
+    /// the rival, the dialog comes in front of the loading screen and the waiting text.
     void OnDisconnect() {
-        if (std::exchange(m_isError, true) || m_isSent) return;
-        SetWaitForOtherPlayer(false);
-        LoadingDialogUI::Stop();
+        if (std::exchange(m_isError, true)) return;
         PauseLive(true);
         LiveTimeManager::Pause(true);
-        OkDialogFrontFadeUI::OpenWithoutTitle(ToText(SYSTEM_TEXT_ID::BATTLE_LIVE_DISCONNECT),
-                                              Weak(this, [this] { EndLive(false); }));
+        OpenDisconnectDialog();
+    }
+
+    /// Its OK ends the live without a result, where it has not ended yet, and leads to the produce top.
+    void OpenDisconnectDialog() {
+        OkDialogFrontFadeUI::OpenWithoutTitle(
+            ToText(SYSTEM_TEXT_ID::BATTLE_LIVE_DISCONNECT), Weak(this, [this] {
+                EndLive(false, [] { ProduceDoor::SendAndLoad(ProduceSceneState::TOP, true, false); });
+            }));
     }
 
     /// Sent away from the handshake on, the game leaves the battle as a lost link does.
@@ -220,18 +228,11 @@ class BattleLiveScene : public LiveSceneBase {
         WebSocketProtocol::send_battle_live_end(report.ToJson(), [next](const auto&) { next(); });
     }
 
-    /// `action`, run by the first call only.
-    static Action<> FirstCallOf(Action<> action) {
-        const auto once = New<Action<>>(std::move(action));
-        return [once] {
-            if (*once) std::exchange(*once, {})();
-        };
-    }
-
-    /// The rival's seat plays on without her moves; the result screen marks her as gone.
+    /// Anyone but the player: the rival's seat plays on without her moves, and the result screen marks her as
+    /// gone. Each word of it shows its own info bar.
     void LeaveRoom(u64 userId) {
-        if (!m_match) return;
-        if (userId != m_match->Rival()->UserId() || std::exchange(m_isRivalLeft, true)) return;
+        if (!m_match || userId == m_match->Mine()->UserId()) return;
+        m_isRivalLeft = true;
         InfoBarUI::Open(SYSTEM_TEXT_ID::BATTLE_LIVE_LEAVE_NOTIFY, m_match->Rival()->UserName());
     }
 
@@ -245,22 +246,19 @@ class BattleLiveScene : public LiveSceneBase {
         next();
     }
 
+    /// The end chain has covered the screen. Without a result the link to the room is closed, and the caller
+    /// moves on. With one, a link that is lost, or was lost already, leaves the request unanswered, and the
+    /// disconnect dialog leads on.
     void OnEnded(bool isFinish, Action<>) override {
-        using namespace WebSocketProtocol;
-        m_isSent = true;
-        mOnDisconnect = {};
         if (!m_isRelayed) return BattleLiveResultDoor::Load(ResultData(OldRecord()));
-        if (!isFinish || IsNotConnect()) {
-            Disconnect();
-            return ProduceDoor::SendAndLoad(ProduceSceneState::TOP, true, false);
-        }
-        SendBattleLiveResult(
-            [this](const BattleLiveResultInfo& info) { BattleLiveResultDoor::Load(ResultData(info)); });
+        if (!isFinish) return WebSocketProtocol::Disconnect();
+        SendBattleLiveResult(Weak(this, [this](const BattleLiveResultInfo& info) {
+            BattleLiveResultDoor::Load(ResultData(info));
+        }));
     }
 
     /// Asks the room for the outcome, which it pushes with the new battle record before its reply. The old
-    /// medals, rank and points are taken first, since the pushes change them. A link lost on the way goes on
-    /// with what has come.
+    /// medals, rank and points are taken first, since the pushes change them.
     void SendBattleLiveResult(Action<BattleLiveResultInfo> onEnded) {
         using namespace WebSocketProtocol;
         const auto info = New<BattleLiveResultInfo>(OldRecord());
@@ -270,13 +268,10 @@ class BattleLiveScene : public LiveSceneBase {
             Weak(this, [info](const WebSocket::RecvPlayerUpdateMultiBattleInfoR& push) {
                 info->m_multiBattleInfo = push;
             });
-        const Action<> done = FirstCallOf(Weak(this, [this, info, onEnded] {
-            mOnDisconnect = {};
+        send_battle_live_result(Weak(this, [this, info, onEnded](const auto&) {
             recv_player_update_multi_battle_info_r.Remove(this);
             onEnded(*info);
         }));
-        mOnDisconnect = done;
-        send_battle_live_result([done](const auto&) { done(); });
     }
 
     /// Nothing gained yet, from the medals, rank and points as they stand.
@@ -308,6 +303,7 @@ class BattleLiveScene : public LiveSceneBase {
         LoadingDialogUI::Stop();
         recv_battle_room_leave_notify.Remove(this);
         recv_battle_live_end_notify.Remove(this);
+        mOnDisconnect = {};
         WebSocketProtocol::recv_player_update_multi_battle_info_r.Remove(this);
         LiveConstIdExt::Clear();
     }
@@ -330,8 +326,8 @@ class BattleLiveScene : public LiveSceneBase {
     bool m_isStartLive = false, m_isError = false, m_isLeaveOnPause = false;
     /// The end chain has begun.
     bool m_isEnding = false;
-    /// The live has ended: a lost link no longer stops it.
-    bool m_isSent = false;
+    /// From the handshake on: a lost link stops the live.
+    bool m_isRegisteredWebSocketEvent = false;
     Ref<SceneObject> m_waitingUI;
     Ref<Label> m_waitingTextUI;
     KELM_FIELDS(m_waitingUI, m_waitingTextUI)

@@ -79,6 +79,7 @@ class BattleLiveUIScene : public VersusUISceneBase {
         m_playerInfoUIList->SetDisp(m_match->Mine(), m_match->Rival());
         m_showStampDialogButtonUI->mReleased = Weak(this, &BattleLiveUIScene::OpenStampDialog);
         m_showStampDialogButtonUI->mReleasedForSound.Set([] { SeTypeExt::Play(SeType::LIVE_DECISION_01); });
+        m_match->Rival()->UseAppealForUI += Weak(this, &BattleLiveUIScene::PlayRivalSpAppeal);
         if (m_isRelayed) WireRelay();
         return {data.m_music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
     }
@@ -106,6 +107,14 @@ class BattleLiveUIScene : public VersusUISceneBase {
         recv_stamp_notify += Weak(this, [this](const WebSocket::RecvStampNotify& push) {
             m_playerInfoUIList->PlayStamp(push.user_id, push.stamp_id);
         });
+    }
+
+    /// The rival's special appeal plays on her idol, the last on the stage, and frees the player's cards at
+    /// once; her other appeals play on no idol.
+    void PlayRivalSpAppeal(const AppealResultData& result) {
+        if (result.Card->AppealMst->AppealType != APPEAL_TYPE::SPECIAL) return;
+        m_isAppeal.False();
+        OnAppeal(POSITION_TYPE::NONE, result.Card->AppealId(), {});
     }
 
     bool CanPause() const override { return false; }

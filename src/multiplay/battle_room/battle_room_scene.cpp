@@ -300,7 +300,6 @@ private:
             m_appealTimingPattrenId = push.appeal_timing_pattern_id;
             m_battleCardList = CardsOf(push.battle_user_card_list);
             m_activeMasterList = ToWithMst<MasterSkillData>(push.active_master_skill_list);
-            m_battleActiveMasterList = ToWithMst<MasterSkillData>(push.battle_user_active_master_skill_list);
             m_selectableState.SetValueIfNotEqual(State::START);
         });
         recv_stamp_notify += Weak(this, [this](const WebSocket::RecvStampNotify& push) {
@@ -523,9 +522,7 @@ private:
                 .m_battleCardList = m_battleCardList,
                 .m_liveControlType = MngLiveSettingData::Data()->LiveControlType(),
                 .m_isEnableAutoPlay = MngLiveSettingData::Data()->IsAutoStart(),
-                .m_activeMasterSkillList = m_activeMasterList,
-                .m_battleActiveMasterSkillList = m_battleActiveMasterList,
-                .m_isRankMatch = m_isRankMatch};
+                .m_activeMasterSkillList = m_activeMasterList};
     }
 
     Ptr<BattleRoomData> m_roomData;
@@ -536,7 +533,7 @@ private:
     Selectable<State> m_selectableState{State::SETTING};
     u32 m_musicID = 0, m_stageID = 0, m_appealTimingPattrenId = 0;
     PtrList<CardData> m_battleCardList;
-    PtrList<MasterSkillData> m_activeMasterList, m_battleActiveMasterList;
+    PtrList<MasterSkillData> m_activeMasterList;
 
     /// Seconds before the timer first shows, and between two ready toggles at least.
     float m_timeSpan = 0.1f, m_sendReadyInterval = 0.3f;
