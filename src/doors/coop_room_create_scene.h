@@ -32,9 +32,8 @@ void LoadAdditive(const Ref<SceneNode>& caller, u32 selectedLiveId, Action<> onB
                   Action<> onCompleted = {});
 /// As the whole scene; it fetches the lives itself, and leaving it loads the lobby.
 inline void Load(Action<> onCompleted = {}) {
-    door.Load({}, std::move(onCompleted));
+    door.LoadByType(std::move(onCompleted));
 }
-inline const DefaultWayIn wayIn{door, [](const ByType& by) { Load(by.onCompleted); }};
 
 } // namespace CoopRoomCreateDoor
 } // namespace kelm
