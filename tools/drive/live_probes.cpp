@@ -55,6 +55,12 @@ string CallDrift() {
     return fmt::format("{:.2f}", std::abs(LiveTimeManager::CallMusicTime() - heard) / Driver::STEP);
 }
 
+/// "heard" while the music of a live plays, else "silent".
+string SongHeard() {
+    const Ref<SoundSource> source = MiddlewareSoundManager::ReadySource(SoundFileType::BGM);
+    return source && source->Status() == SoundStatus::Playing ? "heard" : "silent";
+}
+
 /// "main unit" while the idols on stage are those of the main unit's cards; else their idols, by id.
 string StageUnit() {
     List<u32> onStage = Select(OnStage<IdolModelCreator>(), &IdolModelCreator::CharaId);
@@ -101,6 +107,7 @@ const Probe PROBES[] = {
          }
          return fmt::to_string(count);
      }},
+    {"song", SongHeard},
     {"coop-outcome", [] { return CoopLiveDoor::LastOutcome(); }},
     {"coop-points", [] { return CoopLiveDoor::LastPoints(); }},
 };

@@ -184,6 +184,7 @@ void LiveSceneBase::StartOpning(Action<> onEnded) {
 }
 
 void LiveSceneBase::StartLive(Action<> onEnded) {
+    // A live that ended during its opening, as a room may end it, does not begin its song on the way out.
     if (m_isEnded) return;
     LiveThreeDScene::Instance()->StartLive(Weak(m_uiScene, &LiveUISceneBase::StartLive), std::move(onEnded));
     const FrameRules rules = Rules();
@@ -243,7 +244,9 @@ void LiveSceneBase::FinishEnd(EndOrder order, const Action<>& onEnded, const Act
 }
 
 void LiveSceneBase::DoOnDestroy() {
+    if (Rules().isLoadingStoppedOnDestroy) LoadingDialogUI::Stop();
     LocalErrorDialogScene::mError.Remove(this);
+    OnUnsubscribe();
     CallInfoManager::Clear();
     LiveTimeManager::Pause(false);
     LiveTimeManager::SetInstance(nullptr);

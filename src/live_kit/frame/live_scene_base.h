@@ -56,7 +56,10 @@ protected:
     /// The game went to the background or came back: true when the kind has dealt with it, else the pause
     /// dialog opens.
     virtual bool OnBackground() { return false; }
-    /// The scene is being destroyed: drops the kind's scene data.
+    /// The scene is being destroyed: the kind stops listening, and drops the live constants, before the frame
+    /// drops the call chart and the clock.
+    virtual void OnUnsubscribe() {}
+    /// The scene is being destroyed, last: drops the kind's scene data.
     virtual void OnRelease() {}
 
     /// The order of what follows the end chain: the caller's `onEnded` (the one that `EndLive` was given),
@@ -83,6 +86,8 @@ protected:
         /// The live starts when the room says so (`SendLoadComplete`), and the touch effect goes off then.
         bool isStartedByRoom = false;
         EndOrder endOrder = EndOrder::CALLER_MENU_NEXT;
+        /// Destroying the scene stops the loading dialog before it lets go of anything else.
+        bool isLoadingStoppedOnDestroy = false;
         /// The scene its step chains are logged as, when not its own: a kind that borrows another's frame
         /// keeps that one's names, and its UI scene's loading steps follow.
         string_view logName = {};

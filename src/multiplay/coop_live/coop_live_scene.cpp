@@ -20,7 +20,6 @@
 #include "realtime/messages/pushes.h"
 #include "realtime/messages/room.h"
 #include "ui/dialogs/info_bar.h"
-#include "ui/loading/loading_dialog.h"
 #include "userdata/cards/card_growth.h"
 #include "userdata/cards/master_skill_data.h"
 #include "userdata/managers/mng_deck_data.h"
@@ -185,7 +184,8 @@ class CoopLiveScene : public LiveSceneBase {
         return {.isPausable = false,
                 .isLoadedByKind = true,
                 .isStartedByRoom = true,
-                .endOrder = EndOrder::NEXT_MENU_CALLER};
+                .endOrder = EndOrder::NEXT_MENU_CALLER,
+                .isLoadingStoppedOnDestroy = true};
     }
 
     void OnCreated() override {
@@ -529,10 +529,12 @@ class CoopLiveScene : public LiveSceneBase {
     /// Where the live has ended already, only `toProduceTop` follows.
     void EndWithoutResult(Action<> toProduceTop) { EndLive(false, std::move(toProduceTop)); }
 
-    void OnRelease() override {
-        LoadingDialogUI::Stop();
+    void OnUnsubscribe() override {
         DestroyWebSocketEvent();
         LiveConstIdExt::Clear();
+    }
+
+    void OnRelease() override {
         m_isLeaveOnPause = false;
         m_isWaitForOtherPlayer.Dispose();
         m_isStartLive.Dispose();
