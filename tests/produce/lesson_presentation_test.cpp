@@ -445,6 +445,8 @@ TEST_F(LessonPresentationTest, AtLessonSpeedSixAFlightTakesASixthOfItsTime) {
 }
 
 // Icons that land within 0.1 s of the arrival sound land silently; the first to land after that sounds again.
+// The tenth of a second is the lesson's time: at lesson speed 6 it passes in a sixtieth of a second, which
+// the frames here take in six.
 TEST_F(LessonPresentationTest, ArrivalsSoundAtMostOnceInATenthOfASecond) {
     test::SoundEffects sounds("LESSON", {"get"}, "COMMON_GET,LESSON,get,\n");
     const Ref<AcquireEffectManager> manager = m_controller->GetComponentInChildren<AcquireEffectManager>();
@@ -452,31 +454,56 @@ TEST_F(LessonPresentationTest, ArrivalsSoundAtMostOnceInATenthOfASecond) {
         return std::ranges::count_if(manager->GetComponentsInChildren<AcquireEffectItemUI>(true),
                                      [](const Ref<AcquireEffectItemUI>& icon) { return icon->IsActive(); });
     };
-    manager->Play(LessonAcquireType::CARD, 20, {}, [] {});
-    List<float> landings;
-    for (int frame = 1, left = 20; left > 0 && frame < 600; ++frame) {
-        StepFrames();
-        const float seconds = float(frame) * TEST_FRAME_SECONDS;
-        sounds.Listen(seconds);
-        if (const int now = int(flying()); std::exchange(left, now) > now) landings.push_back(seconds);
-    }
-    const List<float> heard = sounds.StartsOf("get");
-    ASSERT_FALSE(heard.empty());
-    EXPECT_LT(heard.Count(), landings.Count()) << "twenty icons land closer together than that";
-    optional<float> lastHeard;
-    for (const float landing : landings) {
-        const bool isHeard = std::ranges::count(heard, landing) == 1;
-        const float since = lastHeard ? landing - *lastHeard : 1;
-        if (since < 0.1f - 0.001f) {
-            EXPECT_FALSE(isHeard) << landing << " s, " << since << " s after a sound";
-        } else if (since > 0.1f + 2 * TEST_FRAME_SECONDS) {
-            EXPECT_TRUE(isHeard) << landing << " s, " << since << " s after a sound";
+    for (const float speed : {1.f, 6.f}) {
+        SCOPED_TRACE(fmt::format("lesson speed {}", speed));
+        Time::SetTimeScale(speed);
+        sounds.Forget();
+        StepSeconds(1); // the last lock of the speed before
+        manager->Play(LessonAcquireType::CARD, 20, {}, [] {});
+        // In the lesson's seconds, a sixtieth of one a frame.
+        List<float> landings;
+        for (int frame = 1, left = 20; left > 0 && frame < 600; ++frame) {
+            Frame::Step(TEST_FRAME_SECONDS / speed, false);
+            const float seconds = float(frame) * TEST_FRAME_SECONDS;
+            sounds.Listen(seconds);
+            if (const int now = int(flying()); std::exchange(left, now) > now) landings.push_back(seconds);
         }
-        if (isHeard) lastHeard = landing;
+        const List<float> heard = sounds.StartsOf("get");
+        ASSERT_FALSE(heard.empty());
+        EXPECT_LT(heard.Count(), landings.Count()) << "twenty icons land closer together than that";
+        optional<float> lastHeard;
+        for (const float landing : landings) {
+            const bool isHeard = std::ranges::count(heard, landing) == 1;
+            const float since = lastHeard ? landing - *lastHeard : 1;
+            if (since < 0.1f - 0.001f) {
+                EXPECT_FALSE(isHeard) << landing << " s, " << since << " s after a sound";
+            } else if (since > 0.1f + 2 * TEST_FRAME_SECONDS) {
+                EXPECT_TRUE(isHeard) << landing << " s, " << since << " s after a sound";
+            }
+            if (isHeard) lastHeard = landing;
+        }
+        EXPECT_EQ(
+            std::ranges::count_if(landings, [&](float at) { return std::ranges::count(heard, at) > 0; }),
+            heard.Count())
+            << "a sound only as an icon lands, and one at a time";
     }
-    EXPECT_EQ(std::ranges::count_if(landings, [&](float at) { return std::ranges::count(heard, at) > 0; }),
-              heard.Count())
-        << "a sound only as an icon lands, and one at a time";
+    Time::SetTimeScale(1);
+}
+
+// An icon that lands after its screen has gone still lands and is parked, but nothing is heard.
+TEST_F(LessonPresentationTest, ALandingAfterTheScreenHasGoneIsSilent) {
+    test::SoundEffects sounds("LESSON", {"get"}, "COMMON_GET,LESSON,get,\n");
+    const Ref<AcquireEffectManager> manager = m_controller->GetComponentInChildren<AcquireEffectManager>();
+    bool isCompleted = false;
+    manager->Play(LessonAcquireType::CARD, 1, {}, [&] { isCompleted = true; });
+    StepSeconds(0.5f);
+    manager->GetSceneObject()->SetActive(false);
+    for (int frame = 0; frame < 120; ++frame) {
+        StepFrames();
+        sounds.Listen(0);
+    }
+    EXPECT_TRUE(isCompleted);
+    EXPECT_TRUE(sounds.Cues().empty());
 }
 
 // The lesson screen's icons, as its layout builds them, hop up by 100 and 80 to 170 sideways.
