@@ -148,16 +148,13 @@ void VrLiveScene::EnableSwipeMode() {
 }
 
 void VrLiveScene::ChangeVrCamera() {
-    const Ref<StageModel> stage = m_stageMngr->GetMainStageModel();
-    if (!stage) return;
     const auto eyes = CameraManager()->GetVrEngineCamera();
-    stage->SetAxisBillboardCameraList({eyes.begin(), eyes.end()},
-                                      CameraManager()->CameraRoot()->GetTransform());
+    m_stageMngr->GetMainStageModel()->SetAxisBillboardCameraList(
+        {eyes.begin(), eyes.end()}, CameraManager()->CameraRoot()->GetTransform());
 }
 
 void VrLiveScene::ChangeNoVrCamera() {
-    if (const Ref<StageModel> stage = m_stageMngr->GetMainStageModel())
-        stage->SetAxisBillboardCamera(CameraManager()->GetNoVrEngineCamera());
+    m_stageMngr->GetMainStageModel()->SetAxisBillboardCamera(CameraManager()->GetNoVrEngineCamera());
 }
 
 void VrLiveScene::StartEndTask(bool) {
