@@ -12,8 +12,10 @@
 #include "core/kelm_utils.h"
 #include "core/sequence.h"
 #include "core/settings/saved_settings.h"
+#include "core/strings.h"
 #include "core/task.h"
 #include "doors/scene_door.h"
+#include "master/charas/chara_clothes.h"
 #include "master/story/story.h"
 #include "master/texts/enum_string.h"
 #include "platform/assets/assets.h"
@@ -49,7 +51,11 @@ void AdventureManager::Load(Action<> onCompleted) {
     if (m_state == State::Loading) return;
     m_state = State::Loading;
     if (AdventureDoor::instance()) return TakeScene();
-    AdventureDoor::door.LoadAdditiveByType(loading.Until(Keep(this, &AdventureManager::TakeScene)));
+    // The flag stays set while the waiting callbacks run.
+    AdventureDoor::door.LoadAdditiveByType(Keep(this, [this, settle = loading.Until()] {
+        TakeScene();
+        settle();
+    }));
 }
 
 void AdventureManager::TakeScene() {
@@ -58,32 +64,72 @@ void AdventureManager::TakeScene() {
     for (const Action<>& onLoaded : std::exchange(m_onLoadedScene, {})) onLoaded();
 }
 
-void AdventureManager::CheckAndPlay(const AdventureData& data) {
-    CheckAndPlay(data, true, IsAutoVoiceDownload());
+AdventureData::AdventureData(u32 storyId, StoryVoiceData voiceData, bool canSkip, bool isAlwaysSkip,
+                             bool isDownload, bool isAutoChoice, AdventurePageTitleType pageTitleType,
+                             FadeType fadeType, Action<> onStart, Func<int(int)> onChoice,
+                             Action<Action<>> onLastCommand, Action<> onEnded, Action<> onNext)
+    : m_storyId(storyId), m_voiceData(std::move(voiceData)), m_canSkip(canSkip), m_isAlwaysSkip(isAlwaysSkip),
+      m_isDownload(isDownload), m_isAutoChoice(isAutoChoice), m_pageTitleType(pageTitleType),
+      m_fadeType(fadeType), m_onStart(std::move(onStart)), m_onChoice(std::move(onChoice)),
+      m_onLastCommand(std::move(onLastCommand)), m_onEnded(std::move(onEnded)), m_onNext(std::move(onNext)) {}
+
+void AdventureManager::CheckAndPlay(u32 storyId, bool canSkip, bool isAlwaysSkip, bool isAutoChoice,
+                                    AdventurePageTitleType pageTitleType, FadeType fadeType,
+                                    Action<Action<>> onChecked, Action<> onStart, Func<int(int)> onChoice,
+                                    Action<Action<>> onLastCommand, Action<> onEnded, Action<> onNext) {
+    CheckAndPlay({storyId, StoryVoiceData::Of(storyId), canSkip, isAlwaysSkip, false, isAutoChoice,
+                  pageTitleType, fadeType, std::move(onStart), std::move(onChoice), std::move(onLastCommand),
+                  std::move(onEnded), std::move(onNext)},
+                 std::move(onChecked), true, IsAutoVoiceDownload());
 }
 
-void AdventureManager::CheckAndPlayForProduce(const AdventureData& data) {
-    CheckAndPlay(data, false, IsAutoVoiceDownload());
+void AdventureManager::CheckAndPlayForProduce(u32 storyId, bool canSkip, bool isAlwaysSkip, bool isAutoChoice,
+                                              AdventurePageTitleType pageTitleType, FadeType fadeType,
+                                              Action<Action<>> onChecked, Action<> onStart,
+                                              Func<int(int)> onChoice, Action<Action<>> onLastCommand,
+                                              Action<> onEnded, Action<> onNext) {
+    CheckAndPlay({storyId, StoryVoiceData::Of(storyId), canSkip, isAlwaysSkip, false, isAutoChoice,
+                  pageTitleType, fadeType, std::move(onStart), std::move(onChoice), std::move(onLastCommand),
+                  std::move(onEnded), std::move(onNext)},
+                 std::move(onChecked), false, IsAutoVoiceDownload());
 }
 
-void AdventureManager::CheckAndPlayForViewer(const AdventureData& data, AdventureState defaultState) {
+void AdventureManager::CheckAndPlayForViewer(u32 storyId, bool canSkip, bool isAlwaysSkip, bool isAutoChoice,
+                                             AdventureState defaultState,
+                                             AdventurePageTitleType pageTitleType, FadeType fadeType,
+                                             Action<Action<>> onChecked, Action<> onStart,
+                                             Func<int(int)> onChoice, Action<Action<>> onLastCommand,
+                                             Action<> onEnded, Action<> onNext) {
     if (m_uiRoot) m_uiRoot->SetDefaultState(defaultState);
-    CheckAndPlay(data, false, false);
+    CheckAndPlay({storyId, StoryVoiceData::Of(storyId), canSkip, isAlwaysSkip, false, isAutoChoice,
+                  pageTitleType, fadeType, std::move(onStart), std::move(onChoice), std::move(onLastCommand),
+                  std::move(onEnded), std::move(onNext)},
+                 std::move(onChecked), false, false);
 }
 
-void AdventureManager::CheckAndPlay(AdventureData data, bool canCancel, bool isAutoDownload) {
+void AdventureManager::CheckAndPlay(AdventureData data, Action<Action<>> onChecked, bool canCancel,
+                                    bool isAutoDownload) {
     if (KelmUtils::IsDisableAdv()) return data.m_onEnded();
 
-    const Action<bool> play = Weak(this, [this, data](bool withVoice) {
+    const Action<bool> play = Weak(this, [this, data, onChecked](bool withVoice) {
         AdventureData checked = data;
         checked.m_isDownload = withVoice;
         const Action<> next = Keep(this, [this, checked] { Play(checked); });
-        data.m_onChecked ? data.m_onChecked(next) : next();
+        onChecked ? onChecked(next) : next();
     });
-    const StoryVoiceData voice = StoryVoiceData::Of(data.m_storyId);
+    const StoryVoiceData& voice = data.m_voiceData;
     if (!voice.IsValid() || voice.IsDownloaded() || isAutoDownload) return play(voice.IsValid());
     const Ptr<StoryMst> story = StoryTable::FindAtStoryId(data.m_storyId);
     m_uiRoot->OpenPlayAdvCheckUI(*story, canCancel, play);
+}
+
+void AdventureManager::Play(u32 storyId, bool isDownload, bool canSkip, bool isAlwaysSkip, bool isAutoChoice,
+                            AdventurePageTitleType pageTitleType, FadeType fadeType, Action<> onStart,
+                            Func<int(int)> onChoice, Action<Action<>> onLastCommand, Action<> onEnded,
+                            Action<> onNext) {
+    Play({storyId, StoryVoiceData::Of(storyId), canSkip, isAlwaysSkip, isDownload, isAutoChoice,
+          pageTitleType, fadeType, std::move(onStart), std::move(onChoice), std::move(onLastCommand),
+          std::move(onEnded), std::move(onNext)});
 }
 
 void AdventureManager::Play(const AdventureData& data) {
@@ -105,13 +151,16 @@ void AdventureManager::LoadScript(u32 storyId, Action<Ptr<TextAsset>> onLoaded) 
     if (const Ptr<TextAsset> cached = GetOrDefault(m_scenarioData, storyId)) return onLoaded(cached);
     AdventureUtils::LoadScenarioTextAsset(
         storyId, Weak(this, [=, this, settle = loading.Until()](const Ptr<TextAsset>& script) {
-            settle();
-            if (script) return onLoaded(m_scenarioData[storyId] = script);
+            if (script) {
+                onLoaded(m_scenarioData[storyId] = script);
+                return settle();
+            }
             // The bundle came, without the script: say so, and let the set-up refuse the story too.
             AdventureUtils::OpenErrorDialogUI(
                 fmt::format("指定されたストーリーが読み込めませんでした。\nストーリーID  : {}", storyId),
                 Weak(this, [this] { m_state = State::Wait; }));
             onLoaded(nullptr);
+            settle();
         }));
 }
 
@@ -128,7 +177,8 @@ void AdventureManager::PlayScript(const AdventureData& data, const List<string>&
                  SetActive(true);
                  next();
              }));
-    task.Add("LoadResources", Keep(this, [=, this](Action<> next) { LoadResources(data, lines, next); }));
+    task.Add("LoadResources",
+             Keep(this, [=, this](Action<> next) { LoadResources(data, GetResoucesData(lines), next); }));
     task.Add("m_uiRoot.PlayScenario",
              Keep(this, [=, this](Action<> next) { m_uiRoot->PlayScenario(this, lines, data, next); }));
     task.Add("SetActive( false )", Keep(this, [=, this](Action<> next) {
@@ -139,16 +189,41 @@ void AdventureManager::PlayScript(const AdventureData& data, const List<string>&
     task.Play("AdventureManager.PlayScript", data.m_onNext);
 }
 
-void AdventureManager::LoadResources(const AdventureData& data, const List<string>& lines,
+void AdventureManager::LoadResources(const AdventureData& data, const List<string>& names,
                                      Action<> onCompleted) {
     if (!m_uiRoot) return onCompleted();
     SingleTask task;
     task.Add("m_uiRoot.LoadVoiceData", Weak(this, [this, data](Action<> next) {
-                 m_uiRoot->LoadVoiceData(StoryVoiceData::Of(data.m_storyId), data.m_isDownload, next);
+                 m_uiRoot->LoadVoiceData(data.m_voiceData, data.m_isDownload, next);
              }));
     task.Add("m_uiRoot.LoadResouces",
-             Weak(this, [this, lines](Action<> next) { m_uiRoot->LoadResouces(lines, next); }));
+             Weak(this, [this, names](Action<> next) { m_uiRoot->LoadResouces(names, next); }));
     task.Play("AdventureManager.LoadResources", loading.Until(std::move(onCompleted)));
+}
+
+List<string> AdventureManager::GetResoucesData(const List<string>& lines) {
+    List<string> characters, backgrounds, pictures, profiles;
+    const auto add = [](List<string>& names, string name) {
+        if (!Contains(names, name)) names.push_back(std::move(name));
+    };
+    for (const string& line : lines) {
+        const CommandArugments arguments(Split(line, ARGS_SEPARATOR));
+        const string name = arguments.ToStr(ArgsType::PARAM_01);
+        if (line.starts_with("SetCharacter|")) {
+            const u32 charaId = ParseOr<u32>(arguments.ToStr(ArgsType::PARAM_02));
+            if (const auto clothes = CharaClothesTable::Find(charaId, arguments.ToStr(ArgsType::PARAM_03)))
+                add(characters, fmt::format("CHARA:{}.png", clothes->FileName));
+        } else if (line.starts_with("SetBackground|") || line.starts_with("ChangeBackground|")) {
+            add(backgrounds, fmt::format("BG:{}.png", name));
+        } else if (line.starts_with("ShowPicture|")) {
+            add(pictures, "PICTURE:" + name);
+        } else if (line.starts_with("ShowCharaProfile|")) {
+            add(profiles, "PROFILE:" + name);
+        }
+    }
+    for (List<string>* group : {&backgrounds, &pictures, &profiles})
+        characters.insert(characters.end(), group->begin(), group->end());
+    return characters;
 }
 
 bool AdventureManager::EndPlay(const AdventureData& data) {

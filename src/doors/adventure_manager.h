@@ -5,6 +5,7 @@
 #include "base/list.h"
 #include "base/ref.h"
 #include "content/sound/sound_files.h"
+#include "content/story/story_voice.h"
 #include "core/command_controller.h"
 #include "core/dictionary.h"
 #include "core/enums/adventure_page_title_type.h"
@@ -19,7 +20,6 @@ struct AdventureData;
 struct StoryMst;
 
 namespace adventure {
-class StoryVoiceData;
 
 /// How a story is being read.
 enum class AdventureState {
@@ -37,12 +37,11 @@ public:
     virtual void SetDefaultState(AdventureState state) = 0;
     /// Asks whether to fetch the story's voice; `onAnswered` gets whether it is to be played.
     virtual void OpenPlayAdvCheckUI(const StoryMst& story, bool canCancel, Action<bool> onAnswered) = 0;
-    /// Switching it on also sets an empty, black stage.
     virtual void SetActiveUIRoot(bool active) = 0;
     /// The story's voice, when `isDownload` lets it be fetched and played; nothing otherwise.
     virtual void LoadVoiceData(const StoryVoiceData& voice, bool isDownload, Action<> onEnded) = 0;
-    /// The pictures that the script's lines name.
-    virtual void LoadResouces(const List<string>& lines, Action<> onEnded) = 0;
+    /// The pictures of the tagged names that `AdventureManager::GetResoucesData` gives.
+    virtual void LoadResouces(const List<string>& names, Action<> onEnded) = 0;
     /// `onEnded` runs when the screen is dark and the stage cleared.
     virtual void PlayScenario(const Ref<AdventureManager>& manager, const List<string>& lines,
                               const AdventureData& data, Action<> onEnded) = 0;
@@ -73,7 +72,16 @@ inline bool IsFadeOut(FadeType self) {
 
 /// One request to play a story. The callbacks run in the order in which they stand here.
 struct AdventureData {
+    /// No story: what the story scene holds between plays.
+    AdventureData() = default;
+    AdventureData(u32 storyId, adventure::StoryVoiceData voiceData, bool canSkip, bool isAlwaysSkip,
+                  bool isDownload, bool isAutoChoice, AdventurePageTitleType pageTitleType, FadeType fadeType,
+                  Action<> onStart, Func<int(int)> onChoice, Action<Action<>> onLastCommand, Action<> onEnded,
+                  Action<> onNext);
+
     u32 m_storyId = 0;
+    /// The voice bank of the story.
+    adventure::StoryVoiceData m_voiceData{};
     /// The menu offers to skip the story.
     bool m_canSkip = true;
     /// The story rushes by, stopping only at choices.
@@ -85,8 +93,6 @@ struct AdventureData {
     AdventurePageTitleType m_pageTitleType = AdventurePageTitleType::NONE;
     FadeType m_fadeType = FadeType::None;
 
-    /// `CheckAndPlay` forms only: the question of voice is settled. The play waits for the given callback.
-    Action<Action<>> m_onChecked{};
     /// The story's screen is about to be switched on.
     Action<> m_onStart{};
     /// From the number of choices to the index to take.
@@ -102,7 +108,8 @@ struct AdventureData {
 /// Plays stories over whatever is on the screen. Keep one as a field; all of them share one story scene.
 ///
 ///     m_advManager.Load(Weak(this, [this, next] {
-///         m_advManager.CheckAndPlayForProduce({.m_storyId = 10101, .m_onEnded = next});
+///         m_advManager.CheckAndPlayForProduce(10101, true, false, false, AdventurePageTitleType::NONE,
+///                                             FadeType::None, {}, {}, {}, {}, next, {});
 ///     }));
 ///
 /// A request before `Load` has completed, or while a story plays, is dropped without a callback.
@@ -124,15 +131,29 @@ public:
     void Load(Action<> onCompleted);
 
     /// Plays a story of the story table, first asking whether to download its voice if need be. The player
-    /// may cancel that question, which drops the request.
-    void CheckAndPlay(const AdventureData& data);
+    /// may cancel that question, which drops the request. `onChecked` is given the play's continuation once
+    /// the question of voice is settled; an empty one goes on at once.
+    void CheckAndPlay(u32 storyId, bool canSkip, bool isAlwaysSkip, bool isAutoChoice,
+                      AdventurePageTitleType pageTitleType, FadeType fadeType, Action<Action<>> onChecked,
+                      Action<> onStart, Func<int(int)> onChoice, Action<Action<>> onLastCommand,
+                      Action<> onEnded, Action<> onNext);
     /// The question cannot be cancelled.
-    void CheckAndPlayForProduce(const AdventureData& data);
+    void CheckAndPlayForProduce(u32 storyId, bool canSkip, bool isAlwaysSkip, bool isAutoChoice,
+                                AdventurePageTitleType pageTitleType, FadeType fadeType,
+                                Action<Action<>> onChecked, Action<> onStart, Func<int(int)> onChoice,
+                                Action<Action<>> onLastCommand, Action<> onEnded, Action<> onNext);
     /// The same, and it is asked even when voices download automatically. `defaultState` is the viewer's own
     /// default mode, which the story scene keeps for it; the play does not depend on it.
-    void CheckAndPlayForViewer(const AdventureData& data,
-                               adventure::AdventureState defaultState = adventure::AdventureState::NORMAL);
-    /// Without the question. The story needs no row.
+    void CheckAndPlayForViewer(u32 storyId, bool canSkip, bool isAlwaysSkip, bool isAutoChoice,
+                               adventure::AdventureState defaultState, AdventurePageTitleType pageTitleType,
+                               FadeType fadeType, Action<Action<>> onChecked, Action<> onStart,
+                               Func<int(int)> onChoice, Action<Action<>> onLastCommand, Action<> onEnded,
+                               Action<> onNext);
+    /// Without the question; `isDownload` lets the voice be fetched and played. A story without a row plays
+    /// without voice.
+    void Play(u32 storyId, bool isDownload, bool canSkip, bool isAlwaysSkip, bool isAutoChoice,
+              AdventurePageTitleType pageTitleType, FadeType fadeType, Action<> onStart,
+              Func<int(int)> onChoice, Action<Action<>> onLastCommand, Action<> onEnded, Action<> onNext);
     void Play(const AdventureData& data);
 
     /// Skips the playing story to its end.
@@ -152,12 +173,18 @@ public:
     /// 0 when no story plays.
     u32 PlayingStoryId() const { return m_playingStoryId; }
 
+    /// What a script's lines show, as the story scene preloads it: "CHARA:" and the clothes' file name of
+    /// each `SetCharacter` line whose clothes have a row, then "BG:" and the name of each background, then
+    /// "PICTURE:" and "PROFILE:" and the named picture or profile; each group in the order of the lines,
+    /// each name once.
+    static List<string> GetResoucesData(const List<string>& lines);
+
 private:
     void TakeScene();
-    void CheckAndPlay(AdventureData data, bool canCancel, bool isAutoDownload);
+    void CheckAndPlay(AdventureData data, Action<Action<>> onChecked, bool canCancel, bool isAutoDownload);
     void LoadScript(u32 storyId, Action<Ptr<TextAsset>> onLoaded);
     void PlayScript(const AdventureData& data, const List<string>& lines);
-    void LoadResources(const AdventureData& data, const List<string>& lines, Action<> onCompleted);
+    void LoadResources(const AdventureData& data, const List<string>& names, Action<> onCompleted);
     /// Whether the manager outlived the caller's `m_onEnded`.
     bool EndPlay(const AdventureData& data);
     void Refuse(const AdventureData& data, const string& message);

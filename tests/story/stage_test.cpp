@@ -1,5 +1,6 @@
 #include "base/checkout.h"
 #include "core/strings.h"
+#include "doors/adventure_manager.h"
 #include "master/charas/chara_clothes.h"
 #include "master/master_manager.h"
 #include "master/story/one_picture.h"
@@ -311,7 +312,7 @@ TEST_F(StoryPictures, SkippingLandsAtOnceAndUnknownNamesEndAtOnce) {
 
 TEST(StoryResources, TaggedNamesAreSelectedOnceAndMadeIntoPaths) {
     const List<string> paths{"BG:room", "BG:room", "BG:street:night", "CHARA:0012_a", "room", "PICTURE:bell"};
-    EXPECT_EQ(ResouceLoader::GetResouceNames(paths, "BG:"), (List<string>{"room", "street"}));
+    EXPECT_EQ(ResouceLoader::GetResouceNames(paths, "BG:"), (List<string>{"room", "street:night"}));
     EXPECT_EQ(ResouceLoader::GetResouceNames(paths, "PROFILE:"), List<string>{});
     EXPECT_EQ(
         ResouceLoader::CreateLoadAssetPaths("Textures/Adventure/{0}", List<string>{"room", "room", "hall"}),
@@ -704,16 +705,19 @@ TEST_F(StoryCast, APictureTakesTheFaceItIsGivenAndAClothesRowGivesItsOwn) {
 
 TEST_F(StoryCast, AScriptNeedsEachOfItsPicturesOnceAndTheirPathsAreTheLoadPaths) {
     const List<string> lines{
-        "SetBackground||||room", "SetCharacter||||a|1|uniform", "ChangeBackground||||room|FADE_IN",
-        "ShowPicture||||bell",   "ShowPicture||||moon",         "ShowCharaProfile||||2",
-        "ShowCharaProfile||||0", "SetCharacter||||b|1|gown"};
-    EXPECT_EQ(ResourceNamesOf(lines),
-              (List<string>{"BG:room.png", "CHARA:0001_uniform.png", "PICTURE:bell", "PROFILE:2"}));
-    EXPECT_EQ(TextureKeysOf(CommandArugments(Split(lines[5], ARGS_SEPARATOR))),
-              (List<string>{"Textures/Character/Adventure/0002_uniform.png",
-                            "Textures/CharacterName/charaname_text_002.png"}));
-    EXPECT_EQ(TextureKeysOf(CommandArugments(Split(lines[0], ARGS_SEPARATOR))),
-              List<string>{"Textures/Adventure/room.png"});
+        "SetBackground||||room",     "SetCharacter||||a|1|uniform", "ChangeBackground||||room|FADE_IN",
+        "ShowPicture||||bell",       "ShowPicture||||moon",         "ShowCharaProfile||||2",
+        "ShowCharaProfile||||0",     "SetCharacter||||b|1|gown",    "SetCharacter||||c|1|uniform",
+        "SetBackgroundColor||||hall"};
+    // By kind, each in the order of the lines: a clothes row names the picture, and only a command of exactly
+    // that name counts.
+    EXPECT_EQ(AdventureManager::GetResoucesData(lines),
+              (List<string>{"CHARA:0001_uniform.png", "BG:room.png", "PICTURE:bell", "PICTURE:moon",
+                            "PROFILE:2", "PROFILE:0"}));
+    EXPECT_EQ(TextureKeysOf(lines[5]), (List<string>{"Textures/Character/Adventure/0002_uniform.png",
+                                                     "Textures/CharacterName/charaname_text_002.png"}));
+    EXPECT_EQ(TextureKeysOf(lines[0]), List<string>{"Textures/Adventure/room.png"});
+    EXPECT_EQ(TextureKeysOf(lines[6]), List<string>{}) << "no profile row";
 }
 
 TEST_F(StoryCast, ASetCharacterLineNamesItsClothes) {

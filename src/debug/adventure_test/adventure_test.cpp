@@ -40,19 +40,12 @@ class AdventureTest : public CachableBehaviour {
 
     void PlayScenario(i32 id) {
         if (!m_initialized) return;
-        m_advManager.CheckAndPlayForViewer({
-            .m_storyId = static_cast<u32>(id),
-            .m_canSkip = m_canSkip,
-            .m_isAlwaysSkip = m_isEnableAlwaysSkip,
-            .m_isAutoChoice = m_isAutoChoice,
-            .m_pageTitleType = m_pageTitleType,
-            .m_fadeType = FadeType::FadeInOut,
-            .m_onChecked = [](Action<> next) { next(); },
-            .m_onStart = Weak(this, [this] { GetSceneObject()->SetActive(false); }),
-            .m_onChoice = [](int) { return 0; },
-            .m_onLastCommand = [](Action<> next) { next(); },
-            .m_onEnded = Weak(this, [this] { GetSceneObject()->SetActive(true); }),
-        });
+        m_advManager.CheckAndPlayForViewer(
+            static_cast<u32>(id), m_canSkip, m_isEnableAlwaysSkip, m_isAutoChoice,
+            adventure::AdventureState::NORMAL, m_pageTitleType, FadeType::FadeInOut,
+            [](const Action<>& next) { next(); }, Weak(this, [this] { GetSceneObject()->SetActive(false); }),
+            [](int) { return 0; }, [](const Action<>& next) { next(); },
+            Weak(this, [this] { GetSceneObject()->SetActive(true); }), {});
     }
 
     Ref<TextInput> m_inputUI;

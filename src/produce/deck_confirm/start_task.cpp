@@ -32,19 +32,17 @@ bool IsTutorialSub(const QuestData& quest) {
 void PlayAdventure(const Ref<SceneNode>& caller, AdventureManager& advManager, const QuestData& quest,
                    u32 storyId, FadeType fade, const Action<>& next) {
     if (storyId == 0 || quest.IsSkipAdv() || KelmUtils::IsIgnoreLessonAdventure()) return next();
-    AdventureData story;
-    story.m_storyId = storyId;
-    story.m_fadeType = fade;
-    story.m_onChecked = [](Action<> play) {
+    const auto onChecked = [](const Action<>& play) {
         BgmPlayer::Stop();
         play();
     };
-    story.m_onStart = [caller] { SetActiveIfNotNull(caller, false); };
-    story.m_onEnded = [caller, next] {
+    const auto onStart = [caller] { SetActiveIfNotNull(caller, false); };
+    const auto onEnded = [caller, next] {
         SetActiveIfNotNull(caller, true);
         next();
     };
-    advManager.CheckAndPlayForProduce(story);
+    advManager.CheckAndPlayForProduce(storyId, true, false, false, AdventurePageTitleType::NONE, fade,
+                                      onChecked, onStart, {}, {}, onEnded, {});
 }
 
 void MoveToVersus(const Action<>& next) {

@@ -45,25 +45,25 @@ void OnEndAdventure(const Ptr<Run>& run, const ScenarioData& story, const Action
 
 void PlayStory(const Ptr<Run>& run, const ScenarioData& story, const Action<>& next) {
     run->m_advManager->OnSendGuestCharaEventChoice = story.m_onSendGuestCharaEventChoice;
-    const AdventureData data{.m_storyId = story.m_storyId,
-                             .m_canSkip = story.m_canSkip,
-                             .m_isAlwaysSkip = story.m_isForceSkip && run->m_isAuto,
-                             .m_isAutoChoice = story.m_isAutoChoice,
-                             .m_pageTitleType = static_cast<AdventurePageTitleType>(story.m_pageTitleType),
-                             .m_fadeType = FadeType::None,
-                             .m_onChecked =
-                                 [](Action<> start) {
-                                     BgmPlayer::Stop();
-                                     VoicePlayer::Stop();
-                                     start();
-                                 },
-                             .m_onStart = [run] { run->m_root->SetActive(false); },
-                             .m_onChoice = story.m_onChoice,
-                             // The turn goes on from the story's end: a story player that is switched off
-                             // ends at once and calls nothing else.
-                             .m_onEnded = [run, story, next] { OnEndAdventure(run, story, next); }};
-    if (story.m_isCheck) return run->m_advManager->CheckAndPlayForProduce(data);
-    data.m_onChecked([run, data] { run->m_advManager->Play(data); });
+    const bool isAlwaysSkip = story.m_isForceSkip && run->m_isAuto;
+    const auto pageTitleType = static_cast<AdventurePageTitleType>(story.m_pageTitleType);
+    const auto onChecked = [](const Action<>& start) {
+        BgmPlayer::Stop();
+        VoicePlayer::Stop();
+        start();
+    };
+    const auto onStart = [run] { run->m_root->SetActive(false); };
+    // The turn goes on from the story's end: a story player that is switched off ends at once and calls
+    // nothing else.
+    const auto onEnded = [run, story, next] { OnEndAdventure(run, story, next); };
+    if (story.m_isCheck)
+        return run->m_advManager->CheckAndPlayForProduce(
+            story.m_storyId, story.m_canSkip, isAlwaysSkip, story.m_isAutoChoice, pageTitleType,
+            FadeType::None, onChecked, onStart, story.m_onChoice, {}, onEnded, {});
+    onChecked([=] {
+        run->m_advManager->Play(story.m_storyId, false, story.m_canSkip, isAlwaysSkip, story.m_isAutoChoice,
+                                pageTitleType, FadeType::None, onStart, story.m_onChoice, {}, onEnded, {});
+    });
 }
 
 /// A story without a script is passed over.

@@ -30,21 +30,21 @@ bool IsEndingDue(const LessonData& course) {
 }
 
 void PlayStory(const WinTask& win, u32 storyId, const Action<>& next) {
-    const AdventureData story{.m_storyId = storyId,
-                              .m_onChecked =
-                                  [win](Action<> start) {
-                                      win.stopBgm();
-                                      start();
-                                  },
-                              .m_onStart = [win] { win.root->SetActive(false); },
-                              // The steps go on from the story's end, the frame after: a story player that
-                              // is switched off ends at once and calls nothing else.
-                              .m_onEnded =
-                                  [win, next] {
-                                      win.root->SetActive(true);
-                                      FrameWaitUtils::CallWaitForEndOfFrame(next);
-                                  }};
-    win.story->Load([win, story] { win.story->CheckAndPlayForProduce(story); });
+    const auto onChecked = [win](const Action<>& start) {
+        win.stopBgm();
+        start();
+    };
+    const auto onStart = [win] { win.root->SetActive(false); };
+    // The steps go on from the story's end, the frame after: a story player that is switched off ends at once
+    // and calls nothing else.
+    const auto onEnded = [win, next] {
+        win.root->SetActive(true);
+        FrameWaitUtils::CallWaitForEndOfFrame(next);
+    };
+    win.story->Load([=] {
+        win.story->CheckAndPlayForProduce(storyId, true, false, false, AdventurePageTitleType::NONE,
+                                          FadeType::None, onChecked, onStart, {}, {}, onEnded, {});
+    });
 }
 
 void PlayEnding(const WinTask& win, const Action<>& next) {

@@ -103,7 +103,6 @@ void AdventureScene::RegisterControls() {
 
 void AdventureScene::SetActiveUIRoot(bool active) {
     m_sceneUIRoot->SetActive(active);
-    if (active && m_isEnded) m_fadeManager->Init();
 }
 
 void AdventureScene::LoadVoiceData(const StoryVoiceData& voice, bool isDownload, Action<> onEnded) {
@@ -114,17 +113,18 @@ void AdventureScene::LoadVoiceData(const StoryVoiceData& voice, bool isDownload,
     }));
 }
 
-void AdventureScene::LoadResouces(const List<string>& lines, Action<> onEnded) {
+void AdventureScene::LoadResouces(const List<string>& names, Action<> onEnded) {
     using namespace ResouceLoader;
-    const List<string> names = ResourceNamesOf(lines);
     const Ref<CharacterManager> characters = GetComponentInChildren<CharacterManager>(true);
     const Ref<BackgroundManager> backgrounds = GetComponentInChildren<BackgroundManager>(true);
     List<Ptr<OnePictureMst>> pictures;
     for (const string& name : GetResouceNames(names, "PICTURE:"))
-        pictures.push_back(OnePictureTable::FindAtPictureName(name));
+        if (Ptr<OnePictureMst> picture = OnePictureTable::FindAtPictureName(name))
+            pictures.push_back(std::move(picture));
     List<Ptr<CharaProfileMst>> profiles;
     for (const string& id : GetResouceNames(names, CharaProfileUI::TAG_NAME))
-        profiles.push_back(CharaProfileTable::FindAtCharaProfileId(ParseOr<u32>(id)));
+        if (Ptr<CharaProfileMst> profile = CharaProfileTable::FindAtCharaProfileId(ParseOr<u32>(id)))
+            profiles.push_back(std::move(profile));
 
     // Every picture is in before the first line plays.
     MultiTask task;
@@ -175,6 +175,7 @@ void AdventureScene::PlayScenario(const Ref<AdventureManager>& manager, const Li
     m_menuUI->Init();
     m_menuUI->CanSkip(data.m_canSkip);
     m_messageUI->Init(m_defaultFontSize, DEFAULT_FONT_COLOR);
+    m_fadeManager->Init();
     m_logTitle = AdventureUtils::GetLogDialogTitle(manager->PlayingStoryId(), data.m_pageTitleType);
     m_pageTitleUI->SetDisp(data.m_pageTitleType);
 

@@ -39,7 +39,7 @@ public:
     /// The story's voice, when `isDownload` lets it be fetched and played; nothing otherwise.
     void LoadVoiceData(const StoryVoiceData& voice, bool isDownload, Action<> onEnded) override;
     /// The pictures that the script's lines name.
-    void LoadResouces(const List<string>& lines, Action<> onEnded) override;
+    void LoadResouces(const List<string>& names, Action<> onEnded) override;
     /// Asks whether to fetch the story's voice; `onAnswered` gets whether it is to be played.
     void OpenPlayAdvCheckUI(const StoryMst& story, bool canCancel, Action<bool> onAnswered) override;
     /// `onEnded` runs when the screen is dark and the stage cleared.

@@ -19,18 +19,18 @@ void PlayAdventureTask::Play(Ptr<StoryMst> storyMst, Action<> onStartedAdventure
 void PlayAdventureTask::BuildTask() {
     m_task.Add("m_advManager.Load", Weak(this, [this](Action<> next) { m_advManager.Load(next); }));
     m_task.Add("m_advManager.CheckAndPlay", Weak(this, [this](Action<> next) {
-                   AdventureData data{.m_storyId = m_storyMst->StoryId, .m_fadeType = FadeType::FadeInOut};
-                   data.m_onChecked = [](const Action<>& onChecked) {
+                   const auto onChecked = [](const Action<>& play) {
                        InfoBarUI::Close();
                        BgmPlayer::Stop();
-                       onChecked();
+                       play();
                    };
-                   data.m_onStart = m_onStartedAdventure;
-                   data.m_onEnded = [onEnded = m_onEndedAdventure, next] {
+                   const auto onEnded = [onEnded = m_onEndedAdventure, next] {
                        onEnded();
                        next();
                    };
-                   m_advManager.CheckAndPlay(data);
+                   m_advManager.CheckAndPlay(m_storyMst->StoryId, true, false, false,
+                                             AdventurePageTitleType::NONE, FadeType::FadeInOut, onChecked,
+                                             m_onStartedAdventure, {}, {}, onEnded, {});
                }));
 }
 

@@ -50,7 +50,8 @@ class TutorialScene : public SceneBase {
 
     void PlayAdventure(u32 storyId, Action<> onCompleted) {
         if (storyId == 0) return onCompleted();
-        m_advManager.CheckAndPlayForProduce({.m_storyId = storyId, .m_onEnded = std::move(onCompleted)});
+        m_advManager.CheckAndPlayForProduce(storyId, true, false, false, AdventurePageTitleType::NONE,
+                                            FadeType::None, {}, {}, {}, {}, std::move(onCompleted), {});
     }
 
     /// Offline and without the movie, a pause of the same screen stands in for it.

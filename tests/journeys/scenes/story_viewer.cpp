@@ -27,24 +27,26 @@ class StoryViewer : public SceneBase {
 
     void Play(u32 storyId) {
         m_status->SetEmpty();
-        AdventureData data{.m_storyId = storyId, .m_fadeType = FadeType::FadeInOut};
-        if (storyId == GUEST_STORY) data.m_pageTitleType = AdventurePageTitleType::GUEST_EVENT;
-        data.m_isAlwaysSkip = data.m_isAutoChoice = storyId == RUSHED_STORY;
-        data.m_onChoice = [](int count) { return count - 1; };
-        data.m_onLastCommand = Weak(this, [this](const Action<>& finish) {
+        const AdventurePageTitleType pageTitleType =
+            storyId == GUEST_STORY ? AdventurePageTitleType::GUEST_EVENT : AdventurePageTitleType::NONE;
+        const bool isRushed = storyId == RUSHED_STORY;
+        const auto onLastCommand = Weak(this, [this](const Action<>& finish) {
             const string stage = DescribeStage();
             m_isSameStage = std::exchange(m_lastStage, stage) == stage;
             finish();
         });
-        data.m_onNext = Weak(this, [this] {
+        const auto onNext = Weak(this, [this] {
             m_status->SetText(fmt::format("Ended with choices ({}) on {} stage",
                                           ConcatWith(m_manager.GetChoiceIndexList(), " "),
                                           m_isSameStage ? "the same" : "another"));
         });
-        AdventureUtils::IsExistScenarioTextAsset(storyId, Weak(this, [this, data](bool exists) {
-                                                     exists ? m_manager.CheckAndPlay(data)
-                                                            : m_status->SetText("No such story");
-                                                 }));
+        AdventureUtils::IsExistScenarioTextAsset(
+            storyId, Weak(this, [=, this](bool exists) {
+                if (!exists) return m_status->SetText("No such story");
+                m_manager.CheckAndPlay(
+                    storyId, true, isRushed, isRushed, pageTitleType, FadeType::FadeInOut, {}, {},
+                    [](int count) { return count - 1; }, onLastCommand, {}, onNext);
+            }));
     }
 
     void PlayEnding() {

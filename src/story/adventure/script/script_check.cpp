@@ -48,7 +48,7 @@ private:
         if (Contains(line, "#EOL")) return Report("#EOL must be followed by CR LF");
         m_runner.CreateCommand(line);
         const CommandArugments arguments(Split(line, ARGS_SEPARATOR));
-        for (const string& key : TextureKeysOf(arguments)) Need(m_content.hasAsset(key), "asset", key);
+        for (const string& key : TextureKeysOf(line)) Need(m_content.hasAsset(key), "asset", key);
 
         const string& command = arguments[ArgsType::COMMAND_NAME];
         if (command == "ShowMessage") return CheckMessage(Parameters(arguments).Next<MessageLine>());

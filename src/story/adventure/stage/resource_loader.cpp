@@ -6,6 +6,7 @@
 #include "content/story/script_format.h"
 #include "core/format.h"
 #include "core/strings.h"
+#include "doors/adventure_manager.h"
 #include "master/charas/chara_clothes.h"
 #include "master/story/one_picture.h"
 #include "platform/render/texture.h"
@@ -23,38 +24,9 @@ string NameKey(u32 charaId) {
     return Format(NAME_TEXTURE_PATH_BASE, ZeroFill(charaId, 3));
 }
 
-namespace {
-
-/// Of one line, before repeats are dropped.
-List<string> NamesOf(const CommandArugments& line) {
-    const string& command = line[ArgsType::COMMAND_NAME];
-    const string name = line.ToStr(ArgsType::PARAM_01);
-    if (command == "SetBackground" || command == "ChangeBackground") return {fmt::format("BG:{}.png", name)};
-    if (command == "SetCharacter") {
-        const u32 charaId = ParseOr<u32>(line.ToStr(ArgsType::PARAM_02));
-        if (const auto clothes = CharaClothesTable::Find(charaId, line.ToStr(ArgsType::PARAM_03)))
-            return {fmt::format("CHARA:{}.png", clothes->FileName)};
-    } else if (command == "ShowPicture") {
-        if (OnePictureTable::FindAtPictureName(name)) return {"PICTURE:" + name};
-    } else if (command == "ShowCharaProfile") {
-        if (CharaProfileTable::FindAtCharaProfileId(ParseOr<u32>(name))) return {"PROFILE:" + name};
-    }
-    return {};
-}
-
-} // namespace
-
-List<string> ResourceNamesOf(const List<string>& lines) {
-    List<string> names;
-    for (const string& line : lines)
-        for (string& name : NamesOf(CommandArugments(Split(line, ARGS_SEPARATOR))))
-            if (!Contains(names, name)) names.push_back(std::move(name));
-    return names;
-}
-
-List<string> TextureKeysOf(const CommandArugments& line) {
+List<string> TextureKeysOf(const string& line) {
     using namespace ResouceLoader;
-    const List<string> names = NamesOf(line);
+    const List<string> names = AdventureManager::GetResoucesData({line});
     List<string> keys;
     for (const auto& [format, tag] :
          {std::pair(BackgroundManager::TEXTURE_PATH_BASE, BackgroundManager::TAG_NAME),
@@ -63,6 +35,7 @@ List<string> TextureKeysOf(const CommandArugments& line) {
             keys.push_back(std::move(key));
     for (const string& id : GetResouceNames(names, "PROFILE:")) {
         const auto profile = CharaProfileTable::FindAtCharaProfileId(ParseOr<u32>(id));
+        if (!profile) continue;
         if (const auto clothes = CharaClothesTable::Find(profile->CharaImageId, profile->ClothesName)) {
             keys.push_back(StandingCharacterUI::GetLoadPath(*clothes));
             keys.push_back(NameKey(clothes->CharaId));
@@ -78,8 +51,7 @@ List<string> GetResouceNames(const List<string>& paths, string_view fileType) {
     for (const string& path : paths) {
         const size_t colon = path.find(':');
         if (colon == string::npos || !string_view(path).starts_with(fileType)) continue;
-        const size_t end = path.find(':', colon + 1);
-        string name = path.substr(colon + 1, end == string::npos ? string::npos : end - colon - 1);
+        string name = path.substr(colon + 1);
         if (!Contains(names, name)) names.push_back(std::move(name));
     }
     return names;

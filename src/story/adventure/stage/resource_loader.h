@@ -15,18 +15,15 @@ string BackgroundKey(string_view name);
 constexpr string_view NAME_TEXTURE_PATH_BASE = "Textures/CharacterName/charaname_text_{0}.png";
 string NameKey(u32 charaId);
 
-/// What a script shows, as tagged resource names: "BG:room.png", "CHARA:chara_001_uniform.png",
-/// "PICTURE:bell", "PROFILE:3"; each once, in the order of the lines. A name without a master row has none.
-List<string> ResourceNamesOf(const List<string>& lines);
 /// The load paths of the textures that a script line shows, pictures aside.
-List<string> TextureKeysOf(const CommandArugments& line);
+List<string> TextureKeysOf(const string& line);
 
 /// Tagged resource names, as the adventure manager lists what a script needs: "BG:room", "CHARA:0012_a",
 /// "PICTURE:bell", "PROFILE:3". A name without a colon has no kind and is never selected.
 namespace ResouceLoader {
 
-/// The names after each entry's first colon (up to any second one) of the entries that begin with `fileType`
-/// ("BG:"), each once, first occurrence first.
+/// The names after each entry's first colon of the entries that begin with `fileType` ("BG:"), each once,
+/// first occurrence first.
 List<string> GetResouceNames(const List<string>& paths, string_view fileType);
 /// Each name put into `format` in place of "{0}", each path once, in order.
 List<string> CreateLoadAssetPaths(string_view format, const List<string>& atlasName);
