@@ -39,11 +39,12 @@ string ValueText(const void* value, const TypeInfo& type) {
 } // namespace
 
 string ToStringFields(const void* record, const TypeInfo& type, string_view separator) {
-    if (type.kind != TypeKind::Record) Throw(ErrorKind::Argument, "{} is not a record", TypeName(*type.id));
     string dump;
+    if (type.kind != TypeKind::Record) return dump;
     string_view gap;
     for (const FieldInfo& field : type.fields()) {
-        dump.append(gap).append(field.key).append(":").append(ValueText(field.In(record), *field.type));
+        dump.append(gap).append(
+            FormatWith(ObjectExtensions::FORMAT, field.name, ValueText(field.In(record), *field.type)));
         gap = separator;
     }
     return dump;

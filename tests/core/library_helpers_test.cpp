@@ -173,6 +173,37 @@ TEST(LibraryHelpers, DumpsAReferenceAsItsTargetGivesItself) {
     EXPECT_EQ(ToStringFields(board), "m_ribbon:gold,m_stage:,m_plain:") << "gone, as if never set";
 }
 
+// A record whose fields travel under short keys.
+KELM_RECORD(Album, (u32, card_id, "ci"), (u8, awake_flag, "af"));
+
+struct Pennant : Board {
+    int m_size = 3;
+    KELM_MORE_FIELDS(Board, m_size)
+};
+struct Streamer : Board {
+    int m_length = 4;
+    KELM_MORE_FIELDS(Board, m_length)
+};
+KELM_RUNTIME_RECORD(Pennant)
+
+// A dump names each member as declared, lists the fields of the class that the value is at run time where
+// that class is known, and finds no fields in a value that is not a record.
+TEST(LibraryHelpers, DumpsTheMembersOfWhatTheValueIs) {
+    const Pennant pennant;
+    const Streamer streamer;
+    const std::pair<string, string> cases[] = {
+        {ToStringFields(Album{3, 1}), "card_id:3,awake_flag:1"},
+        {ToStringFields(static_cast<const Board&>(pennant)), "m_ribbon:,m_stage:,m_plain:,m_size:3"},
+        {ToStringFields(static_cast<const Object&>(pennant), " "), "m_ribbon: m_stage: m_plain: m_size:3"},
+        {ToStringFields(static_cast<const Board&>(streamer)), "m_ribbon:,m_stage:,m_plain:"},
+        {ToStringFields(streamer), "m_ribbon:,m_stage:,m_plain:,m_length:4"},
+        {ToStringFields(5), ""},
+        {ToStringFields(string("text")), ""},
+        {ToStringReflection(5, " | "), " | "},
+    };
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
 TEST(LibraryHelpers, ChangeListsInPlace) {
     struct Case {
         const char* name;

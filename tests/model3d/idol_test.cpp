@@ -1,3 +1,6 @@
+#include "content/content_lists.h"
+#include "core/json.h"
+#include "core/packer.h"
 #include "core/sequence.h"
 #include "idol_fixture.h"
 #include "master/charas/accessory_model.h"
@@ -170,6 +173,9 @@ TEST_F(IdolTest, LoadListsNameEachMotionOnce) {
     manager->CreateLoadListForLive({slot(1), slot(2), slot(6)}, {CharaMotionTable::FindAtMotionId(31)},
                                    blueHorizon);
     EXPECT_THAT(ids(), ElementsAre(201, 202, 203, 204, 205, 20, 2, 3, 4, 5, 31));
+    // The rows stay as the screen gave them, an appeal that repeats a dance included.
+    manager->CreateLoadListForLive({slot(1)}, {CharaMotionTable::FindAtMotionId(201)}, blueHorizon);
+    EXPECT_THAT(ids(), ElementsAre(201, 202, 203, 204, 205, 20, 2, 3, 4, 5, 201));
     // A VR scene loads the one motion it plays, whatever the song.
     manager->CreateLoadListForVrScene({slot(1)}, CharaMotionTable::FindAtMotionId(202), blueHorizon);
     EXPECT_THAT(ids(), ElementsAre(202));
@@ -433,6 +439,9 @@ TEST_F(IdolTest, ALiveGoesFromDanceToAppealAndBack) {
     EXPECT_EQ(shown(), "001000");
     EXPECT_EQ(Idol(2)->Position(), Vec3(0));
     EXPECT_FALSE(holdsMic(2));
+    manager->PlayAppealResultAnimationFor10Live(Idol(3));
+    EXPECT_EQ(shown(), "000100");
+    EXPECT_EQ(bodyMotion(3), Idol(3)->CreateParam()->GetAppealResultUniqueMotionMst()->BodyPath);
     manager->PlayAppealResultAnimation(Idol(2));
     EXPECT_EQ(shown(), "111110");
     EXPECT_THAT((std::array{bodyMotion(0), bodyMotion(1), bodyMotion(3), bodyMotion(4)}),
@@ -514,6 +523,20 @@ TEST_F(IdolTest, AnEmptyLoadListLoadsOnlyTheShadowAndCompletes) {
     ASSERT_TRUE(done.Await());
     EXPECT_TRUE(manager->GetIdolModels().empty());
     EXPECT_TRUE(manager->Find("Shadow"));
+
+    // Its release takes the shadow's bundle too: one still held waits to be unloaded.
+    const string shadowPath(IdolModelManager::SHADOW_TEMPLATE_PATH);
+    const List<AssetBundleSettingLineData> rows{{"shadow.cask", shadowPath, shadowPath, "first", "none", 1}};
+    ASSERT_TRUE(AssetBundleAccesor::CreateSettingData(
+        Packer::PackText(JsonManager::ToJson(JsonAssetBundleSettingLineData{rows}))));
+    const Ptr<AssetBundleData> shadow = AssetBundleAccesor::GetAssetBundleData("shadow.cask");
+    shadow->Hold();
+    Calls released;
+    manager->UnloadAssetBundle(released);
+    EXPECT_TRUE(released.Await());
+    EXPECT_TRUE(shadow->IsUnloadWaiting);
+    shadow->Release();
+    AssetBundleAccesor::Clear();
 }
 
 TEST_F(IdolTest, ReleasingCountsAsUnloadingUntilItsCompletionHasRun) {
@@ -528,6 +551,68 @@ TEST_F(IdolTest, ReleasingCountsAsUnloadingUntilItsCompletionHasRun) {
         EXPECT_TRUE(*unloadingInside) << "the indicator still shows while the screen goes on";
         EXPECT_FALSE(IdolModelManager::IsUnloading());
     }
+}
+
+// Two rows that share a body motion, one of them twice, and a row that a look-up did not find: each path is
+// fetched once, though the rows stay as they were given.
+TEST_F(IdolTest, APathThatRowsShareIsLoadedOnce) {
+    const Ptr<CharaMotionMst> dance = CharaMotionTable::FindAtMotionId(201);
+    const auto sharing = New<CharaMotionMst>(*CharaMotionTable::FindAtMotionId(202));
+    sharing->BodyPath = dance->BodyPath;
+    List<string> loaded;
+    const EventToken listening = Log::Logged().Add([&](LogLevel, const string& message) {
+        constexpr string_view ASSET = "[bundles] asset ";
+        if (message.starts_with(ASSET))
+            loaded.push_back(message.substr(ASSET.size(), message.find(" from ") - ASSET.size()));
+    });
+    const AssetBundleLogType logType = AssetBundleAccesor::ABLogType();
+    AssetBundleAccesor::SetABLogType(AssetBundleLogType::Detail);
+    manager->CreateLoadList({}, {dance, sharing, dance, nullptr});
+    Calls done;
+    manager->CreateForLiveScene(done);
+    EXPECT_TRUE(done.Await());
+    AssetBundleAccesor::SetABLogType(logType);
+    Log::Logged().Remove(listening);
+    EXPECT_THAT(manager->GetAnimationMstList(), ElementsAre(dance, sharing, dance, nullptr));
+    EXPECT_THAT(loaded, ElementsAre(IdolModelManager::SHADOW_TEMPLATE_PATH, dance->BodyPath, dance->FacePath,
+                                    sharing->FacePath));
+}
+
+// Each idol is begun on the frame after the one before her was built; the bones are those of every model
+// there is by then.
+TEST_F(IdolTest, EachIdolIsBegunTheFrameAfterTheOneBeforeWasBuilt) {
+    IdolParameterList parameters;
+    for (u32 position = 1; position <= 3; ++position)
+        parameters.push_back(Parameter(position, IdolModelMode::Live));
+    manager->CreateLoadListForLive(parameters, {}, MusicTable::First());
+    List<i64> built;
+    List<i64> begun;
+    List<size_t> faces;
+    Calls done;
+    manager->LoadAndCreate(IdolModelCreator::Mode::OnceBuild, done,
+                           [&](const Ref<IdolModel>&) { built.push_back(Time::FrameCount()); });
+    ASSERT_TRUE(StepUntil([&] {
+        if (manager->GetCreators().size() > begun.size()) {
+            begun.push_back(Time::FrameCount());
+            faces.push_back(manager->GetBoneTransforms(Bone::FaceCollider).size());
+        }
+        return done.count > 0;
+    }));
+    ASSERT_EQ(built.size(), 3u);
+    EXPECT_THAT(begun, ElementsAre(testing::_, built[0] + 1, built[1] + 1));
+    EXPECT_THAT(faces, ElementsAre(0, 1, 2)) << "she has no model while she loads";
+    EXPECT_EQ(manager->GetBoneTransforms(Bone::FaceCollider).size(), 3u);
+}
+
+TEST_F(IdolTest, AManagerThatGoesAloneTakesItsIdolsAlong) {
+    CreateForLive(2);
+    const List<Ref<IdolModelCreator>> creators = manager->GetCreators();
+    const Ref<SceneObject> holder = &manager->OwnObject();
+    manager->DestroyComponent();
+    StepFrames();
+    EXPECT_TRUE(holder);
+    for (const auto& creator : creators) EXPECT_FALSE(creator);
+    EXPECT_TRUE(Scenes::FindComponents<IdolModel>().empty());
 }
 
 class MenuBackground : public IdolTest {

@@ -1,6 +1,5 @@
 #include "model3d/idol/idol_model_manager.h"
 
-#include "base/log.h"
 #include "content/bundles/loader.h"
 #include "core/scene/frame_wait_utils.h"
 #include "core/task.h"
@@ -18,18 +17,27 @@ void WaitOneFrame(Action<> next) {
     FrameWaitUtils::CallWaitForEndOfFrame(std::move(next));
 }
 
+/// The lists one after another, as they are: a row that two of them hold is listed twice.
+CharaMotionList Concatenated(std::initializer_list<CharaMotionList> lists) {
+    CharaMotionList rows;
+    for (const CharaMotionList& list : lists) rows.insert(rows.end(), list.begin(), list.end());
+    return rows;
+}
+
 } // namespace
 
 KELM_COMPONENT(IdolModelManager)
 
 void IdolModelManager::CreateLoadList(IdolParameterList parameters, const CharaMotionList& motions) {
     m_createParameters = std::move(parameters);
-    m_motMstList = JoinMotions({motions});
+    m_motMstList = motions;
     m_animationLoadList.clear();
-    for (const Ptr<CharaMotionMst>& motion : m_motMstList)
+    for (const Ptr<CharaMotionMst>& motion : m_motMstList) {
+        // A row that a look-up did not find has no paths to load.
+        if (!motion) continue;
         for (const string& path : {motion->BodyPath, motion->FacePath})
-            if (!path.empty() && std::ranges::count(m_animationLoadList, path) == 0)
-                m_animationLoadList.push_back(path);
+            if (std::ranges::count(m_animationLoadList, path) == 0) m_animationLoadList.push_back(path);
+    }
     m_unloader.AddRange(m_animationLoadList);
     m_unloader.Add(m_shadowTemplatePath);
 }
@@ -39,14 +47,14 @@ void IdolModelManager::CreateLoadListForLive(const IdolParameterList& parameters
                                              const Ptr<MusicMst>& music) {
     m_musicMst = music;
     CreateLoadList(parameters,
-                   JoinMotions({Parameter::GetLiveMotionMst(music->MusicId, parameters), appealMotions}));
+                   Concatenated({Parameter::GetLiveMotionMst(music->MusicId, parameters), appealMotions}));
 }
 
 void IdolModelManager::CreateLoadListForVrScene(const IdolParameterList& parameters,
                                                 const Ptr<CharaMotionMst>& motion,
                                                 const Ptr<MusicMst>& music) {
     m_musicMst = music;
-    CreateLoadList(parameters, motion ? CharaMotionList{motion} : CharaMotionList());
+    CreateLoadList(parameters, {motion});
 }
 
 void IdolModelManager::CreateLoadListForVrLiveScene(const IdolParameterList& parameters,
@@ -67,15 +75,15 @@ void IdolModelManager::CreateLoadListForMotionViewer(const IdolParameterList& pa
                                                      const CharaMotionList& appealResults) {
     const CharaMotionList others =
         GetAnimationMst([](const CharaMotionMst& row) { return !row.IsMusic() && !row.IsAppeal(); });
-    CreateLoadList(parameters, JoinMotions({others, appealMotions, appealResults}));
+    CreateLoadList(parameters, Concatenated({others, appealMotions, appealResults}));
 }
 
 void IdolModelManager::CreateLoadListForAppealViewer(const IdolParameterList& parameters,
                                                      const CharaMotionList& appealMotions) {
     CreateLoadList(parameters,
-                   JoinMotions({GetAnimationMst([](const CharaMotionMst& row) { return row.IsTPose(); }),
-                                appealMotions, Parameter::GetAppealResultUniqueMotionMst(parameters),
-                                Parameter::GetAppealResultMotionMst()}));
+                   Concatenated({GetAnimationMst([](const CharaMotionMst& row) { return row.IsTPose(); }),
+                                 appealMotions, Parameter::GetAppealResultUniqueMotionMst(parameters),
+                                 Parameter::GetAppealResultMotionMst()}));
 }
 
 CharaMotionList IdolModelManager::GetAnimationMst(const Func<bool(const CharaMotionMst&)>& func) {
@@ -116,7 +124,9 @@ void IdolModelManager::LoadAndCreate(IdolModelCreator::Mode mode, Action<> onCom
 }
 
 void IdolModelManager::OnDestroy() {
-    // The creators and the shadow template are children of this object and go with it.
+    // They are children of this object, but the component may go alone.
+    for (const Ref<IdolModelCreator>& creator : m_creatorList)
+        if (creator) creator->DestroySceneObject();
     m_creatorList.clear();
     if (m_shadowTemplate) m_shadowTemplate->Destroy();
     if (m_animationList) std::exchange(m_animationList, nullptr)->clear();
@@ -166,7 +176,9 @@ List<Ref<IdolModel>> IdolModelManager::GetIdolModels() const {
 
 List<Ref<Transform>> IdolModelManager::GetBoneTransforms(IdolBone::Type type) const {
     List<Ref<Transform>> bones;
-    for (const Ref<IdolModel>& model : GetIdolModels()) bones.push_back(model->GetBone(type, true));
+    // Also of those not set up yet; a creator that is still loading has no model.
+    for (const Ref<IdolModelCreator>& creator : m_creatorList)
+        if (creator && creator->GetIdolModel()) bones.push_back(creator->GetIdolModel()->GetBone(type, true));
     return bones;
 }
 
@@ -256,7 +268,7 @@ void IdolModelManager::UnloadAssetBundle(Action<> onCompleted) {
     task.Add("1フレーム待機", WaitOneFrame);
     m_isUnloading = true;
     task.Play("IdolModelManager AB開放", [onCompleted] {
-        Guarded("after releasing the idols' bundles", onCompleted);
+        onCompleted();
         m_isUnloading = false;
     });
 }

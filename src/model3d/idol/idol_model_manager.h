@@ -36,6 +36,7 @@ public:
                                        const CharaMotionList& appealResults);
     void CreateLoadListForAppealViewer(const IdolParameterList& parameters,
                                        const CharaMotionList& appealMotions);
+    /// The rows of the load list as they were given, repeats and all.
     const CharaMotionList& GetAnimationMstList() const { return m_motMstList; }
     /// The rows of the motion table that `func` accepts, in table order.
     static CharaMotionList GetAnimationMst(const Func<bool(const CharaMotionMst&)>& func);
@@ -55,6 +56,7 @@ public:
     const List<Ref<IdolModelCreator>>& GetCreators() const { return m_creatorList; }
     /// Those that are ready, in the order built.
     List<Ref<IdolModel>> GetIdolModels() const;
+    /// That bone of every model there is, in the order built, inactive ones included.
     List<Ref<Transform>> GetBoneTransforms(IdolBone::Type type) const;
     /// Throws for a key that was not in the load list.
     Ptr<AnimatorController> GetAnimation(const string& path) const;

@@ -1,5 +1,7 @@
 #include "platform/animation/animator_controller.h"
 
+#include "base/runtime_record.h"
+
 #include <map>
 #include <zlib.h>
 
@@ -27,6 +29,7 @@ const StateBehaviourType* StateBehaviourType::Named(string_view name) {
 
 void StateBehaviourType::Add(const std::type_info& id, StateBehaviourType type) {
     BehaviourTypes().emplace(TypeName(id), type);
+    AddRuntimeRecord(id, type.record);
 }
 
 AnimatorId::AnimatorId(string_view name)

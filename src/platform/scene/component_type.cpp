@@ -1,5 +1,6 @@
 #include "platform/scene/component_type.h"
 
+#include "base/runtime_record.h"
 #include "platform/scene/component.h"
 #include "platform/scene/component_types.h"
 
@@ -75,6 +76,7 @@ List<const ComponentType*> AllComponentTypes() {
 void ComponentType::Add(const std::type_info& id, Ptr<Component> (*create)(), const TypeInfo* record) {
     const auto [entry, isNew] = Types().byId.emplace(id, ComponentType{DottedName(id), create, record});
     if (isNew) Types().byShortName.emplace(entry->second.ShortName(), &entry->second);
+    AddRuntimeRecord(id, record);
 }
 
 string PlainFieldName(string_view declared) {
