@@ -11,13 +11,14 @@ void ExpeditionDoor::SendAndLoad() {
 }
 
 void ExpeditionListDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack, Action<> onExecute) {
+    // The start of an expedition is a second way out, from the edit over the list.
     door.SendAndOpenOver(
         Protocol::SendExpeditionGetList,
-        [=](PtrList<ExpeditionMst> list) {
-            // The start of an expedition is a second way out, from the edit over the list.
-            return ExpeditionListSceneData{std::move(list), onBack, door.WayBack(caller, onExecute)};
+        [back = door.UnloadThenWayBack(caller, std::move(onBack)),
+         execute = door.UnloadThenWayBack(caller, std::move(onExecute))](PtrList<ExpeditionMst> list) {
+            return ExpeditionListSceneData{std::move(list), back, execute};
         },
-        caller, &ExpeditionListSceneData::m_onBack);
+        caller);
 }
 
 /// Loaded by its type alone, the list asks for the offer first; back then loads the expedition hub.

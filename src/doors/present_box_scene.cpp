@@ -15,10 +15,10 @@ void PresentBoxDoor::SendAndLoad(Action<> onCompleted) {
 void PresentBoxDoor::SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
     door.SendAndOpenOver(
         Protocol::SendPresentGetList,
-        [onBack](PtrList<PresentData> list) {
-            return PresentBoxSceneData{std::move(list), onBack};
+        [back = door.UnloadThenWayBack(caller, std::move(onBack))](PtrList<PresentData> list) {
+            return PresentBoxSceneData{std::move(list), back};
         },
-        caller, &PresentBoxSceneData::m_onBack);
+        caller);
 }
 
 } // namespace kelm

@@ -136,9 +136,7 @@ class ExpeditionListScene : public SlideMenuSceneBase {
         });
         m_expeditionListUI->mReleased = Weak(this, [this](Ptr<ExpeditionMst> tapped) {
             m_detailUI->Open(tapped, m_sortedList, Weak(this, [this](Ptr<ExpeditionMst> shown) {
-                                 ExpeditionEditDoor::LoadAdditive(
-                                     GetRoot(), shown, {},
-                                     ExpeditionEditDoor::door.WayBack(GetRoot(), m_onExecute));
+                                 ExpeditionEditDoor::LoadAdditive(GetRoot(), shown, {}, m_onExecute);
                              }));
         });
     }
