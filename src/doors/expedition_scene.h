@@ -51,6 +51,8 @@ namespace kelm::ExpeditionListDoor {
 
 inline SceneDoor<ExpeditionListSceneData> door{SceneType::ExpeditionListScene};
 
+/// Fetches the offer; the record has no ways out.
+void Fetch(Action<const ExpeditionListSceneData&> onFetched);
 /// Fetches the offer and opens the list over `caller`, which is hidden meanwhile; the way back unloads the
 /// list, shows `caller` again and then runs `onBack`, and so does the start of an expedition from the edit
 /// over the list, with `onExecute`.

@@ -22,6 +22,8 @@ namespace kelm::PresentBoxDoor {
 
 inline SceneDoor<PresentBoxSceneData> door{SceneType::PresentBoxScene};
 
+/// Fetches the box; the record has no way back.
+void Fetch(Action<const PresentBoxSceneData&> onFetched);
 /// Fetches the box and loads it as the only screen.
 void SendAndLoad(Action<> onCompleted = {});
 inline const DefaultWayIn wayIn{door, [](const ByType& by) { SendAndLoad(by.onCompleted); }};

@@ -277,6 +277,13 @@ public:
             });
         });
     }
+    /// The same, for a `send` that replies with the scene's data itself: the door's own fetch, which the
+    /// scene calls too when it finds no data waiting (`HomeDoor::Fetch`).
+    template <typename Send>
+    void SendAndLoad(Send&& send, AfterReply after = {}) {
+        SendAndLoad(
+            std::forward<Send>(send), [](Data data) { return data; }, std::move(after));
+    }
     /// The same, over the caller.
     template <typename Send, typename ToData>
     void SendAndOpenOver(Send&& send, ToData toData, const Ref<SceneNode>& caller, Action<> Data::*onBack) {

@@ -11,7 +11,6 @@
 #include "ui/lists/simple_scroll.h"
 #include "ui/slides/slide_ui.h"
 #include "userdata/quests/expedition_data.h"
-#include "userdata/requests/home_requests.h"
 
 namespace kelm {
 
@@ -112,8 +111,8 @@ class ExpeditionListScene : public SlideMenuSceneBase {
             m_onExecute = std::move(data->m_onExecute);
             return next();
         }
-        Protocol::SendExpeditionGetList(Weak(this, [this, next](PtrList<ExpeditionMst> list) {
-            m_list = std::move(list);
+        ExpeditionListDoor::Fetch(Weak(this, [this, next](const ExpeditionListSceneData& data) {
+            m_list = data.m_list;
             next();
         }));
     }
