@@ -4,8 +4,12 @@
 
 namespace kelm {
 
+void CampusMapDoor::Fetch(Action<const CampusMapSceneData&> onFetched) {
+    MngCampusEventData::SendCampusEventCheck([onFetched] { onFetched({}); });
+}
+
 void CampusMapDoor::SendAndLoad() {
-    door.SendAndLoad(MngCampusEventData::SendCampusEventCheck, [] { return CampusMapSceneData{}; });
+    door.SendAndLoad(Fetch);
 }
 
 } // namespace kelm

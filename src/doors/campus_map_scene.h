@@ -15,6 +15,8 @@ namespace CampusMapDoor {
 
 inline SceneDoor<CampusMapSceneData> door{SceneType::CampusMapScene};
 
+/// Asks the server which areas are open and what runs there; the record has no way back.
+void Fetch(Action<const CampusMapSceneData&> onFetched);
 /// Asks the server which areas are open and what runs there, then loads the map.
 void SendAndLoad();
 inline const DefaultWayIn wayIn{door, [](const ByType&) { SendAndLoad(); }};

@@ -4,11 +4,18 @@
 
 namespace kelm {
 
+void FetchCoopRoomLives(Action<const CoopRoomLiveSceneData&> onFetched) {
+    Protocol::SendGetCoopLiveList([onFetched](const PtrList<CoopLiveData>& lives) {
+        onFetched({lives, 0, {}});
+    });
+}
+
 void CoopRoomCreateDoor::LoadAdditive(const Ref<SceneNode>& caller, u32 selectedLiveId, Action<> onBack,
                                       Action<> onCompleted) {
-    Protocol::SendGetCoopLiveList([=](const PtrList<CoopLiveData>& lives) {
-        door.OpenOver(caller, {lives, selectedLiveId, onBack}, &CoopRoomCreateSceneData::m_onBack, false,
-                      onCompleted);
+    FetchCoopRoomLives([=](CoopRoomCreateSceneData data) {
+        data.m_selectedLiveId = selectedLiveId;
+        data.m_onBack = onBack;
+        door.OpenOver(caller, std::move(data), &CoopRoomCreateSceneData::m_onBack, false, onCompleted);
     });
 }
 

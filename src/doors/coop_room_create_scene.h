@@ -22,6 +22,10 @@ struct CoopRoomLiveSceneData {
 };
 using CoopRoomCreateSceneData = CoopRoomLiveSceneData;
 
+/// Fetches the co-op lives on offer, for either page that chooses one; the record preselects the first and
+/// has no way back.
+void FetchCoopRoomLives(Action<const CoopRoomLiveSceneData&> onFetched);
+
 /// Where a player opens a co-op room as its host: live, guidance, password and comment.
 namespace CoopRoomCreateDoor {
 

@@ -32,6 +32,8 @@ namespace kelm::CostumeBuyDoor {
 
 inline SceneDoor<CostumeBuySceneData> door{SceneType::CostumeBuyScene};
 
+/// Fetches the line-up; the record has no way back.
+void Fetch(Action<const CostumeBuySceneData&> onFetched);
 /// Fetches the line-up and opens the shop over `caller`, who is shown again, and `onBack` run, on the way
 /// back.
 void SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> onBack);

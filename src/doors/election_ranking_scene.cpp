@@ -13,10 +13,10 @@ void ElectionRankingDoor::Load() {
 void ElectionRankingDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
     door.SendAndOpenOver(
         Protocol::SendElectionGetInfo,
-        [onBack](Ptr<ElectionRankingGetInfoData> info) {
-            return ElectionRankingSceneData{std::move(info), onBack};
+        [back = door.UnloadThenWayBack(caller, std::move(onBack))](Ptr<ElectionRankingGetInfoData> info) {
+            return ElectionRankingSceneData{std::move(info), back};
         },
-        caller, &ElectionRankingSceneData::m_onBack);
+        caller);
 }
 
 } // namespace kelm

@@ -10,26 +10,28 @@ void ExpeditionDoor::SendAndLoad() {
                      [] { return ExpeditionSceneData{.m_isChecked = true}; });
 }
 
+void ExpeditionListDoor::Fetch(Action<const ExpeditionListSceneData&> onFetched) {
+    Protocol::SendExpeditionGetList([onFetched](PtrList<ExpeditionMst> list) {
+        onFetched({std::move(list), {}, {}});
+    });
+}
+
 void ExpeditionListDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack, Action<> onExecute) {
+    // The start of an expedition is a second way out, from the edit over the list.
     door.SendAndOpenOver(
-        Protocol::SendExpeditionGetList,
-        [=](PtrList<ExpeditionMst> list) {
-            // The start of an expedition is a second way out, from the edit over the list.
-            return ExpeditionListSceneData{std::move(list), onBack, door.WayBack(caller, onExecute)};
+        Fetch,
+        [back = door.UnloadThenWayBack(caller, std::move(onBack)),
+         execute = door.UnloadThenWayBack(caller, std::move(onExecute))](ExpeditionListSceneData data) {
+            data.m_onBack = back;
+            data.m_onExecute = execute;
+            return data;
         },
-        caller, &ExpeditionListSceneData::m_onBack);
+        caller);
 }
 
 /// Loaded by its type alone, the list asks for the offer first; back then loads the expedition hub.
 namespace ExpeditionListDoor {
-const DefaultWayIn wayIn{door, [](const ByType& by) {
-                             door.SendAndLoad(
-                                 Protocol::SendExpeditionGetList,
-                                 [](PtrList<ExpeditionMst> list) {
-                                     return ExpeditionListSceneData{std::move(list), {}, {}};
-                                 },
-                                 by.After());
-                         }};
+const DefaultWayIn wayIn{door, [](const ByType& by) { door.SendAndLoad(Fetch, by.After()); }};
 } // namespace ExpeditionListDoor
 
 } // namespace kelm

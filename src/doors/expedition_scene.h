@@ -51,9 +51,11 @@ namespace kelm::ExpeditionListDoor {
 
 inline SceneDoor<ExpeditionListSceneData> door{SceneType::ExpeditionListScene};
 
-/// Fetches the offer and opens the list over `caller`, which is hidden meanwhile; the way back shows it again
-/// and then runs `onBack`, and so does the start of an expedition from the edit over the list, with
-/// `onExecute`.
+/// Fetches the offer; the record has no ways out.
+void Fetch(Action<const ExpeditionListSceneData&> onFetched);
+/// Fetches the offer and opens the list over `caller`, which is hidden meanwhile; the way back unloads the
+/// list, shows `caller` again and then runs `onBack`, and so does the start of an expedition from the edit
+/// over the list, with `onExecute`.
 void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack, Action<> onExecute);
 
 } // namespace kelm::ExpeditionListDoor
@@ -67,11 +69,12 @@ inline SceneDoor<ExpeditionEditSceneData> door{SceneType::ExpeditionEditScene};
 inline void LoadAdditive(ExpeditionEditSceneData data, Action<> onCompleted = {}) {
     door.LoadAdditive(std::move(data), std::move(onCompleted));
 }
-/// Over `caller`, which is hidden meanwhile; the way back shows it again and then runs `onBack`.
+/// Over `caller`, which is hidden meanwhile; the way back unloads the edit, shows `caller` again and then
+/// runs `onBack`, and so does the start of the expedition, with `onExecute`.
 inline void LoadAdditive(const Ref<SceneNode>& caller, const Ptr<ExpeditionMst>& expedition, Action<> onBack,
                          Action<> onExecute) {
-    door.OpenOver(caller, {expedition, std::move(onBack), std::move(onExecute)},
-                  &ExpeditionEditSceneData::m_onBack);
+    door.OpenOver(caller, {expedition, door.UnloadThenWayBack(caller, std::move(onBack)),
+                           door.UnloadThenWayBack(caller, std::move(onExecute))});
 }
 
 } // namespace kelm::ExpeditionEditDoor

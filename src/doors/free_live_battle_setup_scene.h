@@ -20,6 +20,8 @@ inline SceneDoor<FreeLiveBattleSetupSceneData> door{SceneType::FreeLiveBattleSet
 
 /// Asks for the rewarded battles left first, then opens it over `caller`, which is inactive until `onBack`.
 void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack);
+/// Asks for the rewarded battles left; the record has no way back.
+void Fetch(Action<const FreeLiveBattleSetupSceneData&> onFetched);
 
 } // namespace FreeLiveBattleSetupDoor
 } // namespace kelm

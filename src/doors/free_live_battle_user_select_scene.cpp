@@ -21,18 +21,15 @@ void FreeLiveBattleUserSelectDoor::SendAndLoadAdditive(const Ref<SceneNode>& cal
 /// Loaded by its type alone, nobody has asked for the points and the opponents on the way in: the door does,
 /// and a choice or back then loads the free battle set-up.
 namespace FreeLiveBattleUserSelectDoor {
-const DefaultWayIn wayIn{door, [](const ByType& by) {
-                             const auto send = [](Action<PtrList<FreeLiveBattleUserData>> reply) {
-                                 Protocol::SendFreeLiveBattleGetPoint(
-                                     [reply] { Protocol::SendFreeLiveBattleGetUser(reply); });
-                             };
-                             door.SendAndLoad(
-                                 send,
-                                 [](PtrList<FreeLiveBattleUserData> users) {
-                                     return FreeLiveBattleUserSelectSceneData{std::move(users), {}, {}};
-                                 },
-                                 by.After());
-                         }};
+const DefaultWayIn wayIn{door, [](const ByType& by) { door.SendAndLoad(Fetch, by.After()); }};
+
+void Fetch(Action<const FreeLiveBattleUserSelectSceneData&> onFetched) {
+    Protocol::SendFreeLiveBattleGetPoint([onFetched] {
+        Protocol::SendFreeLiveBattleGetUser([onFetched](PtrList<FreeLiveBattleUserData> users) {
+            onFetched({std::move(users), {}, {}});
+        });
+    });
+}
 } // namespace FreeLiveBattleUserSelectDoor
 
 } // namespace kelm

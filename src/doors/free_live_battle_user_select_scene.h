@@ -24,6 +24,8 @@ namespace FreeLiveBattleUserSelectDoor {
 
 inline SceneDoor<FreeLiveBattleUserSelectSceneData> door{SceneType::FreeLiveBattleUserSelectScene};
 
+/// Fetches the rewarded battles left and then the opponents; the record's choice and way back are unset.
+void Fetch(Action<const FreeLiveBattleUserSelectSceneData&> onFetched);
 /// Fetches the opponents and opens it over `caller`, which is hidden meanwhile. A choice calls `onDecide` and
 /// then, as back does, shows `caller`, unloads the scene and calls `onBack`.
 void SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<Ptr<FreeLiveBattleUserData>> onDecide,

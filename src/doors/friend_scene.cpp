@@ -4,9 +4,12 @@
 
 namespace kelm {
 
+void FriendDoor::Fetch(Action<const FriendSceneData&> onFetched) {
+    Protocol::SendFriendGetList([onFetched](PtrList<FriendData> list) { onFetched({std::move(list)}); });
+}
+
 void FriendDoor::SendAndLoad() {
-    door.SendAndLoad(Protocol::SendFriendGetList,
-                     [](PtrList<FriendData> list) { return FriendSceneData{list}; });
+    door.SendAndLoad(Fetch);
 }
 
 } // namespace kelm

@@ -18,6 +18,8 @@ namespace FriendDoor {
 
 inline SceneDoor<FriendSceneData> door{SceneType::FriendScene};
 
+/// Asks for the relations.
+void Fetch(Action<const FriendSceneData&> onFetched);
 /// Asks for the relations, then loads the scene in place of every scene.
 void SendAndLoad();
 inline const DefaultWayIn wayIn{door, [](const ByType&) { SendAndLoad(); }};

@@ -5,10 +5,18 @@
 
 namespace kelm {
 
+void GachaDoor::Fetch(Action<const GachaSceneData&> onFetched) {
+    Protocol::SendGachaGetList([onFetched](PtrList<GachaData> list, PtrList<GachaHistoryData> history) {
+        onFetched({std::move(list), std::move(history), 0, {}});
+    });
+}
+
 void GachaDoor::SendAndLoad(u32 selectedGachaGroupId, Action<> onBack, Action<> onCompleted) {
-    door.SendAndLoad(Protocol::SendGachaGetList,
-                     [=](PtrList<GachaData> list, PtrList<GachaHistoryData> history) {
-                         return GachaSceneData{list, history, selectedGachaGroupId, onBack};
+    door.SendAndLoad(Fetch,
+                     [=](GachaSceneData data) {
+                         data.m_selectedGachaGroupId = selectedGachaGroupId;
+                         data.m_onBack = onBack;
+                         return data;
                      },
                      {.onCompleted = onCompleted});
 }

@@ -31,6 +31,8 @@ inline void Load(GachaSceneData data, Action<> onCompleted = {}) {
     door.Load(std::move(data), std::move(onCompleted));
 }
 
+/// Fetches the gachas and the history; the record selects the first group and has no way back.
+void Fetch(Action<const GachaSceneData&> onFetched);
 /// Fetches the gachas and the history, and loads the scene.
 void SendAndLoad(u32 selectedGachaGroupId = 0, Action<> onBack = {}, Action<> onCompleted = {});
 inline const DefaultWayIn wayIn{door, [](const ByType& by) { SendAndLoad(0, {}, by.onCompleted); }};

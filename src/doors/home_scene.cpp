@@ -15,7 +15,6 @@ void HomeDoor::Fetch(bool isUseDummyData, Action<const HomeSceneData&> onFetched
 
 void HomeDoor::SendAndLoad(Step onPreLoad, bool isFade) {
     door.SendAndLoad([](Action<const HomeSceneData&> reply) { Fetch(false, reply); },
-                     [](const HomeSceneData& data) { return data; },
                      {.onPreLoad = onPreLoad, .isFade = isFade});
 }
 

@@ -22,6 +22,8 @@ namespace kelm::LineupDoor {
 
 inline SceneDoor<LineupSceneData> door{SceneType::LineupScene};
 
+/// Fetches the default line-up; the record scrolls to nothing and has no way back.
+void Fetch(Action<const LineupSceneData&> onFetched);
 /// Fetches the line-up and opens it over `caller`, who is shown again, and `onBack` run, on the way back.
 void SendAndLoadAdditive(u32 goodsId, const Ref<SceneNode>& caller, Action<> onBack);
 

@@ -6,13 +6,10 @@ namespace kelm::LinkDoor {
 
 /// Loaded by its type alone, the page asks for the links first, as the sub menu does before it opens it; back
 /// then loads the sub menu.
-const DefaultWayIn wayIn{door, [](const ByType& by) {
-                             door.SendAndLoad(
-                                 Protocol::SendLinkGetList,
-                                 [](const PtrList<LinkData>& list) {
-                                     return LinkSceneData{list, {}};
-                                 },
-                                 by.After());
-                         }};
+const DefaultWayIn wayIn{door, [](const ByType& by) { door.SendAndLoad(Fetch, by.After()); }};
+
+void Fetch(Action<const LinkSceneData&> onFetched) {
+    Protocol::SendLinkGetList([onFetched](const PtrList<LinkData>& list) { onFetched({list, {}}); });
+}
 
 } // namespace kelm::LinkDoor

@@ -21,6 +21,8 @@ namespace LinkDoor {
 
 inline SceneDoor<LinkSceneData> door{SceneType::LinkScene};
 
+/// Asks for the links, as the sub menu does before it opens the page; the record has no way back.
+void Fetch(Action<const LinkSceneData&> onFetched);
 /// Opens over `caller`, which is inactive meanwhile; `onBack` runs once the caller is back.
 inline void LoadAdditive(const Ref<SceneNode>& caller, PtrList<LinkData> list, Action<> onBack) {
     door.OpenOver(caller, {std::move(list), std::move(onBack)}, &LinkSceneData::m_onBack);

@@ -18,6 +18,8 @@ namespace LoginBonusDoor {
 
 inline SceneDoor<LoginBonusSceneData> door{SceneType::LoginBonusScene};
 
+/// Asks for the bonuses of the day; after them, the record leads home.
+void Fetch(Action<const LoginBonusSceneData&> onFetched);
 /// In place of every scene, behind a fade.
 inline void LoadWithFade(LoginBonusSceneData data, Action<> onLoaded = {}) {
     door.LoadWithFade(std::move(data), std::move(onLoaded));

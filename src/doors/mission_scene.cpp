@@ -4,10 +4,13 @@
 
 namespace kelm {
 
+void MissionDoor::Fetch(Action<const MissionSceneData&> onFetched) {
+    MngMissionData::SendMissionGetList(
+        [onFetched](PtrList<MissionData> list) { onFetched({std::move(list)}); });
+}
+
 void MissionDoor::SendAndLoad(Step onPreLoad) {
-    door.SendAndLoad(MngMissionData::SendMissionGetList,
-                     [](PtrList<MissionData> list) { return MissionSceneData{list}; },
-                     {.onPreLoad = onPreLoad});
+    door.SendAndLoad(Fetch, {.onPreLoad = onPreLoad});
 }
 
 } // namespace kelm

@@ -25,6 +25,8 @@ inline void Load(MissionSceneData data) {
     door.Load(std::move(data));
 }
 
+/// Fetches the missions.
+void Fetch(Action<const MissionSceneData&> onFetched);
 /// Fetches the missions and loads the scene. `onPreLoad` runs just before the switch.
 void SendAndLoad(Step onPreLoad = {});
 inline const DefaultWayIn wayIn{door, [](const ByType&) { SendAndLoad(); }};

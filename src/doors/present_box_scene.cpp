@@ -4,21 +4,24 @@
 
 namespace kelm {
 
+void PresentBoxDoor::Fetch(Action<const PresentBoxSceneData&> onFetched) {
+    Protocol::SendPresentGetList([onFetched](PtrList<PresentData> list) {
+        onFetched({std::move(list), {}});
+    });
+}
+
 void PresentBoxDoor::SendAndLoad(Action<> onCompleted) {
-    door.SendAndLoad(Protocol::SendPresentGetList,
-                     [](PtrList<PresentData> list) {
-                         return PresentBoxSceneData{std::move(list), {}};
-                     },
-                     {.onCompleted = onCompleted});
+    door.SendAndLoad(Fetch, {.onCompleted = onCompleted});
 }
 
 void PresentBoxDoor::SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
     door.SendAndOpenOver(
-        Protocol::SendPresentGetList,
-        [onBack](PtrList<PresentData> list) {
-            return PresentBoxSceneData{std::move(list), onBack};
+        Fetch,
+        [back = door.UnloadThenWayBack(caller, std::move(onBack))](PresentBoxSceneData data) {
+            data.m_onBack = back;
+            return data;
         },
-        caller, &PresentBoxSceneData::m_onBack);
+        caller);
 }
 
 } // namespace kelm

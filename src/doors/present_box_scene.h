@@ -22,11 +22,13 @@ namespace kelm::PresentBoxDoor {
 
 inline SceneDoor<PresentBoxSceneData> door{SceneType::PresentBoxScene};
 
+/// Fetches the box; the record has no way back.
+void Fetch(Action<const PresentBoxSceneData&> onFetched);
 /// Fetches the box and loads it as the only screen.
 void SendAndLoad(Action<> onCompleted = {});
 inline const DefaultWayIn wayIn{door, [](const ByType& by) { SendAndLoad(by.onCompleted); }};
-/// Fetches the box and opens it over `caller`, which is hidden meanwhile; the way back shows it again and
-/// then runs `onBack`.
+/// Fetches the box and opens it over `caller`, which is hidden meanwhile; the way back unloads the box, shows
+/// `caller` again and then runs `onBack` when it is set.
 void SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> onBack = {});
 inline ScreenCall<void()> resetSortData{"PresentBoxDoor::ResetSortData"};
 /// The next visit sorts by the newest again, ascending.

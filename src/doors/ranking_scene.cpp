@@ -13,10 +13,10 @@ void RankingDoor::Load() {
 void RankingDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
     door.SendAndOpenOver(
         Protocol::SendRankingGetInfo,
-        [onBack](Ptr<RankingGetInfoData> info) {
-            return RankingSceneData{std::move(info), onBack};
+        [back = door.UnloadThenWayBack(caller, std::move(onBack))](Ptr<RankingGetInfoData> info) {
+            return RankingSceneData{std::move(info), back};
         },
-        caller, &RankingSceneData::m_onBack);
+        caller);
 }
 
 } // namespace kelm

@@ -23,8 +23,8 @@ inline SceneDoor<RankingSceneData> door{SceneType::RankingScene};
 
 /// Fetches the ranking and loads the scene as the only one.
 void Load();
-/// Fetches the ranking and opens the scene over `caller`, which is hidden meanwhile; the way back shows it
-/// again and then runs `onBack`.
+/// Fetches the ranking and opens the scene over `caller`, which is hidden meanwhile; the way back unloads the
+/// scene, shows `caller` again and then runs `onBack` when it is set.
 void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack = {});
 
 } // namespace kelm::RankingDoor

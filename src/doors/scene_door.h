@@ -249,6 +249,19 @@ public:
         };
     }
 
+    /// Unloads the scene, shows the caller again and then runs `onBack`: for a caller that comes
+    /// back to a screen with the scene already gone.
+    Action<> UnloadThenWayBack(const Ref<SceneNode>& caller, Action<> onBack) const {
+        return UnloadThenWayBack(ShownBy(caller), std::move(onBack));
+    }
+    Action<> UnloadThenWayBack(Action<bool> setShown, Action<> onBack) const {
+        return [setShown, scene = m_scene, onBack] {
+            SceneTypeExt::Unload(scene);
+            setShown(true);
+            onBack();
+        };
+    }
+
     /// After a server request: `send(reply)` sends it, `toData` makes the scene's data of what the reply
     /// carries, and the scene is then loaded as `after` says. A refused or lost request never replies, which
     /// ends the way there: the error dialog has the player.
@@ -264,11 +277,25 @@ public:
             });
         });
     }
+    /// The same, for a `send` that replies with the scene's data itself: the door's own fetch, which the
+    /// scene calls too when it finds no data waiting (`HomeDoor::Fetch`).
+    template <typename Send>
+    void SendAndLoad(Send&& send, AfterReply after = {}) {
+        SendAndLoad(
+            std::forward<Send>(send), [](Data data) { return data; }, std::move(after));
+    }
     /// The same, over the caller.
     template <typename Send, typename ToData>
     void SendAndOpenOver(Send&& send, ToData toData, const Ref<SceneNode>& caller, Action<> Data::*onBack) {
         send([this, toData = std::move(toData), caller, onBack](auto&&... reply) {
             OpenOver(caller, toData(reply...), onBack);
+        });
+    }
+    /// The same, for a record whose ways out `toData` has built already, on `WayBack` or its kin.
+    template <typename Send, typename ToData>
+    void SendAndOpenOver(Send&& send, ToData toData, const Ref<SceneNode>& caller) {
+        send([this, toData = std::move(toData), caller](auto&&... reply) {
+            OpenOver(caller, toData(reply...));
         });
     }
 

@@ -5,12 +5,14 @@
 
 namespace kelm {
 
+void SubMenuDoor::Fetch(Action<const SubMenuSceneData&> onFetched) {
+    Protocol::SendElectionGet([onFetched](const RecvElectionGetInfoR& info) {
+        onFetched({CanOpen(info.event_status), {}});
+    });
+}
+
 void SubMenuDoor::SendAndLoad(Action<> onCompleted) {
-    door.SendAndLoad(Protocol::SendElectionGet,
-                     [](const RecvElectionGetInfoR& info) {
-                         return SubMenuSceneData{CanOpen(info.event_status), {}};
-                     },
-                     {.onCompleted = onCompleted});
+    door.SendAndLoad(Fetch, {.onCompleted = onCompleted});
 }
 
 } // namespace kelm

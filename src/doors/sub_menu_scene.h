@@ -17,6 +17,8 @@ namespace SubMenuDoor {
 
 inline SceneDoor<SubMenuSceneData> door{SceneType::SubMenuScene};
 
+/// Asks whether an election runs; the record has no way back.
+void Fetch(Action<const SubMenuSceneData&> onFetched);
 /// Asks whether an election runs, then loads the menu in place of every scene.
 void SendAndLoad(Action<> onCompleted = {});
 inline const DefaultWayIn wayIn{door, [](const ByType& by) { SendAndLoad(by.onCompleted); }};

@@ -102,7 +102,7 @@ TEST_F(SceneDoorTest, ARequestFormLoadsOnlyOnceTheReplyIsInAndAfterThePreLoad) {
     EXPECT_EQ(m_door.Take().number, 3);
 }
 
-TEST_F(SceneDoorTest, OverTheCallerTheWayBackShowsItAndUnloadsBeforeItsOwnBack) {
+TEST_F(SceneDoorTest, OverTheCallerEachWayBackShowsItAndUnloadsItInItsOrder) {
     const auto shown = [this] { return m_caller->IsActiveSelf() ? "shown" : "hidden"; };
     const auto loaded = [] { return Scenes::IsLoaded("ItemScene") ? "loaded" : "unloaded"; };
     m_door.OpenOver(m_caller,
@@ -125,6 +125,18 @@ TEST_F(SceneDoorTest, OverTheCallerTheWayBackShowsItAndUnloadsBeforeItsOwnBack) 
     m_door.Take().onBack();
     EXPECT_THAT(TakeHeard(), ElementsAre("back", "shown", "loaded"));
     EXPECT_FALSE(Scenes::IsLoaded("ItemScene"));
+
+    // A way back that comes to the caller with the scene already gone, heard as the caller is shown.
+    const auto show = [&](bool isShown) {
+        m_caller->SetActive(isShown);
+        if (isShown) m_heard.insert(m_heard.end(), {"show", loaded()});
+    };
+    m_door.OpenOver(m_caller, {4, m_door.UnloadThenWayBack(show, [&] {
+                                   m_heard.insert(m_heard.end(), {"back", shown(), loaded()});
+                               })});
+    StepFrames(5);
+    m_door.Take().onBack();
+    EXPECT_THAT(TakeHeard(), ElementsAre("show", "unloaded", "back", "shown", "unloaded"));
 
     // A popup that shows and hides itself, and a scene with several ways out, all leading back.
     bool isShown = true;

@@ -32,7 +32,6 @@
 #include "userdata/managers/mng_music_data.h"
 #include "userdata/managers/mng_stage_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
-#include "userdata/requests/social_requests.h"
 #include "userdata/social/free_live_battle_data.h"
 
 namespace kelm::free_live_battle_setup {
@@ -83,7 +82,7 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
             return show();
         }
         // Opened by its type alone: the points were not asked for on the way in.
-        Protocol::SendFreeLiveBattleGetPoint(show);
+        FreeLiveBattleSetupDoor::Fetch([show](const FreeLiveBattleSetupSceneData&) { show(); });
     }
 
     void RegisterEvent() {

@@ -13,7 +13,6 @@
 #include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
 #include "userdata/managers/mng_player_data.h"
-#include "userdata/requests/social_requests.h"
 #include "userdata/social/free_live_battle_data.h"
 
 namespace kelm::free_live_battle_user_select {
@@ -76,13 +75,11 @@ class FreeLiveBattleUserSelectScene : public MenuSceneBase {
             return show();
         }
         // Opened by its type alone: nobody has fetched the points and the opponents.
-        Protocol::SendFreeLiveBattleGetPoint(Weak(this, [this, show] {
-            Protocol::SendFreeLiveBattleGetUser(
-                Weak(this, [this, show](PtrList<FreeLiveBattleUserData> users) {
-                    m_list = std::move(users);
-                    show();
-                }));
-        }));
+        FreeLiveBattleUserSelectDoor::Fetch(
+            Weak(this, [this, show](const FreeLiveBattleUserSelectSceneData& data) {
+                m_list = data.m_userList;
+                show();
+            }));
     }
 
     void RegisterEvent() {

@@ -11,7 +11,6 @@
 #include "ui/lists/simple_scroll.h"
 #include "ui/slides/slide_ui.h"
 #include "userdata/quests/expedition_data.h"
-#include "userdata/requests/home_requests.h"
 
 namespace kelm {
 
@@ -112,8 +111,8 @@ class ExpeditionListScene : public SlideMenuSceneBase {
             m_onExecute = std::move(data->m_onExecute);
             return next();
         }
-        Protocol::SendExpeditionGetList(Weak(this, [this, next](PtrList<ExpeditionMst> list) {
-            m_list = std::move(list);
+        ExpeditionListDoor::Fetch(Weak(this, [this, next](const ExpeditionListSceneData& data) {
+            m_list = data.m_list;
             next();
         }));
     }
@@ -136,9 +135,7 @@ class ExpeditionListScene : public SlideMenuSceneBase {
         });
         m_expeditionListUI->mReleased = Weak(this, [this](Ptr<ExpeditionMst> tapped) {
             m_detailUI->Open(tapped, m_sortedList, Weak(this, [this](Ptr<ExpeditionMst> shown) {
-                                 ExpeditionEditDoor::LoadAdditive(
-                                     GetRoot(), shown, {},
-                                     ExpeditionEditDoor::door.WayBack(GetRoot(), m_onExecute));
+                                 ExpeditionEditDoor::LoadAdditive(GetRoot(), shown, {}, m_onExecute);
                              }));
         });
     }

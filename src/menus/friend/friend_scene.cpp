@@ -97,8 +97,8 @@ private:
             m_list = *data->m_list;
             return next();
         }
-        Protocol::SendFriendGetList(Weak(this, [this, next](const PtrList<FriendData>& list) {
-            m_list = list;
+        FriendDoor::Fetch(Weak(this, [this, next](const FriendSceneData& data) {
+            m_list = *data.m_list;
             next();
         }));
     }

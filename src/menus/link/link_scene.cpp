@@ -9,7 +9,6 @@
 #include "ui/lists/simple_scroll.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
-#include "userdata/requests/home_requests.h"
 #include "userdata/social/banner_data.h"
 
 namespace kelm::link {
@@ -65,8 +64,8 @@ class LinkScene : public SlideMenuSceneBase {
             m_onBack = std::move(data->m_onBack);
             return next();
         }
-        Protocol::SendLinkGetList(Weak(this, [this, next](const PtrList<LinkData>& links) {
-            m_list = links;
+        LinkDoor::Fetch(Weak(this, [this, next](const LinkSceneData& data) {
+            m_list = data.m_list;
             next();
         }));
     }

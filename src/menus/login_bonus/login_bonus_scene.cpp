@@ -5,14 +5,12 @@
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/sound/bgm_player.h"
 #include "core/settings/mng_server_info.h"
-#include "doors/home_scene.h"
 #include "menus/login_bonus/bonus_panel_ui.h"
 #include "menus/login_bonus/idol_motion_manager.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "ui/loading/loading_dialog.h"
 #include "ui/loading/tips_dialog.h"
 #include "userdata/managers/mng_player_data.h"
-#include "userdata/requests/home_requests.h"
 #include "userdata/server_dates.h"
 
 namespace kelm {
@@ -36,9 +34,7 @@ private:
                 onCompleted();
             });
         if (const auto data = LoginBonusDoor::door.TryTake()) return start(*data);
-        Protocol::SendLoginBonusCheck([start](const LoginBonusDataP& bonuses) {
-            start(LoginBonusSceneData{bonuses, [] { HomeDoor::SendAndLoad(); }});
-        });
+        LoginBonusDoor::Fetch(start);
     }
 
     void DoOnDestroy() override {

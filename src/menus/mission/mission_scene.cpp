@@ -89,8 +89,8 @@ private:
             m_list = std::move(data->m_list);
             return next();
         }
-        MngMissionData::SendMissionGetList(Weak(this, [this, next](PtrList<MissionData> list) {
-            m_list = std::move(list);
+        MissionDoor::Fetch(Weak(this, [this, next](const MissionSceneData& data) {
+            m_list = data.m_list;
             next();
         }));
     }

@@ -108,8 +108,8 @@ private:
             m_onBack = std::move(data->m_onBack);
             return next();
         }
-        Protocol::SendPresentGetList(Weak(this, [this, next](PtrList<PresentData> list) {
-            m_presentList = Waiting(list);
+        PresentBoxDoor::Fetch(Weak(this, [this, next](const PresentBoxSceneData& data) {
+            m_presentList = Waiting(data.m_list);
             next();
         }));
     }

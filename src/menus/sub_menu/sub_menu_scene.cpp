@@ -25,7 +25,6 @@
 #include "platform/widgets/scroll_view.h"
 #include "ui/slides/slide_ui.h"
 #include "userdata/requests/home_requests.h"
-#include "userdata/requests/ranking_requests.h"
 
 namespace kelm {
 
@@ -55,8 +54,8 @@ class SubMenuScene : public SlideMenuSceneBase {
             m_onBack = data->m_onBack;
             return next();
         }
-        Protocol::SendElectionGet(Weak(this, [this, next](const RecvElectionGetInfoR& info) {
-            m_isRunningElectionRanking = CanOpen(info.event_status);
+        SubMenuDoor::Fetch(Weak(this, [this, next](const SubMenuSceneData& data) {
+            m_isRunningElectionRanking = data.m_isRunningElectionRanking;
             next();
         }));
     }

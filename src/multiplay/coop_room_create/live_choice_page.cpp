@@ -8,7 +8,6 @@
 #include "ui/buttons/button_event.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
-#include "userdata/requests/lobby_requests.h"
 
 namespace kelm::coop_room_create {
 
@@ -19,8 +18,8 @@ void LiveChoicePage::LoadChoices(optional<CoopRoomLiveSceneData> data, Action<> 
         m_liveList = data->m_list;
     } else {
         task.Add(Weak(this, [this](Action<> next) {
-            Protocol::SendGetCoopLiveList(Weak(this, [this, next](const PtrList<CoopLiveData>& lives) {
-                m_liveList = lives;
+            FetchCoopRoomLives(Weak(this, [this, next](const CoopRoomLiveSceneData& fetched) {
+                m_liveList = fetched.m_list;
                 next();
             }));
         }));

@@ -48,7 +48,7 @@ class CampusMapScene : public MenuSceneBase {
             m_onBack = std::move(data->m_onBack);
             return next();
         }
-        MngCampusEventData::SendCampusEventCheck(next);
+        CampusMapDoor::Fetch([next](const CampusMapSceneData&) { next(); });
     }
 
     void OnReleasedAreaIconUI(const Ptr<CampusAreaData>& area) {

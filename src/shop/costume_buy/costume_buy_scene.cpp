@@ -12,7 +12,6 @@
 #include "ui/layout/page_header.h"
 #include "ui/slides/slide_ui.h"
 #include "userdata/managers/mng_home_version_data.h"
-#include "userdata/requests/shop_requests.h"
 #include "userdata/shop/shop_data.h"
 
 namespace kelm {
@@ -31,8 +30,8 @@ class CostumeBuyScene : public MenuSceneBase {
                 m_onBack = std::move(data->m_onBack);
                 return next();
             }
-            Protocol::SendShopGetCostumeLineup(Weak(this, [this, next](const PtrList<ShopCostumeData>& list) {
-                m_list = list;
+            CostumeBuyDoor::Fetch(Weak(this, [this, next](const CostumeBuySceneData& data) {
+                m_list = data.m_list;
                 next();
             }));
         }));

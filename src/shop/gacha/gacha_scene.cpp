@@ -66,12 +66,10 @@ class GachaScene : public MenuSceneBase {
                 m_data = std::move(*data);
                 return next();
             }
-            Protocol::SendGachaGetList(Weak(
-                this, [this, next](const PtrList<GachaData>& list, const PtrList<GachaHistoryData>& history) {
-                    m_data.m_list = list;
-                    m_data.m_historyList = history;
-                    next();
-                }));
+            GachaDoor::Fetch(Weak(this, [this, next](const GachaSceneData& data) {
+                m_data = data;
+                next();
+            }));
         }));
         task.Play(Weak(this, [this, onCompleted] {
             FadeManager::FadeIn();

@@ -5,7 +5,6 @@
 #include "core/sequence.h"
 #include "core/task.h"
 #include "doors/shop_scene.h"
-#include "master/player/const.h"
 #include "master/texts/enum_string.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/widgets/label.h"
@@ -25,7 +24,6 @@
 #include "userdata/managers/mng_costume_data.h"
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_home_version_data.h"
-#include "userdata/requests/shop_requests.h"
 
 namespace kelm {
 
@@ -118,11 +116,10 @@ class LineupScene : public MenuSceneBase {
                 m_data = std::move(*data);
                 return next();
             }
-            Protocol::SendShopGetLineup(GetValue(CONST_ID::DEFAULT_LINEUP_ID),
-                                        Weak(this, [this, next](const PtrList<ShopGoodsData>& list) {
-                                            m_data.m_list = list;
-                                            next();
-                                        }));
+            LineupDoor::Fetch(Weak(this, [this, next](const LineupSceneData& data) {
+                m_data = data;
+                next();
+            }));
         }));
         task.Play(Weak(this, [this, onCompleted] {
             m_backButtonUI->SetReleased(Weak(this, [this] { DoOnReleasedBackButtonUI(); }));
