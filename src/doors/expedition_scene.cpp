@@ -17,13 +17,12 @@ void ExpeditionListDoor::Fetch(Action<const ExpeditionListSceneData&> onFetched)
 }
 
 void ExpeditionListDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack, Action<> onExecute) {
-    // The start of an expedition is a second way out, from the edit over the list.
     door.SendAndOpenOver(
         Fetch,
         [back = door.UnloadThenWayBack(caller, std::move(onBack)),
-         execute = door.UnloadThenWayBack(caller, std::move(onExecute))](ExpeditionListSceneData data) {
+         onExecute = std::move(onExecute)](ExpeditionListSceneData data) {
             data.m_onBack = back;
-            data.m_onExecute = execute;
+            data.m_onExecute = onExecute;
             return data;
         },
         caller);

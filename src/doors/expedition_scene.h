@@ -54,9 +54,13 @@ inline SceneDoor<ExpeditionListSceneData> door{SceneType::ExpeditionListScene};
 /// Fetches the offer; the record has no ways out.
 void Fetch(Action<const ExpeditionListSceneData&> onFetched);
 /// Fetches the offer and opens the list over `caller`, which is hidden meanwhile; the way back unloads the
-/// list, shows `caller` again and then runs `onBack`, and so does the start of an expedition from the edit
-/// over the list, with `onExecute`.
+/// list, shows `caller` again and then runs `onBack`. The list hands `onExecute` to the edit over it, which
+/// calls it once an expedition has set off; it is the caller's to unload both.
 void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack, Action<> onExecute);
+
+inline void UnloadScene() {
+    SceneTypeExt::Unload(door.Scene());
+}
 
 } // namespace kelm::ExpeditionListDoor
 
@@ -70,11 +74,15 @@ inline void LoadAdditive(ExpeditionEditSceneData data, Action<> onCompleted = {}
     door.LoadAdditive(std::move(data), std::move(onCompleted));
 }
 /// Over `caller`, which is hidden meanwhile; the way back unloads the edit, shows `caller` again and then
-/// runs `onBack`, and so does the start of the expedition, with `onExecute`.
+/// runs `onBack`. `onExecute` runs once the expedition has set off.
 inline void LoadAdditive(const Ref<SceneNode>& caller, const Ptr<ExpeditionMst>& expedition, Action<> onBack,
                          Action<> onExecute) {
-    door.OpenOver(caller, {expedition, door.UnloadThenWayBack(caller, std::move(onBack)),
-                           door.UnloadThenWayBack(caller, std::move(onExecute))});
+    door.OpenOver(caller,
+                  {expedition, door.UnloadThenWayBack(caller, std::move(onBack)), std::move(onExecute)});
+}
+
+inline void UnloadScene() {
+    SceneTypeExt::Unload(door.Scene());
 }
 
 } // namespace kelm::ExpeditionEditDoor

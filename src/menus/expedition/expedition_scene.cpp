@@ -120,8 +120,11 @@ class ExpeditionScene : public MenuSceneBase {
         }));
     }
 
-    /// The party has set off from the edit scene: both scenes laid over this one have gone by their ways out.
+    /// The party has set off from the edit scene over the list.
     void OnExecuted() {
+        ExpeditionEditDoor::UnloadScene();
+        ExpeditionListDoor::UnloadScene();
+        GetRoot()->SetActive(true);
         UpdateDisp();
         m_slideUI->PlaySlideIn();
     }
