@@ -3,14 +3,25 @@
 #include "userdata/requests/home_requests.h"
 #include "userdata/requests/ranking_requests.h"
 
-namespace kelm {
+namespace kelm::SubMenuDoor {
 
-void SubMenuDoor::SendAndLoad(Action<> onCompleted) {
-    door.SendAndLoad(Protocol::SendElectionGet,
-                     [](const RecvElectionGetInfoR& info) {
-                         return SubMenuSceneData{CanOpen(info.event_status), {}};
-                     },
-                     {.onCompleted = onCompleted});
+namespace {
+
+/// Asks whether an election runs, then loads the menu in the form that `by` asks for.
+void SendAndOpen(ByType by) {
+    Protocol::SendElectionGet([by](const RecvElectionGetInfoR& info) {
+        door.Put({CanOpen(info.event_status), {}});
+        SceneDoors::LoadInForm(door.Scene(), by);
+    });
 }
 
-} // namespace kelm
+} // namespace
+
+void SendAndLoad(Action<> onCompleted) {
+    SendAndOpen({.onCompleted = std::move(onCompleted)});
+}
+
+/// Loaded by its type alone, the menu asks about the election first, as the footer's button does.
+const DefaultWayIn wayIn{door, [](const ByType& by) { SendAndOpen(by); }};
+
+} // namespace kelm::SubMenuDoor

@@ -19,7 +19,6 @@ inline SceneDoor<SubMenuSceneData> door{SceneType::SubMenuScene};
 
 /// Asks whether an election runs, then loads the menu in place of every scene.
 void SendAndLoad(Action<> onCompleted = {});
-inline const DefaultWayIn wayIn{door, [](const ByType& by) { SendAndLoad(by.onCompleted); }};
 /// In place of every scene, with the record as it is.
 inline void Load(SubMenuSceneData data, Action<> onCompleted = {}) {
     door.Load(std::move(data), std::move(onCompleted));
