@@ -165,8 +165,6 @@ class IdolSphereScene : public MenuSceneBase {
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
         VoicePlayer::Stop();
-        StopHighlight();
-        m_backButtonTapIconUI->SetActive(false);
         DoPreMove(Weak(this, [this] {
             if (const Action<> back = std::exchange(m_onBack, {})) return back();
             IdolDoor::door.LoadByType();
