@@ -35,7 +35,6 @@ inline void Load(GachaSceneData data, Action<> onCompleted = {}) {
 void Fetch(Action<const GachaSceneData&> onFetched);
 /// Fetches the gachas and the history, and loads the scene.
 void SendAndLoad(u32 selectedGachaGroupId = 0, Action<> onBack = {}, Action<> onCompleted = {});
-inline const DefaultWayIn wayIn{door, [](const ByType& by) { SendAndLoad(0, {}, by.onCompleted); }};
 
 /// The footer's button.
 inline void LoadFromFooter() {

@@ -33,10 +33,12 @@ inline SceneDoor<MusicSelectSceneData> door{SceneType::MusicSelectScene};
 inline void LoadAdditive(const Ref<SceneNode>& caller, List<Ptr<MusicData>> list, Ptr<MusicData> selected,
                          bool isIgnoreUnloadAssetBundle, bool isDispHighScore, Action<> onBack,
                          Action<Ptr<MusicData>> onDecide) {
-    door.OpenOver(caller,
-                  {std::move(list), std::move(selected), isIgnoreUnloadAssetBundle, isDispHighScore,
-                   std::move(onBack), std::move(onDecide)},
-                  &MusicSelectSceneData::m_onBack);
+    const Action<> back = door.WayBack(caller, std::move(onBack));
+    door.OpenOver(caller, {std::move(list), std::move(selected), isIgnoreUnloadAssetBundle, isDispHighScore,
+                           back, [onDecide, back](const Ptr<MusicData>& music) {
+                               if (onDecide) onDecide(music);
+                               back();
+                           }});
 }
 /// Over the scenes that are there, with the ways out that `data` holds; `onCompleted` once it is in.
 inline void LoadAdditive(MusicSelectSceneData data, Action<> onCompleted = {}) {

@@ -3,16 +3,31 @@
 #include "userdata/requests/home_requests.h"
 #include "userdata/requests/ranking_requests.h"
 
-namespace kelm {
+namespace kelm::SubMenuDoor {
 
-void SubMenuDoor::Fetch(Action<const SubMenuSceneData&> onFetched) {
+void Fetch(Action<const SubMenuSceneData&> onFetched) {
     Protocol::SendElectionGet([onFetched](const RecvElectionGetInfoR& info) {
         onFetched({CanOpen(info.event_status), {}});
     });
 }
 
-void SubMenuDoor::SendAndLoad(Action<> onCompleted) {
-    door.SendAndLoad(Fetch, {.onCompleted = onCompleted});
+namespace {
+
+/// Asks whether an election runs, then loads the menu in the form that `by` asks for.
+void SendAndOpen(ByType by) {
+    Fetch([by](const SubMenuSceneData& data) {
+        door.Put(data);
+        SceneDoors::LoadInForm(door.Scene(), by);
+    });
 }
 
-} // namespace kelm
+} // namespace
+
+void SendAndLoad(Action<> onCompleted) {
+    SendAndOpen({.onCompleted = std::move(onCompleted)});
+}
+
+/// Loaded by its type alone, the menu asks about the election first, as the footer's button does.
+const DefaultWayIn wayIn{door, [](const ByType& by) { SendAndOpen(by); }};
+
+} // namespace kelm::SubMenuDoor

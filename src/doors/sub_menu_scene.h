@@ -21,7 +21,6 @@ inline SceneDoor<SubMenuSceneData> door{SceneType::SubMenuScene};
 void Fetch(Action<const SubMenuSceneData&> onFetched);
 /// Asks whether an election runs, then loads the menu in place of every scene.
 void SendAndLoad(Action<> onCompleted = {});
-inline const DefaultWayIn wayIn{door, [](const ByType& by) { SendAndLoad(by.onCompleted); }};
 /// In place of every scene, with the record as it is.
 inline void Load(SubMenuSceneData data, Action<> onCompleted = {}) {
     door.Load(std::move(data), std::move(onCompleted));

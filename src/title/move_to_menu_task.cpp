@@ -20,7 +20,7 @@ void ShowLoginBonus(Action<> next) {
 
 } // namespace
 
-void MoveToMenuTask::Play() {
+void MoveToMenuTask::Play(Action<>) {
     SingleTask task;
     task.Add("fade out", [](Action<> next) { FadeManager::FadeOut(next); });
     task.Add("tips", [](Action<> next) { TipsDialogUI::Play(next); });

@@ -21,16 +21,17 @@ TUTORIAL_FLAG NextPart() {
     return NONE;
 }
 
-void Play() {
+void Play(Action<> onLoaded) {
     switch (NextPart()) {
     case LIVE_PLAY:
-    case ADV_AFTER_LIVE_PLAY: return TutorialDoor::LoadWithFade({});
+    case ADV_AFTER_LIVE_PLAY: return TutorialDoor::LoadWithFade({}, std::move(onLoaded));
     case FAVORITE_CHARA_SELECT: return IdolListDoor::LoadSelectFavoriteMode();
-    case DECK_EDIT_PLAY: return IdolDoor::LoadWithFade({});
+    case DECK_EDIT_PLAY: return IdolDoor::LoadWithFade({}, std::move(onLoaded));
     case LESSON_PLAY:
-    case IDOL_SPHERE_PLAY: return ProduceDoor::SendAndLoadWithFade(ProduceSceneState::TOP, true, false);
-    case GACHA_PLAY: return FadeManager::FadeOut([] { GachaDoor::SendAndLoad(); });
-    default: return MoveToMenuTask::Play();
+    case IDOL_SPHERE_PLAY:
+        return ProduceDoor::SendAndLoadWithFade(ProduceSceneState::TOP, true, false, std::move(onLoaded));
+    case GACHA_PLAY: return FadeManager::FadeOut([onLoaded] { GachaDoor::SendAndLoad(0, {}, onLoaded); });
+    default: return MoveToMenuTask::Play(std::move(onLoaded));
     }
 }
 

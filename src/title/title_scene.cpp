@@ -39,10 +39,11 @@ void PlayTitleCall() {
     }
 }
 
-void Leave() {
+/// `onLoaded` runs once the next screen is in.
+void Leave(Action<> onLoaded) {
     BgmPlayer::Stop();
-    MngTutorialFlag::IsEnded(TUTORIAL_FLAG::TUTORIAL_END) ? MoveToMenuTask::Play()
-                                                          : MoveToTutorialTask::Play();
+    MngTutorialFlag::IsEnded(TUTORIAL_FLAG::TUTORIAL_END) ? MoveToMenuTask::Play(std::move(onLoaded))
+                                                          : MoveToTutorialTask::Play(std::move(onLoaded));
 }
 
 } // namespace
@@ -64,6 +65,8 @@ class TitleScene : public LocalSceneBase {
             m_isIgnoreLoadLocalCommonScene, [] { LocalBgmTypeExt::Play(LocalBgmType::TITLE); },
             Weak(this, &TitleScene::OnLoaded));
     }
+
+    void DoOnDestroy() override { TitleDoor::door.Clear(); }
 
     void OnLoaded() {
         m_versionLabelUI->SetActive(true);
@@ -103,7 +106,12 @@ class TitleScene : public LocalSceneBase {
         // The still prompt stays under the one that swells and fades.
         m_sreenTouchBaseUI->SetActive(true);
         m_sreenTouchAnimUI->Play("title_ef_screen_touch_end");
-        CallWaitForSeconds(m_touchEffectDelay, Weak(this, [this] { m_startTask->Play(Leave); }));
+        CallWaitForSeconds(m_touchEffectDelay, Weak(this, [this] {
+                               // The start may replace the title with the download scene before it ends.
+                               m_startTask->Play([onLoaded = Weak(this, [this] { m_isStarting = false; })] {
+                                   Leave(onLoaded);
+                               });
+                           }));
     }
 
     Ref<Label> m_versionLabelUI;

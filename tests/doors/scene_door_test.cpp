@@ -6,7 +6,9 @@
 #include "app/fade_manager.h"
 #include "app/frame_test.h"
 #include "doors/live_result_scene.h"
+#include "doors/music_select_scene.h"
 #include "doors/produce_scene.h"
+#include "doors/stage_select_scene.h"
 #include "doors/ten_idol_live_scene.h"
 
 namespace kelm {
@@ -147,6 +149,31 @@ TEST_F(SceneDoorTest, OverTheCallerEachWayBackShowsItAndUnloadsItInItsOrder) {
     back();
     EXPECT_TRUE(isShown);
     EXPECT_FALSE(Scenes::IsLoaded("ItemScene"));
+}
+
+// A picker opened over a setup hands over the choice first; the setup is then shown and hears back, and the
+// picker goes, with the stage select still there while the setup reads it.
+TEST_F(SceneDoorTest, APickersDecisionComesBeforeItsWayBack) {
+    AddAsset("Scenes/MusicSelectScene.xml", R"(<Object name="MusicSelectScene"/>)");
+    AddAsset("Scenes/StageSelectScene.xml", R"(<Object name="StageSelectScene"/>)");
+    const auto note = [this](const char* what, const char* scene) {
+        return [this, what, scene] {
+            m_heard.insert(m_heard.end(), {what, m_caller->IsActiveSelf() ? "shown" : "hidden",
+                                           Scenes::IsLoaded(scene) ? "loaded" : "unloaded"});
+        };
+    };
+    MusicSelectDoor::LoadAdditive(m_caller, {}, nullptr, false, false, note("back", "MusicSelectScene"),
+                                  [note](const Ptr<MusicData>&) { note("decide", "MusicSelectScene")(); });
+    StepFrames(5);
+    MusicSelectDoor::door.Take().m_onDecide(nullptr);
+    EXPECT_THAT(TakeHeard(), ElementsAre("decide", "hidden", "loaded", "back", "shown", "unloaded"));
+
+    StageSelectDoor::LoadAdditive(m_caller, nullptr, note("back", "StageSelectScene"),
+                                  [note](const Ptr<StageData>&) { note("decide", "StageSelectScene")(); });
+    StepFrames(5);
+    StageSelectDoor::door.Take().m_onDecide(nullptr);
+    EXPECT_THAT(TakeHeard(), ElementsAre("decide", "hidden", "loaded", "back", "shown", "loaded"));
+    EXPECT_FALSE(Scenes::IsLoaded("StageSelectScene"));
 }
 
 // What opens a page over its caller hears back once the page is in, with the caller hidden by then.

@@ -1,13 +1,16 @@
 #include "app/services/social_game_network.h"
 #include "content/downloads/download_processes.h"
 #include "content/downloads/download_size.h"
+#include "core/kelm_utils.h"
 #include "core/settings/config_manager.h"
 #include "core/settings/save_data_manager.h"
+#include "doors/title_scene.h"
 #include "master/charas/chara.h"
 #include "master/texts/local_system_text.h"
 #include "platform/device/preferences.h"
 #include "platform/render/image.h"
 #include "platform/scene/frame.h"
+#include "platform/scene/time.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "support/widget_test.h"
@@ -178,6 +181,16 @@ TEST(MoveToTutorial, ResumesAtTheFirstUnfinishedPart) {
     MngTutorialFlag::SetTutorialFlag(true, IDOL_SPHERE_PLAY);
     EXPECT_EQ(MoveToTutorialTask::NextPart(), NONE);
     MngTutorialFlag::Clear();
+}
+
+// An error that sends the player to the title may cut short a screen that had stopped time or kept the
+// display awake: the title starts over with neither.
+TEST(TitleStartOver, LetsTimeRunAndTheDisplaySleepAgain) {
+    Time::SetTimeScale(0);
+    KelmUtils::SleepTimeoutToLive();
+    TitleDoor::StartOver();
+    EXPECT_EQ(Time::TimeScale(), 1);
+    EXPECT_TRUE(KelmUtils::IsScreenSleepAllowed());
 }
 
 TEST(AutoAuthorization, OffersTheSignInOnceAnInstallationAndNeverOffline) {

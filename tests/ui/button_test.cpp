@@ -27,47 +27,67 @@ protected:
     }
 };
 
-// A tutorial locks what it does not point at: the button must look as dead as it is, and come back as it was.
-TEST_F(ButtonTest, ALockedButtonShowsGreyAndComesBackWithItsOwnGrey) {
+// A tutorial locks what it does not point at: the button stops taking taps and looks just as it did, with
+// the grey it has of its own.
+TEST_F(ButtonTest, ALockedButtonTakesNoTapAndKeepsItsLook) {
     const Ref<UIButtonEvent> button = ShowButton();
     const Ref<Widget> label = Get<Widget>("label");
-    SetLocked(button, true);
+    for (const bool isGrayOut : {false, true}) {
+        SCOPED_TRACE(isGrayOut ? "greyed before" : "live before");
+        button->SetGrayOut(isGrayOut);
+        SetLocked(button, true);
+        Tap({0, 0});
+        EXPECT_THAT(TakeHeard(), IsEmpty());
+        EXPECT_EQ(button->IsGrayOut(), isGrayOut);
+        EXPECT_EQ(label->IsDimmed(), isGrayOut);
+        SetLocked(button, false);
+        EXPECT_EQ(button->IsGrayOut(), isGrayOut);
+        Tap({0, 0});
+        EXPECT_EQ(TakeHeard().empty(), isGrayOut);
+    }
+}
+
+// The status bar greys what it holds: the button must look as dead as it is, and come back as it was.
+TEST_F(ButtonTest, AGrayLockedButtonShowsGreyAndComesBackWithItsOwnGrey) {
+    const Ref<UIButtonEvent> button = ShowButton();
+    const Ref<Widget> label = Get<Widget>("label");
+    SetGrayLocked(button, true);
     Tap({0, 0});
     EXPECT_THAT(TakeHeard(), IsEmpty());
     EXPECT_TRUE(button->IsGrayOut());
     EXPECT_TRUE(label->IsDimmed());
-    SetLocked(button, true); // as a screen that draws itself again does
-    SetLocked(button, false);
+    SetGrayLocked(button, true); // as a screen that draws itself again does
+    SetGrayLocked(button, false);
     EXPECT_FALSE(label->IsDimmed());
     Tap({0, 0});
     EXPECT_THAT(TakeHeard(), ElementsAre("down", "released"));
 
     // A grey that the screen gives while the lock holds waits for the unlock, and one from before comes back.
-    SetLocked(button, true);
+    SetGrayLocked(button, true);
     button->SetGrayOut(true);
-    SetLocked(button, false);
+    SetGrayLocked(button, false);
     EXPECT_TRUE(button->IsGrayOut());
     EXPECT_TRUE(label->IsDimmed());
-    SetLocked(button, true);
-    SetLocked(button, false);
+    SetGrayLocked(button, true);
+    SetGrayLocked(button, false);
     EXPECT_TRUE(label->IsDimmed());
-    SetLocked(button, true);
+    SetGrayLocked(button, true);
     button->SetGrayOut(false);
     EXPECT_TRUE(label->IsDimmed());
-    SetLocked(button, false);
+    SetGrayLocked(button, false);
     EXPECT_FALSE(button->IsGrayOut());
     EXPECT_FALSE(label->IsDimmed());
     // A tutorial that turns to the button enables it, and that ends the lock.
-    SetLocked(button, true);
+    SetGrayLocked(button, true);
     button->SetColliderEnabled(true);
     EXPECT_FALSE(label->IsDimmed());
     Tap({0, 0});
     EXPECT_THAT(TakeHeard(), ElementsAre("down", "released"));
 }
 
-// The lock gives back the grey it found or was given meanwhile: over the button and what is drawn on it, or
-// over the button alone.
-TEST_F(ButtonTest, TheLockGivesBackTheButtonsGreyWithOrWithoutItsChildren) {
+// The grey lock gives back the grey it found or was given meanwhile: over the button and what is drawn on it,
+// or over the button alone.
+TEST_F(ButtonTest, TheGrayLockGivesBackTheButtonsGreyWithOrWithoutItsChildren) {
     enum class Grey { NONE, ALL, ALONE, CLEAR };
     const auto give = [](UIButtonEvent& button, Grey grey) {
         if (grey == Grey::ALL || grey == Grey::CLEAR) button.SetGrayOut(grey == Grey::ALL);
@@ -87,10 +107,10 @@ TEST_F(ButtonTest, TheLockGivesBackTheButtonsGreyWithOrWithoutItsChildren) {
                      << static_cast<int>(c.before) << " then " << static_cast<int>(c.during));
         const Ref<UIButtonEvent> button = ShowButton();
         give(*button, c.before);
-        SetLocked(button, true);
+        SetGrayLocked(button, true);
         EXPECT_TRUE(Get<Widget>("label")->IsDimmed());
         give(*button, c.during);
-        SetLocked(button, false);
+        SetGrayLocked(button, false);
         EXPECT_EQ(button->IsGrayOut(), c.isGrayOut);
         EXPECT_EQ(Get<Widget>("label")->IsDimmed(), c.isLabelDimmed);
     }
@@ -281,14 +301,14 @@ TEST_F(ButtonTest, OnlyARowThatIsNotOfTabsLogsAValueWithoutAChild) {
     Log::Logged().Remove(listening);
 }
 
-// A tutorial holds a whole row of tabs at once.
-TEST_F(ButtonTest, LockingEveryTabGreysThemAndStopsTheirTaps) {
+// A tutorial holds a whole row of tabs at once, and leaves their look.
+TEST_F(ButtonTest, LockingEveryTabStopsTheirTapsAndKeepsTheirLook) {
     auto tabs = ChoicesOn<UITabButtonList<Seat>>(Show(RowOf("Tab")));
     tabs.SetReleased([this](Seat seat) { m_heard.emplace_back(EnumName(seat)); });
     tabs.SetType(Seat::LEFT_FRONT);
     SetLockedAll(tabs, true);
     for (const Seat seat : {Seat::LEFT_FRONT, Seat::CENTER, Seat::RIGHT_FRONT})
-        EXPECT_TRUE(tabs.Tab(seat)->IsGrayOut()) << EnumName(seat);
+        EXPECT_FALSE(tabs.Tab(seat)->IsGrayOut()) << EnumName(seat);
     Tap({0, 0}); // on the middle one
     EXPECT_THAT(m_heard, IsEmpty());
     SetLockedAll(tabs, false);

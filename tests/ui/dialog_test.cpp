@@ -43,14 +43,14 @@ TEST_F(DialogTest, OnlyTheNewestDialogGetsTouchesAndTheBackKey) {
     EXPECT_EQ(MngAndroidBackKey::Count(), 0);
 }
 
-// A popup that nothing may close, as a tutorial holds one, must not show a close button that looks live.
-TEST_F(DialogTest, APopupWithoutADismissGreysItsCloseButton) {
+// A popup that nothing may close, as a tutorial holds one, holds its close button, which keeps its look.
+TEST_F(DialogTest, APopupWithoutADismissHoldsItsCloseButton) {
     Show(R"(<Dialog name="popup" with="OpenPopup"/>)");
     const Ref<OpenPopup> popup = Get<OpenPopup>("popup");
     const Ref<UIButtonEvent> close = Get<UIButtonEvent>("closeButtonUI");
     popup->Show(Action<>());
     StepSeconds(0.5f);
-    EXPECT_TRUE(close->IsGrayOut());
+    EXPECT_FALSE(close->IsGrayOut());
     EXPECT_FALSE(close->GetComponent<Collider>()->IsEnabled());
     popup->Show(Note("dismissed"));
     StepSeconds(0.5f);

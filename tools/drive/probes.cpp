@@ -18,7 +18,7 @@
 #include "platform/audio/sound_source.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
-#include "ui/buttons/button_lock.h"
+#include "ui/buttons/button_event.h"
 #include "ui/images/loaded_image.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_currency_data.h"
@@ -108,12 +108,18 @@ string BestPositionMarks() {
     return lit;
 }
 
-/// The shown buttons that a tutorial holds, greyed and deaf, by name in scene order: "closeButtonUI
-/// rightArrowUI".
-string LockedButtons() {
+/// The shown buttons that take no touch, by name in scene order and a run of one name once, a greyed one
+/// marked: "panelButtonUI closeButtonUI plusButtonUI(grey)". A tutorial holds what it does not point at and
+/// leaves its look; the status bar greys what it holds.
+string HeldButtons() {
     List<string> names;
-    for (const Ref<UIButtonLock>& lock : Scenes::FindComponents<UIButtonLock>())
-        if (lock->IsLocked()) names.push_back(lock->GetSceneObject()->Name());
+    for (const Ref<UIButtonEvent>& button : Scenes::FindComponents<UIButtonEvent>()) {
+        const Ref<Collider> collider = button->GetCollider();
+        if (!collider || collider->IsEnabled()) continue;
+        const string& name = button->GetSceneObject()->Name();
+        string held = button->IsGrayOut() ? name + "(grey)" : name;
+        if (names.empty() || names.back() != held) names.push_back(std::move(held));
+    }
     return names.empty() ? "none" : fmt::format("{}", fmt::join(names, " "));
 }
 
@@ -169,7 +175,7 @@ const Probe PROBES[] = {
     {"menu-frame-rate", [] { return fmt::to_string(KelmUtils::TargetFrameRate()); }},
     {"main-deck", MainDeck},
     {"best-position-marks", BestPositionMarks},
-    {"locked-buttons", LockedButtons},
+    {"held-buttons", HeldButtons},
     {"event-banner", EventBanner},
     {"main-deck-sends", [] { return fmt::to_string(MainDeckSends()); }},
     {"shown-accessories", ShownAccessories},

@@ -1,6 +1,5 @@
 #include "doors/idol_sphere_scene.h"
 
-#include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "cards/idol_sphere/panel_detail_ui.h"
 #include "cards/idol_sphere/sphere_board_ui.h"
@@ -12,7 +11,6 @@
 #include "doors/idol_scene.h"
 #include "master/cards/card.h"
 #include "master/texts/system_text.h"
-#include "model3d/background/three_d_background_scene.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
@@ -122,7 +120,6 @@ private:
 /// One card's board, with the player's coins and stars and the card itself above it.
 class IdolSphereScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
-        ThreeDBackgroundScene::Disable();
         IdolSphereSceneData data = IdolSphereDoor::door.Take();
         m_card = data.m_targetCardData ? data.m_targetCardData : MngDeckData::CenterCardData();
         m_onBack = std::move(data.m_onBack);
@@ -138,7 +135,6 @@ class IdolSphereScene : public MenuSceneBase {
         m_sphereBoardUI->mReleasedPanelUI = Weak(this, &IdolSphereScene::OnReleasedPanelUI);
         UpdateDisp();
         m_sphereBoardUI->Init(m_isTutorial, m_card->CardMst()->SphereId, m_card);
-        FadeManager::FadeIn();
         if (m_isTutorial)
             PlayTutorial(TUTORIAL_TEXT_ID::IDOL_SPHERE_101, Weak(this, [this] {
                              if (const Ref<SpherePanelUI> target = m_sphereBoardUI->TutorialTargetPanelUI())
@@ -169,8 +165,6 @@ class IdolSphereScene : public MenuSceneBase {
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
         VoicePlayer::Stop();
-        StopHighlight();
-        m_backButtonTapIconUI->SetActive(false);
         DoPreMove(Weak(this, [this] {
             if (const Action<> back = std::exchange(m_onBack, {})) return back();
             IdolDoor::door.LoadByType();
@@ -225,8 +219,8 @@ class IdolSphereScene : public MenuSceneBase {
                                  if (cell && !isAwake) cell->GetSceneObject()->SetActive(false);
                                  m_hasReleased = true;
                                  m_sphereBoardUI->UpdateDisp(*m_card);
-                                 if (m_onChange) m_onChange();
                                  m_panelDetailUI->Close(next);
+                                 if (m_onChange) m_onChange();
                              }),
             .onUpdate = Keep(this, &IdolSphereScene::UpdateDisp),
         };

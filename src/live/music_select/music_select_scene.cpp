@@ -90,8 +90,9 @@ class MusicSelectScene : public PickerSceneBase {
 
         RegisterEvent();
         Filter();
-        Open(Weak(this, [this] { m_data.m_onDecide(m_selected.Value()); }), m_data.m_onBack,
-             Weak(this, [this] { Preview(m_selected.Value()); }));
+        Open(m_data.m_onDecide ? Action<>(Weak(this, [this] { m_data.m_onDecide(m_selected.Value()); }))
+                               : Action<>(),
+             m_data.m_onBack, Weak(this, [this] { Preview(m_selected.Value()); }));
         onCompleted();
     }
 

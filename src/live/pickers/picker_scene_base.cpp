@@ -1,6 +1,5 @@
 #include "live/pickers/picker_scene_base.h"
 
-#include "app/fade_manager.h"
 #include "doors/free_live_setup_scene.h"
 
 namespace kelm {
@@ -8,15 +7,10 @@ namespace kelm {
 void PickerSceneBase::Open(Action<> onDecide, Action<> onBack, Action<> onSlidIn) {
     m_onBack = onBack ? onBack : FreeLiveSetupDoor::Load;
     m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
-    m_decideButtonUI->mReleased = Weak(this, [this, onDecide] {
-        DoPreMove([onDecide, onBack = m_onBack] {
-            onDecide();
-            onBack();
-        });
-    });
+    m_decideButtonUI->mReleased =
+        Weak(this, [this, onDecide] { DoPreMove(onDecide ? onDecide : Action<>(FreeLiveSetupDoor::Load)); });
     m_slideUI->ReadySlideIn();
     m_slideUI->PlaySlideIn(true, std::move(onSlidIn));
-    FadeManager::FadeIn();
 }
 
 void PickerSceneBase::DoPreMove(Action<> onCompleted) {

@@ -10,8 +10,8 @@ namespace kelm {
 /// A screen with a carousel, which the player leaves by deciding or by going back.
 class PickerSceneBase : public MenuSceneBase {
 protected:
-    /// Slides in and connects the two ways out: `onDecide`, if taken, and then `onBack`. Without `onBack`, as
-    /// when the scene was started directly, it leads to the free live's set-up.
+    /// Slides in and connects the two ways out, each after the slide-out: `onDecide` and `onBack`. Without
+    /// them, as when the scene was started directly, both lead to the free live's set-up.
     void Open(Action<> onDecide, Action<> onBack, Action<> onSlidIn = {});
     void DoPreMove(Action<> onCompleted) override;
 

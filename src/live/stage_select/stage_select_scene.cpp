@@ -28,11 +28,16 @@ class StageSelectScene : public PickerSceneBase {
             StageSelectDoor::door.TakeOr([] { return StageSelectSceneData{.m_list = MngStageData::List()}; });
         m_isIgnoreUnloadAssetBundle = data.m_isIgnoreUnloadAssetBundle;
         m_stages = ToCarouselOrder(data.m_list, data.m_selectedStageData);
-        Open(Weak(this, [this, onDecide = data.m_onDecide] { onDecide(m_selected); }), data.m_onBack);
+        Open(data.m_onDecide
+                 ? Action<>(Weak(this, [this, onDecide = data.m_onDecide] { onDecide(m_selected); }))
+                 : Action<>(),
+             data.m_onBack);
 
-        m_carouselUI->mChangeItem = Weak(this, [this](int index) {
+        const auto select = Weak(this, [this](int index) {
             if (m_stages[index] != m_selected) Select(m_stages[index]);
         });
+        m_carouselUI->mCentered = select;
+        m_carouselUI->mChangeItem = select;
         Select(m_stages.empty() ? nullptr : m_stages[0]);
         m_carouselUI->SetDisp(m_stages.Count(), Weak(this, [this](CarouselItemUI& item) {
                                   item.GetComponent<StageItemUI>()->SetDisp(m_stages[item.Index]);
@@ -41,6 +46,7 @@ class StageSelectScene : public PickerSceneBase {
     }
 
     void DoOnDestroy() override {
+        StageSelectDoor::door.Clear();
         if (!m_isIgnoreUnloadAssetBundle)
             AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::STAGE_CAPTURE);
     }

@@ -116,7 +116,7 @@ void SimplePlayerStatusUI::SetCanMove(bool canMove) {
 
 void SimplePlayerStatusUI::UpdateColliders() {
     for (const auto& button : GetComponentsInChildren<UIButtonEvent>(true)) {
-        SetLocked(button, m_isGrayOut);
+        SetGrayLocked(button, m_isGrayOut);
         if (!m_canMove) button->SetColliderEnabled(false);
     }
 }

@@ -49,7 +49,8 @@ class SubMenuScene : public SlideMenuSceneBase {
     }
 
     void SendElectionGet(Action<> next) {
-        if (const auto data = SubMenuDoor::door.TryTake()) {
+        // The record stays in the door until the menu is destroyed.
+        if (const auto& data = SubMenuDoor::door.Pending()) {
             m_isRunningElectionRanking = data->m_isRunningElectionRanking;
             m_onBack = data->m_onBack;
             return next();
@@ -112,7 +113,12 @@ class SubMenuScene : public SlideMenuSceneBase {
         bind(m_tipsButtonUI, over([this, back] { TipsListDoor::LoadAdditive(this, back); }));
         bind(m_copyrightButtonUI, [] { WebViewDialogUI::OpenCopyright(); });
         bind(m_allDownloadButtonUI, Weak(this, [this] { m_allDownloadTask.Play(); }));
-        BindBackButton();
+        // Only the back key falls back to the home screen; the button is hidden without a way back.
+        m_backButtonUI->mReleased = Weak(this, [this] {
+            DoPreMove(Weak(this, [this] {
+                if (m_onBack) m_onBack();
+            }));
+        });
     }
 
     void UpdateDisp() {

@@ -46,9 +46,15 @@ void AllDownloadTask::Play(Action<> onCompleted) {
         ProcessList processes;
     };
     const auto lists = New<Lists>();
+    // A run that was left while it listed, as by a return to the title, no longer counts.
+    listing.Clear();
     SingleTask task;
     task.Add("CreateDownloadList", [lists, chunkSize = m_chunkSize](Action<> next) {
-        const Action<> settle = listing.Until(next);
+        // The chain goes on first, and the listing ends after it.
+        const Action<> settle = [next, listed = listing.Until()] {
+            next();
+            listed();
+        };
         KelmDownloadUtils::CreateDownloadAssetBundleList(
             true, chunkSize, [=](const List<Ptr<AssetBundleData>>& bundles) {
                 lists->bundles = bundles;
@@ -75,9 +81,11 @@ void AllDownloadTask::Play(Action<> onCompleted) {
         OkCancelDialogUI::Open(ToText(LOCAL_SYSTEM_TEXT_ID::DOWNLOAD_DOWNLOAD_TITLE), message, next);
     });
     task.Add("LoadFirstDownloadScene", [lists](Action<> next) {
-        FirstDownloadDoor::Load(
-            {lists->processes, [] { FadeManager::FadeOut([] { SubMenuDoor::SendAndLoad(); }); }});
-        next();
+        // The download scene calls this once every process has finished, and the chain ends there.
+        FirstDownloadDoor::Load({lists->processes, [next] {
+                                     FadeManager::FadeOut([] { SubMenuDoor::SendAndLoad(); });
+                                     next();
+                                 }});
     });
     task.Play("FirstDownloadTask.Play", std::move(onCompleted));
 }

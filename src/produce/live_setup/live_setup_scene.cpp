@@ -94,7 +94,7 @@ class LiveSetupScene : public MenuSceneBase {
 public:
     /// Skips the live without asking.
     void AutoSkip() {
-        MngLessonData::SendQuestLiveSkip(m_turn->LiveId(), m_music->MusicId(),
+        MngLessonData::SendQuestLiveSkip(m_turn->LiveId(), Music()->MusicId(),
                                          Weak(this, &LiveSetupScene::SkipLive));
     }
 
@@ -125,7 +125,7 @@ private:
         LiveSetupDoor::door.Clear();
         const auto current = MngLessonData::Data()->CurrentLiveTurnData();
         m_turn = current ? current : New<QuestLiveTurnData>();
-        m_music = DefaultMusicData(*m_turn->QuestLiveMst());
+        m_selectedMusicData.SetValueWithoutCallback(DefaultMusicData(*m_turn->QuestLiveMst()));
         UpdateDisp();
         OnChangedSelectedState();
         RegisterEvent();
@@ -134,7 +134,7 @@ private:
             MultiTask::Play(
                 m_sides, [](const auto& side, Action<> next) { side->PlaySlideIn(next); },
                 Weak(this, &LiveSetupScene::OnSlidIn));
-            PlayPreview();
+            CallWaitForEndOfFrame(Weak(this, &LiveSetupScene::PlayPreview));
             onCompleted();
         }));
     }
@@ -166,6 +166,7 @@ private:
 
     void DoOnDestroy() override {
         m_selectedState.Dispose();
+        m_selectedMusicData.Dispose();
         m_vsIconTween.Kill();
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_LIVESETUP);
     }
@@ -173,6 +174,10 @@ private:
     void RegisterEvent() {
         m_slideInSkipButtonUI->mReleased = Weak(this, [this] { CompleteSlideIn(false); });
         m_selectedState.mChanged = Weak(this, &LiveSetupScene::OnChangedSelectedState);
+        m_selectedMusicData.mChanged = Weak(this, [this] {
+            PlayPreview();
+            UpdateDisp();
+        });
         m_menuButtonUI->mReleased = Weak(m_liveMenuUI, &LiveMenuUI::Open);
         m_selectMusicButtonUI->mReleased = Weak(this, &LiveSetupScene::MoveToMusicSelectScene);
         m_itemIconUIList->mReleasedBaseUI = Weak(this, &LiveSetupScene::MoveToItemSelectScene);
@@ -199,10 +204,10 @@ private:
         m_selectMusicButtonUI->SetActive(m_turn->QuestLiveMst()->CanSelectMusic());
         SetLocked(m_selectMusicButtonUI, IsDue());
         SetLocked(m_skipButtonUI, IsDue());
-        m_musicTitleUI->SetText(m_music->MusicName());
-        m_musicTitleUI->SetLocalPositionX(m_music->IsAll() ? m_allMusicTitlePosX : m_defaultMusicTitlePosX);
-        m_musicImageUI->SetDispMiddle(m_music);
-        m_unitLogoUI->SetMiddleSize(m_music->Mst()->UnitId);
+        m_musicTitleUI->SetText(Music()->MusicName());
+        m_musicTitleUI->SetLocalPositionX(Music()->IsAll() ? m_allMusicTitlePosX : m_defaultMusicTitlePosX);
+        m_musicImageUI->SetDispMiddle(Music());
+        m_unitLogoUI->SetMiddleSize(Music()->Mst()->UnitId);
 
         const Ptr<RivalUnitData> rival = m_turn->RivalUnitData();
         m_playerDeckInfoUI->SetDisp(MngPlayerData::Name(), MngDeckData::MainDeckData()->CardList());
@@ -212,15 +217,16 @@ private:
         m_totalParamUI->SetDisp(m_items);
     }
 
-    void PlayPreview() { MusicPreviewer::Play(m_music->MusicId()); }
+    const Ptr<MusicData>& Music() const { return m_selectedMusicData.Value(); }
+
+    void PlayPreview() { MusicPreviewer::Play(Music()->MusicId()); }
 
     void MoveToMusicSelectScene() {
-        MusicSelectDoor::LoadAdditive(this, MusicList(*m_turn->QuestLiveMst()), m_music, false, true,
+        MusicSelectDoor::LoadAdditive(this, MusicList(*m_turn->QuestLiveMst()), Music(), false, true,
                                       Weak(this, &LiveSetupScene::PlayPreview),
                                       Weak(this, [this](const Ptr<MusicData>& music) {
-                                          m_music = music;
-                                          PlayPreview();
-                                          UpdateDisp();
+                                          if (music->MusicId() != Music()->MusicId())
+                                              m_selectedMusicData.SetValue(music);
                                       }));
     }
 
@@ -240,7 +246,7 @@ private:
         const Ptr<LessonData> course = MngLessonData::Data();
         return {.m_questLiveMst = live,
                 .m_isTutorial = IsDue(),
-                .m_musicId = m_music->MusicId(),
+                .m_musicId = Music()->MusicId(),
                 .m_stageId = live->StageId,
                 .m_liveId = m_turn->LiveId(),
                 .m_liveSettingId = live->LiveSettingId,
@@ -255,7 +261,7 @@ private:
     }
 
     void OnReleasedSkipButtonUI() {
-        m_skipTask.Play(m_turn->LiveId(), m_music->MusicId(), !m_items.empty(),
+        m_skipTask.Play(m_turn->LiveId(), Music()->MusicId(), !m_items.empty(),
                         Weak(this, &LiveSetupScene::SkipLive));
     }
 
@@ -285,7 +291,7 @@ private:
     StartTask m_startTask;
     SkipTask m_skipTask;
     Ptr<QuestLiveTurnData> m_turn;
-    Ptr<MusicData> m_music;
+    Selectable<Ptr<MusicData>> m_selectedMusicData;
     PtrList<ItemData> m_items;
     Tween m_vsIconTween;
     KELM_FIELDS(m_menuButtonUI, m_selectMusicButtonUI, m_skipButtonUI, m_startButtonUI, m_slideInSkipButtonUI,

@@ -42,14 +42,14 @@ bool UIButtonLock::KeepGrayOut(bool isGrayOut, bool withChildren) {
     return true;
 }
 
-void SetLocked(const Ref<UIButtonEvent>& button, bool isLocked) {
+void SetGrayLocked(const Ref<UIButtonEvent>& button, bool isLocked) {
     if (isLocked || button->GetComponent<UIButtonLock>())
         button->SafeGetComponent<UIButtonLock>()->SetLocked(isLocked);
     else
         button->SetColliderEnabled(true);
 }
 
-bool IsLocked(const Ref<UIButtonEvent>& button) {
+bool IsGrayLocked(const Ref<UIButtonEvent>& button) {
     const Ref<UIButtonLock> lock = button->GetComponent<UIButtonLock>();
     return lock && lock->IsLocked();
 }

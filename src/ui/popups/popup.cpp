@@ -14,7 +14,7 @@ void Popup::Show(const Action<>& onDismiss) {
     m_fadeUI->mReleased = onDismiss;
     if (!m_closeButtonUI) return;
     m_closeButtonUI->mReleased = onDismiss;
-    // A close button that does nothing shows it, as in a tutorial that keeps the popup open.
+    // A close button that does nothing takes no tap, as in a tutorial that keeps the popup open.
     SetLocked(m_closeButtonUI, !onDismiss);
 }
 
