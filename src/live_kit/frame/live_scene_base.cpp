@@ -243,12 +243,14 @@ void LiveSceneBase::FinishEnd(EndOrder order, const Action<>& onEnded, const Act
 }
 
 void LiveSceneBase::DoOnDestroy() {
+    const bool isKindFirst = Rules().isReleasedFirst;
+    if (isKindFirst) OnRelease();
     LocalErrorDialogScene::mError.Remove(this);
     CallInfoManager::Clear();
     LiveTimeManager::Pause(false);
     LiveTimeManager::SetInstance(nullptr);
     isDuringCleanup = false;
-    OnRelease();
+    if (!isKindFirst) OnRelease();
 }
 
 } // namespace kelm

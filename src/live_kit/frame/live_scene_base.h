@@ -56,7 +56,8 @@ protected:
     /// The game went to the background or came back: true when the kind has dealt with it, else the pause
     /// dialog opens.
     virtual bool OnBackground() { return false; }
-    /// The scene is being destroyed: drops the kind's scene data.
+    /// The scene is being destroyed: drops the kind's scene data. It runs after the frame's own release,
+    /// or before it as `FrameRules::isReleasedFirst` says.
     virtual void OnRelease() {}
 
     /// The order of what follows the end chain: the caller's `onEnded` (the one that `EndLive` was given),
@@ -83,6 +84,10 @@ protected:
         /// The live starts when the room says so (`SendLoadComplete`), and the touch effect goes off then.
         bool isStartedByRoom = false;
         EndOrder endOrder = EndOrder::CALLER_MENU_NEXT;
+        /// At destruction the kind's `OnRelease` (its loading dialog, its subscriptions, the live's
+        /// constants) comes before the frame's: the error dialog's subscription, the call data and the live
+        /// clock.
+        bool isReleasedFirst = false;
         /// The scene its step chains are logged as, when not its own: a kind that borrows another's frame
         /// keeps that one's names, and its UI scene's loading steps follow.
         string_view logName = {};
