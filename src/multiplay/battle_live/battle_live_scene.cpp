@@ -47,8 +47,9 @@ PtrList<BattleCardData> AsBattleCards(const PtrList<CardData>& cards, size_t fir
 
 class BattleLiveScene : public LiveSceneBase {
     void OnCreated() override {
-        // Taken at once, so that a leave heard before the live has loaded knows whom it names.
-        m_data = BattleLiveDoor::door.TakeOr([] { return DummyData(); });
+        // Taken at once, so that a leave heard before the live has loaded knows whom it names. A scene
+        // started directly makes up its own once loading begins, when the player's deck is there.
+        m_data = BattleLiveDoor::door.TryTake().value_or(BattleLiveSceneData{});
         m_isRelayed = bool(m_data.m_battleUserData);
         WebSocketProtocol::recv_battle_room_leave_notify +=
             Weak(this, [this](const WebSocket::RecvBattleRoomLeaveNotify& push) { LeaveRoom(push.user_id); });
@@ -61,6 +62,7 @@ class BattleLiveScene : public LiveSceneBase {
     }
 
     LiveThreeDSceneData CreateSceneData() override {
+        if (!m_data.m_myUserData) m_data = DummyData();
         LiveConstIdExt::Load(LiveConstType::BATTLE, nullptr);
         m_music = MusicTable::FindAtMusicId(m_data.m_musicID);
         InstallClock(m_music);
