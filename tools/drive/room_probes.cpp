@@ -6,6 +6,7 @@
 #include "core/scene/component_utils.h"
 #include "core/sequence.h"
 #include "multiplay/coop_room/coop_deck_info_ui.h"
+#include "realtime/messages/battle.h"
 #include "realtime/messages/coop_live.h"
 #include "realtime/messages/room.h"
 #include "realtime/web_socket_protocol.h"
@@ -54,9 +55,20 @@ void CoopLiveNotify(Driver& driver, const Line& line) {
     driver.Step();
 }
 
+/// The battle live's room says again that the live starts, naming this producer alone, as if it had come
+/// over the link: `start`.
+void BattleLiveNotify(Driver& driver, const Line& line) {
+    const string& word = line.Text(0);
+    const u64 me = MngPlayerData::UserId();
+    if (word != "start") Throw(ErrorKind::Argument, "battle-live-notify takes start, not {}", word);
+    WebSocketProtocol::recv_battle_live_load_complete_notify({me, {me}});
+    driver.Step();
+}
+
 const Command COMMANDS[] = {
     {"room-break", BreakRoom},
     {"coop-live-notify", CoopLiveNotify},
+    {"battle-live-notify", BattleLiveNotify},
 };
 
 } // namespace

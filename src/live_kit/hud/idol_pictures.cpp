@@ -35,14 +35,26 @@ void LoadBreak(u32 charaImageId, bool isWin, Action<Ptr<Texture>> onLoaded) {
     Cache().Load(BreakPath(charaImageId, isWin), std::move(onLoaded));
 }
 
-void LoadAll(u32 charaImageId, Action<> onCompleted) {
+void LoadFaces(u32 charaImageId, Action<> onCompleted) {
     MultiTask task;
     for (const LiveIdolFaceType type : EnumValues<LiveIdolFaceType>())
         task.Add(
             [=](Action<> next) { LoadFace(charaImageId, type, [next](const Ptr<Texture>&) { next(); }); });
+    task.Play(std::move(onCompleted));
+}
+
+void LoadBreaks(u32 charaImageId, Action<> onCompleted) {
+    MultiTask task;
     for (const bool isWin : {true, false})
         task.Add(
             [=](Action<> next) { LoadBreak(charaImageId, isWin, [next](const Ptr<Texture>&) { next(); }); });
+    task.Play(std::move(onCompleted));
+}
+
+void LoadAll(u32 charaImageId, Action<> onCompleted) {
+    MultiTask task;
+    task.Add([=](Action<> next) { LoadFaces(charaImageId, next); });
+    task.Add([=](Action<> next) { LoadBreaks(charaImageId, next); });
     task.Play(std::move(onCompleted));
 }
 

@@ -6,18 +6,18 @@
 #include "doors/battle_live_result_scene.h"
 #include "doors/produce_scene.h"
 #include "live_kit/frame/live_scene_base.h"
+#include "live_kit/hud/idol_pictures.h"
 #include "live_kit/stage/live_three_d_scene.h"
-#include "live_kit/versus/versus_ui_scene_base.h"
 #include "live_rules/player_result.h"
 #include "master/live/live_const.h"
 #include "master/texts/system_text.h"
 #include "multiplay/battle_live/battle_live_ui_scene.h"
+#include "multiplay/battle_live/battle_stage.h"
 #include "platform/widgets/label.h"
 #include "realtime/messages/battle.h"
 #include "realtime/web_socket_protocol.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
-#include "ui/loading/loading_dialog.h"
 #include "userdata/cards/battle_card_data.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/cards/master_skill_data.h"
@@ -46,8 +46,10 @@ PtrList<BattleCardData> AsBattleCards(const PtrList<CardData>& cards, size_t fir
 
 class BattleLiveScene : public LiveSceneBase {
     void OnCreated() override {
-        // The rival may leave while this client still loads; a leave before the sides exist shows in the
-        // room's start, which names only those still there.
+        // Taken at once, so that a leave heard before the live has loaded knows whom it names. A scene
+        // started directly makes up its own once loading begins, when the player's deck is there.
+        m_data = BattleLiveDoor::door.TryTake().value_or(BattleLiveSceneData{});
+        m_isRelayed = bool(m_data.m_battleUserData);
         WebSocketProtocol::recv_battle_room_leave_notify +=
             Weak(this, [this](const WebSocket::RecvBattleRoomLeaveNotify& push) { LeaveRoom(push.user_id); });
     }
@@ -59,8 +61,7 @@ class BattleLiveScene : public LiveSceneBase {
     }
 
     LiveThreeDSceneData CreateSceneData() override {
-        m_data = BattleLiveDoor::door.TakeOr([] { return DummyData(); });
-        m_isRelayed = bool(m_data.m_battleUserData);
+        if (!m_data.m_myUserData) m_data = DummyData();
         LiveConstIdExt::Load(LiveConstType::BATTLE, nullptr);
         m_music = MusicTable::FindAtMusicId(m_data.m_musicID);
         InstallClock(m_music);
@@ -88,27 +89,7 @@ class BattleLiveScene : public LiveSceneBase {
                       .UserName = m_isRelayed ? m_data.m_battleUserData->Name() : m_data.m_myUserData->Name(),
                       // The opponent plays without master skills and starts with no AP.
                       .IsCom = !m_isRelayed}});
-        return StageData();
-    }
-
-    /// The stage shows the player's unit, and the rival's centre on the sixth place, where her special appeal
-    /// plays. Each is dressed from the costume table, as in the other lives between two sides.
-    LiveThreeDSceneData StageData() const {
-        const Ptr<CardData> rivalCentre = ElementAtOrDefault(m_data.m_battleCardList, 0);
-        PtrList<LiveAppealMst> appeals;
-        for (const Ptr<CardData>& card : NotNull(Concat(m_data.m_mainCardList, m_data.m_underCardList)))
-            appeals.push_back(card->LiveAppealMst());
-        for (const Ptr<CardData>& centre : {ElementAtOrDefault(m_data.m_mainCardList, 0), rivalCentre})
-            if (centre) appeals.push_back(centre->SpecialAppealMst());
-        PtrList<CardData> performers = m_data.m_mainCardList;
-        performers.push_back(rivalCentre);
-        return {.m_mainCardList = ToList(NotNull(performers)),
-                .m_appealMstList = ToList(NotNull(appeals)),
-                .m_musicId = m_data.m_musicID,
-                .m_stageId = m_data.m_stageID,
-                .m_useSoundEffect = MngLiveSettingData::Data()->IsSoundEffect(),
-                .m_createModelParamMethod = LiveThreeDSceneUtils::ForceCreateIdolModelParam,
-                .m_convertModelParamMethod = LiveThreeDSceneUtils::ConvertIdolModelParam};
+        return StageData(m_data);
     }
 
     void LoadUIScene(Action<> onCompleted) override {
@@ -121,14 +102,24 @@ class BattleLiveScene : public LiveSceneBase {
                             std::move(onCompleted));
     }
 
+    /// One after another: the cards of both sides, then the two centres' faces, then their break cut-ins.
     void LoadResouces(Action<> onLoaded) override {
         List<Ptr<ICardData>> cards;
-        for (const bool isMine : {true, false})
-            for (const auto& card : m_match->Side(isMine)->UnitInfo()->AllCardDataList())
-                cards.push_back(card->CardData());
-        const Action<> onOneLoaded = MultiTask::CallOfCounts(2, std::move(onLoaded));
-        LoadCardImages(cards, onOneLoaded);
-        VersusUISceneBase::LoadIdolPictures(*m_match, onOneLoaded);
+        List<u32> centres;
+        for (const bool isMine : {true, false}) {
+            const Ptr<LivePlayerData>& side = m_match->Side(isMine);
+            for (const auto& card : side->UnitInfo()->AllCardDataList()) cards.push_back(card->CardData());
+            centres.push_back(side->MainCardData()->CharaImageId());
+        }
+        SingleTask task;
+        task.Add("LoadResouces", Weak(this, [this, cards](Action<> next) { LoadCardImages(cards, next); }));
+        for (const u32 idol : centres)
+            task.Add("LiveIdolFaceUI.LoadAll",
+                     [idol](Action<> next) { LiveIdolPictures::LoadFaces(idol, next); });
+        for (const u32 idol : centres)
+            task.Add("VoltageBreakCutInUI.LoadAll",
+                     [idol](Action<> next) { LiveIdolPictures::LoadBreaks(idol, next); });
+        task.Play("BattleLiveScene.LoadResouces", std::move(onLoaded));
     }
 
     /// Both clients start together: the room answers once everybody has loaded, or its patience has run out.
@@ -147,7 +138,8 @@ class BattleLiveScene : public LiveSceneBase {
         return {.isPausable = false,
                 .isLoadedByKind = true,
                 .isStartedByRoom = true,
-                .endOrder = EndOrder::NEXT_MENU_CALLER};
+                .endOrder = EndOrder::NEXT_MENU_CALLER,
+                .isLoadingStoppedOnDestroy = true};
     }
 
     /// The handshake: the live begins once both sides have loaded, or the room has given up on the other.
@@ -161,25 +153,43 @@ class BattleLiveScene : public LiveSceneBase {
             OpenDisconnectDialog();
             return ContentLoaded();
         }
-        recv_battle_live_load_complete_notify_once +=
-            Weak(this, [this, onStarted](const WebSocket::RecvBattleLiveLoadCompleteNotify& push) {
-                SetWaitForOtherPlayer(false);
-                m_isStartLive = true;
-                // A side that did not load in time has been left out of the live.
-                for (const u64 userId : {m_match->Mine()->UserId(), m_match->Rival()->UserId()})
-                    if (!Contains(push.user_id_list, userId)) LeaveRoom(userId);
-                onStarted();
-            });
-        // The room ends the live once both sides have reported, or it has stopped waiting for one.
-        recv_battle_live_end_notify += Weak(this, [this](const auto&) { EndLive(true); });
-        // From here on until the scene is gone, a lost link stops the live, also while the result is awaited.
-        m_isRegisteredWebSocketEvent = true;
-        mOnDisconnect = Weak(this, &BattleLiveScene::OnDisconnect);
+        m_onStarted = std::move(onStarted);
         // From here on, a producer who sends the game away leaves the battle.
         m_isLeaveOnPause = true;
+        RegisterWebSocketEvent();
         send_battle_live_load_complete_async(
             Weak(this, [this](const auto&) { SetWaitForOtherPlayer(!m_isStartLive); }));
         ContentLoaded();
+    }
+
+    /// What the room says of the live, from the handshake until the scene is gone; a lost link stops the live
+    /// meanwhile, also while the result is awaited.
+    void RegisterWebSocketEvent() {
+        using namespace WebSocketProtocol;
+        m_isRegisteredWebSocketEvent = true;
+        mOnDisconnect = Weak(this, &BattleLiveScene::OnDisconnect);
+        recv_battle_live_load_complete_notify +=
+            Weak(this, &BattleLiveScene::OnRecvBattleLiveLoadCompleteNotify);
+        // The room ends the live once both sides have reported, or it has stopped waiting for one.
+        recv_battle_live_end_notify += Weak(this, [this](const auto&) { EndLive(true); });
+    }
+
+    void DestroyWebSocketEvent() {
+        using namespace WebSocketProtocol;
+        mOnDisconnect = {};
+        recv_battle_live_load_complete_notify.Remove(this);
+        recv_battle_live_end_notify.Remove(this);
+    }
+
+    /// The room starts the live once. Heard again, its word changes nothing: it names nobody as gone who
+    /// plays on, and the start goes on only once.
+    void OnRecvBattleLiveLoadCompleteNotify(const WebSocket::RecvBattleLiveLoadCompleteNotify& push) {
+        if (std::exchange(m_isStartLive, true)) return;
+        SetWaitForOtherPlayer(false);
+        // A side that did not load in time has been left out of the live.
+        for (const u64 userId : {m_match->Mine()->UserId(), m_match->Rival()->UserId()})
+            if (!Contains(push.user_id_list, userId)) LeaveRoom(userId);
+        if (const Action<> onStarted = std::exchange(m_onStarted, {})) onStarted();
     }
 
     /// The link may also go down without a word to the listener, as when the error dialog closes it.
@@ -218,10 +228,9 @@ class BattleLiveScene : public LiveSceneBase {
     }
 
     /// The stage's last camera has ended: the room hears the producer's own side, and ends the live once it
-    /// has heard both. A battle started on its own ends at once.
+    /// has heard both, also when it has ended it already. A battle started on its own ends at once.
     void OnPerformed(Action<> next) override {
         if (!m_isRelayed) return EndLive(true, std::move(next));
-        if (m_isEnding) return next();
         const PlayerResultData report = ToPlayerResultData(
             m_match->Result(), ToList(Concat(m_data.m_mainCardList, m_data.m_underCardList)),
             CONDITION_VALUE);
@@ -231,17 +240,15 @@ class BattleLiveScene : public LiveSceneBase {
     /// Anyone but the player: the rival's seat plays on without her moves, and the result screen marks her as
     /// gone. Each word of it shows its own info bar.
     void LeaveRoom(u64 userId) {
-        if (!m_match || userId == m_match->Mine()->UserId()) return;
+        if (!m_isRelayed || userId == m_data.m_myUserData->UserID()) return;
         m_isRivalLeft = true;
-        InfoBarUI::Open(SYSTEM_TEXT_ID::BATTLE_LIVE_LEAVE_NOTIFY, m_match->Rival()->UserName());
+        InfoBarUI::Open(SYSTEM_TEXT_ID::BATTLE_LIVE_LEAVE_NOTIFY, m_data.m_battleUserData->Name());
     }
 
     bool IsAutoTest() const override { return false; }
 
-    /// The end has begun: sending the game away no longer leaves the battle, and a late camera reports
-    /// nothing.
+    /// The end has begun: sending the game away no longer leaves the battle.
     void OnSend(bool, Action<> next) override {
-        m_isEnding = true;
         m_isLeaveOnPause = false;
         next();
     }
@@ -298,13 +305,12 @@ class BattleLiveScene : public LiveSceneBase {
                 .m_isRelayed = m_isRelayed};
     }
 
-    void OnRelease() override {
+    /// Before the frame lets go of the call chart and the live's clock.
+    void OnUnsubscribe() override {
         using namespace WebSocketProtocol;
-        LoadingDialogUI::Stop();
         recv_battle_room_leave_notify.Remove(this);
-        recv_battle_live_end_notify.Remove(this);
-        mOnDisconnect = {};
-        WebSocketProtocol::recv_player_update_multi_battle_info_r.Remove(this);
+        DestroyWebSocketEvent();
+        recv_player_update_multi_battle_info_r.Remove(this);
         LiveConstIdExt::Clear();
     }
 
@@ -324,8 +330,8 @@ class BattleLiveScene : public LiveSceneBase {
     bool m_isRelayed = false;
     bool m_isRivalLeft = false;
     bool m_isStartLive = false, m_isError = false, m_isLeaveOnPause = false;
-    /// The end chain has begun.
-    bool m_isEnding = false;
+    /// The rest of the start, until the room starts the live.
+    Action<> m_onStarted;
     /// From the handshake on: a lost link stops the live.
     bool m_isRegisteredWebSocketEvent = false;
     Ref<SceneObject> m_waitingUI;

@@ -1,0 +1,34 @@
+#include "multiplay/battle_live/battle_stage.h"
+
+#include "core/sequence.h"
+#include "doors/battle_live_scene.h"
+#include "userdata/cards/card_data.h"
+
+namespace kelm::battle_live {
+namespace {
+
+constexpr size_t UNIT_SIZE = 5;
+
+} // namespace
+
+LiveThreeDSceneData StageData(const BattleLiveSceneData& data) {
+    const Ptr<CardData> rivalCentre = ElementAtOrDefault(data.m_battleCardList, 0);
+    PtrList<LiveAppealMst> appealMsts;
+    for (const Ptr<CardData>& card : NotNull(Concat(data.m_mainCardList, data.m_underCardList)))
+        appealMsts.push_back(card->LiveAppealMst());
+    for (const Ptr<CardData>& centre : {ElementAtOrDefault(data.m_mainCardList, 0), rivalCentre})
+        if (centre) appealMsts.push_back(centre->SpecialAppealMst());
+    // The line-up leaves an empty place empty and keeps the places after it, so the rival stays sixth.
+    PtrList<CardData> performers = data.m_mainCardList;
+    performers.resize(UNIT_SIZE);
+    performers.push_back(rivalCentre);
+    return {.m_mainCardList = performers,
+            .m_appealMstList = ToList(NotNull(appealMsts)),
+            .m_musicId = data.m_musicID,
+            .m_stageId = data.m_stageID,
+            .m_useSoundEffect = MngLiveSettingData::Data()->IsSoundEffect(),
+            .m_createModelParamMethod = LiveThreeDSceneUtils::ForceCreateIdolModelParam,
+            .m_convertModelParamMethod = LiveThreeDSceneUtils::ConvertIdolModelParam};
+}
+
+} // namespace kelm::battle_live
