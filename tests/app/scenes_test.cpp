@@ -314,6 +314,19 @@ TEST_F(SceneLoaderTest, AnInactiveRootCountsAsAbsentSoTheSceneIsLoadedAgain) {
     EXPECT_NE(Scenes::Find("ItemScene"), first);
 }
 
+TEST_F(SceneLoaderTest, AReloadLoadsTheCurrentSceneAgainAndKeepsItCurrent) {
+    SceneTypeExt::Load(SceneType::ItemScene);
+    StepFrames(5);
+    const Ref<SceneObject> first = Scenes::Find("ItemScene");
+    LevelLoader::Reload(Note("again"));
+    StepFrames(5);
+    EXPECT_THAT(m_heard, ElementsAre("again"));
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(Scenes::Find("ItemScene"));
+    EXPECT_EQ(LevelLoader::CurrentLevelName(), "ItemScene");
+    EXPECT_EQ(LevelLoader::BeforeLevelName(), "ItemScene");
+}
+
 TEST_F(SceneLoaderTest, AMenuSwitchesItsListedObjectsAsItIsCreated) {
     AddAsset("Scenes/IdolScene.xml", R"(<PlainMenu name="IdolScene" activeObjectList="shown"
                                                    deactiveObjectList="hidden">
