@@ -1,70 +1,85 @@
 #include "app/scene_loader.h"
 
-#include "app/busy_flag.h"
 #include "app/errors/local_error_dialog_scene.h"
 #include "app/fade_manager.h"
 #include "content/bundles/asset_bundle_accesor.h"
+#include "content/content_lists.h"
 #include "core/enums/scene_groups.h"
 #include "core/sequence.h"
+#include "core/strings.h"
+#include "platform/scene/frame.h"
 #include "platform/scene/scenes.h"
 
 namespace kelm {
 
 namespace {
 
-BusyFlag loading;
-bool hasFailed = false;
+bool isLoading = false;
 string currentLevelName;
 string beforeLevelName;
 
-/// The fade-out before a load is part of the scene change, so that buttons and the back key refuse to start
-/// another meanwhile: two changes at once leave a scene that was already gone as the way back.
-void FadeOutThen(bool isIgnoreTimeScale, Action<> load) {
-    const Action<> loadNow = loading.Until(std::move(load));
-    isIgnoreTimeScale ? FadeManager::FadeOutIgnoreTimeScale(loadNow) : FadeManager::FadeOut(loadNow);
+/// What a frame reset drops: a load under way never completes.
+const FrameHook reset(FramePhase::Reset, [] {
+    isLoading = false;
+    currentLevelName.clear();
+    beforeLevelName.clear();
+});
+
+/// The scene's name in the bundle: the last part of the path, without an extension.
+string NameOf(const string& path) {
+    const string name = path.substr(path.rfind('/') + 1);
+    return name.substr(0, name.rfind('.'));
 }
 
-void LoadLevel(SceneType scene, bool isAdditive, Action<> onLoaded) {
-    const string name = SceneName::ToName(scene);
-    const Action<> settle = loading.Until();
-    const auto onSuccess = [=] {
-        if (!isAdditive) beforeLevelName = std::exchange(currentLevelName, name);
-        hasFailed = false;
-        // Still loading while the callback runs.
-        onLoaded();
-        settle();
-    };
-    const auto onFailure = [settle] {
-        hasFailed = true;
-        settle();
-        LocalErrorDialogScene::OpenDownloadError();
-    };
+void LoadLevel(const string& path, bool isAdditive, Action<> onLoaded) {
+    isLoading = true;
     if (currentLevelName.empty()) currentLevelName = Scenes::ActiveName();
-    AssetBundleAccesor::LoadLevel(SceneName::ToPath(scene), isAdditive, onSuccess, {}, onFailure);
+    const auto onSuccess = [=] {
+        if (!isAdditive) beforeLevelName = std::exchange(currentLevelName, NameOf(path));
+        // Still loading while the callback runs.
+        if (onLoaded) onLoaded();
+        isLoading = false;
+    };
+    AssetBundleAccesor::LoadLevel(path, isAdditive, onSuccess, {},
+                                  [] { LocalErrorDialogScene::OpenDownloadError(); });
 }
 
 } // namespace
 
 namespace SceneName {
 
+const List<string>& NameList() {
+    static const List<string> names =
+        Select(EnumValues<SceneType>(), [](SceneType scene) { return string(EnumName(scene)); });
+    return names;
+}
+
+const List<string>& PathList() {
+    static const List<string> paths = Select(EnumValues<SceneType>(), [](SceneType scene) {
+        const string name(EnumName(scene));
+        const SceneGroup* const group = GroupOf(scene);
+        if (!group || group->folder.empty()) return name;
+        return fmt::format("scenes/{}/{}{}/{}", group->folder, ToLower(name),
+                           AssetBundleConst::ASSETBUNDLE_EXTENSION, name);
+    });
+    return paths;
+}
+
+namespace {
+/// The entry of `list` for `scene`; empty for a value that is no scene.
+string EntryOf(const List<string>& list, SceneType scene) {
+    const List<SceneType>& values = EnumValues<SceneType>();
+    const auto found = std::ranges::lower_bound(values, scene);
+    return found == values.end() || *found != scene ? string() : list[found - values.begin()];
+}
+} // namespace
+
 string ToName(SceneType scene) {
-    return string(EnumName(scene));
+    return EntryOf(NameList(), scene);
 }
 
 string ToPath(SceneType scene) {
-    const string name = ToName(scene);
-    if (name.empty()) return name;
-    const AssetBundleAccesor::InAssetData* const asset =
-        AssetBundleAccesor::GetInAssetData(Scenes::LayoutKey(name));
-    return asset ? asset->AssetBundleName + "/" + name : name;
-}
-
-List<string> NameList() {
-    return Select(EnumValues<SceneType>(), ToName);
-}
-
-List<string> PathList() {
-    return Select(EnumValues<SceneType>(), ToPath);
+    return EntryOf(PathList(), scene);
 }
 
 const List<string>& ScenesInBuild() {
@@ -81,7 +96,7 @@ const List<string>& ScenesInBuild() {
 } // namespace SceneName
 
 bool LevelLoader::IsLoading() {
-    return loading.IsSet() || hasFailed;
+    return isLoading;
 }
 
 const string& LevelLoader::CurrentLevelName() {
@@ -96,15 +111,24 @@ void LevelLoader::SetBeforeLevelName(string name) {
     beforeLevelName = std::move(name);
 }
 
+void LevelLoader::Load(const string& path, Action<> onLoaded) {
+    LoadLevel(path, false, std::move(onLoaded));
+}
+
+void LevelLoader::LoadAdditive(const string& path, Action<> onLoaded) {
+    LoadLevel(path, true, std::move(onLoaded));
+}
+
 void LevelLoader::Reload(Action<> onLoaded) {
-    if (const optional<SceneType> scene = ParseEnum<SceneType>(CurrentLevelName()))
-        SceneTypeExt::Load(*scene, std::move(onLoaded));
+    const string& current = CurrentLevelName();
+    for (const string& path : SceneName::PathList())
+        if (path.ends_with(current)) return Load(path, std::move(onLoaded));
 }
 
 namespace SceneTypeExt {
 
 void Load(SceneType scene, Action<> onCompleted) {
-    LoadLevel(scene, false, std::move(onCompleted));
+    LevelLoader::Load(SceneName::ToPath(scene), std::move(onCompleted));
 }
 
 void Load(SceneType scene, bool isFade, Action<> onCompleted) {
@@ -112,23 +136,19 @@ void Load(SceneType scene, bool isFade, Action<> onCompleted) {
 }
 
 void LoadWithFade(SceneType scene, Action<> onCompleted) {
-    FadeOutThen(false, [=] { Load(scene, onCompleted); });
+    FadeManager::FadeOut([=] { Load(scene, onCompleted); });
 }
 
 void LoadWithFadeIgnoreTimeScale(SceneType scene, Action<> onCompleted) {
-    FadeOutThen(true, [=] { Load(scene, onCompleted); });
-}
-
-void FadeOut(Action<> next) {
-    FadeOutThen(false, std::move(next));
+    FadeManager::FadeOutIgnoreTimeScale([=] { Load(scene, onCompleted); });
 }
 
 void LoadAdditive(SceneType scene, Action<> onCompleted) {
-    LoadLevel(scene, true, std::move(onCompleted));
+    LevelLoader::LoadAdditive(SceneName::ToPath(scene), std::move(onCompleted));
 }
 
 void LoadAdditiveWithFade(SceneType scene, Action<> onCompleted) {
-    FadeOutThen(false, [=] { LoadAdditive(scene, onCompleted); });
+    FadeManager::FadeOut([=] { LoadAdditive(scene, onCompleted); });
 }
 
 void LoadAdditiveIfNotExist(SceneType scene, Action<> onCompleted) {

@@ -12,12 +12,11 @@ namespace SceneName {
 /// The scene's name, which its root object bears too; empty for a value that is no scene.
 string ToName(SceneType scene);
 /// Its name for a scene that ships inside the application. For one in a bundle: the bundle, "/", and its
-/// name, as the loaded bundle list gives them ("scenes/home/homescene.cask/HomeScene"); before the list is
-/// loaded, the name alone. Empty for a value that is no scene.
+/// name ("scenes/home/homescene.cask/HomeScene"). Empty for a value that is no scene.
 string ToPath(SceneType scene);
-/// Of every scene, in the order of the values.
-List<string> NameList();
-List<string> PathList();
+/// Of every scene, in the order of the values; built once.
+const List<string>& NameList();
+const List<string>& PathList();
 /// The names of the scenes that ship inside the application, in the order of the values.
 const List<string>& ScenesInBuild();
 
@@ -33,10 +32,6 @@ void Load(SceneType scene, bool isFade, Action<> onCompleted = {});
 void LoadWithFade(SceneType scene, Action<> onCompleted = {});
 void LoadWithFadeIgnoreTimeScale(SceneType scene, Action<> onCompleted = {});
 
-/// Covers the screen for a scene change that has more to do before its load, such as a request: it counts as
-/// loading from now until `next` runs, as the fade of `LoadWithFade` does.
-void FadeOut(Action<> next);
-
 void LoadAdditive(SceneType scene, Action<> onCompleted = {});
 void LoadAdditiveWithFade(SceneType scene, Action<> onCompleted = {});
 /// Calls back at once when an active object of the scene's name exists.
@@ -50,13 +45,20 @@ void LoadTitle();
 
 namespace LevelLoader {
 
-/// Set from the fade-out before a load until its callback has run. Stays set after a failed load, until the
-/// next one completes.
+/// Set when a load starts, and cleared once the callback of a load has run: one flag for all loads, so the
+/// first of several loads side by side to complete clears it. Stays set after a failed load, until the next
+/// one completes.
 bool IsLoading();
 /// The scene of the last single load, and the one before it.
 const string& CurrentLevelName();
 const string& BeforeLevelName();
 void SetBeforeLevelName(string name);
+/// Replaces every scene but the persistent ones by the scene at `path` (`SceneName::ToPath`). Once it is in,
+/// the current scene becomes the one before, the last part of `path` the current one, and then `onLoaded`
+/// runs. A failed load opens the download error dialog and never calls back.
+void Load(const string& path, Action<> onLoaded = {});
+/// Adds the scene at `path` beside the loaded ones; the current and the previous scene stay as they are.
+void LoadAdditive(const string& path, Action<> onLoaded = {});
 /// Loads the current scene again.
 void Reload(Action<> onLoaded = {});
 

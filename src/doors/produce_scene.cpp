@@ -1,5 +1,6 @@
 #include "doors/produce_scene.h"
 
+#include "app/fade_manager.h"
 #include "userdata/requests/home_requests.h"
 
 namespace kelm {
@@ -15,7 +16,7 @@ void ProduceDoor::SendAndLoad(ProduceSceneState state, bool isForceMove, bool is
 
 void ProduceDoor::SendAndLoadWithFade(ProduceSceneState state, bool isForceMove, bool isSlideIn,
                                       Action<> onCompleted) {
-    SceneTypeExt::FadeOut([=] { SendAndLoad(state, isForceMove, isSlideIn, onCompleted); });
+    FadeManager::FadeOut([=] { SendAndLoad(state, isForceMove, isSlideIn, onCompleted); });
 }
 
 } // namespace kelm

@@ -6,8 +6,10 @@
 #include "app/scene_loader.h"
 #include "app/system/timeout_checker.h"
 #include "core/kelm_utils.h"
+#include "platform/input/input.h"
 #include "platform/scene/frame.h"
 #include "platform/widgets/widget.h"
+#include "ui/buttons/button_event.h"
 #include "ui/dialogs/back_key.h"
 
 namespace kelm {
@@ -229,7 +231,7 @@ TEST_F(SceneLoaderTest, OnlyASingleLoadChangesTheCurrentScene) {
     EXPECT_EQ(LevelLoader::BeforeLevelName(), "TitleScene");
 }
 
-TEST_F(SceneLoaderTest, ALoadCountsAsLoadingFromTheFadeBeforeItToItsCallback) {
+TEST_F(SceneLoaderTest, AFadedLoadStartsOnceTheScreenIsCoveredAndCountsAsLoadingUntilItsCallback) {
     using Change = void (*)(SceneType, Action<>);
     const Change changes[] = {
         &SceneTypeExt::LoadWithFade,
@@ -242,11 +244,87 @@ TEST_F(SceneLoaderTest, ALoadCountsAsLoadingFromTheFadeBeforeItToItsCallback) {
         change(SceneType::ItemScene,
                [this] { m_heard.push_back(LevelLoader::IsLoading() ? "loading" : "idle"); });
         StepSeconds(0.1f);
-        EXPECT_TRUE(LevelLoader::IsLoading() && FadeManager::IsActive() && !Scenes::IsLoading());
+        EXPECT_TRUE(FadeManager::IsActive());
+        EXPECT_FALSE(LevelLoader::IsLoading() || Scenes::IsLoading()) << "nothing loads before it is covered";
         StepSeconds(0.2f);
         EXPECT_THAT(TakeHeard(), ElementsAre("loading")) << "the callback comes first";
         EXPECT_FALSE(LevelLoader::IsLoading());
     }
+    FadeManager::CompleteFadeIn();
+    SceneTypeExt::Load(SceneType::ItemScene, false, Note("at once"));
+    EXPECT_TRUE(LevelLoader::IsLoading() && Scenes::IsLoading()) << "without a fade it starts in the call";
+}
+
+// What keeps a second change from starting while the first one's fade covers the screen is the fade itself:
+// its cover takes the taps, and the back key waits for it.
+TEST_F(SceneLoaderTest, DuringTheFadeBeforeALoadNeitherATapNorTheBackKeyStartsAnotherChange) {
+    AddAsset("Scenes/MixScene.xml", R"(<Object name="MixScene"/>)");
+    MngAndroidBackKey::BlockChecks().push_back(FadeManager::IsActive);
+    Show(R"(<Widget name="item" size="200 80" x="-200" with="Collider UIButtonEvent"/>
+            <Widget name="mix" size="200 80" x="200" with="Collider UIButtonEvent"/>)");
+    Get<UIButtonEvent>("item")->mReleased = [this] {
+        SceneTypeExt::LoadAdditiveWithFade(SceneType::ItemScene, Note("item"));
+    };
+    Get<UIButtonEvent>("mix")->mReleased = [this] {
+        SceneTypeExt::LoadAdditive(SceneType::MixScene, Note("mix"));
+    };
+    const Ref<SceneObject> owner = Build("<Object/>");
+    MngAndroidBackKey::Add(owner.Get(), [this] {
+        SceneTypeExt::LoadAdditive(SceneType::MixScene, Note("back"));
+        return true;
+    });
+
+    Finger(TouchPhase::Began, {-200, 0});
+    Finger(TouchPhase::Ended, {-200, 0});
+    Finger(TouchPhase::Began, {200, 0});
+    Finger(TouchPhase::Ended, {200, 0});
+    Input::PostKey(Key::Back);
+    StepFrames();
+    EXPECT_TRUE(FadeManager::IsActive() && !LevelLoader::IsLoading()) << "still in the fade";
+    StepSeconds(0.5f);
+    MngAndroidBackKey::BlockChecks().pop_back();
+    EXPECT_THAT(m_heard, ElementsAre("item"));
+    EXPECT_FALSE(Scenes::IsLoaded("MixScene"));
+}
+
+// The boot loads several scenes side by side; the one flag is down once the first of them is in, so the
+// second hears with the flag down already.
+TEST_F(SceneLoaderTest, OfLoadsSideBySideTheFirstToCompleteClearsTheFlag) {
+    const auto note = [this](string word) {
+        return [this, word] { m_heard.push_back(word + (LevelLoader::IsLoading() ? " loading" : " idle")); };
+    };
+    SceneTypeExt::LoadAdditive(SceneType::ItemScene, note("item"));
+    SceneTypeExt::LoadAdditive(SceneType::ShopScene, note("shop"));
+    StepFrames(5);
+    EXPECT_THAT(m_heard, ElementsAre("item loading", "shop idle"));
+    EXPECT_FALSE(LevelLoader::IsLoading());
+}
+
+TEST_F(SceneLoaderTest, AnInactiveRootCountsAsAbsentSoTheSceneIsLoadedAgain) {
+    SceneTypeExt::LoadAdditive(SceneType::ItemScene);
+    StepFrames(5);
+    const Ref<SceneObject> first = Scenes::Find("ItemScene");
+    ASSERT_TRUE(first);
+    first->SetActive(false);
+    SceneTypeExt::LoadAdditiveIfNotExist(SceneType::ItemScene, Note("again"));
+    EXPECT_TRUE(LevelLoader::IsLoading());
+    StepFrames(5);
+    EXPECT_THAT(m_heard, ElementsAre("again"));
+    EXPECT_TRUE(Scenes::Find("ItemScene"));
+    EXPECT_NE(Scenes::Find("ItemScene"), first);
+}
+
+TEST_F(SceneLoaderTest, AReloadLoadsTheCurrentSceneAgainAndKeepsItCurrent) {
+    SceneTypeExt::Load(SceneType::ItemScene);
+    StepFrames(5);
+    const Ref<SceneObject> first = Scenes::Find("ItemScene");
+    LevelLoader::Reload(Note("again"));
+    StepFrames(5);
+    EXPECT_THAT(m_heard, ElementsAre("again"));
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(Scenes::Find("ItemScene"));
+    EXPECT_EQ(LevelLoader::CurrentLevelName(), "ItemScene");
+    EXPECT_EQ(LevelLoader::BeforeLevelName(), "ItemScene");
 }
 
 TEST_F(SceneLoaderTest, AMenuSwitchesItsListedObjectsAsItIsCreated) {
@@ -307,12 +385,26 @@ TEST_F(SceneLoaderTest, TheCommonScenesAreBusyWhileTheyLoadAndNotLoadedTwice) {
 }
 
 TEST(SceneNames, AreTheValuesNamesAndTheBuiltInScenesAreFoundByThem) {
-    const std::pair<int, string> cases[] = {{0, "TestStartScene"}, {2, "TitleScene"}, {14, ""},
-                                            {15, "MovieTest"},     {41, "HomeScene"}, {105, ""},
-                                            {136, "VrLiveScene"},  {137, "CallTest"}, {139, ""}};
-    for (const auto& [value, name] : cases) {
-        EXPECT_EQ(SceneName::ToName(static_cast<SceneType>(value)), name) << value;
-        EXPECT_EQ(SceneName::ToPath(static_cast<SceneType>(value)), name) << "no bundle list: " << value;
+    struct Case {
+        int value;
+        string name;
+        string path;
+    };
+    const Case cases[] = {
+        {0, "TestStartScene", "TestStartScene"},
+        {2, "TitleScene", "TitleScene"},
+        {14, "", ""},
+        {15, "MovieTest", "MovieTest"},
+        {41, "HomeScene", "scenes/home/homescene.cask/HomeScene"},
+        {99, "ProduceScene", "scenes/produce/producescene.cask/ProduceScene"},
+        {105, "", ""},
+        {136, "VrLiveScene", "scenes/vr/vrlivescene.cask/VrLiveScene"},
+        {137, "CallTest", "CallTest"},
+        {139, "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SceneName::ToName(static_cast<SceneType>(c.value)), c.name) << c.value;
+        EXPECT_EQ(SceneName::ToPath(static_cast<SceneType>(c.value)), c.path) << c.value;
     }
     EXPECT_THAT(SceneName::ScenesInBuild(),
                 ElementsAre("TestStartScene", "AttentionScene", "TitleScene", "FirstDownloadScene",
@@ -323,6 +415,7 @@ TEST(SceneNames, AreTheValuesNamesAndTheBuiltInScenesAreFoundByThem) {
     ASSERT_EQ(names.size(), 137u) << "with the call and glow-stick tests";
     EXPECT_EQ(names[40], "HomeScene") << "after the gap at 14";
     EXPECT_EQ(SceneName::PathList().size(), 137u);
+    EXPECT_EQ(SceneName::PathList()[40], "scenes/home/homescene.cask/HomeScene");
 }
 
 TEST_F(FrameTest, ATimeoutCountsRealTimeAndYieldsToASuccess) {

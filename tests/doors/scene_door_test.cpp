@@ -197,9 +197,8 @@ TEST_F(SceneDoorTest, ALoadByTypeLeavesNothingInTheDoor) {
     EXPECT_EQ(LevelLoader::CurrentLevelName(), "ItemScene");
 }
 
-// The fade before a door's load is part of the scene change, as the loader's own fades are: a button that
-// starts another change meanwhile is refused, and the way back stays a scene that is there.
-TEST_F(SceneDoorTest, ADoorsFadeCountsAsLoadingFromItsStart) {
+// A door's fade covers the screen first, and its load (or its request) starts once the screen is covered.
+TEST_F(SceneDoorTest, ADoorsFadeComesBeforeItsLoad) {
     struct Case {
         const char* scene;
         void (*open)();
@@ -218,8 +217,8 @@ TEST_F(SceneDoorTest, ADoorsFadeCountsAsLoadingFromItsStart) {
         FadeManager::CompleteFadeIn();
         c.open();
         StepSeconds(0.1f);
-        EXPECT_TRUE(LevelLoader::IsLoading() && FadeManager::IsActive() && !Scenes::IsLoaded(c.scene))
-            << c.scene << " has its fade under way outside the change";
+        EXPECT_TRUE(FadeManager::IsActive() && !LevelLoader::IsLoading() && !Scenes::IsLoaded(c.scene))
+            << c.scene << " loads before the screen is covered";
         if (c.isSending) break;
         StepSeconds(0.5f);
         EXPECT_TRUE(Scenes::IsLoaded(c.scene)) << c.scene;

@@ -69,8 +69,8 @@ class ProduceScene : public MenuSceneBase {
         PreUpdateDisp();
 
         SingleTask task;
-        task.Add([isForceMove = m_data.m_isForceMove](Action<> next) {
-            ThreeDBackgroundScene::SetTypeOr(ThreeDBackgroundType::PRODUCE, isForceMove, next);
+        task.Add([type = m_backgroundType, isForceMove = m_data.m_isForceMove](Action<> next) {
+            ThreeDBackgroundScene::SetTypeOr(type, isForceMove, next);
         });
         task.Add([](Action<> next) { ThreeDBackgroundScene::SetStageActive(true, next); });
         task.Add([](Action<> next) { ThreeDBackgroundScene::SetIdolModelVisible(true, next); });
@@ -79,6 +79,7 @@ class ProduceScene : public MenuSceneBase {
             Panel().PlaySlideInIf(m_data.m_isSlideIn, true);
             FadeManager::FadeIn();
             BgmTypeExt::Play(BgmType::HOME);
+            PlayTester();
             RegisterEvent();
             OnChangedState(false);
             UpdateDisp();
@@ -121,7 +122,7 @@ class ProduceScene : public MenuSceneBase {
              {},
              m_mainStoryButtonUI->GetParent(),
              m_mainStoryTapIconUI,
-             Weak(this, &ProduceScene::OnReleasedMainStoryButtonUI)},
+             Weak(this, &ProduceScene::OnTapMainStory)},
             {IsTutorialMoveToIdolSphere(),
              {TO_IDOL_SPHERE_101, TO_IDOL_SPHERE_102, TO_IDOL_SPHERE_103},
              m_idolButtonObj,
@@ -153,9 +154,10 @@ class ProduceScene : public MenuSceneBase {
         }));
     }
 
-    void DoLateStart() override {
+    /// The automatic tester's way on from here.
+    void PlayTester() {
         if (KelmTester::IsProduce()) {
-            MoveToMainStory();
+            OnTapMainStory();
         } else if (KelmTester::IsFreeLive()) {
             OnReleasedFreeLiveButtonUI();
         } else if (KelmTester::IsMainMenu()) {
@@ -165,7 +167,7 @@ class ProduceScene : public MenuSceneBase {
 
     void RegisterEvent() {
         m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
-        m_mainStoryButtonUI->mReleased = Weak(this, &ProduceScene::OnReleasedMainStoryButtonUI);
+        m_mainStoryButtonUI->mReleased = Weak(this, &ProduceScene::OnTapMainStory);
         m_freeLiveButtonUI->mReleased = Weak(this, [this] {
             DoPreMove(Weak(this, [this] { m_state.SetValueIfNotEqual(ProduceSceneState::FREE_LIVE); }));
         });
@@ -191,11 +193,13 @@ class ProduceScene : public MenuSceneBase {
         if (isSlideIn) Panel().PlaySlideIn();
     }
 
-    void OnReleasedMainStoryButtonUI() {
-        KelmUtils::OpenOverCardDialog(Weak(this, &ProduceScene::MoveToMainStory));
+    /// The main story button's action: with more cards than the limit, the player is sent to the idols
+    /// instead.
+    void OnTapMainStory() {
+        KelmUtils::OpenOverCardDialog(Weak(this, &ProduceScene::OnReleasedMainStoryButtonUI));
     }
 
-    void MoveToMainStory() {
+    void OnReleasedMainStoryButtonUI() {
         DoPreMove([] { ChapterSelectDoor::SendAndLoad(false); });
     }
 
@@ -212,7 +216,7 @@ class ProduceScene : public MenuSceneBase {
 
     void OnBack() {
         Panel().PlaySlideIn();
-        ThreeDBackgroundScene::SetType(ThreeDBackgroundType::PRODUCE, false);
+        ThreeDBackgroundScene::SetType(m_backgroundType, false);
     }
 
     void DoPreMove(Action<> onCompleted) override { Panel().PlaySlideOut(std::move(onCompleted)); }
@@ -240,6 +244,7 @@ class ProduceScene : public MenuSceneBase {
     Ref<UILoadedImage> m_eventBannerUI;
     Ref<TutorialTapIconUI> m_deckEditTapIconUI, m_mainStoryTapIconUI, m_idolTapIconUI;
 
+    ThreeDBackgroundType m_backgroundType = ThreeDBackgroundType::PRODUCE;
     ProduceSceneData m_data; ///< What it was opened with.
     Selectable<ProduceSceneState> m_state{ProduceSceneState::TOP};
     KELM_FIELDS(m_panels, m_playerStatusUI, m_footerUI, m_idolButtonObj, m_backButtonUI, m_mainStoryButtonUI,
