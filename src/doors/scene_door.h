@@ -236,6 +236,15 @@ public:
             onBack();
         };
     }
+    /// The same, but the scene is unloaded before the caller is shown: for a caller that must not be seen
+    /// beside it, even for a frame.
+    Action<> WayBackAfterUnload(Action<bool> setShown, Action<> onBack) const {
+        return [setShown, scene = m_scene, onBack] {
+            SceneTypeExt::Unload(scene);
+            setShown(true);
+            if (onBack) onBack();
+        };
+    }
     /// The same, but `onBack` runs before the scene is unloaded: for a scene whose way back hands its caller
     /// what it still holds.
     Action<> WayBackThenUnload(const Ref<SceneNode>& caller, Action<> onBack) const {

@@ -126,6 +126,16 @@ TEST_F(SceneDoorTest, OverTheCallerTheWayBackShowsItAndUnloadsBeforeItsOwnBack) 
     EXPECT_THAT(TakeHeard(), ElementsAre("back", "shown", "loaded"));
     EXPECT_FALSE(Scenes::IsLoaded("ItemScene"));
 
+    // A caller that is shown only once the scene has gone.
+    const Action<bool> setShown = [&](bool show) {
+        if (show) m_heard.insert(m_heard.end(), {"shown", loaded()});
+        m_caller->SetActive(show);
+    };
+    m_door.OpenOver(setShown, {4, m_door.WayBackAfterUnload(setShown, Note("back"))});
+    StepFrames(5);
+    m_door.Take().onBack();
+    EXPECT_THAT(TakeHeard(), ElementsAre("shown", "unloaded", "back"));
+
     // A popup that shows and hides itself, and a scene with several ways out, all leading back.
     bool isShown = true;
     const Action<> back = m_door.WayBack([&](bool show) { isShown = show; }, Note("left"));

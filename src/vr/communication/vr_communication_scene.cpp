@@ -35,12 +35,13 @@ void VrCommunicationScene::OnInit(Action<> onCompleted) {
         if (!chara) chara = CharaTable::First();
         if (chara) idol->ChangeCharacter(chara);
     }
-    Ptr<CharaMotionMst> motion;
+    // An idol with no line released yet stands in her own motion, without a word.
+    Ptr<CharaMotionMst> motion = idol->GetBasicMotionMst();
     if (m_mst) {
         idol->SetHoldingModel(m_mst->HoldingModelId);
         motion = CharaMotionTable::FindAtMotionId(m_mst->CharaMotionId);
-        idol->SetInitialMotion(motion);
     }
+    idol->SetInitialMotion(motion);
     IdolModels()->CreateLoadListForVrScene({idol}, motion);
     if (!m_mst) return onCompleted();
     SoundDownloadTask().Play(m_mst->CueSheet, std::move(onCompleted));
