@@ -126,15 +126,20 @@ TEST_F(SceneDoorTest, OverTheCallerTheWayBackShowsItAndUnloadsBeforeItsOwnBack) 
     EXPECT_THAT(TakeHeard(), ElementsAre("back", "shown", "loaded"));
     EXPECT_FALSE(Scenes::IsLoaded("ItemScene"));
 
-    // A caller that is shown only once the scene has gone.
+    // A caller that is shown only once the scene's objects are destroyed, at the end of the frame.
     const Action<bool> setShown = [&](bool show) {
-        if (show) m_heard.insert(m_heard.end(), {"shown", loaded()});
+        if (show) m_heard.insert(m_heard.end(), {"shown", Scenes::Find("ItemScene") ? "there" : "gone"});
         m_caller->SetActive(show);
     };
     m_door.OpenOver(setShown, {4, m_door.WayBackAfterUnload(setShown, Note("back"))});
     StepFrames(5);
-    m_door.Take().onBack();
-    EXPECT_THAT(TakeHeard(), ElementsAre("shown", "unloaded", "back"));
+    // Called in a frame, as a scene's back button calls it.
+    FrameWaitUtils::CallWaitForEndOfFrame(m_door.Take().onBack);
+    StepFrames(1);
+    EXPECT_STREQ(loaded(), "unloaded");
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    StepFrames(1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("shown", "gone", "back"));
 
     // A popup that shows and hides itself, and a scene with several ways out, all leading back.
     bool isShown = true;

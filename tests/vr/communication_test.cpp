@@ -17,9 +17,9 @@ namespace {
 
 using VrCommunicationTest = VrSceneTest;
 
-// An idol who has no line released yet is started all the same: she stands there without a word for as long
-// as her motion lasts, and the scene goes back by itself.
-TEST_F(VrCommunicationTest, WithoutALineSheIsShownSilentUntilTheSceneGoesBack) {
+// An idol who has no line released yet is started all the same: she stands there in her own motion, without
+// a word, until the player says goodbye.
+TEST_F(VrCommunicationTest, WithoutALineSheStandsThereInHerOwnMotionUntilTheEnd) {
     VrCommunicationDoor::door.Put({.m_ctrlMode = VR_CONTROL_MODE::GYRO_AND_SWIPE,
                                    .m_cardData = MngDeckData::CenterCardData(),
                                    .m_vrMst = {}});
@@ -29,7 +29,8 @@ TEST_F(VrCommunicationTest, WithoutALineSheIsShownSilentUntilTheSceneGoesBack) {
     scene->OnStart();
     SecondsUntil([&] { return scene->IsRunning(); });
     EXPECT_TRUE(scene->IsRunning());
-    SecondsUntil([&] { return scene->returned > 0; }, 60);
+    scene->StartEndTask(false);
+    SecondsUntil([&] { return scene->returned > 0; });
     EXPECT_EQ(scene->returned, 1);
     scene->GetSceneObject()->DestroyImmediate();
 }
