@@ -5,6 +5,7 @@
 #include "base/error.h"
 #include "base/list.h"
 #include "base/ptr.h"
+#include "core/scene/frame_wait_utils.h"
 #include "core/task.h"
 #include "platform/scene/scene_object.h"
 #include "userdata/record.h"
@@ -234,6 +235,17 @@ public:
             setShown(true);
             SceneTypeExt::Unload(scene);
             onBack();
+        };
+    }
+    /// The same, but the caller is shown, and `onBack` runs, only once the scene has gone, its objects
+    /// destroyed at the end of the frame: for a caller that undoes what the scene's destruction does.
+    Action<> WayBackAfterUnload(Action<bool> setShown, Action<> onBack) const {
+        return [setShown, scene = m_scene, onBack] {
+            SceneTypeExt::Unload(scene);
+            FrameWaitUtils::CallWaitForEndOfFrame([setShown, onBack] {
+                setShown(true);
+                if (onBack) onBack();
+            });
         };
     }
     /// The same, but `onBack` runs before the scene is unloaded: for a scene whose way back hands its caller

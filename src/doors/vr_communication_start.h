@@ -33,8 +33,8 @@ public:
     VrCommunicationStart(const Ref<SceneNode>& vrModeSelectUI, const Ref<SceneNode>& vrReadyUI)
         : m_task(makeTask(vrModeSelectUI, vrReadyUI)) {}
 
-    /// Without `vrMst` a row released for the card's idol is picked at random; when she has none, nothing
-    /// starts and the caller stays as it is. `onCompleted` runs once the VR scene is in.
+    /// Without `vrMst` a row released for the card's idol is picked at random; when she has none, the VR
+    /// scene is started without one. `onCompleted` runs once the VR scene is in.
     void Play(const Ref<SceneNode>& sceneObject, Ptr<CardData> cardData, Ptr<VrCommunicationSceneMst> vrMst,
               Action<bool> onSetActive, Action<> onBack = {}, Action<> onCompleted = {}) {
         m_task->Play(sceneObject, std::move(cardData), std::move(vrMst), std::move(onSetActive),

@@ -77,12 +77,12 @@ inline SceneDoor<VrCommunicationSceneData> door{SceneType::VrCommunicationScene}
 inline void LoadAdditiveWithFade(VrCommunicationSceneData data, Action<> onCompleted = {}) {
     door.LoadAdditiveWithFade(std::move(data), std::move(onCompleted));
 }
-/// The same over the caller that `setShown` hides once the scene is in (before `onCompleted`); back shows
-/// it again and unloads the scene before the record's `m_onBack`.
+/// The same over the caller that `setShown` hides once the scene is in (before `onCompleted`); back unloads
+/// the scene, then shows the caller again before the record's `m_onBack`.
 inline void LoadAdditiveWithFade(Action<bool> setShown, VrCommunicationSceneData data,
                                  Action<> onCompleted = {}) {
-    door.OpenOver(std::move(setShown), std::move(data), &VrCommunicationSceneData::m_onBack, true,
-                  std::move(onCompleted));
+    data.m_onBack = door.WayBackAfterUnload(setShown, std::move(data.m_onBack));
+    door.OpenOver(std::move(setShown), std::move(data), true, std::move(onCompleted));
 }
 } // namespace VrCommunicationDoor
 

@@ -140,6 +140,21 @@ TEST_F(SceneDoorTest, OverTheCallerEachWayBackShowsItAndUnloadsItInItsOrder) {
     m_door.Take().onBack();
     EXPECT_THAT(TakeHeard(), ElementsAre("show", "unloaded", "back", "shown", "unloaded"));
 
+    // A caller that is shown only once the scene's objects are destroyed, at the end of the frame.
+    const Action<bool> setShown = [&](bool show) {
+        if (show) m_heard.insert(m_heard.end(), {"shown", Scenes::Find("ItemScene") ? "there" : "gone"});
+        m_caller->SetActive(show);
+    };
+    m_door.OpenOver(setShown, {4, m_door.WayBackAfterUnload(setShown, Note("back"))});
+    StepFrames(5);
+    // Called in a frame, as a scene's back button calls it.
+    FrameWaitUtils::CallWaitForEndOfFrame(m_door.Take().onBack);
+    StepFrames(1);
+    EXPECT_STREQ(loaded(), "unloaded");
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    StepFrames(1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("shown", "gone", "back"));
+
     // A popup that shows and hides itself, and a scene with several ways out, all leading back.
     bool isShown = true;
     const Action<> back = m_door.WayBack([&](bool show) { isShown = show; }, Note("left"));

@@ -187,6 +187,12 @@ const Probe PROBES[] = {
     {"home-idol-costume", HomeIdolCostume},
     {"background-camera",
      [] { return string(ThreeDBackgroundScene::IsCameraGliding() ? "gliding" : "still"); }},
+    // Whether the menus' 3D background stands behind the screens now, by its idol.
+    {"menu-background",
+     [] {
+         const Ref<IdolModel> idol = ThreeDBackgroundScene::GetIdolModel();
+         return string(!idol ? "none" : idol->GetSceneObject()->IsActiveInHierarchy() ? "shown" : "hidden");
+     }},
     {"area-keys", AreaKeys},
 };
 

@@ -1,5 +1,6 @@
 #include "doors/costume_edit_scene.h"
 
+#include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "app/scene_loader.h"
 #include "cards/costume_edit/costume_choice.h"
@@ -23,6 +24,8 @@
 #include "master/cards/initial.h"
 #include "master/texts/enum_string.h"
 #include "master/texts/system_text.h"
+#include "menu_kit/player_top/footer_ui.h"
+#include "menu_kit/player_top/player_status_ui.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "model3d/idol/gaze.h"
 #include "model3d/idol/idol_model_ext.h"
@@ -215,6 +218,7 @@ private:
 
     void DoLoadContent(Action<> onCompleted) override {
         m_skipButtonUI->SetActive(false);
+        FadeManager::FadeIn();
         for (const Ref<SlideUIBase>& slide : {m_leftSlideUI, m_rightSlideUI}) {
             slide->ReadySlideIn();
             slide->PlaySlideIn(true);
@@ -228,11 +232,11 @@ private:
         m_onBack = data.m_onBack;
         m_onUpdate = data.m_onUpdate;
         m_vrButtonUI->SetActive(data.m_canMove);
+        m_playerStatusUI->SetCanMove(data.m_canMove);
+        m_footerUI->SetActive(data.m_canMove);
         m_vrCommunicationStartTask.emplace(m_vrModeSelectUI, m_vrReadyUI);
         m_onSend = data.m_onSend ? data.m_onSend : [](const Action<>& next) { next(); };
         m_fittingTitleUI->SetActive(m_isFitting);
-        // A set is put on an owned card; the idol herself has none.
-        m_loadSetButtonUI->SetGrayOut(m_isFitting);
         m_defaultTitleUI->SetActive(!m_isFitting);
         // The idol herself keeps no display flags: only a card can hide an accessory.
         m_visibleBaseUI->SetActive(!m_isFitting);
@@ -528,7 +532,6 @@ private:
 
     /// The card's dressing waits for a course that is suspended; what the idol herself wears does not.
     void OnDecide() {
-        if (m_isCreating) return;
         if (!m_isFitting && MngLessonData::IsSuspend()) return OpenOk(DIALOG_TEXT_ID::COSTUME_EDIT_SUSPEND);
         const Action<> decided = Weak(this, [this] {
             // The favourite idol stands in the menus' 3D background, which is built anew in her new clothes.
@@ -553,7 +556,6 @@ private:
     /// She talks to the player in VR, in the outfit being tried; the scene is hidden meanwhile, and the menu
     /// background that the VR scene brings back on leaving is hidden again.
     void StartVrCommunication() {
-        if (!CanRelease()) return;
         m_vrCommunicationStartTask->Play(
             GetSceneObject(), m_cardData, nullptr,
             Weak(this, [this](bool isActive) { GetSceneObject()->SetActive(isActive); }),
@@ -610,14 +612,10 @@ private:
 
     bool IsChanged() const { return m_prevCardData && !m_prevCardData->IsSameCostumeAll(*m_cardData); }
 
-    /// Without a way back from the caller, back leads to the unit's edit.
-    /// Not while the model is being built: leaving destroys the model, which the build would still dress.
+    /// Without a way back from the caller, back leads to the unit's edit. The back key leaves from the
+    /// close-up view too; only the view's own back button returns to the top.
     bool DoOnReleasedBackButtonUI() override {
-        if (m_backButtonUI->CannotTapSelf() || m_isCreating) return false;
-        if (m_selectedState.Value() == State::ZOOM) {
-            m_selectedState.SetValueIfNotEqual(State::TOP);
-            return true;
-        }
+        if (m_backButtonUI->CannotTapSelf()) return false;
         const Action<> leave = Weak(this, [this] {
             m_backButtonUI->SetColliderEnabled(false);
             Leave([] { DeckEditDoor::door.Load({}); });
@@ -634,11 +632,11 @@ private:
         CostumeEditDoor::door.Clear();
         m_onBack = {};
         m_onUpdate = {};
+        m_onSend = {};
         m_selectedTabType.Dispose();
         m_selectedState.Dispose();
         m_isThreeDOnly.Dispose();
         ThreeDBackgroundScene::SetRootActive(true);
-        m_isFinishing = false;
     }
 
     Ref<UIButtonEvent> m_backButtonUI, m_skipButtonUI;
@@ -660,6 +658,9 @@ private:
     Ref<SceneNode> m_uiRootUI, m_topBaseUI, m_zoomBaseUI;
     Ref<TotalInfoUI> m_totalInfoUI;
     Ref<SortButtonUI> m_sortButtonUI;
+    /// The way to other menus, shown only when the caller lets the player leave through it.
+    Ref<SimplePlayerStatusUI> m_playerStatusUI;
+    Ref<FooterUI> m_footerUI;
     Ref<CostumeSortDialogUI> m_sortDialogUI;
     /// The accessory display switches, and the panel that holds them.
     List<Ref<VisibleButtonUI>> m_visibleButtonUIList;
@@ -704,7 +705,7 @@ private:
                 m_gazeObject, m_trackingManager, m_idolModelMng, m_touchManager, m_touchGesture, m_canvasUI,
                 m_dummyIsFitting, m_wheelPixels, m_saveSetButtonUI, m_loadSetButtonUI, m_vrButtonUI,
                 m_vrModeSelectUI, m_vrReadyUI, m_totalInfoUI, m_visibleButtonUIList, m_visibleBaseUI,
-                m_sortButtonUI, m_sortDialogUI)
+                m_sortButtonUI, m_sortDialogUI, m_playerStatusUI, m_footerUI)
 };
 KELM_COMPONENT(CostumeEditScene)
 

@@ -27,7 +27,7 @@ void VrCommunicationScene::OnInit(Action<> onCompleted) {
         if (m_commId >= 1 && m_commId <= rows.size()) m_mst = rows[m_commId - 1];
     }
     m_onBack = data ? data->m_onBack : VrCommunicationSceneData().m_onBack;
-    if (m_mst) SetCameraPosition(m_mst->CameraPosition);
+    SetCameraPosition(m_mst ? m_mst->CameraPosition : m_cameraPosition);
 
     const auto idol = New<IdolModelCreateParameter>(1u, IdolModelMode::VrScene, *card, Vec3(0), 0.f, 1u);
     if (!data) {
@@ -35,12 +35,13 @@ void VrCommunicationScene::OnInit(Action<> onCompleted) {
         if (!chara) chara = CharaTable::First();
         if (chara) idol->ChangeCharacter(chara);
     }
-    Ptr<CharaMotionMst> motion;
+    // An idol with no line released yet stands in her own motion, without a word.
+    Ptr<CharaMotionMst> motion = idol->GetBasicMotionMst();
     if (m_mst) {
         idol->SetHoldingModel(m_mst->HoldingModelId);
         motion = CharaMotionTable::FindAtMotionId(m_mst->CharaMotionId);
-        idol->SetInitialMotion(motion);
     }
+    idol->SetInitialMotion(motion);
     IdolModels()->CreateLoadListForVrScene({idol}, motion);
     if (!m_mst) return onCompleted();
     SoundDownloadTask().Play(m_mst->CueSheet, std::move(onCompleted));
@@ -61,7 +62,8 @@ void VrCommunicationScene::OnStart() {
         SoundPlayer()->Play();
     }
     if (model) model->PlayAnimation(0);
-    SetEndingTime(model ? model->GetAnimationLength() - 1 : EndingTime());
+    // Her line lasts as long as its motion; without one she stands there for the scene's own time.
+    if (m_mst && model) SetEndingTime(model->GetAnimationLength() - 1);
     CameraManager()->StartingInit();
     FadeIn(0.5f);
 }

@@ -22,14 +22,11 @@ VrCommunicationStartTask::VrCommunicationStartTask(Ref<VrModeSelectUI> vrModeSel
 void VrCommunicationStartTask::Play(const Ref<SceneNode>& sceneObject, Ptr<CardData> cardData,
                                     Ptr<VrCommunicationSceneMst> vrMst, Action<bool> onSetActive,
                                     Action<> onBack, Action<> onCompleted) {
-    if (!cardData) return;
     if (!vrMst) {
         const Ptr<kelm::CharaData> chara = cardData->CharaData();
         vrMst = VrCommunicationSceneTable::FindReleasedVrMstAtRandom(cardData->CharaId(),
                                                                      chara ? chara->SumFanNumber() : 0);
     }
-    // An idol with no line released yet has nothing to show: the request is not sent.
-    if (!vrMst) return;
     State& state = *m_state;
     state.m_sceneObject = sceneObject;
     state.m_cardData = std::move(cardData);
@@ -42,13 +39,15 @@ void VrCommunicationStartTask::Play(const Ref<SceneNode>& sceneObject, Ptr<CardD
 
 namespace {
 
-/// The VR scene has ended, and the door has shown the caller again: it comes back faded in, with the home
+/// The VR scene has gone, and the door has shown the caller again: it comes back faded in, with the home
 /// music.
 void Return(const std::shared_ptr<VrCommunicationStartTask::State>& state) {
     if (state->m_onBack) state->m_onBack();
     SingleTask task;
     task.Add([](Action<> next) { FadeManager::FadeIn(next); });
-    task.Add([](Action<> next) { FrameWaitUtils::CallWaitForEndOfFrame(next); });
+    task.Add([caller = state->m_sceneObject](Action<> next) {
+        FrameWaitUtils::CallWaitForEndOfFrame(caller, next);
+    });
     task.Play([] {
         MngMissionData::SetIsEnable(true);
         BgmTypeExt::Play(BgmType::HOME);

@@ -23,8 +23,8 @@ class VrCommunicationStartTask {
 public:
     VrCommunicationStartTask(Ref<VrModeSelectUI> vrModeSelectUI, Ref<VrReadyUI> vrReadyUI);
 
-    /// Without `vrMst` a row released for the card's idol is picked at random; when she has none, nothing
-    /// starts and the caller stays as it is. `onCompleted` runs once the scene is in.
+    /// Without `vrMst` a row released for the card's idol is picked at random; when she has none, the VR
+    /// scene is started without one. `onCompleted` runs once the scene is in.
     void Play(const Ref<SceneNode>& sceneObject, Ptr<CardData> cardData, Ptr<VrCommunicationSceneMst> vrMst,
               Action<bool> onSetActive, Action<> onBack = {}, Action<> onCompleted = {});
 
