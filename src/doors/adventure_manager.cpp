@@ -46,7 +46,7 @@ void AdventureManager::Clear() {
 }
 
 void AdventureManager::Load(Action<> onCompleted) {
-    if (m_uiRoot) return onCompleted();
+    if (m_state != State::NotReady && m_state != State::Loading) return onCompleted();
     m_onLoadedScene.push_back(std::move(onCompleted));
     if (m_state == State::Loading) return;
     m_state = State::Loading;
@@ -111,16 +111,28 @@ void AdventureManager::CheckAndPlay(AdventureData data, Action<Action<>> onCheck
                                     bool isAutoDownload) {
     if (KelmUtils::IsDisableAdv()) return data.m_onEnded();
 
-    const Action<bool> play = Weak(this, [this, data, onChecked](bool withVoice) {
-        AdventureData checked = data;
-        checked.m_isDownload = withVoice;
-        const Action<> next = Keep(this, [this, checked] { Play(checked); });
-        onChecked ? onChecked(next) : next();
-    });
     const StoryVoiceData& voice = data.m_voiceData;
-    if (!voice.IsValid() || voice.IsDownloaded() || isAutoDownload) return play(voice.IsValid());
-    const Ptr<StoryMst> story = StoryTable::FindAtStoryId(data.m_storyId);
-    m_uiRoot->OpenPlayAdvCheckUI(*story, canCancel, play);
+    const bool isDialog = voice.IsValid() && !voice.IsDownloaded() && !isAutoDownload;
+    const auto isDownload =
+        std::make_shared<bool>(voice.IsDownloaded() || (isAutoDownload && voice.IsValid()));
+    SingleTask task;
+    task.Add(Weak(this, [=, this](Action<> next) {
+        const Action<> checked = [onChecked, next] { onChecked ? onChecked(next) : next(); };
+        if (!isDialog) return checked();
+        // A cancelled question ends the request here.
+        m_uiRoot->OpenPlayAdvCheckUI(*StoryTable::FindAtStoryId(data.m_storyId), canCancel,
+                                     [isDownload, checked](bool withVoice) {
+                                         *isDownload = withVoice;
+                                         checked();
+                                     });
+    }));
+    task.Add(Keep(this, [this, data, isDownload](Action<> next) {
+        AdventureData checked = data;
+        checked.m_isDownload = *isDownload;
+        Play(checked);
+        next();
+    }));
+    task.Play();
 }
 
 void AdventureManager::Play(u32 storyId, bool isDownload, bool canSkip, bool isAlwaysSkip, bool isAutoChoice,

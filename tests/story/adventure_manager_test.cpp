@@ -173,5 +173,18 @@ TEST_F(AdventureManagerTest, TheQuestionOfVoiceIsSettledBeforeThePlayGoesOn) {
     EXPECT_THAT(TakeHeard(), ElementsAre("ended"));
 }
 
+TEST_F(AdventureManagerTest, AManagerLetGoWhileItsScriptLoadsLeavesTheGameNotLoading) {
+    AddAsset(CreatrScenarioPath(STORY), "ShowMessage||||a|b#EOL\r\n");
+    auto manager = std::make_unique<AdventureManager>();
+    manager->Load({});
+    StepUntil([&] { return manager->ManagerState() == AdventureManager::State::Wait; });
+    manager->Play(STORY, false, true, false, false, AdventurePageTitleType::NONE, FadeType::None, {}, {}, {},
+                  {}, {});
+    ASSERT_TRUE(AdventureManager::IsLoading()) << "its script is on its way";
+    manager.reset();
+    StepFrames(3);
+    EXPECT_FALSE(AdventureManager::IsLoading()) << "else the connecting indicator stays up for good";
+}
+
 } // namespace
 } // namespace kelm

@@ -187,7 +187,10 @@ class IdolSphereScene : public MenuSceneBase {
         m_danceStarLabelUI->SetText(stars->DanceStar());
         m_styleStarLabelUI->SetText(stars->StyleStar());
         m_nameLabelUI->SetText(m_card->CardName());
-        m_cardImageUI->SetDispRimless(m_card);
+        m_cardImageUI->SetDispRimless(m_card, Weak(this, [this] {
+                                          m_cardImageUI->SetUvRectX(
+                                              m_card->Mst()->GetImageOffsetFloat(m_card->IsAwaked()));
+                                      }));
     }
 
     void OnReleasedPanelUI(u32 panelId) {

@@ -57,7 +57,10 @@ public:
         const Ptr<CardData> card = member.CardData();
         SetActive(bool(card));
         if (!card) return;
-        m_imageUI->SetDispRimless(card);
+        m_imageUI->SetDispRimless(card, Weak(this, [this, card] {
+                                      m_imageUI->SetUvRectX(
+                                          card->Mst()->GetImageOffsetFloat(card->IsAwaked()));
+                                  }));
         m_firstNameLabelUI->SetText(card->CardNameFirst());
         m_secondNameLabelUI->SetText(card->CardNameSecond());
     }
