@@ -13,8 +13,6 @@ inline SceneDoor<> adventureTest{SceneType::AdventureTest};
 inline SceneDoor<> adventureBackgroundCheck{SceneType::AdventureBackgroundCheckScene};
 inline SceneDoor<> movieTest{SceneType::MovieTest};
 inline SceneDoor<> liveTest{SceneType::LiveTest};
-inline SceneDoor<> callTest{SceneType::CallTest};
-inline SceneDoor<> cyalumeTest{SceneType::CyalumeTest};
 
 } // namespace DeveloperDoors
 

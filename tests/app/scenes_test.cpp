@@ -399,7 +399,7 @@ TEST(SceneNames, AreTheValuesNamesAndTheBuiltInScenesAreFoundByThem) {
         {99, "ProduceScene", "scenes/produce/producescene.cask/ProduceScene"},
         {105, "", ""},
         {136, "VrLiveScene", "scenes/vr/vrlivescene.cask/VrLiveScene"},
-        {137, "CallTest", "CallTest"},
+        {137, "", ""},
         {139, "", ""},
     };
     for (const Case& c : cases) {
@@ -412,9 +412,9 @@ TEST(SceneNames, AreTheValuesNamesAndTheBuiltInScenesAreFoundByThem) {
                             "MovieSystemScene", "MiddlewareMovieSystemScene", "SoundSystemScene",
                             "DebugMenuScene", "AdventureTest", "LiveTest", "MovieTest"));
     const List<string> names = SceneName::NameList();
-    ASSERT_EQ(names.size(), 137u) << "with the call and glow-stick tests";
+    ASSERT_EQ(names.size(), 135u);
     EXPECT_EQ(names[40], "HomeScene") << "after the gap at 14";
-    EXPECT_EQ(SceneName::PathList().size(), 137u);
+    EXPECT_EQ(SceneName::PathList().size(), 135u);
     EXPECT_EQ(SceneName::PathList()[40], "scenes/home/homescene.cask/HomeScene");
 }
 

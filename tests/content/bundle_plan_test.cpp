@@ -16,6 +16,7 @@ using testing::ElementsAre;
 TEST(BundlePlan, PutsEverySceneWhereItsGroupSays) {
     std::set<string> keys{"Scenes/Extra.xml"};
     for (const SceneType scene : EnumValues<SceneType>()) keys.insert(fmt::format("Scenes/{}.xml", scene));
+    for (const string_view scene : UntypedScenes()) keys.insert(fmt::format("Scenes/{}.xml", scene));
     const BundlePlan plan = PlanBundles(ReadTextFile(CheckoutPath("assets/bundles.rules")), keys,
                                         [](const string&) { return string(); });
 
@@ -25,6 +26,7 @@ TEST(BundlePlan, PutsEverySceneWhereItsGroupSays) {
             EXPECT_THAT(plan.builtIn, Contains(fmt::format("Scenes/{}.xml", scene)));
     }
     EXPECT_THAT(plan.builtIn, Contains("Scenes/MiddlewareMovieSystemScene.xml"));
+    EXPECT_THAT(plan.builtIn, Contains("Scenes/CallTest.xml")) << "a scene without a type";
     const PlannedBundle& home = plan.bundles.at("scenes/home/homescene.cask");
     EXPECT_THAT(home.keys, ElementsAre("Scenes/HomeScene.xml"));
     EXPECT_EQ(home.downloadGroup, "first");

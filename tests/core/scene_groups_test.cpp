@@ -26,8 +26,8 @@ TEST(SceneGroups, HoldEveryScene) {
 
 TEST(SceneGroups, GiveAScenesFolder) {
     const std::tuple<int, const char*, bool> cases[] = {
-        {0, "", true},        {15, "", true},         {16, "adventure", false}, {41, "home", false},
-        {106, "shop", false}, {132, "viewer", false}, {137, "", false},
+        {0, "", true},       {15, "", true},       {16, "adventure", false},
+        {41, "home", false}, {106, "shop", false}, {132, "viewer", false},
     };
     for (const auto& [value, folder, isInBuild] : cases) {
         const SceneGroup* group = GroupOf(static_cast<SceneType>(value));
@@ -36,6 +36,7 @@ TEST(SceneGroups, GiveAScenesFolder) {
         EXPECT_EQ(group->isInBuild, isInBuild) << value;
     }
     EXPECT_FALSE(GroupOf(static_cast<SceneType>(14)));
+    EXPECT_FALSE(GroupOf(static_cast<SceneType>(137))) << "the call test has no scene type";
 }
 
 } // namespace

@@ -76,9 +76,13 @@ const List<SceneGroup>& SceneGroups() {
           ModelViewer, SkillDetailCheckScene, SkillIconViewer, Rig2DViewer, TipsViewer, TitleIconViewer,
           EngineAnimationViewer}},
         {"vr", {"vr"}, {VrCommunicationScene, VrDanceLessonScene, VrKaraokeLessonScene, VrLiveScene}},
-        {"", {"debug: the call and glow-stick tests"}, {CallTest, CyalumeTest}},
     };
     return SCENE_GROUPS;
+}
+
+const List<string_view>& UntypedScenes() {
+    static const List<string_view> SCENES = {"CallTest", "CyalumeTest"};
+    return SCENES;
 }
 
 const SceneGroup* GroupOf(SceneType scene) {

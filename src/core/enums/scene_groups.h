@@ -17,9 +17,12 @@ struct SceneGroup {
     List<string_view> sources;
     List<SceneType> scenes;
     /// Named in `SceneName::ScenesInBuild`: the scenes that the start loads before the bundle list is read.
-    /// The developer's call and glow-stick tests ship inside too, and are not in that list.
     bool isInBuild = false;
 };
+
+/// The developer's scenes that have no scene type, and are opened by their names: the call and glow-stick
+/// tests. They ship inside the application too, and are not in `SceneName::ScenesInBuild`.
+const List<string_view>& UntypedScenes();
 
 /// Every group, each scene in exactly one, in the order of their first values.
 const List<SceneGroup>& SceneGroups();

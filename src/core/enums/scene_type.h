@@ -32,7 +32,6 @@ KELM_ENUM(SceneType, TestStartScene, AttentionScene, TitleScene, FirstDownloadSc
           TutorialScene, AbilityIconViewer, AdventureBackgroundCheckScene, AdventureViewer, CampusEventViewer,
           CardIconViewer, CardImageViewer, CostumeIconViewer, ItemIconViewer, MasterSkillIconViewer,
           ModelViewer, SkillDetailCheckScene, SkillIconViewer, Rig2DViewer, TipsViewer, TitleIconViewer,
-          EngineAnimationViewer, VrCommunicationScene, VrDanceLessonScene, VrKaraokeLessonScene, VrLiveScene,
-          CallTest, CyalumeTest);
+          EngineAnimationViewer, VrCommunicationScene, VrDanceLessonScene, VrKaraokeLessonScene, VrLiveScene);
 
 } // namespace kelm

@@ -209,8 +209,13 @@ class TestStartScene : public CachableBehaviour {
     void MoveToVrLive() {
         MoveToOther([] { VrLiveDoor::door.LoadByType(); });
     }
-    void MoveToCallTest() { MoveToOther(DeveloperDoors::callTest); }
-    void MoveToCyalumeTest() { MoveToOther(DeveloperDoors::cyalumeTest); }
+    /// The call and glow-stick tests have no scene type: they are loaded by their names.
+    void MoveToCallTest() {
+        MoveToOther([] { Scenes::Load("CallTest", SceneLoadMode::Single); });
+    }
+    void MoveToCyalumeTest() {
+        MoveToOther([] { Scenes::Load("CyalumeTest", SceneLoadMode::Single); });
+    }
     void MoveToAdventureBackgroundCheck() { MoveToOther(DeveloperDoors::adventureBackgroundCheck); }
     /// By its type alone, once the game has booted as for a direct start. Every button and the server list
     /// are held from then on.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <fmt/format.h>
 #include <regex>
 #include <sstream>
 
@@ -56,6 +57,8 @@ List<Rule> SceneRules() {
                 ? Rule{std::move(pattern), "", "", ""}
                 : Rule{std::move(pattern), fmt::format("scenes/{}/$1", group.folder), "first", "none"});
     }
+    rules.push_back(
+        Rule{std::regex(fmt::format(R"(Scenes/({})\.xml)", fmt::join(UntypedScenes(), "|"))), "", "", ""});
     return rules;
 }
 
