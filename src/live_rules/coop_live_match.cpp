@@ -209,12 +209,6 @@ bool CoopLiveMatch::Apply(bool isUnit, LivePlayerData& player, const Ptr<LiveCar
     return true;
 }
 
-void CoopLiveMatch::ApplyNormal(LivePlayerData& player, const LiveAppealDataP& move) {
-    player.AddSpValue(i32(move.sp));
-    player.AddScore(player.TargetType(), ScoresOf(move));
-    player.StarNormalAppealTimer();
-}
-
 bool CoopLiveMatch::ApplyAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
     const Ptr<LivePlayerData> seat = Seat(position);
     return seat && Apply(true, *seat, m_unit->GetMainCard(position), move);
@@ -224,8 +218,7 @@ bool CoopLiveMatch::ApplyNormalAppeal(POSITION_TYPE position, const LiveAppealDa
     const Ptr<LivePlayerData> seat = Seat(position);
     if (!seat) return false;
     // The others' normal appeals show nothing but their points on their lines.
-    if (seat == m_mine) m_mine->UseNormalAppealForUI({m_mine->TargetType(), ScoresOf(move), i32(move.sp)});
-    ApplyNormal(*seat, move);
+    ApplyRelayedNormalAppeal(*seat, move, seat == m_mine);
     return true;
 }
 
@@ -239,8 +232,7 @@ bool CoopLiveMatch::ApplyRivalAppeal(POSITION_TYPE position, const LiveAppealDat
 }
 
 void CoopLiveMatch::ApplyRivalNormalAppeal(const LiveAppealDataP& move) {
-    m_rival->UseNormalAppealForUI({m_rival->TargetType(), ScoresOf(move), i32(move.sp)});
-    ApplyNormal(*m_rival, move);
+    ApplyRelayedNormalAppeal(*m_rival, move, true);
 }
 
 void CoopLiveMatch::ApplyRivalTarget(PARAM_TYPE target) {

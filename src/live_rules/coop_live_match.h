@@ -134,7 +134,6 @@ private:
     /// The move on one side: effects, SP, scores, stun and history.
     bool Apply(bool isUnit, LivePlayerData& player, const Ptr<LiveCardData>& card,
                const LiveAppealDataP& move);
-    static void ApplyNormal(LivePlayerData& player, const LiveAppealDataP& move);
 
     Ptr<UnitInfo> m_unit;
     CoopLiveSetup::Seats m_seats;

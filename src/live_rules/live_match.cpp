@@ -60,7 +60,6 @@ void LiveWideRules::UpdateLiveWide(float musicTime) {
 
 void LiveWideRules::WirePlayer(LivePlayerData& player, bool isMine) {
     WireQuestions(player, isMine);
-    WireNormalAppeal(player);
     WireStun(player, isMine);
     WireAppealTime(player);
 }
@@ -68,6 +67,15 @@ void LiveWideRules::WirePlayer(LivePlayerData& player, bool isMine) {
 void LiveWideRules::WireNormalAppeal(LivePlayerData& player) {
     player.ExecuteNormalAppeal += Weak(&player, &LivePlayerData::RequestNormalAppeal);
     player.OnChangedForTargetType += Weak(&player, &LivePlayerData::StarNormalAppealTimer);
+}
+
+void LiveWideRules::ApplyRelayedNormalAppeal(LivePlayerData& player, const LiveAppealDataP& move,
+                                             bool isShown) {
+    const NormalAppealResultData result{player.TargetType(), ScoresOf(move), i32(move.sp)};
+    if (isShown) player.UseNormalAppealForUI(result);
+    player.AddSpValue(result.AddSpGaugeVal);
+    player.AddScore(result.TargetType, result.Score);
+    player.StarNormalAppealTimer();
 }
 
 void LiveWideRules::WireQuestions(LivePlayerData& player, bool isMine) {
@@ -88,20 +96,31 @@ void LiveWideRules::WireAppealTime(LivePlayerData& player) {
 
 void LiveMatch::Wire(bool isMine, bool isRelayed) {
     LivePlayerData* side = Side(isMine).Get();
+    WirePlayer(*side, isMine);
     if (!isRelayed) {
         side->UseAppeal +=
             Weak(this, [this, isMine](const AppealResultData& result) { Apply(isMine, result); });
         side->UseNormalAppeal +=
             Weak(this, [this, isMine](const NormalAppealResultData& result) { Apply(isMine, result); });
-    } else {
-        // A picked target is only told to the room (the screen sets this to its send). The side takes it as
-        // the room relays it, among the moves around it: a normal appeal made before the pick then counts on
-        // the old target on both clients.
-        side->OnSelectTarget = [](PARAM_TYPE) {};
+        WireNormalAppeal(*side);
+        // The timer starts again at once: the result is applied where it is made.
+        side->ExecuteNormalAppeal += Weak(side, &LivePlayerData::StarNormalAppealTimer);
+        return;
     }
-    WirePlayer(*side, isMine);
-    // The timer starts again at once: the result is applied where it is made, or sent at once.
+    // A picked target is only told to the room (the live scene sets this to its send). The side takes it as
+    // the room relays it, among the moves around it: a normal appeal made before the pick then counts on the
+    // old target on both clients.
+    side->OnSelectTarget = [](PARAM_TYPE) {};
+    // Every move shows as the room relays it, the player's own too: a card that was played is not yet a move.
+    side->SetShownAsMade(false);
+    if (isMine) {
+        // The timer starts again when the room relays the normal appeal.
+        WireNormalAppeal(*side);
+        return;
+    }
+    // The rival's normal appeals are her own client's to make: here her timer only keeps its beat.
     side->ExecuteNormalAppeal += Weak(side, &LivePlayerData::StarNormalAppealTimer);
+    side->OnChangedForTargetType += Weak(side, &LivePlayerData::StarNormalAppealTimer);
 }
 
 void LiveMatch::Update() {
@@ -139,7 +158,7 @@ void LiveMatch::Apply(bool isMine, const NormalAppealResultData& result) {
 bool LiveMatch::ApplyRelayed(bool isMine, POSITION_TYPE position, const LiveAppealDataP& move) {
     LivePlayerData& side = *Side(isMine);
     if (move.live_appeal_id == 0) {
-        Apply(isMine, NormalAppealResultData{side.TargetType(), ScoresOf(move), i32(move.sp)});
+        ApplyRelayedNormalAppeal(side, move, true);
         return true;
     }
     const auto isMove = [&](const Ptr<AppealCardData>& card) {

@@ -72,10 +72,13 @@ protected:
 
     void UpdateLiveWide(float musicTime);
     /// Answers the player's questions as one of `isMine`'s side, and gives it the appeal windows and the
-    /// normal appeals of its timer.
+    /// stun.
     void WirePlayer(LivePlayerData& player, bool isMine);
     /// The normal appeals of the player's timer, which starts again on a change of target.
     static void WireNormalAppeal(LivePlayerData& player);
+    /// A normal appeal that a room relayed, on the player's target: shown through its `UseNormalAppealForUI`
+    /// where `isShown`, then its SP and points counted, and the player's timer starts again.
+    static void ApplyRelayedNormalAppeal(LivePlayerData& player, const LiveAppealDataP& move, bool isShown);
     /// Whether the player's card counters one of the other side's, or lands while that side is stunned.
     void WireQuestions(LivePlayerData& player, bool isMine);
     /// The player is stunned with `isMine`'s side.
@@ -90,7 +93,8 @@ protected:
 /// Every result is applied at once, unless the live is played through a room. Then the local side's
 /// `UseAppeal`, `UseNormalAppeal` and `OnSelectTarget` send its moves instead, and every client applies each
 /// move, its own and the rival's, as the room relays it, through `ApplyRelayed`: so both apply the same moves
-/// in the same order.
+/// in the same order. Nothing shows as it is made then; the screen shows each move as the room relays it,
+/// and the rival's normal appeals come from her own client alone.
 class LiveMatch : public LiveWideRules {
 public:
     explicit LiveMatch(const LiveSetup& setup);
@@ -108,8 +112,9 @@ public:
                i32 spCost = 0);
     void Apply(bool isMine, const NormalAppealResultData& result);
 
-    /// A move that a room relayed: the appeal of the card at `position` (appeal id 0: a normal appeal), on
-    /// the side's target, with the move's own scores, SP, stun and counter. Every client applies the stun
+    /// A move that a room relayed: the appeal of the card at `position` (appeal id 0: a normal appeal, which
+    /// shows through the side's `UseNormalAppealForUI`), on the side's target, with the move's own scores,
+    /// SP, stun and counter. Every client applies the stun
     /// that the move carries, not the card's, so that their stun states agree. An SP appeal empties the
     /// side's gauge before its gain. False, and nothing applied, for an appeal that the side cannot play.
     bool ApplyRelayed(bool isMine, POSITION_TYPE position, const LiveAppealDataP& move);

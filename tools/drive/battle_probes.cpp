@@ -17,12 +17,19 @@ namespace {
 
 /// The match of the last versus screen seen, kept after the screen has gone, so that the result can be read.
 Ptr<LiveWideRules> lastMatch;
+/// The rival's normal appeals that her panel has shown since her live was seen.
+int rivalNormalAppeals = 0;
 /// The player's battle wins as the live was seen, to tell from the server's count whom it made the winner.
 u32 winsBefore = 0;
 
 const LiveWideRules& Match() {
-    for (const Ref<VersusUISceneBase>& screen : Scenes::FindComponents<VersusUISceneBase>(false))
-        if (screen->Match()) lastMatch = screen->Match();
+    for (const Ref<VersusUISceneBase>& screen : Scenes::FindComponents<VersusUISceneBase>(false)) {
+        if (!screen->Match() || screen->Match() == lastMatch) continue;
+        lastMatch = screen->Match();
+        rivalNormalAppeals = 0;
+        lastMatch->Rival()->UseNormalAppealForUI +=
+            [](const NormalAppealResultData&) { ++rivalNormalAppeals; };
+    }
     if (!lastMatch) Throw(ErrorKind::Argument, "No versus live has been seen");
     return *lastMatch;
 }
@@ -93,6 +100,12 @@ const Probe PROBES[] = {
          return string("yes");
      }},
     {"battle-outcome", BattleState},
+    // How many normal appeals of the rival her panel has shown in the live.
+    {"rival-normal-appeals",
+     [] {
+         Match();
+         return fmt::to_string(rivalNormalAppeals);
+     }},
     {"battle-tie", BattleTie},
     {"battle-verdict", BattleVerdict},
     {"battle-points", [] { return fmt::to_string(MngPlayerData::MultiBattleData()->Point()); }},

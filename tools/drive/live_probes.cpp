@@ -70,6 +70,17 @@ string StageUnit() {
     return onStage == unit ? "main unit" : fmt::format("{}", fmt::join(onStage, ","));
 }
 
+/// The appeal cut-ins of one side that are on screen now, by the cut-in's name.
+string CutInsOf(string_view name) {
+    int count = 0;
+    for (const Inspection::Text& shown : Inspection::Texts()) {
+        const Ref<NewAppealCutInUI> cutIn =
+            shown.object ? shown.object->GetComponentInParent<NewAppealCutInUI>() : nullptr;
+        if (cutIn && cutIn->Name() == name && shown.text.find(" Lv ") != string::npos) ++count;
+    }
+    return fmt::to_string(count);
+}
+
 void WaitMusic(Driver& driver, const Line& line) {
     const float time = line.Number(0);
     if (!driver.StepUntil([time] { return LiveTimeManager::MusicTime() >= time; }, LONGEST_SONG))
@@ -95,18 +106,9 @@ const Probe PROBES[] = {
              if (idol->IsSupporterOrEnemy() && idol->IsActiveAndEnabled()) return string("1");
          return string("0");
      }},
-    // The appeal cut-ins of my side that are on screen now.
-    {"my-cut-ins",
-     [] {
-         int count = 0;
-         for (const Inspection::Text& shown : Inspection::Texts()) {
-             const Ref<NewAppealCutInUI> cutIn =
-                 shown.object ? shown.object->GetComponentInParent<NewAppealCutInUI>() : nullptr;
-             if (cutIn && cutIn->Name() == "myAppealCutInUI" && shown.text.find(" Lv ") != string::npos)
-                 ++count;
-         }
-         return fmt::to_string(count);
-     }},
+    // The appeal cut-ins of each side that are on screen now.
+    {"my-cut-ins", [] { return CutInsOf("myAppealCutInUI"); }},
+    {"rival-cut-ins", [] { return CutInsOf("rivalAppealCutInUI"); }},
     {"song", SongHeard},
     {"coop-outcome", [] { return CoopLiveDoor::LastOutcome(); }},
     {"coop-points", [] { return CoopLiveDoor::LastPoints(); }},

@@ -15,6 +15,7 @@
 #include "multiplay/battle_live/battle_stage.h"
 #include "platform/widgets/label.h"
 #include "realtime/messages/battle.h"
+#include "realtime/messages/room.h"
 #include "realtime/web_socket_protocol.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
@@ -25,6 +26,7 @@
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/rooms/battle_room_data.h"
+#include "userdata/rooms/room_requests.h"
 
 namespace kelm::battle_live {
 
@@ -95,11 +97,20 @@ class BattleLiveScene : public LiveSceneBase {
     void LoadUIScene(Action<> onCompleted) override {
         uiDoor.LoadAdditive({.m_music = m_music,
                              .m_match = m_match,
-                             .m_isRelayed = m_isRelayed,
                              .m_isUseCardEffect = MngLiveSettingData::Data()->IsUseEffect(),
                              .m_liveControlType = m_data.m_liveControlType,
                              .m_isEnableAutoPlay = m_data.m_isEnableAutoPlay},
                             std::move(onCompleted));
+    }
+
+    /// Through a room, the screen's stamps and rates go to it.
+    void OnSetup() override {
+        if (!m_isRelayed) return;
+        BattleLiveUI::SetHooks(
+            {.OnUpdateVoltageRate = Weak(this, &BattleLiveScene::SendBattleLiveUpdateVoltageRate),
+             .OnReleasedStampButtonUI = [](const Ptr<StampMst>& stamp) {
+                 WebSocketProtocol::SendStamp(stamp->StampId);
+             }});
     }
 
     /// One after another: the cards of both sides, then the two centres' faces, then their break cut-ins.
@@ -172,6 +183,7 @@ class BattleLiveScene : public LiveSceneBase {
             Weak(this, &BattleLiveScene::OnRecvBattleLiveLoadCompleteNotify);
         // The room ends the live once both sides have reported, or it has stopped waiting for one.
         recv_battle_live_end_notify += Weak(this, [this](const auto&) { EndLive(true); });
+        RegisterMoveEvents();
     }
 
     void DestroyWebSocketEvent() {
@@ -179,6 +191,9 @@ class BattleLiveScene : public LiveSceneBase {
         mOnDisconnect = {};
         recv_battle_live_load_complete_notify.Remove(this);
         recv_battle_live_end_notify.Remove(this);
+        recv_stamp_notify.Remove(this);
+        recv_battle_live_change_target_notify.Remove(this);
+        recv_battle_live_use_appeal_notify.Remove(this);
     }
 
     /// The room starts the live once. Heard again, its word changes nothing: it names nobody as gone who
@@ -186,11 +201,58 @@ class BattleLiveScene : public LiveSceneBase {
     void OnRecvBattleLiveLoadCompleteNotify(const WebSocket::RecvBattleLiveLoadCompleteNotify& push) {
         if (std::exchange(m_isStartLive, true)) return;
         SetWaitForOtherPlayer(false);
+        RegisterPlayerSendEvent();
         // A side that did not load in time has been left out of the live.
         for (const u64 userId : {m_match->Mine()->UserId(), m_match->Rival()->UserId()})
             if (!Contains(push.user_id_list, userId)) LeaveRoom(userId);
         if (const Action<> onStarted = std::exchange(m_onStarted, {})) onStarted();
     }
+
+    /// Every move, the player's own too, takes effect on the screen as the room relays it; so do the stamps.
+    void RegisterMoveEvents() {
+        using namespace WebSocketProtocol;
+        recv_stamp_notify += Weak(this, [](const WebSocket::RecvStampNotify& push) {
+            BattleLiveUI::PlayStamp(push.user_id, push.stamp_id);
+        });
+        recv_battle_live_change_target_notify +=
+            Weak(this, [this](const WebSocket::RecvBattleLiveChangeTargetNotify& push) {
+                if (IsMine(push.user_id)) return BattleLiveUI::OnRecvMyChangeTarget(push.target);
+                BattleLiveUI::OnRecvRivalChangeTarget(push.target);
+            });
+        recv_battle_live_use_appeal_notify +=
+            Weak(this, [this](const WebSocket::RecvBattleLiveUseAppealNotify& push) {
+                const LiveAppealDataP& move = push.live_appeal_data;
+                const bool isMine = IsMine(push.user_id);
+                if (move.live_appeal_id == 0)
+                    return isMine ? BattleLiveUI::OnRecvMyUseNormalAppeal(move)
+                                  : BattleLiveUI::OnRecvRivalUseNormalAppeal(move);
+                if (isMine) return BattleLiveUI::OnRecvMyUseAppeal(push.position_type, move);
+                BattleLiveUI::OnRecvRivalUseAppeal(push.position_type, move);
+            });
+    }
+
+    /// The live has started: the player's moves go to the room, and take effect as it relays them back.
+    void RegisterPlayerSendEvent() {
+        using namespace WebSocketProtocol;
+        LivePlayerData& mine = *m_match->Mine();
+        mine.UseNormalAppeal += Weak(this, [](const NormalAppealResultData& result) {
+            send_battle_live_use_appeal_async(POSITION_TYPE::CENTER, result.ToPayload());
+        });
+        mine.UseAppeal += Weak(this, [](const AppealResultData& result) {
+            send_battle_live_use_appeal_async(result.PositionType(), result.ToPayload());
+        });
+        mine.OnSelectTarget =
+            Weak(this, [](PARAM_TYPE target) { send_battle_live_change_target_async(target); });
+    }
+
+    void SendBattleLiveUpdateVoltageRate() {
+        const VoltageRates rates = m_match->Mine()->VoltageData()->Rates();
+        const auto rate = [](i32 value) { return static_cast<u32>(std::max(value, 0)); };
+        WebSocketProtocol::send_battle_live_update_voltage_rate_async(
+            {rate(rates.Vocal), rate(rates.Dance), rate(rates.Style)});
+    }
+
+    bool IsMine(u64 userId) const { return userId == m_match->Mine()->UserId(); }
 
     /// The link may also go down without a word to the listener, as when the error dialog closes it.
     void DoUpdate() override {

@@ -4,10 +4,7 @@
 #include "live_kit/hud/stamps.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
 #include "platform/widgets/label.h"
-#include "realtime/messages/battle.h"
-#include "realtime/messages/room.h"
 #include "ui/buttons/button_event.h"
-#include "userdata/rooms/room_requests.h"
 
 namespace kelm::battle_live {
 
@@ -63,10 +60,41 @@ private:
 KELM_COMPONENT(PlayerInfoUIList)
 
 /// The versus screen of a battle through a room. The player's appeals and target changes go to the room,
-/// and every move, the player's own too, is applied when the room relays it, so that both producers' screens
-/// apply the same moves in the same order. Both producers send each other stamps. A battle waits for nobody:
-/// it cannot be paused, given up or skipped.
+/// and every move, the player's own too, is applied and shown when the room relays it, so that both
+/// producers' screens apply the same moves in the same order. Both producers send each other stamps. A battle
+/// waits for nobody: it cannot be paused, given up or skipped.
 class BattleLiveUIScene : public VersusUISceneBase {
+public:
+    /// Empty unless the live scene has loaded it.
+    static BattleLiveUIScene* Current() {
+        return dynamic_cast<BattleLiveUIScene*>(LiveUISceneBase::Instance().Get());
+    }
+
+    void SetHooks(BattleLiveUI::Hooks hooks) { m_hooks = std::move(hooks); }
+
+    void OnRecvChangeTarget(bool isMine, PARAM_TYPE target) { m_match->ApplyRelayedTarget(isMine, target); }
+    /// Her panel and the points show through the side's `UseNormalAppealForUI`.
+    void OnRecvUseNormalAppeal(bool isMine, const LiveAppealDataP& move) {
+        m_match->ApplyRelayed(isMine, POSITION_TYPE::CENTER, move);
+    }
+    /// A card appeal whose position holds no main card of that side, or whose appeal has no row, is left out.
+    void OnRecvUseAppeal(bool isMine, POSITION_TYPE position, const LiveAppealDataP& move) {
+        const LivePlayerData& player = *m_match->Side(isMine);
+        const Ptr<LiveCardData> card = player.UnitInfo()->GetMainCard(position);
+        const Ptr<LiveAppealMst> appeal = LiveAppealTable::FindAtLiveAppealId(move.live_appeal_id);
+        if (!card || !appeal) return;
+        if (isMine) {
+            UseAppeal(position, move.live_appeal_id, true);
+            LiveVoicePlayer::PlayAppealVoice(card->CharaId(), appeal);
+        } else if (appeal->AppealType == APPEAL_TYPE::SPECIAL) {
+            PlayRivalSpAppeal(move.live_appeal_id);
+        }
+        ShowRelayedAppeal(isMine, player, card, move);
+        m_match->ApplyRelayed(isMine, position, move);
+    }
+    void PlayStamp(u64 userId, u32 stampId) { m_playerInfoUIList->PlayStamp(userId, stampId); }
+
+private:
     Song Init() override {
         if (!uiDoor.HasData())
             Throw(ErrorKind::InvalidOperation, "BattleLiveUIScene is loaded by BattleLiveScene only");
@@ -75,97 +103,102 @@ class BattleLiveUIScene : public VersusUISceneBase {
         Bind(m_match, data.m_isUseCardEffect);
         SetLiveControlType(data.m_liveControlType);
         Mine().SetEnableAutoPlay(data.m_isEnableAutoPlay);
-        m_isRelayed = data.m_isRelayed;
         m_playerInfoUIList->SetDisp(m_match->Mine(), m_match->Rival());
         m_showStampDialogButtonUI->mReleased = Weak(this, &BattleLiveUIScene::OpenStampDialog);
         m_showStampDialogButtonUI->mReleasedForSound.Set([] { SeTypeExt::Play(SeType::LIVE_DECISION_01); });
-        m_match->Rival()->UseAppealForUI += Weak(this, &BattleLiveUIScene::PlayRivalSpAppeal);
-        if (m_isRelayed) WireRelay();
-        return {data.m_music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
-    }
-
-    void WireRelay() {
-        using namespace WebSocketProtocol;
-        Mine().UseAppeal += Weak(this, [](const AppealResultData& result) {
-            send_battle_live_use_appeal_async(result.PositionType(), result.ToPayload());
+        // Against the computer its moves show as they are made; through a room none does (`LiveMatch`).
+        m_match->Rival()->UseAppealForUI += Weak(this, [this](const AppealResultData& result) {
+            if (result.Card->AppealMst->AppealType == APPEAL_TYPE::SPECIAL)
+                PlayRivalSpAppeal(result.Card->AppealId());
         });
-        Mine().UseNormalAppeal += Weak(this, [](const NormalAppealResultData& result) {
-            send_battle_live_use_appeal_async(POSITION_TYPE::CENTER, result.ToPayload());
-        });
-        Mine().OnSelectTarget =
-            Weak(this, [](PARAM_TYPE target) { send_battle_live_change_target_async(target); });
-        recv_battle_live_use_appeal_notify +=
-            Weak(this, [this](const WebSocket::RecvBattleLiveUseAppealNotify& push) {
-                m_match->ApplyRelayed(IsMine(push.user_id), push.position_type, push.live_appeal_data);
-            });
-        recv_battle_live_change_target_notify +=
-            Weak(this, [this](const WebSocket::RecvBattleLiveChangeTargetNotify& push) {
-                m_match->ApplyRelayedTarget(IsMine(push.user_id), push.target);
-            });
         Mine().VoltageData()->OnUpdate += Weak(this, [this] { m_isChangedMyVoltageRate = true; });
-        // Every stamp the room hands on plays on the balloon of its sender, the player's own as well.
-        recv_stamp_notify += Weak(this, [this](const WebSocket::RecvStampNotify& push) {
-            m_playerInfoUIList->PlayStamp(push.user_id, push.stamp_id);
-        });
+        return {data.m_music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
     }
 
     /// The rival's special appeal plays on her idol, the last on the stage, and frees the player's cards at
     /// once; her other appeals play on no idol.
-    void PlayRivalSpAppeal(const AppealResultData& result) {
-        if (result.Card->AppealMst->AppealType != APPEAL_TYPE::SPECIAL) return;
+    void PlayRivalSpAppeal(u32 appealId) {
         m_isAppeal.False();
-        OnAppeal(POSITION_TYPE::NONE, result.Card->AppealId(), {});
+        OnAppeal(POSITION_TYPE::NONE, appealId, {});
     }
 
     bool CanPause() const override { return false; }
     bool CanSkip() const override { return false; }
 
-    /// A picked stamp goes to the room and shows at once on the player's own balloon.
+    /// A picked stamp goes to the live scene, which sends it, and shows at once on the player's own balloon.
     void OpenStampDialog() {
         m_stampSelectUI->Open(Weak(this, [this](const Ptr<StampMst>& stamp) {
             if (!stamp) return;
-            if (m_isRelayed) WebSocketProtocol::SendStamp(stamp->StampId);
+            if (m_hooks.OnReleasedStampButtonUI) m_hooks.OnReleasedStampButtonUI(stamp);
             m_playerInfoUIList->PlayStamp(Mine().UserId(), stamp->StampId);
         }));
     }
 
-    // The player's own rates go to the room at the end of a frame in which they changed, once, also after
-    // the song for the moves that come late.
+    // The player's own rates go to the live scene at the end of a frame in which they changed, once, also
+    // after the song for the moves that come late.
     void UpdateLive() override {
         VersusUISceneBase::UpdateLive();
-        SendVoltageRateIfChanged();
+        ReportVoltageRateIfChanged();
     }
     void UpdateEnded() override {
         VersusUISceneBase::UpdateEnded();
-        SendVoltageRateIfChanged();
+        ReportVoltageRateIfChanged();
     }
-    void SendVoltageRateIfChanged() {
-        if (!std::exchange(m_isChangedMyVoltageRate, false)) return;
-        const VoltageRates rates = Mine().VoltageData()->Rates();
-        const auto rate = [](i32 value) { return static_cast<u32>(std::max(value, 0)); };
-        WebSocketProtocol::send_battle_live_update_voltage_rate_async(
-            {rate(rates.Vocal), rate(rates.Dance), rate(rates.Style)});
+    void ReportVoltageRateIfChanged() {
+        if (std::exchange(m_isChangedMyVoltageRate, false) && m_hooks.OnUpdateVoltageRate)
+            m_hooks.OnUpdateVoltageRate();
     }
-
-    bool IsMine(u64 userId) const { return userId == Match()->Mine()->UserId(); }
 
     void OnRelease() override {
-        using namespace WebSocketProtocol;
-        recv_battle_live_use_appeal_notify.Remove(this);
-        recv_battle_live_change_target_notify.Remove(this);
-        recv_stamp_notify.Remove(this);
+        m_hooks = {};
         VersusUISceneBase::OnRelease();
     }
 
     Ptr<LiveMatch> m_match; ///< The base binds it as the live-wide rules; the relay needs the versus rules.
-    /// Through a room only: my voltage record has updated since the rates were last sent.
+    /// My voltage record has updated since the rates were last reported.
     bool m_isChangedMyVoltageRate = false;
-    bool m_isRelayed = false;
+    BattleLiveUI::Hooks m_hooks;
     Ref<PlayerInfoUIList> m_playerInfoUIList;
     Ref<UIButtonEvent> m_showStampDialogButtonUI;
     Ref<StampSelectUI> m_stampSelectUI;
     KELM_MORE_FIELDS(VersusUISceneBase, m_playerInfoUIList, m_showStampDialogButtonUI, m_stampSelectUI)
 };
 KELM_COMPONENT(BattleLiveUIScene)
+
+namespace BattleLiveUI {
+
+namespace {
+template <class F>
+void WithScreen(F&& act) {
+    if (BattleLiveUIScene* screen = BattleLiveUIScene::Current()) act(*screen);
+}
+} // namespace
+
+void SetHooks(Hooks hooks) {
+    WithScreen([&](BattleLiveUIScene& screen) { screen.SetHooks(std::move(hooks)); });
+}
+void OnRecvMyChangeTarget(PARAM_TYPE target) {
+    WithScreen([&](BattleLiveUIScene& screen) { screen.OnRecvChangeTarget(true, target); });
+}
+void OnRecvRivalChangeTarget(PARAM_TYPE target) {
+    WithScreen([&](BattleLiveUIScene& screen) { screen.OnRecvChangeTarget(false, target); });
+}
+void OnRecvMyUseNormalAppeal(const LiveAppealDataP& move) {
+    WithScreen([&](BattleLiveUIScene& screen) { screen.OnRecvUseNormalAppeal(true, move); });
+}
+void OnRecvRivalUseNormalAppeal(const LiveAppealDataP& move) {
+    WithScreen([&](BattleLiveUIScene& screen) { screen.OnRecvUseNormalAppeal(false, move); });
+}
+void OnRecvMyUseAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
+    WithScreen([&](BattleLiveUIScene& screen) { screen.OnRecvUseAppeal(true, position, move); });
+}
+void OnRecvRivalUseAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
+    WithScreen([&](BattleLiveUIScene& screen) { screen.OnRecvUseAppeal(false, position, move); });
+}
+void PlayStamp(u64 userId, u32 stampId) {
+    WithScreen([&](BattleLiveUIScene& screen) { screen.PlayStamp(userId, stampId); });
+}
+
+} // namespace BattleLiveUI
 
 } // namespace kelm::battle_live

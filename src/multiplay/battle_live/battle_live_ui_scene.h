@@ -3,6 +3,7 @@
 #include "core/settings/saved_settings.h"
 #include "doors/scene_door.h"
 #include "live_rules/live_match.h"
+#include "master/events/stamp.h"
 
 namespace kelm::battle_live {
 
@@ -10,8 +11,6 @@ struct BattleLiveUISceneData {
     Ptr<MusicMst> m_music;
     /// Shared with the live scene.
     Ptr<LiveMatch> m_match;
-    /// Played through the room; a scene started on its own plays against the computer.
-    bool m_isRelayed = false;
     bool m_isUseCardEffect = true;
     LiveControlType m_liveControlType = LiveControlType::SEMI_AUTO;
     bool m_isEnableAutoPlay = false;
@@ -19,5 +18,29 @@ struct BattleLiveUISceneData {
 
 /// Loads the battle's screen beside the live scene. It cannot be started on its own.
 inline SceneDoor<BattleLiveUISceneData> uiDoor{SceneType::BattleLiveUIScene};
+
+/// What the live scene tells the screen of a battle through a room, and the hooks that it gives it. Every
+/// move, the player's own too, takes effect and shows as the room relays it. Each does nothing while the
+/// screen is not loaded.
+namespace BattleLiveUI {
+/// What the screen asks of the live scene: to send the player's voltage rates, which have changed in this
+/// frame, and a stamp that she picked.
+struct Hooks {
+    Action<> OnUpdateVoltageRate;
+    Action<const Ptr<StampMst>&> OnReleasedStampButtonUI;
+};
+void SetHooks(Hooks hooks);
+void OnRecvMyChangeTarget(PARAM_TYPE target);
+void OnRecvRivalChangeTarget(PARAM_TYPE target);
+void OnRecvMyUseNormalAppeal(const LiveAppealDataP& move);
+void OnRecvRivalUseNormalAppeal(const LiveAppealDataP& move);
+/// The player's card or special appeal: it plays on the stage, with its voice, her cut-in and its points,
+/// and her cards wait until the stage has played it.
+void OnRecvMyUseAppeal(POSITION_TYPE position, const LiveAppealDataP& move);
+/// The rival's: her cut-in and its points, and her special appeal plays on her idol on the stage.
+void OnRecvRivalUseAppeal(POSITION_TYPE position, const LiveAppealDataP& move);
+/// On the balloon of that producer; nothing for a user id of neither.
+void PlayStamp(u64 userId, u32 stampId);
+} // namespace BattleLiveUI
 
 } // namespace kelm::battle_live
