@@ -57,6 +57,11 @@ void Fetch(Action<const ExpeditionListSceneData&> onFetched);
 /// list, shows `caller` again and then runs `onBack`. The list hands `onExecute` to the edit over it, which
 /// calls it once an expedition has set off; it is the caller's to unload both.
 void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack, Action<> onExecute);
+/// Loads the list whole with nothing waiting: it asks for the offer itself, and its back loads the hub.
+inline void LoadFetchingItself() {
+    door.Clear();
+    SceneDoors::LoadInForm(door.Scene(), {});
+}
 
 inline void UnloadScene() {
     SceneTypeExt::Unload(door.Scene());

@@ -1,6 +1,8 @@
 #include "menus/expedition_edit/run_task.h"
 #include "menus/expedition_list/expedition_detail_ui.h"
 #include "ui/buttons/count_slider.h"
+#include "userdata/decks/save_deck_data.h"
+#include "userdata/managers/mng_deck_data.h"
 
 #include "support/player_test.h"
 
@@ -19,6 +21,17 @@ TEST_F(ExpeditionTest, PagingGoesRoundTheShownList) {
     for (const auto& [from, offset, to] : cases)
         EXPECT_EQ(expedition_list::PageOf(shown, *shown[from], offset)->ExpeditionId, idAt(to))
             << from << offset;
+}
+
+/// From a row that is no longer in the list (filtered out, say), paging starts before the first row.
+TEST_F(ExpeditionTest, PagingFromARowOutsideTheListStartsBeforeTheFirst) {
+    const PtrList<ExpeditionMst> shown = ExpeditionTable::List();
+    ASSERT_GE(shown.Count(), 3);
+    ExpeditionMst gone{};
+    for (const Ptr<ExpeditionMst>& row : shown)
+        gone.ExpeditionId = std::max(gone.ExpeditionId, row->ExpeditionId + 1);
+    EXPECT_EQ(expedition_list::PageOf(shown, gone, 1), shown[0]);
+    EXPECT_EQ(expedition_list::PageOf(shown, gone, -1), shown[shown.Count() - 2]);
 }
 
 TEST_F(ExpeditionTest, CorrectionsScaleEachParameterInTenThousandths) {
@@ -110,6 +123,27 @@ TEST_F(ExpeditionPartyTest, APartyNeedsFiveDifferentIdols) {
     EXPECT_TRUE(expedition_list::HasEnoughFreeCards({cards[0], cards[2], cards[3], cards[4], cards[5]}));
     EXPECT_TRUE(expedition_list::HasEnoughFreeCards(cards));
     EXPECT_FALSE(expedition_list::HasEnoughFreeCards({}));
+}
+
+using ExpeditionFreeCardsTest = OfflinePlayerTest;
+
+/// A card under the main unit or in any saved unit is not free for an expedition; only one in no unit is.
+TEST_F(ExpeditionFreeCardsTest, CardsInAnyUnitAreNotFree) {
+    const Ptr<MainDeckData> main = MngDeckData::MainDeckData();
+    const List<u64> outside = Select(expedition_list::FreeCards(), &CardData::UniqId);
+    ASSERT_GE(outside.size(), 3u);
+    ASSERT_FALSE(main->UnderCardUniqIdList().empty());
+    const u64 under = outside[0], saved = outside[1], free = outside[2];
+    MainDeckData other = *main;
+    other.EditMainCard(0, other.CardUniqIdList()[0], saved);
+    MngDeckData::SetSaveDeckData(CreateSaveDeckDataP(1, other));
+    main->EditUnderCard(0, main->UnderCardUniqIdList()[0], under);
+
+    const List<u64> freeNow = Select(expedition_list::FreeCards(), &CardData::UniqId);
+    EXPECT_FALSE(Contains(freeNow, under)) << "under the main unit";
+    EXPECT_FALSE(Contains(freeNow, saved)) << "in a saved unit";
+    EXPECT_TRUE(Contains(freeNow, free));
+    EXPECT_FALSE(Contains(freeNow, main->CardUniqIdList()[0])) << "in the main unit";
 }
 
 /// The count of a slider's position: each count has an equal stretch, and the far end is the maximum.

@@ -1,5 +1,5 @@
-#include "app/fade_manager.h"
 #include "app/scene_base.h"
+#include "core/selectable_list.h"
 #include "core/sequence.h"
 #include "doors/ability_edit_scene.h"
 #include "doors/card_list_scene.h"
@@ -19,7 +19,6 @@
 #include "ui/slides/slide_ui.h"
 #include "userdata/cards/ability_data.h"
 #include "userdata/cards/costume_data.h"
-#include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_expedition_data.h"
 
@@ -35,20 +34,21 @@ class ExpeditionEditScene : public SlideMenuSceneBase {
         m_onBack = std::move(data.m_onBack);
         m_onExecute = std::move(data.m_onExecute);
         const PtrList<CardData> last = MngExpeditionData::CardListOrDefault();
-        m_slots = PtrList<CardData>(SLOT_COUNT);
-        for (int i = 0; i < SLOT_COUNT && i < last.Count(); ++i) m_slots[i] = last[i];
+        PtrList<CardData> slots(SLOT_COUNT);
+        for (int i = 0; i < SLOT_COUNT && i < last.Count(); ++i) slots[i] = last[i];
+        m_selectedCardList.SetWithoutCallback(std::move(slots));
         RegisterEvents();
         UpdateDisp();
-        FadeManager::FadeIn();
         onCompleted();
     }
 
-    void OnBackByDefault() override { ExpeditionListDoor::door.LoadByType(); }
+    void OnBackByDefault() override { ExpeditionListDoor::LoadFetchingItself(); }
 
     void DoOnDestroy() override {
         ExpeditionEditDoor::door.Clear();
         m_onBack = {};
         m_onExecute = {};
+        m_selectedCardList.Dispose();
     }
 
     void RegisterEvents() {
@@ -57,7 +57,7 @@ class ExpeditionEditScene : public SlideMenuSceneBase {
             Weak(this, [this](POSITION_TYPE position) { MoveToCardList(position, nullptr); });
         m_cardIconUIList->mReleased = Weak(this, &ExpeditionEditScene::MoveToCardList);
         m_cardIconUIList->mHold = Weak(this, [this](POSITION_TYPE, Ptr<CardData> card) {
-            CardDetailUI::OpenFromCardData(card, ToList(NotNull(m_slots)), GetRoot(),
+            CardDetailUI::OpenFromCardData(card, ToList(NotNull(Slots())), GetRoot(),
                                            Weak(this, &ExpeditionEditScene::UpdateDisp));
         });
         m_recommendButtonUI->mReleased = Weak(this, [this] {
@@ -83,50 +83,48 @@ class ExpeditionEditScene : public SlideMenuSceneBase {
             AbilityDetailUI::Open(ability, card ? card->AbilityListWithoutNull() : PtrList<AbilityData>());
         });
         m_decideButtonUI->mReleased = Weak(this, [this] {
-            m_runTask->Play(m_expeditionMst, m_slots, Weak(this, [this] {
+            m_runTask->Play(m_expeditionMst, Slots(), Weak(this, [this] {
                                 if (m_onExecute) m_onExecute();
                             }));
         });
     }
 
-    Ptr<CardData> SlotCard(int index) const { return ElementAtOrDefault(m_slots, index); }
+    const PtrList<CardData>& Slots() const { return m_selectedCardList.Items(); }
+    Ptr<CardData> SlotCard(int index) const { return ElementAtOrDefault(Slots(), index); }
 
     void UpdateDisp() {
-        m_paramUI.SetDisp(*m_expeditionMst, m_slots);
-        m_underCardBaseUIList->SetDisp(m_slots);
-        m_cardIconUIList->SetDisp(m_slots);
-        m_costumeBaseUITable->SetDisp(m_slots);
-        m_costumeItemUITable->SetDisp(m_slots);
-        m_abilityBaseUITable->SetDisp(m_slots);
-        m_abilityItemUITable->SetDisp(m_slots);
-        m_decideButtonUI->SetGrayOut(!IsFull(m_slots));
+        const PtrList<CardData>& slots = Slots();
+        m_paramUI.SetDisp(*m_expeditionMst, slots);
+        m_underCardBaseUIList->SetDisp(slots);
+        m_cardIconUIList->SetDisp(slots);
+        m_costumeBaseUITable->SetDisp(slots);
+        m_costumeItemUITable->SetDisp(slots);
+        m_abilityBaseUITable->SetDisp(slots);
+        m_abilityItemUITable->SetDisp(slots);
+        m_decideButtonUI->SetGrayOut(!IsFull(slots));
     }
 
     void MoveToCardList(POSITION_TYPE position, const Ptr<CardData>& before) {
         const int index = ToIndex(position);
         CardListDoor::EditMode mode{
             .pageTitleType = CardListPageTitleType::EXPEDITION_EDIT,
-            .cardList = Candidates(m_slots, before, expedition_list::FreeCards()),
+            .cardList = Candidates(Slots(), before, expedition_list::FreeCards()),
             .beforeCardData = before ? before : CardData::DUMMY(),
             .deckList = PtrList<IDeckData>{MngDeckData::MainDeckData()},
             .isResetFilter = m_isResetFilter,
         };
-        if (!StartMoveOver()) return;
         m_isResetFilter = false;
         m_slideUI->PlaySlideOut(Weak(this, [this, mode, index] {
-            CardListDoor::LoadEditMode(
-                GetRoot(), mode,
-                Weak(this, [this, index](Ptr<CardData> chosen) { PlaceCard(m_slots, index, chosen); }),
-                Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
-                Weak(this, &ExpeditionEditScene::UpdateDisp));
+            CardListDoor::LoadEditMode(GetRoot(), mode,
+                                       Weak(this,
+                                            [this, index](Ptr<CardData> chosen) {
+                                                PtrList<CardData> slots = Slots();
+                                                PlaceCard(slots, index, chosen);
+                                                m_selectedCardList.Set(std::move(slots));
+                                            }),
+                                       Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
+                                       Weak(this, &ExpeditionEditScene::UpdateDisp));
         }));
-    }
-
-    /// An editor stores the card anew: the slots take the stored cards.
-    void OnEdited() {
-        for (Ptr<CardData>& card : m_slots)
-            if (card) card = MngCardData::Find(card->UniqId());
-        UpdateDisp();
     }
 
     /// Hides or shows this screen while an editor lies over it.
@@ -134,35 +132,27 @@ class ExpeditionEditScene : public SlideMenuSceneBase {
         return Weak(this, [this](bool isActive) { GetRoot()->SetActive(isActive); });
     }
 
-    /// The editors open over this screen one at a time: from the first request until this screen is shown
-    /// again, nothing else opens. Each hides this screen alone, so a second, asked for while the slide was
-    /// leaving for the first, would stay live under it.
-    bool StartMoveOver() { return !std::exchange(m_isMovingOver, true); }
-    void OnEnable() override { m_isMovingOver = false; }
-
     /// The card's costume edit over this screen, which slides back in when it is left.
     void MoveToCostumeEdit(COSTUME_TYPE type, const Ptr<CardData>& card) {
-        if (!IsValid(card) || !StartMoveOver()) return;
         m_slideUI->PlaySlideOut(Weak(this, [this, type, card] {
             CostumeEditDoor::LoadAdditive(true, false, type, ShowRoot(), card,
                                           Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
-                                          Weak(this, [this](const Ptr<CardData>&) { OnEdited(); }));
+                                          Weak(this, [this](const Ptr<CardData>&) { UpdateDisp(); }));
         }));
     }
 
     /// The card's ability edit over this screen, which slides back in when it is left.
     void MoveToAbilityEdit(const Ptr<CardData>& card) {
-        if (!IsValid(card) || !StartMoveOver()) return;
         m_slideUI->PlaySlideOut(Weak(this, [this, card] {
             AbilityEditDoor::LoadAdditive(ShowRoot(), card, true,
                                           Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
-                                          Weak(this, [this](const PtrList<AbilityData>&) { OnEdited(); }));
+                                          Weak(this, [this](const PtrList<AbilityData>&) { UpdateDisp(); }));
         }));
     }
 
     /// The strongest party of five idols among the free cards, by the player's choices.
     void RecommendEdit() {
-        m_slots = RecommendSlots(expedition_list::FreeCards(), m_recommendData);
+        m_selectedCardList.Set(RecommendSlots(expedition_list::FreeCards(), m_recommendData));
         OpenInfoBarUI(SYSTEM_TEXT_ID::DECK_EDIT_RECOMMEND_EDIT_COMPLETE_MESSAGE);
     }
 
@@ -178,11 +168,10 @@ class ExpeditionEditScene : public SlideMenuSceneBase {
     Ref<SceneObject> m_recommendEditUI;
     Ref<RunTask> m_runTask;
     Ptr<ExpeditionMst> m_expeditionMst;
-    PtrList<CardData> m_slots;
+    /// Slot i holds the card of position i + 1; an empty slot, none.
+    SelectableList<Ptr<CardData>> m_selectedCardList;
     Action<> m_onExecute;
     bool m_isResetFilter = true;
-    /// An editor over this screen has been asked for, and this one has not been shown again since.
-    bool m_isMovingOver = false;
     RecommendEditData m_recommendData;
     KELM_MORE_FIELDS(SlideMenuSceneBase, m_recommendButtonUI, m_decideButtonUI, m_paramUI,
                      m_underCardBaseUIList, m_cardIconUIList, m_costumeBaseUITable, m_costumeItemUITable,

@@ -1,4 +1,3 @@
-#include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "doors/expedition_scene.h"
 #include "master/texts/enum_string.h"
@@ -52,25 +51,14 @@ protected:
     void OnDestroy() override { mReleased = {}; }
 };
 
-/// Only a filter by parameter: expeditions have no sort key, and the direction has a button of its own.
-class ExpeditionSortDialogUI : public SortDialogFrame {
+/// Expeditions have no sort key: the dialog offers the filter by parameter, and the direction has a button
+/// of its own.
+class ExpeditionSortDialogUI : public SortDialogUIBase<ExpeditionSortData> {
 public:
-    /// `onCompleted` gets the new data once the dialog has closed, and only if the filter changed.
-    void Open(const ExpeditionSortData& data, Action<ExpeditionSortData> onCompleted) {
-        m_filterButtonUIList.SetSceneObject(m_filters);
-        m_filterButtonUIList.InitSelectedList(data.FilterList());
-        OpenFrame(Weak(this,
-                       [this, data, onCompleted] {
-                           if (!m_filterButtonUIList.IsChanged()) return m_uiDialog->Close();
-                           ExpeditionSortData decided = data;
-                           decided.SetFilterList(m_filterButtonUIList.SelectedList());
-                           m_uiDialog->Close([onCompleted, decided] { onCompleted(decided); });
-                       }),
-                  Weak(this, [this](bool isAllClear) { m_filterButtonUIList.SetIsAllClear(isAllClear); }));
+    static ExpeditionSortData OnDecided(List<EXPEDITION_FILTER_FLAG> filterList, ExpeditionSortType sortType,
+                                        bool isDesc) {
+        return {std::move(filterList), sortType, isDesc};
     }
-
-private:
-    SimpleCheckBoxUIList<EXPEDITION_FILTER_FLAG> m_filterButtonUIList;
 };
 
 KELM_COMPONENT(ExpeditionItemUI)
@@ -91,7 +79,6 @@ class ExpeditionListScene : public SlideMenuSceneBase {
                       SortList();
                       UpdateList();
                       UpdateDisp();
-                      FadeManager::FadeIn();
                       onCompleted();
                   }));
     }
@@ -121,7 +108,8 @@ class ExpeditionListScene : public SlideMenuSceneBase {
         BindBackButton();
         m_sortButtonUI->mReleased = Weak(this, [this] {
             m_sortDialogUI->Open(sortData, Weak(this, [this](ExpeditionSortData decided) {
-                                     sortData = decided;
+                                     sortData = ExpeditionSortDialogUI::OnDecided(
+                                         decided.FilterList(), decided.SortType(), decided.IsDesc());
                                      SortList();
                                      UpdateList();
                                      UpdateDisp();

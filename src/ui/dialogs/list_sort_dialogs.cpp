@@ -3,7 +3,6 @@
 namespace kelm {
 
 KELM_COMPONENT(AbilitySortDialogUI)
-KELM_COMPONENT(ExpeditionSortDialogUI)
 KELM_COMPONENT(FreeLiveBattleUserSortDialogUI)
 KELM_COMPONENT(FriendSortDialogUI)
 KELM_COMPONENT(ItemSortDialogUI)

@@ -9,7 +9,6 @@
 #include "userdata/items/item_data.h"
 #include "userdata/items/present_data.h"
 #include "userdata/player/title_data.h"
-#include "userdata/quests/expedition_data.h"
 #include "userdata/rooms/room_data.h"
 #include "userdata/shop/shop_data.h"
 #include "userdata/social/free_live_battle_data.h"
@@ -19,7 +18,6 @@
 namespace kelm {
 
 class AbilitySortDialogUI : public SortDialogUIBase<AbilitySortData> {};
-class ExpeditionSortDialogUI : public SortDialogUIBase<ExpeditionSortData> {};
 class FreeLiveBattleUserSortDialogUI : public SortDialogUIBase<FreeLiveBattleUserSortData> {};
 class FriendSortDialogUI : public SortDialogUIBase<FriendSortData> {};
 class ItemSortDialogUI : public SortDialogUIBase<ItemSortData> {};

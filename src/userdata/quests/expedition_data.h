@@ -7,7 +7,8 @@
 
 namespace kelm {
 
-enum class ExpeditionSortType {};
+/// Expeditions have no sort key: the master's sort id alone orders them.
+KELM_ENUM(ExpeditionSortType);
 using ExpeditionSortData = SortData<EXPEDITION_FILTER_FLAG, ExpeditionSortType, Descending, ShowsFilter>;
 
 inline PtrList<ExpeditionMst> SortAtData(const PtrList<ExpeditionMst>& rows, const ExpeditionSortData& data) {
