@@ -120,7 +120,8 @@ private:
 /// One card's board, with the player's coins and stars and the card itself above it.
 class IdolSphereScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
-        IdolSphereSceneData data = IdolSphereDoor::door.Take();
+        // The record stays in the door until the scene is destroyed.
+        IdolSphereSceneData data = IdolSphereDoor::door.Pending().value_or(IdolSphereSceneData{});
         m_card = data.m_targetCardData ? data.m_targetCardData : MngDeckData::CenterCardData();
         m_onBack = std::move(data.m_onBack);
         m_onChange = std::move(data.m_onChange);
@@ -173,6 +174,7 @@ class IdolSphereScene : public MenuSceneBase {
     }
 
     void DoOnDestroy() override {
+        IdolSphereDoor::door.Clear();
         m_onBack = m_onChange = {};
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_IDOL_SPHERE);
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::CHARACTER_AWAKE);
