@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fmt/ranges.h>
 
@@ -103,6 +104,8 @@ void Monkey::Play(int moves, Company* company) {
         fmt::print("moves: {} together, {} alone in a room, {} elsewhere, {} meetings\n", m_togetherMoves,
                    m_aloneMoves, m_otherMoves, meetings);
     }
+    // Out before the exit, where the leak checker's tracer may crash and take what is buffered with it.
+    std::fflush(stdout);
 }
 
 void Monkey::MoveAtRandom() {
