@@ -10,7 +10,9 @@
 #include "ui/lists/simple_scroll.h"
 #include "ui/popups/item_detail.h"
 #include "ui/text/label_ext.h"
+#include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_item_data.h"
+#include "userdata/managers/mng_lesson_data.h"
 
 namespace kelm {
 
@@ -106,7 +108,8 @@ class ItemSelect : public MenuSceneBase {
         m_selectCountUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, m_data.selected.Count(), m_count);
         m_clearButtonUI->SetGrayOut(m_data.selected.empty());
         m_itemIconUIList->SetDisp(m_data.selected);
-        m_totalParamUI->SetDisp(m_data.selected);
+        m_totalParamUI->SetDisp(*MngDeckData::MainDeckData(), *MngLessonData::SupportUserData(),
+                                *MngLessonData::Data(), m_data.selected);
     }
 
     Ref<UIButtonEvent> m_backButtonUI, m_clearButtonUI, m_decideButtonUI;

@@ -12,11 +12,18 @@ namespace kelm::live_setup {
 class ActiveMasterSkillItemUI : public ScrollItemBehaviour {
 public:
     void SetDisp(const Ptr<MasterSkillData>& skill) {
-        m_idolFaceUI->SetDisp(skill->CharaId());
-        m_masterSkillIconUI->SetDisp(skill);
+        m_data = skill;
+        UpdateDisp();
+    }
+
+    /// Shows the skill it was given again; nothing before it has one.
+    void UpdateDisp() {
+        if (!m_data) return;
+        m_idolFaceUI->SetDisp(m_data->CharaId());
+        m_masterSkillIconUI->SetDisp(m_data);
         m_masterSkillIconUI->SetLevelActive(true);
-        m_nameLabelUI->SetText(skill->MasterSkillName());
-        m_detailLabelUI->SetText(skill->MasterSkillDetail());
+        m_nameLabelUI->SetText(m_data->MasterSkillName());
+        m_detailLabelUI->SetText(m_data->MasterSkillDetail());
     }
 
 private:
@@ -24,6 +31,7 @@ private:
     Ref<UIMasterSkillIcon> m_masterSkillIconUI;
     Ref<Label> m_nameLabelUI, m_detailLabelUI;
     KELM_FIELDS(m_idolFaceUI, m_masterSkillIconUI, m_nameLabelUI, m_detailLabelUI)
+    Ptr<MasterSkillData> m_data;
 };
 
 class ActiveMasterSkillListUI : public UISimpleScrollBase<ActiveMasterSkillItemUI, Ptr<MasterSkillData>> {};
@@ -37,10 +45,20 @@ void ActiveMasterSkillUI::Open(PtrList<MasterSkillData> skills) {
         return std::pair(skill->CharaId(), skill->MasterSkillId());
     });
     m_uiDialog->Open();
-    m_uiDialog->SetBackEvent(m_fadeUI->mReleased = m_closeButtonUI->mReleased = m_uiDialog->Closer());
+    const Action<> close = Weak(this, [this] {
+        if (!m_uiDialog->IsClosing()) Close();
+    });
+    m_uiDialog->SetBackEvent(m_fadeUI->mReleased = m_closeButtonUI->mReleased = close);
     m_emptyLabelUI->SetActive(skills.empty());
     m_emptyLabelUI->SetText(SYSTEM_TEXT_ID::LIVE_SETUP_ACTIVE_MASTER_SKILL_EMPTY);
     m_listUI->ClearAndCreate(std::move(skills));
+}
+
+void ActiveMasterSkillUI::Close(Action<> onClosed) {
+    m_uiDialog->Close(Weak(this, [this, onClosed] {
+        m_listUI->ClearAndCreate({});
+        onClosed();
+    }));
 }
 
 } // namespace kelm::live_setup

@@ -17,6 +17,8 @@ class ActiveMasterSkillListUI;
 class ActiveMasterSkillUI : public Component {
 public:
     void Open(List<Ptr<MasterSkillData>> skills);
+    /// Empties the list once the dialog has closed, then calls `onClosed`.
+    void Close(Action<> onClosed = {});
 
 private:
     Ref<UIDialog> m_uiDialog;

@@ -13,10 +13,10 @@
 #include "doors/music_select_scene.h"
 #include "doors/produce_live_scene.h"
 #include "live_kit/settings/live_setting_ui.h"
-#include "live_kit/versus/side_slide_ui.h"
 #include "platform/tween/shake.h"
 #include "produce/lesson/lesson_tutorial.h"
 #include "produce/live_setup/active_master_skill_ui.h"
+#include "produce/live_setup/slide_ui.h"
 #include "produce/live_setup/start_task.h"
 #include "produce/live_setup/total_param_ui.h"
 #include "produce/missions/challenge_mission_detail_ui.h"
@@ -40,24 +40,37 @@ namespace live_setup {
 
 using lesson::LessonTutorial::IsDue;
 
-/// One side's name, centre and cards.
+/// What one side's panel shows: the producer's or the rivals' name, and their five main cards.
+struct DeckInfoUIData {
+    string m_name;
+    PtrList<IUICardIconData> m_cardList;
+};
+
+template <class Card>
+DeckInfoUIData MakeDeckInfoUIData(string name, const PtrList<Card>& cards) {
+    return {std::move(name), {cards.begin(), cards.end()}};
+}
+
+/// One side's name and cards.
 class DeckInfoUI : public Component {
 public:
-    template <class Card>
-    void SetDisp(const string& name, const PtrList<Card>& cards) {
-        m_nameLabelUI->SetText(name);
-        m_cardIconUIList->SetDispSimple(cards);
-        const Ptr<Card> centre = ElementAtOrDefault(cards, 0);
-        m_idolFaceUI->SetActive(bool(centre));
-        if (centre) m_idolFaceUI->SetDisp(centre);
+    void SetDisp(const DeckInfoUIData& data) {
+        m_nameLabelUI->SetText(data.m_name);
+        m_cardIconUIList->SetDispSimple(data.m_cardList);
     }
 
 private:
     Ref<Label> m_nameLabelUI;
     Ref<CardIconUIList> m_cardIconUIList;
-    Ref<IdolFaceUI> m_idolFaceUI;
-    KELM_FIELDS(m_nameLabelUI, m_cardIconUIList, m_idolFaceUI)
+    KELM_FIELDS(m_nameLabelUI, m_cardIconUIList)
 };
+
+/// A face for the idol, or none without one.
+template <class Holder>
+void SetFace(const Ref<IdolFaceUI>& face, const Ptr<Holder>& idol) {
+    face->SetActive(bool(idol));
+    if (idol) face->SetDisp(idol);
+}
 KELM_COMPONENT(DeckInfoUI)
 
 /// Its buttons open their dialogs above it.
@@ -94,8 +107,7 @@ class LiveSetupScene : public MenuSceneBase {
 public:
     /// Skips the live without asking.
     void AutoSkip() {
-        MngLessonData::SendQuestLiveSkip(m_turn->LiveId(), Music()->MusicId(),
-                                         Weak(this, &LiveSetupScene::SkipLive));
+        MngLessonData::SendQuestLiveSkip(m_liveId, Music()->MusicId(), Weak(this, &LiveSetupScene::SkipLive));
     }
 
     /// The start button's action.
@@ -123,20 +135,41 @@ private:
     void DoLoadContent(Action<> onCompleted) override {
         // The record carries nothing: the course in progress says what the screen shows.
         LiveSetupDoor::door.Clear();
-        const auto current = MngLessonData::Data()->CurrentLiveTurnData();
-        m_turn = current ? current : New<QuestLiveTurnData>();
-        m_selectedMusicData.SetValueWithoutCallback(DefaultMusicData(*m_turn->QuestLiveMst()));
+        m_lessonData = MngLessonData::Data();
+        const Ptr<QuestLiveTurnData> current = m_lessonData->CurrentLiveTurnData();
+        const Ptr<QuestLiveTurnData> turn = current ? current : New<QuestLiveTurnData>();
+        m_deckData = MngDeckData::MainDeckData();
+        m_supportUserData = MngLessonData::SupportUserData();
+        m_selectedItemList = {};
+        m_rivalUnitData = turn->RivalUnitData();
+        m_liveId = turn->LiveId();
+        m_questLiveMst = turn->QuestLiveMst();
+        m_selectedMusicData.SetValueWithoutCallback(DefaultMusicData(*m_questLiveMst));
         UpdateDisp();
         OnChangedSelectedState();
         RegisterEvent();
-        for (const auto& side : m_sides) side->ReadySlideIn();
+        for (const Ref<SlideUI>& side : Sides()) {
+            side->SetParam(m_slideInTweenParam);
+            side->OnUpdate(0);
+        }
         FadeManager::FadeIn(Weak(this, [this, onCompleted] {
-            MultiTask::Play(
-                m_sides, [](const auto& side, Action<> next) { side->PlaySlideIn(next); },
-                Weak(this, &LiveSetupScene::OnSlidIn));
+            PlaySlideIn(Weak(this, &LiveSetupScene::OnSlidIn));
             CallWaitForEndOfFrame(Weak(this, &LiveSetupScene::PlayPreview));
             onCompleted();
         }));
+    }
+
+    List<Ref<SlideUI>> Sides() const { return {m_leftSlideUI, m_rightSlideUI}; }
+
+    /// Both panels come in together; once both are in, they meet with the shake.
+    void PlaySlideIn(Action<> onCompleted) {
+        m_selectedState.SetValueIfNotEqual(State::SLIDE_IN);
+        MultiTask::Play(
+            Sides(), [](const Ref<SlideUI>& side, Action<> next) { side->PlaySlideIn(next); },
+            Weak(this, [this, onCompleted] {
+                CompleteSlideIn(true);
+                onCompleted();
+            }));
     }
 
     /// The panels at rest, facing each other; the versus mark shakes as they meet, but not after a skip.
@@ -150,12 +183,11 @@ private:
             m_vsIconTween = Tweens::Shake(Weak(this, shake), m_shakeDuration, Vec2(m_shakeStrength), 10, 90)
                                 .SetUnscaled();
         }
-        for (const auto& side : m_sides) side->CompleteSlideIn(isShake);
+        for (const Ref<SlideUI>& side : Sides()) side->CompleteSlideIn(isShake);
     }
 
     /// The panels have come in by themselves: a skipped slide-in does not come here.
     void OnSlidIn() {
-        CompleteSlideIn(true);
         if (IsDue())
             lesson::LessonTutorial::PlayLiveSetup(Weak(this, [this] {
                 m_highlightUI = TutorialHighlightUI::Play(m_startButtonBaseUI);
@@ -184,7 +216,7 @@ private:
         m_itemIconUIList->mReleasedItemIconUI =
             Weak(this, [this](const Ptr<ItemData>&) { MoveToItemSelectScene(); });
         m_itemIconUIList->mHoldItemIconUI = Weak(this, [this](const Ptr<ItemData>& item) {
-            ItemDetailUI::OpenFromItemData(item, ToMstList(m_items));
+            ItemDetailUI::OpenFromItemData(item, ToMstList(m_selectedItemList));
         });
         m_startButtonUI->mReleased = Weak(this, [this] {
             StopIfNotNull(std::exchange(m_highlightUI, nullptr));
@@ -201,7 +233,7 @@ private:
     }
 
     void UpdateDisp() {
-        m_selectMusicButtonUI->SetActive(m_turn->QuestLiveMst()->CanSelectMusic());
+        m_selectMusicButtonUI->SetActive(m_questLiveMst->CanSelectMusic());
         SetLocked(m_selectMusicButtonUI, IsDue());
         SetLocked(m_skipButtonUI, IsDue());
         m_musicTitleUI->SetText(Music()->MusicName());
@@ -209,12 +241,14 @@ private:
         m_musicImageUI->SetDispMiddle(Music());
         m_unitLogoUI->SetMiddleSize(Music()->Mst()->UnitId);
 
-        const Ptr<RivalUnitData> rival = m_turn->RivalUnitData();
-        m_playerDeckInfoUI->SetDisp(MngPlayerData::Name(), MngDeckData::MainDeckData()->CardList());
-        m_opponentDeckInfoUI->SetDisp(rival->RivalUnitName(), rival->CharaList());
-        m_opponentTotalParamLabelUI->SetText(rival->TotalParam());
-        m_itemIconUIList->SetDisp(m_items);
-        m_totalParamUI->SetDisp(m_items);
+        m_playerDeckInfoUI->SetDisp(MakeDeckInfoUIData(MngPlayerData::Name(), m_deckData->CardList()));
+        m_opponentDeckInfoUI->SetDisp(
+            MakeDeckInfoUIData(m_rivalUnitData->RivalUnitName(), m_rivalUnitData->CharaList()));
+        m_opponentTotalParamLabelUI->SetText(m_rivalUnitData->TotalParam());
+        SetFace(m_playerIdolFaceUI, m_deckData->Center());
+        SetFace(m_opponentIdolFaceUI, ElementAtOrDefault(m_rivalUnitData->CharaList(), 0));
+        m_itemIconUIList->SetDisp(m_selectedItemList);
+        m_totalParamUI->SetDisp(*m_deckData, *m_supportUserData, *m_lessonData, m_selectedItemList);
     }
 
     const Ptr<MusicData>& Music() const { return m_selectedMusicData.Value(); }
@@ -222,7 +256,7 @@ private:
     void PlayPreview() { MusicPreviewer::Play(Music()->MusicId()); }
 
     void MoveToMusicSelectScene() {
-        MusicSelectDoor::LoadAdditive(this, MusicList(*m_turn->QuestLiveMst()), Music(), false, true,
+        MusicSelectDoor::LoadAdditive(this, MusicList(*m_questLiveMst), Music(), false, true,
                                       Weak(this, &LiveSetupScene::PlayPreview),
                                       Weak(this, [this](const Ptr<MusicData>& music) {
                                           if (music->MusicId() != Music()->MusicId())
@@ -232,9 +266,9 @@ private:
 
     void MoveToItemSelectScene() {
         ItemSelectDoor::LoadAdditive(
-            m_items, Weak(this, &LiveSetupScene::SetActive),
+            m_selectedItemList, Weak(this, &LiveSetupScene::SetActive),
             Weak(this, [this](const PtrList<ItemData>& items) {
-                m_items = items;
+                m_selectedItemList = items;
                 UpdateDisp();
                 InfoBarUI::Open(items.empty() ? SYSTEM_TEXT_ID::LIVE_SETUP_REMOVE_ITEM_COMPLETE_MESSAGE
                                               : SYSTEM_TEXT_ID::LIVE_SETUP_CHANGE_ITEM_COMPLETE_MESSAGE);
@@ -242,26 +276,25 @@ private:
     }
 
     StartTaskData MakeStartTaskData() const {
-        const Ptr<QuestLiveMst> live = m_turn->QuestLiveMst();
-        const Ptr<LessonData> course = MngLessonData::Data();
-        return {.m_questLiveMst = live,
+        return {.m_questLiveMst = m_questLiveMst,
                 .m_isTutorial = IsDue(),
                 .m_musicId = Music()->MusicId(),
-                .m_stageId = live->StageId,
-                .m_liveId = m_turn->LiveId(),
-                .m_liveSettingId = live->LiveSettingId,
-                .m_condition = course->Condition(),
-                .m_supportUserData = MngLessonData::SupportUserData(),
-                .m_rivalUnitData = m_turn->RivalUnitData(),
-                .m_itemList = m_items,
-                .m_buffItemUniqidList = Select(m_items, [](const auto& item) { return item->UniqId(); }),
-                .m_activeMasterList = course->ActiveMasterSkillList(),
+                .m_stageId = m_questLiveMst->StageId,
+                .m_liveId = m_liveId,
+                .m_liveSettingId = m_questLiveMst->LiveSettingId,
+                .m_condition = m_lessonData->Condition(),
+                .m_supportUserData = m_supportUserData,
+                .m_rivalUnitData = m_rivalUnitData,
+                .m_itemList = m_selectedItemList,
+                .m_buffItemUniqidList =
+                    Select(m_selectedItemList, [](const auto& item) { return item->UniqId(); }),
+                .m_activeMasterList = m_lessonData->ActiveMasterSkillList(),
                 .m_onFinish = LiveSetupDoor::OnFinish,
                 .m_onRetire = LiveSetupDoor::OnRetire};
     }
 
     void OnReleasedSkipButtonUI() {
-        m_skipTask.Play(m_turn->LiveId(), Music()->MusicId(), !m_items.empty(),
+        m_skipTask.Play(m_liveId, Music()->MusicId(), !m_selectedItemList.empty(),
                         Weak(this, &LiveSetupScene::SkipLive));
     }
 
@@ -271,13 +304,15 @@ private:
     Ref<UIMusicImage> m_musicImageUI;
     Ref<UnitLogoUI> m_unitLogoUI;
     Ref<DeckInfoUI> m_playerDeckInfoUI, m_opponentDeckInfoUI;
+    Ref<IdolFaceUI> m_playerIdolFaceUI, m_opponentIdolFaceUI;
     Ref<ItemIconUIList> m_itemIconUIList;
     Ref<TotalParamUI> m_totalParamUI;
     Ref<LiveMenuUI> m_liveMenuUI;
     Ref<SceneObject> m_vsIconUI;
     Ref<SceneObject> m_startButtonBaseUI; ///< What the tutorial highlights: the start button as a whole.
     Ref<TutorialTapIconUI> m_tapIconUI;   ///< On the start button, beside its highlight.
-    List<Ref<SideSlideUI>> m_sides;
+    Ref<SlideUI> m_leftSlideUI, m_rightSlideUI;
+    SlideInTweenParam m_slideInTweenParam; ///< Of both panels.
     // The versus mark's shake, in seconds and design units.
     float m_shakeDuration = 0.3f;
     float m_shakeStrength = 8;
@@ -290,14 +325,20 @@ private:
     Ref<TutorialHighlightUI> m_highlightUI;
     StartTask m_startTask;
     SkipTask m_skipTask;
-    Ptr<QuestLiveTurnData> m_turn;
     Selectable<Ptr<MusicData>> m_selectedMusicData;
-    PtrList<ItemData> m_items;
+    Ptr<LessonData> m_lessonData;
+    Ptr<QuestLiveMst> m_questLiveMst;
+    Ptr<MainDeckData> m_deckData;
+    Ptr<SupportUserData> m_supportUserData;
+    PtrList<ItemData> m_selectedItemList;
+    u32 m_liveId = 0;
+    Ptr<RivalUnitData> m_rivalUnitData;
     Tween m_vsIconTween;
     KELM_FIELDS(m_menuButtonUI, m_selectMusicButtonUI, m_skipButtonUI, m_startButtonUI, m_slideInSkipButtonUI,
                 m_musicTitleUI, m_opponentTotalParamLabelUI, m_musicImageUI, m_unitLogoUI, m_playerDeckInfoUI,
-                m_opponentDeckInfoUI, m_itemIconUIList, m_totalParamUI, m_liveMenuUI, m_vsIconUI,
-                m_startButtonBaseUI, m_tapIconUI, m_sides, m_shakeDuration, m_shakeStrength,
+                m_opponentDeckInfoUI, m_playerIdolFaceUI, m_opponentIdolFaceUI, m_itemIconUIList,
+                m_totalParamUI, m_liveMenuUI, m_vsIconUI, m_startButtonBaseUI, m_tapIconUI, m_leftSlideUI,
+                m_rightSlideUI, m_slideInTweenParam, m_shakeDuration, m_shakeStrength,
                 m_defaultMusicTitlePosX, m_allMusicTitlePosX)
 };
 KELM_COMPONENT(LiveSetupScene)

@@ -8,8 +8,10 @@
 #include "platform/widgets/sprite.h"
 #include "ui/icons/item_icon.h"
 #include "ui/text/label_ext.h"
-#include "userdata/managers/mng_deck_data.h"
-#include "userdata/managers/mng_lesson_data.h"
+#include "userdata/cards/card_data.h"
+#include "userdata/decks/deck_data.h"
+#include "userdata/quests/lesson_data.h"
+#include "userdata/social/support_user_data.h"
 
 namespace kelm {
 
@@ -45,11 +47,6 @@ void TotalParamArrowUI::SetDisp(TotalParamArrowType type) {
     const std::pair<TotalParamArrowType, Ref<SceneObject>> arrows[] = {
         {UP, m_upObj}, {UP_SMALL, m_upSmallObj}, {DOWN_SMALL, m_downSmallObj}, {DOWN, m_downObj}};
     for (const auto& [each, arrow] : arrows) arrow->SetActive(each == type);
-}
-
-void TotalParamUI::SetDisp(const PtrList<ItemData>& items) {
-    SetDisp(TotalParamResult(*MngDeckData::MainDeckData(), *MngLessonData::SupportUserData(),
-                             *MngLessonData::Data(), items));
 }
 
 void TotalParamUI::SetDisp(const TotalParamResult& result) {

@@ -48,8 +48,10 @@ private:
 /// The strength of the main deck with the course's supporter, and what some items would add to it.
 class TotalParamUI : public Component {
 public:
-    /// For the main deck, the course's supporter and the course now.
-    void SetDisp(const List<Ptr<ItemData>>& items);
+    void SetDisp(const MainDeckData& deck, const SupportUserData& support, const LessonData& lesson,
+                 const PtrList<ItemData>& items) {
+        SetDisp(TotalParamResult(deck, support, lesson, items));
+    }
     void SetDisp(const TotalParamResult& result);
 
 private:
