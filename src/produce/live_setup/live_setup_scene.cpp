@@ -64,6 +64,7 @@ private:
     Ref<CardIconUIList> m_cardIconUIList;
     KELM_FIELDS(m_nameLabelUI, m_cardIconUIList)
 };
+KELM_COMPONENT(DeckInfoUI)
 
 /// A face for the idol, or none without one.
 template <class Holder>
@@ -71,7 +72,6 @@ void SetFace(const Ref<IdolFaceUI>& face, const Ptr<Holder>& idol) {
     face->SetActive(bool(idol));
     if (idol) face->SetDisp(idol);
 }
-KELM_COMPONENT(DeckInfoUI)
 
 /// Its buttons open their dialogs above it.
 class LiveMenuUI : public Component {
