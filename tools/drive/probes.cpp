@@ -183,6 +183,8 @@ const Probe PROBES[] = {
     {"course-unit", CourseUnit},
     {"card-lock-sends", [] { return fmt::to_string(CardLockSends()); }},
     {"quest-banner-lists", [] { return fmt::to_string(QuestBannerLists()); }},
+    {"version-checks", [] { return fmt::to_string(VersionChecks()); }},
+    {"title-loads", [] { return fmt::to_string(TitleLoads()); }},
     {"costume-camera-yaw", CostumeCameraYaw},
     {"costume-camera-target", CostumeCameraTarget},
     {"home-idol-costume", HomeIdolCostume},

@@ -2,7 +2,6 @@
 
 #include "content/bundles/asset_bundle_accesor.h"
 #include "core/selectable.h"
-
 #include "debug_kit/debug_panel/debug_panel_ui.h"
 #include "live/pickers/picker_scene_base.h"
 #include "platform/widgets/center_on_child.h"
@@ -45,12 +44,10 @@ class StageSelectScene : public PickerSceneBase {
         m_stages = ToCarouselOrder(data.m_list, data.m_selectedStageData);
         m_selectedStageData.SetValueWithoutCallback(m_stages.empty() ? nullptr : m_stages[0]);
 
-        SetWays(data.m_onDecide ? Action<>(Weak(this,
-                                                [this, onDecide = data.m_onDecide] {
-                                                    onDecide(m_selectedStageData.Value());
-                                                }))
-                                : Action<>(),
-                data.m_onBack);
+        Action<> onDecide;
+        if (data.m_onDecide)
+            onDecide = Weak(this, [this, decide = data.m_onDecide] { decide(m_selectedStageData.Value()); });
+        SetWays(std::move(onDecide), data.m_onBack);
         const auto select =
             Weak(this, [this](int index) { m_selectedStageData.SetValueIfNotEqual(m_stages[index]); });
         m_carouselUI->mCentered = select;
