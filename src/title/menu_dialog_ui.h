@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "core/scene/cachable_behaviour.h"
 
 namespace kelm {
 class Label;
@@ -26,7 +26,7 @@ void OnSuccess(Action<> next);
 } // namespace RecommendTask
 
 /// The title's menu. It stays open beneath whatever its buttons open.
-class MenuDialogUI : public Component {
+class MenuDialogUI : public CachableBehaviour {
 public:
     /// `onCompleted` runs once the player has closed it.
     void Open(Action<> onCompleted = {});

@@ -13,9 +13,11 @@
 #include "platform/animation/animator.h"
 #include "platform/scene/random.h"
 #include "platform/widgets/label.h"
+#include "title/choice_dialog_ui.h"
 #include "title/first_download/first_download_task.h"
 #include "title/init_task.h"
 #include "title/login/online_login_task.h"
+#include "title/login/producer_name_ui.h"
 #include "title/menu_dialog_ui.h"
 #include "title/move_to_menu_task.h"
 #include "title/move_to_tutorial_task.h"
@@ -54,13 +56,16 @@ class TitleScene : public LocalSceneBase {
         if (!m_isIgnoreLoadLocalCommonScene) TitleDoor::StartOver();
         m_sreenTouchBaseUI->SetActive(true);
         m_sreenTouchAnimUI->SetActive(false);
+        // One of each for the title's life. The start chain may outlive it (the first download replaces the
+        // title), so its steps keep it.
+        m_initTask.emplace(this);
+        m_startTask = New<StartTask>(m_onlineTask, this, m_downloadTask);
     }
 
     void DoLoadContent(Action<>) override {
         m_versionLabelUI->SetActive(false);
         m_contactCodeLabelUI->SetActive(false);
         // The attention scene has just loaded the persistent local scenes.
-        m_initTask.emplace(this);
         m_initTask->Play(
             m_isIgnoreLoadLocalCommonScene, [] { LocalBgmTypeExt::Play(LocalBgmType::TITLE); },
             Weak(this, &TitleScene::OnLoaded));
@@ -75,7 +80,6 @@ class TitleScene : public LocalSceneBase {
         m_contactCodeLabelUI->SetActive(MngContactCode::IsExist());
         m_contactCodeLabelUI->SetText(
             FormatWith(LOCAL_SYSTEM_TEXT_ID::TITLE_ID_FORMAT, MngContactCode::Code()));
-        m_startTask = New<StartTask>(m_onlineTask, this, m_downloadTask);
         if (KelmTester::IsAny()) return Start();
 
         m_menuButtonUI->mCanRelease = m_startButtonUI->mCanRelease =
@@ -86,9 +90,10 @@ class TitleScene : public LocalSceneBase {
         m_menuDialogUI->mReleasedRecommendButtonUI([] { RecommendTask::Play(); });
         m_menuDialogUI->mReleasedQuestionButtonUI([] { WebViewDialogUI::OpenQuestion(); });
         m_startButtonUI->mReleased = Weak(this, &TitleScene::Start);
+        // The next start asks for the settings again.
         m_startTask->mCancel(Weak(this, [this] {
-            MngApplicationSettingData::Clear();
             WaitForTouch();
+            MngApplicationSettingData::Clear();
         }));
         WaitForTouch();
     }
@@ -124,13 +129,18 @@ class TitleScene : public LocalSceneBase {
     Ref<MenuDialogUI> m_menuDialogUI;
     Ref<OnlineLoginTask> m_onlineTask;
     Ref<FirstDownloadTask> m_downloadTask;
+    /// The first start's questions. The online login binds the same ones.
+    Ref<PolicyCheckUI> m_policyCheckUI;
+    Ref<BackupCheckUI> m_backupCheckUI;
+    Ref<ProducerNameUI> m_producerNameUI;
     float m_touchEffectDelay = 0.5f;
     optional<InitTask> m_initTask;
     Ptr<StartTask> m_startTask;
     bool m_isIgnoreLoadLocalCommonScene = false;
     bool m_isStarting = false;
     KELM_FIELDS(m_versionLabelUI, m_contactCodeLabelUI, m_menuButtonUI, m_startButtonUI, m_sreenTouchBaseUI,
-                m_sreenTouchAnimUI, m_menuDialogUI, m_onlineTask, m_downloadTask, m_touchEffectDelay)
+                m_sreenTouchAnimUI, m_menuDialogUI, m_onlineTask, m_downloadTask, m_touchEffectDelay,
+                m_policyCheckUI, m_backupCheckUI, m_producerNameUI)
 };
 KELM_COMPONENT(TitleScene)
 

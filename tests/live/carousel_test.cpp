@@ -58,11 +58,13 @@ TEST_F(CarouselItemTest, ShrinksSinksAndDarkensWithItsDistanceAlongItsCurve) {
 
 using CarouselTest = WidgetTest;
 
-TEST_F(CarouselTest, AFilledCarouselTellsItsCentredItemOnceTheFrameAfter) {
-    const Ref<SceneObject> canvas = Build(R"(<Layout><Use file="Layouts/Live/pickers.xml"/><Canvas>
+constexpr const char* CAROUSEL = R"(<Layout><Use file="Layouts/Live/pickers.xml"/><Canvas>
   <Carousel step="200" height="200" count="5">
     <Widget name="itemUIOriginal" size="150 150" with="ProbeItemUI" baseUI="." animationCurve="0 0, 1 1"/>
-  </Carousel></Canvas></Layout>)");
+  </Carousel></Canvas></Layout>)";
+
+TEST_F(CarouselTest, AFilledCarouselTellsItsCentredItemOnceTheFrameAfter) {
+    const Ref<SceneObject> canvas = Build(CAROUSEL);
     StepFrames();
     const Ref<CarouselUI> carousel = canvas->GetComponentInChildren<CarouselUI>();
     List<int> centred;
@@ -74,6 +76,19 @@ TEST_F(CarouselTest, AFilledCarouselTellsItsCentredItemOnceTheFrameAfter) {
     EXPECT_THAT(centred, testing::ElementsAre(0));
     std::ranges::sort(shown);
     EXPECT_THAT(shown, testing::IsSupersetOf({0, 1, 2})) << "a short list wraps over the items";
+}
+
+TEST_F(CarouselTest, AnEmptyCarouselHidesWithItsArrowsAndTellsNothing) {
+    const Ref<SceneObject> canvas = Build(CAROUSEL);
+    StepFrames();
+    const Ref<CarouselUI> carousel = canvas->GetComponentInChildren<CarouselUI>();
+    int told = 0;
+    carousel->mCentered = carousel->mChangeItem = [&](int) { ++told; };
+    carousel->SetDisp(0, [](CarouselItemUI&) { ADD_FAILURE() << "there is nothing to show"; });
+    StepFrames(3);
+    EXPECT_FALSE(carousel->IsActiveInHierarchy());
+    EXPECT_FALSE(canvas->Find("carouselUI/rightArrowUI")->IsActiveInHierarchy());
+    EXPECT_EQ(told, 0);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "protocol/messages/card.h"
 #include "protocol/messages/deck.h"
 #include "protocol/messages/quest.h"
+#include "protocol/messages/system.h"
 #include "protocol/protocol.h"
 #include "realtime/web_socket_protocol.h"
 
@@ -38,6 +39,17 @@ string openedUrl = "none";
 int mainDeckSends = 0;
 int cardLockSends = 0;
 int questBannerLists = 0;
+int versionChecks = 0;
+int titleLoads = 0;
+u32 shownTitle = 0; ///< The title scene's object in the last frame, or 0.
+
+/// Counts each title scene that comes in, by its object, frame by frame.
+void CountTitleLoads() {
+    const Ref<SceneObject> title = Scenes::Find("TitleScene");
+    const u32 id = title ? title->GetInstanceID() : 0;
+    if (id != 0 && id != shownTitle) ++titleLoads;
+    shownTitle = id;
+}
 
 auto& Commands() {
     static std::map<string, void (*)(Driver&, const Line&)> commands;
@@ -71,6 +83,14 @@ int QuestBannerLists() {
     return questBannerLists;
 }
 
+int VersionChecks() {
+    return versionChecks;
+}
+
+int TitleLoads() {
+    return titleLoads;
+}
+
 Probe::Probe(const char* name, string (*read)()) {
     Probes()[name] = read;
 }
@@ -90,6 +110,7 @@ Driver::Driver(LocalServer* server, string shotFolder)
     Protocol::recv_set_main_deck_data_r += [](const auto&) { ++mainDeckSends; };
     Protocol::recv_update_card_lock_r += [](const auto&) { ++cardLockSends; };
     Protocol::recv_quest_get_banner_list_r += [](const auto&) { ++questBannerLists; };
+    Protocol::recv_get_version_r += [](const auto&) { ++versionChecks; };
     Log::Logged() += Weak(this, [this](LogLevel level, const string& line) {
         const auto allows = [&](const string& text) { return line.find(text) != string::npos; };
         if (level == LogLevel::Error && std::ranges::none_of(m_allowedErrors, allows))
@@ -165,6 +186,7 @@ void Driver::Step(float seconds) {
         Frame::Step(seconds, false);
     }
     for (string& scene : Scenes::LoadedNames()) m_scenes.insert(std::move(scene));
+    CountTitleLoads();
     if (m_isPaced) {
         m_pacedSeconds += seconds;
         std::this_thread::sleep_until(m_pacedStart + inRealTime(m_pacedSeconds));

@@ -128,5 +128,9 @@ int MainDeckSends();
 int CardLockSends();
 /// How many lists of the produce banners the server has answered in this run.
 int QuestBannerLists();
+/// How many version checks the server has answered in this run: one a start.
+int VersionChecks();
+/// How many title scenes have come in during this run of the game.
+int TitleLoads();
 
 } // namespace kelm::drive

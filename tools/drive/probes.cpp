@@ -18,8 +18,8 @@
 #include "platform/audio/sound_source.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
+#include "platform/widgets/picture.h"
 #include "ui/buttons/button_event.h"
-#include "ui/images/loaded_image.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_deck_data.h"
@@ -126,11 +126,12 @@ string HeldButtons() {
 /// The produce top's event banner: whether it is shown, and whether its picture is there, on its way or not
 /// asked for: "shown picture", "hidden empty"; "none" off that screen.
 string EventBanner() {
-    for (const Ref<UILoadedImage>& banner : Scenes::FindComponents<UILoadedImage>(true)) {
+    for (const Ref<Picture>& banner : Scenes::FindComponents<Picture>(true)) {
         if (banner->GetSceneObject()->Name() != "eventBannerUI") continue;
-        const char* picture = banner->IsLoading()               ? "loading"
-                              : banner->ImageUI()->GetTexture() ? "picture"
-                                                                : "empty";
+        const Ref<Transform> spinner = banner->GetParent()->Find("eventBannerLoadingIconUI");
+        const char* picture = spinner && spinner->IsActiveSelf() ? "loading"
+                              : banner->GetTexture()             ? "picture"
+                                                                 : "empty";
         return fmt::format("{} {}", banner->IsActiveInHierarchy() ? "shown" : "hidden", picture);
     }
     return "none";
@@ -182,6 +183,8 @@ const Probe PROBES[] = {
     {"course-unit", CourseUnit},
     {"card-lock-sends", [] { return fmt::to_string(CardLockSends()); }},
     {"quest-banner-lists", [] { return fmt::to_string(QuestBannerLists()); }},
+    {"version-checks", [] { return fmt::to_string(VersionChecks()); }},
+    {"title-loads", [] { return fmt::to_string(TitleLoads()); }},
     {"costume-camera-yaw", CostumeCameraYaw},
     {"costume-camera-target", CostumeCameraTarget},
     {"home-idol-costume", HomeIdolCostume},

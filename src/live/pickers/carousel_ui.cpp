@@ -38,7 +38,8 @@ void CarouselUI::SetDisp(int count, Action<CarouselItemUI&> show) {
     if (count <= 0) return;
     if (m_items.empty()) Init();
 
-    m_silentUntilFrame = Time::FrameCount() + 2;
+    // Silent in this frame and the next, in which the items are laid out again.
+    m_silentUntilFrame = Time::FrameCount() + 1;
     m_wrapContentUI->onInitializeItem =
         Weak(this, [=, this](const Ref<SceneObject>& object, int, int realIndex) {
             PlayScrollSe();
@@ -49,10 +50,11 @@ void CarouselUI::SetDisp(int count, Action<CarouselItemUI&> show) {
     m_wrapContentUI->SortByName();
     CenterOnFirst();
     // The layout settles over the next frame: centre once more then, which also tells the centred item.
-    CallWaitForEndOfFrame([this] {
-        m_centerOnChildUI->Recenter();
-        CenterOnFirst();
-    });
+    CallWaitForCondition([next = Time::FrameCount() + 1] { return Time::FrameCount() >= next; },
+                         [this] {
+                             m_centerOnChildUI->Recenter();
+                             CenterOnFirst();
+                         });
 }
 
 void CarouselUI::CenterOnFirst() {

@@ -10,9 +10,13 @@ namespace kelm {
 /// A screen with a carousel, which the player leaves by deciding or by going back.
 class PickerSceneBase : public MenuSceneBase {
 protected:
-    /// Slides in and connects the two ways out, each after the slide-out: `onDecide` and `onBack`. Without
-    /// them, as when the scene was started directly, both lead to the free live's set-up.
+    /// `SetWays`, then `SlideIn`.
     void Open(Action<> onDecide, Action<> onBack, Action<> onSlidIn = {});
+    /// Connects the two ways out, each after the slide-out: `onDecide` and `onBack`. Without them, as when
+    /// the scene was started directly, both lead to the free live's set-up.
+    void SetWays(Action<> onDecide, Action<> onBack);
+    /// Readies the slide-in and plays it as the first one.
+    void SlideIn(Action<> onSlidIn = {});
     void DoPreMove(Action<> onCompleted) override;
 
     Ref<CarouselUI> m_carouselUI;

@@ -3,6 +3,7 @@
 #include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "app/scene_loader.h"
+#include "content/bundles/loader.h"
 #include "content/sound/bgm_player.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
@@ -17,6 +18,8 @@
 #include "menu_kit/player_top/footer_ui.h"
 #include "menu_kit/player_top/player_status_ui.h"
 #include "model3d/background/three_d_background_scene.h"
+#include "platform/render/texture.h"
+#include "platform/widgets/picture.h"
 #include "produce/top/quest_banner.h"
 #include "ui/buttons/button_event.h"
 #include "ui/buttons/button_lock.h"
@@ -63,9 +66,11 @@ class ProduceScene : public MenuSceneBase {
     void DoAwake() override { FooterUI::SetIsSelected(FooterType::HOME); }
 
     void DoLoadContent(Action<> onCompleted) override {
+        m_uiList = {m_topUI, m_freeLiveUI};
+        m_slideUIList = {m_topSlideUI, m_freeLiveSlideUI};
+        for (const Ref<SlideUIBase>& slide : m_slideUIList) slide->ReadySlideIn();
         m_data = ProduceDoor::door.Take();
         m_state.SetValueWithoutCallback(m_data.m_state);
-        for (const Ref<SlideUIBase>& panel : m_panels) panel->ReadySlideIn();
         PreUpdateDisp();
 
         SingleTask task;
@@ -76,15 +81,14 @@ class ProduceScene : public MenuSceneBase {
         task.Add([](Action<> next) { ThreeDBackgroundScene::SetIdolModelVisible(true, next); });
         if (!m_data.m_bannerList) task.Add(Weak(this, &ProduceScene::SendQuestGetBannerList));
         task.Play(Weak(this, [this, onCompleted] {
-            Panel().PlaySlideInIf(m_data.m_isSlideIn, true);
+            Slide().PlaySlideInIf(m_data.m_isSlideIn, true);
             FadeManager::FadeIn();
             BgmTypeExt::Play(BgmType::HOME);
             PlayTester();
             RegisterEvent();
             OnChangedState(false);
             UpdateDisp();
-            m_panels[static_cast<int>(ProduceSceneState::TOP)]->WaitCompleteSlideIn(
-                Weak(this, &ProduceScene::PlayTutorial));
+            m_topSlideUI->WaitCompleteSlideIn(Weak(this, &ProduceScene::PlayTutorial));
             onCompleted();
         }));
     }
@@ -154,15 +158,11 @@ class ProduceScene : public MenuSceneBase {
         }));
     }
 
-    /// The automatic tester's way on from here.
+    /// The automatic tester's ways on from here, one for each of its modes that is on.
     void PlayTester() {
-        if (KelmTester::IsProduce()) {
-            OnTapMainStory();
-        } else if (KelmTester::IsFreeLive()) {
-            OnReleasedFreeLiveButtonUI();
-        } else if (KelmTester::IsMainMenu()) {
-            m_footerUI->OnReleasedUIAtRandom();
-        }
+        if (KelmTester::IsProduce()) OnTapMainStory();
+        if (KelmTester::IsFreeLive()) OnReleasedFreeLiveButtonUI();
+        if (KelmTester::IsMainMenu()) m_footerUI->OnReleasedUIAtRandom();
     }
 
     void RegisterEvent() {
@@ -179,18 +179,26 @@ class ProduceScene : public MenuSceneBase {
         m_state.mChanged = Weak(this, [this] { OnChangedState(true); });
     }
 
-    /// The quest banner leads to the running event.
+    /// The quest banner leads to the running event. Its picture comes with the spinner turning meanwhile.
     void UpdateDisp() {
         const optional<string> texture = QuestBannerTexture(*m_data.m_bannerList);
         m_eventButtonBaseUI->SetActive(texture.has_value());
-        if (texture) m_eventBannerUI->Show(*texture);
+        if (!texture) return;
+        m_eventBannerUI->SetTexture(nullptr);
+        m_eventBannerLoadingIconUI->SetIsLoading(true);
+        Loader::Load<Texture>(this, *texture, Weak(this, [this](const Ptr<Texture>& picture) {
+                                  if (UILoadingIcon::IsSkipLoad) return;
+                                  m_eventBannerUI->SetTexture(picture);
+                                  m_eventBannerLoadingIconUI->SetIsLoading(false);
+                              }));
     }
 
-    SlideUIBase& Panel() const { return *m_panels[static_cast<int>(m_state.Value())]; }
+    int StateIndex() const { return static_cast<int>(m_state.Value()); }
+    SlideUIBase& Slide() const { return *m_slideUIList[StateIndex()]; }
 
     void OnChangedState(bool isSlideIn) {
-        for (const Ref<SlideUIBase>& panel : m_panels) panel->SetActive(panel.Get() == &Panel());
-        if (isSlideIn) Panel().PlaySlideIn();
+        if (isSlideIn) Slide().PlaySlideIn();
+        for (int i = 0; i < m_uiList.Count(); ++i) m_uiList[i]->SetActive(i == StateIndex());
     }
 
     /// The main story button's action: with more cards than the limit, the player is sent to the idols
@@ -215,11 +223,11 @@ class ProduceScene : public MenuSceneBase {
     }
 
     void OnBack() {
-        Panel().PlaySlideIn();
+        Slide().PlaySlideIn();
         ThreeDBackgroundScene::SetType(m_backgroundType, false);
     }
 
-    void DoPreMove(Action<> onCompleted) override { Panel().PlaySlideOut(std::move(onCompleted)); }
+    void DoPreMove(Action<> onCompleted) override { Slide().PlaySlideOut(std::move(onCompleted)); }
 
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
@@ -233,7 +241,11 @@ class ProduceScene : public MenuSceneBase {
 
     void DoOnDestroy() override { m_state.Dispose(); }
 
-    List<Ref<SlideUIBase>> m_panels; ///< By `ProduceSceneState`.
+    /// The panel roots and their slides, by `ProduceSceneState`.
+    Ref<SceneObject> m_topUI, m_freeLiveUI;
+    Ref<SlideUIBase> m_topSlideUI, m_freeLiveSlideUI;
+    List<Ref<SceneObject>> m_uiList;
+    List<Ref<SlideUIBase>> m_slideUIList;
     Ref<SimplePlayerStatusUI> m_playerStatusUI;
     Ref<FooterUI> m_footerUI;
     Ref<SceneObject> m_idolButtonObj;
@@ -241,15 +253,17 @@ class ProduceScene : public MenuSceneBase {
         m_freeLiveBattleSetupButtonUI, m_multiPlayButtonUI, m_eventButtonUI;
     Ref<Label> m_mainStoryInfoUI, m_multiPlayInfoUI;
     Ref<SceneObject> m_mainStoryNewIconUI, m_eventButtonBaseUI;
-    Ref<UILoadedImage> m_eventBannerUI;
+    Ref<Picture> m_eventBannerUI;
+    Ref<UILoadingIcon> m_eventBannerLoadingIconUI;
     Ref<TutorialTapIconUI> m_deckEditTapIconUI, m_mainStoryTapIconUI, m_idolTapIconUI;
 
     ThreeDBackgroundType m_backgroundType = ThreeDBackgroundType::PRODUCE;
     ProduceSceneData m_data; ///< What it was opened with.
     Selectable<ProduceSceneState> m_state{ProduceSceneState::TOP};
-    KELM_FIELDS(m_panels, m_playerStatusUI, m_footerUI, m_idolButtonObj, m_backButtonUI, m_mainStoryButtonUI,
-                m_freeLiveButtonUI, m_freeLiveSetupButtonUI, m_mainStoryInfoUI, m_multiPlayInfoUI,
-                m_mainStoryNewIconUI, m_eventButtonBaseUI, m_eventBannerUI, m_deckEditTapIconUI,
+    KELM_FIELDS(m_topUI, m_freeLiveUI, m_topSlideUI, m_freeLiveSlideUI, m_playerStatusUI, m_footerUI,
+                m_idolButtonObj, m_backButtonUI, m_mainStoryButtonUI, m_freeLiveButtonUI,
+                m_freeLiveSetupButtonUI, m_mainStoryInfoUI, m_multiPlayInfoUI, m_mainStoryNewIconUI,
+                m_eventButtonBaseUI, m_eventBannerUI, m_eventBannerLoadingIconUI, m_deckEditTapIconUI,
                 m_mainStoryTapIconUI, m_idolTapIconUI, m_freeLiveBattleSetupButtonUI, m_multiPlayButtonUI,
                 m_eventButtonUI)
 };
