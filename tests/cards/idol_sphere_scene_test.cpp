@@ -1,48 +1,31 @@
 #include "app/frame_test.h"
-#include "base/files.h"
 #include "cards/idol_sphere/sphere_board_ui.h"
-#include "core/json.h"
-#include "core/kelm_utils.h"
-#include "core/settings/config_manager.h"
 #include "doors/idol_sphere_scene.h"
 #include "master/cards/card.h"
 #include "master/cards/sphere.h"
 #include "ui/dialogs/dialog.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/managers/mng_deck_data.h"
-#include "userdata/offline/offline_player.h"
-#include "userdata/player_state.h"
 
 namespace kelm::idol_sphere {
 namespace {
 
 /// The board of the offline player's centre card, over the frame.
-class IdolSphereSceneTest : public FrameTest {
+class IdolSphereSceneTest : public OfflineFrameTest {
 protected:
     IdolSphereSceneTest() {
-        KelmUtils::SetIsStartedFromTitle(true);
-        PlayerState::RegisterNotify();
-        ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
-        LogInOfflinePlayer(JsonManager::FromJson<OfflineConfig>(
-            AsText(ReadFile(CheckoutPath("assets/Config/OfflineConfig.json")))));
         IdolSphereDoor::LoadAdditive({});
-        StepUntil([] { return Scenes::IsLoaded("IdolSphereScene") && !Scenes::IsLoading(); });
-        StepSeconds(0.5f);
-        scene = Scenes::Find("IdolSphereScene");
-    }
-    ~IdolSphereSceneTest() override {
-        PlayerState::Clear();
-        ConfigManager::SetServerType(Config().m_server);
+        scene = AwaitScene("IdolSphereScene");
     }
 
     /// Taps the panel of that id on the board, and waits for its detail to open.
     void OpenDetail(u32 panelId) {
         scene->GetComponentInChildren<SphereBoardUI>()->mReleasedPanelUI(panelId);
         StepSeconds(0.5f);
-        ASSERT_TRUE(Button("panelDetailUI")->IsActiveInHierarchy());
+        ASSERT_TRUE(Named("panelDetailUI")->IsActiveInHierarchy());
     }
 
-    Ref<SceneObject> Button(string_view name) const { return scene->FindDeep(name, true); }
+    Ref<SceneObject> Named(string_view name) const { return scene->FindDeep(name, true); }
 
     Ref<SceneObject> scene;
 };
@@ -58,15 +41,15 @@ TEST_F(IdolSphereSceneTest, ThePressesOfADetailWithoutARowDoNothing) {
     });
     ASSERT_NE(skill, rows.end());
     OpenDetail((*skill)->PanelId);
-    ASSERT_TRUE(Button("skillDetailButtonUI")->IsActiveInHierarchy());
-    Button("closeButtonUI")->GetComponent<UIButtonEvent>()->mReleased();
+    ASSERT_TRUE(Named("skillDetailButtonUI")->IsActiveInHierarchy());
+    Named("closeButtonUI")->GetComponent<UIButtonEvent>()->mReleased();
     StepSeconds(0.5f);
 
     OpenDetail(99999);
-    EXPECT_TRUE(Button("skillDetailButtonUI")->IsActiveInHierarchy());
+    EXPECT_TRUE(Named("skillDetailButtonUI")->IsActiveInHierarchy());
     for (const string_view name : {"releaseButtonUI", "skillDetailButtonUI"}) {
         SCOPED_TRACE(name);
-        Button(name)->GetComponent<UIButtonEvent>()->mReleased();
+        Named(name)->GetComponent<UIButtonEvent>()->mReleased();
         StepSeconds(0.5f);
         EXPECT_FALSE(UIDialog::IsOpenAny() && Shows("Open this panel?"));
     }
