@@ -182,8 +182,11 @@ class GachaScene : public MenuSceneBase {
         const Ptr<GachaGroupData>& selected = Selected();
         if (!selected || !((*selected).*gacha)) return;
         Task(kind).Play(GetSceneObject(), (*selected).*gacha, count, isMulti, isTutorial,
-                        onCompleted ? std::move(onCompleted) : Weak(this, &GachaScene::UpdateDisp));
+                        onCompleted ? std::move(onCompleted) : Weak(this, &GachaScene::OnCompleted));
     }
+
+    /// After a draw: its costs and the once-a-day draws it used show anew.
+    void OnCompleted() { UpdateDisp(); }
 
     void OnReleasedPremiumGachaSingleButtonUI(bool canPay) {
         if (!canPay) return OpenBillingLackUI(false);
