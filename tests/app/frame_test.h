@@ -2,6 +2,8 @@
 
 #include "app/errors/local_error_dialog_scene.h"
 #include "app/system/connecting_ui.h"
+#include "core/kelm_utils.h"
+#include "support/player_test.h"
 #include "ui/kit_test.h"
 
 namespace kelm {
@@ -28,6 +30,27 @@ protected:
         StepSeconds(0.5f);
         TapText(button);
         StepSeconds(0.5f);
+    }
+};
+
+/// The same with the offline player of the sample settings, for a screen loaded through its door as if the
+/// game had come from the title.
+class OfflineFrameTest : public FrameTest {
+protected:
+    OfflineFrameTest() {
+        KelmUtils::SetIsStartedFromTitle(true);
+        LogInSampleOfflinePlayer();
+    }
+    ~OfflineFrameTest() override {
+        PlayerState::Clear();
+        ConfigManager::SetServerType(Config().m_server);
+    }
+
+    /// The scene of that name once it has loaded and settled; null if it never did.
+    static Ref<SceneObject> AwaitScene(const string& name) {
+        StepUntil([&] { return Scenes::IsLoaded(name) && !Scenes::IsLoading(); });
+        StepSeconds(1);
+        return Scenes::Find(name);
     }
 };
 

@@ -604,6 +604,36 @@ TEST_F(IdolTest, EachIdolIsBegunTheFrameAfterTheOneBeforeWasBuilt) {
     EXPECT_EQ(manager->GetBoneTransforms(Bone::FaceCollider).size(), 3u);
 }
 
+// A live may start its idols while the last of them is still being built: each operation for them all goes
+// over every model there is by then and passes over a creator that is still loading hers.
+TEST_F(IdolTest, OperationsForAllIdolsRunWhileTheyAreStillBeingBuilt) {
+    IdolParameterList parameters;
+    for (u32 position = 1; position <= 3; ++position)
+        parameters.push_back(Parameter(position, IdolModelMode::Live));
+    manager->CreateLoadListForLive(parameters, {}, MusicTable::First());
+    const Ptr<CharaMotionMst> dance = manager->GetAnimationMstList().front();
+    Calls done;
+    manager->LoadAndCreate(IdolModelCreator::Mode::OnceBuild, done);
+    bool sawLoading = false;
+    ASSERT_TRUE(StepUntil([&] {
+        const List<Ref<IdolModelCreator>>& creators = manager->GetCreators();
+        if (creators.empty() || !creators.front()->GetIdolModel()) return done.count > 0;
+        const Ref<IdolModel> first = creators.front()->GetIdolModel();
+        sawLoading |= !creators.back()->GetIdolModel();
+        manager->PlayLiveAnimationFirst(true);
+        manager->PlayLiveAnimation(1);
+        manager->ReturnMainAnimation(1);
+        manager->SetMainMotion(dance);
+        manager->ApplyMainAnimation();
+        manager->ApplyScale();
+        manager->PlayAppealResultAnimation(first);
+        manager->PlayAppealResultAnimationFor10Live(first);
+        return done.count > 0;
+    }));
+    EXPECT_TRUE(sawLoading) << "no operation met an idol that was still loading";
+    EXPECT_EQ(manager->GetIdolModels().size(), 3u);
+}
+
 TEST_F(IdolTest, AManagerThatGoesAloneTakesItsIdolsAlong) {
     CreateForLive(2);
     const List<Ref<IdolModelCreator>> creators = manager->GetCreators();

@@ -13,6 +13,15 @@
 
 namespace kelm {
 
+/// Goes offline and logs in the offline player of the sample settings: a full deck around idol 1, and
+/// everything unlocked. `PlayerState::Clear` and the configured server type undo it.
+inline void LogInSampleOfflinePlayer() {
+    PlayerState::RegisterNotify();
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    const Bytes config = ReadFile(CheckoutPath("assets/Config/OfflineConfig.json"));
+    LogInOfflinePlayer(JsonManager::FromJson<OfflineConfig>(AsText(config)));
+}
+
 /// The sample tables, and managers that listen but hold no player yet. A test may replace any table with
 /// `LoadFromCsv`; the next test starts from the samples again.
 class SampleTablesTest : public testing::Test {
@@ -32,11 +41,7 @@ protected:
 /// The same, offline, with the offline player logged in: a full deck around idol 1, and everything unlocked.
 class OfflinePlayerTest : public SampleTablesTest {
 protected:
-    OfflinePlayerTest() {
-        ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
-        const Bytes config = ReadFile(CheckoutPath("assets/Config/OfflineConfig.json"));
-        LogInOfflinePlayer(JsonManager::FromJson<OfflineConfig>(AsText(config)));
-    }
+    OfflinePlayerTest() { LogInSampleOfflinePlayer(); }
 };
 
 } // namespace kelm

@@ -44,10 +44,7 @@ class VrSceneTest : public IdolTest {
 protected:
     VrSceneTest() {
         Assets::Mount(content);
-        PlayerState::RegisterNotify();
-        ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
-        LogInOfflinePlayer(JsonManager::FromJson<OfflineConfig>(
-            AsText(ReadFile(CheckoutPath("assets/Config/OfflineConfig.json")))));
+        LogInSampleOfflinePlayer();
         Audio::Open(Audio::Output::Loopback);
         MiddlewareSoundManager::Clear();
         SceneObject::Create("SoundSystemScene")->AddComponent<MiddlewareSoundManager>();

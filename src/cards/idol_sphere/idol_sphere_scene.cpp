@@ -36,7 +36,8 @@
 
 namespace kelm::idol_sphere {
 
-/// One opening of a panel: the checks, the request, the animation or the awakening, and the message.
+/// One opening of a panel: the checks, the request, the animation or the awakening, and the message. The
+/// chain is built on the first release and played again for each one after it.
 class PanelReleaseTask {
 public:
     struct Release {
@@ -56,40 +57,48 @@ public:
     Ref<PanelUI> m_releasePanelUI;
     float m_releasePanelSeDelay = 0.3f;
 
-    void Play(Release release, Action<> onCompleted) {
-        const auto state = New<Release>(std::move(release));
-        const SpherePanelMst& panel = *state->panel;
-        const bool isPositionMax =
-            panel.PanelType == PANEL_TYPE::POSITION_LEVEL_UP && state->card->IsBestPositionLevelMax();
-        const auto old = New<Ptr<CardData>>();
-        SingleTask task;
-        task.Add([state, isPositionMax](Action<> next) {
+    /// Sets up this release and plays the chain; its steps go with `owner`.
+    void Play(const Object* owner, Release release, Action<> onCompleted) {
+        m_state = std::move(release);
+        m_isPositionMax = m_state.panel->PanelType == PANEL_TYPE::POSITION_LEVEL_UP &&
+                          m_state.card->IsBestPositionLevelMax();
+        m_oldCard = nullptr;
+        if (!m_task) Build(owner);
+        m_task->Play(std::move(onCompleted));
+    }
+
+private:
+    void Build(const Object* owner) {
+        m_task.emplace();
+        m_task->Add(Weak(owner, [this](Action<> next) {
             // The automatic tutorial run releases what it is shown.
             if (KelmTester::IsTutorial()) return next();
-            if (!state->canReach)
+            if (!m_state.canReach)
                 return InfoBarUI::Open(SYSTEM_TEXT_ID::IDOL_SPHERE_NOT_RELEASED_PREVIOUS_PANEL);
-            if (const auto unmet = IdolSphereTask::FirstUnmet(*state->panel, *state->card))
+            if (const auto unmet = IdolSphereTask::FirstUnmet(*m_state.panel, *m_state.card))
                 return InfoBarUI::Open(unmet->NotMeetText);
-            OpenOkCancel2(isPositionMax ? DIALOG_TEXT_ID::IDOL_SPHERE_RELEASE_CHECK_POSITION_LEVEL_MAX
-                                        : DIALOG_TEXT_ID::IDOL_SPHERE_RELEASE_CHECK,
+            OpenOkCancel2(m_isPositionMax ? DIALOG_TEXT_ID::IDOL_SPHERE_RELEASE_CHECK_POSITION_LEVEL_MAX
+                                          : DIALOG_TEXT_ID::IDOL_SPHERE_RELEASE_CHECK,
                           next);
-        });
-        task.Add([state, old](Action<> next) {
-            *old = New<CardData>(*state->card);
-            MngPanelData::SendPanelRelease(state->card->UniqId(), state->panel->PanelId, [state, next] {
-                if (const Action<Action<>> sended = std::exchange(state->onSended, {})) return sended(next);
-                next();
-            });
-        });
-        task.Add([](Action<> next) {
+        }));
+        m_task->Add(Weak(owner, [this, owner](Action<> next) {
+            m_oldCard = New<CardData>(*m_state.card);
+            MngPanelData::SendPanelRelease(
+                m_state.card->UniqId(), m_state.panel->PanelId, Weak(owner, [this, next] {
+                    if (const Action<Action<>> sended = std::exchange(m_state.onSended, {}))
+                        return sended(next);
+                    next();
+                }));
+        }));
+        m_task->Add([](Action<> next) {
             MngTutorialFlag::ClearTutorialFlagIfOffline(TUTORIAL_FLAG::IDOL_SPHERE_PLAY);
             next();
         });
-        task.Add([this, state](Action<> next) {
+        m_task->Add(Weak(owner, [this](Action<> next) {
             VoicePlayer::Stop();
-            if (state->isAwake) return m_awakeEffect->Play(state->card, state->onUpdate, next);
-            state->onUpdate();
-            m_releasePanelUI->SetDisp(state->card, *state->panel);
+            if (m_state.isAwake) return m_awakeEffect->Play(m_state.card, m_state.onUpdate, next);
+            m_state.onUpdate();
+            m_releasePanelUI->SetDisp(m_state.card, *m_state.panel);
             const auto isEnded = New<bool>(false);
             const auto sound = New<SoundController>();
             SeTypeExt::PlayDelayIf(
@@ -100,19 +109,23 @@ public:
                 sound->Stop();
                 next();
             });
-        });
-        task.Add([](Action<> next) { MngCostumeData::OpenNewCostumeUI(next); });
-        task.Add([this, state, old, isPositionMax](Action<> next) {
-            const string message = ReleaseCompleteMessage(*state->panel, *state->card, **old, isPositionMax);
-            if (!state->isTutorial)
-                (state->isAwake ? m_awakeningVoice : m_openVoice).Play(state->card->CharaId());
+        }));
+        m_task->Add([](Action<> next) { MngCostumeData::OpenNewCostumeUI(next); });
+        m_task->Add(Weak(owner, [this](Action<> next) {
+            const string message =
+                ReleaseCompleteMessage(*m_state.panel, *m_state.card, *m_oldCard, m_isPositionMax);
+            if (!m_state.isTutorial)
+                (m_state.isAwake ? m_awakeningVoice : m_openVoice).Play(m_state.card->CharaId());
             InfoBarUI::Open(message);
             next();
-        });
-        task.Play(std::move(onCompleted));
+        }));
     }
 
-private:
+    Release m_state;
+    bool m_isPositionMax = false;
+    /// The card as it was just before the request, for the completion message.
+    Ptr<CardData> m_oldCard;
+    optional<SingleTaskReusable> m_task;
     RandomCharaVoicePlayer m_openVoice{VoiceGroupType::SPHEREOPEN};
     RandomCharaVoicePlayer m_awakeningVoice{VoiceGroupType::AWAKENING};
 };
@@ -196,7 +209,6 @@ class IdolSphereScene : public MenuSceneBase {
     }
 
     void OnReleasedPanelUI(u32 panelId) {
-        if (!SpherePanelTable::FindAtPanelIdAndSphereId(panelId, m_card->CardMst()->SphereId)) return;
         m_panelDetailUI->mReleasedReleaseButtonUI = Weak(this, &IdolSphereScene::OnReleasedReleaseButtonUI);
         m_panelDetailUI->mReleasedArrowButtonUI = Weak(this, [this](const Ptr<SpherePanelMst>& row) {
             if (const Ref<SpherePanelUI> cell = m_sphereBoardUI->FindAtPanelId(row->PanelId))
@@ -210,7 +222,9 @@ class IdolSphereScene : public MenuSceneBase {
         StopHighlight();
     }
 
+    /// `row` is what the detail shows: none for a panel id that the card's sphere does not have.
     void OnReleasedReleaseButtonUI(const Ptr<SpherePanelMst>& row) {
+        if (!row) return;
         const Ref<SpherePanelUI> cell = m_sphereBoardUI->FindAtPanelId(row->PanelId);
         const bool isAwake = m_isForceAwake || row->PanelType == PANEL_TYPE::AWAKE;
         PanelReleaseTask::Release release{
@@ -219,7 +233,7 @@ class IdolSphereScene : public MenuSceneBase {
             .canReach = m_sphereBoardUI->CanReleasePanelById(row->PanelId),
             .isAwake = isAwake,
             .isTutorial = m_isTutorial,
-            .onSended = Keep(this,
+            .onSended = Weak(this,
                              [this, cell, isAwake](Action<> next) {
                                  if (cell && !isAwake) cell->GetSceneObject()->SetActive(false);
                                  m_hasReleased = true;
@@ -227,9 +241,9 @@ class IdolSphereScene : public MenuSceneBase {
                                  m_panelDetailUI->Close(next);
                                  if (m_onChange) m_onChange();
                              }),
-            .onUpdate = Keep(this, &IdolSphereScene::UpdateDisp),
+            .onUpdate = Weak(this, &IdolSphereScene::UpdateDisp),
         };
-        m_release.Play(std::move(release), Keep(this, [this, cell, isAwake] {
+        m_release.Play(this, std::move(release), Keep(this, [this, cell, isAwake] {
                            if (cell) {
                                if (!isAwake) cell->GetSceneObject()->SetActive(true);
                                cell->PlayReleaseEffect();

@@ -188,6 +188,8 @@ void PanelDetailUI::Page(int offset) {
 }
 
 void PanelDetailUI::OpenSkillDetail() const {
+    // A panel id that the sphere lacks shows no row, yet the button may still be up from the last one.
+    if (!m_panel) return;
     using enum PANEL_TYPE;
     const SpherePanelMst& panel = *m_panel;
     switch (panel.PanelType) {

@@ -174,11 +174,17 @@ List<Ref<IdolModel>> IdolModelManager::GetIdolModels() const {
     return models;
 }
 
+List<Ref<IdolModel>> IdolModelManager::CreatorsModels() const {
+    List<Ref<IdolModel>> models;
+    // Also those not set up yet; a creator that is still loading has no model.
+    for (const Ref<IdolModelCreator>& creator : m_creatorList)
+        if (creator && creator->GetIdolModel()) models.push_back(creator->GetIdolModel());
+    return models;
+}
+
 List<Ref<Transform>> IdolModelManager::GetBoneTransforms(IdolBone::Type type) const {
     List<Ref<Transform>> bones;
-    // Also of those not set up yet; a creator that is still loading has no model.
-    for (const Ref<IdolModelCreator>& creator : m_creatorList)
-        if (creator && creator->GetIdolModel()) bones.push_back(creator->GetIdolModel()->GetBone(type, true));
+    for (const Ref<IdolModel>& model : CreatorsModels()) bones.push_back(model->GetBone(type, true));
     return bones;
 }
 
@@ -188,23 +194,23 @@ Ptr<AnimatorController> IdolModelManager::GetAnimation(const string& path) const
 }
 
 void IdolModelManager::PlayLiveAnimationFirst(bool isAll) {
-    for (const Ref<IdolModel>& model : GetIdolModels()) model->PlayLiveAnimationFirst(isAll);
+    for (const Ref<IdolModel>& model : CreatorsModels()) model->PlayLiveAnimationFirst(isAll);
 }
 
 void IdolModelManager::PlayLiveAnimation(float time) {
-    for (const Ref<IdolModel>& model : GetIdolModels()) model->PlayLiveAnimation(time, true);
+    for (const Ref<IdolModel>& model : CreatorsModels()) model->PlayLiveAnimation(time, true);
 }
 
 void IdolModelManager::ReturnMainAnimation(float musicTime) {
-    for (const Ref<IdolModel>& model : GetIdolModels()) model->ReturnMainAnimation(musicTime);
+    for (const Ref<IdolModel>& model : CreatorsModels()) model->ReturnMainAnimation(musicTime);
 }
 
 void IdolModelManager::SetMainMotion(const Ptr<CharaMotionMst>& mst) {
-    for (const Ref<IdolModel>& model : GetIdolModels()) model->SetMainAnimation(mst);
+    for (const Ref<IdolModel>& model : CreatorsModels()) model->SetMainAnimation(mst);
 }
 
 void IdolModelManager::ApplyMainAnimation() {
-    for (const Ref<IdolModel>& model : GetIdolModels()) {
+    for (const Ref<IdolModel>& model : CreatorsModels()) {
         model->ResetScale();
         model->ApplyMainAnimation();
         model->ApplyScale();
@@ -212,12 +218,12 @@ void IdolModelManager::ApplyMainAnimation() {
 }
 
 void IdolModelManager::ApplyScale() {
-    for (const Ref<IdolModel>& model : GetIdolModels()) model->ApplyScale();
+    for (const Ref<IdolModel>& model : CreatorsModels()) model->ApplyScale();
 }
 
 void IdolModelManager::HideOthers(const Ref<IdolModel>& idolModel) {
     // She is not switched on here: a model that plays a motion switches itself on.
-    for (const Ref<IdolModel>& model : GetIdolModels())
+    for (const Ref<IdolModel>& model : CreatorsModels())
         if (model != idolModel) model->SetActive(false);
 }
 
@@ -229,7 +235,7 @@ void IdolModelManager::PlayAppealAnimation(const Ref<IdolModel>& idolModel, u32 
 }
 
 void IdolModelManager::PlayAppealResultAnimation(const Ref<IdolModel>& idolModel) {
-    List<Ref<IdolModel>> performers = GetIdolModels();
+    List<Ref<IdolModel>> performers = CreatorsModels();
     std::erase_if(performers, [](const Ref<IdolModel>& model) { return model->IsSupporterOrEnemy(); });
     if (idolModel->IsSupporterOrEnemy()) {
         // The centre takes the supporter's place; the others keep the poses of their build order.

@@ -61,7 +61,7 @@ public:
     /// Throws for a key that was not in the load list.
     Ptr<AnimatorController> GetAnimation(const string& path) const;
 
-    // For all idols; see `IdolModel`.
+    // For every idol that has a model, ready or still being set up, in the order built; see `IdolModel`.
 
     void PlayLiveAnimationFirst(bool isAll);
     void PlayLiveAnimation(float time);
@@ -95,6 +95,9 @@ private:
     void LoadAnimation(const string& path, Action<> onCompleted);
     void SetupIdolModel(const Ref<IdolModel>& model);
     void HideOthers(const Ref<IdolModel>& idolModel);
+    /// The model of every creator that has one by now, set up or not, in build order: what the group
+    /// operations and the bone look-up go over.
+    List<Ref<IdolModel>> CreatorsModels() const;
 
     IdolParameterList m_createParameters;
     CharaMotionList m_motMstList;

@@ -4,9 +4,11 @@
 #include "app/scene_base.h"
 #include "app/web/web_view_dialog_ui.h"
 #include "content/bundles/asset_bundle_accesor.h"
+#include "content/bundles/cachable_texture_loader.h"
 #include "content/sound/bgm_player.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
+#include "core/selectable.h"
 #include "core/sequence.h"
 #include "core/strings.h"
 #include "doors/home_scene.h"
@@ -41,6 +43,7 @@ class GachaScene : public MenuSceneBase {
     void DoAwake() override {
         FooterUI::SetIsSelected(FooterType::GACHA);
         Protocol::recv_gacha_history_insert_r.Add(Weak(this, &GachaScene::OnRecvGachaHistoryInsertR));
+        m_selectedGachaData.mChanged = Weak(this, &GachaScene::UpdateDisp);
         m_getRateTask = New<GetRateTask>(m_gachaRateUI);
         const RunGachaTask::Widgets widgets{m_checkUI, m_gachaResultUI, m_closeButtonObj, m_homeButtonObj};
         for (const DrawKind kind : EnumValues<DrawKind>()) {
@@ -76,7 +79,8 @@ class GachaScene : public MenuSceneBase {
             RegisterEvent();
             UpdateList();
             UpdateDisp();
-            if (m_selected) m_gachaListUI->CompleteMove(m_selected->GachaGroupId);
+            if (const Ptr<GachaGroupData>& selected = Selected())
+                m_gachaListUI->CompleteMove(selected->GachaGroupId);
             if (KelmTester::IsMainMenu()) m_footerUI->OnReleasedUIAtRandom();
             if (m_isTutorial) m_slideUI->WaitCompleteSlideIn(Weak(this, &GachaScene::PlayTutorial));
             onCompleted();
@@ -102,6 +106,9 @@ class GachaScene : public MenuSceneBase {
     void DoOnDestroy() override {
         m_data.m_onBack = {};
         Protocol::recv_gacha_history_insert_r.Remove(this);
+        if (m_gachaBannerUI) m_gachaBannerUI->Dispose();
+        if (m_loader) m_loader->Dispose();
+        m_selectedGachaData.Dispose();
         for (const auto group :
              {AssetBundleUnloadGroup::BANNER, AssetBundleUnloadGroup::ENGINE_ANIMATION_GACHA})
             AssetBundleUnloadGroupExt::UnloadAll(group);
@@ -111,10 +118,11 @@ class GachaScene : public MenuSceneBase {
         m_backButtonUI->SetReleased(
             Weak(this, [this] { DoPreMove([onBack = m_data.m_onBack] { onBack(); }); }));
         m_gachaListUI->mReleased = Weak(this, [this](const Ptr<GachaGroupData>& group) {
-            if (m_selected != group) Select(group);
+            m_selectedGachaData.SetValueIfNotEqual(group);
         });
         m_helpButtonUI->mReleased = Weak(this, [this] {
-            if (m_selected) WebViewDialogUI::OpenGacha(m_selected->HelpUrl);
+            if (const Ptr<GachaGroupData>& selected = Selected())
+                WebViewDialogUI::OpenGacha(selected->HelpUrl);
         });
         m_historyButtonUI->mReleased = Weak(this, [this] { m_gachaHistoryUI->Open(m_data.m_historyList); });
         m_rateButtonUI->mReleased = Weak(this, &GachaScene::OnReleasedRateButton);
@@ -125,9 +133,10 @@ class GachaScene : public MenuSceneBase {
         normal.mReleasedSingleButtonUI =
             Weak(this, [this] { Run(DrawKind::NORMAL, &GachaGroupData::NormalGachaData, 1); });
         normal.mReleasedMultiButtonUI = Weak(this, [this] {
-            if (m_selected && m_selected->NormalGachaData)
+            const Ptr<GachaGroupData>& selected = Selected();
+            if (selected && selected->NormalGachaData)
                 Run(DrawKind::NORMAL, &GachaGroupData::NormalGachaData,
-                    static_cast<u8>(m_selected->NormalGachaData->RealDischargeNum()), true);
+                    static_cast<u8>(selected->NormalGachaData->RealDischargeNum()), true);
         });
 
         PremiumGachaInfoUI& premium = *m_premiumGachaInfoUI;
@@ -148,14 +157,15 @@ class GachaScene : public MenuSceneBase {
         m_eventGachaInfoUI->mReleasedSingleButtonUI =
             Weak(this, [this] { Run(DrawKind::EVENT, &GachaGroupData::EventGachaData, 1); });
         m_eventGachaInfoUI->mReleasedMultiButtonUI = Weak(this, [this] {
-            if (m_selected && m_selected->EventGachaData)
+            const Ptr<GachaGroupData>& selected = Selected();
+            if (selected && selected->EventGachaData)
                 Run(DrawKind::EVENT, &GachaGroupData::EventGachaData,
-                    EventDrawCount(*m_selected->EventGachaData));
+                    EventDrawCount(*selected->EventGachaData));
         });
         m_expireGachaInfoUI->mReleasedMultiButtonUI = Weak(this, [this](bool canPay) {
             if (!canPay) return OpenBillingLackUI(true);
-            if (!m_selected || !m_selected->ExpireGachaData) return;
-            const Ptr<GachaGroupData> group = m_selected;
+            const Ptr<GachaGroupData> group = Selected();
+            if (!group || !group->ExpireGachaData) return;
             Task(DrawKind::EXPIRE)
                 .Play(GetSceneObject(), group->ExpireGachaData, group->ExpireGachaData->DischargeNum(), false,
                       false, Weak(this, [this, group] { OnCompletedRunExpireGachaTask(group); }));
@@ -164,13 +174,19 @@ class GachaScene : public MenuSceneBase {
 
     RunGachaTask& Task(DrawKind kind) { return *m_tasks[static_cast<int>(kind)]; }
 
+    const Ptr<GachaGroupData>& Selected() const { return m_selectedGachaData.Value(); }
+
     /// Draws from the selected group's gacha; without a selection or that gacha the press is ignored.
     void Run(DrawKind kind, Ptr<GachaData> GachaGroupData::*gacha, u32 count, bool isMulti = false,
              bool isTutorial = false, Action<> onCompleted = {}) {
-        if (!m_selected || !((*m_selected).*gacha)) return;
-        Task(kind).Play(GetSceneObject(), (*m_selected).*gacha, count, isMulti, isTutorial,
-                        onCompleted ? std::move(onCompleted) : Weak(this, &GachaScene::UpdateDisp));
+        const Ptr<GachaGroupData>& selected = Selected();
+        if (!selected || !((*selected).*gacha)) return;
+        Task(kind).Play(GetSceneObject(), (*selected).*gacha, count, isMulti, isTutorial,
+                        onCompleted ? std::move(onCompleted) : Weak(this, &GachaScene::OnCompleted));
     }
+
+    /// After a draw: its costs and the once-a-day draws it used show anew.
+    void OnCompleted() { UpdateDisp(); }
 
     void OnReleasedPremiumGachaSingleButtonUI(bool canPay) {
         if (!canPay) return OpenBillingLackUI(false);
@@ -184,8 +200,8 @@ class GachaScene : public MenuSceneBase {
     }
 
     void OnReleasedRateButton() {
-        if (!m_selected) return;
-        const GachaGroupData& group = *m_selected;
+        if (!Selected()) return;
+        const GachaGroupData& group = *Selected();
         const u32 normal = OrEmpty(group.Mst).LineupId;
         u32 special = 0;
         if (group.IsPremium && !group.IsExpire && group.MultiMst)
@@ -200,7 +216,7 @@ class GachaScene : public MenuSceneBase {
 
     void OnCompletedRunExpireGachaTask(const Ptr<GachaGroupData>& group) {
         std::erase_if(m_groups, [&](const auto& each) { return each->GachaGroupId == group->GachaGroupId; });
-        m_selected = m_groups.empty() ? nullptr : m_groups.front();
+        m_selectedGachaData.SetValueWithoutCallback(m_groups.empty() ? nullptr : m_groups.front());
         m_gachaListUI->ClearAndCreate(m_groups);
         UpdateDisp();
     }
@@ -219,29 +235,24 @@ class GachaScene : public MenuSceneBase {
             m_data.m_historyList.push_back(New<GachaHistoryData>(row));
     }
 
-    void Select(const Ptr<GachaGroupData>& group) {
-        m_selected = group;
-        UpdateDisp();
-    }
-
     void UpdateList() {
         m_groups = GachaGroupData::Build(m_data.m_list, m_isTutorial);
         if (m_groups.empty()) {
-            m_selected = nullptr;
             m_gachaListUI->Clear();
             m_baseUI->SetActive(false);
             return;
         }
-        m_selected =
+        Ptr<GachaGroupData> selected =
             kelm::Find(m_groups, [id = m_data.m_selectedGachaGroupId](const Ptr<GachaGroupData>& group) {
                 return group->GachaGroupId == id;
             });
-        if (!m_selected) m_selected = m_groups.front();
-        m_gachaListUI->SetSelectedGroupId(m_selected->GachaGroupId);
+        if (!selected) selected = m_groups.front();
+        m_selectedGachaData.SetValueWithoutCallback(selected);
+        m_gachaListUI->SetSelectedGroupId(selected->GachaGroupId);
         m_gachaListUI->SetIsTutorial(m_isTutorial);
         m_gachaListUI->ClearAndCreate(
             m_groups,
-            Weak(this, [this] { m_gachaListUI->MoveRelativeYFromIndex(IndexOf(m_groups, m_selected)); }));
+            Weak(this, [this] { m_gachaListUI->MoveRelativeYFromIndex(IndexOf(m_groups, Selected())); }));
     }
 
     void UpdateDisp() {
@@ -259,12 +270,11 @@ class GachaScene : public MenuSceneBase {
         m_backButtonUI->SetActive(static_cast<bool>(m_data.m_onBack));
         SetLocked(m_backButtonUI->ButtonUI(), m_isTutorial);
 
-        // With no group left, as after the last time-limited draw, the panel area goes too.
-        m_baseUI->SetActive(static_cast<bool>(m_selected));
-        if (!m_selected) return;
-        const GachaGroupData& group = *m_selected;
+        // After the last time-limited draw there is none, and the panel last drawn stays.
+        if (!Selected()) return;
+        const GachaGroupData& group = *Selected();
         m_gachaBannerUI->Show(group.BannerSpriteNameL, Weak(this, [this, id = group.GachaGroupId] {
-                                  return m_selected && m_selected->GachaGroupId == id;
+                                  return Selected() && Selected()->GachaGroupId == id;
                               }));
 
         const bool isPremium = group.GachaType == GACHA_TYPE::PREMIUM;
@@ -314,17 +324,19 @@ class GachaScene : public MenuSceneBase {
     Ref<GachaCheckUI> m_checkUI;
     Ref<GachaResultUI> m_gachaResultUI;
     Ref<SlideUIBase> m_slideUI;
+    Ref<CachableTextureLoader> m_loader;
     KELM_FIELDS(m_playerStatusUI, m_footerUI, m_backButtonUI, m_baseUI, m_runButtonTapIconUI,
                 m_homeButtonTapIconUI, m_runButtonObj, m_closeButtonObj, m_homeButtonObj, m_helpButtonUI,
                 m_historyButtonUI, m_rateButtonUI, m_gachaHistoryUI, m_gachaRateTopUI, m_gachaRateUI,
                 m_gachaBannerUI, m_gachaListUI, m_normalGachaInfoUI, m_premiumGachaInfoUI, m_eventGachaInfoUI,
-                m_expireGachaInfoUI, m_checkUI, m_gachaResultUI, m_slideUI)
+                m_expireGachaInfoUI, m_checkUI, m_gachaResultUI, m_slideUI, m_loader)
 
     GachaSceneData m_data;
     List<Ptr<RunGachaTask>> m_tasks;
     Ptr<GetRateTask> m_getRateTask;
     List<Ptr<GachaGroupData>> m_groups;
-    Ptr<GachaGroupData> m_selected;
+    /// Its change draws the scene anew.
+    Selectable<Ptr<GachaGroupData>> m_selectedGachaData;
     bool m_isTutorial = false;
     int m_tutorialState = 0;
     Ref<TutorialHighlightUI> m_tutorialHighlightUI;

@@ -1,0 +1,87 @@
+#include "app/frame_test.h"
+#include "doors/gacha_scene.h"
+#include "master/items/gacha.h"
+#include "ui/buttons/button_event.h"
+
+namespace kelm::gacha {
+namespace {
+
+/// The offline player's gacha, over the frame.
+class GachaSceneTest : public OfflineFrameTest {
+protected:
+    /// Enters as the home banner does, with the group to select, and waits for the scene.
+    static Ref<SceneObject> Enter(u32 groupId) {
+        bool isLoaded = false;
+        GachaDoor::SendAndLoad(groupId, {}, [&isLoaded] { isLoaded = true; });
+        StepUntil([&isLoaded] { return isLoaded && !Scenes::IsLoading(); });
+        StepSeconds(1);
+        return Scenes::Find("GachaScene");
+    }
+
+    static bool IsShown(const Ref<SceneObject>& scene, string_view name) {
+        return scene->FindDeep(name, true)->IsActiveInHierarchy();
+    }
+};
+
+// The sample lists the premium group (2) before the friend group (1).
+TEST_F(GachaSceneTest, TheGroupAskedForIsSelectedAndOtherwiseTheFirst) {
+    const struct {
+        u32 groupId;
+        const char* panel;
+    } cases[] = {{1, "normalGachaInfoUI"},
+                 {2, "premiumGachaInfoUI"},
+                 {99, "premiumGachaInfoUI"},
+                 {0, "premiumGachaInfoUI"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.groupId);
+        const Ref<SceneObject> scene = Enter(c.groupId);
+        ASSERT_TRUE(scene);
+        EXPECT_TRUE(IsShown(scene, c.panel));
+    }
+}
+
+/// With the one time-limited draw of `LIMITED_TABLE` alone.
+class LimitedGachaTest : public GachaSceneTest {
+protected:
+    static constexpr const char* LIMITED_TABLE =
+        "31,3,Limited Gacha,Once per visit.,PREMIUM,2,BILLING,250,1,0,0,0,0,0,[],0,1767193200,4102412399,1,"
+        "premium,premium,premium,0,1767279600\n";
+
+    LimitedGachaTest() {
+        GachaTable::LoadFromCsv(LIMITED_TABLE);
+        scene = Enter(0);
+    }
+
+    Ref<UIButtonEvent> DrawButton() const {
+        return scene->FindDeep("expireGachaInfoUI", true)
+            ->FindDeep("multiButtonUI", true)
+            ->GetComponent<UIButtonEvent>();
+    }
+
+    Ref<SceneObject> scene;
+};
+
+// The time-limited draw goes with the visit's one draw; its panel, the last drawn, stays up with no group
+// selected, and a press on it then draws nothing.
+TEST_F(LimitedGachaTest, ThePanelLeftWithoutAGroupDrawsNothing) {
+    ASSERT_TRUE(scene);
+    ASSERT_TRUE(DrawButton()->IsActiveInHierarchy());
+    DrawButton()->mReleased();
+    StepSeconds(0.5f);
+    TapText("Draw");
+    // The presentation, tapped through, and the result.
+    ASSERT_TRUE(StepUntil(
+        [] {
+            Tap({0, 0});
+            return Shows("Draw Again") || Shows("Limited Gacha Results");
+        },
+        60));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(DrawButton()->IsActiveInHierarchy()) << "the panel last drawn stays";
+    DrawButton()->mReleased();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Shows("to draw from Limited Gacha"));
+}
+
+} // namespace
+} // namespace kelm::gacha
