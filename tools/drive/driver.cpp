@@ -165,6 +165,7 @@ void Driver::Step(float seconds) {
         Frame::Step(seconds, false);
     }
     for (string& scene : Scenes::LoadedNames()) m_scenes.insert(std::move(scene));
+    ListenToSoundEffects();
     if (m_isPaced) {
         m_pacedSeconds += seconds;
         std::this_thread::sleep_until(m_pacedStart + inRealTime(m_pacedSeconds));
