@@ -120,6 +120,10 @@ struct Probe {
     static string Read(const string& name);
 };
 
+/// Notes the sound effects that started in the last frame, for the probe `se-heard`. A source that starts
+/// two cues in a frame is noted twice with the later name.
+void ListenToSoundEffects();
+
 /// The last address that the game handed to the browser, or "none".
 string OpenedUrl();
 /// How often the server has taken a new main deck in this run.

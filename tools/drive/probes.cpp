@@ -197,6 +197,9 @@ const Probe PROBES[] = {
          return string(!idol ? "none" : idol->GetSceneObject()->IsActiveInHierarchy() ? "shown" : "hidden");
      }},
     {"area-keys", AreaKeys},
+    // Whether the menus' 3D background will build its idol anew before it is next shown.
+    {"menu-background-rebuild",
+     [] { return string(ThreeDBackgroundScene::IsNeedRecreate() ? "yes" : "no"); }},
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "app/scene_loader.h"
+#include "app/system/local_system_scene.h"
 #include "cards/costume_edit/costume_choice.h"
 #include "cards/costume_edit/costume_sort_dialog.h"
 #include "cards/costume_edit/total_info.h"
@@ -13,6 +14,7 @@
 #include "content/sound/voice_player.h"
 #include "core/kelm_tester.h"
 #include "core/random_utils.h"
+#include "core/scene/template_copies.h"
 #include "core/selectable.h"
 #include "core/sequence.h"
 #include "core/task.h"
@@ -37,7 +39,6 @@
 #include "platform/widgets/pointer.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
-#include "platform/widgets/touch_gesture.h"
 #include "ui/buttons/button_event.h"
 #include "ui/buttons/sort_buttons.h"
 #include "ui/buttons/tab_button.h"
@@ -223,6 +224,13 @@ private:
             slide->ReadySlideIn();
             slide->PlaySlideIn(true);
         }
+        sortData.ResetFilter();
+        ThreeDBackgroundScene::SetRootActive(false);
+        // The camera follows the touches that miss the widgets, of this screen and of the game's frame.
+        LocalSystemScene::SetTouchGestureActive(true);
+        LocalSystemScene::AddUICamera(m_canvasUI->GetCamera());
+        m_touchManager->SetTouchGesture(LocalSystemScene::GetTouchGesture());
+        m_baseUIList = {m_topBaseUI, m_zoomBaseUI};
         const CostumeEditSceneData data = CostumeEditDoor::door.TakeOr(
             [this] { return CostumeEditSceneData{.m_canMove = true, .m_isFitting = m_dummyIsFitting}; });
         m_isFitting = data.m_isFitting;
@@ -238,23 +246,19 @@ private:
         m_onSend = data.m_onSend ? data.m_onSend : [](const Action<>& next) { next(); };
         m_fittingTitleUI->SetActive(m_isFitting);
         m_defaultTitleUI->SetActive(!m_isFitting);
-        // The idol herself keeps no display flags: only a card can hide an accessory.
-        m_visibleBaseUI->SetActive(!m_isFitting);
-        sortData.ResetFilter();
         m_list = OrderBy(FindAllAtCharaId(MngCostumeData::List(), m_cardData->CharaId()), &CostumeData::Id);
         m_selectedTabType.SetValueWithoutCallback(data.m_tabType);
 
-        m_touchGesture->AddUICamera(m_canvasUI->GetCamera());
-        RegisterEvent();
         OnChangedSelectedState();
         OnChangedSelectedTabType();
+        RegisterEvent();
         UpdateList();
         UpdateDisp();
         UpdateVisibleButtonUIDisp();
-        RecreateIdolModel(Weak(this, [this, onCompleted] {
-            m_isInitialized = true;
-            onCompleted();
-        }));
+        RecreateIdolModel(m_cardData, Weak(this, [this, onCompleted] {
+                              m_isInitialized = true;
+                              onCompleted();
+                          }));
     }
 
     void RegisterEvent() {
@@ -277,10 +281,10 @@ private:
                              Weak(this, &CostumeEditScene::RestoreDefault));
         });
         m_decideButtonUI->mReleased = Weak(this, &CostumeEditScene::OnDecide);
-        m_saveSetButtonUI->mReleased = Weak(this, [this] { OpenCostumeSets(false); });
-        m_loadSetButtonUI->mReleased = Weak(this, [this] { OpenCostumeSets(true); });
+        m_fittingDecideButtonUI->mReleased = Weak(this, &CostumeEditScene::OnFittingDecide);
+        m_saveSetButtonUI->mReleased = Weak(this, [this] { MoveToCostumeSaveScene(false); });
+        m_loadSetButtonUI->mReleased = Weak(this, [this] { MoveToCostumeSaveScene(true); });
         m_sortButtonUI->mReleased = Weak(this, [this] {
-            if (!CanRelease()) return;
             m_sortDialogUI->Open(sortData, Weak(this, [this](const CostumeSortData& decided) {
                                      sortData = decided;
                                      UpdateList();
@@ -301,7 +305,9 @@ private:
             [](const Ptr<SkillMst>& skill) { SkillDetailUI::Open(skill, false); });
         m_isThreeDOnly.mChanged = Weak(this, &CostumeEditScene::OnChangedThreeDOnly);
 
-        m_touchManager->mDoubleTap = Weak(this, [this] { m_isThreeDOnly.SetValue(!m_isThreeDOnly.Value()); });
+        m_touchManager->mDoubleTap = Weak(this, [this] {
+            if (!m_backButtonUI->CannotTapSelf()) m_isThreeDOnly.SetValue(!m_isThreeDOnly.Value());
+        });
     }
 
     /// The wheel zooms, except over a list, which it scrolls. An automatic costume run taps an entry of the
@@ -318,35 +324,29 @@ private:
         m_touchManager->Zoom(-notches * m_wheelPixels);
     }
 
-    /// The camera centres on that bone of the idol and follows it; none, or a bone that her rig lacks,
-    /// follows nothing.
+    /// The camera centres on that bone of the idol, hidden or not, and follows it; none, or a bone that her
+    /// rig lacks, follows nothing.
     void FollowBone(optional<IdolBone::Type> bone) {
-        m_followBone = bone;
-        FollowChosenBone();
+        const Ref<IdolModel> idol = Idol();
+        m_touchManager->SetTarget(bone && idol ? Ref<SceneNode>(idol->GetBone(*bone, true))
+                                               : Ref<SceneNode>());
     }
 
-    /// After each change or rebuild of the model the camera's rig follows the model as it is now, from
-    /// where it stands, and the touch camera takes the chosen bone, since a rebuilt model's bones are new.
-    void SetTargetPositionToSelf() {
-        const Ref<IdolModel> idol = Idol();
+    /// After each change or build of the model the camera's rig follows the model as it is now, from where
+    /// it stands.
+    void SetTargetPositionToSelf(const Ref<IdolModel>& idol) {
         m_trackingManager->SetTarget(idol ? idol->GetTransform() : Ref<Transform>());
         m_trackingManager->SetTargetPositionToSelf();
-        FollowChosenBone();
     }
 
     Ref<IdolModel> Idol() const { return m_creator ? m_creator->GetIdolModel() : Ref<IdolModel>(); }
-
-    void FollowChosenBone() {
-        const Ref<IdolModel> idol = Idol();
-        m_touchManager->SetTarget(m_followBone && idol ? Ref<SceneNode>(idol->GetBone(*m_followBone))
-                                                       : Ref<SceneNode>());
-    }
 
     /// With only the idol on screen, a hint says how to bring the widgets back: in the full-screen view on
     /// its own bar, which stays on screen and lies sideways with the view. Once they are back it goes.
     void OnChangedThreeDOnly() {
         const bool isThreeDOnly = m_isThreeDOnly.Value();
         m_uiRootUI->SetActive(!isThreeDOnly);
+        SeTypeExt::Play(isThreeDOnly ? SeType::DECISION_01 : SeType::CANCEL_01);
         if (!isThreeDOnly) {
             InfoBarUI::Close();
             m_zoomUI->CloseInfoBarUI();
@@ -362,8 +362,8 @@ private:
 
     void OnChangedSelectedState() {
         const State state = m_selectedState.Value();
-        m_topBaseUI->SetActive(state == State::TOP);
-        m_zoomBaseUI->SetActive(state == State::ZOOM);
+        for (size_t index = 0; index < m_baseUIList.size(); ++index)
+            m_baseUIList[index]->SetActive(index == static_cast<size_t>(state));
         m_touchManager->SetIsPortrait(state == State::ZOOM);
     }
 
@@ -398,6 +398,10 @@ private:
         m_costumeListUI->SetSelectedCostumeList(m_selectedCostumeList);
         m_costumeListUI->UpdateDisp();
         m_totalInfoUI->SetDisp(*m_cardData, m_selectedCostumeList);
+        // The idol herself keeps no display flags: only a card can hide an accessory.
+        m_uniqueBaseUI->SetActive(!m_isFitting);
+        m_visibleBaseUI->SetActive(!m_isFitting);
+        m_fittingBaseUI->SetActive(m_isFitting);
     }
 
     void UpdateVisibleButtonUIDisp() {
@@ -406,10 +410,10 @@ private:
     }
 
     /// Shows or hides one accessory on the card and on the model; the model keeps a part it does not wear.
+    /// While she is being built anew there is no model yet: the build applies the card's flags when done.
     void OnReleasedVisibleButtonUI(COSTUME_TYPE type) {
-        if (!CanRelease()) return;
         m_cardData->ToggleIsVisibleCostume(type);
-        IdolModelCreatorExt::SetVisiblityOfAccessory(*m_creator, type, *m_cardData);
+        if (m_creator) IdolModelCreatorExt::SetVisiblityOfAccessory(*m_creator, type, *m_cardData);
         UpdateVisibleButtonUIDisp();
         UpdateDisp();
     }
@@ -424,7 +428,7 @@ private:
             IdolModelCreatorExt::ChangeCostumeAtCostumeData(*m_creator, type, costume,
                                                             Weak(this, [this, type] {
                                                                 m_isCreating = false;
-                                                                OnModelChanged({type});
+                                                                OnModelChanged();
                                                                 PlayChangeEffect(type);
                                                             }));
         }
@@ -438,29 +442,30 @@ private:
         const Ptr<InitialMst>& initial = m_cardData->InitialMst();
         if (!initial) return;
         ApplyDefaultCostumes(*m_cardData, *initial, m_list);
-        DressModelAsCard([] { OpenInfoBarUI(SYSTEM_TEXT_ID::COSTUME_EDIT_COMPLETE_DEFAULT_SETTING); });
-    }
-
-    /// Puts every part of the card on the model, and shows the lists for it.
-    void DressModelAsCard(Action<> onDressed) {
         m_isCreating = true;
-        IdolModelCreatorExt::ChangeCostumeAtCardData(*m_creator, *m_cardData, Weak(this, [this, onDressed] {
+        IdolModelCreatorExt::ChangeCostumeAtCardData(*m_creator, *m_cardData, Weak(this, [this] {
             m_isCreating = false;
-            OnModelChanged({COSTUME_TYPE::HEAD, COSTUME_TYPE::FACE, COSTUME_TYPE::BACK});
+            OnModelChanged();
             OnChangedSelectedTabType();
             UpdateList();
             UpdateDisp();
-            UpdateVisibleButtonUIDisp();
-            if (onDressed) onDressed();
+            OpenInfoBarUI(SYSTEM_TEXT_ID::COSTUME_EDIT_COMPLETE_DEFAULT_SETTING);
         }));
     }
 
-    void OnModelChanged(std::initializer_list<COSTUME_TYPE> parts) {
-        SetupIdolModel();
-        SetTargetPositionToSelf();
-        for (const COSTUME_TYPE part : parts)
-            IdolModelCreatorExt::SetVisiblityOfAccessory(*m_creator, part, *m_cardData);
+    /// After a part has been put on or taken off.
+    void OnModelChanged() {
+        const Ref<IdolModel> idol = Idol();
+        SetTargetPositionToSelf(idol);
+        if (idol) SetupIdolModel(*idol);
+        SetVisiblityOfAccessorys();
         Assets::UnloadUnused();
+    }
+
+    /// Each accessory shown or hidden as the card says.
+    void SetVisiblityOfAccessorys() {
+        for (const COSTUME_TYPE part : {COSTUME_TYPE::HEAD, COSTUME_TYPE::FACE, COSTUME_TYPE::BACK})
+            IdolModelCreatorExt::SetVisiblityOfAccessory(*m_creator, part, *m_cardData);
     }
 
     void PlayChangeEffect(COSTUME_TYPE type) {
@@ -472,33 +477,61 @@ private:
     }
 
     /// Her motions at the menus' pace whatever the game's time, and her eyes on the camera at once.
-    void SetupIdolModel() {
-        const Ref<IdolModel> idol = Idol();
-        if (!idol) return;
-        idol->SetIsIgnoreTimeScale(true);
-        if (const Ptr<GazeController>& gaze = idol->GazeController()) {
+    void SetupIdolModel(IdolModel& idol) {
+        idol.SetIsIgnoreTimeScale(true);
+        SetupGazeController(idol);
+    }
+
+    void SetupGazeController(IdolModel& idol) {
+        if (const Ptr<GazeController>& gaze = idol.GazeController()) {
             gaze->SetTarget(m_gazeObject);
             gaze->SetLerpRate(1);
             gaze->SetGaze(true);
         }
     }
 
-    void RecreateIdolModel(Action<> onCompleted) {
+    /// Builds her anew for `card`, which becomes the working card: the model manager that there is goes, and
+    /// a new one is made from the template. Every accessory is put on, and the hidden ones hidden after, so
+    /// that a switch can show one again.
+    void RecreateIdolModel(const Ptr<CardData>& card, Action<> onCompleted) {
+        m_isRecreate = true;
         m_isCreating = true;
-        // Every accessory is put on, and the hidden ones hidden after, so that a switch can show one again.
-        IdolModelManagerExt::CreateForMenuScene(
-            *m_idolModelMng, *m_cardData, false, Weak(this, [this, onCompleted] {
-                m_isCreating = false;
-                m_creator = m_idolModelMng->GetCreator();
-                OnModelChanged({COSTUME_TYPE::HEAD, COSTUME_TYPE::FACE, COSTUME_TYPE::BACK});
-                onCompleted();
-            }));
+        m_cardData = card;
+        SingleTask task;
+        if (m_idolModelMng)
+            task.Add("IdolModelManager を破棄", Weak(this, [this](Action<> next) {
+                         m_idolModelMng->Dispose(Weak(this, [this] { m_idolModelMng = nullptr; }), next);
+                     }));
+        task.Add("IdolModelManager を作成", Weak(this, &CostumeEditScene::CreateIdolModelManager));
+        task.Play("IdolModelManagerを再作成", std::move(onCompleted));
+    }
+
+    void CreateIdolModelManager(Action<> next) {
+        m_creator = nullptr;
+        m_idolModelMng = KelmUtils::CreateChild(m_threeDRoot, m_idolModelMngTemplate);
+        m_idolModelMng->SetActive(true);
+        const Action<Ref<IdolModel>> onBuilt = Weak(this, [this](const Ref<IdolModel>& idol) {
+            SetTargetPositionToSelf(idol);
+            idol->SetIsIgnoreTimeScale(true);
+            idol->SetLocalPositionX(0);
+            idol->ResetSpringBones();
+            SetupGazeController(*idol);
+        });
+        IdolModelManagerExt::CreateForMenuScene(*m_idolModelMng, *m_cardData, false,
+                                                Weak(this,
+                                                     [this, next] {
+                                                         m_isCreating = false;
+                                                         m_creator = m_idolModelMng->GetCreator();
+                                                         SetVisiblityOfAccessorys();
+                                                         m_isRecreate = false;
+                                                         next();
+                                                     }),
+                                                onBuilt);
     }
 
     /// The idol's sets, fetched first. Saving keeps what she wears now; loading dresses the card, which the
     /// model then follows.
-    void OpenCostumeSets(bool isLoad) {
-        if (!CanRelease()) return;
+    void MoveToCostumeSaveScene(bool isLoad) {
         if (MngLessonData::IsSuspend()) return OpenOk(DIALOG_TEXT_ID::COSTUME_EDIT_SUSPEND);
         Protocol::SendGetCostumeSetList(
             m_cardData->CharaId(), Weak(this, [this, isLoad](PtrList<CostumeSetData> sets) {
@@ -513,53 +546,58 @@ private:
                                                       .m_onDecide = Weak(this, [this, close] {
                                                           m_onSend(Weak(this, [this, close] {
                                                               close();
-                                                              ReloadCard();
+                                                              OnDecideInCostumeSaveScene();
                                                           }));
                                                       })});
             }));
     }
 
-    /// The card as the sets left it, on the model too.
-    void ReloadCard() {
+    /// The card as the sets left it becomes the baseline, and she is built anew in it.
+    void OnDecideInCostumeSaveScene() {
         const Ptr<CardData> source = m_isFitting ? m_cardData : MngCardData::Find(m_cardData->UniqId());
-        if (source) {
-            m_prevCardData = source;
-            m_cardData = New<CardData>(source->Data());
-            if (m_onUpdate) m_onUpdate(m_cardData);
-        }
-        DressModelAsCard({});
+        if (source) m_prevCardData = source;
+        RecreateIdolModel(New<CardData>((source ? source : m_cardData)->Data()), [] {});
+        if (m_onUpdate) m_onUpdate(m_cardData);
+        m_selectedCostumeList = m_cardData->CostumeList();
+        UpdateList();
+        UpdateDisp();
+        UpdateVisibleButtonUIDisp();
     }
 
-    /// The card's dressing waits for a course that is suspended; what the idol herself wears does not.
+    /// The card's dressing waits for a course that is suspended.
     void OnDecide() {
-        if (!m_isFitting && MngLessonData::IsSuspend()) return OpenOk(DIALOG_TEXT_ID::COSTUME_EDIT_SUSPEND);
-        const Action<> decided = Weak(this, [this] {
-            // The favourite idol stands in the menus' 3D background, which is built anew in her new clothes.
-            if (m_isFitting && m_cardData->CharaId() == MngPlayerData::FavoriteCharaId())
-                ThreeDBackgroundScene::Recreate();
-            OnDecided();
-        });
-        m_isFitting ? m_charaCostumeSettingTask.Play(m_cardData, decided)
-                    : m_settingTask.Play(m_cardData, decided);
+        if (MngLessonData::IsSuspend()) return OpenOk(DIALOG_TEXT_ID::COSTUME_EDIT_SUSPEND);
+        m_settingTask.Play(m_cardData, Weak(this, &CostumeEditScene::OnDecided));
+    }
+
+    /// What the idol herself wears does not wait for a course.
+    void OnFittingDecide() {
+        m_charaCostumeSettingTask.Play(m_cardData, Weak(this, &CostumeEditScene::OnDecided));
     }
 
     /// She thanks the player and changes with a motion on the way out.
     void OnDecided() {
         m_backButtonUI->SetColliderEnabled(false);
         m_isPlayMotion = true;
+        // The favourite idol stands in the menus' 3D background, which is built anew in her new clothes.
+        if (m_isFitting && m_cardData->CharaId() == MngPlayerData::FavoriteCharaId())
+            ThreeDBackgroundScene::Recreate();
         m_changeVoicePlayer =
             VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::CHANGECOS, m_cardData->CharaId());
         if (m_onUpdate) m_onUpdate(m_cardData);
         m_onSend(Weak(this, [this] { Leave([] { IdolDoor::door.LoadByType(); }); }));
     }
 
-    /// She talks to the player in VR, in the outfit being tried; the scene is hidden meanwhile, and the menu
-    /// background that the VR scene brings back on leaving is hidden again.
+    /// She talks to the player in VR, in the outfit being tried; the scene and her model are hidden
+    /// meanwhile, and the menu background that the VR scene brings back on leaving is hidden again.
     void StartVrCommunication() {
-        m_vrCommunicationStartTask->Play(
-            GetSceneObject(), m_cardData, nullptr,
-            Weak(this, [this](bool isActive) { GetSceneObject()->SetActive(isActive); }),
-            [] { ThreeDBackgroundScene::SetRootActive(false); });
+        m_vrCommunicationStartTask->Play(GetSceneObject(), m_cardData, nullptr,
+                                         Weak(this,
+                                              [this](bool isActive) {
+                                                  m_threeDRoot->SetActive(isActive);
+                                                  GetSceneObject()->SetActive(isActive);
+                                              }),
+                                         [] { ThreeDBackgroundScene::SetRootActive(false); });
     }
 
     /// Through `DoPreMove`, then the caller's way back, or `fallback` when it gave none.
@@ -636,6 +674,8 @@ private:
         m_selectedTabType.Dispose();
         m_selectedState.Dispose();
         m_isThreeDOnly.Dispose();
+        LocalSystemScene::RemoveUICamera(m_canvasUI->GetCamera());
+        LocalSystemScene::SetTouchGestureActive(false);
         ThreeDBackgroundScene::SetRootActive(true);
     }
 
@@ -650,12 +690,16 @@ private:
     Ref<SceneNode> m_unsetBaseUI;
     Ref<Sprite> m_unsetIconUI;
     Ref<Label> m_manualLabelUI;
-    Ref<UIButtonEvent> m_defaultButtonUI, m_decideButtonUI, m_zoomButtonUI;
+    Ref<UIButtonEvent> m_defaultButtonUI, m_decideButtonUI, m_fittingDecideButtonUI, m_zoomButtonUI;
+    /// The panels of a card's dressing and of the idol's own: one is shown, by the mode.
+    Ref<SceneNode> m_uniqueBaseUI, m_fittingBaseUI;
     Ref<ZoomUI> m_zoomUI;
     Ref<UIButtonEvent> m_saveSetButtonUI, m_loadSetButtonUI, m_vrButtonUI;
     /// The VR start's two dialogs.
     Ref<SceneNode> m_vrModeSelectUI, m_vrReadyUI;
     Ref<SceneNode> m_uiRootUI, m_topBaseUI, m_zoomBaseUI;
+    /// The panel of each `State`, by its value.
+    List<Ref<SceneNode>> m_baseUIList;
     Ref<TotalInfoUI> m_totalInfoUI;
     Ref<SortButtonUI> m_sortButtonUI;
     /// The way to other menus, shown only when the caller lets the player leave through it.
@@ -670,9 +714,10 @@ private:
     Ref<Transform> m_gazeObject;
     /// Carries the camera's rig after the model.
     Ref<TrackingManager> m_trackingManager;
-    Ref<IdolModelManager> m_idolModelMng;
+    /// Where her model stands, and the model manager that each build copies there.
+    Ref<SceneNode> m_threeDRoot;
+    Ref<IdolModelManager> m_idolModelMngTemplate;
     Ref<TouchManager> m_touchManager;
-    Ref<TouchGesture> m_touchGesture;
     Ref<Canvas> m_canvasUI;
     bool m_dummyIsFitting = false;
     /// How far the fingers of a pinch move for one notch of the wheel, in pixels.
@@ -684,11 +729,12 @@ private:
     Selectable<State> m_selectedState{State::TOP};
     Selectable<bool> m_isThreeDOnly{false};
     bool m_isFitting = false, m_isCreating = false, m_isInitialized = false;
-    /// The bone that the touch camera follows, if any.
-    optional<IdolBone::Type> m_followBone;
+    /// While the whole model is being built anew.
+    bool m_isRecreate = false;
     /// After a decision she changes with a motion when the scene is left.
     bool m_isPlayMotion = false;
     optional<SoundController> m_changeVoicePlayer;
+    Ref<IdolModelManager> m_idolModelMng;
     Ref<IdolModelCreator> m_creator;
     Action<> m_onBack;
     Action<Ptr<CardData>> m_onUpdate;
@@ -701,11 +747,12 @@ private:
     KELM_FIELDS(m_backButtonUI, m_skipButtonUI, m_leftSlideUI, m_rightSlideUI, m_defaultTitleUI,
                 m_fittingTitleUI, m_tabButtonUIList, m_costumeListUI, m_equippedIconUI, m_equippedNameUI,
                 m_unsetBaseUI, m_unsetIconUI, m_manualLabelUI, m_defaultButtonUI, m_decideButtonUI,
-                m_zoomButtonUI, m_zoomUI, m_uiRootUI, m_topBaseUI, m_zoomBaseUI, m_changeEffectUI,
-                m_gazeObject, m_trackingManager, m_idolModelMng, m_touchManager, m_touchGesture, m_canvasUI,
-                m_dummyIsFitting, m_wheelPixels, m_saveSetButtonUI, m_loadSetButtonUI, m_vrButtonUI,
-                m_vrModeSelectUI, m_vrReadyUI, m_totalInfoUI, m_visibleButtonUIList, m_visibleBaseUI,
-                m_sortButtonUI, m_sortDialogUI, m_playerStatusUI, m_footerUI)
+                m_fittingDecideButtonUI, m_uniqueBaseUI, m_fittingBaseUI, m_zoomButtonUI, m_zoomUI,
+                m_uiRootUI, m_topBaseUI, m_zoomBaseUI, m_changeEffectUI, m_gazeObject, m_trackingManager,
+                m_threeDRoot, m_idolModelMngTemplate, m_touchManager, m_canvasUI, m_dummyIsFitting,
+                m_wheelPixels, m_saveSetButtonUI, m_loadSetButtonUI, m_vrButtonUI, m_vrModeSelectUI,
+                m_vrReadyUI, m_totalInfoUI, m_visibleButtonUIList, m_visibleBaseUI, m_sortButtonUI,
+                m_sortDialogUI, m_playerStatusUI, m_footerUI)
 };
 KELM_COMPONENT(CostumeEditScene)
 

@@ -24,6 +24,13 @@ void TouchManager::OnCreate() {
     m_defaultNearClip = m_camera->NearClip();
 }
 
+void TouchManager::SetTouchGesture(const Ref<TouchGesture>& touchGesture) {
+    const bool isListening = IsActiveAndEnabled();
+    if (isListening) OnDisable();
+    m_touchGesture = touchGesture;
+    if (isListening) OnEnable();
+}
+
 void TouchManager::OnEnable() {
     if (!m_touchGesture) return;
     m_touchGesture->mTouchStarted += Weak(this, [this](Vec2) {

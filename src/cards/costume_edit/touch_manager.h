@@ -33,6 +33,8 @@ public:
     /// until the next frame.
     void Pinch(float grew);
     void SetIsPortrait(bool isPortrait);
+    /// The gestures that it follows from now on, in place of those it followed; none for none.
+    void SetTouchGesture(const Ref<TouchGesture>& touchGesture);
     /// A bone that the axis follows, with the camera centred on it again; or none.
     void SetTarget(const Ref<SceneNode>& target);
     const Ref<SceneNode>& Target() const { return m_target; }
