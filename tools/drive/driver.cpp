@@ -20,6 +20,7 @@
 #include "protocol/messages/card.h"
 #include "protocol/messages/deck.h"
 #include "protocol/messages/quest.h"
+#include "protocol/messages/ranking.h"
 #include "protocol/protocol.h"
 #include "realtime/web_socket_protocol.h"
 
@@ -38,6 +39,7 @@ string openedUrl = "none";
 int mainDeckSends = 0;
 int cardLockSends = 0;
 int questBannerLists = 0;
+int electionGets = 0;
 
 auto& Commands() {
     static std::map<string, void (*)(Driver&, const Line&)> commands;
@@ -71,6 +73,10 @@ int QuestBannerLists() {
     return questBannerLists;
 }
 
+int ElectionGets() {
+    return electionGets;
+}
+
 Probe::Probe(const char* name, string (*read)()) {
     Probes()[name] = read;
 }
@@ -90,6 +96,7 @@ Driver::Driver(LocalServer* server, string shotFolder)
     Protocol::recv_set_main_deck_data_r += [](const auto&) { ++mainDeckSends; };
     Protocol::recv_update_card_lock_r += [](const auto&) { ++cardLockSends; };
     Protocol::recv_quest_get_banner_list_r += [](const auto&) { ++questBannerLists; };
+    Protocol::recv_election_get_info_r += [](const auto&) { ++electionGets; };
     Log::Logged() += Weak(this, [this](LogLevel level, const string& line) {
         const auto allows = [&](const string& text) { return line.find(text) != string::npos; };
         if (level == LogLevel::Error && std::ranges::none_of(m_allowedErrors, allows))

@@ -128,5 +128,7 @@ int MainDeckSends();
 int CardLockSends();
 /// How many lists of the produce banners the server has answered in this run.
 int QuestBannerLists();
+/// How many times the server has told whether an election runs, in this run.
+int ElectionGets();
 
 } // namespace kelm::drive

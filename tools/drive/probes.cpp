@@ -182,6 +182,7 @@ const Probe PROBES[] = {
     {"course-unit", CourseUnit},
     {"card-lock-sends", [] { return fmt::to_string(CardLockSends()); }},
     {"quest-banner-lists", [] { return fmt::to_string(QuestBannerLists()); }},
+    {"election-gets", [] { return fmt::to_string(ElectionGets()); }},
     {"costume-camera-yaw", CostumeCameraYaw},
     {"costume-camera-target", CostumeCameraTarget},
     {"home-idol-costume", HomeIdolCostume},
