@@ -161,15 +161,15 @@ public:
     // Single: replaces every scene but the persistent ones.
 
     void Load(Data data, Action<> onCompleted = {}) {
-        m_pending = std::move(data);
+        Store(std::move(data));
         SceneTypeExt::Load(m_scene, std::move(onCompleted));
     }
     void Load(Data data, bool isFade, Action<> onCompleted = {}) {
-        m_pending = std::move(data);
+        Store(std::move(data));
         SceneTypeExt::Load(m_scene, isFade, std::move(onCompleted));
     }
     void LoadWithFade(Data data, Action<> onCompleted = {}) {
-        m_pending = std::move(data);
+        Store(std::move(data));
         SceneTypeExt::LoadWithFade(m_scene, std::move(onCompleted));
     }
     /// By its type alone, as `--scene NAME` starts it: through the door's default way in.
@@ -181,11 +181,11 @@ public:
     // Additive: over the scenes that are there; `onCompleted` runs once the scene is in.
 
     void LoadAdditive(Data data, Action<> onCompleted = {}) {
-        m_pending = std::move(data);
+        Store(std::move(data));
         SceneTypeExt::LoadAdditive(m_scene, std::move(onCompleted));
     }
     void LoadAdditiveWithFade(Data data, Action<> onCompleted = {}) {
-        m_pending = std::move(data);
+        Store(std::move(data));
         SceneTypeExt::LoadAdditiveWithFade(m_scene, std::move(onCompleted));
     }
     void LoadAdditiveByType(Action<> onCompleted = {}) {
@@ -318,21 +318,34 @@ public:
     /// The same, for a scene that makes up data of its own when it was loaded by its type alone.
     template <typename Fallback>
     Data TakeOr(Fallback&& fallback) {
+        m_readAt = m_stores;
         if (!m_pending) return fallback();
         Data data = std::move(*m_pending);
         m_pending.reset();
         return data;
     }
     /// The same, for a scene that does something else when it was loaded by its type alone.
-    optional<Data> TryTake() { return std::exchange(m_pending, std::nullopt); }
+    optional<Data> TryTake() {
+        m_readAt = m_stores;
+        return std::exchange(m_pending, std::nullopt);
+    }
     /// The data that wait, left in the door: for a scene that reads them at every load until the next call.
-    const optional<Data>& Pending() const { return m_pending; }
+    const optional<Data>& Pending() const {
+        m_readAt = m_stores;
+        return m_pending;
+    }
     /// For the scene: leaves data in the door, as if a caller had, until they are taken or cleared.
-    void Put(Data data) { m_pending = std::move(data); }
+    void Put(Data data) { Store(std::move(data)); }
     /// Whether a caller has left data that the scene has not taken yet.
     bool HasData() const { return m_pending.has_value(); }
     /// For the return to the title.
     void Clear() { m_pending.reset(); }
+    /// For the scene, as it is destroyed: empties the slot of the data that it read. Data that a caller has
+    /// left since then stay, for they are the next scene's: a single load of the scene that is showing, as
+    /// from its footer button, leaves the new data before it destroys the old scene.
+    void Release() {
+        if (m_readAt == m_stores) m_pending.reset();
+    }
 
 private:
     static Action<bool> ShownBy(const Ref<SceneNode>& caller) {
@@ -341,11 +354,19 @@ private:
         };
     }
 
+    void Store(Data data) {
+        m_pending = std::move(data);
+        ++m_stores;
+    }
+
     friend struct DefaultWayIn;
 
     SceneType m_scene;
     DefaultWayIn::Enter m_wayIn = nullptr;
     optional<Data> m_pending;
+    /// How many times data were left, and how many had been when the scene last read them.
+    u64 m_stores = 0;
+    mutable u64 m_readAt = 0;
 };
 
 } // namespace kelm

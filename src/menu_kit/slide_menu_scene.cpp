@@ -10,7 +10,6 @@ void SlideMenuSceneBase::BindBackButton() {
 }
 
 void SlideMenuSceneBase::DoPreMove(Action<> onCompleted) {
-    if (!IsActiveSelf()) return onCompleted();
     m_slideUI->PlaySlideOut(std::move(onCompleted));
 }
 

@@ -31,7 +31,7 @@ void LoadInternalSound(Action<> next) {
 
 } // namespace
 
-void AutoAuthorizationTask::Play(Action<> onCompleted) {
+void AutoAuthorizationTask::Play(const Ref<SceneNode>& sceneObject, Action<> onCompleted) {
     if (KelmUtils::IsOffline()) return onCompleted();
     SingleTask task;
     task.Add("marker", Weak(this, [this](Action<> next) {
@@ -40,9 +40,9 @@ void AutoAuthorizationTask::Play(Action<> onCompleted) {
                  if (!m_isAuthenticated) SaveDataManager::Save(SLOT, "auto_auth_data");
                  next();
              }));
-    task.Add("sign-in", Weak(this, [this](Action<> next) {
+    task.Add("sign-in", Weak(this, [this, sceneObject](Action<> next) {
                  if (m_isAuthenticated) return next();
-                 SocialGameNetwork::Authenticate([next](bool) { next(); });
+                 SocialGameNetwork::Authenticate(sceneObject, [next](bool) { next(); });
              }));
     task.Play("AutoAuthorizationTask.Play", std::move(onCompleted));
 }
@@ -80,7 +80,8 @@ void InitTask::Play(bool isIgnoreLoadLocalCommonScene, Action<> onPlayBgm, Actio
         next();
     });
     task.Add("push token", RemoteNotificationRegistrar::Register);
-    task.Add("games service", Weak(this, [this](Action<> next) { m_autoAuthorizationTask.Play(next); }));
+    task.Add("games service",
+             Weak(this, [this](Action<> next) { m_autoAuthorizationTask.Play(m_calledSceneObject, next); }));
     task.Play("TitleScene.InitTask", std::move(onCompleted));
 }
 

@@ -9,7 +9,8 @@ namespace kelm::title {
 /// saved before the sign-in, so a sign-in that is refused or fails is not offered again by itself.
 class AutoAuthorizationTask : public Object {
 public:
-    void Play(Action<> onCompleted);
+    /// Signs in on behalf of `sceneObject`.
+    void Play(const Ref<SceneNode>& sceneObject, Action<> onCompleted);
 
 private:
     /// The marker was saved at an earlier start.

@@ -32,6 +32,22 @@ bool Loading() {
 
 KELM_SCENE_STATE(ItemScene, .clear = Cleared, .isLoading = Loading);
 
+/// A screen that reads its record as it starts, left in the door or taken, and releases the door as it is
+/// destroyed.
+class RecordReader : public Component {
+public:
+    static inline SceneDoor<SampleData>* door = nullptr;
+    static inline bool isTaking = false;
+    static inline List<int> read;
+
+private:
+    void OnBegin() override {
+        read.push_back(isTaking ? door->Take().number : door->Pending().value_or(SampleData{0}).number);
+    }
+    void OnDestroy() override { door->Release(); }
+};
+KELM_COMPONENT(RecordReader)
+
 namespace {
 
 TEST(SceneDoor, HandsTheDataOverOnce) {
@@ -198,6 +214,25 @@ TEST_F(SceneDoorTest, OverTheCallerItCompletesOnceTheCallerIsHidden) {
     EXPECT_TRUE(m_heard.empty());
     StepFrames(5);
     EXPECT_THAT(TakeHeard(), ElementsAre("in"));
+}
+
+// The footer's button of the screen that is showing loads it again: the old scene is destroyed only after
+// the new record is in the door, and must leave it there for the new scene.
+TEST_F(SceneDoorTest, AScreenLoadedInPlaceOfItselfFindsItsNewRecord) {
+    AddAsset("Scenes/ItemScene.xml", R"(<RecordReader name="ItemScene"/>)");
+    RecordReader::door = &m_door;
+    for (const bool isTaking : {false, true}) {
+        RecordReader::isTaking = isTaking;
+        RecordReader::read.clear();
+        m_door.Load({1});
+        StepFrames(5);
+        m_door.Load({2});
+        StepFrames(5);
+        EXPECT_THAT(RecordReader::read, ElementsAre(1, 2)) << (isTaking ? "taken" : "left in the door");
+        SceneTypeExt::Load(SceneType::ShopScene);
+        StepFrames(5);
+        EXPECT_FALSE(m_door.HasData()) << "the scene that goes takes its record with it";
+    }
 }
 
 TEST_F(SceneDoorTest, ALoadByTypeLeavesNothingInTheDoor) {

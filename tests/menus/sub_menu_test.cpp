@@ -1,5 +1,8 @@
+#include "app/frame_test.h"
+#include "core/kelm_utils.h"
 #include "menus/sub_menu/sub_menu_tasks.h"
 #include "platform/device/outside_services.h"
+#include "platform/scene/scenes.h"
 #include "ui/kit_test.h"
 
 namespace kelm::sub_menu {
@@ -34,6 +37,37 @@ TEST_F(AchievementTaskTest, WithTheServiceItSignsInAndOpensTheAchievements) {
     EXPECT_THAT(Texts(), IsEmpty());
     AchievementTask::Play({}, Note("again"));
     EXPECT_THAT(TakeHeard(), ElementsAre("signed in", "again"));
+}
+
+class CacheClearTaskTest : public FrameTest {
+protected:
+    CacheClearTaskTest() {
+        Show("<OkCancelDialogUI/>");
+        cleared = KelmUtils::GetWiring().cacheClear += [this] {
+            m_heard.push_back(Scenes::IsLoaded("TitleScene") ? "cleared at the title"
+                                                             : "cleared on the menu");
+        };
+    }
+    ~CacheClearTaskTest() override { KelmUtils::GetWiring().cacheClear.Remove(cleared); }
+
+    EventToken cleared;
+};
+
+// The caches go only once the title is in, so nothing that a menu still shows loses its assets; a cancelled
+// question changes nothing, and the next run asks again.
+TEST_F(CacheClearTaskTest, AsksThenEmptiesTheCachesOnlyAtTheTitle) {
+    CacheClearTask task;
+    task.Play(Note("done"));
+    StepSeconds(0.5f);
+    TapText("Cancel");
+    StepSeconds(1);
+    EXPECT_THAT(m_heard, IsEmpty());
+
+    task.Play(Note("done"));
+    StepSeconds(0.5f);
+    TapText("OK");
+    StepSeconds(2);
+    EXPECT_THAT(TakeHeard(), ElementsAre("cleared at the title", "done"));
 }
 
 } // namespace

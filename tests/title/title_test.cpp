@@ -199,7 +199,7 @@ TEST(AutoAuthorization, OffersTheSignInOnceAnInstallationAndNeverOffline) {
     const auto play = [](SERVER_TYPE type) {
         ConfigManager::SetServerType(type);
         int completions = 0;
-        AutoAuthorizationTask().Play([&completions] { ++completions; });
+        AutoAuthorizationTask().Play({}, [&completions] { ++completions; });
         const bool isSigningIn = SocialGameNetwork::IsProcessing();
         Frame::Step(0.1f, false);
         EXPECT_EQ(completions, 1);

@@ -21,6 +21,7 @@
 #include "protocol/messages/deck.h"
 #include "protocol/messages/quest.h"
 #include "protocol/messages/system.h"
+#include "protocol/messages/ranking.h"
 #include "protocol/protocol.h"
 #include "realtime/web_socket_protocol.h"
 
@@ -50,6 +51,7 @@ void CountTitleLoads() {
     if (id != 0 && id != shownTitle) ++titleLoads;
     shownTitle = id;
 }
+int electionGets = 0;
 
 auto& Commands() {
     static std::map<string, void (*)(Driver&, const Line&)> commands;
@@ -91,6 +93,10 @@ int TitleLoads() {
     return titleLoads;
 }
 
+int ElectionGets() {
+    return electionGets;
+}
+
 Probe::Probe(const char* name, string (*read)()) {
     Probes()[name] = read;
 }
@@ -111,6 +117,7 @@ Driver::Driver(LocalServer* server, string shotFolder)
     Protocol::recv_update_card_lock_r += [](const auto&) { ++cardLockSends; };
     Protocol::recv_quest_get_banner_list_r += [](const auto&) { ++questBannerLists; };
     Protocol::recv_get_version_r += [](const auto&) { ++versionChecks; };
+    Protocol::recv_election_get_info_r += [](const auto&) { ++electionGets; };
     Log::Logged() += Weak(this, [this](LogLevel level, const string& line) {
         const auto allows = [&](const string& text) { return line.find(text) != string::npos; };
         if (level == LogLevel::Error && std::ranges::none_of(m_allowedErrors, allows))

@@ -136,5 +136,7 @@ int QuestBannerLists();
 int VersionChecks();
 /// How many title scenes have come in during this run of the game.
 int TitleLoads();
+/// How many times the server has told whether an election runs, in this run.
+int ElectionGets();
 
 } // namespace kelm::drive

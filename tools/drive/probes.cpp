@@ -185,6 +185,7 @@ const Probe PROBES[] = {
     {"quest-banner-lists", [] { return fmt::to_string(QuestBannerLists()); }},
     {"version-checks", [] { return fmt::to_string(VersionChecks()); }},
     {"title-loads", [] { return fmt::to_string(TitleLoads()); }},
+    {"election-gets", [] { return fmt::to_string(ElectionGets()); }},
     {"costume-camera-yaw", CostumeCameraYaw},
     {"costume-camera-target", CostumeCameraTarget},
     {"home-idol-costume", HomeIdolCostume},

@@ -51,13 +51,14 @@ void OpenTimeoutDialog(Action<> onOK) {
                            std::move(onOK), SceneTypeExt::LoadTitle);
 }
 
-void Authenticate(Action<bool> onCompleted) {
+void Authenticate(const Ref<SceneNode>& sceneObject, Action<bool> onCompleted) {
     if (CallIfOffline([onCompleted] { onCompleted(true); })) return;
     isTimeout = false;
-    GamesService::SignIn([settle = processing.Until(), onCompleted](bool isSuccess) {
+    // The service signs the player in without a scene of its own, so `sceneObject` serves only the retry.
+    GamesService::SignIn([settle = processing.Until(), sceneObject, onCompleted](bool isSuccess) {
         settle();
         if (!isTimeout) return onCompleted(isSuccess);
-        OpenTimeoutDialog([onCompleted] { Authenticate(onCompleted); });
+        OpenTimeoutDialog([sceneObject, onCompleted] { Authenticate(sceneObject, onCompleted); });
     });
 }
 

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "base/action.h"
+#include "base/ref.h"
+
+namespace kelm {
+class SceneNode;
+}
 
 /// The platform's games service. Offline, everything succeeds at once.
 namespace kelm::SocialGameNetwork {
@@ -17,7 +22,9 @@ bool CallIfOffline(const Action<>& onAction);
 /// After a report has timed out, asks to try again: OK runs `onOK`, cancel goes to the title.
 void OpenTimeoutDialog(Action<> onOK);
 
-void Authenticate(Action<bool> onCompleted);
+/// Signs in on behalf of `sceneObject`, the caller's scene; a sign-in after a time-out asks to try again
+/// with the same one.
+void Authenticate(const Ref<SceneNode>& sceneObject, Action<bool> onCompleted);
 /// Reports an achievement as reached. Calls back once, after a minute at the latest.
 void AchieveAchievement(const string& achievementId, Action<> onCompleted);
 void OpenAchievementUI();

@@ -64,7 +64,7 @@ class SubMenuScene : public SlideMenuSceneBase {
     void OnBackByDefault() override { HomeDoor::SendAndLoad(); }
 
     void DoOnDestroy() override {
-        SubMenuDoor::door.Clear();
+        SubMenuDoor::door.Release();
         m_onBack = {};
     }
 
@@ -82,10 +82,7 @@ class SubMenuScene : public SlideMenuSceneBase {
         const auto over = [this](auto open) {
             return Weak(this, [this, open] { DoPreMove(Weak(this, open)); });
         };
-        const Action<> notBuilt;
-
         const auto bind = [](const Ref<UIButtonEvent>& button, Action<> action) {
-            button->SetGrayOut(!action);
             button->mReleased = std::move(action);
         };
         bind(m_itemListButtonUI, over([this, back] { ItemDoor::LoadAdditive(this, back); }));
@@ -109,7 +106,7 @@ class SubMenuScene : public SlideMenuSceneBase {
                  TimingAdjustDoor::LoadAdditive(this, returnWithoutSlide);
              }));
         bind(m_policyButtonUI, [] { WebViewDialogUI::OpenPolicy(); });
-        bind(m_achievementButtonUI, [] { AchievementTask::Play(); });
+        bind(m_achievementButtonUI, Weak(this, [this] { AchievementTask::Play(this); }));
         bind(m_tipsButtonUI, over([this, back] { TipsListDoor::LoadAdditive(this, back); }));
         bind(m_copyrightButtonUI, [] { WebViewDialogUI::OpenCopyright(); });
         bind(m_allDownloadButtonUI, Weak(this, [this] { m_allDownloadTask.Play(); }));

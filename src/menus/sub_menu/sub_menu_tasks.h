@@ -2,6 +2,7 @@
 
 #include "base/fields.h"
 #include "base/ref.h"
+#include "content/downloads/download_processes.h"
 #include "core/task.h"
 
 namespace kelm {
@@ -11,44 +12,50 @@ class SceneNode;
 namespace kelm::sub_menu {
 
 /// Downloads every bundle and every lasting sound file that the device lacks, after asking with the size.
-/// Temporary sounds and story voices are left to be fetched when needed.
-struct AllDownloadTask {
+/// Temporary sounds and story voices are left to be fetched when needed. Each `Play` builds the lists anew.
+struct AllDownloadTask : Object {
     /// While the lists are built; the connecting indicator shows meanwhile.
     static bool IsLoading();
     /// For the return to the title.
     static void Clear();
 
+    /// Its steps end with the task's owner, all but the download scene's finish, which reloads the menu.
     void Play(Action<> onCompleted = {});
 
     /// Catalogue entries examined per frame while the lists are built.
     int m_chunkSize = 200;
+    /// The work handed to the download scene.
+    ProcessList m_list;
+    List<Ptr<AssetBundleData>> m_downloadAssetBundleList;
+    SoundFileList m_downloadSoundList;
     KELM_FIELDS(m_chunkSize)
 };
 
 /// Shows the games service's achievements, signing in first.
 namespace AchievementTask {
-void Play(const Ref<SceneNode>& root = {}, Action<> onCompleted = {});
-}
+/// `root` is the calling scene's root object, on whose behalf the player signs in.
+void Play(const Ref<SceneNode>& root, Action<> onCompleted = {});
+} // namespace AchievementTask
 
 /// Asks, returns to the title, and there empties the bundle, sound and movie caches. The sounds built into
 /// the game, the settings and the account stay.
 class CacheClearTask {
 public:
-    CacheClearTask();
     void Play(Action<> onCompleted = {});
 
 private:
-    SingleTaskReusable m_task;
+    /// Built on the first `Play`, and played again by each later one.
+    optional<SingleTaskReusable> m_task;
 };
 
 /// Asks, then empties the folder of downloaded story voices, which a story fetches again when it needs them.
 class DeleteScenarioVoiceTask {
 public:
-    DeleteScenarioVoiceTask();
     void Play(Action<> onCompleted = {});
 
 private:
-    SingleTaskReusable m_task;
+    /// Built on the first `Play`, and played again by each later one.
+    optional<SingleTaskReusable> m_task;
 };
 
 } // namespace kelm::sub_menu
