@@ -33,7 +33,6 @@ string NameOf(const string& path) {
 
 void LoadLevel(const string& path, bool isAdditive, Action<> onLoaded) {
     isLoading = true;
-    if (currentLevelName.empty()) currentLevelName = Scenes::ActiveName();
     const auto onSuccess = [=] {
         if (!isAdditive) beforeLevelName = std::exchange(currentLevelName, NameOf(path));
         // Still loading while the callback runs.
@@ -80,17 +79,6 @@ string ToName(SceneType scene) {
 
 string ToPath(SceneType scene) {
     return EntryOf(PathList(), scene);
-}
-
-const List<string>& ScenesInBuild() {
-    static const List<string> names = [] {
-        List<string> names;
-        for (const SceneGroup& group : SceneGroups())
-            if (group.isInBuild)
-                for (const SceneType scene : group.scenes) names.push_back(ToName(scene));
-        return names;
-    }();
-    return names;
 }
 
 } // namespace SceneName

@@ -2,6 +2,7 @@
 
 #include "base/action.h"
 #include "base/list.h"
+#include "core/enums/scene_groups.h"
 #include "core/enums/scene_type.h"
 
 namespace kelm {
@@ -17,9 +18,6 @@ string ToPath(SceneType scene);
 /// Of every scene, in the order of the values; built once.
 const List<string>& NameList();
 const List<string>& PathList();
-/// The names of the scenes that ship inside the application, in the order of the values.
-const List<string>& ScenesInBuild();
-
 } // namespace SceneName
 
 /// Switching scenes. A failed load opens the download error dialog and never calls back.
@@ -49,7 +47,8 @@ namespace LevelLoader {
 /// first of several loads side by side to complete clears it. Stays set after a failed load, until the next
 /// one completes.
 bool IsLoading();
-/// The scene of the last single load, and the one before it.
+/// The scene of the last single load, and the one before it. Until a single load has completed, the current
+/// scene is the engine's active one.
 const string& CurrentLevelName();
 const string& BeforeLevelName();
 void SetBeforeLevelName(string name);

@@ -2,6 +2,7 @@
 
 #include "app/busy_flag.h"
 #include "app/fade_manager.h"
+#include "app/ok_in_sight.h"
 #include "app/scene_loader.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/bundles/loader.h"
@@ -194,7 +195,10 @@ void AdventureManager::PlayScript(const AdventureData& data, const List<string>&
     task.Add("m_uiRoot.PlayScenario",
              Keep(this, [=, this](Action<> next) { m_uiRoot->PlayScenario(this, lines, data, next); }));
     task.Add("SetActive( false )", Keep(this, [=, this](Action<> next) {
-                 if (EndPlay(data)) SetActive(false);
+                 // Held here: the caller's `m_onEnded` may let go of the manager.
+                 const Ref<adventure::ScenarioPlayer> uiRoot = m_uiRoot;
+                 EndPlay(data);
+                 if (uiRoot) uiRoot->SetActiveUIRoot(false);
                  next();
              }));
     task.Add("FadeManager.TryFadeIn", [=](Action<> next) { FadeManager::TryFadeIn(fadesIn, next); });
@@ -238,13 +242,12 @@ List<string> AdventureManager::GetResoucesData(const List<string>& lines) {
     return characters;
 }
 
-bool AdventureManager::EndPlay(const AdventureData& data) {
-    const Ref<AdventureManager> self = this; // the caller may let go of its manager
+void AdventureManager::EndPlay(const AdventureData& data) {
+    const Ref<AdventureManager> self = this;
     data.m_onEnded();
-    if (!self) return false;
+    if (!self) return;
     m_state = State::Wait;
     m_playingStoryId = 0;
-    return true;
 }
 
 void AdventureManager::Refuse(const AdventureData& data, const string& message) {
@@ -264,7 +267,7 @@ List<int> AdventureManager::GetChoiceIndexList() const {
 }
 
 void AdventureManager::SendGuestCharaEventChoice(int index, Action<bool> onCompleted) const {
-    if (OnSendGuestCharaEventChoice) return OnSendGuestCharaEventChoice(index, onCompleted);
+    if (m_onSendGuestCharaEventChoice) return m_onSendGuestCharaEventChoice(index, onCompleted);
     onCompleted(Random::Range(0, 2) == 0);
 }
 
@@ -273,7 +276,7 @@ void AdventureUtils::LoadScenarioTextAsset(u32 storyId, Action<Ptr<TextAsset>> o
 }
 
 void AdventureUtils::OpenErrorDialogUI(const string& message, Action<> onClosed) {
-    OkDialogFrontFadeUI::OpenWithoutTitle(message, std::move(onClosed));
+    OpenOkInSight("", message, std::move(onClosed));
 }
 
 Action<> AdventureUtils::ToOnceAction(Action<> action) {

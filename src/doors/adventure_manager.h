@@ -164,9 +164,11 @@ public:
     /// The indices of the choices taken in the current or last story, in order.
     List<int> GetChoiceIndexList() const;
 
-    /// Judges a guest's choice: given its index, it calls back with success or failure. Without one the
-    /// verdict is left to chance.
-    Action<int, Action<bool>> OnSendGuestCharaEventChoice;
+    /// Sets who judges a guest's choice: given its index, it calls back with success or failure. Without one
+    /// the verdict is left to chance.
+    void OnSendGuestCharaEventChoice(Action<int, Action<bool>> judge) {
+        m_onSendGuestCharaEventChoice = std::move(judge);
+    }
     void SendGuestCharaEventChoice(int index, Action<bool> onCompleted) const;
 
     State ManagerState() const { return m_state; }
@@ -185,8 +187,8 @@ private:
     void LoadScript(u32 storyId, Action<Ptr<TextAsset>> onLoaded);
     void PlayScript(const AdventureData& data, const List<string>& lines);
     void LoadResources(const AdventureData& data, const List<string>& names, Action<> onCompleted);
-    /// Whether the manager outlived the caller's `m_onEnded`.
-    bool EndPlay(const AdventureData& data);
+    /// The caller's `m_onEnded`, which may let go of the manager, and then back to `Wait`.
+    void EndPlay(const AdventureData& data);
     void Refuse(const AdventureData& data, const string& message);
 
     Ref<adventure::ScenarioPlayer> m_uiRoot;
@@ -194,6 +196,7 @@ private:
     List<Action<>> m_onLoadedScene;
     State m_state = State::NotReady;
     u32 m_playingStoryId = 0;
+    Action<int, Action<bool>> m_onSendGuestCharaEventChoice;
 };
 
 /// The story scene, which `AdventureManager` loads over the screen by its type alone and then holds.
@@ -208,7 +211,8 @@ namespace AdventureUtils {
 /// Loads the story's script, or opens the download error dialog; the callback gets none when the bundle holds
 /// no script.
 void LoadScenarioTextAsset(u32 storyId, Action<Ptr<TextAsset>> onLoaded);
-/// The OK dialog without a title; `onClosed` runs when it is closed.
+/// The OK dialog without a title, in front of the screen fade while that covers the screen; `onClosed` runs
+/// when it is closed.
 void OpenErrorDialogUI(const string& message, Action<> onClosed);
 /// A callback that runs `action` the first time it is called and never again, for a completion that two
 /// ways can reach. An empty `action` makes one that does nothing.

@@ -321,6 +321,10 @@ void WireContent() {
     ThreeDBackgroundScene::IsSystemLoaded = LocalSystemScene::IsLoaded;
     ContentEvents::FadeIn = [](Action<> next) { FadeManager::FadeIn(next); };
     ContentEvents::FadeOut = [](Action<> next) { FadeManager::FadeOut(next); };
+    ContentEvents::LoadSceneAdditive = [](SceneType scene, Action<> onLoaded) {
+        SceneTypeExt::LoadAdditive(scene, std::move(onLoaded));
+    };
+    ContentEvents::UnloadScene = SceneTypeExt::Unload;
 }
 
 void WireMenus() {

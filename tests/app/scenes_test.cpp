@@ -8,6 +8,7 @@
 #include "core/kelm_utils.h"
 #include "platform/input/input.h"
 #include "platform/scene/frame.h"
+#include "platform/scene/time.h"
 #include "platform/widgets/widget.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/back_key.h"
@@ -231,6 +232,19 @@ TEST_F(SceneLoaderTest, OnlyASingleLoadChangesTheCurrentScene) {
     EXPECT_EQ(LevelLoader::BeforeLevelName(), "TitleScene");
 }
 
+// Until a single load through the loader has completed, the current scene is whatever the engine has active,
+// whatever the loader has added meanwhile.
+TEST_F(SceneLoaderTest, BeforeTheFirstSingleLoadTheCurrentSceneIsTheEnginesActiveOne) {
+    Scenes::Load("ItemScene", SceneLoadMode::Single);
+    StepFrames(5);
+    EXPECT_EQ(LevelLoader::CurrentLevelName(), "ItemScene");
+    SceneTypeExt::LoadAdditive(SceneType::ShopScene);
+    StepFrames(5);
+    Scenes::Load("TitleScene", SceneLoadMode::Single);
+    StepFrames(5);
+    EXPECT_EQ(LevelLoader::CurrentLevelName(), "TitleScene");
+}
+
 TEST_F(SceneLoaderTest, AFadedLoadStartsOnceTheScreenIsCoveredAndCountsAsLoadingUntilItsCallback) {
     using Change = void (*)(SceneType, Action<>);
     const Change changes[] = {
@@ -253,6 +267,25 @@ TEST_F(SceneLoaderTest, AFadedLoadStartsOnceTheScreenIsCoveredAndCountsAsLoading
     FadeManager::CompleteFadeIn();
     SceneTypeExt::Load(SceneType::ItemScene, false, Note("at once"));
     EXPECT_TRUE(LevelLoader::IsLoading() && Scenes::IsLoading()) << "without a fade it starts in the call";
+}
+
+// A paused game (time scale 0) still leaves by the real-time fade; the game-time one waits for the game.
+TEST_F(SceneLoaderTest, AtTimeScaleZeroOnlyTheRealTimeFadeLeadsToItsLoad) {
+    using Change = void (*)(SceneType, Action<>);
+    const std::tuple<Change, bool> cases[] = {
+        {&SceneTypeExt::LoadWithFadeIgnoreTimeScale, true},
+        {&SceneTypeExt::LoadWithFade, false},
+    };
+    for (const auto& [change, isLoaded] : cases) {
+        FadeManager::CompleteFadeIn();
+        Time::SetTimeScale(0);
+        change(SceneType::ItemScene, Note("loaded"));
+        StepSeconds(0.5f);
+        EXPECT_EQ(!TakeHeard().empty(), isLoaded);
+        Time::SetTimeScale(1);
+        StepSeconds(0.5f);
+        TakeHeard();
+    }
 }
 
 // What keeps a second change from starting while the first one's fade covers the screen is the fade itself:

@@ -180,6 +180,19 @@ TEST_F(BundlesTest, OfflineLoadsFromTheBuiltContentAndUnloadsByGroup) {
     EXPECT_THAT(ListFiles(Folders::Cache()), IsEmpty());
 }
 
+// Even a list that names a bundle for it: a scene of the application's own is never fetched.
+TEST_F(BundlesTest, ASceneThatShipsInsideTheApplicationLoadsWithoutABundle) {
+    Publish("scenes/titlescene.cask", "Scenes/TitleScene.xml", "<Object name='TitleScene'/>");
+    AddAsset("Scenes/TitleScene.xml", "<Object name='TitleScene'/>");
+    ASSERT_TRUE(Start());
+    TakeRequests(".cask");
+    bool isSceneLoaded = false;
+    AssetBundleAccesor::LoadLevel("TitleScene", false, [&] { isSceneLoaded = true; });
+    RunUntil([&] { return isSceneLoaded; });
+    EXPECT_TRUE(Scenes::Find("TitleScene"));
+    EXPECT_THAT(TakeRequests(".cask"), IsEmpty());
+}
+
 TEST_F(BundlesTest, ABundleStaysUntilTheAssetsOnTheirWayHaveArrived) {
     ASSERT_TRUE(Start());
     EXPECT_EQ(LoadText("Text/card.txt"), "C");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/files.h"
+#include "content/bundles/asset_bundle_accesor.h"
 #include "content/content_events.h"
 #include "core/json.h"
 #include "core/packer.h"
@@ -28,6 +29,12 @@ protected:
             return found == served.end() ? Reply{.Status = 404} : found->second;
         };
         ContentEvents::DownloadFailed += Weak(this, [this] { ++dialogCount; });
+        // As the frame does it, without its loading flag.
+        ContentEvents::LoadSceneAdditive = [](SceneType scene, Action<> onLoaded) {
+            AssetBundleAccesor::LoadLevel(string(EnumName(scene)), true, std::move(onLoaded), {},
+                                          ContentEvents::OpenDownloadError);
+        };
+        ContentEvents::UnloadScene = [](SceneType scene) { Scenes::Unload(EnumName(scene)); };
     }
 
     template <class T>

@@ -6,7 +6,10 @@
 #include "app/frame_test.h"
 #include "content/story/script_format.h"
 #include "core/kelm_utils.h"
+#include "core/settings/saved_settings.h"
+#include "master/story/story.h"
 #include "platform/assets/assets.h"
+#include "ui/dialogs/ok_dialog.h"
 
 namespace kelm {
 namespace {
@@ -20,14 +23,24 @@ using testing::IsEmpty;
 
 constexpr u32 STORY = 990001;
 constexpr u32 OTHER_STORY = 990002;
+/// In the story table, with a voice that is not on the device.
+constexpr u32 VOICED_STORY = 990003;
+constexpr u32 SILENT_STORY = 990004;
 
 /// The story scene as the manager sees it: it notes what it is asked, and ends a play when told.
 class FakePlayer : public Object, public ScenarioPlayer {
 public:
     void SetDefaultState(AdventureState) override {}
-    void OpenPlayAdvCheckUI(const StoryMst&, bool, Action<bool> onAnswered) override { onAnswered(false); }
+    /// Notes whether the question may be cancelled; `answer` gives the player's reply.
+    void OpenPlayAdvCheckUI(const StoryMst&, bool canCancel, Action<bool> onAnswered) override {
+        calls.push_back(canCancel ? "ask, may cancel" : "ask");
+        answer = std::move(onAnswered);
+    }
     void SetActiveUIRoot(bool active) override { calls.push_back(active ? "on" : "off"); }
-    void LoadVoiceData(const StoryVoiceData&, bool, Action<> onEnded) override { onEnded(); }
+    void LoadVoiceData(const StoryVoiceData&, bool isDownload, Action<> onEnded) override {
+        calls.push_back(isDownload ? "voice" : "no voice");
+        onEnded();
+    }
     void LoadResouces(const List<string>& names, Action<> onEnded) override {
         preloaded = names;
         onEnded();
@@ -44,6 +57,7 @@ public:
     List<string> preloaded;
     List<int> choices;
     Action<> endPlay;
+    Action<bool> answer;
 };
 
 FakePlayer* player = nullptr;
@@ -57,11 +71,17 @@ protected:
             return Scenes::Find("AdventureScene") ? Ref<ScenarioPlayer>(player) : Ref<ScenarioPlayer>();
         });
         AddAsset("Scenes/AdventureScene.xml", R"(<Object name="AdventureScene"/>)");
-        AddAsset(CreatrScenarioPath(OTHER_STORY), "ShowMessage||||a|b#EOL\r\n");
+        for (const u32 story : {OTHER_STORY, VOICED_STORY, SILENT_STORY})
+            AddAsset(CreatrScenarioPath(story), "ShowMessage||||a|b#EOL\r\n");
+        StoryTable::LoadFromCsv(fmt::format("{},MAIN,0,1,100,1,0,Voiced,ADV_MAIN_000101\n"
+                                            "{},MAIN,0,2,100,1,0,Silent,NONE\n",
+                                            VOICED_STORY, SILENT_STORY));
     }
     ~AdventureManagerTest() override {
         AdventureDoor::instance.Fill(m_filled);
         player = nullptr;
+        StoryTable::LoadFromCsv("");
+        *MngGameSettingData::Data() = {};
     }
 
     void LoadScene() {
@@ -118,7 +138,7 @@ TEST_F(AdventureManagerTest, APlayReportsItsStartEndAndNextAndAnotherPlayMeanwhi
     LoadScene();
     Play(m_manager, STORY, FadeType::FadeInOut);
     EXPECT_THAT(TakeHeard(), ElementsAre("start Ready 0"));
-    EXPECT_THAT(m_player.calls, ElementsAre("on", "play 4 lines"));
+    EXPECT_THAT(m_player.calls, ElementsAre("on", "no voice", "play 4 lines"));
     EXPECT_THAT(m_player.preloaded, ElementsAre("BG:room.png", "PICTURE:bell"));
     EXPECT_EQ(m_manager.ManagerState(), AdventureManager::State::Playing);
     EXPECT_EQ(m_manager.PlayingStoryId(), STORY);
@@ -128,7 +148,7 @@ TEST_F(AdventureManagerTest, APlayReportsItsStartEndAndNextAndAnotherPlayMeanwhi
 
     EndPlay();
     EXPECT_THAT(TakeHeard(), ElementsAre(fmt::format("ended Playing {}", STORY), "next Wait 0"));
-    EXPECT_THAT(m_player.calls, ElementsAre("on", "play 4 lines", "off"));
+    EXPECT_THAT(m_player.calls, ElementsAre("on", "no voice", "play 4 lines", "off"));
     EXPECT_FALSE(FadeManager::IsActive()) << "faded in again after the story";
 }
 
@@ -171,6 +191,142 @@ TEST_F(AdventureManagerTest, TheQuestionOfVoiceIsSettledBeforeThePlayGoesOn) {
     EXPECT_THAT(TakeHeard(), ElementsAre("start"));
     EndPlay();
     EXPECT_THAT(TakeHeard(), ElementsAre("ended"));
+}
+
+// The question of voice comes only for a voice that is missing and not fetched on its own; the story lists
+// let the player cancel it, and the viewer asks even when voices are fetched on their own.
+TEST_F(AdventureManagerTest, AMissingVoiceIsAskedAboutByTheRulesOfEachKindOfCheck) {
+    const struct {
+        const char* kind;
+        u32 storyId;
+        bool isAutoDownload;
+        optional<bool> answer; ///< none: no question is expected
+        std::vector<string> calls;
+    } cases[] = {
+        {"lists", VOICED_STORY, false, true, {"ask, may cancel", "on", "voice"}},
+        {"lists", VOICED_STORY, false, false, {"ask, may cancel", "on", "no voice"}},
+        {"lists", VOICED_STORY, true, {}, {"on", "voice"}},
+        {"lists", SILENT_STORY, false, {}, {"on", "no voice"}},
+        {"produce", VOICED_STORY, false, true, {"ask", "on", "voice"}},
+        {"produce", VOICED_STORY, true, {}, {"on", "voice"}},
+        {"viewer", VOICED_STORY, true, false, {"ask", "on", "no voice"}},
+        {"viewer", SILENT_STORY, false, {}, {"on", "no voice"}},
+    };
+    using enum AdventurePageTitleType;
+    const std::map<string, std::function<void(AdventureManager&, u32, Action<>)>> checks = {
+        {"lists",
+         [](AdventureManager& manager, u32 storyId, Action<> onEnded) {
+             manager.CheckAndPlay(storyId, true, false, false, NONE, FadeType::None, {}, {}, {}, {}, onEnded,
+                                  {});
+         }},
+        {"produce",
+         [](AdventureManager& manager, u32 storyId, Action<> onEnded) {
+             manager.CheckAndPlayForProduce(storyId, true, false, false, NONE, FadeType::None, {}, {}, {}, {},
+                                            onEnded, {});
+         }},
+        {"viewer",
+         [](AdventureManager& manager, u32 storyId, Action<> onEnded) {
+             manager.CheckAndPlayForViewer(storyId, true, false, false, AdventureState::NORMAL, NONE,
+                                           FadeType::None, {}, {}, {}, {}, onEnded, {});
+         }},
+    };
+    LoadScene();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} {} auto {}", c.kind, c.storyId, c.isAutoDownload));
+        MngGameSettingData::Data()->m_isAutoVoiceDownload = c.isAutoDownload;
+        m_player.calls.clear();
+        checks.at(c.kind)(m_manager, c.storyId, Note("ended"));
+        StepFrames(3);
+        if (c.answer) {
+            ASSERT_TRUE(m_player.answer) << "asked";
+            m_player.answer.Take()(*c.answer);
+        }
+        StepSeconds(0.5f);
+        std::vector<string> calls = c.calls;
+        calls.push_back("play 1 lines");
+        EXPECT_EQ(m_player.calls, calls);
+        ASSERT_TRUE(m_player.endPlay);
+        EndPlay();
+        EXPECT_THAT(TakeHeard(), ElementsAre("ended"));
+    }
+}
+
+TEST_F(AdventureManagerTest, ACancelledQuestionOfVoiceEndsTheRequestWithoutAWord) {
+    LoadScene();
+    m_manager.CheckAndPlay(
+        VOICED_STORY, true, false, false, AdventurePageTitleType::NONE, FadeType::None,
+        [this](const Action<>& next) { m_heard.push_back("checked"), next(); }, Note("start"), {}, {},
+        Note("ended"), Note("next"));
+    StepSeconds(1);
+    m_player.answer = {}; // cancelled: the question never answers
+    StepSeconds(1);
+    EXPECT_THAT(m_player.calls, ElementsAre("ask, may cancel"));
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    EXPECT_EQ(m_manager.ManagerState(), AdventureManager::State::Wait);
+}
+
+// A caller may have covered the screen before it plays (the lessons and the tutorial do): the dialog of a
+// story that cannot start must still be seen and answered, and its OK ends the play.
+TEST_F(AdventureManagerTest, AStoryThatCannotStartSaysSoWhereThePlayerCanAnswer) {
+    for (const bool isCovered : {false, true}) {
+        SCOPED_TRACE(isCovered ? "covered" : "shown");
+        auto gone = std::make_unique<FakePlayer>();
+        player = gone.get();
+        AdventureManager manager;
+        manager.Load({});
+        StepUntil([&] { return manager.ManagerState() == AdventureManager::State::Wait; });
+        gone.reset();
+        player = &m_player;
+        isCovered ? FadeManager::CompleteFadeOut() : FadeManager::CompleteFadeIn();
+
+        Play(manager, OTHER_STORY);
+        EXPECT_TRUE(Shows("AdventureUIRootを保持していない為"));
+        Answer("OK");
+        EXPECT_THAT(TakeHeard(), ElementsAre("ended Ready 0")) << "no start, no next";
+        EXPECT_EQ(manager.ManagerState(), AdventureManager::State::Wait);
+        EXPECT_EQ(FadeManager::IsActive(), isCovered) << "the caller uncovers it";
+        Scenes::Unload("AdventureScene");
+        StepFrames(3);
+    }
+}
+
+// The manager's fades are those the caller asks for; the screen that is left dark is the caller's to uncover.
+TEST_F(AdventureManagerTest, TheFadeTypeSaysWhetherTheScreenIsCoveredBeforeAndUncoveredAfter) {
+    const std::tuple<FadeType, bool, bool> cases[] = {
+        // fade type, covered as it starts, covered at the next
+        {FadeType::None, false, true},
+        {FadeType::FadeOut, true, true},
+        {FadeType::FadeIn, false, false},
+        {FadeType::FadeInOut, true, false},
+    };
+    LoadScene();
+    for (const auto& [fade, isCoveredAtStart, isCoveredAtNext] : cases) {
+        SCOPED_TRACE(EnumName(fade));
+        FadeManager::CompleteFadeIn();
+        optional<bool> coveredAtStart, coveredAtNext;
+        m_manager.Play(
+            OTHER_STORY, false, true, false, false, AdventurePageTitleType::NONE, fade,
+            [&] { coveredAtStart = FadeManager::IsActive(); }, {}, {}, {},
+            [&] { coveredAtNext = FadeManager::IsActive(); });
+        StepSeconds(0.5f);
+        EXPECT_EQ(coveredAtStart, isCoveredAtStart);
+        FadeManager::CompleteFadeOut(); // as the story scene does when its script has ended
+        EndPlay();
+        EXPECT_EQ(coveredAtNext, isCoveredAtNext);
+    }
+}
+
+TEST_F(AdventureManagerTest, TheStorysScreenIsSwitchedOffEvenWhenItsEndLetsGoOfTheManager) {
+    auto manager = std::make_unique<AdventureManager>();
+    manager->Load({});
+    StepUntil([&] { return manager->ManagerState() == AdventureManager::State::Wait; });
+    manager->Play(
+        OTHER_STORY, false, true, false, false, AdventurePageTitleType::NONE, FadeType::None, {}, {}, {},
+        [&] { manager.reset(); }, Note("next"));
+    StepSeconds(0.5f);
+    EndPlay();
+    EXPECT_THAT(m_player.calls, ElementsAre("on", "no voice", "play 1 lines", "off"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("next"));
 }
 
 TEST_F(AdventureManagerTest, AManagerLetGoWhileItsScriptLoadsLeavesTheGameNotLoading) {

@@ -4,6 +4,7 @@
 #include "content/bundles/file_access_engine.h"
 #include "content/content_lists.h"
 #include "content/downloads/file_download.h"
+#include "core/enums/scene_groups.h"
 #include "core/strings.h"
 #include "core/task.h"
 #include "platform/net/fetch.h"
@@ -460,6 +461,9 @@ void LoadLevel(const string& scenePath, bool isAdditive, Action<> onCompleted, A
     Startup();
     const string name = scenePath.substr(scenePath.rfind('/') + 1);
     const auto start = [=] { StartScene(name, isAdditive, onCompleted, onActivated, onFailure); };
+    // A scene that ships inside the application needs no bundle.
+    const List<string>& inBuild = SceneName::ScenesInBuild();
+    if (std::ranges::find(inBuild, scenePath) != inBuild.end()) return start();
     if (const InAssetData* row = Catalogue().FindAsset(Scenes::LayoutKey(name))) {
         // Without its bundle the scene load fails in its turn, and reports that.
         LoadDependencies(

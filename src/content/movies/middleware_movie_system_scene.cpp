@@ -1,6 +1,5 @@
 #include "content/movies/middleware_movie_system_scene.h"
 
-#include "content/bundles/asset_bundle_accesor.h"
 #include "content/content_events.h"
 #include "content/content_lists.h"
 #include "content/movies/movie_store.h"
@@ -9,15 +8,12 @@
 #include "platform/device/folders.h"
 #include "platform/render/texture.h"
 #include "platform/scene/frame.h"
-#include "platform/scene/scenes.h"
 #include "platform/video/video_player.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/pointer.h"
 
 namespace kelm {
 namespace {
-
-constexpr const char* SCENE_NAME = "MiddlewareMovieSystemScene";
 
 /// Beside the installed sounds.
 MovieStore& Store() {
@@ -56,14 +52,14 @@ void MiddlewareMovieSystemScene::CacheClear() {
 
 void MiddlewareMovieSystemScene::LoadAdditive(Action<> onCompleted) {
     if (s_instance) return onCompleted();
-    AssetBundleAccesor::LoadLevel(SCENE_NAME, true, onCompleted, {}, ContentEvents::OpenDownloadError);
+    ContentEvents::LoadSceneAdditive(SceneType::MiddlewareMovieSystemScene, std::move(onCompleted));
 }
 
 void MiddlewareMovieSystemScene::Clear() {
     if (s_instance) {
         std::exchange(s_instance, {})->DestroySceneObject();
         // So that the next `LoadAdditive` loads it again.
-        Scenes::Unload(SCENE_NAME);
+        ContentEvents::UnloadScene(SceneType::MiddlewareMovieSystemScene);
     }
     Store().ForgetDownloads();
     s_isInitialized = false;

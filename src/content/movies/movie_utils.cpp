@@ -1,6 +1,5 @@
 #include "content/movies/movie_utils.h"
 
-#include "content/bundles/asset_bundle_accesor.h"
 #include "content/content_events.h"
 #include "content/content_lists.h"
 #include "content/movies/movie_store.h"
@@ -8,12 +7,9 @@
 #include "core/task.h"
 #include "platform/device/folders.h"
 #include "platform/scene/frame.h"
-#include "platform/scene/scenes.h"
 
 namespace kelm {
 namespace {
-
-constexpr const char* SCENE_NAME = "MovieSystemScene";
 
 MovieStore& Store() {
     static MovieStore store([] { return Folders::Data() / MovieConst::FOLDER_NAME; },
@@ -75,12 +71,12 @@ void CleanCache() {
 
 void LoadScene(Action<> onCompleted) {
     if (MovieSystemScene::Instance()) return onCompleted();
-    AssetBundleAccesor::LoadLevel(SCENE_NAME, true, onCompleted, {}, ContentEvents::OpenDownloadError);
+    ContentEvents::LoadSceneAdditive(SceneType::MovieSystemScene, std::move(onCompleted));
 }
 
 void UnloadScene() {
     MovieSystemScene::Clear();
-    Scenes::Unload(SCENE_NAME);
+    ContentEvents::UnloadScene(SceneType::MovieSystemScene);
 }
 
 void SetEnable(bool isEnable) {

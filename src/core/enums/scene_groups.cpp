@@ -92,4 +92,15 @@ const SceneGroup* GroupOf(SceneType scene) {
     return group == groups.end() ? nullptr : &*group;
 }
 
+const List<string>& SceneName::ScenesInBuild() {
+    static const List<string> names = [] {
+        List<string> names;
+        for (const SceneGroup& group : SceneGroups())
+            if (group.isInBuild)
+                for (const SceneType scene : group.scenes) names.emplace_back(EnumName(scene));
+        return names;
+    }();
+    return names;
+}
+
 } // namespace kelm

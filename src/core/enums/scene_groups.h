@@ -24,6 +24,12 @@ struct SceneGroup {
 /// tests. They ship inside the application too, and are not in `SceneName::ScenesInBuild`.
 const List<string_view>& UntypedScenes();
 
+namespace SceneName {
+/// The names of the scenes that ship inside the application, in the order of the values; their paths are
+/// their names. The content loads these without fetching a bundle.
+const List<string>& ScenesInBuild();
+} // namespace SceneName
+
 /// Every group, each scene in exactly one, in the order of their first values.
 const List<SceneGroup>& SceneGroups();
 /// The group of a value; null for a value that is no scene.

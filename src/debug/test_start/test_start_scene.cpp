@@ -209,12 +209,13 @@ class TestStartScene : public CachableBehaviour {
     void MoveToVrLive() {
         MoveToOther([] { VrLiveDoor::door.LoadByType(); });
     }
-    /// The call and glow-stick tests have no scene type: they are loaded by their names.
+    /// The call and glow-stick tests have no scene type: they are loaded by their paths, which are their
+    /// names.
     void MoveToCallTest() {
-        MoveToOther([] { Scenes::Load("CallTest", SceneLoadMode::Single); });
+        MoveToOther([] { LevelLoader::Load("CallTest"); });
     }
     void MoveToCyalumeTest() {
-        MoveToOther([] { Scenes::Load("CyalumeTest", SceneLoadMode::Single); });
+        MoveToOther([] { LevelLoader::Load("CyalumeTest"); });
     }
     void MoveToAdventureBackgroundCheck() { MoveToOther(DeveloperDoors::adventureBackgroundCheck); }
     /// By its type alone, once the game has booted as for a direct start. Every button and the server list

@@ -44,7 +44,7 @@ void OnEndAdventure(const Ptr<Run>& run, const ScenarioData& story, const Action
 }
 
 void PlayStory(const Ptr<Run>& run, const ScenarioData& story, const Action<>& next) {
-    run->m_advManager->OnSendGuestCharaEventChoice = story.m_onSendGuestCharaEventChoice;
+    run->m_advManager->OnSendGuestCharaEventChoice(story.m_onSendGuestCharaEventChoice);
     const bool isAlwaysSkip = story.m_isForceSkip && run->m_isAuto;
     const auto pageTitleType = static_cast<AdventurePageTitleType>(story.m_pageTitleType);
     const auto onChecked = [](const Action<>& start) {

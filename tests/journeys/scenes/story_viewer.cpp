@@ -19,9 +19,8 @@ class StoryViewer : public SceneBase {
             button->mReleased = Weak(this, [this, storyId = Parse<u32>(button->Name())] { Play(storyId); });
         }
         m_ending->mReleased = Weak(this, &StoryViewer::PlayEnding);
-        m_manager.OnSendGuestCharaEventChoice = [](int index, const Action<bool>& judge) {
-            judge(index == 0);
-        };
+        m_manager.OnSendGuestCharaEventChoice(
+            [](int index, const Action<bool>& judge) { judge(index == 0); });
         m_manager.Load([onCompleted] { FadeManager::FadeIn(onCompleted); });
     }
 
