@@ -71,7 +71,7 @@ class TitleScene : public LocalSceneBase {
             Weak(this, &TitleScene::OnLoaded));
     }
 
-    void DoOnDestroy() override { TitleDoor::door.Clear(); }
+    void DoOnDestroy() override { TitleDoor::door.Release(); }
 
     void OnLoaded() {
         m_versionLabelUI->SetActive(true);

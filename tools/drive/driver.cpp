@@ -17,11 +17,12 @@
 #include "platform/render/window.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/scenes.h"
+#include "protocol/messages/campus.h"
 #include "protocol/messages/card.h"
 #include "protocol/messages/deck.h"
 #include "protocol/messages/quest.h"
-#include "protocol/messages/system.h"
 #include "protocol/messages/ranking.h"
+#include "protocol/messages/system.h"
 #include "protocol/protocol.h"
 #include "realtime/web_socket_protocol.h"
 
@@ -37,10 +38,8 @@ namespace {
 constexpr std::chrono::seconds NETWORK_PATIENCE{60};
 
 string openedUrl = "none";
-int mainDeckSends = 0;
-int cardLockSends = 0;
-int questBannerLists = 0;
-int versionChecks = 0;
+/// The server's replies that journeys count, by the probe that reads the count.
+std::map<string, int> replies;
 int titleLoads = 0;
 u32 shownTitle = 0; ///< The title scene's object in the last frame, or 0.
 
@@ -51,7 +50,6 @@ void CountTitleLoads() {
     if (id != 0 && id != shownTitle) ++titleLoads;
     shownTitle = id;
 }
-int electionGets = 0;
 
 auto& Commands() {
     static std::map<string, void (*)(Driver&, const Line&)> commands;
@@ -73,28 +71,15 @@ string OpenedUrl() {
     return openedUrl;
 }
 
-int MainDeckSends() {
-    return mainDeckSends;
-}
-
-int CardLockSends() {
-    return cardLockSends;
-}
-
-int QuestBannerLists() {
-    return questBannerLists;
-}
-
-int VersionChecks() {
-    return versionChecks;
-}
-
 int TitleLoads() {
     return titleLoads;
 }
 
-int ElectionGets() {
-    return electionGets;
+/// Counts the replies to one request for the probe `name`, from 0.
+template <auto& Reply>
+void CountReplies(const char* name) {
+    replies[name] = 0;
+    Reply += [name](const auto&) { ++replies[name]; };
 }
 
 Probe::Probe(const char* name, string (*read)()) {
@@ -102,6 +87,8 @@ Probe::Probe(const char* name, string (*read)()) {
 }
 
 string Probe::Read(const string& name) {
+    if (const auto counted = replies.find(name); counted != replies.end())
+        return fmt::to_string(counted->second);
     if (!Probes().contains(name)) Throw(ErrorKind::Format, "there is no value named {}", name);
     return Probes()[name]();
 }
@@ -113,11 +100,13 @@ Driver::Driver(LocalServer* server, string shotFolder)
         openedUrl = url;
         return true;
     }});
-    Protocol::recv_set_main_deck_data_r += [](const auto&) { ++mainDeckSends; };
-    Protocol::recv_update_card_lock_r += [](const auto&) { ++cardLockSends; };
-    Protocol::recv_quest_get_banner_list_r += [](const auto&) { ++questBannerLists; };
-    Protocol::recv_get_version_r += [](const auto&) { ++versionChecks; };
-    Protocol::recv_election_get_info_r += [](const auto&) { ++electionGets; };
+    CountReplies<Protocol::recv_set_main_deck_data_r>("main-deck-sends");
+    CountReplies<Protocol::recv_update_card_lock_r>("card-lock-sends");
+    CountReplies<Protocol::recv_quest_get_banner_list_r>("quest-banner-lists");
+    // One a start.
+    CountReplies<Protocol::recv_get_version_r>("version-checks");
+    CountReplies<Protocol::recv_election_get_info_r>("election-gets");
+    CountReplies<Protocol::recv_campus_event_check_r>("campus-event-checks");
     Log::Logged() += Weak(this, [this](LogLevel level, const string& line) {
         const auto allows = [&](const string& text) { return line.find(text) != string::npos; };
         if (level == LogLevel::Error && std::ranges::none_of(m_allowedErrors, allows))

@@ -126,17 +126,7 @@ void ListenToSoundEffects();
 
 /// The last address that the game handed to the browser, or "none".
 string OpenedUrl();
-/// How often the server has taken a new main deck in this run.
-int MainDeckSends();
-/// How many card locks the server has answered in this run.
-int CardLockSends();
-/// How many lists of the produce banners the server has answered in this run.
-int QuestBannerLists();
-/// How many version checks the server has answered in this run: one a start.
-int VersionChecks();
 /// How many title scenes have come in during this run of the game.
 int TitleLoads();
-/// How many times the server has told whether an election runs, in this run.
-int ElectionGets();
 
 } // namespace kelm::drive

@@ -185,7 +185,7 @@ private:
     }
 
     void DoOnDestroy() override {
-        AbilityEditDoor::door.Clear();
+        AbilityEditDoor::door.Release();
         m_onBack = {};
         m_onDecide = {};
         m_selectedAbilityList.Dispose();

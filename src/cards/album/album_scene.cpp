@@ -140,7 +140,7 @@ class AlbumScene : public SlideMenuSceneBase {
     void OnBackByDefault() override { HomeDoor::SendAndLoad(); }
 
     void DoOnDestroy() override {
-        AlbumDoor::door.Clear();
+        AlbumDoor::door.Release();
         m_onBack = {};
         m_selectedTabType.Dispose();
     }

@@ -667,7 +667,7 @@ private:
     }
 
     void DoOnDestroy() override {
-        CostumeEditDoor::door.Clear();
+        CostumeEditDoor::door.Release();
         m_onBack = {};
         m_onUpdate = {};
         m_onSend = {};

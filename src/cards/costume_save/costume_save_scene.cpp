@@ -317,7 +317,7 @@ private:
     }
 
     void DoOnDestroy() override {
-        CostumeSaveDoor::door.Clear();
+        CostumeSaveDoor::door.Release();
         m_onBack = m_onDecide = {};
     }
 

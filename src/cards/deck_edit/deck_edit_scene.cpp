@@ -108,7 +108,7 @@ private:
     }
 
     void DoOnDestroy() override {
-        DeckEditDoor::door.Clear();
+        DeckEditDoor::door.Release();
         m_onBack = {};
         m_selectedTabType.Dispose();
     }

@@ -305,7 +305,7 @@ private:
     }
 
     void DoOnDestroy() override {
-        DeckSaveDoor::door.Clear();
+        DeckSaveDoor::door.Release();
         m_onBack = {};
         m_onSaved = m_onLoaded = {};
         m_selectedIndex.Dispose();

@@ -148,7 +148,7 @@ private:
     }
 
     void DoOnDestroy() override {
-        IdolDetailDoor::door.Clear();
+        IdolDetailDoor::door.Release();
         m_onBack = {};
         VoicePlayer::StopCharaIntroduce();
         using enum AssetBundleUnloadGroup;

@@ -191,7 +191,7 @@ private:
     }
 
     void DoOnDestroy() override {
-        IdolListDoor::door.Clear();
+        IdolListDoor::door.Release();
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::CHARACTER_SIMPLE);
     }
 

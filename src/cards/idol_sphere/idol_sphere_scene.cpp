@@ -187,7 +187,7 @@ class IdolSphereScene : public MenuSceneBase {
     }
 
     void DoOnDestroy() override {
-        IdolSphereDoor::door.Clear();
+        IdolSphereDoor::door.Release();
         m_onBack = m_onChange = {};
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_IDOL_SPHERE);
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::CHARACTER_AWAKE);

@@ -110,7 +110,7 @@ private:
     }
 
     void DoOnDestroy() override {
-        LiveVsDoor::door.Clear();
+        LiveVsDoor::door.Release();
         m_onCompleted = {};
         m_selectedState.Dispose();
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::CHARACTER_LIVE_FACE);

@@ -61,7 +61,7 @@ class StageSelectScene : public PickerSceneBase {
     }
 
     void DoOnDestroy() override {
-        StageSelectDoor::door.Clear();
+        StageSelectDoor::door.Release();
         m_selectedStageData.Dispose();
         if (!m_isIgnoreUnloadAssetBundle)
             AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::STAGE_CAPTURE);

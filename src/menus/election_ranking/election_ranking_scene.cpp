@@ -94,7 +94,7 @@ class ElectionRankingScene : public SlideMenuSceneBase {
     void OnBackByDefault() override { SubMenuDoor::SendAndLoad(); }
 
     void DoOnDestroy() override {
-        ElectionRankingDoor::door.Clear();
+        ElectionRankingDoor::door.Release();
         m_onBack = {};
     }
 

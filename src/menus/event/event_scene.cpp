@@ -124,7 +124,7 @@ class EventScene : public MenuSceneBase {
         return true;
     }
 
-    void DoOnDestroy() override { EventDoor::door.Clear(); }
+    void DoOnDestroy() override { EventDoor::door.Release(); }
 
     void RegisterEvents() {
         m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));

@@ -96,7 +96,7 @@ class EventRankingScene : public SlideMenuSceneBase {
     void OnBackByDefault() override { EventDoor::door.LoadByType(); }
 
     void DoOnDestroy() override {
-        EventRankingDoor::door.Clear();
+        EventRankingDoor::door.Release();
         m_onBack = {};
         m_selectedTier.Dispose();
     }

@@ -78,7 +78,7 @@ class ExpeditionScene : public MenuSceneBase {
     }
 
     void DoOnDestroy() override {
-        ExpeditionDoor::door.Clear();
+        ExpeditionDoor::door.Release();
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_TOUR);
     }
 

@@ -45,7 +45,7 @@ class ExpeditionEditScene : public SlideMenuSceneBase {
     void OnBackByDefault() override { ExpeditionListDoor::LoadFetchingItself(); }
 
     void DoOnDestroy() override {
-        ExpeditionEditDoor::door.Clear();
+        ExpeditionEditDoor::door.Release();
         m_onBack = {};
         m_onExecute = {};
         m_selectedCardList.Dispose();

@@ -86,7 +86,7 @@ class ExpeditionListScene : public SlideMenuSceneBase {
     void OnBackByDefault() override { ExpeditionDoor::door.LoadByType(); }
 
     void DoOnDestroy() override {
-        ExpeditionListDoor::door.Clear();
+        ExpeditionListDoor::door.Release();
         m_onBack = {};
         m_onExecute = {};
     }

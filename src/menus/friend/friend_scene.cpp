@@ -119,7 +119,7 @@ private:
         task.Play(std::move(onCompleted));
     }
 
-    void DoOnDestroy() override { FriendDoor::door.Clear(); }
+    void DoOnDestroy() override { FriendDoor::door.Release(); }
 
     void RegisterEvent() {
         BindBackButton();

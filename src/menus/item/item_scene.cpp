@@ -291,7 +291,7 @@ class ItemScene : public SlideMenuSceneBase {
     void OnBackByDefault() override { SubMenuDoor::SendAndLoad(); }
 
     void DoOnDestroy() override {
-        ItemDoor::door.Clear();
+        ItemDoor::door.Release();
         m_onBack = {};
     }
 

@@ -73,7 +73,7 @@ class LinkScene : public SlideMenuSceneBase {
     void OnBackByDefault() override { SubMenuDoor::SendAndLoad(); }
 
     void DoOnDestroy() override {
-        LinkDoor::door.Clear();
+        LinkDoor::door.Release();
         m_onBack = {};
     }
 

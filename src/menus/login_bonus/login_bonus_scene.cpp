@@ -38,7 +38,7 @@ private:
     }
 
     void DoOnDestroy() override {
-        LoginBonusDoor::door.Clear();
+        LoginBonusDoor::door.Release();
         IdolMotionManagerExt::ClearIfNotNull(m_idolMotionManager);
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_LOGIN_BONUS);
     }

@@ -80,7 +80,7 @@ private:
     }
 
     void DoOnDestroy() override {
-        MissionDoor::door.Clear();
+        MissionDoor::door.Release();
         m_selectedTabType.Dispose();
     }
 

@@ -79,7 +79,7 @@ private:
     }
 
     void DoOnDestroy() override {
-        PresentBoxDoor::door.Clear();
+        PresentBoxDoor::door.Release();
         m_onBack = {};
         m_selectedTab.Dispose();
     }

@@ -167,7 +167,7 @@ private:
     }
 
     void DoOnDestroy() override {
-        ProducerInfoDoor::door.Clear();
+        ProducerInfoDoor::door.Release();
         m_onBack = {};
     }
 

@@ -100,7 +100,7 @@ class RankingScene : public SlideMenuSceneBase {
     void OnBackByDefault() override { SubMenuDoor::SendAndLoad(); }
 
     void DoOnDestroy() override {
-        RankingDoor::door.Clear();
+        RankingDoor::door.Release();
         m_onBack = {};
         m_selectedTab.Dispose();
     }

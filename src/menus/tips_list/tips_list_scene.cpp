@@ -122,7 +122,7 @@ class TipsListScene : public SlideMenuSceneBase {
     void OnBackByDefault() override { SubMenuDoor::SendAndLoad(); }
 
     void DoOnDestroy() override {
-        TipsListDoor::door.Clear();
+        TipsListDoor::door.Release();
         m_onBack = {};
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::TIPS);
     }

@@ -167,7 +167,7 @@ class TitleEditScene : public SlideMenuSceneBase {
     }
 
     void DoOnDestroy() override {
-        TitleEditDoor::door.Clear();
+        TitleEditDoor::door.Release();
         m_onBack = m_onDecide = {};
         m_selectedTitleId.Dispose();
         m_isSimple.Dispose();

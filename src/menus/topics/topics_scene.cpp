@@ -240,7 +240,7 @@ class TopicsScene : public SlideMenuSceneBase {
     void OnBackByDefault() override { AlbumDoor::Load(); }
 
     void DoOnDestroy() override {
-        TopicsDoor::door.Clear();
+        TopicsDoor::door.Release();
         m_onBack = {};
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::TOPIC);
     }

@@ -167,7 +167,7 @@ class CampusScene : public MenuSceneBase {
     }
 
     void DoOnDestroy() override {
-        CampusDoor::door.Clear();
+        CampusDoor::door.Release();
         m_onBack = {};
         for (const auto group :
              {AssetBundleUnloadGroup::CAMPUS, AssetBundleUnloadGroup::ENGINE_ANIMATION_CAMPUS,

@@ -73,7 +73,7 @@ class CampusMapScene : public MenuSceneBase {
     }
 
     void DoOnDestroy() override {
-        CampusMapDoor::door.Clear();
+        CampusMapDoor::door.Release();
         m_onBack = {};
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::CAMPUS_MAP);
     }

@@ -85,7 +85,7 @@ class CostumeBuyLineupScene : public MenuSceneBase {
         task.Play(std::move(onCompleted));
     }
 
-    void DoOnDestroy() override { CostumeBuyLineupDoor::door.Clear(); }
+    void DoOnDestroy() override { CostumeBuyLineupDoor::door.Release(); }
 
     void SortList() { m_sortedList = SortAtData(m_list, SortState()); }
 

@@ -58,7 +58,7 @@ class CostumeBuyScene : public MenuSceneBase {
     }
 
     void DoOnDestroy() override {
-        CostumeBuyDoor::door.Clear();
+        CostumeBuyDoor::door.Release();
         m_onBack = {};
     }
 

@@ -162,7 +162,7 @@ class LineupScene : public MenuSceneBase {
         task.Play(std::move(onCompleted));
     }
 
-    void DoOnDestroy() override { LineupDoor::door.Clear(); }
+    void DoOnDestroy() override { LineupDoor::door.Release(); }
 
     void SortList() { m_sortedList = SortAtData(m_data.m_list, SortState()); }
 

@@ -39,7 +39,7 @@ class CreditScene : public SlideMenuSceneBase {
     void OnBackByDefault() override { SubMenuDoor::SendAndLoad(); }
 
     void DoOnDestroy() override {
-        CreditDoor::door.Clear();
+        CreditDoor::door.Release();
         m_onBack = {};
     }
 

@@ -115,7 +115,7 @@ private:
     void OnBackByDefault() override { AlbumDoor::Load(); }
 
     void DoOnDestroy() override {
-        IdolStoryDoor::door.Clear();
+        IdolStoryDoor::door.Release();
         m_onBack = {};
         m_selectedCharaMst.Dispose();
     }

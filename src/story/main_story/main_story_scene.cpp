@@ -123,7 +123,7 @@ private:
     void OnBackByDefault() override { AlbumDoor::Load(); }
 
     void DoOnDestroy() override {
-        MainStoryDoor::door.Clear();
+        MainStoryDoor::door.Release();
         m_onBack = {};
         m_selectedChapterData.Dispose();
     }

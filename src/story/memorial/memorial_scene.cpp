@@ -238,7 +238,7 @@ private:
     void OnBackByDefault() override { AlbumDoor::Load(); }
 
     void DoOnDestroy() override {
-        MemorialDoor::door.Clear();
+        MemorialDoor::door.Release();
         m_onBack = {};
         m_selectedCharaId.Dispose();
     }
