@@ -75,6 +75,9 @@ protected:
     virtual bool CanPause() const { return true; }
     /// The scene is being destroyed: drops the kind's scene data.
     virtual void OnRelease() {}
+    /// Whether those who wait for the screen (`AddOrCall`) go on before its call chart has loaded, as where
+    /// calls count for nothing. Its own loading still ends with the chart.
+    virtual bool IsReadyBeforeCallChart() const { return false; }
 
     /// The song plays and nobody is performing. Every request for an appeal must ask this first.
     bool CanStartAppeal() const { return m_phase == Phase::Live && !m_isAppeal.Value(); }
