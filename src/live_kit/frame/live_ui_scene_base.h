@@ -52,6 +52,9 @@ public:
     /// Does nothing while the live is paused.
     void OpenPauseDialog();
     bool IsPause() const { return m_isPause.Value(); }
+    /// Whether the lock on appeals is held: the player's own appeal plays on the stage, or the song has
+    /// ended.
+    bool IsAppeal() const { return m_isAppeal.Value(); }
 
 protected:
     struct Song {
