@@ -122,4 +122,12 @@ inline Scores ScoresOf(const LiveAppealDataP& payload) {
     return {i32(payload.vocal_score), i32(payload.dance_score), i32(payload.style_score)};
 }
 
+// A move's flags are a byte each on the wire, and only 1 means yes: any other value from a peer is no.
+inline bool IsCounterOf(const LiveAppealDataP& payload) {
+    return payload.counter_flag == 1;
+}
+inline bool IsAppealTimeOf(const LiveAppealDataP& payload) {
+    return payload.is_appeal_timing == 1;
+}
+
 } // namespace kelm

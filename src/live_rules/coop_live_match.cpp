@@ -2,7 +2,6 @@
 
 #include "core/sequence.h"
 #include "live_rules/live_clock.h"
-#include "live_rules/live_utils.h"
 
 namespace kelm {
 
@@ -193,25 +192,9 @@ void CoopLiveMatch::UpdateVoltage(bool isForce) {
     m_rival->DamageData()->ClearVoltageBuff();
 }
 
-bool CoopLiveMatch::Apply(bool isUnit, LivePlayerData& player, const Ptr<LiveCardData>& card,
-                          const LiveAppealDataP& move) {
-    // A move names its appeal by id: one without a row, from a peer that knows other tables, is left out
-    // rather than played by a card that does not have it.
-    const Ptr<LiveAppealMst> appeal = LiveAppealTable::FindAtLiveAppealId(move.live_appeal_id);
-    if (!card || !appeal) return false;
-    const PARAM_TYPE target = ToParamType(appeal->EffectiveAbility, player.TargetType());
-    player.AddAppealEffect(LiveUtils::GetAppealEffectDataList(move.live_appeal_id, card));
-    if (appeal->AppealType == APPEAL_TYPE::SPECIAL) player.SubSpValue(LivePlayerData::MAX_SP);
-    player.AddSpValue(i32(move.sp));
-    player.AddScore(target, ScoresOf(move));
-    Stun.AddValue(target, i32(move.stun), isUnit);
-    History.SetHistory(target, ScoresOf(move), LiveTimeManager::MusicTime(), isUnit, move.counter_flag != 0);
-    return true;
-}
-
 bool CoopLiveMatch::ApplyAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
     const Ptr<LivePlayerData> seat = Seat(position);
-    return seat && Apply(true, *seat, m_unit->GetMainCard(position), move);
+    return seat && ApplyRelayedAppeal(*seat, true, m_unit->GetMainCard(position), move, false);
 }
 
 bool CoopLiveMatch::ApplyNormalAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
@@ -228,7 +211,7 @@ bool CoopLiveMatch::ApplyTarget(POSITION_TYPE position, PARAM_TYPE target) {
 }
 
 bool CoopLiveMatch::ApplyRivalAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
-    return Apply(false, *m_rival, m_rival->UnitInfo()->GetMainCard(position), move);
+    return ApplyRelayedAppeal(*m_rival, false, m_rival->UnitInfo()->GetMainCard(position), move, false);
 }
 
 void CoopLiveMatch::ApplyRivalNormalAppeal(const LiveAppealDataP& move) {

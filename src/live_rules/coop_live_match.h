@@ -131,9 +131,6 @@ private:
     void BindPlayers();
     /// Switches on the automatic players that the host runs.
     void ActiveAutoPlaySystem();
-    /// The move on one side: effects, SP, scores, stun and history.
-    bool Apply(bool isUnit, LivePlayerData& player, const Ptr<LiveCardData>& card,
-               const LiveAppealDataP& move);
 
     Ptr<UnitInfo> m_unit;
     CoopLiveSetup::Seats m_seats;

@@ -1,6 +1,7 @@
 #include "live_rules/live_match.h"
 
 #include "live_rules/live_clock.h"
+#include "live_rules/live_utils.h"
 #include "platform/scene/random.h"
 
 namespace kelm {
@@ -76,6 +77,22 @@ void LiveWideRules::ApplyRelayedNormalAppeal(LivePlayerData& player, const LiveA
     player.AddSpValue(result.AddSpGaugeVal);
     player.AddScore(result.TargetType, result.Score);
     player.StarNormalAppealTimer();
+}
+
+bool LiveWideRules::ApplyRelayedAppeal(LivePlayerData& player, bool isMine, const Ptr<LiveCardData>& card,
+                                       const LiveAppealDataP& move, bool isRowStun) {
+    // A move names its appeal by id: one without a row, from a peer that knows other tables, is left out
+    // rather than played by a card that does not have it.
+    const Ptr<LiveAppealMst> appeal = LiveAppealTable::FindAtLiveAppealId(move.live_appeal_id);
+    if (!card || !appeal) return false;
+    const PARAM_TYPE target = ToParamType(appeal->EffectiveAbility, player.TargetType());
+    player.AddAppealEffect(LiveUtils::GetAppealEffectDataList(move.live_appeal_id, card));
+    if (appeal->AppealType == APPEAL_TYPE::SPECIAL) player.SubSpValue(LivePlayerData::MAX_SP);
+    player.AddSpValue(i32(move.sp));
+    player.AddScore(target, ScoresOf(move));
+    Stun.AddValue(target, i32(isRowStun ? appeal->StunVal : move.stun), isMine);
+    History.SetHistory(target, ScoresOf(move), LiveTimeManager::MusicTime(), isMine, IsCounterOf(move));
+    return true;
 }
 
 void LiveWideRules::WireQuestions(LivePlayerData& player, bool isMine) {
@@ -161,27 +178,7 @@ bool LiveMatch::ApplyRelayed(bool isMine, POSITION_TYPE position, const LiveAppe
         ApplyRelayedNormalAppeal(side, move, true);
         return true;
     }
-    const auto isMove = [&](const Ptr<AppealCardData>& card) {
-        return card && card->AppealId() == move.live_appeal_id && card->PositionType() == position;
-    };
-    const Ptr<AppealCardData> card =
-        isMove(side.SpAppealData()) ? side.SpAppealData() : side.AppealDeck()->Find(isMove);
-    if (!card) return false;
-    const bool isCounter = move.counter_flag != 0;
-    // The mover's own client emptied her gauge when she played it, the other's copy of her has not: both
-    // empty it here, so that each holds the SP that the move carries.
-    const bool isSpecial = card->AppealMst->AppealType == APPEAL_TYPE::SPECIAL;
-    Apply(isMine,
-          AppealResultData{.Card = card,
-                           .TargetType = ToParamType(card->EffectiveAbility(), side.TargetType()),
-                           .CharaId = card->Owner->CharaId(),
-                           .Score = ScoresOf(move),
-                           .AddSpGaugeVal = i32(move.sp),
-                           .StunValue = i32(move.stun),
-                           .IsCounterSuccess = isCounter,
-                           .IsAppealTime = move.is_appeal_timing != 0},
-          isCounter, isSpecial ? LivePlayerData::MAX_SP : 0);
-    return true;
+    return ApplyRelayedAppeal(side, isMine, side.UnitInfo()->GetMainCard(position), move, !isMine);
 }
 
 void LiveMatch::ApplyRelayedTarget(bool isMine, PARAM_TYPE target) {

@@ -79,6 +79,13 @@ protected:
     /// A normal appeal that a room relayed, on the player's target: shown through its `UseNormalAppealForUI`
     /// where `isShown`, then its SP and points counted, and the player's timer starts again.
     static void ApplyRelayedNormalAppeal(LivePlayerData& player, const LiveAppealDataP& move, bool isShown);
+    /// Where a room relays the moves: the card appeal that `card` of `player`, on `isMine`'s side, played.
+    /// Its effects, then the SP (an SP appeal empties the gauge first, as the mover's own client did when she
+    /// played it), its points on the appeal's target, the stun (`isRowStun`: the appeal row's own, else the
+    /// move's) and the history with the move's counter. False, and nothing applied, without a card or for an
+    /// appeal id that has no row.
+    bool ApplyRelayedAppeal(LivePlayerData& player, bool isMine, const Ptr<LiveCardData>& card,
+                            const LiveAppealDataP& move, bool isRowStun);
     /// Whether the player's card counters one of the other side's, or lands while that side is stunned.
     void WireQuestions(LivePlayerData& player, bool isMine);
     /// The player is stunned with `isMine`'s side.
@@ -112,11 +119,11 @@ public:
                i32 spCost = 0);
     void Apply(bool isMine, const NormalAppealResultData& result);
 
-    /// A move that a room relayed: the appeal of the card at `position` (appeal id 0: a normal appeal, which
-    /// shows through the side's `UseNormalAppealForUI`), on the side's target, with the move's own scores,
-    /// SP, stun and counter. Every client applies the stun
-    /// that the move carries, not the card's, so that their stun states agree. An SP appeal empties the
-    /// side's gauge before its gain. False, and nothing applied, for an appeal that the side cannot play.
+    /// A move that a room relayed: the appeal played by the side's main card at `position` (appeal id 0: a
+    /// normal appeal, which shows through the side's `UseNormalAppealForUI`), on the side's target, with the
+    /// move's own scores, SP and counter. The player's own move stuns by what it carries, which her client
+    /// scaled by her idol; the rival's by her appeal row's own value. False, and nothing applied, when nobody
+    /// stands at `position` or the appeal has no row.
     bool ApplyRelayed(bool isMine, POSITION_TYPE position, const LiveAppealDataP& move);
     /// A change of target that a room relayed; it is not sent again.
     void ApplyRelayedTarget(bool isMine, PARAM_TYPE target);

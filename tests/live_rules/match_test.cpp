@@ -341,7 +341,7 @@ struct RelayedMatchTest : RulesTest {
     Ptr<LiveMatch> host = Client(true), guest = Client(false);
 };
 
-TEST_F(RelayedMatchTest, BothClientsApplyTheRelayedMovesAlikeWithTheMovesOwnStun) {
+TEST_F(RelayedMatchTest, BothClientsApplyTheRelayedMovesAlikeAndTheRivalStunsByHerAppealsRow) {
     optional<AppealResultData> made;
     host->Mine()->UseAppeal += [&](const AppealResultData& result) { made = result; };
     host->Mine()->AddApGaugeValue(4);
@@ -352,7 +352,7 @@ TEST_F(RelayedMatchTest, BothClientsApplyTheRelayedMovesAlikeWithTheMovesOwnStun
         << "nothing is applied before the room relays it";
 
     LiveAppealDataP move = made->ToPayload();
-    move.stun = 777; // the sender's correction, which the card's row does not know
+    move.stun = 777; // the sender's correction; the vocal appeal's row has 1000
     Relay(made->PositionType(), move);
     host->ApplyRelayedTarget(true, DANCE);
     guest->ApplyRelayedTarget(false, DANCE);
@@ -363,8 +363,9 @@ TEST_F(RelayedMatchTest, BothClientsApplyTheRelayedMovesAlikeWithTheMovesOwnStun
 
     EXPECT_EQ(host->Mine()->ScoreData()->Values(), (Scores{16250, 3000, 0}));
     EXPECT_EQ(guest->Rival()->ScoreData()->Values(), host->Mine()->ScoreData()->Values());
-    EXPECT_EQ(host->Stun.MyData().VocalValue(), -777) << "the mover pushes the bar away from herself";
-    EXPECT_EQ(guest->Stun.RivalData().Values(), host->Stun.MyData().Values());
+    EXPECT_EQ(host->Stun.MyData().VocalValue(), -777)
+        << "the mover pushes the bar away from herself, by what her move carries";
+    EXPECT_EQ(guest->Stun.RivalData().VocalValue(), -1000) << "the rival's copy, by her appeal's row";
     EXPECT_EQ(guest->Rival()->TargetType(), DANCE);
     EXPECT_EQ(guest->Rival()->VoltageData()->Rates(), host->Mine()->VoltageData()->Rates());
     EXPECT_EQ(guest->Mine()->VoltageData()->Rates(), host->Rival()->VoltageData()->Rates());
@@ -373,6 +374,35 @@ TEST_F(RelayedMatchTest, BothClientsApplyTheRelayedMovesAlikeWithTheMovesOwnStun
     unknown.live_appeal_id = 99;
     EXPECT_FALSE(guest->ApplyRelayed(false, made->PositionType(), unknown));
     EXPECT_FALSE(guest->ApplyRelayed(false, POSITION_TYPE::RIGHT_SIDE, move)) << "no such card there";
+}
+
+// The card that stands at the move's position plays it, whatever this client's copy of that side's deck
+// holds: a move that shows its points also counts them.
+TEST_F(RelayedMatchTest, AMoveCountsForTheCardAtItsPositionWhateverItsDeckHolds) {
+    LiveAppealDataP move = NormalAppealResultData{VOCAL, {0, 500, 0}, 3}.ToPayload();
+    move.live_appeal_id = DANCE_APPEAL; // the centre's own card plays the vocal appeal
+    EXPECT_TRUE(guest->ApplyRelayed(false, POSITION_TYPE::CENTER, move));
+    EXPECT_EQ(guest->Rival()->ScoreData()->Values(), (Scores{0, 5000, 0}));
+    EXPECT_EQ(guest->Rival()->SpData().Value(), 3);
+}
+
+// Each flag is a byte on the wire, and only 1 is yes. The player's move after one of the rival's is a counter
+// only when the room says so.
+TEST_F(RelayedMatchTest, OnlyTheFlagValueOneCountsAsACounterOrAnAppealWindow) {
+    const struct {
+        u8 flag;
+        int counters;
+    } cases[] = {{0, 0}, {1, 1}, {2, 0}, {255, 0}};
+    for (const auto& [flag, counters] : cases) {
+        const Ptr<LiveMatch> client = Client(true);
+        LiveAppealDataP move = NormalAppealResultData{VOCAL, {10, 0, 0}, 0}.ToPayload();
+        move.live_appeal_id = VOCAL_APPEAL;
+        ASSERT_TRUE(client->ApplyRelayed(false, POSITION_TYPE::CENTER, move));
+        move.counter_flag = move.is_appeal_timing = flag;
+        ASSERT_TRUE(client->ApplyRelayed(true, POSITION_TYPE::CENTER, move));
+        EXPECT_EQ(client->History.MyContinuousCounterCount.Value(), counters) << int(flag);
+        EXPECT_EQ(IsAppealTimeOf(move), counters == 1) << int(flag);
+    }
 }
 
 TEST_F(RelayedMatchTest, TheVoltageFollowsEachMoveWhateverFramesTheMovesFallIn) {

@@ -54,7 +54,11 @@ public:
     void SetUpdatesLooks(bool updates) { m_updatesLooks = updates; }
 
     /// Lets logged errors that contain `text` pass.
-    void AllowError(string text) { m_allowedErrors.push_back(std::move(text)); }
+    /// Also those logged before the script began, as a screen that `--scene` starts logs them.
+    void AllowError(string text) {
+        std::erase_if(m_errors, [&](const string& line) { return line.find(text) != string::npos; });
+        m_allowedErrors.push_back(std::move(text));
+    }
 
     LocalServer& Server() const;
     /// The folder of the server's data: its own server's, or else that of the server that the players of a

@@ -109,6 +109,13 @@ const Probe PROBES[] = {
     // The appeal cut-ins of each side that are on screen now.
     {"my-cut-ins", [] { return CutInsOf("myAppealCutInUI"); }},
     {"rival-cut-ins", [] { return CutInsOf("rivalAppealCutInUI"); }},
+    // "held" while the player's own appeal keeps her from the next, "free" otherwise.
+    {"appeal-lock",
+     [] {
+         const Ref<LiveUISceneBase> screen = LiveUISceneBase::Instance();
+         if (!screen) Throw(ErrorKind::Argument, "No live is playing");
+         return string(screen->IsAppeal() ? "held" : "free");
+     }},
     {"song", SongHeard},
     {"coop-outcome", [] { return CoopLiveDoor::LastOutcome(); }},
     {"coop-points", [] { return CoopLiveDoor::LastPoints(); }},

@@ -38,6 +38,11 @@ void LiveUISceneBase::DoLoadContent(Action<> onCompleted) {
     m_appealButtonUIList->SetGrayOutAll(true);
     m_pauseButtonUI->SetGrayOut(!CanPause());
 
+    if (IsReadyBeforeCallChart()) {
+        m_onLoaded.Take()();
+        m_isInitialized = true;
+    }
+    // Those who came to wait meanwhile go on now.
     m_callManager->Load(*song.Music, Weak(this, [this, onCompleted] {
         m_isInitialized = true;
         m_onLoaded.Take()();

@@ -52,6 +52,9 @@ public:
     /// Does nothing while the live is paused.
     void OpenPauseDialog();
     bool IsPause() const { return m_isPause.Value(); }
+    /// Whether the lock on appeals is held: the player's own appeal plays on the stage, or the song has
+    /// ended.
+    bool IsAppeal() const { return m_isAppeal.Value(); }
 
 protected:
     struct Song {
@@ -75,6 +78,9 @@ protected:
     virtual bool CanPause() const { return true; }
     /// The scene is being destroyed: drops the kind's scene data.
     virtual void OnRelease() {}
+    /// Whether those who wait for the screen (`AddOrCall`) go on before its call chart has loaded, as where
+    /// calls count for nothing. Its own loading still ends with the chart.
+    virtual bool IsReadyBeforeCallChart() const { return false; }
 
     /// The song plays and nobody is performing. Every request for an appeal must ask this first.
     bool CanStartAppeal() const { return m_phase == Phase::Live && !m_isAppeal.Value(); }

@@ -123,8 +123,8 @@ void VersusUISceneBase::ShowRelayedAppeal(bool isMine, const LivePlayerData& pla
                                   .TargetType = ToParamType(appeal->EffectiveAbility, player.TargetType()),
                                   .CharaId = card->CharaId(),
                                   .Score = ScoresOf(move),
-                                  .IsCounterSuccess = move.counter_flag != 0,
-                                  .IsAppealTime = move.is_appeal_timing != 0};
+                                  .IsCounterSuccess = IsCounterOf(move),
+                                  .IsAppealTime = IsAppealTimeOf(move)};
     (isMine ? m_myAppealCutInUI : m_rivalAppealCutInUI)->Play(m_isUseCardEffect, *card->CardData(), result);
     m_voltageIconUIList->ShowScoreUI(result.Score);
 }

@@ -95,16 +95,17 @@ class BattleLiveScene : public LiveSceneBase {
     }
 
     void LoadUIScene(Action<> onCompleted) override {
-        uiDoor.LoadAdditive({.m_music = m_music,
-                             .m_match = m_match,
-                             .m_isUseCardEffect = MngLiveSettingData::Data()->IsUseEffect(),
-                             .m_liveControlType = m_data.m_liveControlType,
-                             .m_isEnableAutoPlay = m_data.m_isEnableAutoPlay},
-                            std::move(onCompleted));
+        BattleLiveUI::LoadAdditive({.m_music = m_music,
+                                    .m_match = m_match,
+                                    .m_isUseCardEffect = MngLiveSettingData::Data()->IsUseEffect()},
+                                   std::move(onCompleted));
     }
 
-    /// Through a room, the screen's stamps and rates go to it.
+    /// Once the screen and the stage are ready: the player's way of playing, and through a room, the
+    /// screen's stamps and rates go to it.
     void OnSetup() override {
+        BattleLiveUI::SetLiveControlType(m_data.m_liveControlType);
+        m_match->Mine()->SetEnableAutoPlay(m_data.m_isEnableAutoPlay);
         if (!m_isRelayed) return;
         BattleLiveUI::SetHooks(
             {.OnUpdateVoltageRate = Weak(this, &BattleLiveScene::SendBattleLiveUpdateVoltageRate),

@@ -8,25 +8,33 @@
 
 namespace kelm::battle_live {
 
+/// A producer as her info widget shows her.
+struct PlayerInfoUIData {
+    Ptr<LivePlayerData> m_data;
+
+    u64 UserId() const { return m_data->UserId(); }
+    const string& UserName() const { return m_data->UserName(); }
+};
+
 /// A producer's name, and the balloon of the stamps that she sends.
 class PlayerInfoUI : public Component {
 public:
     /// Nothing without a player.
     void SetDisp(const Ptr<LivePlayerData>& player) {
-        if (!player) return;
-        m_data = player;
-        UpdateDisp();
+        if (player) SetDisp(New<PlayerInfoUIData>(player));
     }
-    void UpdateDisp() {
+    void SetDisp(Ptr<PlayerInfoUIData> data) {
+        m_data = std::move(data);
         if (m_data) m_userNameUI->SetText(m_data->UserName());
     }
+    void UpdateDisp() { SetDisp(m_data); }
     void PlayStamp(u32 stampId) { m_stampMessageUI->Play(stampId); }
     bool IsEqualsUserId(u64 userId) const { return m_data && m_data->UserId() == userId; }
 
 private:
     Ref<Label> m_userNameUI;
     Ref<StampMessageUI> m_stampMessageUI;
-    Ptr<LivePlayerData> m_data;
+    Ptr<PlayerInfoUIData> m_data;
     KELM_FIELDS(m_userNameUI, m_stampMessageUI)
 };
 KELM_COMPONENT(PlayerInfoUI)
@@ -36,25 +44,38 @@ class PlayerInfoUIList : public Component {
 public:
     static constexpr int MAX_PLAYER_NUM = 2;
 
+    /// A side without a player shows nothing.
     void SetDisp(const Ptr<LivePlayerData>& mine, const Ptr<LivePlayerData>& rival) {
-        m_myPlayerInfoUI->SetDisp(mine);
-        m_rivalPlayerInfoUI->SetDisp(rival);
+        const auto wrap = [](const Ptr<LivePlayerData>& player) {
+            return player ? New<PlayerInfoUIData>(player) : nullptr;
+        };
+        m_uiDataList = {wrap(mine), wrap(rival)};
+        for (int i = 0; i < MAX_PLAYER_NUM; ++i) m_infoUIList[i]->SetDisp(m_uiDataList[i]);
     }
     void UpdateDisp() {
-        for (const Ref<PlayerInfoUI>& info : InfoUIList()) info->UpdateDisp();
+        for (const Ref<PlayerInfoUI>& info : m_infoUIList) info->UpdateDisp();
+    }
+    /// Nothing for a user id of neither.
+    void UpdateDisp(u64 userId) {
+        if (const Ref<PlayerInfoUI> info = InfoOf(userId)) info->UpdateDisp();
     }
     /// Nothing for a user id of neither.
     void PlayStamp(u64 userId, u32 stampId) {
-        for (const Ref<PlayerInfoUI>& info : InfoUIList())
-            if (info->IsEqualsUserId(userId)) return info->PlayStamp(stampId);
+        if (const Ref<PlayerInfoUI> info = InfoOf(userId)) info->PlayStamp(stampId);
     }
 
 private:
-    std::array<Ref<PlayerInfoUI>, MAX_PLAYER_NUM> InfoUIList() const {
-        return {m_myPlayerInfoUI, m_rivalPlayerInfoUI};
+    void OnCreate() override { m_infoUIList = {m_myPlayerInfoUI, m_rivalPlayerInfoUI}; }
+
+    Ref<PlayerInfoUI> InfoOf(u64 userId) const {
+        for (const Ref<PlayerInfoUI>& info : m_infoUIList)
+            if (info->IsEqualsUserId(userId)) return info;
+        return nullptr;
     }
 
     Ref<PlayerInfoUI> m_myPlayerInfoUI, m_rivalPlayerInfoUI;
+    std::array<Ref<PlayerInfoUI>, MAX_PLAYER_NUM> m_infoUIList;
+    std::array<Ptr<PlayerInfoUIData>, MAX_PLAYER_NUM> m_uiDataList;
     KELM_FIELDS(m_myPlayerInfoUI, m_rivalPlayerInfoUI)
 };
 KELM_COMPONENT(PlayerInfoUIList)
@@ -101,8 +122,6 @@ private:
         const BattleLiveUISceneData data = uiDoor.Take();
         m_match = data.m_match;
         Bind(m_match, data.m_isUseCardEffect);
-        SetLiveControlType(data.m_liveControlType);
-        Mine().SetEnableAutoPlay(data.m_isEnableAutoPlay);
         m_playerInfoUIList->SetDisp(m_match->Mine(), m_match->Rival());
         m_showStampDialogButtonUI->mReleased = Weak(this, &BattleLiveUIScene::OpenStampDialog);
         m_showStampDialogButtonUI->mReleasedForSound.Set([] { SeTypeExt::Play(SeType::LIVE_DECISION_01); });
@@ -124,6 +143,10 @@ private:
 
     bool CanPause() const override { return false; }
     bool CanSkip() const override { return false; }
+    /// The automatic player may still be switched after the song, while late moves come in.
+    bool IsAutoShutAtEnd() const override { return false; }
+    /// Calls count for nothing in a battle: the live scene need not wait for their chart.
+    bool IsReadyBeforeCallChart() const override { return true; }
 
     /// A picked stamp goes to the live scene, which sends it, and shows at once on the player's own balloon.
     void OpenStampDialog() {
@@ -176,6 +199,9 @@ void WithScreen(F&& act) {
 
 void SetHooks(Hooks hooks) {
     WithScreen([&](BattleLiveUIScene& screen) { screen.SetHooks(std::move(hooks)); });
+}
+void SetLiveControlType(LiveControlType controlType) {
+    WithScreen([&](BattleLiveUIScene& screen) { screen.SetLiveControlType(controlType); });
 }
 void OnRecvMyChangeTarget(PARAM_TYPE target) {
     WithScreen([&](BattleLiveUIScene& screen) { screen.OnRecvChangeTarget(true, target); });

@@ -12,17 +12,24 @@ struct BattleLiveUISceneData {
     /// Shared with the live scene.
     Ptr<LiveMatch> m_match;
     bool m_isUseCardEffect = true;
-    LiveControlType m_liveControlType = LiveControlType::SEMI_AUTO;
-    bool m_isEnableAutoPlay = false;
 };
 
-/// Loads the battle's screen beside the live scene. It cannot be started on its own.
+/// The battle's screen. It has no producers without its data, and then stops with an error.
 inline SceneDoor<BattleLiveUISceneData> uiDoor{SceneType::BattleLiveUIScene};
 
 /// What the live scene tells the screen of a battle through a room, and the hooks that it gives it. Every
 /// move, the player's own too, takes effect and shows as the room relays it. Each does nothing while the
 /// screen is not loaded.
 namespace BattleLiveUI {
+/// Beside the live scene, as a battle loads it.
+inline void LoadAdditive(BattleLiveUISceneData data, Action<> onCompleted) {
+    uiDoor.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+/// In place of every scene.
+inline void Load(BattleLiveUISceneData data, Action<> onCompleted) {
+    uiDoor.Load(std::move(data), std::move(onCompleted));
+}
+
 /// What the screen asks of the live scene: to send the player's voltage rates, which have changed in this
 /// frame, and a stamp that she picked.
 struct Hooks {
@@ -30,6 +37,8 @@ struct Hooks {
     Action<const Ptr<StampMst>&> OnReleasedStampButtonUI;
 };
 void SetHooks(Hooks hooks);
+/// Only `MANUAL` shows the target selector; automatic play is switched off.
+void SetLiveControlType(LiveControlType controlType);
 void OnRecvMyChangeTarget(PARAM_TYPE target);
 void OnRecvRivalChangeTarget(PARAM_TYPE target);
 void OnRecvMyUseNormalAppeal(const LiveAppealDataP& move);
