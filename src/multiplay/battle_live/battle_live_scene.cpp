@@ -120,7 +120,8 @@ class BattleLiveScene : public LiveSceneBase {
         for (const bool isMine : {true, false}) {
             const Ptr<LivePlayerData>& side = m_match->Side(isMine);
             for (const auto& card : side->UnitInfo()->AllCardDataList()) cards.push_back(card->CardData());
-            centres.push_back(side->MainCardData()->CharaImageId());
+            // A rival's room may leave her centre empty: there is no idol to load then.
+            if (const optional<u32> idol = LiveIdolPictures::MainIdolOf(*side)) centres.push_back(*idol);
         }
         SingleTask task;
         task.Add("LoadResouces", Weak(this, [this, cards](Action<> next) { LoadCardImages(cards, next); }));
