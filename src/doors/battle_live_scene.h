@@ -14,7 +14,7 @@ struct BattleLiveSceneData {
     u32 m_musicID = 1;
     u32 m_stageID = 1;
     /// Chosen by the room, so that both clients open the same appeal windows.
-    u32 m_appealTimingPatternId = 0;
+    u32 m_appealTimingPatternId = 1;
     Ptr<BattleUserData> m_battleUserData{};
     Ptr<BattleUserData> m_myUserData{};
     /// Whose side wins ties.

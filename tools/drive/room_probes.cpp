@@ -13,6 +13,7 @@
 #include "userdata/cards/battle_card_data.h"
 #include "userdata/cards/costume_data.h"
 #include "userdata/managers/mng_player_data.h"
+#include "userdata/rooms/room_requests.h"
 
 namespace kelm::drive {
 namespace {
@@ -65,10 +66,26 @@ void BattleLiveNotify(Driver& driver, const Line& line) {
     driver.Step();
 }
 
+/// A game changed by its player empties a slot of its battle deck in the room, which the room server takes
+/// and hands on to the rival: `battle-card-empty SLOT`, 0 to 4 the main cards, 5 to 9 the under cards.
+void BattleCardEmpty(Driver& driver, const Line& line) {
+    const float slot = line.Number(0);
+    if (slot < 0 || slot > 9 || slot != static_cast<u8>(slot))
+        Throw(ErrorKind::Argument, "battle-card-empty takes a slot from 0 to 9, not {}", line.Text(0));
+    enum class Answer { NONE, TAKEN, REFUSED } answer = Answer::NONE;
+    WebSocketProtocol::SendBattleCardChange(
+        static_cast<u8>(slot), 0, [&answer] { answer = Answer::TAKEN; },
+        [&answer] { answer = Answer::REFUSED; });
+    if (!driver.StepUntil([&answer] { return answer != Answer::NONE; }, 10))
+        Throw(ErrorKind::InvalidOperation, "the room did not answer the emptied slot");
+    if (answer == Answer::REFUSED) Throw(ErrorKind::InvalidOperation, "the room refused to empty the slot");
+}
+
 const Command COMMANDS[] = {
     {"room-break", BreakRoom},
     {"coop-live-notify", CoopLiveNotify},
     {"battle-live-notify", BattleLiveNotify},
+    {"battle-card-empty", BattleCardEmpty},
 };
 
 } // namespace

@@ -245,6 +245,7 @@ void LiveSceneBase::FinishEnd(EndOrder order, const Action<>& onEnded, const Act
 
 void LiveSceneBase::DoOnDestroy() {
     if (Rules().isLoadingStoppedOnDestroy) LoadingDialogUI::Stop();
+    OnUnsubscribeFirst();
     LocalErrorDialogScene::mError.Remove(this);
     OnUnsubscribe();
     CallInfoManager::Clear();

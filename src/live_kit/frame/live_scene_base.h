@@ -56,6 +56,9 @@ protected:
     /// The game went to the background or came back: true when the kind has dealt with it, else the pause
     /// dialog opens.
     virtual bool OnBackground() { return false; }
+    /// The scene is being destroyed, its loading dialog stopped: the kind stops hearing what it has heard
+    /// since `OnCreated`, before the frame stops listening.
+    virtual void OnUnsubscribeFirst() {}
     /// The scene is being destroyed: the kind stops listening, and drops the live constants, before the frame
     /// drops the call chart and the clock.
     virtual void OnUnsubscribe() {}

@@ -3,6 +3,7 @@
 #include "core/task.h"
 #include "live_kit/live_assets.h"
 #include "live_rules/live_card_data.h"
+#include "live_rules/live_player_data.h"
 #include "platform/render/texture.h"
 #include "platform/widgets/picture.h"
 
@@ -16,6 +17,11 @@ live::Loader<Texture>& Cache() {
 }
 
 } // namespace
+
+optional<u32> MainIdolOf(const LivePlayerData& side) {
+    if (const Ptr<LiveCardData>& card = side.MainCardData()) return card->CharaImageId();
+    return std::nullopt;
+}
 
 string FacePath(u32 charaImageId, LiveIdolFaceType type) {
     return fmt::format("Textures/Character/LiveFace/live_base_idolface_{:03}_{}.png", charaImageId,

@@ -5,6 +5,7 @@
 namespace kelm {
 
 class LiveCardData;
+class LivePlayerData;
 class Picture;
 class Texture;
 
@@ -13,6 +14,9 @@ KELM_ENUM(LiveIdolFaceType, SMILE, NORMAL, SAD);
 /// The pictures of the two main idols, loaded ahead of a live and kept until it is over. An idol is named by
 /// her image id. A kept picture is handed back inside the call; a missing one is empty.
 namespace LiveIdolPictures {
+
+/// The image id of a side's main idol; none where the side has no main card, as a rival's room may leave it.
+optional<u32> MainIdolOf(const LivePlayerData& side);
 
 /// The picture's key: the id in decimal, of three digits at least.
 string FacePath(u32 charaImageId, LiveIdolFaceType type);

@@ -12,9 +12,13 @@
 namespace kelm {
 namespace {
 
-Step LoadIdol(const Ref<Picture>& picture, u32 idolId, bool isWin) {
+Step LoadIdol(const Ref<Picture>& picture, optional<u32> idolId, bool isWin) {
     return [=](Action<> next) {
-        LiveIdolPictures::LoadBreak(idolId, isWin,
+        if (!idolId) {
+            picture->SetTexture(nullptr);
+            return next();
+        }
+        LiveIdolPictures::LoadBreak(*idolId, isWin,
                                     Weak(picture, [picture, next](const Ptr<Texture>& texture) {
                                         picture->SetTexture(texture);
                                         next();
@@ -69,15 +73,16 @@ void VoltageBreakCutInUI::Playlist::Add(bool isWin, PARAM_TYPE type) {
     m_type.push_back(type);
 }
 
-void VoltageBreakCutInUI::Play(u32 myIdolId, u32 rivalIdolId, Action<> onPlay, Action<> onCompleted) {
+void VoltageBreakCutInUI::Play(optional<u32> myIdolId, optional<u32> rivalIdolId, Action<> onPlay,
+                               Action<> onCompleted) {
     if (!m_playlist.HasPlayList()) return;
     PlayImpl(myIdolId, rivalIdolId, m_playlist.IsWin(), m_playlist.TypeList(), std::move(onPlay),
              std::move(onCompleted));
     m_playlist.Clear();
 }
 
-void VoltageBreakCutInUI::PlayImpl(u32 myIdolId, u32 rivalIdolId, bool isWin, const List<PARAM_TYPE>& types,
-                                   Action<> onPlay, Action<> onCompleted) {
+void VoltageBreakCutInUI::PlayImpl(optional<u32> myIdolId, optional<u32> rivalIdolId, bool isWin,
+                                   const List<PARAM_TYPE>& types, Action<> onPlay, Action<> onCompleted) {
     Arrange(isWin, types);
     SingleTask setup{LoadIdol(m_winIdolUI, isWin ? myIdolId : rivalIdolId, true),
                      LoadIdol(m_loseIdolUI, isWin ? rivalIdolId : myIdolId, false)};

@@ -63,11 +63,12 @@ public:
     /// Queues a break, which the player gained or lost.
     void AddPlaylist(bool isWin, PARAM_TYPE type) { m_playlist.Add(isWin, type); }
     /// Shows all waiting breaks at once; without any it calls neither callback. A running cut-in ends, with
-    /// its callback, before `onPlay`. The idols are named by their image ids.
-    void Play(u32 myIdolId, u32 rivalIdolId, Action<> onPlay, Action<> onCompleted);
+    /// its callback, before `onPlay`. The idols are named by their image ids; a side without a main card has
+    /// none, and shows no idol.
+    void Play(optional<u32> myIdolId, optional<u32> rivalIdolId, Action<> onPlay, Action<> onCompleted);
     /// Shows those breaks, whatever waits.
-    void PlayImpl(u32 myIdolId, u32 rivalIdolId, bool isWin, const List<PARAM_TYPE>& types, Action<> onPlay,
-                  Action<> onCompleted);
+    void PlayImpl(optional<u32> myIdolId, optional<u32> rivalIdolId, bool isWin,
+                  const List<PARAM_TYPE>& types, Action<> onPlay, Action<> onCompleted);
     /// Lets the two idols' pictures and the bases' sprites go and forgets the waiting breaks, for the end of
     /// a live.
     void Cleanup();

@@ -10,8 +10,10 @@
 namespace kelm {
 
 void VersusUISceneBase::LoadIdolPictures(const LiveWideRules& match, Action<> onLoaded) {
-    const List<u32> idols{match.Mine()->MainCardData()->CharaImageId(),
-                          match.Rival()->MainCardData()->CharaImageId()};
+    List<u32> idols;
+    for (const bool isMine : {true, false})
+        if (const optional<u32> idol = LiveIdolPictures::MainIdolOf(*match.Side(isMine)))
+            idols.push_back(*idol);
     MultiTask::Play(idols, LiveIdolPictures::LoadAll, std::move(onLoaded));
 }
 
@@ -138,8 +140,8 @@ void VersusUISceneBase::ShowDamage(bool isMine, PARAM_TYPE type) {
 }
 
 void VersusUISceneBase::PlayBreakCutIn() {
-    m_voltageBreakCutInUI->Play(Mine().MainCardData()->CharaImageId(),
-                                m_match->Rival()->MainCardData()->CharaImageId(),
+    m_voltageBreakCutInUI->Play(LiveIdolPictures::MainIdolOf(Mine()),
+                                LiveIdolPictures::MainIdolOf(*m_match->Rival()),
                                 Weak(this, [this] { m_isPlayingBreakCutin = true; }), Weak(this, [this] {
                                     if (std::exchange(m_isPlayingBreakCutin, false)) CheckBattleEnd();
                                 }));

@@ -2,6 +2,7 @@
 
 #include "app/scene_loader.h"
 #include "core/json.h"
+#include "core/selectable.h"
 #include "core/task.h"
 #include "doors/battle_live_result_scene.h"
 #include "doors/produce_scene.h"
@@ -59,10 +60,13 @@ class BattleLiveScene : public LiveSceneBase {
     void OnAwake() override {
         if (m_waitingTextUI)
             m_waitingTextUI->SetText(ToText(SYSTEM_TEXT_ID::BATTLE_LIVE_WAIT_FOR_OTHER_PLAYER));
-        SetWaitForOtherPlayer(false);
+        if (m_waitingUI) m_waitingUI->SetActive(false);
     }
 
     LiveThreeDSceneData CreateSceneData() override {
+        m_isWaitForOtherPlayer.mChanged = Weak(this, [this] {
+            if (m_waitingUI) m_waitingUI->SetActive(m_isWaitForOtherPlayer.Value());
+        });
         if (!m_data.m_myUserData) m_data = DummyData();
         LiveConstIdExt::Load(LiveConstType::BATTLE, nullptr);
         m_music = MusicTable::FindAtMusicId(m_data.m_musicID);
@@ -77,8 +81,8 @@ class BattleLiveScene : public LiveSceneBase {
             .Seed = NewLiveSeed(),
             .IsFixedMusic = false,
             .IsHost = m_data.m_hostUserId == myId,
-            .AppealTimingPatternId =
-                m_data.m_appealTimingPatternId ? optional<u32>(m_data.m_appealTimingPatternId) : std::nullopt,
+            // Both sides play the room's pattern; one that the song lacks, as 0, gives no appeal windows.
+            .AppealTimingPatternId = m_data.m_appealTimingPatternId,
             .IsRelayed = m_isRelayed,
             .Mine = {.Unit = unit(m_data.m_mainCardList, m_data.m_underCardList),
                      .UserId = myId,
@@ -121,7 +125,8 @@ class BattleLiveScene : public LiveSceneBase {
         for (const bool isMine : {true, false}) {
             const Ptr<LivePlayerData>& side = m_match->Side(isMine);
             for (const auto& card : side->UnitInfo()->AllCardDataList()) cards.push_back(card->CardData());
-            centres.push_back(side->MainCardData()->CharaImageId());
+            // A rival's room may leave her centre empty: there is no idol to load then.
+            if (const optional<u32> idol = LiveIdolPictures::MainIdolOf(*side)) centres.push_back(*idol);
         }
         SingleTask task;
         task.Add("LoadResouces", Weak(this, [this, cards](Action<> next) { LoadCardImages(cards, next); }));
@@ -170,7 +175,7 @@ class BattleLiveScene : public LiveSceneBase {
         m_isLeaveOnPause = true;
         RegisterWebSocketEvent();
         send_battle_live_load_complete_async(
-            Weak(this, [this](const auto&) { SetWaitForOtherPlayer(!m_isStartLive); }));
+            Weak(this, [this](const auto&) { m_isWaitForOtherPlayer.SetValue(!m_isStartLive.Value()); }));
         ContentLoaded();
     }
 
@@ -180,6 +185,9 @@ class BattleLiveScene : public LiveSceneBase {
         using namespace WebSocketProtocol;
         m_isRegisteredWebSocketEvent = true;
         mOnDisconnect = Weak(this, &BattleLiveScene::OnDisconnect);
+        recv_stamp_notify += Weak(this, [](const WebSocket::RecvStampNotify& push) {
+            BattleLiveUI::PlayStamp(push.user_id, push.stamp_id);
+        });
         recv_battle_live_load_complete_notify +=
             Weak(this, &BattleLiveScene::OnRecvBattleLiveLoadCompleteNotify);
         // The room ends the live once both sides have reported, or it has stopped waiting for one.
@@ -190,9 +198,9 @@ class BattleLiveScene : public LiveSceneBase {
     void DestroyWebSocketEvent() {
         using namespace WebSocketProtocol;
         mOnDisconnect = {};
+        recv_stamp_notify.Remove(this);
         recv_battle_live_load_complete_notify.Remove(this);
         recv_battle_live_end_notify.Remove(this);
-        recv_stamp_notify.Remove(this);
         recv_battle_live_change_target_notify.Remove(this);
         recv_battle_live_use_appeal_notify.Remove(this);
     }
@@ -200,8 +208,9 @@ class BattleLiveScene : public LiveSceneBase {
     /// The room starts the live once. Heard again, its word changes nothing: it names nobody as gone who
     /// plays on, and the start goes on only once.
     void OnRecvBattleLiveLoadCompleteNotify(const WebSocket::RecvBattleLiveLoadCompleteNotify& push) {
-        if (std::exchange(m_isStartLive, true)) return;
-        SetWaitForOtherPlayer(false);
+        if (m_isStartLive.Value()) return;
+        m_isWaitForOtherPlayer.SetValue(false);
+        m_isStartLive.SetValue(true);
         RegisterPlayerSendEvent();
         // A side that did not load in time has been left out of the live.
         for (const u64 userId : {m_match->Mine()->UserId(), m_match->Rival()->UserId()})
@@ -209,12 +218,9 @@ class BattleLiveScene : public LiveSceneBase {
         if (const Action<> onStarted = std::exchange(m_onStarted, {})) onStarted();
     }
 
-    /// Every move, the player's own too, takes effect on the screen as the room relays it; so do the stamps.
+    /// Every move, the player's own too, takes effect on the screen as the room relays it.
     void RegisterMoveEvents() {
         using namespace WebSocketProtocol;
-        recv_stamp_notify += Weak(this, [](const WebSocket::RecvStampNotify& push) {
-            BattleLiveUI::PlayStamp(push.user_id, push.stamp_id);
-        });
         recv_battle_live_change_target_notify +=
             Weak(this, [this](const WebSocket::RecvBattleLiveChangeTargetNotify& push) {
                 if (IsMine(push.user_id)) return BattleLiveUI::OnRecvMyChangeTarget(push.target);
@@ -258,10 +264,6 @@ class BattleLiveScene : public LiveSceneBase {
     /// The link may also go down without a word to the listener, as when the error dialog closes it.
     void DoUpdate() override {
         if (m_isRegisteredWebSocketEvent && WebSocketProtocol::IsNotConnect()) OnDisconnect();
-    }
-
-    void SetWaitForOtherPlayer(bool isWait) {
-        if (m_waitingUI) m_waitingUI->SetActive(isWait);
     }
 
     /// The link is lost: the live stands still behind the dialog. While the live still loads, or waits for
@@ -368,13 +370,19 @@ class BattleLiveScene : public LiveSceneBase {
                 .m_isRelayed = m_isRelayed};
     }
 
+    void OnUnsubscribeFirst() override { WebSocketProtocol::recv_battle_room_leave_notify.Remove(this); }
+
     /// Before the frame lets go of the call chart and the live's clock.
     void OnUnsubscribe() override {
         using namespace WebSocketProtocol;
-        recv_battle_room_leave_notify.Remove(this);
         DestroyWebSocketEvent();
         recv_player_update_multi_battle_info_r.Remove(this);
         LiveConstIdExt::Clear();
+    }
+
+    void OnRelease() override {
+        m_isWaitForOtherPlayer.Dispose();
+        m_isStartLive.Dispose();
     }
 
     /// For a scene that is started directly: the main deck against a copy of itself, played by the computer.
@@ -392,7 +400,11 @@ class BattleLiveScene : public LiveSceneBase {
     BattleLiveSceneData m_data;
     bool m_isRelayed = false;
     bool m_isRivalLeft = false;
-    bool m_isStartLive = false, m_isError = false, m_isLeaveOnPause = false;
+    /// Shows the waiting text; set once the room has heard that this side has loaded.
+    SelectableBool m_isWaitForOtherPlayer;
+    /// The room has started the live.
+    SelectableBool m_isStartLive;
+    bool m_isError = false, m_isLeaveOnPause = false;
     /// The rest of the start, until the room starts the live.
     Action<> m_onStarted;
     /// From the handshake on: a lost link stops the live.
