@@ -67,13 +67,6 @@ private:
 };
 KELM_COMPONENT(DeckInfoUI)
 
-/// A face for the idol, or none without one.
-template <class Holder>
-void SetFace(const Ref<IdolFaceUI>& face, const Ptr<Holder>& idol) {
-    face->SetActive(bool(idol));
-    if (idol) face->SetDisp(idol);
-}
-
 /// The menu of the setup: its buttons' callbacks open their dialogs above it, and it stays open.
 class LiveMenuUI : public CachableBehaviour {
 public:
@@ -249,8 +242,8 @@ private:
         m_opponentDeckInfoUI->SetDisp(
             MakeDeckInfoUIData(m_rivalUnitData->RivalUnitName(), m_rivalUnitData->CharaList()));
         m_opponentTotalParamLabelUI->SetText(m_rivalUnitData->TotalParam());
-        SetFace(m_playerIdolFaceUI, m_deckData->Center());
-        SetFace(m_opponentIdolFaceUI, ElementAtOrDefault(m_rivalUnitData->CharaList(), 0));
+        m_playerIdolFaceUI->SetDisp(m_deckData->Center());
+        m_opponentIdolFaceUI->SetDisp(ElementAtOrDefault(m_rivalUnitData->CharaList(), 0));
         m_itemIconUIList->SetDisp(m_selectedItemList);
         m_totalParamUI->SetDisp(*m_deckData, *m_supportUserData, *m_lessonData, m_selectedItemList);
     }
