@@ -1,3 +1,4 @@
+#include "platform/scene/time.h"
 #include "produce/live_setup/slide_ui.h"
 #include "support/widget_test.h"
 
@@ -9,8 +10,11 @@ using live_setup::SlideUI;
 
 class SlideTest : public WidgetTest {
 protected:
-    Ref<SlideUI> ShowSide(bool isReverse = false) {
-        Show(fmt::format(R"(<Widget name="side" with="live_setup.SlideUI" isReverse="{}"/>)", isReverse));
+    ~SlideTest() override { Time::SetTimeScale(1); }
+
+    Ref<SlideUI> ShowSide(bool isReverse = false, float restX = 0) {
+        Show(fmt::format(R"(<Widget name="side" with="live_setup.SlideUI" isReverse="{}" x="{}"/>)",
+                         isReverse, restX));
         const Ref<SlideUI> side = Get<SlideUI>("side");
         side->SetParam({.m_moveDelay = 0.1f,
                         .m_moveDuration = 0.3f,
@@ -54,6 +58,21 @@ TEST_F(SlideTest, ACompletedSlideRestsAndCallsBackOnlyWhenAsked) {
         EXPECT_EQ(calls, c.calls) << c.what << ": the rest of the slide does not run";
         EXPECT_EQ(side->LocalPosition(), Vec3(0, 0, 0)) << c.what;
     }
+}
+
+TEST_F(SlideTest, SlidesTowardsWhereItRestsInRealTime) {
+    const Ref<SlideUI> side = ShowSide(false, 50);
+    for (const auto& [t, x] : {std::pair(0.f, -350.f), std::pair(0.5f, -150.f), std::pair(1.25f, 150.f)}) {
+        side->OnUpdate(t);
+        EXPECT_FLOAT_EQ(side->LocalPosition().x, x) << t;
+    }
+    // A paused game does not hold the panels off the screen.
+    Time::SetTimeScale(0);
+    int calls = 0;
+    side->PlaySlideIn([&] { ++calls; });
+    StepSeconds(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FLOAT_EQ(side->LocalPosition().x, 50);
 }
 
 } // namespace

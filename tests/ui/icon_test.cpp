@@ -6,6 +6,7 @@
 #include "ui/icons/card_icon.h"
 #include "ui/icons/notice_icon.h"
 #include "ui/idols/chara_buttons.h"
+#include "ui/idols/idol_face_ui.h"
 #include "ui/idols/unit_logo_ui.h"
 #include "ui/kit_test.h"
 #include "userdata/cards/card_data.h"
@@ -23,6 +24,18 @@ TEST_F(IconTest, ANewMarkerTakesThePlaceAndDepthOfItsPlaceholder) {
     const Ref<Sprite> copy = slot->GetSceneObject()->FindDeep("marker(Clone)", true)->GetComponent<Sprite>();
     EXPECT_EQ(copy->Depth(), 4);
     EXPECT_THAT(copy->GetGlobalPosition(), IsNear(Vec3(100, 40, 0)));
+}
+
+TEST_F(IconTest, AFaceForNoIdolShowsNothingUntilItHasOne) {
+    Show(R"(<IdolFace name="face"/>)");
+    const Ref<IdolFaceUI> face = Get<IdolFaceUI>("face");
+    const Ref<Sprite> sprite = Get<Sprite>("baseUI");
+    face->SetDisp(Ptr<CardData>());
+    EXPECT_FALSE(sprite->IsEnabled());
+    const auto card = New<CardData>(1u);
+    face->SetDisp(card);
+    EXPECT_TRUE(sprite->IsEnabled());
+    EXPECT_EQ(sprite->SpriteName(), IdolFaceAtlas::base_idolface(card->CharaImageId()));
 }
 
 TEST_F(IconTest, AUnitEmblemTakesThePictureOfItsSizeAtThePicturesOwnSize) {

@@ -34,29 +34,32 @@ private:
     Ptr<MasterSkillData> m_data;
 };
 
-class ActiveMasterSkillListUI : public UISimpleScrollBase<ActiveMasterSkillItemUI, Ptr<MasterSkillData>> {};
+class ActiveMasterSkillScrollUI : public MultilineScrollUI {};
+
+class ActiveMasterSkillListUI
+    : public UISimpleScrollBase<ActiveMasterSkillItemUI, Ptr<MasterSkillData>, ActiveMasterSkillScrollUI> {};
 
 KELM_COMPONENT(ActiveMasterSkillItemUI)
 KELM_COMPONENT(ActiveMasterSkillListUI)
 KELM_COMPONENT(ActiveMasterSkillUI)
 
 void ActiveMasterSkillUI::Open(PtrList<MasterSkillData> skills) {
+    m_uiDialog->Open();
     SortBy(skills, [](const Ptr<MasterSkillData>& skill) {
         return std::pair(skill->CharaId(), skill->MasterSkillId());
     });
-    m_uiDialog->Open();
     const Action<> close = Weak(this, [this] {
         if (!m_uiDialog->IsClosing()) Close();
     });
     m_uiDialog->SetBackEvent(m_fadeUI->mReleased = m_closeButtonUI->mReleased = close);
     m_emptyLabelUI->SetActive(skills.empty());
     m_emptyLabelUI->SetText(SYSTEM_TEXT_ID::LIVE_SETUP_ACTIVE_MASTER_SKILL_EMPTY);
-    m_listUI->ClearAndCreate(std::move(skills));
+    m_activeMasterSkillListUI->ClearAndCreate(std::move(skills));
 }
 
 void ActiveMasterSkillUI::Close(Action<> onClosed) {
     m_uiDialog->Close(Weak(this, [this, onClosed] {
-        m_listUI->ClearAndCreate({});
+        m_activeMasterSkillListUI->ClearAndCreate({});
         onClosed();
     }));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "core/scene/cachable_behaviour.h"
 
 namespace kelm {
 class Label;
@@ -14,7 +14,7 @@ namespace kelm::live_setup {
 class ActiveMasterSkillListUI;
 
 /// Lists the master skills that act in a course's lives.
-class ActiveMasterSkillUI : public Component {
+class ActiveMasterSkillUI : public CachableBehaviour {
 public:
     void Open(List<Ptr<MasterSkillData>> skills);
     /// Empties the list once the dialog has closed, then calls `onClosed`.
@@ -23,9 +23,9 @@ public:
 private:
     Ref<UIDialog> m_uiDialog;
     Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI;
-    Ref<ActiveMasterSkillListUI> m_listUI;
+    Ref<ActiveMasterSkillListUI> m_activeMasterSkillListUI;
     Ref<Label> m_emptyLabelUI;
-    KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_listUI, m_emptyLabelUI)
+    KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_activeMasterSkillListUI, m_emptyLabelUI)
 };
 
 } // namespace kelm::live_setup

@@ -6,6 +6,7 @@
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/sound/music_downloader.h"
 #include "core/kelm_tester.h"
+#include "core/scene/cachable_behaviour.h"
 #include "core/selectable.h"
 #include "core/task.h"
 #include "doors/item_select_scene.h"
@@ -25,9 +26,9 @@
 #include "ui/dialogs/info_bar.h"
 #include "ui/idols/idol_face_ui.h"
 #include "ui/idols/unit_logo_ui.h"
-#include "ui/images/loaded_image.h"
 #include "ui/popups/item_detail.h"
 #include "ui/text/label_ext.h"
+#include "ui/text/music_title.h"
 #include "ui/tutorial/simple_tutorial.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
 #include "userdata/managers/mng_deck_data.h"
@@ -52,7 +53,7 @@ DeckInfoUIData MakeDeckInfoUIData(string name, const PtrList<Card>& cards) {
 }
 
 /// One side's name and cards.
-class DeckInfoUI : public Component {
+class DeckInfoUI : public CachableBehaviour {
 public:
     void SetDisp(const DeckInfoUIData& data) {
         m_nameLabelUI->SetText(data.m_name);
@@ -66,40 +67,30 @@ private:
 };
 KELM_COMPONENT(DeckInfoUI)
 
-/// A face for the idol, or none without one.
-template <class Holder>
-void SetFace(const Ref<IdolFaceUI>& face, const Ptr<Holder>& idol) {
-    face->SetActive(bool(idol));
-    if (idol) face->SetDisp(idol);
-}
-
-/// Its buttons open their dialogs above it.
-class LiveMenuUI : public Component {
+/// The menu of the setup: its buttons' callbacks open their dialogs above it, and it stays open.
+class LiveMenuUI : public CachableBehaviour {
 public:
+    Action<> mReleasedLiveSettingButtonUI, mReleasedChallengeMissionButtonUI,
+        mReleasedActiveMasterSkillButtonUI, mReleasedHelpButtonUI;
+
     void Open() {
         m_uiDialog->Open();
         m_uiDialog->SetBackEvent(m_fadeUI->mReleased = m_closeButtonUI->mReleased = m_uiDialog->Closer());
-        m_liveSettingButtonUI->mReleased = Weak(this, [this] { m_liveSettingUI->Open(true, true); });
-        m_liveSettingUI->mReleasedHelpButtonUI =
-            Weak(this, [this] { m_liveControlSimpleTutorialUI->OpenIgnoreCheck(); });
-        m_challengeMissionButtonUI->mReleased =
-            Weak(this, [this] { m_missionDetailUI->Open(MngLessonData::Data()); });
-        m_helpButtonUI->mReleased = Weak(this, [this] { m_produceLiveSimpleTutorialUI->OpenIgnoreCheck(); });
-        m_activeMasterSkillButtonUI->mReleased = Weak(
-            this, [this] { m_activeMasterSkillUI->Open(MngLessonData::Data()->ActiveMasterSkillList()); });
     }
 
 private:
+    void OnCreate() override {
+        m_liveSettingButtonUI->mReleased = Weak(this, [this] { mReleasedLiveSettingButtonUI(); });
+        m_challengeMissionButtonUI->mReleased = Weak(this, [this] { mReleasedChallengeMissionButtonUI(); });
+        m_activeMasterSkillButtonUI->mReleased = Weak(this, [this] { mReleasedActiveMasterSkillButtonUI(); });
+        m_helpButtonUI->mReleased = Weak(this, [this] { mReleasedHelpButtonUI(); });
+    }
+
     Ref<UIDialog> m_uiDialog;
     Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI, m_liveSettingButtonUI, m_challengeMissionButtonUI,
         m_activeMasterSkillButtonUI, m_helpButtonUI;
-    Ref<LiveSettingUI> m_liveSettingUI;
-    Ref<ActiveMasterSkillUI> m_activeMasterSkillUI;
-    Ref<ChallengeMissionDetailUI> m_missionDetailUI;
-    Ref<SimpleTutorialUI> m_liveControlSimpleTutorialUI, m_produceLiveSimpleTutorialUI;
     KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_liveSettingButtonUI, m_challengeMissionButtonUI,
-                m_activeMasterSkillButtonUI, m_helpButtonUI, m_liveSettingUI, m_activeMasterSkillUI,
-                m_missionDetailUI, m_liveControlSimpleTutorialUI, m_produceLiveSimpleTutorialUI)
+                m_activeMasterSkillButtonUI, m_helpButtonUI)
 };
 KELM_COMPONENT(LiveMenuUI)
 
@@ -189,8 +180,9 @@ private:
     /// The panels have come in by themselves: a skipped slide-in does not come here.
     void OnSlidIn() {
         if (IsDue())
+            // The highlight stays until the live starts: a start asked and cancelled leaves it up.
             lesson::LessonTutorial::PlayLiveSetup(Weak(this, [this] {
-                m_highlightUI = TutorialHighlightUI::Play(m_startButtonBaseUI);
+                TutorialHighlightUI::Play(m_startButtonBaseUI, m_tutorialHighlightDepth);
                 m_tapIconUI->SetActive(true);
             }));
         if (KelmTester::IsProduce()) OnReleasedStartButtonUI();
@@ -211,6 +203,16 @@ private:
             UpdateDisp();
         });
         m_menuButtonUI->mReleased = Weak(m_liveMenuUI, &LiveMenuUI::Open);
+        m_liveMenuUI->mReleasedLiveSettingButtonUI =
+            Weak(this, [this] { m_liveSettingUI->Open(true, true); });
+        m_liveSettingUI->mReleasedHelpButtonUI =
+            Weak(this, [this] { m_liveControlSimpleTutorialUI->OpenIgnoreCheck(); });
+        m_liveMenuUI->mReleasedChallengeMissionButtonUI =
+            Weak(this, [this] { m_challengeMissionDetailUI->Open(MngLessonData::Data()); });
+        m_liveMenuUI->mReleasedActiveMasterSkillButtonUI =
+            Weak(this, [this] { m_activeMasterSkillUI->Open(GetActiveMasterSkillList()); });
+        m_liveMenuUI->mReleasedHelpButtonUI =
+            Weak(this, [this] { m_produceLiveSimpleTutorialUI->OpenIgnoreCheck(); });
         m_selectMusicButtonUI->mReleased = Weak(this, &LiveSetupScene::MoveToMusicSelectScene);
         m_itemIconUIList->mReleasedBaseUI = Weak(this, &LiveSetupScene::MoveToItemSelectScene);
         m_itemIconUIList->mReleasedItemIconUI =
@@ -218,11 +220,7 @@ private:
         m_itemIconUIList->mHoldItemIconUI = Weak(this, [this](const Ptr<ItemData>& item) {
             ItemDetailUI::OpenFromItemData(item, ToMstList(m_selectedItemList));
         });
-        m_startButtonUI->mReleased = Weak(this, [this] {
-            StopIfNotNull(std::exchange(m_highlightUI, nullptr));
-            m_tapIconUI->SetActive(false);
-            OnReleasedStartButtonUI();
-        });
+        m_startButtonUI->mReleased = Weak(this, &LiveSetupScene::OnReleasedStartButtonUI);
         m_skipButtonUI->mReleased = Weak(this, &LiveSetupScene::OnReleasedSkipButtonUI);
     }
 
@@ -236,19 +234,22 @@ private:
         m_selectMusicButtonUI->SetActive(m_questLiveMst->CanSelectMusic());
         SetLocked(m_selectMusicButtonUI, IsDue());
         SetLocked(m_skipButtonUI, IsDue());
-        m_musicTitleUI->SetText(Music()->MusicName());
+        m_musicTitleUI->SetDisp(Music());
         m_musicTitleUI->SetLocalPositionX(Music()->IsAll() ? m_allMusicTitlePosX : m_defaultMusicTitlePosX);
-        m_musicImageUI->SetDispMiddle(Music());
         m_unitLogoUI->SetMiddleSize(Music()->Mst()->UnitId);
 
         m_playerDeckInfoUI->SetDisp(MakeDeckInfoUIData(MngPlayerData::Name(), m_deckData->CardList()));
         m_opponentDeckInfoUI->SetDisp(
             MakeDeckInfoUIData(m_rivalUnitData->RivalUnitName(), m_rivalUnitData->CharaList()));
         m_opponentTotalParamLabelUI->SetText(m_rivalUnitData->TotalParam());
-        SetFace(m_playerIdolFaceUI, m_deckData->Center());
-        SetFace(m_opponentIdolFaceUI, ElementAtOrDefault(m_rivalUnitData->CharaList(), 0));
+        m_playerIdolFaceUI->SetDisp(m_deckData->Center());
+        m_opponentIdolFaceUI->SetDisp(ElementAtOrDefault(m_rivalUnitData->CharaList(), 0));
         m_itemIconUIList->SetDisp(m_selectedItemList);
         m_totalParamUI->SetDisp(*m_deckData, *m_supportUserData, *m_lessonData, m_selectedItemList);
+    }
+
+    PtrList<MasterSkillData> GetActiveMasterSkillList() const {
+        return m_lessonData->ActiveMasterSkillList();
     }
 
     const Ptr<MusicData>& Music() const { return m_selectedMusicData.Value(); }
@@ -288,7 +289,7 @@ private:
                 .m_itemList = m_selectedItemList,
                 .m_buffItemUniqidList =
                     Select(m_selectedItemList, [](const auto& item) { return item->UniqId(); }),
-                .m_activeMasterList = m_lessonData->ActiveMasterSkillList(),
+                .m_activeMasterList = GetActiveMasterSkillList(),
                 .m_onFinish = LiveSetupDoor::OnFinish,
                 .m_onRetire = LiveSetupDoor::OnRetire};
     }
@@ -298,19 +299,32 @@ private:
                         Weak(this, &LiveSetupScene::SkipLive));
     }
 
-    Ref<UIButtonEvent> m_menuButtonUI, m_selectMusicButtonUI, m_skipButtonUI, m_startButtonUI,
-        m_slideInSkipButtonUI;
-    Ref<Label> m_musicTitleUI, m_opponentTotalParamLabelUI;
-    Ref<UIMusicImage> m_musicImageUI;
+    KELM_NESTED_ENUM(State, SLIDE_IN, IDLE);
+
+    Ref<UIButtonEvent> m_menuButtonUI;
     Ref<UnitLogoUI> m_unitLogoUI;
+    Ref<MusicTitleUI> m_musicTitleUI;
+    Ref<UIButtonEvent> m_selectMusicButtonUI;
     Ref<DeckInfoUI> m_playerDeckInfoUI, m_opponentDeckInfoUI;
     Ref<IdolFaceUI> m_playerIdolFaceUI, m_opponentIdolFaceUI;
+    Ref<Label> m_opponentTotalParamLabelUI;
     Ref<ItemIconUIList> m_itemIconUIList;
-    Ref<TotalParamUI> m_totalParamUI;
+    Ref<ActiveMasterSkillUI> m_activeMasterSkillUI;
+    Ref<UIButtonEvent> m_skipButtonUI, m_startButtonUI;
+    Ref<LiveSettingUI> m_liveSettingUI;
+    StartTask m_startTask;
+    SkipTask m_skipTask;
     Ref<LiveMenuUI> m_liveMenuUI;
-    Ref<SceneObject> m_vsIconUI;
+    Ref<TotalParamUI> m_totalParamUI;
     Ref<SceneObject> m_startButtonBaseUI; ///< What the tutorial highlights: the start button as a whole.
     Ref<TutorialTapIconUI> m_tapIconUI;   ///< On the start button, beside its highlight.
+    /// The start button's highlight dims the screen under the dialogs, so that the question that the button
+    /// asks can be answered.
+    int m_tutorialHighlightDepth = 0;
+    Ref<SimpleTutorialUI> m_produceLiveSimpleTutorialUI, m_liveControlSimpleTutorialUI;
+    Ref<ChallengeMissionDetailUI> m_challengeMissionDetailUI;
+    Ref<UIButtonEvent> m_slideInSkipButtonUI;
+    Ref<SceneObject> m_vsIconUI;
     Ref<SlideUI> m_leftSlideUI, m_rightSlideUI;
     SlideInTweenParam m_slideInTweenParam; ///< Of both panels.
     // The versus mark's shake, in seconds and design units.
@@ -320,11 +334,7 @@ private:
     float m_defaultMusicTitlePosX = -249;
     float m_allMusicTitlePosX = -363;
 
-    KELM_NESTED_ENUM(State, SLIDE_IN, IDLE);
     Selectable<State> m_selectedState{State::SLIDE_IN};
-    Ref<TutorialHighlightUI> m_highlightUI;
-    StartTask m_startTask;
-    SkipTask m_skipTask;
     Selectable<Ptr<MusicData>> m_selectedMusicData;
     Ptr<LessonData> m_lessonData;
     Ptr<QuestLiveMst> m_questLiveMst;
@@ -334,12 +344,13 @@ private:
     u32 m_liveId = 0;
     Ptr<RivalUnitData> m_rivalUnitData;
     Tween m_vsIconTween;
-    KELM_FIELDS(m_menuButtonUI, m_selectMusicButtonUI, m_skipButtonUI, m_startButtonUI, m_slideInSkipButtonUI,
-                m_musicTitleUI, m_opponentTotalParamLabelUI, m_musicImageUI, m_unitLogoUI, m_playerDeckInfoUI,
-                m_opponentDeckInfoUI, m_playerIdolFaceUI, m_opponentIdolFaceUI, m_itemIconUIList,
-                m_totalParamUI, m_liveMenuUI, m_vsIconUI, m_startButtonBaseUI, m_tapIconUI, m_leftSlideUI,
-                m_rightSlideUI, m_slideInTweenParam, m_shakeDuration, m_shakeStrength,
-                m_defaultMusicTitlePosX, m_allMusicTitlePosX)
+    KELM_FIELDS(m_menuButtonUI, m_unitLogoUI, m_musicTitleUI, m_selectMusicButtonUI, m_playerDeckInfoUI,
+                m_opponentDeckInfoUI, m_playerIdolFaceUI, m_opponentIdolFaceUI, m_opponentTotalParamLabelUI,
+                m_itemIconUIList, m_activeMasterSkillUI, m_skipButtonUI, m_startButtonUI, m_liveSettingUI,
+                m_liveMenuUI, m_totalParamUI, m_startButtonBaseUI, m_tapIconUI, m_tutorialHighlightDepth,
+                m_produceLiveSimpleTutorialUI, m_liveControlSimpleTutorialUI, m_challengeMissionDetailUI,
+                m_slideInSkipButtonUI, m_vsIconUI, m_leftSlideUI, m_rightSlideUI, m_slideInTweenParam,
+                m_shakeDuration, m_shakeStrength, m_defaultMusicTitlePosX, m_allMusicTitlePosX)
 };
 KELM_COMPONENT(LiveSetupScene)
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "core/scene/cachable_behaviour.h"
 #include "platform/tween/ease.h"
 #include "platform/tween/tween.h"
 
@@ -14,7 +14,7 @@ struct SlideInTweenParam {
 
 /// One side's panel. It comes in horizontally from its edge, the left one from the left and the reversed
 /// one from the right, in real time.
-class SlideUI : public Component {
+class SlideUI : public CachableBehaviour {
 public:
     void SetParam(const SlideInTweenParam& param);
     /// Puts it where the slide-in starts.

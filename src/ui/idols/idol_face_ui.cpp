@@ -11,7 +11,12 @@ string IdolFaceAtlas::base_idolface(u32 charaImageId) {
 }
 
 void IdolFaceUI::SetDisp(u32 charaImageId) {
+    m_baseUI->SetEnabled(true);
     m_baseUI->SetSpriteNameAndSnap(IdolFaceAtlas::base_idolface(charaImageId));
+}
+
+void IdolFaceUI::SetDispEmpty() {
+    m_baseUI->SetEnabled(false);
 }
 
 } // namespace kelm

@@ -15,11 +15,13 @@ string base_idolface(u32 charaImageId);
 class IdolFaceUI : public CachableBehaviour {
 public:
     void SetDisp(u32 charaImageId);
-    /// For a card, an idol's record or a rival.
+    /// For a card, an idol's record or a rival; none, as a side without idols, shows no face.
     template <class Holder>
     void SetDisp(const Ptr<Holder>& holder) {
-        SetDisp(holder->CharaImageId());
+        holder ? SetDisp(holder->CharaImageId()) : SetDispEmpty();
     }
+    /// Shows no face.
+    void SetDispEmpty();
 
 private:
     Ref<Sprite> m_baseUI;
