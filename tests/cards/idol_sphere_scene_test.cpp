@@ -1,4 +1,5 @@
 #include "app/frame_test.h"
+#include "cards/idol_sphere/release_conditions.h"
 #include "cards/idol_sphere/sphere_board_ui.h"
 #include "doors/idol_sphere_scene.h"
 #include "master/cards/card.h"
@@ -14,6 +15,7 @@ namespace {
 class IdolSphereSceneTest : public OfflineFrameTest {
 protected:
     IdolSphereSceneTest() {
+        Show("<OkCancelDialogUI/>");
         IdolSphereDoor::LoadAdditive({});
         scene = AwaitScene("IdolSphereScene");
     }
@@ -52,6 +54,45 @@ TEST_F(IdolSphereSceneTest, ThePressesOfADetailWithoutARowDoNothing) {
         Named(name)->GetComponent<UIButtonEvent>()->mReleased();
         StepSeconds(0.5f);
         EXPECT_FALSE(UIDialog::IsOpenAny() && Shows("Open this panel?"));
+    }
+}
+
+// The release button asks only for a panel that can be opened: one whose way from the opened panels is not
+// there yet is refused in the info bar, and nothing is sent.
+TEST_F(IdolSphereSceneTest, TheReleaseAsksOnlyForAPanelThatCanBeOpened) {
+    ASSERT_TRUE(scene);
+    const Ptr<CardData> card = MngDeckData::CenterCardData();
+    const Ref<SphereBoardUI> board = scene->GetComponentInChildren<SphereBoardUI>();
+    const auto find = [&](bool canReach) -> Ptr<SpherePanelMst> {
+        for (const Ptr<SpherePanelMst>& row :
+             SpherePanelTable::FindAllAtSphereId(card->CardMst()->SphereId)) {
+            const Ref<SpherePanelUI> cell = board->FindAtPanelId(row->PanelId);
+            if (cell && !cell->IsReleased() && cell->CanRelease() == canReach &&
+                !IdolSphereTask::FirstUnmet(*row, *card))
+                return row;
+        }
+        return nullptr;
+    };
+    const struct {
+        const char* what;
+        Ptr<SpherePanelMst> panel;
+        const char* shown;
+    } cases[] = {
+        {"out of reach", find(false), "Open the panel before this one first."},
+        {"can be opened", find(true), "Open this panel?"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        ASSERT_TRUE(each.panel);
+        OpenDetail(each.panel->PanelId);
+        Named("releaseButtonUI")->GetComponent<UIButtonEvent>()->mReleased();
+        StepSeconds(0.5f);
+        EXPECT_TRUE(Shows(each.shown));
+        const bool asks = Shows("Open this panel?");
+        EXPECT_EQ(asks, each.panel == cases[1].panel);
+        if (asks) Answer("Cancel");
+        Named("closeButtonUI")->GetComponent<UIButtonEvent>()->mReleased();
+        StepSeconds(1);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "master/charas/chara.h"
 #include "master/live/music.h"
 #include "master/master_manager.h"
+#include "model3d/stage/appeal_info.h"
 #include "platform/render/mesh.h"
 
 namespace kelm {
@@ -150,8 +151,10 @@ void IdolTest::CreateForLive(int count) {
         parameters.back()->HoldingModelId = HoldingModelTable::First()->ModelId;
     }
     Calls done;
-    manager->CreateLoadListForLive(parameters, CharaMotionTable::FindAllAtMotionType(MOTION_TYPE::APPEAL),
-                                   MusicTable::First());
+    // A vocal, a dance, a style and a special appeal: every appeal motion.
+    const List<AppealInfo> appeals{AppealInfo(111, 1), AppealInfo(211, 1), AppealInfo(311, 1),
+                                   AppealInfo(511, 1)};
+    manager->CreateLoadListForLive(parameters, appeals, MusicTable::First());
     manager->CreateForLiveScene(done);
     ASSERT_TRUE(done.Await());
 }

@@ -5,12 +5,14 @@
 #include "idol_fixture.h"
 #include "master/charas/accessory_model.h"
 #include "master/charas/chara.h"
+#include "master/live/appeal_effect.h"
 #include "master/live/music.h"
 #include "master/master_manager.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "model3d/idol/idol_details.h"
 #include "model3d/idol/idol_model_ext.h"
 #include "model3d/idol/mesh_merge.h"
+#include "model3d/stage/appeal_info.h"
 #include "platform/render/camera.h"
 #include "platform/scene/rotation.h"
 #include "support/allocations.h"
@@ -169,12 +171,18 @@ TEST_F(IdolTest, LoadListsNameEachMotionOnce) {
     const auto slot = [&](u32 positionId) {
         return New<IdolModelCreateParameter>(positionId, IdolModelMode::Live, mio, Vec3(0), 0, 0, 0, 0, 2);
     };
-    // Slots 1 and 6 dance the same motion; an appeal is listed after the dances and result poses.
-    manager->CreateLoadListForLive({slot(1), slot(2), slot(6)}, {CharaMotionTable::FindAtMotionId(31)},
-                                   blueHorizon);
-    EXPECT_THAT(ids(), ElementsAre(201, 202, 203, 204, 205, 20, 2, 3, 4, 5, 31));
-    // The rows stay as the screen gave them, an appeal that repeats a dance included.
-    manager->CreateLoadListForLive({slot(1)}, {CharaMotionTable::FindAtMotionId(201)}, blueHorizon);
+    const auto appeals = [](std::initializer_list<u32> appealIds) {
+        List<AppealInfo> infos;
+        for (const u32 id : appealIds) infos.emplace_back(id, 1u);
+        return infos;
+    };
+    // Slots 1 and 6 dance the same motion; the live's appeals follow the dances and result poses, a motion
+    // that two of them share once (appeals 111 and 421 are both a vocal appeal).
+    manager->CreateLoadListForLive({slot(1), slot(2), slot(6)}, appeals({111, 421, 211}), blueHorizon);
+    EXPECT_THAT(ids(), ElementsAre(201, 202, 203, 204, 205, 20, 2, 3, 4, 5, 31, 32));
+    // An appeal that repeats a dance is listed again, as its appeal.
+    AppealEffectTable::LoadFromCsv("111,1,0,0,NONE,31,11,201\n");
+    manager->CreateLoadListForLive({slot(1)}, appeals({111, 999}), blueHorizon);
     EXPECT_THAT(ids(), ElementsAre(201, 202, 203, 204, 205, 20, 2, 3, 4, 5, 201));
     // A VR scene loads the one motion it plays, whatever the song.
     manager->CreateLoadListForVrScene({slot(1)}, CharaMotionTable::FindAtMotionId(202), blueHorizon);

@@ -147,8 +147,9 @@ KELM_COMPONENT(CostumeListUI)
 /// The sparkle where a part has just been put on.
 class ChangeEffectPlayer : public CachableBehaviour {
 public:
-    /// Starts its systems afresh at `position`, in the world.
-    void Play(const Vec3& position) {
+    /// Starts its systems afresh at `position`, in the world. The sparkle runs its course on its own and
+    /// nothing waits for it, so `onCompleted` is never called.
+    void Play(const Vec3& position, [[maybe_unused]] const Action<>& onCompleted) {
         Init();
         SetPosition(position);
         for (const Ref<ParticleSystem>& system : m_particleSystemList) {
@@ -342,16 +343,12 @@ private:
     Ref<IdolModel> Idol() const { return m_creator ? m_creator->GetIdolModel() : Ref<IdolModel>(); }
 
     /// With only the idol on screen, a hint says how to bring the widgets back: in the full-screen view on
-    /// its own bar, which stays on screen and lies sideways with the view. Once they are back it goes.
+    /// its own bar, which stays on screen and lies sideways with the view. Either runs its course.
     void OnChangedThreeDOnly() {
         const bool isThreeDOnly = m_isThreeDOnly.Value();
         m_uiRootUI->SetActive(!isThreeDOnly);
         SeTypeExt::Play(isThreeDOnly ? SeType::DECISION_01 : SeType::CANCEL_01);
-        if (!isThreeDOnly) {
-            InfoBarUI::Close();
-            m_zoomUI->CloseInfoBarUI();
-            return;
-        }
+        if (!isThreeDOnly) return;
         if (m_selectedState.Value() == State::ZOOM)
             m_zoomUI->OpenInfoBarUI(SYSTEM_TEXT_ID::HOME_DOUBLE_TAP_MESSAGE);
         else
@@ -473,7 +470,7 @@ private:
         const Ref<IdolModel>& idol = m_creator->GetIdolModel();
         if (!idol) return;
         if (const Ref<Transform> bone = IdolModelExt::GetBone(*idol, type, true))
-            m_changeEffectUI->Play(bone->Position());
+            m_changeEffectUI->Play(bone->Position(), {});
     }
 
     /// Her motions at the menus' pace whatever the game's time, and her eyes on the camera at once.

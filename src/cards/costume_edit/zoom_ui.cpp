@@ -45,10 +45,6 @@ void ZoomUI::OpenInfoBarUI(SYSTEM_TEXT_ID id) {
     m_infoBarUI->DoOpen(SystemTextIdExt::ToText(id));
 }
 
-void ZoomUI::CloseInfoBarUI() {
-    m_infoBarUI->DoClose();
-}
-
 List<ZoomUI::DebugEntry> ZoomUI::RegisterEventForDebug() {
     List<DebugEntry> entries{{"カメラリセット", Weak(this, [this] { mReleasedCameraResetButtonUI(); })}};
     for (const Target& target : TARGETS)

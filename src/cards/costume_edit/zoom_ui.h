@@ -29,7 +29,6 @@ public:
 
     void SetReleasedBackButtonUI(Action<> action);
     void OpenInfoBarUI(SYSTEM_TEXT_ID id);
-    void CloseInfoBarUI();
     /// The panel's events as a developer's entries: the camera reset, the three bones, following nothing, and
     /// hiding the screen.
     List<DebugEntry> RegisterEventForDebug();

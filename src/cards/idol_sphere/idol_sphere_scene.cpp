@@ -132,9 +132,16 @@ private:
 
 /// One card's board, with the player's coins and stars and the card itself above it.
 class IdolSphereScene : public MenuSceneBase {
+public:
+    /// Where the tutorial stands: the player leaves only once the server has opened a panel.
+    enum class TutorialState { RELEASE_BEFORE = 0, RELEASE_AFTER = 1 };
+
+private:
     void DoLoadContent(Action<> onCompleted) override {
-        // The record stays in the door until the scene is destroyed.
-        IdolSphereSceneData data = IdolSphereDoor::door.Pending().value_or(IdolSphereSceneData{});
+        // The record stays in the door until the scene is destroyed; started by its type alone, the scene
+        // leaves an empty one there.
+        if (!IdolSphereDoor::door.HasData()) IdolSphereDoor::door.Put({});
+        IdolSphereSceneData data = *IdolSphereDoor::door.Pending();
         m_card = data.m_targetCardData ? data.m_targetCardData : MngDeckData::CenterCardData();
         m_onBack = std::move(data.m_onBack);
         m_onChange = std::move(data.m_onChange);
@@ -194,7 +201,8 @@ class IdolSphereScene : public MenuSceneBase {
     }
 
     void UpdateDisp() {
-        SetLocked(m_backButtonUI->ButtonUI(), m_isTutorial && !m_hasReleased);
+        SetLocked(m_backButtonUI->ButtonUI(),
+                  m_isTutorial && m_tutorialState == TutorialState::RELEASE_BEFORE);
         SetLocked(m_cardDetailButtonUI, m_isTutorial);
         m_coinLabelUI->SetText(MngCurrencyData::Free());
         const Ptr<StarData> stars = MngPlayerData::StarData();
@@ -236,7 +244,7 @@ class IdolSphereScene : public MenuSceneBase {
             .onSended = Weak(this,
                              [this, cell, isAwake](Action<> next) {
                                  if (cell && !isAwake) cell->GetSceneObject()->SetActive(false);
-                                 m_hasReleased = true;
+                                 m_tutorialState = TutorialState::RELEASE_AFTER;
                                  m_sphereBoardUI->UpdateDisp(*m_card);
                                  m_panelDetailUI->Close(next);
                                  if (m_onChange) m_onChange();
@@ -274,8 +282,7 @@ class IdolSphereScene : public MenuSceneBase {
     Ptr<CardData> m_card;
     Action<> m_onBack, m_onChange;
     bool m_isTutorial = false;
-    /// Once the server has opened a panel here; the tutorial then lets the player leave.
-    bool m_hasReleased = false;
+    TutorialState m_tutorialState = TutorialState::RELEASE_BEFORE;
     PanelReleaseTask m_release;
     Ref<TutorialHighlightUI> m_highlightUI;
     static constexpr int TUTORIAL_DEPTH = 13;

@@ -3,7 +3,7 @@
 #include "base/action.h"
 #include "base/ref.h"
 #include "core/enums/position_type.h"
-#include "live_kit/stage/appeal_info.h"
+#include "model3d/stage/appeal_info.h"
 
 namespace kelm {
 

@@ -164,7 +164,7 @@ void LiveThreeDScene::PrepareLoadLists() {
     const IdolParameterList idols = LiveThreeDSceneUtils::CreateLineUp(
         m_data.m_mainCardList, *m_musicMst, m_data.m_isHideBackDancer, m_data.m_createModelParamMethod);
     m_idolModelManager->CreateLoadListForLive(m_data.m_convertModelParamMethod(idols, m_data.m_mainPosition),
-                                              GetAppealAnimationMst(m_appealInfoList), m_musicMst);
+                                              m_appealInfoList, m_musicMst);
     m_liveStageManager->Init(m_stageMst->ModelId, GetStagePaths(m_appealInfoList));
     m_liveCameraManager->Init(m_data.m_musicId, m_data.m_stageId,
                               GetAppealAnimationOfCameraPaths(m_appealInfoList));

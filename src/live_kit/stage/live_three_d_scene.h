@@ -3,8 +3,8 @@
 #include "app/scene_base.h"
 #include "core/settings/saved_settings.h"
 #include "doors/scene_door.h"
-#include "live_kit/stage/appeal_info.h"
 #include "live_kit/stage/line_up.h"
+#include "model3d/stage/appeal_info.h"
 
 namespace kelm {
 

@@ -4,6 +4,7 @@
 #include "core/scene/frame_wait_utils.h"
 #include "core/task.h"
 #include "master/live/music.h"
+#include "model3d/stage/appeal_info.h"
 #include "platform/scene/layout.h"
 #include "userdata/cards/card_interfaces.h"
 #include "userdata/cards/costume_data.h"
@@ -43,11 +44,10 @@ void IdolModelManager::CreateLoadList(IdolParameterList parameters, const CharaM
 }
 
 void IdolModelManager::CreateLoadListForLive(const IdolParameterList& parameters,
-                                             const CharaMotionList& appealMotions,
-                                             const Ptr<MusicMst>& music) {
+                                             const List<AppealInfo>& appealInfo, const Ptr<MusicMst>& music) {
     m_musicMst = music;
-    CreateLoadList(parameters,
-                   Concatenated({Parameter::GetLiveMotionMst(music->MusicId, parameters), appealMotions}));
+    CreateLoadList(parameters, Concatenated({Parameter::GetLiveMotionMst(music->MusicId, parameters),
+                                             AppealInfoExt::GetAppealAnimationMst(appealInfo)}));
 }
 
 void IdolModelManager::CreateLoadListForVrScene(const IdolParameterList& parameters,

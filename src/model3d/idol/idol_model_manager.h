@@ -4,12 +4,13 @@
 
 namespace kelm {
 
+class AppealInfo;
 struct MusicMst;
 
 /// Where a screen gets its idols. Give it a load list, create, and wait for the completion; the idols then
 /// stand below its object. They are built one after another, with a frame between them.
 ///
-///     m_idols->CreateLoadListForLive(parameters, appealMotions, music);
+///     m_idols->CreateLoadListForLive(parameters, appeals, music);
 ///     m_idols->CreateForLiveScene(next);
 class IdolModelManager : public Component {
 public:
@@ -21,7 +22,7 @@ public:
 
     void CreateLoadList(IdolParameterList parameters, const CharaMotionList& motions);
     /// The song's dances, all appeal-result poses, and the motions of the live's appeals.
-    void CreateLoadListForLive(const IdolParameterList& parameters, const CharaMotionList& appealMotions,
+    void CreateLoadListForLive(const IdolParameterList& parameters, const List<AppealInfo>& appealInfo,
                                const Ptr<MusicMst>& music);
     void CreateLoadListForCostumeEdit(const IdolParameterList& parameters);
     /// The idols of a VR scene and the one motion they play; the song is only kept.

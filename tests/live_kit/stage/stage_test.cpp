@@ -1,5 +1,4 @@
 #include "core/sequence.h"
-#include "live_kit/stage/appeal_info.h"
 #include "live_kit/stage/audience/audience_controllers.h"
 #include "live_kit/stage/audience/audience_placement.h"
 #include "live_kit/stage/line_up.h"
@@ -14,6 +13,7 @@
 #include "master/texts/system_text.h"
 #include "model3d/graphics/shader_property.h"
 #include "model3d/idol/idol_model.h"
+#include "model3d/stage/appeal_info.h"
 #include "model3d/stage/transform_dictionary.h"
 #include "platform/render/mesh.h"
 #include "platform/render/shader.h"

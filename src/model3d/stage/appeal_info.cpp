@@ -1,4 +1,4 @@
-#include "live_kit/stage/appeal_info.h"
+#include "model3d/stage/appeal_info.h"
 
 #include "master/charas/chara_model.h"
 #include "master/live/appeal_effect.h"

@@ -1,0 +1,75 @@
+#include "app/frame_test.h"
+#include "doors/costume_edit_scene.h"
+#include "doors/vr_communication_start.h"
+#include "model3d/idol/idol_model_manager.h"
+#include "platform/widgets/sprite.h"
+
+namespace kelm::costume_edit {
+namespace {
+
+/// The costume screen of the offline player's centre card, over the frame.
+class CostumeEditSceneTest : public OfflineFrameTest {
+protected:
+    CostumeEditSceneTest() {
+        // The VR start's dialogs, which belong to another screen, as plain objects.
+        AddAsset("Layouts/Vr/start.xml", R"(<Layout namespace="vr">
+            <Piece name="VrModeSelectUI"><Object name="vrModeSelectUI" active="false"/></Piece>
+            <Piece name="VrReadyUI"><Object name="vrReadyUI" active="false"/></Piece></Layout>)");
+        m_vrStart = VrCommunicationStart::makeTask.Fill([](const Ref<SceneNode>&, const Ref<SceneNode>&) {
+            return std::unique_ptr<VrCommunicationStart::Task>();
+        });
+        Show("<OkCancelDialogUI/>");
+        CostumeEditDoor::LoadAdditive({});
+        scene = AwaitScene("CostumeEditScene");
+    }
+    ~CostumeEditSceneTest() override { VrCommunicationStart::makeTask.Fill(m_vrStart); }
+
+    static void Press(const Ref<SceneNode>& root, string_view path) {
+        const Ref<UIButtonEvent> button = root->FindComponent<UIButtonEvent>(path);
+        ASSERT_TRUE(button) << path;
+        button->mReleased();
+    }
+
+    Ref<IdolModelManager> Manager() const { return scene->GetComponentInChildren<IdolModelManager>(); }
+
+    Ref<SceneObject> scene;
+
+private:
+    decltype(VrCommunicationStart::makeTask)::Function m_vrStart;
+};
+
+// After a costume set is loaded she is built anew: the old model manager goes first, and until the new one
+// has built her there is no model to show or hide an accessory on. A head switch pressed then changes the
+// card alone, and the new model follows the card.
+TEST_F(CostumeEditSceneTest, AnAccessorySwitchPressedWhileSheIsBuiltAnewChangesTheCard) {
+    ASSERT_TRUE(scene);
+    const Ref<IdolModelManager> old = Manager();
+    ASSERT_TRUE(old);
+    const Ref<SceneObject> headSwitch = scene->FindDeep("visibleHeadUI", true);
+    const Ref<Sprite> icon = headSwitch->FindDeep("state", true)->GetComponent<Sprite>();
+    const string shownIcon = icon->SpriteName();
+
+    Press(scene, "ui/uiRootUI/topBaseUI/rightSlideUI/setButtonsUI/loadSetButtonUI");
+    const Ref<SceneObject> sets = AwaitScene("CostumeSaveScene");
+    ASSERT_TRUE(sets);
+    Press(sets->FindDeep("costumeSetListUI", true), "scrollView/WrapContent/-0000/cell/loadButtonUI");
+    StepSeconds(0.5f);
+    TapText("OK");
+
+    // The frame in which the old manager is gone and the new one has not yet built her.
+    const bool inTheGap = StepUntil([&] {
+        const Ref<IdolModelManager> current = Manager();
+        return !old && current && current->GetIdolModels().empty();
+    });
+    ASSERT_TRUE(inTheGap);
+    Press(headSwitch, "button");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_NE(icon->SpriteName(), shownIcon);
+
+    ASSERT_TRUE(StepUntil([&] { return Manager() && !Manager()->GetIdolModels().empty(); }));
+    StepSeconds(1);
+    EXPECT_FALSE(LocalErrorDialogScene::IsOpen());
+}
+
+} // namespace
+} // namespace kelm::costume_edit
