@@ -62,13 +62,16 @@ class TitleScene : public LocalSceneBase {
         m_startTask = New<StartTask>(m_onlineTask, this, m_downloadTask);
     }
 
-    void DoLoadContent(Action<>) override {
+    void DoLoadContent(Action<> onCompleted) override {
         m_versionLabelUI->SetActive(false);
         m_contactCodeLabelUI->SetActive(false);
         // The attention scene has just loaded the persistent local scenes.
         m_initTask->Play(
             m_isIgnoreLoadLocalCommonScene, [] { LocalBgmTypeExt::Play(LocalBgmType::TITLE); },
-            Weak(this, &TitleScene::OnLoaded));
+            Weak(this, [this, onCompleted = std::move(onCompleted)] {
+                OnLoaded();
+                onCompleted();
+            }));
     }
 
     void DoOnDestroy() override { TitleDoor::door.Release(); }

@@ -78,6 +78,23 @@ TEST_F(CarouselTest, AFilledCarouselTellsItsCentredItemOnceTheFrameAfter) {
     EXPECT_THAT(shown, testing::IsSupersetOf({0, 1, 2})) << "a short list wraps over the items";
 }
 
+// The curve here leaves the middle item small and its neighbours large: the chosen entry is the largest
+// picture, not the one nearest the middle.
+TEST_F(CarouselTest, EveryFrameTellsTheEntryOfTheLargestItem) {
+    const Ref<SceneObject> canvas = Build(R"(<Layout><Use file="Layouts/Live/pickers.xml"/><Canvas>
+  <Carousel step="200" height="200" count="5">
+    <Widget name="itemUIOriginal" size="150 150" with="ProbeItemUI" baseUI="." animationCurve="0 1, 0.45 0, 0.9 1"/>
+  </Carousel></Canvas></Layout>)");
+    StepFrames();
+    const Ref<CarouselUI> carousel = canvas->GetComponentInChildren<CarouselUI>();
+    List<int> told;
+    carousel->mChangeItem = [&](int index) { told.push_back(index); };
+    carousel->SetDisp(3, [](CarouselItemUI&) {});
+    StepFrames(3);
+    ASSERT_FALSE(told.empty());
+    EXPECT_THAT(told.back(), testing::AnyOf(1, 2)) << "the middle item shows entry 0, its neighbours 1 and 2";
+}
+
 TEST_F(CarouselTest, AnEmptyCarouselHidesWithItsArrowsAndTellsNothing) {
     const Ref<SceneObject> canvas = Build(CAROUSEL);
     StepFrames();

@@ -20,6 +20,7 @@
 #include "protocol/messages/campus.h"
 #include "protocol/messages/card.h"
 #include "protocol/messages/deck.h"
+#include "protocol/messages/load.h"
 #include "protocol/messages/quest.h"
 #include "protocol/messages/ranking.h"
 #include "protocol/messages/system.h"
@@ -105,6 +106,8 @@ Driver::Driver(LocalServer* server, string shotFolder)
     CountReplies<Protocol::recv_quest_get_banner_list_r>("quest-banner-lists");
     // One a start.
     CountReplies<Protocol::recv_get_version_r>("version-checks");
+    // One a start, unless the title kept them from the last.
+    CountReplies<Protocol::recv_load_application_setting_info_r>("application-settings");
     CountReplies<Protocol::recv_election_get_info_r>("election-gets");
     CountReplies<Protocol::recv_campus_event_check_r>("campus-event-checks");
     Log::Logged() += Weak(this, [this](LogLevel level, const string& line) {

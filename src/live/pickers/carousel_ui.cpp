@@ -75,7 +75,10 @@ void CarouselUI::OnLateUpdate() {
         return std::abs(InverseTransformPoint(item->Position()).x);
     };
     for (const Ref<CarouselItemUI>& item : m_items) item->FallOff(distanceOf(item));
-    mChangeItem(std::ranges::min(m_items, {}, distanceOf)->Index);
+    // The largest picture is the one the player sees as chosen, whatever the shape of the fall-off.
+    mChangeItem(std::ranges::max(m_items, {}, [](const Ref<CarouselItemUI>& item) {
+                    return item->LocalScale().x;
+                })->Index);
 }
 
 } // namespace kelm

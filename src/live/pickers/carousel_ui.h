@@ -42,7 +42,7 @@ class CarouselUI : public CachableBehaviour {
 public:
     /// The entry on which it is going to rest.
     Action<int> mCentered;
-    /// Every frame: the entry that is nearest to the middle.
+    /// Every frame: the entry whose picture is the largest.
     Action<int> mChangeItem;
 
     /// Starts over at the first of `count` entries; `show` has an item show its `Index`. With none it hides.

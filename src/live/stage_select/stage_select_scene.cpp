@@ -1,6 +1,7 @@
 #include "doors/stage_select_scene.h"
 
 #include "content/bundles/asset_bundle_accesor.h"
+#include "content/bundles/cachable_texture_loader.h"
 #include "core/selectable.h"
 #include "debug_kit/debug_panel/debug_panel_ui.h"
 #include "live/pickers/picker_scene_base.h"
@@ -38,23 +39,28 @@ KELM_COMPONENT(StageListUI)
 class StageSelectScene : public PickerSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         SlideIn();
-        const StageSelectSceneData data =
-            StageSelectDoor::door.TakeOr([] { return StageSelectSceneData{.m_list = MngStageData::List()}; });
+        // Opened by its type alone, it offers the player's stages and leaves as the free live's set-up does.
+        if (!StageSelectDoor::door.HasData())
+            StageSelectDoor::door.Put(StageSelectSceneData{.m_list = MngStageData::List()});
+        StageSelectSceneData data = StageSelectDoor::door.Take();
+        m_initStageData = data.m_selectedStageData;
         m_isIgnoreUnloadAssetBundle = data.m_isIgnoreUnloadAssetBundle;
-        m_stages = ToCarouselOrder(data.m_list, data.m_selectedStageData);
-        m_selectedStageData.SetValueWithoutCallback(m_stages.empty() ? nullptr : m_stages[0]);
+        m_onDecide = std::move(data.m_onDecide);
+        m_sourceList = ToCarouselOrder(std::move(data.m_list), m_initStageData);
+        m_selectedStageData.SetValueWithoutCallback(m_sourceList.empty() ? nullptr : m_sourceList[0]);
 
         Action<> onDecide;
-        if (data.m_onDecide)
-            onDecide = Weak(this, [this, decide = data.m_onDecide] { decide(m_selectedStageData.Value()); });
-        SetWays(std::move(onDecide), data.m_onBack);
+        if (m_onDecide) onDecide = Weak(this, [this] { m_onDecide(m_selectedStageData.Value()); });
+        SetWays(std::move(onDecide), std::move(data.m_onBack));
         const auto select =
-            Weak(this, [this](int index) { m_selectedStageData.SetValueIfNotEqual(m_stages[index]); });
+            Weak(this, [this](int index) { m_selectedStageData.SetValueIfNotEqual(m_sortedList[index]); });
         m_carouselUI->mCentered = select;
         m_carouselUI->mChangeItem = select;
         m_selectedStageData.mChanged = Weak(this, &StageSelectScene::UpdateStageName);
-        m_carouselUI->SetDisp(m_stages.Count(), Weak(this, [this](CarouselItemUI& item) {
-                                  item.GetComponent<StageItemUI>()->SetDisp(m_stages[item.Index]);
+        // No filter: the carousel shows every stage offered.
+        m_sortedList = m_sourceList;
+        m_carouselUI->SetDisp(m_sortedList.Count(), Weak(this, [this](CarouselItemUI& item) {
+                                  item.GetComponent<StageItemUI>()->SetDisp(m_sortedList[item.Index]);
                               }));
         UpdateStageName();
         onCompleted();
@@ -62,6 +68,8 @@ class StageSelectScene : public PickerSceneBase {
 
     void DoOnDestroy() override {
         StageSelectDoor::door.Release();
+        m_onDecide = {};
+        m_loader->Dispose();
         m_selectedStageData.Dispose();
         if (!m_isIgnoreUnloadAssetBundle)
             AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::STAGE_CAPTURE);
@@ -73,11 +81,18 @@ class StageSelectScene : public PickerSceneBase {
     }
 
     Ref<Label> m_stageNameUI;
-    List<Ptr<StageData>> m_stages;
+    /// The pictures of the stages, which the screen lets go when it closes.
+    Ref<CachableTextureLoader> m_loader;
     Selectable<Ptr<StageData>> m_selectedStageData;
+    /// The stages offered, in the carousel's order.
+    List<Ptr<StageData>> m_sourceList;
+    /// The stages the carousel shows.
+    List<Ptr<StageData>> m_sortedList;
+    Ptr<StageData> m_initStageData;
     bool m_isIgnoreUnloadAssetBundle = false;
+    Action<Ptr<StageData>> m_onDecide;
     OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Nothing here fills it.
-    KELM_MORE_FIELDS(PickerSceneBase, m_stageNameUI, m_debugPanelUI)
+    KELM_MORE_FIELDS(PickerSceneBase, m_stageNameUI, m_loader, m_debugPanelUI)
 };
 KELM_COMPONENT(StageSelectScene)
 
