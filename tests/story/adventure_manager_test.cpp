@@ -4,11 +4,16 @@
 
 #include "app/fade_manager.h"
 #include "app/frame_test.h"
+#include "content/bundles/loading_manager.h"
+#include "content/content_lists.h"
+#include "content/content_test.h"
 #include "content/story/script_format.h"
 #include "core/kelm_utils.h"
 #include "core/settings/saved_settings.h"
 #include "master/story/story.h"
 #include "platform/assets/assets.h"
+#include "platform/assets/bundle.h"
+#include "platform/assets/zip.h"
 #include "ui/dialogs/ok_dialog.h"
 
 namespace kelm {
@@ -340,6 +345,45 @@ TEST_F(AdventureManagerTest, AManagerLetGoWhileItsScriptLoadsLeavesTheGameNotLoa
     manager.reset();
     StepFrames(3);
     EXPECT_FALSE(AdventureManager::IsLoading()) << "else the connecting indicator stays up for good";
+}
+
+// A story's bundle that came without its script hands back none, for the story to say so; a script that no
+// bundle lists is a failed download.
+class ScenarioBundleTest : public test::ContentTest {
+protected:
+    ScenarioBundleTest() {
+        const Bytes file = WriteZip({{CreatrScenarioPath(1), ToBytes("ShowMessage||||a|b#EOL")}});
+        const string folder = "AssetBundles/PC/";
+        served[folder + "story.cask"] = {.Body = file};
+        BundleManifest manifest;
+        manifest.Bundles["story.cask"] = {Bundle::HashOf(file), {}};
+        served[folder + "PC"] = {.Body = WriteZip({{"AssetBundleManifest", ToBytes(manifest.ToText())}})};
+        // The catalogue lists a second script in the bundle, which the bundle lacks.
+        List<AssetBundleSettingLineData> rows;
+        for (const u32 storyId : {1u, 2u})
+            rows.push_back({"story.cask", CreatrScenarioPath(storyId), CreatrScenarioPath(storyId), "first",
+                            "none", u32(file.size())});
+        served[folder + "AssetBundleList.json"] = {.Body = Packed(JsonAssetBundleSettingLineData{rows})};
+    }
+};
+
+TEST_F(ScenarioBundleTest, AScriptMissingFromItsBundleComesBackAsNone) {
+    ASSERT_TRUE(Succeeds(LoadingManager::InitVersion));
+    const auto load = [&](u32 storyId) {
+        optional<string> text;
+        dialogCount = 0;
+        AdventureUtils::LoadScenarioTextAsset(
+            storyId, [&](const Ptr<TextAsset>& script) { text = script ? script->text : "none"; });
+        RunUntil([&] { return text || dialogCount > 0; });
+        return text.value_or(fmt::format("{} download error", dialogCount));
+    };
+    EXPECT_EQ(load(1), "ShowMessage||||a|b#EOL");
+    EXPECT_EQ(load(2), "none");
+    EXPECT_EQ(load(3), "1 download error");
+    optional<bool> exists;
+    AdventureUtils::IsExistScenarioTextAsset(2, [&](bool answer) { exists = answer; });
+    RunUntil([&] { return exists.has_value(); });
+    EXPECT_EQ(exists, false);
 }
 
 } // namespace
