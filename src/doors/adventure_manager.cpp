@@ -169,11 +169,14 @@ void AdventureManager::LoadScript(u32 storyId, Action<Ptr<TextAsset>> onLoaded) 
                 onLoaded(m_scenarioData[storyId] = script);
                 return settle();
             }
-            // The bundle came, without the script: say so, and let the set-up refuse the story too.
+            // The bundle came, without the script: say so, and once that is answered let the set-up refuse
+            // the story too. There is one OK dialog, so the second message waits for the first.
             AdventureUtils::OpenErrorDialogUI(
                 fmt::format("指定されたストーリーが読み込めませんでした。\nストーリーID  : {}", storyId),
-                Weak(this, [this] { m_state = State::Wait; }));
-            onLoaded(nullptr);
+                Weak(this, [this, onLoaded] {
+                    m_state = State::Wait;
+                    onLoaded(nullptr);
+                }));
             settle();
         }));
 }

@@ -347,23 +347,60 @@ TEST_F(AdventureManagerTest, AManagerLetGoWhileItsScriptLoadsLeavesTheGameNotLoa
     EXPECT_FALSE(AdventureManager::IsLoading()) << "else the connecting indicator stays up for good";
 }
 
+/// The content of one story bundle, by path: it holds the script of `held`, and the catalogue lists the
+/// script of `missing` in it too.
+std::map<string, Bytes> StoryBundle(u32 held, u32 missing) {
+    const Bytes file = WriteZip({{CreatrScenarioPath(held), ToBytes("ShowMessage||||a|b#EOL")}});
+    BundleManifest manifest;
+    manifest.Bundles["story.cask"] = {Bundle::HashOf(file), {}};
+    List<AssetBundleSettingLineData> rows;
+    for (const u32 storyId : {held, missing})
+        rows.push_back({"story.cask", CreatrScenarioPath(storyId), CreatrScenarioPath(storyId), "first",
+                        "none", u32(file.size())});
+    const string folder = "AssetBundles/PC/";
+    return {{folder + "story.cask", file},
+            {folder + "PC", WriteZip({{"AssetBundleManifest", ToBytes(manifest.ToText())}})},
+            {folder + "AssetBundleList.json",
+             Packer::PackText(JsonManager::ToJson(JsonAssetBundleSettingLineData{rows}))}};
+}
+
+// The story of a bundle without its script: both messages are seen, one after the other, and the request
+// ends once, back in Wait.
+class MissingScriptTest : public AdventureManagerTest {
+protected:
+    MissingScriptTest() {
+        for (const auto& [path, file] : StoryBundle(OTHER_STORY, STORY))
+            WriteFileAtomically(m_shipped / path, file);
+        Folders::SetData(m_device.Path());
+        Folders::SetContent(m_shipped.Path());
+        ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+        bool isReady = false;
+        LoadingManager::InitVersion([&] { isReady = true; }, [] { ADD_FAILURE(); });
+        StepUntil([&] { return isReady; });
+    }
+
+    test::TempFolder m_device, m_shipped;
+};
+
+TEST_F(MissingScriptTest, SaysTheScriptCouldNotBeReadAndThenThatTheStoryIsNotThere) {
+    LoadScene();
+    Play(m_manager, STORY);
+    EXPECT_TRUE(Shows("指定されたストーリーが読み込めませんでした。\nストーリーID  : 990001"));
+    Answer("OK");
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    EXPECT_TRUE(Shows("指定されたストーリーは読み込まれていません。\nストーリーID  : 990001"));
+    Answer("OK");
+    EXPECT_THAT(TakeHeard(), ElementsAre("ended Ready 0")) << "no start, no next";
+    EXPECT_EQ(m_manager.ManagerState(), AdventureManager::State::Wait);
+    EXPECT_THAT(m_player.calls, IsEmpty());
+}
+
 // A story's bundle that came without its script hands back none, for the story to say so; a script that no
 // bundle lists is a failed download.
 class ScenarioBundleTest : public test::ContentTest {
 protected:
     ScenarioBundleTest() {
-        const Bytes file = WriteZip({{CreatrScenarioPath(1), ToBytes("ShowMessage||||a|b#EOL")}});
-        const string folder = "AssetBundles/PC/";
-        served[folder + "story.cask"] = {.Body = file};
-        BundleManifest manifest;
-        manifest.Bundles["story.cask"] = {Bundle::HashOf(file), {}};
-        served[folder + "PC"] = {.Body = WriteZip({{"AssetBundleManifest", ToBytes(manifest.ToText())}})};
-        // The catalogue lists a second script in the bundle, which the bundle lacks.
-        List<AssetBundleSettingLineData> rows;
-        for (const u32 storyId : {1u, 2u})
-            rows.push_back({"story.cask", CreatrScenarioPath(storyId), CreatrScenarioPath(storyId), "first",
-                            "none", u32(file.size())});
-        served[folder + "AssetBundleList.json"] = {.Body = Packed(JsonAssetBundleSettingLineData{rows})};
+        for (const auto& [path, file] : StoryBundle(1, 2)) served[path] = {.Body = file};
     }
 };
 
