@@ -33,8 +33,12 @@ string NameOf(const string& path) {
 
 void LoadLevel(const string& path, bool isAdditive, Action<> onLoaded) {
     isLoading = true;
-    const auto onSuccess = [=] {
-        if (!isAdditive) beforeLevelName = std::exchange(currentLevelName, NameOf(path));
+    // Before the first single load the current scene is the one the engine had active as this load began.
+    const auto onSuccess = [=, engineScene = Scenes::ActiveName()] {
+        if (!isAdditive) {
+            beforeLevelName = currentLevelName.empty() ? engineScene : currentLevelName;
+            currentLevelName = NameOf(path);
+        }
         // Still loading while the callback runs.
         if (onLoaded) onLoaded();
         isLoading = false;

@@ -4,8 +4,9 @@
 #include "app/fade_manager.h"
 #include "app/ok_in_sight.h"
 #include "app/scene_loader.h"
+#include "base/log.h"
 #include "content/bundles/asset_bundle_accesor.h"
-#include "content/bundles/loader.h"
+#include "content/content_events.h"
 #include "content/story/script_format.h"
 #include "content/story/story_voice.h"
 #include "core/enums/adv_log_title_type.h"
@@ -168,11 +169,14 @@ void AdventureManager::LoadScript(u32 storyId, Action<Ptr<TextAsset>> onLoaded) 
                 onLoaded(m_scenarioData[storyId] = script);
                 return settle();
             }
-            // The bundle came, without the script: say so, and let the set-up refuse the story too.
+            // The bundle came, without the script: say so, and once that is answered let the set-up refuse
+            // the story too. There is one OK dialog, so the second message waits for the first.
             AdventureUtils::OpenErrorDialogUI(
                 fmt::format("指定されたストーリーが読み込めませんでした。\nストーリーID  : {}", storyId),
-                Weak(this, [this] { m_state = State::Wait; }));
-            onLoaded(nullptr);
+                Weak(this, [this, onLoaded] {
+                    m_state = State::Wait;
+                    onLoaded(nullptr);
+                }));
             settle();
         }));
 }
@@ -272,7 +276,16 @@ void AdventureManager::SendGuestCharaEventChoice(int index, Action<bool> onCompl
 }
 
 void AdventureUtils::LoadScenarioTextAsset(u32 storyId, Action<Ptr<TextAsset>> onLoaded) {
-    Loader::LoadWithDownloadErrorDialog<TextAsset>(CreatrScenarioPath(storyId), std::move(onLoaded));
+    // A script that is not listed, or whose bundle cannot be had, is a failed download; a bundle that came
+    // without the script is handed back as none, for the caller to say so.
+    const string key = CreatrScenarioPath(storyId);
+    AssetBundleAccesor::LoadAsset(
+        key, AssetKind::Of<TextAsset>(),
+        [key, onLoaded](const Ptr<Object>& asset) {
+            if (!asset) Log::Warning("Cannot load \"{}\"", key);
+            onLoaded(asset.As<TextAsset>());
+        },
+        [] { ContentEvents::DownloadFailed(); });
 }
 
 void AdventureUtils::OpenErrorDialogUI(const string& message, Action<> onClosed) {
@@ -303,8 +316,7 @@ void AdventureUtils::IsExistScenarioTextAsset(u32 storyId, Action<bool> onAnswer
     // A lesson without a story is no fault: the loader would take a script that no bundle lists for a failed
     // download, and its dialog back to the title.
     if (!AssetBundleAccesor::Catalogue().FindAsset(key) && !Assets::Exists(key)) return onAnswered(false);
-    Loader::LoadWithDownloadErrorDialog<TextAsset>(
-        key, [onAnswered](const Ptr<TextAsset>& script) { onAnswered(bool(script)); });
+    LoadScenarioTextAsset(storyId, [onAnswered](const Ptr<TextAsset>& script) { onAnswered(bool(script)); });
 }
 
 SoundFileList AdventureUtils::GetTutorialDownloadVoiceList() {

@@ -245,6 +245,15 @@ TEST_F(SceneLoaderTest, BeforeTheFirstSingleLoadTheCurrentSceneIsTheEnginesActiv
     EXPECT_EQ(LevelLoader::CurrentLevelName(), "TitleScene");
 }
 
+TEST_F(SceneLoaderTest, TheFirstSingleLoadRemembersTheEnginesActiveSceneAsTheOneBefore) {
+    Scenes::Load("ItemScene", SceneLoadMode::Single);
+    StepFrames(5);
+    SceneTypeExt::Load(SceneType::ShopScene);
+    StepFrames(5);
+    EXPECT_EQ(LevelLoader::CurrentLevelName(), "ShopScene");
+    EXPECT_EQ(LevelLoader::BeforeLevelName(), "ItemScene");
+}
+
 TEST_F(SceneLoaderTest, AFadedLoadStartsOnceTheScreenIsCoveredAndCountsAsLoadingUntilItsCallback) {
     using Change = void (*)(SceneType, Action<>);
     const Change changes[] = {

@@ -4,11 +4,16 @@
 
 #include "app/fade_manager.h"
 #include "app/frame_test.h"
+#include "content/bundles/loading_manager.h"
+#include "content/content_lists.h"
+#include "content/content_test.h"
 #include "content/story/script_format.h"
 #include "core/kelm_utils.h"
 #include "core/settings/saved_settings.h"
 #include "master/story/story.h"
 #include "platform/assets/assets.h"
+#include "platform/assets/bundle.h"
+#include "platform/assets/zip.h"
 #include "ui/dialogs/ok_dialog.h"
 
 namespace kelm {
@@ -340,6 +345,82 @@ TEST_F(AdventureManagerTest, AManagerLetGoWhileItsScriptLoadsLeavesTheGameNotLoa
     manager.reset();
     StepFrames(3);
     EXPECT_FALSE(AdventureManager::IsLoading()) << "else the connecting indicator stays up for good";
+}
+
+/// The content of one story bundle, by path: it holds the script of `held`, and the catalogue lists the
+/// script of `missing` in it too.
+std::map<string, Bytes> StoryBundle(u32 held, u32 missing) {
+    const Bytes file = WriteZip({{CreatrScenarioPath(held), ToBytes("ShowMessage||||a|b#EOL")}});
+    BundleManifest manifest;
+    manifest.Bundles["story.cask"] = {Bundle::HashOf(file), {}};
+    List<AssetBundleSettingLineData> rows;
+    for (const u32 storyId : {held, missing})
+        rows.push_back({"story.cask", CreatrScenarioPath(storyId), CreatrScenarioPath(storyId), "first",
+                        "none", u32(file.size())});
+    const string folder = "AssetBundles/PC/";
+    return {{folder + "story.cask", file},
+            {folder + "PC", WriteZip({{"AssetBundleManifest", ToBytes(manifest.ToText())}})},
+            {folder + "AssetBundleList.json",
+             Packer::PackText(JsonManager::ToJson(JsonAssetBundleSettingLineData{rows}))}};
+}
+
+// The story of a bundle without its script: both messages are seen, one after the other, and the request
+// ends once, back in Wait.
+class MissingScriptTest : public AdventureManagerTest {
+protected:
+    MissingScriptTest() {
+        for (const auto& [path, file] : StoryBundle(OTHER_STORY, STORY))
+            WriteFileAtomically(m_shipped / path, file);
+        Folders::SetData(m_device.Path());
+        Folders::SetContent(m_shipped.Path());
+        ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+        bool isReady = false;
+        LoadingManager::InitVersion([&] { isReady = true; }, [] { ADD_FAILURE(); });
+        StepUntil([&] { return isReady; });
+    }
+
+    test::TempFolder m_device, m_shipped;
+};
+
+TEST_F(MissingScriptTest, SaysTheScriptCouldNotBeReadAndThenThatTheStoryIsNotThere) {
+    LoadScene();
+    Play(m_manager, STORY);
+    EXPECT_TRUE(Shows("指定されたストーリーが読み込めませんでした。\nストーリーID  : 990001"));
+    Answer("OK");
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    EXPECT_TRUE(Shows("指定されたストーリーは読み込まれていません。\nストーリーID  : 990001"));
+    Answer("OK");
+    EXPECT_THAT(TakeHeard(), ElementsAre("ended Ready 0")) << "no start, no next";
+    EXPECT_EQ(m_manager.ManagerState(), AdventureManager::State::Wait);
+    EXPECT_THAT(m_player.calls, IsEmpty());
+}
+
+// A story's bundle that came without its script hands back none, for the story to say so; a script that no
+// bundle lists is a failed download.
+class ScenarioBundleTest : public test::ContentTest {
+protected:
+    ScenarioBundleTest() {
+        for (const auto& [path, file] : StoryBundle(1, 2)) served[path] = {.Body = file};
+    }
+};
+
+TEST_F(ScenarioBundleTest, AScriptMissingFromItsBundleComesBackAsNone) {
+    ASSERT_TRUE(Succeeds(LoadingManager::InitVersion));
+    const auto load = [&](u32 storyId) {
+        optional<string> text;
+        dialogCount = 0;
+        AdventureUtils::LoadScenarioTextAsset(
+            storyId, [&](const Ptr<TextAsset>& script) { text = script ? script->text : "none"; });
+        RunUntil([&] { return text || dialogCount > 0; });
+        return text.value_or(fmt::format("{} download error", dialogCount));
+    };
+    EXPECT_EQ(load(1), "ShowMessage||||a|b#EOL");
+    EXPECT_EQ(load(2), "none");
+    EXPECT_EQ(load(3), "1 download error");
+    optional<bool> exists;
+    AdventureUtils::IsExistScenarioTextAsset(2, [&](bool answer) { exists = answer; });
+    RunUntil([&] { return exists.has_value(); });
+    EXPECT_EQ(exists, false);
 }
 
 } // namespace

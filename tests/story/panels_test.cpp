@@ -1,15 +1,19 @@
 #include "master/charas/chara_clothes.h"
+#include "master/story/story.h"
 #include "platform/render/image.h"
 #include "platform/render/texture.h"
+#include "platform/widgets/inspection.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/sprite.h"
 #include "story/adventure/panels/chara_profile_ui.h"
 #include "story/adventure/panels/choice_ui.h"
 #include "story/adventure/panels/menu_ui.h"
 #include "story/adventure/panels/message_ui.h"
+#include "story/adventure/panels/play_adventure_check_ui.h"
 #include "story/adventure/panels/telop_ui.h"
 #include "story/adventure/stage/background_manager.h"
 #include "ui/buttons/button_event.h"
+#include "ui/dialogs/dialog.h"
 #include "ui/kit_test.h"
 
 namespace kelm::adventure {
@@ -286,6 +290,40 @@ protected:
     Ref<ChoiceUI> panel;
     List<string> reports;
 };
+
+// The voice question of a story: where it may be cancelled, the close button and the back key close it
+// without an answer; where it may not, there is no close button and the back key leaves it open.
+TEST_F(StoryMenu, TheVoiceQuestionIsCancelledOnlyWhereItMayBe) {
+    StoryMst story;
+    story.StoryName = "Rain";
+    const auto closeButton = [] {
+        for (const Inspection::Tappable& target : Inspection::Tappables())
+            if (target.object->Name() == "closeButtonUI" && target.point) return target.point;
+        return optional<Vec2>();
+    };
+    for (const bool canCancel : {true, false}) {
+        for (const bool byBack : {true, false}) {
+            if (!canCancel && !byBack) continue;
+            SCOPED_TRACE(
+                fmt::format("{} by {}", canCancel ? "may cancel" : "may not", byBack ? "back" : "close"));
+            const Ref<SceneObject> canvas = Build(
+                R"(<Layout><Use file="Layouts/Story/pieces.xml"/><Canvas><VoiceQuestion/></Canvas></Layout>)");
+            const Ref<SceneObject> dialog = canvas->FindDeep("playAdvCheckUI", true);
+            const auto question = dialog->GetComponent<PlayAdventureCheckUI>();
+            question->Open(story, canCancel,
+                           [this](bool isVoice) { m_heard.push_back(isVoice ? "voice" : "none"); });
+            StepSeconds(0.5f);
+            EXPECT_EQ(closeButton().has_value(), canCancel);
+            if (byBack)
+                PressBack();
+            else
+                Tap(Canvas::ScreenToDesign(*closeButton()));
+            StepSeconds(0.5f);
+            EXPECT_THAT(TakeHeard(), testing::IsEmpty());
+            EXPECT_EQ(dialog->GetComponent<UIDialogBase>()->IsOpen(), !canCancel);
+        }
+    }
+}
 
 TEST_F(StoryChoicePanel, OneReportAShowingFromTheButtonsInUse) {
     Offer({"Win:top", "Smile:one:extra"});
