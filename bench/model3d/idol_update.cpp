@@ -5,6 +5,7 @@
 #include "master/live/music.h"
 #include "master/master_manager.h"
 #include "model3d/idol/idol_model_manager.h"
+#include "model3d/stage/appeal_info.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/frame.h"
 #include "support/allocations.h"
