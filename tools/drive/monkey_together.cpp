@@ -47,9 +47,9 @@ constexpr string_view OPEN_SEAT = "Open seat";
 constexpr int GUEST_SEATS = 4;
 /// What taps lead from anywhere out of the rooms to the lobby: closing what greets or asks, a search's wait,
 /// the result pages, the way back, and the footer's home. The first of them that is there is tapped.
-constexpr std::array TO_LOBBY = {"OK",           "Next",    "Not Now",       "Close",
-                                 "Cancel",       "hitUI",   "closeButtonUI", "Multiplayer",
-                                 "backButtonUI", "Produce", "home"};
+constexpr std::array TO_LOBBY = {"OK",          "Next",         "Not Now", "Close",
+                                 "Cancel",      "noButtonUI",   "hitUI",   "closeButtonUI",
+                                 "Multiplayer", "backButtonUI", "Produce", "home"};
 /// What takes a page's change or leaves it, on pages opened over a room.
 constexpr std::array<string_view, 5> WAYS_BACK = {"backButtonUI", "closeButtonUI", "cancelButtonUI",
                                                   "decideButtonUI", "okButtonUI"};
