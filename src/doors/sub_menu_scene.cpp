@@ -11,23 +11,8 @@ void Fetch(Action<const SubMenuSceneData&> onFetched) {
     });
 }
 
-namespace {
-
-/// Asks whether an election runs, then loads the menu in the form that `by` asks for.
-void SendAndOpen(ByType by) {
-    Fetch([by](const SubMenuSceneData& data) {
-        door.Put(data);
-        SceneDoors::LoadInForm(door.Scene(), by);
-    });
-}
-
-} // namespace
-
 void SendAndLoad(Action<> onCompleted) {
-    SendAndOpen({.onCompleted = std::move(onCompleted)});
+    door.SendAndLoad(Fetch, {.onCompleted = std::move(onCompleted)});
 }
-
-/// Loaded by its type alone, the menu asks about the election first, as the footer's button does.
-const DefaultWayIn wayIn{door, [](const ByType& by) { SendAndOpen(by); }};
 
 } // namespace kelm::SubMenuDoor

@@ -15,9 +15,10 @@ struct SubMenuSceneData {
 /// The grid of entries behind the footer's menu button: items, settings, profile, links, tips and the pages.
 namespace SubMenuDoor {
 
+/// Empty when the scene was loaded by its type alone, which then asks about the election itself.
 inline SceneDoor<SubMenuSceneData> door{SceneType::SubMenuScene};
 
-/// Asks whether an election runs; the record has no way back.
+/// Asks whether an election runs; the record has no way back. The menu asks so too, when it finds no record.
 void Fetch(Action<const SubMenuSceneData&> onFetched);
 /// Asks whether an election runs, then loads the menu in place of every scene.
 void SendAndLoad(Action<> onCompleted = {});

@@ -44,6 +44,13 @@ string LoopingSe() {
     }));
 }
 
+/// The cue that the music plays, or none.
+string Music() {
+    for (const Ref<SoundSource>& source : MiddlewareSoundManager::Sources(SoundFileType::BGM))
+        if (source->Status() == SoundStatus::Playing) return source->CueName;
+    return "none";
+}
+
 /// The last address handed to the browser, with a page of the local server's given by its path alone, since
 /// its port changes from run to run.
 string OpenedPage() {
@@ -157,6 +164,7 @@ const Probe PROBES[] = {
     {"looping-se", LoopingSe},
     {"time-scale", [] { return fmt::to_string(Time::TimeScale()); }},
     // Whether the fade covers the screen, wholly or in part.
+    {"music", Music},
     {"screen-covered", [] { return string(FadeManager::IsActive() ? "yes" : "no"); }},
     {"heap-kilobytes", HeapKilobytes},
     {"resident-kilobytes", [] { return fmt::to_string(MemoryUse::OfProcess().used / 1024); }},

@@ -48,13 +48,12 @@ void ActiveMasterSkillUI::Open(PtrList<MasterSkillData> skills) {
     SortBy(skills, [](const Ptr<MasterSkillData>& skill) {
         return std::pair(skill->CharaId(), skill->MasterSkillId());
     });
-    const Action<> close = Weak(this, [this] {
-        if (!m_uiDialog->IsClosing()) Close();
-    });
+    const Action<> close = Weak(this, [this] { Close(); });
     m_uiDialog->SetBackEvent(m_fadeUI->mReleased = m_closeButtonUI->mReleased = close);
-    m_emptyLabelUI->SetActive(skills.empty());
-    m_emptyLabelUI->SetText(SYSTEM_TEXT_ID::LIVE_SETUP_ACTIVE_MASTER_SKILL_EMPTY);
+    const bool isEmpty = skills.empty();
     m_activeMasterSkillListUI->ClearAndCreate(std::move(skills));
+    m_emptyLabelUI->SetActive(isEmpty);
+    m_emptyLabelUI->SetText(SYSTEM_TEXT_ID::LIVE_SETUP_ACTIVE_MASTER_SKILL_EMPTY);
 }
 
 void ActiveMasterSkillUI::Close(Action<> onClosed) {

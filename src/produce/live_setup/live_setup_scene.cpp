@@ -124,8 +124,9 @@ public:
 
 private:
     void DoLoadContent(Action<> onCompleted) override {
-        // The record carries nothing: the course in progress says what the screen shows.
-        LiveSetupDoor::door.Clear();
+        // The record carries nothing: the course in progress says what the screen shows. It stays in the door
+        // until the screen goes.
+        LiveSetupDoor::door.Pending();
         m_lessonData = MngLessonData::Data();
         const Ptr<QuestLiveTurnData> current = m_lessonData->CurrentLiveTurnData();
         const Ptr<QuestLiveTurnData> turn = current ? current : New<QuestLiveTurnData>();
@@ -168,10 +169,10 @@ private:
         m_selectedState.SetValueIfNotEqual(State::IDLE);
         m_vsIconTween.Kill();
         if (isShake) {
-            const auto shake = [this, rest = m_vsIconUI->LocalPosition()](Vec2 offset) {
-                m_vsIconUI->SetLocalPosition(rest + Vec3(offset, 0));
+            const auto shake = [this, rest = m_vsIconUI->LocalPosition()](Vec3 offset) {
+                m_vsIconUI->SetLocalPosition(rest + offset);
             };
-            m_vsIconTween = Tweens::Shake(Weak(this, shake), m_shakeDuration, Vec2(m_shakeStrength), 10, 90)
+            m_vsIconTween = Tweens::Shake(Weak(this, shake), m_shakeDuration, Vec3(m_shakeStrength), 10, 90)
                                 .SetUnscaled();
         }
         for (const Ref<SlideUI>& side : Sides()) side->CompleteSlideIn(isShake);
@@ -189,6 +190,7 @@ private:
     }
 
     void DoOnDestroy() override {
+        LiveSetupDoor::door.Release();
         m_selectedState.Dispose();
         m_selectedMusicData.Dispose();
         m_vsIconTween.Kill();

@@ -1,3 +1,4 @@
+#include "platform/tween/shake.h"
 #include "platform/tween/tween.h"
 #include "support/scene_test.h"
 
@@ -68,6 +69,40 @@ TEST_F(TweenTest, DelaysLoopsAndCompletesOnce) {
 
     Move(0, 1, 1).SetLoops(Tween::ENDLESS, LoopType::Incremental);
     ExpectEveryHalfSecond({0.5f, 1, 1.5f, 2});
+}
+
+TEST_F(TweenTest, AShakeStaysWithinItsStrengthOnEachAxisAndComesToRest) {
+    // The greatest offset seen on each axis, and the last one.
+    const auto shaken = [](auto strength, auto start) {
+        using V = decltype(strength);
+        V most(0), last(1);
+        const Tween tween = start([&](V offset) {
+            most = glm::max(most, glm::abs(offset));
+            last = offset;
+        });
+        bool done = false;
+        tween.OnComplete([&] { done = true; });
+        for (int i = 0; i < 200 && !done; ++i) Frame::Step(0.01f);
+        EXPECT_TRUE(done);
+        return std::pair(most, last);
+    };
+    const Vec3 strengths[] = {{2, 4, 8}, {5, 5, 5}, {3, 0, 1}};
+    for (const Vec3& strength : strengths) {
+        const auto [most, last] = shaken(
+            strength, [&](Action<Vec3> set) { return Tweens::Shake(std::move(set), 1, strength, 10, 90); });
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_LE(most[axis], strength[axis] + 1e-4f) << axis;
+            // Near the greatest early on, where the shake is still strong.
+            EXPECT_GE(most[axis], strength[axis] * 0.3f) << axis << " of " << strength[axis];
+        }
+        EXPECT_EQ(last, Vec3(0));
+    }
+    const auto [most, last] = shaken(
+        Vec2(6, 2), [](Action<Vec2> set) { return Tweens::Shake(std::move(set), 0.5f, Vec2(6, 2), 10, 90); });
+    EXPECT_LE(most.x, 6 + 1e-4f);
+    EXPECT_LE(most.y, 2 + 1e-4f);
+    EXPECT_GT(most.x + most.y, 0);
+    EXPECT_EQ(last, Vec2(0));
 }
 
 TEST_F(TweenTest, WhatHasNoLengthCompletesAtTheFirstStep) {
