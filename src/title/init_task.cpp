@@ -23,7 +23,8 @@ namespace kelm::title {
 namespace {
 
 void LoadInternalSound(Action<> next) {
-    // The screen is still dark at this point, so the dialog comes in front of the fade.
+    // The fade still covers the screen here: beneath it the dialog could be neither read nor closed, and the
+    // chain would wait for ever.
     SoundFiles::LoadInternalSound(next, [next] {
         OkDialogFrontFadeUI::Open(LOCAL_SYSTEM_TEXT_ID::ERROR_LOAD_SOUND_TITLE,
                                   LOCAL_SYSTEM_TEXT_ID::ERROR_LOAD_SOUND_MESSAGE, next);
