@@ -27,7 +27,8 @@ void StartTask::Play(Action<> onCompleted) {
         "login", Weak(this, [this](Action<> next) {
             if (!m_onlineTask) return;
             m_onlineTask->mRecvPlayerExist = Weak(this, [this](bool isExist) { m_isNewUser = !isExist; });
-            LocalSystemScene::Load(Weak(m_onlineTask, &OnlineLoginTask::Play), LoginSteps::PlayOffline, next);
+            LocalSystemScene::Load(Weak(m_onlineTask, &OnlineLoginTask::Play),
+                                   Weak(this, [this](Action<> done) { m_offlineTask.Play(done); }), next);
         }));
     task.Add("movie list",
              Weak(this, [this](Action<> next) { MovieDataLoader::Load(m_calledSceneObject, next); }));

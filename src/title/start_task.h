@@ -4,6 +4,7 @@
 #include "base/fields.h"
 #include "base/object.h"
 #include "base/ref.h"
+#include "title/login/offline_login_task.h"
 
 namespace kelm {
 class SceneObject;
@@ -24,8 +25,8 @@ public:
     void mCancel(Action<> onCancel);
 
 private:
-    // The offline login keeps nothing but static flags, so it is called, not held.
     Ref<OnlineLoginTask> m_onlineTask;
+    OfflineLoginTask m_offlineTask;
     /// What the movie list loads on.
     Ref<SceneObject> m_calledSceneObject;
     Ref<FirstDownloadTask> m_downloadTask;
