@@ -24,6 +24,9 @@ Event<> waiting;
 BusyFlag booting;
 BusyFlag loadingLocalScenes;
 BusyFlag loadingCommonScenes;
+// The boot's own tasks.
+const LoadLocalCommonSceneTask loadLocalCommonSceneTask;
+const LoadCommonSceneTask loadCommonSceneTask;
 
 /// The developers' entry screen clears the persistent scenes as the return to the title does, and a run
 /// started directly goes on from there without the title, which would load them again: a boot that only
@@ -41,7 +44,7 @@ bool AreScenesLoaded() {
 
 } // namespace
 
-void LoadLocalCommonSceneTask::Play(Action<> onCompleted) {
+void LoadLocalCommonSceneTask::Play(Action<> onCompleted) const {
     MultiTask::Play(LOCAL_SCENES, &SceneTypeExt::LoadAdditiveIfNotExist,
                     loadingLocalScenes.Until(std::move(onCompleted)));
 }
@@ -54,7 +57,7 @@ void LoadLocalCommonSceneTask::Clear() {
     loadingLocalScenes.Clear();
 }
 
-void LoadCommonSceneTask::Play(Action<> onCompleted) {
+void LoadCommonSceneTask::Play(Action<> onCompleted) const {
     MultiTask::Play(COMMON_SCENES, &SceneTypeExt::LoadAdditiveIfNotExist,
                     loadingCommonScenes.Until(std::move(onCompleted)));
 }
@@ -73,9 +76,9 @@ void BootTask::Play(Action<> onCompleted) {
     if (std::exchange(isStarted, true)) return;
 
     SingleTask task;
-    task.Add("local scenes", LoadLocalCommonSceneTask::Play);
+    task.Add("local scenes", [](Action<> next) { loadLocalCommonSceneTask.Play(next); });
     task.Add("bundle list", [](Action<> next) { LoadingManager::CallOrAdd(next); });
-    task.Add("common scenes", LoadCommonSceneTask::Play);
+    task.Add("common scenes", [](Action<> next) { loadCommonSceneTask.Play(next); });
     task.Play("BootTask", booting.Until([] {
         isCompleted = true;
         isStarted = false;

@@ -5,20 +5,23 @@
 // The scenes that stay loaded for the whole run. Those that exist already are not loaded again.
 namespace kelm {
 
-/// The five that ship inside the application: loader, local system, both dialog scenes and sound.
-namespace LoadLocalCommonSceneTask {
-void Play(Action<> onCompleted);
-/// One flag for calls that overlap.
-bool IsPlaying();
-void Clear();
-} // namespace LoadLocalCommonSceneTask
+/// The five that ship inside the application: loader, local system, both dialog scenes and sound. A scene
+/// that is there already is not loaded again.
+class LoadLocalCommonSceneTask {
+public:
+    void Play(Action<> onCompleted) const;
+    /// One flag for calls that overlap.
+    static bool IsPlaying();
+    static void Clear();
+};
 
 /// The two that come in bundles: the shared popups and the 3D menu background.
-namespace LoadCommonSceneTask {
-void Play(Action<> onCompleted);
-bool IsPlaying();
-void Clear();
-} // namespace LoadCommonSceneTask
+class LoadCommonSceneTask {
+public:
+    void Play(Action<> onCompleted) const;
+    static bool IsPlaying();
+    static void Clear();
+};
 
 /// What the title does for a scene that is started directly. It runs once; later callers join it, and once
 /// it has completed they are answered at once, unless its scenes have been cleared since: then it loads

@@ -27,7 +27,8 @@ class AttentionScene : public LocalSceneBase {
         m_preFadeUI->SetActive(true);
         LocalSystemScene::SetIsVisibleConnectingUI(false);
         SingleTask task;
-        task.Add("local scenes", LoadLocalCommonSceneTask::Play);
+        task.Add("local scenes",
+                 Weak(this, [this](Action<> next) { m_loadLocalCommonSceneTask.Play(next); }));
         task.Add("cover", FadeManager::CompleteFadeOut);
         task.Add("frame", Weak(this, [this](Action<> next) { CallWaitForEndOfFrame(next); }));
         task.Add("fade in", Weak(this, [this](Action<> next) {
@@ -54,6 +55,7 @@ class AttentionScene : public LocalSceneBase {
     Ref<SceneObject> m_preFadeUI;
     Ref<UIButtonEvent> m_screenTouchUI;
     float m_duration = 3;
+    LoadLocalCommonSceneTask m_loadLocalCommonSceneTask;
     bool m_isEnded = false;
     KELM_FIELDS(m_activeList, m_deactiveList, m_preFadeUI, m_screenTouchUI, m_duration)
 };

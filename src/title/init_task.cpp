@@ -9,6 +9,7 @@
 #include "content/sound/sound_files.h"
 #include "content/sound/sound_setting.h"
 #include "core/kelm_utils.h"
+#include "core/scene/frame_wait_utils.h"
 #include "core/settings/saved_settings.h"
 #include "core/strings.h"
 #include "master/master_manager.h"
@@ -22,7 +23,8 @@ namespace kelm::title {
 namespace {
 
 void LoadInternalSound(Action<> next) {
-    // The screen is still dark at this point, so the dialog comes in front of the fade.
+    // The fade still covers the screen here: beneath it the dialog could be neither read nor closed, and the
+    // chain would wait for ever.
     SoundFiles::LoadInternalSound(next, [next] {
         OkDialogFrontFadeUI::Open(LOCAL_SYSTEM_TEXT_ID::ERROR_LOAD_SOUND_TITLE,
                                   LOCAL_SYSTEM_TEXT_ID::ERROR_LOAD_SOUND_MESSAGE, next);
@@ -47,19 +49,16 @@ void AutoAuthorizationTask::Play(const Ref<SceneNode>& sceneObject, Action<> onC
     task.Play("AutoAuthorizationTask.Play", std::move(onCompleted));
 }
 
-InitTask::InitTask(Ref<CachableBehaviour> calledSceneObject)
-    : m_calledSceneObject(std::move(calledSceneObject)) {}
-
 void InitTask::Play(bool isIgnoreLoadLocalCommonScene, Action<> onPlayBgm, Action<> onCompleted) {
     m_isIgnoreLoadLocalCommonScene = isIgnoreLoadLocalCommonScene;
     m_onPlayBgm = std::move(onPlayBgm);
     SingleTask task;
     // The persistent scenes that the reset has destroyed are gone by the next frame.
     task.Add("frame", Weak(this, [this](Action<> next) {
-                 m_calledSceneObject->CallWaitForEndOfFrame(m_isWaiting.Until(next));
+                 FrameWaitUtils::CallWaitForEndOfFrame(m_calledSceneObject, m_isWaiting.Until(next));
              }));
     task.Add("local scenes", Weak(this, [this](Action<> next) {
-                 m_isIgnoreLoadLocalCommonScene ? next() : LoadLocalCommonSceneTask::Play(next);
+                 m_isIgnoreLoadLocalCommonScene ? next() : m_loadLocalCommonSceneTask.Play(next);
              }));
     task.Add("local tables", MasterManager::LoadLocalAll);
     task.Add("local sounds", LoadInternalSound);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/boot.h"
 #include "app/busy_flag.h"
 #include "core/scene/cachable_behaviour.h"
 
@@ -17,12 +18,10 @@ private:
     bool m_isAuthenticated = false;
 };
 
-/// Prepares all that works without the server, plays the title music and fades in.
+/// Prepares all that works without the server, plays the title music and fades in. The title holds one, and
+/// its layout gives the scene object.
 class InitTask : public Object {
 public:
-    /// The frame wait and the sign-in wait on `calledSceneObject`.
-    explicit InitTask(Ref<CachableBehaviour> calledSceneObject);
-
     /// With `isIgnoreLoadLocalCommonScene` the persistent local scenes are taken as loaded.
     void Play(bool isIgnoreLoadLocalCommonScene, Action<> onPlayBgm, Action<> onCompleted);
 
@@ -31,8 +30,9 @@ public:
     static void Clear();
 
 private:
-    // The local scenes' task keeps nothing but a static flag, so it is called, not held.
-    Ref<CachableBehaviour> m_calledSceneObject;
+    /// What the frame wait and the sign-in wait on.
+    Ref<SceneObject> m_calledSceneObject;
+    LoadLocalCommonSceneTask m_loadLocalCommonSceneTask;
     bool m_isIgnoreLoadLocalCommonScene = false;
     Action<> m_onPlayBgm;
     AutoAuthorizationTask m_autoAuthorizationTask;
@@ -42,6 +42,7 @@ private:
     static inline BusyFlag m_isWaiting;
     static inline BusyFlag m_isInitialingSound;
     static inline BusyFlag m_isFadeIn;
+    KELM_FIELDS(m_calledSceneObject)
 };
 
 } // namespace kelm::title

@@ -10,21 +10,6 @@ class UIDialog;
 
 namespace kelm::title {
 
-/// Asks, deletes the downloaded content, and says so. A cancel ends it without a call.
-namespace CacheClearTask {
-void Play(Action<> onCompleted = {});
-void OpenCheckDialog(Action<> next);
-void CleanCache(Action<> next);
-void OpenCompleteDialog(Action<> next);
-} // namespace CacheClearTask
-
-/// Asks, and opens the account-link service's page in the browser.
-namespace RecommendTask {
-void Play(Action<> onCompleted = {});
-void OpenCheckDialog(Action<> next);
-void OnSuccess(Action<> next);
-} // namespace RecommendTask
-
 /// The title's menu. It stays open beneath whatever its buttons open.
 class MenuDialogUI : public CachableBehaviour {
 public:

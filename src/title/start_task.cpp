@@ -13,11 +13,6 @@
 
 namespace kelm::title {
 
-StartTask::StartTask(Ref<OnlineLoginTask> onlineTask, Ref<CachableBehaviour> calledSceneObject,
-                     Ref<FirstDownloadTask> downloadTask)
-    : m_onlineTask(std::move(onlineTask)), m_calledSceneObject(std::move(calledSceneObject)),
-      m_downloadTask(std::move(downloadTask)) {}
-
 void StartTask::mCancel(Action<> onCancel) {
     m_onlineTask->mCancel = std::move(onCancel);
 }
@@ -29,15 +24,16 @@ void StartTask::Play(Action<> onCompleted) {
     task.Add("bundle list", [](Action<> next) { LoadingManager::InitVersion(next); });
     task.Add("sound list", [](Action<> next) { MiddlewareSoundManager::InitVersion(next); });
     task.Add(
-        "login", Keep(this, [this](Action<> next) {
+        "login", Weak(this, [this](Action<> next) {
             if (!m_onlineTask) return;
             m_onlineTask->mRecvPlayerExist = Weak(this, [this](bool isExist) { m_isNewUser = !isExist; });
-            LocalSystemScene::Load(Weak(m_onlineTask, &OnlineLoginTask::Play), LoginSteps::PlayOffline, next);
+            LocalSystemScene::Load(Weak(m_onlineTask, &OnlineLoginTask::Play),
+                                   Weak(this, [this](Action<> done) { m_offlineTask.Play(done); }), next);
         }));
     task.Add("movie list",
-             Keep(this, [this](Action<> next) { MovieDataLoader::Load(m_calledSceneObject, next); }));
-    task.Add("download", Keep(this, [this](Action<> next) { m_downloadTask->Play(m_isNewUser, next); }));
-    task.Add("common scenes", LoadCommonSceneTask::Play);
+             Weak(this, [this](Action<> next) { MovieDataLoader::Load(m_calledSceneObject, next); }));
+    task.Add("download", Weak(this, [this](Action<> next) { m_downloadTask->Play(m_isNewUser, next); }));
+    task.Add("common scenes", Weak(this, [this](Action<> next) { m_loadCommonSceneTask.Play(next); }));
     task.Play("TitleScene.StartTask", std::move(onCompleted));
 }
 

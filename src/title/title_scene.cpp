@@ -19,6 +19,7 @@
 #include "title/login/online_login_task.h"
 #include "title/login/producer_name_ui.h"
 #include "title/menu_dialog_ui.h"
+#include "title/menu_tasks.h"
 #include "title/move_to_menu_task.h"
 #include "title/move_to_tutorial_task.h"
 #include "title/start_task.h"
@@ -41,13 +42,6 @@ void PlayTitleCall() {
     }
 }
 
-/// `onLoaded` runs once the next screen is in.
-void Leave(Action<> onLoaded) {
-    BgmPlayer::Stop();
-    MngTutorialFlag::IsEnded(TUTORIAL_FLAG::TUTORIAL_END) ? MoveToMenuTask::Play(std::move(onLoaded))
-                                                          : MoveToTutorialTask::Play(std::move(onLoaded));
-}
-
 } // namespace
 
 class TitleScene : public LocalSceneBase {
@@ -56,17 +50,13 @@ class TitleScene : public LocalSceneBase {
         if (!m_isIgnoreLoadLocalCommonScene) TitleDoor::StartOver();
         m_sreenTouchBaseUI->SetActive(true);
         m_sreenTouchAnimUI->SetActive(false);
-        // One of each for the title's life. The start chain may outlive it (the first download replaces the
-        // title), so its steps keep it.
-        m_initTask.emplace(this);
-        m_startTask = New<StartTask>(m_onlineTask, this, m_downloadTask);
     }
 
     void DoLoadContent(Action<> onCompleted) override {
         m_versionLabelUI->SetActive(false);
         m_contactCodeLabelUI->SetActive(false);
         // The attention scene has just loaded the persistent local scenes.
-        m_initTask->Play(
+        m_initTask.Play(
             m_isIgnoreLoadLocalCommonScene, [] { LocalBgmTypeExt::Play(LocalBgmType::TITLE); },
             Weak(this, [this, onCompleted = std::move(onCompleted)] {
                 OnLoaded();
@@ -88,13 +78,13 @@ class TitleScene : public LocalSceneBase {
         m_menuButtonUI->mCanRelease = m_startButtonUI->mCanRelease =
             Weak(this, [this] { return !m_isStarting; });
         m_menuButtonUI->mReleased = Weak(this, [this] { m_menuDialogUI->Open(); });
-        m_menuDialogUI->mReleasedCacheClearButtonUI([] { CacheClearTask::Play(); });
-        m_menuDialogUI->mReleasedContactButtonUI([] { ContactTask::Play(); });
-        m_menuDialogUI->mReleasedRecommendButtonUI([] { RecommendTask::Play(); });
+        m_menuDialogUI->mReleasedCacheClearButtonUI(Weak(this, [this] { m_cacheClearTask.Play(); }));
+        m_menuDialogUI->mReleasedContactButtonUI(Weak(this, [this] { m_contactTask.Play(); }));
+        m_menuDialogUI->mReleasedRecommendButtonUI(Weak(this, [this] { m_recommendTask.Play(); }));
         m_menuDialogUI->mReleasedQuestionButtonUI([] { WebViewDialogUI::OpenQuestion(); });
         m_startButtonUI->mReleased = Weak(this, &TitleScene::Start);
         // The next start asks for the settings again.
-        m_startTask->mCancel(Weak(this, [this] {
+        m_startTask.mCancel(Weak(this, [this] {
             WaitForTouch();
             MngApplicationSettingData::Clear();
         }));
@@ -114,13 +104,24 @@ class TitleScene : public LocalSceneBase {
         // The still prompt stays under the one that swells and fades.
         m_sreenTouchBaseUI->SetActive(true);
         m_sreenTouchAnimUI->Play("title_ef_screen_touch_end");
-        CallWaitForSeconds(m_touchEffectDelay, Weak(this, [this] {
-                               // The start may replace the title with the download scene before it ends.
-                               m_startTask->Play([onLoaded = Weak(this, [this] { m_isStarting = false; })] {
-                                   Leave(onLoaded);
-                               });
-                           }));
+        // The first download replaces the title on the way, and the chain goes on without it: the completion
+        // keeps the title, and with it the tasks that the chain and the routing run on.
+        CallWaitForSeconds(m_touchEffectDelay,
+                           Weak(this, [this] { m_startTask.Play(Keep(this, &TitleScene::Leave)); }));
     }
+
+    void Leave() {
+        BgmPlayer::Stop();
+        if (MngTutorialFlag::IsEnded(TUTORIAL_FLAG::TUTORIAL_END)) return MoveToMenu();
+        // A player who has played every part, but whose tutorial has not been marked ended, goes to the menu.
+        m_moveToTutorialTask.Play(Weak(this, &TitleScene::OnNextSceneLoaded),
+                                  Keep(this, &TitleScene::MoveToMenu));
+    }
+
+    /// Its chain goes on behind the fade after the title is gone, so the title is kept until it ends.
+    void MoveToMenu() { m_moveToMenuTask.Play(Keep(this, &TitleScene::OnNextSceneLoaded)); }
+
+    void OnNextSceneLoaded() { m_isStarting = false; }
 
     Ref<Label> m_versionLabelUI;
     Ref<Label> m_contactCodeLabelUI;
@@ -130,19 +131,23 @@ class TitleScene : public LocalSceneBase {
     Ref<SceneObject> m_sreenTouchBaseUI;
     Ref<Animator> m_sreenTouchAnimUI;
     Ref<MenuDialogUI> m_menuDialogUI;
-    Ref<OnlineLoginTask> m_onlineTask;
-    Ref<FirstDownloadTask> m_downloadTask;
+    InitTask m_initTask;
+    StartTask m_startTask;
+    /// Seconds between the start tap and the start chain.
+    float m_touchEffectDelay = 0.5f;
+    CacheClearTask m_cacheClearTask;
+    ContactTask m_contactTask;
+    RecommendTask m_recommendTask;
+    MoveToTutorialTask m_moveToTutorialTask;
+    MoveToMenuTask m_moveToMenuTask;
+    bool m_isStarting = false;
+    bool m_isIgnoreLoadLocalCommonScene = false;
     /// The first start's questions. The online login binds the same ones.
     Ref<PolicyCheckUI> m_policyCheckUI;
     Ref<BackupCheckUI> m_backupCheckUI;
     Ref<ProducerNameUI> m_producerNameUI;
-    float m_touchEffectDelay = 0.5f;
-    optional<InitTask> m_initTask;
-    Ptr<StartTask> m_startTask;
-    bool m_isIgnoreLoadLocalCommonScene = false;
-    bool m_isStarting = false;
     KELM_FIELDS(m_versionLabelUI, m_contactCodeLabelUI, m_menuButtonUI, m_startButtonUI, m_sreenTouchBaseUI,
-                m_sreenTouchAnimUI, m_menuDialogUI, m_onlineTask, m_downloadTask, m_touchEffectDelay,
+                m_sreenTouchAnimUI, m_menuDialogUI, m_initTask, m_startTask, m_touchEffectDelay,
                 m_policyCheckUI, m_backupCheckUI, m_producerNameUI)
 };
 KELM_COMPONENT(TitleScene)

@@ -415,13 +415,14 @@ TEST_F(SceneLoaderTest, ASceneTakesTheBackKeyFromItsLoadToItsEndWhileItIsActive)
 TEST_F(SceneLoaderTest, TheCommonScenesAreBusyWhileTheyLoadAndNotLoadedTwice) {
     for (const char* scene : {"SystemScene", "ThreeDBackgroundScene"})
         AddAsset(Scenes::LayoutKey(scene), fmt::format(R"(<Object name="{}"/>)", scene));
-    LoadCommonSceneTask::Play(Note("loaded"));
+    const LoadCommonSceneTask task;
+    task.Play(Note("loaded"));
     EXPECT_TRUE(LoadCommonSceneTask::IsPlaying());
     StepFrames(3);
     EXPECT_THAT(TakeHeard(), ElementsAre("loaded"));
     EXPECT_FALSE(LoadCommonSceneTask::IsPlaying());
 
-    LoadCommonSceneTask::Play(Note("at once"));
+    task.Play(Note("at once"));
     EXPECT_THAT(TakeHeard(), ElementsAre("at once"));
     EXPECT_FALSE(LoadCommonSceneTask::IsPlaying());
 }

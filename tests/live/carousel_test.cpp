@@ -1,5 +1,7 @@
 #include "live/pickers/carousel_ui.h"
 
+#include "platform/widgets/center_on_child.h"
+#include "support/sound_effects.h"
 #include "support/widget_test.h"
 
 #include <gmock/gmock.h>
@@ -70,7 +72,10 @@ TEST_F(CarouselTest, AFilledCarouselTellsItsCentredItemOnceTheFrameAfter) {
     List<int> centred;
     carousel->mCentered = [&](int index) { centred.push_back(index); };
     List<int> shown;
-    carousel->SetDisp(3, [&](CarouselItemUI& item) { shown.push_back(item.Index); });
+    carousel->SetDisp(3, [&](CarouselItemUI& item) {
+        shown.push_back(item.Index);
+        return true;
+    });
     EXPECT_THAT(centred, testing::IsEmpty());
     StepFrames(3);
     EXPECT_THAT(centred, testing::ElementsAre(0));
@@ -89,7 +94,7 @@ TEST_F(CarouselTest, EveryFrameTellsTheEntryOfTheLargestItem) {
     const Ref<CarouselUI> carousel = canvas->GetComponentInChildren<CarouselUI>();
     List<int> told;
     carousel->mChangeItem = [&](int index) { told.push_back(index); };
-    carousel->SetDisp(3, [](CarouselItemUI&) {});
+    carousel->SetDisp(3, [](CarouselItemUI&) { return true; });
     StepFrames(3);
     ASSERT_FALSE(told.empty());
     EXPECT_THAT(told.back(), testing::AnyOf(1, 2)) << "the middle item shows entry 0, its neighbours 1 and 2";
@@ -101,11 +106,60 @@ TEST_F(CarouselTest, AnEmptyCarouselHidesWithItsArrowsAndTellsNothing) {
     const Ref<CarouselUI> carousel = canvas->GetComponentInChildren<CarouselUI>();
     int told = 0;
     carousel->mCentered = carousel->mChangeItem = [&](int) { ++told; };
-    carousel->SetDisp(0, [](CarouselItemUI&) { ADD_FAILURE() << "there is nothing to show"; });
+    carousel->SetDisp(0, [](CarouselItemUI&) {
+        ADD_FAILURE() << "there is nothing to show";
+        return false;
+    });
     StepFrames(3);
     EXPECT_FALSE(carousel->IsActiveInHierarchy());
     EXPECT_FALSE(canvas->Find("carouselUI/rightArrowUI")->IsActiveInHierarchy());
     EXPECT_EQ(told, 0);
+}
+
+TEST_F(CarouselTest, AnItemWithoutAnEntrySwitchesOff) {
+    const Ref<SceneObject> canvas = Build(CAROUSEL);
+    canvas->GetComponentInChildren<CarouselUI>()->SetDisp(
+        3, [](CarouselItemUI& item) { return item.Index != 1; });
+    StepFrames(3);
+    int off = 0;
+    for (const Ref<ProbeItemUI>& item : canvas->GetComponentsInChildren<ProbeItemUI>(true)) {
+        if (item->OwnObject().ParentObject()->Name() != "wrapContentUI") continue;
+        EXPECT_EQ(item->IsActiveInHierarchy(), item->Index != 1) << item->Index;
+        off += item->Index == 1;
+    }
+    EXPECT_GT(off, 0);
+}
+
+// A fill lays the items out in its frame and again in the next, and makes no sound in either, whatever
+// moves; later, a scroll that passes several items in one frame makes one.
+TEST_F(CarouselTest, SoundsOnceAFrameAsItScrollsAndNeverAsItIsFilled) {
+    test::SoundEffects sounds("SE", {"switch"}, "SWITCHING,SE,switch,\n");
+    const Ref<SceneObject> canvas = Build(CAROUSEL);
+    const Ref<CarouselUI> carousel = canvas->GetComponentInChildren<CarouselUI>();
+    const Ref<CenterOnChild> pager = canvas->GetComponentInChildren<CenterOnChild>();
+    const std::function<void()> fill = [&] { carousel->SetDisp(5, [](CarouselItemUI&) { return true; }); };
+    // The items move as the next frame lays them out.
+    const std::function<void()> leap = [&] { pager->CenterOnImmediate(3); };
+    const struct {
+        const char* frame;
+        std::function<void()> act;
+        int sounds;
+    } frames[] = {
+        {"the first fill", fill, 0},
+        {"the frame after it", {}, 0},
+        {"a leap over three items", leap, 1},
+        {"the next frame", {}, 0},
+        {"a fill, and a leap that the frame after it lays out", [&] { fill(), leap(); }, 0},
+        {"the next frame", {}, 0},
+        {"another leap", leap, 1},
+    };
+    for (const auto& each : frames) {
+        if (each.act) each.act();
+        StepFrames();
+        sounds.Listen(0);
+        EXPECT_EQ(sounds.StartsOf("switch").Count(), each.sounds) << each.frame;
+        sounds.Forget();
+    }
 }
 
 } // namespace

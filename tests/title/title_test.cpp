@@ -1,3 +1,4 @@
+#include "app/fade_manager.h"
 #include "app/services/social_game_network.h"
 #include "content/downloads/download_processes.h"
 #include "content/downloads/download_size.h"
@@ -7,12 +8,14 @@
 #include "doors/title_scene.h"
 #include "master/charas/chara.h"
 #include "master/texts/local_system_text.h"
+#include "platform/device/folders.h"
 #include "platform/device/preferences.h"
 #include "platform/render/image.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
+#include "support/temp_folder.h"
 #include "support/widget_test.h"
 #include "title/first_download/download_progress_ui.h"
 #include "title/first_download/download_task.h"
@@ -191,6 +194,42 @@ TEST(TitleStartOver, LetsTimeRunAndTheDisplaySleepAgain) {
     TitleDoor::StartOver();
     EXPECT_EQ(Time::TimeScale(), 1);
     EXPECT_TRUE(KelmUtils::IsScreenSleepAllowed());
+}
+
+/// Holds an init chain, as the title does.
+struct InitTaskHolder : Component {
+    InitTask initTask;
+    KELM_FIELDS(initTask)
+};
+KELM_COMPONENT(InitTaskHolder)
+
+using InitTaskTest = WidgetTest;
+
+// The screen is still covered when the built-in sounds fail to load. The dialog that says so comes in front
+// of the cover, where the player can close it, and the chain goes on.
+TEST_F(InitTaskTest, TheSoundErrorCanBeClosedWhileTheScreenIsCovered) {
+    const test::TempFolder shipped; // Without the built-in sound list.
+    const std::filesystem::path content = Folders::Content();
+    Folders::SetContent(shipped.Path());
+    const Ref<SceneObject> canvas = Build(R"(<Layout><Use file="Layouts/Kit/dialogs.xml"/><Canvas>
+  <OkDialogUI/><OkDialogFrontFadeUI/>
+  <Panel name="fade" stretch="Both" sortingOrder="$orderFade" with="FadeManager FadeAnimBehaviour" systemFade=".">
+    <Sprite name="cover" sprite="shape_box" stretch="Both" with="Collider"/>
+  </Panel>
+  <Object name="title" with="title.InitTaskHolder" initTask.calledSceneObject="."/>
+</Canvas></Layout>)");
+    StepFrames();
+    FadeManager::CompleteFadeOut();
+    bool isMusicPlayed = false;
+    canvas->Find("title")->GetComponent<InitTaskHolder>()->initTask.Play(
+        true, [&isMusicPlayed] { isMusicPlayed = true; }, {});
+    StepFrames(60);
+    ASSERT_FALSE(isMusicPlayed) << "the chain waits for the dialog";
+    TapText("OK");
+    StepFrames(60);
+    EXPECT_TRUE(isMusicPlayed);
+    Folders::SetContent(content);
+    Preferences::DeleteAll();
 }
 
 TEST(AutoAuthorization, OffersTheSignInOnceAnInstallationAndNeverOffline) {

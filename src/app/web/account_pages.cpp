@@ -45,7 +45,7 @@ void ContactTask::Clear() {
     isContactSending = false;
 }
 
-void ContactTask::Play(Action<> onCompleted) {
+void ContactTask::Play(Action<> onCompleted) const {
     const string tagName = MngNativeTagName::TagName();
     const string form = fmt::format("tagname={}&k={}", tagName,
                                     MD5Encoder::Encode(tagName, Settings::Service("contactSalt")));

@@ -6,13 +6,15 @@
 namespace kelm {
 
 /// The support page, with a form that identifies the device.
-namespace ContactTask {
-void Play(Action<> onCompleted = {});
-/// The connecting indicator reads it. The page sends its form itself, so nothing here sets it.
-bool IsSending();
-/// For the return to the title.
-void Clear();
-} // namespace ContactTask
+class ContactTask {
+public:
+    /// `onCompleted` runs once the page is closed.
+    void Play(Action<> onCompleted = {}) const;
+    /// The connecting indicator reads it. The page sends its form itself, so nothing here sets it.
+    static bool IsSending();
+    /// For the return to the title.
+    static void Clear();
+};
 
 /// Asks first, then links the account to the publisher's service so that another device can take it over.
 namespace BackupRegistrationTask {

@@ -13,7 +13,7 @@ namespace kelm::test_call {
 inline void PlayTestBoot(Action<> onCompleted) {
     SingleTask task;
     task.Add("boot", [](Action<> next) { BootTask::Play(next); });
-    task.Add("local scenes", [](Action<> next) { LoadLocalCommonSceneTask::Play(next); });
+    task.Add("local scenes", [](Action<> next) { LoadLocalCommonSceneTask().Play(next); });
     task.Add("local tables", [](Action<> next) { MasterManager::LoadLocalAll(next); });
     task.Add("tables", [](Action<> next) { MasterManager::LoadAll(next); });
     task.Add("sound", [](Action<> next) { MiddlewareSoundManager::CallOrAdd(next); });

@@ -115,7 +115,9 @@ class MusicSelectScene : public PickerSceneBase {
         if (!m_shown.empty()) m_selected.SetValueWithoutCallback(m_shown[0]);
         UpdateDisp();
         m_carouselUI->SetDisp(m_shown.Count(), Weak(this, [this](CarouselItemUI& item) {
-                                  MusicList().SetDisp(*item.GetComponent<MusicItemUI>(), m_shown[item.Index]);
+                                  const Ptr<MusicData>& music = m_shown[item.Index];
+                                  if (music) MusicList().SetDisp(*item.GetComponent<MusicItemUI>(), music);
+                                  return bool(music);
                               }));
     }
 

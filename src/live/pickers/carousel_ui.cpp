@@ -33,7 +33,7 @@ void CarouselUI::Init() {
     m_rightArrowUI->mReleased = Weak(this, [this] { m_centerOnChildUI->Step(+1); });
 }
 
-void CarouselUI::SetDisp(int count, Action<CarouselItemUI&> show) {
+void CarouselUI::SetDisp(int count, Func<bool(CarouselItemUI&)> show) {
     SetActive(count > 0);
     if (count <= 0) return;
     if (m_items.empty()) Init();
@@ -45,7 +45,7 @@ void CarouselUI::SetDisp(int count, Action<CarouselItemUI&> show) {
             PlayScrollSe();
             CarouselItemUI& item = *object->GetComponent<CarouselItemUI>();
             item.Index = MathfUtils::Wrap(realIndex, 0, count);
-            show(item);
+            object->SetActive(show(item));
         });
     m_wrapContentUI->SortByName();
     CenterOnFirst();

@@ -45,8 +45,9 @@ public:
     /// Every frame: the entry whose picture is the largest.
     Action<int> mChangeItem;
 
-    /// Starts over at the first of `count` entries; `show` has an item show its `Index`. With none it hides.
-    void SetDisp(int count, Action<CarouselItemUI&> show);
+    /// Starts over at the first of `count` entries; `show` has an item show its `Index`, and answers whether
+    /// there is an entry there: an item without one is switched off. With no entries the carousel hides.
+    void SetDisp(int count, Func<bool(CarouselItemUI&)> show);
 
 protected:
     /// The item widgets, once the first `SetDisp` has made them.

@@ -18,6 +18,8 @@ protected:
     /// Readies the slide-in and plays it as the first one.
     void SlideIn(Action<> onSlidIn = {});
     void DoPreMove(Action<> onCompleted) override;
+    /// Lets go of the way back, as the screen goes.
+    void DropBack() { m_onBack = {}; }
 
     Ref<CarouselUI> m_carouselUI;
 

@@ -60,7 +60,9 @@ class StageSelectScene : public PickerSceneBase {
         // No filter: the carousel shows every stage offered.
         m_sortedList = m_sourceList;
         m_carouselUI->SetDisp(m_sortedList.Count(), Weak(this, [this](CarouselItemUI& item) {
-                                  item.GetComponent<StageItemUI>()->SetDisp(m_sortedList[item.Index]);
+                                  const Ptr<StageData>& stage = m_sortedList[item.Index];
+                                  if (stage) item.GetComponent<StageItemUI>()->SetDisp(stage);
+                                  return bool(stage);
                               }));
         UpdateStageName();
         onCompleted();
@@ -68,6 +70,7 @@ class StageSelectScene : public PickerSceneBase {
 
     void DoOnDestroy() override {
         StageSelectDoor::door.Release();
+        DropBack();
         m_onDecide = {};
         m_loader->Dispose();
         m_selectedStageData.Dispose();
@@ -86,7 +89,7 @@ class StageSelectScene : public PickerSceneBase {
     Selectable<Ptr<StageData>> m_selectedStageData;
     /// The stages offered, in the carousel's order.
     List<Ptr<StageData>> m_sourceList;
-    /// The stages the carousel shows.
+    /// The stages the carousel shows: a copy of the source list, taken as it is filled.
     List<Ptr<StageData>> m_sortedList;
     Ptr<StageData> m_initStageData;
     bool m_isIgnoreUnloadAssetBundle = false;

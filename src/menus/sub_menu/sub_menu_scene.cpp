@@ -101,7 +101,7 @@ class SubMenuScene : public SlideMenuSceneBase {
              }));
         bind(m_helpButtonUI, [] { WebViewDialogUI::OpenHelp(); });
         bind(m_creditButtonUI, over([this, back] { CreditDoor::LoadAdditive(this, back); }));
-        bind(m_contactButtonUI, [] { ContactTask::Play(); });
+        bind(m_contactButtonUI, Weak(this, [this] { m_contactTask.Play(); }));
         bind(m_timingAdjustButtonUI, Weak(this, [this, returnWithoutSlide] {
                  TimingAdjustDoor::LoadAdditive(this, returnWithoutSlide);
              }));
@@ -138,6 +138,7 @@ class SubMenuScene : public SlideMenuSceneBase {
     Ref<LiveSettingUI> m_liveSettingUI;
     Ref<SceneObject> m_achievementIconAndroidUI, m_achievementIconiOSUI;
     AllDownloadTask m_allDownloadTask;
+    ContactTask m_contactTask;
 
     bool m_isRunningElectionRanking = false;
     KELM_MORE_FIELDS(SlideMenuSceneBase, m_footerUI, m_scrollViewUI, m_gridUI, m_itemListButtonUI,

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/system_initializer.h"
+
+namespace kelm::title {
+
+/// The login without a server: the sample player, as a direct start has it too.
+class OfflineLoginTask {
+public:
+    void Play(Action<> onCompleted) const { LoginSteps::PlayOffline(std::move(onCompleted)); }
+};
+
+} // namespace kelm::title
