@@ -4,9 +4,11 @@
 #include "doors/idol_sphere_scene.h"
 #include "master/cards/card.h"
 #include "master/cards/sphere.h"
+#include "master/player/const.h"
 #include "ui/dialogs/dialog.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_panel_data.h"
 
 namespace kelm::idol_sphere {
 namespace {
@@ -94,6 +96,43 @@ TEST_F(IdolSphereSceneTest, TheReleaseAsksOnlyForAPanelThatCanBeOpened) {
         Named("closeButtonUI")->GetComponent<UIButtonEvent>()->mReleased();
         StepSeconds(1);
     }
+}
+
+// A position-level panel on a card whose best position is at its top level is opened only after a warning,
+// and the message then names no gain, which the card cannot take.
+TEST_F(IdolSphereSceneTest, APositionPanelAtTheTopLevelWarnsAndOpensWithTheCommonMessage) {
+    ASSERT_TRUE(scene);
+    const Ptr<CardData> card = MngDeckData::CenterCardData();
+    CardDataP top = card->Data();
+    top.level = top.max_level;
+    const auto maxLevel = static_cast<u16>(GetValue(CONST_ID::MAX_POSITION_LEVEL));
+    for (u16* level : {&top.position_level_c, &top.position_level_lf, &top.position_level_rf,
+                       &top.position_level_ls, &top.position_level_rs})
+        *level = maxLevel;
+    card->Set(top);
+    ASSERT_TRUE(card->IsBestPositionLevelMax());
+
+    // Every other panel is open, so that it can be reached.
+    const auto rows = SpherePanelTable::FindAllAtSphereId(card->CardMst()->SphereId);
+    const auto panel = std::ranges::find_if(rows, [&](const Ptr<SpherePanelMst>& row) {
+        return row->PanelType == PANEL_TYPE::POSITION_LEVEL_UP && !IdolSphereTask::FirstUnmet(*row, *card);
+    });
+    ASSERT_NE(panel, rows.end());
+    for (const Ptr<SpherePanelMst>& row : rows)
+        if (row != *panel) MngPanelData::AddReleasedPanel(card->UniqId(), row->PanelId);
+    const Ref<SphereBoardUI> board = scene->GetComponentInChildren<SphereBoardUI>();
+    board->UpdateDisp(*card);
+    ASSERT_TRUE(board->CanReleasePanelById((*panel)->PanelId));
+
+    OpenDetail((*panel)->PanelId);
+    Named("releaseButtonUI")->GetComponent<UIButtonEvent>()->mReleased();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shows("The position level is already at its top."));
+    EXPECT_FALSE(Shows("Open this panel?"));
+    Answer("OK");
+    ASSERT_TRUE(StepUntil([] { return Shows("Panel opened."); }));
+    EXPECT_FALSE(Shows("Panel opened: ")) << "the gain is not told";
+    EXPECT_TRUE(MngPanelData::IsReleased(*card, (*panel)->PanelId));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include "app/fade_manager.h"
 #include "app/frame_test.h"
+#include "doors/card_list_scene.h"
+#include "doors/idol_sphere_scene.h"
 #include "doors/live_result_scene.h"
 #include "doors/music_select_scene.h"
 #include "doors/produce_scene.h"
@@ -16,6 +18,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 
 struct SampleData {
     int number = 7;
@@ -180,6 +183,40 @@ TEST_F(SceneDoorTest, OverTheCallerEachWayBackShowsItAndUnloadsItInItsOrder) {
     back();
     EXPECT_TRUE(isShown);
     EXPECT_FALSE(Scenes::IsLoaded("ItemScene"));
+}
+
+// Back from a card's board, the list shows its cards anew only when a panel was opened there, and only then
+// leaves the tutorial's mode; each card picked counts afresh.
+TEST_F(SceneDoorTest, BackFromABoardShowsTheCardListAnewOnlyAfterAPanelWasOpened) {
+    AddAsset("Scenes/CardListScene.xml", R"(<Object name="CardListScene"/>)");
+    AddAsset("Scenes/IdolSphereScene.xml", R"(<Object name="IdolSphereScene"/>)");
+    // What the list is asked as the board is left: whether to show its cards anew, and to leave the tutorial.
+    static List<std::pair<bool, bool>> comeBacks;
+    const auto comeBack = CardListDoor::comeBack.Fill([](const Ref<SceneNode>&, bool isReload, bool isAfter) {
+        comeBacks.emplace_back(isReload, isAfter);
+    });
+    const auto visitBoard = [](const CardListSceneData& list, int panels) {
+        list.m_onReleased(Scenes::Find("CardListScene"), nullptr);
+        StepFrames(5);
+        const IdolSphereSceneData board = IdolSphereDoor::door.Take();
+        for (int i = 0; i < panels; ++i) board.m_onChange();
+        board.m_onBack();
+        StepFrames(5);
+    };
+    for (const bool isTutorial : {false, true}) {
+        SCOPED_TRACE(isTutorial);
+        MoveToIdolSphereSceneTask::Play(m_caller, isTutorial, {});
+        StepFrames(5);
+        const CardListSceneData list = CardListDoor::door.Take();
+        visitBoard(list, 0);
+        visitBoard(list, 2);
+        visitBoard(list, 0);
+        EXPECT_THAT(comeBacks, ElementsAre(Pair(false, false), Pair(true, isTutorial), Pair(false, false)));
+        comeBacks.clear();
+        list.m_onBack(Scenes::Find("CardListScene"));
+        StepFrames(5);
+    }
+    CardListDoor::comeBack.Fill(comeBack);
 }
 
 // A picker opened over a setup hands over the choice first; the setup is then shown and hears back, and the

@@ -180,6 +180,14 @@ TEST_F(IdolTest, LoadListsNameEachMotionOnce) {
     // that two of them share once (appeals 111 and 421 are both a vocal appeal).
     manager->CreateLoadListForLive({slot(1), slot(2), slot(6)}, appeals({111, 421, 211}), blueHorizon);
     EXPECT_THAT(ids(), ElementsAre(201, 202, 203, 204, 205, 20, 2, 3, 4, 5, 31, 32));
+    // The viewers look the motions of the appeals up as the live does: the motion viewer after every motion
+    // that is neither a dance nor an appeal, the appeal viewer after the T-pose and before her own result and
+    // the four of the places round her.
+    manager->CreateLoadListForMotionViewer({slot(1)}, appeals({211, 999}),
+                                           {CharaMotionTable::FindAtMotionId(20)});
+    EXPECT_THAT(ids(), ElementsAre(1, 10, 901, 902, 32, 20));
+    manager->CreateLoadListForAppealViewer({slot(1)}, appeals({111}));
+    EXPECT_THAT(ids(), ElementsAre(1, 31, 20, 2, 3, 4, 5));
     // An appeal that repeats a dance is listed again, as its appeal.
     AppealEffectTable::LoadFromCsv("111,1,0,0,NONE,31,11,201\n");
     manager->CreateLoadListForLive({slot(1)}, appeals({111, 999}), blueHorizon);
@@ -443,6 +451,13 @@ TEST_F(IdolTest, ALiveGoesFromDanceToAppealAndBack) {
     manager->PlayLiveAnimationFirst(true);
     StepSeconds(1);
 
+    // A motion that the table does not have changes nobody.
+    const std::array dancing{bodyMotion(0), bodyMotion(1), bodyMotion(2), bodyMotion(3), bodyMotion(4)};
+    manager->PlayAppealAnimation(Idol(2), 999999);
+    EXPECT_EQ(shown(), "111110");
+    EXPECT_EQ((std::array{bodyMotion(0), bodyMotion(1), bodyMotion(2), bodyMotion(3), bodyMotion(4)}),
+              dancing);
+
     manager->PlayAppealAnimation(Idol(2), CharaMotionTable::FindAtMotionType(MOTION_TYPE::APPEAL)->MotionId);
     EXPECT_EQ(shown(), "001000");
     EXPECT_EQ(Idol(2)->Position(), Vec3(0));
@@ -454,7 +469,10 @@ TEST_F(IdolTest, ALiveGoesFromDanceToAppealAndBack) {
     EXPECT_EQ(shown(), "111110");
     EXPECT_THAT((std::array{bodyMotion(0), bodyMotion(1), bodyMotion(3), bodyMotion(4)}),
                 ElementsAre(pose(0), pose(1), pose(2), pose(3)));
+    // The supporter who appealed is hidden, shown as she may be.
+    Idol(5)->SetActive(true);
     manager->PlayAppealResultAnimation(Idol(5));
+    EXPECT_EQ(shown(), "111110");
     EXPECT_EQ(bodyMotion(0), Idol(0)->CreateParam()->GetAppealResultUniqueMotionMst()->BodyPath);
     EXPECT_EQ(bodyMotion(1), pose(0));
     // With the centre third in build order, the performers keep the poses of their places in that order,

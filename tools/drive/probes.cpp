@@ -100,6 +100,14 @@ string CostumeCameraTarget() {
     return camera && camera->Target() ? camera->Target()->GetSceneObject()->Name() : "none";
 }
 
+/// Where the idols on show stand across the world, in metres: "-0.20,1.50", or "none".
+string ShownIdolsX() {
+    List<string> places;
+    for (const Ref<IdolModel>& idol : SceneObjectUtils::FindObjectsOfType<IdolModel>())
+        places.push_back(fmt::format("{:.2f}", idol->Position().x + 0.f)); // no "-0.00"
+    return places.empty() ? "none" : fmt::format("{}", fmt::join(places, ","));
+}
+
 /// The costume that the idol of the menus' 3D background wears, or "none" while there is none.
 string HomeIdolCostume() {
     const Ref<IdolModel> idol = ThreeDBackgroundScene::GetIdolModel();
@@ -192,6 +200,7 @@ const Probe PROBES[] = {
     {"costume-camera-yaw", CostumeCameraYaw},
     {"costume-camera-target", CostumeCameraTarget},
     {"home-idol-costume", HomeIdolCostume},
+    {"shown-idols-x", ShownIdolsX},
     {"background-camera",
      [] { return string(ThreeDBackgroundScene::IsCameraGliding() ? "gliding" : "still"); }},
     // Whether the menus' 3D background stands behind the screens now, by its idol.

@@ -54,8 +54,10 @@ public:
 
     Ref<AwakeEffect> m_awakeEffect;
     Ref<AnimePlayer> m_releaseAnim;
+    /// The panel's face inside the release animation.
     Ref<PanelUI> m_releasePanelUI;
-    float m_releasePanelSeDelay = 0.3f;
+    /// Seconds from the start of the release animation to its sound.
+    float m_releasePanelSeDelay = 0;
 
     /// Sets up this release and plays the chain; its steps go with `owner`.
     void Play(const Object* owner, Release release, Action<> onCompleted) {
@@ -128,6 +130,8 @@ private:
     optional<SingleTaskReusable> m_task;
     RandomCharaVoicePlayer m_openVoice{VoiceGroupType::SPHEREOPEN};
     RandomCharaVoicePlayer m_awakeningVoice{VoiceGroupType::AWAKENING};
+
+    KELM_FIELDS(m_awakeEffect, m_releaseAnim, m_releasePanelUI, m_releasePanelSeDelay)
 };
 
 /// One card's board, with the player's coins and stars and the card itself above it.
@@ -146,10 +150,6 @@ private:
         m_onBack = std::move(data.m_onBack);
         m_onChange = std::move(data.m_onChange);
         m_isTutorial = MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::IDOL_SPHERE_PLAY);
-        m_release.m_awakeEffect = m_awakeEffect;
-        m_release.m_releaseAnim = m_releaseAnim;
-        m_release.m_releasePanelUI = m_releasePanelUI;
-
         m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         m_cardDetailButtonUI->mReleased =
             Weak(this, [this] { CardDetailUI::OpenFromCardData2(m_card, {}, this, false, true); });
@@ -251,19 +251,20 @@ private:
                              }),
             .onUpdate = Weak(this, &IdolSphereScene::UpdateDisp),
         };
-        m_release.Play(this, std::move(release), Keep(this, [this, cell, isAwake] {
-                           if (cell) {
-                               if (!isAwake) cell->GetSceneObject()->SetActive(true);
-                               cell->PlayReleaseEffect();
-                           }
-                           if (m_isTutorial)
-                               PlayTutorial(TUTORIAL_TEXT_ID::IDOL_SPHERE_201, Weak(this, [this] {
-                                                m_highlightUI = TutorialHighlightUI::Play(
-                                                    m_backButtonUI->GetParent(), TUTORIAL_DEPTH);
-                                                m_backButtonTapIconUI->SetActive(true);
-                                                if (KelmTester::IsTutorial()) DoOnReleasedBackButtonUI();
-                                            }));
-                       }));
+        m_panelReleaseTask.Play(this, std::move(release), Keep(this, [this, cell, isAwake] {
+                                    if (cell) {
+                                        if (!isAwake) cell->GetSceneObject()->SetActive(true);
+                                        cell->PlayReleaseEffect();
+                                    }
+                                    if (m_isTutorial)
+                                        PlayTutorial(TUTORIAL_TEXT_ID::IDOL_SPHERE_201, Weak(this, [this] {
+                                                         m_highlightUI = TutorialHighlightUI::Play(
+                                                             m_backButtonUI->GetParent(), TUTORIAL_DEPTH);
+                                                         m_backButtonTapIconUI->SetActive(true);
+                                                         if (KelmTester::IsTutorial())
+                                                             DoOnReleasedBackButtonUI();
+                                                     }));
+                                }));
     }
 
     Ref<UIPageBackButton> m_backButtonUI;
@@ -273,9 +274,7 @@ private:
     Ref<UICardImage> m_cardImageUI;
     Ref<UIButtonEvent> m_cardDetailButtonUI;
     Ref<PanelDetailUI> m_panelDetailUI;
-    Ref<AwakeEffect> m_awakeEffect;
-    Ref<AnimePlayer> m_releaseAnim;
-    Ref<PanelUI> m_releasePanelUI;
+    PanelReleaseTask m_panelReleaseTask;
     /// Plays the awakening for every panel; for looking at it.
     bool m_isForceAwake = false;
 
@@ -283,13 +282,12 @@ private:
     Action<> m_onBack, m_onChange;
     bool m_isTutorial = false;
     TutorialState m_tutorialState = TutorialState::RELEASE_BEFORE;
-    PanelReleaseTask m_release;
     Ref<TutorialHighlightUI> m_highlightUI;
     static constexpr int TUTORIAL_DEPTH = 13;
 
     KELM_FIELDS(m_backButtonUI, m_backButtonTapIconUI, m_sphereBoardUI, m_coinLabelUI, m_vocalStarLabelUI,
                 m_danceStarLabelUI, m_styleStarLabelUI, m_nameLabelUI, m_cardImageUI, m_cardDetailButtonUI,
-                m_panelDetailUI, m_awakeEffect, m_releaseAnim, m_releasePanelUI, m_isForceAwake)
+                m_panelDetailUI, m_panelReleaseTask, m_isForceAwake)
 };
 KELM_COMPONENT(IdolSphereScene)
 

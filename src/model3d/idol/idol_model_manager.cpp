@@ -71,18 +71,20 @@ void IdolModelManager::CreateLoadListForCostumeEdit(const IdolParameterList& par
 }
 
 void IdolModelManager::CreateLoadListForMotionViewer(const IdolParameterList& parameters,
-                                                     const CharaMotionList& appealMotions,
-                                                     const CharaMotionList& appealResults) {
+                                                     const List<AppealInfo>& appealData,
+                                                     const CharaMotionList& appealResultList) {
     const CharaMotionList others =
         GetAnimationMst([](const CharaMotionMst& row) { return !row.IsMusic() && !row.IsAppeal(); });
-    CreateLoadList(parameters, Concatenated({others, appealMotions, appealResults}));
+    CreateLoadList(parameters, Concatenated({others, AppealInfoExt::GetAppealAnimationMst(appealData),
+                                             appealResultList}));
 }
 
 void IdolModelManager::CreateLoadListForAppealViewer(const IdolParameterList& parameters,
-                                                     const CharaMotionList& appealMotions) {
+                                                     const List<AppealInfo>& appealData) {
     CreateLoadList(parameters,
                    Concatenated({GetAnimationMst([](const CharaMotionMst& row) { return row.IsTPose(); }),
-                                 appealMotions, Parameter::GetAppealResultUniqueMotionMst(parameters),
+                                 AppealInfoExt::GetAppealAnimationMst(appealData),
+                                 Parameter::GetAppealResultUniqueMotionMst(parameters),
                                  Parameter::GetAppealResultMotionMst()}));
 }
 

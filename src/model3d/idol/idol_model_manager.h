@@ -16,7 +16,7 @@ class IdolModelManager : public Component {
 public:
     using ModelCallback = IdolModelCreator::ModelCallback;
 
-    static constexpr string_view SHADOW_TEMPLATE_PATH = "Idol/Shadow/foot_shadow.xml";
+    static constexpr string_view SHADOW_TEMPLATE_PATH = "live/shadow/footshadow/shadow.xml";
 
     // Load lists: the idols, and the motions to load for them.
 
@@ -31,12 +31,15 @@ public:
     /// The idols of a VR live and the motions they dance; the song is only kept.
     void CreateLoadListForVrLiveScene(const IdolParameterList& parameters, const CharaMotionList& motions,
                                       const Ptr<MusicMst>& music);
-    /// Every motion that is neither a dance nor an appeal, and those given.
+    /// Every motion that is neither a dance nor an appeal, the motions of those appeals, and the results
+    /// given.
     void CreateLoadListForMotionViewer(const IdolParameterList& parameters,
-                                       const CharaMotionList& appealMotions,
-                                       const CharaMotionList& appealResults);
+                                       const List<AppealInfo>& appealData,
+                                       const CharaMotionList& appealResultList);
+    /// The T-poses, the motions of those appeals, the idols' own appeal results and those of the places round
+    /// them.
     void CreateLoadListForAppealViewer(const IdolParameterList& parameters,
-                                       const CharaMotionList& appealMotions);
+                                       const List<AppealInfo>& appealData);
     /// The rows of the load list as they were given, repeats and all.
     const CharaMotionList& GetAnimationMstList() const { return m_motMstList; }
     /// The rows of the motion table that `func` accepts, in table order.

@@ -122,9 +122,11 @@ private:
                   }));
     }
 
-    /// The camera fits the height and the panels the width, so on a narrow screen the idol steps inwards.
+    /// The camera fits the height and the panels the width, so on a narrow screen the idol steps inwards. She
+    /// keeps her place in the world as she is put under the manager, so the manager moves only once she
+    /// stands below it, and takes her along.
     void OnLateUpdate() override {
-        if (m_idolModelMng)
+        if (m_isIdolBuilt && m_idolModelMng)
             m_idolModelMng->SetLocalPositionX(m_idolShift * std::max(0.f, 1 - Screen::Aspect() * 9 / 16));
     }
 
@@ -135,7 +137,11 @@ private:
     }
 
     void CreateIdolModel(Action<> next) {
-        CreateResultIdolModel(*m_idolModelMng, m_centre, m_data.m_liveResultData.IsWin(), next);
+        CreateResultIdolModel(*m_idolModelMng, m_centre, m_data.m_liveResultData.IsWin(),
+                              Weak(this, [this, next] {
+                                  m_isIdolBuilt = true;
+                                  next();
+                              }));
     }
 
     void CreateLiveStageModel(Action<> next) {
@@ -254,6 +260,8 @@ private:
     LiveResultSceneData m_data;
     /// Started without a record: it shows a sample, and leads to the produce top.
     bool m_isDirect = false;
+    /// Her manager has built her, and she stands below it.
+    bool m_isIdolBuilt = false;
     Ptr<CardData> m_centre;
     AdventureManager m_advManager;
     SoundController m_voiceController, m_winSeController;
