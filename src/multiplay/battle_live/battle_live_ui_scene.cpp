@@ -119,7 +119,7 @@ private:
     Song Init() override {
         if (!uiDoor.HasData())
             Throw(ErrorKind::InvalidOperation, "BattleLiveUIScene is loaded by BattleLiveScene only");
-        const BattleLiveUISceneData data = uiDoor.Take();
+        const BattleLiveUISceneData& data = *BattleLiveUI::SceneData();
         m_match = data.m_match;
         Bind(m_match, data.m_isUseCardEffect);
         m_playerInfoUIList->SetDisp(m_match->Mine(), m_match->Rival());
@@ -174,6 +174,7 @@ private:
 
     void OnRelease() override {
         m_hooks = {};
+        uiDoor.Release();
         VersusUISceneBase::OnRelease();
     }
 
@@ -197,6 +198,9 @@ void WithScreen(F&& act) {
 }
 } // namespace
 
+bool IsValid() {
+    return BattleLiveUIScene::Current() != nullptr;
+}
 void SetHooks(Hooks hooks) {
     WithScreen([&](BattleLiveUIScene& screen) { screen.SetHooks(std::move(hooks)); });
 }
