@@ -136,10 +136,7 @@ private:
 
     /// The rival's special appeal plays on her idol, the last on the stage, and frees the player's cards at
     /// once; her other appeals play on no idol.
-    void PlayRivalSpAppeal(u32 appealId) {
-        m_isAppeal.False();
-        OnAppeal(POSITION_TYPE::NONE, appealId, {});
-    }
+    void PlayRivalSpAppeal(u32 appealId) { PlayRivalAppeal(POSITION_TYPE::NONE, appealId); }
 
     bool CanPause() const override { return false; }
     bool CanSkip() const override { return false; }
