@@ -27,6 +27,8 @@ public:
     static List<float> PickTimings(const MusicMst& music, optional<u32> patternId, RandomGenerator& dice);
 
     void Update(float musicTime);
+    /// The music times at which the windows open, in song order.
+    const List<float>& StartTimes() const { return m_startTimes; }
     bool IsAppealTime() const { return m_isAppealTime; }
     /// Raises the events of a change, and nothing for the state already held.
     void SetState(bool isAppealTime);

@@ -32,7 +32,10 @@ LiveMatch::LiveMatch(const LiveSetup& setup)
     // twice.
     m_mine->SetContinueBuffData(setup.Mine.ContinueBuffs);
     m_rival->SetContinueBuffData(setup.Rival.ContinueBuffs);
-    UpdateVoltage(true);
+    if (setup.IsInitialVoltageForced)
+        UpdateVoltage(true);
+    else
+        ClearVoltageBuffs();
     // A relayed move moves the voltage at once, so that a break between two moves counts the same on both
     // clients, whatever frames the moves fall in.
     if (setup.IsRelayed)
@@ -113,8 +116,8 @@ void LiveWideRules::WireAppealTime(LivePlayerData& player) {
 
 void LiveMatch::Wire(bool isMine, bool isRelayed) {
     LivePlayerData* side = Side(isMine).Get();
-    WirePlayer(*side, isMine);
     if (!isRelayed) {
+        WirePlayer(*side, isMine);
         side->UseAppeal +=
             Weak(this, [this, isMine](const AppealResultData& result) { Apply(isMine, result); });
         side->UseNormalAppeal +=
@@ -130,7 +133,12 @@ void LiveMatch::Wire(bool isMine, bool isRelayed) {
     side->OnSelectTarget = [](PARAM_TYPE) {};
     // Every move shows as the room relays it, the player's own too: a card that was played is not yet a move.
     side->SetShownAsMade(false);
+    // The stun falls on both sides. Only the player's own rules make appeals here, so the counters, the
+    // criticals and the appeal windows are hers alone: the rival's come with the numbers of her client.
+    WireStun(*side, isMine);
     if (isMine) {
+        WireQuestions(*side, true);
+        WireAppealTime(*side);
         // The timer starts again when the room relays the normal appeal.
         WireNormalAppeal(*side);
         return;
@@ -151,6 +159,10 @@ void LiveMatch::Update() {
 void LiveMatch::UpdateVoltage(bool isForce) {
     m_mine->VoltageData()->DoUpdata(isForce);
     m_rival->VoltageData()->DoUpdata(isForce);
+    ClearVoltageBuffs();
+}
+
+void LiveMatch::ClearVoltageBuffs() {
     m_mine->DamageData()->ClearVoltageBuff();
     m_rival->DamageData()->ClearVoltageBuff();
 }

@@ -39,6 +39,9 @@ struct LiveSetup {
     /// Played through a room: no result is applied where it is made, only as the room relays it
     /// (`LiveMatch::ApplyRelayed`).
     bool IsRelayed = false;
+    /// Whether the voltage records are updated once by force as the live is made, so that the sides'
+    /// starting buffs count from the first frame; else those buffs are only cleared.
+    bool IsInitialVoltageForced = true;
     LiveSideSetup Mine{}, Rival{};
 };
 
@@ -134,6 +137,8 @@ public:
 private:
     void SetUpSide(bool isMine, const LiveSetup& setup, const Ptr<LiveAppealEffectManager>& effects);
     void Wire(bool isMine, bool isRelayed);
+    /// The voltage records have taken in both sides' buffs.
+    void ClearVoltageBuffs();
 
     Ptr<LivePlayerData> m_mine, m_rival;
 };

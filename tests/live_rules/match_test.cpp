@@ -338,25 +338,33 @@ struct RelayedMatchTest : RulesTest {
         EXPECT_TRUE(guest->ApplyRelayed(false, position, move));
     }
 
+    /// The host plays her first card: what her rules made of it, which nothing has applied yet.
+    AppealResultData PlayHostsFirstCard() {
+        optional<AppealResultData> made;
+        const EventToken listener = host->Mine()->UseAppeal +=
+            [&made](const AppealResultData& result) { made = result; };
+        host->Mine()->AddApGaugeValue(4);
+        EXPECT_TRUE(host->Mine()->RequestLiveAppeal(HAND_01));
+        Play(*host);
+        host->Mine()->UseAppeal.Remove(listener);
+        if (!made) ADD_FAILURE() << "the card was not played";
+        return made.value_or(AppealResultData{});
+    }
+
     Ptr<LiveMatch> host = Client(true), guest = Client(false);
 };
 
 TEST_F(RelayedMatchTest, BothClientsApplyTheRelayedMovesAlikeAndTheRivalStunsByHerAppealsRow) {
-    optional<AppealResultData> made;
-    host->Mine()->UseAppeal += [&](const AppealResultData& result) { made = result; };
-    host->Mine()->AddApGaugeValue(4);
-    ASSERT_TRUE(host->Mine()->RequestLiveAppeal(HAND_01));
-    Play(*host);
-    ASSERT_TRUE(made);
+    const AppealResultData made = PlayHostsFirstCard();
     EXPECT_EQ(host->Mine()->ScoreData()->Values(), Scores())
         << "nothing is applied before the room relays it";
 
-    LiveAppealDataP move = made->ToPayload();
+    LiveAppealDataP move = made.ToPayload();
     move.stun = 777; // the sender's correction; the vocal appeal's row has 1000
-    Relay(made->PositionType(), move);
+    Relay(made.PositionType(), move);
     host->ApplyRelayedTarget(true, DANCE);
     guest->ApplyRelayedTarget(false, DANCE);
-    Relay(made->PositionType(),
+    Relay(made.PositionType(),
           NormalAppealResultData{DANCE, {0, 300, 0}, 2}.ToPayload()); // scores count tenfold
     Play(*host);
     Play(*guest);
@@ -372,8 +380,29 @@ TEST_F(RelayedMatchTest, BothClientsApplyTheRelayedMovesAlikeAndTheRivalStunsByH
 
     LiveAppealDataP unknown = move;
     unknown.live_appeal_id = 99;
-    EXPECT_FALSE(guest->ApplyRelayed(false, made->PositionType(), unknown));
+    EXPECT_FALSE(guest->ApplyRelayed(false, made.PositionType(), unknown));
     EXPECT_FALSE(guest->ApplyRelayed(false, POSITION_TYPE::RIGHT_SIDE, move)) << "no such card there";
+}
+
+/// Only the player's own rules ask for counters and criticals and take the appeal windows' bonus; the stun
+/// falls on both sides. The rival's moves come with the numbers of her own client.
+TEST_F(RelayedMatchTest, TheLiveWideRulesAnswerThePlayerAloneAndStunBothSides) {
+    host->Stun.OnStunForMyPlayer(true);
+    host->Stun.OnStunForRivalPlayer(true);
+    host->AppealTime.OnChanged(true);
+    EXPECT_TRUE(PlayHostsFirstCard().IsAppealTime);
+
+    const struct {
+        const char* who;
+        Ptr<LivePlayerData> player;
+        bool asks;
+    } cases[] = {{"the player", host->Mine(), true}, {"the rival", host->Rival(), false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.who);
+        EXPECT_TRUE(each.player->IsStun());
+        EXPECT_EQ(bool(each.player->IsCounter), each.asks);
+        EXPECT_EQ(bool(each.player->IsCritical), each.asks);
+    }
 }
 
 // The card that stands at the move's position plays it, whatever this client's copy of that side's deck

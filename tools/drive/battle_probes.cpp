@@ -107,6 +107,15 @@ const Probe PROBES[] = {
          return fmt::to_string(rivalNormalAppeals);
      }},
     {"battle-tie", BattleTie},
+    // "on" while the player's automatic player plays for her, else "off".
+    {"auto-play", [] { return string(Match().Mine()->IsEnableAutoPlay() ? "on" : "off"); }},
+    // The music times at which the live's appeal windows open, as "10.909,25.455"; "none" for none. Every
+    // client of a room plays the pattern that the room chose.
+    {"appeal-window-outcome",
+     [] {
+         const List<float>& times = Match().AppealTime.StartTimes();
+         return times.empty() ? string("none") : fmt::format("{}", fmt::join(times, ","));
+     }},
     {"battle-verdict", BattleVerdict},
     {"battle-points", [] { return fmt::to_string(MngPlayerData::MultiBattleData()->Point()); }},
     // The real-time link of the matching and the rooms.

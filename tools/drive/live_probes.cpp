@@ -95,6 +95,8 @@ const Command WAIT_MUSIC("wait-music", WaitMusic);
 const Probe PROBES[] = {
     {"stage-unit", StageUnit},
     {"music-time", [] { return fmt::to_string(LiveTimeManager::MusicTime()); }},
+    // 1 once the live clock has reached the end of the song.
+    {"song-over", [] { return string(LiveTimeManager::IsEnd() ? "1" : "0"); }},
     {"audio-drift", [] { return FramesFromClock(OnStage<MusicManager>()[0]->GetMusicTime()); }},
     {"dance-drift", DanceDrift},
     {"call-drift", CallDrift},

@@ -127,6 +127,7 @@ void LiveSceneBase::Setup(Action<> onEnded) {
     m_uiScene->OnAppealAtIdolModelIndex = [](int idolModelIndex, u32 appealId, Action<> onPerformed) {
         LiveThreeDScene::Instance()->PlayAppealAtIdolModelIndex(idolModelIndex, appealId, {}, onPerformed);
     };
+    OnConnectHooks();
 
     SingleTask task;
     task.Add("UI 読み込み", Weak(m_uiScene, &LiveUISceneBase::AddOrCall));

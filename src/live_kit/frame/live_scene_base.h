@@ -35,7 +35,10 @@ protected:
     virtual LiveThreeDSceneData CreateSceneData() = 0;
     /// Loads the kind's `LiveUISceneBase` additively.
     virtual void LoadUIScene(Action<> onCompleted) = 0;
-    /// Both scenes have loaded their content, and pause, retire, skip and appeal are connected.
+    /// Both scenes are there, and pause, retire, skip and appeal are connected: the kind gives the screen
+    /// hooks of its own, before either scene has loaded its content.
+    virtual void OnConnectHooks() {}
+    /// Both scenes have loaded their content.
     virtual void OnSetup() {}
     /// The last step under the loading dialog: pictures, and whatever else the opening must wait for.
     virtual void LoadResouces(Action<> onLoaded) = 0;

@@ -145,6 +145,11 @@ void LiveUISceneBase::UseAppeal(POSITION_TYPE position, u32 appealId, bool isMyU
     OnAppeal(position, appealId, OnAppealEnded());
 }
 
+void LiveUISceneBase::PlayRivalAppeal(POSITION_TYPE position, u32 appealId) {
+    m_isAppeal.False();
+    OnAppeal(position, appealId, {});
+}
+
 Action<> LiveUISceneBase::OnAppealEnded() {
     return Weak(this, [this] {
         if (m_phase != Phase::Ended) m_isAppeal.False();

@@ -91,6 +91,9 @@ protected:
     /// Has the idol at `position` perform the appeal. Only the player's own appeal (`isMyUse`) holds the lock
     /// until it is over; another's frees it. Once the song has ended the lock stays.
     void UseAppeal(POSITION_TYPE position, u32 appealId, bool isMyUse);
+    /// Has the idol at `position` perform the rival's appeal, which frees the player's lock at once and waits
+    /// for nothing.
+    void PlayRivalAppeal(POSITION_TYPE position, u32 appealId);
     /// Pauses and shows the dialog, also when the live is paused already.
     void ShowPauseDialog();
 

@@ -13,12 +13,10 @@ namespace kelm {
 
 void VersusUISceneBase::WireInput() {
     m_isAppeal.mChanged = Weak(this, &VersusUISceneBase::OnChangedAppeal);
-    m_appealButtonUIList->CanRequest = Weak(this, [this](const AppealCardData& card) {
-        return CanStartAppeal() && Mine().ApData().Value() >= static_cast<float>(card.ConsumptionAp());
-    });
-    m_appealButtonUIList->OnSelected = Weak(this, [this](DeckCardType slot) {
-        if (Mine().RequestLiveAppeal(slot)) m_appealButtonUIList->PlayChangeCaedAnimation(slot);
-    });
+    // Nothing is asked of the rules before the song or after it.
+    m_appealButtonUIList->CanRequest =
+        Weak(this, [this](const AppealCardData& card) { return CanStartAppeal() && CanAppeal(card); });
+    m_appealButtonUIList->OnSelected = Weak(this, &VersusUISceneBase::RequestLiveAppeal);
     m_spAppealButtonUI->OnReleased = Weak(this, [this] { Mine().RequestSpAppeal(); });
     m_targetAppealUI->OnSelected =
         Weak(this, [this](PARAM_TYPE type) { Mine().SetTargetTypeIfNotEquals(type); });

@@ -91,8 +91,20 @@ void VersusUISceneBase::OnChangedAppeal() {
     UpdateSpAppealButton();
 }
 
+bool VersusUISceneBase::CanAppeal(const AppealCardData& card) const {
+    return !IsAppeal() && Mine().ApData().Value() >= static_cast<float>(card.ConsumptionAp());
+}
+
+bool VersusUISceneBase::CanSpAppeal() const {
+    return !IsAppeal() && Mine().IsSpMax();
+}
+
+void VersusUISceneBase::RequestLiveAppeal(DeckCardType slot) {
+    if (Mine().RequestLiveAppeal(slot)) m_appealButtonUIList->PlayChangeCaedAnimation(slot);
+}
+
 void VersusUISceneBase::UpdateSpAppealButton() {
-    m_spAppealButtonUI->SetEnable(CanStartAppeal() && Mine().IsSpMax());
+    m_spAppealButtonUI->SetEnable(CanSpAppeal());
     m_spAppealButtonUI->Show(Mine().IsActiveSpAppeal());
 }
 

@@ -36,6 +36,13 @@ protected:
     void Bind(Ptr<LiveWideRules> match, bool isUseCardEffect);
     LivePlayerData& Mine() const { return *m_match->Mine(); }
 
+    /// The player has the AP for the card, and none of her appeals is playing.
+    bool CanAppeal(const AppealCardData& card) const;
+    /// Her SP gauge is full, and none of her appeals is playing.
+    bool CanSpAppeal() const;
+    /// Asks her rules for the card in `slot`; the hand deals the next one when they take it.
+    void RequestLiveAppeal(DeckCardType slot);
+
     /// `CanStartAppeal` has changed: the song, or an appeal of the player's, has begun or ended.
     virtual void OnChangedAppeal();
     /// Whether the rest of a decided live may be skipped.

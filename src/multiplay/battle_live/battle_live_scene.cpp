@@ -84,6 +84,7 @@ class BattleLiveScene : public LiveSceneBase {
             // Both sides play the room's pattern; one that the song lacks, as 0, gives no appeal windows.
             .AppealTimingPatternId = m_data.m_appealTimingPatternId,
             .IsRelayed = m_isRelayed,
+            .IsInitialVoltageForced = false,
             .Mine = {.Unit = unit(m_data.m_mainCardList, m_data.m_underCardList),
                      .UserId = myId,
                      .UserName = m_data.m_myUserData->Name(),
@@ -105,17 +106,20 @@ class BattleLiveScene : public LiveSceneBase {
                                    std::move(onCompleted));
     }
 
-    /// Once the screen and the stage are ready: the player's way of playing, and through a room, the
-    /// screen's stamps and rates go to it.
-    void OnSetup() override {
-        BattleLiveUI::SetLiveControlType(m_data.m_liveControlType);
-        m_match->Mine()->SetEnableAutoPlay(m_data.m_isEnableAutoPlay);
+    /// Through a room, the screen's stamps and rates go to it.
+    void OnConnectHooks() override {
         if (!m_isRelayed) return;
         BattleLiveUI::SetHooks(
             {.OnUpdateVoltageRate = Weak(this, &BattleLiveScene::SendBattleLiveUpdateVoltageRate),
              .OnReleasedStampButtonUI = [](const Ptr<StampMst>& stamp) {
                  WebSocketProtocol::SendStamp(stamp->StampId);
              }});
+    }
+
+    /// Once the screen and the stage are ready: the player's way of playing.
+    void OnSetup() override {
+        BattleLiveUI::SetLiveControlType(m_data.m_liveControlType);
+        m_match->Mine()->SetEnableAutoPlay(m_data.m_isEnableAutoPlay);
     }
 
     /// One after another: the cards of both sides, then the two centres' faces, then their break cut-ins.
@@ -254,9 +258,8 @@ class BattleLiveScene : public LiveSceneBase {
 
     void SendBattleLiveUpdateVoltageRate() {
         const VoltageRates rates = m_match->Mine()->VoltageData()->Rates();
-        const auto rate = [](i32 value) { return static_cast<u32>(std::max(value, 0)); };
         WebSocketProtocol::send_battle_live_update_voltage_rate_async(
-            {rate(rates.Vocal), rate(rates.Dance), rate(rates.Style)});
+            {static_cast<u32>(rates.Vocal), static_cast<u32>(rates.Dance), static_cast<u32>(rates.Style)});
     }
 
     bool IsMine(u64 userId) const { return userId == m_match->Mine()->UserId(); }

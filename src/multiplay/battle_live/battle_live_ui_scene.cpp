@@ -119,7 +119,7 @@ private:
     Song Init() override {
         if (!uiDoor.HasData())
             Throw(ErrorKind::InvalidOperation, "BattleLiveUIScene is loaded by BattleLiveScene only");
-        const BattleLiveUISceneData data = uiDoor.Take();
+        const BattleLiveUISceneData& data = *BattleLiveUI::SceneData();
         m_match = data.m_match;
         Bind(m_match, data.m_isUseCardEffect);
         m_playerInfoUIList->SetDisp(m_match->Mine(), m_match->Rival());
@@ -136,10 +136,7 @@ private:
 
     /// The rival's special appeal plays on her idol, the last on the stage, and frees the player's cards at
     /// once; her other appeals play on no idol.
-    void PlayRivalSpAppeal(u32 appealId) {
-        m_isAppeal.False();
-        OnAppeal(POSITION_TYPE::NONE, appealId, {});
-    }
+    void PlayRivalSpAppeal(u32 appealId) { PlayRivalAppeal(POSITION_TYPE::NONE, appealId); }
 
     bool CanPause() const override { return false; }
     bool CanSkip() const override { return false; }
@@ -174,6 +171,7 @@ private:
 
     void OnRelease() override {
         m_hooks = {};
+        uiDoor.Release();
         VersusUISceneBase::OnRelease();
     }
 
@@ -197,6 +195,9 @@ void WithScreen(F&& act) {
 }
 } // namespace
 
+bool IsValid() {
+    return BattleLiveUIScene::Current() != nullptr;
+}
 void SetHooks(Hooks hooks) {
     WithScreen([&](BattleLiveUIScene& screen) { screen.SetHooks(std::move(hooks)); });
 }

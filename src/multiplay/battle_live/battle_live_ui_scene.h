@@ -29,6 +29,15 @@ inline void LoadAdditive(BattleLiveUISceneData data, Action<> onCompleted) {
 inline void Load(BattleLiveUISceneData data, Action<> onCompleted) {
     uiDoor.Load(std::move(data), std::move(onCompleted));
 }
+/// The record that the screen was loaded with, from the load until the screen is destroyed.
+inline const optional<BattleLiveUISceneData>& SceneData() {
+    return uiDoor.Pending();
+}
+/// Whether the screen is loaded.
+bool IsValid();
+inline bool IsInvalid() {
+    return !IsValid();
+}
 
 /// What the screen asks of the live scene: to send the player's voltage rates, which have changed in this
 /// frame, and a stamp that she picked.

@@ -9,6 +9,7 @@ namespace {
 class LockScreen : public LiveUISceneBase {
 public:
     using LiveUISceneBase::CanStartAppeal;
+    using LiveUISceneBase::PlayRivalAppeal;
     using LiveUISceneBase::UseAppeal;
 
 private:
@@ -56,6 +57,17 @@ TEST_F(AppealLockTest, OnlyMyOwnAppealHoldsTheLockUntilTheStageHasPlayedIt) {
     EXPECT_TRUE(m_screen->CanStartAppeal());
     EXPECT_EQ(m_performed,
               (List<std::pair<POSITION_TYPE, u32>>{{LEFT_FRONT, 12}, {LEFT_FRONT, 13}, {RIGHT_SIDE, 90}}));
+}
+
+// The rival's appeal frees me at once, also from my own that still plays, and the stage is told of no end of
+// hers, which would free me from my next appeal while that still plays.
+TEST_F(AppealLockTest, TheRivalsAppealFreesMeAtOnceAndWaitsForNothing) {
+    using enum POSITION_TYPE;
+    m_screen->UseAppeal(LEFT_FRONT, 12, true);
+    m_screen->PlayRivalAppeal(NONE, 90);
+    EXPECT_TRUE(m_screen->CanStartAppeal()) << "her appeal frees me";
+    EXPECT_EQ(m_performed.back(), (std::pair{NONE, 90u}));
+    EXPECT_FALSE(m_endings.back()) << "the stage is told of no end";
 }
 
 } // namespace
