@@ -2,6 +2,7 @@
 #include "doors/costume_edit_scene.h"
 #include "doors/vr_communication_start.h"
 #include "model3d/idol/idol_model_manager.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 
 namespace kelm::costume_edit {
@@ -69,6 +70,34 @@ TEST_F(CostumeEditSceneTest, AnAccessorySwitchPressedWhileSheIsBuiltAnewChangesT
     ASSERT_TRUE(StepUntil([&] { return Manager() && !Manager()->GetIdolModels().empty(); }));
     StepSeconds(1);
     EXPECT_FALSE(LocalErrorDialogScene::IsOpen());
+}
+
+// The panel under the list gives the card's parameters, the same whatever she wears, and beside each what the
+// chosen costumes add. Her card 104 at level 8 has the bases 3070, 2030 and 2080 grown by 11750/10000; the
+// Starlight Dress adds 800, 400 and 400 ten-thousandths of them, the Prism Bell outfit 300, 150 and 150.
+TEST_F(CostumeEditSceneTest, ThePanelShowsTheCardsParametersAndWhatTheCostumesAddBeside) {
+    ASSERT_TRUE(scene);
+    const Ref<SceneObject> panel = scene->FindDeep("totalInfoUI", true);
+    const auto texts = [&](std::initializer_list<const char*> names) {
+        List<string> shown;
+        for (const char* name : names)
+            shown.push_back(panel->FindDeep(name, true)->GetComponent<Label>()->Text());
+        return shown;
+    };
+    const struct {
+        const char* tap;
+        List<string> bonus;
+    } cases[] = {{nullptr, {"+288", "+95", "+97"}}, {"Prism Bell Stage Outfit", {"+108", "+35", "+36"}}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.tap ? each.tap : "as she comes");
+        if (each.tap) {
+            TapText(each.tap);
+            StepSeconds(1);
+        }
+        EXPECT_EQ(texts({"vocalLabelUI", "danceLabelUI", "styleLabelUI"}),
+                  (List<string>{"3607", "2385", "2444"}));
+        EXPECT_EQ(texts({"vocalCostumeLabelUI", "danceCostumeLabelUI", "styleCostumeLabelUI"}), each.bonus);
+    }
 }
 
 } // namespace
