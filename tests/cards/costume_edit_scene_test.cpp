@@ -2,6 +2,7 @@
 #include "doors/costume_edit_scene.h"
 #include "doors/vr_communication_start.h"
 #include "model3d/idol/idol_model_manager.h"
+#include "platform/render/particle_system.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 
@@ -97,6 +98,25 @@ TEST_F(CostumeEditSceneTest, ThePanelShowsTheCardsParametersAndWhatTheCostumesAd
         EXPECT_EQ(texts({"vocalLabelUI", "danceLabelUI", "styleLabelUI"}),
                   (List<string>{"3607", "2385", "2444"}));
         EXPECT_EQ(texts({"vocalCostumeLabelUI", "danceCostumeLabelUI", "styleCostumeLabelUI"}), each.bonus);
+    }
+}
+
+// A tap on the costume that she already wears changes nothing: no sparkle, and the same model. Another dress
+// is put on on a model built anew, with a sparkle.
+TEST_F(CostumeEditSceneTest, OnlyADressSheDoesNotWearChangesHerWithASparkle) {
+    ASSERT_TRUE(scene);
+    const Ref<ParticleSystem> sparkle = scene->FindDeep("sparkle", true)->GetComponent<ParticleSystem>();
+    const struct {
+        const char* tap;
+        bool isChanged;
+    } cases[] = {{"Starlight Dress", false}, {"Prism Bell Stage Outfit", true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.tap);
+        const Ref<IdolModel> dressed = Manager()->GetIdolModels().at(0);
+        TapText(each.tap);
+        EXPECT_EQ(StepUntil([&] { return sparkle->IsAlive(); }, 3), each.isChanged);
+        EXPECT_EQ(!dressed, each.isChanged);
+        StepSeconds(1);
     }
 }
 
