@@ -538,7 +538,10 @@ private:
                                                       .m_cardData = m_cardData,
                                                       .m_list = std::move(sets),
                                                       .m_onBack = close,
-                                                      .m_onDecide = Weak(this, [this, close] {
+                                                      .m_onDecide = Weak(this, [this, close, isLoad] {
+                                                          // A set put on the idol herself is what she wears
+                                                          // in the menus from now on.
+                                                          if (isLoad) RecreateBackgroundIfFavourite();
                                                           m_onSend(Weak(this, [this, close] {
                                                               close();
                                                               OnDecideInCostumeSaveScene();
@@ -570,13 +573,18 @@ private:
         m_charaCostumeSettingTask.Play(m_cardData, Weak(this, &CostumeEditScene::OnDecided));
     }
 
+    /// The favourite idol stands in the menus' 3D background, which is built anew once her own clothes
+    /// change.
+    void RecreateBackgroundIfFavourite() const {
+        if (m_isFitting && m_cardData->CharaId() == MngPlayerData::FavoriteCharaId())
+            ThreeDBackgroundScene::Recreate();
+    }
+
     /// She thanks the player and changes with a motion on the way out.
     void OnDecided() {
         m_backButtonUI->SetColliderEnabled(false);
         m_isPlayMotion = true;
-        // The favourite idol stands in the menus' 3D background, which is built anew in her new clothes.
-        if (m_isFitting && m_cardData->CharaId() == MngPlayerData::FavoriteCharaId())
-            ThreeDBackgroundScene::Recreate();
+        RecreateBackgroundIfFavourite();
         m_changeVoicePlayer =
             VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::CHANGECOS, m_cardData->CharaId());
         if (m_onUpdate) m_onUpdate(m_cardData);
