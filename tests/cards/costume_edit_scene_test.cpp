@@ -2,6 +2,8 @@
 #include "doors/costume_edit_scene.h"
 #include "doors/vr_communication_start.h"
 #include "model3d/idol/idol_model_manager.h"
+#include "platform/render/particle_system.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 
 namespace kelm::costume_edit {
@@ -69,6 +71,53 @@ TEST_F(CostumeEditSceneTest, AnAccessorySwitchPressedWhileSheIsBuiltAnewChangesT
     ASSERT_TRUE(StepUntil([&] { return Manager() && !Manager()->GetIdolModels().empty(); }));
     StepSeconds(1);
     EXPECT_FALSE(LocalErrorDialogScene::IsOpen());
+}
+
+// The panel under the list gives the card's parameters, the same whatever she wears, and beside each what the
+// chosen costumes add. Her card 104 at level 8 has the bases 3070, 2030 and 2080 grown by 11750/10000; the
+// Starlight Dress adds 800, 400 and 400 ten-thousandths of them, the Prism Bell outfit 300, 150 and 150.
+TEST_F(CostumeEditSceneTest, ThePanelShowsTheCardsParametersAndWhatTheCostumesAddBeside) {
+    ASSERT_TRUE(scene);
+    const Ref<SceneObject> panel = scene->FindDeep("totalInfoUI", true);
+    const auto texts = [&](std::initializer_list<const char*> names) {
+        List<string> shown;
+        for (const char* name : names)
+            shown.push_back(panel->FindDeep(name, true)->GetComponent<Label>()->Text());
+        return shown;
+    };
+    const struct {
+        const char* tap;
+        List<string> bonus;
+    } cases[] = {{nullptr, {"+288", "+95", "+97"}}, {"Prism Bell Stage Outfit", {"+108", "+35", "+36"}}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.tap ? each.tap : "as she comes");
+        if (each.tap) {
+            TapText(each.tap);
+            StepSeconds(1);
+        }
+        EXPECT_EQ(texts({"vocalLabelUI", "danceLabelUI", "styleLabelUI"}),
+                  (List<string>{"3607", "2385", "2444"}));
+        EXPECT_EQ(texts({"vocalCostumeLabelUI", "danceCostumeLabelUI", "styleCostumeLabelUI"}), each.bonus);
+    }
+}
+
+// A tap on the costume that she already wears changes nothing: no sparkle, and the same model. Another dress
+// is put on on a model built anew, with a sparkle.
+TEST_F(CostumeEditSceneTest, OnlyADressSheDoesNotWearChangesHerWithASparkle) {
+    ASSERT_TRUE(scene);
+    const Ref<ParticleSystem> sparkle = scene->FindDeep("sparkle", true)->GetComponent<ParticleSystem>();
+    const struct {
+        const char* tap;
+        bool isChanged;
+    } cases[] = {{"Starlight Dress", false}, {"Prism Bell Stage Outfit", true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.tap);
+        const Ref<IdolModel> dressed = Manager()->GetIdolModels().at(0);
+        TapText(each.tap);
+        EXPECT_EQ(StepUntil([&] { return sparkle->IsAlive(); }, 3), each.isChanged);
+        EXPECT_EQ(!dressed, each.isChanged);
+        StepSeconds(1);
+    }
 }
 
 } // namespace

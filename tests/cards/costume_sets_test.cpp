@@ -43,6 +43,35 @@ TEST_F(CostumeSetsTest, ASavedSetTakesTheCardsPartsAndFlagsAndANewOneIsNamedAfte
     }
 }
 
+// A card that stands for the idol herself keeps her flags, since she has none of her own to take.
+TEST_F(CostumeSetsTest, WearingASetTakesItsPartsAndItsFlagsUnlessTheCardIsTheIdolsOwn) {
+    const CostumeSetData set(CostumeSetDataP{.chara_id = 1,
+                                             .set_num = 1,
+                                             .costume_bodyid = 111,
+                                             .costume_headid = 201,
+                                             .costume_faceid = 0,
+                                             .costume_backid = 401,
+                                             .costume_head_disp_flag = 0,
+                                             .costume_face_disp_flag = 1,
+                                             .costume_back_disp_flag = 1});
+    const struct {
+        bool isFitting;
+        List<int> flags;
+    } cases[] = {{false, {0, 1, 1}}, {true, {1, 1, 1}}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.isFitting);
+        CardData card(CreateCardDataP(102));
+        WearSet(card, set, each.isFitting);
+        const CardDataP& worn = card.Data();
+        EXPECT_EQ(
+            (List<u32>{worn.costume_bodyid, worn.costume_headid, worn.costume_faceid, worn.costume_backid}),
+            (List<u32>{111, 201, 0, 401}));
+        EXPECT_EQ((List<int>{worn.costume_head_disp_flag, worn.costume_face_disp_flag,
+                             worn.costume_back_disp_flag}),
+                  each.flags);
+    }
+}
+
 TEST_F(CostumeSetsTest, EverySlotHoldsItsSetOrAnEmptyOneOfItsNumber) {
     const PtrList<CostumeSetData> sets{New<CostumeSetData>(CostumeSetDataP{.chara_id = 1, .set_num = 2}),
                                        New<CostumeSetData>(CostumeSetDataP{.chara_id = 1, .set_num = 21})};

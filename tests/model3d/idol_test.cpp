@@ -267,6 +267,12 @@ TEST_F(IdolTest, MenusDressHerByCostumeTypeAndFindHerBySlot) {
     EXPECT_FALSE(Idol()->FindDeep("bow__BodyHead"));
     StepFrames(10);
     EXPECT_EQ(ignored.count, 0);
+    // Without a body costume she keeps hers, and a screen that waits for the change goes on.
+    const Ref<IdolModel> dressed = Idol();
+    Calls kept;
+    IdolModelCreatorExt::ChangeCostumeAtCostumeData(*creator, COSTUME_TYPE::BODY, nullptr, kept);
+    ASSERT_TRUE(kept.Await());
+    EXPECT_EQ(Idol(), dressed);
 
     List<Ref<IdolModel>> idols;
     for (int i = 0; i < 6; ++i) idols.push_back(SceneObject::Create("Idol")->AddComponent<IdolModel>());

@@ -3,6 +3,7 @@
 #include "protocol/messages/campus.h"
 #include "protocol/messages/card.h"
 #include "protocol/messages/costume.h"
+#include "protocol/messages/debug.h"
 #include "protocol/messages/deck.h"
 #include "protocol/messages/login_bonus.h"
 #include "protocol/messages/mission.h"
@@ -379,6 +380,26 @@ TEST_F(ServerTest, KeepsAnIdolsCostumeSetsAndDressesACardInOne) {
     client.Do(RecvDeleteCostumeSet{2, chara});
     client.Do(RecvGetCostumeSetList{chara});
     EXPECT_TRUE(client.Got<RecvGetCostumeSetListInfoR>().costume_list.empty());
+}
+
+// The costume screen dresses the idol herself in a card of no number, which the set then dresses in her
+// stead.
+TEST_F(ServerTest, PutsASetOnTheIdolHerselfForTheCardOfNoNumber) {
+    game.AllowsCheats = true;
+    TestClient client = Device("a");
+    client.SignUp();
+    const CharaDataP chara = client.State().chara_list.at(0);
+    client.Do(RecvCheatCommand{"ADD_COSTUME", {std::to_string(chara.chara_id), "111", "201"}});
+    client.Do(RecvSetCostumeSet{{chara.chara_id, 1, "Stage", 111, 201, 0, 0, 0, 1, 1}});
+    EXPECT_EQ(client.Try(RecvLoadCostumeSet{0, chara.chara_id, 2}), ERROR_NOT_EXISTS);
+
+    client.Do(RecvLoadCostumeSet{0, chara.chara_id, 1});
+    EXPECT_FALSE(client.Has<RecvLoadCostumeSetInfoR>());
+    const LoadDataP after = client.State();
+    const CharaDataP& dressed = *FindBy(after.chara_list, &CharaDataP::chara_id, chara.chara_id);
+    EXPECT_EQ(std::tuple(dressed.costume_bodyid, dressed.costume_headid, dressed.costume_faceid,
+                         dressed.costume_backid),
+              std::tuple(111u, 201u, 0u, 0u));
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "model3d/idol/attachable_model.h"
 #include "model3d/idol/idol_model.h"
 #include "model3d/idol/idol_model_create_parameter.h"
+#include "model3d/idol/part_loaders.h"
 #include "platform/assets/assets.h"
 #include "platform/audio/sound_source.h"
 #include "platform/scene/scenes.h"
@@ -114,6 +115,14 @@ string HomeIdolCostume() {
     return idol && idol->CreateParam() ? fmt::to_string(idol->CreateParam()->CostumeId) : "none";
 }
 
+/// The body costume that each idol on screen wears now, by its model's id, in scene order: "111", or "none".
+string ShownIdolCostumes() {
+    List<string> ids;
+    for (const Ref<Costume>& body : SceneObjectUtils::FindObjectsOfType<Costume>())
+        ids.push_back(fmt::to_string(body->GetCurrentId()));
+    return ids.empty() ? "none" : fmt::format("{}", fmt::join(ids, " "));
+}
+
 /// The unit's best-position marks, one digit a position from the centre on, "1" where it is lit: "01000".
 string BestPositionMarks() {
     const Ref<SceneObject> marks = Scenes::Find("bestPositionMatchUIList");
@@ -201,6 +210,7 @@ const Probe PROBES[] = {
     {"costume-camera-target", CostumeCameraTarget},
     {"home-idol-costume", HomeIdolCostume},
     {"shown-idols-x", ShownIdolsX},
+    {"shown-idol-costumes", ShownIdolCostumes},
     {"background-camera",
      [] { return string(ThreeDBackgroundScene::IsCameraGliding() ? "gliding" : "still"); }},
     // Whether the menus' 3D background stands behind the screens now, by its idol.

@@ -13,9 +13,9 @@ Ptr<CardData> CreateFittingCard(const CharaData& chara) {
         return costume->CharaId() == id && costume->Id() != 0;
     });
     if (FindAllAtCostumeType(owned, COSTUME_TYPE::BODY).empty()) return nullptr;
-    const Ptr<CardMst> first = FirstOrDefault(CardTable::ListWithoutTutorial(),
-                                              [id](const Ptr<CardMst>& card) { return card->CharaId == id; });
-    if (!first) return nullptr;
+    // Every idol has a card: tables that give her none are bad, which the search reports.
+    const Ptr<CardMst> first = First(CardTable::ListWithoutTutorial(),
+                                     [id](const Ptr<CardMst>& card) { return card->CharaId == id; });
     CardDataP data = CreateCardDataP(first->CardId);
     const CharaDataP& worn = chara.Data();
     std::tie(data.costume_bodyid, data.costume_headid, data.costume_faceid, data.costume_backid) =

@@ -355,7 +355,7 @@ private:
             OpenInfoBarUI(SYSTEM_TEXT_ID::HOME_DOUBLE_TAP_MESSAGE);
     }
 
-    bool CanRelease() const { return !m_isCreating && m_isInitialized && m_totalInfoUI->IsNotCreating(); }
+    bool CanRelease() const { return !m_isCreating && m_totalInfoUI->IsNotCreating(); }
 
     void OnChangedSelectedState() {
         const State state = m_selectedState.Value();
@@ -412,7 +412,6 @@ private:
         m_cardData->ToggleIsVisibleCostume(type);
         if (m_creator) IdolModelCreatorExt::SetVisiblityOfAccessory(*m_creator, type, *m_cardData);
         UpdateVisibleButtonUIDisp();
-        UpdateDisp();
     }
 
     void OnReleasedCostumeIconUI(const Ptr<CostumeData>& costume) {
@@ -425,8 +424,7 @@ private:
             IdolModelCreatorExt::ChangeCostumeAtCostumeData(*m_creator, type, costume,
                                                             Weak(this, [this, type] {
                                                                 m_isCreating = false;
-                                                                OnModelChanged();
-                                                                PlayChangeEffect(type);
+                                                                OnModelChanged(type);
                                                             }));
         }
         m_selectedCostumeList = m_cardData->CostumeList();
@@ -436,9 +434,7 @@ private:
     /// What the card wears by its own row. A body that she does not own is kept as it is, so that the model
     /// has a body to change to.
     void RestoreDefault() {
-        const Ptr<InitialMst>& initial = m_cardData->InitialMst();
-        if (!initial) return;
-        ApplyDefaultCostumes(*m_cardData, *initial, m_list);
+        ApplyDefaultCostumes(*m_cardData, *m_cardData->InitialMst(), m_list);
         m_isCreating = true;
         IdolModelCreatorExt::ChangeCostumeAtCardData(*m_creator, *m_cardData, Weak(this, [this] {
             m_isCreating = false;
@@ -450,12 +446,14 @@ private:
         }));
     }
 
-    /// After a part has been put on or taken off.
-    void OnModelChanged() {
+    /// After a part has been put on or taken off: the sparkle at the bone of the part that `changed` names,
+    /// if any, and then the assets that the old parts leave unused go.
+    void OnModelChanged(optional<COSTUME_TYPE> changed = std::nullopt) {
         const Ref<IdolModel> idol = Idol();
         SetTargetPositionToSelf(idol);
         if (idol) SetupIdolModel(*idol);
         SetVisiblityOfAccessorys();
+        if (changed) PlayChangeEffect(*changed);
         Assets::UnloadUnused();
     }
 
@@ -540,7 +538,10 @@ private:
                                                       .m_cardData = m_cardData,
                                                       .m_list = std::move(sets),
                                                       .m_onBack = close,
-                                                      .m_onDecide = Weak(this, [this, close] {
+                                                      .m_onDecide = Weak(this, [this, close, isLoad] {
+                                                          // A set put on the idol herself is what she wears
+                                                          // in the menus from now on.
+                                                          if (isLoad) RecreateBackgroundIfFavourite();
                                                           m_onSend(Weak(this, [this, close] {
                                                               close();
                                                               OnDecideInCostumeSaveScene();
@@ -572,13 +573,18 @@ private:
         m_charaCostumeSettingTask.Play(m_cardData, Weak(this, &CostumeEditScene::OnDecided));
     }
 
+    /// The favourite idol stands in the menus' 3D background, which is built anew once her own clothes
+    /// change.
+    void RecreateBackgroundIfFavourite() const {
+        if (m_isFitting && m_cardData->CharaId() == MngPlayerData::FavoriteCharaId())
+            ThreeDBackgroundScene::Recreate();
+    }
+
     /// She thanks the player and changes with a motion on the way out.
     void OnDecided() {
         m_backButtonUI->SetColliderEnabled(false);
         m_isPlayMotion = true;
-        // The favourite idol stands in the menus' 3D background, which is built anew in her new clothes.
-        if (m_isFitting && m_cardData->CharaId() == MngPlayerData::FavoriteCharaId())
-            ThreeDBackgroundScene::Recreate();
+        RecreateBackgroundIfFavourite();
         m_changeVoicePlayer =
             VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::CHANGECOS, m_cardData->CharaId());
         if (m_onUpdate) m_onUpdate(m_cardData);

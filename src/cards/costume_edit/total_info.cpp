@@ -39,7 +39,7 @@ PtrList<SkillMst> CostumeSkillList(const PtrList<CostumeData>& chosen) {
 }
 
 void TotalInfoUI::SetDisp(const CardData& card, const PtrList<CostumeData>& chosen) {
-    // The parameters never count the costumes; their bonus stands beside them.
+    // The parameters are the same whatever she wears; what the chosen costumes add stands beside them.
     const struct {
         PARAM_TYPE type;
         Ref<Label> param, bonus;
@@ -47,7 +47,7 @@ void TotalInfoUI::SetDisp(const CardData& card, const PtrList<CostumeData>& chos
                 {PARAM_TYPE::DANCE, m_danceLabelUI, m_danceCostumeLabelUI},
                 {PARAM_TYPE::STYLE, m_styleLabelUI, m_styleCostumeLabelUI}};
     for (const auto& row : rows) {
-        row.param->SetText(std::to_string(card.GetParam(row.type)));
+        row.param->SetText(std::to_string(card.GetParam(row.type, chosen)));
         const u32 bonus = card.GetCostumeParam(row.type, chosen);
         row.bonus->SetActive(bonus != 0);
         row.bonus->SetText(SYSTEM_TEXT_ID::COSTUME_EDIT_COSTUME_PARAM, bonus);

@@ -297,8 +297,12 @@ private:
             if (const Action<> decide = std::exchange(m_onDecide, {})) return decide();
             CostumeEditDoor::door.LoadByType();
         });
-        m_isLoad ? m_loadTask.Play(set->SetNum(), m_cardData, set, decided)
-                 : m_setTask.Play(m_isFitting, m_cardData, set, decided);
+        if (!m_isLoad) return m_setTask.Play(m_isFitting, m_cardData, set, decided);
+        // The server has dressed the owned card, or the idol herself; the card being dressed here follows.
+        m_loadTask.Play(set->SetNum(), m_cardData, set, Weak(this, [this, set, decided] {
+                            WearSet(*m_cardData, *set, m_isFitting);
+                            decided();
+                        }));
     }
 
     void Delete(const Ptr<CostumeSetData>& set) {

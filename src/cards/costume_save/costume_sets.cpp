@@ -21,6 +21,16 @@ CostumeSetDataP ToCostumeSet(const CardData& card, const CostumeSetData& slot) {
     return set;
 }
 
+void WearSet(CardData& card, const CostumeSetData& set, bool isFitting) {
+    using enum COSTUME_TYPE;
+    card.SetCostume(BODY, set.CostumeBodyId());
+    card.SetCostume(HEAD, set.CostumeHeadId());
+    card.SetCostume(FACE, set.CostumeFaceId());
+    card.SetCostume(BACK, set.CostumeBackId());
+    if (isFitting) return;
+    for (const COSTUME_TYPE part : {HEAD, FACE, BACK}) card.SetIsVisibleCostume(part, set.IsDisp(part));
+}
+
 PtrList<CostumeSetData> CreateSlots(const PtrList<CostumeSetData>& sets, u32 charaId, int count) {
     PtrList<CostumeSetData> slots;
     for (int n = 1; n <= count; ++n) {

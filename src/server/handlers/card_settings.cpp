@@ -48,16 +48,19 @@ void RequireDressing(const LoadDataP& state, u32 charaId, const Dressing& d) {
         Require(flag <= 1);
 }
 
-/// Gives the card the parts and the display flags of a request or a set.
-template <class Dressing>
-void Dress(CardDataP& card, const Dressing& from) {
-    card.costume_bodyid = from.costume_bodyid;
-    card.costume_headid = from.costume_headid;
-    card.costume_faceid = from.costume_faceid;
-    card.costume_backid = from.costume_backid;
-    card.costume_head_disp_flag = from.costume_head_disp_flag;
-    card.costume_face_disp_flag = from.costume_face_disp_flag;
-    card.costume_back_disp_flag = from.costume_back_disp_flag;
+/// Gives the idol herself, or a card of hers, the parts of a request or a set.
+template <class Wearer, class Dressing>
+void Dress(Wearer& wearer, const Dressing& from) {
+    wearer.costume_bodyid = from.costume_bodyid;
+    wearer.costume_headid = from.costume_headid;
+    wearer.costume_faceid = from.costume_faceid;
+    wearer.costume_backid = from.costume_backid;
+    // The idol keeps no display flags; a card does.
+    if constexpr (std::is_same_v<Wearer, CardDataP>) {
+        wearer.costume_head_disp_flag = from.costume_head_disp_flag;
+        wearer.costume_face_disp_flag = from.costume_face_disp_flag;
+        wearer.costume_back_disp_flag = from.costume_back_disp_flag;
+    }
 }
 
 void SettingCard(Call& call, const RecvSettingCard& request) {
@@ -85,10 +88,7 @@ void CharaCostumeSetting(Call& call, const RecvCharaCostumeSetting& request) {
     RequireCostume(state, chara.chara_id, request.costume_bodyid, false);
     for (const u32 part : {request.costume_headid, request.costume_faceid, request.costume_backid})
         RequireCostume(state, chara.chara_id, part, true);
-    chara.costume_bodyid = request.costume_bodyid;
-    chara.costume_headid = request.costume_headid;
-    chara.costume_faceid = request.costume_faceid;
-    chara.costume_backid = request.costume_backid;
+    Dress(chara, request);
 }
 
 /// As many slots of costume sets as the screen shows, for each idol.
@@ -120,8 +120,17 @@ void SetCostumeSet(Call& call, const RecvSetCostumeSet& request) {
     }
 }
 
-/// Dresses a card of the set's idol in it, if she still owns all of it.
+/// Dresses a card of the set's idol in it, if she still owns all of it. The card of no number is the one that
+/// the costume screen makes for the idol herself: she then wears the set's parts in the menus, which keep no
+/// display flags, and no card is sent back.
 void LoadCostumeSet(Call& call, const RecvLoadCostumeSet& request) {
+    if (request.card_uniqid == 0) {
+        CharaDataP& chara =
+            Required(FindBy(call.State().chara_list, &CharaDataP::chara_id, request.chara_id));
+        const CostumeSetDataP& set = Required(FindSet(call, request.chara_id, request.set_num));
+        RequireDressing(call.State(), set.chara_id, set);
+        return Dress(chara, set);
+    }
     CardDataP& card = OwnCard(call, request.card_uniqid);
     Require(CharaIdOf(card) == request.chara_id);
     const CostumeSetDataP& set = Required(FindSet(call, request.chara_id, request.set_num));

@@ -54,6 +54,10 @@ public:
 
     /// Base + card + talent. The costume bonus is never included.
     u32 GetParam(PARAM_TYPE type) const;
+    /// The same whatever `costumes` she wears: they add their bonus apart (`GetCostumeParam`).
+    u32 GetParam(PARAM_TYPE type, [[maybe_unused]] const PtrList<CostumeData>& costumes) const {
+        return GetParam(type);
+    }
     u32 Vocal() const final { return GetParam(PARAM_TYPE::VOCAL); }
     u32 Dance() const final { return GetParam(PARAM_TYPE::DANCE); }
     u32 Style() const final { return GetParam(PARAM_TYPE::STYLE); }
