@@ -530,23 +530,22 @@ private:
         if (MngLessonData::IsSuspend()) return OpenOk(DIALOG_TEXT_ID::COSTUME_EDIT_SUSPEND);
         Protocol::SendGetCostumeSetList(
             m_cardData->CharaId(), Weak(this, [this, isLoad](PtrList<CostumeSetData> sets) {
-                const Ref<SceneObject> self = GetSceneObject();
-                const Action<> close = CostumeSaveDoor::door.WayBack(self, {});
-                CostumeSaveDoor::door.OpenOver(self, {.m_isPlaying = true,
-                                                      .m_isLoad = isLoad,
-                                                      .m_isFitting = m_isFitting,
-                                                      .m_cardData = m_cardData,
-                                                      .m_list = std::move(sets),
-                                                      .m_onBack = close,
-                                                      .m_onDecide = Weak(this, [this, close, isLoad] {
-                                                          // A set put on the idol herself is what she wears
-                                                          // in the menus from now on.
-                                                          if (isLoad) RecreateBackgroundIfFavourite();
-                                                          m_onSend(Weak(this, [this, close] {
-                                                              close();
-                                                              OnDecideInCostumeSaveScene();
-                                                          }));
-                                                      })});
+                // The sets cover this screen, which stays shown beneath them.
+                const Action<> close = [] { SceneTypeExt::Unload(SceneType::CostumeSaveScene); };
+                CostumeSaveDoor::LoadAdditive({.m_isLoad = isLoad,
+                                               .m_isFitting = m_isFitting,
+                                               .m_cardData = m_cardData,
+                                               .m_list = std::move(sets),
+                                               .m_onBack = close,
+                                               .m_onDecide = Weak(this, [this, close, isLoad] {
+                                                   // A set put on the idol herself is what she wears in the
+                                                   // menus from now on.
+                                                   if (isLoad) RecreateBackgroundIfFavourite();
+                                                   m_onSend(Weak(this, [this, close] {
+                                                       close();
+                                                       OnDecideInCostumeSaveScene();
+                                                   }));
+                                               })});
             }));
     }
 
