@@ -27,7 +27,11 @@ constexpr string_view LAYOUT = R"(
             <Object name="validBaseUI">
               <Widget name="panelBodyUI" size="96 96" with="UILoopScale">
                 <RoundButton name="panelButtonUI" sprite="sphereicon_base" size="92 92"/>
-                <Sprite name="faceIconUI" size="56 56"/><Sprite name="faceTextUI" size="56 21"/>
+                <Widget name="panelFaceUI" size="56 56" with="PanelUI">
+                  <Sprite name="baseSpriteUI" size="56 56"/><Sprite name="skillIconUI" size="56 56"/>
+                  <Sprite name="textSpriteUI" size="56 21"/>
+                  <Sprite name="paramBaseUI" sprite="shape_pill" size="36 17"><Label name="paramLabelUI" style="Tag"/></Sprite>
+                </Widget>
                 <Label name="numberLabelUI" style="Tag"/>
               </Widget>
               <Widget name="getIconUI" with="UIOnceScale"/>
@@ -37,10 +41,10 @@ constexpr string_view LAYOUT = R"(
           </Widget>
         </Object>
       </Panel>
-      <Sprite name="leftScrollArrowUI" sprite="button_arrow_left_s"/>
-      <Sprite name="rightScrollArrowUI" sprite="button_arrow_right_s"/>
-      <Sprite name="topScrollArrowUI" sprite="button_arrow_left_s"/>
-      <Sprite name="bottomScrollArrowUI" sprite="button_arrow_right_s"/>
+      <Sprite name="leftScrollArrowUI" sprite="button_arrow_left_s" with="UILoopMove" mDirectionType="RightToLeft"/>
+      <Sprite name="rightScrollArrowUI" sprite="button_arrow_right_s" with="UILoopMove"/>
+      <Sprite name="topScrollArrowUI" sprite="button_arrow_left_s" with="UILoopMove" mDirectionType="BottomToTop"/>
+      <Sprite name="bottomScrollArrowUI" sprite="button_arrow_right_s" with="UILoopMove" mDirectionType="TopToBottom"/>
       <RoundButton name="scaleButtonUI" sprite="button_default_circle"><Sprite name="scaleIconUI"/></RoundButton>
     </Widget></Canvas>)";
 

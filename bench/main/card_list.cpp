@@ -79,7 +79,7 @@ optional<Figures> Measure() {
 }
 
 const optional<Figures>& Measured() {
-    static const optional<Figures> figures = Measure();
+    static const optional<Figures> figures = test::Tried(Measure);
     return figures;
 }
 

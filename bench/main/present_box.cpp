@@ -58,7 +58,7 @@ optional<std::map<int, double>> Measure() {
 
 /// One undrawn frame of the present box over so many presents, scrolling half a row a frame.
 void PresentBoxScroll(benchmark::State& state) {
-    static const optional<std::map<int, double>> measured = Measure();
+    static const optional<std::map<int, double>> measured = test::Tried(Measure);
     if (!measured) return state.SkipWithError("the present box does not open");
     for (auto _ : state) state.SetIterationTime(measured->at(static_cast<int>(state.range())));
 }

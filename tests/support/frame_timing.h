@@ -4,11 +4,14 @@
 #include "platform/render/window.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/random.h"
+#include "platform/scene/scenes.h"
 #include "platform/widgets/scroll_view.h"
 #include "support/temp_folder.h"
 
 #include <chrono>
 #include <cmath>
+#include <fmt/core.h>
+#include <stdexcept>
 
 // The work of undrawn frames, for the benchmarks of screens.
 namespace kelm::test {
@@ -45,13 +48,30 @@ inline ScrollTimes TimeScrolling(const Ref<ScrollView>& view, int frames, float 
     return times;
 }
 
+/// What `measure` answers, or nothing when it throws, the error printed: the benchmark then skips with an
+/// error of its own, and those after it still run.
+template <class Measure>
+auto Tried(Measure measure) -> decltype(measure()) {
+    try {
+        return measure();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "error: {}\n", error.what());
+        return {};
+    }
+}
+
 /// The game played offline, off screen, up to a home screen that takes taps, for as long as this lives. A
 /// process can start the game only once.
 class OfflineHome {
 public:
+    /// Throws when the home screen has not come to take taps within a minute of game time. The loader before
+    /// it takes taps too, so a game that takes them is not yet at home.
     OfflineHome() : m_window({.offScreen = true}), m_game(Options(m_data)) {
-        for (int frame = 0; frame < 3000 && !Game::TakesInput(); ++frame) Frame::Step(FRAME_SECONDS, false);
+        for (int frame = 0; frame < 3600 && !AtHome(); ++frame) Frame::Step(FRAME_SECONDS, false);
+        if (!AtHome()) throw std::runtime_error("the game played offline does not reach its home screen");
     }
+
+    static bool AtHome() { return Scenes::IsLoaded("HomeScene") && Game::TakesInput(); }
 
 private:
     static GameOptions Options(const TempFolder& data) {
