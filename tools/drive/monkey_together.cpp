@@ -54,8 +54,10 @@ constexpr std::array TO_LOBBY = {"Not Now", "Close", "Cancel",      "noButtonUI"
 /// What takes a page's change or leaves it, on pages opened over a room.
 constexpr std::array<string_view, 5> WAYS_BACK = {"backButtonUI", "closeButtonUI", "cancelButtonUI",
                                                   "decideButtonUI", "okButtonUI"};
-/// What leaves a room, a live's result or their dialogs at the end.
-constexpr std::array<string_view, 5> OUT_OF_ROOMS = {"OK", "Not Now", "Next", "Leave", "leaveButtonUI"};
+/// What leaves a room, a live's result or their dialogs at the end. A room refuses Leave while its player is
+/// ready, so her ready is taken back first, by the cancel button that stands in its place.
+constexpr std::array<string_view, 6> OUT_OF_ROOMS = {"OK",    "Not Now",      "Next", "cancelButtonUI",
+                                                     "Leave", "leaveButtonUI"};
 
 struct Meeting {
     int number = 0;
