@@ -30,7 +30,7 @@ namespace W = WebSocket;
 
 /// A performance that clears the sample live, and wins two of the three voltages.
 constexpr string_view REPORT = R"({"total_score":400000,"vocal_score":150000,"gauge_break":1,)"
-                                R"("vocal_rate":60,"dance_rate":55,"style_rate":30})";
+                               R"("vocal_rate":60,"dance_rate":55,"style_rate":30})";
 
 /// The one item of this kind among `items`.
 template <class Item>
