@@ -28,7 +28,9 @@ using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 namespace W = WebSocket;
 
-constexpr string_view REPORT = R"({"total_score":400000,"vocal_score":150000,"gauge_break":1})";
+/// A performance that clears the sample live, and wins two of the three voltages.
+constexpr string_view REPORT = R"({"total_score":400000,"vocal_score":150000,"gauge_break":1,)"
+                               R"("vocal_rate":60,"dance_rate":55,"style_rate":30})";
 
 /// The one item of this kind among `items`.
 template <class Item>
@@ -58,16 +60,17 @@ protected:
         return producer;
     }
 
-    /// A co-op room of the sample's first live, hosted by the first producer and joined by the others.
-    u32 GatherCoop(size_t members, string_view password = "") {
-        RoomPeer& host = Join("host").link;
+    /// A co-op room of the sample's first live, hosted by the first producer and joined by the others, whose
+    /// names begin with `prefix`.
+    u32 GatherCoop(size_t members, string_view password = "", string_view prefix = "") {
+        RoomPeer& host = Join(fmt::format("{}host", prefix)).link;
         const auto created = [&] {
             host.Send(W::RecvRoomCreate{{1, ROOM_GUIDANCE_TYPE::ENJOY, string(password), "Let's go"}});
             return host.Got<W::RecvRoomCreateR>();
         }();
         EXPECT_EQ(created.result, SUCCESS);
         for (size_t i = 1; i < members; ++i) {
-            RoomPeer& guest = Join(fmt::format("guest{}", i)).link;
+            RoomPeer& guest = Join(fmt::format("{}guest{}", prefix, i)).link;
             EXPECT_EQ(guest.Try(W::RecvRoomJoin{created.room_id, string(password)}), SUCCESS);
             EXPECT_EQ(guest.Try(W::RecvRoomReady{1}), SUCCESS);
         }
@@ -357,6 +360,33 @@ TEST_F(RoomTest, TheUnitIsPaidOnFiveSeatsAtTheMeanOfTheReports) {
     EXPECT_EQ(info.exp, 5u * 10 * 3);
     EXPECT_EQ(info.coin, 20u * 10 * 3);
     EXPECT_EQ(info.card_exp, 10u * 10 * 3);
+}
+
+/// A co-op win is the voltages' verdict that both result screens show, whatever rank the unit's score
+/// reached; the rank alone decides the rewards.
+TEST_F(RoomTest, OnlyALiveWonOnTheVoltagesCountsAsACoopWinOnEveryProfile) {
+    struct Case {
+        string_view what, rates;
+        u32 wins;
+    };
+    const Case cases[] = {
+        {"lost two of three", R"("vocal_rate":70,"dance_rate":40,"style_rate":45)", 0},
+        {"won two of three", R"("vocal_rate":70,"dance_rate":50,"style_rate":20)", 1},
+        {"lost them all", R"("vocal_rate":0,"dance_rate":0,"style_rate":0)", 0},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        producers.clear();
+        GatherCoop(2, "", fmt::format("case{}", &each - cases));
+        StartCoop();
+        TakeAll();
+        const string report = fmt::format(R"({{"total_score":400000,"vocal_score":400000,{}}})", each.rates);
+        for (size_t i = 0; i < 2; ++i) Link(i).Send(W::RecvCoopLiveEnd{report});
+        Link(1).Send(W::RecvCoopLiveResult{});
+        EXPECT_EQ(Link(1).Got<W::RecvCoopLiveResultInfoR>().item_list.size(), 2u) << "cleared either way";
+        for (const auto& producer : producers)
+            EXPECT_EQ(producer->device.State().player_data.multi_coop_data.win, each.wins);
+    }
 }
 
 /// The growth screen shows the member's five unit cards: each of them grows, her idol wins the fans, and the

@@ -18,9 +18,6 @@ namespace W = WebSocket;
 /// Five main cards, then five under cards.
 constexpr size_t BATTLE_SLOTS = 10;
 
-/// The voltage rates with which a side's own screen ended, under the keys of its live report.
-KELM_RECORD(EndRates, (u32, vocal_rate), (u32, dance_rate), (u32, style_rate));
-
 List<BattleCardDataP> CardsOf(const Account& account, const List<u64>& mains, const List<u64>& unders) {
     List<BattleCardDataP> cards(BATTLE_SLOTS);
     const auto place = [&](const List<u64>& ids, size_t first) {
@@ -246,11 +243,7 @@ void BattleLiveUpdateVoltageRate(RoomCall& call, const W::RecvBattleLiveUpdateVo
 
 void BattleLiveEnd(RoomCall& call, const W::RecvBattleLiveEnd& request) {
     Room& room = BattleRoom(call, Phase::Playing);
-    Seat& seat = call.MySeat();
-    EndRates rates;
-    Routes::Read(request.json_live_data, &rates, TypeOf<EndRates>());
-    if (!TakeLiveReport(seat, request.json_live_data)) return;
-    seat.voltage = {rates.vocal_rate, rates.dance_rate, rates.style_rate};
+    if (!TakeLiveReport(call.MySeat(), request.json_live_data)) return;
     AdvanceBattle(call.rooms, room, call.now);
 }
 

@@ -27,4 +27,9 @@ LIVE_RESULT_TYPE BattleOutcome(const BattleSide& host, const BattleSide& guest, 
     return IsWin(true, hostRates, guestRates) == isHost ? WIN : LOSE;
 }
 
+bool IsCoopWin(const VoltageRateDataP& unit) {
+    const VoltageRates rates = RatesOf(unit);
+    return IsWin(true, rates, OtherOf(rates));
+}
+
 } // namespace kelm::server

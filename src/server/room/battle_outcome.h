@@ -18,4 +18,8 @@ struct BattleSide {
 /// screen shows of it. Only those who stayed are paid; when neither did, it is a draw.
 LIVE_RESULT_TYPE BattleOutcome(const BattleSide& host, const BattleSide& guest, bool isHost);
 
+/// Whether a co-op unit beat the rival that the game plays, by the same rule: the rates that a member's
+/// screen ended with against the rest of each gauge, the unit taking a tie as the result screen gives it.
+bool IsCoopWin(const VoltageRateDataP& unit);
+
 } // namespace kelm::server

@@ -6,6 +6,7 @@
 #include "master/live/live_appeal.h"
 #include "realtime/messages/coop_live.h"
 #include "realtime/messages/room.h"
+#include "server/room/battle_outcome.h"
 #include "server/room/room_pay.h"
 #include "server/room/rooms.h"
 
@@ -138,11 +139,13 @@ void Settle(Rooms& rooms, Room& room, u32 now) {
     // A seat that nobody reported, the computer's or one left behind, is reckoned at the players' mean.
     u64 reported = 0;
     for (const Seat* seat : players) reported += seat->report.total_score;
-    const u64 unitScore = players.empty() ? 0 : reported * 5 / players.size();
+    CoopUnitResult unit{.score = players.empty() ? 0 : reported * 5 / players.size()};
+    // Every member applies the same moves, so any report's rates are those that every screen ended with.
+    unit.isWon = !players.empty() && IsCoopWin(players.front()->voltage);
     // Who played to the end is paid even if she has gone since; she hears of it from the API.
     for (Seat& seat : room.seats) {
         if (!seat.hasEnded && seat.isGone) continue;
-        seat.resultItems = PayCoopLive(rooms.store, seat.userId, *live, unitScore, seat.deck, now);
+        seat.resultItems = PayCoopLive(rooms.store, seat.userId, *live, unit, seat.deck, now);
         if (seat.isGone) rooms.OweUnheard(seat);
     }
     MoveTo(room, Phase::Ended, now);

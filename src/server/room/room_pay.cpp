@@ -18,6 +18,9 @@
 namespace kelm::server {
 namespace {
 
+/// The voltage rates with which a seat's own screen ended, under the keys of its live report.
+KELM_RECORD(EndRates, (u32, vocal_rate), (u32, dance_rate), (u32, style_rate));
+
 /// Rank points that a battle moves, by its outcome for the side paid.
 constexpr i32 BATTLE_POINTS[] = {0, 20, -10, 5};
 constexpr u32 BATTLE_MEDALS[] = {0, 3, 1, 2};
@@ -107,14 +110,17 @@ LiveFeats ReadLiveReport(string_view json) {
 bool TakeLiveReport(Seat& seat, string_view json) {
     if (seat.hasEnded) return false;
     seat.report = ReadLiveReport(json);
+    EndRates rates;
+    Routes::Read(json, &rates, TypeOf<EndRates>());
+    seat.voltage = {rates.vocal_rate, rates.dance_rate, rates.style_rate};
     seat.hasEnded = true;
     return true;
 }
 
-string PayCoopLive(AccountStore& store, u64 userId, const CoopLiveMst& live, u64 unitScore,
+string PayCoopLive(AccountStore& store, u64 userId, const CoopLiveMst& live, const CoopUnitResult& unit,
                    const DeckDataP& deck, u32 now) {
     return Pay<WebSocket::RecvCoopLiveResultInfoR>(store, userId, now, [&](Call& call) {
-        const LiveRank rank = live.GetRank(static_cast<i32>(std::min<u64>(unitScore, INT32_MAX)));
+        const LiveRank rank = live.GetRank(static_cast<i32>(std::min<u64>(unit.score, INT32_MAX)));
         const bool isCleared = rank > LiveRank::E;
         const u32 grade = 1 + static_cast<u32>(rank);
         WebSocket::RecvCoopLiveResultInfoR result;
@@ -122,14 +128,16 @@ string PayCoopLive(AccountStore& store, u64 userId, const CoopLiveMst& live, u64
         result.coin = 20 * live.UseStamina * grade;
         result.card_exp = 10 * live.UseStamina * grade;
         result.dear = grade;
-        result.fan_number = static_cast<u32>(unitScore / 1000);
+        result.fan_number = static_cast<u32>(unit.score / 1000);
 
         GainExp(call, result.exp);
         GainCurrency(call, CURRENCY_TYPE::FREE, result.coin);
         GrowUnit(call, deck, result.card_exp, result.dear, result.fan_number);
+        if (unit.isWon) {
+            ++call.Player().multi_coop_data.win;
+            CountMission(call, MISSION_GOAL::COOP_WIN);
+        }
         if (!isCleared) return result;
-        ++call.Player().multi_coop_data.win;
-        CountMission(call, MISSION_GOAL::COOP_WIN);
         for (const Ptr<CoopLiveRewardMst>& row : live.RewardMstList()) {
             const u64 rewardId = ToRewardId(row->RewardId);
             if (row->RewardType == REWARD_TYPE::ITEM)

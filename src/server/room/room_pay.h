@@ -14,12 +14,20 @@ struct Seat;
 
 /// The report of a player's own seat at the end of a live. Refuses one that does not read.
 LiveFeats ReadLiveReport(string_view json);
-/// Keeps the first report of a seat at the end of its live; false, with nothing changed, for a later one.
+/// Keeps the first report of a seat at the end of its live, and the voltage rates that its screen ended with;
+/// false, with nothing changed, for a later one.
 bool TakeLiveReport(Seat& seat, string_view json);
 
-/// Pays a member of a co-op live that the unit played to `unitScore`. Gives the result information and the
-/// pushes of what changed, as the items of a real-time payload.
-string PayCoopLive(AccountStore& store, u64 userId, const CoopLiveMst& live, u64 unitScore,
+/// How the unit of a co-op live ended, for all its members alike.
+struct CoopUnitResult {
+    u64 score = 0;      ///< The unit's total, of all five seats.
+    bool isWon = false; ///< It beat the rival on the voltages, as the result screens show.
+};
+
+/// Pays a member of a co-op live: the rank of the unit's score earns the rewards, and only a won live counts
+/// as a co-op win. Gives the result information and the pushes of what changed, as the items of a real-time
+/// payload.
+string PayCoopLive(AccountStore& store, u64 userId, const CoopLiveMst& live, const CoopUnitResult& unit,
                    const DeckDataP& deck, u32 now);
 
 /// Pays one side of a battle, and takes the battle point that a ranked one costs. The same items.

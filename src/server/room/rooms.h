@@ -46,7 +46,7 @@ struct Seat {
     bool hasEnded = false;
     bool isGone = false; ///< Left or lost during the live; the seat is the computer's from then on.
     LiveFeats report;    ///< What the seat's own player sent at the end.
-    /// Of a battle: the seat's own voltage rates, as its screen ended with them.
+    /// The seat's own voltage rates, as its screen ended with them: in a co-op live, the unit's.
     VoltageRateDataP voltage;
     string resultItems;        ///< The result information and pushes, kept for the result request.
     bool isResultTold = false; ///< Her player has been given `resultItems`, by her link or by the API.
