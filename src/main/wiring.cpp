@@ -147,11 +147,11 @@ constexpr SceneStateEntry<void (*)()> CLEAR_SCREENS[] = {
 /// The lives, their stage and set-ups and the song's calls, and the ending that follows a course: after the
 /// course, which leads to them.
 constexpr SceneStateEntry<void (*)()> CLEAR_LIVES[] = {
-    SceneType::LiveThreeDScene,       SceneType::ProduceLiveScene,    LiveSceneBase::Clear,
-    SceneType::FreeLiveSetupScene,    CallInfoManager::Clear,         LiveConstIdExt::Clear,
-    SceneType::EndingScene,           SceneType::FreeLiveBattleScene, SceneType::FreeLiveBattleSetupScene,
-    SceneType::TenIdolLiveSetupScene, SceneType::TenIdolLiveScene,    SceneType::TutorialLiveScene,
-    SceneType::CoopLiveScene,         SceneType::BattleLiveScene,
+    SceneType::LiveThreeDScene,    SceneType::ProduceLiveScene,    LiveSceneBase::Clear,
+    SceneType::FreeLiveSetupScene, CallInfoManager::Clear,         LiveConstIdExt::Clear,
+    SceneType::EndingScene,        SceneType::FreeLiveBattleScene, SceneType::TenIdolLiveSetupScene,
+    SceneType::TenIdolLiveScene,   SceneType::TutorialLiveScene,   SceneType::CoopLiveScene,
+    SceneType::BattleLiveScene,
 };
 
 /// The texts found so far, before the tables are read again.

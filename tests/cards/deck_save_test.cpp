@@ -31,11 +31,13 @@ TEST_F(OfflineDeckSaveTest, SavingLoadingAndRenamingChangeTheUnitsHere) {
     const Ptr<SaveDeckData> saved = FindAtDeckNum(MngDeckData::SaveDeckList(), 5);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->CardUniqIdList(), first.card_uniqid_list);
-    EXPECT_EQ(saved->DeckName(), "デッキ");
+    EXPECT_EQ(saved->DeckName(), "Unit");
 
+    // Saving over a renamed unit gives the slot the default name again.
     MngDeckData::SendSetSaveDeckName(5, "Stars", [] {});
-    MngDeckData::SendSetSaveDeckData(5, [] {});
     EXPECT_EQ(FindAtDeckNum(MngDeckData::SaveDeckList(), 5)->DeckName(), "Stars");
+    MngDeckData::SendSetSaveDeckData(5, [] {});
+    EXPECT_EQ(FindAtDeckNum(MngDeckData::SaveDeckList(), 5)->DeckName(), "Unit");
     EXPECT_EQ(MngDeckData::SaveDeckList().size(), 1u);
 
     MainDeckDataP swapped = first;

@@ -1,6 +1,9 @@
 #include "base/checkout.h"
 #include "doors/free_live_scene.h"
+#include "live/free_live/free_live_stage.h"
 #include "live_rules/unit_info.h"
+#include "master/charas/chara.h"
+#include "master/live/music.h"
 #include "master/master_manager.h"
 #include "userdata/cards/card_data.h"
 
@@ -43,6 +46,20 @@ TEST_F(FreeLive, HiddenBackDancersLeaveTheirPlacesInBothUnits) {
         << "a short setting keeps the places it does not name";
     EXPECT_EQ(FreeLiveUtils::GetUnitInfo(unit, {true, true, true, true, true}, false), unit)
         << "shown back dancers keep the unit as it is";
+}
+
+/// Four cards of Mio and one of Sana, who is no main character here: each stands on the stage as herself.
+TEST_F(FreeLive, EveryIdolOfTheUnitTakesTheStageAsHerself) {
+    CharaTable::FindAtCharaId(2)->MainFlag = 0;
+    FreeLiveSceneData data;
+    for (const u32 id : {101u, 102u, 103u, 104u, 201u}) data.m_mainCardList.push_back(New<CardData>(id));
+    const LiveThreeDSceneData stage = free_live::StageData(data);
+    const IdolParameterList idols = stage.m_convertModelParamMethod(
+        LiveThreeDSceneUtils::CreateLineUp(stage.m_mainCardList, *MusicTable::First(), false,
+                                           stage.m_createModelParamMethod),
+        stage.m_mainPosition);
+    EXPECT_THAT(Select(idols, &IdolModelCreateParameter::CharaId), ElementsAre(1, 1, 1, 1, 2));
+    EXPECT_THAT(Select(idols, &IdolModelCreateParameter::PositionId), ElementsAre(1, 2, 3, 4, 5));
 }
 
 } // namespace

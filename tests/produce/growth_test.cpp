@@ -39,5 +39,14 @@ TEST_F(LevelGrowthTest, RunsThroughEveryLevelAndStopsEmptyAtTheLast) {
     EXPECT_EQ(fill, 0);
 }
 
+/// Cards as {experience, levels} gained, in deck order.
+TEST(GaugeSoundCarrierTest, IsTheFirstCardWithBothTheMostExperienceAndTheMostLevels) {
+    EXPECT_EQ(GaugeSoundCarrier({{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}), -1);
+    EXPECT_EQ(GaugeSoundCarrier({{10, 0}, {40, 1}, {40, 1}, {5, 0}, {0, 0}}), 1);
+    // The most experience went to a card that gained fewer levels than another.
+    EXPECT_EQ(GaugeSoundCarrier({{900, 1}, {300, 2}, {0, 0}, {0, 0}, {0, 0}}), -1);
+    EXPECT_EQ(GaugeSoundCarrier({{0, 0}, {0, 0}, {0, 0}, {0, 0}, {70, 0}}), 4);
+}
+
 } // namespace
 } // namespace kelm::course_result

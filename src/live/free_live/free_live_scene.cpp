@@ -5,6 +5,7 @@
 #include "debug_kit/debug_panel/debug_panel_ui.h"
 #include "doors/free_live_setup_scene.h"
 #include "doors/free_live_ui_scene.h"
+#include "live/free_live/free_live_stage.h"
 #include "live_kit/frame/live_scene_base.h"
 #include "live_kit/stage/live_three_d_scene.h"
 #include "live_rules/unit_info.h"
@@ -20,16 +21,7 @@ class FreeLiveScene : public LiveSceneBase {
         m_music = MusicTable::FindAtMusicId(m_data.m_musicId);
         InstallClock(m_music);
 
-        List<Ptr<LiveAppealMst>> appeals;
-        for (const Ptr<CardData>& card : AllCards()) appeals.push_back(card->LiveAppealMst());
-        if (!m_data.m_mainCardList.empty() && m_data.m_mainCardList[0])
-            appeals.push_back(m_data.m_mainCardList[0]->SpecialAppealMst());
-        return {.m_mainCardList = m_data.m_mainCardList,
-                .m_appealMstList = ToList(NotNull(appeals)),
-                .m_musicId = m_data.m_musicId,
-                .m_stageId = m_data.m_stageId,
-                .m_useSoundEffect = MngLiveSettingData::Data()->IsSoundEffect(),
-                .m_isHideBackDancer = m_data.m_isHideBackDancer};
+        return StageData(m_data);
     }
 
     void LoadUIScene(Action<> onCompleted) override {
@@ -40,7 +32,9 @@ class FreeLiveScene : public LiveSceneBase {
         LoadFreeLiveUIScene({m_music, performers, m_data.m_uiType}, std::move(onCompleted));
     }
 
-    void LoadResouces(Action<> onLoaded) override { LoadCardImages(LineUp(AllCards()), std::move(onLoaded)); }
+    void LoadResouces(Action<> onLoaded) override {
+        LoadCardImages(LineUp(AllCards(m_data)), std::move(onLoaded));
+    }
 
     bool IsAutoTest() const override { return KelmTester::IsFreeLive(); }
 
@@ -65,12 +59,6 @@ class FreeLiveScene : public LiveSceneBase {
         const Ptr<MainDeckData>& deck = MngDeckData::MainDeckData();
         return {m_dummyMusicId,        m_dummyStageId, deck->CardList(),
                 deck->UnderCardList(), m_dummyUiType,  m_dummyIsHideBaclDancer};
-    }
-
-    List<Ptr<CardData>> AllCards() const {
-        List<Ptr<CardData>> cards = m_data.m_mainCardList;
-        cards.insert(cards.end(), m_data.m_underCardList.begin(), m_data.m_underCardList.end());
-        return ToList(NotNull(cards));
     }
 
     u32 m_dummyMusicId = 100100000;

@@ -38,12 +38,24 @@ namespace kelm::free_live_battle_setup {
 
 namespace {
 
-/// Kept for the whole run; the first visit takes the first of the player's songs and stages.
+/// Kept for the whole run, past the title too; the first visit takes the first of the player's songs and
+/// stages.
 struct Choices {
     Ptr<MusicData> music;
     Ptr<StageData> stage;
     bool isFirst = true;
 } choices;
+
+/// The player's own record of the one chosen, since a login renews her records; her first where she has it no
+/// more.
+template <class Record>
+Ptr<Record> HeldOrFirst(const PtrList<Record>& held, const Ptr<Record>& chosen, u32 (Record::*id)() const) {
+    const auto same = [&](const Ptr<Record>& record) {
+        return chosen && ((*record).*id)() == ((*chosen).*id)();
+    };
+    const Ptr<Record> found = Find(held, same);
+    return found ? found : ElementAtOrDefault(held, 0);
+}
 
 /// By `DeckConfirmDispType`.
 constexpr SYSTEM_TEXT_ID DISP_TEXTS[] = {
@@ -66,6 +78,9 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
         if (std::exchange(choices.isFirst, false)) {
             choices.music = ElementAtOrDefault(MngMusicData::List(), 0);
             choices.stage = ElementAtOrDefault(MngStageData::List(), 0);
+        } else {
+            choices.music = HeldOrFirst(MngMusicData::List(), choices.music, &MusicData::MusicId);
+            choices.stage = HeldOrFirst(MngStageData::List(), choices.stage, &StageData::StageId);
         }
 
         const optional<FreeLiveBattleSetupSceneData> data = FreeLiveBattleSetupDoor::door.TryTake();
@@ -74,7 +89,7 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
             RegisterEvent();
             SetDispType(DeckConfirmDispType::MAIN);
             UpdateDisp();
-            BgmTypeExt::Play(BgmType::HOME);
+            PlayBgm();
             onCompleted();
         });
         if (data) {
@@ -84,6 +99,8 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
         // Opened by its type alone: the points were not asked for on the way in.
         FreeLiveBattleSetupDoor::Fetch([show](const FreeLiveBattleSetupSceneData&) { show(); });
     }
+
+    static void PlayBgm() { BgmTypeExt::Play(BgmType::HOME); }
 
     void RegisterEvent() {
         const auto slideOutThen = [this](void (FreeLiveBattleSetupScene::*open)()) -> Action<> {
@@ -170,7 +187,7 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
     }
 
     void OnBack() {
-        BgmTypeExt::Play(BgmType::HOME);
+        PlayBgm();
         FadeManager::FadeIn();
         m_slideUI->PlaySlideIn();
         UpdateDisp();
@@ -227,10 +244,3 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
 KELM_COMPONENT(FreeLiveBattleSetupScene)
 
 } // namespace kelm::free_live_battle_setup
-
-namespace kelm {
-
-KELM_SCENE_STATE(
-    FreeLiveBattleSetupScene, .clear = [] { free_live_battle_setup::choices = {}; });
-
-} // namespace kelm

@@ -7,7 +7,6 @@
 #include "live_kit/dialogs/pause_dialog_ui.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
 #include "master/texts/tutorial_text.h"
-#include "ui/tutorial/simple_tutorial.h"
 #include "ui/tutorial/tutorial_message.h"
 
 namespace kelm::tutorial_live {
@@ -28,8 +27,6 @@ class TutorialLiveUIScene : public VersusUISceneBase {
         for (const PauseDialogButtonType button :
              {PauseDialogButtonType::UI_HIDE_BUTTON, PauseDialogButtonType::SUB_BUTTON})
             m_pauseDialogUI->SetGrayOutButton(button, true);
-        m_pauseDialogUI->OnReleasedHelpButtonUI =
-            Weak(this, [this] { m_simpleTutorialUI->OpenIgnoreCheck(); });
         return {data.m_music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
     }
 
@@ -93,12 +90,11 @@ private:
     }
 
     Ref<TutorialMessageUI> m_tutorialMessageUI;
-    Ref<SimpleTutorialUI> m_simpleTutorialUI;
     /// A message of the guide is open.
     SelectableBool m_isWait;
     /// Once, when my appeal in progress has been danced.
     Action<> m_onEndedAppeal;
-    KELM_MORE_FIELDS(VersusUISceneBase, m_tutorialMessageUI, m_simpleTutorialUI)
+    KELM_MORE_FIELDS(VersusUISceneBase, m_tutorialMessageUI)
 };
 KELM_COMPONENT(TutorialLiveUIScene)
 

@@ -23,6 +23,9 @@ void VersusUISceneBase::WireInput() {
     m_autoButtonUI->mReleased = Weak(this, [this] { Mine().ChangeEnableAutoPlay(); });
     for (const Ref<UIButtonEvent>& button : {m_autoButtonUI, m_skipButtonUI})
         button->mReleasedForSound += [] { SeTypeExt::Play(SeType::LIVE_DECISION_01); };
+    if (m_simpleTutorialUI)
+        m_pauseDialogUI->OnReleasedHelpButtonUI =
+            Weak(this, [this] { m_simpleTutorialUI->OpenIgnoreCheck(); });
 
     // The automatic player presses the same buttons.
     Mine().AutoUseAppeal = Weak(this, [this](DeckCardType slot) { m_appealButtonUIList->ClickButton(slot); });

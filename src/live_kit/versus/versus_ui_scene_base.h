@@ -15,6 +15,7 @@
 #include "live_kit/song/live_voice_player.h"
 #include "live_rules/live_match.h"
 #include "ui/effects/animation_players.h"
+#include "ui/tutorial/simple_tutorial.h"
 
 namespace kelm {
 
@@ -95,6 +96,8 @@ private:
     Ref<VoltageBreakCutInUI> m_voltageBreakCutInUI;
     Ref<AnimeEventHandler> m_appealTimingUI, m_liveBattleKoUI;
     Ref<ExtraLiveUI> m_extraLiveTextUI;
+    /// The help pages of a live that has them, which its pause dialog opens.
+    OptionalRef<SimpleTutorialUI> m_simpleTutorialUI;
 
     Ptr<LiveWideRules> m_match;
     LiveVoicePlayer m_voicePlayer;
@@ -105,7 +108,8 @@ private:
                      m_rivalPlayerUI, m_voltageRateUI, m_voltageIconUIList, m_minVoltageBaseValueUI,
                      m_avgVoltageBaseValueUI, m_targetAppealUI, m_apGaugeUI, m_activeLiveEffectListUI,
                      m_counterHitCountUI, m_scoreUI, m_myAppealCutInUI, m_rivalAppealCutInUI,
-                     m_voltageBreakCutInUI, m_appealTimingUI, m_liveBattleKoUI, m_extraLiveTextUI)
+                     m_voltageBreakCutInUI, m_appealTimingUI, m_liveBattleKoUI, m_extraLiveTextUI,
+                     m_simpleTutorialUI)
 };
 
 } // namespace kelm

@@ -8,6 +8,7 @@
 #include "master/player/topic.h"
 #include "menu_kit/player_top/footer_ui.h"
 #include "menu_kit/slide_menu_scene.h"
+#include "menus/topics/topic_icons.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/check_box.h"
 #include "ui/buttons/sort_buttons.h"
@@ -94,13 +95,14 @@ public:
             return t->CharaId() == id && t->IsNew();
         }));
         m_nameLabelUI->SetText(m_data->FullName());
-        const List<Ptr<TopicMst>> rows = TopicTable::FindAllAtCharaId(id);
-        for (size_t i = 0; i < m_topicIconUIList.size(); ++i) {
+        const List<Ptr<TopicMst>> topics = IconTopics(id);
+        for (int i = 0; i < m_topicIconUIList.Count(); ++i) {
             const Ref<TopicIconUI>& icon = m_topicIconUIList[i];
-            icon->SetActive(i < rows.size());
-            if (i >= rows.size()) continue;
-            icon->SetDisp(rows[i]);
-            icon->mReleased = Weak(this, [this, topic = rows[i]] { mReleased(topic); });
+            const Ptr<TopicMst> topic = ElementAtOrDefault(topics, i);
+            icon->SetActive(bool(topic));
+            if (!topic) continue;
+            icon->SetDisp(topic);
+            icon->mReleased = Weak(this, [this, topic] { mReleased(topic); });
         }
     }
 

@@ -64,7 +64,7 @@ public:
         m_fanBaseUI->Hide();
     }
 
-    bool HasGainedExp() const { return m_growth.exp.Gain() > 0; }
+    CardGain LevelGain() const { return {m_growth.exp.Gain(), m_growth.level.Gain()}; }
     bool HasGainedDear() const { return m_dearUI->Counter().GetRise().Gain() > 0; }
 
     Tween GetLevelSequence(const Action<>& onPlaySe) {
@@ -149,7 +149,7 @@ class CardResultUI : public ResultWindow {
         sequence.AppendInterval(m_interval);
         AppendGauges(sequence,
                      Together(rows, [&](CardItemUI& row) { return row.GetLevelSequence(onLevelUp); }),
-                     Any(rows, &CardItemUI::HasGainedExp));
+                     GaugeSoundCarrier(Select(rows, &CardItemUI::LevelGain)) >= 0);
         sequence.AppendInterval(m_interval)
             .AppendCallback(onMove)
             .Append(Together(rows, &CardItemUI::GetDearEntrance));

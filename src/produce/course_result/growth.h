@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/action.h"
+#include "base/list.h"
 #include "platform/tween/tween.h"
 
 namespace kelm::course_result {
@@ -40,5 +41,15 @@ struct LevelGrowth {
     TweenSequence CreateSequence(float levelDuration, const Action<u32, u32>& onExp,
                                  const Action<u32>& onLevelUp) const;
 };
+
+/// What a card gained in the course.
+struct CardGain {
+    u32 exp = 0;
+    u32 level = 0;
+};
+
+/// The index of the card whose gauge sounds through the level phase: the first to hold both the largest
+/// experience gain and the largest level gain. -1 when no card holds both, or none gained experience.
+int GaugeSoundCarrier(const List<CardGain>& gains);
 
 } // namespace kelm::course_result

@@ -6,7 +6,6 @@
 #include "live_kit/dialogs/pause_dialog_ui.h"
 #include "live_kit/hud/special_buttons.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
-#include "ui/tutorial/simple_tutorial.h"
 
 namespace kelm::produce_live {
 /// The versus screen, with the supporter's appeal and the help pages.
@@ -30,8 +29,6 @@ class ProduceLiveUIScene : public VersusUISceneBase {
         m_supportAppealButtonUI->SetGrayOut(true);
 
         m_pauseDialogUI->SetGrayOutButton(PauseDialogButtonType::SUB_BUTTON, !data.m_canRetire);
-        m_pauseDialogUI->OnReleasedHelpButtonUI =
-            Weak(this, [this] { m_simpleTutorialUI->OpenIgnoreCheck(); });
         DebugPanelUIExt::ShowCatalogue(m_effectDebugPanelUI);
         return {data.m_music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
     }
@@ -48,9 +45,8 @@ class ProduceLiveUIScene : public VersusUISceneBase {
 
     Action<> m_onDestroyed;
     Ref<SupportAppealButtonUI> m_supportAppealButtonUI;
-    Ref<SimpleTutorialUI> m_simpleTutorialUI;
     OptionalRef<DebugPanelUI> m_effectDebugPanelUI;
-    KELM_MORE_FIELDS(VersusUISceneBase, m_supportAppealButtonUI, m_simpleTutorialUI, m_effectDebugPanelUI)
+    KELM_MORE_FIELDS(VersusUISceneBase, m_supportAppealButtonUI, m_effectDebugPanelUI)
 };
 KELM_COMPONENT(ProduceLiveUIScene)
 

@@ -14,14 +14,14 @@ constexpr std::array ABILITIES = {&SaveDeckDataP::ability_id_list_ce, &SaveDeckD
                                   &SaveDeckDataP::ability_id_list_rf, &SaveDeckDataP::ability_id_list_ls,
                                   &SaveDeckDataP::ability_id_list_rs};
 
-/// One record for each position, from the idol who stands there and that position's field.
-template <class T, class Fields>
-PtrList<T> ByPosition(const SaveDeckData& deck, const Fields& fields) {
+/// One record for each position, from the idol who stands there and that position's ids.
+template <class T, class Ids>
+PtrList<T> ByPosition(const SaveDeckData& deck, const List<Ids>& idsByPosition) {
     PtrList<T> records;
     const PtrList<CardData> cards = deck.CardList();
-    for (const auto field : fields) {
+    for (const Ids& ids : idsByPosition) {
         const Ptr<CardData> card = ElementAtOrDefault(cards, records.Count());
-        records.push_back(New<T>(card ? card->CharaId() : 0, deck.Data().*field));
+        records.push_back(New<T>(card ? card->CharaId() : 0, ids));
     }
     return records;
 }
@@ -52,12 +52,20 @@ void SaveDeckData::SetDummyData(SaveDeckDataP data) {
 }
 
 void SaveDeckData::BuildPositions() {
-    m_deckCostumeList = ByPosition<DeckCostumeData>(*this, COSTUMES);
-    m_deckAbilityList = ByPosition<DeckAbilityData>(*this, ABILITIES);
+    m_deckCostumeList = ByPosition<DeckCostumeData>(*this, GetCostumeList(m_data));
+    m_deckAbilityList = ByPosition<DeckAbilityData>(*this, GetAbilityIdList(m_data));
 }
 
 MainDeckDataP SaveDeckData::ToMainDeckDataP() const {
     return {"", CardUniqIdList(), UnderCardUniqIdList()};
+}
+
+List<DeckCostumeDataP> GetCostumeList(const SaveDeckDataP& data) {
+    return Select(COSTUMES, [&](const auto field) { return data.*field; });
+}
+
+List<List<u32>> GetAbilityIdList(const SaveDeckDataP& data) {
+    return Select(ABILITIES, [&](const auto field) { return data.*field; });
 }
 
 Ptr<SaveDeckData> FindAtDeckNum(const PtrList<SaveDeckData>& decks, u8 deckNum) {
@@ -83,7 +91,7 @@ SaveDeckDataP CreateSaveDeckDataP(u8 deckNum, const IDeckData& deck) {
 
 SaveDeckDataP CreateSaveDeckDataP(u8 deckNum, const MainDeckDataP& deck, const List<CardDataP>& cards) {
     SaveDeckDataP saved{.deck_num = deckNum,
-                        .deck_name = "デッキ",
+                        .deck_name = string(DEFAULT_SAVE_DECK_NAME),
                         .card_uniqid_list = deck.card_uniqid_list,
                         .under_card_uniqid_list = deck.under_card_uniqid_list};
     for (int i = 0; i < std::min<int>(IDeckData::CARD_SLOT_COUNT, deck.card_uniqid_list.Count()); ++i) {

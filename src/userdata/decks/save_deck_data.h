@@ -68,11 +68,18 @@ private:
     PtrList<DeckAbilityData> m_deckAbilityList;
 };
 
+/// The outfits of the five positions, in position order.
+List<DeckCostumeDataP> GetCostumeList(const SaveDeckDataP& data);
+/// The ability ids of the five positions, in position order.
+List<List<u32>> GetAbilityIdList(const SaveDeckDataP& data);
 Ptr<SaveDeckData> FindAtDeckNum(const PtrList<SaveDeckData>& decks, u8 deckNum);
 /// -1 if it is not there.
 int FindIndexAtDeckNum(const PtrList<SaveDeckData>& decks, u8 deckNum);
 DeckCostumeDataP ToDeckCostumeDataP(const CardDataP& card);
-/// What saving `deck` into a slot gives when there is no server to do it.
+/// The name of a unit saved into a slot, until the player gives it another.
+inline constexpr string_view DEFAULT_SAVE_DECK_NAME = "Unit";
+
+/// What saving `deck` into a slot gives when there is no server to do it: a unit of the default name.
 SaveDeckDataP CreateSaveDeckDataP(u8 deckNum, const IDeckData& deck);
 /// The same from the records: the outfit and abilities of the main cards among `cards`, by position.
 SaveDeckDataP CreateSaveDeckDataP(u8 deckNum, const MainDeckDataP& deck, const List<CardDataP>& cards);

@@ -66,12 +66,7 @@ void SetSaveDeckData(const SaveDeckDataP& data) {
 
 void SendSetSaveDeckData(u8 deckNum, Action<> onCompleted) {
     Protocol::send_set_save_deck_data(deckNum, [=] {
-        if (KelmUtils::IsOffline()) {
-            SaveDeckDataP saved = CreateSaveDeckDataP(deckNum, *g_mainDeck);
-            if (const Ptr<SaveDeckData> old = FindAtDeckNum(g_savedDecks, deckNum))
-                saved.deck_name = old->DeckName();
-            SetSaveDeckData(saved);
-        }
+        if (KelmUtils::IsOffline()) SetSaveDeckData(CreateSaveDeckDataP(deckNum, *g_mainDeck));
         onCompleted();
     });
 }
