@@ -1,6 +1,7 @@
 #include "debug_kit/debug_panel/debug_panel_ui.h"
 
 #include "core/kelm_utils.h"
+#include "core/names/layer_name.h"
 #include "core/scene/template_copies.h"
 #include "core/strings.h"
 #include "platform/widgets/grid.h"
@@ -75,7 +76,8 @@ void DebugPanelUI::SetIsInvisible(bool isInvisible) {
 }
 
 void DebugPanelUI::OnUpdateLayer() {
-    if (GetSceneObject()->GetLayer() != LAYER) GetSceneObject()->SetLayerRecursively(LAYER);
+    if (GetSceneObject()->GetLayer() != LayerName::DebugUICamera)
+        GetSceneObject()->SetLayerRecursively(LayerName::DebugUICamera);
 }
 
 void DebugPanelUI::OnChangeSelectedIsOpen() {
