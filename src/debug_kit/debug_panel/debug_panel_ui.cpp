@@ -2,6 +2,7 @@
 
 #include "core/kelm_utils.h"
 #include "core/names/layer_name.h"
+#include "core/names/local_atlas.h"
 #include "core/scene/template_copies.h"
 #include "core/strings.h"
 #include "platform/widgets/grid.h"
@@ -14,7 +15,7 @@
 namespace kelm {
 namespace {
 
-constexpr const char* BUTTON_SPRITE = "button_default_s_05";
+constexpr const char* BUTTON_SPRITE = LocalAtlas::button_default_s_05;
 
 } // namespace
 
