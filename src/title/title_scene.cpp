@@ -7,6 +7,7 @@
 #include "content/sound/bgm_player.h"
 #include "content/sound/voice_player.h"
 #include "core/kelm_tester.h"
+#include "core/names/animator_names.h"
 #include "core/settings/build_info.h"
 #include "doors/scene_door.h"
 #include "master/texts/local_system_text.h"
@@ -31,6 +32,8 @@
 namespace kelm::title {
 
 namespace {
+
+namespace ScreenTouch = AnimatorStateName::title_ef_screen_touch_controller;
 
 constexpr int TITLE_CALL_COUNT = 21;
 
@@ -95,7 +98,7 @@ class TitleScene : public LocalSceneBase {
         m_isStarting = false;
         m_sreenTouchBaseUI->SetActive(false);
         m_sreenTouchAnimUI->SetActive(true);
-        m_sreenTouchAnimUI->Play("title_ef_screen_touch_loop");
+        m_sreenTouchAnimUI->Play(ScreenTouch::title_ef_screen_touch_loop);
     }
 
     void Start() {
@@ -103,7 +106,7 @@ class TitleScene : public LocalSceneBase {
         m_isStarting = true;
         // The still prompt stays under the one that swells and fades.
         m_sreenTouchBaseUI->SetActive(true);
-        m_sreenTouchAnimUI->Play("title_ef_screen_touch_end");
+        m_sreenTouchAnimUI->Play(ScreenTouch::title_ef_screen_touch_end);
         // The first download replaces the title on the way, and the chain goes on without it: the completion
         // keeps the title, and with it the tasks that the chain and the routing run on.
         CallWaitForSeconds(m_touchEffectDelay,

@@ -1,13 +1,21 @@
+#include "core/names/additive_atlas.h"
 #include "core/names/animator_names.h"
 #include "core/names/card_atlas.h"
 #include "core/names/common_atlas.h"
 #include "core/names/costume_icon_atlas.h"
 #include "core/names/face_atlas.h"
+#include "core/names/item_atlas.h"
 #include "core/names/layer_name.h"
+#include "core/names/lesson_atlas.h"
+#include "core/names/live_atlas.h"
 #include "core/names/local_atlas.h"
+#include "core/names/produce_atlas.h"
 #include "core/names/rig2d_animation_name.h"
+#include "core/names/title_atlas.h"
 
 #include <gtest/gtest.h>
+
+#include <concepts>
 
 namespace kelm {
 namespace {
@@ -38,6 +46,32 @@ TEST(Names, BuildTheSpriteNamesThatTheGameAsksFor) {
     EXPECT_STREQ(CommonAtlas::base_title_baloon_m, "base_title_baloon_m");
 }
 
+TEST(Names, BuildTheNamesOfTheOtherAtlases) {
+    const std::pair<string, string_view> cases[] = {
+        {FaceAtlas::get_angry("0022"), "0022_angry"},
+        {FaceAtlas::get_glad("0022"), "0022_glad"}, // a face that character 22 lacks
+        {ItemAtlas::get_icon_skill("10001"), "icon_skill_10001"},
+        {LiveAtlas::get_("number", "5"), "number_5"},
+        {LiveAtlas::get_number_w("percent"), "number_w_percent"},
+        {LessonAtlas::get_text_lesson_h("vo"), "text_lesson_vo_h"},
+        {ProduceAtlas::get_chara(ZeroFill(21, 3)), "chara_021"},
+        {AdditiveAtlas::get_number_add("plus"), "number_plus_add"},
+        {TitleAtlas::get_title("000"), "title_000"},
+        {AdditiveAtlas::get_ef___2("live", "ef", "voltage", "break"), "ef_live_ef_voltage_break_2"},
+    };
+    for (const auto& [built, name] : cases) EXPECT_EQ(built, name);
+    EXPECT_STREQ(FaceAtlas::_0022_angry, "0022_angry");
+    EXPECT_STREQ(ItemAtlas::icon_skill_10001, "icon_skill_10001");
+    EXPECT_STREQ(LessonAtlas::text_lesson_vo_h, "text_lesson_vo_h");
+    EXPECT_STREQ(ProduceAtlas::chara_021, "chara_021");
+}
+
+// A getter takes one value for each placeholder, no more and no fewer.
+static_assert(std::invocable<decltype(CommonAtlas::get_icon__m), string, string>);
+static_assert(!std::invocable<decltype(CommonAtlas::get_icon__m), string>);
+static_assert(!std::invocable<decltype(CommonAtlas::get_icon__m), string, string, string>);
+static_assert(!std::invocable<decltype(FaceAtlas::get_angry)>);
+
 TEST(Names, GiveEachCardIconAndItsAwakenedIcon) {
     const std::pair<const char*, string_view> cases[] = {
         {CardAtlas::_100110000, "100110000"}, {CardAtlas::awake_100110000, "awake_100110000"},
@@ -58,6 +92,7 @@ TEST(Names, NameEachGetterAfterItsPattern) {
         {"get_ef___2", "ef_{0}_{1}_{2}_{3}_2"},
         {"get_common_ef_loading_n", "common_ef_{0}_loading/n"},
         {"get_0001", "0001_{0}"},
+        {"get___x", "{0}/_x"}, // the slash becomes an underscore after the trim
     };
     for (const auto& [getter, pattern] : cases) EXPECT_TRUE(IsGetterOf(getter, pattern)) << pattern;
     EXPECT_FALSE(IsGetterOf("get_icon_m", "icon_{0}_{1}_m"));
@@ -72,19 +107,32 @@ TEST(Names, HashStatesAsTheAnimatorDoes) {
               -440511742);
     EXPECT_EQ(AnimatorStateName::live_ef_damage_s_controller::live_ef_damage_m,
               AnimatorStateName::live_ef_damage_m_controller::live_ef_damage_m);
+    EXPECT_EQ(AnimatorParamName::gacha_ef_one_controller::unit_id, -121802739);
+    EXPECT_EQ(AnimatorHash::MainState, 912603144);
+    EXPECT_EQ(AnimatorHash::IdleState, 1432961145);
 }
 
 TEST(Names, LayersKeepTheSignBitAndTheirNames) {
-    EXPECT_EQ(LayerName::DebugUICameraMask, std::numeric_limits<i32>::min());
-    EXPECT_EQ(LayerName::Table().at("Ignore Raycast"), LayerName::IgnoreRaycast);
+    const std::pair<i32, i32> values[] = {
+        {LayerName::UI, 5},
+        {LayerName::UIMask, 32},
+        {LayerName::IgnoreRaycastMask, 4},
+        {LayerName::CyalumeColliderMask, 256},
+        {LayerName::TransparentEffectMask, 512},
+        {LayerName::DebugUICameraMask, -2147483647 - 1},
+    };
+    for (const auto& [value, expected] : values) EXPECT_EQ(value, expected);
+    EXPECT_EQ(LayerName::Table().at("Ignore Raycast"), 2);
+    for (const char* unnamed : {"IgnoreRaycast", "PlacementCollider", "Layer 3"})
+        EXPECT_FALSE(LayerName::Table().contains(unnamed)) << unnamed;
     EXPECT_EQ(LayerName::Table().size(), 8u);
     EXPECT_EQ(&LayerName::Table(), &LayerName::Table());
 }
 
 TEST(Names, EveryFigureHasTheLessonAnimations) {
     EXPECT_STREQ(Rig2DAnimationName::sp_chara_0021_SkeletonData::failure, "failure");
-    EXPECT_EQ(Rig2DAnimationName::sp_chara_0001_SkeletonData::hard_vocal_lesson,
-              Rig2DAnimationName::sp_chara_0021_SkeletonData::hard_vocal_lesson);
+    EXPECT_STREQ(Rig2DAnimationName::sp_chara_0001_SkeletonData::failure,
+                 Rig2DAnimationName::sp_chara_0021_SkeletonData::failure);
     EXPECT_STREQ(Rig2DAnimationName::sp_chara_0007_SkeletonData::condition_adjust_003,
                  "condition_adjust_003");
 }

@@ -32,6 +32,11 @@ TEST_F(CardGrowth, AMaterialCardGivesItsRarityAndFourFifthsOfItsOwnTruncatedAndA
         bea->Data().exp = each.ownExp;
         EXPECT_EQ(bea->GetFabricExp(each.base), each.expected) << each.ownExp << " " << EnumName(each.base);
     }
+    // With a rarity of 500: (500 + 1000 × 8000 / 10000) × 12000 / 10000 to her own type.
+    RarityTable::LoadFromCsv("R,500,20,3,3,100\n");
+    bea->Data().exp = 1000;
+    EXPECT_EQ(bea->GetFabricExp(PARAM_TYPE::DANCE), 1560u);
+    EXPECT_EQ(bea->GetFabricExp(PARAM_TYPE::VOCAL), 1300u);
 }
 
 TEST_F(CardGrowth, AnItemUnitGivesItsExperienceAndHalfAsMuchAgainToItsTypeEachUnitApart) {

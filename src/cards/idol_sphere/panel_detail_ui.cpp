@@ -1,6 +1,7 @@
 #include "cards/idol_sphere/panel_detail_ui.h"
 
 #include "core/kelm_utils.h"
+#include "core/names/common_atlas.h"
 #include "core/regex.h"
 #include "core/sequence.h"
 #include "core/strings.h"
@@ -38,7 +39,7 @@ KELM_COMPONENT(PanelDetailUI)
 
 namespace {
 
-constexpr string_view BLUE = "base_text_s_blue", PINK = "base_text_s_pink";
+constexpr string_view BLUE = CommonAtlas::base_text_s_blue, PINK = CommonAtlas::base_text_s_pink;
 
 } // namespace
 

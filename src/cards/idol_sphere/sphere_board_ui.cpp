@@ -1,6 +1,8 @@
 #include "cards/idol_sphere/sphere_board_ui.h"
 
 #include "cards/idol_sphere/release_conditions.h"
+#include "core/names/common_atlas.h"
+#include "core/names/produce_atlas.h"
 #include "core/sequence.h"
 #include "master/texts/system_text.h"
 #include "platform/widgets/label.h"
@@ -24,7 +26,7 @@ KELM_COMPONENT(SpherePanelUI)
 KELM_COMPONENT(SphereBoardUI)
 
 void SphereRouteUI::SetIsOn(bool isOn) {
-    m_spriteUI->SetSpriteName(isOn ? "sphereroad_on" : "sphereroad_off");
+    m_spriteUI->SetSpriteName(isOn ? ProduceAtlas::sphereroad_on : ProduceAtlas::sphereroad_off);
 }
 
 void SpherePanelUI::OnCreate() {
@@ -55,7 +57,8 @@ void SpherePanelUI::SetDisp(const SphereCellPlan& plan, u32 sphereId, const Ref<
 void SpherePanelUI::SetReleaseDisp(bool canRelease, bool isReleased, bool isPulse) {
     m_canRelease = canRelease;
     m_isReleased = isReleased;
-    m_baseSpriteUI->SetSpriteName(canRelease ? "sphereicon_base_red" : "sphereicon_base");
+    m_baseSpriteUI->SetSpriteName(canRelease ? ProduceAtlas::sphereicon_base_red
+                                             : ProduceAtlas::sphereicon_base);
     m_grayOutUI->SetGrayOutInChildren(!isReleased && !canRelease);
     m_getIconUI->SetActive(isReleased);
     const bool pulses = canRelease && isPulse;
@@ -264,7 +267,8 @@ void SphereBoardUI::ChengeScale() {
 }
 
 void SphereBoardUI::UpdateScaleIcon() {
-    m_scaleIconUI->SetSpriteName(m_isZoomOut ? "buttonicon_glass_l" : "buttonicon_glass_l_minus");
+    m_scaleIconUI->SetSpriteName(m_isZoomOut ? CommonAtlas::buttonicon_glass_l
+                                             : CommonAtlas::buttonicon_glass_l_minus);
 }
 
 void SphereBoardUI::Drag(Vec2 delta) {

@@ -98,11 +98,11 @@ KELM_CONTROLLER(vsliveresult_ef_rankup_controller, )
 } // namespace AnimatorParamName
 
 namespace AnimatorStateName {
+KELM_CONTROLLER(adv_ef_card_sr_up_controller, (adv_ef_card_sr_up))
+KELM_CONTROLLER(adv_ef_emotion_drop_controller, (adv_ef_emotion_drop))
 namespace adv_ef_emotion_exclamationmark_controller {
 constexpr i32 adv_ef_emotion_exclamationmark = -440511742; // not the hash of this spelling
 }
-KELM_CONTROLLER(adv_ef_card_sr_up_controller, (adv_ef_card_sr_up))
-KELM_CONTROLLER(adv_ef_emotion_drop_controller, (adv_ef_emotion_drop))
 KELM_CONTROLLER(adv_ef_emotion_gloomy_controller, (adv_ef_emotion_gloomy))
 KELM_CONTROLLER(adv_ef_emotion_heart_controller, (adv_ef_emotion_heart))
 KELM_CONTROLLER(adv_ef_emotion_humph_humph_controller, (adv_ef_emotion_humph_humph))

@@ -10,7 +10,7 @@
 /// `(name, "text")` holds the text.
 #define KELM_NAMES(items) KELM_DETAIL_LAST(KELM_DETAIL_NAME_A items)
 
-/// `(get_unitemblem, "unitemblem_{0}")` is called with one value for each placeholder.
+/// `(get_unitemblem, "unitemblem_{0}")` is called with exactly one value for each placeholder.
 #define KELM_PATTERNS(items) KELM_DETAIL_LAST(KELM_DETAIL_PATTERN_A items)
 
 /// A namespace in which each `(name)` holds the hash of its name.
@@ -32,7 +32,7 @@
 #define KELM_DETAIL_NAME_B_END
 
 #define KELM_DETAIL_PATTERN(name, pattern)                                                                   \
-    inline constexpr NamePattern name{pattern};                                                              \
+    inline constexpr NamePattern<::kelm::PlaceholderCount(pattern)> name{pattern};                           \
     static_assert(::kelm::IsGetterOf(#name, pattern), "a getter is named after its pattern");
 #define KELM_DETAIL_PATTERN_A(...) KELM_DETAIL_PATTERN(__VA_ARGS__) KELM_DETAIL_PATTERN_B
 #define KELM_DETAIL_PATTERN_B(...) KELM_DETAIL_PATTERN(__VA_ARGS__) KELM_DETAIL_PATTERN_A
@@ -47,27 +47,39 @@
 
 namespace kelm {
 
-/// A family of sprite names. It does not check that the atlas has the name that it makes.
+/// Whether the pattern has a placeholder "{n}" at `i`.
+constexpr bool IsPlaceholderAt(string_view pattern, size_t i) {
+    return pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}';
+}
+
+constexpr size_t PlaceholderCount(string_view pattern) {
+    size_t count = 0;
+    for (size_t i = 0; i < pattern.size(); ++i) count += IsPlaceholderAt(pattern, i);
+    return count;
+}
+
+/// A family of sprite names, called with one value for each of its `Count` placeholders: a call with more
+/// or fewer does not compile. It does not check that the atlas has the name that it makes.
+template <size_t Count>
 struct NamePattern {
     const char* pattern;
 
     template <class... Args>
-    string operator()(const Args&... args) const {
+    requires(sizeof...(Args) == Count) string operator()(const Args&... args) const {
         return Format(pattern, args...);
     }
 };
 
-/// Whether `getter` is the name that a pattern's getter takes: the pattern without its placeholders, each
-/// pair of underscores made one from the left, without underscores at either end, a slash made an
-/// underscore, and "get_" in front. "{0}_{1}_01" gives get_01, "icon_{0}_{1}_m" gives get_icon__m.
+/// Whether `getter` is the name that a pattern's getter takes, in these steps: the placeholders deleted;
+/// each pair of underscores made one, from the left; the underscores at either end trimmed; a slash made an
+/// underscore; and "get_" in front. "{0}_{1}_01" gives get_01, "icon_{0}_{1}_m" gives get_icon__m.
 constexpr bool IsGetterOf(string_view getter, string_view pattern) {
     constexpr size_t MAX = 128;
     if (pattern.size() > MAX) return false;
     char bare[MAX]{};
     size_t length = 0;
     for (size_t i = 0; i < pattern.size(); ++i) {
-        const bool isPlaceholder = pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}';
-        if (isPlaceholder)
+        if (IsPlaceholderAt(pattern, i))
             i += 2;
         else
             bare[length++] = pattern[i];
@@ -75,12 +87,14 @@ constexpr bool IsGetterOf(string_view getter, string_view pattern) {
     char name[MAX]{};
     size_t nameLength = 0;
     for (size_t i = 0; i < length; ++i) {
-        name[nameLength++] = bare[i] == '/' ? '_' : bare[i];
+        name[nameLength++] = bare[i];
         if (bare[i] == '_' && i + 1 < length && bare[i + 1] == '_') ++i;
     }
     size_t begin = 0;
     while (begin < nameLength && name[begin] == '_') ++begin;
     while (nameLength > begin && name[nameLength - 1] == '_') --nameLength;
+    for (size_t i = begin; i < nameLength; ++i)
+        if (name[i] == '/') name[i] = '_';
     return getter.starts_with("get_") && getter.substr(4) == string_view(name + begin, nameLength - begin);
 }
 

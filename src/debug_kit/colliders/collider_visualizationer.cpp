@@ -1,8 +1,8 @@
 #include "debug_kit/colliders/collider_visualizationer.h"
 
+#include "core/names/layer_name.h"
 #include "core/scene/frame_wait_utils.h"
 #include "core/scene/scene_object_utils.h"
-#include "platform/scene/layers.h"
 #include "platform/widgets/pointer.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
@@ -12,7 +12,6 @@
 namespace kelm {
 namespace {
 
-constexpr int UI_LAYER = 5;
 constexpr int DEPTH = 10000;
 /// Of the edge lines, in design units; the edges that the widget's pivot lies on are drawn thicker.
 constexpr float LINE_WIDTH = 2;
@@ -53,7 +52,7 @@ Ref<ColliderRenderer> ColliderRenderer::CreateSprite(const Ref<Collider>& boxCol
     List<Ref<SceneObject>> lines;
     for (const char* edge : {"top", "bottom", "left", "right"})
         lines.push_back(AddBox(edge, frame, color)->GetSceneObject());
-    frame->SetLayerRecursively(UI_LAYER);
+    frame->SetLayerRecursively(LayerName::UI);
     const Ref<Widget> own = boxCollider->GetComponent<Widget>();
     const Ref<ColliderRenderer> renderer = frame->AddComponent<ColliderRenderer>();
     renderer->Init(sprite, boxCollider, std::move(lines), own ? own->GetPivot() : Pivot::Center);
@@ -129,7 +128,7 @@ void CreateColliderSprite() {
     List<Ref<Collider>> areas;
     for (const Ref<SceneObject>& root : SceneObjectUtils::GetRootList())
         for (const Ref<Collider>& area : root->GetComponentsInChildren<Collider>(true))
-            if (area->GetSceneObject()->GetLayer() == UI_LAYER) areas.push_back(area);
+            if (area->GetSceneObject()->GetLayer() == LayerName::UI) areas.push_back(area);
     for (const ColorType type : {ColorType::GREEN, ColorType::RED})
         for (const Ref<Collider>& area : areas)
             if (HasComponent(*area, type))

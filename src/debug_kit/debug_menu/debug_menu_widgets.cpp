@@ -1,6 +1,7 @@
 #include "debug_kit/debug_menu/debug_menu_widgets.h"
 
 #include "app/services/sns_utils.h"
+#include "core/names/local_atlas.h"
 #include "platform/widgets/label.h"
 #include "ui/buttons/button_event.h"
 
@@ -28,7 +29,7 @@ void SelectButtonUI::SetReleased(Action<> onReleased) {
 
 void SelectButtonUI::SetIsSelected(bool isSelected) {
     UIButtonEvent& button = Lookup();
-    button.SetSpriteName(isSelected ? "button_default_s_03" : "button_default_s_05");
+    button.SetSpriteName(isSelected ? LocalAtlas::button_default_s_03 : LocalAtlas::button_default_s_05);
     button.SetLabelColorType(isSelected ? UI_LABEL_COLOR_TYPE::WHITE : UI_LABEL_COLOR_TYPE::BLACK);
 }
 

@@ -1,6 +1,8 @@
 #include "debug_kit/debug_panel/debug_panel_ui.h"
 
 #include "core/kelm_utils.h"
+#include "core/names/layer_name.h"
+#include "core/names/local_atlas.h"
 #include "core/scene/template_copies.h"
 #include "core/strings.h"
 #include "platform/widgets/grid.h"
@@ -13,7 +15,7 @@
 namespace kelm {
 namespace {
 
-constexpr const char* BUTTON_SPRITE = "button_default_s_05";
+constexpr const char* BUTTON_SPRITE = LocalAtlas::button_default_s_05;
 
 } // namespace
 
@@ -75,7 +77,8 @@ void DebugPanelUI::SetIsInvisible(bool isInvisible) {
 }
 
 void DebugPanelUI::OnUpdateLayer() {
-    if (GetSceneObject()->GetLayer() != LAYER) GetSceneObject()->SetLayerRecursively(LAYER);
+    if (GetSceneObject()->GetLayer() != LayerName::DebugUICamera)
+        GetSceneObject()->SetLayerRecursively(LayerName::DebugUICamera);
 }
 
 void DebugPanelUI::OnChangeSelectedIsOpen() {

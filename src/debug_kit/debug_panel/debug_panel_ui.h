@@ -31,8 +31,6 @@ public:
     bool IsOpen() const { return m_isOpen.Value(); }
     int ButtonCount() const { return m_commandButtonUIList.Count(); }
 
-    static constexpr int LAYER = 31;
-
 protected:
     void OnDestroy() override;
 

@@ -3,6 +3,7 @@
 #include "content/bundles/file_access_engine.h"
 #include "content/sound/sound_files.h"
 #include "core/kelm_utils.h"
+#include "core/names/local_atlas.h"
 #include "core/settings/config_manager.h"
 #include "doors/present_box_scene.h"
 #include "doors/produce_scene.h"
@@ -55,7 +56,7 @@ u32 MaxStack() {
 const std::map<DebugPanelUIType, DebugPanelUIData::Data>& DebugPanelUIData::LIST() {
     static const std::map<DebugPanelUIType, Data> list = {
         {DebugPanelUIType::DEFAULT, {"", UI_LABEL_COLOR_TYPE::NONE}},
-        {DebugPanelUIType::LIST, {"button_default_s_09", UI_LABEL_COLOR_TYPE::WHITE}}};
+        {DebugPanelUIType::LIST, {LocalAtlas::button_default_s_09, UI_LABEL_COLOR_TYPE::WHITE}}};
     return list;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/sound/se_player.h"
 #include "core/format.h"
+#include "core/names/live_atlas.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
@@ -22,9 +23,10 @@ struct SubButtonLook {
 /// By `PauseDialogSubButtonType`; anything else looks as `NONE`.
 SubButtonLook LookOf(PauseDialogSubButtonType type) {
     switch (type) {
-    case PauseDialogSubButtonType::RETIRE: return {"buttontabtext_retire", "button_default_red"};
-    case PauseDialogSubButtonType::SKIP: return {"buttontext_skip", "button_default_01"};
-    default: return {"none", "button_default_rightblue"};
+    case PauseDialogSubButtonType::RETIRE:
+        return {LiveAtlas::buttontabtext_retire, LiveAtlas::button_default_red};
+    case PauseDialogSubButtonType::SKIP: return {LiveAtlas::buttontext_skip, LiveAtlas::button_default_01};
+    default: return {"none", LiveAtlas::button_default_rightblue};
     }
 }
 

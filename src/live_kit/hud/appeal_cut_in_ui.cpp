@@ -1,6 +1,7 @@
 #include "live_kit/hud/appeal_cut_in_ui.h"
 
 #include "content/bundles/card_image_loader.h"
+#include "core/names/live_atlas.h"
 #include "core/task.h"
 #include "master/cards/card.h"
 #include "platform/widgets/label.h"
@@ -20,10 +21,11 @@ struct Look {
 Look LookOf(PARAM_TYPE target) {
     using enum UI_LABEL_COLOR_TYPE;
     switch (target) {
-    case PARAM_TYPE::VOCAL: return {"frame_ap_vocal", "icon_type_vocal", TOTAL_BONUS_RED};
-    case PARAM_TYPE::DANCE: return {"frame_ap_dance", "icon_type_dance", TOTAL_BONUS_ORANGE};
-    case PARAM_TYPE::STYLE: return {"frame_ap_style", "icon_type_style", TOTAL_BONUS_BLUE};
-    default: return {"frame_apeffect", "icon_type_all", WHITE};
+    case PARAM_TYPE::VOCAL: return {LiveAtlas::frame_ap_vocal, LiveAtlas::icon_type_vocal, TOTAL_BONUS_RED};
+    case PARAM_TYPE::DANCE:
+        return {LiveAtlas::frame_ap_dance, LiveAtlas::icon_type_dance, TOTAL_BONUS_ORANGE};
+    case PARAM_TYPE::STYLE: return {LiveAtlas::frame_ap_style, LiveAtlas::icon_type_style, TOTAL_BONUS_BLUE};
+    default: return {LiveAtlas::frame_apeffect, LiveAtlas::icon_type_all, WHITE};
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/bundles/card_image_loader.h"
 #include "content/sound/se_player.h"
+#include "core/names/live_atlas.h"
 #include "core/task.h"
 #include "live_kit/hud/live_icons.h"
 #include "live_kit/hud/live_number.h"
@@ -30,9 +31,9 @@ string AppealInfoUI::GetSheetSpriteName(ABILITY_TYPE ability) {
 
 string AppealInfoUI::GetAbilityIconSpriteName(ABILITY_TYPE ability, PARAM_TYPE selectedType) {
     if (ability != ABILITY_TYPE::SELECT) return string(ToIconTypeSpriteName(ability));
-    static const PerParam<string> FOLLOWING{"icon_type_none_vocal", "icon_type_none_dance",
-                                            "icon_type_none_style"};
-    return IsParam(selectedType) ? FOLLOWING[selectedType] : "icon_type_none";
+    constexpr PerParam<const char*> FOLLOWING{
+        LiveAtlas::icon_type_none_vocal, LiveAtlas::icon_type_none_dance, LiveAtlas::icon_type_none_style};
+    return IsParam(selectedType) ? FOLLOWING[selectedType] : LiveAtlas::icon_type_none;
 }
 
 void AppealInfoUI::SetActive(bool isActive) {

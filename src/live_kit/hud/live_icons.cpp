@@ -1,5 +1,6 @@
 #include "live_kit/hud/live_icons.h"
 
+#include "core/names/live_atlas.h"
 #include "core/sequence.h"
 
 #include "master/texts/enum_string.h"
@@ -49,9 +50,9 @@ void EffectIconUI::OnCreate() {
 }
 
 string_view EffectIconUI::GetTextSpriteName(APPEAL_EFFECT_TARGET target, APPEAL_EFFECT_RANGE range) {
-    if (target == APPEAL_EFFECT_TARGET::SELF) return "buff_debufficon_text_card";
-    if (range == APPEAL_EFFECT_RANGE::PLAYER) return "buff_debufficon_text_team";
-    if (range == APPEAL_EFFECT_RANGE::DECK_CARD) return "buff_debufficon_text_allcard";
+    if (target == APPEAL_EFFECT_TARGET::SELF) return LiveAtlas::buff_debufficon_text_card;
+    if (range == APPEAL_EFFECT_RANGE::PLAYER) return LiveAtlas::buff_debufficon_text_team;
+    if (range == APPEAL_EFFECT_RANGE::DECK_CARD) return LiveAtlas::buff_debufficon_text_allcard;
     return "none";
 }
 

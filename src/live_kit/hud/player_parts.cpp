@@ -10,34 +10,44 @@
 namespace kelm {
 namespace {
 
-/// The sprite of the family whose name has the param's two letters; empty for anything but the three params.
-string SpriteOf(const NamePattern& pattern, PARAM_TYPE type) {
-    constexpr PerParam<string_view> LETTERS{"vo", "da", "st"};
-    return IsParam(type) ? pattern(LETTERS.Get(type)) : "";
-}
+/// The sprites that show a param: the marker's word and glow, and the change effect's frame and baseline.
+struct ParamSprites {
+    const char* text;
+    const char* additive;
+    const char* frame;
+    const char* gauge;
+};
 
-/// The param's word on the type marker; empty for anything but the three params.
-string TextOf(PARAM_TYPE type) {
-    constexpr PerParam<const char*> TEXTS{LiveAtlas::text_vo, LiveAtlas::text_da, LiveAtlas::text_st};
-    return IsParam(type) ? TEXTS.Get(type) : "";
+constexpr PerParam<ParamSprites> PARAM_SPRITES{
+    {LiveAtlas::text_vo, AdditiveAtlas::ef_live_typechange_vo_add, LiveAtlas::ef_main_frame_base_vo,
+     LiveAtlas::ef_baseline_vo},
+    {LiveAtlas::text_da, AdditiveAtlas::ef_live_typechange_da_add, LiveAtlas::ef_main_frame_base_da,
+     LiveAtlas::ef_baseline_da},
+    {LiveAtlas::text_st, AdditiveAtlas::ef_live_typechange_st_add, LiveAtlas::ef_main_frame_base_st,
+     LiveAtlas::ef_baseline_st},
+};
+
+/// The param's sprite of that column; `other` for anything but the three params.
+string SpriteOf(const char* ParamSprites::*column, PARAM_TYPE type, const char* other = "") {
+    return IsParam(type) ? PARAM_SPRITES[type].*column : other;
 }
 
 } // namespace
 
 string TargetTypeChangeEffectUI::GetFrameSpriteName(PARAM_TYPE type) {
-    return IsParam(type) ? SpriteOf(LiveAtlas::get_ef_main_frame_base, type) : "none";
+    return SpriteOf(&ParamSprites::frame, type, "none");
 }
 
 string TargetTypeChangeEffectUI::GetGaugeSpriteName(PARAM_TYPE type) {
-    return IsParam(type) ? SpriteOf(LiveAtlas::get_ef_baseline, type) : "none";
+    return SpriteOf(&ParamSprites::gauge, type, "none");
 }
 
 string TargetTypeUI::GetTextSpriteName(PARAM_TYPE type) {
-    return TextOf(type);
+    return SpriteOf(&ParamSprites::text, type);
 }
 
 string TargetTypeUI::GetAdditiveSpriteName(PARAM_TYPE type) {
-    return SpriteOf(AdditiveAtlas::get_ef_live_typechange_add, type);
+    return SpriteOf(&ParamSprites::additive, type);
 }
 
 KELM_COMPONENT(TargetTypeChangeEffectUI)

@@ -2,6 +2,7 @@
 
 #include "base/numeric.h"
 #include "content/sound/se_player.h"
+#include "core/names/additive_atlas.h"
 #include "core/task.h"
 #include "live_kit/hud/damage_effect_ui.h"
 #include "live_kit/hud/live_number.h"
@@ -24,8 +25,9 @@ KELM_COMPONENT(VoltageIconUIList)
 void DangerIconUI::Play(DirectionType direction) {
     m_tweener.Kill();
     if (m_iconSpriteUI) {
-        m_iconSpriteUI->SetSpriteName(direction == DirectionType::LeftToRight ? "ef_live_tip_danger_player"
-                                                                              : "ef_live_tip_danger_enemy");
+        m_iconSpriteUI->SetSpriteName(direction == DirectionType::LeftToRight
+                                          ? AdditiveAtlas::ef_live_tip_danger_player
+                                          : AdditiveAtlas::ef_live_tip_danger_enemy);
     }
     m_tweener =
         Tweens::To(Weak(this, &DangerIconUI::Blink), 0, 1, 1).SetEase(Ease::Linear).SetLoops(Tween::ENDLESS);

@@ -1,6 +1,7 @@
 #include "live_kit/versus/versus_ui_scene_base.h"
 
 #include "content/sound/se_player.h"
+#include "core/names/live_atlas.h"
 #include "core/task.h"
 #include "live_kit/hud/appeal_hand.h"
 #include "live_kit/hud/idol_pictures.h"
@@ -109,7 +110,8 @@ void VersusUISceneBase::UpdateSpAppealButton() {
 }
 
 void VersusUISceneBase::UpdateAutoButton() {
-    m_autoButtonUI->SetSpriteName(Mine().IsEnableAutoPlay() ? "button_auto_off" : "button_auto");
+    m_autoButtonUI->SetSpriteName(Mine().IsEnableAutoPlay() ? LiveAtlas::button_auto_off
+                                                            : LiveAtlas::button_auto);
 }
 
 // The rules have applied it by now. Only the player's idols speak and perform here: a kind whose stage shows

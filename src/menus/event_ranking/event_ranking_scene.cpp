@@ -2,6 +2,7 @@
 #include "app/scene_base.h"
 #include "app/web/web_view_dialog_ui.h"
 #include "content/sound/bgm_player.h"
+#include "core/names/common_atlas.h"
 #include "core/selectable.h"
 #include "core/sequence.h"
 #include "doors/event_scene.h"
@@ -56,7 +57,8 @@ public:
     }
     void SetIsSelected(const Ptr<EventRankingMst>& selected) {
         const bool isSelected = selected && m_mst && selected->RankLow == m_mst->RankLow;
-        m_baseUI->SetSpriteName(isSelected ? "button_default_s_09" : "button_default_s_05");
+        m_baseUI->SetSpriteName(isSelected ? CommonAtlas::button_default_s_09
+                                           : CommonAtlas::button_default_s_05);
         m_baseUI->SetLabelColorType(isSelected ? UI_LABEL_COLOR_TYPE::WHITE : UI_LABEL_COLOR_TYPE::BLACK);
     }
 

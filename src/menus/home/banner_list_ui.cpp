@@ -1,6 +1,7 @@
 #include "menus/home/banner_list_ui.h"
 
 #include "content/bundles/loader.h"
+#include "core/names/common_atlas.h"
 #include "core/scene/template_copies.h"
 #include "master/texts/system_text.h"
 #include "platform/render/texture.h"
@@ -56,7 +57,7 @@ public:
 
     void SetDisp(int page) {
         for (int i = 0; i < m_list.Count(); ++i)
-            m_list[i]->SetSpriteNameAndSnap(i == page ? "icon_on" : "icon_off");
+            m_list[i]->SetSpriteNameAndSnap(i == page ? CommonAtlas::icon_on : CommonAtlas::icon_off);
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "content/bundles/loader.h"
 #include "content/sound/se_player.h"
 #include "core/kelm_tester.h"
+#include "core/names/animator_names.h"
 #include "core/scene/template_copies.h"
 #include "core/strings.h"
 #include "core/task.h"
@@ -174,7 +175,8 @@ void BonusPanelUI::PlayCloseUpItem(int index, Action<> next) {
     }));
     m_hitUI->mReleased = Weak(this, [this] {
         m_hitUI->mReleased = nullptr;
-        m_closeupAnim->GetComponent<Animator>()->SetTrigger("on_loop_end");
+        m_closeupAnim->GetComponent<Animator>()->SetTrigger(
+            AnimatorParamName::login_bonus_ef_itemfocus_controller::on_loop_end);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "app/web/web_view_dialog_ui.h"
+#include "core/names/common_atlas.h"
 #include "core/selectable.h"
 #include "doors/sub_menu_scene.h"
 #include "master/charas/chara.h"
@@ -54,7 +55,8 @@ public:
 
     void SetDisp(RankingTabType selected) {
         const bool isSelected = selected == m_type;
-        m_baseUI->SetSpriteName(isSelected ? "button_default_s_09" : "button_default_s_05");
+        m_baseUI->SetSpriteName(isSelected ? CommonAtlas::button_default_s_09
+                                           : CommonAtlas::button_default_s_05);
         m_baseUI->SetLabelColorType(isSelected ? UI_LABEL_COLOR_TYPE::WHITE : UI_LABEL_COLOR_TYPE::BLACK);
     }
 

@@ -1,4 +1,5 @@
 #include "doors/title_edit_scene.h"
+#include "core/names/common_atlas.h"
 #include "doors/producer_info_scene.h"
 
 #include "core/selectable.h"
@@ -51,7 +52,7 @@ public:
         if (m_data.IsEmpty()) return;
         const bool isSelected = m_data.m_titleId == m_selectedTitleId;
         m_baseSpriteUI->SetSpriteName(m_data.m_isHave ? ToAbilityBase(isSelected)
-                                                      : string("window_frame_s_purple"));
+                                                      : string(CommonAtlas::window_frame_s_purple));
         m_emptyBaseUI->SetActive(!m_data.m_isHave);
         m_baseUI->SetColliderEnabled(m_data.m_isHave);
         m_titleIconUI->SetActive(m_data.m_isHave);

@@ -2,6 +2,7 @@
 
 #include "content/sound/se_player.h"
 #include "core/format.h"
+#include "core/names/live_atlas.h"
 #include "live_kit/hud/stamps.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
 #include "master/texts/enum_string.h"
@@ -168,9 +169,9 @@ namespace CoopLiveUI {
 
 string TargetSpriteName(PARAM_TYPE type) {
     switch (type) {
-    case PARAM_TYPE::VOCAL: return "multi_tip_vo";
-    case PARAM_TYPE::DANCE: return "multi_tip_da";
-    case PARAM_TYPE::STYLE: return "multi_tip_st";
+    case PARAM_TYPE::VOCAL: return LiveAtlas::multi_tip_vo;
+    case PARAM_TYPE::DANCE: return LiveAtlas::multi_tip_da;
+    case PARAM_TYPE::STYLE: return LiveAtlas::multi_tip_st;
     default: return "none";
     }
 }

@@ -1,4 +1,5 @@
 #include "content/sound/se_player.h"
+#include "core/names/live_atlas.h"
 #include "platform/scene/component.h"
 #include "platform/scene/component_type.h"
 #include "platform/tween/tween.h"
@@ -52,7 +53,8 @@ private:
     void OnMoved() {
         std::exchange(m_onCompleted, {})();
         m_isMoveing = false;
-        m_arrowSpriteUI->SetSpriteName(m_isOpen ? "buttonicon_arrow_left" : "buttonicon_arrow_right");
+        m_arrowSpriteUI->SetSpriteName(m_isOpen ? LiveAtlas::buttonicon_arrow_left
+                                                : LiveAtlas::buttonicon_arrow_right);
     }
 
     Ref<UIButtonEvent> m_openCloaseButtonUI;

@@ -26,8 +26,8 @@ KELM_COMPONENT(MobCharaUIList)
 
 namespace {
 
-constexpr string_view IDLE = Rig2DAnimationName::idle;
-constexpr string_view WALK = Rig2DAnimationName::walk;
+constexpr string_view IDLE = Rig2DAnimationName::sp_chara_0001_SkeletonData::idle; // every figure has it
+constexpr string_view WALK = "walk";
 
 template <class Map>
 Ptr<Rig2DData> FindIn(const Map& map, u32 id) {

@@ -1,6 +1,7 @@
 #include "produce/campus/campus_effects.h"
 
 #include "content/sound/se_player.h"
+#include "core/names/common_atlas.h"
 #include "core/task.h"
 #include "master/player/const.h"
 #include "master/texts/system_text.h"
@@ -43,8 +44,9 @@ List<Ref<CampusAcquireEffectItemUI>> CampusAcquireEffectManager::CanUseAcquireEf
 }
 
 void CampusAcquireEffectManager::SetAcquireSprite(CampusAcquireType type, CampusAcquireEffectItemUI& icon) {
-    static constexpr string_view SPRITES[] = {"icon_campus_coin", "icon_campus_daiya", "icon_campus_friend",
-                                              "icon_campus_battlemedal", "icon_campus_item"};
+    static constexpr string_view SPRITES[] = {
+        CommonAtlas::icon_campus_coin, CommonAtlas::icon_campus_daiya, CommonAtlas::icon_campus_friend,
+        CommonAtlas::icon_campus_battlemedal, CommonAtlas::icon_campus_item};
     const auto index = static_cast<size_t>(type);
     icon.SetDisp(index < std::size(SPRITES) ? SPRITES[index] : string_view());
 }

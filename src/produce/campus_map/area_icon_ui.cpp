@@ -1,14 +1,14 @@
 #include "produce/campus_map/area_icon_ui.h"
 
+#include "core/format.h"
 #include "core/list_helpers.h"
+#include "core/names/produce_atlas.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "ui/buttons/button_event.h"
 #include "ui/buttons/gray_out.h"
 #include "ui/text/label_ext.h"
-
-#include <fmt/format.h>
 
 namespace kelm::campus_map {
 
@@ -33,7 +33,8 @@ void AreaIconUI::SetDisp(const Ptr<CampusAreaData>& area) {
     for (size_t k = 0; k < m_charaIconUIList.size(); ++k) {
         const bool isShown = k < idols.size() && idols[k];
         m_charaIconUIList[k]->SetActive(isShown);
-        if (isShown) m_charaIconUIList[k]->SetSpriteName(fmt::format("chara_{:03}", idols[k]->CharaId));
+        if (isShown)
+            m_charaIconUIList[k]->SetSpriteName(ProduceAtlas::get_chara(ZeroFill(idols[k]->CharaId, 3)));
     }
     m_charaIconBaseUI->SetActive(event.IsExistChara());
     m_charaIconGridUI->Reposition();

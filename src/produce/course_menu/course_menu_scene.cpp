@@ -2,6 +2,7 @@
 
 #include "app/fade_manager.h"
 #include "app/scene_loader.h"
+#include "core/names/common_atlas.h"
 #include "ui/buttons/button_lock.h"
 #include "ui/layout/layout_helpers.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
@@ -15,7 +16,8 @@ bool CourseMenuScene::IsTutorial() {
 
 void CourseMenuScene::Open(PRODUCE_TYPE type, Action<> onBack, Action<> onSlidIn) {
     m_onBack = std::move(onBack);
-    m_pageTitleUI->SetSpriteName(type == PRODUCE_TYPE::MAIN_STORY ? "pagetitle_story" : "pagetitle_event");
+    m_pageTitleUI->SetSpriteName(type == PRODUCE_TYPE::MAIN_STORY ? CommonAtlas::pagetitle_story
+                                                                  : CommonAtlas::pagetitle_event);
     m_playerStatusUI->SetButtonGrayOut(IsTutorial());
     m_footerUI->SetButtonGrayOutAll(IsTutorial());
     SetLocked(m_backButtonUI, IsTutorial());

@@ -36,7 +36,7 @@ void ChangeUI::SetDisp(u64 before, u64 after) {
     m_before->SetText(before);
     m_after->SetText(after);
     SetColorType(m_after, isUp ? UI_LABEL_COLOR_TYPE::PINK : UI_LABEL_COLOR_TYPE::PARAM_DOWN);
-    m_arrow->SetSpriteName(isUp ? "icon_arrowtrpl" : "icon_arrowtrpl_blue");
+    m_arrow->SetSpriteName(isUp ? CommonAtlas::icon_arrowtrpl : CommonAtlas::icon_arrowtrpl_blue);
 }
 
 void LevelUpUI::Open(u32 oldLevel, u32 newLevel, Action<> onCompleted) {

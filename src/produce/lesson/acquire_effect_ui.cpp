@@ -1,6 +1,7 @@
 #include "produce/lesson/acquire_effect_ui.h"
 
 #include "content/sound/se_player.h"
+#include "core/names/lesson_atlas.h"
 #include "core/task.h"
 #include "master/quests/lesson.h"
 #include "platform/render/particle_system.h"
@@ -30,9 +31,9 @@ void AcquireEffectManager::Prepare() {
 }
 
 void AcquireEffectManager::Play(LessonAcquireType type, u32 amount, Vec2 start, Action<> onCompleted) {
-    static constexpr string_view SPRITES[] = {"icon_dropstar_vocal_l", "icon_dropstar_dance_l",
-                                              "icon_dropstar_style_l", "icon_dropitem_card",
-                                              "icon_dropitem_item"};
+    static constexpr string_view SPRITES[] = {
+        LessonAtlas::icon_dropstar_vocal_l, LessonAtlas::icon_dropstar_dance_l,
+        LessonAtlas::icon_dropstar_style_l, LessonAtlas::icon_dropitem_card, LessonAtlas::icon_dropitem_item};
     Prepare();
     const bool isStar = type <= LessonAcquireType::STYLE_STAR;
     m_playEffectNum = isStar ? LessonAcquireEffectStarTable::CountStars(m_starList, static_cast<int>(amount))

@@ -1,6 +1,7 @@
 #include "produce/lesson/policy_select_ui.h"
 
 #include "content/sound/se_player.h"
+#include "core/names/lesson_atlas.h"
 #include "produce/lesson/hot_check_ui.h"
 #include "ui/buttons/button_event.h"
 #include "ui/buttons/button_lock.h"
@@ -96,7 +97,7 @@ void PolicySelectUI::Open(const Ptr<LessonData>& course, bool isTutorial, Action
 void PolicySelectUI::ToggleHot() {
     if (!m_onDecided) return;
     m_isHot = !m_isHot;
-    m_hotButtonUI->SetSpriteName(m_isHot ? "button_hotmode_on" : "button_hotmode_off");
+    m_hotButtonUI->SetSpriteName(m_isHot ? LessonAtlas::button_hotmode_on : LessonAtlas::button_hotmode_off);
     m_hotCheckBox.SetIsSelected(m_isHot);
 }
 

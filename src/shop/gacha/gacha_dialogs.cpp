@@ -2,6 +2,7 @@
 
 #include "app/services/sns_utils.h"
 #include "core/kelm_tester.h"
+#include "core/names/common_atlas.h"
 #include "core/scene/frame_wait_utils.h"
 #include "core/sequence.h"
 #include "platform/widgets/label.h"
@@ -123,7 +124,8 @@ void RateItemUI::SetDisp(const RateItemUIData& data) {
         m_rateLabelUI->SetEmpty();
     else
         m_rateLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PERCENT, data.m_rate);
-    m_baseUI->SetSpriteName(data.m_isHeader ? "base_text_l_purple_02" : "base_text_s_blue");
+    m_baseUI->SetSpriteName(data.m_isHeader ? CommonAtlas::base_text_l_purple_02
+                                            : CommonAtlas::base_text_s_blue);
     SetColorType(m_nameLabelUI, data.m_isHeader ? UI_LABEL_COLOR_TYPE::WHITE : UI_LABEL_COLOR_TYPE::BLACK);
 }
 

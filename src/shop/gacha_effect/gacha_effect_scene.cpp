@@ -6,6 +6,7 @@
 #include "app/scene_base.h"
 #include "content/bundles/card_image_loader.h"
 #include "content/sound/se_player.h"
+#include "core/names/animator_names.h"
 #include "core/scene/frame_wait_utils.h"
 #include "core/sequence.h"
 #include "platform/animation/animator.h"
@@ -19,6 +20,8 @@
 #include "userdata/shop/gacha_data.h"
 
 namespace kelm::gacha_effect {
+
+namespace GachaParam = AnimatorParamName::gacha_ef_one_controller;
 
 /// One frame of the film strip: a picture per plain rarity, N, R, SR, SSR.
 class FilmCardUI : public CachableBehaviour {
@@ -127,18 +130,18 @@ void GachaEffectScene::DoPlay() {
     OnStartEffect();
     PlayCheerLoopSe();
     m_filmSetUI->SetDisp(m_isMulti, 0, m_effectDataList);
-    m_animator->ResetTrigger("is_tap");
-    m_animator->SetBool("is_multi", m_isMulti);
-    m_animator->SetInteger("repeat_count", 0);
+    m_animator->ResetTrigger(GachaParam::is_tap);
+    m_animator->SetBool(GachaParam::is_multi, m_isMulti);
+    m_animator->SetInteger(GachaParam::repeat_count, 0);
     m_receiver->mOnEnter = Weak(this, &GachaEffectScene::OnEnter);
     m_receiver->mOnExit = Weak(this, &GachaEffectScene::OnExit);
     m_receiver->mOnChangeCard = Weak(this, [this] {
-        const int num = m_animator->GetInteger("repeat_count");
+        const int num = m_animator->GetInteger(GachaParam::repeat_count);
         if (num < Length()) OnChangeCard(num);
     });
     m_receiver->mOnTap = Weak(this, &GachaEffectScene::OnTap);
     m_animator->SetSpeed(1);
-    m_animator->Play("gacha_ef_one_1");
+    m_animator->Play(AnimatorStateName::gacha_ef_one_controller::gacha_ef_one_1);
 }
 
 GACHA_TYPE GachaEffectScene::GachaType() const {
@@ -190,26 +193,26 @@ bool GachaEffectScene::IsLotteryFloatee(RarePattern rarePattern, bool isGreat, R
 }
 
 void GachaEffectScene::SetStartEffectParam(RarePattern rarePattern, bool isGreat) {
-    m_animator->SetInteger("rare", static_cast<int>(rarePattern));
-    m_animator->SetBool("is_great", isGreat);
+    m_animator->SetInteger(GachaParam::rare, static_cast<int>(rarePattern));
+    m_animator->SetBool(GachaParam::is_great, isGreat);
 }
 
 void GachaEffectScene::SetCardEffectParam(bool isFloatee, LastRarePattern lastRarePattern, u32 unitId) {
-    m_animator->SetInteger("last_rare", static_cast<int>(lastRarePattern));
-    m_animator->SetBool("is_floatee", isFloatee);
-    m_animator->SetInteger("unit_id", static_cast<int>(unitId));
+    m_animator->SetInteger(GachaParam::last_rare, static_cast<int>(lastRarePattern));
+    m_animator->SetBool(GachaParam::is_floatee, isFloatee);
+    m_animator->SetInteger(GachaParam::unit_id, static_cast<int>(unitId));
 }
 
 void GachaEffectScene::OnEnter() {
-    const int num = m_animator->GetInteger("repeat_count");
+    const int num = m_animator->GetInteger(GachaParam::repeat_count);
     PlayCardAppearSe(num);
     SetCardDisp(num);
-    m_animator->SetInteger("repeat_count", num + 1);
+    m_animator->SetInteger(GachaParam::repeat_count, num + 1);
     SetStateParam(num + 1);
 }
 
 void GachaEffectScene::OnExit() {
-    const int num = m_animator->GetInteger("repeat_count");
+    const int num = m_animator->GetInteger(GachaParam::repeat_count);
     m_filmSetUI->SetDisp(m_isMulti, num, m_effectDataList);
     if (num < Length()) return;
     m_animator->SetSpeed(0);
@@ -219,8 +222,8 @@ void GachaEffectScene::OnExit() {
 void GachaEffectScene::OnTap() {
     StopCheerLoopSe();
     if (m_isTapSkipButton) return;
-    m_animator->SetTrigger("is_tap");
-    if (m_animator->GetInteger("repeat_count") != m_repeatCount && m_isReadyAppearSe) {
+    m_animator->SetTrigger(GachaParam::is_tap);
+    if (m_animator->GetInteger(GachaParam::repeat_count) != m_repeatCount && m_isReadyAppearSe) {
         m_isReadyAppearSe = false;
         SeTypeExt::Play(m_appearSeType);
     }
@@ -232,7 +235,7 @@ void GachaEffectScene::SetStateParam(int num) {
     const EffectUIData& data = m_effectDataList[num];
     const bool isSkip = data.CheckSkipFloateeEffect(m_isMulti, num == m_effectDataList.Count() - 1);
     SetCardEffectParam(data.IsFloatee && !isSkip, ToLastRarePattern(data.OriginRarity), data.UnitId);
-    m_animator->SetFloat("unit_se_delay", GetDelay(data.UnitId));
+    m_animator->SetFloat(GachaParam::unit_se_delay, GetDelay(data.UnitId));
 }
 
 float GachaEffectScene::GetDelay(u32 unitId) const {

@@ -2,6 +2,7 @@
 
 #include "content/sound/se_player.h"
 #include "core/kelm_tester.h"
+#include "core/names/animator_names.h"
 #include "platform/animation/animator.h"
 #include "platform/input/input.h"
 
@@ -40,6 +41,8 @@ bool GachaStateBase::IsTouchDown() {
 }
 
 namespace {
+
+namespace GachaParam = AnimatorParamName::gacha_ef_one_controller;
 
 /// Reports the entry of a reward's state.
 class EnterState : public GachaStateBase {
@@ -129,8 +132,8 @@ public:
 
 private:
     void DoOnEnter() override {
-        const SeType type = GetSeType(m_animator->GetInteger("unit_id"));
-        if (type != SeType::NONE) PlayDelayIfAlive(type, m_animator->GetFloat("unit_se_delay"));
+        const SeType type = GetSeType(m_animator->GetInteger(GachaParam::unit_id));
+        if (type != SeType::NONE) PlayDelayIfAlive(type, m_animator->GetFloat(GachaParam::unit_se_delay));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "story/main_story/chapter_list.h"
 
+#include "core/names/common_atlas.h"
 #include "core/sequence.h"
 #include "master/texts/system_text.h"
 #include "ui/buttons/button_event.h"
@@ -69,7 +70,7 @@ void ChapterItemUI::UpdateDisp() {
     m_nameLabelUI->SetText(m_data->m_multilineName);
     m_newIconUI->SetActive(m_data->m_isNew());
     const bool isSelected = m_data->m_chapterNumber == m_selectedChapterNumber;
-    m_baseUI->SetSpriteName(isSelected ? "button_default_s_09" : "button_default_s_05");
+    m_baseUI->SetSpriteName(isSelected ? CommonAtlas::button_default_s_09 : CommonAtlas::button_default_s_05);
     SetColorType(m_nameLabelUI, isSelected ? UI_LABEL_COLOR_TYPE::WHITE : UI_LABEL_COLOR_TYPE::BLACK);
 }
 

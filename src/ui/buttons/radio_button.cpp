@@ -1,5 +1,6 @@
 #include "ui/buttons/radio_button.h"
 
+#include "core/names/common_atlas.h"
 #include "platform/widgets/sprite.h"
 
 namespace kelm {
@@ -10,8 +11,12 @@ KELM_COMPONENT(RadioButtonUIList)
 void RadioButtonUI::SetIsSelected(bool isSelected) {
     m_onUI->SetActive(isSelected);
     m_buttonUI->SetColliderEnabled(!isSelected);
-    if (m_titleBaseUI) m_titleBaseUI->SetSpriteName(isSelected ? "base_option_pink_m" : "base_option_blue_m");
-    if (m_detailBaseUI) m_detailBaseUI->SetSpriteName(isSelected ? "base_text_s_pink" : "base_text_s_blue");
+    if (m_titleBaseUI)
+        m_titleBaseUI->SetSpriteName(isSelected ? CommonAtlas::base_option_pink_m
+                                                : CommonAtlas::base_option_blue_m);
+    if (m_detailBaseUI)
+        m_detailBaseUI->SetSpriteName(isSelected ? CommonAtlas::base_text_s_pink
+                                                 : CommonAtlas::base_text_s_blue);
 }
 
 List<Ref<RadioButtonUI>> RadioButtonUIList::Options() const {

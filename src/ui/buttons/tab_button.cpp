@@ -1,5 +1,6 @@
 #include "ui/buttons/tab_button.h"
 
+#include "core/names/common_atlas.h"
 #include "master/texts/bool_string.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
@@ -19,8 +20,10 @@ void UITabButton::SetIsSelected(bool isSelected) {
 string UITabButton::BackgroundName(bool isSelected) const {
     switch (m_type) {
     case DirectionType::RIGHT: return ToButtonTabLeftCosSpriteName(isSelected);
-    case DirectionType::LEFT: return isSelected ? "button_tab_left_cos_on_s" : "button_tab_left_cos_off_s";
-    case DirectionType::TOP_204: return isSelected ? "button_tab_on_2" : "button_tab_off";
+    case DirectionType::LEFT:
+        return isSelected ? CommonAtlas::button_tab_left_cos_on_s : CommonAtlas::button_tab_left_cos_off_s;
+    case DirectionType::TOP_204:
+        return isSelected ? CommonAtlas::button_tab_on_2 : CommonAtlas::button_tab_off;
     default: return ToButtonTabSpriteName(isSelected);
     }
 }

@@ -1,5 +1,6 @@
 #include "ui/cards/card_params.h"
 
+#include "core/names/common_atlas.h"
 #include "core/show_only.h"
 #include "master/live/coop_live.h"
 #include "master/quests/quest.h"
@@ -55,7 +56,7 @@ void BestPositionUI::SetDisp(POSITION_TYPE position, const Ptr<CardData>& card) 
 }
 
 void BestPositionUI::SetDisp(POSITION_TYPE position, bool isBest, u32 level) {
-    m_baseUI->SetSpriteName(isBest ? ToBasePositionSpriteName(position) : "base_position_off");
+    m_baseUI->SetSpriteName(isBest ? ToBasePositionSpriteName(position) : CommonAtlas::base_position_off);
     m_iconUI->SetSpriteName(isBest ? ToOnIconSpriteName(position) : ToOffIconSpriteName(position));
     m_levelLabelUI->SetActive(isBest);
     m_levelLabelUI->SetText(fmt::format("Lv{}", level));

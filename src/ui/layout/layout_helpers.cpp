@@ -1,6 +1,8 @@
 #include "ui/layout/layout_helpers.h"
 
 #include "core/format.h"
+#include "core/names/common_atlas.h"
+#include "core/names/live_atlas.h"
 #include "core/scene/scene_object_utils.h"
 #include "platform/widgets/atlas.h"
 #include "platform/widgets/center_on_child.h"
@@ -38,29 +40,29 @@ constexpr struct {
     string_view sprite;
     float width, height;
 } TOUCH_AREAS[] = {
-    {"button_back", 80, 84},
-    {"button_close", 60, 61},
-    {"button_plus", 44, 44},
-    {"button_edit", 44, 44},
-    {"button_delete", 44, 44},
-    {"button_default_s_03", 0, 56},
-    {"button_default_s_04", 0, 56},
-    {"button_default_s_05", 0, 56},
-    {"button_default_s_06", 0, 56},
-    {"button_default_s_off", 0, 56},
-    {"button_lock_on", 64, 64},
-    {"button_lock_off", 64, 64},
-    {"button_radiobutton_off", 48, 48},
-    {"gauge_slider_01", 0, 56},
-    {"button_mute_on", 68, 56},
-    {"button_mute_off", 68, 56},
-    {"button_slider", 72, 56},
-    {"button_arrow_left_s", 48, 64},
-    {"button_arrow_right_s", 48, 64},
-    {"button_minus_m", 56, 56},
-    {"button_plus_m", 56, 56},
-    {"button_voice", 56, 56},
-    {"button_partystates", 60, 60},
+    {CommonAtlas::button_back, 80, 84},
+    {CommonAtlas::button_close, 60, 61},
+    {CommonAtlas::button_plus, 44, 44},
+    {CommonAtlas::button_edit, 44, 44},
+    {CommonAtlas::button_delete, 44, 44},
+    {CommonAtlas::button_default_s_03, 0, 56},
+    {CommonAtlas::button_default_s_04, 0, 56},
+    {CommonAtlas::button_default_s_05, 0, 56},
+    {CommonAtlas::button_default_s_06, 0, 56},
+    {CommonAtlas::button_default_s_off, 0, 56},
+    {CommonAtlas::button_lock_on, 64, 64},
+    {CommonAtlas::button_lock_off, 64, 64},
+    {CommonAtlas::button_radiobutton_off, 48, 48},
+    {CommonAtlas::gauge_slider_01, 0, 56},
+    {CommonAtlas::button_mute_on, 68, 56},
+    {CommonAtlas::button_mute_off, 68, 56},
+    {CommonAtlas::button_slider, 72, 56},
+    {CommonAtlas::button_arrow_left_s, 48, 64},
+    {CommonAtlas::button_arrow_right_s, 48, 64},
+    {CommonAtlas::button_minus_m, 56, 56},
+    {CommonAtlas::button_plus_m, 56, 56},
+    {CommonAtlas::button_voice, 56, 56},
+    {LiveAtlas::button_partystates, 60, 60},
 };
 
 } // namespace
@@ -179,11 +181,16 @@ int ContainerUI::MaxPerLine() const {
 }
 
 const std::array<UIBestPosition::Data, 5> UIBestPosition::DATA_LIST = {{
-    {Type::BALLOON, POSITION_TYPE::CENTER, "base_position_darkpurple", "icon_position_crown", 0, 3},
-    {Type::BALLOON, POSITION_TYPE::LEFT_FRONT, "base_position_purple", "icon_position_spade", 0, 3},
-    {Type::BALLOON, POSITION_TYPE::RIGHT_FRONT, "base_position_purple", "icon_position_heart", 0, 3},
-    {Type::BALLOON, POSITION_TYPE::LEFT_SIDE, "base_position_purple", "icon_position_club", 0, 3},
-    {Type::BALLOON, POSITION_TYPE::RIGHT_SIDE, "base_position_purple", "icon_position_diamond", 0, 3},
+    {Type::BALLOON, POSITION_TYPE::CENTER, CommonAtlas::base_position_darkpurple,
+     CommonAtlas::icon_position_crown, 0, 3},
+    {Type::BALLOON, POSITION_TYPE::LEFT_FRONT, CommonAtlas::base_position_purple,
+     CommonAtlas::icon_position_spade, 0, 3},
+    {Type::BALLOON, POSITION_TYPE::RIGHT_FRONT, CommonAtlas::base_position_purple,
+     CommonAtlas::icon_position_heart, 0, 3},
+    {Type::BALLOON, POSITION_TYPE::LEFT_SIDE, CommonAtlas::base_position_purple,
+     CommonAtlas::icon_position_club, 0, 3},
+    {Type::BALLOON, POSITION_TYPE::RIGHT_SIDE, CommonAtlas::base_position_purple,
+     CommonAtlas::icon_position_diamond, 0, 3},
 }};
 
 void UIBestPosition::Apply() {

@@ -1,5 +1,6 @@
 #include "ui/layout/page_header.h"
 
+#include "core/names/common_atlas.h"
 #include "core/scene/scene_object_utils.h"
 #include "platform/widgets/sprite.h"
 #include "ui/layout/layout_helpers.h"
@@ -35,7 +36,7 @@ void UIPageTitle::DoApply() {
     List<Ref<Sprite>> titles;
     for (const Ref<Sprite>& sprite : GetComponentsInChildren<Sprite>()) {
         const string& name = sprite->SpriteName();
-        if (name.starts_with("pagetitle_") && name != "pagetitle_base") titles.push_back(sprite);
+        if (name.starts_with("pagetitle_") && name != CommonAtlas::pagetitle_base) titles.push_back(sprite);
     }
     if (m_textUI) titles.push_back(m_textUI);
     for (const Ref<Sprite>& title : titles) {

@@ -1,8 +1,8 @@
 #include "ui/text/label_visualizer.h"
 
+#include "core/names/layer_name.h"
 #include "core/scene/frame_wait_utils.h"
 #include "core/scene/scene_object_utils.h"
-#include "platform/scene/layers.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 
@@ -78,11 +78,10 @@ void UILabelVisaulizationer::RecreateOrDelete(bool isRecreate) {
 
 void UILabelVisaulizationer::CreateColliderSprite() {
     DeleteAllSprite();
-    static const int UI_LAYER = Layers::FromName("UI");
     List<Ref<Label>> labels;
     for (const Ref<SceneObject>& root : SceneObjectUtils::GetRootList()) {
         for (const Ref<Label>& label : root->GetComponentsInChildren<Label>(true)) {
-            if (label->GetLayer() == UI_LAYER) labels.push_back(label);
+            if (label->GetLayer() == LayerName::UI) labels.push_back(label);
         }
     }
     for (const ColorType type : EnumValues<ColorType>()) {

@@ -1,6 +1,7 @@
 #include "userdata/cards/card_data.h"
 
 #include "base/numeric.h"
+#include "core/common_const.h"
 #include "master/player/const.h"
 #include "userdata/items/item_data.h"
 #include "userdata/managers/mng_ability_data.h"
@@ -191,8 +192,10 @@ bool CardData::CanSelectTrainingFabric(u64 baseUniqId, u32 sameCardId) const {
 }
 
 u32 CardData::GetFabricExp(PARAM_TYPE baseCardParamType) const {
-    u64 exp = RarityMst()->Exp + u64{Exp()} * 8000 / 10000;
-    if (baseCardParamType == ParamType()) exp = exp * 12000 / 10000;
+    using namespace CommonConst;
+    // In 64 bits, since a product of 32-bit values passes 2^32 from an own experience of 536,871 on.
+    u64 exp = RarityMst()->Exp + u64{Exp()} * MIX_CARD_EXP_ADD_RATE / MIX_EXP_RATE;
+    if (baseCardParamType == ParamType()) exp = exp * MIX_SAME_TYPE_RATE / MIX_EXP_RATE;
     return static_cast<u32>(std::min<u64>(exp, UINT32_MAX));
 }
 

@@ -1,5 +1,6 @@
 #include "userdata/items/item_data.h"
 
+#include "core/common_const.h"
 #include "core/natural_comparer.h"
 #include "core/parse.h"
 #include "master/player/const.h"
@@ -58,7 +59,9 @@ Ptr<ItemMixMst> ItemData::ItemMixMst() const {
 
 u32 ItemData::GetMixFabricExp(PARAM_TYPE cardParamType) const {
     if (MixParamType() != cardParamType) return MixFabricExp();
-    return static_cast<u32>(std::min<u64>(u64{MixFabricExp()} * 15000 / 10000, UINT32_MAX));
+    using namespace CommonConst;
+    const u64 exp = u64{MixFabricExp()} * MIX_ITEM_SAME_TYPE_RATE / MIX_EXP_RATE;
+    return static_cast<u32>(std::min<u64>(exp, UINT32_MAX));
 }
 
 Ptr<ItemTrainingMst> ItemData::ItemTrainingMst() const {

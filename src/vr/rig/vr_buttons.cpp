@@ -1,5 +1,6 @@
 #include "vr/rig/vr_buttons.h"
 
+#include "core/names/common_atlas.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
@@ -75,11 +76,12 @@ void ButtonRoot::SetSwipeButtonEvent(Action<> action) {
 }
 
 void ButtonRoot::SetPictures(bool isGyro) {
-    const auto state = [](bool on) { return on ? "on" : "off"; };
-    m_gyroButtonUI->SetSpriteName(fmt::format("button_default_a_{}", state(isGyro)));
-    m_gyroButtonTextUI->SetSpriteName(fmt::format("buttontext_gyro_{}", state(isGyro)));
-    m_swipeButtonUI->SetSpriteName(fmt::format("button_default_a_{}", state(!isGyro)));
-    m_swipeButtonTextUI->SetSpriteName(fmt::format("buttontext_swipe_{}", state(!isGyro)));
+    using namespace CommonAtlas;
+    const auto button = [](bool on) { return on ? button_default_a_on : button_default_a_off; };
+    m_gyroButtonUI->SetSpriteName(button(isGyro));
+    m_gyroButtonTextUI->SetSpriteName(isGyro ? buttontext_gyro_on : buttontext_gyro_off);
+    m_swipeButtonUI->SetSpriteName(button(!isGyro));
+    m_swipeButtonTextUI->SetSpriteName(isGyro ? buttontext_swipe_off : buttontext_swipe_on);
 }
 
 void ButtonRoot::EnableGyro() {

@@ -162,6 +162,24 @@ TEST(AppealInfoUI, ACardOfThePlayersChoiceShowsTheChosenTarget) {
         EXPECT_EQ(AppealInfoUI::GetAbilityIconSpriteName(ABILITY_TYPE::SELECT, target), icon);
 }
 
+TEST(TargetTypeUI, EachParamHasItsWordGlowFrameAndBaseline) {
+    const struct {
+        PARAM_TYPE type;
+        string_view text, additive, frame, gauge;
+    } cases[] = {
+        {VOCAL, "text_vo", "ef_live_typechange_vo_add", "ef_main_frame_base_vo", "ef_baseline_vo"},
+        {DANCE, "text_da", "ef_live_typechange_da_add", "ef_main_frame_base_da", "ef_baseline_da"},
+        {STYLE, "text_st", "ef_live_typechange_st_add", "ef_main_frame_base_st", "ef_baseline_st"},
+        {PARAM_TYPE::NONE, "", "", "none", "none"},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(TargetTypeUI::GetTextSpriteName(each.type), each.text);
+        EXPECT_EQ(TargetTypeUI::GetAdditiveSpriteName(each.type), each.additive);
+        EXPECT_EQ(TargetTypeChangeEffectUI::GetFrameSpriteName(each.type), each.frame);
+        EXPECT_EQ(TargetTypeChangeEffectUI::GetGaugeSpriteName(each.type), each.gauge);
+    }
+}
+
 TEST_F(HudTest, AGaugeRisesAtItsSpeedDropsAtOnceAndReportsTheTopOnce) {
     const auto gauge =
         ShowPiece<GaugeUI>("panels", R"(<GaugeUI><Sprite name="gaugeUI" fillAmount="0"/></GaugeUI>)");

@@ -167,6 +167,34 @@ TEST_F(AnimatorTest, TheExitCallbackEndsAMotionButASwapRaisesNothing) {
     EXPECT_EQ(Trace(), "ended ");
 }
 
+TEST_F(AnimatorTest, TheExitCallbackRunsOnceForEachVisitThatBeganAfterItWasSet) {
+    Start(R"(<Controller><State name="A"/></Controller>)");
+    // R sets the callback, 0 sets an empty one, + enters the state and - leaves it.
+    const struct {
+        string_view steps;
+        int calls;
+    } cases[] = {
+        {"R-", 0},     // set while the state plays
+        {"R-+-", 1},   // armed by the next entry
+        {"R-+-+-", 2}, // and by each entry after it
+        {"+R-", 0},    // setting it disarms the visit under way
+        {"R+0-+-", 0}, // an empty callback disarms
+        {"R+--", 1},   // two exits without an entry between them
+        {"R+0R-", 0},
+    };
+    for (const auto& [steps, expected] : cases) {
+        const Ptr<AnimatorCallback> callback = New<AnimatorCallback>();
+        int calls = 0;
+        for (const char step : steps) {
+            if (step == 'R') callback->SetOnStateExitCallback([&calls] { ++calls; });
+            if (step == '0') callback->SetOnStateExitCallback({});
+            if (step == '+') callback->OnStateEnter(*animator, {});
+            if (step == '-') callback->OnStateExit(*animator, {});
+        }
+        EXPECT_EQ(calls, expected) << steps;
+    }
+}
+
 TEST_F(AnimatorTest, EventsFireOncePerLapAndMayHideTheAnimator) {
     Start(R"(<Controller>
                <State name="Loop" length="1" loop="true"><Event time="0" value="a"/><Event value="b"/></State>

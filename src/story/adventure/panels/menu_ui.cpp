@@ -1,5 +1,6 @@
 #include "story/adventure/panels/menu_ui.h"
 
+#include "core/names/common_atlas.h"
 #include "platform/widgets/sprite.h"
 
 namespace kelm::adventure {
@@ -27,11 +28,12 @@ void MenuUI::Open(bool isOpen) {
 }
 
 void MenuUI::SetAutoModeState(bool isAuto) {
-    m_autoButtonUI->SetSpriteName(isAuto ? "button_adv_auto_on" : "button_adv_auto");
+    m_autoButtonUI->SetSpriteName(isAuto ? CommonAtlas::button_adv_auto_on : CommonAtlas::button_adv_auto);
 }
 
 void MenuUI::SetArrowSpriteName(bool isOpen) {
-    m_arrowUI->SetSpriteName(isOpen ? "window_frame_adv_arrow_right" : "window_frame_adv_arrow_left");
+    m_arrowUI->SetSpriteName(isOpen ? CommonAtlas::window_frame_adv_arrow_right
+                                    : CommonAtlas::window_frame_adv_arrow_left);
 }
 
 void MenuUI::CanSkip(bool canSkip) {
