@@ -59,6 +59,11 @@ const Row* FindRow(const std::array<Row, N>& rows, const Sprite& window, Accept 
     return row == rows.end() ? nullptr : &*row;
 }
 
+template <class Row, size_t N>
+const Row* FindRow(const std::array<Row, N>& rows, const Sprite& window) {
+    return FindRow(rows, window, [](const Row&) { return true; });
+}
+
 /// The widget of the parent, of type `T`.
 template <class T>
 Ref<T> ParentWidget(const SceneNode& node) {
@@ -96,7 +101,7 @@ void UIWindowChangePlate::ApplyPlate(string_view spriteName, float width, float 
 
 void UIWindowCloseButton::DoApply() {
     if (!m_dialogUI) return;
-    const Data* row = FindRow(DATA_LIST, *m_dialogUI, [](const Data&) { return true; });
+    const Data* row = FindRow(DATA_LIST, *m_dialogUI);
     if (!row) return;
     PlaceKeepingZ(*this, static_cast<float>(row->m_xOffset + Half(m_dialogUI->Width())),
                   static_cast<float>(row->m_yOffset + Half(m_dialogUI->Height())));
@@ -165,7 +170,7 @@ void UIWindowSimpleWhite::DoApply() {
 void UIWindowStripe::DoApply() {
     const Ref<Sprite> sprite = GetComponent<Sprite>();
     if (!m_dialogUI || !sprite) return;
-    const Data* row = FindRow(DATA_LIST, *m_dialogUI, [](const Data&) { return true; });
+    const Data* row = FindRow(DATA_LIST, *m_dialogUI);
     if (!row) return;
     const int width = m_dialogUI->Width(), height = m_dialogUI->Height();
     sprite->SetPivot(Pivot::TopLeft);
