@@ -8,7 +8,6 @@
 #include "master/live/appeal_effect.h"
 #include "master/live/music.h"
 #include "master/master_manager.h"
-#include "model3d/background/three_d_background_scene.h"
 #include "model3d/idol/idol_details.h"
 #include "model3d/idol/idol_model_ext.h"
 #include "model3d/idol/mesh_merge.h"
@@ -675,64 +674,6 @@ TEST_F(IdolTest, AManagerThatGoesAloneTakesItsIdolsAlong) {
     EXPECT_TRUE(holder);
     for (const auto& creator : creators) EXPECT_FALSE(creator);
     EXPECT_TRUE(Scenes::FindComponents<IdolModel>().empty());
-}
-
-class MenuBackground : public IdolTest {
-protected:
-    using Background = ThreeDBackgroundScene;
-    using enum ThreeDBackgroundType;
-
-    static constexpr const char* SCENE =
-        R"(<ThreeDBackgroundScene idolModelMngRoot="body" disableBaseObj="body"
-            m_2DBg="stage" cameraHeightRate="0.5" tweenDuration="1" tweenEase="Linear">
-        <cameraOffsets type="HOME" pos="1 0 -3" idolRotate="20"/><cameraOffsets type="SHOP" pos="3 0 -3"/>
-        <Object name="body"><Object name="cameraAxis"><Camera name="camera"/></Object><Object name="stage"/></Object>
-    </ThreeDBackgroundScene>)";
-    const Ref<SceneObject> root = Build(SCENE);
-    const Ref<SceneObject> camera = root->FindDeep("camera");
-};
-
-TEST_F(MenuBackground, WaitsForTheIdolThenGlidesBetweenFramings) {
-    Calls placed, interrupted, begun, arrived;
-    Background::SetTypeOr(HOME, true, placed);
-    ASSERT_TRUE(placed.Await());
-    const auto idol = Background::GetIdolModel();
-    EXPECT_THAT(camera->Position(), IsNear(Vec3(1, idol->GetHeight() / 2, -3)));
-    EXPECT_NEAR(idol->GetLocalEulerAngleY(), 20, 1e-3f);
-
-    Time::SetTimeScale(0);
-    Background::SetType(SHOP, false, begun, interrupted);
-    EXPECT_EQ(begun.count, 1);
-    StepSeconds(0.5f);
-    EXPECT_NEAR(camera->GetPositionX(), 2, 0.05f);
-    Background::SetType(HOME, false, {}, arrived);
-    StepSeconds(0.5f);
-    EXPECT_NEAR(camera->GetPositionX(), 1.5f, 0.05f);
-    EXPECT_TRUE(arrived.Await());
-    EXPECT_EQ(interrupted.count, 0);
-
-    EXPECT_FALSE(Build(SCENE)) << "a second one removes itself";
-    Background::Disable();
-    EXPECT_FALSE(camera->IsActiveInHierarchy());
-}
-
-TEST_F(MenuBackground, RebuildsTheIdolEvenWhileHidden) {
-    Background::SetRootActive(false);
-    ASSERT_TRUE(StepUntil([&] { return !root->IsActiveSelf(); }));
-    const auto old = Background::GetIdolModel();
-    Calls first, second;
-    Background::Recreate();
-    Background::SetType(HOME, false, {}, first);
-    Background::SetType(SHOP, false, {}, second);
-    ASSERT_TRUE(second.Await());
-    EXPECT_EQ(first.count, 1);
-    EXPECT_FALSE(old);
-    EXPECT_FALSE(Background::IsNeedRecreate());
-    EXPECT_EQ(camera->GetPositionX(), 3);
-
-    Background::SetRootActive(true);
-    StepFrames(2);
-    EXPECT_TRUE(Background::IsPlayingIdleMotionOfIdolModel());
 }
 
 } // namespace

@@ -1,121 +1,155 @@
 #include "model3d/background/three_d_background_scene.h"
 
 #include "core/scene/frame_wait_utils.h"
+#include "core/scene/template_copies.h"
 #include "core/task.h"
+#include "master/charas/chara_model.h"
 #include "model3d/graphics/post_effect_camera.h"
 #include "model3d/idol/idol_model_ext.h"
-#include "platform/render/screen.h"
 #include "userdata/cards/chara_data.h"
 #include "userdata/managers/mng_player_data.h"
 
+#include <cmath>
+
 namespace kelm {
-namespace {
-
-Ref<ThreeDBackgroundScene> g_instance;
-
-} // namespace
 
 KELM_COMPONENT(ThreeDBackgroundScene)
 
 void ThreeDBackgroundScene::OnCreate() {
-    if (g_instance) return OwnObject().DestroyImmediate();
-    g_instance = this;
+    if (m_instance) return OwnObject().DestroyImmediate();
+    m_instance = this;
     DontDestroyOnLoad();
-    m_current.m_pos.z = m_camera->GetLocalPositionZ();
+    m_currentOffset = Vec3(0, 0, m_camera->GetLocalPositionZ());
 }
 
 void ThreeDBackgroundScene::OnBegin() {
+    m_isLoaded = false;
     FrameWaitUtils::CallWaitForCondition(
         this, [] { return !IsSystemLoaded || IsSystemLoaded(); },
-        Weak(this, [this] { CreateIdolModel({}); }));
+        Weak(this, [this] { CreateIdolModel(Weak(this, [this] { m_isLoaded = true; })); }));
 }
 
 void ThreeDBackgroundScene::OnDestroy() {
     m_tweener.Kill();
-    if (g_instance == this) g_instance = nullptr;
+    if (m_instance == this) m_instance = nullptr;
+    m_isLoaded = false;
 }
 
 void ThreeDBackgroundScene::Clear() {
-    if (g_instance) std::exchange(g_instance, nullptr)->DestroySceneObject();
+    if (m_instance) std::exchange(m_instance, nullptr)->DestroySceneObject();
 }
 
 void ThreeDBackgroundScene::CallWaitForCondition(Action<> action) {
-    FrameWaitUtils::CallWaitForCondition(this, Weak(this, [this] { return m_isLoaded; }), std::move(action));
+    CachableBehaviour::CallWaitForCondition(Weak(this, [this] { return m_isLoaded; }), std::move(action));
 }
 
 void ThreeDBackgroundScene::CreateIdolModel(Action<> onCompleted) {
-    m_isLoaded = false;
-    SingleTask task;
-    if (MngPlayerData::FavoriteCharaData()) {
-        if (m_idolModelMng)
-            task.Add("delete the old idol", Keep(m_idolModelMng, [old = m_idolModelMng.Get()](Action<> next) {
-                         old->Dispose({}, next);
-                     }));
-        task.Add("create the idol", Weak(this, &ThreeDBackgroundScene::BuildManager));
+    m_charaData = MngPlayerData::FavoriteCharaData();
+    if (!m_charaData) return onCompleted();
+    SingleTaskWithLog task;
+    if (m_idolModelMng) {
+        task.Add("アセットバンドル開放", Weak(this, &ThreeDBackgroundScene::ReleaseManager));
+        task.Add("IdolModelManager を削除", Weak(this, &ThreeDBackgroundScene::DeleteManager));
     }
-    task.Play("rebuild the background's idol", Weak(this, [this, onCompleted] {
-                  m_isLoaded = true;
-                  onCompleted();
-              }));
+    task.Add("IdolModelManager を作成", Weak(this, &ThreeDBackgroundScene::BuildManager));
+    task.Play("IdolModelManagerを再作成", std::move(onCompleted));
+}
+
+void ThreeDBackgroundScene::ReleaseManager(Action<> next) {
+    if (m_idolModelMng) return m_idolModelMng->UnloadAssetBundle(std::move(next));
+    next();
+}
+
+void ThreeDBackgroundScene::DeleteManager(Action<> next) {
+    m_idolModel = nullptr;
+    if (m_idolModelMng) m_idolModelMng->DestroySceneObject();
+    m_idolModelMng = nullptr;
+    CallWaitForEndOfFrame(std::move(next));
 }
 
 void ThreeDBackgroundScene::BuildManager(Action<> next) {
-    m_idolModelMng =
-        SceneObject::Create("IdolModelManager", m_idolModelMngRoot)->AddComponent<IdolModelManager>();
-    const Action<Ref<IdolModel>> onBuilt = Weak(this, [this](const Ref<IdolModel>& idol) {
-        idol->SetIsIgnoreTimeScale(true);
-        InitCamera(*idol);
+    m_idolModelMng = KelmUtils::CreateChild(m_idolModelMngRoot, m_idolModelMngOriginal);
+    m_idolModelMng->SetActive(true);
+    const Action<> onBuilt = Weak(this, [this, next] {
+        const List<Ref<IdolModel>> models =
+            m_idolModelMng ? m_idolModelMng->GetIdolModels() : List<Ref<IdolModel>>();
+        m_idolModel = models.empty() ? nullptr : models.front();
+        // She goes on moving while the game is paused or slowed.
+        if (m_idolModel) m_idolModel->SetIsIgnoreTimeScale(true);
+        InitCamera();
+        CallWaitForEndOfFrame(next);
     });
-    IdolModelManagerExt::CreateForMenuScene(*m_idolModelMng, *MngPlayerData::FavoriteCharaData(), true,
-                                            std::move(next), onBuilt);
+    IdolModelManagerExt::CreateForMenuScene(*m_idolModelMng, *m_charaData, true, onBuilt);
 }
 
-void ThreeDBackgroundScene::InitCamera(const IdolModel& idol) {
-    m_cameraAxis->SetLocalPositionY(idol.CreateParam()->BodyScale * m_cameraHeightRate);
+void ThreeDBackgroundScene::InitCamera() {
+    if (const Ptr<CharaModelStgMst> setting = CharaModelStgMst::Find(m_charaData->CharaMst()))
+        m_cameraAxis->SetLocalPositionY(setting->BodyScale * m_cameraHeightRate);
 }
 
 ThreeDBackgroundScene::CameraOffset ThreeDBackgroundScene::GetOffset(ThreeDBackgroundType type) const {
-    const auto found = std::ranges::find(m_cameraOffsets, type, &CameraOffset::m_type);
-    return found == m_cameraOffsets.end() ? CameraOffset() : *found;
+    using enum ThreeDBackgroundType;
+    switch (type) {
+    case LOGIN_BONUS: return m_cameraOffsetLoginBonus;
+    case HOME: return m_cameraOffsetHome;
+    case PRODUCE: return m_cameraOffsetProduce;
+    case IDOL: return m_cameraOffsetIdol;
+    case SHOP: return m_cameraOffsetShop;
+    case CENTER: return m_cameraOffsetCenter;
+    case LIVE_RESULT: return m_cameraOffsetLiveResult;
+    case MATCHING_TOP: return m_cameraOffsetMatchingTop;
+    case COURSE_SELECT: return m_cameraOffsetCourseSelect;
+    default: return CameraOffset();
+    }
 }
 
-void ThreeDBackgroundScene::Place(const CameraOffset& offset) {
-    m_current = offset;
-    // A screen narrower than 16:9 shows less to either side, so she stands that much nearer its middle.
-    const float width = static_cast<float>(Screen::Width()) * 9 / (static_cast<float>(Screen::Height()) * 16);
-    m_camera->SetLocalPosition(offset.Pos() * Vec3(std::min(1.0f, width), 1, 1));
-    m_camera->SetLocalEulerAngleY(offset.Rotate());
-    if (const Ref<IdolModel> idol = GetIdolModel()) idol->SetLocalEulerAngleY(offset.IdolRotate());
+void ThreeDBackgroundScene::Place() {
+    m_camera->SetLocalPosition(m_currentOffset);
+    m_camera->SetLocalEulerAngleY(m_currentRotate);
+    if (m_idolModel) m_idolModel->SetLocalEulerAngleY(m_currentIdolRotate);
 }
 
 void ThreeDBackgroundScene::MoveCamera(bool forceMove, Action<> onCompleted) {
-    if (!GetIdolModel()) return onCompleted();
+    const List<Ref<IdolModel>> models =
+        m_idolModelMng ? m_idolModelMng->GetIdolModels() : List<Ref<IdolModel>>();
+    if (models.empty() || !models.front()) return onCompleted();
+    m_idolModel = models.front();
+    const Vec3 fromPos = m_currentOffset;
+    const float fromRotate = m_currentRotate, fromIdolRotate = m_currentIdolRotate;
+    const CameraOffset to = GetOffset(m_type);
     m_tweener.Kill();
-    const CameraOffset from = m_current, to = GetOffset(m_type);
     if (forceMove) {
-        Place(to);
+        m_currentOffset = to.Pos();
+        m_currentRotate = to.Rotate();
+        m_currentIdolRotate = to.IdolRotate();
+        Place();
         return onCompleted();
     }
-    const auto glide = [this, from, to](float share) {
-        Place({to.m_type, glm::mix(from.m_pos, to.m_pos, share), glm::mix(from.m_rotate, to.m_rotate, share),
-               glm::mix(from.m_idolRotate, to.m_idolRotate, share)});
+    const auto glide = [this, fromPos, fromRotate, fromIdolRotate, to](float t) {
+        m_currentOffset = glm::mix(fromPos, to.Pos(), t);
+        m_currentRotate = std::lerp(fromRotate, to.Rotate(), t);
+        m_currentIdolRotate = std::lerp(fromIdolRotate, to.IdolRotate(), t);
+        Place();
     };
     m_tweener = TweenUtils::To(this, glide, 0, 1, m_tweenDuration).SetEase(m_tweenEase).SetUnscaled();
-    m_tweener.OnCompleteSafe(this, std::move(onCompleted));
+    m_tweener.OnCompleteSafe(this, Weak(this, [this, onCompleted] {
+                                 m_tweener = Tween();
+                                 onCompleted();
+                             }));
 }
 
 void ThreeDBackgroundScene::SetType(ThreeDBackgroundType type, bool forceMove, Action<> onCompleted,
                                     Action<> onMoved) {
-    if (g_instance) g_instance->DoSetType(type, forceMove, std::move(onCompleted), std::move(onMoved));
+    if (m_instance) m_instance->DoSetType(type, forceMove, std::move(onCompleted), std::move(onMoved));
 }
 
 void ThreeDBackgroundScene::DoSetType(ThreeDBackgroundType type, bool forceMove, Action<> onCreated,
                                       Action<> onMoved) {
+    // A hidden background never glides.
+    forceMove = forceMove || !IsActiveSelf();
     m_type = type;
-    // Before its first framing the camera has nowhere sensible to glide from.
-    const bool jump = forceMove || !IsActiveSelf() || m_current.m_type == ThreeDBackgroundType::NONE;
-    const Action<> move = Weak(this, [this, jump, onCreated, onMoved] {
-        MoveCamera(jump, onMoved);
+    const Action<> move = Weak(this, [this, forceMove, onCreated, onMoved] {
+        MoveCamera(forceMove, onMoved);
         onCreated();
     });
     CallWaitForCondition(Weak(this, [this, move] {
@@ -132,11 +166,11 @@ void ThreeDBackgroundScene::SetTypeOr(ThreeDBackgroundType type, bool isForceMov
 }
 
 bool ThreeDBackgroundScene::IsCameraGliding() {
-    return g_instance && g_instance->m_tweener.IsPlaying();
+    return m_instance && m_instance->m_tweener.IsPlaying();
 }
 
 void ThreeDBackgroundScene::Disable() {
-    if (g_instance) g_instance->DoDisable();
+    if (m_instance) m_instance->DoDisable();
 }
 
 void ThreeDBackgroundScene::DoDisable() {
@@ -148,28 +182,31 @@ void ThreeDBackgroundScene::ChangeActive(bool isActive) {
 }
 
 void ThreeDBackgroundScene::SetRootActive(bool isActive) {
-    if (g_instance)
-        g_instance->CallWaitForCondition([self = g_instance, isActive] { self->SetActive(isActive); });
+    if (!m_instance) return;
+    if (m_instance->m_isLoaded) return m_instance->SetActive(isActive);
+    // On the global runner, since this background may be gone by then and another one in its place.
+    FrameWaitUtils::CallWaitForCondition([] { return m_instance && m_instance->m_isLoaded; },
+                                         [isActive] { m_instance->SetActive(isActive); });
 }
 
 void ThreeDBackgroundScene::SetStageActive(bool isActive, Action<> onCompleted) {
-    if (g_instance) {
-        g_instance->m_stage->SetActive(isActive);
-        g_instance->m_2DBg->SetActive(isActive);
+    if (m_instance) {
+        m_instance->m_stage->SetActive(isActive);
+        m_instance->m_2DBg->SetActive(isActive);
         // Without the stage, the idol stands before whatever the screen draws behind her.
-        g_instance->m_camera->GetComponent<Camera>()->SetClearMode(isActive ? Camera::Clear::Color
+        m_instance->m_camera->GetComponent<Camera>()->SetClearMode(isActive ? Camera::Clear::Color
                                                                             : Camera::Clear::Depth);
     }
     onCompleted();
 }
 
 void ThreeDBackgroundScene::SetEnableBloomEffect(bool enable) {
-    if (g_instance && g_instance->m_postEffectCamera)
-        g_instance->m_postEffectCamera->SetEnableBloomEffect(enable);
+    if (m_instance && m_instance->m_postEffectCamera)
+        m_instance->m_postEffectCamera->SetEnableBloomEffect(enable);
 }
 
 void ThreeDBackgroundScene::Recreate() {
-    if (g_instance) g_instance->DoRecreate();
+    if (m_instance) m_instance->DoRecreate();
 }
 
 bool ThreeDBackgroundScene::IsRecreate() const {
@@ -177,13 +214,11 @@ bool ThreeDBackgroundScene::IsRecreate() const {
 }
 
 bool ThreeDBackgroundScene::IsNeedRecreate() {
-    return g_instance && g_instance->IsRecreate();
+    return m_instance && m_instance->IsRecreate();
 }
 
 Ref<IdolModel> ThreeDBackgroundScene::GetIdolModel() {
-    if (!g_instance || !g_instance->m_idolModelMng) return nullptr;
-    return IdolModelExt::FindAtPositionType(g_instance->m_idolModelMng->GetIdolModels(),
-                                            POSITION_TYPE::CENTER);
+    return m_instance ? m_instance->m_idolModel : nullptr;
 }
 
 void ThreeDBackgroundScene::SetIdolModelVisible(bool isVisible, Action<> onCompleted) {

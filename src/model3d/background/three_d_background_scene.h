@@ -2,11 +2,12 @@
 
 #include "core/enums/idol_basic_motion_type.h"
 #include "core/enums/three_d_background_type.h"
-#include "platform/scene/component.h"
+#include "core/scene/cachable_behaviour.h"
 #include "platform/tween/tween.h"
 
 namespace kelm {
 
+class CharaData;
 class IdolModel;
 class IdolModelManager;
 class PostEffectCamera;
@@ -14,7 +15,7 @@ class PostEffectCamera;
 /// The stage and the player's favourite idol behind the menus. It is loaded once and outlives every scene
 /// until `Clear`. Screens use the static operations, which do nothing while there is no background, but for
 /// the completions of `SetStageActive`, `SetIdolModelVisible` and `PlayIdolModelResultMotion`.
-class ThreeDBackgroundScene : public Component {
+class ThreeDBackgroundScene : public CachableBehaviour {
 public:
     /// Once the first idol is built: shows the background, rebuilds the idol if that is due, and moves the
     /// camera. `onCompleted` runs when the move has begun and `onMoved` when it is over, unless a later call
@@ -56,15 +57,15 @@ public:
     /// Asked each frame until it is true, before the first idol is built. Unset, there is no wait.
     static inline Func<bool()> IsSystemLoaded;
 
+    /// The framing of one type; a new one is all zero.
     struct CameraOffset {
-        ThreeDBackgroundType m_type = ThreeDBackgroundType::NONE;
         Vec3 m_pos;             ///< The camera's local position.
         float m_rotate = 0;     ///< The camera's yaw, in degrees.
         float m_idolRotate = 0; ///< The idol's.
         const Vec3& Pos() const { return m_pos; }
         float Rotate() const { return m_rotate; }
         float IdolRotate() const { return m_idolRotate; }
-        KELM_FIELDS(m_type, m_pos, m_rotate, m_idolRotate)
+        KELM_FIELDS(m_pos, m_rotate, m_idolRotate)
     };
 
 protected:
@@ -82,12 +83,21 @@ private:
     /// Switches the main body, without the root.
     void ChangeActive(bool isActive);
     /// Raises the camera with her height.
-    void InitCamera(const IdolModel& idol);
+    void InitCamera();
     void CreateIdolModel(Action<> onCompleted);
+    void ReleaseManager(Action<> next);
+    void DeleteManager(Action<> next);
     void BuildManager(Action<> next);
+    /// All zero for `NONE` and for a value outside the enum.
     CameraOffset GetOffset(ThreeDBackgroundType type) const;
+    void MoveCamera() { MoveCamera(false, {}); }
+    /// Glides, or jumps when forced, to the framing of `m_type`; a glide under way stops where it is, and its
+    /// completion is dropped.
     void MoveCamera(bool forceMove, Action<> onCompleted);
-    void Place(const CameraOffset& offset);
+    /// Puts the camera and the idol where the current values say.
+    void Place();
+
+    static inline Ref<ThreeDBackgroundScene> m_instance;
 
     Ref<Transform> m_cameraAxis; ///< Raised with the idol's height.
     Ref<Transform> m_camera;
@@ -96,24 +106,38 @@ private:
     Ref<SceneObject> m_disableBaseObj;
     Ref<SceneObject> m_stage;
     Ref<SceneObject> m_2DBg;
-    float m_cameraHeightRate = 0.75f;
-    float m_tweenDuration = 0.5f;
+    /// An inactive manager, copied for every build of the idol.
+    Ref<IdolModelManager> m_idolModelMngOriginal;
+    float m_cameraHeightRate = 0.75f; ///< Camera height per unit of her body scale.
+    float m_tweenDuration = 0.5f;     ///< Seconds of a glide.
     Ease m_tweenEase = Ease::OutQuad;
-    /// One framing per type, authored as one list so that a new type needs no new field. A type without one
-    /// is all zero.
-    List<CameraOffset> m_cameraOffsets;
+    CameraOffset m_cameraOffsetLoginBonus;
+    CameraOffset m_cameraOffsetHome;
+    CameraOffset m_cameraOffsetProduce;
+    CameraOffset m_cameraOffsetIdol;
+    CameraOffset m_cameraOffsetShop;
+    CameraOffset m_cameraOffsetCenter;
+    CameraOffset m_cameraOffsetLiveResult;
+    CameraOffset m_cameraOffsetMatchingTop;
+    CameraOffset m_cameraOffsetCourseSelect;
 
     Ref<IdolModelManager> m_idolModelMng;
+    Ref<IdolModel> m_idolModel; ///< The manager's first model.
     Tween m_tweener;
     ThreeDBackgroundType m_type = ThreeDBackgroundType::NONE;
-    CameraOffset m_current;
-    /// False again while the idol is rebuilt, so that requests meanwhile wait for the new idol rather than
-    /// act on the manager that is going.
+    /// True from the end of the first build of the idol until the background is destroyed.
     bool m_isLoaded = false;
     bool m_isRecreate = false;
+    Ptr<CharaData> m_charaData; ///< Whom the idol was built as.
+    Vec3 m_currentOffset;       ///< The camera's local position.
+    float m_currentRotate = 0;  ///< The camera's yaw, in degrees.
+    float m_currentIdolRotate = 0;
 
     KELM_FIELDS(m_cameraAxis, m_camera, m_postEffectCamera, m_idolModelMngRoot, m_disableBaseObj, m_stage,
-                m_2DBg, m_cameraHeightRate, m_tweenDuration, m_tweenEase, m_cameraOffsets)
+                m_2DBg, m_idolModelMngOriginal, m_cameraHeightRate, m_tweenDuration, m_tweenEase,
+                m_cameraOffsetLoginBonus, m_cameraOffsetHome, m_cameraOffsetProduce, m_cameraOffsetIdol,
+                m_cameraOffsetShop, m_cameraOffsetCenter, m_cameraOffsetLiveResult, m_cameraOffsetMatchingTop,
+                m_cameraOffsetCourseSelect)
 };
 
 } // namespace kelm

@@ -3,6 +3,7 @@
 #include "base/text_scan.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/layout_plan.h"
+#include "platform/scene/layout_reset.h"
 #include "platform/scene/object_finder.h"
 #include "platform/scene/xml_file.h"
 
@@ -89,6 +90,8 @@ public:
         m_assetKeys.insert(plan.layoutKeys.begin(), plan.layoutKeys.end());
         for (const LayoutObject& root : plan.roots) m_report.roots.push_back(MakeObject(root, layer));
         for (const auto& [planned, object] : m_objects) SetFields(*planned, *object);
+        if (m_report.errors.empty())
+            for (const auto& [planned, object] : m_objects) Reset(*planned, *object);
         m_report.assetKeys.assign(m_assetKeys.begin(), m_assetKeys.end());
         return std::move(m_report);
     }
@@ -135,6 +138,16 @@ private:
                     field.type->setObject(value, FinderFor(*field.type, value).FindDefault(name));
                 RequireBound(*field.type, value, name, planned.where);
             }
+        }
+    }
+
+    /// Parents before their children, so that a preset may stamp the parts below it.
+    void Reset(const LayoutObject& planned, SceneObject& object) {
+        try {
+            for (const Ptr<Component>& component : object.Components())
+                if (auto* reset = dynamic_cast<ILayoutReset*>(component.Get())) reset->OnReset();
+        } catch (const Error& error) {
+            m_report.errors.push_back(fmt::format("{}: {}", planned.where, error.what()));
         }
     }
 

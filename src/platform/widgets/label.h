@@ -32,6 +32,7 @@ public:
     Color Gradient() const { return m_gradient; }
     void SetGradient(const Color& foot) { m_gradient = foot; }
     void SetAlign(TextAlign align) { m_align = align; }
+    Vec2 Spacing() const { return m_spacing; }
     void SetSpacing(Vec2 spacing);
     int MaxLines() const { return m_maxLines; }
     void SetMaxLines(int lines);

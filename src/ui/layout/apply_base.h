@@ -4,8 +4,9 @@
 
 namespace kelm {
 
-/// A widget preset: `Apply` sets up its object the way the preset says. Screens are laid out with the result
-/// stored, so the game itself does not apply them.
+/// A widget preset: `Apply` sets up its object the way the preset says. The game itself does not apply them:
+/// screens are laid out with the result stored, or with a preset that stamps itself in `OnReset` as the
+/// layout places it.
 class UIApplyBase : public CachableBehaviour {
 public:
     void Apply() { DoApply(); }

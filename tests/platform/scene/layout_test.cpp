@@ -1,3 +1,4 @@
+#include "platform/scene/layout_reset.h"
 #include "support/scene_test.h"
 
 namespace kelm {
@@ -35,6 +36,14 @@ namespace shop {
 struct Tag : Component {};
 KELM_COMPONENT(Tag)
 } // namespace shop
+
+/// Notes its name when it is reset and when it is created, in the order of all of them.
+struct Stamp : Component, ILayoutReset {
+    static inline std::vector<string> heard;
+    void OnReset() override { heard.push_back("reset " + Name()); }
+    void OnCreate() override { heard.push_back("create " + Name()); }
+};
+KELM_COMPONENT(Stamp)
 
 std::vector<string> Texts(const List<Ref<Tag>>& tags) {
     std::vector<string> texts;
@@ -173,6 +182,17 @@ TEST_F(LayoutTest, CloneRemapsOnlyItsInnerReferences) {
     EXPECT_FALSE(copy->m_anchor->IsActiveSelf());
     EXPECT_EQ(copy->m_tabs[0].tag, copy->m_title);
     EXPECT_THAT(copy->mStars, ElementsAre(copy->m_title, original->mStars[1]));
+}
+
+// The layout resets what it places once the whole tree is bound, parents first and before any hook; a copy is
+// not reset again.
+TEST_F(LayoutTest, ResetsWhatItPlacesBeforeAnyHook) {
+    Stamp::heard.clear();
+    const auto root = Build(R"(<Stamp name="outer"><Tag/><Stamp name="inner"/></Stamp>)");
+    EXPECT_THAT(Stamp::heard, ElementsAre("reset outer", "reset inner", "create inner", "create outer"));
+    Stamp::heard.clear();
+    Instantiate(root->FindComponent<Stamp>("inner"), root);
+    EXPECT_THAT(Stamp::heard, ElementsAre("create inner(Clone)"));
 }
 
 } // namespace

@@ -1,0 +1,103 @@
+#include "idol_fixture.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "platform/render/screen.h"
+
+namespace kelm {
+namespace {
+
+class MenuBackground : public IdolTest {
+protected:
+    using Background = ThreeDBackgroundScene;
+    using enum ThreeDBackgroundType;
+
+    MenuBackground() { Time::SetTimeScale(0); } // the glide keeps to real time
+
+    static constexpr const char* SCENE =
+        R"(<ThreeDBackgroundScene idolModelMngRoot="body" disableBaseObj="body"
+            m_2DBg="stage" cameraHeightRate="0.5" tweenDuration="1" tweenEase="Linear">
+        <cameraOffsetHome pos="1 0 -3" idolRotate="20"/><cameraOffsetShop pos="3 0 -3" rotate="10"/>
+        <Object name="body"><Object name="cameraAxis"><Camera name="camera" z="-3"/></Object><Object name="stage"/></Object>
+        <IdolModelManager name="idolModelMngOriginal" active="false"/>
+    </ThreeDBackgroundScene>)";
+    const Ref<SceneObject> root = Build(SCENE);
+    const Ref<SceneObject> camera = root->FindDeep("camera");
+};
+
+TEST_F(MenuBackground, WaitsForTheIdolThenGlidesBetweenFramings) {
+    Calls placed, interrupted, begun, arrived;
+    Background::SetTypeOr(HOME, true, placed);
+    ASSERT_TRUE(placed.Await());
+    const auto idol = Background::GetIdolModel();
+    EXPECT_THAT(camera->Position(), IsNear(Vec3(1, idol->GetHeight() / 2, -3)));
+    EXPECT_NEAR(idol->GetLocalEulerAngleY(), 20, 1e-3f);
+
+    Background::SetType(SHOP, false, begun, interrupted);
+    EXPECT_EQ(begun.count, 1);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(camera->GetPositionX(), 2, 0.05f);
+    Background::SetType(HOME, false, {}, arrived);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(camera->GetPositionX(), 1.5f, 0.05f);
+    EXPECT_TRUE(arrived.Await());
+    EXPECT_EQ(interrupted.count, 0);
+
+    EXPECT_FALSE(Build(SCENE)) << "a second one removes itself";
+    Background::Disable();
+    EXPECT_FALSE(camera->IsActiveInHierarchy());
+}
+
+// The camera glides to the first framing it is given and out of NONE, as to any other: from the origin
+// and the camera's authored depth, and from the origin after NONE.
+TEST_F(MenuBackground, GlidesToTheFirstFramingAndOutOfNone) {
+    const auto glide = [&](ThreeDBackgroundType type, float halfwayX, Vec3 end, float yaw) {
+        SCOPED_TRACE(fmt::format("to {}", EnumName(type)));
+        Calls begun, moved;
+        Background::SetType(type, false, begun, moved);
+        ASSERT_TRUE(begun.Await());
+        StepSeconds(0.5f);
+        EXPECT_NEAR(camera->GetLocalPositionX(), halfwayX, 0.05f);
+        EXPECT_EQ(moved.count, 0) << "it is there before its glide is over";
+        ASSERT_TRUE(moved.Await());
+        EXPECT_THAT(camera->LocalPosition(), IsNear(end));
+        EXPECT_NEAR(camera->GetLocalEulerAngleY(), yaw, 1e-3f);
+    };
+    glide(HOME, 0.5f, Vec3(1, 0, -3), 0);
+    Calls placed;
+    Background::SetTypeOr(NONE, true, placed);
+    ASSERT_TRUE(placed.Await());
+    EXPECT_THAT(camera->LocalPosition(), IsNear(Vec3(0)));
+    EXPECT_NEAR(Background::GetIdolModel()->GetLocalEulerAngleY(), 0, 1e-3f);
+    glide(SHOP, 1.5f, Vec3(3, 0, -3), 10);
+}
+
+TEST_F(MenuBackground, KeepsItsFramingOnANarrowWindow) {
+    Screen::SetSize(768, 576);
+    Calls placed;
+    Background::SetTypeOr(SHOP, true, placed);
+    ASSERT_TRUE(placed.Await());
+    EXPECT_THAT(camera->LocalPosition(), IsNear(Vec3(3, 0, -3)));
+}
+
+TEST_F(MenuBackground, RebuildsTheIdolEvenWhileHidden) {
+    Background::SetRootActive(false);
+    ASSERT_TRUE(StepUntil([&] { return !root->IsActiveSelf(); }));
+    const auto old = Background::GetIdolModel();
+    Calls first, second;
+    Background::Recreate();
+    Background::SetType(HOME, false, {}, first);
+    // The second change finds the rebuild under way and moves at once; the first moves when it is done.
+    Background::SetType(SHOP, false, {}, second);
+    EXPECT_EQ(second.count, 1);
+    ASSERT_TRUE(first.Await());
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(Background::GetIdolModel());
+    EXPECT_FALSE(Background::IsNeedRecreate());
+    EXPECT_EQ(camera->GetPositionX(), 3);
+
+    Background::SetRootActive(true);
+    StepFrames(2);
+    EXPECT_TRUE(Background::IsPlayingIdleMotionOfIdolModel());
+}
+
+} // namespace
+} // namespace kelm
