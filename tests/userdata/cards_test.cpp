@@ -378,7 +378,7 @@ TEST_F(Cards, ADeckSavedOfflineKeepsEachPositionsOutfitAndAbilities) {
 
     const SaveDeckDataP saved = CreateSaveDeckDataP(2, *main);
     EXPECT_EQ(saved.deck_num, 2);
-    EXPECT_EQ(saved.deck_name, "デッキ");
+    EXPECT_EQ(saved.deck_name, "Unit");
     EXPECT_THAT(saved.card_uniqid_list, ElementsAre(1, 2, 0, 0, 0));
     EXPECT_THAT(saved.under_card_uniqid_list, ElementsAre(3, 0, 0, 0, 0));
     const auto costumeIds = [](const DeckCostumeDataP& ids) {

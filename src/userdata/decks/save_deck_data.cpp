@@ -83,7 +83,7 @@ SaveDeckDataP CreateSaveDeckDataP(u8 deckNum, const IDeckData& deck) {
 
 SaveDeckDataP CreateSaveDeckDataP(u8 deckNum, const MainDeckDataP& deck, const List<CardDataP>& cards) {
     SaveDeckDataP saved{.deck_num = deckNum,
-                        .deck_name = "デッキ",
+                        .deck_name = "Unit",
                         .card_uniqid_list = deck.card_uniqid_list,
                         .under_card_uniqid_list = deck.under_card_uniqid_list};
     for (int i = 0; i < std::min<int>(IDeckData::CARD_SLOT_COUNT, deck.card_uniqid_list.Count()); ++i) {
