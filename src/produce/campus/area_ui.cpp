@@ -146,7 +146,8 @@ void AreaUI::FocusScrollPosition(float x, Action<> onCompleted) {
         onCompleted();
     });
     m_scrollFocuser->SetStrength(m_eventScrollStrength);
-    m_scrollFocuser->MoveTo({-std::clamp(x, -end, end), m_scrollUI->LocalPosition().y}, finish);
+    m_pageTargetX = -std::clamp(x, -end, end);
+    m_scrollFocuser->MoveTo({m_pageTargetX, m_scrollUI->LocalPosition().y}, finish);
     Tweens::Sequence().AppendInterval(m_focusScrollPositionSecond).OnCompleteSafe(this, finish);
 }
 

@@ -144,7 +144,7 @@ private:
     float m_mostEndPositionX = 0;
     bool m_isViewed = false;
     bool m_isFocusing = false;
-    /// Where the arrows' last tap sends the content.
+    /// Where the spring last sent the content, for an arrow's tap or an event.
     float m_pageTargetX = 0;
 };
 
