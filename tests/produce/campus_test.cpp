@@ -113,6 +113,25 @@ TEST_F(CampusTalkTest, ALineForAnIdolWhoIsNotThereIsPassedOverAndTheLastTapEndsT
     EXPECT_FALSE(root->FindDeep("talk", true)->IsActiveSelf());
 }
 
+// A line that breaks hangs from the top of the text's box, and a single one sits in its middle: either way
+// the text stays in the box that the balloon's frame holds, 26 to 94 above the balloon's foot.
+TEST_F(CampusTalkTest, TheTextOfABalloonStaysInItsBoxOnOneLineOrTwo) {
+    const Ref<SceneObject> root = Build(R"(
+<Widget name="balloon" with="campus.TalkBalloonUI" textLabelUI="text" frameUI="frame" duration="0.1">
+  <Sprite name="frame" size="420 104" pivot="BottomLeft"/>
+  <Label name="text" size="380 68" pivot="Left" pos="-20 60"/>
+</Widget>)");
+    const Ref<TalkBalloonUI> balloon = root->GetComponent<TalkBalloonUI>();
+    const Ref<Label> text = root->FindDeep("text", true)->GetComponent<Label>();
+    for (const string message : {"One line.", "Two<br>lines."}) {
+        balloon->ShowMessage(message, 0, 0, [] {});
+        StepSeconds(0.3f);
+        const float bottom = text->LocalRect().Min().y + text->LocalPosition().y;
+        EXPECT_FLOAT_EQ(bottom, 26) << message;
+        EXPECT_FLOAT_EQ(bottom + text->LocalRect().height, 94) << message;
+    }
+}
+
 TEST_F(CampusTalkTest, ARewardWithoutAnEffectCallsBackAtOnce) {
     LoadEvent();
     const Ref<SceneObject> root = SceneObject::Create("effects");

@@ -16,7 +16,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 // Sample missions: 101 a first course (100 gems), 103 a draw from a gacha, 104 a panel of an idol sphere, 201
-// a course today (20 gems), 202 a free live today, 301 ten courses this week, 401 producer level 5 (250
+// a course today (20 gems), 202 a draw today, 301 ten courses this week, 401 producer level 5 (250
 // gems), 402 level 20 (a costume).
 constexpr u32 QUEST = 100101000;
 
@@ -50,8 +50,6 @@ TEST_F(MissionTest, WhatThePlayerDoesAchievesMissionsThatArePaidOnce) {
     EXPECT_TRUE(client.Has<RecvMissionAchieveR>());
     EXPECT_EQ(Mission(101).progress, 1u);
     EXPECT_EQ(Mission(301).progress, 1u);
-    client.Do(RecvFreeLiveClear{});
-    EXPECT_EQ(Mission(202).progress, 1u);
 
     const u32 gems = client.Balance(CURRENCY_TYPE::BILLING);
     const HttpRequest receive = client.Compose(
@@ -72,6 +70,7 @@ TEST_F(MissionTest, ADrawAndAPanelAchieveTheirMissions) {
     client.Do(RecvGachaRun{11, 1}); // the premium gacha's single draw
     EXPECT_THAT(client.Got<RecvMissionAchieveR>().mission_id_list, ElementsAre(103));
     EXPECT_EQ(Mission(103).progress, 1u);
+    EXPECT_EQ(Mission(202).progress, 1u);
 
     Cheat("UPDATE_CURRENCY", {"1", "10000"});
     Cheat("ADD_CARD", {"101"});

@@ -77,23 +77,23 @@ TEST(LiveStartWayTest, AsksShortOfAFullRoomAndStartsAFullOrLateOne) {
     }
 }
 
-// Offline the room list is made up: rooms numbered from 1 in order, each an owner "ダミーさん@" and its
-// number of level 1 to 99, unlocked, with no server, the comment "よろしくダミー", one to five members, and a
-// live, a guidance, a title and a favourite idol drawn from all their rows.
+// Offline the room list is made up: rooms numbered from 1 in order, each an owner "Guest@" and its
+// number of level 1 to 99, unlocked, with no server, the comment "Nice to meet you!", one to five members,
+// and a live, a guidance, a title and a favourite idol drawn from all their rows.
 using DummyRoomTest = SampleTablesTest;
 TEST_F(DummyRoomTest, MadeUpRoomsAreNumberedInOrderAndDrawEachFieldOverItsWholeRange) {
     EXPECT_THAT(RoomSummaryData::CreateDummyList(0), testing::IsEmpty());
     const PtrList<RoomSummaryData> rooms = RoomSummaryData::CreateDummyList(2000);
     ASSERT_EQ(rooms.size(), 2000u);
-    EXPECT_EQ(rooms[0]->OwnerName(), "ダミーさん@1");
-    EXPECT_EQ(rooms[11]->OwnerName(), "ダミーさん@12");
+    EXPECT_EQ(rooms[0]->OwnerName(), "Guest@1");
+    EXPECT_EQ(rooms[11]->OwnerName(), "Guest@12");
     std::set<u32> levels, members, lives, guidances, titles, idols;
     for (u32 id = 1; const Ptr<RoomSummaryData>& room : rooms) {
         EXPECT_EQ(room->RoomId(), id++);
         EXPECT_FALSE(room->IsLock());
         EXPECT_EQ(room->ServerUrl(), "");
         EXPECT_EQ(room->RoomSettingData()->Password(), "");
-        EXPECT_EQ(room->RoomSettingData()->RoomComment(), "よろしくダミー");
+        EXPECT_EQ(room->RoomSettingData()->RoomComment(), "Nice to meet you!");
         levels.insert(room->OwnerLevel());
         members.insert(room->UserNum());
         lives.insert(room->RoomSettingData()->LiveId());

@@ -21,7 +21,7 @@ TEST_F(SamplesTest, CostumeSetsAreNumberedForTheIdol) {
     for (u8 n = 1; n <= 10; ++n) {
         const CostumeSetDataP& set = sets[n - 1];
         EXPECT_EQ(set.set_num, n);
-        EXPECT_EQ(set.set_name, "衣装セット" + ZeroFill(n, 2));
+        EXPECT_EQ(set.set_name, "Set " + ZeroFill(n, 2));
         EXPECT_EQ(set.chara_id, 5u);
         EXPECT_NE(set.costume_bodyid, 0u);
     }
@@ -53,7 +53,7 @@ TEST_F(SamplesTest, RankingsStartAtTheGivenRank) {
             EXPECT_EQ(producer[i].rank, firstRank + i);
             EXPECT_EQ(event[i].user_summary_data.player_summary_data.user_id, i + 1);
             EXPECT_EQ(producer[i].user_summary_data.player_summary_data.name,
-                      fmt::format("プレイヤー{}", i + 1));
+                      fmt::format("Player {}", i + 1));
             EXPECT_LT(event[i].point, 999999u);
         }
     }
@@ -101,14 +101,14 @@ TEST_F(SamplesTest, PresentsAreCostumesThenCurrenciesThenTheConfiguredOnes) {
     ASSERT_EQ(presents.size(), 50u + config.m_itemPresentCount + config.m_cardPresentCount);
     for (u64 i = 0; i < 25; ++i) {
         EXPECT_EQ(presents[i].present_uniqid, 26 + i);
-        EXPECT_EQ(presents[i].message_body, fmt::format("衣装{}", 26 + i));
+        EXPECT_EQ(presents[i].message_body, fmt::format("Costume {}", 26 + i));
         EXPECT_EQ(presents[i].reward_data.reward_type, REWARD_TYPE::COSTUME);
         EXPECT_EQ(presents[25 + i].present_uniqid, 1 + i);
         EXPECT_EQ(presents[25 + i].reward_data.reward_type, REWARD_TYPE::CURRENCY);
     }
     EXPECT_EQ(presents[25].reward_data.reward_id, 2u);
     EXPECT_EQ(presents[28].reward_data.reward_id, 1u);
-    EXPECT_EQ(presents[28].message_body, ToText(CURRENCY_TYPE(1)) + "4");
+    EXPECT_EQ(presents[28].message_body, ToText(CURRENCY_TYPE(1)) + " 4");
     EXPECT_EQ(ToList(Distinct(presents, &PresentDataP::present_uniqid)).size(), presents.size());
     EXPECT_TRUE(All(presents, [](const PresentDataP& present) {
         return present.reward_data.reward_amount == 1 && present.receive_flag == 0;
@@ -138,8 +138,8 @@ TEST_F(SamplesTest, ShopLineUps) {
     const List<ShopGoodsDataP> goods = Samples::ShopGoods();
     ASSERT_EQ(goods.size(), 100u);
     EXPECT_EQ(goods[0].goods_id, 1u);
-    EXPECT_EQ(goods[0].goods_name, "商品0");
-    EXPECT_EQ(goods[0].goods_detail, "商品0の説明");
+    EXPECT_EQ(goods[0].goods_name, "Goods 0");
+    EXPECT_EQ(goods[0].goods_detail, "About Goods 0");
     for (const ShopGoodsDataP& line : goods) {
         const RewardDataP& reward = line.reward_data;
         const bool isCard = reward.reward_type == REWARD_TYPE::CARD;
@@ -226,7 +226,7 @@ TEST_F(SamplesTest, GeneratorsAppendOrReplaceAndLeaveTheirListAloneOnline) {
     Protocol::CreateDummyData(sets, 5);
     Protocol::CreateDummyData(sets, 5);
     ASSERT_EQ(sets.size(), 20u);
-    EXPECT_EQ(sets[10]->Data().set_name, "衣装セット01");
+    EXPECT_EQ(sets[10]->Data().set_name, "Set 01");
     EXPECT_EQ(sets[19]->Data().set_num, 10);
 }
 

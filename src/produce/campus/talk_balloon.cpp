@@ -16,6 +16,7 @@ void TalkBalloonUI::OnCreate() {
     m_frameX = m_frameUI->LocalPosition().x;
     m_frameScaleX = m_frameUI->LocalScale().x;
     m_textX = m_textLabelUI->LocalPosition().x;
+    m_textBottom = m_textLabelUI->LocalPosition().y + m_textLabelUI->LocalRect().Min().y;
 }
 
 Vec2 TalkBalloonUI::FrameSpan() const {
@@ -62,6 +63,8 @@ void TalkBalloonUI::ShowMessage(const string& message, float x, float y, Action<
                                                       message.find('\n') != string::npos
                                                   ? Pivot::TopLeft
                                                   : Pivot::Left);
+                      // The pivot moves within the text's box, and the box stays where the layout put it.
+                      m_textLabelUI->SetLocalPositionY(m_textBottom - m_textLabelUI->LocalRect().Min().y);
                       m_textLabelUI->SetText(FormatWith(SYSTEM_TEXT_ID::COMMON_BLUE, message));
                       onCompleted();
                   });

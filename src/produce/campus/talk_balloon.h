@@ -42,6 +42,8 @@ private:
 
     Vec3 m_defaultPosition;
     float m_frameX = 0, m_frameScaleX = 1, m_textX = 0;
+    /// The foot of the text's box in the balloon, whichever corner the text hangs from.
+    float m_textBottom = 0;
     Tween m_tween;
 };
 

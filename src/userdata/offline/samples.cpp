@@ -10,6 +10,7 @@
 #include "master/player/title.h"
 #include "master/quests/mission.h"
 #include "master/texts/enum_string.h"
+#include "master/texts/system_text.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/offline/dummy_data.h"
 #include "userdata/offline/mng_offline_config.h"
@@ -47,8 +48,8 @@ UserSummaryDataP User(int index, const PtrList<CharaMst>& favourites = CharaTabl
     const u32 number = index + 1;
     PlayerSummaryDataP player{.user_id = number,
                               .player_id = std::to_string(number),
-                              .name = fmt::format("プレイヤー{}", number),
-                              .free_comment = fmt::format("プレイヤー{}です", number)};
+                              .name = fmt::format("Player {}", number),
+                              .free_comment = fmt::format("I am Player {}.", number)};
     player.level = Range<u16>(100);
     player.favorite_chara_id = RandomId(favourites);
     player.title_id = OrEmpty(ElementAtRandom(TitleTable::List())).TitleId;
@@ -83,7 +84,7 @@ void AddEvents(List<EventDataP>& events, EVENT_TYPE type) {
 }
 
 PresentDataP Present(u64 id, string_view kind, const RewardDataP& reward) {
-    PresentDataP present{id, reward, fmt::format("{}{}", kind, id), Flag()};
+    PresentDataP present{id, reward, fmt::format("{} {}", kind, id), Flag()};
     present.created = static_cast<u32>(DateManager::GetLongTimeAtRandom());
     present.receive_time = static_cast<u32>(DateManager::GetLongTimeAtRandom());
     return present;
@@ -113,7 +114,7 @@ List<CostumeSetDataP> CostumeSets(u32 charaId) {
     return Generate(10, [&](int i) {
         return CostumeSetDataP{charaId,
                                static_cast<u8>(i + 1),
-                               "衣装セット" + ZeroFill(i + 1, 2),
+                               FormatWith(SYSTEM_TEXT_ID::COSTUME_SAVE_DEFAULT_SET_NAME, ZeroFill(i + 1, 2)),
                                any(COSTUME_TYPE::BODY),
                                anyOrNone(COSTUME_TYPE::HEAD),
                                anyOrNone(COSTUME_TYPE::FACE),
@@ -171,7 +172,7 @@ List<PresentDataP> Presents() {
     for (u64 id = 26; id <= 50; ++id) {
         const u32 costumeId = RandomId(CostumeTable::List());
         const u32 charaId = RandomId(CharaTable::MainList());
-        presents.push_back(Present(id, "衣装", {REWARD_TYPE::COSTUME, costumeId, 1, {}, charaId}));
+        presents.push_back(Present(id, "Costume", {REWARD_TYPE::COSTUME, costumeId, 1, {}, charaId}));
     }
     for (u32 id = 1; id <= 25; ++id) {
         const u32 currency = id % 4 + 1;
@@ -180,11 +181,11 @@ List<PresentDataP> Presents() {
     }
     const OfflineConfig& config = MngOfflineConfig::Data();
     for (u32 i = 0; i < config.m_itemPresentCount; ++i)
-        presents.push_back(Present(presents.size() + 1, "アイテム",
-                                   {REWARD_TYPE::ITEM, RowAt(ItemTable::List(), i).ItemId, 1}));
+        presents.push_back(
+            Present(presents.size() + 1, "Item", {REWARD_TYPE::ITEM, RowAt(ItemTable::List(), i).ItemId, 1}));
     for (u32 i = 0; i < config.m_cardPresentCount; ++i)
         presents.push_back(
-            Present(presents.size() + 1, "カード",
+            Present(presents.size() + 1, "Card",
                     {REWARD_TYPE::CARD, RowAt(CardTable::ListWithoutTutorial(), i).CardId, 1}));
     return presents;
 }
@@ -263,14 +264,14 @@ RecvGachaResultInfoR GachaDraw(u8 dischargeNum, bool isFriendGacha) {
 
 List<ShopGoodsDataP> ShopGoods() {
     return Generate(LIST_LENGTH, [](int i) {
-        ShopGoodsDataP goods{.goods_id = i + 1u, .goods_name = fmt::format("商品{}", i)};
+        ShopGoodsDataP goods{.goods_id = i + 1u, .goods_name = fmt::format("Goods {}", i)};
         const bool isCard = BoolValue();
         const u32 rewardId =
             isCard ? RandomId(CardTable::ListWithoutTutorial()) : RandomId(ItemTable::List());
         goods.buy_limit = BoolValue() ? 0 : Range(100u);
         goods.reward_data = {isCard ? REWARD_TYPE::CARD : REWARD_TYPE::ITEM, rewardId,
                              isCard ? 1 : 1 + Range(99u)};
-        goods.goods_detail = goods.goods_name + "の説明";
+        goods.goods_detail = "About " + goods.goods_name;
         goods.consume_type =
             ElementAtRandom({CONSUME_TYPE::FREE, CONSUME_TYPE::BILLING, CONSUME_TYPE::BATTLE_MEDAL});
         goods.price = Range(10000u);

@@ -55,7 +55,7 @@ Ptr<CoopRoomUserData> CoopRoomUserData::CreateDummy(u64 id, POSITION_TYPE positi
     const u32 titleId = OrEmpty(ElementAtRandom(TitleTable::List())).TitleId;
     const u32 totalParam = RandomUtils::Range(99999u);
     const Ptr<IDeckData> deck = ElementAtRandom(MngDeckData::DeckList());
-    return New<CoopRoomUserData>(id, fmt::format("ダミー{}", id), level, titleId, totalParam, position,
+    return New<CoopRoomUserData>(id, fmt::format("Guest {}", id), level, titleId, totalParam, position,
                                  *deck);
 }
 
