@@ -104,15 +104,7 @@ void GrowCard(Call& call, CardDataP& card, u32 exp, u32 dear) {
         std::min<u32>(CardLevelTable::GetLevel(view.GrowthTableId(), card.exp), card.max_level);
     card.level = std::max(card.level, static_cast<u16>(reached));
     card.dear = AddUpTo(card.dear, dear, view.DearMax());
-
-    List<CardMemorialDataP>& memorials = call.State().card_memorial_list;
-    for (const Ptr<CardMemorialMst>& row : CardMemorialTable::FindAllAtCardId(card.card_id)) {
-        const bool isOwned = Any(memorials, [&](const CardMemorialDataP& memorial) {
-            return memorial.card_id == row->CardId && memorial.memorial_id == row->MemorialId;
-        });
-        if (!isOwned && row->CardMemorialTerms == CARD_MEMORIAL_TERMS::DEAR && card.dear >= row->TermsValue)
-            memorials.push_back({row->CardId, row->MemorialId, 0});
-    }
+    UnlockMemorials(call, card);
 }
 
 CardParamDataP ParamsOf(const CardDataP& card) {

@@ -3,6 +3,7 @@
 #include "core/date_time.h"
 #include "core/sequence.h"
 #include "master/cards/card.h"
+#include "master/cards/card_memorial.h"
 #include "master/cards/costume.h"
 #include "master/cards/initial.h"
 #include "master/items/billing.h"
@@ -162,7 +163,24 @@ RewardCardDataP GainCard(Call& call, u32 cardId) {
         GainCostume(call, charaId, id);
     const bool isFirst = !FindBy(state.card_album_list, &CardAlbumDataP::card_id, cardId);
     if (isFirst) state.card_album_list.push_back({cardId, 0});
+    UnlockMemorials(call, card);
     return {card, isFirst};
+}
+
+void UnlockMemorials(Call& call, const CardDataP& card) {
+    const auto isMet = [&card](const CardMemorialMst& row) {
+        using enum CARD_MEMORIAL_TERMS;
+        const CARD_MEMORIAL_TERMS terms = row.CardMemorialTerms;
+        return terms == NONE || (terms == DEAR && card.dear >= row.TermsValue) ||
+               (terms == AWAKE && card.awake);
+    };
+    List<CardMemorialDataP>& memorials = call.State().card_memorial_list;
+    for (const Ptr<CardMemorialMst>& row : CardMemorialTable::FindAllAtCardId(card.card_id)) {
+        const bool isOwned = Any(memorials, [&](const CardMemorialDataP& memorial) {
+            return memorial.card_id == row->CardId && memorial.memorial_id == row->MemorialId;
+        });
+        if (!isOwned && isMet(*row)) memorials.push_back({row->CardId, row->MemorialId, 0});
+    }
 }
 
 void FinishTutorialStep(Call& call, TUTORIAL_FLAG step) {

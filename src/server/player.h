@@ -50,6 +50,9 @@ RewardCardDataP GainCard(Call& call, u32 cardId);
 CardDataP& OwnCard(Call& call, u64 cardUniqId);
 /// Adds experience and affection to a card, up to its limits, and the memorials that the affection opens.
 void GrowCard(Call& call, CardDataP& card, u32 exp, u32 dear);
+/// Opens the card's memorials whose terms she now meets: her first story comes with the card, an affection
+/// story once her affection reaches its value, the awakening's once she has awakened.
+void UnlockMemorials(Call& call, const CardDataP& card);
 /// Refuses a card that may not be given away: locked, in a unit, lent out as support or on an expedition.
 void RequireSpendable(Call& call, u64 cardUniqId);
 u32 CharaIdOf(const CardDataP& card);

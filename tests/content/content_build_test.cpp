@@ -52,22 +52,29 @@ string OneTriangle(std::pair<string_view, string_view> change, u16 lastIndex = 2
 
 TEST(ContentBuild, ReportsEveryPlantedFault) {
     struct Fault {
-        const char* table;
-        const char* row;     ///< A part of the sample row,
+        const char* file;    ///< Under the sources,
+        const char* row;     ///< a part of a sample row,
         const char* planted; ///< and what replaces it.
         const char* problem;
     };
     const Fault faults[] = {
-        {"se", "TAP,SE_GAME,tap,", "TAP,SE_GAME,tapp,", "se.csv:1: CueName: there is no cue tapp in SE_GAME"},
-        {"bgm", "HOME,BGM_HOME,", "HOME,BGM_NOWHERE,",
+        {"master/se.csv", "TAP,SE_GAME,tap,", "TAP,SE_GAME,tapp,",
+         "se.csv:1: CueName: there is no cue tapp in SE_GAME"},
+        {"master/bgm.csv", "HOME,BGM_HOME,", "HOME,BGM_NOWHERE,",
          "bgm.csv:1: CueSheetName: there is no cue sheet BGM_NOWHERE"},
-        {"item", "icon_item_200000100", "icon_item_missing",
+        {"master/item.csv", "icon_item_200000100", "icon_item_missing",
          "item.csv:1: SpriteName: there is no sprite icon_item_missing"},
-        {"head_accessory_model", "accessory_201.xml", "accessory_299.xml",
+        {"master/head_accessory_model.csv", "accessory_201.xml", "accessory_299.xml",
          "head_accessory_model.csv:1: ModelAssetPath: there is no asset Idol/Accessory/accessory_299.xml"},
-        {"music", "Starlight Parade,m001,", "Starlight Parade,m009,",
+        {"master/music.csv", "Starlight Parade,m001,", "Starlight Parade,m009,",
          "music.csv:1: JacketFilename: there is no asset Textures/MusicJacket/L/m009.png"},
-        {"unit", "1,UNIT_A,", "9,UNIT_A,", "unit.csv:1: UnitId: there is no sprite unitemblem_009"},
+        {"master/unit.csv", "1,UNIT_A,", "9,UNIT_A,",
+         "unit.csv:1: UnitId: there is no sprite unitemblem_009"},
+        // Seen over her shoulder from further back, the centre is filmed from inside the under unit's centre,
+        // who stands behind her in a ten-idol live.
+        {"Live/Recipes/cameras.xml", "<Shot name=\"shoulder\" width=\"2.8 3.1\"",
+         "<Shot name=\"shoulder\" width=\"3.4 3.8\"",
+         "the shoulder shot at beat 116 passes through the idol at place 6"},
     };
     struct Model {
         const char* key;
@@ -111,11 +118,11 @@ TEST(ContentBuild, ReportsEveryPlantedFault) {
     std::filesystem::copy(CheckoutPath("assets"), folder / "assets",
                           std::filesystem::copy_options::recursive);
     for (const Fault& fault : faults) {
-        const string path = folder / fmt::format("assets/master/{}.csv", fault.table);
-        string csv = ReadTextFile(path);
-        const size_t at = csv.find(fault.row);
-        ASSERT_NE(at, string::npos) << fault.table;
-        WriteFileAtomically(path, csv.replace(at, std::strlen(fault.row), fault.planted));
+        const string path = folder / fmt::format("assets/{}", fault.file);
+        string text = ReadTextFile(path);
+        const size_t at = text.find(fault.row);
+        ASSERT_NE(at, string::npos) << fault.file;
+        WriteFileAtomically(path, text.replace(at, std::strlen(fault.row), fault.planted));
     }
     for (const Model& model : models) WriteFileAtomically(folder / "assets/" + model.key, model.file);
 

@@ -1,3 +1,4 @@
+#include "protocol/messages/album.h"
 #include "protocol/messages/card.h"
 #include "protocol/messages/debug.h"
 #include "protocol/messages/misc.h"
@@ -73,6 +74,27 @@ TEST_F(GrowthTest, AMixSpendsItsMaterialsAndCoinsOnceAndGivesTheirExperience) {
     EXPECT_EQ(FindBy(state.item_list, &ItemDataP::item_uniqid, notes.item_uniqid)->amount, 3u);
     EXPECT_FALSE(Card(cards[0]));
     EXPECT_FALSE(Card(cards[1]));
+}
+
+// A card comes with its first story, told to the game by a push: the new player's R card 102 has its story,
+// and the SSR card 204, which she has not been dealt, brings its own.
+TEST_F(GrowthTest, ACardComesWithItsFirstMemorialStory) {
+    constexpr u32 FIRST_R = 102, SECOND_SSR = 204;
+    const auto memorialsOf = [this](u32 cardId) {
+        return ToList(FindAll(client.State().card_memorial_list, [cardId](const CardMemorialDataP& memorial) {
+            return memorial.card_id == cardId;
+        }));
+    };
+    EXPECT_EQ(memorialsOf(FIRST_R).size(), 1u);
+    EXPECT_TRUE(memorialsOf(SECOND_SSR).empty());
+
+    Cheat("ADD_CARD", {std::to_string(SECOND_SSR)});
+    ASSERT_TRUE(client.Has<RecvAlbumCardMemorialInsertR>());
+    Cheat("ADD_CARD", {std::to_string(SECOND_SSR)});
+    const List<CardMemorialDataP> memorials = memorialsOf(SECOND_SSR);
+    ASSERT_EQ(memorials.size(), 1u) << "a second copy opens nothing more";
+    EXPECT_EQ(memorials[0].memorial_id, 1u);
+    EXPECT_EQ(memorials[0].play_flag, 0);
 }
 
 TEST_F(GrowthTest, AGrowthThatCannotBePaidForOrNamesWhatIsNotThereChangesNothing) {

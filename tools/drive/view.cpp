@@ -27,6 +27,8 @@ string PointedNames() {
 
 const Probe PROBES[] = {
     {"tutorial-pointed", PointedNames},
+    // How many of the tutorial's pointing hands are shown.
+    {"tutorial-hands", [] { return fmt::to_string(Scenes::FindComponents<TutorialTapIconUI>().size()); }},
 };
 
 } // namespace

@@ -253,7 +253,7 @@ private:
     Ref<CardSortDialogUI> m_cardSortDialogUI;
     Ref<MemberChangeUI> m_memberChangeUI;
     Ref<Label> m_emptyLabelUI;
-    Ref<SceneObject> m_backButtonTapIconUI, m_editCardTapIconUI;
+    Ref<TutorialTapIconUI> m_backButtonTapIconUI, m_editCardTapIconUI;
     Ref<SceneNode> m_editCardTapIconBaseUI;
     Vec2 m_editCardTapIconOffset{0, 40};
 

@@ -7,6 +7,7 @@
 namespace kelm {
 
 class CardParamUI;
+class TutorialTapIconUI;
 class UIDialog;
 class UILoopMove;
 
@@ -65,7 +66,7 @@ private:
     Ref<MemberChangeInfoUI> m_beforeInfoUI, m_afterInfoUI;
     Ref<MemberChangeHighlightUI> m_highlightUI;
     Ref<UIButtonEvent> m_decideButtonUI, m_cancelButtonUI;
-    Ref<SceneObject> m_decideButtonTapIconUI;
+    Ref<TutorialTapIconUI> m_decideButtonTapIconUI;
 
     bool m_isTutorial = false;
     POSITION_TYPE m_positionType = POSITION_TYPE::NONE;

@@ -14,6 +14,7 @@
 #include "model3d/idol/idol_model_manager.h"
 #include "ui/buttons/button_event.h"
 #include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_mission_data.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/social/free_live_battle_data.h"
 
@@ -50,6 +51,8 @@ class FreeLiveBattleResultScene : public MenuSceneBase {
     }
 
     void DoOnDestroy() override {
+        // The notices held back while the result was shown.
+        MngMissionData::SetIsEnable(true);
         ThreeDBackgroundScene::SetEnableBloomEffect(false);
         ThreeDBackgroundScene::BreakIdolModelLoopingMotion();
     }

@@ -29,10 +29,16 @@ void FreeLiveUISceneBase::InitAppeals() {
     m_appealButtonUIList->SetDisp(m_apData);
 
     m_spAppealButtonUI->OnReleased = Weak(this, [this] { RequestLiveAppeal(*m_spAppealData); });
-    m_spAppealButtonUI->SetEnable(true);
+    // Lit once the song plays, as the hand loses its grey look: an appeal in the opening would take the
+    // opening's camera, whose end starts the song.
+    m_spAppealButtonUI->SetEnable(CanStartAppeal());
     m_spAppealButtonUI->Show(bool(m_spAppealData));
 
     m_isAppeal.mChanged = Weak(this, &FreeLiveUISceneBase::OnChangedAppeal);
+}
+
+void FreeLiveUISceneBase::OnStartLive() {
+    m_spAppealButtonUI->SetEnable(CanStartAppeal());
 }
 
 void FreeLiveUISceneBase::OnChangedAppeal() {

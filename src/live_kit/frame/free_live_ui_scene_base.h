@@ -38,6 +38,7 @@ protected:
     const Ptr<UnitInfo>& Unit() const { return m_unit; }
     Ptr<AppealCardData> m_spAppealData;
 
+    void OnStartLive() override;
     void OnEndLive() override;
 
 private:

@@ -23,6 +23,7 @@
 #include "ui/dialogs/ok_dialog.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_mission_data.h"
 #include "userdata/rooms/battle_room_data.h"
 #include "userdata/rooms/room_requests.h"
 
@@ -219,6 +220,8 @@ class BattleLiveResultScene : public MenuSceneBase {
     }
 
     void DoOnDestroy() override {
+        // The notices held back while the result was shown.
+        MngMissionData::SetIsEnable(true);
         ThreeDBackgroundScene::SetEnableBloomEffect(false);
         ThreeDBackgroundScene::BreakIdolModelLoopingMotion();
         recv_battle_room_leave_notify.Remove(this);

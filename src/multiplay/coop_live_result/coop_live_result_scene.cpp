@@ -28,6 +28,7 @@
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/effects/animation_players.h"
+#include "userdata/managers/mng_mission_data.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/quests/quest_result_data.h"
 #include "userdata/rooms/coop_room_data.h"
@@ -191,6 +192,8 @@ class CoopLiveResultScene : public MenuSceneBase {
     }
 
     void DoOnDestroy() override {
+        // The notices held back while the result was shown.
+        MngMissionData::SetIsEnable(true);
         recv_room_leave_notify.Remove(this);
         recv_stamp_notify.Remove(this);
         std::exchange(m_voiceController, {}).Stop();

@@ -32,6 +32,7 @@
 #include "ui/dialogs/dialog.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_lesson_data.h"
+#include "userdata/managers/mng_mission_data.h"
 #include "userdata/managers/mng_player_data.h"
 
 namespace kelm {
@@ -131,6 +132,8 @@ private:
     }
 
     void DoOnDestroy() override {
+        // The notices held back while the result was shown.
+        MngMissionData::SetIsEnable(true);
         m_sequence.Kill();
         ThreeDBackgroundScene::SetEnableBloomEffect(false);
         ThreeDBackgroundScene::BreakIdolModelLoopingMotion();

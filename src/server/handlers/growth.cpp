@@ -246,6 +246,7 @@ void PanelRelease(Call& call, const RecvPanelRelease& request) {
 
     RequireAndPay(call, card, panel);
     Grant(card, panel);
+    UnlockMemorials(call, card);
     if (panel.PanelType == PANEL_TYPE::MASTER_SKILL_GET) LearnMasterSkill(call, card, panel.GetMasterSkillId);
     call.State().panel_list.push_back({card.card_uniqid, panel.PanelId});
     CountMission(call, MISSION_GOAL::SPHERE_PANEL);

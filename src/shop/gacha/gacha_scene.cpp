@@ -309,8 +309,9 @@ class GachaScene : public MenuSceneBase {
     Ref<SimplePlayerStatusUI> m_playerStatusUI;
     Ref<FooterUI> m_footerUI;
     Ref<UIPageBackButton> m_backButtonUI;
-    Ref<SceneObject> m_baseUI, m_runButtonTapIconUI, m_homeButtonTapIconUI, m_runButtonObj, m_closeButtonObj,
-        m_homeButtonObj;
+    Ref<SceneObject> m_baseUI;
+    Ref<TutorialTapIconUI> m_runButtonTapIconUI, m_homeButtonTapIconUI;
+    Ref<SceneObject> m_runButtonObj, m_closeButtonObj, m_homeButtonObj;
     Ref<UIButtonEvent> m_helpButtonUI, m_historyButtonUI, m_rateButtonUI;
     Ref<GachaHistoryUI> m_gachaHistoryUI;
     Ref<GachaRateTopUI> m_gachaRateTopUI;

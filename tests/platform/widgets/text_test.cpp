@@ -1,3 +1,4 @@
+#include "platform/widgets/text/font.h"
 #include "platform/widgets/text_input.h"
 #include "support/widget_test.h"
 
@@ -39,6 +40,17 @@ TEST_F(TextTest, TextWrapsShrinksOrIsCutToItsBox) {
         EXPECT_EQ(std::tuple(block.LineCount(), block.FontSize(), block.CharacterCount()),
                   std::tuple(c.lines, c.fontSize, c.characters))
             << c.text;
+    }
+}
+
+// A letter is drawn as the typeface has it at every size, so that a small label does not look set in another
+// face: the round "a" keeps its overshoot above and below the flat "x", where a hinter would press it to the
+// same height. (pixel size, height of "x", height of "a")
+TEST_F(TextTest, ALetterKeepsItsShapeAtSmallSizes) {
+    Font& font = Font::Standard(false);
+    for (const auto& [size, x, a] : {std::tuple(18, 12.f, 13.f), {22, 14.f, 15.f}, {26, 16.f, 17.f}}) {
+        EXPECT_EQ(font.Glyph(U'x', size).rect.height, x) << size;
+        EXPECT_EQ(font.Glyph(U'a', size).rect.height, a) << size;
     }
 }
 

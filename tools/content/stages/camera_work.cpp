@@ -31,8 +31,17 @@ List<Cut> ReadCuts(const Recipe& sequence, const Recipe& shots) {
     return cuts;
 }
 
-/// Keys the rig at share `t` of a shot.
-void KeyPose(Tracks& tracks, const Cut& cut, Vec3 subject, float reach, float t, float seconds) {
+/// Where an idol stands, as the camera must keep out of her: up to above her head, and a little wider than
+/// her shoulders.
+constexpr float IDOL_HEIGHT = 1.9f, IDOL_RADIUS = 0.4f;
+
+bool IsInsideIdol(Vec3 camera, Vec3 place) {
+    return camera.y < place.y + IDOL_HEIGHT &&
+           glm::distance(Vec2(camera.x, camera.z), Vec2(place.x, place.z)) < IDOL_RADIUS;
+}
+
+/// Keys the rig at share `t` of a shot, and gives where the camera stands.
+Vec3 KeyPose(Tracks& tracks, const Cut& cut, Vec3 subject, float reach, float t, float seconds) {
     const Recipe& shot = *cut.shot;
     const bool isCut = t == 0;
     if (shot.Text("ease") == "out") t = 1 - std::pow(1 - t, 3.f);
@@ -58,11 +67,13 @@ void KeyPose(Tracks& tracks, const Cut& cut, Vec3 subject, float reach, float t,
     key("ViewAngle", Tracks::Marker({angle, 0, 0}));
     // The closer the shot, the softer what lies behind. Mode 1.5 is 1, safe from rounding.
     if (isCut) key("DofParam", Tracks::Marker({width < 4 ? 0.6f / width : 0, 0, 1.5f}));
+    return position;
 }
 
 } // namespace
 
-string CameraController(const Recipe& sequence, const Recipe& shots, const List<Vec3>& slots, float reach) {
+string CameraController(const Recipe& sequence, const Recipe& shots, const List<Vec3>& places, float reach) {
+    const List<Vec3> slots(places.begin(), places.begin() + std::min(places.Count(), FORMATION));
     const float beat = 60 / sequence.Number("bpm", 120), length = sequence.Number("beats") * beat;
     const List<Cut> cuts = ReadCuts(sequence, shots);
     Tracks tracks;
@@ -74,8 +85,12 @@ string CameraController(const Recipe& sequence, const Recipe& shots, const List<
         const int steps = int(std::ceil((end - start) * KEYS_PER_SECOND * (cut.shot->Has("ease") ? 3 : 1)));
         for (int step = 0; step <= steps; ++step) {
             const float t = float(step) / steps;
-            KeyPose(tracks, cut, cut.slot > 0 ? slots[cut.slot - 1] : Vec3(), reach, t,
-                    glm::mix(start, end, t));
+            const Vec3 camera = KeyPose(tracks, cut, cut.slot > 0 ? slots[cut.slot - 1] : Vec3(), reach, t,
+                                        glm::mix(start, end, t));
+            for (int place = 0; place < places.Count(); ++place)
+                if (IsInsideIdol(camera, places[place]))
+                    sequence.Fail(fmt::format("the {} shot at beat {} passes through the idol at place {}",
+                                              cut.shot->Text("name"), cut.beat, place + 1));
         }
         for (int slot = 1; slot <= slots.Count(); ++slot)
             tracks.Key(fmt::format("HeightOffset{}", slot), "x", start, slot == cut.slot ? "1" : "0", true);

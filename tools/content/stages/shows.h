@@ -6,8 +6,14 @@
 
 namespace kelm::content {
 
-/// `reach` widens the wide shots, for a larger stage. `slots` are where the idols stand, from the centre on.
-string CameraController(const Recipe& sequence, const Recipe& shots, const List<Vec3>& slots, float reach);
+/// The places of the first unit, at which the cameras are aimed; the places after them are those of a
+/// second unit.
+inline constexpr int FORMATION = 5;
+
+/// `reach` widens the wide shots, for a larger stage. `places` are where idols stand in any live, from the
+/// centre on; the camera aims at the formation's and fails the sequence where it would pass through one of
+/// them.
+string CameraController(const Recipe& sequence, const Recipe& shots, const List<Vec3>& places, float reach);
 string LightController(const Recipe& show, const Recipe& looks);
 
 /// Collects keys, and writes them as the tracks of a state.

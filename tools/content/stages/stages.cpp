@@ -18,26 +18,27 @@ const std::pair<const char*, Venue (*)()> VENUES[] = {{"Stage/stage_1", AcademyH
 /// A song has a camera for each size of stage, with this reach.
 const std::pair<const char*, float> STAGE_SIZES[] = {{"small", 1}, {"middle", 1.25f}, {"large", 1.55f}};
 
-/// The first five rows of the table are the formation that the cameras are aimed at.
-List<Vec3> ReadSlots(const Build& build, const Recipe& cameras) {
+/// Every row of the table: the first five are the formation that the cameras are aimed at, the rest the
+/// under unit's of a ten-idol live.
+List<Vec3> ReadPlaces(const Build& build, const Recipe& cameras) {
     const string table = build.ReadSource(POSITIONS);
-    List<Vec3> slots;
+    List<Vec3> places;
     for (const string_view row : Tokenize(table, "\n")) {
         const auto cells = Tokenize(row, ",[/]");
-        if (cells.size() >= 4 && slots.Count() < 5)
-            slots.emplace_back(cameras.ToNumber(cells[1]), cameras.ToNumber(cells[2]),
-                               cameras.ToNumber(cells[3]));
+        if (cells.size() >= 4)
+            places.emplace_back(cameras.ToNumber(cells[1]), cameras.ToNumber(cells[2]),
+                                cameras.ToNumber(cells[3]));
     }
-    return slots;
+    return places;
 }
 
 void WriteCameras(const Build& build, const Output& output) {
     const Recipe cameras = Recipe::Parse(CAMERAS, build.ReadSource(CAMERAS));
-    const List<Vec3> slots = ReadSlots(build, cameras);
+    const List<Vec3> places = ReadPlaces(build, cameras);
     for (const Recipe& sequence : cameras.Children()) {
         const auto write = [&](const string& name, float reach) {
             output.Write("Live/Camera/" + name + ".controller",
-                         CameraController(sequence, cameras, slots, reach));
+                         CameraController(sequence, cameras, places, reach));
         };
         if (sequence.Kind() == "Sequence") write(sequence.Text("name"), sequence.Number("reach", 1));
         if (sequence.Kind() == "Song")

@@ -117,8 +117,10 @@ const GlyphImage& Font::Glyph(char32_t character, int pixelSize, float outline) 
 GlyphImage Font::Rasterize(char32_t character, int pixelSize, float outline) {
     const FT_Face face = m_face->face;
     FT_Glyph glyph = nullptr;
+    // Unhinted: the hinter presses the typeface's curves to the pixel grid, which at some sizes makes a
+    // label look set in another face; the oversampling below keeps small text sharp.
     if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) ||
-        FT_Load_Char(face, character, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) ||
+        FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ||
         FT_Get_Glyph(face->glyph, &glyph)) {
         return {};
     }
