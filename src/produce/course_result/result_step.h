@@ -51,10 +51,10 @@ private:
 class ResultTask : public CachableBehaviour {
 public:
     /// Calls back once, and at once if there is nothing to show.
-    void Play(bool isTutorial, const Ptr<QuestResultData>& result, Action<> onCompleted);
+    virtual void Play(bool isTutorial, const Ptr<QuestResultData>& result, Action<> onCompleted);
 
 protected:
-    virtual void AddNotices(Task& task, const Ptr<QuestResultData>& result) = 0;
+    virtual void AddNotices(Task& task, const Ptr<QuestResultData>& result) {}
 
     /// Adds the step `dialog->Open(args..., next)`.
     template <class Dialog, class... Args>
