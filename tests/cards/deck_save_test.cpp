@@ -28,16 +28,16 @@ TEST_F(OfflineDeckSaveTest, SavingLoadingAndRenamingChangeTheUnitsHere) {
     bool isDone = false;
     MngDeckData::SendSetSaveDeckData(5, [&] { isDone = true; });
     ASSERT_TRUE(isDone);
-    const Ptr<SaveDeckData> saved = FindAtDeckNum(MngDeckData::SaveDeckList(), 5);
+    const Ptr<SaveDeckData> saved = SaveDeckDataExt::FindAtDeckNum(MngDeckData::SaveDeckList(), 5);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->CardUniqIdList(), first.card_uniqid_list);
     EXPECT_EQ(saved->DeckName(), "Unit");
 
     // Saving over a renamed unit gives the slot the default name again.
     MngDeckData::SendSetSaveDeckName(5, "Stars", [] {});
-    EXPECT_EQ(FindAtDeckNum(MngDeckData::SaveDeckList(), 5)->DeckName(), "Stars");
+    EXPECT_EQ(SaveDeckDataExt::FindAtDeckNum(MngDeckData::SaveDeckList(), 5)->DeckName(), "Stars");
     MngDeckData::SendSetSaveDeckData(5, [] {});
-    EXPECT_EQ(FindAtDeckNum(MngDeckData::SaveDeckList(), 5)->DeckName(), "Unit");
+    EXPECT_EQ(SaveDeckDataExt::FindAtDeckNum(MngDeckData::SaveDeckList(), 5)->DeckName(), "Unit");
     EXPECT_EQ(MngDeckData::SaveDeckList().size(), 1u);
 
     MainDeckDataP swapped = first;

@@ -397,11 +397,11 @@ TEST_F(Cards, ADeckSavedOfflineKeepsEachPositionsOutfitAndAbilities) {
     MngDeckData::SetSaveDeckData(CreateSaveDeckDataP(2, *main));
     MngDeckData::SetSaveDeckData(CreateSaveDeckDataP(1, *main));
     EXPECT_THAT(Select(MngDeckData::SaveDeckList(), &SaveDeckData::DeckNum), ElementsAre(2, 1));
-    EXPECT_EQ(FindAtDeckNum(MngDeckData::SaveDeckList(), 2), slot);
+    EXPECT_EQ(SaveDeckDataExt::FindAtDeckNum(MngDeckData::SaveDeckList(), 2), slot);
     EXPECT_THAT(slot->CardUniqIdList(), ElementsAre(1, 2, 4, 0, 0));
-    EXPECT_EQ(FindIndexAtDeckNum(MngDeckData::SaveDeckList(), 1), 1);
-    EXPECT_EQ(FindIndexAtDeckNum(MngDeckData::SaveDeckList(), 3), -1);
-    EXPECT_FALSE(FindAtDeckNum(MngDeckData::SaveDeckList(), 3));
+    EXPECT_EQ(SaveDeckDataExt::FindIndexAtDeckNum(MngDeckData::SaveDeckList(), 1), 1);
+    EXPECT_EQ(SaveDeckDataExt::FindIndexAtDeckNum(MngDeckData::SaveDeckList(), 3), -1);
+    EXPECT_FALSE(SaveDeckDataExt::FindAtDeckNum(MngDeckData::SaveDeckList(), 3));
 
     // Each position's ids stand for what that position's idol owns: Ann has the gown and ability 5 but
     // neither Bea's hat nor her ability.
@@ -416,7 +416,7 @@ TEST_F(Cards, ADeckSavedOfflineKeepsEachPositionsOutfitAndAbilities) {
 
     // Loading a slot gives the main deck its cards alone, under an empty name.
     main->EditMainCard(POSITION_TYPE::CENTER, 1, 0);
-    main->Set(slot->ToMainDeckDataP());
+    main->Set(SaveDeckDataExt::ToMainDeckDataP(*slot));
     EXPECT_EQ(main->DeckName(), "");
     EXPECT_THAT(main->CardUniqIdList(), ElementsAre(1, 2, 4, 0, 0));
     EXPECT_EQ(main->Center()->CardName(), "Ann");
@@ -445,6 +445,28 @@ TEST_F(Cards, AnEmptySlotShowsNothingUntilFilledAndADeletedOneKeepsItsLook) {
     EXPECT_THAT(placeholder.CardUniqIdList(), IsEmpty());
     ASSERT_EQ(placeholder.DeckCostumeList().size(), 5u);
     EXPECT_EQ(placeholder.DeckCostumeList()[0]->CostumeBodyData()->CostumeName(), "Gown");
+}
+
+/// A deck bound to another's record shares it, so that a name given to one shows in the other; a copied deck
+/// has a record of its own, and is valid whatever the original was. A bare record loads as well as its deck.
+TEST_F(Cards, ADeckBoundToAnothersRecordSharesItAndACopyDoesNot) {
+    LogIn(PLAYER);
+    SaveDeckData original({.deck_num = 3, .deck_name = "Stars", .card_uniqid_list = {1, 2}}, true);
+    SaveDeckData bound;
+    bound.Set(original);
+    const SaveDeckData copy(original);
+    original.SetDeckName("Moons");
+    EXPECT_EQ(bound.DeckName(), "Moons");
+    EXPECT_EQ(bound.DeckNum(), 3);
+    EXPECT_EQ(copy.DeckName(), "Stars");
+    EXPECT_TRUE(copy.IsValid());
+    EXPECT_THAT(copy.CardUniqIdList(), ElementsAre(1, 2));
+    EXPECT_EQ(copy.DeckCostumeList().size(), 5u);
+
+    const MainDeckDataP loaded =
+        SaveDeckDataExt::ToMainDeckDataP(SaveDeckDataP{.deck_name = "Suns", .under_card_uniqid_list = {4}});
+    EXPECT_EQ(loaded.deck_name, "");
+    EXPECT_THAT(loaded.under_card_uniqid_list, ElementsAre(4));
 }
 
 /// The server's pushes: an update for a slot the client does not hold changes nothing, and a removal takes

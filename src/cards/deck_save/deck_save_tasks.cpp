@@ -13,7 +13,7 @@ PtrList<SaveDeckData> CreateSlots(const PtrList<SaveDeckData>& saved, int count)
     PtrList<SaveDeckData> slots;
     for (int n = 1; n <= count; ++n) {
         const auto deckNum = static_cast<u8>(n);
-        const Ptr<SaveDeckData> deck = FindAtDeckNum(saved, deckNum);
+        const Ptr<SaveDeckData> deck = SaveDeckDataExt::FindAtDeckNum(saved, deckNum);
         slots.push_back(deck ? deck : New<SaveDeckData>(SaveDeckDataP{.deck_num = deckNum}, true));
     }
     return slots;

@@ -1,175 +1,165 @@
 // The second window: the experience, affection and fans that the unit's cards gained.
 
-#include "master/cards/card_level.h"
-#include "platform/widgets/sprite.h"
+#include "core/kelm_tester.h"
+#include "core/scene/frame_wait_utils.h"
+#include "live_kit/result/effect_sound.h"
+#include "platform/widgets/label.h"
+#include "produce/course_result/card_item_ui.h"
+#include "produce/course_result/growth.h"
 #include "produce/course_result/result_step.h"
-#include "produce/course_result/result_widgets.h"
-#include "ui/effects/animation_players.h"
-#include "ui/icons/card_icon.h"
-#include "userdata/managers/mng_card_data.h"
+#include "ui/layout/layout_helpers.h"
+#include "ui/text/label_ext.h"
+#include "userdata/decks/deck_data.h"
 
 namespace kelm::course_result {
 
-/// A card's affection, which celebrates when it becomes full.
-class CardDearUI : public CachableBehaviour {
-public:
-    Action<> mReachedMax;
+namespace {
 
-    void SetDisp(Rise dear, u32 max) {
-        m_maxUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH_FIRST, max);
-        m_isMaxDue = dear.Reaches(max);
-        m_counterUI->mChanged = Weak(this, [this, max](u32 value) {
-            m_barUI->SetFillAmount(Ratio(value, max));
-            if (value >= max && std::exchange(m_isMaxDue, false)) OnReachedMax();
-        });
-        m_counterUI->SetDisp(dear);
-    }
+/// The card's entry among the result's card parameters, or null.
+Ptr<CardParamData> ParamOf(const QuestResultData& data, const CardData& oldCard) {
+    return Find(data.CardParamList, [&](const Ptr<CardParamData>& entry) {
+        return entry && entry->CardUniqid() == oldCard.CardUniqId();
+    });
+}
 
-    CounterUI& Counter() const { return *m_counterUI; }
-
-private:
-    void OnReachedMax() {
-        m_gaugeScaleUI->Play();
-        m_animPlayer->Replay();
-        mReachedMax();
-    }
-
-    Ref<CounterUI> m_counterUI;
-    Ref<Label> m_maxUI;
-    Ref<Sprite> m_barUI;
-    Ref<UIOnceScale> m_gaugeScaleUI;
-    Ref<AnimeEventHandler> m_animPlayer;
-    bool m_isMaxDue = false;
-    KELM_FIELDS(m_counterUI, m_maxUI, m_barUI, m_gaugeScaleUI, m_animPlayer)
-};
-KELM_COMPONENT(CardDearUI)
-
-class CardItemUI : public CachableBehaviour {
-public:
-    /// `oldChara` may be null.
-    void SetDisp(const CardData& oldCard, const Ptr<CharaData>& oldChara, const Ptr<CardData>& card) {
-        m_growth = {
-            {oldCard.Level(), card->Level()},
-            {oldCard.Exp(), card->Exp()},
-            [table = card->GrowthTableId()](u32 level) { return CardLevelTable::GetExp(table, level); }};
-        m_cardIconUI->SetDisp(card, false);
-        m_nameLabelUI->SetText(card->CharaMst()->FullName);
-        m_levelUpMarkUI->SetActive(false);
-        ShowExp(m_growth.level.before, m_growth.exp.before);
-
-        const u32 fans = OrEmpty(card->CharaData()).SumFanNumber();
-        m_fanNumberUI->SetDisp({oldChara ? oldChara->SumFanNumber() : fans, fans});
-        m_dearUI->SetDisp({oldCard.Dear(), card->Dear()}, card->DearMax());
-        m_dearBaseUI->Hide();
-        m_fanBaseUI->Hide();
-    }
-
-    CardGain LevelGain() const { return {m_growth.exp.Gain(), m_growth.level.Gain()}; }
-    bool HasGainedDear() const { return m_dearUI->Counter().GetRise().Gain() > 0; }
-
-    Tween GetLevelSequence(const Action<>& onPlaySe) {
-        return m_growth.CreateSequence(m_levelDuration, Weak(this, &CardItemUI::ShowExp),
-                                       Weak(this, [this, onPlaySe](u32 level) {
-                                           m_levelLabelUI->SetText(level);
-                                           m_levelUpMarkUI->SetActive(true);
-                                           for (const Ref<UIOnceScale>& pop : m_pops) pop->Play();
-                                           m_levelUpEffect->Replay();
-                                           onPlaySe();
-                                       }));
-    }
-
-    Tween GetDearEntrance() { return m_dearBaseUI->GetTween(); }
-
-    Tween GetDearSequence(const Action<>& onPlaySe) {
-        m_dearUI->mReachedMax = onPlaySe;
-        return m_dearUI->Counter().GetTween();
-    }
-
-    Tween GetFanSequence() {
-        return Tweens::Sequence().Append(m_fanBaseUI->GetTween()).Append(m_fanNumberUI->GetTween());
-    }
-
-    void Complete() {
-        ShowExp(m_growth.level.after, m_growth.exp.after);
-        m_levelUpMarkUI->SetActive(m_growth.level.Gain() > 0);
-        m_dearUI->mReachedMax = {}; // A skip is silent.
-        m_dearBaseUI->Complete();
-        m_dearUI->Counter().Complete();
-        m_fanBaseUI->Complete();
-        m_fanNumberUI->Complete();
-    }
-
-private:
-    void ShowExp(u32 level, u32 exp) {
-        m_levelLabelUI->SetText(level);
-        m_expBarUI->SetFillAmount(m_growth.FillAt(level, exp));
-    }
-
-    Ref<UICardIconSimple> m_cardIconUI;
-    Ref<Label> m_nameLabelUI, m_levelLabelUI;
-    Ref<Sprite> m_expBarUI;
-    Ref<SceneObject> m_levelUpMarkUI;
-    Ref<AnimeEventHandler> m_levelUpEffect;
-    List<Ref<UIOnceScale>> m_pops;
-    Ref<Entrance> m_dearBaseUI, m_fanBaseUI;
-    Ref<CardDearUI> m_dearUI;
-    Ref<CounterUI> m_fanNumberUI;
-    float m_levelDuration = 0.5f;
-    LevelGrowth m_growth;
-    KELM_FIELDS(m_cardIconUI, m_nameLabelUI, m_levelLabelUI, m_expBarUI, m_levelUpMarkUI, m_levelUpEffect,
-                m_pops, m_dearBaseUI, m_fanBaseUI, m_dearUI, m_fanNumberUI, m_levelDuration)
-};
-KELM_COMPONENT(CardItemUI)
+} // namespace
 
 class CardResultUI : public ResultWindow {
-    void SetDisp(const QuestResultData& result) override {
-        m_expLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, result.Data.card_exp);
-        m_dearLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, result.Data.dear);
-        m_fanNumberLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, result.Data.fan_number);
-        for (int i = 0; i < m_rows.Count(); ++i) {
-            const Ptr<CardData> oldCard = ElementAtOrDefault(result.OldCardList, i);
-            m_rows[i]->SetActive(bool(oldCard));
-            if (!oldCard) continue;
-            // The reply's parameters have gone into the owned card, so it serves whether or not they came.
-            const Ptr<CardData> card = MngCardData::Find(oldCard->UniqId());
-            m_rows[i]->SetDisp(*oldCard, ElementAtOrDefault(result.OldCharaList, i), card ? card : oldCard);
+public:
+    void SetDisp(const QuestResultData& data) override {
+        m_isCompleted = false;
+        Init();
+        m_expLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, data.Data.card_exp);
+        m_dearLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, data.Data.dear);
+        m_fanNumberLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, data.Data.fan_number);
+        for (int i = 0; i < m_cardItemUIList.Count(); ++i) {
+            const Ptr<CardData> oldCard = ElementAtOrDefault(data.OldCardList, i);
+            const Ptr<CardParamData> param = oldCard ? ParamOf(data, *oldCard) : nullptr;
+            // A position without a card, or one the result says nothing of, shows no row.
+            const bool isShown = param && param->CardData();
+            m_cardItemUIList[i]->SetActive(isShown);
+            if (isShown)
+                m_cardItemUIList[i]->SetDisp(*oldCard, ElementAtOrDefault(data.OldCharaList, i), *param);
         }
     }
 
-    List<Ref<CardItemUI>> ShownRows() const {
-        return FindAll(m_rows, [](const Ref<CardItemUI>& row) { return row->IsActiveSelf(); });
+    void Play(Action<> onCompleted) override {
+        if (m_isCompleted) return onCompleted();
+        if (KelmTester::IsTutorial()) {
+            m_isCompleted = true;
+            return onCompleted();
+        }
+        PlayLevelSequence(Weak(this, [this, onCompleted] {
+            PlayDearSequence(Weak(this, [this, onCompleted] {
+                PlayFanNumberSequence(Weak(this, [this, onCompleted] {
+                    m_isCompleted = true;
+                    onCompleted();
+                }));
+            }));
+        }));
     }
 
-    void Compose(const TweenSequence& sequence) override {
-        const List<Ref<CardItemUI>> rows = ShownRows();
-        const Action<> onLevelUp = Weak(this, [this] { m_levelUpSound.Play(); });
-        const Action<> onDearMax = Weak(this, [this] { m_dearMaxSound.Play(); });
-        const Action<> onMove = Weak(this, [this] { m_moveSound.Play(); });
+    bool IsPlaying() const override { return !m_isCompleted; }
 
-        sequence.AppendInterval(m_interval);
-        AppendGauges(sequence,
-                     Together(rows, [&](CardItemUI& row) { return row.GetLevelSequence(onLevelUp); }),
-                     GaugeSoundCarrier(Select(rows, &CardItemUI::LevelGain)) >= 0);
-        sequence.AppendInterval(m_interval)
-            .AppendCallback(onMove)
-            .Append(Together(rows, &CardItemUI::GetDearEntrance));
-        AppendGauges(sequence,
-                     Together(rows, [&](CardItemUI& row) { return row.GetDearSequence(onDearMax); }),
-                     Any(rows, &CardItemUI::HasGainedDear));
-        sequence.AppendInterval(m_interval)
-            .AppendCallback(onMove)
-            .Append(Together(rows, &CardItemUI::GetFanSequence));
-    }
-
-    void ShowEnd() override {
+    void Complete() override {
+        m_isCompleted = true;
+        for (Tween* sequence : {&m_levelSequence, &m_fanNumberSequence, &m_dearSequence})
+            std::exchange(*sequence, {}).Kill(true);
         for (const Ref<CardItemUI>& row : ShownRows()) row->Complete();
     }
 
-    List<Ref<CardItemUI>> m_rows; ///< By position.
+private:
+    void OnCreate() override { Init(); }
+    void OnDestroy() override {
+        for (const Tween& sequence : {m_levelSequence, m_fanNumberSequence, m_dearSequence}) sequence.Kill();
+    }
+
+    void Init() {
+        if (std::exchange(m_isInit, true)) return;
+        m_cardItemUIList = m_cardItemUIContainer.Instantiate<CardItemUI>(IDeckData::CARD_SLOT_COUNT);
+    }
+
+    List<Ref<CardItemUI>> ShownRows() const {
+        return FindAll(m_cardItemUIList, [](const Ref<CardItemUI>& row) { return row->IsActiveSelf(); });
+    }
+
+    /// Every shown row's animation from `delay` on, side by side, in unscaled time; `next` once the longest
+    /// has ended, or at once after a skip.
+    template <class GetTween>
+    void PlayPhase(Tween& sequence, float delay, GetTween getTween, Action<> next, Action<> onStart = {}) {
+        if (m_isCompleted) return next();
+        sequence.Kill();
+        const TweenSequence phase = Tweens::Sequence();
+        const List<Ref<CardItemUI>> rows = ShownRows();
+        for (int i = 0; i < rows.Count(); ++i) phase.Insert(delay, getTween(*rows[i], i));
+        sequence = phase.SetUnscaled().OnStart(std::move(onStart)).OnComplete([rows, next] {
+            for (const Ref<CardItemUI>& row : rows)
+                if (row) row->StopSe();
+            next();
+        });
+    }
+
+    void PlayLevelSequence(Action<> next) {
+        const int carrier = GaugeSoundCarrier(Select(ShownRows(), [](const Ref<CardItemUI>& row) {
+            return CardGain{row->AddExp(), row->AddLevel()};
+        }));
+        const Action<> onPlaySe = Weak(this, &CardResultUI::PlayLevelUpSe);
+        PlayPhase(
+            m_levelSequence, m_levelUpTweenDelay,
+            [&](CardItemUI& row, int i) { return row.GetSequence(onPlaySe, i == carrier); }, std::move(next));
+    }
+
+    void PlayDearSequence(Action<> next) {
+        // The first row with the largest gain carries the gauge sound, as in the level phase.
+        const int carrier = GaugeSoundCarrier(Select(ShownRows(), [](const Ref<CardItemUI>& row) {
+            return CardGain{row->AddDear(), 0};
+        }));
+        const Action<> onPlaySe = Weak(this, &CardResultUI::PlayDearMaxSe);
+        PlayPhase(
+            m_dearSequence, m_dearTweenDelay,
+            [&](CardItemUI& row, int i) { return row.GetDearSequence(onPlaySe, i == carrier); },
+            std::move(next), PlayMoveAnimSound());
+    }
+
+    void PlayFanNumberSequence(Action<> next) {
+        PlayPhase(
+            m_fanNumberSequence, m_fanNumberTweenDelay,
+            [](CardItemUI& row, int) { return row.GetFanSequence(); }, std::move(next), PlayMoveAnimSound());
+    }
+
+    Action<> PlayMoveAnimSound() const {
+        return [sound = m_moveAnimSound] { sound.Play(); };
+    }
+
+    void PlayLevelUpSe() { PlaySpaced(m_levelUpSeType, &CardResultUI::m_isPlayLevelUpSe); }
+    void PlayDearMaxSe() { PlaySpaced(m_dearMaxSeType, &CardResultUI::m_isPlayDearMaxSe); }
+
+    /// Rows that reach something within `m_sePlayTime` of each other make its sound once.
+    void PlaySpaced(SeType type, bool CardResultUI::*isPlaying) {
+        if (this->*isPlaying) return;
+        SeTypeExt::Play(type);
+        this->*isPlaying = true;
+        FrameWaitUtils::CallWaitForSeconds(m_sePlayTime,
+                                           Weak(this, [this, isPlaying] { this->*isPlaying = false; }));
+    }
+
+    ContainerUI m_cardItemUIContainer;
     Ref<Label> m_expLabelUI, m_dearLabelUI, m_fanNumberLabelUI;
-    float m_interval = 0.25f;
-    SpacedSound m_levelUpSound{SeType::LEVEL_UP}, m_dearMaxSound{SeType::DEAR_MAX}, m_moveSound{SeType::MOVE};
-    KELM_FIELDS(m_rows, m_expLabelUI, m_dearLabelUI, m_fanNumberLabelUI, m_interval)
+    SeType m_levelUpSeType = SeType::LEVEL_UP;
+    SeType m_dearMaxSeType = SeType::DEAR_MAX;
+    /// Seconds.
+    float m_sePlayTime = 0.1f;
+    /// Seconds from the start of each phase to its rows' animations.
+    float m_levelUpTweenDelay = 0, m_dearTweenDelay = 0, m_fanNumberTweenDelay = 0;
+    EffectSeController m_moveAnimSound;
+    List<Ref<CardItemUI>> m_cardItemUIList; ///< By position.
+    bool m_isInit = false;
+    Tween m_levelSequence, m_fanNumberSequence, m_dearSequence;
+    bool m_isCompleted = false;
+    bool m_isPlayLevelUpSe = false, m_isPlayDearMaxSe = false;
+    KELM_FIELDS(m_cardItemUIContainer, m_expLabelUI, m_dearLabelUI, m_fanNumberLabelUI, m_levelUpSeType,
+                m_dearMaxSeType, m_sePlayTime, m_levelUpTweenDelay, m_dearTweenDelay, m_fanNumberTweenDelay,
+                m_moveAnimSound)
 };
 KELM_COMPONENT(CardResultUI)
 

@@ -51,7 +51,7 @@ private:
 };
 KELM_COMPONENT(ChallengeMissionItemUI)
 
-class ChallengeMissionResultUI : public ResultWindow {
+class ChallengeMissionResultUI : public ComposedWindow {
     void SetDisp(const QuestResultData& result) override {
         const PtrList<QuestMissionClearData> missions = result.MissionClearList();
         for (int i = 0; i < m_rows.Count(); ++i) m_rows[i]->SetDisp(*missions[i]);

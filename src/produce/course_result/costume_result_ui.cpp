@@ -81,7 +81,7 @@ private:
 };
 KELM_COMPONENT(CostumeResultItemUIList)
 
-class CostumeResultUI : public ResultWindow {
+class CostumeResultUI : public ComposedWindow {
     void SetDisp(const QuestResultData& result) override {
         for (int i = 0; i < m_itemUIList.Count(); ++i) {
             const Ptr<CardData> oldCard = ElementAtOrDefault(result.OldCardList, i);

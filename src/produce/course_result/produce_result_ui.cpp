@@ -183,7 +183,7 @@ private:
 };
 KELM_COMPONENT(ProducerExpUI)
 
-class ProduceResultUI : public ResultWindow {
+class ProduceResultUI : public ComposedWindow {
     void SetDisp(const QuestResultData& result) override {
         // A co-op live comes here won or lost, and with no course behind it.
         if (result.QuestResultType == QUEST_RESULT_TYPE::COOP_LIVE) m_titleLabelUI->SetText(m_coopLiveTitle);

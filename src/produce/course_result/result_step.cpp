@@ -6,7 +6,7 @@
 
 namespace kelm::course_result {
 
-void ResultWindow::Play(Action<> onCompleted) {
+void ComposedWindow::Play(Action<> onCompleted) {
     if (KelmTester::IsTutorial()) Complete();
     if (m_isCompleted) return onCompleted();
     const TweenSequence sequence = Tweens::Sequence();
@@ -17,20 +17,20 @@ void ResultWindow::Play(Action<> onCompleted) {
     }));
 }
 
-void ResultWindow::Complete() {
+void ComposedWindow::Complete() {
     if (std::exchange(m_isCompleted, true)) return;
     Silence();
     ShowEnd();
 }
 
-void ResultWindow::AppendGauges(const TweenSequence& sequence, const Tween& gauges, bool isRising) {
+void ComposedWindow::AppendGauges(const TweenSequence& sequence, const Tween& gauges, bool isRising) {
     if (isRising)
         sequence.AppendCallback(
             Weak(this, [this] { m_gaugeSound = SeTypeExt::Play(SeType::GAUGE_ADD, true); }));
-    sequence.Append(gauges).AppendCallback(Weak(this, &ResultWindow::StopGaugeSound));
+    sequence.Append(gauges).AppendCallback(Weak(this, &ComposedWindow::StopGaugeSound));
 }
 
-void ResultWindow::Silence() {
+void ComposedWindow::Silence() {
     m_tween.Kill();
     StopGaugeSound();
 }

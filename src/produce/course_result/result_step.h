@@ -15,11 +15,19 @@ public:
     /// Shows how things stood before the course.
     virtual void SetDisp(const QuestResultData& result) = 0;
     /// In unscaled time. `onCompleted` comes only if it ends by itself, or had been completed beforehand.
-    void Play(Action<> onCompleted);
+    virtual void Play(Action<> onCompleted) = 0;
     /// Until the end is shown, and so also while the window is still sliding in.
-    bool IsPlaying() const { return !m_isCompleted; }
+    virtual bool IsPlaying() const = 0;
     /// Jumps to the end.
-    void Complete();
+    virtual void Complete() = 0;
+};
+
+/// A window whose whole count is one sequence.
+class ComposedWindow : public ResultWindow {
+public:
+    void Play(Action<> onCompleted) override;
+    bool IsPlaying() const override { return !m_isCompleted; }
+    void Complete() override;
 
 protected:
     virtual void Compose(const TweenSequence& sequence) = 0;
@@ -43,10 +51,10 @@ private:
 class ResultTask : public CachableBehaviour {
 public:
     /// Calls back once, and at once if there is nothing to show.
-    void Play(bool isTutorial, const Ptr<QuestResultData>& result, Action<> onCompleted);
+    virtual void Play(bool isTutorial, const Ptr<QuestResultData>& result, Action<> onCompleted);
 
 protected:
-    virtual void AddNotices(Task& task, const Ptr<QuestResultData>& result) = 0;
+    virtual void AddNotices(Task& task, const Ptr<QuestResultData>& result) {}
 
     /// Adds the step `dialog->Open(args..., next)`.
     template <class Dialog, class... Args>

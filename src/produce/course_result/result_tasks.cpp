@@ -2,6 +2,7 @@
 
 #include "content/sound/jingle_player.h"
 #include "content/sound/voice_player.h"
+#include "core/kelm_tester.h"
 #include "produce/course_result/growth.h"
 #include "produce/course_result/released_quests.h"
 #include "produce/course_result/result_dialogs.h"
@@ -9,6 +10,7 @@
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/effects/animation_players.h"
 #include "ui/popups/dear_max.h"
+#include "ui/tutorial/tutorial_message.h"
 #include "userdata/managers/mng_chara_data.h"
 #include "userdata/managers/mng_costume_data.h"
 #include "userdata/managers/mng_deck_data.h"
@@ -81,31 +83,81 @@ class ProduceResultTask : public ResultTask {
 KELM_COMPONENT(ProduceResultTask)
 
 class CardResultTask : public ResultTask {
-    void AddNotices(Task& task, const Ptr<QuestResultData>& result) override {
-        const PtrList<StoryData>& stories = result->ReleaseStoryList;
-        for (const Ptr<StoryData>& story :
-             Concat(FindAll(stories, &StoryData::IsAfter), FindAll(stories, &StoryData::IsChara)))
-            AddOpen(task, m_releaseStoryUI, story);
-        for (const Ptr<CharaData>& chara : NotNull(result->OldCharaList))
-            if (const auto scene = ReleasedVrScene(*chara)) AddOpen(task, m_releaseStoryUI, scene);
-        AddDearMax(task, FindAll(NotNull(result->OldCardList), &CardData::IsNotDearMax));
+public:
+    void Play(bool isTutorial, const Ptr<QuestResultData>& data, Action<> onCompleted) override {
+        if (KelmTester::IsTutorial()) return onCompleted();
+        m_questResultData = data;
+        m_isTutorial = isTutorial;
+        m_releaseAfterStoryList = FindAll(data->ReleaseStoryList, &StoryData::IsAfter);
+        m_releaseCharaStoryList = FindAll(data->ReleaseStoryList, &StoryData::IsChara);
+        if (!m_task) {
+            m_task.emplace();
+            for (const auto step :
+                 {&CardResultTask::OpenReleaseAfterStoryUI, &CardResultTask::OpenReleaseCharaStoryUI,
+                  &CardResultTask::OpenReleaseVrCommunicationUI, &CardResultTask::OpenDearMaxDialog,
+                  &CardResultTask::OpenTutorialMessageUI})
+                m_task->Add(Weak(this, step));
+        }
+        m_task->Play(Name(), std::move(onCompleted));
     }
 
-    void AddDearMax(Task& task, const PtrList<CardData>& oldNotMax) const {
-        const auto nowMax = FindAll(MngDeckData::MainDeckData()->CardListWithoutNull(), &CardData::IsDearMax);
-        if (nowMax.empty()) return;
-        const List<u64> wasNotMax = Select(oldNotMax, &CardData::UniqId);
-        for (const Ptr<CardData>& card : nowMax)
-            if (Contains(wasNotMax, card->UniqId())) AddOpen(task, m_dearMaxUI, card);
-        task.Add([](Action<> next) {
+private:
+    void OpenReleaseAfterStoryUI(Action<> next) {
+        OpenEach(m_releaseAfterStoryUI, m_releaseAfterStoryList, next);
+    }
+    void OpenReleaseCharaStoryUI(Action<> next) {
+        OpenEach(m_releaseCharaStoryUI, m_releaseCharaStoryList, next);
+    }
+
+    void OpenReleaseVrCommunicationUI(Action<> next) {
+        PtrList<VrCommunicationSceneMst> released;
+        for (const Ptr<CharaData>& chara : NotNull(m_questResultData->OldCharaList))
+            if (const auto scene = ReleasedVrScene(*chara)) released.push_back(scene);
+        OpenEach(m_releaseVrCommunicationUI, released, next);
+    }
+
+    /// One dialog for each card of the main deck that reached its maximum affection in this course; the voice
+    /// that the last one played stops with it.
+    void OpenDearMaxDialog(Action<> next) {
+        const auto nowDearMax =
+            FindAll(MngDeckData::MainDeckData()->CardListWithoutNull(), &CardData::IsDearMax);
+        if (nowDearMax.empty()) return next();
+        const List<u64> oldNotDearMax = Select(
+            FindAll(NotNull(m_questResultData->OldCardList), &CardData::IsNotDearMax), &CardData::UniqId);
+        const auto firstDearMax = FindAll(
+            nowDearMax, [&](const Ptr<CardData>& card) { return Contains(oldNotDearMax, card->UniqId()); });
+        OpenEach(m_dearMaxUI, firstDearMax, [next] {
             VoicePlayer::Stop();
             next();
         });
     }
 
-    Ref<ReleaseStoryUI> m_releaseStoryUI;
+    void OpenTutorialMessageUI(Action<> next) {
+        if (!m_isTutorial) return next();
+        TutorialMessageTask task;
+        for (const TUTORIAL_TEXT_ID id :
+             {TUTORIAL_TEXT_ID::COURSE_RESULT_201, TUTORIAL_TEXT_ID::COURSE_RESULT_202,
+              TUTORIAL_TEXT_ID::COURSE_RESULT_203})
+            task.Add(id);
+        task.Play(std::move(next));
+    }
+
+    /// The dialog for each entry in turn, each waiting for the one before to close.
+    template <class Dialog, class Entry>
+    static void OpenEach(const Ref<Dialog>& dialog, const PtrList<Entry>& entries, Action<> next) {
+        SingleTask::Play(
+            entries, [dialog](const Ptr<Entry>& entry, Action<> done) { dialog->Open(entry, done); },
+            std::move(next));
+    }
+
+    Ref<ReleaseStoryUI> m_releaseAfterStoryUI, m_releaseCharaStoryUI, m_releaseVrCommunicationUI;
     Ref<DearMaxUI> m_dearMaxUI;
-    KELM_MORE_FIELDS(ResultTask, m_releaseStoryUI, m_dearMaxUI)
+    /// Built at the first `Play`, and played again by each.
+    optional<SingleTaskReusable> m_task;
+    Ptr<QuestResultData> m_questResultData;
+    PtrList<StoryData> m_releaseAfterStoryList, m_releaseCharaStoryList;
+    bool m_isTutorial = false;
+    KELM_FIELDS(m_releaseAfterStoryUI, m_releaseCharaStoryUI, m_releaseVrCommunicationUI, m_dearMaxUI)
 };
 KELM_COMPONENT(CardResultTask)
 

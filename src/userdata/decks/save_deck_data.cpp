@@ -39,26 +39,24 @@ PtrList<AbilityData> DeckAbilityData::AbilityList() const {
                   [this](u32 id) { return FindAtCharaIdAndId(MngAbilityData::List(), m_charaId, id); });
 }
 
-void SaveDeckData::Set(SaveDeckDataP data) {
+void SaveDeckData::Set(Ptr<SaveDeckDataP> data) {
     m_data = std::move(data);
     // An empty or deleted slot keeps showing what it showed.
     if (IsValid()) BuildPositions();
 }
 
 void SaveDeckData::SetDummyData(SaveDeckDataP data) {
-    m_data = std::move(data);
+    m_data = New<SaveDeckDataP>(std::move(data));
     BuildPositions();
     m_isInvalid = false;
 }
 
 void SaveDeckData::BuildPositions() {
-    m_deckCostumeList = ByPosition<DeckCostumeData>(*this, GetCostumeList(m_data));
-    m_deckAbilityList = ByPosition<DeckAbilityData>(*this, GetAbilityIdList(m_data));
+    m_deckCostumeList = ByPosition<DeckCostumeData>(*this, SaveDeckDataExt::GetCostumeList(*m_data));
+    m_deckAbilityList = ByPosition<DeckAbilityData>(*this, SaveDeckDataExt::GetAbilityIdList(*m_data));
 }
 
-MainDeckDataP SaveDeckData::ToMainDeckDataP() const {
-    return {"", CardUniqIdList(), UnderCardUniqIdList()};
-}
+namespace SaveDeckDataExt {
 
 List<DeckCostumeDataP> GetCostumeList(const SaveDeckDataP& data) {
     return Select(COSTUMES, [&](const auto field) { return data.*field; });
@@ -68,6 +66,10 @@ List<List<u32>> GetAbilityIdList(const SaveDeckDataP& data) {
     return Select(ABILITIES, [&](const auto field) { return data.*field; });
 }
 
+PtrList<SaveDeckData> ToWithMst(const List<SaveDeckDataP>& data) {
+    return kelm::ToWithMst<SaveDeckData>(data);
+}
+
 Ptr<SaveDeckData> FindAtDeckNum(const PtrList<SaveDeckData>& decks, u8 deckNum) {
     return ElementAtOrDefault(decks, FindIndexAtDeckNum(decks, deckNum));
 }
@@ -75,6 +77,12 @@ Ptr<SaveDeckData> FindAtDeckNum(const PtrList<SaveDeckData>& decks, u8 deckNum) 
 int FindIndexAtDeckNum(const PtrList<SaveDeckData>& decks, u8 deckNum) {
     return FindIndex(decks, [=](const Ptr<SaveDeckData>& deck) { return deck->DeckNum() == deckNum; });
 }
+
+MainDeckDataP ToMainDeckDataP(const SaveDeckDataP& data) {
+    return {"", data.card_uniqid_list, data.under_card_uniqid_list};
+}
+
+} // namespace SaveDeckDataExt
 
 DeckCostumeDataP ToDeckCostumeDataP(const CardDataP& card) {
     return {.bodyid = card.costume_bodyid,

@@ -33,14 +33,24 @@ private:
 };
 
 /// A snapshot of the main deck in a numbered slot. One made invalid stands for an empty slot; one deleted
-/// later keeps what it showed.
-class SaveDeckData final : public Wrapper<SaveDeckDataP>, public IDeckData {
+/// later keeps what it showed. The record is held by identity, so that a deck bound to another's record sees
+/// the names given to it.
+class SaveDeckData final : public IDeckData {
 public:
-    explicit SaveDeckData(SaveDeckDataP data = {}, bool isInvalid = false) : m_isInvalid(isInvalid) {
+    /// A valid deck over an empty record.
+    SaveDeckData() : SaveDeckData(SaveDeckDataP{}) {}
+    explicit SaveDeckData(SaveDeckDataP data, bool isInvalid = false) : m_isInvalid(isInvalid) {
         Set(std::move(data));
     }
+    /// A valid deck over a copy of the other's record.
+    SaveDeckData(const SaveDeckData& other) : SaveDeckData(other.Data()) {}
+    SaveDeckData& operator=(const SaveDeckData&) = delete;
+
+    const SaveDeckDataP& Data() const { return *m_data; }
     /// Takes the record; a valid deck also takes the outfit and abilities of the idols who stand in it now.
-    void Set(SaveDeckDataP data);
+    void Set(SaveDeckDataP data) { Set(New<SaveDeckDataP>(std::move(data))); }
+    /// The same with the other deck's record itself, not a copy of it.
+    void Set(const SaveDeckData& other) { Set(other.m_data); }
     /// `Set`, and the slot is no longer empty.
     void SetDummyData(SaveDeckDataP data);
 
@@ -49,32 +59,44 @@ public:
     void Delete() { m_isInvalid = true; }
 
     /// From 1.
-    u8 DeckNum() const { return m_data.deck_num; }
-    const string& DeckName() const override { return m_data.deck_name; }
-    void SetDeckName(string name) { m_data.deck_name = std::move(name); }
-    const List<u64>& CardUniqIdList() const override { return m_data.card_uniqid_list; }
-    const List<u64>& UnderCardUniqIdList() const override { return m_data.under_card_uniqid_list; }
+    u8 DeckNum() const { return m_data->deck_num; }
+    const string& DeckName() const override { return m_data->deck_name; }
+    void SetDeckName(string name) { m_data->deck_name = std::move(name); }
+    const List<u64>& CardUniqIdList() const override { return m_data->card_uniqid_list; }
+    const List<u64>& UnderCardUniqIdList() const override { return m_data->under_card_uniqid_list; }
     /// One per position; none in an empty slot that was never filled.
     const PtrList<DeckCostumeData>& DeckCostumeList() const { return m_deckCostumeList; }
     const PtrList<DeckAbilityData>& DeckAbilityList() const { return m_deckAbilityList; }
-    /// The cards alone, under an empty name.
-    MainDeckDataP ToMainDeckDataP() const;
 
 private:
+    void Set(Ptr<SaveDeckDataP> data);
     void BuildPositions();
 
+    Ptr<SaveDeckDataP> m_data;
     bool m_isInvalid;
     PtrList<DeckCostumeData> m_deckCostumeList;
     PtrList<DeckAbilityData> m_deckAbilityList;
 };
 
+namespace SaveDeckDataExt {
+
 /// The outfits of the five positions, in position order.
 List<DeckCostumeDataP> GetCostumeList(const SaveDeckDataP& data);
 /// The ability ids of the five positions, in position order.
 List<List<u32>> GetAbilityIdList(const SaveDeckDataP& data);
+/// A new valid deck for each record, in order.
+PtrList<SaveDeckData> ToWithMst(const List<SaveDeckDataP>& data);
 Ptr<SaveDeckData> FindAtDeckNum(const PtrList<SaveDeckData>& decks, u8 deckNum);
 /// -1 if it is not there.
 int FindIndexAtDeckNum(const PtrList<SaveDeckData>& decks, u8 deckNum);
+/// The cards alone, under an empty name.
+MainDeckDataP ToMainDeckDataP(const SaveDeckDataP& data);
+inline MainDeckDataP ToMainDeckDataP(const SaveDeckData& deck) {
+    return ToMainDeckDataP(deck.Data());
+}
+
+} // namespace SaveDeckDataExt
+
 DeckCostumeDataP ToDeckCostumeDataP(const CardDataP& card);
 /// The name of a unit saved into a slot, until the player gives it another.
 inline constexpr string_view DEFAULT_SAVE_DECK_NAME = "Unit";

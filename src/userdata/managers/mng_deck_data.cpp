@@ -17,11 +17,11 @@ Ptr<kelm::MainDeckData> g_mainDeck = New<kelm::MainDeckData>();
 PtrList<SaveDeckData> g_savedDecks;
 
 Ptr<SaveDeckData> FindHeld(const SaveDeckDataP& data) {
-    return FindAtDeckNum(g_savedDecks, data.deck_num);
+    return SaveDeckDataExt::FindAtDeckNum(g_savedDecks, data.deck_num);
 }
 
 void RemoveSaved(u8 deckNum) {
-    const int index = FindIndexAtDeckNum(g_savedDecks, deckNum);
+    const int index = SaveDeckDataExt::FindIndexAtDeckNum(g_savedDecks, deckNum);
     if (index >= 0) g_savedDecks.RemoveAt(index);
 }
 
@@ -74,8 +74,8 @@ void SendSetSaveDeckData(u8 deckNum, Action<> onCompleted) {
 void SendLoadSaveDeckData(u8 deckNum, Action<> onCompleted) {
     Protocol::send_load_save_deck_data(deckNum, [=] {
         if (KelmUtils::IsOffline())
-            if (const Ptr<SaveDeckData> saved = FindAtDeckNum(g_savedDecks, deckNum))
-                g_mainDeck->Set(saved->ToMainDeckDataP());
+            if (const Ptr<SaveDeckData> saved = SaveDeckDataExt::FindAtDeckNum(g_savedDecks, deckNum))
+                g_mainDeck->Set(SaveDeckDataExt::ToMainDeckDataP(*saved));
         onCompleted();
     });
 }
@@ -84,7 +84,7 @@ void SendSetSaveDeckName(u8 deckNum, const string& name, Action<> onCompleted) {
     Protocol::send_set_save_deck_name(
         deckNum, name,
         [=] {
-            if (const Ptr<SaveDeckData> saved = FindAtDeckNum(g_savedDecks, deckNum))
+            if (const Ptr<SaveDeckData> saved = SaveDeckDataExt::FindAtDeckNum(g_savedDecks, deckNum))
                 saved->SetDeckName(name);
             onCompleted();
         },
@@ -114,7 +114,7 @@ void Clear() {
 void RegisterNotify() {
     OnLoadData([](const LoadDataP& data) {
         g_mainDeck = New<kelm::MainDeckData>(data.main_deck_data);
-        g_savedDecks = ToWithMst<SaveDeckData>(data.save_deck_data_list);
+        g_savedDecks = SaveDeckDataExt::ToWithMst(data.save_deck_data_list);
     });
     Protocol::recv_main_deck_update_r += [](const auto& push) { g_mainDeck->Set(push.main_deck_data); };
     Protocol::recv_save_deck_insert_r +=
