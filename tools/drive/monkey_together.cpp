@@ -40,7 +40,7 @@ constexpr string_view OVER = "over";
 /// Seconds of game time for which a player looks for the first player's room before she tries again.
 constexpr float SEARCH_SECONDS = 150;
 /// What the battle room shows until a rival has come.
-constexpr string_view NO_RIVAL = "Waiting for a rival...";
+constexpr string_view NO_RIVAL = "Looking for an opponent...";
 /// What the co-op room's member list shows on each seat that nobody has taken.
 constexpr string_view OPEN_SEAT = "Open seat";
 /// The seats of a co-op room besides the host's.

@@ -5,6 +5,7 @@
 #include "content/sound/bgm_player.h"
 #include "content/sound/se_player.h"
 #include "content/sound/voice_player.h"
+#include "core/dictionary.h"
 #include "core/enums/deck_info_type.h"
 #include "core/selectable.h"
 #include "core/settings/mng_server_info.h"
@@ -14,19 +15,19 @@
 #include "live_kit/hud/stamp_tasks.h"
 #include "live_kit/settings/live_setting_ui.h"
 #include "master/texts/enum_string.h"
+#include "multiplay/battle_room/battle_deck_info_ui.h"
 #include "multiplay/battle_room/change_deck_tasks.h"
 #include "multiplay/coop_room/room_tasks.h"
+#include "multiplay/room_kit/room_timer_ui.h"
+#include "platform/scene/random.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/sprite.h"
 #include "realtime/messages/battle.h"
 #include "realtime/messages/room.h"
 #include "realtime/web_socket_protocol.h"
 #include "ui/buttons/button_event.h"
-#include "ui/cards/ability_rows.h"
 #include "ui/cards/card_params.h"
-#include "ui/cards/costume_rows.h"
 #include "ui/dialogs/info_bar.h"
-#include "ui/icons/card_icon.h"
 #include "ui/popups/card_detail.h"
 #include "ui/popups/costume_detail.h"
 #include "ui/popups/detail_popups.h"
@@ -61,9 +62,11 @@ PtrList<CardData> CardsOf(const List<BattleCardDataP>& entries) {
 class OpponentUI : public CachableBehaviour {
 public:
     void SetDisp(const Ptr<BattleUserData>& opponent) {
-        m_producerNameUI->SetActive(bool(opponent));
-        m_emptyUI->SetActive(!opponent);
-        if (opponent) m_producerNameUI->SetText(opponent->Name());
+        if (opponent) {
+            m_producerNameUI->SetText(opponent->Name());
+        } else {
+            m_producerNameUI->SetText(SYSTEM_TEXT_ID::BATTLE_ROOM_EMPTY_RIVAL);
+        }
         SetReady(opponent && opponent->IsReady());
     }
     void SetDispEmpty() { SetDisp(nullptr); }
@@ -71,133 +74,10 @@ public:
 
 private:
     Ref<Label> m_producerNameUI;
-    Ref<SceneObject> m_confirmUI, m_emptyUI;
-    KELM_FIELDS(m_producerNameUI, m_confirmUI, m_emptyUI)
+    Ref<SceneObject> m_confirmUI;
+    KELM_FIELDS(m_producerNameUI, m_confirmUI)
 };
 KELM_COMPONENT(OpponentUI)
-
-/// The player's deck for the battle: five main cards over five under slots, each a tap away from its change.
-class BattleDeckUI : public CachableBehaviour {
-public:
-    /// With the position and the card, the empty card for an empty slot.
-    Action<POSITION_TYPE, Ptr<CardData>> mReleasedMain, mReleasedUnder;
-    Action<Ptr<CardData>> mHold;
-
-    void SetDisp(const MainDeckData& deck) {
-        m_mainCards = deck.CardList();
-        m_underCards = deck.UnderCardList();
-        for (size_t i = 0; i < m_cardIconUIList.size(); ++i)
-            m_cardIconUIList[i]->SetDisp(i < m_mainCards.size() ? m_mainCards[i] : nullptr);
-        // A slot without a card shows its frame, and not the picture of the card taken off.
-        for (size_t i = 0; i < m_underCardIconUIList.size(); ++i) {
-            const Ptr<CardData> card = ElementAtOrDefault(m_underCards, i);
-            m_underCardIconUIList[i]->SetActive(IsValid(card));
-            m_underCardBaseUIList[i]->SetActive(!IsValid(card));
-            if (IsValid(card)) m_underCardIconUIList[i]->SetDisp(card);
-        }
-    }
-    /// Shows or hides the under cards; the main cards show in every display.
-    void SetUnderActive(bool isActive) { m_underListBaseUI->SetActive(isActive); }
-    void SetColliderEnabled(bool isEnabled) {
-        for (const auto* list : {&m_cardIconUIList, &m_underCardIconUIList})
-            for (const Ref<UICardIconSimple>& icon : *list) icon->SetColliderEnabled(isEnabled);
-        for (const Ref<UIButtonEvent>& frame : m_underCardBaseUIList) frame->SetColliderEnabled(isEnabled);
-    }
-
-private:
-    void OnCreate() override {
-        const auto wire = [this](List<Ref<UICardIconSimple>>& icons, PtrList<CardData>& cards,
-                                 Action<POSITION_TYPE, Ptr<CardData>>& released) {
-            for (size_t i = 0; i < icons.size(); ++i) {
-                const auto position = static_cast<POSITION_TYPE>(i + 1);
-                icons[i]->mReleased = Weak(this, [&cards, &released, i, position](const Ptr<CardData>&) {
-                    released(position, i < cards.size() && cards[i] ? cards[i] : CardData::DUMMY());
-                });
-                icons[i]->mHold = Weak(this, [this](const Ptr<CardData>& card) {
-                    if (card) mHold(card);
-                });
-            }
-        };
-        wire(m_cardIconUIList, m_mainCards, mReleasedMain);
-        wire(m_underCardIconUIList, m_underCards, mReleasedUnder);
-        for (size_t i = 0; i < m_underCardBaseUIList.size(); ++i)
-            m_underCardBaseUIList[i]->mReleased = Weak(
-                this, [this, i] { mReleasedUnder(static_cast<POSITION_TYPE>(i + 1), CardData::DUMMY()); });
-    }
-
-    List<Ref<UICardIconSimple>> m_cardIconUIList, m_underCardIconUIList;
-    /// The five under slots' frames, under the icons.
-    List<Ref<UIButtonEvent>> m_underCardBaseUIList;
-    Ref<SceneObject> m_underListBaseUI;
-    PtrList<CardData> m_mainCards, m_underCards;
-    KELM_FIELDS(m_cardIconUIList, m_underCardIconUIList, m_underCardBaseUIList, m_underListBaseUI)
-};
-KELM_COMPONENT(BattleDeckUI)
-
-/// What each main card wears, in place of the under cards: her costumes over the frames of the parts left
-/// bare.
-class BattleCostumeListUI : public CachableBehaviour {
-public:
-    /// A costume tapped or held, with the index of its card.
-    Action<Ptr<CostumeData>, int> mReleased, mHold;
-    /// The frame of a bare part tapped.
-    Action<COSTUME_TYPE, Ptr<CardData>> mReleasedBase;
-
-    void SetDisp(const MainDeckData& deck) {
-        m_costumeUITable->SetDisp(deck.CardList());
-        m_costumeBaseUITable->SetDisp(deck.CardList());
-    }
-    void SetColliderEnabled(bool isEnabled) {
-        m_costumeUITable->SetColliderEnabledAll(isEnabled);
-        m_costumeBaseUITable->SetColliderEnabledAll(isEnabled);
-    }
-
-private:
-    void OnCreate() override {
-        m_costumeUITable->mReleased =
-            Weak(this, [this](const auto& costume, int i) { mReleased(costume, i); });
-        m_costumeUITable->mHold = Weak(this, [this](const auto& costume, int i) { mHold(costume, i); });
-        m_costumeBaseUITable->mReleased =
-            Weak(this, [this](COSTUME_TYPE type, const Ptr<CardData>& card) { mReleasedBase(type, card); });
-    }
-
-    Ref<CostumeIconUITable> m_costumeUITable;
-    Ref<CostumeBaseUITable> m_costumeBaseUITable;
-    KELM_FIELDS(m_costumeUITable, m_costumeBaseUITable)
-};
-KELM_COMPONENT(BattleCostumeListUI)
-
-/// The abilities that each main card carries, over the frames of its open ability slots.
-class BattleAbilityListUI : public CachableBehaviour {
-public:
-    /// An ability tapped, with the index of its card.
-    Action<int> mReleased;
-    Action<Ptr<AbilityData>, int> mHold;
-    /// The frame of an open slot tapped.
-    Action<Ptr<CardData>> mReleasedBase;
-
-    void SetDisp(const MainDeckData& deck) {
-        m_abilityUITable->SetDisp(deck.CardList());
-        m_abilityBaseUITable->SetDisp(deck.CardList());
-    }
-    void SetColliderEnabled(bool isEnabled) {
-        m_abilityUITable->SetColliderEnabledAll(isEnabled);
-        m_abilityBaseUITable->SetColliderEnabledAll(isEnabled);
-    }
-
-private:
-    void OnCreate() override {
-        m_abilityUITable->mReleased = Weak(this, [this](int i) { mReleased(i); });
-        m_abilityUITable->mHold = Weak(this, [this](const auto& ability, int i) { mHold(ability, i); });
-        m_abilityBaseUITable->mReleased =
-            Weak(this, [this](const Ptr<CardData>& card) { mReleasedBase(card); });
-    }
-
-    Ref<AbilityIconUITable> m_abilityUITable;
-    Ref<AbilityBaseUITable> m_abilityBaseUITable;
-    KELM_FIELDS(m_abilityUITable, m_abilityBaseUITable)
-};
-KELM_COMPONENT(BattleAbilityListUI)
 
 class BattleRoomScene : public MenuSceneBase {
 public:
@@ -208,19 +88,24 @@ public:
 private:
     void DoLoadContent(Action<> onCompleted) override {
         BattleRoomSceneData data = BattleRoomDoor::door.TakeOr([] {
-            return BattleRoomSceneData{
-                .m_roomData = New<BattleRoomData>(
-                    "", 0, true, static_cast<u32>(MngServerInfo::NowUt()) + DUMMY_ROOM_SECONDS)};
+            return BattleRoomSceneData{.m_roomData = New<BattleRoomData>(
+                                           "", 0, Random::Range(0, 2) == 1,
+                                           static_cast<u32>(MngServerInfo::NowUt()) + DUMMY_ROOM_SECONDS)};
         });
         m_roomData = data.m_roomData;
         m_isRankMatch = data.m_isRankMatch;
         m_onBack = std::move(data.m_onBack);
-        m_battleUserData.SetValueWithoutCallback(data.m_battleUserData);
         m_mainDeckData = CopyOfMainDeck();
+        m_battleUserData.SetValueWithoutCallback(data.m_battleUserData);
+        m_selectableState.SetValueWithoutCallback(State::SETTING);
+        m_selectableInfoType.SetValueWithoutCallback(DeckInfoType::UNDER);
+        m_deckInfoUIDict = {{DeckInfoType::UNDER, m_battleDeckUI},
+                            {DeckInfoType::COSTUME, m_battleCostumeUI},
+                            {DeckInfoType::ABILITY, m_battleAbilityUI}};
         RegisterEvent();
         UpdateDisp();
-        BgmTypeExt::Play(BgmType::MULTI);
         onCompleted();
+        BgmTypeExt::Play(BgmType::MULTI);
         if (WebSocketProtocol::IsNotConnect()) RecvNetworkError();
     }
 
@@ -229,89 +114,61 @@ private:
     }
 
     void RegisterEvent() {
-        using namespace WebSocketProtocol;
         m_battleUserData.mChanged = Weak(this, &BattleRoomScene::UpdateDisp);
+        m_selectableInfoType.mChanged = Weak(this, &BattleRoomScene::UpdateDisp);
         m_selectableState.mChanged = Weak(this, [this] {
             OnChangeState();
             UpdateDisp();
         });
-        // After the time limit only the ready toggle is left. Stamps and the settings stay open while ready.
-        const auto isOpen =
-            Weak(this, [this] { return !m_isTimeLimit && m_selectableState.Value() == State::SETTING; });
-        const auto isWaiting =
-            Weak(this, [this] { return !m_isTimeLimit && m_selectableState.Value() != State::START; });
-        for (const Ref<UIButtonEvent>& button : {m_deckButtonUI, m_leaveButtonUI})
-            button->mCanRelease = isOpen;
-        for (const Ref<UIButtonEvent>& button : {m_stampButtonUI, m_menuButtonUI})
-            button->mCanRelease = isWaiting;
-        m_battleDeckUI->mReleasedMain = Weak(this, [this](POSITION_TYPE position, const Ptr<CardData>& card) {
-            OpenMainEdit(position, card);
-        });
-        m_changeDispButtonUI->mReleased = Weak(this, [this] {
-            const List<DeckInfoType>& types = EnumValues<DeckInfoType>();
-            m_infoType = types[(IndexOf(types, m_infoType) + 1) % types.size()];
-            UpdateDisp();
-        });
-        m_battleDeckUI->mReleasedUnder =
-            Weak(this, [this](POSITION_TYPE position, const Ptr<CardData>& card) {
-                OpenCardEdit(position, card, true);
-            });
-        m_battleDeckUI->mHold = Weak(this, [this](const Ptr<CardData>& card) {
-            CardDetailUI::OpenFromCardData(card, m_mainDeckData->AllCardListWithoutNull(), this, false, true);
-        });
+        RegisterButtonEvent();
+        RegisterDeckEvent();
         RegisterLooksEvent();
-        m_confirmButtonUI->mReleased = Weak(this, [this] { OnReleaseSetReady(true); });
-        m_cancelButtonUI->mReleased = Weak(this, [this] { OnReleaseSetReady(false); });
+        RegisterRecvEvent();
+    }
+
+    void RegisterButtonEvent() {
         m_leaveButtonUI->mReleased =
             Weak(this, [this] { m_leaveTask.Play(Weak(this, &BattleRoomScene::OnBack)); });
-        m_stampButtonUI->mReleased = Weak(this, [this] { m_stampTask.PlaySend(); });
+        m_deckButtonUI->mReleased = Weak(this, &BattleRoomScene::MoveToDeckSaveScene);
+        m_stampButtonUI->mReleased = Weak(this, &BattleRoomScene::SendStamp);
         m_menuButtonUI->mReleased = Weak(this, [this] { m_liveSettingUI->Open(true, false); });
-        m_deckButtonUI->mReleased = Weak(this, [this] {
-            ChangeDeckTask::Play(this, m_mainDeckData, Weak(this, [this] {
-                                     m_mainDeckData = CopyOfMainDeck();
-                                     UpdateDisp();
-                                 }));
-        });
+        m_confirmButtonUI->mReleased = Weak(this, &BattleRoomScene::OnReleaseSetReady);
+        m_cancelButtonUI->mReleased = Weak(this, &BattleRoomScene::OnReleaseSetReady);
+        m_changeDispButtonUI->mReleased = Weak(this, [this] { OnReleaseArrow(1); });
 
-        recv_battle_room_join_notify += Weak(this, [this](const WebSocket::RecvBattleRoomJoinNotify& push) {
-            if (m_isRoomBreak) return;
-            SeTypeExt::Play(SeType::MULTI_ROOM_JOIN);
-            InfoBarUI::Open(SYSTEM_TEXT_ID::MULTI_PLAY_ROOM_JOIN, push.user_data.player_summary_data.name);
-            m_battleUserData.SetValue(New<BattleUserData>(push.user_data));
+        // Which taps are taken: the deck's only while editing; after the time limit only the ready toggle.
+        const Func<bool()> isSetting =
+            Weak(this, [this] { return m_selectableState.Value() == State::SETTING; });
+        const Func<bool()> isNotStart =
+            Weak(this, [this] { return m_selectableState.Value() != State::START; });
+        for (const auto& [type, info] : m_deckInfoUIDict) info->SetCanRelease(isSetting);
+        for (const Ref<UIButtonEvent>& button : {m_stampButtonUI, m_menuButtonUI})
+            button->mCanRelease = Weak(this, [this] { return IsNotStartOrTimeLimit(); });
+        for (const Ref<UIButtonEvent>& button : {m_deckButtonUI, m_leaveButtonUI})
+            button->mCanRelease =
+                Weak(this, [this] { return m_selectableState.Value() == State::SETTING && !m_isTimeLimit; });
+        for (const Ref<UIButtonEvent>& button : {m_confirmButtonUI, m_cancelButtonUI})
+            button->mCanRelease = isNotStart;
+    }
+
+    bool IsNotStartOrTimeLimit() const { return m_selectableState.Value() != State::START && !m_isTimeLimit; }
+
+    /// The main and under cards: a tap changes the card, a hold reads it among the others of its row.
+    void RegisterDeckEvent() {
+        m_battleDeckUI->mReleasedMain = Weak(this, &BattleRoomScene::OpenMainCardEdit);
+        m_battleDeckUI->mReleasedUnder = Weak(this, &BattleRoomScene::OpenUnderCardEdit);
+        m_battleDeckUI->mReleasedUnderBase =
+            Weak(this, [this](POSITION_TYPE position) { OpenUnderCardEdit(position, CardData::DUMMY()); });
+        m_battleDeckUI->mHoldMain = Weak(this, [this](POSITION_TYPE, const Ptr<CardData>& card) {
+            OpenCardDetail(card, m_mainDeckData->CardListWithoutNull());
         });
-        recv_battle_room_leave_notify += Weak(this, [this](const auto&) {
-            if (m_isRoomBreak || !m_battleUserData.Value()) return;
-            SeTypeExt::Play(SeType::MULTI_ROOM_LEAVE);
-            InfoBarUI::Open(SYSTEM_TEXT_ID::MULTI_PLAY_ROOM_LEAVE, m_battleUserData.Value()->Name());
-            m_battleUserData.SetValue(nullptr);
-            m_selectableState.SetValueIfNotEqual(State::SETTING);
+        m_battleDeckUI->mHoldUnder = Weak(this, [this](POSITION_TYPE, const Ptr<CardData>& card) {
+            OpenCardDetail(card, m_mainDeckData->UnderCardListWithoutNull());
         });
-        recv_battle_ready_notify += Weak(this, [this](const WebSocket::RecvBattleReadyNotify& push) {
-            if (const Ptr<BattleUserData>& opponent = m_battleUserData.Value()) {
-                opponent->SetReady(push.ready_flag == 1);
-                UpdateDisp();
-            }
-        });
-        recv_battle_room_break_notify += Weak(this, [this](const auto&) { OnRoomBreak(); });
-        recv_battle_live_start_notify += Weak(this, [this](const WebSocket::RecvBattleLiveStartNotify& push) {
-            if (m_isRoomBreak) return;
-            m_musicID = push.music_id;
-            m_stageID = push.stage_id;
-            m_appealTimingPattrenId = push.appeal_timing_pattern_id;
-            m_battleCardList = CardsOf(push.battle_user_card_list);
-            m_activeMasterList = ToWithMst<MasterSkillData>(push.active_master_skill_list);
-            m_selectableState.SetValueIfNotEqual(State::START);
-        });
-        recv_stamp_notify += Weak(this, [this](const WebSocket::RecvStampNotify& push) {
-            if (m_isRoomBreak) return;
-            SeTypeExt::Play(SeType::MULTI_STAMP);
-            m_stampTask.PlayRecv(push.stamp_id);
-        });
-        recv_room_update_expire_notify +=
-            Weak(this, [this](const WebSocket::RecvRoomUpdateExpireNotify& push) {
-                m_roomData->SetExpireTime(push.room_expire);
-            });
-        mOnDisconnect = Weak(this, &BattleRoomScene::RecvNetworkError);
+    }
+
+    void OpenCardDetail(const Ptr<CardData>& card, const PtrList<CardData>& pages) {
+        if (IsValid(card)) CardDetailUI::OpenFromCardData(card, pages, this, false, true);
     }
 
     /// The costumes and abilities of the main cards: a tap opens the editor, a hold the detail.
@@ -333,18 +190,16 @@ private:
         });
     }
 
-    Ptr<CardData> MainCardAt(int index) const {
-        return ElementAtOrDefault(m_mainDeckData->CardList(), index);
-    }
-
-    void OpenCostumeEdit(COSTUME_TYPE type, const Ptr<CardData>& card) {
-        if (CanEdit() && IsValid(card))
-            ChangeCostumeTask::Play(this, type, card, Weak(this, &BattleRoomScene::UpdateDisp));
-    }
-
-    void OpenAbilityEdit(const Ptr<CardData>& card) {
-        if (CanEdit() && IsValid(card))
-            ChangeAbilityTask::Play(this, card, Weak(this, &BattleRoomScene::UpdateDisp));
+    void RegisterRecvEvent() {
+        using namespace WebSocketProtocol;
+        recv_battle_room_join_notify += Weak(this, &BattleRoomScene::RecvBattleRoomJoinNotify);
+        recv_battle_room_leave_notify += Weak(this, &BattleRoomScene::RecvBattleRoomLeaveNotify);
+        recv_battle_ready_notify += Weak(this, &BattleRoomScene::RecvBattleReadyNotify);
+        recv_battle_room_break_notify += Weak(this, &BattleRoomScene::RecvBattleRoomBreakNotify);
+        recv_battle_live_start_notify += Weak(this, &BattleRoomScene::RecvBattleLiveStartNotify);
+        recv_stamp_notify += Weak(this, &BattleRoomScene::RecvStampNotify);
+        recv_room_update_expire_notify += Weak(this, &BattleRoomScene::RecvRoomExpireNotifyWs);
+        mOnDisconnect = Weak(this, &BattleRoomScene::RecvNetworkError);
     }
 
     void DestroyEvent() {
@@ -360,33 +215,105 @@ private:
     void DoOnDestroy() override {
         DestroyEvent();
         m_onBack = {};
-        m_battleUserData.mChanged = {};
-        m_selectableState.mChanged = {};
+        m_battleUserData.Dispose();
+        m_selectableState.Dispose();
+        m_selectableInfoType.Dispose();
     }
 
-    bool CanEdit() const { return !m_isTimeLimit && m_selectableState.Value() == State::SETTING; }
-
-    void OpenCardEdit(POSITION_TYPE position, const Ptr<CardData>& card, bool isUnder) {
-        if (!CanEdit()) return;
-        const Action<> onCompleted = Weak(this, &BattleRoomScene::UpdateDisp);
-        if (isUnder) return m_underCardTask.Play(this, m_mainDeckData, position, card, onCompleted);
-        m_mainCardTask.Play(this, m_mainDeckData, position, card, onCompleted);
+    void RecvBattleRoomJoinNotify(const WebSocket::RecvBattleRoomJoinNotify& push) {
+        if (m_isRoomBreak) return;
+        SeTypeExt::Play(SeType::MULTI_ROOM_JOIN);
+        InfoBarUI::Open(SYSTEM_TEXT_ID::MULTI_PLAY_ROOM_JOIN, push.user_data.player_summary_data.name);
+        m_battleUserData.SetValue(New<BattleUserData>(push.user_data));
     }
 
-    /// A main card's tap changes what the display shows of it: the card itself, its costume or its abilities.
-    void OpenMainEdit(POSITION_TYPE position, const Ptr<CardData>& card) {
-        if (!CanEdit()) return;
-        switch (m_infoType) {
-        case DeckInfoType::COSTUME: return OpenCostumeEdit(COSTUME_TYPE::BODY, card);
-        case DeckInfoType::ABILITY: return OpenAbilityEdit(card);
-        default: return OpenCardEdit(position, card, false);
+    void RecvBattleRoomLeaveNotify(const WebSocket::RecvBattleRoomLeaveNotify&) {
+        if (m_isRoomBreak || !m_battleUserData.Value()) return;
+        SeTypeExt::Play(SeType::MULTI_ROOM_LEAVE);
+        InfoBarUI::Open(SYSTEM_TEXT_ID::MULTI_PLAY_ROOM_LEAVE, m_battleUserData.Value()->Name());
+        m_battleUserData.SetValue(nullptr);
+        m_selectableState.SetValueIfNotEqual(State::SETTING);
+    }
+
+    void RecvBattleReadyNotify(const WebSocket::RecvBattleReadyNotify& push) {
+        if (const Ptr<BattleUserData>& opponent = m_battleUserData.Value()) {
+            opponent->SetReady(push.ready_flag == 1);
+            UpdateDisp();
         }
     }
 
-    void OnReleaseSetReady(bool isReady) {
-        if (m_isRoomBreak || !m_battleUserData.Value() || m_sendReadyTime <= m_sendReadyInterval) return;
+    void RecvBattleRoomBreakNotify(const WebSocket::RecvBattleRoomBreakNotify&) {
+        if (std::exchange(m_isRoomBreak, true)) return;
+        CommonRoomBreakTask::Play(Weak(this, &BattleRoomScene::OnBack));
+    }
+
+    void RecvBattleLiveStartNotify(const WebSocket::RecvBattleLiveStartNotify& push) {
+        if (m_isRoomBreak) return;
+        m_musicID = push.music_id;
+        m_stageID = push.stage_id;
+        m_appealTimingPattrenId = push.appeal_timing_pattern_id;
+        m_battleCardList = CardsOf(push.battle_user_card_list);
+        m_activeMasterList = ToWithMst<MasterSkillData>(push.active_master_skill_list);
+        m_selectableState.SetValueIfNotEqual(State::START);
+    }
+
+    void RecvStampNotify(const WebSocket::RecvStampNotify& push) {
+        if (m_isRoomBreak) return;
+        SeTypeExt::Play(SeType::MULTI_STAMP);
+        PlayStamp(push.user_id, push.stamp_id);
+    }
+
+    void RecvRoomExpireNotifyWs(const WebSocket::RecvRoomUpdateExpireNotify& push) {
+        m_roomData->SetExpireTime(push.room_expire);
+    }
+
+    /// Only the opponent sends stamps to this room.
+    void PlayStamp(u64 /*userId*/, u32 stampId) { m_stampTask.PlayRecv(stampId); }
+
+    void SendStamp() { m_stampTask.PlaySend(); }
+
+    Ptr<CardData> MainCardAt(int index) const {
+        return ElementAtOrDefault(m_mainDeckData->CardList(), index);
+    }
+
+    void MoveToDeckSaveScene() {
+        ChangeDeckTask::Play(this, m_mainDeckData, Weak(this, [this] {
+                                 m_mainDeckData = CopyOfMainDeck();
+                                 UpdateDisp();
+                             }));
+    }
+
+    void OpenMainCardEdit(POSITION_TYPE position, const Ptr<CardData>& card) {
+        m_mainCardTask.Play(this, m_mainDeckData, position, card, Weak(this, &BattleRoomScene::UpdateDisp));
+    }
+
+    void OpenUnderCardEdit(POSITION_TYPE position, const Ptr<CardData>& card) {
+        m_underCardTask.Play(this, m_mainDeckData, position, card, Weak(this, &BattleRoomScene::UpdateDisp));
+    }
+
+    /// A costume or an ability of an empty main slot has no card to change.
+    void OpenCostumeEdit(COSTUME_TYPE type, const Ptr<CardData>& card) {
+        if (IsValid(card))
+            ChangeCostumeTask::Play(this, type, card, Weak(this, &BattleRoomScene::UpdateDisp));
+    }
+
+    void OpenAbilityEdit(const Ptr<CardData>& card) {
+        if (IsValid(card)) ChangeAbilityTask::Play(this, card, Weak(this, &BattleRoomScene::UpdateDisp));
+    }
+
+    /// Cycles the deck's display by `direction`: under cards, costumes, abilities.
+    void OnReleaseArrow(int direction) {
+        const List<DeckInfoType>& types = EnumValues<DeckInfoType>();
+        const int count = static_cast<int>(types.size());
+        const int index = static_cast<int>(IndexOf(types, m_selectableInfoType.Value()));
+        m_selectableInfoType.SetValue(types[(index + direction + count) % count]);
+    }
+
+    void OnReleaseSetReady() {
+        if (!m_battleUserData.Value() || m_sendReadyTime <= m_sendReadyInterval) return;
         m_sendReadyTime = 0;
-        m_selectableState.SetValueIfNotEqual(isReady ? State::READY : State::SETTING);
+        m_selectableState.SetValueIfNotEqual(m_selectableState.Value() == State::SETTING ? State::READY
+                                                                                         : State::SETTING);
     }
 
     void OnChangeState() {
@@ -400,31 +327,26 @@ private:
         m_myProducerNameUI->SetText(MngPlayerData::Name());
         m_myGameIdUI->SetText(MngPlayerData::PlayerId());
         m_rankIconUI->SetSpriteName(ToIconSpriteName(m_mainDeckData->Rank()));
+        m_opponentUI->SetDisp(m_battleUserData.Value());
         m_cardParamUI->SetDisp(m_mainDeckData);
+        for (const auto& [type, info] : m_deckInfoUIDict) {
+            info->SetDisp(*m_mainDeckData);
+            info->SetActive(type == m_selectableInfoType.Value());
+        }
+        const State state = m_selectableState.Value();
+        for (const Ref<UIButtonEvent>& button : {m_leaveButtonUI, m_deckButtonUI})
+            button->SetGrayOut(state != State::SETTING);
+        m_confirmButtonUI->SetGrayOut(state == State::START || !m_battleUserData.Value());
         m_battlePointBalloonUI->SetActive(m_isRankMatch);
         if (m_isRankMatch)
             m_battlePointUI->SetText(fmt::to_string(MngPlayerData::MultiBattleData()->Point()));
-        m_opponentUI->SetDisp(m_battleUserData.Value());
-        m_battleDeckUI->SetDisp(*m_mainDeckData);
-        m_battleDeckUI->SetUnderActive(m_infoType == DeckInfoType::UNDER);
-        m_battleCostumeUI->GetSceneObject()->SetActive(m_infoType == DeckInfoType::COSTUME);
-        m_battleCostumeUI->SetDisp(*m_mainDeckData);
-        m_battleAbilityUI->GetSceneObject()->SetActive(m_infoType == DeckInfoType::ABILITY);
-        m_battleAbilityUI->SetDisp(*m_mainDeckData);
+        UpdateConfirmDisp();
+    }
+
+    void UpdateConfirmDisp() {
         const State state = m_selectableState.Value();
-        const bool hasOpponent = bool(m_battleUserData.Value());
-        const bool canEdit = state == State::SETTING && !m_isTimeLimit;
-        m_battleDeckUI->SetColliderEnabled(canEdit);
-        m_battleCostumeUI->SetColliderEnabled(canEdit);
-        m_battleAbilityUI->SetColliderEnabled(canEdit);
         m_confirmButtonUI->SetActive(state == State::SETTING);
-        m_confirmButtonUI->SetGrayOut(!hasOpponent);
         m_cancelButtonUI->SetActive(state != State::SETTING);
-        m_cancelButtonUI->SetGrayOut(state == State::START);
-        for (const Ref<UIButtonEvent>& button : {m_deckButtonUI, m_leaveButtonUI})
-            button->SetGrayOut(m_isTimeLimit || state != State::SETTING);
-        for (const Ref<UIButtonEvent>& button : {m_stampButtonUI, m_menuButtonUI})
-            button->SetGrayOut(m_isTimeLimit || state == State::START);
     }
 
     void DoUpdate() override {
@@ -435,23 +357,19 @@ private:
         m_updateTime += seconds;
         if (m_updateTime < m_timeSpan) return;
         if (IsTimeLimit()) OnTimeLimit();
-        m_roomTimerUI->SetText(ToLongTimePattern(m_roomData ? m_roomData->TimeSpan() : TimeSpan{}));
+        UpdateTime();
     }
+
+    void UpdateTime() { m_roomTimerUI->SetDisp(m_roomData ? m_roomData->TimeSpan() : TimeSpan{}); }
 
     bool IsTimeLimit() const { return m_roomData && m_roomData->TimeSpan() <= TimeSpan{}; }
 
+    /// With an opponent the player is made ready, and may still cancel and confirm again; without one the
+    /// room closes. Its own disconnect is no lost connection.
     void OnTimeLimit() {
         if (std::exchange(m_isTimeLimit, true)) return;
-        if (m_battleUserData.Value()) {
-            m_selectableState.SetValueIfNotEqual(State::READY);
-            return UpdateDisp();
-        }
+        if (m_battleUserData.Value()) return m_selectableState.SetValueIfNotEqual(State::READY);
         m_isRoomBreak = true;
-        CommonRoomBreakTask::Play(Weak(this, &BattleRoomScene::OnBack));
-    }
-
-    void OnRoomBreak() {
-        if (std::exchange(m_isRoomBreak, true)) return;
         CommonRoomBreakTask::Play(Weak(this, &BattleRoomScene::OnBack));
     }
 
@@ -549,9 +467,11 @@ private:
     ChangeMainCardTask m_mainCardTask;
     ChangeUnderCardTask m_underCardTask;
     /// What the deck shows under its main cards.
-    DeckInfoType m_infoType = DeckInfoType::UNDER;
+    Selectable<DeckInfoType> m_selectableInfoType{DeckInfoType::UNDER};
+    Dictionary<DeckInfoType, Ref<IBattleDeckInfoUI>> m_deckInfoUIDict;
 
-    Ref<Label> m_myProducerNameUI, m_myGameIdUI, m_roomTimerUI;
+    Ref<Label> m_myProducerNameUI, m_myGameIdUI;
+    Ref<room_kit::RoomTimerUI> m_roomTimerUI;
     Ref<Sprite> m_rankIconUI;
     Ref<SceneObject> m_battlePointBalloonUI;
     Ref<Label> m_battlePointUI;

@@ -78,12 +78,7 @@ void CoopRoomHeaderUI::SetDisp(const Ptr<CoopLiveMst>& live) {
     m_difficultyLabelUI->SetText(fmt::to_string(row.DifficultLevel));
 }
 
-void RoomTimerUI::SetDisp(const TimeSpan& span) {
-    m_timerLabelUI->SetText(ToLongTimePattern(span));
-}
-
 KELM_COMPONENT(CoopRoomHeaderUI)
-KELM_COMPONENT(RoomTimerUI)
 
 Ptr<CoopRoomUserData> CoopRoomSceneBase::MyData() const {
     return FindAtUserId(m_userList, MngPlayerData::UserId());

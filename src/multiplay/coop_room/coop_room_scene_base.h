@@ -11,6 +11,7 @@
 #include "multiplay/coop_room/coop_deck_info_ui.h"
 #include "multiplay/coop_room/coop_member_list_ui.h"
 #include "multiplay/coop_room/room_tasks.h"
+#include "multiplay/room_kit/room_timer_ui.h"
 #include "userdata/rooms/coop_room_data.h"
 
 namespace kelm {
@@ -42,16 +43,6 @@ private:
     Ref<UnitLogoUI> m_unitLogoUI;
     Ref<RivalTrendUI> m_rivalTrendUI;
     KELM_FIELDS(m_liveNameLabelUI, m_difficultyLabelUI, m_musicTitleUI, m_unitLogoUI, m_rivalTrendUI)
-};
-
-/// The time the room has left, as "HH:mm:ss".
-class RoomTimerUI : public CachableBehaviour {
-public:
-    void SetDisp(const TimeSpan& span);
-
-private:
-    Ref<Label> m_timerLabelUI;
-    KELM_FIELDS(m_timerLabelUI)
 };
 
 /// The room as one member sees it, host or guest: the seats, the deck of the seat shown, the ready flags,
@@ -142,7 +133,7 @@ private:
     Selectable<POSITION_TYPE> m_selectablePositionType{POSITION_TYPE::CENTER};
 
     Ref<CoopRoomHeaderUI> m_headerUI;
-    Ref<RoomTimerUI> m_timerUI;
+    Ref<room_kit::RoomTimerUI> m_timerUI;
     Ref<CoopMemberItemUIList> m_memberListUI;
     Ref<CoopUnderMemberListUI> m_underListUI;
     Ref<CoopCostumeListUI> m_costumeListUI;
