@@ -100,19 +100,19 @@ TEST(ContentBuild, ReportsEveryPlantedFault) {
          "off_palette.xml:1: color=\"#abcdef80\": the colour #abcdef80 is not a constant of the palette"},
         {"Layouts/misspelt_sprite.xml", "<Object>\n  <Sprite sprite=\"button_clos\"/>\n</Object>\n",
          "misspelt_sprite.xml:2: sprite=\"button_clos\": no atlas has a sprite of that name"},
-        // The plate rises 19 above a centred frame: 538 is the highest that keeps it on the 576 of the
+        // The plate rises 12 above a centred frame: 552 is the highest that keeps it on the 576 of the
         // screen.
         {"Layouts/tall_window.xml",
-         "<Object>\n  <Dialog name=\"a\" title=\"Tall\" height=\"540\"/>\n"
-         "  <Dialog name=\"b\" title=\"Fits\" height=\"538\"/>\n</Object>\n",
+         "<Object>\n  <Dialog name=\"a\" title=\"Tall\" height=\"554\"/>\n"
+         "  <Dialog name=\"b\" title=\"Fits\" height=\"552\"/>\n</Object>\n",
          "tall_window.xml: Object/a/Base/window: the title reaches 289"},
         {"Layouts/many_filters.xml",
          "<Object>\n  <SortDialog name=\"sorts\" sortRows=\"2\" filterRows=\"5\"/>\n</Object>\n",
-         "many_filters.xml: Object/sorts/Base/window: the title reaches 308"},
+         "many_filters.xml: Object/sorts/Base/window: the title reaches 301"},
         {"Layouts/raised_window.xml",
          "<Object>\n  <Dialog name=\"raised\" title=\"Raised\" height=\"500\">\n"
          "    <Set target=\"window\" y=\"40\"/>\n  </Dialog>\n</Object>\n",
-         "raised_window.xml: Object/raised/Base/window: the title reaches 309"},
+         "raised_window.xml: Object/raised/Base/window: the title reaches 302"},
     };
     const test::TempFolder folder;
     std::filesystem::copy(CheckoutPath("assets"), folder / "assets",

@@ -76,7 +76,9 @@ TEST_F(MissionTest, TitleAndLogMissionsHaveNoTab) {
 }
 
 TEST_F(MissionTest, OnlyAMissionUnderWayWithAScreenOfItsOwnCanBeChallenged) {
-    // 103 leads to the gacha, 202 to no screen.
+    // 103 leads to the gacha, and 202 here to no screen.
+    for (const Ptr<MissionMst>& row : MissionTable::List())
+        if (row->MissionId == 202) row->MissionChallengeType = MISSION_CHALLENGE_TYPE::NONE;
     const std::tuple<Ptr<MissionData>, bool> cases[] = {
         {Mission(103, 0, 1), true},
         {Mission(103, 1, 1), false},
