@@ -45,8 +45,9 @@ string GachaRateDataP::*ClassOf(const GachaLineupMst& row) {
 
 } // namespace
 
-Ptr<GachaLineupMst> DrawFrom(u32 lineupId, RandomGenerator& random) {
-    const List<Ptr<GachaLineupMst>> rows = GachaLineupTable::FindAllAtLineupId(lineupId);
+Ptr<GachaLineupMst> DrawFrom(u32 lineupId, RandomGenerator& random, const LineupFilter& isDrawn) {
+    List<Ptr<GachaLineupMst>> rows = GachaLineupTable::FindAllAtLineupId(lineupId);
+    if (isDrawn) std::erase_if(rows, [&](const Ptr<GachaLineupMst>& row) { return !isDrawn(*row); });
     const u64 total = TotalWeight(rows);
     if (total == 0) return nullptr;
     // The bias of a 64-bit remainder is far below what any sum of weights can show.
@@ -58,13 +59,15 @@ Ptr<GachaLineupMst> DrawFrom(u32 lineupId, RandomGenerator& random) {
     return nullptr;
 }
 
-List<Ptr<GachaLineupMst>> Draw(const GachaMst& gacha, u32 sets, RandomGenerator& random) {
+List<Ptr<GachaLineupMst>> Draw(const GachaMst& gacha, u32 sets, RandomGenerator& random,
+                               const LineupFilter& isDrawn) {
     const u32 promised = gacha.SrDecisionLineupId == 0 ? 0 : std::min(gacha.SrOverNum, gacha.DischargeNum);
     List<Ptr<GachaLineupMst>> picks;
     for (u32 set = 0; set < sets; ++set)
         for (u32 i = 0; i < gacha.DischargeNum; ++i)
-            if (const auto pick = DrawFrom(
-                    i + promised >= gacha.DischargeNum ? gacha.SrDecisionLineupId : gacha.LineupId, random))
+            if (const auto pick =
+                    DrawFrom(i + promised >= gacha.DischargeNum ? gacha.SrDecisionLineupId : gacha.LineupId,
+                             random, isDrawn))
                 picks.push_back(pick);
     return picks;
 }
@@ -95,9 +98,16 @@ void DeliverDraw(Call& call, const GachaMst& gacha, u32 sets) {
     Require(call.State().card_list.size() + u64{sets} * gacha.DischargeNum <= call.Player().max_card,
             ERROR_CARD_IS_MAX);
     RandomGenerator dice = Dice(call);
+    LineupFilter isDrawn;
+    if (gacha.IsTutorial()) {
+        const List<u32> owned = Select(call.State().card_list, &CardDataP::card_id);
+        isDrawn = [owned](const GachaLineupMst& row) {
+            return row.RewardType != REWARD_TYPE::CARD || !Contains(owned, row.RewardId);
+        };
+    }
     RecvGachaResultInfoR result;
     RecvGachaHistoryInsertR history;
-    for (const Ptr<GachaLineupMst>& pick : Draw(gacha, sets, dice)) {
+    for (const Ptr<GachaLineupMst>& pick : Draw(gacha, sets, dice, isDrawn)) {
         RewardDataP reward{pick->RewardType, pick->RewardId, pick->RewardAmount};
         switch (pick->RewardType) {
         case REWARD_TYPE::CARD: {

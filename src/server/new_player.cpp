@@ -1,3 +1,4 @@
+#include "core/common_const.h"
 #include "core/sequence.h"
 #include "master/items/item.h"
 #include "master/quests/quest.h"
@@ -32,8 +33,14 @@ void RenumberCards(Call& call) {
 
 void CreatePlayer(Call& call, const string& name) {
     OfflineConfig config = NewAccountConfig();
-    // The tutorial's course is then the only one that the chapter list shows until its lesson is played.
-    if (!call.startsPastTutorial) config.m_tutorialFlag = TUTORIAL_FLAG::NONE;
+    if (!call.startsPastTutorial) {
+        // The tutorial's course is then the only one that the chapter list shows until its lesson is played.
+        config.m_tutorialFlag = TUTORIAL_FLAG::NONE;
+        // She owns her unit alone, the plainest card of each of its idols. Her favourite brings her first
+        // card, and the six are those that the tutorial shows as her first; so every card that the welcome
+        // gacha gives is new to her.
+        config.m_cardCount = CommonConst::MAX_DECK_MEMBER;
+    }
     call.State() = BuildOfflinePlayer(config, PlayerProgress::Beginner);
     RenumberCards(call);
 

@@ -147,12 +147,11 @@ u32 SpendItem(Call& call, u64 itemUniqId) {
 
 RewardCardDataP GainCard(Call& call, u32 cardId) {
     LoadDataP& state = call.State();
+    // The card as its reward showed it: the record for its id, with nothing added to its level's values yet.
     CardDataP card = CreateCardDataP(cardId);
     card.card_uniqid = call.account.NextUniqId();
     card.created = call.now;
     card.new_flag = 1;
-    // An owned card holds only what has been added to its initial values.
-    card.vocal = card.dance = card.style = 0;
     card.main_position = static_cast<u8>(GetMainPositionType(OrEmpty(InitialTable::FindAtCardId(cardId))));
     state.card_list.push_back(card);
 

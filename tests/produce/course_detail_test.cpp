@@ -116,14 +116,19 @@ TEST_F(CourseDetailTest, PagingGoesRoundTheListAndASingleEpisodeHasNoArrows) {
 }
 
 TEST_F(CourseDetailTest, EverySongOfTheCourseHasItsSlotAndTheRestLookEmpty) {
-    // Each live has the small same-unit bonus; the first of both courses leaves the song to the player.
+    // Each live has the small same-unit bonus; the first of both courses leaves the song to the player, and
+    // shows the one that it offers first.
     const struct {
         u32 episodeId, questId;
         std::vector<bool> slots;
-        std::vector<string> numbers;
+        std::vector<string> numbers, names;
     } cases[] = {
-        {102, 100102000, {true, true, false}, {"text_musicnumber_1", "text_musicnumber_2"}},
-        {101, 100101001, {true, false, false}, {"text_musicnumber_1"}},
+        {102,
+         100102000,
+         {true, true, false},
+         {"text_musicnumber_1", "text_musicnumber_2"},
+         {"Starlight Parade", "Heartbeat Rush"}},
+        {101, 100101001, {true, false, false}, {"text_musicnumber_1"}, {"Starlight Parade"}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.questId);
@@ -136,6 +141,7 @@ TEST_F(CourseDetailTest, EverySongOfTheCourseHasItsSlotAndTheRestLookEmpty) {
             EXPECT_EQ(IsShown(slot + "/invalidBaseUI"), !each.slots[i]) << slot;
             if (!each.slots[i]) continue;
             EXPECT_EQ(Find(slot + "/numberSpriteUI")->GetComponent<Sprite>()->SpriteName(), each.numbers[i]);
+            EXPECT_EQ(Find(slot + "/musicNameUI")->GetComponent<Label>()->Text(), each.names[i]);
             EXPECT_TRUE(IsShown(slot + "/plus0")) << slot << " has the small same-unit bonus";
         }
         EXPECT_FALSE(Shows("Any song you like"));

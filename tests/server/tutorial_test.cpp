@@ -2,12 +2,14 @@
 #include "core/sequence.h"
 #include "master/cards/card.h"
 #include "master/charas/chara.h"
+#include "protocol/messages/debug.h"
 #include "protocol/messages/deck.h"
 #include "protocol/messages/gacha.h"
 #include "protocol/messages/mission.h"
 #include "protocol/messages/player.h"
 #include "protocol/messages/quest.h"
 #include "protocol/messages/tutorial.h"
+#include "server/gacha.h"
 #include "server/player.h"
 #include "server/test_client.h"
 #include "userdata/cards/card_list.h"
@@ -138,6 +140,36 @@ TEST_F(TutorialTest, ItsCourseWithAllThreeChallengesClearedPaysTheirRewardAndThe
         << "a challenge's and the first clear's";
     EXPECT_EQ(gained(101), 2);
     EXPECT_EQ(gained(701), 1) << "the reward for all three";
+}
+
+// Her favourite brings its first card to the five of her unit: she owns the six that the tutorial shows as
+// her first cards, none rarer than R, and the welcome draw brings one that she has not got, even where the
+// lineup has one card left that is new to her.
+TEST_F(TutorialTest, SheOwnsHerSixFirstCardsAsShownAndTheWelcomeDrawBringsANewOne) {
+    game.AllowsCheats = true;
+    TestClient client = NewPlayer();
+    EXPECT_EQ(client.State().card_list.size(), 5u);
+    client.Do(RecvTutorialSelectFavoriteChara{1});
+    const LoadDataP state = client.State();
+    const List<u32> first = Select(state.card_list, &CardDataP::card_id);
+    // Her favourite's card is as its preview showed it: at level 1, its initial values.
+    const u64 favorite = state.player_data.favorite_card_uniqid;
+    const CardDataP& favoriteCard = Required(FindBy(state.card_list, &CardDataP::card_uniqid, favorite));
+    EXPECT_EQ(favoriteCard.card_id, 102u);
+    for (const CardData& card : {CardData(favoriteCard), CardData(102)})
+        EXPECT_EQ((std::array{card.Vocal(), card.Dance(), card.Style()}), (std::array{1795u, 1180u, 1230u}));
+    EXPECT_EQ(first.size(), 6u);
+    for (const u32 id : first)
+        EXPECT_TRUE(ContainsAny(CardTable::FindAtCardId(id)->Rarity, RARITY::N, RARITY::R)) << id;
+
+    List<string> others;
+    for (const Ptr<GachaLineupMst>& row : GachaLineupTable::FindAllAtLineupId(2))
+        if (row->RewardId != 2104 && !Contains(first, row->RewardId))
+            others.push_back(fmt::format("{}", row->RewardId));
+    client.Do(RecvCheatCommand{"ADD_CARD", others});
+    const RecvGachaResultInfoR drawn = client.Do(RecvGachaRun{TUTORIAL_GACHA, 1}).Got<RecvGachaResultInfoR>();
+    ASSERT_EQ(drawn.card_list.size(), 1u);
+    EXPECT_EQ(drawn.card_list[0].card_data.card_id, 2104u);
 }
 
 TEST_F(TutorialTest, TheWelcomeDrawEndsItAndIsOfferedOnce) {

@@ -5,6 +5,7 @@
 #include "platform/render/texture.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/sprite.h"
+#include "ui/dialogs/dialog.h"
 #include "ui/images/loaded_image.h"
 #include "ui/kit_test.h"
 #include "ui/tutorial/scene_object_container_ui.h"
@@ -61,6 +62,51 @@ TEST_F(TutorialTest, AHighlightTakesItsTargetOverTheDimmingAndGivesItBack) {
     EXPECT_THAT(corner->GetGlobalPosition(), IsNear(place));
     EXPECT_EQ(NameAt(Vec2(-240, -100)), "left");
     EXPECT_EQ(NameAt(Vec2(300, -250)), "menu");
+}
+
+// A tap on the target that asks a question: the dialog comes in front, below the guide's layer though it is,
+// and the highlight and the hand come back when it has closed. Held, the target drags no list.
+TEST_F(TutorialTest, AHighlightAndItsHandGiveWayToADialogOpenedAfterThem) {
+    Show(string(SCREEN) + R"(<Dialog name="question" title="Sure?" width="300" height="200"/>
+        <Panel name="hand" sortingOrder="190" pos="-240 -130" with="TutorialTapIconUI"><Sprite sprite="fade" size="40 40"/></Panel>)");
+    TutorialHighlightUI::SetInstance(Get<TutorialHighlightUI>("TutorialHighlightUI"));
+    const Ref<SceneObject> left = Get<Transform>("left")->GetSceneObject();
+    const Ref<TutorialTapIconUI> hand = Get<TutorialTapIconUI>("hand");
+    const Ref<UIDialog> question = Get<UIDialog>("question");
+    const Ref<TutorialHighlightUI> highlight = TutorialHighlightUI::Play(left);
+    hand->SetActive(true);
+    StepFrames();
+    EXPECT_EQ(NameAt(Vec2(-240, -100)), "left");
+    EXPECT_FALSE(left->GetComponent<Collider>()->DragsView());
+
+    question->Open();
+    StepSeconds(1);
+    EXPECT_EQ(left->GetParent()->Name(), "bar");
+    EXPECT_NE(NameAt(Vec2(-240, -100)), "left") << "the dialog's backdrop is in front";
+    EXPECT_NE(NameAt(Vec2(0, 0)), "TutorialHighlightUI(Clone)");
+    EXPECT_FLOAT_EQ(hand->GetComponent<Widget>()->Alpha(), 0);
+    EXPECT_TRUE(left->GetComponent<Collider>()->DragsView());
+
+    question->Close();
+    StepSeconds(1);
+    EXPECT_EQ(left->GetParent()->Name(), "TutorialHighlightUI(Clone)");
+    EXPECT_EQ(NameAt(Vec2(-240, -100)), "left");
+    EXPECT_EQ(NameAt(Vec2(40, -100)), "TutorialHighlightUI(Clone)");
+    EXPECT_FLOAT_EQ(hand->GetComponent<Widget>()->Alpha(), 1);
+
+    // A dialog that holds the target, opened before its highlight, is the highlight's own.
+    highlight->Stop();
+    question->Open();
+    StepSeconds(1);
+    const Ref<SceneObject> inside = Get<Transform>("closeButtonUI")->GetSceneObject();
+    const Ref<TutorialHighlightUI> own = TutorialHighlightUI::Play(inside, 100);
+    StepFrames();
+    EXPECT_EQ(inside->GetParent()->Name(), "TutorialHighlightUI(Clone)");
+    // Stopped, it takes nothing again before it is gone.
+    own->Stop();
+    StepFrames();
+    ASSERT_TRUE(inside);
+    EXPECT_NE(inside->GetParent()->Name(), "TutorialHighlightUI(Clone)");
 }
 
 TEST_F(TutorialTest, APanelOfItsOwnUnderTheTargetIsLiftedOverTheDimmingWhileItLasts) {

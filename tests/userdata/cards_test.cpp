@@ -38,6 +38,11 @@ TEST_F(Cards, ParametersAreBasePlusOwnPlusTalent) {
     EXPECT_FALSE(lent.IsLock() || lent.IsAnyDeck());
     EXPECT_EQ(Params(CardData(lent)), Params(*ann));
 
+    // A card that is nobody's, a reward or a rival's, reads its initial values at level 1, as it does once
+    // won.
+    EXPECT_THAT(Params(CardData(10u)), ElementsAre(1000, 600, 333));
+    EXPECT_THAT(Params(BattleCardData(10u)), ElementsAre(1000, 600, 333));
+
     // A stored opponent's card comes with its finished parameters, which a battle must not grow again.
     CardDataP finished = ann->Data();
     std::tie(finished.vocal, finished.dance, finished.style) = std::tuple(1217, 792, 548);

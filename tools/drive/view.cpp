@@ -56,10 +56,12 @@ List<Target> Pointed(const List<Target>& targets) {
         for (const Target& target : targets)
             if (target.path.starts_with(inside)) pointed.push_back(target);
     }
-    // The hand is put by the spot that it points at: the smallest target under it, or else the nearest.
+    // The hand is put by the spot that it points at: the smallest target under it, or else the nearest. A
+    // hand that has given way to a dialog points at nothing.
     for (const Ref<TutorialTapIconUI>& icon : Scenes::FindComponents<TutorialTapIconUI>()) {
         const Ref<Canvas> canvas = icon->GetComponentInParent<Canvas>();
-        if (!canvas || targets.empty()) continue;
+        const Ref<Widget> widget = icon->GetComponent<Widget>();
+        if (!canvas || targets.empty() || (widget && widget->Alpha() == 0)) continue;
         const Vec2 at =
             canvas->LocalToScreen(Vec2(canvas->InverseTransformPoint(icon->TransformPoint(Vec3(0)))));
         const auto distance = [&](const Target& target) {

@@ -6,6 +6,7 @@
 #include "platform/widgets/hierarchy.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/pointer.h"
+#include "ui/dialogs/dialog.h"
 #include "ui/tutorial/scene_object_container_ui.h"
 
 namespace kelm {
@@ -21,6 +22,15 @@ int LayerOf(const SceneNode& node) {
         if (panel && panel->SortingOrder() != 0) return panel->SortingOrder();
     }
     return 0;
+}
+
+/// A guide, brought to the front of its layer when it was shown, gives way to the newest open dialog when
+/// that came later and does not hold the guide: what the dialog asks comes first, whatever the layers.
+bool GivesWay(const Component& guide) {
+    const Ref<Panel> panel = guide.GetComponent<Panel>();
+    const Ref<UIDialogBase> dialog = UIDialogBase::Newest();
+    const Ref<Panel> dialogPanel = dialog ? dialog->GetComponent<Panel>() : nullptr;
+    return panel && dialogPanel && dialogPanel->FrontRank() > panel->FrontRank() && !guide.IsChildOf(dialog);
 }
 
 } // namespace
@@ -52,7 +62,7 @@ void TutorialHighlightUI::DoPlay(const Ref<SceneNode>& target, optional<int> dep
 
     m_target = target->GetSceneObject();
     m_defaultParent = parent;
-    m_defaultSiblingIndex = m_target->SiblingIndex();
+    m_depth = *depth;
     SafeSetParent(parent);
     // The panel takes the parent's rectangle, so that what the target is anchored to stays where it was.
     if (const Ref<Widget> frame = parent->GetComponent<Widget>()) {
@@ -60,18 +70,62 @@ void TutorialHighlightUI::DoPlay(const Ref<SceneNode>& target, optional<int> dep
         m_panelUI->SetSize(frame->GetLocalRect().Size());
     }
     SetLocalPosition(Vec3(0));
-    m_target->SafeSetParent(m_panelUI);
-    LiftPanels(*depth);
+    TakeTarget();
 
     SetActive(false);
     SetActive(true);
     CoverScreen();
+    FadeIn();
+}
+
+void TutorialHighlightUI::TakeTarget() {
+    m_isGivingWay = false;
+    if (!m_target) return;
+    m_defaultSiblingIndex = m_target->SiblingIndex();
+    m_target->SafeSetParent(m_panelUI);
+    LiftPanels(m_depth);
+    for (const Ref<Collider>& collider : m_target->GetComponentsInChildren<Collider>(true)) {
+        if (!collider->DragsView()) continue;
+        collider->SetDragsView(false);
+        m_draggers.push_back(collider);
+    }
+    m_panelUI->SetAlpha(1);
+}
+
+void TutorialHighlightUI::ReturnTarget() {
+    m_isGivingWay = true;
+    if (m_target) {
+        m_target->SafeSetParent(m_defaultParent);
+        m_target->SetSiblingIndex(m_defaultSiblingIndex);
+    }
+    // The target goes back among widgets that the dimming's layer no longer covers.
+    for (const Lift& lift : std::exchange(m_lifts, {}))
+        if (lift.panel) lift.panel->SetSortingOrder(lift.sortingOrder);
+    for (const Ref<Collider>& collider : std::exchange(m_draggers, {}))
+        if (collider) collider->SetDragsView(true);
+    // The dialog dims the screen itself, and at alpha 0 the highlight keeps no touches from it.
+    m_panelUI->SetAlpha(0);
+}
+
+void TutorialHighlightUI::FadeIn() {
     m_fadeUI->SetAlpha(0);
     m_tween.Kill();
     m_tween = TweenUtils::To(
                   this, [this](float alpha) { m_fadeUI->SetAlpha(alpha); }, 0, m_defaultAlpha, m_duration)
                   .SetDelay(m_delay)
                   .SetUnscaled();
+}
+
+void TutorialHighlightUI::OnLateUpdate() {
+    if (m_target && GivesWay(*this) != m_isGivingWay) {
+        if (m_isGivingWay) {
+            TakeTarget();
+            FadeIn();
+        } else {
+            ReturnTarget();
+        }
+    }
+    CoverScreen();
 }
 
 // Here a panel's sorting order is the layer it draws in among all, and one of 0 follows the panel above. So
@@ -108,13 +162,9 @@ void TutorialHighlightUI::CoverScreen() {
 
 void TutorialHighlightUI::Stop() {
     Init();
-    if (m_target) {
-        m_target->SafeSetParent(m_defaultParent);
-        m_target->SetSiblingIndex(m_defaultSiblingIndex);
-    }
-    // The target goes back among widgets that the dimming's layer no longer covers.
-    for (const Lift& lift : std::exchange(m_lifts, {}))
-        if (lift.panel) lift.panel->SetSortingOrder(lift.sortingOrder);
+    if (!m_isGivingWay) ReturnTarget();
+    // It is destroyed at the end of the frame, and takes nothing again before that.
+    m_target = nullptr;
     m_tween.Kill();
     DestroySceneObject();
 }
@@ -125,7 +175,13 @@ void TutorialTapIconUI::Init() {
 
 void TutorialTapIconUI::SetActive(bool isActive) {
     Init();
+    if (isActive && !IsActiveSelf())
+        if (const Ref<Panel> panel = GetComponent<Panel>()) panel->BringToFront();
     CachableBehaviour::SetActive(isActive);
+}
+
+void TutorialTapIconUI::OnLateUpdate() {
+    if (const Ref<Widget> widget = GetComponent<Widget>()) widget->SetAlpha(GivesWay(*this) ? 0.f : 1.f);
 }
 
 } // namespace kelm

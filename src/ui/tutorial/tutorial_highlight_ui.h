@@ -6,11 +6,16 @@
 
 namespace kelm {
 
+class Collider;
 class Panel;
 class Widget;
 
 /// Dims the screen and keeps touches from it, all but its target. Each `Play` makes a copy of the system
-/// scene's template and puts it beside the target, which it takes under its own panel until `Stop`.
+/// scene's template and puts it beside the target, which it takes under its own panel until `Stop`. While a
+/// dialog opened after it is open, such as the question that a tap on the target asks, the highlight gives
+/// way: the target goes back among its own, under the dialog, and is taken again once the dialog has closed.
+/// While it is held, dragging it moves no list that it belongs to, so that a list's cell keeps its place and
+/// its item.
 class TutorialHighlightUI : public CachableBehaviour, public SharedInstance<TutorialHighlightUI> {
 public:
     /// `depth` is the layer of the dimming. By default it is one above the layer of the target, and no lower
@@ -39,10 +44,13 @@ private:
 
     void Init();
     void DoPlay(const Ref<SceneNode>& target, optional<int> depth);
+    void TakeTarget();
+    void ReturnTarget();
     void LiftPanels(int depth);
+    void FadeIn();
     /// The dimming covers the screen wherever the target's parent is.
     void CoverScreen();
-    void OnLateUpdate() override { CoverScreen(); }
+    void OnLateUpdate() override;
 
     Ref<Panel> m_panelUI;
     Ref<Widget> m_fadeUI;
@@ -52,9 +60,14 @@ private:
     Ref<SceneObject> m_target;
     Ref<Transform> m_defaultParent;
     int m_defaultSiblingIndex = 0;
+    int m_depth = 0;
+    /// The target is back in its place while a later dialog is open.
+    bool m_isGivingWay = false;
     Tween m_tween;
     float m_defaultAlpha = 0;
     List<Lift> m_lifts;
+    /// The target's touch areas that dragged a scroll view before it was held.
+    List<Ref<Collider>> m_draggers;
     KELM_FIELDS(m_panelUI, m_fadeUI, m_delay, m_duration)
 };
 
@@ -62,7 +75,8 @@ inline void StopIfNotNull(const Ref<TutorialHighlightUI>& highlight) {
     if (highlight) highlight->Stop();
 }
 
-/// The hand that points at what to tap: the `TutorialTapIcon` piece. It is hidden until `SetActive`.
+/// The hand that points at what to tap: the `TutorialTapIcon` piece. It is hidden until `SetActive`, and
+/// while a dialog opened after it was shown, and not holding it, is open.
 class TutorialTapIconUI : public CachableBehaviour {
 public:
     /// Hides the icon, the first time only.
@@ -72,6 +86,7 @@ public:
 
 protected:
     void OnCreate() override { Init(); }
+    void OnLateUpdate() override;
 
 private:
     bool m_isInit = false;

@@ -43,7 +43,6 @@ PtrList<CardMst> DealingOrder(u32 centerCharaId) {
 CardDataP NewCard(const CardMst& mst, int index) {
     CardDataP card = CreateCardDataP(mst.CardId);
     card.card_uniqid = index + 1;
-    card.vocal = card.dance = card.style = 0;
     card.main_position =
         static_cast<u8>(GetMainPositionType(OrEmpty(InitialTable::FindAtCardId(mst.CardId))));
     return card;
