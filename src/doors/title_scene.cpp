@@ -1,13 +1,11 @@
 #include "doors/title_scene.h"
 
 #include "core/kelm_utils.h"
-#include "platform/scene/time.h"
 
 namespace kelm {
 
 void TitleDoor::StartOver() {
-    // An error may have cut short a screen that had stopped time or kept the display awake.
-    Time::SetTimeScale(1);
+    // An error may have cut short a screen that kept the display awake.
     KelmUtils::SleepTimeoutToDefault();
     KelmUtils::FpsToDefault();
     KelmUtils::InitAll();
