@@ -1,11 +1,14 @@
 #include "doors/title_scene.h"
 
 #include "core/kelm_utils.h"
+#include "core/time_scale_utils.h"
 
 namespace kelm {
 
 void TitleDoor::StartOver() {
-    // An error may have cut short a screen that kept the display awake.
+    // An error may have cut short a screen that had stopped time or kept the display awake: the title would
+    // stand still.
+    TimeScaleUtils::SetValue(1);
     KelmUtils::SleepTimeoutToDefault();
     KelmUtils::FpsToDefault();
     KelmUtils::InitAll();
