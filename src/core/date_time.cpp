@@ -58,7 +58,7 @@ DateTime DateTime::FromUnixTime(i64 unixTime) {
     const std::time_t instant = unixTime;
     std::tm local{};
     localtime_r(&instant, &local);
-    return utc.AddSeconds(local.tm_gmtoff);
+    return utc.AddSeconds(local.tm_gmtoff).SpecifyKind(DateTimeKind::Local);
 }
 
 optional<DateTime> DateTime::TryParse(string_view text) {
@@ -104,7 +104,7 @@ string DateTime::ToString(string_view pattern) const {
 }
 
 DateTime DateTime::operator+(TimeSpan span) const {
-    DateTime sum;
+    DateTime sum = *this;
     sum.m_sinceYearOne = m_sinceYearOne + span;
     if (sum.m_sinceYearOne < TimeSpan() || sum.m_sinceYearOne.WholeSeconds() >= CALENDAR_SECONDS)
         Throw(ErrorKind::Argument, "{} seconds from {} is off the calendar", span.TotalSeconds(), ToString());
@@ -118,7 +118,24 @@ DateTime DateTimeFromUnixTime(i64 unixTime) {
 }
 
 i64 LongFromDateTime(DateTime dateTime) {
-    return (dateTime - DateTimeFromUnixTime(0)).WholeSeconds();
+    switch (dateTime.Kind()) {
+    case DateTimeKind::Utc: return (dateTime - UNIX_EPOCH).WholeSeconds();
+    case DateTimeKind::Local: {
+        std::tm local{};
+        local.tm_sec = dateTime.Second();
+        local.tm_min = dateTime.Minute();
+        local.tm_hour = dateTime.Hour();
+        local.tm_mday = dateTime.Day();
+        local.tm_mon = dateTime.Month() - 1;
+        local.tm_year = dateTime.Year() - 1900;
+        local.tm_isdst = -1;
+        return std::mktime(&local);
+    }
+    case DateTimeKind::Unspecified: break;
+    }
+    // An unmarked date is a reading of the game's clock, as the dates made from the server's times are; read
+    // as the device's clock it would be hours off outside Japan.
+    return (dateTime - UNIX_EPOCH_TOKYO).WholeSeconds();
 }
 
 string StringFromUnixTime(i64 unixTime) {
@@ -133,15 +150,14 @@ string DateStringFromUnixTime(i64 unixTime) {
     return DateTimeFromUnixTime(unixTime).ToString(YMD_FORMAT);
 }
 
+// The days are counted to the device's own date of today, which may be a day off the date in UTC.
 DateTime GetDateTimeAtRandom() {
-    return DateTime::UnixEpoch().AddSeconds(GetLongTimeAtRandom());
+    const DateTime today = DateTime::FromUnixTime(std::time(nullptr)).Date();
+    return UNIX_EPOCH.AddDays(RandomUtils::Range((today - UNIX_EPOCH).Days()));
 }
 
-// The days are counted to the device's own date of today, which may be a day off the date in UTC.
 i64 GetLongTimeAtRandom() {
-    const DateTime today = DateTime::FromUnixTime(std::time(nullptr));
-    const i64 days = (today - DateTime::UnixEpoch()).WholeSeconds() / SECONDS_PER_DAY;
-    return RandomUtils::Range(static_cast<int>(days)) * SECONDS_PER_DAY;
+    return LongFromDateTime(GetDateTimeAtRandom());
 }
 
 } // namespace DateManager

@@ -58,8 +58,12 @@ inline constexpr string_view SHORT_TIME = "HH:mm";
 inline constexpr string_view LONG_TIME = "HH:mm:ss";
 } // namespace DatePattern
 
-/// A reading of a wall clock in the years 1 to 9999; whatever would leave them throws. It has no zone of its
-/// own: the game's dates are all readings of the game's clock (see `DateManager`).
+/// Which clock a reading is of: UTC, the device's own, or neither said, which the game takes for its own
+/// clock (see `DateManager`).
+enum class DateTimeKind { Unspecified, Utc, Local };
+
+/// A reading of a wall clock in the years 1 to 9999; whatever would leave them throws. Readings compare and
+/// subtract by the reading alone, whatever their kinds.
 class DateTime {
 public:
     /// The first moment of year 1.
@@ -68,8 +72,15 @@ public:
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
     static DateTime UnixEpoch() { return {1970, 1, 1}; }
-    /// What the device's own clock showed at that instant.
+    /// What the device's own clock showed at that instant, marked local.
     static DateTime FromUnixTime(i64 unixTime);
+    /// The same reading, of the clock given.
+    DateTime SpecifyKind(DateTimeKind kind) const {
+        DateTime marked = *this;
+        marked.m_kind = kind;
+        return marked;
+    }
+    DateTimeKind Kind() const { return m_kind; }
     /// Reads a year-month-day date with "/" or "-", and optionally hours:minutes[:seconds].
     static optional<DateTime> TryParse(string_view text);
 
@@ -81,8 +92,8 @@ public:
     int Hour() const { return m_sinceYearOne.Hours(); }
     int Minute() const { return m_sinceYearOne.Minutes(); }
     int Second() const { return m_sinceYearOne.Seconds(); }
-    /// The midnight that began the day.
-    DateTime Date() const { return {Year(), Month(), Day()}; }
+    /// The midnight that began the day, of the same clock.
+    DateTime Date() const { return DateTime(Year(), Month(), Day()).SpecifyKind(m_kind); }
 
     DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
     DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
@@ -95,14 +106,16 @@ public:
     DateTime operator+(TimeSpan span) const;
     DateTime operator-(TimeSpan span) const { return *this + (TimeSpan() - span); }
     TimeSpan operator-(DateTime other) const { return m_sinceYearOne - other.m_sinceYearOne; }
-    auto operator<=>(const DateTime&) const = default;
+    bool operator==(const DateTime& other) const { return m_sinceYearOne == other.m_sinceYearOne; }
+    auto operator<=>(const DateTime& other) const { return m_sinceYearOne <=> other.m_sinceYearOne; }
 
 private:
     TimeSpan m_sinceYearOne;
+    DateTimeKind m_kind = DateTimeKind::Unspecified;
 };
 
 /// Also the value that stands for no time at all.
-inline const DateTime UNIX_EPOCH = DateTime::UnixEpoch();
+inline const DateTime UNIX_EPOCH = DateTime::UnixEpoch().SpecifyKind(DateTimeKind::Utc);
 
 // The fixed patterns by name. A span prints as the moment that long after the start of year 1.
 #define KELM_DATE_PATTERN(Name, PATTERN)                                                                     \
@@ -124,7 +137,7 @@ KELM_DATE_PATTERN(ToLongTimePattern, LONG_TIME)
 /// How far the game's clock, Japan's, is ahead of UTC, in seconds.
 inline constexpr int GMT_SHIFT_TIME = 32400;
 /// The game's wall clock at Unix time 0: adding Unix seconds gives that clock at the instant.
-inline const DateTime UNIX_EPOCH_TOKYO = DateTime::UnixEpoch().AddSeconds(GMT_SHIFT_TIME);
+inline const DateTime UNIX_EPOCH_TOKYO = UNIX_EPOCH.AddSeconds(GMT_SHIFT_TIME);
 
 /// Converts between the server's Unix seconds and the game's clock, whatever the device's time zone.
 namespace DateManager {

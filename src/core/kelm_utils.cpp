@@ -50,8 +50,8 @@ void InitAll() {
 }
 
 void LoadAllSaveData(Action<> onCompleted) {
-    SingleTask task;
-    for (const Step& load : GetWiring().saveDataLoaders) task.Add(load);
+    SingleTaskWithLog task;
+    for (const Step& load : GetWiring().saveDataLoaders) task.Add("Load", load);
     task.Play("セーブデータ読み込み", std::move(onCompleted));
 }
 

@@ -6,6 +6,7 @@
 #include "core/enums/device_type.h"
 #include "core/enums/loading_dialog_type.h"
 #include "core/enums/param_change_type.h"
+#include "core/enums/runtime_platform.h"
 #include "core/enums/ui_label_color_type.h"
 #include "core/format.h"
 #include "core/parse.h"
@@ -74,22 +75,26 @@ constexpr bool IsEnableShowDownloadSize() {
 constexpr bool IsDisableShowDownloadSize() {
     return !IsEnableShowDownloadSize();
 }
-/// The debug menu is reached from the local system scene's own button, never from this switch.
+namespace switches {
+inline bool m_isEnabledDebugMenu = true;
+}
+/// The debug menu is reached from the local system scene's own button, never from this switch: setting it
+/// is kept, but it always reads false.
 constexpr bool IsEnabledDebugMenu() {
     return false;
 }
-/// One switch logs the steps of every chain, single and parallel alike.
-inline bool IsSingleTaskLogEnabled() {
-    return Task::IsLogEnabled;
+inline void SetIsEnabledDebugMenu(bool enabled) {
+    switches::m_isEnabledDebugMenu = enabled;
 }
+/// The development logs of the serial chains.
 inline void SetIsSingleTaskLogEnabled(bool enabled) {
-    Task::IsLogEnabled = enabled;
+    SingleTaskWithLog::IsLogEnabled = enabled;
+    SingleTaskWithTimeLog::IsLogEnabled = enabled;
 }
-inline bool IsMultiTaskLogEnabled() {
-    return Task::IsLogEnabled;
-}
+/// The development logs of the parallel chains.
 inline void SetIsMultiTaskLogEnabled(bool enabled) {
-    Task::IsLogEnabled = enabled;
+    MultiTaskWithLog::IsLogEnabled = enabled;
+    MultiTaskWithTimeLog::IsLogEnabled = enabled;
 }
 constexpr bool CanCancelResourceDownload() {
     return false;
@@ -150,6 +155,10 @@ ScreenOrientation CurrentOrientation();
 ScreenOrientation RequestedOrientation();
 void SetOrientation(ScreenOrientation orientation);
 
+/// This client runs only on the desktop.
+constexpr RuntimePlatform Platform() {
+    return RuntimePlatform::Desktop;
+}
 /// The servers tell only iOS from everything else.
 constexpr DEVICE_TYPE DeviceType() {
     return DEVICE_TYPE::ANDROID;

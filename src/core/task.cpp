@@ -1,6 +1,6 @@
 #include "core/task.h"
 
-#include "base/log.h"
+#include "base/error.h"
 
 #include <fmt/format.h>
 
@@ -10,27 +10,25 @@
 namespace kelm {
 
 struct Task::Steps {
-    struct Entry {
-        string label;
-        Step step;
-    };
-    std::vector<Entry> entries;
+    std::vector<Step> entries;
     bool isPlaying = false;
 };
 
 struct Task::Run : std::enable_shared_from_this<Run> {
     Kind kind;
-    string name;
     std::shared_ptr<Steps> steps;
     Action<> onCompleted;
     size_t started = 0;
-    std::chrono::steady_clock::time_point begun = std::chrono::steady_clock::now();
-    size_t unfinished = 0;
+    /// A parallel run's count of the steps that have called back.
+    Action<> countdown;
 
     void Start() {
         steps->isPlaying = true;
         if (kind != Kind::Parallel) return Advance();
-        unfinished = steps->entries.size();
+        countdown =
+            MultiTask::CallOfCountsFromDelegate(int(steps->entries.size()), [weak = weak_from_this()] {
+                if (const auto run = weak.lock()) run->Finish();
+            });
         while (started < steps->entries.size()) StartNextStep();
     }
 
@@ -41,27 +39,23 @@ struct Task::Run : std::enable_shared_from_this<Run> {
 
     void StartNextStep() {
         // A copy: the run may end, and clear the list, while the step is still on the stack.
-        const Steps::Entry entry = steps->entries[started++];
-        if (IsLogEnabled) Log::Info("[{}] step {} {}", name, started, entry.label);
+        const Step step = steps->entries[started++];
         auto link = std::make_shared<std::shared_ptr<Run>>(shared_from_this());
-        entry.step([link, number = started, stepBegun = std::chrono::steady_clock::now()] {
-            const auto run = std::exchange(*link, nullptr);
+        step([link] {
+            const auto run = *link;
             if (!run) return;
-            if (IsLogEnabled)
-                Log::Info("[{}] step {} done in {}", run->name, number,
-                          ToElapsedTime(std::chrono::steady_clock::now() - stepBegun));
             run->OnStepDone();
+            // Dropped only once the call has returned: a call from inside it still counts.
+            link->reset();
         });
     }
 
     void OnStepDone() {
         if (kind != Kind::Parallel) return Advance();
-        if (--unfinished == 0) Finish();
+        countdown();
     }
 
     void Finish() {
-        if (IsLogEnabled)
-            Log::Info("[{}] completed in {}", name, ToElapsedTime(std::chrono::steady_clock::now() - begun));
         steps->isPlaying = false;
         // The steps may be all that keeps their owner alive, so they go only after the completion.
         decltype(steps->entries) finished;
@@ -70,9 +64,8 @@ struct Task::Run : std::enable_shared_from_this<Run> {
     }
 };
 
-string Task::ToElapsedTime(std::chrono::steady_clock::duration elapsed) {
-    using namespace std::chrono;
-    const auto milliseconds = duration_cast<std::chrono::milliseconds>(elapsed).count();
+string FormatElapsedTime(std::chrono::steady_clock::duration elapsed) {
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
     return fmt::format("{}.{} 秒", milliseconds / 1000 % 60, milliseconds % 1000);
 }
 
@@ -80,24 +73,27 @@ Task::Task(Kind kind, std::initializer_list<Step> steps) : m_kind(kind) {
     for (const Step& step : steps) Add(step);
 }
 
-void Task::Add(string_view label, Step step) {
+void Task::Add(Step step) {
     if (!step || IsPlaying()) return;
     if (!m_steps) m_steps = std::make_shared<Steps>();
-    m_steps->entries.push_back({string(label), std::move(step)});
+    m_steps->entries.push_back(std::move(step));
 }
 
-void Task::Play(string_view name, Action<> onCompleted) {
+void Task::Play(Action<> onCompleted) {
     const auto steps = IsPlaying() ? m_run.lock()->steps : m_steps;
     if (!steps) return onCompleted();
     if (m_kind != Kind::SerialReusable) m_steps.reset();
 
     const auto run = std::make_shared<Run>();
     run->kind = m_kind;
-    run->name = name;
     run->steps = steps;
     run->onCompleted = std::move(onCompleted);
     m_run = run;
     run->Start();
+}
+
+void Task::GetEnumerator() {
+    Throw(ErrorKind::NotImplemented, "a chain does not list its steps");
 }
 
 bool Task::IsPlaying() const {
@@ -105,24 +101,41 @@ bool Task::IsPlaying() const {
     return run && run->steps->isPlaying;
 }
 
-Action<> MultiTask::CallOfCounts(int count, Action<> onCompleted, Action<> onUpdated) {
-    struct Countdown {
-        int remaining;
-        Action<> onCompleted, onUpdated;
-        bool isWaiting = true;
-    };
-    return [shared = std::make_shared<Countdown>(Countdown{count, onCompleted, onUpdated})] {
-        const auto countdown = shared;
-        if (!std::exchange(countdown->isWaiting, false)) return;
-        countdown->onUpdated();
-        countdown->isWaiting = countdown->remaining > 1;
-        if (countdown->isWaiting) {
-            --countdown->remaining;
-            return;
-        }
-        countdown->onUpdated = {};
-        countdown->onCompleted.Take()();
-    };
+MultiTask::Countdown::Countdown(int count, Action<> onCompleted, Action<> onUpdated)
+    : m_remaining(count), m_onCompleted(std::move(onCompleted)), m_onUpdated(std::move(onUpdated)) {}
+
+bool MultiTask::Countdown::MoveNext() {
+    if (m_state == State::Done) return false;
+    // Busy until this call is counted, so calls from inside the callbacks are not.
+    m_state = State::Done;
+    m_onUpdated();
+    if (m_remaining-- < 2) {
+        m_onUpdated = {};
+        m_onCompleted.Take()();
+        return false;
+    }
+    m_current = m_remaining;
+    m_state = State::Waiting;
+    return true;
+}
+
+void MultiTask::Countdown::Reset() {
+    Throw(ErrorKind::NotSupported, "a countdown cannot start over");
+}
+
+void MultiTask::Countdown::Dispose() {
+    m_state = State::Done;
+    m_onCompleted = {};
+    m_onUpdated = {};
+}
+
+MultiTask::Countdown MultiTask::CallOfCounts(int count, Action<> onCompleted, Action<> onUpdated) {
+    return {count, std::move(onCompleted), std::move(onUpdated)};
+}
+
+Action<> MultiTask::CallOfCountsFromDelegate(int count, Action<> onCompleted, Action<> onUpdated) {
+    auto countdown = std::make_shared<Countdown>(count, std::move(onCompleted), std::move(onUpdated));
+    return [countdown] { countdown->MoveNext(); };
 }
 
 } // namespace kelm

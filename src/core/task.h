@@ -1,11 +1,13 @@
 #pragma once
 
 #include "base/action.h"
+#include "base/log.h"
 #include "base/types.h"
 
 #include <chrono>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 
 namespace kelm {
 
@@ -22,20 +24,18 @@ using Step = Action<Action<>>;
 ///     task.Play(onCompleted);
 class Task {
 public:
-    /// Whether run names and step labels are logged: the way to see where a chain is stuck.
-    static inline bool IsLogEnabled = false;
-    /// How long a step or run took, as the log writes it: the seconds within the minute and the milliseconds
-    /// within the second, without leading zeros ("1.5 秒" for 1.005 s).
-    static string ToElapsedTime(std::chrono::steady_clock::duration elapsed);
-
     /// Appends a step. An empty step, or any step while the chain plays, is dropped.
-    void Add(Step step) { Add({}, std::move(step)); }
-    void Add(string_view label, Step step);
+    void Add(Step step);
+    /// The label is for the logging chains, which are called the same way; a plain chain drops it.
+    void Add(string_view, Step step) { Add(std::move(step)); }
 
     /// Starts a run; without steps it completes at once. The completion may fill and play the chain again.
     /// Playing a chain that is already playing starts a second run over the same steps.
-    void Play(Action<> onCompleted = {}) { Play({}, std::move(onCompleted)); }
-    void Play(string_view name, Action<> onCompleted);
+    void Play(Action<> onCompleted = {});
+    void Play(string_view, Action<> onCompleted) { Play(std::move(onCompleted)); }
+
+    /// A chain never lists its steps: this always throws.
+    [[noreturn]] static void GetEnumerator();
 
     /// Adds the step `each(element, next)` for every element of `list`, then plays.
     template <class Range, class Each>
@@ -98,18 +98,106 @@ public:
         MultiTask().PlayAll(list, std::move(each), std::move(onCompleted));
     }
 
-    /// A callback that runs `onUpdated` on each of its first `count` calls (at least one) and `onCompleted`
-    /// after the last of them. Calls made from inside either are not counted.
-    static Action<> CallOfCounts(int count, Action<> onCompleted, Action<> onUpdated = {});
-    /// The countdown is itself the callback here, so both names give it.
-    static Action<> CallOfCountsFromDelegate(int count, Action<> onCompleted, Action<> onUpdated = {}) {
-        return CallOfCounts(count, std::move(onCompleted), std::move(onUpdated));
-    }
+    /// Counts calls down from `count`, one `MoveNext` a call: `onUpdated` runs on each counted call and
+    /// `onCompleted` on the last (the first, for a count of 0 or 1). Calls made from inside either, and calls
+    /// after the last, are not counted.
+    class Countdown {
+    public:
+        Countdown(int count, Action<> onCompleted, Action<> onUpdated);
+
+        /// One counted call. Whether the countdown still waits for more.
+        bool MoveNext();
+        /// The calls still awaited after the last counted one.
+        int Current() const { return m_current; }
+        /// A countdown cannot start over: this always throws.
+        [[noreturn]] static void Reset();
+        /// Finishes the countdown without completing it.
+        void Dispose();
+
+    private:
+        enum class State { NotStarted, Waiting, Done };
+
+        int m_remaining;
+        Action<> m_onCompleted;
+        Action<> m_onUpdated;
+        State m_state = State::NotStarted;
+        int m_current = 0;
+    };
+
+    static Countdown CallOfCounts(int count, Action<> onCompleted, Action<> onUpdated = {});
+    /// A callback whose every call advances a countdown once.
+    static Action<> CallOfCountsFromDelegate(int count, Action<> onCompleted, Action<> onUpdated = {});
 };
 
-using SingleTaskWithLog = SingleTask;
-using SingleTaskWithTimeLog = SingleTask;
-using MultiTaskWithLog = MultiTask;
-using MultiTaskWithTimeLog = MultiTask;
+string FormatElapsedTime(std::chrono::steady_clock::duration elapsed);
+
+/// A chain that carries a label per step and a name per run for the development log, and times them when
+/// `Timed`. It wraps a plain chain rather than being one, so it is only ever played as a whole.
+template <class Inner, bool Timed>
+class LoggedTask {
+public:
+    using Entry = std::pair<string_view, Step>;
+
+    /// Whether this kind of chain keeps its development log; each kind has a switch of its own.
+    static inline bool IsLogEnabled = true;
+
+    LoggedTask(std::initializer_list<Entry> steps = {}) {
+        for (const auto& [label, step] : steps) Add(label, step);
+    }
+
+    /// Appends `task`, labelled; the plain chain's rules hold, so nothing is added while it plays.
+    void Add(string_view text, Step task) {
+        if (!task) return;
+        m_task.Add([label = string(text), task = std::move(task)](Action<> next) {
+            const auto begun = std::chrono::steady_clock::now();
+            Log("step {}", label);
+            task([label, begun, next = std::move(next)] {
+                if constexpr (Timed) Log("step {} done in {}", label, ElapsedSince(begun));
+                next();
+            });
+        });
+    }
+
+    void Play(string_view name, Action<> onCompleted = {}) {
+        m_name = name;
+        Log("{} plays", m_name);
+        m_task.Play(
+            [name = m_name, begun = std::chrono::steady_clock::now(), onCompleted = std::move(onCompleted)] {
+                if constexpr (Timed)
+                    Log("{} completed in {}", name, ElapsedSince(begun));
+                else
+                    Log("{} completed", name);
+                onCompleted();
+            });
+    }
+
+    /// A line of the development log, written as information (shown by `kelm-drive --verbose`) while this
+    /// kind's switch is on: the way to see where a chain is stuck.
+    template <class... Args>
+    static void Log(fmt::format_string<Args...> format, Args&&... args) {
+        if (IsLogEnabled) kelm::Log::Info(format, std::forward<Args>(args)...);
+    }
+
+    /// How long a step or run took: the seconds within the minute and the milliseconds within the second,
+    /// without leading zeros ("1.5 秒" for 1.005 s).
+    static string ToElapsedTime(std::chrono::steady_clock::duration elapsed) {
+        return FormatElapsedTime(elapsed);
+    }
+
+    [[noreturn]] static void GetEnumerator() { Task::GetEnumerator(); }
+
+private:
+    static string ElapsedSince(std::chrono::steady_clock::time_point begun) {
+        return ToElapsedTime(std::chrono::steady_clock::now() - begun);
+    }
+
+    Inner m_task;
+    string m_name;
+};
+
+using SingleTaskWithLog = LoggedTask<SingleTask, false>;
+using SingleTaskWithTimeLog = LoggedTask<SingleTask, true>;
+using MultiTaskWithLog = LoggedTask<MultiTask, false>;
+using MultiTaskWithTimeLog = LoggedTask<MultiTask, true>;
 
 } // namespace kelm

@@ -1,6 +1,7 @@
 #include "debug/error_log_manager.h"
 
 #include "app/scene_loader.h"
+#include "core/kelm_utils.h"
 #include "core/settings/build_info.h"
 #include "core/settings/config_manager.h"
 #include "core/settings/server_addresses.h"
@@ -90,7 +91,7 @@ void OnReceiveLogMessage(const string& condition, const string& stackTrace, LogL
     m_lastErrorTime = now;
     const string report = BuildReport(condition, StackExcerpt(stackTrace));
     // The report goes to the game server only; the channel is looked up for the chat reporter's sake.
-    [[maybe_unused]] const string channel = ChannelOf(RuntimePlatform::Desktop);
+    [[maybe_unused]] const string channel = ChannelOf(KelmUtils::Platform());
     SendDevClientError(report);
 }
 

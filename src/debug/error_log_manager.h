@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/types.h"
+#include "core/enums/runtime_platform.h"
 
 #include <array>
 #include <unordered_map>
@@ -17,9 +18,6 @@ constexpr float WAIT_TIME = 0.5f;
 /// calling components' hooks, event forwarding, and the debug checks that wrote the message.
 constexpr std::array<string_view, 4> IGNORE_STACK_TRACE_LIST = {
     "kelm::Pointer::", "kelm::LifeCycle::", "kelm::Event<", "kelm::DebugUtils::"};
-
-/// Where the client runs, for the choice of chat channel.
-enum class RuntimePlatform { Android, IPhonePlayer, Desktop };
 
 /// Equal when the same value; hashed by its number.
 struct RuntimePlatformComparer {

@@ -1,13 +1,14 @@
 #include "doors/title_scene.h"
 
 #include "core/kelm_utils.h"
-#include "platform/scene/time.h"
+#include "core/time_scale_utils.h"
 
 namespace kelm {
 
 void TitleDoor::StartOver() {
-    // An error may have cut short a screen that had stopped time or kept the display awake.
-    Time::SetTimeScale(1);
+    // An error may have cut short a screen that had stopped time or kept the display awake: the title would
+    // stand still.
+    TimeScaleUtils::SetValue(1);
     KelmUtils::SleepTimeoutToDefault();
     KelmUtils::FpsToDefault();
     KelmUtils::InitAll();

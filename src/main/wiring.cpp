@@ -121,13 +121,15 @@ namespace {
 /// The start: the settings that choose the server, the loads of the common scenes and of the tables, and
 /// the title's set-up. First: the next start runs each of them again from the top.
 constexpr SceneStateEntry<void (*)()> CLEAR_START[] = {
-    ConfigManager::Clear, LoadLocalCommonSceneTask::Clear, LoadCommonSceneTask::Clear, MasterManager::Clear,
-    GachaTable::Clear,    title::InitTask::Clear,
+    ConfigManager::Clear,   LoadLocalCommonSceneTask::Clear, LoadCommonSceneTask::Clear,
+    MasterManager::Clear,   PlayerLevelTable::Clear,         GachaTable::Clear,
+    title::InitTask::Clear,
 };
 
 /// The menus' requests and choices under way: what the player left on the screens begins here.
 constexpr SceneStateEntry<void (*)()> CLEAR_MENUS[] = {
     SceneType::SubMenuScene,
+    ContactTask::Clear,
     SceneType::DeckEditScene,
     SceneType::ProducerInfoScene,
 };
@@ -208,11 +210,8 @@ constexpr void (*INIT_ALL[])() = {
     ThreeDBackgroundScene::Clear,
     MiddlewareSoundManager::Clear,
     SoundFiles::RefreshTempDirectory,
-    MiddlewareMovieSystemScene::Clear,
     [] { TipsDialogUI::Stop(); },
     WebViewDialogUI::Close,
-    ContactTask::Clear,
-    PlayerLevelTable::Clear,
 };
 
 /// While any of these holds, the connecting indicator shows and taps are refused. In any order: each is a

@@ -129,11 +129,9 @@ string Sign(string_view payload, string_view key) {
 
 optional<string_view> Verify(string_view signedText, string_view key) {
     const size_t separator = signedText.find('$');
-    if (separator == string_view::npos) return {};
-    const string_view payload = signedText.substr(0, separator);
-    const string_view rest = signedText.substr(separator + 1);
-    if (rest.substr(0, rest.find('$')) != Signature(payload, key)) return {};
-    return payload;
+    // Without a "$" there is no signature to check, which is a failed reply rather than an error.
+    if (separator == string_view::npos || !KelmUtils::CheckHash(signedText, key)) return {};
+    return signedText.substr(0, separator);
 }
 
 } // namespace kelm::WireFormat

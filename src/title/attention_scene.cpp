@@ -7,6 +7,7 @@
 #include "core/kelm_utils.h"
 #include "core/scene/object_lists.h"
 #include "core/settings/config_manager.h"
+#include "core/time_scale_utils.h"
 #include "doors/title_scene.h"
 #include "ui/buttons/button_event.h"
 
@@ -22,11 +23,12 @@ class AttentionScene : public LocalSceneBase {
 #ifdef ENABLE_RELEASE
         ConfigManager::SetServerType(SERVER_TYPE::PRODUCT);
 #endif
+        TimeScaleUtils::SetValue(1);
         m_activeList.Active();
         m_deactiveList.Deactive();
         m_preFadeUI->SetActive(true);
         LocalSystemScene::SetIsVisibleConnectingUI(false);
-        SingleTask task;
+        SingleTaskWithLog task;
         task.Add("local scenes",
                  Weak(this, [this](Action<> next) { m_loadLocalCommonSceneTask.Play(next); }));
         task.Add("cover", FadeManager::CompleteFadeOut);

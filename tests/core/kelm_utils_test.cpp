@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <tuple>
 
 namespace kelm {
 namespace {
@@ -20,7 +21,35 @@ TEST(KelmUtils, ASignatureCoversThePayloadsBase64Text) {
     EXPECT_FALSE(CheckHash("foo$", "key"));
     EXPECT_THROW(CheckHash("foo", "key"), Error);
     EXPECT_EQ(ExtractSessionId("connect.sid=s%3Aabc.def"), "abc");
+    EXPECT_EQ(ExtractSessionId("abc"), "abc");
     EXPECT_TRUE(Regex("^[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}$").IsMatch(CreateNewUUID()));
+}
+
+TEST(KelmUtils, FiltersLogMessagesByExactPiecesAnywhereInThem) {
+    EXPECT_TRUE(IsIgnoreError("x Socket: connect failed y"));
+    EXPECT_FALSE(IsIgnoreError("socket: Connect Failed"));
+    EXPECT_TRUE(IsIgnoreErrorButSendLog("at start: [EGL] Failed to create window surface: EGL_BAD_ALLOC: EGL "
+                                        "failed to allocate resources for the requested operation. (3)"));
+    EXPECT_FALSE(IsIgnoreError("[EGL] Failed to create window surface"));
+}
+
+TEST(KelmUtils, DetailLogNeedsBothSwitchesAndTheDebugMenuStaysOff) {
+    SetIsEnabledCommonDetailLog(true);
+    EXPECT_FALSE(IsEnabledDetailLog());
+    SetIsEnabledDetailLog(true);
+    EXPECT_TRUE(IsEnabledCommonDetailLog() && IsEnabledLiveDetailLog() && IsEnabledDetailLog());
+    SetIsEnabledDetailLog(false);
+    SetIsEnabledDebugMenu(true);
+    EXPECT_FALSE(IsEnabledDebugMenu());
+}
+
+TEST(KelmUtils, ColoursAChangeRedUpBlackEqualAquaDown) {
+    const std::pair<ParamChangeType, UI_LABEL_COLOR_TYPE> cases[] = {
+        {ParamChangeType::UP, UI_LABEL_COLOR_TYPE(2)},    {ParamChangeType::EQUAL, UI_LABEL_COLOR_TYPE(3)},
+        {ParamChangeType::DOWN, UI_LABEL_COLOR_TYPE(13)}, {ParamChangeType::NONE, UI_LABEL_COLOR_TYPE::NONE},
+        {ParamChangeType(9), UI_LABEL_COLOR_TYPE::NONE},
+    };
+    for (const auto& [change, colour] : cases) EXPECT_EQ(ToLabelColorType(change), colour) << int(change);
 }
 
 TEST(KelmUtils, ReadsListCells) {
@@ -133,6 +162,31 @@ TEST(Dates, ReadTheGamesClockAlikeInEveryZone) {
         EXPECT_EQ(DateManager::LongFromDateTime(date), 1488665289) << zone;
         EXPECT_EQ(DateManager::DateTimeFromUnixTime(1488665289), date) << zone;
     }
+}
+
+// A date marked UTC, or the device's clock, names its instant whatever the device's zone.
+TEST(Dates, ReadMarkedDatesByTheirOwnClock) {
+    for (const char* zone : {"UTC", "Asia/Tokyo", "America/Los_Angeles"}) {
+        const test::TimeZone inZone(zone);
+        EXPECT_EQ(DateManager::LongFromDateTime(DateTime(1970, 1, 2).SpecifyKind(DateTimeKind::Utc)), 86400)
+            << zone;
+        EXPECT_EQ(DateManager::LongFromDateTime(DateTime::FromUnixTime(1491005100)), 1491005100) << zone;
+        const DateTime drawn = DateManager::GetDateTimeAtRandom();
+        EXPECT_EQ(drawn.Kind(), DateTimeKind::Utc);
+        EXPECT_EQ(DateManager::LongFromDateTime(drawn) % 86400, 0) << zone;
+    }
+}
+
+TEST(Dates, WriteTheGamesClockWithoutLeadingZerosInMonthAndDay) {
+    const std::tuple<string (*)(i64), i64, string_view> cases[] = {
+        {DateManager::StringFromUnixTime, 0, "1970/1/1 09:00:00"},
+        {DateManager::TimeStringFromUnixTime, 0, "09:00"},
+        {DateManager::DateStringFromUnixTime, 54000, "1970/1/2"},
+        {DateManager::StringFromUnixTime, 1491005100, "2017/4/1 09:05:00"},
+        {DateManager::TimeStringFromUnixTime, 1491005100, "09:05"},
+    };
+    const test::TimeZone inZone("America/Los_Angeles");
+    for (const auto& [format, unixTime, text] : cases) EXPECT_EQ(format(unixTime), text) << unixTime;
 }
 
 TEST(Dates, UseTheGamesClockInBothDirections) {

@@ -1,3 +1,4 @@
+#include "base/ptr.h"
 #include "core/bounded_value.h"
 #include "core/selectable.h"
 #include "core/selectable_list.h"
@@ -35,6 +36,38 @@ TEST(Selectable, BoolFollowsTheValueLeftByTheGeneralListener) {
     flag.mChangedFalse = [&] { trace += 'f'; };
     flag.Not();
     EXPECT_EQ(trace, "ff");
+}
+
+TEST(Selectable, BoolRunsTheGeneralListenerFirstAndKeepsItsOwnAfterDispose) {
+    SelectableBool flag(true);
+    string trace;
+    flag.mChanged = [&] { trace += 'c'; };
+    flag.mChangedTrue = [&] { trace += 't'; };
+    flag.mChangedFalse = [&] { trace += 'f'; };
+    flag.True();
+    flag.Dispose();
+    flag.SetValue(false);
+    EXPECT_EQ(trace, "ctf");
+}
+
+TEST(Selectable, RecordsAreTheSameOnlyWhenTheyAreOneObject) {
+    struct Record {
+        int id = 1;
+    };
+    const Ptr<Record> first = New<Record>(), twin = New<Record>();
+    Selectable<Ptr<Record>> chosen(first);
+    int announced = 0;
+    chosen.mChanged = [&] { ++announced; };
+    chosen.SetValueIfNotEqual(twin);
+    chosen.SetValueIfNotEqual(twin);
+    EXPECT_EQ(announced, 1);
+
+    Selectable<int> single;
+    single.mChanged = [&] { ++announced; };
+    single.NextLoop(1);
+    single.BackLoop(1);
+    EXPECT_EQ(single.Value(), 0);
+    EXPECT_EQ(announced, 1);
 }
 
 TEST(SelectableList, PickingStopsAtTheLimitAndAnnouncesOncePerOperation) {

@@ -1,8 +1,11 @@
 #include "core/task.h"
 
+#include "base/error.h"
 #include "base/list.h"
 
 #include <gtest/gtest.h>
+
+#include <typeinfo>
 
 namespace kelm {
 namespace {
@@ -36,7 +39,7 @@ TEST(Task, WritesElapsedTimesAsSecondsWithinTheMinuteAndMilliseconds) {
         {milliseconds(61250), "1.250 秒"},
     };
     for (const auto& [elapsed, text] : cases)
-        EXPECT_EQ(Task::ToElapsedTime(elapsed), text) << elapsed.count();
+        EXPECT_EQ(SingleTaskWithTimeLog::ToElapsedTime(elapsed), text) << elapsed.count();
 }
 
 TEST_F(TaskTest, SingleRunsInOrderOutlivesItsObjectAndIgnoresARepeatedNext) {
@@ -116,10 +119,148 @@ TEST_F(TaskTest, AnAbandonedChainFreesAnOwnerThatHoldsIt) {
 TEST_F(TaskTest, CountdownCompletesOnItsLastCall) {
     for (const auto& [count, expected] : {std::pair{0, "u."}, {1, "u."}, {3, "uuu."}}) {
         trace.clear();
-        const Action<> call = MultiTask::CallOfCounts(count, Done(), [&] { trace += 'u'; });
+        const Action<> call = MultiTask::CallOfCountsFromDelegate(count, Done(), [&] { trace += 'u'; });
         for (int i = 0; i < 5; ++i) call();
         EXPECT_EQ(trace, expected);
     }
+}
+
+TEST_F(TaskTest, CountdownAsASequenceWaitsWithItsRemainingCountThenFinishes) {
+    MultiTask::Countdown countdown = MultiTask::CallOfCounts(3, Done(), [&] { trace += 'u'; });
+    EXPECT_TRUE(countdown.MoveNext());
+    EXPECT_EQ(countdown.Current(), 2);
+    EXPECT_TRUE(countdown.MoveNext());
+    EXPECT_EQ(countdown.Current(), 1);
+    EXPECT_FALSE(countdown.MoveNext());
+    EXPECT_FALSE(countdown.MoveNext());
+    EXPECT_EQ(trace, "uuu.");
+    EXPECT_THROW(MultiTask::Countdown::Reset(), Error);
+
+    MultiTask::Countdown disposed = MultiTask::CallOfCounts(2, Done());
+    disposed.Dispose();
+    EXPECT_FALSE(disposed.MoveNext());
+    EXPECT_EQ(trace, "uuu.");
+}
+
+TEST_F(TaskTest, CountdownDoesNotCountCallsFromItsOwnUpdate) {
+    Action<> call;
+    int updates = 0;
+    call = MultiTask::CallOfCountsFromDelegate(3, Done(), [&] {
+        ++updates;
+        call();
+    });
+    for (int i = 0; i < 4; ++i) call();
+    EXPECT_EQ(updates, 3);
+    EXPECT_EQ(trace, ".");
+}
+
+TEST_F(TaskTest, MultiCompletesOnTheThirdDistinctNextInAnyOrder) {
+    MultiTask{Waiting('a'), Waiting('b'), Waiting('c')}.Play(Done());
+    for (const int index : {2, 0}) pending[index]();
+    EXPECT_EQ(trace, "abc");
+    pending[0]();
+    EXPECT_EQ(trace, "abc");
+    pending[1]();
+    EXPECT_EQ(trace, "abc.");
+    pending[0]();
+    EXPECT_EQ(trace, "abc.");
+}
+
+template <class Chain>
+void ExpectEmptyAndNullCasesCompleteAtOnce(TaskTest& test) {
+    Chain chain;
+    chain.Play(test.Done());
+    chain.Play();
+    chain.Add(nullptr);
+    chain.Add("x", nullptr);
+    chain.Play(test.Done());
+    EXPECT_EQ(test.trace, "..") << typeid(Chain).name();
+    EXPECT_FALSE(chain.IsPlaying());
+    test.trace.clear();
+}
+
+TEST_F(TaskTest, EmptyChainsAndNullStepsCompleteAtOnce) {
+    ExpectEmptyAndNullCasesCompleteAtOnce<SingleTask>(*this);
+    ExpectEmptyAndNullCasesCompleteAtOnce<SingleTaskReusable>(*this);
+    ExpectEmptyAndNullCasesCompleteAtOnce<MultiTask>(*this);
+
+    SingleTaskWithTimeLog logged;
+    logged.Add("x", nullptr);
+    logged.Play("empty", Done());
+    EXPECT_EQ(trace, ".");
+}
+
+TEST_F(TaskTest, TakesNoStepFromInsideARunningStep) {
+    SingleTask task;
+    task.Add([&](Action<> next) {
+        trace += 'a';
+        task.Add(Instant('x'));
+        next();
+    });
+    task.Play(Done());
+    EXPECT_EQ(trace, "a.");
+}
+
+TEST_F(TaskTest, PlayAllIsSerialOnASingleAndParallelOnAMulti) {
+    const auto each = [this](int element, Action<> next) {
+        trace += std::to_string(element);
+        pending.push_back(next);
+    };
+    SingleTask::Play(List<int>{5, 7}, each, Done());
+    EXPECT_EQ(trace, "5");
+    pending[0]();
+    EXPECT_EQ(trace, "57");
+    pending[1]();
+    EXPECT_EQ(trace, "57.");
+
+    trace.clear();
+    pending.clear();
+    MultiTask::Play(List<int>{5, 7}, each, Done());
+    EXPECT_EQ(trace, "57");
+    for (const Action<>& next : List<Action<>>(pending)) next();
+    EXPECT_EQ(trace, "57.");
+}
+
+TEST_F(TaskTest, ANextCalledAgainFromInsideItsOwnAdvanceCountsAgain) {
+    // The link is dropped only after its call returns, so the second step's call of the first step's next,
+    // made while that next is still running, moves the chain on once more.
+    SingleTask task{Waiting('a'),
+                    [&](Action<> next) {
+                        trace += 'b';
+                        pending[0]();
+                    },
+                    Instant('c')};
+    task.Play(Done());
+    pending[0]();
+    EXPECT_EQ(trace, "abc.");
+}
+
+TEST_F(TaskTest, LoggingChainsRunTheirStepsLikeThePlainOnes) {
+    SingleTaskWithTimeLog serial{{"one", Instant('a')}, {"two", Waiting('b')}};
+    serial.Add("three", Instant('c'));
+    serial.Play("TaskTest.Serial", Done());
+    serial.Add("late", Instant('x'));
+    EXPECT_EQ(trace, "ab");
+    pending[0]();
+    EXPECT_EQ(trace, "abc.");
+
+    trace.clear();
+    pending.clear();
+    MultiTaskWithLog parallel{{"one", Waiting('a')}, {"two", Waiting('b')}};
+    parallel.Play("TaskTest.Parallel", Done());
+    pending[1]();
+    EXPECT_EQ(trace, "ab");
+    pending[0]();
+    EXPECT_EQ(trace, "ab.");
+    EXPECT_THROW(MultiTaskWithLog::GetEnumerator(), Error);
+}
+
+TEST(Task, EachLoggingChainHasASwitchOfItsOwnThatStartsOn) {
+    EXPECT_TRUE(SingleTaskWithLog::IsLogEnabled && SingleTaskWithTimeLog::IsLogEnabled &&
+                MultiTaskWithLog::IsLogEnabled && MultiTaskWithTimeLog::IsLogEnabled);
+    MultiTaskWithLog::IsLogEnabled = false;
+    EXPECT_TRUE(SingleTaskWithLog::IsLogEnabled && MultiTaskWithTimeLog::IsLogEnabled);
+    MultiTaskWithLog::IsLogEnabled = true;
 }
 
 } // namespace

@@ -2,10 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include "app/errors/local_error_dialog_scene.h"
+#include "app/system/local_system_scene.h"
+#include "app/system/system_scene.h"
+#include "app/system_initializer.h"
+#include "app/web/account_pages.h"
+#include "app/web/web_view_dialog_ui.h"
 #include "base/enum.h"
+#include "content/bundles/card_image_loader.h"
+#include "content/sound/middleware_sound_manager.h"
+#include "content/sound/sound_files.h"
 #include "doors/scene_door.h"
 #include "master/cards/card.h"
 #include "master/charas/chara.h"
+#include "master/player/player_level.h"
+#include "model3d/background/three_d_background_scene.h"
+#include "protocol/protocol.h"
+#include "realtime/web_socket_protocol.h"
 
 namespace kelm {
 namespace {
@@ -48,6 +61,40 @@ TEST(Wiring, NamesOnlyScreensThatStateTheirCalls) {
     EXPECT_NO_THROW(DownloadingList());
     EXPECT_TRUE(Lists(SystemClearList(), SceneDoors::StateOf(SceneType::EndingScene)->clear));
     EXPECT_TRUE(Lists(LoadingList(), SceneDoors::StateOf(SceneType::HomeScene)->isLoading));
+}
+
+// What the return to the title stops, in order. The music, the effects and the tips stop through calls of
+// their own (nullptr here), since their stops take arguments.
+TEST(Wiring, StartsOverInTheOrderOfItsSteps) {
+    using Call = void (*)();
+    const std::vector<Call> expected = {
+        CardImageLoader::Clear,
+        nullptr,
+        nullptr,
+        Protocol::Cancel,
+        WebSocketProtocol::Clear,
+        LocalSystemScene::Clear,
+        LocalErrorDialogScene::Clear,
+        SystemInitializer::Clear,
+        SystemScene::Clear,
+        ThreeDBackgroundScene::Clear,
+        MiddlewareSoundManager::Clear,
+        SoundFiles::RefreshTempDirectory,
+        nullptr,
+        WebViewDialogUI::Close,
+    };
+    const auto list = StartOverList();
+    ASSERT_EQ(list.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        if (expected[i]) {
+            EXPECT_EQ(list[i], expected[i]) << "step " << i + 1;
+        }
+    }
+    // The contact form and the level table are the initializer's to clear, so that clearing it alone does.
+    for (const Call call : {Call(ContactTask::Clear), Call(PlayerLevelTable::Clear)}) {
+        EXPECT_TRUE(Lists(SystemClearList(), call));
+        EXPECT_FALSE(Lists(StartOverList(), call));
+    }
 }
 
 TEST(Wiring, HoldsAPingInTheFiveLivesOnly) {

@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "core/codecs.h"
+#include "core/kelm_utils.h"
 #include "core/packer.h"
 #include "core/settings/settings.h"
 #include "support/checks.h"
@@ -37,6 +38,9 @@ TEST(WireFormat, OnlyTheExactSignatureVerifies) {
     EXPECT_FALSE(Verify(text, "other"));
     for (const string& forged : {"2" + text.substr(1), text + "0", string("1;e30=$"), string("1;e30=")})
         EXPECT_FALSE(Verify(forged, "key")) << forged;
+    // The signature is of the payload's Base64 text ("MTtlMzA9"), never of the payload as it stands.
+    EXPECT_EQ(Verify("1;e30=$" + KelmUtils::CreateHash("MTtlMzA9", "key"), "key"), "1;e30=");
+    EXPECT_FALSE(Verify("1;e30=$" + KelmUtils::CreateHash("1;e30=", "key"), "key"));
 }
 
 TEST(Packer, MatchesTheOpensslProgram) {

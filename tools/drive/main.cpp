@@ -6,7 +6,7 @@
 #include "base/checkout.h"
 #include "base/files.h"
 #include "base/log.h"
-#include "core/task.h"
+#include "core/kelm_utils.h"
 #include "main/game.h"
 #include "platform/assets/assets.h"
 #include "platform/device/wall_clock.h"
@@ -121,7 +121,8 @@ Outcome Play(Options options, const List<Line>& lines, Ports ports, const string
         options.game.server = proxy ? proxy->Url() : server->Url();
     }
     if (options.verbose) Log::SetPrintLevel(LogLevel::Info);
-    Task::IsLogEnabled = options.verbose;
+    KelmUtils::SetIsSingleTaskLogEnabled(options.verbose);
+    KelmUtils::SetIsMultiTaskLogEnabled(options.verbose);
     Random::Seed(options.seed);
     Screen::SetSize(options.size.first, options.size.second);
     Assets::Mount(MakeFolderSource(CheckoutPath("tests/journeys/assets")));

@@ -8,12 +8,12 @@
 #include "core/format.h"
 #include "core/kelm_utils.h"
 #include "core/strings.h"
+#include "core/time_scale_utils.h"
 #include "master/master_manager.h"
 #include "master/texts/enum_string.h"
 #include "master/texts/local_system_text.h"
 #include "platform/net/network.h"
 #include "platform/scene/scenes.h"
-#include "platform/scene/time.h"
 #include "protocol/protocol.h"
 #include "realtime/web_socket_protocol.h"
 #include "ui/dialogs/error_dialog.h"
@@ -136,7 +136,7 @@ void OpenCommon(const string& title, const string& message, Action<> onClosed) {
     if (!dialogs || IsOpen()) return;
     KelmUtils::InvisibleWebViewAll();
     dialogs->m_okDialogUI->Open(title, message, [onClosed] {
-        Time::SetTimeScale(1);
+        TimeScaleUtils::SetValue(1);
         onClosed();
     });
 }

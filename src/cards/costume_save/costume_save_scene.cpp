@@ -73,7 +73,7 @@ public:
             Protocol::send_set_costume_set(ToCostumeSet(*card, *set), next);
         });
         task.Add("成功", Tell(SYSTEM_TEXT_ID::COSTUME_SAVE_SAVE_COMPLETE_MESSAGE));
-        task.Play(std::move(onCompleted));
+        task.Play("SetTask.Play", std::move(onCompleted));
     }
 
 private:
@@ -111,7 +111,7 @@ public:
             Protocol::send_load_costume_set(card->UniqId(), card->CharaId(), setNum, next);
         });
         task.Add("成功", Tell(SYSTEM_TEXT_ID::COSTUME_SAVE_LOAD_COMPLETE_MESSAGE));
-        task.Play(std::move(onCompleted));
+        task.Play("LoadTask.Play", std::move(onCompleted));
     }
 };
 
@@ -135,7 +135,7 @@ public:
                      set->Delete();
                      done(std::move(next));
                  });
-        task.Play(std::move(onCompleted));
+        task.Play("DeleteTask.Play", std::move(onCompleted));
     }
 };
 

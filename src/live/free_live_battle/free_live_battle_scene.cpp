@@ -80,7 +80,7 @@ class FreeLiveBattleScene : public LiveSceneBase {
         for (const bool isMine : {true, false})
             for (const auto& card : m_match->Side(isMine)->UnitInfo()->AllCardDataList())
                 cards.push_back(card->CardData());
-        const Action<> onOneLoaded = MultiTask::CallOfCounts(2, std::move(onLoaded));
+        const Action<> onOneLoaded = MultiTask::CallOfCountsFromDelegate(2, std::move(onLoaded));
         LoadCardImages(cards, onOneLoaded);
         VersusUISceneBase::LoadIdolPictures(*m_match, onOneLoaded);
     }

@@ -138,7 +138,7 @@ void VoltageIconUIList::OnDamage(PARAM_TYPE type, DamageType damageType) {
 }
 
 void VoltageIconUIList::ShowScoreUI(const Scores& scores, Action<> onEnded) {
-    const Action<> onOneEnded = MultiTask::CallOfCounts(PARAM_TYPES.size(), std::move(onEnded));
+    const Action<> onOneEnded = MultiTask::CallOfCountsFromDelegate(PARAM_TYPES.size(), std::move(onEnded));
     for (const PARAM_TYPE type : PARAM_TYPES) GetUI(type)->ShowScoreUI(scores[type], onOneEnded);
 }
 

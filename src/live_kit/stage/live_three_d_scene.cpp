@@ -176,7 +176,7 @@ void LiveThreeDScene::PrepareLoadLists() {
 }
 
 void LiveThreeDScene::CreateObjects(Action<> next) {
-    const Action<> onEach = MultiTask::CallOfCounts(5, next);
+    const Action<> onEach = MultiTask::CallOfCountsFromDelegate(5, next);
     m_idolModelManager->CreateForLiveScene(onEach);
     m_liveStageManager->Load(onEach);
     m_liveCameraManager->Load(onEach);

@@ -121,7 +121,7 @@ private:
         CommonTapEffect::Deactive();
         KelmUtils::FpsToLive();
         LoadingDialogUI::Stop();
-        const Action<> oneOfTwo = MultiTask::CallOfCounts(2, next);
+        const Action<> oneOfTwo = MultiTask::CallOfCountsFromDelegate(2, next);
         m_threeDScene->StartOpning(oneOfTwo);
         FadeManager::FadeIn(m_openingFadeInDuration, oneOfTwo);
         m_state = State::Opening;

@@ -7,6 +7,7 @@
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/sound/voice_player.h"
 #include "core/kelm_utils.h"
+#include "core/selectable.h"
 #include "doors/home_scene.h"
 #include "master/charas/chara.h"
 #include "title/first_download/download_progress_ui.h"
@@ -24,12 +25,8 @@ class FirstDownloadScene : public LocalSceneBase {
 
     void DoLoadContent(Action<>) override {
         KelmUtils::SleepTimeoutToLive();
-        m_leftArrowUI->mReleased = Weak(this, [this] { Browse(-1); });
-        m_rightArrowUI->mReleased = Weak(this, [this] { Browse(1); });
-        m_voiceButtonUI->mReleased = Weak(this, [this] {
-            VoicePlayer::StopCharaIntroduce();
-            VoicePlayer::PlayCharaIntroduce(CharaTable::MainList()[m_selectedCharaIndex]->CharaId);
-        });
+        m_selectedCharaIndex.SetValueWithoutCallback(0);
+        RegisterEvent();
 
         ProcessList processes = m_data.processes;
         if (m_isDummy || KelmUtils::IsOffline()) {
@@ -38,19 +35,39 @@ class FirstDownloadScene : public LocalSceneBase {
         }
         processes.insert(processes.begin(), New<PreloadProcess>(Weak(this, [this] {
                              m_baseUI->SetActive(true);
-                             Browse(0);
+                             UpdateDisp();
                          })));
         Download(processes);
     }
 
-    void DoOnDestroy() override { AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::PREFIRST); }
+    void DoOnDestroy() override {
+        m_selectedCharaIndex.Dispose();
+        AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::PREFIRST);
+    }
 
-    void Browse(int step) {
-        const auto& charas = CharaTable::MainList();
-        if (charas.empty()) return;
-        m_selectedCharaIndex = (m_selectedCharaIndex + step + charas.Count()) % charas.Count();
-        VoicePlayer::StopCharaIntroduce();
-        m_charaInfoUI->SetDisp(charas[m_selectedCharaIndex]);
+    /// The arrows step round the idols; each change of idol stops the voice of the one before.
+    void RegisterEvent() {
+        m_voiceButtonUI->mReleased = Weak(this, [this] {
+            VoicePlayer::StopCharaIntroduce();
+            VoicePlayer::PlayCharaIntroduce(SelectedCharaMst()->CharaId);
+        });
+        m_leftArrowUI->mReleased =
+            Weak(this, [this] { m_selectedCharaIndex.BackLoop(int(CharaTable::MainList().Count())); });
+        m_rightArrowUI->mReleased =
+            Weak(this, [this] { m_selectedCharaIndex.NextLoop(int(CharaTable::MainList().Count())); });
+        m_selectedCharaIndex.mChanged = Weak(this, [this] {
+            VoicePlayer::StopCharaIntroduce();
+            UpdateDisp();
+        });
+    }
+
+    const Ptr<CharaMst>& SelectedCharaMst() const {
+        return CharaTable::MainList()[m_selectedCharaIndex.Value()];
+    }
+
+    void UpdateDisp() {
+        if (CharaTable::MainList().empty()) return;
+        m_charaInfoUI->SetDisp(SelectedCharaMst());
     }
 
     /// A failure stops at that process, and the error dialog leads back to the title.
@@ -78,7 +95,7 @@ class FirstDownloadScene : public LocalSceneBase {
     Ref<UIButtonEvent> m_rightArrowUI;
     bool m_isDummy = false;
     int m_dummyCount = 100;
-    int m_selectedCharaIndex = 0;
+    Selectable<int> m_selectedCharaIndex;
     FirstDownloadSceneData m_data;
     KELM_FIELDS(m_baseUI, m_charaInfoUI, m_progressUI, m_downloadStatusUI, m_voiceButtonUI, m_leftArrowUI,
                 m_rightArrowUI, m_isDummy, m_dummyCount)

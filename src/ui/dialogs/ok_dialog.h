@@ -105,7 +105,7 @@ namespace kelm::KelmUtils {
 
 /// Says that a feature is not built yet, and calls `onCompleted` once the dialog is closed.
 inline void OpenNotImplemented(Action<> onCompleted = {}) {
-    OkDialogUI::OpenWithoutTitle("実装予定", std::move(onCompleted));
+    OkDialogUI::OpenWithoutTitle("Coming soon", std::move(onCompleted));
 }
 
 } // namespace kelm::KelmUtils
