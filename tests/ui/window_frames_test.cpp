@@ -143,9 +143,12 @@ TEST_F(WindowFramesTest, TheUntitledWindowKeepsWhatItIsToldToIgnore) {
     Show(
         R"(<Widget name="both" size="800 530" pos="5 6" pivot="Left" with="UIWindowNoTitle" isIgnoreWidth="true" isIgnoreHeight="true"/>
             <Widget name="none" size="800 530" pos="5 6" pivot="Left" with="UIWindowNoTitle"/>
-            <Widget name="tall" size="800 530" pos="5 6" with="UIWindowNoTitle" isIgnoreHeight="true"/>)");
+            <Widget name="tall" size="800 530" pos="5 6" with="UIWindowNoTitle" isIgnoreHeight="true"/>
+            <Widget name="outer" size="800 530" pos="5 6" with="UIWindowNoTitle" baseUI="inner">
+              <Widget name="inner" size="10 20" pos="1 2"/>
+            </Widget>)");
     const Ref<Widget> both = Get<Widget>("both"), none = Get<Widget>("none"), tall = Get<Widget>("tall");
-    for (const string_view name : {"both", "none", "tall"}) Get<UIWindowNoTitle>(name)->Apply();
+    for (const string_view name : {"both", "none", "tall", "outer"}) Get<UIWindowNoTitle>(name)->Apply();
     EXPECT_EQ(both->Size(), Vec2(800, 530));
     EXPECT_EQ(Place(both), Vec2(5, 6));
     EXPECT_EQ(both->GetPivot(), Pivot::Center);
@@ -153,6 +156,10 @@ TEST_F(WindowFramesTest, TheUntitledWindowKeepsWhatItIsToldToIgnore) {
     EXPECT_EQ(Place(none), Vec2(0, 7));
     EXPECT_EQ(tall->Size(), Vec2(932, 530));
     EXPECT_EQ(Place(tall), Vec2(0, 6));
+    // A window told to shape another widget leaves its own alone.
+    EXPECT_EQ(Get<Widget>("inner")->Size(), Vec2(932, 450));
+    EXPECT_EQ(Place(Get<Widget>("inner")), Vec2(0, 7));
+    EXPECT_EQ(Get<Widget>("outer")->Size(), Vec2(800, 530));
 }
 
 TEST_F(WindowFramesTest, ChangePlatesArrowsAndTheFade) {

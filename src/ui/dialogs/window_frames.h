@@ -111,6 +111,7 @@ public:
     void Init();
 
 protected:
+    void OnCreate() override { Init(); }
     void DoApply() override;
 
 private:
