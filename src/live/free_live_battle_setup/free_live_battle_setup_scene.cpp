@@ -39,17 +39,6 @@ namespace kelm::free_live_battle_setup {
 
 namespace {
 
-/// The player's own record of the one chosen, since a login renews her records; her first where she has it no
-/// more.
-template <class Record>
-Ptr<Record> HeldOrFirst(const PtrList<Record>& held, const Ptr<Record>& chosen, u32 (Record::*id)() const) {
-    const auto same = [&](const Ptr<Record>& record) {
-        return chosen && ((*record).*id)() == ((*chosen).*id)();
-    };
-    const Ptr<Record> found = Find(held, same);
-    return found ? found : ElementAtOrDefault(held, 0);
-}
-
 /// By `DeckConfirmDispType`.
 constexpr SYSTEM_TEXT_ID DISP_TEXTS[] = {
     SYSTEM_TEXT_ID::DECK_CONFIRM_DISP_TEXT_MAIN, SYSTEM_TEXT_ID::DECK_CONFIRM_DISP_TEXT_UNDER,
@@ -71,11 +60,6 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
         if (std::exchange(m_isFirst, false)) {
             m_selectedMusicData.SetValueWithoutCallback(ElementAtOrDefault(MngMusicData::List(), 0));
             m_selectedStageData.SetValueWithoutCallback(ElementAtOrDefault(MngStageData::List(), 0));
-        } else {
-            m_selectedMusicData.SetValueWithoutCallback(
-                HeldOrFirst(MngMusicData::List(), m_selectedMusicData.Value(), &MusicData::MusicId));
-            m_selectedStageData.SetValueWithoutCallback(
-                HeldOrFirst(MngStageData::List(), m_selectedStageData.Value(), &StageData::StageId));
         }
 
         const optional<FreeLiveBattleSetupSceneData> data = FreeLiveBattleSetupDoor::door.TryTake();
@@ -251,7 +235,7 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
     Ref<SlideUIBase> m_slideUI;
 
     /// Kept for the whole run, past the title too; the first visit takes the first of the player's songs and
-    /// stages, later ones her own record of the one chosen, since a login renews her records.
+    /// stages.
     static inline Selectable<Ptr<MusicData>> m_selectedMusicData;
     static inline Selectable<Ptr<StageData>> m_selectedStageData;
     static inline bool m_isFirst = true;
