@@ -99,5 +99,17 @@ TEST_F(MenuBackground, RebuildsTheIdolEvenWhileHidden) {
     EXPECT_TRUE(Background::IsPlayingIdleMotionOfIdolModel());
 }
 
+// Screens call it whether or not there is one: without it, the waits still end and nothing moves.
+TEST_F(IdolTest, WithoutABackgroundTheWaitsStillEnd) {
+    Calls stage, visible, motion, begun, moved;
+    ThreeDBackgroundScene::SetStageActive(false, stage);
+    ThreeDBackgroundScene::SetIdolModelVisible(true, visible);
+    ThreeDBackgroundScene::PlayIdolModelResultMotion(true, motion);
+    ThreeDBackgroundScene::SetType(ThreeDBackgroundType::SHOP, false, begun, moved);
+    StepFrames(2);
+    EXPECT_EQ(std::tuple(stage.count, visible.count, motion.count), std::tuple(1, 1, 1));
+    EXPECT_EQ(std::tuple(begun.count, moved.count), std::tuple(0, 0));
+}
+
 } // namespace
 } // namespace kelm

@@ -14,7 +14,13 @@ Vec2 Place(const Ref<Widget>& widget) {
     return {widget->GetLocalPositionX(), widget->GetLocalPositionY()};
 }
 
-// Each part is stamped as the layout places it, from the sprite and size of the window above it.
+/// What the standard window does to each of its parts.
+void Stamp(UIApplyBase& part) {
+    part.FindBase();
+    part.Apply();
+}
+
+// Each part, once stamped, follows the sprite and size of the window above it.
 TEST_F(WindowFramesTest, PartsFollowTheirWindowsSpriteAndSize) {
     struct Case {
         string window;
@@ -42,6 +48,8 @@ TEST_F(WindowFramesTest, PartsFollowTheirWindowsSpriteAndSize) {
             </Sprite>
         </Sprite>)",
                          c.window, c.width));
+        for (const string_view part : {"close", "stripe", "title"}) Stamp(*Get<UIApplyBase>(part));
+        Stamp(*Get<UIWindowTitleLabel>("label"));
         EXPECT_EQ(Place(Get<Sprite>("close")), c.close);
         const Ref<Sprite> stripe = Get<Sprite>("stripe");
         EXPECT_EQ(Place(stripe), c.stripe);
@@ -66,6 +74,8 @@ TEST_F(WindowFramesTest, ATitlePlateOfAnotherSpriteIsLeftAsItIs) {
         </Sprite>
         <Widget name="plain" size="300 42"><Label name="loose" fontSize="30" with="UIWindowTitleLabel"/></Widget>
     </Sprite>)");
+    Stamp(*Get<UIWindowTitleBase>("title"));
+    Stamp(*Get<UIWindowTitleLabel>("loose"));
     const Ref<Sprite> title = Get<Sprite>("title");
     EXPECT_EQ(Place(title), Vec2(9, 9));
     EXPECT_EQ(title->Size(), Vec2(300, 42));
@@ -108,12 +118,37 @@ TEST_F(WindowFramesTest, TheStandardWindowStampsItsParts) {
     EXPECT_EQ(Get<Sprite>("alone")->Size(), Vec2(374, 60));
 }
 
+// A frame of any size is laid out where its parts' presets would put them, so that a stamp moves nothing.
+TEST_F(WindowFramesTest, AWindowOfAnySizeStandsAsItsPartsWouldStampIt) {
+    for (const auto& [width, height] : {std::pair(594, 440), std::pair(701, 333)}) {
+        SCOPED_TRACE(fmt::format("{} x {}", width, height));
+        Show(fmt::format(R"(<Window name="frame" title="Title" width="{}" height="{}"/>)", width, height));
+        const auto looks = [&] {
+            std::vector<std::tuple<Vec2, Vec2, Pivot>> parts;
+            for (const string_view name : {"stripeUI", "titleBaseUI", "titleLabelUI", "closeButtonUI"}) {
+                const Ref<Widget> part = Get<Widget>(name);
+                parts.emplace_back(Place(part), part->Size(), part->GetPivot());
+            }
+            return parts;
+        };
+        const auto laidOut = looks();
+        for (const string_view part : {"stripeUI", "closeButtonUI", "titleBaseUI"})
+            Stamp(*Get<UIApplyBase>(part));
+        EXPECT_EQ(looks(), laidOut);
+        EXPECT_EQ(Get<Label>("titleLabelUI")->FontSize(), 22);
+    }
+}
+
 TEST_F(WindowFramesTest, TheUntitledWindowKeepsWhatItIsToldToIgnore) {
     Show(
         R"(<Widget name="both" size="800 530" pos="5 6" pivot="Left" with="UIWindowNoTitle" isIgnoreWidth="true" isIgnoreHeight="true"/>
             <Widget name="none" size="800 530" pos="5 6" pivot="Left" with="UIWindowNoTitle"/>
-            <Widget name="tall" size="800 530" pos="5 6" with="UIWindowNoTitle" isIgnoreHeight="true"/>)");
+            <Widget name="tall" size="800 530" pos="5 6" with="UIWindowNoTitle" isIgnoreHeight="true"/>
+            <Widget name="outer" size="800 530" pos="5 6" with="UIWindowNoTitle" baseUI="inner">
+              <Widget name="inner" size="10 20" pos="1 2"/>
+            </Widget>)");
     const Ref<Widget> both = Get<Widget>("both"), none = Get<Widget>("none"), tall = Get<Widget>("tall");
+    for (const string_view name : {"both", "none", "tall", "outer"}) Get<UIWindowNoTitle>(name)->Apply();
     EXPECT_EQ(both->Size(), Vec2(800, 530));
     EXPECT_EQ(Place(both), Vec2(5, 6));
     EXPECT_EQ(both->GetPivot(), Pivot::Center);
@@ -121,6 +156,10 @@ TEST_F(WindowFramesTest, TheUntitledWindowKeepsWhatItIsToldToIgnore) {
     EXPECT_EQ(Place(none), Vec2(0, 7));
     EXPECT_EQ(tall->Size(), Vec2(932, 530));
     EXPECT_EQ(Place(tall), Vec2(0, 6));
+    // A window told to shape another widget leaves its own alone.
+    EXPECT_EQ(Get<Widget>("inner")->Size(), Vec2(932, 450));
+    EXPECT_EQ(Place(Get<Widget>("inner")), Vec2(0, 7));
+    EXPECT_EQ(Get<Widget>("outer")->Size(), Vec2(800, 530));
 }
 
 TEST_F(WindowFramesTest, ChangePlatesArrowsAndTheFade) {

@@ -4,6 +4,7 @@
 #include "app/scene_base.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/sound/bgm_player.h"
+#include "core/selectable.h"
 #include "doors/deck_edit_scene.h"
 #include "doors/deck_save_scene.h"
 #include "doors/free_live_battle_user_select_scene.h"
@@ -38,25 +39,6 @@ namespace kelm::free_live_battle_setup {
 
 namespace {
 
-/// Kept for the whole run, past the title too; the first visit takes the first of the player's songs and
-/// stages.
-struct Choices {
-    Ptr<MusicData> music;
-    Ptr<StageData> stage;
-    bool isFirst = true;
-} choices;
-
-/// The player's own record of the one chosen, since a login renews her records; her first where she has it no
-/// more.
-template <class Record>
-Ptr<Record> HeldOrFirst(const PtrList<Record>& held, const Ptr<Record>& chosen, u32 (Record::*id)() const) {
-    const auto same = [&](const Ptr<Record>& record) {
-        return chosen && ((*record).*id)() == ((*chosen).*id)();
-    };
-    const Ptr<Record> found = Find(held, same);
-    return found ? found : ElementAtOrDefault(held, 0);
-}
-
 /// By `DeckConfirmDispType`.
 constexpr SYSTEM_TEXT_ID DISP_TEXTS[] = {
     SYSTEM_TEXT_ID::DECK_CONFIRM_DISP_TEXT_MAIN, SYSTEM_TEXT_ID::DECK_CONFIRM_DISP_TEXT_UNDER,
@@ -75,19 +57,16 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
         ThreeDBackgroundScene::Disable();
-        if (std::exchange(choices.isFirst, false)) {
-            choices.music = ElementAtOrDefault(MngMusicData::List(), 0);
-            choices.stage = ElementAtOrDefault(MngStageData::List(), 0);
-        } else {
-            choices.music = HeldOrFirst(MngMusicData::List(), choices.music, &MusicData::MusicId);
-            choices.stage = HeldOrFirst(MngStageData::List(), choices.stage, &StageData::StageId);
+        if (std::exchange(m_isFirst, false)) {
+            m_selectedMusicData.SetValueWithoutCallback(ElementAtOrDefault(MngMusicData::List(), 0));
+            m_selectedStageData.SetValueWithoutCallback(ElementAtOrDefault(MngStageData::List(), 0));
         }
 
         const optional<FreeLiveBattleSetupSceneData> data = FreeLiveBattleSetupDoor::door.TryTake();
         const Action<> show = Weak(this, [this, onCompleted] {
             FadeManager::FadeIn();
             RegisterEvent();
-            SetDispType(DeckConfirmDispType::MAIN);
+            ApplyDispType();
             UpdateDisp();
             PlayBgm();
             onCompleted();
@@ -111,20 +90,29 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
         m_musicSelectButtonUI->mReleased = slideOutThen(&FreeLiveBattleSetupScene::MoveToMusicSelect);
         m_stageSelectButtonUI->mReleased = slideOutThen(&FreeLiveBattleSetupScene::MoveToStageSelect);
         m_editDeckButtonUI->mReleased = slideOutThen(&FreeLiveBattleSetupScene::MoveToDeckEdit);
-        m_callDeckButtonUI->mReleased = slideOutThen(&FreeLiveBattleSetupScene::MoveToDeckSave);
+        m_callDeckButtonUI->mReleased = Weak(this, &FreeLiveBattleSetupScene::MoveToDeckSave);
         m_friendButtonUI->mReleased = slideOutThen(&FreeLiveBattleSetupScene::MoveToUserSelect);
         m_friendButtonUI->mReleasedOrHoldCardIconUI =
             Weak(this, [this](Ptr<CardData> card) { CardDetailUI::OpenFromCardData(card, {}, this); });
         m_changeDispButtonUI->mReleased = Weak(this, [this] {
-            SetDispType(static_cast<DeckConfirmDispType>((static_cast<size_t>(m_dispType) + 1) %
-                                                         std::size(DISP_TEXTS)));
+            m_selectedDispType.SetValue(static_cast<DeckConfirmDispType>(
+                (static_cast<size_t>(m_selectedDispType.Value()) + 1) % std::size(DISP_TEXTS)));
         });
         m_startButtonUI->mReleased = Weak(this, &FreeLiveBattleSetupScene::Start);
+        m_selectedDispType.mChanged = Weak(this, &FreeLiveBattleSetupScene::ApplyDispType);
+        const Action<> updateDisp = Weak(this, &FreeLiveBattleSetupScene::UpdateDisp);
+        m_selectedMusicData.mChanged = updateDisp;
+        m_selectedStageData.mChanged = updateDisp;
+        m_selectedUserData.mChanged = updateDisp;
     }
 
-    void SetDispType(DeckConfirmDispType type) {
-        m_dispType = type;
-        m_dispTypeLabelUI->SetText(DISP_TEXTS[static_cast<int>(type)]);
+    void ApplyDispType() {
+        const DeckConfirmDispType type = m_selectedDispType.Value();
+        const auto index = static_cast<size_t>(type);
+        if (index < std::size(DISP_TEXTS))
+            m_dispTypeLabelUI->SetText(DISP_TEXTS[index]);
+        else
+            m_dispTypeLabelUI->SetText("");
         for (const Ref<CardInfoUI>& position : m_cardInfoUIList) position->SetDispType(type);
     }
 
@@ -140,7 +128,6 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
         const Ptr<SkillData> skill = deck->Center() ? deck->Center()->CenterSkillData() : nullptr;
         m_skillLabelUI.SetActive(bool(skill));
         if (skill) m_skillLabelUI.SetDisp(skill, true);
-        m_noSkillUI->SetActive(!skill);
         m_deckRankUI->SetSpriteName(ToIconSpriteName(deck->Rank()));
         m_cardParamUI->SetDisp(deck);
         const PtrList<CardData> mains = deck->CardList(), unders = deck->UnderCardList();
@@ -150,53 +137,65 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
             m_cardInfoUIList[i]->SetColliderEnabled(!isTutorial);
         }
 
-        m_musicNameUI->SetText(GetMusicNameOrDefault(choices.music, ""));
-        m_stageNameUI->SetText(GetStageNameOrDefault(choices.stage, ""));
-        if (choices.music) m_musicImageUI->SetDispMiddle(choices.music->Mst());
-        if (choices.stage) m_stageImageUI->SetDisp(choices.stage);
-        m_friendButtonUI->SetDisp(m_selectedUserData);
+        const Ptr<MusicData>& music = m_selectedMusicData.Value();
+        const Ptr<StageData>& stage = m_selectedStageData.Value();
+        m_musicNameUI->SetText(GetMusicNameOrDefault(music, ""));
+        m_stageNameUI->SetText(GetStageNameOrDefault(stage, ""));
+        if (music) m_musicImageUI->SetDispMiddle(music->Mst());
+        if (stage) m_stageImageUI->SetDisp(stage);
+        m_friendButtonUI->SetDisp(m_selectedUserData.Value());
     }
 
+    void SlideIn() { m_slideUI->PlaySlideIn(); }
+
     void MoveToMusicSelect() {
-        MusicSelectDoor::LoadAdditive(this, MngMusicData::List(), choices.music, true, true,
-                                      Weak(this, &FreeLiveBattleSetupScene::OnBack),
-                                      [](const Ptr<MusicData>& music) { choices.music = music; });
+        MusicSelectDoor::LoadAdditive(
+            this, MngMusicData::List(), m_selectedMusicData.Value(), true, true,
+            Weak(this,
+                 [this] {
+                     PlayBgm();
+                     SlideIn();
+                 }),
+            [](const Ptr<MusicData>& music) { m_selectedMusicData.SetValueIfNotEqual(music); });
     }
 
     void MoveToStageSelect() {
-        StageSelectDoor::LoadAdditive(this, choices.stage, Weak(this, &FreeLiveBattleSetupScene::OnBack),
-                                      [](const Ptr<StageData>& stage) { choices.stage = stage; });
+        StageSelectDoor::LoadAdditive(this, m_selectedStageData.Value(),
+                                      Weak(this, &FreeLiveBattleSetupScene::SlideIn),
+                                      Weak(this, [this](const Ptr<StageData>& stage) {
+                                          m_selectedStageData.SetValueIfNotEqual(stage);
+                                          UpdateDisp();
+                                      }));
     }
 
     void MoveToDeckEdit() {
-        DeckEditDoor::LoadAdditive(this, ThreeDBackgroundType::PRODUCE,
-                                   Weak(this, &FreeLiveBattleSetupScene::OnBack));
+        DeckEditDoor::LoadAdditive(this, ThreeDBackgroundType::PRODUCE, Weak(this, [this] {
+                                       SlideIn();
+                                       UpdateDisp();
+                                   }));
     }
 
     /// A saved unit loaded there becomes the main unit, which the screen then shows.
     void MoveToDeckSave() {
-        const Action<> onBack = Weak(this, &FreeLiveBattleSetupScene::OnBack);
-        DeckSaveDoor::LoadAdditive(this, true, nullptr, onBack, [onBack](u8) { onBack(); });
+        DeckSaveDoor::LoadAdditive(this, true, nullptr, {}, Weak(this, [this](u8) { UpdateDisp(); }));
     }
 
     void MoveToUserSelect() {
         FreeLiveBattleUserSelectDoor::SendAndLoadAdditive(
             this,
-            Weak(this, [this](Ptr<FreeLiveBattleUserData> user) { m_selectedUserData = std::move(user); }),
-            Weak(this, &FreeLiveBattleSetupScene::OnBack));
-    }
-
-    void OnBack() {
-        PlayBgm();
-        FadeManager::FadeIn();
-        m_slideUI->PlaySlideIn();
-        UpdateDisp();
+            Weak(this,
+                 [this](Ptr<FreeLiveBattleUserData> user) { m_selectedUserData.SetValue(std::move(user)); }),
+            Weak(this, &FreeLiveBattleSetupScene::SlideIn));
     }
 
     void Start() {
-        m_startTask.Play({m_selectedUserData, choices.music ? choices.music->MusicId() : 0,
-                          choices.stage ? choices.stage->StageId() : 0},
-                         [music = choices.music] { music->SetIsNew(0); });
+        const Ptr<MusicData>& music = m_selectedMusicData.Value();
+        const Ptr<StageData>& stage = m_selectedStageData.Value();
+        m_startTask.Play(
+            {m_selectedUserData.Value(), music ? music->MusicId() : 0, stage ? stage->StageId() : 0},
+            [music] {
+                if (music) music->SetIsNew(0);
+            });
     }
 
     bool DoOnReleasedBackButtonUI() override {
@@ -209,7 +208,12 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
     void DoPreMove(Action<> onCompleted) override { m_slideUI->PlaySlideOut(std::move(onCompleted)); }
 
     void DoOnDestroy() override {
+        m_selectedMusicData.Dispose();
+        m_selectedStageData.Dispose();
+        FreeLiveBattleSetupDoor::door.Clear();
         m_onBack = nullptr;
+        m_selectedDispType.Dispose();
+        m_selectedUserData.Dispose();
         if (m_musicImageUI->IsLoading() || m_stageImageUI->IsLoading()) return;
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::MUSIC_JACKET);
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::STAGE_CAPTURE);
@@ -219,7 +223,7 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
     Ref<FooterUI> m_footerUI;
     Ref<UIButtonEvent> m_backButtonUI, m_menuButtonUI, m_musicSelectButtonUI, m_stageSelectButtonUI,
         m_editDeckButtonUI, m_callDeckButtonUI, m_startButtonUI, m_changeDispButtonUI;
-    Ref<Label> m_musicNameUI, m_stageNameUI, m_dispTypeLabelUI, m_noSkillUI;
+    Ref<Label> m_musicNameUI, m_stageNameUI, m_dispTypeLabelUI;
     Ref<UIMusicImage> m_musicImageUI;
     Ref<UIStageImage> m_stageImageUI;
     SkillLabelUI m_skillLabelUI;
@@ -230,15 +234,21 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
     Ref<LiveSettingUI> m_liveSettingUI;
     Ref<SlideUIBase> m_slideUI;
 
-    DeckConfirmDispType m_dispType = DeckConfirmDispType::MAIN;
+    /// Kept for the whole run, past the title too; the first visit takes the first of the player's songs and
+    /// stages.
+    static inline Selectable<Ptr<MusicData>> m_selectedMusicData;
+    static inline Selectable<Ptr<StageData>> m_selectedStageData;
+    static inline bool m_isFirst = true;
+
+    Selectable<DeckConfirmDispType> m_selectedDispType{DeckConfirmDispType::MAIN};
     /// Chosen again on every visit.
-    Ptr<FreeLiveBattleUserData> m_selectedUserData;
+    Selectable<Ptr<FreeLiveBattleUserData>> m_selectedUserData;
     Action<> m_onBack;
     StartTask m_startTask;
     KELM_FIELDS(m_playerStatusUI, m_footerUI, m_backButtonUI, m_menuButtonUI, m_musicSelectButtonUI,
                 m_stageSelectButtonUI, m_editDeckButtonUI, m_callDeckButtonUI, m_startButtonUI,
-                m_changeDispButtonUI, m_musicNameUI, m_stageNameUI, m_dispTypeLabelUI, m_noSkillUI,
-                m_musicImageUI, m_stageImageUI, m_skillLabelUI, m_deckRankUI, m_cardParamUI, m_cardInfoUIList,
+                m_changeDispButtonUI, m_musicNameUI, m_stageNameUI, m_dispTypeLabelUI, m_musicImageUI,
+                m_stageImageUI, m_skillLabelUI, m_deckRankUI, m_cardParamUI, m_cardInfoUIList,
                 m_friendButtonUI, m_liveSettingUI, m_slideUI)
 };
 KELM_COMPONENT(FreeLiveBattleSetupScene)

@@ -75,8 +75,6 @@ void LoadLive(const Run& run, Action<> onCompleted) {
 } // namespace
 
 void StartTask::Play(const StartTaskData& data, Action<> onCompleted) {
-    // A player who owns no song or stage has nothing to start.
-    if (data.m_musicId == 0 || data.m_stageId == 0) return;
     const auto run = New<Run>(Run{.data = data});
     SingleTask task;
     task.Add([run](Action<> next) {

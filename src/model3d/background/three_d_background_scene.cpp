@@ -44,8 +44,9 @@ void ThreeDBackgroundScene::CallWaitForCondition(Action<> action) {
 }
 
 void ThreeDBackgroundScene::CreateIdolModel(Action<> onCompleted) {
-    m_charaData = MngPlayerData::FavoriteCharaData();
-    if (!m_charaData) return onCompleted();
+    Ptr<CharaData> favourite = MngPlayerData::FavoriteCharaData();
+    if (!favourite) return onCompleted();
+    m_charaData = std::move(favourite);
     SingleTaskWithLog task;
     if (m_idolModelMng) {
         task.Add("アセットバンドル開放", Weak(this, &ThreeDBackgroundScene::ReleaseManager));
@@ -193,9 +194,6 @@ void ThreeDBackgroundScene::SetStageActive(bool isActive, Action<> onCompleted) 
     if (m_instance) {
         m_instance->m_stage->SetActive(isActive);
         m_instance->m_2DBg->SetActive(isActive);
-        // Without the stage, the idol stands before whatever the screen draws behind her.
-        m_instance->m_camera->GetComponent<Camera>()->SetClearMode(isActive ? Camera::Clear::Color
-                                                                            : Camera::Clear::Depth);
     }
     onCompleted();
 }

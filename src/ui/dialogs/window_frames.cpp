@@ -196,11 +196,6 @@ void UIWindowTitleBase::DoApply() {
     }
 }
 
-void UIWindowTitleLabel::OnReset() {
-    FindBase();
-    Apply();
-}
-
 void UIWindowTitleLabel::DoFindBase() {
     m_baseUI = ParentWidget<Widget>(*this);
 }

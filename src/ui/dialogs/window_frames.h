@@ -7,9 +7,11 @@
 
 // The house style of a dialog window: a framed base sprite, a striped inner area, a title plate with its
 // label at the top left, a close button at the top right, white inner panels, buttons of two widths, arrow
-// plates and the dimming fade behind. Each part carries one of these presets, which a layout stamps on it as
-// it places it. Sizes and offsets are in design units; a sprite name is looked up in the atlas that the
-// sprite already uses.
+// plates and the dimming fade behind. Each part carries one of these presets. The plates, the arrow, the
+// standard window's base, buttons and white panel stamp themselves as a layout places them; the stripe, title
+// plate, title label and close button take their places when the standard window stamps them, and a layout of
+// another size places them itself. Sizes and offsets are in design units; a sprite name is looked up in the
+// atlas that the sprite already uses.
 
 namespace kelm {
 
@@ -26,15 +28,8 @@ protected:
     void DoFindBase() override { DoApply(); }
 };
 
-/// A part that takes its place from the window sprite of its parent, found by `FindBase`, as a layout places
-/// it.
-class UIWindowPart : public UIApplyBase, public ILayoutReset {
-public:
-    void OnReset() override {
-        FindBase();
-        Apply();
-    }
-
+/// A part that takes its place from the window sprite of its parent, found by `FindBase`.
+class UIWindowPart : public UIApplyBase {
 protected:
     void DoFindBase() override;
 
@@ -111,12 +106,12 @@ private:
 };
 
 /// A large window without a title plate, 932 x 450 just below the middle; either axis may keep its own.
-class UIWindowNoTitle : public UIApplyBase, public ILayoutReset {
+class UIWindowNoTitle : public UIApplyBase {
 public:
     void Init();
-    void OnReset() override { Apply(); }
 
 protected:
+    void OnCreate() override { Init(); }
     void DoApply() override;
 
 private:
@@ -194,10 +189,7 @@ protected:
 };
 
 /// The window's title, white, from the top left of its plate.
-class UIWindowTitleLabel : public UIApplyBase, public ILayoutReset {
-public:
-    void OnReset() override;
-
+class UIWindowTitleLabel : public UIApplyBase {
 protected:
     void DoApply() override;
     void DoFindBase() override;
