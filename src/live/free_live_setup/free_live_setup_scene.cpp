@@ -72,8 +72,11 @@ class FreeLiveSetupScene : public MenuSceneBase {
         m_stageSelectButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToStageSelect);
         m_editDeckButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToDeckEdit);
         m_tenIdolLiveSetupButtonUI->mReleased = Weak(this, &FreeLiveSetupScene::MoveToTenIdolLiveScene);
-        m_callDeckButtonUI->mReleased =
-            Weak(this, [this] { DeckSaveDoor::LoadAdditive(Weak(this, [this](u8) { UpdateDisp(); })); });
+        // The saved units stand in for this screen, which is as it was when they close.
+        m_callDeckButtonUI->mReleased = Weak(this, [this] {
+            DeckSaveDoor::LoadAdditive(GetSceneObject(), true, {}, {},
+                                       Weak(this, [this](u8) { UpdateDisp(); }));
+        });
         m_menuButtonUI->mReleased = Weak(this, [this] { m_liveSettingUI->Open(false, false); });
         m_uiSettingButtonUI->mReleased = Weak(this, [this] { m_uiSettingUI->OpenAndSave(); });
         m_backDancerRadioButtonUIList->mReleased = Weak(this, [this](int index) {
