@@ -163,6 +163,9 @@ void LiveSceneBase::PlayStart(const FrameRules& rules, StartSteps steps, const s
     if (rules.isStartedByRoom) {
         task.Add("SendLoadComplete", std::move(steps.sendLoadComplete));
         task.Add("共通タップ演出非表示", steps.tapEffectOff);
+    } else {
+        // A player's build registers no debug events.
+        task.Add("デバッグイベント登録", [](Action<> next) { next(); });
     }
     task.Add("オープニング開始", std::move(steps.startOpening));
     task.Add("ライブ開始", std::move(steps.startLive));
