@@ -2,6 +2,8 @@
 
 #include "content/sound/se_player.h"
 #include "live_kit/frame/live_scene_base.h"
+#include "live_kit/hud/idol_pictures.h"
+#include "live_kit/hud/live_effects.h"
 #include "live_rules/appeal_deck.h"
 #include "live_rules/unit_info.h"
 #include "platform/scene/random.h"
@@ -84,6 +86,11 @@ void FreeLiveUISceneBase::RandomRequestAppeal(float spAppealRate) {
 
 void FreeLiveUISceneBase::OnEndLive() {
     EnablePauseAreas(false);
+}
+
+void FreeLiveUISceneBase::OnRelease() {
+    SyncAnimationUI::Clear();
+    LiveIdolPictures::Clear();
 }
 
 } // namespace kelm

@@ -39,6 +39,8 @@ protected:
     Ptr<AppealCardData> m_spAppealData;
 
     void OnEndLive() override;
+    /// Lets go of the HUD's shared caches: the synced animations and the idols' faces and cut-ins.
+    void OnRelease() override;
 
 private:
     Song Init() final;
