@@ -1,6 +1,5 @@
 #include "doors/ten_idol_card_select_scene.h"
 
-#include "app/fade_manager.h"
 #include "cards/card_box_scene.h"
 #include "cards/ten_idol_card_select/card_list_ui.h"
 #include "core/kelm_utils.h"
@@ -46,7 +45,6 @@ class TenIdolCardSelectScene : public CardPickSceneBase {
         SortList();
         UpdateList();
         UpdateDisp();
-        FadeManager::FadeIn();
         onCompleted();
     }
 

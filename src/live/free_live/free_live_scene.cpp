@@ -18,7 +18,7 @@ namespace kelm::free_live {
 class FreeLiveScene : public LiveSceneBase {
     LiveThreeDSceneData CreateSceneData() override {
         m_data = FreeLiveDoor::door.TakeOr([this] { return DummyData(); });
-        m_music = MusicTable::FindAtMusicId(m_data.m_musicId);
+        m_music = FindMusic(m_data.m_musicId);
         InstallClock(m_music);
 
         return StageData(m_data);

@@ -36,7 +36,7 @@ class FreeLiveUIScene : public FreeLiveUISceneBase {
 
     void OnChangedAppeal() override {
         FreeLiveUISceneBase::OnChangedAppeal();
-        if (KelmTester::IsFreeLive() && CanStartAppeal()) m_actionTimer.Restart();
+        if (KelmTester::IsFreeLive() && !IsAppeal()) m_actionTimer.Restart();
     }
 
     void UpdateLive() override { m_actionTimer.Update(Time::DeltaTime()); }

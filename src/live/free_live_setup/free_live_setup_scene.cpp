@@ -1,5 +1,7 @@
 #include "doors/free_live_setup_scene.h"
 
+#include <utility>
+
 #include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "content/bundles/asset_bundle_accesor.h"
@@ -12,7 +14,6 @@
 #include "doors/scene_door.h"
 #include "doors/stage_select_scene.h"
 #include "doors/ten_idol_live_setup_scene.h"
-#include "doors/timing_adjust_scene.h"
 #include "live/free_live_setup/free_live_task.h"
 #include "live_kit/settings/live_setting_ui.h"
 #include "live_kit/settings/ui_setting_ui.h"
@@ -37,6 +38,8 @@ struct Choices {
     Ptr<MusicData> music;
     Ptr<StageData> stage;
     bool showsBackDancers = true;
+    /// The first visit of a run picks the first song and stage; later visits keep what is chosen, none too.
+    bool isFirst = true;
 } choices;
 
 } // namespace
@@ -47,8 +50,10 @@ class FreeLiveSetupScene : public MenuSceneBase {
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
         ThreeDBackgroundScene::Disable();
-        if (!choices.music && !MngMusicData::List().empty()) choices.music = MngMusicData::List()[0];
-        if (!choices.stage && !MngStageData::List().empty()) choices.stage = MngStageData::List()[0];
+        if (std::exchange(choices.isFirst, false)) {
+            if (!MngMusicData::List().empty()) choices.music = MngMusicData::List()[0];
+            if (!MngStageData::List().empty()) choices.stage = MngStageData::List()[0];
+        }
 
         RegisterEvent();
         UpdateDisp();
@@ -65,11 +70,13 @@ class FreeLiveSetupScene : public MenuSceneBase {
         m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
         m_musicSelectButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToMusicSelect);
         m_stageSelectButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToStageSelect);
-        // The timing check is reached from here too, where a player tunes the live before playing it.
-        m_timingButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToTimingAdjust);
         m_editDeckButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToDeckEdit);
         m_tenIdolLiveSetupButtonUI->mReleased = Weak(this, &FreeLiveSetupScene::MoveToTenIdolLiveScene);
-        m_callDeckButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToDeckSave);
+        // The saved units stand in for this screen, which is as it was when they close.
+        m_callDeckButtonUI->mReleased = Weak(this, [this] {
+            DeckSaveDoor::LoadAdditive(GetSceneObject(), true, {}, {},
+                                       Weak(this, [this](u8) { UpdateDisp(); }));
+        });
         m_menuButtonUI->mReleased = Weak(this, [this] { m_liveSettingUI->Open(false, false); });
         m_uiSettingButtonUI->mReleased = Weak(this, [this] { m_uiSettingUI->OpenAndSave(); });
         m_backDancerRadioButtonUIList->mReleased = Weak(this, [this](int index) {
@@ -110,10 +117,6 @@ class FreeLiveSetupScene : public MenuSceneBase {
                                       [](const Ptr<StageData>& stage) { choices.stage = stage; });
     }
 
-    void MoveToTimingAdjust() {
-        TimingAdjustDoor::LoadAdditive(this, Weak(this, &FreeLiveSetupScene::OnBack));
-    }
-
     void MoveToDeckEdit() {
         DeckEditDoor::LoadAdditive(this, ThreeDBackgroundType::PRODUCE,
                                    Weak(this, &FreeLiveSetupScene::OnBack));
@@ -123,16 +126,10 @@ class FreeLiveSetupScene : public MenuSceneBase {
         DoPreMove([] { TenIdolLiveSetupDoor::Load(); });
     }
 
-    void MoveToDeckSave() {
-        const Action<> back = Weak(this, &FreeLiveSetupScene::OnBack);
-        DeckSaveDoor::LoadAdditive(GetSceneObject(), true, {}, back, [back](u8) { back(); });
-    }
-
     void PlayBgm() { BgmTypeExt::Play(BgmType::HOME); }
 
     void OnBack() {
         PlayBgm();
-        FadeManager::FadeIn();
         m_slideUI->PlaySlideIn();
         UpdateDisp();
     }
@@ -160,8 +157,8 @@ class FreeLiveSetupScene : public MenuSceneBase {
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::STAGE_CAPTURE);
     }
 
-    Ref<UIButtonEvent> m_backButtonUI, m_uiSettingButtonUI, m_menuButtonUI, m_timingButtonUI,
-        m_musicSelectButtonUI, m_stageSelectButtonUI, m_startButtonUI, m_editDeckButtonUI, m_callDeckButtonUI,
+    Ref<UIButtonEvent> m_backButtonUI, m_uiSettingButtonUI, m_menuButtonUI, m_musicSelectButtonUI,
+        m_stageSelectButtonUI, m_startButtonUI, m_editDeckButtonUI, m_callDeckButtonUI,
         m_tenIdolLiveSetupButtonUI;
     Ref<Label> m_musicNameUI, m_stageNameUI;
     Ref<UIMusicImage> m_musicImageUI;
@@ -175,7 +172,7 @@ class FreeLiveSetupScene : public MenuSceneBase {
 
     Action<> m_onBack;
     OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Nothing here fills it.
-    KELM_FIELDS(m_backButtonUI, m_uiSettingButtonUI, m_menuButtonUI, m_timingButtonUI, m_musicSelectButtonUI,
+    KELM_FIELDS(m_backButtonUI, m_uiSettingButtonUI, m_menuButtonUI, m_musicSelectButtonUI,
                 m_stageSelectButtonUI, m_startButtonUI, m_editDeckButtonUI, m_musicNameUI, m_stageNameUI,
                 m_musicImageUI, m_stageImageUI, m_backDancerRadioButtonUIList, m_cardIconUIList,
                 m_cardIconBaseUIList, m_cardIconFilterUIList, m_liveSettingUI, m_uiSettingUI, m_slideUI,

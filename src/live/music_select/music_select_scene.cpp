@@ -3,6 +3,7 @@
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/sound/music_downloader.h"
 #include "core/selectable.h"
+#include "core/sequence.h"
 #include "debug_kit/debug_panel/debug_panel_ui.h"
 #include "live/music_select/music_dialogs.h"
 #include "live/pickers/picker_scene_base.h"
@@ -84,6 +85,7 @@ class MusicSelectScene : public PickerSceneBase {
         m_data =
             MusicSelectDoor::door.TakeOr([] { return MusicSelectSceneData{.m_list = MngMusicData::List()}; });
         m_data.m_list = ToCarouselOrder(m_data.m_list, m_data.m_selectedMusicData);
+        m_selected.SetValueWithoutCallback(ElementAtOrDefault(m_data.m_list, 0));
         m_musicDownloader = MusicDownloader(m_data.m_list);
         MusicList().SetMusicDownloader(&m_musicDownloader);
         sortData.ResetFilter();
@@ -100,7 +102,10 @@ class MusicSelectScene : public PickerSceneBase {
         m_selected.mChanged = Weak(this, &MusicSelectScene::UpdateDisp);
         m_carouselUI->mChangeItem =
             Weak(this, [this](int index) { m_selected.SetValueIfNotEqual(m_shown[index]); });
-        m_carouselUI->mCentered = Weak(this, [this](int index) { Preview(m_shown[index]); });
+        m_carouselUI->mCentered = Weak(this, [this](int index) {
+            m_selected.SetValueIfNotEqual(m_shown[index]);
+            Preview(m_shown[index]);
+        });
         m_infoButtonUI->mReleased = Weak(this, [this] { m_musicInfoUI->Open(m_selected.Value(), m_shown); });
         m_sortButtonUI->mReleased = Weak(this, [this] {
             m_sortDialogUI->Open(sortData, Weak(this, [this](const MusicSortData& decided) {
@@ -112,7 +117,6 @@ class MusicSelectScene : public PickerSceneBase {
 
     void Filter() {
         m_shown = SortAtData(m_data.m_list, sortData);
-        if (!m_shown.empty()) m_selected.SetValueWithoutCallback(m_shown[0]);
         UpdateDisp();
         m_carouselUI->SetDisp(m_shown.Count(), Weak(this, [this](CarouselItemUI& item) {
                                   const Ptr<MusicData>& music = m_shown[item.Index];

@@ -41,7 +41,7 @@ private:
         m_data = m_sceneData ? *m_sceneData : DummyData();
         if (m_data.m_idolCardList.Count() > KelmUtils::TEN_IDOL_NUM)
             m_data.m_idolCardList.resize(KelmUtils::TEN_IDOL_NUM);
-        m_music = MusicTable::FindAtMusicId(m_data.m_musicId);
+        m_music = FindMusic(m_data.m_musicId);
         InstallClock(m_music);
 
         const PtrList<CardData>& cards = m_data.m_idolCardList;

@@ -2,6 +2,8 @@
 
 #include "content/sound/se_player.h"
 #include "live_kit/frame/live_scene_base.h"
+#include "live_kit/hud/idol_pictures.h"
+#include "live_kit/hud/live_effects.h"
 #include "live_rules/appeal_deck.h"
 #include "live_rules/unit_info.h"
 #include "platform/scene/random.h"
@@ -23,27 +25,23 @@ void FreeLiveUISceneBase::InitAppeals() {
     m_dice = New<RandomGenerator>(NewLiveSeed());
     m_deck = New<AppealDeckData>(AppealCardData::CreateAppealDataList(*m_unit), m_dice, IsShuffled());
 
-    m_appealButtonUIList->CanRequest = Weak(this, [this](const AppealCardData&) { return CanStartAppeal(); });
+    m_appealButtonUIList->CanRequest = Weak(this, [this](const AppealCardData&) { return !IsAppeal(); });
     m_appealButtonUIList->OnSelected = Weak(this, &FreeLiveUISceneBase::PlayFromHand);
     m_appealButtonUIList->SetAppealDeck(m_deck);
     m_appealButtonUIList->SetDisp(m_apData);
 
     m_spAppealButtonUI->OnReleased = Weak(this, [this] { RequestLiveAppeal(*m_spAppealData); });
-    // Lit once the song plays, as the hand loses its grey look: an appeal in the opening would take the
-    // opening's camera, whose end starts the song.
-    m_spAppealButtonUI->SetEnable(CanStartAppeal());
+    m_spAppealButtonUI->SetEnable(true);
     m_spAppealButtonUI->Show(bool(m_spAppealData));
 
     m_isAppeal.mChanged = Weak(this, &FreeLiveUISceneBase::OnChangedAppeal);
 }
 
-void FreeLiveUISceneBase::OnStartLive() {
-    m_spAppealButtonUI->SetEnable(CanStartAppeal());
-}
-
+// The opening takes appeals too, which the stage ends at once until its song plays, and the song's end holds
+// the lock for good.
 void FreeLiveUISceneBase::OnChangedAppeal() {
     m_appealButtonUIList->UpdateDispForAp();
-    m_spAppealButtonUI->SetEnable(CanStartAppeal());
+    m_spAppealButtonUI->SetEnable(!IsAppeal());
 }
 
 void FreeLiveUISceneBase::InitDisplay(FreeLiveUiType type) {
@@ -88,6 +86,11 @@ void FreeLiveUISceneBase::RandomRequestAppeal(float spAppealRate) {
 
 void FreeLiveUISceneBase::OnEndLive() {
     EnablePauseAreas(false);
+}
+
+void FreeLiveUISceneBase::OnRelease() {
+    SyncAnimationUI::Clear();
+    LiveIdolPictures::Clear();
 }
 
 } // namespace kelm

@@ -29,7 +29,7 @@ protected:
     /// Speaks and has the stage perform the card, through `UseAppeal` or its like.
     virtual void RequestLiveAppeal(const AppealCardData& card) = 0;
 
-    /// `CanStartAppeal` may have changed.
+    /// `m_isAppeal` has changed.
     virtual void OnChangedAppeal();
     /// Plays an appeal from the hand, or the special appeal, drawn from the live's generator; the rate is the
     /// share of the special.
@@ -38,8 +38,9 @@ protected:
     const Ptr<UnitInfo>& Unit() const { return m_unit; }
     Ptr<AppealCardData> m_spAppealData;
 
-    void OnStartLive() override;
     void OnEndLive() override;
+    /// Lets go of the HUD's shared caches: the synced animations and the idols' faces and cut-ins.
+    void OnRelease() override;
 
 private:
     Song Init() final;

@@ -11,6 +11,7 @@
 #include "live_kit/song/call_info_manager.h"
 #include "live_kit/stage/live_three_d_scene.h"
 #include "live_rules/live_clock.h"
+#include "master/live/music.h"
 #include "platform/scene/random.h"
 #include "ui/dialogs/back_key.h"
 #include "ui/effects/tap_effect.h"
@@ -41,6 +42,12 @@ void LiveSceneBase::Clear() {
 
 u64 NewLiveSeed() {
     return RandomGenerator(Random::Shared()).NextBits();
+}
+
+Ptr<MusicMst> LiveSceneBase::FindMusic(u32 musicId) {
+    Ptr<MusicMst> music = MusicTable::FindAtMusicId(musicId);
+    if (!music) Throw(ErrorKind::KeyNotFound, "there is no song {} to play", musicId);
+    return music;
 }
 
 void LiveSceneBase::InstallClock(const Ptr<MusicMst>& music) {
@@ -163,6 +170,9 @@ void LiveSceneBase::PlayStart(const FrameRules& rules, StartSteps steps, const s
     if (rules.isStartedByRoom) {
         task.Add("SendLoadComplete", std::move(steps.sendLoadComplete));
         task.Add("共通タップ演出非表示", steps.tapEffectOff);
+    } else {
+        // A player's build registers no debug events.
+        task.Add("デバッグイベント登録", [](Action<> next) { next(); });
     }
     task.Add("オープニング開始", std::move(steps.startOpening));
     task.Add("ライブ開始", std::move(steps.startLive));

@@ -119,6 +119,8 @@ protected:
     /// kind's `OnEnded`), the menu's frame rate and screen sleep, and the end of the cleanup flag.
     static void FinishEnd(EndOrder order, const Action<>& onEnded, const Action<>& next);
 
+    /// The song's row; a song that the music table lacks is an error that names it.
+    static Ptr<MusicMst> FindMusic(u32 musicId);
     /// Makes a new clock for the song the live clock, and applies the player's live volumes.
     static void InstallClock(const Ptr<MusicMst>& music);
     /// Caches the rimless pictures of the cards; empty entries are passed over.
