@@ -100,9 +100,11 @@ TEST_F(Managers, NothingOfTheFirstPlayerIsLeftForTheSecond) {
           {13000, R"({"title_list":[2]})"},
           {19003, R"({"mission_id_list":[1]})"},
           {2012, R"({"free_live_battle_point":3})"},
-          {1012, R"({"load_home_data":{"vd":"{\"gacha_version\":1}"}})"}});
+          {1012, R"({"load_home_data":{"pc":4,"pbrc":2,"vd":"{\"gacha_version\":1}"}})"}});
     ASSERT_TRUE(MngLessonData::IsSuspend() && MngCardData::Find(4)->IsExpedition() &&
                 MngHomeVersionData::IsNewGacha());
+    EXPECT_EQ(MngPlayerData::PresentCount(), 4u);
+    EXPECT_EQ(MngPlayerData::PremiumBoxRemainCount(), 2u);
     MissionTable::LoadFromCsv("1,First\n");
     PlayerHooks::OpenNewCostumes = Weak(this, [](const auto&, const auto&) { ADD_FAILURE(); });
     PlayerHooks::OpenNewTitle = Weak(this, [](const auto&, const auto&) { ADD_FAILURE(); });
@@ -170,8 +172,10 @@ TEST_F(Managers, TheStarAndRecordPushesReachTheCountsThatScreensHold) {
     EXPECT_EQ(stars->GetAmount(PARAM_TYPE::STYLE), 9u);
     EXPECT_EQ(battles->Rank(), 11u);
     EXPECT_EQ(MngPlayerData::MultiCoopData()->Win(), 6u);
-    EXPECT_EQ(MngPlayerData::ToUserSummaryDataP().player_summary_data.multi_battle_data.point, 12u);
-    EXPECT_EQ(MngPlayerData::Data().star_data.vocal_star, 7u);
+    // The record itself keeps the counts of the last whole record.
+    EXPECT_EQ(MngPlayerData::ToUserSummaryDataP().player_summary_data.multi_battle_data.win, 4u);
+    EXPECT_EQ(MngPlayerData::Data().star_data.vocal_star, 1u);
+    EXPECT_EQ(MngPlayerData::Data().multi_coop_data.win, 0u);
 
     // A whole new record points the counts at its own again.
     Push({{2016, R"({"player_data":{"l":1,"sd":{"v":20}}})"}});
@@ -324,6 +328,7 @@ TEST_F(Managers, TheTutorialGoesOnWithoutACentreCardAndEndsOnce) {
     Reply(23010);
     Push({{2011, R"({"tutorial_flag_list":[7,8]})"}, {2011, R"({"tutorial_flag_list":[8]})"}});
     EXPECT_EQ(MngPlayerData::FavoriteCharaId(), 3u);
+    EXPECT_EQ(MngPlayerData::PresentCount() + MngPlayerData::PremiumBoxRemainCount(), 0u);
     EXPECT_THAT(heard, ElementsAre("chosen", "ended"));
 }
 
