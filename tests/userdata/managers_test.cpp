@@ -17,6 +17,7 @@
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_expedition_data.h"
 #include "userdata/managers/mng_home_version_data.h"
+#include "userdata/managers/mng_item_buff_quest_data.h"
 #include "userdata/managers/mng_item_data.h"
 #include "userdata/managers/mng_lesson_data.h"
 #include "userdata/managers/mng_mission_data.h"
@@ -192,6 +193,35 @@ TEST_F(Managers, TheStarAndRecordPushesReachTheCountsThatScreensHold) {
     PlayerState::Clear();
     EXPECT_EQ(MngPlayerData::StarData()->VocalStar() + MngPlayerData::MultiBattleData()->Win(), 0u);
     EXPECT_EQ(stars->VocalStar(), 20u);
+}
+
+// A refused name is shown with the player's wording and changes nothing; an accepted one is held before the
+// caller hears of it.
+TEST_F(Managers, ANewNameIsHeldOnlyOnceTheServerAcceptsIt) {
+    LogIn(PLAYER);
+    List<string> heard;
+    const auto rename = [&] {
+        MngPlayerData::SendPlayerUpdateName("Zoe", [&] { heard.push_back(MngPlayerData::Data().name); });
+    };
+    rename();
+    Reply(2030, {}, R"({"result":33})");
+    EXPECT_EQ(MngPlayerData::Data().name, "Mia");
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_THAT(errors, ElementsAre(ServerError::Kind::Player));
+
+    rename();
+    Reply(2030);
+    EXPECT_THAT(heard, ElementsAre("Zoe"));
+}
+
+// Course buffs are held once per grant: a removal takes one held buff per listed id, and ids not held are
+// passed over.
+TEST_F(Managers, CourseBuffsAreAddedAndRemovedOnePerListedId) {
+    Push({{3004, R"({"quest_buff_id_list":[3,3,4]})"}});
+    Push({{3004, R"({"quest_buff_id_list":[3]})"}});
+    Push({{3005, R"({"quest_buff_id_list":[3,3,9]})"}});
+    EXPECT_THAT(Select(MngItemBuffQuestData::List(), &ItemBuffQuestData::QuestBuffId), ElementsAre(4, 3));
+    PlayerState::Clear();
 }
 
 /// How long ago a friend last played, by the first rule that holds, counted on the server's clock.
