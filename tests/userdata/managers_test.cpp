@@ -392,9 +392,15 @@ TEST_F(Managers, TheAccountIdIsStoredOnlyOnceTheServerHasAcceptedIt) {
     EXPECT_EQ(uuid.size(), 36u);
     EXPECT_EQ(SaveDataManager::Load(SaveDataType::CONTACT_CODE), "C-1");
 
-    // Any answer but 0 means that the account exists: it is logged in, not made again.
+    // Any answer but 0 means that the account exists: it is logged in, not made again. A refused login is
+    // told as a notice with its code, and leaves the player logged out.
     start("2");
     EXPECT_FALSE(MngAuthentication::WasLogin());
+    errors.clear();
+    Reply(110, {}, R"({"result":9})");
+    EXPECT_THAT(errors, ElementsAre(ServerError::Kind::Notify));
+    EXPECT_FALSE(MngAuthentication::WasLogin());
+    start("2");
     Reply(110);
     EXPECT_EQ(MngAuthentication::UUID(), uuid);
     EXPECT_THAT(heard, ElementsAre("in", "in"));
