@@ -120,7 +120,7 @@ void LoginSteps::SyncClock(Action<> next) {
 }
 
 string LoginSteps::DefaultPlayerName() {
-    const string name = DeviceManager::GetUserNameAtDefault("テストプレイヤー") +
+    const string name = DeviceManager::GetUserNameAtDefault("Producer") +
                         DateTime::FromUnixTime(std::time(nullptr)).ToString("MMdd");
     return Limit(name, GetValue(CONST_ID::MAX_PLAYER_NAME));
 }

@@ -6,7 +6,7 @@ namespace kelm {
 
 void ChapterSelectDoor::SendAndLoad(bool isForceMove, Action<> onCompleted) {
     door.SendAndLoad(Protocol::SendPlayerGetSupportList,
-                     [=](PtrList<SupportUserData> users) {
+                     [=](SupportUserList users) {
                          return ChapterSelectSceneData{.m_supportUserList = users,
                                                        .m_isForceMove = isForceMove};
                      },

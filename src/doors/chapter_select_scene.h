@@ -8,8 +8,9 @@ namespace kelm {
 class SupportUserData;
 
 struct ChapterSelectSceneData {
-    /// Not there when the scene was loaded by its type alone.
-    optional<PtrList<SupportUserData>> m_supportUserList{};
+    /// Null when the scene was loaded by its type alone. Shared with the request, which may fill it after
+    /// handing it over.
+    Ptr<PtrList<SupportUserData>> m_supportUserList{};
     bool m_isForceMove = false;
     /// Not read: back always leads to the produce top.
     Action<> m_onBack{};

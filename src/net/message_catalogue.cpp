@@ -41,19 +41,24 @@ DecodedMessage::DecodedMessage(const MessageType& type, string_view json)
 }
 
 void DecodedMessage::Raise(string_view tag, LogLevel failureLevel) const {
-    // Each handler is guarded on its own: one that throws must not cost the handlers after it their reply,
-    // least of all the one-shot ones, which are gone once taken.
-    const auto call = [&](const detail::Callback& handler) {
+    const auto isCalled = [&](const auto& call) {
         try {
-            m_type->Call(handler, m_record.Get());
+            call();
+            return true;
         } catch (const std::exception& error) {
             Log::Exception(failureLevel, string(tag) + m_type->ToLog(), error);
+            return false;
         }
     };
-    Snapshot(*m_type->Persistent).ForEach(call);
+    const auto call = [&](const detail::Callback& handler) { m_type->Call(handler, m_record.Get()); };
+    // A persistent handler that fails ends the raise: the handlers after it are skipped, and the one-shot
+    // handlers stay registered for the next item of this id.
+    if (!isCalled([&] { Snapshot(*m_type->Persistent).ForEach(call); })) return;
+    // The one-shot handlers are out of the event before they run, so each is guarded on its own: one that
+    // fails must not cost the others their reply.
     const Event<> once = Snapshot(*m_type->Once);
     m_type->Once->Clear();
-    once.ForEach(call);
+    once.ForEach([&](const detail::Callback& handler) { isCalled([&] { call(handler); }); });
 }
 
 const MessageType* MessageCatalogue::Find(i32 id) const {

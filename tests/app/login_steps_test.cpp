@@ -25,9 +25,9 @@ string MonthAndDay() {
 
 TEST(LoginSteps, ANewPlayersNameIsTheStandInWithTheDateCutToTheLongestName) {
     const std::pair<string, string> cases[] = {
-        {"12", "テストプレイヤー" + MonthAndDay()},
-        {"10", "テストプレイヤー" + MonthAndDay().substr(0, 2)},
-        {"3", "テスト"},
+        {"12", "Producer" + MonthAndDay()},
+        {"10", "Producer" + MonthAndDay().substr(0, 2)},
+        {"3", "Pro"},
     };
     for (const auto& [limit, name] : cases) {
         LoadConsts("MAX_PLAYER_NAME," + limit + "\n");

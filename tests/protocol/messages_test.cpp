@@ -471,20 +471,30 @@ TEST_F(Dispatch, KeepsTheLastJsonOfEachMessageForDebugging) {
     EXPECT_EQ(Protocol::GetJsonData(21), "");
 }
 
-TEST_F(Dispatch, AThrowingHandlerDoesNotStopTheOthers) {
+// A failing persistent handler ends the raise, and the one-shot handlers wait for the next reply; a failing
+// one-shot handler costs the others nothing, since they are already out of the event.
+TEST_F(Dispatch, AThrowingHandlerIsLoggedAndTheRepliesStillReachTheirCallers) {
     test::LogCapture log;
     const auto fail = [](const RecvPingR&) { Throw(ErrorKind::Index, "broken"); };
-    Protocol::recv_ping_r += Weak(this, fail);
     Protocol::recv_ping_r_once += fail;
-    Protocol::recv_ping_r_once += [&](const RecvPingR&) {
-        heard.push_back("waiting");
+    Protocol::recv_ping_r_once += [&](const RecvPingR& reply) {
+        heard.push_back("waiting " + reply.server_utc);
         Protocol::recv_ping_r_once += [&](const RecvPingR&) { heard.push_back("next"); };
     };
+    Object failing;
+    Protocol::recv_ping_r += Weak(&failing, fail);
+    Protocol::recv_ping_r += Weak(this, [&](const RecvPingR&) { heard.push_back("after the failure"); });
     EXPECT_TRUE(Run(reply));
-    EXPECT_THAT(heard, ElementsAre("now", "waiting"));
+    EXPECT_THAT(heard, ElementsAre("now"));
+    EXPECT_EQ(Protocol::CountTable().at("recv_ping_r_once")(), 2);
+
+    heard.clear();
+    Protocol::recv_ping_r.Remove(&failing);
+    EXPECT_TRUE(Run(Item(21, R"({"server_utc":"later","result":0})")));
+    EXPECT_THAT(heard, ElementsAre("later", "after the failure", "waiting later"));
+    EXPECT_EQ(Protocol::CountTable().at("recv_ping_r_once")(), 1);
     EXPECT_EQ(log.warnings.size(), 2u);
     EXPECT_TRUE(log.errors.empty());
-    EXPECT_EQ(Protocol::CountTable().at("recv_ping_r_once")(), 1);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "protocol/messages/debug.h"
 #include "protocol/messages/event.h"
 #include "protocol/messages/player.h"
+#include "protocol/messages/quest.h"
 #include "protocol/messages/system.h"
 #include "support/allocations.h"
 #include "support/loopback_listener.h"
@@ -409,6 +410,26 @@ TEST_F(Client, AFailedRequestIsResentOnceAndThenThePlayerIsAsked) {
         EXPECT_EQ(completed, 2);
         EXPECT_EQ(server.Requests[posts].Body, server.Requests[0].Body);
     }
+}
+
+// A reply that fails on one of its items is posted again and answered again, pushes included: the pushes of
+// the failed answer must not be taken as well, or a buff that the server added once would be held twice.
+TEST_F(Client, APushOfAFailedReplyIsNotTakenAgainWithTheAnswerToTheResend) {
+    List<u32> buffs;
+    Protocol::recv_quest_buff_insert_r += Weak(this, [&](const RecvQuestBuffInsertR& push) {
+        buffs.insert(buffs.end(), push.quest_buff_id_list.begin(), push.quest_buff_id_list.end());
+    });
+    const List<WireFormat::Item> buff = {{3004, R"({"quest_buff_id_list":[3]})"}};
+    server.OnRequest = [&](const ReceivedRequest& request) { return Answer(request, "", "1", buff); };
+    Protocol::send_backup_check(count);
+    ASSERT_TRUE(Pump([&] { return bool(retry); }));
+    EXPECT_EQ(completed, 0);
+
+    server.OnRequest = [&](const ReceivedRequest& request) { return Answer(request, "{}", "1", buff); };
+    retry.Take()();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(completed, 1);
+    EXPECT_THAT(buffs, ElementsAre(3));
 }
 
 // The ping (20) and the error report (30) block nobody: alone, each is dropped after the engine's own resend;

@@ -17,6 +17,7 @@
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_expedition_data.h"
 #include "userdata/managers/mng_home_version_data.h"
+#include "userdata/managers/mng_item_buff_quest_data.h"
 #include "userdata/managers/mng_item_data.h"
 #include "userdata/managers/mng_lesson_data.h"
 #include "userdata/managers/mng_mission_data.h"
@@ -100,9 +101,11 @@ TEST_F(Managers, NothingOfTheFirstPlayerIsLeftForTheSecond) {
           {13000, R"({"title_list":[2]})"},
           {19003, R"({"mission_id_list":[1]})"},
           {2012, R"({"free_live_battle_point":3})"},
-          {1012, R"({"load_home_data":{"vd":"{\"gacha_version\":1}"}})"}});
+          {1012, R"({"load_home_data":{"pc":4,"pbrc":2,"vd":"{\"gacha_version\":1}"}})"}});
     ASSERT_TRUE(MngLessonData::IsSuspend() && MngCardData::Find(4)->IsExpedition() &&
                 MngHomeVersionData::IsNewGacha());
+    EXPECT_EQ(MngPlayerData::PresentCount(), 4u);
+    EXPECT_EQ(MngPlayerData::PremiumBoxRemainCount(), 2u);
     MissionTable::LoadFromCsv("1,First\n");
     PlayerHooks::OpenNewCostumes = Weak(this, [](const auto&, const auto&) { ADD_FAILURE(); });
     PlayerHooks::OpenNewTitle = Weak(this, [](const auto&, const auto&) { ADD_FAILURE(); });
@@ -170,8 +173,10 @@ TEST_F(Managers, TheStarAndRecordPushesReachTheCountsThatScreensHold) {
     EXPECT_EQ(stars->GetAmount(PARAM_TYPE::STYLE), 9u);
     EXPECT_EQ(battles->Rank(), 11u);
     EXPECT_EQ(MngPlayerData::MultiCoopData()->Win(), 6u);
-    EXPECT_EQ(MngPlayerData::ToUserSummaryDataP().player_summary_data.multi_battle_data.point, 12u);
-    EXPECT_EQ(MngPlayerData::Data().star_data.vocal_star, 7u);
+    // The record itself keeps the counts of the last whole record.
+    EXPECT_EQ(MngPlayerData::ToUserSummaryDataP().player_summary_data.multi_battle_data.win, 4u);
+    EXPECT_EQ(MngPlayerData::Data().star_data.vocal_star, 1u);
+    EXPECT_EQ(MngPlayerData::Data().multi_coop_data.win, 0u);
 
     // A whole new record points the counts at its own again.
     Push({{2016, R"({"player_data":{"l":1,"sd":{"v":20}}})"}});
@@ -188,6 +193,35 @@ TEST_F(Managers, TheStarAndRecordPushesReachTheCountsThatScreensHold) {
     PlayerState::Clear();
     EXPECT_EQ(MngPlayerData::StarData()->VocalStar() + MngPlayerData::MultiBattleData()->Win(), 0u);
     EXPECT_EQ(stars->VocalStar(), 20u);
+}
+
+// A refused name is shown with the player's wording and changes nothing; an accepted one is held before the
+// caller hears of it.
+TEST_F(Managers, ANewNameIsHeldOnlyOnceTheServerAcceptsIt) {
+    LogIn(PLAYER);
+    List<string> heard;
+    const auto rename = [&] {
+        MngPlayerData::SendPlayerUpdateName("Zoe", [&] { heard.push_back(MngPlayerData::Data().name); });
+    };
+    rename();
+    Reply(2030, {}, R"({"result":33})");
+    EXPECT_EQ(MngPlayerData::Data().name, "Mia");
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_THAT(errors, ElementsAre(ServerError::Kind::Player));
+
+    rename();
+    Reply(2030);
+    EXPECT_THAT(heard, ElementsAre("Zoe"));
+}
+
+// Course buffs are held once per grant: a removal takes one held buff per listed id, and ids not held are
+// passed over.
+TEST_F(Managers, CourseBuffsAreAddedAndRemovedOnePerListedId) {
+    Push({{3004, R"({"quest_buff_id_list":[3,3,4]})"}});
+    Push({{3004, R"({"quest_buff_id_list":[3]})"}});
+    Push({{3005, R"({"quest_buff_id_list":[3,3,9]})"}});
+    EXPECT_THAT(Select(MngItemBuffQuestData::List(), &ItemBuffQuestData::QuestBuffId), ElementsAre(4, 3));
+    PlayerState::Clear();
 }
 
 /// How long ago a friend last played, by the first rule that holds, counted on the server's clock.
@@ -324,6 +358,7 @@ TEST_F(Managers, TheTutorialGoesOnWithoutACentreCardAndEndsOnce) {
     Reply(23010);
     Push({{2011, R"({"tutorial_flag_list":[7,8]})"}, {2011, R"({"tutorial_flag_list":[8]})"}});
     EXPECT_EQ(MngPlayerData::FavoriteCharaId(), 3u);
+    EXPECT_EQ(MngPlayerData::PresentCount() + MngPlayerData::PremiumBoxRemainCount(), 0u);
     EXPECT_THAT(heard, ElementsAre("chosen", "ended"));
 }
 
@@ -357,9 +392,15 @@ TEST_F(Managers, TheAccountIdIsStoredOnlyOnceTheServerHasAcceptedIt) {
     EXPECT_EQ(uuid.size(), 36u);
     EXPECT_EQ(SaveDataManager::Load(SaveDataType::CONTACT_CODE), "C-1");
 
-    // Any answer but 0 means that the account exists: it is logged in, not made again.
+    // Any answer but 0 means that the account exists: it is logged in, not made again. A refused login is
+    // told as a notice with its code, and leaves the player logged out.
     start("2");
     EXPECT_FALSE(MngAuthentication::WasLogin());
+    errors.clear();
+    Reply(110, {}, R"({"result":9})");
+    EXPECT_THAT(errors, ElementsAre(ServerError::Kind::Notify));
+    EXPECT_FALSE(MngAuthentication::WasLogin());
+    start("2");
     Reply(110);
     EXPECT_EQ(MngAuthentication::UUID(), uuid);
     EXPECT_THAT(heard, ElementsAre("in", "in"));

@@ -130,7 +130,7 @@ TEST_F(OfflinePlayerTest, ListsAreAnsweredWithSamplesAtOnce) {
     List<size_t> sizes;
     const auto count = [&](const auto& list) { sizes.push_back(list.size()); };
     Protocol::SendFriendGetList(count);
-    Protocol::SendPlayerGetSupportList(count);
+    Protocol::SendPlayerGetSupportList([&](const SupportUserList& users) { count(*users); });
     Protocol::SendFreeLiveBattleGetUser(count);
     Protocol::SendShopGetLineup(1, count);
     Protocol::SendRankingGetInfo([&](const auto& info) { count(info->ProducerRankingList); });

@@ -194,6 +194,31 @@ TEST_F(Requests, WrappersHandOverTheirInfoItemOnlyOnSuccess) {
 
 // What the server reads of a request that a wrapper sends, and a home screen that asks nothing before the
 // tutorial's end.
+// The supporters reach the caller's list whichever of the result and the info item the server puts first.
+TEST_F(Requests, TheSupportListIsFilledInPlaceByAnInfoItemAfterTheResult) {
+    const string info = R"({"support_user_list":[{"p":{"u":"5"}},{"p":{"u":"8"}}]})";
+    for (const bool isInfoFirst : {true, false}) {
+        SupportUserList users;
+        size_t sizeAtCall = 99;
+        Protocol::SendPlayerGetSupportList([&](const SupportUserList& given) {
+            users = given;
+            sizeAtCall = given->size();
+        });
+        string body;
+        if (isInfoFirst) WireFormat::AppendItem(body, 2102, info);
+        WireFormat::AppendItem(body, 2101, R"({"result":0})");
+        if (!isInfoFirst) WireFormat::AppendItem(body, 2102, info);
+        EXPECT_TRUE(Protocol::Dispatch(body, FUNCTIONS::PLAYER_GET_SUPPORT_LIST));
+
+        EXPECT_EQ(sizeAtCall, isInfoFirst ? 2u : 0u) << isInfoFirst;
+        ASSERT_TRUE(users) << isInfoFirst;
+        EXPECT_THAT(Select(*users, [](const auto& user) { return user->PlayerSummaryData()->UserId(); }),
+                    ElementsAre(5, 8))
+            << isInfoFirst;
+        EXPECT_TRUE(All(*users, [](const auto& user) { return user->IsValid(); })) << isInfoFirst;
+    }
+}
+
 TEST_F(Requests, WrappersSendTheServersFields) {
     test::LoopbackListener server;
     List<string> sent;

@@ -176,16 +176,18 @@ class EventScene : public MenuSceneBase {
         });
         std::ranges::reverse(quests);
         Protocol::SendPlayerGetSupportList(
-            Weak(this, [this, data, quests](PtrList<SupportUserData> supporters) {
-                EpisodeSelectSceneData episodes{
-                    .m_produceType = PRODUCE_TYPE::EVENT,
-                    .m_supportUserList = std::move(supporters),
-                    .m_heading = {.number = 0, .name = data->EventName()},
-                    .m_questList = quests,
-                    .m_onBack = Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
-                };
-                m_slideUI->PlaySlideOut(
-                    Weak(this, [this, episodes] { EpisodeSelectDoor::LoadAdditive(GetRoot(), episodes); }));
+            Weak(this, [this, data, quests](const SupportUserList& supporters) {
+                // The supporters are read once the slide is over, when the whole reply has been read.
+                m_slideUI->PlaySlideOut(Weak(this, [this, data, quests, supporters] {
+                    EpisodeSelectDoor::LoadAdditive(
+                        GetRoot(), EpisodeSelectSceneData{
+                                       .m_produceType = PRODUCE_TYPE::EVENT,
+                                       .m_supportUserList = *supporters,
+                                       .m_heading = {.number = 0, .name = data->EventName()},
+                                       .m_questList = quests,
+                                       .m_onBack = Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
+                                   });
+                }));
             }));
     }
 

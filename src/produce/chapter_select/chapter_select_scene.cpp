@@ -76,7 +76,7 @@ private:
     }
 
     void SendGetSupportList(Action<> next) {
-        Protocol::SendPlayerGetSupportList(Weak(this, [this, next](const PtrList<SupportUserData>& users) {
+        Protocol::SendPlayerGetSupportList(Weak(this, [this, next](const SupportUserList& users) {
             m_data.m_supportUserList = users;
             next();
         }));

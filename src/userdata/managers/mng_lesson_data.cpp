@@ -161,7 +161,6 @@ void SendQuestReceive(const Ptr<QuestData>& quest, const Ptr<kelm::SupportUserDa
 }
 
 void SendQuestSetLessonPolicy(LESSON_POLICY_TYPE policy, bool isHot, Action<> onCompleted) {
-    EditIfOffline([=](LessonDataP& lesson) { lesson.policy_type = policy; });
     Protocol::send_quest_set_lesson_policy(policy, isHot, onCompleted);
 }
 

@@ -23,6 +23,8 @@ Ptr<kelm::MultiCoopData> g_multiCoopData = New<kelm::MultiCoopData>();
 Ptr<kelm::MultiBattleData> g_multiBattleData = New<kelm::MultiBattleData>();
 bool g_canSnsPost = false;
 u32 g_freeLiveBattlePoint = 0;
+u32 g_presentCount = 0;
+u32 g_premiumBoxRemainCount = 0;
 // Above every level, so that the first read looks the level up.
 u32 g_prevLevel = 99999;
 u32 g_maxStamina = 99999;
@@ -139,6 +141,14 @@ u32 FreeLiveBattlePoint() {
     return g_freeLiveBattlePoint;
 }
 
+u32 PresentCount() {
+    return g_presentCount;
+}
+
+u32 PremiumBoxRemainCount() {
+    return g_premiumBoxRemainCount;
+}
+
 bool CanSnsPost() {
     return g_canSnsPost;
 }
@@ -247,13 +257,19 @@ void Clear() {
     // These two belong to the account too: the next one to log in must not see the last one's post or points.
     g_canSnsPost = false;
     g_freeLiveBattlePoint = 0;
+    g_presentCount = 0;
+    g_premiumBoxRemainCount = 0;
 }
 
 void RegisterNotify() {
     OnLoadData([](const LoadDataP& data) { SetData(data.player_data); });
     Protocol::recv_player_update_r += [](const auto& push) { SetData(push.player_data); };
-    Protocol::recv_load_home_info_r +=
-        [](const auto& item) { g_canSnsPost = item.load_home_data.sns_post_flag != 1; };
+    Protocol::recv_load_home_info_r += [](const auto& item) {
+        const LoadHomeDataP& home = item.load_home_data;
+        g_premiumBoxRemainCount = home.premium_box_remain_count;
+        g_presentCount = home.present_count;
+        g_canSnsPost = home.sns_post_flag != 1;
+    };
     const auto takeBattlePoint = [](const auto& item) {
         g_freeLiveBattlePoint = item.free_live_battle_point;
     };
@@ -272,19 +288,12 @@ void RegisterNotify() {
     KELM_ON_BOTH_LINKS(recv_player_update_stamina_recovery_time_r, TAKE(stamina_recovery_time));
     KELM_ON_BOTH_LINKS(recv_player_update_battle_point_r, TAKE(battle_point, OnBattlePointChanged));
     KELM_ON_BOTH_LINKS(recv_player_update_battle_point_recovery_time_r, TAKE(battle_point_recovery_time));
-    // The record keeps its copy current too, so that nobody reads old counts from it.
-    KELM_ON_BOTH_LINKS(recv_player_update_star_r, [](const auto& push) {
-        g_data.star_data = push.star_data;
-        g_starData->Set(push.star_data);
-    });
-    KELM_ON_BOTH_LINKS(recv_player_update_multi_coop_info_r, [](const auto& push) {
-        g_data.multi_coop_data = push.multi_coop_data;
-        g_multiCoopData->Set(push.multi_coop_data);
-    });
-    KELM_ON_BOTH_LINKS(recv_player_update_multi_battle_info_r, [](const auto& push) {
-        g_data.multi_battle_data = push.multi_battle_data;
-        g_multiBattleData->Set(push.multi_battle_data);
-    });
+    // Only the wrappers follow these pushes: the record keeps what the last login or player update gave.
+    KELM_ON_BOTH_LINKS(recv_player_update_star_r, [](const auto& push) { g_starData->Set(push.star_data); });
+    KELM_ON_BOTH_LINKS(recv_player_update_multi_coop_info_r,
+                       [](const auto& push) { g_multiCoopData->Set(push.multi_coop_data); });
+    KELM_ON_BOTH_LINKS(recv_player_update_multi_battle_info_r,
+                       [](const auto& push) { g_multiBattleData->Set(push.multi_battle_data); });
     KELM_ON_BOTH_LINKS(recv_player_update_total_fan_r, TAKE(total_fan));
     Protocol::recv_player_update_max_card_r += TAKE(max_card);
     Protocol::recv_player_update_premium_box_expire_time_r += TAKE(premium_box_expire_time);

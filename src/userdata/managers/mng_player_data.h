@@ -92,6 +92,9 @@ inline bool IsBattlePointZero() {
     return BattlePoint() == 0;
 }
 u32 FreeLiveBattlePoint();
+/// Presents waiting in the box and premium box draws left, as of the last home payload.
+u32 PresentCount();
+u32 PremiumBoxRemainCount();
 /// Today's post for a stamina bonus has not been made.
 bool CanSnsPost();
 inline bool CannotSnsPost() {

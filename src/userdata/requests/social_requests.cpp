@@ -54,10 +54,18 @@ void SendFriendDelete(const FriendData& other, Action<> onSuccess) {
     send_friend_delete(other.UserId(), onSuccess, ErrorAbout(other));
 }
 
-void SendPlayerGetSupportList(Action<PtrList<SupportUserData>> onCompleted) {
-    const auto info = Collect(recv_player_get_support_list_info_r_once);
-    send_player_get_support_list(
-        [=] { onCompleted(ToWithMstOrDummy<SupportUserData>(info->support_user_list)); });
+void SendPlayerGetSupportList(Action<SupportUserList> onCompleted) {
+    // The caller holds the very list that the info item fills, so it gets the supporters even when the
+    // server sends that item after the result.
+    const SupportUserList users = New<PtrList<SupportUserData>>();
+    if (!IsOffline())
+        recv_player_get_support_list_info_r_once += [users](const RecvPlayerGetSupportListInfoR& info) {
+            *users = ToWithMst<SupportUserData>(info.support_user_list);
+        };
+    send_player_get_support_list([=] {
+        if (Samples::IsUsed()) CreateDummyData(*users);
+        onCompleted(users);
+    });
 }
 
 void SendFreeLiveBattleGetPoint(Action<> onCompleted) {

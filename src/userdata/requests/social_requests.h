@@ -20,7 +20,8 @@ void SendFriendAccept(const FriendData& other, Action<> onSuccess);
 void SendFriendReject(const FriendData& other, Action<> onSuccess);
 void SendFriendDelete(const FriendData& other, Action<> onSuccess);
 
-void SendPlayerGetSupportList(Action<PtrList<SupportUserData>> onCompleted);
+/// The list handed over is shared: a supporter item later in the same reply still fills it.
+void SendPlayerGetSupportList(Action<SupportUserList> onCompleted);
 
 /// The points go to `MngPlayerData`.
 void SendFreeLiveBattleGetPoint(Action<> onCompleted);

@@ -43,6 +43,9 @@ private:
     string m_lastPlayTimeText;
 };
 
+/// The supporters of one fetch, shared with everything that shows them.
+using SupportUserList = Ptr<PtrList<SupportUserData>>;
+
 /// Not null and a real player.
 bool IsValid(const Ptr<SupportUserData>& user);
 bool IsInvalid(const Ptr<SupportUserData>& user);
