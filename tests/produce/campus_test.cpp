@@ -117,7 +117,7 @@ TEST_F(CampusTalkTest, ALineForAnIdolWhoIsNotThereIsPassedOverAndTheLastTapEndsT
 // the text stays in the box that the balloon's frame holds, 26 to 94 above the balloon's foot.
 TEST_F(CampusTalkTest, TheTextOfABalloonStaysInItsBoxOnOneLineOrTwo) {
     const Ref<SceneObject> root = Build(R"(
-<Widget name="balloon" with="campus.TalkBalloonUI" textLabelUI="text" frameUI="frame" duration="0.1">
+<Widget name="balloon" with="campus.TalkBalloonUI" textLabelUI="text" duration="0.1">
   <Sprite name="frame" size="420 104" pivot="BottomLeft"/>
   <Label name="text" size="380 68" pivot="Left" pos="-20 60"/>
 </Widget>)");
