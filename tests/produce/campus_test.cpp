@@ -1,15 +1,11 @@
-#include "content/content_test.h"
-#include "content/sound/middleware_sound_manager.h"
-#include "content/sound/sound_download_task.h"
+#include "content/voice_content_test.h"
 #include "master/texts/system_text.h"
-#include "platform/audio/audio.h"
 #include "platform/widgets/label.h"
 #include "produce/campus/area_ui.h"
 #include "produce/campus/campus_charas.h"
 #include "produce/campus/campus_effects.h"
 #include "produce/campus/talk_balloon.h"
 #include "support/scene_test.h"
-#include "support/tones.h"
 #include "userdata/quests/campus_area_data.h"
 
 namespace kelm::campus {
@@ -137,36 +133,14 @@ TEST_F(CampusTalkTest, TheTextOfABalloonStaysInItsBoxOnOneLineOrTwo) {
     }
 }
 
-/// The story's common voice sheet, installed on a device that plays through the loopback output.
-class CampusVoiceTest : public test::ContentTest {
+/// The story's common voice sheet, installed.
+class CampusVoiceTest : public test::VoiceContentTest {
 protected:
-    CampusVoiceTest() {
-        WriteFileAtomically(shipped / "Sounds/Se/LOCAL.acb", test::ToneBank({"click"}, "GAME_SE", {0.2f}));
-        WriteFileAtomically(
-            shipped / "Sounds/MiddlewareLocalSoundList.json",
-            Packed(JsonMiddlewareVersionTable{{{"LOCAL.acb", "Se", "SE", 1, "LOCAL", "NONE", 0}}}));
-        const Bytes bank = test::ToneBank({"hello"}, "GAME_VOICE", {0.1f});
-        served["Sounds/All/ADV_COMMON_VOICE.acb"] = {.Body = bank};
-        list.Table.push_back({"ADV_COMMON_VOICE.acb", "All", "VOICE", 1, "FIRST", "NONE", u32(bank.size())});
-        served["Sounds/MiddlewareVersionList.json"] = {.Body = Packed(list)};
-        GoOffline();
-        Audio::Open(Audio::Output::Loopback);
-        MiddlewareSoundManager::Clear();
-        SceneObject::Create("SoundSystemScene")->AddComponent<MiddlewareSoundManager>();
-        EXPECT_TRUE(Succeeds(MiddlewareSoundManager::CallOrAdd));
-        EXPECT_TRUE(Succeeds([](Action<> done, Action<>) { SoundBulkDounloadTask().Play(done); }));
+    CampusVoiceTest()
+        : VoiceContentTest({{"ADV_COMMON_VOICE.acb", test::ToneBank({"hello"}, "GAME_VOICE", {0.1f})}}) {
         SystemTextIdExt::Clear();
         SystemTextTable::LoadFromCsv("COMMON,BLUE,{0}");
     }
-    ~CampusVoiceTest() override { Audio::Close(); }
-
-    /// Plays a frame of a fifth of a second, and gives how loud it is.
-    static float Hear() {
-        Frame::Step(0.2f, false);
-        return test::AmplitudeOf(Audio::Mix(0.2f));
-    }
-
-    JsonMiddlewareVersionTable list;
 };
 
 // A line's voice is a cue of the common sheet, at the voices' volume of 0.7; the next line stops it, and a
