@@ -147,11 +147,10 @@ class CampusScene : public MenuSceneBase {
         }
         task.Play(Weak(this, [this, onCompleted] {
             BgmTypeExt::Play(BgmType::CAMPUS);
-            // Opened on its own while the server lists no area, the scene shows only its back button.
-            if (m_resourceData) {
-                m_areaUI->SetActive(true);
-                m_areaUI->SetDisp(m_areaData, *m_resourceData);
-            }
+            // Opened on its own while the server lists no area, there is nothing to show: the empty record
+            // throws, and the error dialog leads to the title.
+            m_areaUI->SetActive(true);
+            m_areaUI->SetDisp(m_areaData, *m_resourceData);
             m_backButtonUI->SetReleased(Weak(this, [this] {
                 m_areaUI->OnBack();
                 OnReleasedBackButtonUI();
