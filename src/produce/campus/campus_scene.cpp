@@ -58,18 +58,16 @@ void Clear() {
     isLoading = false;
 }
 
-/// The idols on the campus are the figures that the lesson studio has too.
+/// "Rig2D/Campus/sp_chara_0007/sp_chara_0007.xml" for idol 7.
 string GetMainCharaSkeletonDataPath(u32 charaId) {
-    return OrEmpty(CharaTable::FindAtCharaId(charaId)).Rig2DPath();
+    return fmt::format("Rig2D/Campus/sp_chara_{0:04}/sp_chara_{0:04}.xml", charaId);
 }
 
 void LoadMainCharaRig2DDataList(const CampusEventMst& event,
                                 Action<std::map<u32, Ptr<Rig2DData>>> onCompleted) {
     LoadRig2DDataList<CampusEventMstCharaData>(
         "LoadMainCharaRig2DDataList", event.CharaList(1), [](const auto& idol) { return idol.CharaId; },
-        [](const auto& idol) {
-            return idol.CharaMst ? GetMainCharaSkeletonDataPath(idol.CharaId) : string();
-        },
+        [](const auto& idol) { return GetMainCharaSkeletonDataPath(idol.CharaId); },
         [](const auto& idol) { return OrEmpty(idol.CharaMst).FullName; }, std::move(onCompleted));
 }
 
