@@ -1,3 +1,4 @@
+#include "content/voice_content_test.h"
 #include "master/texts/system_text.h"
 #include "platform/widgets/label.h"
 #include "produce/campus/area_ui.h"
@@ -117,7 +118,7 @@ TEST_F(CampusTalkTest, ALineForAnIdolWhoIsNotThereIsPassedOverAndTheLastTapEndsT
 // the text stays in the box that the balloon's frame holds, 26 to 94 above the balloon's foot.
 TEST_F(CampusTalkTest, TheTextOfABalloonStaysInItsBoxOnOneLineOrTwo) {
     const Ref<SceneObject> root = Build(R"(
-<Widget name="balloon" with="campus.TalkBalloonUI" textLabelUI="text" frameUI="frame" duration="0.1">
+<Widget name="balloon" with="campus.TalkBalloonUI" textLabelUI="text" duration="0.1">
   <Sprite name="frame" size="420 104" pivot="BottomLeft"/>
   <Label name="text" size="380 68" pivot="Left" pos="-20 60"/>
 </Widget>)");
@@ -130,6 +131,33 @@ TEST_F(CampusTalkTest, TheTextOfABalloonStaysInItsBoxOnOneLineOrTwo) {
         EXPECT_FLOAT_EQ(bottom, 26) << message;
         EXPECT_FLOAT_EQ(bottom + text->LocalRect().height, 94) << message;
     }
+}
+
+/// The story's common voice sheet, installed.
+class CampusVoiceTest : public test::VoiceContentTest {
+protected:
+    CampusVoiceTest()
+        : VoiceContentTest({{"ADV_COMMON_VOICE.acb", test::ToneBank({"hello"}, "GAME_VOICE", {0.1f})}}) {
+        SystemTextIdExt::Clear();
+        SystemTextTable::LoadFromCsv("COMMON,BLUE,{0}");
+    }
+};
+
+// A line's voice is a cue of the common sheet, at the voices' volume of 0.7; the next line stops it, and a
+// blank name plays nothing.
+TEST_F(CampusVoiceTest, ALinesVoiceIsACueOfTheCommonSheetUntilTheNextLine) {
+    const Ref<SceneObject> root = Build(R"(
+<Widget name="talk" with="campus.TalkBalloonController" normalBalloonUI="normal" shoutBalloonUI="normal" recallBalloonUI="normal">
+  <Widget name="normal" with="campus.TalkBalloonUI" textLabelUI="normal/text"><Label name="text" size="300 60"/></Widget>
+</Widget>)");
+    const Ref<TalkBalloonController> talk = root->GetComponent<TalkBalloonController>();
+    talk->ShowMessage(
+        "Hello!", 0, 0, "hello", BALLOON_TYPE::NORMAL, [] {}, [] {});
+    EXPECT_NEAR(Hear(), 0.07f, 0.005f);
+    StepFrames(2);
+    talk->ShowMessage(
+        "...", 0, 0, " ", BALLOON_TYPE::NORMAL, [] {}, [] {});
+    EXPECT_NEAR(Hear(), 0, 0.001f);
 }
 
 TEST_F(CampusTalkTest, ARewardWithoutAnEffectCallsBackAtOnce) {

@@ -1,13 +1,9 @@
-#include "content/content_test.h"
-#include "content/sound/middleware_sound_manager.h"
-#include "content/sound/sound_download_task.h"
 #include "content/sound/voice_handle.h"
+#include "content/voice_content_test.h"
 #include "doors/adventure_manager.h"
 #include "master/story/story.h"
-#include "platform/audio/audio.h"
 #include "story/adventure/voice/adventure_voice.h"
 #include "support/player_test.h"
-#include "support/tones.h"
 
 #include <gmock/gmock.h>
 
@@ -15,7 +11,6 @@ namespace kelm::adventure {
 namespace {
 
 using namespace testing;
-using test::ContentTest;
 
 TEST(StoryVoice, OnlyANamedBankIsAVoice) {
     const std::tuple<string, bool, string> cases[] = {
@@ -62,33 +57,12 @@ TEST_F(StoryLogTitle, TheKindOfPageOrElseOfStoryNamesTheBacklog) {
         EXPECT_EQ(AdventureUtils::GetLogDialogTitle(storyId, pageTitleType), title) << storyId;
 }
 
-class StoryVoiceChannels : public ContentTest {
+class StoryVoiceChannels : public test::VoiceContentTest {
 protected:
-    StoryVoiceChannels() {
-        WriteFileAtomically(shipped / "Sounds/Se/LOCAL.acb", test::ToneBank({"click"}, "GAME_SE", {0.2f}));
-        WriteFileAtomically(
-            shipped / "Sounds/MiddlewareLocalSoundList.json",
-            Packed(JsonMiddlewareVersionTable{{{"LOCAL.acb", "Se", "SE", 1, "LOCAL", "NONE", 0}}}));
-        Publish("ADV_MAIN_000101.acb", test::ToneBank({"v1", "v2"}, "GAME_VOICE", {0.1f}));
-        Publish("ADV_MAIN_000102.acb", test::ToneBank({"v1"}, "GAME_VOICE", {0.1f}));
-        GoOffline();
-        Audio::Open(Audio::Output::Loopback);
-        MiddlewareSoundManager::Clear();
-        SceneObject::Create("SoundSystemScene")->AddComponent<MiddlewareSoundManager>();
-        EXPECT_TRUE(Succeeds(MiddlewareSoundManager::CallOrAdd));
-        // Offline too, a listed bank is on the device only once it has been installed.
-        EXPECT_TRUE(Succeeds([](Action<> done, Action<>) { SoundBulkDounloadTask().Play(done); }));
-    }
-    ~StoryVoiceChannels() override {
-        AdventureVoiceManager::Cleanup();
-        Audio::Close();
-    }
-
-    void Publish(const string& fileName, const Bytes& bank) {
-        served["Sounds/All/" + fileName] = {.Body = bank};
-        list.Table.push_back({fileName, "All", "VOICE", 1, "FIRST", "NONE", u32(bank.size())});
-        served["Sounds/MiddlewareVersionList.json"] = {.Body = Packed(list)};
-    }
+    StoryVoiceChannels()
+        : VoiceContentTest({{"ADV_MAIN_000101.acb", test::ToneBank({"v1", "v2"}, "GAME_VOICE", {0.1f})},
+                            {"ADV_MAIN_000102.acb", test::ToneBank({"v1"}, "GAME_VOICE", {0.1f})}}) {}
+    ~StoryVoiceChannels() override { AdventureVoiceManager::Cleanup(); }
 
     /// Plays `cueName` and tells whether it had ended by the time the call returned.
     static bool EndsAtOnce(bool condition, const string& cueName) {
@@ -99,8 +73,6 @@ protected:
         EXPECT_TRUE(isEnded) << cueName << " ends when it is stopped";
         return atOnce;
     }
-
-    JsonMiddlewareVersionTable list;
 };
 
 TEST_F(StoryVoiceChannels, ASilentPlayOrLineEndsAtOnce) {

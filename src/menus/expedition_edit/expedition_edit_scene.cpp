@@ -57,7 +57,7 @@ class ExpeditionEditScene : public SlideMenuSceneBase {
             Weak(this, [this](POSITION_TYPE position) { MoveToCardList(position, nullptr); });
         m_cardIconUIList->mReleased = Weak(this, &ExpeditionEditScene::MoveToCardList);
         m_cardIconUIList->mHold = Weak(this, [this](POSITION_TYPE, Ptr<CardData> card) {
-            CardDetailUI::OpenFromCardData(card, ToList(NotNull(Slots())), GetRoot(),
+            CardDetailUI::OpenFromCardData(card, Slots(), GetRoot(),
                                            Weak(this, &ExpeditionEditScene::UpdateDisp));
         });
         m_recommendButtonUI->mReleased = Weak(this, [this] {
@@ -113,7 +113,6 @@ class ExpeditionEditScene : public SlideMenuSceneBase {
             .deckList = PtrList<IDeckData>{MngDeckData::MainDeckData()},
             .isResetFilter = m_isResetFilter,
         };
-        m_isResetFilter = false;
         m_slideUI->PlaySlideOut(Weak(this, [this, mode, index] {
             CardListDoor::LoadEditMode(GetRoot(), mode,
                                        Weak(this,
@@ -124,6 +123,7 @@ class ExpeditionEditScene : public SlideMenuSceneBase {
                                             }),
                                        Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
                                        Weak(this, &ExpeditionEditScene::UpdateDisp));
+            m_isResetFilter = false;
         }));
     }
 

@@ -105,14 +105,15 @@ void RunTask::Play(const Ptr<ExpeditionMst>& expedition, const PtrList<CardData>
 }
 
 void RunTask::Check(Action<> next) {
-    if (MngExpeditionData::IsRunnning()) return InfoBarUI::Open("遠征中です");
+    if (MngExpeditionData::IsRunnning())
+        return OpenInfoBarUI(SYSTEM_TEXT_ID::EXPEDITION_LIST_RUNNING_WARNING);
     m_expeditionCheckUI->Open(m_expeditionMst, m_cardList, std::move(next));
 }
 
 void RunTask::Send(Action<> next) {
     const List<u64> ids =
         Select(m_cardList, [](const Ptr<CardData>& card) { return card ? card->UniqId() : 0; });
-    MngExpeditionData::SendExpeditionRun(m_expeditionMst->ExpeditionId, ids, [next] {
+    MngExpeditionData::SendExpeditionRun(m_expeditionMst->ExpeditionId, "", ids, [next] {
         OpenInfoBarUI(SYSTEM_TEXT_ID::EXPEDITION_EDIT_RUN_COMPLETE_MESSAGE);
         next();
     });

@@ -7,6 +7,7 @@
 #include "platform/widgets/label.h"
 #include "produce/campus/campus_effects.h"
 #include "ui/buttons/button_event.h"
+#include "ui/layout/default_position.h"
 #include "ui/layout/screen_size.h"
 #include "userdata/managers/mng_campus_event_data.h"
 #include "userdata/managers/mng_currency_data.h"
@@ -46,11 +47,6 @@ void LandscapeDragUI::OnUpdate() {
 
 // The header.
 
-void FrontUIController::OnCreate() {
-    m_headerY = m_headerUI->LocalPosition().y;
-    m_currencyY = m_currencyBase->LocalPosition().y;
-}
-
 void FrontUIController::SetDisp(const string& areaName) {
     m_titleUI->SetText(areaName);
     m_freeUI->SetText(std::to_string(MngCurrencyData::Free()));
@@ -66,8 +62,8 @@ void FrontUIController::PlayDispAnimation(bool isShow, Action<> onCompleted) {
 }
 
 void FrontUIController::Apply(float value) {
-    m_headerUI->SetLocalPositionY(m_headerY + m_headerSlideOffset * value);
-    m_currencyBase->SetLocalPositionY(m_currencyY + m_currencySlideOffset * value);
+    m_headerUI->SetLocalPositionY(m_headerUI->PosY() + m_headerSlideOffset * value);
+    m_currencyBase->SetLocalPositionY(m_currencyBase->PosY() + m_currencySlideOffset * value);
 }
 
 void FrontUIController::PlaySlide(bool isOut, Action<> onCompleted) {
@@ -130,14 +126,16 @@ void AreaUI::OnLateUpdate() {
     if (m_isFocusing || (canMoveLeft && canMoveRight)) return;
     m_scrollUI->SetLocalPositionX(canMoveLeft ? -m_mostEndPositionX : m_mostEndPositionX);
     m_scrollFocuser->Stop();
-    for (const Ref<LandscapeDragUI>& drag : m_dragObjects) drag->StopInertia();
 }
 
 void AreaUI::FocusScrollPosition(float x, Action<> onCompleted) {
     m_isFocusing = true;
     m_scrollFocuser->Stop();
     for (const Ref<LandscapeDragUI>& drag : m_dragObjects) drag->StopInertia();
-    const float end = std::max(m_mostEndPositionX, 0.f);
+    // Bounds taken in this order, so that a landscape narrower than the screen, whose end lies below zero,
+    // still gives a target.
+    const float end = m_mostEndPositionX;
+    const float focusX = x < -end ? -end : (x > end ? end : x);
     // The spring and a timer race; the first to finish goes on, and both end the focus.
     const auto isDone = std::make_shared<bool>(false);
     const Action<> finish = Weak(this, [this, isDone, onCompleted] {
@@ -146,8 +144,8 @@ void AreaUI::FocusScrollPosition(float x, Action<> onCompleted) {
         onCompleted();
     });
     m_scrollFocuser->SetStrength(m_eventScrollStrength);
-    m_pageTargetX = -std::clamp(x, -end, end);
-    m_scrollFocuser->MoveTo({m_pageTargetX, m_scrollUI->LocalPosition().y}, finish);
+    m_pageTargetX = -focusX;
+    m_scrollFocuser->MoveTo({m_pageTargetX, 0}, finish);
     Tweens::Sequence().AppendInterval(m_focusScrollPositionSecond).OnCompleteSafe(this, finish);
 }
 

@@ -78,10 +78,10 @@ public:
     void PlaySlide(bool isOut, Action<> onCompleted);
 
 private:
-    void OnCreate() override;
     void Apply(float value);
 
-    Ref<SceneNode> m_headerUI, m_currencyBase, m_arrowUI;
+    Ref<UIDefaultPosition> m_headerUI, m_currencyBase;
+    Ref<SceneNode> m_arrowUI;
     float m_headerSlideOffset = 60;
     float m_currencySlideOffset = 80;
     float m_slideDuration = 0.5f;
@@ -91,7 +91,6 @@ private:
                 m_slideDuration, m_freeUI, m_billingUI, m_friendPointUI, m_battleMedalUI, m_titleUI,
                 m_backButtonEvent)
 
-    float m_headerY = 0, m_currencyY = 0;
     Tween m_playingTween;
 };
 

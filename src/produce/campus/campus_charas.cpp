@@ -10,7 +10,7 @@
 #include "platform/widgets/widget.h"
 #include "produce/campus/talk_balloon.h"
 #include "ui/buttons/button_event.h"
-#include "ui/effects/animation_players.h"
+#include "ui/effects/emotion_player.h"
 #include "userdata/quests/campus_area_data.h"
 
 #include <fmt/format.h>
@@ -86,13 +86,6 @@ void PlaceFigure(SceneNode& figure, Vec2 position, const CharaDepthData& depth) 
 
 // The marks.
 
-void CampusEmotionManager::OnCreate() {
-    for (const adventure::EmotionType type : EnumValues<adventure::EmotionType>())
-        if (const Ref<SceneObject> child = FindDeep(EmotionTypeExt::ToName(type), true))
-            if (const Ref<AnimationPlayer> player = child->GetComponent<AnimationPlayer>())
-                m_emotionDataList.push_back({type, player});
-}
-
 void CampusEmotionManager::Play(const string& emotionName, Vec2 position, Action<> onCompleted) {
     const EmotionData* data = nullptr;
     for (const EmotionData& each : m_emotionDataList)
@@ -103,7 +96,7 @@ void CampusEmotionManager::Play(const string& emotionName, Vec2 position, Action
     if (!data) return onCompleted();
     SetLocalPosition({position.x, position.y, 0});
     m_currentPlayer = data->m_player;
-    m_currentPlayer->SetLocalPosition({0, 0, 0});
+    m_currentPlayer->SetPos(0, 0);
     m_currentPlayer->Play(std::move(onCompleted));
 }
 
@@ -130,9 +123,8 @@ void MainCharaUI::PlayAnimation(const string& animationName, const string& emoti
                                 bool isRestart) {
     m_emotionManager->Stop();
     if (!Trim(emotionName).empty()) {
-        // The marks hang above the figure, which stands at the idol's own origin.
-        const Vec3 at = m_rig2DUI->LocalPosition();
-        m_emotionManager->Play(emotionName, Vec2(at.x, at.y) + m_emotionOffset);
+        const Vec3 at = m_rig2DUI->Position();
+        m_emotionManager->Play(emotionName, Vec2(at.x, at.y));
     }
     if (!isRestart && IsSameAnimation(animationName)) return;
     m_currentAnimation = animationName;

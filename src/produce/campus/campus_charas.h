@@ -9,9 +9,9 @@
 #include <map>
 
 namespace kelm {
-class AnimationPlayer;
 class CampusAreaData;
 class Collider;
+class EmotionPlayer;
 class UIButtonEvent;
 } // namespace kelm
 
@@ -64,23 +64,23 @@ CharaDepthData ClaimDepth(List<CharaDepthData>& depths, float y);
 /// A figure that moves at its own speed whatever the game's time scale.
 class CampusRig2DUI : public UIRig2DObject {};
 
-/// The marks that an idol shows over her head: a player for each kind, a child named after it.
+/// The marks that an idol shows over her head, a player for each kind.
 class CampusEmotionManager : public CachableBehaviour {
 public:
     struct EmotionData {
-        adventure::EmotionType m_type{};
-        Ref<AnimationPlayer> m_player;
+        KELM_MEMBERS((adventure::EmotionType, m_type), (Ref<EmotionPlayer>, m_player))
     };
 
-    /// A name that matches no mark shows nothing and calls back at once.
+    /// A name that matches no mark shows nothing and calls back at once. `position` becomes the manager's
+    /// local position; the mark stands at its player's own offset from there.
     void Play(const string& emotionName, Vec2 position, Action<> onCompleted = {});
     void Stop();
 
 private:
-    void OnCreate() override;
-
     List<EmotionData> m_emotionDataList;
-    Ref<AnimationPlayer> m_currentPlayer;
+    KELM_FIELDS(m_emotionDataList)
+
+    Ref<EmotionPlayer> m_currentPlayer;
 };
 
 class MainCharaUI : public CachableBehaviour {
@@ -96,11 +96,9 @@ public:
 private:
     Ref<CampusRig2DUI> m_rig2DUI;
     Ref<CampusEmotionManager> m_emotionManager;
-    /// Where a mark shows, from the figure's feet.
-    Vec2 m_emotionOffset{46, 235};
     u32 m_charaId = 0;
     string m_currentAnimation;
-    KELM_FIELDS(m_rig2DUI, m_emotionManager, m_emotionOffset)
+    KELM_FIELDS(m_rig2DUI, m_emotionManager)
 };
 
 /// The idols of an area's event, up to three, who talk in balloons once the player taps them.

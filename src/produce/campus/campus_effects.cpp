@@ -54,7 +54,6 @@ void CampusAcquireEffectManager::SetAcquireSprite(CampusAcquireType type, Campus
 void CampusAcquireEffectManager::Play(CampusAcquireType type, int count, float x, float y,
                                       Action<> onCompleted) {
     Init();
-    m_isDispose = false;
     m_playEffectNum = count;
     const int missing = count - static_cast<int>(CanUseAcquireEffectList().size());
     if (missing > 0) CreateAcquireEffect(missing);

@@ -58,18 +58,16 @@ void Clear() {
     isLoading = false;
 }
 
-/// The idols on the campus are the figures that the lesson studio has too.
+/// "Rig2D/Campus/sp_chara_0007/sp_chara_0007.xml" for idol 7.
 string GetMainCharaSkeletonDataPath(u32 charaId) {
-    return OrEmpty(CharaTable::FindAtCharaId(charaId)).Rig2DPath();
+    return fmt::format("Rig2D/Campus/sp_chara_{0:04}/sp_chara_{0:04}.xml", charaId);
 }
 
 void LoadMainCharaRig2DDataList(const CampusEventMst& event,
                                 Action<std::map<u32, Ptr<Rig2DData>>> onCompleted) {
     LoadRig2DDataList<CampusEventMstCharaData>(
         "LoadMainCharaRig2DDataList", event.CharaList(1), [](const auto& idol) { return idol.CharaId; },
-        [](const auto& idol) {
-            return idol.CharaMst ? GetMainCharaSkeletonDataPath(idol.CharaId) : string();
-        },
+        [](const auto& idol) { return GetMainCharaSkeletonDataPath(idol.CharaId); },
         [](const auto& idol) { return OrEmpty(idol.CharaMst).FullName; }, std::move(onCompleted));
 }
 
@@ -147,11 +145,10 @@ class CampusScene : public MenuSceneBase {
         }
         task.Play(Weak(this, [this, onCompleted] {
             BgmTypeExt::Play(BgmType::CAMPUS);
-            // Opened on its own while the server lists no area, the scene shows only its back button.
-            if (m_resourceData) {
-                m_areaUI->SetActive(true);
-                m_areaUI->SetDisp(m_areaData, *m_resourceData);
-            }
+            // Opened on its own while the server lists no area, there is nothing to show: the empty record
+            // throws, and the error dialog leads to the title.
+            m_areaUI->SetActive(true);
+            m_areaUI->SetDisp(m_areaData, *m_resourceData);
             m_backButtonUI->SetReleased(Weak(this, [this] {
                 m_areaUI->OnBack();
                 OnReleasedBackButtonUI();

@@ -1,9 +1,9 @@
 #include "produce/campus/talk_balloon.h"
 
-#include "content/sound/voice_player.h"
+#include "content/sound/cue_sheet.h"
+#include "content/sound/voice_handle.h"
 #include "core/strings.h"
 #include "master/texts/system_text.h"
-#include "platform/widgets/canvas.h"
 #include "platform/widgets/label.h"
 
 namespace kelm::campus {
@@ -13,42 +13,13 @@ KELM_COMPONENT(TalkBalloonController)
 
 void TalkBalloonUI::OnCreate() {
     m_defaultPosition = LocalPosition();
-    m_frameX = m_frameUI->LocalPosition().x;
-    m_frameScaleX = m_frameUI->LocalScale().x;
-    m_textX = m_textLabelUI->LocalPosition().x;
     m_textBottom = m_textLabelUI->LocalPosition().y + m_textLabelUI->LocalRect().Min().y;
-}
-
-Vec2 TalkBalloonUI::FrameSpan() const {
-    const Rect frame = m_frameUI->LocalRect();
-    return Vec2(frame.Min().x, frame.Max().x) * m_frameScaleX + m_frameX;
-}
-
-void TalkBalloonUI::SetMirrored(bool isMirrored) {
-    const float side = isMirrored ? -1 : 1;
-    m_frameUI->SetLocalPositionX(side * m_frameX);
-    m_frameUI->SetLocalScale({side * m_frameScaleX, m_frameUI->LocalScale().y, 1});
-    // The text keeps its place within the frame.
-    const Vec2 span = FrameSpan();
-    m_textLabelUI->SetLocalPositionX(isMirrored ? m_textX - (span.x + span.y) : m_textX);
-}
-
-void TalkBalloonUI::FitOnScreen() {
-    SetMirrored(false);
-    const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
-    if (!canvas) return;
-    const auto onCanvas = [&](float x) { return canvas->InverseTransformPoint(TransformPoint({x, 0, 0})).x; };
-    const float halfWidth = Canvas::ScreenExtent().x / 2, right = FrameSpan().y;
-    const float pastRight = onCanvas(right) - halfWidth;
-    const float pastLeftMirrored = -halfWidth - onCanvas(-right);
-    if (pastRight > 0 && pastLeftMirrored < pastRight) SetMirrored(true);
 }
 
 void TalkBalloonUI::ShowMessage(const string& message, float x, float y, Action<> onCompleted) {
     m_textLabelUI->SetText({});
     SetLocalScale(m_initialScale);
     SetLocalPosition(m_defaultPosition + Vec3{x, y, 0});
-    FitOnScreen();
     m_tween.Kill();
     m_tween = TweenUtils::To(
                   this,
@@ -73,10 +44,13 @@ void TalkBalloonUI::ShowMessage(const string& message, float x, float y, Action<
 void TalkBalloonController::OnCreate() {
     for (const Ref<TalkBalloonUI>& balloon : {m_normalBalloonUI, m_shoutBalloonUI, m_recallBalloonUI})
         balloon->SetActive(false);
+    m_commonVoiceHandle = CueSheetTypeExt::GetVoiceHandle(CueSheetType::ADV_COMMON_VOICE);
+    VoiceHandleExt::AddCueSheetIfNotNull(m_commonVoiceHandle);
 }
 
 void TalkBalloonController::OnDestroy() {
-    VoicePlayer::Stop();
+    VoiceHandleExt::StopIfNotNll(m_commonVoiceHandle);
+    VoiceHandleExt::RemoveCueSheetIfNotNull(std::exchange(m_commonVoiceHandle, nullptr));
 }
 
 const Ref<TalkBalloonUI>& TalkBalloonController::GetTargetBalloonUI(BALLOON_TYPE type) const {
@@ -94,8 +68,8 @@ void TalkBalloonController::ShowMessage(const string& message, float x, float y,
     m_playingUI = GetTargetBalloonUI(type);
     m_playingUI->SetActive(true);
     m_playingUI->ShowMessage(message, x, y, std::move(onCompleted));
-    VoicePlayer::Stop();
-    if (!Trim(voiceName).empty()) VoicePlayer::Play(voiceName);
+    VoiceHandleExt::StopIfNotNll(m_commonVoiceHandle);
+    if (m_commonVoiceHandle && !Trim(voiceName).empty()) m_commonVoiceHandle->Play(voiceName);
     onNext();
 }
 

@@ -7,7 +7,7 @@
 
 namespace kelm {
 class Label;
-class Widget;
+class VoiceHandle;
 } // namespace kelm
 
 namespace kelm::campus {
@@ -25,29 +25,21 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override { m_tween.Kill(); }
-    /// A balloon opens to the right of its speaker, unless it would run past the right edge of the screen:
-    /// then to the left, its frame mirrored so that the tail still points at the speaker.
-    void FitOnScreen();
-    void SetMirrored(bool isMirrored);
-    /// The left and right ends of the frame, in the balloon's space, as it opens to the right.
-    Vec2 FrameSpan() const;
 
     Ref<Label> m_textLabelUI;
-    /// The picture of the balloon, tail and all.
-    Ref<Widget> m_frameUI;
     float m_duration = 0.2f;
     Vec3 m_initialScale{1, 0, 1};
     Ease m_easeType = Ease::InCubic;
-    KELM_FIELDS(m_textLabelUI, m_frameUI, m_duration, m_initialScale, m_easeType)
+    KELM_FIELDS(m_textLabelUI, m_duration, m_initialScale, m_easeType)
 
     Vec3 m_defaultPosition;
-    float m_frameX = 0, m_frameScaleX = 1, m_textX = 0;
     /// The foot of the text's box in the balloon, whichever corner the text hangs from.
     float m_textBottom = 0;
     Tween m_tween;
 };
 
-/// The three kinds of balloon, one shown at a time, and the voice of the line in it.
+/// The three kinds of balloon, one shown at a time, and the voice of the line in it, a cue of the story's
+/// common voice sheet, which is loaded while the controller lives.
 class TalkBalloonController : public CachableBehaviour {
 public:
     /// While a balloon opens, finishes the opening and does nothing else. Otherwise shows the line and runs
@@ -65,6 +57,8 @@ private:
     KELM_FIELDS(m_normalBalloonUI, m_shoutBalloonUI, m_recallBalloonUI)
 
     Ref<TalkBalloonUI> m_playingUI;
+    /// Empty when the sheet is not listed: the lines are then silent.
+    Ptr<VoiceHandle> m_commonVoiceHandle;
 };
 
 } // namespace kelm::campus

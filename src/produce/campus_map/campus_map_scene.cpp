@@ -52,10 +52,7 @@ class CampusMapScene : public MenuSceneBase {
     }
 
     void OnReleasedAreaIconUI(const Ptr<CampusAreaData>& area) {
-        CampusDoor::LoadResourceAndLoadAdditive(this, area, Weak(this, [this] {
-                                                    m_areaList = MngCampusEventData::List();
-                                                    UpdateDisp();
-                                                }));
+        CampusDoor::LoadResourceAndLoadAdditive(this, area, Weak(this, &CampusMapScene::UpdateDisp));
     }
 
     void UpdateDisp() {

@@ -47,7 +47,9 @@ bool IsExpedition(const CardData& card);
 
 /// Asks the server to settle the expedition if its time is up.
 void SendExpeditionCheck(Action<> onSuccess);
-void SendExpeditionRun(u32 expeditionId, const List<u64>& cardUniqIds, Action<> onSuccess);
+/// The deck name stays on this side: the server takes the cards alone.
+void SendExpeditionRun(u32 expeditionId, const string& deckName, const List<u64>& cardUniqIds,
+                       Action<> onSuccess);
 /// These three need an expedition.
 void SendExpeditionImmediateComplete(Action<> onSuccess);
 /// Answers whether the rewards would overfill the present box.

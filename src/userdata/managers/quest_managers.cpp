@@ -109,7 +109,8 @@ void SendExpeditionCheck(Action<> onSuccess) {
     Protocol::send_expedition_check(g_data->Id(), onSuccess, ServerErrors::OnCardError);
 }
 
-void SendExpeditionRun(u32 expeditionId, const List<u64>& cardUniqIds, Action<> onSuccess) {
+void SendExpeditionRun(u32 expeditionId, const string& /*deckName*/, const List<u64>& cardUniqIds,
+                       Action<> onSuccess) {
     Protocol::send_expedition_run(expeditionId, cardUniqIds, onSuccess, ServerErrors::OnCardError);
 }
 

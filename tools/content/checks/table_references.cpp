@@ -20,6 +20,7 @@ const std::multimap<string_view, string_view> KEY_FORMATS{
     {"card.CardImageId", "Textures/Card/awake_card_{0}_rimless.png"},
     {"card.CardImageId", "Textures/Card/card_{0}.png"},
     {"card.CardImageId", "Textures/Card/card_{0}_rimless.png"},
+    {"chara.CharaId", "Rig2D/Campus/sp_chara_{0:0>4}/sp_chara_{0:0>4}.xml"},
     {"chara.CharaId", "Rig2D/Lesson/chara_{0:0>4}/sp_chara_{0:0>4}.xml"},
     {"chara.CharaImageId", "Preload/Texture/Character/{0:0>4}.png"},
     {"chara.CharaImageId", "Textures/Character/LiveFace/live_base_idolface_{0:0>3}_normal.png"},
