@@ -99,9 +99,9 @@ TEST(ErrorLogManager, KeepsNineStackLinesThatAreNotDispatchOrDebugFrames) {
 }
 
 TEST(ErrorLogManager, PostsErrorsToThePlatformsChannelOrThePcOne) {
-    EXPECT_EQ(ErrorLogManager::ChannelOf(ErrorLogManager::RuntimePlatform::Android), "client-error-android");
-    EXPECT_EQ(ErrorLogManager::ChannelOf(ErrorLogManager::RuntimePlatform::IPhonePlayer), "client-error-ios");
-    EXPECT_EQ(ErrorLogManager::ChannelOf(ErrorLogManager::RuntimePlatform::Desktop), "client-error-pc");
+    EXPECT_EQ(ErrorLogManager::ChannelOf(RuntimePlatform::Android), "client-error-android");
+    EXPECT_EQ(ErrorLogManager::ChannelOf(RuntimePlatform::IPhonePlayer), "client-error-ios");
+    EXPECT_EQ(ErrorLogManager::ChannelOf(RuntimePlatform::Desktop), "client-error-pc");
     EXPECT_EQ(ErrorLogManager::CHANNEL_LIST().size(), 2u);
 }
 
