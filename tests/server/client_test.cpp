@@ -71,7 +71,12 @@ protected:
         const auto json = [](const auto& records) {
             return Select(records, [](const auto& record) { return JsonManager::ToJson(record->Data()); });
         };
-        const PlayerDataP& player = MngPlayerData::Data();
+        // The star and multiplayer pushes update the counts that screens hold and leave the player record as
+        // its last whole update gave it, so those counts stand in for the record's copies.
+        PlayerDataP player = MngPlayerData::Data();
+        player.star_data = MngPlayerData::StarData()->Data();
+        player.multi_coop_data = MngPlayerData::MultiCoopData()->Data();
+        player.multi_battle_data = MngPlayerData::MultiBattleData()->Data();
         return ToList(Concat(json(MngCardData::List()), json(MngCharaData::List()),
                              json(MngCostumeData::List()), json(MngCurrencyData::List()),
                              json(MngItemData::List()), json(MngStoryData::List()),
