@@ -36,10 +36,11 @@ void CreatePlayer(Call& call, const string& name) {
     if (!call.startsPastTutorial) {
         // The tutorial's course is then the only one that the chapter list shows until its lesson is played.
         config.m_tutorialFlag = TUTORIAL_FLAG::NONE;
-        // She owns her unit alone, the plainest card of each of its idols. Her favourite brings her first
-        // card, and the six are those that the tutorial shows as her first; so every card that the welcome
-        // gacha gives is new to her.
-        config.m_cardCount = CommonConst::MAX_DECK_MEMBER;
+        // She owns her unit and one card more, the plainest card of each of their idols: the tutorial's unit
+        // step places a card that is not in the unit, also in the developers' automatic run, which chooses no
+        // favourite. Her favourite brings her first card; the tutorial shows the unit and one more as her
+        // first cards, and every card that the welcome gacha gives is new to her.
+        config.m_cardCount = CommonConst::MAX_DECK_MEMBER + 1;
     }
     call.State() = BuildOfflinePlayer(config, PlayerProgress::Beginner);
     RenumberCards(call);

@@ -142,13 +142,13 @@ TEST_F(TutorialTest, ItsCourseWithAllThreeChallengesClearedPaysTheirRewardAndThe
     EXPECT_EQ(gained(701), 1) << "the reward for all three";
 }
 
-// Her favourite brings its first card to the five of her unit: she owns the six that the tutorial shows as
-// her first cards, none rarer than R, and the welcome draw brings one that she has not got, even where the
-// lineup has one card left that is new to her.
-TEST_F(TutorialTest, SheOwnsHerSixFirstCardsAsShownAndTheWelcomeDrawBringsANewOne) {
+// She begins with her unit and one card more, and her favourite brings its first card: seven, none rarer than
+// R, and the welcome draw brings one that she has not got, even where the lineup has one card left that is
+// new to her.
+TEST_F(TutorialTest, SheOwnsHerFirstCardsAndTheWelcomeDrawBringsANewOne) {
     game.AllowsCheats = true;
     TestClient client = NewPlayer();
-    EXPECT_EQ(client.State().card_list.size(), 5u);
+    EXPECT_EQ(client.State().card_list.size(), 6u);
     client.Do(RecvTutorialSelectFavoriteChara{1});
     const LoadDataP state = client.State();
     const List<u32> first = Select(state.card_list, &CardDataP::card_id);
@@ -158,7 +158,7 @@ TEST_F(TutorialTest, SheOwnsHerSixFirstCardsAsShownAndTheWelcomeDrawBringsANewOn
     EXPECT_EQ(favoriteCard.card_id, 102u);
     for (const CardData& card : {CardData(favoriteCard), CardData(102)})
         EXPECT_EQ((std::array{card.Vocal(), card.Dance(), card.Style()}), (std::array{1795u, 1180u, 1230u}));
-    EXPECT_EQ(first.size(), 6u);
+    EXPECT_EQ(first.size(), 7u);
     for (const u32 id : first)
         EXPECT_TRUE(ContainsAny(CardTable::FindAtCardId(id)->Rarity, RARITY::N, RARITY::R)) << id;
 
