@@ -1,6 +1,5 @@
 #include "ui/dialogs/friend_point_result_ui.h"
 
-#include "core/format.h"
 #include "master/player/const.h"
 #include "ui/buttons/button_event.h"
 #include "ui/text/label_ext.h"
@@ -17,15 +16,9 @@ void FriendPointResultUI::Open(u32 beforeFriendPoint, u32 addFriendPoint, Action
     const u64 max = GetValue(CONST_ID::MAX_FRIEND_POINT);
     const u64 sum = u64{beforeFriendPoint} + addFriendPoint;
     m_titleLabelUI->SetText(HOME_FRIEND_POINT_RESULT_TITLE);
-    const bool isAtLimit = sum > max;
-    const string& own = isAtLimit ? m_limitMessage : m_message;
-    if (own.empty()) {
-        m_infoLabelUI->SetText(isAtLimit ? HOME_FRIEND_POINT_RESULT_MESSAGE_LIMIT
-                                         : HOME_FRIEND_POINT_RESULT_MESSAGE,
-                               addFriendPoint);
-    } else {
-        m_infoLabelUI->SetText(Format(own, addFriendPoint));
-    }
+    m_infoLabelUI->SetText(sum > max ? HOME_FRIEND_POINT_RESULT_MESSAGE_LIMIT
+                                     : HOME_FRIEND_POINT_RESULT_MESSAGE,
+                           addFriendPoint);
     m_beforePointUI->SetText(beforeFriendPoint);
     m_afterPointUI->SetText(std::min(sum, max));
 }

@@ -20,12 +20,8 @@ private:
     Ref<Label> m_beforePointUI;
     Ref<Label> m_afterPointUI;
     Ref<UIButtonEvent> m_okButtonUI;
-    /// What was won and how, with {0} for the points, below the limit and at it; empty, the home screen's
-    /// wording for points that supporters earned.
-    string m_message, m_limitMessage;
 
-    KELM_FIELDS(m_uiDialog, m_titleLabelUI, m_infoLabelUI, m_beforePointUI, m_afterPointUI, m_okButtonUI,
-                m_message, m_limitMessage)
+    KELM_FIELDS(m_uiDialog, m_titleLabelUI, m_infoLabelUI, m_beforePointUI, m_afterPointUI, m_okButtonUI)
 };
 
 } // namespace kelm
