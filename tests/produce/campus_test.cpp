@@ -187,17 +187,14 @@ TEST_F(CampusTalkTest, ACoinFliesToItsCounterUnderAScaledLayer) {
     EXPECT_LT(glm::distance(Vec2((*coin)->LocalPosition()), Vec2(300, 50)), 10.f);
 }
 
-// The campus opened on its own draws an area from the server's list, which may be empty.
-TEST(CampusResources, NoAreaOrAnAreaWithoutAnEventLoadsNothing) {
+/// No area, or an area without its event, is bad data: it throws, and the error dialog leads to the title.
+TEST(CampusResources, NoAreaOrAnAreaWithoutAnEventThrows) {
     LoadEvent();
     for (const Ptr<CampusAreaData>& area : {Ptr<CampusAreaData>(), CampusAreaDataExt::CreateDummyData(404)}) {
         bool isDone = false;
-        CampusResourceLoader::Load(area, [&](Ptr<CampusResourceData> data) {
-            EXPECT_EQ(data, nullptr);
-            isDone = true;
-        });
-        EXPECT_TRUE(isDone);
-        EXPECT_FALSE(CampusResourceLoader::IsLoading());
+        EXPECT_ANY_THROW(CampusResourceLoader::Load(area, [&](Ptr<CampusResourceData>) { isDone = true; }));
+        EXPECT_FALSE(isDone);
+        CampusResourceLoader::Clear();
     }
 }
 

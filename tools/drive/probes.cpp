@@ -176,6 +176,20 @@ string AreaKeys() {
     return keys;
 }
 
+/// Which of the campus landscape's scroll hints show, "<" and ">", then where the landscape stands: "<>
+/// -120"; "none" away from an area.
+string CampusView() {
+    const Ref<SceneObject> area = Scenes::Find("CampusScene/areaUI");
+    if (!area) return "none";
+    const auto shown = [&](string_view path) {
+        const Ref<Transform> arrow = area->Find(path);
+        return arrow && arrow->IsActiveInHierarchy();
+    };
+    const Ref<Transform> scroll = area->Find("scroll");
+    return fmt::format("{}{} {}", shown("arrows/left") ? "<" : "", shown("arrows/right") ? ">" : "",
+                       scroll ? std::lround(scroll->LocalPosition().x) : 0);
+}
+
 const Probe PROBES[] = {
     {"vr-standing", VrStanding},
     {"looping-se", LoopingSe},
@@ -220,6 +234,7 @@ const Probe PROBES[] = {
          return string(!idol ? "none" : idol->GetSceneObject()->IsActiveInHierarchy() ? "shown" : "hidden");
      }},
     {"area-keys", AreaKeys},
+    {"campus-view", CampusView},
     // Whether the menus' 3D background will build its idol anew before it is next shown.
     {"menu-background-rebuild",
      [] { return string(ThreeDBackgroundScene::IsNeedRecreate() ? "yes" : "no"); }},

@@ -101,20 +101,6 @@ void AreaUI::SetDisp(const Ptr<CampusAreaData>& area, const CampusResourceData& 
     m_mobCharaUIList->SetDisp(event, depths, resources.m_rig2DResourceData, maxWidth, YScale());
     m_mainCharaGroupUI->OnStartEvent = Weak(this, &AreaUI::OnStartEvent);
     m_mainCharaGroupUI->OnEndEvent = Weak(this, &AreaUI::OnEndEvent);
-    m_leftArrowEvent->mReleased = Weak(this, [this] { ScrollPage(-1); });
-    m_rightArrowEvent->mReleased = Weak(this, [this] { ScrollPage(1); });
-}
-
-void AreaUI::ScrollPage(float side) {
-    if (m_isFocusing) return;
-    for (const Ref<LandscapeDragUI>& drag : m_dragObjects) drag->StopInertia();
-    const float end = std::max(m_mostEndPositionX, 0.f);
-    // A tap while the last one glides goes a page further than that one; the content moves the other way from
-    // the part of the landscape that comes into sight.
-    const float from = m_scrollFocuser->IsMoving() ? m_pageTargetX : m_scrollUI->LocalPosition().x;
-    m_pageTargetX = std::clamp(from - side * m_arrowScrollDistance, -end, end);
-    m_scrollFocuser->SetStrength(m_eventScrollStrength);
-    m_scrollFocuser->MoveTo({m_pageTargetX, m_scrollUI->LocalPosition().y});
 }
 
 void AreaUI::OnLateUpdate() {
@@ -144,8 +130,7 @@ void AreaUI::FocusScrollPosition(float x, Action<> onCompleted) {
         onCompleted();
     });
     m_scrollFocuser->SetStrength(m_eventScrollStrength);
-    m_pageTargetX = -focusX;
-    m_scrollFocuser->MoveTo({m_pageTargetX, 0}, finish);
+    m_scrollFocuser->MoveTo({-focusX, 0}, finish);
     Tweens::Sequence().AppendInterval(m_focusScrollPositionSecond).OnCompleteSafe(this, finish);
 }
 

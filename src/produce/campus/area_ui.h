@@ -112,8 +112,6 @@ public:
 private:
     void OnLateUpdate() override;
     float YScale() const;
-    /// Glides the landscape a page further towards `side` (-1 left, 1 right), as far as it goes.
-    void ScrollPage(float side);
 
     Ref<MainCharaGroupUI> m_mainCharaGroupUI;
     Ref<MobCharaUIList> m_mobCharaUIList;
@@ -122,11 +120,8 @@ private:
     Ref<SceneNode> m_scrollUI;
     List<Ref<LandscapeDragUI>> m_dragObjects;
     Ref<SpringMover> m_scrollFocuser;
+    /// Hints that more of the landscape lies that way; dragging moves it.
     Ref<SceneNode> m_leftArrowUI, m_rightArrowUI;
-    /// A tap on an arrow shows the next page of the landscape on that side.
-    Ref<UIButtonEvent> m_leftArrowEvent, m_rightArrowEvent;
-    /// How far an arrow's tap moves the landscape, in design units.
-    float m_arrowScrollDistance = 512;
     Ref<SceneNode> m_hitArea;
     Ref<UIButtonEvent> m_hitAreaEvent;
     Ref<FrontUIController> m_frontUIController;
@@ -134,17 +129,14 @@ private:
     float m_eventScrollStrength = 7;
     float m_focusScrollPositionSecond = 1;
     KELM_FIELDS(m_mainCharaGroupUI, m_mobCharaUIList, m_mostFrontCharaPositionX, m_charaIntervalZ, m_scrollUI,
-                m_dragObjects, m_scrollFocuser, m_leftArrowUI, m_rightArrowUI, m_leftArrowEvent,
-                m_rightArrowEvent, m_arrowScrollDistance, m_hitArea, m_hitAreaEvent, m_frontUIController,
-                m_effectController, m_eventScrollStrength, m_focusScrollPositionSecond)
+                m_dragObjects, m_scrollFocuser, m_leftArrowUI, m_rightArrowUI, m_hitArea, m_hitAreaEvent,
+                m_frontUIController, m_effectController, m_eventScrollStrength, m_focusScrollPositionSecond)
 
     Ptr<CampusAreaData> m_areaData;
     Ref<SceneObject> m_landscape;
     float m_mostEndPositionX = 0;
     bool m_isViewed = false;
     bool m_isFocusing = false;
-    /// Where the spring last sent the content, for an arrow's tap or an event.
-    float m_pageTargetX = 0;
 };
 
 } // namespace kelm::campus

@@ -34,8 +34,9 @@ void LoadRig2DDataList(string_view name, const List<Entry>& entries, Func<u32(co
     for (const Entry& entry : entries) {
         const u32 key = id(entry);
         const string file = path(entry);
-        if (file.empty()) continue;
         task.Add(label(entry), [list, key, file](Action<> next) {
+            // Without a row there is no figure to load; the figure keeps the one it had.
+            if (file.empty()) return next();
             Loader::LoadWithDownloadErrorDialog<Layout>(file, [list, key, next](const Ptr<Layout>& asset) {
                 list->emplace(key, New<Rig2DData>(Rig2DData{asset}));
                 next();
@@ -81,12 +82,9 @@ void LoadMobCharaRig2DDataList(const CampusEventMst& event,
 }
 
 void Load(const Ptr<CampusAreaData>& area, Action<Ptr<CampusResourceData>> onCompleted) {
-    if (!area || !area->EventMst() || !area->AreaMst()) {
-        onCompleted(nullptr);
-        return;
-    }
+    // A missing area, event or row throws, and the error dialog leads to the title.
     const Ptr<CampusEventMst> event = area->EventMst();
-    const string landscapePath = area->AreaMst()->LandscapeTemplatePath;
+    const string landscapePath = area->AreaMst()->LandscapeObjectPath();
     isLoading = true;
     struct Loaded {
         std::map<u32, Ptr<Rig2DData>> idols, extras;
@@ -145,8 +143,6 @@ class CampusScene : public MenuSceneBase {
         }
         task.Play(Weak(this, [this, onCompleted] {
             BgmTypeExt::Play(BgmType::CAMPUS);
-            // Opened on its own while the server lists no area, there is nothing to show: the empty record
-            // throws, and the error dialog leads to the title.
             m_areaUI->SetActive(true);
             m_areaUI->SetDisp(m_areaData, *m_resourceData);
             m_backButtonUI->SetReleased(Weak(this, [this] {
