@@ -58,6 +58,12 @@ protected:
         return Object(name, below)->IsActiveSelf();
     }
     string TextOf(string_view name, string_view below = "") const { return Find<Label>(name, below)->Text(); }
+    /// The five battle-point stars, "*" lit and "." dark.
+    string LitStars() const {
+        string stars;
+        for (int i = 0; i < 5; ++i) stars += IsShown(fmt::format("point{}", i)) ? '*' : '.';
+        return stars;
+    }
 
     Ref<SceneObject> m_root;
 };
@@ -179,19 +185,43 @@ TEST_F(PlayerTopTest, OneStarLightsForEachBattlePoint) {
     PlayerDataP& player = MngPlayerData::Data();
     ShowBars("<SimplePlayerStatus/>");
     const Ref<SimplePlayerStatusUI> bar = Find<SimplePlayerStatusUI>("playerStatusUI");
-    const auto lit = [this] {
-        string stars;
-        for (int i = 0; i < 5; ++i) stars += IsShown(fmt::format("point{}", i)) ? '*' : '.';
-        return stars;
-    };
     const std::tuple<u16, u32, string_view> cases[] = {
         {3, 0, "***.."}, {0, 0, "....."}, {5, 0, "*****"}, {3, 600, "****."}, {9, 0, "*****"}};
     for (const auto& [points, since, stars] : cases) {
         player.battle_point = points;
         player.battle_point_recovery_time = static_cast<u32>(NOW - since);
         bar->InitDisp();
-        EXPECT_EQ(lit(), stars) << points << " points, " << since << " s on";
+        EXPECT_EQ(LitStars(), stars) << points << " points, " << since << " s on";
     }
+}
+
+/// Twice a second the bar looks again at what recovers with time. A label is written only when its value has
+/// changed, and the stars are left alone once they show the maximum.
+TEST_F(PlayerTopTest, TheHalfSecondRefreshWritesOnlyWhatHasChanged) {
+    LoadConsts("STAMINA_RECOVERY_TIME,180\nMAX_BATTLE_POINT,5\nBATTLE_POINT_RECOVERY_TIME,600\n");
+    PlayerDataP& player = MngPlayerData::Data();
+    player.level = 1; // 50 stamina at most
+    player.stamina = 50;
+    player.battle_point = 4;
+    player.battle_point_recovery_time = static_cast<u32>(NOW - 599);
+    ShowBars("<SimplePlayerStatus/>");
+    const Ref<SimplePlayerStatusUI> bar = Find<SimplePlayerStatusUI>("playerStatusUI");
+    bar->InitDisp();
+    EXPECT_EQ(LitStars(), "****.");
+    Find<Label>("currentLabelUI")->SetText("x");
+
+    // A second on, the fifth point has come; the stamina has not changed, so its label is not written.
+    MngServerInfo::SetUnixTime(NOW + 1);
+    StepSeconds(0.52f);
+    EXPECT_EQ(LitStars(), "*****");
+    EXPECT_EQ(TextOf("currentLabelUI"), "x");
+
+    player.stamina = 49;
+    player.stamina_recovery_time = static_cast<u32>(NOW + 1);
+    Object("point4")->SetActive(false);
+    StepSeconds(0.5f);
+    EXPECT_EQ(TextOf("currentLabelUI"), "49");
+    EXPECT_EQ(LitStars(), "****.");
 }
 
 } // namespace

@@ -19,20 +19,26 @@ namespace {
 /// Seconds between two looks at what recovers with time.
 constexpr float INTERVAL = 0.5f;
 
-List<Ref<SimplePlayerStatusUI>> bars;
-
 } // namespace
 
 class StaminaUI : public Component {
 public:
-    /// A label lays its text out again only when that has changed.
+    /// Twice a second on every bar: a label is written only when its value has changed.
     void UpdateDisp() {
         const DateTime countdown = MngPlayerData::StaminaRecvTime();
-        m_minuteLabelUI->SetText(fmt::format("{:02}", countdown.Minute()));
-        m_secondLabelUI->SetText(fmt::format("{:02}", countdown.Second()));
-        m_currentLabelUI->SetText(MngPlayerData::Stamina());
-        m_maxLabelUI->SetText(MngPlayerData::StaminaMax());
+        const u32 minute = countdown.Minute();
+        const u32 second = countdown.Second();
+        const u32 stamina = MngPlayerData::Stamina();
+        const u32 staminaMax = MngPlayerData::StaminaMax();
+        if (minute != m_prevMinute) m_minuteLabelUI->SetText(fmt::format("{:02}", minute));
+        if (second != m_prevSecond) m_secondLabelUI->SetText(fmt::format("{:02}", second));
+        if (stamina != m_prevStamina) m_currentLabelUI->SetText(stamina);
+        if (staminaMax != m_prevStaminaMax) m_maxLabelUI->SetText(staminaMax);
         m_gaugeBarUI->SetFillAmount(MngPlayerData::StaminaAmount());
+        m_prevMinute = minute;
+        m_prevSecond = second;
+        m_prevStamina = stamina;
+        m_prevStaminaMax = staminaMax;
     }
 
 private:
@@ -41,6 +47,11 @@ private:
     Ref<Label> m_currentLabelUI;
     Ref<Label> m_maxLabelUI;
     Ref<Sprite> m_gaugeBarUI;
+    // Values no clock or stamina shows, so that the first refresh writes every label.
+    u32 m_prevMinute = 99;
+    u32 m_prevSecond = 99;
+    u32 m_prevStamina = 99999;
+    u32 m_prevStaminaMax = 99999;
 
     KELM_FIELDS(m_minuteLabelUI, m_secondLabelUI, m_currentLabelUI, m_maxLabelUI, m_gaugeBarUI)
 };
@@ -70,12 +81,17 @@ KELM_COMPONENT(BattlePointUI)
 
 KELM_COMPONENT(SimplePlayerStatusUI)
 
+List<Ref<SimplePlayerStatusUI>> SimplePlayerStatusUI::m_list;
+List<Ref<PlayerStatusUI>> PlayerStatusUI::m_list;
+
 void SimplePlayerStatusUI::OnCreate() {
-    bars.push_back(this);
+    m_list.push_back(this);
+    DoAwake();
 }
 
 void SimplePlayerStatusUI::OnDestroy() {
-    std::erase(bars, this);
+    std::erase(m_list, this);
+    DoOnDestroy();
 }
 
 void SimplePlayerStatusUI::OnBegin() {
@@ -87,7 +103,6 @@ void SimplePlayerStatusUI::OnUpdate() {
     m_timer += Time::DeltaTime();
     if (m_timer < INTERVAL) return;
     m_timer -= INTERVAL;
-    if (!LocalSystemScene::IsLoaded()) return;
     m_staminaUI->UpdateDisp();
     m_battlePointUI->UpdateDispIfNotMax();
 }
@@ -122,24 +137,26 @@ void SimplePlayerStatusUI::UpdateColliders() {
 }
 
 void SimplePlayerStatusUI::UpdateDispAllSimple() {
-    for (const auto& bar : bars) bar->UpdateDisp();
+    for (const auto& bar : m_list) bar->UpdateDisp();
 }
 
 void SimplePlayerStatusUI::UpdateBattlePointDispAllSimple() {
-    for (const auto& bar : bars) bar->m_battlePointUI->UpdateDisp();
+    for (const auto& bar : m_list) bar->m_battlePointUI->UpdateDisp();
 }
 
 KELM_COMPONENT(PlayerStatusUI)
 
-void PlayerStatusUI::OnCreate() {
-    SimplePlayerStatusUI::OnCreate();
+void PlayerStatusUI::DoAwake() {
+    m_list.push_back(this);
     m_billingBuffButtonUI->mReleased = BillingBuffInfoUI::Open;
 }
 
+void PlayerStatusUI::DoOnDestroy() {
+    std::erase(m_list, this);
+}
+
 void PlayerStatusUI::UpdateDispAll() {
-    for (const auto& bar : bars) {
-        if (bar.As<PlayerStatusUI>()) bar->UpdateDisp();
-    }
+    for (const auto& bar : m_list) bar->UpdateDisp();
 }
 
 void PlayerStatusUI::DoUpdateDisp() {
@@ -148,8 +165,8 @@ void PlayerStatusUI::DoUpdateDisp() {
     m_expLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PERCENT, MngPlayerData::ExpPercent());
     m_expGaugeUI->SetFillAmount(MngPlayerData::ExpAmount());
     const Ptr<BillingBuffMst> buff = MngPlayerData::BillingBuffMst();
-    if (buff) m_billingBuffButtonUI->SetSpriteName(buff->SpriteName);
-    m_billingBuffAnimUI->SetActive(buff && buff->BillingBuffId != 0);
+    m_billingBuffButtonUI->SetSpriteName(buff->SpriteName);
+    m_billingBuffAnimUI->SetActive(buff->BillingBuffId != 0);
 }
 
 } // namespace kelm

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/scene/cachable_behaviour.h"
+#include "app/player_top_ui_base.h"
 #include "menu_kit/player_top/deck_rank_ui.h"
 
 namespace kelm {
@@ -12,7 +12,7 @@ class UISpriteNumber;
 
 /// The bar at the top left of a menu: stamina, battle points, coins and gems. In a layout,
 /// `<SimplePlayerStatus/>`. It keeps itself up to date.
-class SimplePlayerStatusUI : public CachableBehaviour {
+class SimplePlayerStatusUI : public PlayerTopUIBase {
 public:
     /// All but stamina and battle points.
     void UpdateDisp();
@@ -28,6 +28,8 @@ public:
     static void UpdateBattlePointDispAllSimple();
 
 protected:
+    virtual void DoAwake() {}
+    virtual void DoOnDestroy() {}
     virtual void DoUpdateDisp() {}
 
     void OnCreate() override;
@@ -43,6 +45,8 @@ private:
     Ref<Label> m_freeCurrencyLabelUI;
     Ref<Label> m_billingCurrencyLabelUI;
     float m_timer = 0;
+    /// Every bar that exists, simple or full.
+    static List<Ref<SimplePlayerStatusUI>> m_list;
     bool m_isGrayOut = false;
     bool m_canMove = true;
 
@@ -56,7 +60,8 @@ public:
     static void UpdateDispAll();
 
 protected:
-    void OnCreate() override;
+    void DoAwake() override;
+    void DoOnDestroy() override;
     void DoUpdateDisp() override;
 
 private:
@@ -66,6 +71,8 @@ private:
     DeckRankUI m_deckRankUI;
     Ref<UIButtonEvent> m_billingBuffButtonUI;
     Ref<SceneObject> m_billingBuffAnimUI;
+    /// Every full bar that exists.
+    static List<Ref<PlayerStatusUI>> m_list;
 
     KELM_MORE_FIELDS(SimplePlayerStatusUI, m_levelUI, m_expLabelUI, m_expGaugeUI, m_deckRankUI,
                      m_billingBuffButtonUI, m_billingBuffAnimUI)
