@@ -51,14 +51,14 @@ private:
 /// A screen with the common header and footer.
 class MenuSceneBase : public SceneBase {
 public:
-    /// For the header and the footer, before they leave: runs every menu scene's `DoPreMove`, newest first.
-    static void PreMoveAll(Action<> onCompleted);
     void PreMove(Action<> onCompleted) { DoPreMove(std::move(onCompleted)); }
 
 protected:
     virtual void DoPreMove(Action<> onCompleted) { onCompleted(); }
-    /// Switches the objects of the two lists on and off.
+    /// Switches the objects of the two lists on and off, and adds the scene's `DoPreMove` to the steps that
+    /// the header's and the footer's buttons run before they leave.
     void DoPreAwake() override;
+    void DoPreOnDestroy() override;
 
 private:
     List<Ref<SceneObject>> m_activeObjectList;

@@ -25,11 +25,7 @@ namespace kelm {
 
 namespace {
 
-List<Ref<FooterUI>> footers;
-FooterType selectedType = FooterType::HOME;
-
-/// The screen behind each button, by the way in from the footer that its door gives. A button that is still
-/// to be built would have none, and be greyed out.
+/// The screen behind each button, by the way in from the footer that its door gives.
 using WayIn = void (*)();
 WayIn Destination(FooterType type) {
     switch (type) {
@@ -41,11 +37,7 @@ WayIn Destination(FooterType type) {
     case FooterType::ALBUM: return AlbumDoor::LoadFromFooter;
     case FooterType::SUB_MENU: return SubMenuDoor::LoadFromFooter;
     }
-    return nullptr;
-}
-
-void ForEachFooter(void (FooterUI::*refresh)()) {
-    for (const Ref<FooterUI>& footer : footers) ((*footer).*refresh)();
+    Throw(ErrorKind::ArgumentOutOfRange, "a footer button of no type");
 }
 
 } // namespace
@@ -65,7 +57,6 @@ public:
         m_iconUI->SetSpriteName(isSelected ? m_selectedIconName : m_unselectedIconName);
     }
     void SetColliderEnabled(bool enabled) { m_buttonEvent->SetColliderEnabled(enabled); }
-    void SetGrayOut(bool isGrayOut) { m_buttonEvent->SetGrayOut(isGrayOut); }
 
 private:
     Ref<Widget> m_baseUI;
@@ -82,18 +73,28 @@ KELM_COMPONENT(FooterButtonUI)
 
 KELM_COMPONENT(FooterUI)
 
+List<Ref<FooterUI>> FooterUI::m_list;
+FooterType FooterUI::m_selectedFooterType = FooterType::HOME;
+
 void FooterUI::OnCreate() {
-    footers.push_back(this);
+    m_list.push_back(this);
+    Init();
+}
+
+void FooterUI::Init() {
+    if (std::exchange(m_isInit, true)) return;
+    m_buttonUIList = {m_homeButtonUI,   m_idolButtonUI,  m_gachaButtonUI,  m_shopButtonUI,
+                      m_campusButtonUI, m_albumButtonUI, m_subMenuButtonUI};
     for (const FooterType type : EnumValues<FooterType>()) {
         const Ref<FooterButtonUI> button = m_buttonUIList[static_cast<int>(type)];
         button->Init();
         button->mReleased = [type] { OnReleased(type); };
-        if (!Destination(type)) button->SetGrayOut(true);
     }
 }
 
 void FooterUI::OnBegin() {
-    DoSetIsSelected(selectedType);
+    Init();
+    DoSetIsSelected(m_selectedFooterType);
     const auto initDisp = [this] {
         OnChangedCampusAreaData();
         OnChangedCardData();
@@ -105,12 +106,12 @@ void FooterUI::OnBegin() {
 }
 
 void FooterUI::OnDestroy() {
-    std::erase(footers, this);
+    std::erase(m_list, this);
 }
 
 void FooterUI::SetIsSelected(FooterType type) {
-    selectedType = type;
-    for (const Ref<FooterUI>& footer : footers) footer->DoSetIsSelected(type);
+    m_selectedFooterType = type;
+    for (const Ref<FooterUI>& footer : m_list) footer->DoSetIsSelected(type);
 }
 
 void FooterUI::DoSetIsSelected(FooterType type) {
@@ -127,7 +128,7 @@ void FooterUI::SetButtonGrayOutAll(bool isGrayOut) {
 }
 
 void FooterUI::OnReleased(FooterType type) {
-    if (const WayIn open = Destination(type)) MenuSceneBase::PreMoveAll(open);
+    PlayerTopUIBase::OnReleased(Destination(type));
 }
 
 void FooterUI::OnReleasedUIAtRandom() {
@@ -158,6 +159,10 @@ void FooterUI::OnChangedCurrencyData() {
 void FooterUI::OnChangedHomeVersion() {
     m_gachaNewIconUI->SetActive(MngHomeVersionData::IsNewGacha());
     m_shopNewIconUI->SetActive(MngHomeVersionData::IsNewShop());
+}
+
+void FooterUI::ForEachFooter(void (FooterUI::*refresh)()) {
+    for (const Ref<FooterUI>& footer : m_list) ((*footer).*refresh)();
 }
 
 void FooterUI::OnChangedCampusAreaDataAll() {

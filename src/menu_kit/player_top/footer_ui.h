@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/scene/cachable_behaviour.h"
+#include "app/player_top_ui_base.h"
 
 namespace kelm {
 
@@ -11,7 +11,7 @@ KELM_ENUM(FooterType, HOME, IDOL, GACHA, SHOP, CAMPUS, ALBUM, SUB_MENU);
 
 /// The bar of seven buttons under the top-level menus; in a layout, `<Footer/>`. A tap lets every menu scene
 /// play its `DoPreMove`, and then switches screens.
-class FooterUI : public CachableBehaviour {
+class FooterUI : public PlayerTopUIBase {
 public:
     /// Marks that button on every footer, also on those that start later.
     static void SetIsSelected(FooterType type);
@@ -45,8 +45,18 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Once: the buttons in the order of `FooterType`, each bound to its screen.
+    void Init();
     void DoSetIsSelected(FooterType type);
+    static void ForEachFooter(void (FooterUI::*refresh)());
 
+    Ref<FooterButtonUI> m_homeButtonUI;
+    Ref<FooterButtonUI> m_idolButtonUI;
+    Ref<FooterButtonUI> m_gachaButtonUI;
+    Ref<FooterButtonUI> m_shopButtonUI;
+    Ref<FooterButtonUI> m_campusButtonUI;
+    Ref<FooterButtonUI> m_albumButtonUI;
+    Ref<FooterButtonUI> m_subMenuButtonUI;
     List<Ref<FooterButtonUI>> m_buttonUIList; ///< In the order of `FooterType`.
     Ref<NoticeIconUI> m_gachaNoticeIconUI;
     OptionalRef<NoticeIconUI> m_campusNoticeIconUI;
@@ -54,9 +64,16 @@ private:
     Ref<SceneObject> m_gachaNewIconUI;
     Ref<SceneObject> m_shopNewIconUI;
     Ref<SceneObject> m_albumNewIconUI;
+    bool m_isInit = false;
 
-    KELM_FIELDS(m_buttonUIList, m_gachaNoticeIconUI, m_campusNoticeIconUI, m_idolNewIconUI, m_gachaNewIconUI,
-                m_shopNewIconUI, m_albumNewIconUI)
+    /// Every footer that exists, in the order they were made.
+    static List<Ref<FooterUI>> m_list;
+    /// What the screen shown last has chosen; a footer made later shows it too.
+    static FooterType m_selectedFooterType;
+
+    KELM_FIELDS(m_homeButtonUI, m_idolButtonUI, m_gachaButtonUI, m_shopButtonUI, m_campusButtonUI,
+                m_albumButtonUI, m_subMenuButtonUI, m_gachaNoticeIconUI, m_campusNoticeIconUI,
+                m_idolNewIconUI, m_gachaNewIconUI, m_shopNewIconUI, m_albumNewIconUI)
 };
 
 namespace FooterUIExt {
