@@ -7,14 +7,14 @@ namespace kelm {
 
 class LessonData;
 
-namespace ResumeTask {
+namespace CourseResumeDoor {
 
-inline ScreenCall<void(const Ptr<LessonData>&)> play{"ResumeTask::Play"};
+inline ScreenCall<void(const Ptr<LessonData>&)> play{"CourseResumeDoor::Play"};
 
 /// Loads the scene at which `course` stopped: the versus introduction, the live, the result or the lessons.
 inline void Play(const Ptr<LessonData>& course) {
     play(course);
 }
 
-} // namespace ResumeTask
+} // namespace CourseResumeDoor
 } // namespace kelm

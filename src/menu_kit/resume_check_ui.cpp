@@ -1,9 +1,5 @@
 #include "menu_kit/resume_check_ui.h"
 
-#include "core/task.h"
-#include "doors/resume_task.h"
-#include "ui/dialogs/info_bar.h"
-#include "ui/dialogs/ok_dialog.h"
 #include "ui/text/label_ext.h"
 #include "userdata/managers/mng_lesson_data.h"
 
@@ -23,28 +19,11 @@ string Question(const QuestMst& quest) {
 
 } // namespace
 
-void ResumeCheckUI::Play(Action<> move) {
-    const Ptr<LessonData> course = MngLessonData::Data();
-    if (course->IsInvalid()) return move();
-    if (course->IsSuspendFromLiveLose())
-        return OpenOk(DIALOG_TEXT_ID::PRODUCE_SUSPEND_LIVE_LOSE,
-                      [move] { MngLessonData::SendQuestSuspendDelete(move); });
-
+void ResumeCheckUI::Open(Action<> onReleasedNoButtonUI, Action<> onCompleted) {
     Show();
-    m_episodeNameUI->SetText(Question(*course->QuestMst()));
-    m_clearButtonUI->mReleased = Weak(this, [this, move] { ConfirmDiscard(move); });
-    m_yesButtonUI->mReleased = [course] { ResumeTask::Play(course); };
-}
-
-void ResumeCheckUI::ConfirmDiscard(Action<> move) {
-    SingleTask task;
-    task.Add([](Action<> next) { OpenOkCancel(DIALOG_TEXT_ID::HOME_SUSPEND_DATA_DELETE, next); });
-    task.Add(MngLessonData::SendQuestSuspendDelete);
-    task.Add(Weak(this, [this](Action<> next) { Close(next); }));
-    task.Play([move] {
-        move();
-        OpenInfoBarUI(SYSTEM_TEXT_ID::HOME_SUSPEND_DATA_COMPLETE_MESSAGE);
-    });
+    m_episodeNameUI->SetText(Question(*MngLessonData::Data()->QuestMst()));
+    m_clearButtonUI->mReleased = std::move(onReleasedNoButtonUI);
+    m_yesButtonUI->mReleased = std::move(onCompleted);
 }
 
 } // namespace kelm

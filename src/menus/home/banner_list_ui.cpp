@@ -8,23 +8,24 @@
 #include "platform/scene/time.h"
 #include "platform/widgets/center_on_child.h"
 #include "platform/widgets/grid.h"
+#include "platform/widgets/panel.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/wrap_content.h"
 #include "ui/buttons/button_event.h"
-#include "ui/buttons/button_lock.h"
 
 namespace kelm::home {
 
 class BannerItemUI : public CachableBehaviour {
 public:
-    const Ref<UIButtonEvent>& Button() const { return m_baseUI; }
-    /// The banner's place in the list. Ids would not do for the dots, since the server may repeat one.
-    int Page() const { return m_page; }
+    /// The tap on its button.
+    Action<>& mReleased() { return m_baseUI->mReleased; }
+    u32 BannerId() const { return m_bannerId; }
+    void SetColliderEnabled(bool enabled) { m_baseUI->SetColliderEnabled(enabled); }
 
-    void SetDisp(const BannerData& data, int page) {
-        m_page = page;
+    void SetDisp(const BannerData& data) {
+        m_bannerId = data.BannerId();
         m_path = FormatWith(SYSTEM_TEXT_ID::BANNER_HOME_PATH, data.BannerSpriteName());
         m_imageUI->SetTexture(nullptr);
         m_loadingIconUI->SetActive(true);
@@ -39,31 +40,37 @@ private:
     Ref<UIButtonEvent> m_baseUI;
     Ref<Picture> m_imageUI;
     Ref<SceneObject> m_loadingIconUI;
-    int m_page = 0;
+    u32 m_bannerId = 0;
     string m_path;
 
     KELM_FIELDS(m_baseUI, m_imageUI, m_loadingIconUI)
 };
 KELM_COMPONENT(BannerItemUI)
 
-/// The page dots.
+/// The page dots, one a banner.
 class BannerCircleUI : public CachableBehaviour {
 public:
-    void Init(int count) {
-        m_list = KelmUtils::CreateChildren(m_uiGrid, m_originalCircle, count);
+    void Init(const List<u32>& idList) {
+        if (idList.empty()) return;
+        const List<Ref<Sprite>> dots = KelmUtils::CreateChildren(m_uiGrid, m_originalCircle, idList.Count());
+        // Ids are unique within a list; one that came twice would keep its first dot.
+        for (int i = 0; i < idList.Count(); ++i) m_list.emplace(idList[i], dots[i]);
+        m_originalCircle->SetActive(false);
         m_uiGrid->Reposition();
-        SetDisp(0);
+        SetDisp(idList[0]);
     }
 
-    void SetDisp(int page) {
-        for (int i = 0; i < m_list.Count(); ++i)
-            m_list[i]->SetSpriteNameAndSnap(i == page ? CommonAtlas::icon_on : CommonAtlas::icon_off);
+    void SetDisp(u32 bannerId) {
+        if (m_list.empty()) return;
+        for (const auto& [id, dot] : m_list) dot->SetSpriteNameAndSnap(CommonAtlas::icon_off);
+        if (const auto dot = m_list.find(bannerId); dot != m_list.end())
+            dot->second->SetSpriteNameAndSnap(CommonAtlas::icon_on);
     }
 
 private:
     Ref<Grid> m_uiGrid;
     Ref<Sprite> m_originalCircle;
-    List<Ref<Sprite>> m_list;
+    std::map<u32, Ref<Sprite>> m_list;
 
     KELM_FIELDS(m_uiGrid, m_originalCircle)
 };
@@ -71,58 +78,78 @@ KELM_COMPONENT(BannerCircleUI)
 
 KELM_COMPONENT(BannerListUI)
 
-void BannerListUI::OnCreate() {
+void BannerListUI::Init() {
+    if (std::exchange(m_isInit, true)) return;
     constexpr int ITEM_COUNT = 3;
     m_bannerItemUIList = KelmUtils::CreateChildren(m_wrapContentUI, m_bannerItemUIOriginal, ITEM_COUNT);
     for (int i = 0; i < ITEM_COUNT; ++i) m_bannerItemUIList[i]->SetName(fmt::format("{:04}", i + 1));
+    m_wrapContentUI->SortByName();
     SetAlpha(0);
 }
 
 void BannerListUI::SetDisp(bool isTutorial, PtrList<BannerData> list) {
-    if (list.empty()) return SetActive(false);
+    m_isTutorial = isTutorial;
+    Init();
+    if (list.empty()) {
+        m_bannerCircleUI->SetActive(false);
+        return SetActive(false);
+    }
     SetAlpha(1);
     m_list = std::move(list);
-    m_bannerCircleUI->Init(m_list.Count());
+    List<u32> ids;
+    for (const Ptr<BannerData>& banner : m_list) ids.push_back(banner->BannerId());
+    m_bannerCircleUI->Init(ids);
     m_wrapContentUI->onInitializeItem = Weak(this, &BannerListUI::ShowItem);
     m_wrapContentUI->SortByName();
-    m_centerOnChildUI->CenterOnImmediate(0);
     if (m_list.size() == 1) return m_scrollViewUI->SetEnabled(false);
 
     m_scrollViewUI->OnDragStarted += Weak(this, [this] { m_isDragging = true; });
-    m_centerOnChildUI->onFinished = Weak(this, [this] { m_isDragging = false; });
     m_centerOnChildUI->onCenter = Weak(this, [this](const Ref<SceneObject>& item) {
-        m_bannerCircleUI->SetDisp(item->GetComponent<BannerItemUI>()->Page());
+        m_bannerCircleUI->SetDisp(item->GetComponent<BannerItemUI>()->BannerId());
     });
-    m_turnsByItself = !isTutorial;
+    m_centerOnChildUI->onFinished = Weak(this, [this] { m_isDragging = false; });
+    m_centerOnChildUI->CenterOnImmediate(0);
+    if (const Ref<SceneObject> centred = m_centerOnChildUI->CenteredObject())
+        m_bannerCircleUI->SetDisp(centred->GetComponent<BannerItemUI>()->BannerId());
+    m_isCreated = true;
 }
 
 void BannerListUI::ShowItem(const Ref<SceneObject>& object, int /*slot*/, int index) {
-    const int page = (index % m_list.Count() + m_list.Count()) % m_list.Count();
+    const int count = m_list.Count();
+    const Ptr<BannerData>& banner = m_list[(index % count + count) % count];
     const Ref<BannerItemUI> item = object->GetComponent<BannerItemUI>();
-    item->Button()->mReleased = Weak(this, [this, banner = m_list[page]] { mReleased(banner); });
-    item->SetDisp(*m_list[page], page);
+    item->mReleased() = Weak(this, [this, banner] { mReleased(banner); });
+    item->SetDisp(*banner);
 }
 
 void BannerListUI::OnUpdate() {
-    if (!m_turnsByItself || m_isDragging) return;
+    if (m_isTutorial || !m_isCreated || m_isDragging) return;
     m_timer += Time::UnscaledDeltaTime();
     if (m_timer < m_scrollInterval) return;
+    // The next banner is the item nearest to the right of the centred one, at least a unit on.
+    const Ref<SceneObject> centred = m_centerOnChildUI->CenteredObject();
+    const float target = centred ? std::trunc(centred->LocalPosition().x + 1) : 1;
+    optional<int> next;
+    float least = 0;
+    for (int i = 0; i < m_bannerItemUIList.Count(); ++i) {
+        const float x = std::trunc(m_bannerItemUIList[i]->LocalPosition().x);
+        if (x <= target || (next && x >= least)) continue;
+        next = i;
+        least = x;
+    }
+    if (!next) return;
     m_timer = 0;
-    m_centerOnChildUI->Step(1);
+    m_centerOnChildUI->CenterOn(m_bannerItemUIList[*next]->GetSceneObject());
 }
 
 void BannerListUI::SetColliderEnabled(bool enabled) {
     m_scrollViewUI->SetEnabled(enabled);
-    for (const Ref<BannerItemUI>& item : m_bannerItemUIList) item->Button()->SetColliderEnabled(enabled);
-}
-
-void BannerListUI::SetLocked(bool isLocked) {
-    m_scrollViewUI->SetEnabled(!isLocked);
-    for (const Ref<BannerItemUI>& item : m_bannerItemUIList) kelm::SetLocked(item->Button(), isLocked);
+    for (const Ref<BannerItemUI>& item : m_bannerItemUIList) item->SetColliderEnabled(enabled);
 }
 
 void BannerListUI::SetAlpha(float alpha) {
-    GetComponent<Widget>()->SetAlpha(alpha);
+    m_panelUI->SetAlpha(alpha);
+    m_baseUI->SetAlpha(alpha);
 }
 
 } // namespace kelm::home

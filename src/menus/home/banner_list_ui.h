@@ -6,7 +6,9 @@
 namespace kelm {
 
 class CenterOnChild;
+class Panel;
 class ScrollView;
+class Widget;
 class WrapContent;
 
 namespace home {
@@ -23,17 +25,19 @@ public:
     /// Once. In the tutorial the strip stands still.
     void SetDisp(bool isTutorial, PtrList<BannerData> list);
     void SetColliderEnabled(bool enabled);
-    /// Neither scrolls nor takes taps, and shows greyed out.
-    void SetLocked(bool isLocked);
     void SetAlpha(float alpha);
 
 protected:
-    void OnCreate() override;
+    void OnCreate() override { Init(); }
 
 private:
+    /// Once: the three items that serve every banner.
+    void Init();
     void OnUpdate() override;
     void ShowItem(const Ref<SceneObject>& object, int slot, int index);
 
+    Ref<Panel> m_panelUI;
+    Ref<Widget> m_baseUI;
     Ref<ScrollView> m_scrollViewUI;
     Ref<CenterOnChild> m_centerOnChildUI;
     Ref<WrapContent> m_wrapContentUI;
@@ -43,12 +47,14 @@ private:
 
     PtrList<BannerData> m_list;
     List<Ref<BannerItemUI>> m_bannerItemUIList;
-    bool m_turnsByItself = false;
+    bool m_isInit = false;
+    bool m_isCreated = false;  ///< Filled with two banners or more.
     bool m_isDragging = false; ///< Until the strip has come to rest again.
+    bool m_isTutorial = false;
     float m_timer = 0;
 
-    KELM_FIELDS(m_scrollViewUI, m_centerOnChildUI, m_wrapContentUI, m_bannerItemUIOriginal, m_bannerCircleUI,
-                m_scrollInterval)
+    KELM_FIELDS(m_panelUI, m_baseUI, m_scrollViewUI, m_centerOnChildUI, m_wrapContentUI,
+                m_bannerItemUIOriginal, m_bannerCircleUI, m_scrollInterval)
 };
 
 } // namespace home

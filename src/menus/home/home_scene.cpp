@@ -21,12 +21,13 @@
 #include "doors/produce_scene.h"
 #include "doors/scene_door.h"
 #include "menu_kit/player_top/footer_ui.h"
-#include "menu_kit/resume_check_ui.h"
+#include "menu_kit/player_top/player_status_ui.h"
 #include "menu_kit/stamina/refill_dialogs.h"
 #include "menus/home/banner_list_ui.h"
 #include "menus/home/expedition_button_ui.h"
 #include "menus/home/load_task.h"
 #include "menus/home/menu_idol_motion_manager.h"
+#include "menus/home/resume_task.h"
 #include "menus/home/tween_controller.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/device/application.h"
@@ -94,20 +95,17 @@ class HomeScene : public MenuSceneBase {
     void DoAwake() override { FooterUI::SetIsSelected(FooterType::HOME); }
 
     void DoLoadContent(Action<> onCompleted) override {
-        KelmUtils::ResetAll();
         m_tweener->Ready(true);
-        m_isOut.mChanged = Weak(this, [this] { ApplyIsOut(true); });
         ApplyIsOut(false);
         const bool isTutorial = IsTutorial();
         m_footerUI->SetButtonGrayOutAll(isTutorial);
-        m_bannerListUI->SetLocked(isTutorial);
+        m_bannerListUI->SetColliderEnabled(!isTutorial);
         for (const Ref<UIButtonEvent>& button :
              {m_noticeButtonUI, m_presentButtonUI, m_friendButtonUI, m_missionButtonUI,
-              m_staminaRecoveryButtonUI, m_campusButtonUI})
+              m_staminaRecoveryButtonUI, m_campusButtonUI, m_screenTouchUI})
             SetLocked(button, isTutorial);
         m_expeditionButtonUI->SetLocked(isTutorial);
-        // The idol takes touches once the arrival dialogs are over.
-        m_screenTouchUI->SetColliderEnabled(false);
+        m_isSending = true;
         isLoading = true;
         BgmTypeExt::Play(BgmType::HOME);
 
@@ -119,20 +117,21 @@ class HomeScene : public MenuSceneBase {
         task.Add("card", Weak(this, &HomeScene::LoadCardImage));
         task.Add("payload", Weak(this, &HomeScene::ReceiveData));
         task.Add("tips", [](Action<> next) { TipsDialogUI::Stop(next); });
-        task.Play("HomeScene.DoLoadContent", Weak(this, [this, onCompleted] {
+        task.Play("HomeScene.DoLoadContent", Weak(this, [this, onCompleted, isTutorial] {
                       m_idolMotionManager.emplace(m_visit.m_data, MngPlayerData::FavoriteCharaId());
-                      SlideIn();
+                      m_idolMotionStartTimer.mOnExecute = Weak(this, [this] { UpdateMessage(false); });
+                      SlideIn(isTutorial);
                       onCompleted();
-                      UpdateDisp();
+                      OnLoaded();
                       RegisterButtons();
-                      KelmTester::IsAny() ? PlayTest() : ShowArrivalDialogs();
+                      m_isSending = false;
+                      PlayTest();
                   }));
     }
 
     void DoUpdate() override {
-        if (!m_idolMotionManager) return;
         m_idolMotionStartTimer.Update(Time::DeltaTime());
-        m_expeditionButtonUI->UpdateDisp();
+        if (!m_isSending) m_expeditionButtonUI->UpdateDisp();
     }
 
     void DoOnDestroy() override {
@@ -155,12 +154,11 @@ class HomeScene : public MenuSceneBase {
     /// Moves the interface out of the idol's way, or back: nothing in the game asks for that yet.
     void ApplyIsOut(bool isAnimation) {
         const bool isOut = m_isOut.Value();
-        m_screenTouchUI->SetColliderEnabled(!isOut);
-        // On arrival the load's first step shows the home background.
-        if (!isAnimation) return;
         ThreeDBackgroundScene::SetType(isOut ? ThreeDBackgroundType::CENTER : ThreeDBackgroundType::HOME,
                                        false);
-        m_tweener->Play({.isOut = isOut, .isHorizontalOnly = false, .isIgnoreGameSetting = true});
+        if (isAnimation)
+            m_tweener->Play({.isOut = isOut, .isHorizontalOnly = false, .isIgnoreGameSetting = true});
+        m_screenTouchUI->SetColliderEnabled(!isOut);
     }
 
     void LoadCardImage(Action<> next) {
@@ -172,42 +170,45 @@ class HomeScene : public MenuSceneBase {
     void ReceiveData(Action<> next) {
         const Action<const HomeSceneData&> receive = Weak(this, [this, next](const HomeSceneData& visit) {
             m_visit = visit;
+            m_presentNoticeIconUI->SetDisp(visit.m_data.present_count);
+            m_friendNoticeIconUI->SetDisp(visit.m_data.friend_pending_count);
+            m_missionNoticeIconUI->SetDisp(visit.m_data.mission_receivable_count);
             next();
         });
         if (const auto data = HomeDoor::door.TryTake()) return receive(*data);
         HomeDoor::Fetch(m_isUseDummyData, receive);
     }
 
-    void SlideIn() {
+    /// `isTutorial` as it was when the load began.
+    void SlideIn(bool isTutorial) {
         FadeManager::FadeIn();
-        m_tweener->Play({.isDelay = true}, Weak(this, [this] {
+        m_tweener->Play({.isDelay = true}, Weak(this, [this, isTutorial] {
                             isLoading = false;
-                            TutorialHighlightUI::PlayIf(IsTutorial(), m_produceButtonUI,
+                            TutorialHighlightUI::PlayIf(IsTutorial(), m_produceButtonObj,
                                                         m_tutorialHighlightDepth);
-                            m_produceTapIconUI->SetActive(IsTutorial());
+                            m_produceTapIconUI->SetActive(isTutorial);
                         }));
     }
 
-    void UpdateDisp() {
-        const LoadHomeDataP& data = m_visit.m_data;
-        m_presentNoticeIconUI->SetDisp(data.present_count);
-        m_friendNoticeIconUI->SetDisp(data.friend_pending_count);
-        m_missionNoticeIconUI->SetDisp(data.mission_receivable_count);
-
-        m_expeditionLockBaseUI->SetActive(MngPlayerData::IsLockExpedition());
-        m_expeditionLockMessageUI->SetText(SYSTEM_TEXT_ID::HOME_EXPEDITION_LOCK,
-                                           MngPlayerData::ReleaseLevelExpedition());
-        m_expeditionButtonUI->UpdateDispForce();
-        m_staminaRecoveryButtonUI->SetGrayOut(MngPlayerData::CannotSnsPost());
-        m_staminaRecoveryLabelUI->SetText(SYSTEM_TEXT_ID::HOME_SNS_INFO);
-
+    void OnLoaded() {
+        UpdateDisp();
         const bool isBuiltIn = KelmUtils::IsOffline() || m_isUseDummyData;
-        m_bannerListUI->SetDisp(IsTutorial(),
-                                ToWithMst<BannerData>(isBuiltIn ? m_dummyBannerList : data.banner_list));
-
+        m_bannerListUI->SetDisp(
+            IsTutorial(), ToWithMst<BannerData>(isBuiltIn ? m_dummyBannerList : m_visit.m_data.banner_list));
+        m_expeditionButtonUI->UpdateDispForce();
         m_produceNewIconUI->SetActive(KelmUtils::IsNew(MngQuestData::List()));
         m_suspendIconUI->SetActive(MngLessonData::IsSuspend());
         ShowCenterCard();
+        if (KelmTester::IsTutorial() && IsTutorial()) OnReleasedProduceButtonUI();
+        if (!KelmTester::IsAny()) ShowArrivalDialogs();
+    }
+
+    void UpdateDisp() {
+        m_expeditionLockBaseUI->SetActive(MngPlayerData::IsLockExpedition());
+        m_expeditionLockMessageUI->SetText(SYSTEM_TEXT_ID::HOME_EXPEDITION_LOCK,
+                                           MngPlayerData::ReleaseLevelExpedition());
+        m_staminaRecoveryButtonUI->SetGrayOut(MngPlayerData::CannotSnsPost());
+        m_staminaRecoveryLabelUI->SetText(SYSTEM_TEXT_ID::HOME_SNS_INFO);
     }
 
     void ShowCenterCard() {
@@ -232,24 +233,20 @@ class HomeScene : public MenuSceneBase {
         bind(m_presentButtonUI, Weak(this, [this] { DoPreMove([] { PresentBoxDoor::SendAndLoad(); }); }));
         bind(m_missionButtonUI,
              Weak(this, [this] { MissionDoor::SendAndLoad(Weak(this, &HomeScene::DoPreMove)); }));
-        bind(m_staminaRecoveryButtonUI, Weak(this, [this] {
-                 m_staminaRecoveryTask.Play(Weak(this, [this] {
-                     m_staminaRecoveryButtonUI->SetGrayOut(MngPlayerData::CannotSnsPost());
-                 }));
-             }));
+        bind(m_staminaRecoveryButtonUI,
+             Weak(this, [this] { m_staminaRecoveryTask.Play(Weak(this, &HomeScene::UpdateDisp)); }));
         bind(m_produceButtonUI, Weak(this, &HomeScene::OnReleasedProduceButtonUI));
         bind(m_friendButtonUI, Weak(this, [this] { DoPreMove([] { FriendDoor::SendAndLoad(); }); }));
         bind(m_campusButtonUI, Weak(this, [this] { DoPreMove([] { CampusMapDoor::SendAndLoad(); }); }));
         m_expeditionButtonUI->mCanRelease = Weak(this, &HomeScene::CanRelease);
         m_expeditionButtonUI->mReleased = Weak(this, &HomeScene::OnReleasedExpeditionButtonUI);
         m_bannerListUI->mReleased = Weak(this, &HomeScene::OnReleasedBanner);
-        m_idolMotionStartTimer.mOnExecute = Weak(this, [this] { UpdateMessage(false); });
+        m_isOut.mChanged = Weak(this, [this] { ApplyIsOut(true); });
     }
 
     void ShowArrivalDialogs() {
         m_loadTask->Play(GetRoot(), m_visit.m_data, m_visit.m_beforeFriendPoint, Weak(this, [this] {
                              m_isReady = true;
-                             m_screenTouchUI->SetColliderEnabled(!IsTutorial() && !m_isOut.Value());
                              m_idolMotionStartTimer.Restart();
                          }));
     }
@@ -274,7 +271,9 @@ class HomeScene : public MenuSceneBase {
 
     /// Slides out and runs `move`, once a suspended course is out of the way.
     void PlayAfterResumeCheck(Action<> move) {
-        m_resumeCheckUI->Play(Weak(this, [this, move] { DoPreMove(move); }));
+        const Action<> slideAndMove = Weak(this, [this, move] { DoPreMove(move); });
+        if (!MngLessonData::IsSuspend()) return slideAndMove();
+        m_resumeTask->Play(MngLessonData::Data(), slideAndMove);
     }
 
     void OnReleasedBanner(const Ptr<BannerData>& banner) {
@@ -292,7 +291,7 @@ class HomeScene : public MenuSceneBase {
         }
     }
 
-    /// The automatic tester's move.
+    /// The automatic tester's move, once the home has loaded.
     void PlayTest() {
         const Action<> produce = Weak(this, &HomeScene::OnReleasedProduceButtonUI);
         if (KelmTester::IsProduceOrFreeLive()) {
@@ -302,9 +301,9 @@ class HomeScene : public MenuSceneBase {
         } else if (KelmTester::IsCostumeEdit()) {
             FooterUI::OnReleased(FooterType::IDOL);
         }
-        if (KelmTester::IsTutorial() && IsTutorial()) produce();
     }
 
+    Ref<SimplePlayerStatusUI> m_playerStatusUI;
     Ref<FooterUI> m_footerUI;
     Ref<UIButtonEvent> m_noticeButtonUI, m_friendButtonUI;
     Ref<UIButtonEvent> m_presentButtonUI;
@@ -318,6 +317,8 @@ class HomeScene : public MenuSceneBase {
     Ref<SceneObject> m_expeditionLockBaseUI;
     Ref<Label> m_expeditionLockMessageUI;
     Ref<UIButtonEvent> m_produceButtonUI, m_campusButtonUI;
+    /// What the tutorial highlights: the produce button's object.
+    Ref<SceneObject> m_produceButtonObj;
     Ref<SceneObject> m_produceNewIconUI;
     Ref<SceneObject> m_suspendIconUI;
     Ref<TutorialTapIconUI> m_produceTapIconUI;
@@ -326,7 +327,7 @@ class HomeScene : public MenuSceneBase {
     Ref<UIButtonEvent> m_screenTouchUI;
     Ref<TweenController> m_tweener;
     Ref<LoadTask> m_loadTask;
-    Ref<ResumeCheckUI> m_resumeCheckUI;
+    Ref<ResumeTask> m_resumeTask;
     /// The produce button's highlight dims the screen under the dialogs, so that the question about a course
     /// in progress that the button asks, and its own questions, can be answered.
     int m_tutorialHighlightDepth = 0;
@@ -337,17 +338,19 @@ class HomeScene : public MenuSceneBase {
     List<BannerDataP> m_dummyBannerList;
 
     HomeSceneData m_visit;
+    bool m_isSending = false; ///< The content is loading; the expedition button waits.
     optional<MenuIdolMotionManager> m_idolMotionManager; ///< Empty until the content has loaded.
     bool m_isReady = false;                              ///< The arrival dialogs are over.
     Selectable<bool> m_isOut;                            ///< The interface is moved out of view.
 
-    KELM_FIELDS(m_footerUI, m_noticeButtonUI, m_friendButtonUI, m_presentButtonUI, m_presentNoticeIconUI,
-                m_friendNoticeIconUI, m_missionButtonUI, m_missionNoticeIconUI, m_staminaRecoveryButtonUI,
-                m_staminaRecoveryLabelUI, m_expeditionButtonUI, m_expeditionLockBaseUI,
-                m_expeditionLockMessageUI, m_produceButtonUI, m_produceNewIconUI, m_suspendIconUI,
-                m_produceTapIconUI, m_cardImageUI, m_bannerListUI, m_screenTouchUI, m_tweener, m_loadTask,
-                m_resumeCheckUI, m_staminaRecoveryTask, m_idolMotionStartTimer, m_isUseDummyData,
-                m_dummyBannerList, m_campusButtonUI, m_tutorialHighlightDepth)
+    KELM_FIELDS(m_playerStatusUI, m_footerUI, m_noticeButtonUI, m_friendButtonUI, m_presentButtonUI,
+                m_presentNoticeIconUI, m_friendNoticeIconUI, m_missionButtonUI, m_missionNoticeIconUI,
+                m_staminaRecoveryButtonUI, m_staminaRecoveryLabelUI, m_expeditionButtonUI,
+                m_expeditionLockBaseUI, m_expeditionLockMessageUI, m_produceButtonUI, m_produceButtonObj,
+                m_produceNewIconUI, m_suspendIconUI, m_produceTapIconUI, m_cardImageUI, m_bannerListUI,
+                m_screenTouchUI, m_tweener, m_loadTask, m_resumeTask, m_staminaRecoveryTask,
+                m_idolMotionStartTimer, m_isUseDummyData, m_dummyBannerList, m_campusButtonUI,
+                m_tutorialHighlightDepth)
 };
 KELM_COMPONENT(HomeScene)
 

@@ -11,7 +11,7 @@ void TweenController::Ready(bool isHorizontalOnly) {
     Place(MngGameSettingData::Data()->IsIgnoreMenuSlide() ? 0 : 1, isHorizontalOnly);
 }
 
-void TweenController::Play(const Move& move, Action<> onCompleted) {
+void TweenController::DoPlay(const Move& move, Action<> onCompleted) {
     if (MngGameSettingData::Data()->IsIgnoreMenuSlide() && !move.isIgnoreGameSetting) {
         Place(0, move.isHorizontalOnly);
         return onCompleted();

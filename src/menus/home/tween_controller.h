@@ -18,10 +18,11 @@ public:
 
     /// Puts the groups where a move in starts.
     void Ready(bool isHorizontalOnly);
-    void Play(const Move& move, Action<> onCompleted = {});
+    void Play(const Move& move, Action<> onCompleted = {}) { DoPlay(move, std::move(onCompleted)); }
     bool IsIdle() const { return m_tweener.IsIdle(); }
 
 protected:
+    virtual void DoPlay(const Move& move, Action<> onCompleted);
     void OnDestroy() override { m_tweener.Kill(); }
 
 private:
