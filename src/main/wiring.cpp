@@ -178,7 +178,7 @@ constexpr std::span<const SceneStateEntry<void (*)()>> SYSTEM_CLEAR[] = {
 /// Once for the process, when the local system scene is made.
 constexpr void (*REGISTER_NOTIFY[])() = {
     PlayerState::RegisterNotify,
-    [] { LocalErrorDialogScene::mBackToTitle += home::LoadTask::OnBackToTitle; },
+    home::LoadTask::RegisterNotify,
     // The shared loops of the widget kit, which run from here to the end.
     UILoopAlpha::Play,
     UILoopAlphaBestPosition::Play,

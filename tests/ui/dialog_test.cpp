@@ -1,6 +1,8 @@
 #include "core/settings/saved_settings.h"
+#include "platform/widgets/label.h"
 #include "ui/dialogs/back_key.h"
 #include "ui/dialogs/error_dialog.h"
+#include "ui/dialogs/friend_point_result_ui.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/kit_test.h"
@@ -260,6 +262,34 @@ TEST_F(DialogTest, AMenuSlidesInStaggeredToWhereItsAnchorsAre) {
     StepSeconds(1);
     EXPECT_THAT(m_heard, ElementsAre("in", "waited"));
     EXPECT_EQ(Get<Transform>("second")->GetLocalPositionX(), 608);
+}
+
+/// The points won, and the balance before and after: it stops at the limit, and the message speaks of the
+/// limit only when the points went past it.
+TEST_F(DialogTest, FriendPointsStopAtTheLimitAndOnlyPastItDoesTheMessageSaySo) {
+    Show(R"(<FriendPointResult name="points"/>)");
+    const Ref<FriendPointResultUI> points = Get<FriendPointResultUI>("points");
+    const struct {
+        u32 before, add;
+        string_view after, message;
+    } cases[] = {
+        {100, 30, "130", "Your idol supported other producers\nand earned 30 Friend Points."},
+        {99969, 30, "99999", "Your idol supported other producers\nand earned 30 Friend Points."},
+        {99970, 30, "99999", "Your idol earned 30 Friend Points.\nYou cannot hold any more."},
+        {4294967295, 1, "99999", "Your idol earned 1 Friend Points.\nYou cannot hold any more."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} and {} more", c.before, c.add));
+        points->Open(c.before, c.add, Note("closed"));
+        StepSeconds(0.5f);
+        EXPECT_EQ(Get<Label>("titleLabelUI")->Text(), "Friend Points");
+        EXPECT_EQ(Get<Label>("infoLabelUI")->Text(), c.message);
+        EXPECT_EQ(Get<Label>("beforePointUI")->Text(), fmt::to_string(c.before));
+        EXPECT_EQ(Get<Label>("afterPointUI")->Text(), c.after);
+        TapText("OK");
+        StepSeconds(0.5f);
+        EXPECT_THAT(TakeHeard(), ElementsAre("closed"));
+    }
 }
 
 } // namespace

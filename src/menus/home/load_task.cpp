@@ -1,5 +1,6 @@
 #include "menus/home/load_task.h"
 
+#include "app/errors/local_error_dialog_scene.h"
 #include "app/fade_manager.h"
 #include "app/scene_loader.h"
 #include "app/web/web_view_dialog_ui.h"
@@ -82,6 +83,10 @@ void ShowExpeditionComplete(Action<> next) {
 
 KELM_COMPONENT(LoadTask)
 
+void LoadTask::RegisterNotify() {
+    LocalErrorDialogScene::mBackToTitle += OnBackToTitle;
+}
+
 void LoadTask::OnBackToTitle() {
     isFirst = true;
 }
@@ -92,30 +97,40 @@ void LoadTask::Play(const Ref<SceneObject>& root, const LoadHomeDataP& data, u32
 
     SingleTask task;
     const auto add = [&](string_view label, auto step) { task.Add(label, Weak(this, std::move(step))); };
-    const auto addRanking = [&](RankingResultType type, const string& name,
-                                const RankingDetailDataP& detail) {
-        add("ranking", [=, this](Action<> next) {
-            m_rankingResultUI->Open(type, name, RankingDetailData(detail), next);
-        });
-    };
 
     add("news", [pages = data.event_html_list](Action<> next) { ShowNews(pages, next); });
     add("login bonus",
         [root, bonuses = data.login_bonus_data](Action<> next) { ShowLoginBonus(root, bonuses, next); });
-    if (const u32 points = data.support_friend_point) {
-        add("friend points",
-            [=, this](Action<> next) { m_friendPointResultUI->Open(beforeFriendPoint, points, next); });
-    }
-    if (const auto friends = ToWithMst<FriendData>(data.new_friend_list); !friends.empty()) {
-        add("new friends", [=, this](Action<> next) { m_newFriendUI->Open(friends, next); });
-    }
+    add("friend points", [=, this, points = data.support_friend_point](Action<> next) {
+        if (points == 0) return next();
+        m_friendPointResultUI->Open(beforeFriendPoint, points, next);
+    });
+    add("new friends", [this, friends = data.new_friend_list](Action<> next) {
+        if (friends.empty()) return next();
+        m_newFriendUI->Open(ToWithMst<FriendData>(friends), next);
+    });
     task.Add("new titles", MngTitleData::OpenNewTitleUI);
-    for (const auto& result : data.ranking_result_list)
-        addRanking(RankingResultType::RANKING, "", result.ranking_detail_data);
-    for (const auto& result : data.event_ranking_result_list)
-        addRanking(RankingResultType::EVENT_RANKING, result.event_name, result.ranking_detail_data);
-    if (data.election_result_flag)
-        add("election", [this](Action<> next) { m_electionRankingResultUI->Open(next); });
+    add("ranking", [this, results = data.ranking_result_list](Action<> next) {
+        SingleTask::Play(
+            ToWithMst<RankingResultData>(results),
+            [ui = m_rankingResultUI](const Ptr<RankingResultData>& result, Action<> shown) {
+                ui->Open(RankingResultType::RANKING, "", *result->RankingDetailData(), shown);
+            },
+            next);
+    });
+    add("event ranking", [this, results = data.event_ranking_result_list](Action<> next) {
+        SingleTask::Play(
+            ToWithMst<EventRankingResultData>(results),
+            [ui = m_rankingResultUI](const Ptr<EventRankingResultData>& result, Action<> shown) {
+                ui->Open(RankingResultType::EVENT_RANKING, result->EventName(), *result->RankingDetailData(),
+                         shown);
+            },
+            next);
+    });
+    add("election", [this, isResult = data.election_result_flag](Action<> next) {
+        if (!isResult) return next();
+        m_electionRankingResultUI->Open(next);
+    });
     for (const Release& release : RELEASES)
         add("release", [release](Action<> next) { ShowRelease(release, next); });
     task.Add("expedition", ShowExpeditionComplete);

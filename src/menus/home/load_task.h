@@ -20,6 +20,8 @@ public:
     void Play(const Ref<SceneObject>& root, const LoadHomeDataP& data, u32 beforeFriendPoint,
               Action<> onCompleted);
 
+    /// Once, at start: the way back to the title through the error dialog has the news shown again.
+    static void RegisterNotify();
     /// Has the news, which is shown once, come up again.
     static void OnBackToTitle();
 
