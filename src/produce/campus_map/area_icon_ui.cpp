@@ -21,7 +21,6 @@ void AreaIconUI::SetDisp(const PtrList<CampusAreaData>& areas) {
 void AreaIconUI::SetDisp(const Ptr<CampusAreaData>& area) {
     m_buttonUI->mReleased = Weak(this, [this, area] { mReleased(area); });
     SetActive(!area->IsHide());
-    if (area->IsHide()) return;
     m_grayOutBaseUI->SetGrayOutInChildren(area->IsClose());
     m_keyIconUI->SetActive(area->IsClose());
     m_buttonUI->GetComponent<Sprite>()->SetSpriteName(area->AreaMst()->ButtonSpriteName);
