@@ -1,0 +1,73 @@
+#include "core/settings/saved_settings.h"
+#include "menus/home/tween_controller.h"
+#include "platform/widgets/widget.h"
+#include "ui/kit_test.h"
+
+namespace kelm::home {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The four edge groups of the home screen, 420 across and 90 up and down from where the layout puts them.
+class HomeSlideTest : public KitTest {
+protected:
+    HomeSlideTest() {
+        Show(R"(
+<Widget name="slide" with="home.TweenController" topUI="top" bottomUI="bottom" leftUI="left" rightUI="right"
+        horizontalOffset="420" verticalOffset="90" duration="0.3" delay="0.1">
+  <Widget name="top" y="250"/><Widget name="bottom" y="-250"/><Widget name="left" x="-400"/><Widget name="right" x="400"/>
+</Widget>)");
+        m_slide = Get<TweenController>("slide");
+    }
+    ~HomeSlideTest() override { MngGameSettingData::Data()->m_isIgnoreMenuSlide = false; }
+
+    /// Left, right, top and bottom, as "x x y y".
+    string Places() const {
+        return fmt::format("{} {} {} {}", Get<Widget>("left")->LocalPosition().x,
+                           Get<Widget>("right")->LocalPosition().x, Get<Widget>("top")->LocalPosition().y,
+                           Get<Widget>("bottom")->LocalPosition().y);
+    }
+
+    Ref<TweenController> m_slide;
+};
+
+// The way in waits for its delay, and moves the side groups alone; the way out of the idol's way moves all
+// four.
+TEST_F(HomeSlideTest, TheSidesComeInAfterTheDelayAndAllFourCanLeave) {
+    m_slide->Ready(true);
+    EXPECT_EQ(Places(), "-820 820 250 -250");
+    m_slide->Play({.isDelay = true}, Note("in"));
+    StepFrames(5); // 0.083 s, inside the delay
+    EXPECT_EQ(Places(), "-820 820 250 -250");
+    StepSeconds(0.5f);
+    EXPECT_EQ(Places(), "-400 400 250 -250");
+    EXPECT_THAT(TakeHeard(), ElementsAre("in"));
+
+    m_slide->Play({.isOut = true, .isHorizontalOnly = false}, Note("out"));
+    EXPECT_FALSE(m_slide->IsIdle());
+    StepSeconds(0.4f);
+    EXPECT_EQ(Places(), "-820 820 340 -340");
+    EXPECT_THAT(TakeHeard(), ElementsAre("out"));
+    EXPECT_TRUE(m_slide->IsIdle());
+}
+
+// With the menus' slides switched off the groups stay in view, a move out too, and it calls back at once; a
+// move that ignores the setting still slides.
+TEST_F(HomeSlideTest, WithSlidesOffTheGroupsStayAndTheMoveCallsBackAtOnce) {
+    MngGameSettingData::Data()->m_isIgnoreMenuSlide = true;
+    m_slide->Ready(true);
+    EXPECT_EQ(Places(), "-400 400 250 -250");
+    m_slide->Play({.isOut = true}, Note("out"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("out"));
+    EXPECT_EQ(Places(), "-400 400 250 -250");
+
+    m_slide->Play({.isOut = true, .isIgnoreGameSetting = true}, Note("ignored"));
+    EXPECT_THAT(m_heard, IsEmpty());
+    StepSeconds(0.4f);
+    EXPECT_EQ(Places(), "-820 820 250 -250");
+    EXPECT_THAT(TakeHeard(), ElementsAre("ignored"));
+}
+
+} // namespace
+} // namespace kelm::home
