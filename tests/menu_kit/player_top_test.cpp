@@ -18,6 +18,8 @@
 namespace kelm {
 namespace {
 
+using testing::ElementsAre;
+
 constexpr i64 NOW = 1780000000;
 
 /// The bars as the menus hold them, over a player whose records the test writes itself.
@@ -222,6 +224,30 @@ TEST_F(PlayerTopTest, TheHalfSecondRefreshWritesOnlyWhatHasChanged) {
     StepSeconds(0.5f);
     EXPECT_EQ(TextOf("currentLabelUI"), "49");
     EXPECT_EQ(LitStars(), "****.");
+}
+
+/// A bar's button lets every menu scene leave first, the one made last first; with none it moves at once.
+TEST_F(PlayerTopTest, TheScenesLeaveNewestFirstBeforeTheMove) {
+    int older = 0, newer = 0;
+    EXPECT_TRUE(PlayerTopUIBase::mPreReleasedButtonUI.empty());
+    PlayerTopUIBase::OnReleased(Note("move"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("move"));
+
+    const auto leave = [this](string word) {
+        return [this, word](Action<> next) {
+            m_heard.push_back(word);
+            next();
+        };
+    };
+    PlayerTopUIBase::AddPreReleasedButtonUI(&older, leave("older"));
+    PlayerTopUIBase::AddPreReleasedButtonUI(&newer, leave("newer"));
+    PlayerTopUIBase::OnReleased(Note("move"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("newer", "older", "move"));
+
+    PlayerTopUIBase::RemovePreReleasedButtonUI(&newer);
+    PlayerTopUIBase::OnReleased(Note("move"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("older", "move"));
+    PlayerTopUIBase::RemovePreReleasedButtonUI(&older);
 }
 
 } // namespace
