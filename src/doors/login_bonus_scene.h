@@ -28,11 +28,6 @@ inline void LoadWithFade(LoginBonusSceneData data, Action<> onLoaded = {}) {
 inline void LoadAdditiveWithFade(LoginBonusSceneData data, Action<> onLoaded = {}) {
     door.LoadAdditiveWithFade(std::move(data), std::move(onLoaded));
 }
-/// The same over `caller`, which is hidden once the scene is in; the end shows it again and unloads the
-/// scene before the record's `m_onCompleted`.
-inline void LoadAdditiveWithFade(const Ref<SceneNode>& caller, LoginBonusSceneData data) {
-    door.OpenOver(caller, std::move(data), &LoginBonusSceneData::m_onCompleted, true);
-}
 
 } // namespace LoginBonusDoor
 } // namespace kelm

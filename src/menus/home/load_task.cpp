@@ -58,11 +58,13 @@ void ShowNews(const List<string>& eventPages, Action<> onCompleted) {
 
 void ShowLoginBonus(const Ref<SceneObject>& root, const LoginBonusDataP& bonuses, Action<> next) {
     if (!ExistLoginBonusData(bonuses)) return next();
-    const Action<> comeBack = [next] {
+    const Action<> comeBack = [root, next] {
+        SceneTypeExt::Unload(SceneType::LoginBonusScene);
+        root->SetActive(true);
         ThreeDBackgroundScene::SetType(ThreeDBackgroundType::HOME, true);
         FadeManager::FadeIn(next);
     };
-    LoginBonusDoor::LoadAdditiveWithFade(root, {bonuses, comeBack});
+    LoginBonusDoor::LoadAdditiveWithFade({bonuses, comeBack}, [root] { root->SetActive(false); });
 }
 
 void ShowRelease(const Release& release, Action<> next) {
