@@ -134,7 +134,7 @@ class AlbumScene : public SlideMenuSceneBase {
                               SYSTEM_TEXT_ID::ALBUM_DANCE_LESSON_WARNING);
         m_karaokeLesson.SetDisp(VR_MODE::KARAOKE_LESSON, SYSTEM_TEXT_ID::ALBUM_KARAOKE_LESSON_DETAIL,
                                 SYSTEM_TEXT_ID::ALBUM_KARAOKE_LESSON_WARNING);
-        FooterUI::OnChangedAlbumDataAll();
+        FooterUIExt::OnChangedAlbumDataIfNotNull(m_footerUI);
     }
 
     void OnBackByDefault() override { HomeDoor::SendAndLoad(); }
