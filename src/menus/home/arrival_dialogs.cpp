@@ -8,6 +8,7 @@
 #include "doors/ranking_scene.h"
 #include "master/player/const.h"
 #include "master/texts/enum_string.h"
+#include "menus/expedition_list/reward_item_ui.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
 #include "ui/icons/card_icon.h"
@@ -84,23 +85,6 @@ void NewFriendUI::Open(PtrList<FriendData> list, Action<> onCompleted) {
               }));
     m_friendListUI->ClearAndCreate(std::move(list));
 }
-
-class RankingRewardItemUI : public ScrollItemBehaviour {
-public:
-    void SetDisp(const Ptr<RewardData>& reward) {
-        m_rewardIconUI->SetDisp(reward);
-        m_rewardIconUI->SetColliderEnabled(false);
-    }
-
-private:
-    Ref<UIRewardIcon> m_rewardIconUI;
-
-    KELM_FIELDS(m_rewardIconUI)
-};
-KELM_COMPONENT(RankingRewardItemUI)
-
-class RankingRewardListUI : public UISimpleScrollBase<RankingRewardItemUI, Ptr<RewardData>> {};
-KELM_COMPONENT(RankingRewardListUI)
 
 struct TitleItemUIData {
     Ptr<TitleData> m_titleData;

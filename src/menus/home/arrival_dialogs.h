@@ -13,10 +13,13 @@ class RankingDetailData;
 class UIButtonEvent;
 class UISpriteNumber;
 
+namespace expedition_list {
+class RewardListUI;
+}
+
 namespace home {
 
 class NewFriendListUI;
-class RankingRewardListUI;
 class TitleListUI;
 
 class NewFriendUI : public CachableBehaviour {
@@ -47,7 +50,7 @@ private:
     Ref<SceneObject> m_outsideBaseUI;
     Ref<UISpriteNumber> m_rankSpriteNumberUI;
     Ref<Label> m_pointLabelUI;
-    Ref<RankingRewardListUI> m_rewardListUI;
+    Ref<expedition_list::RewardListUI> m_rewardListUI;
     Ref<SceneObject> m_rewardArrowUI;
     Ref<SceneObject> m_rewardEmptyUI;
     Ref<TitleListUI> m_titleListUI;
