@@ -102,6 +102,20 @@ TEST_F(MenuBackground, RebuildsTheIdolEvenWhileHidden) {
     EXPECT_TRUE(Background::IsPlayingIdleMotionOfIdolModel());
 }
 
+// Without an idol to frame, a type change answers at once and the camera stays where it is.
+TEST_F(MenuBackground, WithoutAnIdolATypeChangeMovesNothing) {
+    Calls placed;
+    Background::SetTypeOr(HOME, true, placed);
+    ASSERT_TRUE(placed.Await());
+    ShownIdol()->DestroySceneObject();
+    StepFrames(2);
+    Calls begun, moved;
+    Background::SetType(SHOP, false, begun, moved);
+    EXPECT_EQ(std::tuple(begun.count, moved.count), std::tuple(1, 1));
+    StepSeconds(0.5f);
+    EXPECT_THAT(camera->LocalPosition(), IsNear(Vec3(1, 0, -3)));
+}
+
 // A screen that hides the background before its first idol is built hides it once she is.
 TEST_F(MenuBackground, SwitchesTheRootOnlyOnceTheFirstIdolIsBuilt) {
     Background::SetRootActive(false);
