@@ -3,6 +3,7 @@
 #include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "content/bundles/asset_bundle_accesor.h"
+#include "content/bundles/cachable_texture_loader.h"
 #include "content/sound/bgm_player.h"
 #include "core/selectable.h"
 #include "doors/deck_edit_scene.h"
@@ -212,6 +213,9 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
         m_selectedStageData.Dispose();
         FreeLiveBattleSetupDoor::door.Clear();
         m_onBack = nullptr;
+        m_musicImageUI->Dispose();
+        m_stageImageUI->Dispose();
+        m_loader->Dispose();
         m_selectedDispType.Dispose();
         m_selectedUserData.Dispose();
         if (m_musicImageUI->IsLoading() || m_stageImageUI->IsLoading()) return;
@@ -233,6 +237,7 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
     Ref<FriendButtonUI> m_friendButtonUI;
     Ref<LiveSettingUI> m_liveSettingUI;
     Ref<SlideUIBase> m_slideUI;
+    Ref<CachableTextureLoader> m_loader;
 
     /// Kept for the whole run, past the title too; the first visit takes the first of the player's songs and
     /// stages.
@@ -249,7 +254,7 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
                 m_stageSelectButtonUI, m_editDeckButtonUI, m_callDeckButtonUI, m_startButtonUI,
                 m_changeDispButtonUI, m_musicNameUI, m_stageNameUI, m_dispTypeLabelUI, m_musicImageUI,
                 m_stageImageUI, m_skillLabelUI, m_deckRankUI, m_cardParamUI, m_cardInfoUIList,
-                m_friendButtonUI, m_liveSettingUI, m_slideUI)
+                m_friendButtonUI, m_liveSettingUI, m_slideUI, m_loader)
 };
 KELM_COMPONENT(FreeLiveBattleSetupScene)
 
