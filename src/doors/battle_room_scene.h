@@ -26,11 +26,12 @@ namespace BattleRoomDoor {
 
 inline SceneDoor<BattleRoomSceneData> door{SceneType::BattleRoomScene};
 
-/// Over `caller`, which is hidden while the room is open and shown again when it is left.
+/// Over `caller`, which is hidden while the room is open. Leaving runs `onBack`, unloads the room and shows
+/// the caller again.
 inline void LoadAdditive(const Ref<SceneNode>& caller, Ptr<BattleRoomData> room, Ptr<BattleUserData> opponent,
                          bool isRankMatch, Action<> onBack) {
-    door.OpenOver(caller, {std::move(room), std::move(opponent), isRankMatch, std::move(onBack)},
-                  &BattleRoomSceneData::m_onBack);
+    door.OpenOver(caller, {std::move(room), std::move(opponent), isRankMatch,
+                           door.BackThenWayBack(caller, std::move(onBack))});
 }
 
 } // namespace BattleRoomDoor

@@ -18,10 +18,4 @@ void FreeLiveBattleSetupDoor::Fetch(Action<const FreeLiveBattleSetupSceneData&> 
     Protocol::SendFreeLiveBattleGetPoint([onFetched] { onFetched({}); });
 }
 
-/// Loaded by its type alone, the set-up asks for the rewarded battles left first; back then leads to the
-/// produce top.
-namespace FreeLiveBattleSetupDoor {
-const DefaultWayIn wayIn{door, [](const ByType& by) { door.SendAndLoad(Fetch, by.After()); }};
-} // namespace FreeLiveBattleSetupDoor
-
 } // namespace kelm

@@ -261,6 +261,16 @@ public:
         };
     }
 
+    /// Runs `onBack`, unloads the scene and only then shows the caller again: for a caller that sets itself
+    /// up again before it comes back into view.
+    Action<> BackThenWayBack(const Ref<SceneNode>& caller, Action<> onBack) const {
+        return [setShown = ShownBy(caller), scene = m_scene, onBack] {
+            if (onBack) onBack();
+            SceneTypeExt::Unload(scene);
+            setShown(true);
+        };
+    }
+
     /// Unloads the scene, shows the caller again and then runs `onBack`: for a caller that comes
     /// back to a screen with the scene already gone.
     Action<> UnloadThenWayBack(const Ref<SceneNode>& caller, Action<> onBack) const {

@@ -21,13 +21,16 @@ protected:
     </ThreeDBackgroundScene>)";
     const Ref<SceneObject> root = Build(SCENE);
     const Ref<SceneObject> camera = root->FindDeep("camera");
+
+    /// The idol it shows, hidden or not; empty while there is none.
+    Ref<IdolModel> ShownIdol() const { return root->GetComponentInChildren<IdolModel>(true); }
 };
 
 TEST_F(MenuBackground, WaitsForTheIdolThenGlidesBetweenFramings) {
     Calls placed, interrupted, begun, arrived;
     Background::SetTypeOr(HOME, true, placed);
     ASSERT_TRUE(placed.Await());
-    const auto idol = Background::GetIdolModel();
+    const auto idol = ShownIdol();
     EXPECT_THAT(camera->Position(), IsNear(Vec3(1, idol->GetHeight() / 2, -3)));
     EXPECT_NEAR(idol->GetLocalEulerAngleY(), 20, 1e-3f);
 
@@ -66,7 +69,7 @@ TEST_F(MenuBackground, GlidesToTheFirstFramingAndOutOfNone) {
     Background::SetTypeOr(NONE, true, placed);
     ASSERT_TRUE(placed.Await());
     EXPECT_THAT(camera->LocalPosition(), IsNear(Vec3(0)));
-    EXPECT_NEAR(Background::GetIdolModel()->GetLocalEulerAngleY(), 0, 1e-3f);
+    EXPECT_NEAR(ShownIdol()->GetLocalEulerAngleY(), 0, 1e-3f);
     glide(SHOP, 1.5f, Vec3(3, 0, -3), 10);
 }
 
@@ -81,7 +84,7 @@ TEST_F(MenuBackground, KeepsItsFramingOnANarrowWindow) {
 TEST_F(MenuBackground, RebuildsTheIdolEvenWhileHidden) {
     Background::SetRootActive(false);
     ASSERT_TRUE(StepUntil([&] { return !root->IsActiveSelf(); }));
-    const auto old = Background::GetIdolModel();
+    const auto old = ShownIdol();
     Calls first, second;
     Background::Recreate();
     Background::SetType(HOME, false, {}, first);
@@ -90,13 +93,35 @@ TEST_F(MenuBackground, RebuildsTheIdolEvenWhileHidden) {
     EXPECT_EQ(second.count, 1);
     ASSERT_TRUE(first.Await());
     EXPECT_FALSE(old);
-    EXPECT_TRUE(Background::GetIdolModel());
+    EXPECT_TRUE(ShownIdol());
     EXPECT_FALSE(Background::IsNeedRecreate());
     EXPECT_EQ(camera->GetPositionX(), 3);
 
     Background::SetRootActive(true);
     StepFrames(2);
     EXPECT_TRUE(Background::IsPlayingIdleMotionOfIdolModel());
+}
+
+// Without an idol to frame, a type change answers at once and the camera stays where it is.
+TEST_F(MenuBackground, WithoutAnIdolATypeChangeMovesNothing) {
+    Calls placed;
+    Background::SetTypeOr(HOME, true, placed);
+    ASSERT_TRUE(placed.Await());
+    ShownIdol()->DestroySceneObject();
+    StepFrames(2);
+    Calls begun, moved;
+    Background::SetType(SHOP, false, begun, moved);
+    EXPECT_EQ(std::tuple(begun.count, moved.count), std::tuple(1, 1));
+    StepSeconds(0.5f);
+    EXPECT_THAT(camera->LocalPosition(), IsNear(Vec3(1, 0, -3)));
+}
+
+// A screen that hides the background before its first idol is built hides it once she is.
+TEST_F(MenuBackground, SwitchesTheRootOnlyOnceTheFirstIdolIsBuilt) {
+    Background::SetRootActive(false);
+    EXPECT_TRUE(root->IsActiveSelf());
+    ASSERT_TRUE(StepUntil([&] { return !root->IsActiveSelf(); }));
+    EXPECT_TRUE(ShownIdol());
 }
 
 // Screens call it whether or not there is one: without it, the waits still end and nothing moves.

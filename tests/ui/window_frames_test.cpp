@@ -44,7 +44,7 @@ TEST_F(WindowFramesTest, PartsFollowTheirWindowsSpriteAndSize) {
             <Sprite name="close" sprite="button_close" pos="9 9" with="UIWindowCloseButton"/>
             <Sprite name="stripe" sprite="window_stripe" size="100 100" pos="9 9" with="UIWindowStripe"/>
             <Sprite name="title" sprite="window_title" size="300 42" pos="9 9" with="UIWindowTitleBase">
-              <Label name="label" text="Title" size="200 30" with="UIWindowTitleLabel UILabelColor"/>
+              <Label name="label" text="Title" size="200 30" color="#ff0000" spacing="3 5" with="UIWindowTitleLabel UILabelColor"/>
             </Sprite>
         </Sprite>)",
                          c.window, c.width));
@@ -64,6 +64,8 @@ TEST_F(WindowFramesTest, PartsFollowTheirWindowsSpriteAndSize) {
         EXPECT_EQ(label->FontSize(), 22);
         EXPECT_EQ(label->GetPivot(), Pivot::TopLeft);
         EXPECT_EQ(Place(label), Vec2(14, -8));
+        EXPECT_EQ(label->Spacing(), Vec2(0, 5));
+        EXPECT_EQ(label->GetColor(), Color::White());
     }
 }
 
@@ -116,6 +118,19 @@ TEST_F(WindowFramesTest, TheStandardWindowStampsItsParts) {
     EXPECT_EQ(Get<Sprite>("pair")->Size(), Vec2(250, 60));
     EXPECT_EQ(Get<Collider>("pair")->Size(), Vec2(250, 50));
     EXPECT_EQ(Get<Sprite>("alone")->Size(), Vec2(374, 60));
+}
+
+// A standard window of another sprite takes its own size, but its parts find no row of theirs.
+TEST_F(WindowFramesTest, AStandardWindowOfAnotherSpriteOnlySizesItself) {
+    Show(R"(<Sprite name="window" sprite="base_white" size="300 200" with="Collider UIWindowSimpleBase">
+        <Sprite name="close" sprite="button_close" pos="9 9" with="UIWindowCloseButton"/>
+        <Sprite name="title" sprite="window_title" size="300 42" pos="9 9" with="UIWindowTitleBase"/>
+    </Sprite>)");
+    EXPECT_EQ(Get<Sprite>("window")->Size(), Vec2(594, 440));
+    EXPECT_EQ(Get<Collider>("window")->Size(), Vec2(594, 440));
+    EXPECT_EQ(Place(Get<Sprite>("close")), Vec2(9, 9));
+    EXPECT_EQ(Place(Get<Sprite>("title")), Vec2(9, 9));
+    EXPECT_EQ(Get<Sprite>("title")->Size(), Vec2(300, 42));
 }
 
 // A frame of any size is laid out where its parts' presets would put them, so that a stamp moves nothing.
@@ -188,6 +203,15 @@ TEST_F(WindowFramesTest, ChangePlatesArrowsAndTheFade) {
     EXPECT_EQ(fade->GetType(), Graphic::Type::Sliced);
     EXPECT_FLOAT_EQ(fade->Alpha(), 150.f / 255);
     EXPECT_EQ(Get<Collider>("fade")->Size(), Vec2(1100, 1100));
+}
+
+// The dialog's fade keeps the square its preset gives it when the panel it dims is resized.
+TEST_F(WindowFramesTest, TheDialogFadeKeepsItsSquareWhenItsPanelResizes) {
+    Show(R"(<Widget name="panel" size="1024 576"><WindowFade/></Widget>)");
+    Get<Widget>("panel")->SetSize(2000, 600);
+    StepFrames();
+    EXPECT_EQ(Get<Sprite>("fadeUI")->Size(), Vec2(1100, 1100));
+    EXPECT_EQ(Get<Collider>("fadeUI")->Size(), Vec2(1100, 1100));
 }
 
 } // namespace

@@ -474,6 +474,31 @@ TEST_F(Cards, ADeckBoundToAnothersRecordSharesItAndACopyDoesNot) {
     EXPECT_THAT(loaded.under_card_uniqid_list, ElementsAre(4));
 }
 
+// Slots are looked up by number; an empty slot placeholder keeps its lists when bound to another record.
+TEST_F(Cards, SavedDecksByNumberAndPlaceholders) {
+    LogIn(string(PLAYER) + R"(,"sdl":[{"d":2,"dn":"One","ui":["1","2"],"ucl":["3"]},{"d":5,"dn":"Five"}])");
+    const PtrList<SaveDeckData>& decks = MngDeckData::SaveDeckList();
+    EXPECT_EQ(SaveDeckDataExt::FindIndexAtDeckNum(decks, 5), 1);
+    EXPECT_EQ(SaveDeckDataExt::FindIndexAtDeckNum(decks, 3), -1);
+    EXPECT_FALSE(SaveDeckDataExt::FindAtDeckNum(decks, 3));
+    EXPECT_EQ(SaveDeckDataExt::FindAtDeckNum(decks, 2), decks[0]);
+
+    const MainDeckDataP main = SaveDeckDataExt::ToMainDeckDataP(*decks[0]);
+    EXPECT_EQ(main.deck_name, "");
+    EXPECT_THAT(main.card_uniqid_list, ElementsAre(1, 2));
+    EXPECT_THAT(main.under_card_uniqid_list, ElementsAre(3));
+
+    SaveDeckData slot(SaveDeckDataP{.deck_num = 4}, true);
+    EXPECT_TRUE(slot.DeckCostumeList().empty());
+    slot.SetDummyData(SaveDeckDataP{.deck_num = 4, .card_uniqid_list = {1, 2}});
+    ASSERT_EQ(slot.DeckCostumeList().size(), 5);
+    const Ptr<DeckCostumeData> centre = slot.DeckCostumeList()[0];
+    slot.Delete();
+    slot.Set(SaveDeckDataP{.deck_num = 4, .deck_name = "Later"});
+    EXPECT_EQ(slot.DeckName(), "Later");
+    EXPECT_EQ(slot.DeckCostumeList()[0], centre) << "an invalid deck keeps the lists it had";
+}
+
 /// The server's pushes: an update for a slot the client does not hold changes nothing, and a removal takes
 /// every slot it names.
 TEST_F(Cards, SavedDeckPushesAddressSlotsByNumber) {

@@ -109,9 +109,15 @@ string ShownIdolsX() {
     return places.empty() ? "none" : fmt::format("{}", fmt::join(places, ","));
 }
 
+/// The idol of the menus' 3D background, hidden or not; empty while there is none.
+Ref<IdolModel> BackgroundIdol() {
+    const auto backgrounds = Scenes::FindComponents<ThreeDBackgroundScene>(true);
+    return backgrounds.empty() ? nullptr : backgrounds[0]->GetComponentInChildren<IdolModel>(true);
+}
+
 /// The costume that the idol of the menus' 3D background wears, or "none" while there is none.
 string HomeIdolCostume() {
-    const Ref<IdolModel> idol = ThreeDBackgroundScene::GetIdolModel();
+    const Ref<IdolModel> idol = BackgroundIdol();
     return idol && idol->CreateParam() ? fmt::to_string(idol->CreateParam()->CostumeId) : "none";
 }
 
@@ -230,7 +236,7 @@ const Probe PROBES[] = {
     // Whether the menus' 3D background stands behind the screens now, by its idol.
     {"menu-background",
      [] {
-         const Ref<IdolModel> idol = ThreeDBackgroundScene::GetIdolModel();
+         const Ref<IdolModel> idol = BackgroundIdol();
          return string(!idol ? "none" : idol->GetSceneObject()->IsActiveInHierarchy() ? "shown" : "hidden");
      }},
     {"area-keys", AreaKeys},

@@ -3,6 +3,7 @@
 #include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "content/bundles/asset_bundle_accesor.h"
+#include "content/bundles/cachable_texture_loader.h"
 #include "content/sound/bgm_player.h"
 #include "core/selectable.h"
 #include "doors/deck_edit_scene.h"
@@ -26,6 +27,7 @@
 #include "ui/cards/card_params.h"
 #include "ui/icons/skill_icon.h"
 #include "ui/images/loaded_image.h"
+#include "ui/layout/layout_helpers.h"
 #include "ui/popups/card_detail.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
@@ -46,6 +48,9 @@ constexpr SYSTEM_TEXT_ID DISP_TEXTS[] = {
 
 constexpr TUTORIAL_FLAG CURRENT_TUTORIAL_FLAG = TUTORIAL_FLAG::LESSON_PLAY;
 
+/// The positions of a unit shown.
+constexpr int POSITION_COUNT = 5;
+
 bool IsTutorial() {
     return MngTutorialFlag::IsNotEnded(CURRENT_TUTORIAL_FLAG);
 }
@@ -57,6 +62,7 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
         ThreeDBackgroundScene::Disable();
+        m_cardInfoUIList = m_cardInfoUIContainer.Instantiate<CardInfoUI>(POSITION_COUNT);
         if (std::exchange(m_isFirst, false)) {
             m_selectedMusicData.SetValueWithoutCallback(ElementAtOrDefault(MngMusicData::List(), 0));
             m_selectedStageData.SetValueWithoutCallback(ElementAtOrDefault(MngStageData::List(), 0));
@@ -212,6 +218,9 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
         m_selectedStageData.Dispose();
         FreeLiveBattleSetupDoor::door.Clear();
         m_onBack = nullptr;
+        m_musicImageUI->Dispose();
+        m_stageImageUI->Dispose();
+        m_loader->Dispose();
         m_selectedDispType.Dispose();
         m_selectedUserData.Dispose();
         if (m_musicImageUI->IsLoading() || m_stageImageUI->IsLoading()) return;
@@ -229,10 +238,12 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
     SkillLabelUI m_skillLabelUI;
     Ref<Sprite> m_deckRankUI;
     Ref<CardParamUI> m_cardParamUI;
-    List<Ref<CardInfoUI>> m_cardInfoUIList; ///< In position order.
+    ContainerUI m_cardInfoUIContainer;
+    List<Ref<CardInfoUI>> m_cardInfoUIList; ///< In position order, made at load.
     Ref<FriendButtonUI> m_friendButtonUI;
     Ref<LiveSettingUI> m_liveSettingUI;
     Ref<SlideUIBase> m_slideUI;
+    Ref<CachableTextureLoader> m_loader;
 
     /// Kept for the whole run, past the title too; the first visit takes the first of the player's songs and
     /// stages.
@@ -248,8 +259,8 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
     KELM_FIELDS(m_playerStatusUI, m_footerUI, m_backButtonUI, m_menuButtonUI, m_musicSelectButtonUI,
                 m_stageSelectButtonUI, m_editDeckButtonUI, m_callDeckButtonUI, m_startButtonUI,
                 m_changeDispButtonUI, m_musicNameUI, m_stageNameUI, m_dispTypeLabelUI, m_musicImageUI,
-                m_stageImageUI, m_skillLabelUI, m_deckRankUI, m_cardParamUI, m_cardInfoUIList,
-                m_friendButtonUI, m_liveSettingUI, m_slideUI)
+                m_stageImageUI, m_skillLabelUI, m_deckRankUI, m_cardParamUI, m_cardInfoUIContainer,
+                m_friendButtonUI, m_liveSettingUI, m_slideUI, m_loader)
 };
 KELM_COMPONENT(FreeLiveBattleSetupScene)
 

@@ -37,8 +37,6 @@ public:
     static void Recreate();
     static bool IsNeedRecreate();
 
-    /// Empty until she is built.
-    static Ref<IdolModel> GetIdolModel();
     static void SetIdolModelVisible(bool isVisible, Action<> onCompleted = {});
     static void PlayIdolModelIdleMotion(bool instant);
     /// Completes at once.
@@ -96,6 +94,8 @@ private:
     void MoveCamera(bool forceMove, Action<> onCompleted);
     /// Puts the camera and the idol where the current values say.
     void Place();
+    /// The instance's idol; empty until she is built.
+    static Ref<IdolModel> GetIdolModel();
 
     static inline Ref<ThreeDBackgroundScene> m_instance;
 

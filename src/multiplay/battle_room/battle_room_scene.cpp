@@ -214,6 +214,7 @@ private:
 
     void DoOnDestroy() override {
         DestroyEvent();
+        BattleRoomDoor::door.Clear();
         m_onBack = {};
         m_battleUserData.Dispose();
         m_selectableState.Dispose();
@@ -277,10 +278,10 @@ private:
     }
 
     void MoveToDeckSaveScene() {
-        ChangeDeckTask::Play(this, m_mainDeckData, Weak(this, [this] {
-                                 m_mainDeckData = CopyOfMainDeck();
-                                 UpdateDisp();
-                             }));
+        m_changeDeckTask.Play(this, m_mainDeckData, Weak(this, [this] {
+                                  m_mainDeckData = CopyOfMainDeck();
+                                  UpdateDisp();
+                              }));
     }
 
     void OpenMainCardEdit(POSITION_TYPE position, const Ptr<CardData>& card) {
@@ -293,12 +294,11 @@ private:
 
     /// A costume or an ability of an empty main slot has no card to change.
     void OpenCostumeEdit(COSTUME_TYPE type, const Ptr<CardData>& card) {
-        if (IsValid(card))
-            ChangeCostumeTask::Play(this, type, card, Weak(this, &BattleRoomScene::UpdateDisp));
+        if (IsValid(card)) m_costumeCardTask.Play(this, type, card, Weak(this, &BattleRoomScene::UpdateDisp));
     }
 
     void OpenAbilityEdit(const Ptr<CardData>& card) {
-        if (IsValid(card)) ChangeAbilityTask::Play(this, card, Weak(this, &BattleRoomScene::UpdateDisp));
+        if (IsValid(card)) m_abilityCardTask.Play(this, card, Weak(this, &BattleRoomScene::UpdateDisp));
     }
 
     /// Cycles the deck's display by `direction`: under cards, costumes, abilities.
@@ -324,6 +324,7 @@ private:
     }
 
     void UpdateDisp() {
+        if (IsDestroyed()) return;
         m_myProducerNameUI->SetText(MngPlayerData::Name());
         m_myGameIdUI->SetText(MngPlayerData::PlayerId());
         m_rankIconUI->SetSpriteName(ToIconSpriteName(m_mainDeckData->Rank()));
@@ -466,6 +467,9 @@ private:
     BattleStampTask m_stampTask;
     ChangeMainCardTask m_mainCardTask;
     ChangeUnderCardTask m_underCardTask;
+    ChangeCostumeTask m_costumeCardTask;
+    ChangeAbilityTask m_abilityCardTask;
+    ChangeDeckTask m_changeDeckTask;
     /// What the deck shows under its main cards.
     Selectable<DeckInfoType> m_selectableInfoType{DeckInfoType::UNDER};
     Dictionary<DeckInfoType, Ref<IBattleDeckInfoUI>> m_deckInfoUIDict;

@@ -60,19 +60,22 @@ public:
 /// Opens the costume editor over the room for a card of the deck, at the tab of `type`; the editor saves the
 /// costume, and the task tells the room. A change that the room refuses is taken back after its dialog, so
 /// that the card brought to the live is the one the room holds. `onCompleted` runs after a decision only.
-namespace ChangeCostumeTask {
-void Play(const Ref<SceneNode>& room, COSTUME_TYPE type, const Ptr<CardData>& card, Action<> onCompleted);
-} // namespace ChangeCostumeTask
+class ChangeCostumeTask {
+public:
+    void Play(const Ref<SceneNode>& room, COSTUME_TYPE type, const Ptr<CardData>& card, Action<> onCompleted);
+};
 
 /// The same for the abilities of a card, through the ability editor.
-namespace ChangeAbilityTask {
-void Play(const Ref<SceneNode>& room, const Ptr<CardData>& card, Action<> onCompleted);
-} // namespace ChangeAbilityTask
+class ChangeAbilityTask {
+public:
+    void Play(const Ref<SceneNode>& room, const Ptr<CardData>& card, Action<> onCompleted);
+};
 
 /// Loads a saved deck into the main deck and tells the room its slot. `onCompleted` runs after a load only.
-namespace ChangeDeckTask {
-void Play(const Ref<SceneNode>& room, const Ptr<MainDeckData>& deck, Action<> onCompleted);
-} // namespace ChangeDeckTask
+class ChangeDeckTask {
+public:
+    void Play(const Ref<SceneNode>& room, const Ptr<MainDeckData>& deck, Action<> onCompleted);
+};
 
 } // namespace battle_room
 } // namespace kelm

@@ -15,6 +15,7 @@
 #include "doors/produce_scene.h"
 #include "doors/scene_door.h"
 #include "model3d/background/three_d_background_scene.h"
+#include "produce/course_result/card_result_task.h"
 #include "produce/course_result/friend_request_ui.h"
 #include "produce/course_result/result_step.h"
 #include "ui/dialogs/ok_dialog.h"
@@ -125,8 +126,12 @@ private:
         if (m_state == FRIEND_REQUEST || m_isConfirmed) return;
         if (m_windows[m_state]->IsPlaying()) return m_windows[m_state]->Complete();
         m_isConfirmed = true;
-        m_tasks[m_state]->Play(m_data.m_isTutorial, m_data.m_questResultData,
-                               Weak(this, &CourseResultScene::MoveOn));
+        const Action<> moveOn = Weak(this, &CourseResultScene::MoveOn);
+        if (m_state == CARD_RESULT)
+            return m_cardResultTask.Play(m_data.m_isTutorial, m_data.m_questResultData, moveOn);
+        // The card step's notices are its own task's.
+        m_tasks[m_state < CARD_RESULT ? m_state : m_state - 1]->Play(m_data.m_isTutorial,
+                                                                     m_data.m_questResultData, moveOn);
     }
 
     void MoveOn() {
@@ -149,10 +154,12 @@ private:
         Leave(Result().QuestResultType);
     }
 
-    /// These three are by `State`; the friend request has only a slide.
+    /// These two are by `State`; the friend request has only a slide.
     List<Ref<SlideUIBase>> m_slides;
     List<Ref<ResultWindow>> m_windows;
+    /// By `State`, but for the card step, which has its own.
     List<Ref<ResultTask>> m_tasks;
+    CardResultTask m_cardResultTask;
     Ref<FriendRequestUI> m_friendRequestUI;
     Ref<UIButtonEvent> m_okButtonUI, m_screenTouchUI;
 
@@ -165,9 +172,9 @@ private:
     State m_state = PRODUCE_RESULT;
     /// The notices of this state have begun, and further taps must not start them again.
     bool m_isConfirmed = false;
-    KELM_FIELDS(m_slides, m_windows, m_tasks, m_friendRequestUI, m_okButtonUI, m_screenTouchUI,
-                m_dummyIsTutorial, m_dummyCardCount, m_dummyItemCount, m_dummyOldMissionClear,
-                m_dummyMissionClear)
+    KELM_FIELDS(m_slides, m_windows, m_tasks, m_cardResultTask, m_friendRequestUI, m_okButtonUI,
+                m_screenTouchUI, m_dummyIsTutorial, m_dummyCardCount, m_dummyItemCount,
+                m_dummyOldMissionClear, m_dummyMissionClear)
 };
 KELM_COMPONENT(CourseResultScene)
 

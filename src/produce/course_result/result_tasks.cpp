@@ -3,6 +3,7 @@
 #include "content/sound/jingle_player.h"
 #include "content/sound/voice_player.h"
 #include "core/kelm_tester.h"
+#include "produce/course_result/card_result_task.h"
 #include "produce/course_result/growth.h"
 #include "produce/course_result/released_quests.h"
 #include "produce/course_result/result_dialogs.h"
@@ -82,84 +83,73 @@ class ProduceResultTask : public ResultTask {
 };
 KELM_COMPONENT(ProduceResultTask)
 
-class CardResultTask : public ResultTask {
-public:
-    void Play(bool isTutorial, const Ptr<QuestResultData>& data, Action<> onCompleted) override {
-        if (KelmTester::IsTutorial()) return onCompleted();
-        m_questResultData = data;
-        m_isTutorial = isTutorial;
-        m_releaseAfterStoryList = FindAll(data->ReleaseStoryList, &StoryData::IsAfter);
-        m_releaseCharaStoryList = FindAll(data->ReleaseStoryList, &StoryData::IsChara);
-        if (!m_task) {
-            m_task.emplace();
-            for (const auto step :
-                 {&CardResultTask::OpenReleaseAfterStoryUI, &CardResultTask::OpenReleaseCharaStoryUI,
-                  &CardResultTask::OpenReleaseVrCommunicationUI, &CardResultTask::OpenDearMaxDialog,
-                  &CardResultTask::OpenTutorialMessageUI})
-                m_task->Add(Weak(this, step));
-        }
-        m_task->Play(Name(), std::move(onCompleted));
+void CardResultTask::Play(bool isTutorial, const Ptr<QuestResultData>& data, Action<> onCompleted) {
+    if (KelmTester::IsTutorial()) return onCompleted();
+    m_questResultData = data;
+    m_isTutorial = isTutorial;
+    m_releaseAfterStoryList = FindAll(data->ReleaseStoryList, &StoryData::IsAfter);
+    m_releaseCharaStoryList = FindAll(data->ReleaseStoryList, &StoryData::IsChara);
+    if (!m_task) {
+        m_task.emplace();
+        // Its dialogs go with the scene that holds it, and so do its steps.
+        for (const auto step :
+             {&CardResultTask::OpenReleaseAfterStoryUI, &CardResultTask::OpenReleaseCharaStoryUI,
+              &CardResultTask::OpenReleaseVrCommunicationUI, &CardResultTask::OpenDearMaxDialog,
+              &CardResultTask::OpenTutorialMessageUI})
+            m_task->Add(Weak(m_dearMaxUI, [this, step](Action<> next) { (this->*step)(std::move(next)); }));
     }
+    m_task->Play("CardResultTask.Play", std::move(onCompleted));
+}
 
-private:
-    void OpenReleaseAfterStoryUI(Action<> next) {
-        OpenEach(m_releaseAfterStoryUI, m_releaseAfterStoryList, next);
-    }
-    void OpenReleaseCharaStoryUI(Action<> next) {
-        OpenEach(m_releaseCharaStoryUI, m_releaseCharaStoryList, next);
-    }
+namespace {
 
-    void OpenReleaseVrCommunicationUI(Action<> next) {
-        PtrList<VrCommunicationSceneMst> released;
-        for (const Ptr<CharaData>& chara : NotNull(m_questResultData->OldCharaList))
-            if (const auto scene = ReleasedVrScene(*chara)) released.push_back(scene);
-        OpenEach(m_releaseVrCommunicationUI, released, next);
-    }
+/// The dialog for each entry in turn, each waiting for the one before to close.
+template <class Dialog, class Entry>
+void OpenEach(const Ref<Dialog>& dialog, const PtrList<Entry>& entries, Action<> next) {
+    SingleTask::Play(
+        entries, [dialog](const Ptr<Entry>& entry, Action<> done) { dialog->Open(entry, done); },
+        std::move(next));
+}
 
-    /// One dialog for each card of the main deck that reached its maximum affection in this course; the voice
-    /// that the last one played stops with it.
-    void OpenDearMaxDialog(Action<> next) {
-        const auto nowDearMax =
-            FindAll(MngDeckData::MainDeckData()->CardListWithoutNull(), &CardData::IsDearMax);
-        if (nowDearMax.empty()) return next();
-        const List<u64> oldNotDearMax = Select(
-            FindAll(NotNull(m_questResultData->OldCardList), &CardData::IsNotDearMax), &CardData::UniqId);
-        const auto firstDearMax = FindAll(
-            nowDearMax, [&](const Ptr<CardData>& card) { return Contains(oldNotDearMax, card->UniqId()); });
-        OpenEach(m_dearMaxUI, firstDearMax, [next] {
-            VoicePlayer::Stop();
-            next();
-        });
-    }
+} // namespace
 
-    void OpenTutorialMessageUI(Action<> next) {
-        if (!m_isTutorial) return next();
-        TutorialMessageTask task;
-        for (const TUTORIAL_TEXT_ID id :
-             {TUTORIAL_TEXT_ID::COURSE_RESULT_201, TUTORIAL_TEXT_ID::COURSE_RESULT_202,
-              TUTORIAL_TEXT_ID::COURSE_RESULT_203})
-            task.Add(id);
-        task.Play(std::move(next));
-    }
+void CardResultTask::OpenReleaseAfterStoryUI(Action<> next) {
+    OpenEach(m_releaseAfterStoryUI, m_releaseAfterStoryList, std::move(next));
+}
 
-    /// The dialog for each entry in turn, each waiting for the one before to close.
-    template <class Dialog, class Entry>
-    static void OpenEach(const Ref<Dialog>& dialog, const PtrList<Entry>& entries, Action<> next) {
-        SingleTask::Play(
-            entries, [dialog](const Ptr<Entry>& entry, Action<> done) { dialog->Open(entry, done); },
-            std::move(next));
-    }
+void CardResultTask::OpenReleaseCharaStoryUI(Action<> next) {
+    OpenEach(m_releaseCharaStoryUI, m_releaseCharaStoryList, std::move(next));
+}
 
-    Ref<ReleaseStoryUI> m_releaseAfterStoryUI, m_releaseCharaStoryUI, m_releaseVrCommunicationUI;
-    Ref<DearMaxUI> m_dearMaxUI;
-    /// Built at the first `Play`, and played again by each.
-    optional<SingleTaskReusable> m_task;
-    Ptr<QuestResultData> m_questResultData;
-    PtrList<StoryData> m_releaseAfterStoryList, m_releaseCharaStoryList;
-    bool m_isTutorial = false;
-    KELM_FIELDS(m_releaseAfterStoryUI, m_releaseCharaStoryUI, m_releaseVrCommunicationUI, m_dearMaxUI)
-};
-KELM_COMPONENT(CardResultTask)
+void CardResultTask::OpenReleaseVrCommunicationUI(Action<> next) {
+    PtrList<VrCommunicationSceneMst> released;
+    for (const Ptr<CharaData>& chara : NotNull(m_questResultData->OldCharaList))
+        if (const auto scene = ReleasedVrScene(*chara)) released.push_back(scene);
+    OpenEach(m_releaseVrCommunicationUI, released, std::move(next));
+}
+
+void CardResultTask::OpenDearMaxDialog(Action<> next) {
+    const auto nowDearMax = FindAll(MngDeckData::MainDeckData()->CardListWithoutNull(), &CardData::IsDearMax);
+    if (nowDearMax.empty()) return next();
+    const List<u64> oldNotDearMax =
+        Select(FindAll(NotNull(m_questResultData->OldCardList), &CardData::IsNotDearMax), &CardData::UniqId);
+    const auto firstDearMax = FindAll(
+        nowDearMax, [&](const Ptr<CardData>& card) { return Contains(oldNotDearMax, card->UniqId()); });
+    OpenEach(m_dearMaxUI, firstDearMax, [next] {
+        VoicePlayer::Stop();
+        next();
+    });
+}
+
+void CardResultTask::OpenTutorialMessageUI(Action<> next) {
+    if (!m_isTutorial) return next();
+    TutorialMessageTask task;
+    for (const TUTORIAL_TEXT_ID id :
+         {TUTORIAL_TEXT_ID::COURSE_RESULT_201, TUTORIAL_TEXT_ID::COURSE_RESULT_202,
+          TUTORIAL_TEXT_ID::COURSE_RESULT_203})
+        task.Add(id);
+    task.Play(std::move(next));
+}
 
 class CostumeResultTask : public ResultTask {
     void AddNotices(Task& task, const Ptr<QuestResultData>& result) override {

@@ -66,10 +66,6 @@ List<List<u32>> GetAbilityIdList(const SaveDeckDataP& data) {
     return Select(ABILITIES, [&](const auto field) { return data.*field; });
 }
 
-PtrList<SaveDeckData> ToWithMst(const List<SaveDeckDataP>& data) {
-    return kelm::ToWithMst<SaveDeckData>(data);
-}
-
 Ptr<SaveDeckData> FindAtDeckNum(const PtrList<SaveDeckData>& decks, u8 deckNum) {
     return ElementAtOrDefault(decks, FindIndexAtDeckNum(decks, deckNum));
 }

@@ -2,6 +2,8 @@
 
 #include "userdata/decks/deck_data.h"
 
+#include <ranges>
+
 namespace kelm {
 
 /// The outfit saved for one position.
@@ -84,8 +86,11 @@ namespace SaveDeckDataExt {
 List<DeckCostumeDataP> GetCostumeList(const SaveDeckDataP& data);
 /// The ability ids of the five positions, in position order.
 List<List<u32>> GetAbilityIdList(const SaveDeckDataP& data);
-/// A new valid deck for each record, in order.
-PtrList<SaveDeckData> ToWithMst(const List<SaveDeckDataP>& data);
+/// A new valid deck for each record, in order, made as the walk reaches it.
+inline auto ToWithMst(const List<SaveDeckDataP>& data) {
+    return data |
+           std::views::transform([](const SaveDeckDataP& record) { return New<SaveDeckData>(record); });
+}
 Ptr<SaveDeckData> FindAtDeckNum(const PtrList<SaveDeckData>& decks, u8 deckNum);
 /// -1 if it is not there.
 int FindIndexAtDeckNum(const PtrList<SaveDeckData>& decks, u8 deckNum);

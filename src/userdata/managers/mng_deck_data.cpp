@@ -114,7 +114,7 @@ void Clear() {
 void RegisterNotify() {
     OnLoadData([](const LoadDataP& data) {
         g_mainDeck = New<kelm::MainDeckData>(data.main_deck_data);
-        g_savedDecks = SaveDeckDataExt::ToWithMst(data.save_deck_data_list);
+        g_savedDecks = ToList(SaveDeckDataExt::ToWithMst(data.save_deck_data_list));
     });
     Protocol::recv_main_deck_update_r += [](const auto& push) { g_mainDeck->Set(push.main_deck_data); };
     Protocol::recv_save_deck_insert_r +=

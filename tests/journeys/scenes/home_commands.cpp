@@ -37,7 +37,8 @@ string BannerPage() {
 
 /// Waits until she has blinked and her hair has swung by a degree.
 void WatchIdol(Driver& driver, const Line&) {
-    const Ref<IdolModel> idol = ThreeDBackgroundScene::GetIdolModel();
+    const Ref<IdolModel> idol =
+        Scenes::FindComponents<ThreeDBackgroundScene>(true).at(0)->GetComponentInChildren<IdolModel>(true);
     const Ref<Transform> eye = idol->GetBone(IdolBone::Type::EyeRootL);
     const Ref<HairSpringBone> hair = idol->GetComponentInChildren<HairSpringBone>();
     const Quat first = hair->LocalRotation();
