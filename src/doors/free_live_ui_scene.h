@@ -5,13 +5,12 @@
 
 namespace kelm {
 class UnitInfo;
-struct MusicMst;
 } // namespace kelm
 
 namespace kelm::free_live {
 
 struct FreeLiveUISceneData {
-    Ptr<MusicMst> m_music;
+    u32 m_musicId = 0;
     Ptr<UnitInfo> m_unitInfo;
     FreeLiveUiType m_uiType = FreeLiveUiType::SHOW;
 };

@@ -39,12 +39,12 @@ private:
     LiveThreeDSceneData CreateSceneData() override {
         m_sceneData = TenIdolLiveDoor::door.TryTake();
         m_data = m_sceneData ? *m_sceneData : DummyData();
-        if (m_data.m_idolCardList.Count() > KelmUtils::TEN_IDOL_NUM)
-            m_data.m_idolCardList.resize(KelmUtils::TEN_IDOL_NUM);
         m_music = FindMusic(m_data.m_musicId);
         InstallClock(m_music);
 
+        // The two units take the first ten; the stage takes every card of the list.
         const PtrList<CardData>& cards = m_data.m_idolCardList;
+        m_unit = LiveDataCreator::CreateUnitData(UnitOf(cards, 0), UnitOf(cards, 5), nullptr, 0);
         PtrList<LiveAppealMst> appeals =
             Select(NotNull(cards), [](const Ptr<CardData>& card) { return card->LiveAppealMst(); });
         // The special appeal is the first place's, and none while that place is empty.
@@ -60,10 +60,7 @@ private:
     }
 
     void LoadUIScene(Action<> onCompleted) override {
-        const PtrList<CardData>& cards = m_data.m_idolCardList;
-        const Ptr<UnitInfo> unit =
-            LiveDataCreator::CreateUnitData(UnitOf(cards, 0), UnitOf(cards, 5), nullptr, 0);
-        uiDoor.LoadAdditive({m_music, unit, m_data.m_uiType}, std::move(onCompleted));
+        uiDoor.LoadAdditive({m_music, m_unit, m_data.m_uiType}, std::move(onCompleted));
     }
 
     void LoadResouces(Action<> onLoaded) override {
@@ -99,6 +96,7 @@ private:
 
     TenIdolLiveSceneData m_data;
     Ptr<MusicMst> m_music;
+    Ptr<UnitInfo> m_unit;
     static inline optional<TenIdolLiveSceneData> m_sceneData;
     KELM_MORE_FIELDS(LiveSceneBase, m_dummyMusicId, m_dummyStageId, m_dummyUiType)
 };

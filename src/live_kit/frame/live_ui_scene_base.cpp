@@ -111,6 +111,7 @@ void LiveUISceneBase::DoUpdate() {
     case Phase::Opening: LiveTimeManager::AdvanceTheMusicTime(); break;
     case Phase::Live:
         LiveTimeManager::AdvanceTheMusicTime();
+        UpdateTimers();
         m_callManager->DoUpdate(LiveTimeManager::CallMusicTime());
         UpdateLive();
         if (LiveTimeManager::IsEnd()) EndLive();
