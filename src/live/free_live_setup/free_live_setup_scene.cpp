@@ -79,9 +79,8 @@ private:
             m_selectedBackDancerIndex.SetValueIfNotEqual(index);
         };
         m_cardIconUIList->mReleasedOrHold = Weak(this, [this](POSITION_TYPE, const Ptr<CardData>& card) {
-            if (card)
-                CardDetailUI::OpenFromCardData(card, MngDeckData::MainDeckData()->CardListWithoutNull(), this,
-                                               Weak(this, &FreeLiveSetupScene::UpdateDisp));
+            CardDetailUI::OpenFromCardData(card, MngDeckData::MainDeckData()->CardList(), this,
+                                           Weak(this, &FreeLiveSetupScene::UpdateDisp));
         });
         m_startButtonUI->mReleased = Start;
         m_selectedMusicData.mChanged = Weak(this, &FreeLiveSetupScene::UpdateDisp);
