@@ -3,6 +3,7 @@
 #include "app/scene_loader.h"
 #include "core/kelm_utils.h"
 #include "doors/produce_scene.h"
+#include "live/ten_idol_live/ten_idol_stage.h"
 #include "live_kit/frame/live_scene_base.h"
 #include "live_kit/stage/live_three_d_scene.h"
 #include "live_rules/unit_info.h"
@@ -11,18 +12,6 @@
 #include "userdata/managers/mng_deck_data.h"
 
 namespace kelm::ten_idol_live {
-
-namespace {
-
-/// Cards `first` to `first + 5` of the list, an empty place for each that is missing.
-PtrList<CardData> UnitOf(const PtrList<CardData>& cards, int first) {
-    PtrList<CardData> unit;
-    for (int i = first; i < first + UnitInfo::NUMBER_OF_POSITION; ++i)
-        unit.push_back(ElementAtOrDefault(cards, i));
-    return unit;
-}
-
-} // namespace
 
 class TenIdolLiveScene : public LiveSceneBase {
 public:
@@ -42,21 +31,8 @@ private:
         m_music = FindMusic(m_data.m_musicId);
         InstallClock(m_music);
 
-        // The two units take the first ten; the stage takes every card of the list.
-        const PtrList<CardData>& cards = m_data.m_idolCardList;
-        m_unit = LiveDataCreator::CreateUnitData(UnitOf(cards, 0), UnitOf(cards, 5), nullptr, 0);
-        PtrList<LiveAppealMst> appeals =
-            Select(NotNull(cards), [](const Ptr<CardData>& card) { return card->LiveAppealMst(); });
-        // The special appeal is the first place's, and none while that place is empty.
-        if (const Ptr<CardData> first = ElementAtOrDefault(cards, 0))
-            appeals.push_back(first->SpecialAppealMst());
-        return {.m_mainCardList = m_data.m_idolCardList,
-                .m_appealMstList = ToList(NotNull(appeals)),
-                .m_musicId = m_data.m_musicId,
-                .m_stageId = m_data.m_stageId,
-                .m_useSoundEffect = MngLiveSettingData::Data()->IsSoundEffect(),
-                .m_createModelParamMethod = LiveThreeDSceneUtils::CreateIdolModelParam,
-                .m_convertModelParamMethod = LiveThreeDSceneUtils::ConvertIdolModelParamForTenIdolLive};
+        m_unit = UnitData(m_data.m_idolCardList);
+        return StageData(m_data);
     }
 
     void LoadUIScene(Action<> onCompleted) override {
