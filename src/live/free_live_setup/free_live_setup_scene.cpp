@@ -5,6 +5,7 @@
 #include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "content/bundles/asset_bundle_accesor.h"
+#include "content/bundles/cachable_texture_loader.h"
 #include "content/sound/bgm_player.h"
 #include "debug_kit/debug_panel/debug_panel_ui.h"
 #include "doors/deck_edit_scene.h"
@@ -161,7 +162,11 @@ private:
         m_selectedStageData.Dispose();
         m_selectedBackDancerIndex.Dispose();
         m_onBack = {};
-        if (m_musicImageUI->IsLoading() || m_stageImageUI->IsLoading()) return;
+        const bool isLoading = m_musicImageUI->IsLoading() || m_stageImageUI->IsLoading();
+        m_musicImageUI->Dispose();
+        m_stageImageUI->Dispose();
+        m_loader->Dispose();
+        if (isLoading) return;
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::MUSIC_JACKET);
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::STAGE_CAPTURE);
     }
@@ -177,6 +182,7 @@ private:
     Ref<LiveSettingUI> m_liveSettingUI;
     Ref<UiSettingUI> m_uiSettingUI;
     Ref<SlideUIBase> m_slideUI;
+    Ref<CachableTextureLoader> m_loader;
 
     Action<> m_onBack;
     // Kept from one visit to the next, for the run.
@@ -191,7 +197,7 @@ private:
                 m_stageSelectButtonUI, m_startButtonUI, m_editDeckButtonUI, m_musicNameUI, m_stageNameUI,
                 m_musicImageUI, m_stageImageUI, m_backDancerRadioButtonUIList, m_cardIconUIList,
                 m_cardIconBaseUIList, m_cardIconFilterUIList, m_liveSettingUI, m_uiSettingUI, m_slideUI,
-                m_callDeckButtonUI, m_debugPanelUI)
+                m_loader, m_callDeckButtonUI, m_debugPanelUI)
 };
 KELM_COMPONENT(FreeLiveSetupScene)
 
