@@ -20,5 +20,9 @@ inline SceneDoor<FreeLiveUISceneData> uiDoor{SceneType::FreeLiveUIScene};
 inline void LoadFreeLiveUIScene(FreeLiveUISceneData data, Action<> onCompleted) {
     uiDoor.LoadAdditive(std::move(data), std::move(onCompleted));
 }
+/// The same in place of every scene.
+inline void LoadFreeLiveUISceneAlone(FreeLiveUISceneData data, Action<> onCompleted) {
+    uiDoor.Load(std::move(data), std::move(onCompleted));
+}
 
 } // namespace kelm::free_live
