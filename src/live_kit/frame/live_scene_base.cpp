@@ -216,7 +216,7 @@ void LiveSceneBase::ContentLoaded() {
 }
 
 void LiveSceneBase::PauseLive(bool pause) {
-    if (m_uiScene && LiveThreeDScene::IsValid()) LiveThreeDScene::Instance()->PauseLive(pause);
+    if (LiveThreeDScene::IsValid()) LiveThreeDScene::Instance()->PauseLive(pause);
 }
 
 void LiveSceneBase::EndLive(bool isFinish, Action<> onEnded) {
