@@ -15,9 +15,11 @@ namespace kelm::ten_idol_live {
 
 class TenIdolLiveScene : public LiveSceneBase {
 public:
-    /// The record that the live under way was opened with, until the scene is gone; none for a live that was
-    /// started on its own, which plays its dummies.
-    static const optional<TenIdolLiveSceneData>& SceneData() { return m_sceneData; }
+    /// The record of the live on its way in, then the one that the live under way was opened with, until the
+    /// scene is gone; none for a live that was started on its own, which plays its dummies.
+    static const optional<TenIdolLiveSceneData>& SceneData() {
+        return m_sceneData ? m_sceneData : TenIdolLiveDoor::door.Pending();
+    }
     /// For the return to the title: no record, and no cleanup under way.
     static void Clear() {
         m_sceneData.reset();
