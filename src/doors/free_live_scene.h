@@ -30,6 +30,10 @@ inline SceneDoor<FreeLiveSceneData> door{SceneType::FreeLiveScene};
 inline void Load(FreeLiveSceneData data, Action<> onCompleted = {}) {
     door.LoadWithFade(std::move(data), std::move(onCompleted));
 }
+/// The data of the live on its way in, until the scene takes it as its content loads.
+inline const optional<FreeLiveSceneData>& SceneData() {
+    return door.Pending();
+}
 } // namespace FreeLiveDoor
 
 namespace FreeLiveUtils {

@@ -5,13 +5,12 @@
 
 namespace kelm {
 class UnitInfo;
-struct MusicMst;
 } // namespace kelm
 
 namespace kelm::free_live {
 
 struct FreeLiveUISceneData {
-    Ptr<MusicMst> m_music;
+    u32 m_musicId = 0;
     Ptr<UnitInfo> m_unitInfo;
     FreeLiveUiType m_uiType = FreeLiveUiType::SHOW;
 };
@@ -20,6 +19,10 @@ struct FreeLiveUISceneData {
 inline SceneDoor<FreeLiveUISceneData> uiDoor{SceneType::FreeLiveUIScene};
 inline void LoadFreeLiveUIScene(FreeLiveUISceneData data, Action<> onCompleted) {
     uiDoor.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+/// The same in place of every scene.
+inline void LoadFreeLiveUISceneAlone(FreeLiveUISceneData data, Action<> onCompleted) {
+    uiDoor.Load(std::move(data), std::move(onCompleted));
 }
 
 } // namespace kelm::free_live

@@ -9,6 +9,7 @@
 #include "app/services/notifications.h"
 #include "app/services/social_game_network.h"
 #include "app/system/connecting_ui.h"
+#include "app/system/local_dialog_scene.h"
 #include "app/system/local_system_scene.h"
 #include "app/system/system_scene.h"
 #include "app/web/account_pages.h"
@@ -198,19 +199,13 @@ constexpr void (*REGISTER_NOTIFY[])() = {
 
 /// What is stopped and cleared on the return to the title, in order.
 constexpr void (*INIT_ALL[])() = {
-    CardImageLoader::Clear,
-    [] { BgmPlayer::Stop(); },
-    [] { SePlayer::StopAll(); },
-    Protocol::Cancel,
-    WebSocketProtocol::Clear,
-    LocalSystemScene::Clear,
-    LocalErrorDialogScene::Clear,
-    SystemInitializer::Clear,
-    SystemScene::Clear,
-    ThreeDBackgroundScene::Clear,
-    MiddlewareSoundManager::Clear,
-    SoundFiles::RefreshTempDirectory,
-    [] { TipsDialogUI::Stop(); },
+    CardImageLoader::Clear,           [] { BgmPlayer::Stop(); },
+    [] { SePlayer::StopAll(); },      Protocol::Cancel,
+    WebSocketProtocol::Clear,         LocalSystemScene::Clear,
+    LocalDialogScene::Clear,          LocalErrorDialogScene::Clear,
+    SystemInitializer::Clear,         SystemScene::Clear,
+    ThreeDBackgroundScene::Clear,     MiddlewareSoundManager::Clear,
+    SoundFiles::RefreshTempDirectory, [] { TipsDialogUI::Stop(); },
     WebViewDialogUI::Close,
 };
 

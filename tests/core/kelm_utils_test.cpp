@@ -1,5 +1,6 @@
 #include "core/kelm_utils.h"
 
+#include "core/kelm_tester.h"
 #include "core/regex.h"
 #include "support/time_zone.h"
 
@@ -31,6 +32,47 @@ TEST(KelmUtils, FiltersLogMessagesByExactPiecesAnywhereInThem) {
     EXPECT_TRUE(IsIgnoreErrorButSendLog("at start: [EGL] Failed to create window surface: EGL_BAD_ALLOC: EGL "
                                         "failed to allocate resources for the requested operation. (3)"));
     EXPECT_FALSE(IsIgnoreError("[EGL] Failed to create window surface"));
+}
+
+// Each quoted message, written out here so that a dropped or misspelt row shows, inside a longer log line.
+TEST(KelmUtils, IgnoresEachListedMessage) {
+    const char* const ignored[] = {
+        "The compiler this script was imported with is not available anymore.",
+        "Too many vertices on one panel:",
+        "Supplied NxActorDesc is not valid. createActor returns NULL.",
+        "count <= std::numeric_limits<UInt16>::max()",
+        "maxVertices < 65536 && maxIndices < 65536*3",
+        "rc.right != m_GfxWindow->GetWidth() || rc.bottom != m_GfxWindow->GetHeight()",
+        "Socket: connect failed",
+        "D3D device reset failed [invalid call]",
+        "GetAllOverlapping failed, could not ignore game object",
+        "[ERROR] sendResumeEvent",
+        "HTTP - error",
+        "java.net.ConnectException: failed to connect to",
+        "You are trying to load data from a www stream which had the following error when downloading",
+        "Stale touch detected!",
+        "Failed to destroy editor windows:",
+        "Failed to destroy views:",
+        "m_InstanceID != 0",
+        "Request error (error):",
+        "ResolutionException: Android SDK path not set.",
+        "aej0agft.j21 is not empty",
+    };
+    for (const string message : ignored) {
+        EXPECT_TRUE(IsIgnoreError("at 12: " + message + " (1)")) << message;
+        EXPECT_FALSE(IsIgnoreErrorButSendLog(message)) << message;
+    }
+}
+
+TEST(KelmUtils, TheScreenSleepsAgainOutsideALiveUnlessARunIsOn) {
+    SleepTimeoutToLive();
+    EXPECT_FALSE(IsScreenSleepAllowed());
+    SleepTimeoutToDefault();
+    EXPECT_TRUE(IsScreenSleepAllowed());
+    KelmTester::SetFlags(TEST_FLAG::FREE_LIVE);
+    SleepTimeoutToDefault();
+    EXPECT_FALSE(IsScreenSleepAllowed());
+    KelmTester::Clear();
 }
 
 TEST(KelmUtils, DetailLogNeedsBothSwitchesAndTheDebugMenuStaysOff) {

@@ -62,5 +62,33 @@ TEST_F(FreeLive, EveryIdolOfTheUnitTakesTheStageAsHerself) {
     EXPECT_THAT(Select(idols, &IdolModelCreateParameter::PositionId), ElementsAre(1, 2, 3, 4, 5));
 }
 
+// The live appeals of the main cards, then of the under cards, then the special appeal of the centre; an
+// empty place gives none. Cards 101, 102, 104, 201 and 202 dance 111, 121, 421, 211 and 211; 101's special is
+// 511.
+TEST_F(FreeLive, TheStageTakesTheAppealsOfTheUnitThenTheSpecialOfItsCentre) {
+    const struct {
+        List<u32> main, under;
+        List<u32> appeals;
+    } cases[] = {
+        {{101, 0, 104}, {0, 202}, {111, 421, 211, 511}},
+        {{0, 102}, {201}, {121, 211}},
+        {{}, {201}, {211}},
+    };
+    const auto cardsOf = [](const List<u32>& ids) {
+        PtrList<CardData> cards;
+        for (const u32 id : ids) cards.push_back(id ? New<CardData>(id) : nullptr);
+        return cards;
+    };
+    for (const auto& [main, under, appeals] : cases) {
+        FreeLiveSceneData data;
+        data.m_mainCardList = cardsOf(main);
+        data.m_underCardList = cardsOf(under);
+        const LiveThreeDSceneData stage = free_live::StageData(data);
+        EXPECT_THAT(Select(stage.m_appealMstList, &LiveAppealMst::LiveAppealId),
+                    testing::ElementsAreArray(appeals));
+        EXPECT_EQ(stage.m_mainCardList.Count(), main.Count()) << "the empty places stay";
+    }
+}
+
 } // namespace
 } // namespace kelm

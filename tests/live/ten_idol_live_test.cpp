@@ -1,5 +1,7 @@
 #include "base/checkout.h"
 #include "live/ten_idol_live/idol_model_index.h"
+#include "live/ten_idol_live/ten_idol_stage.h"
+#include "master/live/live_appeal.h"
 #include "master/master_manager.h"
 #include "userdata/cards/card_data.h"
 
@@ -53,6 +55,51 @@ TEST_F(TenIdolLive, EachAppealOfTheUnitIsDancedByTheIdolOfItsCard) {
     EXPECT_EQ(IdolModelIndexOf(*AppealCardData::CreateUnderAppealData(rightUnder)), 9);
     EXPECT_EQ(IdolModelIndexOf(*AppealCardData::CreateSpAppealData(unit->GetMainCard())), 0)
         << "the centre's special appeal";
+}
+
+// Card ids, 0 for an empty place. Their live appeals: 101 111, 102 121, 103 131, 104 421, 201 211, 202 211,
+// 203 241, 204 431, 301 311, 302 321, 303 121; the specials of 101 and 104 are 511 and 541.
+TEST_F(TenIdolLive, TheStageTakesEveryCardAndTheUnitsTheFirstTen) {
+    const struct {
+        List<u32> cards;
+        List<u32> appeals;
+        List<POSITION_TYPE> main, under;
+    } cases[] = {
+        {{101, 102, 103, 104, 201, 202, 203, 204, 301, 302},
+         {111, 121, 131, 421, 211, 211, 241, 431, 311, 321, 511},
+         {CENTER, LEFT_FRONT, RIGHT_FRONT, LEFT_SIDE, RIGHT_SIDE},
+         {CENTER, LEFT_FRONT, RIGHT_FRONT, LEFT_SIDE, RIGHT_SIDE}},
+        {{104, 102, 103, 0, 201, 202, 203, 204, 301, 302},
+         {421, 121, 131, 211, 211, 241, 431, 311, 321, 541},
+         {CENTER, LEFT_FRONT, RIGHT_FRONT, RIGHT_SIDE},
+         {CENTER, LEFT_FRONT, RIGHT_FRONT, LEFT_SIDE, RIGHT_SIDE}},
+        {{0, 102, 103, 104, 201, 202, 203, 204, 301, 302, 303},
+         {121, 131, 421, 211, 211, 241, 431, 311, 321, 121},
+         {LEFT_FRONT, RIGHT_FRONT, LEFT_SIDE, RIGHT_SIDE},
+         {CENTER, LEFT_FRONT, RIGHT_FRONT, LEFT_SIDE, RIGHT_SIDE}},
+    };
+    const auto positions = [](const UnitInfo::Cards& cards) {
+        List<POSITION_TYPE> placed;
+        for (const auto& card : cards)
+            if (card) placed.push_back(card->PositionType());
+        return placed;
+    };
+    for (const auto& [ids, appeals, main, under] : cases) {
+        TenIdolLiveSceneData data;
+        data.m_musicId = 1;
+        data.m_stageId = 3;
+        for (const u32 id : ids) data.m_idolCardList.push_back(id ? New<CardData>(id) : nullptr);
+        const LiveThreeDSceneData stage = StageData(data);
+        EXPECT_THAT(Select(stage.m_appealMstList, &LiveAppealMst::LiveAppealId),
+                    testing::ElementsAreArray(appeals));
+        EXPECT_EQ(stage.m_mainCardList.Count(), ids.Count()) << "every card, empty places too";
+        EXPECT_EQ(stage.m_convertModelParamMethod,
+                  &LiveThreeDSceneUtils::ConvertIdolModelParamForTenIdolLive);
+
+        const Ptr<UnitInfo> unit = UnitData(data.m_idolCardList);
+        EXPECT_THAT(positions(unit->MainCardDataList()), testing::ElementsAreArray(main));
+        EXPECT_THAT(positions(unit->UnderCardDataList()), testing::ElementsAreArray(under));
+    }
 }
 
 } // namespace

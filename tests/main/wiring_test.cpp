@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/errors/local_error_dialog_scene.h"
+#include "app/system/local_dialog_scene.h"
 #include "app/system/local_system_scene.h"
 #include "app/system/system_scene.h"
 #include "app/system_initializer.h"
@@ -74,6 +75,7 @@ TEST(Wiring, StartsOverInTheOrderOfItsSteps) {
         Protocol::Cancel,
         WebSocketProtocol::Clear,
         LocalSystemScene::Clear,
+        LocalDialogScene::Clear,
         LocalErrorDialogScene::Clear,
         SystemInitializer::Clear,
         SystemScene::Clear,

@@ -1,6 +1,7 @@
 #include "net/wire_format.h"
 #include "platform/widgets/label.h"
 #include "protocol/protocol.h"
+#include "ui/dialogs/dialog.h"
 #include "ui/kit_test.h"
 #include "ui/popups/card_detail.h"
 #include "userdata/cards/card_data.h"
@@ -120,6 +121,21 @@ TEST_F(CardDetailTest, ACardWithoutAbilitySlotsSaysSoAndGreysTheWayToThem) {
         CardDetailUI::Close();
         StepSeconds(0.5f);
     }
+}
+
+// An empty place of a unit has no card to show, and a list to page through skips its empty places.
+TEST_F(CardDetailTest, OpensForACardAndNeverForAnEmptyPlace) {
+    CardDetailUI::OpenFromCardData(nullptr, {nullptr, Card(2)}, {}, {});
+    StepSeconds(0.5f);
+    EXPECT_FALSE(UIDialog::IsOpenAny());
+
+    const Ptr<CardData> card = Card(2);
+    CardDetailUI::OpenFromCardData(card, {nullptr, card, nullptr}, {}, {});
+    StepSeconds(0.5f);
+    EXPECT_TRUE(UIDialog::IsOpenAny());
+    EXPECT_THAT(Get<Label>("titleLabelUI")->Text(), testing::Not(IsEmpty()));
+    CardDetailUI::Close();
+    StepSeconds(0.5f);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "protocol/messages/campus.h"
 #include "protocol/messages/card.h"
 #include "protocol/messages/deck.h"
+#include "protocol/messages/free_live.h"
 #include "protocol/messages/load.h"
 #include "protocol/messages/quest.h"
 #include "protocol/messages/ranking.h"
@@ -110,6 +111,8 @@ Driver::Driver(LocalServer* server, string shotFolder)
     CountReplies<Protocol::recv_load_application_setting_info_r>("application-settings");
     CountReplies<Protocol::recv_election_get_info_r>("election-gets");
     CountReplies<Protocol::recv_campus_event_check_r>("campus-event-checks");
+    // One for each free live played to its end, none for a retired one.
+    CountReplies<Protocol::recv_free_live_clear_r>("free-live-clears");
     Log::Logged() += Weak(this, [this](LogLevel level, const string& line) {
         const auto allows = [&](const string& text) { return line.find(text) != string::npos; };
         if (level == LogLevel::Error && std::ranges::none_of(m_allowedErrors, allows))

@@ -1,6 +1,7 @@
 // Values that journeys check with `expect` because no screen shows them.
 
 #include "driver.h"
+#include "ui/buttons/gray_out.h"
 
 #include "app/fade_manager.h"
 #include "cards/costume_edit/touch_manager.h"
@@ -196,7 +197,23 @@ string CampusView() {
                        scroll ? std::lround(scroll->LocalPosition().x) : 0);
 }
 
+/// The free live set-up's unit places in position order, "g" for one greyed out as a hidden back dancer's,
+/// "-" for one that is not: "---gg"; "none" off that screen.
+string SetupGreyedPlaces() {
+    const Ref<SceneObject> scene = Scenes::Find("FreeLiveSetupScene");
+    const Ref<SceneObject> row = scene ? scene->FindDeep("cardIconUIList", true) : nullptr;
+    if (!row) return "none";
+    string places;
+    for (int i = 0; i < 5; ++i) {
+        const Ref<Transform> place = row->Find(fmt::format("card{}", i));
+        const Ref<UIGrayOut> grey = place ? place->GetComponent<UIGrayOut>() : nullptr;
+        places += IsGrayOutIfNotNull(grey) ? 'g' : '-';
+    }
+    return places;
+}
+
 const Probe PROBES[] = {
+    {"setup-greyed-places", SetupGreyedPlaces},
     {"vr-standing", VrStanding},
     {"looping-se", LoopingSe},
     {"time-scale", [] { return fmt::to_string(Time::TimeScale()); }},

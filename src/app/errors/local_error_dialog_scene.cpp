@@ -214,9 +214,8 @@ void RecvErrorNotify(RESULT_CODE code) {
 }
 
 void Clear() {
-    for (const SceneType scene : {SceneType::LocalDialogScene, SceneType::LocalErrorDialogScene}) {
-        if (const auto root = Scenes::Find(EnumName(scene))) root->DestroySceneObject();
-    }
+    if (const auto root = Scenes::Find(EnumName(SceneType::LocalErrorDialogScene)))
+        root->DestroySceneObject();
     dialogs = nullptr;
 }
 

@@ -45,7 +45,7 @@ void OnError(const string& message, Action<> onCompleted = {});
 void OnServerError(const ServerError& error);
 void RecvErrorNotify(RESULT_CODE code);
 
-/// For the return to the title: destroys this scene and the one with the ordinary dialogs.
+/// For the return to the title: destroys this scene, which the title loads afresh.
 void Clear();
 
 } // namespace kelm::LocalErrorDialogScene

@@ -1,11 +1,24 @@
-#include "platform/scene/component.h"
+#include "app/system/local_dialog_scene.h"
+
+#include "core/enums/scene_type.h"
+#include "platform/scene/scenes.h"
 
 namespace kelm {
 
-/// The persistent scene of the ordinary shared dialogs, which register themselves.
-class LocalDialogScene : public Component {
-    void OnCreate() override { DontDestroyOnLoad(); }
-};
 KELM_COMPONENT(LocalDialogScene)
+
+void LocalDialogScene::Clear() {
+    if (const auto root = Scenes::Find(EnumName(SceneType::LocalDialogScene))) root->DestroySceneObject();
+    m_instance = nullptr;
+}
+
+void LocalDialogScene::OnCreate() {
+    DontDestroyOnLoad();
+    m_instance = this;
+}
+
+void LocalDialogScene::OnDestroy() {
+    if (m_instance == this) m_instance = nullptr;
+}
 
 } // namespace kelm

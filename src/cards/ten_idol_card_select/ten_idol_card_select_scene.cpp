@@ -64,7 +64,7 @@ class TenIdolCardSelectScene : public CardPickSceneBase {
         m_clearButtonUI->mReleased = Weak(this, [this] { m_selectedCardList.Clear(); });
         m_cardListUI->mReleased = Weak(this, &TenIdolCardSelectScene::OnReleasedCardItemUI);
         m_cardListUI->mHold = Weak(this, [this](const Ptr<CardData>& card) {
-            CardDetailUI::OpenFromCardData(card, ToList(NotNull(m_sortedList)), this,
+            CardDetailUI::OpenFromCardData(card, m_sortedList, this,
                                            Weak(this, &TenIdolCardSelectScene::UpdateDisp));
         });
     }

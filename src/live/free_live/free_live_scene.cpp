@@ -21,15 +21,17 @@ class FreeLiveScene : public LiveSceneBase {
         m_music = FindMusic(m_data.m_musicId);
         InstallClock(m_music);
 
-        return StageData(m_data);
-    }
-
-    void LoadUIScene(Action<> onCompleted) override {
         const Ptr<UnitInfo> unit =
             LiveDataCreator::CreateUnitData(m_data.m_mainCardList, m_data.m_underCardList, nullptr, 0);
         const Ptr<UnitInfo> performers =
             FreeLiveUtils::GetUnitInfo(unit, m_music->IsBackDancerList(), m_data.m_isHideBackDancer);
-        LoadFreeLiveUIScene({m_music, performers, m_data.m_uiType}, std::move(onCompleted));
+        LiveThreeDSceneData stage = StageData(m_data);
+        m_uiSceneData = {m_data.m_musicId, performers, m_data.m_uiType};
+        return stage;
+    }
+
+    void LoadUIScene(Action<> onCompleted) override {
+        LoadFreeLiveUIScene(m_uiSceneData, std::move(onCompleted));
     }
 
     void LoadResouces(Action<> onLoaded) override {
@@ -68,6 +70,7 @@ class FreeLiveScene : public LiveSceneBase {
 
     FreeLiveSceneData m_data;
     Ptr<MusicMst> m_music;
+    FreeLiveUISceneData m_uiSceneData;
     OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Nothing here fills it.
     KELM_MORE_FIELDS(LiveSceneBase, m_dummyMusicId, m_dummyStageId, m_dummyIsHideBaclDancer, m_dummyUiType,
                      m_debugPanelUI)

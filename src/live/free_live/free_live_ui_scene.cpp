@@ -15,15 +15,14 @@ namespace kelm::free_live {
 class FreeLiveUIScene : public FreeLiveUISceneBase {
     Stage TakeStage() override {
         const FreeLiveUISceneData data = uiDoor.TakeOr([] {
-            return FreeLiveUISceneData{MusicTable::FindAtMusicId(1),
-                                       LiveDataCreator::CreateUnitData({}, {}, nullptr, 0)};
+            return FreeLiveUISceneData{1, LiveDataCreator::CreateUnitData({}, {}, nullptr, 0)};
         });
         m_appealButtonUIList->SetMainCardList(data.m_unitInfo->MainCardDataList());
         if (KelmTester::IsFreeLive() && data.m_uiType == FreeLiveUiType::SHOW) {
             m_actionTimer.Start(m_dummyAutoAppealInterval,
                                 Weak(this, [this] { RandomRequestAppeal(m_dummyAutoUseSpAppealRate); }));
         }
-        return {data.m_music, data.m_unitInfo, data.m_uiType};
+        return {MusicTable::FindAtMusicId(data.m_musicId), data.m_unitInfo, data.m_uiType};
     }
 
     bool IsShuffled() const override { return true; }
@@ -39,7 +38,7 @@ class FreeLiveUIScene : public FreeLiveUISceneBase {
         if (KelmTester::IsFreeLive() && !IsAppeal()) m_actionTimer.Restart();
     }
 
-    void UpdateLive() override { m_actionTimer.Update(Time::DeltaTime()); }
+    void UpdateTimers() override { m_actionTimer.Update(Time::DeltaTime()); }
 
     // For automatic runs: the seconds between appeals, and the share of them that come from the hand.
     float m_dummyAutoAppealInterval = 5;

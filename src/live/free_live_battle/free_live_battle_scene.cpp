@@ -87,7 +87,9 @@ class FreeLiveBattleScene : public LiveSceneBase {
 
     bool IsAutoTest() const override { return false; }
 
-    FrameRules Rules() const override { return {.endOrder = EndOrder::CALLER_NEXT_MENU}; }
+    FrameRules Rules() const override {
+        return {.isSongWithheldOnceEnded = true, .endOrder = EndOrder::CALLER_NEXT_MENU};
+    }
 
     void OnEnded(bool isFinish, Action<>) override {
         const Action<> toProduce = [] { ProduceDoor::door.LoadByType(); };

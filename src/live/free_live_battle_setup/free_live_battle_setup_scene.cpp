@@ -14,6 +14,7 @@
 #include "doors/stage_select_scene.h"
 #include "live/free_live_battle_setup/friend_button_ui.h"
 #include "live/free_live_battle_setup/start_task.h"
+#include "live/pickers/chosen_song_stage.h"
 #include "live_kit/settings/live_setting_ui.h"
 #include "master/texts/enum_string.h"
 #include "menu_kit/player_top/footer_ui.h"
@@ -145,10 +146,8 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
 
         const Ptr<MusicData>& music = m_selectedMusicData.Value();
         const Ptr<StageData>& stage = m_selectedStageData.Value();
-        m_musicNameUI->SetText(GetMusicNameOrDefault(music, ""));
-        m_stageNameUI->SetText(GetStageNameOrDefault(stage, ""));
-        if (music) m_musicImageUI->SetDispMiddle(music->Mst());
-        if (stage) m_stageImageUI->SetDisp(stage);
+        ChosenSongStageUI{*m_musicNameUI, *m_musicImageUI, *m_stageNameUI, *m_stageImageUI}.SetDisp(music,
+                                                                                                    stage);
         m_friendButtonUI->SetDisp(m_selectedUserData.Value());
     }
 

@@ -5,6 +5,7 @@
 #include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "content/bundles/asset_bundle_accesor.h"
+#include "content/bundles/cachable_texture_loader.h"
 #include "content/sound/bgm_player.h"
 #include "debug_kit/debug_panel/debug_panel_ui.h"
 #include "doors/deck_edit_scene.h"
@@ -15,6 +16,7 @@
 #include "doors/stage_select_scene.h"
 #include "doors/ten_idol_live_setup_scene.h"
 #include "live/free_live_setup/free_live_task.h"
+#include "live/pickers/chosen_song_stage.h"
 #include "live_kit/settings/live_setting_ui.h"
 #include "live_kit/settings/ui_setting_ui.h"
 #include "model3d/background/three_d_background_scene.h"
@@ -31,28 +33,27 @@
 
 namespace kelm::free_live_setup {
 
-namespace {
-
-/// Kept from one visit to the next.
-struct Choices {
-    Ptr<MusicData> music;
-    Ptr<StageData> stage;
-    bool showsBackDancers = true;
-    /// The first visit of a run picks the first song and stage; later visits keep what is chosen, none too.
-    bool isFirst = true;
-} choices;
-
-} // namespace
-
 class FreeLiveSetupScene : public MenuSceneBase {
+public:
+    /// A new run starts from the first song and stage again.
+    static void ClearChoices() {
+        m_selectedMusicData = {};
+        m_selectedStageData = {};
+        m_selectedBackDancerIndex = Selectable<int>(1);
+        m_isFirst = true;
+    }
+
+private:
     void DoLoadContent(Action<> onCompleted) override {
         m_onBack = FreeLiveSetupDoor::door.Take().m_onBack;
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
         ThreeDBackgroundScene::Disable();
-        if (std::exchange(choices.isFirst, false)) {
-            if (!MngMusicData::List().empty()) choices.music = MngMusicData::List()[0];
-            if (!MngStageData::List().empty()) choices.stage = MngStageData::List()[0];
+        if (std::exchange(m_isFirst, false)) {
+            const List<Ptr<MusicData>>& musics = MngMusicData::List();
+            const List<Ptr<StageData>>& stages = MngStageData::List();
+            m_selectedMusicData.SetValueWithoutCallback(musics.empty() ? nullptr : musics[0]);
+            m_selectedStageData.SetValueWithoutCallback(stages.empty() ? nullptr : stages[0]);
         }
 
         RegisterEvent();
@@ -71,50 +72,51 @@ class FreeLiveSetupScene : public MenuSceneBase {
         m_musicSelectButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToMusicSelect);
         m_stageSelectButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToStageSelect);
         m_editDeckButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToDeckEdit);
-        m_tenIdolLiveSetupButtonUI->mReleased = Weak(this, &FreeLiveSetupScene::MoveToTenIdolLiveScene);
-        // The saved units stand in for this screen, which is as it was when they close.
-        m_callDeckButtonUI->mReleased = Weak(this, [this] {
-            DeckSaveDoor::LoadAdditive(GetSceneObject(), true, {}, {},
-                                       Weak(this, [this](u8) { UpdateDisp(); }));
-        });
+        m_callDeckButtonUI->mReleased =
+            Weak(this, [this] { DeckSaveDoor::LoadAdditive(Weak(this, [this](u8) { UpdateDisp(); })); });
         m_menuButtonUI->mReleased = Weak(this, [this] { m_liveSettingUI->Open(false, false); });
         m_uiSettingButtonUI->mReleased = Weak(this, [this] { m_uiSettingUI->OpenAndSave(); });
-        m_backDancerRadioButtonUIList->mReleased = Weak(this, [this](int index) {
-            choices.showsBackDancers = index == 1;
-            UpdateDisp();
-        });
+        m_backDancerRadioButtonUIList->mReleased = [](int index) {
+            m_selectedBackDancerIndex.SetValueIfNotEqual(index);
+        };
         m_cardIconUIList->mReleasedOrHold = Weak(this, [this](POSITION_TYPE, const Ptr<CardData>& card) {
-            if (card)
-                CardDetailUI::OpenFromCardData(card, MngDeckData::MainDeckData()->CardListWithoutNull(), this,
-                                               Weak(this, &FreeLiveSetupScene::UpdateDisp));
+            CardDetailUI::OpenFromCardData(card, MngDeckData::MainDeckData()->CardList(), this,
+                                           Weak(this, &FreeLiveSetupScene::UpdateDisp));
         });
         m_startButtonUI->mReleased = Start;
+        m_selectedMusicData.mChanged = Weak(this, &FreeLiveSetupScene::UpdateDisp);
+        m_selectedStageData.mChanged = Weak(this, &FreeLiveSetupScene::UpdateDisp);
+        m_selectedBackDancerIndex.mChanged = Weak(this, &FreeLiveSetupScene::UpdateDisp);
     }
 
     void UpdateDisp() {
-        m_musicNameUI->SetText(GetMusicNameOrDefault(choices.music, ""));
-        m_stageNameUI->SetText(GetStageNameOrDefault(choices.stage, ""));
-        if (choices.music) m_musicImageUI->SetDispMiddle(choices.music->Mst());
-        if (choices.stage) m_stageImageUI->SetDisp(choices.stage);
+        const Ptr<MusicData>& music = m_selectedMusicData.Value();
+        const Ptr<StageData>& stage = m_selectedStageData.Value();
+        ChosenSongStageUI{*m_musicNameUI, *m_musicImageUI, *m_stageNameUI, *m_stageImageUI}.SetDisp(music,
+                                                                                                    stage);
         m_cardIconUIList->SetDisp(MngDeckData::MainDeckData()->CardList());
-        m_backDancerRadioButtonUIList->SetIsSelected(choices.showsBackDancers);
+        m_backDancerRadioButtonUIList->SetIsSelected(m_selectedBackDancerIndex);
 
-        const List<bool> isLeftOut =
-            choices.music && !choices.showsBackDancers ? choices.music->IsBackDancerList() : List<bool>();
+        const List<bool> isLeftOut = music && IsHideBackDancer() ? music->IsBackDancerList() : List<bool>();
         for (int slot = 0; slot < m_cardIconBaseUIList.Count(); ++slot)
             SetGrayOut(m_cardIconBaseUIList[slot], slot < isLeftOut.Count() && isLeftOut[slot]);
         for (const Ref<SceneObject>& filter : m_cardIconFilterUIList) filter->SetActive(false);
     }
 
     void MoveToMusicSelect() {
-        MusicSelectDoor::LoadAdditive(this, MngMusicData::List(), choices.music, true, true,
-                                      Weak(this, &FreeLiveSetupScene::OnBack),
-                                      [](const Ptr<MusicData>& music) { choices.music = music; });
+        MusicSelectDoor::LoadAdditive(
+            this, MngMusicData::List(), m_selectedMusicData.Value(), true, true,
+            Weak(this, &FreeLiveSetupScene::OnBack),
+            [](const Ptr<MusicData>& music) { m_selectedMusicData.SetValueIfNotEqual(music); });
     }
 
     void MoveToStageSelect() {
-        StageSelectDoor::LoadAdditive(this, choices.stage, Weak(this, &FreeLiveSetupScene::OnBack),
-                                      [](const Ptr<StageData>& stage) { choices.stage = stage; });
+        StageSelectDoor::LoadAdditive(this, m_selectedStageData.Value(),
+                                      Weak(this, &FreeLiveSetupScene::OnBack),
+                                      Weak(this, [this](const Ptr<StageData>& stage) {
+                                          m_selectedStageData.SetValueIfNotEqual(stage);
+                                          UpdateDisp();
+                                      }));
     }
 
     void MoveToDeckEdit() {
@@ -134,12 +136,16 @@ class FreeLiveSetupScene : public MenuSceneBase {
         UpdateDisp();
     }
 
+    /// Radio index 0 is "Hide".
+    static bool IsHideBackDancer() { return m_selectedBackDancerIndex.Value() == 0; }
+
     static void Start() {
-        if (!choices.music || !choices.stage) return;
+        const Ptr<MusicData>& music = m_selectedMusicData.Value();
+        const Ptr<StageData>& stage = m_selectedStageData.Value();
+        if (!music || !stage) return;
         const FreeLiveUiType uiType = MngLiveSettingData::Data()->FreeLiveUiType();
-        FreeLiveTask::Play(
-            {choices.music->MusicId(), choices.stage->StageId(), uiType, !choices.showsBackDancers},
-            [music = choices.music] { music->SetIsNew(0); });
+        FreeLiveTask::Play({music->MusicId(), stage->StageId(), uiType, IsHideBackDancer()},
+                           [music] { music->SetIsNew(0); });
     }
 
     bool DoOnReleasedBackButtonUI() override {
@@ -152,14 +158,21 @@ class FreeLiveSetupScene : public MenuSceneBase {
     void DoPreMove(Action<> onCompleted) override { m_slideUI->PlaySlideOut(std::move(onCompleted)); }
 
     void DoOnDestroy() override {
-        if (m_musicImageUI->IsLoading() || m_stageImageUI->IsLoading()) return;
+        m_selectedMusicData.Dispose();
+        m_selectedStageData.Dispose();
+        m_selectedBackDancerIndex.Dispose();
+        m_onBack = {};
+        const bool isLoading = m_musicImageUI->IsLoading() || m_stageImageUI->IsLoading();
+        m_musicImageUI->Dispose();
+        m_stageImageUI->Dispose();
+        m_loader->Dispose();
+        if (isLoading) return;
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::MUSIC_JACKET);
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::STAGE_CAPTURE);
     }
 
     Ref<UIButtonEvent> m_backButtonUI, m_uiSettingButtonUI, m_menuButtonUI, m_musicSelectButtonUI,
-        m_stageSelectButtonUI, m_startButtonUI, m_editDeckButtonUI, m_callDeckButtonUI,
-        m_tenIdolLiveSetupButtonUI;
+        m_stageSelectButtonUI, m_startButtonUI, m_editDeckButtonUI, m_callDeckButtonUI;
     Ref<Label> m_musicNameUI, m_stageNameUI;
     Ref<UIMusicImage> m_musicImageUI;
     Ref<UIStageImage> m_stageImageUI;
@@ -169,14 +182,22 @@ class FreeLiveSetupScene : public MenuSceneBase {
     Ref<LiveSettingUI> m_liveSettingUI;
     Ref<UiSettingUI> m_uiSettingUI;
     Ref<SlideUIBase> m_slideUI;
+    Ref<CachableTextureLoader> m_loader;
 
     Action<> m_onBack;
+    // Kept from one visit to the next, for the run.
+    static inline Selectable<Ptr<MusicData>> m_selectedMusicData;
+    static inline Selectable<Ptr<StageData>> m_selectedStageData;
+    /// Of the back-dancer radio: shown at first.
+    static inline Selectable<int> m_selectedBackDancerIndex{1};
+    /// The first visit of a run picks the first song and stage; later visits keep what is chosen, none too.
+    static inline bool m_isFirst = true;
     OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Nothing here fills it.
     KELM_FIELDS(m_backButtonUI, m_uiSettingButtonUI, m_menuButtonUI, m_musicSelectButtonUI,
                 m_stageSelectButtonUI, m_startButtonUI, m_editDeckButtonUI, m_musicNameUI, m_stageNameUI,
                 m_musicImageUI, m_stageImageUI, m_backDancerRadioButtonUIList, m_cardIconUIList,
                 m_cardIconBaseUIList, m_cardIconFilterUIList, m_liveSettingUI, m_uiSettingUI, m_slideUI,
-                m_tenIdolLiveSetupButtonUI, m_callDeckButtonUI, m_debugPanelUI)
+                m_loader, m_callDeckButtonUI, m_debugPanelUI)
 };
 KELM_COMPONENT(FreeLiveSetupScene)
 
@@ -184,7 +205,6 @@ KELM_COMPONENT(FreeLiveSetupScene)
 
 namespace kelm {
 
-KELM_SCENE_STATE(
-    FreeLiveSetupScene, .clear = [] { free_live_setup::choices = {}; });
+KELM_SCENE_STATE(FreeLiveSetupScene, .clear = free_live_setup::FreeLiveSetupScene::ClearChoices);
 
 } // namespace kelm

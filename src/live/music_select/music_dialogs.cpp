@@ -20,7 +20,7 @@ void MusicInfoUI::Open(const Ptr<MusicData>& music, PtrList<MusicData> list) {
     m_rightArrowUI->mReleased = Weak(this, [this] { Page(+1); });
     m_leftArrowUI->SetActive(m_musicList.Count() > 1);
     m_rightArrowUI->SetActive(m_musicList.Count() > 1);
-    Page(0);
+    UpdateDisp();
 }
 
 void MusicInfoUI::Page(int offset) {
@@ -29,6 +29,11 @@ void MusicInfoUI::Page(int offset) {
     const auto found = std::ranges::find(m_musicList, musicId, &MusicData::MusicId);
     const int index = found == m_musicList.end() ? -1 : int(found - m_musicList.begin());
     m_musicData = m_musicList[MathfUtils::Wrap(index + offset, 0, m_musicList.Count())];
+    UpdateDisp();
+}
+
+void MusicInfoUI::UpdateDisp() {
+    if (!m_musicData) return;
     m_imageUI->SetDispLarge(m_musicData->Mst());
     m_musicNameUI->SetText(m_musicData->MusicName());
     m_infoLabelUI->SetText(m_musicData->MusicDetail());

@@ -19,9 +19,11 @@ public:
     void Open(const Ptr<MusicData>& music, PtrList<MusicData> list);
 
 private:
-    /// Finds the shown song in the list by its id; one that is not there counts as index −1, so that
-    /// opening shows the last song.
+    /// Finds the shown song in the list by its id, one that is not there counting as index −1, and moves by
+    /// `offset`, round the list's ends.
     void Page(int offset);
+    /// Shows the song held: its jacket, name and description, scrolled to the top.
+    void UpdateDisp();
 
     Ref<UIDialog> m_uiDialog;
     Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI, m_leftArrowUI, m_rightArrowUI;

@@ -145,11 +145,10 @@ class MusicSelectScene : public PickerSceneBase {
     }
 
     void Preview(const Ptr<MusicData>& music) {
-        if (music && !m_isLeaving) MusicPreviewer::Play(*music);
+        if (music) MusicPreviewer::Play(*music);
     }
 
     void DoPreMove(Action<> onCompleted) override {
-        m_isLeaving = true;
         MusicPreviewer::Stop();
         PickerSceneBase::DoPreMove(std::move(onCompleted));
     }
@@ -172,7 +171,6 @@ class MusicSelectScene : public PickerSceneBase {
     MusicDownloader m_musicDownloader;
     PtrList<MusicData> m_shown;
     Selectable<Ptr<MusicData>> m_selected;
-    bool m_isLeaving = false;
     OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Nothing here fills it.
     KELM_MORE_FIELDS(PickerSceneBase, m_sortButtonUI, m_infoButtonUI, m_existBaseUI, m_notExistBaseUI,
                      m_highScoreBaseUI, m_highScoreUI, m_musicNameUI, m_unitNameUI, m_unitLogoUI,

@@ -3,6 +3,7 @@
 #include "app/scene_loader.h"
 #include "core/kelm_utils.h"
 #include "doors/produce_scene.h"
+#include "live/ten_idol_live/ten_idol_stage.h"
 #include "live_kit/frame/live_scene_base.h"
 #include "live_kit/stage/live_three_d_scene.h"
 #include "live_rules/unit_info.h"
@@ -12,23 +13,13 @@
 
 namespace kelm::ten_idol_live {
 
-namespace {
-
-/// Cards `first` to `first + 5` of the list, an empty place for each that is missing.
-PtrList<CardData> UnitOf(const PtrList<CardData>& cards, int first) {
-    PtrList<CardData> unit;
-    for (int i = first; i < first + UnitInfo::NUMBER_OF_POSITION; ++i)
-        unit.push_back(ElementAtOrDefault(cards, i));
-    return unit;
-}
-
-} // namespace
-
 class TenIdolLiveScene : public LiveSceneBase {
 public:
-    /// The record that the live under way was opened with, until the scene is gone; none for a live that was
-    /// started on its own, which plays its dummies.
-    static const optional<TenIdolLiveSceneData>& SceneData() { return m_sceneData; }
+    /// The record of the live on its way in, then the one that the live under way was opened with, until the
+    /// scene is gone; none for a live that was started on its own, which plays its dummies.
+    static const optional<TenIdolLiveSceneData>& SceneData() {
+        return m_sceneData ? m_sceneData : TenIdolLiveDoor::door.Pending();
+    }
     /// For the return to the title: no record, and no cleanup under way.
     static void Clear() {
         m_sceneData.reset();
@@ -39,31 +30,15 @@ private:
     LiveThreeDSceneData CreateSceneData() override {
         m_sceneData = TenIdolLiveDoor::door.TryTake();
         m_data = m_sceneData ? *m_sceneData : DummyData();
-        if (m_data.m_idolCardList.Count() > KelmUtils::TEN_IDOL_NUM)
-            m_data.m_idolCardList.resize(KelmUtils::TEN_IDOL_NUM);
         m_music = FindMusic(m_data.m_musicId);
         InstallClock(m_music);
 
-        const PtrList<CardData>& cards = m_data.m_idolCardList;
-        PtrList<LiveAppealMst> appeals =
-            Select(NotNull(cards), [](const Ptr<CardData>& card) { return card->LiveAppealMst(); });
-        // The special appeal is the first place's, and none while that place is empty.
-        if (const Ptr<CardData> first = ElementAtOrDefault(cards, 0))
-            appeals.push_back(first->SpecialAppealMst());
-        return {.m_mainCardList = m_data.m_idolCardList,
-                .m_appealMstList = ToList(NotNull(appeals)),
-                .m_musicId = m_data.m_musicId,
-                .m_stageId = m_data.m_stageId,
-                .m_useSoundEffect = MngLiveSettingData::Data()->IsSoundEffect(),
-                .m_createModelParamMethod = LiveThreeDSceneUtils::CreateIdolModelParam,
-                .m_convertModelParamMethod = LiveThreeDSceneUtils::ConvertIdolModelParamForTenIdolLive};
+        m_unit = UnitData(m_data.m_idolCardList);
+        return StageData(m_data);
     }
 
     void LoadUIScene(Action<> onCompleted) override {
-        const PtrList<CardData>& cards = m_data.m_idolCardList;
-        const Ptr<UnitInfo> unit =
-            LiveDataCreator::CreateUnitData(UnitOf(cards, 0), UnitOf(cards, 5), nullptr, 0);
-        uiDoor.LoadAdditive({m_music, unit, m_data.m_uiType}, std::move(onCompleted));
+        uiDoor.LoadAdditive({m_music, m_unit, m_data.m_uiType}, std::move(onCompleted));
     }
 
     void LoadResouces(Action<> onLoaded) override {
@@ -99,6 +74,7 @@ private:
 
     TenIdolLiveSceneData m_data;
     Ptr<MusicMst> m_music;
+    Ptr<UnitInfo> m_unit;
     static inline optional<TenIdolLiveSceneData> m_sceneData;
     KELM_MORE_FIELDS(LiveSceneBase, m_dummyMusicId, m_dummyStageId, m_dummyUiType)
 };

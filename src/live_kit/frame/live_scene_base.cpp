@@ -195,10 +195,9 @@ void LiveSceneBase::StartOpning(Action<> onEnded) {
 }
 
 void LiveSceneBase::StartLive(Action<> onEnded) {
-    // A live that ended during its opening, as a room may end it, does not begin its song on the way out.
-    if (m_isEnded) return;
-    LiveThreeDScene::Instance()->StartLive(Weak(m_uiScene, &LiveUISceneBase::StartLive), std::move(onEnded));
     const FrameRules rules = Rules();
+    if (rules.isSongWithheldOnceEnded && m_isEnded) return;
+    LiveThreeDScene::Instance()->StartLive(Weak(m_uiScene, &LiveUISceneBase::StartLive), std::move(onEnded));
     m_canPause = rules.isPausable;
     if (!rules.isPausable || !rules.isBackKeyPause) return;
     MngAndroidBackKey::Add(this, Weak(this, [this] {
@@ -217,7 +216,7 @@ void LiveSceneBase::ContentLoaded() {
 }
 
 void LiveSceneBase::PauseLive(bool pause) {
-    if (m_uiScene && LiveThreeDScene::IsValid()) LiveThreeDScene::Instance()->PauseLive(pause);
+    if (LiveThreeDScene::IsValid()) LiveThreeDScene::Instance()->PauseLive(pause);
 }
 
 void LiveSceneBase::EndLive(bool isFinish, Action<> onEnded) {

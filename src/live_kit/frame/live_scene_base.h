@@ -91,6 +91,8 @@ protected:
         bool isLoadedByKind = false;
         /// The live starts when the room says so (`SendLoadComplete`), and the touch effect goes off then.
         bool isStartedByRoom = false;
+        /// A live that has ended during its opening does not begin its song once the opening is over.
+        bool isSongWithheldOnceEnded = false;
         EndOrder endOrder = EndOrder::CALLER_MENU_NEXT;
         /// Destroying the scene stops the loading dialog before it lets go of anything else.
         bool isLoadingStoppedOnDestroy = false;

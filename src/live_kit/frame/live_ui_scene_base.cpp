@@ -44,8 +44,8 @@ void LiveUISceneBase::DoLoadContent(Action<> onCompleted) {
     }
     // Those who came to wait meanwhile go on now.
     m_callManager->Load(*song.Music, Weak(this, [this, onCompleted] {
-        m_isInitialized = true;
         m_onLoaded.Take()();
+        m_isInitialized = true;
         onCompleted();
     }));
 }
@@ -111,6 +111,7 @@ void LiveUISceneBase::DoUpdate() {
     case Phase::Opening: LiveTimeManager::AdvanceTheMusicTime(); break;
     case Phase::Live:
         LiveTimeManager::AdvanceTheMusicTime();
+        UpdateTimers();
         m_callManager->DoUpdate(LiveTimeManager::CallMusicTime());
         UpdateLive();
         if (LiveTimeManager::IsEnd()) EndLive();

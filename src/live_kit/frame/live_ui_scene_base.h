@@ -68,6 +68,8 @@ protected:
     virtual Song Init() = 0;
     /// The hand has lost its grey look.
     virtual void OnStartLive() {}
+    /// Each frame of the song, after the clock and before the calls: the kind's timers.
+    virtual void UpdateTimers() {}
     /// Each frame of the song, after the clock and the calls.
     virtual void UpdateLive() {}
     /// The song is over, and hand, special appeal and pause are locked.

@@ -159,6 +159,7 @@ class BattleLiveScene : public LiveSceneBase {
         return {.isPausable = false,
                 .isLoadedByKind = true,
                 .isStartedByRoom = true,
+                .isSongWithheldOnceEnded = true,
                 .endOrder = EndOrder::NEXT_MENU_CALLER,
                 .isLoadingStoppedOnDestroy = true};
     }

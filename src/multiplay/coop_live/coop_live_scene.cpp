@@ -184,6 +184,7 @@ class CoopLiveScene : public LiveSceneBase {
         return {.isPausable = false,
                 .isLoadedByKind = true,
                 .isStartedByRoom = true,
+                .isSongWithheldOnceEnded = true,
                 .endOrder = EndOrder::NEXT_MENU_CALLER,
                 .isLoadingStoppedOnDestroy = true};
     }

@@ -14,7 +14,13 @@ public:
     template <class E>
     void BindOnce() {
         if (std::exchange(m_isBound, true)) return;
+        m_enum = EnumTag<E>();
         for (const E value : EnumValues<E>()) BindValue(static_cast<int>(value), EnumName(value));
+    }
+    /// Whether it is bound to `E`, or to nothing yet.
+    template <class E>
+    bool Fits() const {
+        return !m_isBound || m_enum == EnumTag<E>();
     }
 
 protected:
@@ -25,13 +31,21 @@ protected:
     const List<int>& Values() const { return m_values; }
 
 private:
+    /// One address for each enum.
+    template <class E>
+    static const void* EnumTag() {
+        static constexpr char tag = 0;
+        return &tag;
+    }
     void BindValue(int value, string_view name);
 
     List<int> m_values;
     bool m_isBound = false;
+    const void* m_enum = nullptr;
 };
 
-/// The base of the typed lists, which are fields of a screen's component: `tabList.sceneObject="tabs"`.
+/// The base of the typed lists, which are fields of a screen's component: `tabList.sceneObject="tabs"`. Lists
+/// of two enums may share a root, as a filter's boxes of two kinds do: each has a group of its own there.
 template <class Group, class E>
 class ChoiceList {
 public:
@@ -40,7 +54,13 @@ public:
 
 protected:
     Group& GetGroup() const {
-        const Ref<Group> group = m_sceneObject->SafeGetComponent<Group>();
+        Ref<Group> group;
+        for (const Ref<Group>& each : m_sceneObject->GetComponents<Group>())
+            if (each->template Fits<E>()) {
+                group = each;
+                break;
+            }
+        if (!group) group = m_sceneObject->AddComponent<Group>();
         group->template BindOnce<E>();
         return *group;
     }

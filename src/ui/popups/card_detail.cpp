@@ -25,7 +25,9 @@ public:
         Action<> onChanged;
     };
 
+    /// An empty place of a unit has nothing to show: the popup stays closed.
     void Open(const Ptr<CardData>& card, Request request) {
+        if (!card) return;
         m_request = std::move(request);
         Show(Weak(this, [this] { SendLock(m_uiDialog->Closer(Weak(this, &CardDetailPopup::Forget))); }));
         SetPageCount(m_request.list.size());

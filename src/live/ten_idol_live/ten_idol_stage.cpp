@@ -1,0 +1,41 @@
+#include "live/ten_idol_live/ten_idol_stage.h"
+
+#include "live_rules/unit_info.h"
+#include "userdata/cards/card_data.h"
+
+namespace kelm::ten_idol_live {
+
+namespace {
+
+/// Cards `first` to `first + 5` of the list, an empty place for each that is missing.
+PtrList<CardData> UnitOf(const PtrList<CardData>& cards, int first) {
+    PtrList<CardData> unit;
+    for (int i = first; i < first + UnitInfo::NUMBER_OF_POSITION; ++i)
+        unit.push_back(ElementAtOrDefault(cards, i));
+    return unit;
+}
+
+} // namespace
+
+Ptr<UnitInfo> UnitData(const PtrList<CardData>& cards) {
+    return LiveDataCreator::CreateUnitData(UnitOf(cards, 0), UnitOf(cards, UnitInfo::NUMBER_OF_POSITION),
+                                           nullptr, 0);
+}
+
+LiveThreeDSceneData StageData(const TenIdolLiveSceneData& data) {
+    const PtrList<CardData>& cards = data.m_idolCardList;
+    PtrList<LiveAppealMst> appeals =
+        Select(NotNull(cards), [](const Ptr<CardData>& card) { return card->LiveAppealMst(); });
+    // The special appeal is the first place's, and none while that place is empty.
+    if (const Ptr<CardData> first = ElementAtOrDefault(cards, 0))
+        appeals.push_back(first->SpecialAppealMst());
+    return {.m_mainCardList = cards,
+            .m_appealMstList = ToList(NotNull(appeals)),
+            .m_musicId = data.m_musicId,
+            .m_stageId = data.m_stageId,
+            .m_useSoundEffect = MngLiveSettingData::Data()->IsSoundEffect(),
+            .m_createModelParamMethod = LiveThreeDSceneUtils::CreateIdolModelParam,
+            .m_convertModelParamMethod = LiveThreeDSceneUtils::ConvertIdolModelParamForTenIdolLive};
+}
+
+} // namespace kelm::ten_idol_live
