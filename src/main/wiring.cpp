@@ -300,7 +300,10 @@ void WireNetwork() {
                                    MusicDownloadUtils::GetDownloadedList,
                                    StageDownloadUtils::GetDownloadedList});
     Protocol::Pinged += [](const RecvPingR& reply) { MngServerInfo::SetServerTime(reply.server_utc); };
-    Protocol::RetryAsked += LocalErrorDialogScene::OpenNetworkErrorDialog;
+    Protocol::RetryAsked += [](i32 rpc, const string& error, const Action<>& onRetry) {
+        LocalErrorDialogScene::OpenNetworkErrorDialog(rpc, error, onRetry,
+                                                      LocalErrorDialogScene::OnClosedExceptionDialog);
+    };
     LocalErrorDialogScene::mErrorLogged +=
         [](const string& message) { ErrorLogManager::OnReceiveLogMessage(message); };
     ServerErrors::Raised += LocalErrorDialogScene::OnServerError;
