@@ -1,13 +1,13 @@
 #include "app/scene_base.h"
 
 #include "app/boot.h"
+#include "app/player_top_ui_base.h"
 #include "app/system/local_system_scene.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/bundles/card_image_loader.h"
 #include "core/kelm_utils.h"
 #include "core/scene/frame_wait_utils.h"
 #include "platform/assets/assets.h"
-#include "platform/scene/scenes.h"
 #include "ui/dialogs/back_key.h"
 
 namespace kelm {
@@ -73,19 +73,13 @@ void SceneBase::OnDestroy() {
 }
 
 void MenuSceneBase::DoPreAwake() {
-    for (const Ref<SceneObject>& object : m_activeObjectList)
-        if (object) object->SetActive(true);
-    for (const Ref<SceneObject>& object : m_deactiveObjectList)
-        if (object) object->SetActive(false);
+    m_activeObjectList.Active();
+    m_deactiveObjectList.Deactive();
+    PlayerTopUIBase::mPreReleasedButtonUI.Add(this, Weak(this, &MenuSceneBase::PreMove));
 }
 
-void MenuSceneBase::PreMoveAll(Action<> onCompleted) {
-    SingleTask task;
-    const auto menus = Scenes::FindComponents<MenuSceneBase>(true);
-    for (const auto& scene : menus | std::views::reverse) {
-        task.Add([scene](Action<> next) { scene ? scene->DoPreMove(next) : next(); });
-    }
-    task.Play(std::move(onCompleted));
+void MenuSceneBase::DoPreOnDestroy() {
+    PlayerTopUIBase::mPreReleasedButtonUI.Remove(this);
 }
 
 } // namespace kelm

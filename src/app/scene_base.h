@@ -2,6 +2,7 @@
 
 #include "base/event.h"
 #include "core/scene/cachable_behaviour.h"
+#include "core/scene/object_lists.h"
 
 namespace kelm {
 
@@ -51,18 +52,20 @@ private:
 /// A screen with the common header and footer.
 class MenuSceneBase : public SceneBase {
 public:
-    /// For the header and the footer, before they leave: runs every menu scene's `DoPreMove`, newest first.
-    static void PreMoveAll(Action<> onCompleted);
+    /// The step that the scene subscribes to the header and footer's `PlayerTopUIBase::mPreReleasedButtonUI`.
     void PreMove(Action<> onCompleted) { DoPreMove(std::move(onCompleted)); }
 
 protected:
+    /// The scene's leaving work, before a header or footer button takes the player to another screen.
     virtual void DoPreMove(Action<> onCompleted) { onCompleted(); }
-    /// Switches the objects of the two lists on and off.
+    /// Switches the objects of the two lists on and off, then subscribes `PreMove`.
     void DoPreAwake() override;
+    /// Unsubscribes `PreMove`.
+    void DoPreOnDestroy() override;
 
 private:
-    List<Ref<SceneObject>> m_activeObjectList;
-    List<Ref<SceneObject>> m_deactiveObjectList;
+    ActiveObjectList m_activeObjectList;
+    DeactiveObjectList m_deactiveObjectList;
 
     // A screen that lists fields of its own names these with `KELM_MORE_FIELDS(MenuSceneBase, ...)`.
     KELM_FIELDS(m_activeObjectList, m_deactiveObjectList)

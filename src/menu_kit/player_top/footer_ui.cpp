@@ -1,6 +1,5 @@
 #include "menu_kit/player_top/footer_ui.h"
 
-#include "app/scene_base.h"
 #include "app/system/local_system_scene.h"
 #include "core/kelm_utils.h"
 #include "core/random_utils.h"
@@ -127,7 +126,7 @@ void FooterUI::SetButtonGrayOutAll(bool isGrayOut) {
 }
 
 void FooterUI::OnReleased(FooterType type) {
-    if (const WayIn open = Destination(type)) MenuSceneBase::PreMoveAll(open);
+    if (const WayIn open = Destination(type)) mPreReleasedButtonUI.Run(open);
 }
 
 void FooterUI::OnReleasedUIAtRandom() {

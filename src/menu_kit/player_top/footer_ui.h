@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/scene/cachable_behaviour.h"
+#include "app/player_top_ui_base.h"
 
 namespace kelm {
 
@@ -9,9 +9,9 @@ class NoticeIconUI;
 
 KELM_ENUM(FooterType, HOME, IDOL, GACHA, SHOP, CAMPUS, ALBUM, SUB_MENU);
 
-/// The bar of seven buttons under the top-level menus; in a layout, `<Footer/>`. A tap lets every menu scene
-/// play its `DoPreMove`, and then switches screens.
-class FooterUI : public CachableBehaviour {
+/// The bar of seven buttons under the top-level menus; in a layout, `<Footer/>`. A tap runs the steps of
+/// `mPreReleasedButtonUI`, and then switches screens.
+class FooterUI : public PlayerTopUIBase {
 public:
     /// Marks that button on every footer, also on those that start later.
     static void SetIsSelected(FooterType type);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/scene/cachable_behaviour.h"
+#include "app/player_top_ui_base.h"
 #include "menu_kit/player_top/deck_rank_ui.h"
 
 namespace kelm {
@@ -12,7 +12,7 @@ class UISpriteNumber;
 
 /// The bar at the top left of a menu: stamina, battle points, coins and gems. In a layout,
 /// `<SimplePlayerStatus/>`. It keeps itself up to date.
-class SimplePlayerStatusUI : public CachableBehaviour {
+class SimplePlayerStatusUI : public PlayerTopUIBase {
 public:
     /// All but stamina and battle points.
     void UpdateDisp();
