@@ -510,6 +510,27 @@ TEST_F(Client, ACancelWithNothingPendingLeavesTheSequenceRunning) {
     EXPECT_EQ(completed, 2);
 }
 
+// The silent resend posts the request as it was first posted; only those still queued take up a new session.
+TEST_F(Client, AResendKeepsItsCookieWhenItsReplySetsANewSessionAndFails) {
+    int replies = 0;
+    server.OnRequest = [&](const ReceivedRequest& request) {
+        if (++replies > 1) return Answer(request, "{}", "connect.sid=new");
+        Reply reply = Answer(request, "{}", "other");
+        reply.Headers.push_back({"Set-Cookie", "connect.sid=new; Path=/"});
+        return reply;
+    };
+    Protocol::send_backup_check(count);
+    Protocol::send_player_exist(count);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(completed, 2);
+    ASSERT_EQ(server.Requests.size(), 3u);
+    EXPECT_EQ(server.Requests[0].Header("Cookie"), "1");
+    EXPECT_EQ(server.Requests[1].Header("Cookie"), "1");
+    EXPECT_EQ(server.Requests[1].Body, server.Requests[0].Body);
+    EXPECT_EQ(server.Requests[2].Header("Cookie"), "connect.sid=new");
+    EXPECT_EQ(Protocol::SessionId(), "connect.sid=new");
+}
+
 TEST_F(Client, InitForgetsTheSessionAndCancelKeepsIt) {
     const string cookie = "connect.sid=s%3Aabc.mac";
     struct Case {
