@@ -101,6 +101,20 @@ TEST_F(LocalSystemSceneTest, ALoginAskedWhileOneIsUnderWayJoinsIt) {
     EXPECT_THAT(TakeHeard(), ElementsAre("loaded", "joined"));
 }
 
+// The return to the title while a login is under way: that login, when it ends, does not count for the next.
+TEST_F(LocalSystemSceneTest, ALoginThatEndsAfterTheReturnToTheTitleLeavesTheNextCycleWaiting) {
+    LocalSystemScene::Load(Login("online"), Login("offline"), Note("old caller"));
+    StepFrames(3);
+    TakeHeard();
+    LocalSystemScene::Clear();
+    LocalSystemScene::WaitForLoad(Note("next cycle"));
+    m_finishLogin();
+    MiddlewareSoundManager::InitMiddleware({});
+    StepFrames(3);
+    EXPECT_FALSE(LocalSystemScene::IsLoaded());
+    EXPECT_THAT(TakeHeard(), ElementsAre("old caller"));
+}
+
 TEST_F(LocalSystemSceneTest, ASecondCopyLeavesEverythingToTheFirst) {
     LocalSystemScene::Load(Login("online"), Login("offline"), {});
     m_finishLogin();
