@@ -421,6 +421,35 @@ TEST_F(SceneLoaderTest, AHeaderOrFooterButtonLetsTheNewestMenuLeaveFirstAndMoves
     LeavingMenu::left.clear();
 }
 
+TEST_F(SceneLoaderTest, TheScenesCountAsLoadedOnceEveryChainHasEndedOrTheListIsCleared) {
+    AddAsset("Scenes/ItemScene.xml", R"(<PlainMenu name="ItemScene"/>)");
+    SceneTypeExt::LoadAdditive(SceneType::ShopScene);
+    SceneTypeExt::LoadAdditive(SceneType::ItemScene);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(SceneBase::IsNotLoadedAll()) << "the shop is still loading";
+
+    // The moment after the content counts in game time.
+    Time::SetTimeScale(0);
+    SlowScene::finishLoading();
+    StepSeconds(1);
+    EXPECT_TRUE(SceneBase::IsNotLoadedAll());
+    Time::SetTimeScale(1);
+    StepSeconds(0.2f);
+    EXPECT_TRUE(SceneBase::IsLoadedAll());
+
+    // A scene still loading when the list is cleared no longer holds the taps back, nor later.
+    SceneTypeExt::Unload(SceneType::ShopScene);
+    StepFrames(2);
+    SceneTypeExt::LoadAdditive(SceneType::ShopScene);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(SceneBase::IsNotLoadedAll());
+    SceneBase::ClearSceneList();
+    EXPECT_TRUE(SceneBase::IsLoadedAll());
+    SlowScene::finishLoading();
+    StepSeconds(0.2f);
+    EXPECT_TRUE(SceneBase::IsLoadedAll());
+}
+
 TEST_F(SceneLoaderTest, AFailedLoadKeepsTheGameBusyUntilItsDialogHasLedToTheTitle) {
     SceneTypeExt::Load(SceneType::GachaScene, Note("loaded"));
     StepSeconds(0.5f);
