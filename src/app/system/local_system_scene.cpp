@@ -138,7 +138,7 @@ void LocalSystemScene::HandOverInstances() const {
     CommonTapEffect::SetInstance(m_commonTapEffect);
     WebViewDialogUI::SetInstance(m_webViewDialogUI);
     TutorialSkipUI::SetInstance(m_tutorialSkipUI);
-    if (m_tutorialHighlightUI) TutorialHighlightUI::SetInstance(m_tutorialHighlightUI);
+    TutorialHighlightUI::SetInstance(m_tutorialHighlightUI);
 }
 
 void LocalSystemScene::OnUpdate() {

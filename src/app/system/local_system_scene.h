@@ -83,8 +83,7 @@ private:
     Ref<CommonTapEffect> m_commonTapEffect;
     Ref<SceneObject> m_webViewDialogUI;
     Ref<TutorialSkipUI> m_tutorialSkipUI;
-    /// The system scene has one as well.
-    OptionalRef<TutorialHighlightUI> m_tutorialHighlightUI;
+    Ref<TutorialHighlightUI> m_tutorialHighlightUI;
     Ref<TouchGesture> m_touchGesture;
     /// How the slow blinks of every screen show and hide over their four seconds, both 0..1.
     Curve m_uiLoopAlphaSlowAnimationCurve;
