@@ -1,6 +1,5 @@
 #include "app/boot.h"
 
-#include "app/busy_flag.h"
 #include "app/scene_loader.h"
 #include "base/event.h"
 #include "content/bundles/loading_manager.h"
@@ -21,9 +20,9 @@ constexpr SceneType COMMON_SCENES[] = {SceneType::SystemScene, SceneType::ThreeD
 bool isStarted = false;
 bool isCompleted = false;
 Event<> waiting;
-BusyFlag booting;
-BusyFlag loadingLocalScenes;
-BusyFlag loadingCommonScenes;
+bool isBooting = false;
+bool isLoadingLocalScenes = false;
+bool isLoadingCommonScenes = false;
 // The boot's own tasks.
 const LoadLocalCommonSceneTask loadLocalCommonSceneTask;
 const LoadCommonSceneTask loadCommonSceneTask;
@@ -42,32 +41,40 @@ bool AreScenesLoaded() {
     return std::ranges::all_of(LOCAL_SCENES, isLoaded) && std::ranges::all_of(COMMON_SCENES, isLoaded);
 }
 
+/// Loads every scene of the list that is not there yet, side by side. The flag is one for overlapping calls:
+/// the first to complete clears it.
+void LoadAll(std::span<const SceneType> scenes, bool& isPlaying, Action<> onCompleted) {
+    isPlaying = true;
+    MultiTask::Play(scenes, &SceneTypeExt::LoadAdditiveIfNotExist, [&isPlaying, onCompleted] {
+        if (onCompleted) onCompleted();
+        isPlaying = false;
+    });
+}
+
 } // namespace
 
 void LoadLocalCommonSceneTask::Play(Action<> onCompleted) const {
-    MultiTask::Play(LOCAL_SCENES, &SceneTypeExt::LoadAdditiveIfNotExist,
-                    loadingLocalScenes.Until(std::move(onCompleted)));
+    LoadAll(LOCAL_SCENES, isLoadingLocalScenes, std::move(onCompleted));
 }
 
 bool LoadLocalCommonSceneTask::IsPlaying() {
-    return loadingLocalScenes.IsSet();
+    return isLoadingLocalScenes;
 }
 
 void LoadLocalCommonSceneTask::Clear() {
-    loadingLocalScenes.Clear();
+    isLoadingLocalScenes = false;
 }
 
 void LoadCommonSceneTask::Play(Action<> onCompleted) const {
-    MultiTask::Play(COMMON_SCENES, &SceneTypeExt::LoadAdditiveIfNotExist,
-                    loadingCommonScenes.Until(std::move(onCompleted)));
+    LoadAll(COMMON_SCENES, isLoadingCommonScenes, std::move(onCompleted));
 }
 
 bool LoadCommonSceneTask::IsPlaying() {
-    return loadingCommonScenes.IsSet();
+    return isLoadingCommonScenes;
 }
 
 void LoadCommonSceneTask::Clear() {
-    loadingCommonScenes.Clear();
+    isLoadingCommonScenes = false;
 }
 
 void BootTask::Play(Action<> onCompleted) {
@@ -79,11 +86,13 @@ void BootTask::Play(Action<> onCompleted) {
     task.Add("local scenes", [](Action<> next) { loadLocalCommonSceneTask.Play(next); });
     task.Add("bundle list", [](Action<> next) { LoadingManager::CallOrAdd(next); });
     task.Add("common scenes", [](Action<> next) { loadCommonSceneTask.Play(next); });
-    task.Play("BootTask", booting.Until([] {
+    isBooting = true;
+    task.Play("BootTask", [] {
         isCompleted = true;
         isStarted = false;
         waiting.Take()();
-    }));
+        isBooting = false;
+    });
 }
 
 bool BootTask::IsCompletedLoad() {
@@ -91,11 +100,11 @@ bool BootTask::IsCompletedLoad() {
 }
 
 bool BootTask::IsPlaying() {
-    return booting.IsSet();
+    return isBooting;
 }
 
 void BootTask::Clear() {
-    booting.Clear();
+    isBooting = false;
 }
 
 } // namespace kelm

@@ -73,11 +73,9 @@ void SceneBase::OnDestroy() {
 }
 
 void MenuSceneBase::DoPreAwake() {
-    for (const Ref<SceneObject>& object : m_activeObjectList)
-        if (object) object->SetActive(true);
-    for (const Ref<SceneObject>& object : m_deactiveObjectList)
-        if (object) object->SetActive(false);
-    PlayerTopUIBase::AddPreReleasedButtonUI(this, Weak(this, [this](Action<> next) { DoPreMove(next); }));
+    m_activeObjectList.Active();
+    m_deactiveObjectList.Deactive();
+    PlayerTopUIBase::AddPreReleasedButtonUI(this, Weak(this, &MenuSceneBase::PreMove));
 }
 
 void MenuSceneBase::DoPreOnDestroy() {

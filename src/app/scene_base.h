@@ -2,6 +2,7 @@
 
 #include "base/event.h"
 #include "core/scene/cachable_behaviour.h"
+#include "core/scene/object_lists.h"
 
 namespace kelm {
 
@@ -51,18 +52,21 @@ private:
 /// A screen with the common header and footer.
 class MenuSceneBase : public SceneBase {
 public:
+    /// The step that the scene adds to the header's and the footer's `PlayerTopUIBase::mPreReleasedButtonUI`.
     void PreMove(Action<> onCompleted) { DoPreMove(std::move(onCompleted)); }
 
 protected:
+    /// The scene's leaving work, before a header or footer button takes the player to another screen.
     virtual void DoPreMove(Action<> onCompleted) { onCompleted(); }
-    /// Switches the objects of the two lists on and off, and adds the scene's `DoPreMove` to the steps that
-    /// the header's and the footer's buttons run before they leave.
+    /// Switches the objects of the two lists on and off, then adds `PreMove` to the steps that the header's and
+    /// the footer's buttons run before they leave.
     void DoPreAwake() override;
+    /// Takes `PreMove` out of those steps.
     void DoPreOnDestroy() override;
 
 private:
-    List<Ref<SceneObject>> m_activeObjectList;
-    List<Ref<SceneObject>> m_deactiveObjectList;
+    ActiveObjectList m_activeObjectList;
+    DeactiveObjectList m_deactiveObjectList;
 
     // A screen that lists fields of its own names these with `KELM_MORE_FIELDS(MenuSceneBase, ...)`.
     KELM_FIELDS(m_activeObjectList, m_deactiveObjectList)

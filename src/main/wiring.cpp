@@ -114,66 +114,58 @@ namespace kelm {
 
 namespace {
 
-// The static state that is reset for a start at the attention or the title scene, in phases that run in the
-// order of SYSTEM_CLEAR, each in its own order. Each call resets its own class's flags and caches and reads
-// no other's, so a phase's place is not forced by the others; it says where that state belongs. A screen
+// The static state that is reset for a start at the attention or the title scene, in this order. A screen
 // stands for the call that it states beside its code, as do the screens in the lists further down.
-
-/// The start: the settings that choose the server, the loads of the common scenes and of the tables, and
-/// the title's set-up. First: the next start runs each of them again from the top.
-constexpr SceneStateEntry<void (*)()> CLEAR_START[] = {
-    ConfigManager::Clear,   LoadLocalCommonSceneTask::Clear, LoadCommonSceneTask::Clear,
-    MasterManager::Clear,   PlayerLevelTable::Clear,         GachaTable::Clear,
+constexpr SceneStateEntry<void (*)()> SYSTEM_CLEAR[] = {
+    ConfigManager::Clear,
+    LoadLocalCommonSceneTask::Clear,
+    LoadCommonSceneTask::Clear,
+    MasterManager::Clear,
     title::InitTask::Clear,
-};
-
-/// The menus' requests and choices under way: what the player left on the screens begins here.
-constexpr SceneStateEntry<void (*)()> CLEAR_MENUS[] = {
-    SceneType::SubMenuScene,
     ContactTask::Clear,
     SceneType::DeckEditScene,
     SceneType::ProducerInfoScene,
-};
-
-/// The boot, and the downloads, pictures and effects that were loading: the work under way for any screen.
-constexpr SceneStateEntry<void (*)()> CLEAR_DOWNLOADS[] = {
-    BootTask::Clear,    LoadCardImageTask::Clear, title::FirstDownloadTask::Clear,
-    AwakeEffect::Clear, CardAnimePlayer::Clear,   PreloadProcess::Clear,
-};
-
-/// Home and the course, and every door: what a screen was to be opened with goes with the screens.
-constexpr SceneStateEntry<void (*)()> CLEAR_SCREENS[] = {
-    SceneType::HomeScene,   SceneDoors::ClearAll,         SceneType::LessonScene,
-    LoadingDialogUI::Clear, SceneType::CourseResultScene,
-};
-
-/// The lives, their stage and set-ups and the song's calls, and the ending that follows a course: after the
-/// course, which leads to them.
-constexpr SceneStateEntry<void (*)()> CLEAR_LIVES[] = {
-    SceneType::LiveThreeDScene,    SceneType::ProduceLiveScene,    LiveSceneBase::Clear,
-    SceneType::FreeLiveSetupScene, CallInfoManager::Clear,         LiveConstIdExt::Clear,
-    SceneType::EndingScene,        SceneType::FreeLiveBattleScene, SceneType::TenIdolLiveSetupScene,
-    SceneType::TenIdolLiveScene,   SceneType::TutorialLiveScene,   SceneType::CoopLiveScene,
+    BootTask::Clear,
+    LoadCardImageTask::Clear,
+    title::FirstDownloadTask::Clear,
+    SceneType::SubMenuScene, // The full download.
+    AwakeEffect::Clear,
+    CardAnimePlayer::Clear,
+    PreloadProcess::Clear,
+    SceneType::HomeScene,
+    SceneType::LessonScene,
+    LoadingDialogUI::Clear,
+    SceneType::CourseResultScene,
+    SceneType::LiveThreeDScene,
+    SceneType::TutorialLiveScene,
+    SceneType::ProduceLiveScene,
+    SceneType::FreeLiveBattleScene,
+    LiveSceneBase::Clear, // The flag of the free live, which the lives share.
+    SceneType::CoopLiveScene,
     SceneType::BattleLiveScene,
-};
-
-/// The texts found so far, before the tables are read again.
-constexpr SceneStateEntry<void (*)()> CLEAR_TEXTS[] = {
-    LocalSystemTextIdExt::Clear, SystemTextIdExt::Clear, DialogTextIdExt::Clear,
-    EnumStringExt::Clear,        BoolStringExt::Clear,
-};
-
-/// The player: the story she was reading, her cards, idols and state, and the screens that show them. Last,
-/// after every screen that kept something of hers; the card and idol selections are kept across a load until
-/// here.
-constexpr SceneStateEntry<void (*)()> CLEAR_PLAYER[] = {
-    SceneType::AdventureScene, CardTable::Clear,        PlayerState::Clear,
-    MngAndroidBackKey::Clear,  IdolModelManager::Clear, SceneType::CostumeEditScene,
-    CharaTable::Clear,         SceneType::CampusScene,
-};
-
-constexpr std::span<const SceneStateEntry<void (*)()>> SYSTEM_CLEAR[] = {
-    CLEAR_START, CLEAR_MENUS, CLEAR_DOWNLOADS, CLEAR_SCREENS, CLEAR_LIVES, CLEAR_TEXTS, CLEAR_PLAYER,
+    PlayerLevelTable::Clear,
+    GachaTable::Clear,
+    LocalSystemTextIdExt::Clear,
+    SystemTextIdExt::Clear,
+    DialogTextIdExt::Clear,
+    EnumStringExt::Clear,
+    BoolStringExt::Clear,
+    SceneType::AdventureScene,
+    CardTable::Clear,
+    PlayerState::Clear,
+    MngAndroidBackKey::Clear,
+    IdolModelManager::Clear,
+    SceneType::CostumeEditScene,
+    CharaTable::Clear,
+    SceneType::CampusScene,
+    // What the doors, the other lives and their set-ups and the song's calls keep.
+    SceneDoors::ClearAll,
+    SceneType::FreeLiveSetupScene,
+    SceneType::TenIdolLiveSetupScene,
+    SceneType::TenIdolLiveScene,
+    SceneType::EndingScene,
+    CallInfoManager::Clear,
+    LiveConstIdExt::Clear,
 };
 
 /// Once for the process, when the local system scene is made.
@@ -295,7 +287,10 @@ void WireNetwork() {
                                    MusicDownloadUtils::GetDownloadedList,
                                    StageDownloadUtils::GetDownloadedList});
     Protocol::Pinged += [](const RecvPingR& reply) { MngServerInfo::SetServerTime(reply.server_utc); };
-    Protocol::RetryAsked += LocalErrorDialogScene::OpenNetworkErrorDialog;
+    Protocol::RetryAsked += [](i32 rpc, const string& error, const Action<>& onRetry) {
+        LocalErrorDialogScene::OpenNetworkErrorDialog(rpc, error, onRetry,
+                                                      LocalErrorDialogScene::OnClosedExceptionDialog);
+    };
     LocalErrorDialogScene::mErrorLogged +=
         [](const string& message) { ErrorLogManager::OnReceiveLogMessage(message); };
     ServerErrors::Raised += LocalErrorDialogScene::OnServerError;
@@ -381,13 +376,7 @@ std::span<void (*const)()> StartOverList() {
 }
 
 std::span<void (*const)()> SystemClearList() {
-    static const List<void (*)()> calls = [] {
-        List<void (*)()> calls;
-        for (const auto phase : SYSTEM_CLEAR)
-            for (const auto call : SceneDoors::CallsOf<void (*)()>(phase, &SceneState::clear))
-                calls.push_back(call);
-        return calls;
-    }();
+    static const List<void (*)()> calls = SceneDoors::CallsOf<void (*)()>(SYSTEM_CLEAR, &SceneState::clear);
     return calls;
 }
 

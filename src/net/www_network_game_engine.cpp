@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "base/log.h"
+#include "core/kelm_utils.h"
 #include "core/packer.h"
 
 namespace kelm {
@@ -70,14 +71,14 @@ class WWWNetworkGameEngine::CComplete final : public IState<WWWNetworkGameEngine
 
         try {
             const string text = Packer::UnpackText(engine.m_response->Body);
-            const optional<string_view> payload = WireFormat::Verify(text, owner.ReplyKey());
-            if (!payload) {
+            // A text without "$" throws here, and so is resent with its response kept for the reason phrase.
+            if (!KelmUtils::CheckHash(text, owner.ReplyKey())) {
                 Log::Warning("The reply to request {} has a wrong signature", rpc);
                 owner.OnError(rpc);
                 engine.DropRequest();
                 return engine.SetState(WWW_STATE::ERROR);
             }
-            if (!owner.Dispatch(*payload, rpc)) {
+            if (!owner.Dispatch(string_view(text).substr(0, text.find('$')), rpc)) {
                 if (!engine.m_current) return; // A handler cancelled.
                 owner.OnError(rpc);
                 engine.DropRequest();
@@ -133,7 +134,9 @@ WWWNetworkGameEngine::WWWNetworkGameEngine(Owner& owner)
 void WWWNetworkGameEngine::Request(WWWNetworkParameter parameter) {
     if (m_list.size() >= MAX_QUEUED)
         Throw(ErrorKind::InvalidOperation, "{} requests are waiting already", MAX_QUEUED);
+    const i32 rpc = parameter.m_rpc;
     m_list.push_back(std::move(parameter));
+    m_owner.OnRequested(rpc);
 }
 
 void WWWNetworkGameEngine::SetSendQueueSessionID(const string& sessionID) {

@@ -43,6 +43,8 @@ public:
     class Owner {
     public:
         virtual string Url() const = 0;
+        /// A request has joined the queue.
+        virtual void OnRequested(i32 rpc) = 0;
         /// Asked after `OnSetCookie`, so a reply that sets the session is checked under the new one.
         virtual string ReplyKey() const = 0;
         virtual void OnSetCookie(string_view header) = 0;
@@ -70,7 +72,8 @@ public:
     /// The sequence number of the request posted last; 0 before the first post and after a `Cancel`.
     int CurrentSequenceNum() const { return m_currentSeqenceNum; }
     static constexpr int SequenceMax() { return SEQUENCE_MAX; }
-    /// Throws if `MAX_QUEUED` requests are waiting.
+    /// Queues the request and tells the owner. Throws if `MAX_QUEUED` requests are waiting, and then tells
+    /// nobody.
     void Request(WWWNetworkParameter parameter);
     /// Gives the waiting requests a new cookie; the one in flight keeps its own.
     void SetSendQueueSessionID(const string& sessionID);

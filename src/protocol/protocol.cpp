@@ -11,7 +11,7 @@
 
 namespace kelm::Protocol {
 
-Event<Action<>> RetryAsked;
+Event<i32, const string&, Action<>> RetryAsked;
 Event<const RecvPingR&> Pinged;
 
 namespace {
@@ -22,6 +22,7 @@ static_assert(DEFAULT_SESSION_ID == WireFormat::DEFAULT_SESSION_ID);
 class Client final : public WWWNetworkGameEngine::Owner {
 public:
     string Url() const override { return m_url; }
+    void OnRequested(i32 rpc) override { Protocol::OnRequested(rpc); }
     string ReplyKey() const override { return WireFormat::SigningKey(m_sessionId); }
 
     bool Dispatch(string_view payload, i32 rpc) override {
@@ -40,7 +41,7 @@ public:
 
     void OnError(i32) override { m_isError = true; }
 
-    void OnRetired(i32 rpc, const string&) override {
+    void OnRetired(i32 rpc, const string& error) override {
         const bool isBlocked =
             std::ranges::any_of(m_syncList, [&](i32 id) { return m_sendList.Contains(id); });
         // The error report is dropped like the ping. Re-posted at once at every failure, a report that the
@@ -49,7 +50,7 @@ public:
         // player's one way on would be back to the title.
         const bool isExpendable = rpc == PING || rpc == i32(FUNCTIONS::DEV_CLIENT_ERROR);
         if (isBlocked) {
-            RetryAsked([this] { m_engine.RetrySend(); });
+            RetryAsked(rpc, error, [this] { m_engine.RetrySend(); });
         } else if (!isExpendable && !m_isError) {
             m_engine.RetrySend();
         } else {
@@ -193,10 +194,11 @@ void AddSequenceAction(int seq, Action<> onRemoved, Action<> onIncreased) {
 void RemoveSequenceAction(int seq) {
     const auto found = client.m_sequenceTable.find(seq);
     if (found == client.m_sequenceTable.end()) return;
-    // Taken out first: the callbacks may send, and so keep new actions.
+    // Taken out before it is raised, since a callback may cancel and so empty the table. What a callback adds
+    // under `seq` goes with the entry.
     const SequenceAction action = std::move(found->second);
-    client.m_sequenceTable.erase(found);
     action.OnRemoved();
+    client.m_sequenceTable.erase(seq);
 }
 
 bool IsLogEnabled() {
@@ -240,7 +242,6 @@ void OnSent(bool isSync, FUNCTIONS rpc, const void* sendParam) {
     if (isSync) AddSyncList(id);
     const int sequence = client.m_engine.IncrementSequenceNum();
     client.m_engine.Request({id, sequence, client.m_sessionId, CreateFormData(id, sequence, json)});
-    OnRequested(id);
 }
 
 bool Dispatch(string_view payload, FUNCTIONS request) {

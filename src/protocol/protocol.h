@@ -44,9 +44,9 @@ struct Sources {
 };
 void SetSources(Sources sources);
 
-/// A blocking request has failed twice. The client waits until the action is called, which posts the request
-/// again, or until `Cancel`.
-extern Event<Action<>> RetryAsked;
+/// A blocking request has failed twice: its message id, the reason phrase of the last reply ("" without one),
+/// and the action that posts it again. The client waits until that action or `Cancel`.
+extern Event<i32, const string&, Action<>> RetryAsked;
 /// The periodic ping was answered.
 extern Event<const RecvPingR&> Pinged;
 

@@ -53,6 +53,8 @@ TEST_F(BootTest, DirectStartsShareOneBootAnsweredInCallOrderThatLoadsClearedScen
     BootTask::Play(Note("second"));
     EXPECT_TRUE(BootTask::IsPlaying());
     EXPECT_THAT(TakeHeard(), IsEmpty());
+    BootTask::Clear(); // As the return to the title does: only the flag goes.
+    EXPECT_FALSE(BootTask::IsPlaying());
     ASSERT_TRUE(test::PumpNetworkUntil([this] { return !m_heard.empty(); }, [] { StepFrames(); }));
     StepFrames(3);
     EXPECT_THAT(TakeHeard(), ElementsAre("first", "second"));
@@ -80,6 +82,11 @@ TEST_F(BootTest, DirectStartsShareOneBootAnsweredInCallOrderThatLoadsClearedScen
     Scenes::Find("SystemScene")->SetActive(false);
     BootTask::Play(Note("behind a live"));
     EXPECT_THAT(TakeHeard(), ElementsAre("behind a live"));
+
+    // With all five there, the local scenes' load answers inside the call.
+    LoadLocalCommonSceneTask().Play(Note("all there"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("all there"));
+    EXPECT_FALSE(LoadLocalCommonSceneTask::IsPlaying());
 }
 
 } // namespace

@@ -81,7 +81,8 @@ TEST_F(ErrorDialogTest, TheFirstErrorStaysAndOnlyItsButtonClosesIt) {
     Time::SetTimeScale(0);
     LocalErrorDialogScene::OpenCommon("", "First", Note("first"));
     LocalErrorDialogScene::OpenCommon("", "Second", Note("second"));
-    LocalErrorDialogScene::OpenNetworkErrorDialog(Note("retry"));
+    LocalErrorDialogScene::OpenNetworkErrorDialog(7, "", Note("retry"),
+                                                  LocalErrorDialogScene::OnClosedExceptionDialog);
     PressBack();
     Tap({-480, -260});
     EXPECT_THAT(Texts(), testing::UnorderedElementsAre("First", "OK"));
@@ -121,7 +122,8 @@ TEST_F(ErrorDialogTest, MaintenanceIsAnnouncedOnceAndItsPageClosesWhileAScreenSt
 TEST_F(ErrorDialogTest, APageIsHiddenUntilTheRetry) {
     WebViewDialogUI::OpenPolicy();
     StepSeconds(0.5f);
-    LocalErrorDialogScene::OpenNetworkErrorDialog(Note("retry"));
+    LocalErrorDialogScene::OpenNetworkErrorDialog(7, "", Note("retry"),
+                                                  LocalErrorDialogScene::OnClosedExceptionDialog);
     StepSeconds(0.5f);
     EXPECT_FALSE(Shows("Playing fair"));
     Answer("Retry");
@@ -146,7 +148,8 @@ namespace kelm {
 namespace {
 
 TEST_F(ErrorDialogTest, CloseTakesDownBothDialogsAndCallsNothing) {
-    LocalErrorDialogScene::OpenNetworkErrorDialog(Note("retry"));
+    LocalErrorDialogScene::OpenNetworkErrorDialog(7, "", Note("retry"),
+                                                  LocalErrorDialogScene::OnClosedExceptionDialog);
     StepSeconds(0.5f);
     EXPECT_TRUE(Shows(LocalErrorDialogScene::GetErrorMessage().substr(0, 20)));
     EXPECT_TRUE(LocalErrorDialogScene::IsOpen());

@@ -3,8 +3,11 @@
 #include "app/system/timeout_checker.h"
 #include "content/sound/middleware_sound_manager.h"
 #include "core/kelm_utils.h"
+#include "platform/scene/frame.h"
 #include "platform/widgets/canvas.h"
+#include "platform/widgets/sprite.h"
 #include "platform/widgets/touch_gesture.h"
+#include "ui/buttons/button_event.h"
 
 namespace kelm {
 namespace {
@@ -101,6 +104,20 @@ TEST_F(LocalSystemSceneTest, ALoginAskedWhileOneIsUnderWayJoinsIt) {
     EXPECT_THAT(TakeHeard(), ElementsAre("loaded", "joined"));
 }
 
+// The return to the title while a login is under way: that login, when it ends, does not count for the next.
+TEST_F(LocalSystemSceneTest, ALoginThatEndsAfterTheReturnToTheTitleLeavesTheNextCycleWaiting) {
+    LocalSystemScene::Load(Login("online"), Login("offline"), Note("old caller"));
+    StepFrames(3);
+    TakeHeard();
+    LocalSystemScene::Clear();
+    LocalSystemScene::WaitForLoad(Note("next cycle"));
+    m_finishLogin();
+    MiddlewareSoundManager::InitMiddleware({});
+    StepFrames(3);
+    EXPECT_FALSE(LocalSystemScene::IsLoaded());
+    EXPECT_THAT(TakeHeard(), ElementsAre("old caller"));
+}
+
 TEST_F(LocalSystemSceneTest, ASecondCopyLeavesEverythingToTheFirst) {
     LocalSystemScene::Load(Login("online"), Login("offline"), {});
     m_finishLogin();
@@ -110,6 +127,28 @@ TEST_F(LocalSystemSceneTest, ASecondCopyLeavesEverythingToTheFirst) {
     EXPECT_EQ(Scenes::FindComponents<LocalSystemScene>(true).size(), 1u);
     EXPECT_TRUE(LocalSystemScene::IsLoaded());
     EXPECT_TRUE(LocalSystemScene::GetMemoryChecker());
+}
+
+// The ring shows nothing for the first fifth of the hold and is full once the hold is due.
+TEST_F(LocalSystemSceneTest, TheLongPressRingFillsOverTheLastFourFifthsOfTheHold) {
+    Show(R"(<TextButton name="held" text="Hold" width="120" height="60"/>)");
+    const Ref<UIButtonEvent> button = Get<UIButtonEvent>("held");
+    button->SetIsLongPressIndicator(true);
+    const Ref<Sprite> bar =
+        Scenes::Find("connectingUI")->FindSceneObject("longPress/bar")->GetComponent<Sprite>();
+    // Seconds held, of the 0.6 s that a hold takes, and the ring's fill.
+    const std::pair<float, float> cases[] = {{0.18f, 0.125f}, {0.36f, 0.5f}, {0.54f, 0.875f}};
+    for (const auto& [held, fill] : cases) {
+        SCOPED_TRACE(held);
+        Finger(TouchPhase::Began, {0, 0}); // A frame of 1/60 s.
+        Frame::Step(held - 1 / 60.f, false);
+        // The ring shows what the button had held at the end of the last frame.
+        Frame::Step(0.001f, false);
+        EXPECT_TRUE(bar->IsActiveInHierarchy());
+        EXPECT_NEAR(bar->FillAmount(), fill, 0.005f);
+        Finger(TouchPhase::Ended, {0, 0});
+        StepFrames(3);
+    }
 }
 
 TEST_F(LocalSystemSceneTest, TheGesturesCanBeSwitchedOffAndTheirUICamerasChanged) {

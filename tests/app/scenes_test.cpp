@@ -2,6 +2,7 @@
 #include "app/fade_anim_behaviour.h"
 #include "app/fade_manager.h"
 #include "app/frame_test.h"
+#include "app/player_top_ui_base.h"
 #include "app/scene_base.h"
 #include "app/scene_loader.h"
 #include "app/system/timeout_checker.h"
@@ -33,6 +34,20 @@ KELM_COMPONENT(SlowScene)
 /// A menu screen with nothing of its own.
 class PlainMenu : public MenuSceneBase {};
 KELM_COMPONENT(PlainMenu)
+
+/// A menu screen that notes when it is asked to leave, and leaves when the test says so.
+class LeavingMenu : public MenuSceneBase {
+public:
+    static inline List<string> left;
+    static inline List<Action<>> leave;
+
+private:
+    void DoPreMove(Action<> onCompleted) override {
+        left.emplace_back(Name());
+        leave.push_back(onCompleted);
+    }
+};
+KELM_COMPONENT(LeavingMenu)
 
 namespace {
 
@@ -370,14 +385,69 @@ TEST_F(SceneLoaderTest, AReloadLoadsTheCurrentSceneAgainAndKeepsItCurrent) {
 }
 
 TEST_F(SceneLoaderTest, AMenuSwitchesItsListedObjectsAsItIsCreated) {
-    AddAsset("Scenes/IdolScene.xml", R"(<PlainMenu name="IdolScene" activeObjectList="shown"
-                                                   deactiveObjectList="hidden">
+    AddAsset("Scenes/IdolScene.xml", R"(<PlainMenu name="IdolScene" activeObjectList.mList="shown"
+                                                   deactiveObjectList.mList="hidden">
                                           <Object name="shown" active="false"/><Object name="hidden"/>
                                         </PlainMenu>)");
     SceneTypeExt::Load(SceneType::IdolScene);
     StepFrames(3);
     EXPECT_TRUE(Scenes::Find("IdolScene/shown"));
     EXPECT_FALSE(Scenes::Find("IdolScene/hidden"));
+}
+
+TEST_F(SceneLoaderTest, AHeaderOrFooterButtonLetsTheNewestMenuLeaveFirstAndMovesAfterTheLast) {
+    AddAsset("Scenes/IdolScene.xml", R"(<LeavingMenu name="IdolScene"/>)");
+    AddAsset("Scenes/AlbumScene.xml", R"(<LeavingMenu name="AlbumScene"/>)");
+    SceneTypeExt::LoadAdditive(SceneType::IdolScene);
+    StepFrames(3);
+    SceneTypeExt::LoadAdditive(SceneType::AlbumScene);
+    StepFrames(3);
+
+    PlayerTopUIBase::OnReleased(Note("moved"));
+    EXPECT_THAT(LeavingMenu::left, ElementsAre("AlbumScene"));
+    LeavingMenu::leave[0]();
+    EXPECT_THAT(LeavingMenu::left, ElementsAre("AlbumScene", "IdolScene"));
+    EXPECT_THAT(m_heard, IsEmpty());
+    LeavingMenu::leave[1]();
+    EXPECT_THAT(m_heard, ElementsAre("moved"));
+
+    // A menu that has gone is no longer asked.
+    LeavingMenu::left.clear();
+    SceneTypeExt::Unload(SceneType::AlbumScene);
+    StepFrames(2);
+    PlayerTopUIBase::OnReleased(Note("moved again"));
+    EXPECT_THAT(LeavingMenu::left, ElementsAre("IdolScene"));
+    LeavingMenu::leave = {};
+    LeavingMenu::left.clear();
+}
+
+TEST_F(SceneLoaderTest, TheScenesCountAsLoadedOnceEveryChainHasEndedOrTheListIsCleared) {
+    AddAsset("Scenes/ItemScene.xml", R"(<PlainMenu name="ItemScene"/>)");
+    SceneTypeExt::LoadAdditive(SceneType::ShopScene);
+    SceneTypeExt::LoadAdditive(SceneType::ItemScene);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(SceneBase::IsNotLoadedAll()) << "the shop is still loading";
+
+    // The moment after the content counts in game time.
+    Time::SetTimeScale(0);
+    SlowScene::finishLoading();
+    StepSeconds(1);
+    EXPECT_TRUE(SceneBase::IsNotLoadedAll());
+    Time::SetTimeScale(1);
+    StepSeconds(0.2f);
+    EXPECT_TRUE(SceneBase::IsLoadedAll());
+
+    // A scene still loading when the list is cleared no longer holds the taps back, nor later.
+    SceneTypeExt::Unload(SceneType::ShopScene);
+    StepFrames(2);
+    SceneTypeExt::LoadAdditive(SceneType::ShopScene);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(SceneBase::IsNotLoadedAll());
+    SceneBase::ClearSceneList();
+    EXPECT_TRUE(SceneBase::IsLoadedAll());
+    SlowScene::finishLoading();
+    StepSeconds(0.2f);
+    EXPECT_TRUE(SceneBase::IsLoadedAll());
 }
 
 TEST_F(SceneLoaderTest, AFailedLoadKeepsTheGameBusyUntilItsDialogHasLedToTheTitle) {

@@ -141,6 +141,21 @@ TEST_F(BundlesTest, TwoLoadsOfABundleOnItsWayShareOneFetch) {
     EXPECT_EQ(progressReports[1], 0) << "a load that joins is not told of the fetch's progress";
 }
 
+TEST_F(BundlesTest, CallersBeforeTheListAreAnsweredInOrderByOneStartAndLaterOnesAtOnce) {
+    List<string> heard;
+    LoadingManager::CallOrAdd([&] { heard.push_back("first"); });
+    LoadingManager::CallOrAdd([&] { heard.push_back("second"); }, [] { ADD_FAILURE(); });
+    EXPECT_TRUE(LoadingManager::IsInitialingVersion());
+    RunUntil([&] { return heard.size() == 2; });
+    EXPECT_THAT(heard, ElementsAre("first", "second"));
+    EXPECT_FALSE(LoadingManager::IsInitialingVersion());
+    EXPECT_THAT(TakeRequests(".json"), ElementsAre("AssetBundleList.json"));
+
+    LoadingManager::CallOrAdd([&] { heard.push_back("third"); });
+    EXPECT_THAT(heard, ElementsAre("first", "second", "third"));
+    EXPECT_THAT(TakeRequests(".json"), IsEmpty());
+}
+
 TEST_F(BundlesTest, AHostileOrDamagedListEndsInTheDialog) {
     List<Bytes> lists{ToBytes("junk"), Packer::PackText("{}")};
     for (const char* name : {"/etc/passwd", "../up.cask", "file:///etc/passwd"})

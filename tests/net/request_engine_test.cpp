@@ -26,6 +26,7 @@ Reply Signed(string_view key) {
 class Engine : public testing::Test, public WWWNetworkGameEngine::Owner {
 protected:
     string Url() const override { return server.Url(); }
+    void OnRequested(i32 rpc) override { requested.push_back(rpc); }
     string ReplyKey() const override { return WireFormat::SigningKey("1"); }
     void OnSetCookie(string_view) override {}
     bool Dispatch(string_view, i32) override {
@@ -46,6 +47,7 @@ protected:
     WWWNetworkGameEngine engine{*this};
     std::function<bool()> onDispatch = [] { return true; };
     List<string> heard;
+    List<i32> requested;
     List<int> dispatchedSequences;
 };
 
@@ -60,6 +62,11 @@ TEST_F(Engine, TheOwnerHearsEachFailureAndTheLastReasonPhrase) {
     const Case cases[] = {
         {"status 500", {500}, true, {"retired 7 'Internal Server Error'"}, 2},
         {"not packed", {200, ToBytes("hello")}, true, {"error 7", "error 7", "retired 7 'OK'"}, 2},
+        {"no signature",
+         {200, Packer::PackText("8;e30=")},
+         true,
+         {"error 7", "error 7", "retired 7 'OK'"},
+         2},
         {"wrong signature", Signed("other"), true, {"error 7", "error 7", "retired 7 ''"}, 2},
         {"refused by dispatch", Signed(WireFormat::SigningKey("1")), false, {"error 7", "retired 7 ''"}, 1},
     };
@@ -127,7 +134,10 @@ TEST_F(Engine, SequenceNumbersWrapAndAFullQueueRefuses) {
     EXPECT_EQ(engine.IncrementSequenceNum(), 1);
 
     for (size_t i = 0; i < WWWNetworkGameEngine::MAX_QUEUED; ++i) engine.Request({RPC, 0, "1", {}});
-    EXPECT_THROW(engine.Request({RPC, 0, "1", {}}), std::exception);
+    EXPECT_EQ(requested.size(), 1000u);
+    EXPECT_THROW(engine.Request({RPC + 2, 0, "1", {}}), std::exception);
+    EXPECT_EQ(requested.size(), 1000u);
+    EXPECT_EQ(requested.back(), RPC);
     engine.Cancel();
     EXPECT_THAT(heard, IsEmpty());
 }

@@ -455,7 +455,12 @@ TEST_F(Dispatch, SequenceActionsRunAfterTheItemsOfTheirReply) {
     EXPECT_TRUE(Run(reply));
     EXPECT_THAT(heard, ElementsAre("18446744073709551615", "now", "first", "second", "now"));
 
+    // What runs at the removal and adds under its own number is removed with it.
     heard.clear();
+    Protocol::AddSequenceAction(2, [&] { Protocol::AddSequenceAction(2, note("added while removed")); });
+    Protocol::RemoveSequenceAction(2);
+    Protocol::RemoveSequenceAction(2);
+    EXPECT_THAT(heard, ElementsAre());
     Protocol::Cancel();
     Protocol::Cancel();
     Protocol::RemoveSequenceAction(1);

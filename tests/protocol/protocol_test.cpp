@@ -44,7 +44,10 @@ protected:
     Client() {
         server.OnRequest = [](const ReceivedRequest& request) { return Answer(request); };
         Protocol::Init(server.Url());
-        Protocol::RetryAsked += Weak(this, [this](const Action<>& action) { retry = action; });
+        Protocol::RetryAsked += Weak(this, [this](i32 rpc, const string& error, const Action<>& action) {
+            retried = {rpc, error};
+            retry = action;
+        });
     }
     ~Client() override {
         Protocol::Cancel();
@@ -94,6 +97,7 @@ protected:
 
     test::LoopbackListener server;
     Action<> retry;
+    std::pair<i32, string> retried; ///< What the retry dialog was asked with.
     int completed = 0;
     const Action<> count = [this] { ++completed; };
 };
@@ -377,20 +381,22 @@ TEST_F(Client, AFailedRequestIsResentOnceAndThenThePlayerIsAsked) {
     const auto delivered = [](Reply::Delivery how) -> Fault {
         return [how](const ReceivedRequest& request) { return Reply{200, Answer(request).Body, {}, how}; };
     };
-    const std::tuple<const char*, Fault, size_t> faults[] = {
-        {"status 500", [](const ReceivedRequest&) { return Reply{500}; }, 2},
-        {"wrong signature", [](const ReceivedRequest& request) { return Answer(request, "{}", "other"); }, 2},
+    // The dialog is asked about the first blocking request (130), with the reason phrase of the last reply.
+    const std::tuple<const char*, Fault, size_t, const char*> faults[] = {
+        {"status 500", [](const ReceivedRequest&) { return Reply{500}; }, 2, "Internal Server Error"},
+        {"wrong signature", [](const ReceivedRequest& request) { return Answer(request, "{}", "other"); }, 2,
+         ""},
         {"not packed",
          [](const ReceivedRequest&) {
              return Reply{200, ToBytes("hello")};
          },
-         2},
-        {"malformed item", [](const ReceivedRequest& request) { return Answer(request, "{"); }, 2},
-        {"dropped connection", delivered(Reply::Delivery::Truncated), 2},
-        {"time-out", delivered(Reply::Delivery::Stalled), 2},
-        {"empty item", [](const ReceivedRequest& request) { return Answer(request, ""); }, 1},
+         2, "OK"},
+        {"malformed item", [](const ReceivedRequest& request) { return Answer(request, "{"); }, 2, "OK"},
+        {"dropped connection", delivered(Reply::Delivery::Truncated), 2, "OK"},
+        {"time-out", delivered(Reply::Delivery::Stalled), 2, "OK"},
+        {"empty item", [](const ReceivedRequest& request) { return Answer(request, ""); }, 1, ""},
     };
-    for (const auto& [name, fault, posts] : faults) {
+    for (const auto& [name, fault, posts, reason] : faults) {
         SCOPED_TRACE(name);
         Protocol::Init(server.Url());
         Protocol::SetTimeout(string_view(name) == "time-out" ? 0.4f : 60);
@@ -401,6 +407,8 @@ TEST_F(Client, AFailedRequestIsResentOnceAndThenThePlayerIsAsked) {
         Protocol::send_player_exist(count);
         ASSERT_TRUE(Pump([&] { return bool(retry); }));
         EXPECT_EQ(server.Requests.size(), posts);
+        EXPECT_EQ(retried.first, 130);
+        EXPECT_EQ(retried.second, reason);
         EXPECT_TRUE(Protocol::IsSending());
 
         Protocol::SetTimeout(60);
@@ -500,6 +508,57 @@ TEST_F(Client, ACancelWithNothingPendingLeavesTheSequenceRunning) {
     ASSERT_TRUE(Settle());
     EXPECT_THAT(Sent("seq"), ElementsAre("1", "2"));
     EXPECT_EQ(completed, 2);
+}
+
+// The silent resend posts the request as it was first posted; only those still queued take up a new session.
+TEST_F(Client, AResendKeepsItsCookieWhenItsReplySetsANewSessionAndFails) {
+    int replies = 0;
+    server.OnRequest = [&](const ReceivedRequest& request) {
+        if (++replies > 1) return Answer(request, "{}", "connect.sid=new");
+        Reply reply = Answer(request, "{}", "other");
+        reply.Headers.push_back({"Set-Cookie", "connect.sid=new; Path=/"});
+        return reply;
+    };
+    Protocol::send_backup_check(count);
+    Protocol::send_player_exist(count);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(completed, 2);
+    ASSERT_EQ(server.Requests.size(), 3u);
+    EXPECT_EQ(server.Requests[0].Header("Cookie"), "1");
+    EXPECT_EQ(server.Requests[1].Header("Cookie"), "1");
+    EXPECT_EQ(server.Requests[1].Body, server.Requests[0].Body);
+    EXPECT_EQ(server.Requests[2].Header("Cookie"), "connect.sid=new");
+    EXPECT_EQ(Protocol::SessionId(), "connect.sid=new");
+}
+
+TEST_F(Client, InitForgetsTheSessionAndCancelKeepsIt) {
+    const string cookie = "connect.sid=s%3Aabc.mac";
+    struct Case {
+        bool isInit;
+        string session, webSocketSession, signingKey;
+    };
+    const Case cases[] = {{true, "1", "", "kelm-sample-hash1"},
+                          {false, cookie, "abc", "kelm-sample-hashabc"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.isInit ? "Init" : "Cancel");
+        Protocol::Init("http://elsewhere.invalid/");
+        Protocol::SetSeesionId(cookie);
+        Protocol::send_backup_check(count);
+        c.isInit ? Protocol::Init(server.Url()) : (Protocol::Cancel(), Protocol::SetUrl(server.Url()));
+        EXPECT_EQ(Protocol::SessionId(), c.session);
+        EXPECT_EQ(Protocol::WebSocketSessionId(), c.webSocketSession);
+        EXPECT_EQ(Protocol::Url(), server.Url());
+
+        server.Requests.clear();
+        server.OnRequest = [&](const ReceivedRequest& request) { return Answer(request, "{}", c.session); };
+        Protocol::send_player_exist(count);
+        ASSERT_TRUE(Settle());
+        ASSERT_EQ(server.Requests.size(), 1u);
+        const ReceivedRequest& sent = server.Requests[0];
+        EXPECT_EQ(sent.Header("Cookie"), c.session);
+        EXPECT_EQ(FieldOf(sent, "seq"), "1");
+        EXPECT_EQ(FieldOf(sent, "hash"), KelmUtils::CreateHash(FieldOf(sent, "param"), c.signingKey));
+    }
 }
 
 TEST_F(Client, TheSequenceActionOfARequestRunsAfterItsCallback) {

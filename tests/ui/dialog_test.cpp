@@ -1,4 +1,5 @@
 #include "core/settings/saved_settings.h"
+#include "master/texts/local_system_text.h"
 #include "platform/widgets/label.h"
 #include "ui/dialogs/back_key.h"
 #include "ui/dialogs/error_dialog.h"
@@ -139,6 +140,27 @@ TEST_F(DialogTest, EachWayOutRunsItsCallback) {
         EXPECT_THAT(TakeHeard(), ElementsAre(answer ? answer : "ok"));
         EXPECT_THAT(Texts(), IsEmpty());
     }
+}
+
+/// The message goes through the local text's format, and shows as it stands while that table is missing,
+/// as it is when the error is that the tables could not be read.
+TEST_F(DialogTest, AMessageShowsThroughItsFormatOrAsItStandsWithoutTheTexts) {
+    Show(R"(<OkDialogUI/>)");
+    const std::pair<const char*, const char*> cases[] = {
+        {"COMMON,DIALOG_MESSAGE,<< {0} >>", "<< The download failed >>"},
+        {"", "The download failed"},
+    };
+    for (const auto& [rows, shown] : cases) {
+        SCOPED_TRACE(rows);
+        LocalSystemTextIdExt::Clear();
+        LocalSystemTextTable::LoadFromCsv(rows);
+        OkDialogUI::Open("", "The download failed", Note("ok"));
+        StepSeconds(0.5f);
+        EXPECT_THAT(Texts(), testing::Contains(shown));
+        TapText("OK");
+        StepSeconds(0.5f);
+    }
+    LocalSystemTextIdExt::Clear();
 }
 
 /// A dialog text opens its dialog even without a row; one callback is for OK alone.

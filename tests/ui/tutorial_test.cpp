@@ -3,19 +3,25 @@
 #include "master/texts/tutorial_text.h"
 #include "platform/render/image.h"
 #include "platform/render/texture.h"
+#include "platform/widgets/inspection.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/sprite.h"
+#include "ui/buttons/button_event.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/images/loaded_image.h"
 #include "ui/kit_test.h"
 #include "ui/tutorial/scene_object_container_ui.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
 #include "ui/tutorial/tutorial_message.h"
+#include "ui/tutorial/tutorial_skip.h"
+#include "userdata/managers/mng_tutorial_flag.h"
 
 namespace kelm {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using tutorial_live::SceneObjectContainerUI;
 using tutorial_live::TutorialLiveHighlightUI;
 
@@ -313,6 +319,102 @@ TEST_F(TutorialMessageTest, ATaskRunsItsMessagesAndStepsInOrder) {
     EXPECT_THAT(TakeHeard(), ElementsAre()) << "waits for the first message";
     StepSeconds(0.5f);
     EXPECT_THAT(TakeHeard(), ElementsAre("callback", "added", "closed", "last", "done"));
+}
+
+} // namespace
+} // namespace kelm
+
+namespace kelm {
+namespace {
+
+/// The skip dialog as the local system scene has it.
+class TutorialSkipTest : public KitTest {
+protected:
+    TutorialSkipTest() {
+        Show(
+            R"(<Dialog name="tutorialSkipUI" title="Skip the Tutorial?" width="760" height="480" close="false"
+                        with="TutorialSkipUI">
+                  <ScrollList name="tutorialListUI" with="TutorialListUI" width="690" height="330" rowHeight="72"
+                              columns="2" y="32">
+                    <ListCell with="TutorialItemUI" width="340" height="68">
+                      <Label name="nameLabelUI" style="Small" size="260 48" pivot="Left" x="-152"/>
+                      <Glyph name="clearIconUI" icon="check" width="30" x="138"/>
+                    </ListCell>
+                  </ScrollList>
+                  <CancelButton slot="footer" name="noButtonUI" text="Play It"/>
+                  <TextButton slot="footer" name="yesButtonUI" text="Skip All"/>
+                </Dialog>)");
+        TutorialSkipUI::SetInstance(Get<TutorialSkipUI>("tutorialSkipUI"));
+    }
+    ~TutorialSkipTest() override { MngTutorialFlag::Clear(); }
+
+    /// Opens the dialog with `flags`; the answer lands in `m_heard` by the flag's name.
+    void Open(const List<TUTORIAL_FLAG>& flags, string prefix = "") {
+        TutorialSkipUI::Open(flags, [this, prefix](TUTORIAL_FLAG flag) {
+            m_heard.push_back(
+                fmt::format("{}{} after the close with {} rows", prefix, EnumName(flag), Rows().size()));
+        });
+        StepSeconds(0.5f);
+    }
+
+    /// Taps the row of that step.
+    static void TapRow(string_view name) {
+        for (const Inspection::Tappable& target : Inspection::Tappables())
+            if (target.text.starts_with(fmt::format("{}\n", name)) && target.point)
+                return Tap(Canvas::ScreenToDesign(*target.point));
+        ADD_FAILURE() << "No row reads " << name;
+    }
+
+    /// The rows that show, in their order.
+    List<Ref<TutorialItemUI>> Rows() const {
+        List<Ref<TutorialItemUI>> rows;
+        for (const Ref<TutorialItemUI>& row : Get<TutorialListUI>("tutorialListUI")->ItemList())
+            if (row->IsActiveSelf() && row->GetComponent<Widget>()->Alpha() > 0) rows.push_back(row);
+        return rows;
+    }
+};
+
+TEST_F(TutorialSkipTest, TheRowsShowTheStepsInOrderAndGreyTheFinishedOnes) {
+    MngTutorialFlag::SetTutorialFlag(true, TUTORIAL_FLAG::LIVE_PLAY);
+    Open({TUTORIAL_FLAG::LIVE_PLAY, TUTORIAL_FLAG::GACHA_PLAY});
+    const List<Ref<TutorialItemUI>> rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    const std::tuple<const char*, bool> expected[] = {{"LIVE_PLAY\n", true}, {"GACHA_PLAY\n", false}};
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const auto& [name, isEnded] = expected[i];
+        EXPECT_THAT(rows[i]->FindDeep("nameLabelUI")->GetComponent<Label>()->Text(),
+                    testing::StartsWith(name));
+        EXPECT_EQ(rows[i]->GetComponent<UIButtonEvent>()->IsGrayOut(), isEnded);
+        EXPECT_EQ(bool(rows[i]->FindDeep("clearIconUI", true)->IsActiveSelf()), isEnded);
+    }
+}
+
+TEST_F(TutorialSkipTest, EachWayOutAnswersOnceAfterTheDialogHasClosedAndEmptied) {
+    const std::tuple<List<TUTORIAL_FLAG>, const char*, const char*> cases[] = {
+        {{TUTORIAL_FLAG::LIVE_PLAY, TUTORIAL_FLAG::GACHA_PLAY}, "Play It", "NONE"},
+        {{TUTORIAL_FLAG::LIVE_PLAY, TUTORIAL_FLAG::GACHA_PLAY}, "Skip All", "TUTORIAL_END"},
+        {{TUTORIAL_FLAG::LIVE_PLAY, TUTORIAL_FLAG::GACHA_PLAY}, "GACHA_PLAY", "GACHA_PLAY"},
+        {{}, "Play It", "NONE"},
+        {{}, "Skip All", "TUTORIAL_END"},
+    };
+    for (const auto& [flags, tap, answer] : cases) {
+        SCOPED_TRACE(tap);
+        Open(flags);
+        EXPECT_EQ(Rows().size(), flags.size());
+        string_view(tap) == "GACHA_PLAY" ? TapRow(tap) : TapText(tap);
+        StepSeconds(0.5f);
+        EXPECT_THAT(TakeHeard(), ElementsAre(fmt::format("{} after the close with 0 rows", answer)));
+        EXPECT_THAT(Texts(), IsEmpty());
+    }
+}
+
+TEST_F(TutorialSkipTest, ASecondOpenTakesThePlaceOfTheFirstCaller) {
+    Open({TUTORIAL_FLAG::LIVE_PLAY}, "first ");
+    Open({TUTORIAL_FLAG::GACHA_PLAY}, "second ");
+    TapText("Skip All");
+    StepSeconds(0.5f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("second TUTORIAL_END after the close with 0 rows"));
 }
 
 } // namespace

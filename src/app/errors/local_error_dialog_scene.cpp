@@ -148,11 +148,11 @@ void OpenDownloadError(Action<> onClosed) {
     dialogs->m_okDialogUI->Open("", ToText(message), onClosed ? onClosed : OnClosedExceptionDialog);
 }
 
-void OpenNetworkErrorDialog(Action<> onRetry) {
+void OpenNetworkErrorDialog(i32, const string&, Action<> onRetry, Action<> onCancel) {
     if (!dialogs || IsOpen()) return;
     KelmUtils::InvisibleWebViewAll();
     dialogs->m_okCancelDialogUI->Open(ToText(Text::ERROR_SERVER_ERROR_TITLE), GetErrorMessage(), onRetry,
-                                      OnClosedExceptionDialog);
+                                      onCancel);
 }
 
 string GetErrorMessage() {

@@ -30,8 +30,9 @@ inline bool IsError() {
 void OpenCommon(const string& title, const string& message, Action<> onClosed);
 /// Shown even over another error.
 void OpenDownloadError(Action<> onClosed = {});
-/// Asks whether to send a failed request again.
-void OpenNetworkErrorDialog(Action<> onRetry);
+/// Asks whether to send a failed request again: OK runs `onRetry`, Cancel `onCancel`. The message id and the
+/// reason phrase are not shown. Does nothing while an error dialog is open.
+void OpenNetworkErrorDialog(i32 rpc, const string& error, Action<> onRetry, Action<> onCancel);
 /// What that dialog says.
 string GetErrorMessage();
 /// Closes both error dialogs at once, and calls nothing.

@@ -120,10 +120,11 @@ void LocalSystemScene::OnCreate() {
     // Before anything static is touched.
     if (m_instance) return DestroySceneObject();
     m_instance = this;
+    SimpleMenuSlideData::Dialog() = m_dialogSlideData;
     UILoopAlphaSlow::AnimationCurve = m_uiLoopAlphaSlowAnimationCurve;
     DontDestroyOnLoad();
-    for (const Ref<SceneObject>& object : m_activeObjectList) object->SetActive(true);
-    for (const Ref<SceneObject>& object : m_deactiveObjectList) object->SetActive(false);
+    m_activeObjectList.Active();
+    m_deactiveObjectList.Deactive();
     m_connectingUI->Init();
     m_connectingUI->SetIsVisible(m_isVisibleConnectingUI);
     HandOverInstances();
@@ -137,7 +138,7 @@ void LocalSystemScene::HandOverInstances() const {
     CommonTapEffect::SetInstance(m_commonTapEffect);
     WebViewDialogUI::SetInstance(m_webViewDialogUI);
     TutorialSkipUI::SetInstance(m_tutorialSkipUI);
-    if (m_tutorialHighlightUI) TutorialHighlightUI::SetInstance(m_tutorialHighlightUI);
+    TutorialHighlightUI::SetInstance(m_tutorialHighlightUI);
 }
 
 void LocalSystemScene::OnUpdate() {

@@ -7,7 +7,10 @@
 #include "app/system_initializer.h"
 #include "base/event.h"
 #include "core/scene/cachable_behaviour.h"
+#include "core/scene/object_lists.h"
+#include "core/scene/only_one_in_scene.h"
 #include "platform/tween/curve.h"
+#include "ui/slides/slide_mover.h"
 
 namespace kelm {
 
@@ -16,11 +19,12 @@ class CommonTapEffect;
 class InfoBarUI;
 class TouchGesture;
 class TutorialHighlightUI;
+class TutorialSkipUI;
 
 /// The persistent scene at the heart of the frame: it pumps the server clock, both clients, the long-press
 /// ring, the connecting indicator and the back key once a frame, owns the login, and holds the widgets that
 /// lie over every screen. A second copy destroys itself.
-class LocalSystemScene : public CachableBehaviour {
+class LocalSystemScene : public CachableBehaviour, public OnlyOneInSceneAttribute {
 public:
     /// Whether the login has completed.
     static bool IsLoaded();
@@ -46,6 +50,8 @@ public:
     static void AddUICamera(const Ref<Camera>& camera);
     static void RemoveUICamera(const Ref<Camera>& camera);
 
+    /// What the sliding dialogs read: the scene's own from its creation on.
+    static const SimpleMenuSlideData& DialogSlideData() { return SimpleMenuSlideData::Dialog(); }
     /// What the frame's reports read. Empty without the scene.
     static const MemoryChecker* GetMemoryChecker();
 
@@ -69,22 +75,23 @@ private:
     void DoWaitForLoad(Action<> onLoaded);
     void HandOverInstances() const;
 
-    List<Ref<SceneObject>> m_activeObjectList;
-    List<Ref<SceneObject>> m_deactiveObjectList;
+    ActiveObjectList m_activeObjectList;
+    DeactiveObjectList m_deactiveObjectList;
     LongPressIndicatorUI m_longPressIndicatorUI;
     Ref<ConnectingUI> m_connectingUI;
     Ref<InfoBarUI> m_infoBarUI;
     Ref<CommonTapEffect> m_commonTapEffect;
     Ref<SceneObject> m_webViewDialogUI;
-    Ref<SceneObject> m_tutorialSkipUI;
-    /// The system scene has one as well.
-    OptionalRef<TutorialHighlightUI> m_tutorialHighlightUI;
+    Ref<TutorialSkipUI> m_tutorialSkipUI;
+    Ref<TutorialHighlightUI> m_tutorialHighlightUI;
     Ref<TouchGesture> m_touchGesture;
     /// How the slow blinks of every screen show and hide over their four seconds, both 0..1.
     Curve m_uiLoopAlphaSlowAnimationCurve;
+    /// How the dialogs slide in and out.
+    SimpleMenuSlideData m_dialogSlideData = SimpleMenuSlideData::Dialog();
     KELM_FIELDS(m_activeObjectList, m_deactiveObjectList, m_longPressIndicatorUI, m_connectingUI, m_infoBarUI,
                 m_commonTapEffect, m_webViewDialogUI, m_tutorialSkipUI, m_tutorialHighlightUI, m_touchGesture,
-                m_uiLoopAlphaSlowAnimationCurve)
+                m_uiLoopAlphaSlowAnimationCurve, m_dialogSlideData)
 
     SystemInitializer m_initializer;
     SuspendResumeChecker m_suspendResumeChecker;

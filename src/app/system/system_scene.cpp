@@ -4,7 +4,6 @@
 #include "platform/scene/component.h"
 #include "ui/popups/card_detail.h"
 #include "ui/popups/skill_details.h"
-#include "ui/tutorial/tutorial_highlight_ui.h"
 #include "ui/tutorial/tutorial_message.h"
 #include "userdata/managers/mng_mission_data.h"
 
@@ -25,7 +24,6 @@ class SystemSceneRoot : public Component {
         m_deactiveObjectList.Deactive();
         // Screens may have these too.
         TutorialMessageUI::SetInstance(GetComponentInChildren<TutorialMessageUI>(true));
-        TutorialHighlightUI::SetInstance(GetComponentInChildren<TutorialHighlightUI>(true));
         SkillDetailUI::SetInstance(GetComponentInChildren<SkillDetailUI>(true));
         AbilityDetailUI::SetInstance(GetComponentInChildren<AbilityDetailUI>(true));
         MasterSkillDetailUI::SetInstance(GetComponentInChildren<MasterSkillDetailUI>(true));

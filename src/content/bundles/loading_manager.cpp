@@ -20,24 +20,17 @@ KELM_COMPONENT(LoaderScene)
 namespace LoadingManager {
 namespace {
 
-struct Waiter {
-    Action<> OnCompleted, OnFailure;
-};
-
-List<Waiter> g_waiters;
-List<string> g_lastDownload;
+bool g_isInit = false;
+List<Action<>> g_onCompletedInitalized;
+List<Action<>> g_onFailureInitalized;
+List<string> g_loadAssetBundles;
 bool g_isInitialingVersion = false;
 string g_assetBundleBasePath;
 
 const FrameHook clearOnReset(FramePhase::Reset, [] { Clear(); });
 
-void Answer(Action<> Waiter::*callback) {
-    g_isInitialingVersion = false;
-    for (const Waiter& waiter : std::exchange(g_waiters, {})) (waiter.*callback)();
-}
-
-void Enqueue(Action<> onCompleted, Action<> onFailure) {
-    g_waiters.push_back({onCompleted, onFailure ? onFailure : ContentEvents::OpenDownloadError});
+void RunAll(List<Action<>>& steps) {
+    for (const Action<>& step : std::exchange(steps, {})) step();
 }
 
 void LoadTable(const string& key, Action<string_view> onLoaded) {
@@ -48,21 +41,47 @@ void LoadTable(const string& key, Action<string_view> onLoaded) {
 } // namespace
 
 void CallOrAdd(Action<> onCompleted, Action<> onFailure) {
-    if (AssetBundleAccesor::IsLoadedManifest())
-        onCompleted();
-    else if (g_isInitialingVersion)
-        Enqueue(onCompleted, onFailure);
-    else
-        InitVersion(onCompleted, onFailure);
+    if (!g_isInit) {
+        g_isInit = true;
+        Init();
+    }
+    if (AssetBundleAccesor::IsCreated()) {
+        if (onCompleted) onCompleted();
+        return;
+    }
+    g_onCompletedInitalized.push_back([onCompleted] {
+        if (onCompleted) onCompleted();
+    });
+    // A caller who gives no failure callback is shown the download error.
+    g_onFailureInitalized.push_back(onFailure ? onFailure : ContentEvents::OpenDownloadError);
+}
+
+void Init() {
+    InitVersion([] { RunAll(g_onCompletedInitalized); },
+                [] {
+                    // The next caller starts afresh: with the failure kept, it would wait for good. Those who
+                    // have heard of the failure are not answered by a later success.
+                    g_isInit = false;
+                    g_onCompletedInitalized.clear();
+                    if (g_onFailureInitalized.empty()) return ContentEvents::OpenDownloadError();
+                    RunAll(g_onFailureInitalized);
+                });
 }
 
 void InitVersion(Action<> onCompleted, Action<> onFailure) {
-    Enqueue(onCompleted, onFailure);
-    g_isInitialingVersion = true;
     SetupServerUrl();
+    g_isInitialingVersion = true;
     MasterManager::SetSource(LoadTable);
     AssetBundleAccesor::Init(
-        g_assetBundleBasePath, [] { Answer(&Waiter::OnCompleted); }, [] { Answer(&Waiter::OnFailure); });
+        g_assetBundleBasePath,
+        [onCompleted] {
+            if (onCompleted) onCompleted();
+            g_isInitialingVersion = false;
+        },
+        [onFailure] {
+            onFailure ? onFailure() : ContentEvents::OpenDownloadError();
+            g_isInitialingVersion = false;
+        });
 }
 
 void SetupServerUrl() {
@@ -82,7 +101,7 @@ bool IsInitialingVersion() {
 }
 
 void DownloadStart(const List<string>& bundleNames, bool isUnload, Action<> onCompleted) {
-    g_lastDownload = bundleNames;
+    g_loadAssetBundles = bundleNames;
     const auto download = [isUnload](const string& name, Action<> next) {
         AssetBundleAccesor::Download(name, isUnload, next, ContentEvents::OpenDownloadError);
     };
@@ -90,12 +109,14 @@ void DownloadStart(const List<string>& bundleNames, bool isUnload, Action<> onCo
 }
 
 void UnLoadAllAssetBundle() {
-    for (const string& name : std::exchange(g_lastDownload, {})) AssetBundleAccesor::Unload(name);
+    for (const string& name : std::exchange(g_loadAssetBundles, {})) AssetBundleAccesor::Unload(name);
 }
 
 void Clear() {
-    g_waiters.clear();
-    g_lastDownload.clear();
+    g_isInit = false;
+    g_onCompletedInitalized.clear();
+    g_onFailureInitalized.clear();
+    g_loadAssetBundles.clear();
     g_isInitialingVersion = false;
 }
 

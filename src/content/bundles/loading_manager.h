@@ -8,9 +8,12 @@
 /// download error dialog.
 namespace kelm::LoadingManager {
 
-/// Calls back at once if the bundles are ready; otherwise starts them, unless that is under way.
+/// The first call starts `Init`. Calls back at once if the bundles are ready; otherwise queues the caller,
+/// who is answered in call order. After a failure the next call starts `Init` again.
 void CallOrAdd(Action<> onCompleted, Action<> onFailure = {});
-/// Reads the bundle list and the manifest afresh.
+/// Starts `InitVersion` on behalf of the queue of `CallOrAdd`.
+void Init();
+/// Reads the bundle list and the manifest afresh, and then calls back: this caller alone.
 void InitVersion(Action<> onCompleted, Action<> onFailure = {});
 /// For the connecting indicator.
 bool IsInitialingVersion();
@@ -26,6 +29,7 @@ void DownloadStart(const List<string>& bundleNames, bool isUnload, Action<> onCo
 /// Unloads those of the last `DownloadStart`.
 void UnLoadAllAssetBundle();
 
+/// Forgets the queue and the download, and that `Init` has run.
 void Clear();
 
 } // namespace kelm::LoadingManager

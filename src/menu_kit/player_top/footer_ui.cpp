@@ -1,6 +1,5 @@
 #include "menu_kit/player_top/footer_ui.h"
 
-#include "app/scene_base.h"
 #include "app/system/local_system_scene.h"
 #include "core/kelm_utils.h"
 #include "core/random_utils.h"

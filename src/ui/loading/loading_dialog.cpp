@@ -41,8 +41,9 @@ void LoadingDialogUI::Play(Action<> onCompleted) {
 
 void LoadingDialogUI::Stop(Action<> onCompleted) {
     isPlaying = false;
-    TipsDialogUI::Stop();
-    MngTopicData::Stop(std::move(onCompleted));
+    MultiTask task{[](Action<> next) { TipsDialogUI::Stop(next); },
+                   [](Action<> next) { MngTopicData::Stop(std::move(next)); }};
+    task.Play(std::move(onCompleted));
 }
 
 bool LoadingDialogUI::IsPlaying() {

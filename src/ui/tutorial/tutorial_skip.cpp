@@ -31,11 +31,7 @@ void TutorialListUI::OnInitializedItem(const Ref<TutorialItemUI>& row, int, cons
 }
 
 void TutorialSkipUI::Open(const List<TUTORIAL_FLAG>& tutorialFlagList, Action<TUTORIAL_FLAG> onCompleted) {
-    Instance()->DoOpen(tutorialFlagList, std::move(onCompleted));
-}
-
-void TutorialSkipUI::SetInstance(const Ref<SceneObject>& dialog) {
-    SharedInstance::SetInstance(dialog->GetComponent<TutorialSkipUI>());
+    m_instance->DoOpen(tutorialFlagList, std::move(onCompleted));
 }
 
 void TutorialSkipUI::DoOpen(const List<TUTORIAL_FLAG>& tutorialFlagList, Action<TUTORIAL_FLAG> onCompleted) {

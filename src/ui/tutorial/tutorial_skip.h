@@ -4,8 +4,8 @@
 #include "base/list.h"
 #include "core/enums/tutorial_flag.h"
 #include "core/scene/cachable_behaviour.h"
+#include "core/scene/only_one_in_scene.h"
 #include "ui/lists/simple_scroll.h"
-#include "ui/shared_instance.h"
 
 namespace kelm {
 
@@ -34,7 +34,11 @@ private:
     KELM_FIELDS(m_baseUI, m_nameLabelUI, m_clearIconUI)
 };
 
-class TutorialListUI : public UISimpleScrollBase<TutorialItemUI, TutorialItemUIData> {
+/// The scroll view under the rows of `TutorialListUI`.
+class TutorialScrollUI : public MultilineScrollUI {};
+
+class TutorialListUI : public UISimpleScrollBase<TutorialItemUI, TutorialItemUIData, TutorialScrollUI>,
+                       public OnlyOneInSceneAttribute {
 public:
     /// A tap on a row.
     Action<TutorialItemUIData> mReleased;
@@ -48,11 +52,12 @@ protected:
 /// A developer's dialog that asks how far to skip the tutorial. Once it has closed, the answer is one of the
 /// steps, `NONE` for no skipping, or `TUTORIAL_END` for all of it. A second `Open` before the answer replaces
 /// the first caller, who gets none.
-class TutorialSkipUI : public CachableBehaviour, public SharedInstance<TutorialSkipUI> {
+class TutorialSkipUI : public CachableBehaviour, public OnlyOneInSceneAttribute {
 public:
+    /// Opens the dialog given to `SetInstance`, which must exist.
     static void Open(const List<TUTORIAL_FLAG>& tutorialFlagList, Action<TUTORIAL_FLAG> onCompleted);
-    /// The dialog that `Open` opens, from the local system scene.
-    static void SetInstance(const Ref<SceneObject>& dialog);
+    /// The dialog that `Open` opens, from the local system scene. It is forgotten once destroyed.
+    static void SetInstance(const Ref<TutorialSkipUI>& instance) { m_instance = instance; }
 
     void DoOpen(const List<TUTORIAL_FLAG>& tutorialFlagList, Action<TUTORIAL_FLAG> onCompleted);
     /// Empties the list once the dialog has closed, then calls `onClosed`.
@@ -64,6 +69,8 @@ private:
     Ref<UIButtonEvent> m_noButtonUI;
     Ref<UIButtonEvent> m_yesButtonUI;
     KELM_FIELDS(m_uiDialog, m_tutorialListUI, m_noButtonUI, m_yesButtonUI)
+
+    static inline Ref<TutorialSkipUI> m_instance;
 };
 
 } // namespace kelm
