@@ -143,7 +143,7 @@ TEST_F(Managers, StaminaRecoversAlikeInEveryTimeZone) {
         {"1970-01-12T13:49:40Z", 13, "01:00", 2220, 2}, {"1970/01/12 22:56:40", 20, "01:00", 1800, 3},
         {"2030/01/01 00:00:00", 50, "00:00", 0, 5},
     };
-    for (const char* zone : {"UTC", "Asia/Tokyo", "America/Los_Angeles"}) {
+    for (const char* zone : {"UTC", "Asia/Tokyo", "America/Los_Angeles", "Asia/Kolkata"}) {
         const test::TimeZone inZone(zone);
         for (const auto& c : cases) {
             SCOPED_TRACE(fmt::format("{} in {}", c.now, zone));
@@ -162,7 +162,7 @@ TEST_F(Managers, StaminaRecoversAlikeInEveryTimeZone) {
 
 TEST_F(Managers, TheStarAndRecordPushesReachTheCountsThatScreensHold) {
     LogIn(PLAYER);
-    Push({{2016, R"({"player_data":{"l":1,"sd":{"v":1,"d":2,"s":3},"mbd":{"w":4,"r":5}}})"}});
+    Push({{2016, R"({"player_data":{"l":1,"sd":{"v":1,"d":2,"s":3},"mbd":{"w":4,"r":5},"tp":5}})"}});
     const auto stars = MngPlayerData::StarData();
     const auto battles = MngPlayerData::MultiBattleData();
     EXPECT_EQ(stars->DanceStar(), 2u);
@@ -173,8 +173,13 @@ TEST_F(Managers, TheStarAndRecordPushesReachTheCountsThatScreensHold) {
     EXPECT_EQ(stars->GetAmount(PARAM_TYPE::STYLE), 9u);
     EXPECT_EQ(battles->Rank(), 11u);
     EXPECT_EQ(MngPlayerData::MultiCoopData()->Win(), 6u);
-    // The record itself keeps the counts of the last whole record.
-    EXPECT_EQ(MngPlayerData::ToUserSummaryDataP().player_summary_data.multi_battle_data.win, 4u);
+    // The record itself keeps the counts of the last whole record; the player's own summary reads the pushed.
+    const PlayerSummaryDataP summary = MngPlayerData::ToUserSummaryDataP().player_summary_data;
+    EXPECT_EQ(std::tuple(summary.multi_coop_data.win, summary.multi_battle_data.win,
+                         summary.multi_battle_data.point),
+              std::tuple(6u, 10u, 12u));
+    EXPECT_EQ(summary.total_param, 4757u) << "the main deck's total, not the record's";
+    EXPECT_EQ(MngPlayerData::Data().multi_battle_data.win, 4u);
     EXPECT_EQ(MngPlayerData::Data().star_data.vocal_star, 1u);
     EXPECT_EQ(MngPlayerData::Data().multi_coop_data.win, 0u);
 
