@@ -22,6 +22,7 @@
 #include "userdata/managers/mng_lesson_data.h"
 #include "userdata/managers/mng_mission_data.h"
 #include "userdata/managers/mng_panel_data.h"
+#include "userdata/managers/mng_point_details_data.h"
 #include "userdata/managers/mng_stage_data.h"
 #include "userdata/managers/mng_title_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
@@ -127,6 +128,41 @@ TEST_F(Managers, NothingOfTheFirstPlayerIsLeftForTheSecond) {
     MngTitleData::OpenNewTitleUI(Note("titles"));
     MngMissionData::OpenMissionClearDialog();
     EXPECT_THAT(heard, ElementsAre("costumes", "titles"));
+}
+
+// Titles are announced in the order won, a title won twice twice; the list reply and a removal leave the
+// titles still to announce alone, and a title won while the dialogs show is emptied with the rest.
+TEST_F(Managers, TitlesWonAreAnnouncedOnceEachTimeTheyAreWon) {
+    LogIn(PLAYER);
+    PtrList<TitleData> shown;
+    List<Action<>> closes;
+    PlayerHooks::OpenNewTitle = Weak(this, [&](const Ptr<TitleData>& title, const Action<>& close) {
+        shown.push_back(title);
+        closes.push_back(close);
+    });
+    Push({{13000, R"({"title_list":[2]})"}, {13000, R"({"title_list":[2,3]})"}});
+    Push({{13001, R"({"title_list":[2,9]})"}});
+    EXPECT_THAT(SelectId(MngTitleData::List()), ElementsAre(1, 2, 3));
+    Push({{13012, R"({"title_list":[1]})"}});
+    EXPECT_THAT(SelectId(MngTitleData::List()), ElementsAre(1));
+
+    MngTitleData::OpenNewTitleUI(Note("announced"));
+    Push({{13000, R"({"title_list":[9]})"}});
+    while (!closes.empty()) std::exchange(closes, {}).front()();
+    EXPECT_THAT(SelectId(shown), ElementsAre(2, 2, 3));
+    EXPECT_THAT(heard, ElementsAre("announced"));
+    MngTitleData::OpenNewTitleUI(Note("again"));
+    EXPECT_THAT(SelectId(shown), ElementsAre(2, 2, 3));
+    EXPECT_THAT(heard, ElementsAre("announced", "again"));
+    PlayerHooks::OpenNewTitle = {};
+}
+
+TEST_F(Managers, APushedCoinBalanceReachesTheDetailsThatAScreenHolds) {
+    LogIn(PLAYER);
+    const Ptr<PointDetailsData> held = MngPointDetailsData::Data();
+    Push({{12060, R"({"point_details_data":{"c":9,"p":4,"f":5}})"}});
+    EXPECT_EQ(std::tuple(held->HasCoins(), held->HasPaidCoins(), held->HasFreeCoins()),
+              std::tuple(9u, 4u, 5u));
 }
 
 TEST_F(Managers, StaminaRecoversAlikeInEveryTimeZone) {
