@@ -165,6 +165,41 @@ TEST_F(Managers, APushedCoinBalanceReachesTheDetailsThatAScreenHolds) {
               std::tuple(9u, 4u, 5u));
 }
 
+// A second login replaces what the first gave, even with empty lists; only an empty expedition keeps the
+// one held.
+TEST_F(Managers, ASecondLoginReplacesAllButTheExpedition) {
+    LogIn(string(PLAYER) + R"(,"ed":[{"e":4,"s":1}],"sud":[{"ld":{"q":1},"sud":[]}])");
+    ASSERT_TRUE(MngExpeditionData::Data());
+    EXPECT_TRUE(MngLessonData::IsSuspend());
+    EXPECT_FALSE(MngLessonData::SupportUserData()->IsValid()) << "a course without a supporter";
+
+    LogIn(R"("pd":{"l":1},"cad":[],"tl":[],"ed":[])");
+    EXPECT_THAT(MngCardData::List(), IsEmpty());
+    EXPECT_THAT(MngTitleData::List(), IsEmpty());
+    ASSERT_TRUE(MngExpeditionData::Data());
+    EXPECT_EQ(MngExpeditionData::Data()->Data().expedition_id, 4u);
+    EXPECT_FALSE(MngLessonData::IsSuspend());
+}
+
+TEST_F(Managers, AtTheTopLevelNoExperienceIsOwed) {
+    PlayerLevelTable::Clear();
+    LogIn(PLAYER);
+    Push({{2000, R"({"level":3})"}, {2001, R"({"exp":5000})"}});
+    EXPECT_TRUE(MngPlayerData::IsMaxLevel());
+    EXPECT_EQ(std::tuple(MngPlayerData::ExpAmount(), MngPlayerData::ExpPercent(), MngPlayerData::NeedExp()),
+              std::tuple(0.0f, 0, 0u));
+}
+
+TEST_F(Managers, ARefusedSupportCardKeepsTheOldOne) {
+    LogIn(PLAYER);
+    bool called = false;
+    MngPlayerData::SendPlayerUpdateSupportCard(MngCardData::Find(2), [&] { called = true; });
+    Refuse(2020);
+    EXPECT_EQ(MngPlayerData::SupportCardUniqId(), 1u);
+    EXPECT_THAT(errors, ElementsAre(ServerError::Kind::General));
+    EXPECT_FALSE(called);
+}
+
 TEST_F(Managers, StaminaRecoversAlikeInEveryTimeZone) {
     LogIn(PLAYER);
     // The stored values are from Unix time 1,000,000, which is 22:46:40 on the game's clock.
