@@ -38,10 +38,10 @@ protected:
     static void DownloadWhatIsMissing() {
         ASSERT_TRUE(Start());
         EXPECT_TRUE(Succeeds([](Action<> done, Action<> failed) {
-            KelmDownloadUtils::CreateDownloadAssetBundleList(
-                false, 2, [=](const List<Ptr<AssetBundleData>>& missing) {
-                    New<AssetBundleListProcess>(ToProcessList(missing, 2))->Play({}, failed, done);
-                });
+            const auto missing = New<List<Ptr<AssetBundleData>>>();
+            KelmDownloadUtils::CreateDownloadAssetBundleList(false, 2, missing, [=] {
+                New<AssetBundleListProcess>(ToProcessList(*missing, 2))->Play({}, failed, done);
+            });
         }));
         EXPECT_EQ(AssetBundleAccesor::LoadedCount(), 0);
     }
@@ -428,22 +428,23 @@ TEST_F(BundlesTest, TheFirstDownloadTakesTheFirstGroupAndNotThePrefirstOne) {
     ASSERT_TRUE(Start());
     const auto listed = [](bool isAll) {
         List<string> names;
-        KelmDownloadUtils::CreateDownloadAssetBundleList(isAll, 2,
-                                                         [&](const List<Ptr<AssetBundleData>>& missing) {
-                                                             for (const Ptr<AssetBundleData>& data : missing)
-                                                                 names.push_back(data->AssetBundleName);
-                                                             names.push_back("end");
-                                                         });
+        // The list is added to, and what it held stays.
+        const auto missing = New<List<Ptr<AssetBundleData>>>(1, New<AssetBundleData>());
+        missing->front()->AssetBundleName = "held";
+        KelmDownloadUtils::CreateDownloadAssetBundleList(isAll, 2, missing, [&names, missing] {
+            for (const Ptr<AssetBundleData>& data : *missing) names.push_back(data->AssetBundleName);
+            names.push_back("end");
+        });
         RunUntil([&] { return !names.empty() && names.back() == "end"; });
         return names;
     };
-    EXPECT_THAT(listed(false), ElementsAre("a.cask", "b.cask", "card/12_3.cask", "end"));
+    EXPECT_THAT(listed(false), ElementsAre("held", "a.cask", "b.cask", "card/12_3.cask", "end"));
     EXPECT_THAT(listed(true),
-                ElementsAre("a.cask", "b.cask", "card/12_3.cask", "pre.cask", "later.cask", "end"));
+                ElementsAre("held", "a.cask", "b.cask", "card/12_3.cask", "pre.cask", "later.cask", "end"));
     EXPECT_TRUE(Succeeds([](Action<> done, Action<> failed) {
         AssetBundleAccesor::Download("pre.cask", true, done, failed);
     }));
-    EXPECT_THAT(listed(true), ElementsAre("a.cask", "b.cask", "card/12_3.cask", "later.cask", "end"));
+    EXPECT_THAT(listed(true), ElementsAre("held", "a.cask", "b.cask", "card/12_3.cask", "later.cask", "end"));
 }
 
 TEST_F(BundlesTest, AStageIsDownloadedWithTheBundleOfItsModel) {
