@@ -5,6 +5,7 @@
 #include "content/downloads/download_utils.h"
 #include "master/live/stage.h"
 #include "platform/assets/bundle.h"
+#include "platform/scene/layout.h"
 #include "support/checks.h"
 
 namespace kelm::test {
@@ -228,8 +229,50 @@ TEST_F(BundlesTest, ABundleStaysUntilTheAssetsOnTheirWayHaveArrived) {
 }
 
 class TextManager : public LoaderManager<TextManager, TextAsset, Ptr<TextAsset>> {
+public:
+    List<string> heard;
+
+private:
     Ptr<TextAsset> OnLoadedAsset(const Ptr<TextAsset>& asset) override { return asset; }
+    void OnCompleted() override { heard.push_back("all in"); }
 };
+
+// With nothing listed the caller hears first, within the call; otherwise the manager's own hook comes first.
+TEST_F(BundlesTest, AManagerTellsItselfAndItsCallerInTurn) {
+    ASSERT_TRUE(Start());
+    const auto manager = SceneObject::Create("Manager")->AddComponent<TextManager>();
+    manager->Load([manager] { manager->heard.push_back("caller"); });
+    EXPECT_THAT(manager->heard, ElementsAre("caller", "all in"));
+
+    manager->heard.clear();
+    manager->SetLoadList({"Text/b.txt"});
+    manager->Load([manager] { manager->heard.push_back("caller"); });
+    RunUntil([&] { return manager->heard.Count() == 2; });
+    EXPECT_THAT(manager->heard, ElementsAre("all in", "caller"));
+    EXPECT_EQ(manager->GetAsset("Text/b.txt")->text, "B");
+    EXPECT_FALSE(manager->GetAsset("Text/card.txt")) << "never listed";
+    manager->DestroyComponentImmediate();
+}
+
+// A key that is nowhere is answered within the call, quietly; an asset of another kind than the one asked
+// for is no asset, and the dialog form opens the dialog once for it and never calls.
+TEST_F(BundlesTest, AMissingOrWrongKindOfAssetIsNothing) {
+    ASSERT_TRUE(Start());
+    const test::LogCapture log;
+    for (const bool isWarning : {true, false}) {
+        optional<bool> isEmpty;
+        Loader::Load<TextAsset>("Text/none.txt", isWarning,
+                                [&](const Ptr<TextAsset>& asset) { isEmpty = !asset; });
+        EXPECT_EQ(isEmpty, true) << isWarning;
+    }
+    EXPECT_THAT(log.warnings, IsEmpty());
+
+    dialogCount = 0;
+    Loader::LoadWithDownloadErrorDialog<Layout>("Text/b.txt", [](const Ptr<Layout>&) { ADD_FAILURE(); });
+    RunUntil([&] { return dialogCount > 0; });
+    StepFrames(2);
+    EXPECT_EQ(dialogCount, 1);
+}
 
 TEST_F(BundlesTest, AManagerKeepsItsAssetsUntilItIsDestroyed) {
     ASSERT_TRUE(Start());
