@@ -183,9 +183,16 @@ void Init(const string& basePath, Action<> onCompleted, Action<> onFailure) {
     for (FileAccessEngine& engine : g_state->Engines)
         engine.OnError = [](const string& message) { OnError(message); };
 
+    // A worker's final failure reaches both the step's handler and its failure callback: the caller hears
+    // once.
+    const Action<> onFailureOnce = [onFailure, isReported = New<bool>(false)] {
+        if (!std::exchange(*isReported, true) && onFailure) onFailure();
+    };
     SingleTask task;
-    task.Add("LoadSettingText", [onFailure](Action<> next) { LoadSettingText(next, onFailure); });
-    task.Add("LoadSingleManifest", [onFailure](Action<> next) { LoadSingleManifest(next, onFailure); });
+    task.Add("LoadSettingText",
+             [onFailure = onFailureOnce](Action<> next) { LoadSettingText(next, onFailure); });
+    task.Add("LoadSingleManifest",
+             [onFailure = onFailureOnce](Action<> next) { LoadSingleManifest(next, onFailure); });
     task.Play("AssetBundleAccesor.Init", onCompleted);
 }
 
