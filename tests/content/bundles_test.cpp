@@ -342,6 +342,12 @@ TEST_F(BundlesTest, TheCatalogueAnswersByNameKeyAndGroup) {
     EXPECT_FALSE(AssetBundleAccesor::CreateSettingData({}));
     EXPECT_EQ(AssetBundleAccesor::AssetBundleDataList().Count(), 3) << "an empty list changes nothing";
     EXPECT_TRUE(AssetBundleAccesor::GetAssetBundleData("card/12_3.cask")->IsDone());
+
+    // A damaged one empties the catalogue rather than keep the last list's.
+    EXPECT_FALSE(AssetBundleAccesor::CreateSettingData(ToBytes("not a packed list")));
+    EXPECT_THAT(AssetBundleAccesor::AssetBundleDataList(), IsEmpty());
+    EXPECT_FALSE(AssetBundleAccesor::GetAssetBundleData("card/12_3.cask"));
+    EXPECT_TRUE(AssetBundleAccesor::IsCreated()) << "the list of this start was read";
 }
 TEST(BundleCatalogueTest, ACardBundleIsTheCardOfTheDigitsOfItsName) {
     struct Case {

@@ -48,7 +48,9 @@ struct DeferredCall {
 /// All that `Clear` forgets. A callback that clears replaces it, so whoever calls one holds on to the old.
 struct State {
     string BasePath;
-    optional<BundleCatalogue> Catalogue;
+    BundleCatalogue Catalogue;
+    /// The list of this start has been read, by the first step of `Init`.
+    bool IsCreated = false;
     ManifestData mManifestData;
     std::array<FileAccessEngine, FILE_ENGINE_NUM> Engines;
     size_t NextEngine = 0;
@@ -116,6 +118,7 @@ void LoadSettingText(Action<> next, Action<> onFailure) {
             onFailure();
             return false;
         }
+        g_state->IsCreated = true;
         next();
         return true;
     };
@@ -219,7 +222,7 @@ void CleanCache(Action<> onCompleted) {
 }
 
 bool IsCreated() {
-    return g_state->Catalogue.has_value();
+    return g_state->IsCreated;
 }
 
 bool IsLoadedManifest() {
@@ -236,6 +239,8 @@ int LoadedCount() {
 
 bool CreateSettingData(const Bytes& bytes) {
     if (bytes.empty()) return false;
+    // A damaged list leaves the catalogue empty, not as the last good list made it.
+    g_state->Catalogue = {};
     const auto read = [&] { g_state->Catalogue = BundleCatalogue(bytes, BasePath()); };
     return Guarded(SettingFilePath(), read, LogLevel::Warning);
 }
@@ -284,8 +289,7 @@ const string& BasePath() {
 }
 
 const BundleCatalogue& Catalogue() {
-    static const BundleCatalogue empty;
-    return IsCreated() ? *g_state->Catalogue : empty;
+    return g_state->Catalogue;
 }
 
 string SettingFilePath() {
