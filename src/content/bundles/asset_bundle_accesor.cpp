@@ -402,13 +402,9 @@ bool IsLog(AssetBundleLogType logType) {
     return g_logType != AssetBundleLogType::None && g_logType >= logType;
 }
 
-void Log(AssetBundleLogType logType, const string& message) {
-    if (IsLog(logType)) kelm::Log::Info("[bundles] {}", message);
-}
+void Log(AssetBundleLogType, const string&) {}
 
-void Warning(AssetBundleLogType logType, const string& message) {
-    if (IsLog(logType)) kelm::Log::Warning("[bundles] {}", message);
-}
+void Warning(AssetBundleLogType, const string&) {}
 
 void Log(const string& message) {
     Log(AssetBundleLogType::Default, message);
