@@ -228,6 +228,26 @@ TEST_F(BundlesTest, ABundleStaysUntilTheAssetsOnTheirWayHaveArrived) {
     EXPECT_TRUE(Assets::Exists("Text/a.txt"));
 }
 
+TEST_F(BundlesTest, WhatIsNotThereIsAnsweredAtOnceAndADownloadLeavesItsBundleUnloaded) {
+    bool isFailed = false;
+    AssetBundleAccesor::LoadAsset(
+        "Text/nowhere.txt", AssetKind::Of<TextAsset>(), [](const Ptr<Object>&) { ADD_FAILURE(); },
+        [&] { isFailed = true; });
+    EXPECT_TRUE(isFailed) << "before the list, a key that nothing holds";
+
+    ASSERT_TRUE(Start());
+    bool isCompleted = false;
+    AssetBundleAccesor::UnloadForGroup("nothing", [&] { isCompleted = true; });
+    EXPECT_TRUE(isCompleted);
+
+    // Even one that was loaded before: what was taken from it stays valid.
+    EXPECT_EQ(LoadText("Text/b.txt"), "B");
+    EXPECT_TRUE(Succeeds(
+        [](Action<> done, Action<> failed) { AssetBundleAccesor::Download("b.cask", true, done, failed); }));
+    EXPECT_FALSE(AssetBundleAccesor::GetAssetBundleData("b.cask")->IsDone());
+    EXPECT_EQ(LoadText("Text/b.txt"), "B");
+}
+
 class TextManager : public LoaderManager<TextManager, TextAsset, Ptr<TextAsset>> {
 public:
     List<string> heard;

@@ -379,12 +379,10 @@ void LoadDependencies(const string& bundleName, OnBundle onLoaded, Action<> onFa
 void Download(const string& bundleName, bool isUnload, Action<> onCompleted, Action<> onFailure,
               Action<float> onProgress) {
     Startup();
-    const Ptr<AssetBundleData> listed = Catalogue().FindBundle(bundleName);
-    // A bundle that somebody else has loaded, or is loading, is in use.
-    const bool isInUse = listed && (listed->IsDone() || listed->IsLoading);
+    // Objects already taken from the bundle stay valid when it is unloaded again.
     const auto onLoaded = [=](const Ptr<AssetBundleData>& data) {
-        if (!data) return;
-        if (isUnload && !isInUse) data->Unload();
+        if (!data) return onFailure();
+        if (isUnload) Unload(bundleName);
         onCompleted();
     };
     Load(bundleName, onLoaded, onFailure, onProgress);
