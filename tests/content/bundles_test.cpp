@@ -116,6 +116,26 @@ TEST_F(BundlesTest, OneFailureIsReportedToEverybodyWhoWaits) {
     StepFrames(3);
 }
 
+// Until the manifest is in there is no version to check a download against: a load waits for it.
+TEST_F(BundlesTest, ALoadBetweenTheListAndTheManifestWaitsForTheManifest) {
+    served[folder + "PC"].How = Reply::Delivery::Held;
+    LoadingManager::InitVersion({}, [] { ADD_FAILURE(); });
+    RunUntil([] { return AssetBundleAccesor::IsCreated(); });
+    optional<bool> isLoaded;
+    AssetBundleAccesor::Load(
+        "b.cask", [&](const Ptr<AssetBundleData>& data) { isLoaded = data && data->IsDone(); },
+        [&] { isLoaded = false; });
+    RunUntil([&] {
+        return std::ranges::any_of(server.Requests,
+                                   [](const auto& request) { return request.Path().ends_with("/PC"); });
+    });
+    StepFrames(3);
+    EXPECT_FALSE(isLoaded);
+    server.ReleaseHeld();
+    RunUntil([&] { return isLoaded.has_value(); });
+    EXPECT_EQ(isLoaded, true);
+}
+
 TEST_F(BundlesTest, TwoLoadsOfABundleOnItsWayShareOneFetch) {
     ASSERT_TRUE(Start());
     TakeRequests(".cask");
