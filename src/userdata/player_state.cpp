@@ -38,45 +38,73 @@ namespace kelm::PlayerState {
 
 namespace {
 
-struct Manager {
-    void (*clear)();
-    void (*registerNotify)() = nullptr;
-};
-
 /// The login payload reaches the managers in this order: cards come before the course that is resumed with
 /// them.
-constexpr Manager MANAGERS[] = {
-    {MngApplicationSettingData::Clear, MngApplicationSettingData::RegisterNotify},
-    {MngVersionData::Clear},
-    {MngHomeVersionData::Clear, MngHomeVersionData::RegisterNotify},
-    {MngAuthentication::Clear},
-    {MngUserData::Clear, MngUserData::RegisterNotify},
-    {MngPlayerData::Clear, MngPlayerData::RegisterNotify},
-    {MngNativeTagName::Clear, MngNativeTagName::RegisterNotify},
-    {MngTutorialFlag::Clear, MngTutorialFlag::RegisterNotify},
-    {MngPointDetailsData::Clear, MngPointDetailsData::RegisterNotify},
-    {MngItemData::Clear, MngItemData::RegisterNotify},
-    {MngCardData::Clear, MngCardData::RegisterNotify},
-    {MngCardAlbumData::Clear, MngCardAlbumData::RegisterNotify},
-    {MngCardMemorialData::Clear, MngCardMemorialData::RegisterNotify},
-    {MngCostumeData::Clear, MngCostumeData::RegisterNotify},
-    {MngCharaData::Clear, MngCharaData::RegisterNotify},
-    {MngCurrencyData::Clear, MngCurrencyData::RegisterNotify},
-    {MngDeckData::Clear, MngDeckData::RegisterNotify},
-    {MngMusicData::Clear, MngMusicData::RegisterNotify},
-    {MngStageData::Clear, MngStageData::RegisterNotify},
-    {MngStoryData::Clear, MngStoryData::RegisterNotify},
-    {MngTopicData::Clear, MngTopicData::RegisterNotify},
-    {MngTitleData::Clear, MngTitleData::RegisterNotify},
-    {MngItemBuffQuestData::Clear, MngItemBuffQuestData::RegisterNotify},
-    {MngAbilityData::Clear, MngAbilityData::RegisterNotify},
-    {MngQuestData::Clear, MngQuestData::RegisterNotify},
-    {MngPanelData::Clear, MngPanelData::RegisterNotify},
-    {MngMissionData::Clear, MngMissionData::RegisterNotify},
-    {MngMasterSkillData::Clear, MngMasterSkillData::RegisterNotify},
-    {MngExpeditionData::Clear, MngExpeditionData::RegisterNotify},
-    {MngLessonData::Clear, MngLessonData::RegisterNotify},
-    {MngCampusEventData::Clear, MngCampusEventData::RegisterNotify},
+constexpr void (*REGISTERS[])() = {
+    MngApplicationSettingData::RegisterNotify,
+    MngHomeVersionData::RegisterNotify,
+    MngUserData::RegisterNotify,
+    MngPlayerData::RegisterNotify,
+    MngNativeTagName::RegisterNotify,
+    MngTutorialFlag::RegisterNotify,
+    MngPointDetailsData::RegisterNotify,
+    MngItemData::RegisterNotify,
+    MngCardData::RegisterNotify,
+    MngCardAlbumData::RegisterNotify,
+    MngCardMemorialData::RegisterNotify,
+    MngCostumeData::RegisterNotify,
+    MngCharaData::RegisterNotify,
+    MngCurrencyData::RegisterNotify,
+    MngDeckData::RegisterNotify,
+    MngMusicData::RegisterNotify,
+    MngStageData::RegisterNotify,
+    MngStoryData::RegisterNotify,
+    MngTopicData::RegisterNotify,
+    MngTitleData::RegisterNotify,
+    MngItemBuffQuestData::RegisterNotify,
+    MngAbilityData::RegisterNotify,
+    MngQuestData::RegisterNotify,
+    MngPanelData::RegisterNotify,
+    MngMissionData::RegisterNotify,
+    MngMasterSkillData::RegisterNotify,
+    MngExpeditionData::RegisterNotify,
+    MngLessonData::RegisterNotify,
+    MngCampusEventData::RegisterNotify,
+};
+
+/// The return to the title clears them in this order.
+constexpr void (*CLEARS[])() = {
+    MngApplicationSettingData::Clear,
+    MngVersionData::Clear,
+    MngHomeVersionData::Clear,
+    MngAuthentication::Clear,
+    MngUserData::Clear,
+    MngPlayerData::Clear,
+    MngNativeTagName::Clear,
+    MngTutorialFlag::Clear,
+    MngPointDetailsData::Clear,
+    MngItemData::Clear,
+    MngCardData::Clear,
+    MngCardAlbumData::Clear,
+    MngCardMemorialData::Clear,
+    MngCostumeData::Clear,
+    MngCharaData::Clear,
+    MngCurrencyData::Clear,
+    MngDeckData::Clear,
+    MngMusicData::Clear,
+    MngStageData::Clear,
+    MngStoryData::Clear,
+    MngTopicData::Clear,
+    MngTitleData::Clear,
+    MngItemBuffQuestData::Clear,
+    MngAbilityData::Clear,
+    MngQuestData::Clear,
+    MngMissionData::Clear,
+    MngMasterSkillData::Clear,
+    MngPanelData::Clear,
+    MngExpeditionData::Clear,
+    MngLessonData::Clear,
+    MngCampusEventData::Clear,
 };
 
 } // namespace
@@ -84,12 +112,11 @@ constexpr Manager MANAGERS[] = {
 void RegisterNotify() {
     static bool isRegistered = false;
     if (std::exchange(isRegistered, true)) return;
-    for (const Manager& manager : MANAGERS)
-        if (manager.registerNotify) manager.registerNotify();
+    for (const auto registerNotify : REGISTERS) registerNotify();
 }
 
 void Clear() {
-    for (const Manager& manager : MANAGERS) manager.clear();
+    for (const auto clear : CLEARS) clear();
 }
 
 List<Step> SaveDataLoaders() {

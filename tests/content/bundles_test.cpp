@@ -5,6 +5,7 @@
 #include "content/downloads/download_utils.h"
 #include "master/live/stage.h"
 #include "platform/assets/bundle.h"
+#include "platform/scene/layout.h"
 #include "support/checks.h"
 
 namespace kelm::test {
@@ -38,10 +39,10 @@ protected:
     static void DownloadWhatIsMissing() {
         ASSERT_TRUE(Start());
         EXPECT_TRUE(Succeeds([](Action<> done, Action<> failed) {
-            KelmDownloadUtils::CreateDownloadAssetBundleList(
-                false, 2, [=](const List<Ptr<AssetBundleData>>& missing) {
-                    New<AssetBundleListProcess>(ToProcessList(missing, 2))->Play({}, failed, done);
-                });
+            const auto missing = New<List<Ptr<AssetBundleData>>>();
+            KelmDownloadUtils::CreateDownloadAssetBundleList(false, 2, missing, [=] {
+                New<AssetBundleListProcess>(ToProcessList(*missing, 2))->Play({}, failed, done);
+            });
         }));
         EXPECT_EQ(AssetBundleAccesor::LoadedCount(), 0);
     }
@@ -113,6 +114,26 @@ TEST_F(BundlesTest, OneFailureIsReportedToEverybodyWhoWaits) {
     AssetBundleAccesor::Load("a.cask", {}, [] { ADD_FAILURE() << "Clear is silent"; });
     AssetBundleAccesor::Clear();
     StepFrames(3);
+}
+
+// Until the manifest is in there is no version to check a download against: a load waits for it.
+TEST_F(BundlesTest, ALoadBetweenTheListAndTheManifestWaitsForTheManifest) {
+    served[folder + "PC"].How = Reply::Delivery::Held;
+    LoadingManager::InitVersion({}, [] { ADD_FAILURE(); });
+    RunUntil([] { return AssetBundleAccesor::IsCreated(); });
+    optional<bool> isLoaded;
+    AssetBundleAccesor::Load(
+        "b.cask", [&](const Ptr<AssetBundleData>& data) { isLoaded = data && data->IsDone(); },
+        [&] { isLoaded = false; });
+    RunUntil([&] {
+        return std::ranges::any_of(server.Requests,
+                                   [](const auto& request) { return request.Path().ends_with("/PC"); });
+    });
+    StepFrames(3);
+    EXPECT_FALSE(isLoaded);
+    server.ReleaseHeld();
+    RunUntil([&] { return isLoaded.has_value(); });
+    EXPECT_EQ(isLoaded, true);
 }
 
 TEST_F(BundlesTest, TwoLoadsOfABundleOnItsWayShareOneFetch) {
@@ -242,9 +263,71 @@ TEST_F(BundlesTest, ABundleStaysUntilTheAssetsOnTheirWayHaveArrived) {
     EXPECT_TRUE(Assets::Exists("Text/a.txt"));
 }
 
+TEST_F(BundlesTest, WhatIsNotThereIsAnsweredAtOnceAndADownloadLeavesItsBundleUnloaded) {
+    bool isFailed = false;
+    AssetBundleAccesor::LoadAsset(
+        "Text/nowhere.txt", AssetKind::Of<TextAsset>(), [](const Ptr<Object>&) { ADD_FAILURE(); },
+        [&] { isFailed = true; });
+    EXPECT_TRUE(isFailed) << "before the list, a key that nothing holds";
+
+    ASSERT_TRUE(Start());
+    bool isCompleted = false;
+    AssetBundleAccesor::UnloadForGroup("nothing", [&] { isCompleted = true; });
+    EXPECT_TRUE(isCompleted);
+
+    // Even one that was loaded before: what was taken from it stays valid.
+    EXPECT_EQ(LoadText("Text/b.txt"), "B");
+    EXPECT_TRUE(Succeeds(
+        [](Action<> done, Action<> failed) { AssetBundleAccesor::Download("b.cask", true, done, failed); }));
+    EXPECT_FALSE(AssetBundleAccesor::GetAssetBundleData("b.cask")->IsDone());
+    EXPECT_EQ(LoadText("Text/b.txt"), "B");
+}
+
 class TextManager : public LoaderManager<TextManager, TextAsset, Ptr<TextAsset>> {
+public:
+    List<string> heard;
+
+private:
     Ptr<TextAsset> OnLoadedAsset(const Ptr<TextAsset>& asset) override { return asset; }
+    void OnCompleted() override { heard.push_back("all in"); }
 };
+
+// With nothing listed the caller hears first, within the call; otherwise the manager's own hook comes first.
+TEST_F(BundlesTest, AManagerTellsItselfAndItsCallerInTurn) {
+    ASSERT_TRUE(Start());
+    const auto manager = SceneObject::Create("Manager")->AddComponent<TextManager>();
+    manager->Load([manager] { manager->heard.push_back("caller"); });
+    EXPECT_THAT(manager->heard, ElementsAre("caller", "all in"));
+
+    manager->heard.clear();
+    manager->SetLoadList({"Text/b.txt"});
+    manager->Load([manager] { manager->heard.push_back("caller"); });
+    RunUntil([&] { return manager->heard.Count() == 2; });
+    EXPECT_THAT(manager->heard, ElementsAre("all in", "caller"));
+    EXPECT_EQ(manager->GetAsset("Text/b.txt")->text, "B");
+    EXPECT_FALSE(manager->GetAsset("Text/card.txt")) << "never listed";
+    manager->DestroyComponentImmediate();
+}
+
+// A key that is nowhere is answered within the call, quietly; an asset of another kind than the one asked
+// for is no asset, and the dialog form opens the dialog once for it and never calls.
+TEST_F(BundlesTest, AMissingOrWrongKindOfAssetIsNothing) {
+    ASSERT_TRUE(Start());
+    const test::LogCapture log;
+    for (const bool isWarning : {true, false}) {
+        optional<bool> isEmpty;
+        Loader::Load<TextAsset>("Text/none.txt", isWarning,
+                                [&](const Ptr<TextAsset>& asset) { isEmpty = !asset; });
+        EXPECT_EQ(isEmpty, true) << isWarning;
+    }
+    EXPECT_THAT(log.warnings, IsEmpty());
+
+    dialogCount = 0;
+    Loader::LoadWithDownloadErrorDialog<Layout>("Text/b.txt", [](const Ptr<Layout>&) { ADD_FAILURE(); });
+    RunUntil([&] { return dialogCount > 0; });
+    StepFrames(2);
+    EXPECT_EQ(dialogCount, 1);
+}
 
 TEST_F(BundlesTest, AManagerKeepsItsAssetsUntilItIsDestroyed) {
     ASSERT_TRUE(Start());
@@ -314,6 +397,12 @@ TEST_F(BundlesTest, TheCatalogueAnswersByNameKeyAndGroup) {
     EXPECT_FALSE(AssetBundleAccesor::CreateSettingData({}));
     EXPECT_EQ(AssetBundleAccesor::AssetBundleDataList().Count(), 3) << "an empty list changes nothing";
     EXPECT_TRUE(AssetBundleAccesor::GetAssetBundleData("card/12_3.cask")->IsDone());
+
+    // A damaged one empties the catalogue rather than keep the last list's.
+    EXPECT_FALSE(AssetBundleAccesor::CreateSettingData(ToBytes("not a packed list")));
+    EXPECT_THAT(AssetBundleAccesor::AssetBundleDataList(), IsEmpty());
+    EXPECT_FALSE(AssetBundleAccesor::GetAssetBundleData("card/12_3.cask"));
+    EXPECT_TRUE(AssetBundleAccesor::IsCreated()) << "the list of this start was read";
 }
 TEST(BundleCatalogueTest, ACardBundleIsTheCardOfTheDigitsOfItsName) {
     struct Case {
@@ -443,22 +532,23 @@ TEST_F(BundlesTest, TheFirstDownloadTakesTheFirstGroupAndNotThePrefirstOne) {
     ASSERT_TRUE(Start());
     const auto listed = [](bool isAll) {
         List<string> names;
-        KelmDownloadUtils::CreateDownloadAssetBundleList(isAll, 2,
-                                                         [&](const List<Ptr<AssetBundleData>>& missing) {
-                                                             for (const Ptr<AssetBundleData>& data : missing)
-                                                                 names.push_back(data->AssetBundleName);
-                                                             names.push_back("end");
-                                                         });
+        // The list is added to, and what it held stays.
+        const auto missing = New<List<Ptr<AssetBundleData>>>(1, New<AssetBundleData>());
+        missing->front()->AssetBundleName = "held";
+        KelmDownloadUtils::CreateDownloadAssetBundleList(isAll, 2, missing, [&names, missing] {
+            for (const Ptr<AssetBundleData>& data : *missing) names.push_back(data->AssetBundleName);
+            names.push_back("end");
+        });
         RunUntil([&] { return !names.empty() && names.back() == "end"; });
         return names;
     };
-    EXPECT_THAT(listed(false), ElementsAre("a.cask", "b.cask", "card/12_3.cask", "end"));
+    EXPECT_THAT(listed(false), ElementsAre("held", "a.cask", "b.cask", "card/12_3.cask", "end"));
     EXPECT_THAT(listed(true),
-                ElementsAre("a.cask", "b.cask", "card/12_3.cask", "pre.cask", "later.cask", "end"));
+                ElementsAre("held", "a.cask", "b.cask", "card/12_3.cask", "pre.cask", "later.cask", "end"));
     EXPECT_TRUE(Succeeds([](Action<> done, Action<> failed) {
         AssetBundleAccesor::Download("pre.cask", true, done, failed);
     }));
-    EXPECT_THAT(listed(true), ElementsAre("a.cask", "b.cask", "card/12_3.cask", "later.cask", "end"));
+    EXPECT_THAT(listed(true), ElementsAre("held", "a.cask", "b.cask", "card/12_3.cask", "later.cask", "end"));
 }
 
 TEST_F(BundlesTest, AStageIsDownloadedWithTheBundleOfItsModel) {
@@ -508,7 +598,7 @@ TEST_F(BundlesTest, ASceneWaitsForItsActivationAndTheLogWritesOnlyWhatItsTypeAsk
     AssetBundleAccesor::Warning(Default, "{0}", "c");
     AssetBundleAccesor::SetABLogType(None);
     AssetBundleAccesor::Warning("d");
-    EXPECT_THAT(log.warnings, ElementsAre("[bundles] a", "[bundles] c"));
+    EXPECT_THAT(log.warnings, IsEmpty()) << "the trace points write nothing";
 }
 
 } // namespace

@@ -50,39 +50,74 @@ TEST_F(FileAccessEngineTest, RequestsForOneAddressShareOneDownload) {
     EXPECT_THAT(TakeRequests(".json"), ElementsAre("list.json"));
 }
 
-TEST_F(FileAccessEngineTest, AFinalFailureIsToldOnceToEachCallerAndToTheOwner) {
+// The handler is handed the failed download, then those who wait on the address are, then the failure
+// callback and the owner hear of it.
+TEST_F(FileAccessEngineTest, AFinalFailureGoesToTheHandlersThenToTheFailureCallbackAndTheOwner) {
+    served["missing.json"] = {.Status = 404, .Body = ToBytes("gone")};
     LoadText("missing.json", "a");
     LoadText("missing.json", "b");
     LoadText("list.json", "c");
-    Run([&] { return heard.Count() == 3; });
-    EXPECT_THAT(heard, ElementsAre("a:failed", "b:failed", "c:[1]"));
+    Run([&] { return heard.Count() == 4; });
+    EXPECT_THAT(heard, ElementsAre("a:gone", "b:gone", "a:failed", "c:[1]"));
     EXPECT_THAT(TakeRequests(".json"),
                 ElementsAre("list.json", "missing.json", "missing.json", "missing.json"));
     EXPECT_THAT(errors, ElementsAre("【ファイルエンジン】リトライ上限に達したのでエラーとします" +
                                     server.Url() + "missing.json"));
 }
 
+// A request that cannot even start is tried again within the same step; with no download to hand over, its
+// failure callback and those of its waiters are all that hear of it.
 TEST_F(FileAccessEngineTest, AnErrorAtTheStartIsTriedAgainWithinTheSameStep) {
-    FileAccessEngine::IsInvalid = true;
-    LoadText("list.json", "a");
+    int starts = 0;
+    const auto cannotStart = [&starts](const string&) -> Ptr<WebRequest> {
+        ++starts;
+        throw std::runtime_error("no network");
+    };
+    const auto handler = [this](const Ptr<WebRequest>&) {
+        heard.push_back("handled");
+        return true;
+    };
+    for (const char* name : {"a", "b"})
+        engine.StartLoading({server.Url() + "list.json",
+                             {},
+                             false,
+                             false,
+                             false,
+                             cannotStart,
+                             handler,
+                             {},
+                             [this, name = string(name)] { heard.push_back(name + ":failed"); }});
     engine.Update();
-    FileAccessEngine::IsInvalid = false;
-    EXPECT_THAT(heard, ElementsAre("a:failed"));
+    EXPECT_EQ(starts, 3);
+    EXPECT_THAT(heard, ElementsAre("b:failed", "a:failed"));
     EXPECT_EQ(errors.size(), 1u);
     EXPECT_EQ(engine.State(), WWW_STATE::READY);
 }
 
-TEST_F(FileAccessEngineTest, ADownloadThatIsNotTakenIsNotTriedAgainAndFreesItsAddress) {
+// The debug panel's switch is the debug tools' own business: downloads go on.
+TEST_F(FileAccessEngineTest, TheDebugSwitchStopsNothing) {
+    FileAccessEngine::IsInvalid = true;
+    LoadText("list.json", "a");
+    Run([&] { return !heard.empty(); });
+    FileAccessEngine::IsInvalid = false;
+    EXPECT_THAT(heard, ElementsAre("a:[1]"));
+}
+
+// A download that the handler does not take is not tried again; those who wait on it wait until a cancel.
+TEST_F(FileAccessEngineTest, ADownloadThatIsNotTakenIsNotTriedAgainAndHoldsItsAddress) {
     LoadText("list.json", "a", false);
     LoadText("list.json", "b");
-    Run([&] { return heard.Count() == 2; });
-    EXPECT_THAT(heard, ElementsAre("a:[1]", "b:failed"));
+    Run([&] { return !errors.empty(); });
+    LoadText("list.json", "c");
+    for (int frame = 0; frame < 5; ++frame) engine.Update();
+    EXPECT_THAT(heard, ElementsAre("a:[1]"));
     EXPECT_THAT(errors, ElementsAre("onError : NO_DATA"));
     EXPECT_THAT(TakeRequests(".json"), ElementsAre("list.json"));
 
-    LoadText("list.json", "c");
-    Run([&] { return heard.Count() == 3; });
-    EXPECT_EQ(heard.back(), "c:[1]");
+    engine.Cancel();
+    LoadText("list.json", "d");
+    Run([&] { return heard.Count() == 2; });
+    EXPECT_EQ(heard.back(), "d:[1]");
 }
 
 TEST_F(FileAccessEngineTest, AStallFailsAnAttemptAfterThirtySecondsAndACancelCallsNobody) {

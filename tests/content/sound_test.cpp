@@ -470,8 +470,9 @@ TEST_F(SoundTest, TheDownloadListTakesTheFirstDownloadOrEverythingKeptForGood) {
     ASSERT_TRUE(Start());
     const auto listed = [](bool isAll) {
         List<string> names;
-        KelmDownloadUtils::CreateDownloadSoundList(isAll, 2, [&](const SoundFileList& wanted) {
-            for (const MiddlewareVersionData& file : wanted) names.push_back(file.FileName);
+        const auto wanted = New<SoundFileList>();
+        KelmDownloadUtils::CreateDownloadSoundList(isAll, 2, wanted, [&names, wanted] {
+            for (const MiddlewareVersionData& file : *wanted) names.push_back(file.FileName);
         });
         RunUntil([&] { return !names.empty(); });
         return names;
@@ -490,9 +491,10 @@ TEST_F(SoundTest, TheListsAreWalkedAChunkAFrameAndReadTheCacheAsTheyGo) {
     for (const auto [chunkSize, frames] : timings) {
         optional<int> handedOverAt;
         int frame = 0;
-        KelmDownloadUtils::CreateDownloadSoundList(false, chunkSize, [&](const SoundFileList& missing) {
+        const auto missing = New<SoundFileList>();
+        KelmDownloadUtils::CreateDownloadSoundList(false, chunkSize, missing, [&, missing] {
             handedOverAt = frame;
-            EXPECT_THAT(missing, IsEmpty());
+            EXPECT_THAT(*missing, IsEmpty());
         });
         while (!handedOverAt && frame < 6) {
             ++frame;
@@ -504,8 +506,9 @@ TEST_F(SoundTest, TheListsAreWalkedAChunkAFrameAndReadTheCacheAsTheyGo) {
     // A file is listed when its chunk finds it missing: the first inside the call, the second at the end of
     // the frame, the third at the end of the frame after.
     List<string> listed;
-    KelmDownloadUtils::CreateDownloadSoundList(false, 1, [&](const SoundFileList& missing) {
-        for (const MiddlewareVersionData& file : missing) listed.push_back(file.FileName);
+    const auto missing = New<SoundFileList>();
+    KelmDownloadUtils::CreateDownloadSoundList(false, 1, missing, [&, missing] {
+        for (const MiddlewareVersionData& file : *missing) listed.push_back(file.FileName);
         listed.push_back("end");
     });
     for (const char* file : {"Sounds/MUSIC.acb", "Sounds/VOICE_COMMON_007.acb"})
@@ -517,8 +520,9 @@ TEST_F(SoundTest, TheListsAreWalkedAChunkAFrameAndReadTheCacheAsTheyGo) {
 
     // Without a bundle list there is nothing to walk: at once.
     bool isHandedOver = false;
-    KelmDownloadUtils::CreateDownloadAssetBundleList(
-        true, 2, [&](const List<Ptr<AssetBundleData>>& missing) { isHandedOver = missing.empty(); });
+    const auto bundles = New<List<Ptr<AssetBundleData>>>();
+    KelmDownloadUtils::CreateDownloadAssetBundleList(true, 2, bundles,
+                                                     [&, bundles] { isHandedOver = bundles->empty(); });
     EXPECT_TRUE(isHandedOver);
 }
 

@@ -1,3 +1,4 @@
+#include "core/settings/mng_server_info.h"
 #include "master/cards/ability.h"
 #include "master/texts/enum_string.h"
 #include "master/texts/system_text.h"
@@ -218,6 +219,120 @@ TEST_F(Course, OfflineEachLiveIsPlayedOnceAndStaminaStopsAtZero) {
     MngLessonData::SendQuestResultClear([&](const auto& answer) { result = answer; });
     EXPECT_EQ(result->OldCardList[0]->Level(), 1);
     EXPECT_EQ(MngCardData::Find(1)->Level(), 2);
+    EXPECT_FALSE(MngLessonData::IsSuspend());
+}
+
+// Offline the server's clock plays no part: the cost comes off the stored stamina, and a course does not set
+// the recovery going.
+TEST_F(Course, OfflineACourseTakesItsCostFromTheStoredStamina) {
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    MngServerInfo::SetUnixTime(2'000'000);
+    MngPlayerData::Data().stamina = 45;
+    MngPlayerData::Data().stamina_recovery_time = 0;
+    MngLessonData::SendQuestReceive(MngQuestData::List()[0], nullptr, {});
+    EXPECT_EQ(MngPlayerData::Data().stamina, 15);
+    MngServerInfo::SetUnixTime(2'000'000 + 3 * 60);
+    EXPECT_EQ(MngPlayerData::Stamina(), 15u);
+    EXPECT_EQ(MngPlayerData::Data().stamina_recovery_time, 0u);
+}
+
+// The lesson screen shows a turn's gains against the course it is handed, so an offline turn must leave
+// that one as it was.
+TEST_F(Course, OfflineALessonTurnHandsBackTheCourseBeforeIt) {
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    MngLessonData::SendQuestReceive(MngQuestData::List()[0], nullptr, {});
+    const auto stars = [](const Ptr<LessonData>& course) {
+        const Ptr<StarData> sum = course->StarData();
+        return sum->VocalStar() + sum->DanceStar() + sum->StyleStar();
+    };
+    Ptr<LessonData> before;
+    // Fifteen draws of 0 to 29 in a row are all 0 with no seed that a run will meet.
+    MngLessonData::SendQuestLesson([&](const Ptr<LessonData>& course) { before = course; });
+    ASSERT_TRUE(before);
+    EXPECT_EQ(std::tuple(before->Turn(), stars(before)), std::tuple(u8{0}, 0u));
+    EXPECT_EQ(MngLessonData::Data()->Turn(), 1);
+    EXPECT_GT(stars(MngLessonData::Data()), 0u);
+    EXPECT_EQ(before->MemberList()[0]->StarData()->VocalStar() +
+                  before->MemberList()[0]->StarData()->DanceStar(),
+              0u);
+}
+
+TEST_F(Course, ARefusedLiveStepShowsTheCardMessageAndChangesNothing) {
+    Push({{3022, R"({"lesson_data":{"q":1,"t":2,"lpf":1,"lcbl":[3]}})"}});
+    const Ptr<LessonData> course = MngLessonData::Data();
+    bool called = false;
+    const auto note = [&](auto&&...) { called = true; };
+    const struct {
+        i32 request;
+        Action<> send;
+    } cases[] = {
+        {3102, [&] { MngLessonData::SendQuestLiveStart(71, 1, {}, note); }},
+        {3104, [&] { MngLessonData::SendQuestLiveEnd({}, true, note); }},
+        {3106, [&] { MngLessonData::SendQuestLiveSkip(71, 1, note); }},
+        {3220, [&] { MngLessonData::SendQuestContinue(note); }},
+        {3222, [&] { MngLessonData::SendQuestContinueBuff(4, note); }},
+    };
+    for (const auto& step : cases) {
+        errors.clear();
+        step.send();
+        Refuse(step.request);
+        EXPECT_THAT(errors, ElementsAre(ServerError::Kind::Card)) << step.request;
+        EXPECT_FALSE(called) << step.request;
+        EXPECT_EQ(MngLessonData::Data(), course) << step.request;
+        EXPECT_THAT(course->Data().live_continue_buff_list, ElementsAre(3)) << step.request;
+    }
+}
+
+TEST_F(Course, WithoutTheirPushesTheLiveStepsAnswerEmptyRecords) {
+    Push({{3022, R"({"lesson_data":{"q":1,"t":2,"lpf":1}})"}});
+    Ptr<ProduceLiveSkipData> skipped;
+    MngLessonData::SendQuestLiveSkip(71, 1, [&](const auto& answer) { skipped = answer; });
+    Reply(3106, {}, R"({"result":0,"live_result":1})");
+    ASSERT_TRUE(skipped);
+    EXPECT_EQ(skipped->m_scoreInfo.user_score_data.vocal, 0u);
+    EXPECT_EQ(skipped->m_resultInfo.live_result_data.exp, 0u);
+
+    const struct {
+        Items items;
+        u32 questId, exp;
+    } cases[] = {
+        {{}, 0, 0},
+        {{{3108, R"({"live_result_data":{"e":40,"f":7}})"}}, 1, 40},
+    };
+    for (const auto& expected : cases) {
+        Ptr<QuestLiveResultData> result;
+        MngLessonData::SendQuestLiveEnd({}, true, [&](const auto& answer) { result = answer; });
+        Reply(3104, expected.items);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(std::tuple(result->QuestId(), result->Exp()), std::tuple(expected.questId, expected.exp));
+    }
+
+    // A bought buff is added to the course held, twice if bought twice.
+    const Ptr<LessonData> course = MngLessonData::Data();
+    for (int i = 0; i < 2; ++i) {
+        MngLessonData::SendQuestContinueBuff(4, {});
+        Reply(3222);
+    }
+    EXPECT_EQ(MngLessonData::Data(), course);
+    EXPECT_THAT(course->Data().live_continue_buff_list, ElementsAre(4, 4));
+}
+
+TEST_F(Course, AStartWithoutASupporterHoldsNone) {
+    MngLessonData::SendQuestReceive(MngQuestData::List()[0], nullptr, {});
+    Reply(3010, {{3022, R"({"lesson_data":{"q":1}})"}});
+    EXPECT_TRUE(MngLessonData::IsSuspend());
+    EXPECT_FALSE(MngLessonData::SupportUserData()->IsValid());
+}
+
+// An event quest may leave the list while its course is suspended; the course still ends.
+TEST_F(Course, ACourseWhoseQuestLeftTheListStillEnds) {
+    Push({{3022, R"({"lesson_data":{"q":404,"t":6}})"}});
+    Ptr<QuestResultData> result;
+    MngLessonData::SendQuestResultClear([&](const auto& answer) { result = answer; });
+    Reply(3200);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->QuestResultType, QUEST_RESULT_TYPE::MAIN_STORY);
+    EXPECT_EQ(result->QuestData->QuestId(), 404u);
     EXPECT_FALSE(MngLessonData::IsSuspend());
 }
 

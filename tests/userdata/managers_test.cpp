@@ -22,6 +22,7 @@
 #include "userdata/managers/mng_lesson_data.h"
 #include "userdata/managers/mng_mission_data.h"
 #include "userdata/managers/mng_panel_data.h"
+#include "userdata/managers/mng_point_details_data.h"
 #include "userdata/managers/mng_stage_data.h"
 #include "userdata/managers/mng_title_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
@@ -129,6 +130,76 @@ TEST_F(Managers, NothingOfTheFirstPlayerIsLeftForTheSecond) {
     EXPECT_THAT(heard, ElementsAre("costumes", "titles"));
 }
 
+// Titles are announced in the order won, a title won twice twice; the list reply and a removal leave the
+// titles still to announce alone, and a title won while the dialogs show is emptied with the rest.
+TEST_F(Managers, TitlesWonAreAnnouncedOnceEachTimeTheyAreWon) {
+    LogIn(PLAYER);
+    PtrList<TitleData> shown;
+    List<Action<>> closes;
+    PlayerHooks::OpenNewTitle = Weak(this, [&](const Ptr<TitleData>& title, const Action<>& close) {
+        shown.push_back(title);
+        closes.push_back(close);
+    });
+    Push({{13000, R"({"title_list":[2]})"}, {13000, R"({"title_list":[2,3]})"}});
+    Push({{13001, R"({"title_list":[2,9]})"}});
+    EXPECT_THAT(SelectId(MngTitleData::List()), ElementsAre(1, 2, 3));
+    Push({{13012, R"({"title_list":[1]})"}});
+    EXPECT_THAT(SelectId(MngTitleData::List()), ElementsAre(1));
+
+    MngTitleData::OpenNewTitleUI(Note("announced"));
+    Push({{13000, R"({"title_list":[9]})"}});
+    while (!closes.empty()) std::exchange(closes, {}).front()();
+    EXPECT_THAT(SelectId(shown), ElementsAre(2, 2, 3));
+    EXPECT_THAT(heard, ElementsAre("announced"));
+    MngTitleData::OpenNewTitleUI(Note("again"));
+    EXPECT_THAT(SelectId(shown), ElementsAre(2, 2, 3));
+    EXPECT_THAT(heard, ElementsAre("announced", "again"));
+    PlayerHooks::OpenNewTitle = {};
+}
+
+TEST_F(Managers, APushedCoinBalanceReachesTheDetailsThatAScreenHolds) {
+    LogIn(PLAYER);
+    const Ptr<PointDetailsData> held = MngPointDetailsData::Data();
+    Push({{12060, R"({"point_details_data":{"c":9,"p":4,"f":5}})"}});
+    EXPECT_EQ(std::tuple(held->HasCoins(), held->HasPaidCoins(), held->HasFreeCoins()),
+              std::tuple(9u, 4u, 5u));
+}
+
+// A second login replaces what the first gave, even with empty lists; only an empty expedition keeps the
+// one held.
+TEST_F(Managers, ASecondLoginReplacesAllButTheExpedition) {
+    LogIn(string(PLAYER) + R"(,"ed":[{"e":4,"s":1}],"sud":[{"ld":{"q":1},"sud":[]}])");
+    ASSERT_TRUE(MngExpeditionData::Data());
+    EXPECT_TRUE(MngLessonData::IsSuspend());
+    EXPECT_FALSE(MngLessonData::SupportUserData()->IsValid()) << "a course without a supporter";
+
+    LogIn(R"("pd":{"l":1},"cad":[],"tl":[],"ed":[])");
+    EXPECT_THAT(MngCardData::List(), IsEmpty());
+    EXPECT_THAT(MngTitleData::List(), IsEmpty());
+    ASSERT_TRUE(MngExpeditionData::Data());
+    EXPECT_EQ(MngExpeditionData::Data()->Data().expedition_id, 4u);
+    EXPECT_FALSE(MngLessonData::IsSuspend());
+}
+
+TEST_F(Managers, AtTheTopLevelNoExperienceIsOwed) {
+    PlayerLevelTable::Clear();
+    LogIn(PLAYER);
+    Push({{2000, R"({"level":3})"}, {2001, R"({"exp":5000})"}});
+    EXPECT_TRUE(MngPlayerData::IsMaxLevel());
+    EXPECT_EQ(std::tuple(MngPlayerData::ExpAmount(), MngPlayerData::ExpPercent(), MngPlayerData::NeedExp()),
+              std::tuple(0.0f, 0, 0u));
+}
+
+TEST_F(Managers, ARefusedSupportCardKeepsTheOldOne) {
+    LogIn(PLAYER);
+    bool called = false;
+    MngPlayerData::SendPlayerUpdateSupportCard(MngCardData::Find(2), [&] { called = true; });
+    Refuse(2020);
+    EXPECT_EQ(MngPlayerData::SupportCardUniqId(), 1u);
+    EXPECT_THAT(errors, ElementsAre(ServerError::Kind::General));
+    EXPECT_FALSE(called);
+}
+
 TEST_F(Managers, StaminaRecoversAlikeInEveryTimeZone) {
     LogIn(PLAYER);
     // The stored values are from Unix time 1,000,000, which is 22:46:40 on the game's clock.
@@ -143,7 +214,7 @@ TEST_F(Managers, StaminaRecoversAlikeInEveryTimeZone) {
         {"1970-01-12T13:49:40Z", 13, "01:00", 2220, 2}, {"1970/01/12 22:56:40", 20, "01:00", 1800, 3},
         {"2030/01/01 00:00:00", 50, "00:00", 0, 5},
     };
-    for (const char* zone : {"UTC", "Asia/Tokyo", "America/Los_Angeles"}) {
+    for (const char* zone : {"UTC", "Asia/Tokyo", "America/Los_Angeles", "Asia/Kolkata"}) {
         const test::TimeZone inZone(zone);
         for (const auto& c : cases) {
             SCOPED_TRACE(fmt::format("{} in {}", c.now, zone));
@@ -162,7 +233,7 @@ TEST_F(Managers, StaminaRecoversAlikeInEveryTimeZone) {
 
 TEST_F(Managers, TheStarAndRecordPushesReachTheCountsThatScreensHold) {
     LogIn(PLAYER);
-    Push({{2016, R"({"player_data":{"l":1,"sd":{"v":1,"d":2,"s":3},"mbd":{"w":4,"r":5}}})"}});
+    Push({{2016, R"({"player_data":{"l":1,"sd":{"v":1,"d":2,"s":3},"mbd":{"w":4,"r":5},"tp":5}})"}});
     const auto stars = MngPlayerData::StarData();
     const auto battles = MngPlayerData::MultiBattleData();
     EXPECT_EQ(stars->DanceStar(), 2u);
@@ -173,8 +244,13 @@ TEST_F(Managers, TheStarAndRecordPushesReachTheCountsThatScreensHold) {
     EXPECT_EQ(stars->GetAmount(PARAM_TYPE::STYLE), 9u);
     EXPECT_EQ(battles->Rank(), 11u);
     EXPECT_EQ(MngPlayerData::MultiCoopData()->Win(), 6u);
-    // The record itself keeps the counts of the last whole record.
-    EXPECT_EQ(MngPlayerData::ToUserSummaryDataP().player_summary_data.multi_battle_data.win, 4u);
+    // The record itself keeps the counts of the last whole record; the player's own summary reads the pushed.
+    const PlayerSummaryDataP summary = MngPlayerData::ToUserSummaryDataP().player_summary_data;
+    EXPECT_EQ(std::tuple(summary.multi_coop_data.win, summary.multi_battle_data.win,
+                         summary.multi_battle_data.point),
+              std::tuple(6u, 10u, 12u));
+    EXPECT_EQ(summary.total_param, 4757u) << "the main deck's total, not the record's";
+    EXPECT_EQ(MngPlayerData::Data().multi_battle_data.win, 4u);
     EXPECT_EQ(MngPlayerData::Data().star_data.vocal_star, 1u);
     EXPECT_EQ(MngPlayerData::Data().multi_coop_data.win, 0u);
 

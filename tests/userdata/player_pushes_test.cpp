@@ -7,6 +7,7 @@
 #include "protocol/messages/free_live.h"
 #include "realtime/messages/pushes.h"
 #include "userdata/managers/mng_home_version_data.h"
+#include "userdata/player_events.h"
 
 // The pushes that keep the producer's record, as the server writes them: message id and field key by hand.
 namespace kelm {
@@ -85,6 +86,37 @@ TEST_F(PlayerPushes, HomeVersionsAreSavedUnderTheirFullNames) {
     MngHomeVersionData::Load([&] { wasLoading = MngHomeVersionData::IsLoading(); });
     EXPECT_TRUE(wasLoading) << "the completion runs while it still counts as loading";
     EXPECT_FALSE(MngHomeVersionData::IsLoading());
+}
+
+// A mark is new while the server's version is above the one the device saw; seeing a line-up takes the
+// server's version, even a lower one, and seeing an equal one saves and redraws nothing.
+TEST_F(PlayerPushes, AHomeVersionIsNewUntilItIsSeen) {
+    Preferences::DeleteAll();
+    MngHomeVersionData::Clear();
+    MngHomeVersionData::Load();
+    const auto home = [](const char* versions) {
+        Push({{1012, fmt::format(R"({{"load_home_data":{{"vd":"{}"}}}})", versions)}});
+    };
+    home(R"({\"costume_lineup_version\":1})");
+    EXPECT_TRUE(MngHomeVersionData::IsNewShop());
+    EXPECT_FALSE(MngHomeVersionData::IsNewGacha());
+
+    SaveDataManager::Save(SaveDataType::HOME_VERSION, R"({"gacha_version":5})");
+    MngHomeVersionData::Load();
+    home(R"({\"gacha_version\":3})");
+    EXPECT_FALSE(MngHomeVersionData::IsNewGacha());
+    MngHomeVersionData::UpdateGachaVersion();
+    EXPECT_EQ(SaveDataManager::Load(SaveDataType::HOME_VERSION),
+              R"({"gacha_version":3,"item_lineup_version":0,"costume_lineup_version":0})");
+
+    int redraws = 0;
+    PlayerEvents::OnHomeVersionChanged += Weak(this, [&] { ++redraws; });
+    SaveDataManager::Save(SaveDataType::HOME_VERSION, "left alone");
+    MngHomeVersionData::UpdateGachaVersion();
+    EXPECT_EQ(SaveDataManager::Load(SaveDataType::HOME_VERSION), "left alone");
+    EXPECT_EQ(redraws, 0);
+    home(R"({\"gacha_version\":4})");
+    EXPECT_TRUE(MngHomeVersionData::IsNewGacha());
 }
 
 } // namespace

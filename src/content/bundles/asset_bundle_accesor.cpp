@@ -48,7 +48,9 @@ struct DeferredCall {
 /// All that `Clear` forgets. A callback that clears replaces it, so whoever calls one holds on to the old.
 struct State {
     string BasePath;
-    optional<BundleCatalogue> Catalogue;
+    BundleCatalogue Catalogue;
+    /// The list of this start has been read, by the first step of `Init`.
+    bool IsCreated = false;
     ManifestData mManifestData;
     std::array<FileAccessEngine, FILE_ENGINE_NUM> Engines;
     size_t NextEngine = 0;
@@ -116,6 +118,7 @@ void LoadSettingText(Action<> next, Action<> onFailure) {
             onFailure();
             return false;
         }
+        g_state->IsCreated = true;
         next();
         return true;
     };
@@ -183,9 +186,16 @@ void Init(const string& basePath, Action<> onCompleted, Action<> onFailure) {
     for (FileAccessEngine& engine : g_state->Engines)
         engine.OnError = [](const string& message) { OnError(message); };
 
+    // A worker's final failure reaches both the step's handler and its failure callback: the caller hears
+    // once.
+    const Action<> onFailureOnce = [onFailure, isReported = New<bool>(false)] {
+        if (!std::exchange(*isReported, true) && onFailure) onFailure();
+    };
     SingleTask task;
-    task.Add("LoadSettingText", [onFailure](Action<> next) { LoadSettingText(next, onFailure); });
-    task.Add("LoadSingleManifest", [onFailure](Action<> next) { LoadSingleManifest(next, onFailure); });
+    task.Add("LoadSettingText",
+             [onFailure = onFailureOnce](Action<> next) { LoadSettingText(next, onFailure); });
+    task.Add("LoadSingleManifest",
+             [onFailure = onFailureOnce](Action<> next) { LoadSingleManifest(next, onFailure); });
     task.Play("AssetBundleAccesor.Init", onCompleted);
 }
 
@@ -212,7 +222,7 @@ void CleanCache(Action<> onCompleted) {
 }
 
 bool IsCreated() {
-    return g_state->Catalogue.has_value();
+    return g_state->IsCreated;
 }
 
 bool IsLoadedManifest() {
@@ -229,6 +239,8 @@ int LoadedCount() {
 
 bool CreateSettingData(const Bytes& bytes) {
     if (bytes.empty()) return false;
+    // A damaged list leaves the catalogue empty, not as the last good list made it.
+    g_state->Catalogue = {};
     const auto read = [&] { g_state->Catalogue = BundleCatalogue(bytes, BasePath()); };
     return Guarded(SettingFilePath(), read, LogLevel::Warning);
 }
@@ -277,8 +289,7 @@ const string& BasePath() {
 }
 
 const BundleCatalogue& Catalogue() {
-    static const BundleCatalogue empty;
-    return IsCreated() ? *g_state->Catalogue : empty;
+    return g_state->Catalogue;
 }
 
 string SettingFilePath() {
@@ -368,12 +379,10 @@ void LoadDependencies(const string& bundleName, OnBundle onLoaded, Action<> onFa
 void Download(const string& bundleName, bool isUnload, Action<> onCompleted, Action<> onFailure,
               Action<float> onProgress) {
     Startup();
-    const Ptr<AssetBundleData> listed = Catalogue().FindBundle(bundleName);
-    // A bundle that somebody else has loaded, or is loading, is in use.
-    const bool isInUse = listed && (listed->IsDone() || listed->IsLoading);
+    // Objects already taken from the bundle stay valid when it is unloaded again.
     const auto onLoaded = [=](const Ptr<AssetBundleData>& data) {
-        if (!data) return;
-        if (isUnload && !isInUse) data->Unload();
+        if (!data) return onFailure();
+        if (isUnload) Unload(bundleName);
         onCompleted();
     };
     Load(bundleName, onLoaded, onFailure, onProgress);
@@ -391,13 +400,9 @@ bool IsLog(AssetBundleLogType logType) {
     return g_logType != AssetBundleLogType::None && g_logType >= logType;
 }
 
-void Log(AssetBundleLogType logType, const string& message) {
-    if (IsLog(logType)) kelm::Log::Info("[bundles] {}", message);
-}
+void Log(AssetBundleLogType, const string&) {}
 
-void Warning(AssetBundleLogType logType, const string& message) {
-    if (IsLog(logType)) kelm::Log::Warning("[bundles] {}", message);
-}
+void Warning(AssetBundleLogType, const string&) {}
 
 void Log(const string& message) {
     Log(AssetBundleLogType::Default, message);

@@ -102,15 +102,15 @@ AssetBundleLogType ABLogType();
 void SetABLogType(AssetBundleLogType type);
 /// Whether the log type asks for lines of `logType`: it is not `None`, and at least `logType`.
 bool IsLog(AssetBundleLogType logType);
-/// Info lines and warnings of the bundle access, written only while `ABLogType` asks for them: the plain
-/// forms from `Default` on, the detailed ones at `Detail`, a form with a type when `IsLog` of it holds.
+/// The bundle access's own trace points. They write nothing: a failure that matters reaches its caller, and
+/// `IsLog` only tells the debug tools what the log type asks for.
 void Log(const string& message);
 void LogDetail(const string& message);
 void Warning(const string& message);
 void WarningDetail(const string& message);
 void Log(AssetBundleLogType logType, const string& message);
 void Warning(AssetBundleLogType logType, const string& message);
-/// The format is not even filled while nothing is written.
+/// The format is filled only while `IsLog` of the type holds.
 template <class... Args>
 void Log(AssetBundleLogType logType, string_view format, const Args&... args) {
     if (IsLog(logType)) Log(logType, Format(format, args...));

@@ -7,7 +7,8 @@
 namespace kelm {
 namespace {
 
-using Loader::OnFailure;
+/// What the caller hears of a failure: an empty result (`isWarning` or not), or nothing and the dialog.
+enum class OnFailure { Warn, Silent, Dialog };
 
 std::map<string, Ptr<Texture>> g_images;
 
@@ -21,8 +22,10 @@ void LoadCached(OnFailure onFailure, const optional<Ref<Object>>& context, const
     };
     if (const auto cached = g_images.find(path); cached != g_images.end())
         deliver(Ptr(cached->second));
+    else if (onFailure == OnFailure::Dialog)
+        Loader::LoadWithDownloadErrorDialog<Texture>(path, deliver);
     else
-        Loader::LoadAs<Texture>(onFailure, std::nullopt, path, deliver);
+        Loader::Load<Texture>(path, onFailure == OnFailure::Warn, deliver);
 }
 
 string ImagePath(string_view cardImageId, bool isAwake, string_view variant) {

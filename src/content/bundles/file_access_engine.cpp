@@ -186,7 +186,7 @@ private:
     }
 
     static bool HasError(const FileAccessEngine& engine) {
-        return IsInvalid || !engine.mWWW || !engine.mWWW->Error().empty();
+        return !engine.mWWW || !engine.mWWW->Error().empty();
     }
 
     float time = 0;     ///< Unscaled seconds in this state.
@@ -202,11 +202,8 @@ class FileAccessEngine::CompleteState : public IState<FileAccessEngine> {
         if (cancelCount != engine.m_cancelCount) return;
         if (reason == ERROR_REASON::NONE) return engine.SetState(WWW_STATE::READY);
 
+        // Those who wait on the address go on waiting until the owner cancels, which its error callback does.
         engine.mCurrent->mRetry = 0;
-        // Left waiting, those who asked for the same address would wait for ever, and so would all who ask
-        // for it later.
-        engine.FailWaiting(*engine.mCurrent);
-        if (cancelCount != engine.m_cancelCount) return;
         engine.DisposeWWW();
         engine.SetState(WWW_STATE::READY);
         engine.onError(reason);
@@ -222,22 +219,33 @@ class FileAccessEngine::ErrorState : public IState<FileAccessEngine> {
             return engine.SetState(WWW_STATE::CONNECT);
         }
 
-        // The third failed attempt. Each caller hears of it once, through its failure callback: handed the
-        // failed download as well, a handler would report the same failure a second time.
-        const FileAccessParameter failed = std::move(current);
-        const string why = IsInvalid     ? "downloads are switched off"
-                           : engine.mWWW ? engine.mWWW->Error()
-                                         : "the request could not start";
+        // The third failed attempt. The handler is handed the failed download first, then those who wait on
+        // the address, then the failure callback runs: an owner that acts on both guards against the second
+        // report. A request that never started has no download to hand, so its waiters hear of the failure.
+        current.mRetry = 0;
+        const FileAccessParameter failed = current;
+        const Ptr<WebRequest> www = engine.mWWW;
         const u32 cancelCount = engine.m_cancelCount;
+        const auto isCancelled = [&] { return cancelCount != engine.m_cancelCount; };
+        Log::Warning("Cannot fetch {}: {}", failed.mUrl, www ? www->Error() : "the request could not start");
+        Guarded(
+            "download failure",
+            [&] {
+                if (www) {
+                    if (failed.mLoadedAct) failed.mLoadedAct(www);
+                    if (!isCancelled()) engine.SubCall(www, failed);
+                } else {
+                    engine.FailWaiting(failed);
+                }
+                if (!isCancelled()) Call(failed.mFailureAct);
+                if (!isCancelled())
+                    engine.onConnectFailer("【ファイルエンジン】リトライ上限に達したのでエラーとします" +
+                                           failed.mUrl);
+            },
+            LogLevel::Warning);
+        if (isCancelled()) return;
         engine.DisposeWWW();
         engine.SetState(WWW_STATE::READY);
-        Log::Warning("Cannot fetch {}: {}", failed.mUrl, why);
-        Guarded(
-            "download failure", [&] { Call(failed.mFailureAct); }, LogLevel::Warning);
-        if (cancelCount == engine.m_cancelCount) engine.FailWaiting(failed);
-        if (cancelCount == engine.m_cancelCount)
-            engine.onConnectFailer("【ファイルエンジン】リトライ上限に達したのでエラーとします" +
-                                   failed.mUrl);
     }
 };
 

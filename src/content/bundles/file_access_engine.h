@@ -100,7 +100,7 @@ struct FileAccessParameter {
 class FileAccessEngine {
 public:
     static constexpr int MAX_RETRY_COUNT = 2;
-    /// A switch of the debug panel: every attempt fails while it is set.
+    /// A switch that the debug panel sets; the worker does not consult it.
     static inline bool IsInvalid = false;
 
     FileAccessEngine();

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "content/bundles/loader.h"
-#include "core/task.h"
+#include "content/content_events.h"
 #include "platform/scene/component.h"
+#include "platform/scene/routine.h"
 
 #include <map>
 
@@ -18,28 +19,20 @@ public:
     /// Appends to what `Load` loads.
     void SetLoadList(const List<string>& keys) { m_unloader.AddRange(keys); }
 
-    /// An asset that cannot be loaded opens the download error dialog, and the load never completes.
-    virtual void Load(Action<> onCompleted) {
-        m_assetList.clear();
-        if (m_unloader.GetAssetCount() == 0) {
-            onCompleted();
-            return OnCompleted();
-        }
-        const auto loadOne = [self = Ref(this)](const string& key, Action<> next) {
-            self->LoadAsset(key, next);
-        };
-        MultiTask::Play(m_unloader.GetAssets(), loadOne, Weak(this, [this, onCompleted] {
-                            OnCompleted();
-                            onCompleted();
-                        }));
-    }
+    /// An asset that cannot be loaded opens the download error dialog, and the load never completes. With
+    /// nothing listed `onCompleted` comes within the call, before `OnCompleted`; otherwise after it, at the
+    /// first frame that finds every asset in.
+    virtual void Load(Action<> onCompleted) { StartRoutine(LoadRoutine(std::move(onCompleted))); }
 
+    /// Bound to this manager's scene object: a result that arrives once it is gone is dropped.
     void LoadAsset(const string& key, Action<> onLoaded) {
-        Loader::LoadWithDownloadErrorDialog<LoadAssetType>(
-            key, Weak(this, [=, this](const Ptr<LoadAssetType>& asset) {
-                if (!m_assetList.contains(key)) m_assetList.emplace(key, OnLoadedAsset(asset));
-                onLoaded();
-            }));
+        Loader::Load<LoadAssetType>(GetSceneObject(), key,
+                                    Weak(this, [=, this](const Ptr<LoadAssetType>& asset) {
+                                        if (!asset) return ContentEvents::DownloadFailed();
+                                        if (!m_assetList.contains(key))
+                                            m_assetList.emplace(key, OnLoadedAsset(asset));
+                                        onLoaded();
+                                    }));
     }
 
     /// Empty for a key that is not loaded.
@@ -68,6 +61,22 @@ protected:
     std::map<string, Managed, std::less<>> m_assetList;
 
 private:
+    Routine LoadRoutine(Action<> onCompleted) {
+        m_assetList.clear();
+        const int count = m_unloader.GetAssetCount();
+        if (count == 0) {
+            onCompleted();
+            OnCompleted();
+            co_return;
+        }
+        const auto created = New<int>(0);
+        for (const string& key : List<string>(m_unloader.GetAssets()))
+            LoadAsset(key, [created] { ++*created; });
+        while (*created < count) co_await Wait::NextFrame();
+        OnCompleted();
+        onCompleted();
+    }
+
     static inline Ref<Self> s_instance;
     AssetBundleUnloader m_unloader;
 };

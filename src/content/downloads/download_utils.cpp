@@ -8,34 +8,42 @@
 namespace kelm {
 namespace {
 
-template <class T, class Predicate>
-Routine Collect(List<T> source, int chunkSize, Predicate isWanted, Action<List<T>> onCompleted) {
-    List<T> result;
+template <class T, class IsNotCached, class Predicate>
+Routine Collect(List<T> source, int chunkSize, IsNotCached isNotCached, Predicate isWanted,
+                Ptr<List<T>> result, Action<> onCompleted) {
     for (const auto chunks = Chunks(source, chunkSize); const auto& chunk : chunks) {
-        std::ranges::copy_if(chunk, std::back_inserter(result), isWanted);
+        for (const T& entry : chunk)
+            if (isNotCached(entry) && isWanted(entry)) result->push_back(entry);
         co_await Wait::EndOfFrame();
     }
-    onCompleted(result);
+    onCompleted();
 }
 
 } // namespace
 
 void KelmDownloadUtils::CreateDownloadAssetBundleList(bool isAll, int chunkSize,
-                                                      Action<List<Ptr<AssetBundleData>>> onCompleted) {
-    const auto isWanted = [isAll](const Ptr<AssetBundleData>& data) {
-        return (isAll || data->IsIn(AssetBundleDownloadGroup::FIRST)) &&
-               !AssetBundleAccesor::IsCaching(data->AssetBundleName);
+                                                      Ptr<List<Ptr<AssetBundleData>>> result,
+                                                      Action<> onCompleted) {
+    const auto isNotCached = [](const Ptr<AssetBundleData>& data) {
+        return !AssetBundleAccesor::IsCaching(data->AssetBundleName);
     };
-    Routines::Start(Collect(AssetBundleAccesor::Catalogue().Bundles(), chunkSize, isWanted, onCompleted));
+    const auto isWanted = [isAll](const Ptr<AssetBundleData>& data) {
+        return isAll || data->IsIn(AssetBundleDownloadGroup::FIRST);
+    };
+    Routines::Start(Collect(AssetBundleAccesor::Catalogue().Bundles(), chunkSize, isNotCached, isWanted,
+                            std::move(result), std::move(onCompleted)));
 }
 
-void KelmDownloadUtils::CreateDownloadSoundList(bool isAll, int chunkSize,
-                                                Action<SoundFileList> onCompleted) {
-    const auto isWanted = [isAll](const MiddlewareVersionData& file) {
-        return (isAll ? file.InstallType() == SoundDirectoryType::NONE : file.IsFirstDLTarget()) &&
-               !SoundFiles::IsCache(file.FileName);
+void KelmDownloadUtils::CreateDownloadSoundList(bool isAll, int chunkSize, Ptr<SoundFileList> result,
+                                                Action<> onCompleted) {
+    const auto isNotCached = [](const MiddlewareVersionData& file) {
+        return !SoundFiles::IsCache(file.FileName);
     };
-    Routines::Start(Collect(SoundFiles::GlobalVersionList(), chunkSize, isWanted, onCompleted));
+    const auto isWanted = [isAll](const MiddlewareVersionData& file) {
+        return isAll ? file.InstallType() == SoundDirectoryType::NONE : file.IsFirstDLTarget();
+    };
+    Routines::Start(Collect(SoundFiles::GlobalVersionList(), chunkSize, isNotCached, isWanted,
+                            std::move(result), std::move(onCompleted)));
 }
 
 bool StageDownloadUtils::IsDownloaded(const StageMst& stage) {

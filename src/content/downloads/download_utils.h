@@ -8,14 +8,13 @@ namespace kelm {
 struct StageMst;
 
 /// What the device lacks: of everything that is kept for good with `isAll`, otherwise of the first download.
-/// The lists are walked `chunkSize` entries a frame, in their order.
-///
-/// The walk fills a list of its own and hands it over whole to `onCompleted`, rather than adding to one of
-/// the caller's as it goes: nobody can read or change a list that is only half walked.
+/// The lists are walked `chunkSize` entries a frame, in their order, and what each chunk finds is appended to
+/// `result`, which is never cleared; nobody else may change it before `onCompleted`.
 namespace KelmDownloadUtils {
 
-void CreateDownloadAssetBundleList(bool isAll, int chunkSize, Action<List<Ptr<AssetBundleData>>> onCompleted);
-void CreateDownloadSoundList(bool isAll, int chunkSize, Action<SoundFileList> onCompleted);
+void CreateDownloadAssetBundleList(bool isAll, int chunkSize, Ptr<List<Ptr<AssetBundleData>>> result,
+                                   Action<> onCompleted);
+void CreateDownloadSoundList(bool isAll, int chunkSize, Ptr<SoundFileList> result, Action<> onCompleted);
 
 } // namespace KelmDownloadUtils
 

@@ -212,10 +212,12 @@ private:
         m_levelUI->SetValue(player.level);
         m_expLabelUI->SetText(MngPlayerData::NeedExp());
         m_deckRankUI.SetDisp(MngDeckData::MainDeckData());
-        m_coopMultiWinUI->SetText(player.multi_coop_data.win);
-        m_battleMultiWinUI->SetText(player.multi_battle_data.win);
-        m_battleRankUI->SetText(player.multi_battle_data.rank);
-        m_battlePointUI->SetText(player.multi_battle_data.point);
+        // The multiplayer pushes reach the wrappers, not the record.
+        const Ptr<MultiBattleData>& battle = MngPlayerData::MultiBattleData();
+        m_coopMultiWinUI->SetText(MngPlayerData::MultiCoopData()->Win());
+        m_battleMultiWinUI->SetText(battle->Win());
+        m_battleRankUI->SetText(battle->Rank());
+        m_battlePointUI->SetText(battle->Point());
         m_totalFanLabelUI->SetText(player.total_fan);
         m_gameIdLabelUI->SetText(player.player_id);
         m_commentLabelUI->SetText(player.free_comment);

@@ -41,8 +41,9 @@ void AllDownloadTask::Play(Action<> onCompleted) {
     m_list.clear();
     // A run that was left while it listed, as by a return to the title, no longer counts.
     listing.Clear();
-    m_downloadAssetBundleList.clear();
-    m_downloadSoundList.clear();
+    // Fresh lists, so that a walk of a run that was left adds nothing to this one's.
+    m_downloadAssetBundleList = New<List<Ptr<AssetBundleData>>>();
+    m_downloadSoundList = New<SoundFileList>();
     SingleTask task;
     task.Add("CreateDownloadList", Weak(this, [this](Action<> next) {
                  // The chain goes on first, and the listing ends after it, even once the menu is gone.
@@ -50,20 +51,15 @@ void AllDownloadTask::Play(Action<> onCompleted) {
                      next();
                      listed();
                  };
-                 const Ref<AllDownloadTask> self = this;
                  KelmDownloadUtils::CreateDownloadAssetBundleList(
-                     true, m_chunkSize, [self, settle, chunkSize = m_chunkSize](const auto& bundles) {
-                         if (self) self->m_downloadAssetBundleList = bundles;
-                         KelmDownloadUtils::CreateDownloadSoundList(
-                             true, chunkSize, [self, settle](const SoundFileList& sounds) {
-                                 if (self) self->m_downloadSoundList = sounds;
-                                 settle();
-                             });
+                     true, m_chunkSize, m_downloadAssetBundleList,
+                     [sounds = m_downloadSoundList, settle, chunkSize = m_chunkSize] {
+                         KelmDownloadUtils::CreateDownloadSoundList(true, chunkSize, sounds, settle);
                      });
              }));
     task.Add("CreateProcessList", Weak(this, [this](Action<> next) {
-                 m_list = ToProcessList(m_downloadAssetBundleList, BUNDLES_PER_PROCESS);
-                 const ProcessList sounds = ToProcessList(m_downloadSoundList);
+                 m_list = ToProcessList(*m_downloadAssetBundleList, BUNDLES_PER_PROCESS);
+                 const ProcessList sounds = ToProcessList(*m_downloadSoundList);
                  m_list.insert(m_list.end(), sounds.begin(), sounds.end());
                  next();
              }));
@@ -74,8 +70,8 @@ void AllDownloadTask::Play(Action<> onCompleted) {
     task.Add("OpenCheckDialog", Weak(this, [this](Action<> next) {
                  const string message = FirstDownloadSizeCalculator::CheckMessage(
                      LOCAL_SYSTEM_TEXT_ID::DOWNLOAD_DOWNLOAD_MESSAGE_WITH_FILE_SIZE,
-                     LOCAL_SYSTEM_TEXT_ID::DOWNLOAD_DOWNLOAD_MESSAGE, m_downloadAssetBundleList,
-                     m_downloadSoundList);
+                     LOCAL_SYSTEM_TEXT_ID::DOWNLOAD_DOWNLOAD_MESSAGE, *m_downloadAssetBundleList,
+                     *m_downloadSoundList);
                  OkCancelDialogUI::Open(ToText(LOCAL_SYSTEM_TEXT_ID::DOWNLOAD_DOWNLOAD_TITLE), message, next);
              }));
     task.Add("LoadFirstDownloadScene", Weak(this, [this](Action<> next) {

@@ -26,8 +26,9 @@ struct AllDownloadTask : Object {
     int m_chunkSize = 200;
     /// The work handed to the download scene.
     ProcessList m_list;
-    List<Ptr<AssetBundleData>> m_downloadAssetBundleList;
-    SoundFileList m_downloadSoundList;
+    // Shared with the walks that fill them, which may outlive the menu.
+    Ptr<List<Ptr<AssetBundleData>>> m_downloadAssetBundleList = New<List<Ptr<AssetBundleData>>>();
+    Ptr<SoundFileList> m_downloadSoundList = New<SoundFileList>();
     KELM_FIELDS(m_chunkSize)
 };
 

@@ -66,10 +66,12 @@ void AskAndDownload(const Bundles& bundles, SoundFileList sounds, const Action<>
 void FirstDownloadTask::Play(bool isNewUser, Action<> onCompleted) {
     const auto download = [chunkSize = m_chunkSize, onCompleted](bool isAll) {
         const Action<> settle = listing.Until();
-        KelmDownloadUtils::CreateDownloadAssetBundleList(isAll, chunkSize, [=](const Bundles& bundles) {
-            KelmDownloadUtils::CreateDownloadSoundList(isAll, chunkSize, [=](const SoundFileList& sounds) {
+        const auto bundles = New<Bundles>();
+        const auto sounds = New<SoundFileList>();
+        KelmDownloadUtils::CreateDownloadAssetBundleList(isAll, chunkSize, bundles, [=] {
+            KelmDownloadUtils::CreateDownloadSoundList(isAll, chunkSize, sounds, [=] {
                 // Still listing until the question is up, so that the indicator does not blink off.
-                AskAndDownload(bundles, sounds, onCompleted);
+                AskAndDownload(*bundles, *sounds, onCompleted);
                 settle();
             });
         });

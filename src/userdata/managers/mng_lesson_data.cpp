@@ -4,7 +4,6 @@
 
 #include "core/kelm_utils.h"
 #include "core/random_utils.h"
-#include "core/settings/mng_server_info.h"
 #include "net/server_errors.h"
 #include "protocol/messages/album.h"
 #include "protocol/messages/card.h"
@@ -18,7 +17,7 @@ namespace kelm::MngLessonData {
 
 namespace {
 
-// Made on first use, since a course's record reads the tables.
+// None until the first `Clear` or login; an invalid one stands for no course, or no supporter.
 Ptr<LessonData> g_data;
 Ptr<kelm::SupportUserData> g_support;
 
@@ -44,9 +43,9 @@ void StartOffline(const QuestData& quest) {
     g_data = New<LessonData>(lesson);
 
     if (PlayerHooks::IsProduceTest()) return;
-    const u32 stamina = MngPlayerData::Stamina();
-    MngPlayerData::Data().stamina = static_cast<u16>(stamina - std::min(stamina, quest.UseStamina()));
-    MngPlayerData::Data().stamina_recovery_time = MngServerInfo::NowUt();
+    // A cost above the stored stamina takes it to 0.
+    u16& stamina = MngPlayerData::Data().stamina;
+    stamina = static_cast<u16>(stamina - std::min<u32>(stamina, quest.UseStamina()));
 }
 
 void PlayTurnOffline(LessonDataP& lesson) {
@@ -137,13 +136,11 @@ void Resume(const LoadDataP& data) {
 } // namespace
 
 Ptr<LessonData> Data() {
-    if (!g_data) g_data = New<LessonData>();
-    return g_data;
+    return g_data ? g_data : New<LessonData>();
 }
 
 Ptr<kelm::SupportUserData> SupportUserData() {
-    if (!g_support) g_support = New<kelm::SupportUserData>();
-    return g_support;
+    return g_support ? g_support : New<kelm::SupportUserData>();
 }
 
 void SendQuestReceive(const Ptr<QuestData>& quest, const Ptr<kelm::SupportUserData>& support,
@@ -198,28 +195,37 @@ void SendQuestLiveRehearsal(u32 liveId, Action<> onCompleted) {
 }
 
 void SendQuestLiveStart(u32 liveId, u32 musicId, const List<u64>& buffItemUniqIds, Action<> onCompleted) {
-    EditIfOffline([](LessonDataP& lesson) { lesson.live_play_flag = 1; });
-    Protocol::send_quest_live_start(liveId, musicId, buffItemUniqIds, onCompleted, ServerErrors::OnCardError);
+    const auto onSuccess = [=] {
+        EditIfOffline([](LessonDataP& lesson) { lesson.live_play_flag = 1; });
+        onCompleted();
+    };
+    Protocol::send_quest_live_start(liveId, musicId, buffItemUniqIds, onSuccess, ServerErrors::OnCardError);
 }
 
 void SendQuestLiveSkip(u32 liveId, u32 musicId, Action<Ptr<ProduceLiveSkipData>> onCompleted) {
     const auto scores = Protocol::Collect(Protocol::recv_quest_live_score_info_r_once);
     const auto rewards = Protocol::Collect(Protocol::recv_quest_live_result_info_r_once);
-    EndLiveIfOffline(true);
-    const auto onSuccess = [=] { onCompleted(New<ProduceLiveSkipData>(*scores, *rewards)); };
+    const auto onSuccess = [=] {
+        EndLiveIfOffline(true);
+        onCompleted(New<ProduceLiveSkipData>(*scores, *rewards));
+    };
     Protocol::send_quest_live_skip(liveId, musicId, onSuccess, ServerErrors::OnCardError);
 }
 
 void SendQuestLiveEnd(PlayerResultData result, bool isClear, Action<Ptr<QuestLiveResultData>> onCompleted) {
-    const auto rewards = Protocol::Collect(Protocol::recv_quest_live_result_info_r_once);
+    // An empty result unless the reply brings one.
+    const auto rewards = New<Ptr<QuestLiveResultData>>(New<QuestLiveResultData>());
+    if (KelmUtils::IsOnline())
+        Protocol::recv_quest_live_result_info_r_once += [=, questId = Data()->QuestId()](const auto& push) {
+            *rewards = New<QuestLiveResultData>(questId, push.live_result_data);
+        };
     result.condition = Data()->Condition();
-    EndLiveIfOffline(isClear);
-    const auto onSuccess = [=, questId = Data()->QuestId()] {
-        onCompleted(New<QuestLiveResultData>(questId, rewards->live_result_data));
+    const auto onSuccess = [=] {
+        EndLiveIfOffline(isClear);
+        onCompleted(*rewards);
     };
-    // The live has faded out by now, so there is no screen to stay on: a failure leads to the title.
     Protocol::send_quest_live_end(result.TotalScore(), isClear, result.ToJson(), onSuccess,
-                                  ServerErrors::OnError);
+                                  ServerErrors::OnCardError);
 }
 
 void SendQuestContinue(Action<> onCompleted) {
@@ -228,7 +234,7 @@ void SendQuestContinue(Action<> onCompleted) {
 
 void SendQuestContinueBuff(u32 continueBuffId, Action<> onCompleted) {
     const auto onSuccess = [=] {
-        Data()->Data().live_continue_buff_list.push_back(continueBuffId);
+        if (g_data) g_data->Data().live_continue_buff_list.push_back(continueBuffId);
         onCompleted();
     };
     Protocol::send_quest_continue_buff(continueBuffId, onSuccess, ServerErrors::OnCardError);
@@ -260,8 +266,8 @@ void SendQuestSuspendDelete(Action<> onCompleted) {
 }
 
 void Clear() {
-    g_data = nullptr;
-    g_support = nullptr;
+    g_data = New<LessonData>();
+    g_support = New<kelm::SupportUserData>();
 }
 
 void RegisterNotify() {

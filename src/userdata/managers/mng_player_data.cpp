@@ -34,6 +34,8 @@ void SetData(const PlayerDataP& data) {
     g_starData->Set(data.star_data);
     g_multiCoopData->Set(data.multi_coop_data);
     g_multiBattleData->Set(data.multi_battle_data);
+    // Once for the level and once for the experience, as their own pushes do.
+    PlayerEvents::OnPlayerStatusChanged();
     PlayerEvents::OnPlayerStatusChanged();
 }
 
@@ -189,6 +191,8 @@ Ptr<CardData> SupportCardData() {
 
 UserSummaryDataP ToUserSummaryDataP() {
     PlayerSummaryDataP player = PlayerSummaryOf(g_data);
+    player.multi_coop_data = g_multiCoopData->Data();
+    player.multi_battle_data = g_multiBattleData->Data();
     // The unit as it stands here, which the server may not have counted yet.
     player.total_param = MngDeckData::MainDeckData()->TotalParam();
     const Ptr<CardData> center = MngDeckData::CenterCardData();

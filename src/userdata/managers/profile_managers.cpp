@@ -54,7 +54,11 @@ void OpenNewTitleUI(Action<> onCompleted) {
     const auto announce = [](const Ptr<TitleData>& title, Action<> next) {
         PlayerHooks::Show(PlayerHooks::OpenNewTitle, title, next);
     };
-    SingleTask::Play(std::exchange(g_newList, {}), announce, onCompleted);
+    // A title won while the dialogs show is emptied with the rest.
+    SingleTask::Play(g_newList, announce, [onCompleted] {
+        g_newList.clear();
+        onCompleted();
+    });
 }
 
 void ClearNewList() {
@@ -70,9 +74,8 @@ void RegisterNotify() {
     Protocol::recv_title_get_list_info_r +=
         [](const auto& item) { g_list = ToWithMst<TitleData>(item.title_list); };
     Protocol::recv_title_insert_r += [](const auto& push) {
-        const auto won = ToWithMst<TitleData>(push.title_list);
-        AddRange(g_list, won);
-        AddRange(g_newList, won);
+        AddRange(g_list, ToWithMst<TitleData>(push.title_list));
+        AddRange(g_newList, ToWithMst<TitleData>(push.title_list));
     };
     Protocol::recv_title_remove_r += [](const auto& push) { RemoveEach(g_list, push.title_list); };
 }
