@@ -332,6 +332,7 @@ void WirePlayer() {
     SystemInitializer::SetRegisterNotifyList(REGISTER_NOTIFY);
     PlayerEvents::OnTutorialEnded += InstallTrackingManager::SendTutorialEndEvent;
     PlayerEvents::OnVersionApplied += LoadingManager::SetupServerUrl;
+    PlayerEvents::OnVersionApplied += MiddlewareSoundManager::SetupServerUrl;
     PlayerHooks::IsProduceTest = KelmTester::IsProduce;
     KelmTester::mLiveCounted = UsedCpuMemory::UpdateUsedCpuMemorySize;
     PlayerHooks::ShowInfoBar = [](const string& message) { InfoBarUI::Open(message); };

@@ -124,7 +124,9 @@ struct SendBlocking {
         KELM_DETAIL_MESSAGE_MEMBERS(KELM_DETAIL_UNWRAP fields)                                               \
     };
 
-#define KELM_DETAIL_EVENTS(name, Record) extern Event<const Record&> recv_##name, recv_##name##_once;
+#define KELM_DETAIL_EVENTS(name, Record)                                                                     \
+    extern Event<const Record&> recv_##name, recv_##name##_once;                                             \
+    void _recv_##name(const Record& param);
 
 #define KELM_DETAIL_SENDERS(Channel, name, Record, fields)                                                   \
     KELM_DETAIL_SENDER_FORMS(                                                                                \

@@ -40,25 +40,26 @@ DecodedMessage::DecodedMessage(const MessageType& type, string_view json)
     JsonManager::FromJson(json, m_record.Get(), *type.Record);
 }
 
-void DecodedMessage::Raise(string_view tag, LogLevel failureLevel) const {
-    const auto isCalled = [&](const auto& call) {
-        try {
-            call();
-            return true;
-        } catch (const std::exception& error) {
-            Log::Exception(failureLevel, string(tag) + m_type->ToLog(), error);
-            return false;
-        }
-    };
-    const auto call = [&](const detail::Callback& handler) { m_type->Call(handler, m_record.Get()); };
-    // A persistent handler that fails ends the raise: the handlers after it are skipped, and the one-shot
-    // handlers stay registered for the next item of this id.
-    if (!isCalled([&] { Snapshot(*m_type->Persistent).ForEach(call); })) return;
-    // The one-shot handlers are out of the event before they run, so each is guarded on its own: one that
-    // fails must not cost the others their reply.
-    const Event<> once = Snapshot(*m_type->Once);
-    m_type->Once->Clear();
-    once.ForEach([&](const detail::Callback& handler) { isCalled([&] { call(handler); }); });
+void MessageCatalogue::Raise(const MessageType& type, const void* record) const {
+    const auto call = [&](const detail::Callback& handler) { type.Call(handler, record); };
+    Event<> once;
+    int called = -1;
+    try {
+        Snapshot(*type.Persistent).ForEach(call);
+        once = Snapshot(*type.Once);
+        type.Once->Clear();
+        called = 0;
+        once.ForEach([&](const detail::Callback& handler) {
+            ++called;
+            call(handler);
+        });
+    } catch (const std::exception& error) {
+        // The one-shot handlers that a failure kept from running were already out of their event; they go
+        // back in, so that their requests still hear the next reply of this kind.
+        if (called >= 0) type.Once->PutBack(once, called);
+        if (m_kinds.FailureLevel)
+            Log::Exception(*m_kinds.FailureLevel, string(m_kinds.LogTag) + type.ToLog(), error);
+    }
 }
 
 const MessageType* MessageCatalogue::Find(i32 id) const {

@@ -22,6 +22,8 @@ struct MessageKinds {
     bool (*IsNotify)(string_view upperName);
     bool (*IsReceive)(string_view upperName);
     string_view LogTag; ///< Leads the log label of each message: "【通信】".
+    /// Where a handler that throws while its message is raised is logged; none drops it unlogged.
+    optional<LogLevel> FailureLevel = std::nullopt;
 };
 
 /// What is known of one message at run time.
@@ -37,6 +39,8 @@ struct MessageType {
     detail::Subscribers* Once = nullptr;
     Ptr<char> (*NewRecord)() = nullptr;
     void (*Call)(const detail::Callback& handler, const void* record) = nullptr;
+    /// The message's raiser, `_recv_x`.
+    void (*Raiser)(const void* record) = nullptr;
     MessageNames Names{}; ///< Filled by the catalogue.
 
     bool IsRequest() const { return !Persistent; }
@@ -53,9 +57,8 @@ public:
     /// Throws if the text does not fit the record.
     DecodedMessage(const MessageType& type, string_view json);
 
-    /// The persistent handlers run first, then the one-shot ones, which are taken off before they run. One
-    /// that throws is logged under `tag`, and the rest still run.
-    void Raise(string_view tag, LogLevel failureLevel) const;
+    /// Calls the message's raiser with the record.
+    void Raise() const { m_type->Raiser(m_record.Get()); }
 
 private:
     const MessageType* m_type;
@@ -102,6 +105,11 @@ public:
     string ToLog(i32 id) const;
     string_view LogTag() const { return m_kinds.LogTag; }
 
+    /// Hands a received record to the handlers of its message: the persistent ones in the order they were
+    /// added, then the one-shot ones, which are taken out of their event first. A handler that throws ends
+    /// the raise; when it is persistent, the one-shot handlers stay for the next record of the message.
+    void Raise(const MessageType& type, const void* record) const;
+
     /// Drops every waiting callback without calling it.
     void ClearOnceEvents() const;
 
@@ -126,7 +134,7 @@ public:
         return Add({.Id = Request::Id, .Name = name, .Label = label, .Record = &TypeOf<Request>()});
     }
 
-    template <class R>
+    template <auto raiser, class R>
     bool AddReceived(string_view name, string_view label, Event<const R&>& persistent,
                      Event<const R&>& once) {
         const auto newRecord = [] {
@@ -146,7 +154,8 @@ public:
                     .Persistent = &persistent,
                     .Once = &once,
                     .NewRecord = newRecord,
-                    .Call = call});
+                    .Call = call,
+                    .Raiser = [](const void* record) { raiser(*static_cast<const R*>(record)); }});
     }
 
 private:
@@ -161,8 +170,11 @@ private:
 // A protocol's catalogue.cpp expands its declarations once more with these, in the namespace of its events.
 #define KELM_DEFINE_RECEIVED(name, Record, label)                                                            \
     Event<const Record&> recv_##name, recv_##name##_once;                                                    \
+    void _recv_##name(const Record& param) {                                                                 \
+        Catalogue().Raise(*Catalogue().Find(Record::Id), &param);                                            \
+    }                                                                                                        \
     [[maybe_unused]] static const bool has_##name =                                                          \
-        Catalogue().AddReceived(#name, label, recv_##name, recv_##name##_once);
+        Catalogue().AddReceived<&_recv_##name>(#name, label, recv_##name, recv_##name##_once);
 
 #define KELM_DEFINE_REQUEST(name, Record, label)                                                             \
     decltype(send_##name) send_##name{};                                                                     \

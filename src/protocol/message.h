@@ -75,7 +75,7 @@ namespace Protocol {
 template <class Info>
 Ptr<Info> Collect(Event<const Info&>& once, Info initial = {}) {
     Ptr<Info> info = New<Info>(std::move(initial));
-    if (!IsOffline()) once += [info](const Info& received) { *info = received; };
+    once += [info](const Info& received) { *info = received; };
     return info;
 }
 

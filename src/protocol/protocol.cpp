@@ -269,7 +269,7 @@ bool Dispatch(string_view payload, FUNCTIONS request) {
     }
 
     for (const Decoded& item : items) {
-        item.Message.Raise(Catalogue().LogTag(), LogLevel::Warning);
+        item.Message.Raise();
         OnReceived(item.Id, item.Json);
     }
     RemoveSequenceAction(client.m_engine.CurrentSequenceNum());

@@ -16,7 +16,8 @@ namespace kelm {
 MessageCatalogue& WebSocketProtocol::Catalogue() {
     static MessageCatalogue catalogue({.IsNotify = [](string_view name) { return name.ends_with("_NOTIFY"); },
                                        .IsReceive = [](string_view name) { return name.ends_with("_R"); },
-                                       .LogTag = "【WebSocket】"});
+                                       .LogTag = "【WebSocket】",
+                                       .FailureLevel = LogLevel::Error});
     return catalogue;
 }
 

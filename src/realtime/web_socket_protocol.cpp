@@ -230,7 +230,7 @@ void DispatchItem(string_view text) {
     const DecodedMessage message(*type, item->Json);
     const auto oldest = std::ranges::find(link.Pending, item->Id, &WebSocketParameter::RecvRPC);
     if (oldest != link.Pending.end()) link.Pending.erase(oldest);
-    message.Raise(Catalogue().LogTag(), LogLevel::Error);
+    message.Raise();
 }
 
 void DispatchReceived() {

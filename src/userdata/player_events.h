@@ -22,7 +22,7 @@ inline Event<> OnAlbumDataChanged;      ///< `FooterUI::OnChangedAlbumDataAll`
 inline Event<> OnCampusAreaDataChanged; ///< `FooterUI::OnChangedCampusAreaDataAll`
 inline Event<> OnHomeVersionChanged;    ///< `FooterUI::OnChangedHomeVersionAll`
 inline Event<> OnTutorialEnded;         ///< `InstallTrackingManager::SendTutorialEndEvent`
-inline Event<> OnVersionApplied;        ///< `LoadingManager::SetupServerUrl`
+inline Event<> OnVersionApplied;        ///< `LoadingManager::SetupServerUrl`, then the sound manager's
 
 } // namespace PlayerEvents
 

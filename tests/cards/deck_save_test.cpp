@@ -23,30 +23,6 @@ TEST(DeckSaveSlots, EverySlotHoldsItsSavedUnitOrAnEmptyOneOfItsNumber) {
 /// Offline no server keeps the slots: the game does, as the server would.
 class OfflineDeckSaveTest : public OfflinePlayerTest {};
 
-TEST_F(OfflineDeckSaveTest, SavingLoadingAndRenamingChangeTheUnitsHere) {
-    const MainDeckDataP first = MngDeckData::MainDeckData()->Data();
-    bool isDone = false;
-    MngDeckData::SendSetSaveDeckData(5, [&] { isDone = true; });
-    ASSERT_TRUE(isDone);
-    const Ptr<SaveDeckData> saved = SaveDeckDataExt::FindAtDeckNum(MngDeckData::SaveDeckList(), 5);
-    ASSERT_TRUE(saved);
-    EXPECT_EQ(saved->CardUniqIdList(), first.card_uniqid_list);
-    EXPECT_EQ(saved->DeckName(), "Unit");
-
-    // Saving over a renamed unit gives the slot the default name again.
-    MngDeckData::SendSetSaveDeckName(5, "Stars", [] {});
-    EXPECT_EQ(SaveDeckDataExt::FindAtDeckNum(MngDeckData::SaveDeckList(), 5)->DeckName(), "Stars");
-    MngDeckData::SendSetSaveDeckData(5, [] {});
-    EXPECT_EQ(SaveDeckDataExt::FindAtDeckNum(MngDeckData::SaveDeckList(), 5)->DeckName(), "Unit");
-    EXPECT_EQ(MngDeckData::SaveDeckList().size(), 1u);
-
-    MainDeckDataP swapped = first;
-    std::swap(swapped.card_uniqid_list[0], swapped.card_uniqid_list[1]);
-    MngDeckData::SendSetMainDeckData(swapped, [] {});
-    MngDeckData::SendLoadSaveDeckData(5, [] {});
-    EXPECT_EQ(MngDeckData::MainDeckData()->CardUniqIdList(), first.card_uniqid_list);
-}
-
 TEST_F(OfflineDeckSaveTest, TheUnitIsSentOnlyWhenItsCardsOrTheirPlacesDiffer) {
     const MainDeckDataP first = MngDeckData::MainDeckData()->Data();
     ASSERT_EQ(first.card_uniqid_list.size(), 5u);
@@ -67,7 +43,7 @@ TEST_F(OfflineDeckSaveTest, TheUnitIsSentOnlyWhenItsCardsOrTheirPlacesDiffer) {
                  {"a main card fewer", shorter, true}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
-        MngDeckData::SendSetMainDeckData(first, [] {});
+        MngDeckData::MainDeckData()->Set(first);
         MngTutorialFlag::SetTutorialFlag(false, TUTORIAL_FLAG::DECK_EDIT_PLAY);
         deck_edit::SetTask task;
         optional<bool> isSent;

@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/content_events.h"
+#include "content/sound/sound_files.h"
 #include "core/json.h"
 #include "core/packer.h"
 #include "core/settings/config_manager.h"
@@ -24,6 +25,8 @@ protected:
         Preferences::Close();
         ConfigManager::SetServerType(SERVER_TYPE::VELDRASK);
         ConfigManager::SetVersionData({"", server.Url(), ""});
+        // As the version reply has the sound files take the content address.
+        SoundFiles::SetupServerUrl();
         server.OnRequest = [this](const ReceivedRequest& request) {
             const auto found = served.find(request.Path().substr(1));
             return found == served.end() ? Reply{.Status = 404} : found->second;
@@ -47,6 +50,7 @@ protected:
         for (const auto& [path, reply] : served) WriteFileAtomically(shipped / path, reply.Body);
         ConfigManager::Clear();
         ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+        SoundFiles::SetupServerUrl();
     }
 
     /// Plays frames. The clock stands still while the network is busy, unless `busySeconds` says otherwise.

@@ -9,6 +9,7 @@
 #include "content/sound/sound_controller.h"
 #include "content/sound/sound_setting.h"
 #include "content/sound/voice_player.h"
+#include "core/settings/config_manager.h"
 #include "core/settings/save_data_manager.h"
 #include "core/settings/saved_settings.h"
 #include "platform/audio/audio.h"
@@ -134,6 +135,19 @@ TEST_F(SoundRulesTest, SmallTextsOfTheSoundFilesAndControllers) {
     EXPECT_TRUE(MiddlewareErrorMessageManager::GetErrorLogData(
         "IOException: Lock violation on path /data/Sounds/Temp/A.acb"));
     EXPECT_FALSE(MiddlewareErrorMessageManager::GetErrorLogData("NullReferenceException: at Update"));
+}
+
+// The sound folder is taken when the game server's version reply sets the content address, and kept until
+// the next reply.
+TEST_F(SoundRulesTest, TheSoundFolderIsTakenWhenTheContentAddressIsSet) {
+    ConfigManager::SetVersionData({.assetbundle_url = "https://cdn.test/a\\b/"});
+    MiddlewareSoundManager::SetupServerUrl();
+    ConfigManager::SetVersionData({.assetbundle_url = "https://other.test/"});
+    EXPECT_EQ(MiddlewareSoundManager::ServerUrl(), "https://cdn.test/a/b/Sounds");
+    MiddlewareSoundManager::SetupServerUrl();
+    EXPECT_EQ(MiddlewareSoundManager::ServerUrl(), "https://other.test/Sounds");
+    ConfigManager::Clear();
+    MiddlewareSoundManager::SetupServerUrl();
 }
 
 TEST_F(SoundRulesTest, AFileToInstallComesFromItsServerFolderAndGoesToItsInstallFolder) {

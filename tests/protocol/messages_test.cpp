@@ -476,9 +476,9 @@ TEST_F(Dispatch, KeepsTheLastJsonOfEachMessageForDebugging) {
     EXPECT_EQ(Protocol::GetJsonData(21), "");
 }
 
-// A failing persistent handler ends the raise, and the one-shot handlers wait for the next reply; a failing
-// one-shot handler costs the others nothing, since they are already out of the event.
-TEST_F(Dispatch, AThrowingHandlerIsLoggedAndTheRepliesStillReachTheirCallers) {
+// A handler that throws ends the raise unlogged. After a persistent one the one-shot handlers wait for the
+// next reply; after a one-shot one, those behind it wait too rather than being lost with the taken list.
+TEST_F(Dispatch, AThrowingHandlerEndsTheRaiseAndTheSkippedCallersWaitForTheNextReply) {
     test::LogCapture log;
     const auto fail = [](const RecvPingR&) { Throw(ErrorKind::Index, "broken"); };
     Protocol::recv_ping_r_once += fail;
@@ -489,17 +489,48 @@ TEST_F(Dispatch, AThrowingHandlerIsLoggedAndTheRepliesStillReachTheirCallers) {
     Object failing;
     Protocol::recv_ping_r += Weak(&failing, fail);
     Protocol::recv_ping_r += Weak(this, [&](const RecvPingR&) { heard.push_back("after the failure"); });
-    EXPECT_TRUE(Run(reply));
-    EXPECT_THAT(heard, ElementsAre("now"));
-    EXPECT_EQ(Protocol::CountTable().at("recv_ping_r_once")(), 2);
+    const auto ping = [](string_view utc) {
+        return Item(21, fmt::format(R"({{"server_utc":"{}","result":0}})", utc));
+    };
+    const struct {
+        string payload;
+        List<string> heard;
+        int waiting;
+    } replies[] = {
+        {ping("now"), {"now"}, 2},
+        {ping("later"), {"later", "after the failure"}, 1},
+        {ping("last"), {"last", "after the failure", "waiting last"}, 1},
+        {ping("end"), {"end", "after the failure", "next"}, 0},
+    };
+    for (const auto& [payload, expected, waiting] : replies) {
+        SCOPED_TRACE(payload);
+        heard.clear();
+        EXPECT_TRUE(Run(payload));
+        EXPECT_EQ(heard, expected);
+        EXPECT_EQ(Protocol::CountTable().at("recv_ping_r_once")(), waiting);
+        Protocol::recv_ping_r.Remove(&failing);
+    }
+    EXPECT_TRUE(log.warnings.empty());
+    EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(Dispatch, AHandlerAddedTwiceRunsTwiceAndRemovingTakesTheLatestCopy) {
+    const Action<const RecvPingR&> twice =
+        Weak(this, [this](const RecvPingR& reply) { heard.push_back("twice " + reply.server_utc); });
+    const Action<const RecvPingR&> never = Weak(this, [this](const RecvPingR&) { heard.push_back("never"); });
+    Protocol::recv_ping_r += twice;
+    Protocol::recv_ping_r += twice;
+    Protocol::recv_ping_r.Remove(never);
+    RecvPingR ping;
+    ping.server_utc = "a";
+    Protocol::_recv_ping_r(ping);
+    EXPECT_THAT(heard, ElementsAre("a", "twice a", "twice a"));
 
     heard.clear();
-    Protocol::recv_ping_r.Remove(&failing);
-    EXPECT_TRUE(Run(Item(21, R"({"server_utc":"later","result":0})")));
-    EXPECT_THAT(heard, ElementsAre("later", "after the failure", "waiting later"));
-    EXPECT_EQ(Protocol::CountTable().at("recv_ping_r_once")(), 1);
-    EXPECT_EQ(log.warnings.size(), 2u);
-    EXPECT_TRUE(log.errors.empty());
+    Protocol::recv_ping_r.Remove(twice);
+    ping.server_utc = "b";
+    Protocol::_recv_ping_r(ping);
+    EXPECT_THAT(heard, ElementsAre("b", "twice b"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "userdata/offline/dummy_data.h"
 #include "userdata/offline/mng_offline_config.h"
 #include "userdata/offline/samples.h"
+#include "userdata/requests/home_requests.h"
 #include "userdata/requests/ranking_requests.h"
 
 namespace kelm {
@@ -113,6 +114,20 @@ TEST_F(SamplesTest, PresentsAreCostumesThenCurrenciesThenTheConfiguredOnes) {
     EXPECT_TRUE(All(presents, [](const PresentDataP& present) {
         return present.reward_data.reward_amount == 1 && present.receive_flag == 0;
     }));
+}
+
+// The sample box is full offline, but without a server receiving takes nothing out of it.
+TEST_F(SamplesTest, AnOfflineReceiveTakesNoPresent) {
+    PtrList<PresentData> box;
+    Protocol::SendPresentGetList([&](const PtrList<PresentData>& presents) { box = presents; });
+    ASSERT_GE(box.size(), 2u);
+    Ptr<PresentReceiveData> received;
+    Protocol::SendPresentReceive({box[0], box[1]},
+                                 [&](const Ptr<PresentReceiveData>& answer) { received = answer; });
+    ASSERT_TRUE(received);
+    EXPECT_TRUE(received->m_receivePresentUniqIdList.empty());
+    EXPECT_FALSE(received->m_isUnableReceive);
+    EXPECT_TRUE(received->m_alreadyGetCostumeList.empty());
 }
 
 TEST_F(SamplesTest, ElectionRanksRunFromTheMostVotes) {

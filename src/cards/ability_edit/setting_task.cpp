@@ -3,7 +3,7 @@
 #include "master/texts/system_text.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
-#include "userdata/managers/mng_card_data.h"
+#include "userdata/requests/card_requests.h"
 
 namespace kelm::ability_edit {
 
@@ -20,7 +20,8 @@ void SettingTask::Play(const Ptr<CardData>& card, const PtrList<AbilityData>& ab
     if (!m_task) {
         m_task.emplace();
         m_task->Add([](Action<> next) { OpenOkCancel2(DIALOG_TEXT_ID::ABILITY_EDIT_DECIDE_CHECK, next); });
-        m_task->Add([sending = m_sending](Action<> next) { MngCardData::SendSettingCard(*sending, next); });
+        m_task->Add(
+            [sending = m_sending](Action<> next) { Protocol::SendSettingCard(CardData(*sending), next); });
         m_task->Add([](Action<> next) {
             OpenInfoBarUI(SYSTEM_TEXT_ID::ABILITY_EDIT_SETTING_COMPLETE_MESSAGE);
             next();

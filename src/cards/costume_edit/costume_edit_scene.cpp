@@ -39,6 +39,7 @@
 #include "platform/widgets/pointer.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
+#include "protocol/messages/card.h"
 #include "ui/buttons/button_event.h"
 #include "ui/buttons/sort_buttons.h"
 #include "ui/buttons/tab_button.h"
@@ -203,7 +204,12 @@ private:
 /// The fitting mode's: what the idol herself wears, whatever card she is shown in.
 class CharaCostumeSettingTask : public SettingTask {
 public:
-    CharaCostumeSettingTask() : SettingTask(MngCharaData::SendCharaCostumeSetting) {}
+    CharaCostumeSettingTask()
+        : SettingTask([](const CardData& card, Action<> onCompleted) {
+              Protocol::send_chara_costume_setting(static_cast<u8>(card.CharaId()), card.CostumeBodyId(),
+                                                   card.CostumeHeadId(), card.CostumeFaceId(),
+                                                   card.CostumeBackId(), onCompleted);
+          }) {}
 };
 
 class CostumeEditScene : public MenuSceneBase {
@@ -741,8 +747,7 @@ private:
     Action<> m_onBack;
     Action<Ptr<CardData>> m_onUpdate;
     Action<Action<>> m_onSend;
-    SettingTask m_settingTask{
-        [](const CardData& card, Action<> next) { MngCardData::SendSettingCard(card.Data(), next); }};
+    SettingTask m_settingTask{Protocol::SendSettingCard};
     CharaCostumeSettingTask m_charaCostumeSettingTask;
     optional<VrCommunicationStart> m_vrCommunicationStartTask;
     static inline bool m_isFinishing = false;

@@ -67,7 +67,7 @@ public:
                  }));
         task.Add("send_setting_card", [card, isFitting](Action<> next) {
             if (isFitting) return next();
-            MngCardData::SendSettingCard(card->Data(), next);
+            Protocol::SendSettingCard(*card, next);
         });
         task.Add("send_set_costume_set", [card, set](Action<> next) {
             Protocol::send_set_costume_set(ToCostumeSet(*card, *set), next);

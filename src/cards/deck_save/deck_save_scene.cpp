@@ -14,9 +14,11 @@
 #include "master/texts/dialog_text.h"
 #include "master/texts/enum_string.h"
 #include "master/texts/system_text.h"
+#include "net/server_errors.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/text_input.h"
+#include "protocol/messages/deck.h"
 #include "ui/buttons/button_event.h"
 #include "ui/cards/ability_rows.h"
 #include "ui/cards/card_params.h"
@@ -172,10 +174,16 @@ public:
              .maxLength = GetValue(CONST_ID::MAX_DECK_NAME),
              .send =
                  [slot](const string& name, const Action<>& onSent) {
-                     MngDeckData::SendSetSaveDeckName(slot->DeckNum(), name, [slot, name, onSent] {
-                         slot->SetDeckName(name);
-                         onSent();
-                     });
+                     Protocol::send_set_save_deck_name(
+                         slot->DeckNum(), name,
+                         [slot, name, onSent] {
+                             if (const Ptr<SaveDeckData> saved = SaveDeckDataExt::FindAtDeckNum(
+                                     MngDeckData::SaveDeckList(), slot->DeckNum()))
+                                 saved->SetDeckName(name);
+                             slot->SetDeckName(name);
+                             onSent();
+                         },
+                         ServerErrors::OnPlayerError);
                  },
              .doneText =
                  [](const string& name) {

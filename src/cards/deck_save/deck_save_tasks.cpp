@@ -1,8 +1,10 @@
 #include "cards/deck_save/deck_save_tasks.h"
 
 #include "cards/deck_edit/set_task.h"
+#include "core/kelm_utils.h"
 #include "master/texts/dialog_text.h"
 #include "master/texts/system_text.h"
+#include "protocol/messages/deck.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "userdata/managers/mng_deck_data.h"
@@ -57,7 +59,15 @@ void SaveTask::Play(u8 deckNum, const Ptr<MainDeckData>& mainDeckData, const Ptr
                 OpenOkCancel(FormatMessage(DIALOG_TEXT_ID::DECK_EDIT_DECK_SAVE, run->slot->DeckName()), next);
             },
             {[run](Action<> next) { run->setTask.Play(run->mainDeckData, [next](bool) { next(); }); },
-             [run](Action<> next) { MngDeckData::SendSetSaveDeckData(run->deckNum, next); }},
+             [run](Action<> next) {
+                 Protocol::send_set_save_deck_data(run->deckNum, [run, next] {
+                     // Offline no push fills the slot, so the step does, from the deck it has just set.
+                     if (KelmUtils::IsOffline())
+                         MngDeckData::SetSaveDeckData(
+                             CreateSaveDeckDataP(run->deckNum, *MngDeckData::MainDeckData()));
+                     next();
+                 });
+             }},
             SYSTEM_TEXT_ID::DECK_EDIT_DECK_SAVE_COMPLETE_MESSAGE);
     }
     m_task->Play(std::move(onCompleted));
@@ -71,7 +81,7 @@ void LoadTask::Play(u8 deckNum, const Ptr<SaveDeckData>& slot, Action<> onComple
             [c](Action<> next) {
                 OpenOkCancel(FormatMessage(DIALOG_TEXT_ID::DECK_EDIT_DECK_LOAD, c->slot->DeckName()), next);
             },
-            {[c](Action<> next) { MngDeckData::SendLoadSaveDeckData(c->deckNum, next); }},
+            {[c](Action<> next) { Protocol::send_load_save_deck_data(c->deckNum, next); }},
             SYSTEM_TEXT_ID::DECK_EDIT_DECK_LOAD_COMPLETE_MESSAGE);
     }
     m_task->Play(std::move(onCompleted));

@@ -170,6 +170,7 @@ void MiddlewareSoundManager::CallOrAdd(Action<> onSuccess, Action<> onError) {
 }
 
 void MiddlewareSoundManager::InitMiddleware(Action<> onCompleted) {
+    SetupServerUrl();
     if (!Initialized()) {
         MeasureLatency();
         AnswerWaiters(true);

@@ -49,6 +49,7 @@ public:
     /// Destroys the instance's scene object, if there is one.
     static void Destroy();
 
+    static void SetupServerUrl() { SoundFiles::SetupServerUrl(); }
     static string ServerUrl() { return SoundFiles::ServerUrl(); }
     /// The folder that downloaded sound files are installed into.
     static string InstallUrl() { return SoundDirectoryTypeExt::GetFolderFullPath(SoundDirectoryType::NONE); }

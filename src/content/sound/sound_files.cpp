@@ -8,9 +8,12 @@
 #include "core/sequence.h"
 #include "core/settings/config_manager.h"
 #include "core/settings/save_data_manager.h"
+#include "core/strings.h"
 #include "platform/audio/sound_bank.h"
 #include "platform/device/folders.h"
 #include "platform/net/fetch.h"
+
+#include <algorithm>
 
 namespace kelm::SoundFiles {
 namespace {
@@ -21,6 +24,7 @@ constexpr SaveDataType SAVE_SLOT = SaveDataType::MIDDLEWARE_SOUND_VERSION;
 constexpr float LIST_TIMEOUT_SECONDS = 15;
 
 SoundFileList g_internal, g_global, g_local;
+string g_serverUrl;
 List<RoutineId> g_downloads;
 List<MiddlewareFilePathInfo> g_installList;
 
@@ -76,8 +80,14 @@ void LoadList(string address, Action<const SoundFileList&> take, Action<> onSucc
 
 } // namespace
 
+void SetupServerUrl() {
+    g_serverUrl = JoinAddress(ConfigManager::AssetBundleURL(), SoundConst::FOLDER_NAME);
+    std::ranges::replace(g_serverUrl, '\\', '/');
+}
+
 string ServerUrl() {
-    return JoinAddress(ConfigManager::AssetBundleURL(), SoundConst::FOLDER_NAME);
+    if (IsNullOrWhiteSpace(g_serverUrl)) SetupServerUrl();
+    return g_serverUrl;
 }
 
 const SoundFileList& GlobalVersionList() {

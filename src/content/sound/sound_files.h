@@ -37,7 +37,9 @@ struct MiddlewareFilePathInfo {
 /// relative, as it is offline, every listed file counts as installed and is read from the built content.
 namespace SoundFiles {
 
-/// The sound folder of the content server, from the address that the game server gives at the start.
+/// Takes the sound folder of the content server from the configured content address, as it stands now.
+void SetupServerUrl();
+/// The sound folder of the content server as `SetupServerUrl` last took it; taken first when it is blank.
 string ServerUrl();
 
 /// The server's list followed by the shipped one; the first record of a name wins.

@@ -47,22 +47,6 @@ void OnRecvCharaUpdateR(const kelm::List<CharaDataP>& charas) {
     UpdateEach(charas, FindHeld);
 }
 
-void SendCharaCostumeSetting(const CardData& card, Action<> onCompleted) {
-    const u32 charaId = card.CharaId();
-    const u32 body = card.CostumeBodyId(), head = card.CostumeHeadId(), face = card.CostumeFaceId(),
-              back = card.CostumeBackId();
-    Protocol::send_chara_costume_setting(static_cast<u8>(charaId), body, head, face, back, [=] {
-        if (KelmUtils::IsOffline())
-            if (const Ptr<CharaData> chara = FindAtId(g_list, charaId)) {
-                CharaDataP data = chara->Data();
-                std::tie(data.costume_bodyid, data.costume_headid, data.costume_faceid, data.costume_backid) =
-                    std::tuple(body, head, face, back);
-                chara->Set(data);
-            }
-        onCompleted();
-    });
-}
-
 void Clear() {
     g_list.clear();
 }

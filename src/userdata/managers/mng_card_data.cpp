@@ -146,18 +146,6 @@ void OnChanged() {
     PlayerEvents::OnCardDataChanged();
 }
 
-void SendSettingCard(const CardDataP& edited, Action<> onCompleted) {
-    const CardDataP& c = edited;
-    Protocol::send_setting_card(
-        c.card_uniqid, static_cast<u8>(CardTable::FindOrEmpty(&CardMst::CardId, c.card_id)->CharaId),
-        c.costume_bodyid, c.costume_headid, c.costume_faceid, c.costume_backid, c.costume_head_disp_flag,
-        c.costume_face_disp_flag, c.costume_back_disp_flag, c.ability_id1, c.ability_id2, c.ability_id3,
-        c.ability_id4, [edited, onCompleted] {
-            if (KelmUtils::IsOffline()) OnUpdateCardData(edited);
-            onCompleted();
-        });
-}
-
 void Clear() {
     g_list.clear();
 }

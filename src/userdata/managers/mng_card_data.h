@@ -46,9 +46,6 @@ void OnRecvCardInsertR(const kelm::List<CardDataP>& cards);
 void OnRecvCardUpdateParamR(const kelm::List<CardParamDataP>& cards);
 /// Refreshes the footer's mark of new idols.
 void OnChanged();
-/// Gives an owned card the abilities and costume of `edited`; the server's push brings the card back, and
-/// offline the record is kept as it was sent.
-void SendSettingCard(const CardDataP& edited, Action<> onCompleted);
 
 void Clear();
 void RegisterNotify();

@@ -15,9 +15,6 @@ const PtrList<CharaData>& List();
 /// What the pushes do: new idols are appended; an update of one that is not held is ignored.
 void OnRecvCharaInsertR(const kelm::List<CharaDataP>& charas);
 void OnRecvCharaUpdateR(const kelm::List<CharaDataP>& charas);
-/// What the idol of `card` wears in the menus: the card's four parts. Offline, where no push comes, her
-/// record is changed here.
-void SendCharaCostumeSetting(const CardData& card, Action<> onCompleted);
 
 void Clear();
 void RegisterNotify();

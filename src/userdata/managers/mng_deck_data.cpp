@@ -46,13 +46,6 @@ Ptr<IDeckData> GetContainsDeckData(const CardData& card) {
     return Find(g_savedDecks, [&](const Ptr<SaveDeckData>& deck) { return deck->Contains(card.UniqId()); });
 }
 
-void SendSetMainDeckData(const MainDeckDataP& data, Action<> onCompleted) {
-    Protocol::send_set_main_deck_data(data, [=] {
-        if (KelmUtils::IsOffline()) g_mainDeck->Set(data);
-        onCompleted();
-    });
-}
-
 void SendDeleteSaveDeck(u8 deckNum, Action<> onCompleted) {
     Protocol::send_delete_save_deck(deckNum, [=] {
         RemoveSaved(deckNum);
@@ -62,33 +55,6 @@ void SendDeleteSaveDeck(u8 deckNum, Action<> onCompleted) {
 
 void SetSaveDeckData(const SaveDeckDataP& data) {
     InsertOrUpdateEach(g_savedDecks, List<SaveDeckDataP>{data}, FindHeld);
-}
-
-void SendSetSaveDeckData(u8 deckNum, Action<> onCompleted) {
-    Protocol::send_set_save_deck_data(deckNum, [=] {
-        if (KelmUtils::IsOffline()) SetSaveDeckData(CreateSaveDeckDataP(deckNum, *g_mainDeck));
-        onCompleted();
-    });
-}
-
-void SendLoadSaveDeckData(u8 deckNum, Action<> onCompleted) {
-    Protocol::send_load_save_deck_data(deckNum, [=] {
-        if (KelmUtils::IsOffline())
-            if (const Ptr<SaveDeckData> saved = SaveDeckDataExt::FindAtDeckNum(g_savedDecks, deckNum))
-                g_mainDeck->Set(SaveDeckDataExt::ToMainDeckDataP(*saved));
-        onCompleted();
-    });
-}
-
-void SendSetSaveDeckName(u8 deckNum, const string& name, Action<> onCompleted) {
-    Protocol::send_set_save_deck_name(
-        deckNum, name,
-        [=] {
-            if (const Ptr<SaveDeckData> saved = SaveDeckDataExt::FindAtDeckNum(g_savedDecks, deckNum))
-                saved->SetDeckName(name);
-            onCompleted();
-        },
-        ServerErrors::OnPlayerError);
 }
 
 void RandomCardEdit() {

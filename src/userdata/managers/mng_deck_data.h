@@ -21,17 +21,9 @@ inline bool IsAnyDeck(const CardData& card) {
     return static_cast<bool>(GetContainsDeckData(card));
 }
 
-/// Makes `data` the player's main deck. Offline, where no push comes, it is kept here at once.
-void SendSetMainDeckData(const MainDeckDataP& data, Action<> onCompleted);
 void SendDeleteSaveDeck(u8 deckNum, Action<> onCompleted);
 /// Saves a deck offline, where no push does it.
 void SetSaveDeckData(const SaveDeckDataP& data);
-/// Keeps the server's main deck in slot `deckNum`; offline, where no push comes, the slot is filled here from
-/// the main deck, keeping the name of one used before.
-void SendSetSaveDeckData(u8 deckNum, Action<> onCompleted);
-/// Makes the slot's cards the main deck; offline at once.
-void SendLoadSaveDeckData(u8 deckNum, Action<> onCompleted);
-void SendSetSaveDeckName(u8 deckNum, const string& name, Action<> onCompleted);
 
 /// For the automatic tester: fills the main deck, and dresses it, at random.
 void RandomCardEdit();

@@ -9,6 +9,7 @@
 #include "protocol/messages/card.h"
 #include "protocol/messages/costume.h"
 #include "protocol/messages/free_live.h"
+#include "protocol/messages/player.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/managers/subscribe.h"
@@ -108,11 +109,14 @@ Action<> CollectResult(const Ptr<QuestResultData>& result) {
     const auto stages = Collect(recv_free_live_stage_insert_r_once);
     const auto stories = Collect(recv_album_story_insert_r_once);
     const auto quests = Collect(recv_quest_occur_r_once);
+    // A reply without these pushes leaves the level and exp as they were.
+    const auto level = Collect(recv_player_update_level_r_once, {.level = MngPlayerData::Level()});
+    const auto exp = Collect(recv_player_update_exp_r_once, {.exp = MngPlayerData::Exp()});
     return [=] {
         result->Data = RecvLiveResultInfo(*info);
         result->QuestData->SetResultInfo(*info);
-        result->NewLevel = MngPlayerData::Level();
-        result->NewExp = MngPlayerData::Exp();
+        result->NewLevel = level->level;
+        result->NewExp = exp->exp;
         result->CardParamList = ToWithMst<CardParamData>(cards->card_list);
         result->CostumeExpMaxList =
             FindAll(ToWithMst<CostumeData>(costumes->costume_list), &CostumeData::IsMaster);

@@ -29,7 +29,7 @@ void SendGetVersion(Action<> onCompleted) {
     Protocol::send_get_version(string(BuildInfo::APP_VERSION), MngAuthentication::DeviceType(), [=] {
         ConfigManager::SetVersionData(JsonManager::FromJsonOrDefault<VersionData>(info->version_info));
         Protocol::SetUrl(ConfigManager::HttpURL());
-        // The sound files and the movies read the bundle address afresh each time; the bundles keep theirs.
+        // The bundles and the sound files take the new content address; the movies read it afresh each time.
         PlayerEvents::OnVersionApplied();
         onCompleted();
     });

@@ -60,8 +60,6 @@ void SendPresentRead(const PtrList<PresentData>& presents, Action<> onSuccess) {
 
 void SendPresentReceive(const PtrList<PresentData>& presents, Action<Ptr<PresentReceiveData>> onSuccess) {
     const auto info = Collect(recv_present_receive_info_r_once);
-    // Offline every present is taken.
-    if (Samples::IsUsed()) info->receive_present_uniqid_list = SelectUniqId(presents);
     send_present_receive(SelectUniqId(presents), [=] {
         onSuccess(New<PresentReceiveData>(info->receive_present_uniqid_list, info->unable_receive_flag == 1,
                                           ToWithMst<CostumeData>(info->already_get_costume_list)));

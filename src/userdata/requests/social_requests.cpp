@@ -58,10 +58,9 @@ void SendPlayerGetSupportList(Action<SupportUserList> onCompleted) {
     // The caller holds the very list that the info item fills, so it gets the supporters even when the
     // server sends that item after the result.
     const SupportUserList users = New<PtrList<SupportUserData>>();
-    if (!IsOffline())
-        recv_player_get_support_list_info_r_once += [users](const RecvPlayerGetSupportListInfoR& info) {
-            *users = ToWithMst<SupportUserData>(info.support_user_list);
-        };
+    recv_player_get_support_list_info_r_once += [users](const RecvPlayerGetSupportListInfoR& info) {
+        *users = ToWithMst<SupportUserData>(info.support_user_list);
+    };
     send_player_get_support_list([=] {
         if (Samples::IsUsed()) CreateDummyData(*users);
         onCompleted(users);

@@ -49,7 +49,7 @@ void FeedFrame(string_view input) {
         string again;
         Guarded("reading what was written", [&] { again = rewrite(written); });
         Expect(again == written, "a record survives being written");
-        DecodedMessage(*type, json).Raise("", LogLevel::Warning);
+        DecodedMessage(*type, json).Raise();
     }
 }
 
