@@ -172,6 +172,10 @@ TEST(Strings, CutsCountUtf16UnitsAndSplitNoCharacter) {
         {LastReduce("a\nb\nc\nd", "\n", 1), "a\nbcd"},
         {SnakeToLowerCamel("__live_2_type_"), "live2Type"},
         {ToTitleCase("hELLO big NASA"), "Hello Big NASA"},
+        {ToTitleCase("émile (hello\u3000ÉCOLE"), "Émile (Hello\u3000ÉCOLE"},
+        {Trim("-*abc*-", List<string>{"*", "-"}), "abc"},
+        {TrimEnd("-*abc*-", List<string>{"-"}), "-*abc*"},
+        {Split("a\r\nb\nc", List<string_view>{"\r\n", "\n"})[1], "b"},
         {ToUtf8(ToUtf32("é😀\xC0\xE3\x81")), "é😀\uFFFD\uFFFD"},
     });
     EXPECT_EQ(Utf16Length("a😀あ"), 4);
@@ -185,25 +189,49 @@ TEST(Strings, CutsCountUtf16UnitsAndSplitNoCharacter) {
         {[] { Limit("abc", -1); }, ErrorKind::ArgumentOutOfRange},
         {[] { SubstringAtCount("abc", 0); }, ErrorKind::Argument},
         {[] { ConcatWith(List<float>(), ";", "F2"); }, ErrorKind::InvalidOperation},
+        {[] {
+             Trim("abc", List<string>{"-", "ab"});
+         },
+         ErrorKind::Format},
+        {[] { Trim("abc", List<string>{""}); }, ErrorKind::Format},
     };
     for (const auto& [call, kind] : failures) EXPECT_EQ(ThrownKind(call), kind);
     EXPECT_TRUE(ContainsIgnoreWidthAndCase("ＡＢＣﾊﾟｰﾃｨｶﾞ", "bcパーティガ"));
+    EXPECT_TRUE(CompareIgnoreWidthAndCase("ÉCOLE Ωmega", "école ω"));
+    EXPECT_EQ(CountString("aaaa", "aa"), 2);
+    EXPECT_TRUE(IsNullOrWhiteSpace("\u3000\t "));
+    EXPECT_FALSE(IsNullOrWhiteSpace(" a "));
 }
 
 TEST(Regex, ReplacesMatchesAndValidates) {
     ExpectTexts({
         {RemoveBBCode("[B]bold[/B] [ff0000][url=x]red[/url][-] [i]open"), "bold red [i]open"},
         {Regex("(.)-").Replace("a-b-", "<<$1>>"), "<<a>><<b>>"},
-        {Regex::Unescape(R"(a\n\"\u3042)"), "a\n\"あ"},
         {Regex::Escape("a.b\n"), R"(a\.b\n)"},
+        {RemoveBBCode("[b][b]x[/b][/b]"), "[b]x[/b]"},
     });
+    // Escapes back into characters: a character beyond U+FFFF written as its two halves is one character.
+    const std::pair<const char*, string> unescaped[] = {
+        {R"(a\n\"\u3042)", "a\n\"あ"},
+        {R"(\uD83D\uDE00)", "\U0001F600"},
+        {R"(\uD83Dx\uDE00)", "\uFFFDx\uFFFD"},
+        {R"(\101\0\1411)", string("A\0a1", 4)},
+        {R"(\cA\cz\x41\e)", "\x01\x1A"
+                            "A\x1B"},
+    };
+    for (const auto& [escaped, plain] : unescaped) EXPECT_EQ(Regex::Unescape(escaped), plain) << escaped;
+    for (const char* bad : {"a\\", R"(\c1)", R"(\8)", R"(\q)", R"(\u12)"})
+        EXPECT_EQ(ThrownKind([&] { Regex::Unescape(bad); }), ErrorKind::Argument) << bad;
+    EXPECT_TRUE(ContainsColorTag("x[FF00aa]"));
+    EXPECT_FALSE(ContainsColorTag("[FF00AG]"));
+    EXPECT_FALSE(ContainsColorTag("[FF00AA00]"));
     EXPECT_EQ(Regex("x*").FindAll("あxx").size(), 3u);
     EXPECT_THROW(Regex("("), Error);
-    EXPECT_THROW(Regex::Unescape("a\\"), Error);
     EXPECT_TRUE(RegexUtils::IsPhoneNumber("03-１２３４-5678"));
     EXPECT_FALSE(RegexUtils::IsZipCode("１２３-4567"));
     EXPECT_TRUE(RegexUtils::IsMailAddress("a.b@example.com"));
     EXPECT_FALSE(RegexUtils::IsUrl("https://example.com/a b"));
+    EXPECT_FALSE(RegexUtils::IsMailAddress("a.b@example.kelmo"));
 }
 
 TEST(NaturalComparer, ComparesNumbersByValueInEveryNotation) {
