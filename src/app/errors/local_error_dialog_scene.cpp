@@ -9,7 +9,6 @@
 #include "core/kelm_utils.h"
 #include "core/strings.h"
 #include "core/time_scale_utils.h"
-#include "master/master_manager.h"
 #include "master/texts/enum_string.h"
 #include "master/texts/local_system_text.h"
 #include "platform/net/network.h"
@@ -103,8 +102,6 @@ class ErrorDialogs : public Component {
         if (instance) return DestroySceneObject();
         instance = this;
         DontDestroyOnLoad();
-        // The wording, for a failure that comes before anybody else has needed it.
-        MasterManager::LoadLocalAll();
         Log::Logged() += Weak(this, LocalErrorDialogScene::OnLogged);
     }
 
