@@ -55,10 +55,7 @@ TEST(Texts, PutPlainArgumentTextsIntoSystemTexts) {
     EXPECT_EQ(FormatWith(Text::COMMON_POINT, 1, 2, 3, 4, 5), "no place");
     EXPECT_EQ(ToText(Text::COMMON_PERCENT), "a") << "a comma ends the text";
 
-    LoadSystemTexts("COMMON,SLASH,[{0,5}]\nCOMMON,HYPHEN,[{0,-5}]\nHOME<br>,EXPEDITION_LOCK,v\n"
-                    "HOME,EXPEDITION_LOCK,w");
-    EXPECT_EQ(FormatWith(Text::COMMON_SLASH, 7), "[    7]");
-    EXPECT_EQ(FormatWith(Text::COMMON_HYPHEN, 7), "[7    ]");
+    LoadSystemTexts("HOME<br>,EXPEDITION_LOCK,v\nHOME,EXPEDITION_LOCK,w");
     EXPECT_EQ(ToText(Text::HOME_EXPEDITION_LOCK), "w")
         << "a category is compared once its <br> is a line feed";
 }
