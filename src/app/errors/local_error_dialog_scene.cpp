@@ -9,6 +9,7 @@
 #include "core/kelm_utils.h"
 #include "core/strings.h"
 #include "core/time_scale_utils.h"
+#include "master/master_manager.h"
 #include "master/texts/enum_string.h"
 #include "master/texts/local_system_text.h"
 #include "platform/net/network.h"
@@ -102,6 +103,9 @@ class ErrorDialogs : public Component {
         if (instance) return DestroySceneObject();
         instance = this;
         DontDestroyOnLoad();
+        // The wording of the dialogs lives in the local tables. A direct start can fail to read the bundle
+        // list before its start task has loaded them, and the dialog would then open without a message.
+        MasterManager::LoadLocalAll();
         Log::Logged() += Weak(this, LocalErrorDialogScene::OnLogged);
     }
 
