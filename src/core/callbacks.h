@@ -4,11 +4,27 @@
 #include "base/error.h"
 #include "base/event.h"
 
-// Questions about callbacks and events. Calling an empty `Func` already does nothing and gives the result's
-// default, so `onClosed()` is safe as it stands. A `Func` holds one handler, so asking all or any of a
-// predicate's handlers is calling it; an `Event` holds many and gives no result.
+// Calls of and questions about callbacks and events. Calling an empty `Func` already does nothing and gives
+// the result's default; `Call` says so at the call, or names the result to give instead. A `Func` holds one
+// handler; an `Event` holds many and gives no result.
 
 namespace kelm {
+
+/// Calls `action`, passing over an empty or expired one.
+template <class... Args>
+void Call(const Action<Args...>& action, detail::Param<Args>... args) {
+    if (action) action(args...);
+}
+template <class... Args>
+void Call(const Event<Args...>& action, detail::Param<Args>... args) {
+    action(args...);
+}
+
+/// What `self` gives, or `result` when it is empty.
+template <class R, class... Args>
+R Call(const Func<R(Args...)>& self, detail::Param<Args>... args, R result) {
+    return self ? self(args...) : std::move(result);
+}
 
 /// Calls `callback`, or `fallback` without arguments when `callback` is empty. Throws when both are.
 template <class... Args>
@@ -18,9 +34,28 @@ void CallOrDefault(const Action<Args...>& callback, detail::Param<Args>... args,
     fallback();
 }
 
-template <class R, class... Args>
-R CallOrDefault(const Func<R(Args...)>& callback, detail::Param<Args>... args, R fallback) {
-    return callback ? callback(args...) : fallback;
+/// Whether all of a predicate's handlers answer true, and whether any does. A `Func` holds one handler, so
+/// both are its answer; an empty one throws before anything is asked.
+template <class... Args>
+bool All(const Func<bool(Args...)>& self, detail::Param<Args>... args) {
+    if (!self) Throw(ErrorKind::NullReference, "there is no predicate to ask");
+    return self(args...);
+}
+template <class... Args>
+bool Any(const Func<bool(Args...)>& self, detail::Param<Args>... args) {
+    if (!self) Throw(ErrorKind::NullReference, "there is no predicate to ask");
+    return self(args...);
+}
+
+/// The number of handlers; throws for an empty callback.
+template <class Signature>
+int GetLength(const Func<Signature>& callback) {
+    if (!callback) Throw(ErrorKind::NullReference, "there is no callback to count");
+    return 1;
+}
+template <class... Args>
+int GetLength(const Event<Args...>& event) {
+    return event.Count();
 }
 
 /// The number of living handlers: 0 or 1 for a callback.

@@ -1,6 +1,7 @@
 #include "core/codecs.h"
 
 #include "base/error.h"
+#include "platform/device/wall_clock.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -9,6 +10,8 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include <algorithm>
+#include <ctime>
 #include <limits>
 #include <memory>
 
@@ -61,6 +64,14 @@ string DigestHex(string_view data, const EVP_MD* kind) {
     return ToHex(digest);
 }
 
+/// The local date and time at `unixTime`, as seconds from 1970-01-01 00:00 of the local clock.
+i64 LocalSecondsSince1970(i64 unixTime) {
+    const std::time_t time = static_cast<std::time_t>(unixTime);
+    std::tm local{};
+    if (!localtime_r(&time, &local)) return unixTime;
+    return static_cast<i64>(timegm(&local));
+}
+
 } // namespace
 
 string Base64Encoder::Encode(string_view text) {
@@ -70,12 +81,16 @@ string Base64Encoder::Encode(string_view text) {
 }
 
 string Base64Encoder::Decode(string_view base64) {
-    string digits(base64);
-    std::erase_if(digits, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+    const string digits(base64);
 
     // The library takes '=' for a zero digit wherever it stands, and passes over some trailing junk.
     const size_t padding = digits.size() - std::min(digits.find('='), digits.size());
-    const bool isPadded = digits.size() % 4 == 0 && padding <= 2 && (padding == 0 || digits.back() == '=');
+    const bool isAlphabet = std::ranges::all_of(digits, [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
+               c == '/' || c == '=';
+    });
+    const bool isPadded =
+        isAlphabet && digits.size() % 4 == 0 && padding <= 2 && (padding == 0 || digits.back() == '=');
     string text(digits.size() / 4 * 3, '\0');
     if (!isPadded || EVP_DecodeBlock(reinterpret_cast<u8*>(text.data()), Unsigned(digits),
                                      Length(digits.size())) != std::ssize(text))
@@ -89,11 +104,10 @@ Bytes GZipCompressor::Compress(const Bytes& raw) {
     if (deflateInit2(&stream, 6, Z_DEFLATED, GZIP_WINDOW, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         throw std::bad_alloc();
     const std::unique_ptr<z_stream, decltype(&deflateEnd)> closer(&stream, deflateEnd);
-    // The time stays 0, gzip's "no time stamp": nothing reads it, and the device's local clock written as if
-    // it were UTC would be wrong. It also makes the same text pack to the same bytes, which the codec's
-    // literal test, the content tool's list files and the bad network's check that a repeated request gets
-    // the reply first given (it compares packed bodies) rely on.
+    // The time of packing is the device's local date and time, counted in seconds from 1970 as if it were
+    // UTC.
     gz_header header{};
+    header.time = static_cast<uLong>(static_cast<u32>(LocalSecondsSince1970(WallClock::UnixTime())));
     header.os = 255; // unknown
     deflateSetHeader(&stream, &header);
 

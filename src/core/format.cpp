@@ -121,23 +121,48 @@ string PrintNumber(T value, string_view format) {
 /// `placeholder` is what stands between the braces.
 optional<string> Fill(string_view placeholder, std::span<const FormatArg> args) {
     const string_view head = placeholder.substr(0, placeholder.find(':'));
-    const size_t comma = head.find(',');
-    const optional<u16> index = TryParse<u16>(head.substr(0, comma));
-    const optional<i16> width = comma == npos ? i16{0} : TryParse<i16>(head.substr(comma + 1));
-    if (!index || !width || *index >= args.size()) return std::nullopt;
+    // The index directly after the brace; then, after any spaces, a comma and the width, which only a minus
+    // may lead.
+    size_t at = 0;
+    const auto number = [&]() -> optional<u32> {
+        u32 value = 0;
+        const size_t start = at;
+        for (; at < head.size() && head[at] >= '0' && head[at] <= '9' && value < 1000000; ++at)
+            value = value * 10 + static_cast<u32>(head[at] - '0');
+        return at > start ? optional<u32>(value) : std::nullopt;
+    };
+    const auto skipSpaces = [&] {
+        while (at < head.size() && head[at] == ' ') ++at;
+    };
+    const optional<u32> index = number();
+    optional<i64> width = 0;
+    skipSpaces();
+    if (at < head.size() && head[at] == ',') {
+        ++at;
+        skipSpaces();
+        const bool isLeft = at < head.size() && head[at] == '-';
+        at += isLeft;
+        const optional<u32> size = number();
+        width = size ? optional<i64>(isLeft ? -i64{*size} : i64{*size}) : std::nullopt;
+        skipSpaces();
+    }
+    if (!index || !width || at != head.size() || *index >= args.size()) return std::nullopt;
 
     const string text =
         args[*index].ToString(placeholder.substr(std::min(head.size() + 1, placeholder.size())));
-    const string padding(std::max(std::abs(*width) - Utf16Length(text), 0), ' ');
+    const string padding(static_cast<size_t>(std::max<i64>(std::abs(*width) - Utf16Length(text), 0)), ' ');
     return *width < 0 ? text + padding : padding + text;
 }
 
 } // namespace
 
+FormatArg::FormatArg(char16_t unit) : m_value(ToUtf8(std::u32string(1, unit))) {}
+
 string FormatArg::ToString(string_view format) const {
     return std::visit(
         [&](auto value) {
-            if constexpr (std::is_same_v<decltype(value), string_view>) {
+            if constexpr (std::is_same_v<decltype(value), string_view> ||
+                          std::is_same_v<decltype(value), string>) {
                 return string(value);
             } else {
                 return PrintNumber(value, format);

@@ -2,6 +2,7 @@
 
 #include "base/enum.h"
 #include "base/error.h"
+#include "core/strings.h"
 
 #include <concepts>
 #include <initializer_list>
@@ -20,8 +21,8 @@
 
 namespace kelm {
 
-/// One value to print: a number, a truth value ("True", "False"), an enum (its name) or a text. It refers
-/// to the text it is given, so it is for parameters only.
+/// One value to print: a number, a truth value ("True", "False"), an enum (its name), a text, a character or
+/// any value with a `ToString`. It refers to the text it is given, so it is for parameters only.
 class FormatArg {
 public:
     template <std::signed_integral T>
@@ -38,6 +39,15 @@ public:
     FormatArg(const char* text) : m_value(string_view(text)) {}
     FormatArg(const string& text) : m_value(string_view(text)) {}
     FormatArg(string_view text) : m_value(text) {}
+    /// One UTF-16 unit, as the character it is.
+    FormatArg(char16_t unit);
+    /// Any other value through its own `ToString`, whose text the argument keeps.
+    template <class T>
+    requires requires(const T& value) {
+        { value.ToString() } -> std::convertible_to<string>;
+    }
+    FormatArg(const T& value) : m_value(string(value.ToString())) {}
+    // A byte is neither a number nor a character here: say which.
     FormatArg(char) = delete;
     FormatArg(const void*) = delete;
 
@@ -45,7 +55,7 @@ public:
     string ToString(string_view format = {}) const;
 
 private:
-    std::variant<string_view, i64, u64, float, double> m_value;
+    std::variant<string_view, i64, u64, float, double, string> m_value;
 };
 
 /// The values as they are, so that each placeholder's specifier applies to its value. Throws for a malformed
@@ -61,6 +71,19 @@ string FormatWith(string_view format, const Args&... args) {
 template <class... Args>
 string Format(string_view format, const Args&... args) {
     return FormatList(format, std::initializer_list<FormatArg>{FormatArg(FormatArg(args).ToString())...});
+}
+
+/// The object forms of the snake conversions: the value's plain text, lowered, then converted. Wrap a text in
+/// a `FormatArg` to have it lowered too: ABC_DEF then gives AbcDef. An enum's forms are in core/strings.h.
+template <class T>
+requires(!std::convertible_to<const T&, string_view> && !DescribedEnum<T>) string
+    SnakeToUpperCamel(const T& value) {
+    return SnakeToUpperCamel(ToLower(FormatArg(value).ToString()));
+}
+template <class T>
+requires(!std::convertible_to<const T&, string_view> && !DescribedEnum<T>) string
+    SnakeToLowerCamel(const T& value) {
+    return SnakeToLowerCamel(ToLower(FormatArg(value).ToString()));
 }
 
 /// `ToString(1.5f, "F2")` gives 1.50.

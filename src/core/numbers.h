@@ -78,10 +78,12 @@ constexpr bool HasFlag(E value, E flag) {
     return (static_cast<u64>(value) & static_cast<u64>(flag)) == static_cast<u64>(flag);
 }
 
-/// The next member of an enum numbered from 0, and the first after the last.
+/// The next member of an enum numbered from 0, and the first after the last: (value + 1) modulo the count of
+/// members, the remainder taking the sign of value + 1. An enum without members stays where it is.
 template <DescribedEnum E>
 E NextLoop(E value) {
-    return static_cast<E>(Repeat(static_cast<int>(value), 1, EnumValues<E>().Count()));
+    const i32 count = static_cast<i32>(EnumValues<E>().Count());
+    return count == 0 ? value : static_cast<E>((static_cast<i32>(value) + 1) % count);
 }
 
 } // namespace kelm

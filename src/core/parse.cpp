@@ -1,6 +1,7 @@
 #include "core/parse.h"
 
 #include "core/strings.h"
+#include "core/utf.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,20 +11,91 @@
 namespace kelm::detail {
 namespace {
 
-/// Trims `text` and takes its sign off; true for a minus.
-bool TakeSign(string_view& text) {
-    text = TrimmedView(text);
-    const bool isNegative = text.starts_with('-');
-    if (isNegative || text.starts_with('+')) text.remove_prefix(1);
-    return isNegative;
+/// The white space that numbers may stand among: Unicode's space, line and paragraph separators, tab to
+/// carriage return, and U+0085. Not the zero-width space or the byte-order mark, which trimming also drops.
+bool IsParseSpace(char32_t c) {
+    if (c < 0x80) return c == ' ' || (c >= '\t' && c <= '\r');
+    return c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 ||
+           c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
-template <class T>
-Reading ReadMagnitude(string_view text, T& value) {
-    if (text.empty() || !((text[0] >= '0' && text[0] <= '9') || text[0] == '.')) return Reading::Malformed;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (end != text.data() + text.size()) return Reading::Malformed;
+string_view SkipParseSpace(string_view text) {
+    size_t offset = 0;
+    for (size_t next = 0; offset < text.size(); offset = next)
+        if (!IsParseSpace(NextCodePoint(text, next))) break;
+    return text.substr(offset);
+}
+
+/// Whether only parse white space follows, or a NUL after which anything may when `stopsAtNul`.
+bool IsBlankTail(string_view text, bool stopsAtNul) {
+    for (size_t offset = 0; offset < text.size();) {
+        const char32_t c = NextCodePoint(text, offset);
+        if (c == 0 && stopsAtNul) return true;
+        if (c != 0 && !IsParseSpace(c)) return false;
+    }
+    return true;
+}
+
+size_t DigitCount(string_view text) {
+    return static_cast<size_t>(std::ranges::find_if(text, [](char c) { return c < '0' || c > '9'; }) -
+                               text.begin());
+}
+
+/// An optional sign and decimal digits among parse white space; the digits' value in `magnitude`.
+Reading ReadInteger(string_view text, IntegerRules rules, u64& magnitude, bool& isNegative) {
+    text = SkipParseSpace(text);
+    isNegative = text.starts_with('-');
+    if (isNegative || text.starts_with('+')) {
+        text.remove_prefix(1);
+        if (rules.spaceAfterSign) text = SkipParseSpace(text);
+    }
+    const size_t digits = DigitCount(text);
+    if (digits == 0 || !IsBlankTail(text.substr(digits), rules.stopsAtNul)) return Reading::Malformed;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + digits, magnitude);
     return error == std::errc() ? Reading::Ok : Reading::OutOfRange;
+}
+
+/// The general currency sign, which the tolerant reading of a float passes over among the whole digits.
+constexpr string_view CURRENCY = "\u00A4";
+
+/// The number in `text` in the form that `from_chars` reads: group separators (and, when tolerant, currency
+/// signs) taken out of the whole digits. Nothing when the form is wrong.
+optional<string> PlainNumber(string_view text, bool isTolerant) {
+    string plain;
+    if (text.starts_with('-') || text.starts_with('+')) {
+        if (text[0] == '-') plain += '-';
+        text.remove_prefix(1);
+    }
+    size_t digits = 0;
+    while (!text.empty()) {
+        if (isTolerant && text.starts_with(CURRENCY)) {
+            text.remove_prefix(CURRENCY.size());
+        } else if (text[0] == ',' && digits > 0) {
+            text.remove_prefix(1);
+        } else if (const size_t run = DigitCount(text); run > 0) {
+            plain.append(text.substr(0, run));
+            digits += run;
+            text.remove_prefix(run);
+        } else {
+            break;
+        }
+    }
+    if (text.starts_with('.')) {
+        const size_t run = DigitCount(text.substr(1));
+        plain.append(text.substr(0, run + 1));
+        digits += run;
+        text.remove_prefix(run + 1);
+    }
+    if (digits == 0) return std::nullopt;
+    if (text.starts_with('e') || text.starts_with('E')) {
+        const size_t sign = text.size() > 1 && (text[1] == '+' || text[1] == '-') ? 1 : 0;
+        const size_t run = DigitCount(text.substr(1 + sign));
+        if (run == 0) return std::nullopt;
+        plain.append(text.substr(0, 1 + sign + run));
+        text.remove_prefix(1 + sign + run);
+    }
+    if (!text.empty()) return std::nullopt;
+    return plain;
 }
 
 optional<i32> MemberValue(string_view name, const EnumInfo& info, bool ignoreCase) {
@@ -36,48 +108,55 @@ optional<i32> MemberValue(string_view name, const EnumInfo& info, bool ignoreCas
 
 } // namespace
 
-Reading ReadValue(string_view text, u64& value) {
-    const bool isNegative = TakeSign(text);
-    const Reading reading = ReadMagnitude(text, value);
+Reading ReadValue(string_view text, u64& value, IntegerRules rules) {
+    bool isNegative = false;
+    const Reading reading = ReadInteger(text, rules, value, isNegative);
     return reading == Reading::Ok && isNegative && value != 0 ? Reading::OutOfRange : reading;
 }
 
-Reading ReadValue(string_view text, i64& value) {
-    const bool isNegative = TakeSign(text);
+Reading ReadValue(string_view text, i64& value, IntegerRules rules) {
+    bool isNegative = false;
     u64 magnitude = 0;
-    if (const Reading reading = ReadMagnitude(text, magnitude); reading != Reading::Ok) return reading;
+    if (const Reading reading = ReadInteger(text, rules, magnitude, isNegative); reading != Reading::Ok)
+        return reading;
     value = static_cast<i64>(isNegative ? 0 - magnitude : magnitude);
     return magnitude > u64{INT64_MAX} + isNegative ? Reading::OutOfRange : Reading::Ok;
 }
 
-Reading ReadValue(string_view text, double& value) {
-    const bool isNegative = TakeSign(text);
-    Reading reading = Reading::Ok;
-    if (text == "NaN") {
-        value = std::numeric_limits<double>::quiet_NaN();
-    } else if (text == "Infinity") {
-        value = std::numeric_limits<double>::infinity();
-    } else {
-        string digits(text);
-        const auto wholeEnd = digits.begin() + std::min(digits.find_first_of(".eE"), digits.size());
-        digits.erase(std::remove(digits.begin(), wholeEnd, ','), wholeEnd);
-        reading = ReadMagnitude(digits, value);
-        if (reading == Reading::OutOfRange && Contains(digits, "-")) { // too small to tell from zero
-            value = 0;
-            reading = Reading::Ok;
-        }
+Reading ReadValue(string_view text, double& value, bool isTolerant) {
+    text = SkipParseSpace(text);
+    while (!text.empty()) {
+        size_t offset = text.size() - 1;
+        while (offset > 0 && (static_cast<u8>(text[offset]) & 0xC0) == 0x80) --offset;
+        size_t next = offset;
+        if (!IsParseSpace(NextCodePoint(text, next))) break;
+        text.remove_suffix(text.size() - offset);
     }
-    if (isNegative) value = -value;
-    return reading;
+    constexpr double INF = std::numeric_limits<double>::infinity();
+    const std::pair<string_view, double> words[] = {
+        {"NaN", std::numeric_limits<double>::quiet_NaN()}, {"Infinity", INF}, {"-Infinity", -INF}};
+    for (const auto& [word, meaning] : words) {
+        if (text != word) continue;
+        value = meaning;
+        return Reading::Ok;
+    }
+    const optional<string> plain = PlainNumber(text, isTolerant);
+    if (!plain) return Reading::Malformed;
+    const auto [end, error] = std::from_chars(plain->data(), plain->data() + plain->size(), value);
+    if (error == std::errc()) return Reading::Ok;
+    // Out of range: too large fails, too small to tell from zero is zero.
+    const size_t exponent = plain->find_first_of("eE");
+    if (exponent == string::npos || plain->find('-', exponent) == string::npos) return Reading::OutOfRange;
+    value = plain->starts_with('-') ? -0.0 : 0.0;
+    return Reading::Ok;
 }
 
-Reading ReadValue(string_view text, float& value) {
-    // The largest float, as its usual eight digits spell it.
-    constexpr double LIMIT = 3.4028235e38;
-    constexpr double LARGEST = std::numeric_limits<float>::max();
+Reading ReadValue(string_view text, float& value, bool isTolerant) {
+    // A double up to this far above the largest float still reads as the largest float.
+    constexpr double LARGEST = std::numeric_limits<float>::max(), MARGIN = 3.6147112457961776e29;
     double wide = 0;
-    if (const Reading reading = ReadValue(text, wide); reading != Reading::Ok) return reading;
-    if (std::isfinite(wide) && std::abs(wide) > LIMIT) return Reading::OutOfRange;
+    if (const Reading reading = ReadValue(text, wide, isTolerant); reading != Reading::Ok) return reading;
+    if (std::isfinite(wide) && std::abs(wide) - LARGEST > MARGIN) return Reading::OutOfRange;
     value = static_cast<float>(std::isfinite(wide) ? std::clamp(wide, -LARGEST, LARGEST) : wide);
     return Reading::Ok;
 }
@@ -86,6 +165,16 @@ Reading ReadValue(string_view text, bool& value) {
     text = TrimmedView(text);
     value = EqualsIgnoreCase(text, "true");
     return value || EqualsIgnoreCase(text, "false") ? Reading::Ok : Reading::Malformed;
+}
+
+Reading ReadUnit(string_view text, char16_t& value) {
+    size_t end = 0;
+    const char32_t c = text.empty() ? U'\0' : NextCodePoint(text, end);
+    // A byte that is not UTF-8 reads as U+FFFD, which its text does not spell.
+    if (text.empty() || end != text.size() || c > 0xFFFF || (c == 0xFFFD && text != "\uFFFD"))
+        return Reading::Malformed;
+    value = static_cast<char16_t>(c);
+    return Reading::Ok;
 }
 
 Reading ReadEnum(string_view text, const EnumInfo& info, bool ignoreCase, i32& value) {
@@ -105,6 +194,10 @@ Reading ReadEnum(string_view text, const EnumInfo& info, bool ignoreCase, i32& v
 void ThrowUnreadable(Reading reading, string_view text, string_view expected) {
     if (reading == Reading::OutOfRange) Throw(ErrorKind::Overflow, "\"{}\" is out of range", text);
     Throw(ErrorKind::Format, "\"{}\" is not a {}", text, expected);
+}
+
+void ThrowNoMember(string_view text, string_view enumName) {
+    Throw(ErrorKind::Argument, "\"{}\" is no value of {}", text, enumName);
 }
 
 } // namespace kelm::detail

@@ -4,6 +4,8 @@
 #include "core/sequence.h"
 #include "platform/scene/random.h"
 
+#include <span>
+
 // The game's dice. They draw from the shared generator unless given another, so one seed repeats a whole run.
 // The rules of a live always give the live's own, which the stage's and the screen's draws never move.
 
@@ -67,15 +69,38 @@ T ElementAtRandom(std::initializer_list<T> items) {
     return ElementAtRandom(items, Random::Shared());
 }
 
+namespace detail {
+
+/// The generator of `RandomAt` and `RandomEnum`, which no other draw moves. Made on first use and seeded from
+/// the shared generator then, so that a run seeded as a whole repeats these draws too.
+inline RandomGenerator& EnumRandom() {
+    static RandomGenerator mRandom(Random::Shared().NextBits());
+    return mRandom;
+}
+
+/// One key per candidate, all drawn before any is compared; the smallest wins, the earlier among equals. The
+/// zero value when there is no candidate, and then nothing is drawn.
+template <class T>
+T SmallestKey(std::span<const T> candidates) {
+    List<int> keys;
+    for (size_t i = 0; i < candidates.size(); ++i) keys.push_back(EnumRandom().Range(0, 2147483647));
+    if (keys.empty()) return T{};
+    return candidates[std::ranges::min_element(keys) - keys.begin()];
+}
+
+} // namespace detail
+
 /// One of the candidates listed at the call: a value listed twice is twice as likely.
 template <class T>
 T RandomAt(std::initializer_list<T> candidates) {
-    return ElementAtRandom(candidates, Random::Shared());
+    return detail::SmallestKey(std::span<const T>(candidates.begin(), candidates.size()));
 }
 
+/// Any member, each equally likely; the zero value of an enum without members.
 template <DescribedEnum E>
 E RandomEnum() {
-    return ElementAtRandom(EnumValues<E>());
+    const List<E> members = EnumValues<E>();
+    return detail::SmallestKey(std::span<const E>(members.data(), members.size()));
 }
 
 /// An element drawn in proportion to its whole-number weight; nothing when all weigh 0. The weights are added

@@ -98,36 +98,104 @@ string Regex::Escape(string_view text) {
     return escaped;
 }
 
+namespace {
+
+/// Unescaped text, built from UTF-8 bytes and from code units given by number. A leading surrogate waits for
+/// the trailing one that may follow, so that a character beyond U+FFFF written as two escapes becomes one; a
+/// surrogate without its partner becomes U+FFFD.
+class UnescapedText {
+public:
+    void Byte(char c) {
+        Flush();
+        m_text += c;
+    }
+    void Unit(char32_t code) {
+        const bool leading = code >= 0xD800 && code < 0xDC00, trailing = code >= 0xDC00 && code < 0xE000;
+        if (m_leading != 0 && trailing) {
+            Append(0x10000 + ((m_leading - 0xD800) << 10) + (code - 0xDC00));
+            m_leading = 0;
+            return;
+        }
+        Flush();
+        if (leading)
+            m_leading = code;
+        else
+            Append(trailing ? REPLACEMENT : code);
+    }
+    string Take() {
+        Flush();
+        return std::move(m_text);
+    }
+
+private:
+    static constexpr char32_t REPLACEMENT = 0xFFFD;
+    void Append(char32_t code) { m_text += ToUtf8(std::u32string(1, code)); }
+    void Flush() {
+        if (m_leading != 0) Append(REPLACEMENT);
+        m_leading = 0;
+    }
+    string m_text;
+    char32_t m_leading = 0;
+};
+
+/// The code unit of `\cX`: the letter in either case, or one of @ [ \ ] ^ _, taken as a control character.
+optional<char32_t> ControlOf(char c) {
+    const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    if (upper < '@' || upper > '_') return std::nullopt;
+    return static_cast<char32_t>(upper - '@');
+}
+
+} // namespace
+
 string Regex::Unescape(string_view text) {
-    string plain;
+    UnescapedText plain;
+    const auto unknown = [&](char c) {
+        Throw(ErrorKind::Argument, "\"{}\" has the unknown escape \\{}", text, c);
+    };
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\\') {
-            plain += text[i];
+            plain.Byte(text[i]);
             continue;
         }
         if (++i == text.size()) Throw(ErrorKind::Argument, "\"{}\" ends in a backslash", text);
         const char c = text[i];
-        const size_t width = c == 'u' ? 4 : 2;
-        const string_view digits = text.substr(i + 1, width);
-        u32 code = 0;
         if (const size_t control = ESCAPE_LETTERS.find(c); control != string_view::npos) {
-            plain += ESCAPED_CONTROLS[control];
-        } else if (!std::isalnum(static_cast<u8>(c))) {
-            plain += c;
-        } else if ((c == 'u' || c == 'x') && digits.size() == width &&
-                   std::from_chars(digits.begin(), digits.end(), code, 16).ptr == digits.end()) {
-            plain += ToUtf8(std::u32string(1, code));
+            plain.Byte(ESCAPED_CONTROLS[control]);
+        } else if (c >= '0' && c <= '7') {
+            // Up to three octal digits, of which the low eight bits count.
+            u32 code = 0;
+            for (size_t end = std::min(text.size(), i + 3); i < end && text[i] >= '0' && text[i] <= '7'; ++i)
+                code = code * 8 + static_cast<u32>(text[i] - '0');
+            --i;
+            plain.Unit(code & 0xFF);
+        } else if (c == 'c') {
+            const optional<char32_t> code = i + 1 < text.size() ? ControlOf(text[i + 1]) : std::nullopt;
+            if (!code) unknown(c);
+            plain.Unit(*code);
+            ++i;
+        } else if (c == 'u' || c == 'x') {
+            const size_t width = c == 'u' ? 4 : 2;
+            const string_view digits = text.substr(i + 1, width);
+            u32 code = 0;
+            if (digits.size() != width ||
+                std::from_chars(digits.data(), digits.data() + digits.size(), code, 16).ptr !=
+                    digits.data() + digits.size())
+                unknown(c);
+            plain.Unit(code);
             i += width;
+        } else if (!std::isalnum(static_cast<u8>(c))) {
+            plain.Byte(c);
         } else {
-            Throw(ErrorKind::Argument, "\"{}\" has the unknown escape \\{}", text, c);
+            unknown(c);
         }
     }
-    return plain;
+    return plain.Take();
 }
 
+const Regex COLOR_TAG_PATTERN(R"((?i)(\[[0-9A-F]{6}\]))");
+
 bool ContainsColorTag(string_view text) {
-    static const Regex tag(R"((?i)\[[0-9A-F]{6}\])");
-    return tag.IsMatch(text);
+    return COLOR_TAG_PATTERN.IsMatch(text);
 }
 
 string RemoveBBCodeColorTag(string_view text) {

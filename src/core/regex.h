@@ -49,6 +49,9 @@ inline string ReplaceRegex(string_view text, string_view pattern, string_view re
     return Regex(pattern).Replace(text, replacement);
 }
 
+/// A colour tag of labels, such as [FF00aa]: six hexadecimal digits in either case, as group 1.
+extern const Regex COLOR_TAG_PATTERN;
+
 // The square-bracket mark-up of labels. A tag without its partner on the same line stays.
 bool ContainsColorTag(string_view text);
 string RemoveBBCodeColorTag(string_view text);

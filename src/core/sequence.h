@@ -114,6 +114,16 @@ bool ContainsAny(const T& value, const Candidates&... candidates) {
     return ((value == candidates) || ...);
 }
 
+/// Whether `value` is one of `values`. The sequence is walked to its end and copied before anything is
+/// compared.
+template <class T, Sequence R>
+requires(!std::equality_comparable_with<const R&, const T&>) bool ContainsAny(const T& value,
+                                                                              const R& values) {
+    List<ElementOf<R>> copied;
+    for (const auto& each : values) copied.push_back(each);
+    return std::ranges::any_of(copied, [&](const auto& each) { return value == each; });
+}
+
 /// `IsNullOrEmpty` and `IsEmpty` of a range are the same question: a range cannot be absent. A range that
 /// cannot say so by itself is asked for its first element only.
 template <Sequence R>

@@ -52,10 +52,30 @@ void RequirePart(string_view part) {
     if (part.empty()) Throw(ErrorKind::Argument, "cannot search for an empty text");
 }
 
+locale_t UnicodeLocale() {
+    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+    return unicode;
+}
+
+bool IsLetter(char32_t c) {
+    if (c < 0x80) return Upper(char(c)) != Lower(char(c));
+    return c <= 0xFFFF && UnicodeLocale() && iswalpha_l(wint_t(c), UnicodeLocale());
+}
+
+/// The simple case mapping of Unicode, the same in every language. A character beyond the first 65,536 is
+/// two UTF-16 units, and the first of them has no case.
+char32_t ToCase(char32_t c, bool isUpper) {
+    const locale_t unicode = UnicodeLocale();
+    if (c > 0xFFFF) return c;
+    if (!unicode) return c < 0x80 ? (isUpper ? Upper(char(c)) : Lower(char(c))) : c;
+    const wint_t mapped = isUpper ? towupper_l(wint_t(c), unicode) : towlower_l(wint_t(c), unicode);
+    return mapped <= 0xFFFF ? char32_t(mapped) : c;
+}
+
 string FoldWidthAndCase(string_view text) {
     std::u32string wide = WidenKatakana(ToUtf32(text));
-    for (char32_t& c : wide) c = c == 0x3000 ? ' ' : ToHalfWidth(c);
-    return ToLower(ToUtf8(wide));
+    for (char32_t& c : wide) c = ToCase(c == 0x3000 ? ' ' : ToHalfWidth(c), false);
+    return ToUtf8(wide);
 }
 
 } // namespace
@@ -70,6 +90,32 @@ string DefaultIfEmpty(string_view text, string_view fallback) {
 
 string DefaultIfWhiteSpace(string_view text, string_view fallback) {
     return string(IsNullOrWhiteSpace(text) ? fallback : text);
+}
+
+namespace {
+
+/// The characters of `trimChars`, each element one UTF-16 unit.
+string TrimCharacters(const List<string>& trimChars) {
+    string characters;
+    for (const string& each : trimChars) {
+        if (Utf16Length(each) != 1) Throw(ErrorKind::Format, "\"{}\" is not one character to trim", each);
+        characters += each;
+    }
+    return characters;
+}
+
+} // namespace
+
+string Trim(string_view text, const List<string>& trimChars) {
+    return Trim(text, TrimCharacters(trimChars));
+}
+
+string TrimStart(string_view text, const List<string>& trimChars) {
+    return TrimStart(text, TrimCharacters(trimChars));
+}
+
+string TrimEnd(string_view text, const List<string>& trimChars) {
+    return TrimEnd(text, TrimCharacters(trimChars));
 }
 
 string_view TrimmedView(string_view text) {
@@ -255,29 +301,7 @@ string ToLower(string_view text) {
     return lower;
 }
 
-string ToTitleCase(string_view text) {
-    string title(text);
-    for (size_t start = 0, end; start < text.size(); start = end + 1) {
-        end = std::min(text.find_first_of(" \t\r\n", start), text.size());
-        const string_view word = text.substr(start, end - start);
-        if (word == ToUpper(word)) continue;
-        title.replace(start, word.size(), ToLower(word));
-        title[start] = Upper(title[start]);
-    }
-    return title;
-}
-
 namespace {
-
-/// The simple case mapping of Unicode, the same in every language. A character beyond the first 65,536 is
-/// two UTF-16 units, and the first of them has no case.
-char32_t ToCase(char32_t c, bool isUpper) {
-    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
-    if (c > 0xFFFF) return c;
-    if (!unicode) return c < 0x80 ? (isUpper ? Upper(char(c)) : Lower(char(c))) : c;
-    const wint_t mapped = isUpper ? towupper_l(wint_t(c), unicode) : towlower_l(wint_t(c), unicode);
-    return mapped <= 0xFFFF ? char32_t(mapped) : c;
-}
 
 /// `text` with the case of its first character changed.
 string WithFirstInCase(string_view text, bool isUpper) {
@@ -289,6 +313,22 @@ string WithFirstInCase(string_view text, bool isUpper) {
 }
 
 } // namespace
+
+string ToTitleCase(string_view text) {
+    std::u32string title = ToUtf32(text);
+    for (auto word = title.begin(); word != title.end();) {
+        const auto end = std::find_if(word, title.end(), IsWhiteSpace);
+        const bool isCapitals = std::all_of(word, end, [](char32_t c) { return ToCase(c, true) == c; });
+        bool isFirst = true;
+        for (auto c = word; c != end && !isCapitals; ++c) {
+            if (!IsLetter(*c)) continue;
+            *c = ToCase(*c, isFirst);
+            isFirst = false;
+        }
+        word = end == title.end() ? end : end + 1;
+    }
+    return ToUtf8(title);
+}
 
 string SnakeToUpperCamel(string_view text) {
     string camel;

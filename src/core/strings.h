@@ -19,13 +19,18 @@ bool IsNullOrWhiteSpace(string_view text);
 inline bool IsNotNullOrWhiteSpace(string_view text) {
     return !IsNullOrWhiteSpace(text);
 }
-string DefaultIfEmpty(string_view text, string_view fallback);
+string DefaultIfEmpty(string_view text, string_view fallback = {});
 string DefaultIfWhiteSpace(string_view text, string_view fallback = {});
 
 /// Removes the given characters, or white space when none are given.
 string Trim(string_view text, string_view characters = {});
 string TrimStart(string_view text, string_view characters = {});
 string TrimEnd(string_view text, string_view characters = {});
+/// The same with the characters as a list of one-character texts, all read before anything is trimmed: an
+/// element that is not one UTF-16 unit is a format error.
+string Trim(string_view text, const List<string>& trimChars);
+string TrimStart(string_view text, const List<string>& trimChars);
+string TrimEnd(string_view text, const List<string>& trimChars);
 
 /// `Trim` without a copy.
 string_view TrimmedView(string_view text);
@@ -39,6 +44,11 @@ List<string> Split(string_view text, char separator, SplitOptions options = Spli
 /// Splits at any of the separators; where several match, the first listed is taken.
 List<string> SplitAtAny(string_view text, const List<string_view>& separators,
                         SplitOptions options = SplitOptions::KeepEmpty);
+/// `SplitAtAny` under its familiar name.
+inline List<string> Split(string_view text, const List<string_view>& separators,
+                          SplitOptions options = SplitOptions::KeepEmpty) {
+    return SplitAtAny(text, separators, options);
+}
 
 /// Pieces of `length` UTF-16 units; the last holds the rest.
 List<string> SubstringAtCount(string_view text, int length);

@@ -20,8 +20,6 @@ MasterManager::Source downloadSource;
 struct LoadState {
     bool isStarted = false; ///< Since the last `Clear`, even while it is still under way.
     bool isLoading = false;
-    /// Counts the clears, so that a load that was started before one does not end the load after it.
-    u32 generation = 0;
 };
 
 LoadState bundleLoad, localLoad;
@@ -38,9 +36,9 @@ void Run(LoadState& state, bool isLocal, Loader MasterTableInfo::*load, Action<>
     for (const MasterTableInfo& table : MasterManager::Tables())
         if (table.isLocal == isLocal) chain.Add([step = table.*load](Action<> next) { step(next); });
     state.isLoading = true;
-    chain.Play([state = &state, generation = state.generation, onCompleted] {
+    chain.Play([state = &state, onCompleted] {
         onCompleted();
-        if (state->generation == generation) state->isLoading = false;
+        state->isLoading = false;
     });
 }
 
@@ -95,10 +93,7 @@ bool IsLoadingAssetBundle() {
 }
 
 void Clear() {
-    for (LoadState* state : {&bundleLoad, &localLoad}) {
-        state->isStarted = state->isLoading = false;
-        ++state->generation;
-    }
+    for (LoadState* state : {&bundleLoad, &localLoad}) state->isStarted = state->isLoading = false;
 }
 
 void LoadFolder(const string& folder) {

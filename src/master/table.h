@@ -20,13 +20,18 @@
     template <class Row>                                                                                     \
     struct Finders {                                                                                         \
         KELM_FOR_EACH(KELM_DETAIL_FINDERS, __VA_ARGS__)                                                      \
+    };                                                                                                       \
+    template <class Row>                                                                                     \
+    struct ListFinders {                                                                                     \
+        KELM_FOR_EACH(KELM_DETAIL_LIST_FINDERS, __VA_ARGS__)                                                 \
     }
 
 #define KELM_TABLE(Name, fileName, ...)                                                                      \
     struct Name##Mst {                                                                                       \
         KELM_COLUMNS(fileName, __VA_ARGS__);                                                                 \
     };                                                                                                       \
-    using Name##Table = ::kelm::MasterTable<Name##Mst>
+    using Name##Table = ::kelm::MasterTable<Name##Mst>;                                                      \
+    using Name##MstListExtensions = ::kelm::MstListExtensions<Name##Mst>
 
 // A list column has no look-ups.
 #define KELM_DETAIL_FINDERS(type, name)                                                                      \
@@ -37,10 +42,27 @@
         return ::kelm::FindAllAt(MasterTable<Row>::List(), &Row::name, value);                               \
     }
 
+// The same over any list of a table's rows. `isWarning` is taken for the callers' sake and changes nothing: a
+// miss is never reported.
+#define KELM_DETAIL_LIST_FINDERS(type, name)                                                                 \
+    static Ptr<Row> FindAt##name(const ::kelm::List<Ptr<Row>>& self, const type& value,                      \
+                                 bool isWarning = false) requires(!::kelm::detail::IsListColumn<type>) {     \
+        return ::kelm::FindAt(self, &Row::name, value);                                                      \
+    }                                                                                                        \
+    static ::kelm::List<Ptr<Row>> FindAllAt##name(const ::kelm::List<Ptr<Row>>& self, const type& value,     \
+                                                  bool isWarning =                                           \
+                                                      false) requires(!::kelm::detail::IsListColumn<type>) { \
+        return ::kelm::FindAllAt(self, &Row::name, value);                                                   \
+    }
+
 namespace kelm {
 
 template <class Row>
 class MasterTable;
+
+/// The look-ups of a table's columns over a list of its rows that the caller gives, such as part of `List`.
+template <class Row>
+struct MstListExtensions : Row::template ListFinders<Row> {};
 
 // What every table does alike, written once out of line so that a file that includes a table pays nothing
 // for it. master/master_manager.cpp and master/table.cpp hold them.

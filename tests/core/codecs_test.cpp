@@ -1,8 +1,12 @@
 #include "core/codecs.h"
 #include "core/json.h"
+#include "platform/device/wall_clock.h"
 #include "support/checks.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
 
 namespace kelm {
 namespace {
@@ -19,12 +23,13 @@ string FromHex(const string& hex) {
 
 TEST(Codecs, Base64MatchesRfc4648) {
     const std::pair<string, string> vectors[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}};
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {"あ", "44GC"}};
     for (const auto& [plain, coded] : vectors) {
         EXPECT_EQ(Base64Encoder::Encode(plain), coded);
         EXPECT_EQ(Base64Encoder::Decode(coded), plain);
     }
-    for (const char* bad : {"Zg=", "Z===", "Zg=a", "Zg==Zg==", "Zm9*", "Zm9v----"})
+    for (const char* bad : {"Zg=", "Z===", "Zg=a", "Zg==Zg==", "Zm9*", "Zm9v----", "Zm9v YmFy", " Zm9vYmE",
+                            "Zm9v\nYmFy", "Zm9vYmFy\n"})
         EXPECT_EQ(ThrownKind([&] { Base64Encoder::Decode(bad); }), ErrorKind::Format) << bad;
 }
 
@@ -49,6 +54,9 @@ TEST(Codecs, AesMatchesNistAndRefusesDamage) {
               ErrorKind::InvalidData);
     cipher.pop_back();
     EXPECT_EQ(ThrownKind([&] { RijndaelCryptor::Decode(cipher, key, iv); }), ErrorKind::InvalidData);
+    // Padding always adds a block's worth or less.
+    for (const auto& [size, blocks] : {std::pair{0, 1}, {15, 1}, {16, 2}, {17, 2}})
+        EXPECT_EQ(RijndaelCryptor::Encode(Bytes(size), key, iv).size(), 16u * blocks) << size;
 }
 
 TEST(Codecs, GzipReadsTheGzipProgramAndRefusesDamageAndBombs) {
@@ -60,7 +68,16 @@ TEST(Codecs, GzipReadsTheGzipProgramAndRefusesDamageAndBombs) {
     damaged[damaged.size() - 6] ^= 1;
     EXPECT_THROW(GZipCompressor::Decompress(damaged), Error);
 
-    EXPECT_EQ(ToHex(GZipCompressor::Compress({})), "1f8b08000000000000ff03000000000000000000");
+    // The header holds the local date and time of packing, as seconds from 1970, little-endian.
+    const char* const zone = std::getenv("TZ");
+    const string kept = zone ? zone : "";
+    setenv("TZ", "JST-9", 1);
+    tzset();
+    WallClock::HeldAt = 0x5A000000;
+    EXPECT_EQ(ToHex(GZipCompressor::Compress({})), "1f8b0800907e005a00ff03000000000000000000");
+    WallClock::HeldAt.reset();
+    zone ? setenv("TZ", kept.c_str(), 1) : unsetenv("TZ");
+    tzset();
     const Bytes zeros(100'000);
     EXPECT_EQ(GZipCompressor::Decompress(GZipCompressor::Compress(zeros)), zeros);
     EXPECT_THROW(GZipCompressor::Decompress(GZipCompressor::Compress(zeros), 99'999), Error);

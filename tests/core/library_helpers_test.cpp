@@ -22,6 +22,8 @@
 
 #include <array>
 #include <cmath>
+#include <map>
+#include <ranges>
 
 namespace kelm {
 namespace {
@@ -30,6 +32,8 @@ using test::ThrownKind;
 using Ints = List<int>;
 
 KELM_ENUM(Tone, NONE, WARM, COOL = 4);
+KELM_ENUM(Season, SPRING, SUMMER, AUTUMN, WINTER);
+KELM_ENUM(Only, ONE);
 KELM_RECORD(Badge, (u32, id), (string, label), (Tone, tone), (List<u8>, marks), (float, rate));
 
 KELM_RECORD(Switch, (bool, on), (optional<u32>, count));
@@ -55,12 +59,19 @@ struct Medal {
     List<std::pair<string, string>> Properties() const { return {{"Rank", "A"}, {"Shine", "2"}}; }
 };
 
+struct Points {
+    int value;
+    string ToString() const { return fmt::format("{} pt", value); }
+};
+
 TEST(LibraryHelpers, BuildTexts) {
     string builder;
     AppendLine(AppendLineIfTrue(AppendIfTrue(builder, false, "no"), true, "a"), "{0}-{1}", 1, "b");
     string summary;
     AppendSummary(summary, List<string>{"a", ""});
     AppendSummaryFormat(summary, "{0}%", 5);
+    string lines;
+    AppendSummary(lines, List<string>{"a\nb"});
     const DateTime date(2017, 3, 5, 7, 8, 9);
     const TimeSpan span = TimeSpan::FromSeconds(86400 + 3600 * 2 + 61);
     // A list has no text of its own, so it shows as any such value does: by its type.
@@ -80,6 +91,12 @@ TEST(LibraryHelpers, BuildTexts) {
         {Small("s") + Medium("m"), "<size=9>s</size><size=11>m</size>"},
         {builder, "a\n1-b\n"},
         {summary, "/// <summary>\n/// a\n/// \n/// </summary>\n/// <summary>\n/// 5%\n/// </summary>\n"},
+        {lines, "/// <summary>\n/// a\nb\n/// </summary>\n"},
+        {StringAppender().ToString(), ""},
+        {Format("{0}|{1,6}", u'あ', Points{3}), "あ|  3 pt"},
+        {SnakeToUpperCamel(FormatArg("ABC_DEF")), "AbcDef"},
+        {SnakeToLowerCamel(Points{3}), "3 pt"},
+        {SnakeToUpperCamel(12), "12"},
         {ToPattern(date), "2017/03/05 07:08:09"},
         {ToLongDatePattern(date), "2017年3月5日"},
         {ToMiddleDateTimePattern(date), "03/05 07:08"},
@@ -104,6 +121,7 @@ TEST(LibraryHelpers, BuildTexts) {
     EXPECT_EQ(Matches("a1b22", "\\d+").size(), 2u);
     EXPECT_FALSE(Match("ab", "\\d").has_value());
     EXPECT_TRUE(CompareIgnoreWidthAndCase("ＫＥＬＭ idol", "kelm"));
+    EXPECT_EQ(GetFormattableTexts("_", {"a_1"}), List<string>{}) << "one text shares a pattern with none";
 }
 
 TEST(LibraryHelpers, DumpsFieldsWithoutATextOfTheirOwn) {
@@ -572,14 +590,69 @@ TEST(LibraryHelpers, EnumWalksCallTheirCallbackOnlyAsTheWalkGoes) {
     EXPECT_EQ(kept, (List<Tone>{Tone::WARM, Tone::COOL}));
 }
 
+TEST(LibraryHelpers, EnumsStepFlagAndDrawWithoutMovingTheSharedDice) {
+    using enum Season;
+    const std::pair<Season, Season> steps[] = {{SPRING, SUMMER}, {AUTUMN, WINTER}, {WINTER, SPRING}};
+    for (const auto& [from, to] : steps) EXPECT_EQ(NextLoop(from), to) << EnumName(from);
+    EXPECT_EQ(NextLoop(Season(9)), Season(2)) << "a value that no member has steps by its number";
+    for (const auto& [flag, has] : {std::pair{0, true}, {4, true}, {5, true}, {6, false}, {2, false}})
+        EXPECT_EQ(HasFlag(Tone(5), Tone(flag)), has) << flag;
+
+    EXPECT_TRUE(ContainsAny(AUTUMN, SPRING, AUTUMN));
+    EXPECT_FALSE(ContainsAny(AUTUMN));
+    int walked = 0;
+    const auto counted =
+        List<Season>{AUTUMN, SPRING, WINTER} | std::views::transform([&](Season s) { return ++walked, s; });
+    EXPECT_TRUE(ContainsAny(AUTUMN, counted));
+    EXPECT_EQ(walked, 3) << "the sequence is copied whole before it is compared";
+    EXPECT_FALSE(ContainsAny(AUTUMN, List<Season>{}));
+
+    EXPECT_EQ(RandomAt<Season>({}), SPRING);
+    EXPECT_EQ(RandomEnum<Only>(), Only::ONE);
+    // The enum draws have a generator of their own: the shared one gives the same after them as without them.
+    Random::Seed(7);
+    const int alone[] = {Random::Range(0, 1000), Random::Range(0, 1000)};
+    Random::Seed(7);
+    std::map<Season, int> drawn;
+    for (int i = 0; i < 4000; ++i) ++drawn[RandomEnum<Season>()];
+    for (int i = 0; i < 3000; ++i) ++drawn[RandomAt({SUMMER, WINTER, WINTER})];
+    EXPECT_EQ(Random::Range(0, 1000), alone[0]);
+    EXPECT_EQ(Random::Range(0, 1000), alone[1]);
+    // Each member about 1000 times, and a candidate listed twice about twice as often.
+    for (const auto& [season, times] :
+         {std::pair{SPRING, 1000}, {SUMMER, 2000}, {AUTUMN, 1000}, {WINTER, 3000}})
+        EXPECT_NEAR(drawn[season], times, 150) << EnumName(season);
+}
+
 TEST(LibraryHelpers, CallbacksAndTheTimeScale) {
     string calls;
     const Action<int> none;
     CallOrDefault<int>(none, 1, [&] { calls += "fallback "; });
     CallOrDefault<int>([&](int v) { calls += std::to_string(v); }, 2, [&] { calls += "wrong"; });
-    EXPECT_EQ(calls, "fallback 2");
     EXPECT_EQ(ThrownKind([&] { CallOrDefault<int>(none, 1, {}); }), ErrorKind::NullReference);
-    EXPECT_EQ(CallOrDefault(Func<int()>(), 7), 7);
+    CallOrDefault<int, int>([&](int a, int b) { calls += fmt::format(" {}{}", a, b); }, 1, 2,
+                            [&] { calls += "wrong"; });
+    EXPECT_EQ(calls, "fallback 2 12");
+    Call(none, 3);
+    Call(Action<int>([&](int v) { calls += fmt::format(" {}", v); }), 3);
+    EXPECT_EQ(calls, "fallback 2 12 3") << "an empty action is passed over";
+    EXPECT_EQ(Call(Func<int()>(), 7), 7);
+    EXPECT_EQ((Call<int, int>([](int v) { return v * 2; }, 4, 7)), 8);
+    EXPECT_EQ(ThrownKind([] { GetLength(Func<void()>()); }), ErrorKind::NullReference);
+    EXPECT_EQ(GetLength(Action<>([] {})), 1);
+    const Func<bool(int, int)> below = [](int a, int b) { return a < b; };
+    EXPECT_TRUE(All(below, 1, 2) && Any(below, 1, 2));
+    EXPECT_FALSE(All(below, 2, 1) || Any(below, 2, 1));
+    EXPECT_EQ(ThrownKind([] { All(Func<bool(int)>(), 1); }), ErrorKind::NullReference);
+    EXPECT_EQ(ThrownKind([] { Any(Func<bool()>()); }), ErrorKind::NullReference);
+    struct Held {
+        int disposed = 0;
+        void Dispose() { ++disposed; }
+    };
+    const auto held = std::make_shared<Held>();
+    DisposeIfNotNull(held);
+    DisposeIfNotNull(std::shared_ptr<Held>());
+    EXPECT_EQ(held->disposed, 1);
 
     Event<> event;
     EXPECT_TRUE(IsNullOrEmpty(event) && IsNullOrEmpty(none));

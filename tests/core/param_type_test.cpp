@@ -1,4 +1,5 @@
 #include "core/enums/param_type.h"
+#include "core/enums/position_type.h"
 #include "core/enums/total_param_arrow_type.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,15 @@ TEST(TotalParamArrowType, ColoursEachArrowAndNothingElse) {
     };
     for (const auto& [arrow, colour] : cases)
         EXPECT_EQ(ToLabelColorType(static_cast<TotalParamArrowType>(arrow)), colour) << arrow;
+}
+
+TEST(PositionType, CountsItsPlacesFromTheCenter) {
+    using enum POSITION_TYPE;
+    const std::pair<POSITION_TYPE, int> places[] = {
+        {NONE, -1}, {CENTER, 0}, {LEFT_FRONT, 1}, {RIGHT_SIDE, 4}};
+    for (const auto& [position, index] : places) EXPECT_EQ(ToIndex(position), index) << index;
+    EXPECT_EQ(PositionTypeExt::FromIndex(0), CENTER);
+    EXPECT_EQ(PositionTypeExt::FromIndex(4), RIGHT_SIDE);
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 #include "core/format.h"
 #include "core/natural_comparer.h"
 #include "core/parse.h"
+#include "core/parse_names.h"
 #include "core/regex.h"
 #include "core/strings.h"
 #include "core/utf.h"
 #include "support/checks.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace kelm {
 namespace {
@@ -33,7 +36,11 @@ TEST(Format, FillsPlaceholders) {
         {ConcatWith(List<float>{1.5f, 2}, ";", "F2"), "1.50;2.00"},
         {StringAppender().Add("{a}").AddIf(false, "no").Add("{0}  ", 'b' - 'a').ToString(), "{a}\n1"},
     });
-    for (const char* bad : {"{2}", "{", "}", "{x}", "{0", "{0,}", "{-1}"}) {
+    // Spaces may follow the index and stand around the width, but the index follows the brace at once and
+    // only a minus leads the width.
+    EXPECT_EQ(FormatWith("[{0 ,3}][{1, -3 }][{0 }]", 1, 2), "[  1][2  ][1]");
+    for (const char* bad :
+         {"{2}", "{", "}", "{x}", "{0", "{0,}", "{-1}", "{+0}", "{ 0}", "{0,+3}", "{0,- 3}", "{0 1}"}) {
         EXPECT_EQ(ThrownKind([&] { Format(bad, 1, 2); }), ErrorKind::Format) << bad;
         EXPECT_EQ(ThrownKind([&] { FormatWith(bad, 1, 2); }), ErrorKind::Format) << bad;
     }
@@ -100,14 +107,80 @@ TEST(Parse, ReadsOnlyWholeValuesInRange) {
     EXPECT_EQ(TryParse<char>(" "), ' ');
     EXPECT_FALSE(TryParse<char>("") || TryParse<char>("ab"));
     EXPECT_EQ(ThrownKind([] { Parse<char>("ab"); }), ErrorKind::Format);
+    EXPECT_EQ(TryParse<char16_t>("あ"), u'あ');
+    EXPECT_FALSE(TryParse<char16_t>("😀") || TryParse<char16_t>("ab") || TryParse<char16_t>("\xE3"));
+}
+
+TEST(Parse, ReadsFloatsAndIntegersByTheirOwnWhiteSpaceAndSigns) {
+    const std::pair<const char*, optional<float>> floats[] = {
+        {"0.25", 0.25f},
+        {"1e-3", 0.001f},
+        {"1,0,00.5", 1000.5f},
+        {"\u00A45", 5.f}, // the currency sign, which only the tolerant reading passes over
+        {"1\u00A4,000", 1000.f},
+        {"3.40282346e38", std::numeric_limits<float>::max()},
+        {"3.4028235e38", std::nullopt},
+        {"-Infinity", -std::numeric_limits<float>::infinity()},
+        {"+Infinity", std::nullopt},
+        {"-NaN", std::nullopt},
+        {"+NaN", std::nullopt},
+        {",5", std::nullopt},
+        {"5\u200B", std::nullopt},
+        {"\u30005\u2029", 5.f},
+    };
+    for (const auto& [text, value] : floats) EXPECT_EQ(TryParse<float>(text), value) << text;
+    EXPECT_EQ(ThrownKind([] { Parse<float>("\u00A45"); }), ErrorKind::Format);
+    EXPECT_EQ(ThrownKind([] { Parse<float>("3.4028235e38"); }), ErrorKind::Overflow);
+
+    // The 8-, 16- and 64-bit unsigned readings allow white space after the sign; a NUL after the digits ends
+    // the text, and the 32-bit unsigned reading then takes only more white space.
+    EXPECT_EQ(TryParse<u8>("+ 5"), u8{5});
+    EXPECT_EQ(TryParse<u16>("- 0"), u16{0});
+    EXPECT_EQ(TryParse<u64>("+\t7"), u64{7});
+    EXPECT_FALSE(TryParse<int>("+ 5") || TryParse<u32>("+ 5") || TryParse<i64>("- 5"));
+    EXPECT_EQ(ParseOr<u32>("12\u200B", 9), 9u);
+    EXPECT_EQ(ParseOr<u32>("12\uFEFF", 9), 9u);
+    EXPECT_EQ(ParseOr<u32>("\u300012\u0085", 9), 12u);
+    EXPECT_EQ(ParseOr<u32>(string_view("12\0 \0", 5), 9), 12u);
+    EXPECT_EQ(ParseOr<u32>(string_view("12\0x", 4), 9), 9u);
+    EXPECT_EQ(ParseOr<int>(string_view("12\0x", 4), 9), 12);
+}
+
+TEST(Parse, KeepsTheFamiliarNames) {
+    const std::pair<u32, u32> uints[] = {{ToUIntOrDefault(""), 0},      {ToUIntOrDefault("12a"), 0},
+                                         {ToUIntOrDefault(" 12 "), 12}, {ToUIntOrDefault("+7"), 7},
+                                         {ToUIntOrDefault("-0"), 0},    {ToUIntOrDefault("-1", 9), 9}};
+    for (const auto& [read, expected] : uints) EXPECT_EQ(read, expected);
+    EXPECT_EQ(ToIntOrDefault("-2147483648"), INT32_MIN);
+    EXPECT_EQ(ToIntOrDefault("2147483648", 5), 5);
+    EXPECT_EQ(ToIntOrDefault("1,000", 5), 5);
+    EXPECT_EQ(ThrownKind([] { ToUInt("4294967296"); }), ErrorKind::Overflow);
+    EXPECT_FALSE(IsInt("12.0"));
+    EXPECT_TRUE(IsDouble("12.0"));
+    EXPECT_EQ(ToFloatOrDefault("1,500"), 1500.f);
+    EXPECT_EQ(ToFloatOrDefault("abc", 2.f), 2.f);
+    EXPECT_FALSE(ToBooleanOrDefault(" False ", true));
+    EXPECT_EQ(ToCharOrNull("a"), u'a');
+    EXPECT_EQ(ToEnumOrDefault("pear", Fruit::NONE), Fruit::PEAR);
+    EXPECT_EQ(ToEnumOrDefault("plum", Fruit::APPLE), Fruit::APPLE);
+    EXPECT_EQ(ToDateTime(" 2017-03-05 07:08:09 "), DateTime(2017, 3, 5, 7, 8, 9));
+    EXPECT_EQ(ToDateTimeOrDefault("2017/02/30", DateTime(2000, 1, 1)), DateTime(2000, 1, 1));
+    EXPECT_EQ(ThrownKind([] { ToDateTime("March"); }), ErrorKind::Format);
 }
 
 TEST(Parse, ReadsEnumsByNameNumberOrFlagList) {
     EXPECT_EQ(TryParse<Fruit>(" pear "), Fruit::PEAR);
     EXPECT_EQ(TryParse<Fruit>("7"), Fruit(7));
     EXPECT_EQ(TryParse<Fruit>("APPLE, PEAR"), Fruit(5));
-    for (const char* bad : {"", "PLUM", "APPLE,", "APPLE,4"}) EXPECT_FALSE(TryParse<Fruit>(bad)) << bad;
-    EXPECT_THROW(Parse<Fruit>("pear"), Error);
+    EXPECT_EQ(TryParse<Fruit>(" APPLE , PEAR "), Fruit(5));
+    for (const char* bad : {"", "  ", "PLUM", "APPLE,", "APPLE,,PEAR", "APPLE,4", "99999999999"})
+        EXPECT_FALSE(TryParse<Fruit>(bad)) << bad;
+    // Case is matched only when asked for: strictly by default, tolerantly by choice.
+    EXPECT_FALSE(TryParse<Fruit>("pear", false));
+    EXPECT_EQ(TryParse<Fruit>("PEAR", false), Fruit::PEAR);
+    EXPECT_EQ(Parse<Fruit>("pear", true), Fruit::PEAR);
+    for (const char* bad : {"apple", "", " ", "PLUM", "APPLE,4", "99999999999"})
+        EXPECT_EQ(ThrownKind([&] { Parse<Fruit>(bad); }), ErrorKind::Argument) << bad;
 }
 
 TEST(Strings, Split) {
@@ -115,6 +188,8 @@ TEST(Strings, Split) {
     EXPECT_EQ(Split("a--b--", "--", SplitOptions::RemoveEmpty), (Texts{"a", "b"}));
     EXPECT_EQ(Split("", ','), Texts{""});
     EXPECT_EQ(SplitAtAny("a\r\nb\nc", {"\r\n", "\n"}), (Texts{"a", "b", "c"}));
+    EXPECT_EQ(Split("abcd", List<string_view>{"b", "bc"}), (Texts{"a", "cd"})) << "the first listed wins";
+    EXPECT_EQ(Split("abcd", List<string_view>{"bc", "b"}), (Texts{"a", "d"}));
     EXPECT_EQ(SplitAtAny("a b\t\u3000c\u200Bd", {}), (Texts{"a", "b", "", "c\u200Bd"}))
         << "no separators cut at white space";
     EXPECT_EQ(SubstringAtCount("あいうえお", 2), (Texts{"あい", "うえ", "お"}));
@@ -172,6 +247,9 @@ TEST(Strings, CutsCountUtf16UnitsAndSplitNoCharacter) {
         {LastReduce("a\nb\nc\nd", "\n", 1), "a\nbcd"},
         {SnakeToLowerCamel("__live_2_type_"), "live2Type"},
         {ToTitleCase("hELLO big NASA"), "Hello Big NASA"},
+        {ToTitleCase("émile (hello\u3000ÉCOLE"), "Émile (Hello\u3000ÉCOLE"},
+        {Trim("-*abc*-", List<string>{"*", "-"}), "abc"},
+        {TrimEnd("-*abc*-", List<string>{"-"}), "-*abc*"},
         {ToUtf8(ToUtf32("é😀\xC0\xE3\x81")), "é😀\uFFFD\uFFFD"},
     });
     EXPECT_EQ(Utf16Length("a😀あ"), 4);
@@ -185,25 +263,49 @@ TEST(Strings, CutsCountUtf16UnitsAndSplitNoCharacter) {
         {[] { Limit("abc", -1); }, ErrorKind::ArgumentOutOfRange},
         {[] { SubstringAtCount("abc", 0); }, ErrorKind::Argument},
         {[] { ConcatWith(List<float>(), ";", "F2"); }, ErrorKind::InvalidOperation},
+        {[] {
+             Trim("abc", List<string>{"-", "ab"});
+         },
+         ErrorKind::Format},
+        {[] { Trim("abc", List<string>{""}); }, ErrorKind::Format},
     };
     for (const auto& [call, kind] : failures) EXPECT_EQ(ThrownKind(call), kind);
     EXPECT_TRUE(ContainsIgnoreWidthAndCase("ＡＢＣﾊﾟｰﾃｨｶﾞ", "bcパーティガ"));
+    EXPECT_TRUE(CompareIgnoreWidthAndCase("ÉCOLE Ωmega", "école ω"));
+    EXPECT_EQ(CountString("aaaa", "aa"), 2);
+    EXPECT_TRUE(IsNullOrWhiteSpace("\u3000\t "));
+    EXPECT_FALSE(IsNullOrWhiteSpace(" a "));
 }
 
 TEST(Regex, ReplacesMatchesAndValidates) {
     ExpectTexts({
         {RemoveBBCode("[B]bold[/B] [ff0000][url=x]red[/url][-] [i]open"), "bold red [i]open"},
         {Regex("(.)-").Replace("a-b-", "<<$1>>"), "<<a>><<b>>"},
-        {Regex::Unescape(R"(a\n\"\u3042)"), "a\n\"あ"},
         {Regex::Escape("a.b\n"), R"(a\.b\n)"},
+        {RemoveBBCode("[b][b]x[/b][/b]"), "[b]x[/b]"},
     });
+    // Escapes back into characters: a character beyond U+FFFF written as its two halves is one character.
+    const std::pair<const char*, string> unescaped[] = {
+        {R"(a\n\"\u3042)", "a\n\"あ"},
+        {R"(\uD83D\uDE00)", "\U0001F600"},
+        {R"(\uD83Dx\uDE00)", "\uFFFDx\uFFFD"},
+        {R"(\101\0\1411)", string("A\0a1", 4)},
+        {R"(\cA\cz\x41\e)", "\x01\x1A"
+                            "A\x1B"},
+    };
+    for (const auto& [escaped, plain] : unescaped) EXPECT_EQ(Regex::Unescape(escaped), plain) << escaped;
+    for (const char* bad : {"a\\", R"(\c1)", R"(\8)", R"(\q)", R"(\u12)"})
+        EXPECT_EQ(ThrownKind([&] { Regex::Unescape(bad); }), ErrorKind::Argument) << bad;
+    EXPECT_TRUE(ContainsColorTag("x[FF00aa]"));
+    EXPECT_FALSE(ContainsColorTag("[FF00AG]"));
+    EXPECT_FALSE(ContainsColorTag("[FF00AA00]"));
     EXPECT_EQ(Regex("x*").FindAll("あxx").size(), 3u);
     EXPECT_THROW(Regex("("), Error);
-    EXPECT_THROW(Regex::Unescape("a\\"), Error);
     EXPECT_TRUE(RegexUtils::IsPhoneNumber("03-１２３４-5678"));
     EXPECT_FALSE(RegexUtils::IsZipCode("１２３-4567"));
     EXPECT_TRUE(RegexUtils::IsMailAddress("a.b@example.com"));
     EXPECT_FALSE(RegexUtils::IsUrl("https://example.com/a b"));
+    EXPECT_FALSE(RegexUtils::IsMailAddress("a.b@example.kelmo"));
 }
 
 TEST(NaturalComparer, ComparesNumbersByValueInEveryNotation) {

@@ -94,6 +94,21 @@ TEST(MasterTable, ForgivesTheFormOfAList) {
     for (const auto& [cell, items] : cases) EXPECT_EQ(Read(",,,," + cell).Ids, items) << cell;
 }
 
+TEST(PlayerLevelTable, LooksUpAnyListOfItsRowsAndFillsMissingCellsWithZero) {
+    PlayerLevelTable::LoadFromCsv("5\n3,300,60,22,9\n3,310,61,23");
+    const PlayerLevelTable::Rows& rows = PlayerLevelTable::List();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(std::tie(rows[0]->Level, rows[0]->Exp, rows[0]->MaxStamina, rows[0]->MaxFriend),
+              std::make_tuple(5u, 0u, 0u, 0u));
+    EXPECT_EQ(rows[1]->MaxFriend, 22u) << "a fifth cell is passed over";
+    using Find = PlayerLevelMstListExtensions;
+    EXPECT_EQ(Find::FindAtLevel(rows, 3), rows[1]);
+    EXPECT_EQ(Find::FindAllAtLevel(rows, 3), (PlayerLevelTable::Rows{rows[1], rows[2]}));
+    EXPECT_EQ(Find::FindAtLevel({rows[2], rows[0]}, 3, true), rows[2]) << "over the list given";
+    EXPECT_EQ(Find::FindAtLevel(rows, 4, true), nullptr);
+    EXPECT_EQ(Find::FindAtLevel(rows, 4, false), nullptr);
+}
+
 TEST(PlayerLevelTable, KeepsItsHighestLevelUntilCleared) {
     PlayerLevelTable::Clear();
     PlayerLevelTable::LoadFromCsv("");

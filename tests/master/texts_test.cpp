@@ -54,6 +54,10 @@ TEST(Texts, PutPlainArgumentTextsIntoSystemTexts) {
     EXPECT_EQ(FormatWith(Text::COMMON_AMOUNT, -3), "-3x-3");
     EXPECT_EQ(FormatWith(Text::COMMON_POINT, 1, 2, 3, 4, 5), "no place");
     EXPECT_EQ(ToText(Text::COMMON_PERCENT), "a") << "a comma ends the text";
+
+    LoadSystemTexts("HOME<br>,EXPEDITION_LOCK,v\nHOME,EXPEDITION_LOCK,w");
+    EXPECT_EQ(ToText(Text::HOME_EXPEDITION_LOCK), "w")
+        << "a category is compared once its <br> is a line feed";
 }
 
 TEST(Texts, ReadSettingsAsWholeNumbers) {

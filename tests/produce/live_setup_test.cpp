@@ -43,6 +43,23 @@ TEST(TotalParamArrow, ComparesWhatTheItemsAddWithTheShareOfTheDeckThatTheConstan
     for (const auto& c : cases)
         EXPECT_EQ(GetTotalScoreArrowType(c.deck, c.added), c.arrow) << c.deck << " " << c.added;
 
+    // Rates whose share of these decks is whole: a change of exactly the share is the full arrow.
+    const struct {
+        const char* rate;
+        u32 deck;
+        i32 added;
+        TotalParamArrowType arrow;
+    } exact[] = {
+        {"1500", 20500, 3075, UP},       {"1500", 20500, -3075, DOWN}, {"3000", 20500, 6150, UP},
+        {"750", 20520, 1539, UP},        {"750", 20520, -1539, DOWN},  {"10", 21000, 21, UP},
+        {"1500", 20500, 3074, UP_SMALL},
+    };
+    for (const auto& c : exact) {
+        LoadConsts(string("LIVE_SETUP_TOTAL_PARAM_ARROW_RATE,") + c.rate + "\n");
+        EXPECT_EQ(GetTotalScoreArrowType(c.deck, c.added), c.arrow)
+            << c.rate << " " << c.deck << " " << c.added;
+    }
+
     LoadConsts("LIVE_SETUP_TOTAL_PARAM_ARROW_RATE,0\n");
     EXPECT_EQ(GetTotalScoreArrowType(30000, 0), DOWN);
     EXPECT_EQ(GetTotalScoreArrowType(30000, 1), UP);

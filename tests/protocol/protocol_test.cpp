@@ -416,7 +416,9 @@ TEST_F(Client, AFailedRequestIsResentOnceAndThenThePlayerIsAsked) {
         retry.Take()();
         ASSERT_TRUE(Settle());
         EXPECT_EQ(completed, 2);
-        EXPECT_EQ(server.Requests[posts].Body, server.Requests[0].Body);
+        // Packed anew, so only the time of packing may differ.
+        EXPECT_EQ(Packer::UnpackText(server.Requests[posts].Body),
+                  Packer::UnpackText(server.Requests[0].Body));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_lock.h"
 #include "ui/buttons/check_box.h"
+#include "ui/buttons/gate.h"
 #include "ui/buttons/tab_button.h"
 #include "ui/buttons/toggle_button.h"
 #include "ui/kit_test.h"
@@ -14,6 +15,38 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+// A gate asks its conditions in order and stops at the first that says no, over the list as it stood when
+// it was asked.
+TEST(Gate, AsksInOrderUntilOneSaysNoOverTheListAsItStood) {
+    Gate gate;
+    string asked;
+    const auto answer = [&](char name, bool open) {
+        return Func<bool()>([&, name, open] {
+            asked += name;
+            return open;
+        });
+    };
+    EXPECT_TRUE(gate()) << "a gate without conditions is open";
+    gate += answer('a', true);
+    gate += answer('b', false);
+    gate += answer('c', true);
+    EXPECT_FALSE(gate());
+    EXPECT_EQ(asked, "ab");
+
+    asked.clear();
+    gate = [&] {
+        asked += 'r';
+        gate = answer('x', false);
+        return true;
+    };
+    gate += answer('d', true);
+    EXPECT_TRUE(gate());
+    EXPECT_EQ(asked, "rd") << "a condition that replaces the others does not change this walk";
+    asked.clear();
+    EXPECT_FALSE(gate());
+    EXPECT_EQ(asked, "x");
+}
 
 class ButtonTest : public KitTest {
 protected:

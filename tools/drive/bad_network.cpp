@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "base/log.h"
+#include "core/packer.h"
 #include "net/wire_format.h"
 
 #include <csignal>
@@ -154,8 +155,12 @@ Reply BadNetwork::Spoil(const ReceivedRequest& request, Fault fault) {
 
 Reply BadNetwork::Forward(const ReceivedRequest& request) {
     const Reply reply = Exchange(m_server.Url(), request);
-    if (HasSession(request) && reply.Status == 200)
-        m_wasServedTwice |= m_replies.emplace(request.Body, reply.Body).first->second != reply.Body;
+    // Compared unpacked: a packed body also carries the time it was packed at.
+    if (HasSession(request) && reply.Status == 200) {
+        const string answer = Packer::UnpackText(reply.Body);
+        m_wasServedTwice |=
+            m_replies.emplace(Packer::UnpackText(request.Body), answer).first->second != answer;
+    }
     return reply;
 }
 

@@ -88,8 +88,8 @@ private:
     float m_secondsToLive;
     /// A copy of an earlier request that has yet to reach the server.
     optional<test::ReceivedRequest> m_straggler;
-    /// Of the present session, by request.
-    std::map<Bytes, Bytes> m_replies;
+    /// Of the present session, by request, both unpacked.
+    std::map<string, string> m_replies;
     string m_cookie;
     bool m_wasServedTwice = false;
     bool m_hasSpoiltLast = false;

@@ -103,7 +103,8 @@ class ErrorDialogs : public Component {
         if (instance) return DestroySceneObject();
         instance = this;
         DontDestroyOnLoad();
-        // The wording, for a failure that comes before anybody else has needed it.
+        // The wording of the dialogs lives in the local tables. A direct start can fail to read the bundle
+        // list before its start task has loaded them, and the dialog would then open without a message.
         MasterManager::LoadLocalAll();
         Log::Logged() += Weak(this, LocalErrorDialogScene::OnLogged);
     }

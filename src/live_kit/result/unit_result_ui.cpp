@@ -22,8 +22,11 @@ KELM_COMPONENT(UnitResultUIList)
 
 namespace {
 
-constexpr PARAM_TYPE PARAMS[] = {PARAM_TYPE::VOCAL, PARAM_TYPE::DANCE, PARAM_TYPE::STYLE};
-constexpr int PARAM_COUNT = std::size(PARAMS);
+/// Vocal, dance and style, in the order the result shows them.
+const List<PARAM_TYPE>& Params() {
+    return ParamTypeUtils::ListWithoutNone();
+}
+constexpr int PARAM_COUNT = 3;
 
 /// A value from 0 to 1 that an ease may carry past either end.
 Tween Slide(const Ref<Object>& target, Action<float> step, float duration, Ease ease) {
@@ -66,7 +69,7 @@ void UnitResultUI::StopAnims() {
 
 void UnitResultUI::SetRateColors() {
     for (int i = 0; i < PARAM_COUNT; ++i) {
-        SetColorType(m_scoreLabelUIList[PARAMS[i]],
+        SetColorType(m_scoreLabelUIList[Params()[i]],
                      m_isWinList[i] ? UI_LABEL_COLOR_TYPE::PINK : UI_LABEL_COLOR_TYPE::BLACK);
     }
 }
@@ -91,7 +94,8 @@ void UnitResultUI::SetDisp(const UnitResultUIData& data) {
     m_myScoreData = data.m_myScoreData;
     m_myVoltageData = data.m_myVoltageData;
     for (int i = 0; i < PARAM_COUNT; ++i) {
-        m_isWinList[i] = IsWin(data.m_isHost, m_myVoltageData[PARAMS[i]], data.m_rivalVoltageData[PARAMS[i]]);
+        m_isWinList[i] =
+            IsWin(data.m_isHost, m_myVoltageData[Params()[i]], data.m_rivalVoltageData[Params()[i]]);
     }
     m_isWin = std::ranges::count(m_isWinList, true) > 1;
 
@@ -100,12 +104,12 @@ void UnitResultUI::SetDisp(const UnitResultUIData& data) {
     for (const auto& [type, label] : m_scoreLabelUIList) label->SetAlign(TextAlign::Right);
     m_totalScoreUI->SetEmpty();
     for (int i = 0; i < PARAM_COUNT; ++i) {
-        const Ref<Label>& rate = m_scoreLabelUIList[PARAMS[i]];
-        rate->SetText(SYSTEM_TEXT_ID::COMMON_PERCENT, m_myVoltageData[PARAMS[i]]);
+        const Ref<Label>& rate = m_scoreLabelUIList[Params()[i]];
+        rate->SetText(SYSTEM_TEXT_ID::COMMON_PERCENT, m_myVoltageData[Params()[i]]);
         SetColorType(rate, UI_LABEL_COLOR_TYPE::BLACK);
     }
     m_totalRankUI->SetSpriteName(ToIconSpriteName(data.m_liveRank));
-    for (const PARAM_TYPE type : PARAMS) m_scoreBaseUIList[type]->SetLocalPositionX(m_moveFrom);
+    for (const PARAM_TYPE type : Params()) m_scoreBaseUIList[type]->SetLocalPositionX(m_moveFrom);
 }
 
 Tween UnitResultUI::GetVoltageTween(PARAM_TYPE type) const {
@@ -131,15 +135,15 @@ void UnitResultUI::PlayScoreTitleEffect() {
 
 void UnitResultUI::PlayCrownMarkEffect(Action<>) {
     for (int i = 0; i < PARAM_COUNT; ++i) {
-        const Ref<Label>& rate = m_scoreLabelUIList[PARAMS[i]];
+        const Ref<Label>& rate = m_scoreLabelUIList[Params()[i]];
         rate->SetAlign(TextAlign::Center);
         if (const Ref<UIOnceScale> pop = rate->GetComponent<UIOnceScale>()) pop->PlayIf(m_isWinList[i]);
     }
     SetRateColors();
     for (int i = 0; i < PARAM_COUNT; ++i) {
         if (!m_isWinList[i]) continue;
-        m_crownMarkAnimList[PARAMS[i]]->Play(
-            Weak(this, [this, type = PARAMS[i]] { m_crownMarkUIList[type]->SetAlpha(1); }));
+        m_crownMarkAnimList[Params()[i]]->Play(
+            Weak(this, [this, type = Params()[i]] { m_crownMarkUIList[type]->SetAlpha(1); }));
     }
 }
 
@@ -162,8 +166,8 @@ void UnitResultUI::Complete() {
     StopAnims();
     OnUpdateScore(m_totalScoreUI, m_myScoreData->GetTotal(), 1);
     for (int i = 0; i < PARAM_COUNT; ++i) {
-        m_scoreBaseUIList[PARAMS[i]]->SetLocalPositionX(m_moveTo);
-        m_crownMarkUIList[PARAMS[i]]->SetAlpha(m_isWinList[i] ? 1 : 0);
+        m_scoreBaseUIList[Params()[i]]->SetLocalPositionX(m_moveTo);
+        m_crownMarkUIList[Params()[i]]->SetAlpha(m_isWinList[i] ? 1 : 0);
     }
     SetRateColors();
     m_resultIconUI->SetAlpha(1);
@@ -199,9 +203,9 @@ TweenSequence UnitResultUIList::BuildSequence(bool isWin, Action<> onCompleted) 
     });
     for (int i = 0; i < PARAM_COUNT; ++i) {
         show.AppendInterval(i == 0 ? m_vsIconAnimInterval : m_scoreInterval)
-            .Append(
-                mine.GetVoltageTween(PARAMS[i]).OnStart(Weak(this, [this] { m_scoreItemAnimSound.Play(); })))
-            .Join(rival.GetVoltageTween(PARAMS[i]));
+            .Append(mine.GetVoltageTween(Params()[i])
+                        .OnStart(Weak(this, [this] { m_scoreItemAnimSound.Play(); })))
+            .Join(rival.GetVoltageTween(Params()[i]));
     }
     call(m_scoreLabelAnimInterval, [this] {
         m_crownMarkAnimSound.Play();

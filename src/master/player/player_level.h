@@ -9,6 +9,8 @@ struct PlayerLevelMst {
                  (u32, MaxStamina), (u32, MaxFriend));
 };
 
+using PlayerLevelMstListExtensions = MstListExtensions<PlayerLevelMst>;
+
 /// Each getter gives 0 for a level that the table lacks.
 struct PlayerLevelTable : MasterTable<PlayerLevelMst> {
     /// The highest level, from the row found on the first call with rows, which is kept until `Clear`: a

@@ -12,6 +12,7 @@
 #include "content/sound/voice_player.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
+#include "core/numbers.h"
 #include "core/selectable.h"
 #include "core/settings/saved_settings.h"
 #include "core/time_scale_utils.h"
@@ -250,9 +251,7 @@ class LessonScene : public MenuSceneBase {
     // The speed
 
     void OnReleasedTimeButton() {
-        m_selectedTimeScaleType.SetValue(
-            static_cast<LessonTimeScaleType>((static_cast<int>(m_selectedTimeScaleType.Value()) + 1) %
-                                             EnumValues<LessonTimeScaleType>().size()));
+        m_selectedTimeScaleType.SetValue(NextLoop(m_selectedTimeScaleType.Value()));
     }
 
     void OnChangedSelectedTimeScaleType() {

@@ -22,7 +22,9 @@ KELM_COMPONENT(ItemIconUIList)
 TotalParamArrowType GetTotalScoreArrowType(u32 defaultTotalParam, i32 totalAddParam) {
     using enum TotalParamArrowType;
     const float rate = static_cast<float>(GetValue(CONST_ID::LIVE_SETUP_TOTAL_PARAM_ARROW_RATE));
-    const float threshold = static_cast<float>(defaultTotalParam) * (rate / 10000),
+    // The share of the deck's total, in units of 1/10000, multiplied out before the division so that a whole
+    // threshold stays whole.
+    const float threshold = static_cast<float>(defaultTotalParam) * rate / 10000,
                 added = static_cast<float>(totalAddParam);
     if (added <= -threshold) return DOWN;
     if (added <= 0) return added < 0 ? DOWN_SMALL : DEFAULT;

@@ -1,5 +1,6 @@
 #include "ui/text/input_custom.h"
 
+#include "core/strings.h"
 #include "platform/widgets/text_input.h"
 
 namespace kelm {
@@ -17,7 +18,7 @@ void UIInputCustom::OnChange() {
 
     string text = m_uiInput->Value();
     const int allowed = m_isReturnLimit ? 0 : lines - 1;
-    while (std::ranges::count(text, '\n') > allowed) text.erase(text.rfind('\n'), 1);
+    text = LastReduce(text, "\n", allowed);
     if (text != m_uiInput->Value()) m_uiInput->SetValue(text);
 }
 

@@ -1,3 +1,4 @@
+#include "base/error.h"
 #include "base/files.h"
 #include "content/content_lists.h"
 #include "core/json.h"
@@ -53,9 +54,24 @@ private:
         return u32(content.size());
     }
 
+    /// A packed list carries the time it was packed at, so one that already holds the same list is kept.
     template <class T>
     void WriteList(string_view folder, string_view name, const T& list) {
-        Write(fmt::format("{}/{}", folder, name), Packer::PackText(JsonManager::ToJson(list)));
+        const string path = fmt::format("{}/{}", folder, name), json = JsonManager::ToJson(list);
+        if (HoldsText(m_build.Settings().out + "/" + path, json)) {
+            m_written.insert(path);
+            return;
+        }
+        Write(path, Packer::PackText(json));
+    }
+
+    static bool HoldsText(const string& file, string_view text) {
+        if (!FileExists(file)) return false;
+        try {
+            return Packer::UnpackText(ReadFile(file)) == text;
+        } catch (const Error&) {
+            return false; // damaged: written anew
+        }
     }
 
     Bytes Zip(const std::set<string>& keys) const {
