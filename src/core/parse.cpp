@@ -50,13 +50,17 @@ Reading ReadValue(string_view text, i64& value) {
     return magnitude > u64{INT64_MAX} + isNegative ? Reading::OutOfRange : Reading::Ok;
 }
 
-Reading ReadValue(string_view text, double& value) {
+namespace {
+
+/// Reads a decimal number straight into `T`, so that a float cell is rounded once, not through a double.
+template <class T>
+Reading ReadFloating(string_view text, T& value) {
     const bool isNegative = TakeSign(text);
     Reading reading = Reading::Ok;
     if (text == "NaN") {
-        value = std::numeric_limits<double>::quiet_NaN();
+        value = std::numeric_limits<T>::quiet_NaN();
     } else if (text == "Infinity") {
-        value = std::numeric_limits<double>::infinity();
+        value = std::numeric_limits<T>::infinity();
     } else {
         string digits(text);
         const auto wholeEnd = digits.begin() + std::min(digits.find_first_of(".eE"), digits.size());
@@ -71,15 +75,14 @@ Reading ReadValue(string_view text, double& value) {
     return reading;
 }
 
+} // namespace
+
+Reading ReadValue(string_view text, double& value) {
+    return ReadFloating(text, value);
+}
+
 Reading ReadValue(string_view text, float& value) {
-    // The largest float, as its usual eight digits spell it.
-    constexpr double LIMIT = 3.4028235e38;
-    constexpr double LARGEST = std::numeric_limits<float>::max();
-    double wide = 0;
-    if (const Reading reading = ReadValue(text, wide); reading != Reading::Ok) return reading;
-    if (std::isfinite(wide) && std::abs(wide) > LIMIT) return Reading::OutOfRange;
-    value = static_cast<float>(std::isfinite(wide) ? std::clamp(wide, -LARGEST, LARGEST) : wide);
-    return Reading::Ok;
+    return ReadFloating(text, value);
 }
 
 Reading ReadValue(string_view text, bool& value) {
