@@ -295,6 +295,22 @@ TEST_F(StunTest, ALaterParamInDangerDoesNotHideTheStun) {
     EXPECT_FALSE(isRivalStunned);
 }
 
+TEST_F(StunTest, InitReportsEachClearedValueAsNoStun) {
+    stun.AddValue(STYLE, 10000, true);
+    ASSERT_TRUE(stun.IsCritical(true));
+    List<bool> rival;
+    stun.OnStunForRivalPlayer += [&](bool isStun) { rival.push_back(isStun); };
+    stun.Init();
+    EXPECT_EQ(rival, (List<bool>{false, false, false}));
+}
+
+TEST_F(StunTest, AnAppealOnNoParamPushesAllSixValues) {
+    stun.AddValue(NONE, 3000, true);
+    EXPECT_EQ(stun.MyData().Values(), (PerParam<i32>{-3000, -3000, -3000}));
+    EXPECT_EQ(stun.RivalData().Values(), (PerParam<i32>{3000, 3000, 3000}));
+    EXPECT_FALSE(stun.IsCritical(true));
+}
+
 TEST(StunValue, ClampsReportsItsChangesAndIsAnnouncedOnEveryInit) {
     using enum StunSystem::State;
     StunSystem::StunValue value;
