@@ -1,10 +1,10 @@
 #include "live_rules/live_player_data.h"
 
 #include "base/numeric.h"
-#include "core/kelm_utils.h"
 #include "live_rules/live_debug_utils.h"
 #include "live_rules/live_utils.h"
 #include "master/live/live_const.h"
+#include "platform/scene/time.h"
 
 namespace kelm {
 
@@ -129,13 +129,12 @@ void LivePlayerData::Update(float musicTime, float deltaTime) {
     AddVoltageRateBuff();
 
     m_apValueAdder.Magnification = m_paramCalculator.GetApRecoverySpeed();
-    if (const u32 granted = m_paramCalculator.GetApRecoveryValue())
-        m_ap.AddValue(static_cast<float>(granted));
+    m_ap.AddValue(static_cast<float>(m_paramCalculator.GetApRecoveryValue()));
     m_normalAppealTimer.SetTimeScale(m_paramCalculator.GetAttackSpeed(TargetType()));
     m_apValueAdder.Update(deltaTime);
     m_normalAppealTimer.Update(deltaTime);
     m_autoSystem->Update(musicTime, deltaTime);
-    UpdatePowerValue(m_tuning.ChargePerSecond, m_tuning.DecayPerSecond, deltaTime);
+    UpdatePowerValue(m_tuning.ChargePerSecond, m_tuning.DecayPerSecond);
 }
 
 void LivePlayerData::AddVoltageRateBuff() {
@@ -145,7 +144,6 @@ void LivePlayerData::AddVoltageRateBuff() {
 
 void LivePlayerData::ResolveRequests() {
     if (const optional<AppealRequestData> request = m_request.GetAndClearData()) {
-        LiveDebugUtils::OutputRequestAppealLog(m_userName, *request);
         const optional<AppealResultData> result = m_paramCalculator.CalcAppealParam(
             request->UnitParams, request->CardParams, m_unit->GetCard(request->PositionType(), false),
             *request, TargetType(), request->CounterData, request->IsAppealTime, request->IsCritical,
@@ -166,7 +164,8 @@ void LivePlayerData::ResolveRequests() {
     }
 }
 
-void LivePlayerData::UpdatePowerValue(i32 addValuePerSec, i32 subValuePerSec, float deltaTime) {
+void LivePlayerData::UpdatePowerValue(i32 addValuePerSec, i32 subValuePerSec) {
+    const float deltaTime = Time::DeltaTime();
     const float decay = static_cast<float>(subValuePerSec) * deltaTime;
     const float charge = static_cast<float>(addValuePerSec) *
                          (m_paramCalculator.GetAttackChargeSpeed(TargetType()) * deltaTime);
@@ -211,10 +210,7 @@ bool LivePlayerData::RequestAppeal(const Ptr<AppealCardData>& card) {
         .SpIncreaseValue = m_paramCalculator.GetSpIncreaseValue(),
         .BreakedVoltage = m_voltage->GetBreakdVoltageType(true),
     });
-    if (KelmUtils::IsEnabledLiveDetailLog())
-        Log::Info("{}/counter:{}/critical:{}/isAppealTime:{}", m_userName,
-                  m_request.GetData().IsCounterSuccess(), m_request.GetData().IsCritical,
-                  m_request.GetData().IsAppealTime);
+    LiveDebugUtils::OutputRequestAppealLog(m_userName, m_request.GetData());
     return true;
 }
 
@@ -225,6 +221,8 @@ void LivePlayerData::RequestNormalAppeal() {
 }
 
 bool LivePlayerData::SetTargetTypeIfNotEquals(PARAM_TYPE type) {
+    // Anything but the three params is refused, not only NONE: a target relayed by a peer's client may hold
+    // any number, and a side aiming at no param of its own could make no normal appeal.
     if (!IsParam(type) || type == TargetType()) return false;
     OnSelectTarget(type);
     return true;

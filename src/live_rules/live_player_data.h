@@ -191,9 +191,9 @@ public:
     /// What the skills add to each param's voltage in this frame, into the damage record's buffs.
     void AddVoltageRateBuff();
     /// Every power loses `subValuePerSec` a second, unless an effect keeps them, and the target's gains
-    /// `addValuePerSec` by the charge speed on top of what it lost; each within 0 to 1000. `deltaTime` is the
-    /// frame's music time: the rules keep no clock of their own, and a paused live's powers hold still.
-    void UpdatePowerValue(i32 addValuePerSec, i32 subValuePerSec, float deltaTime);
+    /// `addValuePerSec` by the charge speed on top of what it lost; each within 0 to 1000. The seconds are
+    /// the engine's scaled frame time, which a paused live holds at 0.
+    void UpdatePowerValue(i32 addValuePerSec, i32 subValuePerSec);
 
 private:
     LiveAppealEffectManager& AppealEffects() const { return *m_liveAppealEffectMng; }
