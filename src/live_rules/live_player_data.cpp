@@ -32,11 +32,12 @@ LivePlayerData::LivePlayerData(Ptr<kelm::UnitInfo> unit, u64 userId, string user
     AutoUseSpAppeal = Weak(this, [this] { RequestSpAppeal(); });
     OnSelectTarget = Weak(this, [this](PARAM_TYPE type) { SetTargetTypeIfNotEqualsWithoutCallback(type); });
     m_targetType.mChanged = Weak(this, [this] { OnChangedForTargetType(); });
+    m_isEnableAutoPlay.mChanged = Weak(this, [this] { OnChangedForAutoPlay(); });
+    m_isStun.mChangedTrue = Weak(this, [this] { OnStun(); });
     m_score->OnChanged += Weak(this, [this](i32) { OnChangedForScore(); });
     m_ap.OnChanged += Weak(this, [this] { OnChangedForApValue(); });
     m_sp.OnChanged += Weak(this, [this] { OnChangedForSpValue(); });
     m_normalAppealTimer.Start(tuning.NormalAppealSeconds, Weak(this, [this] { ExecuteNormalAppeal(); }));
-    SetLiveAppealEffectMng(nullptr);
 }
 
 void LivePlayerData::Init(Ptr<kelm::VoltageData> voltage, Ptr<MusicMst> music, Ptr<LiveSettingMst> setting,
@@ -87,6 +88,7 @@ void LivePlayerData::SetLiveAppealEffectMng(Ptr<LiveAppealEffectManager> manager
     m_liveAppealEffectMng = manager ? std::move(manager) : New<LiveAppealEffectManager>();
     m_liveAppealEffectMng->OnChanged +=
         Weak(this, [this] { OnUpdateLiveAppealEffectList(m_liveAppealEffectMng->ActiveEffectList()); });
+    m_playerAppealEffectAccesor = m_liveAppealEffectMng->GetActiveEffectForPlayer();
     m_paramCalculator.SetLiveAppealEffectManager(m_liveAppealEffectMng);
 }
 
@@ -169,7 +171,7 @@ void LivePlayerData::UpdatePowerValue(i32 addValuePerSec, i32 subValuePerSec) {
     const float decay = static_cast<float>(subValuePerSec) * deltaTime;
     const float charge = static_cast<float>(addValuePerSec) *
                          (m_paramCalculator.GetAttackChargeSpeed(TargetType()) * deltaTime);
-    const bool decays = !AppealEffects().IsActiveForPlayer(APPEAL_EFFECT::NOT_DECREASE_FOR_CHARGE_VALUE);
+    const bool decays = !m_playerAppealEffectAccesor.IsActive(APPEAL_EFFECT::NOT_DECREASE_FOR_CHARGE_VALUE);
     if (decays)
         for (const PARAM_TYPE type : PARAM_TYPES) Power(type).SubValue(decay);
     for (const PARAM_TYPE type : PARAM_TYPES)
@@ -236,7 +238,7 @@ bool LivePlayerData::SetTargetTypeIfNotEqualsWithoutCallback(PARAM_TYPE type) {
 }
 
 void LivePlayerData::SetEnableAutoPlay(bool enable) {
-    if (std::exchange(m_isAutoPlay, enable) != enable) OnChangedForAutoPlay();
+    m_isEnableAutoPlay.SetValueIfNotEqual(enable);
     m_autoSystem->SetEnable(enable);
 }
 
@@ -261,7 +263,7 @@ void LivePlayerData::AddCallScore(float timingRate) {
 }
 
 void LivePlayerData::SetStunState(bool isStun) {
-    if (!std::exchange(m_isStun, isStun) && isStun) OnStun();
+    m_isStun.SetValueIfNotEqual(isStun);
 }
 
 int LivePlayerData::Ap() const {

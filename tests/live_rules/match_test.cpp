@@ -44,6 +44,29 @@ TEST_F(MatchTest, ARequestPaysAtOnceAndScoresInTheNextFrame) {
     EXPECT_EQ(match->Stun.MyData().VocalValue(), 1000);
 }
 
+TEST_F(MatchTest, AnAppealIsNeverRefusedForWantOfApAndCostsNothingWhenApIsIgnored) {
+    rival.AddApGaugeValue(2);
+    EXPECT_TRUE(rival.RequestLiveAppeal(HAND_01)) << "a vocal appeal costs 3";
+    EXPECT_EQ(rival.Ap(), 0);
+
+    mine.SetIsIgnoreApConsumption(true);
+    mine.AddApGaugeValue(5);
+    EXPECT_TRUE(mine.RequestLiveAppeal(HAND_01));
+    EXPECT_EQ(mine.Ap(), 5);
+}
+
+TEST_F(MatchTest, SpIsFullOnlyAtItsTopAndASideIsOverKilledOnlyWithNoRateLeft) {
+    rival.AddSpValue(999);
+    EXPECT_FALSE(rival.IsSpMax());
+    rival.AddSpValue(1);
+    EXPECT_TRUE(rival.IsSpMax());
+
+    rival.VoltageData()->SetVoltageRate(0, 0, 0);
+    EXPECT_TRUE(rival.IsOverKill());
+    rival.VoltageData()->SetVoltageRate(STYLE, 1);
+    EXPECT_FALSE(rival.IsOverKill());
+}
+
 // A skill that takes effect in a frame reaches the appeals of the next frame, but the gauges of its own.
 TEST_F(MatchTest, ASkillTakingEffectCountsForTheNextFramesAppealsAndAtOnceForTheGauges) {
     bool holds = false;
@@ -149,6 +172,9 @@ TEST_F(MatchTest, BreaksMultiplyPointsButNotDamage) {
     mine.AddScore(DANCE, {100, 100, 100});
     EXPECT_EQ(mine.ScoreData()->Values(), (Scores{1000, 3000, 1000}));
     EXPECT_EQ(mine.DamageData()->Values(), (Scores{100, 100, 100}));
+    mine.AddScore(NONE, {100, 100, 100});
+    EXPECT_EQ(mine.ScoreData()->Values(), (Scores{1000 + 3000, 3000 + 3000, 1000 + 3000}));
+    EXPECT_EQ(mine.DamageData()->Values(), (Scores{200, 200, 200}));
 }
 
 TEST_F(MatchTest, EffectsGrantApAndHoldTheCharge) {
