@@ -33,6 +33,12 @@ TEST_F(VoltageTest, AScoreMovesTheSplitButHardlyTheSize) {
     EXPECT_EQ(VoltageBar(0, 0, 100).RoundedRates(), (VoltageBar::Rates{5, 5}));
 }
 
+TEST_F(VoltageTest, TheBarIsTheUnitsParamsTimesTheBaseCoefficient) {
+    LoadConstants({{"VOLTAGE_BASE_COEFFICIENT", 3}});
+    const LiveScoreData record(ParamData{1000, 2000, 7});
+    EXPECT_EQ(record.BaseValues(), (Scores{3000, 6000, 21}));
+}
+
 TEST_F(VoltageTest, StartsEvenAndGivesTheTieToTheHost) {
     const VoltageData host(mine, rival, true), guest(rival, mine, false);
     EXPECT_EQ(host.Rates(), (VoltageRates{50, 50, 50}));
@@ -374,9 +380,9 @@ TEST(AppealHistory, ACounterIsTheOtherSidesNextParamWithinTwoSeconds) {
     history.SetHistory(VOCAL, {}, 13, false);
     EXPECT_EQ(history.RivalContinuousCounterCount.Value(), 2);
     EXPECT_EQ(history.MyContinuousCounterCount.Value(), 1);
-    EXPECT_EQ(history.MyCounterValidType(), DANCE);
+    EXPECT_EQ(history.MyCounterValidType().Value(), DANCE);
     history.DoUpdate(15.1f);
-    EXPECT_EQ(history.MyCounterValidType(), NONE);
+    EXPECT_EQ(history.MyCounterValidType().Value(), NONE);
     EXPECT_EQ(history.MyContinuousCounterCount.Value(), 0);
     EXPECT_EQ(history.RivalContinuousCounterCount.Value(), 2);
 }
@@ -397,7 +403,7 @@ TEST(AppealHistory, TheOtherSideKeepsTheCounterOfTheLatestAppealAndTheRunEndsLat
     history.OnChangedCounterValidTypeForRival += [&] { ++rivalChanges; };
     history.SetHistory(VOCAL, {10, 0, 0}, 10, true);
     history.SetHistory(DANCE, {0, 20, 0}, 10.5f, true);
-    EXPECT_EQ(history.RivalCounterValidType(), STYLE);
+    EXPECT_EQ(history.RivalCounterValidType().Value(), STYLE);
     EXPECT_EQ(history.GetHistoryData(STYLE, 11, false).Dance(), 10);
     EXPECT_EQ(rivalChanges, 2);
 
@@ -406,7 +412,7 @@ TEST(AppealHistory, TheOtherSideKeepsTheCounterOfTheLatestAppealAndTheRunEndsLat
     EXPECT_EQ(history.RivalContinuousCounterCount.Value(), 1);
     history.SetHistory(VOCAL, {}, 13, true);
     history.DoUpdate(15.5f);
-    EXPECT_EQ(history.RivalCounterValidType(), NONE);
+    EXPECT_EQ(history.RivalCounterValidType().Value(), NONE);
     EXPECT_EQ(history.RivalContinuousCounterCount.Value(), 0);
     EXPECT_EQ(history.Data().UseTime, 13);
     history.Dispose();
