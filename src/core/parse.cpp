@@ -123,7 +123,11 @@ Reading ReadValue(string_view text, i64& value, IntegerRules rules) {
     return magnitude > u64{INT64_MAX} + isNegative ? Reading::OutOfRange : Reading::Ok;
 }
 
-Reading ReadValue(string_view text, double& value, bool isTolerant) {
+namespace {
+
+/// Reads a number in `text` straight into `T`, so that a float is rounded once, not through a double.
+template <class T>
+Reading ReadFloating(string_view text, T& value, bool isTolerant) {
     text = SkipParseSpace(text);
     while (!text.empty()) {
         size_t offset = text.size() - 1;
@@ -132,9 +136,9 @@ Reading ReadValue(string_view text, double& value, bool isTolerant) {
         if (!IsParseSpace(NextCodePoint(text, next))) break;
         text.remove_suffix(text.size() - offset);
     }
-    constexpr double INF = std::numeric_limits<double>::infinity();
-    const std::pair<string_view, double> words[] = {
-        {"NaN", std::numeric_limits<double>::quiet_NaN()}, {"Infinity", INF}, {"-Infinity", -INF}};
+    constexpr T INF = std::numeric_limits<T>::infinity();
+    const std::pair<string_view, T> words[] = {
+        {"NaN", std::numeric_limits<T>::quiet_NaN()}, {"Infinity", INF}, {"-Infinity", -INF}};
     for (const auto& [word, meaning] : words) {
         if (text != word) continue;
         value = meaning;
@@ -147,18 +151,27 @@ Reading ReadValue(string_view text, double& value, bool isTolerant) {
     // Out of range: too large fails, too small to tell from zero is zero.
     const size_t exponent = plain->find_first_of("eE");
     if (exponent == string::npos || plain->find('-', exponent) == string::npos) return Reading::OutOfRange;
-    value = plain->starts_with('-') ? -0.0 : 0.0;
+    value = plain->starts_with('-') ? -T{0} : T{0};
     return Reading::Ok;
 }
 
+} // namespace
+
+Reading ReadValue(string_view text, double& value, bool isTolerant) {
+    return ReadFloating(text, value, isTolerant);
+}
+
 Reading ReadValue(string_view text, float& value, bool isTolerant) {
-    // A double up to this far above the largest float still reads as the largest float.
+    // A number up to this far above the largest float still reads as the largest float.
     constexpr double LARGEST = std::numeric_limits<float>::max(), MARGIN = 3.6147112457961776e29;
     double wide = 0;
-    if (const Reading reading = ReadValue(text, wide, isTolerant); reading != Reading::Ok) return reading;
-    if (std::isfinite(wide) && std::abs(wide) - LARGEST > MARGIN) return Reading::OutOfRange;
-    value = static_cast<float>(std::isfinite(wide) ? std::clamp(wide, -LARGEST, LARGEST) : wide);
-    return Reading::Ok;
+    if (const Reading reading = ReadFloating(text, wide, isTolerant); reading != Reading::Ok) return reading;
+    if (std::isfinite(wide) && std::abs(wide) > LARGEST) {
+        if (std::abs(wide) - LARGEST > MARGIN) return Reading::OutOfRange;
+        value = static_cast<float>(std::clamp(wide, -LARGEST, LARGEST));
+        return Reading::Ok;
+    }
+    return ReadFloating(text, value, isTolerant);
 }
 
 Reading ReadValue(string_view text, bool& value) {

@@ -35,7 +35,9 @@ void AppealHistoryManager::SetHistory(PARAM_TYPE targetType, const Scores& score
 }
 
 void AppealHistoryManager::DoUpdate(float musicTime) {
-    if (m_myCounterValidType == PARAM_TYPE::NONE && m_rivalCounterValidType == PARAM_TYPE::NONE) return;
+    if (m_myCounterValidType.Value() == PARAM_TYPE::NONE &&
+        m_rivalCounterValidType.Value() == PARAM_TYPE::NONE)
+        return;
     if (musicTime - m_data.UseTime <= COUNTER_TIIME) return;
     m_isCounterSuccess = false;
     m_isCounterTimeOver = true;
@@ -48,9 +50,18 @@ void AppealHistoryManager::Dispose() {
     OnChangedCounterValidTypeForRival.Clear();
 }
 
+AppealHistoryManager::AppealHistoryManager() {
+    // The manager is never copied or moved, so the handlers may keep it.
+    m_myCounterValidType.mChanged = [this] { OnChangedValidType(true); };
+    m_rivalCounterValidType.mChanged = [this] { OnChangedValidType(false); };
+}
+
 void AppealHistoryManager::SetValidType(bool isMine, PARAM_TYPE type) {
-    if (std::exchange(isMine ? m_myCounterValidType : m_rivalCounterValidType, type) == type) return;
-    if (type == PARAM_TYPE::NONE) {
+    (isMine ? m_myCounterValidType : m_rivalCounterValidType).SetValueIfNotEqual(type);
+}
+
+void AppealHistoryManager::OnChangedValidType(bool isMine) {
+    if ((isMine ? m_myCounterValidType : m_rivalCounterValidType).Value() == PARAM_TYPE::NONE) {
         Counter& run = isMine ? MyContinuousCounterCount : RivalContinuousCounterCount;
         // A run out window resets the run before a counter adds to it; without a counter it resets anyway.
         if (!m_isCounterSuccess) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/selectable.h"
 #include "live_rules/counter.h"
 #include "live_rules/per_param.h"
 
@@ -62,9 +63,13 @@ public:
     /// The param that counters the last appeal.
     PARAM_TYPE GetCanCounterType() const { return GetCanCounterType(m_data.TargetType); }
 
+    AppealHistoryManager();
+    AppealHistoryManager(const AppealHistoryManager&) = delete;
+    AppealHistoryManager& operator=(const AppealHistoryManager&) = delete;
+
     /// The param on which that side can counter now, or `NONE`.
-    PARAM_TYPE MyCounterValidType() const { return m_myCounterValidType; }
-    PARAM_TYPE RivalCounterValidType() const { return m_rivalCounterValidType; }
+    const Selectable<PARAM_TYPE>& MyCounterValidType() const { return m_myCounterValidType; }
+    const Selectable<PARAM_TYPE>& RivalCounterValidType() const { return m_rivalCounterValidType; }
     const AppealHistoryData& Data() const { return m_data; }
 
     bool CanCounter(PARAM_TYPE targetType, float musicTime, bool isMyUse) const;
@@ -86,12 +91,14 @@ public:
 
 private:
     void SetValidType(bool isMine, PARAM_TYPE type);
+    /// Runs for every change of that side's counter param.
+    void OnChangedValidType(bool isMine);
 
     AppealHistoryData m_data;
     bool m_isMyUse = false;
     bool m_isCounterSuccess = false;
     bool m_isCounterTimeOver = false;
-    PARAM_TYPE m_myCounterValidType{}, m_rivalCounterValidType{};
+    Selectable<PARAM_TYPE> m_myCounterValidType{PARAM_TYPE::NONE}, m_rivalCounterValidType{PARAM_TYPE::NONE};
 };
 
 } // namespace kelm

@@ -11,7 +11,7 @@ namespace LiveDebugUtils {
 
 bool IsLogEnabled();
 void SetIsLogEnabled(bool isEnabled);
-/// Called with each appeal request as it is resolved, and the name of the player who made it.
+/// Called with each appeal request as it is made, and the name of the player who made it.
 void OutputRequestAppealLog(const string& userName, const AppealRequestData& requestData);
 
 } // namespace LiveDebugUtils

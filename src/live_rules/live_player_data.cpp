@@ -1,10 +1,10 @@
 #include "live_rules/live_player_data.h"
 
 #include "base/numeric.h"
-#include "core/kelm_utils.h"
 #include "live_rules/live_debug_utils.h"
 #include "live_rules/live_utils.h"
 #include "master/live/live_const.h"
+#include "platform/scene/time.h"
 
 namespace kelm {
 
@@ -32,11 +32,12 @@ LivePlayerData::LivePlayerData(Ptr<kelm::UnitInfo> unit, u64 userId, string user
     AutoUseSpAppeal = Weak(this, [this] { RequestSpAppeal(); });
     OnSelectTarget = Weak(this, [this](PARAM_TYPE type) { SetTargetTypeIfNotEqualsWithoutCallback(type); });
     m_targetType.mChanged = Weak(this, [this] { OnChangedForTargetType(); });
+    m_isEnableAutoPlay.mChanged = Weak(this, [this] { OnChangedForAutoPlay(); });
+    m_isStun.mChangedTrue = Weak(this, [this] { OnStun(); });
     m_score->OnChanged += Weak(this, [this](i32) { OnChangedForScore(); });
     m_ap.OnChanged += Weak(this, [this] { OnChangedForApValue(); });
     m_sp.OnChanged += Weak(this, [this] { OnChangedForSpValue(); });
     m_normalAppealTimer.Start(tuning.NormalAppealSeconds, Weak(this, [this] { ExecuteNormalAppeal(); }));
-    SetLiveAppealEffectMng(nullptr);
 }
 
 void LivePlayerData::Init(Ptr<kelm::VoltageData> voltage, Ptr<MusicMst> music, Ptr<LiveSettingMst> setting,
@@ -87,6 +88,7 @@ void LivePlayerData::SetLiveAppealEffectMng(Ptr<LiveAppealEffectManager> manager
     m_liveAppealEffectMng = manager ? std::move(manager) : New<LiveAppealEffectManager>();
     m_liveAppealEffectMng->OnChanged +=
         Weak(this, [this] { OnUpdateLiveAppealEffectList(m_liveAppealEffectMng->ActiveEffectList()); });
+    m_playerAppealEffectAccesor = m_liveAppealEffectMng->GetActiveEffectForPlayer();
     m_paramCalculator.SetLiveAppealEffectManager(m_liveAppealEffectMng);
 }
 
@@ -129,13 +131,12 @@ void LivePlayerData::Update(float musicTime, float deltaTime) {
     AddVoltageRateBuff();
 
     m_apValueAdder.Magnification = m_paramCalculator.GetApRecoverySpeed();
-    if (const u32 granted = m_paramCalculator.GetApRecoveryValue())
-        m_ap.AddValue(static_cast<float>(granted));
+    m_ap.AddValue(static_cast<float>(m_paramCalculator.GetApRecoveryValue()));
     m_normalAppealTimer.SetTimeScale(m_paramCalculator.GetAttackSpeed(TargetType()));
     m_apValueAdder.Update(deltaTime);
     m_normalAppealTimer.Update(deltaTime);
     m_autoSystem->Update(musicTime, deltaTime);
-    UpdatePowerValue(m_tuning.ChargePerSecond, m_tuning.DecayPerSecond, deltaTime);
+    UpdatePowerValue(m_tuning.ChargePerSecond, m_tuning.DecayPerSecond);
 }
 
 void LivePlayerData::AddVoltageRateBuff() {
@@ -145,7 +146,6 @@ void LivePlayerData::AddVoltageRateBuff() {
 
 void LivePlayerData::ResolveRequests() {
     if (const optional<AppealRequestData> request = m_request.GetAndClearData()) {
-        LiveDebugUtils::OutputRequestAppealLog(m_userName, *request);
         const optional<AppealResultData> result = m_paramCalculator.CalcAppealParam(
             request->UnitParams, request->CardParams, m_unit->GetCard(request->PositionType(), false),
             *request, TargetType(), request->CounterData, request->IsAppealTime, request->IsCritical,
@@ -166,11 +166,12 @@ void LivePlayerData::ResolveRequests() {
     }
 }
 
-void LivePlayerData::UpdatePowerValue(i32 addValuePerSec, i32 subValuePerSec, float deltaTime) {
+void LivePlayerData::UpdatePowerValue(i32 addValuePerSec, i32 subValuePerSec) {
+    const float deltaTime = Time::DeltaTime();
     const float decay = static_cast<float>(subValuePerSec) * deltaTime;
     const float charge = static_cast<float>(addValuePerSec) *
                          (m_paramCalculator.GetAttackChargeSpeed(TargetType()) * deltaTime);
-    const bool decays = !AppealEffects().IsActiveForPlayer(APPEAL_EFFECT::NOT_DECREASE_FOR_CHARGE_VALUE);
+    const bool decays = !m_playerAppealEffectAccesor.IsActive(APPEAL_EFFECT::NOT_DECREASE_FOR_CHARGE_VALUE);
     if (decays)
         for (const PARAM_TYPE type : PARAM_TYPES) Power(type).SubValue(decay);
     for (const PARAM_TYPE type : PARAM_TYPES)
@@ -211,10 +212,7 @@ bool LivePlayerData::RequestAppeal(const Ptr<AppealCardData>& card) {
         .SpIncreaseValue = m_paramCalculator.GetSpIncreaseValue(),
         .BreakedVoltage = m_voltage->GetBreakdVoltageType(true),
     });
-    if (KelmUtils::IsEnabledLiveDetailLog())
-        Log::Info("{}/counter:{}/critical:{}/isAppealTime:{}", m_userName,
-                  m_request.GetData().IsCounterSuccess(), m_request.GetData().IsCritical,
-                  m_request.GetData().IsAppealTime);
+    LiveDebugUtils::OutputRequestAppealLog(m_userName, m_request.GetData());
     return true;
 }
 
@@ -225,6 +223,8 @@ void LivePlayerData::RequestNormalAppeal() {
 }
 
 bool LivePlayerData::SetTargetTypeIfNotEquals(PARAM_TYPE type) {
+    // Anything but the three params is refused, not only NONE: a target relayed by a peer's client may hold
+    // any number, and a side aiming at no param of its own could make no normal appeal.
     if (!IsParam(type) || type == TargetType()) return false;
     OnSelectTarget(type);
     return true;
@@ -238,7 +238,7 @@ bool LivePlayerData::SetTargetTypeIfNotEqualsWithoutCallback(PARAM_TYPE type) {
 }
 
 void LivePlayerData::SetEnableAutoPlay(bool enable) {
-    if (std::exchange(m_isAutoPlay, enable) != enable) OnChangedForAutoPlay();
+    m_isEnableAutoPlay.SetValueIfNotEqual(enable);
     m_autoSystem->SetEnable(enable);
 }
 
@@ -263,7 +263,7 @@ void LivePlayerData::AddCallScore(float timingRate) {
 }
 
 void LivePlayerData::SetStunState(bool isStun) {
-    if (!std::exchange(m_isStun, isStun) && isStun) OnStun();
+    m_isStun.SetValueIfNotEqual(isStun);
 }
 
 int LivePlayerData::Ap() const {

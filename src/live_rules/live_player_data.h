@@ -101,7 +101,7 @@ public:
     void SetShownAsMade(bool shown) { m_isShownAsMade = shown; }
 
     void SetEnableAutoPlay(bool enable);
-    void ChangeEnableAutoPlay() { SetEnableAutoPlay(!m_isAutoPlay); }
+    void ChangeEnableAutoPlay() { SetEnableAutoPlay(!IsEnableAutoPlay()); }
     /// For forcing one half of the automatic player on.
     LiveAutoSystem& AutoSystem() { return *m_autoSystem; }
     void SetIsForceEnableAutoAppealSystem(bool force) { m_autoSystem->IsForceEnableAutoAppealSystem(force); }
@@ -169,8 +169,8 @@ public:
     bool IsSpMax() const { return m_sp.Value() == MAX_SP; }
     bool HasSpAppeal() const { return !!m_spAppeal; }
     bool IsActiveSpAppeal() const { return HasSpAppeal() && IsSpMax(); }
-    bool IsEnableAutoPlay() const { return m_isAutoPlay; }
-    bool IsStun() const { return m_isStun; }
+    bool IsEnableAutoPlay() const { return m_isEnableAutoPlay.Value(); }
+    bool IsStun() const { return m_isStun.Value(); }
     /// Whether it has lost all three bars.
     bool IsOverKill() const { return m_voltage->Rates().Total() < 1; }
     float NormalAppealExecuteRemainingTime() const { return m_normalAppealTimer.RemainingTime(); }
@@ -191,9 +191,9 @@ public:
     /// What the skills add to each param's voltage in this frame, into the damage record's buffs.
     void AddVoltageRateBuff();
     /// Every power loses `subValuePerSec` a second, unless an effect keeps them, and the target's gains
-    /// `addValuePerSec` by the charge speed on top of what it lost; each within 0 to 1000. `deltaTime` is the
-    /// frame's music time: the rules keep no clock of their own, and a paused live's powers hold still.
-    void UpdatePowerValue(i32 addValuePerSec, i32 subValuePerSec, float deltaTime);
+    /// `addValuePerSec` by the charge speed on top of what it lost; each within 0 to 1000. The seconds are
+    /// the engine's scaled frame time, which a paused live holds at 0.
+    void UpdatePowerValue(i32 addValuePerSec, i32 subValuePerSec);
 
 private:
     LiveAppealEffectManager& AppealEffects() const { return *m_liveAppealEffectMng; }
@@ -212,7 +212,9 @@ private:
     Ptr<AppealDeckData> m_deck;
     Ptr<AppealCardData> m_spAppeal, m_supportAppeal;
     Ptr<LiveScoreData> m_damage, m_score;
-    Ptr<LiveAppealEffectManager> m_liveAppealEffectMng;
+    Ptr<LiveAppealEffectManager> m_liveAppealEffectMng = New<LiveAppealEffectManager>();
+    /// The manager's view of the effects in force on this player, taken again with every new manager.
+    LiveAppealEffectAccessor m_playerAppealEffectAccesor = m_liveAppealEffectMng->GetActiveEffectForPlayer();
     Ptr<LiveSkillEffectManager> m_liveSkillEffectMng = New<LiveSkillEffectManager>();
     Ptr<LiveMasterSkillEffectManage> m_masterSkillEffectManager = New<LiveMasterSkillEffectManage>();
     LiveParamCalculator m_paramCalculator;
@@ -229,7 +231,8 @@ private:
     Holder<AppealRequestData> m_request;
     Holder<NormalAppealRequestData> m_normalRequest;
     Counter m_appealCount{0, 99}, m_spAppealCount{0, 99}, m_counterCount{0, 99};
-    bool m_isAutoPlay = false, m_isStun = false, m_isAppealTime = false;
+    SelectableBool m_isEnableAutoPlay, m_isStun;
+    bool m_isAppealTime = false;
     bool m_isApFree = false, m_isSpFree = false;
     bool m_isShownAsMade = true;
 };

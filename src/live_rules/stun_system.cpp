@@ -69,8 +69,10 @@ void StunSystem::AddValue(PARAM_TYPE targetType, i32 stunValue, bool isMyUse) {
     // same end, so a relayed amount is kept there, where its negation cannot overflow.
     const i32 amount = std::clamp(stunValue, -2 * STUN_RANGE_VALUE, 2 * STUN_RANGE_VALUE);
     const i32 onRival = isMyUse ? amount : -amount;
+    m_isApplying = true;
     m_myStunData.AddValue(targetType, -onRival);
     m_rivalStunData.AddValue(targetType, onRival);
+    m_isApplying = false;
     m_isStun = m_myStunData.IsStun() || m_rivalStunData.IsStun();
     m_stunTime = LiveTimeManager::MusicTime();
 }
@@ -90,12 +92,12 @@ void StunSystem::OnChangedState(bool isMine, PARAM_TYPE type) {
                 rivalState = m_rivalStunData.GetValue(type).State();
     (isMine ? OnChangedForMyState : OnChangedForRivalState)(type, isMine ? myState : rivalState);
     OnChanged(type, myState, rivalState);
-    // Whether the side is stunned, not whether this param is: an appeal on all params that stuns one and
-    // leaves a later one in danger must not report the side free again in the same breath. So when `Init`
-    // clears a side with several values at STUN, the first reports still say stunned and only the last says
-    // free; the side's stun state, which changes only on a change, ends free as before.
-    (isMine ? OnStunForMyPlayer
-            : OnStunForRivalPlayer)((isMine ? m_myStunData : m_rivalStunData).HasStunValue());
+    // While an appeal is applied, whether the side is stunned, not whether this param is: an appeal on all
+    // params that stuns one and leaves a later one in danger must not report the side free again in the same
+    // breath. Anywhere else, as when `Init` clears the values, each report is that of the param's new state.
+    const StunData& side = isMine ? m_myStunData : m_rivalStunData;
+    (isMine ? OnStunForMyPlayer : OnStunForRivalPlayer)(
+        m_isApplying ? side.HasStunValue() : side.GetValue(type).State() == State::STUN);
 }
 
 } // namespace kelm

@@ -94,7 +94,7 @@ public:
     Event<PARAM_TYPE, State> OnChangedForMyState, OnChangedForRivalState;
     /// With my state and the rival's.
     Event<PARAM_TYPE, State, State> OnChanged;
-    /// With whether the side is stunned.
+    /// With whether the changed value is at `STUN`; while an appeal is applied, whether any of the side's is.
     Event<bool> OnStunForMyPlayer, OnStunForRivalPlayer;
 
     StunSystem();
@@ -117,6 +117,8 @@ private:
     StunData m_myStunData, m_rivalStunData;
     bool m_isStun = false;
     float m_stunTime = 0;
+    /// Set while an appeal moves the values, whose reports then say whether the side is stunned at all.
+    bool m_isApplying = false;
 };
 
 } // namespace kelm

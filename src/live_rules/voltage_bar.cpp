@@ -25,8 +25,8 @@ int LiveUtils::AdjustmentForVoltageRateWithoutBreak(int myRate, int rivalRate) {
 }
 
 VoltageBar::VoltageBar(i32 myBase, i32 rivalBase, int shownPercent)
-    : m_mine(std::max(myBase, 0)), m_rival(std::max(rivalBase, 0)), m_shownPercent(shownPercent) {
-    if (shownPercent < 1 || shownPercent > 100)
+    : m_mine(myBase), m_rival(rivalBase), m_shownPercent(shownPercent) {
+    if (shownPercent == 0)
         Throw(ErrorKind::InvalidData, "the voltage gauge range is {}: are the live constants loaded?",
               shownPercent);
     SetVoltageRate(500);
@@ -44,15 +44,13 @@ void VoltageBar::SetVoltageRate(i64 permille) {
 
 void VoltageBar::Push(i64 myScore, i64 rivalScore) {
     const i64 myPart = m_mine + myScore, rivalPart = m_rival + rivalScore, total = myPart + rivalPart;
-    if (total <= 0) return;
+    if (total == 0) return;
     const i64 added = (myScore + rivalScore) * 1000;
     m_mine = myPart - myPart * 1000 / total * added / 1'000'000;
     m_rival = rivalPart - rivalPart * 1000 / total * added / 1'000'000;
 }
 
 int VoltageBar::Shown(i64 own, i64 other) const {
-    // An empty bar shows even, where the per-mille share of 50 would have shown 5 %.
-    if (own + other <= 0) return 50;
     const i64 permille = LiveUtils::CalcVoltageRate(own, other);
     const i64 shownPermille = (permille * 1000 - HiddenPermille() * 1000) / (m_shownPercent * 10);
     return std::clamp(LiveUtils::RoundingOffForVoltageRate(std::clamp<i64>(shownPermille, 0, 1000)), 0, 100);

@@ -70,7 +70,6 @@ void VoltageData::ParamData::DoUpdate(bool isForce) {
 }
 
 void VoltageData::ParamData::SetVoltageRate(int rate, bool useDefaultAdjustmentFunc) {
-    if (m_isBreaked) return;
     SetGameVoltageRateImple(rate, true, useDefaultAdjustmentFunc);
 }
 

@@ -97,7 +97,7 @@ public:
         void DoBreak() { m_isBreaked = true; }
         /// Moves the bar by the scores made since the last recompute and by the records' voltage buffs.
         void DoUpdate(bool isForce);
-        /// Forces my rate, with the change event. An unbroken param only: a broken one stays frozen.
+        /// Forces my rate, with the change event. A broken param moves too, though it breaks no more.
         void SetVoltageRate(int rate, bool useDefaultAdjustmentFunc);
         void SetAdjustmentForVoltageRateFunc(AdjustmentFunc func) {
             m_adjustmentForVoltageRateFunc = std::move(func);
@@ -136,7 +136,7 @@ public:
 
     /// Moves the bars by the scores made since the last call, and by the records' voltage buffs.
     void DoUpdata(bool isForce = false);
-    /// Forces an unbroken param's rate, with the events of a change; other types are ignored.
+    /// Forces a param's rate, with the events of a change; other types are ignored.
     void SetVoltageRate(PARAM_TYPE type, int rate, bool useDefaultAdjustmentFunc = false);
     void SetVoltageRate(int vocal, int dance, int style, bool useDefaultAdjustmentFunc = false);
     /// Gives all three params the same adjustment in place of the standard one.

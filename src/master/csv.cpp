@@ -8,7 +8,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 namespace kelm::MasterCsv {
 namespace {
@@ -159,11 +158,10 @@ inline const char* ReadPlainNumber(const char* at, const char* end, char separat
     }
     case TypeKind::Float: {
         if (!IsDigit(*at) && !(*at == '-' && end - at > 1 && IsDigit(at[1]))) return nullptr;
-        double number = 0;
+        float number = 0;
         const auto [stop, error] = std::from_chars(at, end, number, std::chars_format::fixed);
         if (error != std::errc() || !EndsCell(stop, end, separator)) return nullptr;
-        if (!(std::abs(number) <= std::numeric_limits<float>::max())) return nullptr;
-        *static_cast<float*>(value) = static_cast<float>(number);
+        *static_cast<float*>(value) = number;
         return stop;
     }
     default: return nullptr;

@@ -78,9 +78,11 @@ void LoadTableFromLocal(string_view name, LoadCsv loadFromCsv, Action<> onLoaded
 string TableToJson(const TypeInfo& rowType, size_t count, const void* (*rowAt)(size_t index));
 } // namespace detail
 
-/// The first row whose column has this value; empty when none has.
+/// The first row whose column has this value; empty when none has. Callers that expect a row say so with
+/// `isWarning`, which changes nothing: a missing row is theirs to handle.
 template <class Row, class T>
-Ptr<Row> FindAt(const List<Ptr<Row>>& rows, T Row::*column, const std::type_identity_t<T>& value) {
+Ptr<Row> FindAt(const List<Ptr<Row>>& rows, T Row::*column, const std::type_identity_t<T>& value,
+                bool isWarning = false) {
     for (const Ptr<Row>& row : rows)
         if ((*row).*column == value) return row;
     return {};

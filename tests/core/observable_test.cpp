@@ -121,8 +121,13 @@ TEST(BoundedValue, AnEmptyAddStillRaisesAndRemovedHandlersHearNothing) {
 
 TEST(BoundedValue, TheShortFormsStartAtZeroOrAtTheirBottom) {
     FloatValue power(0, 1000);
+    int changes = 0;
+    power.OnChanged += [&] { ++changes; };
+    power.SubValue(5);
+    EXPECT_EQ(power.Value(), 0);
     power.AddValue(1500);
     EXPECT_EQ(power.Value(), 1000);
+    EXPECT_EQ(changes, 2) << "one each, at either bound";
     IntValue stun(-10000, 10000);
     stun.AddValue(-20000);
     EXPECT_EQ(stun.Value(), -10000);

@@ -89,7 +89,7 @@ struct CoopMatchTest : RulesTest {
     }
 
     static void Tick(CoopLiveMatch& match) {
-        LiveTimeManager::AdvanceTheMusicTime(0.25f);
+        Step(0.25f);
         match.Update();
     }
 
@@ -407,7 +407,7 @@ TEST_F(CoopMatchTest, TwoClientsThatApplyTheSameRelayedMovesAgree) {
     guest.Mine()->SetEnableAutoPlay(true);
     host.Mine()->SetEnableAutoPlay(true);
     for (int frame = 0; frame < 240; ++frame) {
-        LiveTimeManager::AdvanceTheMusicTime(0.25f);
+        Step(0.25f);
         for (const Relay& relay : late) Deliver(guest, relay);
         late = std::exchange(room, {});
         for (const Relay& relay : late) Deliver(host, relay);

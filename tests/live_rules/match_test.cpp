@@ -44,6 +44,29 @@ TEST_F(MatchTest, ARequestPaysAtOnceAndScoresInTheNextFrame) {
     EXPECT_EQ(match->Stun.MyData().VocalValue(), 1000);
 }
 
+TEST_F(MatchTest, AnAppealIsNeverRefusedForWantOfApAndCostsNothingWhenApIsIgnored) {
+    rival.AddApGaugeValue(2);
+    EXPECT_TRUE(rival.RequestLiveAppeal(HAND_01)) << "a vocal appeal costs 3";
+    EXPECT_EQ(rival.Ap(), 0);
+
+    mine.SetIsIgnoreApConsumption(true);
+    mine.AddApGaugeValue(5);
+    EXPECT_TRUE(mine.RequestLiveAppeal(HAND_01));
+    EXPECT_EQ(mine.Ap(), 5);
+}
+
+TEST_F(MatchTest, SpIsFullOnlyAtItsTopAndASideIsOverKilledOnlyWithNoRateLeft) {
+    rival.AddSpValue(999);
+    EXPECT_FALSE(rival.IsSpMax());
+    rival.AddSpValue(1);
+    EXPECT_TRUE(rival.IsSpMax());
+
+    rival.VoltageData()->SetVoltageRate(0, 0, 0);
+    EXPECT_TRUE(rival.IsOverKill());
+    rival.VoltageData()->SetVoltageRate(STYLE, 1);
+    EXPECT_FALSE(rival.IsOverKill());
+}
+
 // A skill that takes effect in a frame reaches the appeals of the next frame, but the gauges of its own.
 TEST_F(MatchTest, ASkillTakingEffectCountsForTheNextFramesAppealsAndAtOnceForTheGauges) {
     bool holds = false;
@@ -109,12 +132,49 @@ TEST_F(MatchTest, OnlyTheOwnSpAppealCostsSpAndItsStunMakesTheNextCritical) {
     EXPECT_EQ(match->Result().m_spAppealCount, 2u);
 }
 
+TEST_F(MatchTest, TheSameTargetOrNoneIsRefusedAndAStrangeOneFromTheRoomNeverTakes) {
+    List<PARAM_TYPE> asked;
+    rival.OnSelectTarget = [&](PARAM_TYPE type) { asked.push_back(type); };
+    Play(*match);
+    const float remaining = rival.NormalAppealExecuteRemainingTime();
+    for (const PARAM_TYPE type : {VOCAL, NONE}) {
+        EXPECT_FALSE(rival.SetTargetTypeIfNotEquals(type)) << static_cast<int>(type);
+        EXPECT_FALSE(rival.SetTargetTypeIfNotEqualsWithoutCallback(type)) << static_cast<int>(type);
+    }
+    EXPECT_TRUE(asked.empty());
+    Play(*match);
+    EXPECT_LT(rival.NormalAppealExecuteRemainingTime(), remaining) << "the normal appeal's timer runs on";
+
+    // A target that a peer's client relays is no param of ours: the side keeps its own and plays on.
+    match->ApplyRelayedTarget(false, static_cast<PARAM_TYPE>(9));
+    EXPECT_EQ(rival.TargetType(), VOCAL);
+    EXPECT_NO_THROW(Play(*match, 8));
+}
+
+TEST_F(MatchTest, APausedLivesPowersHoldStill) {
+    Play(*match, 1);
+    const float vocal = rival.VocalPower().Value();
+    LiveTimeManager::Pause(true);
+    for (int frame = 0; frame < 4; ++frame) {
+        Frame::Step(0.25f, false);
+        LiveTimeManager::AdvanceTheMusicTime();
+        match->Update();
+    }
+    EXPECT_EQ(rival.VocalPower().Value(), vocal);
+    LiveTimeManager::Pause(false);
+    Play(*match, 0.5f);
+    EXPECT_EQ(rival.VocalPower().Value(), vocal + 30 / 2);
+}
+
 TEST_F(MatchTest, BreaksMultiplyPointsButNotDamage) {
     mine.VoltageData()->SetVoltageRate(VOCAL, 100);
     mine.VoltageData()->SetVoltageRate(STYLE, 100);
     mine.AddScore(DANCE, {100, 100, 100});
     EXPECT_EQ(mine.ScoreData()->Values(), (Scores{1000, 3000, 1000}));
     EXPECT_EQ(mine.DamageData()->Values(), (Scores{100, 100, 100}));
+    mine.AddScore(NONE, {100, 100, 100});
+    EXPECT_EQ(mine.ScoreData()->Values(), (Scores{1000 + 3000, 3000 + 3000, 1000 + 3000}));
+    EXPECT_EQ(mine.DamageData()->Values(), (Scores{200, 200, 200}));
 }
 
 TEST_F(MatchTest, EffectsGrantApAndHoldTheCharge) {
@@ -312,8 +372,10 @@ TEST_F(MatchTest, TheAppealCountersCountTheirOwnKindAndStopAt99) {
     EXPECT_EQ(mine.counterAppealCount(), 1) << "a counter that failed is not counted";
 
     rival.SetTargetTypeIfNotEqualsWithoutCallback(DANCE);
-    rival.UpdatePowerValue(30, 20, 2);
-    rival.UpdatePowerValue(30, 20, 2);
+    for (int frame = 0; frame < 2; ++frame) {
+        Frame::Step(2, false);
+        rival.UpdatePowerValue(30, 20);
+    }
     EXPECT_EQ(rival.DancePower().Value(), 160)
         << "30 a second net, and the 40 that it had not to lose at first";
     EXPECT_EQ(rival.VocalPower().Value(), 0) << "a power does not fall below 0";

@@ -4,6 +4,7 @@
 #include "live_rules/live_match.h"
 #include "master/live/live_const.h"
 #include "master/master_manager.h"
+#include "platform/scene/frame.h"
 
 #include <gtest/gtest.h>
 
@@ -138,10 +139,16 @@ struct RulesTest : testing::Test {
                                         .Rival = {.Unit = rival, .IsValidShuffleAppeal = false}});
     }
 
+    /// One engine frame, and the music with it.
+    static void Step(float seconds) {
+        Frame::Step(seconds, false);
+        LiveTimeManager::AdvanceTheMusicTime(seconds);
+    }
+
     /// Frames of a quarter of a second.
     static void Play(LiveMatch& match, float seconds = 0.25f) {
         for (; seconds > 0; seconds -= 0.25f) {
-            LiveTimeManager::AdvanceTheMusicTime(0.25f);
+            Step(0.25f);
             match.Update();
         }
     }

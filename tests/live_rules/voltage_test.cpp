@@ -28,6 +28,15 @@ TEST_F(VoltageTest, AScoreMovesTheSplitButHardlyTheSize) {
     EXPECT_EQ(close.ShownRates(), (VoltageBar::Rates{50, 50}));
 
     EXPECT_THROW(VoltageBar(1000, 1000, 0), Error);
+
+    // An empty bar gives each side 50 per mille, which shows as 5 %.
+    EXPECT_EQ(VoltageBar(0, 0, 100).RoundedRates(), (VoltageBar::Rates{5, 5}));
+}
+
+TEST_F(VoltageTest, TheBarIsTheUnitsParamsTimesTheBaseCoefficient) {
+    LoadConstants({{"VOLTAGE_BASE_COEFFICIENT", 3}});
+    const LiveScoreData record(ParamData{1000, 2000, 7});
+    EXPECT_EQ(record.BaseValues(), (Scores{3000, 6000, 21}));
 }
 
 TEST_F(VoltageTest, StartsEvenAndGivesTheTieToTheHost) {
@@ -36,6 +45,27 @@ TEST_F(VoltageTest, StartsEvenAndGivesTheTieToTheHost) {
     EXPECT_TRUE(host.IsWinningWithGame());
     EXPECT_FALSE(guest.IsWinningWithGame());
     EXPECT_EQ(host.CalcAvgBaseValue(), 8000 / 3);
+
+    // Nothing has moved since the record was made, so a plain update tells nobody.
+    VoltageData fresh(mine, rival, true);
+    int events = 0;
+    fresh.OnUpdate += [&] { ++events; };
+    fresh.OnChanged += [&](PARAM_TYPE) { ++events; };
+    fresh.OnBreak += [&](PARAM_TYPE, bool) { ++events; };
+    fresh.DoUpdata();
+    EXPECT_EQ(events, 0);
+    EXPECT_EQ(fresh.Rates(), (VoltageRates{50, 50, 50}));
+}
+
+TEST_F(VoltageTest, OneGainedBreakDoesNotConfirmTheWinWhateverIsLost) {
+    VoltageData voltage(mine, rival, true);
+    voltage.SetVoltageRate(STYLE, 0, true);
+    voltage.SetVoltageRate(VOCAL, 100, true);
+    voltage.SetVoltageRate(DANCE, 0, true);
+    EXPECT_EQ(voltage.BreakedVoltageCount(), 1);
+    EXPECT_FALSE(voltage.IsWinningConfirmed());
+    EXPECT_EQ(voltage.GetBreakdVoltageType(false), (List<PARAM_TYPE>{STYLE, DANCE}));
+    EXPECT_EQ(voltage.GetBreakdVoltageType(true), List<PARAM_TYPE>{VOCAL});
 }
 
 TEST_F(VoltageTest, AParamBreaksOnceAndThenFreezes) {
@@ -176,8 +206,13 @@ TEST_F(VoltageTest, AParamShowsItsBarAndTakesAnAdjustment) {
     EXPECT_FALSE(voltage.IsVocalBreaked());
     voltage.SetVoltageRate(DANCE, 0, true);
     EXPECT_TRUE(voltage.IsDanceBreaked());
+    // A forced rate still moves a broken param, but it breaks no more and tells nobody.
+    List<PARAM_TYPE> changed;
+    voltage.OnChanged += [&](PARAM_TYPE type) { changed.push_back(type); };
     voltage.SetVoltageRate(DANCE, 60, true);
-    EXPECT_EQ(voltage.DanceRate(), 0);
+    EXPECT_EQ(voltage.DanceRate(), 60);
+    EXPECT_TRUE(changed.empty());
+    EXPECT_EQ(voltage.GetBreakdVoltageType(false), List<PARAM_TYPE>{DANCE});
     EXPECT_EQ(updates, 0);
     voltage.DoUpdata();
     EXPECT_EQ(updates, 1);
@@ -197,8 +232,17 @@ TEST(LiveResult, TwoParamsDecide) {
     EXPECT_TRUE(IsWin(true, {50, 50, 40}, {50, 50, 60}));
     EXPECT_FALSE(IsWin(false, {50, 50, 40}, {50, 50, 60}));
     EXPECT_EQ(SkipVoltageData(Scores{2, 0, 1}, Scores{1, 0, 2}), (VoltageRates{67, 50, 33}));
-    EXPECT_EQ(GetVoiceGroupType(true, 201), VoiceGroupType::LIVE_WIN_NORMAL);
-    EXPECT_EQ(GetVoiceGroupType(false, 50), VoiceGroupType::LIVE_LOSE_GREAT_DIFF);
+    const std::tuple<bool, int, VoiceGroupType> voices[] = {
+        {true, 251, VoiceGroupType::LIVE_WIN_GREAT_DIFF},
+        {true, 250, VoiceGroupType::LIVE_WIN_NORMAL},
+        {true, 201, VoiceGroupType::LIVE_WIN_NORMAL},
+        {true, 200, VoiceGroupType::LIVE_WIN_NARROW_MARGIN},
+        {false, 101, VoiceGroupType::LIVE_LOSE_NARROW_MARGIN},
+        {false, 100, VoiceGroupType::LIVE_LOSE_NORMAL},
+        {false, 51, VoiceGroupType::LIVE_LOSE_NORMAL},
+        {false, 50, VoiceGroupType::LIVE_LOSE_GREAT_DIFF}};
+    for (const auto& [isWin, total, voice] : voices)
+        EXPECT_EQ(GetVoiceGroupType(isWin, total), voice) << isWin << ' ' << total;
 
     // Mine first: 60/40, 50/50, 30/70 wins; 60/40, 40/60, 30/70 loses.
     const auto made = [](VoltageRates mine, VoltageRates rival) {
@@ -255,6 +299,22 @@ TEST_F(StunTest, ALaterParamInDangerDoesNotHideTheStun) {
     EXPECT_TRUE(isRivalStunned);
     stun.Init();
     EXPECT_FALSE(isRivalStunned);
+}
+
+TEST_F(StunTest, InitReportsEachClearedValueAsNoStun) {
+    stun.AddValue(STYLE, 10000, true);
+    ASSERT_TRUE(stun.IsCritical(true));
+    List<bool> rival;
+    stun.OnStunForRivalPlayer += [&](bool isStun) { rival.push_back(isStun); };
+    stun.Init();
+    EXPECT_EQ(rival, (List<bool>{false, false, false}));
+}
+
+TEST_F(StunTest, AnAppealOnNoParamPushesAllSixValues) {
+    stun.AddValue(NONE, 3000, true);
+    EXPECT_EQ(stun.MyData().Values(), (PerParam<i32>{-3000, -3000, -3000}));
+    EXPECT_EQ(stun.RivalData().Values(), (PerParam<i32>{3000, 3000, 3000}));
+    EXPECT_FALSE(stun.IsCritical(true));
 }
 
 TEST(StunValue, ClampsReportsItsChangesAndIsAnnouncedOnEveryInit) {
@@ -320,9 +380,9 @@ TEST(AppealHistory, ACounterIsTheOtherSidesNextParamWithinTwoSeconds) {
     history.SetHistory(VOCAL, {}, 13, false);
     EXPECT_EQ(history.RivalContinuousCounterCount.Value(), 2);
     EXPECT_EQ(history.MyContinuousCounterCount.Value(), 1);
-    EXPECT_EQ(history.MyCounterValidType(), DANCE);
+    EXPECT_EQ(history.MyCounterValidType().Value(), DANCE);
     history.DoUpdate(15.1f);
-    EXPECT_EQ(history.MyCounterValidType(), NONE);
+    EXPECT_EQ(history.MyCounterValidType().Value(), NONE);
     EXPECT_EQ(history.MyContinuousCounterCount.Value(), 0);
     EXPECT_EQ(history.RivalContinuousCounterCount.Value(), 2);
 }
@@ -343,7 +403,7 @@ TEST(AppealHistory, TheOtherSideKeepsTheCounterOfTheLatestAppealAndTheRunEndsLat
     history.OnChangedCounterValidTypeForRival += [&] { ++rivalChanges; };
     history.SetHistory(VOCAL, {10, 0, 0}, 10, true);
     history.SetHistory(DANCE, {0, 20, 0}, 10.5f, true);
-    EXPECT_EQ(history.RivalCounterValidType(), STYLE);
+    EXPECT_EQ(history.RivalCounterValidType().Value(), STYLE);
     EXPECT_EQ(history.GetHistoryData(STYLE, 11, false).Dance(), 10);
     EXPECT_EQ(rivalChanges, 2);
 
@@ -352,7 +412,7 @@ TEST(AppealHistory, TheOtherSideKeepsTheCounterOfTheLatestAppealAndTheRunEndsLat
     EXPECT_EQ(history.RivalContinuousCounterCount.Value(), 1);
     history.SetHistory(VOCAL, {}, 13, true);
     history.DoUpdate(15.5f);
-    EXPECT_EQ(history.RivalCounterValidType(), NONE);
+    EXPECT_EQ(history.RivalCounterValidType().Value(), NONE);
     EXPECT_EQ(history.RivalContinuousCounterCount.Value(), 0);
     EXPECT_EQ(history.Data().UseTime, 13);
     history.Dispose();

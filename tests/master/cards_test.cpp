@@ -67,7 +67,11 @@ TEST(Units, ReadCellsLenientlyAndNameTheirTypesStrictly) {
     EXPECT_EQ(bare.CardUnitFilterFlag, CARD_UNIT_FILTER_FLAG::NONE);
     EXPECT_EQ(bare.InitCharaFlag, 0u);
     EXPECT_EQ(bare.ButtonTextColor, UI_LABEL_COLOR_TYPE::NONE);
-    EXPECT_EQ(UnitTable::FindAtUnitId(2)->UnitType, UNIT_TYPE::UNIT_B);
+    const UnitMst& full = *UnitTable::FindAtUnitId(2);
+    EXPECT_EQ(
+        std::tie(full.UnitType, full.UnitName, full.CardUnitFilterFlag, full.InitCharaFlag,
+                 full.ButtonTextColor),
+        std::tuple(UNIT_TYPE::UNIT_B, "B", CARD_UNIT_FILTER_FLAG::UNIT_B, 1u, UI_LABEL_COLOR_TYPE::PINK));
     EXPECT_EQ(UnitTable::FindAtUnitId(3)->UnitType, UNIT_TYPE::UNIT_B);
     const UnitMst& odd = *UnitTable::FindAtUnitId(4);
     EXPECT_EQ(odd.UnitType, UNIT_TYPE::NONE);
@@ -340,6 +344,30 @@ TEST(Rewards, GivesEachKindItsReadingAndSprite) {
 // An idol's line: id, main flag, then the portrait id and the release flag in columns 31 and 32.
 string CharaLine(const char* id, const char* mainFlag, const char* imageId, const char* releaseFlag) {
     return fmt::format("{},{},{}{},{}", id, mainFlag, string(28, ','), imageId, releaseFlag);
+}
+
+TEST(Charas, ReadEveryColumnInItsPlace) {
+    CharaTable::LoadFromCsv(
+        "11,1,2,A<br>B,Last,First,Huri,LHuri,FHuri,Nick,School,Year,Rank,vocal,center,16,17,"
+        "Birth,Blood,160,81,57,83,Cup,Body,BustT,Detail,Voice,29,30,31,1,33");
+    const CharaMst& chara = *CharaTable::First();
+    EXPECT_EQ(std::tie(chara.CharaId, chara.MainFlag, chara.UnitId, chara.FullName, chara.LastName,
+                       chara.FirstName, chara.HuriganaName, chara.LastHurigana, chara.FirstHurigana),
+              std::tuple(11u, 1u, 2u, "A\nB", "Last", "First", "Huri", "LHuri", "FHuri"));
+    EXPECT_EQ(
+        std::tie(chara.Nickname, chara.SchoolName, chara.Year, chara.IdolRank, chara.InitParamType,
+                 chara.PositionType, chara.KaraokeCostumeBodyId, chara.HomeCostumeBodyId),
+        std::tuple("Nick", "School", "Year", "Rank", PARAM_TYPE::VOCAL, POSITION_TYPE::CENTER, 16u, 17u));
+    EXPECT_EQ(
+        std::tie(chara.Birthday, chara.Bloodtype, chara.Height, chara.Bust, chara.Waist, chara.Hip, chara.Cup,
+                 chara.BodyType, chara.BustType, chara.Detail, chara.CharacterVoice),
+        std::tuple("Birth", "Blood", "160", "81", "57", "83", "Cup", "Body", "BustT", "Detail", "Voice"));
+    EXPECT_EQ(std::tie(chara.Rig2DId, chara.SortId, chara.CharaImageId, chara.ReleaseFlag, chara.VrFlag),
+              std::tuple(29u, 30u, 31u, 1u, 33u));
+    EXPECT_TRUE(chara.IsMain() && chara.IsRelease() && !chara.CanViewVr());
+
+    EXPECT_EQ(CharaTable::FindAtFullName("A<br>B"), nullptr) << "the cell is looked up as it was read";
+    EXPECT_EQ(CharaTable::FindAtFullName("A\nB"), CharaTable::First());
 }
 
 TEST(Charas, SelectMainAndReleasedIdolsAndZeroFillTheirPortraitIds) {

@@ -75,6 +75,20 @@ TEST(MasterTable, ReadsAFloatOnlyFromADecimalNumber) {
     for (const auto& [cell, value] : cases) EXPECT_EQ(Read(",," + cell).Scale, value) << cell;
 }
 
+TEST(MasterTable, RoundsAFloatCellOnceToTheNearestFloat) {
+    // The first cell lies just above the midpoint between 1 and the next float: read through a double, it
+    // would land on the midpoint and then round down to 1.
+    const std::pair<string, float> cases[] = {{"1.00000005960464477539062500001", 1.00000012f},
+                                              {"0.1", 0.1f},
+                                              {"-0.3", -0.3f},
+                                              {"16777217", 16777216.0f}};
+    // With no leading space a cell takes the quick way; with one, the general reading.
+    for (const string head : {",,", ",, "})
+        for (const string tail : {"", ",x"})
+            for (const auto& [cell, value] : cases)
+                EXPECT_EQ(Read(head + cell + tail).Scale, value) << '"' << head << cell << tail << '"';
+}
+
 TEST(MasterTable, ReadsAnEnumByNameInAnyCaseOrByNumber) {
     const std::pair<string, int> cases[] = {{"vocal", 1}, {" STYLE ", 3}, {"2", 2},
                                             {"99", 99},   {"POWER", 0},   {"", 0}};

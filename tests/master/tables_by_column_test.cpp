@@ -351,6 +351,31 @@ TEST(CharaModelTables, ReadEveryColumnInItsPlace) {
               std::tuple(3u, 17u, "smile", "uniform", "Nice\nto meet you", "cue_17", "hello"));
 }
 
+TEST(CharaModelTables, FindTheIdolsSettingsElseTheFirstRowsAndAShortLineKeepsItsDefaults) {
+    const auto chara = [](u32 id) {
+        const auto row = New<CharaMst>();
+        row->CharaId = id;
+        return row;
+    };
+    CharaModelStgTable::LoadFromCsv("");
+    EXPECT_EQ(CharaModelStgMst::Find(chara(3)), nullptr);
+
+    CharaModelStgTable::LoadFromCsv("3,1,1\n4,2,2\n");
+    EXPECT_EQ(CharaModelStgMst::Find(chara(4))->CharaId, 4u);
+    EXPECT_EQ(CharaModelStgMst::Find(chara(9))->CharaId, 3u);
+    EXPECT_EQ(CharaModelStgTable::FindAtCharaId(9), nullptr);
+
+    const CharaModelStgMst& shortLine = Read<CharaModelStgTable>("1,2,3");
+    EXPECT_EQ(std::tie(shortLine.CharaId, shortLine.FaceModelId, shortLine.HairModelId, shortLine.SkinTexType,
+                       shortLine.FaceBlushType, shortLine.BodyScale, shortLine.HeadScale),
+              std::tuple(1u, 2u, 3u, SKIN_TEX_TYPE::BASE, FACE_BLUSH_TYPE::NORMAL, 0.0f, 0.0f));
+    EXPECT_EQ(std::tie(shortLine.BreastStiffness, shortLine.BreastDragForce, shortLine.BasicMotionId,
+                       shortLine.AppealResultMotionId),
+              std::tuple(0.0f, 0.0f, 0u, 0u));
+    EXPECT_TRUE(shortLine.BreastScale.empty() && shortLine.WaistScale.empty() &&
+                shortLine.DefaultAccessoryBones.empty());
+}
+
 TEST(CharaModelTables, ReadAccessoriesHeldItemsAndRigsInTheirPlace) {
     const HeadAccessoryModelMst& hat = Read<HeadAccessoryModelTable>("403,Model/hat,Mat/hat");
     EXPECT_EQ(std::tie(hat.ModelId, hat.ModelAssetPath, hat.MaterialAssetPath),

@@ -159,6 +159,16 @@ TEST(IdolModelCreateParameterTest, FindsHerPartsAndMotionsInTheTables) {
     }
 }
 
+TEST(IdolModelCreateParameterTest, AnIdolWithoutSettingsWearsTheBaseSkinNotTheFirstRowsSkin) {
+    MasterManager::LoadFolder(CheckoutPath("assets/master"));
+    CharaModelStgTable::LoadFromCsv("2,1,1,WHITE,NORMAL,1.5,1,[1/1/1],[1/1/1],0,0,10,20,[]\n");
+    const IdolModelCreateParameter idol(1, IdolModelMode::Live, CharaTable::FindAtCharaId(1), Vec3(0), 0, 0,
+                                        0, 0, 2);
+    EXPECT_EQ(idol.GetSkinMaterialPath(), "Idol/Skin/skin_base.mat");
+    EXPECT_EQ(idol.GetCharaModelStgMst()->CharaId, 2u) << "the other settings fall back to the first row";
+    MasterManager::Clear();
+}
+
 TEST_F(IdolTest, LoadListsNameEachMotionOnce) {
     const auto ids = [&] {
         List<u32> motionIds;

@@ -73,6 +73,7 @@ TEST(QuestRecords, WriteTheirShortKeys) {
 // A live's scores and its result, in the replies of a quest live's end and skip.
 TEST(QuestRecords, LiveScoresAndResultsTravelUnderTheirShortKeys) {
     EXPECT_EQ(JsonManager::ToJson(ScoreDataP{10, 20, 30}), R"({"v":10,"d":20,"s":30})");
+    EXPECT_EQ(JsonManager::ToJson(VoltageRateDataP{10, 20, 30}), R"({"vr":10,"dr":20,"sr":30})");
     EXPECT_EQ(JsonManager::ToJson(test::Distinct<LiveResultDataP>()),
               R"({"e":1,"d":2,"f":3,"sd":{"v":4,"d":5,"s":6},"c":7,"i":8})");
 

@@ -4,6 +4,7 @@
 #include "live_rules/live_clock.h"
 #include "live_rules/live_match.h"
 #include "master/live/live_const.h"
+#include "platform/scene/frame.h"
 #include "userdata/cards/battle_card_data.h"
 
 namespace kelm::test {
@@ -25,6 +26,7 @@ inline LiveResultData PlayAutoLive(LiveSetup setup, u64 seed,
     setup.Mine.IsCom = setup.Rival.IsCom = true;
     LiveMatch match(setup);
     while (!LiveTimeManager::IsEnd()) {
+        Frame::Step(1 / 60.f, false);
         LiveTimeManager::AdvanceTheMusicTime(1 / 60.f);
         match.Update();
         afterFrame(match);

@@ -58,11 +58,28 @@ TEST_F(CharaImageTest, ABlankRowAndTheGreyingKeepThePortrait) {
     ASSERT_TRUE(shown);
 
     image->SetDisp(0u);
+    image->SetDisp(New<CharaMst>());
     image->SetGrayOut(true);
     EXPECT_EQ(picture->GetColor(), CharaImageUI::GAYOUT_COLOR);
     image->SetGrayOut(false);
     EXPECT_EQ(picture->GetColor(), Color::White());
     EXPECT_EQ(picture->GetTexture(), shown);
+}
+
+TEST_F(CharaImageTest, AnIdolWithoutAPortraitShowsNoneAndRaisesNoError) {
+    AddPortrait(1, 42, 56);
+    const Ref<CharaImageUI> image = ShowImage();
+    const Ref<Picture> picture = image->ImageUI();
+    image->SetDisp(1u);
+    StepFrames(5);
+    ASSERT_TRUE(picture->GetTexture());
+
+    const auto stranger = New<CharaMst>();
+    stranger->CharaId = stranger->CharaImageId = 99;
+    image->SetDisp(stranger);
+    StepFrames(5);
+    EXPECT_FALSE(picture->GetTexture()) << "her picture is gone at once, and nothing comes in its place";
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 } // namespace

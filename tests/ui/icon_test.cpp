@@ -65,6 +65,9 @@ TEST_F(IconTest, AUnitEmblemTakesThePictureOfItsSizeAtThePicturesOwnSize) {
 
     logo->SetMiddleSize(UnitTable::FindAtUnitId(3));
     EXPECT_EQ(sprite->SpriteName(), "unitemblem_m_003") << "a unit's row stands for its id";
+    logo->SetDefaultSize(UnitTable::FindAtUnitId(2));
+    EXPECT_EQ(sprite->SpriteName(), "unitemblem_002");
+    EXPECT_THROW(logo->SetDefaultSize(Ptr<UnitMst>{}), Error) << "every row form needs its row";
     SetLargeSizeIfNotNull(Ref<UnitLogoUI>{}, UnitTable::FindAtUnitId(3));
     logo->GetSceneObject()->Destroy();
     StepFrames();

@@ -49,7 +49,7 @@ void VersusUISceneBase::ShowFirst() {
 
     m_appealButtonUIList->SetStateManager(
         Weak(this, [this] { return Mine().TargetType(); }),
-        Weak(this, [this] { return m_match->History.MyCounterValidType(); }));
+        Weak(this, [this] { return m_match->History.MyCounterValidType().Value(); }));
     m_appealButtonUIList->SetMainCardList(Mine().UnitInfo()->MainCardDataList());
     m_appealButtonUIList->SetAppealDeck(Mine().AppealDeck());
     m_appealButtonUIList->SetDisp(Mine().ApData());

@@ -84,7 +84,8 @@ void ThreeDBackgroundScene::BuildManager(Action<> next) {
 }
 
 void ThreeDBackgroundScene::InitCamera() {
-    if (const Ptr<CharaModelStgMst> setting = CharaModelStgMst::Find(m_charaData->CharaMst()))
+    if (const Ptr<CharaModelStgMst> setting =
+            CharaModelStgTable::FindAtCharaId(m_charaData->CharaMst()->CharaId))
         m_cameraAxis->SetLocalPositionY(setting->BodyScale * m_cameraHeightRate);
 }
 

@@ -115,8 +115,13 @@ u32 IdolModelCreateParameter::GetCostumeMaterialIndex() const {
 }
 
 string IdolModelCreateParameter::GetSkinMaterialPath() const {
-    return SkinMaterialTable::GetPath(GetCharaModelStgMst()->SkinTexType,
-                                      FindModelRow<CharaCostumeModelMst>(CostumeId)->SkirtShadowType);
+    return SkinMaterialPath(CharaId, *FindModelRow<CharaCostumeModelMst>(CostumeId));
+}
+
+string IdolModelCreateParameter::SkinMaterialPath(u32 charaId, const CharaCostumeModelMst& costume) {
+    const Ptr<CharaModelStgMst> settings = CharaModelStgTable::FindAtCharaId(charaId);
+    return SkinMaterialTable::GetPath(settings ? settings->SkinTexType : SKIN_TEX_TYPE::BASE,
+                                      costume.SkirtShadowType);
 }
 
 string IdolModelCreateParameter::GetHairModelPath() const {

@@ -87,6 +87,9 @@ struct IdolModelCreateParameter {
     u32 GetCostumeMaterialIndex() const;
     /// For her skin and the costume's skirt shadow.
     string GetSkinMaterialPath() const;
+    /// The skin of her own settings row, found by her id alone, with the costume's skirt shadow; an idol
+    /// without a row of her own wears the base skin.
+    static string SkinMaterialPath(u32 charaId, const CharaCostumeModelMst& costume);
     string GetHairModelPath() const;
     string GetFaceModelPath() const;
     string GetHeadAccessoryModelPath() const;

@@ -54,14 +54,13 @@ Ptr<CharaCostumeModelMst> Costume::GetCharaCostumeModelMst() const {
 
 void Costume::Load(Action<> onCompleted) {
     const Ptr<CharaCostumeModelMst> row = GetCharaCostumeModelMst();
-    const auto settings = CharaModelStgTable::FindOrFirst(&CharaModelStgMst::CharaId, m_charaId);
     MultiTask({Fetch<Layout>(row->ModelAssetPath,
                              [this](const Ptr<Layout>& body) { m_costume = body->BuildDetached().front(); }),
                Fetch<Material>(row->MaterialAssetPath,
                                [this](const Ptr<Material>& loaded) {
                                    m_cosMat = MaterialExtensions::SafeCreate(loaded);
                                }),
-               Fetch<Material>(SkinMaterialTable::GetPath(settings->SkinTexType, row->SkirtShadowType),
+               Fetch<Material>(IdolModelCreateParameter::SkinMaterialPath(m_charaId, *row),
                                [this](const Ptr<Material>& loaded) {
                                    m_skinMat = MaterialExtensions::SafeCreate(loaded);
                                })})

@@ -39,8 +39,7 @@ void UnitLogoUI::SetDefaultSize(u32 unitId) {
 }
 
 void UnitLogoUI::SetDefaultSize(const Ptr<UnitMst>& unitMst) {
-    m_baseUI->SetActive(unitMst != nullptr);
-    if (unitMst) SetDefaultSize(unitMst->UnitId);
+    SetDefaultSize(unitMst->UnitId);
 }
 
 void SetLargeSizeIfNotNull(const Ref<UnitLogoUI>& logo, u32 unitId) {

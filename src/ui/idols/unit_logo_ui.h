@@ -17,7 +17,6 @@ public:
     void SetMiddleSize(u32 unitId);
     void SetMiddleSize(const Ptr<UnitMst>& unitMst);
     void SetDefaultSize(u32 unitId);
-    /// Without a unit the logo hides until it is given one.
     void SetDefaultSize(const Ptr<UnitMst>& unitMst);
 
 private:

@@ -48,8 +48,14 @@ bool CharaData::IsFilter(const List<TOPIC_UNIT_FILTER_FLAG>& unitFilterList,
         return Any(FindAllAtCharaId(MngTopicData::List(), CharaId()),
                    flag == TOPIC_NEW_FILTER_FLAG::NEW ? &TopicData::IsNew : &TopicData::IsNotNew);
     };
-    return (!IsFiltering(unitFilterList) || Any(unitFilterList, isInUnit)) &&
-           (!IsFiltering(newFilterList) || Any(newFilterList, hasTopic));
+    // A list passes everyone when it is empty or holds exactly as many entries as its flag has values,
+    // repeats counted: six times unit B is still a filter on unit B.
+    const auto passesAll = [](const auto& flags) {
+        return flags.empty() ||
+               flags.size() == EnumValues<std::ranges::range_value_t<decltype(flags)>>().size();
+    };
+    return (passesAll(unitFilterList) || Any(unitFilterList, isInUnit)) &&
+           (passesAll(newFilterList) || Any(newFilterList, hasTopic));
 }
 
 Ptr<CharaData> FindAtCharaIdOrDefault(const PtrList<CharaData>& list, u32 charaId) {
