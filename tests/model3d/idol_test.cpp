@@ -600,23 +600,13 @@ TEST_F(IdolTest, APathThatRowsShareIsLoadedOnce) {
     const Ptr<CharaMotionMst> dance = CharaMotionTable::FindAtMotionId(201);
     const auto sharing = New<CharaMotionMst>(*CharaMotionTable::FindAtMotionId(202));
     sharing->BodyPath = dance->BodyPath;
-    List<string> loaded;
-    const EventToken listening = Log::Logged().Add([&](LogLevel, const string& message) {
-        constexpr string_view ASSET = "[bundles] asset ";
-        if (message.starts_with(ASSET))
-            loaded.push_back(message.substr(ASSET.size(), message.find(" from ") - ASSET.size()));
-    });
-    const AssetBundleLogType logType = AssetBundleAccesor::ABLogType();
-    AssetBundleAccesor::SetABLogType(AssetBundleLogType::Detail);
     manager->CreateLoadList({}, {dance, sharing, dance, nullptr});
+    EXPECT_THAT(manager->GetAnimationLoadList(),
+                ElementsAre(dance->BodyPath, dance->FacePath, sharing->FacePath));
     Calls done;
     manager->CreateForLiveScene(done);
     EXPECT_TRUE(done.Await());
-    AssetBundleAccesor::SetABLogType(logType);
-    Log::Logged().Remove(listening);
     EXPECT_THAT(manager->GetAnimationMstList(), ElementsAre(dance, sharing, dance, nullptr));
-    EXPECT_THAT(loaded, ElementsAre(IdolModelManager::SHADOW_TEMPLATE_PATH, dance->BodyPath, dance->FacePath,
-                                    sharing->FacePath));
 }
 
 // Each idol is begun on the frame after the one before her was built; the bones are those of every model

@@ -42,6 +42,8 @@ public:
                                        const List<AppealInfo>& appealData);
     /// The rows of the load list as they were given, repeats and all.
     const CharaMotionList& GetAnimationMstList() const { return m_motMstList; }
+    /// The body and face paths of those rows, each once, in the order the rows give them: what is loaded.
+    const List<string>& GetAnimationLoadList() const { return m_animationLoadList; }
     /// The rows of the motion table that `func` accepts, in table order.
     static CharaMotionList GetAnimationMst(const Func<bool(const CharaMotionMst&)>& func);
 

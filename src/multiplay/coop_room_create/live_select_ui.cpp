@@ -26,7 +26,10 @@ public:
         m_musicNameLabelUI->SetText(m_data->MusicName());
         m_rivalTrendUI->SetDisp(m_data->Mst());
         m_difficultyLabelUI->SetText(fmt::to_string(m_data->Level()));
-        m_unitLogoUI->SetDefaultSize(m_data->UnitMst());
+        // A live that the tables do not know has no unit, and a recycled row shows no logo of the last one.
+        const Ptr<UnitMst> unit = m_data->UnitMst();
+        m_unitLogoUI->SetActive(unit != nullptr);
+        if (unit) m_unitLogoUI->SetDefaultSize(unit);
     }
 
 private:
