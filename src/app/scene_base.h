@@ -58,8 +58,8 @@ public:
 protected:
     /// The scene's leaving work, before a header or footer button takes the player to another screen.
     virtual void DoPreMove(Action<> onCompleted) { onCompleted(); }
-    /// Switches the objects of the two lists on and off, then adds `PreMove` to the steps that the header's and
-    /// the footer's buttons run before they leave.
+    /// Switches the objects of the two lists on and off, then adds `PreMove` to the steps that the header's
+    /// and the footer's buttons run before they leave.
     void DoPreAwake() override;
     /// Takes `PreMove` out of those steps.
     void DoPreOnDestroy() override;

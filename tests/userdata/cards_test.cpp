@@ -38,10 +38,12 @@ TEST_F(Cards, ParametersAreBasePlusOwnPlusTalent) {
     EXPECT_FALSE(lent.IsLock() || lent.IsAnyDeck());
     EXPECT_EQ(Params(CardData(lent)), Params(*ann));
 
-    // A card that is nobody's, a reward or a rival's, reads its initial values at level 1, as it does once
-    // won.
-    EXPECT_THAT(Params(CardData(10u)), ElementsAre(1000, 600, 333));
-    EXPECT_THAT(Params(BattleCardData(10u)), ElementsAre(1000, 600, 333));
+    // A card that is nobody's, a reward or a rival's, keeps its initial values as its own addition, on top
+    // of the level's base (the same values at level 1).
+    const CardDataP byId = CreateCardDataP(10);
+    EXPECT_EQ(std::tuple(byId.vocal, byId.dance, byId.style), std::tuple(1000u, 600u, 333u));
+    EXPECT_THAT(Params(CardData(10u)), ElementsAre(2000, 1200, 666));
+    EXPECT_THAT(Params(BattleCardData(10u)), ElementsAre(2000, 1200, 666));
 
     // A stored opponent's card comes with its finished parameters, which a battle must not grow again.
     CardDataP finished = ann->Data();
