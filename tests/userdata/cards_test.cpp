@@ -124,6 +124,21 @@ TEST_F(Cards, ARoomMembersCardMakesItsAbilitiesAndCostumesFromTheirIds) {
     EXPECT_EQ(BattleCardData::GetCharaDate(4)->CharaId(), 4u);
 }
 
+TEST_F(Cards, OnlyAPartOfTheOutfitCanWearTheSameCostume) {
+    const CardData card(CardDataP{.card_id = 10, .costume_bodyid = 11, .costume_faceid = 13});
+    const struct {
+        COSTUME_TYPE type;
+        u32 costumeId;
+        bool isSame;
+    } cases[] = {
+        {COSTUME_TYPE::BODY, 11, true},           {COSTUME_TYPE::HEAD, 0, true},
+        {COSTUME_TYPE::FACE, 11, false},          {COSTUME_TYPE::NONE, 0, false},
+        {static_cast<COSTUME_TYPE>(5), 0, false},
+    };
+    for (const auto& [type, costumeId, isSame] : cases)
+        EXPECT_EQ(card.IsSameCostume(type, costumeId), isSame) << static_cast<int>(type) << " " << costumeId;
+}
+
 TEST_F(Cards, ListsSortByKeyThenCardIdAndReverseWhole) {
     const PtrList<CardData> cards = {Card(1, 30, 2), Card(2, 20, 2), Card(3, 10), Card(4, 40, 3)};
     cards[2]->Data().created = 9;
