@@ -252,6 +252,9 @@ TEST_F(Cards, DeckEditsSwapAndNeverHoldACardTwice) {
         EXPECT_TRUE(deck.IsEqualCardUniqIdList(MainDeckData({"", c.newMain, c.newUnder})));
         EXPECT_TRUE(mirror.IsEqualCardUniqIdList(MainDeckData({"", c.newUnder, c.newMain})));
     }
+    // Two idols that change places make another deck.
+    const MainDeckData deck({"", {11, 12, 13, 14, 15}, {21}});
+    EXPECT_FALSE(deck.IsEqualCardUniqIdList(MainDeckData({"", {12, 11, 13, 14, 15}, {21}})));
 }
 
 // Cards are found by unique id or by position, and a record updates only the card of its unique id.
