@@ -147,7 +147,7 @@ u32 SpendItem(Call& call, u64 itemUniqId) {
 
 RewardCardDataP GainCard(Call& call, u32 cardId) {
     LoadDataP& state = call.State();
-    // The card as its reward showed it: the record for its id, with nothing added to its level's values yet.
+    // The card as its reward showed it: the record for its id.
     CardDataP card = CreateCardDataP(cardId);
     card.card_uniqid = call.account.NextUniqId();
     card.created = call.now;

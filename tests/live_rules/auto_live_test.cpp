@@ -80,19 +80,19 @@ TEST_F(SampleLiveTest, SeedsFixTheRecordsOfSampleDecks) {
         string_view record;
     } cases[] = {
         {rookies, leaders, 1,
-         "scores 316840/173370/113430 against 2675650/2016210/1499390"
+         "scores 633890/346890/226900 against 5352150/4033270/2999430"
          ", rates 0/0/0, 11 appeals, 1 special, 1 counters, 0 breaks"},
         {leaders, rivals, 2,
-         "scores 1243000/1023320/1011210 against 192050/459810/429620"
+         "scores 2486510/2047040/2022930 against 384150/919860/859390"
          ", rates 100/100/100, 11 appeals, 2 special, 3 counters, 3 breaks"},
         {rivals, leaders, 3,
-         "scores 235930/573910/180000 against 1789190/1438200/773900"
+         "scores 471910/1148000/360090 against 3578940/2876960/1548150"
          ", rates 0/16/0, 12 appeals, 1 special, 0 counters, 0 breaks"},
         {leaders, leaders, 4,
-         "scores 1104770/1188040/840980 against 425870/506980/495650"
+         "scores 2209890/2376600/1682180 against 851870/1014170/991470"
          ", rates 100/87/64, 11 appeals, 2 special, 0 counters, 1 breaks"},
         {rivals, rivals, 5,
-         "scores 216160/530450/293680 against 200000/675530/222940"
+         "scores 432460/1061150/587460 against 400090/1351480/445930"
          ", rates 49/8/68, 13 appeals, 1 special, 0 counters, 0 breaks"},
     };
     for (const auto& [mine, rival, seed, record] : cases) {

@@ -1,4 +1,5 @@
 #include "core/sequence.h"
+#include "master/cards/initial.h"
 #include "master/quests/quest.h"
 #include "protocol/messages/album.h"
 #include "protocol/messages/card.h"
@@ -7,6 +8,7 @@
 #include "protocol/messages/player.h"
 #include "protocol/messages/quest.h"
 #include "server/test_client.h"
+#include "userdata/cards/card_data.h"
 #include "userdata/quests/quest_data.h"
 
 namespace kelm::server {
@@ -117,7 +119,9 @@ TEST_F(CourseTest, WonCardsStartAtTheirInitialValuesAndDropsNeverOverfillTheBox)
     };
     clear();
     for (const CardDataP& card : client.Got<RecvCardInsertR>().card_list) {
-        EXPECT_EQ(card.vocal + card.dance + card.style, 0u);
+        const InitialMst& initial = *InitialTable::FindAtCardId(card.card_id);
+        EXPECT_EQ(std::tuple(card.vocal, card.dance, card.style),
+                  std::tuple(initial.Vocal, initial.Dance, initial.Style));
         EXPECT_NE(card.main_position, 0);
     }
 
@@ -190,6 +194,35 @@ TEST_F(CourseTest, OtherAccountsLendTheirCards) {
     EXPECT_EQ(names[0], "ほのか");
     EXPECT_FALSE(Contains(names, "ひかり"));
     for (const SupportUserDataP& user : supporters) EXPECT_GT(user.support_card_data.vocal, 0u);
+}
+
+TEST_F(CourseTest, ALentCardShowsWhatItsOwnerSees) {
+    TestClient owner = Producer("ほのか");
+    const LoadDataP state = owner.State();
+    const CardDataP& own =
+        *FindBy(state.card_list, &CardDataP::card_uniqid, state.player_data.support_card_uniqid);
+    // Her card holds its initial values as its own addition, on top of its level's base.
+    const InitialMst& initial = *InitialTable::FindAtCardId(own.card_id);
+    EXPECT_EQ(std::tuple(own.vocal, own.dance, own.style),
+              std::tuple(initial.Vocal, initial.Dance, initial.Style));
+
+    // Whoever lends it, a card borrowed reads as the same card owned at its level and talent.
+    const auto supporters =
+        client.Do(RecvPlayerGetSupportList{}).Got<RecvPlayerGetSupportListInfoR>().support_user_list;
+    ASSERT_GT(supporters.size(), 1u);
+    for (const SupportUserDataP& user : supporters) {
+        SCOPED_TRACE(user.player_summary_data.name);
+        const CardData lent(user.support_card_data, true);
+        CardDataP owned = CreateCardDataP(lent.CardId());
+        owned.level = lent.Level();
+        owned.talent_level = lent.TalentLevel();
+        const CardData asOwned(owned);
+        EXPECT_EQ(std::tuple(lent.Vocal(), lent.Dance(), lent.Style()),
+                  std::tuple(asOwned.Vocal(), asOwned.Dance(), asOwned.Style()));
+        if (user.player_summary_data.name == "ほのか") {
+            EXPECT_EQ(lent.Vocal(), CardData(own).Vocal());
+        }
+    }
 }
 
 TEST_F(CourseTest, EverySampleMissionHasTheGoalThatItNames) {

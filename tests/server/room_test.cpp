@@ -655,8 +655,9 @@ TEST(BattleOutcome, TwoOfThreeVoltagesWinAndTheHostTakesATieAsTheScreensDecide) 
 TEST_F(RoomTest, ABattleRoomShowsEachProducersUnitAsItIsNow) {
     RoomPeer& first = Join("first").link;
     RoomPeer& second = Join("second").link;
-    // A new account's unit is ten level 1 cards; the five in front, without the five under them, have
-    // three of 3155 and two of 3125 from the initial table, and all ten 31280.
+    // A new account's unit is ten level 1 cards, each the initial table's values as the level's base and
+    // again as its own addition; the five in front, without the five under them, have three of 6310 and two
+    // of 6250, and all ten 62560.
     MainDeckDataP deck = producers[0]->device.State().main_deck_data;
     std::ranges::fill(deck.under_card_uniqid_list, 0);
     producers[0]->device.Do(RecvSetMainDeckData{deck});
@@ -666,8 +667,8 @@ TEST_F(RoomTest, ABattleRoomShowsEachProducersUnitAsItIsNow) {
     const auto matched = first.Got<W::RecvRankBattleMatchingNotify>();
     second.Take();
     second.Send(W::RecvRankBattleRoomJoin{matched.room_id});
-    EXPECT_EQ(second.Got<W::RecvRankBattleRoomJoinR>().user_data.player_summary_data.total_param, 15715u);
-    EXPECT_EQ(first.Got<W::RecvBattleRoomJoinNotify>().user_data.player_summary_data.total_param, 31280u);
+    EXPECT_EQ(second.Got<W::RecvRankBattleRoomJoinR>().user_data.player_summary_data.total_param, 31430u);
+    EXPECT_EQ(first.Got<W::RecvBattleRoomJoinNotify>().user_data.player_summary_data.total_param, 62560u);
 }
 
 TEST_F(RoomTest, TheLobbyHandsOutThisAddress) {

@@ -38,9 +38,9 @@ TEST_F(SummaryTest, EveryListShowsAProducerWithEachFieldOfHerRecordAndHerLastPla
     player.support_card_uniqid = signedUp.support_card_uniqid;
     AccountStore store(folder / "data/accounts.sqlite");
     Account account = store.Load(player.user_id).value();
-    // A new account's unit is ten level 1 cards, whose parameters the initial table gives: three of 3155,
-    // five of 3125 and two of 3095.
-    player.total_param = 31280;
+    // A new account's unit is ten level 1 cards, each the initial table's values twice, as the level's base
+    // and as the card's own addition: three of 6310, five of 6250 and two of 6190.
+    player.total_param = 62560;
     account.state.player_data = player;
     store.Save(account);
 

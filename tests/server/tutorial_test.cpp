@@ -152,12 +152,13 @@ TEST_F(TutorialTest, SheOwnsHerFirstCardsAndTheWelcomeDrawBringsANewOne) {
     client.Do(RecvTutorialSelectFavoriteChara{1});
     const LoadDataP state = client.State();
     const List<u32> first = Select(state.card_list, &CardDataP::card_id);
-    // Her favourite's card is as its preview showed it: at level 1, its initial values.
+    // Her favourite's card is as its preview showed it: at level 1, its initial values on top of its level's
+    // base.
     const u64 favorite = state.player_data.favorite_card_uniqid;
     const CardDataP& favoriteCard = Required(FindBy(state.card_list, &CardDataP::card_uniqid, favorite));
     EXPECT_EQ(favoriteCard.card_id, 102u);
     for (const CardData& card : {CardData(favoriteCard), CardData(102)})
-        EXPECT_EQ((std::array{card.Vocal(), card.Dance(), card.Style()}), (std::array{1795u, 1180u, 1230u}));
+        EXPECT_EQ((std::array{card.Vocal(), card.Dance(), card.Style()}), (std::array{3590u, 2360u, 2460u}));
     EXPECT_EQ(first.size(), 7u);
     for (const u32 id : first)
         EXPECT_TRUE(ContainsAny(CardTable::FindAtCardId(id)->Rarity, RARITY::N, RARITY::R)) << id;

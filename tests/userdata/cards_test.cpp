@@ -38,10 +38,12 @@ TEST_F(Cards, ParametersAreBasePlusOwnPlusTalent) {
     EXPECT_FALSE(lent.IsLock() || lent.IsAnyDeck());
     EXPECT_EQ(Params(CardData(lent)), Params(*ann));
 
-    // A card that is nobody's, a reward or a rival's, reads its initial values at level 1, as it does once
-    // won.
-    EXPECT_THAT(Params(CardData(10u)), ElementsAre(1000, 600, 333));
-    EXPECT_THAT(Params(BattleCardData(10u)), ElementsAre(1000, 600, 333));
+    // A card that is nobody's, a reward or a rival's, keeps its initial values as its own addition, on top
+    // of the level's base (the same values at level 1).
+    const CardDataP byId = CreateCardDataP(10);
+    EXPECT_EQ(std::tuple(byId.vocal, byId.dance, byId.style), std::tuple(1000u, 600u, 333u));
+    EXPECT_THAT(Params(CardData(10u)), ElementsAre(2000, 1200, 666));
+    EXPECT_THAT(Params(BattleCardData(10u)), ElementsAre(2000, 1200, 666));
 
     // A stored opponent's card comes with its finished parameters, which a battle must not grow again.
     CardDataP finished = ann->Data();
@@ -120,6 +122,21 @@ TEST_F(Cards, ARoomMembersCardMakesItsAbilitiesAndCostumesFromTheirIds) {
     EXPECT_EQ(std::tuple(rival.GetCostumeData(8u)->CostumeId(), rival.GetCostumeData(8u)->CharaId()),
               std::tuple(8u, 2u));
     EXPECT_EQ(BattleCardData::GetCharaDate(4)->CharaId(), 4u);
+}
+
+TEST_F(Cards, OnlyAPartOfTheOutfitCanWearTheSameCostume) {
+    const CardData card(CardDataP{.card_id = 10, .costume_bodyid = 11, .costume_faceid = 13});
+    const struct {
+        COSTUME_TYPE type;
+        u32 costumeId;
+        bool isSame;
+    } cases[] = {
+        {COSTUME_TYPE::BODY, 11, true},           {COSTUME_TYPE::HEAD, 0, true},
+        {COSTUME_TYPE::FACE, 11, false},          {COSTUME_TYPE::NONE, 0, false},
+        {static_cast<COSTUME_TYPE>(5), 0, false},
+    };
+    for (const auto& [type, costumeId, isSame] : cases)
+        EXPECT_EQ(card.IsSameCostume(type, costumeId), isSame) << static_cast<int>(type) << " " << costumeId;
 }
 
 TEST_F(Cards, ListsSortByKeyThenCardIdAndReverseWhole) {
@@ -235,6 +252,9 @@ TEST_F(Cards, DeckEditsSwapAndNeverHoldACardTwice) {
         EXPECT_TRUE(deck.IsEqualCardUniqIdList(MainDeckData({"", c.newMain, c.newUnder})));
         EXPECT_TRUE(mirror.IsEqualCardUniqIdList(MainDeckData({"", c.newUnder, c.newMain})));
     }
+    // Two idols that change places make another deck.
+    const MainDeckData deck({"", {11, 12, 13, 14, 15}, {21}});
+    EXPECT_FALSE(deck.IsEqualCardUniqIdList(MainDeckData({"", {12, 11, 13, 14, 15}, {21}})));
 }
 
 // Cards are found by unique id or by position, and a record updates only the card of its unique id.

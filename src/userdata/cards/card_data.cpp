@@ -123,7 +123,8 @@ void CardData::SetCostume(COSTUME_TYPE type, u32 costumeId) {
 }
 
 bool CardData::IsSameCostume(COSTUME_TYPE type, u32 costumeId) const {
-    return type != COSTUME_TYPE::NONE && GetCostumeId(type) == costumeId;
+    return type != COSTUME_TYPE::NONE && Contains(EnumValues<COSTUME_TYPE>(), type) &&
+           GetCostumeId(type) == costumeId;
 }
 
 bool CardData::IsSameCostumeAll(const CardData& other) const {

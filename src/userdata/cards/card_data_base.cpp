@@ -122,11 +122,9 @@ CardDataP CreateCardDataP(u32 cardId, Ptr<InitialMst> initialMst) {
     return {
         .card_id = cardId,
         .level = 1,
-        // The initial values are the level's base already (Vocal × rate / 10000, with a rate of 10000 at
-        // level 1); stored here too, they would count twice, and a reward would show double what it gives.
-        .vocal = 0,
-        .dance = 0,
-        .style = 0,
+        .vocal = initial.Vocal,
+        .dance = initial.Dance,
+        .style = initial.Style,
         .ap = static_cast<u8>(initial.Ap),
         .talent_level = 1,
         .ability_slot = static_cast<u8>(initial.AbilitySlot),
