@@ -4,7 +4,7 @@ namespace kelm {
 
 void CardListDoor::LoadEditMode(const Ref<SceneNode>& caller, EditMode mode, Action<Ptr<CardData>> onChanged,
                                 Action<> onBack, Action<> onUpdate, Action<> onCompleted) {
-    const Action<> leave = door.WayBack(caller, [onBack, onUpdate] {
+    const Action<> leave = door.UnloadThenWayBack(caller, [onBack, onUpdate] {
         onBack();
         onUpdate();
     });
@@ -29,7 +29,7 @@ void CardListDoor::LoadEditMode(const Ref<SceneNode>& caller, EditMode mode, Act
             },
         .m_onBack = [leave](const Ref<SceneNode>&) { leave(); },
     };
-    door.OpenOver(caller, std::move(data), false, std::move(onCompleted));
+    door.OpenOverThenHide(caller, std::move(data), std::move(onCompleted));
 }
 
 } // namespace kelm

@@ -226,6 +226,13 @@ public:
         };
         isFade ? LoadAdditiveWithFade(std::move(data), hide) : LoadAdditive(std::move(data), hide);
     }
+    /// The same, but `onCompleted` runs first and the caller is hidden after it.
+    void OpenOverThenHide(const Ref<SceneNode>& caller, Data data, Action<> onCompleted = {}) {
+        LoadAdditive(std::move(data), [setShown = ShownBy(caller), onCompleted] {
+            if (onCompleted) onCompleted();
+            setShown(false);
+        });
+    }
     /// Shows the caller again, unloads the scene and then runs `onBack`.
     Action<> WayBack(const Ref<SceneNode>& caller, Action<> onBack) const {
         return WayBack(ShownBy(caller), std::move(onBack));

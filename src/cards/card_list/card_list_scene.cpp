@@ -70,6 +70,7 @@ private:
         m_data = CardListDoor::door.Take();
         m_deckList = m_data.m_deckList ? *m_data.m_deckList : PtrList<IDeckData>{MngDeckData::MainDeckData()};
         if (m_data.m_isResetFilter) sortData.ResetFilter();
+        if (m_isUseDummyData) m_data.m_canMove = m_dummyCanMove;
 
         m_playerStatusUI->SetCanMove(m_data.m_canMove);
         m_footerUI->SetActive(m_data.m_canMove);
@@ -256,6 +257,9 @@ private:
     Ref<TutorialTapIconUI> m_backButtonTapIconUI, m_editCardTapIconUI;
     Ref<SceneNode> m_editCardTapIconBaseUI;
     Vec2 m_editCardTapIconOffset{0, 40};
+    /// For laying the scene out on its own: `m_dummyCanMove` stands for the data's `m_canMove`.
+    bool m_isUseDummyData = false;
+    bool m_dummyCanMove = true;
 
     CardListSceneData m_data;
     PtrList<CardData> m_sortedList;
@@ -269,7 +273,7 @@ private:
                      m_addMaxCartButtonUI, m_addMaxCardUI, m_billingLackUI, m_sortButtonUI, m_ascButtonUI,
                      m_cardListUI, m_cardSortDialogUI, m_memberChangeUI, m_emptyLabelUI,
                      m_backButtonTapIconUI, m_editCardTapIconUI, m_editCardTapIconBaseUI,
-                     m_editCardTapIconOffset)
+                     m_editCardTapIconOffset, m_isUseDummyData, m_dummyCanMove)
 };
 KELM_COMPONENT(CardListScene)
 
@@ -282,7 +286,7 @@ KELM_SCREEN_CALL(CardListDoor::comeBack,
                      const Ref<card_list::CardListScene> scene = list.As<card_list::CardListScene>();
                      if (!scene) return;
                      scene->PlaySlideIn();
-                     if (isReload) scene->ReloadList(false);
+                     if (isReload) scene->ReloadList(true);
                      if (isIdolSphereTutorialAfter) scene->SetIdolSphereTutorialAfter();
                  });
 

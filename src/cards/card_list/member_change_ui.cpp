@@ -27,21 +27,19 @@ void MemberChangeInfoUI::SetDisp(bool isTutorial, POSITION_TYPE positionType, co
         m_positionBaseSpriteUI->SetSpriteName(ToBasePositionSpriteName(positionType));
         m_positionIconUI->SetSpriteName(ToOnIconSpriteName(positionType));
     }
+    m_positionLevelLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_LEVEL, card->GetPositionLevel(positionType));
+    m_bestPositionBonusUI->SetActive(card->IsBestPosition(positionType));
+    // An empty slot holds the placeholder card: its panel stands where the icon would.
     const bool isValid = IsValid(card);
     m_emptyBaseUI->SetActive(!isValid);
     m_cardIconUI->SetActive(isValid);
-    m_bestPositionBonusUI->SetActive(isValid && card->IsBestPosition(positionType));
-    m_positionLevelLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_LEVEL,
-                                    isValid ? card->GetPositionLevel(positionType) : 0);
-    m_nameLabelUI->SetText(isValid ? card->CardName() : string());
-    m_chanceRankLabelUI->SetText(isValid ? std::to_string(card->ChanceRank()) : string());
-    m_cardParamUI->SetActive(isValid);
-    if (!isValid) return;
-    m_cardParamUI->SetDisp(card);
+    m_nameLabelUI->SetText(card->CardName());
     m_cardIconUI->SetDeckList(deckList);
     m_cardIconUI->SetDisp(card);
     m_cardIconUI->SetBestPositionActive(true);
     m_cardIconUI->SetIsBestPositionMatch(positionType);
+    m_cardParamUI->SetDisp(card);
+    m_chanceRankLabelUI->SetText(std::to_string(card->ChanceRank()));
     m_cardIconUI->SetColliderEnabled(!isTutorial);
     m_cardIconUI->mReleasedOrHold = Weak(this, [this, card](const Ptr<CardData>&) { mReleasedOrHold(card); });
 }
@@ -49,7 +47,6 @@ void MemberChangeInfoUI::SetDisp(bool isTutorial, POSITION_TYPE positionType, co
 void MemberChangeHighlightUI::SetDisp(POSITION_TYPE positionType, const Ptr<CardData>& before,
                                       const Ptr<CardData>& after) {
     const auto values = [positionType](const Ptr<CardData>& card) -> std::array<u32, 5> {
-        if (IsInvalid(card)) return {};
         return {card->Vocal(), card->Dance(), card->Style(), card->ChanceRank(),
                 card->GetPositionLevel(positionType)};
     };

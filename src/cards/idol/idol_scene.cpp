@@ -34,8 +34,7 @@ namespace kelm::idol {
 
 namespace {
 
-/// The screens that the buttons open, once the page has slid out. Empty for one that is still to be built,
-/// whose button is greyed out; a part of the tutorial that leads there waits for it.
+/// The screens that the buttons open, once the page has slid out.
 struct Destinations {
     Action<> deckEdit = [] { DeckEditDoor::door.Load({}); };
     Action<> cardList = [] { CardListDoor::Load(); };
@@ -47,7 +46,7 @@ struct Destinations {
 };
 
 bool IsTutorialMoveToDeckEdit() {
-    return MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::DECK_EDIT_PLAY) && Destinations{}.deckEdit;
+    return MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::DECK_EDIT_PLAY);
 }
 
 } // namespace
@@ -78,9 +77,8 @@ private:
                                                 if (m_tutorialHighlightUI) m_tutorialHighlightUI->Stop();
                                             }));
         });
-        m_isTutorialMoveToIdolSphere = !IsTutorialMoveToDeckEdit() &&
-                                       MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::IDOL_SPHERE_PLAY) &&
-                                       m_ways.idolSphere;
+        m_isTutorialMoveToIdolSphere =
+            !IsTutorialMoveToDeckEdit() && MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::IDOL_SPHERE_PLAY);
         for (const GrowthKind kind : EnumValues<GrowthKind>())
             m_ways.*GrowthWay(kind) = Weak(this, [this, kind] {
                 GrowthDoors::MoveTo(kind, this, MixTabType::CARD,
@@ -154,9 +152,7 @@ private:
         m_idolSphereButtonUI->mReleased = Weak(this, &IdolScene::OnReleasedIdolSphereButtonUI);
     }
 
-    void Move(const Action<>& way) {
-        if (way) DoPreMove(way);
-    }
+    void Move(const Action<>& way) { DoPreMove(way); }
 
     /// D: the way to the unit is due; S0: the way to the idol sphere, and she has not been there yet.
     void UpdateDisp() {
@@ -171,7 +167,6 @@ private:
             const Ref<UIButtonEvent>& button = this->*each.button;
             // A tutorial only stops the touch of what it does not point at; the look stays.
             button->SetColliderEnabled(!isTutorial);
-            if (!(m_ways.*each.way)) button->SetGrayOut(true);
         }
         m_deckEditButtonUI->SetColliderEnabled(!isTutorial || d);
         m_idolSphereButtonUI->SetColliderEnabled(!isTutorial || s0);
@@ -183,7 +178,7 @@ private:
 
         const u32 releaseLevel = GetValue(CONST_ID::RELEASE_LEVEL_TALENT_MIX);
         const bool isLocked = MngPlayerData::Level() < releaseLevel;
-        if (isLocked) m_talentMixButtonUI->SetGrayOut(true);
+        m_talentMixButtonUI->SetGrayOut(isLocked);
         m_talentMixLockBaseUI->SetActive(isLocked);
         m_talentMixLockMessageUI->SetText(SYSTEM_TEXT_ID::IDOL_LOCK_TALENT_MIX, releaseLevel);
         m_talentMixLockBaseUI->SetWidth(m_talentMixLockMessageUI->PrintedSize().x +

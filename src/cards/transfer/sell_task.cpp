@@ -55,22 +55,22 @@ void SellCheckUI::UpdateYesButton() {
 }
 
 void SellTask::Play(PtrList<CardData> list, Action<> onCompleted) {
-    m_list = std::move(list);
-    const Ref<SellCheckUI> dialog = m_sellCheckUI;
-    const PtrList<CardData> cards = m_list;
-    const u32 price = Price();
-    SingleTask task;
-    task.Add([dialog, cards](Action<> next) { dialog->Open(cards, next); });
-    task.Add([cards](Action<> next) { MngCardData::SendSellCard(cards, next); });
-    task.Add([dialog](Action<> next) { dialog->Close(next); });
-    task.Play([price, onCompleted] {
+    *m_list = std::move(list);
+    if (!std::exchange(m_isInit, true)) {
+        const Ref<SellCheckUI> dialog = m_sellCheckUI;
+        const Ptr<PtrList<CardData>> cards = m_list;
+        m_task.Add("check", [dialog, cards](Action<> next) { dialog->Open(*cards, next); });
+        m_task.Add("send", [cards](Action<> next) { MngCardData::SendSellCard(*cards, next); });
+        m_task.Add("close", [dialog](Action<> next) { dialog->Close(next); });
+    }
+    m_task.Play([price = Price(), onCompleted] {
         InfoBarUI::Open(SYSTEM_TEXT_ID::TRANSFER_SELL_COMPLETE_MESSAGE, price);
         onCompleted();
     });
 }
 
 u32 SellTask::Price() const {
-    return GetTotalSellPrice(m_list);
+    return GetTotalSellPrice(*m_list);
 }
 
 } // namespace kelm::transfer

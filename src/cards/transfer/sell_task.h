@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/action.h"
+#include "core/task.h"
 #include "ui/layout/layout_helpers.h"
 #include "userdata/record.h"
 
@@ -50,7 +51,10 @@ public:
 
 private:
     Ref<SellCheckUI> m_sellCheckUI;
-    PtrList<CardData> m_list;
+    /// What the steps read: the cards of the latest run.
+    Ptr<PtrList<CardData>> m_list = New<PtrList<CardData>>();
+    SingleTaskReusable m_task;
+    bool m_isInit = false;
 };
 
 } // namespace transfer

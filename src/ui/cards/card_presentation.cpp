@@ -73,7 +73,7 @@ void CardAnimePlayer::Clear() {
 }
 
 void CardCheckUI::Open(const Ref<SceneNode>& caller, const Ptr<CardMst>& cardMst,
-                       PtrList<CardMst> cardMstList) {
+                       PtrList<CardMst> cardMstList, Action<> onCompleted) {
     m_uiDialog->Open();
     m_caller = caller;
     m_cardMst = cardMst;
@@ -118,8 +118,9 @@ void CardCheckUI::UpdateDisp() {
 void CardCheckUI::Page(int offset) {
     const int count = m_cardMstList.Count();
     if (count == 0) return;
-    const int index = std::max(
-        0, FindIndex(m_cardMstList, [id = m_cardMst->CardId](const auto& mst) { return mst->CardId == id; }));
+    // A card missing from the list counts as standing just before its first.
+    const int index =
+        FindIndex(m_cardMstList, [id = m_cardMst->CardId](const auto& mst) { return mst->CardId == id; });
     m_cardMst = m_cardMstList[(index + offset + count) % count];
     RegisterEvent();
     UpdateDisp();

@@ -50,8 +50,9 @@ public:
     Action<Ptr<CardMemorialData>> mReleased;
 
     /// Without a list, or with one card, there is no paging. `caller` hides while an illustration is viewed
-    /// full-screen.
-    void Open(const Ref<SceneNode>& caller, const Ptr<CardMst>& cardMst, PtrList<CardMst> cardMstList = {});
+    /// full-screen. The preview stays until the player closes it, so nothing waits on `onCompleted`.
+    void Open(const Ref<SceneNode>& caller, const Ptr<CardMst>& cardMst, PtrList<CardMst> cardMstList = {},
+              Action<> onCompleted = {});
     void UpdateDisp();
 
 private:

@@ -1,5 +1,6 @@
 #include "ui/popups/card_sheet.h"
 
+#include "core/sequence.h"
 #include "core/show_only.h"
 #include "live_rules/live_utils.h"
 #include "master/texts/enum_string.h"
@@ -36,32 +37,52 @@ private:
     KELM_FIELDS(m_nameUI, m_detailUI, m_powerUI, m_costUI, m_typeUI)
 };
 
-class CardSkillItemUI : public ScrollItemBehaviour {
+namespace card_detail {
+
+/// One cell of a card's skills: its icon, hidden for an empty entry.
+class SkillItemUI : public ScrollItemBehaviour {
 public:
+    Action<Ptr<SkillData>> mReleased, mHold, mReleasedOrHold;
+
     void SetDisp(const Ptr<SkillData>& skill) {
+        m_data = skill;
+        m_skillIconUI->SetActive(bool(skill));
+        if (!skill) return;
         m_skillIconUI->SetDisp(skill);
         m_skillIconUI->SetLevelActive(true);
     }
 
+private:
+    void OnCreate() override {
+        m_skillIconUI->mReleased = Weak(this, [this] { mReleased(m_data); });
+        m_skillIconUI->mHold = Weak(this, [this] { mHold(m_data); });
+        m_skillIconUI->mReleasedOrHold = Weak(this, [this] { mReleasedOrHold(m_data); });
+    }
+
+    Ptr<SkillData> m_data;
     Ref<UISkillIcon> m_skillIconUI;
     KELM_FIELDS(m_skillIconUI)
 };
 
-class CardSkillListUI : public UISimpleScrollBase<CardSkillItemUI, Ptr<SkillData>> {
+/// A card's skills in a row; each cell's taps and holds come out as the list's.
+class SkillListUI : public UISimpleScrollBase<SkillItemUI, Ptr<SkillData>> {
 public:
-    /// Whose skills the list shows.
-    Ptr<CardData> m_cardData;
+    Action<Ptr<SkillData>> mReleased, mHold, mReleasedOrHold;
 
 private:
-    void OnInitializedItem(const Ref<CardSkillItemUI>& cell, int, const Ptr<SkillData>& skill) override {
-        cell->m_skillIconUI->mReleasedOrHold =
-            Weak(this, [this, skill] { SkillDetailUI::Open(m_cardData, skill, Items()); });
+    void OnInitializedItem(const Ref<SkillItemUI>& cell, int, const Ptr<SkillData>&) override {
+        cell->mReleased = Weak(this, [this](const Ptr<SkillData>& skill) { mReleased(skill); });
+        cell->mHold = Weak(this, [this](const Ptr<SkillData>& skill) { mHold(skill); });
+        cell->mReleasedOrHold = Weak(this, [this](const Ptr<SkillData>& skill) { mReleasedOrHold(skill); });
     }
 };
 
+KELM_COMPONENT(SkillItemUI)
+KELM_COMPONENT(SkillListUI)
+
+} // namespace card_detail
+
 KELM_COMPONENT(AppealPlateUI)
-KELM_COMPONENT(CardSkillItemUI)
-KELM_COMPONENT(CardSkillListUI)
 KELM_COMPONENT(CardSheetUI)
 
 void CardSheetUI::SetDisp(const Ptr<CardData>& card, bool isPositionFix) {
@@ -107,10 +128,12 @@ void CardSheetUI::ShowSkills(const Ptr<CardData>& card) {
     if (hasCenter) m_centerSkillLabelUI.SetDisp(center, false);
     m_centerSkillEmptyUI->SetActive(!hasCenter);
 
-    m_skillListUI->m_cardData = card;
-    m_skillListUI->ClearAndCreate(
-        FindAll(card->SkillList(), [](const Ptr<SkillData>& skill) { return IsValid(skill); }));
-    m_skillEmptyUI->SetActive(m_skillListUI->Items().empty());
+    m_skillListUI->mReleasedOrHold = Weak(this, [this, card](const Ptr<SkillData>& skill) {
+        if (skill) SkillDetailUI::Open(card, skill, ToList(NotNull(card->SkillList())));
+    });
+    m_skillListUI->ClearAndCreate(card->SkillList());
+    m_skillEmptyUI->SetActive(
+        !Any(card->SkillList(), [](const Ptr<SkillData>& skill) { return IsValid(skill); }));
 }
 
 void CardSheetUI::ShowAbilities(const Ptr<CardData>& card) {

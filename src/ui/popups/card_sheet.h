@@ -6,11 +6,14 @@
 
 namespace kelm {
 
+namespace card_detail {
+class SkillListUI;
+} // namespace card_detail
+
 class AbilityBaseUIList;
 class AbilityIconUIList;
 class AppealPlateUI;
 class BestPositionUI;
-class CardSkillListUI;
 
 /// All that the card popup tells of a card: its growth and values, and the two tabs of what it can do.
 class CardSheetUI : public CachableBehaviour {
@@ -37,7 +40,7 @@ private:
     Ref<AppealPlateUI> m_liveAppealUI, m_specialAppealUI;
     Ref<UISkillIcon> m_centerSkillIconUI;
     SkillLabelUI m_centerSkillLabelUI;
-    Ref<CardSkillListUI> m_skillListUI;
+    Ref<card_detail::SkillListUI> m_skillListUI;
     Ref<AbilityBaseUIList> m_abilityBaseUIList;
     Ref<AbilityIconUIList> m_abilityIconUIList;
     Ref<SceneObject> m_specialAppealEmptyUI, m_centerSkillEmptyUI, m_skillEmptyUI, m_abilityEmptyUI;

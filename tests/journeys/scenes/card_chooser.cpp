@@ -26,6 +26,8 @@ class CardChooser : public SceneBase {
                                             .positionType = POSITION_TYPE::CENTER,
                                             .beforeCardData = centre,
                                             .isDispBestPositionIcon = true});
+        m_emptySlotButtonUI->mReleased =
+            edit({.positionType = POSITION_TYPE::LEFT_SIDE, .beforeCardData = CardData::DUMMY()});
         m_tutorialButtonUI->mReleased = edit({.isTutorialDeckEdit = true, .beforeCardData = centre});
         // Only the cards of the unit: the tutorial finds none to put in.
         m_noTargetButtonUI->mReleased =
@@ -69,11 +71,11 @@ class CardChooser : public SceneBase {
             Weak(this, [this] { SetActive(false); }));
     }
 
-    Ref<UIButtonEvent> m_changeButtonUI, m_tutorialButtonUI, m_noTargetButtonUI, m_chooseButtonUI,
-        m_chooseNoneButtonUI, m_recommendButtonUI;
+    Ref<UIButtonEvent> m_changeButtonUI, m_emptySlotButtonUI, m_tutorialButtonUI, m_noTargetButtonUI,
+        m_chooseButtonUI, m_chooseNoneButtonUI, m_recommendButtonUI;
     Ref<card_list::RecommendEditUI> m_recommendEditUI;
-    KELM_FIELDS(m_changeButtonUI, m_tutorialButtonUI, m_noTargetButtonUI, m_chooseButtonUI,
-                m_chooseNoneButtonUI, m_recommendButtonUI, m_recommendEditUI)
+    KELM_FIELDS(m_changeButtonUI, m_emptySlotButtonUI, m_tutorialButtonUI, m_noTargetButtonUI,
+                m_chooseButtonUI, m_chooseNoneButtonUI, m_recommendButtonUI, m_recommendEditUI)
 };
 KELM_COMPONENT(CardChooser)
 
