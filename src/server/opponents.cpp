@@ -11,12 +11,12 @@ namespace {
 
 constexpr int UNIT_SIZE = UnitInfo::NUMBER_OF_POSITION;
 
-/// A sample producer's unit, led by the card she lends as others see it.
-BattleDeckDataP SampleDeck(const CardDataP& leader, u64 userId, u16 level) {
+// A battle deck carries the cards as their owner holds them: the client grows them for the live.
+
+/// A sample producer's unit, led by the card she lends.
+BattleDeckDataP SampleDeck(u32 userId) {
     BattleDeckDataP deck;
-    deck.main_card_list.push_back(leader);
-    const List<CardDataP> unit = SampleUnit(leader, userId, level);
-    for (size_t slot = 1; slot < unit.size(); ++slot) deck.main_card_list.push_back(Finished(unit[slot]));
+    deck.main_card_list = SampleUnit(userId);
     deck.under_card_list.resize(UNIT_SIZE);
     return deck;
 }
@@ -28,10 +28,10 @@ BattleDeckDataP StoredDeck(const LoadDataP& state) {
     };
     BattleDeckDataP deck;
     for (const u64 id : state.main_deck_data.card_uniqid_list)
-        if (const CardDataP* owned = card(id)) deck.main_card_list.push_back(Finished(*owned));
+        if (const CardDataP* owned = card(id)) deck.main_card_list.push_back(*owned);
     for (const u64 id : state.main_deck_data.under_card_uniqid_list) {
         BattleCardDataP& slot = deck.under_card_list.emplace_back();
-        if (const CardDataP* owned = card(id)) slot.card_data.push_back(Finished(*owned));
+        if (const CardDataP* owned = card(id)) slot.card_data.push_back(*owned);
     }
     return deck;
 }
@@ -50,7 +50,7 @@ optional<FreeLiveBattleUserDataP> FindOpponent(Call& call, u64 userId) {
     if (!supporter) return {};
     BattleDeckDataP deck;
     if (userId < AccountStore::FIRST_USER_ID) {
-        deck = SampleDeck(supporter->support_card_data, userId, supporter->player_summary_data.level);
+        deck = SampleDeck(static_cast<u32>(userId));
     } else if (const optional<Account> other = call.store.Load(userId)) {
         deck = StoredDeck(other->state);
     }
@@ -60,7 +60,7 @@ optional<FreeLiveBattleUserDataP> FindOpponent(Call& call, u64 userId) {
                            : 0;
     // She is shown with the leader of the unit she plays, not with the card she lends.
     UserSummaryDataP summary = UserSummaryOf(*supporter);
-    summary.card_data = deck.main_card_list[0];
+    summary.card_data = Finished(deck.main_card_list[0]);
     return FreeLiveBattleUserDataP{.user_summary_data = std::move(summary),
                                    .friend_flag = supporter->friend_flag,
                                    .friend_point = reward,

@@ -41,21 +41,26 @@ CardDataP SampleCard(const CardMst& row, u64 userId, int slot, u16 level) {
     return card;
 }
 
-SupportUserDataP SampleSupporter(Call& call, u32 userId) {
-    const Sample& sample = SAMPLES.at(userId - 1);
+/// The card a sample producer lends, as she owns it.
+CardDataP SampleLeader(u32 userId) {
     const CardTable::Rows& cards = CardTable::ListWithoutTutorial();
     const Ptr<CardMst> row = cards[(userId * cards.size() - 1) / SAMPLES.size()];
-    const CardDataP card = SampleCard(*row, userId, 0, sample.level);
+    return SampleCard(*row, userId, 0, SAMPLES.at(userId - 1).level);
+}
+
+SupportUserDataP SampleSupporter(Call& call, u32 userId) {
+    const Sample& sample = SAMPLES.at(userId - 1);
+    const CardDataP card = SampleLeader(userId);
     // Her power is that of the unit she plays.
     u32 power = 0;
-    for (const CardDataP& each : SampleUnit(card, userId, sample.level)) power += CardData(each).TotalParam();
+    for (const CardDataP& each : SampleUnit(userId)) power += CardData(each).TotalParam();
 
     return Lend({.user_id = userId,
                  .player_id = GameIdOf(userId),
                  .name = string(sample.name),
                  .level = sample.level,
                  .title_id = OrEmpty(TitleTable::First()).TitleId,
-                 .favorite_chara_id = row->CharaId,
+                 .favorite_chara_id = CardData(card).CharaId(),
                  .free_comment = string(sample.comment),
                  .total_fan = sample.level * 1200u,
                  .total_param = power},
@@ -64,7 +69,9 @@ SupportUserDataP SampleSupporter(Call& call, u32 userId) {
 
 } // namespace
 
-List<CardDataP> SampleUnit(const CardDataP& leader, u64 userId, u16 level) {
+List<CardDataP> SampleUnit(u32 userId) {
+    const CardDataP leader = SampleLeader(userId);
+    const u16 level = SAMPLES.at(userId - 1).level;
     const CardTable::Rows& rows = CardTable::ListWithoutTutorial();
     const int first = FindIndex(rows, [&](const Ptr<CardMst>& row) { return row->CardId == leader.card_id; });
     List<CardDataP> unit = {leader};

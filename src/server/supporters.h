@@ -18,7 +18,7 @@ optional<SupportUserDataP> SupporterOf(const Account& account);
 UserSummaryDataP UserSummaryOf(const SupportUserDataP& producer);
 /// The cards of a sample producer's unit as she owns them: the card she lends, then others spread over the
 /// card table, each at her level as far as it goes.
-List<CardDataP> SampleUnit(const CardDataP& leader, u64 userId, u16 level);
+List<CardDataP> SampleUnit(u32 userId);
 /// The sample producers' user ids are 1 to their count.
 bool IsSampleProducer(u64 userId);
 u64 SampleProducerCount();

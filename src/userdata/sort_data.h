@@ -23,10 +23,13 @@ inline constexpr bool Ascending = false;
 inline constexpr bool Descending = true;
 
 /// The key and direction of a list. Sort states are values: assign one to copy it.
-template <class TSortType, bool DEFAULT_IS_DESC>
+template <class TSortType, bool DefaultIsDesc>
 class SortOrder : public ISortData {
 public:
     using SortKey = TSortType;
+    /// The first value of the key's enum.
+    static constexpr TSortType DEFAULT_SORT_TYPE{};
+    static constexpr bool DEFAULT_IS_DESC = DefaultIsDesc;
 
     TSortType SortType() const { return m_sortType; }
     void SetSortType(TSortType type) { m_sortType = type; }
@@ -34,12 +37,12 @@ public:
     void SetIsDesc(bool isDesc) { m_isDesc = isDesc; }
     void Reverse() { m_isDesc = !m_isDesc; }
     void Reset() override {
-        m_sortType = {};
+        m_sortType = DEFAULT_SORT_TYPE;
         m_isDesc = DEFAULT_IS_DESC;
     }
 
 private:
-    TSortType m_sortType{};
+    TSortType m_sortType = DEFAULT_SORT_TYPE;
     bool m_isDesc = DEFAULT_IS_DESC;
 };
 
@@ -55,10 +58,12 @@ inline constexpr bool ShowsFilter = true;
 
 /// The state of a list with one group of filter flags. Choosing some of them, but not all, is a filter; the
 /// sort button of a list that does not show its filter never says so.
-template <class TFilterType, class TSortType, bool DEFAULT_IS_DESC, bool SHOWS_FILTER = false>
-class SortData : public SortOrder<TSortType, DEFAULT_IS_DESC> {
+template <class TFilterType, class TSortType, bool DefaultIsDesc, bool SHOWS_FILTER = false>
+class SortData : public SortOrder<TSortType, DefaultIsDesc> {
 public:
     using FilterFlag = TFilterType;
+    /// How many flags the filter group has.
+    static inline const size_t NUM_FILTER_FLAG = EnumValues<TFilterType>().size();
 
     SortData() = default;
     SortData(List<TFilterType> filterList, TSortType sortType, bool isDesc)

@@ -106,14 +106,16 @@ TEST_F(ExpeditionPartyTest, PlacingASlotCardSwapsTheTwo) {
 /// cannot set off.
 TEST_F(ExpeditionPartyTest, ARecommendationOfFewerThanFiveLeavesTheRestEmpty) {
     const PtrList<CardData> three = {cards[0], cards[1], cards[2], cards[3]};
-    const PtrList<CardData> slots = expedition_edit::RecommendSlots(three, {});
+    const PtrList<CardData> slots =
+        expedition_edit::RecommendSlots(three, RecommendEditData(POSITION_PATTERN_TYPE::NONE));
     ASSERT_EQ(slots.Count(), 5);
     EXPECT_EQ(Count(slots, [](const Ptr<CardData>& card) { return bool(card); }), 3);
     EXPECT_FALSE(slots[3]);
     EXPECT_FALSE(slots[4]);
     EXPECT_FALSE(expedition_edit::IsFull(slots));
     EXPECT_EQ(ToList(Distinct(Select(NotNull(slots), &CardData::CharaId))).Count(), 3);
-    EXPECT_TRUE(expedition_edit::IsFull(expedition_edit::RecommendSlots(cards, {})));
+    EXPECT_TRUE(expedition_edit::IsFull(
+        expedition_edit::RecommendSlots(cards, RecommendEditData(POSITION_PATTERN_TYPE::NONE))));
 }
 
 /// A party needs five different idols among the free cards, however many cards the player has.

@@ -2,6 +2,7 @@
 #include "protocol/messages/free_live.h"
 #include "protocol/messages/friend.h"
 #include "server/test_client.h"
+#include "userdata/cards/card_data.h"
 
 namespace kelm::server {
 namespace {
@@ -48,15 +49,23 @@ TEST_F(FreeBattleTest, OpponentsAreOtherAccountsAndTheSampleProducersWithTheirUn
     EXPECT_EQ(stored.deck_data.under_card_list.size(),
               sanaState.main_deck_data.under_card_uniqid_list.size());
 
+    // The unit travels as its owner holds it: a live grows each card from its record.
+    const List<CardDataP> owned = Select(stored.deck_data.main_card_list, [&](const CardDataP& card) {
+        return *FindBy(sanaState.card_list, &CardDataP::card_uniqid, card.card_uniqid);
+    });
+    for (const auto field : {&CardDataP::vocal, &CardDataP::dance, &CardDataP::style})
+        EXPECT_EQ(Select(stored.deck_data.main_card_list, field), Select(owned, field));
+
     for (const FreeLiveBattleUserDataP& sample : opponents | std::views::drop(1)) {
         EXPECT_EQ(sample.deck_data.main_card_list.size(), 5u);
-        EXPECT_GT(sample.deck_data.main_card_list[4].vocal, 0u) << "finished parameters";
-        // Her power is that of the five cards she plays, whose records hold their finished parameters.
+        // Her power is that of the five cards she plays, grown from their records.
         u32 power = 0;
-        for (const CardDataP& card : sample.deck_data.main_card_list)
-            power += card.vocal + card.dance + card.style;
+        for (const CardDataP& card : sample.deck_data.main_card_list) power += CardData(card).TotalParam();
         EXPECT_EQ(sample.user_summary_data.player_summary_data.total_param, power)
             << sample.user_summary_data.player_summary_data.name;
+        const CardDataP& leader = sample.deck_data.main_card_list[0];
+        EXPECT_EQ(sample.user_summary_data.card_data.vocal, CardData(leader).Vocal())
+            << "the summary shows the leader as others see her";
     }
 }
 

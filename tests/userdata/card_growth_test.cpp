@@ -55,8 +55,8 @@ TEST_F(CardGrowth, AnItemUnitGivesItsExperienceAndHalfAsMuchAgainToItsTypeEachUn
 
     // The price: each card's rarity row (which costs nothing here) and each unit's row.
     const PtrList<CardData> cards = {Card(2, 20), Card(3, 30)};
-    EXPECT_EQ(GetMixNeedPrice(cards, {unit(101), unit(101)}), 200u);
-    EXPECT_EQ(GetTrainingNeedPrice({}, {unit(201)}), 3000u);
+    EXPECT_EQ(GetMixNeedPrice(*Card(4, 40), cards, {unit(101), unit(101)}), 200u);
+    EXPECT_EQ(GetTrainingNeedPrice(*Card(4, 40), {}, {unit(201)}), 3000u);
 
     // Ann (SR, chance rank 4 at most) trains by one a card and two a badge, up to her maximum.
     const Ptr<CardData> ann = Card(1, 10);

@@ -1,10 +1,18 @@
+#include "core/enums/position_type_text.h"
+#include "core/format.h"
 #include "support/consts.h"
 #include "tiny_game.h"
+#include "userdata/album/card_album_data.h"
 #include "userdata/cards/battle_card_data.h"
+#include "userdata/cards/card_growth.h"
 #include "userdata/cards/card_list.h"
 #include "userdata/cards/card_sale.h"
 #include "userdata/decks/deck_edit.h"
 #include "userdata/managers/mng_ability_data.h"
+#include "userdata/managers/mng_card_album_data.h"
+#include "userdata/offline/mng_offline_config.h"
+#include "userdata/social/free_live_battle_data.h"
+#include "userdata/social/support_user_data.h"
 
 namespace kelm {
 namespace {
@@ -44,13 +52,53 @@ TEST_F(Cards, ParametersAreBasePlusOwnPlusTalent) {
     EXPECT_EQ(std::tuple(byId.vocal, byId.dance, byId.style), std::tuple(1000u, 600u, 333u));
     EXPECT_THAT(Params(CardData(10u)), ElementsAre(2000, 1200, 666));
     EXPECT_THAT(Params(BattleCardData(10u)), ElementsAre(2000, 1200, 666));
+}
 
-    // A stored opponent's card comes with its finished parameters, which a battle must not grow again.
-    CardDataP finished = ann->Data();
-    std::tie(finished.vocal, finished.dance, finished.style) = std::tuple(1217, 792, 548);
-    const CardData stored(finished, true);
-    EXPECT_TRUE(stored.IsFinished());
-    EXPECT_THAT(Params(BattleCardData(stored.Data(), stored.IsFinished())), ElementsAre(1217, 792, 548));
+TEST_F(Cards, ARivalsDeckReadsItsRecordsWhileABattleGrowsThem) {
+    // One main card: card 10 at level 2, talent 3, with sphere additions 5, 6 and 7. An empty under slot,
+    // then a slot of two cards, of which only the first counts.
+    const BattleDeckData deck(JsonManager::FromJson<BattleDeckDataP>(
+        R"({"mcl":[{"cu":"1","ca":10,"l":2,"v":5,"d":6,"s":7,"tl":3}],)"
+        R"("ucl":[{"cd":[]},{"cd":[{"cu":"2","ca":20,"l":1,"v":9},{"cu":"3","ca":30,"l":1}]}]})"));
+    ASSERT_EQ(deck.MainCardList().size(), 1u);
+    EXPECT_THAT(Params(*deck.MainCardList()[0]), ElementsAre(5, 6, 7));
+    ASSERT_EQ(deck.UnderCardList().size(), 2u);
+    EXPECT_EQ(deck.UnderCardList()[0], nullptr);
+    EXPECT_EQ(deck.UnderCardList()[1]->UniqId(), 2u);
+    EXPECT_THAT(Params(*deck.UnderCardList()[1]), ElementsAre(9, 0, 0));
+
+    // In the live the same records grow: bases 1100, 720 and 499 at level 2, and talent 3 adds two
+    // twentieths of each.
+    EXPECT_THAT(Params(BattleCardData(deck.MainCardList()[0]->Data())), ElementsAre(1215, 798, 555));
+    EXPECT_THAT(Params(BattleCardData(deck.UnderCardList()[1]->Data())), ElementsAre(409, 800, 300));
+
+    const struct {
+        const char* json;
+        std::array<u32, 3> params;
+    } cases[] = {
+        {R"({"ca":10,"l":2,"tl":0,"v":5})", {1105, 720, 499}},      // talent 0 adds nothing
+        {R"({"ca":10,"l":2,"tl":1,"v":5})", {1105, 720, 499}},      // nor does talent 1
+        {R"({"ca":10,"l":9,"tl":3,"v":5,"d":6,"s":7})", {5, 6, 7}}, // a level without a row grows nothing
+        {R"({})", {0, 0, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Params(BattleCardData(JsonManager::FromJson<CardDataP>(c.json))), c.params) << c.json;
+}
+
+TEST_F(Cards, ARivalsCardNamesItsBestPositionsAndOnlyKnownAppeals) {
+    BattleCardData card(JsonManager::FromJson<CardDataP>(R"({"ca":10,"prf":4,"pls":2,"sla":77})"));
+    EXPECT_EQ(card.BestPositionType(), POSITION_TYPE::RIGHT_FRONT);
+    EXPECT_THAT(card.BestPositionTypeList(),
+                ElementsAre(POSITION_TYPE::RIGHT_FRONT, POSITION_TYPE::LEFT_SIDE));
+    EXPECT_THAT(card.BestPositionLevelList(), ElementsAre(4, 2));
+    EXPECT_FALSE(card.HasSpecialAppeal()) << "appeal 77 has no row";
+
+    const BattleCardData nowhere(CardDataP{.card_id = 10});
+    EXPECT_EQ(nowhere.BestPositionType(), POSITION_TYPE::NONE);
+    EXPECT_EQ(nowhere.BestPositionLevel(), 0);
+    card.Set(nowhere);
+    EXPECT_EQ(card.BestPositionType(), POSITION_TYPE::NONE);
+    EXPECT_FALSE(kelm::IsValid(BattleCardData::DUMMY()));
 }
 
 TEST_F(Cards, MissingRowsAndConstantsReadAsZero) {
@@ -63,6 +111,44 @@ TEST_F(Cards, MissingRowsAndConstantsReadAsZero) {
 
     LoadConsts("CARD_TALENT_PARAM_RATE,0\n");
     EXPECT_EQ(BattleCardData(CardDataP{.card_id = 10, .level = 1, .talent_level = 3}).Vocal(), 1000u);
+}
+
+TEST_F(Cards, AnOwnCardReadsItsFlagsPositionsAndCapFromTheRecord) {
+    LogIn(PLAYER);
+    const CardData card(JsonManager::FromJson<CardDataP>(
+        R"({"cu":"9","ca":10,"l":3,"e":300,"ml":3,"lf":2,"nf":2,"pls":3,"prs":5,"a1":1,"a2":2,"a3":3,"a4":4})"));
+    EXPECT_FALSE(card.IsLock()) << "only a flag of 1 locks";
+    EXPECT_FALSE(card.IsNew()) << "only a flag of 1 is new";
+    EXPECT_EQ(std::tuple(card.NeedExp(), card.ExpAmount(), card.ExpPercent()), std::tuple(0u, 0.0f, 0));
+    EXPECT_EQ(card.BestPositionType(), POSITION_TYPE::LEFT_SIDE);
+    EXPECT_THAT(card.BestPositionTypeList(),
+                ElementsAre(POSITION_TYPE::LEFT_SIDE, POSITION_TYPE::RIGHT_SIDE));
+    EXPECT_THAT(card.BestPositionLevelList(), ElementsAre(3, 5));
+    EXPECT_EQ(card.BestPositionLevel(), 3);
+
+    CardData edited(card);
+    edited.SetAbilityList({New<AbilityData>(AbilityDataP{.ability_id = 7, .chara_id = 1}),
+                           New<AbilityData>(AbilityDataP{.ability_id = 8, .chara_id = 1})});
+    EXPECT_THAT(edited.AbilityIdList(), ElementsAre(7, 8, 0, 0));
+
+    // Talent levels 0 and 1 both add nothing to the base and the card's own values.
+    const auto atTalent = [](u32 talent) {
+        return Params(CardData(CardDataP{.card_id = 10, .level = 2, .vocal = 5, .talent_level = talent}));
+    };
+    EXPECT_THAT(atTalent(0), ElementsAre(1105, 720, 499));
+    EXPECT_EQ(atTalent(1), atTalent(0));
+}
+
+TEST_F(Cards, NoCardIsTheLentOneWhileThePlayerLendsNone) {
+    LogIn(PLAYER);
+    MngPlayerData::SetSupportCardUniqId(0);
+    for (const Ptr<CardData>& card : {New<CardData>(10u), CardData::DUMMY()}) {
+        EXPECT_FALSE(card->IsSupportCard()) << card->CardId();
+        EXPECT_TRUE(card->CanSell()) << card->CardId();
+    }
+    MngPlayerData::SetSupportCardUniqId(1);
+    EXPECT_TRUE(MngCardData::Find(1)->IsSupportCard());
+    EXPECT_FALSE(MngCardData::Find(1)->CanSell());
 }
 
 TEST_F(Cards, MaterialPassesOnItsExperience) {
@@ -334,7 +420,7 @@ TEST_F(Cards, RecommendedAndRandomDecksHaveEachIdolOnce) {
     PtrList<CardData> cards;
     for (u32 id : {60, 50, 40, 30, 20, 11, 10}) cards.push_back(Card(id, id));
 
-    MainDeckDataP deck = RecommendEdit(cards, {});
+    MainDeckDataP deck = RecommendEdit(cards, RecommendEditData(POSITION_PATTERN_TYPE::NONE));
     EXPECT_THAT(deck.card_uniqid_list, ElementsAre(10, 20, 30, 40, 50));
     EXPECT_THAT(deck.under_card_uniqid_list, ElementsAre(11, 60, 0, 0, 0));
 
@@ -344,9 +430,43 @@ TEST_F(Cards, RecommendedAndRandomDecksHaveEachIdolOnce) {
     EXPECT_THAT(deck.card_uniqid_list, ElementsAre(50, 40, 11, 20, 60));
     EXPECT_THAT(deck.under_card_uniqid_list, ElementsAre(10, 30, 0, 0, 0));
 
+    // Two cards of Ann and one of Bea: the main cards end once no other idol is left.
     deck = RandomEdit({Card(10, 10), Card(11, 11), Card(20, 20)});
     EXPECT_EQ(std::ranges::count(deck.card_uniqid_list, 0), 3);
     EXPECT_THAT(deck.under_card_uniqid_list, ElementsAre(testing::AnyOf(10, 11), 0, 0, 0, 0));
+
+    // Seven cards of six idols: five idols lead, and the two cards left go under.
+    const PtrList<CardData> seven = {Card(1, 10), Card(2, 11), Card(3, 20), Card(4, 30),
+                                     Card(5, 40), Card(6, 50), Card(7, 60)};
+    for (u64 seed = 1; seed <= 20; ++seed) {
+        Random::Seed(seed);
+        deck = RandomEdit(seven);
+        const auto charaOf = [&](u64 id) { return FindAtUniqId(seven, id)->CharaId(); };
+        std::set<u32> idols;
+        for (const u64 id : deck.card_uniqid_list) idols.insert(charaOf(id));
+        EXPECT_EQ(idols.size(), 5u) << "seed " << seed;
+        EXPECT_THAT(std::vector(deck.under_card_uniqid_list.end() - 3, deck.under_card_uniqid_list.end()),
+                    ElementsAre(0, 0, 0));
+        std::set<u64> all(deck.card_uniqid_list.begin(), deck.card_uniqid_list.end());
+        all.insert(deck.under_card_uniqid_list.begin(), deck.under_card_uniqid_list.begin() + 2);
+        EXPECT_EQ(all.size(), 7u) << "every card once, seed " << seed;
+    }
+}
+
+TEST_F(Cards, AnOfflineCardIsMadeUpOfItsRowsAndAFewDraws) {
+    Random::Seed(7);
+    const CardDataP card = CreateDummyCardDataP({CardTable::FindAtCardId(10)}, 3, {.m_abilityCount = 0});
+    EXPECT_EQ(std::tuple(card.card_uniqid, card.card_id, card.ap, card.vocal, card.dance, card.style),
+              std::tuple(4u, 10u, u8{0}, 0u, 0u, 0u));
+    EXPECT_EQ(
+        std::tuple(card.costume_head_disp_flag, card.costume_face_disp_flag, card.costume_back_disp_flag),
+        std::tuple(1, 1, 1));
+    const CardData made(card);
+    const auto levels = Select(PositionTypeUtils::ListWithoutNone(),
+                               [&](POSITION_TYPE position) { return made.GetPositionLevel(position); });
+    EXPECT_EQ(std::ranges::count(levels, 0), 4);
+    const u16 mainLevel = made.GetPositionLevel(static_cast<POSITION_TYPE>(card.main_position));
+    EXPECT_TRUE(mainLevel >= 1 && mainLevel <= 10) << mainLevel;
 }
 
 /// With no server, the client saves and loads slots itself.
@@ -394,6 +514,81 @@ TEST_F(Cards, MembershipIsTestedPerListAndOverAListOfDecks) {
     EXPECT_TRUE(IDeckDataExt::IsAnyDeckUnder(decks, *bea));
     EXPECT_FALSE(IDeckDataExt::IsAnyDeckUnder({decks[1]}, *bea));
     EXPECT_FALSE(IDeckDataExt::IsAnyDeck({}, *bea));
+}
+
+TEST_F(Cards, DeckRecordsReadTheirCardsOutfitsAndChoices) {
+    LogIn(PLAYER);
+    EXPECT_EQ(MainDeckData({"", {0, 12, 13, 14, 15}, {}}).Center(), nullptr) << "an empty centre";
+
+    // Card 12 goes under, at the left front; the main place it leaves is emptied.
+    MainDeckData deck({"", {11, 12, 13, 14, 15}, {21, 0, 23, 24, 25}});
+    deck.EditUnderCard(POSITION_TYPE::LEFT_FRONT, 0, 12);
+    EXPECT_THAT(deck.UnderCardUniqIdList(), ElementsAre(21, 12, 23, 24, 25));
+    EXPECT_THAT(deck.CardUniqIdList(), ElementsAre(11, 0, 13, 14, 15));
+
+    // Ann owns costume 7, but costume 8 is Bea's.
+    const DeckCostumeData outfit(1, {.bodyid = 7, .headid = 8});
+    EXPECT_THAT(SelectId(outfit.ValidCostumeList()), ElementsAre(7));
+
+    const RecommendEditData anything(POSITION_PATTERN_TYPE::NONE);
+    EXPECT_TRUE(anything.IsAllUnit() && anything.IsIgnorePosition());
+
+    // A course's result names an owned card, or none.
+    EXPECT_EQ(CardParamData({.card_uniqid = 99, .level = 5}).CardData(), nullptr);
+    const CardParamData ann({.card_uniqid = 1, .level = 5});
+    EXPECT_EQ(ann.CardData(), MngCardData::Find(1));
+    EXPECT_EQ(ann.Level(), 5) << "read from the result, not the card";
+}
+
+TEST_F(Cards, AMemorialShowsTheFormsThePlayerHasHadAndFiltersByBaseRarity) {
+    LogIn(string(PLAYER) + R"(,"caal":[{"ci":10,"af":0},{"ci":20,"af":2},{"ci":30,"af":1}])");
+    const struct {
+        u32 cardId;
+        bool isAwaked, isExist;
+    } cases[] = {
+        {10, false, true}, {10, true, false}, {20, true, false}, {30, true, true}, {40, false, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MemorialData(CardTable::FindAtCardId(c.cardId), c.isAwaked).m_isExist, c.isExist)
+            << c.cardId << (c.isAwaked ? " awakened" : "");
+    EXPECT_FALSE(MngCardAlbumData::List().at(1)->IsAwaked()) << "only a flag of 1 is awakened";
+
+    const auto passes = [](const List<MEMORIAL_FILTER_FLAG>& filter, RARITY rarity) {
+        const auto mst = New<CardMst>();
+        mst->Rarity = rarity;
+        return MemorialData(mst, false).IsFilter(filter);
+    };
+    using enum MEMORIAL_FILTER_FLAG;
+    EXPECT_TRUE(passes({SR}, RARITY::SR));
+    EXPECT_FALSE(passes({SR}, RARITY::SRP)) << "a plus rarity is not its base";
+    EXPECT_FALSE(passes({SR}, RARITY::R));
+    const List<MEMORIAL_FILTER_FLAG> all = {N, R, SR, SSR};
+    EXPECT_FALSE(MemorialSortData(all, {}, false).IsFilter()) << "every flag hides nothing";
+    EXPECT_TRUE(passes(all, RARITY::N) && passes(all, RARITY::SSR));
+    EXPECT_FALSE(passes(all, RARITY::SRP));
+    EXPECT_EQ(MemorialSortData::NUM_FILTER_FLAG, 4u);
+}
+
+TEST_F(Cards, SupportersSortByTheirLentCardThenFilterAndReverseWhole) {
+    // Lent cards read their stored values: Ann's vocal card, Bea's dance card and Cat's style card.
+    const auto supporter = [](u64 userId, const char* card) {
+        return New<SupportUserData>(JsonManager::FromJson<SupportUserDataP>(
+            fmt::format(R"({{"p":{{"u":"{}"}},"c":{}}})", userId, card)));
+    };
+    const PtrList<SupportUserData> users = {supporter(1, R"({"ca":10,"v":30})"),
+                                            supporter(2, R"({"ca":20,"d":50})"),
+                                            supporter(3, R"({"ca":30,"s":30})")};
+    const auto userIds = [](const PtrList<SupportUserData>& list) {
+        return Select(list,
+                      [](const Ptr<SupportUserData>& user) { return user->PlayerSummaryData()->UserId(); });
+    };
+    using enum SUPPORT_USER_FILTER_FLAG;
+    EXPECT_THAT(
+        userIds(SortAtData(users, SupportUserSortData({VOCAL, STYLE}, SupportUserSortType::LEVEL, false))),
+        ElementsAre(1, 3))
+        << "the dance card is left out";
+    EXPECT_THAT(userIds(SortAtData(users, SupportUserSortData())), ElementsAre(2, 3, 1))
+        << "the strongest first, then the equal pair in reverse arrival order";
 }
 
 TEST_F(Cards, ADeckSavedOfflineKeepsEachPositionsOutfitAndAbilities) {

@@ -1,3 +1,4 @@
+#include "userdata/rooms/battle_room_data.h"
 #include "userdata/rooms/coop_room_data.h"
 #include "userdata/rooms/room_data.h"
 
@@ -9,6 +10,8 @@
 #include "core/enums/multi_style_type.h"
 #include "core/enums/position_type_text.h"
 #include "core/enums/room_target_type.h"
+#include "core/json.h"
+#include "core/settings/mng_server_info.h"
 #include "master/charas/chara.h"
 #include "support/player_test.h"
 #include "userdata/rooms/multiplay_check_status.h"
@@ -130,7 +133,7 @@ TEST(RoomSortTest, ReversesTheWholeAscendingOrderWhenDescending) {
         rooms.push_back(New<RoomSummaryData>(RoomSummaryDataP{
             .room_id = id++, .room_setting_data = {.live_id = liveId}, .player_level = level}));
     const auto sorted = [&](RoomSortType type, bool isDesc) {
-        return Select(SortAtData(rooms, RoomSortData({}, type, isDesc)), &RoomSummaryData::RoomId);
+        return Select(SortAtData(rooms, RoomSortData(type, isDesc)), &RoomSummaryData::RoomId);
     };
     using enum RoomSortType;
     EXPECT_THAT(sorted(PRODUCER_LEVEL, false), ElementsAre(1, 3, 2, 4));
@@ -139,6 +142,20 @@ TEST(RoomSortTest, ReversesTheWholeAscendingOrderWhenDescending) {
     EXPECT_THAT(sorted(DIFFICULT_LEVEL, true), ElementsAre(3, 1, 4, 2));
     EXPECT_THAT(sorted(static_cast<RoomSortType>(7), false), ElementsAre(1, 2, 3, 4));
     EXPECT_THAT(sorted(static_cast<RoomSortType>(7), true), ElementsAre(4, 3, 2, 1));
+
+    RoomSortData data(PRODUCER_LEVEL, true);
+    data.ResetSortType();
+    EXPECT_EQ(std::tuple(data.SortType(), data.IsDesc()), std::tuple(DIFFICULT_LEVEL, true));
+    data.Reset();
+    EXPECT_EQ(std::tuple(data.SortType(), data.IsDesc()), std::tuple(DIFFICULT_LEVEL, false));
+
+    // A room is locked by its password; a line of the list by its flag alone. An unknown live shows the
+    // table's first.
+    EXPECT_FALSE(RoomSettingData(JsonManager::FromJson<RoomSettingDataP>(R"({"p":""})")).IsLock());
+    EXPECT_TRUE(RoomSettingData(JsonManager::FromJson<RoomSettingDataP>(R"({"p":"x"})")).IsLock());
+    const RoomSummaryData line(JsonManager::FromJson<RoomSummaryDataP>(R"({"pf":0,"rsd":{"li":9,"p":"x"}})"));
+    EXPECT_FALSE(line.IsLock());
+    EXPECT_EQ(line.RoomSettingData()->LiveMst()->LiveId, 1u);
     CoopLiveTable::LoadFromCsv("");
 }
 
@@ -172,6 +189,33 @@ TEST(CoopLive, PaysTheRewardsOfItsGroupInTableOrder) {
     CoopLiveTable::LoadFromCsv("1,,,,,,7");
     ASSERT_EQ(RewardList(*CoopLiveTable::First()).size(), 1u);
     EXPECT_EQ(RewardList(*CoopLiveTable::First())[0]->RewardId(), 6u);
+}
+
+TEST(BattleUser, TakesItsReadyFlagOnceAndIsNeverAFriend) {
+    BattleUserData user(JsonManager::FromJson<BattleUserDataP>(
+        R"({"p":{"u":"7","n":"Mio","l":12,"fc":"Hi"},"mbd":{"w":3,"r":2,"p":40},"r":1})"));
+    EXPECT_EQ(std::tuple(user.UserID(), user.Name(), user.ProducerLevel(), user.FreeComment()),
+              std::tuple(7u, "Mio", u16{12}, "Hi"));
+    EXPECT_EQ(std::tuple(user.MultiBattleData()->Win(), user.MultiBattleData()->Point()),
+              std::tuple(3u, 40u));
+    EXPECT_TRUE(user.IsReady());
+    user.SetReady(false);
+    EXPECT_FALSE(user.IsReady());
+    user.SetReady(true);
+    EXPECT_TRUE(user.IsReady());
+    EXPECT_FALSE(user.IsFriend());
+    EXPECT_FALSE(BattleUserData().IsReady());
+}
+
+TEST(BattleRoom, CountsDownToItsExpiryAndThenStaysAtZero) {
+    // Unix time 1,000,000 is 22:46:40 on the game's clock.
+    BattleRoomData room("ws://room", 4, true, 1000000);
+    ASSERT_TRUE(MngServerInfo::SetServerTime("1970/01/12 22:46:00"));
+    EXPECT_EQ(room.TimeSpan().WholeSeconds(), 40);
+    ASSERT_TRUE(MngServerInfo::SetServerTime("1970/01/12 22:50:00"));
+    EXPECT_EQ(room.TimeSpan().WholeSeconds(), 0) << "expired";
+    room.SetExpireTime(1000300);
+    EXPECT_EQ(room.TimeSpan().WholeSeconds(), 100);
 }
 
 TEST(MultiplayCheckStatus, TheBattlePageClosesWithAllThreeModes) {

@@ -120,6 +120,41 @@ TEST_F(Course, TheResultComparesBeforeAndAfter) {
     EXPECT_THAT(SelectId(result->MissionRewardList()), ElementsAre(3, 60));
 }
 
+TEST_F(Course, MissionsPayOnlyWhenFirstClearedAndCompletionOnlyThen) {
+    // Mission 1 pays item 5, mission 2 nothing, mission 3 ten of currency 3; completing all three pays card
+    // 60.
+    const QuestMissionData bare(2, true);
+    EXPECT_THAT(bare.RewardList(), IsEmpty());
+    EXPECT_EQ(bare.RewardData(), nullptr);
+    EXPECT_EQ(QuestMissionData(1, false).RewardData()->Id(), 5u);
+
+    // A made-up result's quests have id 0.
+    QuestMissionCompleteRewardTable::LoadFromCsv("0,CARD,60,1\n");
+
+    const struct {
+        QuestResultDummyData missions;
+        List<u32> rewards;
+    } cases[] = {
+        {{true, true, true, true, true, true}, {}},
+        {{false, false, false, true, false, false}, {5}},
+        {{true, true, false, true, true, true}, {3, 60}},
+    };
+    // The third song of a quest of three lives.
+    QuestTable::LoadFromCsv(
+        "1,1,Debut,NORMAL,VOCAL,1,1,EASY,1,[],,30,1,2,3,0,4,[1/2],[],[2/4/6],[71/72/73],[9]\n");
+    EXPECT_EQ(QuestData(QuestDataP{.quest_id = 1}).ChallengeMusicList().at(2)->Number, 3);
+
+    for (const auto& [missions, rewards] : cases) {
+        const auto result =
+            QuestResultData::CreateDummy(QUEST_RESULT_TYPE::MAIN_STORY, false, 0, 0, missions);
+        EXPECT_EQ(SelectId(result->MissionRewardList()), rewards)
+            << missions.m_isOldMissionClear1 << missions.m_isOldMissionClear2
+            << missions.m_isOldMissionClear3;
+        EXPECT_EQ(result->MissionClearList()[0]->IsFirst(),
+                  !missions.m_isOldMissionClear1 && missions.m_isMissionClear1);
+    }
+}
+
 TEST_F(Course, AMadeUpResultFillsTheCostumeBarFromTheFirstCardOwnedNotTheCentre) {
     // Bea, in costume 8, leads the deck; Ann, in costume 7, is still the first card owned.
     string player = PLAYER;

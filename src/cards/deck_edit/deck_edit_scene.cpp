@@ -414,7 +414,7 @@ private:
     bool m_isResetFilter = true;
     /// A screen over this one has been asked for, and this one has not been shown again since.
     bool m_isMovingOver = false;
-    RecommendEditData m_recommendData;
+    RecommendEditData m_recommendData{POSITION_PATTERN_TYPE::NONE};
     static inline bool m_isRecreating = false;
 };
 KELM_COMPONENT(DeckEditScene)

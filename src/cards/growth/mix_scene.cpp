@@ -30,7 +30,7 @@ class MixScene : public GrowthScene {
         const u32 exp =
             SumOf(cards, [&](const CardData& card) { return card.GetFabricExp(base.ParamType()); }) +
             GetTotalMixFabricExp(items, base.ParamType());
-        return {.price = GetMixNeedPrice(cards, items),
+        return {.price = GetMixNeedPrice(base, cards, items),
                 .exp = exp,
                 .beforeLevel = base.Level(),
                 .afterLevel = std::min<u32>(base.LevelMax(), GetMixLevel(base, cards, items))};

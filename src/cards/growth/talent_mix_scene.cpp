@@ -39,7 +39,8 @@ class TalentMixScene : public GrowthScene {
     }
 
     GrowthPreview Preview() const override {
-        return {.price = GetTalentMixNeedPrice(m_selectedCardList.Items(), m_selectedItemList.Items()),
+        return {.price = GetTalentMixNeedPrice(*m_baseCardData, m_selectedCardList.Items(),
+                                               m_selectedItemList.Items()),
                 .talentLevel = m_baseCardData->TalentLevel(),
                 .talentLevelMax = m_baseCardData->TalentLevelMax(),
                 .successRate = Rate()};

@@ -28,7 +28,8 @@ class TrainingScene : public GrowthScene {
     }
 
     GrowthPreview Preview() const override {
-        return {.price = GetTrainingNeedPrice(m_selectedCardList.Items(), m_selectedItemList.Items()),
+        return {.price = GetTrainingNeedPrice(*m_baseCardData, m_selectedCardList.Items(),
+                                              m_selectedItemList.Items()),
                 .beforeChanceRank = m_baseCardData->ChanceRank(),
                 .afterChanceRank = AfterRank()};
     }

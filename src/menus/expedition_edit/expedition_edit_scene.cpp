@@ -172,7 +172,7 @@ class ExpeditionEditScene : public SlideMenuSceneBase {
     SelectableList<Ptr<CardData>> m_selectedCardList;
     Action<> m_onExecute;
     bool m_isResetFilter = true;
-    RecommendEditData m_recommendData;
+    RecommendEditData m_recommendData{POSITION_PATTERN_TYPE::NONE};
     KELM_MORE_FIELDS(SlideMenuSceneBase, m_recommendButtonUI, m_decideButtonUI, m_paramUI,
                      m_underCardBaseUIList, m_cardIconUIList, m_costumeBaseUITable, m_costumeItemUITable,
                      m_abilityBaseUITable, m_abilityItemUITable, m_recommendEditUI, m_runTask)

@@ -461,7 +461,7 @@ class CoopLiveScene : public LiveSceneBase {
         if (KelmUtils::IsOffline())
             return onReceived(QuestResultData::CreateDummy(QUEST_RESULT_TYPE::COOP_LIVE, true));
         const auto result =
-            QuestResultData::Begin(QUEST_RESULT_TYPE::COOP_LIVE, New<QuestData>(QuestDataP{}), myUnit);
+            QuestResultData::Begin(QUEST_RESULT_TYPE::COOP_LIVE, New<QuestData>(QuestDataP{}), myUnit, false);
         result->IsMultiPlay = true;
         recv_player_update_level_r_once += [result](const auto& push) { result->NewLevel = push.level; };
         recv_player_update_exp_r_once += [result](const auto& push) { result->NewExp = push.exp; };

@@ -97,7 +97,7 @@ void MixCard(Call& call, const RecvMixCard& request) {
     for (const Ptr<CardData>& card : fabric.cards) exp += card->GetFabricExp(view.ParamType());
     if (isGreat) exp = exp * GREAT_MIX_RATE / RATE_ONE;
 
-    Spend(call, fabric, GetMixNeedPrice(fabric.cards, fabric.items));
+    Spend(call, fabric, GetMixNeedPrice(view, fabric.cards, fabric.items));
     CardDataP& grown = OwnCard(call, request.base_card_uniqid);
     GrowCard(call, grown, static_cast<u32>(std::min<u64>(exp, UINT32_MAX)), 0);
     if (!changes.empty()) grown.main_position = static_cast<u8>(changes[0]->MixPositionType());
@@ -116,7 +116,7 @@ void TrainingCard(Call& call, const RecvTrainingCard& request) {
                 [&](const Ptr<CardData>& card) { return card->SameCardId() == view.SameCardId(); }));
 
     const u32 rank = GetTrainingChanceRank(view, fabric.cards, fabric.items);
-    Spend(call, fabric, GetTrainingNeedPrice(fabric.cards, fabric.items));
+    Spend(call, fabric, GetTrainingNeedPrice(view, fabric.cards, fabric.items));
     CardDataP& grown = OwnCard(call, request.base_card_uniqid);
     grown.chance_rank = rank;
     call.Send(RecvTrainingCardInfoR{grown});
@@ -134,7 +134,7 @@ void TalentMix(Call& call, const RecvTalentMix& request) {
     const float percent = view.GetTotalTalentRatePercent(fabric.cards, fabric.items);
     RandomGenerator dice = Dice(call);
     const bool isSuccess = dice.Range(0.0f, 100.0f) < percent;
-    Spend(call, fabric, GetTalentMixNeedPrice(fabric.cards, fabric.items));
+    Spend(call, fabric, GetTalentMixNeedPrice(view, fabric.cards, fabric.items));
     CardDataP& grown = OwnCard(call, request.base_card_uniqid);
     if (isSuccess) ++grown.talent_level;
     call.Send(RecvTalentMixInfoR{grown, isSuccess ? TALENT_MIX_SUCCESS_TYPE::NORMAL

@@ -5,7 +5,8 @@
 namespace kelm {
 
 Ptr<CardMst> CardAlbumData::Mst() const {
-    return CardTable::FindAtCardId(CardId());
+    if (!m_mst) m_mst = CardTable::FindAtCardId(CardId());
+    return m_mst;
 }
 
 CardMemorialData::CardMemorialData(const CardMemorialDataP& data)

@@ -17,8 +17,11 @@ public:
     u32 CardId() const { return m_data.card_id; }
     bool IsAwaked() const { return m_data.awake_flag == 1; }
     bool IsNotAwaked() const { return !IsAwaked(); }
-    /// Null for an unknown card.
+    /// Null for an unknown card. Looked up on first use and kept once found.
     Ptr<CardMst> Mst() const;
+
+private:
+    mutable Ptr<CardMst> m_mst;
 };
 
 /// An unlocked story of a card. Its rows are null when the tables lack them.
@@ -68,6 +71,11 @@ struct MemorialData {
     bool m_isExist;
 };
 
+/// The list as it is: memorials have no sort key.
+inline PtrList<MemorialData> OrderByAtType(PtrList<MemorialData> list,
+                                           [[maybe_unused]] MemorialSortType type) {
+    return list;
+}
 PtrList<MemorialData> SortAtData(const PtrList<MemorialData>& list, const MemorialSortData& data);
 
 } // namespace kelm

@@ -5,14 +5,20 @@
 namespace kelm {
 
 /// Another player's card in a live. Its costumes and abilities are made up from their ids, since the local
-/// player need not own them; its parameters follow the formula of an own card.
+/// player need not own them; its parameters always follow the formula of an own card, so its record holds
+/// the sphere additions and not the grown values.
 class BattleCardData final : public CardDataBase {
 public:
-    /// `isFinished`: the record holds a stored unit's finished parameters, as the server sends them, and not
-    /// additions.
-    explicit BattleCardData(const CardDataP& data, bool isFinished = false)
-        : CardDataBase(data, isFinished) {}
+    explicit BattleCardData(const CardDataP& data) : CardDataBase(data, false) {}
     explicit BattleCardData(u32 cardId) : BattleCardData(CreateCardDataP(cardId)) {}
+    BattleCardData(const BattleCardData& other) : BattleCardData(other.Data()) {}
+    BattleCardData& operator=(const BattleCardData&) = delete;
+    /// Stands for "no card" where null will not do: an own card over an empty record.
+    static const Ptr<kelm::CardData>& DUMMY() { return kelm::CardData::DUMMY(); }
+
+    using CardDataBase::Set;
+    /// Takes the other card's record and rows.
+    void Set(const BattleCardData& other) { Set(other.Data()); }
 
     /// A bare part gives a costume of id 0; a value that is no part gives none.
     Ptr<CostumeData> GetCostumeData(COSTUME_TYPE type) const override;

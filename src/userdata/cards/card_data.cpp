@@ -93,14 +93,16 @@ u32 CardData::GetParam(CardSortType type) const {
     return 0;
 }
 
-bool CardData::IsFilter(const CardSortData& data) const {
+bool CardData::IsFilter(const List<CARD_PARAM_FILTER_FLAG>& paramFilterList,
+                        const List<CARD_POSITION_FILTER_FLAG>& positionFilterList,
+                        CARD_UNIT_FILTER_FLAG unitFilterFlag) const {
     // The unit flags come after NONE and ALL, the unit types after NONE.
-    const auto wantedUnit = static_cast<UNIT_TYPE>(static_cast<int>(data.UnitFilterFlag) - 1);
-    return PassesAny(data.ParamFilterList,
+    const auto wantedUnit = static_cast<UNIT_TYPE>(static_cast<int>(unitFilterFlag) - 1);
+    return PassesAny(paramFilterList,
                      [&](auto flag) { return ParamType() == FlagTarget<PARAM_TYPE>(flag); }) &&
-           PassesAny(data.PositionFilterList,
+           PassesAny(positionFilterList,
                      [&](auto flag) { return IsBestPosition(FlagTarget<POSITION_TYPE>(flag)); }) &&
-           (data.UnitFilterFlag == CARD_UNIT_FILTER_FLAG::ALL || UnitType() == wantedUnit);
+           (unitFilterFlag == CARD_UNIT_FILTER_FLAG::ALL || UnitType() == wantedUnit);
 }
 
 bool CardData::IsVisibleCostume(COSTUME_TYPE type) const {

@@ -22,6 +22,10 @@ public:
     /// Stands for "no card" where null will not do; its unique id is 0.
     static const Ptr<CardData>& DUMMY();
 
+    using CardDataBase::Set;
+    /// Takes the other card's record and rows; its kind stays.
+    void Set(const CardData& other) { Set(other.Data()); }
+
     bool IsSupport() const { return m_isSupport; }
     bool IsReward() const { return m_isReward; }
     bool IsMine() const { return !m_isSupport && !m_isReward; }
@@ -75,7 +79,12 @@ public:
     using CardDataBase::GetParam;
     /// The number shown on the card's icon in a list sorted by `type`.
     u32 GetParam(CardSortType type) const;
-    bool IsFilter(const CardSortData& data) const;
+    bool IsFilter(const List<CARD_PARAM_FILTER_FLAG>& paramFilterList,
+                  const List<CARD_POSITION_FILTER_FLAG>& positionFilterList,
+                  CARD_UNIT_FILTER_FLAG unitFilterFlag) const;
+    bool IsFilter(const CardSortData& data) const {
+        return IsFilter(data.ParamFilterList, data.PositionFilterList, data.UnitFilterFlag);
+    }
 
     bool IsCostumeHeadDisp() const { return m_data.costume_head_disp_flag == 1; }
     bool IsCostumeFaceDisp() const { return m_data.costume_face_disp_flag == 1; }

@@ -51,6 +51,7 @@ void CardDataBase::Set(const CardParamDataP& data) {
 
 void CardDataBase::UpdateCardLevelMst() {
     m_cardLevelMst = CardLevelTable::Find(GrowthTableId(), m_data.level);
+    if (!m_cardLevelMst) m_cardLevelMst = New<CardLevelMst>();
 }
 
 u16 CardDataBase::GetPositionLevel(POSITION_TYPE position) const {
@@ -67,7 +68,7 @@ u32 CardDataBase::GetParam(PARAM_TYPE type) const {
 }
 
 u32 CardDataBase::GetBaseParam(PARAM_TYPE type) const {
-    if (m_isSupport || !m_cardLevelMst) return 0;
+    if (m_isSupport) return 0;
     return m_initialMst->GetParam(type) * m_cardLevelMst->GetParamRate(type) / RATE_ONE;
 }
 
@@ -104,7 +105,7 @@ PtrList<SkillData> CardDataBase::SkillList() const {
 }
 
 PtrList<MasterSkillData> CardDataBase::MasterSkillList() const {
-    return FindAllAtCharaId(MngMasterSkillData::List(), CharaId());
+    return CharaData()->MasterSkillList();
 }
 
 Ptr<LiveAppealMst> CardDataBase::LiveAppealMst() const {
@@ -115,8 +116,12 @@ Ptr<LiveAppealMst> CardDataBase::SpecialAppealMst() const {
     return LiveAppealTable::FindAtLiveAppealId(SpecialAppealId());
 }
 
+CardDataP CreateCardDataP(u32 cardId) {
+    return CreateCardDataP(cardId, InitialTable::FindAtCardId(cardId));
+}
+
 CardDataP CreateCardDataP(u32 cardId, Ptr<InitialMst> initialMst) {
-    if (!initialMst) initialMst = InitialTable::FindOrFirst(&InitialMst::CardId, cardId);
+    if (!initialMst) initialMst = InitialTable::First();
     const InitialMst& initial = OrEmpty(initialMst);
     const RARITY rarity = OrEmpty(CardTable::FindAtCardId(cardId)).Rarity;
     return {

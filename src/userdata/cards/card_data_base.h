@@ -34,8 +34,6 @@ public:
     u32 TalentLevel() const { return m_data.talent_level; }
     u8 Awake() const { return m_data.awake; }
     bool IsAwaked() const final { return m_data.awake != 0; }
-    /// The record holds finished parameters, as another player's card does.
-    bool IsFinished() const { return m_isSupport; }
     u16 GetPositionLevel(POSITION_TYPE position) const final;
 
     const Ptr<kelm::CardMst>& Mst() const { return m_mst; }
@@ -117,8 +115,10 @@ private:
     Ptr<CardLevelMst> m_cardLevelMst;
 };
 
-/// The record of a level-1 card that nobody owns. Without `initialMst` the card's own row is used.
-CardDataP CreateCardDataP(u32 cardId, Ptr<InitialMst> initialMst = nullptr);
+/// The record of a level-1 card that nobody owns, from the card's own initial row.
+CardDataP CreateCardDataP(u32 cardId);
+/// The same from `initialMst`; null takes the first row of the table.
+CardDataP CreateCardDataP(u32 cardId, Ptr<InitialMst> initialMst);
 /// The first position that suits a new card, or `NONE`.
 POSITION_TYPE GetMainPositionType(const InitialMst& initial);
 /// The level field of a position. Throws for `NONE`.

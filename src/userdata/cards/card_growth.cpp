@@ -6,15 +6,18 @@
 
 namespace kelm {
 
-u32 GetMixNeedPrice(const PtrList<CardData>& fabricCards, const PtrList<ItemData>& fabricItems) {
+u32 GetMixNeedPrice([[maybe_unused]] const CardData& baseCard, const PtrList<CardData>& fabricCards,
+                    const PtrList<ItemData>& fabricItems) {
     return GetTotalMixFabricPrice(fabricCards) + GetTotalMixFabricPrice(fabricItems);
 }
 
-u32 GetTrainingNeedPrice(const PtrList<CardData>& fabricCards, const PtrList<ItemData>& fabricItems) {
+u32 GetTrainingNeedPrice([[maybe_unused]] const CardData& baseCard, const PtrList<CardData>& fabricCards,
+                         const PtrList<ItemData>& fabricItems) {
     return GetTotalTrainingFabricPrice(fabricCards) + GetTotalTrainingFabricPrice(fabricItems);
 }
 
-u32 GetTalentMixNeedPrice(const PtrList<CardData>& fabricCards, const PtrList<ItemData>& fabricItems) {
+u32 GetTalentMixNeedPrice([[maybe_unused]] const CardData& baseCard, const PtrList<CardData>& fabricCards,
+                          const PtrList<ItemData>& fabricItems) {
     return GetTotalTalentMixFabricPrice(fabricCards) + GetTotalTalentMixFabricPrice(fabricItems);
 }
 

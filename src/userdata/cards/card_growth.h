@@ -7,10 +7,13 @@
 
 namespace kelm {
 
-/// The price in coins of spending these materials.
-u32 GetMixNeedPrice(const PtrList<CardData>& fabricCards, const PtrList<ItemData>& fabricItems);
-u32 GetTrainingNeedPrice(const PtrList<CardData>& fabricCards, const PtrList<ItemData>& fabricItems);
-u32 GetTalentMixNeedPrice(const PtrList<CardData>& fabricCards, const PtrList<ItemData>& fabricItems);
+/// The price in coins of spending these materials on `baseCard`, which does not change it.
+u32 GetMixNeedPrice(const CardData& baseCard, const PtrList<CardData>& fabricCards,
+                    const PtrList<ItemData>& fabricItems);
+u32 GetTrainingNeedPrice(const CardData& baseCard, const PtrList<CardData>& fabricCards,
+                         const PtrList<ItemData>& fabricItems);
+u32 GetTalentMixNeedPrice(const CardData& baseCard, const PtrList<CardData>& fabricCards,
+                          const PtrList<ItemData>& fabricItems);
 /// The level that a mix would reach if the card had no cap.
 u32 GetMixLevel(const CardData& base, const PtrList<CardData>& fabricCards,
                 const PtrList<ItemData>& fabricItems);

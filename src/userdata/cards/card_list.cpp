@@ -31,6 +31,10 @@ Ptr<CardData> FindAtDefaultPositionType(const PtrList<CardData>& cards, POSITION
                 [=](const Ptr<CardData>& card) { return card && card->DefaultPositionType() == position; });
 }
 
+List<u64> ToCardUniqIdList(const PtrList<CardData>& cards) {
+    return Select(cards, [](const Ptr<CardData>& card) { return card->UniqId(); });
+}
+
 void Set(PtrList<CardData>& cards, const List<CardDataP>& records, bool isSupport, bool isReward) {
     cards.clear();
     AddRange(cards, records, isSupport, isReward);

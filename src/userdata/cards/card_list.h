@@ -11,6 +11,17 @@ int FindIndexAtUniqId(const PtrList<CardData>& cards, u64 uniqId);
 /// The first card whose idol stands at `position` by default, or null.
 Ptr<CardData> FindAtDefaultPositionType(const PtrList<CardData>& cards, POSITION_TYPE position);
 
+/// `card` unless it is null.
+inline Ptr<CardData> GetOrDefault(const Ptr<CardData>& card, const Ptr<CardData>& defaultCard) {
+    return card ? card : defaultCard;
+}
+/// The unique ids in order. Every element must be a card.
+List<u64> ToCardUniqIdList(const PtrList<CardData>& cards);
+/// The unique ids in order, with 0 for an empty slot.
+inline List<u64> ToCardUniqIdListOrDefault(const PtrList<CardData>& cards) {
+    return SelectUniqIdOrDefault(cards);
+}
+
 /// Empties `cards`, then makes one card per record, in order.
 void Set(PtrList<CardData>& cards, const List<CardDataP>& records, bool isSupport = false,
          bool isReward = false);

@@ -11,6 +11,9 @@ KELM_ENUM(CARD_POSITION_FILTER_FLAG, CENTER, LEFT_FRONT, RIGHT_FRONT, LEFT_SIDE,
 
 class CardSortData : public SortOrder<CardSortType, Ascending> {
 public:
+    static inline const size_t NUM_PARAM_FILTER = EnumValues<CARD_PARAM_FILTER_FLAG>().size();
+    static inline const size_t NUM_POSITION_FILTER = EnumValues<CARD_POSITION_FILTER_FLAG>().size();
+
     CardSortData() = default;
     CardSortData(List<CARD_PARAM_FILTER_FLAG> paramFilterList,
                  List<CARD_POSITION_FILTER_FLAG> positionFilterList, CARD_UNIT_FILTER_FLAG unitFilterFlag,

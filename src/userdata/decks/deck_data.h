@@ -62,6 +62,10 @@ class MainDeckData final : public Wrapper<MainDeckDataP>, public IDeckData {
 public:
     explicit MainDeckData(MainDeckDataP data = {}) : Wrapper(std::move(data)) {}
 
+    using Wrapper::Set;
+    /// Takes the other deck's record.
+    void Set(const MainDeckData& other) { Set(other.Data()); }
+
     const string& DeckName() const override { return m_data.deck_name; }
     void SetDeckName(string name) { m_data.deck_name = std::move(name); }
     const List<u64>& CardUniqIdList() const override { return m_data.card_uniqid_list; }
@@ -81,5 +85,12 @@ public:
     static void Edit(List<u64>& list, int index, u64 before, u64 after);
     bool IsEqualCardUniqIdList(const MainDeckData& other) const;
 };
+
+namespace MainDeckDataExt {
+/// One deck per record, made anew on each call.
+inline PtrList<MainDeckData> ToWithMst(const List<MainDeckDataP>& records) {
+    return kelm::ToWithMst<MainDeckData>(records);
+}
+} // namespace MainDeckDataExt
 
 } // namespace kelm

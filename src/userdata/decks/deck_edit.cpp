@@ -8,8 +8,10 @@ namespace kelm {
 
 namespace {
 
+/// The cards whose unique id is none of `taken`'s.
 PtrList<CardData> Without(PtrList<CardData> cards, const PtrList<CardData>& taken) {
-    RemoveWhere(cards, [&](const Ptr<CardData>& card) { return Contains(taken, card); });
+    const List<u64> takenIds = SelectUniqId(NotNull(taken));
+    RemoveWhere(cards, [&](const Ptr<CardData>& card) { return Contains(takenIds, card->UniqId()); });
     return cards;
 }
 
@@ -64,9 +66,20 @@ MainDeckDataP RecommendEdit(const PtrList<CardData>& cards, const RecommendEditD
 
 MainDeckDataP RandomEdit(PtrList<CardData> cards, int count) {
     Shuffle(cards);
-    PtrList<CardData> main(count), under(count);
-    FillEmptyPositions(main, cards, true);
-    FillEmptyPositions(under, Without(cards, main), false);
+    PtrList<CardData> main;
+    const auto isNewIdol = [&](const Ptr<CardData>& card) {
+        return !Any(main, [&](const Ptr<CardData>& placed) { return placed->CharaId() == card->CharaId(); });
+    };
+    // Draws until the main cards are full, or until no idol is left who is not among them.
+    while (main.Count() < count && Any(cards, isNewIdol)) {
+        const int drawn = Random::Range(0, cards.Count());
+        if (!isNewIdol(cards[drawn])) continue;
+        main.push_back(cards[drawn]);
+        cards.erase(cards.begin() + drawn);
+    }
+    main.resize(count);
+    PtrList<CardData> under = ToList(cards | std::views::take(count));
+    under.resize(count);
     return {"", SelectUniqId(main), SelectUniqId(under)};
 }
 

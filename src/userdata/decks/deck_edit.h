@@ -10,9 +10,14 @@ KELM_ENUM(POSITION_PATTERN_TYPE, NONE, BEST, DEFAULT);
 
 /// The choices of the "recommend" dialog; `NONE` means that anything goes.
 struct RecommendEditData {
+    /// Any unit and parameter.
+    explicit RecommendEditData(POSITION_PATTERN_TYPE pattern) : m_positionPatternType(pattern) {}
+    RecommendEditData(UNIT_TYPE unitType, PARAM_TYPE paramType, POSITION_PATTERN_TYPE pattern)
+        : m_unitType(unitType), m_paramType(paramType), m_positionPatternType(pattern) {}
+
     UNIT_TYPE m_unitType = UNIT_TYPE::NONE;
     PARAM_TYPE m_paramType = PARAM_TYPE::NONE;
-    POSITION_PATTERN_TYPE m_positionPatternType = POSITION_PATTERN_TYPE::NONE;
+    POSITION_PATTERN_TYPE m_positionPatternType = POSITION_PATTERN_TYPE::DEFAULT;
 
     bool IsAllUnit() const { return m_unitType == UNIT_TYPE::NONE; }
     bool IsIgnorePosition() const { return m_positionPatternType == POSITION_PATTERN_TYPE::NONE; }

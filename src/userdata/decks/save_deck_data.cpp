@@ -87,6 +87,10 @@ DeckCostumeDataP ToDeckCostumeDataP(const CardDataP& card) {
             .backid = card.costume_backid};
 }
 
+DeckCostumeDataP ToDeckCostumeDataP(const CardData& card) {
+    return ToDeckCostumeDataP(card.Data());
+}
+
 SaveDeckDataP CreateSaveDeckDataP(u8 deckNum, const IDeckData& deck) {
     List<CardDataP> cards;
     for (const Ptr<CardData>& card : deck.CardListWithoutNull()) cards.push_back(card->Data());

@@ -103,6 +103,7 @@ inline MainDeckDataP ToMainDeckDataP(const SaveDeckData& deck) {
 } // namespace SaveDeckDataExt
 
 DeckCostumeDataP ToDeckCostumeDataP(const CardDataP& card);
+DeckCostumeDataP ToDeckCostumeDataP(const CardData& card);
 /// The name of a unit saved into a slot, until the player gives it another.
 inline constexpr string_view DEFAULT_SAVE_DECK_NAME = "Unit";
 

@@ -253,7 +253,9 @@ void SendQuestResultClear(Action<Ptr<QuestResultData>> onCompleted) {
         Clear();
         return onCompleted(QuestResultData::CreateDummy(type));
     }
-    const auto result = QuestResultData::Begin(type, quest, MngDeckData::MainDeckData()->CardList());
+    // The reply does not say; a quest that was not cleared before this result is cleared for the first time.
+    const auto result =
+        QuestResultData::Begin(type, quest, MngDeckData::MainDeckData()->CardList(), quest->IsNotClear());
     Protocol::send_quest_result(1, [=, fillIn = CollectResult(result)] {
         fillIn();
         onCompleted(result);

@@ -52,9 +52,9 @@ CardDataP NewCard(const CardMst& mst, int index) {
 MainDeckDataP BuildDeck(PtrList<CardData> cards, u32 centerCharaId) {
     const auto center =
         ElementAtOrDefault(OrderByAtParamType(FindAllAtCharaId(cards, centerCharaId), PARAM_TYPE::NONE), 0);
-    if (!center) return RecommendEdit(cards, {});
+    if (!center) return RecommendEdit(cards, RecommendEditData(POSITION_PATTERN_TYPE::NONE));
     RemoveWhere(cards, [=](const Ptr<CardData>& card) { return card->CharaId() == centerCharaId; });
-    MainDeckDataP deck = RecommendEdit(cards, {});
+    MainDeckDataP deck = RecommendEdit(cards, RecommendEditData(POSITION_PATTERN_TYPE::NONE));
     InsertAt(deck.card_uniqid_list, 0, center->UniqId());
     const u64 displaced = TakeAt(deck.card_uniqid_list, 5);
     if (displaced != 0) {

@@ -68,13 +68,9 @@ List<Line> Ranking(u32 firstRank, const PtrList<CharaMst>& favourites) {
     });
 }
 
-/// As the server sends another player's card: with finished parameters.
-CardDataP AsSupportCard(const Ptr<CardData>& card) {
-    CardDataP data = card->Data();
-    data.vocal = card->Vocal();
-    data.dance = card->Dance();
-    data.style = card->Style();
-    return data;
+/// A battle deck carries the cards as their owner holds them; a live grows them.
+CardDataP AsOwned(const Ptr<CardData>& card) {
+    return card->Data();
 }
 
 template <class Table>
@@ -210,9 +206,9 @@ List<SupportUserDataP> SupportUsers() {
 
 List<FreeLiveBattleUserDataP> FreeLiveBattleUsers() {
     const Ptr<MainDeckData> own = MngDeckData::MainDeckData();
-    BattleDeckDataP deck{Select(own->CardListWithoutNull(), AsSupportCard)};
+    BattleDeckDataP deck{Select(own->CardListWithoutNull(), AsOwned)};
     for (const Ptr<CardData>& card : own->UnderCardList())
-        deck.under_card_list.push_back(card ? BattleCardDataP{{AsSupportCard(card)}} : BattleCardDataP());
+        deck.under_card_list.push_back(card ? BattleCardDataP{{AsOwned(card)}} : BattleCardDataP());
     return Generate(LIST_LENGTH, [&](int i) {
         return FreeLiveBattleUserDataP{
             .user_summary_data = User(i), .friend_flag = Flag(), .deck_data = deck};

@@ -33,8 +33,10 @@ struct PlayerResultData {
 /// What one live of a course earned.
 class QuestLiveResultData : public Wrapper<LiveResultDataP> {
 public:
-    explicit QuestLiveResultData(u32 questId = 0, const LiveResultDataP& data = {})
-        : Wrapper(data), m_questId(questId) {}
+    QuestLiveResultData(u32 questId, const LiveResultDataP& data)
+        : Wrapper(data), m_questId(questId), m_starData(New<kelm::StarData>(data.star_data)) {}
+    explicit QuestLiveResultData(const LiveResultDataP& data) : QuestLiveResultData(0, data) {}
+    QuestLiveResultData() : QuestLiveResultData(0, {}) {}
 
     u32 QuestId() const { return m_questId; }
     u32 Exp() const { return m_data.exp; }
@@ -42,10 +44,11 @@ public:
     u32 FanNumber() const { return m_data.fan_number; }
     u32 CardNumber() const { return m_data.card_number; }
     u32 ItemNumber() const { return m_data.item_number; }
-    Ptr<kelm::StarData> StarData() const { return New<kelm::StarData>(m_data.star_data); }
+    const Ptr<kelm::StarData>& StarData() const { return m_starData; }
 
 private:
     u32 m_questId;
+    Ptr<kelm::StarData> m_starData;
 };
 
 /// How the server settled a live that was skipped.

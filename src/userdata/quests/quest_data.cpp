@@ -11,7 +11,7 @@ namespace kelm {
 QuestMissionData::QuestMissionData(u32 questMissionId, bool isClear)
     : m_mst(QuestMissionTable::FindAtQuestMissionId(questMissionId)),
       m_rewardList(ToRewardList(QuestMissionRewardTable::FindAllAtQuestMissionId(questMissionId))),
-      m_isClear(isClear) {}
+      m_rewardData(ElementAtOrDefault(m_rewardList, 0)), m_isClear(isClear) {}
 
 QuestData::QuestData(const QuestDataP& data)
     : Wrapper(data), m_mst(QuestTable::FindOrFirst(&QuestMst::QuestId, data.quest_id)) {}

@@ -20,15 +20,20 @@ public:
 
     /// Null for an unknown mission.
     const Ptr<QuestMissionMst>& Mst() const { return m_mst; }
+    void SetMst(Ptr<QuestMissionMst> mst) { m_mst = std::move(mst); }
     KELM_FORWARD(OrEmpty(m_mst), Name)
-    bool IsClear() const { return m_isClear; }
     const PtrList<kelm::RewardData>& RewardList() const { return m_rewardList; }
-    /// The first reward, or null.
-    Ptr<kelm::RewardData> RewardData() const { return ElementAtOrDefault(m_rewardList, 0); }
+    void SetRewardList(PtrList<kelm::RewardData> rewards) { m_rewardList = std::move(rewards); }
+    /// The first reward when made, or null.
+    const Ptr<kelm::RewardData>& RewardData() const { return m_rewardData; }
+    void SetRewardData(Ptr<kelm::RewardData> reward) { m_rewardData = std::move(reward); }
+    bool IsClear() const { return m_isClear; }
+    void SetIsClear(bool isClear) { m_isClear = isClear; }
 
 private:
     Ptr<QuestMissionMst> m_mst;
     PtrList<kelm::RewardData> m_rewardList;
+    Ptr<kelm::RewardData> m_rewardData;
     bool m_isClear;
 };
 

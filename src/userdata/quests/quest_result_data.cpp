@@ -15,9 +15,9 @@ namespace kelm {
 
 namespace {
 
-Ptr<QuestData> QuestWithMissions(const std::array<bool, 3>& isClear) {
+Ptr<QuestData> QuestWithMissions(bool isClear1, bool isClear2, bool isClear3) {
     const auto quest = New<QuestData>(QuestDataP{});
-    quest->SetMissionClearFlagAll(isClear[0], isClear[1], isClear[2]);
+    quest->SetMissionClearFlagAll(isClear1, isClear2, isClear3);
     return quest;
 }
 
@@ -58,13 +58,12 @@ void CreateDummyData(QuestResultData& result, int cardCount, int itemCount) {
 } // namespace
 
 Ptr<QuestResultData> QuestResultData::Begin(QUEST_RESULT_TYPE type, const Ptr<kelm::QuestData>& quest,
-                                            const PtrList<CardData>& cards) {
+                                            const PtrList<CardData>& cards, bool isFirstClear) {
     const auto result = New<QuestResultData>();
     result->QuestResultType = type;
     result->QuestData = quest;
     result->OldQuestData = New<kelm::QuestData>(*quest);
-    // The reply does not say; a quest that was not cleared before this result is cleared for the first time.
-    result->IsFirstClear = quest->IsNotClear();
+    result->IsFirstClear = isFirstClear;
     result->OldLevel = result->NewLevel = MngPlayerData::Level();
     result->OldExp = result->NewExp = MngPlayerData::Exp();
     result->OldCurrencyList = Snapshot(MngCurrencyData::List());
@@ -88,10 +87,13 @@ Ptr<QuestResultData> QuestResultData::Begin(QUEST_RESULT_TYPE type, const Ptr<ke
 Ptr<QuestResultData> QuestResultData::CreateDummy(QUEST_RESULT_TYPE type, bool isMultiPlay, int cardCount,
                                                   int itemCount, const QuestResultDummyData& missions) {
     const Ptr<MainDeckData> deck = MngDeckData::MainDeckData();
-    const auto result = Begin(type, QuestWithMissions(missions.m_isOldMissionClear), deck->CardList());
-    result->QuestData = QuestWithMissions(missions.m_isMissionClear);
+    const auto result = Begin(type,
+                              QuestWithMissions(missions.m_isOldMissionClear1, missions.m_isOldMissionClear2,
+                                                missions.m_isOldMissionClear3),
+                              deck->CardList(), true);
+    result->QuestData =
+        QuestWithMissions(missions.m_isMissionClear1, missions.m_isMissionClear2, missions.m_isMissionClear3);
     result->IsMultiPlay = isMultiPlay;
-    result->IsFirstClear = true;
     result->OldLevel = result->NewLevel = result->OldExp = result->NewExp = 1;
     for (const u64 uniqId : deck->CardUniqIdList())
         result->CardParamList.push_back(uniqId ? New<CardParamData>(CardParamDataP{.card_uniqid = uniqId})

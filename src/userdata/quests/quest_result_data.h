@@ -34,16 +34,20 @@ public:
 
 /// Which challenge missions a test result shows as cleared, before and after.
 struct QuestResultDummyData {
-    std::array<bool, 3> m_isOldMissionClear{};
-    std::array<bool, 3> m_isMissionClear{};
+    bool m_isOldMissionClear1 = false;
+    bool m_isOldMissionClear2 = false;
+    bool m_isOldMissionClear3 = false;
+    bool m_isMissionClear1 = false;
+    bool m_isMissionClear2 = false;
+    bool m_isMissionClear3 = false;
 };
 
 /// Everything that the result screens of a course or a co-op live show. The "old" members are snapshots.
 struct QuestResultData {
     /// The state of the player and of `cards` now, before the result arrives. The sender fills in the rest
-    /// from the items of the reply.
+    /// from the items of the reply, and says whether this clears the quest for the first time.
     static Ptr<QuestResultData> Begin(QUEST_RESULT_TYPE type, const Ptr<kelm::QuestData>& quest,
-                                      const PtrList<CardData>& cards);
+                                      const PtrList<CardData>& cards, bool isFirstClear);
     /// A result for the main deck with no reply behind it, for playing offline and for starting the screen on
     /// its own: an empty quest, and made-up rewards and growth only offline. Two constructors are one builder
     /// here: the reply's items come after `Begin`, and each fills in its own field.

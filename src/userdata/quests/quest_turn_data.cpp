@@ -10,11 +10,9 @@ QuestLiveTurnData::QuestLiveTurnData()
 QuestLiveTurnData::QuestLiveTurnData(int index, u32 turn, u32 liveId, u32 liveBeforeStoryId,
                                      u32 liveAfterStoryId)
     : m_index(index), m_turn(turn), m_liveId(liveId), m_liveBeforeStoryId(liveBeforeStoryId),
-      m_liveAfterStoryId(liveAfterStoryId) {}
-
-Ptr<QuestLiveMst> QuestLiveTurnData::QuestLiveMst() const {
-    return QuestLiveTable::FindOrEmpty(&kelm::QuestLiveMst::LiveId, m_liveId);
-}
+      m_liveAfterStoryId(liveAfterStoryId),
+      m_questLiveMst(QuestLiveTable::FindOrEmpty(&kelm::QuestLiveMst::LiveId, liveId)),
+      m_rivalUnitMst(m_questLiveMst->RivalUnitMst()) {}
 
 PtrList<QuestLiveTurnData> QuestLiveTurnList(const QuestMst& quest) {
     PtrList<QuestLiveTurnData> turns;
@@ -49,9 +47,9 @@ Ptr<MusicData> DefaultMusicData(const QuestLiveMst& live) {
 ChallengeMusicData::ChallengeMusicData(int liveCount, u32 liveId, int index)
     : Number(index + 1), LiveCount(liveCount) {
     const QuestLiveMst& live = OrEmpty(QuestLiveTable::FindOrFirst(&QuestLiveMst::LiveId, liveId));
-    MusicMst = MusicTable::FindOrEmpty(&kelm::MusicMst::MusicId, ElementAtOrDefault(live.MusicIdList, 0));
-    MusicName = MusicMst->MusicName;
-    const UnitMst& unit = OrEmpty(UnitTable::FindAtUnitId(MusicMst->UnitId));
+    MusicMst = MusicTable::FindAtMusicId(ElementAtOrDefault(live.MusicIdList, 0));
+    MusicName = OrEmpty(MusicMst).MusicName;
+    const UnitMst& unit = OrEmpty(UnitTable::FindAtUnitId(OrEmpty(MusicMst).UnitId));
     UnitName = unit.UnitName;
     UnitId = unit.UnitId;
     SameUnitCorrectType = ElementAtOrDefault(live.SameUnitCorrectTypeList, 0);

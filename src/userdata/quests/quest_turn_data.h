@@ -22,9 +22,12 @@ public:
     u32 LiveBeforeStoryId() const { return m_liveBeforeStoryId; }
     u32 LiveAfterStoryId() const { return m_liveAfterStoryId; }
     /// An empty row for an unknown live.
-    Ptr<kelm::QuestLiveMst> QuestLiveMst() const;
-    Ptr<kelm::RivalUnitMst> RivalUnitMst() const { return QuestLiveMst()->RivalUnitMst(); }
-    Ptr<kelm::RivalUnitData> RivalUnitData() const { return New<kelm::RivalUnitData>(RivalUnitMst()); }
+    const Ptr<kelm::QuestLiveMst>& QuestLiveMst() const { return m_questLiveMst; }
+    const Ptr<kelm::RivalUnitMst>& RivalUnitMst() const { return m_rivalUnitMst; }
+    /// Made anew on each read.
+    Ptr<kelm::RivalUnitData> RivalUnitData() const {
+        return New<kelm::RivalUnitData>(m_questLiveMst->RivalUnitMst());
+    }
 
 private:
     int m_index;
@@ -32,6 +35,8 @@ private:
     u32 m_liveId;
     u32 m_liveBeforeStoryId;
     u32 m_liveAfterStoryId;
+    Ptr<kelm::QuestLiveMst> m_questLiveMst;
+    Ptr<kelm::RivalUnitMst> m_rivalUnitMst;
 };
 
 /// The story that a course plays on one of its turns.
@@ -60,7 +65,8 @@ class QuestData;
 
 /// One song of a course, as its detail page lists them.
 struct ChallengeMusicData {
-    /// An unknown live shows the first of the table; an unknown song or unit reads as an empty row.
+    /// An unknown live shows the first of the table; an unknown song leaves `MusicMst` null, and an unknown
+    /// song or unit reads as empty names.
     ChallengeMusicData(int liveCount, u32 liveId, int index);
     /// The `index`-th song of the quest's lives.
     ChallengeMusicData(const QuestData& quest, u32 liveId, int index);

@@ -6,17 +6,30 @@
 
 namespace kelm {
 
+BattleUserData::BattleUserData(const BattleUserDataP& data)
+    : Wrapper(data), m_playerSummaryData(data.player_summary_data),
+      m_multiBattleData(New<kelm::MultiBattleData>(data.multi_battle_data)),
+      m_titleData(New<kelm::TitleData>(data.player_summary_data.title_id)), m_isReady(data.ready_flag) {}
+
 Ptr<BattleUserData> BattleUserData::CreateMyData() {
     const PlayerDataP& me = MngPlayerData::Data();
-    RoomPlayerSummaryDataP summary = RoomPlayerSummaryOf(me);
-    // The unit as it stands here, which the server may not have counted yet.
-    summary.total_param = MngDeckData::MainDeckData()->TotalParam();
+    RoomPlayerSummaryDataP summary{.user_id = me.user_id,
+                                   .name = me.name,
+                                   .level = me.level,
+                                   .title_id = me.title_id,
+                                   .favorite_chara_id = me.favorite_chara_id,
+                                   .total_param = MngDeckData::MainDeckData()->TotalParam()};
     return New<BattleUserData>(BattleUserDataP{.player_summary_data = std::move(summary),
                                                .multi_battle_data = me.multi_battle_data});
 }
 
+void BattleRoomData::SetExpireTime(u32 unixTime) {
+    m_expire = unixTime;
+    m_expireDate = DateManager::DateTimeFromUnixTime(unixTime);
+}
+
 TimeSpan BattleRoomData::TimeSpan() const {
-    return MngServerInfo::OffsetTimeSpanInvOrDefault(DateManager::DateTimeFromUnixTime(m_expire));
+    return MngServerInfo::OffsetTimeSpanInvOrDefault(m_expireDate);
 }
 
 } // namespace kelm

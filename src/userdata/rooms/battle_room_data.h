@@ -10,31 +10,38 @@ namespace kelm {
 /// A player in a battle room.
 class BattleUserData : public Wrapper<BattleUserDataP> {
 public:
-    using Wrapper::Wrapper;
+    explicit BattleUserData(const BattleUserDataP& data = {});
     /// The local player's entry.
     static Ptr<BattleUserData> CreateMyData();
 
-    u64 UserID() const { return m_data.player_summary_data.user_id; }
-    const string& Name() const { return m_data.player_summary_data.name; }
-    u16 ProducerLevel() const { return m_data.player_summary_data.level; }
-    u32 TotalParam() const { return m_data.player_summary_data.total_param; }
-    u32 FavoriteCharaId() const { return m_data.player_summary_data.favorite_chara_id; }
-    u32 TitleId() const { return m_data.player_summary_data.title_id; }
-    const string& FreeComment() const { return m_data.player_summary_data.free_comment; }
-    Ptr<kelm::TitleData> TitleData() const { return New<kelm::TitleData>(TitleId()); }
-    Ptr<kelm::MultiBattleData> MultiBattleData() const {
-        return New<kelm::MultiBattleData>(m_data.multi_battle_data);
-    }
-    bool IsReady() const { return m_data.ready_flag == 1; }
-    void SetReady(bool isReady) { m_data.ready_flag = isReady; }
+    const Ptr<kelm::MultiBattleData>& MultiBattleData() const { return m_multiBattleData; }
+    const Ptr<kelm::TitleData>& TitleData() const { return m_titleData; }
+    u64 UserID() const { return m_playerSummaryData.user_id; }
+    const string& Name() const { return m_playerSummaryData.name; }
+    u16 ProducerLevel() const { return m_playerSummaryData.level; }
+    u32 TotalParam() const { return m_playerSummaryData.total_param; }
+    u32 FavoriteCharaId() const { return m_playerSummaryData.favorite_chara_id; }
+    u32 TitleId() const { return m_playerSummaryData.title_id; }
+    const string& FreeComment() const { return m_playerSummaryData.free_comment; }
+    /// Read from the record once; later only `SetReady` changes it.
+    bool IsReady() const { return m_isReady == 1; }
+    void SetReady(bool isReady) { m_isReady = isReady ? 1 : 0; }
     bool IsFriend() const { return false; }
+
+private:
+    RoomPlayerSummaryDataP m_playerSummaryData;
+    Ptr<kelm::MultiBattleData> m_multiBattleData;
+    Ptr<kelm::TitleData> m_titleData;
+    u8 m_isReady;
 };
 
 /// The battle room that matching has assigned.
 class BattleRoomData {
 public:
     BattleRoomData(string serverUrl, u32 roomId, bool isHost, u32 expire)
-        : m_serverUrl(std::move(serverUrl)), m_roomId(roomId), m_isHost(isHost), m_expire(expire) {}
+        : m_serverUrl(std::move(serverUrl)), m_roomId(roomId), m_isHost(isHost) {
+        SetExpireTime(expire);
+    }
     /// From either matching notice.
     template <class Notice>
     requires requires(Notice notice) { notice.room_expire; }
@@ -46,13 +53,15 @@ public:
     bool IsHost() const { return m_isHost; }
     /// The time until the room expires, down to zero.
     kelm::TimeSpan TimeSpan() const;
-    void SetExpireTime(u32 unixTime) { m_expire = unixTime; }
+    /// Unix seconds.
+    void SetExpireTime(u32 unixTime);
 
 private:
     string m_serverUrl;
     u32 m_roomId;
     bool m_isHost;
-    u32 m_expire;
+    u32 m_expire = 0;
+    DateTime m_expireDate;
 };
 
 } // namespace kelm

@@ -20,24 +20,30 @@ Ptr<RoomSettingData> RoomSettingData::CreateSetting(u32 liveId, ROOM_GUIDANCE_TY
 }
 
 Ptr<RivalUnitMst> RoomSettingData::RivalUnitMst() const {
-    return RivalUnitTable::FindAtRivalUnitId(OrEmpty(m_liveMst).RivalUnitId);
+    if (!m_rivalUnitMst) m_rivalUnitMst = RivalUnitTable::FindAtRivalUnitId(OrEmpty(m_liveMst).RivalUnitId);
+    return m_rivalUnitMst;
+}
+
+Ptr<RivalUnitData> RoomSettingData::RivalUnitData() const {
+    if (!m_rivalUnitData) m_rivalUnitData = New<kelm::RivalUnitData>(RivalUnitMst());
+    return m_rivalUnitData;
 }
 
 RoomSummaryData::RoomSummaryData(const RoomSummaryDataP& data)
-    : Wrapper(data), m_setting(New<kelm::RoomSettingData>(data.room_setting_data)) {}
+    : Wrapper(data), m_setting(New<kelm::RoomSettingData>(data.room_setting_data)),
+      m_titleData(New<kelm::TitleData>(data.player_title_id)), m_serverUrl(data.server_url) {}
 
+// The draws come in the order of the fields below, so that a seed gives the same rooms.
 Ptr<RoomSummaryData> RoomSummaryData::CreateDummy(u32 id) {
-    return New<RoomSummaryData>(RoomSummaryDataP{
-        .room_id = id,
-        .room_setting_data = {.live_id = OrEmpty(ElementAtRandom(CoopLiveTable::List())).LiveId,
-                              .room_guidance_type = RandomEnum<ROOM_GUIDANCE_TYPE>(),
-                              .comment = "Nice to meet you!"},
-        .player_name = fmt::format("Guest@{}", id),
-        .player_level = static_cast<u16>(RandomUtils::Range(1, 100)),
-        .player_title_id = OrEmpty(ElementAtRandom(TitleTable::List())).TitleId,
-        .favorite_chara_id = GetIdIfNotNull(ElementAtRandom(CharaTable::MainList())),
-        .user_num = static_cast<u8>(RandomUtils::Range(1, 6)),
-    });
+    RoomSummaryDataP room{.room_id = id, .player_name = fmt::format("Guest@{}", id)};
+    room.player_level = static_cast<u16>(RandomUtils::Range(1, 100));
+    room.player_title_id = OrEmpty(ElementAtRandom(TitleTable::List())).TitleId;
+    room.room_setting_data = {.live_id = OrEmpty(ElementAtRandom(CoopLiveTable::List())).LiveId};
+    room.room_setting_data.room_guidance_type = RandomEnum<ROOM_GUIDANCE_TYPE>();
+    room.room_setting_data.comment = "Nice to meet you!";
+    room.user_num = static_cast<u8>(RandomUtils::Range(1, 6));
+    room.favorite_chara_id = GetIdIfNotNull(ElementAtRandom(CharaTable::MainList()));
+    return New<RoomSummaryData>(room);
 }
 
 PtrList<RoomSummaryData> RoomSummaryData::CreateDummyList(int length) {

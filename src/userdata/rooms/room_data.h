@@ -48,11 +48,15 @@ public:
     /// An unknown live shows the first of the table.
     const Ptr<CoopLiveMst>& LiveMst() const { return m_liveMst; }
     KELM_FORWARD(OrEmpty(m_liveMst), MusicMst)
+    /// Looked up on first use and kept once found.
     Ptr<kelm::RivalUnitMst> RivalUnitMst() const;
-    Ptr<kelm::RivalUnitData> RivalUnitData() const { return New<kelm::RivalUnitData>(RivalUnitMst()); }
+    /// Made on first use and kept.
+    Ptr<kelm::RivalUnitData> RivalUnitData() const;
 
 private:
     Ptr<CoopLiveMst> m_liveMst;
+    mutable Ptr<kelm::RivalUnitMst> m_rivalUnitMst;
+    mutable Ptr<kelm::RivalUnitData> m_rivalUnitData;
 };
 
 /// One line of the room list.
@@ -64,7 +68,8 @@ public:
     static PtrList<RoomSummaryData> CreateDummyList(int length);
 
     u32 RoomId() const { return m_data.room_id; }
-    const string& ServerUrl() const { return m_data.server_url; }
+    /// As the record had it when this was made.
+    const string& ServerUrl() const { return m_serverUrl; }
     bool IsLock() const { return m_data.password_flag == 1; }
     u8 UserNum() const { return m_data.user_num; }
     const Ptr<kelm::RoomSettingData>& RoomSettingData() const { return m_setting; }
@@ -72,15 +77,37 @@ public:
     u16 OwnerLevel() const { return m_data.player_level; }
     /// The owner's favourite idol.
     u32 FavoriteCardID() const { return m_data.favorite_chara_id; }
-    Ptr<kelm::TitleData> TitleData() const { return New<kelm::TitleData>(m_data.player_title_id); }
+    const Ptr<kelm::TitleData>& TitleData() const { return m_titleData; }
 
 private:
     Ptr<kelm::RoomSettingData> m_setting;
+    Ptr<kelm::TitleData> m_titleData;
+    string m_serverUrl;
 };
 
 enum class ROOM_FILTER_FLAG {};
 KELM_ENUM(RoomSortType, DIFFICULT_LEVEL, PRODUCER_LEVEL);
-using RoomSortData = SortData<ROOM_FILTER_FLAG, RoomSortType, Ascending>;
+/// The state of the room list. Copying it takes the key and direction only.
+class RoomSortData : public SortData<ROOM_FILTER_FLAG, RoomSortType, Ascending> {
+public:
+    RoomSortData() = default;
+    RoomSortData(RoomSortType sortType, bool isDesc) {
+        SetSortType(sortType);
+        SetIsDesc(isDesc);
+    }
+    RoomSortData(const RoomSortData& other) : RoomSortData(other.SortType(), other.IsDesc()) {}
+    RoomSortData& operator=(const RoomSortData& other) {
+        Set(other);
+        return *this;
+    }
+
+    void Set(const RoomSortData& other) {
+        SetSortType(other.SortType());
+        SetIsDesc(other.IsDesc());
+    }
+    /// Back to the default key; the direction stays.
+    void ResetSortType() { SetSortType(DEFAULT_SORT_TYPE); }
+};
 
 PtrList<RoomSummaryData> OrderByAtType(PtrList<RoomSummaryData> rooms, RoomSortType type);
 PtrList<RoomSummaryData> SortAtData(const PtrList<RoomSummaryData>& rooms, const RoomSortData& data);

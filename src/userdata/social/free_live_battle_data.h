@@ -4,7 +4,7 @@
 
 namespace kelm {
 
-/// Another player's deck. Its cards carry the server's parameters.
+/// Another player's deck. Its cards are wrapped as lent cards, so they read their stored values unchanged.
 class BattleDeckData : public Wrapper<BattleDeckDataP> {
 public:
     explicit BattleDeckData(const BattleDeckDataP& data);

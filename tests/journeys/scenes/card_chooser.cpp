@@ -39,11 +39,13 @@ class CardChooser : public SceneBase {
         m_chooseNoneButtonUI->mReleased =
             Weak(this, [this] { Choose([](const Ptr<CardData>&) { return false; }); });
         m_recommendButtonUI->mReleased = Weak(this, [this] {
-            m_recommendEditUI->Open({.m_paramType = PARAM_TYPE::DANCE}, [](const RecommendEditData& data) {
-                InfoBarUI::Open(fmt::format("Recommend {} {} {}", EnumName(data.m_unitType),
-                                            EnumName(data.m_paramType),
-                                            EnumName(data.m_positionPatternType)));
-            });
+            m_recommendEditUI->Open({UNIT_TYPE::NONE, PARAM_TYPE::DANCE, POSITION_PATTERN_TYPE::NONE},
+                                    [](const RecommendEditData& data) {
+                                        InfoBarUI::Open(fmt::format("Recommend {} {} {}",
+                                                                    EnumName(data.m_unitType),
+                                                                    EnumName(data.m_paramType),
+                                                                    EnumName(data.m_positionPatternType)));
+                                    });
         });
         onCompleted();
     }
