@@ -91,7 +91,8 @@ private:
         return {.m_isTutorial = m_dummyIsTutorial,
                 .m_questResultData = QuestResultData::CreateDummy(
                     QUEST_RESULT_TYPE::MAIN_STORY, false, m_dummyCardCount, m_dummyItemCount,
-                    {m_dummyOldMissionClear, m_dummyMissionClear})};
+                    {m_dummyOldMissionClear[0], m_dummyOldMissionClear[1], m_dummyOldMissionClear[2],
+                     m_dummyMissionClear[0], m_dummyMissionClear[1], m_dummyMissionClear[2]})};
     }
 
     const QuestResultData& Result() const { return *m_data.m_questResultData; }

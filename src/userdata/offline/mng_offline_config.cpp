@@ -53,39 +53,29 @@ const OfflineConfig& MngOfflineConfig::Data() {
 CardDataP CreateDummyCardDataP(const List<Ptr<CardMst>>& cards, int index, const OfflineConfig& config) {
     const CardMst& mst = *cards[Remainder(index, cards.Count())];
     const RarityMst& rarity = OrEmpty(RarityTable::FindAtRarity(mst.Rarity));
-    const InitialMst& initial = OrEmpty(InitialTable::FindOrFirst(&InitialMst::CardId, mst.CardId));
-    // The draws come in this order, so that a seed gives the same cards.
-    const auto known = AbilityTable::List() | std::views::take(config.m_abilityCount);
-    std::array<u32, 4> abilities{};
-    for (int slot = 0; slot < std::min<int>(initial.AbilitySlot, abilities.size()); ++slot)
-        abilities[slot] = GetIdIfNotNull(ElementAtRandom(known));
-    const POSITION_TYPE mainPosition = ElementAtRandom(PositionTypeUtils::ListWithoutNone());
-    const u32 levelMax = rarity.LevelMax;
-    const auto level =
-        static_cast<u16>(1 + RandomUtils::Range(std::max<int>(0, static_cast<int>(levelMax) - 1)));
-
-    const CardDataP initialCard = CreateCardDataP(mst.CardId);
-    CardDataP card{.card_uniqid = static_cast<u64>(index) + 1,
-                   .card_id = mst.CardId,
-                   .level = level,
-                   .exp = CardLevelTable::GetExp(mst.GrowthTableId, level),
-                   .talent_level = 1,
-                   .ability_slot = initialCard.ability_slot,
-                   .main_position = static_cast<u8>(mainPosition),
-                   .card_skill_data = initialCard.card_skill_data,
-                   .live_appeal_id = initial.LiveAppealId,
-                   .special_appeal_id = initial.SpecialAppealId,
-                   .max_level = static_cast<u16>(static_cast<u8>(levelMax))};
-    std::tie(card.costume_bodyid, card.costume_headid, card.costume_faceid, card.costume_backid) = std::tuple(
-        config.m_costumeBodyId, config.m_costumeHeadId, config.m_costumeFaceId, config.m_costumeBackId);
-    std::tie(card.costume_head_disp_flag, card.costume_face_disp_flag, card.costume_back_disp_flag) =
-        std::tuple(1, 1, 1);
-    std::tie(card.ability_id1, card.ability_id2, card.ability_id3, card.ability_id4) =
-        std::tuple_cat(abilities);
-    card.new_flag = RandomUtils::Flag();
+    CardDataP card = CreateCardDataP(mst.CardId);
+    card.card_uniqid = index + 1;
+    card.vocal = card.dance = card.style = card.ap = 0;
+    card.level = static_cast<u16>(RandomUtils::Range(1, std::max<int>(1, rarity.LevelMax)));
+    card.exp = CardLevelTable::GetExp(mst.GrowthTableId, card.level);
     card.dear = RandomUtils::Range(rarity.DearMax);
-    card.chance_rank = static_cast<u32>(Random::Range(1.0f, static_cast<float>(rarity.ChanceRankMax) + 1));
-    PositionLevelOf(card, mainPosition) = static_cast<u16>(Random::Range(1, 11));
+    card.chance_rank = 1 + RandomUtils::Range(rarity.ChanceRankMax);
+    card.new_flag = RandomUtils::Flag();
+
+    const List<POSITION_TYPE>& positions = PositionTypeUtils::ListWithoutNone();
+    const POSITION_TYPE mainPosition = ElementAtRandom(positions);
+    card.main_position = static_cast<u8>(mainPosition);
+    for (POSITION_TYPE position : positions)
+        PositionLevelOf(card, position) = position == mainPosition ? RandomUtils::Range(1, 11) : 0;
+
+    card.costume_bodyid = config.m_costumeBodyId;
+    card.costume_headid = config.m_costumeHeadId;
+    card.costume_faceid = config.m_costumeFaceId;
+    card.costume_backid = config.m_costumeBackId;
+    const auto known = AbilityTable::List() | std::views::take(config.m_abilityCount);
+    int slot = 0;
+    for (u32* id : {&card.ability_id1, &card.ability_id2, &card.ability_id3, &card.ability_id4})
+        if (slot++ < card.ability_slot) *id = GetIdIfNotNull(ElementAtRandom(known));
     return card;
 }
 
