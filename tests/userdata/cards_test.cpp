@@ -424,6 +424,17 @@ TEST_F(Cards, RecommendedAndRandomDecksHaveEachIdolOnce) {
     EXPECT_THAT(deck.card_uniqid_list, ElementsAre(10, 20, 30, 40, 50));
     EXPECT_THAT(deck.under_card_uniqid_list, ElementsAre(11, 60, 0, 0, 0));
 
+    // Two cards each of three idols (totals 1933 and 1800 for Ann, 1500 for Bea, 700 for Cat): each idol
+    // leads once, and her second card goes under.
+    const PtrList<CardData> pairs = {Card(1, 10), Card(2, 11), Card(3, 20),
+                                     Card(4, 20), Card(5, 30), Card(6, 30)};
+    deck = RecommendEdit(pairs, RecommendEditData(POSITION_PATTERN_TYPE::NONE));
+    EXPECT_THAT(deck.card_uniqid_list, ElementsAre(1, 3, 5, 0, 0));
+    EXPECT_THAT(deck.under_card_uniqid_list, ElementsAre(2, 4, 6, 0, 0));
+    // Equal vocals keep the order they came in.
+    EXPECT_THAT(SelectUniqId(OrderByAtParamType({Card(2, 20), Card(1, 20), Card(3, 10)}, PARAM_TYPE::VOCAL)),
+                ElementsAre(3, 2, 1));
+
     // Unit B comes first, Fay at her best position; the strongest dancers of the rest fill up.
     cards[0]->Data().position_level_rs = 2;
     deck = RecommendEdit(cards, {UNIT_TYPE::UNIT_B, PARAM_TYPE::DANCE, POSITION_PATTERN_TYPE::BEST});
