@@ -4,13 +4,23 @@
 
 namespace kelm {
 
+void ChapterSelectDoor::Fetch(Action<const ChapterSelectSceneData&> onFetched) {
+    Protocol::SendPlayerGetSupportList(
+        [onFetched](const SupportUserList& users) { onFetched({.m_supportUserList = users}); });
+}
+
 void ChapterSelectDoor::SendAndLoad(bool isForceMove, Action<> onCompleted) {
-    door.SendAndLoad(Protocol::SendPlayerGetSupportList,
-                     [=](SupportUserList users) {
-                         return ChapterSelectSceneData{.m_supportUserList = users,
-                                                       .m_isForceMove = isForceMove};
+    door.SendAndLoad(Fetch,
+                     [=](ChapterSelectSceneData data) {
+                         data.m_isForceMove = isForceMove;
+                         return data;
                      },
                      {.onCompleted = onCompleted});
 }
+
+namespace ChapterSelectDoor {
+/// Loaded by its type alone, the chapters fetch their supporters first.
+const DefaultWayIn wayIn{door, [](const ByType& by) { door.SendAndLoad(Fetch, by.After()); }};
+} // namespace ChapterSelectDoor
 
 } // namespace kelm

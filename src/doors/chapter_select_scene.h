@@ -23,6 +23,8 @@ namespace kelm::ChapterSelectDoor {
 
 inline SceneDoor<ChapterSelectSceneData> door{SceneType::ChapterSelectScene};
 
+/// Fetches the supporters, as the scene does when it finds none.
+void Fetch(Action<const ChapterSelectSceneData&> onFetched);
 /// Fetches the supporters, then loads the scene. With `isForceMove` the 3D background jumps into place.
 void SendAndLoad(bool isForceMove, Action<> onCompleted = {});
 

@@ -5,10 +5,18 @@
 
 namespace kelm {
 
-void ExpeditionDoor::SendAndLoad() {
-    door.SendAndLoad(MngExpeditionData::SendExpeditionCheck,
-                     [] { return ExpeditionSceneData{.m_isChecked = true}; });
+void ExpeditionDoor::Fetch(Action<const ExpeditionSceneData&> onFetched) {
+    MngExpeditionData::SendExpeditionCheck([onFetched] { onFetched({.m_isChecked = true}); });
 }
+
+void ExpeditionDoor::SendAndLoad() {
+    door.SendAndLoad(Fetch);
+}
+
+namespace ExpeditionDoor {
+/// Loaded by its type alone, the hub has the expedition settled first.
+const DefaultWayIn wayIn{door, [](const ByType& by) { door.SendAndLoad(Fetch, by.After()); }};
+} // namespace ExpeditionDoor
 
 void ExpeditionListDoor::Fetch(Action<const ExpeditionListSceneData&> onFetched) {
     Protocol::SendExpeditionGetList([onFetched](PtrList<ExpeditionMst> list) {

@@ -41,6 +41,8 @@ inline void Load(ExpeditionSceneData data) {
     door.Load(std::move(data));
 }
 
+/// Has the server settle the expedition if its time is up, as the scene does when it was not done before.
+void Fetch(Action<const ExpeditionSceneData&> onFetched);
 /// Has the server settle the expedition if its time is up, then loads the scene.
 void SendAndLoad();
 

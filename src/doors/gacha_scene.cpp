@@ -11,25 +11,22 @@ void Fetch(Action<const GachaSceneData&> onFetched) {
     });
 }
 
-namespace {
-
-/// Fetches the gachas and the history, and loads the scene in the form that `by` asks for.
-void SendAndOpen(u32 selectedGachaGroupId, Action<> onBack, ByType by) {
-    Fetch([=](GachaSceneData data) {
-        data.m_selectedGachaGroupId = selectedGachaGroupId;
-        data.m_onBack = onBack;
-        door.Put(std::move(data));
-        SceneDoors::LoadInForm(door.Scene(), by);
-    });
-}
-
-} // namespace
-
 void SendAndLoad(u32 selectedGachaGroupId, Action<> onBack, Action<> onCompleted) {
-    SendAndOpen(selectedGachaGroupId, std::move(onBack), {.onCompleted = std::move(onCompleted)});
+    door.SendAndLoad(Fetch,
+                     [=](GachaSceneData data) {
+                         data.m_selectedGachaGroupId = selectedGachaGroupId;
+                         data.m_onBack = onBack;
+                         return data;
+                     },
+                     {.onCompleted = std::move(onCompleted)});
 }
 
 /// Loaded by its type alone, the gacha fetches its lists first, as the footer's button does.
-const DefaultWayIn wayIn{door, [](const ByType& by) { SendAndOpen(0, {}, by); }};
+const DefaultWayIn wayIn{door, [](const ByType& by) {
+                             Fetch([by](const GachaSceneData& data) {
+                                 door.Put(data);
+                                 SceneDoors::LoadInForm(door.Scene(), by);
+                             });
+                         }};
 
 } // namespace kelm::GachaDoor

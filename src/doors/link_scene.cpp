@@ -12,4 +12,13 @@ void Fetch(Action<const LinkSceneData&> onFetched) {
     Protocol::SendLinkGetList([onFetched](const PtrList<LinkData>& list) { onFetched({list, {}}); });
 }
 
+void SendAndLoadAdditive(const Ref<SceneNode>& caller, Step onPreLoad, Action<> onBack) {
+    door.SendAndOpenOver(Fetch,
+                         [onBack](LinkSceneData data) {
+                             data.m_onBack = onBack;
+                             return data;
+                         },
+                         caller, &LinkSceneData::m_onBack, {.onPreLoad = std::move(onPreLoad)});
+}
+
 } // namespace kelm::LinkDoor

@@ -5,11 +5,16 @@
 
 namespace kelm {
 
+void ProduceDoor::Fetch(Action<const ProduceSceneData&> onFetched) {
+    Protocol::SendQuestGetBannerList(
+        [onFetched](const PtrList<BannerData>& banners) { onFetched({.m_bannerList = banners}); });
+}
+
 void ProduceDoor::SendAndLoad(ProduceSceneState state, bool isForceMove, bool isSlideIn,
                               Action<> onCompleted) {
-    door.SendAndLoad(Protocol::SendQuestGetBannerList,
-                     [=](PtrList<BannerData> banners) {
-                         return ProduceSceneData{banners, state, isForceMove, isSlideIn};
+    door.SendAndLoad(Fetch,
+                     [=](const ProduceSceneData& fetched) {
+                         return ProduceSceneData{fetched.m_bannerList, state, isForceMove, isSlideIn};
                      },
                      {.onCompleted = onCompleted});
 }
@@ -18,5 +23,10 @@ void ProduceDoor::SendAndLoadWithFade(ProduceSceneState state, bool isForceMove,
                                       Action<> onCompleted) {
     FadeManager::FadeOut([=] { SendAndLoad(state, isForceMove, isSlideIn, onCompleted); });
 }
+
+namespace ProduceDoor {
+/// Loaded by its type alone, the top fetches its banners first, with the record's defaults.
+const DefaultWayIn wayIn{door, [](const ByType& by) { door.SendAndLoad(Fetch, by.After()); }};
+} // namespace ProduceDoor
 
 } // namespace kelm

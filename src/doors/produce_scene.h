@@ -24,6 +24,8 @@ namespace ProduceDoor {
 
 inline SceneDoor<ProduceSceneData> door{SceneType::ProduceScene};
 
+/// Fetches the quest banners, as the scene does when it finds none; the record shows the top and slides in.
+void Fetch(Action<const ProduceSceneData&> onFetched);
 /// Fetches the quest banners, then loads the scene. With `isForceMove` the 3D background jumps into place.
 void SendAndLoad(ProduceSceneState state, bool isForceMove, bool isSlideIn, Action<> onCompleted = {});
 /// Fades out first, then fetches and loads as `SendAndLoad` does.

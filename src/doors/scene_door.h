@@ -313,18 +313,23 @@ public:
         SendAndLoad(
             std::forward<Send>(send), [](Data data) { return data; }, std::move(after));
     }
-    /// The same, over the caller.
+    /// The same, over the caller; `after.onCompleted` runs once the caller is hidden.
     template <typename Send, typename ToData>
-    void SendAndOpenOver(Send&& send, ToData toData, const Ref<SceneNode>& caller, Action<> Data::*onBack) {
-        send([this, toData = std::move(toData), caller, onBack](auto&&... reply) {
-            OpenOver(caller, toData(reply...), onBack);
+    void SendAndOpenOver(Send&& send, ToData toData, const Ref<SceneNode>& caller, Action<> Data::*onBack,
+                         AfterReply after = {}) {
+        send([this, toData = std::move(toData), caller, onBack, after = std::move(after)](auto&&... reply) {
+            SingleTask{after.onPreLoad}.Play([this, caller, onBack, data = Data(toData(reply...)), after] {
+                OpenOver(caller, data, onBack, after.isFade, after.onCompleted);
+            });
         });
     }
     /// The same, for a record whose ways out `toData` has built already, on `WayBack` or its kin.
     template <typename Send, typename ToData>
-    void SendAndOpenOver(Send&& send, ToData toData, const Ref<SceneNode>& caller) {
-        send([this, toData = std::move(toData), caller](auto&&... reply) {
-            OpenOver(caller, toData(reply...));
+    void SendAndOpenOver(Send&& send, ToData toData, const Ref<SceneNode>& caller, AfterReply after = {}) {
+        send([this, toData = std::move(toData), caller, after = std::move(after)](auto&&... reply) {
+            SingleTask{after.onPreLoad}.Play([this, caller, data = Data(toData(reply...)), after] {
+                OpenOver(caller, data, after.isFade, after.onCompleted);
+            });
         });
     }
 

@@ -66,8 +66,34 @@ void PushList(Call& call, const LoadDataP& before, List<T> LoadDataP::*list, Key
         if (!changes.updated.empty()) call.Send(Update{changes.updated});
 }
 
+/// The fields of the player that have pushes of their own, below.
+template <class F>
+void ForEachPushedField(F f) {
+    f(&PlayerDataP::level);
+    f(&PlayerDataP::exp);
+    f(&PlayerDataP::star_data);
+    f(&PlayerDataP::total_fan);
+    f(&PlayerDataP::tutorial_flag_list);
+    f(&PlayerDataP::max_card);
+    f(&PlayerDataP::multi_coop_data);
+    f(&PlayerDataP::multi_battle_data);
+    f(&PlayerDataP::battle_point);
+    f(&PlayerDataP::battle_point_recovery_time);
+    f(&PlayerDataP::stamina);
+    f(&PlayerDataP::stamina_recovery_time);
+}
+
+/// Whether a field that has no push of its own changed: then the whole record goes, so that a new field of
+/// the player reaches the client with no push written for it.
+bool OtherFieldChanged(const PlayerDataP& before, const PlayerDataP& after) {
+    PlayerDataP rest = before;
+    ForEachPushedField([&](auto field) { rest.*field = after.*field; });
+    return !AreEqual(rest, after);
+}
+
 void PushPlayer(Call& call, const PlayerDataP& before) {
     const PlayerDataP& after = call.Player();
+    if (OtherFieldChanged(before, after)) call.Send(RecvPlayerUpdateR{after});
     PushValue<RecvPlayerUpdateLevelR>(call, before.level, after.level);
     PushValue<RecvPlayerUpdateExpR>(call, before.exp, after.exp);
     PushValue<RecvPlayerUpdateStarR>(call, before.star_data, after.star_data);

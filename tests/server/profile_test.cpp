@@ -30,5 +30,19 @@ TEST_F(ServerTest, ProfileChangesAreCheckedAndKept) {
     EXPECT_EQ(player.favorite_chara_id, 2u);
 }
 
+// A change to a field that has no push of its own sends the whole record, and a request that changes
+// nothing sends none.
+TEST_F(ServerTest, AChangedFieldWithoutItsOwnPushSendsTheWholePlayer) {
+    TestClient client = Producer("a");
+    client.Do(RecvPlayerUpdateName{"Mio"});
+    ASSERT_TRUE(client.Has<RecvPlayerUpdateR>());
+    const PlayerDataP pushed = client.Got<RecvPlayerUpdateR>().player_data;
+    EXPECT_EQ(pushed.name, "Mio");
+    EXPECT_EQ(JsonManager::ToJson(pushed), JsonManager::ToJson(client.State().player_data));
+
+    client.Do(RecvPlayerUpdateName{"Mio"});
+    EXPECT_FALSE(client.Has<RecvPlayerUpdateR>());
+}
+
 } // namespace
 } // namespace kelm::server

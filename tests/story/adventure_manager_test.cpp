@@ -1,4 +1,4 @@
-#include "doors/adventure_manager.h"
+#include "story_kit/adventure_manager.h"
 
 #include <gmock/gmock.h>
 

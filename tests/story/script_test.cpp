@@ -1,10 +1,10 @@
 #include "content/story/vocabulary.h"
 #include "core/command_controller.h"
-#include "doors/adventure_manager.h"
 #include "story/adventure/panels/message_manager.h"
 #include "story/adventure/script/commands.h"
 #include "story/adventure/script/parameters.h"
 #include "story/adventure/script/script_check.h"
+#include "story_kit/adventure_manager.h"
 #include "support/player_test.h"
 #include "ui/idols/standing_character.h"
 

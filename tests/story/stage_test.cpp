@@ -1,6 +1,5 @@
 #include "base/checkout.h"
 #include "core/strings.h"
-#include "doors/adventure_manager.h"
 #include "master/charas/chara_clothes.h"
 #include "master/master_manager.h"
 #include "master/story/one_picture.h"
@@ -13,6 +12,7 @@
 #include "story/adventure/stage/resource_loader.h"
 #include "story/adventure/stage/screen_effects.h"
 #include "story/adventure/stage/shake_manager.h"
+#include "story_kit/adventure_manager.h"
 #include "support/widget_test.h"
 
 #include "platform/render/image.h"

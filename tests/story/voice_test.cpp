@@ -1,8 +1,8 @@
 #include "content/sound/voice_handle.h"
 #include "content/voice_content_test.h"
-#include "doors/adventure_manager.h"
 #include "master/story/story.h"
 #include "story/adventure/voice/adventure_voice.h"
+#include "story_kit/adventure_manager.h"
 #include "support/player_test.h"
 
 #include <gmock/gmock.h>

@@ -5,9 +5,9 @@
 #include "content/sound/sound_setting.h"
 #include "core/parse.h"
 #include "core/task.h"
-#include "doors/adventure_manager.h"
 #include "doors/developer_scenes.h"
 #include "platform/widgets/text_input.h"
+#include "story_kit/adventure_manager.h"
 #include "ui/buttons/button_event.h"
 
 namespace kelm::test_adventure {

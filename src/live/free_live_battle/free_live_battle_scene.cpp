@@ -2,8 +2,8 @@
 
 #include "app/scene_loader.h"
 #include "core/task.h"
+#include "doors/free_live_battle_ui_scene.h"
 #include "doors/produce_scene.h"
-#include "live/free_live_battle/free_live_battle_ui_scene.h"
 #include "live/free_live_battle/free_live_battle_utils.h"
 #include "live_kit/frame/live_scene_base.h"
 #include "live_kit/stage/live_three_d_scene.h"
@@ -67,12 +67,13 @@ class FreeLiveBattleScene : public LiveSceneBase {
     }
 
     void LoadUIScene(Action<> onCompleted) override {
-        uiDoor.LoadAdditive({.m_music = m_music,
-                             .m_match = m_match,
-                             .m_isUseCardEffect = MngLiveSettingData::Data()->IsUseEffect(),
-                             .m_liveControlType = m_data.m_liveControlType,
-                             .m_isEnableAutoPlay = m_data.m_isEnableAutoPlay},
-                            std::move(onCompleted));
+        FreeLiveBattleUIDoor::door.LoadAdditive(
+            {.m_music = m_music,
+             .m_match = m_match,
+             .m_isUseCardEffect = MngLiveSettingData::Data()->IsUseEffect(),
+             .m_liveControlType = m_data.m_liveControlType,
+             .m_isEnableAutoPlay = m_data.m_isEnableAutoPlay},
+            std::move(onCompleted));
     }
 
     void LoadResouces(Action<> onLoaded) override {
@@ -144,7 +145,7 @@ namespace kelm {
 KELM_SCENE_STATE(
     FreeLiveBattleScene, .clear = [] {
         FreeLiveBattleDoor::door.Clear();
-        free_live_battle::uiDoor.Clear();
+        FreeLiveBattleUIDoor::door.Clear();
     });
 
 } // namespace kelm

@@ -1,4 +1,4 @@
-#include "live/free_live_battle/free_live_battle_ui_scene.h"
+#include "doors/free_live_battle_ui_scene.h"
 
 #include "debug_kit/debug_panel/debug_panel_ui.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
@@ -9,9 +9,9 @@ namespace kelm::free_live_battle {
 /// The versus screen, with the names of both producers.
 class FreeLiveBattleUIScene : public VersusUISceneBase {
     Song Init() override {
-        if (!uiDoor.HasData())
+        if (!FreeLiveBattleUIDoor::door.HasData())
             Throw(ErrorKind::InvalidOperation, "FreeLiveBattleUIScene is loaded by FreeLiveBattleScene only");
-        const FreeLiveBattleUISceneData data = uiDoor.Take();
+        const FreeLiveBattleUISceneData data = FreeLiveBattleUIDoor::door.Take();
         Bind(data.m_match, data.m_isUseCardEffect);
         SetLiveControlType(data.m_liveControlType);
         Mine().SetEnableAutoPlay(data.m_isEnableAutoPlay);

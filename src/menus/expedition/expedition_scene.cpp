@@ -31,7 +31,7 @@ class ExpeditionScene : public MenuSceneBase {
         SingleTask task;
         task.Add("check", [isChecked](Action<> next) {
             if (isChecked) return next();
-            MngExpeditionData::SendExpeditionCheck(std::move(next));
+            ExpeditionDoor::Fetch([next](const ExpeditionSceneData&) { next(); });
         });
         task.Play("ExpeditionScene.DoLoadContent", Weak(this, [this, onCompleted] {
                       // A party that is home already shows its panel in place.

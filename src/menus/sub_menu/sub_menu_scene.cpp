@@ -94,10 +94,7 @@ class SubMenuScene : public SlideMenuSceneBase {
              over([this, back] { ElectionRankingDoor::LoadAdditive(this, back); }));
         bind(m_playerInfoButtonUI, over([this, back] { ProducerInfoDoor::LoadAdditive(this, back); }));
         bind(m_linkButtonUI, Weak(this, [this, back] {
-                 Protocol::SendLinkGetList(Weak(this, [this, back](const PtrList<LinkData>& links) {
-                     DoPreMove(
-                         Weak(this, [this, back, links] { LinkDoor::LoadAdditive(this, links, back); }));
-                 }));
+                 LinkDoor::SendAndLoadAdditive(this, Weak(this, &SubMenuScene::DoPreMove), back);
              }));
         bind(m_helpButtonUI, [] { WebViewDialogUI::OpenHelp(); });
         bind(m_creditButtonUI, over([this, back] { CreditDoor::LoadAdditive(this, back); }));

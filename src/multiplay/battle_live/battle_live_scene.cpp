@@ -100,10 +100,10 @@ class BattleLiveScene : public LiveSceneBase {
     }
 
     void LoadUIScene(Action<> onCompleted) override {
-        BattleLiveUI::LoadAdditive({.m_music = m_music,
-                                    .m_match = m_match,
-                                    .m_isUseCardEffect = MngLiveSettingData::Data()->IsUseEffect()},
-                                   std::move(onCompleted));
+        BattleLiveUIDoor::LoadAdditive({.m_music = m_music,
+                                        .m_match = m_match,
+                                        .m_isUseCardEffect = MngLiveSettingData::Data()->IsUseEffect()},
+                                       std::move(onCompleted));
     }
 
     /// Through a room, the screen's stamps and rates go to it.
@@ -428,7 +428,7 @@ namespace kelm {
 KELM_SCENE_STATE(
     BattleLiveScene, .clear = [] {
         BattleLiveDoor::door.Clear();
-        battle_live::uiDoor.Clear();
+        BattleLiveUIDoor::door.Clear();
     });
 
 } // namespace kelm

@@ -117,7 +117,7 @@ public:
 
 private:
     Song Init() override {
-        if (!uiDoor.HasData())
+        if (!BattleLiveUIDoor::door.HasData())
             Throw(ErrorKind::InvalidOperation, "BattleLiveUIScene is loaded by BattleLiveScene only");
         const BattleLiveUISceneData& data = *BattleLiveUI::SceneData();
         m_match = data.m_match;
@@ -171,7 +171,7 @@ private:
 
     void OnRelease() override {
         m_hooks = {};
-        uiDoor.Release();
+        BattleLiveUIDoor::door.Release();
         VersusUISceneBase::OnRelease();
     }
 

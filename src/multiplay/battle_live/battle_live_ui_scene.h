@@ -1,37 +1,17 @@
 #pragma once
 
-#include "core/settings/saved_settings.h"
-#include "doors/scene_door.h"
-#include "live_rules/live_match.h"
+#include "doors/battle_live_ui_scene.h"
 #include "master/events/stamp.h"
 
 namespace kelm::battle_live {
-
-struct BattleLiveUISceneData {
-    Ptr<MusicMst> m_music;
-    /// Shared with the live scene.
-    Ptr<LiveMatch> m_match;
-    bool m_isUseCardEffect = true;
-};
-
-/// The battle's screen. It has no producers without its data, and then stops with an error.
-inline SceneDoor<BattleLiveUISceneData> uiDoor{SceneType::BattleLiveUIScene};
 
 /// What the live scene tells the screen of a battle through a room, and the hooks that it gives it. Every
 /// move, the player's own too, takes effect and shows as the room relays it. Each does nothing while the
 /// screen is not loaded.
 namespace BattleLiveUI {
-/// Beside the live scene, as a battle loads it.
-inline void LoadAdditive(BattleLiveUISceneData data, Action<> onCompleted) {
-    uiDoor.LoadAdditive(std::move(data), std::move(onCompleted));
-}
-/// In place of every scene.
-inline void Load(BattleLiveUISceneData data, Action<> onCompleted) {
-    uiDoor.Load(std::move(data), std::move(onCompleted));
-}
 /// The record that the screen was loaded with, from the load until the screen is destroyed.
 inline const optional<BattleLiveUISceneData>& SceneData() {
-    return uiDoor.Pending();
+    return BattleLiveUIDoor::door.Pending();
 }
 /// Whether the screen is loaded.
 bool IsValid();

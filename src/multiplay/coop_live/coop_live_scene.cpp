@@ -167,13 +167,13 @@ class CoopLiveScene : public LiveSceneBase {
     }
 
     void LoadUIScene(Action<> onCompleted) override {
-        uiDoor.LoadAdditive({.m_music = m_music,
-                             .m_match = m_match,
-                             .m_isUseCardEffect = MngLiveSettingData::Data()->IsUseEffect(),
-                             .m_liveControlType = m_data.m_liveControlType,
-                             .m_isEnableAutoPlay = m_data.m_isEnableAutoPlay,
-                             .m_onStamp = [](u32 stampId) { SendStamp(stampId); }},
-                            std::move(onCompleted));
+        CoopLiveUIDoor::door.LoadAdditive({.m_music = m_music,
+                                           .m_match = m_match,
+                                           .m_isUseCardEffect = MngLiveSettingData::Data()->IsUseEffect(),
+                                           .m_liveControlType = m_data.m_liveControlType,
+                                           .m_isEnableAutoPlay = m_data.m_isEnableAutoPlay,
+                                           .m_onStamp = [](u32 stampId) { SendStamp(stampId); }},
+                                          std::move(onCompleted));
     }
 
     // The scene counts as loaded once its word that it has loaded is on its way, not when the room answers:
@@ -571,7 +571,7 @@ KELM_SCENE_STATE(
         CoopLiveDoor::lastOutcome.clear();
         CoopLiveDoor::lastPoints.clear();
         CoopLiveDoor::door.Clear();
-        coop_live::uiDoor.Clear();
+        CoopLiveUIDoor::door.Clear();
     });
 
 } // namespace kelm

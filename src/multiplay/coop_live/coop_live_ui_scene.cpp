@@ -111,9 +111,9 @@ public:
 
 private:
     Song Init() override {
-        if (!uiDoor.HasData())
+        if (!CoopLiveUIDoor::door.HasData())
             Throw(ErrorKind::InvalidOperation, "CoopLiveUIScene is loaded by CoopLiveScene only");
-        CoopLiveUISceneData data = uiDoor.Take();
+        CoopLiveUISceneData data = CoopLiveUIDoor::door.Take();
         m_match = data.m_match;
         m_onStamp = std::move(data.m_onStamp);
         Bind(m_match, data.m_isUseCardEffect);

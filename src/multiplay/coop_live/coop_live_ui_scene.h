@@ -1,25 +1,8 @@
 #pragma once
 
-#include "core/settings/saved_settings.h"
-#include "doors/scene_door.h"
-#include "live_rules/coop_live_match.h"
+#include "doors/coop_live_ui_scene.h"
 
 namespace kelm::coop_live {
-
-struct CoopLiveUISceneData {
-    Ptr<MusicMst> m_music;
-    /// Shared with the live scene, which applies the moves that the room relays.
-    Ptr<CoopLiveMatch> m_match;
-    /// Whether appeals have cut-ins.
-    bool m_isUseCardEffect = true;
-    LiveControlType m_liveControlType = LiveControlType::SEMI_AUTO;
-    bool m_isEnableAutoPlay = false;
-    /// A stamp that the player chose, for the live scene to send.
-    Action<u32> m_onStamp;
-};
-
-/// Loads the co-op screen beside the live scene. It cannot be started on its own.
-inline SceneDoor<CoopLiveUISceneData> uiDoor{SceneType::CoopLiveUIScene};
 
 /// What the live scene tells the screen as the room's messages arrive. The rules take the moves themselves
 /// (`CoopLiveMatch`); these show them, my own among them. A relayed normal appeal of mine or of the rival

@@ -76,8 +76,8 @@ private:
     }
 
     void SendGetSupportList(Action<> next) {
-        Protocol::SendPlayerGetSupportList(Weak(this, [this, next](const SupportUserList& users) {
-            m_data.m_supportUserList = users;
+        ChapterSelectDoor::Fetch(Weak(this, [this, next](const ChapterSelectSceneData& fetched) {
+            m_data.m_supportUserList = fetched.m_supportUserList;
             next();
         }));
     }

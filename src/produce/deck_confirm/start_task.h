@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/scene/cachable_behaviour.h"
-#include "doors/adventure_manager.h"
+#include "story_kit/adventure_manager.h"
 
 namespace kelm {
 class QuestData;

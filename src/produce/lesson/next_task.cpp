@@ -6,11 +6,11 @@
 #include "content/sound/voice_player.h"
 #include "core/kelm_utils.h"
 #include "core/scene/frame_wait_utils.h"
-#include "doors/adventure_manager.h"
 #include "doors/course_result_scene.h"
 #include "doors/lesson_scene.h"
 #include "produce/lesson/lesson_tutorial.h"
 #include "produce/lesson/live_task.h"
+#include "story_kit/adventure_manager.h"
 #include "userdata/quests/lesson_data.h"
 
 namespace kelm::lesson {

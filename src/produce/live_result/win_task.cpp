@@ -2,11 +2,11 @@
 
 #include "core/kelm_utils.h"
 #include "core/scene/frame_wait_utils.h"
-#include "doors/adventure_manager.h"
 #include "doors/course_result_scene.h"
 #include "doors/ending_scene.h"
 #include "doors/lesson_scene.h"
 #include "master/story/ending.h"
+#include "story_kit/adventure_manager.h"
 #include "userdata/managers/mng_lesson_data.h"
 
 namespace kelm::live_result {

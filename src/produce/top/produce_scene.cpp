@@ -152,8 +152,8 @@ class ProduceScene : public MenuSceneBase {
     }
 
     void SendQuestGetBannerList(Action<> next) {
-        Protocol::SendQuestGetBannerList(Weak(this, [this, next](const PtrList<BannerData>& banners) {
-            m_data.m_bannerList = banners;
+        ProduceDoor::Fetch(Weak(this, [this, next](const ProduceSceneData& fetched) {
+            m_data.m_bannerList = fetched.m_bannerList;
             next();
         }));
     }

@@ -2,12 +2,12 @@
 
 #include "content/story/script_format.h"
 #include "core/command_controller.h"
-#include "doors/adventure_manager.h"
 #include "platform/scene/component.h"
 #include "story/adventure/panels/choice_ui.h"
 #include "story/adventure/stage/cue.h"
 #include "story/adventure/stage/shake_manager.h"
 #include "story/adventure/voice/adventure_voice.h"
+#include "story_kit/adventure_manager.h"
 
 namespace kelm {
 struct StoryMst;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/task.h"
-#include "doors/adventure_manager.h"
+#include "story_kit/adventure_manager.h"
 
 namespace kelm {
 

@@ -6,9 +6,9 @@
 #include "content/movies/movie_utils.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
-#include "doors/adventure_manager.h"
 #include "doors/first_download_scene.h"
 #include "master/texts/local_system_text.h"
+#include "story_kit/adventure_manager.h"
 #include "title/choice_dialog_ui.h"
 #include "ui/dialogs/ok_dialog.h"
 

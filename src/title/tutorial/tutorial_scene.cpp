@@ -6,9 +6,9 @@
 #include "content/movies/movie_utils.h"
 #include "core/kelm_utils.h"
 #include "core/task.h"
-#include "doors/adventure_manager.h"
 #include "doors/idol_list_scene.h"
 #include "doors/tutorial_live_scene.h"
+#include "story_kit/adventure_manager.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 
 namespace kelm::tutorial {

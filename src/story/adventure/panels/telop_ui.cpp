@@ -1,8 +1,8 @@
 #include "story/adventure/panels/telop_ui.h"
 
 #include "core/task.h"
-#include "doors/adventure_manager.h"
 #include "platform/scene/routine.h"
+#include "story_kit/adventure_manager.h"
 
 namespace kelm::adventure {
 

@@ -6,12 +6,12 @@
 #include "content/story/script_format.h"
 #include "core/format.h"
 #include "core/strings.h"
-#include "doors/adventure_manager.h"
 #include "master/charas/chara_clothes.h"
 #include "master/story/one_picture.h"
 #include "platform/render/texture.h"
 #include "story/adventure/stage/background_manager.h"
 #include "story/adventure/stage/character_manager.h"
+#include "story_kit/adventure_manager.h"
 #include "ui/idols/standing_character.h"
 
 namespace kelm::adventure {

@@ -16,7 +16,11 @@ struct FreeLiveBattleUISceneData {
     bool m_isEnableAutoPlay = false;
 };
 
-/// Loads the free battle's screen beside the live scene. It cannot be started on its own.
-inline SceneDoor<FreeLiveBattleUISceneData> uiDoor{SceneType::FreeLiveBattleUIScene};
-
 } // namespace kelm::free_live_battle
+
+/// The free battle's screen, which its live scene loads beside itself. It cannot be started on its own.
+namespace kelm::FreeLiveBattleUIDoor {
+
+inline SceneDoor<free_live_battle::FreeLiveBattleUISceneData> door{SceneType::FreeLiveBattleUIScene};
+
+} // namespace kelm::FreeLiveBattleUIDoor

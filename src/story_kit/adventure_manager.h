@@ -9,8 +9,7 @@
 #include "core/command_controller.h"
 #include "core/dictionary.h"
 #include "core/enums/adventure_page_title_type.h"
-#include "doors/scene_door.h"
-#include "doors/screen_call.h"
+#include "doors/adventure_scene.h"
 
 namespace kelm {
 
@@ -18,42 +17,6 @@ class AdventureManager;
 class TextAsset;
 struct AdventureData;
 struct StoryMst;
-
-namespace adventure {
-
-/// How a story is being read.
-enum class AdventureState {
-    NORMAL,
-    AUTO,        ///< Pages turn by themselves.
-    SKIP,        ///< Fast, while the screen is held.
-    ALWAYS_SKIP, ///< A command every frame, as the caller asked.
-    FADE_SKIP,   ///< The screen is black, and the script is being ended.
-};
-
-/// The story scene as the manager drives it, in the order of a play; the story screen's scene is one.
-class ScenarioPlayer {
-public:
-    /// The story viewer's own default mode, which the scene keeps; a play does not read it.
-    virtual void SetDefaultState(AdventureState state) = 0;
-    /// Asks whether to fetch the story's voice; `onAnswered` gets whether it is to be played.
-    virtual void OpenPlayAdvCheckUI(const StoryMst& story, bool canCancel, Action<bool> onAnswered) = 0;
-    virtual void SetActiveUIRoot(bool active) = 0;
-    /// The story's voice, when `isDownload` lets it be fetched and played; nothing otherwise.
-    virtual void LoadVoiceData(const StoryVoiceData& voice, bool isDownload, Action<> onEnded) = 0;
-    /// The pictures of the tagged names that `AdventureManager::GetResoucesData` gives.
-    virtual void LoadResouces(const List<string>& names, Action<> onEnded) = 0;
-    /// `onEnded` runs when the screen is dark and the stage cleared.
-    virtual void PlayScenario(const Ref<AdventureManager>& manager, const List<string>& lines,
-                              const AdventureData& data, Action<> onEnded) = 0;
-    /// Fades to black and ends the script.
-    virtual void SkipStart() = 0;
-    /// The indices of the choices taken, in order.
-    virtual const List<int>& SelectChoicID() const = 0;
-
-protected:
-    ~ScenarioPlayer() = default;
-};
-} // namespace adventure
 
 /// The screen fades around a story: out before it loads, in after it has ended. Without the second, the
 /// screen is left dark for the caller to fade in.
@@ -198,13 +161,6 @@ private:
     u32 m_playingStoryId = 0;
     Action<int, Action<bool>> m_onSendGuestCharaEventChoice;
 };
-
-/// The story scene, which `AdventureManager` loads over the screen by its type alone and then holds.
-namespace AdventureDoor {
-inline SceneDoor<> door{SceneType::AdventureScene};
-/// The story scene that is loaded, if any; the story screen fills it.
-inline ScreenCall<Ref<adventure::ScenarioPlayer>()> instance{"AdventureDoor::instance"};
-} // namespace AdventureDoor
 
 namespace AdventureUtils {
 

@@ -1,4 +1,4 @@
-#include "doors/adventure_manager.h"
+#include "story_kit/adventure_manager.h"
 
 #include "app/busy_flag.h"
 #include "app/fade_manager.h"
