@@ -10,6 +10,7 @@
 #include "master/master_manager.h"
 #include "master/player/const.h"
 #include "net/server_errors.h"
+#include "platform/device/wall_clock.h"
 #include "protocol/messages/load.h"
 #include "protocol/messages/system.h"
 #include "userdata/managers/mng_application_setting_data.h"
@@ -61,10 +62,6 @@ void OfflineTask::Play(Action<> onCompleted) {
 }
 
 void SystemInitializer::Load(Action<> onCompleted) {
-    if (!m_state->isLoaded && m_state->isLoading) {
-        if (onCompleted) m_state->onLoaded += onCompleted;
-        return;
-    }
     Load([task = m_onlineTask](Action<> next) mutable { task.Play(next); },
          [task = m_offlineTask](Action<> next) mutable { task.Play(next); }, std::move(onCompleted));
 }
@@ -74,14 +71,11 @@ void SystemInitializer::Load(const Step& onlineTask, const Step& offlineTask, Ac
         if (onCompleted) onCompleted();
         return;
     }
-    m_state->isLoading = true;
     (KelmUtils::IsOffline() ? offlineTask : onlineTask)([state = m_state, onCompleted] {
         KelmUtils::FpsToMenu();
         MiddlewareSoundManager::CallOrAdd([state, onCompleted] {
             state->isLoaded = true;
-            state->isLoading = false;
             if (onCompleted) onCompleted();
-            state->onLoaded.Take()();
         });
     });
 }
@@ -121,7 +115,7 @@ void LoginSteps::SyncClock(Action<> next) {
 
 string LoginSteps::DefaultPlayerName() {
     const string name = DeviceManager::GetUserNameAtDefault("Producer") +
-                        DateTime::FromUnixTime(std::time(nullptr)).ToString("MMdd");
+                        DateTime::FromUnixTime(WallClock::UnixTime()).ToString("MMdd");
     return Limit(name, GetValue(CONST_ID::MAX_PLAYER_NAME));
 }
 

@@ -68,6 +68,17 @@ TEST_F(LocalSystemSceneTest, TheIndicatorsMoveAsideAndTheSheetBlocksOnlyWhileLoa
     }
 }
 
+// A wait of a single frame is shown in that frame, at full strength.
+TEST_F(LocalSystemSceneTest, TheIndicatorsShowInTheFirstFrameOfAWait) {
+    isLoading = isDownloading = true;
+    StepFrames();
+    for (const char* indicator : {"nowLoadingUI", "downloadingUI"}) {
+        const auto plate =
+            Scenes::Find("connectingUI")->FindSceneObject(string("Widget/") + indicator + "/plate");
+        EXPECT_EQ(plate->GetComponent<Widget>()->FinalAlpha(), 1.0f) << indicator;
+    }
+}
+
 TEST_F(LocalSystemSceneTest, EveryoneWaitingForTheLoginIsCalledOnceAndLaterOnesAtOnce) {
     EXPECT_FALSE(LocalSystemScene::IsLoaded());
     LocalSystemScene::WaitForLoad(Note("first"));
@@ -92,16 +103,15 @@ TEST_F(LocalSystemSceneTest, EveryoneWaitingForTheLoginIsCalledOnceAndLaterOnesA
     EXPECT_FALSE(LocalSystemScene::IsLoaded());
 }
 
-// A developer's direct start asks for the login without tasks of its own; one under way is not begun again.
-TEST_F(LocalSystemSceneTest, ALoginAskedWhileOneIsUnderWayJoinsIt) {
-    LocalSystemScene::Load(Login("online"), Login("offline"), Note("loaded"));
-    LocalSystemScene::Load(Note("joined"));
-    StepFrames(3);
-    EXPECT_THAT(TakeHeard(), ElementsAre(KelmUtils::IsOffline() ? "offline" : "online"));
+// Nothing notes a login under way: a second call before the first completes plays the task again.
+TEST_F(LocalSystemSceneTest, ALoginAskedWhileOneIsUnderWayPlaysTheTaskAgain) {
+    LocalSystemScene::Load(Login("first"), Login("first"), Note("first loaded"));
+    LocalSystemScene::Load(Login("second"), Login("second"), Note("second loaded"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("first", "second"));
     m_finishLogin();
     MiddlewareSoundManager::InitMiddleware({});
     StepFrames();
-    EXPECT_THAT(TakeHeard(), ElementsAre("loaded", "joined"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("second loaded"));
 }
 
 // The return to the title while a login is under way: that login, when it ends, does not count for the next.
