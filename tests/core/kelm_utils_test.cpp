@@ -49,9 +49,9 @@ TEST(KelmUtils, TheFrameRateFollowsTheSettingsAndTheServersSeeAnAndroidUnlessOnA
     *MngGameSettingData::Data() = {};
     *MngLiveSettingData::Data() = {};
     FpsToDefault();
-    for (const auto [platform, device] : {std::pair{RuntimePlatform::IPhonePlayer, DEVICE_TYPE::IOS},
-                                          {RuntimePlatform::Android, DEVICE_TYPE::ANDROID},
-                                          {RuntimePlatform::Desktop, DEVICE_TYPE::ANDROID}})
+    for (const auto& [platform, device] : {std::pair{RuntimePlatform::IPhonePlayer, DEVICE_TYPE::IOS},
+                                           {RuntimePlatform::Android, DEVICE_TYPE::ANDROID},
+                                           {RuntimePlatform::Desktop, DEVICE_TYPE::ANDROID}})
         EXPECT_EQ(RuntimePlatformExtensions::ToDeviceType(platform), device);
 }
 
