@@ -8,6 +8,7 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/touch_gesture.h"
 #include "ui/buttons/button_event.h"
+#include "ui/tutorial/tutorial_skip.h"
 
 namespace kelm {
 namespace {
@@ -137,6 +138,13 @@ TEST_F(LocalSystemSceneTest, ASecondCopyLeavesEverythingToTheFirst) {
     EXPECT_EQ(Scenes::FindComponents<LocalSystemScene>(true).size(), 1u);
     EXPECT_TRUE(LocalSystemScene::IsLoaded());
     EXPECT_TRUE(LocalSystemScene::GetMemoryChecker());
+}
+
+// The skip dialog of the shipped layout names each step by its flag and its comment.
+TEST_F(LocalSystemSceneTest, TheShippedSkipDialogNamesAStepByItsFlagAndItsComment) {
+    TutorialSkipUI::Open({TUTORIAL_FLAG::LIVE_PLAY}, {});
+    StepSeconds(0.5f);
+    EXPECT_THAT(Texts(), testing::Contains("LIVE_PLAY\nライブ終了"));
 }
 
 // The ring shows nothing for the first fifth of the hold and is full once the hold is due.
