@@ -3,12 +3,13 @@
 #include "base/event.h"
 #include "core/scene/cachable_behaviour.h"
 #include "core/scene/object_lists.h"
+#include "core/scene/only_one_in_scene.h"
 
 namespace kelm {
 
 /// The root component of every screen after the title. It runs the hooks below in a fixed order, and keeps
 /// all taps refused until the scene has loaded.
-class SceneBase : public CachableBehaviour {
+class SceneBase : public CachableBehaviour, public OnlyOneInSceneAttribute {
 public:
     static bool IsLoadedAll();
     static bool IsNotLoadedAll() { return !IsLoadedAll(); }
@@ -74,7 +75,7 @@ private:
 
 /// The root of the screens that come before the player's data: the notice, the title, the first download.
 /// They take no part in the list of scenes, the boot or the back key.
-class LocalSceneBase : public CachableBehaviour {
+class LocalSceneBase : public CachableBehaviour, public OnlyOneInSceneAttribute {
 protected:
     virtual void DoAwake() {}
     virtual void DoStart() {}

@@ -10,6 +10,7 @@
 #include "master/master_manager.h"
 #include "master/player/const.h"
 #include "net/server_errors.h"
+#include "platform/device/wall_clock.h"
 #include "protocol/messages/load.h"
 #include "protocol/messages/system.h"
 #include "userdata/managers/mng_application_setting_data.h"
@@ -121,7 +122,7 @@ void LoginSteps::SyncClock(Action<> next) {
 
 string LoginSteps::DefaultPlayerName() {
     const string name = DeviceManager::GetUserNameAtDefault("Producer") +
-                        DateTime::FromUnixTime(std::time(nullptr)).ToString("MMdd");
+                        DateTime::FromUnixTime(WallClock::UnixTime()).ToString("MMdd");
     return Limit(name, GetValue(CONST_ID::MAX_PLAYER_NAME));
 }
 

@@ -26,13 +26,14 @@ public:
 /// Logs the player in, once between two visits to the title. The local system scene owns the one there is.
 class SystemInitializer {
 public:
-    /// With the two tasks above. A call while a load is under way joins it: a live and its screen, two scenes
-    /// started directly, do not log the player in twice.
+    /// With the two tasks above. A call while a load is under way joins it: a second start of the task would
+    /// load the tables again under a scene that is already reading them.
     void Load(Action<> onCompleted = {});
     /// Plays one of the two tasks, by the server type, and then waits for the sound system. Completes at once
     /// when loaded; a second call before that plays a task again.
     void Load(const Step& onlineTask, const Step& offlineTask, Action<> onCompleted);
     bool IsLoaded() const { return m_state->isLoaded; }
+    void SetIsLoaded(bool isLoaded) { m_state->isLoaded = isLoaded; }
     /// The next `Load` plays again; one that is under way no longer counts.
     void Dispose() { m_state = New<State>(); }
 

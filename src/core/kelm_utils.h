@@ -159,9 +159,8 @@ void SetOrientation(ScreenOrientation orientation);
 constexpr RuntimePlatform Platform() {
     return RuntimePlatform::Desktop;
 }
-/// The servers tell only iOS from everything else.
 constexpr DEVICE_TYPE DeviceType() {
-    return DEVICE_TYPE::ANDROID;
+    return RuntimePlatformExtensions::ToDeviceType(Platform());
 }
 /// Stands for this machine without giving away anything about it.
 string TerminalId();

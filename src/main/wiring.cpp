@@ -263,7 +263,6 @@ void WireStartOver() {
         AssetBundleAccesor::CleanCache();
         SoundFiles::CleanCache();
         MovieUtils::CleanCache();
-        MiddlewareMovieSystemScene::CacheClear();
         Assets::UnloadUnused();
     };
 }

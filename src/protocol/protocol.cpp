@@ -44,14 +44,9 @@ public:
     void OnRetired(i32 rpc, const string& error) override {
         const bool isBlocked =
             std::ranges::any_of(m_syncList, [&](i32 id) { return m_sendList.Contains(id); });
-        // The error report is dropped like the ping. Re-posted at once at every failure, a report that the
-        // server keeps refusing would hold the line: what queues behind it waits without a word until a
-        // blocking request joins it, and then the retry dialog's OK only posts the report again, so the
-        // player's one way on would be back to the title.
-        const bool isExpendable = rpc == PING || rpc == i32(FUNCTIONS::DEV_CLIENT_ERROR);
         if (isBlocked) {
             RetryAsked(rpc, error, [this] { m_engine.RetrySend(); });
-        } else if (!isExpendable && !m_isError) {
+        } else if (rpc != PING && !m_isError) {
             m_engine.RetrySend();
         } else {
             m_isError = false;

@@ -8,6 +8,7 @@
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/touch_gesture.h"
 #include "ui/buttons/button_event.h"
+#include "ui/tutorial/tutorial_skip.h"
 
 namespace kelm {
 namespace {
@@ -68,6 +69,17 @@ TEST_F(LocalSystemSceneTest, TheIndicatorsMoveAsideAndTheSheetBlocksOnlyWhileLoa
     }
 }
 
+// A wait of a single frame is shown in that frame, at full strength.
+TEST_F(LocalSystemSceneTest, TheIndicatorsShowInTheFirstFrameOfAWait) {
+    isLoading = isDownloading = true;
+    StepFrames();
+    for (const char* indicator : {"nowLoadingUI", "downloadingUI"}) {
+        const auto plate =
+            Scenes::Find("connectingUI")->FindSceneObject(string("Widget/") + indicator + "/plate");
+        EXPECT_EQ(plate->GetComponent<Widget>()->FinalAlpha(), 1.0f) << indicator;
+    }
+}
+
 TEST_F(LocalSystemSceneTest, EveryoneWaitingForTheLoginIsCalledOnceAndLaterOnesAtOnce) {
     EXPECT_FALSE(LocalSystemScene::IsLoaded());
     LocalSystemScene::WaitForLoad(Note("first"));
@@ -92,8 +104,20 @@ TEST_F(LocalSystemSceneTest, EveryoneWaitingForTheLoginIsCalledOnceAndLaterOnesA
     EXPECT_FALSE(LocalSystemScene::IsLoaded());
 }
 
-// A developer's direct start asks for the login without tasks of its own; one under way is not begun again.
-TEST_F(LocalSystemSceneTest, ALoginAskedWhileOneIsUnderWayJoinsIt) {
+// Nothing notes a login under way: a second call before the first completes plays the task again.
+TEST_F(LocalSystemSceneTest, ALoginAskedWhileOneIsUnderWayPlaysTheTaskAgain) {
+    LocalSystemScene::Load(Login("first"), Login("first"), Note("first loaded"));
+    LocalSystemScene::Load(Login("second"), Login("second"), Note("second loaded"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("first", "second"));
+    m_finishLogin();
+    MiddlewareSoundManager::InitMiddleware({});
+    StepFrames();
+    EXPECT_THAT(TakeHeard(), ElementsAre("second loaded"));
+}
+
+// A scene started directly asks for the login without tasks of its own; one under way is not begun again,
+// since the tables it loads again would be empty for a moment under the scene that reads them.
+TEST_F(LocalSystemSceneTest, ALoginAskedWithoutTasksWhileOneIsUnderWayJoinsIt) {
     LocalSystemScene::Load(Login("online"), Login("offline"), Note("loaded"));
     LocalSystemScene::Load(Note("joined"));
     StepFrames(3);
@@ -127,6 +151,13 @@ TEST_F(LocalSystemSceneTest, ASecondCopyLeavesEverythingToTheFirst) {
     EXPECT_EQ(Scenes::FindComponents<LocalSystemScene>(true).size(), 1u);
     EXPECT_TRUE(LocalSystemScene::IsLoaded());
     EXPECT_TRUE(LocalSystemScene::GetMemoryChecker());
+}
+
+// The skip dialog of the shipped layout names each step by its flag and its comment.
+TEST_F(LocalSystemSceneTest, TheShippedSkipDialogNamesAStepByItsFlagAndItsComment) {
+    TutorialSkipUI::Open({TUTORIAL_FLAG::LIVE_PLAY}, {});
+    StepSeconds(0.5f);
+    EXPECT_THAT(Texts(), testing::Contains("LIVE_PLAY\nライブ終了"));
 }
 
 // The ring shows nothing for the first fifth of the hold and is full once the hold is due.

@@ -4,7 +4,9 @@
 
 #include "app/system_initializer.h"
 #include "core/settings/config_manager.h"
+#include "core/settings/mng_server_info.h"
 #include "master/player/const.h"
+#include "net/server_errors.h"
 #include "net/wire_format.h"
 #include "protocol/protocol.h"
 #include "support/consts.h"
@@ -54,6 +56,24 @@ TEST(LoginSteps, AnUnfinishedTutorialHasItsSuspendedCourseDeletedFirst) {
     MngTutorialFlag::Clear();
     Protocol::Init("");
     ConfigManager::SetServerType(Config().m_server);
+}
+
+// A server time that cannot be read stops the start at the error dialog instead of running on a clock at
+// zero.
+TEST(LoginSteps, AClockThatCannotBeReadEndsInTheErrorDialog) {
+    Protocol::Init("");
+    List<string> heard;
+    Object owner;
+    ServerErrors::Raised += Weak(&owner, [&heard](const ServerError&) { heard.push_back("error"); });
+    for (const char* serverUtc : {"junk", "2026-04-01 09:00:00"}) {
+        LoginSteps::SyncClock([&heard] { heard.push_back("synced"); });
+        string payload;
+        WireFormat::AppendItem(payload, 21, fmt::format(R"({{"result":0,"server_utc":"{}"}})", serverUtc));
+        EXPECT_TRUE(Protocol::Dispatch(payload, static_cast<FUNCTIONS>(20)));
+    }
+    EXPECT_THAT(heard, ElementsAre("error", "synced"));
+    EXPECT_EQ(MngServerInfo::Now().ToString(), "2026/04/01 09:00:00");
+    Protocol::Init("");
 }
 
 } // namespace

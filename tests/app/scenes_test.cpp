@@ -451,14 +451,21 @@ TEST_F(SceneLoaderTest, TheScenesCountAsLoadedOnceEveryChainHasEndedOrTheListIsC
 }
 
 TEST_F(SceneLoaderTest, AFailedLoadKeepsTheGameBusyUntilItsDialogHasLedToTheTitle) {
-    SceneTypeExt::Load(SceneType::GachaScene, Note("loaded"));
-    StepSeconds(0.5f);
-    EXPECT_TRUE(Shows("The download failed"));
-    EXPECT_TRUE(LevelLoader::IsLoading());
-    Answer("OK");
-    EXPECT_TRUE(Scenes::IsLoaded("TitleScene"));
-    EXPECT_FALSE(LevelLoader::IsLoading());
-    EXPECT_THAT(m_heard, IsEmpty());
+    const std::pair<const char*, std::function<void()>> loads[] = {
+        {"single", [this] { SceneTypeExt::Load(SceneType::GachaScene, Note("loaded")); }},
+        {"additive", [this] { SceneTypeExt::LoadAdditive(SceneType::GachaScene, Note("added")); }},
+    };
+    for (const auto& [kind, load] : loads) {
+        SCOPED_TRACE(kind);
+        load();
+        StepSeconds(0.5f);
+        EXPECT_TRUE(Shows("The download failed"));
+        EXPECT_TRUE(LevelLoader::IsLoading());
+        Answer("OK");
+        EXPECT_TRUE(Scenes::IsLoaded("TitleScene"));
+        EXPECT_FALSE(LevelLoader::IsLoading());
+        EXPECT_THAT(m_heard, IsEmpty());
+    }
 }
 
 TEST_F(SceneLoaderTest, ASceneTakesTheBackKeyFromItsLoadToItsEndWhileItIsActive) {

@@ -177,6 +177,23 @@ TEST_F(BundlesTest, CallersBeforeTheListAreAnsweredInOrderByOneStartAndLaterOnes
     EXPECT_THAT(TakeRequests(".json"), IsEmpty());
 }
 
+// The bundles of a start are fetched side by side; one that is missing opens the dialog and holds the start,
+// and the ones that came stay listed for the unload.
+TEST_F(BundlesTest, AStartsDownloadWithAMissingBundleEndsInTheDialogAndStillUnloadsWhatCame) {
+    Publish("c.cask", "Text/c.txt", "C");
+    served[folder + "c.cask"] = {.Status = 404, .Body = ToBytes("gone")};
+    ASSERT_TRUE(Start());
+    bool isCompleted = false;
+    dialogCount = 0;
+    LoadingManager::DownloadStart({"b.cask", "c.cask"}, false, [&] { isCompleted = true; });
+    RunUntil([&] { return dialogCount > 0 && AssetBundleAccesor::LoadedCount() == 1; });
+    StepFrames(3);
+    EXPECT_EQ(dialogCount, 1);
+    EXPECT_FALSE(isCompleted);
+    LoadingManager::UnLoadAllAssetBundle();
+    EXPECT_EQ(AssetBundleAccesor::LoadedCount(), 0);
+}
+
 TEST_F(BundlesTest, AHostileOrDamagedListEndsInTheDialog) {
     List<Bytes> lists{ToBytes("junk"), Packer::PackText("{}")};
     for (const char* name : {"/etc/passwd", "../up.cask", "file:///etc/passwd"})

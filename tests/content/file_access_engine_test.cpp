@@ -11,7 +11,7 @@ class FileAccessEngineTest : public ContentTest {
 protected:
     FileAccessEngineTest() {
         served["list.json"] = {.Body = ToBytes("[1]")};
-        engine.OnError = [this](const string& message) { errors.push_back(message); };
+        engine.mOnError = [this](const string& message) { errors.push_back(message); };
     }
 
     void Run(const std::function<bool()>& isDone) {

@@ -2,6 +2,7 @@
 
 #include "core/kelm_tester.h"
 #include "core/regex.h"
+#include "core/settings/saved_settings.h"
 #include "support/time_zone.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,34 @@ TEST(KelmUtils, ASignatureCoversThePayloadsBase64Text) {
     EXPECT_EQ(ExtractSessionId("connect.sid=s%3Aabc.def"), "abc");
     EXPECT_EQ(ExtractSessionId("abc"), "abc");
     EXPECT_TRUE(Regex("^[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}$").IsMatch(CreateNewUUID()));
+}
+
+TEST(KelmUtils, AnEmptyPayloadIsSignedAsTheEmptyText) {
+    const string signature = "5d5d139563c95b5967b9bd9a8c9b233a9dedb45072794cd232dc1b74832607d0";
+    EXPECT_EQ(CreateHash("", "key"), signature);
+    EXPECT_TRUE(CheckHash("$" + signature, "key"));
+}
+
+TEST(KelmUtils, TheFrameRateFollowsTheSettingsAndTheServersSeeAnAndroidUnlessOnAnIPhone) {
+    const struct {
+        bool isMenu30Fps, isLive60Fps;
+        int menu, live;
+    } cases[] = {{true, true, 30, 60}, {false, false, 60, 30}};
+    for (const auto& c : cases) {
+        MngGameSettingData::Data()->m_isMenu30Fps = c.isMenu30Fps;
+        MngLiveSettingData::Data()->m_isLive60Fps = c.isLive60Fps;
+        FpsToMenu();
+        EXPECT_EQ(TargetFrameRate(), c.menu);
+        FpsToLive();
+        EXPECT_EQ(TargetFrameRate(), c.live);
+    }
+    *MngGameSettingData::Data() = {};
+    *MngLiveSettingData::Data() = {};
+    FpsToDefault();
+    for (const auto& [platform, device] : {std::pair{RuntimePlatform::IPhonePlayer, DEVICE_TYPE::IOS},
+                                           {RuntimePlatform::Android, DEVICE_TYPE::ANDROID},
+                                           {RuntimePlatform::Desktop, DEVICE_TYPE::ANDROID}})
+        EXPECT_EQ(RuntimePlatformExtensions::ToDeviceType(platform), device);
 }
 
 TEST(KelmUtils, FiltersLogMessagesByExactPiecesAnywhereInThem) {

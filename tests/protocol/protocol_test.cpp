@@ -1,6 +1,7 @@
 #include "core/codecs.h"
 #include "core/kelm_utils.h"
 #include "core/packer.h"
+#include "core/settings/config_manager.h"
 #include "net/message_catalogue.h"
 #include "net/wire_format.h"
 #include "net/www_network_game_engine.h"
@@ -442,27 +443,29 @@ TEST_F(Client, APushOfAFailedReplyIsNotTakenAgainWithTheAnswerToTheResend) {
     EXPECT_THAT(buffs, ElementsAre(3));
 }
 
-// The ping (20) and the error report (30) block nobody: alone, each is dropped after the engine's own resend;
-// with a blocking request (130) queued behind it, the player is asked, and OK posts it again.
-TEST_F(Client, AFailingPingOrErrorReportIsDroppedUnlessABlockingRequestWaitsBehindIt) {
+// The ping (20) and the error report (30) block nobody. Alone, a failing ping is dropped after the engine's
+// own resend, while the report is posted again in a new round until the server takes it; with a blocking
+// request (130) queued behind either, the player is asked, and OK posts it again.
+TEST_F(Client, AFailingPingIsDroppedAndAnErrorReportPostedAgainUnlessABlockingRequestWaitsBehindIt) {
     const auto ping = [] { Protocol::send_ping_async(); };
     const auto report = [] { Protocol::send_dev_client_error_async("oops"); };
     const struct {
         std::function<void()> send;
         bool isBlockingBehind;
+        int failures;
         List<string> posted;
     } cases[] = {
-        {ping, false, {"20", "20"}},
-        {report, false, {"30", "30"}},
-        {ping, true, {"20", "20", "20", "130"}},
-        {report, true, {"30", "30", "30", "130"}},
+        {ping, false, 99, {"20", "20"}},
+        {report, false, 2, {"30", "30", "30"}},
+        {ping, true, 99, {"20", "20", "20", "130"}},
+        {report, true, 99, {"30", "30", "30", "130"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.posted[0] + (c.isBlockingBehind ? " with 130 behind" : " alone"));
         Protocol::Init(server.Url());
         server.Requests.clear();
-        server.OnRequest = [](const ReceivedRequest& request) {
-            return FieldOf(request, "rpc") == "130" ? Answer(request) : Reply{503};
+        server.OnRequest = [failures = c.failures](const ReceivedRequest& request) mutable {
+            return FieldOf(request, "rpc") == "130" || failures-- <= 0 ? Answer(request) : Reply{503};
         };
         completed = 0;
         c.send();
@@ -653,6 +656,21 @@ TEST_F(Client, PingsWhenDueWithoutBlocking) {
     EXPECT_EQ(waiting(), 1);
     EXPECT_FALSE(Protocol::IsSending());
     EXPECT_TRUE(Pump([&] { return completed > 0; }));
+}
+
+// Offline the timer stands still, so the time spent there does not count towards the first ping online.
+TEST_F(Client, TheTimeSpentOfflineDoesNotCountTowardsAPing) {
+    Protocol::SetSources({.IsLoggedIn = [] { return true; }, .IsPingHeld = [] { return false; }});
+    const SERVER_TYPE online = ConfigManager::ServerType();
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    Protocol::Update(100);
+    EXPECT_EQ(Protocol::recv_ping_r_once.Count(), 0);
+    ConfigManager::SetServerType(online);
+    Protocol::Update(59);
+    EXPECT_EQ(Protocol::recv_ping_r_once.Count(), 0);
+    Protocol::Update(1);
+    EXPECT_EQ(Protocol::recv_ping_r_once.Count(), 1);
+    EXPECT_TRUE(Pump([] { return Protocol::SendList().empty(); }));
 }
 
 TEST_F(Client, AnIdlePumpAllocatesNothing) {

@@ -1,6 +1,7 @@
 #include "core/settings/saved_settings.h"
 #include "master/texts/local_system_text.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
 #include "ui/dialogs/back_key.h"
 #include "ui/dialogs/error_dialog.h"
 #include "ui/dialogs/friend_point_result_ui.h"
@@ -139,6 +140,21 @@ TEST_F(DialogTest, EachWayOutRunsItsCallback) {
         }
         EXPECT_THAT(TakeHeard(), ElementsAre(answer ? answer : "ok"));
         EXPECT_THAT(Texts(), IsEmpty());
+    }
+}
+
+/// A blank title hides its frame; the label still holds the text as given.
+TEST_F(DialogTest, TheTitleFrameShowsOnlyForATitleWithSomethingInIt) {
+    Show(R"(<OkDialogUI/>)");
+    const std::pair<const char*, bool> cases[] = {{"", false}, {" ", false}, {"T", true}};
+    for (const auto& [title, isShown] : cases) {
+        SCOPED_TRACE(string("\"") + title + "\"");
+        OkDialogUI::Open(title, "M", Note("ok"));
+        StepSeconds(0.5f);
+        EXPECT_EQ(Get<Sprite>("titleBaseUI")->IsActiveSelf(), isShown);
+        EXPECT_EQ(Get<Label>("titleLabelUI")->Text(), title);
+        TapText("OK");
+        StepSeconds(0.5f);
     }
 }
 

@@ -1,3 +1,5 @@
+#include "core/settings/mng_server_info.h"
+#include "platform/device/wall_clock.h"
 #include "support/player_test.h"
 #include "userdata/cards/card_list.h"
 #include "userdata/managers/mng_campus_event_data.h"
@@ -31,6 +33,19 @@ TEST_F(OfflinePlayerTest, IsReadyToPlay) {
     EXPECT_TRUE(MngTutorialFlag::IsEnded(TUTORIAL_FLAG::TUTORIAL_END));
     EXPECT_FALSE(MngMusicData::List().empty() || MngStageData::List().empty() ||
                  MngQuestData::List().empty() || MngCampusEventData::List().empty());
+}
+
+TEST_F(SampleTablesTest, TheOfflineClockStartsAtTheDevicesOwnWallTime) {
+    // A device in UTC at 2026-01-01 00:00:00 UTC: the game's day begins there too, not nine hours on.
+    const string zone = std::getenv("TZ") ? std::getenv("TZ") : "";
+    setenv("TZ", "UTC", 1);
+    tzset();
+    WallClock::HeldAt = 1767225600;
+    LogInSampleOfflinePlayer();
+    EXPECT_EQ(MngServerInfo::Now().ToString(), "2026/01/01 00:00:00");
+    WallClock::HeldAt.reset();
+    zone.empty() ? unsetenv("TZ") : setenv("TZ", zone.c_str(), 1);
+    tzset();
 }
 
 TEST_F(SampleTablesTest, TheOfflineConfigurationIsResolvedAgainstTheTables) {

@@ -15,6 +15,7 @@
 #include "support/temp_folder.h"
 
 #include <CLI/CLI.hpp>
+#include <ctime>
 #include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -215,7 +216,12 @@ int Main(int argc, char** argv) {
     if (options.script.empty()) options.tutorial = true;
     List<Line> lines = ParseScript(text, options.script);
     if (options.monkeyTaps > 0) lines.push_back({"--monkey", "monkey", {std::to_string(options.monkeyTaps)}});
-    if (options.game.server.empty()) WallClock::HeldAt = NOON;
+    if (options.game.server.empty()) {
+        WallClock::HeldAt = NOON;
+        // The device's zone as well: the offline game's day is the device's own, and a run repeats anywhere.
+        setenv("TZ", "UTC0", 1);
+        tzset();
+    }
     const test::TempFolder fresh;
     if (options.game.data.empty()) options.game.data = fresh.Path();
     std::filesystem::remove(std::filesystem::path(options.shots) / "scenes.txt"); // Each stretch adds to it.

@@ -7,6 +7,7 @@
 #include "content/sound/middleware_error_message_manager.h"
 #include "core/format.h"
 #include "core/kelm_utils.h"
+#include "core/scene/only_one_in_scene.h"
 #include "core/strings.h"
 #include "core/time_scale_utils.h"
 #include "master/master_manager.h"
@@ -97,7 +98,7 @@ string MessageOf(const ServerError& error) {
 } // namespace LocalErrorDialogScene
 
 /// The root of the scene of the error dialogs.
-class ErrorDialogs : public Component {
+class ErrorDialogs : public Component, public OnlyOneInSceneAttribute {
     void OnCreate() override {
         // A second copy leaves the dialogs to the first.
         if (instance) return DestroySceneObject();

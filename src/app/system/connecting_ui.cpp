@@ -1,7 +1,6 @@
 #include "app/system/connecting_ui.h"
 
 #include "app/errors/local_error_dialog_scene.h"
-#include "platform/animation/animator.h"
 
 namespace kelm {
 
@@ -39,11 +38,7 @@ void ConnectingUI::UpdateActive(bool isLoading) {
 }
 
 void ConnectingUI::Place(const Ref<SceneObject>& indicator, bool isShown) {
-    const bool wasShown = indicator->GetLocalPositionX() == 0;
     indicator->SetLocalPositionX(isShown ? 0 : HIDDEN_X);
-    // Most waits are over before it has faded in, so it does not flicker.
-    if (isShown && !wasShown)
-        if (const Ref<Animator> animator = indicator->GetComponent<Animator>()) animator->Play("appear");
 }
 
 } // namespace kelm

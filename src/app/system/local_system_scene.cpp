@@ -154,11 +154,9 @@ void LocalSystemScene::OnUpdate() {
 }
 
 void LocalSystemScene::OnDestroy() {
-    // A second copy leaves the connection and the login to the first.
-    if (m_instance != this) return;
     WebSocketProtocol::Disconnect();
     m_initializer.Dispose();
-    m_instance = nullptr;
+    if (m_instance == this) m_instance = nullptr;
 }
 
 void LocalSystemScene::OnApplicationPause(bool paused) {

@@ -184,7 +184,7 @@ void Init(const string& basePath, Action<> onCompleted, Action<> onFailure) {
     Clear();
     g_state->BasePath = basePath;
     for (FileAccessEngine& engine : g_state->Engines)
-        engine.OnError = [](const string& message) { OnError(message); };
+        engine.mOnError = [](const string& message) { OnError(message); };
 
     // A worker's final failure reaches both the step's handler and its failure callback: the caller hears
     // once.

@@ -326,7 +326,7 @@ void FileAccessEngine::Cancel() {
 void FileAccessEngine::Dispose() {
     Cancel();
     mOnChangeProgressDefault = {};
-    OnError = {};
+    mOnError = {};
 }
 
 ERROR_REASON FileAccessEngine::dispatch(const Ptr<WebRequest>& www, const FileAccessParameter* param) {
@@ -368,11 +368,11 @@ List<FileAccessParameter> FileAccessEngine::TakeWaiting(const string& url) {
 }
 
 void FileAccessEngine::onConnectFailer(const string& err) {
-    if (OnError) OnError(err);
+    if (mOnError) mOnError(err);
 }
 
 void FileAccessEngine::onError(ERROR_REASON reason) {
-    if (OnError) OnError(fmt::format("onError : {}", EnumName(reason)));
+    if (mOnError) mOnError(fmt::format("onError : {}", EnumName(reason)));
 }
 
 void FileAccessEngine::DisposeWWW() {

@@ -106,7 +106,7 @@ public:
     FileAccessEngine();
     FileAccessEngine(const FileAccessEngine&) = delete;
     FileAccessEngine& operator=(const FileAccessEngine&) = delete;
-    ~FileAccessEngine();
+    virtual ~FileAccessEngine();
 
     /// `onLoaded` takes the finished download, and answers whether it could use it.
     void StartLoadingText(string url, std::function<bool(const WebRequest&)> onLoaded, Action<> onFailure);
@@ -125,20 +125,20 @@ public:
 
     /// Drops every request and the download under way without a callback.
     void Cancel();
-    /// `Cancel`, and forgets `mOnChangeProgressDefault` and `OnError`.
-    void Dispose();
+    /// `Cancel`, and forgets `mOnChangeProgressDefault` and `mOnError`.
+    virtual void Dispose();
 
     /// Hands the download to the request's handler, and on to those who wait for the same address.
-    ERROR_REASON dispatch(const Ptr<WebRequest>& www, const FileAccessParameter* param);
+    virtual ERROR_REASON dispatch(const Ptr<WebRequest>& www, const FileAccessParameter* param);
     /// Hands the download to the handlers of those who wait for its address, and forgets the address.
     void SubCall(const Ptr<WebRequest>& www, const FileAccessParameter& param);
-    void onConnectFailer(const string& err);
-    void onError(ERROR_REASON reason);
+    virtual void onConnectFailer(const string& err);
+    virtual void onError(ERROR_REASON reason);
 
     /// The progress of a request that has no progress callback of its own.
     Action<float> mOnChangeProgressDefault;
     /// Hears of a request that has failed for good, or of a download that its handler did not take.
-    Action<const string&> OnError;
+    Action<const string&> mOnError;
 
 private:
     class ReadyState;

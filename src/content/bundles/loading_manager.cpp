@@ -3,6 +3,7 @@
 #include "content/bundles/loader.h"
 #include "content/content_events.h"
 #include "content/content_lists.h"
+#include "core/scene/only_one_in_scene.h"
 #include "core/settings/config_manager.h"
 #include "core/task.h"
 #include "master/master_manager.h"
@@ -12,7 +13,7 @@
 namespace kelm {
 
 /// The root of the persistent scene that the boot looks for; loading itself needs no object.
-class LoaderScene : public Component {
+class LoaderScene : public Component, public OnlyOneInSceneAttribute {
     void OnCreate() override { DontDestroyOnLoad(); }
 };
 KELM_COMPONENT(LoaderScene)

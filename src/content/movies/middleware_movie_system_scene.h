@@ -3,6 +3,7 @@
 #include "content/content_lists.h"
 #include "content/downloads/file_download.h"
 #include "content/movies/movie_screen.h"
+#include "core/scene/only_one_in_scene.h"
 
 namespace kelm {
 
@@ -11,7 +12,7 @@ class VideoPlayer;
 /// The second movie player, for ".usme" movies that it installs beside the installed sounds. It is ready once
 /// sound is, and gives each movie a player of its own on the screen, which shows from the movie's first
 /// picture. A tap shows the skip button for a moment.
-class MiddlewareMovieSystemScene : public MovieScreen {
+class MiddlewareMovieSystemScene : public MovieScreen, public OnlyOneInSceneAttribute {
 public:
     static constexpr string_view USME_EXTENTION = MovieConst::FILE_EXTENSION;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/movies/movie_screen.h"
+#include "core/scene/only_one_in_scene.h"
 
 namespace kelm {
 
@@ -8,7 +9,7 @@ class VideoPlayer;
 
 /// Plays a movie over everything else. A tap shows the skip button for a moment. Reached through
 /// `MovieUtils`.
-class MovieSystemScene : public MovieScreen {
+class MovieSystemScene : public MovieScreen, public OnlyOneInSceneAttribute {
 public:
     /// Empty while the scene is not loaded.
     static Ref<MovieSystemScene> Instance() { return s_instance; }

@@ -2,7 +2,6 @@
 
 #include "core/parse.h"
 #include "core/strings.h"
-#include "platform/device/wall_clock.h"
 #include "platform/scene/time.h"
 
 namespace kelm::MngServerInfo {
@@ -54,10 +53,6 @@ bool SetServerTime(string_view serverTime) {
 
 void SetUnixTime(i64 unixTime) {
     Set(DateManager::DateTimeFromUnixTime(unixTime));
-}
-
-void SetToDeviceTime() {
-    SetUnixTime(WallClock::UnixTime());
 }
 
 void Update() {

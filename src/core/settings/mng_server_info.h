@@ -12,8 +12,6 @@ void Init();
 /// for the blank) as that instant. Any other text gives false and leaves the clock alone.
 bool SetServerTime(string_view serverTime);
 void SetUnixTime(i64 unixTime);
-/// For the offline start.
-void SetToDeviceTime();
 /// Once a frame, before the network clients run.
 void Update();
 

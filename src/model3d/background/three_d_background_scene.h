@@ -3,6 +3,7 @@
 #include "core/enums/idol_basic_motion_type.h"
 #include "core/enums/three_d_background_type.h"
 #include "core/scene/cachable_behaviour.h"
+#include "core/scene/only_one_in_scene.h"
 #include "platform/tween/tween.h"
 
 namespace kelm {
@@ -15,7 +16,7 @@ class PostEffectCamera;
 /// The stage and the player's favourite idol behind the menus. It is loaded once and outlives every scene
 /// until `Clear`. Screens use the static operations, which do nothing while there is no background, but for
 /// the completions of `SetStageActive`, `SetIdolModelVisible` and `PlayIdolModelResultMotion`.
-class ThreeDBackgroundScene : public CachableBehaviour {
+class ThreeDBackgroundScene : public CachableBehaviour, public OnlyOneInSceneAttribute {
 public:
     /// Once the first idol is built: shows the background, rebuilds the idol if that is due, and moves the
     /// camera. `onCompleted` runs when the move has begun and `onMoved` when it is over, unless a later call

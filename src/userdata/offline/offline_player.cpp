@@ -12,6 +12,7 @@
 #include "master/player/topic.h"
 #include "master/quests/quest.h"
 #include "master/story/story.h"
+#include "platform/device/wall_clock.h"
 #include "protocol/messages/load.h"
 #include "userdata/cards/card_list.h"
 #include "userdata/decks/deck_edit.h"
@@ -209,7 +210,8 @@ void AddTutorialCourse(LoadDataP& data) {
 }
 
 void LogInOfflinePlayer(const OfflineConfig& config) {
-    MngServerInfo::SetToDeviceTime();
+    // The device's own wall time, read as the game's: offline, the player's day is the device's.
+    MngServerInfo::SetServerTime(DateTime::FromUnixTime(WallClock::UnixTime()).ToString());
     MngOfflineConfig::Init(config);
     Protocol::recv_load_data_r(RecvLoadDataR{.load_data = BuildOfflinePlayer(MngOfflineConfig::Data())});
     MngCampusEventData::CreateDummyData();
