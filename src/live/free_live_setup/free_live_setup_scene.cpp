@@ -34,27 +34,12 @@
 namespace kelm::free_live_setup {
 
 class FreeLiveSetupScene : public MenuSceneBase {
-public:
-    /// A new run starts from the first song and stage again.
-    static void ClearChoices() {
-        m_selectedMusicData = {};
-        m_selectedStageData = {};
-        m_selectedBackDancerIndex = Selectable<int>(1);
-        m_isFirst = true;
-    }
-
-private:
     void DoLoadContent(Action<> onCompleted) override {
-        m_onBack = FreeLiveSetupDoor::door.Take().m_onBack;
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
+        m_onBack = FreeLiveSetupDoor::door.Take().m_onBack;
         ThreeDBackgroundScene::Disable();
-        if (std::exchange(m_isFirst, false)) {
-            const List<Ptr<MusicData>>& musics = MngMusicData::List();
-            const List<Ptr<StageData>>& stages = MngStageData::List();
-            m_selectedMusicData.SetValueWithoutCallback(musics.empty() ? nullptr : musics[0]);
-            m_selectedStageData.SetValueWithoutCallback(stages.empty() ? nullptr : stages[0]);
-        }
+        KeepChosenSongStage(std::exchange(m_isFirst, false), m_selectedMusicData, m_selectedStageData);
 
         RegisterEvent();
         UpdateDisp();
@@ -202,9 +187,3 @@ private:
 KELM_COMPONENT(FreeLiveSetupScene)
 
 } // namespace kelm::free_live_setup
-
-namespace kelm {
-
-KELM_SCENE_STATE(FreeLiveSetupScene, .clear = free_live_setup::FreeLiveSetupScene::ClearChoices);
-
-} // namespace kelm
