@@ -6,6 +6,7 @@
 namespace kelm {
 
 class ICardData;
+class LiveThreeDScene;
 class LiveUISceneBase;
 struct LiveThreeDSceneData;
 struct MusicMst;
@@ -129,6 +130,7 @@ protected:
     void LoadCardImages(const List<Ptr<ICardData>>& cards, Action<> onLoaded);
 
     /// Empty until both scenes are there.
+    const Ref<LiveThreeDScene>& ThreeDScene() const { return m_threeDScene; }
     const Ref<LiveUISceneBase>& UIScene() const { return m_uiScene; }
     /// Completes the loading of the scene; later calls do nothing.
     void ContentLoaded();
@@ -151,6 +153,8 @@ private:
     void OnEndTaskCompleted(bool isFinish, const Action<>& onEnded);
 
     float m_fadeInDuration = 0.75f;
+    // Both taken in `Setup`.
+    Ref<LiveThreeDScene> m_threeDScene;
     Ref<LiveUISceneBase> m_uiScene;
     Action<> m_onContentLoaded;
     bool m_canPause = false;
