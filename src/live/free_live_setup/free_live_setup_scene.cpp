@@ -68,7 +68,7 @@ class FreeLiveSetupScene : public MenuSceneBase {
             CardDetailUI::OpenFromCardData(card, MngDeckData::MainDeckData()->CardList(), this,
                                            Weak(this, &FreeLiveSetupScene::UpdateDisp));
         });
-        m_startButtonUI->mReleased = Start;
+        m_startButtonUI->mReleased = Weak(this, &FreeLiveSetupScene::Start);
         m_selectedMusicData.mChanged = Weak(this, &FreeLiveSetupScene::UpdateDisp);
         m_selectedStageData.mChanged = Weak(this, &FreeLiveSetupScene::UpdateDisp);
         m_selectedBackDancerIndex.mChanged = Weak(this, &FreeLiveSetupScene::UpdateDisp);
@@ -124,13 +124,13 @@ class FreeLiveSetupScene : public MenuSceneBase {
     /// Radio index 0 is "Hide".
     static bool IsHideBackDancer() { return m_selectedBackDancerIndex.Value() == 0; }
 
-    static void Start() {
+    void Start() {
         const Ptr<MusicData>& music = m_selectedMusicData.Value();
         const Ptr<StageData>& stage = m_selectedStageData.Value();
         if (!music || !stage) return;
         const FreeLiveUiType uiType = MngLiveSettingData::Data()->FreeLiveUiType();
-        FreeLiveTask::Play({music->MusicId(), stage->StageId(), uiType, IsHideBackDancer()},
-                           [music] { music->SetIsNew(0); });
+        m_freeLiveTask->Play({music->MusicId(), stage->StageId(), uiType, IsHideBackDancer()},
+                             [music] { music->SetIsNew(0); });
     }
 
     bool DoOnReleasedBackButtonUI() override {
@@ -168,6 +168,7 @@ class FreeLiveSetupScene : public MenuSceneBase {
     Ref<UiSettingUI> m_uiSettingUI;
     Ref<SlideUIBase> m_slideUI;
     Ref<CachableTextureLoader> m_loader;
+    Ptr<FreeLiveTask> m_freeLiveTask = New<FreeLiveTask>();
 
     Action<> m_onBack;
     // Kept from one visit to the next, for the run.
