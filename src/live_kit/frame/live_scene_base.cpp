@@ -76,16 +76,9 @@ string LiveSceneBase::LogName() const {
 
 void LiveSceneBase::DoAwake() {
     OnCreated();
-    // The error dialog takes over the screen: the live stands still, and never ends by itself.
-    LocalErrorDialogScene::mError += Weak(this, [this] {
-        PauseLive(true);
-        m_isEnded = true;
-    });
+    LocalErrorDialogScene::mError += Weak(this, &LiveSceneBase::OnReceived);
     // Whoever takes a screenshot is not playing meanwhile, also in an automatic run.
-    if (Rules().isPausable)
-        ScreenshotDetector::OnTook += Weak(this, [this] {
-            if (m_canPause) m_uiScene->OpenPauseDialog();
-        });
+    if (Rules().isPausable) ScreenshotDetector::OnTook += Weak(this, &LiveSceneBase::OnTookScreenshot);
     KelmUtils::SleepTimeoutToLive();
     OnAwake();
 }
@@ -200,7 +193,7 @@ void LiveSceneBase::StartLive(Action<> onEnded) {
     const FrameRules rules = Rules();
     if (rules.isSongWithheldOnceEnded && m_isEnded) return;
     m_threeDScene->StartLive(Weak(m_uiScene, &LiveUISceneBase::StartLive), std::move(onEnded));
-    m_canPause = rules.isPausable;
+    if (rules.isPausable) m_onApplicationPause = Weak(this, [this](bool) { m_uiScene->OpenPauseDialog(); });
     if (!rules.isPausable || !rules.isBackKeyPause) return;
     MngAndroidBackKey::Add(this, Weak(this, [this] {
                                m_uiScene->OpenPauseDialog();
@@ -208,9 +201,18 @@ void LiveSceneBase::StartLive(Action<> onEnded) {
                            }));
 }
 
-void LiveSceneBase::OnApplicationPause(bool) {
+void LiveSceneBase::OnApplicationPause(bool paused) {
     if (OnBackground()) return;
-    if (m_canPause && !IsAutoTest()) m_uiScene->OpenPauseDialog();
+    if (m_onApplicationPause && !IsAutoTest()) m_onApplicationPause(paused);
+}
+
+void LiveSceneBase::OnTookScreenshot() {
+    if (m_onApplicationPause) m_onApplicationPause(true);
+}
+
+void LiveSceneBase::OnReceived() {
+    PauseLive(true);
+    m_isEnded = true;
 }
 
 void LiveSceneBase::ContentLoaded() {
@@ -224,7 +226,7 @@ void LiveSceneBase::PauseLive(bool pause) {
 void LiveSceneBase::EndLive(bool isFinish, Action<> onEnded) {
     if (std::exchange(m_isEnded, true)) return onEnded();
     isDuringCleanup = true;
-    m_canPause = false;
+    m_onApplicationPause = {};
     MngAndroidBackKey::Remove(this);
 
     const Ref<LiveThreeDScene> stage = m_threeDScene;
@@ -264,6 +266,7 @@ void LiveSceneBase::DoOnDestroy() {
     LiveTimeManager::Pause(false);
     LiveTimeManager::SetInstance(nullptr);
     isDuringCleanup = false;
+    m_onApplicationPause = {};
     OnRelease();
 }
 

@@ -143,6 +143,10 @@ private:
     void DoLoadContent(Action<> onCompleted) final;
     void DoOnDestroy() final;
     void OnApplicationPause(bool paused) final;
+    /// A screenshot pauses the live as an application pause does.
+    void OnTookScreenshot();
+    /// The error dialog takes over the screen: the live stands still, and never ends by itself.
+    void OnReceived();
 
     string LogName() const;
     void LoadScenes(const LiveThreeDSceneData& stageData, Action<> onLoaded);
@@ -157,7 +161,8 @@ private:
     Ref<LiveThreeDScene> m_threeDScene;
     Ref<LiveUISceneBase> m_uiScene;
     Action<> m_onContentLoaded;
-    bool m_canPause = false;
+    /// What an application pause or a screenshot does: set while the live plays.
+    Action<bool> m_onApplicationPause;
     bool m_isEnded = false;
     KELM_FIELDS(m_fadeInDuration)
 };
