@@ -129,9 +129,7 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
             SetLocked(button, isTutorial);
 
         const Ptr<MainDeckData>& deck = MngDeckData::MainDeckData();
-        const Ptr<SkillData> skill = deck->Center() ? deck->Center()->CenterSkillData() : nullptr;
-        m_skillLabelUI.SetActive(bool(skill));
-        if (skill) m_skillLabelUI.SetDisp(skill, true);
+        m_skillLabelUI.SetDisp(deck->Center()->CenterSkillData(), true);
         m_deckRankUI->SetSpriteName(ToIconSpriteName(deck->Rank()));
         m_cardParamUI->SetDisp(deck);
         const PtrList<CardData> mains = deck->CardList(), unders = deck->UnderCardList();
