@@ -9,7 +9,6 @@ namespace kelm {
 
 class CardData;
 class UnitInfo;
-struct MusicMst;
 
 struct TenIdolLiveSceneData {
     u32 m_musicId = 0;
@@ -37,7 +36,7 @@ inline void Load(TenIdolLiveSceneData data, Action<> onCompleted = {}) {
 namespace ten_idol_live {
 
 struct TenIdolLiveUISceneData {
-    Ptr<MusicMst> m_music;
+    u32 m_musicId = 0;
     /// Main cards 1 to 5, under cards 6 to 10.
     Ptr<UnitInfo> m_unitInfo;
     FreeLiveUiType m_uiType = FreeLiveUiType::SHOW;

@@ -1,6 +1,8 @@
 #include "base/checkout.h"
 #include "live/ten_idol_live/idol_model_index.h"
 #include "live/ten_idol_live/ten_idol_stage.h"
+#include "live_kit/stage/line_up.h"
+#include "master/charas/chara.h"
 #include "master/live/live_appeal.h"
 #include "master/master_manager.h"
 #include "userdata/cards/card_data.h"
@@ -22,6 +24,27 @@ protected:
         return {New<LiveCardData>(New<CardData>(101u), position, type)};
     }
 };
+
+// Ten idols who come in ten outfits all wear the first one's, and the one on the supporter's place stands
+// as one of the unit.
+TEST_F(TenIdolLive, EveryIdolWearsTheFirstIdolsOutfitAndNoneIsASupporter) {
+    IdolParameterList idols;
+    for (u32 i = 0; i < 10; ++i) {
+        const u32 position = i == 9 ? IdolModelCreateParameter::SUPPORTER_POSITION : i % 5 + 1;
+        idols.push_back(New<IdolModelCreateParameter>(position, IdolModelMode::Live,
+                                                      CharaTable::FindAtCharaId(1), Vec3(), 100 + i, 200 + i,
+                                                      300 + i, 400 + i, 1));
+    }
+    ASSERT_TRUE(idols[9]->IsSupporterOrEnemy());
+    const IdolParameterList converted =
+        LiveThreeDSceneUtils::ConvertIdolModelParamForTenIdolLive(idols, CENTER);
+    ASSERT_EQ(converted.Count(), 10);
+    for (const auto& idol : converted) {
+        EXPECT_EQ(std::tuple(idol->CostumeId, idol->HeadAccId, idol->FaceAccId, idol->BackAccId),
+                  std::tuple(100u, 200u, 300u, 400u));
+        EXPECT_FALSE(idol->IsSupporterOrEnemy());
+    }
+}
 
 TEST_F(TenIdolLive, TheMainUnitDancesOnTheFirstFiveIdolsAndTheUnderUnitOnTheNextFive) {
     const struct {

@@ -49,6 +49,27 @@ TEST_F(MenuBackground, WaitsForTheIdolThenGlidesBetweenFramings) {
     EXPECT_FALSE(camera->IsActiveInHierarchy());
 }
 
+// Without a forced move the caller hears back as the glide begins, with the camera still where it was; a
+// forced move during the glide places the camera at once and then calls back, and the glide it cut short
+// never arrives.
+TEST_F(MenuBackground, AForcedMoveCutsAGlideShort) {
+    Calls placed, begun, cut, forced;
+    Background::SetTypeOr(HOME, true, placed);
+    ASSERT_TRUE(placed.Await());
+    Background::SetTypeOr(SHOP, false, begun);
+    EXPECT_EQ(begun.count, 1);
+    EXPECT_NEAR(camera->GetLocalPositionX(), 1, 1e-3f);
+
+    Background::SetType(SHOP, false, {}, cut);
+    StepSeconds(0.5f);
+    Background::SetTypeOr(HOME, true, forced);
+    ASSERT_TRUE(forced.Await());
+    EXPECT_THAT(camera->LocalPosition(), IsNear(Vec3(1, 0, -3)));
+    StepSeconds(1.5f);
+    EXPECT_THAT(camera->LocalPosition(), IsNear(Vec3(1, 0, -3)));
+    EXPECT_EQ(cut.count, 0);
+}
+
 // The camera glides to the first framing it is given and out of NONE, as to any other: from the origin
 // and the camera's authored depth, and from the origin after NONE.
 TEST_F(MenuBackground, GlidesToTheFirstFramingAndOutOfNone) {

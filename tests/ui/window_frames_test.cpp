@@ -203,6 +203,8 @@ TEST_F(WindowFramesTest, ChangePlatesArrowsAndTheFade) {
     EXPECT_EQ(fade->GetType(), Graphic::Type::Sliced);
     EXPECT_FLOAT_EQ(fade->Alpha(), 150.f / 255);
     EXPECT_EQ(Get<Collider>("fade")->Size(), Vec2(1100, 1100));
+    fade->SetSize(1200, 800);
+    EXPECT_EQ(Get<Collider>("fade")->Size(), Vec2(1200, 800)) << "the collider follows the fade's size";
 }
 
 // The dialog's fade keeps the square its preset gives it when the panel it dims is resized.

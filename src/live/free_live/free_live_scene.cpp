@@ -51,9 +51,10 @@ class FreeLiveScene : public LiveSceneBase {
 
     /// Dances one card's appeal, or its special appeal, at `positionType`.
     void PlayAppeal(POSITION_TYPE positionType, const Ptr<CardData>& cardData, bool isSpAppeal) {
-        if (!cardData || !LiveThreeDScene::IsValid()) return;
-        LiveThreeDScene::Instance()->PlayAppeal(
-            positionType, isSpAppeal ? cardData->SpecialAppealId() : cardData->LiveAppealId(), {}, {});
+        const Ref<LiveThreeDScene>& stage = ThreeDScene();
+        if (!cardData || !stage) return;
+        stage->PlayAppeal(positionType, isSpAppeal ? cardData->SpecialAppealId() : cardData->LiveAppealId(),
+                          {}, {});
     }
 
     /// For a scene that is started directly.

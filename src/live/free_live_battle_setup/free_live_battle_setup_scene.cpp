@@ -63,11 +63,8 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
         ThreeDBackgroundScene::Disable();
+        KeepChosenSongStage(std::exchange(m_isFirst, false), m_selectedMusicData, m_selectedStageData);
         m_cardInfoUIList = m_cardInfoUIContainer.Instantiate<CardInfoUI>(POSITION_COUNT);
-        if (std::exchange(m_isFirst, false)) {
-            m_selectedMusicData.SetValueWithoutCallback(ElementAtOrDefault(MngMusicData::List(), 0));
-            m_selectedStageData.SetValueWithoutCallback(ElementAtOrDefault(MngStageData::List(), 0));
-        }
 
         const optional<FreeLiveBattleSetupSceneData> data = FreeLiveBattleSetupDoor::door.TryTake();
         const Action<> show = Weak(this, [this, onCompleted] {
@@ -132,9 +129,7 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
             SetLocked(button, isTutorial);
 
         const Ptr<MainDeckData>& deck = MngDeckData::MainDeckData();
-        const Ptr<SkillData> skill = deck->Center() ? deck->Center()->CenterSkillData() : nullptr;
-        m_skillLabelUI.SetActive(bool(skill));
-        if (skill) m_skillLabelUI.SetDisp(skill, true);
+        m_skillLabelUI.SetDisp(deck->Center()->CenterSkillData(), true);
         m_deckRankUI->SetSpriteName(ToIconSpriteName(deck->Rank()));
         m_cardParamUI->SetDisp(deck);
         const PtrList<CardData> mains = deck->CardList(), unders = deck->UnderCardList();
@@ -196,7 +191,7 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
     void Start() {
         const Ptr<MusicData>& music = m_selectedMusicData.Value();
         const Ptr<StageData>& stage = m_selectedStageData.Value();
-        m_startTask.Play(
+        m_startTask->Play(
             {m_selectedUserData.Value(), music ? music->MusicId() : 0, stage ? stage->StageId() : 0},
             [music] {
                 if (music) music->SetIsNew(0);
@@ -254,7 +249,7 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
     /// Chosen again on every visit.
     Selectable<Ptr<FreeLiveBattleUserData>> m_selectedUserData;
     Action<> m_onBack;
-    StartTask m_startTask;
+    Ptr<StartTask> m_startTask = New<StartTask>();
     KELM_FIELDS(m_playerStatusUI, m_footerUI, m_backButtonUI, m_menuButtonUI, m_musicSelectButtonUI,
                 m_stageSelectButtonUI, m_editDeckButtonUI, m_callDeckButtonUI, m_startButtonUI,
                 m_changeDispButtonUI, m_musicNameUI, m_stageNameUI, m_dispTypeLabelUI, m_musicImageUI,

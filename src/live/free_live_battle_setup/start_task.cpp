@@ -20,78 +20,75 @@
 namespace kelm::free_live_battle_setup {
 namespace {
 
-/// One start, shared by its steps.
-struct Run {
-    StartTaskData data{};
-    Ptr<FreeLiveBattleStartData> startData{};
-};
-
 template <class Card>
 List<Ptr<ICardData>> AsCards(const PtrList<Card>& cards) {
     return Select(cards, [](const Ptr<Card>& card) -> Ptr<ICardData> { return card; });
 }
 
-void OpenVersus(const Run& run, Action<> next) {
-    const UserSummaryData& rival = *run.data.m_userData->UserSummaryData();
-    const List<Ptr<ICardData>> myCards = AsCards(MngDeckData::MainDeckData()->CardList());
-    BgmPlayer::Stop(0);
-    LiveVsDoor::LoadWithFade(
-        {.m_activeMasterSkillList = run.startData->m_activeMasterSkillList,
-         .m_myName = MngPlayerData::Name(),
-         .m_myCardList = myCards,
-         .m_myCenterCardData = ElementAtOrDefault(myCards, 0),
-         .m_rivalName = rival.Name(),
-         .m_rivalCardList = AsCards(run.data.m_userData->BattleDeckData()->MainCardList()),
-         .m_isFadeOut = true,
-         .m_onCompleted = std::move(next)});
+} // namespace
+
+void StartTask::Play(const StartTaskData& data, Action<> onCompleted) {
+    m_data = data;
+    m_startData = nullptr;
+    SingleTask task;
+    task.Add(Keep(this, &StartTask::CheckUser));
+    task.Add([](Action<> next) { OpenOkCancel2(DIALOG_TEXT_ID::FREE_LIVE_BATTLE_SETUP_START_CHECK, next); });
+    task.Add(Keep(this, &StartTask::Send));
+    task.Add(Keep(this, &StartTask::OpenVersus));
+    task.Add(Keep(this, &StartTask::LoadLive));
+    task.Play(std::move(onCompleted));
 }
 
-void LoadLive(const Run& run, Action<> onCompleted) {
-    const Ptr<FreeLiveBattleUserData>& user = run.data.m_userData;
+void StartTask::CheckUser(Action<> next) {
+    if (!m_data.m_userData) return OpenOk(DIALOG_TEXT_ID::FREE_LIVE_BATTLE_SETUP_FRIEND_EMPTY);
+    next();
+}
+
+void StartTask::Send(Action<> next) {
+    Protocol::SendFreeLiveBattleStart(m_data.m_musicId, m_data.m_stageId, *m_data.m_userData,
+                                      Keep(this, [this, next](const Ptr<FreeLiveBattleStartData>& startData) {
+                                          m_startData = startData;
+                                          next();
+                                      }));
+}
+
+void StartTask::OpenVersus(Action<> next) {
+    const UserSummaryData& rival = *m_data.m_userData->UserSummaryData();
+    const List<Ptr<ICardData>> myCards = AsCards(MngDeckData::MainDeckData()->CardList());
+    BgmPlayer::Stop(0);
+    LiveVsDoor::LoadWithFade({.m_activeMasterSkillList = m_startData->m_activeMasterSkillList,
+                              .m_myName = MngPlayerData::Name(),
+                              .m_myCardList = myCards,
+                              .m_myCenterCardData = ElementAtOrDefault(myCards, 0),
+                              .m_rivalName = rival.Name(),
+                              .m_rivalCardList = AsCards(m_data.m_userData->BattleDeckData()->MainCardList()),
+                              .m_isFadeOut = true,
+                              .m_onCompleted = std::move(next)});
+}
+
+void StartTask::LoadLive(Action<> next) {
+    const Ptr<FreeLiveBattleUserData>& user = m_data.m_userData;
     const BattleDeckData& deck = *user->BattleDeckData();
     const LiveSettingData& settings = *MngLiveSettingData::Data();
-    FreeLiveBattleDoor::Load(
-        {.m_musicId = run.data.m_musicId,
-         .m_stageId = run.data.m_stageId,
-         .m_battleUserName = user->UserSummaryData()->Name(),
-         .m_battleMainCardList = deck.MainCardList(),
-         .m_battleUnderCardList = deck.UnderCardList(),
-         .m_battleActiveMasterSkillList = run.startData->m_battleUserActiveMasterSkillList,
-         .m_activeMasterSkillList = run.startData->m_activeMasterSkillList,
-         .m_liveControlType = settings.LiveControlType(),
-         .m_isEnableAutoPlay = settings.IsAutoStart(),
-         .m_onFinish =
-             [user, stageId = run.data.m_stageId](const FreeLiveBattleResultData& result) {
-                 StartTask::OnFinish(user, stageId, result);
-             },
-         .m_onRetire = StartTask::OnRetire},
-        std::move(onCompleted));
+    FreeLiveBattleDoor::Load({.m_musicId = m_data.m_musicId,
+                              .m_stageId = m_data.m_stageId,
+                              .m_battleUserName = user->UserSummaryData()->Name(),
+                              .m_battleMainCardList = deck.MainCardList(),
+                              .m_battleUnderCardList = deck.UnderCardList(),
+                              .m_battleActiveMasterSkillList = m_startData->m_battleUserActiveMasterSkillList,
+                              .m_activeMasterSkillList = m_startData->m_activeMasterSkillList,
+                              .m_liveControlType = settings.LiveControlType(),
+                              .m_isEnableAutoPlay = settings.IsAutoStart(),
+                              .m_onFinish =
+                                  [user, stageId = m_data.m_stageId](const FreeLiveBattleResultData& result) {
+                                      StartTask::OnFinish(user, stageId, result);
+                                  },
+                              .m_onRetire = StartTask::OnRetire},
+                             std::move(next));
     InfoBarUI::Close();
     if (const Ptr<CardData> centre = MngDeckData::CenterCardData())
         VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LIVE_BEFORE, centre->CharaId());
     ThreeDBackgroundScene::Disable();
-}
-
-} // namespace
-
-void StartTask::Play(const StartTaskData& data, Action<> onCompleted) {
-    const auto run = New<Run>(Run{.data = data});
-    SingleTask task;
-    task.Add([run](Action<> next) {
-        if (!run->data.m_userData) return OpenOk(DIALOG_TEXT_ID::FREE_LIVE_BATTLE_SETUP_FRIEND_EMPTY);
-        next();
-    });
-    task.Add([](Action<> next) { OpenOkCancel2(DIALOG_TEXT_ID::FREE_LIVE_BATTLE_SETUP_START_CHECK, next); });
-    task.Add([run](Action<> next) {
-        Protocol::SendFreeLiveBattleStart(run->data.m_musicId, run->data.m_stageId, *run->data.m_userData,
-                                          [run, next](const Ptr<FreeLiveBattleStartData>& startData) {
-                                              run->startData = startData;
-                                              next();
-                                          });
-    });
-    task.Add([run](Action<> next) { OpenVersus(*run, next); });
-    task.Add([run](Action<> next) { LoadLive(*run, next); });
-    task.Play(std::move(onCompleted));
 }
 
 void StartTask::OnFinish(const Ptr<FreeLiveBattleUserData>& user, u32 stageId,

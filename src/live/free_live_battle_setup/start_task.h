@@ -1,11 +1,13 @@
 #pragma once
 
 #include "base/action.h"
+#include "base/object.h"
 #include "doors/free_live_battle_scene.h"
 
 namespace kelm {
+class FreeLiveBattleStartData;
 class FreeLiveBattleUserData;
-}
+} // namespace kelm
 
 namespace kelm::free_live_battle_setup {
 
@@ -17,8 +19,9 @@ struct StartTaskData {
 };
 
 /// The whole start of a free battle: checks, the player's word, the start message, the versus introduction
-/// and the live, whose end sends the end message and opens the result.
-class StartTask {
+/// and the live, whose end sends the end message and opens the result. Made with its set-up, whose scene goes
+/// while the start runs: the steps keep the task.
+class StartTask : public Object {
 public:
     /// Calls back once the live's scene is there; never after a check or the player has stopped it.
     void Play(const StartTaskData& data, Action<> onCompleted);
@@ -28,6 +31,15 @@ public:
                          const FreeLiveBattleResultData& result);
     /// What the live calls after a retire: no end message, and a fresh set-up.
     static void OnRetire(Action<> onCompleted);
+
+private:
+    void CheckUser(Action<> next);
+    void Send(Action<> next);
+    void OpenVersus(Action<> next);
+    void LoadLive(Action<> next);
+
+    StartTaskData m_data;                     ///< Of the running start.
+    Ptr<FreeLiveBattleStartData> m_startData; ///< From the start reply.
 };
 
 } // namespace kelm::free_live_battle_setup

@@ -34,27 +34,12 @@
 namespace kelm::free_live_setup {
 
 class FreeLiveSetupScene : public MenuSceneBase {
-public:
-    /// A new run starts from the first song and stage again.
-    static void ClearChoices() {
-        m_selectedMusicData = {};
-        m_selectedStageData = {};
-        m_selectedBackDancerIndex = Selectable<int>(1);
-        m_isFirst = true;
-    }
-
-private:
     void DoLoadContent(Action<> onCompleted) override {
-        m_onBack = FreeLiveSetupDoor::door.Take().m_onBack;
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
+        m_onBack = FreeLiveSetupDoor::door.Take().m_onBack;
         ThreeDBackgroundScene::Disable();
-        if (std::exchange(m_isFirst, false)) {
-            const List<Ptr<MusicData>>& musics = MngMusicData::List();
-            const List<Ptr<StageData>>& stages = MngStageData::List();
-            m_selectedMusicData.SetValueWithoutCallback(musics.empty() ? nullptr : musics[0]);
-            m_selectedStageData.SetValueWithoutCallback(stages.empty() ? nullptr : stages[0]);
-        }
+        KeepChosenSongStage(std::exchange(m_isFirst, false), m_selectedMusicData, m_selectedStageData);
 
         RegisterEvent();
         UpdateDisp();
@@ -83,7 +68,7 @@ private:
             CardDetailUI::OpenFromCardData(card, MngDeckData::MainDeckData()->CardList(), this,
                                            Weak(this, &FreeLiveSetupScene::UpdateDisp));
         });
-        m_startButtonUI->mReleased = Start;
+        m_startButtonUI->mReleased = Weak(this, &FreeLiveSetupScene::Start);
         m_selectedMusicData.mChanged = Weak(this, &FreeLiveSetupScene::UpdateDisp);
         m_selectedStageData.mChanged = Weak(this, &FreeLiveSetupScene::UpdateDisp);
         m_selectedBackDancerIndex.mChanged = Weak(this, &FreeLiveSetupScene::UpdateDisp);
@@ -139,13 +124,13 @@ private:
     /// Radio index 0 is "Hide".
     static bool IsHideBackDancer() { return m_selectedBackDancerIndex.Value() == 0; }
 
-    static void Start() {
+    void Start() {
         const Ptr<MusicData>& music = m_selectedMusicData.Value();
         const Ptr<StageData>& stage = m_selectedStageData.Value();
         if (!music || !stage) return;
         const FreeLiveUiType uiType = MngLiveSettingData::Data()->FreeLiveUiType();
-        FreeLiveTask::Play({music->MusicId(), stage->StageId(), uiType, IsHideBackDancer()},
-                           [music] { music->SetIsNew(0); });
+        m_freeLiveTask->Play({music->MusicId(), stage->StageId(), uiType, IsHideBackDancer()},
+                             [music] { music->SetIsNew(0); });
     }
 
     bool DoOnReleasedBackButtonUI() override {
@@ -183,6 +168,7 @@ private:
     Ref<UiSettingUI> m_uiSettingUI;
     Ref<SlideUIBase> m_slideUI;
     Ref<CachableTextureLoader> m_loader;
+    Ptr<FreeLiveTask> m_freeLiveTask = New<FreeLiveTask>();
 
     Action<> m_onBack;
     // Kept from one visit to the next, for the run.
@@ -202,9 +188,3 @@ private:
 KELM_COMPONENT(FreeLiveSetupScene)
 
 } // namespace kelm::free_live_setup
-
-namespace kelm {
-
-KELM_SCENE_STATE(FreeLiveSetupScene, .clear = free_live_setup::FreeLiveSetupScene::ClearChoices);
-
-} // namespace kelm

@@ -1,6 +1,7 @@
 #include "doors/music_select_scene.h"
 
 #include "content/bundles/asset_bundle_accesor.h"
+#include "content/bundles/cachable_texture_loader.h"
 #include "content/sound/music_downloader.h"
 #include "core/selectable.h"
 #include "core/sequence.h"
@@ -82,31 +83,37 @@ KELM_COMPONENT(MusicListUI)
 
 class MusicSelectScene : public PickerSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
-        m_data =
-            MusicSelectDoor::door.TakeOr([] { return MusicSelectSceneData{.m_list = MngMusicData::List()}; });
-        m_data.m_list = ToCarouselOrder(m_data.m_list, m_data.m_selectedMusicData);
-        m_selected.SetValueWithoutCallback(ElementAtOrDefault(m_data.m_list, 0));
-        m_musicDownloader = MusicDownloader(m_data.m_list);
-        MusicList().SetMusicDownloader(&m_musicDownloader);
         sortData.ResetFilter();
+        MusicSelectSceneData data =
+            MusicSelectDoor::door.TakeOr([] { return MusicSelectSceneData{.m_list = MngMusicData::List()}; });
+        m_initMusicData = data.m_selectedMusicData;
+        m_isIgnoreUnloadAssetBundle = data.m_isIgnoreUnloadAssetBundle;
+        m_isDispHighScore = data.m_isDispHighScore;
+        m_onBack = std::move(data.m_onBack);
+        m_onDecide = std::move(data.m_onDecide);
+        m_sourceList = ToCarouselOrder(data.m_list, m_initMusicData);
+        m_selectedMusicData.SetValueWithoutCallback(ElementAtOrDefault(m_sourceList, 0));
+        m_musicDownloader = MusicDownloader(m_sourceList);
+        MusicList().SetMusicDownloader(&m_musicDownloader);
 
         RegisterEvent();
         Filter();
-        Open(m_data.m_onDecide ? Action<>(Weak(this, [this] { m_data.m_onDecide(m_selected.Value()); }))
-                               : Action<>(),
-             m_data.m_onBack, Weak(this, [this] { Preview(m_selected.Value()); }));
+        Open(m_onDecide ? Action<>(Weak(this, [this] { m_onDecide(m_selectedMusicData.Value()); }))
+                        : Action<>(),
+             m_onBack, Weak(this, [this] { Preview(m_selectedMusicData.Value()); }));
         onCompleted();
     }
 
     void RegisterEvent() {
-        m_selected.mChanged = Weak(this, &MusicSelectScene::UpdateDisp);
+        m_selectedMusicData.mChanged = Weak(this, &MusicSelectScene::UpdateDisp);
         m_carouselUI->mChangeItem =
-            Weak(this, [this](int index) { m_selected.SetValueIfNotEqual(m_shown[index]); });
+            Weak(this, [this](int index) { m_selectedMusicData.SetValueIfNotEqual(m_sortedList[index]); });
         m_carouselUI->mCentered = Weak(this, [this](int index) {
-            m_selected.SetValueIfNotEqual(m_shown[index]);
-            Preview(m_shown[index]);
+            m_selectedMusicData.SetValueIfNotEqual(m_sortedList[index]);
+            Preview(m_sortedList[index]);
         });
-        m_infoButtonUI->mReleased = Weak(this, [this] { m_musicInfoUI->Open(m_selected.Value(), m_shown); });
+        m_infoButtonUI->mReleased =
+            Weak(this, [this] { m_musicInfoUI->Open(m_selectedMusicData.Value(), m_sortedList); });
         m_sortButtonUI->mReleased = Weak(this, [this] {
             m_sortDialogUI->Open(sortData, Weak(this, [this](const MusicSortData& decided) {
                                      sortData = decided;
@@ -116,10 +123,10 @@ class MusicSelectScene : public PickerSceneBase {
     }
 
     void Filter() {
-        m_shown = SortAtData(m_data.m_list, sortData);
+        m_sortedList = SortAtData(m_sourceList, sortData);
         UpdateDisp();
-        m_carouselUI->SetDisp(m_shown.Count(), Weak(this, [this](CarouselItemUI& item) {
-                                  const Ptr<MusicData>& music = m_shown[item.Index];
+        m_carouselUI->SetDisp(m_sortedList.Count(), Weak(this, [this](CarouselItemUI& item) {
+                                  const Ptr<MusicData>& music = m_sortedList[item.Index];
                                   if (music) MusicList().SetDisp(*item.GetComponent<MusicItemUI>(), music);
                                   return bool(music);
                               }));
@@ -128,14 +135,14 @@ class MusicSelectScene : public PickerSceneBase {
     MusicListUI& MusicList() const { return *m_carouselUI.As<MusicListUI>(); }
 
     void UpdateDisp() {
-        m_existBaseUI->SetActive(!m_shown.empty());
-        m_notExistBaseUI->SetActive(m_shown.empty());
-        m_infoButtonUI->SetGrayOut(m_shown.empty());
-        m_sortButtonUI->SetGrayOut(m_data.m_list.Count() < 2);
+        m_existBaseUI->SetActive(!m_sortedList.empty());
+        m_notExistBaseUI->SetActive(m_sortedList.empty());
+        m_infoButtonUI->SetGrayOut(m_sortedList.empty());
+        m_sortButtonUI->SetGrayOut(m_sourceList.Count() < 2);
         m_sortButtonUI->SetDisp(sortData);
-        m_highScoreBaseUI->SetActive(m_data.m_isDispHighScore);
+        m_highScoreBaseUI->SetActive(m_isDispHighScore);
 
-        const Ptr<MusicData>& music = m_selected.Value();
+        const Ptr<MusicData>& music = m_selectedMusicData.Value();
         m_highScoreUI->SetValue(music ? music->HighScore() : 0);
         if (!music) return;
         const Ptr<UnitMst> unit = music->UnitMst();
@@ -154,7 +161,12 @@ class MusicSelectScene : public PickerSceneBase {
     }
 
     void DoOnDestroy() override {
-        if (!m_data.m_isIgnoreUnloadAssetBundle)
+        MusicSelectDoor::door.Clear();
+        m_onBack = {};
+        m_onDecide = {};
+        m_loader->Dispose();
+        m_selectedMusicData.Dispose();
+        if (!m_isIgnoreUnloadAssetBundle)
             AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::MUSIC_JACKET);
     }
 
@@ -167,14 +179,21 @@ class MusicSelectScene : public PickerSceneBase {
     Ref<MusicInfoUI> m_musicInfoUI;
     Ref<MusicSortDialogUI> m_sortDialogUI;
 
-    MusicSelectSceneData m_data;
+    Ref<CachableTextureLoader> m_loader;
+
+    Selectable<Ptr<MusicData>> m_selectedMusicData;
+    PtrList<MusicData> m_sourceList; ///< The songs offered, in carousel order.
+    PtrList<MusicData> m_sortedList; ///< Those the filter shows.
+    Ptr<MusicData> m_initMusicData;  ///< The song to start on; may be empty.
     MusicDownloader m_musicDownloader;
-    PtrList<MusicData> m_shown;
-    Selectable<Ptr<MusicData>> m_selected;
+    bool m_isIgnoreUnloadAssetBundle = false;
+    bool m_isDispHighScore = true;
+    Action<> m_onBack;
+    Action<Ptr<MusicData>> m_onDecide;
     OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Nothing here fills it.
     KELM_MORE_FIELDS(PickerSceneBase, m_sortButtonUI, m_infoButtonUI, m_existBaseUI, m_notExistBaseUI,
                      m_highScoreBaseUI, m_highScoreUI, m_musicNameUI, m_unitNameUI, m_unitLogoUI,
-                     m_musicInfoUI, m_sortDialogUI, m_debugPanelUI)
+                     m_musicInfoUI, m_sortDialogUI, m_loader, m_debugPanelUI)
 };
 KELM_COMPONENT(MusicSelectScene)
 

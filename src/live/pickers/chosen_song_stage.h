@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/ptr.h"
+#include "core/selectable.h"
 
 namespace kelm {
 
@@ -20,5 +21,10 @@ struct ChosenSongStageUI {
     /// Their names, or empty text for none, the jacket in its middle size and the stage's picture.
     void SetDisp(const Ptr<MusicData>& music, const Ptr<StageData>& stage) const;
 };
+
+/// A set-up's song and stage, kept for the run. The first visit takes the first of the player's songs and
+/// stages, or none; a later one keeps the choice without raising its change, as the record of its id among
+/// the player's, which the title loads afresh (the first of them if the player has no record of that id).
+void KeepChosenSongStage(bool isFirst, Selectable<Ptr<MusicData>>& music, Selectable<Ptr<StageData>>& stage);
 
 } // namespace kelm

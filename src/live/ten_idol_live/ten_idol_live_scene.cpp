@@ -38,7 +38,7 @@ private:
     }
 
     void LoadUIScene(Action<> onCompleted) override {
-        uiDoor.LoadAdditive({m_music, m_unit, m_data.m_uiType}, std::move(onCompleted));
+        uiDoor.LoadAdditive({m_data.m_musicId, m_unit, m_data.m_uiType}, std::move(onCompleted));
     }
 
     void LoadResouces(Action<> onLoaded) override {

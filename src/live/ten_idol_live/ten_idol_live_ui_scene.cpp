@@ -14,10 +14,9 @@ namespace kelm::ten_idol_live {
 class TenIdolLiveUIScene : public FreeLiveUISceneBase {
     Stage TakeStage() override {
         const TenIdolLiveUISceneData data = uiDoor.TakeOr([] {
-            return TenIdolLiveUISceneData{MusicTable::FindAtMusicId(1),
-                                          LiveDataCreator::CreateUnitData({}, {}, nullptr, 0)};
+            return TenIdolLiveUISceneData{1, LiveDataCreator::CreateUnitData({}, {}, nullptr, 0)};
         });
-        return {data.m_music, data.m_unitInfo, data.m_uiType};
+        return {MusicTable::FindAtMusicId(data.m_musicId), data.m_unitInfo, data.m_uiType};
     }
 
     bool IsShuffled() const override { return false; }

@@ -76,16 +76,9 @@ string LiveSceneBase::LogName() const {
 
 void LiveSceneBase::DoAwake() {
     OnCreated();
-    // The error dialog takes over the screen: the live stands still, and never ends by itself.
-    LocalErrorDialogScene::mError += Weak(this, [this] {
-        PauseLive(true);
-        m_isEnded = true;
-    });
+    LocalErrorDialogScene::mError += Weak(this, &LiveSceneBase::OnReceived);
     // Whoever takes a screenshot is not playing meanwhile, also in an automatic run.
-    if (Rules().isPausable)
-        ScreenshotDetector::OnTook += Weak(this, [this] {
-            if (m_canPause) m_uiScene->OpenPauseDialog();
-        });
+    if (Rules().isPausable) ScreenshotDetector::OnTook += Weak(this, &LiveSceneBase::OnTookScreenshot);
     KelmUtils::SleepTimeoutToLive();
     OnAwake();
 }
@@ -121,6 +114,7 @@ void LiveSceneBase::LoadScenes(const LiveThreeDSceneData& stageData, Action<> on
 }
 
 void LiveSceneBase::Setup(Action<> onEnded) {
+    m_threeDScene = LiveThreeDScene::Instance();
     m_uiScene = LiveUISceneBase::Instance();
     m_uiScene->SetCameraActive(false);
     m_uiScene->OnPause = Weak(this, &LiveSceneBase::PauseLive);
@@ -128,17 +122,18 @@ void LiveSceneBase::Setup(Action<> onEnded) {
         m_uiScene->OnRetire = Weak(this, &LiveSceneBase::RetireLive);
         m_uiScene->OnSkip = Weak(this, [this] { EndLive(true); });
     }
-    m_uiScene->OnAppeal = [](POSITION_TYPE position, u32 appealId, Action<> onPerformed) {
-        LiveThreeDScene::Instance()->PlayAppeal(position, appealId, {}, onPerformed);
-    };
-    m_uiScene->OnAppealAtIdolModelIndex = [](int idolModelIndex, u32 appealId, Action<> onPerformed) {
-        LiveThreeDScene::Instance()->PlayAppealAtIdolModelIndex(idolModelIndex, appealId, {}, onPerformed);
-    };
+    m_uiScene->OnAppeal = Weak(this, [this](POSITION_TYPE position, u32 appealId, Action<> onPerformed) {
+        m_threeDScene->PlayAppeal(position, appealId, {}, onPerformed);
+    });
+    m_uiScene->OnAppealAtIdolModelIndex =
+        Weak(this, [this](int idolModelIndex, u32 appealId, Action<> onPerformed) {
+            m_threeDScene->PlayAppealAtIdolModelIndex(idolModelIndex, appealId, {}, onPerformed);
+        });
     OnConnectHooks();
 
     SingleTask task;
     task.Add("UI 読み込み", Weak(m_uiScene, &LiveUISceneBase::AddOrCall));
-    task.Add("3D 読み込み", Weak(LiveThreeDScene::Instance(), &LiveThreeDScene::AddOrCall));
+    task.Add("3D 読み込み", Weak(m_threeDScene, &LiveThreeDScene::AddOrCall));
     task.Play(LogName() + ".Setup", Weak(this, [this, onEnded] {
                   OnSetup();
                   onEnded();
@@ -183,7 +178,7 @@ void LiveSceneBase::PlayStart(const FrameRules& rules, StartSteps steps, const s
 void LiveSceneBase::StartOpning(Action<> onEnded) {
     LoadingDialogUI::Stop();
     MultiTask both;
-    both.Add(Weak(LiveThreeDScene::Instance(), &LiveThreeDScene::StartOpning));
+    both.Add(Weak(m_threeDScene, &LiveThreeDScene::StartOpning));
     both.Add(Weak(this, [this](Action<> onShown) {
         SingleTask screen;
         screen.Add(Weak(m_uiScene, &LiveUISceneBase::SetupOpning));
@@ -197,8 +192,8 @@ void LiveSceneBase::StartOpning(Action<> onEnded) {
 void LiveSceneBase::StartLive(Action<> onEnded) {
     const FrameRules rules = Rules();
     if (rules.isSongWithheldOnceEnded && m_isEnded) return;
-    LiveThreeDScene::Instance()->StartLive(Weak(m_uiScene, &LiveUISceneBase::StartLive), std::move(onEnded));
-    m_canPause = rules.isPausable;
+    m_threeDScene->StartLive(Weak(m_uiScene, &LiveUISceneBase::StartLive), std::move(onEnded));
+    if (rules.isPausable) m_onApplicationPause = Weak(this, [this](bool) { m_uiScene->OpenPauseDialog(); });
     if (!rules.isPausable || !rules.isBackKeyPause) return;
     MngAndroidBackKey::Add(this, Weak(this, [this] {
                                m_uiScene->OpenPauseDialog();
@@ -206,9 +201,18 @@ void LiveSceneBase::StartLive(Action<> onEnded) {
                            }));
 }
 
-void LiveSceneBase::OnApplicationPause(bool) {
+void LiveSceneBase::OnApplicationPause(bool paused) {
     if (OnBackground()) return;
-    if (m_canPause && !IsAutoTest()) m_uiScene->OpenPauseDialog();
+    if (m_onApplicationPause && !IsAutoTest()) m_onApplicationPause(paused);
+}
+
+void LiveSceneBase::OnTookScreenshot() {
+    if (m_onApplicationPause) m_onApplicationPause(true);
+}
+
+void LiveSceneBase::OnReceived() {
+    PauseLive(true);
+    m_isEnded = true;
 }
 
 void LiveSceneBase::ContentLoaded() {
@@ -216,16 +220,16 @@ void LiveSceneBase::ContentLoaded() {
 }
 
 void LiveSceneBase::PauseLive(bool pause) {
-    if (LiveThreeDScene::IsValid()) LiveThreeDScene::Instance()->PauseLive(pause);
+    if (m_threeDScene) m_threeDScene->PauseLive(pause);
 }
 
 void LiveSceneBase::EndLive(bool isFinish, Action<> onEnded) {
     if (std::exchange(m_isEnded, true)) return onEnded();
     isDuringCleanup = true;
-    m_canPause = false;
+    m_onApplicationPause = {};
     MngAndroidBackKey::Remove(this);
 
-    const Ref<LiveThreeDScene> stage = LiveThreeDScene::Instance();
+    const Ref<LiveThreeDScene> stage = m_threeDScene;
     SingleTask task;
     task.Add("通信", Weak(this, [this, isFinish](Action<> next) { OnSend(isFinish, next); }));
     task.Add("3D ライブ終了", Weak(stage, &LiveThreeDScene::EndLive));
@@ -262,6 +266,7 @@ void LiveSceneBase::DoOnDestroy() {
     LiveTimeManager::Pause(false);
     LiveTimeManager::SetInstance(nullptr);
     isDuringCleanup = false;
+    m_onApplicationPause = {};
     OnRelease();
 }
 

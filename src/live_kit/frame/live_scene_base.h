@@ -6,6 +6,7 @@
 namespace kelm {
 
 class ICardData;
+class LiveThreeDScene;
 class LiveUISceneBase;
 struct LiveThreeDSceneData;
 struct MusicMst;
@@ -129,6 +130,7 @@ protected:
     void LoadCardImages(const List<Ptr<ICardData>>& cards, Action<> onLoaded);
 
     /// Empty until both scenes are there.
+    const Ref<LiveThreeDScene>& ThreeDScene() const { return m_threeDScene; }
     const Ref<LiveUISceneBase>& UIScene() const { return m_uiScene; }
     /// Completes the loading of the scene; later calls do nothing.
     void ContentLoaded();
@@ -141,6 +143,10 @@ private:
     void DoLoadContent(Action<> onCompleted) final;
     void DoOnDestroy() final;
     void OnApplicationPause(bool paused) final;
+    /// A screenshot pauses the live as an application pause does.
+    void OnTookScreenshot();
+    /// The error dialog takes over the screen: the live stands still, and never ends by itself.
+    void OnReceived();
 
     string LogName() const;
     void LoadScenes(const LiveThreeDSceneData& stageData, Action<> onLoaded);
@@ -151,9 +157,12 @@ private:
     void OnEndTaskCompleted(bool isFinish, const Action<>& onEnded);
 
     float m_fadeInDuration = 0.75f;
+    // Both taken in `Setup`.
+    Ref<LiveThreeDScene> m_threeDScene;
     Ref<LiveUISceneBase> m_uiScene;
     Action<> m_onContentLoaded;
-    bool m_canPause = false;
+    /// What an application pause or a screenshot does: set while the live plays.
+    Action<bool> m_onApplicationPause;
     bool m_isEnded = false;
     KELM_FIELDS(m_fadeInDuration)
 };

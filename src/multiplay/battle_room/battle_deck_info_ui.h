@@ -4,6 +4,7 @@
 #include "core/enums/costume_type.h"
 #include "core/enums/position_type.h"
 #include "core/scene/cachable_behaviour.h"
+#include "ui/activable.h"
 #include "userdata/record.h"
 
 #include <utility>
@@ -27,9 +28,9 @@ namespace battle_room {
 
 /// One display of the deck. Its taps are taken while the room's condition holds; its holds always are, so
 /// that a ready player can still read her cards.
-class IBattleDeckInfoUI : public CachableBehaviour {
+class IBattleDeckInfoUI : public CachableBehaviour, public IActivable {
 public:
-    virtual void SetActive(bool isActive) = 0;
+    void SetActive(bool isActive) override = 0;
     virtual void SetCanRelease(const Func<bool()>& canRelease) = 0;
     virtual void SetDisp(const IDeckData& deck) = 0;
 };

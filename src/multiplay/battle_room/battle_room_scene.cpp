@@ -292,13 +292,12 @@ private:
         m_underCardTask.Play(this, m_mainDeckData, position, card, Weak(this, &BattleRoomScene::UpdateDisp));
     }
 
-    /// A costume or an ability of an empty main slot has no card to change.
     void OpenCostumeEdit(COSTUME_TYPE type, const Ptr<CardData>& card) {
-        if (IsValid(card)) m_costumeCardTask.Play(this, type, card, Weak(this, &BattleRoomScene::UpdateDisp));
+        m_costumeCardTask.Play(this, type, card, Weak(this, &BattleRoomScene::UpdateDisp));
     }
 
     void OpenAbilityEdit(const Ptr<CardData>& card) {
-        if (IsValid(card)) m_abilityCardTask.Play(this, card, Weak(this, &BattleRoomScene::UpdateDisp));
+        m_abilityCardTask.Play(this, card, Weak(this, &BattleRoomScene::UpdateDisp));
     }
 
     /// Cycles the deck's display by `direction`: under cards, costumes, abilities.

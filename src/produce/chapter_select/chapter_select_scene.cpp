@@ -59,8 +59,8 @@ private:
         m_sortData->ResetFilter();
 
         SingleTask task;
-        task.Add([isForceMove = m_data.m_isForceMove](Action<> next) {
-            ThreeDBackgroundScene::SetTypeOr(ThreeDBackgroundType::COURSE_SELECT, isForceMove, next);
+        task.Add([type = m_backgroundType, isForceMove = m_data.m_isForceMove](Action<> next) {
+            ThreeDBackgroundScene::SetTypeOr(type, isForceMove, next);
         });
         task.Add([](Action<> next) { ThreeDBackgroundScene::SetStageActive(true, next); });
         if (!m_data.m_supportUserList) task.Add(Weak(this, &ChapterSelectScene::SendGetSupportList));
@@ -142,10 +142,11 @@ private:
 
     Ref<AscButtonUI> m_ascButtonUI;
     Ref<ChapterListUI> m_chapterListUI;
+    ThreeDBackgroundType m_backgroundType = ThreeDBackgroundType::COURSE_SELECT;
     ChapterSelectSceneData m_data;
     /// The quests that the chapters were built from.
     PtrList<QuestData> m_questList;
-    KELM_MORE_FIELDS(CourseMenuScene, m_ascButtonUI, m_chapterListUI)
+    KELM_MORE_FIELDS(CourseMenuScene, m_ascButtonUI, m_chapterListUI, m_backgroundType)
 };
 KELM_COMPONENT(ChapterSelectScene)
 

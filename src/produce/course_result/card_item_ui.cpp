@@ -17,15 +17,6 @@ KELM_COMPONENT(CardDearUI)
 KELM_COMPONENT(CardFanNumberUI)
 KELM_COMPONENT(CardItemUI)
 
-namespace {
-
-/// The number shown for a counted value: the nearest whole number, halves to even, never below 0.
-u32 Shown(float value) {
-    return static_cast<u32>(std::max(0, RoundToInt(value)));
-}
-
-} // namespace
-
 Tween CardCountUI::CreateSequence(Action<float> onUpdate, u32 from, u32 to, Action<> onCountStart,
                                   Action<> onCompleted) {
     const Ref<Widget> base = m_baseUI;
@@ -73,13 +64,14 @@ Tween CardDearUI::GetSequence(Action<> onPlaySe, bool isPlayGaugeSe) {
 }
 
 void CardDearUI::OnUpdateNumber(float value, const Action<>& onPlaySe) {
-    const u32 shown = Shown(value);
-    if (shown >= m_maxDear && m_oldDear < m_maxDear) {
+    // The nearest whole number, halves to even; an ease that overshoots may take it below 0 for a moment.
+    const int shown = RoundToInt(value);
+    if (shown >= 0 && static_cast<u32>(shown) >= m_maxDear && m_oldDear < m_maxDear) {
         if (onPlaySe) onPlaySe();
         m_animPlayer->Replay();
     }
     m_currentUI->SetText(shown);
-    m_barUI->SetFillAmount(Ratio(shown, m_maxDear));
+    m_barUI->SetFillAmount(m_maxDear == 0 ? 0 : static_cast<float>(shown) / static_cast<float>(m_maxDear));
 }
 
 void CardDearUI::Complete() {
@@ -116,7 +108,7 @@ Tween CardFanNumberUI::GetSequence() {
 }
 
 void CardFanNumberUI::OnUpdateNumber(float value) {
-    m_currentUI->SetText(Shown(value));
+    m_currentUI->SetText(RoundToInt(value));
 }
 
 void CardFanNumberUI::Complete() {

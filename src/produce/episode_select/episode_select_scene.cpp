@@ -23,10 +23,6 @@ namespace kelm::episode_select {
 
 namespace {
 
-void ShowBackground() {
-    ThreeDBackgroundScene::SetType(ThreeDBackgroundType::COURSE_SELECT, false);
-}
-
 PtrList<EpisodeData> ToEpisodeList(const PtrList<QuestData>& quests, bool isDesc) {
     List<u32> ids = OrderBy(
         Distinct(Select(quests, [](const Ptr<QuestData>& quest) -> u32 { return quest->EpisodeId(); })));
@@ -40,7 +36,7 @@ class EpisodeSelectScene : public CourseMenuScene {
     void DoLoadContent(Action<> onCompleted) override {
         m_data = EpisodeSelectDoor::door.Take();
         m_episodeList = ToEpisodeList(m_data.m_questList, m_data.m_sortData->IsDesc());
-        ShowBackground();
+        ThreeDBackgroundScene::SetType(m_backgroundType, false);
         m_chapterInfoUI->SetDisp(m_data.m_heading);
         RegisterEvent();
         SetLockedAll(m_tabButtonUIList, IsTutorial());
@@ -119,7 +115,7 @@ class EpisodeSelectScene : public CourseMenuScene {
         if (std::max(MngPlayerData::Stamina(), MngPlayerData::StaminaMax()) < quest->UseStamina())
             return OpenOk(DIALOG_TEXT_ID::COURSE_SELECT_LACK_STAMINA_MAX);
 
-        const Action<> onBack = [] { ShowBackground(); };
+        const Action<> onBack = [type = m_backgroundType] { ThreeDBackgroundScene::SetType(type, false); };
         SupportSelectDoor::LoadAdditive(ShowOrHide(),
                                         {m_data.m_produceType, quest, m_data.m_supportUserList, onBack});
     }
@@ -134,6 +130,7 @@ class EpisodeSelectScene : public CourseMenuScene {
     Ref<AvailableItemUI> m_availableItemUI;
     /// How many rows stay above a quest that is brought into view.
     int m_focusIndexOffset = 2;
+    ThreeDBackgroundType m_backgroundType = ThreeDBackgroundType::COURSE_SELECT;
 
     EpisodeSelectSceneData m_data;
     QUEST_DIFFICULT_TYPE m_selectedTabType = QUEST_DIFFICULT_TYPE::EASY;
@@ -141,7 +138,7 @@ class EpisodeSelectScene : public CourseMenuScene {
     PtrList<EpisodeData> m_episodeList;
     KELM_MORE_FIELDS(CourseMenuScene, m_chapterInfoUI, m_tabButtonUIList, m_ascButtonUI, m_storyListUI,
                      m_emptyLabelUI, m_courseDetailUI, m_missionDetailUI, m_availableItemUI,
-                     m_focusIndexOffset)
+                     m_focusIndexOffset, m_backgroundType)
 };
 KELM_COMPONENT(EpisodeSelectScene)
 

@@ -265,7 +265,7 @@ class ProduceScene : public MenuSceneBase {
                 m_freeLiveSetupButtonUI, m_mainStoryInfoUI, m_multiPlayInfoUI, m_mainStoryNewIconUI,
                 m_eventButtonBaseUI, m_eventBannerUI, m_eventBannerLoadingIconUI, m_deckEditTapIconUI,
                 m_mainStoryTapIconUI, m_idolTapIconUI, m_freeLiveBattleSetupButtonUI, m_multiPlayButtonUI,
-                m_eventButtonUI)
+                m_eventButtonUI, m_backgroundType)
 };
 KELM_COMPONENT(ProduceScene)
 

@@ -28,7 +28,7 @@ class ShopScene : public MenuSceneBase {
         m_isDirect = ShopDoor::door.Take().m_isDirect;
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
-        ThreeDBackgroundScene::SetTypeOr(ThreeDBackgroundType::SHOP, false);
+        ThreeDBackgroundScene::SetTypeOr(m_backgroundType, false);
         BgmTypeExt::Play(BgmType::HOME);
         m_addMaxCardBillingUI->SetText(GetPrice(BILLING_ACTION_ID::ADDITION_MAX_CARD));
         m_recoveryBattlePointBillingUI->SetText(GetPrice(BILLING_ACTION_ID::BATTLE_POINT_RECOVERY));
@@ -70,7 +70,7 @@ class ShopScene : public MenuSceneBase {
 
     /// A line-up has come back.
     void OnBack() {
-        ThreeDBackgroundScene::SetTypeOr(ThreeDBackgroundType::SHOP, false);
+        ThreeDBackgroundScene::SetTypeOr(m_backgroundType, false);
         UpdateDisp();
         m_slideUI->PlaySlideIn();
     }
@@ -94,6 +94,7 @@ class ShopScene : public MenuSceneBase {
                 m_recoveryStaminaBillingUI, m_billingLackUI, m_addMaxCardUI, m_recoveryBattlePointUI,
                 m_recoveryStaminaUI)
 
+    ThreeDBackgroundType m_backgroundType = ThreeDBackgroundType::SHOP;
     bool m_isDirect = false;
 };
 

@@ -121,8 +121,8 @@ void UIWindowFade::DoApply() {
     sprite->SetType(Graphic::Type::Sliced);
     sprite->SetAlpha(150.f / 255);
     sprite->SetSize(SIDE, SIDE);
-    // A collider without a size of its own follows the widget's.
-    if (const Ref<Collider> collider = GetComponent<Collider>()) collider->SetSize({SIDE, SIDE});
+    // A collider without a size of its own follows the widget's, which is the square set here.
+    if (const Ref<Collider> collider = GetComponent<Collider>()) collider->SetSize({});
 }
 
 void UIWindowNoTitle::Init() {
