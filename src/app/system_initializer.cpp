@@ -9,7 +9,6 @@
 #include "core/strings.h"
 #include "master/master_manager.h"
 #include "master/player/const.h"
-#include "net/server_errors.h"
 #include "protocol/messages/load.h"
 #include "protocol/messages/system.h"
 #include "userdata/managers/mng_application_setting_data.h"
@@ -114,8 +113,8 @@ void LoginSteps::LoadPlayer(Action<> next) {
 void LoginSteps::SyncClock(Action<> next) {
     Protocol::send_ping([next](const RecvPingR& reply) {
         MngServerInfo::Init();
-        MngServerInfo::SetServerTime(reply.server_utc) ? next()
-                                                       : ServerErrors::OnError(RESULT_CODE::ERROR_GENERIC);
+        MngServerInfo::SetServerTime(reply.server_utc);
+        next();
     });
 }
 

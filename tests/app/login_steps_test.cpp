@@ -4,6 +4,7 @@
 
 #include "app/system_initializer.h"
 #include "core/settings/config_manager.h"
+#include "core/settings/mng_server_info.h"
 #include "master/player/const.h"
 #include "net/wire_format.h"
 #include "protocol/protocol.h"
@@ -52,6 +53,26 @@ TEST(LoginSteps, AnUnfinishedTutorialHasItsSuspendedCourseDeletedFirst) {
     // At once: nothing is sent.
     EXPECT_THAT(heard, ElementsAre("unfinished", "ended"));
     MngTutorialFlag::Clear();
+    Protocol::Init("");
+    ConfigManager::SetServerType(Config().m_server);
+}
+
+// The first ping sets the server clock and goes on, also when its text cannot be read.
+TEST(LoginSteps, TheClockStepSetsTheServerClockAndGoesOn) {
+    ConfigManager::SetServerType(SERVER_TYPE::QA);
+    Protocol::Init("");
+    const std::pair<string, string> cases[] = {{"2026-12-29 12:00:00", "2026/12/29"}, {"soon", ""}};
+    for (const auto& [utc, day] : cases) {
+        bool isOn = false;
+        LoginSteps::SyncClock([&isOn] { isOn = true; });
+        string payload;
+        WireFormat::AppendItem(payload, 21, R"({"server_utc":")" + utc + R"(","result":0})");
+        EXPECT_TRUE(Protocol::Dispatch(payload, static_cast<FUNCTIONS>(20)));
+        EXPECT_TRUE(isOn) << utc;
+        if (!day.empty()) {
+            EXPECT_EQ(MngServerInfo::Now().ToString("yyyy/MM/dd"), day);
+        }
+    }
     Protocol::Init("");
     ConfigManager::SetServerType(Config().m_server);
 }

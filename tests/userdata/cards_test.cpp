@@ -532,6 +532,29 @@ TEST_F(Cards, SavedDeckPushesAddressSlotsByNumber) {
     EXPECT_THAT(Select(MngDeckData::SaveDeckList(), &SaveDeckData::DeckName), ElementsAre("Uno", "Four"));
     EXPECT_EQ(MngDeckData::SaveDeckList()[0], first);
     EXPECT_THAT(first->CardUniqIdList(), ElementsAre(UINT64_MAX));
+
+    // An insert does not look for its number, and each listed number removes one slot of it.
+    const auto names = [] { return Select(MngDeckData::SaveDeckList(), &SaveDeckData::DeckName); };
+    Push({{6900, R"({"save_deck_data":{"d":4,"dn":"Four again"}})"},
+          {6900, R"({"save_deck_data":{"d":4,"dn":"Four thrice"}})"},
+          {6902, R"({"save_deck_num":[4,4]})"}});
+    EXPECT_THAT(names(), ElementsAre("Uno", "Four thrice"));
+    Push({{6902, R"({"save_deck_num":[]})"}});
+    EXPECT_THAT(names(), ElementsAre("Uno", "Four thrice"));
+
+    // The main deck changes by its update push only.
+    const List<u64> mainCards = MngDeckData::MainDeckData()->CardUniqIdList();
+    Push({{6910, R"({"main_deck_data":{"dn":"Other","ui":["4","3","0","0","0"]}})"}});
+    EXPECT_EQ(MngDeckData::MainDeckData()->CardUniqIdList(), mainCards);
+    EXPECT_EQ(MngDeckData::MainDeckData()->DeckName(), "Main");
+
+    // A refused delete keeps the slot and never calls back.
+    bool isDeleted = false;
+    MngDeckData::SendDeleteSaveDeck(1, [&] { isDeleted = true; });
+    Reply(6042, {}, R"({"result":58})");
+    EXPECT_FALSE(isDeleted);
+    EXPECT_THAT(names(), ElementsAre("Uno", "Four thrice"));
+    EXPECT_THAT(errors, ElementsAre(ServerError::Kind::General));
 }
 
 } // namespace
