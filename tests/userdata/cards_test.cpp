@@ -1,3 +1,4 @@
+#include "protocol/messages/costume.h"
 #include "support/consts.h"
 #include "tiny_game.h"
 #include "userdata/cards/battle_card_data.h"
@@ -5,6 +6,9 @@
 #include "userdata/cards/card_sale.h"
 #include "userdata/decks/deck_edit.h"
 #include "userdata/managers/mng_ability_data.h"
+#include "userdata/managers/mng_card_data.h"
+#include "userdata/managers/mng_costume_data.h"
+#include "userdata/requests/card_requests.h"
 
 namespace kelm {
 namespace {
@@ -517,6 +521,31 @@ TEST_F(Cards, SavedDecksByNumberAndPlaceholders) {
     slot.Set(SaveDeckDataP{.deck_num = 4, .deck_name = "Later"});
     EXPECT_EQ(slot.DeckName(), "Later");
     EXPECT_EQ(slot.DeckCostumeList()[0], centre) << "an invalid deck keeps the lists it had";
+}
+
+// A new costume is added once per idol; a set put on a card the player does not own changes no card; the set
+// list is the one of its info item, and a refusal never calls back.
+TEST_F(Cards, CostumePushesAndSetAnswers) {
+    LogIn(PLAYER);
+    Push({{5900, R"({"costume_list":[{"ci":7,"chi":1},{"ci":8,"chi":1}]})"}});
+    EXPECT_EQ(MngCostumeData::List().size(), 3u);
+
+    bool isLoaded = false;
+    Protocol::send_load_costume_set(404, 1, 1, [&] { isLoaded = true; });
+    Reply(5020, {{5022, R"({"card_data":{"cu":"404","ca":10,"ch":8}})"}});
+    EXPECT_TRUE(isLoaded);
+    EXPECT_FALSE(MngCardData::Find(404));
+    EXPECT_EQ(MngCardData::Find(1)->CostumeHeadId(), 8u);
+
+    optional<size_t> sets;
+    Protocol::SendGetCostumeSetList(1, [&](const auto& list) { sets = list.size(); });
+    Reply(5030, {{5032, R"({"costume_list":[]})"}});
+    EXPECT_EQ(sets, 0u);
+    sets.reset();
+    Protocol::SendGetCostumeSetList(1, [&](const auto& list) { sets = list.size(); });
+    Reply(5030, {{5032, R"({"costume_list":[{"ci":1,"nu":1}]})"}}, R"({"result":58})");
+    EXPECT_FALSE(sets);
+    EXPECT_THAT(errors, ElementsAre(ServerError::Kind::General));
 }
 
 /// The server's pushes: an update for a slot the client does not hold changes nothing, and a removal takes

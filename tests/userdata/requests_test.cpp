@@ -199,6 +199,30 @@ TEST_F(Requests, WrappersHandOverTheirInfoItemOnlyOnSuccess) {
     }
 }
 
+// Each answer is taken whole from its own info item: a list not sent is empty, an empty list empties the box,
+// and a receive hands over the ids, the refusal flag and the costumes already owned.
+TEST_F(Requests, PresentAnswersAreTakenWholeFromTheirInfoItem) {
+    PtrList<PresentData> box{New<PresentData>(PresentDataP{.present_uniqid = 1})};
+    Protocol::SendPresentGetList([&](const auto& presents) { box = presents; });
+    Reply(8010);
+    EXPECT_THAT(box, IsEmpty());
+    box = {New<PresentData>(PresentDataP{.present_uniqid = 1})};
+    Protocol::SendPresentGetHistory([&](const auto& presents) { box = presents; });
+    Reply(8013, {{8015, R"({"present_list":[]})"}});
+    EXPECT_THAT(box, IsEmpty());
+
+    Ptr<PresentReceiveData> received;
+    Protocol::SendPresentReceive({}, [&](const auto& answer) { received = answer; });
+    Reply(8030, {{8032, R"({"unable_receive_flag":0,"receive_present_uniqid_list":["9"],)"
+                        R"("already_get_costume_list":[{"ci":7,"chi":1,"ce":0}]})"}});
+    ASSERT_TRUE(received);
+    EXPECT_THAT(received->m_receivePresentUniqIdList, ElementsAre(9));
+    EXPECT_FALSE(received->m_isUnableReceive);
+    ASSERT_EQ(received->m_alreadyGetCostumeList.size(), 1u);
+    EXPECT_EQ(received->m_alreadyGetCostumeList[0]->Id(), 7u);
+    EXPECT_EQ(received->m_alreadyGetCostumeList[0]->CharaId(), 1u);
+}
+
 // What the server reads of a request that a wrapper sends, and a home screen that asks nothing before the
 // tutorial's end.
 // The supporters reach the caller's list whichever of the result and the info item the server puts first.
@@ -278,6 +302,28 @@ TEST_F(Requests, WrappersSendTheServersFields) {
     ASSERT_TRUE(home);
     EXPECT_EQ(JsonManager::ToJson(*home), JsonManager::ToJson(LoadHomeDataP{}));
     EXPECT_TRUE(Protocol::SendList().empty());
+}
+
+// The home's counts reach the caller only from an info item before the result; the player's count is kept
+// by its own listener whichever comes first.
+TEST_F(Requests, TheHomeAnswerIsReadWhenTheResultComes) {
+    LogIn(PLAYER);
+    MngTutorialFlag::SetTutorialFlag(true, TUTORIAL_FLAG::TUTORIAL_END);
+    for (const bool isInfoFirst : {true, false}) {
+        optional<LoadHomeDataP> home;
+        Protocol::SendLoadHome(true, [&](const LoadHomeDataP& data) { home = data; });
+        string body;
+        const u32 count = isInfoFirst ? 4 : 6;
+        const string info = fmt::format(R"({{"load_home_data":{{"pc":{}}}}})", count);
+        if (isInfoFirst) WireFormat::AppendItem(body, 1012, info);
+        WireFormat::AppendItem(body, 1011, R"({"result":0})");
+        if (!isInfoFirst) WireFormat::AppendItem(body, 1012, info);
+        EXPECT_TRUE(Protocol::Dispatch(body, FUNCTIONS::LOAD_HOME));
+        ASSERT_TRUE(home) << isInfoFirst;
+        EXPECT_EQ(home->present_count, isInfoFirst ? count : 0u);
+        EXPECT_EQ(MngPlayerData::PresentCount(), count);
+    }
+    MngTutorialFlag::Clear();
 }
 
 /// Sends each case to a server that answers nothing, and compares the request's body with the case's text.
