@@ -378,6 +378,13 @@ TEST_F(Managers, AMixSpendsItsMaterialOnlyWhenTheServerAgrees) {
     EXPECT_EQ(result->SuccessType, MIX_SUCCESS_TYPE::GREAT);
     EXPECT_EQ(result->OldCardData->Level(), 1);
     EXPECT_EQ(result->NowCardData->Level(), 2);
+
+    // Without its info item a mix is a plain success.
+    const auto cat = MngCardData::Find(3);
+    MngCardData::SendMixCard(bea, {cat}, {}, [&](const auto& answer) { result = answer; });
+    Reply(4020);
+    EXPECT_EQ(result->SuccessType, MIX_SUCCESS_TYPE::NORMAL);
+    EXPECT_TRUE(cat->IsRemoved() && !MngCardData::Find(3));
 }
 
 // Selling by parameter takes only spare cards of it; locking all sends one card at a time, each after the
