@@ -37,16 +37,6 @@ void Subscribers::Remove(const Callback& handler) {
     if (found != m_entries->rend()) Remove(found->token);
 }
 
-void Subscribers::PutBack(const Subscribers& taken, int called) {
-    if (!taken.m_entries) return;
-    Entries entries;
-    for (const Entry& entry : *taken.m_entries)
-        if (entry.handler && called-- <= 0) entries.push_back(entry);
-    if (entries.empty()) return;
-    if (m_entries) entries.insert(entries.end(), m_entries->begin(), m_entries->end());
-    m_entries = New<Entries>(std::move(entries));
-}
-
 int Subscribers::Count() const {
     if (!m_entries) return 0;
     return static_cast<int>(

@@ -20,9 +20,6 @@ public:
     /// Removes the latest subscription of this very callback, or of a copy of it.
     void Remove(const Callback& handler);
     void Clear() { m_entries = nullptr; }
-    /// Puts the living handlers of `taken` after the first `called` of them back ahead of those subscribed
-    /// since, with their tokens: what a raise that stopped part way through a taken list did not reach.
-    void PutBack(const Subscribers& taken, int called);
 
     /// Handlers whose owner is destroyed do not count.
     int Count() const;

@@ -42,21 +42,14 @@ DecodedMessage::DecodedMessage(const MessageType& type, string_view json)
 
 void MessageCatalogue::Raise(const MessageType& type, const void* record) const {
     const auto call = [&](const detail::Callback& handler) { type.Call(handler, record); };
-    Event<> once;
-    int called = -1;
     try {
         Snapshot(*type.Persistent).ForEach(call);
-        once = Snapshot(*type.Once);
+        // Taken out before the calls: a handler added by one of them waits for the next record, and those
+        // behind a handler that fails are not called at all.
+        const Event<> once = Snapshot(*type.Once);
         type.Once->Clear();
-        called = 0;
-        once.ForEach([&](const detail::Callback& handler) {
-            ++called;
-            call(handler);
-        });
+        once.ForEach(call);
     } catch (const std::exception& error) {
-        // The one-shot handlers that a failure kept from running were already out of their event; they go
-        // back in, so that their requests still hear the next reply of this kind.
-        if (called >= 0) type.Once->PutBack(once, called);
         if (m_kinds.FailureLevel)
             Log::Exception(*m_kinds.FailureLevel, string(m_kinds.LogTag) + type.ToLog(), error);
     }

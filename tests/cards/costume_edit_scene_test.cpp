@@ -1,10 +1,16 @@
 #include "app/frame_test.h"
+#include "core/settings/config_manager.h"
 #include "doors/costume_edit_scene.h"
 #include "doors/vr_communication_start.h"
 #include "model3d/idol/idol_model_manager.h"
+#include "net/wire_format.h"
 #include "platform/render/particle_system.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "protocol/messages/costume.h"
+#include "protocol/protocol.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/offline/samples.h"
 
 namespace kelm::costume_edit {
 namespace {
@@ -51,7 +57,19 @@ TEST_F(CostumeEditSceneTest, AnAccessorySwitchPressedWhileSheIsBuiltAnewChangesT
     const Ref<Sprite> icon = headSwitch->FindDeep("state", true)->GetComponent<Sprite>();
     const string shownIcon = icon->SpriteName();
 
+    // Without a server she has no sets, so the test answers the list request as a server would.
+    ConfigManager::SetServerType(SERVER_TYPE::QA);
+    Protocol::Init("");
     Press(scene, "ui/uiRootUI/topBaseUI/rightSlideUI/setButtonsUI/loadSetButtonUI");
+    const u32 charaId = MngDeckData::MainDeckData()->Center()->CharaId();
+    string reply;
+    WireFormat::AppendItem(
+        reply, 5032,
+        JsonManager::ToJson(RecvGetCostumeSetListInfoR{.costume_list = Samples::CostumeSets(charaId)}));
+    WireFormat::AppendItem(reply, 5031, R"({"result":0})");
+    ASSERT_TRUE(Protocol::Dispatch(reply, FUNCTIONS::GET_COSTUME_SET_LIST));
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    Protocol::Init("");
     const Ref<SceneObject> sets = AwaitScene("CostumeSaveScene");
     ASSERT_TRUE(sets);
     Press(sets->FindDeep("costumeSetListUI", true), "scrollView/WrapContent/-0000/cell/loadButtonUI");

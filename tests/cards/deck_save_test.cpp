@@ -20,7 +20,7 @@ TEST(DeckSaveSlots, EverySlotHoldsItsSavedUnitOrAnEmptyOneOfItsNumber) {
     EXPECT_EQ(slots[19]->DeckNum(), 20);
 }
 
-/// Offline no server keeps the slots: the game does, as the server would.
+/// Offline no server keeps the unit or the slots: the game does, as the server would.
 class OfflineDeckSaveTest : public OfflinePlayerTest {};
 
 TEST_F(OfflineDeckSaveTest, TheUnitIsSentOnlyWhenItsCardsOrTheirPlacesDiffer) {

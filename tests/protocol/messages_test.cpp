@@ -477,15 +477,16 @@ TEST_F(Dispatch, KeepsTheLastJsonOfEachMessageForDebugging) {
 }
 
 // A handler that throws ends the raise unlogged. After a persistent one the one-shot handlers wait for the
-// next reply; after a one-shot one, those behind it wait too rather than being lost with the taken list.
-TEST_F(Dispatch, AThrowingHandlerEndsTheRaiseAndTheSkippedCallersWaitForTheNextReply) {
+// next reply; the one-shot handlers behind a one-shot one are never called, also not by the next reply.
+TEST_F(Dispatch, AThrowingHandlerEndsTheRaiseAndDropsTheOneShotCallersBehindIt) {
     test::LogCapture log;
     const auto fail = [](const RecvPingR&) { Throw(ErrorKind::Index, "broken"); };
-    Protocol::recv_ping_r_once += fail;
     Protocol::recv_ping_r_once += [&](const RecvPingR& reply) {
         heard.push_back("waiting " + reply.server_utc);
         Protocol::recv_ping_r_once += [&](const RecvPingR&) { heard.push_back("next"); };
     };
+    Protocol::recv_ping_r_once += fail;
+    Protocol::recv_ping_r_once += [&](const RecvPingR&) { heard.push_back("behind the failure"); };
     Object failing;
     Protocol::recv_ping_r += Weak(&failing, fail);
     Protocol::recv_ping_r += Weak(this, [&](const RecvPingR&) { heard.push_back("after the failure"); });
@@ -497,10 +498,10 @@ TEST_F(Dispatch, AThrowingHandlerEndsTheRaiseAndTheSkippedCallersWaitForTheNextR
         List<string> heard;
         int waiting;
     } replies[] = {
-        {ping("now"), {"now"}, 2},
-        {ping("later"), {"later", "after the failure"}, 1},
-        {ping("last"), {"last", "after the failure", "waiting last"}, 1},
-        {ping("end"), {"end", "after the failure", "next"}, 0},
+        {ping("now"), {"now"}, 3},
+        {ping("later"), {"later", "after the failure", "waiting later"}, 1},
+        {ping("last"), {"last", "after the failure", "next"}, 0},
+        {ping("end"), {"end", "after the failure"}, 0},
     };
     for (const auto& [payload, expected, waiting] : replies) {
         SCOPED_TRACE(payload);

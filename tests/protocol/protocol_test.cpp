@@ -365,15 +365,19 @@ TEST_F(Client, ANewCookieReachesQueuedRequestsAndSignsLaterOnes) {
     EXPECT_EQ(Sent("hash")[2], KelmUtils::CreateHash("e30=", "kelm-sample-hashnew"));
 }
 
+// The persistent listeners hear the refused reply too, before the request's own callbacks.
 TEST_F(Client, AnErrorResultGoesToTheErrorCallbackOrElseToTheDialog) {
     server.OnRequest = [](const ReceivedRequest& request) { return Answer(request, R"({"result":32})"); };
     List<string> heard;
     ServerErrors::Raised += Weak(
         this, [&](const ServerError& error) { heard.push_back(fmt::format("dialog {}", i32(error.Code))); });
+    Protocol::recv_backup_check_r += Weak(this, [&](const RecvBackupCheckR& reply) {
+        heard.push_back(fmt::format("heard {}", i32(reply.ResultCode())));
+    });
     Protocol::send_player_create("", count, [&](RESULT_CODE code) { heard.emplace_back(EnumName(code)); });
     Protocol::send_backup_check(count);
     ASSERT_TRUE(Settle());
-    EXPECT_THAT(heard, ElementsAre("ERROR_PLAYER_NAME_EMPTY", "dialog 32"));
+    EXPECT_THAT(heard, ElementsAre("ERROR_PLAYER_NAME_EMPTY", "heard 32", "dialog 32"));
     EXPECT_EQ(completed, 0);
 }
 

@@ -1,5 +1,6 @@
 #include "core/enums/position_type_text.h"
 #include "core/format.h"
+#include "protocol/messages/costume.h"
 #include "support/consts.h"
 #include "tiny_game.h"
 #include "userdata/album/card_album_data.h"
@@ -10,7 +11,10 @@
 #include "userdata/decks/deck_edit.h"
 #include "userdata/managers/mng_ability_data.h"
 #include "userdata/managers/mng_card_album_data.h"
+#include "userdata/managers/mng_card_data.h"
+#include "userdata/managers/mng_costume_data.h"
 #include "userdata/offline/mng_offline_config.h"
+#include "userdata/requests/card_requests.h"
 #include "userdata/social/free_live_battle_data.h"
 #include "userdata/social/support_user_data.h"
 
@@ -725,6 +729,31 @@ TEST_F(Cards, SavedDecksByNumberAndPlaceholders) {
     EXPECT_EQ(slot.DeckCostumeList()[0], centre) << "an invalid deck keeps the lists it had";
 }
 
+// A new costume is added once per idol; a set put on a card the player does not own changes no card; the set
+// list is the one of its info item, and a refusal never calls back.
+TEST_F(Cards, CostumePushesAndSetAnswers) {
+    LogIn(PLAYER);
+    Push({{5900, R"({"costume_list":[{"ci":7,"chi":1},{"ci":8,"chi":1}]})"}});
+    EXPECT_EQ(MngCostumeData::List().size(), 3u);
+
+    bool isLoaded = false;
+    Protocol::send_load_costume_set(404, 1, 1, [&] { isLoaded = true; });
+    Reply(5020, {{5022, R"({"card_data":{"cu":"404","ca":10,"ch":8}})"}});
+    EXPECT_TRUE(isLoaded);
+    EXPECT_FALSE(MngCardData::Find(404));
+    EXPECT_EQ(MngCardData::Find(1)->CostumeHeadId(), 8u);
+
+    optional<size_t> sets;
+    Protocol::SendGetCostumeSetList(1, [&](const auto& list) { sets = list.size(); });
+    Reply(5030, {{5032, R"({"costume_list":[]})"}});
+    EXPECT_EQ(sets, 0u);
+    sets.reset();
+    Protocol::SendGetCostumeSetList(1, [&](const auto& list) { sets = list.size(); });
+    Reply(5030, {{5032, R"({"costume_list":[{"ci":1,"nu":1}]})"}}, R"({"result":58})");
+    EXPECT_FALSE(sets);
+    EXPECT_THAT(errors, ElementsAre(ServerError::Kind::General));
+}
+
 /// The server's pushes: an update for a slot the client does not hold changes nothing, and a removal takes
 /// every slot it names.
 TEST_F(Cards, SavedDeckPushesAddressSlotsByNumber) {
@@ -738,6 +767,29 @@ TEST_F(Cards, SavedDeckPushesAddressSlotsByNumber) {
     EXPECT_THAT(Select(MngDeckData::SaveDeckList(), &SaveDeckData::DeckName), ElementsAre("Uno", "Four"));
     EXPECT_EQ(MngDeckData::SaveDeckList()[0], first);
     EXPECT_THAT(first->CardUniqIdList(), ElementsAre(UINT64_MAX));
+
+    // An insert does not look for its number, and each listed number removes one slot of it.
+    const auto names = [] { return Select(MngDeckData::SaveDeckList(), &SaveDeckData::DeckName); };
+    Push({{6900, R"({"save_deck_data":{"d":4,"dn":"Four again"}})"},
+          {6900, R"({"save_deck_data":{"d":4,"dn":"Four thrice"}})"},
+          {6902, R"({"save_deck_num":[4,4]})"}});
+    EXPECT_THAT(names(), ElementsAre("Uno", "Four thrice"));
+    Push({{6902, R"({"save_deck_num":[]})"}});
+    EXPECT_THAT(names(), ElementsAre("Uno", "Four thrice"));
+
+    // The main deck changes by its update push only.
+    const List<u64> mainCards = MngDeckData::MainDeckData()->CardUniqIdList();
+    Push({{6910, R"({"main_deck_data":{"dn":"Other","ui":["4","3","0","0","0"]}})"}});
+    EXPECT_EQ(MngDeckData::MainDeckData()->CardUniqIdList(), mainCards);
+    EXPECT_EQ(MngDeckData::MainDeckData()->DeckName(), "Main");
+
+    // A refused delete keeps the slot and never calls back.
+    bool isDeleted = false;
+    MngDeckData::SendDeleteSaveDeck(1, [&] { isDeleted = true; });
+    Reply(6042, {}, R"({"result":58})");
+    EXPECT_FALSE(isDeleted);
+    EXPECT_THAT(names(), ElementsAre("Uno", "Four thrice"));
+    EXPECT_THAT(errors, ElementsAre(ServerError::Kind::General));
 }
 
 } // namespace

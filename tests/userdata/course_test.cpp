@@ -359,6 +359,29 @@ TEST_F(Course, AStartWithoutASupporterHoldsNone) {
     EXPECT_FALSE(MngLessonData::SupportUserData()->IsValid());
 }
 
+// The course's supporter is the one of the last start the server took; a refused start keeps it.
+TEST_F(Course, ARefusedStartKeepsTheSupporterOfTheCourseBefore) {
+    const auto supporter = [](u64 userId) {
+        return New<SupportUserData>(SupportUserDataP{.player_summary_data = {.user_id = userId}});
+    };
+    const auto before = supporter(8);
+    MngLessonData::SendQuestReceive(MngQuestData::List()[0], before, {});
+    Reply(3010);
+    ASSERT_EQ(MngLessonData::SupportUserData(), before);
+    bool isStarted = false;
+    MngLessonData::SendQuestReceive(MngQuestData::List()[0], supporter(5), [&] { isStarted = true; });
+    Reply(3010, {}, R"({"result":5})");
+    EXPECT_FALSE(isStarted);
+    EXPECT_THAT(errors, ElementsAre(ServerError::Kind::Card));
+    EXPECT_EQ(MngLessonData::SupportUserData(), before);
+}
+
+// A quest that comes again is held twice, and the removal push is not listened to.
+TEST_F(Course, PushedQuestsAreAppendedAndNeverRemoved) {
+    Push({{3002, R"({"quest_list":[{"i":1,"m1":0}]})"}, {3003, R"({"quest_id_list":[1]})"}});
+    EXPECT_THAT(Select(MngQuestData::List(), &QuestData::QuestId), ElementsAre(1, 1));
+}
+
 // An event quest may leave the list while its course is suspended; the course still ends.
 TEST_F(Course, ACourseWhoseQuestLeftTheListStillEnds) {
     Push({{3022, R"({"lesson_data":{"q":404,"t":6}})"}});

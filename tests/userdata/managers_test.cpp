@@ -6,6 +6,7 @@
 #include "core/settings/save_data_manager.h"
 #include "core/settings/settings.h"
 #include "master/texts/system_text.h"
+#include "net/message_catalogue.h"
 #include "platform/device/preferences.h"
 #include "platform/scene/frame.h"
 #include "realtime/messages/pushes.h"
@@ -13,6 +14,7 @@
 #include "userdata/managers/mng_ability_data.h"
 #include "userdata/managers/mng_application_setting_data.h"
 #include "userdata/managers/mng_authentication.h"
+#include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_costume_data.h"
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_expedition_data.h"
@@ -376,6 +378,40 @@ TEST_F(Managers, AMixSpendsItsMaterialOnlyWhenTheServerAgrees) {
     EXPECT_EQ(result->SuccessType, MIX_SUCCESS_TYPE::GREAT);
     EXPECT_EQ(result->OldCardData->Level(), 1);
     EXPECT_EQ(result->NowCardData->Level(), 2);
+
+    // Without its info item a mix is a plain success.
+    const auto cat = MngCardData::Find(3);
+    MngCardData::SendMixCard(bea, {cat}, {}, [&](const auto& answer) { result = answer; });
+    Reply(4020);
+    EXPECT_EQ(result->SuccessType, MIX_SUCCESS_TYPE::NORMAL);
+    EXPECT_TRUE(cat->IsRemoved() && !MngCardData::Find(3));
+}
+
+// Selling by parameter takes only spare cards of it; locking all sends one card at a time, each after the
+// answer to the one before, and only those whose lock changes.
+TEST_F(Managers, SellingByParameterAndLockingAllGoThroughTheOneCardRequests) {
+    LogIn(PLAYER);
+    int sold = 0;
+    MngCardData::SendSellCardAtParamType(PARAM_TYPE::DANCE, [&] { ++sold; });
+    EXPECT_EQ(sold, 1) << "Bea is in the unit, so no dancer is spare";
+    EXPECT_EQ(Protocol::CountTable().at("recv_sell_card_r_once")(), 0);
+    MngCardData::SendSellCardAtParamType(PARAM_TYPE::VOCAL, [&] { ++sold; });
+    Reply(4090);
+    EXPECT_EQ(sold, 2);
+    EXPECT_FALSE(MngCardData::Find(4));
+    ASSERT_TRUE(MngCardData::Find(1));
+
+    ASSERT_TRUE(MngCardData::Find(1)->IsLock());
+    bool isLocked = false;
+    MngCardData::SendUpdateCardLockAll(true, [&] { isLocked = true; });
+    for (const u64 uniqId : {2, 3}) {
+        EXPECT_EQ(Protocol::CountTable().at("recv_update_card_lock_r_once")(), 1);
+        EXPECT_FALSE(isLocked || MngCardData::Find(uniqId)->IsLock()) << uniqId;
+        Reply(4100);
+        EXPECT_TRUE(MngCardData::Find(uniqId)->IsLock()) << uniqId;
+    }
+    EXPECT_TRUE(isLocked);
+    EXPECT_EQ(Protocol::CountTable().at("recv_update_card_lock_r_once")(), 0);
 }
 
 // The ranks are taken when the reply comes, so a later change of the card leaves them as they were.

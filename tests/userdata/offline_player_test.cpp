@@ -4,11 +4,13 @@
 #include "userdata/cards/card_list.h"
 #include "userdata/managers/mng_campus_event_data.h"
 #include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_lesson_data.h"
 #include "userdata/managers/mng_music_data.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/managers/mng_quest_data.h"
 #include "userdata/managers/mng_stage_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
+#include "userdata/requests/card_requests.h"
 #include "userdata/requests/home_requests.h"
 #include "userdata/requests/ranking_requests.h"
 #include "userdata/requests/shop_requests.h"
@@ -140,26 +142,56 @@ TEST_F(SampleTablesTest, ANewAccountsBoxHoldsSixtyCardsOfEveryRarityWithRoomForA
             << static_cast<int>(rarity);
 }
 
+// Without a server these lists and counts are what an empty answer holds, in every build: the player is
+// offered no supporter, no saved outfit and no present that nobody sent.
+TEST_F(OfflinePlayerTest, ListsThatOnlyTheServerCanFillAreAnsweredEmptyAtOnce) {
+    ASSERT_TRUE(MngTutorialFlag::IsEnded(TUTORIAL_FLAG::TUTORIAL_END));
+    std::map<string, size_t> sizes;
+    Protocol::SendPlayerGetSupportList(
+        [&](const SupportUserList& users) { sizes["supporters"] = users->size(); });
+    Protocol::SendGetCostumeSetList(4, [&](const auto& sets) { sizes["outfit sets"] = sets.size(); });
+    Protocol::SendPresentGetList([&](const auto& presents) { sizes["presents"] = presents.size(); });
+    Protocol::SendPresentGetHistory(
+        [&](const auto& presents) { sizes["present history"] = presents.size(); });
+    Protocol::SendLoadHome(true, [&](const LoadHomeDataP& home) {
+        sizes["new friends"] = home.new_friend_list.size();
+        sizes["home counts"] = home.present_count + home.friend_pending_count + home.mission_receivable_count;
+    });
+    EXPECT_THAT(sizes,
+                testing::ElementsAre(testing::Pair("home counts", 0), testing::Pair("new friends", 0),
+                                     testing::Pair("outfit sets", 0), testing::Pair("present history", 0),
+                                     testing::Pair("presents", 0), testing::Pair("supporters", 0)));
+}
+
+// The supporter chosen for a course is the one its later steps read, with or without a server.
+TEST_F(OfflinePlayerTest, ACourseStartedOfflineKeepsItsSupporter) {
+    const Ptr<QuestData> quest = MngQuestData::List().at(0);
+    const auto supporter = New<SupportUserData>(
+        SupportUserDataP{.player_summary_data = {.user_id = 77, .name = "Mio"}, .support_point = 30});
+    bool isCompleted = false;
+    MngLessonData::SendQuestReceive(quest, supporter, [&] { isCompleted = true; });
+    EXPECT_TRUE(isCompleted);
+    EXPECT_EQ(MngLessonData::SupportUserData(), supporter);
+    EXPECT_EQ(MngLessonData::Data()->QuestId(), quest->QuestId());
+
+    MngLessonData::SendQuestReceive(quest, nullptr, [] {});
+    EXPECT_FALSE(MngLessonData::SupportUserData()->IsValid());
+}
+
 #ifndef ENABLE_RELEASE
 TEST_F(OfflinePlayerTest, ListsAreAnsweredWithSamplesAtOnce) {
     List<size_t> sizes;
     const auto count = [&](const auto& list) { sizes.push_back(list.size()); };
     Protocol::SendFriendGetList(count);
-    Protocol::SendPlayerGetSupportList([&](const SupportUserList& users) { count(*users); });
     Protocol::SendFreeLiveBattleGetUser(count);
     Protocol::SendShopGetLineup(1, count);
     Protocol::SendRankingGetInfo([&](const auto& info) { count(info->ProducerRankingList); });
-    Protocol::SendPresentGetList([&](const PtrList<PresentData>& presents) {
-        count(ToList(Distinct(presents, &PresentData::UniqId)));
-        EXPECT_TRUE(
-            All(presents, [](const auto& present) { return !present->RewardData()->Name().empty(); }));
-    });
     Protocol::SendGachaGetList([&](const PtrList<GachaData>& gachas, const auto& history) {
         count(history);
         Protocol::SendGachaRun(*Find(gachas, &GachaData::IsMulti), 100,
                                [&](const auto& result) { count(result->CardList()); }, {});
     });
-    EXPECT_EQ(sizes, List<size_t>(8, 100));
+    EXPECT_EQ(sizes, List<size_t>(6, 100));
 }
 #endif
 

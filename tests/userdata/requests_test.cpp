@@ -2,11 +2,16 @@
 #include "core/packer.h"
 #include "net/server_errors.h"
 #include "net/wire_format.h"
+#include "protocol/messages/item.h"
+#include "protocol/messages/present.h"
+#include "protocol/messages/system.h"
 #include "support/loopback_listener.h"
 #include "support/time_zone.h"
 #include "tiny_game.h"
 #include "userdata/cheats/mng_cheat_command.h"
 #include "userdata/managers/mng_campus_event_data.h"
+#include "userdata/managers/mng_lesson_data.h"
+#include "userdata/managers/mng_player_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 #include "userdata/requests/card_requests.h"
 #include "userdata/requests/home_requests.h"
@@ -14,6 +19,8 @@
 #include "userdata/requests/ranking_requests.h"
 #include "userdata/requests/shop_requests.h"
 #include "userdata/requests/social_requests.h"
+
+#include <span>
 
 namespace kelm {
 namespace {
@@ -192,6 +199,30 @@ TEST_F(Requests, WrappersHandOverTheirInfoItemOnlyOnSuccess) {
     }
 }
 
+// Each answer is taken whole from its own info item: a list not sent is empty, an empty list empties the box,
+// and a receive hands over the ids, the refusal flag and the costumes already owned.
+TEST_F(Requests, PresentAnswersAreTakenWholeFromTheirInfoItem) {
+    PtrList<PresentData> box{New<PresentData>(PresentDataP{.present_uniqid = 1})};
+    Protocol::SendPresentGetList([&](const auto& presents) { box = presents; });
+    Reply(8010);
+    EXPECT_THAT(box, IsEmpty());
+    box = {New<PresentData>(PresentDataP{.present_uniqid = 1})};
+    Protocol::SendPresentGetHistory([&](const auto& presents) { box = presents; });
+    Reply(8013, {{8015, R"({"present_list":[]})"}});
+    EXPECT_THAT(box, IsEmpty());
+
+    Ptr<PresentReceiveData> received;
+    Protocol::SendPresentReceive({}, [&](const auto& answer) { received = answer; });
+    Reply(8030, {{8032, R"({"unable_receive_flag":0,"receive_present_uniqid_list":["9"],)"
+                        R"("already_get_costume_list":[{"ci":7,"chi":1,"ce":0}]})"}});
+    ASSERT_TRUE(received);
+    EXPECT_THAT(received->m_receivePresentUniqIdList, ElementsAre(9));
+    EXPECT_FALSE(received->m_isUnableReceive);
+    ASSERT_EQ(received->m_alreadyGetCostumeList.size(), 1u);
+    EXPECT_EQ(received->m_alreadyGetCostumeList[0]->Id(), 7u);
+    EXPECT_EQ(received->m_alreadyGetCostumeList[0]->CharaId(), 1u);
+}
+
 // What the server reads of a request that a wrapper sends, and a home screen that asks nothing before the
 // tutorial's end.
 // The supporters reach the caller's list whichever of the result and the info item the server puts first.
@@ -217,6 +248,23 @@ TEST_F(Requests, TheSupportListIsFilledInPlaceByAnInfoItemAfterTheResult) {
             << isInfoFirst;
         EXPECT_TRUE(All(*users, [](const auto& user) { return user->IsValid(); })) << isInfoFirst;
     }
+
+    // The list is taken from the first info item only; a refusal opens the dialog and never calls back.
+    SupportUserList users;
+    Protocol::SendPlayerGetSupportList([&](const SupportUserList& given) { users = given; });
+    string body;
+    WireFormat::AppendItem(body, 2102, R"({"support_user_list":[{"p":{"u":"3"}}]})");
+    WireFormat::AppendItem(body, 2102, info);
+    WireFormat::AppendItem(body, 2101, R"({"result":0})");
+    EXPECT_TRUE(Protocol::Dispatch(body, FUNCTIONS::PLAYER_GET_SUPPORT_LIST));
+    ASSERT_TRUE(users);
+    EXPECT_THAT(Select(*users, [](const auto& user) { return user->PlayerSummaryData()->UserId(); }),
+                ElementsAre(3));
+    users = nullptr;
+    Protocol::SendPlayerGetSupportList([&](const SupportUserList& given) { users = given; });
+    Reply(2100, {{2102, info}}, R"({"result":5})");
+    EXPECT_FALSE(users);
+    EXPECT_THAT(errors, ElementsAre(ServerError::Kind::General));
 }
 
 TEST_F(Requests, WrappersSendTheServersFields) {
@@ -256,8 +304,30 @@ TEST_F(Requests, WrappersSendTheServersFields) {
     EXPECT_TRUE(Protocol::SendList().empty());
 }
 
-// The command and arguments that the cheat wrappers put on the wire, one wrapper of each shape.
-TEST_F(Requests, CheatWrappersSendTheirCommandAndArgumentsInOrder) {
+// The home's counts reach the caller only from an info item before the result; the player's count is kept
+// by its own listener whichever comes first.
+TEST_F(Requests, TheHomeAnswerIsReadWhenTheResultComes) {
+    LogIn(PLAYER);
+    MngTutorialFlag::SetTutorialFlag(true, TUTORIAL_FLAG::TUTORIAL_END);
+    for (const bool isInfoFirst : {true, false}) {
+        optional<LoadHomeDataP> home;
+        Protocol::SendLoadHome(true, [&](const LoadHomeDataP& data) { home = data; });
+        string body;
+        const u32 count = isInfoFirst ? 4 : 6;
+        const string info = fmt::format(R"({{"load_home_data":{{"pc":{}}}}})", count);
+        if (isInfoFirst) WireFormat::AppendItem(body, 1012, info);
+        WireFormat::AppendItem(body, 1011, R"({"result":0})");
+        if (!isInfoFirst) WireFormat::AppendItem(body, 1012, info);
+        EXPECT_TRUE(Protocol::Dispatch(body, FUNCTIONS::LOAD_HOME));
+        ASSERT_TRUE(home) << isInfoFirst;
+        EXPECT_EQ(home->present_count, isInfoFirst ? count : 0u);
+        EXPECT_EQ(MngPlayerData::PresentCount(), count);
+    }
+    MngTutorialFlag::Clear();
+}
+
+/// Sends each case to a server that answers nothing, and compares the request's body with the case's text.
+void ExpectBodies(std::span<const std::pair<Action<>, string>> cases) {
     test::LoopbackListener server;
     string sent;
     server.OnRequest = [&](const test::ReceivedRequest& request) {
@@ -265,8 +335,21 @@ TEST_F(Requests, CheatWrappersSendTheirCommandAndArgumentsInOrder) {
             if (field.Name == "param") sent = Base64Encoder::Decode(field.Value);
         return test::Reply{.Status = 500};
     };
+    for (const auto& [send, json] : cases) {
+        sent.clear();
+        Protocol::Init(server.Url());
+        send();
+        ASSERT_TRUE(test::PumpNetworkUntil([&] { return !sent.empty(); }, [] { Protocol::Update(0); }))
+            << json;
+        EXPECT_EQ(sent, json);
+    }
+    Protocol::Init("");
+}
+
+// The command and arguments that the cheat wrappers put on the wire, one wrapper of each shape.
+TEST_F(Requests, CheatWrappersSendTheirCommandAndArgumentsInOrder) {
     using namespace MngCheatCommand;
-    const std::pair<Action<>, string_view> cases[] = {
+    const std::pair<Action<>, string> cases[] = {
         {[] { SendUpdateStamina(40, {}); }, R"({"command":"UPDATE_STAMINA","args":["40"]})"},
         {[] { SendLiveSkip(12, 3, {}); }, R"({"command":"LIVE_SKIP","args":["12","3"]})"},
         {[] {
@@ -295,15 +378,27 @@ TEST_F(Requests, CheatWrappersSendTheirCommandAndArgumentsInOrder) {
          },
          R"({"command":"UPDATE_QUEST_MISSION_CLEAR_FLAG","args":["1","0","1","7","8"]})"},
     };
-    for (const auto& [send, json] : cases) {
-        sent.clear();
-        Protocol::Init(server.Url());
-        send();
-        ASSERT_TRUE(test::PumpNetworkUntil([&] { return !sent.empty(); }, [] { Protocol::Update(0); }))
-            << json;
-        EXPECT_EQ(sent, json);
-    }
-    Protocol::Init("");
+    ExpectBodies(cases);
+}
+
+// Ids as decimal texts, lists in order, a truth value as 1, and texts of any length whole.
+TEST_F(Requests, ItemPresentCourseAndPlayerRequestsSendTheirFieldsAsTheServerReadsThem) {
+    const string longName(101, 'n');
+    const string longReport(300, 'e');
+    const std::pair<Action<>, string> cases[] = {
+        {[] { Protocol::send_item_use(UINT64_MAX, {}); }, R"({"item_uniqid":"18446744073709551615"})"},
+        {[] { Protocol::SendPresentRead({}, {}); }, R"({"present_uniqid_list":[]})"},
+        {[] {
+             Protocol::send_present_receive(List<u64>{5, 7}, {});
+         },
+         R"({"present_uniqid_list":["5","7"]})"},
+        {[] { MngLessonData::SendQuestSetLessonPolicy(LESSON_POLICY_TYPE::BALANCE_EMPHASIS, true, {}); },
+         R"({"lesson_policy_type":4,"hot_flag":1})"},
+        {[&] { MngPlayerData::SendPlayerUpdateName(longName, {}); }, R"({"name":")" + longName + R"("})"},
+        {[&] { Protocol::send_dev_client_error_async(longReport, {}); },
+         R"({"emsg":")" + longReport + R"("})"},
+    };
+    ExpectBodies(cases);
 }
 
 TEST_F(Requests, RankingChainsAlwaysComplete) {

@@ -116,10 +116,9 @@ TEST_F(SamplesTest, PresentsAreCostumesThenCurrenciesThenTheConfiguredOnes) {
     }));
 }
 
-// The sample box is full offline, but without a server receiving takes nothing out of it.
+// Without a server receiving takes nothing out of a box, even one of samples.
 TEST_F(SamplesTest, AnOfflineReceiveTakesNoPresent) {
-    PtrList<PresentData> box;
-    Protocol::SendPresentGetList([&](const PtrList<PresentData>& presents) { box = presents; });
+    const PtrList<PresentData> box = ToWithMst<PresentData>(Samples::Presents());
     ASSERT_GE(box.size(), 2u);
     Ptr<PresentReceiveData> received;
     Protocol::SendPresentReceive({box[0], box[1]},

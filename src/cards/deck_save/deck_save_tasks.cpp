@@ -61,10 +61,9 @@ void SaveTask::Play(u8 deckNum, const Ptr<MainDeckData>& mainDeckData, const Ptr
             {[run](Action<> next) { run->setTask.Play(run->mainDeckData, [next](bool) { next(); }); },
              [run](Action<> next) {
                  Protocol::send_set_save_deck_data(run->deckNum, [run, next] {
-                     // Offline no push fills the slot, so the step does, from the deck it has just set.
+                     // Offline no push fills the slot, so the step does, from the deck on screen.
                      if (KelmUtils::IsOffline())
-                         MngDeckData::SetSaveDeckData(
-                             CreateSaveDeckDataP(run->deckNum, *MngDeckData::MainDeckData()));
+                         MngDeckData::SetSaveDeckData(CreateSaveDeckDataP(run->deckNum, *run->mainDeckData));
                      next();
                  });
              }},
@@ -81,7 +80,14 @@ void LoadTask::Play(u8 deckNum, const Ptr<SaveDeckData>& slot, Action<> onComple
             [c](Action<> next) {
                 OpenOkCancel(FormatMessage(DIALOG_TEXT_ID::DECK_EDIT_DECK_LOAD, c->slot->DeckName()), next);
             },
-            {[c](Action<> next) { Protocol::send_load_save_deck_data(c->deckNum, next); }},
+            {[c](Action<> next) {
+                Protocol::send_load_save_deck_data(c->deckNum, [c, next] {
+                    // Offline no push brings the slot's deck back as the main deck, so the step does.
+                    if (KelmUtils::IsOffline())
+                        MngDeckData::MainDeckData()->Set(SaveDeckDataExt::ToMainDeckDataP(*c->slot));
+                    next();
+                });
+            }},
             SYSTEM_TEXT_ID::DECK_EDIT_DECK_LOAD_COMPLETE_MESSAGE);
     }
     m_task->Play(std::move(onCompleted));

@@ -2,6 +2,7 @@
 
 #include "core/kelm_utils.h"
 #include "core/random_utils.h"
+#include "core/task.h"
 #include "master/cards/card.h"
 #include "net/server_errors.h"
 #include "protocol/messages/card.h"
@@ -31,6 +32,11 @@ void Remove(const PtrList<CardData>& cards) {
         card->Remove();
     }
     OnChanged();
+}
+
+/// Free to be sold: unlocked, in no unit and at home.
+bool IsSpare(const Ptr<CardData>& card) {
+    return card->CanSell() && card->IsNotExpedition();
 }
 
 /// The result of a growth request, begun with a snapshot of the card as it is now.
@@ -106,8 +112,14 @@ void SendSellCard(const PtrList<CardData>& cards, Action<> onCompleted) {
 }
 
 void SendSellCardAll(Action<> onCompleted) {
-    const auto spare =
-        FindAll(g_list, [](const Ptr<CardData>& card) { return card->CanSell() && card->IsNotExpedition(); });
+    const auto spare = FindAll(g_list, IsSpare);
+    if (spare.empty()) return onCompleted();
+    SendSellCard(spare, onCompleted);
+}
+
+void SendSellCardAtParamType(PARAM_TYPE type, Action<> onCompleted) {
+    const auto spare = FindAll(
+        g_list, [type](const Ptr<CardData>& card) { return IsSpare(card) && card->ParamType() == type; });
     if (spare.empty()) return onCompleted();
     SendSellCard(spare, onCompleted);
 }
@@ -127,6 +139,14 @@ void SendUpdateCardLock(const Ptr<CardData>& card, bool isLock, Action<> onCompl
         onCompleted();
     };
     Protocol::send_update_card_lock(card->UniqId(), isLock, onSuccess, ServerErrors::OnCardError);
+}
+
+void SendUpdateCardLockAll(bool isLock, Action<> onCompleted) {
+    const auto cards =
+        FindAll(g_list, [isLock](const Ptr<CardData>& card) { return card->IsLock() != isLock; });
+    SingleTask().PlayAll(
+        cards, [isLock](const Ptr<CardData>& card, Action<> next) { SendUpdateCardLock(card, isLock, next); },
+        std::move(onCompleted));
 }
 
 void OnUpdateCardData(const CardDataP& data) {

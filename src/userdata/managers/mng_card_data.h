@@ -35,9 +35,13 @@ void SendTalentMixCard(const Ptr<CardData>& base, const PtrList<CardData>& fabri
 void SendSellCard(const PtrList<CardData>& cards, Action<> onCompleted);
 /// Every card that is neither locked nor in use.
 void SendSellCardAll(Action<> onCompleted);
+/// Those of `SendSellCardAll` whose parameter is `type`.
+void SendSellCardAtParamType(PARAM_TYPE type, Action<> onCompleted);
 /// Clears the cards' "new" marks.
 void SendUpdateCardNew(const PtrList<CardData>& cards, Action<> onCompleted);
 void SendUpdateCardLock(const Ptr<CardData>& card, bool isLock, Action<> onCompleted);
+/// Every owned card whose lock differs from `isLock`, one request after the other.
+void SendUpdateCardLockAll(bool isLock, Action<> onCompleted);
 
 /// The owned card with the same unique id takes the record.
 void OnUpdateCardData(const CardDataP& data);

@@ -85,11 +85,11 @@ void RegisterNotify() {
     Protocol::recv_main_deck_update_r += [](const auto& push) { g_mainDeck->Set(push.main_deck_data); };
     Protocol::recv_save_deck_insert_r +=
         [](const auto& push) { g_savedDecks.push_back(New<SaveDeckData>(push.save_deck_data)); };
-    Protocol::recv_save_deck_update_r += [](const auto& push) {
-        if (const auto deck = FindHeld(push.save_deck_data)) deck->Set(push.save_deck_data);
-    };
     Protocol::recv_save_deck_remove_r += [](const auto& push) {
         for (u8 deckNum : push.save_deck_num) RemoveSaved(deckNum);
+    };
+    Protocol::recv_save_deck_update_r += [](const auto& push) {
+        if (const auto deck = FindHeld(push.save_deck_data)) deck->Set(push.save_deck_data);
     };
 }
 

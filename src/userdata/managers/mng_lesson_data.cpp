@@ -150,10 +150,8 @@ Ptr<kelm::SupportUserData> SupportUserData() {
 void SendQuestReceive(const Ptr<QuestData>& quest, const Ptr<kelm::SupportUserData>& support,
                       Action<> onCompleted) {
     const auto onSuccess = [=] {
-        if (KelmUtils::IsOffline())
-            StartOffline(*quest);
-        else
-            g_support = support;
+        if (KelmUtils::IsOffline()) StartOffline(*quest);
+        g_support = support;
         onCompleted();
     };
     const u64 userId = support ? support->PlayerSummaryData()->UserId() : 0;

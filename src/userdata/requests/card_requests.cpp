@@ -16,8 +16,7 @@ void SendSettingCard(const CardData& card, Action<> onCompleted) {
 
 void SendGetCostumeSetList(u32 charaId, Action<PtrList<CostumeSetData>> onCompleted) {
     const auto info = Collect(recv_get_costume_set_list_info_r_once);
-    send_get_costume_set_list(
-        charaId, [=] { onCompleted(ToWithMstOrDummy<CostumeSetData>(info->costume_list, charaId)); });
+    send_get_costume_set_list(charaId, [=] { onCompleted(ToWithMst<CostumeSetData>(info->costume_list)); });
 }
 
 } // namespace kelm::Protocol

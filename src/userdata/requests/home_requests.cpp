@@ -16,7 +16,6 @@ namespace kelm::Protocol {
 void SendLoadHome(bool isUseDummyData, Action<const LoadHomeDataP&> onCompleted) {
     if (MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::TUTORIAL_END)) return onCompleted({});
     const auto info = Collect(recv_load_home_info_r_once);
-    if (Samples::IsUsed()) CreateDummyData(isUseDummyData, info->load_home_data);
     send_load_home([=] { onCompleted(info->load_home_data); });
 }
 
@@ -46,12 +45,12 @@ void SendExpeditionGetList(Action<PtrList<ExpeditionMst>> onCompleted) {
 
 void SendPresentGetList(Action<PtrList<PresentData>> onCompleted) {
     const auto info = Collect(recv_present_get_list_info_r_once);
-    send_present_get_list([=] { onCompleted(ToWithMstOrDummy<PresentData>(info->present_list)); });
+    send_present_get_list([=] { onCompleted(ToWithMst<PresentData>(info->present_list)); });
 }
 
 void SendPresentGetHistory(Action<PtrList<PresentData>> onCompleted) {
     const auto info = Collect(recv_present_get_history_info_r_once);
-    send_present_get_history([=] { onCompleted(ToWithMstOrDummy<PresentData>(info->present_list)); });
+    send_present_get_history([=] { onCompleted(ToWithMst<PresentData>(info->present_list)); });
 }
 
 void SendPresentRead(const PtrList<PresentData>& presents, Action<> onSuccess) {

@@ -11,8 +11,8 @@
 /// records; a refusal opens an error dialog and never calls back.
 namespace kelm::Protocol {
 
-/// Until the tutorial is over it answers at once with an empty record. `isUseDummyData` asks for sample
-/// counts and new friends when offline.
+/// Until the tutorial is over it answers at once with an empty record. `isUseDummyData` is the caller's own
+/// flag and is not read here: offline the answer is the empty record too.
 void SendLoadHome(bool isUseDummyData, Action<const LoadHomeDataP&> onCompleted);
 void SendLoginBonusCheck(Action<const LoginBonusDataP&> onCompleted);
 void SendQuestGetBannerList(Action<PtrList<BannerData>> onCompleted);

@@ -61,10 +61,7 @@ void SendPlayerGetSupportList(Action<SupportUserList> onCompleted) {
     recv_player_get_support_list_info_r_once += [users](const RecvPlayerGetSupportListInfoR& info) {
         *users = ToWithMst<SupportUserData>(info.support_user_list);
     };
-    send_player_get_support_list([=] {
-        if (Samples::IsUsed()) CreateDummyData(*users);
-        onCompleted(users);
-    });
+    send_player_get_support_list([=] { onCompleted(users); });
 }
 
 void SendFreeLiveBattleGetPoint(Action<> onCompleted) {
