@@ -8,7 +8,8 @@ namespace {
 class CardListCellTest : public KitTest {
 protected:
     CardListCellTest() {
-        m_root = Show(R"(<Widget name="cell" size="112 112" with="card_list.CardItemUI"><CardIcon/></Widget>)");
+        m_root =
+            Show(R"(<Widget name="cell" size="112 112" with="card_list.CardItemUI"><CardIcon/></Widget>)");
         m_cell = Get<CardItemUI>("cell");
     }
 
