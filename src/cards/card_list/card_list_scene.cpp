@@ -10,7 +10,6 @@
 #include "menu_kit/gems/gem_actions.h"
 #include "menu_kit/player_top/footer_ui.h"
 #include "menu_kit/player_top/player_status_ui.h"
-#include "model3d/background/three_d_background_scene.h"
 #include "ui/buttons/button_lock.h"
 #include "ui/buttons/sort_buttons.h"
 #include "ui/cards/card_sort_dialog.h"
@@ -62,10 +61,7 @@ public:
 
 private:
     void DoLoadContent(Action<> onCompleted) override {
-        m_slideUI->ReadySlideIn();
-        m_slideUI->PlaySlideIn(true);
-        m_cardContainerUI.Instantiate(m_cardListUI->Lines());
-        ThreeDBackgroundScene::Disable();
+        OpenPage(&m_cardContainerUI, m_cardListUI->Lines());
         m_ascButtonUI->SetDisp(sortData);
 
         if (!CardListDoor::door.HasData()) CardListDoor::door.Put({});
