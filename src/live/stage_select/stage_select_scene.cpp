@@ -101,4 +101,3 @@ KELM_COMPONENT(StageSelectScene)
 
 } // namespace kelm::stage_select
 
-namespace kelm {} // namespace kelm

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/enums/jingle_type.h"
-
 #include "core/scene/cachable_behaviour.h"
 #include "ui/effects/awake_effect.h"
 #include "userdata/record.h"
+
 #include <array>
 
 namespace kelm {
