@@ -122,13 +122,14 @@ public:
         const int current = FindIndex(m_charaItemUIList, [&](const Ref<CharaItemUI>& page) {
             return centered && page->GetSceneObject() == centered;
         });
-        const int index = MathfUtils::Wrap(std::max(current, 0) + step, 0, count);
+        const int index = MathfUtils::Wrap(current + step, 0, count);
         m_centerOnChildUI->CenterOn(m_charaItemUIList[index]->GetSceneObject());
     }
 
 private:
     void OnCreate() override {
         m_panelUI->SetAlpha(0);
+        if (std::exchange(m_isInit, true)) return;
         m_rightArrowUI->mReleased = Weak(this, [this] { AddItemCenterOn(1); });
         m_leftArrowUI->mReleased = Weak(this, [this] { AddItemCenterOn(-1); });
     }
@@ -140,6 +141,7 @@ private:
     Ref<UIButtonEvent> m_leftArrowUI, m_rightArrowUI;
     List<Ref<CharaItemUI>> m_charaItemUIList;
     List<UnitItemData> m_list;
+    bool m_isInit = false;
     KELM_FIELDS(m_panelUI, m_centerOnChildUI, m_wrapContentUI, m_leftArrowUI, m_rightArrowUI,
                 m_charaItemUIList)
 };
