@@ -122,9 +122,9 @@ void InitCardUI::Close(Action<> onCompleted) {
 
 void SelectTask::Play(const Ptr<CharaData>& chara, Action<> onCompleted) {
     using enum TUTORIAL_TEXT_ID;
-    PlayImpl({.chara = chara,
-              .dialogTextId = DIALOG_TEXT_ID::IDOL_DETAIL_SELECT_FAVORITE,
-              .tutorialTextIdList = {CHARA_SELECT_201, CHARA_SELECT_202, CHARA_SELECT_203}},
+    PlayImpl({.m_charaData = chara,
+              .m_dialogTextId = DIALOG_TEXT_ID::IDOL_DETAIL_SELECT_FAVORITE,
+              .m_tutorialTextIdList = {CHARA_SELECT_201, CHARA_SELECT_202, CHARA_SELECT_203}},
              std::move(onCompleted));
 }
 
@@ -138,9 +138,9 @@ void SelectTask::PlayAtRandom(Action<> onCompleted) {
     const Ptr<CharaData> chara = DrawFavoriteAtRandom();
     if (!chara) return;
     using enum TUTORIAL_TEXT_ID;
-    PlayImpl({.chara = chara,
-              .dialogTextId = DIALOG_TEXT_ID::IDOL_DETAIL_SELECT_FAVORITE_AT_RANDOM,
-              .tutorialTextIdList = {CHARA_SELECT_301, CHARA_SELECT_302, CHARA_SELECT_303}},
+    PlayImpl({.m_charaData = chara,
+              .m_dialogTextId = DIALOG_TEXT_ID::IDOL_DETAIL_SELECT_FAVORITE_AT_RANDOM,
+              .m_tutorialTextIdList = {CHARA_SELECT_301, CHARA_SELECT_302, CHARA_SELECT_303}},
              std::move(onCompleted));
 }
 
@@ -153,25 +153,25 @@ void SelectTask::PlayImpl(Choice choice, Action<> onCompleted) {
         const auto isPlaying = m_isPlaying;
         m_task->Add([c, isPlaying](Action<> next) {
             if (KelmTester::IsTutorial()) return next();
-            OpenOkCancel(FormatMessage(c->dialogTextId, c->chara->FullName()), next,
+            OpenOkCancel(FormatMessage(c->m_dialogTextId, c->m_charaData->FullName()), next,
                          [isPlaying] { *isPlaying = false; });
         });
         m_task->Add([c](Action<> next) {
             if (KelmTester::IsTutorial()) return next();
-            MngTutorialFlag::SendTutorialSelectFavoriteChara(c->chara->Id(), next);
+            MngTutorialFlag::SendTutorialSelectFavoriteChara(c->m_charaData->Id(), next);
         });
         m_task->Add([c](Action<> next) {
-            c->cardList =
+            c->m_cardList =
                 CreateFirstCardList(MngCardData::List(), MngDeckData::MainDeckData()->CardUniqIdList());
             TutorialMessageTask messages;
-            for (const TUTORIAL_TEXT_ID id : c->tutorialTextIdList) messages.Add(id);
+            for (const TUTORIAL_TEXT_ID id : c->m_tutorialTextIdList) messages.Add(id);
             messages.Play(next);
         });
         m_task->Add([c, effect = m_selectEffectTask](Action<> next) mutable {
             if (KelmTester::IsTutorial()) return next();
-            effect.Play(c->cardList, next);
+            effect.Play(c->m_cardList, next);
         });
-        m_task->Add([c, dialog = m_initCardUI](Action<> next) { dialog->Open(c->cardList, next); });
+        m_task->Add([c, dialog = m_initCardUI](Action<> next) { dialog->Open(c->m_cardList, next); });
         m_task->Add([](Action<> next) {
             MngCostumeData::ClearNewList();
             ThreeDBackgroundScene::Recreate();

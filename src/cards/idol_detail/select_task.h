@@ -87,11 +87,12 @@ public:
     bool IsPlaying() const { return *m_isPlaying; }
 
 private:
+    /// What the steps read: that of the latest attempt, shared with them.
     struct Choice {
-        Ptr<CharaData> chara{};
-        DIALOG_TEXT_ID dialogTextId = DIALOG_TEXT_ID::None;
-        List<TUTORIAL_TEXT_ID> tutorialTextIdList{};
-        PtrList<CardData> cardList{};
+        Ptr<CharaData> m_charaData{};
+        DIALOG_TEXT_ID m_dialogTextId = DIALOG_TEXT_ID::None;
+        List<TUTORIAL_TEXT_ID> m_tutorialTextIdList{};
+        PtrList<CardData> m_cardList{};
     };
     void PlayImpl(Choice choice, Action<> onCompleted);
 
