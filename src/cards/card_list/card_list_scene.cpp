@@ -141,10 +141,8 @@ private:
             m_cardListUI->ResetPosition(m_sortedList);
             UpdateDisp();
         });
-        m_addMaxCartButtonUI->mReleased = Weak(this, [this] {
-            GemAction::ADD_MAX_CARD.Play(m_billingLackUI, m_addMaxCardUI,
-                                         Weak(this, &CardListScene::UpdateDisp));
-        });
+        m_addMaxCartButtonUI->mReleased =
+            Weak(this, [this] { m_addMaxCardTask.Play(Weak(this, &CardListScene::UpdateDisp)); });
         m_cardListUI->mReleased = Weak(this, &CardListScene::OnReleasedCardIconUI);
         m_cardListUI->mHold =
             Weak(this, [this](const Ptr<CardData>& card) { OpenCardDetailUI(card, m_sortedList); });
@@ -251,13 +249,12 @@ private:
     Ref<Label> m_countLabelUI;
     /// Makes the box larger for gems, as the shop does.
     Ref<UIButtonEvent> m_addMaxCartButtonUI;
-    Ref<GemActionUI> m_addMaxCardUI;
-    Ref<BillingLackUI> m_billingLackUI;
     Ref<SortButtonUI> m_sortButtonUI;
     Ref<AscButtonUI> m_ascButtonUI;
     Ref<CardListUI> m_cardListUI;
     Ref<CardSortDialogUI> m_cardSortDialogUI;
     Ref<MemberChangeUI> m_memberChangeUI;
+    AddMaxCardTask m_addMaxCardTask;
     Ref<Label> m_emptyLabelUI;
     Ref<TutorialTapIconUI> m_backButtonTapIconUI, m_editCardTapIconUI;
     Ref<SceneNode> m_editCardTapIconBaseUI;
@@ -284,10 +281,10 @@ private:
     Ref<TutorialHighlightUI> m_tutorialHighlightUI;
 
     KELM_MORE_FIELDS(CardBoxSceneBase, m_playerStatusUI, m_footerUI, m_pageTitleUIList, m_countLabelUI,
-                     m_addMaxCartButtonUI, m_addMaxCardUI, m_billingLackUI, m_sortButtonUI, m_ascButtonUI,
-                     m_cardListUI, m_cardSortDialogUI, m_memberChangeUI, m_emptyLabelUI,
-                     m_backButtonTapIconUI, m_editCardTapIconUI, m_editCardTapIconBaseUI, m_cardContainerUI,
-                     m_editCardTapIconOffset, m_isUseDummyData, m_dummyCanMove)
+                     m_addMaxCartButtonUI, m_sortButtonUI, m_ascButtonUI, m_cardListUI, m_cardSortDialogUI,
+                     m_memberChangeUI, m_addMaxCardTask, m_emptyLabelUI, m_backButtonTapIconUI,
+                     m_editCardTapIconUI, m_editCardTapIconBaseUI, m_cardContainerUI, m_editCardTapIconOffset,
+                     m_isUseDummyData, m_dummyCanMove)
 };
 KELM_COMPONENT(CardListScene)
 
