@@ -5,6 +5,7 @@
 #include "model3d/background/three_d_background_scene.h"
 #include "ui/cards/card_sort_dialog.h"
 #include "ui/cards/card_tasks.h"
+#include "ui/layout/layout_helpers.h"
 #include "ui/slides/slide_ui.h"
 
 namespace kelm {
@@ -16,9 +17,10 @@ void CardBoxSceneBase::DoPreMove(Action<> onCompleted) {
     task.Play(std::move(onCompleted));
 }
 
-void CardBoxSceneBase::OpenPage() {
+void CardBoxSceneBase::OpenPage(ContainerUI* columns, int count) {
     m_slideUI->ReadySlideIn();
     m_slideUI->PlaySlideIn(true);
+    if (columns) columns->Instantiate(count);
     ThreeDBackgroundScene::Disable();
 }
 

@@ -10,6 +10,7 @@ namespace kelm {
 class CardData;
 class CardSortData;
 class CardSortDialogUI;
+class ContainerUI;
 class SlideUIBase;
 
 /// A screen of the player's cards, opened from the idol hub: the cards' "new" marks are cleared when it is
@@ -22,8 +23,9 @@ protected:
     /// The way back that the caller has given, if any.
     virtual Action<> OnBack() = 0;
 
-    /// Slides the page in over the menus' 3D background, which it hides.
-    void OpenPage();
+    /// Slides the page in over the menus' 3D background, which it hides; with `columns`, first makes one copy
+    /// of its template per column of the grid, `count` of them.
+    void OpenPage(ContainerUI* columns = nullptr, int count = 0);
 
     Ref<UIPageBackButton> m_backButtonUI;
     Ref<SlideUIBase> m_slideUI;

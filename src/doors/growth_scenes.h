@@ -62,12 +62,20 @@ inline void ResetSortData() {
 
 } // namespace GrowthDoors
 
-/// The training's way in: the card list to pick a base card, then the training page over it.
-struct MoveToTrainingSceneTask {
-    static void Play(const Ref<SceneNode>& caller, TrainingTabType tabType, Action<> onBack,
+/// A growth page's way in, as `GrowthDoors::MoveTo` of its kind. It keeps no state: a screen that opens the
+/// page this way holds one.
+template <GrowthKind Kind>
+struct MoveToGrowthSceneTask {
+    static void Play(const Ref<SceneNode>& caller, MixTabType tabType, Action<> onBack,
                      Action<> onCompleted = {}) {
-        GrowthDoors::MoveTo(GrowthKind::TRAINING, caller, tabType, std::move(onBack), std::move(onCompleted));
+        GrowthDoors::MoveTo(Kind, caller, tabType, std::move(onBack), std::move(onCompleted));
     }
 };
+/// The card list to pick a base card, then the mix page over it.
+using MoveToMixSceneTask = MoveToGrowthSceneTask<GrowthKind::MIX>;
+/// The same for the training page.
+using MoveToTrainingSceneTask = MoveToGrowthSceneTask<GrowthKind::TRAINING>;
+/// The same for the talent mix page.
+using MoveToTalentMixSceneTask = MoveToGrowthSceneTask<GrowthKind::TALENT_MIX>;
 
 } // namespace kelm

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/fade_manager.h"
 #include "base/action.h"
+#include "core/task.h"
 #include "doors/scene_door.h"
 
 namespace kelm {
@@ -23,7 +25,12 @@ inline void Load(IdolListSceneData data, Action<> onCompleted = {}) {
 
 /// Fades out, loads the list in its favourite-select mode, fades in and then runs `onCompleted`.
 inline void LoadSelectFavoriteMode(Action<> onCompleted = {}) {
-    door.LoadWithFade({.m_isSelectFavorite = true}, std::move(onCompleted));
+    door.Put({.m_isSelectFavorite = true});
+    SingleTask task;
+    task.Add([](Action<> next) { FadeManager::FadeOut(next); });
+    task.Add([](Action<> next) { SceneTypeExt::Load(door.Scene(), next); });
+    task.Add([](Action<> next) { FadeManager::FadeIn(next); });
+    task.Play(std::move(onCompleted));
 }
 
 } // namespace IdolListDoor

@@ -38,9 +38,11 @@ void LoadAdditive(Action<bool> setShown, Ptr<CardData> card, Action<> onBack, Ac
 } // namespace IdolSphereDoor
 
 /// Lets the player pick the card in the card list over `caller`, which hides meanwhile, and opens its board
-/// over the list. Back from the list shows `caller` again and calls `onBack`.
-namespace MoveToIdolSphereSceneTask {
-void Play(const Ref<SceneNode>& caller, bool isTutorial, Action<> onBack, Action<> onCompleted = {});
-}
+/// over the list. Back from the list shows `caller` again and calls `onBack`. It keeps no state: a screen
+/// that opens the board this way holds one.
+struct MoveToIdolSphereSceneTask {
+    static void Play(const Ref<SceneNode>& caller, bool isTutorial, Action<> onBack,
+                     Action<> onCompleted = {});
+};
 
 } // namespace kelm

@@ -187,6 +187,26 @@ TEST_F(CampusTalkTest, ACoinFliesToItsCounterUnderAScaledLayer) {
     EXPECT_LT(glm::distance(Vec2((*coin)->LocalPosition()), Vec2(300, 50)), 10.f);
 }
 
+// The count grows about its centre while it pulses, and stands at its right edge, where it was, after.
+TEST_F(CampusTalkTest, ACounterPulsesAboutItsCentreAndComesBackToItsPlace) {
+    const Ref<SceneObject> root = Build(R"(
+<Widget name="free" with="campus.AddRewardEffectUI" valueLabelUI="count" addCountLabelUI="add" maxSpriteUI="max">
+  <Label name="count" size="90 28" pivot="Right" x="60"/>
+  <Label name="add" size="90 24"/>
+  <Label name="max" text="MAX" size="60 22"/>
+</Widget>)");
+    const Ref<Label> count = root->FindComponent<Label>("count");
+    const Rect before = count->GetLocalRect();
+    root->GetComponent<AddRewardEffectUI>()->Play(12500, 500, false);
+    EXPECT_EQ(count->GetPivot(), Pivot::Center);
+    EXPECT_EQ(count->GetLocalRect().Min(), before.Min()) << "the label stays where it is";
+
+    StepSeconds(2.f);
+    EXPECT_EQ(count->GetPivot(), Pivot::Right);
+    EXPECT_EQ(count->GetLocalPositionX(), 60.f);
+    EXPECT_FALSE(root->Find("add")->IsActiveSelf());
+}
+
 /// No area, or an area without its event, is bad data: it throws, and the error dialog leads to the title.
 TEST(CampusResources, NoAreaOrAnAreaWithoutAnEventThrows) {
     LoadEvent();

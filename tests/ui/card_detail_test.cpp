@@ -138,5 +138,20 @@ TEST_F(CardDetailTest, OpensForACardAndNeverForAnEmptyPlace) {
     StepSeconds(0.5f);
 }
 
+// Cards that nobody owns all have the unique id 0: paging still goes on from the card that is shown.
+TEST_F(CardDetailTest, PagingThroughUnownedCardsStepsFromTheShownOne) {
+    PtrList<CardData> cards;
+    for (const u32 id : {101u, 102u, 103u})
+        cards.push_back(New<CardData>(CardDataP{.card_id = id, .level = 1}));
+    CardDetailUI::OpenFromCardData(cards[1], cards, {}, {});
+    StepSeconds(0.5f);
+    EXPECT_EQ(Get<Label>("titleLabelUI")->Text(), cards[1]->CardName());
+    TapNamed("rightArrowUI");
+    StepSeconds(0.5f);
+    EXPECT_EQ(Get<Label>("titleLabelUI")->Text(), cards[2]->CardName());
+    CardDetailUI::Close();
+    StepSeconds(0.5f);
+}
+
 } // namespace
 } // namespace kelm

@@ -6,6 +6,7 @@
 #include "platform/widgets/picture.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/text_input.h"
+#include "ui/cards/card_presentation.h"
 #include "ui/effects/animation_players.h"
 #include "ui/effects/awake_effect.h"
 #include "ui/effects/loop_effects.h"
@@ -30,6 +31,33 @@ namespace {
 
 using testing::ElementsAre;
 using EffectTest = KitTest;
+
+// The player counts as loading from its start until the card is shown, and no longer while it animates.
+TEST_F(EffectTest, ACardAnimeLoadsOnlyUntilItsCardIsShown) {
+    Show(R"(<CardAnime/>)");
+    const Ref<CardAnimePlayer> player = Get<CardAnimePlayer>("cardAnimePlayer");
+    EXPECT_FALSE(CardAnimePlayer::IsLoading());
+    bool isLoaded = false, isDone = false;
+    std::vector<bool> loadingWhen;
+    player->Play(
+        New<CardData>(CardDataP{.card_uniqid = 7, .card_id = 103, .level = 1}),
+        [&] {
+            isLoaded = true;
+            loadingWhen.push_back(CardAnimePlayer::IsLoading());
+        },
+        [&] { isDone = true; });
+    loadingWhen.push_back(CardAnimePlayer::IsLoading());
+    for (int frame = 0; frame < 600 && !isDone; ++frame) {
+        StepFrames(1);
+        if (isLoaded && !isDone) loadingWhen.push_back(CardAnimePlayer::IsLoading());
+    }
+    ASSERT_TRUE(isDone);
+    EXPECT_FALSE(CardAnimePlayer::IsLoading());
+    ASSERT_GE(loadingWhen.size(), 3u);
+    EXPECT_TRUE(loadingWhen[0]) << "as it begins";
+    EXPECT_TRUE(loadingWhen[1]) << "when the image has loaded, before it is shown";
+    EXPECT_FALSE(loadingWhen.back()) << "while it animates";
+}
 
 TEST_F(EffectTest, LoopsAreInStepWheneverTheyBeganAndStartOnce) {
     UILoopAlpha::Play();

@@ -1,6 +1,5 @@
 #include "doors/card_list_scene.h"
 
-#include "app/fade_manager.h"
 #include "app/scene_loader.h"
 #include "cards/card_box_scene.h"
 #include "cards/card_list/card_list_ui.h"
@@ -11,10 +10,10 @@
 #include "menu_kit/gems/gem_actions.h"
 #include "menu_kit/player_top/footer_ui.h"
 #include "menu_kit/player_top/player_status_ui.h"
-#include "model3d/background/three_d_background_scene.h"
 #include "ui/buttons/button_lock.h"
 #include "ui/buttons/sort_buttons.h"
 #include "ui/cards/card_sort_dialog.h"
+#include "ui/layout/layout_helpers.h"
 #include "ui/popups/billing_dialogs.h"
 #include "ui/popups/card_detail.h"
 #include "ui/slides/slide_ui.h"
@@ -62,22 +61,30 @@ public:
 
 private:
     void DoLoadContent(Action<> onCompleted) override {
-        m_slideUI->ReadySlideIn();
-        m_slideUI->PlaySlideIn(true);
-        ThreeDBackgroundScene::Disable();
+        OpenPage(&m_cardContainerUI, m_cardListUI->Lines());
         m_ascButtonUI->SetDisp(sortData);
 
-        m_data = CardListDoor::door.Take();
-        m_deckList = m_data.m_deckList ? *m_data.m_deckList : PtrList<IDeckData>{MngDeckData::MainDeckData()};
-        if (m_data.m_isResetFilter) sortData.ResetFilter();
-        if (m_isUseDummyData) m_data.m_canMove = m_dummyCanMove;
+        if (!CardListDoor::door.HasData()) CardListDoor::door.Put({});
+        const CardListSceneData& data = SceneData();
+        m_isTutorialDeckEdit = data.m_isTutorialDeckEdit;
+        m_isTutorialIdolSphere = data.m_isTutorialIdolSphere;
+        m_deckList = data.m_deckList ? *data.m_deckList : PtrList<IDeckData>{MngDeckData::MainDeckData()};
+        m_positionType = data.m_positionType;
+        m_isDispBestPositionIcon = data.m_isDispBestPositionIcon;
+        m_isSkipMemberChangeUI = data.m_isSkipMemberChangeUI;
+        m_condition = data.m_condition;
+        m_isGrayOut = data.m_isGrayOut;
+        m_onReleased = data.m_onReleased;
+        m_onBack = data.m_onBack;
+        if (data.m_isResetFilter) sortData.ResetFilter();
 
-        m_playerStatusUI->SetCanMove(m_data.m_canMove);
-        m_footerUI->SetActive(m_data.m_canMove);
+        m_canMove = m_isUseDummyData ? m_dummyCanMove : data.m_canMove;
+        m_playerStatusUI->SetCanMove(m_canMove);
+        m_footerUI->SetActive(m_canMove);
         for (const CardListPageTitleType type : EnumValues<CardListPageTitleType>())
-            m_pageTitleUIList[static_cast<int>(type)]->SetActive(type == m_data.m_pageTitleType);
-        if (!IsNullOrWhiteSpace(m_data.m_emptyText)) m_emptyLabelUI->SetText(m_data.m_emptyText);
-        m_list = m_data.m_cardList ? *m_data.m_cardList : MngCardData::List();
+            m_pageTitleUIList[static_cast<int>(type)]->SetActive(type == data.m_pageTitleType);
+        if (!IsNullOrWhiteSpace(data.m_emptyText)) m_emptyLabelUI->SetText(data.m_emptyText);
+        m_list = data.m_cardList ? *data.m_cardList : MngCardData::List();
 
         m_slideUI->WaitCompleteSlideIn(Weak(this, [this] {
             m_isSlideInCompleted = true;
@@ -89,8 +96,14 @@ private:
         SortList();
         UpdateList(false);
         UpdateDisp();
-        FadeManager::FadeIn();
         onCompleted();
+    }
+
+    /// The record that the list was opened with: it waits in the door until the list is destroyed.
+    static const CardListSceneData& SceneData() {
+        static const CardListSceneData defaults;
+        const optional<CardListSceneData>& pending = CardListDoor::door.Pending();
+        return pending ? *pending : defaults;
     }
 
     void DoUpdate() override {
@@ -100,13 +113,19 @@ private:
     }
 
     Action<> OnBack() override {
-        if (!m_data.m_onBack) return {};
-        return Weak(this, [this] { m_data.m_onBack(this); });
+        if (!m_onBack) return {};
+        return Weak(this, [this] { m_onBack(this); });
     }
 
-    void DoOnDestroy() override { m_data = {}; }
+    void DoOnDestroy() override {
+        CardListDoor::door.Release();
+        m_condition = {};
+        m_isGrayOut = {};
+        m_onReleased = {};
+        m_onBack = {};
+    }
 
-    bool IsTutorial() const { return m_data.m_isTutorialDeckEdit || m_data.m_isTutorialIdolSphere; }
+    bool IsTutorial() const { return m_isTutorialDeckEdit || m_isTutorialIdolSphere; }
 
     void RegisterEvent() {
         m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
@@ -122,16 +141,13 @@ private:
             m_cardListUI->ResetPosition(m_sortedList);
             UpdateDisp();
         });
-        m_addMaxCartButtonUI->mReleased = Weak(this, [this] {
-            GemAction::ADD_MAX_CARD.Play(m_billingLackUI, m_addMaxCardUI,
-                                         Weak(this, &CardListScene::UpdateDisp));
-        });
+        m_addMaxCartButtonUI->mReleased =
+            Weak(this, [this] { m_addMaxCardTask.Play(Weak(this, &CardListScene::UpdateDisp)); });
         m_cardListUI->mReleased = Weak(this, &CardListScene::OnReleasedCardIconUI);
         m_cardListUI->mHold =
             Weak(this, [this](const Ptr<CardData>& card) { OpenCardDetailUI(card, m_sortedList); });
-        m_cardListUI->mReleasedRemoveButtonUI = Weak(this, [this] {
-            DoPreMove(Weak(this, [this] { m_data.m_onReleased(this, CardData::DUMMY()); }));
-        });
+        m_cardListUI->mReleasedRemoveButtonUI =
+            Weak(this, [this] { DoPreMove(Weak(this, [this] { m_onReleased(this, CardData::DUMMY()); })); });
         const auto openDetail = Weak(this, [this](const Ptr<CardData>& card) { OpenCardDetailUI(card, {}); });
         m_memberChangeUI->mReleasedOrHoldBeforeCardIconUI(openDetail);
         m_memberChangeUI->mReleasedOrHoldAfterCardIconUI(openDetail);
@@ -141,9 +157,9 @@ private:
     /// filled up to whole rows.
     void SortList() {
         m_sortedList = FindAll(SortAtData(m_list, sortData), [this](const Ptr<CardData>& card) {
-            return card->IsNotRemoved() && m_data.m_condition(card);
+            return card->IsNotRemoved() && m_condition(card);
         });
-        if (m_data.m_canRemove && IsValid(m_data.m_beforeCardData))
+        if (SceneData().m_canRemove && IsValid(SceneData().m_beforeCardData))
             m_sortedList.insert(m_sortedList.begin(), CardData::DUMMY());
         const int lines = std::max(m_cardListUI->Lines(), 1);
         while (m_sortedList.empty() || m_sortedList.Count() % lines != 0) m_sortedList.push_back(nullptr);
@@ -152,33 +168,21 @@ private:
     void UpdateList(bool isBack) {
         m_cardListUI->SetSortType(sortData.SortType());
         m_cardListUI->SetDeckList(m_deckList);
-        m_cardListUI->SetCannotSelectedCardUniqIdList(m_data.m_cannotSelectedCardUniqIdList);
-        m_cardListUI->SetIsDispBestPositionIcon(m_data.m_isDispBestPositionIcon);
-        m_cardListUI->SetPositionType(m_data.m_positionType);
-        m_cardListUI->SetIsGrayOut(m_data.m_isGrayOut);
-        if (m_data.m_isTutorialDeckEdit || (m_data.m_isTutorialIdolSphere && !isBack)) {
-            m_tutorialTargetId = TutorialTargetId();
-            m_cardListUI->SetCanTapCardUniqIdList(List<u64>{m_tutorialTargetId});
-        }
+        m_cardListUI->SetCannotSelectedCardUniqIdList(SceneData().m_cannotSelectedCardUniqIdList);
+        m_cardListUI->SetIsDispBestPositionIcon(m_isDispBestPositionIcon);
+        m_cardListUI->SetPositionType(m_positionType);
+        m_cardListUI->SetIsGrayOut(m_isGrayOut);
+        const bool isTutorialTarget = m_isTutorialDeckEdit || (m_isTutorialIdolSphere && !isBack);
+        if (isTutorialTarget) m_cardListUI->SetCanTapCardUniqIdList(List<u64>{TutorialTargetId()});
         m_cardListUI->ClearAndCreate(m_sortedList);
         m_emptyLabelUI->SetActive(!Any(m_sortedList, [](const Ptr<CardData>& card) { return bool(card); }));
 
-        if (!IsTutorial() || (m_data.m_isTutorialIdolSphere && isBack)) return;
+        if (!isTutorialTarget) return;
         MultiTask task;
         task.Add(Weak(this, [this](Action<> next) {
             m_isSlideInCompleted ? next() : m_slideUI->WaitCompleteSlideIn(next);
         }));
-        // The one card to tap may lie below the first rows, as the centre does in a box that lists the unit
-        // last, while the grid does not scroll: bring its row up.
-        task.Add(Weak(this, [this](Action<> next) {
-            const auto found = std::ranges::find_if(m_sortedList, [this](const Ptr<CardData>& card) {
-                return !IsInvalid(card) && card->UniqId() == m_tutorialTargetId;
-            });
-            if (found != m_sortedList.end() && m_cardListUI->Lines() > 0)
-                m_cardListUI->MoveRelativeYFromIndex(int(found - m_sortedList.begin()) /
-                                                     m_cardListUI->Lines());
-            CallWaitForEndOfFrame(next);
-        }));
+        task.Add(Weak(this, [this](Action<> next) { CallWaitForEndOfFrame(next); }));
         task.Play(Weak(this, [this] {
             if (const Ref<CardItemUI> cell = m_cardListUI->GetCanTapCardItemUI())
                 m_tutorialHighlightUI = TutorialHighlightUI::Play(cell, 2);
@@ -188,7 +192,7 @@ private:
     /// The one card that a tutorial lets the player tap: in the unit's, the first outside the five main
     /// places; in the idol sphere's, the centre. 0 when there is no such card.
     u64 TutorialTargetId() const {
-        if (m_data.m_isTutorialDeckEdit) {
+        if (m_isTutorialDeckEdit) {
             const Ptr<CardData> target = TutorialDeckEditCard(m_sortedList);
             return target ? target->UniqId() : 0;
         }
@@ -203,10 +207,9 @@ private:
         const bool isTutorial = IsTutorial();
         m_playerStatusUI->SetButtonGrayOut(isTutorial);
         m_footerUI->SetButtonGrayOutAll(isTutorial);
-        // A tutorial that finds no card to tap would otherwise leave the player no way out.
-        SetLocked(m_backButtonUI->ButtonUI(), isTutorial && m_tutorialTargetId != 0);
         for (const Ref<UIButtonEvent>& button :
-             {m_addMaxCartButtonUI, Ref<UIButtonEvent>(m_sortButtonUI), Ref<UIButtonEvent>(m_ascButtonUI)})
+             {m_backButtonUI->ButtonUI(), m_addMaxCartButtonUI, Ref<UIButtonEvent>(m_sortButtonUI),
+              Ref<UIButtonEvent>(m_ascButtonUI)})
             SetLocked(button, isTutorial);
         m_cardListUI->SetIsEnable(!isTutorial);
 
@@ -220,14 +223,14 @@ private:
     void OnReleasedCardIconUI(const Ptr<CardData>& card) {
         m_editCardTapIconUI->SetActive(false);
         if (m_tutorialHighlightUI) m_tutorialHighlightUI->Stop();
-        const Action<> choose = Weak(
-            this, [this, card] { DoPreMove(Weak(this, [this, card] { m_data.m_onReleased(this, card); })); });
-        if (m_data.m_isChangeMember) {
-            if (m_data.m_isSkipMemberChangeUI) return choose();
-            return m_memberChangeUI->Open(m_data.m_isTutorialDeckEdit, m_data.m_positionType,
-                                          m_data.m_beforeCardData, card, m_deckList, choose);
+        const Action<> choose =
+            Weak(this, [this, card] { DoPreMove(Weak(this, [this, card] { m_onReleased(this, card); })); });
+        if (SceneData().m_isChangeMember) {
+            if (m_isSkipMemberChangeUI) return choose();
+            return m_memberChangeUI->Open(m_isTutorialDeckEdit, m_positionType, SceneData().m_beforeCardData,
+                                          card, m_deckList, choose);
         }
-        if (!m_data.m_onReleased) return OpenCardDetailUI(card, m_sortedList);
+        if (!m_onReleased) return OpenCardDetailUI(card, m_sortedList);
         choose();
     }
 
@@ -235,7 +238,7 @@ private:
     void OpenCardDetailUI(const Ptr<CardData>& card, const PtrList<CardData>& list) {
         const PtrList<CardData> pages =
             FindAll(list, [](const Ptr<CardData>& each) { return IsValid(each); });
-        CardDetailUI::OpenFromCardData(card, pages, this, m_data.m_canMove, true,
+        CardDetailUI::OpenFromCardData(card, pages, this, m_canMove, true,
                                        Weak(this, &CardListScene::UpdateDisp));
     }
 
@@ -246,34 +249,42 @@ private:
     Ref<Label> m_countLabelUI;
     /// Makes the box larger for gems, as the shop does.
     Ref<UIButtonEvent> m_addMaxCartButtonUI;
-    Ref<GemActionUI> m_addMaxCardUI;
-    Ref<BillingLackUI> m_billingLackUI;
     Ref<SortButtonUI> m_sortButtonUI;
     Ref<AscButtonUI> m_ascButtonUI;
     Ref<CardListUI> m_cardListUI;
     Ref<CardSortDialogUI> m_cardSortDialogUI;
     Ref<MemberChangeUI> m_memberChangeUI;
+    AddMaxCardTask m_addMaxCardTask;
     Ref<Label> m_emptyLabelUI;
     Ref<TutorialTapIconUI> m_backButtonTapIconUI, m_editCardTapIconUI;
     Ref<SceneNode> m_editCardTapIconBaseUI;
+    /// A shade behind each column of the grid, made from its template at load.
+    ContainerUI m_cardContainerUI;
     Vec2 m_editCardTapIconOffset{0, 40};
     /// For laying the scene out on its own: `m_dummyCanMove` stands for the data's `m_canMove`.
     bool m_isUseDummyData = false;
     bool m_dummyCanMove = true;
 
-    CardListSceneData m_data;
     PtrList<CardData> m_sortedList;
     PtrList<IDeckData> m_deckList;
-    /// The card that the tutorial lets the player tap, 0 for none.
-    u64 m_tutorialTargetId = 0;
+    POSITION_TYPE m_positionType = POSITION_TYPE::NONE;
+    bool m_canMove = true;
+    bool m_isDispBestPositionIcon = false;
+    bool m_isSkipMemberChangeUI = false;
+    CardListSceneData::CardTest m_condition;
+    CardListSceneData::CardTest m_isGrayOut;
+    Action<Ref<SceneNode>, Ptr<CardData>> m_onReleased;
+    Action<Ref<SceneNode>> m_onBack;
+    bool m_isTutorialDeckEdit = false;
+    bool m_isTutorialIdolSphere = false;
     bool m_isSlideInCompleted = false;
     Ref<TutorialHighlightUI> m_tutorialHighlightUI;
 
     KELM_MORE_FIELDS(CardBoxSceneBase, m_playerStatusUI, m_footerUI, m_pageTitleUIList, m_countLabelUI,
-                     m_addMaxCartButtonUI, m_addMaxCardUI, m_billingLackUI, m_sortButtonUI, m_ascButtonUI,
-                     m_cardListUI, m_cardSortDialogUI, m_memberChangeUI, m_emptyLabelUI,
-                     m_backButtonTapIconUI, m_editCardTapIconUI, m_editCardTapIconBaseUI,
-                     m_editCardTapIconOffset, m_isUseDummyData, m_dummyCanMove)
+                     m_addMaxCartButtonUI, m_sortButtonUI, m_ascButtonUI, m_cardListUI, m_cardSortDialogUI,
+                     m_memberChangeUI, m_addMaxCardTask, m_emptyLabelUI, m_backButtonTapIconUI,
+                     m_editCardTapIconUI, m_editCardTapIconBaseUI, m_cardContainerUI, m_editCardTapIconOffset,
+                     m_isUseDummyData, m_dummyCanMove)
 };
 KELM_COMPONENT(CardListScene)
 

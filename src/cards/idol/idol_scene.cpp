@@ -34,17 +34,6 @@ namespace kelm::idol {
 
 namespace {
 
-/// The screens that the buttons open, once the page has slid out.
-struct Destinations {
-    Action<> deckEdit = [] { DeckEditDoor::door.Load({}); };
-    Action<> cardList = [] { CardListDoor::Load(); };
-    Action<> idolList = [] { IdolListDoor::Load({}); };
-    Action<> idolSphere;
-    Action<> transfer = [] { TransferDoor::door.Load({}); };
-    /// Card growth: the mix, the training and the talent mix.
-    Action<> mix, training, talentMix;
-};
-
 bool IsTutorialMoveToDeckEdit() {
     return MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::DECK_EDIT_PLAY);
 }
@@ -53,9 +42,9 @@ bool IsTutorialMoveToDeckEdit() {
 
 class IdolScene : public MenuSceneBase {
 public:
-    void OnReleasedDeckEditButtonUI() { Move(m_ways.deckEdit); }
+    void OnReleasedDeckEditButtonUI() { Move(&IdolScene::MoveToDeckEdit); }
 
-    void OnReleasedIdolSphereButtonUI() { Move(m_ways.idolSphere); }
+    void OnReleasedIdolSphereButtonUI() { Move(&IdolScene::MoveToIdolSphere); }
 
     /// When a flow that chose a card over the page comes back.
     void BackFromCardListScene() {
@@ -71,19 +60,8 @@ private:
         m_slideUI->ReadySlideIn();
         const IdolSceneData data = IdolDoor::door.Take();
         m_onBack = data.m_onBack;
-        m_ways.idolSphere = Weak(this, [this] {
-            MoveToIdolSphereSceneTask::Play(this, m_isTutorialMoveToIdolSphere,
-                                            Weak(this, &IdolScene::OnBackFromIdolSphere), Weak(this, [this] {
-                                                if (m_tutorialHighlightUI) m_tutorialHighlightUI->Stop();
-                                            }));
-        });
         m_isTutorialMoveToIdolSphere =
             !IsTutorialMoveToDeckEdit() && MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::IDOL_SPHERE_PLAY);
-        for (const GrowthKind kind : EnumValues<GrowthKind>())
-            m_ways.*GrowthWay(kind) = Weak(this, [this, kind] {
-                GrowthDoors::MoveTo(kind, this, MixTabType::CARD,
-                                    Weak(this, &IdolScene::BackFromCardListScene));
-            });
         RegisterEvent();
         UpdateDisp();
 
@@ -114,45 +92,56 @@ private:
 
     void DoPreMove(Action<> onCompleted) override { m_slideUI->PlaySlideOut(std::move(onCompleted)); }
 
-    static Action<> Destinations::*GrowthWay(GrowthKind kind) {
-        switch (kind) {
-        case GrowthKind::MIX: return &Destinations::mix;
-        case GrowthKind::TRAINING: return &Destinations::training;
-        case GrowthKind::TALENT_MIX: return &Destinations::talentMix;
-        }
-        return &Destinations::mix;
-    }
-
-    /// One button: its widget, and where it leads.
+    /// One button: its widget, and where it leads once the page has slid out.
     struct Button {
         Ref<UIButtonEvent> IdolScene::*button;
-        Action<> Destinations::*way;
+        void (IdolScene::*move)();
     };
     static std::span<const Button> Buttons() {
         static constexpr Button buttons[] = {
-            {&IdolScene::m_deckEditButtonUI, &Destinations::deckEdit},
-            {&IdolScene::m_cardListButtonUI, &Destinations::cardList},
-            {&IdolScene::m_idolListButtonUI, &Destinations::idolList},
-            {&IdolScene::m_idolSphereButtonUI, &Destinations::idolSphere},
-            {&IdolScene::m_transferButtonUI, &Destinations::transfer},
-            {&IdolScene::m_mixButtonUI, &Destinations::mix},
-            {&IdolScene::m_trainingButtonUI, &Destinations::training},
-            {&IdolScene::m_talentMixButtonUI, &Destinations::talentMix},
+            {&IdolScene::m_deckEditButtonUI, &IdolScene::MoveToDeckEdit},
+            {&IdolScene::m_cardListButtonUI, &IdolScene::MoveToCardList},
+            {&IdolScene::m_idolListButtonUI, &IdolScene::MoveToIdolList},
+            {&IdolScene::m_idolSphereButtonUI, &IdolScene::MoveToIdolSphere},
+            {&IdolScene::m_transferButtonUI, &IdolScene::MoveToTransfer},
+            {&IdolScene::m_mixButtonUI, &IdolScene::MoveToMix},
+            {&IdolScene::m_trainingButtonUI, &IdolScene::MoveToTraining},
+            {&IdolScene::m_talentMixButtonUI, &IdolScene::MoveToTalentMix},
         };
         return buttons;
     }
 
     void RegisterEvent() {
         m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
-        for (const Button& each : Buttons()) {
-            const Action<>& way = m_ways.*each.way;
-            (this->*each.button)->mReleased = Weak(this, [this, way] { Move(way); });
-        }
+        for (const Button& each : Buttons())
+            (this->*each.button)->mReleased = Weak(this, [this, move = each.move] { Move(move); });
         m_deckEditButtonUI->mReleased = Weak(this, &IdolScene::OnReleasedDeckEditButtonUI);
         m_idolSphereButtonUI->mReleased = Weak(this, &IdolScene::OnReleasedIdolSphereButtonUI);
     }
 
-    void Move(const Action<>& way) { DoPreMove(way); }
+    void Move(void (IdolScene::*move)()) { DoPreMove(Weak(this, move)); }
+
+    void MoveToDeckEdit() { DeckEditDoor::door.Load({}); }
+    void MoveToCardList() { CardListDoor::Load(); }
+    void MoveToIdolList() { IdolListDoor::Load({}); }
+    void MoveToTransfer() { TransferDoor::door.Load({}); }
+    void MoveToMix() {
+        m_moveToMixSceneTask.Play(this, MixTabType::CARD, Weak(this, &IdolScene::BackFromCardListScene));
+    }
+    void MoveToTraining() {
+        m_moveToTrainingSceneTask.Play(this, TrainingTabType::CARD,
+                                       Weak(this, &IdolScene::BackFromCardListScene));
+    }
+    void MoveToTalentMix() {
+        m_moveToTalentMixSceneTask.Play(this, TalentMixTabType::CARD,
+                                        Weak(this, &IdolScene::BackFromCardListScene));
+    }
+    void MoveToIdolSphere() {
+        m_moveToIdolSphereSceneTask.Play(this, m_isTutorialMoveToIdolSphere,
+                                         Weak(this, &IdolScene::OnBackFromIdolSphere), Weak(this, [this] {
+                                             if (m_tutorialHighlightUI) m_tutorialHighlightUI->Stop();
+                                         }));
+    }
 
     /// D: the way to the unit is due; S0: the way to the idol sphere, and she has not been there yet.
     void UpdateDisp() {
@@ -239,7 +228,10 @@ private:
     /// The lock plate's width beyond its label.
     int m_talentMixLockMessageWidthOffset = 24;
 
-    Destinations m_ways;
+    MoveToMixSceneTask m_moveToMixSceneTask;
+    MoveToTrainingSceneTask m_moveToTrainingSceneTask;
+    MoveToTalentMixSceneTask m_moveToTalentMixSceneTask;
+    MoveToIdolSphereSceneTask m_moveToIdolSphereSceneTask;
     /// 1 once the player is back from the idol sphere in its tutorial.
     int m_tutorialState = 0;
     bool m_isTutorialMoveToIdolSphere = false;

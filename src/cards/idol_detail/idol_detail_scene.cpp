@@ -1,5 +1,6 @@
 #include "doors/idol_detail_scene.h"
 
+#include "content/bundles/cachable_texture_loader.h"
 #include "debug_kit/debug_panel/debug_panel_ui.h"
 #include "doors/costume_edit_scene.h"
 #include "doors/idol_list_scene.h"
@@ -138,10 +139,11 @@ private:
         ThreeDBackgroundScene::SetType(ThreeDBackgroundType::HOME, true, std::move(onCompleted));
     }
 
+    void DoUnitTest() override {}
+
     bool DoOnReleasedBackButtonUI() override {
-        const bool cannotTap = Any(m_backButtonUIList, [](const Ref<UIButtonEvent>& back) {
-            return back->IsActiveInHierarchy() && back->CannotTapSelf();
-        });
+        const bool cannotTap =
+            Any(m_backButtonUIList, [](const Ref<UIButtonEvent>& back) { return back->CannotTapSelf(); });
         if (cannotTap || m_selectTask.IsPlaying()) return false;
         DoPreMove([back = m_onBack] { back(); });
         return true;
@@ -150,7 +152,7 @@ private:
     void DoOnDestroy() override {
         IdolDetailDoor::door.Release();
         m_onBack = {};
-        VoicePlayer::StopCharaIntroduce();
+        m_loader->Dispose();
         using enum AssetBundleUnloadGroup;
         for (const AssetBundleUnloadGroup group : {ENGINE_ANIMATION_TUTORIAL, CHARACTER_NAME, PREFIRST})
             AssetBundleUnloadGroupExt::UnloadAll(group);
@@ -164,6 +166,8 @@ private:
     Ref<AbilityDialogUI> m_abilityDialogUI;
     Ref<MasterSkillDialogUI> m_masterSkillDialogUI;
     SelectTask m_selectTask;
+    /// The idols' pictures, which the scene lets go when it closes.
+    Ref<CachableTextureLoader> m_loader;
     /// Seconds before a newly centred idol introduces herself, while the favourite is chosen.
     float m_voiceDelay = 0.5f;
     bool m_dummyIsSelectFavorite = false;
@@ -179,8 +183,8 @@ private:
     OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Nothing here fills it.
     KELM_FIELDS(m_detailBaseUIList, m_selectBaseUIList, m_backButtonUIList, m_titleLabelUI,
                 m_detailCharaInfoUIList, m_selectCharaInfoUIList, m_randomSelectButtonUI, m_leftArrowUI,
-                m_rightArrowUI, m_abilityDialogUI, m_masterSkillDialogUI, m_selectTask, m_voiceDelay,
-                m_dummyIsSelectFavorite, m_debugPanelUI)
+                m_rightArrowUI, m_abilityDialogUI, m_masterSkillDialogUI, m_selectTask, m_loader,
+                m_voiceDelay, m_dummyIsSelectFavorite, m_debugPanelUI)
 };
 KELM_COMPONENT(IdolDetailScene)
 

@@ -48,32 +48,44 @@ PtrList<CardData> CreateFirstCardList(const PtrList<CardData>& owned, const List
 }
 
 void SelectEffectTask::Play(PtrList<CardData> cardList, Action<> onCompleted) {
-    const auto cards = std::make_shared<PtrList<CardData>>(std::move(cardList));
-    const auto se = std::make_shared<SoundController>();
-    const auto appear = [se](const Ref<CardAnimePlayer>& player, const Ptr<CardData>& card, Action<> next) {
-        se->Stop();
-        *se = SeTypeExt::Play(SeType::UNIT_APPEAR_AFTER_CARD);
-        player->Play(card, std::move(next));
+    m_state->cardList = std::move(cardList);
+    if (!std::exchange(m_isInit, true)) Build();
+    m_task.Play(std::move(onCompleted));
+}
+
+void SelectEffectTask::Build() {
+    static constexpr int MAX_CARDS = 6;
+    const Ptr<State> state = m_state;
+    // Card `index` of the list appears through `player`, with its sound; a list that is shorter skips it.
+    const auto appear = [state](Ref<CardAnimePlayer> player, int index) {
+        return [state, player, index](Action<> next) {
+            if (index >= state->cardList.Count()) return next();
+            state->seController.Stop();
+            state->seController = SeTypeExt::Play(SeType::UNIT_APPEAR_AFTER_CARD);
+            player->Play(state->cardList[index], std::move(next));
+        };
     };
-    SingleTask task;
-    task.Add([cards](Action<> next) {
-        PtrList<CardData> first = *cards;
-        if (first.size() > 6) first.resize(6);
+    m_task.Add([state](Action<> next) {
+        PtrList<CardData> first = state->cardList;
+        if (first.size() > MAX_CARDS) first.resize(MAX_CARDS);
         LoadCardImageTask::Play(true, false, first, std::move(next));
     });
-    if (!cards->empty()) task.Add([=, r = m_rAnime](Action<> next) { appear(r, cards->front(), next); });
-    task.Add([fade = m_nAnimeFadeUI](Action<> next) {
+    m_task.Add(appear(m_rAnime, 0));
+    m_task.Add([fade = m_nAnimeFadeUI](Action<> next) {
         SetActiveIfNotNull(fade, true);
         next();
     });
-    for (int i = 1; i < std::min(cards->Count(), 6); ++i) {
-        task.Add([=, n = m_nAnime](Action<> next) { appear(n, (*cards)[i], next); });
-        task.Add([](Action<> next) { FrameWaitUtils::CallWaitForEndOfFrame(std::move(next)); });
+    for (int i = 1; i < MAX_CARDS; ++i) {
+        m_task.Add(appear(m_nAnime, i));
+        m_task.Add([state, owner = m_sceneObject, i](Action<> next) {
+            if (i >= state->cardList.Count()) return next();
+            FrameWaitUtils::CallWaitForEndOfFrame(owner, std::move(next));
+        });
     }
-    task.Play([se, fade = m_nAnimeFadeUI, onCompleted] {
-        se->Stop();
+    m_task.Add([state, fade = m_nAnimeFadeUI](Action<> next) {
+        state->seController.Stop();
         SetActiveIfNotNull(fade, false);
-        onCompleted();
+        next();
     });
 }
 
@@ -110,9 +122,9 @@ void InitCardUI::Close(Action<> onCompleted) {
 
 void SelectTask::Play(const Ptr<CharaData>& chara, Action<> onCompleted) {
     using enum TUTORIAL_TEXT_ID;
-    PlayImpl({.chara = chara,
-              .dialogTextId = DIALOG_TEXT_ID::IDOL_DETAIL_SELECT_FAVORITE,
-              .tutorialTextIdList = {CHARA_SELECT_201, CHARA_SELECT_202, CHARA_SELECT_203}},
+    PlayImpl({.m_charaData = chara,
+              .m_dialogTextId = DIALOG_TEXT_ID::IDOL_DETAIL_SELECT_FAVORITE,
+              .m_tutorialTextIdList = {CHARA_SELECT_201, CHARA_SELECT_202, CHARA_SELECT_203}},
              std::move(onCompleted));
 }
 
@@ -126,9 +138,9 @@ void SelectTask::PlayAtRandom(Action<> onCompleted) {
     const Ptr<CharaData> chara = DrawFavoriteAtRandom();
     if (!chara) return;
     using enum TUTORIAL_TEXT_ID;
-    PlayImpl({.chara = chara,
-              .dialogTextId = DIALOG_TEXT_ID::IDOL_DETAIL_SELECT_FAVORITE_AT_RANDOM,
-              .tutorialTextIdList = {CHARA_SELECT_301, CHARA_SELECT_302, CHARA_SELECT_303}},
+    PlayImpl({.m_charaData = chara,
+              .m_dialogTextId = DIALOG_TEXT_ID::IDOL_DETAIL_SELECT_FAVORITE_AT_RANDOM,
+              .m_tutorialTextIdList = {CHARA_SELECT_301, CHARA_SELECT_302, CHARA_SELECT_303}},
              std::move(onCompleted));
 }
 
@@ -141,25 +153,25 @@ void SelectTask::PlayImpl(Choice choice, Action<> onCompleted) {
         const auto isPlaying = m_isPlaying;
         m_task->Add([c, isPlaying](Action<> next) {
             if (KelmTester::IsTutorial()) return next();
-            OpenOkCancel(FormatMessage(c->dialogTextId, c->chara->FullName()), next,
+            OpenOkCancel(FormatMessage(c->m_dialogTextId, c->m_charaData->FullName()), next,
                          [isPlaying] { *isPlaying = false; });
         });
         m_task->Add([c](Action<> next) {
             if (KelmTester::IsTutorial()) return next();
-            MngTutorialFlag::SendTutorialSelectFavoriteChara(c->chara->Id(), next);
+            MngTutorialFlag::SendTutorialSelectFavoriteChara(c->m_charaData->Id(), next);
         });
         m_task->Add([c](Action<> next) {
-            c->cardList =
+            c->m_cardList =
                 CreateFirstCardList(MngCardData::List(), MngDeckData::MainDeckData()->CardUniqIdList());
             TutorialMessageTask messages;
-            for (const TUTORIAL_TEXT_ID id : c->tutorialTextIdList) messages.Add(id);
+            for (const TUTORIAL_TEXT_ID id : c->m_tutorialTextIdList) messages.Add(id);
             messages.Play(next);
         });
         m_task->Add([c, effect = m_selectEffectTask](Action<> next) mutable {
             if (KelmTester::IsTutorial()) return next();
-            effect.Play(c->cardList, next);
+            effect.Play(c->m_cardList, next);
         });
-        m_task->Add([c, dialog = m_initCardUI](Action<> next) { dialog->Open(c->cardList, next); });
+        m_task->Add([c, dialog = m_initCardUI](Action<> next) { dialog->Open(c->m_cardList, next); });
         m_task->Add([](Action<> next) {
             MngCostumeData::ClearNewList();
             ThreeDBackgroundScene::Recreate();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/sound/sound_controller.h"
 #include "core/enums/dialog_text_id.h"
 #include "core/enums/tutorial_text_id.h"
 #include "core/scene/cachable_behaviour.h"
@@ -30,13 +31,28 @@ Ptr<CharaData> DrawFavoriteAtRandom();
 /// The player's first cards, shown once the favourite is chosen: the centre card large, then the other five.
 class SelectEffectTask {
 public:
+    /// The chain is made on the first play and played again after.
     void Play(PtrList<CardData> cardList, Action<> onCompleted);
 
 private:
+    /// What the steps read: that of the latest run.
+    struct State {
+        PtrList<CardData> cardList;
+        /// The appearance sound now playing.
+        SoundController seController;
+    };
+
+    void Build();
+
+    /// The scene object whose frames the five wait for.
+    Ref<SceneNode> m_sceneObject;
     Ref<CardAnimePlayer> m_nAnime, m_rAnime;
     /// Dims the screen behind the five.
     Ref<SceneNode> m_nAnimeFadeUI;
-    KELM_FIELDS(m_nAnime, m_rAnime, m_nAnimeFadeUI)
+    Ptr<State> m_state = New<State>();
+    SingleTaskReusable m_task;
+    bool m_isInit = false;
+    KELM_FIELDS(m_sceneObject, m_nAnime, m_rAnime, m_nAnimeFadeUI)
 };
 
 /// The dialog of the player's first cards; OK goes on.
@@ -71,11 +87,12 @@ public:
     bool IsPlaying() const { return *m_isPlaying; }
 
 private:
+    /// What the steps read: that of the latest attempt, shared with them.
     struct Choice {
-        Ptr<CharaData> chara{};
-        DIALOG_TEXT_ID dialogTextId = DIALOG_TEXT_ID::None;
-        List<TUTORIAL_TEXT_ID> tutorialTextIdList{};
-        PtrList<CardData> cardList{};
+        Ptr<CharaData> m_charaData{};
+        DIALOG_TEXT_ID m_dialogTextId = DIALOG_TEXT_ID::None;
+        List<TUTORIAL_TEXT_ID> m_tutorialTextIdList{};
+        PtrList<CardData> m_cardList{};
     };
     void PlayImpl(Choice choice, Action<> onCompleted);
 

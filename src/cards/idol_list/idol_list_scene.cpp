@@ -1,11 +1,11 @@
 #include "doors/idol_list_scene.h"
 
-#include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "app/scene_loader.h"
 #include "cards/idol_detail/select_task.h"
 #include "cards/idol_list/unit_list.h"
 #include "content/bundles/asset_bundle_accesor.h"
+#include "content/bundles/cachable_texture_loader.h"
 #include "content/sound/bgm_player.h"
 #include "core/kelm_tester.h"
 #include "core/list_helpers.h"
@@ -122,13 +122,14 @@ public:
         const int current = FindIndex(m_charaItemUIList, [&](const Ref<CharaItemUI>& page) {
             return centered && page->GetSceneObject() == centered;
         });
-        const int index = MathfUtils::Wrap(std::max(current, 0) + step, 0, count);
+        const int index = MathfUtils::Wrap(current + step, 0, count);
         m_centerOnChildUI->CenterOn(m_charaItemUIList[index]->GetSceneObject());
     }
 
 private:
     void OnCreate() override {
         m_panelUI->SetAlpha(0);
+        if (std::exchange(m_isInit, true)) return;
         m_rightArrowUI->mReleased = Weak(this, [this] { AddItemCenterOn(1); });
         m_leftArrowUI->mReleased = Weak(this, [this] { AddItemCenterOn(-1); });
     }
@@ -140,6 +141,7 @@ private:
     Ref<UIButtonEvent> m_leftArrowUI, m_rightArrowUI;
     List<Ref<CharaItemUI>> m_charaItemUIList;
     List<UnitItemData> m_list;
+    bool m_isInit = false;
     KELM_FIELDS(m_panelUI, m_centerOnChildUI, m_wrapContentUI, m_leftArrowUI, m_rightArrowUI,
                 m_charaItemUIList)
 };
@@ -163,7 +165,6 @@ private:
         m_selectFavoriteBaseUI->SetActive(m_isSelectFavorite);
 
         onCompleted();
-        FadeManager::FadeIn();
         BgmTypeExt::Play(BgmType::HOME);
 
         if (KelmTester::IsTutorial() && !CharaTable::List().empty())
@@ -192,6 +193,7 @@ private:
 
     void DoOnDestroy() override {
         IdolListDoor::door.Release();
+        m_loader->Dispose();
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::CHARACTER_SIMPLE);
     }
 
@@ -204,9 +206,11 @@ private:
     bool m_dummyIsSelectFavorite = false;
     bool m_isSelectFavorite = false;
     List<UnitItemData> m_unitList;
+    /// The idols' pictures, which the list lets go when it closes.
+    Ref<CachableTextureLoader> m_loader;
     OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Nothing here fills it.
     KELM_FIELDS(m_defaultBaseUI, m_selectFavoriteBaseUI, m_backButtonUI, m_titleLabelUI, m_charaListUI,
-                m_randomSelectButtonUI, m_selectTask, m_dummyIsSelectFavorite, m_debugPanelUI)
+                m_randomSelectButtonUI, m_selectTask, m_dummyIsSelectFavorite, m_loader, m_debugPanelUI)
 };
 KELM_COMPONENT(IdolListScene)
 

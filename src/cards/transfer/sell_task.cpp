@@ -41,7 +41,6 @@ void SellCheckUI::Open(const PtrList<CardData>& list, Action<> onCompleted) {
 
     m_warningCheckBoxUI->SetDisp(list);
     m_rareWarningLabelUI->SetText(SYSTEM_TEXT_ID::TRANSFER_RARE_WARNING);
-    m_rareWarningLabelUI->SetActive(ContainsRare(list));
     m_warningCheckBoxUI->mChanged = Weak(this, &SellCheckUI::UpdateYesButton);
     UpdateYesButton();
 }

@@ -26,9 +26,7 @@ void CardItemUI::Show(const Ptr<CardData>& data) {
                              data->IsExpedition() || data->IsSupportCard());
 
     const Ptr<CardData>& base = m_settings.talentMixBaseCardData;
-    if (!m_successRateUI) return;
-    m_successRateUI->SetActive(bool(base));
-    if (base)
+    if (m_successRateUI && base)
         m_successRateUI->SetText(SYSTEM_TEXT_ID::COMMON_PERCENT,
                                  KelmUtils::ToSuccessRateText(base->GetTalentRate(data->Rarity()) / 100.0f));
 }

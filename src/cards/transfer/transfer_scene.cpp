@@ -1,6 +1,5 @@
 #include "doors/transfer_scene.h"
 
-#include "app/fade_manager.h"
 #include "cards/card_box_scene.h"
 #include "cards/transfer/sell_task.h"
 #include "cards/transfer/transfer_list_ui.h"
@@ -11,6 +10,7 @@
 #include "ui/buttons/sort_buttons.h"
 #include "ui/cards/card_sort_dialog.h"
 #include "ui/dialogs/info_bar.h"
+#include "ui/layout/layout_helpers.h"
 #include "ui/popups/card_detail.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
@@ -35,7 +35,7 @@ namespace transfer {
 
 class TransferScene : public CardPickSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
-        OpenPage();
+        OpenPage(&m_containerUI, m_cardListUI->Lines());
         m_ascButtonUI->SetDisp(sortData);
         m_data = TransferDoor::door.Take();
         sortData.ResetFilter();
@@ -46,7 +46,6 @@ class TransferScene : public CardPickSceneBase {
         SortList();
         UpdateList();
         UpdateDisp();
-        FadeManager::FadeIn();
         onCompleted();
     }
 
@@ -136,6 +135,8 @@ class TransferScene : public CardPickSceneBase {
     Ref<SellCheckUI> m_sellCheckUI;
     /// As many as the confirmation shows.
     int m_maxSellCount = 10;
+    /// A shade behind each column of the grid, made from its template at load.
+    ContainerUI m_containerUI;
 
     TransferSceneData m_data;
     PtrList<CardData> m_sortedList;
@@ -145,7 +146,7 @@ class TransferScene : public CardPickSceneBase {
     KELM_MORE_FIELDS(CardBoxSceneBase, m_playerStatusUI, m_footerUI, m_countLabelUI, m_sortButtonUI,
                      m_ascButtonUI, m_selectedCountLabelUI, m_sellPriceLabelUI, m_sellButtonUI,
                      m_clearButtonUI, m_emptyLabelUI, m_cardSortDialogUI, m_cardListUI, m_sellCheckUI,
-                     m_maxSellCount)
+                     m_maxSellCount, m_containerUI)
 };
 KELM_COMPONENT(TransferScene)
 

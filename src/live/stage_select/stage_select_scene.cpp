@@ -100,5 +100,3 @@ class StageSelectScene : public PickerSceneBase {
 KELM_COMPONENT(StageSelectScene)
 
 } // namespace kelm::stage_select
-
-namespace kelm {} // namespace kelm

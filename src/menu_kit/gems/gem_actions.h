@@ -53,4 +53,19 @@ struct GemAction {
               Action<> onCompleted = {}) const;
 };
 
+/// The card box's room for gems, as a screen that offers it holds it: the screen's own dialogs and the chain
+/// of `GemAction::ADD_MAX_CARD`.
+class AddMaxCardTask {
+public:
+    /// `onCompleted` once the room is added; a chain that stops before calls nothing.
+    void Play(Action<> onCompleted = {}) const {
+        GemAction::ADD_MAX_CARD.Play(m_billingLackUI, m_addMaxCardUI, std::move(onCompleted));
+    }
+
+private:
+    Ref<BillingLackUI> m_billingLackUI;
+    Ref<AddMaxCardUI> m_addMaxCardUI;
+    KELM_FIELDS(m_billingLackUI, m_addMaxCardUI)
+};
+
 } // namespace kelm

@@ -36,10 +36,12 @@ void CampusAcquireEffectManager::Init() {
 }
 
 void CampusAcquireEffectManager::CreateAcquireEffect(int count) {
+    Init();
     FlyingIcons::Create(m_acquireEffectList, m_acquireEffectUI, count);
 }
 
-List<Ref<CampusAcquireEffectItemUI>> CampusAcquireEffectManager::CanUseAcquireEffectList() const {
+List<Ref<CampusAcquireEffectItemUI>> CampusAcquireEffectManager::CanUseAcquireEffectList() {
+    Init();
     return FlyingIcons::Free(m_acquireEffectList);
 }
 
@@ -117,15 +119,29 @@ void CampusAcquireEffectManager::Complete(bool isDispose) {
 
 // The counters.
 
+namespace {
+
+/// Moves the point of `label` that stands at its position to `pivot`, keeping the label where it is; its text
+/// is aligned to the same side.
+void AnchorAt(Label& label, Pivot pivot) {
+    const Vec2 before = label.GetLocalRect().Min();
+    label.SetPivot(pivot);
+    const Vec2 moved = label.GetLocalRect().Min() - before;
+    label.AddLocalPosition(-moved.x, -moved.y, 0.f);
+    label.SetAlign(TextAlign::Auto);
+}
+
+} // namespace
+
 void AddRewardEffectUI::OnCreate() {
     m_addCountLabelUI->SetActive(false);
     m_maxSpriteUI->SetActive(false);
 }
 
 void AddRewardEffectUI::Play(u32 count, u32 amount, bool isMax) {
-    // The count is centred in its box while it pulses, so that it grows evenly.
+    // The count is anchored at its centre while it pulses, so that it grows evenly.
     m_valueLabelUI->SetText(std::to_string(count));
-    m_valueLabelUI->SetAlign(TextAlign::Center);
+    AnchorAt(*m_valueLabelUI, Pivot::Center);
     const Ref<SceneNode> effect = isMax ? m_maxSpriteUI : Ref<SceneNode>(m_addCountLabelUI);
     effect->SetActive(true);
     if (!isMax) m_addCountLabelUI->SetText(FormatWith(SYSTEM_TEXT_ID::COMMON_PLUS, amount));
@@ -146,7 +162,7 @@ void AddRewardEffectUI::Play(u32 count, u32 amount, bool isMax) {
                      .Join(pulse(effect))
                      .AppendInterval(m_clearInterval)
                      .OnCompleteSafe(this, [this, effect] {
-                         m_valueLabelUI->SetAlign(TextAlign::Right);
+                         AnchorAt(*m_valueLabelUI, Pivot::Right);
                          if (effect) effect->SetActive(false);
                      });
 }
@@ -184,12 +200,12 @@ void ReceiveResultUI::Open(const PtrList<RewardData>& rewards, Action<> onClosed
         m_rewardListUI->ClearAndCreate({});
         onClosed();
     }));
+    m_uiDialog->Open();
     m_uiDialog->SetBackEvent(close);
     m_okButtonUI->mReleased = close;
     m_titleLabelUI->SetText(SYSTEM_TEXT_ID::CAMPUS_RECEIVE_RESULT_TITLE);
     m_infoLabelUI->SetText(SYSTEM_TEXT_ID::CAMPUS_RECEIVE_RESULT_INFO);
     m_rewardListUI->ClearAndCreate(rewards);
-    m_uiDialog->Open();
 }
 
 // The presentation.

@@ -42,7 +42,7 @@ public:
     void Play(CampusAcquireType type, int count, float x, float y, Action<> onCompleted);
     /// Every icon arrives now; when the scene is left (`isDispose`), without a sound.
     void Complete(bool isDispose);
-    List<Ref<CampusAcquireEffectItemUI>> CanUseAcquireEffectList() const;
+    List<Ref<CampusAcquireEffectItemUI>> CanUseAcquireEffectList();
     void CreateAcquireEffect(int count);
     static void SetAcquireSprite(CampusAcquireType type, CampusAcquireEffectItemUI& icon);
     static bool HasNotEndTarget(CampusAcquireType type) { return type == CampusAcquireType::ITEM; }

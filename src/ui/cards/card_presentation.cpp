@@ -92,8 +92,12 @@ void CardCheckUI::RegisterEvent() {
         Weak(this, [this] { CardViewUI::Open(m_caller, m_cardMst, false); });
     m_awakedImageUI->Button()->mReleased =
         Weak(this, [this] { CardViewUI::Open(m_caller, m_cardMst, true); });
-    for (const Ref<StoryListUIBase>& list : m_storyListUI->GetComponentsInChildren<StoryListUIBase>(true))
+    for (const Ref<StoryListUIBase>& list : StoryLists())
         list->mReleased = Weak(this, [this](const Ptr<CardMemorialData>& story) { mReleased(story); });
+}
+
+std::array<Ref<StoryListUIBase>, 3> CardCheckUI::StoryLists() const {
+    return {m_storyListNUI, m_storyListSRUI, m_storyListSSRUI};
 }
 
 void CardCheckUI::UpdateDisp() {
@@ -108,8 +112,7 @@ void CardCheckUI::UpdateDisp() {
     m_normalImageUI->SetDisp(m_cardMst, false);
     m_awakedImageUI->SetDisp(m_cardMst, true);
     m_titleLabelUI->SetText(m_cardMst->CardName);
-    for (const Ref<StoryListUIBase>& list : m_storyListUI->GetComponentsInChildren<StoryListUIBase>(true))
-        list->SetDisp(m_cardMst);
+    for (const Ref<StoryListUIBase>& list : StoryLists()) list->SetDisp(m_cardMst);
     const bool canPage = KelmUtils::CanPaging(m_cardMstList);
     m_leftArrowUI->SetActive(canPage);
     m_rightArrowUI->SetActive(canPage);

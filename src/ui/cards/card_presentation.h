@@ -5,6 +5,8 @@
 #include "ui/effects/awake_effect.h"
 #include "userdata/record.h"
 
+#include <array>
+
 namespace kelm {
 
 class AnimePlayer;
@@ -14,6 +16,10 @@ class Label;
 class UIButtonEvent;
 class UICardImage;
 class UIDialog;
+class StoryListUIBase;
+class StoryListNUI;
+class StoryListSRUI;
+class StoryListSSRUI;
 struct CardMst;
 
 /// Brings one card on: loads its illustration, shows it, then plays the animation with the jingle, if any.
@@ -57,6 +63,7 @@ public:
 
 private:
     void RegisterEvent();
+    std::array<Ref<StoryListUIBase>, 3> StoryLists() const;
     void Page(int offset);
     void Close();
 
@@ -64,13 +71,15 @@ private:
     Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI, m_leftArrowUI, m_rightArrowUI;
     Ref<Label> m_titleLabelUI;
     Ref<UICardImage> m_normalImageUI, m_awakedImageUI;
-    /// Holds a list of memorial buttons for each class of rarity; the one of the card shows itself.
-    Ref<SceneObject> m_storyListUI;
+    /// The memorial buttons of each class of rarity; the one of the card shows itself.
+    Ref<StoryListNUI> m_storyListNUI;
+    Ref<StoryListSRUI> m_storyListSRUI;
+    Ref<StoryListSSRUI> m_storyListSSRUI;
     Ref<SceneNode> m_caller;
     Ptr<CardMst> m_cardMst;
     PtrList<CardMst> m_cardMstList;
     KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_leftArrowUI, m_rightArrowUI, m_titleLabelUI,
-                m_normalImageUI, m_awakedImageUI, m_storyListUI)
+                m_normalImageUI, m_awakedImageUI, m_storyListNUI, m_storyListSRUI, m_storyListSSRUI)
 };
 
 } // namespace kelm

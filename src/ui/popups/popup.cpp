@@ -24,6 +24,7 @@ void Popup::SetDismissColliderEnabled(bool enabled) {
 }
 
 void PagedPopup::SetPageCount(size_t count) {
+    m_arrowBaseUI->SetActive(count > 1);
     m_leftArrowUI->SetActive(count > 1);
     m_rightArrowUI->SetActive(count > 1);
     m_leftArrowUI->mReleased = Weak(this, [this] { Paging(-1); });

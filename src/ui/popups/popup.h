@@ -31,7 +31,7 @@ private:
 /// One that shows an entry of a list, with arrows to its neighbours: the `PagedDialog` piece.
 class PagedPopup : public Popup {
 protected:
-    /// Shows the arrows if there is more than one page.
+    /// Shows the arrows and their base if there is more than one page.
     void SetPageCount(size_t count);
     /// `offset` is -1 or 1.
     virtual void Paging(int offset) = 0;
@@ -44,8 +44,9 @@ protected:
     }
 
 private:
+    Ref<SceneNode> m_arrowBaseUI;
     Ref<UIButtonEvent> m_leftArrowUI, m_rightArrowUI;
-    KELM_MORE_FIELDS(Popup, m_leftArrowUI, m_rightArrowUI)
+    KELM_MORE_FIELDS(Popup, m_arrowBaseUI, m_leftArrowUI, m_rightArrowUI)
 };
 
 } // namespace kelm

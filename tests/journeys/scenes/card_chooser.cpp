@@ -26,8 +26,10 @@ class CardChooser : public SceneBase {
                                             .positionType = POSITION_TYPE::CENTER,
                                             .beforeCardData = centre,
                                             .isDispBestPositionIcon = true});
-        m_emptySlotButtonUI->mReleased =
-            edit({.positionType = POSITION_TYPE::LEFT_SIDE, .beforeCardData = CardData::DUMMY()});
+        // The slot is empty: there is nothing to remove, though removing is allowed.
+        m_emptySlotButtonUI->mReleased = edit({.canRemove = true,
+                                               .positionType = POSITION_TYPE::LEFT_SIDE,
+                                               .beforeCardData = CardData::DUMMY()});
         m_tutorialButtonUI->mReleased = edit({.isTutorialDeckEdit = true, .beforeCardData = centre});
         // Only the cards of the unit: the tutorial finds none to put in.
         m_noTargetButtonUI->mReleased =
