@@ -243,6 +243,18 @@ constexpr SceneStateEntry<ConnectingUI::Check> DOWNLOADING[] = {
     MiddlewareMovieSystemScene::IsDownloading, SceneType::LiveThreeDScene,
 };
 
+/// While any of these holds, buttons refuse taps, unless they take them while the game is busy. In this
+/// order, before the slide-out that the button kit asks about itself.
+constexpr ConnectingUI::Check TAP_BLOCKS[] = {
+    LevelLoader::IsLoading,
+    SceneBase::IsNotLoadedAll,
+    Protocol::IsSending,
+    WebSocketProtocol::IsSending,
+    RemoteNotificationRegistrar::IsRegistering,
+    SocialGameNetwork::IsProcessing,
+    MovieDataLoader::IsLoading,
+};
+
 /// While any of these holds, the back key is dropped.
 constexpr ConnectingUI::Check BACK_KEY_BLOCKS[] = {
     FadeManager::IsActive,
@@ -270,7 +282,7 @@ void WireStartOver() {
 
 void WireBusyState() {
     ConnectingUI::SetChecks(LoadingList(), DownloadingList());
-    UIButtonEvent::BusyChecks().push_back(ConnectingUI::IsLoading);
+    for (const auto blocks : TAP_BLOCKS) UIButtonEvent::BusyChecks().push_back(blocks);
     for (const auto blocks : BACK_KEY_BLOCKS) MngAndroidBackKey::BlockChecks().push_back(blocks);
 }
 
