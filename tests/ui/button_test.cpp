@@ -442,6 +442,37 @@ TEST_F(ButtonTest, TheSelectedToggleTakesNoTaps) {
     EXPECT_FALSE(toggles.IsChanged());
 }
 
+// Each style of tab has its own pair of backgrounds, and a selected tab gives no press feedback but still
+// reports its tap.
+TEST_F(ButtonTest, EachTabStyleShowsItsBackgroundsAndTheSelectedTabStillTakesItsTap) {
+    const struct {
+        const char* type;
+        const char* selected;
+        const char* unselected;
+    } cases[] = {
+        {"TOP_172", "button_tab_on", "button_tab_off"},
+        {"RIGHT", "button_tab_left_cos_on", "button_tab_left_cos_off"},
+        {"LEFT", "button_tab_left_cos_on_s", "button_tab_left_cos_off_s"},
+        {"TOP_204", "button_tab_on_2", "button_tab_off"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        Show(fmt::format(R"(<Tab name="tab" text="Tab" UITabButton.type="{}"/>)", c.type));
+        const Ref<UITabButton> tab = Get<UITabButton>("tab");
+        tab->mReleased = Note("released");
+        tab->SetIsSelected(true);
+        EXPECT_EQ(Get<Sprite>("tab")->SpriteName(), c.selected);
+        Finger(TouchPhase::Began, {0, 0});
+        StepSeconds(0.3f);
+        EXPECT_FLOAT_EQ(tab->LocalScale().x, 1) << "no feedback on the selected tab";
+        Finger(TouchPhase::Ended, {0, 0});
+        StepFrames(3);
+        EXPECT_THAT(TakeHeard(), ElementsAre("released"));
+        tab->SetIsSelected(false);
+        EXPECT_EQ(Get<Sprite>("tab")->SpriteName(), c.unselected);
+    }
+}
+
 TEST_F(ButtonTest, ATabReportsItsValueAndWaitsToBeSelected) {
     auto tabs = ChoicesOn<UITabButtonList<Seat>>(Show(RowOf("Tab")));
     tabs.SetReleased([this](Seat seat) { m_heard.emplace_back(EnumName(seat)); });

@@ -217,6 +217,28 @@ TEST_F(DialogTest, EachWayOutRunsItsCallback) {
     }
 }
 
+// The question without a cancel of its own closes on Cancel or the back key and runs nothing; a blank title
+// shows no plate; the static close slides the dialog out without its callback.
+TEST_F(DialogTest, TheQuestionWithoutACancelTheBlankTitleAndTheStaticClose) {
+    Show(R"(<OkDialogUI/><OkCancelDialogUI/>)");
+    for (const auto& leave :
+         {std::function<void()>([] { TapText("Cancel"); }), std::function<void()>(PressBack)}) {
+        OkCancelDialogUI::Open2("Title", "Message", Note("ok"));
+        StepSeconds(0.5f);
+        leave();
+        StepSeconds(0.5f);
+        EXPECT_THAT(TakeHeard(), IsEmpty());
+        EXPECT_THAT(Texts(), IsEmpty());
+    }
+    OkDialogUI::Open("   ", "Message", Note("ok"));
+    StepSeconds(0.5f);
+    EXPECT_THAT(Texts(), ElementsAre("Message", "OK"));
+    OkDialogUI::Close();
+    StepSeconds(0.5f);
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    EXPECT_THAT(Texts(), IsEmpty());
+}
+
 /// The message goes through the local text's format, and shows as it stands while that table is missing,
 /// as it is when the error is that the tables could not be read.
 TEST_F(DialogTest, AMessageShowsThroughItsFormatOrAsItStandsWithoutTheTexts) {
