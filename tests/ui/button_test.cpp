@@ -414,6 +414,23 @@ TEST_F(ButtonTest, CheckBoxesKeepTheOrderOfTicking) {
     EXPECT_FALSE(boxes.IsChanged());
 }
 
+// An empty starting list ticks every box at once, with no pop; a tap while the game is busy changes nothing.
+TEST_F(ButtonTest, AnEmptyStartTicksEveryBoxAtOnceAndABusyTapChangesNothing) {
+    auto boxes = ChoicesOn<SimpleCheckBoxUIList<Seat>>(Show(RowOf("CheckBox")));
+    boxes.InitSelectedList({});
+    StepFrames(1);
+    for (const char* name : {"LeftFront", "Center", "RightFront"}) {
+        SCOPED_TRACE(name);
+        const Ref<SceneObject> mark = Get<Transform>(name)->GetSceneObject()->FindDeep("markUI", true);
+        EXPECT_TRUE(mark->IsActiveSelf());
+        EXPECT_EQ(mark->LocalScale(), Vec3(1));
+    }
+    EXPECT_FALSE(boxes.IsChanged());
+    m_isBusy = true;
+    TapText("Center");
+    EXPECT_FALSE(boxes.IsChanged());
+}
+
 TEST_F(ButtonTest, ACheckMarkPopsInUnscaledTimeAsTheSharedTimingSays) {
     const CheckBoxAnimData saved = CheckBoxAnimData::Shared();
     CheckBoxAnimData::Shared() = {.Curve = Curve(Ease::Linear), .Duration = 0.5f};
