@@ -282,7 +282,7 @@ void WireStartOver() {
 
 void WireBusyState() {
     ConnectingUI::SetChecks(LoadingList(), DownloadingList());
-    for (const auto blocks : TAP_BLOCKS) UIButtonEvent::BusyChecks().push_back(blocks);
+    for (const auto blocks : TapBlockList()) UIButtonEvent::BusyChecks().push_back(blocks);
     for (const auto blocks : BACK_KEY_BLOCKS) MngAndroidBackKey::BlockChecks().push_back(blocks);
 }
 
@@ -379,6 +379,10 @@ void WirePlayer() {
 }
 
 } // namespace
+
+std::span<bool (*const)()> TapBlockList() {
+    return TAP_BLOCKS;
+}
 
 std::span<const SceneType> PingHeldScenes() {
     return LIVE_SCENES;
