@@ -237,6 +237,14 @@ TEST_F(DialogTest, TheQuestionWithoutACancelTheBlankTitleAndTheStaticClose) {
     StepSeconds(0.5f);
     EXPECT_THAT(TakeHeard(), IsEmpty());
     EXPECT_THAT(Texts(), IsEmpty());
+    // Closing the hidden dialog still tells those who wait for any close, and leaves taps free.
+    const auto token = UIDialog::mClosed.Add(Note("any closed"));
+    OkCancelDialogUI::Close();
+    StepSeconds(0.5f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("any closed"));
+    EXPECT_TRUE(UIButtonEvent::CanTap());
+    EXPECT_THAT(Texts(), IsEmpty());
+    UIDialog::mClosed.Remove(token);
 }
 
 /// The message goes through the local text's format, and shows as it stands while that table is missing,
