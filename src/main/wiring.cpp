@@ -242,6 +242,18 @@ constexpr SceneStateEntry<ConnectingUI::Check> DOWNLOADING[] = {
     MiddlewareMovieSystemScene::IsDownloading, SceneType::LiveThreeDScene,
 };
 
+/// While any of these holds, buttons refuse taps, unless they take them while the game is busy. In this
+/// order, before the slide-out that the button kit asks about itself.
+constexpr ConnectingUI::Check TAP_BLOCKS[] = {
+    LevelLoader::IsLoading,
+    SceneBase::IsNotLoadedAll,
+    Protocol::IsSending,
+    WebSocketProtocol::IsSending,
+    RemoteNotificationRegistrar::IsRegistering,
+    SocialGameNetwork::IsProcessing,
+    MovieDataLoader::IsLoading,
+};
+
 /// While any of these holds, the back key is dropped.
 constexpr ConnectingUI::Check BACK_KEY_BLOCKS[] = {
     FadeManager::IsActive,
@@ -268,7 +280,7 @@ void WireStartOver() {
 
 void WireBusyState() {
     ConnectingUI::SetChecks(LoadingList(), DownloadingList());
-    UIButtonEvent::BusyChecks().push_back(ConnectingUI::IsLoading);
+    for (const auto blocks : TapBlockList()) UIButtonEvent::BusyChecks().push_back(blocks);
     for (const auto blocks : BACK_KEY_BLOCKS) MngAndroidBackKey::BlockChecks().push_back(blocks);
 }
 
@@ -365,6 +377,10 @@ void WirePlayer() {
 }
 
 } // namespace
+
+std::span<bool (*const)()> TapBlockList() {
+    return TAP_BLOCKS;
+}
 
 std::span<const SceneType> PingHeldScenes() {
     return LIVE_SCENES;

@@ -21,6 +21,8 @@ std::span<void (*const)()> SystemClearList();
 std::span<bool (*const)()> LoadingList();
 /// While any of these holds, the indicator says that something downloads. In no particular order.
 std::span<bool (*const)()> DownloadingList();
+/// While any of these holds, buttons refuse taps, before a slide-out is asked about. In order.
+std::span<bool (*const)()> TapBlockList();
 /// The lives, in which a due ping waits until the player has left them.
 std::span<const SceneType> PingHeldScenes();
 

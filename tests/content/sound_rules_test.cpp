@@ -121,6 +121,34 @@ TEST_F(SoundRulesTest, TheSoundEnumsNameTheirFoldersCategoriesAndSheets) {
     EXPECT_EQ(CueSheetTypeExt::ToName(CueSheetType(-1)), "");
 }
 
+// A button's sound is one of the game's own where there is one, so that the commonest play before any
+// download, and else the downloaded effect of its name.
+TEST(ButtonSounds, EachKindMapsToALocalOrADownloadedEffect) {
+    const struct {
+        BUTTON_SE_TYPE type;
+        const char* local;
+        const char* downloaded;
+    } cases[] = {
+        {BUTTON_SE_TYPE::NONE, "NONE", "NONE"},
+        {BUTTON_SE_TYPE::DECIDE_1, "DECISION_01", "NONE"},
+        {BUTTON_SE_TYPE::CANCEL, "CANCEL_01", "NONE"},
+        {BUTTON_SE_TYPE::DECIDE_2, "DECISION_02", "NONE"},
+        {BUTTON_SE_TYPE::EQUIP_SET, "NONE", "EQUIP_SET"},
+        {BUTTON_SE_TYPE::USE_ITEM, "NONE", "USE_ITEM"},
+        {BUTTON_SE_TYPE::ITEM_GET, "NONE", "ITEM_GET"},
+        {BUTTON_SE_TYPE::WINDOW_OPEN, "NONE", "WINDOW_OPEN"},
+        {BUTTON_SE_TYPE::DIALOG_APPEAR, "NONE", "DIALOG_APPEAR"},
+        {BUTTON_SE_TYPE::SWITCHING, "SWITCHING", "NONE"},
+        {BUTTON_SE_TYPE::CHOICE, "NONE", "CHOICE"},
+        {BUTTON_SE_TYPE::MESSAGE_FEED, "NONE", "MESSAGE_FEED"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(EnumName(c.type));
+        EXPECT_EQ(EnumName(ButtonSeTypeExtensions::ToLocalSeType(c.type)), c.local);
+        EXPECT_EQ(EnumName(ButtonSeTypeExtensions::ToSeType(c.type)), c.downloaded);
+    }
+}
+
 TEST_F(SoundRulesTest, SmallTextsOfTheSoundFilesAndControllers) {
     const SoundFileList files{{"A.acb", "Se", "SE", 12, "FIRST", "NONE", 0},
                               {"B.awb", "Se", "SE", 3, "LATER", "TEMP", 0}};

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/errors/local_error_dialog_scene.h"
+#include "app/scene_base.h"
+#include "app/scene_loader.h"
+#include "app/services/notifications.h"
+#include "app/services/social_game_network.h"
 #include "app/system/local_dialog_scene.h"
 #include "app/system/local_system_scene.h"
 #include "app/system/system_scene.h"
@@ -11,6 +15,7 @@
 #include "app/web/web_view_dialog_ui.h"
 #include "base/enum.h"
 #include "content/bundles/card_image_loader.h"
+#include "content/movies/movie_data_loader.h"
 #include "content/sound/middleware_sound_manager.h"
 #include "content/sound/sound_files.h"
 #include "doors/scene_door.h"
@@ -97,6 +102,22 @@ TEST(Wiring, StartsOverInTheOrderOfItsSteps) {
         EXPECT_TRUE(Lists(SystemClearList(), call));
         EXPECT_FALSE(Lists(StartOverList(), call));
     }
+}
+
+// Buttons refuse taps while a scene loads, a request or the real-time link is busy, an outside service works
+// or the movie list loads, in that order; a card picture that loads leaves them free.
+TEST(Wiring, ButtonsWaitForTheBusyStatesInOrder) {
+    using Check = bool (*)();
+    const Check expected[] = {LevelLoader::IsLoading,
+                              SceneBase::IsNotLoadedAll,
+                              Protocol::IsSending,
+                              WebSocketProtocol::IsSending,
+                              RemoteNotificationRegistrar::IsRegistering,
+                              SocialGameNetwork::IsProcessing,
+                              MovieDataLoader::IsLoading};
+    EXPECT_TRUE(std::ranges::equal(TapBlockList(), expected));
+    EXPECT_FALSE(Lists(TapBlockList(), Check(LoadCardImageTask::IsLoading)));
+    EXPECT_TRUE(Lists(LoadingList(), Check(LoadCardImageTask::IsLoading))) << "the indicator still shows";
 }
 
 TEST(Wiring, HoldsAPingInTheFiveLivesOnly) {

@@ -1,7 +1,11 @@
+#include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_lock.h"
+#include "ui/buttons/button_press.h"
 #include "ui/buttons/check_box.h"
 #include "ui/buttons/gate.h"
+#include "ui/buttons/gray_out.h"
+#include "ui/buttons/sort_buttons.h"
 #include "ui/buttons/tab_button.h"
 #include "ui/buttons/toggle_button.h"
 #include "ui/kit_test.h"
@@ -15,6 +19,9 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// A still press this long has held.
+constexpr float HOLD_SECONDS_PAST = 0.65f;
 
 // A gate asks its conditions in order and stops at the first that says no, over the list as it stood when
 // it was asked.
@@ -56,8 +63,18 @@ protected:
         button->mTapDown = Note("down");
         button->mReleased = Note("released");
         button->mHold = Note("hold");
+        m_liveLabel = Get<Widget>("label")->GetColor();
         return button;
     }
+    /// Whether the label shows the grey of the colour it had when it was laid out.
+    bool IsGrey(const Ref<Widget>& label) const {
+        const Color live = m_liveLabel;
+        const Color shown = label->GetColor();
+        EXPECT_TRUE(shown == live || shown == Color(live.r * 0.5f, live.g * 0.5f, live.b * 0.5f, live.a));
+        return shown != live;
+    }
+
+    Color m_liveLabel;
 };
 
 // A tutorial locks what it does not point at: the button stops taking taps and looks just as it did, with
@@ -72,7 +89,7 @@ TEST_F(ButtonTest, ALockedButtonTakesNoTapAndKeepsItsLook) {
         Tap({0, 0});
         EXPECT_THAT(TakeHeard(), IsEmpty());
         EXPECT_EQ(button->IsGrayOut(), isGrayOut);
-        EXPECT_EQ(label->IsDimmed(), isGrayOut);
+        EXPECT_EQ(IsGrey(label), isGrayOut);
         SetLocked(button, false);
         EXPECT_EQ(button->IsGrayOut(), isGrayOut);
         Tap({0, 0});
@@ -88,10 +105,10 @@ TEST_F(ButtonTest, AGrayLockedButtonShowsGreyAndComesBackWithItsOwnGrey) {
     Tap({0, 0});
     EXPECT_THAT(TakeHeard(), IsEmpty());
     EXPECT_TRUE(button->IsGrayOut());
-    EXPECT_TRUE(label->IsDimmed());
+    EXPECT_TRUE(IsGrey(label));
     SetGrayLocked(button, true); // as a screen that draws itself again does
     SetGrayLocked(button, false);
-    EXPECT_FALSE(label->IsDimmed());
+    EXPECT_FALSE(IsGrey(label));
     Tap({0, 0});
     EXPECT_THAT(TakeHeard(), ElementsAre("down", "released"));
 
@@ -100,20 +117,20 @@ TEST_F(ButtonTest, AGrayLockedButtonShowsGreyAndComesBackWithItsOwnGrey) {
     button->SetGrayOut(true);
     SetGrayLocked(button, false);
     EXPECT_TRUE(button->IsGrayOut());
-    EXPECT_TRUE(label->IsDimmed());
+    EXPECT_TRUE(IsGrey(label));
     SetGrayLocked(button, true);
     SetGrayLocked(button, false);
-    EXPECT_TRUE(label->IsDimmed());
+    EXPECT_TRUE(IsGrey(label));
     SetGrayLocked(button, true);
     button->SetGrayOut(false);
-    EXPECT_TRUE(label->IsDimmed());
+    EXPECT_TRUE(IsGrey(label));
     SetGrayLocked(button, false);
     EXPECT_FALSE(button->IsGrayOut());
-    EXPECT_FALSE(label->IsDimmed());
+    EXPECT_FALSE(IsGrey(label));
     // A tutorial that turns to the button enables it, and that ends the lock.
     SetGrayLocked(button, true);
     button->SetColliderEnabled(true);
-    EXPECT_FALSE(label->IsDimmed());
+    EXPECT_FALSE(IsGrey(label));
     Tap({0, 0});
     EXPECT_THAT(TakeHeard(), ElementsAre("down", "released"));
 }
@@ -141,11 +158,11 @@ TEST_F(ButtonTest, TheGrayLockGivesBackTheButtonsGreyWithOrWithoutItsChildren) {
         const Ref<UIButtonEvent> button = ShowButton();
         give(*button, c.before);
         SetGrayLocked(button, true);
-        EXPECT_TRUE(Get<Widget>("label")->IsDimmed());
+        EXPECT_TRUE(IsGrey(Get<Widget>("label")));
         give(*button, c.during);
         SetGrayLocked(button, false);
         EXPECT_EQ(button->IsGrayOut(), c.isGrayOut);
-        EXPECT_EQ(Get<Widget>("label")->IsDimmed(), c.isLabelDimmed);
+        EXPECT_EQ(IsGrey(Get<Widget>("label")), c.isLabelDimmed);
     }
 }
 
@@ -193,7 +210,7 @@ TEST_F(ButtonTest, EachGateRefusesTheRelease) {
     button->SetGrayOut(true);
     Tap({0, 0});
     EXPECT_THAT(TakeHeard(), IsEmpty());
-    EXPECT_TRUE(Get<Widget>("label")->IsDimmed());
+    EXPECT_TRUE(IsGrey(Get<Widget>("label")));
     button->SetGrayOut(false);
 
     button->mCanRelease = [] { return true; };
@@ -209,6 +226,128 @@ TEST_F(ButtonTest, TwoClicksWithinThreeFramesReleaseOnce) {
         Finger(TouchPhase::Ended, {0, 0});
     }
     EXPECT_THAT(TakeHeard(), ElementsAre("down", "released", "down", "double"));
+}
+
+// A click is refused for three frame updates after a hold, and taken after them.
+TEST_F(ButtonTest, AClickSoonAfterAHoldIsDroppedAndALaterOneReleases) {
+    for (const auto& [frames, heard] : {std::pair{0, false}, {3, true}}) {
+        SCOPED_TRACE(frames);
+        ShowButton();
+        Finger(TouchPhase::Began, {0, 0});
+        for (int i = 0; i < 60 && m_heard.size() < 2; ++i) Frame::Step(1 / 60.f, false);
+        EXPECT_THAT(TakeHeard(), ElementsAre("down", "hold"));
+        StepFrames(frames);
+        Finger(TouchPhase::Ended, {0, 0});
+        EXPECT_EQ(TakeHeard() == std::vector<string>{"released"}, heard);
+    }
+}
+
+// The holding repeats come first after half a second of pressing, then every twentieth of a second.
+TEST_F(ButtonTest, HoldingRepeatsAfterHalfASecondAndThenTwentyTimesASecond) {
+    const Ref<UIButtonEvent> button = ShowButton();
+    std::vector<int> frames;
+    int frame = 0;
+    button->mHolding = [&] { frames.push_back(frame); };
+    Finger(TouchPhase::Began, {0, 0});
+    for (frame = 1; frame <= 40; ++frame) Frame::Step(1 / 60.f, false);
+    // 0.5 s is 30 frames of 1/60 s, and 0.05 s is 3 more; float sums may land a frame late.
+    ASSERT_GE(frames.size(), 3u);
+    EXPECT_NEAR(frames[0], 30, 1);
+    EXPECT_NEAR(frames[1] - frames[0], 3, 1);
+    EXPECT_NEAR(frames[2] - frames[1], 3, 1);
+}
+
+// The button may drift a hundredth of a world unit during the press and still hold.
+TEST_F(ButtonTest, AHoldAllowsAHundredthOfAUnitOfDrift) {
+    for (const auto& [drift, holds] : {std::pair{0.009f, true}, {0.011f, false}}) {
+        SCOPED_TRACE(drift);
+        const Ref<UIButtonEvent> button = ShowButton();
+        Finger(TouchPhase::Began, {0, 0});
+        button->AddPosition(Vec3(0, drift, 0));
+        StepSeconds(HOLD_SECONDS_PAST);
+        EXPECT_EQ(std::ranges::count(TakeHeard(), string("hold")), holds ? 1 : 0);
+        Finger(TouchPhase::Ended, {0, 0});
+    }
+}
+
+// Shrinking and growing are a spring over the button's scale, and a shrinking button keeps a larger touch
+// area while pressed. A button scaled in its layout springs around that scale.
+TEST_F(ButtonTest, ThePressSpringsAroundTheLayoutsScaleAndAShrinkingButtonKeepsTheFinger) {
+    const struct {
+        const char* type;
+        float layoutScale, pressed, colliderScale;
+    } cases[] = {{"SMALL", 1, 0.95f, 1.155f}, {"BIG", 1, 1.2f, 1}, {"SMALL", 0.5f, 0.475f, 1.155f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " at " << c.layoutScale);
+        Show(fmt::format(R"(<RoundButton name="button" sprite="button_pink" size="100 50" scale="{}"
+                             UIButtonPress.type="{}"/>)",
+                         c.layoutScale, c.type));
+        const Ref<UIButtonEvent> button = Get<UIButtonEvent>("button");
+        const Ref<Collider> collider = button->GetComponent<Collider>();
+        const Vec2 rest = collider->Size();
+        Finger(TouchPhase::Began, {0, 0});
+        StepSeconds(1);
+        EXPECT_FLOAT_EQ(button->LocalScale().x, c.pressed);
+        EXPECT_NEAR(collider->Size().x, rest.x * c.colliderScale, 0.01f);
+        Finger(TouchPhase::Ended, {0, 0});
+        StepSeconds(1);
+        EXPECT_FLOAT_EQ(button->LocalScale().x, c.layoutScale);
+        EXPECT_EQ(collider->Size(), rest);
+        Finger(TouchPhase::Began, {0, 0});
+        button->GetComponent<UIButtonPress>()->SetEnabled(false);
+        EXPECT_FLOAT_EQ(button->LocalScale().x, c.layoutScale) << "disabling puts it at rest";
+        Finger(TouchPhase::Ended, {0, 0});
+    }
+}
+
+// A button greyed out under the finger springs back when the finger lifts, though it takes no tap.
+TEST_F(ButtonTest, AButtonGreyedUnderTheFingerSpringsBack) {
+    const Ref<UIButtonEvent> button = ShowButton();
+    Finger(TouchPhase::Began, {0, 0});
+    StepSeconds(0.3f);
+    button->SetGrayOut(true);
+    Finger(TouchPhase::Ended, {0, 0});
+    StepSeconds(0.4f);
+    EXPECT_FLOAT_EQ(button->LocalScale().x, 1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("down"));
+}
+
+// Only what carries a grey-out greys: a button without one takes taps whatever it is told, and the label
+// below a greyed object keeps its colour unless it has its own.
+TEST_F(ButtonTest, OnlyWhatCarriesAGreyOutGreys) {
+    Show(R"(<Sprite name="button" sprite="button_pink" size="100 50" with="Collider UIButtonEvent">
+              <Label name="label" text="Go"/></Sprite>)");
+    const Ref<UIButtonEvent> button = Get<UIButtonEvent>("button");
+    button->mReleased = Note("released");
+    const Color live = Get<Label>("label")->GetColor();
+    button->SetGrayOut(true);
+    EXPECT_FALSE(button->IsGrayOut());
+    Tap({0, 0});
+    EXPECT_THAT(TakeHeard(), ElementsAre("released"));
+    EXPECT_EQ(Get<Label>("label")->GetColor(), live);
+
+    Show(R"(<Sprite name="base" size="100 50" color="#808080" with="UIGrayOut">
+              <Label name="plain" text="Plain"/><Label name="own" text="Own" color="#FF0000" with="UIGrayOut"/>
+            </Sprite>)");
+    const Color plain = Get<Label>("plain")->GetColor();
+    Get<UIGrayOut>("base")->SetGrayOutInChildren(true);
+    Get<UIGrayOut>("base")->SetGrayOutInChildren(true);
+    EXPECT_EQ(Get<Sprite>("base")->GetColor(), Color(0.5f * 128 / 255, 0.5f * 128 / 255, 0.5f * 128 / 255));
+    EXPECT_EQ(Get<Label>("own")->GetColor(), Color(0.5f, 0, 0)) << "halved once";
+    EXPECT_EQ(Get<Label>("plain")->GetColor(), plain);
+    Get<Label>("own")->SetColor(Color::White());
+    Get<UIGrayOut>("base")->SetGrayOutInChildren(false);
+    EXPECT_EQ(Get<Label>("own")->GetColor(), Color(1, 0, 0)) << "the colour it had at first comes back";
+}
+
+// The sort header greys out exactly when its list is empty.
+TEST_F(ButtonTest, TheSortHeaderGreysOutForAnEmptyList) {
+    Show("<OrderButton/>");
+    const Ref<AscButtonUI> asc = Get<AscButtonUI>("ascButtonUI");
+    asc->SetGrayOut(List<int>{});
+    EXPECT_TRUE(asc->IsGrayOut());
+    asc->SetGrayOut(List<int>{7});
+    EXPECT_FALSE(asc->IsGrayOut());
 }
 
 TEST(ElasticMoverTest, ComesToRestOnAKnownStep) {
@@ -275,6 +414,23 @@ TEST_F(ButtonTest, CheckBoxesKeepTheOrderOfTicking) {
     EXPECT_FALSE(boxes.IsChanged());
 }
 
+// An empty starting list ticks every box at once, with no pop; a tap while the game is busy changes nothing.
+TEST_F(ButtonTest, AnEmptyStartTicksEveryBoxAtOnceAndABusyTapChangesNothing) {
+    auto boxes = ChoicesOn<SimpleCheckBoxUIList<Seat>>(Show(RowOf("CheckBox")));
+    boxes.InitSelectedList({});
+    StepFrames(1);
+    for (const char* name : {"LeftFront", "Center", "RightFront"}) {
+        SCOPED_TRACE(name);
+        const Ref<SceneObject> mark = Get<Transform>(name)->GetSceneObject()->FindDeep("markUI", true);
+        EXPECT_TRUE(mark->IsActiveSelf());
+        EXPECT_EQ(mark->LocalScale(), Vec3(1));
+    }
+    EXPECT_FALSE(boxes.IsChanged());
+    m_isBusy = true;
+    TapText("Center");
+    EXPECT_FALSE(boxes.IsChanged());
+}
+
 TEST_F(ButtonTest, ACheckMarkPopsInUnscaledTimeAsTheSharedTimingSays) {
     const CheckBoxAnimData saved = CheckBoxAnimData::Shared();
     CheckBoxAnimData::Shared() = {.Curve = Curve(Ease::Linear), .Duration = 0.5f};
@@ -301,6 +457,37 @@ TEST_F(ButtonTest, TheSelectedToggleTakesNoTaps) {
     EXPECT_EQ(toggles.SelectedType(), Seat::CENTER);
     TapText("LeftFront");
     EXPECT_FALSE(toggles.IsChanged());
+}
+
+// Each style of tab has its own pair of backgrounds, and a selected tab gives no press feedback but still
+// reports its tap.
+TEST_F(ButtonTest, EachTabStyleShowsItsBackgroundsAndTheSelectedTabStillTakesItsTap) {
+    const struct {
+        const char* type;
+        const char* selected;
+        const char* unselected;
+    } cases[] = {
+        {"TOP_172", "button_tab_on", "button_tab_off"},
+        {"RIGHT", "button_tab_left_cos_on", "button_tab_left_cos_off"},
+        {"LEFT", "button_tab_left_cos_on_s", "button_tab_left_cos_off_s"},
+        {"TOP_204", "button_tab_on_2", "button_tab_off"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        Show(fmt::format(R"(<Tab name="tab" text="Tab" UITabButton.type="{}"/>)", c.type));
+        const Ref<UITabButton> tab = Get<UITabButton>("tab");
+        tab->mReleased = Note("released");
+        tab->SetIsSelected(true);
+        EXPECT_EQ(Get<Sprite>("tab")->SpriteName(), c.selected);
+        Finger(TouchPhase::Began, {0, 0});
+        StepSeconds(0.3f);
+        EXPECT_FLOAT_EQ(tab->LocalScale().x, 1) << "no feedback on the selected tab";
+        Finger(TouchPhase::Ended, {0, 0});
+        StepFrames(3);
+        EXPECT_THAT(TakeHeard(), ElementsAre("released"));
+        tab->SetIsSelected(false);
+        EXPECT_EQ(Get<Sprite>("tab")->SpriteName(), c.unselected);
+    }
 }
 
 TEST_F(ButtonTest, ATabReportsItsValueAndWaitsToBeSelected) {

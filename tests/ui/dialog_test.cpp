@@ -9,6 +9,7 @@
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/kit_test.h"
 #include "ui/popups/popup.h"
+#include "ui/slides/slide_mover.h"
 
 namespace kelm {
 
@@ -45,6 +46,72 @@ TEST_F(DialogTest, OnlyTheNewestDialogGetsTouchesAndTheBackKey) {
     PressBack();
     EXPECT_THAT(m_heard, ElementsAre("upper", "lower"));
     EXPECT_EQ(MngAndroidBackKey::Count(), 0);
+}
+
+// A dialog opened twice and closed by its own button gives the back key back to what lies below it.
+TEST_F(DialogTest, ADialogOpenedTwiceAndClosedByItsButtonGivesTheBackKeyBack) {
+    Show(R"(<Dialog name="upper"/><Dialog name="lower"/>)");
+    const Ref<UIDialog> upper = Get<UIDialog>("upper");
+    const Ref<UIDialog> lower = Get<UIDialog>("lower");
+    lower->SetBackEvent(lower->Closer(Note("lower")));
+    upper->SetBackEvent(upper->Closer(Note("upper")));
+    lower->Open();
+    upper->Open();
+    upper->Open();
+    StepSeconds(0.5f);
+    upper->Close();
+    StepSeconds(0.5f);
+    PressBack();
+    EXPECT_THAT(m_heard, ElementsAre("lower"));
+}
+
+// The panel starts 600 units above its rest on a wide screen and further on a narrower one, and slides with
+// the tweening library's own easing, whatever ease the slide data names.
+TEST_F(DialogTest, APanelDropsFromAboveWithTheLibrarysOwnEasing) {
+    Show(R"(<Dialog name="dialog"/>)");
+    const Ref<UIDialog> dialog = Get<UIDialog>("dialog");
+    const Ref<SceneObject> base = dialog->FindDeep("Base", true);
+    const float rest = base->GetLocalPositionY();
+    dialog->Open();
+    EXPECT_FLOAT_EQ(base->GetLocalPositionY(), rest + 600);
+    const float duration = SimpleMenuSlideData::Dialog().InDuration;
+    StepSeconds(duration / 2);
+    EXPECT_NEAR(base->GetLocalPositionY(), rest + 600 * (1 - EvaluateEase(Ease::OutQuad, 0.5f)), 20);
+}
+
+// Closing during the slide-in drops the open's callback; the close's own runs once, before the shared event,
+// which an alpha dialog does not raise.
+TEST_F(DialogTest, ACloseDuringTheSlideInRunsOnlyItsOwnCallbackAndThenTheSharedEvent) {
+    Show(R"(<Dialog name="dialog"/><Dialog name="alpha" base="UIDialogAlpha"/>)");
+    const auto token = UIDialog::mClosed.Add(Note("any closed"));
+    const Ref<UIDialog> dialog = Get<UIDialog>("dialog");
+    dialog->Open(Note("opened"));
+    StepSeconds(0.05f);
+    dialog->Close(Note("closed"));
+    StepSeconds(1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("closed", "any closed"));
+    const Ref<UIDialogAlpha> alpha = Get<UIDialogAlpha>("alpha");
+    alpha->Open();
+    alpha->Close(Note("alpha closed"));
+    StepSeconds(1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("alpha closed"));
+    UIDialog::mClosed.Remove(token);
+}
+
+// A dialog under a hidden parent is open by its own flag, yet no dialog shows.
+TEST_F(DialogTest, ADialogUnderAHiddenParentIsOpenButNoneShows) {
+    Show(R"(<Object name="parent"><Dialog name="dialog"/></Object>)");
+    const Ref<UIDialog> dialog = Get<UIDialog>("dialog");
+    dialog->Open();
+    EXPECT_TRUE(UIDialog::IsOpenAny());
+    const Ref<SceneObject> parent = Get<Transform>("parent")->GetSceneObject();
+    parent->SetActive(false);
+    EXPECT_TRUE(dialog->IsOpen());
+    EXPECT_FALSE(UIDialog::IsOpenAny());
+    parent->SetActive(true);
+    dialog->GetSceneObject()->SetActive(false);
+    dialog->GetSceneObject()->SetActive(true);
+    EXPECT_TRUE(UIDialog::IsOpenAny()) << "a dialog shown without Open counts too";
 }
 
 // A popup that nothing may close, as a tutorial holds one, holds its close button, which keeps its look.
@@ -120,7 +187,15 @@ TEST_F(DialogTest, EachWayOutRunsItsCallback) {
     const Action<> ask = [this] { OkCancelDialogUI::Open("Title", "Message", Note("ok"), Note("cancel")); };
     const Action<> error = [this] { Get<ErrorOkDialogUI>("error")->Open(" ", "Message", Note("ok")); };
     const Action<> backdrop = [] { Tap({480, 0}); };
-    const Action<> both = [] { TapText("Cancel"), TapText("OK"); };
+    // OK, tapped where it was while the dialog slides out, is refused.
+    const Action<> both = [] {
+        optional<Vec2> okAt;
+        for (const Inspection::Tappable& target : Inspection::Tappables())
+            if (target.text == "OK" && target.point) okAt = Canvas::ScreenToDesign(*target.point);
+        ASSERT_TRUE(okAt);
+        TapText("Cancel");
+        Tap(*okAt);
+    };
     const std::tuple<Action<>, Action<>, const char*> cases[] = {
         {okOnly, backdrop, nullptr}, {ok, backdrop, "ok"},     {ok, PressBack, "ok"},
         {alpha, backdrop, "ok"},     {alpha, PressBack, "ok"}, {ask, backdrop, nullptr},
@@ -156,6 +231,36 @@ TEST_F(DialogTest, TheTitleFrameShowsOnlyForATitleWithSomethingInIt) {
         TapText("OK");
         StepSeconds(0.5f);
     }
+}
+
+// The question without a cancel of its own closes on Cancel or the back key and runs nothing; a blank title
+// shows no plate; the static close slides the dialog out without its callback.
+TEST_F(DialogTest, TheQuestionWithoutACancelTheBlankTitleAndTheStaticClose) {
+    Show(R"(<OkDialogUI/><OkCancelDialogUI/>)");
+    for (const auto& leave :
+         {std::function<void()>([] { TapText("Cancel"); }), std::function<void()>(PressBack)}) {
+        OkCancelDialogUI::Open2("Title", "Message", Note("ok"));
+        StepSeconds(0.5f);
+        leave();
+        StepSeconds(0.5f);
+        EXPECT_THAT(TakeHeard(), IsEmpty());
+        EXPECT_THAT(Texts(), IsEmpty());
+    }
+    OkDialogUI::Open("   ", "Message", Note("ok"));
+    StepSeconds(0.5f);
+    EXPECT_THAT(Texts(), ElementsAre("Message", "OK"));
+    OkDialogUI::Close();
+    StepSeconds(0.5f);
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    EXPECT_THAT(Texts(), IsEmpty());
+    // Closing the hidden dialog still tells those who wait for any close, and leaves taps free.
+    const auto token = UIDialog::mClosed.Add(Note("any closed"));
+    OkCancelDialogUI::Close();
+    StepSeconds(0.5f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("any closed"));
+    EXPECT_TRUE(UIButtonEvent::CanTap());
+    EXPECT_THAT(Texts(), IsEmpty());
+    UIDialog::mClosed.Remove(token);
 }
 
 /// The message goes through the local text's format, and shows as it stands while that table is missing,

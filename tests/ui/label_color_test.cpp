@@ -4,6 +4,7 @@
 #include "core/scene/scene_object_utils.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "ui/buttons/gray_out.h"
 #include "ui/kit_test.h"
 #include "ui/layout/page_header.h"
 #include "ui/text/label_color.h"
@@ -115,16 +116,18 @@ TEST_F(LabelColorTest, OnlyALabelWithThePresetComponentTakesAPreset) {
     }
 }
 
-// A greyed label stays grey whatever is picked, even a choice that leaves its colours alone.
-TEST_F(LabelColorTest, EveryChoiceAppliesTheGreyOutAgain) {
-    Show(R"(<Label name="label" text="Label" with="UILabelColor UIGrayOut" UIGrayOut.isGrayOut="true"/>)");
+// A preset picked while the label is greyed shows as it is, and lifting the grey gives back the colours the
+// label was laid out with.
+TEST_F(LabelColorTest, APresetPickedWhileGreyedShowsAndTheGreyGivesBackTheLaidOutColour) {
+    Show(R"(<Label name="label" text="Label" color="#00FF00" with="UILabelColor UIGrayOut"/>)");
     const Ref<Label> label = Get<Label>("label");
-    for (const auto type : {UI_LABEL_COLOR_TYPE::NONE, UI_LABEL_COLOR_TYPE::RED}) {
-        SCOPED_TRACE(EnumName(type));
-        label->SetDimmed(false);
-        label->GetComponent<UILabelColor>()->SetType(type);
-        EXPECT_TRUE(label->IsDimmed());
-    }
+    const Ref<UIGrayOut> grayOut = label->GetComponent<UIGrayOut>();
+    grayOut->SetGrayOut(true);
+    EXPECT_EQ(label->GetColor(), Color(0, 0.5f, 0));
+    label->GetComponent<UILabelColor>()->SetType(UI_LABEL_COLOR_TYPE::RED);
+    EXPECT_EQ(label->GetColor(), Color::FromRgb(0xFF0000)) << "the grey is not applied again";
+    grayOut->SetGrayOut(false);
+    EXPECT_EQ(label->GetColor(), Color::FromRgb(0x00FF00));
 }
 
 // A label keeps the colour it was laid out with until code picks a preset.

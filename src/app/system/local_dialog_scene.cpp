@@ -2,6 +2,7 @@
 
 #include "core/enums/scene_type.h"
 #include "platform/scene/scenes.h"
+#include "ui/dialogs/ok_dialog.h"
 
 namespace kelm {
 
@@ -15,6 +16,10 @@ void LocalDialogScene::Clear() {
 void LocalDialogScene::OnCreate() {
     DontDestroyOnLoad();
     m_instance = this;
+    OkDialogUI::SetInstance(GetComponentInChildren<OkDialogUI>(true));
+    OkCancelDialogUI::SetInstance(GetComponentInChildren<OkCancelDialogUI>(true));
+    OkDialogAlphaUI::SetInstance(GetComponentInChildren<OkDialogAlphaUI>(true));
+    OkDialogFrontFadeUI::SetInstance(GetComponentInChildren<OkDialogFrontFadeUI>(true));
 }
 
 void LocalDialogScene::OnDestroy() {

@@ -20,7 +20,7 @@ public:
     void SetButtonGrayOut(FooterType type, bool isGrayOut);
     void SetButtonGrayOutAll(bool isGrayOut);
 
-    /// As a tap on that button. Does nothing for a screen that the game does not have yet.
+    /// As a tap on that button.
     static void OnReleased(FooterType type);
     /// For the automatic tester.
     void OnReleasedUIAtRandom();

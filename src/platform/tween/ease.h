@@ -12,6 +12,9 @@ KELM_ENUM(Ease, Linear,
           InBounce, OutBounce, InOutBounce);
 // clang-format on
 
+/// What a tween eases with until it is given an ease or a curve.
+inline constexpr Ease DEFAULT_EASE = Ease::OutQuad;
+
 /// The share of the way covered at `progress`, which is clamped to 0..1. Exactly 0 and 1 at the ends;
 /// between them the back and elastic eases overshoot.
 float EvaluateEase(Ease ease, float progress);

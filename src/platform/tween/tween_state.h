@@ -35,7 +35,7 @@ public:
 
     Action<float> setter;
     float from = 0, to = 0;
-    Ease ease = Ease::OutQuad;
+    Ease ease = DEFAULT_EASE;
     Curve curve;
 
     std::vector<Part> parts; ///< By start time.

@@ -11,8 +11,6 @@
 namespace kelm {
 namespace {
 
-constexpr float DIMMED_BRIGHTNESS = 0.5f;
-
 /// Answers every camera with the widgets of the canvases that it draws.
 class WidgetDrawable final : public Drawable {
 public:
@@ -107,8 +105,7 @@ void Painter::Begin(const StackedObject& entry) {
 void Painter::Paint(Widget& widget, const StackedObject& entry) {
     Begin(entry);
     m_toCanvas = m_canvasFromWorld * entry.object->LocalToWorld();
-    const float brightness = widget.IsDimmed() ? DIMMED_BRIGHTNESS : 1;
-    m_tint = {brightness, brightness, brightness, entry.alpha};
+    m_tint = {1, 1, 1, entry.alpha};
     widget.Paint(*this);
     Flush();
 }

@@ -52,9 +52,6 @@ public:
     void SetAlpha(float alpha);
     /// Times the alphas of all widgets above.
     float FinalAlpha() const;
-    /// Draws at half brightness, whatever the colour.
-    bool IsDimmed() const { return m_dimmed; }
-    void SetDimmed(bool dimmed) { m_dimmed = dimmed; }
 
     /// Orders the object, with all below it, among its siblings; higher is in front. A negative depth that is
     /// lower than the parent's also puts it behind the parent.
@@ -105,10 +102,8 @@ private:
     /// Left, top, right and bottom gaps of a stretched widget.
     Vec4 m_margin;
     Vec2 m_anchorShift;
-    bool m_dimmed = false;
 
-    KELM_FIELDS(m_size, m_pivot, m_color, m_alpha, m_depth, m_anchor, m_stretch, m_margin, m_anchorShift,
-                m_dimmed)
+    KELM_FIELDS(m_size, m_pivot, m_color, m_alpha, m_depth, m_anchor, m_stretch, m_margin, m_anchorShift)
 };
 
 } // namespace kelm

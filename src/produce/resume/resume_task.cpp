@@ -17,7 +17,9 @@ namespace {
 
 /// The live starts over, with the song and the items that were chosen for it.
 void ResumeLive(const LessonData& course) {
-    const QuestLiveMst live = OrEmpty(QuestLiveTable::FindAtLiveId(course.LiveId()));
+    const Ptr<QuestLiveMst> row = QuestLiveTable::FindAtLiveId(course.LiveId());
+    if (!row) Log::Warning("no quest live row for live {}", course.LiveId());
+    const QuestLiveMst live = OrEmpty(row);
     const auto settings = MngLiveSettingData::Data();
     const ProduceLiveSceneData data{.m_liveId = course.LiveId(),
                                     .m_musicId = course.LiveMusicId(),

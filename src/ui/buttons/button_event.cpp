@@ -20,7 +20,8 @@ constexpr float FIRST_HOLDING_SECONDS = 0.5f;
 constexpr float NEXT_HOLDING_SECONDS = 0.05f;
 constexpr float LONG_PRESS_SHOWN_FROM = 0.2f;
 
-List<Ref<UIButtonEvent>> pressedButtons;
+/// The buttons that take part in the long-press indicator, in the order they joined.
+List<Ref<UIButtonEvent>> m_list;
 
 } // namespace
 
@@ -32,42 +33,66 @@ List<Func<bool()>>& UIButtonEvent::BusyChecks() {
 }
 
 bool UIButtonEvent::CanTap(bool ignoreConnect) {
-    if (EndlessScrollUI::IsCreating()) return false;
-    return ignoreConnect ||
-           (!SlideUIBase::IsPlaying() && !Any(BusyChecks(), [](const auto& isBusy) { return isBusy(); }));
+    if (!ignoreConnect &&
+        (Any(BusyChecks(), [](const auto& isBusy) { return isBusy(); }) || SlideUIBase::IsPlaying()))
+        return false;
+    return !EndlessScrollUI::IsCreating();
 }
 
 bool UIButtonEvent::CanTapSelf() const {
-    return PassesGates() && GetCollider() && GetCollider()->IsEnabled();
+    const Ref<Collider> collider = GetCollider();
+    return CanTapSelfImpl() && collider && collider->IsEnabled();
 }
 
 Ref<UIButtonEvent> UIButtonEvent::LongPressAmountMax() {
-    for (const Ref<UIButtonEvent>& button : pressedButtons) {
-        if (button && button->m_isLongPressIndicator && button->LongPressAmount() >= LONG_PRESS_SHOWN_FROM)
-            return button;
+    for (const Ref<UIButtonEvent>& button : List<Ref<UIButtonEvent>>(m_list)) {
+        if (button && button->LongPressAmount() >= LONG_PRESS_SHOWN_FROM) return button;
     }
     return nullptr;
 }
 
+void UIButtonEvent::SetIsLongPressIndicator(bool isLongPressIndicator) {
+    if (isLongPressIndicator == m_isLongPressIndicator) return;
+    m_isLongPressIndicator = isLongPressIndicator;
+    if (isLongPressIndicator)
+        m_list.push_back(this);
+    else
+        std::erase(m_list, Ref(this));
+}
+
 void UIButtonEvent::OnCreate() {
     SafeGetComponent<Collider>();
+    Init();
+    if (m_isLongPressIndicator) m_list.push_back(this);
+}
+
+void UIButtonEvent::Init() {
+    if (m_isInit) return;
+    m_isInit = true;
+    m_uiGrayOut = GetComponent<UIGrayOut>();
 }
 
 void UIButtonEvent::OnDisable() {
-    m_isDown = m_mayHold = false;
-    m_pressingTime = 0;
-    std::erase(pressedButtons, Ref(this));
+    mIsPressing = m_isHolding = false;
+    m_isFirstHolding = true;
+    mPressingTime = 0;
+}
+
+void UIButtonEvent::OnDestroy() {
+    mReleased = mHold = mReleasedOrHold = mHolding = mDoubleTap = mTapDown = mTapUp = {};
+    mPressed = {};
+    std::erase(m_list, Ref(this));
 }
 
 void UIButtonEvent::OnPress(bool isDown) {
-    m_pressStartPosition = Position();
-    m_isDown = m_mayHold = isDown;
-    m_pressingTime = 0;
-    m_untilHolding = FIRST_HOLDING_SECONDS;
-    std::erase(pressedButtons, Ref(this));
-    if (isDown) pressedButtons.push_back(this);
+    Init();
+    mPressStartPosition = Position();
+    mIsPressing = m_isHolding = isDown;
+    m_isFirstHolding = true;
+    mPressingTime = m_holdingTime = 0;
     if (RefusesAsGray()) {
-        if (!isDown) mPressedForSound(false); // greyed under the finger, it must still spring back
+        // Greyed out under the finger, it must still spring back from the press it showed.
+        if (!isDown) mPressedForSound(false);
         return;
     }
     (isDown ? mTapDown : mTapUp)();
@@ -76,101 +101,105 @@ void UIButtonEvent::OnPress(bool isDown) {
 }
 
 void UIButtonEvent::OnClick() {
-    if (m_isDown || m_clickFrameCount < CAN_NOT_CLICK_FRAME_COUNT || !mCanRelease() || !PassesGates()) return;
-    m_clickFrameCount = 0;
+    Init();
+    if (m_isHolding || !mCanRelease() || !CanTapSelfImpl() || mClickFrameCount < CAN_NOT_CLICK_FRAME_COUNT)
+        return;
+    mClickFrameCount = 0;
     mReleasedForSound();
     mReleased();
     mReleasedOrHold();
 }
 
 void UIButtonEvent::OnDoubleClick() {
-    if (!m_isDown && mCanRelease() && PassesGates()) mDoubleTap();
+    Init();
+    if (!m_isHolding && mCanRelease() && CanTapSelfImpl()) mDoubleTap();
 }
 
 void UIButtonEvent::OnUpdate() {
-    if (m_isDown && mHolding) UpdateHolding();
-    m_clickFrameCount = std::min(m_clickFrameCount + 1, CAN_NOT_CLICK_FRAME_COUNT);
-    if (m_mayHold) UpdateHold();
+    if (mHolding && m_isHolding) UpdateHolding();
+    mClickFrameCount = std::min(mClickFrameCount + 1, CAN_NOT_CLICK_FRAME_COUNT);
+    if (mIsPressing) UpdateHold();
 }
 
 void UIButtonEvent::UpdateHolding() {
-    m_untilHolding -= Time::UnscaledDeltaTime();
-    if (m_untilHolding > 0) return;
-    m_untilHolding = NEXT_HOLDING_SECONDS;
-    if (mCanHold() && PassesGates()) mHolding();
+    m_holdingTime += Time::UnscaledDeltaTime();
+    if (m_holdingTime < (m_isFirstHolding ? FIRST_HOLDING_SECONDS : NEXT_HOLDING_SECONDS)) return;
+    m_holdingTime = 0;
+    m_isFirstHolding = false;
+    if (mCanHold() && CanTapSelfImpl()) mHolding();
 }
 
 void UIButtonEvent::UpdateHold() {
-    const Vec2 moved = glm::abs(Vec2(Position()) - m_pressStartPosition);
-    const bool strayed = std::max(moved.x, moved.y) > HOLD_ALLOW_DISTANCE;
-    m_pressingTime += Time::UnscaledDeltaTime();
-    if (!strayed && (m_pressingTime < HOLD_TIME || !mCanHold() || !PassesGates())) return;
-
-    m_mayHold = false;
-    m_pressingTime = 0;
-    if (strayed) return;
+    const Vec3 moved = glm::abs(Position() - mPressStartPosition);
+    if (std::max(moved.x, moved.y) > HOLD_ALLOW_DISTANCE) {
+        mIsPressing = false;
+        mPressingTime = 0;
+        return;
+    }
+    mPressingTime += Time::UnscaledDeltaTime();
+    if (mPressingTime < HOLD_TIME || !mCanHold() || !CanTapSelfImpl()) return;
+    mIsPressing = false;
+    mPressingTime = 0;
     // A button that does nothing on a hold must not lose its click to one, as it would on a slow frame.
-    if (mHold || mReleasedOrHold) m_clickFrameCount = 0;
+    if (mHold || mReleasedOrHold) mClickFrameCount = 0;
     mHoldForSound();
     mHold();
     mReleasedOrHold();
 }
 
+template <class T>
+Ref<T> UIButtonEvent::Cached(Ref<T>& slot, bool inChildren) const {
+    if (!slot) slot = inChildren ? GetComponentInChildren<T>(true) : GetComponent<T>();
+    return slot;
+}
+
 string UIButtonEvent::Text() const {
-    const Ref<Label> label = GetComponentInChildren<Label>(true);
+    const Ref<Label> label = Cached(m_uiLabel, true);
     return label ? label->Text() : "";
 }
 
 void UIButtonEvent::SetText(string_view text) {
-    if (const auto label = GetComponentInChildren<Label>(true)) label->SetText(text);
+    if (const auto label = Cached(m_uiLabel, true)) label->SetText(text);
 }
 
 void UIButtonEvent::SetTextActive(bool isActive) {
-    SetActiveIfNotNull(GetComponentInChildren<Label>(true), isActive);
+    SetActiveIfNotNull(Cached(m_uiLabel, true), isActive);
 }
 
 void UIButtonEvent::SetLabelColorType(UI_LABEL_COLOR_TYPE type) {
-    if (const auto labelColor = GetComponentInChildren<UILabelColor>(true)) labelColor->SetType(type);
+    if (const auto labelColor = Cached(m_uiLabelColor, true)) labelColor->SetType(type);
 }
 
 void UIButtonEvent::SetSpriteName(string_view name) {
-    if (const auto sprite = GetComponentInChildren<Sprite>(true)) sprite->SetSpriteName(name);
+    if (const auto sprite = Cached(m_uiSprite, true)) sprite->SetSpriteName(name);
 }
 
 void UIButtonEvent::SetSpriteNameAndSnap(string_view name) {
-    if (const auto sprite = GetComponentInChildren<Sprite>(true)) sprite->SetSpriteNameAndSnap(name);
+    if (const auto sprite = Cached(m_uiSprite, true)) sprite->SetSpriteNameAndSnap(name);
 }
 
 void UIButtonEvent::SetHeight(int height) {
-    if (const auto sprite = GetComponentInChildren<Sprite>(true))
-        sprite->SetHeight(static_cast<float>(height));
+    if (const auto sprite = Cached(m_uiSprite, true)) sprite->SetHeight(static_cast<float>(height));
 }
 
 void UIButtonEvent::SetTexture(const Ptr<Texture>& texture) {
-    if (const auto picture = GetComponentInChildren<Picture>(true)) picture->SetTexture(texture);
+    if (const auto picture = Cached(m_uiTexture, true)) picture->SetTexture(texture);
 }
 
 void UIButtonEvent::SetAlpha(float alpha) {
-    if (const auto widget = GetComponent<Widget>()) widget->SetAlpha(alpha);
+    if (const auto widget = Cached(m_uiWidget, false)) widget->SetAlpha(alpha);
 }
 
 void UIButtonEvent::SetColor(const Color& color) {
-    if (const auto widget = GetComponent<Widget>()) widget->SetColor(color);
+    if (const auto widget = Cached(m_uiWidget, false)) widget->SetColor(color);
 }
 
-Ref<Collider> UIButtonEvent::OwnCollider() {
-    if (!m_collider || m_collider->GetSceneObject() != GetSceneObject())
-        m_collider = SafeGetComponent<Collider>();
-    return m_collider;
-}
-
-Ref<UIButtonPress> UIButtonEvent::OwnPress() {
-    if (!m_press || m_press->GetSceneObject() != GetSceneObject()) m_press = GetComponent<UIButtonPress>();
-    return m_press;
+Ref<Collider> UIButtonEvent::GetCollider() const {
+    return Cached(m_collider, true);
 }
 
 void UIButtonEvent::SetColliderEnabled(bool enabled) {
-    OwnCollider()->SetEnabled(enabled);
+    if (const auto collider = GetCollider()) collider->SetEnabled(enabled);
     // A tutorial that turns to a button it locked before lets go of the lock.
     if (enabled)
         if (const auto lock = GetComponent<UIButtonLock>(); lock && lock->IsLocked()) lock->SetLocked(false);
@@ -188,11 +217,11 @@ void UIButtonEvent::SetGrayOutWithoutChildren(bool isGrayOut) {
 }
 
 void UIButtonEvent::SetReleaseSeType(BUTTON_SE_TYPE type) {
-    if (const auto press = OwnPress()) press->SetReleaseSeType(type);
+    if (const auto press = Cached(m_uiButtonPress, false)) press->SetReleaseSeType(type);
 }
 
 void UIButtonEvent::SetHoldSeType(BUTTON_SE_TYPE type) {
-    if (const auto press = OwnPress()) press->SetHoldSeType(type);
+    if (const auto press = Cached(m_uiButtonPress, false)) press->SetHoldSeType(type);
 }
 
 } // namespace kelm

@@ -6,11 +6,18 @@
 #include "platform/widgets/pointer.h"
 #include "platform/widgets/text/set_text.h"
 #include "ui/buttons/gate.h"
+#include "ui/buttons/gray_out.h"
 
 namespace kelm {
 
+class Label;
+class Picture;
+class Sprite;
 class Texture;
 class UIButtonPress;
+class UIGrayOut;
+class UILabelColor;
+class Widget;
 
 /// Turns the touches on its object into the game's button events. Adds a collider if the object has none.
 ///
@@ -44,8 +51,8 @@ public:
     Event<> mReleasedForSound;
     Event<> mHoldForSound;
 
-    /// What makes the game busy, besides a slide-out: a scene that is loading, a request in flight. The
-    /// program's start-up fills it.
+    /// What makes the game busy, asked in order before a slide-out: a scene that is loading, a request in
+    /// flight. The program's start-up fills it.
     static List<Func<bool()>>& BusyChecks();
     /// The global tap gate.
     static bool CanTap(bool ignoreConnect = false);
@@ -53,11 +60,12 @@ public:
     bool CanTapSelf() const;
     bool CannotTapSelf() const { return !CanTapSelf(); }
 
-    /// The first button that takes part in the long-press indicator and is far enough into a hold to show it.
+    /// The first button, in the order they joined the long-press indicator, that is far enough into a hold
+    /// to show it.
     static Ref<UIButtonEvent> LongPressAmountMax();
     static bool IsLongPress() { return static_cast<bool>(LongPressAmountMax()); }
-    /// 0 at rest, 1 when the hold is due.
-    float LongPressAmount() const { return m_pressingTime / HOLD_TIME; }
+    /// 0 at rest, 1 when the hold is due; it goes on growing while the hold is refused.
+    float LongPressAmount() const { return mPressingTime / HOLD_TIME; }
 
     string Text() const;
     void SetText(string_view text) override;
@@ -72,14 +80,15 @@ public:
     void SetAlpha(float alpha);
     void SetColor(const Color& color);
 
-    Ref<Collider> GetCollider() const { return GetComponentInChildren<Collider>(true); }
+    /// The first on the object or below it.
+    Ref<Collider> GetCollider() const;
     void SetColliderEnabled(bool enabled);
     bool IsGrayOut() const;
     void SetGrayOut(bool isGrayOut);
     void SetGrayOutWithoutChildren(bool isGrayOut);
     void SetReleaseSeType(BUTTON_SE_TYPE type);
     void SetHoldSeType(BUTTON_SE_TYPE type);
-    void SetIsLongPressIndicator(bool takesPart) { m_isLongPressIndicator = takesPart; }
+    void SetIsLongPressIndicator(bool isLongPressIndicator);
     void SetIgnoreGrayOut(bool ignore) { m_ignoreGrayOut = ignore; }
     void SetIgnoreConnect(bool ignore) { m_ignoreConnect = ignore; }
 
@@ -90,31 +99,46 @@ public:
 protected:
     void OnCreate() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void OnUpdate() override;
     void UpdateHolding();
     void UpdateHold();
-    bool RefusesAsGray() const { return !m_ignoreGrayOut && IsGrayOut(); }
-    bool PassesGates() const { return CanTap(m_ignoreConnect) && !RefusesAsGray(); }
-    /// The components on this object that the setters reach, found once: a list sets up its cells' buttons
-    /// anew as it scrolls. A copy of the button finds its own.
-    Ref<Collider> OwnCollider();
-    Ref<UIButtonPress> OwnPress();
+    void Init();
+    bool RefusesAsGray() const { return !m_ignoreGrayOut && IsGrayOutIfNotNull(m_uiGrayOut); }
+    bool CanTapSelfImpl() const { return CanTap(m_ignoreConnect) && !RefusesAsGray(); }
+    /// Found on first use and kept; looked for again while there is none.
+    template <class T>
+    Ref<T> Cached(Ref<T>& slot, bool inChildren) const;
 
     bool m_ignoreGrayOut = false;
     /// Takes taps while the game is busy.
     bool m_ignoreConnect = false;
     bool m_isLongPressIndicator = false;
 
-    int m_clickFrameCount = CAN_NOT_CLICK_FRAME_COUNT;
-    Vec2 m_pressStartPosition;
-    bool m_isDown = false;
-    bool m_mayHold = false;
-    float m_pressingTime = 0;
-    float m_untilHolding = 0;
-    Ref<Collider> m_collider;
-    Ref<UIButtonPress> m_press;
+    int mClickFrameCount = CAN_NOT_CLICK_FRAME_COUNT;
+    Vec3 mPressStartPosition{};
+    /// May still become a hold.
+    bool mIsPressing = false;
+    /// Unscaled seconds.
+    float mPressingTime = 0;
+    Ref<UIGrayOut> m_uiGrayOut;
+    mutable Ref<Widget> m_uiWidget;
+    mutable Ref<Sprite> m_uiSprite;
+    mutable Ref<Picture> m_uiTexture;
+    mutable Ref<Label> m_uiLabel;
+    mutable Ref<UILabelColor> m_uiLabelColor;
+    mutable Ref<Collider> m_collider;
+    mutable Ref<UIButtonPress> m_uiButtonPress;
+    bool m_isInit = false;
+    /// The finger is down.
+    bool m_isHolding = false;
+    bool m_isFirstHolding = false;
+    /// Unscaled seconds since the last holding event, or since the press.
+    float m_holdingTime = 0;
+    /// For tracing which button took a tap.
+    string m_rootPath;
 
     KELM_FIELDS(m_ignoreGrayOut, m_ignoreConnect, m_isLongPressIndicator)
 };

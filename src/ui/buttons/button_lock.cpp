@@ -1,6 +1,5 @@
 #include "ui/buttons/button_lock.h"
 
-#include "platform/widgets/widget.h"
 #include "ui/buttons/gray_out.h"
 
 namespace kelm {
@@ -11,9 +10,9 @@ namespace {
 
 /// Whether a grey that the button has reaches what is drawn on it too, as `SetGrayOut` gives, rather than the
 /// button alone, as `SetGrayOutWithoutChildren` does.
-bool IsDimmedBelow(UIButtonEvent& button) {
-    for (const auto& widget : button.GetComponentsInChildren<Widget>(true))
-        if (widget->GetSceneObject() != button.GetSceneObject() && !widget->IsDimmed()) return false;
+bool IsGrayBelow(UIButtonEvent& button) {
+    for (const auto& grayOut : button.GetComponentsInChildren<UIGrayOut>(true))
+        if (grayOut->GetSceneObject() != button.GetSceneObject() && !grayOut->IsGrayOut()) return false;
     return true;
 }
 
@@ -23,7 +22,7 @@ void UIButtonLock::SetLocked(bool isLocked) {
     const Ref<UIButtonEvent> button = GetComponent<UIButtonEvent>();
     if (isLocked && !m_isLocked) {
         m_grayOut = button->IsGrayOut();
-        m_withChildren = !m_grayOut || IsDimmedBelow(*button);
+        m_withChildren = !m_grayOut || IsGrayBelow(*button);
         kelm::SetGrayOut(button, true);
     } else if (!isLocked && m_isLocked) {
         // The children come back from the lock's grey first, so that a grey of the button alone stays its

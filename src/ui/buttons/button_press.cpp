@@ -8,16 +8,18 @@
 namespace kelm {
 namespace {
 
-struct Feedback {
-    float pressedScale;
+struct Settings {
+    float targetScale;
+    float defaultScale;
     float deceleration;
     float friction;
-    /// A button that shrinks keeps a touch area a little larger than it was.
-    float pressedColliderScale;
 };
 
 /// By `UIButtonPress::Type`.
-constexpr Feedback FEEDBACK[] = {{0.95f, 0.4f, 0.8f, 1.155f}, {1.2f, 0.6f, 0.4f, 1}, {1, 0, 0, 1}};
+constexpr Settings SETTINGS[] = {{0.95f, 1, 0.4f, 0.8f}, {1.2f, 1, 0.6f, 0.4f}, {1, 1, 0, 0}};
+
+/// A button that shrinks keeps a touch area a little larger than it was.
+constexpr float COLLIDER_MARGIN = 1.1f;
 
 constexpr float HOVER_BRIGHTNESS = 0.6f;
 
@@ -26,20 +28,25 @@ constexpr float HOVER_BRIGHTNESS = 0.6f;
 KELM_COMPONENT(UIButtonPress)
 KELM_COMPONENT(UIButtonHover)
 
-void UIButtonPress::OnCreate() {
+void UIButtonPress::OnBegin() {
+    ApplySettings();
+    m_isUpdate = false;
+    m_elasticMover = {m_deceleration, m_friction, m_defaultScale, m_defaultScale};
+    m_boxCollider = GetComponent<Collider>();
+    m_defaultColliderSize = m_boxCollider ? m_boxCollider->Size() : Vec2(0);
     const Ref<UIButtonEvent> button = GetComponent<UIButtonEvent>();
     if (!button) return;
     button->mPressedForSound += Weak(this, &UIButtonPress::Press);
-    button->mReleasedForSound += Weak(this, &UIButtonPress::PlayReleaseSe);
+    button->mReleasedForSound += Weak(this, &UIButtonPress::Release);
     button->mHoldForSound += Weak(this, &UIButtonPress::PlayHoldSe);
 }
 
-void UIButtonPress::OnDisable() {
-    if (!m_restScale) return;
-    Press(false);
-    ShowScale(1);
-    m_restScale.reset();
-    m_elasticMover = {0, 0, 1, 1};
+void UIButtonPress::Rest() {
+    m_elasticMover.Amplitude = 0;
+    m_elasticMover.Scale = m_elasticMover.TargetScale = m_defaultScale;
+    if (!m_layoutScale) return;
+    ShowScale(m_defaultScale);
+    m_layoutScale.reset();
 }
 
 void UIButtonPress::ApplyFade() {
@@ -48,9 +55,11 @@ void UIButtonPress::ApplyFade() {
 }
 
 void UIButtonPress::ApplySettings() {
-    const Feedback& feedback = FEEDBACK[static_cast<int>(m_type)];
-    m_elasticMover.Deceleration = feedback.deceleration;
-    m_elasticMover.Friction = feedback.friction;
+    const Settings& settings = SETTINGS[static_cast<int>(m_type)];
+    m_targetScale = settings.targetScale;
+    m_defaultScale = settings.defaultScale;
+    m_deceleration = settings.deceleration;
+    m_friction = settings.friction;
 }
 
 void UIButtonPress::PlaySe(BUTTON_SE_TYPE type) const {
@@ -58,34 +67,47 @@ void UIButtonPress::PlaySe(BUTTON_SE_TYPE type) const {
 }
 
 void UIButtonPress::Press(bool isPressed) {
-    if (m_type == Type::NONE || (isPressed ? !m_canUpdate : !m_restScale)) return;
-    const Feedback& feedback = FEEDBACK[static_cast<int>(m_type)];
-    m_elasticMover.TargetScale = isPressed ? feedback.pressedScale : 1;
-    ApplySettings();
-    if (!m_restScale) m_restScale = LocalScale();
-    if (const auto collider = GetComponent<Collider>())
-        collider->SetScale(isPressed ? feedback.pressedColliderScale : 1);
+    if (!m_canUpdate || m_type == Type::NONE) return;
+    m_elasticMover.TargetScale = isPressed ? m_targetScale : m_defaultScale;
+    m_isUpdate = true;
+    if (!m_layoutScale) m_layoutScale = Vec2(LocalScale());
+    if (m_type == Type::SMALL && m_boxCollider)
+        m_boxCollider->SetScale(
+            isPressed ? (std::abs(m_defaultScale - m_targetScale) + m_defaultScale) * COLLIDER_MARGIN : 1);
     if (isPressed) PlayPressSe();
 }
 
+void UIButtonPress::Release() {
+    m_elasticMover.TargetScale = m_defaultScale;
+    PlayReleaseSe();
+}
+
 void UIButtonPress::OnUpdate() {
-    if (!m_restScale) return;
-    // A press under way still springs back when its button has meanwhile lost its feedback.
-    if (m_type != Type::NONE) ApplySettings();
-    bool settled = false;
-    m_elasticMover.Update([&settled] { settled = true; });
+    if (!m_isUpdate) return;
+    ApplySettings();
+    m_elasticMover.Deceleration = m_deceleration;
+    m_elasticMover.Friction = m_friction;
+    m_elasticMover.Update([this] { m_isUpdate = false; });
     ShowScale(m_elasticMover.Scale);
-    if (settled && m_elasticMover.Scale == 1) m_restScale.reset();
 }
 
+// An icon drawn smaller than its pictures is scaled in its layout: the spring scales that, not 1.
 void UIButtonPress::ShowScale(float scale) {
-    SetLocalScale(*m_restScale * scale);
+    if (m_layoutScale) SetLocalScale(*m_layoutScale * scale);
 }
 
-void UIButtonHover::OnHover(bool isOver) {
-    const Ref<Sprite> sprite = GetComponent<Sprite>();
-    const float brightness = isOver && !IsGrayOutIfNotNull(GetComponent<UIGrayOut>()) ? HOVER_BRIGHTNESS : 1;
-    if (sprite) sprite->SetColor(brightness, brightness, brightness);
+void UIButtonHover::Init() {
+    if (m_isInit) return;
+    m_isInit = true;
+    m_uiSprite = GetComponent<Sprite>();
+    m_uiGrayOut = GetComponent<UIGrayOut>();
+}
+
+void UIButtonHover::OnHover(bool isHover) {
+    Init();
+    if (IsGrayOutIfNotNull(m_uiGrayOut) || !m_uiSprite) return;
+    const float brightness = isHover ? HOVER_BRIGHTNESS : 1;
+    m_uiSprite->SetColor(brightness, brightness, brightness);
 }
 
 } // namespace kelm

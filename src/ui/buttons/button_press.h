@@ -7,6 +7,9 @@
 
 namespace kelm {
 
+class Sprite;
+class UIGrayOut;
+
 /// The feedback of the button on its object: an elastic change of size while it is pressed, and its sounds.
 class UIButtonPress : public CachableBehaviour {
 public:
@@ -29,12 +32,16 @@ public:
     void PlaySe(BUTTON_SE_TYPE type) const;
 
 protected:
-    void OnCreate() override;
-    void OnDisable() override;
+    void OnBegin() override;
+    void OnEnable() override { Rest(); }
+    void OnDisable() override { Rest(); }
 
 private:
     void OnUpdate() override;
     void Press(bool isPressed);
+    void Release();
+    /// Puts the spring and the object at the resting scale.
+    void Rest();
     void ShowScale(float scale);
 
     Type m_type = Type::SMALL;
@@ -42,10 +49,19 @@ private:
     BUTTON_SE_TYPE m_releaseSeType = BUTTON_SE_TYPE::DECIDE_1;
     BUTTON_SE_TYPE m_holdSeType = BUTTON_SE_TYPE::NONE;
 
-    ElasticMover m_elasticMover{0, 0, 1, 1};
-    /// The object's own scale, while the spring has it.
-    optional<Vec2> m_restScale;
+    ElasticMover m_elasticMover{0, 0, 0, 0};
+    float m_targetScale = 1;
+    float m_defaultScale = 1;
+    /// Per frame.
+    float m_deceleration = 0;
+    float m_friction = 0;
+    bool m_isUpdate = false;
     bool m_canUpdate = true;
+    /// Grows while pressed, so that the shrinking button keeps the finger.
+    Ref<Collider> m_boxCollider;
+    Vec2 m_defaultColliderSize{};
+    /// The object's own scale from its layout, which the spring multiplies while it has the object.
+    optional<Vec2> m_layoutScale;
 
     KELM_FIELDS(m_type, m_pressSeType, m_releaseSeType, m_holdSeType)
 };
@@ -60,13 +76,20 @@ inline void PlayHoldSeIfNotNull(const Ref<UIButtonPress>& press) {
     if (press) press->PlayHoldSe();
 }
 
-/// Darkens the sprite on its object while the mouse is over it.
+/// Darkens the sprite on its object while the mouse is over it, unless the object is greyed out.
 class UIButtonHover : public CachableBehaviour, public PointerListener {
 public:
-    void OnHover(bool isOver) override;
+    void OnHover(bool isHover) override;
 
 protected:
     void OnDisable() override { OnHover(false); }
+
+private:
+    void Init();
+
+    Ref<Sprite> m_uiSprite;
+    Ref<UIGrayOut> m_uiGrayOut;
+    bool m_isInit = false;
 };
 
 } // namespace kelm

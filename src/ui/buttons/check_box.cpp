@@ -59,7 +59,10 @@ void CheckBoxGroup::UpdateSelected(const List<int>& values) {
 
 void CheckBoxGroup::Toggle(int value) {
     List<int> values = m_selected;
-    if (std::erase(values, value) == 0) values.push_back(value);
+    if (const auto found = std::ranges::find(values, value); found != values.end())
+        values.erase(found);
+    else
+        values.push_back(value);
     SetSelected(std::move(values));
 }
 

@@ -4,30 +4,43 @@
 
 namespace kelm {
 
-/// Marks its object as greyed out: the widget there is drawn at half brightness, and a button there refuses
-/// taps. Colours are left as they are, so code may change them meanwhile.
+class Label;
+class Widget;
+
+/// Greys out the widget on its object, at half brightness and the same alpha, and the outline or shadow of a
+/// label there; a button on the object refuses taps meanwhile. The colours are taken once, on first use, and
+/// lifting the grey puts them back, over any colour set since.
 class UIGrayOut : public CachableBehaviour {
 public:
+    /// The factor on red, green and blue.
+    static constexpr float GRAYOUT_COLOR = 0.5f;
+
     bool IsGrayOut() const { return m_isGrayOut; }
+    /// Does nothing when the value is unchanged.
     void SetGrayOut(bool isGrayOut);
-    /// Also every widget and every `UIGrayOut` below, active or not. A button below refuses taps only if it
-    /// has one.
+    /// Also every `UIGrayOut` below, active or not.
     void SetGrayOutInChildren(bool isGrayOut);
-    /// Applies the state as it is, if that has not happened yet.
-    void UpdateGrayOut();
+    /// Takes the colours, if that has not happened yet; it changes none.
+    void UpdateGrayOut() { Init(); }
 
 protected:
-    void OnCreate() override { UpdateGrayOut(); }
+    void OnCreate() override { Init(); }
 
 private:
-    /// Set in a layout, it greys out all below too: for a button that leads nowhere yet.
-    bool m_isGrayOut = false;
-    bool m_isApplied = false;
+    void Init();
 
-    KELM_FIELDS(m_isGrayOut)
+    bool m_isGrayOut = false;
+    bool m_isInit = false;
+    Ref<Widget> m_uiWidget;
+    Ref<Label> m_uiLabel;
+    Color m_defaultColor;
+    Color m_grayOutColor;
+    Color m_defaultEffectColor;
+    Color m_grayOutEffectColor;
+    List<Ref<UIGrayOut>> m_children;
 };
 
-/// These add the component where it is missing.
+/// Through the `UIGrayOut` on the object; each does nothing without one.
 void SetGrayOut(const Ref<SceneNode>& node, bool isGrayOut);
 void SetGrayOutWithoutChildren(const Ref<SceneNode>& node, bool isGrayOut);
 void SetGrayOutIfNotNull(const Ref<SceneNode>& node, bool isGrayOut);

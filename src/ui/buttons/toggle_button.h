@@ -5,6 +5,9 @@
 
 namespace kelm {
 
+/// The direction of a sort, for a pair of toggles.
+KELM_ENUM(SortDirType, ASC, DESC);
+
 /// One toggle: a button that is filled, and takes no taps, while it is selected.
 class SimpleToggleButtonUI {
 public:
@@ -45,7 +48,7 @@ public:
     E SelectedType() const { return static_cast<E>(this->GetGroup().Selected()); }
     bool IsChanged() const { return this->GetGroup().IsChanged(); }
 
-    // For an enum of the two directions.
+    // For `SortDirType`: false is ascending, true descending.
     void InitSelectedType(bool isReverse) { InitSelectedType(isReverse ? E::DESC : E::ASC); }
     void SetSelectedType(bool isReverse) { SetSelectedType(isReverse ? E::DESC : E::ASC); }
     bool IsReverse() const { return SelectedType() == E::DESC; }

@@ -13,6 +13,7 @@ constexpr float SLIDE_DISTANCE = 600;
 constexpr float TITLE_BAND = 30;
 
 List<Ref<UIDialogBase>> opened;
+List<Ref<UIDialogBase>> m_list;
 
 float SlideDistance() {
     return SLIDE_DISTANCE * ScreenSize::InverseAspectOffset();
@@ -28,8 +29,6 @@ void UIDialogSlide::DoInit() {
     const Ref<SceneObject> base = FindDeep("Base", true);
     if (!base) return;
     m_base = base->SafeGetComponent<UIDefaultPosition>();
-    m_fade = FindComponent<Widget>("fadeUI");
-    if (m_fade) m_fadeAlpha = m_fade->Alpha();
     m_objectList = {m_base};
     m_slideMover = New<SlideMover>();
     UpdateParam();
@@ -43,12 +42,12 @@ void UIDialogSlide::UpdateParam() {
     mover.m_distance = {0, SlideDistance()};
     mover.m_inDelay = data.InDelay;
     mover.m_inDuration = data.InDuration;
-    mover.m_inEase = data.InEase;
+    mover.m_inEase = DEFAULT_EASE;
     mover.m_inCurve = data.InCurve;
     mover.m_inInterval = data.InInterval;
     mover.m_outDelay = data.OutDelay;
     mover.m_outDuration = data.OutDuration;
-    mover.m_outEase = data.OutEase;
+    mover.m_outEase = DEFAULT_EASE;
     mover.m_outCurve = data.OutCurve;
     mover.m_outInterval = data.OutInterval;
     mover.m_isOutReverse = data.IsOutReverse;
@@ -90,13 +89,6 @@ void UIDialogSlide::DoPlaySlideOut(const Action<>& onCompleted) {
     m_slideMover->PlaySlideOut(onCompleted);
 }
 
-void UIDialogSlide::OnLateUpdate() {
-    constexpr float LEAST = 0.02f; // at alpha 0 the backdrop would let touches through
-    if (!m_base || !m_fade) return;
-    const float away = std::abs(m_base->GetLocalPositionY() - m_base->PosY()) / SlideDistance();
-    m_fade->SetAlpha(m_fadeAlpha * std::max(1 - away, LEAST));
-}
-
 Vec3 UIDialogSlide::RestShift() const {
     const Ref<Transform> parent = m_base ? m_base->GetParent() : nullptr;
     if (!parent) return Vec3(0);
@@ -133,8 +125,20 @@ optional<Rect> UIDialogBase::HeaderRect(const SceneNode& node) const {
     return header;
 }
 
+List<Ref<UIDialogBase>> UIDialogBase::All() {
+    std::erase_if(m_list, [](const Ref<UIDialogBase>& dialog) { return !dialog; });
+    return m_list;
+}
+
 void UIDialogBase::OnCreate() {
+    m_list.push_back(this);
     if (std::ranges::count(opened, Ref(this)) == 0) SetShown(false);
+}
+
+void UIDialogBase::OnDestroy() {
+    std::erase(m_list, Ref(this));
+    m_onBack = {};
+    MngAndroidBackKey::Remove(this);
 }
 
 void UIDialogBase::Open(Action<> onOpened) {
@@ -186,13 +190,13 @@ void UIDialogBase::SetBackEvent(Action<> onBack) {
 }
 
 bool UIDialog::IsOpenAny() {
-    return std::ranges::any_of(Opened(), [](const Ref<UIDialogBase>& dialog) {
+    return std::ranges::any_of(All(), [](const Ref<UIDialogBase>& dialog) {
         return dialog.As<UIDialog>() && dialog->IsActiveInHierarchy();
     });
 }
 
 bool UIDialogAlpha::IsOpenAny() {
-    return std::ranges::any_of(Opened(), [](const Ref<UIDialogBase>& dialog) {
+    return std::ranges::any_of(All(), [](const Ref<UIDialogBase>& dialog) {
         return dialog.As<UIDialogAlpha>() && dialog->IsOpen();
     });
 }

@@ -7,7 +7,8 @@ namespace kelm {
 
 class Widget;
 
-/// Drops the child "Base" in from above and lets it fall out below; a child "fadeUI" fades along with it.
+/// Drops the child "Base" in from above and lets it fall out below, with the tweening library's own easing
+/// unless the dialog slide data gives curves.
 class UIDialogSlide : public SlideUIBase {
 public:
     /// How far, in world space, "Base" still has to go to where it rests.
@@ -25,15 +26,12 @@ protected:
     void DoPlaySlideOut(const Action<>& onCompleted) override;
 
 private:
-    void OnLateUpdate() override;
     /// Takes the current timing, before each hook; nothing without "Base".
     void UpdateParam();
 
     Ref<UIDefaultPosition> m_base;
     List<Ref<UIDefaultPosition>> m_objectList;
     Ptr<SlideMover> m_slideMover;
-    Ref<Widget> m_fade;
-    float m_fadeAlpha = 1;
 };
 
 /// What the two kinds of dialog share: opening in front of the others, closing, and the back key. A dialog
@@ -75,11 +73,14 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
     virtual void SetShown(bool shown) = 0;
     virtual void AnnounceClosed() {}
 
     /// The dialogs that have been opened and not closed since.
     static List<Ref<UIDialogBase>> Opened();
+    /// Every living dialog, in the order they were created.
+    static List<Ref<UIDialogBase>> All();
 
 private:
     Func<bool()> m_onBack;

@@ -56,8 +56,7 @@ void OkCancelDialogUI::Open2(const TextArgument& title, const TextArgument& mess
 }
 
 void OkCancelDialogUI::Close() {
-    if (const Ref<OkCancelDialogUI> dialog = Instance(); dialog && dialog->IsOpen())
-        dialog->m_uiDialog->Close();
+    if (const Ref<OkCancelDialogUI> dialog = Instance()) dialog->m_uiDialog->Close();
 }
 
 } // namespace kelm

@@ -42,8 +42,7 @@ public:
     }
     /// Without the callback.
     static void Close() {
-        if (const Ref<Self> dialog = Self::Instance(); dialog && dialog->IsOpen())
-            dialog->m_uiDialog->Close();
+        if (const Ref<Self> dialog = Self::Instance()) dialog->m_uiDialog->Close();
     }
     /// Whether a tap on the backdrop closes it. Every `Open` switches that on again.
     static void SetIsEnableFade(bool isEnable) {

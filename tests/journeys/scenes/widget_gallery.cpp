@@ -126,6 +126,7 @@ private:
         m_scoreUI->SetValue(48250);
         OnTap("celebrateUI", [this] { m_burstUI->Play(); });
         OnTap("lockedUI", [] { InfoBarUI::Open("Unlocked"); });
+        FindDeep("lockedUI", true)->GetComponent<UIButtonEvent>()->SetGrayOut(true);
         OnTap("noticeUI", [] { InfoBarUI::Open("Your stamina has recovered."); });
         OnTap("busyUI", [this] {
             m_isBusy = true;
