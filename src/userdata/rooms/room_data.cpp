@@ -35,7 +35,7 @@ Ptr<RoomSummaryData> RoomSummaryData::CreateDummy(u32 id) {
         .player_name = fmt::format("Guest@{}", id),
         .player_level = static_cast<u16>(RandomUtils::Range(1, 100)),
         .player_title_id = OrEmpty(ElementAtRandom(TitleTable::List())).TitleId,
-        .favorite_chara_id = GetIdIfNotNull(ElementAtRandom(CharaTable::MainList())),
+        .favorite_chara_id = u32(GetIdIfNotNull(ElementAtRandom(CharaTable::MainList()))),
         .user_num = static_cast<u8>(RandomUtils::Range(1, 6)),
     });
 }
