@@ -209,6 +209,23 @@ TEST_F(MatchTest, ACallScoresTheUnitsParamsTimesItsTimingAsPointsOnly) {
     EXPECT_EQ(rival.VoltageData()->Rates(), (VoltageRates{50, 50, 50}));
 }
 
+TEST_F(MatchTest, ABreakIsGainedAndLostInTheSameFrameAndMultipliesOnlyTheGainersPoints) {
+    mine.DamageData()->AddVoltageBuff(VOCAL, 50);
+    Play(*match);
+    EXPECT_EQ(mine.VoltageData()->Rates(), (VoltageRates{100, 50, 50}));
+    ASSERT_EQ(mine.BreakedVoltageList().size(), 1u);
+    EXPECT_EQ(mine.BreakedVoltageList()[0].BreakType, VOCAL);
+    EXPECT_TRUE(mine.BreakedVoltageList()[0].IsGet);
+    ASSERT_EQ(rival.BreakedVoltageList().size(), 1u);
+    EXPECT_FALSE(rival.BreakedVoltageList()[0].IsGet);
+
+    const i32 myBefore = mine.ScoreData()->Values().Vocal, rivalBefore = rival.ScoreData()->Values().Vocal;
+    mine.AddScore(VOCAL, {100, 0, 0});
+    rival.AddScore(VOCAL, {100, 0, 0});
+    EXPECT_EQ(mine.ScoreData()->Values().Vocal - myBefore, 2000) << "100, twice, times the coefficient 10";
+    EXPECT_EQ(rival.ScoreData()->Values().Vocal - rivalBefore, 1000);
+}
+
 TEST_F(MatchTest, TheNormalAppealBuffRaisesNormalAppealsAlone) {
     const ProduceLiveContinueBuffData buffs(
         {New<QuestContinueBuffMst>(1u, CONTINUE_BUFF_TYPE::NORMAL_APPEAL_POWER_UP, 50u, 50u)});
