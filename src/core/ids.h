@@ -15,16 +15,31 @@ concept IdHandle = requires(const P& record) {
     +record->Id;
 };
 
-/// The record's master id; 0 for no record.
+namespace detail {
+
+/// The id of a record that must be there: an empty handle throws as it is followed.
 template <IdHandle P>
-u32 GetIdIfNotNull(const P& record) {
-    return record ? std::invoke(&std::remove_cvref_t<decltype(*record)>::Id, *record) : 0;
+u32 IdOf(const P& record) {
+    return std::invoke(&std::remove_cvref_t<decltype(*record)>::Id, *record);
+}
+
+template <class P>
+u64 UniqIdOf(const P& record) {
+    return std::invoke(&std::remove_cvref_t<decltype(*record)>::UniqId, *record);
+}
+
+} // namespace detail
+
+/// The record's master id, widened; 0 for no record.
+template <IdHandle P>
+u64 GetIdIfNotNull(const P& record) {
+    return record ? detail::IdOf(record) : 0;
 }
 
 /// The record's unique id; 0 for no record.
 template <class P>
 u64 GetUniqIdIfNotNull(const P& record) {
-    return record ? std::invoke(&std::remove_cvref_t<decltype(*record)>::UniqId, *record) : 0;
+    return record ? detail::UniqIdOf(record) : 0;
 }
 
 /// Whether there is a record and it has an id.
@@ -35,39 +50,41 @@ bool IsValid(const P& record) {
 
 template <IdHandle P>
 bool IsInvalid(const P& record) {
-    return GetIdIfNotNull(record) == 0;
+    return !IsValid(record);
 }
 
+// Over lists of records, every one of which must be there: an empty slot throws.
+
+/// The first record, in index order, with that id; none when no record has it.
 template <Sequence R>
 ElementOf<R> FindAtId(const R& records, u32 id) {
-    return Find(records, [id](const auto& record) { return record && GetIdIfNotNull(record) == id; });
+    return Find(records, [id](const auto& record) { return detail::IdOf(record) == id; });
 }
 
 template <Sequence R>
 List<ElementOf<R>> FindAllAtId(const R& records, u32 id) {
-    return FindAll(records, [id](const auto& record) { return record && GetIdIfNotNull(record) == id; });
+    return FindAll(records, [id](const auto& record) { return detail::IdOf(record) == id; });
 }
 
 template <Sequence R>
 ElementOf<R> FindAtUniqId(const R& records, u64 id) {
-    return Find(records, [id](const auto& record) { return record && GetUniqIdIfNotNull(record) == id; });
+    return Find(records, [id](const auto& record) { return detail::UniqIdOf(record) == id; });
 }
 
-/// The ids in order, with 0 for an empty slot.
 template <Sequence R>
 List<u32> SelectId(const R& records) {
-    return Select(records, [](const auto& record) { return GetIdIfNotNull(record); });
+    return Select(records, [](const auto& record) { return detail::IdOf(record); });
+}
+
+template <Sequence R>
+List<u64> SelectUniqId(const R& records) {
+    return Select(records, [](const auto& record) { return detail::UniqIdOf(record); });
 }
 
 /// The unique ids in order, with 0 for an empty slot.
 template <Sequence R>
-List<u64> SelectUniqId(const R& records) {
-    return Select(records, [](const auto& record) { return GetUniqIdIfNotNull(record); });
-}
-/// The same: an empty slot is already 0.
-template <Sequence R>
 List<u64> SelectUniqIdOrDefault(const R& records) {
-    return SelectUniqId(records);
+    return Select(records, [](const auto& record) { return GetUniqIdIfNotNull(record); });
 }
 
 // The new mark of a record that has `SetIsNew(u8)`: 1 new, 0 seen.

@@ -20,13 +20,13 @@ public:
         Throw(ErrorKind::KeyNotFound, "no pair has that key");
     }
 
-    /// For whatever takes a `Dictionary`, such as `SetActiveOnly`. Throws when a key comes twice.
-    Dictionary<Key, Value> Table() const {
-        Dictionary<Key, Value> table;
-        for (const Pair& pair : m_list)
-            if (!table.emplace(pair.key, pair.value).second) Throw(ErrorKind::Argument, "a key comes twice");
-        return table;
+    // As a dictionary for `SetActiveOnly`, which walks the pairs in their order and shows the first of a key.
+    using key_type = Key;
+    using mapped_type = Value;
+    bool contains(const Key& key) const {
+        return std::ranges::any_of(m_list, [&](const Pair& pair) { return pair.key == key; });
     }
+    const Value& at(const Key& key) const { return (*this)[key]; }
 
     /// The pairs, in the order of the layout.
     auto begin() const { return m_list.begin(); }

@@ -16,15 +16,21 @@ concept Keyed = requires {
     typename R::mapped_type;
 };
 
+/// The handle of a list's item, a dictionary's entry or a layout's pair.
+template <class Item>
+const auto& HandleOf(const Item& item) {
+    if constexpr (requires { item.second; })
+        return item.second;
+    else if constexpr (requires { item.value; })
+        return item.value;
+    else
+        return item;
+}
+
 template <class R, class F>
 void ForEachHandle(const R& items, F visit) {
-    for (const auto& item : items) {
-        if constexpr (Keyed<R>) {
-            if (item.second) visit(item.second);
-        } else {
-            if (item) visit(item);
-        }
-    }
+    for (const auto& item : items)
+        if (const auto& handle = HandleOf(item)) visit(handle);
 }
 
 template <class R, class Key>

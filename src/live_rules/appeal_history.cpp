@@ -63,13 +63,12 @@ void AppealHistoryManager::SetValidType(bool isMine, PARAM_TYPE type) {
 void AppealHistoryManager::OnChangedValidType(bool isMine) {
     if ((isMine ? m_myCounterValidType : m_rivalCounterValidType).Value() == PARAM_TYPE::NONE) {
         Counter& run = isMine ? MyContinuousCounterCount : RivalContinuousCounterCount;
-        // A run out window resets the run before a counter adds to it; without a counter it resets anyway.
-        if (!m_isCounterSuccess) {
-            run.Init();
-        } else {
-            if (m_isCounterTimeOver) run.Init();
+        // A window that ran out resets the run; then a counter adds to it, and anything else resets it.
+        if (m_isCounterTimeOver) run.Init();
+        if (m_isCounterSuccess)
             run.Increment();
-        }
+        else
+            run.Init();
     }
     (isMine ? OnChangedCounterValidTypeForMy : OnChangedCounterValidTypeForRival)();
 }

@@ -81,6 +81,13 @@ Ptr<LivePlayerData> CoopLiveMatch::Seat(POSITION_TYPE position) const {
     return found == POSITIONS.end() ? nullptr : m_seats[found - POSITIONS.begin()];
 }
 
+List<Ptr<LivePlayerData>> CoopLiveMatch::AllSides() const {
+    List<Ptr<LivePlayerData>> sides = {m_mine};
+    for (const auto& seat : Others()) sides.push_back(seat);
+    sides.push_back(m_rival);
+    return sides;
+}
+
 List<Ptr<LivePlayerData>> CoopLiveMatch::Others() const {
     List<Ptr<LivePlayerData>> others;
     for (const auto& seat : m_seats)

@@ -126,6 +126,7 @@ public:
     LiveResultData PlayerResult() const;
 
 private:
+    List<Ptr<LivePlayerData>> AllSides() const override;
     LiveResultData ResultWith(const Ptr<ILiveScoreData>& myScore) const;
     /// Hands the moves that the players decide to `m_sends`, by the rules of who speaks for whom.
     void BindPlayers();

@@ -24,14 +24,11 @@ LiveMatch::LiveMatch(const LiveSetup& setup)
       m_mine(MakeSide(setup.Mine, m_dice)), m_rival(MakeSide(setup.Rival, m_dice)) {
     const auto myEffects = New<LiveAppealEffectManager>(), rivalEffects = New<LiveAppealEffectManager>();
     LiveAppealEffectManager::Connect(myEffects, rivalEffects);
-    for (const bool isMine : {true, false}) {
-        SetUpSide(isMine, setup, isMine ? myEffects : rivalEffects);
-        Wire(isMine, setup.IsRelayed);
-    }
-    // Only now: a voltage record applies the buffs that it finds when it is made, so it would count them
-    // twice.
-    m_mine->SetContinueBuffData(setup.Mine.ContinueBuffs);
-    m_rival->SetContinueBuffData(setup.Rival.ContinueBuffs);
+    const auto myVoltage = New<VoltageData>(m_mine->DamageData(), m_rival->DamageData(), setup.IsHost);
+    const auto rivalVoltage = New<VoltageData>(m_rival->DamageData(), m_mine->DamageData(), !setup.IsHost);
+    SetUpSide(true, setup, myVoltage, myEffects);
+    SetUpSide(false, setup, rivalVoltage, rivalEffects);
+    for (const bool isMine : {true, false}) Wire(isMine, setup.IsRelayed);
     if (setup.IsInitialVoltageForced)
         UpdateVoltage(true);
     else
@@ -43,17 +40,28 @@ LiveMatch::LiveMatch(const LiveSetup& setup)
             Side(isMine)->ScoreData()->OnChanged += Weak(this, [this](i32) { UpdateVoltage(); });
 }
 
-void LiveMatch::SetUpSide(bool isMine, const LiveSetup& setup, const Ptr<LiveAppealEffectManager>& effects) {
+void LiveMatch::SetUpSide(bool isMine, const LiveSetup& setup, const Ptr<VoltageData>& voltage,
+                          const Ptr<LiveAppealEffectManager>& effects) {
     const LiveSideSetup& own = isMine ? setup.Mine : setup.Rival;
     LivePlayerData& side = *Side(isMine);
-    side.Init(New<VoltageData>(side.DamageData(), Side(!isMine)->DamageData(), isMine == setup.IsHost),
-              setup.Music, setup.Setting, setup.IsFixedMusic, own.AiSettingId);
+    side.Init(voltage, setup.Music, setup.Setting, setup.IsFixedMusic, own.AiSettingId);
+    // The rival of a free battle plays with her own master skills.
     side.SetMasterSkillData(own.MasterSkills);
     side.SetLiveAppealEffectMng(effects);
-    side.SetItemBuffData(own.ItemBuffs);
+    side.SetContinueBuffData(own.ContinueBuffs);
+    if (isMine) side.SetItemBuffData(own.ItemBuffs);
     side.SetupCardSkillEffect(Side(!isMine), own.IsSupporterFriend ? own.Unit->SupporterCard() : nullptr);
-    side.AddApGaugeValue(own.InitialAp);
+    if (isMine) side.AddApGaugeValue(own.InitialAp);
+    // The computer's side, or a side that a test lets the automatic player play.
     side.SetEnableAutoPlay(own.IsCom);
+}
+
+void LiveWideRules::Dispose() {
+    History.Dispose();
+    for (const Ptr<LivePlayerData>& side : AllSides()) {
+        side->VoltageData()->Dispose();
+        side->Dispose();
+    }
 }
 
 void LiveWideRules::UpdateLiveWide(float musicTime) {

@@ -68,11 +68,16 @@ public:
     virtual void Update() = 0;
     /// Only the voltage: all that goes on after the end, for results that arrive late.
     virtual void UpdateVoltage(bool isForce = false) = 0;
+    /// Ends the live as its screen closes: the history, every side and their voltage records drop their
+    /// listeners.
+    void Dispose();
 
 protected:
     /// Seeds the live's generator, and draws the song's pattern of appeal windows unless given its id.
     LiveWideRules(u64 seed, const MusicMst& music, optional<u32> appealTimingPatternId);
 
+    /// Every side of the live, the local player's first.
+    virtual List<Ptr<LivePlayerData>> AllSides() const { return {Mine(), Rival()}; }
     void UpdateLiveWide(float musicTime);
     /// Answers the player's questions as one of `isMine`'s side, and gives it the appeal windows and the
     /// stun.
@@ -135,7 +140,9 @@ public:
     LiveResultData Result() const;
 
 private:
-    void SetUpSide(bool isMine, const LiveSetup& setup, const Ptr<LiveAppealEffectManager>& effects);
+    /// The side's steps in the order that the live makes them, both voltage records being made already.
+    void SetUpSide(bool isMine, const LiveSetup& setup, const Ptr<VoltageData>& voltage,
+                   const Ptr<LiveAppealEffectManager>& effects);
     void Wire(bool isMine, bool isRelayed);
     /// The voltage records have taken in both sides' buffs.
     void ClearVoltageBuffs();

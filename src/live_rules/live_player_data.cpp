@@ -59,20 +59,18 @@ void LivePlayerData::SetMasterSkillData(const List<Ptr<MasterSkillData>>& skills
 }
 
 void LivePlayerData::Dispose() {
-    for (Event<>* each :
-         {&ExecuteNormalAppeal, &OnStun, &OnChangedForTargetType, &OnChangedForAutoPlay, &OnChangedForScore,
-          &OnChangedForSpValue, &OnChangedForApValue, &OnChangedForAppealPower})
-        each->Clear();
-    UseAppeal.Clear();
-    UseAppealForUI.Clear();
+    ExecuteNormalAppeal.Clear();
     UseNormalAppeal.Clear();
     UseNormalAppealForUI.Clear();
-    OnUpdateLiveAppealEffectList.Clear();
+    UseAppeal.Clear();
+    UseAppealForUI.Clear();
     AutoUseAppeal = nullptr;
     AutoUseSpAppeal = nullptr;
     OnSelectTarget = nullptr;
-    IsCounter = nullptr;
+    OnChangedForAppealPower.Clear();
+    OnUpdateLiveAppealEffectList.Clear();
     IsCritical = nullptr;
+    IsCounter = nullptr;
     m_damage->Dispose();
     m_score->Dispose();
     if (m_autoSystem) m_autoSystem->Dispose();

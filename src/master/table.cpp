@@ -1,6 +1,6 @@
 #include "master/table.h"
 
-#include "core/json.h"
+#include "core/json_dump.h"
 
 namespace kelm::detail {
 
@@ -8,7 +8,7 @@ string TableToJson(const TypeInfo& rowType, size_t count, const void* (*rowAt)(s
     string json;
     for (size_t index = 0; index < count; ++index) {
         if (index > 0) json += '\n';
-        json += JsonManager::ToIndentJson(rowAt(index), rowType);
+        json += IJsonExt::ToJson(rowAt(index), rowType);
     }
     return json;
 }

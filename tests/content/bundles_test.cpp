@@ -421,6 +421,31 @@ TEST_F(BundlesTest, TheCatalogueAnswersByNameKeyAndGroup) {
     EXPECT_FALSE(AssetBundleAccesor::GetAssetBundleData("card/12_3.cask"));
     EXPECT_TRUE(AssetBundleAccesor::IsCreated()) << "the list of this start was read";
 }
+TEST(BundleGroupTest, TwentyBundlesDownloadInGroupsOfEightAndTheLastTakesTheRest) {
+    const List<Ptr<AssetBundleData>> bundles(20, New<AssetBundleData>());
+    List<size_t> sizes;
+    for (const Ptr<IProcess>& group : ToProcessList(bundles, 8))
+        sizes.push_back(group.As<AssetBundleListProcess>()->Members().size());
+    EXPECT_EQ(sizes, (List<size_t>{8, 8, 4}));
+    EXPECT_TRUE(ToProcessList(List<Ptr<AssetBundleData>>(), 8).empty());
+    EXPECT_EQ(ToProcessList(bundles).size(), 20u);
+}
+
+TEST(BundleGroupTest, AGroupIsNamedInLowerCaseAndANumberOutsideTheGroupsNamesNone) {
+    using enum AssetBundleUnloadGroup;
+    const std::pair<AssetBundleUnloadGroup, string> cases[] = {
+        {PREFIRST, "prefirst"},
+        {RIG2D, "rig2d"},
+        {ENGINE_ANIMATION_LIVE, "engine_animation_live"},
+        {VR_TELEPORTER, "vr_teleporter"},
+        {AssetBundleUnloadGroup(43), ""},
+        {AssetBundleUnloadGroup(-1), ""}};
+    for (const auto& [group, text] : cases)
+        EXPECT_EQ(AssetBundleUnloadGroup_Extensions::ToLower(group), text);
+    EXPECT_EQ(AssetBundleDownloadGroup_Extensions::ToLower(AssetBundleDownloadGroup::PREFIRST), "prefirst");
+    EXPECT_EQ(AssetBundleDownloadGroup_Extensions::ToLower(AssetBundleDownloadGroup(3)), "");
+}
+
 TEST(BundleCatalogueTest, ACardBundleIsTheCardOfTheDigitsOfItsName) {
     struct Case {
         const char* name;

@@ -6,6 +6,7 @@
 #include "core/enums/banner_type.h"
 #include "core/enums/consume_type.h"
 #include "core/enums/cyalume_behavior_type.h"
+#include "core/enums/damage_type.h"
 #include "core/enums/device_type.h"
 #include "core/enums/direction_type.h"
 #include "core/enums/face_blush_type.h"
@@ -16,8 +17,10 @@
 #include "core/enums/quest_condition_type.h"
 #include "core/enums/quest_difficult_type.h"
 #include "core/enums/quest_mission_type.h"
+#include "core/enums/reward_type.h"
 #include "core/enums/skirt_shadow_type.h"
 #include "core/enums/success_type.h"
+#include "core/enums/system_text_id.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +127,34 @@ TEST(EnumHelpers, ReadOnlyExactNamesAndListEveryMember) {
     EXPECT_FALSE(ConsumeTypeComparer().Equals(CONSUME_TYPE::FREE, CONSUME_TYPE::FRIEND));
     EXPECT_EQ(SuccessTypeComparer().GetHashCode(SUCCESS_TYPE::GREAT), 3);
     EXPECT_EQ(LiveTypeComparer().GetHashCode(LIVE_TYPE::NORMAL), 5);
+}
+
+TEST(EnumExtensions, MapTheirValuesAndTreatEveryOtherNumberAsNone) {
+    using enum CONSUME_TYPE;
+    const std::pair<CONSUME_TYPE, CURRENCY_TYPE> currencies[] = {{FREE, CURRENCY_TYPE::FREE},
+                                                                 {BILLING_PAY, CURRENCY_TYPE::BILLING},
+                                                                 {TICKET, CURRENCY_TYPE::NONE},
+                                                                 {NONE, CURRENCY_TYPE::NONE}};
+    for (const auto& [consume, currency] : currencies)
+        EXPECT_EQ(ToCurrencyType(consume), currency) << EnumName(consume);
+
+    const std::pair<int, DamageType> damages[] = {
+        {-5, DamageType::NONE}, {0, DamageType::NONE}, {1, DamageType::S}, {15, DamageType::S},
+        {16, DamageType::M},    {29, DamageType::M},   {30, DamageType::L}};
+    for (const auto& [value, type] : damages) EXPECT_EQ(GetDamageType(value), type) << value;
+
+    EXPECT_EQ(ToSortId(REWARD_TYPE::CURRENCY), 0);
+    EXPECT_EQ(ToSortId(REWARD_TYPE::COSTUME), 3);
+    EXPECT_EQ(ToSortId(REWARD_TYPE::NONE), 9999);
+}
+
+TEST(EnumExtensions, TwoSystemTextKeysEndWithABlank) {
+    using namespace SYSTEM_TEXT_ID_Extensions;
+    EXPECT_EQ(ToUpper(SYSTEM_TEXT_ID::BATTLE_LIVE_LEAVE_NOTIFY), "BATTLE_LIVE_LEAVE_NOTIFY ");
+    EXPECT_EQ(ToUpper(SYSTEM_TEXT_ID::LESSON_AUTO_SETTING_BALANCE), "LESSON_AUTO_SETTING_BALANCE ");
+    EXPECT_EQ(ToUpper(SYSTEM_TEXT_ID::None), "None");
+    EXPECT_EQ(ToUpper(SYSTEM_TEXT_ID::COOP_LIVE_LEAVE_NOTIFY), "COOP_LIVE_LEAVE_NOTIFY");
+    EXPECT_EQ(ToUpper(SYSTEM_TEXT_ID(EnumUtils<SYSTEM_TEXT_ID>::GetLength())), "");
 }
 
 } // namespace

@@ -96,6 +96,63 @@ TEST(SelectableList, PickingStopsAtTheLimitAndAnnouncesOncePerOperation) {
     EXPECT_EQ(announced, 3);
 }
 
+TEST(SelectableList, EveryAnnouncingChangeAnnouncesOnceEvenWhenNothingChanged) {
+    struct Case {
+        const char* name;
+        List<int> before;
+        std::function<void(SelectableList<int>&)> change;
+        List<int> after;
+        int announced;
+    };
+    const auto none = [](int) { return false; };
+    const Case cases[] = {
+        {"Clear of nothing", {}, [](auto& list) { list.Clear(); }, {}, 1},
+        {"ClearWithoutCallback", {1}, [](auto& list) { list.ClearWithoutCallback(); }, {}, 0},
+        {"RemoveAll of none", {1, 2}, [&](auto& list) { EXPECT_EQ(list.RemoveAll(none), 0); }, {1, 2}, 1},
+        {"Remove of none", {1}, [&](auto& list) { list.Remove(none); }, {1}, 1},
+        {"Set to the same",
+         {1, 2},
+         [](auto& list) {
+             list.Set({1, 2});
+         },
+         {1, 2},
+         1},
+        {"SetWithoutCallback", {1, 2}, [](auto& list) { list.SetWithoutCallback({3}); }, {3}, 0},
+        {"AddOrRemove of a twin", {5, 6, 5}, [](auto& list) { list.AddOrRemove(5); }, {6, 5}, 1},
+    };
+    for (const Case& each : cases) {
+        SelectableList<int> list(each.before);
+        int announced = 0;
+        list.mChanged = [&] { ++announced; };
+        each.change(list);
+        EXPECT_EQ(list.Items(), each.after) << each.name;
+        EXPECT_EQ(announced, each.announced) << each.name;
+    }
+
+    SelectableList<int> nested;
+    int announced = 0;
+    nested.mChanged = [&] {
+        if (++announced == 1) nested.Add(2);
+    };
+    nested.Add(1);
+    EXPECT_EQ(announced, 2) << "the inner change announces before the outer call returns";
+    EXPECT_FALSE(nested.IsReadOnly());
+}
+
+TEST(SelectableList, AWalkFailsAtItsNextStepOnceTheListChanged) {
+    SelectableList<int> list({1, 2, 3});
+    List<int> seen;
+    EXPECT_THROW(
+        for (const int item
+             : list) {
+            seen.push_back(item);
+            if (item == 1) list.AddWithoutCallback(4);
+        },
+        Error);
+    EXPECT_EQ(seen, (List<int>{1}));
+    EXPECT_EQ(Sum(list, [](int item) { return item; }), 10) << "a walk begun afterwards reads the list";
+}
+
 TEST(BoundedValue, StopsAtItsBoundsInsteadOfWrapping) {
     UintValue value(15, 0, 10);
     List<u32> seen;

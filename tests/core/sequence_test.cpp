@@ -39,17 +39,34 @@ TEST(Sequence, TiesGoToTheEarlierElement) {
     EXPECT_EQ(FindNearest(Ints{2, 6, 9}, 9, NearestSide::More), std::nullopt);
 }
 
+TEST(Sequence, IdLookUpsTakeTheLowerIndexAndRefuseAnEmptySlot) {
+    const List<Ptr<Row>> rows = {New<Row>(3u, 1), New<Row>(3u, 2), New<Row>(4u, 3)};
+    EXPECT_EQ(FindAtId(rows, 3), rows[0]);
+    EXPECT_EQ(FindAllAtId(rows, 3), (List<Ptr<Row>>{rows[0], rows[1]}));
+    EXPECT_EQ(SelectId(rows), (List<u32>{3, 3, 4}));
+
+    const List<Ptr<Row>> holed = {New<Row>(9u, 0), nullptr};
+    EXPECT_EQ(SelectUniqIdOrDefault(holed), (List<u64>{109, 0}));
+    for (const auto& lookUp : List<std::function<void()>>{
+             [&] { FindAtId(holed, 1); }, [&] { FindAllAtId(holed, 9); }, [&] { FindAtUniqId(holed, 1); },
+             [&] { SelectId(holed); }, [&] { SelectUniqId(holed); }})
+        EXPECT_THROW(lookUp(), Error);
+}
+
 TEST(Sequence, NothingIsADefaultValue) {
     auto rows = Rows();
     FillEmpty(rows, 3);
-    EXPECT_EQ(SelectUniqId(rows), (List<u64>{101, 102, 103, 104, 0, 0}));
-    EXPECT_EQ(SelectUniqIdOrDefault(rows), SelectUniqId(rows));
+    EXPECT_EQ(SelectUniqIdOrDefault(rows), (List<u64>{101, 102, 103, 104, 0, 0}));
     SetIsNew(rows[0], true);
     Read(rows[1]);
     EXPECT_EQ(rows[0]->Power, 1);
     EXPECT_EQ(rows[1]->Power, 0);
-    EXPECT_FALSE(FindAtId(rows, 0));
-    EXPECT_TRUE(IsValid(FindAtUniqId(rows, 103)));
+    EXPECT_EQ(GetIdIfNotNull(Ptr<Row>()), 0u);
+    EXPECT_TRUE(IsInvalid(Ptr<Row>()));
+    EXPECT_TRUE(IsInvalid(New<Row>(0u, 1)));
+    EXPECT_TRUE(IsValid(FindAtUniqId(Rows(), 103)));
+    EXPECT_FALSE(FindAtId(Rows(), 0));
+    EXPECT_FALSE(FindAtId(List<Ptr<Row>>(), 1));
     EXPECT_THROW(MinBy(List<Ptr<Row>>(), &Row::Power), Error) << "an empty range has no smallest number";
     EXPECT_THROW(MaxElementsBy(Ints(), std::identity()), Error);
     EXPECT_FALSE(MinBy(List<Ptr<Row>>(), [](const Ptr<Row>&) { return optional<int>(); }))

@@ -329,6 +329,9 @@ TEST(NaturalComparer, ComparesNumbersByValueInEveryNotation) {
         {"3", "Ⅳ"},
         {"9007199254740992", "9007199254740993"},
         {"一京", "九千京"},
+        {"上巻", "中巻"},
+        {"IXA", "VA"},
+        {"ⅩⅠ", "Ⅻ"},
     };
     for (const auto& [a, b] : ascending) {
         EXPECT_LT(comparer.Compare(a, b), 0) << a << " " << b;
@@ -336,6 +339,8 @@ TEST(NaturalComparer, ComparesNumbersByValueInEveryNotation) {
     }
     EXPECT_EQ(comparer.Compare("a 01", "A1"), 0);
     EXPECT_EQ(comparer.Compare("三億五千万", "350000000"), 0);
+    EXPECT_EQ(comparer.Compare("百十", "110"), 0);
+    EXPECT_EQ(comparer.Compare("十万", "100000"), 0);
 
     Texts names{"b10", "b-2", "a", "B02"};
     NaturalComparer(NaturalSortOrder::Descending, NaturalComparerOptions::Default, "-").Sort(names);
@@ -367,7 +372,8 @@ TEST(NaturalComparer, ReadsKanaAlikeOnlyWhenAsked) {
         EXPECT_EQ(kana.Compare(a, b), 0) << a << " " << b;
         EXPECT_NE(plain.Compare(a, b), 0) << a << " " << b;
     }
-    EXPECT_NE(kana.Compare("ﾀﾟ", "タ゜"), 0) << "only ﾊ to ﾎ take the semi-voiced mark";
+    EXPECT_EQ(kana.Compare("ﾀﾟ", "タﾟ"), 0)
+        << "only ﾊ to ﾎ take the semi-voiced mark: both are タ and a lone mark";
 }
 
 } // namespace

@@ -201,6 +201,79 @@ TEST_F(MatchTest, AContinueBuffMovesTheStartingVoltageOnceForBothSides) {
     EXPECT_EQ(continued.Result().m_rivalVoltageData, (VoltageRates{40, 40, 40}));
 }
 
+TEST_F(MatchTest, ACallScoresTheUnitsParamsTimesItsTimingAsPointsOnly) {
+    rival.AddCallScore(0.5f);
+    EXPECT_EQ(rival.ScoreData()->Values(), (Scores{1500, 3000, 6000}));
+    EXPECT_EQ(rival.DamageData()->Values(), (Scores{}));
+    Play(*match);
+    EXPECT_EQ(rival.VoltageData()->Rates(), (VoltageRates{50, 50, 50}));
+}
+
+TEST_F(MatchTest, ABreakIsGainedAndLostInTheSameFrameAndMultipliesOnlyTheGainersPoints) {
+    mine.DamageData()->AddVoltageBuff(VOCAL, 50);
+    Play(*match);
+    EXPECT_EQ(mine.VoltageData()->Rates(), (VoltageRates{100, 50, 50}));
+    ASSERT_EQ(mine.BreakedVoltageList().size(), 1u);
+    EXPECT_EQ(mine.BreakedVoltageList()[0].BreakType, VOCAL);
+    EXPECT_TRUE(mine.BreakedVoltageList()[0].IsGet);
+    ASSERT_EQ(rival.BreakedVoltageList().size(), 1u);
+    EXPECT_FALSE(rival.BreakedVoltageList()[0].IsGet);
+
+    const i32 myBefore = mine.ScoreData()->Values().Vocal, rivalBefore = rival.ScoreData()->Values().Vocal;
+    mine.AddScore(VOCAL, {100, 0, 0});
+    rival.AddScore(VOCAL, {100, 0, 0});
+    EXPECT_EQ(mine.ScoreData()->Values().Vocal - myBefore, 2000) << "100, twice, times the coefficient 10";
+    EXPECT_EQ(rival.ScoreData()->Values().Vocal - rivalBefore, 1000);
+}
+
+TEST_F(MatchTest, TheNormalAppealBuffRaisesNormalAppealsAlone) {
+    const ProduceLiveContinueBuffData buffs(
+        {New<QuestContinueBuffMst>(1u, CONTINUE_BUFF_TYPE::NORMAL_APPEAL_POWER_UP, 50u, 50u)});
+    LiveMatch continued(
+        {.Music = music,
+         .Mine = {.Unit = Unit({VOCAL_APPEAL}), .IsValidShuffleAppeal = false, .ContinueBuffs = buffs},
+         .Rival = {.Unit = Unit({VOCAL_APPEAL})}});
+    LivePlayerData& side = *continued.Mine();
+    optional<AppealResultData> card;
+    side.UseAppeal += [&](const AppealResultData& result) { card = result; };
+    optional<NormalAppealResultData> normal;
+    side.UseNormalAppeal += [&](const NormalAppealResultData& result) { normal = result; };
+    side.AddApGaugeValue(3);
+    ASSERT_TRUE(side.RequestLiveAppeal(HAND_01));
+    Play(continued);
+    ASSERT_TRUE(card && card->RequestData);
+    EXPECT_EQ(card->RequestData->AppealPower, (AppealPowerData::Info{1, 1, 1}));
+
+    // Both sides aim at vocal with the same charge: the buffed one scores half again.
+    for (LivePlayerData* each : {&side, continued.Rival().Get()}) each->RequestNormalAppeal();
+    optional<NormalAppealResultData> plain;
+    continued.Rival()->UseNormalAppeal += [&](const NormalAppealResultData& result) { plain = result; };
+    Play(continued);
+    ASSERT_TRUE(normal && plain);
+    EXPECT_EQ(plain->Score.Vocal, 125);
+    EXPECT_EQ(normal->Score.Vocal, 187);
+}
+
+TEST_F(MatchTest, AnAllParamCardAsksTheCounterTestAboutNoParam) {
+    LiveMatch live({.Music = music,
+                    .Mine = {.Unit = Unit({ALL_APPEAL}), .IsValidShuffleAppeal = false},
+                    .Rival = {.Unit = Unit({VOCAL_APPEAL}), .IsValidShuffleAppeal = false}});
+    LivePlayerData& side = *live.Mine();
+    List<PARAM_TYPE> asked;
+    side.IsCounter = [&](PARAM_TYPE type) {
+        asked.push_back(type);
+        return live.History.GetHistoryData(type, LiveTimeManager::MusicTime(), true);
+    };
+    live.Rival()->AddApGaugeValue(3);
+    ASSERT_TRUE(live.Rival()->RequestLiveAppeal(HAND_01));
+    Play(live, 1);
+    side.AddApGaugeValue(9);
+    ASSERT_TRUE(side.RequestLiveAppeal(HAND_01));
+    Play(live);
+    EXPECT_EQ(asked, (List<PARAM_TYPE>{NONE}));
+    EXPECT_EQ(side.counterAppealCount(), 0);
+}
+
 /// The hand costs 3, 5, 3 and 7 AP, for vocal, dance, style and all.
 struct AutoPlayerTest : RulesTest {
     /// What my automatic side asks for in `seconds`, at the given rates; nothing is really played.

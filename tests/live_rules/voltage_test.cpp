@@ -57,6 +57,12 @@ TEST_F(VoltageTest, StartsEvenAndGivesTheTieToTheHost) {
     EXPECT_EQ(fresh.Rates(), (VoltageRates{50, 50, 50}));
 }
 
+TEST_F(VoltageTest, TheAverageBaseCountsTheHiddenPartOfANarrowGaugeByHalf) {
+    LoadConstants({{"ENABLE_VOLTAGE_GAUGE_RANGE", 60}});
+    const auto even = New<LiveScoreData>(ParamData{1000, 1000, 1000});
+    EXPECT_EQ(VoltageData(mine, even, true).CalcAvgBaseValue(), 1600);
+}
+
 TEST_F(VoltageTest, OneGainedBreakDoesNotConfirmTheWinWhateverIsLost) {
     VoltageData voltage(mine, rival, true);
     voltage.SetVoltageRate(STYLE, 0, true);
@@ -418,6 +424,23 @@ TEST(AppealHistory, TheOtherSideKeepsTheCounterOfTheLatestAppealAndTheRunEndsLat
     history.Dispose();
     history.SetHistory(VOCAL, {}, 20, true);
     EXPECT_EQ(rivalChanges, 5);
+}
+
+TEST(AppealHistory, AnAnswerThatIsNoCounterEndsTheRunAtOnceAndAWindowRunOutResetsItTwice) {
+    AppealHistoryManager history;
+    history.SetHistory(VOCAL, {}, 10, true);
+    history.SetHistory(DANCE, {}, 11, false);
+    history.SetHistory(STYLE, {}, 12, true);
+    history.SetHistory(VOCAL, {}, 13, false);
+    ASSERT_EQ(history.RivalContinuousCounterCount.Value(), 2);
+    history.SetHistory(VOCAL, {}, 20, true);
+    history.SetHistory(STYLE, {}, 21, false);
+    EXPECT_EQ(history.RivalContinuousCounterCount.Value(), 0) << "before the window ends";
+
+    int resets = 0;
+    history.MyContinuousCounterCount.OnReset += [&] { ++resets; };
+    history.DoUpdate(23.5f);
+    EXPECT_EQ(resets, 2) << "once for the time, once for no counter";
 }
 
 } // namespace

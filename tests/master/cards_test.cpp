@@ -263,8 +263,18 @@ TEST(Rewards, NamesACostumeWithItsIdol) {
     SystemTextTable::LoadFromCsv("PRESENT_BOX,CHARA_COSTUME,{1} for {0}");
     CharaTable::LoadFromCsv("7,1,3,Mio");
     CostumeTable::LoadFromCsv("4,Star<br>light");
-    EXPECT_EQ(ToName(REWARD_TYPE::COSTUME, 4, 7), "Starlight for Mio");
-    EXPECT_EQ(ToMultilineName(REWARD_TYPE::COSTUME, 4, 8), "Star\nlight");
+    EXPECT_EQ(ToName(REWARD_TYPE::COSTUME, 4, {}, 7), "Starlight for Mio");
+    EXPECT_EQ(ToMultilineName(REWARD_TYPE::COSTUME, 4, {}, 8), "Star\nlight");
+}
+
+TEST(Rewards, ACardRewardIsNamedByTheCardItCarries) {
+    CardTable::LoadFromCsv("");
+    const auto trial = New<CardMst>();
+    trial->CardName = "Trial Star";
+    trial->HuriganaName = "trial star";
+    EXPECT_EQ(ToName(REWARD_TYPE::CARD, 99, trial), "Trial Star") << "a card that no list of cards shows";
+    EXPECT_EQ(ToHuriganaName(REWARD_TYPE::CARD, 99, trial), "trial star");
+    EXPECT_EQ(ToName(REWARD_TYPE::CARD, 99), "");
 }
 
 // A reward id column holds a master id, which is 32-bit, or the upper-case name of a currency.
@@ -335,7 +345,7 @@ TEST(Rewards, GivesEachKindItsReadingAndSprite) {
         {NONE, 2, 0, "", ""},
     };
     for (const Case& each : cases) {
-        EXPECT_EQ(ToHuriganaName(each.type, each.id, each.charaId), each.reading)
+        EXPECT_EQ(ToHuriganaName(each.type, each.id, {}, each.charaId), each.reading)
             << EnumName(each.type) << ' ' << each.id;
         EXPECT_EQ(ToSpriteName(each.type, each.id), each.sprite) << EnumName(each.type) << ' ' << each.id;
     }

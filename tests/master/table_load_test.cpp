@@ -67,6 +67,7 @@ TEST_F(ShelfLoad, FillsATableFromTheBundleOrTheLocalCopyAndThenCallsBack) {
     EXPECT_NO_THROW(ShelfTable::LoadFromLocal()) << "the callback may be left out";
 }
 
+// For people to read: a text's line breaks and quotes show as they are, unescaped.
 TEST(ShelfJson, DumpsEveryRowAsAnIndentedObject) {
     constexpr const char* DANCER = R"({
   "Id": 3,
@@ -75,7 +76,8 @@ TEST(ShelfJson, DumpsEveryRowAsAnIndentedObject) {
     1,
     2
   ],
-  "Name": "a\nb"
+  "Name": "a
+"b""
 })";
     constexpr const char* BLANK = R"({
   "Id": 4,
@@ -86,8 +88,8 @@ TEST(ShelfJson, DumpsEveryRowAsAnIndentedObject) {
     const std::pair<const char*, string> cases[] = {
         {"", ""},
         {" \n", ""},
-        {"3,DANCE,[1/2],a<br>b", DANCER},
-        {"3,DANCE,[1/2],a<br>b\n4", string(DANCER) + '\n' + BLANK}};
+        {"3,DANCE,[1/2],a<br>\"b\"", DANCER},
+        {"3,DANCE,[1/2],a<br>\"b\"\n4", string(DANCER) + '\n' + BLANK}};
     for (const auto& [csv, json] : cases) {
         ShelfTable::LoadFromCsv(csv);
         EXPECT_EQ(ShelfTable::ToJson(), json) << csv;

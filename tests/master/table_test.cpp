@@ -145,6 +145,10 @@ TEST(MasterTable, FindsRowsInFileOrder) {
     EXPECT_EQ(SampleTable::FindOrFirst(&SampleMst::Id, 2), rows[0]);
     EXPECT_EQ(SampleTable::FindOrEmpty(&SampleMst::Id, 2)->Offset, 0);
     EXPECT_THAT(SampleTable::FindEach(&SampleMst::Id, {3, 2, 1}), ElementsAre(rows[1], rows[0]));
+
+    SampleTable::LoadFromCsv("1,,,,,,,a<br>b");
+    EXPECT_FALSE(SampleTable::FindAtText("a<br>b")) << "a text is looked up as it reads";
+    EXPECT_EQ(SampleTable::FindAtText("a\nb"), SampleTable::First());
 }
 
 TEST(Const, KeepsTheFirstRowFoundOfAnIdForTheRunAndGivesZerosWithoutOne) {

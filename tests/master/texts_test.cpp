@@ -29,6 +29,15 @@ TEST(Texts, FindsTheFirstRowWhereverItsNameIsSplit) {
     EXPECT_EQ(EnumUtils<Text>::ToUpper(Text::FRIEND_COPY_MESSAGE), "FRIEND_COPY_MESSAGE");
 }
 
+TEST(Texts, FindTheTwoKeysThatEndWithABlankUnderTheirBlank) {
+    LoadSystemTexts("BATTLE_LIVE,LEAVE_NOTIFY,plain\nBATTLE_LIVE,LEAVE_NOTIFY ,blank\n"
+                    "LESSON,AUTO_SETTING_BALANCE,plain\nLESSON,AUTO_SETTING_BALANCE ,blank\n"
+                    "COOP_LIVE,LEAVE_NOTIFY ,blank\nCOOP_LIVE,LEAVE_NOTIFY,plain");
+    EXPECT_EQ(ToText(Text::BATTLE_LIVE_LEAVE_NOTIFY), "blank");
+    EXPECT_EQ(ToText(Text::LESSON_AUTO_SETTING_BALANCE), "blank");
+    EXPECT_EQ(ToText(Text::COOP_LIVE_LEAVE_NOTIFY), "plain");
+}
+
 TEST(Texts, KeepWhatWasFoundUntilClearedAcrossReloads) {
     LoadSystemTexts("COMMON,SLASH,old\nCOMMON,HYPHEN,old");
     EXPECT_EQ(ToText(Text::COMMON_SLASH), "old");

@@ -351,7 +351,7 @@ TEST_F(Cards, DeckEditsSwapAndNeverHoldACardTwice) {
 TEST_F(Cards, ListsFindCardsByIdOrPositionAndUpdateOnlyTheirOwn) {
     const PtrList<CardData> cards = {Card(5, 10), Card(9, 20, 2)};
     cards[1]->Data().position_level_rs = 1;
-    EXPECT_THAT(SelectUniqId(ToListFromCardUniqIdList({cards[1]}, {5, 0, 9})), ElementsAre(0, 0, 9));
+    EXPECT_THAT(SelectUniqIdOrDefault(ToListFromCardUniqIdList({cards[1]}, {5, 0, 9})), ElementsAre(0, 0, 9));
     EXPECT_EQ(FindIndexAtUniqId(cards, 9), 1);
     EXPECT_EQ(FindIndexAtUniqId(cards, 0), -1);
 

@@ -1,6 +1,7 @@
 #include "master/texts/system_text.h"
 #include "support/player_test.h"
 #include "userdata/cards/chara_data.h"
+#include "userdata/managers/mng_chara_data.h"
 
 namespace kelm {
 namespace {
@@ -36,6 +37,17 @@ TEST_F(CharaDataTest, AnIdolMissingFromAListFallsBackToItsFirst) {
     EXPECT_EQ(FindAtCharaIdOrDefault({sana, mio}, 5), mio);
     EXPECT_EQ(FindAtCharaIdOrDefault({sana, mio}, 9), sana);
     EXPECT_EQ(FindAtCharaIdOrDefault({}, 9), nullptr);
+}
+
+TEST_F(CharaDataTest, AnUpdatePushChangesTheListedRecordInPlaceAndIgnoresAnUnlistedIdol) {
+    MngCharaData::Clear();
+    MngCharaData::OnRecvCharaInsertR({{.chara_id = 1, .sum_fan_number = 900}});
+    const Ptr<CharaData> held = MngCharaData::List().at(0);
+    MngCharaData::OnRecvCharaUpdateR({{.chara_id = 1, .sum_fan_number = 1400}, {.chara_id = 9}});
+    ASSERT_EQ(MngCharaData::List().size(), 1u);
+    EXPECT_EQ(MngCharaData::List()[0], held);
+    EXPECT_EQ(held->SumFanNumber(), 1400u);
+    MngCharaData::Clear();
 }
 
 } // namespace

@@ -33,11 +33,11 @@ CoopRoomUserData MemberAt(POSITION_TYPE seat) {
 
 TEST(CoopRoomUser, TheMainCardStandsAtTheMembersSeat) {
     const CoopRoomUserData member = MemberAt(POSITION_TYPE::RIGHT_SIDE);
-    EXPECT_THAT(SelectUniqId(member.MainList()), ElementsAre(2, 3, 4, 5, 1));
-    EXPECT_THAT(SelectUniqId(member.DefUnderList()), ElementsAre(0, 6));
+    EXPECT_THAT(SelectUniqIdOrDefault(member.MainList()), ElementsAre(2, 3, 4, 5, 1));
+    EXPECT_THAT(SelectUniqIdOrDefault(member.DefUnderList()), ElementsAre(0, 6));
 
     const CoopRoomUserData standIn(member, POSITION_TYPE::LEFT_FRONT);
-    EXPECT_THAT(SelectUniqId(standIn.MainList()), ElementsAre(2, 3, 4, 5, 1));
+    EXPECT_THAT(SelectUniqIdOrDefault(standIn.MainList()), ElementsAre(2, 3, 4, 5, 1));
     EXPECT_NE(standIn.MainCard(), member.MainList()[1]);
 }
 
@@ -47,7 +47,7 @@ TEST(CoopRoomUser, SurvivesSlotsThatDoNotExist) {
     member.ChangeUnderCard({.card_uniqid = 8}, 5);
     member.ChangeUnderCard({.card_uniqid = 9}, 200);
     for (const int index : {-1, 1, 6}) member.RemoveUnderCard(index);
-    EXPECT_THAT(SelectUniqId(member.UnderCardList()), ElementsAre(7, 0, 4, 5, 8, 9));
+    EXPECT_THAT(SelectUniqIdOrDefault(member.UnderCardList()), ElementsAre(7, 0, 4, 5, 8, 9));
 }
 
 // The host is asked to start short of a full room with time left; a full room, or one whose time is up,

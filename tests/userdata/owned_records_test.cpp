@@ -118,7 +118,9 @@ TEST_F(OwnedRecords, StoriesAndTopicsAreNewByTheFlagOneAlone) {
     EXPECT_TRUE(topic.IsNotNew());
 
     const PtrList<StoryData> stories = {New<StoryData>(StoryDataP{5}), New<StoryData>(StoryDataP{9})};
-    EXPECT_THAT(SelectId(ToListFromAdvIdList(stories, {9, 3, 5})), ElementsAre(9, 0, 5));
+    EXPECT_THAT(Select(ToListFromAdvIdList(stories, {9, 3, 5}),
+                       [](const auto& story) { return GetIdIfNotNull(story); }),
+                ElementsAre(9, 0, 5));
     const PtrList<TopicData> topics = {New<TopicData>(TopicDataP{4})};
     const PtrList<TopicData> found = ToListFromTopicIdList(topics, {0, 4});
     EXPECT_EQ(found[0], nullptr);

@@ -181,7 +181,10 @@ bool GrowthScene::Refuse(optional<SYSTEM_TEXT_ID> refusal) const {
 
 void GrowthScene::OnReleasedCardItemUI(const Ptr<CardData>& card) {
     const auto isCard = [&](const Ptr<CardData>& each) { return each->UniqId() == card->UniqId(); };
-    if (m_selectedCardList.RemoveWithoutCallback(isCard)) return UpdateDisp();
+    if (Any(m_selectedCardList, isCard)) {
+        m_selectedCardList.RemoveWithoutCallback(isCard);
+        return UpdateDisp();
+    }
     if (FabricCount() >= m_maxFabricCount)
         return InfoBarUI::Open(SYSTEM_TEXT_ID::COMMON_SELECT_LIMIT_MESSAGE);
     if (Refuse(RefuseMore(nullptr))) return;
@@ -197,10 +200,10 @@ void GrowthScene::OnPressedPlus(const Ptr<ItemData>& item) {
 }
 
 void GrowthScene::OnPressedMinus(const Ptr<ItemData>& item) {
-    const u32 id = item->ItemId();
-    if (m_selectedItemList.RemoveWithoutCallback(
-            [id](const Ptr<ItemData>& unit) { return unit->ItemId() == id; }))
-        UpdateDisp();
+    const auto isItem = [id = item->ItemId()](const Ptr<ItemData>& unit) { return unit->ItemId() == id; };
+    if (!Any(m_selectedItemList, isItem)) return;
+    m_selectedItemList.RemoveWithoutCallback(isItem);
+    UpdateDisp();
 }
 
 void GrowthScene::OpenCardDetail(const Ptr<CardData>& card, const PtrList<CardData>& pages) {

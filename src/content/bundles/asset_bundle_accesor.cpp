@@ -518,7 +518,7 @@ void AssetBundleDataClassExt::Unload(const AssetBundleData& data, Action<> onCom
 }
 
 void AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup group) {
-    AssetBundleAccesor::UnloadForGroup(EnumUtils<AssetBundleUnloadGroup>::ToLower(group));
+    AssetBundleAccesor::UnloadForGroup(AssetBundleUnloadGroup_Extensions::ToLower(group));
 }
 
 void AssetBundleUnloader::Unload(Action<> onCompleted) {

@@ -4,7 +4,7 @@
 #include "base/log.h"
 #include "content/content_lists.h"
 #include "content/downloads/file_download.h"
-#include "core/json.h"
+#include "core/json_dump.h"
 #include "core/packer.h"
 #include "core/parse.h"
 #include "core/strings.h"
@@ -43,11 +43,11 @@ Ptr<Object> AssetBundleData::LoadAssetSync(string_view path, AssetKind kind) con
 }
 
 string AssetBundleData::ToString() const {
-    return JsonManager::ToIndentJson(*this);
+    return IJsonExt::ToJson(*this);
 }
 
 bool AssetBundleData::IsIn(AssetBundleDownloadGroup group) const {
-    return DlGroup == EnumUtils<AssetBundleDownloadGroup>::ToLower(group);
+    return DlGroup == AssetBundleDownloadGroup_Extensions::ToLower(group);
 }
 
 void AssetBundleData::Unload() {
@@ -63,7 +63,7 @@ BundleCatalogue::BundleCatalogue(const Bytes& packedList, string_view basePath) 
     const auto list = JsonManager::FromJson<JsonAssetBundleSettingLineData>(Packer::UnpackText(packedList));
     if (!list.Rows) Throw(ErrorKind::InvalidData, "it has no rows");
 
-    const string cardGroup = EnumUtils<AssetBundleUnloadGroup>::ToLower(AssetBundleUnloadGroup::CARD);
+    const string cardGroup = AssetBundleUnloadGroup_Extensions::ToLower(AssetBundleUnloadGroup::CARD);
     std::set<string_view> names;
     for (const AssetBundleSettingLineData& row : *list.Rows) {
         const string& name = row.AssetBundleName;

@@ -49,6 +49,8 @@ class AssetBundleListProcess : public IProcess {
 public:
     explicit AssetBundleListProcess(ProcessList members) : IProcess(""), m_list(std::move(members)) {}
 
+    const ProcessList& Members() const { return m_list; }
+
 private:
     void Run(const Callbacks& callbacks) override;
 

@@ -19,4 +19,26 @@ KELM_ENUM(AssetBundleUnloadGroup, NONE, PREFIRST, LIVE_ATLAS, FACE_ATLAS, EVENT_
           ENGINE_ANIMATION_TOUR, ENGINE_ANIMATION_TUTORIAL, ENGINE_ANIMATION_VSLIVERESULT, LIVE_CALL_INFO,
           VR_TELEPORTER);
 
+// The group texts of the bundle list: a value's name in lower case, and the empty text, which names no group,
+// for a number outside the enumeration.
+
+namespace detail {
+template <class E>
+string GroupText(E self) {
+    return EnumUtils<E>::ToUpper(self).empty() ? string() : EnumUtils<E>::ToLower(self);
+}
+} // namespace detail
+
+namespace AssetBundleDownloadGroup_Extensions {
+inline string ToLower(AssetBundleDownloadGroup self) {
+    return detail::GroupText(self);
+}
+} // namespace AssetBundleDownloadGroup_Extensions
+
+namespace AssetBundleUnloadGroup_Extensions {
+inline string ToLower(AssetBundleUnloadGroup self) {
+    return detail::GroupText(self);
+}
+} // namespace AssetBundleUnloadGroup_Extensions
+
 } // namespace kelm

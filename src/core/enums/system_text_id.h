@@ -188,4 +188,15 @@ KELM_ENUM(
     TEN_IDOL_LIVE_SETUP_STAGE_WARNING, TEN_IDOL_LIVE_SETUP_COSTUME_WARNING,
     TEN_IDOL_CARD_SELECT_WARNING_SAME_CHARA, TEN_IDOL_CARD_SELECT_WARNING_MAX, LINK_CANNOT_OPEN);
 
+/// The key comparer of the system-text cache.
+using SystemTextIdComparer = EnumComparer<SYSTEM_TEXT_ID>;
+
+namespace SYSTEM_TEXT_ID_Extensions {
+
+/// The text under which the system-text table holds an id's text, its category and key joined by "_": the
+/// id's name, except that two keys end with a blank. Empty for a number outside the list.
+string ToUpper(SYSTEM_TEXT_ID self);
+
+} // namespace SYSTEM_TEXT_ID_Extensions
+
 } // namespace kelm

@@ -20,6 +20,19 @@ public:
     void CallWaitForConditionOnSelf(Func<bool()> condition, Action<> onCompleted);
 };
 
+/// The waits of `FrameWaitUtils` for any component, with the component's scene object as their owner: the
+/// action still comes after the component alone has been destroyed, so it must not capture a bare `this`.
+namespace ComponentBehaviourExt {
+
+void CallWaitForCondition(Component& self, Func<bool()> condition, Action<> act);
+void CallWaitForEndOfFrame(Component& self, Action<> act);
+void CallWaitForSeconds(Component& self, float seconds, Action<> act);
+/// Runs on the component: calls back before it returns if the condition holds already, and ends without a
+/// call when the object is deactivated or destroyed.
+void CallWaitForConditionOnSelf(Component& self, Func<bool()> condition, Action<> onCompleted);
+
+} // namespace ComponentBehaviourExt
+
 // For references that may be empty or destroyed.
 
 void SetActiveIfNotNull(const Ref<SceneNode>& node, bool active);

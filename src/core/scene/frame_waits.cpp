@@ -69,7 +69,27 @@ void CachableBehaviour::CallWaitForSeconds(float seconds, Action<> action) {
 }
 
 void CachableBehaviour::CallWaitForConditionOnSelf(Func<bool()> condition, Action<> onCompleted) {
-    StartRoutine(CallWhen(condition, onCompleted));
+    ComponentBehaviourExt::CallWaitForConditionOnSelf(*this, condition, onCompleted);
 }
+
+namespace ComponentBehaviourExt {
+
+void CallWaitForCondition(Component& self, Func<bool()> condition, Action<> act) {
+    FrameWaitUtils::CallWaitForCondition(self.GetSceneObject(), condition, act);
+}
+
+void CallWaitForEndOfFrame(Component& self, Action<> act) {
+    FrameWaitUtils::CallWaitForEndOfFrame(self.GetSceneObject(), act);
+}
+
+void CallWaitForSeconds(Component& self, float seconds, Action<> act) {
+    FrameWaitUtils::CallWaitForSeconds(self.GetSceneObject(), seconds, act);
+}
+
+void CallWaitForConditionOnSelf(Component& self, Func<bool()> condition, Action<> onCompleted) {
+    self.StartRoutine(CallWhen(condition, onCompleted));
+}
+
+} // namespace ComponentBehaviourExt
 
 } // namespace kelm

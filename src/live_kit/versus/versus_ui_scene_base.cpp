@@ -80,6 +80,7 @@ void VersusUISceneBase::UpdateEnded() {
 }
 
 void VersusUISceneBase::OnRelease() {
+    m_match->Dispose();
     VoltageBreakCutInUIExt::CleanupIfNotNull(m_voltageBreakCutInUI);
     AppealCutInUIExt::CleanupIfNotNull(m_myAppealCutInUI);
     AppealCutInUIExt::CleanupIfNotNull(m_rivalAppealCutInUI);

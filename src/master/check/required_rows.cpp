@@ -32,6 +32,7 @@
 #include "master/texts/dialog_text.h"
 #include "master/texts/local_system_text.h"
 #include "master/texts/system_text.h"
+#include "master/texts/text_key.h"
 #include "master/texts/tips.h"
 #include "master/texts/tutorial_text.h"
 
@@ -69,18 +70,19 @@ bool HasSoundPlaceholders(const string& text) {
 /// Every id needs wording, and every row needs an id of its own.
 template <class Id, class Row>
 void CheckTexts(Requirements& check, string Row::*wording) {
-    std::set<string> worded;
+    std::set<string> worded, keys;
+    for (const Id id : EnumValues<Id>()) keys.insert(TextKeyOf(id));
     for (const Ptr<Row>& row : MasterTable<Row>::List()) {
         const string name = row->Category + '_' + row->Key;
         const string& text = (*row).*wording;
-        check.Require<Row>(ParseEnum<Id>(name).has_value(), "{} is not a text id", name);
+        check.Require<Row>(keys.contains(name), "{} is not a text id", name);
         check.Require<Row>(HasSoundPlaceholders(text), "{} has a malformed placeholder", name);
         if (!IsNullOrWhiteSpace(text))
             check.Require<Row>(worded.insert(name).second, "{} has two rows", name);
     }
     for (const Id id : EnumValues<Id>()) {
         if (id == Id::None) continue;
-        check.Require<Row>(worded.contains(string(EnumName(id))), "{} has no wording", id);
+        check.Require<Row>(worded.contains(TextKeyOf(id)), "{} has no wording", id);
     }
 }
 

@@ -27,6 +27,12 @@ string CostumeText(u64 costumeId, string CostumeMst::*costumeColumn, u32 charaId
                  : costume;
 }
 
+/// The given card's column, or else that of the row with the id among the cards without the tutorial's.
+string CardText(const Ptr<CardMst>& card, u64 cardId, string CardMst::*column) {
+    return card ? (*card).*column
+                : TextOf(CardTable::ListWithoutTutorial(), &CardMst::CardId, cardId, column);
+}
+
 } // namespace
 
 u64 ToRewardId(string_view text) {
@@ -35,10 +41,9 @@ u64 ToRewardId(string_view text) {
     return static_cast<u64>(CurrencyTypeUtils::FromString(text));
 }
 
-string ToMultilineName(REWARD_TYPE type, u64 rewardId, u32 charaId) {
+string ToMultilineName(REWARD_TYPE type, u64 rewardId, const Ptr<CardMst>& card, u32 charaId) {
     switch (type) {
-    case REWARD_TYPE::CARD:
-        return TextOf(CardTable::ListWithoutTutorial(), &CardMst::CardId, rewardId, &CardMst::CardName);
+    case REWARD_TYPE::CARD: return CardText(card, rewardId, &CardMst::CardName);
     case REWARD_TYPE::ITEM: return TextOf(ItemTable::List(), &ItemMst::ItemId, rewardId, &ItemMst::ItemName);
     case REWARD_TYPE::CURRENCY: return ToText(static_cast<CURRENCY_TYPE>(rewardId));
     case REWARD_TYPE::COSTUME:
@@ -47,16 +52,15 @@ string ToMultilineName(REWARD_TYPE type, u64 rewardId, u32 charaId) {
     }
 }
 
-string ToName(REWARD_TYPE type, u64 rewardId, u32 charaId) {
-    string name = ToMultilineName(type, rewardId, charaId);
+string ToName(REWARD_TYPE type, u64 rewardId, const Ptr<CardMst>& card, u32 charaId) {
+    string name = ToMultilineName(type, rewardId, card, charaId);
     if (type == REWARD_TYPE::COSTUME) std::erase(name, '\n');
     return name;
 }
 
-string ToHuriganaName(REWARD_TYPE type, u64 rewardId, u32 charaId) {
+string ToHuriganaName(REWARD_TYPE type, u64 rewardId, const Ptr<CardMst>& card, u32 charaId) {
     switch (type) {
-    case REWARD_TYPE::CARD:
-        return TextOf(CardTable::ListWithoutTutorial(), &CardMst::CardId, rewardId, &CardMst::HuriganaName);
+    case REWARD_TYPE::CARD: return CardText(card, rewardId, &CardMst::HuriganaName);
     case REWARD_TYPE::ITEM:
         return TextOf(ItemTable::List(), &ItemMst::ItemId, rewardId, &ItemMst::HuriganaName);
     case REWARD_TYPE::CURRENCY: return ToHuriganaName(static_cast<CURRENCY_TYPE>(rewardId));

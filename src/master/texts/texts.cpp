@@ -5,6 +5,7 @@
 #include "master/texts/enum_string.h"
 #include "master/texts/local_system_text.h"
 #include "master/texts/system_text.h"
+#include "master/texts/text_key.h"
 #include "master/texts/tips.h"
 #include "master/texts/tutorial_text.h"
 
@@ -93,10 +94,10 @@ bool IsNamed(string_view category, string_view key, string_view name) {
 template <class Id, class Row>
 class RowCache {
 public:
-    /// The first row in file order whose category and key spell the id's name; empty when there is none.
+    /// The first row in file order whose category and key spell the id's key text; empty when there is none.
     Ptr<Row> Find(Id id) {
         if (const auto kept = m_rows.find(id); kept != m_rows.end()) return kept->second;
-        const string_view name = EnumName(id);
+        const string name = TextKeyOf(id);
         Ptr<Row> row =
             MasterTable<Row>::FindIf([&](const Row& r) { return IsNamed(r.Category, r.Key, name); });
         if (row) m_rows.emplace(id, row);
@@ -106,7 +107,7 @@ public:
     void Clear() { m_rows.clear(); }
 
 private:
-    std::unordered_map<Id, Ptr<Row>> m_rows;
+    std::unordered_map<Id, Ptr<Row>, EnumComparer<Id>, EnumComparer<Id>> m_rows;
 };
 
 RowCache<SYSTEM_TEXT_ID, SystemTextMst> s_systemTexts;

@@ -149,7 +149,9 @@ void CardData::SetAbility(u32 id1, u32 id2, u32 id3, u32 id4) {
 }
 
 void CardData::SetAbilityList(const PtrList<AbilityData>& abilities) {
-    List<u32> ids = SelectId(abilities);
+    // An empty slot has no ability.
+    List<u32> ids =
+        Select(abilities, [](const Ptr<AbilityData>& ability) { return u32(GetIdIfNotNull(ability)); });
     ids.resize(4);
     SetAbility(ids[0], ids[1], ids[2], ids[3]);
 }

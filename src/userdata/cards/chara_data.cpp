@@ -64,7 +64,7 @@ Ptr<CharaData> FindAtCharaIdOrDefault(const PtrList<CharaData>& list, u32 charaI
 }
 
 PtrList<CharaData> SortAtData(const PtrList<CharaData>& list, const TopicSortData& data) {
-    return FilterAndReverse(list, data, [&](const CharaData& chara) {
+    return FilterAndReverse(OrderByAtType(list, data.SortType()), data, [&](const CharaData& chara) {
         return chara.IsFilter(data.UnitFilterList, data.NewFilterList);
     });
 }

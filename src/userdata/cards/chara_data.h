@@ -27,6 +27,12 @@ public:
     explicit CharaData(const CharaDataP& data = {}) { Set(data); }
     explicit CharaData(u32 charaId) : CharaData(CharaDataP{.chara_id = charaId}) {}
     explicit CharaData(const kelm::CharaMst& mst) : CharaData(mst.CharaId) {}
+    /// A copy of the other's wire record, attached anew: later changes of the other do not reach it.
+    CharaData(const CharaData& data) : CharaData(data.m_data) {}
+    CharaData& operator=(const CharaData& data) {
+        Set(data.m_data);
+        return *this;
+    }
     void Set(const CharaDataP& data);
 
     u32 Id() const { return m_data.chara_id; }
@@ -58,6 +64,10 @@ private:
 
 /// Falls back to the first record; null only for an empty list.
 Ptr<CharaData> FindAtCharaIdOrDefault(const PtrList<CharaData>& list, u32 charaId);
+/// The records as they are: the topic list has no sort keys.
+inline const PtrList<CharaData>& OrderByAtType(const PtrList<CharaData>& list, TopicSortType /*type*/) {
+    return list;
+}
 PtrList<CharaData> SortAtData(const PtrList<CharaData>& list, const TopicSortData& data);
 
 } // namespace kelm

@@ -61,7 +61,8 @@ Ptr<CardData> FindAtPositionBestOrDefault(const PtrList<CardData>& cards, POSITI
 MainDeckDataP RecommendEdit(const PtrList<CardData>& cards, const RecommendEditData& data) {
     const auto ordered = OrderByAtParamType(cards, data.m_paramType);
     const auto main = Recommend(ordered, data, true);
-    return {"", SelectUniqId(main), SelectUniqId(Recommend(Without(ordered, main), data, false))};
+    return {"", SelectUniqIdOrDefault(main),
+            SelectUniqIdOrDefault(Recommend(Without(ordered, main), data, false))};
 }
 
 MainDeckDataP RandomEdit(PtrList<CardData> cards, int count) {
@@ -80,7 +81,7 @@ MainDeckDataP RandomEdit(PtrList<CardData> cards, int count) {
     main.resize(count);
     PtrList<CardData> under = ToList(cards | std::views::take(count));
     under.resize(count);
-    return {"", SelectUniqId(main), SelectUniqId(under)};
+    return {"", SelectUniqIdOrDefault(main), SelectUniqIdOrDefault(under)};
 }
 
 PtrList<CardData> MainCandidates(const IDeckData& deck, const Ptr<CardData>& before,

@@ -42,15 +42,17 @@ const string& Kept(optional<string>& text, F make) {
 } // namespace
 
 const string& RewardData::Name() const {
-    return Kept(m_name, [this] { return ToName(RewardType(), NamedId(), CharaId()); });
+    return Kept(m_name, [this] { return ToName(RewardType(), NamedId(), CardRow(), CharaId()); });
 }
 
 const string& RewardData::MultilineName() const {
-    return Kept(m_multilineName, [this] { return ToMultilineName(RewardType(), NamedId(), CharaId()); });
+    return Kept(m_multilineName,
+                [this] { return ToMultilineName(RewardType(), NamedId(), CardRow(), CharaId()); });
 }
 
 const string& RewardData::HuriganaName() const {
-    return Kept(m_huriganaName, [this] { return ToHuriganaName(RewardType(), NamedId(), CharaId()); });
+    return Kept(m_huriganaName,
+                [this] { return ToHuriganaName(RewardType(), NamedId(), CardRow(), CharaId()); });
 }
 
 const string& RewardData::SpriteName() const {

@@ -64,6 +64,8 @@ public:
 
 private:
     u64 NamedId() const { return IsCard() ? m_cardData->CardId() : RewardId(); }
+    /// The row of the card that the reward carries, if it carries one.
+    Ptr<kelm::CardMst> CardRow() const { return m_cardData ? m_cardData->CardMst() : nullptr; }
     template <class Row>
     static u32 AmountOf(const Row& row) {
         if constexpr (requires { row.RewardAmountMin; })

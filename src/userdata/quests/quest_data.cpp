@@ -1,6 +1,6 @@
 #include "userdata/quests/quest_data.h"
 
-#include "core/json.h"
+#include "core/json_dump.h"
 #include "core/settings/saved_settings.h"
 #include "core/strings.h"
 #include "master/quests/lesson.h"
@@ -104,12 +104,12 @@ string ThreeLines(const EpisodeData& episode, F text) {
 } // namespace
 
 string EpisodeData::ToDataString() const {
-    return ThreeLines(*this, [](const QuestData& quest) { return JsonManager::ToIndentJson(quest.Data()); });
+    return ThreeLines(*this, [](const QuestData& quest) { return IJsonExt::ToJson(quest.Data()); });
 }
 
 string EpisodeData::ToMstString() const {
     return ThreeLines(*this, [](const QuestData& quest) {
-        return quest.Mst() ? JsonManager::ToIndentJson(*quest.Mst()) : string();
+        return quest.Mst() ? IJsonExt::ToJson(*quest.Mst()) : string();
     });
 }
 

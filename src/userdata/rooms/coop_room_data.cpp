@@ -83,7 +83,8 @@ PtrList<CardData> CoopRoomUserData::DefUnderList() const {
 }
 
 Ptr<MainDeckData> CoopRoomUserData::MainDeckData() const {
-    return New<kelm::MainDeckData>(MainDeckDataP{"", SelectUniqId(MainList()), SelectUniqId(DefUnderList())});
+    return New<kelm::MainDeckData>(
+        MainDeckDataP{"", SelectUniqIdOrDefault(MainList()), SelectUniqIdOrDefault(DefUnderList())});
 }
 
 void CoopRoomUserData::ApplyDeckData(const kelm::MainDeckData& deck) {

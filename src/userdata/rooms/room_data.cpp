@@ -42,7 +42,7 @@ Ptr<RoomSummaryData> RoomSummaryData::CreateDummy(u32 id) {
     room.room_setting_data.room_guidance_type = RandomEnum<ROOM_GUIDANCE_TYPE>();
     room.room_setting_data.comment = "Nice to meet you!";
     room.user_num = static_cast<u8>(RandomUtils::Range(1, 6));
-    room.favorite_chara_id = GetIdIfNotNull(ElementAtRandom(CharaTable::MainList()));
+    room.favorite_chara_id = u32(GetIdIfNotNull(ElementAtRandom(CharaTable::MainList())));
     return New<RoomSummaryData>(room);
 }
 

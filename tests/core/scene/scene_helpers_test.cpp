@@ -1,6 +1,7 @@
 #include "core/parse.h"
 #include "core/scene/color_utils.h"
 #include "core/scene/component_utils.h"
+#include "core/scene/frame_wait_utils.h"
 #include "core/scene/mathf_utils.h"
 #include "core/scene/resources_utils.h"
 #include "core/scene/scene_object_utils.h"
@@ -30,6 +31,40 @@ TEST_F(SceneHelpersTest, WaitsOutliveAnInactiveOwnerButNotADestroyedOne) {
     doomed->DestroySceneObject();
     StepFrames(10);
     EXPECT_EQ(calls, "now@0 now@0 next@2 condition@3 seconds@6 ");
+}
+
+TEST_F(SceneHelpersTest, AComponentsWaitsBelongToItsObjectAndKeepAskingAfterTheOwnerIsGone) {
+    const auto object = SceneObject::Create("kept");
+    const auto alone = object->AddComponent<CachableBehaviour>();
+    int asked = 0, called = 0;
+    const auto fromFrame4 = [&] {
+        ++asked;
+        return Time::FrameCount() >= 4;
+    };
+    ComponentBehaviourExt::CallWaitForCondition(*alone, fromFrame4, [&] { ++called; });
+    alone->DestroyComponent();
+    StepFrames(6);
+    EXPECT_EQ(called, 1) << "the object lives on";
+
+    const auto doomed = SceneObject::Create("doomed")->AddComponent<CachableBehaviour>();
+    asked = called = 0;
+    ComponentBehaviourExt::CallWaitForCondition(
+        *doomed, [&] { return ++asked >= 5; }, [&] { ++called; });
+    doomed->DestroySceneObject();
+    StepFrames(8);
+    EXPECT_EQ(asked, 5) << "asked every frame until it holds";
+    EXPECT_EQ(called, 0);
+}
+
+TEST_F(SceneHelpersTest, AWaitForSecondsStandsStillWhileTimeDoes) {
+    int called = 0;
+    FrameWaitUtils::CallWaitForSeconds(0.1f, [&] { ++called; });
+    Time::SetTimeScale(0);
+    StepFrames(10);
+    EXPECT_EQ(called, 0);
+    Time::SetTimeScale(1);
+    StepFrames(10);
+    EXPECT_EQ(called, 1);
 }
 
 TEST_F(SceneHelpersTest, ClonesRoundsAndScales) {
