@@ -592,7 +592,9 @@ TEST(LibraryHelpers, EnumWalksCallTheirCallbackOnlyAsTheWalkGoes) {
 
 TEST(LibraryHelpers, EnumsStepFlagAndDrawWithoutMovingTheSharedDice) {
     using enum Season;
-    const std::pair<Season, Season> steps[] = {{SPRING, SUMMER}, {AUTUMN, WINTER}, {WINTER, SPRING}};
+    // The largest 32-bit number steps to the smallest, whose remainder by 4 is 0.
+    const std::pair<Season, Season> steps[] = {
+        {SPRING, SUMMER}, {AUTUMN, WINTER}, {WINTER, SPRING}, {Season(INT32_MAX), SPRING}};
     for (const auto& [from, to] : steps) EXPECT_EQ(NextLoop(from), to) << EnumName(from);
     EXPECT_EQ(NextLoop(Season(9)), Season(2)) << "a value that no member has steps by its number";
     for (const auto& [flag, has] : {std::pair{0, true}, {4, true}, {5, true}, {6, false}, {2, false}})
