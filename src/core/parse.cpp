@@ -70,7 +70,7 @@ optional<string> PlainNumber(string_view text, bool isTolerant) {
     while (!text.empty()) {
         if (isTolerant && text.starts_with(CURRENCY)) {
             text.remove_prefix(CURRENCY.size());
-        } else if (text[0] == ',' && digits > 0) {
+        } else if (text[0] == ',') {
             text.remove_prefix(1);
         } else if (const size_t run = DigitCount(text); run > 0) {
             plain.append(text.substr(0, run));
@@ -125,7 +125,7 @@ Reading ReadValue(string_view text, i64& value, IntegerRules rules) {
 
 namespace {
 
-/// Reads a number in `text` straight into `T`, so that a float is rounded once, not through a double.
+/// Reads a number in `text` straight into `T`, rounding its digits once to the nearest `T`.
 template <class T>
 Reading ReadFloating(string_view text, T& value, bool isTolerant) {
     text = SkipParseSpace(text);
@@ -162,16 +162,30 @@ Reading ReadValue(string_view text, double& value, bool isTolerant) {
 }
 
 Reading ReadValue(string_view text, float& value, bool isTolerant) {
-    // A number up to this far above the largest float still reads as the largest float.
+    // The digits become the nearest double first, which is then rounded to a float. A double up to MARGIN
+    // above the largest float still reads as the largest float; one further above fails.
     constexpr double LARGEST = std::numeric_limits<float>::max(), MARGIN = 3.6147112457961776e29;
     double wide = 0;
     if (const Reading reading = ReadFloating(text, wide, isTolerant); reading != Reading::Ok) return reading;
-    if (std::isfinite(wide) && std::abs(wide) > LARGEST) {
-        if (std::abs(wide) - LARGEST > MARGIN) return Reading::OutOfRange;
-        value = static_cast<float>(std::clamp(wide, -LARGEST, LARGEST));
-        return Reading::Ok;
+    if (std::isinf(wide) || std::isnan(wide)) {
+        value = static_cast<float>(wide);
+    } else if (wide > LARGEST) {
+        if (wide - LARGEST > MARGIN) return Reading::OutOfRange;
+        value = std::numeric_limits<float>::max();
+    } else if (wide < -LARGEST) {
+        // Rounded to the nearest float: beyond half a step below the lowest float that is minus infinity.
+        constexpr double HALF_STEP = 0x1p103;
+        value = -wide - LARGEST < HALF_STEP ? -std::numeric_limits<float>::max()
+                                            : -std::numeric_limits<float>::infinity();
+    } else {
+        value = static_cast<float>(wide);
     }
-    return ReadFloating(text, value, isTolerant);
+    return Reading::Ok;
+}
+
+Reading ReadCellFloat(string_view text, float& value) {
+    if (ReadFloating(text, value, false) != Reading::Ok) return Reading::Malformed;
+    return std::isfinite(value) ? Reading::Ok : Reading::Malformed;
 }
 
 Reading ReadValue(string_view text, bool& value) {

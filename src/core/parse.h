@@ -39,6 +39,10 @@ Reading ReadValue(string_view text, u64& value, IntegerRules rules);
 /// The tolerant reading also passes over the currency sign among the whole digits.
 Reading ReadValue(string_view text, float& value, bool isTolerant);
 Reading ReadValue(string_view text, double& value, bool isTolerant);
+/// A table's float cell: a decimal number with an optional sign, point and exponent, white space around it,
+/// rounded once to the nearest float. The words for not-a-number and infinity, the currency sign and a number
+/// beyond the float range are malformed here.
+Reading ReadCellFloat(string_view text, float& value);
 Reading ReadValue(string_view text, bool& value);
 Reading ReadEnum(string_view text, const EnumInfo& info, bool ignoreCase, i32& value);
 [[noreturn]] void ThrowUnreadable(Reading reading, string_view text, string_view expected);

@@ -124,7 +124,11 @@ TEST(Parse, ReadsFloatsAndIntegersByTheirOwnWhiteSpaceAndSigns) {
         {"+Infinity", std::nullopt},
         {"-NaN", std::nullopt},
         {"+NaN", std::nullopt},
-        {",5", std::nullopt},
+        {",5", 5.f}, // a group separator may stand anywhere among the whole digits, first too
+        {",", std::nullopt},
+        // Through a double: these digits are nearest to the double 1 + 2^-24, a tie that rounds to even.
+        {"1.0000000596046447753906251", 1.f},
+        {"-1e39", -std::numeric_limits<float>::infinity()}, // only a value above the largest float fails
         {"5\u200B", std::nullopt},
         {"\u30005\u2029", 5.f},
     };
@@ -155,6 +159,8 @@ TEST(Parse, KeepsTheFamiliarNames) {
     EXPECT_EQ(ToIntOrDefault("2147483648", 5), 5);
     EXPECT_EQ(ToIntOrDefault("1,000", 5), 5);
     EXPECT_EQ(ThrownKind([] { ToUInt("4294967296"); }), ErrorKind::Overflow);
+    for (const char* blank : {"", " \t "}) EXPECT_EQ(ThrownKind([&] { ToUInt(blank); }), ErrorKind::Format);
+    EXPECT_EQ(ToDoubleOrDefault("1e400", 7), 7);
     EXPECT_FALSE(IsInt("12.0"));
     EXPECT_TRUE(IsDouble("12.0"));
     EXPECT_EQ(ToFloatOrDefault("1,500"), 1500.f);
