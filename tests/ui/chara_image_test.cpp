@@ -33,6 +33,7 @@ protected:
 TEST_F(CharaImageTest, APortraitTakesItsTexturesSizeAndOnlyTheLastRequestIsShown) {
     AddPortrait(1, 42, 56);
     AddPortrait(2, 30, 40);
+    AddPortrait(3, 24, 32);
     const Ref<CharaImageUI> image = ShowImage();
     const Ref<Picture> picture = image->ImageUI();
 
@@ -46,6 +47,13 @@ TEST_F(CharaImageTest, APortraitTakesItsTexturesSizeAndOnlyTheLastRequestIsShown
 
     image->SetDisp(CharaTable::FindAtCharaId(1));
     EXPECT_EQ(picture->Size(), Vec2(42, 56)) << "the loader holds her texture and hands it over at once";
+
+    // The third idol is still loading when the second, whom the loader holds, is asked for.
+    image->SetDisp(3u);
+    image->SetDisp(2u);
+    EXPECT_EQ(picture->Size(), Vec2(30, 40));
+    StepFrames(5);
+    EXPECT_EQ(picture->Size(), Vec2(30, 40)) << "the third idol arrives last and is not shown";
 }
 
 TEST_F(CharaImageTest, ABlankRowAndTheGreyingKeepThePortrait) {
@@ -80,6 +88,12 @@ TEST_F(CharaImageTest, AnIdolWithoutAPortraitShowsNoneAndRaisesNoError) {
     StepFrames(5);
     EXPECT_FALSE(picture->GetTexture()) << "her picture is gone at once, and nothing comes in its place";
     EXPECT_TRUE(TakeErrors().empty());
+
+    AddPortrait(2, 30, 40);
+    image->SetDisp(2u);
+    image->GetSceneObject()->Destroy();
+    StepFrames(5);
+    EXPECT_TRUE(TakeErrors().empty()) << "a portrait for a widget that is gone goes nowhere";
 }
 
 } // namespace

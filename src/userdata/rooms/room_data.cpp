@@ -30,7 +30,7 @@ Ptr<RoomSummaryData> RoomSummaryData::CreateDummy(u32 id) {
     return New<RoomSummaryData>(RoomSummaryDataP{
         .room_id = id,
         .room_setting_data = {.live_id = OrEmpty(ElementAtRandom(CoopLiveTable::List())).LiveId,
-                              .room_guidance_type = RandomEnum<ROOM_GUIDANCE_TYPE>(),
+                              .room_guidance_type = EnumUtils<ROOM_GUIDANCE_TYPE>::Random(),
                               .comment = "Nice to meet you!"},
         .player_name = fmt::format("Guest@{}", id),
         .player_level = static_cast<u16>(RandomUtils::Range(1, 100)),
