@@ -30,7 +30,7 @@ protected:
                                    image.sceneObject="charaImageUI/picture" image.loader="screen">
                              <CharaImage/>
                            </Widget>)")
-                       ->GetComponent<PortraitHolder>();
+                       ->GetComponentInChildren<PortraitHolder>();
         return m_holder->m_image;
     }
 
