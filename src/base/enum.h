@@ -2,7 +2,9 @@
 
 #include "base/list.h"
 
+#include <algorithm>
 #include <fmt/core.h>
+#include <initializer_list>
 #include <iterator>
 #include <span>
 #include <type_traits>
@@ -89,17 +91,21 @@ optional<E> ParseEnum(string_view name) {
 }
 
 namespace detail {
+/// The members but the one of that name, in member order: ascending by their numbers read as unsigned, so
+/// that negative ones come last.
 template <class E>
 List<E> EnumValuesExcept(string_view name) {
     List<E> values;
     for (const EnumInfo::Member& member : EnumInfoOf<E>().Members()) {
         if (member.name != name) values.push_back(static_cast<E>(member.value));
     }
+    using Unsigned = std::make_unsigned_t<std::underlying_type_t<E>>;
+    std::ranges::stable_sort(values, {}, [](E value) { return static_cast<Unsigned>(value); });
     return values;
 }
 } // namespace detail
 
-/// Every member, in declaration order.
+/// Every member, in member order (ascending by number for the game's enums, which count up from 0).
 template <DescribedEnum E>
 const List<E>& EnumValues() {
     static const List<E> values = detail::EnumValuesExcept<E>("");
@@ -207,6 +213,20 @@ struct EnumUtils {
     }
     /// The value of that number, even one that no member has.
     static constexpr E ToObject(i32 number) { return static_cast<E>(number); }
+
+    // Reading a text as a member, and drawing one at random; defined with the readers in core/parse.h and
+    // the draws in core/random_utils.h.
+
+    /// Whether `value` reads as a member; `result` is the value read, or the zero value. Names match in any
+    /// letter case unless `ignoreCase` is false. Never throws.
+    static bool TryParse(string_view value, E& result, bool ignoreCase = true);
+    /// The value read; an argument error for a bad text. Names match in letter case unless `ignoreCase`.
+    static E Parse(string_view value, bool ignoreCase = false);
+    static bool IsEnum(string_view value);
+    /// Any member, each equally likely; the zero value of an enum without members.
+    static E Random();
+    /// One of the candidates listed at the call: a value listed twice is twice as likely.
+    static E RandomAt(std::initializer_list<E> collection);
     static const kelm::List<E>& ListWithoutNone() {
         static const kelm::List<E> values = detail::EnumValuesExcept<E>("NONE");
         return values;

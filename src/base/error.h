@@ -22,6 +22,7 @@ enum class ErrorKind {
     Io,
     NotSupported,
     NotImplemented,
+    Invocation, ///< A callback asked on its own failed; the failure is nested in the error.
 };
 
 /// The one exception type of the game. The frame loop catches it per hook and logs it.

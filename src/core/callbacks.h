@@ -3,6 +3,10 @@
 #include "base/action.h"
 #include "base/error.h"
 #include "base/event.h"
+#include "base/list.h"
+
+#include <algorithm>
+#include <exception>
 
 // Calls of and questions about callbacks and events. Calling an empty `Func` already does nothing and gives
 // the result's default; `Call` says so at the call, or names the result to give instead. A `Func` holds one
@@ -34,8 +38,48 @@ void CallOrDefault(const Action<Args...>& callback, detail::Param<Args>... args,
     fallback();
 }
 
-/// Whether all of a predicate's handlers answer true, and whether any does. A `Func` holds one handler, so
-/// both are its answer; an empty one throws before anything is asked.
+/// A predicate with several subscribers, asked in the order they were added. A subscriber whose owner is
+/// destroyed has left it.
+template <class... Args>
+using Predicates = List<Func<bool(Args...)>>;
+
+namespace detail {
+
+/// Asks each subscriber of a copy of `self` by itself, in order, until one answers `stopAt`. A failure of a
+/// subscriber reaches the caller as an invocation error with the failure nested in it.
+template <bool stopAt, class... Args>
+bool AskEach(const Predicates<Args...>& self, Param<Args>... args) {
+    if (self.empty()) Throw(ErrorKind::NullReference, "there is no predicate to ask");
+    const Predicates<Args...> subscribers = self;
+    for (size_t index = 0; index < subscribers.size(); ++index) {
+        const Func<bool(Args...)>& subscriber = subscribers[index];
+        if (!subscriber) continue;
+        bool answer = false;
+        try {
+            answer = subscriber(args...);
+        } catch (const std::exception& failure) {
+            std::throw_with_nested(
+                Error(ErrorKind::Invocation, fmt::format("a predicate failed: {}", failure.what())));
+        }
+        if (answer == stopAt) return stopAt;
+    }
+    return !stopAt;
+}
+
+} // namespace detail
+
+/// Whether all of a predicate's subscribers answer true: the walk stops at the first false. An empty one
+/// throws before anything is asked.
+template <class... Args>
+bool All(const Predicates<Args...>& self, detail::Param<Args>... args) {
+    return detail::AskEach<false, Args...>(self, args...);
+}
+/// Whether any of a predicate's subscribers answers true: the walk stops at the first true.
+template <class... Args>
+bool Any(const Predicates<Args...>& self, detail::Param<Args>... args) {
+    return detail::AskEach<true, Args...>(self, args...);
+}
+/// A `Func` holds one handler, so both are its answer; an empty one throws before anything is asked.
 template <class... Args>
 bool All(const Func<bool(Args...)>& self, detail::Param<Args>... args) {
     if (!self) Throw(ErrorKind::NullReference, "there is no predicate to ask");
@@ -58,6 +102,19 @@ int GetLength(const Event<Args...>& event) {
     return event.Count();
 }
 
+namespace detail {
+template <class... Args>
+int LivingCount(const Predicates<Args...>& self) {
+    return static_cast<int>(
+        std::ranges::count_if(self, [](const auto& subscriber) { return bool(subscriber); }));
+}
+} // namespace detail
+template <class... Args>
+int GetLength(const Predicates<Args...>& self) {
+    if (self.empty()) Throw(ErrorKind::NullReference, "there is no predicate to count");
+    return detail::LivingCount(self);
+}
+
 /// The number of living handlers: 0 or 1 for a callback.
 template <class Signature>
 int GetLengthIfNotNull(const Func<Signature>& callback) {
@@ -75,6 +132,14 @@ bool IsNullOrEmpty(const Func<Signature>& callback) {
 template <class... Args>
 bool IsNullOrEmpty(const Event<Args...>& event) {
     return event.IsEmpty();
+}
+template <class... Args>
+int GetLengthIfNotNull(const Predicates<Args...>& self) {
+    return detail::LivingCount(self);
+}
+template <class... Args>
+bool IsNullOrEmpty(const Predicates<Args...>& self) {
+    return detail::LivingCount(self) == 0;
 }
 template <class Handlers>
 requires requires(const Handlers& handlers) {

@@ -131,7 +131,7 @@ Bytes GZipCompressor::Decompress(const Bytes& compressed, size_t maxSize) {
 
     Bytes raw;
     for (int status = Z_OK; status != Z_STREAM_END;) {
-        u8 chunk[16384];
+        u8 chunk[4096]; // inflated a page at a time
         stream.next_out = chunk;
         stream.avail_out = sizeof chunk;
         status = inflate(&stream, Z_NO_FLUSH);

@@ -7,7 +7,8 @@
 
 namespace kelm {
 
-/// The standard alphabet, padded, without line breaks. Decoding passes over white space.
+/// The standard alphabet, padded, without line breaks. Decoding refuses any character outside the alphabet,
+/// white space included.
 namespace Base64Encoder {
 string Encode(string_view text);
 string Decode(string_view base64);
@@ -22,7 +23,7 @@ inline Bytes DecodeBytes(string_view base64) {
 namespace GZipCompressor {
 inline constexpr size_t MAX_INFLATED_SIZE = 64 << 20;
 
-/// One gzip member without a time stamp; the same input always gives the same bytes.
+/// One gzip member at level 6, stamped with the local date and time of the call.
 Bytes Compress(const Bytes& raw);
 /// Throws rather than produce more than `maxSize` bytes.
 Bytes Decompress(const Bytes& compressed, size_t maxSize = MAX_INFLATED_SIZE);

@@ -78,12 +78,12 @@ string Format(string_view format, const Args&... args) {
 template <class T>
 requires(!std::convertible_to<const T&, string_view> && !DescribedEnum<T>) string
     SnakeToUpperCamel(const T& value) {
-    return SnakeToUpperCamel(ToLower(FormatArg(value).ToString()));
+    return SnakeToUpperCamel(ToLowerInAnyScript(FormatArg(value).ToString()));
 }
 template <class T>
 requires(!std::convertible_to<const T&, string_view> && !DescribedEnum<T>) string
     SnakeToLowerCamel(const T& value) {
-    return SnakeToLowerCamel(ToLower(FormatArg(value).ToString()));
+    return SnakeToLowerCamel(ToLowerInAnyScript(FormatArg(value).ToString()));
 }
 
 /// `ToString(1.5f, "F2")` gives 1.50.
@@ -121,14 +121,25 @@ inline string& AppendIfTrue(string& text, bool condition, string_view value) {
 inline string& AppendLineIfTrue(string& text, bool condition, string_view value) {
     return condition ? text.append(value) += '\n' : text;
 }
+namespace detail {
+/// Asks `condition` once; an empty callback is a null-reference error.
+template <std::invocable Condition>
+bool Ask(Condition& condition) {
+    if constexpr (std::constructible_from<bool, Condition&>) {
+        if (!static_cast<bool>(condition)) Throw(ErrorKind::NullReference, "there is no condition to ask");
+    }
+    return static_cast<bool>(condition());
+}
+} // namespace detail
+
 /// `condition` is asked exactly once.
 template <std::invocable Condition>
 string& AppendIfTrue(string& text, Condition&& condition, string_view value) {
-    return AppendIfTrue(text, static_cast<bool>(condition()), value);
+    return AppendIfTrue(text, detail::Ask(condition), value);
 }
 template <std::invocable Condition>
 string& AppendLineIfTrue(string& text, Condition&& condition, string_view value) {
-    return AppendLineIfTrue(text, static_cast<bool>(condition()), value);
+    return AppendLineIfTrue(text, detail::Ask(condition), value);
 }
 template <class... Args>
 string& AppendLine(string& text, string_view format, const Args&... args) {
@@ -179,11 +190,6 @@ public:
     /// nothing that converts to one, so that a text is never taken for it.
     template <std::same_as<bool> Condition, class... Args>
     StringAppender& Add(Condition condition, string_view line, const Args&... args) {
-        return condition ? Add(line, args...) : *this;
-    }
-
-    template <class... Args>
-    StringAppender& AddIf(bool condition, string_view line, const Args&... args) {
         return condition ? Add(line, args...) : *this;
     }
 

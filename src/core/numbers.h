@@ -83,7 +83,10 @@ constexpr bool HasFlag(E value, E flag) {
 template <DescribedEnum E>
 E NextLoop(E value) {
     const i32 count = static_cast<i32>(EnumValues<E>().Count());
-    return count == 0 ? value : static_cast<E>((static_cast<i32>(value) + 1) % count);
+    if (count == 0) return value;
+    // The step is added as unsigned, so that the largest number wraps to the smallest instead of overflowing.
+    const i32 next = static_cast<i32>(static_cast<u32>(static_cast<i32>(value)) + 1u);
+    return static_cast<E>(next % count);
 }
 
 } // namespace kelm

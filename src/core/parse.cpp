@@ -26,6 +26,19 @@ string_view SkipParseSpace(string_view text) {
     return text.substr(offset);
 }
 
+/// `text` without parse white space at either end.
+string_view TrimParseSpace(string_view text) {
+    text = SkipParseSpace(text);
+    while (!text.empty()) {
+        size_t offset = text.size() - 1;
+        while (offset > 0 && (static_cast<u8>(text[offset]) & 0xC0) == 0x80) --offset;
+        size_t next = offset;
+        if (!IsParseSpace(NextCodePoint(text, next))) break;
+        text.remove_suffix(text.size() - offset);
+    }
+    return text;
+}
+
 /// Whether only parse white space follows, or a NUL after which anything may when `stopsAtNul`.
 bool IsBlankTail(string_view text, bool stopsAtNul) {
     for (size_t offset = 0; offset < text.size();) {
@@ -70,7 +83,7 @@ optional<string> PlainNumber(string_view text, bool isTolerant) {
     while (!text.empty()) {
         if (isTolerant && text.starts_with(CURRENCY)) {
             text.remove_prefix(CURRENCY.size());
-        } else if (text[0] == ',' && digits > 0) {
+        } else if (text[0] == ',') {
             text.remove_prefix(1);
         } else if (const size_t run = DigitCount(text); run > 0) {
             plain.append(text.substr(0, run));
@@ -125,17 +138,10 @@ Reading ReadValue(string_view text, i64& value, IntegerRules rules) {
 
 namespace {
 
-/// Reads a number in `text` straight into `T`, so that a float is rounded once, not through a double.
+/// Reads a number in `text` straight into `T`, rounding its digits once to the nearest `T`.
 template <class T>
 Reading ReadFloating(string_view text, T& value, bool isTolerant) {
-    text = SkipParseSpace(text);
-    while (!text.empty()) {
-        size_t offset = text.size() - 1;
-        while (offset > 0 && (static_cast<u8>(text[offset]) & 0xC0) == 0x80) --offset;
-        size_t next = offset;
-        if (!IsParseSpace(NextCodePoint(text, next))) break;
-        text.remove_suffix(text.size() - offset);
-    }
+    text = TrimParseSpace(text);
     constexpr T INF = std::numeric_limits<T>::infinity();
     const std::pair<string_view, T> words[] = {
         {"NaN", std::numeric_limits<T>::quiet_NaN()}, {"Infinity", INF}, {"-Infinity", -INF}};
@@ -162,16 +168,80 @@ Reading ReadValue(string_view text, double& value, bool isTolerant) {
 }
 
 Reading ReadValue(string_view text, float& value, bool isTolerant) {
-    // A number up to this far above the largest float still reads as the largest float.
+    // The digits become the nearest double first, which is then rounded to a float. A double up to MARGIN
+    // above the largest float still reads as the largest float; one further above fails.
     constexpr double LARGEST = std::numeric_limits<float>::max(), MARGIN = 3.6147112457961776e29;
     double wide = 0;
     if (const Reading reading = ReadFloating(text, wide, isTolerant); reading != Reading::Ok) return reading;
-    if (std::isfinite(wide) && std::abs(wide) > LARGEST) {
-        if (std::abs(wide) - LARGEST > MARGIN) return Reading::OutOfRange;
-        value = static_cast<float>(std::clamp(wide, -LARGEST, LARGEST));
-        return Reading::Ok;
+    if (std::isinf(wide) || std::isnan(wide)) {
+        value = static_cast<float>(wide);
+    } else if (wide > LARGEST) {
+        if (wide - LARGEST > MARGIN) return Reading::OutOfRange;
+        value = std::numeric_limits<float>::max();
+    } else if (wide < -LARGEST) {
+        // Rounded to the nearest float: beyond half a step below the lowest float that is minus infinity.
+        constexpr double HALF_STEP = 0x1p103;
+        value = -wide - LARGEST < HALF_STEP ? -std::numeric_limits<float>::max()
+                                            : -std::numeric_limits<float>::infinity();
+    } else {
+        value = static_cast<float>(wide);
     }
-    return ReadFloating(text, value, isTolerant);
+    return Reading::Ok;
+}
+
+Reading ReadCellFloat(string_view text, float& value) {
+    if (ReadFloating(text, value, false) != Reading::Ok) return Reading::Malformed;
+    return std::isfinite(value) ? Reading::Ok : Reading::Malformed;
+}
+
+Reading ReadValue(string_view text, Decimal& value) {
+    text = TrimParseSpace(text);
+    const auto takeSign = [&text](bool atEnd) -> optional<bool> {
+        if (text.empty()) return std::nullopt;
+        const char c = atEnd ? text.back() : text.front();
+        if (c != '+' && c != '-') return std::nullopt;
+        atEnd ? text.remove_suffix(1) : text.remove_prefix(1);
+        return c == '-';
+    };
+    optional<bool> isNegative = takeSign(false);
+    if (!isNegative) isNegative = takeSign(true);
+
+    Decimal::Units units = 0;
+    int scale = 0, digits = 0;
+    bool isCut = false, isPastPoint = false;
+    int firstCut = -1;
+    bool restCut = false;
+    for (const char c : text) {
+        if (c == ',' && !isPastPoint) continue;
+        if (c == '.' && !isPastPoint) {
+            isPastPoint = true;
+            continue;
+        }
+        if (c < '0' || c > '9') return Reading::Malformed;
+        ++digits;
+        const int digit = c - '0';
+        if (isCut) {
+            restCut = restCut || digit != 0;
+            continue;
+        }
+        const Decimal::Units next = units * 10 + digit;
+        if (next <= Decimal::MAX_UNITS && (!isPastPoint || scale < Decimal::MAX_SCALE)) {
+            units = next;
+            scale += isPastPoint;
+        } else if (!isPastPoint) {
+            return Reading::OutOfRange;
+        } else {
+            isCut = true;
+            firstCut = digit;
+        }
+    }
+    if (digits == 0) return Reading::Malformed;
+    if (firstCut > 5 || (firstCut == 5 && (restCut || units % 2 == 1))) {
+        if (units == Decimal::MAX_UNITS) return Reading::OutOfRange;
+        ++units;
+    }
+    value = Decimal(units, scale, isNegative.value_or(false));
+    return Reading::Ok;
 }
 
 Reading ReadValue(string_view text, bool& value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/enum.h"
+#include "core/decimal.h"
 
 #include <concepts>
 #include <utility>
@@ -39,7 +40,14 @@ Reading ReadValue(string_view text, u64& value, IntegerRules rules);
 /// The tolerant reading also passes over the currency sign among the whole digits.
 Reading ReadValue(string_view text, float& value, bool isTolerant);
 Reading ReadValue(string_view text, double& value, bool isTolerant);
+/// A table's float cell: a decimal number with an optional sign, point and exponent, white space around it,
+/// rounded once to the nearest float. The words for not-a-number and infinity, the currency sign and a number
+/// beyond the float range are malformed here.
+Reading ReadCellFloat(string_view text, float& value);
 Reading ReadValue(string_view text, bool& value);
+/// White space around it, one sign before or after the digits, commas among the whole digits and one point;
+/// places beyond what the value holds are rounded off, halves to even.
+Reading ReadValue(string_view text, Decimal& value);
 Reading ReadEnum(string_view text, const EnumInfo& info, bool ignoreCase, i32& value);
 [[noreturn]] void ThrowUnreadable(Reading reading, string_view text, string_view expected);
 [[noreturn]] void ThrowNoMember(string_view text, string_view enumName);
@@ -60,7 +68,7 @@ Reading Read(string_view text, bool isTolerant, T& value) {
         return Reading::Ok;
     } else if constexpr (std::same_as<T, char16_t>) {
         return ReadUnit(text, value);
-    } else if constexpr (std::same_as<T, bool>) {
+    } else if constexpr (std::same_as<T, bool> || std::same_as<T, Decimal>) {
         return ReadValue(text, value);
     } else if constexpr (std::integral<T>) {
         std::conditional_t<std::is_signed_v<T>, i64, u64> wide = 0;
@@ -123,6 +131,21 @@ T ParseOr(string_view text, T fallback = {}) {
 template <DescribedEnum E>
 bool IsEnum(string_view text) {
     return TryParse<E>(text).has_value();
+}
+
+template <DescribedEnum E>
+bool EnumUtils<E>::TryParse(string_view value, E& result, bool ignoreCase) {
+    const optional<E> read = kelm::TryParse<E>(value, ignoreCase);
+    result = read.value_or(E{});
+    return read.has_value();
+}
+template <DescribedEnum E>
+E EnumUtils<E>::Parse(string_view value, bool ignoreCase) {
+    return kelm::Parse<E>(value, ignoreCase);
+}
+template <DescribedEnum E>
+bool EnumUtils<E>::IsEnum(string_view value) {
+    return kelm::IsEnum<E>(value);
 }
 
 } // namespace kelm

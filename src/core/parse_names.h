@@ -38,6 +38,20 @@ KELM_PARSE_NAMES(Char, char16_t)
 KELM_PARSE_NAMES(Boolean, bool)
 #undef KELM_PARSE_NAMES
 
+// A decimal number; the caller gives the default.
+inline Decimal ToDecimal(string_view s) {
+    return Parse<Decimal>(s);
+}
+inline optional<Decimal> ToDecimalOrNull(string_view s) {
+    return TryParse<Decimal>(s);
+}
+inline Decimal ToDecimalOrDefault(string_view s, Decimal defaultValue) {
+    return ParseOr<Decimal>(s, defaultValue);
+}
+inline bool IsDecimal(string_view s) {
+    return TryParse<Decimal>(s).has_value();
+}
+
 // A date, with "/" or "-", and optionally a time of day: 2017/3/5, 2017-03-05 07:08:09. The caller gives the
 // default.
 inline optional<DateTime> ToDateTimeOrNull(string_view s) {

@@ -71,8 +71,8 @@ T ElementAtRandom(std::initializer_list<T> items) {
 
 namespace detail {
 
-/// The generator of `RandomAt` and `RandomEnum`, which no other draw moves. Made on first use and seeded from
-/// the shared generator then, so that a run seeded as a whole repeats these draws too.
+/// The generator of `EnumUtils::Random` and `RandomAt`, which no other draw moves. Made on first use and
+/// seeded from the shared generator then, so that a run seeded as a whole repeats these draws too.
 inline RandomGenerator& EnumRandom() {
     static RandomGenerator mRandom(Random::Shared().NextBits());
     return mRandom;
@@ -96,11 +96,14 @@ T RandomAt(std::initializer_list<T> candidates) {
     return detail::SmallestKey(std::span<const T>(candidates.begin(), candidates.size()));
 }
 
-/// Any member, each equally likely; the zero value of an enum without members.
 template <DescribedEnum E>
-E RandomEnum() {
-    const List<E> members = EnumValues<E>();
+E EnumUtils<E>::Random() {
+    const kelm::List<E> members = GetValues();
     return detail::SmallestKey(std::span<const E>(members.data(), members.size()));
+}
+template <DescribedEnum E>
+E EnumUtils<E>::RandomAt(std::initializer_list<E> collection) {
+    return kelm::RandomAt(collection);
 }
 
 /// An element drawn in proportion to its whole-number weight; nothing when all weigh 0. The weights are added

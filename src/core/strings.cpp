@@ -301,6 +301,12 @@ string ToLower(string_view text) {
     return lower;
 }
 
+string ToLowerInAnyScript(string_view text) {
+    std::u32string lower = ToUtf32(text);
+    for (char32_t& c : lower) c = ToCase(c, false);
+    return ToUtf8(lower);
+}
+
 namespace {
 
 /// `text` with the case of its first character changed.

@@ -100,19 +100,20 @@ inline string AddFront(string_view text, string_view front) {
 // Letter case, for ASCII letters.
 string ToUpper(string_view text);
 string ToLower(string_view text);
+/// Every letter lowered by the simple Unicode mapping, in any script: AÄ gives aä.
+string ToLowerInAnyScript(string_view text);
 /// Capitalises each word, but leaves a word written all in capitals alone.
 string ToTitleCase(string_view text);
 /// home_voice gives HomeVoice: the first letter of each piece is upper-cased, in any script. Other capitals
 /// stay, so lower an enum's name first.
 string SnakeToUpperCamel(string_view text);
 string SnakeToLowerCamel(string_view text);
-/// An enum's name, lowered first: HOME_VOICE_TYPE gives HomeVoiceType and homeVoiceType.
 namespace detail {
 /// An enum's name lowered, or its number when it is no member.
 template <DescribedEnum E>
 string LoweredName(E value) {
     const string_view name = EnumName(value);
-    return name.empty() ? std::to_string(static_cast<i64>(value)) : ToLower(name);
+    return name.empty() ? std::to_string(static_cast<i64>(value)) : ToLowerInAnyScript(name);
 }
 } // namespace detail
 

@@ -40,12 +40,10 @@ bool ReadNumber(string_view cell, void* value) {
     return number.has_value();
 }
 
-/// A float cell holds a decimal number; the words for not-a-number and infinity that other readers take are
-/// bad cells here.
+/// A float cell holds a decimal number, rounded once to a float; anything else reads 0.
 bool ReadFloat(string_view cell, void* value) {
-    if (!ReadNumber<float>(cell, value)) return false;
     float& number = *static_cast<float*>(value);
-    if (std::isfinite(number)) return true;
+    if (detail::ReadCellFloat(cell, number) == detail::Reading::Ok) return true;
     number = 0;
     return false;
 }

@@ -346,6 +346,29 @@ TEST_F(BundlesTest, AMissingOrWrongKindOfAssetIsNothing) {
     EXPECT_EQ(dialogCount, 1);
 }
 
+// A listed asset that is missing opens the dialog and the load never completes; the dialog form with an owner
+// that is gone hands an empty result to nobody, the dialog included.
+TEST_F(BundlesTest, AMissingAssetOpensTheDialogAndCompletesNothing) {
+    ASSERT_TRUE(Start());
+    dialogCount = 0;
+    const auto manager = SceneObject::Create("Manager")->AddComponent<TextManager>();
+    manager->SetLoadList({"Text/b.txt", "Text/none.txt"});
+    manager->Load([manager] { manager->heard.push_back("caller"); });
+    RunUntil([&] { return dialogCount > 0; });
+    StepFrames(10);
+    EXPECT_EQ(dialogCount, 1);
+    EXPECT_THAT(manager->heard, IsEmpty()) << "neither the hook nor the caller hears of a load that failed";
+    manager->DestroyComponentImmediate();
+
+    dialogCount = 0;
+    const Ref<SceneObject> owner = SceneObject::Create("Owner");
+    Loader::LoadWithDownloadErrorDialog<Layout>(owner, "Text/b.txt",
+                                                [](const Ptr<Layout>&) { ADD_FAILURE(); });
+    owner->DestroyImmediate();
+    StepFrames(10);
+    EXPECT_EQ(dialogCount, 0) << "an empty result for an owner that is gone reaches nobody";
+}
+
 TEST_F(BundlesTest, AManagerKeepsItsAssetsUntilItIsDestroyed) {
     ASSERT_TRUE(Start());
     const auto manager = SceneObject::Create("Manager")->AddComponent<TextManager>();

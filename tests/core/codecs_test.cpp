@@ -48,6 +48,8 @@ TEST(Codecs, AesMatchesNistAndRefusesDamage) {
     EXPECT_EQ(cipher.size(), 32u);
     EXPECT_TRUE(ToHex(cipher).starts_with("f58c4c04d6e5f1ba779eabfb5f7bfbd6"));
     EXPECT_EQ(RijndaelCryptor::Decode(cipher, key, iv), plain);
+    EXPECT_EQ(RijndaelCryptor::Encode(plain, key, iv), cipher)
+        << "the same input under one key gives the same bytes";
 
     EXPECT_EQ(ThrownKind([&] { RijndaelCryptor::Decode(cipher, "short", iv); }), ErrorKind::Argument);
     EXPECT_EQ(ThrownKind([&] { RijndaelCryptor::Decode(cipher, string(32, 'x'), iv); }),

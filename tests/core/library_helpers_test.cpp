@@ -34,6 +34,7 @@ using Ints = List<int>;
 KELM_ENUM(Tone, NONE, WARM, COOL = 4);
 KELM_ENUM(Season, SPRING, SUMMER, AUTUMN, WINTER);
 KELM_ENUM(Only, ONE);
+KELM_ENUM(Shuffled, HIGH = 2, LOW = 0, BELOW = -1);
 KELM_RECORD(Badge, (u32, id), (string, label), (Tone, tone), (List<u8>, marks), (float, rate));
 
 KELM_RECORD(Switch, (bool, on), (optional<u32>, count));
@@ -97,6 +98,8 @@ TEST(LibraryHelpers, BuildTexts) {
         {SnakeToUpperCamel(FormatArg("ABC_DEF")), "AbcDef"},
         {SnakeToLowerCamel(Points{3}), "3 pt"},
         {SnakeToUpperCamel(12), "12"},
+        {SnakeToUpperCamel(FormatArg("AÄ_B")), "AäB"},   // lowered in any script before the capitals
+        {SnakeToLowerCamel(FormatArg("ÉA_ΩB")), "éaΩb"}, //
         {ToPattern(date), "2017/03/05 07:08:09"},
         {ToLongDatePattern(date), "2017年3月5日"},
         {ToMiddleDateTimePattern(date), "03/05 07:08"},
@@ -122,6 +125,16 @@ TEST(LibraryHelpers, BuildTexts) {
     EXPECT_FALSE(Match("ab", "\\d").has_value());
     EXPECT_TRUE(CompareIgnoreWidthAndCase("ＫＥＬＭ idol", "kelm"));
     EXPECT_EQ(GetFormattableTexts("_", {"a_1"}), List<string>{}) << "one text shares a pattern with none";
+    EXPECT_EQ(GetFormattableTexts("_", {"a_1", "a_1"}), List<string>{"a_1"})
+        << "equal texts give one pattern";
+    EXPECT_EQ(GetFormattableTexts("_", {"x_1_y", "x_2"}), List<string>{"x_{0}"});
+    string appended;
+    EXPECT_EQ(ThrownKind([&] { AppendIfTrue(appended, Func<bool()>(), "a"); }), ErrorKind::NullReference);
+    EXPECT_EQ(ThrownKind([&] { AppendLineIfTrue(appended, Func<bool()>(), "a"); }), ErrorKind::NullReference);
+    int asked = 0;
+    AppendIfTrue(appended, Func<bool()>([&] { return ++asked, true; }), "a");
+    EXPECT_EQ(appended, "a");
+    EXPECT_EQ(asked, 1);
 }
 
 TEST(LibraryHelpers, DumpsFieldsWithoutATextOfTheirOwn) {
@@ -548,6 +561,24 @@ TEST(LibraryHelpers, NumbersDictionariesAndEnums) {
     EXPECT_EQ(EnumUtils<Tone>::GetValuesSelect([](Tone t) { return static_cast<int>(t); }).ToList(),
               (Ints{0, 1, 4}));
     EXPECT_EQ(EnumUtils<Tone>::ToObject(9), Tone(9));
+
+    List<Season> values = EnumUtils<Season>::GetValues();
+    values[0] = Season::WINTER;
+    EXPECT_EQ(EnumUtils<Season>::GetValues(),
+              (List<Season>{Season::SPRING, Season::SUMMER, Season::AUTUMN, Season::WINTER}))
+        << "each call gives a copy of its own";
+    EXPECT_EQ(EnumUtils<Shuffled>::GetValues(),
+              (List<Shuffled>{Shuffled::LOW, Shuffled::HIGH, Shuffled::BELOW}))
+        << "by number read as unsigned, whatever the order of declaration";
+    Tone read = Tone::COOL;
+    EXPECT_TRUE(EnumUtils<Tone>::TryParse("-1", read));
+    EXPECT_EQ(read, Tone(-1)) << "a negative number of a signed enum";
+    EXPECT_FALSE(EnumUtils<Tone>::TryParse("warm", read, false));
+    EXPECT_EQ(read, Tone::NONE) << "a failure leaves the zero value";
+    EXPECT_TRUE(EnumUtils<Tone>::TryParse(" warm ", read) && read == Tone::WARM);
+    EXPECT_EQ(EnumUtils<Tone>::Parse("COOL"), Tone::COOL);
+    EXPECT_EQ(ThrownKind([] { EnumUtils<Tone>::Parse("cool"); }), ErrorKind::Argument);
+    EXPECT_TRUE(EnumUtils<Tone>::IsEnum("cool"));
 }
 
 TEST(LibraryHelpers, EnumWalksCallTheirCallbackOnlyAsTheWalkGoes) {
@@ -592,7 +623,9 @@ TEST(LibraryHelpers, EnumWalksCallTheirCallbackOnlyAsTheWalkGoes) {
 
 TEST(LibraryHelpers, EnumsStepFlagAndDrawWithoutMovingTheSharedDice) {
     using enum Season;
-    const std::pair<Season, Season> steps[] = {{SPRING, SUMMER}, {AUTUMN, WINTER}, {WINTER, SPRING}};
+    // The largest 32-bit number steps to the smallest, whose remainder by 4 is 0.
+    const std::pair<Season, Season> steps[] = {
+        {SPRING, SUMMER}, {AUTUMN, WINTER}, {WINTER, SPRING}, {Season(INT32_MAX), SPRING}};
     for (const auto& [from, to] : steps) EXPECT_EQ(NextLoop(from), to) << EnumName(from);
     EXPECT_EQ(NextLoop(Season(9)), Season(2)) << "a value that no member has steps by its number";
     for (const auto& [flag, has] : {std::pair{0, true}, {4, true}, {5, true}, {6, false}, {2, false}})
@@ -608,20 +641,88 @@ TEST(LibraryHelpers, EnumsStepFlagAndDrawWithoutMovingTheSharedDice) {
     EXPECT_FALSE(ContainsAny(AUTUMN, List<Season>{}));
 
     EXPECT_EQ(RandomAt<Season>({}), SPRING);
-    EXPECT_EQ(RandomEnum<Only>(), Only::ONE);
+    EXPECT_EQ(EnumUtils<Only>::Random(), Only::ONE);
     // The enum draws have a generator of their own: the shared one gives the same after them as without them.
     Random::Seed(7);
     const int alone[] = {Random::Range(0, 1000), Random::Range(0, 1000)};
     Random::Seed(7);
     std::map<Season, int> drawn;
-    for (int i = 0; i < 4000; ++i) ++drawn[RandomEnum<Season>()];
-    for (int i = 0; i < 3000; ++i) ++drawn[RandomAt({SUMMER, WINTER, WINTER})];
+    for (int i = 0; i < 4000; ++i) ++drawn[EnumUtils<Season>::Random()];
+    for (int i = 0; i < 3000; ++i) ++drawn[EnumUtils<Season>::RandomAt({SUMMER, WINTER, WINTER})];
     EXPECT_EQ(Random::Range(0, 1000), alone[0]);
     EXPECT_EQ(Random::Range(0, 1000), alone[1]);
     // Each member about 1000 times, and a candidate listed twice about twice as often.
     for (const auto& [season, times] :
          {std::pair{SPRING, 1000}, {SUMMER, 2000}, {AUTUMN, 1000}, {WINTER, 3000}})
         EXPECT_NEAR(drawn[season], times, 150) << EnumName(season);
+}
+
+TEST(LibraryHelpers, APredicateOfSeveralSubscribersIsAskedInOrderUntilTheAnswerIsKnown) {
+    string asked;
+    Predicates<int> vote;
+    const auto answer = [&](char name, bool yes) {
+        return Func<bool(int)>(
+            [&asked, name, yes](int v) { return asked += fmt::format("{}{} ", name, v), yes; });
+    };
+    const struct {
+        bool answers[3];
+        bool all, any;
+        string askedByAll, askedByAny;
+    } cases[] = {
+        {{true, false, true}, false, true, "a5 b5 ", "a5 "},
+        {{false, true, false}, false, true, "a5 ", "a5 b5 "},
+        {{true, true, true}, true, true, "a5 b5 c5 ", "a5 "},
+        {{false, false, false}, false, false, "a5 ", "a5 b5 c5 "},
+    };
+    for (const auto& c : cases) {
+        vote = {answer('a', c.answers[0]), answer('b', c.answers[1]), answer('c', c.answers[2])};
+        asked.clear();
+        EXPECT_EQ(All(vote, 5), c.all);
+        EXPECT_EQ(asked, c.askedByAll);
+        asked.clear();
+        EXPECT_EQ(Any(vote, 5), c.any);
+        EXPECT_EQ(asked, c.askedByAny);
+    }
+    EXPECT_EQ(GetLength(vote), 3);
+    EXPECT_EQ(ThrownKind([] { All(Predicates<int>(), 1); }), ErrorKind::NullReference);
+    EXPECT_EQ(ThrownKind([] { Any(Predicates<>()); }), ErrorKind::NullReference);
+    EXPECT_EQ(GetLengthIfNotNull(Predicates<>()), 0);
+
+    // A subscriber that leaves while asked: the walk goes on over the list as it stood.
+    asked.clear();
+    vote = {Func<bool(int)>([&](int) { return vote.erase(vote.begin()), asked += "leaving ", true; }),
+            answer('b', true)};
+    EXPECT_TRUE(All(vote, 1));
+    EXPECT_EQ(asked, "leaving b1 ");
+    EXPECT_EQ(GetLength(vote), 1);
+
+    // A subscriber's failure reaches the caller wrapped, with the cause nested, and ends the walk.
+    asked.clear();
+    vote = {answer('a', true), Func<bool(int)>([](int) -> bool { Throw(ErrorKind::Format, "bad vote"); }),
+            answer('c', true)};
+    try {
+        All(vote, 2);
+        ADD_FAILURE() << "the failure did not reach the caller";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.Kind(), ErrorKind::Invocation);
+        EXPECT_EQ(ThrownKind([&] { std::rethrow_if_nested(error); }), ErrorKind::Format);
+    }
+    EXPECT_EQ(asked, "a2 ");
+
+    // An event calls every subscriber in order with the same arguments; a failure stops it and goes on out.
+    Event<int> event;
+    for (const char name : {'a', 'b', 'c'})
+        event += [&asked, name](int v) { asked += fmt::format("{}{} ", name, v); };
+    asked.clear();
+    Call(event, 5);
+    EXPECT_EQ(asked, "a5 b5 c5 ");
+    Event<int> failing;
+    failing += [&](int v) { asked += fmt::format("a{} ", v); };
+    failing += [](int) { Throw(ErrorKind::Format, "bad"); };
+    failing += [&](int v) { asked += fmt::format("c{} ", v); };
+    asked.clear();
+    EXPECT_EQ(ThrownKind([&] { Call(failing, 5); }), ErrorKind::Format);
+    EXPECT_EQ(asked, "a5 ");
 }
 
 TEST(LibraryHelpers, CallbacksAndTheTimeScale) {

@@ -24,6 +24,7 @@ TEST(TextIds, EachKeepsItsOwnNumber) {
     };
     for (const auto& [number, name] : systemIds)
         EXPECT_EQ(EnumName(static_cast<SYSTEM_TEXT_ID>(number)), string_view(name)) << number;
+    EXPECT_EQ(EnumUtils<SYSTEM_TEXT_ID>::GetLength(), 550) << "the list ends with the last id above";
 
     const Id dialogIds[] = {
         {1, "HOME_STAMINA_RECOVERY"},

@@ -34,7 +34,7 @@ TEST(Format, FillsPlaceholders) {
         {FormatWith("{0:#,##0} {1:#,##0} {2:x00 pt}", -1234, UINT64_MAX, 5),
          "-1,234 18,446,744,073,709,551,615 x05 pt"},
         {ConcatWith(List<float>{1.5f, 2}, ";", "F2"), "1.50;2.00"},
-        {StringAppender().Add("{a}").AddIf(false, "no").Add("{0}  ", 'b' - 'a').ToString(), "{a}\n1"},
+        {StringAppender().Add("{a}").Add(false, "no").Add("{0}  ", 'b' - 'a').ToString(), "{a}\n1"},
     });
     // Spaces may follow the index and stand around the width, but the index follows the brace at once and
     // only a minus leads the width.
@@ -124,7 +124,11 @@ TEST(Parse, ReadsFloatsAndIntegersByTheirOwnWhiteSpaceAndSigns) {
         {"+Infinity", std::nullopt},
         {"-NaN", std::nullopt},
         {"+NaN", std::nullopt},
-        {",5", std::nullopt},
+        {",5", 5.f}, // a group separator may stand anywhere among the whole digits, first too
+        {",", std::nullopt},
+        // Through a double: these digits are nearest to the double 1 + 2^-24, a tie that rounds to even.
+        {"1.0000000596046447753906251", 1.f},
+        {"-1e39", -std::numeric_limits<float>::infinity()}, // only a value above the largest float fails
         {"5\u200B", std::nullopt},
         {"\u30005\u2029", 5.f},
     };
@@ -155,6 +159,8 @@ TEST(Parse, KeepsTheFamiliarNames) {
     EXPECT_EQ(ToIntOrDefault("2147483648", 5), 5);
     EXPECT_EQ(ToIntOrDefault("1,000", 5), 5);
     EXPECT_EQ(ThrownKind([] { ToUInt("4294967296"); }), ErrorKind::Overflow);
+    for (const char* blank : {"", " \t "}) EXPECT_EQ(ThrownKind([&] { ToUInt(blank); }), ErrorKind::Format);
+    EXPECT_EQ(ToDoubleOrDefault("1e400", 7), 7);
     EXPECT_FALSE(IsInt("12.0"));
     EXPECT_TRUE(IsDouble("12.0"));
     EXPECT_EQ(ToFloatOrDefault("1,500"), 1500.f);
@@ -166,6 +172,26 @@ TEST(Parse, KeepsTheFamiliarNames) {
     EXPECT_EQ(ToDateTime(" 2017-03-05 07:08:09 "), DateTime(2017, 3, 5, 7, 8, 9));
     EXPECT_EQ(ToDateTimeOrDefault("2017/02/30", DateTime(2000, 1, 1)), DateTime(2000, 1, 1));
     EXPECT_EQ(ThrownKind([] { ToDateTime("March"); }), ErrorKind::Format);
+}
+
+TEST(Parse, ReadsDecimalsWithTheirPlaces) {
+    const std::pair<const char*, const char*> read[] = {
+        {" 1,234.50 ", "1234.50"},
+        {"-0.05", "-0.05"},
+        {"5-", "-5"},
+        {"+.5", "0.5"},
+        {"79228162514264337593543950335", "79228162514264337593543950335"},
+        {"0.12345678901234567890123456785", "0.1234567890123456789012345678"},
+        {"0.12345678901234567890123456795", "0.1234567890123456789012345680"},
+        {"7.9228162514264337593543950335", "7.9228162514264337593543950335"},
+    };
+    for (const auto& [text, shown] : read) EXPECT_EQ(ToDecimal(text).ToString(), shown) << text;
+    EXPECT_EQ(ToDecimal("1.5"), ToDecimal("1.50"));
+    EXPECT_EQ(ToDecimalOrDefault("1e3", Decimal(7)), Decimal(7)) << "no exponent";
+    for (const char* bad : {"", " ", "\u00A45", "-5-", "1.2.3", "."})
+        EXPECT_EQ(ThrownKind([&] { ToDecimal(bad); }), ErrorKind::Format) << bad;
+    EXPECT_EQ(ThrownKind([] { ToDecimal("79228162514264337593543950336"); }), ErrorKind::Overflow);
+    EXPECT_FALSE(IsDecimal("1.5x"));
 }
 
 TEST(Parse, ReadsEnumsByNameNumberOrFlagList) {

@@ -421,6 +421,19 @@ TEST(Charas, SelectMainAndReleasedIdolsAndZeroFillTheirPortraitIds) {
     EXPECT_EQ(CharaTable::FindAtCharaId(9)->Rig2DPath(), "Rig2D/Lesson/chara_0009/sp_chara_0009.xml");
 }
 
+TEST(Charas, AnEmptyFileSelectsNobodyAndTheFirstOfTwoEqualIdsIsFound) {
+    CharaTable::LoadFromCsv(" \n");
+    CharaTable::Clear();
+    EXPECT_TRUE(CharaTable::MainList().empty());
+    EXPECT_TRUE(CharaTable::SelectableList().empty());
+    EXPECT_EQ(CharaTable::ToJson(), "");
+
+    CharaTable::LoadFromCsv("3,1,5\n4,1,6\n3,0,7");
+    EXPECT_EQ(CharaTable::FindAtCharaId(3)->UnitId, 5u);
+    EXPECT_THAT(Select(CharaTable::FindAllAtCharaId(3), &CharaMst::UnitId), ElementsAre(5, 7));
+    CharaTable::Clear();
+}
+
 // Her unit and her 2D-rig row, with the unit and rig ids 2 and 4.
 TEST(Charas, KeepTheRowsOfTheirUnitAndRigOnceFound) {
     const string line = "9,1,2" + string(26, ',') + "4";

@@ -71,7 +71,8 @@ TEST(MasterTable, ReadsAnAwkwardNumberAsZeroAndKeepsItsPlace) {
 TEST(MasterTable, ReadsAFloatOnlyFromADecimalNumber) {
     const std::pair<string, float> cases[] = {
         {" 1.25\r", 1.25f}, {"-2e-1", -0.2f},    {".5", 0.5f},   {"+3", 3.0f},  {"NaN", 0.0f},
-        {"Infinity", 0.0f}, {"-Infinity", 0.0f}, {"1e40", 0.0f}, {"1,5", 1.0f}, {"x", 0.0f}};
+        {"Infinity", 0.0f}, {"-Infinity", 0.0f}, {"1e40", 0.0f}, {"1,5", 1.0f}, {"x", 0.0f},
+        {"1\u00A45", 0.0f}, {"\u00A42", 0.0f}}; // no currency sign in a cell
     for (const auto& [cell, value] : cases) EXPECT_EQ(Read(",," + cell).Scale, value) << cell;
 }
 

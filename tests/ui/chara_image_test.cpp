@@ -9,6 +9,14 @@ namespace {
 
 using testing::ElementsAre;
 
+/// A screen that holds a portrait, as the idol list's buttons do.
+class PortraitHolder : public Component {
+public:
+    CharaImageUI m_image;
+    KELM_FIELDS(m_image)
+};
+KELM_COMPONENT(PortraitHolder)
+
 class CharaImageTest : public KitTest {
 protected:
     /// A portrait of `width` by `height` pixels for the idol of `charaId`.
@@ -17,69 +25,90 @@ protected:
         AddAsset(CharaTable::FindAtCharaId(charaId)->TexturePath(), string(png.begin(), png.end()));
     }
 
-    Ref<CharaImageUI> ShowImage() {
-        return Show(
-                   R"(<Widget name="screen" with="CachableTextureLoader"><CharaImage loader="screen"/></Widget>)")
-            ->GetComponentInChildren<CharaImageUI>();
+    CharaImageUI& ShowImage() {
+        m_holder = Show(R"(<Widget name="screen" with="CachableTextureLoader PortraitHolder"
+                                   image.sceneObject="charaImageUI/picture" image.loader="screen">
+                             <CharaImage/>
+                           </Widget>)")
+                       ->GetComponentInChildren<PortraitHolder>();
+        return m_holder->m_image;
     }
 
-    static std::vector<string> ActiveBelow(const Ref<CharaImageUI>& image) {
+    /// What stands beside the picture in the portrait's piece.
+    static std::vector<string> Beside(CharaImageUI& image) {
         std::vector<string> names;
-        for (const Ref<SceneObject>& child : image->GetChildren()) names.push_back(child->Name());
+        for (const Ref<SceneObject>& child : image.m_sceneObject->GetParent()->GetChildren())
+            names.push_back(child->Name());
         return names;
     }
+
+    Ref<PortraitHolder> m_holder;
 };
 
 TEST_F(CharaImageTest, APortraitTakesItsTexturesSizeAndOnlyTheLastRequestIsShown) {
     AddPortrait(1, 42, 56);
     AddPortrait(2, 30, 40);
-    const Ref<CharaImageUI> image = ShowImage();
-    const Ref<Picture> picture = image->ImageUI();
+    AddPortrait(3, 24, 32);
+    CharaImageUI& image = ShowImage();
+    const Ref<Picture> picture = image.ImageUI();
 
-    image->SetDisp(1u);
-    image->SetDisp(2u);
+    image.SetDisp(1u);
+    image.SetDisp(2u);
     EXPECT_FALSE(picture->GetTexture());
-    EXPECT_THAT(ActiveBelow(image), ElementsAre("picture")) << "nothing is drawn over her while she loads";
+    EXPECT_THAT(Beside(image), ElementsAre("picture")) << "nothing is drawn over her while she loads";
     StepFrames(5);
     ASSERT_TRUE(picture->GetTexture());
     EXPECT_EQ(picture->Size(), Vec2(30, 40)) << "the second idol's, although the first may arrive last";
 
-    image->SetDisp(CharaTable::FindAtCharaId(1));
+    image.SetDisp(CharaTable::FindAtCharaId(1));
     EXPECT_EQ(picture->Size(), Vec2(42, 56)) << "the loader holds her texture and hands it over at once";
+
+    // The third idol is still loading when the second, whom the loader holds, is asked for.
+    image.SetDisp(3u);
+    image.SetDisp(2u);
+    EXPECT_EQ(picture->Size(), Vec2(30, 40));
+    StepFrames(5);
+    EXPECT_EQ(picture->Size(), Vec2(30, 40)) << "the third idol arrives last and is not shown";
 }
 
 TEST_F(CharaImageTest, ABlankRowAndTheGreyingKeepThePortrait) {
     AddPortrait(1, 42, 56);
-    const Ref<CharaImageUI> image = ShowImage();
-    const Ref<Picture> picture = image->ImageUI();
-    image->SetDisp(1u);
+    CharaImageUI& image = ShowImage();
+    const Ref<Picture> picture = image.ImageUI();
+    image.SetDisp(1u);
     StepFrames(5);
     const Ptr<Texture> shown = picture->GetTexture();
     ASSERT_TRUE(shown);
 
-    image->SetDisp(0u);
-    image->SetDisp(New<CharaMst>());
-    image->SetGrayOut(true);
+    image.SetDisp(0u);
+    image.SetDisp(New<CharaMst>());
+    image.SetGrayOut(true);
     EXPECT_EQ(picture->GetColor(), CharaImageUI::GAYOUT_COLOR);
-    image->SetGrayOut(false);
+    image.SetGrayOut(false);
     EXPECT_EQ(picture->GetColor(), Color::White());
     EXPECT_EQ(picture->GetTexture(), shown);
 }
 
 TEST_F(CharaImageTest, AnIdolWithoutAPortraitShowsNoneAndRaisesNoError) {
     AddPortrait(1, 42, 56);
-    const Ref<CharaImageUI> image = ShowImage();
-    const Ref<Picture> picture = image->ImageUI();
-    image->SetDisp(1u);
+    CharaImageUI& image = ShowImage();
+    const Ref<Picture> picture = image.ImageUI();
+    image.SetDisp(1u);
     StepFrames(5);
     ASSERT_TRUE(picture->GetTexture());
 
     const auto stranger = New<CharaMst>();
     stranger->CharaId = stranger->CharaImageId = 99;
-    image->SetDisp(stranger);
+    image.SetDisp(stranger);
     StepFrames(5);
     EXPECT_FALSE(picture->GetTexture()) << "her picture is gone at once, and nothing comes in its place";
     EXPECT_TRUE(TakeErrors().empty());
+
+    AddPortrait(2, 30, 40);
+    image.SetDisp(2u);
+    m_holder->GetSceneObject()->Destroy();
+    StepFrames(5);
+    EXPECT_TRUE(TakeErrors().empty()) << "a portrait for a widget that is gone goes nowhere";
 }
 
 } // namespace

@@ -42,8 +42,8 @@ public:
     void SetDisp(const CharaItemUIData& data) {
         const CharaMst& mst = *data.m_charaMst;
         const bool isGray = mst.IsNotRelease();
-        m_imageUI->SetDisp(data.m_charaMst);
-        m_imageUI->SetGrayOut(isGray);
+        m_imageUI.SetDisp(data.m_charaMst);
+        m_imageUI.SetGrayOut(isGray);
         m_positonIconlUI->SetSpriteNameAndSnap(ToOnIconSpriteName(mst.PositionType));
         m_nameLabelUI->SetText(mst.FullName);
         kelm::SetGrayOut(m_positonIconlUI, isGray);
@@ -51,7 +51,7 @@ public:
     }
 
 private:
-    Ref<CharaImageUI> m_imageUI;
+    CharaImageUI m_imageUI;
     Ref<Sprite> m_positonIconlUI;
     Ref<Label> m_nameLabelUI;
     Ref<UIButtonEvent> m_nameButtonUI;

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "content/downloads/file_download.h"
+#include "core/callbacks.h"
 #include "platform/device/folders.h"
 #include "platform/net/fetch.h"
 #include "platform/scene/time.h"
@@ -17,10 +18,6 @@ string NewGuid() {
     const u64 high = random(), low = random();
     return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xFFFF,
                        high & 0xFFF, 0x8000 | ((low >> 48) & 0x3FFF), low & 0xFFFFFFFFFFFF);
-}
-
-void Call(const Action<>& action) {
-    if (action) action();
 }
 
 string WithoutQuery(const string& address) {

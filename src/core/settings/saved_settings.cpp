@@ -34,9 +34,9 @@ string SoundSettingData::ToString() const {
 }
 
 void LiveSettingData::Random() {
-    m_graphicSettingType = RandomEnum<kelm::GraphicSettingType>();
-    m_liveControlType = RandomEnum<kelm::LiveControlType>();
-    m_freeLiveUiType = RandomEnum<kelm::FreeLiveUiType>();
+    m_graphicSettingType = EnumUtils<kelm::GraphicSettingType>::Random();
+    m_liveControlType = EnumUtils<kelm::LiveControlType>::Random();
+    m_freeLiveUiType = EnumUtils<kelm::FreeLiveUiType>::Random();
     for (bool* flag : {&m_isUseEffect, &m_isLive60Fps, &m_isSoundEffect, &m_isAutoStart})
         *flag = RandomUtils::BoolValue();
     for (auto* channel : {&m_musicSettingData, &m_shoutSettingData, &m_callSettingData, &m_soundSettingData,

@@ -4,7 +4,6 @@
 #include "doors/sub_menu_scene.h"
 #include "menu_kit/slide_menu_scene.h"
 #include "platform/device/device.h"
-#include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/lists/simple_scroll.h"
 #include "ui/slides/slide_ui.h"
@@ -37,12 +36,10 @@ KELM_COMPONENT(LinkItemUI)
 class LinkListUI : public UIReleasedScrollBase<LinkItemUI, Ptr<LinkData>> {};
 KELM_COMPONENT(LinkListUI)
 
-/// Opens the link in the browser once the player has agreed. An address that is not a web page is refused
-/// with a message, and so is one for which there is no browser.
+/// Opens the link in the device's browser once the player has agreed.
 void OpenLink(const Ptr<LinkData>& link) {
-    OpenOkCancel(FormatMessage(DIALOG_TEXT_ID::LINK_CHECK_OPEN, link->LinkName()), [link] {
-        if (!Device::OpenUrl(link->LinkUrl())) OpenInfoBarUI(SYSTEM_TEXT_ID::LINK_CANNOT_OPEN);
-    });
+    OpenOkCancel(FormatMessage(DIALOG_TEXT_ID::LINK_CHECK_OPEN, link->LinkName()),
+                 [link] { Device::OpenUrl(link->LinkUrl()); });
 }
 
 class LinkScene : public SlideMenuSceneBase {

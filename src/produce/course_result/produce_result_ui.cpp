@@ -187,7 +187,7 @@ class ProduceResultUI : public ComposedWindow {
     void SetDisp(const QuestResultData& result) override {
         // A co-op live comes here won or lost, and with no course behind it.
         if (result.QuestResultType == QUEST_RESULT_TYPE::COOP_LIVE) m_titleLabelUI->SetText(m_coopLiveTitle);
-        m_charaImageUI->SetDispFromCenter();
+        m_charaImageUI.SetDispFromCenter();
         m_rewardCardListUI->SetDisp(
             Select(result.RewardCardList(), [](const auto& card) { return RewardSlot{.card = card}; }));
         m_rewardItemListUI->SetDisp(
@@ -234,7 +234,7 @@ class ProduceResultUI : public ComposedWindow {
         m_coinUI->Complete();
     }
 
-    Ref<CharaImageUI> m_charaImageUI;
+    CharaImageUI m_charaImageUI;
     Ref<Entrance> m_rewardBaseUI, m_producerBaseUI, m_addExpUI;
     Ref<RewardSlotListUI> m_rewardCardListUI, m_rewardItemListUI;
     Ref<ProducerExpUI> m_producerExpUI;

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "base/action.h"
-#include "base/list.h"
+#include "core/callbacks.h"
 
 namespace kelm {
 
-/// Conditions that must all hold. It is open while it has none; one whose owner is destroyed no longer
-/// counts.
+/// Conditions that must all hold, asked in the order added until one fails. It is open while it has none;
+/// one whose owner is destroyed no longer counts.
 class Gate {
 public:
     /// Replaces all conditions.
@@ -19,15 +18,10 @@ public:
         return *this;
     }
 
-    bool operator()() const {
-        for (const Func<bool()>& condition : List<Func<bool()>>(m_conditions)) {
-            if (condition && !condition()) return false;
-        }
-        return true;
-    }
+    bool operator()() const { return IsNullOrEmpty(m_conditions) || All(m_conditions); }
 
 private:
-    List<Func<bool()>> m_conditions;
+    Predicates<> m_conditions;
 };
 
 } // namespace kelm

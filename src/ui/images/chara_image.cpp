@@ -8,41 +8,51 @@
 
 namespace kelm {
 
-KELM_COMPONENT(CharaImageUI)
+void CharaImageUI::Init() {
+    if (m_isInit) return;
+    m_isInit = true;
+    m_uiTexture = m_sceneObject->GetComponent<Picture>();
+}
 
 void CharaImageUI::SetDisp(const Ptr<CharaMst>& mst) {
-    if (!IsValid(mst)) return;
+    Init();
+    if (mst->CharaId == 0) return;
     const string path = mst->TexturePath();
     m_path = path;
-    m_imageUI->SetTexture(nullptr);
-    CachableTextureLoaderExt::LoadIfNotNull(m_loader, this, path,
-                                            Weak(this, [this, path] { return m_path == path; }),
-                                            Weak(this, [this](const Ptr<Texture>& texture) {
-                                                if (!texture) return;
-                                                m_imageUI->SetTexture(texture);
-                                                m_imageUI->MakePixelPerfect();
-                                            }));
+    m_uiTexture->SetTexture(nullptr);
+    // The loader asks the condition only while the picture's object is there, and this record lives as long
+    // as the component that holds it, which holds the object too.
+    CachableTextureLoaderExt::LoadIfNotNull(
+        m_loader, m_sceneObject, path, [this, path] { return m_path == path; },
+        [this](const Ptr<Texture>& texture) {
+            if (!texture) return;
+            m_uiTexture->SetTexture(texture);
+            m_uiTexture->MakePixelPerfect();
+        });
 }
 
+/// An id without a row shows nothing new.
 void CharaImageUI::SetDisp(u32 charaId) {
-    SetDisp(CharaTable::FindAtCharaId(charaId));
+    if (const Ptr<CharaMst> mst = CharaTable::FindAtCharaId(charaId)) SetDisp(mst);
 }
-void CharaImageUI::SetDisp(const Ptr<CardData>& card) {
-    SetDisp(card ? card->CharaId() : 0);
+void CharaImageUI::SetDisp(const Ptr<CardData>& data) {
+    SetDisp(data->CharaId());
 }
-void CharaImageUI::SetDisp(const Ptr<CharaData>& chara) {
-    SetDisp(chara->CharaMst());
+void CharaImageUI::SetDisp(const Ptr<CharaData>& data) {
+    SetDisp(data->CharaMst());
 }
+/// A main deck without a centre card shows nothing new.
 void CharaImageUI::SetDispFromCenter() {
-    SetDisp(MngDeckData::CenterCardData());
+    if (const Ptr<CardData> center = MngDeckData::CenterCardData()) SetDisp(center);
 }
 
-void CharaImageUI::SetGrayOut(bool isGrayOut) {
-    m_imageUI->SetColor(isGrayOut ? GAYOUT_COLOR : Color::White());
+void CharaImageUI::SetGrayOut(bool isGrayout) {
+    Init();
+    m_uiTexture->SetColor(isGrayout ? GAYOUT_COLOR : Color::White());
 }
 
 void CharaImageUI::Dispose() {
-    if (m_imageUI) m_imageUI->SetTexture(nullptr);
+    if (m_uiTexture) m_uiTexture->SetTexture(nullptr);
 }
 
 } // namespace kelm

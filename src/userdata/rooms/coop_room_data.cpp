@@ -152,7 +152,7 @@ Ptr<CoopRoomData> CoopRoomData::CreateDummy(int userCount, u32 roomId, POSITION_
 }
 
 RoomSettingDataP CoopRoomData::CreateDummyRoomSetting(u32) {
-    return {.room_guidance_type = RandomEnum<ROOM_GUIDANCE_TYPE>()};
+    return {.room_guidance_type = EnumUtils<ROOM_GUIDANCE_TYPE>::Random()};
 }
 
 List<RoomUserDataP> CoopRoomData::CreateDummyPlayer(int length) {

@@ -39,7 +39,7 @@ Ptr<RoomSummaryData> RoomSummaryData::CreateDummy(u32 id) {
     room.player_level = static_cast<u16>(RandomUtils::Range(1, 100));
     room.player_title_id = OrEmpty(ElementAtRandom(TitleTable::List())).TitleId;
     room.room_setting_data = {.live_id = OrEmpty(ElementAtRandom(CoopLiveTable::List())).LiveId};
-    room.room_setting_data.room_guidance_type = RandomEnum<ROOM_GUIDANCE_TYPE>();
+    room.room_setting_data.room_guidance_type = EnumUtils<ROOM_GUIDANCE_TYPE>::Random();
     room.room_setting_data.comment = "Nice to meet you!";
     room.user_num = static_cast<u8>(RandomUtils::Range(1, 6));
     room.favorite_chara_id = u32(GetIdIfNotNull(ElementAtRandom(CharaTable::MainList())));

@@ -254,7 +254,7 @@ class PopupGallery : public SceneBase {
         The<SameUnitPlusUI>()->SetDisp(SAME_UNIT_CORRECT_TYPE::MIDDLE);
         The<UIMusicImage>()->SetDispMiddle(MusicTable::First());
         The<UIStageImage>()->SetDisp(StageTable::First());
-        The<CharaImageUI>()->SetDispFromCenter();
+        m_charaImageUI.SetDispFromCenter();
         The<CharaButtonUIList>()->SetDisp(false);
         The<QuestSummaryUI>()->SetText(
             "A line that is far too long for its frame scrolls past and then starts over.");
@@ -290,10 +290,11 @@ class PopupGallery : public SceneBase {
     List<Ref<SceneObject>> m_pages;
     Ref<UIButtonEvent> m_opener;
     Ref<Label> m_countUI;
+    CharaImageUI m_charaImageUI;
     CardSortData m_sortData;
     tutorial_live::TutorialLiveHighlightUI m_highlight;
     optional<ViewTask> m_viewTask;
-    KELM_FIELDS(m_tabs, m_pages, m_opener, m_countUI)
+    KELM_FIELDS(m_tabs, m_pages, m_opener, m_countUI, m_charaImageUI)
 };
 
 KELM_COMPONENT(GalleryCardUI)
