@@ -121,7 +121,7 @@ void LoginSteps::SyncClock(Action<> next) {
 }
 
 string LoginSteps::DefaultPlayerName() {
-    const string name = DeviceManager::GetUserNameAtDefault("Producer") +
+    const string name = DeviceManager::GetUserNameAtDefault("Test Player") +
                         DateTime::FromUnixTime(WallClock::UnixTime()).ToString("MMdd");
     return Limit(name, GetValue(CONST_ID::MAX_PLAYER_NAME));
 }

@@ -27,7 +27,7 @@ void LiveSetupDoor::OnRetire(Action<> onEnded) {
     MngLessonData::SendQuestResultFailure([onEnded] {
         FadeManager::FadeOutIgnoreTimeScale([onEnded] {
             onEnded();
-            ProduceDoor::door.LoadByType();
+            ProduceDoor::door.Load({});
         });
     });
 }

@@ -27,9 +27,9 @@ string MonthAndDay() {
 
 TEST(LoginSteps, ANewPlayersNameIsTheStandInWithTheDateCutToTheLongestName) {
     const std::pair<string, string> cases[] = {
-        {"12", "Producer" + MonthAndDay()},
-        {"10", "Producer" + MonthAndDay().substr(0, 2)},
-        {"3", "Pro"},
+        {"16", "Test Player" + MonthAndDay()},
+        {"12", "Test Player" + MonthAndDay().substr(0, 1)},
+        {"3", "Tes"},
     };
     for (const auto& [limit, name] : cases) {
         LoadConsts("MAX_PLAYER_NAME," + limit + "\n");

@@ -8,6 +8,7 @@
 #include "realtime/messages/pushes.h"
 #include "userdata/managers/mng_home_version_data.h"
 #include "userdata/player_events.h"
+#include "userdata/rooms/battle_room_data.h"
 
 // The pushes that keep the producer's record, as the server writes them: message id and field key by hand.
 namespace kelm {
@@ -36,6 +37,9 @@ TEST_F(PlayerPushes, EachWritesItsFieldOfThePlayer) {
          4},
         {2006, R"({"multi_battle_data":{"w":5,"r":6,"p":7}})",
          [] { return u64{MngPlayerData::MultiBattleData()->Rank()}; }, 6},
+        // The player's own seat in a battle room shows the record as the push left it.
+        {2006, R"({"multi_battle_data":{"w":5,"r":6,"p":8}})",
+         [] { return u64{BattleUserData::CreateMyData()->MultiBattleData()->Point()}; }, 8},
         {2007, R"({"total_fan":"18446744073709551615"})", [] { return TotalFan(); }, UINT64_MAX},
         {2008, R"({"max_card":300})", [] { return u64{MaxCard()}; }, 300},
         {2009, R"({"battle_point":4})", [] { return u64{Data().battle_point}; }, 4},

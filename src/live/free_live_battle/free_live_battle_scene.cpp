@@ -93,7 +93,7 @@ class FreeLiveBattleScene : public LiveSceneBase {
     }
 
     void OnEnded(bool isFinish, Action<>) override {
-        const Action<> toProduce = [] { ProduceDoor::door.LoadByType(); };
+        const Action<> toProduce = [] { ProduceDoor::door.Load({}); };
         if (!isFinish) return m_data.m_onRetire ? m_data.m_onRetire({}) : toProduce();
         const LiveResultData live = m_match->Result();
         const FreeLiveBattleResultData result{live.m_myScoreData->Values(),

@@ -60,7 +60,7 @@ private:
     }
 
     void OnEnded(bool, Action<>) override {
-        m_data.m_onFinish ? m_data.m_onFinish() : ProduceDoor::door.LoadByType();
+        m_data.m_onFinish ? m_data.m_onFinish() : ProduceDoor::door.Load({});
     }
 
     /// For a scene that is started directly: the main deck, main cards then under cards.

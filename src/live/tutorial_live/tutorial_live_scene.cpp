@@ -109,7 +109,7 @@ class TutorialLiveScene : public LiveSceneBase {
             result.m_cardList = m_deckCardList;
             return m_data.m_onFinish ? m_data.m_onFinish(result) : LiveResultDoor::door.LoadByType();
         }
-        m_data.m_onRetire ? m_data.m_onRetire(onEnded) : ProduceDoor::door.LoadByType();
+        m_data.m_onRetire ? m_data.m_onRetire(onEnded) : ProduceDoor::door.Load({});
     }
 
     void OnRelease() override { LiveConstIdExt::Clear(); }

@@ -83,7 +83,7 @@ class ExpeditionListScene : public SlideMenuSceneBase {
                   }));
     }
 
-    void OnBackByDefault() override { ExpeditionDoor::door.LoadByType(); }
+    void OnBackByDefault() override { ExpeditionDoor::Load({}); }
 
     void DoOnDestroy() override {
         ExpeditionListDoor::door.Release();

@@ -267,7 +267,7 @@ class HomeScene : public MenuSceneBase {
     }
 
     void OnReleasedProduceButtonUI() {
-        PlayAfterResumeCheck([] { ProduceDoor::door.LoadByType(); });
+        PlayAfterResumeCheck([] { ProduceDoor::door.Load({}); });
     }
 
     /// Slides out and runs `move`, once a suspended course is out of the way.

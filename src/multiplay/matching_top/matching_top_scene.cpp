@@ -72,7 +72,7 @@ class MatchingTopScene : public MenuSceneBase {
         const State state = m_state.Value();
         DoPreMove(Weak(this, [this, state] {
             if (state == State::TOP) {
-                ProduceDoor::door.LoadByType();
+                ProduceDoor::door.Load({});
             } else {
                 m_state.SetValue(State::TOP);
             }

@@ -69,7 +69,7 @@ private:
             RegisterEvent();
             CreateChapterList(IsTutorial());
             Open(
-                PRODUCE_TYPE::MAIN_STORY, [] { ProduceDoor::door.LoadByType(); },
+                PRODUCE_TYPE::MAIN_STORY, [] { ProduceDoor::door.Load({}); },
                 Weak(this, &ChapterSelectScene::OnSlidIn));
             onCompleted();
         }));

@@ -42,7 +42,7 @@ class EpisodeSelectScene : public CourseMenuScene {
         SetLockedAll(m_tabButtonUIList, IsTutorial());
         ShowFirstList();
 
-        const Action<> loadChapters = [] { ChapterSelectDoor::door.LoadByType(); };
+        const Action<> loadChapters = [] { ChapterSelectDoor::door.Load({}); };
         Open(m_data.m_produceType, m_data.m_onBack ? m_data.m_onBack : loadChapters,
              Weak(this, &EpisodeSelectScene::OnSlidIn));
         onCompleted();

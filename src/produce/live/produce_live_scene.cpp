@@ -130,7 +130,7 @@ class ProduceLiveScene : public LiveSceneBase {
     void OnEnded(bool isFinish, Action<>) override {
         if (isFinish)
             return m_data.m_onFinish ? m_data.m_onFinish(Result()) : LiveResultDoor::door.LoadByType();
-        m_data.m_onRetire ? m_data.m_onRetire({}) : ProduceDoor::door.LoadByType();
+        m_data.m_onRetire ? m_data.m_onRetire({}) : ProduceDoor::door.Load({});
     }
 
     void OnRelease() override { LiveConstIdExt::Clear(); }

@@ -227,7 +227,7 @@ private:
     }
 
     void LeaveToProduceTop() {
-        Leave([] { ProduceDoor::door.LoadByType(); });
+        Leave([] { ProduceDoor::door.Load({}); });
     }
 
     void StopBgm() {

@@ -84,7 +84,7 @@ private:
 
     void DoLoadContent(Action<> onCompleted) override {
         const optional<EndingSceneData>& data = EndingDoor::door.Pending();
-        m_onBack = data ? data->m_onBack : [] { ProduceDoor::door.LoadByType(); };
+        m_onBack = data ? data->m_onBack : [] { ProduceDoor::door.Load({}); };
         m_mst = EndingStgTable::First();
         LiveTimeManager::SetInstance(New<LiveTimeData>(MusicTable::FindAtMusicId(m_mst->MusicId)));
         SoundSetting::ApplayLiveSoundSetting(*MngLiveSettingData::Data());

@@ -19,8 +19,9 @@ Ptr<BattleUserData> BattleUserData::CreateMyData() {
                                    .title_id = me.title_id,
                                    .favorite_chara_id = me.favorite_chara_id,
                                    .total_param = MngDeckData::MainDeckData()->TotalParam()};
-    return New<BattleUserData>(BattleUserDataP{.player_summary_data = std::move(summary),
-                                               .multi_battle_data = me.multi_battle_data});
+    return New<BattleUserData>(
+        BattleUserDataP{.player_summary_data = std::move(summary),
+                        .multi_battle_data = MngPlayerData::MultiBattleData()->Data()});
 }
 
 void BattleRoomData::SetExpireTime(u32 unixTime) {
