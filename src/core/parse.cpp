@@ -138,6 +138,28 @@ Reading ReadValue(string_view text, i64& value, IntegerRules rules) {
 
 namespace {
 
+/// The power of ten of the first significant digit of a plain number ("0.05" is -2, "120e3" is 5), so that a
+/// reading out of range tells a number too large from one too small; none for a zero.
+optional<i64> DecimalOrder(string_view plain) {
+    const size_t e = plain.find_first_of("eE");
+    const string_view digits = plain.substr(0, e);
+    const size_t first = digits.find_first_of("123456789");
+    if (first == string_view::npos) return std::nullopt;
+    const size_t point = std::min(digits.find('.'), digits.size());
+    i64 order = first < point ? static_cast<i64>(point - first) - 1 : -static_cast<i64>(first - point);
+    if (e != string_view::npos) {
+        // An exponent past what any digits could make up for is clamped; it decides the side alone.
+        constexpr i64 LIMIT = 1'000'000'000'000;
+        i64 exponent = 0;
+        const string_view text = plain.substr(e + 1);
+        const bool isNegative = text.starts_with('-');
+        for (const char c : text)
+            if (c >= '0' && c <= '9') exponent = std::min(LIMIT, exponent * 10 + (c - '0'));
+        order += isNegative ? -exponent : exponent;
+    }
+    return order;
+}
+
 /// Reads a number in `text` straight into `T`, rounding its digits once to the nearest `T`.
 template <class T>
 Reading ReadFloating(string_view text, T& value, bool isTolerant) {
@@ -155,8 +177,7 @@ Reading ReadFloating(string_view text, T& value, bool isTolerant) {
     const auto [end, error] = std::from_chars(plain->data(), plain->data() + plain->size(), value);
     if (error == std::errc()) return Reading::Ok;
     // Out of range: too large fails, too small to tell from zero is zero.
-    const size_t exponent = plain->find_first_of("eE");
-    if (exponent == string::npos || plain->find('-', exponent) == string::npos) return Reading::OutOfRange;
+    if (DecimalOrder(*plain).value_or(0) > 0) return Reading::OutOfRange;
     value = plain->starts_with('-') ? -T{0} : T{0};
     return Reading::Ok;
 }

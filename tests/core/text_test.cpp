@@ -161,6 +161,15 @@ TEST(Parse, KeepsTheFamiliarNames) {
     EXPECT_EQ(ThrownKind([] { ToUInt("4294967296"); }), ErrorKind::Overflow);
     for (const char* blank : {"", " \t "}) EXPECT_EQ(ThrownKind([&] { ToUInt(blank); }), ErrorKind::Format);
     EXPECT_EQ(ToDoubleOrDefault("1e400", 7), 7);
+    // Out of range, a number's size decides, whatever the sign of its exponent.
+    const std::pair<string, optional<double>> extremes[] = {
+        {"1" + string(400, '0') + "e-5", std::nullopt},
+        {"0." + string(400, '0') + "1", 0.0},
+        {"-0." + string(400, '0') + "1e2", -0.0},
+        {"1e-400", 0.0},
+        {"0.001e400", std::nullopt},
+    };
+    for (const auto& [text, value] : extremes) EXPECT_EQ(TryParse<double>(text), value) << text;
     EXPECT_FALSE(IsInt("12.0"));
     EXPECT_TRUE(IsDouble("12.0"));
     EXPECT_EQ(ToFloatOrDefault("1,500"), 1500.f);
