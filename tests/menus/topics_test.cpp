@@ -11,7 +11,8 @@ namespace {
 TEST(TopicIcons, ARowOfNoTopicHidesItsIconAndKeepsTheOthersInTheirPlaces) {
     TopicTable::LoadFromCsv("11,1,Rain,001_01\n0,1,None,001_00\n12,1,Sea,001_02\n21,2,Crepes,002_01\n");
     const List<Ptr<TopicMst>> icons = IconTopics(1);
-    EXPECT_THAT(SelectId(icons), testing::ElementsAre(11, 0, 12));
+    EXPECT_THAT(Select(icons, [](const Ptr<TopicMst>& topic) { return GetIdIfNotNull(topic); }),
+                testing::ElementsAre(11, 0, 12));
     EXPECT_FALSE(icons[1]);
     EXPECT_THAT(SelectId(IconTopics(2)), testing::ElementsAre(21));
     EXPECT_THAT(IconTopics(3), testing::IsEmpty());

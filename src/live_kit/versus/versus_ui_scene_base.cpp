@@ -80,7 +80,8 @@ void VersusUISceneBase::UpdateEnded() {
 }
 
 void VersusUISceneBase::OnRelease() {
-    m_match->Dispose();
+    // A screen started without its live has no match to let go.
+    if (m_match) m_match->Dispose();
     VoltageBreakCutInUIExt::CleanupIfNotNull(m_voltageBreakCutInUI);
     AppealCutInUIExt::CleanupIfNotNull(m_myAppealCutInUI);
     AppealCutInUIExt::CleanupIfNotNull(m_rivalAppealCutInUI);

@@ -19,7 +19,7 @@ TEST_F(PaintingTest, WidgetsAreOrderedFadedClippedAndFilled) {
             <Widget alpha="0.5" x="-400"><Sprite sprite="shape_box" color="#ff0000" size="100 100"/></Widget>
             <Panel clip="true" size="50 50" x="-200"><Sprite sprite="shape_box" size="100 100"/></Panel>
             <Sprite sprite="shape_box" size="100 100" fill="Radial" fillAmount="0.25"/>
-            <Sprite sprite="shape_box" size="100 100" x="200" fillAmount="0.5" flip="Horizontal" dimmed="true"/>
+            <Sprite sprite="shape_box" size="100 100" x="200" fillAmount="0.5" flip="Horizontal" color="#808080"/>
             <Label text="■" fontSize="100" color="#00ff00" x="400"/>
             <Sprite sprite="shape_box" size="100 20" x="400"/>)");
     const Image screen = Graphics::CaptureScreen();
