@@ -153,11 +153,10 @@ void AdventureManager::Play(const AdventureData& data) {
     LoadScript(data.m_storyId, Keep(this, [this, data](const Ptr<TextAsset>& script) {
                    m_state = State::Ready;
                    if (!m_uiRoot)
-                       return Refuse(data, "AdventureUIRootを保持していない為\n開始できませんでした。");
+                       return Refuse(data, "The story could not start:\nno AdventureUIRoot is held.");
                    if (script) return PlayScript(data, CreateCommands(script->text));
                    Refuse(data,
-                          fmt::format("指定されたストーリーは読み込まれていません。\nストーリーID  : {}",
-                                      data.m_storyId));
+                          fmt::format("The story asked for is not loaded.\nStory ID  : {}", data.m_storyId));
                }));
 }
 
@@ -172,7 +171,7 @@ void AdventureManager::LoadScript(u32 storyId, Action<Ptr<TextAsset>> onLoaded) 
             // The bundle came, without the script: say so, and once that is answered let the set-up refuse
             // the story too. There is one OK dialog, so the second message waits for the first.
             AdventureUtils::OpenErrorDialogUI(
-                fmt::format("指定されたストーリーが読み込めませんでした。\nストーリーID  : {}", storyId),
+                fmt::format("The story asked for could not be loaded.\nStory ID  : {}", storyId),
                 Weak(this, [this, onLoaded] {
                     m_state = State::Wait;
                     onLoaded(nullptr);

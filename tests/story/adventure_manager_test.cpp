@@ -285,7 +285,7 @@ TEST_F(AdventureManagerTest, AStoryThatCannotStartSaysSoWhereThePlayerCanAnswer)
         isCovered ? FadeManager::CompleteFadeOut() : FadeManager::CompleteFadeIn();
 
         Play(manager, OTHER_STORY);
-        EXPECT_TRUE(Shows("AdventureUIRootを保持していない為"));
+        EXPECT_TRUE(Shows("The story could not start:"));
         Answer("OK");
         EXPECT_THAT(TakeHeard(), ElementsAre("ended Ready 0")) << "no start, no next";
         EXPECT_EQ(manager.ManagerState(), AdventureManager::State::Wait);
@@ -385,10 +385,10 @@ protected:
 TEST_F(MissingScriptTest, SaysTheScriptCouldNotBeReadAndThenThatTheStoryIsNotThere) {
     LoadScene();
     Play(m_manager, STORY);
-    EXPECT_TRUE(Shows("指定されたストーリーが読み込めませんでした。\nストーリーID  : 990001"));
+    EXPECT_TRUE(Shows("The story asked for could not be loaded.\nStory ID  : 990001"));
     Answer("OK");
     EXPECT_THAT(TakeHeard(), IsEmpty());
-    EXPECT_TRUE(Shows("指定されたストーリーは読み込まれていません。\nストーリーID  : 990001"));
+    EXPECT_TRUE(Shows("The story asked for is not loaded.\nStory ID  : 990001"));
     Answer("OK");
     EXPECT_THAT(TakeHeard(), ElementsAre("ended Ready 0")) << "no start, no next";
     EXPECT_EQ(m_manager.ManagerState(), AdventureManager::State::Wait);
