@@ -99,16 +99,16 @@ TEST_F(DrawRules, EachWayToDrawNamesItsShortageItsRequestAndWhetherItOffersToDra
         bool anyonePays;
         SYSTEM_TEXT_ID lackMessage;
         DrawRequest request;
-        bool canRunOnceAgain, keepsCountOnceAgain;
+        bool canRunOnceAgain, drawsAgain, keepsCountOnceAgain;
     };
     const Row rows[] = {
-        {DrawKind::NORMAL_ONCE, true, {}, RUN_ONCE, false, true},
-        {DrawKind::NORMAL, false, GACHA_LACK_NORMAL_MESSAGE, RUN, true, false},
-        {DrawKind::PREMIUM_ONCE, true, {}, RUN_ONCE, false, true},
-        {DrawKind::PREMIUM, false, GACHA_LACK_PREMIUM_MESSAGE, RUN, true, true},
-        {DrawKind::PREMIUM_TICKET, false, GACHA_LACK_PREMIUM_TICKET_MESSAGE, RUN_TICKET, true, true},
-        {DrawKind::EVENT, false, GACHA_LACK_EVENT_MESSAGE, RUN_TICKET, true, false},
-        {DrawKind::EXPIRE, false, GACHA_LACK_PREMIUM_MESSAGE, RUN, false, true},
+        {DrawKind::NORMAL_ONCE, true, {}, RUN_ONCE, false, false, true},
+        {DrawKind::NORMAL, false, GACHA_LACK_NORMAL_MESSAGE, RUN, true, true, false},
+        {DrawKind::PREMIUM_ONCE, true, {}, RUN_ONCE, false, false, true},
+        {DrawKind::PREMIUM, false, GACHA_LACK_PREMIUM_MESSAGE, RUN, true, true, true},
+        {DrawKind::PREMIUM_TICKET, false, GACHA_LACK_PREMIUM_TICKET_MESSAGE, RUN_TICKET, true, true, true},
+        {DrawKind::EVENT, false, GACHA_LACK_EVENT_MESSAGE, RUN_TICKET, true, true, false},
+        {DrawKind::EXPIRE, false, GACHA_LACK_PREMIUM_MESSAGE, RUN, false, true, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(fmt::format("{}", row.kind));
@@ -118,6 +118,7 @@ TEST_F(DrawRules, EachWayToDrawNamesItsShortageItsRequestAndWhetherItOffersToDra
         EXPECT_EQ(rule.lackMessage, row.lackMessage);
         EXPECT_EQ(rule.request, row.request);
         EXPECT_EQ(rule.canRunOnceAgain, row.canRunOnceAgain);
+        EXPECT_EQ(rule.drawsAgain, row.drawsAgain);
         EXPECT_EQ(rule.againCount == nullptr, row.keepsCountOnceAgain);
     }
     // The count goes to the server as one byte.

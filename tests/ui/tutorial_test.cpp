@@ -115,6 +115,17 @@ TEST_F(TutorialTest, AHighlightAndItsHandGiveWayToADialogOpenedAfterThem) {
     EXPECT_NE(inside->GetParent()->Name(), "TutorialHighlightUI(Clone)");
 }
 
+// A depth below the target's own bar still shows the target over the dimming, and takes its taps.
+TEST_F(TutorialTest, ADepthBelowTheTargetsBarDimsOverTheBar) {
+    Show(SCREEN);
+    TutorialHighlightUI::SetInstance(Get<TutorialHighlightUI>("TutorialHighlightUI"));
+    const Ref<TutorialHighlightUI> highlight = TutorialHighlightUI::Play(Get<Transform>("menu"), 3);
+    StepFrames();
+    EXPECT_EQ(highlight->GetComponent<Panel>()->SortingOrder(), 21);
+    EXPECT_EQ(NameAt(Vec2(300, -250)), "menu");
+    EXPECT_EQ(NameAt(Vec2(-240, -100)), "TutorialHighlightUI(Clone)");
+}
+
 TEST_F(TutorialTest, APanelOfItsOwnUnderTheTargetIsLiftedOverTheDimmingWhileItLasts) {
     Show(SCREEN);
     TutorialHighlightUI::SetInstance(Get<TutorialHighlightUI>("TutorialHighlightUI"));

@@ -9,7 +9,6 @@
 #include "ui/buttons/button_lock.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/icons/item_icon.h"
-#include "ui/popups/card_box_full.h"
 #include "ui/text/label_ext.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
 #include "ui/tutorial/tutorial_message.h"
@@ -44,11 +43,11 @@ Balance TicketBalance(u32 itemId, i64 cost) {
             ItemName(itemId)};
 }
 
-/// The same, with the ticket's own picture where its row has one.
+/// The same, shown by the ticket's gacha picture.
 Balance GachaTicketBalance(u32 itemId, i64 cost) {
     Balance balance = TicketBalance(itemId, cost);
     const string sprite = OrEmpty(ItemTable::FindAtItemId(itemId)).GachaTicketSpriteName;
-    if (!sprite.empty()) balance.showIcon = [sprite](const Ref<UIItemIcon>& icon) { icon->SetDisp(sprite); };
+    balance.showIcon = [sprite](const Ref<UIItemIcon>& icon) { icon->SetDisp(sprite); };
     return balance;
 }
 
@@ -86,6 +85,7 @@ const DrawRule RULES[] = {
      },
      RUN_ONCE,
      false,
+     false,
      nullptr},
     {DrawKind::NORMAL, GACHA_LACK_NORMAL_MESSAGE,
      [](const Draw& d) {
@@ -97,7 +97,7 @@ const DrawRule RULES[] = {
                                      d.gacha->GachaName(), d.dischargeNum),
                           CurrencyBalance(CURRENCY_TYPE::FRIEND, MngCurrencyData::Friend(), cost)};
      },
-     RUN, true, [](const Draw& d) { return d.isMulti ? d.gacha->RealDischargeNum() : 1u; }},
+     RUN, true, true, [](const Draw& d) { return d.isMulti ? d.gacha->RealDischargeNum() : 1u; }},
     {DrawKind::PREMIUM_ONCE,
      {},
      nullptr,
@@ -109,6 +109,7 @@ const DrawRule RULES[] = {
      },
      RUN_ONCE,
      false,
+     false,
      nullptr},
     {DrawKind::PREMIUM, GACHA_LACK_PREMIUM_MESSAGE, HasGems,
      [](const Draw& d) {
@@ -117,7 +118,7 @@ const DrawRule RULES[] = {
                                      d.gacha->GachaName(), d.dischargeNum),
                           CurrencyBalance(CURRENCY_TYPE::BILLING, MngCurrencyData::Billing(), price)};
      },
-     RUN, true, nullptr},
+     RUN, true, true, nullptr},
     {DrawKind::PREMIUM_TICKET, GACHA_LACK_PREMIUM_TICKET_MESSAGE, OwnsTickets,
      [](const Draw& d) {
          const u32 ticket = ShownTicket(*d.gacha);
@@ -125,7 +126,7 @@ const DrawRule RULES[] = {
                                      d.gacha->GachaName(), d.isMulti ? 10 : 1),
                           GachaTicketBalance(ticket, d.dischargeNum)};
      },
-     RUN_TICKET, true, nullptr},
+     RUN_TICKET, true, true, nullptr},
     {DrawKind::EVENT, GACHA_LACK_EVENT_MESSAGE, OwnsTickets,
      [](const Draw& d) {
          const u32 ticket = FirstTicket(*d.gacha);
@@ -133,7 +134,7 @@ const DrawRule RULES[] = {
                                      d.gacha->GachaName(), d.dischargeNum),
                           TicketBalance(ticket, d.dischargeNum)};
      },
-     RUN_TICKET, true, [](const Draw& d) { return EventDrawCount(*d.gacha); }},
+     RUN_TICKET, true, true, [](const Draw& d) { return EventDrawCount(*d.gacha); }},
     {DrawKind::EXPIRE, GACHA_LACK_PREMIUM_MESSAGE, HasGems,
      [](const Draw& d) {
          const GachaData& gacha = *d.gacha;
@@ -144,7 +145,7 @@ const DrawRule RULES[] = {
                                      gacha.Price(), gacha.GachaName(), d.dischargeNum, end),
                           CurrencyBalance(CURRENCY_TYPE::BILLING, have, gacha.Price())};
      },
-     RUN, false, nullptr},
+     RUN, false, true, nullptr},
 };
 
 void Send(DrawRequest request, const Draw& d, Action<Ptr<GachaResultData>> onSuccess, Action<> onError) {
@@ -181,13 +182,15 @@ void GachaCheckUI::Open(const string& title, const string& message, const Balanc
     m_ticketNameUI->SetActive(!balance.ticketName.empty());
     m_ticketNameUI->SetText(balance.ticketName);
     const Action<> close = m_uiDialog->Closer();
-    m_uiDialog->SetBackEvent(isTutorial ? Action<>([] {}) : close);
+    // The tutorial's draw leaves the back key unregistered, so that it cannot be declined.
+    isTutorial ? m_uiDialog->SetBackEvent(Func<bool()>()) : m_uiDialog->SetBackEvent(close);
     m_noButtonUI->mReleased = close;
     SetLocked(m_noButtonUI, isTutorial);
     m_yesButtonUI->mReleased = std::move(onCompleted);
-    m_tapIconUI->SetActive(isTutorial);
+    m_tapIconUI->SetActive(false);
     m_uiDialog->Open(Weak(this, [this, isTutorial] {
         m_tutorialHighlightUI = TutorialHighlightUI::PlayIf(isTutorial, m_yesButtonUI->GetParent());
+        m_tapIconUI->SetActive(isTutorial);
         if (isTutorial && KelmTester::IsTutorial()) m_yesButtonUI->mReleased();
     }));
 }
@@ -206,10 +209,6 @@ void RunGachaTask::Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, u3
     DoPlay();
 }
 
-u32 RunGachaTask::CardCount() const {
-    return m_kind == DrawKind::PREMIUM_TICKET && m_draw.isMulti ? 10 : m_draw.dischargeNum;
-}
-
 void RunGachaTask::DoPlay() {
     const DrawRule& rule = RuleOf(m_kind);
     const Widgets& ui = m_widgets;
@@ -219,9 +218,6 @@ void RunGachaTask::DoPlay() {
     task.Add(Keep(this, [this, &rule](Action<> next) {
         if (!rule.canPay || rule.canPay(m_draw)) return next();
         OkDialogUI::OpenWithoutTitle(ToText(rule.lackMessage), Keep(this, &RunGachaTask::DoCancel));
-    }));
-    task.Add(Keep(this, [this](Action<> next) {
-        CardBoxFullUI::OpenIfFull(CardCount(), std::move(next), m_exits.transfer, m_exits.extendBox);
     }));
     task.Add(Keep(this, [this, &rule, ui](Action<> next) {
         const auto [message, balance] = rule.check(m_draw);
@@ -259,9 +255,10 @@ void RunGachaTask::OpenResult(Action<> next) {
         for (const auto id :
              {TUTORIAL_TEXT_ID::END_101, TUTORIAL_TEXT_ID::END_102, TUTORIAL_TEXT_ID::END_103})
             task.Add(id);
-        // The way home is pointed at once the new costumes have been seen, so that nothing covers it.
-        task.Add([](Action<> next) { MngCostumeData::OpenNewCostumeUI(next); });
-        task.AddCallback(Keep(this, [this] { TutorialHighlightUI::Play(m_widgets.homeButtonObj); }));
+        task.AddCallback(Keep(this, [this] {
+            DoCancel();
+            TutorialHighlightUI::Play(m_widgets.homeButtonObj, 3);
+        }));
         task.Play([] {
             if (KelmTester::IsTutorial()) KelmTester::Clear();
         });
@@ -282,7 +279,9 @@ void RunGachaTask::DoCancel() {
 }
 
 void RunGachaTask::DoOnceAgain() {
-    if (const auto againCount = RuleOf(m_kind).againCount) m_draw.dischargeNum = againCount(m_draw);
+    const DrawRule& rule = RuleOf(m_kind);
+    if (!rule.drawsAgain) return;
+    if (rule.againCount) m_draw.dischargeNum = rule.againCount(m_draw);
     DoPlay();
 }
 

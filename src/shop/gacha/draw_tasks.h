@@ -75,6 +75,8 @@ struct DrawRule {
     DrawRequest request;
     /// The result offers to draw again; otherwise the draw counts as a once-only one.
     bool canRunOnceAgain;
+    /// Drawing again from the result runs the chain again; the once-a-day draws do nothing then.
+    bool drawsAgain;
     /// The size of the next draw when the player draws again; null keeps it.
     u32 (*againCount)(const Draw&);
 };
@@ -104,15 +106,6 @@ public:
     void Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, u32 dischargeNum, bool isMulti,
               bool isTutorial, Action<> onCompleted);
 
-    /// Where the player is led from a draw that cannot go on: the two ways to make room when the cards would
-    /// not fit in the box.
-    struct Exits {
-        Action<> transfer, extendBox;
-    };
-    void SetExits(Exits exits) { m_exits = std::move(exits); }
-    /// The cards that the draw brings: ten for a ticket of the ten-draw.
-    u32 CardCount() const;
-
     DrawKind Kind() const { return m_kind; }
 
 private:
@@ -128,7 +121,6 @@ private:
     Ptr<GachaResultData> m_resultData;
     bool m_isTutorial = false;
     Action<> m_onCompleted;
-    Exits m_exits;
     Ref<TutorialHighlightUI> m_closeHighlight;
 };
 

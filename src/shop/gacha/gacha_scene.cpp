@@ -12,8 +12,6 @@
 #include "core/sequence.h"
 #include "core/strings.h"
 #include "doors/home_scene.h"
-#include "doors/shop_scene.h"
-#include "doors/transfer_scene.h"
 #include "menu_kit/player_top/footer_ui.h"
 #include "menu_kit/player_top/player_status_ui.h"
 #include "model3d/background/three_d_background_scene.h"
@@ -46,14 +44,8 @@ class GachaScene : public MenuSceneBase {
         m_selectedGachaData.mChanged = Weak(this, &GachaScene::UpdateDisp);
         m_getRateTask = New<GetRateTask>(m_gachaRateUI);
         const RunGachaTask::Widgets widgets{m_checkUI, m_gachaResultUI, m_closeButtonObj, m_homeButtonObj};
-        for (const DrawKind kind : EnumValues<DrawKind>()) {
+        for (const DrawKind kind : EnumValues<DrawKind>())
             m_tasks.push_back(New<RunGachaTask>(kind, widgets));
-            m_tasks.back()->SetExits({
-                .transfer = Weak(
-                    this, [this] { DoPreMove([] { TransferDoor::door.Load({.m_onBack = BackToGacha}); }); }),
-                .extendBox = Weak(this, [this] { DoPreMove([] { ShopDoor::Load(); }); }),
-            });
-        }
     }
 
     void DoLoadContent(Action<> onCompleted) override {
@@ -226,9 +218,6 @@ class GachaScene : public MenuSceneBase {
     void OpenBillingLackUI(bool isPaidOnly) {
         OpenOk(isPaidOnly ? DIALOG_TEXT_ID::GACHA_BILLING_LACK_PAID : DIALOG_TEXT_ID::GACHA_BILLING_LACK);
     }
-
-    /// The gacha again, as the footer opens it, from a screen that it sent the player to.
-    static void BackToGacha() { GachaDoor::SendAndLoad(); }
 
     void OnRecvGachaHistoryInsertR(const RecvGachaHistoryInsertR& insert) {
         for (const GachaHistoryDataP& row : insert.gacha_history_list)

@@ -53,7 +53,9 @@ void TutorialHighlightUI::Init() {
 void TutorialHighlightUI::DoPlay(const Ref<SceneNode>& target, optional<int> depth) {
     Init();
     const Ref<Transform> parent = target->GetParent();
-    if (!depth) depth = std::max(LayerOf(*parent) + 1, m_panelUI->SortingOrder());
+    // A depth below the layer that the target is drawn in would dim the target under its own bar.
+    const int above = LayerOf(*parent) + 1;
+    depth = depth ? std::max(*depth, above) : std::max(above, m_panelUI->SortingOrder());
     m_panelUI->SetDepth(*depth);
     m_panelUI->SetSortingOrder(*depth);
     // In front of what shares its layer, such as the rest of the dialog that holds the target; a dialog

@@ -18,10 +18,10 @@ class Widget;
 /// its item.
 class TutorialHighlightUI : public CachableBehaviour, public SharedInstance<TutorialHighlightUI> {
 public:
-    /// `depth` is the layer of the dimming. By default it is one above the layer of the target, and no lower
-    /// than the template's, so that the bars and dialogs of a screen are dimmed with it. In its layer it
-    /// comes in front of what is there; a target in a dialog is given the dialog's layer, so that a question
-    /// that the target opens comes in front of the dimming.
+    /// `depth` is the layer of the dimming, and never below one above the layer of the target. By default it
+    /// is also no lower than the template's, so that the bars and dialogs of a screen are dimmed with it. In
+    /// its layer it comes in front of what is there; a target in a dialog is given the dialog's layer, so
+    /// that a question that the target opens comes in front of the dimming.
     static Ref<TutorialHighlightUI> Play(const Ref<SceneNode>& target, optional<int> depth = {});
     /// Empty unless the condition holds.
     static Ref<TutorialHighlightUI> PlayIf(bool condition, const Ref<SceneNode>& target,
