@@ -166,12 +166,14 @@ TEST_F(ButtonTest, TheGrayLockGivesBackTheButtonsGreyWithOrWithoutItsChildren) {
     }
 }
 
-TEST_F(ButtonTest, AButtonWithoutAHoldClicksEvenAfterASlowFrame) {
+// A hold is a hold whoever listens: a lift within three frames of it is no click, hold callback or not.
+TEST_F(ButtonTest, ALiftRightAfterAHoldIsNoClickEvenWithoutAHoldCallback) {
     ShowButton()->mHold = nullptr;
     Finger(TouchPhase::Began, {0, 0});
     Frame::Step(0.7f, false);
+    Frame::Step(0.016f, false);
     Finger(TouchPhase::Ended, {0, 0});
-    EXPECT_THAT(m_heard, ElementsAre("down", "released"));
+    EXPECT_THAT(m_heard, ElementsAre("down"));
 }
 
 TEST_F(ButtonTest, AHoldNeedsAStillPressAndRepeatsWhileDown) {
@@ -217,6 +219,39 @@ TEST_F(ButtonTest, EachGateRefusesTheRelease) {
     button->mCanRelease += [] { return false; };
     Tap({0, 0});
     EXPECT_THAT(TakeHeard(), ElementsAre("down"));
+}
+
+// A busy game refuses the double tap as it refuses the release, except on a button that ignores the link.
+TEST_F(ButtonTest, ABusyGameRefusesTheDoubleTapUnlessTheButtonIgnoresTheLink) {
+    for (const bool ignoreConnect : {false, true}) {
+        SCOPED_TRACE(ignoreConnect);
+        const Ref<UIButtonEvent> button = ShowButton();
+        button->mDoubleTap = Note("double");
+        button->SetIgnoreConnect(ignoreConnect);
+        m_isBusy = true;
+        for (int i = 0; i < 2; ++i) {
+            Finger(TouchPhase::Began, {0, 0});
+            Finger(TouchPhase::Ended, {0, 0});
+        }
+        m_isBusy = false;
+        const std::vector<string> heard = TakeHeard();
+        EXPECT_EQ(std::ranges::count(heard, "double"), ignoreConnect ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(heard, "down"), 2);
+    }
+}
+
+// A greyed-out button follows no finger: no press callbacks, no hold, no shrink.
+TEST_F(ButtonTest, AGreyedButtonHeldASecondGivesNothingAndKeepsItsSize) {
+    const Ref<UIButtonEvent> button = ShowButton();
+    bool pressed = false;
+    button->mPressed = [&](bool) { pressed = true; };
+    button->SetGrayOut(true);
+    Finger(TouchPhase::Began, {0, 0});
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(button->LocalScale().x, 1);
+    Finger(TouchPhase::Ended, {0, 0});
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    EXPECT_FALSE(pressed);
 }
 
 TEST_F(ButtonTest, TwoClicksWithinThreeFramesReleaseOnce) {

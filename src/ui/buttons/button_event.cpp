@@ -140,8 +140,7 @@ void UIButtonEvent::UpdateHold() {
     if (mPressingTime < HOLD_TIME || !mCanHold() || !CanTapSelfImpl()) return;
     mIsPressing = false;
     mPressingTime = 0;
-    // A button that does nothing on a hold must not lose its click to one, as it would on a slow frame.
-    if (mHold || mReleasedOrHold) mClickFrameCount = 0;
+    mClickFrameCount = 0;
     mHoldForSound();
     mHold();
     mReleasedOrHold();
