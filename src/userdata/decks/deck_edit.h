@@ -6,7 +6,7 @@
 
 namespace kelm {
 
-KELM_ENUM(POSITION_PATTERN_TYPE, NONE, BEST, DEFAULT);
+KELM_ENUM(POSITION_PATTERN_TYPE, BEST, DEFAULT, NONE);
 
 /// The choices of the "recommend" dialog; `NONE` means that anything goes.
 struct RecommendEditData {
