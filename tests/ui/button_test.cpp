@@ -347,6 +347,23 @@ TEST_F(ButtonTest, AButtonGreyedUnderTheFingerSpringsBack) {
     EXPECT_THAT(TakeHeard(), ElementsAre("down"));
 }
 
+// A hovered button darkens to 0.6 and lightens back, keeping its alpha; a greyed one keeps its grey.
+TEST_F(ButtonTest, HoverDarkensALiveButtonAndLeavesAGreyedOne) {
+    Show(R"(<RoundButton name="button" sprite="button_pink" size="100 50"/>)");
+    const Ref<UIButtonEvent> button = Get<UIButtonEvent>("button");
+    const Ref<Sprite> sprite = button->GetComponent<Sprite>();
+    sprite->SetAlpha(0.8f);
+    const Ref<UIButtonHover> hover = button->GetComponent<UIButtonHover>();
+    hover->OnHover(true);
+    EXPECT_EQ(sprite->GetColor(), Color(0.6f, 0.6f, 0.6f, 0.8f));
+    hover->OnHover(false);
+    EXPECT_EQ(sprite->GetColor(), Color(1, 1, 1, 0.8f));
+    button->SetGrayOut(true);
+    const Color grey = sprite->GetColor();
+    hover->OnHover(true);
+    EXPECT_EQ(sprite->GetColor(), grey);
+}
+
 // Only what carries a grey-out greys: a button without one takes taps whatever it is told, and the label
 // below a greyed object keeps its colour unless it has its own.
 TEST_F(ButtonTest, OnlyWhatCarriesAGreyOutGreys) {

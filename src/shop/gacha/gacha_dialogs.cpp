@@ -211,10 +211,19 @@ void GachaRateTopUI::Close(Action<> onClosed) {
 
 void GetRateTask::Play(u32 lineupId, Action<> onCompleted) {
     m_lineupId = lineupId;
-    Protocol::SendGachaGetRate(m_lineupId, Keep(this, [this, onCompleted](const Ptr<GachaRateData>& data) {
-                                   m_gachaRateData = data;
-                                   if (m_gachaRateUI) m_gachaRateUI->Open(m_gachaRateData, onCompleted);
-                               }));
+    if (!m_task) {
+        m_task.emplace();
+        m_task->Add(Weak(this, [this](Action<> next) {
+            Protocol::SendGachaGetRate(m_lineupId, Weak(this, [this, next](const Ptr<GachaRateData>& data) {
+                                           m_gachaRateData = data;
+                                           next();
+                                       }));
+        }));
+        m_task->Add(Weak(this, [this](Action<> next) {
+            if (m_gachaRateUI) m_gachaRateUI->Open(m_gachaRateData, next);
+        }));
+    }
+    m_task->Play(std::move(onCompleted));
 }
 
 KELM_COMPONENT(GachaResultUI)

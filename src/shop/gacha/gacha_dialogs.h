@@ -147,6 +147,8 @@ private:
     u32 m_lineupId = 0;
     /// The odds last fetched.
     Ptr<GachaRateData> m_gachaRateData;
+    /// Fetch, then the list until it closes; built on the first `Play`.
+    optional<SingleTaskReusable> m_task;
 };
 
 } // namespace kelm::gacha
