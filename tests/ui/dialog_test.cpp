@@ -218,6 +218,24 @@ TEST_F(DialogTest, EachWayOutRunsItsCallback) {
     }
 }
 
+// The alpha dialog's OK and backdrop take touches only from its opening until a close starts.
+TEST_F(DialogTest, TheAlphaDialogTakesTouchesOnlyWhileOpen) {
+    Show(R"(<OkDialogAlphaUI/>)");
+    const Ref<OkPanelUI> panel = Get<OkPanelUI>("okDialogAlphaUI");
+    const auto touchable = [&] { return panel->OkButton()->GetCollider()->IsEnabled(); };
+    EXPECT_FALSE(touchable());
+    OkDialogAlphaUI::Open("Title", "Message", Note("ok"));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(touchable());
+    Input::PostKey(Key::Back);
+    StepFrames();
+    EXPECT_FALSE(touchable()) << "off as the close starts";
+    EXPECT_THAT(m_heard, IsEmpty());
+    StepSeconds(0.5f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("ok"));
+    EXPECT_FALSE(touchable());
+}
+
 /// A blank title hides its frame; the label still holds the text as given.
 TEST_F(DialogTest, TheTitleFrameShowsOnlyForATitleWithSomethingInIt) {
     Show(R"(<OkDialogUI/>)");

@@ -24,6 +24,8 @@ private:
 class OkPanelUI : public DialogPanelUIBase {
 public:
     const Ref<UIButtonEvent>& OkButton() const { return m_okButtonUI; }
+    /// Switches the OK button's touch collider.
+    void SetColliderEnabled(bool enabled) { m_okButtonUI->SetColliderEnabled(enabled); }
 
 private:
     Ref<UIButtonEvent> m_okButtonUI;

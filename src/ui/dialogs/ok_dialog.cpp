@@ -42,6 +42,29 @@ void MessageDialogBase::SetBackdropEvent(Action<> onTapped) {
     m_fadeUI->mReleased = std::move(onTapped);
 }
 
+void OkDialogAlphaUI::Init() {
+    if (std::exchange(m_isInit, true)) return;
+    SetColliderEnabled(false);
+}
+
+void OkDialogAlphaUI::SetColliderEnabled(bool enabled) {
+    m_fadeUI->SetColliderEnabled(enabled);
+    m_panelUI->SetColliderEnabled(enabled);
+}
+
+void OkDialogAlphaUI::DoOpen(const TextArgument& title, const TextArgument& message, Action<> onOk) {
+    Init();
+    const Action<> close = Weak(this, [this, closer = m_uiDialog->Closer(std::move(onOk))] {
+        closer();
+        SetColliderEnabled(false);
+    });
+    SetColliderEnabled(true);
+    Show(title, message, {});
+    m_panelUI->OkButton()->mReleased = close;
+    m_uiDialog->SetBackEvent(close);
+    SetBackdropEvent(close);
+}
+
 void OkCancelDialogUI::Open(const TextArgument& title, const TextArgument& message, Action<> onOk,
                             Action<> onCancel) {
     const Ref<OkCancelDialogUI> dialog = Instance();

@@ -58,8 +58,22 @@ public:
 };
 
 class OkDialogUI : public OkDialogBase<OkDialogUI> {};
-/// Hidden by its alpha.
-class OkDialogAlphaUI : public OkDialogBase<OkDialogAlphaUI> {};
+/// Hidden by its alpha. Its backdrop and OK button take touches only while it is open: they are switched off
+/// when it is wired and as soon as a close starts, and on at each open.
+class OkDialogAlphaUI : public OkDialogBase<OkDialogAlphaUI> {
+public:
+    void DoOpen(const TextArgument& title, const TextArgument& message, Action<> onOk = {});
+    /// The backdrop's and the OK button's touch colliders.
+    void SetColliderEnabled(bool enabled);
+
+protected:
+    void OnCreate() override { Init(); }
+
+private:
+    void Init();
+
+    bool m_isInit = false;
+};
 /// Shown in front of the screen fade.
 class OkDialogFrontFadeUI : public OkDialogBase<OkDialogFrontFadeUI> {};
 
