@@ -2,6 +2,7 @@
 #include "doors/gacha_scene.h"
 #include "master/items/gacha.h"
 #include "ui/buttons/button_event.h"
+#include "userdata/managers/mng_currency_data.h"
 
 namespace kelm::gacha {
 namespace {
@@ -38,6 +39,31 @@ TEST_F(GachaSceneTest, TheGroupAskedForIsSelectedAndOtherwiseTheFirst) {
         ASSERT_TRUE(scene);
         EXPECT_TRUE(IsShown(scene, c.panel));
     }
+}
+
+// A declined draw sends nothing: no gems go, and the panel stays as it was.
+TEST_F(GachaSceneTest, ADeclinedDrawSpendsNothing) {
+    const Ref<SceneObject> scene = Enter(2);
+    ASSERT_TRUE(scene);
+    const u64 gems = MngCurrencyData::Billing();
+    TapText("Draw 1");
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Shows("to draw from Premium Gacha (×1)?"));
+    Answer("No");
+    EXPECT_FALSE(Shows("to draw from Premium Gacha"));
+    EXPECT_EQ(MngCurrencyData::Billing(), gems);
+    EXPECT_TRUE(IsShown(scene, "premiumGachaInfoUI"));
+}
+
+// Without any gacha on offer the list is empty and no panel shows.
+TEST_F(GachaSceneTest, WithNoGachaNoPanelShows) {
+    GachaTable::LoadFromCsv("");
+    const Ref<SceneObject> scene = Enter(0);
+    ASSERT_TRUE(scene);
+    for (const char* panel :
+         {"normalGachaInfoUI", "premiumGachaInfoUI", "eventGachaInfoUI", "expireGachaInfoUI"})
+        EXPECT_FALSE(IsShown(scene, panel)) << panel;
+    EXPECT_FALSE(Shows("Draw"));
 }
 
 /// With the one time-limited draw of `LIMITED_TABLE` alone.
