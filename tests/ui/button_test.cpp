@@ -466,6 +466,19 @@ TEST_F(ButtonTest, CheckBoxesKeepTheOrderOfTicking) {
     EXPECT_FALSE(boxes.IsChanged());
 }
 
+// Unticking and ticking again puts a value at the end: for the last one that is where it was.
+TEST_F(ButtonTest, RetickingTheLastBoxIsNoChangeAndRetickingTheFirstIs) {
+    auto boxes = ChoicesOn<SimpleCheckBoxUIList<Seat>>(Show(RowOf("CheckBox")));
+    boxes.InitSelectedList({Seat::LEFT_FRONT, Seat::CENTER, Seat::RIGHT_FRONT});
+    for (const auto& [name, isChanged] : {std::pair{"RightFront", false}, {"LeftFront", true}}) {
+        SCOPED_TRACE(name);
+        TapText(name);
+        TapText(name);
+        EXPECT_EQ(boxes.IsChanged(), isChanged);
+    }
+    EXPECT_THAT(boxes.SelectedList(), ElementsAre(Seat::CENTER, Seat::RIGHT_FRONT, Seat::LEFT_FRONT));
+}
+
 // An empty starting list ticks every box at once, with no pop; a tap while the game is busy changes nothing.
 TEST_F(ButtonTest, AnEmptyStartTicksEveryBoxAtOnceAndABusyTapChangesNothing) {
     auto boxes = ChoicesOn<SimpleCheckBoxUIList<Seat>>(Show(RowOf("CheckBox")));
@@ -499,6 +512,19 @@ TEST_F(ButtonTest, ACheckMarkPopsInUnscaledTimeAsTheSharedTimingSays) {
     EXPECT_FLOAT_EQ(mark->LocalScale().x, 1);
     Time::SetTimeScale(1);
     CheckBoxAnimData::Shared() = saved;
+}
+
+// A value without a button is kept as the choice, and every button shows unselected and takes taps.
+TEST_F(ButtonTest, AToggleValueWithoutAButtonIsKeptAndSelectsNone) {
+    auto toggles = ChoicesOn<SimpleToggleButtonUIList<Seat>>(Show(RowOf("Toggle")));
+    toggles.InitSelectedType(Seat::CENTER);
+    toggles.SetSelectedType(Seat::NONE);
+    EXPECT_EQ(toggles.SelectedType(), Seat::NONE);
+    EXPECT_TRUE(toggles.IsChanged());
+    for (const char* name : {"LeftFront", "Center", "RightFront"})
+        EXPECT_TRUE(Get<Transform>(name)->GetComponentInChildren<UIButtonEvent>(true)->CanTapSelf()) << name;
+    toggles.InitSelectedType(Seat::NONE);
+    EXPECT_FALSE(toggles.IsChanged());
 }
 
 TEST_F(ButtonTest, TheSelectedToggleTakesNoTaps) {
