@@ -147,6 +147,9 @@ string HeldButtons() {
     for (const Ref<UIButtonEvent>& button : Scenes::FindComponents<UIButtonEvent>()) {
         const Ref<Collider> collider = button->GetCollider();
         if (!collider || collider->IsEnabled()) continue;
+        // A dialog hidden by its alpha shows nothing, whatever its colliders.
+        if (const Ref<Widget> widget = button->GetComponent<Widget>(); widget && widget->FinalAlpha() == 0)
+            continue;
         const string& name = button->GetSceneObject()->Name();
         string held = button->IsGrayOut() ? name + "(grey)" : name;
         if (names.empty() || names.back() != held) names.push_back(std::move(held));
