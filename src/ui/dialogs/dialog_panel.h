@@ -24,6 +24,8 @@ private:
 class OkPanelUI : public DialogPanelUIBase {
 public:
     const Ref<UIButtonEvent>& OkButton() const { return m_okButtonUI; }
+    /// The OK button's release callback, to read or to set.
+    Action<>& mReleasedOkButtonUI() { return m_okButtonUI->mReleased; }
     /// Switches the OK button's touch collider.
     void SetColliderEnabled(bool enabled) { m_okButtonUI->SetColliderEnabled(enabled); }
 
@@ -36,6 +38,8 @@ private:
 class OkCancelPanelUI : public OkPanelUI {
 public:
     const Ref<UIButtonEvent>& CancelButton() const { return m_cancelButtonUI; }
+    /// The Cancel button's release callback, to read or to set.
+    Action<>& mReleasedCancelButtonUI() { return m_cancelButtonUI->mReleased; }
 
 private:
     Ref<UIButtonEvent> m_cancelButtonUI;

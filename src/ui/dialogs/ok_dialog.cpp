@@ -30,9 +30,9 @@ void MessageDialogBase::Show(const TextArgument& title, const TextArgument& mess
                              Action<> onCancel) {
     m_panelUI->SetTitle(title.text);
     m_panelUI->SetMessage(message.text);
-    m_panelUI->OkButton()->mReleased = m_uiDialog->Closer(std::move(onOk));
+    m_panelUI->mReleasedOkButtonUI() = m_uiDialog->Closer(std::move(onOk));
     if (const auto panel = m_panelUI.As<OkCancelPanelUI>())
-        panel->CancelButton()->mReleased = m_uiDialog->Closer(std::move(onCancel));
+        panel->mReleasedCancelButtonUI() = m_uiDialog->Closer(std::move(onCancel));
     SetBackdropEvent({});
     m_uiDialog->Open();
 }
@@ -60,7 +60,7 @@ void OkDialogAlphaUI::DoOpen(const TextArgument& title, const TextArgument& mess
     });
     SetColliderEnabled(true);
     Show(title, message, {});
-    m_panelUI->OkButton()->mReleased = close;
+    m_panelUI->mReleasedOkButtonUI() = close;
     m_uiDialog->SetBackEvent(close);
     SetBackdropEvent(close);
 }

@@ -47,7 +47,7 @@ public:
     /// Whether a tap on the backdrop closes it. Every `Open` switches that on again.
     static void SetIsEnableFade(bool isEnable) {
         const Ref<Self> dialog = Self::Instance();
-        if (dialog) dialog->SetBackdropEvent(isEnable ? dialog->m_panelUI->OkButton()->mReleased : nullptr);
+        if (dialog) dialog->SetBackdropEvent(isEnable ? dialog->m_panelUI->mReleasedOkButtonUI() : nullptr);
     }
 
     void DoOpen(const TextArgument& title, const TextArgument& message, Action<> onOk = {}) {
