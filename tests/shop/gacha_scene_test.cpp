@@ -55,6 +55,28 @@ TEST_F(GachaSceneTest, ADeclinedDrawSpendsNothing) {
     EXPECT_TRUE(IsShown(scene, "premiumGachaInfoUI"));
 }
 
+// The once-a-day draw is booked when its result opens: the free draw greys on the redraw, and the result
+// offers no draw again.
+TEST_F(GachaSceneTest, TheDailyDrawGreysItsButtonAndOffersNoDrawAgain) {
+    const Ref<SceneObject> scene = Enter(1);
+    ASSERT_TRUE(scene);
+    const auto button = [&](string_view panel, string_view name) {
+        return scene->FindDeep(panel, true)->FindDeep(name, true)->GetComponent<UIButtonEvent>();
+    };
+    ASSERT_FALSE(button("normalGachaInfoUI", "freeButtonUI")->IsGrayOut());
+    TapText("Free Draw");
+    Answer("Draw");
+    ASSERT_TRUE(StepUntil(
+        [] {
+            Tap({0, 0});
+            return Shows("Friend Gacha Results");
+        },
+        60));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(button("gachaResultUI", "runButtonUI")->IsGrayOut());
+    EXPECT_TRUE(button("normalGachaInfoUI", "freeButtonUI")->IsGrayOut());
+}
+
 // Without any gacha on offer the list is empty and no panel shows.
 TEST_F(GachaSceneTest, WithNoGachaNoPanelShows) {
     GachaTable::LoadFromCsv("");
