@@ -88,6 +88,32 @@ TEST_F(GachaSceneTest, WithNoGachaNoPanelShows) {
     EXPECT_FALSE(Shows("Draw"));
 }
 
+// The time-limited draw goes with its one draw: its group leaves the list and the other group shows.
+TEST_F(GachaSceneTest, AfterTheTimeLimitedDrawTheOtherGroupIsSelected) {
+    GachaTable::LoadFromCsv(
+        "11,2,Premium Gacha,Meet new idols.,PREMIUM,2,BILLING,250,1,0,0,0,0,60,[],0,1767193200,4102412399,1,"
+        "premium,premium,premium,0,0\n"
+        "31,3,Limited Gacha,Once per visit.,PREMIUM,2,BILLING,250,1,0,0,0,0,0,[],0,1767193200,4102412399,1,"
+        "premium,premium,premium,0,1767279600\n");
+    const Ref<SceneObject> scene = Enter(3);
+    ASSERT_TRUE(scene);
+    ASSERT_TRUE(IsShown(scene, "expireGachaInfoUI"));
+    scene->FindDeep("expireGachaInfoUI", true)
+        ->FindDeep("multiButtonUI", true)
+        ->GetComponent<UIButtonEvent>()
+        ->mReleased();
+    Answer("Draw");
+    ASSERT_TRUE(StepUntil(
+        [] {
+            Tap({0, 0});
+            return Shows("Limited Gacha Results");
+        },
+        60));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(IsShown(scene, "premiumGachaInfoUI"));
+    EXPECT_FALSE(IsShown(scene, "expireGachaInfoUI"));
+}
+
 /// With the one time-limited draw of `LIMITED_TABLE` alone.
 class LimitedGachaTest : public GachaSceneTest {
 protected:
