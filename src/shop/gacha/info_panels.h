@@ -36,6 +36,9 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override {
+        mReleasedLimitButtonUI = mReleasedSingleButtonUI = mReleasedMultiButtonUI = {};
+    }
     void Init();
 
     Ref<Sprite> m_currencyBaseUI;
@@ -80,6 +83,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override { mReleasedMultiButtonUI = {}; }
 
     Ref<Label> m_haveFreeBillingUI, m_havePaidBillingUI, m_multiPriceUI;
     Ref<UIButtonEvent> m_multiButtonUI;
