@@ -222,6 +222,18 @@ TEST(Campus, BoundsItsIdolsButNotTheOthers) {
     }
 }
 
+// A direction that does not read is RIGHT in its own place, so the idols' four lists stay side by side.
+TEST(Campus, ABadDirectionKeepsItsPlaceAmongTheIdols) {
+    CampusEventTable::LoadFromCsv("1,,,,[3/4/5],[1/2/3],[1/2/3],[UP/   /left]");
+    const List<CampusEventMstCharaData> idols = CampusEventTable::First()->CharaList(1);
+    ASSERT_EQ(idols.Count(), 3);
+    EXPECT_THAT(Select(idols, &CampusEventMstCharaData::CharaId), ElementsAre(3, 4, 5));
+    EXPECT_THAT(Select(idols, &CampusEventMstCharaData::DirectionType),
+                ElementsAre(DIRECTION_TYPE::RIGHT, DIRECTION_TYPE::RIGHT, DIRECTION_TYPE::LEFT));
+    EXPECT_THAT(Select(idols, &CampusEventMstCharaData::PosX), ElementsAre(1, 2, 3));
+    CampusEventTable::LoadFromCsv("");
+}
+
 TEST(RankingTables, ReadTheirFilesColumnByColumn) {
     const std::map<string, string, std::less<>> files = {
         {"MasterData/ranking.csv", "7,Spring<br>Cup,producer\n8,,Producer\n9,Idols,1\n10,x,PRODUCERS\n11"},

@@ -27,6 +27,7 @@ struct CampusAreaTable : MasterTable<CampusAreaMst> {
         return FindAllAtLandscapeTemplatePath(path);
     }
 };
+using CampusAreaMstListExtensions = MstListExtensions<CampusAreaMst>;
 
 /// An extra who stands beside the idols.
 KELM_TABLE(CampusMobChara, "campus_mob_chara", (u32, CampusMobCharaId), (string, Name),
@@ -85,5 +86,6 @@ struct CampusEventMst {
     Vec2 CenterPos(float yScale) const { return (MaxPos(yScale) + MinPos(yScale)) * 0.5f; }
 };
 using CampusEventTable = MasterTable<CampusEventMst>;
+using CampusEventMstListExtensions = MstListExtensions<CampusEventMst>;
 
 } // namespace kelm

@@ -57,7 +57,6 @@ void AdventureScene::OnCreate() {
     instance = this;
     for (const Ref<SceneObject>& object : m_deactiveObjectList) object->SetActive(false);
     RegisterCommands(m_runner);
-    m_runner.mEnded += Weak(this, &AdventureScene::OnScriptEnded);
     RegisterControls();
     SetActiveUIRoot(false);
 }
@@ -149,6 +148,7 @@ void AdventureScene::OpenPlayAdvCheckUI(const StoryMst& story, bool canCancel, A
 
 void AdventureScene::StartFastRead() {
     SetState(SKIP);
+    RunExitAction();
 }
 
 void AdventureScene::StopFastRead(bool isStop) {
@@ -156,7 +156,9 @@ void AdventureScene::StopFastRead(bool isStop) {
 }
 
 void AdventureScene::SetEnableAlwaysSkipState(bool isEnable) {
-    if (isEnable) EnterState(ALWAYS_SKIP);
+    if (!isEnable) return;
+    EnterState(ALWAYS_SKIP);
+    RunExitAction();
 }
 
 void AdventureScene::PlayScenario(const Ref<AdventureManager>& manager, const List<string>& lines,
@@ -174,10 +176,14 @@ void AdventureScene::PlayScenario(const Ref<AdventureManager>& manager, const Li
     m_isOpenMenu = false;
     m_menuUI->Init();
     m_menuUI->CanSkip(data.m_canSkip);
+    m_choiceUI->Init();
     m_messageUI->Init(m_defaultFontSize, DEFAULT_FONT_COLOR);
+    m_logDialogUI->CompleteClose();
     m_fadeManager->Init();
     m_logTitle = AdventureUtils::GetLogDialogTitle(manager->PlayingStoryId(), data.m_pageTitleType);
     m_pageTitleUI->SetDisp(data.m_pageTitleType);
+    m_runner.InitEvent();
+    m_runner.mEnded += Weak(this, &AdventureScene::OnScriptEnded);
 
     FadeManager::FadeIn(Weak(this, [this, lines] { Start(lines); }));
 }
@@ -237,7 +243,12 @@ void AdventureScene::SetState(AdventureState state) {
 void AdventureScene::EnterState(AdventureState state) {
     m_state = state;
     m_menuUI->SetAutoModeState(state == AUTO);
-    if (IsInSkipState()) m_exitAction.Take()();
+}
+
+void AdventureScene::RunExitAction() {
+    // Run from a copy, and cleared after: one that is handed over meanwhile is dropped.
+    if (const Finish exitAction = m_exitAction) exitAction();
+    m_exitAction = {};
 }
 
 void AdventureScene::SetIsHidden(bool isHidden) {
@@ -245,10 +256,10 @@ void AdventureScene::SetIsHidden(bool isHidden) {
     m_showButtonUI->SetActive(isHidden);
 }
 
-void AdventureScene::SkipOrRun(bool canSkip, const Func<Finish()>& work) {
+void AdventureScene::SkipOrRun(bool canSkip, const Func<optional<Finish>()>& work) {
     m_canSkipCommand = canSkip;
     const Action<> run = Weak(this, [this, work] {
-        if (const Finish finish = work()) AddExitCommandEvent(finish);
+        if (optional<Finish> exitAction = work()) AddExitCommandEvent(std::move(*exitAction));
     });
     canSkip ? run() : SkipEnd(run);
 }
@@ -271,8 +282,9 @@ void AdventureScene::SkipStart() {
     if (IsInSkipState() || m_isEnded) return;
     m_fadeManager->SystamFadeInOut(SYSTEM_FADE_DURATION, false, Weak(this, [this] {
                                        if (m_isEnded) return;
-                                       EndAdventure();
                                        SetState(FADE_SKIP);
+                                       EndAdventure();
+                                       RunExitAction();
                                    }));
 }
 
@@ -303,8 +315,6 @@ void AdventureScene::Cleanup() {
     m_tapWaitIconUI->SetActive(false);
     m_messageUI->Init();
     m_telopUI->Cleanup();
-    m_choiceUI->Hide();
-    m_logDialogUI->CompleteClose();
     GetComponentInChildren<CharaProfileUI>(true)->Cleanup();
     CharaProfileUI::Clear();
     GetComponentInChildren<ScreenEffectManager>(true)->Stop();

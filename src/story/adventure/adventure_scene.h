@@ -34,7 +34,7 @@ public:
 
     // For the manager, in the order of a play.
 
-    /// Switching it on also sets an empty, black stage.
+    /// Shows or hides the story's whole screen.
     void SetActiveUIRoot(bool active) override;
     /// The story's voice, when `isDownload` lets it be fetched and played; nothing otherwise.
     void LoadVoiceData(const StoryVoiceData& voice, bool isDownload, Action<> onEnded) override;
@@ -61,9 +61,9 @@ public:
 
     // For the commands.
 
-    /// Every command passes here. One that may not be skipped first ends any skipping. What `work` gives is
-    /// run when the player starts to skip, unless a later command has given something by then.
-    void SkipOrRun(bool canSkip, const Func<Finish()>& work);
+    /// Every command passes here. One that may not be skipped first ends any skipping. What `work` gives,
+    /// even nothing, becomes the exit action; without an answer the one kept before stays.
+    void SkipOrRun(bool canSkip, const Func<optional<Finish>()>& work);
     /// What finishes the running command's work at once when the player starts to skip. It replaces the one
     /// kept before, and stays after its work has ended.
     void AddExitCommandEvent(Finish exitAction) { m_exitAction = std::move(exitAction); }
@@ -115,6 +115,8 @@ private:
     /// The player's way to a mode: asking for the present one returns to normal.
     void SetState(AdventureState state);
     void EnterState(AdventureState state);
+    /// Entering fast read, always skip or skip to the end finishes the running command's work at once.
+    void RunExitAction();
     void SkipEnd(const Action<>& onEnded);
     void OfferSkip();
     void SetIsHidden(bool isHidden);

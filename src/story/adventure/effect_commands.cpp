@@ -14,11 +14,16 @@ Finish AdventureScene::DoShakeScreen(const Cue& cue, ShakeType shakeType, float 
 
 Finish AdventureScene::DoShakeCharacter(const Cue& cue, const Ids& objectId, ShakeType shakeType, float time,
                                         float power) {
-    return GetComponentInChildren<CharacterManager>(true)->ForEach(
+    const Finish shakes = GetComponentInChildren<CharacterManager>(true)->ForEach(
         cue, objectId, [&](const Cue& own, CharacterUI& character) {
             return m_shakeManager.Shake(character.ShakeRoot(), shakeType, time, power,
                                         ShakeManager::SCREEN_CYCLE, own.isSkip, own.onEnded);
         });
+    // The command ends first, then every shake is brought to rest; with no figure shaken only the first.
+    return [onEnded = cue.onEnded, shakes] {
+        onEnded();
+        if (shakes) shakes();
+    };
 }
 
 Finish AdventureScene::DoPlayScreenEffect(const Cue& cue) {
