@@ -77,7 +77,7 @@ void AdventureScene::RegisterControls() {
     m_hitUI->mTapUp = Weak(this, [this] { SetState(NORMAL); });
     m_hitUI->mReleased = Weak(this, [this] {
         Tap();
-        m_telopUI->CutWaitShort();
+        OnTapEventWithoutAuto.Take()();
     });
     m_showButtonUI->mReleased = Weak(this, [this] { SetIsHidden(false); });
     m_choiceUI->Init();
@@ -232,7 +232,7 @@ void AdventureScene::UpdateAutoMode() {
 
 void AdventureScene::Tap() {
     m_messageUI->Next();
-    m_onTap.Take()();
+    OnTapEvent.Take()();
 }
 
 void AdventureScene::SetState(AdventureState state) {
@@ -247,8 +247,8 @@ void AdventureScene::EnterState(AdventureState state) {
 
 void AdventureScene::RunExitAction() {
     // Run from a copy, and cleared after: one that is handed over meanwhile is dropped.
-    if (const Finish exitAction = m_exitAction) exitAction();
-    m_exitAction = {};
+    if (const Finish exitAction = OnExitCommandEvent) exitAction();
+    OnExitCommandEvent = {};
 }
 
 void AdventureScene::SetIsHidden(bool isHidden) {
@@ -307,8 +307,9 @@ void AdventureScene::Cleanup() {
     SePlayer::StopAll();
     m_advManager = nullptr;
     m_play = {};
-    m_exitAction = {};
-    m_onTap.Clear();
+    OnExitCommandEvent = {};
+    OnTapEvent.Clear();
+    OnTapEventWithoutAuto.Clear();
     m_saveCommandIndex.clear();
     EnterState(NORMAL);
 

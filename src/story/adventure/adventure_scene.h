@@ -66,8 +66,12 @@ public:
     void SkipOrRun(bool canSkip, const Func<optional<Finish>()>& work);
     /// What finishes the running command's work at once when the player starts to skip. It replaces the one
     /// kept before, and stays after its work has ended.
-    void AddExitCommandEvent(Finish exitAction) { m_exitAction = std::move(exitAction); }
+    void AddExitCommandEvent(Finish exitAction) { OnExitCommandEvent = std::move(exitAction); }
     bool IsSkipping() const { return m_canSkipCommand && IsInSkipState(); }
+    /// Run and cleared by every tap, the automatic mode's included.
+    Event<> OnTapEvent;
+    /// Run and cleared by every tap of the player, after `OnTapEvent`; never by the automatic mode.
+    Event<> OnTapEventWithoutAuto;
 
     Finish ShowChoices(const Cue& cue, const List<Choice>& choices);
     /// A choice without a label of its own is judged by the manager, and leads to one of the two given.
@@ -168,8 +172,8 @@ private:
     bool m_isOpenMenu = false;
     float m_updateTime = 0;
     float m_waitingTime = 0;
-    Finish m_exitAction;
-    Event<> m_onTap;
+    /// The exit action of the running command.
+    Finish OnExitCommandEvent;
     /// The lines at which the running sub tasks were started.
     List<int> m_saveCommandIndex;
     ChoicResultData m_choiceResult;

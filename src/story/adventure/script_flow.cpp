@@ -103,14 +103,14 @@ Finish AdventureScene::DoExecutRoutine(Routine routine, bool isSkip, Action<> on
 Finish AdventureScene::WaitForTap(const Cue& cue) {
     if (cue.isSkip) return cue.End();
     m_tapWaitIconUI->SetActive(true);
-    m_onTap += Weak(this, [this, cue] {
+    OnTapEvent += Weak(this, [this, cue] {
         m_tapWaitIconUI->SetActive(false);
         cue.onEnded();
     });
     // As the player's tap would: a caption's stay is cut short too.
     return Weak(this, [this] {
-        m_onTap.Take()();
-        m_telopUI->CutWaitShort();
+        OnTapEvent.Take()();
+        OnTapEventWithoutAuto.Take()();
     });
 }
 

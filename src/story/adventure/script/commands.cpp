@@ -147,7 +147,8 @@ private:
     void DoStart() override {
         const Ref<AdventureScene> scene = AdventureScene::Instance();
         CallAction([scene, work = m_work, onEnded = Weak(this, &AdventureCommandBase::OnEnd)] {
-            return work(scene, {scene->IsSkipping(), onEnded});
+            const Func<bool()> isSkipping = [scene] { return scene && scene->IsSkipping(); };
+            return work(scene, {scene->IsSkipping(), onEnded, isSkipping});
         });
     }
 
