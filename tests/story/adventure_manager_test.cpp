@@ -148,6 +148,7 @@ TEST_F(AdventureManagerTest, APlayReportsItsStartEndAndNextAndAnotherPlayMeanwhi
     EXPECT_THAT(m_player.preloaded, ElementsAre("BG:room.png", "PICTURE:bell"));
     EXPECT_EQ(m_manager.ManagerState(), AdventureManager::State::Playing);
     EXPECT_EQ(m_manager.PlayingStoryId(), STORY);
+    EXPECT_FALSE(AdventureManager::IsLoading()) << "the script and the pictures are in";
 
     Play(m_manager, OTHER_STORY);
     EXPECT_THAT(TakeHeard(), IsEmpty()) << "a request while a story plays is dropped";

@@ -109,7 +109,8 @@ TEST_F(StoryVoiceChannels, TheTutorialFetchesEachPrologueBankOnce) {
     EXPECT_THAT(names, ElementsAre("ADV_MAIN_000101.acb"));
 
     MngTutorialFlag::SetTutorialFlag(true, TUTORIAL_FLAG::ADV_AFTER_LIVE_PLAY);
-    EXPECT_THAT(AdventureUtils::GetTutorialDownloadVoiceList(), testing::IsEmpty()) << "the prologues are behind";
+    EXPECT_THAT(AdventureUtils::GetTutorialDownloadVoiceList(), testing::IsEmpty())
+        << "the prologues are behind";
     MngTutorialFlag::Clear();
 }
 

@@ -171,6 +171,7 @@ void AdventureScene::PlayScenario(const Ref<AdventureManager>& manager, const Li
     m_waitingTime = 0;
     m_canSkipCommand = false;
     m_choiceResult.Clear();
+    m_characterInfo.clear();
 
     SetIsHidden(false);
     m_isOpenMenu = false;
@@ -308,6 +309,7 @@ void AdventureScene::Cleanup() {
     m_advManager = nullptr;
     m_play = {};
     OnExitCommandEvent = {};
+    m_characterInfo.clear();
     OnTapEvent.Clear();
     OnTapEventWithoutAuto.Clear();
     m_saveCommandIndex.clear();

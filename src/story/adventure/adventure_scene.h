@@ -2,8 +2,10 @@
 
 #include "content/story/script_format.h"
 #include "core/command_controller.h"
+#include "core/dictionary.h"
 #include "platform/scene/component.h"
 #include "story/adventure/panels/choice_ui.h"
+#include "story/adventure/stage/character_manager.h"
 #include "story/adventure/stage/cue.h"
 #include "story/adventure/stage/shake_manager.h"
 #include "story/adventure/voice/adventure_voice.h"
@@ -73,6 +75,11 @@ public:
     /// Run and cleared by every tap of the player, after `OnTapEvent`; never by the automatic mode.
     Event<> OnTapEventWithoutAuto;
 
+    /// Sets the object up in those clothes, and notes whom it stands for when it speaks; nothing without a
+    /// clothes row.
+    void SetCharacter(const string& objectId, u32 charaId, const string& clothesName, const string& showName);
+    /// Spoken by the character that the name stands for, if it is an object id; else by that name, as it is.
+    Finish ShowMessage(const Cue& cue, const MessageLine& line);
     Finish ShowChoices(const Cue& cue, const List<Choice>& choices);
     /// A choice without a label of its own is judged by the manager, and leads to one of the two given.
     Finish ShowChoicesForGuestCharaEvent(const Cue& cue, const List<Choice>& choices,
@@ -177,6 +184,8 @@ private:
     /// The lines at which the running sub tasks were started.
     List<int> m_saveCommandIndex;
     ChoicResultData m_choiceResult;
+    /// Whom each object id stands for when it speaks, as the `SetCharacter` lines had it.
+    Dictionary<string, CharacterInfo> m_characterInfo;
 
     KELM_FIELDS(m_deactiveObjectList, m_sceneUIRoot, m_screenRoot, m_frontUI, m_hitUI, m_showButtonUI,
                 m_tapWaitIconUI, m_skipTextUI, m_pageTitleUI, m_menuUI, m_messageUI, m_telopUI, m_choiceUI,

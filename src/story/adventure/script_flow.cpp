@@ -4,7 +4,9 @@
 #include "platform/scene/routine.h"
 #include "story/adventure/adventure_scene.h"
 #include "story/adventure/panels/choice_ui.h"
+#include "story/adventure/panels/message_ui.h"
 #include "story/adventure/panels/telop_ui.h"
+#include "story/adventure/stage/character_manager.h"
 
 namespace kelm::adventure {
 
@@ -112,6 +114,23 @@ Finish AdventureScene::WaitForTap(const Cue& cue) {
         OnTapEvent.Take()();
         OnTapEventWithoutAuto.Take()();
     });
+}
+
+void AdventureScene::SetCharacter(const string& objectId, u32 charaId, const string& clothesName,
+                                  const string& showName) {
+    if (!GetComponentInChildren<CharacterManager>(true)->SetCharacterLine(objectId, charaId, clothesName))
+        return;
+    m_characterInfo[objectId].SetData(charaId, showName);
+}
+
+Finish AdventureScene::ShowMessage(const Cue& cue, const MessageLine& line) {
+    MessageLine spoken = line;
+    u32 charaId = 0;
+    if (const auto speaker = m_characterInfo.find(line.name); speaker != m_characterInfo.end()) {
+        spoken.name = speaker->second.Name();
+        charaId = speaker->second.CharaId();
+    }
+    return m_messageUI->ShowMessage(cue, spoken, charaId);
 }
 
 void AdventureScene::EndAdventure() {

@@ -97,7 +97,7 @@ List<std::pair<string_view, Parser>> CommandTable() {
         {"PlayScreenEffect", Calls(&AdventureScene::DoPlayScreenEffect)},
         {"StopScreenEffect", Calls(&AdventureScene::DoStopScreenEffect)},
 
-        {"SetCharacter", Calls(&CharacterManager::SetCharacterLine)},
+        {"SetCharacter", Calls(&AdventureScene::SetCharacter)},
         {"ShowCharacter", Calls(&CharacterManager::ShowCharacter)},
         {"HideCharacter", Calls(&CharacterManager::HideCharacter)},
         {"SetCharacterDirection", Calls(&CharacterManager::SetDirection)},
@@ -114,7 +114,7 @@ List<std::pair<string_view, Parser>> CommandTable() {
          Leaves(Calls(static_cast<Finish (CharaProfileUI::*)(const Cue&, u32)>(&CharaProfileUI::Play)))},
         {"ShowMessageWindow", EndsAgain(Calls(&MessageUI::ShowWindow))},
         {"HideMessageWindow", EndsAgain(Calls(&MessageUI::HideWindow))},
-        {"ShowMessage", Calls(&MessageUI::ShowMessage)},
+        {"ShowMessage", Calls(&AdventureScene::ShowMessage)},
 
         {"PlaySe", Calls(&StorySound::PlaySe)},
         {"StopSe", Calls(&StorySound::StopSe)},
