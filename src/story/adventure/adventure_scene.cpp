@@ -72,6 +72,10 @@ void AdventureScene::OnDestroy() {
 }
 
 void AdventureScene::RegisterControls() {
+    m_canSkip.mChanged = Weak(this, [this] { m_menuUI->CanSkip(m_canSkip.Value()); });
+    m_selectedState.mChanged = Weak(this, [this] { m_menuUI->SetAutoModeState(State() == AUTO); });
+    m_isOpenMenu.mChanged = Weak(this, [this] { m_menuUI->Open(m_isOpenMenu.Value()); });
+    m_isHide.mChanged = Weak(this, [this] { ShowFront(!m_isHide.Value()); });
     m_hitUI->mCanRelease = Weak(m_menuUI, &MenuUI::IsNotMoving);
     m_hitUI->mHold = Weak(this, &AdventureScene::StartFastRead);
     m_hitUI->mTapUp = Weak(this, [this] { SetState(NORMAL); });
@@ -79,19 +83,16 @@ void AdventureScene::RegisterControls() {
         Tap();
         OnTapEventWithoutAuto.Take()();
     });
-    m_showButtonUI->mReleased = Weak(this, [this] { SetIsHidden(false); });
+    m_showButtonUI->mReleased = Weak(this, [this] { m_isHide.SetValueIfNotEqual(false); });
     m_choiceUI->Init();
 
     m_menuUI->mCanRelease(Weak(m_menuUI, &MenuUI::IsNotMoving));
     m_menuUI->mReleasedAutoButtonUI(Weak(this, [this] { SetState(AUTO); }));
     m_menuUI->mReleasedSkipButtonUI(Weak(this, &AdventureScene::OfferSkip));
-    m_menuUI->mReleasedOpenButtonUI(Weak(this, [this] {
-        m_isOpenMenu = !m_isOpenMenu;
-        m_menuUI->Open(m_isOpenMenu);
-    }));
+    m_menuUI->mReleasedOpenButtonUI(Weak(this, [this] { m_isOpenMenu.SetValue(!m_isOpenMenu.Value()); }));
     m_menuUI->mReleasedHideButtonUI(Weak(this, [this] {
         SetState(NORMAL);
-        SetIsHidden(true);
+        m_isHide.SetValueIfNotEqual(true);
     }));
     m_menuUI->mReleasedLogButtonUI(Weak(this, [this] {
         SetState(NORMAL);
@@ -173,10 +174,11 @@ void AdventureScene::PlayScenario(const Ref<AdventureManager>& manager, const Li
     m_choiceResult.Clear();
     m_characterInfo.clear();
 
-    SetIsHidden(false);
-    m_isOpenMenu = false;
+    m_isHide.SetValueWithoutCallback(false);
+    ShowFront(true);
+    m_isOpenMenu.SetValueWithoutCallback(false);
     m_menuUI->Init();
-    m_menuUI->CanSkip(data.m_canSkip);
+    m_canSkip.SetValue(data.m_canSkip);
     m_choiceUI->Init();
     m_messageUI->Init(m_defaultFontSize, DEFAULT_FONT_COLOR);
     m_logDialogUI->CompleteClose();
@@ -206,7 +208,7 @@ void AdventureScene::OnUpdate() {
 }
 
 void AdventureScene::StepRunner() {
-    if (m_state == SKIP && m_updateTime <= m_updateInterval) {
+    if (State() == SKIP && m_updateTime <= m_updateInterval) {
         m_updateTime += Time::DeltaTime();
         return;
     }
@@ -227,7 +229,7 @@ void AdventureScene::Abort(const Error& error) {
 }
 
 void AdventureScene::UpdateAutoMode() {
-    m_waitingTime = m_state == AUTO && m_messageUI->IsWaiting() ? m_waitingTime + Time::DeltaTime() : 0;
+    m_waitingTime = State() == AUTO && m_messageUI->IsWaiting() ? m_waitingTime + Time::DeltaTime() : 0;
     if (m_waitingTime >= m_autoModeWaitTime) Tap();
 }
 
@@ -238,12 +240,11 @@ void AdventureScene::Tap() {
 
 void AdventureScene::SetState(AdventureState state) {
     m_play.m_isAutoChoice = false;
-    EnterState(state == m_state ? NORMAL : state);
+    EnterState(state == State() ? NORMAL : state);
 }
 
 void AdventureScene::EnterState(AdventureState state) {
-    m_state = state;
-    m_menuUI->SetAutoModeState(state == AUTO);
+    m_selectedState.SetValue(state);
 }
 
 void AdventureScene::RunExitAction() {
@@ -252,9 +253,9 @@ void AdventureScene::RunExitAction() {
     OnExitCommandEvent = {};
 }
 
-void AdventureScene::SetIsHidden(bool isHidden) {
-    m_frontUI->SetActive(!isHidden);
-    m_showButtonUI->SetActive(isHidden);
+void AdventureScene::ShowFront(bool isShown) {
+    m_frontUI->SetActive(isShown);
+    m_showButtonUI->SetActive(!isShown);
 }
 
 void AdventureScene::SkipOrRun(bool canSkip, const Func<optional<Finish>()>& work) {
@@ -266,7 +267,7 @@ void AdventureScene::SkipOrRun(bool canSkip, const Func<optional<Finish>()>& wor
 }
 
 void AdventureScene::OfferSkip() {
-    if (m_state == FADE_SKIP) return;
+    if (State() == FADE_SKIP) return;
     if (m_canSkipCommand && !IsInSkipState() && !m_isEnded) {
         m_isOfferingSkip = true;
         const Action<> onClosed = Weak(this, [this] { m_isOfferingSkip = false; });

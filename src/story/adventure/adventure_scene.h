@@ -3,6 +3,7 @@
 #include "content/story/script_format.h"
 #include "core/command_controller.h"
 #include "core/dictionary.h"
+#include "core/selectable.h"
 #include "platform/scene/component.h"
 #include "story/adventure/panels/choice_ui.h"
 #include "story/adventure/stage/character_manager.h"
@@ -51,7 +52,7 @@ public:
     void SkipStart() override;
     /// The indices of the choices taken, in order.
     const List<int>& SelectChoicID() const override { return m_choiceResult.SelectChoiceId(); }
-    bool IsAuto() const { return m_state == AdventureState::AUTO; }
+    bool IsAuto() const { return State() == AdventureState::AUTO; }
     /// Fast read, as a hold on the screen starts it; with `isStop`, back to normal reading.
     void StartFastRead();
     void StopFastRead(bool isStop);
@@ -122,7 +123,8 @@ private:
     void OnScriptEnded();
     void Cleanup();
 
-    bool IsInSkipState() const { return m_state >= AdventureState::SKIP; }
+    AdventureState State() const { return m_selectedState.Value(); }
+    bool IsInSkipState() const { return State() >= AdventureState::SKIP; }
     /// The player's way to a mode: asking for the present one returns to normal.
     void SetState(AdventureState state);
     void EnterState(AdventureState state);
@@ -130,7 +132,7 @@ private:
     void RunExitAction();
     void SkipEnd(const Action<>& onEnded);
     void OfferSkip();
-    void SetIsHidden(bool isHidden);
+    void ShowFront(bool isShown);
     void Tap();
     int FindAtLabel(const string& label) const;
     /// Goes on at `index`; false, and nothing done, for a negative one.
@@ -171,12 +173,16 @@ private:
     int m_defaultFontSize = DEFAULT_MSG_FONT_SIZE;
     AdvVoiceData m_voiceData;
     Action<> m_onEnded;
-    AdventureState m_state = AdventureState::NORMAL;
+    Selectable<AdventureState> m_selectedState{AdventureState::NORMAL};
     AdventureState m_defaultState = AdventureState::NORMAL;
     bool m_isEnded = true;
     bool m_canSkipCommand = false;
     bool m_isOfferingSkip = false;
-    bool m_isOpenMenu = false;
+    Selectable<bool> m_isOpenMenu{false};
+    /// The front layer is hidden.
+    Selectable<bool> m_isHide{false};
+    /// The story may be skipped; the menu follows it.
+    Selectable<bool> m_canSkip{false};
     float m_updateTime = 0;
     float m_waitingTime = 0;
     /// The exit action of the running command.

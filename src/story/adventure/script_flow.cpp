@@ -28,7 +28,7 @@ Finish AdventureScene::Choose(const Cue& cue, const List<Choice>& choices, const
     // A line whose five choice fields are all empty would wait for ever on a panel without a button.
     if (choices.empty()) return cue.End();
 
-    const bool resumesSkip = m_state == AdventureState::ALWAYS_SKIP || KelmTester::IsAny();
+    const bool resumesSkip = State() == AdventureState::ALWAYS_SKIP || KelmTester::IsAny();
     const Action<string> jump = Weak(this, [=, this](const string& label) {
         if (m_isEnded) return; // the story was skipped meanwhile
         JumpLabel(label);
