@@ -168,6 +168,7 @@ void AdventureScene::PlayScenario(const Ref<AdventureManager>& manager, const Li
     EnterState(NORMAL);
     m_advManager = manager;
     m_play = data;
+    OnChoiceEvent = data.m_onChoice;
     m_onEnded = std::move(onEnded);
     m_waitingTime = 0;
     m_canSkipCommand = false;
@@ -313,6 +314,7 @@ void AdventureScene::Cleanup() {
     m_characterInfo.clear();
     OnTapEvent.Clear();
     OnTapEventWithoutAuto.Clear();
+    OnChoiceEvent = {};
     m_saveCommandIndex.clear();
     EnterState(NORMAL);
 

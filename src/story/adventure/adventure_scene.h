@@ -187,6 +187,8 @@ private:
     float m_waitingTime = 0;
     /// The exit action of the running command.
     Finish OnExitCommandEvent;
+    /// The caller's automatic choice: from the number of choices to the index to take.
+    Func<int(int)> OnChoiceEvent;
     /// The lines at which the running sub tasks were started.
     List<int> m_saveCommandIndex;
     ChoicResultData m_choiceResult;

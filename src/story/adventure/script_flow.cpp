@@ -40,8 +40,8 @@ Finish AdventureScene::Choose(const Cue& cue, const List<Choice>& choices, const
                          resolve(index, label, jump);
                      }));
 
-    if (m_play.m_isAutoChoice && m_play.m_onChoice) {
-        m_choiceUI->SelectChoice(m_play.m_onChoice(choices.Count()));
+    if (m_play.m_isAutoChoice && OnChoiceEvent) {
+        m_choiceUI->SelectChoice(OnChoiceEvent(choices.Count()));
     } else {
         SkipEnd(Weak(this, [this] {
             if (KelmTester::IsAny()) m_choiceUI->SelectChoice(0);
