@@ -115,8 +115,8 @@ void AdventureScene::LoadVoiceData(const StoryVoiceData& voice, bool isDownload,
 
 void AdventureScene::LoadResouces(const List<string>& names, Action<> onEnded) {
     using namespace ResouceLoader;
-    const Ref<CharacterManager> characters = GetComponentInChildren<CharacterManager>(true);
-    const Ref<BackgroundManager> backgrounds = GetComponentInChildren<BackgroundManager>(true);
+    const Ref<CharacterManager> characters = m_characterManager;
+    const Ref<BackgroundManager> backgrounds = m_backgroundManager;
     List<Ptr<OnePictureMst>> pictures;
     for (const string& name : GetResouceNames(names, "PICTURE:"))
         if (Ptr<OnePictureMst> picture = OnePictureTable::FindAtPictureName(name))
@@ -144,7 +144,7 @@ void AdventureScene::LoadResouces(const List<string>& names, Action<> onEnded) {
 }
 
 void AdventureScene::OpenPlayAdvCheckUI(const StoryMst& story, bool canCancel, Action<bool> onAnswered) {
-    GetComponentInChildren<PlayAdventureCheckUI>(true)->Open(story, canCancel, std::move(onAnswered));
+    m_playAdvCheckUI->Open(story, canCancel, std::move(onAnswered));
 }
 
 void AdventureScene::StartFastRead() {
@@ -321,17 +321,17 @@ void AdventureScene::Cleanup() {
     m_tapWaitIconUI->SetActive(false);
     m_messageUI->Init();
     m_telopUI->Cleanup();
-    GetComponentInChildren<CharaProfileUI>(true)->Cleanup();
+    m_charaProfileUI->Cleanup();
     CharaProfileUI::Clear();
-    GetComponentInChildren<ScreenEffectManager>(true)->Stop();
+    m_screenEffectManager->Stop();
     m_shakeManager.Cleanup();
-    const Ref<CharacterManager> characters = GetComponentInChildren<CharacterManager>(true);
+    const Ref<CharacterManager> characters = m_characterManager;
     characters->RemoveAll();
     characters->UnloadTextures();
-    const Ref<PictureManager> pictures = GetComponentInChildren<PictureManager>(true);
+    const Ref<PictureManager> pictures = m_pictureManager;
     pictures->RemoveAll();
     pictures->UnloadTextures();
-    GetComponentInChildren<BackgroundManager>(true)->Cleanup();
+    m_backgroundManager->Cleanup();
     AdventureVoiceManager::Cleanup();
     m_voiceData = {};
     SetActiveUIRoot(false);

@@ -21,10 +21,15 @@ class UIButtonEvent;
 namespace kelm::adventure {
 
 class AdvFadeManager;
+class BackgroundManager;
+class CharaProfileUI;
 class LogDialogUI;
 class MenuUI;
 class MessageUI;
 class PageTitleUI;
+class PictureManager;
+class PlayAdventureCheckUI;
+class ScreenEffectManager;
 class TelopUI;
 
 /// The root of the story scene, and its interpreter. It runs a script one command at a time, and turns taps,
@@ -155,6 +160,12 @@ private:
     Ref<PageTitleUI> m_pageTitleUI;
     Ref<MenuUI> m_menuUI;
     Ref<MessageUI> m_messageUI;
+    Ref<CharacterManager> m_characterManager;
+    Ref<BackgroundManager> m_backgroundManager;
+    Ref<PictureManager> m_pictureManager;
+    Ref<ScreenEffectManager> m_screenEffectManager;
+    Ref<PlayAdventureCheckUI> m_playAdvCheckUI;
+    Ref<CharaProfileUI> m_charaProfileUI;
     Ref<TelopUI> m_telopUI;
     Ref<ChoiceUI> m_choiceUI;
     Ref<LogDialogUI> m_logDialogUI;
@@ -197,7 +208,9 @@ private:
 
     KELM_FIELDS(m_deactiveObjectList, m_sceneUIRoot, m_screenRoot, m_frontUI, m_hitUI, m_showButtonUI,
                 m_tapWaitIconUI, m_skipTextUI, m_pageTitleUI, m_menuUI, m_messageUI, m_telopUI, m_choiceUI,
-                m_logDialogUI, m_fadeManager, m_updateInterval, m_autoModeWaitTime)
+                m_logDialogUI, m_fadeManager, m_characterManager, m_backgroundManager, m_pictureManager,
+                m_screenEffectManager, m_playAdvCheckUI, m_charaProfileUI, m_updateInterval,
+                m_autoModeWaitTime)
 };
 
 } // namespace kelm::adventure

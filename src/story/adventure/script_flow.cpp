@@ -118,8 +118,7 @@ Finish AdventureScene::WaitForTap(const Cue& cue) {
 
 void AdventureScene::SetCharacter(const string& objectId, u32 charaId, const string& clothesName,
                                   const string& showName) {
-    if (!GetComponentInChildren<CharacterManager>(true)->SetCharacterLine(objectId, charaId, clothesName))
-        return;
+    if (!m_characterManager->SetCharacterLine(objectId, charaId, clothesName)) return;
     m_characterInfo[objectId].SetData(charaId, showName);
 }
 
