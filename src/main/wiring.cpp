@@ -73,6 +73,7 @@
 #include "master/live/live_const.h"
 #include "master/master_manager.h"
 #include "master/player/player_level.h"
+#include "master/quests/campus.h"
 #include "master/texts/bool_string.h"
 #include "master/texts/dialog_text.h"
 #include "master/texts/enum_string.h"
@@ -98,6 +99,7 @@
 #include "ui/effects/awake_effect.h"
 #include "ui/effects/loop_effects.h"
 #include "ui/images/loaded_image.h"
+#include "ui/layout/screen_size.h"
 #include "ui/loading/loading_dialog.h"
 #include "ui/loading/tips_dialog.h"
 #include "ui/popups/card_detail.h"
@@ -324,6 +326,7 @@ void WireContent() {
         SceneTypeExt::LoadAdditive(scene, std::move(onLoaded));
     };
     ContentEvents::UnloadScene = SceneTypeExt::Unload;
+    CampusEventMst::ScreenFactor = ScreenSize::InverseAspectOffset;
 }
 
 void WireMenus() {

@@ -1,12 +1,10 @@
 #include "story_kit/adventure_manager.h"
 
-#include "app/busy_flag.h"
 #include "app/fade_manager.h"
 #include "app/ok_in_sight.h"
 #include "app/scene_loader.h"
 #include "base/log.h"
-#include "content/bundles/asset_bundle_accesor.h"
-#include "content/content_events.h"
+#include "content/bundles/loader.h"
 #include "content/story/script_format.h"
 #include "content/story/story_voice.h"
 #include "core/enums/adv_log_title_type.h"
@@ -20,7 +18,6 @@
 #include "master/charas/chara_clothes.h"
 #include "master/story/story.h"
 #include "master/texts/enum_string.h"
-#include "platform/assets/assets.h"
 #include "platform/scene/random.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "userdata/managers/mng_tutorial_flag.h"
@@ -31,8 +28,6 @@ using namespace adventure;
 
 namespace {
 
-BusyFlag loading;
-
 bool IsAutoVoiceDownload() {
     return MngGameSettingData::Data()->IsAutoVoiceDownload();
 }
@@ -40,11 +35,11 @@ bool IsAutoVoiceDownload() {
 } // namespace
 
 bool AdventureManager::IsLoading() {
-    return loading.IsSet();
+    return m_isSceneLoading || m_isScriptLoading || m_isResouceLoading;
 }
 
 void AdventureManager::Clear() {
-    loading.Clear();
+    m_isSceneLoading = m_isScriptLoading = m_isResouceLoading = false;
 }
 
 void AdventureManager::Load(Action<> onCompleted) {
@@ -53,10 +48,11 @@ void AdventureManager::Load(Action<> onCompleted) {
     if (m_state == State::Loading) return;
     m_state = State::Loading;
     if (AdventureDoor::instance()) return TakeScene();
+    m_isSceneLoading = true;
     // The flag stays set while the waiting callbacks run.
-    AdventureDoor::door.LoadAdditiveByType(Keep(this, [this, settle = loading.Until()] {
+    AdventureDoor::door.LoadAdditiveByType(Keep(this, [this] {
         TakeScene();
-        settle();
+        m_isSceneLoading = false;
     }));
 }
 
@@ -151,7 +147,6 @@ void AdventureManager::Play(const AdventureData& data) {
     if (m_state != State::Wait) return;
     m_state = State::Setup;
     LoadScript(data.m_storyId, Keep(this, [this, data](const Ptr<TextAsset>& script) {
-                   m_state = State::Ready;
                    if (!m_uiRoot)
                        return Refuse(data, "The story could not start:\nno AdventureUIRoot is held.");
                    if (script) return PlayScript(data, CreateCommands(script->text));
@@ -161,23 +156,28 @@ void AdventureManager::Play(const AdventureData& data) {
 }
 
 void AdventureManager::LoadScript(u32 storyId, Action<Ptr<TextAsset>> onLoaded) {
-    if (const Ptr<TextAsset> cached = GetOrDefault(m_scenarioData, storyId)) return onLoaded(cached);
-    AdventureUtils::LoadScenarioTextAsset(
-        storyId, Weak(this, [=, this, settle = loading.Until()](const Ptr<TextAsset>& script) {
-            if (script) {
-                onLoaded(m_scenarioData[storyId] = script);
-                return settle();
-            }
-            // The bundle came, without the script: say so, and once that is answered let the set-up refuse
-            // the story too. There is one OK dialog, so the second message waits for the first.
-            AdventureUtils::OpenErrorDialogUI(
-                fmt::format("The story asked for could not be loaded.\nStory ID  : {}", storyId),
-                Weak(this, [this, onLoaded] {
-                    m_state = State::Wait;
-                    onLoaded(nullptr);
-                }));
-            settle();
-        }));
+    if (const Ptr<TextAsset> cached = GetOrDefault(m_scenarioData, storyId)) {
+        m_state = State::Ready;
+        onLoaded(cached);
+        m_isScriptLoading = false;
+        return;
+    }
+    m_isScriptLoading = true;
+    const Action<Ptr<TextAsset>> onArrived = Weak(this, [=, this](const Ptr<TextAsset>& script) {
+        m_state = State::Ready;
+        if (script) return onLoaded(m_scenarioData[storyId] = script);
+        // The set-up refuses the story too, once this is answered: the OK dialog holds one message at a time.
+        AdventureUtils::OpenErrorDialogUI(
+            fmt::format("The story asked for could not be loaded.\nStory ID  : {}", storyId),
+            Weak(this, [this, onLoaded] {
+                m_state = State::Wait;
+                onLoaded(nullptr);
+            }));
+    });
+    AdventureUtils::LoadScenarioTextAsset(storyId, [onArrived](const Ptr<TextAsset>& script) {
+        onArrived(script);
+        m_isScriptLoading = false;
+    });
 }
 
 void AdventureManager::PlayScript(const AdventureData& data, const List<string>& lines) {
@@ -217,7 +217,11 @@ void AdventureManager::LoadResources(const AdventureData& data, const List<strin
              }));
     task.Add("m_uiRoot.LoadResouces",
              Weak(this, [this, names](Action<> next) { m_uiRoot->LoadResouces(names, next); }));
-    task.Play("AdventureManager.LoadResources", loading.Until(std::move(onCompleted)));
+    m_isResouceLoading = true;
+    task.Play("AdventureManager.LoadResources", [onCompleted] {
+        m_isResouceLoading = false;
+        onCompleted();
+    });
 }
 
 List<string> AdventureManager::GetResoucesData(const List<string>& lines) {
@@ -275,16 +279,7 @@ void AdventureManager::SendGuestCharaEventChoice(int index, Action<bool> onCompl
 }
 
 void AdventureUtils::LoadScenarioTextAsset(u32 storyId, Action<Ptr<TextAsset>> onLoaded) {
-    // A script that is not listed, or whose bundle cannot be had, is a failed download; a bundle that came
-    // without the script is handed back as none, for the caller to say so.
-    const string key = CreatrScenarioPath(storyId);
-    AssetBundleAccesor::LoadAsset(
-        key, AssetKind::Of<TextAsset>(),
-        [key, onLoaded](const Ptr<Object>& asset) {
-            if (!asset) Log::Warning("Cannot load \"{}\"", key);
-            onLoaded(asset.As<TextAsset>());
-        },
-        [] { ContentEvents::DownloadFailed(); });
+    Loader::LoadWithDownloadErrorDialog<TextAsset>(CreatrScenarioPath(storyId), std::move(onLoaded));
 }
 
 void AdventureUtils::OpenErrorDialogUI(const string& message, Action<> onClosed) {
@@ -311,10 +306,6 @@ string AdventureUtils::GetLogDialogTitle(u32 storyId, AdventurePageTitleType pag
 }
 
 void AdventureUtils::IsExistScenarioTextAsset(u32 storyId, Action<bool> onAnswered) {
-    const string key = CreatrScenarioPath(storyId);
-    // A lesson without a story is no fault: the loader would take a script that no bundle lists for a failed
-    // download, and its dialog back to the title.
-    if (!AssetBundleAccesor::Catalogue().FindAsset(key) && !Assets::Exists(key)) return onAnswered(false);
     LoadScenarioTextAsset(storyId, [onAnswered](const Ptr<TextAsset>& script) { onAnswered(bool(script)); });
 }
 

@@ -154,6 +154,12 @@ private:
     void EndPlay(const AdventureData& data);
     void Refuse(const AdventureData& data, const string& message);
 
+    // Shared by every manager, and cleared at the title: a scene load, a script load or a preload is under
+    // way.
+    static inline bool m_isSceneLoading = false;
+    static inline bool m_isScriptLoading = false;
+    static inline bool m_isResouceLoading = false;
+
     Ref<adventure::ScenarioPlayer> m_uiRoot;
     Dictionary<u32, Ptr<TextAsset>> m_scenarioData;
     List<Action<>> m_onLoadedScene;
@@ -164,8 +170,8 @@ private:
 
 namespace AdventureUtils {
 
-/// Loads the story's script, or opens the download error dialog; the callback gets none when the bundle holds
-/// no script.
+/// Loads the story's script through `Loader::LoadWithDownloadErrorDialog`: a script that cannot be had
+/// opens the download error dialog, which leads to the title, and the callback is not called.
 void LoadScenarioTextAsset(u32 storyId, Action<Ptr<TextAsset>> onLoaded);
 /// The OK dialog without a title, in front of the screen fade while that covers the screen; `onClosed` runs
 /// when it is closed.
@@ -181,7 +187,8 @@ SoundFileList GetTutorialDownloadVoiceList();
 /// The title of the backlog: by the kind of page when it has one, else by the kind of story.
 string GetLogDialogTitle(u32 storyId, AdventurePageTitleType pageTitleType);
 
-/// Whether the story has a script. It shows no dialog when there is none.
+/// Whether the story has a script, loaded the same way: true once it arrives. A script that cannot be had
+/// opens the download error dialog instead of an answer.
 void IsExistScenarioTextAsset(u32 storyId, Action<bool> onAnswered);
 
 } // namespace AdventureUtils

@@ -69,6 +69,8 @@ TEST_F(CommandControllerTest, AFreshRunForgetsAnEndAskedForBeforeIt) {
 
 TEST_F(CommandControllerTest, AJumpAskedForInAStartWaitsForTheLineToEnd) {
     EXPECT_EQ(Run({"Wait|w|2", "Say|b", "Say|c"}), "w;c;.");
+    EXPECT_EQ(Run({"Say|a", "Wait|w|1", "Say|b"}), "a;w;b;.")
+        << "a jump to the running line goes on after it";
     runner.Start({"Wait|w|2", "Say|b", "Say|c"});
     runner.Update();
     EXPECT_EQ(runner.CurrentIndex(), 0);

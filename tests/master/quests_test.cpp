@@ -1,4 +1,5 @@
 #include "core/sequence.h"
+#include "master/charas/chara.h"
 #include "master/events/login_bonus.h"
 #include "master/events/ranking.h"
 #include "master/items/gacha.h"
@@ -68,13 +69,45 @@ TEST(Expedition, FiltersAndSortsStably) {
                 ElementsAre(2, 1));
 }
 
+/// The screen factor of a test, put back afterwards.
+struct ScreenFactorIs {
+    explicit ScreenFactorIs(float factor) {
+        CampusEventMst::ScreenFactor = [factor] { return factor; };
+    }
+    ~ScreenFactorIs() {
+        CampusEventMst::ScreenFactor = [] { return 1.0f; };
+    }
+};
+
 TEST(Campus, CentresOnTheIdolsAndScalesOnlyTheirHeight) {
+    const ScreenFactorIs factor(2);
     CampusEventTable::LoadFromCsv("1,,,,[3/4],[100/-60],[10/40],[left],,,,,[9],[500],[500]\n2");
     const CampusEventMst& event = *CampusEventTable::First();
-    EXPECT_EQ(event.CenterPos(2), Vec2(20, 50));
-    EXPECT_EQ(event.CharaList(1)[0].DirectionType, DIRECTION_TYPE::LEFT);
-    EXPECT_EQ(event.CharaList(1)[1].DirectionType, DIRECTION_TYPE::RIGHT);
-    EXPECT_EQ(CampusEventTable::FindAtCampusEventId(2)->CenterPos(1), Vec2(0));
+    EXPECT_EQ(event.CenterPos(), Vec2(20, 50));
+    EXPECT_EQ(event.CharaList()[0].DirectionType, DIRECTION_TYPE::LEFT);
+    EXPECT_EQ(event.CharaList()[1].DirectionType, DIRECTION_TYPE::RIGHT);
+    EXPECT_EQ(event.MobCharaList()[0].PosY, 1000);
+    EXPECT_EQ(CampusEventTable::FindAtCampusEventId(2)->CenterPos(), Vec2(0));
+}
+
+// A row places its figures once: the factor of that moment, and the idols' rows as they were then, stay.
+TEST(Campus, ARowKeepsWhatItWorkedOutFirst) {
+    CharaTable::LoadFromCsv("");
+    optional<ScreenFactorIs> factor(std::in_place, 1.3333334f);
+    CampusEventTable::LoadFromCsv("1,,,,[3],[120.5],[-40]");
+    const CampusEventMst& event = *CampusEventTable::First();
+    EXPECT_FLOAT_EQ(event.CharaList()[0].PosY, -53.333336f);
+    EXPECT_FALSE(event.CharaMstList()[0]);
+    factor.emplace(1);
+    CharaTable::LoadFromCsv("3");
+    EXPECT_FLOAT_EQ(event.CharaList()[0].PosY, -53.333336f);
+    EXPECT_FLOAT_EQ(event.MaxPos().y, -53.333336f);
+    EXPECT_FALSE(event.CharaList()[0].CharaMst);
+    EXPECT_FALSE(event.CharaMstList()[0]);
+    CampusEventTable::LoadFromCsv("1,,,,[3],[120.5],[-40]");
+    EXPECT_EQ(CampusEventTable::First()->CharaList()[0].PosY, -40) << "a row of a new load works it out anew";
+    EXPECT_TRUE(CampusEventTable::First()->CharaMstList()[0]);
+    CharaTable::LoadFromCsv("");
 }
 
 TEST(Story, NumbersAllButProloguesAndAfterStories) {
@@ -209,17 +242,30 @@ TEST(QuestParamBonus, GradesATotalByTheFirstBandThatHoldsIt) {
 }
 
 TEST(Campus, BoundsItsIdolsButNotTheOthers) {
-    CampusEventTable::LoadFromCsv("1,,,,[3/4],[100/-60],[20/80],,,,,,[9],[-500],[900]");
-    const CampusEventMst& event = *CampusEventTable::First();
     struct Case {
         float yScale;
         Vec2 min, max;
     };
     const Case cases[] = {{1, {-60, 20}, {100, 80}}, {1.5f, {-60, 30}, {100, 120}}};
     for (const Case& each : cases) {
-        EXPECT_EQ(event.MinPos(each.yScale), each.min) << each.yScale;
-        EXPECT_EQ(event.MaxPos(each.yScale), each.max) << each.yScale;
+        const ScreenFactorIs factor(each.yScale);
+        CampusEventTable::LoadFromCsv("1,,,,[3/4],[100/-60],[20/80],,,,,,[9],[-500],[900]");
+        const CampusEventMst& event = *CampusEventTable::First();
+        EXPECT_EQ(event.MinPos(), each.min) << each.yScale;
+        EXPECT_EQ(event.MaxPos(), each.max) << each.yScale;
     }
+}
+
+// A direction that does not read is RIGHT in its own place, so the idols' four lists stay side by side.
+TEST(Campus, ABadDirectionKeepsItsPlaceAmongTheIdols) {
+    CampusEventTable::LoadFromCsv("1,,,,[3/4/5],[1/2/3],[1/2/3],[UP/   /left]");
+    const List<CampusEventMstCharaData> idols = CampusEventTable::First()->CharaList();
+    ASSERT_EQ(idols.Count(), 3);
+    EXPECT_THAT(Select(idols, &CampusEventMstCharaData::CharaId), ElementsAre(3, 4, 5));
+    EXPECT_THAT(Select(idols, &CampusEventMstCharaData::DirectionType),
+                ElementsAre(DIRECTION_TYPE::RIGHT, DIRECTION_TYPE::RIGHT, DIRECTION_TYPE::LEFT));
+    EXPECT_THAT(Select(idols, &CampusEventMstCharaData::PosX), ElementsAre(1, 2, 3));
+    CampusEventTable::LoadFromCsv("");
 }
 
 TEST(RankingTables, ReadTheirFilesColumnByColumn) {

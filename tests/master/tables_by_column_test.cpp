@@ -207,13 +207,13 @@ TEST(CampusTables, ReadEveryColumnInItsPlace) {
                        event.MobCharaDirectionTypeList),
               std::tuple(REWARD_TYPE::CURRENCY, "FREE", 30u, 7u, List<u32>{9}, List<float>{5.5f},
                          List<float>{6}, List<DIRECTION_TYPE>{DIRECTION_TYPE::LEFT}));
-    EXPECT_EQ(event.FirstCharaData(1)->CharaId, 17u);
+    EXPECT_EQ(event.FirstCharaData()->CharaId, 17u);
 
     const CampusEventMst& bare = Read<CampusEventTable>("22,3,2,Quiet");
     EXPECT_EQ(std::tuple(bare.CampusTalkId, bare.RewardType, bare.CharaCount(), bare.IsNotExistChara(),
                          bare.MobCharaCount()),
               std::tuple(0u, REWARD_TYPE::NONE, 0, true, 0));
-    EXPECT_FALSE(bare.FirstCharaData(1));
+    EXPECT_FALSE(bare.FirstCharaData());
 }
 
 TEST(ExpeditionTables, ReadEveryColumnInItsPlace) {

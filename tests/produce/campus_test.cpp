@@ -25,7 +25,7 @@ void LoadEvent() {
 
 TEST(CampusDepth, FiguresLowerOnTheScreenComeFirstAndEqualHeightsKeepTheirOrder) {
     LoadEvent();
-    List<CharaDepthData> depths = CreateDepthList(*CampusEventTable::List()[0], 1, 0.5f, 0.1f);
+    List<CharaDepthData> depths = CreateDepthList(*CampusEventTable::List()[0], 0.5f, 0.1f);
     ASSERT_EQ(depths.size(), 5u);
     // Idol 3 (-150), idols 1 and 2 and the second passer-by (-100), the first passer-by (-50).
     const float heights[] = {-150, -100, -100, -100, -50};
@@ -89,8 +89,8 @@ TEST_F(CampusTalkTest, ALineForAnIdolWhoIsNotThereIsPassedOverAndTheLastTapEndsT
     const Ref<SceneObject> root = Build(GROUP);
     const Ref<MainCharaGroupUI> group = root->GetComponent<MainCharaGroupUI>();
     const CampusAreaData area(CampusAreaDataP{1, 1, {1, 2, 3}, AREA_STATUS::OPEN, 1, 0});
-    List<CharaDepthData> depths = CreateDepthList(*area.EventMst(), 1, 0, 0.1f);
-    group->SetDisp(area, depths, {}, 1);
+    List<CharaDepthData> depths = CreateDepthList(*area.EventMst(), 0, 0.1f);
+    group->SetDisp(area, depths, {});
     EXPECT_EQ(Count(group->MainCharaUIs(), [](const Ref<MainCharaUI>& f) { return f->IsActiveSelf(); }), 3);
 
     int ends = 0, taps = 0;

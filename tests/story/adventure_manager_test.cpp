@@ -5,6 +5,7 @@
 #include "app/fade_manager.h"
 #include "app/frame_test.h"
 #include "content/bundles/loading_manager.h"
+#include "content/content_events.h"
 #include "content/content_lists.h"
 #include "content/content_test.h"
 #include "content/story/script_format.h"
@@ -147,6 +148,7 @@ TEST_F(AdventureManagerTest, APlayReportsItsStartEndAndNextAndAnotherPlayMeanwhi
     EXPECT_THAT(m_player.preloaded, ElementsAre("BG:room.png", "PICTURE:bell"));
     EXPECT_EQ(m_manager.ManagerState(), AdventureManager::State::Playing);
     EXPECT_EQ(m_manager.PlayingStoryId(), STORY);
+    EXPECT_FALSE(AdventureManager::IsLoading()) << "the script and the pictures are in";
 
     Play(m_manager, OTHER_STORY);
     EXPECT_THAT(TakeHeard(), IsEmpty()) << "a request while a story plays is dropped";
@@ -364,8 +366,8 @@ std::map<string, Bytes> StoryBundle(u32 held, u32 missing) {
              Packer::PackText(JsonManager::ToJson(JsonAssetBundleSettingLineData{rows}))}};
 }
 
-// The story of a bundle without its script: both messages are seen, one after the other, and the request
-// ends once, back in Wait.
+// The story of a bundle without its script cannot be had: the download error dialog says so and leads to the
+// title, and nothing of the request runs meanwhile.
 class MissingScriptTest : public AdventureManagerTest {
 protected:
     MissingScriptTest() {
@@ -377,26 +379,28 @@ protected:
         bool isReady = false;
         LoadingManager::InitVersion([&] { isReady = true; }, [] { ADD_FAILURE(); });
         StepUntil([&] { return isReady; });
+        ContentEvents::DownloadFailed += Weak(&m_counter, [this] { ++m_downloadErrors; });
     }
 
     test::TempFolder m_device, m_shipped;
+    Object m_counter;
+    int m_downloadErrors = 0;
 };
 
-TEST_F(MissingScriptTest, SaysTheScriptCouldNotBeReadAndThenThatTheStoryIsNotThere) {
+TEST_F(MissingScriptTest, OpensTheDownloadErrorAndLeavesTheRequestInSetup) {
     LoadScene();
     Play(m_manager, STORY);
-    EXPECT_TRUE(Shows("The story asked for could not be loaded.\nStory ID  : 990001"));
-    Answer("OK");
-    EXPECT_THAT(TakeHeard(), IsEmpty());
-    EXPECT_TRUE(Shows("The story asked for is not loaded.\nStory ID  : 990001"));
-    Answer("OK");
-    EXPECT_THAT(TakeHeard(), ElementsAre("ended Ready 0")) << "no start, no next";
-    EXPECT_EQ(m_manager.ManagerState(), AdventureManager::State::Wait);
+    EXPECT_GT(m_downloadErrors, 0);
+    EXPECT_THAT(TakeHeard(), IsEmpty()) << "no start, no end, no next";
+    EXPECT_EQ(m_manager.ManagerState(), AdventureManager::State::Setup);
+    EXPECT_TRUE(AdventureManager::IsLoading()) << "until the title clears it";
+    AdventureManager::Clear();
+    EXPECT_FALSE(AdventureManager::IsLoading());
     EXPECT_THAT(m_player.calls, IsEmpty());
 }
 
-// A story's bundle that came without its script hands back none, for the story to say so; a script that no
-// bundle lists is a failed download.
+// A story's script comes through the loader, which never hands back none: a bundle that came without it, or a
+// script that no bundle lists, is a failed download. Asking whether a script exists loads it the same way.
 class ScenarioBundleTest : public test::ContentTest {
 protected:
     ScenarioBundleTest() {
@@ -404,7 +408,7 @@ protected:
     }
 };
 
-TEST_F(ScenarioBundleTest, AScriptMissingFromItsBundleComesBackAsNone) {
+TEST_F(ScenarioBundleTest, AScriptThatCannotBeHadOpensTheDownloadErrorInsteadOfAnAnswer) {
     ASSERT_TRUE(Succeeds(LoadingManager::InitVersion));
     const auto load = [&](u32 storyId) {
         optional<string> text;
@@ -412,15 +416,21 @@ TEST_F(ScenarioBundleTest, AScriptMissingFromItsBundleComesBackAsNone) {
         AdventureUtils::LoadScenarioTextAsset(
             storyId, [&](const Ptr<TextAsset>& script) { text = script ? script->text : "none"; });
         RunUntil([&] { return text || dialogCount > 0; });
-        return text.value_or(fmt::format("{} download error", dialogCount));
+        return text.value_or("download error");
+    };
+    const auto exists = [&](u32 storyId) {
+        optional<bool> answer;
+        dialogCount = 0;
+        AdventureUtils::IsExistScenarioTextAsset(storyId, [&](bool value) { answer = value; });
+        RunUntil([&] { return answer || dialogCount > 0; });
+        return answer ? fmt::format("{}", *answer) : "download error";
     };
     EXPECT_EQ(load(1), "ShowMessage||||a|b#EOL");
-    EXPECT_EQ(load(2), "none");
-    EXPECT_EQ(load(3), "1 download error");
-    optional<bool> exists;
-    AdventureUtils::IsExistScenarioTextAsset(2, [&](bool answer) { exists = answer; });
-    RunUntil([&] { return exists.has_value(); });
-    EXPECT_EQ(exists, false);
+    EXPECT_EQ(load(2), "download error") << "listed, but the bundle lacks it";
+    EXPECT_EQ(load(3), "download error") << "listed nowhere";
+    EXPECT_EQ(exists(1), "true");
+    EXPECT_EQ(exists(2), "download error");
+    EXPECT_EQ(exists(3), "download error");
 }
 
 } // namespace

@@ -498,7 +498,7 @@ protected:
                   </Object>
                 </CharacterManager>)");
         characters = Get<CharacterManager>("characters");
-        for (const string id : {"a", "b", "c"}) characters->SetCharacterLine(id, 1, "uniform", id);
+        for (const string id : {"a", "b", "c"}) characters->SetCharacterLine(id, 1, "uniform");
     }
 
     int DepthOf(const string& id) const { return characters->GetCharacter(id)->Depth(); }
@@ -652,7 +652,7 @@ TEST_F(StoryCast, ANewPictureKeepsHerOnTheStageAndResetsHerFaceAndTalkingDimsThe
     const Ref<Sprite> face = a->GetComponentInChildren<Sprite>(true);
     characters->SetExpression(Ids{{"a"}}, ExpressionType::OTHER_02);
     EXPECT_EQ(face->SpriteName(), "0001_other_2");
-    characters->SetCharacterLine("a", 1, "uniform", "a");
+    characters->SetCharacterLine("a", 1, "uniform");
     EXPECT_EQ(face->SpriteName(), "0001_normal");
     EXPECT_TRUE(a->IsActiveSelf());
 

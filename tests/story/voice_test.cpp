@@ -4,6 +4,7 @@
 #include "story/adventure/voice/adventure_voice.h"
 #include "story_kit/adventure_manager.h"
 #include "support/player_test.h"
+#include "userdata/managers/mng_tutorial_flag.h"
 
 #include <gmock/gmock.h>
 
@@ -106,6 +107,11 @@ TEST_F(StoryVoiceChannels, TheTutorialFetchesEachPrologueBankOnce) {
     for (const MiddlewareVersionData& file : AdventureUtils::GetTutorialDownloadVoiceList())
         names.push_back(file.FileName);
     EXPECT_THAT(names, ElementsAre("ADV_MAIN_000101.acb"));
+
+    MngTutorialFlag::SetTutorialFlag(true, TUTORIAL_FLAG::ADV_AFTER_LIVE_PLAY);
+    EXPECT_THAT(AdventureUtils::GetTutorialDownloadVoiceList(), testing::IsEmpty())
+        << "the prologues are behind";
+    MngTutorialFlag::Clear();
 }
 
 } // namespace

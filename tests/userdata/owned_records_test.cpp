@@ -1,3 +1,4 @@
+#include "master/quests/expedition.h"
 #include "tiny_game.h"
 #include "userdata/album/card_album_data.h"
 #include "userdata/album/story_data.h"
@@ -70,6 +71,21 @@ TEST_F(OwnedRecords, RewardsOfOneTypeAndIdPackTogetherAndSortCurrencyFirst) {
     const RewardData gems(CURRENCY, "BILLING", 10, false);
     EXPECT_TRUE(gems.IsBillingCurrency());
     EXPECT_FALSE(RewardData(CURRENCY, "billing", 10, false).IsCurrency(CURRENCY_TYPE::BILLING));
+}
+
+// An expedition's reward shows its least amount, and promises its place only where the flag is 1.
+TEST_F(OwnedRecords, AnExpeditionRewardIsFixedInPlaceByTheFlagOneAlone) {
+    const std::pair<const char*, bool> cases[] = {
+        {"41,ITEM,5,3,1\n", true}, {"41,ITEM,5,3,2\n", false}, {"41,ITEM,5,3,0\n", false}};
+    for (const auto& [line, isFixed] : cases) {
+        SCOPED_TRACE(line);
+        ExpeditionRewardTable::LoadFromCsv(line);
+        const RewardData reward(*ExpeditionRewardTable::First());
+        EXPECT_EQ(reward.IsPositionFix(), isFixed);
+        EXPECT_EQ(reward.Amount(), 3u);
+        EXPECT_EQ(reward.RewardId(), 5u);
+    }
+    ExpeditionRewardTable::LoadFromCsv("");
 }
 
 // The odds screen groups and orders its lines by the rate, which is read from the text the first time.

@@ -15,23 +15,26 @@ Vec2 Corner(const List<CampusEventMstCharaData>& idols, Pick pick) {
 
 } // namespace
 
-List<CampusEventMstCharaData> CampusEventMst::CharaList(float yScale) const {
+const List<CampusEventMstCharaData>& CampusEventMst::CharaList() const {
+    if (m_charaList) return *m_charaList;
+    const float yScale = ScreenFactor();
     List<CampusEventMstCharaData> idols;
     for (size_t i = 0; i < CharaIdList.size(); ++i) {
         CampusPlacement place{ElementAtOrDefault(CharaXList, i), ElementAtOrDefault(CharaYList, i) * yScale,
                               ElementAtOrDefault(CharaDirectionTypeList, i)};
         idols.push_back({place, CharaIdList[i], CharaTable::FindAtCharaId(CharaIdList[i])});
     }
-    return idols;
+    return m_charaList.emplace(std::move(idols));
 }
 
-optional<CampusEventMstCharaData> CampusEventMst::FirstCharaData(float yScale) const {
-    List<CampusEventMstCharaData> idols = CharaList(yScale);
-    if (idols.empty()) return std::nullopt;
-    return std::move(idols[0]);
+optional<CampusEventMstCharaData> CampusEventMst::FirstCharaData() const {
+    if (CharaList().empty()) return std::nullopt;
+    return CharaList()[0];
 }
 
-List<CampusEventMstMobCharaData> CampusEventMst::MobCharaList(float yScale) const {
+const List<CampusEventMstMobCharaData>& CampusEventMst::MobCharaList() const {
+    if (m_mobCharaList) return *m_mobCharaList;
+    const float yScale = ScreenFactor();
     List<CampusEventMstMobCharaData> extras;
     for (size_t i = 0; i < MobCharaIdList.size(); ++i) {
         CampusPlacement place{ElementAtOrDefault(MobCharaXList, i),
@@ -40,21 +43,24 @@ List<CampusEventMstMobCharaData> CampusEventMst::MobCharaList(float yScale) cons
         extras.push_back(
             {place, MobCharaIdList[i], CampusMobCharaTable::FindAtCampusMobCharaId(MobCharaIdList[i])});
     }
-    return extras;
+    return m_mobCharaList.emplace(std::move(extras));
 }
 
-List<Ptr<CharaMst>> CampusEventMst::CharaMstList() const {
+const List<Ptr<CharaMst>>& CampusEventMst::CharaMstList() const {
+    if (m_charaMstList) return *m_charaMstList;
     List<Ptr<CharaMst>> rows;
     for (u32 id : CharaIdList) rows.push_back(CharaTable::FindAtCharaId(id));
-    return rows;
+    return m_charaMstList.emplace(std::move(rows));
 }
 
-Vec2 CampusEventMst::MinPos(float yScale) const {
-    return Corner(CharaList(yScale), [](Vec2 a, Vec2 b) { return glm::min(a, b); });
+Vec2 CampusEventMst::MinPos() const {
+    if (!m_minPos) m_minPos = Corner(CharaList(), [](Vec2 a, Vec2 b) { return glm::min(a, b); });
+    return *m_minPos;
 }
 
-Vec2 CampusEventMst::MaxPos(float yScale) const {
-    return Corner(CharaList(yScale), [](Vec2 a, Vec2 b) { return glm::max(a, b); });
+Vec2 CampusEventMst::MaxPos() const {
+    if (!m_maxPos) m_maxPos = Corner(CharaList(), [](Vec2 a, Vec2 b) { return glm::max(a, b); });
+    return *m_maxPos;
 }
 
 } // namespace kelm

@@ -27,6 +27,7 @@ struct CampusAreaTable : MasterTable<CampusAreaMst> {
         return FindAllAtLandscapeTemplatePath(path);
     }
 };
+using CampusAreaMstListExtensions = MstListExtensions<CampusAreaMst>;
 
 /// An extra who stands beside the idols.
 KELM_TABLE(CampusMobChara, "campus_mob_chara", (u32, CampusMobCharaId), (string, Name),
@@ -55,8 +56,9 @@ struct CampusEventMstMobCharaData : CampusPlacement {
     Ptr<CampusMobCharaMst> MobCharaMst;
 };
 
-/// Who stands in an area, what they say and what the player gets for listening. `yScale` spreads the figures
-/// over a screen that is taller than 16:9.
+/// Who stands in an area, what they say and what the player gets for listening. The figures' heights are
+/// spread over a screen that is taller than 16:9 by `ScreenFactor`, read once, when a row first places them;
+/// what a row works out it keeps for its life.
 struct CampusEventMst {
     KELM_COLUMNS("campus_event", (u32, CampusEventId), (u32, LineupId), (u32, CampusAreaId),
                  (string, EventName), (List<u32>, CharaIdList), (List<float>, CharaXList),
@@ -65,25 +67,36 @@ struct CampusEventMst {
                  (List<u32>, MobCharaIdList), (List<float>, MobCharaXList), (List<float>, MobCharaYList),
                  (List<DIRECTION_TYPE>, MobCharaDirectionTypeList));
 
-    int CharaCount() const { return static_cast<int>(CharaIdList.size()); }
-    int MobCharaCount() const { return static_cast<int>(MobCharaIdList.size()); }
+    /// 1 on a screen of 16:9 or wider, else how much taller it is; the game's start-up sets it.
+    static inline Func<float()> ScreenFactor = [] { return 1.0f; };
+
+    int CharaCount() const { return CharaList().Count(); }
+    int MobCharaCount() const { return MobCharaList().Count(); }
     bool IsExistChara() const { return CharaCount() > 0; }
     bool IsNotExistChara() const { return !IsExistChara(); }
     bool IsOneChara() const { return CharaCount() == 1; }
 
     /// A place that the row lacks is 0, facing right.
-    List<CampusEventMstCharaData> CharaList(float yScale) const;
-    List<CampusEventMstMobCharaData> MobCharaList(float yScale) const;
+    const List<CampusEventMstCharaData>& CharaList() const;
+    const List<CampusEventMstMobCharaData>& MobCharaList() const;
     /// None without idols.
-    optional<CampusEventMstCharaData> FirstCharaData(float yScale) const;
+    optional<CampusEventMstCharaData> FirstCharaData() const;
     /// Empty entries stand for idols without a row.
-    List<Ptr<CharaMst>> CharaMstList() const;
+    const List<Ptr<CharaMst>>& CharaMstList() const;
 
     /// The box around the idols, extras aside; zero without idols.
-    Vec2 MinPos(float yScale) const;
-    Vec2 MaxPos(float yScale) const;
-    Vec2 CenterPos(float yScale) const { return (MaxPos(yScale) + MinPos(yScale)) * 0.5f; }
+    Vec2 MinPos() const;
+    Vec2 MaxPos() const;
+    Vec2 CenterPos() const { return (MaxPos() + MinPos()) * 0.5f; }
+
+private:
+    mutable optional<List<CampusEventMstCharaData>> m_charaList;
+    mutable optional<List<CampusEventMstMobCharaData>> m_mobCharaList;
+    mutable optional<List<Ptr<CharaMst>>> m_charaMstList;
+    mutable optional<Vec2> m_minPos;
+    mutable optional<Vec2> m_maxPos;
 };
 using CampusEventTable = MasterTable<CampusEventMst>;
+using CampusEventMstListExtensions = MstListExtensions<CampusEventMst>;
 
 } // namespace kelm

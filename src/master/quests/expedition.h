@@ -36,6 +36,7 @@ struct ExpeditionMst {
     bool IsFilter(const List<EXPEDITION_FILTER_FLAG>& filterList) const;
 };
 using ExpeditionTable = MasterTable<ExpeditionMst>;
+using ExpeditionMstListExtensions = MstListExtensions<ExpeditionMst>;
 
 /// The rows that pass the filter, ordered by SortId; descending is the exact reverse of ascending.
 List<Ptr<ExpeditionMst>> SortAtData(List<Ptr<ExpeditionMst>> rows,

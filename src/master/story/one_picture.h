@@ -23,5 +23,6 @@ struct OnePictureMst {
     Rect ToUvRect(Vec2 textureSize) const;
 };
 using OnePictureTable = MasterTable<OnePictureMst>;
+using OnePictureMstListExtensions = MstListExtensions<OnePictureMst>;
 
 } // namespace kelm

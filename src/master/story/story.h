@@ -52,5 +52,6 @@ struct StoryMst {
     string StoryDispName() const;
 };
 using StoryTable = MasterTable<StoryMst>;
+using StoryMstListExtensions = MstListExtensions<StoryMst>;
 
 } // namespace kelm

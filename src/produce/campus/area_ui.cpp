@@ -80,10 +80,6 @@ void FrontUIController::PlaySlide(bool isOut, Action<> onCompleted) {
 
 // The area.
 
-float AreaUI::YScale() const {
-    return ScreenSize::InverseAspectOffset();
-}
-
 void AreaUI::SetDisp(const Ptr<CampusAreaData>& area, const CampusResourceData& resources) {
     m_areaData = area;
     m_isViewed = area->IsViewed();
@@ -95,10 +91,9 @@ void AreaUI::SetDisp(const Ptr<CampusAreaData>& area, const CampusResourceData& 
     m_frontUIController->SetDisp(area->AreaMst()->AreaName);
 
     const CampusEventMst& event = *area->EventMst();
-    List<CharaDepthData> depths =
-        CreateDepthList(event, YScale(), m_mostFrontCharaPositionX, m_charaIntervalZ);
-    m_mainCharaGroupUI->SetDisp(*area, depths, resources.m_rig2DResourceData, YScale());
-    m_mobCharaUIList->SetDisp(event, depths, resources.m_rig2DResourceData, maxWidth, YScale());
+    List<CharaDepthData> depths = CreateDepthList(event, m_mostFrontCharaPositionX, m_charaIntervalZ);
+    m_mainCharaGroupUI->SetDisp(*area, depths, resources.m_rig2DResourceData);
+    m_mobCharaUIList->SetDisp(event, depths, resources.m_rig2DResourceData, maxWidth);
     m_mainCharaGroupUI->OnStartEvent = Weak(this, &AreaUI::OnStartEvent);
     m_mainCharaGroupUI->OnEndEvent = Weak(this, &AreaUI::OnEndEvent);
 }
@@ -148,7 +143,7 @@ void AreaUI::OnStartEvent(Action<> startTalk) {
                               m_frontUIController->PlayDispAnimation(false, done);
                           }));
                  both.Add("FocusScrollPosition", Weak(this, [this](Action<> done) {
-                              FocusScrollPosition(m_areaData->EventMst()->CenterPos(YScale()).x, done);
+                              FocusScrollPosition(m_areaData->EventMst()->CenterPos().x, done);
                           }));
                  both.Play("AreaUI.WaitUntilStartDispComplete", next);
              }));
@@ -175,7 +170,7 @@ void AreaUI::PlayRewardEffectIfNotViewed(Action<> onCompleted) {
     m_isViewed = true;
     m_hitAreaEvent->mReleased = Weak(this, [this] { m_effectController->Complete(false); });
     const CampusEventMst& event = *m_areaData->EventMst();
-    const Vec2 center = event.CenterPos(YScale());
+    const Vec2 center = event.CenterPos();
     m_effectController->Play(event, center.x + m_scrollUI->LocalPosition().x, center.y,
                              std::move(onCompleted));
 }

@@ -111,7 +111,6 @@ public:
 
 private:
     void OnLateUpdate() override;
-    float YScale() const;
 
     Ref<MainCharaGroupUI> m_mainCharaGroupUI;
     Ref<MobCharaUIList> m_mobCharaUIList;

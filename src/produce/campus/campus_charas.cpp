@@ -55,11 +55,10 @@ bool CharaDepthData::UseIfMatch(float y) {
     return true;
 }
 
-List<CharaDepthData> CreateDepthList(const CampusEventMst& event, float yScale, float mostFront,
-                                     float interval) {
+List<CharaDepthData> CreateDepthList(const CampusEventMst& event, float mostFront, float interval) {
     List<float> heights;
-    for (const auto& idol : event.CharaList(yScale)) heights.push_back(idol.PosY);
-    for (const auto& extra : event.MobCharaList(yScale)) heights.push_back(extra.PosY);
+    for (const auto& idol : event.CharaList()) heights.push_back(idol.PosY);
+    for (const auto& extra : event.MobCharaList()) heights.push_back(extra.PosY);
     std::ranges::stable_sort(heights);
     List<CharaDepthData> depths;
     for (int k = 0; k < static_cast<int>(heights.size()); ++k)
@@ -154,27 +153,25 @@ void MainCharaGroupUI::OnDestroy() {
 }
 
 void MainCharaGroupUI::SetDisp(const CampusAreaData& area, List<CharaDepthData>& depths,
-                               const Rig2DResourceData& resources, float yScale) {
+                               const Rig2DResourceData& resources) {
     Init();
     m_eventMst = area.EventMst();
-    m_yScale = yScale;
     const CampusEventMst& event = *m_eventMst;
     SetActive(event.IsExistChara());
     if (event.IsNotExistChara()) return;
 
     m_talkBalloonController->SetActive(false);
     m_eventBalloonBase->SetActive(area.IsNotViewed());
-    const List<CampusEventMstCharaData> idols = event.CharaList(yScale);
+    const List<CampusEventMstCharaData> idols = event.CharaList();
     if (event.IsOneChara()) {
         m_groupCollider->SetSize(m_charaSize);
         m_groupCollider->SetCenter({idols[0].PosX, idols[0].PosY + m_charaSize.y * 0.5f});
     } else {
-        const Vec2 center = event.CenterPos(yScale);
-        m_groupCollider->SetSize(event.MaxPos(yScale) - event.MinPos(yScale) + m_charaSize);
+        const Vec2 center = event.CenterPos();
+        m_groupCollider->SetSize(event.MaxPos() - event.MinPos() + m_charaSize);
         m_groupCollider->SetCenter({center.x, center.y + m_charaSize.y * 0.5f});
     }
-    m_eventBalloonBase->SetLocalPosition(
-        {event.CenterPos(yScale).x, event.MaxPos(yScale).y + m_eventBalloonOffsetY, 0});
+    m_eventBalloonBase->SetLocalPosition({event.CenterPos().x, event.MaxPos().y + m_eventBalloonOffsetY, 0});
 
     for (size_t i = 0; i < m_mainCharaUIs.size(); ++i) {
         const Ref<MainCharaUI>& figure = m_mainCharaUIs[i];
@@ -213,7 +210,7 @@ Ptr<CampusCharaTalkMst> MainCharaGroupUI::GetTalkMst() const {
 }
 
 optional<CampusEventMstCharaData> MainCharaGroupUI::GetCharaData(u32 charaId) const {
-    for (const CampusEventMstCharaData& idol : OrEmpty(m_eventMst).CharaList(m_yScale))
+    for (const CampusEventMstCharaData& idol : OrEmpty(m_eventMst).CharaList())
         if (idol.CharaId == charaId) return idol;
     return std::nullopt;
 }
@@ -289,8 +286,8 @@ void MobCharaUI::Walk(float from, float to) {
 }
 
 void MobCharaUIList::SetDisp(const CampusEventMst& event, List<CharaDepthData>& depths,
-                             const Rig2DResourceData& resources, float landscapeWidth, float yScale) {
-    const List<CampusEventMstMobCharaData> extras = event.MobCharaList(yScale);
+                             const Rig2DResourceData& resources, float landscapeWidth) {
+    const List<CampusEventMstMobCharaData> extras = event.MobCharaList();
     while (m_mobCharaUIList.size() < extras.size()) {
         const Ref<MobCharaUI> figure = Instantiate(m_mobCharaUI, m_mobCharaParent);
         figure->GetSceneObject()->SetName(FigureName(m_mobCharaUIList.size()));

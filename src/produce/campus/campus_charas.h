@@ -56,8 +56,7 @@ struct CharaDepthData {
 
 /// The idols of the event, then its passers-by, from the lowest on the screen up, equal heights in that
 /// order.
-List<CharaDepthData> CreateDepthList(const CampusEventMst& event, float yScale, float mostFront,
-                                     float interval);
+List<CharaDepthData> CreateDepthList(const CampusEventMst& event, float mostFront, float interval);
 /// The depth of the first unclaimed place at `y`; a figure at a height that is not listed stays behind all.
 CharaDepthData ClaimDepth(List<CharaDepthData>& depths, float y);
 
@@ -111,8 +110,8 @@ public:
     Action<> OnEndEvent;
 
     void Init();
-    void SetDisp(const CampusAreaData& area, List<CharaDepthData>& depths, const Rig2DResourceData& resources,
-                 float yScale);
+    void SetDisp(const CampusAreaData& area, List<CharaDepthData>& depths,
+                 const Rig2DResourceData& resources);
     void StartTalk();
     /// Finishes the opening of the line's balloon if it is opening; otherwise shows the next line, or ends
     /// the talk after the last.
@@ -149,7 +148,6 @@ private:
     List<Ptr<CampusCharaTalkMst>> m_talkMstList;
     int m_talkIndex = 0;
     Ptr<CampusEventMst> m_eventMst;
-    float m_yScale = 1;
 };
 
 /// A passer-by, who walks off one end of the landscape and then back and forth for good.
@@ -180,7 +178,7 @@ private:
 class MobCharaUIList : public CachableBehaviour {
 public:
     void SetDisp(const CampusEventMst& event, List<CharaDepthData>& depths,
-                 const Rig2DResourceData& resources, float landscapeWidth, float yScale);
+                 const Rig2DResourceData& resources, float landscapeWidth);
     void PauseMove();
     void ResumeMove();
     const List<Ref<MobCharaUI>>& Figures() const { return m_mobCharaUIList; }

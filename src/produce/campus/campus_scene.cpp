@@ -67,7 +67,7 @@ string GetMainCharaSkeletonDataPath(u32 charaId) {
 void LoadMainCharaRig2DDataList(const CampusEventMst& event,
                                 Action<std::map<u32, Ptr<Rig2DData>>> onCompleted) {
     LoadRig2DDataList<CampusEventMstCharaData>(
-        "LoadMainCharaRig2DDataList", event.CharaList(1), [](const auto& idol) { return idol.CharaId; },
+        "LoadMainCharaRig2DDataList", event.CharaList(), [](const auto& idol) { return idol.CharaId; },
         [](const auto& idol) { return GetMainCharaSkeletonDataPath(idol.CharaId); },
         [](const auto& idol) { return OrEmpty(idol.CharaMst).FullName; }, std::move(onCompleted));
 }
@@ -75,8 +75,7 @@ void LoadMainCharaRig2DDataList(const CampusEventMst& event,
 void LoadMobCharaRig2DDataList(const CampusEventMst& event,
                                Action<std::map<u32, Ptr<Rig2DData>>> onCompleted) {
     LoadRig2DDataList<CampusEventMstMobCharaData>(
-        "LoadMobCharaRig2DDataList", event.MobCharaList(1),
-        [](const auto& extra) { return extra.MobCharaId; },
+        "LoadMobCharaRig2DDataList", event.MobCharaList(), [](const auto& extra) { return extra.MobCharaId; },
         [](const auto& extra) { return OrEmpty(extra.MobCharaMst).Rig2DSkeletonDataPath; },
         [](const auto& extra) { return OrEmpty(extra.MobCharaMst).Name; }, std::move(onCompleted));
 }

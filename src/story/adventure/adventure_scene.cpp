@@ -57,7 +57,6 @@ void AdventureScene::OnCreate() {
     instance = this;
     for (const Ref<SceneObject>& object : m_deactiveObjectList) object->SetActive(false);
     RegisterCommands(m_runner);
-    m_runner.mEnded += Weak(this, &AdventureScene::OnScriptEnded);
     RegisterControls();
     SetActiveUIRoot(false);
 }
@@ -73,26 +72,27 @@ void AdventureScene::OnDestroy() {
 }
 
 void AdventureScene::RegisterControls() {
+    m_canSkip.mChanged = Weak(this, [this] { m_menuUI->CanSkip(m_canSkip.Value()); });
+    m_selectedState.mChanged = Weak(this, [this] { m_menuUI->SetAutoModeState(State() == AUTO); });
+    m_isOpenMenu.mChanged = Weak(this, [this] { m_menuUI->Open(m_isOpenMenu.Value()); });
+    m_isHide.mChanged = Weak(this, [this] { ShowFront(!m_isHide.Value()); });
     m_hitUI->mCanRelease = Weak(m_menuUI, &MenuUI::IsNotMoving);
     m_hitUI->mHold = Weak(this, &AdventureScene::StartFastRead);
     m_hitUI->mTapUp = Weak(this, [this] { SetState(NORMAL); });
     m_hitUI->mReleased = Weak(this, [this] {
         Tap();
-        m_telopUI->CutWaitShort();
+        OnTapEventWithoutAuto.Take()();
     });
-    m_showButtonUI->mReleased = Weak(this, [this] { SetIsHidden(false); });
+    m_showButtonUI->mReleased = Weak(this, [this] { m_isHide.SetValueIfNotEqual(false); });
     m_choiceUI->Init();
 
     m_menuUI->mCanRelease(Weak(m_menuUI, &MenuUI::IsNotMoving));
     m_menuUI->mReleasedAutoButtonUI(Weak(this, [this] { SetState(AUTO); }));
     m_menuUI->mReleasedSkipButtonUI(Weak(this, &AdventureScene::OfferSkip));
-    m_menuUI->mReleasedOpenButtonUI(Weak(this, [this] {
-        m_isOpenMenu = !m_isOpenMenu;
-        m_menuUI->Open(m_isOpenMenu);
-    }));
+    m_menuUI->mReleasedOpenButtonUI(Weak(this, [this] { m_isOpenMenu.SetValue(!m_isOpenMenu.Value()); }));
     m_menuUI->mReleasedHideButtonUI(Weak(this, [this] {
         SetState(NORMAL);
-        SetIsHidden(true);
+        m_isHide.SetValueIfNotEqual(true);
     }));
     m_menuUI->mReleasedLogButtonUI(Weak(this, [this] {
         SetState(NORMAL);
@@ -115,8 +115,8 @@ void AdventureScene::LoadVoiceData(const StoryVoiceData& voice, bool isDownload,
 
 void AdventureScene::LoadResouces(const List<string>& names, Action<> onEnded) {
     using namespace ResouceLoader;
-    const Ref<CharacterManager> characters = GetComponentInChildren<CharacterManager>(true);
-    const Ref<BackgroundManager> backgrounds = GetComponentInChildren<BackgroundManager>(true);
+    const Ref<CharacterManager> characters = m_characterManager;
+    const Ref<BackgroundManager> backgrounds = m_backgroundManager;
     List<Ptr<OnePictureMst>> pictures;
     for (const string& name : GetResouceNames(names, "PICTURE:"))
         if (Ptr<OnePictureMst> picture = OnePictureTable::FindAtPictureName(name))
@@ -144,11 +144,12 @@ void AdventureScene::LoadResouces(const List<string>& names, Action<> onEnded) {
 }
 
 void AdventureScene::OpenPlayAdvCheckUI(const StoryMst& story, bool canCancel, Action<bool> onAnswered) {
-    GetComponentInChildren<PlayAdventureCheckUI>(true)->Open(story, canCancel, std::move(onAnswered));
+    m_playAdvCheckUI->Open(story, canCancel, std::move(onAnswered));
 }
 
 void AdventureScene::StartFastRead() {
     SetState(SKIP);
+    RunExitAction();
 }
 
 void AdventureScene::StopFastRead(bool isStop) {
@@ -156,7 +157,9 @@ void AdventureScene::StopFastRead(bool isStop) {
 }
 
 void AdventureScene::SetEnableAlwaysSkipState(bool isEnable) {
-    if (isEnable) EnterState(ALWAYS_SKIP);
+    if (!isEnable) return;
+    EnterState(ALWAYS_SKIP);
+    RunExitAction();
 }
 
 void AdventureScene::PlayScenario(const Ref<AdventureManager>& manager, const List<string>& lines,
@@ -165,19 +168,26 @@ void AdventureScene::PlayScenario(const Ref<AdventureManager>& manager, const Li
     EnterState(NORMAL);
     m_advManager = manager;
     m_play = data;
+    OnChoiceEvent = data.m_onChoice;
     m_onEnded = std::move(onEnded);
     m_waitingTime = 0;
     m_canSkipCommand = false;
     m_choiceResult.Clear();
+    m_characterInfo.clear();
 
-    SetIsHidden(false);
-    m_isOpenMenu = false;
+    m_isHide.SetValueWithoutCallback(false);
+    ShowFront(true);
+    m_isOpenMenu.SetValueWithoutCallback(false);
     m_menuUI->Init();
-    m_menuUI->CanSkip(data.m_canSkip);
+    m_canSkip.SetValue(data.m_canSkip);
+    m_choiceUI->Init();
     m_messageUI->Init(m_defaultFontSize, DEFAULT_FONT_COLOR);
+    m_logDialogUI->CompleteClose();
     m_fadeManager->Init();
     m_logTitle = AdventureUtils::GetLogDialogTitle(manager->PlayingStoryId(), data.m_pageTitleType);
     m_pageTitleUI->SetDisp(data.m_pageTitleType);
+    m_runner.InitEvent();
+    m_runner.mEnded += Weak(this, &AdventureScene::OnScriptEnded);
 
     FadeManager::FadeIn(Weak(this, [this, lines] { Start(lines); }));
 }
@@ -199,7 +209,7 @@ void AdventureScene::OnUpdate() {
 }
 
 void AdventureScene::StepRunner() {
-    if (m_state == SKIP && m_updateTime <= m_updateInterval) {
+    if (State() == SKIP && m_updateTime <= m_updateInterval) {
         m_updateTime += Time::DeltaTime();
         return;
     }
@@ -220,41 +230,45 @@ void AdventureScene::Abort(const Error& error) {
 }
 
 void AdventureScene::UpdateAutoMode() {
-    m_waitingTime = m_state == AUTO && m_messageUI->IsWaiting() ? m_waitingTime + Time::DeltaTime() : 0;
+    m_waitingTime = State() == AUTO && m_messageUI->IsWaiting() ? m_waitingTime + Time::DeltaTime() : 0;
     if (m_waitingTime >= m_autoModeWaitTime) Tap();
 }
 
 void AdventureScene::Tap() {
     m_messageUI->Next();
-    m_onTap.Take()();
+    OnTapEvent.Take()();
 }
 
 void AdventureScene::SetState(AdventureState state) {
     m_play.m_isAutoChoice = false;
-    EnterState(state == m_state ? NORMAL : state);
+    EnterState(state == State() ? NORMAL : state);
 }
 
 void AdventureScene::EnterState(AdventureState state) {
-    m_state = state;
-    m_menuUI->SetAutoModeState(state == AUTO);
-    if (IsInSkipState()) m_exitAction.Take()();
+    m_selectedState.SetValue(state);
 }
 
-void AdventureScene::SetIsHidden(bool isHidden) {
-    m_frontUI->SetActive(!isHidden);
-    m_showButtonUI->SetActive(isHidden);
+void AdventureScene::RunExitAction() {
+    // Run from a copy, and cleared after: one that is handed over meanwhile is dropped.
+    if (const Finish exitAction = OnExitCommandEvent) exitAction();
+    OnExitCommandEvent = {};
 }
 
-void AdventureScene::SkipOrRun(bool canSkip, const Func<Finish()>& work) {
+void AdventureScene::ShowFront(bool isShown) {
+    m_frontUI->SetActive(isShown);
+    m_showButtonUI->SetActive(!isShown);
+}
+
+void AdventureScene::SkipOrRun(bool canSkip, const Func<optional<Finish>()>& work) {
     m_canSkipCommand = canSkip;
     const Action<> run = Weak(this, [this, work] {
-        if (const Finish finish = work()) AddExitCommandEvent(finish);
+        if (optional<Finish> exitAction = work()) AddExitCommandEvent(std::move(*exitAction));
     });
     canSkip ? run() : SkipEnd(run);
 }
 
 void AdventureScene::OfferSkip() {
-    if (m_state == FADE_SKIP) return;
+    if (State() == FADE_SKIP) return;
     if (m_canSkipCommand && !IsInSkipState() && !m_isEnded) {
         m_isOfferingSkip = true;
         const Action<> onClosed = Weak(this, [this] { m_isOfferingSkip = false; });
@@ -271,8 +285,9 @@ void AdventureScene::SkipStart() {
     if (IsInSkipState() || m_isEnded) return;
     m_fadeManager->SystamFadeInOut(SYSTEM_FADE_DURATION, false, Weak(this, [this] {
                                        if (m_isEnded) return;
-                                       EndAdventure();
                                        SetState(FADE_SKIP);
+                                       EndAdventure();
+                                       RunExitAction();
                                    }));
 }
 
@@ -295,27 +310,28 @@ void AdventureScene::Cleanup() {
     SePlayer::StopAll();
     m_advManager = nullptr;
     m_play = {};
-    m_exitAction = {};
-    m_onTap.Clear();
+    OnExitCommandEvent = {};
+    m_characterInfo.clear();
+    OnTapEvent.Clear();
+    OnTapEventWithoutAuto.Clear();
+    OnChoiceEvent = {};
     m_saveCommandIndex.clear();
     EnterState(NORMAL);
 
     m_tapWaitIconUI->SetActive(false);
     m_messageUI->Init();
     m_telopUI->Cleanup();
-    m_choiceUI->Hide();
-    m_logDialogUI->CompleteClose();
-    GetComponentInChildren<CharaProfileUI>(true)->Cleanup();
+    m_charaProfileUI->Cleanup();
     CharaProfileUI::Clear();
-    GetComponentInChildren<ScreenEffectManager>(true)->Stop();
+    m_screenEffectManager->Stop();
     m_shakeManager.Cleanup();
-    const Ref<CharacterManager> characters = GetComponentInChildren<CharacterManager>(true);
+    const Ref<CharacterManager> characters = m_characterManager;
     characters->RemoveAll();
     characters->UnloadTextures();
-    const Ref<PictureManager> pictures = GetComponentInChildren<PictureManager>(true);
+    const Ref<PictureManager> pictures = m_pictureManager;
     pictures->RemoveAll();
     pictures->UnloadTextures();
-    GetComponentInChildren<BackgroundManager>(true)->Cleanup();
+    m_backgroundManager->Cleanup();
     AdventureVoiceManager::Cleanup();
     m_voiceData = {};
     SetActiveUIRoot(false);

@@ -2,8 +2,11 @@
 
 #include "content/story/script_format.h"
 #include "core/command_controller.h"
+#include "core/dictionary.h"
+#include "core/selectable.h"
 #include "platform/scene/component.h"
 #include "story/adventure/panels/choice_ui.h"
+#include "story/adventure/stage/character_manager.h"
 #include "story/adventure/stage/cue.h"
 #include "story/adventure/stage/shake_manager.h"
 #include "story/adventure/voice/adventure_voice.h"
@@ -18,10 +21,15 @@ class UIButtonEvent;
 namespace kelm::adventure {
 
 class AdvFadeManager;
+class BackgroundManager;
+class CharaProfileUI;
 class LogDialogUI;
 class MenuUI;
 class MessageUI;
 class PageTitleUI;
+class PictureManager;
+class PlayAdventureCheckUI;
+class ScreenEffectManager;
 class TelopUI;
 
 /// The root of the story scene, and its interpreter. It runs a script one command at a time, and turns taps,
@@ -34,7 +42,7 @@ public:
 
     // For the manager, in the order of a play.
 
-    /// Switching it on also sets an empty, black stage.
+    /// Shows or hides the story's whole screen.
     void SetActiveUIRoot(bool active) override;
     /// The story's voice, when `isDownload` lets it be fetched and played; nothing otherwise.
     void LoadVoiceData(const StoryVoiceData& voice, bool isDownload, Action<> onEnded) override;
@@ -49,7 +57,7 @@ public:
     void SkipStart() override;
     /// The indices of the choices taken, in order.
     const List<int>& SelectChoicID() const override { return m_choiceResult.SelectChoiceId(); }
-    bool IsAuto() const { return m_state == AdventureState::AUTO; }
+    bool IsAuto() const { return State() == AdventureState::AUTO; }
     /// Fast read, as a hold on the screen starts it; with `isStop`, back to normal reading.
     void StartFastRead();
     void StopFastRead(bool isStop);
@@ -61,14 +69,23 @@ public:
 
     // For the commands.
 
-    /// Every command passes here. One that may not be skipped first ends any skipping. What `work` gives is
-    /// run when the player starts to skip, unless a later command has given something by then.
-    void SkipOrRun(bool canSkip, const Func<Finish()>& work);
+    /// Every command passes here. One that may not be skipped first ends any skipping. What `work` gives,
+    /// even nothing, becomes the exit action; without an answer the one kept before stays.
+    void SkipOrRun(bool canSkip, const Func<optional<Finish>()>& work);
     /// What finishes the running command's work at once when the player starts to skip. It replaces the one
     /// kept before, and stays after its work has ended.
-    void AddExitCommandEvent(Finish exitAction) { m_exitAction = std::move(exitAction); }
+    void AddExitCommandEvent(Finish exitAction) { OnExitCommandEvent = std::move(exitAction); }
     bool IsSkipping() const { return m_canSkipCommand && IsInSkipState(); }
+    /// Run and cleared by every tap, the automatic mode's included.
+    Event<> OnTapEvent;
+    /// Run and cleared by every tap of the player, after `OnTapEvent`; never by the automatic mode.
+    Event<> OnTapEventWithoutAuto;
 
+    /// Sets the object up in those clothes, and notes whom it stands for when it speaks; nothing without a
+    /// clothes row.
+    void SetCharacter(const string& objectId, u32 charaId, const string& clothesName, const string& showName);
+    /// Spoken by the character that the name stands for, if it is an object id; else by that name, as it is.
+    Finish ShowMessage(const Cue& cue, const MessageLine& line);
     Finish ShowChoices(const Cue& cue, const List<Choice>& choices);
     /// A choice without a label of its own is judged by the manager, and leads to one of the two given.
     Finish ShowChoicesForGuestCharaEvent(const Cue& cue, const List<Choice>& choices,
@@ -111,13 +128,16 @@ private:
     void OnScriptEnded();
     void Cleanup();
 
-    bool IsInSkipState() const { return m_state >= AdventureState::SKIP; }
+    AdventureState State() const { return m_selectedState.Value(); }
+    bool IsInSkipState() const { return State() >= AdventureState::SKIP; }
     /// The player's way to a mode: asking for the present one returns to normal.
     void SetState(AdventureState state);
     void EnterState(AdventureState state);
+    /// Entering fast read, always skip or skip to the end finishes the running command's work at once.
+    void RunExitAction();
     void SkipEnd(const Action<>& onEnded);
     void OfferSkip();
-    void SetIsHidden(bool isHidden);
+    void ShowFront(bool isShown);
     void Tap();
     int FindAtLabel(const string& label) const;
     /// Goes on at `index`; false, and nothing done, for a negative one.
@@ -140,6 +160,12 @@ private:
     Ref<PageTitleUI> m_pageTitleUI;
     Ref<MenuUI> m_menuUI;
     Ref<MessageUI> m_messageUI;
+    Ref<CharacterManager> m_characterManager;
+    Ref<BackgroundManager> m_backgroundManager;
+    Ref<PictureManager> m_pictureManager;
+    Ref<ScreenEffectManager> m_screenEffectManager;
+    Ref<PlayAdventureCheckUI> m_playAdvCheckUI;
+    Ref<CharaProfileUI> m_charaProfileUI;
     Ref<TelopUI> m_telopUI;
     Ref<ChoiceUI> m_choiceUI;
     Ref<LogDialogUI> m_logDialogUI;
@@ -158,23 +184,33 @@ private:
     int m_defaultFontSize = DEFAULT_MSG_FONT_SIZE;
     AdvVoiceData m_voiceData;
     Action<> m_onEnded;
-    AdventureState m_state = AdventureState::NORMAL;
+    Selectable<AdventureState> m_selectedState{AdventureState::NORMAL};
     AdventureState m_defaultState = AdventureState::NORMAL;
     bool m_isEnded = true;
     bool m_canSkipCommand = false;
     bool m_isOfferingSkip = false;
-    bool m_isOpenMenu = false;
+    Selectable<bool> m_isOpenMenu{false};
+    /// The front layer is hidden.
+    Selectable<bool> m_isHide{false};
+    /// The story may be skipped; the menu follows it.
+    Selectable<bool> m_canSkip{false};
     float m_updateTime = 0;
     float m_waitingTime = 0;
-    Finish m_exitAction;
-    Event<> m_onTap;
+    /// The exit action of the running command.
+    Finish OnExitCommandEvent;
+    /// The caller's automatic choice: from the number of choices to the index to take.
+    Func<int(int)> OnChoiceEvent;
     /// The lines at which the running sub tasks were started.
     List<int> m_saveCommandIndex;
     ChoicResultData m_choiceResult;
+    /// Whom each object id stands for when it speaks, as the `SetCharacter` lines had it.
+    Dictionary<string, CharacterInfo> m_characterInfo;
 
     KELM_FIELDS(m_deactiveObjectList, m_sceneUIRoot, m_screenRoot, m_frontUI, m_hitUI, m_showButtonUI,
                 m_tapWaitIconUI, m_skipTextUI, m_pageTitleUI, m_menuUI, m_messageUI, m_telopUI, m_choiceUI,
-                m_logDialogUI, m_fadeManager, m_updateInterval, m_autoModeWaitTime)
+                m_logDialogUI, m_fadeManager, m_characterManager, m_backgroundManager, m_pictureManager,
+                m_screenEffectManager, m_playAdvCheckUI, m_charaProfileUI, m_updateInterval,
+                m_autoModeWaitTime)
 };
 
 } // namespace kelm::adventure

@@ -14,22 +14,27 @@ Finish AdventureScene::DoShakeScreen(const Cue& cue, ShakeType shakeType, float 
 
 Finish AdventureScene::DoShakeCharacter(const Cue& cue, const Ids& objectId, ShakeType shakeType, float time,
                                         float power) {
-    return GetComponentInChildren<CharacterManager>(true)->ForEach(
-        cue, objectId, [&](const Cue& own, CharacterUI& character) {
+    const Finish shakes =
+        m_characterManager->ForEach(cue, objectId, [&](const Cue& own, CharacterUI& character) {
             return m_shakeManager.Shake(character.ShakeRoot(), shakeType, time, power,
                                         ShakeManager::SCREEN_CYCLE, own.isSkip, own.onEnded);
         });
+    // The command ends first, then every shake is brought to rest; with no figure shaken only the first.
+    return [onEnded = cue.onEnded, shakes] {
+        onEnded();
+        if (shakes) shakes();
+    };
 }
 
 Finish AdventureScene::DoPlayScreenEffect(const Cue& cue) {
     if (cue.isSkip) return cue.End();
-    const Ref<ScreenEffectManager> effects = GetComponentInChildren<ScreenEffectManager>(true);
+    const Ref<ScreenEffectManager> effects = m_screenEffectManager;
     effects->Play(ScreenEffectType::RIPPLE, cue.onEnded);
     return Weak(effects, &ScreenEffectManager::Stop);
 }
 
 void AdventureScene::DoStopScreenEffect() {
-    GetComponentInChildren<ScreenEffectManager>(true)->Stop();
+    m_screenEffectManager->Stop();
 }
 
 } // namespace kelm::adventure

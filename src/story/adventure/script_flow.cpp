@@ -4,7 +4,9 @@
 #include "platform/scene/routine.h"
 #include "story/adventure/adventure_scene.h"
 #include "story/adventure/panels/choice_ui.h"
+#include "story/adventure/panels/message_ui.h"
 #include "story/adventure/panels/telop_ui.h"
+#include "story/adventure/stage/character_manager.h"
 
 namespace kelm::adventure {
 
@@ -26,7 +28,7 @@ Finish AdventureScene::Choose(const Cue& cue, const List<Choice>& choices, const
     // A line whose five choice fields are all empty would wait for ever on a panel without a button.
     if (choices.empty()) return cue.End();
 
-    const bool resumesSkip = m_state == AdventureState::ALWAYS_SKIP || KelmTester::IsAny();
+    const bool resumesSkip = State() == AdventureState::ALWAYS_SKIP || KelmTester::IsAny();
     const Action<string> jump = Weak(this, [=, this](const string& label) {
         if (m_isEnded) return; // the story was skipped meanwhile
         JumpLabel(label);
@@ -38,8 +40,8 @@ Finish AdventureScene::Choose(const Cue& cue, const List<Choice>& choices, const
                          resolve(index, label, jump);
                      }));
 
-    if (m_play.m_isAutoChoice && m_play.m_onChoice) {
-        m_choiceUI->SelectChoice(m_play.m_onChoice(choices.Count()));
+    if (m_play.m_isAutoChoice && OnChoiceEvent) {
+        m_choiceUI->SelectChoice(OnChoiceEvent(choices.Count()));
     } else {
         SkipEnd(Weak(this, [this] {
             if (KelmTester::IsAny()) m_choiceUI->SelectChoice(0);
@@ -103,15 +105,31 @@ Finish AdventureScene::DoExecutRoutine(Routine routine, bool isSkip, Action<> on
 Finish AdventureScene::WaitForTap(const Cue& cue) {
     if (cue.isSkip) return cue.End();
     m_tapWaitIconUI->SetActive(true);
-    m_onTap += Weak(this, [this, cue] {
+    OnTapEvent += Weak(this, [this, cue] {
         m_tapWaitIconUI->SetActive(false);
         cue.onEnded();
     });
     // As the player's tap would: a caption's stay is cut short too.
     return Weak(this, [this] {
-        m_onTap.Take()();
-        m_telopUI->CutWaitShort();
+        OnTapEvent.Take()();
+        OnTapEventWithoutAuto.Take()();
     });
+}
+
+void AdventureScene::SetCharacter(const string& objectId, u32 charaId, const string& clothesName,
+                                  const string& showName) {
+    if (!m_characterManager->SetCharacterLine(objectId, charaId, clothesName)) return;
+    m_characterInfo[objectId].SetData(charaId, showName);
+}
+
+Finish AdventureScene::ShowMessage(const Cue& cue, const MessageLine& line) {
+    MessageLine spoken = line;
+    u32 charaId = 0;
+    if (const auto speaker = m_characterInfo.find(line.name); speaker != m_characterInfo.end()) {
+        spoken.name = speaker->second.Name();
+        charaId = speaker->second.CharaId();
+    }
+    return m_messageUI->ShowMessage(cue, spoken, charaId);
 }
 
 void AdventureScene::EndAdventure() {

@@ -106,11 +106,8 @@ void MessageUI::SetTextInterval(float interval) {
     SetCharaPerSecond(ToInt(1 / std::clamp(interval, SHORTEST_INTERVAL, 1.f)));
 }
 
-Finish MessageUI::ShowMessage(const Cue& cue, const MessageLine& line) {
-    MessageLine spoken = line;
-    const Ref<CharacterUI> speaker = m_characters->GetCharacter(line.name);
-    if (speaker) spoken.name = speaker->m_showName;
-    const MessageInfo info = m_pages.UpdateData(spoken, speaker ? speaker->Figure().CharaId() : 0);
+Finish MessageUI::ShowMessage(const Cue& cue, const MessageLine& line, u32 charaId) {
+    const MessageInfo info = m_pages.UpdateData(line, charaId);
 
     OnMessageShown();
     m_characters->SetTalkCharacter(line.talkers);

@@ -59,7 +59,7 @@ public:
     void HideWindow() { m_window->SetActive(false); }
 
     /// A line that ends its page waits for `Next`; any other ends when it is written.
-    Finish ShowMessage(const Cue& cue, const MessageLine& line);
+    Finish ShowMessage(const Cue& cue, const MessageLine& line, u32 charaId);
     /// A tap: completes the text, or else turns the page.
     void Next();
     /// Nothing is being written or spoken.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "core/scene/cachable_behaviour.h"
 
 namespace kelm {
 class Label;
@@ -12,7 +12,7 @@ struct StoryMst;
 namespace kelm::adventure {
 
 /// Asks whether a story is to be played with its voice, which would have to be downloaded.
-class PlayAdventureCheckUI : public Component {
+class PlayAdventureCheckUI : public CachableBehaviour {
 public:
     /// `onCompleted` is given whether to play the voice. Cancelling, by the close button, the dimmed area or
     /// the back key, only closes the dialog. A tester answers without voice, and sees no dialog.

@@ -2,6 +2,7 @@
 
 #include "core/task.h"
 #include "platform/scene/routine.h"
+#include "story/adventure/adventure_scene.h"
 #include "story_kit/adventure_manager.h"
 
 namespace kelm::adventure {
@@ -25,21 +26,28 @@ void TelopUI::DoAwake() {
 Finish TelopUI::Play(const Cue& cue, const string& text, float waitSeconds, int fontSize) {
     // A caption that is still up takes the new text where it stands, without sliding in again.
     DropRunning();
-    m_onEnded = AdventureUtils::ToOnceAction(cue.onEnded);
-    const bool isSkip = cue.isSkip;
+    // The end, and what the player's skip runs: the steps reached so far are finished, then the command ends.
+    // Whatever comes later, the remaining steps included, finds it spent.
+    m_onEnded = AdventureUtils::ToOnceAction(Weak(this, [this, onEnded = cue.onEnded] {
+        for (const Finish& finish : List<Finish>(m_finishes)) finish();
+        onEnded();
+    }));
+    const auto keep = [this](const Finish& finish) {
+        if (finish) m_finishes.push_back(finish);
+    };
+    // Each step takes the skip flag as it starts.
     SingleTask task;
-    task.Add("Show", Weak(this, [=, this](Action<> next) { Show(text, fontSize, isSkip, next); }));
-    task.Add("Wait",
-             Weak(this, [=, this](Action<> next) { m_finishWait = Wait(waitSeconds, isSkip, next); }));
-    task.Add("Hide", Weak(this, [=, this](Action<> next) { Hide(isSkip, next); }));
+    task.Add("Show",
+             Weak(this, [=, this](Action<> next) { keep(Show(text, fontSize, cue.IsSkippingNow(), next)); }));
+    task.Add("Wait", Weak(this, [=, this](Action<> next) {
+                 m_finishWait = Wait(waitSeconds, cue.IsSkippingNow(), next);
+                 keep(m_finishWait);
+                 const Ref<AdventureScene> scene = AdventureScene::Instance();
+                 if (m_finishWait && scene) scene->OnTapEventWithoutAuto += m_finishWait;
+             }));
+    task.Add("Hide", Weak(this, [=, this](Action<> next) { keep(Hide(cue.IsSkippingNow(), next)); }));
     task.Play("TelopUI.Play", m_onEnded);
-    // Each step that is reached ends at once, and so starts the next.
-    return Weak(this, [this] {
-        m_slide.Complete();
-        CutWaitShort();
-        m_slide.Complete();
-        m_onEnded.Take()();
-    });
+    return m_onEnded;
 }
 
 Tween TelopUI::Slide(float alpha, Vec2 position, float time, Action<> onEnded) {
@@ -85,6 +93,7 @@ Finish TelopUI::Hide(bool isSkipping, Action<> onEnded) {
 void TelopUI::DropRunning() {
     m_slide.Kill();
     m_finishWait = {};
+    m_finishes.clear();
     m_onEnded = {};
 }
 

@@ -9,7 +9,8 @@ namespace kelm::adventure {
 /// A caption on a plate, which slides in, stays a while and slides out. It moves and fades as a whole.
 class TelopUI : public ObjectBase {
 public:
-    /// Show, wait and hide, one after another; a tap cuts the wait short. Skipping, it all happens at once.
+    /// Show, wait and hide, one after another; a tap of the player cuts the wait short. Each step that starts
+    /// while the story is skipping is over at once.
     Finish Play(const Cue& cue, const string& text, float waitSeconds, int fontSize);
     /// Without a slide while skipping, or when the caption is shown already.
     Finish Show(const string& text, int fontSize, bool isSkipping, Action<> onEnded);
@@ -37,6 +38,8 @@ private:
     bool m_isShow = false;
     Tween m_slide;
     Finish m_finishWait;
+    /// What finishes each step of the running `Play` reached so far.
+    List<Finish> m_finishes;
     /// The end of the running `Play`, once.
     Action<> m_onEnded;
     KELM_MORE_FIELDS(ObjectBase, m_sheetUI, m_labelUI, m_slideDuration, m_sheetMinWidth, m_sheetOffsetWidth,

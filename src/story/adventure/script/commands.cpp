@@ -14,8 +14,9 @@
 namespace kelm::adventure {
 namespace {
 
-/// What a line does, with its parameters bound.
-using Work = Func<Finish(const Ref<AdventureScene>&, const Cue&)>;
+/// What a line does, with its parameters bound. It answers with the exit action that it leaves with the scene
+/// (even nothing), or without an answer when it leaves the one kept before in place.
+using Work = Func<optional<Finish>(const Ref<AdventureScene>&, const Cue&)>;
 using Parser = Func<Work(Parameters)>;
 
 template <class... Args>
@@ -23,30 +24,57 @@ auto ReadAll([[maybe_unused]] Parameters parameters) {
     return std::tuple<std::decay_t<Args>...>{parameters.Next<std::decay_t<Args>>()...};
 }
 
-/// A command that takes time is an operation of a part of the scene, which is given a cue and then the line's
-/// parameters.
-template <class Part, class... Args>
-Parser Calls(Finish (Part::*operation)(const Cue&, Args...)) {
-    return [operation](const Parameters& parameters) -> Work {
-        return [operation, values = ReadAll<Args...>(parameters)](const Ref<AdventureScene>& scene,
-                                                                  const Cue& cue) {
+/// A line whose work is done by a part of the scene, given the line's parameters (`Args`, read in field
+/// order) and its cue; `run` answers with the exit action.
+template <class Part, class... Args, class Run>
+Parser Binds(Run run) {
+    return [run](const Parameters& parameters) -> Work {
+        return [run, values = ReadAll<Args...>(parameters)](const Ref<AdventureScene>& scene,
+                                                            const Cue& cue) -> optional<Finish> {
             Part& part = *scene->GetComponentInChildren<Part>(true);
-            return std::apply([&](const auto&... value) { return (part.*operation)(cue, value...); }, values);
+            return std::apply([&](const auto&... value) { return run(part, cue, value...); }, values);
         };
     };
 }
 
-/// One without a cue ends at once.
+/// A command that takes time is given a cue; what finishes it at once, or nothing, is its exit action.
+template <class Part, class... Args>
+Parser Calls(Finish (Part::*operation)(const Cue&, Args...)) {
+    return Binds<Part, Args...>(
+        [operation](Part& part, const Cue& cue, const auto&... value) -> optional<Finish> {
+            return (part.*operation)(cue, value...);
+        });
+}
+
+/// One without a cue ends at once, and leaves no exit action.
 template <class Part, class... Args>
 Parser Calls(void (Part::*operation)(Args...)) {
-    return [operation](const Parameters& parameters) -> Work {
-        return [operation, values = ReadAll<Args...>(parameters)](const Ref<AdventureScene>& scene,
-                                                                  const Cue& cue) {
-            Part& part = *scene->GetComponentInChildren<Part>(true);
-            std::apply([&](const auto&... value) { (part.*operation)(value...); }, values);
-            return cue.End();
+    return Binds<Part, Args...>(
+        [operation](Part& part, const Cue& cue, const auto&... value) -> optional<Finish> {
+            (part.*operation)(value...);
+            cue.onEnded();
+            return std::nullopt;
+        });
+}
+
+/// `parse`, with the exit action that `exit` gives for the line's cue in place of its own.
+Parser WithExit(const Parser& parse, optional<Finish> (*exit)(const Cue&)) {
+    return [parse, exit](const Parameters& parameters) -> Work {
+        return [work = parse(parameters), exit](const Ref<AdventureScene>& scene, const Cue& cue) {
+            work(scene, cue);
+            return exit(cue);
         };
     };
+}
+
+/// A line that leaves the exit action kept before in place.
+Parser Leaves(const Parser& parse) {
+    return WithExit(parse, [](const Cue&) -> optional<Finish> { return std::nullopt; });
+}
+
+/// A line whose exit action ends it again, in place of the one kept before.
+Parser EndsAgain(const Parser& parse) {
+    return WithExit(parse, [](const Cue& cue) -> optional<Finish> { return cue.onEnded; });
 }
 
 // Every script command, its parameters and the part of the scene that carries it out, in one table. A line
@@ -55,7 +83,7 @@ Parser Calls(void (Part::*operation)(Args...)) {
 // The parameters are the operation's own, read in field order by their types (see parameters.h).
 List<std::pair<string_view, Parser>> CommandTable() {
     return {
-        {"SetBackground", Calls(&BackgroundManager::SetBackground)},
+        {"SetBackground", EndsAgain(Calls(&BackgroundManager::SetBackground))},
         {"ChangeBackground", Calls(&BackgroundManager::ChangeBackground)},
         {"EnableBackgroundBlur", Calls(&BackgroundManager::EnableBlur)},
         {"DisableBackgroundBlur", Calls(&BackgroundManager::DisableBlur)},
@@ -69,32 +97,32 @@ List<std::pair<string_view, Parser>> CommandTable() {
         {"PlayScreenEffect", Calls(&AdventureScene::DoPlayScreenEffect)},
         {"StopScreenEffect", Calls(&AdventureScene::DoStopScreenEffect)},
 
-        {"SetCharacter", Calls(&CharacterManager::SetCharacterLine)},
+        {"SetCharacter", Calls(&AdventureScene::SetCharacter)},
         {"ShowCharacter", Calls(&CharacterManager::ShowCharacter)},
         {"HideCharacter", Calls(&CharacterManager::HideCharacter)},
         {"SetCharacterDirection", Calls(&CharacterManager::SetDirection)},
-        {"SetCharacterBrightness", Calls(&CharacterManager::SetBrightness)},
+        {"SetCharacterBrightness", EndsAgain(Calls(&CharacterManager::SetBrightness))},
         {"MoveCharacter", Calls(&CharacterManager::MoveCharacter)},
         {"JumpCharacter", Calls(&CharacterManager::JumpCharacter)},
         {"ShakeCharacter", Calls(&AdventureScene::DoShakeCharacter)},
-        {"SetExpression", Calls(&CharacterManager::SetExpression)},
+        {"SetExpression", EndsAgain(Calls(&CharacterManager::SetExpression))},
         {"ShowEmotion", Calls(&CharacterManager::ShowEmotion)},
         {"HideEmotion", Calls(&CharacterManager::HideEmotion)},
 
         {"ShowTelop", Calls(&TelopUI::Play)},
         {"ShowCharaProfile",
-         Calls(static_cast<Finish (CharaProfileUI::*)(const Cue&, u32)>(&CharaProfileUI::Play))},
-        {"ShowMessageWindow", Calls(&MessageUI::ShowWindow)},
-        {"HideMessageWindow", Calls(&MessageUI::HideWindow)},
-        {"ShowMessage", Calls(&MessageUI::ShowMessage)},
+         Leaves(Calls(static_cast<Finish (CharaProfileUI::*)(const Cue&, u32)>(&CharaProfileUI::Play)))},
+        {"ShowMessageWindow", EndsAgain(Calls(&MessageUI::ShowWindow))},
+        {"HideMessageWindow", EndsAgain(Calls(&MessageUI::HideWindow))},
+        {"ShowMessage", Calls(&AdventureScene::ShowMessage)},
 
         {"PlaySe", Calls(&StorySound::PlaySe)},
         {"StopSe", Calls(&StorySound::StopSe)},
         {"PlayBgm", Calls(&StorySound::PlayBgm)},
         {"StopBgm", Calls(&StorySound::StopBgm)},
 
-        {"ShowChoices", Calls(&AdventureScene::ShowChoices)},
-        {"ShowChoicesForGuestCharaEvent", Calls(&AdventureScene::ShowChoicesForGuestCharaEvent)},
+        {"ShowChoices", Leaves(Calls(&AdventureScene::ShowChoices))},
+        {"ShowChoicesForGuestCharaEvent", Leaves(Calls(&AdventureScene::ShowChoicesForGuestCharaEvent))},
         {"JumpLabel", Calls(&AdventureScene::JumpLabel)},
         {"JumpPoint", Calls(&AdventureScene::JumpPoint)},
         {"StartSubTask", Calls(&AdventureScene::StartSubTask)},
@@ -119,12 +147,13 @@ private:
     void DoStart() override {
         const Ref<AdventureScene> scene = AdventureScene::Instance();
         CallAction([scene, work = m_work, onEnded = Weak(this, &AdventureCommandBase::OnEnd)] {
-            return work(scene, {scene->IsSkipping(), onEnded});
+            const Func<bool()> isSkipping = [scene] { return scene && scene->IsSkipping(); };
+            return work(scene, {scene->IsSkipping(), onEnded, isSkipping});
         });
     }
 
     /// Without a scene nothing runs, and a line that waits never ends.
-    void CallAction(const Func<Finish()>& action) {
+    void CallAction(const Func<optional<Finish>()>& action) {
         if (const Ref<AdventureScene> scene = AdventureScene::Instance()) scene->SkipOrRun(m_canSkip, action);
         m_isEnd = m_isEnd || !m_isWait;
     }

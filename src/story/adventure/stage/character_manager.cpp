@@ -43,12 +43,11 @@ void CharacterManager::SetCharacter(const string& id, const CharaClothesMst& clo
                  onEnded);
 }
 
-void CharacterManager::SetCharacterLine(const string& id, u32 charaId, const string& clothesName,
-                                        const string& showName) {
+bool CharacterManager::SetCharacterLine(const string& id, u32 charaId, const string& clothesName) {
     const Ptr<CharaClothesMst> clothes = CharaClothesTable::Find(charaId, clothesName);
-    if (!clothes) return;
+    if (!clothes) return false;
     SetCharacter(id, *clothes);
-    GetCharacter(id)->m_showName = showName;
+    return true;
 }
 
 Ref<CharacterUI> CharacterManager::GetCharacter(const string& id) const {

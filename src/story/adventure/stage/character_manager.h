@@ -67,10 +67,9 @@ public:
                       bool isExistExpression, const Action<>& onEnded = {});
     /// The picture, face position and faces of a clothes row.
     void SetCharacter(const string& id, const CharaClothesMst& clothes, const Action<>& onEnded = {});
-    /// A script's `SetCharacter` line: the clothes row of that character and those clothes, and the name
-    /// under which the figure speaks. Does nothing without a row. The figure keeps the name with the rest of
-    /// what the line set, so the message window finds the speaker and her name in one place.
-    void SetCharacterLine(const string& id, u32 charaId, const string& clothesName, const string& showName);
+    /// A script's `SetCharacter` line: the figure in the clothes row of that character and those clothes.
+    /// Does nothing, and answers false, without a row.
+    bool SetCharacterLine(const string& id, u32 charaId, const string& clothesName);
     /// Empty for an id that was never set.
     Ref<CharacterUI> GetCharacter(const string& id) const;
     /// A new one is named after its id, and stands off the stage.

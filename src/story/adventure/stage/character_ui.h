@@ -18,9 +18,6 @@ namespace kelm::adventure {
 /// (`CharacterManager`), which orders those on the stage.
 class CharacterUI : public ObjectBase {
 public:
-    /// The name under which she speaks.
-    string m_showName;
-
     StandingCharacterUI& Figure() const { return *m_figure; }
 
     /// Her picture (empty when it was not loaded), with her face at `facePosition` and the face of

@@ -13,6 +13,10 @@ struct Cue {
     /// Go straight to the end state.
     bool isSkip = false;
     Action<> onEnded;
+    /// The skip flag as it stands now, for a later step of a command that takes several; `isSkip` without it.
+    Func<bool()> isSkipping{};
+
+    bool IsSkippingNow() const { return isSkipping ? isSkipping() : isSkip; }
 
     /// For an operation that is over as soon as it has begun.
     Finish End() const {
