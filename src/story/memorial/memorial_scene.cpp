@@ -38,7 +38,7 @@ MemorialSortData sortData;
 } // namespace memorial
 
 KELM_SCREEN_CALL(MemorialDoor::resetSortData, [] {
-    memorial::sortData.SetSortType(MemorialSortType::NONE);
+    memorial::sortData.SetSortType(MemorialSortType{});
     memorial::sortData.SetIsDesc(false);
 });
 

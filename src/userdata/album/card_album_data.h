@@ -56,8 +56,8 @@ PtrList<CardMemorialData> FindAllAtTerms(const PtrList<CardMemorialData>& list, 
 } // namespace CardMemorialDataExt
 
 KELM_ENUM(MEMORIAL_FILTER_FLAG, N, R, SR, SSR);
-/// The memorials are in one order only; the value names the dialog's lack of sort buttons.
-KELM_ENUM(MemorialSortType, NONE);
+/// Memorials have one order, so the key has no values.
+KELM_ENUM(MemorialSortType);
 using MemorialSortData = SortData<MEMORIAL_FILTER_FLAG, MemorialSortType, Ascending, ShowsFilter>;
 
 /// A cell of the memorial list: one card, plain or awakened.
