@@ -276,6 +276,24 @@ TEST_F(Cards, OnlyAPartOfTheOutfitCanWearTheSameCostume) {
         EXPECT_EQ(card.IsSameCostume(type, costumeId), isSame) << static_cast<int>(type) << " " << costumeId;
 }
 
+// Two cards look alike when every part has the same id and is shown or hidden alike; only a flag of 1 shows.
+TEST(CardLooks, TheSameOutfitIsTheSameIdsShownAlike) {
+    const struct {
+        u8 headFlag, otherHeadFlag;
+        u32 otherBackId;
+        bool same;
+    } cases[] = {{0, 2, 0, true}, {1, 1, 0, true}, {1, 2, 0, false}, {1, 1, 9, false}};
+    for (const auto& [headFlag, otherHeadFlag, otherBackId, same] : cases) {
+        const CardData card(
+            CardDataP{.costume_bodyid = 7, .costume_headid = 8, .costume_head_disp_flag = headFlag});
+        const CardData other(CardDataP{.costume_bodyid = 7,
+                                       .costume_headid = 8,
+                                       .costume_backid = otherBackId,
+                                       .costume_head_disp_flag = otherHeadFlag});
+        EXPECT_EQ(card.IsSameCostumeAll(other), same) << int{headFlag} << int{otherHeadFlag} << otherBackId;
+    }
+}
+
 TEST_F(Cards, ListsSortByKeyThenCardIdAndReverseWhole) {
     const PtrList<CardData> cards = {Card(1, 30, 2), Card(2, 20, 2), Card(3, 10), Card(4, 40, 3)};
     cards[2]->Data().created = 9;

@@ -75,8 +75,13 @@ private:
     void OpenAbilityEdit() { CardDetailUI::OpenAbilityEdit(ShownSetter(), m_cardData, Changed()); }
     void OpenCostumeEdit() { CardDetailUI::OpenCostumeEdit(ShownSetter(), m_cardData, Changed()); }
     void OpenIdolSphere() {
-        CardDetailUI::OpenIdolSphere(ShownSetter(), m_cardData,
-                                     Weak(this, [this] { m_sheetUI->PreUpdateDisp(m_cardData); }), Changed());
+        CardDetailUI::OpenIdolSphere(ShownSetter(), m_cardData, Weak(this, &CardDetailPopup::PreUpdateDisp),
+                                     Changed());
+    }
+
+    /// Fills the skill list again; nothing once the popup has closed.
+    void PreUpdateDisp() {
+        if (m_cardData) m_sheetUI->PreUpdateDisp(m_cardData);
     }
 
     /// For a screen opened from here that has changed the card: the popup shows it anew, and tells the
