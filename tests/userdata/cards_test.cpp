@@ -562,6 +562,19 @@ TEST_F(Cards, AnOfflineCardIsMadeUpOfItsRowsAndAFewDraws) {
     EXPECT_EQ(std::ranges::count(levels, 0), 4);
     const u16 mainLevel = made.GetPositionLevel(static_cast<POSITION_TYPE>(card.main_position));
     EXPECT_TRUE(mainLevel >= 1 && mainLevel <= 10) << mainLevel;
+
+    // The level is drawn below the rarity's cap, and is 1 where the cap is 1; the exp is that level's.
+    for (const u32 levelMax : {1u, 40u}) {
+        RarityTable::LoadFromCsv(
+            fmt::format("N,50,10,{0},2,100\nR,100,20,{0},3,100\nSR,200,40,{0},4,100\n", levelMax));
+        for (u64 seed = 1; seed <= 20; ++seed) {
+            Random::Seed(seed);
+            const CardDataP drawn = CreateDummyCardDataP({CardTable::FindAtCardId(10)}, 0, {});
+            EXPECT_GE(drawn.level, 1) << levelMax;
+            EXPECT_LE(drawn.level, std::max(1u, levelMax - 1)) << levelMax;
+            EXPECT_EQ(drawn.exp, CardLevelTable::GetExp(CardData(drawn).GrowthTableId(), drawn.level));
+        }
+    }
 }
 
 /// With no server, the client saves and loads slots itself.
