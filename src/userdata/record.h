@@ -29,6 +29,28 @@ protected:
     Payload m_data{};
 };
 
+/// A client record whose payload can be bound to another record's: after `Share`, a write through either
+/// shows in both. A copy of the record copies its payload.
+template <class Payload>
+class SharedWrapper {
+public:
+    SharedWrapper() = default;
+    explicit SharedWrapper(Payload data) : m_data(New<Payload>(std::move(data))) {}
+    SharedWrapper(const SharedWrapper& other) : SharedWrapper(other.Data()) {}
+    SharedWrapper& operator=(const SharedWrapper&) = delete;
+
+    const Payload& Data() const { return *m_data; }
+    Payload& Data() { return *m_data; }
+    /// Writes another payload into the one held, so that every record bound to it sees it.
+    void Set(Payload data) { *m_data = std::move(data); }
+
+protected:
+    /// Holds the other record's payload itself from now on.
+    void Share(const SharedWrapper& other) { m_data = other.m_data; }
+
+    Ptr<Payload> m_data = New<Payload>();
+};
+
 /// One record for each payload, joined with its table rows: `ToWithMst<CardData>(push.card_list)`.
 template <class T, class Payload, class... More>
 PtrList<T> ToWithMst(const List<Payload>& payloads, const More&... more) {

@@ -72,6 +72,9 @@ public:
         this->SetIsDesc(isDesc);
     }
 
+    /// Takes the other's filter, key and direction.
+    void Set(const SortData& other) { *this = other; }
+
     /// An entry is shown if it matches any flag; an empty list shows all.
     const List<TFilterType>& FilterList() const { return m_filterList; }
     void SetFilterList(List<TFilterType> flags) { m_filterList = std::move(flags); }

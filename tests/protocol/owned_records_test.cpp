@@ -35,6 +35,16 @@ const string NOBODY_JSON = R"({"u":"0","p":"","n":"","l":0,"ti":0,"fci":0,"f":""
 
 TEST(OwnedRecords, CarryTheServersKeysInTheServersOrder) {
     const WireCase cases[] = {
+        // Each field its own value, so that two keys that trade places show.
+        Wire(
+            "card, every field",
+            CardDataP{
+                1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, {{19, 1, 20}, {}},
+                21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38},
+            R"({"cu":"1","ca":2,"l":3,"e":4,"v":5,"d":6,"s":7,"a":8,"tl":9,"de":10,"ab":11,"mp":12,)"
+            R"("pc":13,"plf":14,"prf":15,"pls":16,"prs":17,"cr":18,"sl":{"csd":{"i":19,"t":1,"l":20},"sdl":[]},)"
+            R"("la":21,"sla":22,"cb":23,"ch":24,"cf":25,"cba":26,"chdf":27,"cfdf":28,"cbdf":29,"a1":30,)"
+            R"("a2":31,"a3":32,"a4":33,"lf":34,"nf":35,"aw":36,"ml":37,"c":38})"),
         Wire("card skills", CardSkillDataP{{5, 1, 2}, {{6, 0, 3}}},
              R"({"csd":{"i":5,"t":1,"l":2},"sdl":[{"i":6,"t":0,"l":3}]})"),
         Wire("card summary",

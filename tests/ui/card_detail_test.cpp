@@ -153,5 +153,72 @@ TEST_F(CardDetailTest, PagingThroughUnownedCardsStepsFromTheShownOne) {
     StepSeconds(0.5f);
 }
 
+// Another player's card and a reward show none of the ways to change a card, whatever the opener allows.
+TEST_F(CardDetailTest, OnlyAnOwnCardOffersChanges) {
+    const auto tappable = [] {
+        List<string> names;
+        for (const Inspection::Tappable& target : Inspection::Tappables())
+            if (target.point) names.push_back(target.object->Name());
+        return names;
+    };
+    const string changes[] = {"lockButtonUI",        "abilityEditButtonUI", "memorialButtonUI",
+                              "supportCardButtonUI", "costumeEditButtonUI", "idolSphereButtonUI"};
+    const CardDataP record{.card_uniqid = 7, .card_id = 103, .level = 1, .ability_slot = 2};
+    const struct {
+        const char* kind;
+        Ptr<CardData> card;
+        bool offers;
+    } cases[] = {
+        {"own", New<CardData>(record), true},
+        {"lent", New<CardData>(record, true), false},
+        {"reward", New<CardData>(record, false, true), false},
+    };
+    for (const auto& [kind, card, offers] : cases) {
+        SCOPED_TRACE(kind);
+        CardDetailUI::OpenFromCardData(card, {}, {}, true, true, {});
+        StepSeconds(0.5f);
+        TapText("Skills");
+        const List<string> names = tappable();
+        for (const string& change : changes) EXPECT_EQ(Contains(names, change), offers) << change;
+        CardDetailUI::Close();
+        StepSeconds(0.5f);
+    }
+}
+
+// The server hears of a lock only when the card is left, and only if it differs from what it knows: locked
+// and unlocked again, the popup closes at once; locked, it waits for the answer.
+TEST_F(CardDetailTest, ALockFlippedBackSendsNothing) {
+    for (const int flips : {2, 1}) {
+        SCOPED_TRACE(flips);
+        CardDetailUI::OpenFromCardData(Card(2));
+        StepSeconds(0.5f);
+        for (int i = 0; i < flips; ++i) TapNamed("lockButtonUI");
+        PressBack();
+        StepSeconds(0.5f);
+        EXPECT_EQ(UIDialog::IsOpenAny(), flips == 1) << "waits for the lock's answer";
+        if (flips == 1) AgreeToLock();
+        StepSeconds(0.5f);
+        EXPECT_FALSE(UIDialog::IsOpenAny());
+    }
+}
+
+// Without a special appeal, or with one that has no row, the plate gives way to the line that says so.
+TEST_F(CardDetailTest, ACardWithoutASpecialAppealSaysSo) {
+    const struct {
+        u32 specialAppealId;
+        bool exists;
+    } cases[] = {{0, false}, {404, false}, {112, true}};
+    for (const auto& [id, exists] : cases) {
+        SCOPED_TRACE(id);
+        CardDetailUI::OpenFromCardData(
+            New<CardData>(CardDataP{.card_uniqid = 7, .card_id = 103, .level = 1, .special_appeal_id = id}));
+        StepSeconds(0.5f);
+        EXPECT_EQ(m_canvas->FindDeep("specialAppealUI", true)->IsActiveSelf(), exists);
+        EXPECT_EQ(m_canvas->FindDeep("specialAppealEmptyUI", true)->IsActiveSelf(), !exists);
+        CardDetailUI::Close();
+        StepSeconds(0.5f);
+    }
+}
+
 } // namespace
 } // namespace kelm

@@ -15,6 +15,7 @@
 #include "userdata/managers/mng_costume_data.h"
 #include "userdata/offline/mng_offline_config.h"
 #include "userdata/requests/card_requests.h"
+#include "userdata/rooms/battle_room_data.h"
 #include "userdata/social/free_live_battle_data.h"
 #include "userdata/social/support_user_data.h"
 
@@ -105,6 +106,21 @@ TEST_F(Cards, ARivalsCardNamesItsBestPositionsAndOnlyKnownAppeals) {
     EXPECT_FALSE(kelm::IsValid(BattleCardData::DUMMY()));
 }
 
+// A new card's skills come from its initial row: the first centre skill leads, the normal ones follow in
+// order, each at level 1, and an id without a row is passed over.
+TEST_F(Cards, ANewCardTakesItsSkillsFromItsInitialRow) {
+    SkillTable::LoadFromCsv("5,NORMAL\n3,CENTER\n6,NORMAL\n7,CENTER\n");
+    InitialTable::LoadFromCsv("10,1000,600,333,0,0,0,0,0,0,0,0,0,0,0,0,0,[5/3/99/6/7]\n");
+    const CardSkillDataP skills = CreateCardDataP(10).card_skill_data;
+    const auto shape = [](const SkillDataP& skill) {
+        return std::tuple(skill.skill_id, skill.skill_type, skill.skill_level);
+    };
+    EXPECT_EQ(shape(skills.center_skill_data), std::tuple(3u, u8{1}, u16{1}));
+    ASSERT_EQ(skills.skill_data_list.size(), 2u);
+    EXPECT_EQ(shape(skills.skill_data_list[0]), std::tuple(5u, u8{0}, u16{1}));
+    EXPECT_EQ(shape(skills.skill_data_list[1]), std::tuple(6u, u8{0}, u16{1}));
+}
+
 TEST_F(Cards, MissingRowsAndConstantsReadAsZero) {
     const CardData unknown(
         CardDataP{.card_id = 999, .level = 1, .vocal = 5, .talent_level = 3, .max_level = 9});
@@ -188,6 +204,37 @@ TEST_F(Cards, TalentRatesAddUpToAHundredPercentAndACardIsNoMaterialForItself) {
     EXPECT_FALSE(dot->CanSelectTrainingFabric(1, 1) || dot->CanSelectTrainingFabric(*ann));
 }
 
+// A rival's abilities are made up from the ids of its slots, at level 1 for its own idol; an empty slot and
+// an ability without a row give none.
+TEST_F(Cards, ARivalsCardMakesUpOnlyTheAbilitiesThatHaveRows) {
+    AbilityTable::LoadFromCsv("7,A,Grace,,[],,,,,,,,,,,,1\n9,A,Poise,,[],,,,,,,,,,,,1\n");
+    const BattleCardData rival(
+        CardDataP{.card_id = 20, .ability_id1 = 7, .ability_id2 = 0, .ability_id3 = 999, .ability_id4 = 9});
+    const PtrList<AbilityData> abilities = rival.AbilityList();
+    ASSERT_EQ(abilities.size(), 4u);
+    EXPECT_FALSE(abilities[1] || abilities[2]);
+    for (const int slot : {0, 3}) {
+        ASSERT_TRUE(abilities[slot]) << slot;
+        EXPECT_EQ(std::tuple(abilities[slot]->Id(), abilities[slot]->CharaId(), abilities[slot]->Level()),
+                  std::tuple(slot == 0 ? 7u : 9u, 2u, u16{1}));
+    }
+}
+
+// The player's own seat: who she is, with the main deck's total and no comment, and not yet ready.
+TEST_F(Cards, ThePlayersOwnBattleSeatIsMadeOfHerRecordAndMainDeck) {
+    LogIn(PLAYER);
+    MngPlayerData::Data().title_id = 11;
+    MngPlayerData::Data().favorite_chara_id = 2;
+    MngPlayerData::Data().free_comment = "Hello";
+    const Ptr<BattleUserData> me = BattleUserData::CreateMyData();
+    EXPECT_EQ(std::tuple(me->UserID(), me->Name(), me->ProducerLevel(), me->TitleId(), me->FavoriteCharaId()),
+              std::tuple(UINT64_MAX, "Mia", u16{1}, 11u, 2u));
+    EXPECT_EQ(me->TotalParam(), 4757u);
+    EXPECT_EQ(me->FreeComment(), "");
+    EXPECT_FALSE(me->IsReady());
+    EXPECT_EQ(me->TitleData()->Id(), 11u);
+}
+
 // A room member's card shows its abilities and costumes from their ids alone, for its own idol.
 TEST_F(Cards, ARoomMembersCardMakesItsAbilitiesAndCostumesFromTheirIds) {
     const auto card = New<CardData>(
@@ -229,6 +276,24 @@ TEST_F(Cards, OnlyAPartOfTheOutfitCanWearTheSameCostume) {
         EXPECT_EQ(card.IsSameCostume(type, costumeId), isSame) << static_cast<int>(type) << " " << costumeId;
 }
 
+// Two cards look alike when every part has the same id and is shown or hidden alike; only a flag of 1 shows.
+TEST(CardLooks, TheSameOutfitIsTheSameIdsShownAlike) {
+    const struct {
+        u8 headFlag, otherHeadFlag;
+        u32 otherBackId;
+        bool same;
+    } cases[] = {{0, 2, 0, true}, {1, 1, 0, true}, {1, 2, 0, false}, {1, 1, 9, false}};
+    for (const auto& [headFlag, otherHeadFlag, otherBackId, same] : cases) {
+        const CardData card(
+            CardDataP{.costume_bodyid = 7, .costume_headid = 8, .costume_head_disp_flag = headFlag});
+        const CardData other(CardDataP{.costume_bodyid = 7,
+                                       .costume_headid = 8,
+                                       .costume_backid = otherBackId,
+                                       .costume_head_disp_flag = otherHeadFlag});
+        EXPECT_EQ(card.IsSameCostumeAll(other), same) << int{headFlag} << int{otherHeadFlag} << otherBackId;
+    }
+}
+
 TEST_F(Cards, ListsSortByKeyThenCardIdAndReverseWhole) {
     const PtrList<CardData> cards = {Card(1, 30, 2), Card(2, 20, 2), Card(3, 10), Card(4, 40, 3)};
     cards[2]->Data().created = 9;
@@ -251,6 +316,10 @@ TEST_F(Cards, ListsSortByKeyThenCardIdAndReverseWhole) {
                   data.ParamFilterList = {CARD_PARAM_FILTER_FLAG::VOCAL, CARD_PARAM_FILTER_FLAG::STYLE};
               }),
         ElementsAre(3, 1, 4));
+    // Filtered first, then reversed whole; a state set from another takes its filters, key and direction.
+    const CardSortData chosen({CARD_PARAM_FILTER_FLAG::VOCAL, CARD_PARAM_FILTER_FLAG::STYLE}, {},
+                              CARD_UNIT_FILTER_FLAG::ALL, LEVEL, true);
+    EXPECT_THAT(shown(DATE_TIME, [&](auto& data) { data.Set(chosen); }), ElementsAre(4, 1, 3));
     EXPECT_THAT(
         shown(LEVEL, [](auto& data) { data.PositionFilterList = {CARD_POSITION_FILTER_FLAG::LEFT_FRONT}; }),
         ElementsAre(4));
@@ -445,6 +514,17 @@ TEST_F(Cards, RecommendedAndRandomDecksHaveEachIdolOnce) {
     EXPECT_THAT(deck.card_uniqid_list, ElementsAre(50, 40, 11, 20, 60));
     EXPECT_THAT(deck.under_card_uniqid_list, ElementsAre(10, 30, 0, 0, 0));
 
+    // By the idols' own positions: Bea stands at the centre and Dot at the left front; the strongest of the
+    // rest fill the other places in order.
+    CharaTable::LoadFromCsv(
+        "1,1,1,Ann\n2,1,1,Bea,,,,,,,,,,,CENTER\n3,1,1,Cat\n4,1,2,Dot,,,,,,,,,,,LEFT_FRONT\n"
+        "5,1,2,Eve\n6,1,2,Fay\n");
+    PtrList<CardData> placed;
+    for (u32 id : {60, 50, 40, 30, 20, 11, 10}) placed.push_back(Card(id, id));
+    deck = RecommendEdit(placed, RecommendEditData(POSITION_PATTERN_TYPE::DEFAULT));
+    EXPECT_THAT(deck.card_uniqid_list, ElementsAre(20, 40, 10, 30, 50));
+    EXPECT_THAT(deck.under_card_uniqid_list, ElementsAre(11, 60, 0, 0, 0));
+
     // Two cards of Ann and one of Bea: the main cards end once no other idol is left.
     deck = RandomEdit({Card(10, 10), Card(11, 11), Card(20, 20)});
     EXPECT_EQ(std::ranges::count(deck.card_uniqid_list, 0), 3);
@@ -482,6 +562,19 @@ TEST_F(Cards, AnOfflineCardIsMadeUpOfItsRowsAndAFewDraws) {
     EXPECT_EQ(std::ranges::count(levels, 0), 4);
     const u16 mainLevel = made.GetPositionLevel(static_cast<POSITION_TYPE>(card.main_position));
     EXPECT_TRUE(mainLevel >= 1 && mainLevel <= 10) << mainLevel;
+
+    // The level is drawn below the rarity's cap, and is 1 where the cap is 1; the exp is that level's.
+    for (const u32 levelMax : {1u, 40u}) {
+        RarityTable::LoadFromCsv(
+            fmt::format("N,50,10,{0},2,100\nR,100,20,{0},3,100\nSR,200,40,{0},4,100\n", levelMax));
+        for (u64 seed = 1; seed <= 20; ++seed) {
+            Random::Seed(seed);
+            const CardDataP drawn = CreateDummyCardDataP({CardTable::FindAtCardId(10)}, 0, {});
+            EXPECT_GE(drawn.level, 1) << levelMax;
+            EXPECT_LE(drawn.level, std::max(1u, levelMax - 1)) << levelMax;
+            EXPECT_EQ(drawn.exp, CardLevelTable::GetExp(CardData(drawn).GrowthTableId(), drawn.level));
+        }
+    }
 }
 
 /// With no server, the client saves and loads slots itself.
@@ -582,6 +675,20 @@ TEST_F(Cards, AMemorialShowsTheFormsThePlayerHasHadAndFiltersByBaseRarity) {
     EXPECT_TRUE(passes(all, RARITY::N) && passes(all, RARITY::SSR));
     EXPECT_FALSE(passes(all, RARITY::SRP));
     EXPECT_EQ(MemorialSortData::NUM_FILTER_FLAG, 4u);
+
+    // Filtered in the list's order, then reversed.
+    PtrList<MemorialData> list;
+    for (const RARITY rarity : {RARITY::SR, RARITY::R, RARITY::SR}) {
+        const auto mst = New<CardMst>();
+        mst->Rarity = rarity;
+        mst->CardId = list.Count() + 1;
+        list.push_back(New<MemorialData>(mst, false));
+    }
+    MemorialSortData descending;
+    descending.Set(MemorialSortData({SR}, {}, true));
+    EXPECT_THAT(Select(SortAtData(list, descending),
+                       [](const Ptr<MemorialData>& memorial) { return memorial->m_cardMst->CardId; }),
+                ElementsAre(3, 1));
 }
 
 TEST_F(Cards, SupportersSortByTheirLentCardThenFilterAndReverseWhole) {
@@ -702,6 +809,35 @@ TEST_F(Cards, ADeckBoundToAnothersRecordSharesItAndACopyDoesNot) {
         SaveDeckDataExt::ToMainDeckDataP(SaveDeckDataP{.deck_name = "Suns", .under_card_uniqid_list = {4}});
     EXPECT_EQ(loaded.deck_name, "");
     EXPECT_THAT(loaded.under_card_uniqid_list, ElementsAre(4));
+}
+
+/// Cards and the main deck bound to another's record share it: a change made through either shows in both,
+/// while a copy keeps a record of its own.
+TEST_F(Cards, ACardOrMainDeckBoundToAnothersRecordSharesIt) {
+    LogIn(PLAYER);
+    const Ptr<CardData> ann = MngCardData::Find(1);
+    CardData bound(CardDataP{.card_id = 20});
+    bound.Set(*ann);
+    const CardData copy(*ann);
+    ann->Data().vocal = 50;
+    EXPECT_EQ(bound.Data().vocal, 50u);
+    EXPECT_EQ(bound.CardName(), ann->CardName());
+    EXPECT_EQ(copy.Data().vocal, 7u);
+
+    BattleCardData rival(CardDataP{.card_id = 20});
+    const BattleCardData other(CardDataP{.card_id = 10, .level = 2});
+    rival.Set(other);
+    EXPECT_EQ(&rival.Data(), &other.Data());
+    EXPECT_EQ(rival.Vocal(), other.Vocal());
+    EXPECT_NE(&BattleCardData(other).Data(), &other.Data());
+
+    MainDeckData deck;
+    deck.Set(*MngDeckData::MainDeckData());
+    MngDeckData::MainDeckData()->SetDeckName("Stage");
+    EXPECT_EQ(deck.DeckName(), "Stage");
+    deck.EditMainCard(0, 1, 0);
+    EXPECT_EQ(MngDeckData::MainDeckData()->CardUniqIdList()[0], 0u);
+    EXPECT_EQ(MainDeckData(*MngDeckData::MainDeckData()).DeckName(), "Stage");
 }
 
 // Slots are looked up by number; an empty slot placeholder keeps its lists when bound to another record.

@@ -13,6 +13,7 @@
 #include "core/json.h"
 #include "core/settings/mng_server_info.h"
 #include "master/charas/chara.h"
+#include "realtime/messages/battle.h"
 #include "support/player_test.h"
 #include "userdata/rooms/multiplay_check_status.h"
 
@@ -216,6 +217,24 @@ TEST(BattleRoom, CountsDownToItsExpiryAndThenStaysAtZero) {
     EXPECT_EQ(room.TimeSpan().WholeSeconds(), 0) << "expired";
     room.SetExpireTime(1000300);
     EXPECT_EQ(room.TimeSpan().WholeSeconds(), 100);
+}
+
+// Matching makes the client host only for a flag of 1.
+TEST(BattleRoom, TakesItsAddressAndHostFromEitherNotice) {
+    for (const auto& [isHost, expected] : {std::pair<u8, bool>{1, true}, {0, false}, {2, false}}) {
+        const BattleRoomData rank(WebSocket::RecvRankBattleMatchingNotify{
+            .server_url = "ws://r", .room_id = 9, .room_expire = 1000000, .is_host = isHost});
+        EXPECT_EQ(std::tuple(rank.Url(), rank.RoomID(), rank.IsHost()), std::tuple("ws://r", 9u, expected))
+            << int{isHost};
+        const BattleRoomData free(
+            WebSocket::RecvFreeBattleMatchingNotify{.server_url = "ws://f", .room_id = 3, .is_host = isHost});
+        EXPECT_EQ(std::tuple(free.Url(), free.RoomID(), free.IsHost()), std::tuple("ws://f", 3u, expected));
+    }
+    ASSERT_TRUE(MngServerInfo::SetServerTime("1970/01/12 22:46:00"));
+    EXPECT_EQ(BattleRoomData(WebSocket::RecvRankBattleMatchingNotify{.room_expire = 1000000})
+                  .TimeSpan()
+                  .WholeSeconds(),
+              40);
 }
 
 TEST(MultiplayCheckStatus, TheBattlePageClosesWithAllThreeModes) {

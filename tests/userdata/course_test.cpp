@@ -103,21 +103,21 @@ TEST_F(Course, TheResultComparesBeforeAndAfter) {
           R"({"coin":400,"clear_flag":1,"mission1_clear_flag":1,"mission2_clear_flag":1,"mission3_clear_flag":1})"}});
 
     EXPECT_FALSE(MngLessonData::IsSuspend());
-    EXPECT_TRUE(result->IsFirstClear && result->IsLevelUp());
+    EXPECT_TRUE(result->IsFirstClear() && result->IsLevelUp());
     EXPECT_EQ(MngQuestData::List()[0]->Status(), QuestStatus::COMPLETE);
     EXPECT_EQ(result->Coin(), 400u);
-    EXPECT_EQ(result->OldCurrencyList[0]->Amount(), 500u);
-    EXPECT_EQ(result->OldCardList[0]->Level(), 2);
-    EXPECT_EQ(result->CardParamList[0]->CardData()->Level(), 3);
-    EXPECT_EQ(result->OldCharaList[0]->SumFanNumber(), 900u);
-    EXPECT_EQ(result->OldCostumeList[0][0]->CostumeExp(), 199u);
-    ASSERT_EQ(result->OldAbilityList.size(), 1u);
-    EXPECT_EQ(std::tuple(result->OldAbilityList[0]->CharaId(), result->OldAbilityList[0]->Level()),
+    EXPECT_EQ(result->OldCurrencyList()[0]->Amount(), 500u);
+    EXPECT_EQ(result->OldCardList()[0]->Level(), 2);
+    EXPECT_EQ(result->CardParamList()[0]->CardData()->Level(), 3);
+    EXPECT_EQ(result->OldCharaList()[0]->SumFanNumber(), 900u);
+    EXPECT_EQ(result->OldCostumeList()[0][0]->CostumeExp(), 199u);
+    ASSERT_EQ(result->OldAbilityList().size(), 1u);
+    EXPECT_EQ(std::tuple(result->OldAbilityList()[0]->CharaId(), result->OldAbilityList()[0]->Level()),
               std::tuple(1u, u16{3}));
-    EXPECT_THAT(SelectId(result->CostumeExpMaxList), ElementsAre(7));
-    EXPECT_THAT(SelectId(result->ReleaseQuestList), ElementsAre(2));
+    EXPECT_THAT(SelectId(result->CostumeExpMaxList()), ElementsAre(7));
+    EXPECT_THAT(SelectId(result->ReleaseQuestList()), ElementsAre(2));
     // The third mission's gems, then the card for all three; the first mission had paid out before.
-    EXPECT_THAT(SelectId(result->MissionRewardList()), ElementsAre(3, 60));
+    EXPECT_THAT(SelectId(result->MissionRewardList), ElementsAre(3, 60));
 }
 
 TEST_F(Course, MissionsPayOnlyWhenFirstClearedAndCompletionOnlyThen) {
@@ -145,12 +145,11 @@ TEST_F(Course, MissionsPayOnlyWhenFirstClearedAndCompletionOnlyThen) {
     EXPECT_EQ(QuestData(QuestDataP{.quest_id = 1}).ChallengeMusicList().at(2)->Number, 3);
 
     for (const auto& [missions, rewards] : cases) {
-        const auto result =
-            QuestResultData::CreateDummy(QUEST_RESULT_TYPE::MAIN_STORY, false, 0, 0, missions);
-        EXPECT_EQ(SelectId(result->MissionRewardList()), rewards)
+        const auto result = New<QuestResultData>(false, QUEST_RESULT_TYPE::MAIN_STORY, 0, 0, missions);
+        EXPECT_EQ(SelectId(result->MissionRewardList), rewards)
             << missions.m_isOldMissionClear1 << missions.m_isOldMissionClear2
             << missions.m_isOldMissionClear3;
-        EXPECT_EQ(result->MissionClearList()[0]->IsFirst(),
+        EXPECT_EQ(result->MissionClearList[0]->IsFirst(),
                   !missions.m_isOldMissionClear1 && missions.m_isMissionClear1);
     }
 }
@@ -166,8 +165,9 @@ TEST_F(Course, AMadeUpResultFillsTheCostumeBarFromTheFirstCardOwnedNotTheCentre)
     LogIn(player);
     ASSERT_EQ(MngDeckData::CenterCardData()->CostumeBodyId(), 8u);
 
-    const auto result = QuestResultData::CreateDummy(QUEST_RESULT_TYPE::MAIN_STORY, false, 0, 0);
-    EXPECT_THAT(SelectId(result->CostumeExpMaxList), ElementsAre(7));
+    const auto result =
+        New<QuestResultData>(false, QUEST_RESULT_TYPE::MAIN_STORY, 0, 0, QuestResultDummyData{});
+    EXPECT_THAT(SelectId(result->CostumeExpMaxList()), ElementsAre(7));
 }
 
 TEST_F(Course, AMadeUpResultRewindsTheDeckToFixedValues) {
@@ -177,18 +177,19 @@ TEST_F(Course, AMadeUpResultRewindsTheDeckToFixedValues) {
     ann->Data().level = 258;
     ann->Data().dear = 300 + ann->DearMax() / 5;
 
-    const auto result = QuestResultData::CreateDummy(QUEST_RESULT_TYPE::MAIN_STORY, false, 0, 0);
-    EXPECT_EQ(result->OldLevel, 1u);
-    EXPECT_EQ(result->NewLevel, 5u);
-    EXPECT_EQ(result->OldExp, 50u);
-    EXPECT_EQ(result->NewExp, 450u);
+    const auto result =
+        New<QuestResultData>(false, QUEST_RESULT_TYPE::MAIN_STORY, 0, 0, QuestResultDummyData{});
+    EXPECT_EQ(result->OldLevel(), 1u);
+    EXPECT_EQ(result->NewLevel(), 5u);
+    EXPECT_EQ(result->OldExp(), 50u);
+    EXPECT_EQ(result->NewExp(), 450u);
     // Level 257 and affection 300 keep their low 8 bits; then both go down once more.
-    ASSERT_TRUE(result->OldCardList[0]);
-    EXPECT_EQ(result->OldCardList[0]->Data().level, 1);
-    EXPECT_EQ(result->OldCardList[0]->Data().dear, 44u - std::min(44u, ann->DearMax() / 5));
-    ASSERT_EQ(result->CardParamList.size(), 5u);
-    EXPECT_TRUE(result->CardParamList[0] && result->CardParamList[1]);
-    EXPECT_FALSE(result->CardParamList[2] || result->CardParamList[3] || result->CardParamList[4]);
+    ASSERT_TRUE(result->OldCardList()[0]);
+    EXPECT_EQ(result->OldCardList()[0]->Data().level, 1);
+    EXPECT_EQ(result->OldCardList()[0]->Data().dear, 44u - std::min(44u, ann->DearMax() / 5));
+    ASSERT_EQ(result->CardParamList().size(), 5u);
+    EXPECT_TRUE(result->CardParamList()[0] && result->CardParamList()[1]);
+    EXPECT_FALSE(result->CardParamList()[2] || result->CardParamList()[3] || result->CardParamList()[4]);
 }
 
 // Offline, a made-up result is set back twice: once as every offline result is, and once more with its own
@@ -210,20 +211,20 @@ TEST_F(Course, AMadeUpResultIsAnEmptyQuestWithStandInsOnlyOffline) {
     };
     for (const auto& expected : cases) {
         ConfigManager::SetServerType(expected.server);
-        const auto result = QuestResultData::CreateDummy(QUEST_RESULT_TYPE::MAIN_STORY);
+        const auto result = New<QuestResultData>(QUEST_RESULT_TYPE::MAIN_STORY);
         const int server = static_cast<int>(expected.server);
-        EXPECT_EQ(std::tuple(result->OldQuestData->QuestId(), result->QuestData->QuestId()),
+        EXPECT_EQ(std::tuple(result->OldQuestData()->QuestId(), result->QuestData()->QuestId()),
                   std::tuple(0u, 0u))
             << server;
-        EXPECT_TRUE(result->MissionRewardList().empty()) << server;
+        EXPECT_TRUE(result->MissionRewardList.empty()) << server;
         EXPECT_EQ(result->RewardStarData()->VocalStar(), expected.vocalStars) << server;
-        EXPECT_EQ(std::tuple(result->OldLevel, result->NewLevel), std::tuple(1u, expected.newLevel))
+        EXPECT_EQ(std::tuple(result->OldLevel(), result->NewLevel()), std::tuple(1u, expected.newLevel))
             << server;
-        EXPECT_EQ(result->OldCardList[0]->Level(), expected.oldLevel) << server;
-        EXPECT_EQ(result->OldCharaList[0]->SumFanNumber(), expected.oldFans) << server;
+        EXPECT_EQ(result->OldCardList()[0]->Level(), expected.oldLevel) << server;
+        EXPECT_EQ(result->OldCharaList()[0]->SumFanNumber(), expected.oldFans) << server;
         EXPECT_EQ(result->RewardCardList().size(), expected.rewardCards) << server;
-        EXPECT_EQ(result->OldAbilityList.size(), MngAbilityData::List().size()) << server;
-        EXPECT_EQ(result->OldMasterSkillList.size(), MngMasterSkillData::List().size()) << server;
+        EXPECT_EQ(result->OldAbilityList().size(), MngAbilityData::List().size()) << server;
+        EXPECT_EQ(result->OldMasterSkillList().size(), MngMasterSkillData::List().size()) << server;
     }
 }
 
@@ -252,7 +253,7 @@ TEST_F(Course, OfflineEachLiveIsPlayedOnceAndStaminaStopsAtZero) {
 
     Ptr<QuestResultData> result;
     MngLessonData::SendQuestResultClear([&](const auto& answer) { result = answer; });
-    EXPECT_EQ(result->OldCardList[0]->Level(), 1);
+    EXPECT_EQ(result->OldCardList()[0]->Level(), 1);
     EXPECT_EQ(MngCardData::Find(1)->Level(), 2);
     EXPECT_FALSE(MngLessonData::IsSuspend());
 }
@@ -389,8 +390,8 @@ TEST_F(Course, ACourseWhoseQuestLeftTheListStillEnds) {
     MngLessonData::SendQuestResultClear([&](const auto& answer) { result = answer; });
     Reply(3200);
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->QuestResultType, QUEST_RESULT_TYPE::MAIN_STORY);
-    EXPECT_EQ(result->QuestData->QuestId(), 404u);
+    EXPECT_EQ(result->QuestResultType(), QUEST_RESULT_TYPE::MAIN_STORY);
+    EXPECT_EQ(result->QuestData()->QuestId(), 404u);
     EXPECT_FALSE(MngLessonData::IsSuspend());
 }
 
@@ -453,6 +454,25 @@ TEST(QuestTurns, ALiveTurnWithoutALiveIdPlaysLiveZero) {
     };
     EXPECT_EQ(shape(turns[0]), std::tuple(0, 4u, 101u, 7u));
     EXPECT_EQ(shape(turns[2]), std::tuple(2, 12u, 0u, 0u));
+}
+
+// A mission pair is judged once, when it is made; a song of a live without a row is the first live's.
+TEST(QuestMissions, FirstClearIsJudgedWhenMadeAndAnUnknownLiveShowsTheFirst) {
+    const struct {
+        bool before, after, isFirst;
+    } cases[] = {{true, true, false}, {false, true, true}, {false, false, false}, {true, false, false}};
+    for (const auto& [before, after, isFirst] : cases) {
+        const auto now = New<QuestMissionData>(1, after);
+        const QuestMissionClearData mission(New<QuestMissionData>(1, before), now);
+        now->SetIsClear(!after);
+        EXPECT_EQ(mission.IsFirst(), isFirst) << before << after;
+    }
+
+    QuestLiveTable::LoadFromCsv("71,0,[5],[MIDDLE]\n72,0,[6],[]\n");
+    const ChallengeMusicData song(2, 404, 0);
+    EXPECT_EQ(song.SameUnitCorrectType, SAME_UNIT_CORRECT_TYPE::MIDDLE) << "live 71's";
+    EXPECT_EQ(song.MusicMst, nullptr) << "song 5 has no row";
+    EXPECT_EQ(ChallengeMusicData(2, 72, 1).SameUnitCorrectType, SAME_UNIT_CORRECT_TYPE::SMALL);
 }
 
 TEST(QuestItems, EachItemOfEitherTableOnceAndNeverItemZero) {

@@ -315,6 +315,11 @@ TEST_F(SamplesTest, AFriendRequestIsOfferedToAPlayerWhoIsNoFriendYet) {
         EXPECT_EQ(SupportUserData(JsonManager::FromJson<SupportUserDataP>(json)).CanRequest(), canRequest)
             << json;
     EXPECT_FALSE(SupportUserData().CanRequest()) << "no supporter";
+
+    // "ff": her first support of the player; only 1 says so.
+    for (const auto& [json, isFirst] :
+         {std::pair{R"({"p":{"u":"7"},"ff":2})", false}, std::pair{R"({"p":{"u":"7"},"ff":1})", true}})
+        EXPECT_EQ(SupportUserData(JsonManager::FromJson<SupportUserDataP>(json)).IsFirst(), isFirst) << json;
 }
 
 } // namespace

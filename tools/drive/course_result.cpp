@@ -37,19 +37,30 @@ Ptr<QuestData> FirstQuest(const std::array<bool, 3>& isClear) {
 
 Ptr<QuestResultData> FullResult(QUEST_RESULT_TYPE type) {
     GrowUnit();
-    const bool isCoop = type == QUEST_RESULT_TYPE::COOP_LIVE;
-    const auto result = QuestResultData::CreateDummy(type, isCoop, 0, 2);
-    // A made-up result has an empty quest; this one clears the first quest, and two of its missions.
-    result->OldQuestData = FirstQuest({});
-    result->QuestData = FirstQuest({true, false, true});
-    result->ReleaseQuestList = {New<QuestData>(QuestDataP{HARD_QUEST}),
-                                New<QuestData>(QuestDataP{NEXT_QUEST})};
+    const Ptr<MainDeckData> deck = MngDeckData::MainDeckData();
+    const QuestResultBefore before = QuestResultBefore::Take(FirstQuest({}), deck->CardList());
+    const auto& outfits = before.m_costumeList;
+    RecvEventUpdatePointR points;
+    points.point = 5'000'000'120;
+    points.add_point = 120;
+    PtrList<StoryData> stories;
     for (const u32 id : {IDOL_STORY, AFTER_STORY, MAIN_STORY})
-        result->ReleaseStoryList.push_back(New<StoryData>(StoryDataP{id}));
-    result->ReleaseMusicList = {New<MusicData>(2u), New<MusicData>(3u)};
-    result->ReleaseStageList = {New<StageData>(StageDataP{2})};
-    result->EventUpdatePoint.Data().point = 5'000'000'120;
-    result->EventUpdatePoint.Data().add_point = 120;
+        stories.push_back(New<StoryData>(StoryDataP{id}));
+    // The first quest, cleared now with two of its missions.
+    const auto result = New<QuestResultData>(
+        type == QUEST_RESULT_TYPE::COOP_LIVE, type, RecvLiveResultInfo{}, before.m_questData,
+        FirstQuest({true, false, true}), 1, 1, 1, 1,
+        Select(deck->CardUniqIdList(), [](u64 uniqId) { return CardParamDataP{.card_uniqid = uniqId}; }),
+        before.m_cardList, outfits[0], outfits[1], outfits[2], outfits[3], outfits[4],
+        ToList(NotNull(PtrList<CostumeData>{MngCardData::List().front()->CostumeBodyData()})),
+        before.m_abilityList, before.m_masterSkillList, true, EventUpdatePoint(points),
+        PtrList<MusicData>{New<MusicData>(2u), New<MusicData>(3u)},
+        PtrList<StageData>{New<StageData>(StageDataP{2})}, stories,
+        PtrList<QuestData>{New<QuestData>(QuestDataP{HARD_QUEST}), New<QuestData>(QuestDataP{NEXT_QUEST})},
+        before.m_charaList, before.m_currencyList);
+    // Every outfit shows its experience as gained in full.
+    for (const PtrList<CostumeData>& outfit : result->OldCostumeList())
+        for (const Ptr<CostumeData>& costume : NotNull(outfit)) costume->Data().costume_exp = 0;
     return result;
 }
 

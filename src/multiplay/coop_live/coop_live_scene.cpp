@@ -459,12 +459,14 @@ class CoopLiveScene : public LiveSceneBase {
     static void SendCoopLiveResult(const PtrList<CardData>& myUnit,
                                    Action<const Ptr<QuestResultData>&> onReceived) {
         if (KelmUtils::IsOffline())
-            return onReceived(QuestResultData::CreateDummy(QUEST_RESULT_TYPE::COOP_LIVE, true));
-        const auto result =
-            QuestResultData::Begin(QUEST_RESULT_TYPE::COOP_LIVE, New<QuestData>(QuestDataP{}), myUnit, false);
-        result->IsMultiPlay = true;
-        recv_player_update_level_r_once += [result](const auto& push) { result->NewLevel = push.level; };
-        recv_player_update_exp_r_once += [result](const auto& push) { result->NewExp = push.exp; };
+            return onReceived(
+                New<QuestResultData>(true, QUEST_RESULT_TYPE::COOP_LIVE, 8, 8, QuestResultDummyData{}));
+        const auto quest = New<QuestData>(QuestDataP{});
+        const QuestResultBefore before = QuestResultBefore::Take(quest, myUnit);
+        const auto level = New<u32>(before.m_level);
+        const auto exp = New<u32>(before.m_exp);
+        recv_player_update_level_r_once += [level](const auto& push) { *level = push.level; };
+        recv_player_update_exp_r_once += [exp](const auto& push) { *exp = push.exp; };
         const auto cardParams = New<optional<PtrList<CardParamData>>>();
         recv_card_update_param_r_once += [cardParams, myUnit](const WebSocket::RecvCardUpdateParamR& push) {
             *cardParams = OnRecvCardUpdateParamR(myUnit, push);
@@ -474,15 +476,25 @@ class CoopLiveScene : public LiveSceneBase {
         const auto info = New<optional<RecvLiveResultInfo>>();
         recv_coop_live_result_info_r_once += [info](const auto& push) { *info = RecvLiveResultInfo(push); };
         const Action<> onReply = [=] {
-            result->Data = info->value_or(RecvLiveResultInfo{});
-            result->CardParamList = cardParams->value_or(Select(
-                MngDeckData::MainDeckData()->CardList(), [](const Ptr<CardData>& card) -> Ptr<CardParamData> {
-                    return card ? New<CardParamData>(ToCardParamDataP(*card)) : nullptr;
-                }));
-            result->CostumeExpMaxList =
-                FindAll(ToWithMst<CostumeData>(costumes->costume_list), &CostumeData::IsMaster);
-            result->ReleaseStoryList = ToWithMst<StoryData>(stories->story_list);
-            onReceived(result);
+            // Without the push, the deck's values as they are now; a card that the push leaves out has none.
+            const List<CardParamDataP> params =
+                cardParams->has_value()
+                    ? Select(**cardParams,
+                             [](const Ptr<CardParamData>& param) {
+                                 return param ? param->Data() : CardParamDataP{};
+                             })
+                    : Select(MngDeckData::MainDeckData()->CardList(), [](const Ptr<CardData>& card) {
+                          return card ? ToCardParamDataP(*card) : CardParamDataP{};
+                      });
+            const auto& outfits = before.m_costumeList;
+            onReceived(New<QuestResultData>(
+                true, QUEST_RESULT_TYPE::COOP_LIVE, info->value_or(RecvLiveResultInfo{}), before.m_questData,
+                quest, before.m_level, *level, before.m_exp, *exp, params, before.m_cardList, outfits[0],
+                outfits[1], outfits[2], outfits[3], outfits[4],
+                FindAll(ToWithMst<CostumeData>(costumes->costume_list), &CostumeData::IsMaster),
+                before.m_abilityList, before.m_masterSkillList, false, EventUpdatePoint(),
+                PtrList<MusicData>{}, PtrList<kelm::StageData>{}, ToWithMst<StoryData>(stories->story_list),
+                PtrList<QuestData>{}, before.m_charaList, before.m_currencyList));
         };
         send_coop_live_result(onReply, [onReply](RESULT_CODE) { onReply(); });
     }

@@ -110,8 +110,7 @@ class CoopLiveResultScene : public MenuSceneBase {
 
     /// Started on its own: five members of whom the computer plays some at random, the player at the centre.
     CoopLiveResultSceneData StandByData() const {
-        CoopLiveResultSceneData data{.m_questResultData =
-                                         QuestResultData::CreateDummy(QUEST_RESULT_TYPE::MAIN_STORY),
+        CoopLiveResultSceneData data{.m_questResultData = New<QuestResultData>(QUEST_RESULT_TYPE::MAIN_STORY),
                                      .m_myPositionType = POSITION_TYPE::CENTER,
                                      .m_myScoreData = m_dummyMyScoreData,
                                      .m_rivalScoreData = m_dummyRivalScoreData,

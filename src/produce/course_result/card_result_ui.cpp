@@ -17,7 +17,7 @@ namespace {
 
 /// The card's entry among the result's card parameters, or null.
 Ptr<CardParamData> ParamOf(const QuestResultData& data, const CardData& oldCard) {
-    return Find(data.CardParamList, [&](const Ptr<CardParamData>& entry) {
+    return Find(data.CardParamList(), [&](const Ptr<CardParamData>& entry) {
         return entry && entry->CardUniqid() == oldCard.CardUniqId();
     });
 }
@@ -29,17 +29,17 @@ public:
     void SetDisp(const QuestResultData& data) override {
         m_isCompleted = false;
         Init();
-        m_expLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, data.Data.card_exp);
-        m_dearLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, data.Data.dear);
-        m_fanNumberLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, data.Data.fan_number);
+        m_expLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, data.Data().card_exp);
+        m_dearLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, data.Data().dear);
+        m_fanNumberLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, data.Data().fan_number);
         for (int i = 0; i < m_cardItemUIList.Count(); ++i) {
-            const Ptr<CardData> oldCard = ElementAtOrDefault(data.OldCardList, i);
+            const Ptr<CardData> oldCard = ElementAtOrDefault(data.OldCardList(), i);
             const Ptr<CardParamData> param = oldCard ? ParamOf(data, *oldCard) : nullptr;
             // A position without a card, or one the result says nothing of, shows no row.
             const bool isShown = param && param->CardData();
             m_cardItemUIList[i]->SetActive(isShown);
             if (isShown)
-                m_cardItemUIList[i]->SetDisp(*oldCard, ElementAtOrDefault(data.OldCharaList, i), *param);
+                m_cardItemUIList[i]->SetDisp(*oldCard, ElementAtOrDefault(data.OldCharaList(), i), *param);
         }
     }
 

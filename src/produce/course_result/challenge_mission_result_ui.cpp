@@ -53,9 +53,10 @@ KELM_COMPONENT(ChallengeMissionItemUI)
 
 class ChallengeMissionResultUI : public ComposedWindow {
     void SetDisp(const QuestResultData& result) override {
-        const PtrList<QuestMissionClearData> missions = result.MissionClearList();
+        const PtrList<QuestMissionClearData> missions = result.MissionClearList;
         for (int i = 0; i < m_rows.Count(); ++i) m_rows[i]->SetDisp(*missions[i]);
-        m_completePrizeUI->SetDisp(result.QuestData->CompleteRewardData(), result.OldQuestData->IsComplete());
+        m_completePrizeUI->SetDisp(result.QuestData()->CompleteRewardData(),
+                                   result.OldQuestData()->IsComplete());
     }
 
     void Compose(const TweenSequence& sequence) override {

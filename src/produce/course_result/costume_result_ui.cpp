@@ -84,9 +84,9 @@ KELM_COMPONENT(CostumeResultItemUIList)
 class CostumeResultUI : public ComposedWindow {
     void SetDisp(const QuestResultData& result) override {
         for (int i = 0; i < m_itemUIList.Count(); ++i) {
-            const Ptr<CardData> oldCard = ElementAtOrDefault(result.OldCardList, i);
+            const Ptr<CardData> oldCard = ElementAtOrDefault(result.OldCardList(), i);
             m_itemUIList[i]->SetDisp(oldCard ? MngCardData::Find(oldCard->UniqId()) : nullptr,
-                                     ElementAtOrDefault(result.OldCostumeList, i));
+                                     ElementAtOrDefault(result.OldCostumeList(), i));
         }
         m_worn = GetComponentsInChildren<CostumeResultItemUI>();
         m_expLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, MaxOf(m_worn, &CostumeResultItemUI::Gain));

@@ -89,10 +89,11 @@ private:
 
     CourseResultSceneData SampleData() const {
         return {.m_isTutorial = m_dummyIsTutorial,
-                .m_questResultData = QuestResultData::CreateDummy(
-                    QUEST_RESULT_TYPE::MAIN_STORY, false, m_dummyCardCount, m_dummyItemCount,
-                    {m_dummyOldMissionClear[0], m_dummyOldMissionClear[1], m_dummyOldMissionClear[2],
-                     m_dummyMissionClear[0], m_dummyMissionClear[1], m_dummyMissionClear[2]})};
+                .m_questResultData = New<QuestResultData>(
+                    false, QUEST_RESULT_TYPE::MAIN_STORY, m_dummyCardCount, m_dummyItemCount,
+                    QuestResultDummyData{m_dummyOldMissionClear[0], m_dummyOldMissionClear[1],
+                                         m_dummyOldMissionClear[2], m_dummyMissionClear[0],
+                                         m_dummyMissionClear[1], m_dummyMissionClear[2]})};
     }
 
     const QuestResultData& Result() const { return *m_data.m_questResultData; }
@@ -136,7 +137,7 @@ private:
     }
 
     void MoveOn() {
-        if (m_state == COSTUME_RESULT && Result().IsMultiPlay) return OnEnd();
+        if (m_state == COSTUME_RESULT && Result().IsMultiPlay()) return OnEnd();
         if (m_state == CHALLENGE_MISSION_LIST && !CanRequestFriend()) return OnEnd();
         m_slides[m_state]->PlaySlideOut(Weak(this, [this] {
             if (m_state == PRODUCE_RESULT) VoicePlayer::Stop();
@@ -152,7 +153,7 @@ private:
 
     void OnEnd() {
         MngMissionData::SetDelay(0);
-        Leave(Result().QuestResultType);
+        Leave(Result().QuestResultType());
     }
 
     /// These two are by `State`; the friend request has only a slide.

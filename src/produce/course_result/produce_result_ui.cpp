@@ -136,11 +136,12 @@ KELM_COMPONENT(BalanceUI)
 class ProducerExpUI : public CachableBehaviour {
 public:
     void SetDisp(const QuestResultData& result) {
-        m_growth = {
-            {result.OldLevel, result.NewLevel}, {result.OldExp, result.NewExp}, PlayerLevelTable::GetExp};
+        m_growth = {{result.OldLevel(), result.NewLevel()},
+                    {result.OldExp(), result.NewExp()},
+                    PlayerLevelTable::GetExp};
         m_addExpLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, m_growth.exp.Gain());
         m_levelUpMarkUI->SetActive(false);
-        ShowExp(result.OldLevel, result.OldExp);
+        ShowExp(result.OldLevel(), result.OldExp());
     }
 
     bool IsRising() const { return m_growth.exp.Gain() > 0; }
@@ -186,7 +187,8 @@ KELM_COMPONENT(ProducerExpUI)
 class ProduceResultUI : public ComposedWindow {
     void SetDisp(const QuestResultData& result) override {
         // A co-op live comes here won or lost, and with no course behind it.
-        if (result.QuestResultType == QUEST_RESULT_TYPE::COOP_LIVE) m_titleLabelUI->SetText(m_coopLiveTitle);
+        if (result.QuestResultType() == QUEST_RESULT_TYPE::COOP_LIVE)
+            m_titleLabelUI->SetText(m_coopLiveTitle);
         m_charaImageUI.SetDispFromCenter();
         m_rewardCardListUI->SetDisp(
             Select(result.RewardCardList(), [](const auto& card) { return RewardSlot{.card = card}; }));
@@ -195,7 +197,7 @@ class ProduceResultUI : public ComposedWindow {
         m_producerExpUI->SetDisp(result);
         ShowStars(*MngPlayerData::StarData(), *result.RewardStarData());
 
-        const u32 coins = GetAmountIfNotNull(result.OldCurrencyList, CURRENCY_TYPE::FREE);
+        const u32 coins = GetAmountIfNotNull(result.OldCurrencyList(), CURRENCY_TYPE::FREE);
         const u32 maxCoins = GetValue(CONST_ID::MAX_FREE);
         m_coinUI->SetDisp(Rise::StartingAt(coins, result.Coin(), maxCoins), result.Coin(), coins >= maxCoins);
         for (const Ref<Entrance>& block : {m_rewardBaseUI, m_producerBaseUI, m_addExpUI}) block->Hide();

@@ -131,8 +131,8 @@ void CostumeExpMaxUI::Open(const Ptr<CostumeData>& costume, const Ptr<QuestResul
     m_costumeIconUI->SetDisp(costume);
     m_nameLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_RESULT_COSTUME_CHARA, OrEmpty(costume->CharaMst()).FullName,
                            costume->CostumeName());
-    ShowMasterSkill(*costume, result->OldMasterSkillList);
-    ShowAbility(*costume, result->OldAbilityList);
+    ShowMasterSkill(*costume, result->OldMasterSkillList());
+    ShowAbility(*costume, result->OldAbilityList());
 }
 
 void CostumeExpMaxUI::ShowMasterSkill(const CostumeData& costume, const PtrList<MasterSkillData>& oldSkills) {

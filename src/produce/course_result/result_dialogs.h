@@ -54,7 +54,7 @@ private:
 class EventPointUI : public NoticeDialog {
 public:
     void Open(const QuestResultData& result, Action<> onCompleted) {
-        Open(result.EventUpdatePoint, std::move(onCompleted));
+        Open(result.EventUpdatePoint(), std::move(onCompleted));
     }
     void Open(const EventUpdatePoint& points, Action<> onCompleted) {
         Open(points.Point(), points.AddPoint(), std::move(onCompleted));

@@ -44,17 +44,19 @@ class ProduceResultTask : public ResultTask {
     void AddNotices(Task& task, const Ptr<QuestResultData>& result) override {
         if (result->IsLevelUp()) {
             task.Add(Weak(this, &ProduceResultTask::PlayLevelUpAnim));
-            AddOpen(task, m_levelUpUI, result->OldLevel, result->NewLevel);
+            AddOpen(task, m_levelUpUI, result->OldLevel(), result->NewLevel());
         }
         task.Add(MngCostumeData::OpenNewCostumeUI);
-        if (result->IsFirstClear) AddOpen(task, m_firstRewardUI, result->QuestData->FirstClearRewardList());
+        if (result->IsFirstClear())
+            AddOpen(task, m_firstRewardUI, result->QuestData()->FirstClearRewardList());
         AddListing(task, DIALOG_TEXT_ID::COURSE_RESULT_RELEASE_QUEST,
-                   ReleasedQuestLines(result->ReleaseQuestList));
+                   ReleasedQuestLines(result->ReleaseQuestList()));
         AddListing(task, DIALOG_TEXT_ID::COURSE_RESULT_RELEASE_MAIN_STORY,
-                   Select(FindAll(result->ReleaseStoryList, &StoryData::IsMain), &StoryData::StoryName));
-        AddPictures(task, result->ReleaseMusicList);
-        AddPictures(task, result->ReleaseStageList);
-        if (result->EventUpdatePoint.AddPoint() != 0) AddOpen(task, m_eventPointUI, result->EventUpdatePoint);
+                   Select(FindAll(result->ReleaseStoryList(), &StoryData::IsMain), &StoryData::StoryName));
+        AddPictures(task, result->ReleaseMusicList());
+        AddPictures(task, result->ReleaseStageList());
+        if (result->EventUpdatePoint().AddPoint() != 0)
+            AddOpen(task, m_eventPointUI, result->EventUpdatePoint());
         task.Add(MngTitleData::OpenNewTitleUI);
     }
 
@@ -87,8 +89,8 @@ void CardResultTask::Play(bool isTutorial, const Ptr<QuestResultData>& data, Act
     if (KelmTester::IsTutorial()) return onCompleted();
     m_questResultData = data;
     m_isTutorial = isTutorial;
-    m_releaseAfterStoryList = FindAll(data->ReleaseStoryList, &StoryData::IsAfter);
-    m_releaseCharaStoryList = FindAll(data->ReleaseStoryList, &StoryData::IsChara);
+    m_releaseAfterStoryList = FindAll(data->ReleaseStoryList(), &StoryData::IsAfter);
+    m_releaseCharaStoryList = FindAll(data->ReleaseStoryList(), &StoryData::IsChara);
     if (!m_task) {
         m_task.emplace();
         // Its dialogs go with the scene that holds it, and so do its steps.
@@ -123,7 +125,7 @@ void CardResultTask::OpenReleaseCharaStoryUI(Action<> next) {
 
 void CardResultTask::OpenReleaseVrCommunicationUI(Action<> next) {
     PtrList<VrCommunicationSceneMst> released;
-    for (const Ptr<CharaData>& chara : NotNull(m_questResultData->OldCharaList))
+    for (const Ptr<CharaData>& chara : NotNull(m_questResultData->OldCharaList()))
         if (const auto scene = ReleasedVrScene(*chara)) released.push_back(scene);
     OpenEach(m_releaseVrCommunicationUI, released, std::move(next));
 }
@@ -131,8 +133,8 @@ void CardResultTask::OpenReleaseVrCommunicationUI(Action<> next) {
 void CardResultTask::OpenDearMaxDialog(Action<> next) {
     const auto nowDearMax = FindAll(MngDeckData::MainDeckData()->CardListWithoutNull(), &CardData::IsDearMax);
     if (nowDearMax.empty()) return next();
-    const List<u64> oldNotDearMax =
-        Select(FindAll(NotNull(m_questResultData->OldCardList), &CardData::IsNotDearMax), &CardData::UniqId);
+    const List<u64> oldNotDearMax = Select(
+        FindAll(NotNull(m_questResultData->OldCardList()), &CardData::IsNotDearMax), &CardData::UniqId);
     const auto firstDearMax = FindAll(
         nowDearMax, [&](const Ptr<CardData>& card) { return Contains(oldNotDearMax, card->UniqId()); });
     OpenEach(m_dearMaxUI, firstDearMax, [next] {
@@ -158,7 +160,7 @@ class CostumeResultTask : public ResultTask {
             return std::pair(std::ranges::find(unit, costume->CharaId()) - unit.begin(),
                              costume->CostumeType());
         };
-        for (const Ptr<CostumeData>& costume : OrderBy(result->CostumeExpMaxList, byPositionAndPart))
+        for (const Ptr<CostumeData>& costume : OrderBy(result->CostumeExpMaxList(), byPositionAndPart))
             AddOpen(task, m_costumeExpMaxUI, costume, result);
     }
 
@@ -169,7 +171,7 @@ KELM_COMPONENT(CostumeResultTask)
 
 class ChallengeMissionResultTask : public ResultTask {
     void AddNotices(Task& task, const Ptr<QuestResultData>& result) override {
-        AddOpen(task, m_missionRewardUI, result->MissionRewardList());
+        AddOpen(task, m_missionRewardUI, result->MissionRewardList);
     }
 
     Ref<RewardDialogUI> m_missionRewardUI;

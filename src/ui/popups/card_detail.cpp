@@ -17,20 +17,18 @@ namespace kelm {
 
 class CardDetailPopup : public PagedPopup {
 public:
-    struct Request {
-        PtrList<CardData> list;
-        Ref<SceneNode> caller;
-        bool canChange = false;
-        bool isPositionFix = true;
-        Action<> onChanged;
-    };
-
-    /// An empty place of a unit has nothing to show: the popup stays closed.
-    void Open(const Ptr<CardData>& card, Request request) {
+    /// An empty place of a unit has nothing to show: the popup stays closed. Null entries of `list` are
+    /// left out.
+    void DoOpen(const Ptr<CardData>& card, const PtrList<CardData>& list, bool isPositionFix,
+                const Ref<SceneNode>& caller, bool canChange, Action<> onChanged) {
         if (!card) return;
-        m_request = std::move(request);
+        m_cardList = ToList(NotNull(list));
+        m_caller = caller;
+        m_onChanged = std::move(onChanged);
+        m_canChange = canChange;
+        m_isPositionFix = isPositionFix;
         Show(Weak(this, [this] { SendLock(m_uiDialog->Closer(Weak(this, &CardDetailPopup::Forget))); }));
-        SetPageCount(m_request.list.size());
+        SetPageCount(m_cardList.size());
         m_sheetUI->ShowFirstTab();
         TurnTo(card);
     }
@@ -44,9 +42,9 @@ public:
         if (!m_cardData) return;
         m_titleLabelUI->SetText(m_cardData->CardName());
         m_cardImageUI->SetDisp(m_cardData);
-        m_sheetUI->SetDisp(m_cardData, m_request.isPositionFix);
+        m_sheetUI->SetDisp(m_cardData, m_isPositionFix);
 
-        const bool canChange = m_request.canChange && m_cardData->IsMine();
+        const bool canChange = m_canChange && m_cardData->IsMine();
         for (const Ref<SceneObject>& control : m_changeUIList) control->SetActive(canChange);
         m_abilityEditButtonUI->SetGrayOut(m_cardData->AbilitySlot() == 0);
         m_memorialButtonUI->SetActive(canChange && m_cardData->CharaMst()->IsMain());
@@ -60,7 +58,7 @@ private:
             Weak(this, [this] { CardViewUI::Open(ShownSetter(), m_cardData); });
         m_lockButtonUI->mReleased = Weak(this, &CardDetailPopup::ToggleLock);
         m_supportCardButtonUI->mReleased =
-            Weak(this, [this] { m_updateSupportCardTask.Play(m_cardData, m_request.onChanged); });
+            Weak(this, [this] { m_updateSupportCardTask.Play(m_cardData, m_onChanged); });
         // A screen opened from here may bring the card anew from the server, which would drop a lock that
         // only the popup knows of: the server learns it first.
         const std::pair<Ref<UIButtonEvent>, void (CardDetailPopup::*)()> screens[] = {
@@ -77,8 +75,13 @@ private:
     void OpenAbilityEdit() { CardDetailUI::OpenAbilityEdit(ShownSetter(), m_cardData, Changed()); }
     void OpenCostumeEdit() { CardDetailUI::OpenCostumeEdit(ShownSetter(), m_cardData, Changed()); }
     void OpenIdolSphere() {
-        CardDetailUI::OpenIdolSphere(ShownSetter(), m_cardData, Weak(this, &CardDetailPopup::UpdateDisp),
+        CardDetailUI::OpenIdolSphere(ShownSetter(), m_cardData, Weak(this, &CardDetailPopup::PreUpdateDisp),
                                      Changed());
+    }
+
+    /// Fills the skill list again; nothing once the popup has closed.
+    void PreUpdateDisp() {
+        if (m_cardData) m_sheetUI->PreUpdateDisp(m_cardData);
     }
 
     /// For a screen opened from here that has changed the card: the popup shows it anew, and tells the
@@ -86,14 +89,13 @@ private:
     Action<> Changed() {
         return Weak(this, [this] {
             UpdateDisp();
-            m_request.onChanged();
+            m_onChanged();
         });
     }
 
     void Paging(int offset) override {
         SendLock(Weak(this, [this, offset] {
-            TurnTo(
-                Neighbour(m_request.list, offset, [&](const Ptr<CardData>& card) { return IsShown(card); }));
+            TurnTo(Neighbour(m_cardList, offset, [&](const Ptr<CardData>& card) { return IsShown(card); }));
         }));
     }
 
@@ -105,6 +107,7 @@ private:
     void TurnTo(const Ptr<CardData>& card) {
         m_cardData = card;
         m_isLock = card->IsLock();
+        m_sheetUI->PreUpdateDisp(card);
         UpdateDisp();
     }
 
@@ -113,7 +116,7 @@ private:
         const bool isLock = !m_cardData->IsLock();
         m_cardData->SetIsLock(isLock);
         InfoBarUI::Open(ToChangeLockMessage(isLock));
-        m_request.onChanged();
+        m_onChanged();
         UpdateDisp();
     }
 
@@ -131,13 +134,15 @@ private:
     /// Once closed, it holds neither the card nor what the caller gave.
     void Forget() {
         m_cardData = nullptr;
-        m_request = {};
+        m_cardList.clear();
+        m_caller = {};
+        m_onChanged = {};
     }
 
     /// Hides or shows the popup and its caller for a screen opened over them. The caller is the one of now,
     /// so that it comes back even if the popup has closed meanwhile; a closed popup stays hidden.
     Action<bool> ShownSetter() {
-        return [caller = m_request.caller, self = Ref<CardDetailPopup>(this)](bool isShown) {
+        return [caller = m_caller, self = Ref<CardDetailPopup>(this)](bool isShown) {
             SetActiveIfNotNull(caller, isShown);
             if (self && (!isShown || self->m_cardData)) self->SetActive(isShown);
         };
@@ -150,9 +155,14 @@ private:
         m_abilityEditButtonUI, m_costumeEditButtonUI;
     /// What is shown only for a card that may be changed.
     List<Ref<SceneObject>> m_changeUIList;
-    Request m_request;
     Ptr<CardData> m_cardData;
+    /// The lock flag as the server last agreed to it.
     bool m_isLock = false;
+    PtrList<CardData> m_cardList;
+    Ref<SceneNode> m_caller;
+    Action<> m_onChanged;
+    bool m_canChange = false;
+    bool m_isPositionFix = true;
     LockTask m_lockTask;
     UpdateSupportCardTask m_updateSupportCardTask;
     KELM_MORE_FIELDS(PagedPopup, m_titleLabelUI, m_cardImageUI, m_sheetUI, m_lockButtonUI,
@@ -190,12 +200,12 @@ void OpenFromCardData(const Ptr<CardData>& card, const PtrList<CardData>& list, 
 
 void OpenFromCardData(const Ptr<CardData>& card, const PtrList<CardData>& list, const Ref<SceneNode>& caller,
                       bool canChange, bool isPositionFix, Action<> onChanged) {
-    instances[0]->Open(card, {ToList(NotNull(list)), caller, canChange, isPositionFix, std::move(onChanged)});
+    instances[0]->DoOpen(card, list, isPositionFix, caller, canChange, std::move(onChanged));
 }
 
 void OpenFromCardData2(const Ptr<CardData>& card, const PtrList<CardData>& list, const Ref<SceneNode>& caller,
                        bool canChange, bool isPositionFix, Action<> onChanged) {
-    instances[1]->Open(card, {ToList(NotNull(list)), caller, canChange, isPositionFix, std::move(onChanged)});
+    instances[1]->DoOpen(card, list, isPositionFix, caller, canChange, std::move(onChanged));
 }
 
 void OpenFromRewardCard(const Ptr<RewardCardData>& reward, const Ref<SceneNode>& caller) {

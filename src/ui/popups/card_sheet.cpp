@@ -85,6 +85,35 @@ KELM_COMPONENT(SkillListUI)
 KELM_COMPONENT(AppealPlateUI)
 KELM_COMPONENT(CardSheetUI)
 
+void CardSheetUI::OnCreate() {
+    m_tabs.SetReleased(Weak(this, [this](TabType tab) { m_selectedTabType.SetValueIfNotEqual(tab); }));
+    m_selectedTabType.mChanged = Weak(this, &CardSheetUI::ApplyTab);
+}
+
+void CardSheetUI::ShowFirstTab() {
+    if (!m_isInit) {
+        m_isInit = true;
+        for (const Ref<Widget>& base : m_baseUIList) base->SetActive(true);
+    }
+    m_selectedTabType.SetValueWithoutCallback(TabType::APPEAL);
+    ApplyTab();
+}
+
+void CardSheetUI::ApplyTab() {
+    m_tabs.SetType(m_selectedTabType.Value());
+    SetOpaqueOnly(m_baseUIList, m_selectedTabType.Value());
+}
+
+void CardSheetUI::PreUpdateDisp(const Ptr<CardData>& card) {
+    m_baseUIList[static_cast<int>(TabType::SKILL)]->SetActive(true);
+    m_skillListUI->mReleasedOrHold = Weak(this, [this, card](const Ptr<SkillData>& skill) {
+        if (skill) SkillDetailUI::Open(card, skill, ToList(NotNull(card->SkillList())));
+    });
+    m_skillListUI->ClearAndCreate(card->SkillList());
+    m_skillEmptyUI->SetActive(
+        !Any(card->SkillList(), [](const Ptr<SkillData>& skill) { return IsValid(skill); }));
+}
+
 void CardSheetUI::SetDisp(const Ptr<CardData>& card, bool isPositionFix) {
     ShowGrowth(*card);
     m_paramUI->SetDisp(card);
@@ -100,13 +129,8 @@ void CardSheetUI::SetDisp(const Ptr<CardData>& card, bool isPositionFix) {
     m_specialAppealUI->SetDisp(card->HasSpecialAppeal() ? card->SpecialAppealMst() : nullptr);
     m_specialAppealEmptyUI->SetActive(!card->HasSpecialAppeal());
 
-    ShowSkills(card);
+    ShowCenterSkill(card);
     ShowAbilities(card);
-}
-
-void CardSheetUI::ShowTab(TabType tab) {
-    m_tabs.SetType(tab);
-    SetOpaqueOnly(m_pageUIList, tab);
 }
 
 void CardSheetUI::ShowGrowth(const CardData& card) {
@@ -118,7 +142,7 @@ void CardSheetUI::ShowGrowth(const CardData& card) {
     m_talentLevelUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, card.TalentLevel(), card.TalentLevelMax());
 }
 
-void CardSheetUI::ShowSkills(const Ptr<CardData>& card) {
+void CardSheetUI::ShowCenterSkill(const Ptr<CardData>& card) {
     const Ptr<SkillData> center = card->CenterSkillData();
     const bool hasCenter = IsValid(center);
     m_centerSkillIconUI->SetActive(hasCenter);
@@ -127,13 +151,6 @@ void CardSheetUI::ShowSkills(const Ptr<CardData>& card) {
     m_centerSkillLabelUI.SetActive(hasCenter);
     if (hasCenter) m_centerSkillLabelUI.SetDisp(center, false);
     m_centerSkillEmptyUI->SetActive(!hasCenter);
-
-    m_skillListUI->mReleasedOrHold = Weak(this, [this, card](const Ptr<SkillData>& skill) {
-        if (skill) SkillDetailUI::Open(card, skill, ToList(NotNull(card->SkillList())));
-    });
-    m_skillListUI->ClearAndCreate(card->SkillList());
-    m_skillEmptyUI->SetActive(
-        !Any(card->SkillList(), [](const Ptr<SkillData>& skill) { return IsValid(skill); }));
 }
 
 void CardSheetUI::ShowAbilities(const Ptr<CardData>& card) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/selectable.h"
 #include "ui/buttons/tab_button.h"
 #include "ui/cards/card_params.h"
 #include "ui/icons/skill_icon.h"
@@ -20,14 +21,20 @@ class CardSheetUI : public CachableBehaviour {
 public:
     KELM_NESTED_ENUM(TabType, APPEAL, SKILL);
 
+    /// On each opening: both tab bases are live from the first, and the appeal tab shows, without a change
+    /// being announced.
+    void ShowFirstTab();
+    /// Fills the skill list anew from the card.
+    void PreUpdateDisp(const Ptr<CardData>& card);
     void SetDisp(const Ptr<CardData>& card, bool isPositionFix);
-    void ShowFirstTab() { ShowTab(TabType::APPEAL); }
 
 private:
-    void OnCreate() override { m_tabs.SetReleased(Weak(this, &CardSheetUI::ShowTab)); }
-    void ShowTab(TabType tab);
+    void OnCreate() override;
+    void OnDestroy() override { m_selectedTabType.Dispose(); }
+    /// The tab buttons show the selected tab, and only its base is opaque.
+    void ApplyTab();
     void ShowGrowth(const CardData& card);
-    void ShowSkills(const Ptr<CardData>& card);
+    void ShowCenterSkill(const Ptr<CardData>& card);
     void ShowAbilities(const Ptr<CardData>& card);
 
     Ref<Label> m_levelUI, m_expUI, m_chanceRankUI, m_dearUI, m_talentLevelUI, m_attackPowerUI;
@@ -36,7 +43,10 @@ private:
     List<Ref<BestPositionUI>> m_bestPositionUIList;
     Ref<SceneObject> m_positionFixUI, m_positionNotFixUI;
     UITabButtonList<TabType> m_tabs;
-    List<Ref<Widget>> m_pageUIList;
+    Selectable<TabType> m_selectedTabType;
+    /// The appeal base and the skill base, in tab order.
+    List<Ref<Widget>> m_baseUIList;
+    bool m_isInit = false;
     Ref<AppealPlateUI> m_liveAppealUI, m_specialAppealUI;
     Ref<UISkillIcon> m_centerSkillIconUI;
     SkillLabelUI m_centerSkillLabelUI;
@@ -45,7 +55,7 @@ private:
     Ref<AbilityIconUIList> m_abilityIconUIList;
     Ref<SceneObject> m_specialAppealEmptyUI, m_centerSkillEmptyUI, m_skillEmptyUI, m_abilityEmptyUI;
     KELM_FIELDS(m_levelUI, m_expUI, m_chanceRankUI, m_dearUI, m_talentLevelUI, m_attackPowerUI, m_expBarUI,
-                m_paramUI, m_bestPositionUIList, m_positionFixUI, m_positionNotFixUI, m_tabs, m_pageUIList,
+                m_paramUI, m_bestPositionUIList, m_positionFixUI, m_positionNotFixUI, m_tabs, m_baseUIList,
                 m_liveAppealUI, m_specialAppealUI, m_centerSkillIconUI, m_centerSkillLabelUI, m_skillListUI,
                 m_abilityBaseUIList, m_abilityIconUIList, m_specialAppealEmptyUI, m_centerSkillEmptyUI,
                 m_skillEmptyUI, m_abilityEmptyUI)

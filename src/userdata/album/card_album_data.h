@@ -56,7 +56,7 @@ PtrList<CardMemorialData> FindAllAtTerms(const PtrList<CardMemorialData>& list, 
 } // namespace CardMemorialDataExt
 
 KELM_ENUM(MEMORIAL_FILTER_FLAG, N, R, SR, SSR);
-/// The memorials are in one order only, so the dialog has no sort buttons.
+/// Memorials have one order, so the key has no values.
 KELM_ENUM(MemorialSortType);
 using MemorialSortData = SortData<MEMORIAL_FILTER_FLAG, MemorialSortType, Ascending, ShowsFilter>;
 

@@ -47,20 +47,20 @@ PtrList<AbilityData> CoopAbilityData::AbilityList() const {
 }
 
 Ptr<AbilityData> CoopAbilityData::CreateAbilityData(u32 id) const {
-    return MadeUpAbility(*m_card, id);
+    return MadeUpAbility(*m_cardData, id);
 }
 
 PtrList<AbilityMst> CoopAbilityData::MstList() const {
-    return GetAbilityMstListWithoutNullIfNotNull(m_card);
+    return GetAbilityMstListWithoutNullIfNotNull(m_cardData);
 }
 
 Ptr<CostumeData> CoopCostumeData::CreateCostumeData(u32 id) const {
-    return New<CostumeData>(CostumeDataP{.costume_id = id, .chara_id = m_card->CharaId()});
+    return New<CostumeData>(CostumeDataP{.costume_id = id, .chara_id = m_data->CharaId()});
 }
 
 Ptr<CostumeData> CoopCostumeData::GetCostumeData(COSTUME_TYPE type) const {
     if (!Contains(CostumeTypeUtils::ListWithoutNone(), type)) return nullptr;
-    return CreateCostumeData(m_card->GetCostumeId(type));
+    return CreateCostumeData(m_data->GetCostumeId(type));
 }
 
 } // namespace kelm

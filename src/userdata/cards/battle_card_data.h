@@ -17,8 +17,8 @@ public:
     static const Ptr<kelm::CardData>& DUMMY() { return kelm::CardData::DUMMY(); }
 
     using CardDataBase::Set;
-    /// Takes the other card's record and rows.
-    void Set(const BattleCardData& other) { Set(other.Data()); }
+    /// Holds the other card's record itself, not a copy, and takes its rows.
+    void Set(const BattleCardData& other) { SetShared(other); }
 
     /// A bare part gives a costume of id 0; a value that is no part gives none.
     Ptr<CostumeData> GetCostumeData(COSTUME_TYPE type) const override;
@@ -35,30 +35,30 @@ public:
 /// The abilities of a room member's card, for the ability list widgets. Empty slots are left out.
 class CoopAbilityData final : public IGetAbilityData {
 public:
-    explicit CoopAbilityData(Ptr<kelm::CardData> card) : m_card(std::move(card)) {}
+    explicit CoopAbilityData(Ptr<kelm::CardData> card) : m_cardData(std::move(card)) {}
 
-    const Ptr<kelm::CardData>& CardData() const { return m_card; }
-    List<u32> IdList() const { return m_card->AbilityIdList(); }
+    const Ptr<kelm::CardData>& CardData() const { return m_cardData; }
+    List<u32> IdList() const { return m_cardData->AbilityIdList(); }
     PtrList<AbilityData> AbilityList() const override;
     /// At level 1, for the card's idol, whether or not the viewer has it.
     Ptr<AbilityData> CreateAbilityData(u32 id) const;
     PtrList<AbilityMst> MstList() const;
 
 private:
-    Ptr<kelm::CardData> m_card;
+    Ptr<kelm::CardData> m_cardData;
 };
 
 /// The costumes of a room member's card, for the costume list widgets.
 class CoopCostumeData final : public IGetCostumeData {
 public:
-    explicit CoopCostumeData(Ptr<kelm::CardData> card) : m_card(std::move(card)) {}
+    explicit CoopCostumeData(Ptr<kelm::CardData> card) : m_data(std::move(card)) {}
 
-    const Ptr<kelm::CardData>& CardData() const { return m_card; }
-    bool IsValid() const { return kelm::IsValid(m_card); }
-    u32 CostumeBodyID() const { return m_card->CostumeBodyId(); }
-    u32 CostumeHeadID() const { return m_card->CostumeHeadId(); }
-    u32 CostumeFaceID() const { return m_card->CostumeFaceId(); }
-    u32 CostumeBackID() const { return m_card->CostumeBackId(); }
+    const Ptr<kelm::CardData>& CardData() const { return m_data; }
+    bool IsValid() const { return kelm::IsValid(m_data); }
+    u32 CostumeBodyID() const { return m_data->CostumeBodyId(); }
+    u32 CostumeHeadID() const { return m_data->CostumeHeadId(); }
+    u32 CostumeFaceID() const { return m_data->CostumeFaceId(); }
+    u32 CostumeBackID() const { return m_data->CostumeBackId(); }
     /// For the card's idol, with no experience; id 0 still gives one.
     Ptr<CostumeData> CreateCostumeData(u32 id) const;
     Ptr<CostumeData> CostumeBody() const { return CreateCostumeData(CostumeBodyID()); }
@@ -71,7 +71,7 @@ public:
     Ptr<CostumeData> GetCostumeData(COSTUME_TYPE type) const override;
 
 private:
-    Ptr<kelm::CardData> m_card;
+    Ptr<kelm::CardData> m_data;
 };
 
 } // namespace kelm

@@ -107,19 +107,19 @@ bool CardData::IsFilter(const List<CARD_PARAM_FILTER_FLAG>& paramFilterList,
 
 bool CardData::IsVisibleCostume(COSTUME_TYPE type) const {
     const auto flag = DispFlagOf(type);
-    return !flag || m_data.*flag == 1;
+    return !flag || (*m_data).*flag == 1;
 }
 
 void CardData::SetIsVisibleCostume(COSTUME_TYPE type, bool isVisible) {
-    if (const auto flag = DispFlagOf(type)) m_data.*flag = isVisible;
+    if (const auto flag = DispFlagOf(type)) (*m_data).*flag = isVisible;
 }
 
 void CardData::SetCostume(COSTUME_TYPE type, u32 costumeId) {
     switch (type) {
-    case COSTUME_TYPE::BODY: m_data.costume_bodyid = costumeId; break;
-    case COSTUME_TYPE::HEAD: m_data.costume_headid = costumeId; break;
-    case COSTUME_TYPE::FACE: m_data.costume_faceid = costumeId; break;
-    case COSTUME_TYPE::BACK: m_data.costume_backid = costumeId; break;
+    case COSTUME_TYPE::BODY: m_data->costume_bodyid = costumeId; break;
+    case COSTUME_TYPE::HEAD: m_data->costume_headid = costumeId; break;
+    case COSTUME_TYPE::FACE: m_data->costume_faceid = costumeId; break;
+    case COSTUME_TYPE::BACK: m_data->costume_backid = costumeId; break;
     case COSTUME_TYPE::NONE: break;
     }
 }
@@ -142,10 +142,10 @@ PtrList<AbilityData> CardData::AbilityList() const {
 }
 
 void CardData::SetAbility(u32 id1, u32 id2, u32 id3, u32 id4) {
-    m_data.ability_id1 = id1;
-    m_data.ability_id2 = id2;
-    m_data.ability_id3 = id3;
-    m_data.ability_id4 = id4;
+    m_data->ability_id1 = id1;
+    m_data->ability_id2 = id2;
+    m_data->ability_id3 = id3;
+    m_data->ability_id4 = id4;
 }
 
 void CardData::SetAbilityList(const PtrList<AbilityData>& abilities) {

@@ -23,8 +23,9 @@ public:
     static const Ptr<CardData>& DUMMY();
 
     using CardDataBase::Set;
-    /// Takes the other card's record and rows; its kind stays.
-    void Set(const CardData& other) { Set(other.Data()); }
+    /// Holds the other card's record itself, so that the two then read and write one record, and takes its
+    /// rows; its kind stays.
+    void Set(const CardData& other) { SetShared(other); }
 
     bool IsSupport() const { return m_isSupport; }
     bool IsReward() const { return m_isReward; }
@@ -35,17 +36,17 @@ public:
     bool IsNotRemoved() const { return !m_isRemoved; }
     void Remove() { m_isRemoved = true; }
 
-    bool IsLock() const { return !m_isSupport && m_data.lock_flag == 1; }
+    bool IsLock() const { return !m_isSupport && m_data->lock_flag == 1; }
     bool IsNotLock() const { return !IsLock(); }
-    void SetIsLock(bool isLock) { m_data.lock_flag = isLock; }
-    bool IsNew() const { return !m_isSupport && m_data.new_flag == 1; }
+    void SetIsLock(bool isLock) { m_data->lock_flag = isLock; }
+    bool IsNew() const { return !m_isSupport && m_data->new_flag == 1; }
     bool IsNotNew() const { return !IsNew(); }
-    void SetIsNew(bool isNew) { m_data.new_flag = isNew; }
-    u32 Created() const { return m_data.created; }
+    void SetIsNew(bool isNew) { m_data->new_flag = isNew; }
+    u32 Created() const { return m_data->created; }
 
     PARAM_TYPE ParamType() const override { return CardDataBase::ParamType(); }
     string SpriteName() const override { return CardDataBase::SpriteName(); }
-    u16 Level() const override { return m_data.level; }
+    u16 Level() const override { return m_data->level; }
     /// One grade higher once awakened.
     RARITY Rarity() const override;
     bool IsRare() const { return Rarity() > RARITY::RP; }
@@ -56,8 +57,8 @@ public:
     u32 TrainingFabricPrice() const { return RarityMst()->TrainingPrice; }
     u32 TalentMixFabricPrice() const { return RarityMst()->TalentPrice; }
 
-    u32 Dear() const { return m_data.dear; }
-    u32 ChanceRank() const { return m_data.chance_rank; }
+    u32 Dear() const { return m_data->dear; }
+    u32 ChanceRank() const { return m_data->chance_rank; }
     bool IsDearMax() const { return Dear() >= DearMax(); }
     bool IsNotDearMax() const { return !IsDearMax(); }
     bool IsTalentLevelMax() const { return TalentLevel() >= TalentLevelMax(); }
@@ -66,7 +67,7 @@ public:
     bool IsNotChanceRankMax() const { return !IsChanceRankMax(); }
     bool IsBestPositionLevelMax() const;
 
-    u32 Exp() const { return m_data.exp; }
+    u32 Exp() const { return m_data->exp; }
     /// Total experience at the start of this level, of the next one and of the last.
     u32 ExpMaxPrev() const;
     u32 ExpMaxNext() const;
@@ -86,9 +87,9 @@ public:
         return IsFilter(data.ParamFilterList, data.PositionFilterList, data.UnitFilterFlag);
     }
 
-    bool IsCostumeHeadDisp() const { return m_data.costume_head_disp_flag == 1; }
-    bool IsCostumeFaceDisp() const { return m_data.costume_face_disp_flag == 1; }
-    bool IsCostumeBackDisp() const { return m_data.costume_back_disp_flag == 1; }
+    bool IsCostumeHeadDisp() const { return m_data->costume_head_disp_flag == 1; }
+    bool IsCostumeFaceDisp() const { return m_data->costume_face_disp_flag == 1; }
+    bool IsCostumeBackDisp() const { return m_data->costume_back_disp_flag == 1; }
     bool IsVisibleCostume(COSTUME_TYPE type) const override;
     /// The body cannot be hidden.
     void SetIsVisibleCostume(COSTUME_TYPE type, bool isVisible);

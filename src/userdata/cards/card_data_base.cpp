@@ -31,40 +31,49 @@ CardDataBase::CardDataBase(const CardDataP& data, bool isSupport) : m_isSupport(
 }
 
 void CardDataBase::Set(const CardDataP& data) {
-    m_data = data;
-    m_mst = CardTable::FindOrEmpty(&kelm::CardMst::CardId, data.card_id);
+    SharedWrapper::Set(data);
+    ResolveRows();
+}
+
+void CardDataBase::SetShared(const CardDataBase& other) {
+    Share(other);
+    ResolveRows();
+}
+
+void CardDataBase::ResolveRows() {
+    m_mst = CardTable::FindOrEmpty(&kelm::CardMst::CardId, m_data->card_id);
     m_charaMst = CharaTable::FindOrEmpty(&kelm::CharaMst::CharaId, m_mst->CharaId);
-    m_initialMst = InitialTable::FindOrEmpty(&kelm::InitialMst::CardId, data.card_id);
+    m_initialMst = InitialTable::FindOrEmpty(&kelm::InitialMst::CardId, m_data->card_id);
     UpdateCardLevelMst();
 }
 
 void CardDataBase::Set(const CardParamDataP& data) {
-    m_data.level = data.level;
-    m_data.exp = data.exp;
-    m_data.vocal = data.vocal;
-    m_data.dance = data.dance;
-    m_data.style = data.style;
-    m_data.dear = data.dear;
-    m_data.chance_rank = data.chance_rank;
+    m_data->level = data.level;
+    m_data->exp = data.exp;
+    m_data->vocal = data.vocal;
+    m_data->dance = data.dance;
+    m_data->style = data.style;
+    m_data->dear = data.dear;
+    m_data->chance_rank = data.chance_rank;
     UpdateCardLevelMst();
 }
 
 void CardDataBase::UpdateCardLevelMst() {
-    m_cardLevelMst = CardLevelTable::Find(GrowthTableId(), m_data.level);
+    m_cardLevelMst = CardLevelTable::Find(GrowthTableId(), m_data->level);
     if (!m_cardLevelMst) m_cardLevelMst = New<CardLevelMst>();
 }
 
 u16 CardDataBase::GetPositionLevel(POSITION_TYPE position) const {
     const auto level = ElementAtOrDefault(POSITION_LEVELS, ToIndex(position));
-    return level ? m_data.*level : 0;
+    return level ? (*m_data).*level : 0;
 }
 
 string CardDataBase::SpriteName() const {
     return m_mst->GetSpriteName(IsAwaked());
 }
 
-u32 CardDataBase::GetParam(PARAM_TYPE type) const {
-    return GetBaseParam(type) + m_data.GetParam(type) + GetTalentLevelParam(type);
+u32 CardDataBase::GetParam(PARAM_TYPE type, [[maybe_unused]] const PtrList<CostumeData>& costumes) const {
+    return GetBaseParam(type) + m_data->GetParam(type) + GetTalentLevelParam(type);
 }
 
 u32 CardDataBase::GetBaseParam(PARAM_TYPE type) const {
@@ -73,7 +82,7 @@ u32 CardDataBase::GetBaseParam(PARAM_TYPE type) const {
 }
 
 u32 CardDataBase::GetCardParam(PARAM_TYPE type) const {
-    return m_isSupport ? 0 : m_data.GetParam(type);
+    return m_isSupport ? 0 : m_data->GetParam(type);
 }
 
 u32 CardDataBase::GetTalentLevelParam(PARAM_TYPE type) const {
@@ -88,8 +97,8 @@ u32 CardDataBase::GetCostumeParam(PARAM_TYPE type, const PtrList<CostumeData>& c
 }
 
 u32 CardDataBase::GetCostumeId(COSTUME_TYPE type) const {
-    return PickCostumeId(type, m_data.costume_bodyid, m_data.costume_headid, m_data.costume_faceid,
-                         m_data.costume_backid);
+    return PickCostumeId(type, m_data->costume_bodyid, m_data->costume_headid, m_data->costume_faceid,
+                         m_data->costume_backid);
 }
 
 PtrList<AbilityMst> CardDataBase::AbilityMstList() const {
@@ -97,11 +106,11 @@ PtrList<AbilityMst> CardDataBase::AbilityMstList() const {
 }
 
 Ptr<SkillData> CardDataBase::CenterSkillData() const {
-    return New<SkillData>(m_data.card_skill_data.center_skill_data);
+    return New<SkillData>(m_data->card_skill_data.center_skill_data);
 }
 
 PtrList<SkillData> CardDataBase::SkillList() const {
-    return ToWithMst<SkillData>(m_data.card_skill_data.skill_data_list);
+    return ToWithMst<SkillData>(m_data->card_skill_data.skill_data_list);
 }
 
 PtrList<MasterSkillData> CardDataBase::MasterSkillList() const {

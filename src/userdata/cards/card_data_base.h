@@ -11,7 +11,7 @@ namespace kelm {
 
 /// What an owned card and another player's card have in common: the record, its rows and the parameter
 /// formula. The rows are never null; an unknown id reads as an empty row.
-class CardDataBase : public Wrapper<CardDataP>,
+class CardDataBase : public SharedWrapper<CardDataP>,
                      public ICardData,
                      public IHaveCostumeData,
                      public IGetAbilityData {
@@ -23,17 +23,17 @@ public:
     /// Call after changing `level` through `Data()`.
     void UpdateCardLevelMst();
 
-    u64 UniqId() const { return m_data.card_uniqid; }
-    u64 CardUniqId() const { return m_data.card_uniqid; }
-    u32 Id() const { return m_data.card_id; }
-    u32 CardId() const final { return m_data.card_id; }
-    u16 Level() const { return m_data.level; }
-    u16 LevelMax() const { return m_data.max_level; }
-    bool IsMaxLevel() const { return m_data.level >= m_data.max_level; }
-    u8 Ap() const { return m_data.ap; }
-    u32 TalentLevel() const { return m_data.talent_level; }
-    u8 Awake() const { return m_data.awake; }
-    bool IsAwaked() const final { return m_data.awake != 0; }
+    u64 UniqId() const { return m_data->card_uniqid; }
+    u64 CardUniqId() const { return m_data->card_uniqid; }
+    u32 Id() const { return m_data->card_id; }
+    u32 CardId() const final { return m_data->card_id; }
+    u16 Level() const { return m_data->level; }
+    u16 LevelMax() const { return m_data->max_level; }
+    bool IsMaxLevel() const { return m_data->level >= m_data->max_level; }
+    u8 Ap() const { return m_data->ap; }
+    u32 TalentLevel() const { return m_data->talent_level; }
+    u8 Awake() const { return m_data->awake; }
+    bool IsAwaked() const final { return m_data->awake != 0; }
     u16 GetPositionLevel(POSITION_TYPE position) const final;
 
     const Ptr<kelm::CardMst>& Mst() const { return m_mst; }
@@ -50,12 +50,11 @@ public:
     PARAM_TYPE ParamType() const override { return m_mst->ParamType; }
     string SpriteName() const;
 
-    /// Base + card + talent. The costume bonus is never included.
-    u32 GetParam(PARAM_TYPE type) const;
-    /// The same whatever `costumes` she wears: they add their bonus apart (`GetCostumeParam`).
-    u32 GetParam(PARAM_TYPE type, [[maybe_unused]] const PtrList<CostumeData>& costumes) const {
-        return GetParam(type);
-    }
+    /// Base + card + talent, the same whatever `costumes` she wears: they add their bonus apart
+    /// (`GetCostumeParam`).
+    u32 GetParam(PARAM_TYPE type, const PtrList<CostumeData>& costumes) const;
+    /// With the costumes that she wears now.
+    u32 GetParam(PARAM_TYPE type) const { return GetParam(type, CostumeList()); }
     u32 Vocal() const final { return GetParam(PARAM_TYPE::VOCAL); }
     u32 Dance() const final { return GetParam(PARAM_TYPE::DANCE); }
     u32 Style() const final { return GetParam(PARAM_TYPE::STYLE); }
@@ -72,12 +71,12 @@ public:
     PtrList<CostumeData> CostumeList() const final { return WornCostumeList(); }
     PtrList<CostumeData> CostumeListWithoutNull() const { return ToList(NotNull(CostumeList())); }
 
-    u8 AbilitySlot() const { return m_data.ability_slot; }
-    u32 AbilityId1() const { return m_data.ability_id1; }
-    u32 AbilityId2() const { return m_data.ability_id2; }
-    u32 AbilityId3() const { return m_data.ability_id3; }
-    u32 AbilityId4() const { return m_data.ability_id4; }
-    List<u32> AbilityIdList() const { return m_data.AbilityIdList(); }
+    u8 AbilitySlot() const { return m_data->ability_slot; }
+    u32 AbilityId1() const { return m_data->ability_id1; }
+    u32 AbilityId2() const { return m_data->ability_id2; }
+    u32 AbilityId3() const { return m_data->ability_id3; }
+    u32 AbilityId4() const { return m_data->ability_id4; }
+    List<u32> AbilityIdList() const { return m_data->AbilityIdList(); }
     PtrList<AbilityData> AbilityList() const override = 0;
     /// By slot; empty slots are null.
     PtrList<AbilityMst> AbilityMstList() const;
@@ -90,8 +89,8 @@ public:
     /// The local player's master skills of this idol, whoever owns the card.
     PtrList<MasterSkillData> MasterSkillList() const;
 
-    u32 LiveAppealId() const final { return m_data.live_appeal_id; }
-    u32 SpecialAppealId() const final { return m_data.special_appeal_id; }
+    u32 LiveAppealId() const final { return m_data->live_appeal_id; }
+    u32 SpecialAppealId() const final { return m_data->special_appeal_id; }
     /// Null for an unknown appeal.
     Ptr<kelm::LiveAppealMst> LiveAppealMst() const;
     Ptr<kelm::LiveAppealMst> SpecialAppealMst() const;
@@ -104,11 +103,16 @@ public:
 
 protected:
     CardDataBase(const CardDataP& data, bool isSupport);
+    /// Holds the other card's record itself, not a copy, and takes its rows.
+    void SetShared(const CardDataBase& other);
 
     /// The record holds finished parameters, not additions.
     bool m_isSupport;
 
 private:
+    /// Looks up the rows of the record held.
+    void ResolveRows();
+
     Ptr<kelm::CardMst> m_mst;
     Ptr<kelm::CharaMst> m_charaMst;
     Ptr<kelm::InitialMst> m_initialMst;

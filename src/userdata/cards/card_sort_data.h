@@ -29,6 +29,8 @@ public:
     /// `NONE` lets no card through.
     CARD_UNIT_FILTER_FLAG UnitFilterFlag = CARD_UNIT_FILTER_FLAG::ALL;
 
+    /// Takes the other's three filters, key and direction.
+    void Set(const CardSortData& other) { *this = other; }
     bool IsFilter() const override;
     void ResetFilter();
 };

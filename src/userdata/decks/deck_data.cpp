@@ -56,11 +56,11 @@ void MainDeckData::Edit(List<u64>& list, int index, u64 before, u64 after) {
 }
 
 void MainDeckData::EditMainCard(POSITION_TYPE position, u64 before, u64 after) {
-    EditBoth(m_data.card_uniqid_list, m_data.under_card_uniqid_list, position, before, after);
+    EditBoth(m_data->card_uniqid_list, m_data->under_card_uniqid_list, position, before, after);
 }
 
 void MainDeckData::EditUnderCard(POSITION_TYPE position, u64 before, u64 after) {
-    EditBoth(m_data.under_card_uniqid_list, m_data.card_uniqid_list, position, before, after);
+    EditBoth(m_data->under_card_uniqid_list, m_data->card_uniqid_list, position, before, after);
 }
 
 bool MainDeckData::IsEqualCardUniqIdList(const MainDeckData& other) const {

@@ -58,18 +58,18 @@ bool IsAnyDeckUnder(const PtrList<IDeckData>& decks, const CardData& card);
 } // namespace IDeckDataExt
 
 /// The deck that plays lives.
-class MainDeckData final : public Wrapper<MainDeckDataP>, public IDeckData {
+class MainDeckData final : public SharedWrapper<MainDeckDataP>, public IDeckData {
 public:
-    explicit MainDeckData(MainDeckDataP data = {}) : Wrapper(std::move(data)) {}
+    explicit MainDeckData(MainDeckDataP data = {}) : SharedWrapper(std::move(data)) {}
 
-    using Wrapper::Set;
-    /// Takes the other deck's record.
-    void Set(const MainDeckData& other) { Set(other.Data()); }
+    using SharedWrapper::Set;
+    /// Holds the other deck's record itself, not a copy, so that an edit of either shows in both.
+    void Set(const MainDeckData& other) { Share(other); }
 
-    const string& DeckName() const override { return m_data.deck_name; }
-    void SetDeckName(string name) { m_data.deck_name = std::move(name); }
-    const List<u64>& CardUniqIdList() const override { return m_data.card_uniqid_list; }
-    const List<u64>& UnderCardUniqIdList() const override { return m_data.under_card_uniqid_list; }
+    const string& DeckName() const override { return m_data->deck_name; }
+    void SetDeckName(string name) { m_data->deck_name = std::move(name); }
+    const List<u64>& CardUniqIdList() const override { return m_data->card_uniqid_list; }
+    const List<u64>& UnderCardUniqIdList() const override { return m_data->under_card_uniqid_list; }
 
     /// Puts card `after` where card `before` is now (0 for none). If `after` was elsewhere in the deck, the
     /// two change places.
@@ -77,10 +77,10 @@ public:
     void EditUnderCard(POSITION_TYPE position, u64 before, u64 after);
     /// Only the one list: `after` goes to `index`, and takes the place of `before` if it was elsewhere in it.
     void EditMainCard(int index, u64 before, u64 after) {
-        Edit(m_data.card_uniqid_list, index, before, after);
+        Edit(m_data->card_uniqid_list, index, before, after);
     }
     void EditUnderCard(int index, u64 before, u64 after) {
-        Edit(m_data.under_card_uniqid_list, index, before, after);
+        Edit(m_data->under_card_uniqid_list, index, before, after);
     }
     static void Edit(List<u64>& list, int index, u64 before, u64 after);
     bool IsEqualCardUniqIdList(const MainDeckData& other) const;

@@ -58,11 +58,20 @@ Ptr<CardData> FindAtPositionBestOrDefault(const PtrList<CardData>& cards, POSITI
     }
 }
 
+PtrList<CardData> RecommendEditMainCardList(const PtrList<CardData>& cards, const RecommendEditData& data) {
+    return Recommend(OrderByAtParamType(cards, data.m_paramType), data, true);
+}
+
+PtrList<CardData> RecommendEditUnderCardList(const PtrList<CardData>& cards,
+                                             const PtrList<CardData>& mainCards,
+                                             const RecommendEditData& data) {
+    return Recommend(Without(OrderByAtParamType(cards, data.m_paramType), mainCards), data, false);
+}
+
 MainDeckDataP RecommendEdit(const PtrList<CardData>& cards, const RecommendEditData& data) {
-    const auto ordered = OrderByAtParamType(cards, data.m_paramType);
-    const auto main = Recommend(ordered, data, true);
+    const auto main = RecommendEditMainCardList(cards, data);
     return {"", SelectUniqIdOrDefault(main),
-            SelectUniqIdOrDefault(Recommend(Without(ordered, main), data, false))};
+            SelectUniqIdOrDefault(RecommendEditUnderCardList(cards, main, data))};
 }
 
 MainDeckDataP RandomEdit(PtrList<CardData> cards, int count) {

@@ -27,6 +27,12 @@ struct RecommendEditData {
 /// there by default; null for any other pattern.
 Ptr<CardData> FindAtPositionBestOrDefault(const PtrList<CardData>& cards, POSITION_PATTERN_TYPE pattern,
                                           POSITION_TYPE position);
+/// The five main cards, strongest first by the data's parameter, one for each idol; null where none is left.
+PtrList<CardData> RecommendEditMainCardList(const PtrList<CardData>& cards, const RecommendEditData& data);
+/// The five under cards from those that are not `mainCards`; idols may repeat.
+PtrList<CardData> RecommendEditUnderCardList(const PtrList<CardData>& cards,
+                                             const PtrList<CardData>& mainCards,
+                                             const RecommendEditData& data);
 /// The strongest deck that suits the choices. Main cards are always of different idols; positions for which
 /// no card is left stay empty.
 MainDeckDataP RecommendEdit(const PtrList<CardData>& cards, const RecommendEditData& data);

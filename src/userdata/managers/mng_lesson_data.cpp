@@ -93,10 +93,12 @@ Action<> ClearThen(Action<> onCompleted) {
     };
 }
 
-/// Catches the items of the reply to a cleared course. The action writes them into `result`.
-Action<> CollectResult(const Ptr<QuestResultData>& result) {
+/// Catches the items of the reply to a cleared course, and makes the result of them and of `before` once
+/// the reply is in.
+Action<> CollectResult(QUEST_RESULT_TYPE type, const Ptr<QuestData>& quest, const QuestResultBefore& before,
+                       bool isFirstClear, Action<Ptr<QuestResultData>> onCompleted) {
     using namespace Protocol;
-    const QuestDataP& flags = result->QuestData->Data();
+    const QuestDataP& flags = quest->Data();
     const auto info =
         Collect(recv_quest_result_info_r_once, {.clear_flag = flags.clear_flag,
                                                 .mission1_clear_flag = flags.mission1_clear_flag,
@@ -113,18 +115,17 @@ Action<> CollectResult(const Ptr<QuestResultData>& result) {
     const auto level = Collect(recv_player_update_level_r_once, {.level = MngPlayerData::Level()});
     const auto exp = Collect(recv_player_update_exp_r_once, {.exp = MngPlayerData::Exp()});
     return [=] {
-        result->Data = RecvLiveResultInfo(*info);
-        result->QuestData->SetResultInfo(*info);
-        result->NewLevel = level->level;
-        result->NewExp = exp->exp;
-        result->CardParamList = ToWithMst<CardParamData>(cards->card_list);
-        result->CostumeExpMaxList =
-            FindAll(ToWithMst<CostumeData>(costumes->costume_list), &CostumeData::IsMaster);
-        result->EventUpdatePoint = EventUpdatePoint(*points);
-        result->ReleaseMusicList = ToWithMst<MusicData>(songs->music_list);
-        result->ReleaseStageList = ToWithMst<StageData>(stages->stage_list);
-        result->ReleaseStoryList = ToWithMst<StoryData>(stories->story_list);
-        result->ReleaseQuestList = ToWithMst<QuestData>(quests->quest_list);
+        quest->SetResultInfo(*info);
+        const auto& costumesBefore = before.m_costumeList;
+        onCompleted(New<QuestResultData>(
+            false, type, RecvLiveResultInfo(*info), before.m_questData, quest, before.m_level, level->level,
+            before.m_exp, exp->exp, cards->card_list, before.m_cardList, costumesBefore[0], costumesBefore[1],
+            costumesBefore[2], costumesBefore[3], costumesBefore[4],
+            FindAll(ToWithMst<CostumeData>(costumes->costume_list), &CostumeData::IsMaster),
+            before.m_abilityList, before.m_masterSkillList, isFirstClear, EventUpdatePoint(*points),
+            ToWithMst<MusicData>(songs->music_list), ToWithMst<StageData>(stages->stage_list),
+            ToWithMst<StoryData>(stories->story_list), ToWithMst<QuestData>(quests->quest_list),
+            before.m_charaList, before.m_currencyList));
     };
 }
 
@@ -249,14 +250,14 @@ void SendQuestResultClear(Action<Ptr<QuestResultData>> onCompleted) {
     const QUEST_RESULT_TYPE type = ToQuestResultType(quest->QuestType());
     if (KelmUtils::IsOffline()) {
         Clear();
-        return onCompleted(QuestResultData::CreateDummy(type));
+        return onCompleted(New<QuestResultData>(type));
     }
     // The reply does not say; a quest that was not cleared before this result is cleared for the first time.
-    const auto result =
-        QuestResultData::Begin(type, quest, MngDeckData::MainDeckData()->CardList(), quest->IsNotClear());
-    Protocol::send_quest_result(1, [=, fillIn = CollectResult(result)] {
-        fillIn();
-        onCompleted(result);
+    const Action<> makeResult =
+        CollectResult(type, quest, QuestResultBefore::Take(quest, MngDeckData::MainDeckData()->CardList()),
+                      quest->IsNotClear(), onCompleted);
+    Protocol::send_quest_result(1, [makeResult] {
+        makeResult();
         Clear();
     });
 }

@@ -59,7 +59,9 @@ CardDataP CreateDummyCardDataP(const List<Ptr<CardMst>>& cards, int index, const
     card.level = static_cast<u16>(RandomUtils::Range(1, std::max<int>(1, rarity.LevelMax)));
     card.exp = CardLevelTable::GetExp(mst.GrowthTableId, card.level);
     card.dear = RandomUtils::Range(rarity.DearMax);
-    card.chance_rank = 1 + RandomUtils::Range(rarity.ChanceRankMax);
+    // A draw at the very top of the range gives one past the rarity's cap.
+    card.chance_rank =
+        static_cast<u32>(RandomUtils::Range(1.0f, static_cast<float>(rarity.ChanceRankMax) + 1));
     card.new_flag = RandomUtils::Flag();
 
     const List<POSITION_TYPE>& positions = PositionTypeUtils::ListWithoutNone();

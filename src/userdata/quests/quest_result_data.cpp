@@ -25,53 +25,55 @@ u32 Lower(u32 value, u32 by) {
     return value - std::min(value, by);
 }
 
-/// Stands in for the reply offline, so that every result screen has something to show: stars, random items
-/// of no amount, made-up cards, the deck's values as they are now, and the snapshots set back a little. The
-/// level and the affection before are kept to their low 8 bits.
-void CreateDummyData(QuestResultData& result, int cardCount, int itemCount) {
-    result.Data.item_list.clear();
-    for (int i = 0; i < itemCount; ++i)
-        result.Data.item_list.push_back({ElementAtRandom(ItemTable::IdList()), 0});
-    result.Data.card_list.clear();
-    for (int i = 0; i < cardCount; ++i)
-        result.Data.card_list.push_back({CreateDummyCardDataP(i), RandomUtils::Flag()});
-    result.Data.star_data = {1000, 2000, 3000};
-    // One entry per position of the deck; an empty position has none.
-    result.CardParamList.clear();
-    for (const Ptr<CardData>& card : MngDeckData::MainDeckData()->CardList())
-        result.CardParamList.push_back(card ? New<CardParamData>(ToCardParamDataP(*card)) : nullptr);
-    for (const Ptr<CardData>& card : NotNull(result.OldCardList)) {
-        CardDataP& old = card->Data();
-        old.level = static_cast<u8>(std::max(1, old.level - 1));
-        old.exp = CardLevelTable::GetExp(card->GrowthTableId(), old.level);
-        old.dear = static_cast<u8>(Lower(old.dear, card->DearMax() / 5));
-        card->UpdateCardLevelMst();
-    }
-    for (const Ptr<CharaData>& chara : NotNull(result.OldCharaList))
-        chara->Data().sum_fan_number = Lower(chara->SumFanNumber(), 500);
-    result.OldLevel = 1;
-    result.NewLevel = 5;
-    result.OldExp = 50;
-    result.NewExp = 450;
+/// The missions of both quests, paired by number.
+PtrList<QuestMissionClearData> PairMissions(const QuestData& before, const QuestData& after) {
+    const auto old = before.MissionList();
+    const auto now = after.MissionList();
+    PtrList<QuestMissionClearData> missions;
+    for (int i = 0; i < now.Count(); ++i) missions.push_back(New<QuestMissionClearData>(old[i], now[i]));
+    return missions;
+}
+
+/// The rewards of the missions first cleared, in order; then, when this cleared the last of all three, those
+/// of completing the quest.
+PtrList<RewardData> MissionRewards(const PtrList<QuestMissionClearData>& missions, const QuestData& after) {
+    const auto firstCleared = FindAll(missions, &QuestMissionClearData::IsFirst);
+    PtrList<RewardData> rewards;
+    for (const Ptr<QuestMissionClearData>& mission : firstCleared)
+        AddRange(rewards, mission->NewData()->RewardList());
+    if (!firstCleared.empty() && All(after.MissionList(), &QuestMissionData::IsClear))
+        AddRange(rewards, ToRewardList(QuestMissionCompleteRewardTable::FindAllAtQuestId(after.QuestId())));
+    return rewards;
+}
+
+/// One entry for each unique id of the main deck, 0 included.
+List<CardParamDataP> DeckCardParams() {
+    return Select(MngDeckData::MainDeckData()->CardUniqIdList(),
+                  [](u64 uniqId) { return CardParamDataP{.card_uniqid = uniqId}; });
+}
+
+PtrList<CostumeData> FirstOwnedBodyCostume() {
+    if (MngCardData::List().empty()) return {};
+    // The card's body costume is null when she does not own it.
+    return ToList(NotNull(PtrList<CostumeData>{MngCardData::List().front()->CostumeBodyData()}));
 }
 
 } // namespace
 
-Ptr<QuestResultData> QuestResultData::Begin(QUEST_RESULT_TYPE type, const Ptr<kelm::QuestData>& quest,
-                                            const PtrList<CardData>& cards, bool isFirstClear) {
-    const auto result = New<QuestResultData>();
-    result->QuestResultType = type;
-    result->QuestData = quest;
-    result->OldQuestData = New<kelm::QuestData>(*quest);
-    result->IsFirstClear = isFirstClear;
-    result->OldLevel = result->NewLevel = MngPlayerData::Level();
-    result->OldExp = result->NewExp = MngPlayerData::Exp();
-    result->OldCurrencyList = Snapshot(MngCurrencyData::List());
-    result->OldCardList = Snapshot(cards);
-    result->OldCharaList =
+QuestResultBefore QuestResultBefore::Take(const Ptr<QuestData>& quest, const PtrList<CardData>& cards) {
+    QuestResultBefore before;
+    before.m_questData = New<QuestData>(*quest);
+    before.m_level = MngPlayerData::Level();
+    before.m_exp = MngPlayerData::Exp();
+    before.m_cardList = Snapshot(cards);
+    before.m_currencyList = Snapshot(MngCurrencyData::List());
+    before.m_charaList =
         Snapshot(Select(cards, [](const Ptr<CardData>& card) { return card ? card->CharaData() : nullptr; }));
-    for (const Ptr<CardData>& card : cards)
-        result->OldCostumeList.push_back(card ? Snapshot(card->CostumeList()) : PtrList<CostumeData>(4));
+    for (size_t i = 0; i < before.m_costumeList.size(); ++i) {
+        const Ptr<CardData> card = ElementAtOrDefault(cards, static_cast<int>(i));
+        before.m_costumeList[i] =
+            card ? Select(card->CostumeList(), CostumeData::CreateOrNull) : PtrList<CostumeData>(4);
+    }
     PtrList<AbilityData> abilities;
     PtrList<MasterSkillData> masterSkills;
     for (const Ptr<CardData>& card : NotNull(cards)) {
@@ -79,56 +81,104 @@ Ptr<QuestResultData> QuestResultData::Begin(QUEST_RESULT_TYPE type, const Ptr<ke
         for (const Ptr<MasterSkillData>& skill : NotNull(card->MasterSkillList()))
             masterSkills.push_back(skill);
     }
-    result->OldAbilityList = Snapshot(abilities);
-    result->OldMasterSkillList = Snapshot(masterSkills);
-    return result;
+    before.m_abilityList = Snapshot(abilities);
+    before.m_masterSkillList = Snapshot(masterSkills);
+    return before;
 }
 
-Ptr<QuestResultData> QuestResultData::CreateDummy(QUEST_RESULT_TYPE type, bool isMultiPlay, int cardCount,
-                                                  int itemCount, const QuestResultDummyData& missions) {
-    const Ptr<MainDeckData> deck = MngDeckData::MainDeckData();
-    const auto result = Begin(type,
-                              QuestWithMissions(missions.m_isOldMissionClear1, missions.m_isOldMissionClear2,
-                                                missions.m_isOldMissionClear3),
-                              deck->CardList(), true);
-    result->QuestData =
-        QuestWithMissions(missions.m_isMissionClear1, missions.m_isMissionClear2, missions.m_isMissionClear3);
-    result->IsMultiPlay = isMultiPlay;
-    result->OldLevel = result->NewLevel = result->OldExp = result->NewExp = 1;
-    for (const u64 uniqId : deck->CardUniqIdList())
-        result->CardParamList.push_back(uniqId ? New<CardParamData>(CardParamDataP{.card_uniqid = uniqId})
-                                               : nullptr);
-    if (!MngCardData::List().empty())
-        result->CostumeExpMaxList =
-            ToList(NotNull(PtrList<CostumeData>{MngCardData::List().front()->CostumeBodyData()}));
-    result->OldAbilityList = Snapshot(MngAbilityData::List());
-    result->OldMasterSkillList = Snapshot(MngMasterSkillData::List());
-    // A result that arrives offline is filled in once without made-up rewards; this one then gets its own.
-    if (KelmUtils::IsOffline()) CreateDummyData(*result, 0, 0);
-    for (const PtrList<CostumeData>& outfit : result->OldCostumeList)
+QuestResultData::QuestResultData(
+    bool isMultiPlay, QUEST_RESULT_TYPE questResultType, RecvLiveResultInfo data,
+    Ptr<kelm::QuestData> oldQuestData, Ptr<kelm::QuestData> questData, u32 oldLevel, u32 newLevel, u32 oldExp,
+    u32 newExp, const List<CardParamDataP>& cardParamList, PtrList<CardData> oldCardList,
+    PtrList<CostumeData> oldCostumeListCenter, PtrList<CostumeData> oldCostumeListLeftFront,
+    PtrList<CostumeData> oldCostumeListRightFront, PtrList<CostumeData> oldCostumeListLeftSide,
+    PtrList<CostumeData> oldCostumeListRightSide, PtrList<CostumeData> costumeExpMaxList,
+    PtrList<AbilityData> oldAbilityList, PtrList<MasterSkillData> oldMasterSkillList, bool isFirstClear,
+    kelm::EventUpdatePoint eventUpdatePoint, PtrList<MusicData> releaseMusicList,
+    PtrList<StageData> releaseStageList, PtrList<StoryData> releaseStoryList,
+    PtrList<kelm::QuestData> releaseQuestList, PtrList<CharaData> oldCharaList,
+    PtrList<CurrencyData> oldCurrencyList)
+    : m_isMultiPlay(isMultiPlay), m_questResultType(questResultType), m_data(std::move(data)),
+      m_oldQuestData(std::move(oldQuestData)), m_questData(std::move(questData)),
+      m_rewardStarData(New<StarData>(m_data.star_data)),
+      m_rewardItemList(ToWithMst<RewardItemData>(m_data.item_list)),
+      m_rewardCardList(ToWithMst<RewardCardData>(m_data.card_list)), m_oldLevel(oldLevel),
+      m_newLevel(newLevel), m_oldExp(oldExp), m_newExp(newExp),
+      m_cardParamList(ToWithMst<CardParamData>(cardParamList)), m_oldCardList(std::move(oldCardList)),
+      m_oldCostumeListCenter(std::move(oldCostumeListCenter)),
+      m_oldCostumeListLeftFront(std::move(oldCostumeListLeftFront)),
+      m_oldCostumeListRightFront(std::move(oldCostumeListRightFront)),
+      m_oldCostumeListLeftSide(std::move(oldCostumeListLeftSide)),
+      m_oldCostumeListRightSide(std::move(oldCostumeListRightSide)),
+      m_oldCostumeList{m_oldCostumeListCenter, m_oldCostumeListLeftFront, m_oldCostumeListRightFront,
+                       m_oldCostumeListLeftSide, m_oldCostumeListRightSide},
+      m_costumeExpMaxList(std::move(costumeExpMaxList)), m_oldAbilityList(std::move(oldAbilityList)),
+      m_oldMasterSkillList(std::move(oldMasterSkillList)), m_isFirstClear(isFirstClear),
+      m_eventUpdatePoint(std::move(eventUpdatePoint)), m_releaseMusicList(std::move(releaseMusicList)),
+      m_releaseStageList(std::move(releaseStageList)), m_releaseStoryList(std::move(releaseStoryList)),
+      m_releaseQuestList(std::move(releaseQuestList)), m_oldCharaList(std::move(oldCharaList)),
+      m_oldCurrencyList(std::move(oldCurrencyList)) {
+    MissionClearList = PairMissions(*m_oldQuestData, *m_questData);
+    MissionClearData1 = ElementAtOrDefault(MissionClearList, 0);
+    MissionClearData2 = ElementAtOrDefault(MissionClearList, 1);
+    MissionClearData3 = ElementAtOrDefault(MissionClearList, 2);
+    MissionRewardList = MissionRewards(MissionClearList, *m_questData);
+    if (KelmUtils::IsOffline()) CreateDummyData(0, 0);
+}
+
+QuestResultData::QuestResultData(bool dummyIsMultiPlay, QUEST_RESULT_TYPE duumyQuestResultType,
+                                 int dummyCardCount, int dummyItemCount,
+                                 const QuestResultDummyData& dummyData)
+    : QuestResultData(QuestResultBefore::Take(QuestWithMissions(dummyData.m_isOldMissionClear1,
+                                                                dummyData.m_isOldMissionClear2,
+                                                                dummyData.m_isOldMissionClear3),
+                                              MngDeckData::MainDeckData()->CardList()),
+                      dummyIsMultiPlay, duumyQuestResultType, dummyData) {
+    for (const PtrList<CostumeData>& outfit : m_oldCostumeList)
         for (const Ptr<CostumeData>& costume : NotNull(outfit)) costume->Data().costume_exp = 0;
-    if (KelmUtils::IsOffline()) CreateDummyData(*result, cardCount, itemCount);
-    return result;
+    if (KelmUtils::IsOffline()) CreateDummyData(dummyCardCount, dummyItemCount);
 }
 
-PtrList<QuestMissionClearData> QuestResultData::MissionClearList() const {
-    const auto before = OldQuestData->MissionList();
-    const auto after = QuestData->MissionList();
-    PtrList<QuestMissionClearData> missions;
-    for (int i = 0; i < after.Count(); ++i)
-        missions.push_back(New<QuestMissionClearData>(before[i], after[i]));
-    return missions;
-}
+QuestResultData::QuestResultData(const QuestResultBefore& deck, bool isMultiPlay, QUEST_RESULT_TYPE type,
+                                 const QuestResultDummyData& missions)
+    : QuestResultData(isMultiPlay, type, RecvLiveResultInfo{}, deck.m_questData,
+                      QuestWithMissions(missions.m_isMissionClear1, missions.m_isMissionClear2,
+                                        missions.m_isMissionClear3),
+                      1, 1, 1, 1, DeckCardParams(), deck.m_cardList, deck.m_costumeList[0],
+                      deck.m_costumeList[1], deck.m_costumeList[2], deck.m_costumeList[3],
+                      deck.m_costumeList[4], FirstOwnedBodyCostume(), Snapshot(MngAbilityData::List()),
+                      Snapshot(MngMasterSkillData::List()), true, {}, {}, {}, {}, {}, deck.m_charaList,
+                      deck.m_currencyList) {}
 
-PtrList<RewardData> QuestResultData::MissionRewardList() const {
-    const auto firstCleared = FindAll(MissionClearList(), &QuestMissionClearData::IsFirst);
-    PtrList<RewardData> rewards;
-    for (const Ptr<QuestMissionClearData>& mission : firstCleared)
-        AddRange(rewards, mission->NewData()->RewardList());
-    if (!firstCleared.empty() && All(QuestData->MissionList(), &QuestMissionData::IsClear))
-        AddRange(rewards,
-                 ToRewardList(QuestMissionCompleteRewardTable::FindAllAtQuestId(QuestData->QuestId())));
-    return rewards;
+// Stars, random items of no amount, made-up cards, the deck's values as they are now, and the snapshots set
+// back a little. The level and the affection before are kept to their low 8 bits.
+void QuestResultData::CreateDummyData(int cardCount, int itemCount) {
+    m_data.item_list.clear();
+    for (int i = 0; i < itemCount; ++i) m_data.item_list.push_back({ElementAtRandom(ItemTable::IdList()), 0});
+    m_data.card_list.clear();
+    for (int i = 0; i < cardCount; ++i)
+        m_data.card_list.push_back({CreateDummyCardDataP(i), RandomUtils::Flag()});
+    m_data.star_data = {1000, 2000, 3000};
+    m_rewardItemList = ToWithMst<RewardItemData>(m_data.item_list);
+    m_rewardCardList = ToWithMst<RewardCardData>(m_data.card_list);
+    m_rewardStarData = New<StarData>(m_data.star_data);
+    // One entry per position of the deck; an empty position has none.
+    m_cardParamList = Select(MngDeckData::MainDeckData()->CardList(), [](const Ptr<CardData>& card) {
+        return card ? New<CardParamData>(ToCardParamDataP(*card)) : nullptr;
+    });
+    for (const Ptr<CardData>& card : NotNull(m_oldCardList)) {
+        CardDataP& old = card->Data();
+        old.level = static_cast<u8>(std::max(1, old.level - 1));
+        old.exp = CardLevelTable::GetExp(card->GrowthTableId(), old.level);
+        old.dear = static_cast<u8>(Lower(old.dear, card->DearMax() / 5));
+        card->UpdateCardLevelMst();
+    }
+    for (const Ptr<CharaData>& chara : NotNull(m_oldCharaList))
+        chara->Data().sum_fan_number = Lower(chara->SumFanNumber(), 500);
+    m_oldLevel = 1;
+    m_newLevel = 5;
+    m_oldExp = 50;
+    m_newExp = 450;
 }
 
 } // namespace kelm

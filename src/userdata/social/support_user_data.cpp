@@ -6,8 +6,8 @@
 namespace kelm {
 
 SupportUserData::SupportUserData(const SupportUserDataP& data, bool isInvalid)
-    : Wrapper(data), m_player(New<kelm::PlayerSummaryData>(data.player_summary_data)),
-      m_card(New<kelm::CardData>(data.support_card_data, true)), m_isInvalid(isInvalid),
+    : Wrapper(data), m_playerSummaryData(New<kelm::PlayerSummaryData>(data.player_summary_data)),
+      m_cardData(New<kelm::CardData>(data.support_card_data, true)), m_isInvalid(isInvalid),
       m_lastPlayTimeUt(data.last_play_time),
       m_lastPlayTimeText(DateManager::GetLastPlayTimeText(data.last_play_time)) {}
 
@@ -18,7 +18,7 @@ const string& SupportUserData::SupportPointText() const {
 
 bool SupportUserData::IsFilter(const List<SUPPORT_USER_FILTER_FLAG>& filterList) const {
     return PassesAny(filterList,
-                     [&](auto flag) { return m_card->ParamType() == FlagTarget<PARAM_TYPE>(flag); });
+                     [&](auto flag) { return m_cardData->ParamType() == FlagTarget<PARAM_TYPE>(flag); });
 }
 
 bool IsValid(const Ptr<SupportUserData>& user) {

@@ -17,8 +17,8 @@ public:
 
     bool IsValid() const { return !m_isInvalid; }
     bool IsInvalid() const { return m_isInvalid; }
-    const Ptr<kelm::PlayerSummaryData>& PlayerSummaryData() const { return m_player; }
-    const Ptr<kelm::CardData>& CardData() const { return m_card; }
+    const Ptr<kelm::PlayerSummaryData>& PlayerSummaryData() const { return m_playerSummaryData; }
+    const Ptr<kelm::CardData>& CardData() const { return m_cardData; }
     u16 SupportPoint() const { return m_data.support_point; }
     /// Made on the first read and kept.
     const string& SupportPointText() const;
@@ -30,13 +30,13 @@ public:
     bool IsFriend() const { return m_data.friend_flag == 1; }
     bool IsFirst() const { return m_data.first_flag == 1; }
     /// Whether a friend request can be offered after the course.
-    bool CanRequest() const { return m_player->UserId() != 0 && !IsFriend(); }
+    bool CanRequest() const { return m_playerSummaryData->UserId() != 0 && !IsFriend(); }
     bool CannotRequest() const { return !CanRequest(); }
     bool IsFilter(const List<SUPPORT_USER_FILTER_FLAG>& filterList) const;
 
 private:
-    Ptr<kelm::PlayerSummaryData> m_player;
-    Ptr<kelm::CardData> m_card;
+    Ptr<kelm::PlayerSummaryData> m_playerSummaryData;
+    Ptr<kelm::CardData> m_cardData;
     bool m_isInvalid;
     mutable optional<string> m_supportPointText;
     u32 m_lastPlayTimeUt;
