@@ -1,5 +1,6 @@
 #include "core/codecs.h"
 #include "core/packer.h"
+#include "core/settings/config_manager.h"
 #include "net/message_catalogue.h"
 #include "net/wire_format.h"
 #include "realtime/messages/coop_live.h"
@@ -360,6 +361,20 @@ TEST_F(Link, ACloseWaitedForWhenTheLinkIsLostStillCallsBack) {
         EXPECT_EQ(std::ranges::count(heard, "lost"), 1);
         mOnDisconnect = [this] { heard.push_back("lost"); };
     }
+}
+
+TEST_F(Link, OfflineTheLinkAnswersAtOnceAndSendsNothing) {
+    const SERVER_TYPE online = ConfigManager::ServerType();
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    Connect(server.HostAndPort(), [&] { heard.push_back("connected"); });
+    send_ping([&](const WebSocket::RecvPingR& reply) {
+        heard.push_back(fmt::format("ping {} '{}'", i32(reply.result), reply.server_utc));
+    });
+    Disconnect([&] { heard.push_back("disconnected"); });
+    EXPECT_THAT(heard, ElementsAre("connected", "ping 0 ''", "disconnected"));
+    EXPECT_FALSE(IsNotConnect());
+    ConfigManager::SetServerType(online);
+    EXPECT_TRUE(server.Requests.empty());
 }
 
 TEST_F(Link, BadFramesAreReportedAndNothingIsRaisedTwice) {
