@@ -377,6 +377,40 @@ TEST_F(Link, OfflineTheLinkAnswersAtOnceAndSendsNothing) {
     EXPECT_TRUE(server.Requests.empty());
 }
 
+TEST_F(Link, RepliesAnswerEveryoneWaitingAndItemsAreRaisedOnceInOrder) {
+    Open();
+    answer = "";
+    send_stamp(3, [&] { heard.push_back("a"); });
+    send_stamp(3, [&] { heard.push_back("b"); });
+    EXPECT_THAT(WaitList(), ElementsAre(1501, 1501));
+    Push({{1501, R"({"result":0})"}});
+    ASSERT_TRUE(Hears(2));
+    EXPECT_THAT(heard, ElementsAre("a", "b")) << "one reply answers both";
+    EXPECT_THAT(WaitList(), ElementsAre(1501));
+    Push({{1501, R"({"result":0})"}});
+    ASSERT_TRUE(Pump([] { return WaitList().empty(); }));
+    EXPECT_THAT(heard, ElementsAre("a", "b"));
+
+    heard.clear();
+    recv_player_update_level_r += Weak(this, [this](const RecvPlayerUpdateLevelR& push) {
+        heard.push_back(fmt::format("level {}", push.level));
+    });
+    recv_player_update_exp_r += Weak(
+        this, [this](const RecvPlayerUpdateExpR& push) { heard.push_back(fmt::format("exp {}", push.exp)); });
+    // A one-time listener that listens again for the next message only.
+    std::function<void(const RecvPlayerUpdateLevelR&)> again = [&](const RecvPlayerUpdateLevelR&) {
+        heard.push_back("once");
+        recv_player_update_level_r_once += again;
+    };
+    recv_player_update_level_r_once += again;
+    PushPayload("#4000;" + Base64Encoder::Encode(R"({"level":7})") + "##4001;" +
+                Base64Encoder::Encode(R"({"exp":340})") + "#");
+    ASSERT_TRUE(Hears(3));
+    Update(0);
+    EXPECT_THAT(heard, ElementsAre("level 7", "once", "exp 340"));
+    recv_player_update_level_r_once.Clear();
+}
+
 TEST_F(Link, BadFramesAreReportedAndNothingIsRaisedTwice) {
     Open();
     test::LogCapture log;
