@@ -438,6 +438,12 @@ enum class FUNCTIONS : i32 {
 #undef KELM_FUNCTIONS_MEMBER
 };
 
+/// Compares and hashes ids by their number, for tables keyed by id.
+struct FunctionsComparer {
+    bool operator()(FUNCTIONS x, FUNCTIONS y) const { return x == y; }
+    size_t operator()(FUNCTIONS value) const { return static_cast<size_t>(value); }
+};
+
 /// The fixed texts of an id, from the catalogue of the game API: every form is empty for an id that names
 /// no message.
 namespace FunctionsParseExtensions {

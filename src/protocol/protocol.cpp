@@ -181,9 +181,12 @@ void SetSeesionId(string sessionId) {
 }
 
 void AddSequenceAction(int seq, Action<> onRemoved, Action<> onIncreased) {
-    SequenceAction& action = client.m_sequenceTable[seq];
-    if (onRemoved) action.mRemoved += std::move(onRemoved);
-    if (onIncreased) action.mIncreased += std::move(onIncreased);
+    const auto found = client.m_sequenceTable.find(seq);
+    if (found == client.m_sequenceTable.end())
+        return void(client.m_sequenceTable.emplace(
+            seq, SequenceAction(std::move(onRemoved), std::move(onIncreased))));
+    if (onRemoved) found->second.mRemoved += std::move(onRemoved);
+    if (onIncreased) found->second.mIncreased += std::move(onIncreased);
 }
 
 void RemoveSequenceAction(int seq) {

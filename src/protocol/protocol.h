@@ -25,6 +25,12 @@ constexpr float INTERVAL_PING_SEC = 60;
 
 /// Callbacks kept under the sequence number of a request.
 struct SequenceAction {
+    SequenceAction() = default;
+    SequenceAction(Action<> onRemoved, Action<> onIncreased) {
+        if (onRemoved) mRemoved += std::move(onRemoved);
+        if (onIncreased) mIncreased += std::move(onIncreased);
+    }
+
     /// Runs once every item of the request's reply has been raised, or when the client is cancelled.
     Event<> mRemoved;
     /// Nothing raises it yet.

@@ -5,6 +5,10 @@
 #include "core/codecs.h"
 #include "core/kelm_utils.h"
 #include "core/packer.h"
+#include "core/parse.h"
+#include "core/selectable_list.h"
+#include "core/strings.h"
+#include "core/task.h"
 #include "net/message_catalogue.h"
 #include "net/wire_format.h"
 #include "platform/net/web_socket.h"
@@ -30,10 +34,14 @@ struct Link {
     bool IsConnect = false;
     bool IsConnecting = false; ///< Until the server has accepted the player.
     bool IsDisconnecting = false;
-    List<Action<>> OnOpenOnce;
+    List<Action<>> OnConnectOnce;
+    List<Action<>> OnErrorOnce;
     List<Action<>> OnCloseOnce;
-    List<WebSocketParameter> Pending; ///< Blocking or not, the oldest first.
-    std::deque<string> Received;      ///< Verified payloads.
+    /// The blocking requests awaiting their reply; each is also in `SendList`.
+    SelectableList<Ptr<WebSocketParameter>> SyncList;
+    /// Every request awaiting its reply, the oldest first.
+    SelectableList<Ptr<WebSocketParameter>> SendList;
+    std::deque<string> Received; ///< Verified payloads.
     float PingTimer = 0;
     float OpeningSeconds = 0; ///< Of unscaled time, since the socket began to open.
     float PingInterval = PING_INTERVAL;
@@ -55,147 +63,160 @@ void EndStall() {
     if (std::exchange(link.IsStalled, false)) link.Received.clear();
 }
 
-void ForgetConnection() {
+void ClearPending() {
     EndStall();
-    link.IsConnect = link.IsConnecting = link.IsDisconnecting = false;
-    link.Pending.clear();
-    link.OnOpenOnce.clear();
-    link.OnCloseOnce.clear();
+    link.SyncList.ClearWithoutCallback();
+    link.SendList.ClearWithoutCallback();
 }
 
-/// `wasAwaited`: a request has just given up its reply.
-void OnErrorDisconnect(bool wasAwaited = false) {
-    // An opening that the server has not accepted is a failed one, which never calls back; and a request
-    // whose loss no listener hears of would leave its sender waiting for good. Both are told in the dialog.
-    const bool isUnheard = link.IsConnecting || ((wasAwaited || !link.Pending.empty()) && !mOnDisconnect);
+/// The placeholder that stands for the server while the debug panel disables it: it names none.
+constexpr string_view DISABLED_URL = "ws://dummy:3100";
+
+} // namespace
+
+void OnErrorDisconnect() {
+    const size_t waiting = link.OnCloseOnce.size();
     Disconnect();
-    // Who waits for a close that was under way has it now: the link is down.
-    List<Action<>> closeWaiters = std::exchange(link.OnCloseOnce, {});
-    // The link is at rest before anyone hears of it, so that a listener may connect again.
-    ForgetConnection();
-    link.State = WebSocketState::CLOSED;
-    if (isUnheard) ServerErrors::Raised({ServerError::Kind::LinkFailed});
-    RunOnce(closeWaiters);
+    const bool isClosing = link.OnCloseOnce.size() > waiting;
     const Action<> listener = mOnDisconnect;
     listener();
+    link.IsConnect = link.IsDisconnecting = link.IsConnecting = false;
+    link.State = WebSocketState::CLOSED;
+    ClearPending();
+    link.OnConnectOnce.clear();
+    link.OnErrorOnce.clear();
+    // The close begun above is dropped with the link. One that was under way before will never finish on
+    // this link, so whoever waits for it, the listener above included, has it now.
+    List<Action<>> closed = std::exchange(link.OnCloseOnce, {});
+    if (isClosing) closed.erase(closed.begin() + std::ptrdiff_t(waiting));
+    RunOnce(closed);
 }
 
-void OnOpeningFailed() {
+namespace {
+
+/// The socket could not be opened.
+void OnConnectError() {
+    ServerErrors::Raised({ServerError::Kind::LinkFailed});
     OnErrorDisconnect();
 }
 
-void OnSocketOpened() {
+} // namespace
+
+void OnConnect() {
     link.State = WebSocketState::OPEN;
-    RunOnce(link.OnOpenOnce);
+    RunOnce(link.OnConnectOnce);
+    link.OnErrorOnce.clear();
 }
 
-void OnSocketClosed() {
+void OnClose(u16, const string&) {
     link.State = WebSocketState::CLOSED;
-    if (link.IsDisconnecting) {
-        EndStall();
-        link.IsConnect = link.IsConnecting = link.IsDisconnecting = false;
-        link.PingTimer = 0;
-        link.PingFailureCount = 0;
-        link.Pending.clear();
-    }
     RunOnce(link.OnCloseOnce);
     const Action<> listener = mOnClose;
     listener();
 }
 
-void OnSocketError(const string& message) {
-    if (message.find_first_not_of(" \t\r\n") == string::npos) return;
+void OnError(const string& message) {
+    if (IsNullOrWhiteSpace(message)) return;
     Log::Warning("【WebSocket】{}", message);
-    if (link.State == WebSocketState::CONNECTING) return OnOpeningFailed();
-    // The socket reports an error only once it is broken, so the link counts as lost whatever the listener
-    // does.
-    if (link.State == WebSocketState::OPEN) {
+    RunOnce(link.OnErrorOnce);
+    if (link.State != WebSocketState::CLOSED && IsOpen()) {
         const Action<> listener = mOnError;
-        listener();
+        return listener();
     }
     link.State = WebSocketState::CLOSED;
 }
 
-void OnSignedText(string_view text) {
+void OnMessage(const string& text) {
     if (const optional<string_view> payload = WireFormat::Verify(text, Packer::GetHashKey()))
         link.Received.emplace_back(*payload);
     else
         ServerErrors::Raised({ServerError::Kind::LinkTampered});
 }
 
-void OnFrame(const Bytes& frame) {
+void OnBinary(const Bytes& frame) {
     string text;
     try {
         text = Packer::UnpackText(frame);
     } catch (const Error& error) {
         Log::Warning("【WebSocket】A frame does not unpack: {}", error.what());
     }
-    OnSignedText(text);
+    OnMessage(text);
 }
 
-void OpenSocket(string_view address) {
-    link.Socket =
-        std::make_unique<WebSocketClient>(fmt::format("{}://{}/", link.From.IsAts() ? "wss" : "ws", address));
+void Init(string_view url) {
+    if (KelmUtils::IsDisableWebSocketUrl()) url = DISABLED_URL;
+    if (IsNullOrWhiteSpace(url)) return;
+    const size_t colon = url.find(':');
+    const string_view host = url.substr(0, colon);
+    const u16 port = colon == string_view::npos ? 0 : TryParse<u16>(url.substr(colon + 1)).value_or(0);
+    link.Socket = std::make_unique<WebSocketClient>(
+        fmt::format("{}://{}:{}/", link.From.IsAts() ? "wss" : "ws", host, port));
+    link.Socket->OnOpen = OnConnect;
+    link.Socket->OnMessage = OnMessage;
+    link.Socket->OnBinary = OnBinary;
+    link.Socket->OnClosed = OnClose;
+    link.Socket->OnError = OnError;
     link.Socket->AddHeader("Authorization", WireFormat::BasicAuthorization());
-    link.Socket->OnOpen = OnSocketOpened;
-    link.Socket->OnMessage = [](const string& text) { OnSignedText(text); };
-    link.Socket->OnBinary = OnFrame;
-    link.Socket->OnClosed = [](u16, const string&) { OnSocketClosed(); };
-    link.Socket->OnError = OnSocketError;
+    Catalogue().ClearKeptJson();
+    Catalogue().ClearOnceEvents();
+    link.PingFailureCount = 0;
+    link.PingTimer = 0;
+}
+
+void ConnectWebSocket(Action<> onConnect) {
+    link.OnConnectOnce.push_back(std::move(onConnect));
+    link.OnErrorOnce.push_back(OnConnectError);
+    // Without a socket to open (a blank address), the opening has failed already.
+    if (!link.Socket) return OnConnectError();
+    link.OpeningSeconds = 0;
     link.Socket->Open();
 }
 
-void ConnectImpl(List<u32> musicIds, List<u32> stageIds, string_view address, Action<> onConnect) {
+void ConnectProtocol(List<u32> cacheMusicIdList, List<u32> cacheStageIdList, Action<> onConnect) {
+    send_connect(link.From.UserId(), Protocol::WebSocketSessionId(), std::move(cacheMusicIdList),
+                 std::move(cacheStageIdList), std::move(onConnect), ServerErrors::OnError);
+}
+
+void ConnectImpl(List<u32> cacheMusicIdList, List<u32> cacheStageIdList, string_view url,
+                 Action<> onConnect) {
     if (Protocol::IsOffline()) return onConnect();
     // The socket that is closing would never open: the new one waits until it has closed.
     if (link.IsDisconnecting)
-        return link.OnCloseOnce.push_back([musicIds, stageIds, address = string(address), onConnect] {
-            ConnectImpl(musicIds, stageIds, address, onConnect);
+        return link.OnCloseOnce.push_back([cacheMusicIdList, cacheStageIdList, url = string(url), onConnect] {
+            ConnectImpl(cacheMusicIdList, cacheStageIdList, url, onConnect);
         });
     if (IsOpen()) return onConnect();
-    if (link.IsConnect && link.Socket) return link.OnOpenOnce.push_back(std::move(onConnect));
+    if (link.IsConnect && link.Socket) return link.OnConnectOnce.push_back(std::move(onConnect));
 
     link.IsConnect = link.IsConnecting = true;
     link.State = WebSocketState::CONNECTING;
-    if (address.find_first_not_of(" \t\r\n") == string_view::npos || KelmUtils::IsDisableWebSocketUrl())
-        return OnOpeningFailed();
-
-    Catalogue().ClearKeptJson();
-    Catalogue().ClearOnceEvents();
-    link.PingTimer = 0;
-    link.PingFailureCount = 0;
-    link.OpeningSeconds = 0;
-    link.OnOpenOnce.push_back([musicIds, stageIds, onConnect] {
-        const auto onAccepted = [onConnect] {
-            link.IsConnecting = false;
-            onConnect();
-        };
-        send_connect(link.From.UserId(), Protocol::WebSocketSessionId(), musicIds, stageIds, onAccepted,
-                     ServerErrors::OnError);
+    // A blank address makes no socket: the one before it is no longer the link's.
+    link.Socket.reset();
+    Init(url);
+    SingleTaskWithLog task;
+    task.Add("ConnectWebSocket", [](Action<> next) { ConnectWebSocket(std::move(next)); });
+    task.Add("ConnectProtocol", [cacheMusicIdList, cacheStageIdList](Action<> next) {
+        ConnectProtocol(cacheMusicIdList, cacheStageIdList, std::move(next));
     });
-    OpenSocket(address);
+    task.Play("【WebSocket】ConnectImpl", [onConnect] {
+        link.IsConnecting = false;
+        onConnect();
+    });
 }
 
-void CheckTimeouts(float seconds) {
-    for (WebSocketParameter& request : link.Pending) {
-        request.Update(seconds);
-        if (request.IsTimeout()) request.Deactivate();
+void OnTimeout(float deltaTime) {
+    if (link.SendList.empty()) return;
+    for (const Ptr<WebSocketParameter>& request : link.SendList) {
+        request->Update(deltaTime);
+        if (request->IsTimeout()) request->Deactivate();
     }
-    if (std::erase_if(link.Pending, [](const WebSocketParameter& request) { return request.IsDisable; }) > 0)
-        OnErrorDisconnect(true);
+    if (link.SendList.RemoveAllWithoutCallback(
+            [](const Ptr<WebSocketParameter>& request) { return request->IsDisable; }) > 0)
+        OnErrorDisconnect();
 }
 
-/// The socket's own time-out runs on the clock of the wall; this one on the game's, as the requests' do.
-void CheckOpening(float seconds) {
-    if (!link.IsConnecting || link.State != WebSocketState::CONNECTING) return;
-    if ((link.OpeningSeconds += seconds) > OPEN_TIME_OUT) OnErrorDisconnect();
-}
-
-void SendPing(float seconds) {
-    if (!link.Socket || !link.IsConnect || link.IsConnecting || link.IsDisconnecting) return;
-    link.PingTimer += seconds;
-    if (link.PingTimer <= link.PingInterval) return;
-    link.PingTimer = 0;
+void Ping() {
+    if (!link.Socket) return;
     send_ping_async([](const WebSocket::RecvPingR& reply) {
         if (reply.IsSuccess()) {
             link.PingFailureCount = 0;
@@ -205,14 +226,34 @@ void SendPing(float seconds) {
     });
 }
 
+void OnSendPing(float deltaTime) {
+    if (!link.Socket || !link.IsConnect || link.IsConnecting || link.IsDisconnecting) return;
+    link.PingTimer += deltaTime;
+    if (link.PingTimer <= link.PingInterval) return;
+    link.PingTimer = 0;
+    Ping();
+}
+
+namespace {
+
+/// The socket's own time-out runs on the clock of the wall; this one on the game's, as the requests' do. An
+/// opening that never completes fails as one the socket reports.
+void CheckOpening(float seconds) {
+    if (!link.IsConnecting || link.State != WebSocketState::CONNECTING || !link.Socket) return;
+    if ((link.OpeningSeconds += seconds) <= OPEN_TIME_OUT) return;
+    link.Socket.reset();
+    OnError("the socket did not open in time");
+}
+
 /// Sends nothing while the link is down or going down, or when there is no socket.
 void SendAwaiting(i32 rpc, i32 recvRpc, const void* request, bool isSync) {
     if (!link.Socket || Protocol::IsOffline() || !link.IsConnect || link.IsDisconnecting) return;
     const string param = Base64Encoder::Encode(Catalogue().Find(rpc)->Encode(request));
     link.Socket->Send(Packer::PackText(fmt::format("rpc={}&param={}&hash={}", rpc, param,
                                                    KelmUtils::CreateHash(param, Packer::GetHashKey()))));
-    WebSocketParameter& pending = link.Pending.emplace_back(rpc, recvRpc, TIME_OUT);
-    pending.IsSync = isSync;
+    const Ptr<WebSocketParameter> pending = New<WebSocketParameter>(rpc, recvRpc, TIME_OUT);
+    link.SendList.Add(pending);
+    if (isSync) link.SyncList.Add(pending);
 }
 
 /// The id and the record of an item; unlike an API reply, an item may carry more ";" parts after them.
@@ -228,8 +269,11 @@ void DispatchItem(string_view text) {
     if (!type) return;
 
     const DecodedMessage message(*type, item->Json);
-    const auto oldest = std::ranges::find(link.Pending, item->Id, &WebSocketParameter::RecvRPC);
-    if (oldest != link.Pending.end()) link.Pending.erase(oldest);
+    const auto awaits = [id = item->Id](const Ptr<WebSocketParameter>& request) {
+        return request->RecvRPC == id;
+    };
+    link.SyncList.Remove(awaits);
+    link.SendList.Remove(awaits);
     message.Raise();
 }
 
@@ -259,9 +303,17 @@ void ConnectWithoutCacheCheck(string_view address, Action<> onConnect) {
 
 void Disconnect(Action<> onClose) {
     if (link.IsDisconnecting && !Protocol::IsOffline()) return link.OnCloseOnce.push_back(std::move(onClose));
-    if (Protocol::IsOffline() || link.State == WebSocketState::CLOSED || !IsOpen()) return onClose();
+    if (Protocol::IsOffline() || !link.Socket || link.State == WebSocketState::CLOSED || !IsOpen())
+        return onClose();
     link.IsDisconnecting = true;
-    link.OnCloseOnce.push_back(std::move(onClose));
+    link.OnCloseOnce.push_back([onClose = std::move(onClose)] {
+        // A close during the handshake ends it too: nothing is connecting any more.
+        link.IsConnect = link.IsDisconnecting = link.IsConnecting = false;
+        link.PingFailureCount = 0;
+        link.PingTimer = 0;
+        ClearPending();
+        onClose();
+    });
     link.Socket->Close();
 }
 
@@ -269,19 +321,25 @@ void Clear() {
     if (Protocol::IsOffline()) return;
     Disconnect();
     link.Socket.reset();
-    link.Received.clear();
-    ForgetConnection();
+    ClearPending();
     Catalogue().ClearKeptJson();
+    link.Received.clear();
+    link.IsConnect = link.IsConnecting = link.IsDisconnecting = false;
+    link.OnConnectOnce.clear();
+    link.OnErrorOnce.clear();
+    link.OnCloseOnce.clear();
+    mOnError = {};
     mOnDisconnect = {};
     mOnClose = {};
-    mOnError = {};
 }
 
 void Update(float unscaledSeconds) {
-    if (link.IsConnect && link.State == WebSocketState::CLOSED) OnErrorDisconnect();
+    if (link.IsConnect && link.State == WebSocketState::CLOSED &&
+        !(link.IsDisconnecting && link.IsConnecting))
+        OnErrorDisconnect();
     CheckOpening(unscaledSeconds);
-    CheckTimeouts(unscaledSeconds);
-    SendPing(unscaledSeconds);
+    OnTimeout(unscaledSeconds);
+    OnSendPing(unscaledSeconds);
     DispatchReceived();
 }
 
@@ -293,8 +351,7 @@ bool IsNotConnect() {
 }
 
 bool IsSending() {
-    return link.IsConnecting || link.IsDisconnecting ||
-           std::ranges::any_of(link.Pending, &WebSocketParameter::IsSync);
+    return link.IsConnecting || link.IsDisconnecting || !link.SyncList.empty();
 }
 
 bool IsAwaitingReply() {
@@ -304,8 +361,8 @@ bool IsAwaitingReply() {
 WebSocketState ReadyState() {
     return IsOpen() ? WebSocketState::OPEN : WebSocketState::CLOSED;
 }
-void SetPingInterval(float seconds) {
-    link.PingInterval = seconds;
+void SetPingInterval(float time) {
+    link.PingInterval = time;
 }
 void DefaultPingInterval() {
     link.PingInterval = PING_INTERVAL;
@@ -316,19 +373,22 @@ bool IsOffline() {
 
 List<WebSocketParameter> SyncList() {
     List<WebSocketParameter> waiting;
-    for (const WebSocketParameter& request : link.Pending)
-        if (request.IsSync) waiting.push_back(request);
+    for (const Ptr<WebSocketParameter>& request : link.SyncList) waiting.push_back(*request);
     return waiting;
 }
 
 bool IsAnyAwaitingReply() {
-    return link.IsConnecting || link.IsDisconnecting || !link.Pending.empty();
+    return link.IsConnecting || link.IsDisconnecting || !link.SendList.empty();
 }
 
 List<i32> WaitList() {
     List<i32> ids;
-    for (const WebSocketParameter& request : SyncList()) ids.push_back(request.RecvRPC);
+    for (const Ptr<WebSocketParameter>& request : link.SyncList) ids.push_back(request->RecvRPC);
     return ids;
+}
+
+const MessageCountMap& CountTable() {
+    return Catalogue().CountTable();
 }
 
 bool IsLogEnabled() {

@@ -7,6 +7,7 @@
 namespace kelm {
 
 class MessageCatalogue;
+class MessageCountMap;
 
 enum class WebSocketState : u8 { CONNECTING, OPEN, CLOSING, CLOSED };
 
@@ -40,10 +41,15 @@ public:
     /// The id of the reply awaited.
     i32 RecvRPC;
     bool IsDisable = false;
-    bool IsSync = false;
 
 private:
     float m_waitTime;
+};
+
+/// Compares and hashes message ids by their number, for tables keyed by id.
+struct SocketRpcComparer {
+    bool operator()(i32 x, i32 y) const { return x == y; }
+    size_t operator()(i32 rpc) const { return static_cast<size_t>(rpc); }
 };
 
 /// What the link needs to know from the layers above it. Each may be left empty.
@@ -72,10 +78,30 @@ void ConnectWithoutCacheCheck(string_view address, Action<> onConnect = {});
 /// `onClose` runs when the close has finished, or at once if the link is not open. A close under way is
 /// waited for, and so is it by `Connect`.
 void Disconnect(Action<> onClose = {});
-/// Drops the link, its queue and the two callbacks above, for the return to the title.
+/// Drops the link, its queue and the three callbacks above, for the return to the title.
 void Clear();
 /// Once a frame: notices a lost link and time-outs, pings, and raises what has arrived.
 void Update(float unscaledSeconds);
+
+/// The steps of a connection: the sequence, making the socket for "host:port", opening it and introducing
+/// the player.
+void ConnectImpl(List<u32> cacheMusicIdList, List<u32> cacheStageIdList, string_view url,
+                 Action<> onConnect = {});
+void Init(string_view url);
+void ConnectWebSocket(Action<> onConnect);
+void ConnectProtocol(List<u32> cacheMusicIdList, List<u32> cacheStageIdList, Action<> onConnect);
+/// The steps of `Update`: the requests' time-outs and the ping.
+void OnTimeout(float deltaTime);
+void OnSendPing(float deltaTime);
+void Ping();
+/// What the socket reports.
+void OnConnect();
+void OnMessage(const string& message);
+void OnBinary(const Bytes& message);
+void OnClose(u16 code, const string& message);
+void OnError(const string& message);
+/// Takes a failed link down: every request is forgotten, and `mOnDisconnect` hears of it.
+void OnErrorDisconnect();
 
 /// True from the start of a connection until it is torn down.
 bool IsConnect();
@@ -101,6 +127,8 @@ List<i32> WaitList();
 /// closing.
 bool IsAnyAwaitingReply();
 
+/// How many callbacks await each reply, by the name of its one-time event.
+const MessageCountMap& CountTable();
 /// Whether the link logs; nothing reads it yet.
 bool IsLogEnabled();
 void SetLogEnabled(bool isEnabled);

@@ -1,5 +1,6 @@
 #include "core/codecs.h"
 #include "core/packer.h"
+#include "core/settings/config_manager.h"
 #include "net/message_catalogue.h"
 #include "net/wire_format.h"
 #include "realtime/messages/coop_live.h"
@@ -181,7 +182,7 @@ TEST_F(Link, ConnectsPingsAndCloses) {
 }
 
 TEST_F(Link, GoesDownWhenTheServerFailsIt) {
-    const std::tuple<const char*, std::function<void()>, int> failures[] = {
+    const std::pair<const char*, std::function<void()>> failures[] = {
         {"no reply",
          [&] {
              answer = "";
@@ -189,18 +190,16 @@ TEST_F(Link, GoesDownWhenTheServerFailsIt) {
              Update(5);
              EXPECT_TRUE(IsSending());
              Update(0.1f);
-         },
-         0},
+         }},
         {"refused ping",
          [&] {
              answer = R"({"result":9})";
              Update(5.1f);
-         },
-         0},
-        {"closed", [&] { server.CloseSockets(); }, 0},
-        {"cut", [&] { server.DropConnections(); }, 1},
+         }},
+        {"closed", [&] { server.CloseSockets(); }},
+        {"cut", [&] { server.DropConnections(); }},
     };
-    for (const auto& [name, fail, breaks] : failures) {
+    for (const auto& [name, fail] : failures) {
         SCOPED_TRACE(name);
         answer = R"({"result":0})";
         Open();
@@ -209,10 +208,11 @@ TEST_F(Link, GoesDownWhenTheServerFailsIt) {
         ASSERT_TRUE(Pump([] { return !IsConnect(); }));
         Update(10);
         EXPECT_EQ(std::ranges::count(heard, "lost"), 1);
-        EXPECT_EQ(std::ranges::count(heard, "broken"), breaks);
+        EXPECT_EQ(std::ranges::count(heard, "broken"), 0)
+            << "a socket that reports an error is no longer open";
         EXPECT_FALSE(IsSending());
     }
-    EXPECT_THAT(errors, ElementsAre());
+    EXPECT_THAT(errors, ElementsAre()) << "the listener alone hears of it";
 }
 
 TEST_F(Link, TheDummyRequestWaitsForAnotherReplyAndTimesOut) {
@@ -280,42 +280,135 @@ TEST_F(Link, AConnectionAskedForWhileTheLastOneClosesOpensOnceItHasClosed) {
     EXPECT_FALSE(IsSending());
 }
 
-TEST_F(Link, ALinkLostWhileSomebodyWaitsOnItShowsTheDialogOnce) {
+TEST_F(Link, ALinkLostAfterItOpenedIsToldToItsListenerAlone) {
     // The socket opens, but the server never accepts the player.
     answer = "";
     Connect(server.HostAndPort(), [] { ADD_FAILURE(); });
-    ASSERT_TRUE(Pump([&] { return server.Frames.size() == 1; }));
+    ASSERT_TRUE(Receives(1));
     Update(5.1f);
-    EXPECT_THAT(errors, ElementsAre(Kind::LinkFailed));
+    EXPECT_FALSE(IsConnect() || IsSending());
+    EXPECT_THAT(heard, ElementsAre("lost"));
 
-    // A request whose sender alone waits on it.
+    // A request that nobody but its sender waits on.
     answer = R"({"result":0})";
     Open();
     mOnDisconnect = {};
     answer = "";
-    send_room_leave();
+    send_room_leave([] { ADD_FAILURE(); });
     Update(5.1f);
-    EXPECT_FALSE(IsConnect());
-    EXPECT_THAT(errors, ElementsAre(Kind::LinkFailed, Kind::LinkFailed));
-    EXPECT_EQ(std::ranges::count(heard, "lost"), 1);
+    EXPECT_FALSE(IsConnect() || IsSending());
+    EXPECT_THAT(errors, ElementsAre());
 }
 
-// Whoever hears of the lost link finds it at rest, and may open it again at once.
-TEST_F(Link, ALostLinkIsAtRestWhenItsListenerHearsOfIt) {
-    answer = R"({"result":0})";
-    Open();
-    bool isAccepted = false;
-    mOnDisconnect = [&] {
-        EXPECT_FALSE(IsConnect() || IsSending());
-        Connect(server.HostAndPort(), [&] { isAccepted = true; });
-    };
+TEST_F(Link, TheServerRefusingThePlayerShowsItsErrorAndHoldsTheLinkBusy) {
+    answer = R"({"result":9})";
+    Connect(server.HostAndPort(), [] { ADD_FAILURE(); });
+    ASSERT_TRUE(Pump([&] { return !errors.empty(); }));
+    Update(0);
+    EXPECT_THAT(errors, ElementsAre(Kind::General));
+    EXPECT_TRUE(IsConnect() && IsSending()) << "until the link is cleared";
+    Clear();
+    EXPECT_FALSE(IsConnect() || IsSending());
+}
+
+TEST_F(Link, ASecondConnectionAskedForWhileTheFirstOpensIsAnsweredWhenTheSocketOpens) {
+    Connect(server.HostAndPort(), [&] { heard.push_back("first accepted"); });
+    Connect(server.HostAndPort(), [&] { heard.push_back("second"); });
+    ASSERT_TRUE(Hears(2));
+    EXPECT_THAT(heard, ElementsAre("second", "first accepted"));
+    EXPECT_EQ(server.Requests.size(), 1u) << "one socket";
+}
+
+TEST_F(Link, AClosePutDuringTheHandshakeLeavesTheLinkIdle) {
     answer = "";
-    send_room_leave();
-    Update(5.1f);
-    answer = R"({"result":0})";
-    ASSERT_TRUE(Pump([&] { return isAccepted; }));
-    EXPECT_TRUE(IsConnect());
-    mOnDisconnect = {};
+    Connect(server.HostAndPort(), [] { ADD_FAILURE(); });
+    ASSERT_TRUE(Receives(1));
+    int closes = 0;
+    Disconnect([&] { ++closes; });
+    ASSERT_TRUE(Pump([&] { return closes > 0; }));
+    Update(10);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(IsConnect() || IsSending()) << "the buttons take taps again";
+    EXPECT_THAT(heard, ElementsAre("closed"));
+}
+
+// A close under way never finishes on a link that is lost meanwhile; whoever waits for it still hears.
+TEST_F(Link, ACloseWaitedForWhenTheLinkIsLostStillCallsBack) {
+    const std::pair<const char*, std::function<void(Action<>)>> waiters[] = {
+        {"before", [](Action<> onClose) { Disconnect(std::move(onClose)); }},
+        {"the listener",
+         [this](Action<> onClose) {
+             mOnDisconnect = [this, onClose] {
+                 heard.push_back("lost");
+                 Disconnect(onClose);
+             };
+         }},
+    };
+    for (const auto& [who, wait] : waiters) {
+        SCOPED_TRACE(who);
+        answer = R"({"result":0})";
+        Open();
+        heard.clear();
+        answer = "";
+        send_room_leave();
+        int closes = 0;
+        wait([&] { ++closes; });
+        Update(5.1f);
+        EXPECT_EQ(closes, 1);
+        EXPECT_FALSE(IsConnect() || IsSending());
+        Pump([&] { return std::ranges::count(heard, "closed") > 0; });
+        EXPECT_EQ(closes, 1);
+        EXPECT_EQ(std::ranges::count(heard, "lost"), 1);
+        mOnDisconnect = [this] { heard.push_back("lost"); };
+    }
+}
+
+TEST_F(Link, OfflineTheLinkAnswersAtOnceAndSendsNothing) {
+    const SERVER_TYPE online = ConfigManager::ServerType();
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    Connect(server.HostAndPort(), [&] { heard.push_back("connected"); });
+    send_ping([&](const WebSocket::RecvPingR& reply) {
+        heard.push_back(fmt::format("ping {} '{}'", i32(reply.result), reply.server_utc));
+    });
+    Disconnect([&] { heard.push_back("disconnected"); });
+    EXPECT_THAT(heard, ElementsAre("connected", "ping 0 ''", "disconnected"));
+    EXPECT_FALSE(IsNotConnect());
+    ConfigManager::SetServerType(online);
+    EXPECT_TRUE(server.Requests.empty());
+}
+
+TEST_F(Link, RepliesAnswerEveryoneWaitingAndItemsAreRaisedOnceInOrder) {
+    Open();
+    answer = "";
+    send_stamp(3, [&] { heard.push_back("a"); });
+    send_stamp(3, [&] { heard.push_back("b"); });
+    EXPECT_THAT(WaitList(), ElementsAre(1501, 1501));
+    Push({{1501, R"({"result":0})"}});
+    ASSERT_TRUE(Hears(2));
+    EXPECT_THAT(heard, ElementsAre("a", "b")) << "one reply answers both";
+    EXPECT_THAT(WaitList(), ElementsAre(1501));
+    Push({{1501, R"({"result":0})"}});
+    ASSERT_TRUE(Pump([] { return WaitList().empty(); }));
+    EXPECT_THAT(heard, ElementsAre("a", "b"));
+
+    heard.clear();
+    recv_player_update_level_r += Weak(this, [this](const RecvPlayerUpdateLevelR& push) {
+        heard.push_back(fmt::format("level {}", push.level));
+    });
+    recv_player_update_exp_r += Weak(
+        this, [this](const RecvPlayerUpdateExpR& push) { heard.push_back(fmt::format("exp {}", push.exp)); });
+    // A one-time listener that listens again for the next message only.
+    std::function<void(const RecvPlayerUpdateLevelR&)> again = [&](const RecvPlayerUpdateLevelR&) {
+        heard.push_back("once");
+        recv_player_update_level_r_once += again;
+    };
+    recv_player_update_level_r_once += again;
+    PushPayload("#4000;" + Base64Encoder::Encode(R"({"level":7})") + "##4001;" +
+                Base64Encoder::Encode(R"({"exp":340})") + "#");
+    ASSERT_TRUE(Hears(3));
+    Update(0);
+    EXPECT_THAT(heard, ElementsAre("level 7", "once", "exp 340"));
+    recv_player_update_level_r_once.Clear();
 }
 
 TEST_F(Link, BadFramesAreReportedAndNothingIsRaisedTwice) {

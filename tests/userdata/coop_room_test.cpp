@@ -13,8 +13,10 @@
 #include "core/json.h"
 #include "core/settings/mng_server_info.h"
 #include "master/charas/chara.h"
+#include "master/live/battle_rank.h"
 #include "realtime/messages/battle.h"
 #include "support/player_test.h"
+#include "userdata/player/multi_data.h"
 #include "userdata/rooms/multiplay_check_status.h"
 
 #include <gmock/gmock.h>
@@ -42,12 +44,14 @@ TEST(CoopRoomUser, TheMainCardStandsAtTheMembersSeat) {
     EXPECT_NE(standIn.MainCard(), member.MainList()[1]);
 }
 
-TEST(CoopRoomUser, SurvivesSlotsThatDoNotExist) {
+TEST(CoopRoomUser, TakesTheNearestSlotForACardAndRefusesToEmptyOneThatIsNot) {
     CoopRoomUserData member = MemberAt(POSITION_TYPE::CENTER);
     member.ChangeUnderCard({.card_uniqid = 7}, 0);
     member.ChangeUnderCard({.card_uniqid = 8}, 5);
     member.ChangeUnderCard({.card_uniqid = 9}, 200);
-    for (const int index : {-1, 1, 6}) member.RemoveUnderCard(index);
+    member.RemoveUnderCard(1);
+    EXPECT_THAT(SelectUniqIdOrDefault(member.UnderCardList()), ElementsAre(7, 0, 4, 5, 8, 9));
+    for (const int index : {-1, 6}) EXPECT_THROW(member.RemoveUnderCard(index), Error) << index;
     EXPECT_THAT(SelectUniqIdOrDefault(member.UnderCardList()), ElementsAre(7, 0, 4, 5, 8, 9));
 }
 
@@ -170,7 +174,6 @@ TEST(CoopRoomUser, TheCentreLeadsAndAFullRoomHasFiveMembers) {
     EXPECT_FALSE(IsFullMember(five));
 }
 
-/// The battle page is closed only when all three of its modes are, each by the flag 1 exactly.
 TEST(CoopLive, PaysTheRewardsOfItsGroupInTableOrder) {
     CoopLiveRewardTable::LoadFromCsv("7,ITEM,5,3,1\n8,CARD,60,1,0\n7,CURRENCY,FREE,50,0");
     CoopLiveTable::LoadFromCsv("1,,,,,,7\n2,,,,,,9");
@@ -235,6 +238,24 @@ TEST(BattleRoom, TakesItsAddressAndHostFromEitherNotice) {
                   .TimeSpan()
                   .WholeSeconds(),
               40);
+}
+
+TEST(CoopRoom, IsOverAtItsExpiryToTheSecond) {
+    // Unix time 1,000,000 is 22:46:40 on the game's clock.
+    ASSERT_TRUE(MngServerInfo::SetServerTime("1970/01/12 22:46:40"));
+    const CoopRoomData room(12, 1000000, nullptr, {});
+    EXPECT_TRUE(room.IsTimeLimit());
+    EXPECT_EQ(room.ExpireTimeSpan().WholeSeconds(), 0);
+    ASSERT_TRUE(MngServerInfo::SetServerTime("1970/01/12 22:46:39"));
+    EXPECT_FALSE(room.IsTimeLimit());
+    EXPECT_EQ(room.ExpireTimeSpan().WholeSeconds(), 1);
+}
+
+TEST(MultiBattle, ItsRankIsAtTheTopFromTheHighestOneUp) {
+    BattleRankTable::LoadFromCsv("1,10\n2,20\n3,30");
+    const std::pair<u32, bool> cases[] = {{2, false}, {3, true}, {4, true}};
+    for (const auto& [rank, isMax] : cases)
+        EXPECT_EQ(MultiBattleData(MultiBattleDataP{.rank = rank}).IsRankMax(), isMax) << rank;
 }
 
 TEST(MultiplayCheckStatus, TheBattlePageClosesWithAllThreeModes) {

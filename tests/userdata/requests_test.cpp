@@ -464,3 +464,57 @@ TEST_F(Requests, ARefusedEventRequestShowsTheCardWordingOfItsCode) {
 
 } // namespace
 } // namespace kelm
+
+namespace kelm {
+namespace {
+
+// What the composite requests hand over is read from their info items, written here as the server writes
+// them.
+TEST_F(Requests, CompositeRequestsHandOverTheirInfoItems) {
+    LogIn(PLAYER);
+    List<string> links{"none"};
+    const auto listLinks = [&] {
+        Protocol::SendLinkGetList([&](const PtrList<LinkData>& got) {
+            links.clear();
+            for (const auto& link : got) links.push_back(link->LinkName() + " " + link->LinkUrl());
+        });
+    };
+    listLinks();
+    Reply(18000, {{18002, R"({"link_list":[{"ln":"C","lu":"https://c"},{"ln":"A","lu":"https://a"},)"
+                          R"({"ln":"B","lu":"https://b"}]})"}});
+    EXPECT_THAT(links, ElementsAre("C https://c", "A https://a", "B https://b")) << "in the server's order";
+    listLinks();
+    Reply(18000, {{18002, R"({"link_list":[]})"}});
+    EXPECT_THAT(links, ElementsAre());
+    links = {"none"};
+    listLinks();
+    Reply(18000);
+    EXPECT_THAT(links, ElementsAre());
+
+    List<string> skills{"none"};
+    const auto start = [&] {
+        Protocol::SendFreeLiveBattleStart(1, 2, FreeLiveBattleUserData(), [&](const auto& data) {
+            skills.clear();
+            for (const auto& skill : data->m_activeMasterSkillList)
+                skills.push_back(fmt::format("mine {}", skill->MasterSkillId()));
+            for (const auto& skill : data->m_battleUserActiveMasterSkillLis)
+                skills.push_back(fmt::format("theirs {}", skill->MasterSkillId()));
+        });
+    };
+    start();
+    Reply(16110, {{16112, R"({"active_master_skill_list":[{"i":1,"c":2,"l":3}],)"
+                          R"("battle_user_active_master_skill_list":[{"i":4,"c":5,"l":6}]})"}});
+    EXPECT_THAT(skills, ElementsAre("mine 1", "theirs 4"));
+    start();
+    Reply(16110);
+    EXPECT_THAT(skills, ElementsAre());
+
+    optional<u32> friendPoint;
+    Protocol::SendFreeLiveBattleEnd([&](u32 point) { friendPoint = point; });
+    Reply(16120, {{16122, R"({"friend_point":25})"}});
+    EXPECT_EQ(friendPoint, 25u);
+    EXPECT_THAT(errors, ElementsAre());
+}
+
+} // namespace
+} // namespace kelm

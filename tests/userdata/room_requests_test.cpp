@@ -91,3 +91,45 @@ TEST_F(RoomRequests, TheLivesLoadHoldsNothingAndAnyAnswerStartsTheWait) {
 
 } // namespace
 } // namespace kelm
+
+namespace kelm {
+namespace {
+
+// Room creation hands on what the server answers; a refusal calls the caller's own handler before the dialog,
+// and the dialog's close after it, and never the completion.
+TEST_F(RoomRequests, RoomCreationHandsOnTheServersAnswer) {
+    using namespace WebSocketProtocol;
+    Open();
+    ServerErrors::Raised += Weak(this, [this](const ServerError& error) {
+        heard.push_back("dialog");
+        error.OnClosed();
+    });
+    const RoomSettingData setting(RoomSettingDataP{});
+    const auto create = [&] {
+        SendCoopRoomCreate(
+            setting, [&](u32 id, u32 expire) { heard.push_back(fmt::format("created {} {}", id, expire)); },
+            [&] { heard.push_back("refused"); }, [&] { heard.push_back("closed"); });
+    };
+    answer = R"({"result":0,"room_id":12,"room_expire":1798729200})";
+    create();
+    ASSERT_TRUE(Hears(1));
+    EXPECT_THAT(heard, ElementsAre("created 12 1798729200"));
+
+    heard.clear();
+    answer = R"({"result":90})";
+    create();
+    ASSERT_TRUE(Hears(3));
+    EXPECT_THAT(heard, ElementsAre("refused", "dialog", "closed"));
+
+    heard.clear();
+    answer = R"({"result":0,"room_id":8,"room_expire":1798729200})";
+    SendPlayerIdRoomCreate("h:9", [&](const Ptr<BattleRoomData>& room) {
+        heard.push_back(fmt::format("{} {} {}", room->Url(), room->RoomID(), room->IsHost()));
+    });
+    ASSERT_TRUE(Hears(1));
+    EXPECT_EQ(Sent(server.Frames.size() - 1), "2020 {}");
+    EXPECT_THAT(heard, ElementsAre("h:9 8 true"));
+}
+
+} // namespace
+} // namespace kelm

@@ -75,7 +75,7 @@ void StartTask::LoadLive(Action<> next) {
                               .m_battleUserName = user->UserSummaryData()->Name(),
                               .m_battleMainCardList = deck.MainCardList(),
                               .m_battleUnderCardList = deck.UnderCardList(),
-                              .m_battleActiveMasterSkillList = m_startData->m_battleUserActiveMasterSkillList,
+                              .m_battleActiveMasterSkillList = m_startData->m_battleUserActiveMasterSkillLis,
                               .m_activeMasterSkillList = m_startData->m_activeMasterSkillList,
                               .m_liveControlType = settings.LiveControlType(),
                               .m_isEnableAutoPlay = settings.IsAutoStart(),

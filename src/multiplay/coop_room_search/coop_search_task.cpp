@@ -12,9 +12,9 @@ void CoopSearchTask::Play(u32 liveId, ROOM_GUIDANCE_TYPE type, string name,
                           Action<PtrList<RoomSummaryData>> onCompleted) {
     m_isCancel = false;
     m_searchWaitUI->mReleasedSearchCancelUI = Weak(this, [this] { Cancel(); });
-    m_liveId = liveId;
-    m_type = type;
-    m_name = std::move(name);
+    m_liveID = liveId;
+    m_roomGuidanceType = type;
+    m_ownerName = std::move(name);
     m_roomList = {};
 
     SingleTask task;
@@ -32,7 +32,7 @@ void CoopSearchTask::Play(u32 liveId, ROOM_GUIDANCE_TYPE type, string name,
 }
 
 void CoopSearchTask::Send(Action<> onCompleted) {
-    Protocol::SendGetCoopRoomList(m_liveId, m_type, m_name,
+    Protocol::SendGetCoopRoomList(m_liveID, m_roomGuidanceType, m_ownerName,
                                   Weak(this, [this, onCompleted](const PtrList<RoomSummaryData>& rooms) {
                                       if (m_isCancel) return;
                                       m_roomList = rooms;

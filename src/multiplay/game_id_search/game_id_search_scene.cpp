@@ -23,26 +23,50 @@ namespace kelm::game_id_search {
 /// Finds the battle room of the player with a game id and joins it: the server names the room and its
 /// server, the link is opened afresh to that server, and the room lets the player in with its host. A refusal
 /// of the search or of the join runs `onRefused` once its dialog is closed.
-namespace GameIDSearchTask {
+class GameIDSearchTask : public Object {
+public:
+    void Play(string playerID, Action<Ptr<BattleUserData>, Ptr<BattleRoomData>> onCompleted,
+              Action<> onRefused = {}) {
+        m_playerId = std::move(playerID);
+        m_onRefused = std::move(onRefused);
+        SingleTaskWithLog task;
+        task.Add("SendSearch", Weak(this, &GameIDSearchTask::SendSearch));
+        task.Add("Disconnect", [](Action<> next) { WebSocketProtocol::Disconnect(std::move(next)); });
+        task.Add("Connect",
+                 Weak(this, [this](Action<> next) { WebSocketProtocol::Connect(m_roomData->Url(), next); }));
+        task.Add("SendJoin", Weak(this, &GameIDSearchTask::SendJoin));
+        task.Play("GameIDSearchTask.Play",
+                  Weak(this, [this, onCompleted] { onCompleted(m_userData, m_roomData); }));
+    }
 
-void Play(const string& gameId, Action<Ptr<BattleUserData>, Ptr<BattleRoomData>> onCompleted,
-          Action<> onRefused) {
-    const auto onFound = [onCompleted, onRefused](u32 roomId, const string& url) {
-        WebSocketProtocol::Disconnect([=] {
-            WebSocketProtocol::Connect(url, [=] {
-                WebSocketProtocol::SendPlayerIdMatchRoomJoin(
-                    roomId,
-                    [=](const Ptr<BattleUserData>& host, u32 expire) {
-                        onCompleted(host, New<BattleRoomData>(url, roomId, false, expire));
-                    },
-                    onRefused);
-            });
-        });
-    };
-    Protocol::SendPlayerIdRoomSearch(gameId, onFound, onRefused);
-}
+    void SendSearch(Action<> onCompleted) {
+        Protocol::SendPlayerIdRoomSearch(m_playerId,
+                                         Weak(this,
+                                              [this, onCompleted](u32 roomId, const string& url) {
+                                                  m_roomData = New<BattleRoomData>(url, roomId, false, 0);
+                                                  onCompleted();
+                                              }),
+                                         m_onRefused);
+    }
 
-} // namespace GameIDSearchTask
+    void SendJoin(Action<> onCompleted) {
+        WebSocketProtocol::SendPlayerIdMatchRoomJoin(
+            m_roomData->RoomID(),
+            Weak(this,
+                 [this, onCompleted](const Ptr<BattleUserData>& host, u32 expire) {
+                     m_userData = host;
+                     m_roomData->SetExpireTime(expire);
+                     onCompleted();
+                 }),
+            m_onRefused);
+    }
+
+private:
+    string m_playerId;
+    Ptr<BattleUserData> m_userData;
+    Ptr<BattleRoomData> m_roomData;
+    Action<> m_onRefused;
+};
 
 class GameIDSearchScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
@@ -74,14 +98,15 @@ class GameIDSearchScene : public MenuSceneBase {
         UpdateDisp();
         // A link that fails to open is told in its dialog and ends the search.
         WebSocketProtocol::mOnDisconnect = Weak(this, &GameIDSearchScene::OnSearchEnded);
-        GameIDSearchTask::Play(m_gameIdInputUI->Value(),
-                               Weak(this,
-                                    [this](const Ptr<BattleUserData>& host, const Ptr<BattleRoomData>& room) {
-                                        WebSocketProtocol::mOnDisconnect = {};
-                                        BattleRoomDoor::LoadAdditive(this, room, host, false,
-                                                                     Weak(this, &GameIDSearchScene::OnBack));
-                                    }),
-                               Weak(this, &GameIDSearchScene::OnSearchEnded));
+        m_gameIdSearchTask.Play(
+            m_gameIdInputUI->Value(),
+            Weak(this,
+                 [this](const Ptr<BattleUserData>& host, const Ptr<BattleRoomData>& room) {
+                     WebSocketProtocol::mOnDisconnect = {};
+                     BattleRoomDoor::LoadAdditive(this, room, host, false,
+                                                  Weak(this, &GameIDSearchScene::OnBack));
+                 }),
+            Weak(this, &GameIDSearchScene::OnSearchEnded));
     }
 
     void OnSearchEnded() {
@@ -114,6 +139,7 @@ class GameIDSearchScene : public MenuSceneBase {
     Ref<SlideUIBase> m_slideUI;
     ThreeDBackgroundType m_backgroundType = ThreeDBackgroundType::MATCHING_TOP;
     Action<> m_onBack;
+    GameIDSearchTask m_gameIdSearchTask;
     bool m_isSearching = false;
     KELM_MORE_FIELDS(MenuSceneBase, m_backButtonUI, m_searchButtonUI, m_gameIdInputUI, m_myGameIdUI,
                      m_slideUI, m_backgroundType)

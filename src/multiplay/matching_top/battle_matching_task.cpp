@@ -14,6 +14,13 @@
 
 namespace kelm::matching_top {
 
+void BattleSearchBaseTask::SetCloseHandler(const Action<>& onClose) {
+    WebSocketProtocol::mOnClose = onClose;
+    // A link that breaks, or that a time-out takes down, never reports a close: the search hears of it as
+    // lost, or it would go on searching over nothing.
+    WebSocketProtocol::mOnDisconnect = onClose;
+}
+
 void BattleSearchBaseTask::Play(Matched onCompleted) {
     DoPlay(std::move(onCompleted));
 }
@@ -58,8 +65,7 @@ void BattleSearchBaseTask::DoPlay(Matched onCompleted) {
         const auto joined = New<Ptr<BattleUserData>>();
         const auto onJoined = New<Action<>>();
         task.Add("Send", Weak(this, [this, isCancel, joined, onJoined](Action<> next) {
-                     // A link that goes down unasked, while the search waits on it.
-                     WebSocketProtocol::mOnDisconnect = Weak(this, &BattleSearchBaseTask::OnClose);
+                     SetCloseHandler(Weak(this, &BattleSearchBaseTask::OnClose));
                      WebSocketProtocol::recv_battle_room_join_notify_once.Clear();
                      WebSocketProtocol::recv_battle_room_join_notify_once +=
                          [joined, onJoined](const WebSocket::RecvBattleRoomJoinNotify& push) {
@@ -69,7 +75,7 @@ void BattleSearchBaseTask::DoPlay(Matched onCompleted) {
                      DoSendGetMatchingUser(
                          Weak(this, [this, isCancel, next](const Ptr<BattleRoomData>& room) {
                              if (*isCancel) return;
-                             WebSocketProtocol::mOnDisconnect = {};
+                             SetCloseHandler({});
                              m_roomData = room;
                              next();
                          }));
@@ -111,7 +117,7 @@ void BattleSearchBaseTask::JoinHostRoom(Action<> onCompleted) {
 }
 
 void BattleSearchBaseTask::Cancel(Action<> onCompleted) {
-    WebSocketProtocol::mOnDisconnect = {};
+    SetCloseHandler({});
     *m_isCancel = true;
     const Action<> close = Weak(this, [this, onCompleted] {
         m_searchWaitUI->Close();
@@ -126,7 +132,7 @@ void BattleSearchBaseTask::Cancel(Action<> onCompleted) {
 
 void BattleSearchBaseTask::OnClose() {
     if (*m_isCancel) return;
-    WebSocketProtocol::mOnDisconnect = {};
+    SetCloseHandler({});
     m_searchWaitUI->CompleteClose();
     OkDialogUI::Open(ToText(LOCAL_SYSTEM_TEXT_ID::ERROR_WEB_SOCKET_SERVER_ERROR_TITLE),
                      ToText(LOCAL_SYSTEM_TEXT_ID::ERROR_WEB_SOCKET_SERVER_ERROR_MESSAGE), [] {});

@@ -40,6 +40,8 @@ private:
     void JoinHostRoom(Action<> onCompleted);
     /// The link went down while searching.
     void OnClose();
+    /// Who hears of the link closing while the search waits on it.
+    static void SetCloseHandler(const Action<>& onClose);
     /// A step's answer goes on only for the search that asked for it, and not after a cancel.
     Action<> Unless(const Ptr<bool>& isCancel, Action<> next) const;
 

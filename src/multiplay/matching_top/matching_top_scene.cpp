@@ -170,6 +170,7 @@ class MatchingTopScene : public MenuSceneBase {
         });
     }
 
+    /// The search's wait panel opens over the lobby, whose battle page stays where it is.
     void LoadBattleRoom(BattleSearchBaseTask& searchTask, bool isRankMatch) {
         searchTask.Play(Weak(
             this, [this, isRankMatch](const Ptr<BattleRoomData>& room, const Ptr<BattleUserData>& opponent) {
@@ -178,16 +179,22 @@ class MatchingTopScene : public MenuSceneBase {
     }
 
     void OnReleaseCreate() {
-        m_gameIdRoomCreateTask.Play(
-            Weak(this, [this](const Ptr<BattleRoomData>& room) { OpenBattleRoom(room, nullptr, false); }));
+        m_gameIdRoomCreateTask.Play(Weak(this, [this](const Ptr<BattleRoomData>& room) {
+            Slide(State::BATTLE).PlaySlideOut(Weak(this, [this, room] {
+                OpenBattleRoom(room, nullptr, false);
+            }));
+        }));
     }
 
     void OpenBattleRoom(const Ptr<BattleRoomData>& room, const Ptr<BattleUserData>& opponent,
                         bool isRankMatch) {
-        Slide(State::BATTLE).PlaySlideOut(Weak(this, [this, room, opponent, isRankMatch] {
-            BattleRoomDoor::LoadAdditive(this, room, opponent, isRankMatch,
-                                         Weak(this, &MatchingTopScene::OnBackToBattle));
-        }));
+        BattleRoomDoor::LoadAdditive(this, room, opponent, isRankMatch,
+                                     Weak(this, &MatchingTopScene::OnBackFromBattleRoom));
+    }
+
+    void OnBackFromBattleRoom() {
+        Slide(State::BATTLE).PlaySlideIn();
+        OnBack();
     }
 
     void OnBackToBattle() {

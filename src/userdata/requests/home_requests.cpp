@@ -32,7 +32,8 @@ void SendQuestGetBannerList(Action<PtrList<BannerData>> onCompleted) {
 
 void SendLinkGetList(Action<PtrList<LinkData>> onCompleted) {
     const auto info = Collect(recv_link_get_list_info_r_once);
-    send_link_get_list([=] { onCompleted(ToWithMstOrDummy<LinkData>(info->link_list)); });
+    send_link_get_list(
+        [=](const RecvLinkGetListR&) { onCompleted(ToWithMstOrDummy<LinkData>(info->link_list)); });
 }
 
 void SendExpeditionGetList(Action<PtrList<ExpeditionMst>> onCompleted) {

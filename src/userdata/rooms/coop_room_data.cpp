@@ -103,7 +103,9 @@ void CoopRoomUserData::ChangeUnderCard(const CardDataP& data, int slot) {
 }
 
 void CoopRoomUserData::RemoveUnderCard(int index) {
-    if (m_underCards.HasIndex(index)) m_underCards[index] = nullptr;
+    if (!m_underCards.HasIndex(index))
+        Throw(ErrorKind::Index, "under card {} of {}", index, m_underCards.Count());
+    m_underCards[index] = nullptr;
 }
 
 Ptr<CoopRoomUserData> FindAtUserId(const PtrList<CoopRoomUserData>& members, u64 userId) {

@@ -24,8 +24,9 @@ public:
     CoopRoomUserData(const CoopRoomUserData& member, POSITION_TYPE position);
 
     static Ptr<CoopRoomUserData> CreateMyUserData(POSITION_TYPE position);
-    /// Made-up members for playing offline. The list begins with the player.
+    /// A made-up member for playing offline.
     static Ptr<CoopRoomUserData> CreateDummy(u64 id, POSITION_TYPE position);
+    /// Made-up members for playing offline. The list begins with the player.
     static PtrList<CoopRoomUserData> CreateDummyList(int length, POSITION_TYPE myPosition);
 
     u64 UserID() const { return m_data.player_summary_data.user_id; }
@@ -59,7 +60,7 @@ public:
     void ChangeMainCard(const CardDataP& data) { m_mainCard->Set(data); }
     /// Slots count from 1; one that does not exist stands for the nearest.
     void ChangeUnderCard(const CardDataP& data, int slot);
-    /// Indices count from 0; one that does not exist is ignored.
+    /// Indices count from 0; one that does not exist is an error.
     void RemoveUnderCard(int index);
 
 private:

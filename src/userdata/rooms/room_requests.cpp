@@ -34,6 +34,7 @@ template <class Notice>
 void AwaitMatch(Event<const Notice&>& persistent, Event<const Notice&>& once,
                 Action<Ptr<BattleRoomData>> onMatched) {
     persistent.Clear();
+    persistent += [](const Notice&) {};
     once.Clear();
     once += [=](const Notice& notice) { onMatched(New<BattleRoomData>(notice)); };
 }

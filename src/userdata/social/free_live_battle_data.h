@@ -47,7 +47,7 @@ PtrList<FreeLiveBattleUserData> SortAtData(const PtrList<FreeLiveBattleUserData>
 /// The master skills that are active on either side of a free battle.
 struct FreeLiveBattleStartData {
     PtrList<MasterSkillData> m_activeMasterSkillList;
-    PtrList<MasterSkillData> m_battleUserActiveMasterSkillList;
+    PtrList<MasterSkillData> m_battleUserActiveMasterSkillLis;
 };
 
 } // namespace kelm
