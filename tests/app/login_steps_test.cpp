@@ -8,6 +8,7 @@
 #include "master/player/const.h"
 #include "net/server_errors.h"
 #include "net/wire_format.h"
+#include "platform/assets/assets.h"
 #include "platform/device/wall_clock.h"
 #include "protocol/protocol.h"
 #include "support/consts.h"
@@ -144,6 +145,9 @@ TEST_F(StartTasks, TheOnlineStartSendsItsStepsInOrder) {
 
 // Offline nothing is sent: the address stays as it was, and the clock starts at the device's own time.
 TEST_F(StartTasks, TheOfflineStartSendsNothingAndRunsOnTheDevicesClock) {
+    const Bytes config = ReadFile(CheckoutPath("assets/Config/OfflineConfig.json"));
+    const Ptr<AssetSource> assets = MakeMemorySource({{"Config/OfflineConfig.json", string(AsText(config))}});
+    Assets::Mount(assets);
     Protocol::Init("");
     ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
     bool isCompleted = false;
@@ -152,6 +156,7 @@ TEST_F(StartTasks, TheOfflineStartSendsNothingAndRunsOnTheDevicesClock) {
     EXPECT_EQ(Protocol::Url(), "");
     const i64 device = (DateTime::FromUnixTime(WallClock::UnixTime()) - MngServerInfo::Now()).WholeSeconds();
     EXPECT_LE(std::abs(device), 2);
+    Assets::Unmount(assets);
 }
 
 } // namespace

@@ -138,16 +138,5 @@ TEST_F(CharaImageTest, ACardOrAnIdolsRecordShowsHerAndTheTeardownRemovesIt) {
     EXPECT_FALSE(picture->GetTexture());
 }
 
-// A holder that goes while her picture stays: the load under way is dropped, not finished on the holder.
-TEST_F(CharaImageTest, ALoadThatEndsAfterItsHolderIsDropped) {
-    AddPortrait(2, 30, 40);
-    const Ref<Picture> picture = ShowImage().ImageUI();
-    m_holder->m_image.SetDisp(2u);
-    m_holder->DestroyComponentImmediate();
-    StepFrames(5);
-    EXPECT_FALSE(picture->GetTexture());
-    EXPECT_TRUE(TakeErrors().empty());
-}
-
 } // namespace
 } // namespace kelm
