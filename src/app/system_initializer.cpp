@@ -7,6 +7,7 @@
 #include "core/settings/config_manager.h"
 #include "core/settings/mng_server_info.h"
 #include "core/strings.h"
+#include "core/utf.h"
 #include "master/master_manager.h"
 #include "master/player/const.h"
 #include "net/server_errors.h"
@@ -51,21 +52,17 @@ void OnlineTask::Play(Action<> onCompleted) {
     task.Add("tutorial", LoginSteps::CheckTutorial);
     task.Add("success", [](Action<> next) { next(); });
     task.Add("tutorial skip", MngTutorialFlag::SendTutorialSkip);
-    task.Play("OnlineTask", std::move(onCompleted));
+    task.Play("OnlineTask", LoginSteps::AtMenuRate(std::move(onCompleted)));
 }
 
 void OfflineTask::Play(Action<> onCompleted) {
     SingleTask task;
     task.Add("local tables", MasterManager::LoadLocalAll);
-    task.Add("offline login", LoginSteps::PlayOffline);
-    task.Play("OfflineTask", std::move(onCompleted));
+    LoginSteps::AddOfflineSteps(task);
+    task.Play("OfflineTask", LoginSteps::AtMenuRate(std::move(onCompleted)));
 }
 
 void SystemInitializer::Load(Action<> onCompleted) {
-    if (!m_state->isLoaded && m_state->isLoading) {
-        if (onCompleted) m_state->onLoaded += onCompleted;
-        return;
-    }
     Load([task = m_onlineTask](Action<> next) mutable { task.Play(next); },
          [task = m_offlineTask](Action<> next) mutable { task.Play(next); }, std::move(onCompleted));
 }
@@ -75,14 +72,10 @@ void SystemInitializer::Load(const Step& onlineTask, const Step& offlineTask, Ac
         if (onCompleted) onCompleted();
         return;
     }
-    m_state->isLoading = true;
     (KelmUtils::IsOffline() ? offlineTask : onlineTask)([state = m_state, onCompleted] {
-        KelmUtils::FpsToMenu();
         MiddlewareSoundManager::CallOrAdd([state, onCompleted] {
             state->isLoaded = true;
-            state->isLoading = false;
             if (onCompleted) onCompleted();
-            state->onLoaded.Take()();
         });
     });
 }
@@ -123,7 +116,7 @@ void LoginSteps::SyncClock(Action<> next) {
 string LoginSteps::DefaultPlayerName() {
     const string name = DeviceManager::GetUserNameAtDefault("Test Player") +
                         DateTime::FromUnixTime(WallClock::UnixTime()).ToString("MMdd");
-    return Limit(name, GetValue(CONST_ID::MAX_PLAYER_NAME));
+    return Utf16Prefix(name, GetValue(CONST_ID::MAX_PLAYER_NAME));
 }
 
 void LoginSteps::CheckTutorial(Action<> next) {
@@ -131,8 +124,14 @@ void LoginSteps::CheckTutorial(Action<> next) {
                                                           : MngLessonData::SendQuestSuspendDelete(next);
 }
 
-void LoginSteps::PlayOffline(Action<> onCompleted) {
-    SingleTask task;
+Action<> LoginSteps::AtMenuRate(Action<> onCompleted) {
+    return [onCompleted] {
+        KelmUtils::FpsToMenu();
+        if (onCompleted) onCompleted();
+    };
+}
+
+void LoginSteps::AddOfflineSteps(SingleTask& task) {
     task.Add("saved settings", KelmUtils::LoadAllSaveData);
     task.Add("tables", MasterManager::LoadAll);
     task.Add("login", CreateUserAndLogin);
@@ -142,7 +141,12 @@ void LoginSteps::PlayOffline(Action<> onCompleted) {
         next();
     });
     task.Add("tutorial skip", MngTutorialFlag::SendTutorialSkip);
-    task.Play("OfflineLoginTask", std::move(onCompleted));
+}
+
+void LoginSteps::PlayOffline(Action<> onCompleted) {
+    SingleTask task;
+    AddOfflineSteps(task);
+    task.Play("OfflineLoginTask", AtMenuRate(std::move(onCompleted)));
 }
 
 } // namespace kelm

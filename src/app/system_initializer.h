@@ -26,8 +26,7 @@ public:
 /// Logs the player in, once between two visits to the title. The local system scene owns the one there is.
 class SystemInitializer {
 public:
-    /// With the two tasks above. A call while a load is under way joins it: a second start of the task would
-    /// load the tables again under a scene that is already reading them.
+    /// With the two tasks above.
     void Load(Action<> onCompleted = {});
     /// Plays one of the two tasks, by the server type, and then waits for the sound system. Completes at once
     /// when loaded; a second call before that plays a task again.
@@ -49,8 +48,6 @@ public:
 private:
     struct State {
         bool isLoaded = false;
-        bool isLoading = false;
-        Event<> onLoaded;
     };
 
     OfflineTask m_offlineTask;
@@ -71,6 +68,10 @@ void CheckTutorial(Action<> next);
 /// The name of a player who is created without being asked: the device's, or a stand-in, with the month and
 /// the day, cut to the longest name allowed.
 string DefaultPlayerName();
+/// Sets the frame rate for menus, then calls on: the end of every login.
+Action<> AtMenuRate(Action<> onCompleted);
+/// The login without a server, after the tables that ship with the game.
+void AddOfflineSteps(SingleTask& task);
 /// The whole login without a server.
 void PlayOffline(Action<> onCompleted);
 

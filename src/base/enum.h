@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/error.h"
 #include "base/list.h"
 
 #include <algorithm>
@@ -135,7 +136,7 @@ public:
 
         value_type operator*() const {
             if constexpr (isSelect) {
-                return (*m_f)(*m_at);
+                return Ask(*m_at);
             } else {
                 return *m_at;
             }
@@ -155,7 +156,13 @@ public:
     private:
         void Skip() {
             if constexpr (!isSelect)
-                while (m_at != m_end && !(*m_f)(*m_at)) ++m_at;
+                while (m_at != m_end && !Ask(*m_at)) ++m_at;
+        }
+        /// An empty callback fails at the first member it is asked about.
+        decltype(auto) Ask(E member) const {
+            if constexpr (std::is_constructible_v<bool, const F&>)
+                if (!static_cast<bool>(*m_f)) Throw(ErrorKind::NullReference, "there is no callback to ask");
+            return (*m_f)(member);
         }
 
         const F* m_f = nullptr;

@@ -45,23 +45,32 @@ using Predicates = List<Func<bool(Args...)>>;
 
 namespace detail {
 
-/// Asks each subscriber of a copy of `self` by itself, in order, until one answers `stopAt`. A failure of a
-/// subscriber reaches the caller as an invocation error with the failure nested in it.
+template <class... Args>
+int LivingCount(const Predicates<Args...>& self) {
+    return static_cast<int>(
+        std::ranges::count_if(self, [](const auto& subscriber) { return bool(subscriber); }));
+}
+
+/// One subscriber's answer; its failure reaches the caller as an invocation error with the failure nested.
+template <class... Args>
+bool Ask(const Func<bool(Args...)>& subscriber, Param<Args>... args) {
+    try {
+        return subscriber(args...);
+    } catch (const std::exception& failure) {
+        std::throw_with_nested(
+            Error(ErrorKind::Invocation, fmt::format("a predicate failed: {}", failure.what())));
+    }
+}
+
+/// Asks each subscriber of a copy of `self` by itself, in order, until one answers `stopAt`. A predicate
+/// whose every subscriber has left is as absent as an empty one.
 template <bool stopAt, class... Args>
 bool AskEach(const Predicates<Args...>& self, Param<Args>... args) {
-    if (self.empty()) Throw(ErrorKind::NullReference, "there is no predicate to ask");
+    if (LivingCount(self) == 0) Throw(ErrorKind::NullReference, "there is no predicate to ask");
     const Predicates<Args...> subscribers = self;
     for (size_t index = 0; index < subscribers.size(); ++index) {
         const Func<bool(Args...)>& subscriber = subscribers[index];
-        if (!subscriber) continue;
-        bool answer = false;
-        try {
-            answer = subscriber(args...);
-        } catch (const std::exception& failure) {
-            std::throw_with_nested(
-                Error(ErrorKind::Invocation, fmt::format("a predicate failed: {}", failure.what())));
-        }
-        if (answer == stopAt) return stopAt;
+        if (subscriber && Ask<Args...>(subscriber, args...) == stopAt) return stopAt;
     }
     return !stopAt;
 }
@@ -83,12 +92,12 @@ bool Any(const Predicates<Args...>& self, detail::Param<Args>... args) {
 template <class... Args>
 bool All(const Func<bool(Args...)>& self, detail::Param<Args>... args) {
     if (!self) Throw(ErrorKind::NullReference, "there is no predicate to ask");
-    return self(args...);
+    return detail::Ask<Args...>(self, args...);
 }
 template <class... Args>
 bool Any(const Func<bool(Args...)>& self, detail::Param<Args>... args) {
     if (!self) Throw(ErrorKind::NullReference, "there is no predicate to ask");
-    return self(args...);
+    return detail::Ask<Args...>(self, args...);
 }
 
 /// The number of handlers; throws for an empty callback.
@@ -97,22 +106,17 @@ int GetLength(const Func<Signature>& callback) {
     if (!callback) Throw(ErrorKind::NullReference, "there is no callback to count");
     return 1;
 }
+/// An event without handlers is an absent callback.
 template <class... Args>
 int GetLength(const Event<Args...>& event) {
+    if (event.IsEmpty()) Throw(ErrorKind::NullReference, "there is no callback to count");
     return event.Count();
 }
-
-namespace detail {
-template <class... Args>
-int LivingCount(const Predicates<Args...>& self) {
-    return static_cast<int>(
-        std::ranges::count_if(self, [](const auto& subscriber) { return bool(subscriber); }));
-}
-} // namespace detail
 template <class... Args>
 int GetLength(const Predicates<Args...>& self) {
-    if (self.empty()) Throw(ErrorKind::NullReference, "there is no predicate to count");
-    return detail::LivingCount(self);
+    const int count = detail::LivingCount(self);
+    if (count == 0) Throw(ErrorKind::NullReference, "there is no predicate to count");
+    return count;
 }
 
 /// The number of living handlers: 0 or 1 for a callback.
@@ -154,5 +158,25 @@ template <class Handle>
 void DisposeIfNotNull(const Handle& held) {
     if (held) held->Dispose();
 }
+
+// The helpers above under the familiar names of their groups.
+namespace ActionExtensions {
+using kelm::Call;
+using kelm::CallOrDefault;
+} // namespace ActionExtensions
+namespace FuncExtensions {
+using kelm::All;
+using kelm::Any;
+using kelm::Call;
+} // namespace FuncExtensions
+namespace MulticastDelegateExtensions {
+using kelm::GetLength;
+using kelm::GetLengthIfNotNull;
+using kelm::IsNotNullOrEmpty;
+using kelm::IsNullOrEmpty;
+} // namespace MulticastDelegateExtensions
+namespace IDisposableExtensions {
+using kelm::DisposeIfNotNull;
+} // namespace IDisposableExtensions
 
 } // namespace kelm

@@ -62,13 +62,29 @@ DateTime DateTime::FromUnixTime(i64 unixTime) {
 }
 
 optional<DateTime> DateTime::TryParse(string_view text) {
+    // The culture's "yyyy/M/d H:mm:ss" (or with dashes, the time or its seconds left out), and the fixed ISO
+    // forms: a fraction of a second, and "Z" or an offset for a time in universal time.
     static const Regex form(
-        R"(^\s*([0-9]{4})[-/]([0-9]{1,2})[-/]([0-9]{1,2})(?:[ T]+([0-9]{1,2}):([0-9]{2})(?::([0-9]{2}))?)?\s*$)");
+        R"(^\s*([0-9]{4})[-/]([0-9]{1,2})[-/]([0-9]{1,2})(?:[ T]+([0-9]{1,2}):([0-9]{2})(?::([0-9]{2})(?:\.([0-9]{1,7}))?)?)?)"
+        R"((Z|([-+])([0-9]{2}):?([0-9]{2}))?\s*$)");
     const auto match = form.Find(text);
     if (!match) return std::nullopt;
     const auto part = [&](int group) { return std::atoi(match->groups[group].c_str()); };
     const auto span = SinceYearOne(part(1), part(2), part(3), part(4), part(5), part(6));
-    return span ? optional(DateTime() + *span) : std::nullopt;
+    if (!span) return std::nullopt;
+    DateTime reading = DateTime() + *span;
+    if (const string& fraction = match->groups[7]; !fraction.empty())
+        reading = reading + TimeSpan::FromTicks(std::stoll(fraction + string(7 - fraction.size(), '0')));
+    if (match->groups[8].empty()) return reading;
+    if (match->groups[8] != "Z") {
+        const int hours = part(10), minutes = part(11);
+        if (hours > 14 || minutes > 59) return std::nullopt;
+        const i64 toUtc = (match->groups[9] == "-" ? 1 : -1) * (hours * 60 + minutes) * 60;
+        const i64 seconds = span->WholeSeconds() + toUtc;
+        if (seconds < 0 || seconds >= CALENDAR_SECONDS) return std::nullopt;
+        reading = reading.AddSeconds(static_cast<double>(toUtc));
+    }
+    return reading.SpecifyKind(DateTimeKind::Utc);
 }
 
 int DateTime::Year() const {

@@ -205,4 +205,18 @@ private:
     string m_text;
 };
 
+// The helpers above under the familiar names of their groups.
+namespace StringUtils {
+using kelm::Format;
+using kelm::GetFormattableTexts;
+using kelm::Join;
+} // namespace StringUtils
+namespace StringBuilderExtensions {
+using kelm::AppendIfTrue;
+using kelm::AppendLine;
+using kelm::AppendLineIfTrue;
+using kelm::AppendSummary;
+using kelm::AppendSummaryFormat;
+} // namespace StringBuilderExtensions
+
 } // namespace kelm

@@ -58,4 +58,13 @@ string ToStringReflection(const T& record, string_view separator = ObjectExtensi
     return ToStringFields(record) + string(separator) + ToStringProperties(record);
 }
 
+namespace ObjectExtensions {
+using kelm::FormatWithComma;
+using kelm::SnakeToLowerCamel;
+using kelm::SnakeToUpperCamel;
+using kelm::ToStringFields;
+using kelm::ToStringProperties;
+using kelm::ToStringReflection;
+} // namespace ObjectExtensions
+
 } // namespace kelm

@@ -89,4 +89,9 @@ E NextLoop(E value) {
     return static_cast<E>(next % count);
 }
 
+namespace EnumExtensions {
+using kelm::HasFlag;
+using kelm::NextLoop;
+} // namespace EnumExtensions
+
 } // namespace kelm

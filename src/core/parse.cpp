@@ -111,12 +111,15 @@ optional<string> PlainNumber(string_view text, bool isTolerant) {
     return plain;
 }
 
+/// Ignoring case, the first match in member order wins: ascending by the number read as unsigned.
 optional<i32> MemberValue(string_view name, const EnumInfo& info, bool ignoreCase) {
-    const optional<i32> exact = info.ValueOf(name);
-    if (exact || !ignoreCase) return exact;
+    if (!ignoreCase) return info.ValueOf(name);
+    optional<i32> first;
     for (const EnumInfo::Member& member : info.Members())
-        if (EqualsIgnoreCase(member.name, name)) return member.value;
-    return std::nullopt;
+        if (EqualsIgnoreCase(member.name, name) &&
+            (!first || static_cast<u32>(member.value) < static_cast<u32>(*first)))
+            first = member.value;
+    return first;
 }
 
 } // namespace
@@ -208,11 +211,6 @@ Reading ReadValue(string_view text, float& value, bool isTolerant) {
         value = static_cast<float>(wide);
     }
     return Reading::Ok;
-}
-
-Reading ReadCellFloat(string_view text, float& value) {
-    if (ReadFloating(text, value, false) != Reading::Ok) return Reading::Malformed;
-    return std::isfinite(value) ? Reading::Ok : Reading::Malformed;
 }
 
 Reading ReadValue(string_view text, Decimal& value) {

@@ -40,10 +40,6 @@ Reading ReadValue(string_view text, u64& value, IntegerRules rules);
 /// The tolerant reading also passes over the currency sign among the whole digits.
 Reading ReadValue(string_view text, float& value, bool isTolerant);
 Reading ReadValue(string_view text, double& value, bool isTolerant);
-/// A table's float cell: a decimal number with an optional sign, point and exponent, white space around it,
-/// rounded once to the nearest float. The words for not-a-number and infinity, the currency sign and a number
-/// beyond the float range are malformed here.
-Reading ReadCellFloat(string_view text, float& value);
 Reading ReadValue(string_view text, bool& value);
 /// White space around it, one sign before or after the digits, commas among the whole digits and one point;
 /// places beyond what the value holds are rounded off, halves to even.

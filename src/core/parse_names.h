@@ -75,4 +75,65 @@ E ToEnumOrDefault(string_view s, E defaultValue) {
     return ParseOr<E>(s, defaultValue);
 }
 
+// The readings above under the familiar name of their group.
+namespace StringParseExtensions {
+using kelm::IsBoolean;
+using kelm::IsByte;
+using kelm::IsChar;
+using kelm::IsDateTime;
+using kelm::IsDecimal;
+using kelm::IsDouble;
+using kelm::IsFloat;
+using kelm::IsInt;
+using kelm::IsLong;
+using kelm::IsSByte;
+using kelm::IsShort;
+using kelm::IsUInt;
+using kelm::IsULong;
+using kelm::IsUShort;
+using kelm::ToBoolean;
+using kelm::ToBooleanOrDefault;
+using kelm::ToBooleanOrNull;
+using kelm::ToByte;
+using kelm::ToByteOrDefault;
+using kelm::ToByteOrNull;
+using kelm::ToChar;
+using kelm::ToCharOrDefault;
+using kelm::ToCharOrNull;
+using kelm::ToDateTime;
+using kelm::ToDateTimeOrDefault;
+using kelm::ToDateTimeOrNull;
+using kelm::ToDecimal;
+using kelm::ToDecimalOrDefault;
+using kelm::ToDecimalOrNull;
+using kelm::ToDouble;
+using kelm::ToDoubleOrDefault;
+using kelm::ToDoubleOrNull;
+using kelm::ToEnumOrDefault;
+using kelm::ToFloat;
+using kelm::ToFloatOrDefault;
+using kelm::ToFloatOrNull;
+using kelm::ToInt;
+using kelm::ToIntOrDefault;
+using kelm::ToIntOrNull;
+using kelm::ToLong;
+using kelm::ToLongOrDefault;
+using kelm::ToLongOrNull;
+using kelm::ToSByte;
+using kelm::ToSByteOrDefault;
+using kelm::ToSByteOrNull;
+using kelm::ToShort;
+using kelm::ToShortOrDefault;
+using kelm::ToShortOrNull;
+using kelm::ToUInt;
+using kelm::ToUIntOrDefault;
+using kelm::ToUIntOrNull;
+using kelm::ToULong;
+using kelm::ToULongOrDefault;
+using kelm::ToULongOrNull;
+using kelm::ToUShort;
+using kelm::ToUShortOrDefault;
+using kelm::ToUShortOrNull;
+} // namespace StringParseExtensions
+
 } // namespace kelm

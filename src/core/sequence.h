@@ -468,4 +468,8 @@ List<T>& FillEmpty(List<T>& items, int columns) {
     return items;
 }
 
+namespace GenericExtensions {
+using kelm::ContainsAny;
+} // namespace GenericExtensions
+
 } // namespace kelm

@@ -37,4 +37,8 @@ char32_t ToHalfWidth(char32_t c);
 /// Half-width katakana as full-width, joined with the voicing marks that follow them.
 std::u32string WidenKatakana(std::u32string_view text);
 
+namespace StringUtils {
+using kelm::IsChar2Byte;
+} // namespace StringUtils
+
 } // namespace kelm

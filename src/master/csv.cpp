@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace kelm::MasterCsv {
 namespace {
@@ -40,10 +41,11 @@ bool ReadNumber(string_view cell, void* value) {
     return number.has_value();
 }
 
-/// A float cell holds a decimal number, rounded once to a float; anything else reads 0.
+/// A float cell is read as every tolerant float reading is: through the nearest double; what does not read
+/// is 0.
 bool ReadFloat(string_view cell, void* value) {
     float& number = *static_cast<float*>(value);
-    if (detail::ReadCellFloat(cell, number) == detail::Reading::Ok) return true;
+    if (detail::ReadValue(cell, number, true) == detail::Reading::Ok) return true;
     number = 0;
     return false;
 }
@@ -156,10 +158,12 @@ inline const char* ReadPlainNumber(const char* at, const char* end, char separat
     }
     case TypeKind::Float: {
         if (!IsDigit(*at) && !(*at == '-' && end - at > 1 && IsDigit(at[1]))) return nullptr;
-        float number = 0;
+        // Through the nearest double, as the general reader goes; one beyond the float range is left to it.
+        double number = 0;
         const auto [stop, error] = std::from_chars(at, end, number, std::chars_format::fixed);
         if (error != std::errc() || !EndsCell(stop, end, separator)) return nullptr;
-        *static_cast<float*>(value) = number;
+        if (std::abs(number) > std::numeric_limits<float>::max()) return nullptr;
+        *static_cast<float*>(value) = static_cast<float>(number);
         return stop;
     }
     default: return nullptr;

@@ -8,8 +8,11 @@
 #include "master/player/const.h"
 #include "net/server_errors.h"
 #include "net/wire_format.h"
+#include "platform/assets/assets.h"
+#include "platform/device/wall_clock.h"
 #include "protocol/protocol.h"
 #include "support/consts.h"
+#include "support/player_test.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 
 namespace kelm {
@@ -29,6 +32,7 @@ TEST(LoginSteps, ANewPlayersNameIsTheStandInWithTheDateCutToTheLongestName) {
     const std::pair<string, string> cases[] = {
         {"16", "Test Player" + MonthAndDay()},
         {"12", "Test Player" + MonthAndDay().substr(0, 1)},
+        {"5", "Test "},
         {"3", "Tes"},
     };
     for (const auto& [limit, name] : cases) {
@@ -74,6 +78,85 @@ TEST(LoginSteps, AClockThatCannotBeReadEndsInTheErrorDialog) {
     EXPECT_THAT(heard, ElementsAre("error", "synced"));
     EXPECT_EQ(MngServerInfo::Now().ToString(), "2026/04/01 09:00:00");
     Protocol::Init("");
+}
+
+/// The start of a scene started directly, with the server's replies given by the test.
+class StartTasks : public SampleTablesTest {
+protected:
+    ~StartTasks() override { Protocol::Init(""); }
+
+    /// Answers the request of that id, which must be the one waiting.
+    static void Answer(i32 request, const string& json = R"({"result":0})") {
+        string payload;
+        WireFormat::AppendItem(payload, request + 1, json);
+        EXPECT_TRUE(Protocol::Dispatch(payload, static_cast<FUNCTIONS>(request))) << request;
+    }
+};
+
+// The online start asks for each step's reply in turn: a player is made only when there is none, and the
+// suspended course is deleted only while the tutorial has not ended.
+TEST_F(StartTasks, TheOnlineStartSendsItsStepsInOrder) {
+    const string noPlayer = R"({"result":0,"is_exist":0})", player = R"({"result":0,"is_exist":1})";
+    const struct {
+        const char* isExist;
+        bool isTutorialEnded;
+        List<std::pair<i32, string>> replies;
+    } cases[] = {
+        {"0",
+         false,
+         {{50, {}},
+          {1020, {}},
+          {34, player},
+          {110, {}},
+          {32, noPlayer},
+          {200, {}},
+          {1000, {}},
+          {20, R"({"result":0,"server_utc":"2026-04-01 09:00:00"})"},
+          {3210, {}}}},
+        {"1",
+         true,
+         {{50, {}},
+          {1020, {}},
+          {34, player},
+          {110, {}},
+          {32, player},
+          {1000, {}},
+          {20, R"({"result":0,"server_utc":"2026-04-01 09:00:00"})"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.isExist);
+        ConfigManager::SetServerType(SERVER_TYPE::QA);
+        OnlineTask task;
+        bool isCompleted = false;
+        task.Play([&isCompleted] { isCompleted = true; });
+        EXPECT_EQ(Protocol::Url(), ConfigManager::HttpURL());
+        for (const auto& [request, json] : c.replies) {
+            EXPECT_FALSE(isCompleted) << request;
+            if (request == 20)
+                MngTutorialFlag::SetTutorialFlag(c.isTutorialEnded, TUTORIAL_FLAG::TUTORIAL_END);
+            Answer(request, json.empty() ? R"({"result":0})" : json);
+        }
+        EXPECT_TRUE(isCompleted);
+        EXPECT_EQ(task.IsExistPlayer(), string(c.isExist) == "1");
+        EXPECT_EQ(MngServerInfo::Now().ToString(), "2026/04/01 09:00:00");
+        MngTutorialFlag::Clear();
+    }
+}
+
+// Offline nothing is sent: the address stays as it was, and the clock starts at the device's own time.
+TEST_F(StartTasks, TheOfflineStartSendsNothingAndRunsOnTheDevicesClock) {
+    const Bytes config = ReadFile(CheckoutPath("assets/Config/OfflineConfig.json"));
+    const Ptr<AssetSource> assets = MakeMemorySource({{"Config/OfflineConfig.json", string(AsText(config))}});
+    Assets::Mount(assets);
+    Protocol::Init("");
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    bool isCompleted = false;
+    OfflineTask().Play([&isCompleted] { isCompleted = true; });
+    EXPECT_TRUE(isCompleted);
+    EXPECT_EQ(Protocol::Url(), "");
+    const i64 device = (DateTime::FromUnixTime(WallClock::UnixTime()) - MngServerInfo::Now()).WholeSeconds();
+    EXPECT_LE(std::abs(device), 2);
+    Assets::Unmount(assets);
 }
 
 } // namespace

@@ -35,6 +35,7 @@ KELM_ENUM(Tone, NONE, WARM, COOL = 4);
 KELM_ENUM(Season, SPRING, SUMMER, AUTUMN, WINTER);
 KELM_ENUM(Only, ONE);
 KELM_ENUM(Shuffled, HIGH = 2, LOW = 0, BELOW = -1);
+KELM_ENUM(Weather, FINE = 1, Fine = 0, Rain = 2, RAIN = -1);
 KELM_RECORD(Badge, (u32, id), (string, label), (Tone, tone), (List<u8>, marks), (float, rate));
 
 KELM_RECORD(Switch, (bool, on), (optional<u32>, count));
@@ -579,6 +580,23 @@ TEST(LibraryHelpers, NumbersDictionariesAndEnums) {
     EXPECT_EQ(EnumUtils<Tone>::Parse("COOL"), Tone::COOL);
     EXPECT_EQ(ThrownKind([] { EnumUtils<Tone>::Parse("cool"); }), ErrorKind::Argument);
     EXPECT_TRUE(EnumUtils<Tone>::IsEnum("cool"));
+
+    // Ignoring case, the first in member order wins, whatever the order of declaration or an exact match.
+    const std::pair<const char*, Weather> ignoringCase[] = {
+        {"fine", Weather::Fine}, {"FINE", Weather::Fine}, {"rain", Weather::Rain}, {"RAIN", Weather::Rain}};
+    for (const auto& [text, member] : ignoringCase) {
+        Weather weather = Weather::RAIN;
+        EXPECT_TRUE(EnumUtils<Weather>::TryParse(text, weather)) << text;
+        EXPECT_EQ(weather, member) << text;
+    }
+    EXPECT_EQ(EnumUtils<Weather>::Parse("FINE"), Weather::FINE) << "by case, the exact name";
+}
+
+TEST(LibraryHelpers, AnEnumWalkWithoutACallbackFailsAtItsFirstMember) {
+    const auto where = EnumUtils<Tone>::GetValuesWhere(Func<bool(Tone)>());
+    const auto select = EnumUtils<Tone>::GetValuesSelect(Func<int(Tone)>());
+    EXPECT_EQ(ThrownKind([&] { where.ToList(); }), ErrorKind::NullReference);
+    EXPECT_EQ(ThrownKind([&] { select.ToList(); }), ErrorKind::NullReference);
 }
 
 TEST(LibraryHelpers, EnumWalksCallTheirCallbackOnlyAsTheWalkGoes) {
@@ -723,6 +741,33 @@ TEST(LibraryHelpers, APredicateOfSeveralSubscribersIsAskedInOrderUntilTheAnswerI
     asked.clear();
     EXPECT_EQ(ThrownKind([&] { Call(failing, 5); }), ErrorKind::Format);
     EXPECT_EQ(asked, "a5 ");
+}
+
+// A callback without a living handler is absent: counting or asking it is a null reference. A single
+// subscriber's failure is wrapped as one of several is.
+TEST(LibraryHelpers, ACallbackWhoseHandlersHaveAllLeftIsAbsent) {
+    EXPECT_EQ(ThrownKind([] { GetLength(Event<>()); }), ErrorKind::NullReference);
+    Predicates<int> vote;
+    {
+        Object owner;
+        for (int i = 0; i < 2; ++i) vote.push_back(Weak(&owner, [](int) { return true; }));
+        EXPECT_EQ(GetLength(vote), 2);
+    }
+    EXPECT_EQ(ThrownKind([&] { All(vote, 1); }), ErrorKind::NullReference);
+    EXPECT_EQ(ThrownKind([&] { Any(vote, 1); }), ErrorKind::NullReference);
+    EXPECT_EQ(ThrownKind([&] { GetLength(vote); }), ErrorKind::NullReference);
+
+    const Func<bool()> failing = []() -> bool { Throw(ErrorKind::Format, "bad vote"); };
+    for (const auto& ask : {std::function<bool()>([&] { return All(failing); }),
+                            std::function<bool()>([&] { return Any(failing); })}) {
+        try {
+            ask();
+            ADD_FAILURE() << "the failure did not reach the caller";
+        } catch (const Error& error) {
+            EXPECT_EQ(error.Kind(), ErrorKind::Invocation);
+            EXPECT_EQ(ThrownKind([&] { std::rethrow_if_nested(error); }), ErrorKind::Format);
+        }
+    }
 }
 
 TEST(LibraryHelpers, CallbacksAndTheTimeScale) {

@@ -183,6 +183,24 @@ TEST(Parse, KeepsTheFamiliarNames) {
     EXPECT_EQ(ThrownKind([] { ToDateTime("March"); }), ErrorKind::Format);
 }
 
+TEST(Parse, ReadsTheFixedIsoFormsOfADate) {
+    const DateTime at = DateTime(2017, 3, 5, 7, 8, 9);
+    const std::pair<const char*, optional<DateTime>> cases[] = {
+        {"2017-03-05T07:08:09", at},
+        {"2017-03-05T07:08:09.5", at + TimeSpan::FromTicks(5'000'000)},
+        {"2017-03-05T07:08:09.0000001", at + TimeSpan::FromTicks(1)},
+        {"2017-03-05T07:08:09Z", at},
+        {"2017-03-05T07:08:09+09:00", DateTime(2017, 3, 4, 22, 8, 9)},
+        {"2017-03-05T07:08:09-0130", DateTime(2017, 3, 5, 8, 38, 9)},
+        {"2017-03-05T07:08:09.", std::nullopt},
+        {"2017-03-05T07:08:09+25:00", std::nullopt},
+        {"0001-01-01T00:00:00+01:00", std::nullopt},
+    };
+    for (const auto& [text, reading] : cases) EXPECT_EQ(ToDateTimeOrNull(text), reading) << text;
+    EXPECT_EQ(ToDateTime("2017-03-05T07:08:09Z").Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(ToDateTime("2017-03-05T07:08:09").Kind(), DateTimeKind::Unspecified);
+}
+
 TEST(Parse, ReadsDecimalsWithTheirPlaces) {
     const std::pair<const char*, const char*> read[] = {
         {" 1,234.50 ", "1234.50"},

@@ -22,6 +22,7 @@
 #include "master/cards/card.h"
 #include "master/charas/chara.h"
 #include "master/player/player_level.h"
+#include "master/texts/system_text.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "protocol/protocol.h"
 #include "realtime/web_socket_protocol.h"
@@ -102,6 +103,20 @@ TEST(Wiring, StartsOverInTheOrderOfItsSteps) {
         EXPECT_TRUE(Lists(SystemClearList(), call));
         EXPECT_FALSE(Lists(StartOverList(), call));
     }
+}
+
+// A text looked up before the tables were read again is forgotten on the way back to the title.
+TEST(Wiring, TheReturnToTheTitleReadsTheSystemTextsAfresh) {
+    SystemTextTable::LoadFromCsv("COMMON,BLUE,Blue\n");
+    EXPECT_EQ(ToText(SYSTEM_TEXT_ID::COMMON_BLUE), "Blue");
+    SystemTextTable::LoadFromCsv("COMMON,BLUE,Azure\n");
+    EXPECT_EQ(ToText(SYSTEM_TEXT_ID::COMMON_BLUE), "Blue") << "until the return to the title";
+    SystemInitializer::SetClearList(SystemClearList());
+    SystemInitializer::Clear();
+    SystemInitializer::SetClearList({});
+    EXPECT_EQ(ToText(SYSTEM_TEXT_ID::COMMON_BLUE), "Azure");
+    SystemTextTable::LoadFromCsv("");
+    SystemTextIdExt::Clear();
 }
 
 // Buttons refuse taps while a scene loads, a request or the real-time link is busy, an outside service works

@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <limits>
+
 namespace kelm {
 namespace {
 
@@ -68,21 +71,30 @@ TEST(MasterTable, ReadsAnAwkwardNumberAsZeroAndKeepsItsPlace) {
     }
 }
 
-TEST(MasterTable, ReadsAFloatOnlyFromADecimalNumber) {
-    const std::pair<string, float> cases[] = {
-        {" 1.25\r", 1.25f}, {"-2e-1", -0.2f},    {".5", 0.5f},   {"+3", 3.0f},  {"NaN", 0.0f},
-        {"Infinity", 0.0f}, {"-Infinity", 0.0f}, {"1e40", 0.0f}, {"1,5", 1.0f}, {"x", 0.0f},
-        {"1\u00A45", 0.0f}, {"\u00A42", 0.0f}}; // no currency sign in a cell
+// A float cell reads as the tolerant float reading gives it, with 0 for what does not read.
+TEST(MasterTable, ReadsAFloatCellAsTheTolerantFloatReading) {
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    const std::pair<string, float> cases[] = {{" 1.25\r", 1.25f},
+                                              {"-2e-1", -0.2f},
+                                              {".5", 0.5f},
+                                              {"+3", 3.0f},
+                                              {"Infinity", INF},
+                                              {"-Infinity", -INF},
+                                              {"1e40", 0.0f},
+                                              {"1,5", 1.0f},
+                                              {"x", 0.0f},
+                                              {"\u00A45", 5.0f},
+                                              {"3.4028234e38", std::numeric_limits<float>::max()},
+                                              {"3.4028235e38", 0.0f}}; // past the largest float's margin
     for (const auto& [cell, value] : cases) EXPECT_EQ(Read(",," + cell).Scale, value) << cell;
+    EXPECT_TRUE(std::isnan(Read(",,NaN").Scale));
 }
 
-TEST(MasterTable, RoundsAFloatCellOnceToTheNearestFloat) {
-    // The first cell lies just above the midpoint between 1 and the next float: read through a double, it
-    // would land on the midpoint and then round down to 1.
-    const std::pair<string, float> cases[] = {{"1.00000005960464477539062500001", 1.00000012f},
-                                              {"0.1", 0.1f},
-                                              {"-0.3", -0.3f},
-                                              {"16777217", 16777216.0f}};
+TEST(MasterTable, RoundsAFloatCellThroughTheNearestDouble) {
+    // The first cell lies just above the midpoint between 1 and the next float. Its nearest double is that
+    // midpoint, which rounds to 1, the even neighbour.
+    const std::pair<string, float> cases[] = {
+        {"1.00000005960464477539062500001", 1.0f}, {"0.1", 0.1f}, {"-0.3", -0.3f}, {"16777217", 16777216.0f}};
     // With no leading space a cell takes the quick way; with one, the general reading.
     for (const string head : {",,", ",, "})
         for (const string tail : {"", ",x"})

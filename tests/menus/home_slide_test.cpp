@@ -1,7 +1,11 @@
 #include "core/settings/saved_settings.h"
+#include "menus/home/banner_list_ui.h"
 #include "menus/home/tween_controller.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "ui/kit_test.h"
+#include "userdata/social/banner_data.h"
 
 namespace kelm::home {
 namespace {
@@ -70,4 +74,59 @@ TEST_F(HomeSlideTest, WithSlidesOffTheGroupsStayAndTheMoveCallsBackAtOnce) {
 }
 
 } // namespace
+/// The home screen's banner strip, turning every 5 seconds, with the banners the test gives it.
+class BannerListTest : public KitTest {
+protected:
+    /// A new strip, in place of the one before.
+    void Fill(const List<u32>& ids) {
+        if (m_root) m_root->Destroy();
+        m_root = Build(R"(<Layout namespace="home"><Use file="Layouts/Menus/banners.xml"/>
+                            <Canvas><BannerList/></Canvas></Layout>)");
+        StepFrames();
+        m_list = m_root->FindDeep("bannerListUI", true)->GetComponent<BannerListUI>();
+        PtrList<BannerData> banners;
+        for (const u32 id : ids)
+            banners.push_back(New<BannerData>(BannerDataP{.banner_id = id, .banner_sprite_name = "none"}));
+        m_list->SetDisp(false, banners);
+        StepFrames();
+    }
+
+    /// The page dots, "*" for the one lit.
+    string Dots() const {
+        string dots;
+        for (const Ref<SceneObject>& dot : m_root->FindDeep("uiGrid", true)->GetChildren())
+            if (dot->IsActiveSelf())
+                dots += dot->GetComponent<Sprite>()->SpriteName() == "icon_on" ? '*' : '.';
+        return dots;
+    }
+
+    Ref<SceneObject> m_root;
+    Ref<BannerListUI> m_list;
+};
+
+// Without banners the strip and its dots go; a single banner stands still and cannot be dragged; two take
+// turns.
+TEST_F(BannerListTest, TheStripTurnsOnlyWithTwoBannersOrMore) {
+    const struct {
+        List<u32> ids;
+        bool isShown, isDraggable;
+        string before, after;
+    } cases[] = {
+        {{}, false, true, "", ""},
+        {{7}, true, false, "*", "*"},
+        {{7, 8}, true, true, "*.", ".*"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ids.size());
+        Fill(c.ids);
+        EXPECT_EQ(m_list->GetSceneObject()->IsActiveSelf(), c.isShown);
+        EXPECT_EQ(m_root->FindDeep("bannerCircleUI", true)->IsActiveSelf(), c.isShown);
+        EXPECT_EQ(m_root->FindDeep("scrollViewUI", true)->GetComponent<ScrollView>()->IsEnabled(),
+                  c.isDraggable);
+        EXPECT_EQ(Dots(), c.before);
+        StepSeconds(5.5f);
+        EXPECT_EQ(Dots(), c.after);
+    }
+}
+
 } // namespace kelm::home

@@ -1,8 +1,11 @@
+#include "master/cards/card.h"
 #include "master/charas/chara.h"
 #include "platform/render/image.h"
 #include "platform/widgets/picture.h"
 #include "ui/images/chara_image.h"
 #include "ui/kit_test.h"
+#include "userdata/cards/card_data.h"
+#include "userdata/cards/chara_data.h"
 
 namespace kelm {
 namespace {
@@ -109,6 +112,30 @@ TEST_F(CharaImageTest, AnIdolWithoutAPortraitShowsNoneAndRaisesNoError) {
     m_holder->GetSceneObject()->Destroy();
     StepFrames(5);
     EXPECT_TRUE(TakeErrors().empty()) << "a portrait for a widget that is gone goes nowhere";
+}
+
+// A card and an idol's record show her portrait; the owner's teardown takes it away.
+TEST_F(CharaImageTest, ACardOrAnIdolsRecordShowsHerAndTheTeardownRemovesIt) {
+    AddPortrait(1, 42, 56);
+    AddPortrait(2, 30, 40);
+    CharaImageUI& image = ShowImage();
+    const Ref<Picture> picture = image.ImageUI();
+    const Ptr<CardMst> card = CardTable::FindAtCharaId(2);
+    ASSERT_TRUE(card);
+    const std::function<void()> shows[] = {
+        [&] { image.SetDisp(New<CardData>(CardDataP{.card_uniqid = 1, .card_id = card->CardId})); },
+        [&] { image.SetDisp(New<CharaData>(*CharaTable::FindAtCharaId(2))); },
+    };
+    for (const auto& show : shows) {
+        image.SetDisp(1u);
+        StepFrames(5);
+        show();
+        StepFrames(5);
+        ASSERT_TRUE(picture->GetTexture());
+        EXPECT_EQ(picture->Size(), Vec2(30, 40));
+    }
+    image.Dispose();
+    EXPECT_FALSE(picture->GetTexture());
 }
 
 } // namespace

@@ -236,15 +236,16 @@ TEST_F(DialogTest, TheAlphaDialogTakesTouchesOnlyWhileOpen) {
     EXPECT_FALSE(touchable());
 }
 
-/// A blank title hides its frame; the label still holds the text as given.
+/// A blank title hides its frame and its label; the label still holds the text as given.
 TEST_F(DialogTest, TheTitleFrameShowsOnlyForATitleWithSomethingInIt) {
     Show(R"(<OkDialogUI/>)");
-    const std::pair<const char*, bool> cases[] = {{"", false}, {" ", false}, {"T", true}};
+    const std::pair<const char*, bool> cases[] = {{"", false}, {" ", false}, {"Notice", true}, {" ", false}};
     for (const auto& [title, isShown] : cases) {
         SCOPED_TRACE(string("\"") + title + "\"");
         OkDialogUI::Open(title, "M", Note("ok"));
         StepSeconds(0.5f);
         EXPECT_EQ(Get<Sprite>("titleBaseUI")->IsActiveSelf(), isShown);
+        EXPECT_EQ(Get<Label>("titleLabelUI")->GetSceneObject()->IsActiveSelf(), isShown);
         EXPECT_EQ(Get<Label>("titleLabelUI")->Text(), title);
         TapText("OK");
         StepSeconds(0.5f);

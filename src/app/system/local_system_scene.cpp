@@ -53,14 +53,14 @@ void SuspendResumeChecker::Resume(CachableBehaviour& owner) {
     LocalNotificationManager::CancelAll();
     if (!m_isReservedFps) return;
     const i64 resumedAt = Time::FrameCount();
-    // The wait is the owner's, and so is this checker.
+    // The wait is the owner's, and so is this checker: it goes with the owner.
     owner.CallWaitForCondition([resumedAt] { return Time::FrameCount() - resumedAt >= WAIT_FRAME_COUNT; },
-                               [this] {
+                               Weak(&owner, [this] {
                                    m_isReservedFps = false;
                                    // A rate that someone set meanwhile stays.
                                    if (KelmUtils::TargetFrameRate() == SUSPEND_FPS)
                                        KelmUtils::SetTargetFrameRate(m_previousFps);
-                               });
+                               }));
 }
 
 bool LocalSystemScene::IsLoaded() {

@@ -368,7 +368,7 @@ private:
             m_footerUI->SetButtonGrayOut(FooterType::HOME, false);
             m_produceButtonTapIconUI->SetActive(true);
             // The automatic run goes where the guide points: the back button stays held in the tutorial.
-            if (KelmTester::IsTutorial()) FooterUI::OnReleased(FooterType::HOME);
+            if (KelmTester::IsTutorial()) FooterUI::OnReleasedHomeButtonUI();
         }));
     }
 

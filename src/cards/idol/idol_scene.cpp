@@ -188,7 +188,7 @@ private:
         if (IsTutorialMoveToDeckEdit()) {
             OnReleasedDeckEditButtonUI();
         } else if (MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::LESSON_PLAY)) {
-            FooterUI::OnReleased(FooterType::HOME);
+            FooterUI::OnReleasedHomeButtonUI();
         } else if (m_isTutorialMoveToIdolSphere) {
             OnReleasedIdolSphereButtonUI();
         }
@@ -207,7 +207,7 @@ private:
                 m_homeButtonTapIconUI->SetActive(true);
             }));
             task.Play([] {
-                if (KelmTester::IsTutorial()) FooterUI::OnReleased(FooterType::GACHA);
+                if (KelmTester::IsTutorial()) FooterUI::OnReleasedGachaButtonUI();
             });
         }
         BackFromCardListScene();

@@ -94,14 +94,16 @@ void FooterUI::Init() {
 void FooterUI::OnBegin() {
     Init();
     DoSetIsSelected(m_selectedFooterType);
-    const auto initDisp = [this] {
-        OnChangedCampusAreaData();
-        OnChangedCardData();
-        OnChangedAlbumData();
-        OnChangedCurrencyData();
-        OnChangedHomeVersion();
-    };
-    LocalSystemScene::IsLoaded() ? initDisp() : LocalSystemScene::WaitForLoad(Weak(this, initDisp));
+    LocalSystemScene::IsLoaded() ? InitDisp()
+                                 : LocalSystemScene::WaitForLoad(Weak(this, &FooterUI::InitDisp));
+}
+
+void FooterUI::InitDisp() {
+    OnChangedCampusAreaData();
+    OnChangedCardData();
+    OnChangedAlbumData();
+    OnChangedCurrencyData();
+    OnChangedHomeVersion();
 }
 
 void FooterUI::OnDestroy() {

@@ -22,6 +22,13 @@ public:
 
     /// As a tap on that button.
     static void OnReleased(FooterType type);
+    static void OnReleasedHomeButtonUI() { OnReleased(FooterType::HOME); }
+    static void OnReleasedIdolButtonUI() { OnReleased(FooterType::IDOL); }
+    static void OnReleasedGachaButtonUI() { OnReleased(FooterType::GACHA); }
+    static void OnReleasedShopButtonUI() { OnReleased(FooterType::SHOP); }
+    static void OnReleasedCampusButtonUI() { OnReleased(FooterType::CAMPUS); }
+    static void OnReleasedAlbumButtonUI() { OnReleased(FooterType::ALBUM); }
+    static void OnReleasedSubMenuButtonUI() { OnReleased(FooterType::SUB_MENU); }
     /// For the automatic tester.
     void OnReleasedUIAtRandom();
 
@@ -47,6 +54,8 @@ protected:
 private:
     /// Once: the buttons in the order of `FooterType`, each bound to its screen.
     void Init();
+    /// All five badges.
+    void InitDisp();
     void DoSetIsSelected(FooterType type);
     static void ForEachFooter(void (FooterUI::*refresh)());
 

@@ -29,6 +29,7 @@ public:
 
 protected:
     void OnCreate() override { Init(); }
+    void OnDestroy() override { mReleased = {}; }
 
 private:
     /// Once: the three items that serve every banner.

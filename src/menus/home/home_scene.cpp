@@ -300,7 +300,7 @@ class HomeScene : public MenuSceneBase {
         } else if (KelmTester::IsMainMenu()) {
             MngLessonData::SendQuestSuspendDelete(Weak(this, [this] { m_footerUI->OnReleasedUIAtRandom(); }));
         } else if (KelmTester::IsCostumeEdit()) {
-            FooterUI::OnReleased(FooterType::IDOL);
+            FooterUI::OnReleasedIdolButtonUI();
         }
     }
 

@@ -16,7 +16,7 @@ void TweenController::DoPlay(const Move& move, Action<> onCompleted) {
         Place(0, move.isHorizontalOnly);
         return onCompleted();
     }
-    m_tweener.Complete();
+    m_tweener.Kill();
     const float to = move.isOut ? 1 : 0;
     const auto place = [this, move](float out) { Place(out, move.isHorizontalOnly); };
     m_tweener = TweenUtils::To(this, place, 1 - to, to, m_duration)

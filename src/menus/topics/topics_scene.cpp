@@ -236,7 +236,7 @@ class TopicsScene : public SlideMenuSceneBase {
         m_topicListUI->UpdateDisp();
         m_sortButtonUI->SetDisp(sortData);
         m_ascButtonUI->SetDisp(sortData);
-        FooterUI::OnChangedAlbumDataAll();
+        FooterUIExt::OnChangedAlbumDataIfNotNull(m_footerUI);
     }
 
     void OnBackByDefault() override { AlbumDoor::Load(); }
@@ -254,8 +254,9 @@ class TopicsScene : public SlideMenuSceneBase {
     Ref<TopicViewUI> m_topicViewUI;
     Ref<TopicSortDialogUI> m_sortDialogUI;
     Ref<SceneObject> m_emptyLabelUI;
+    Ref<FooterUI> m_footerUI;
     KELM_MORE_FIELDS(SlideMenuSceneBase, m_topicCountLabelUI, m_sortButtonUI, m_ascButtonUI, m_topicListUI,
-                     m_topicViewUI, m_sortDialogUI, m_emptyLabelUI)
+                     m_topicViewUI, m_sortDialogUI, m_emptyLabelUI, m_footerUI)
 
     PtrList<CharaData> m_charaList, m_charaSortedList;
     optional<ViewTask> m_viewTask;

@@ -115,7 +115,7 @@ class ProduceScene : public MenuSceneBase {
 
     void PlayTutorial() {
         using enum TUTORIAL_TEXT_ID;
-        const Action<> tapIdol = [] { FooterUI::OnReleased(FooterType::IDOL); };
+        const Action<> tapIdol = FooterUI::OnReleasedIdolButtonUI;
         const TutorialStep steps[] = {
             {IsTutorialMoveToDeckEdit(),
              {PRODUCE_101, PRODUCE_102, PRODUCE_103},

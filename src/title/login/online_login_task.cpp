@@ -63,7 +63,7 @@ void OnlineLoginTask::Play(Action<> onCompleted) {
     task.Add("tutorial", LoginSteps::CheckTutorial);
     task.Add("success", [](Action<> next) { next(); });
     task.Add("tutorial skip", MngTutorialFlag::SendTutorialSkip);
-    task.Play("OnlineLoginTask", std::move(onCompleted));
+    task.Play("OnlineLoginTask", LoginSteps::AtMenuRate(std::move(onCompleted)));
 }
 
 string OnlineLoginTask::ToMessage(RESULT_CODE code) {

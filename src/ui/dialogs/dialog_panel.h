@@ -9,7 +9,7 @@ class Label;
 /// The title and the message of a simple dialog.
 class DialogPanelUIBase : public CachableBehaviour {
 public:
-    /// A blank title hides its plate.
+    /// A blank title hides its plate and its label.
     void SetTitle(string_view title);
     void SetMessage(string_view message);
 

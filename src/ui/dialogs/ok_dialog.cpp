@@ -16,12 +16,14 @@ KELM_COMPONENT(ErrorOkDialogUI)
 KELM_COMPONENT(ErrorOkCancelDialogUI)
 
 void DialogPanelUIBase::SetTitle(string_view title) {
-    m_titleBaseUI->SetActive(!IsNullOrWhiteSpace(title));
+    const bool isShown = !IsNullOrWhiteSpace(title);
+    m_titleBaseUI->SetActive(isShown);
+    m_titleLabelUI->GetSceneObject()->SetActive(isShown);
     m_titleLabelUI->SetText(title);
 }
 
 void DialogPanelUIBase::SetMessage(string_view message) {
-    // The table may be the very thing that has failed to load.
+    // When the tables could not be read, the dialog that says so would be blank: it shows the bare message.
     const string worded = FormatWith(LOCAL_SYSTEM_TEXT_ID::COMMON_DIALOG_MESSAGE, message);
     m_messageLabelUI->SetText(worded.empty() ? message : worded);
 }

@@ -18,16 +18,16 @@ void CharaImageUI::SetDisp(const Ptr<CharaMst>& mst) {
     Init();
     if (mst->CharaId == 0) return;
     const string path = mst->TexturePath();
-    m_path = path;
+    *m_path = path;
     m_uiTexture->SetTexture(nullptr);
-    // The loader asks the condition only while the picture's object is there, and this record lives as long
-    // as the component that holds it, which holds the object too.
+    // Both watch this record's path, which goes with the record: a load that ends after it is dropped.
+    const Ref<optional<string>> current = m_path;
     CachableTextureLoaderExt::LoadIfNotNull(
-        m_loader, m_sceneObject, path, [this, path] { return m_path == path; },
-        [this](const Ptr<Texture>& texture) {
-            if (!texture) return;
-            m_uiTexture->SetTexture(texture);
-            m_uiTexture->MakePixelPerfect();
+        m_loader, m_sceneObject, path, [current, path] { return current && *current == path; },
+        [current, picture = m_uiTexture](const Ptr<Texture>& texture) {
+            if (!texture || !current || !picture) return;
+            picture->SetTexture(texture);
+            picture->MakePixelPerfect();
         });
 }
 

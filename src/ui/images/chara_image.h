@@ -46,7 +46,9 @@ public:
 private:
     Ref<Picture> m_uiTexture;
     bool m_isInit = false;
-    optional<string> m_path;
+    /// Absent until the first request; shared with the loads under way, which it outlives only with the
+    /// record.
+    Ptr<optional<string>> m_path = New<optional<string>>();
 };
 
 } // namespace kelm

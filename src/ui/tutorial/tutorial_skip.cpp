@@ -20,12 +20,12 @@ void TutorialItemUI::SetDisp(const TutorialItemUIData& data) {
     m_clearIconUI->SetActive(isEnded);
 }
 
-void TutorialItemUI::SetReleased(Action<> onReleased) {
+void TutorialItemUI::mReleased(Action<> onReleased) {
     m_baseUI->mReleased = std::move(onReleased);
 }
 
 void TutorialListUI::OnInitializedItem(const Ref<TutorialItemUI>& row, int, const TutorialItemUIData& data) {
-    row->SetReleased(Weak(this, [this, data] {
+    row->mReleased(Weak(this, [this, data] {
         if (mReleased) mReleased(data);
     }));
 }

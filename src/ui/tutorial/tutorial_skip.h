@@ -25,7 +25,8 @@ public:
     void SetDisp(const TutorialItemUIData& data);
     /// The rows show nothing that changes while the dialog is open.
     void UpdateDisp() {}
-    void SetReleased(Action<> onReleased);
+    /// Sets the row button's tap callback; there is nothing to read back.
+    void mReleased(Action<> onReleased);
 
 private:
     Ref<UIButtonEvent> m_baseUI;
