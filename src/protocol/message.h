@@ -18,7 +18,7 @@
 //
 // Each family's rows are in protocol/messages/FAMILY.inc, which FAMILY.h declares with these forms and
 // protocol/functions.h reads for the ids of `FUNCTIONS`: `GACHA_RUN` is 9010 and `GACHA_RUN_R` 9011. A new
-// family is listed in both protocol/functions.h and protocol/catalogue.cpp.
+// family is listed in protocol/messages/families.inc and protocol/catalogue.cpp.
 
 #include "net/message.h"
 #include "protocol/functions.h"
