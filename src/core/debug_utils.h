@@ -67,7 +67,7 @@ string Message(string_view format, const Args&... args) {
 KELM_DEBUG_WRITE(Log, Info)
 KELM_DEBUG_WRITE(Warning, Warning)
 KELM_DEBUG_WRITE(Error, Error)
-// The familiar names of the formatting forms.
+// The formatting forms under names of their own.
 KELM_DEBUG_WRITE(LogFormat, Info)
 KELM_DEBUG_WRITE(WarningFormat, Warning)
 KELM_DEBUG_WRITE(ErrorFormat, Error)

@@ -4,7 +4,8 @@
 
 #include <utility>
 
-// The less common list helpers, under their familiar names. Most are one line over core/sequence.h.
+// The less common list helpers, under the names that the screens call them by. Most are one line over
+// core/sequence.h.
 
 namespace kelm {
 

@@ -24,7 +24,7 @@ constexpr int Repeat(int index, int step, int length) {
     return length == 0 ? index : static_cast<int>((i64{index} + step + length) % length);
 }
 
-/// The familiar spelling; false whenever `min` is above `max`, or any of them is NaN.
+/// A second spelling; false whenever `min` is above `max`, or any of them is NaN.
 template <class T>
 constexpr bool Inrange(T value, std::type_identity_t<T> min, std::type_identity_t<T> max) {
     return InRange(value, min, max);

@@ -4,7 +4,7 @@
 #include "core/date_time.h"
 #include "core/parse.h"
 
-// The four readings of each kind under their familiar names: `ToInt` throws for a bad text, `ToIntOrNull`
+// The four readings of each kind, each under a name of its own: `ToInt` throws for a bad text, `ToIntOrNull`
 // gives nothing, `ToIntOrDefault` gives the default and `IsInt` asks whether the tolerant reading succeeds.
 // `Char` is one UTF-16 unit.
 

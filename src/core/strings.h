@@ -6,7 +6,7 @@
 
 namespace kelm {
 
-/// A text has no null, so this is the empty test under its familiar name.
+/// A text has no null, so this is the empty test under a second name.
 inline bool IsNullOrEmpty(string_view text) {
     return text.empty();
 }
@@ -44,7 +44,7 @@ List<string> Split(string_view text, char separator, SplitOptions options = Spli
 /// Splits at any of the separators; where several match, the first listed is taken.
 List<string> SplitAtAny(string_view text, const List<string_view>& separators,
                         SplitOptions options = SplitOptions::KeepEmpty);
-/// `SplitAtAny` under its familiar name.
+/// `SplitAtAny` under a second name.
 inline List<string> Split(string_view text, const List<string_view>& separators,
                           SplitOptions options = SplitOptions::KeepEmpty) {
     return SplitAtAny(text, separators, options);
@@ -58,7 +58,7 @@ inline bool Contains(string_view text, string_view part) {
 }
 bool IncludeAny(string_view text, const List<string>& parts);
 bool ContainsIgnoreWidthAndCase(string_view text, string_view part);
-/// The familiar name of `ContainsIgnoreWidthAndCase`: a containment test, not an ordering.
+/// A second name of `ContainsIgnoreWidthAndCase`: a containment test, not an ordering.
 inline bool CompareIgnoreWidthAndCase(string_view text, string_view part) {
     return ContainsIgnoreWidthAndCase(text, part);
 }

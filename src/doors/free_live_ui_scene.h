@@ -16,13 +16,15 @@ struct FreeLiveUISceneData {
 };
 
 /// The free live's screen, loaded additively: a hand of appeals that cost nothing, and the call pads.
-inline SceneDoor<FreeLiveUISceneData> uiDoor{SceneType::FreeLiveUIScene};
+namespace FreeLiveUIDoor {
+inline SceneDoor<FreeLiveUISceneData> door{SceneType::FreeLiveUIScene};
+} // namespace FreeLiveUIDoor
 inline void LoadFreeLiveUIScene(FreeLiveUISceneData data, Action<> onCompleted) {
-    uiDoor.LoadAdditive(std::move(data), std::move(onCompleted));
+    FreeLiveUIDoor::door.LoadAdditive(std::move(data), std::move(onCompleted));
 }
 /// The same in place of every scene.
 inline void LoadFreeLiveUISceneAlone(FreeLiveUISceneData data, Action<> onCompleted) {
-    uiDoor.Load(std::move(data), std::move(onCompleted));
+    FreeLiveUIDoor::door.Load(std::move(data), std::move(onCompleted));
 }
 
 } // namespace kelm::free_live

@@ -20,13 +20,15 @@ struct ProduceLiveUISceneData {
 };
 
 /// Loads the produce live's screen beside the live scene. It cannot be started on its own.
-inline SceneDoor<ProduceLiveUISceneData> uiDoor{SceneType::ProduceLiveUIScene};
+namespace ProduceLiveUIDoor {
+inline SceneDoor<ProduceLiveUISceneData> door{SceneType::ProduceLiveUIScene};
+} // namespace ProduceLiveUIDoor
 inline void LoadProduceLiveUIScene(ProduceLiveUISceneData data, Action<> onCompleted) {
-    uiDoor.LoadAdditive(std::move(data), std::move(onCompleted));
+    ProduceLiveUIDoor::door.LoadAdditive(std::move(data), std::move(onCompleted));
 }
 /// Drops the data of a load that was never finished.
 inline void ClearProduceLiveUIScene() {
-    uiDoor.Clear();
+    ProduceLiveUIDoor::door.Clear();
 }
 
 } // namespace kelm::produce_live

@@ -43,7 +43,9 @@ struct TenIdolLiveUISceneData {
 };
 
 /// The screen of the ten-idol live, loaded additively: the free live's hand, drawn in card order.
-inline SceneDoor<TenIdolLiveUISceneData> uiDoor{SceneType::TenIdolLiveUIScene};
+namespace TenIdolLiveUIDoor {
+inline SceneDoor<TenIdolLiveUISceneData> door{SceneType::TenIdolLiveUIScene};
+} // namespace TenIdolLiveUIDoor
 
 } // namespace ten_idol_live
 } // namespace kelm

@@ -47,6 +47,8 @@ struct TutorialLiveUISceneData {
 };
 
 /// Loads the tutorial live's screen beside the live scene. It cannot be started on its own.
-inline SceneDoor<TutorialLiveUISceneData> uiDoor{SceneType::TutorialLiveUIScene};
+namespace TutorialLiveUIDoor {
+inline SceneDoor<TutorialLiveUISceneData> door{SceneType::TutorialLiveUIScene};
+} // namespace TutorialLiveUIDoor
 
 } // namespace kelm::tutorial_live

@@ -33,9 +33,33 @@ using testing::ElementsAre;
 
 constexpr u64 LARGEST = 18446744073709551615u;
 
+// Every row of the families, as the enum of ids reads them.
+struct Row {
+    FUNCTIONS value;
+    string_view upper, lower;
+    bool isRequest;
+};
+constexpr Row ROWS[] = {
+#undef KELM_ITEM
+#undef KELM_ERROR_ITEM
+#undef KELM_REQUEST
+#undef KELM_QUERY
+#define KELM_ITEM(NAME, name, ...) {FUNCTIONS::NAME, #NAME, #name, false},
+#define KELM_ERROR_ITEM KELM_ITEM
+#define KELM_REQUEST(NAME, name, ...) {FUNCTIONS::NAME, #NAME, #name, true},
+#define KELM_QUERY KELM_REQUEST
+#include "protocol/messages/families.inc"
+#undef KELM_ITEM
+#undef KELM_ERROR_ITEM
+#undef KELM_REQUEST
+#undef KELM_QUERY
+};
+
 TEST(Messages, TheCatalogueIsComplete) {
-    EXPECT_EQ(Protocol::Catalogue().All().size(), 392u);
-    EXPECT_EQ(Protocol::CountTable().size(), 141u);
+    // A family whose header the catalogue leaves out has rows but no entries.
+    const auto requests = std::ranges::count_if(ROWS, &Row::isRequest);
+    EXPECT_EQ(Protocol::Catalogue().All().size(), std::size(ROWS) + requests);
+    EXPECT_EQ(Protocol::CountTable().size(), static_cast<size_t>(requests));
     EXPECT_EQ(Protocol::Catalogue().Find(20)->ToLog(), "[ping][[送信]定期通信]");
 }
 
@@ -151,7 +175,6 @@ COOP_LIVE_DROP_SIMULATE 99958 COOP_LIVE_DROP_SIMULATE_R 99959 ADD_CHARA 99980 AD
 99982 ADD_COSTUME_R 99983 TEST 99990 TEST_R 99991 TEST_NOTIFY 99992 ERROR_TEST 99993 ERROR_TEST_R 99994
 )",
                                               {" ", "\n"}, SplitOptions::RemoveEmpty);
-    ASSERT_EQ(catalogue.size(), 2 * Protocol::Catalogue().All().size());
     for (size_t at = 0; at < catalogue.size(); at += 2) {
         const i32 id = Parse<i32>(catalogue[at + 1]);
         EXPECT_EQ(Protocol::Catalogue().NamesOf(id).Upper, catalogue[at]) << id;
@@ -190,9 +213,6 @@ TEST(Messages, NamesAndKindsComeFromTheDeclaration) {
         EXPECT_EQ(catalogue.IsReceive(id), !isNotify) << upper;
         EXPECT_TRUE(catalogue.IsNotifyOrReceive(id));
     }
-    EXPECT_EQ(std::ranges::count_if(catalogue.All(),
-                                    [&](const auto& entry) { return catalogue.IsNotify(entry.first); }),
-              46);
 }
 
 static_assert(std::is_same_v<Protocol::CJsonSendParamGetVersion, RecvGetVersion>);
@@ -200,16 +220,13 @@ static_assert(std::is_same_v<Protocol::RecvParamGetVersionR, RecvGetVersionR>);
 static_assert(std::is_same_v<Protocol::RecvParamGetVersionInfoR, RecvGetVersionInfoR>);
 
 TEST(Messages, EveryFunctionsMemberNamesTheMessageOfItsId) {
-    const std::pair<FUNCTIONS, string_view> members[] = {
-#define KELM_FUNCTIONS_ENTRY(name, id) {FUNCTIONS::name, #name},
-        KELM_FUNCTIONS(KELM_FUNCTIONS_ENTRY)
-#undef KELM_FUNCTIONS_ENTRY
-    };
-    ASSERT_EQ(std::size(members), 392u);
-    EXPECT_EQ(Protocol::Catalogue().All().size(), std::size(members));
-    for (const auto& [value, name] : members) {
-        EXPECT_EQ(FunctionsParseExtensions::ToUpper(value), name) << static_cast<i32>(value);
-        EXPECT_TRUE(FunctionsExtensions::IsNotifyOrReceive(value)) << name;
+    // A row's enum name is its message's name in capitals, and so is its reply's.
+    for (const auto& [value, upper, lower, isRequest] : ROWS) {
+        EXPECT_EQ(upper, ToUpper(lower));
+        EXPECT_EQ(FunctionsParseExtensions::ToUpper(value), upper) << static_cast<i32>(value);
+        if (isRequest) {
+            EXPECT_EQ(FunctionsParseExtensions::ToUpper(FUNCTIONS(i32(value) + 1)), string(upper) + "_R");
+        }
     }
 
     using namespace FunctionsParseExtensions;

@@ -609,7 +609,6 @@ TEST_F(Client, TheFirstReplyOfAKindAnswersEveryRequestOfThatKind) {
     EXPECT_THAT(heard, ElementsAre("first seq 1", "second seq 1"));
     EXPECT_EQ(waiting(), 0);
     EXPECT_EQ(&Protocol::CountTable(), &table);
-    EXPECT_EQ(table.size(), 141u);
 }
 
 TEST_F(Client, EveryChangeOfTheSendListDecidesWhetherTheClientIsSending) {

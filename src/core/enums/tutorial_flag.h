@@ -18,7 +18,7 @@ KELM_ENUM_COMMENTS(TUTORIAL_FLAG, "なし", "ライブ終了", "ライブ後ADV�
                    "レッスン2回目終了", "レッスンゲストキャライベント", "レッスンデッキキャライベント",
                    "学園詳細");
 
-/// The familiar name of its helpers.
+/// A second name of its helpers.
 using TutorialFlagUtils = SizeofEnumUtils<TUTORIAL_FLAG>;
 using TutorialFlagComparer = EnumComparer<TUTORIAL_FLAG>;
 

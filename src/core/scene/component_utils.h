@@ -1,8 +1,8 @@
 #pragma once
 
-// Component and tree helpers under their familiar names. A component search already takes a base class or an
-// interface, so the `Interface` forms are the plain ones. The `WithLog` forms once wrote to the log and now
-// behave as the plain ones; they stay so that the familiar calls read as they always did.
+// Component and tree helpers under the names that the screens call them by. A component search already takes
+// a base class or an interface, so the `Interface` forms are the plain ones, and the `WithLog` forms behave
+// as the plain ones too.
 
 #include "core/scene/scene_object_utils.h"
 

@@ -202,9 +202,15 @@ class TestStartScene : public CachableBehaviour {
         KelmTester::SetFlags(TEST_FLAG::TUTORIAL);
         LoadAttention();
     }
-    void MoveToAdventureTest() { MoveToOther(DeveloperDoors::adventureTest); }
-    void MoveToMovieTest() { MoveToOther(DeveloperDoors::movieTest); }
-    void MoveToLiveTest() { MoveToOther(DeveloperDoors::liveTest); }
+    void MoveToAdventureTest() {
+        MoveToOther([] { DeveloperDoors::adventureTest.LoadByType(); });
+    }
+    void MoveToMovieTest() {
+        MoveToOther([] { DeveloperDoors::movieTest.LoadByType(); });
+    }
+    void MoveToLiveTest() {
+        MoveToOther([] { DeveloperDoors::liveTest.LoadByType(); });
+    }
     /// The main deck on the sample stage; the way back is the home screen.
     void MoveToVrLive() {
         MoveToOther([] { VrLiveDoor::door.LoadByType(); });
@@ -217,13 +223,11 @@ class TestStartScene : public CachableBehaviour {
     void MoveToCyalumeTest() {
         MoveToOther([] { LevelLoader::Load("CyalumeTest"); });
     }
-    void MoveToAdventureBackgroundCheck() { MoveToOther(DeveloperDoors::adventureBackgroundCheck); }
+    void MoveToAdventureBackgroundCheck() {
+        MoveToOther([] { DeveloperDoors::adventureBackgroundCheck.LoadByType(); });
+    }
     /// By its type alone, once the game has booted as for a direct start. Every button and the server list
     /// are held from then on.
-    template <typename Data>
-    void MoveToOther(SceneDoor<Data>& door) {
-        MoveToOther([&door] { door.LoadByType(); });
-    }
     void MoveToOther(Action<> loadByType) {
         if (std::exchange(m_isMoved, true)) return;
         BootTask::Play(std::move(loadByType));

@@ -14,7 +14,7 @@ namespace kelm::free_live {
 /// The unit's main card at the appeal's position speaks and dances it.
 class FreeLiveUIScene : public FreeLiveUISceneBase {
     Stage TakeStage() override {
-        const FreeLiveUISceneData data = uiDoor.TakeOr([] {
+        const FreeLiveUISceneData data = FreeLiveUIDoor::door.TakeOr([] {
             return FreeLiveUISceneData{1, LiveDataCreator::CreateUnitData({}, {}, nullptr, 0)};
         });
         m_appealButtonUIList->SetMainCardList(data.m_unitInfo->MainCardDataList());

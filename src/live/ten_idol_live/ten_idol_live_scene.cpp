@@ -38,7 +38,8 @@ private:
     }
 
     void LoadUIScene(Action<> onCompleted) override {
-        uiDoor.LoadAdditive({m_data.m_musicId, m_unit, m_data.m_uiType}, std::move(onCompleted));
+        TenIdolLiveUIDoor::door.LoadAdditive({m_data.m_musicId, m_unit, m_data.m_uiType},
+                                             std::move(onCompleted));
     }
 
     void LoadResouces(Action<> onLoaded) override {
@@ -88,7 +89,7 @@ KELM_SCENE_STATE(
     TenIdolLiveScene, .clear = [] {
         TenIdolLiveDoor::door.Clear();
         ten_idol_live::TenIdolLiveScene::Clear();
-        ten_idol_live::uiDoor.Clear();
+        ten_idol_live::TenIdolLiveUIDoor::door.Clear();
     });
 
 } // namespace kelm

@@ -13,7 +13,7 @@ namespace kelm::ten_idol_live {
 /// speaks and dances its appeal.
 class TenIdolLiveUIScene : public FreeLiveUISceneBase {
     Stage TakeStage() override {
-        const TenIdolLiveUISceneData data = uiDoor.TakeOr([] {
+        const TenIdolLiveUISceneData data = TenIdolLiveUIDoor::door.TakeOr([] {
             return TenIdolLiveUISceneData{1, LiveDataCreator::CreateUnitData({}, {}, nullptr, 0)};
         });
         return {MusicTable::FindAtMusicId(data.m_musicId), data.m_unitInfo, data.m_uiType};

@@ -72,7 +72,7 @@ class TutorialLiveScene : public LiveSceneBase {
     }
 
     void LoadUIScene(Action<> onCompleted) override {
-        uiDoor.LoadAdditive({m_music, m_match}, std::move(onCompleted));
+        TutorialLiveUIDoor::door.LoadAdditive({m_music, m_match}, std::move(onCompleted));
     }
 
     /// The cards' pictures, then the idols' faces and break pictures.
@@ -133,7 +133,7 @@ namespace kelm {
 KELM_SCENE_STATE(
     TutorialLiveScene, .clear = [] {
         TutorialLiveDoor::door.Clear();
-        tutorial_live::uiDoor.Clear();
+        tutorial_live::TutorialLiveUIDoor::door.Clear();
     });
 
 } // namespace kelm

@@ -15,9 +15,9 @@ namespace kelm::tutorial_live {
 /// and when it ends, and the live stands still until the player has read her. There is no retire and no skip.
 class TutorialLiveUIScene : public VersusUISceneBase {
     Song Init() override {
-        if (!uiDoor.HasData())
+        if (!TutorialLiveUIDoor::door.HasData())
             Throw(ErrorKind::InvalidOperation, "TutorialLiveUIScene is loaded by TutorialLiveScene only");
-        const TutorialLiveUISceneData data = uiDoor.Take();
+        const TutorialLiveUISceneData data = TutorialLiveUIDoor::door.Take();
         Bind(data.m_match, true);
 
         // Either the pause dialog or a message holds the live.

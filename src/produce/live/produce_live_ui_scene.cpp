@@ -11,9 +11,9 @@ namespace kelm::produce_live {
 /// The versus screen, with the supporter's appeal and the help pages.
 class ProduceLiveUIScene : public VersusUISceneBase {
     Song Init() override {
-        if (!uiDoor.HasData())
+        if (!ProduceLiveUIDoor::door.HasData())
             Throw(ErrorKind::InvalidOperation, "ProduceLiveUIScene is loaded by ProduceLiveScene only");
-        const ProduceLiveUISceneData data = uiDoor.Take();
+        const ProduceLiveUISceneData data = ProduceLiveUIDoor::door.Take();
         m_onDestroyed = data.m_onDestroyed;
         Bind(data.m_match, data.m_isUseCardEffect);
         SetLiveControlType(data.m_liveControlType);
