@@ -57,7 +57,7 @@ void LoadTableFromAssetBundle(string_view name, LoadCsv loadFromCsv, Action<> on
 }
 
 void LoadTableFromLocal(string_view name, LoadCsv loadFromCsv, Action<> onLoaded) {
-    const string key = fmt::format("Master/{}.csv", name);
+    const string key = fmt::format("Master/{}", name);
     loadFromCsv(Assets::Exists(key) ? AsText(Assets::Read(key)) : string());
     onLoaded();
 }

@@ -18,6 +18,7 @@ struct CampusAreaMst {
     /// The campus scene knows the landscape column by this name too: the landscape object that it scrolls.
     const string& LandscapeObjectPath() const { return LandscapeTemplatePath; }
 };
+using CampusAreaMstListExtensions = MstListExtensions<CampusAreaMst>;
 
 struct CampusAreaTable : MasterTable<CampusAreaMst> {
     static Ptr<CampusAreaMst> FindAtLandscapeObjectPath(const string& path) {
@@ -84,6 +85,7 @@ struct CampusEventMst {
     Vec2 MaxPos(float yScale) const;
     Vec2 CenterPos(float yScale) const { return (MaxPos(yScale) + MinPos(yScale)) * 0.5f; }
 };
+using CampusEventMstListExtensions = MstListExtensions<CampusEventMst>;
 using CampusEventTable = MasterTable<CampusEventMst>;
 
 } // namespace kelm

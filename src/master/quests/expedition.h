@@ -35,6 +35,7 @@ struct ExpeditionMst {
     /// An empty filter passes everything.
     bool IsFilter(const List<EXPEDITION_FILTER_FLAG>& filterList) const;
 };
+using ExpeditionMstListExtensions = MstListExtensions<ExpeditionMst>;
 using ExpeditionTable = MasterTable<ExpeditionMst>;
 
 /// The rows that pass the filter, ordered by SortId; descending is the exact reverse of ascending.
