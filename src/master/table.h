@@ -19,7 +19,7 @@
     static constexpr ::kelm::string_view FILE_NAME = fileName;                                               \
     KELM_MEMBERS(__VA_ARGS__)                                                                                \
     /** The line of the file that the row was read from, as written; empty for a row made in code. */        \
-    ::kelm::string RawLine;                                                                                  \
+    ::kelm::string RawLine{};                                                                                \
     template <class Row>                                                                                     \
     struct Finders {                                                                                         \
         KELM_FOR_EACH(KELM_DETAIL_FINDERS, __VA_ARGS__)                                                      \
