@@ -18,7 +18,7 @@ struct VrLiveSceneData {
     Ptr<StageMst> m_stageMst;
     /// Leaves out the cards in the song's back-dancer slots.
     bool m_disableBackDancer = false;
-    Action<> m_onBack;
+    Action<> m_onBack{};
 };
 
 /// A song danced on its stage by a whole unit, watched from the song's teleport points. No rules, no score.
