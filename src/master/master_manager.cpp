@@ -10,7 +10,7 @@
 namespace kelm {
 
 string MasterTableInfo::Key() const {
-    return fmt::format("{}/{}.csv", isLocal ? "Master" : "MasterData", name);
+    return isLocal ? fmt::format("Master/{}", name) : fmt::format("MasterData/{}.csv", name);
 }
 
 namespace {
