@@ -129,17 +129,18 @@ Bytes GZipCompressor::Decompress(const Bytes& compressed, size_t maxSize) {
     stream.next_in = compressed.data();
     stream.avail_in = Length(compressed.size());
 
+    // A gzip stream is a series of members, each inflated in turn.
     Bytes raw;
-    for (int status = Z_OK; status != Z_STREAM_END;) {
+    for (int status = Z_OK; status != Z_STREAM_END || stream.avail_in > 0;) {
+        if (status == Z_STREAM_END) inflateReset(&stream);
         u8 chunk[4096]; // inflated a page at a time
         stream.next_out = chunk;
         stream.avail_out = sizeof chunk;
         status = inflate(&stream, Z_NO_FLUSH);
         if (status != Z_OK && status != Z_STREAM_END)
             Throw(ErrorKind::InvalidData, "gzip: {}", stream.msg ? stream.msg : "the data ends early");
-        if (stream.total_out > maxSize)
-            Throw(ErrorKind::InvalidData, "gzip: inflates to over {} bytes", maxSize);
         raw.insert(raw.end(), chunk, stream.next_out);
+        if (raw.size() > maxSize) Throw(ErrorKind::InvalidData, "gzip: inflates to over {} bytes", maxSize);
     }
     return raw;
 }

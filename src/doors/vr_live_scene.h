@@ -2,7 +2,6 @@
 
 #include "base/action.h"
 #include "core/enums/vr_control_mode.h"
-#include "doors/home_scene.h"
 #include "doors/scene_door.h"
 
 namespace kelm {
@@ -19,7 +18,7 @@ struct VrLiveSceneData {
     Ptr<StageMst> m_stageMst;
     /// Leaves out the cards in the song's back-dancer slots.
     bool m_disableBackDancer = false;
-    Action<> m_onBack = [] { HomeDoor::door.LoadByTypeWithFade(); };
+    Action<> m_onBack{};
 };
 
 /// A song danced on its stage by a whole unit, watched from the song's teleport points. No rules, no score.

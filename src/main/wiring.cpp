@@ -70,7 +70,6 @@
 #include "master/cards/card.h"
 #include "master/charas/chara.h"
 #include "master/items/gacha.h"
-#include "master/live/live_const.h"
 #include "master/master_manager.h"
 #include "master/player/player_level.h"
 #include "master/quests/campus.h"
@@ -166,7 +165,6 @@ constexpr SceneStateEntry<void (*)()> SYSTEM_CLEAR[] = {
     SceneType::TenIdolLiveScene,
     SceneType::EndingScene,
     CallInfoManager::Clear,
-    LiveConstIdExt::Clear,
 };
 
 /// Once for the process, when the local system scene is made.

@@ -52,7 +52,9 @@ bool ReadFloat(string_view cell, void* value) {
 
 bool ReadEnum(string_view cell, const EnumInfo& info, void* value) {
     i32 number = 0;
-    if (detail::ReadEnum(cell, info, true, number) != detail::Reading::Ok) return false;
+    // A number reads only as the member it is the number of.
+    if (detail::ReadEnum(cell, info, true, number) != detail::Reading::Ok || info.IndexOf(number) < 0)
+        return false;
     std::memcpy(value, &number, sizeof number);
     return true;
 }

@@ -10,7 +10,7 @@
 namespace kelm {
 
 string MasterTableInfo::Key() const {
-    return fmt::format("{}/{}.csv", isLocal ? "Master" : "MasterData", name);
+    return isLocal ? fmt::format("Master/{}", name) : fmt::format("MasterData/{}.csv", name);
 }
 
 namespace {
@@ -57,7 +57,7 @@ void LoadTableFromAssetBundle(string_view name, LoadCsv loadFromCsv, Action<> on
 }
 
 void LoadTableFromLocal(string_view name, LoadCsv loadFromCsv, Action<> onLoaded) {
-    const string key = fmt::format("Master/{}.csv", name);
+    const string key = fmt::format("Master/{}", name);
     loadFromCsv(Assets::Exists(key) ? AsText(Assets::Read(key)) : string());
     onLoaded();
 }

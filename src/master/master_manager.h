@@ -16,7 +16,7 @@ struct MasterTableInfo {
     string (*toJson)();
     void (*clear)();
 
-    /// "MasterData/card.csv", or "Master/local_se.csv" for a local table.
+    /// "MasterData/card.csv", or "Master/local_se" for a local table.
     string Key() const;
 };
 

@@ -6,7 +6,8 @@
 //
 // That declares the row `PositionLevelMst`, whose columns are public members, and `PositionLevelTable`, which
 // holds the rows and has `FindAtParamRate` and `FindAllAtParamRate` for each column. A row with accessors of
-// its own is a struct that begins with `KELM_COLUMNS`. A new table also needs an entry in
+// its own is a struct that begins with `KELM_COLUMNS`, followed by its `XxxMstListExtensions` and `XxxTable`
+// aliases. A new table also needs an entry in
 // master/table_list.cpp. docs/master-data.md describes the files.
 
 #include "base/action.h"
@@ -17,6 +18,8 @@
 #define KELM_COLUMNS(fileName, ...)                                                                          \
     static constexpr ::kelm::string_view FILE_NAME = fileName;                                               \
     KELM_MEMBERS(__VA_ARGS__)                                                                                \
+    /** The line of the file that the row was read from, as written; empty for a row made in code. */        \
+    ::kelm::string RawLine{};                                                                                \
     template <class Row>                                                                                     \
     struct Finders {                                                                                         \
         KELM_FOR_EACH(KELM_DETAIL_FINDERS, __VA_ARGS__)                                                      \
@@ -75,7 +78,7 @@ constexpr bool IsListColumn<List<T>> = true;
 using LoadCsv = void (*)(string_view csv);
 void LoadTableFromAssetBundle(string_view name, LoadCsv loadFromCsv, Action<> onLoaded);
 void LoadTableFromLocal(string_view name, LoadCsv loadFromCsv, Action<> onLoaded);
-string TableToJson(const TypeInfo& rowType, size_t count, const void* (*rowAt)(size_t index));
+string TableToJson(std::span<const FieldInfo> columns, size_t count, string_view (*lineAt)(size_t index));
 } // namespace detail
 
 /// The first row whose column has this value; empty when none has. Callers that expect a row say so with
@@ -129,8 +132,9 @@ public:
         detail::LoadTableFromLocal(Row::FILE_NAME, &MasterTable::LoadFromCsv, std::move(onLoaded));
     }
 
-    /// Every row as an indented JSON object, a line feed between two; empty for an empty table. For people.
-    static string ToJson() { return detail::TableToJson(TypeOf<Row>(), s_rows.size(), &RowAt); }
+    /// Every row's cells as they were written, as an indented JSON object, a line feed between two; empty for
+    /// an empty table. For people.
+    static string ToJson() { return detail::TableToJson(TypeOf<Row>().fields(), s_rows.size(), &LineAt); }
 
     /// Replaces all rows. Rows that were handed out before keep their values.
     static void LoadFromCsv(string_view csv) {
@@ -145,6 +149,7 @@ public:
         MasterCsv::ForEachLine(csv, [&](string_view line) {
             Row& row = block->emplace_back();
             MasterCsv::ReadRow(line, columns, &row);
+            row.RawLine = line;
             rows.emplace_back(block, &row);
         });
         s_rows = std::move(rows);
@@ -213,7 +218,7 @@ public:
     }
 
 private:
-    static const void* RowAt(size_t index) { return &*s_rows[index]; }
+    static string_view LineAt(size_t index) { return s_rows[index]->RawLine; }
 
     /// One value for each lambda, made again whenever `count` has moved on since it was made.
     template <class Make>

@@ -26,7 +26,7 @@ public:
     string ReplyKey() const override { return WireFormat::SigningKey(m_sessionId); }
 
     bool Dispatch(string_view payload, i32 rpc) override {
-        return Protocol::Dispatch(payload, FUNCTIONS(rpc));
+        return Protocol::dispatch(payload, FUNCTIONS(rpc));
     }
 
     void OnSetCookie(string_view header) override {
@@ -242,7 +242,7 @@ void OnSent(bool isSync, FUNCTIONS rpc, const void* sendParam) {
     client.m_engine.Request({id, sequence, client.m_sessionId, CreateFormData(id, sequence, json)});
 }
 
-bool Dispatch(string_view payload, FUNCTIONS request) {
+bool dispatch(string_view payload, FUNCTIONS) {
     if (payload.empty()) return false;
     // Nothing is raised before everything is decoded: a reply that fails is posted again, and the same answer
     // comes back, so pushes raised before the failing item would be applied twice.
@@ -258,7 +258,6 @@ bool Dispatch(string_view payload, FUNCTIONS request) {
         const MessageType* type = Catalogue().FindReceived(item->Id);
         if (!type) continue;
         if (item->Json.empty() || item->Json == "null") {
-            Log::Warning("The reply to request {} holds item {} without a record", i32(request), item->Id);
             onErrorParseJson(item->Id, item->Json);
             return false;
         }

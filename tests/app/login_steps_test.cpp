@@ -50,7 +50,7 @@ TEST(LoginSteps, AnUnfinishedTutorialHasItsSuspendedCourseDeletedFirst) {
     EXPECT_THAT(heard, IsEmpty()) << "waits for the server";
     string payload;
     WireFormat::AppendItem(payload, 3211, R"({"result":0})");
-    EXPECT_TRUE(Protocol::Dispatch(payload, static_cast<FUNCTIONS>(3210)));
+    EXPECT_TRUE(Protocol::dispatch(payload, static_cast<FUNCTIONS>(3210)));
     EXPECT_THAT(heard, ElementsAre("unfinished"));
 
     MngTutorialFlag::SetTutorialFlag(true, TUTORIAL_FLAG::TUTORIAL_END);
@@ -73,7 +73,7 @@ TEST(LoginSteps, AClockThatCannotBeReadEndsInTheErrorDialog) {
         LoginSteps::SyncClock([&heard] { heard.push_back("synced"); });
         string payload;
         WireFormat::AppendItem(payload, 21, fmt::format(R"({{"result":0,"server_utc":"{}"}})", serverUtc));
-        EXPECT_TRUE(Protocol::Dispatch(payload, static_cast<FUNCTIONS>(20)));
+        EXPECT_TRUE(Protocol::dispatch(payload, static_cast<FUNCTIONS>(20)));
     }
     EXPECT_THAT(heard, ElementsAre("error", "synced"));
     EXPECT_EQ(MngServerInfo::Now().ToString(), "2026/04/01 09:00:00");

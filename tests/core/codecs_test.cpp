@@ -69,6 +69,11 @@ TEST(Codecs, GzipReadsTheGzipProgramAndRefusesDamageAndBombs) {
     Bytes damaged = member;
     damaged[damaged.size() - 6] ^= 1;
     EXPECT_THROW(GZipCompressor::Decompress(damaged), Error);
+    // "ab" and "cd" packed one after the other by the gzip program: a stream of two members.
+    const Bytes members =
+        Base64Encoder::DecodeBytes("H4sIAAAAAAAAA0tMAgBtSIOeAgAAAB+LCAAAAAAAAANLTgEA2o/WRQIAAAA=");
+    EXPECT_EQ(GZipCompressor::Decompress(members), ToBytes("abcd"));
+    EXPECT_THROW(GZipCompressor::Decompress(Bytes(members.begin(), members.end() - 4)), Error);
 
     // The header holds the local date and time of packing, as seconds from 1970, little-endian.
     const char* const zone = std::getenv("TZ");

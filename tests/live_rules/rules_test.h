@@ -24,7 +24,9 @@ struct FakeCard : ICardData {
     ParamData params{1000, 2000, 4000};
     u32 appealId = VOCAL_APPEAL, charaId = 1, unitId = 1;
     PARAM_TYPE type = PARAM_TYPE::VOCAL;
+    /// At every position, or only at `levelPosition` when that is set.
     u16 positionLevel = 0;
+    POSITION_TYPE levelPosition = POSITION_TYPE::NONE;
     Ptr<kelm::CardMst> row;
     Ptr<SkillData> centerSkill;
     PtrList<SkillData> skills;
@@ -47,7 +49,9 @@ struct FakeCard : ICardData {
     PtrList<SkillData> SkillList() const override { return skills; }
     PtrList<AbilityData> AbilityList() const override { return {}; }
     PtrList<CostumeData> CostumeList() const override { return {}; }
-    u16 GetPositionLevel(POSITION_TYPE) const override { return positionLevel; }
+    u16 GetPositionLevel(POSITION_TYPE position) const override {
+        return levelPosition == POSITION_TYPE::NONE || position == levelPosition ? positionLevel : 0;
+    }
 };
 
 /// Small tables whose numbers are exact in binary, so that results can be worked out by hand, and a 60 s

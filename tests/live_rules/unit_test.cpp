@@ -61,6 +61,25 @@ TEST_F(UnitTest, SpecialLivesItemsSongsAndPositionsRaiseValues) {
     EXPECT_EQ(unit->GetMainCard()->GetParamRate(PARAM_TYPE::DANCE, music, nullptr), 1750);
 }
 
+// The rate is that of the card's level at the position where she stands, not at her best one.
+TEST_F(UnitTest, ThePositionRateIsOfTheLevelWhereTheCardStands) {
+    const auto card = New<FakeCard>();
+    card->positionLevel = 3;
+    card->levelPosition = LEFT_FRONT;
+    const struct {
+        const char* rows;
+        POSITION_TYPE placed;
+        u32 rate;
+    } cases[] = {{"0,100\n3,750", CENTER, 100}, {"0,100\n3,750", LEFT_FRONT, 750}, {"0,100", LEFT_FRONT, 0}};
+    for (const auto& c : cases) {
+        PositionLevelTable::LoadFromCsv(c.rows);
+        EXPECT_EQ(
+            LiveDataCreator::CreateCardData(card, c.placed, LiveCardType::MAIN)->PositionCorrectionValue(),
+            c.rate)
+            << c.rows << " at " << EnumName(c.placed);
+    }
+}
+
 TEST_F(UnitTest, SetupSumsThePositionsThenRunsTheRateStepOnce) {
     const auto small = New<FakeCard>();
     small->params = {1, 2, 3};

@@ -21,6 +21,7 @@
 #include "doors/scene_door.h"
 #include "master/cards/card.h"
 #include "master/charas/chara.h"
+#include "master/live/live_const.h"
 #include "master/player/player_level.h"
 #include "master/texts/system_text.h"
 #include "model3d/background/three_d_background_scene.h"
@@ -58,6 +59,9 @@ TEST(Wiring, ListsEveryStateThatAScreenStates) {
     // The card and idol selections are kept across loads; the return to the title lets the next load show.
     EXPECT_TRUE(Lists(SystemClearList(), &CardTable::Clear));
     EXPECT_TRUE(Lists(SystemClearList(), &CharaTable::Clear));
+    // The live constants are the lives' own to load and clear.
+    EXPECT_FALSE(Lists(SystemClearList(), &LiveConstIdExt::Clear));
+    EXPECT_FALSE(Lists(StartOverList(), &LiveConstIdExt::Clear));
 }
 
 // The other way round: a screen that a list names takes its call from what it states, and one that states

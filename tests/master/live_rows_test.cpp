@@ -51,6 +51,12 @@ TEST(LiveSetting, AnEmptyRowCorrectsNothingAndAnUnknownIdFindsNoRow) {
     EXPECT_EQ(empty.VocalCorrectionValue + empty.EnableVoltageGaugeRange + empty.VoltageBaseCoefficient,
               0.0f);
 
+    LiveSettingTable::LoadFromCsv("1,,,,,,,9000,11000,12000,40,5");
+    const LiveSettingMst& rates = *LiveSettingTable::First();
+    EXPECT_EQ(std::tuple(rates.VocalCorrectionValue, rates.DanceCorrectionValue, rates.StyleCorrectionValue),
+              std::tuple(9000u, 11000u, 12000u));
+    EXPECT_EQ(std::pair(rates.EnableVoltageGaugeRange, rates.VoltageBaseCoefficient), std::pair(40.0f, 5.0f));
+
     LiveSettingTable::LoadFromCsv("4,[0],[2]\n5");
     EXPECT_FALSE(LiveSettingTable::FindAtSettingId(9));
     EXPECT_EQ(LiveSettingTable::FindOrFirst(&LiveSettingMst::SettingId, 9)->SettingId, 4u);

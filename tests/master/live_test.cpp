@@ -22,6 +22,7 @@ TEST(LiveConst, ReadsTheColumnOfTheLiveUnlessASettingReplacesIt) {
     LiveConstIdExt::Load(LiveConstType::PRODUCE, LiveSettingTable::First());
     EXPECT_EQ(LiveConstIdExt::ApAddValuePerSecond(), 1.5f);
     EXPECT_EQ(LiveConstIdExt::VoltageBaseCoefficient(), 7);
+    EXPECT_EQ(LiveConstIdExt::EnableVoltageGaugeRange(), 60);
     EXPECT_EQ(LiveConstIdExt::InitApValue(), 0.0f);
     EXPECT_EQ(LiveConstIdExt::GetValueFromLiveConstMst(LIVE_CONST_ID::VOLTAGE_BASE_COEFFICIENT), 2.0f);
     EXPECT_EQ(LiveConstIdExt::GetValueFromLiveSettingMst(LIVE_CONST_ID::VOLTAGE_BASE_COEFFICIENT), 7.0f);
@@ -32,6 +33,10 @@ TEST(LiveConst, ReadsTheColumnOfTheLiveUnlessASettingReplacesIt) {
     LiveConstIdExt::Load(LiveConstType::BATTLE);
     EXPECT_EQ(LiveConstIdExt::ApAddValuePerSecond(), 5.0f);
     EXPECT_EQ(LiveConstIdExt::VoltageBaseCoefficient(), -5);
+    LiveConstIdExt::Clear();
+    LiveConstIdExt::Load(LiveConstType(9));
+    EXPECT_EQ(LiveConstIdExt::ApAddValuePerSecond(), 0.0f) << "a kind of live that has no column";
+    EXPECT_EQ(LiveConstIdExt::VoltageBaseCoefficient(), 0);
     LiveConstIdExt::Clear();
 }
 
@@ -89,6 +94,19 @@ string MusicRow(std::initializer_list<std::pair<int, string_view>> cells) {
     string csv = row[0];
     for (size_t i = 1; i < row.size(); ++i) csv += "," + row[i];
     return csv;
+}
+
+TEST(Music, ASlotReadsItsStandingRowAndHeldModelAndOnePastTheEndFindsRowZero) {
+    // Columns: 25 the standing places, 30 the held models.
+    MusicTable::LoadFromCsv(MusicRow({{0, "1"}, {25, "[4/9]"}, {30, "[0/9]"}}));
+    StandingPositionTable::LoadFromCsv("4,[1.5/0/-2],30\n0,[5/5/5],10");
+    const MusicMst& music = *MusicTable::First();
+    EXPECT_EQ(music.GetStandingRotation(0), 30.0f);
+    EXPECT_EQ(music.GetStandingPosition(1), Vec3(0)) << "no row 9";
+    EXPECT_EQ(music.GetStandingPosition(3), Vec3(5, 5, 5));
+    EXPECT_EQ(music.GetStandingRotation(3), 10.0f);
+    EXPECT_EQ(music.GetHoldingModelId(1), 9u);
+    EXPECT_EQ(music.GetHoldingModelId(2), 0u);
 }
 
 TEST(Music, DerivesItsPathsFlagsAndTimes) {

@@ -83,7 +83,7 @@ TEST_F(MasterManagerTest, ALoadBegunBeforeAClearStillCompletesAndEndsTheLoadingW
 
 TEST_F(MasterManagerTest, LoadsTheLocalTablesAtOnceAndTakesAMissingOneAsEmpty) {
     LocalBgmTable::LoadFromCsv("TITLE");
-    Assets::Mount(MakeMemorySource({{"Master/local_se.csv", "CANCEL_01,SE_LOCAL,cancel,"}}));
+    Assets::Mount(MakeMemorySource({{"Master/local_se", "CANCEL_01,SE_LOCAL,cancel,"}}));
     bool isCompleted = false;
     MasterManager::LoadLocalAll([&] { isCompleted = MasterManager::IsLoadingLocal(); });
     EXPECT_TRUE(isCompleted) << "the callback runs while the load still counts as under way";

@@ -39,7 +39,7 @@ TEST_F(ShelfLoad, FillsATableFromTheBundleOrTheLocalCopyAndThenCallsBack) {
         {"the content layer's text", From::Bundle, Source::Answers, {}, {5, 6}, true},
         {"a file that never arrives", From::Bundle, Source::Silent, {}, {1}, false},
         {"the mounted bundle file", From::Bundle, Source::None, {{"MasterData/shelf.csv", "7"}}, {7}, true},
-        {"the local copy", From::Local, Source::Answers, {{"Master/shelf.csv", "8\n\n9"}}, {8, 9}, true},
+        {"the local copy", From::Local, Source::Answers, {{"Master/shelf", "8\n\n9"}}, {8, 9}, true},
         {"no local copy", From::Local, Source::Answers, {{"MasterData/shelf.csv", "7"}}, {}, true},
     };
     for (const auto& c : cases) {
@@ -67,29 +67,32 @@ TEST_F(ShelfLoad, FillsATableFromTheBundleOrTheLocalCopyAndThenCallsBack) {
     EXPECT_NO_THROW(ShelfTable::LoadFromLocal()) << "the callback may be left out";
 }
 
-// For people to read: a text's line breaks and quotes show as they are, unescaped.
-TEST(ShelfJson, DumpsEveryRowAsAnIndentedObject) {
+// For people to read: each cell as it was written, quotes unescaped, whether it reads or not; a cell that the
+// line lacks is null.
+TEST(ShelfJson, DumpsEveryRowsCellsAsAnIndentedObject) {
     constexpr const char* DANCER = R"({
-  "Id": 3,
-  "Type": 2,
-  "Ids": [
-    1,
-    2
-  ],
-  "Name": "a
-"b""
+  "_id": "3",
+  "_type": "DANCE",
+  "_ids": "[1/2]",
+  "_name": "a<br>"b""
 })";
-    constexpr const char* BLANK = R"({
-  "Id": 4,
-  "Type": 0,
-  "Ids": [],
-  "Name": ""
+    constexpr const char* UNREAD = R"({
+  "_id": "x",
+  "_type": "99",
+  "_ids": "",
+  "_name": null
+})";
+    constexpr const char* SHORT = R"({
+  "_id": "4",
+  "_type": null,
+  "_ids": null,
+  "_name": null
 })";
     const std::pair<const char*, string> cases[] = {
         {"", ""},
         {" \n", ""},
         {"3,DANCE,[1/2],a<br>\"b\"", DANCER},
-        {"3,DANCE,[1/2],a<br>\"b\"\n4", string(DANCER) + '\n' + BLANK}};
+        {"3,DANCE,[1/2],a<br>\"b\"\nx,99,\n4", string(DANCER) + '\n' + UNREAD + '\n' + SHORT}};
     for (const auto& [csv, json] : cases) {
         ShelfTable::LoadFromCsv(csv);
         EXPECT_EQ(ShelfTable::ToJson(), json) << csv;

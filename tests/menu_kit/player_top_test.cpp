@@ -33,7 +33,7 @@ protected:
         WireFormat::AppendItem(payload, 1002,
                                R"({"load_data":{"cud":[{"c":1,"a":0},{"c":2,"a":0},{"c":3,"a":0}]}})");
         WireFormat::AppendItem(payload, 1001, R"({"result":0})");
-        EXPECT_TRUE(Protocol::Dispatch(payload, static_cast<FUNCTIONS>(1000)));
+        EXPECT_TRUE(Protocol::dispatch(payload, static_cast<FUNCTIONS>(1000)));
         MngServerInfo::SetUnixTime(NOW);
     }
     ~PlayerTopTest() override {

@@ -149,7 +149,7 @@ TEST_F(CardCostumeDeckAnswers, PushesAndInfoItemsReadTheirCompactKeys) {
         heard.push_back(fmt::format("main \"{}\" {}", push.main_deck_data.deck_name,
                                     fmt::join(push.main_deck_data.card_uniqid_list, "/")));
     });
-    EXPECT_TRUE(Protocol::Dispatch(
+    EXPECT_TRUE(Protocol::dispatch(
         Item(5900, R"({"costume_list":[{"ci":301,"chi":4,"ce":250}]})") +
             Item(5032, R"({"costume_list":[{"ci":4,"nu":1,"na":"Gala","cb":301,"ch":0,"cf":0,"cba":9,)"
                        R"("chdf":1,"cfdf":0,"cbdf":1}]})") +

@@ -79,7 +79,7 @@ TEST_F(FriendAnswers, TheListComesAheadOfItsReply) {
     Protocol::recv_friend_search_terms_r += Weak(this, [this](const RecvFriendSearchTermsR& reply) {
         heard.push_back(fmt::format("result {}", i32(reply.result)));
     });
-    EXPECT_TRUE(Protocol::Dispatch(
+    EXPECT_TRUE(Protocol::dispatch(
         Item(10000, R"({"friend_list":[)"
                     R"({"d":{"p":{"u":"9007199254740993","p":"000042","n":"Aoi","l":12},"t":1780000000},)"
                     R"("s":2,"ret":1780000100,"rgt":0},)"

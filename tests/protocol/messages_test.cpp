@@ -382,7 +382,7 @@ protected:
         return text + "#";
     }
 
-    static bool Run(const string& payload) { return Protocol::Dispatch(payload, FUNCTIONS::PING); }
+    static bool Run(const string& payload) { return Protocol::dispatch(payload, FUNCTIONS::PING); }
 
     const string push = Item(2007, R"({"total_fan":"18446744073709551615","unknown":[1]})");
     const string reply = Item(21, R"({"server_utc":"now","result":0})");

@@ -441,7 +441,7 @@ TEST_F(ModesAnswers, InfoItemsPushesAndRepliesReadTheirKeys) {
     };
     string answer;
     for (const auto& [id, json] : items) answer += Item(id, json);
-    EXPECT_TRUE(Protocol::Dispatch(answer + Item(13011, R"({"result":0})"), FUNCTIONS(13010)));
+    EXPECT_TRUE(Protocol::dispatch(answer + Item(13011, R"({"result":0})"), FUNCTIONS(13010)));
     const string_view said[] = {
         "13000 3,4",
         "13001 ",

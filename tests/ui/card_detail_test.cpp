@@ -61,7 +61,7 @@ protected:
     static void AgreeToLock() {
         string payload;
         WireFormat::AppendItem(payload, 4101, R"({"result":0})");
-        EXPECT_TRUE(Protocol::Dispatch(payload, static_cast<FUNCTIONS>(4100)));
+        EXPECT_TRUE(Protocol::dispatch(payload, static_cast<FUNCTIONS>(4100)));
         StepFrames(3);
     }
 

@@ -33,7 +33,7 @@ protected:
     static void AnswerTopicView() {
         string payload;
         WireFormat::AppendItem(payload, 15211, R"({"result":0})");
-        EXPECT_TRUE(Protocol::Dispatch(payload, static_cast<FUNCTIONS>(15210)));
+        EXPECT_TRUE(Protocol::dispatch(payload, static_cast<FUNCTIONS>(15210)));
         StepFrames(3);
     }
 

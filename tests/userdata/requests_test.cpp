@@ -239,7 +239,7 @@ TEST_F(Requests, TheSupportListIsFilledInPlaceByAnInfoItemAfterTheResult) {
         if (isInfoFirst) WireFormat::AppendItem(body, 2102, info);
         WireFormat::AppendItem(body, 2101, R"({"result":0})");
         if (!isInfoFirst) WireFormat::AppendItem(body, 2102, info);
-        EXPECT_TRUE(Protocol::Dispatch(body, FUNCTIONS::PLAYER_GET_SUPPORT_LIST));
+        EXPECT_TRUE(Protocol::dispatch(body, FUNCTIONS::PLAYER_GET_SUPPORT_LIST));
 
         EXPECT_EQ(sizeAtCall, isInfoFirst ? 2u : 0u) << isInfoFirst;
         ASSERT_TRUE(users) << isInfoFirst;
@@ -256,7 +256,7 @@ TEST_F(Requests, TheSupportListIsFilledInPlaceByAnInfoItemAfterTheResult) {
     WireFormat::AppendItem(body, 2102, R"({"support_user_list":[{"p":{"u":"3"}}]})");
     WireFormat::AppendItem(body, 2102, info);
     WireFormat::AppendItem(body, 2101, R"({"result":0})");
-    EXPECT_TRUE(Protocol::Dispatch(body, FUNCTIONS::PLAYER_GET_SUPPORT_LIST));
+    EXPECT_TRUE(Protocol::dispatch(body, FUNCTIONS::PLAYER_GET_SUPPORT_LIST));
     ASSERT_TRUE(users);
     EXPECT_THAT(Select(*users, [](const auto& user) { return user->PlayerSummaryData()->UserId(); }),
                 ElementsAre(3));
@@ -318,7 +318,7 @@ TEST_F(Requests, TheHomeAnswerIsReadWhenTheResultComes) {
         if (isInfoFirst) WireFormat::AppendItem(body, 1012, info);
         WireFormat::AppendItem(body, 1011, R"({"result":0})");
         if (!isInfoFirst) WireFormat::AppendItem(body, 1012, info);
-        EXPECT_TRUE(Protocol::Dispatch(body, FUNCTIONS::LOAD_HOME));
+        EXPECT_TRUE(Protocol::dispatch(body, FUNCTIONS::LOAD_HOME));
         ASSERT_TRUE(home) << isInfoFirst;
         EXPECT_EQ(home->present_count, isInfoFirst ? count : 0u);
         EXPECT_EQ(MngPlayerData::PresentCount(), count);

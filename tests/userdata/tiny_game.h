@@ -60,7 +60,7 @@ protected:
         for (const auto& [id, json] : items) WireFormat::AppendItem(payload, id, json);
         WireFormat::AppendItem(payload, request + 1, result);
         const test::LogCapture log;
-        EXPECT_TRUE(Protocol::Dispatch(payload, static_cast<FUNCTIONS>(request)));
+        EXPECT_TRUE(Protocol::dispatch(payload, static_cast<FUNCTIONS>(request)));
         EXPECT_THAT(log.warnings, IsEmpty());
     }
     static void Refuse(i32 request) { Reply(request, {}, R"({"result":107})"); }

@@ -18,7 +18,7 @@ namespace {
 using VrCommunicationTest = VrSceneTest;
 
 // An idol who has no line released yet is started all the same: she stands there in her own motion, without
-// a word, until the player says goodbye.
+// a word, until the player says goodbye, or for the thirty seconds of a show that sets no length.
 TEST_F(VrCommunicationTest, WithoutALineSheStandsThereInHerOwnMotionUntilTheEnd) {
     VrCommunicationDoor::door.Put({.m_ctrlMode = VR_CONTROL_MODE::GYRO_AND_SWIPE,
                                    .m_cardData = MngDeckData::CenterCardData(),
@@ -29,6 +29,7 @@ TEST_F(VrCommunicationTest, WithoutALineSheStandsThereInHerOwnMotionUntilTheEnd)
     scene->OnStart();
     SecondsUntil([&] { return scene->IsRunning(); });
     EXPECT_TRUE(scene->IsRunning());
+    EXPECT_NEAR(scene->EndingTime() - float(Time::Now()), 30, TEST_FRAME_SECONDS + 0.001f);
     scene->StartEndTask(false);
     SecondsUntil([&] { return scene->returned > 0; });
     EXPECT_EQ(scene->returned, 1);

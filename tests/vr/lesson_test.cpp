@@ -109,6 +109,36 @@ TEST_F(VrDanceLessonStartTest, SheSpeaksHalfASecondIntoTheDarkAndDancesHalfASeco
     EXPECT_NEAR(SecondsUntil([] { return !FadeManager::IsActive(); }), 0.5f, 0.05f) << "the fade-in";
 }
 
+// A wrapper of her own: a new one has no voice going; a voice stopped early calls the stop's callback and
+// not the play's, one played out calls the play's once; each blocker is a box of its own on her pelvis.
+TEST_F(VrDanceLessonStartTest, TheIdolWrapperTellsAStoppedVoiceFromOnePlayedOut) {
+    const Ptr<VrDanceLessonSceneMst> row = VrDanceLessonSceneTable::FindAtCharaId(1);
+    VrIdolModel idol(lesson->VrIdolModel()->IdolModel());
+    EXPECT_TRUE(idol.IsVoiceEnd());
+    EXPECT_FALSE(idol.IsVoicePrev() || idol.IsVoicePlaying());
+
+    idol.SetQueSheetName(row->CueSheet);
+    Calls played, stopped;
+    EXPECT_TRUE(idol.PlayVoice(row->StartVoiceCue, 0, false, played));
+    StepFrames(3);
+    idol.StopVoice(0, stopped);
+    SecondsUntil([] { return false; }, 1);
+    EXPECT_EQ(idol.VoiceStatus(), SoundStatus::Stop);
+    EXPECT_EQ(std::pair(played.count, stopped.count), std::pair(0, 1));
+
+    Calls ended;
+    idol.PlayVoice(row->EndVoiceCue, 0, false, ended);
+    SecondsUntil([] { return false; }, 1);
+    EXPECT_EQ(idol.VoiceStatus(), SoundStatus::PlayEnd);
+    EXPECT_EQ(ended.count, 1);
+
+    const Ref<Transform> pelvis = idol.IdolModel()->GetBone(IdolBone::Type::Pelvis, true);
+    const size_t blockers = pelvis->GetComponentsInChildren<GazerBlocker>(true).size();
+    idol.CreateGazerBlocker();
+    idol.CreateGazerBlocker();
+    EXPECT_EQ(pelvis->GetComponentsInChildren<GazerBlocker>(true).size(), blockers + 2);
+}
+
 TEST_F(VrDanceLessonStartTest, TheSkipButtonCutsTheStartVoiceShort) {
     lesson->OnStart();
     SecondsUntil([&] { return IsSkipShown(); });

@@ -26,6 +26,15 @@ namespace kelm::vr {
 class CountedLive : public CountedReturn<VrLiveScene> {};
 KELM_COMPONENT(CountedLive)
 
+/// Leaves as the live itself does.
+class LeavingLive : public VrLiveScene {
+public:
+    using VrLiveScene::IdolModels;
+    using VrLiveScene::OnInit;
+    using VrLiveScene::OnStart;
+};
+KELM_COMPONENT(LeavingLive)
+
 namespace {
 
 using VrLiveTest = OfflinePlayerTest;
@@ -145,6 +154,28 @@ TEST_F(VrLiveShowTest, TheLiveClockCountsFromTheMusicUntilTheEnd) {
         EXPECT_EQ(LiveTimeManager::MusicTime(), endedAt) << "after the end";
         live->GetSceneObject()->DestroyImmediate();
     }
+}
+
+// The way back that the record carries is taken once, after the end fade and two seconds.
+TEST_F(VrLiveShowTest, ALiveLeavesByItsRecordsOwnWayBack) {
+    const Ptr<MusicMst> music = MusicTable::First();
+    BgmTable::LoadFromCsv(music->VrBgmType + ",VR_LIVE,song,\n");
+    AddSheet("VR_LIVE", test::ToneBank({"song"}, "GAME_BGM", List<float>(6, 0.2f), true));
+    const auto left = std::make_shared<int>(0);
+    VrLiveDoor::door.Put({.m_ctrlMode = VR_CONTROL_MODE::NORMAL,
+                          .m_cardData = MngDeckData::MainDeckData()->CardListWithoutNull(),
+                          .m_musicMst = music,
+                          .m_stageMst = StageTable::First(),
+                          .m_onBack = [left] { ++*left; }});
+    const Ref<LeavingLive> leaving = Open<LeavingLive>("VrLiveScene", "LeavingLive");
+    ASSERT_TRUE(StepUntil([this] { return isLoaded; }));
+    leaving->OnStart();
+    leaving->OnEnd(true);
+    EXPECT_NEAR(SecondsUntil([&] { return *left > 0; }), 0.75f + 2, 0.1f);
+    SecondsUntil([] { return false; }, 1);
+    EXPECT_EQ(*left, 1);
+    EXPECT_FALSE(Scenes::IsLoading()) << "the home screen is not loaded";
+    leaving->GetSceneObject()->DestroyImmediate();
 }
 
 } // namespace

@@ -13,6 +13,7 @@ constexpr int ToIndex(POSITION_TYPE position) {
 }
 
 namespace PositionTypeExt {
+using kelm::ToIndex;
 constexpr POSITION_TYPE FromIndex(int index) {
     return static_cast<POSITION_TYPE>(index + 1);
 }

@@ -31,6 +31,7 @@ struct AbilityMst {
     /// As for a skill, but the percentages have two decimals.
     string GetDetail(u32 level) const;
 };
+using AbilityMstListExtensions = MstListExtensions<AbilityMst>;
 using AbilityTable = MasterTable<AbilityMst>;
 
 } // namespace kelm

@@ -43,6 +43,7 @@ struct CardMst {
     i32 GetLiveCutinImagePositionX(bool isAwaked) const { return isAwaked ? AwakeCutinPosX : CutinPosX; }
     i32 GetLiveCutinImagePositionY(bool isAwaked) const { return isAwaked ? AwakeCutinPosY : CutinPosY; }
 };
+using CardMstListExtensions = MstListExtensions<CardMst>;
 
 struct CardTable : MasterTable<CardMst> {
     /// The cards that a player can get: neither tutorial-only nor a rival's. The lists below draw on it.

@@ -13,6 +13,7 @@ struct CardLevelMst {
 
     u32 GetParamRate(PARAM_TYPE type) const { return SelectParam(type, VocalRate, DanceRate, StyleRate); }
 };
+using CardLevelMstListExtensions = MstListExtensions<CardLevelMst>;
 
 /// Owned cards sit above the master tables, so there are no overloads taking a card here: a card asks with
 /// its own growth table (`CardData::GrowthTableId`), as its experience and level getters do.

@@ -13,6 +13,7 @@ struct CardMemorialMst {
 
     Ptr<kelm::CardMst> CardMst() const;
 };
+using CardMemorialMstListExtensions = MstListExtensions<CardMemorialMst>;
 
 struct CardMemorialTable : MasterTable<CardMemorialMst> {
     static Ptr<CardMemorialMst> Find(u32 cardId, u32 memorialId);

@@ -24,6 +24,7 @@ struct CostumeMst {
     bool IsUpStyle() const { return StyleParam != 0; }
     u32 TotalParam() const { return VocalParam + DanceParam + StyleParam; }
 };
+using CostumeMstListExtensions = MstListExtensions<CostumeMst>;
 
 struct CostumeTable : MasterTable<CostumeMst> {
     static Ids IdListAtCostumeType(COSTUME_TYPE type);

@@ -9,6 +9,7 @@ namespace kelm {
 struct DeckRankMst {
     KELM_COLUMNS("deck_rank", (RANK, DeckRank), (u32, ParamMin), (u32, ParamMax));
 };
+using DeckRankMstListExtensions = MstListExtensions<DeckRankMst>;
 
 /// The rank of a list of cards is the rank of their total: the cards sit above the master tables, so their
 /// owners total them first (`GetTotalParam`) and ask for that.

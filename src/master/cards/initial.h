@@ -15,6 +15,7 @@ struct InitialMst {
 
     u32 GetParam(PARAM_TYPE type) const { return SelectParam(type, Vocal, Dance, Style); }
 };
+using InitialMstListExtensions = MstListExtensions<InitialMst>;
 using InitialTable = MasterTable<InitialMst>;
 
 } // namespace kelm

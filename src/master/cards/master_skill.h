@@ -24,6 +24,7 @@ struct MasterSkillMst {
     string GetDetail(u32 level) const;
     string GetDetailSimple(u32 level) const;
 };
+using MasterSkillMstListExtensions = MstListExtensions<MasterSkillMst>;
 using MasterSkillTable = MasterTable<MasterSkillMst>;
 
 } // namespace kelm

@@ -45,6 +45,7 @@ struct SkillMst {
     /// Fills $effect_val_N$ (whole percent, no sign), $effect_time_N$ and $condition_val_N$; N counts from 1.
     string GetDetail(u32 level) const;
 };
+using SkillMstListExtensions = MstListExtensions<SkillMst>;
 using SkillTable = MasterTable<SkillMst>;
 
 } // namespace kelm

@@ -45,6 +45,7 @@ struct SpherePanelMst {
     }
     string GetDetailMessage(const SphereCardNames& card) const;
 };
+using SpherePanelMstListExtensions = MstListExtensions<SpherePanelMst>;
 
 struct SpherePanelTable : MasterTable<SpherePanelMst> {
     static Ptr<SpherePanelMst> FindAtPanelIdAndSphereId(u32 panelId, u32 sphereId);

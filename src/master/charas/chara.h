@@ -52,6 +52,7 @@ private:
     mutable optional<string> m_heightWithUnit, m_threeSize, m_schoolNameWithYear, m_texturePath,
         m_preloadTexturePath;
 };
+using CharaMstListExtensions = MstListExtensions<CharaMst>;
 
 struct CharaTable : MasterTable<CharaMst> {
     /// The main idols, and those of them that are released.

@@ -17,6 +17,7 @@ struct CharaClothesMst {
     bool IsExistExpressions() const { return ExpressionsExistFlag == 1; }
     bool IsNotExistExpressions() const { return !IsExistExpressions(); }
 };
+using CharaClothesMstListExtensions = MstListExtensions<CharaClothesMst>;
 
 struct CharaClothesTable : MasterTable<CharaClothesMst> {
     static Ptr<CharaClothesMst> Find(u32 charaId, string_view clothes);

@@ -23,6 +23,7 @@ struct CharaModelStgMst {
     /// The idol's row, or else the table's first.
     static Ptr<CharaModelStgMst> Find(const Ptr<CharaMst>& chara);
 };
+using CharaModelStgMstListExtensions = MstListExtensions<CharaModelStgMst>;
 using CharaModelStgTable = MasterTable<CharaModelStgMst>;
 
 /// A body animation with the face animation that goes with it. Rows two to five of the file are found by
@@ -36,6 +37,7 @@ struct CharaMotionMst {
     bool IsMusic() const { return MotionType == MOTION_TYPE::MUSIC; }
     bool IsHome() const { return MotionType == MOTION_TYPE::HOME; }
 };
+using CharaMotionMstListExtensions = MstListExtensions<CharaMotionMst>;
 using CharaMotionTable = MasterTable<CharaMotionMst>;
 
 KELM_TABLE(CharaFaceModel, "chara_face_model", (u32, ModelId), (string, AssetPath));
@@ -48,6 +50,7 @@ struct SkinMaterialMst {
     KELM_COLUMNS("skin_material", (u32, ModelId), (SKIN_TEX_TYPE, SkinTexType),
                  (SKIRT_SHADOW_TYPE, SkirtShadowType), (string, AssetPath));
 };
+using SkinMaterialMstListExtensions = MstListExtensions<SkinMaterialMst>;
 
 struct SkinMaterialTable : MasterTable<SkinMaterialMst> {
     /// The material of that combination, or else of the first row; empty when the table is.

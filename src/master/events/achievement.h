@@ -14,6 +14,7 @@ struct AchievementMst {
         return device == DEVICE_TYPE::ANDROID ? GooglePlayGameId : GameCenterId;
     }
 };
+using AchievementMstListExtensions = MstListExtensions<AchievementMst>;
 using AchievementTable = MasterTable<AchievementMst>;
 
 } // namespace kelm

@@ -16,6 +16,7 @@ struct LoginBonusMst {
     string EndTimeStr() const;
     string TermStr() const;
 };
+using LoginBonusMstListExtensions = MstListExtensions<LoginBonusMst>;
 using LoginBonusTable = MasterTable<LoginBonusMst>;
 
 /// Several rows may share an id, and are then given together.

@@ -24,6 +24,7 @@ struct RankingElectionMst {
     DateTime BeginDate() const;
     DateTime EndDate() const;
 };
+using RankingElectionMstListExtensions = MstListExtensions<RankingElectionMst>;
 using RankingElectionTable = MasterTable<RankingElectionMst>;
 
 } // namespace kelm

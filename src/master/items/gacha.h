@@ -29,6 +29,7 @@ struct GachaMst {
     /// How many draws a balance pays for; none when the row has no price.
     u32 AffordableCount(u32 balance) const { return Price == 0 ? 0 : balance / Price; }
 };
+using GachaMstListExtensions = MstListExtensions<GachaMst>;
 
 struct GachaTable : MasterTable<GachaMst> {
     /// The first row paid with friend points, and its price; 0 without one. The row found is kept until
@@ -52,6 +53,7 @@ struct GachaSpecialEffectRateMst {
     bool IsMultiBool() const { return IsMulti == 1; }
     bool IsResultBool() const { return IsResult == 1; }
 };
+using GachaSpecialEffectRateMstListExtensions = MstListExtensions<GachaSpecialEffectRateMst>;
 
 struct GachaSpecialEffectRateTable : MasterTable<GachaSpecialEffectRateMst> {
     /// Picks by weight. Without a pick the row is empty: pattern 0, not great.
@@ -67,6 +69,7 @@ struct GachaRiseupEffectRateMst {
     bool IsSpecialBool() const { return IsSpecial == 1; }
     bool IsResultBool() const { return IsResult == 1; }
 };
+using GachaRiseupEffectRateMstListExtensions = MstListExtensions<GachaRiseupEffectRateMst>;
 
 struct GachaRiseupEffectRateTable : MasterTable<GachaRiseupEffectRateMst> {
     /// Picks by weight for one card of a reveal that began with `opening`. No pick means no rise.

@@ -25,6 +25,7 @@ struct ItemMst {
     bool IsTrainingFabric() const { return IsFabricFor(ITEM_MATERIAL_TYPE::TRAINING); }
     bool IsTalentMixFabric() const { return IsFabricFor(ITEM_MATERIAL_TYPE::TALENT_MIX); }
 };
+using ItemMstListExtensions = MstListExtensions<ItemMst>;
 
 struct ItemTable : MasterTable<ItemMst> {
     static Ids IdList();

@@ -29,6 +29,7 @@ struct AppealTimingMst {
     /// A window for every entry of `Timing`, in order.
     List<AppealTimeData> GetAppealTimingData() const;
 };
+using AppealTimingMstListExtensions = MstListExtensions<AppealTimingMst>;
 using AppealTimingTable = MasterTable<AppealTimingMst>;
 
 /// How a live picks the pattern of its song's windows. A solo live draws one; the lives that several

@@ -7,6 +7,7 @@ namespace kelm {
 struct BattleRankMst {
     KELM_COLUMNS("battle_rank", (u32, Rank), (u32, Point));
 };
+using BattleRankMstListExtensions = MstListExtensions<BattleRankMst>;
 
 /// Both give 0 for an empty table.
 struct BattleRankTable : MasterTable<BattleRankMst> {

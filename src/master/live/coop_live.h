@@ -38,6 +38,7 @@ struct CoopLiveMst {
     /// What `RewardList` made of the rows above on its first call for this row, kept while the row lives.
     mutable optional<List<Ptr<RewardData>>> m_rewardList;
 };
+using CoopLiveMstListExtensions = MstListExtensions<CoopLiveMst>;
 
 struct CoopLiveTable : MasterTable<CoopLiveMst> {
     /// The rows open at that second, both ends of their term included, in order; of the table without rows.

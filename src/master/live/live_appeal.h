@@ -38,6 +38,7 @@ private:
     mutable optional<string> m_liveAppealNameWithLevel;
     mutable optional<u32> m_mainAppealPowerUint;
 };
+using LiveAppealMstListExtensions = MstListExtensions<LiveAppealMst>;
 using LiveAppealTable = MasterTable<LiveAppealMst>;
 
 } // namespace kelm

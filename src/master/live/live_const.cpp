@@ -2,7 +2,7 @@
 
 #include "base/numeric.h"
 
-#include <map>
+#include <unordered_map>
 
 namespace kelm {
 
@@ -15,7 +15,8 @@ LIVE_CONST_ID LIVE_CONST_ID_Extensions::ToEnum(string_view text) {
 }
 
 LIVE_CONST_ID LiveConstMst::ConstId() const {
-    return LIVE_CONST_ID_Extensions::ToEnum(Key);
+    if (!m_constId) m_constId = LIVE_CONST_ID_Extensions::ToEnum(Key);
+    return *m_constId;
 }
 
 float LiveConstMst::GetValue(LiveConstType constType) const {
@@ -34,7 +35,7 @@ namespace {
 
 using enum LIVE_CONST_ID;
 
-std::map<LIVE_CONST_ID, float> loadedValues;
+std::unordered_map<LIVE_CONST_ID, float, LiveConstIdComparer, LiveConstIdComparer> loadedValues;
 Ptr<LiveSettingMst> loadedSetting;
 
 /// The typed constants, each as it was first read.

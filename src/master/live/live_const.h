@@ -13,10 +13,14 @@ struct LiveConstMst {
                  (float, FreeLiveBattleValue), (float, CoopLiveValue), (float, BattleLiveValue),
                  (string, Comment));
 
-    /// NONE unless Key is exactly the name of a constant.
+    /// NONE unless Key is exactly the name of a constant. Worked out on first use.
     LIVE_CONST_ID ConstId() const;
     float GetValue(LiveConstType constType) const;
+
+private:
+    mutable optional<LIVE_CONST_ID> m_constId;
 };
+using LiveConstMstListExtensions = MstListExtensions<LiveConstMst>;
 using LiveConstTable = MasterTable<LiveConstMst>;
 
 /// The names by which the table's keys name the constants.

@@ -16,6 +16,7 @@ struct StageEffectCameraMotionMst {
     KELM_COLUMNS("stage_effect_camera_motion", (u32, StageModelId), (STAGE_EFFECT_TYPE, StageEffectType),
                  (u32, CameraMotionId));
 };
+using StageEffectCameraMotionMstListExtensions = MstListExtensions<StageEffectCameraMotionMst>;
 
 struct StageEffectCameraMotionTable : MasterTable<StageEffectCameraMotionMst> {
     /// The camera of that effect on that stage. Both tables fall back on their first row.

@@ -21,6 +21,7 @@ struct LiveSettingMst {
     float GetVoltageCorrectionValue(u32 voltageValue) const;
     float GetCallAddApValue(TimingResult timing) const;
 };
+using LiveSettingMstListExtensions = MstListExtensions<LiveSettingMst>;
 using LiveSettingTable = MasterTable<LiveSettingMst>;
 
 } // namespace kelm

@@ -17,6 +17,7 @@ struct StandingPositionMst {
     /// A coordinate that the row lacks is 0.
     Vec3 GetPosition() const;
 };
+using StandingPositionMstListExtensions = MstListExtensions<StandingPositionMst>;
 using StandingPositionTable = MasterTable<StandingPositionMst>;
 
 /// A song. Times are in seconds. A `positionId` is the number of a stage slot minus one.
@@ -70,6 +71,7 @@ private:
     mutable optional<List<bool>> m_isBackDancerList;
     mutable Ptr<StageMst> m_tenLiveStageMst;
 };
+using MusicMstListExtensions = MstListExtensions<MusicMst>;
 using MusicTable = MasterTable<MusicMst>;
 
 /// The colour of the glow sticks waved for an idol: red, green and blue from 0 to 255.

@@ -21,6 +21,7 @@ struct StageMst {
 private:
     mutable optional<string> m_capturePath;
 };
+using StageMstListExtensions = MstListExtensions<StageMst>;
 using StageTable = MasterTable<StageMst>;
 
 /// The main stages, and those that special appeals switch to.

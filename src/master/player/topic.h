@@ -11,6 +11,7 @@ struct TopicMst {
     u32 Id() const { return TopicId; }
     string TexturePath() const { return "Textures/Topic/" + ImageFilename + ".png"; }
 };
+using TopicMstListExtensions = MstListExtensions<TopicMst>;
 using TopicTable = MasterTable<TopicMst>;
 
 } // namespace kelm

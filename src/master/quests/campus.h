@@ -18,6 +18,7 @@ struct CampusAreaMst {
     /// The campus scene knows the landscape column by this name too: the landscape object that it scrolls.
     const string& LandscapeObjectPath() const { return LandscapeTemplatePath; }
 };
+using CampusAreaMstListExtensions = MstListExtensions<CampusAreaMst>;
 
 struct CampusAreaTable : MasterTable<CampusAreaMst> {
     static Ptr<CampusAreaMst> FindAtLandscapeObjectPath(const string& path) {
@@ -96,6 +97,7 @@ private:
     mutable optional<Vec2> m_minPos;
     mutable optional<Vec2> m_maxPos;
 };
+using CampusEventMstListExtensions = MstListExtensions<CampusEventMst>;
 using CampusEventTable = MasterTable<CampusEventMst>;
 using CampusEventMstListExtensions = MstListExtensions<CampusEventMst>;
 

@@ -35,6 +35,7 @@ struct ExpeditionMst {
     /// An empty filter passes everything.
     bool IsFilter(const List<EXPEDITION_FILTER_FLAG>& filterList) const;
 };
+using ExpeditionMstListExtensions = MstListExtensions<ExpeditionMst>;
 using ExpeditionTable = MasterTable<ExpeditionMst>;
 using ExpeditionMstListExtensions = MstListExtensions<ExpeditionMst>;
 

@@ -31,6 +31,7 @@ struct LessonAcquireEffectStarMst {
     KELM_COLUMNS("lesson_acquire_effect_star", (string, EffectStarSizeSpriteName),
                  (i32, EffectStarThreshold));
 };
+using LessonAcquireEffectStarMstListExtensions = MstListExtensions<LessonAcquireEffectStarMst>;
 
 struct LessonAcquireEffectStarTable : MasterTable<LessonAcquireEffectStarMst> {
     /// How many stars fly for so many points; a remainder below the smallest size still gets one.

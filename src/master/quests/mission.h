@@ -22,6 +22,7 @@ struct MissionMst {
         return MissionRewardTable::FindEach(&MissionRewardMst::MissionRewardId, MissionRewardList);
     }
 };
+using MissionMstListExtensions = MstListExtensions<MissionMst>;
 using MissionTable = MasterTable<MissionMst>;
 
 } // namespace kelm

@@ -20,6 +20,7 @@ struct QuestGuestCharaMst {
     Ptr<kelm::CharaMst> CharaMst() const;
     string FullName() const;
 };
+using QuestGuestCharaMstListExtensions = MstListExtensions<QuestGuestCharaMst>;
 using QuestGuestCharaTable = MasterTable<QuestGuestCharaMst>;
 
 /// One difficulty of one episode of the produce course. Its turn counter starts at 0 and rises with each
@@ -54,6 +55,7 @@ struct QuestMst {
     List<Ptr<LessonMst>> LessonMenuMstList() const;
     List<Ptr<LessonMst>> AllLessonMstList() const;
 };
+using QuestMstListExtensions = MstListExtensions<QuestMst>;
 using QuestTable = MasterTable<QuestMst>;
 
 } // namespace kelm

@@ -10,6 +10,7 @@ namespace kelm {
 struct QuestConditionMst {
     KELM_COLUMNS("quest_condition", (QUEST_CONDITION_TYPE, QuestConditionType), (u32, Min), (u32, Max));
 };
+using QuestConditionMstListExtensions = MstListExtensions<QuestConditionMst>;
 
 struct QuestConditionTable : MasterTable<QuestConditionMst> {
     /// The first band that holds the condition. A maximum of 0 is in no band.
@@ -23,6 +24,7 @@ struct QuestConditionTable : MasterTable<QuestConditionMst> {
 struct QuestParamBonusMst {
     KELM_COLUMNS("quest_param_bonus", (QUEST_PARAM_BONUS_TYPE, QuestParamBonusType), (i32, Min), (i32, Max));
 };
+using QuestParamBonusMstListExtensions = MstListExtensions<QuestParamBonusMst>;
 
 struct QuestParamBonusTable : MasterTable<QuestParamBonusMst> {
     static Ptr<QuestParamBonusMst> FindAtTotalBonus(i32 totalBonus);

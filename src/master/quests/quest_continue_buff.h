@@ -13,6 +13,7 @@ struct QuestContinueBuffMst {
 
     string BuffDetail() const;
 };
+using QuestContinueBuffMstListExtensions = MstListExtensions<QuestContinueBuffMst>;
 using QuestContinueBuffTable = MasterTable<QuestContinueBuffMst>;
 
 /// Merges picks into one new row for each kind, ordered by kind: the first pick with the capped sum as its

@@ -24,6 +24,7 @@ struct QuestLiveMst {
     Ptr<kelm::StageMst> StageMst() const;
     Ptr<kelm::RivalUnitMst> RivalUnitMst() const;
 };
+using QuestLiveMstListExtensions = MstListExtensions<QuestLiveMst>;
 using QuestLiveTable = MasterTable<QuestLiveMst>;
 
 KELM_TABLE(QuestLiveRehearsal, "quest_live_rehearsal", (u32, RecoveryCondition));

@@ -15,6 +15,7 @@ struct EndingStgMst {
         return chapterId == ChapterId && episodeNumber == EpisodeNumber;
     }
 };
+using EndingStgMstListExtensions = MstListExtensions<EndingStgMst>;
 using EndingStgTable = MasterTable<EndingStgMst>;
 
 /// A still of the credit roll.
@@ -32,6 +33,7 @@ struct CreditMst {
     bool IsEmpty() const { return IsEmptyLeft() && IsEmptyRight(); }
     bool IsTexture() const { return TextL.ends_with(".png"); }
 };
+using CreditMstListExtensions = MstListExtensions<CreditMst>;
 using CreditTable = MasterTable<CreditMst>;
 
 } // namespace kelm

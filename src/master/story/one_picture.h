@@ -22,6 +22,7 @@ struct OnePictureMst {
     /// The rectangle in the coordinates of a texture of that many pixels.
     Rect ToUvRect(Vec2 textureSize) const;
 };
+using OnePictureMstListExtensions = MstListExtensions<OnePictureMst>;
 using OnePictureTable = MasterTable<OnePictureMst>;
 using OnePictureMstListExtensions = MstListExtensions<OnePictureMst>;
 

@@ -15,6 +15,7 @@ struct StoryCharaMst {
     u32 Id() const { return StoryId; }
     Ptr<kelm::CharaMst> CharaMst() const;
 };
+using StoryCharaMstListExtensions = MstListExtensions<StoryCharaMst>;
 using StoryCharaTable = MasterTable<StoryCharaMst>;
 
 /// For a story that may have no idol row.
@@ -51,6 +52,7 @@ struct StoryMst {
     string ChapterDispNameMultiline() const;
     string StoryDispName() const;
 };
+using StoryMstListExtensions = MstListExtensions<StoryMst>;
 using StoryTable = MasterTable<StoryMst>;
 using StoryMstListExtensions = MstListExtensions<StoryMst>;
 

@@ -13,6 +13,7 @@ struct TipsMst {
     bool IsWithImage() const { return !IsTextOnly(); }
     string TexturePath() const { return "Textures/Tips/" + ImageFilename + ".png"; }
 };
+using TipsMstListExtensions = MstListExtensions<TipsMst>;
 using TipsTable = MasterTable<TipsMst>;
 
 /// A hint shown after a live.

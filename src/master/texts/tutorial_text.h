@@ -18,6 +18,7 @@ struct TutorialTextMst {
     bool IsTextOnly() const { return ImageFilenameList.empty(); }
     bool IsWithImage() const { return !IsTextOnly(); }
 };
+using TutorialTextMstListExtensions = MstListExtensions<TutorialTextMst>;
 using TutorialTextTable = MasterTable<TutorialTextMst>;
 
 namespace TutorialTextIdExt {

@@ -12,6 +12,7 @@ struct VrCommunicationSceneMst {
                  (List<float>, CameraPosition), (string, CueSheet), (string, VoiceCue),
                  (float, VoiceDelayTime), (u32, HoldingModelId), (u32, ReleaseFanNumber));
 };
+using VrCommunicationSceneMstListExtensions = MstListExtensions<VrCommunicationSceneMst>;
 
 struct VrCommunicationSceneTable : MasterTable<VrCommunicationSceneMst> {
     /// The scenes of an idol that so many fans have released, in file order, and one of them at random, if

@@ -76,7 +76,7 @@ string PointsOf(const CoopLiveMatch& match) {
 /// directly.
 CoopLiveSceneData StandByData() {
     const Ptr<CoopRoomUserData> host = CoopRoomUserData::CreateMyUserData(POSITION_TYPE::CENTER);
-    CoopLiveSceneData data{.m_liveMst = CoopLiveTable::First()};
+    CoopLiveSceneData data{.m_liveMst = CoopLiveTable::First(), .m_appealTimingPattrenId = 1};
     int number = 0;
     for (const POSITION_TYPE position : CoopLiveMatch::POSITIONS) {
         const bool isCom = position != POSITION_TYPE::CENTER;
@@ -113,7 +113,6 @@ class CoopLiveScene : public LiveSceneBase {
                             .Rival = RivalSide(live),
                             .MasterSkills = m_data.m_activeMasterSkillList,
                             .InitialAp = LiveConstIdExt::InitApValue()};
-        if (m_data.m_appealTimingPattrenId == 0) setup.AppealTimingPatternId = {};
         setup.Unit = UnitOf();
         setup.CreateSeats = [unit = setup.Unit, users = m_data.m_userList](const Ptr<RandomGenerator>& dice) {
             return CoopLiveUtils::CreatePlayerDataList(*unit, users, dice);

@@ -30,7 +30,8 @@ bool MusicData::IsFilter(const List<MUSIC_UNIT_FILTER_FLAG>& unitFilterList,
     const auto isInState = [&](MUSIC_DOWNLOAD_FILTER_FLAG flag) {
         return IsDownloaded() == (flag == MUSIC_DOWNLOAD_FILTER_FLAG::DOWNLOADED);
     };
-    return (!IsFiltering(unitFilterList) || Any(unitFilterList, isOfUnit)) &&
+    return (unitFilterList.empty() || unitFilterList.size() >= MusicSortData::NUM_UNIT_FILTER_FLAG ||
+            Any(unitFilterList, isOfUnit)) &&
            PassesAny(downloadFilterList, isInState);
 }
 

@@ -16,6 +16,9 @@ enum class MusicSortType {};
 
 class MusicSortData : public SortOrder<MusicSortType, Ascending> {
 public:
+    /// How many unit flags there are: a list that holds as many passes every song.
+    static constexpr size_t NUM_UNIT_FILTER_FLAG = 6;
+
     List<MUSIC_UNIT_FILTER_FLAG> UnitFilterList;
     List<MUSIC_DOWNLOAD_FILTER_FLAG> DownloadFilterList;
 

@@ -30,6 +30,10 @@ protected:
     void StartEndTask(bool forcedEnd) override;
     void ReturnScene() override { m_onBack(); }
     void DoOnDestroy() override;
+    // The lesson views as every VR scene does.
+    void EnableVrMode() override { VrSceneBase::EnableVrMode(); }
+    void EnableGyroMode() override { VrSceneBase::EnableGyroMode(); }
+    void EnableSwipeMode() override { VrSceneBase::EnableSwipeMode(); }
 
 private:
     /// A voice that ends or is stopped lets the chain go on.

@@ -3,6 +3,7 @@
 #include "app/system/local_system_scene.h"
 #include "base/log.h"
 #include "content/sound/sound_download_task.h"
+#include "doors/home_scene.h"
 #include "live_kit/song/call_info_manager.h"
 #include "live_kit/stage/audience/audience_controllers.h"
 #include "live_kit/stage/live_stage_manager.h"
@@ -39,7 +40,7 @@ void VrLiveScene::OnInit(Action<> onCompleted) {
         if (!m_musicMst) Log::Warning("VrLiveScene: there is no song {}", m_dummyMusicId);
         if (!m_stageMst) Log::Warning("VrLiveScene: there is no stage {}", m_dummyStageId);
         m_disableBackDancer = m_dummyDisableBackDancer;
-        m_onBack = VrLiveSceneData().m_onBack;
+        m_onBack = [] { HomeDoor::door.LoadByTypeWithFade(); };
     }
     SetEndingTime(m_musicMst->Length);
     CreateCharaLoadList(m_cardData, m_disableBackDancer);

@@ -27,8 +27,7 @@ void VrIdolModel::PlayAnimation(float time) {
 }
 
 float VrIdolModel::GetAnimationLength() {
-    const float length = m_idolModel->GetAnimatorPlayer(IdolModel::AnimationType::Body).GetLength();
-    return length > 0 ? length : 1;
+    return m_idolModel->GetAnimatorPlayer(IdolModel::AnimationType::Body).GetLength();
 }
 
 float VrIdolModel::GetAnimationElapsed() {
@@ -44,13 +43,12 @@ void VrIdolModel::CreateGazerBlocker() {
 }
 
 bool VrIdolModel::PlayVoice(const string& cueName, int startTime, bool use3d, Action<> onEnded) {
-    if (!MiddlewareSoundManager::PlaySound(m_voiceObject, m_cueSheetName, cueName,
-                                           {.StartTime = startTime, .Use3dPositioning = use3d}))
-        return false;
+    const bool isStarted = MiddlewareSoundManager::PlaySound(
+        m_voiceObject, m_cueSheetName, cueName, {.StartTime = startTime, .Use3dPositioning = use3d});
     const Ref<SoundSource> voice = m_voiceObject;
     FrameWaitUtils::CallWaitForCondition(
         voice, [voice] { return voice && voice->Status() == SoundStatus::PlayEnd; }, std::move(onEnded));
-    return true;
+    return isStarted;
 }
 
 void VrIdolModel::StopVoice(float fadeoutTime, Action<> onEnded) {

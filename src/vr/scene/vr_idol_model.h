@@ -17,7 +17,9 @@ public:
     explicit VrIdolModel(Ref<kelm::IdolModel> idolModel);
 
     const Ref<kelm::IdolModel>& IdolModel() const { return m_idolModel; }
+    void SetIdolModel(Ref<kelm::IdolModel> idolModel) { m_idolModel = std::move(idolModel); }
     const Ref<SoundSource>& VoiceObject() const { return m_voiceObject; }
+    void SetVoiceObject(Ref<SoundSource> voiceObject) { m_voiceObject = std::move(voiceObject); }
 
     void SetPosition(const Vec3& position);
     /// Turned about the vertical only; the scenes turn her by 180 to face the viewer.
@@ -28,8 +30,8 @@ public:
     float GetAnimationElapsed();
     void CreateGazerBlocker();
     void SetQueSheetName(string queSheetName) { m_cueSheetName = std::move(queSheetName); }
-    /// `onEnded` comes when the voice has played to its end, not when it is stopped. False, with no call,
-    /// when the cue could not be started (its sheet is missing).
+    /// `onEnded` comes when the source reports play end, not when it is stopped; the wait is set up even when
+    /// the cue could not be started (its sheet is missing), which the answer false tells.
     bool PlayVoice(const string& cueName, int startTime, bool use3d, Action<> onEnded = {});
     void StopVoice(float fadeoutTime, Action<> onEnded = {});
     void RemoveQueSheet();

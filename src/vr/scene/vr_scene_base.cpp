@@ -145,7 +145,6 @@ void VrSceneBase::SetupButtons(VR_CONTROL_MODE ctrlMode) {
 }
 
 void VrSceneBase::SetCameraPosition(const List<float>& position) {
-    if (position.size() < 3) return;
     m_cameraMngr->SetPosition({position[0], position[1], position[2]});
 }
 

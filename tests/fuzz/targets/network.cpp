@@ -32,7 +32,7 @@ void FeedReply(string_view input) {
     LogInOfflinePlayer(config);
     string payload = PayloadOf(input);
     WireFormat::AppendItem(payload, RecvPingR::Id, "{}");
-    Protocol::Dispatch(payload, FUNCTIONS::PING);
+    Protocol::dispatch(payload, FUNCTIONS::PING);
 }
 
 /// The items of a real-time frame. A record that was read can be written and read again.
