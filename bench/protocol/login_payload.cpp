@@ -37,7 +37,7 @@ void LoginPayload(benchmark::State& state) {
         Protocol::recv_load_data_r_once +=
             [&](const RecvLoadDataR& item) { cards = item.load_data.card_list.size(); };
         const string text = Packer::UnpackText(body);
-        Protocol::Dispatch(WireFormat::Verify(text, key).value(), FUNCTIONS(RecvLoad::Id));
+        Protocol::dispatch(WireFormat::Verify(text, key).value(), FUNCTIONS(RecvLoad::Id));
     }
     if (cards != 1000) state.SkipWithError("the cards did not arrive");
 }

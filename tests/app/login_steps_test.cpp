@@ -89,7 +89,7 @@ protected:
     static void Answer(i32 request, const string& json = R"({"result":0})") {
         string payload;
         WireFormat::AppendItem(payload, request + 1, json);
-        EXPECT_TRUE(Protocol::Dispatch(payload, static_cast<FUNCTIONS>(request))) << request;
+        EXPECT_TRUE(Protocol::dispatch(payload, static_cast<FUNCTIONS>(request))) << request;
     }
 };
 
