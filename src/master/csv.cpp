@@ -52,9 +52,8 @@ bool ReadFloat(string_view cell, void* value) {
 
 bool ReadEnum(string_view cell, const EnumInfo& info, void* value) {
     i32 number = 0;
-    // A number reads only as the member it is the number of.
-    if (detail::ReadEnum(cell, info, true, number) != detail::Reading::Ok || info.IndexOf(number) < 0)
-        return false;
+    // A number reads as itself, whether or not a member has it.
+    if (detail::ReadEnum(cell, info, true, number) != detail::Reading::Ok) return false;
     std::memcpy(value, &number, sizeof number);
     return true;
 }

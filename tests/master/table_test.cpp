@@ -102,9 +102,9 @@ TEST(MasterTable, RoundsAFloatCellThroughTheNearestDouble) {
                 EXPECT_EQ(Read(head + cell + tail).Scale, value) << '"' << head << cell << tail << '"';
 }
 
-TEST(MasterTable, ReadsAnEnumByNameInAnyCaseOrByTheNumberOfAMember) {
-    const std::pair<string, int> cases[] = {{"vocal", 1}, {" STYLE ", 3}, {"2", 2}, {"99", 0},
-                                            {"-1", 0},    {"POWER", 0},   {"", 0}};
+TEST(MasterTable, ReadsAnEnumByNameInAnyCaseOrByNumber) {
+    const std::pair<string, int> cases[] = {{"vocal", 1}, {" STYLE ", 3}, {"2", 2},
+                                            {"99", 99},   {"POWER", 0},   {"", 0}};
     for (const auto& [cell, value] : cases)
         EXPECT_EQ(static_cast<int>(Read(",,," + cell).Type), value) << cell;
 }
