@@ -4,6 +4,7 @@
 #include "app/ok_in_sight.h"
 #include "app/scene_loader.h"
 #include "base/log.h"
+#include "content/bundles/asset_bundle_accesor.h"
 #include "content/bundles/loader.h"
 #include "content/story/script_format.h"
 #include "content/story/story_voice.h"
@@ -18,6 +19,7 @@
 #include "master/charas/chara_clothes.h"
 #include "master/story/story.h"
 #include "master/texts/enum_string.h"
+#include "platform/assets/assets.h"
 #include "platform/scene/random.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "userdata/managers/mng_tutorial_flag.h"
@@ -306,6 +308,10 @@ string AdventureUtils::GetLogDialogTitle(u32 storyId, AdventurePageTitleType pag
 }
 
 void AdventureUtils::IsExistScenarioTextAsset(u32 storyId, Action<bool> onAnswered) {
+    const string key = CreatrScenarioPath(storyId);
+    // A lesson without a story is no fault: the loader would take a script that no bundle lists for a failed
+    // download, and its dialog back to the title.
+    if (!AssetBundleAccesor::Catalogue().FindAsset(key) && !Assets::Exists(key)) return onAnswered(false);
     LoadScenarioTextAsset(storyId, [onAnswered](const Ptr<TextAsset>& script) { onAnswered(bool(script)); });
 }
 
