@@ -63,6 +63,10 @@ void OfflineTask::Play(Action<> onCompleted) {
 }
 
 void SystemInitializer::Load(Action<> onCompleted) {
+    if (!m_state->isLoaded && m_state->isLoading) {
+        if (onCompleted) m_state->onLoaded += onCompleted;
+        return;
+    }
     Load([task = m_onlineTask](Action<> next) mutable { task.Play(next); },
          [task = m_offlineTask](Action<> next) mutable { task.Play(next); }, std::move(onCompleted));
 }
@@ -72,10 +76,13 @@ void SystemInitializer::Load(const Step& onlineTask, const Step& offlineTask, Ac
         if (onCompleted) onCompleted();
         return;
     }
+    m_state->isLoading = true;
     (KelmUtils::IsOffline() ? offlineTask : onlineTask)([state = m_state, onCompleted] {
         MiddlewareSoundManager::CallOrAdd([state, onCompleted] {
             state->isLoaded = true;
+            state->isLoading = false;
             if (onCompleted) onCompleted();
+            state->onLoaded.Take()();
         });
     });
 }

@@ -26,7 +26,8 @@ public:
 /// Logs the player in, once between two visits to the title. The local system scene owns the one there is.
 class SystemInitializer {
 public:
-    /// With the two tasks above.
+    /// With the two tasks above. A call while a load is under way joins it: a second start of the task would
+    /// load the tables again under a scene that is already reading them.
     void Load(Action<> onCompleted = {});
     /// Plays one of the two tasks, by the server type, and then waits for the sound system. Completes at once
     /// when loaded; a second call before that plays a task again.
@@ -48,6 +49,8 @@ public:
 private:
     struct State {
         bool isLoaded = false;
+        bool isLoading = false;
+        Event<> onLoaded;
     };
 
     OfflineTask m_offlineTask;
