@@ -1,5 +1,6 @@
 #include "base/log.h"
 #include "base/list.h"
+#include "base/log_output.h"
 #include "base/stack_trace.h"
 
 #include <atomic>
@@ -15,6 +16,7 @@ namespace kelm::Log {
 namespace {
 
 std::atomic<LogLevel> printLevel = LogLevel::Warning;
+std::atomic<bool> isPrinting = true;
 thread_local bool isRaising = false;
 
 constexpr const char* LEVEL_NAMES[] = {"info", "warning", "error"};
@@ -66,8 +68,16 @@ void SetPrintLevel(LogLevel level) {
     printLevel = level;
 }
 
+bool IsPrinting() {
+    return isPrinting;
+}
+
+void SetIsPrinting(bool printing) {
+    isPrinting = printing;
+}
+
 void Write(LogLevel level, const string& message) {
-    if (level >= printLevel)
+    if (isPrinting && level >= printLevel)
         std::fprintf(stderr, "%s: %s\n", LEVEL_NAMES[static_cast<int>(level)], message.c_str());
     if (isRaising) return;
     isRaising = true;
