@@ -77,6 +77,15 @@ TEST_F(ErrorReports, DropRepeatsAndBursts) {
     EXPECT_THAT(Reported(3), testing::ElementsAre("first {0}", "second", "third"));
 }
 
+// The last report's time starts at 0, so the first half second after start-up reports nothing.
+TEST_F(ErrorReports, NothingIsReportedInTheFirstHalfSecond) {
+    StepSeconds(0.3f);
+    ErrorLogManager::OnReceiveLogMessage("early", "", LogLevel::Error);
+    StepSeconds(1);
+    ErrorLogManager::OnReceiveLogMessage("later", "", LogLevel::Error);
+    EXPECT_THAT(Reported(1), testing::ElementsAre("later"));
+}
+
 // The report is the message unchanged, the stack excerpt, an empty line, the device's lines, then the build
 // text with an empty line after it.
 TEST_F(ErrorReports, CarryTheStackExcerptUnderTheMessage) {
