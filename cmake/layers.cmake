@@ -62,5 +62,7 @@ endfunction()
 
 function(kelm_program name)
     add_executable(${name} ${ARGN})
+    # Exported names let a logged error's stack trace name its functions.
+    set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
     kelm_use_pch(${name})
 endfunction()

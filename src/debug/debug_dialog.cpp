@@ -17,6 +17,10 @@ public:
 };
 KELM_COMPONENT(DebugOkCancelDialog)
 
+void DebugOkCancelDialogUI::SetInstance(const Ref<DebugOkCancelDialog>& instance) {
+    DebugOkCancelDialog::SetInstance(instance);
+}
+
 void DebugOkCancelDialogUI::Open(const string& title, const string& message, Action<> onOk,
                                  Action<> onCancel) {
     DebugOkCancelDialog::Instance()->Open(title, message, std::move(onOk), onCancel);

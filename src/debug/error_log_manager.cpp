@@ -95,8 +95,4 @@ void OnReceiveLogMessage(const string& condition, const string& stackTrace, LogL
     SendDevClientError(report);
 }
 
-void OnReceiveLogMessage(const string& condition) {
-    OnReceiveLogMessage(condition, "", LogLevel::Error);
-}
-
 } // namespace kelm::ErrorLogManager

@@ -37,8 +37,6 @@ string ChannelOf(RuntimePlatform platform);
 /// Drops a message that repeats the last report, or follows it within half a second; otherwise sends the
 /// report. The kind is not looked at: the caller lets only errors through.
 void OnReceiveLogMessage(const string& condition, const string& stackTrace, LogLevel type);
-/// The form of the error dialog's hook, whose messages carry no stack trace.
-void OnReceiveLogMessage(const string& condition);
 
 /// The first nine lines of `stackTrace` that begin with none of `IGNORE_STACK_TRACE_LIST` (empty lines
 /// count), without white space at the end.

@@ -301,8 +301,9 @@ void WireNetwork() {
         LocalErrorDialogScene::OpenNetworkErrorDialog(rpc, error, onRetry,
                                                       LocalErrorDialogScene::OnClosedExceptionDialog);
     };
-    LocalErrorDialogScene::mErrorLogged +=
-        [](const string& message) { ErrorLogManager::OnReceiveLogMessage(message); };
+    LocalErrorDialogScene::mErrorLogged += [](const string& message, const string& stackTrace) {
+        ErrorLogManager::OnReceiveLogMessage(message, stackTrace, LogLevel::Error);
+    };
     ServerErrors::Raised += LocalErrorDialogScene::OnServerError;
     const auto onNotice = [](const auto& notice) { LocalErrorDialogScene::RecvErrorNotify(notice.result); };
     Protocol::recv_error_notify += onNotice;

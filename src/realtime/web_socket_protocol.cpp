@@ -417,8 +417,9 @@ void StallReceiving() {
 
 namespace kelm {
 
+/// A link that has closed, or never opened, answers as one without a socket: nothing would ever reply.
 bool RoomChannel::AnswersLocally() {
-    return !WebSocketProtocol::link.Socket || Protocol::IsOffline();
+    return !WebSocketProtocol::link.Socket || !WebSocketProtocol::link.IsConnect || Protocol::IsOffline();
 }
 
 void RoomChannel::Send(i32 rpc, const void* request, bool isSync) {

@@ -1,3 +1,4 @@
+#include "base/stack_trace.h"
 #include "core/codecs.h"
 #include "core/packer.h"
 #include "debug/error_log_manager.h"
@@ -9,6 +10,14 @@
 #include <boost/json.hpp>
 
 namespace kelm {
+
+// Outside the anonymous namespace, so that the stack trace can name it.
+namespace ErrorReportSource {
+[[gnu::noinline]] void WriteBrokenRecord() {
+    Log::Error("a broken record");
+}
+} // namespace ErrorReportSource
+
 namespace {
 
 using test::ReceivedRequest;
@@ -56,16 +65,25 @@ protected:
 // the last report, which then does not become the last.
 TEST_F(ErrorReports, DropRepeatsAndBursts) {
     StepSeconds(1);
-    ErrorLogManager::OnReceiveLogMessage("first {0}");
+    ErrorLogManager::OnReceiveLogMessage("first {0}", "", LogLevel::Error);
     StepSeconds(1);
-    ErrorLogManager::OnReceiveLogMessage("first {0}");
-    ErrorLogManager::OnReceiveLogMessage("second");
+    ErrorLogManager::OnReceiveLogMessage("first {0}", "", LogLevel::Error);
+    ErrorLogManager::OnReceiveLogMessage("second", "", LogLevel::Error);
     StepSeconds(0.2f);
-    ErrorLogManager::OnReceiveLogMessage("third");
+    ErrorLogManager::OnReceiveLogMessage("third", "", LogLevel::Error);
     StepSeconds(1);
-    ErrorLogManager::OnReceiveLogMessage("second");
-    ErrorLogManager::OnReceiveLogMessage("third");
+    ErrorLogManager::OnReceiveLogMessage("second", "", LogLevel::Error);
+    ErrorLogManager::OnReceiveLogMessage("third", "", LogLevel::Error);
     EXPECT_THAT(Reported(3), testing::ElementsAre("first {0}", "second", "third"));
+}
+
+// The last report's time starts at 0, so the first half second after start-up reports nothing.
+TEST_F(ErrorReports, NothingIsReportedInTheFirstHalfSecond) {
+    StepSeconds(0.3f);
+    ErrorLogManager::OnReceiveLogMessage("early", "", LogLevel::Error);
+    StepSeconds(1);
+    ErrorLogManager::OnReceiveLogMessage("later", "", LogLevel::Error);
+    EXPECT_THAT(Reported(1), testing::ElementsAre("later"));
 }
 
 // The report is the message unchanged, the stack excerpt, an empty line, the device's lines, then the build
@@ -80,6 +98,21 @@ TEST_F(ErrorReports, CarryTheStackExcerptUnderTheMessage) {
     EXPECT_TRUE(reports[0].ends_with("\n接続先：ローカル V サーバ\n")) << reports[0];
     EXPECT_NE(reports[0].find("\nデバイスモデル："), string::npos);
     EXPECT_NE(reports[0].find("\nアプリバージョン：1.0.0\n\nユーザ ID："), string::npos) << reports[0];
+}
+
+// An error written to the log is reported with the stack where it was written, its own function first.
+TEST_F(ErrorReports, AnErrorWrittenToTheLogCarriesTheStackOfItsWriter) {
+    StepSeconds(1);
+    const EventToken hook = Log::Logged() += [](LogLevel level, const string& message) {
+        ErrorLogManager::OnReceiveLogMessage(message, Log::StackTrace(), level);
+    };
+    ErrorReportSource::WriteBrokenRecord();
+    Log::Logged().Remove(hook);
+    EXPECT_EQ(Log::StackTrace(), "") << "the stack is kept only while the handlers run";
+    const List<string> reports = Reports(1);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].starts_with("a broken record\nkelm::ErrorReportSource::WriteBrokenRecord()\n"))
+        << reports[0];
 }
 
 TEST(ErrorLogManager, KeepsNineStackLinesThatAreNotDispatchOrDebugFrames) {

@@ -377,6 +377,20 @@ TEST_F(Link, OfflineTheLinkAnswersAtOnceAndSendsNothing) {
     EXPECT_TRUE(server.Requests.empty());
 }
 
+TEST_F(Link, ARequestAfterTheLinkHasClosedAnswersAtOnceAndSendsNothing) {
+    Open();
+    Disconnect([&] { heard.push_back("done"); });
+    ASSERT_TRUE(Hears(2));
+    const size_t frames = server.Frames.size();
+    send_cheat_command("UPDATE_ROOM_EXPIRE", {"1"}, [&](const WebSocket::RecvCheatCommandR& reply) {
+        heard.push_back(fmt::format("cheat {}", i32(reply.result)));
+    });
+    EXPECT_THAT(heard, ElementsAre("done", "closed", "cheat 0"));
+    Update(10);
+    EXPECT_EQ(server.Frames.size(), frames);
+    EXPECT_TRUE(recv_cheat_command_r_once.IsEmpty()) << "nothing is left waiting for a reply";
+}
+
 TEST_F(Link, RepliesAnswerEveryoneWaitingAndItemsAreRaisedOnceInOrder) {
     Open();
     answer = "";

@@ -7,6 +7,7 @@
 #include "userdata/cheats/mng_cheat_command.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_player_data.h"
+#include "userdata/managers/mng_topic_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 
 #include <gmock/gmock.h>
@@ -73,6 +74,17 @@ TEST_F(CheatOffline, TutorialFlagsFollowTheAnswer) {
                                                 Done());
     EXPECT_THAT(MngTutorialFlag::List(), testing::ElementsAre(TUTORIAL_FLAG::LIVE_PLAY));
     EXPECT_EQ(completions, 2);
+}
+
+// The topic keeps the byte that the server was given, so that a 2 reads as not new on both sides.
+TEST_F(CheatOffline, TopicNewFlagsKeepTheByteGiven) {
+    ASSERT_FALSE(MngTopicData::List().empty());
+    const Ptr<TopicData> topic = MngTopicData::List().front();
+    for (const u8 newFlag : {u8(2), u8(1), u8(0)}) {
+        MngCheatCommand::SendUpdateTopicNewFlagList(newFlag, {topic->Id()}, Done());
+        EXPECT_EQ(topic->Data().new_flag, newFlag);
+    }
+    EXPECT_EQ(completions, 3);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/errors/local_error_dialog_scene.h"
+#include "base/stack_trace.h"
 
 #include "app/ok_in_sight.h"
 #include "app/scene_base.h"
@@ -29,7 +30,7 @@ namespace LocalErrorDialogScene {
 
 Event<> mError;
 Event<> mBackToTitle;
-Event<const string&> mErrorLogged;
+Event<const string&, const string&> mErrorLogged;
 
 namespace {
 
@@ -77,7 +78,7 @@ void OnLogged(LogLevel level, const string& line) {
         WebSocketProtocol::Disconnect();
         OpenAppErrorDialog(line);
     }
-    mErrorLogged(line);
+    mErrorLogged(line, Log::StackTrace());
 }
 
 /// Empty for a code that has no wording of its own.

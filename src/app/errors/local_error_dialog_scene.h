@@ -15,7 +15,7 @@ extern Event<> mError;
 /// A server notice is sending the player back to the title.
 extern Event<> mBackToTitle;
 /// A logged error that is worth reporting to the server.
-extern Event<const string&> mErrorLogged;
+extern Event<const string&, const string&> mErrorLogged;
 
 bool IsOpen();
 inline bool IsNotOpen() {

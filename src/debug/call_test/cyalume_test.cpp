@@ -54,14 +54,8 @@ class CyalumeTest : public CachableBehaviour {
             fmt::format("{}  {}", EnumName(type), CyalumeBehaviorTypeUtils::ToComment(type)));
     }
 
-    /// Gives the sticks the colours of the layout, in slot order, as a chart's colour entry would.
-    void ApplyColors() {
-        CallInfo::CyalumeColor entry;
-        entry.PositionTypes.fill(POSITION_TYPE::NONE);
-        std::ranges::copy(m_colorList | std::views::take(CallInfo::CyalumeColor::COLOR_COUNT),
-                          entry.Colors.begin());
-        m_cyalumeController->ChangeColors(entry);
-    }
+    /// Gives the sticks their controller's colours again.
+    void ApplyColors() { m_cyalumeController->UpdateColorArray(); }
 
     Ref<CyalumeController> m_cyalumeController;
     Ref<LiveStageManager> m_stageManager;
@@ -70,13 +64,11 @@ class CyalumeTest : public CachableBehaviour {
         m_ppphButton, m_who2Button, m_normalButton, m_endKecakButton, m_applyColor, m_returnButtonUI;
     u32 m_bpm = 120;
     u32 m_stageModelId = 2;
-    /// What the colour button applies; a slot left out keeps its colour.
-    List<Color> m_colorList;
     Ptr<LiveTimeData> m_timeData = New<LiveTimeData>();
 
     KELM_FIELDS(m_cyalumeController, m_stageManager, m_patternLabelUI, m_higherFastButton, m_higherSlowButton,
                 m_rollingFastButton, m_kecakButton, m_hiButton, m_ppphButton, m_who2Button, m_normalButton,
-                m_endKecakButton, m_applyColor, m_returnButtonUI, m_bpm, m_stageModelId, m_colorList)
+                m_endKecakButton, m_applyColor, m_returnButtonUI, m_bpm, m_stageModelId)
 };
 KELM_COMPONENT(CyalumeTest)
 

@@ -31,12 +31,16 @@ class MovieTestScene : public CachableBehaviour {
         });
         SingleTask task;
         task.Add("fade out", [](Action<> next) { FadeManager::FadeOut(next); });
+        task.Add("enable", [](Action<> next) {
+            MovieUtils::SetEnable(true);
+            next();
+        });
         task.Add("movie", Weak(this, [this, onStart](Action<> next) {
                      m_moviePlayTask.Play(m_movieFileName, onStart, std::move(next));
                  }));
         task.Add("fade out", [](Action<> next) { FadeManager::FadeOut(next); });
         task.Play(Weak(this, [this] {
-            MovieUtils::UnloadScene();
+            MovieUtils::SetEnable(false);
             GetSceneObject()->SetActive(true);
             FadeManager::FadeIn();
         }));

@@ -3,9 +3,11 @@
 
 #include "app/boot.h"
 #include "app/scene_loader.h"
+#include "base/log_output.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
+#include "core/scene/object_lists.h"
 #include "core/settings/build_info.h"
 #include "core/settings/config_manager.h"
 #include "core/settings/server_addresses.h"
@@ -95,6 +97,7 @@ class TestStartScene : public CachableBehaviour {
 
     void OnCreate() override {
         KelmUtils::InitAll();
+        m_activeObjectList.Active();
         m_hierarchyUIList = {m_serverSelectUI, m_lastConfirmUI};
         const std::pair<Ref<UIButtonEvent>*, void (TestStartScene::*)()> actions[] = {
             {&m_backButtonUI, &TestStartScene::Back},
@@ -107,6 +110,9 @@ class TestStartScene : public CachableBehaviour {
             {&m_tutorialAutoTestButtonUI, &TestStartScene::TutorialRun},
             {&m_deleteUserButtonUI, &TestStartScene::DeleteUser},
             {&m_cacheClearButtonUI, &TestStartScene::CacheClear},
+            {&m_remoconButtonUI, &TestStartScene::DoNothing},
+            {&m_backKeyButtonUI, &TestStartScene::DoNothing},
+            {&m_profilerButtonUI, &TestStartScene::DoNothing},
             {&m_colliderButtonUI, &TestStartScene::ToggleColliders},
             {&m_advButtonUI, &TestStartScene::ToggleStories},
             {&m_detailLogButtonUI, &TestStartScene::ToggleDetailLog},
@@ -127,10 +133,10 @@ class TestStartScene : public CachableBehaviour {
             (*button)->mReleased = Weak(this, action);
             (*button)->mCanRelease = Weak(this, [this] { return !m_isMoved; });
         }
-        // What has no screen or no switch here yet is shown greyed out.
-        for (const auto& button : {m_remoconButtonUI, m_backKeyButtonUI, m_profilerButtonUI,
-                                   m_modelViewerButtonUI, m_rig2DViewerButtonUI, m_cardImageViewerButtonUI})
+        // The viewers' screens are not in the game yet.
+        for (const auto& button : {m_modelViewerButtonUI, m_rig2DViewerButtonUI, m_cardImageViewerButtonUI})
             button->SetGrayOut(true);
+        UpdateAssetBundleLogText();
 
         m_selectableHierarchyType.mChanged = Weak(this, &TestStartScene::ShowPage);
         m_serverListUI->mReleased = Weak(this, &TestStartScene::OnReleasedServerListUI);
@@ -140,7 +146,6 @@ class TestStartScene : public CachableBehaviour {
         for (const SERVER_TYPE type : EnumUtils<SERVER_TYPE>::ListWithoutNone())
             servers.push_back(New<ServerItemUIData>(type));
         m_serverListUI->ClearAndCreate(servers);
-        UpdateSwitchTexts();
     }
 
     void OnDestroy() override { m_selectableHierarchyType.Dispose(); }
@@ -165,13 +170,7 @@ class TestStartScene : public CachableBehaviour {
                                                 GetHttpUrl(m_serverType)));
     }
 
-    void UpdateSwitchTexts() {
-        const auto onOff = [](bool isOn) { return isOn ? "on" : "off"; };
-        m_colliderButtonUI->SetText(
-            fmt::format("Touch areas: {}", onOff(ColliderVisualizationer::IsEnableColliderRenderer())));
-        m_advButtonUI->SetText(fmt::format("Stories: {}", onOff(!KelmUtils::IsDisableAdv())));
-        m_detailLogButtonUI->SetText(fmt::format("Detail log: {}", onOff(KelmUtils::IsEnabledDetailLog())));
-        m_logButtonUI->SetText(fmt::format("Log: {}", onOff(!m_isLogQuiet)));
+    void UpdateAssetBundleLogText() {
         m_assetBundleLogButtonUI->SetText(
             fmt::format("アセットバンドルログ\n{}", EnumName(AssetBundleAccesor::ABLogType())));
     }
@@ -243,38 +242,23 @@ class TestStartScene : public CachableBehaviour {
     }
     void DeleteUser() { MngAuthentication::DeleteUser(); }
     void CacheClear() { KelmUtils::CacheClear(); }
+    void DoNothing() {}
     void ToggleColliders() {
         ColliderVisualizationer::SetIsEnableColliderRenderer(
             !ColliderVisualizationer::IsEnableColliderRenderer());
-        UpdateSwitchTexts();
     }
-    void ToggleStories() {
-        KelmUtils::SetIsDisableAdv(!KelmUtils::IsDisableAdv());
-        UpdateSwitchTexts();
-    }
-    void ToggleDetailLog() {
-        KelmUtils::SetIsEnabledDetailLog(!KelmUtils::IsEnabledDetailLog());
-        UpdateSwitchTexts();
-    }
-    /// Quiet prints errors only.
-    void ToggleLog() {
-        m_isLogQuiet = !m_isLogQuiet;
-        ApplyPrintLevel();
-    }
+    void ToggleStories() { KelmUtils::SetIsDisableAdv(!KelmUtils::IsDisableAdv()); }
+    void ToggleDetailLog() { KelmUtils::SetIsEnabledDetailLog(!KelmUtils::IsEnabledDetailLog()); }
+    void ToggleLog() { Log::SetIsPrinting(!Log::IsPrinting()); }
     /// None, each bundle, each asset too, then none again.
     void NextBundleLog() {
         const auto& types = EnumValues<AssetBundleLogType>();
         const auto next = std::ranges::find(types, AssetBundleAccesor::ABLogType()) + 1;
         AssetBundleAccesor::SetABLogType(next == types.end() ? types.front() : *next);
-        ApplyPrintLevel();
-    }
-    /// The bundle log writes info lines, which are printed only while it is on.
-    void ApplyPrintLevel() {
-        const bool isBundleLog = AssetBundleAccesor::ABLogType() != AssetBundleLogType::None;
-        Log::SetPrintLevel(m_isLogQuiet ? LogLevel::Error : isBundleLog ? LogLevel::Info : LogLevel::Warning);
-        UpdateSwitchTexts();
+        UpdateAssetBundleLogText();
     }
 
+    ActiveObjectList m_activeObjectList;
     Ref<SceneObject> m_serverSelectUI;
     Ref<SceneObject> m_lastConfirmUI;
     Ref<ServerListUI> m_serverListUI;
@@ -294,13 +278,12 @@ class TestStartScene : public CachableBehaviour {
     List<Ref<SceneObject>> m_hierarchyUIList;
     /// Holds every button once a move to a test scene has begun.
     bool m_isMoved = false;
-    bool m_isLogQuiet = false;
 
-    KELM_FIELDS(m_serverSelectUI, m_lastConfirmUI, m_serverListUI, m_buildInfoLabelUI, m_backButtonUI,
-                m_startButtonUI, m_trialButtonUI, m_moveToAutoTestButtonUI, m_mainStoryAutoTestButtonUI,
-                m_freeLiveAutoTestButtonUI, m_costumeEditAutoTestButtonUI, m_tutorialAutoTestButtonUI,
-                m_deleteUserButtonUI, m_cacheClearButtonUI, m_remoconButtonUI, m_backKeyButtonUI,
-                m_profilerButtonUI, m_colliderButtonUI, m_advButtonUI, m_detailLogButtonUI,
+    KELM_FIELDS(m_activeObjectList, m_serverSelectUI, m_lastConfirmUI, m_serverListUI, m_buildInfoLabelUI,
+                m_backButtonUI, m_startButtonUI, m_trialButtonUI, m_moveToAutoTestButtonUI,
+                m_mainStoryAutoTestButtonUI, m_freeLiveAutoTestButtonUI, m_costumeEditAutoTestButtonUI,
+                m_tutorialAutoTestButtonUI, m_deleteUserButtonUI, m_cacheClearButtonUI, m_remoconButtonUI,
+                m_backKeyButtonUI, m_profilerButtonUI, m_colliderButtonUI, m_advButtonUI, m_detailLogButtonUI,
                 m_assetBundleLogButtonUI, m_logButtonUI, m_liveButtonUI, m_modelViewerButtonUI,
                 m_rig2DViewerButtonUI, m_cardImageViewerButtonUI, m_adventureCheckButtonUI,
                 m_adventureBgButtonUI, m_movieButtonUI, m_vrLiveButtonUI, m_dummyUUIDSetting,

@@ -60,7 +60,6 @@ void DebugPanelUI::SetDisp(const PtrList<DebugPanelUIData>& list) {
         if (!IsNullOrWhiteSpace(entry->m_spriteName)) button->SetSpriteName(entry->m_spriteName);
         if (entry->m_labelColorType != UI_LABEL_COLOR_TYPE::NONE)
             button->SetLabelColorType(entry->m_labelColorType);
-        button->SetGrayOut(!entry->HasAction());
         if (entry->m_onRelease) button->mReleased = entry->m_onRelease;
         if (entry->m_onSubmit) {
             const string message = entry->CompletionMessage();

@@ -42,7 +42,7 @@ List<u32> Lacking(const List<u32>& ids, const Records& records) {
 template <class Records>
 void SetNewFlags(const Records& records, u8 newFlag, const List<u32>& ids) {
     for (const auto& record : records)
-        if (Contains(ids, record->Id())) record->SetIsNew(newFlag != 0);
+        if (Contains(ids, record->Id())) record->SetIsNew(newFlag);
 }
 
 void SendAddCostumeImpl(const CheatArgs& args, Action<> onCompleted) {
