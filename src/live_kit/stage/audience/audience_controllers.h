@@ -83,11 +83,21 @@ private:
     float m_height = 0; ///< Added to every stick's.
     /// Five, or the standard ones stand in.
     List<Color> m_colorList;
-    /// In the order of `CYALUME_BEHAVIOR_TYPE`.
-    List<CyalumeAnimation> m_animations;
+    CyalumeAnimation m_higherFast;
+    CyalumeAnimation m_higherSlow;
+    CyalumeAnimation m_rollingFast;
+    CyalumeAnimation m_kecak;
+    CyalumeAnimation m_hi;
+    CyalumeAnimation m_ppph;
+    CyalumeAnimation m_who2;
+    CyalumeAnimation m_normal;
+    CyalumeAnimation m_endKecak;
     float m_animator2Delay = 0.1f;
     float m_animatorTransitionTime = 0.1f;
 
+    /// The nine above, in the order of `CYALUME_BEHAVIOR_TYPE`.
+    CyalumeAnimations m_animations{&m_higherFast, &m_higherSlow, &m_rollingFast, &m_kecak,   &m_hi,
+                                   &m_ppph,       &m_who2,       &m_normal,      &m_endKecak};
     CyalumeAnimator m_animator1;
     CyalumeAnimator m_animator2;
     optional<CYALUME_BEHAVIOR_TYPE> m_animator2BehaviorType; ///< Waits for the time below.
@@ -98,7 +108,8 @@ private:
     optional<BeatEventScheduler<CallInfo::CyalumeState>> m_stateScheduler;
     optional<BeatEventScheduler<CallInfo::CyalumeColor>> m_colorScheduler;
 
-    KELM_FIELDS(m_height, m_colorList, m_animations, m_animator2Delay, m_animatorTransitionTime)
+    KELM_FIELDS(m_height, m_colorList, m_higherFast, m_higherSlow, m_rollingFast, m_kecak, m_hi, m_ppph,
+                m_who2, m_normal, m_endKecak, m_animator2Delay, m_animatorTransitionTime)
 };
 
 } // namespace kelm
