@@ -33,7 +33,8 @@ List<AudiencePlacementData> AudienceBoxCollider::GetPlacementData() {
 
 List<CyalumePlacementData> CyalumeBoxCollider::GetPlacementData() {
     return ApplyHoldingRate(Select(GetPositions(), [this](const Vec3& position) {
-        return CyalumePlacementData{position, m_cyalumeSize, m_handInterval};
+        return CyalumePlacementData(position.x, position.y, position.z, m_cyalumeSize.x, m_cyalumeSize.y,
+                                    m_handInterval, 1);
     }));
 }
 

@@ -32,9 +32,15 @@ public:
     KELM_FIELDS(m_stageId)
 };
 
-struct CyalumePlacementData {
-    Vec3 m_position;
-    Vec2 m_size;
+class CyalumePlacementData {
+public:
+    CyalumePlacementData() = default;
+    CyalumePlacementData(float posX, float posY, float posZ, float sizeX, float sizeY, float handInterval,
+                         int num)
+        : m_position(posX, posY, posZ), m_size(sizeX, sizeY), m_handInterval(handInterval), m_num(num) {}
+
+    Vec3 m_position{};
+    Vec2 m_size{};
     float m_handInterval = 0;
     int m_num = 1; ///< Sticks held, 1 to 3.
 
