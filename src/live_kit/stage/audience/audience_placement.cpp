@@ -1,5 +1,7 @@
 #include "live_kit/stage/audience/audience_placement.h"
 
+#include "model3d/physics/box_collider.h"
+
 #include "core/sequence.h"
 #include "platform/render/mesh.h"
 #include "platform/scene/random.h"
@@ -29,6 +31,11 @@ List<AudiencePlacementData> AudienceBoxCollider::GetPlacementData() {
     return Select(GetPositions(), [](const Vec3& position) {
         return AudiencePlacementData(position.x, position.y, position.z, Random::Value());
     });
+}
+
+void CyalumeBoxCollider::Init(Action<int, int> updateProgress, Action<> clearProgress) {
+    PlacementColliderBase::Init(std::move(updateProgress), std::move(clearProgress));
+    SetRaycastRange(GetComponent<BoxCollider>()->Size());
 }
 
 List<CyalumePlacementData> CyalumeBoxCollider::GetPlacementData() {
