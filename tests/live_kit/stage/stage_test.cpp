@@ -254,7 +254,7 @@ TEST_F(LiveStageTest, TheGlowSticksFollowTheChart) {
     CallInfo::CyalumeColor colors;
     colors.Colors = {blue, Color::Clear(), blue, blue, blue};
     colors.PositionTypes[2] = POSITION_TYPE::CENTER;
-    sticks->SetCallInfo(120, {red}, {{2, 1}, {3, 99}}, {colors});
+    sticks->SetCallInfo(120, CyalumeController::ColorArray{red}, {{2, 1}, {3, 99}}, {colors});
     const auto global = [](const char* name) { return Shader::Globals().GetVector(name); };
 
     StepTo(0.4f); // half of a 0.8 s cycle, whatever the tempo
@@ -271,6 +271,20 @@ TEST_F(LiveStageTest, TheGlowSticksFollowTheChart) {
     for (const float time : {1.25f, 1.5f}) StepTo(time);
     const Vec4 shake = global("_ShakeXSinCos"); // a quarter and an eighth of a turn
     EXPECT_LT(glm::distance(shake, Vec4(1, std::sqrt(0.5f), std::sqrt(0.5f), std::sqrt(0.5f))), 1e-3);
+}
+
+TEST_F(LiveStageTest, ASlotNamingNoIdolColourGoesDarkAndUngivenIdolColoursStay) {
+    const auto sticks = SceneObject::Create("Sticks")->AddComponent<CyalumeController>();
+    const Color red(1, 0, 0);
+    sticks->SetIdolColors({red, red, red, red, red});
+    CallInfo::CyalumeColor colors;
+    colors.PositionTypes = {POSITION_TYPE::CENTER, POSITION_TYPE(9), POSITION_TYPE::SIZEOF,
+                            POSITION_TYPE::NONE, POSITION_TYPE::RIGHT_SIDE};
+    sticks->SetCallInfo(120, std::nullopt, {}, {colors});
+    sticks->UpdateAnimation();
+    EXPECT_EQ(Shader::Globals().Find("_ColorArray")->vectors,
+              std::vector<Vec4>(
+                  {red.ToVec4(), Vec4(0), Vec4(1, 0.2f, 0.8f, 1), Vec4(1, 0.3f, 0.1f, 1), red.ToVec4()}));
 }
 
 TEST(CyalumeAnimation, ACycleLastsItsBeatsAtTheTempoAndNegativeTimesMirror) {

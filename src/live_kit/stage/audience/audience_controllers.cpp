@@ -107,13 +107,13 @@ void CyalumeController::SetBpm(u32 bpm) {
     m_higherFast.m_length = m_higherFast.m_beatLength * 0.4f;
 }
 
-void CyalumeController::SetCallInfo(u32 bpm, const ColorArray& idolColors,
+void CyalumeController::SetCallInfo(u32 bpm, const optional<ColorArray>& idolColors,
                                     const List<CallInfo::CyalumeState>& states,
                                     const List<CallInfo::CyalumeColor>& colors) {
     SetBpm(bpm);
     if (!states.empty())
         m_stateScheduler.emplace(bpm, states).OnExecute += Weak(this, &CyalumeController::ChangeState);
-    m_idolColorArray = idolColors;
+    if (idolColors) m_idolColorArray = *idolColors;
     if (colors.empty()) return;
     m_colorScheduler.emplace(bpm, colors).OnExecute += Weak(this, &CyalumeController::ChangeColors);
     ChangeColors(colors.front());

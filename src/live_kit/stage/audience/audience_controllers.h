@@ -47,8 +47,9 @@ public:
     /// `HIGHER_FAST` keeps 150 beats a minute, whatever the song.
     void SetBpm(u32 bpm);
     /// The first colours apply at once. With empty lists the sticks go on as they are.
-    void SetCallInfo(u32 bpm, const ColorArray& idolColors, const List<CallInfo::CyalumeState>& states,
-                     const List<CallInfo::CyalumeColor>& colors);
+    /// Without idol colours the ones set before stay.
+    void SetCallInfo(u32 bpm, const optional<ColorArray>& idolColors,
+                     const List<CallInfo::CyalumeState>& states, const List<CallInfo::CyalumeColor>& colors);
     void SetIdolColors(const ColorArray& colors) { m_idolColorArray = colors; }
     /// The first half of the audience changes now, the second a moment later.
     void PlayAnimation(CYALUME_BEHAVIOR_TYPE type);
