@@ -16,12 +16,17 @@ uniform vec4 _ShowColorA, _ShowColorB, _ShowWalls;
 
 const vec3 UP = vec3(0.0, 1.0, 0.0);
 
+// The leading half's (sine, cosine): only its sine is given, and a stick never leans past a quarter turn.
+vec2 Lead(vec4 shake) {
+    return vec2(shake.x, sqrt(max(1.0 - shake.x * shake.x, 0.0)));
+}
+
 void main() {
     float late = a_uv2.y;
     vec3 position = WorldPosition(ToWorld()) + UP * mix(_AudienceHeight.x, _AudienceHeight.y, late);
     vec3 toEye = u_cameraPosition - position;
 #ifdef STICKS
-    vec2 nod = mix(_ShakeXSinCos.xz, _ShakeXSinCos.yw, late), sway = mix(_ShakeZSinCos.xz, _ShakeZSinCos.yw, late);
+    vec2 nod = mix(Lead(_ShakeXSinCos), _ShakeXSinCos.yw, late), sway = mix(Lead(_ShakeZSinCos), _ShakeZSinCos.yw, late);
     vec3 toStage = normalize(vec3(-position.x, 0.0, -position.z));
     vec3 along = normalize((UP * nod.y + toStage * nod.x) * sway.y + cross(UP, toStage) * (sway.x + 0.5 * a_color.r - 0.25));
     // Far sticks are drawn larger than life, or they would vanish between the pixels.

@@ -95,7 +95,7 @@ class CallTest : public CachableBehaviour {
     void Setup() {
         m_callInfoUI->SetBpm(m_bpm);
         m_callInfoUI->Create(&CallInfoManager::Chart());
-        m_callInfoUI->OnGetCurrentTime = [] { return LiveTimeManager::CallMusicTime(); };
+        m_callInfoUI->OnGetCurrentTime = [] { return LiveTimeManager::MusicTime(); };
         m_isShowInfoUI.mChanged = Weak(this, [this] { m_callInfoUI->SetActive(m_isShowInfoUI.Value()); });
         m_isShowInfoUI.SetValue(m_callInfoUIDefault);
         m_showCallInfoButtonUI->mReleased =

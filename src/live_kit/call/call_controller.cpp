@@ -1,7 +1,6 @@
 #include "live_kit/call/call_controller.h"
 
 #include "platform/input/input.h"
-#include "platform/render/particle_system.h"
 #include "platform/scene/time.h"
 
 namespace kelm {
@@ -14,73 +13,85 @@ CallController::DirectionType CallController::DirectionOf(Vec2 move) {
 }
 
 void CallController::Reset(bool isReset) {
-    if (isReset && m_gesture) m_gesture = Gesture{.start = m_touchPoint, .last = m_touchPoint};
+    if (!isReset) return;
+    m_isTap = m_isLongPress = m_isFlickStart = false;
+    m_pressingTime = 0;
+    m_flickStartTime = 0;
+    m_touchPosition = m_lastPosition = m_flickDirection = Vec2(0);
 }
 
 void CallController::OnPress(bool isDown) {
     if (isDown) {
         if (++m_multiTouchCount == 1) Press();
-    } else if (m_multiTouchCount > 0 && --m_multiTouchCount == 0) {
-        OnPressUp();
-        const optional<Gesture> gesture = std::exchange(m_gesture, std::nullopt);
-        if (gesture && CanRelease()) Release(*gesture);
+        return;
     }
+    if (m_multiTouchCount-- > 1) return; // another finger still holds the pad
+    m_multiTouchCount = std::max(m_multiTouchCount, 0);
+    OnPressUp();
+    if (m_isPress && CanRelease()) ReleaseEvents();
+    m_isPress = false;
+    m_touchPosition = GetTouchPoint();
 }
 
 void CallController::Press() {
     OnPressDown();
+    Reset(true);
+    m_isPress = true;
     // The finger on this pad, which need not be the first on the screen: the other pad may be held.
-    m_touchPoint = Pointer::ScreenPosition();
-    m_finger.reset();
+    m_prevTouchPoint = Pointer::ScreenPosition();
+    m_touchFingerID = -1;
     for (const Touch& touch : Input::Touches()) {
-        if (touch.position == m_touchPoint) m_finger = touch.fingerId;
+        if (touch.position == m_prevTouchPoint) m_touchFingerID = touch.fingerId;
     }
-    m_gesture = Gesture{.start = m_touchPoint, .last = m_touchPoint};
-    if (m_ripple) {
-        m_ripple->SetLocalPosition(Pointer::PositionIn(*this));
-        m_ripple->Play();
-    }
+    m_touchPosition = GetTouchPoint();
 }
 
 void CallController::OnUpdate() {
-    if (!m_gesture) return;
-    Gesture& gesture = *m_gesture;
-    gesture.last = GetTouchPoint();
-    gesture.heldSeconds += Time::UnscaledDeltaTime();
-    const bool isLong = gesture.heldSeconds > LONG_PRESS_DECISION_TIME;
-    gesture.isTap = !isLong && !gesture.flickStartTime;
-    if (!gesture.flickStartTime && glm::distance(gesture.last, gesture.start) >= MOVE_DECISION_LENGTH)
-        gesture.flickStartTime = Time::UnscaledNow();
-    if (isLong && !std::exchange(gesture.isLongPress, true)) OnLongPress();
+    if (!m_isPress) return;
+    m_lastPosition = GetTouchPoint();
+    m_pressingTime += Time::UnscaledDeltaTime();
+    m_isTap = m_pressingTime <= LONG_PRESS_DECISION_TIME && !m_isFlickStart;
+    if (!m_isFlickStart && glm::distance(m_lastPosition, m_touchPosition) >= MOVE_DECISION_LENGTH) {
+        m_isFlickStart = true;
+        m_flickStartTime = Time::UnscaledNow();
+    }
+    if (m_pressingTime > LONG_PRESS_DECISION_TIME && !m_isLongPress) {
+        m_isLongPress = true;
+        OnLongPress();
+    }
 }
 
-void CallController::Release(const Gesture& gesture) {
-    if (gesture.isTap) OnTap();
-    if (gesture.isLongPress) OnRelease();
-    const Vec2 move = GetTouchPoint() - gesture.start;
-    const bool isQuick =
-        gesture.flickStartTime && Time::UnscaledNow() - *gesture.flickStartTime < FLICK_DECISION_TIME;
-    if (isQuick && glm::length(move) >= FLICK_DECISION_LENGTH) {
-        const DirectionType direction = DirectionOf(move);
+void CallController::ReleaseEvents() {
+    if (m_isTap) OnTap();
+    if (m_isLongPress) OnRelease();
+    m_flickDirection = GetTouchPoint() - m_touchPosition;
+    const bool isQuick = m_isFlickStart && Time::UnscaledNow() - m_flickStartTime < FLICK_DECISION_TIME;
+    if (isQuick && glm::length(m_flickDirection) >= FLICK_DECISION_LENGTH) {
+        const DirectionType direction = DirectionOf(m_flickDirection);
         using enum DirectionType;
         CallEvent(direction == UP, OnFlickUp);
         CallEvent(direction == RIGHT, OnFlickRight);
         CallEvent(direction == DOWN, OnFlickDown);
         CallEvent(direction == LEFT, OnFlickLeft);
     }
-    OnInputed(gesture.heldSeconds, gesture.last);
+    OnInputed(m_pressingTime, m_lastPosition);
 }
 
+// A disabled pad hears no release, so the touch it holds ends here.
 void CallController::OnDisable() {
-    m_gesture.reset();
+    m_isPress = false;
     m_multiTouchCount = 0;
 }
 
 Vec2 CallController::GetTouchPoint() {
-    for (const Touch& touch : Input::Touches()) {
-        if (touch.fingerId == m_finger) m_touchPoint = touch.position;
+    if (Input::Touches().empty()) {
+        m_touchFingerID = -1;
+        return m_prevTouchPoint;
     }
-    return m_touchPoint;
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.fingerId == m_touchFingerID) m_prevTouchPoint = touch.position;
+    }
+    return m_prevTouchPoint;
 }
 
 } // namespace kelm

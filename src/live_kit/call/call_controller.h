@@ -4,8 +4,6 @@
 
 namespace kelm {
 
-class ParticleSystem;
-
 /// One call pad: turns the touches on its collider into gestures. It follows the first finger and ignores the
 /// others, and judges no timing. Distances are pixels, and times are real seconds.
 class CallController : public Component, public PointerListener {
@@ -39,10 +37,10 @@ public:
     Action<float, Vec2> OnInputed;
 
     void OnPress(bool isDown) override;
-    /// With true, forgets the gesture so far; the pad stays held.
+    /// With true, clears the tap, long-press and flick flags, both times and the three positions.
     void Reset(bool isReset);
     /// Seconds held so far.
-    float CreateResultData() const { return m_gesture ? m_gesture->heldSeconds : 0; }
+    float CreateResultData() const { return m_pressingTime; }
     static void CallEvent(bool condition, const Action<>& event) {
         if (condition) event();
     }
@@ -50,27 +48,24 @@ public:
     static DirectionType DirectionOf(Vec2 move);
 
 private:
-    struct Gesture {
-        Vec2 start, last;
-        float heldSeconds = 0;
-        bool isTap = false, isLongPress = false;
-        optional<double> flickStartTime = {};
-    };
-
     void OnUpdate() override;
     void OnDisable() override;
     void Press();
-    void Release(const Gesture& gesture);
+    void ReleaseEvents();
     Vec2 GetTouchPoint();
 
-    /// Played where the finger comes down.
-    OptionalRef<ParticleSystem> m_ripple;
-
-    optional<Gesture> m_gesture;
+    bool m_isPress = false;
+    bool m_isTap = false;       ///< The touch still counts as a tap.
+    bool m_isLongPress = false; ///< The long press has been reported.
+    bool m_isFlickStart = false;
+    float m_pressingTime = 0;    ///< Real seconds held.
+    double m_flickStartTime = 0; ///< Real time since start-up when the flick started.
+    Vec2 m_touchPosition{};      ///< At the press, and after a release at the release.
+    Vec2 m_lastPosition{};       ///< Of the last frame while held.
+    Vec2 m_flickDirection{};     ///< The release point less the press point.
     int m_multiTouchCount = 0;
-    Vec2 m_touchPoint;
-    optional<int> m_finger;
-    KELM_FIELDS(m_ripple)
+    int m_touchFingerID = -1;
+    Vec2 m_prevTouchPoint{}; ///< The followed finger's last known point.
 };
 
 } // namespace kelm

@@ -50,7 +50,7 @@ Ref<Label> CallInfoUI::AddMarker(const Ref<Label>& original, const OptionalRef<S
     marker->SetLocalPosition(original->LocalPosition());
     marker->SetActive(true);
     marker->AddLocalPositionX(beat * m_oneBeatWidth);
-    m_markerDataList.push_back({marker, marker->GetLocalPositionX()});
+    m_markerDataList.push_back({marker, marker->GetLocalPosition()});
     return marker;
 }
 
@@ -61,7 +61,7 @@ void CallInfoUI::OnUpdate() {
     m_previousTime = m_currentTime;
     const float shift = m_oneSecMovement * m_currentTime;
     for (const MarkerData& marker : m_markerDataList)
-        marker.Object->SetLocalPositionX(marker.OriginalPosition + shift);
+        marker.Object->SetLocalPositionX(marker.OriginalPosition.x + shift);
 }
 
 } // namespace kelm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <list>
+
 #include "live_rules/call_info.h"
 #include "platform/scene/component.h"
 
@@ -27,12 +29,14 @@ public:
     /// Adds the markers of `chart`, which then is kept, or of the chart kept; without either, nothing.
     void Create(const CallInfo* chart = nullptr);
 
-private:
-    struct MarkerData {
+    /// A marker and the local position it was placed at.
+    class MarkerData {
+    public:
         Ref<Label> Object;
-        float OriginalPosition;
+        Vec3 OriginalPosition{};
     };
 
+private:
     void OnCreate() override;
     void OnUpdate() override;
     Ref<Label> AddMarker(const Ref<Label>& original, const OptionalRef<SceneObject>& root, float beat);
@@ -48,7 +52,7 @@ private:
     float m_currentTime = 0;
     float m_oneSecMovement = 0;
     float m_previousTime = 0;
-    List<MarkerData> m_markerDataList;
+    std::list<MarkerData> m_markerDataList;
     KELM_FIELDS(m_touchMarker, m_cyalumeStateMarker, m_cyalumeColorMarker, m_touchMarkerRoot,
                 m_cyalumeStateMarkerRoot, m_cyalumeColorMarkerRoot, m_oneBeatWidth, m_bpm, m_isCreateInAwake)
 };

@@ -102,9 +102,6 @@ void PauseDialogUI::Close(Action<> onEnded) {
 void PauseDialogUI::Show(bool isShow) {
     m_baseUI->SetActive(isShow);
     if (m_fadeUI) m_fadeUI->SetActive(isShow);
-    // The show button is a tap area over the whole screen, outside the window: it only listens while the
-    // window is hidden, or it would take the taps meant for the window's own buttons.
-    m_uiShoeButtonUI->SetActive(!isShow);
 }
 
 Ref<UIButtonEvent> PauseDialogUI::GetButtonUI(PauseDialogButtonType type) const {

@@ -49,7 +49,7 @@ public:
     Action<> OnReleasedUIHideButtonUI;
     /// With the type that the dialog was last opened with, `NONE` after a `Close`.
     Action<PauseDialogSubButtonType> OnReleasedSubButtonUI;
-    /// The help button shows only while this is set.
+    /// Ignored when the layout gives no help button.
     Action<> OnReleasedHelpButtonUI;
 
     /// The caption and the base of the sub button; those of `NONE` for any other type.

@@ -34,7 +34,7 @@ void AppluseManager::Stop() {
 }
 
 void AppluseManager::Cleanup() {
-    m_change = {};
+    m_prosess = {};
     m_context = nullptr;
     m_sound = {};
 }
@@ -48,8 +48,8 @@ void AppluseManager::SetVolume(float volume, AppluseVolumeCategoryType category)
 void AppluseManager::ChangeVolume(float volume, AppluseVolumeCategoryType category, float duration,
                                   Action<> onCompleted) {
     if (!m_context || !m_sound.IsValid()) return onCompleted();
-    Routines::Stop(m_change);
-    m_change = m_context->StartRoutine(DoChangeVolume(this, volume, category, duration, onCompleted));
+    Routines::Stop(m_prosess);
+    m_prosess = m_context->StartRoutine(DoChangeVolume(this, volume, category, duration, onCompleted));
 }
 
 Routine AppluseManager::DoChangeVolume(Ref<AppluseManager> self, float volume,
@@ -63,6 +63,7 @@ Routine AppluseManager::DoChangeVolume(Ref<AppluseManager> self, float volume,
         if (!self) co_return;
     }
     self->SetVolume(volume, category);
+    self->m_prosess = {};
     onCompleted();
 }
 

@@ -48,7 +48,7 @@ private:
                                   float duration, Action<> onCompleted);
 
     Ref<Component> m_context;
-    RoutineId m_change{};
+    RoutineId m_prosess{}; ///< The volume change now running, or none.
     SoundController m_sound;
     /// By category, `NONE` included.
     std::array<float, static_cast<size_t>(AppluseVolumeCategoryType::SIZE_OF)> m_volumeList{};

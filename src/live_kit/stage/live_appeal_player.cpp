@@ -70,10 +70,10 @@ void LiveAppealPlayer::PlayCore(const Ref<IdolModel>& idol, const AppealInfo& ap
         m_currentAppealEffect->Play();
     }
 
+    if (!appeal.GetStageEffectPath().empty()) PlayStageEffect(appeal.GetStageEffectPath());
+    stages->SetEnableMainStageAddMaterialLighting(appeal.GetStageEffectPath().empty());
     stages->HideAppealStageAll();
     isSpecial ? stages->ShowAppealStage(appeal.StageId()) : stages->ShowMainStage(true);
-    stages->SetEnableMainStageAddMaterialLighting(appeal.GetStageEffectPath().empty());
-    if (!appeal.GetStageEffectPath().empty()) PlayStageEffect(appeal.GetStageEffectPath());
 
     lights->SetupStageLight(stages->GetStageModel(appeal.StageId()));
     lights->PlayAppealAnimation(idol, appeal.LightMotionId());

@@ -63,9 +63,54 @@ TEST_F(CallControllerTest, FollowsItsOwnFingerOnly) {
     Finger(TouchPhase::Began, {0, 0});
     OtherFinger(TouchPhase::Moved, {450, 100});
     OtherFinger(TouchPhase::Ended, {450, 100});
-    OtherFinger(TouchPhase::Began, {100, 100});
-    OtherFinger(TouchPhase::Ended, {100, 100});
+    OtherFinger(TouchPhase::Began, {100, 100}); // a second finger on the same pad
+    OtherFinger(TouchPhase::Moved, {100, 160});
+    OtherFinger(TouchPhase::Ended, {100, 160});
     EXPECT_EQ(heard, "");
+    Finger(TouchPhase::Ended, {0, 0});
+    EXPECT_EQ(heard, "tap input");
+}
+
+TEST_F(CallControllerTest, ALateFlickEndsALongPressAndARefusedReleaseReportsOnlyThePressUp) {
+    pad->OnPressDown = [this] { heard += "down "; };
+    pad->OnPressUp = [this] { heard += "up "; };
+    const struct {
+        bool canRelease;
+        float holdSeconds;
+        Vec2 end;
+        const char* expected;
+    } cases[] = {{false, 0, {0, 0}, "down up "}, {true, 0.2f, {0, 30}, "down long up release UP input"}};
+    for (const auto& [canRelease, holdSeconds, end, expected] : cases) {
+        heard.clear();
+        pad->CanRelease = [canRelease] { return canRelease; };
+        Finger(TouchPhase::Began, {0, 0});
+        StepSeconds(holdSeconds);
+        Finger(TouchPhase::Moved, end);
+        StepSeconds(0.1f);
+        Finger(TouchPhase::Ended, end);
+        EXPECT_EQ(heard, expected);
+    }
+}
+
+TEST_F(CallControllerTest, ResetForgetsTheGestureEvenWhenNoneIsHeld) {
+    Finger(TouchPhase::Began, {0, 0});
+    StepSeconds(0.3f);
+    Finger(TouchPhase::Ended, {0, 0});
+    EXPECT_GT(pad->CreateResultData(), 0.25f);
+    pad->Reset(false);
+    EXPECT_GT(pad->CreateResultData(), 0.25f);
+    pad->Reset(true);
+    EXPECT_EQ(pad->CreateResultData(), 0);
+}
+
+TEST_F(CallControllerTest, APadDisabledWhileHeldTakesTheNextTouch) {
+    Finger(TouchPhase::Began, {0, 0});
+    pad->SetEnabled(false);
+    Finger(TouchPhase::Ended, {0, 0});
+    pad->SetEnabled(true);
+    heard.clear();
+    Finger(TouchPhase::Began, {0, 0});
+    StepSeconds(0.1f);
     Finger(TouchPhase::Ended, {0, 0});
     EXPECT_EQ(heard, "tap input");
 }

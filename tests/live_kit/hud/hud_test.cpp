@@ -524,6 +524,16 @@ TEST_F(HudTest, ThePauseDialogsShowButtonTakesTapsOnlyWhileTheWindowIsHidden) {
     EXPECT_EQ(shown, 1);
 }
 
+TEST_F(HudTest, ThePauseDialogsSongLineNamesWhatItShows) {
+    const auto dialog = ShowPiece<PauseDialogUI>("dialogs", "<PauseDialogUI/>");
+    dialog->SetText({"Song A", "Careful"});
+    const auto text = [&](string_view name) {
+        return dialog->FindDeep(name, true)->GetComponent<Label>()->VisibleText();
+    };
+    EXPECT_EQ(text("musicNameLabelUI"), "Song Played : Song A");
+    EXPECT_EQ(text("noteOfCautionLabelUI"), "Careful");
+}
+
 TEST(LiveIdolPictures, PicturesAreNamedByTheImageIdOfThreeDigitsAtLeast) {
     using enum LiveIdolFaceType;
     EXPECT_EQ(LiveIdolPictures::FacePath(12, NORMAL),

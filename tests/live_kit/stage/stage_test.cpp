@@ -245,8 +245,8 @@ TEST_F(LiveStageTest, AnEffectSitsOnItsBonesUntilItsLastParticleIsGone) {
 
 TEST_F(LiveStageTest, TheGlowSticksFollowTheChart) {
     Assets::Mount(MakeMemorySource({{"sticks.xml", R"(<CyalumeController>
-        <animations heightCurve="0 0, 1 1"/>
-        <animations beatLength="4" heightCurve="0 5, 1 6" rotationXCurve="0 0, 1 1"/>
+        <higherFast heightCurve="0 0, 1 1"/>
+        <higherSlow beatLength="4" heightCurve="0 5, 1 6" rotationXCurve="0 0, 1 1"/>
     </CyalumeController>)"}}));
     LiveTimeManager::SetInstance(New<LiveTimeData>());
     const auto sticks = Assets::Load<Layout>("sticks.xml")->Instantiate()->GetComponent<CyalumeController>();
@@ -254,7 +254,7 @@ TEST_F(LiveStageTest, TheGlowSticksFollowTheChart) {
     CallInfo::CyalumeColor colors;
     colors.Colors = {blue, Color::Clear(), blue, blue, blue};
     colors.PositionTypes[2] = POSITION_TYPE::CENTER;
-    sticks->SetCallInfo(120, {red}, {{2, 1}, {3, 99}}, {colors});
+    sticks->SetCallInfo(120, CyalumeController::ColorArray{red}, {{2, 1}, {3, 99}}, {colors});
     const auto global = [](const char* name) { return Shader::Globals().GetVector(name); };
 
     StepTo(0.4f); // half of a 0.8 s cycle, whatever the tempo
@@ -270,7 +270,36 @@ TEST_F(LiveStageTest, TheGlowSticksFollowTheChart) {
     EXPECT_LT(global("_Height").y, 1);
     for (const float time : {1.25f, 1.5f}) StepTo(time);
     const Vec4 shake = global("_ShakeXSinCos"); // a quarter and an eighth of a turn
-    EXPECT_LT(glm::distance(shake, Vec4(1, std::sqrt(0.5f), 0, std::sqrt(0.5f))), 1e-3);
+    EXPECT_LT(glm::distance(shake, Vec4(1, std::sqrt(0.5f), std::sqrt(0.5f), std::sqrt(0.5f))), 1e-3);
+}
+
+TEST_F(LiveStageTest, ASlotNamingNoIdolColourGoesDarkAndUngivenIdolColoursStay) {
+    const auto sticks = SceneObject::Create("Sticks")->AddComponent<CyalumeController>();
+    const Color red(1, 0, 0);
+    sticks->SetIdolColors({red, red, red, red, red});
+    CallInfo::CyalumeColor colors;
+    colors.PositionTypes = {POSITION_TYPE::CENTER, POSITION_TYPE(9), POSITION_TYPE::SIZEOF,
+                            POSITION_TYPE::NONE, POSITION_TYPE::RIGHT_SIDE};
+    sticks->SetCallInfo(120, std::nullopt, {}, {colors});
+    sticks->UpdateAnimation();
+    EXPECT_EQ(Shader::Globals().Find("_ColorArray")->vectors,
+              std::vector<Vec4>(
+                  {red.ToVec4(), Vec4(0), Vec4(1, 0.2f, 0.8f, 1), Vec4(1, 0.3f, 0.1f, 1), red.ToVec4()}));
+}
+
+TEST(CyalumeAnimation, ACycleLastsItsBeatsAtTheTempoAndNegativeTimesMirror) {
+    const struct {
+        float beatLength;
+        u32 bpm;
+        float length, periodAtMinusHalf;
+    } cases[] = {{4, 120, 2, 0.25f}, {2, 120, 1, 0.5f}, {1, 60, 1, 0.5f}, {2, 150, 0.8f, 0.625f}};
+    for (const auto& [beatLength, bpm, length, periodAtMinusHalf] : cases) {
+        CyalumeAnimation pattern;
+        pattern.m_beatLength = beatLength;
+        pattern.CalcLength(bpm);
+        EXPECT_FLOAT_EQ(pattern.m_length, length) << beatLength << " " << bpm;
+        EXPECT_FLOAT_EQ(pattern.GetPeriod(-0.5f), periodAtMinusHalf) << beatLength << " " << bpm;
+    }
 }
 
 TEST(CyalumeController, EachPatternHasItsBeatsPerCycle) {

@@ -29,12 +29,11 @@ using ShaderProperty::Type;
 constexpr float PI = std::numbers::pi_v<float>;
 constexpr int COLOR_COUNT = CallInfo::CyalumeColor::COLOR_COUNT;
 
-/// The sine and cosine of each half's angle, as (sin 1, sin 2, cos 1, cos 2). Audience.glsl reads .xz and .yw
-/// as the pairs of the two halves; with the second half's cosine in both last places, the first half would
-/// turn by a sine that does not go with its cosine.
+/// The shake values of the two animators: (sin 2π·a1, sin 2π·a2, cos 2π·a2, cos 2π·a2). Both cosine places
+/// hold the second animator's cosine; Audience.glsl takes the leading half's cosine from its sine.
 Vec4 SinCos(float turns1, float turns2) {
-    const Vec2 angles = Vec2(turns1, turns2) * (2 * PI);
-    return {glm::sin(angles), glm::cos(angles)};
+    const float second = glm::cos(turns2 * 2 * PI);
+    return {glm::sin(turns1 * 2 * PI), glm::sin(turns2 * 2 * PI), second, second};
 }
 
 } // namespace
@@ -69,23 +68,23 @@ float CyalumeController::GetTime() {
 }
 
 void CyalumeController::OnCreate() {
-    m_animations.resize(CyalumeBehaviorTypeUtils::List().size());
-    if (m_colorList.Count() != COLOR_COUNT) m_colorList = CreateDummyColors();
-    UpdateColorArray();
     SetBpm(m_bpm);
+    m_animator1.Init(m_animations);
+    m_animator2.Init(m_animations);
     using enum CYALUME_BEHAVIOR_TYPE;
-    m_animator1.Play(m_animations.front(), 0, 0);
-    m_animator2.Play(m_animations.front(), 0, 0);
     PlayAnimation1(HIGHER_FAST, GetTime());
     PlayAnimation2(HIGHER_FAST, GetDelayedTime());
+    m_idolColorArray = {};
+    if (m_colorList.Count() != COLOR_COUNT) m_colorList = CreateDummyColors();
+    UpdateColorArray();
 }
 
 void CyalumeController::PlayAnimation1(CYALUME_BEHAVIOR_TYPE type, float startingTime) {
-    m_animator1.Play(m_animations[static_cast<int>(type)], startingTime, m_animatorTransitionTime);
+    m_animator1.Play(type, startingTime, m_animatorTransitionTime);
 }
 
 void CyalumeController::PlayAnimation2(CYALUME_BEHAVIOR_TYPE type, float startingTime) {
-    m_animator2.Play(m_animations[static_cast<int>(type)], startingTime, m_animatorTransitionTime);
+    m_animator2.Play(type, startingTime, m_animatorTransitionTime);
 }
 
 CyalumeController::ColorArray CyalumeController::IdolColors(IdolParameterList idols) {
@@ -104,23 +103,25 @@ CyalumeController::ColorArray CyalumeController::IdolColors(const List<Ref<IdolM
 
 void CyalumeController::SetBpm(u32 bpm) {
     m_bpm = bpm;
-    for (CyalumeAnimation& pattern : m_animations) pattern.CalcLength(bpm);
-    m_animations.front().m_length = m_animations.front().m_beatLength * 0.4f;
+    for (CyalumeAnimation* pattern : m_animations) pattern->CalcLength(bpm);
+    m_higherFast.m_length = m_higherFast.m_beatLength * 0.4f;
 }
 
-void CyalumeController::SetCallInfo(u32 bpm, const ColorArray& idolColors,
+void CyalumeController::SetCallInfo(u32 bpm, const optional<ColorArray>& idolColors,
                                     const List<CallInfo::CyalumeState>& states,
                                     const List<CallInfo::CyalumeColor>& colors) {
     SetBpm(bpm);
-    m_idolColorArray = idolColors;
-    m_stateScheduler.emplace(bpm, states).OnExecute += Weak(this, &CyalumeController::ChangeState);
+    if (!states.empty())
+        m_stateScheduler.emplace(bpm, states).OnExecute += Weak(this, &CyalumeController::ChangeState);
+    if (idolColors) m_idolColorArray = *idolColors;
+    if (colors.empty()) return;
     m_colorScheduler.emplace(bpm, colors).OnExecute += Weak(this, &CyalumeController::ChangeColors);
-    if (!colors.empty()) ChangeColors(colors.front());
+    ChangeColors(colors.front());
 }
 
 void CyalumeController::PlayAnimation(CYALUME_BEHAVIOR_TYPE type) {
     // `SIZEOF` and the numbers past it name no pattern, and a chart may hold them.
-    if (!m_animations.HasIndex(static_cast<int>(type))) return;
+    if (static_cast<size_t>(type) >= m_animations.size()) return;
     PlayAnimation1(type, GetTime());
     m_animator2BehaviorType = type;
     m_animator2ChangeTiming = GetDelayedTime();
@@ -132,9 +133,11 @@ void CyalumeController::ChangeState(const CallInfo::CyalumeState& state) {
 
 void CyalumeController::ChangeColors(const CallInfo::CyalumeColor& entry) {
     for (int i = 0; i < COLOR_COUNT; ++i) {
-        if (CallInfo::IsValidPositionType(entry.PositionTypes[i]))
-            m_colorList[i] = m_idolColorArray.at(ToIndex(entry.PositionTypes[i]));
-        else if (CallInfo::IsValidColor(entry.Colors[i]))
+        const POSITION_TYPE position = entry.PositionTypes[i];
+        if (position != POSITION_TYPE::NONE && position != POSITION_TYPE::SIZEOF) {
+            const auto index = static_cast<size_t>(ToIndex(position));
+            m_colorList[i] = index < m_idolColorArray.size() ? m_idolColorArray[index] : Color::Clear();
+        } else if (CallInfo::IsValidColor(entry.Colors[i]))
             m_colorList[i] = entry.Colors[i];
     }
     UpdateColorArray();
@@ -157,7 +160,9 @@ void CyalumeController::UpdateAnimation() {
         PlayAnimation2(*m_animator2BehaviorType, time);
         m_animator2BehaviorType.reset();
     }
-    const CyalumeAnimation::Posture first = m_animator1.Update(time), second = m_animator2.Update(time);
+    m_animator1.Update(time);
+    m_animator2.Update(time);
+    const CyalumeAnimation::Posture &first = m_animator1.GetPosture(), &second = m_animator2.GetPosture();
 
     Properties& globals = Shader::Globals();
     globals.SetVector(GetID(Type::Height), {first.m_height, second.m_height, m_height, 0});

@@ -47,8 +47,9 @@ public:
     /// `HIGHER_FAST` keeps 150 beats a minute, whatever the song.
     void SetBpm(u32 bpm);
     /// The first colours apply at once. With empty lists the sticks go on as they are.
-    void SetCallInfo(u32 bpm, const ColorArray& idolColors, const List<CallInfo::CyalumeState>& states,
-                     const List<CallInfo::CyalumeColor>& colors);
+    /// Without idol colours the ones set before stay.
+    void SetCallInfo(u32 bpm, const optional<ColorArray>& idolColors,
+                     const List<CallInfo::CyalumeState>& states, const List<CallInfo::CyalumeColor>& colors);
     void SetIdolColors(const ColorArray& colors) { m_idolColorArray = colors; }
     /// The first half of the audience changes now, the second a moment later.
     void PlayAnimation(CYALUME_BEHAVIOR_TYPE type);
@@ -83,11 +84,21 @@ private:
     float m_height = 0; ///< Added to every stick's.
     /// Five, or the standard ones stand in.
     List<Color> m_colorList;
-    /// In the order of `CYALUME_BEHAVIOR_TYPE`.
-    List<CyalumeAnimation> m_animations;
+    CyalumeAnimation m_higherFast;
+    CyalumeAnimation m_higherSlow;
+    CyalumeAnimation m_rollingFast;
+    CyalumeAnimation m_kecak;
+    CyalumeAnimation m_hi;
+    CyalumeAnimation m_ppph;
+    CyalumeAnimation m_who2;
+    CyalumeAnimation m_normal;
+    CyalumeAnimation m_endKecak;
     float m_animator2Delay = 0.1f;
     float m_animatorTransitionTime = 0.1f;
 
+    /// The nine above, in the order of `CYALUME_BEHAVIOR_TYPE`.
+    CyalumeAnimations m_animations{&m_higherFast, &m_higherSlow, &m_rollingFast, &m_kecak,   &m_hi,
+                                   &m_ppph,       &m_who2,       &m_normal,      &m_endKecak};
     CyalumeAnimator m_animator1;
     CyalumeAnimator m_animator2;
     optional<CYALUME_BEHAVIOR_TYPE> m_animator2BehaviorType; ///< Waits for the time below.
@@ -98,7 +109,8 @@ private:
     optional<BeatEventScheduler<CallInfo::CyalumeState>> m_stateScheduler;
     optional<BeatEventScheduler<CallInfo::CyalumeColor>> m_colorScheduler;
 
-    KELM_FIELDS(m_height, m_colorList, m_animations, m_animator2Delay, m_animatorTransitionTime)
+    KELM_FIELDS(m_height, m_colorList, m_higherFast, m_higherSlow, m_rollingFast, m_kecak, m_hi, m_ppph,
+                m_who2, m_normal, m_endKecak, m_animator2Delay, m_animatorTransitionTime)
 };
 
 } // namespace kelm

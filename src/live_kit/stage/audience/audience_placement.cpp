@@ -1,5 +1,7 @@
 #include "live_kit/stage/audience/audience_placement.h"
 
+#include "model3d/physics/box_collider.h"
+
 #include "core/sequence.h"
 #include "platform/render/mesh.h"
 #include "platform/scene/random.h"
@@ -31,9 +33,15 @@ List<AudiencePlacementData> AudienceBoxCollider::GetPlacementData() {
     });
 }
 
+void CyalumeBoxCollider::Init(Action<int, int> updateProgress, Action<> clearProgress) {
+    PlacementColliderBase::Init(std::move(updateProgress), std::move(clearProgress));
+    SetRaycastRange(GetComponent<BoxCollider>()->Size());
+}
+
 List<CyalumePlacementData> CyalumeBoxCollider::GetPlacementData() {
     return ApplyHoldingRate(Select(GetPositions(), [this](const Vec3& position) {
-        return CyalumePlacementData{position, m_cyalumeSize, m_handInterval};
+        return CyalumePlacementData(position.x, position.y, position.z, m_cyalumeSize.x, m_cyalumeSize.y,
+                                    m_handInterval, 1);
     }));
 }
 

@@ -32,9 +32,15 @@ public:
     KELM_FIELDS(m_stageId)
 };
 
-struct CyalumePlacementData {
-    Vec3 m_position;
-    Vec2 m_size;
+class CyalumePlacementData {
+public:
+    CyalumePlacementData() = default;
+    CyalumePlacementData(float posX, float posY, float posZ, float sizeX, float sizeY, float handInterval,
+                         int num)
+        : m_position(posX, posY, posZ), m_size(sizeX, sizeY), m_handInterval(handInterval), m_num(num) {}
+
+    Vec3 m_position{};
+    Vec2 m_size{};
     float m_handInterval = 0;
     int m_num = 1; ///< Sticks held, 1 to 3.
 
@@ -67,7 +73,7 @@ public:
 };
 
 /// A place that yields people with glow sticks.
-class CyalumeColliderBase : public PlacementBox {
+class CyalumeColliderBase : public PlacementColliderBase {
 public:
     virtual List<CyalumePlacementData> GetPlacementData() = 0;
     /// Gives three sticks to some people drawn at random, and two to some of the rest. They come first.
@@ -79,11 +85,14 @@ public:
     float m_handInterval = 0.35f;
     Vec2 m_cyalumeSize{0.03f, 0.25f};
 
-    KELM_MORE_FIELDS(PlacementBox, m_tripleHoldingRate, m_doubleHoldingRate, m_handInterval, m_cyalumeSize)
+    KELM_MORE_FIELDS(PlacementColliderBase, m_tripleHoldingRate, m_doubleHoldingRate, m_handInterval,
+                     m_cyalumeSize)
 };
 
+/// Casts its rays over its object's box collider.
 class CyalumeBoxCollider : public CyalumeColliderBase {
 public:
+    void Init(Action<int, int> updateProgress, Action<> clearProgress) override;
     List<CyalumePlacementData> GetPlacementData() override;
 };
 
