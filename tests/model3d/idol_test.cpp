@@ -99,6 +99,29 @@ TEST_F(IdolTest, IsDrawnInHerLightWithAnOutline) {
     EXPECT_EQ(Graphics::DrawCalls(), 10);
 }
 
+TEST_F(IdolTest, HerLightTintsHerMeshBlushAndAccessoriesButNotTheFaceDrawing) {
+    CreateForMenu(Parameter(1));
+    Calls worn;
+    manager->GetCreator()->Change(COSTUME_TYPE::HEAD, HeadAccessoryModelTable::First()->ModelId, worn);
+    ASSERT_TRUE(worn.Await());
+    const auto idol = Idol();
+    const Ref<Renderer> face = idol->GetBone("FaceMesh")->GetComponent<Renderer>();
+    face->SetSharedMaterials({face->GetMaterial(), face->GetMaterial()->Copy()});
+    idol->CollectMaterials();
+    Ptr<Material> drawing = face->Materials()[1];
+    const Color own = drawing->GetColor("_PersonalLight");
+
+    idol->SetLightColor({1, 0, 0});
+    const Color red(1, 0, 0, 1);
+    for (const auto& material : idol->GetComponent<Renderer>()->Materials())
+        EXPECT_EQ(material->GetColor("_PersonalLight"), red) << material->Name();
+    EXPECT_EQ(face->Materials()[0]->GetColor("_PersonalLight"), red) << "the blush material";
+    EXPECT_EQ(
+        idol->FindDeep("bow__BodyHead")->GetComponent<Renderer>()->GetMaterial()->GetColor("_PersonalLight"),
+        red);
+    EXPECT_EQ(drawing->GetColor("_PersonalLight"), own) << "the face drawing keeps its own light";
+}
+
 TEST_F(IdolTest, AMissingBoneIsNamed) {
     const std::pair<string, string> cases[] = {
         {"BodyHead", "BodyHead"}, {"BodyIKElbow", "BodyIKElbowL"}, {"BodyWaist", "BodyWaist"}};

@@ -57,6 +57,7 @@ void IdolModel::Init(Ptr<IdolModelCreateParameter> param) {
     ApplyBreastForce();
     if (const Ref<Transform> marker = GetBone(Bone::PhysicsLocator))
         marker->AddComponent<PhysicsLocator>()->Init(Weak(this, &IdolModel::ResetSpringBones));
+    m_renderer = GetComponent<Renderer>();
 }
 
 void IdolModel::OnDestroy() {
@@ -96,7 +97,6 @@ void IdolModel::SetFootShadowTemplate(const SceneObject& shadow) {
 void IdolModel::Setup() {
     SetInitialPosition(m_createParam->Position3d, m_createParam->Rotation);
     SetupMotion();
-    ResetSpringBones();
     CollectMaterials();
     if (IsSupporterOrEnemy()) SetActive(false);
     m_initialized = true;
@@ -146,9 +146,13 @@ void IdolModel::SetLightColor(const Color& color) {
 
 void IdolModel::CollectMaterials() {
     m_materials.clear();
-    for (const Ref<Renderer>& renderer : GetComponentsInChildren<Renderer>(true))
-        if (!renderer->HasComponent<FootShadow>())
-            std::ranges::copy_if(renderer->Materials(), std::back_inserter(m_materials), &Ptr<Material>::Get);
+    const auto add = [this](const List<Ptr<Material>>& materials) {
+        std::ranges::copy_if(materials, std::back_inserter(m_materials), &Ptr<Material>::Get);
+    };
+    if (m_renderer) add(m_renderer->Materials());
+    if (m_blushAnimator) add({m_blushAnimator->GetMaterial()});
+    for (const Ref<AccessoryModel>& accessory : m_accList) add(accessory->GetMaterials());
+    if (m_holdingObjectModel) add(m_holdingObjectModel->GetMaterials());
 }
 
 void IdolModel::AddAccessory(const Ref<AccessoryModel>& accessory) {
@@ -221,8 +225,8 @@ void IdolModel::ResetSpringManager() {
 
 void IdolModel::OnLateUpdate() {
     if (!m_initialized) return;
-    CorrectPelvis();
     if (std::exchange(m_isResetSpringBones, false)) ResetSpringManager();
+    CorrectPelvis();
     m_leftHandIK.Update();
     m_rightHandIK.Update();
 }

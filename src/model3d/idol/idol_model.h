@@ -18,6 +18,7 @@ class BlushAnimator;
 class FootShadow;
 class HoldingObjectModel;
 class Material;
+class Renderer;
 
 /// Loaded animation controllers by key, shared by all idols of a manager.
 using AnimationList = std::map<string, Ptr<AnimatorController>, std::less<>>;
@@ -73,6 +74,8 @@ public:
     void MoveToZeroPosition();
     /// Tints all that `CollectMaterials` last found.
     void SetLightColor(const Color& color);
+    /// The merged mesh's own materials, the blush material of the face, those of the accessories in the
+    /// order they were attached, then the held object's.
     void CollectMaterials();
     /// Only in the mode `CostumeEdit`.
     const Ptr<kelm::GazeController>& GazeController() const { return m_gazeController; }
@@ -262,6 +265,7 @@ private:
     Ref<FootShadow> m_leftFootShadow;
     Ref<FootShadow> m_rightFootShadow;
 
+    Ref<Renderer> m_renderer; ///< The merged skinned mesh.
     List<Ptr<Material>> m_materials;
     List<Ref<AccessoryModel>> m_accList;
     Ref<HoldingObjectModel> m_holdingObjectModel;
