@@ -89,6 +89,26 @@ TEST_F(IdolTest, IsAssembledUprightInHerOwnProportionsAndMaterials) {
         << "an unanimated pelvis does not creep";
 }
 
+TEST_F(IdolTest, HerHeightAndBodyScaleFollowEachOther) {
+    CreateForMenu(Parameter(1));
+    const auto idol = Idol();
+    idol->SetBodyScale({1, 1.2f, 1});
+    EXPECT_FLOAT_EQ(idol->GetHeight(), 1.92f);
+    EXPECT_FLOAT_EQ(idol->GetHeightScale(), 1.2f);
+    idol->ConvertHeightToScale(1.76f);
+    EXPECT_FLOAT_EQ(idol->GetHeight(), 1.76f);
+    idol->ApplyScale();
+    EXPECT_THAT(idol->Bones().Root()->LocalScale(), IsNear(Vec3(1.1f)));
+}
+
+TEST_F(IdolTest, AnIdolWithoutAHeightStandsAtTheDefaultOne) {
+    const auto parameter = Parameter(1);
+    parameter->BodyScale = 0;
+    CreateForMenu(parameter);
+    EXPECT_FLOAT_EQ(Idol()->GetHeight(), 1.6f);
+    EXPECT_THAT(Idol()->GetBone(Bone::Face)->Position(), IsNear(Vec3(0, 1.4f, 1)));
+}
+
 TEST_F(IdolTest, IsDrawnInHerLightWithAnOutline) {
     CreateForMenu(Parameter(1));
     Idol()->SetLightColor({1, 0, 0});

@@ -44,17 +44,17 @@ void IdolModel::Init(Ptr<IdolModelCreateParameter> param) {
 
     m_faceObject = &m_bones.Require(Bone::Face)->OwnObject();
     SetupAnimator();
-    m_blushAnimator = m_faceObject->AddComponent<BlushAnimator>();
-    m_blushAnimator->SetFaceBlushType(m_createParam->GetCharaModelStgMst()->FaceBlushType);
 
     m_figure = {.head = Vec3(m_createParam->HeadScale),
                 .breast = m_createParam->BreastScale,
                 .waist = m_createParam->WaistScale};
-    ConvertHeightToScale(m_createParam->BodyScale > 0 ? m_createParam->BodyScale : DEFAULT_HEIGHT);
+    ConvertHeightToScale(m_createParam->BodyScale > 0 ? m_createParam->BodyScale : m_defaultHeight);
     ApplyScale();
     SetBreastStiffnessForce(m_createParam->BreastStiffness);
     SetBreastDragForce(m_createParam->BreastDragForce);
     ApplyBreastForce();
+    m_blushAnimator = m_faceObject->AddComponent<BlushAnimator>();
+    m_blushAnimator->SetFaceBlushType(m_createParam->GetCharaModelStgMst()->FaceBlushType);
     if (const Ref<Transform> marker = GetBone(Bone::PhysicsLocator))
         marker->AddComponent<PhysicsLocator>()->Init(Weak(this, &IdolModel::ResetSpringBones));
     m_renderer = GetComponent<Renderer>();
@@ -80,6 +80,7 @@ void IdolModel::InitSprings() {
         if (const auto hair = bone.As<HairSpringBone>())
             hair->SetColliders(m_faceSpringColliders, m_frontBodySpringColliders, m_backBodySpringColliders);
     m_breastSpringManager = m_bones.Require(Bone::Spine2)->GetComponent<SpringManager>();
+    if (m_breastSpringManager) m_breastSpringBones = m_breastSpringManager->GetSpringBones();
     if (const Ref<Transform> skirt = GetBone(Bone::SkirtRoot))
         m_skirtSpringManager = skirt->GetComponent<SpringManager>();
 }
@@ -181,9 +182,9 @@ void IdolModel::ApplyHeadScale(const Vec3& scale) {
 }
 
 void IdolModel::ApplyBreastScale(const Vec3& scale) {
-    if (!m_breastSpringManager) return;
+    if (m_breastSpringBones.empty()) return;
     const Vec3 own = scale / m_bones.Root()->LocalScale();
-    for (const Ref<SpringBone>& bone : m_breastSpringManager->GetSpringBones()) bone->SetLocalScale(own);
+    for (const Ref<SpringBone>& bone : m_breastSpringBones) bone->SetLocalScale(own);
     m_bones.Require(Bone::BreastC)
         ->SetLocalScale(own.x <= 1 ? Vec3((1 + own.x) / 2, 1, 1) : Vec3(own.x, 1, own.z));
 }

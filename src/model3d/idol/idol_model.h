@@ -32,7 +32,7 @@ public:
     enum class AnimationType { Body, Face };
 
     /// The height of a rig at scale 1.
-    static constexpr float DEFAULT_HEIGHT = 1.6f;
+    static constexpr float m_defaultHeight = 1.6f;
 
     // Building, in this order
 
@@ -87,10 +87,16 @@ public:
 
     // Figure. The setters only store; `ApplyScale` puts the values on the bones.
 
-    float GetHeight() const { return DEFAULT_HEIGHT * m_figure.body.y; }
-    float GetHeightScale() const { return m_figure.body.y; }
-    void ConvertHeightToScale(float height) { m_figure.body = Vec3(height / DEFAULT_HEIGHT); }
-    void SetBodyScale(const Vec3& scale) { m_figure.body = scale; }
+    float GetHeight() const { return m_height; }
+    float GetHeightScale() const { return m_height / m_defaultHeight; }
+    void ConvertHeightToScale(float height) {
+        m_height = height;
+        m_figure.body = Vec3(GetHeightScale());
+    }
+    void SetBodyScale(const Vec3& scale) {
+        m_figure.body = scale;
+        m_height = m_defaultHeight * scale.y;
+    }
     Vec3 GetHeadScale() const { return m_figure.head; }
     void SetHeadScale(const Vec3& scale) { m_figure.head = scale; }
     Vec3 GetBreastScale() const { return m_figure.breast; }
@@ -244,6 +250,7 @@ private:
     bool m_initialized = false;
     Vec3 m_initialPosition;
     Quat m_initialRotation;
+    float m_height = m_defaultHeight;
     Figure m_figure;
     float m_breastStiffnessForce = 0;
     float m_breastDragForce = 0;
@@ -251,6 +258,7 @@ private:
 
     Ref<SpringManager> m_hairSpringManager;
     Ref<SpringManager> m_breastSpringManager;
+    List<Ref<SpringBone>> m_breastSpringBones;
     Ref<SpringManager> m_skirtSpringManager;
     SpringColliders m_faceSpringColliders;
     SpringColliders m_frontBodySpringColliders;
