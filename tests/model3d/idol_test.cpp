@@ -126,16 +126,17 @@ TEST_F(IdolTest, HerLightTintsHerMeshBlushAndAccessoriesButNotTheFaceDrawing) {
     ASSERT_TRUE(worn.Await());
     const auto idol = Idol();
     const Ref<Renderer> face = idol->GetBone("FaceMesh")->GetComponent<Renderer>();
-    face->SetSharedMaterials({face->GetMaterial(), face->GetMaterial()->Copy()});
+    const Ptr<Material> blush = face->GetMaterial();
+    face->SetSharedMaterials({blush, blush->Copy()});
     idol->CollectMaterials();
-    Ptr<Material> drawing = face->Materials()[1];
+    const Ptr<Material> drawing = face->SharedMaterials()[1];
     const Color own = drawing->GetColor("_PersonalLight");
 
     idol->SetLightColor({1, 0, 0});
     const Color red(1, 0, 0, 1);
     for (const auto& material : idol->GetComponent<Renderer>()->Materials())
         EXPECT_EQ(material->GetColor("_PersonalLight"), red) << material->Name();
-    EXPECT_EQ(face->Materials()[0]->GetColor("_PersonalLight"), red) << "the blush material";
+    EXPECT_EQ(blush->GetColor("_PersonalLight"), red) << "the blush material";
     EXPECT_EQ(
         idol->FindDeep("bow__BodyHead")->GetComponent<Renderer>()->GetMaterial()->GetColor("_PersonalLight"),
         red);
@@ -441,6 +442,27 @@ TEST_F(IdolTest, MarkersDriveHerHandsBlushAndSprings) {
     EXPECT_LT(idol->GetBone("TailEnd")->GetPositionX(), 0.1f);
     StepFrames();
     EXPECT_NEAR(idol->GetBone("TailEnd")->GetPositionX(), 0.2f, 1e-3f);
+}
+
+TEST_F(IdolTest, HerBlushFollowsItsMarkerByHerBlushType) {
+    CreateForMenu(Parameter(1));
+    const auto idol = Idol();
+    const Ref<BlushAnimator> blush = idol->GetBone(Bone::Face)->GetComponent<BlushAnimator>();
+    const Ptr<Material> face = idol->GetBone("FaceMesh")->GetComponent<Renderer>()->GetMaterial();
+    EXPECT_EQ(blush->GetMaterial(), face) << "the face's own copy";
+    const struct {
+        float marker;
+        FACE_BLUSH_TYPE type;
+        float blush;
+    } cases[] = {{-0.005f, FACE_BLUSH_TYPE::NORMAL, 0.5f},
+                 {0.005f, FACE_BLUSH_TYPE::NORMAL, 0},
+                 {0.005f, FACE_BLUSH_TYPE::SHY, 0.5f}};
+    for (const auto& [marker, type, expected] : cases) {
+        blush->SetFaceBlushType(type);
+        idol->GetBone("BlushLocator")->SetLocalPositionX(marker);
+        StepFrames();
+        EXPECT_FLOAT_EQ(face->GetFloat("_Blush"), expected) << marker << " " << EnumName(type);
+    }
 }
 
 TEST_F(IdolTest, HerEyesFollowATargetWithinTheirLimits) {
