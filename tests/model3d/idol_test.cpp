@@ -485,6 +485,28 @@ TEST_F(IdolTest, HerEyesFollowATargetWithinTheirLimits) {
     EXPECT_THAT(lookTowards({0, -1, 1}), IsNear(Vec3(0, -at(2).x, at(2).y)));
 }
 
+TEST_F(IdolTest, HerGazeBlendsInOverATenthOfASecondOfGameTime) {
+    CreateForMenu(Parameter(1));
+    const auto eye = Idol()->GetBone(Bone::EyeL);
+    const Vec3 rest = -eye->RightAxis();
+    const auto target = SceneObject::Create("Target")->GetTransform();
+    target->SetPosition(eye->Position() + Vec3(-1, 0, 1));
+    const auto gaze = Idol()->GazeController();
+    gaze->SetTarget(target);
+    gaze->SetLerpRate(0);
+    gaze->SetGaze(true);
+    const Vec3 turned(-std::sin(glm::radians(8.0f)), 0, std::cos(glm::radians(8.0f)));
+
+    Time::SetTimeScale(0);
+    StepFrames(10);
+    EXPECT_THAT(-eye->RightAxis(), IsNear(rest)) << "no blend while game time stands";
+    Time::SetTimeScale(1);
+    StepFrames(3);
+    EXPECT_THAT(-eye->RightAxis(), testing::Not(IsNear(turned))) << "still blending after 0.05 s";
+    StepSeconds(0.05f);
+    EXPECT_THAT(-eye->RightAxis(), IsNear(turned));
+}
+
 TEST_F(IdolTest, ATrackerGlidesAtAnyFrameRateAndJumpsToItsTargetAtItsOwnSpeed) {
     const auto target = SceneObject::Create("Target")->GetTransform();
     target->SetPosition(1, 0, 0);
