@@ -143,6 +143,10 @@ public:
     }
     /// Empty when that key was not loaded.
     Ptr<AnimatorController> GetAnimation(string_view path) const;
+    void SetAnimation(AnimationType type, Ptr<AnimatorController> animation) {
+        GetAnimatorPlayer(type).SetAnimation(std::move(animation));
+    }
+    void ResetAnimatorController(AnimationType type) { GetAnimatorPlayer(type).ResetAnimatorController(); }
     /// Only stores the main motion; `ApplyMainAnimation` puts it on the animators.
     void SetMainAnimation(const Ptr<CharaMotionMst>& mst) { m_mainAnimation = Controllers(mst); }
     /// Stores one main controller; the players keep theirs until `ApplyMainAnimation`.
@@ -162,6 +166,7 @@ public:
     void SetAppealResultAnimation(const Ptr<CharaMotionMst>& mst);
     void SetAppealResultMotion();
     void ApplyMainAnimation();
+    void SetMainAnimation() { ApplyMainAnimation(); }
     void ApplyMainMotion(const Ptr<CharaMotionMst>& mst);
     /// Plays a state on both animators.
     void PlayAnimation(i32 hash, float startTime, bool resetSpringBone);
@@ -176,7 +181,11 @@ public:
     /// The pose beside the idol who appealed, for positions 0 to 3; any other takes that of 0.
     void PlayAppealResultAnimation(int position);
     /// Her own pose after an appeal.
-    void PlayAppealResultCenterAnimation() { PlayAppeal(m_appealResultAnimation); }
+    /// At local position zero, from the start.
+    void PlayAppealAnimation(Ptr<AnimatorController> bodyAnimation, Ptr<AnimatorController> faceAnimation);
+    void PlayAppealResultCenterAnimation() {
+        PlayAppealAnimation(m_appealResultAnimation[0], m_appealResultAnimation[1]);
+    }
 
     float GetMainAnimationLength(AnimationType type) const;
     float GetMainAnimationNomralizedTime(AnimationType type) {
@@ -242,7 +251,7 @@ private:
     void CorrectPelvis();
     Motion Controllers(const Ptr<CharaMotionMst>& mst) const;
     void Restart(const Motion& motion);
-    void PlayAppeal(const Motion& motion);
+    void ResetAnimatorControllers();
     void SetBreak(bool value);
 
     Ptr<IdolModelCreateParameter> m_createParam;
