@@ -143,6 +143,14 @@ TEST_F(IdolTest, HerLightTintsHerMeshBlushAndAccessoriesButNotTheFaceDrawing) {
     EXPECT_EQ(drawing->GetColor("_PersonalLight"), own) << "the face drawing keeps its own light";
 }
 
+TEST(IdolBoneTest, BonesGoByTheRigsNames) {
+    const std::pair<Bone, string_view> cases[] = {{Bone::MeshBone, "body_model"},
+                                                  {Bone::Face, "Face"},
+                                                  {Bone::Spine1, "BodySpine1"},
+                                                  {Bone::PhysicsLocator, "PhysicsLocator"}};
+    for (const auto& [bone, name] : cases) EXPECT_EQ(IdolBone::GetName(bone), name) << EnumName(bone);
+}
+
 TEST_F(IdolTest, AMissingBoneIsNamed) {
     const std::pair<string, string> cases[] = {
         {"BodyHead", "BodyHead"}, {"BodyIKElbow", "BodyIKElbowL"}, {"BodyWaist", "BodyWaist"}};
