@@ -540,6 +540,19 @@ TEST_F(IdolTest, ATrackerGlidesAtAnyFrameRateAndJumpsToItsTargetAtItsOwnSpeed) {
     tenTimes->SetTargetPositionToSelf();
 }
 
+TEST_F(IdolTest, ATallIdolDancesOverTheSameGroundAsAnyOther) {
+    CreateForLive(1);
+    const auto idol = Idol();
+    idol->ConvertHeightToScale(1.76f);
+    idol->ApplyScale();
+    idol->PlayLiveAnimation(0, false);
+    for (int frame = 0; frame < 3; ++frame) {
+        StepFrames();
+        // The clip keys the pelvis 1 to the side; at body scale 1.1 it would travel 1.1.
+        EXPECT_NEAR(idol->GetBone(Bone::Pelvis)->GetPositionX(), idol->GetPositionX() + 1.0f, 1e-4f);
+    }
+}
+
 TEST_F(IdolTest, ALiveGoesFromDanceToAppealAndBack) {
     CreateForLive(6);
     const auto shown = [&] {

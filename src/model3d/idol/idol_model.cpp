@@ -235,7 +235,9 @@ void IdolModel::OnLateUpdate() {
 // Tall and short idols cover the same ground in a dance.
 void IdolModel::CorrectPelvis() {
     Transform& pelvis = *m_bones.Pelvis();
-    if (pelvis.LocalPosition() == m_correctedPelvis) return; // no motion has moved it since
+    // Unmoved by any motion since, it is corrected again from the pose it had, for the scale of now.
+    if (pelvis.LocalPosition() == m_correctedPelvis) pelvis.SetLocalPosition(m_animatedPelvis);
+    m_animatedPelvis = pelvis.LocalPosition();
     const Vec3 scale = m_bones.Root()->LocalScale();
     const Vec3 slot = Position();
     pelvis.SetPosition(slot + (pelvis.Position() - slot) / Vec3(scale.x, 1, scale.z));

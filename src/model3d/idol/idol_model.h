@@ -264,6 +264,7 @@ private:
     float m_breastStiffnessForce = 0;
     float m_breastDragForce = 0;
     optional<Vec3> m_correctedPelvis; ///< Its local position as last corrected.
+    Vec3 m_animatedPelvis;            ///< Its local position before that correction.
 
     Ref<SpringManager> m_hairSpringManager;
     Ref<SpringManager> m_breastSpringManager;
