@@ -133,7 +133,7 @@ Ptr<IdolModelCreateParameter> IdolTest::Parameter(u32 position, IdolModelMode mo
     const auto parameter =
         New<IdolModelCreateParameter>(position, mode, CharaTable::List()[position - 1], Vec3(0, 0, position),
                                       0, 0, 0, 0, MusicTable::First()->MusicId);
-    parameter->BodyScale = IdolModel::DEFAULT_HEIGHT;
+    parameter->BodyScale = IdolModel::m_defaultHeight;
     parameter->HeadScale = 1;
     return parameter;
 }

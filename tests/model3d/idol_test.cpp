@@ -89,6 +89,26 @@ TEST_F(IdolTest, IsAssembledUprightInHerOwnProportionsAndMaterials) {
         << "an unanimated pelvis does not creep";
 }
 
+TEST_F(IdolTest, HerHeightAndBodyScaleFollowEachOther) {
+    CreateForMenu(Parameter(1));
+    const auto idol = Idol();
+    idol->SetBodyScale({1, 1.2f, 1});
+    EXPECT_FLOAT_EQ(idol->GetHeight(), 1.92f);
+    EXPECT_FLOAT_EQ(idol->GetHeightScale(), 1.2f);
+    idol->ConvertHeightToScale(1.76f);
+    EXPECT_FLOAT_EQ(idol->GetHeight(), 1.76f);
+    idol->ApplyScale();
+    EXPECT_THAT(idol->Bones().Root()->LocalScale(), IsNear(Vec3(1.1f)));
+}
+
+TEST_F(IdolTest, AnIdolWithoutAHeightStandsAtTheDefaultOne) {
+    const auto parameter = Parameter(1);
+    parameter->BodyScale = 0;
+    CreateForMenu(parameter);
+    EXPECT_FLOAT_EQ(Idol()->GetHeight(), 1.6f);
+    EXPECT_THAT(Idol()->GetBone(Bone::Face)->Position(), IsNear(Vec3(0, 1.4f, 1)));
+}
+
 TEST_F(IdolTest, IsDrawnInHerLightWithAnOutline) {
     CreateForMenu(Parameter(1));
     Idol()->SetLightColor({1, 0, 0});
@@ -97,6 +117,38 @@ TEST_F(IdolTest, IsDrawnInHerLightWithAnOutline) {
     EXPECT_GT(image.At(100, 60).r, 180);
     EXPECT_LT(image.At(100, 60).g, 30);
     EXPECT_EQ(Graphics::DrawCalls(), 10);
+}
+
+TEST_F(IdolTest, HerLightTintsHerMeshBlushAndAccessoriesButNotTheFaceDrawing) {
+    CreateForMenu(Parameter(1));
+    Calls worn;
+    manager->GetCreator()->Change(COSTUME_TYPE::HEAD, HeadAccessoryModelTable::First()->ModelId, worn);
+    ASSERT_TRUE(worn.Await());
+    const auto idol = Idol();
+    const Ref<Renderer> face = idol->GetBone("FaceMesh")->GetComponent<Renderer>();
+    const Ptr<Material> blush = face->GetMaterial();
+    face->SetSharedMaterials({blush, blush->Copy()});
+    idol->CollectMaterials();
+    const Ptr<Material> drawing = face->SharedMaterials()[1];
+    const Color own = drawing->GetColor("_PersonalLight");
+
+    idol->SetLightColor({1, 0, 0});
+    const Color red(1, 0, 0, 1);
+    for (const auto& material : idol->GetComponent<Renderer>()->Materials())
+        EXPECT_EQ(material->GetColor("_PersonalLight"), red) << material->Name();
+    EXPECT_EQ(blush->GetColor("_PersonalLight"), red) << "the blush material";
+    EXPECT_EQ(
+        idol->FindDeep("bow__BodyHead")->GetComponent<Renderer>()->GetMaterial()->GetColor("_PersonalLight"),
+        red);
+    EXPECT_EQ(drawing->GetColor("_PersonalLight"), own) << "the face drawing keeps its own light";
+}
+
+TEST(IdolBoneTest, BonesGoByTheRigsNames) {
+    const std::pair<Bone, string_view> cases[] = {{Bone::MeshBone, "body_model"},
+                                                  {Bone::Face, "Face"},
+                                                  {Bone::Spine1, "BodySpine1"},
+                                                  {Bone::PhysicsLocator, "PhysicsLocator"}};
+    for (const auto& [bone, name] : cases) EXPECT_EQ(IdolBone::GetName(bone), name) << EnumName(bone);
 }
 
 TEST_F(IdolTest, AMissingBoneIsNamed) {
@@ -400,6 +452,27 @@ TEST_F(IdolTest, MarkersDriveHerHandsBlushAndSprings) {
     EXPECT_NEAR(idol->GetBone("TailEnd")->GetPositionX(), 0.2f, 1e-3f);
 }
 
+TEST_F(IdolTest, HerBlushFollowsItsMarkerByHerBlushType) {
+    CreateForMenu(Parameter(1));
+    const auto idol = Idol();
+    const Ref<BlushAnimator> blush = idol->GetBone(Bone::Face)->GetComponent<BlushAnimator>();
+    const Ptr<Material> face = idol->GetBone("FaceMesh")->GetComponent<Renderer>()->GetMaterial();
+    EXPECT_EQ(blush->GetMaterial(), face) << "the face's own copy";
+    const struct {
+        float marker;
+        FACE_BLUSH_TYPE type;
+        float blush;
+    } cases[] = {{-0.005f, FACE_BLUSH_TYPE::NORMAL, 0.5f},
+                 {0.005f, FACE_BLUSH_TYPE::NORMAL, 0},
+                 {0.005f, FACE_BLUSH_TYPE::SHY, 0.5f}};
+    for (const auto& [marker, type, expected] : cases) {
+        blush->SetFaceBlushType(type);
+        idol->GetBone("BlushLocator")->SetLocalPositionX(marker);
+        StepFrames();
+        EXPECT_FLOAT_EQ(face->GetFloat("_Blush"), expected) << marker << " " << EnumName(type);
+    }
+}
+
 TEST_F(IdolTest, HerEyesFollowATargetWithinTheirLimits) {
     CreateForMenu(Parameter(1));
     const auto target = SceneObject::Create("Target")->GetTransform();
@@ -418,6 +491,28 @@ TEST_F(IdolTest, HerEyesFollowATargetWithinTheirLimits) {
     EXPECT_THAT(lookTowards({at(10).x, 0, at(10).y}), IsNear(Vec3(at(5).x, 0, at(5).y)));
     EXPECT_THAT(lookTowards({-1, 0, 1}), IsNear(Vec3(-at(8).x, 0, at(8).y)));
     EXPECT_THAT(lookTowards({0, -1, 1}), IsNear(Vec3(0, -at(2).x, at(2).y)));
+}
+
+TEST_F(IdolTest, HerGazeBlendsInOverATenthOfASecondOfGameTime) {
+    CreateForMenu(Parameter(1));
+    const auto eye = Idol()->GetBone(Bone::EyeL);
+    const Vec3 rest = -eye->RightAxis();
+    const auto target = SceneObject::Create("Target")->GetTransform();
+    target->SetPosition(eye->Position() + Vec3(-1, 0, 1));
+    const auto gaze = Idol()->GazeController();
+    gaze->SetTarget(target);
+    gaze->SetLerpRate(0);
+    gaze->SetGaze(true);
+    const Vec3 turned(-std::sin(glm::radians(8.0f)), 0, std::cos(glm::radians(8.0f)));
+
+    Time::SetTimeScale(0);
+    StepFrames(10);
+    EXPECT_THAT(-eye->RightAxis(), IsNear(rest)) << "no blend while game time stands";
+    Time::SetTimeScale(1);
+    StepFrames(3);
+    EXPECT_THAT(-eye->RightAxis(), testing::Not(IsNear(turned))) << "still blending after 0.05 s";
+    StepSeconds(0.05f);
+    EXPECT_THAT(-eye->RightAxis(), IsNear(turned));
 }
 
 TEST_F(IdolTest, ATrackerGlidesAtAnyFrameRateAndJumpsToItsTargetAtItsOwnSpeed) {
@@ -443,6 +538,19 @@ TEST_F(IdolTest, ATrackerGlidesAtAnyFrameRateAndJumpsToItsTargetAtItsOwnSpeed) {
     EXPECT_GT(tenTimes->Position().x, 1) << "its speed carries it on past the target";
     tenTimes->SetTarget({});
     tenTimes->SetTargetPositionToSelf();
+}
+
+TEST_F(IdolTest, ATallIdolDancesOverTheSameGroundAsAnyOther) {
+    CreateForLive(1);
+    const auto idol = Idol();
+    idol->ConvertHeightToScale(1.76f);
+    idol->ApplyScale();
+    idol->PlayLiveAnimation(0, false);
+    for (int frame = 0; frame < 3; ++frame) {
+        StepFrames();
+        // The clip keys the pelvis 1 to the side; at body scale 1.1 it would travel 1.1.
+        EXPECT_NEAR(idol->GetBone(Bone::Pelvis)->GetPositionX(), idol->GetPositionX() + 1.0f, 1e-4f);
+    }
 }
 
 TEST_F(IdolTest, ALiveGoesFromDanceToAppealAndBack) {

@@ -36,6 +36,11 @@ TEST_F(IconTest, AFaceForNoIdolShowsNothingUntilItHasOne) {
     face->SetDisp(card);
     EXPECT_TRUE(sprite->IsEnabled());
     EXPECT_EQ(sprite->SpriteName(), IdolFaceAtlas::base_idolface(card->CharaImageId()));
+    for (const auto& [id, name] :
+         {std::pair(42u, "base_idolface_042"), {7u, "base_idolface_007"}, {1234u, "base_idolface_1234"}}) {
+        face->SetDisp(id);
+        EXPECT_EQ(sprite->SpriteName(), name);
+    }
 }
 
 TEST_F(IconTest, AUnitEmblemTakesThePictureOfItsSizeAtThePicturesOwnSize) {

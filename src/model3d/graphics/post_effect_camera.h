@@ -127,7 +127,7 @@ private:
     /// With Shift the large one: the platform reports that as `Key::LargeScreenshot`.
     Key m_screenshotKey = Key::Screenshot;
 
-    KELM_MORE_FIELDS(PostEffectCameraBase, m_materials, m_bloomStg, m_dofStg)
+    KELM_MORE_FIELDS(PostEffectCameraBase, m_materials, m_bloomStg, m_dofStg, m_screenshotKey)
 };
 
 } // namespace kelm

@@ -13,6 +13,7 @@ KELM_COMPONENT(NaturalEye)
 KELM_COMPONENT(TrackingManager)
 
 void Gazer::OnBegin() {
+    m_initialLocalRotation = Quat();
     m_initialLocalRotationInv = glm::conjugate(GetParent()->LocalRotation());
 }
 
@@ -23,11 +24,12 @@ void Gazer::OnLateUpdate() {
     const Vec3 direction = InverseTransformDirection(m_target->Position() - Position()) + m_targetOffset;
     const Vec2 turned = Rotations::ToEuler(Rotations::Look(direction));
     const Vec2 look(std::remainder(turned.x, 360.0f), std::remainder(turned.y, 360.0f));
-    const Vec2 angles = glm::clamp(look * m_distCoef, m_movableAngleMin, m_movableAngleMax);
+    const Vec2 angles = glm::clamp(look * m_distCoef, Vec2(m_movableAngleMin), Vec2(m_movableAngleMax));
 
     const float change = m_lerpTime > 0 ? Time::DeltaTime() / m_lerpTime : 1;
     m_lerpRate = m_tracking ? std::min(m_lerpRate + change, 1.0f) : std::max(m_lerpRate - change, 0.0f);
-    SetLocalRotation(BlendRotations(animated, Rotations::FromEuler({0, angles.y, angles.x}), m_lerpRate));
+    SetLocalRotation(BlendRotations(
+        animated, m_initialLocalRotation * Rotations::FromEuler({0, angles.y, angles.x}), m_lerpRate));
 }
 
 GazeController::GazeController(const IdolBone& bones) {
@@ -35,22 +37,29 @@ GazeController::GazeController(const IdolBone& bones) {
     if (!std::ranges::all_of(std::array{EyeRootL, EyeRootR, EyeL, EyeR},
                              [&](IdolBone::Type type) { return !!bones.GetBone(type); }))
         return;
-    for (const auto& [root, eye] : {std::pair(EyeRootL, EyeL), std::pair(EyeRootR, EyeR)}) {
-        m_eyes.push_back(bones.GetBone(eye)->SafeGetComponent<Gazer>());
-        m_eyes.back()->SetTargetOffset({bones.GetBone(root)->GetLocalPositionX(), 0, 0});
+    for (const auto& [root, eye, gazer] : {std::tuple(EyeRootL, EyeL, &m_eyeL), {EyeRootR, EyeR, &m_eyeR}}) {
+        *gazer = bones.GetBone(eye)->SafeGetComponent<Gazer>();
+        (*gazer)->SetTargetOffset({bones.GetBone(root)->GetLocalPositionX(), 0, 0});
     }
+    m_initialized = true;
 }
 
 void GazeController::SetTarget(const Ref<Transform>& target) {
-    for (const Ref<Gazer>& eye : m_eyes) eye->SetTarget(target);
+    if (!m_initialized) return;
+    m_eyeL->SetTarget(target);
+    m_eyeR->SetTarget(target);
 }
 
 void GazeController::SetGaze(bool gaze) {
-    for (const Ref<Gazer>& eye : m_eyes) eye->SetEnableTracking(gaze);
+    if (!m_initialized) return;
+    m_eyeL->SetEnableTracking(gaze);
+    m_eyeR->SetEnableTracking(gaze);
 }
 
 void GazeController::SetLerpRate(float rate) {
-    for (const Ref<Gazer>& eye : m_eyes) eye->SetLerpRate(rate);
+    if (!m_initialized) return;
+    m_eyeL->SetLerpRate(rate);
+    m_eyeR->SetLerpRate(rate);
 }
 
 void NaturalEye::LookAway() {

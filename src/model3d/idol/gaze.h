@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "core/scene/cachable_behaviour.h"
 
 namespace kelm {
 
@@ -27,13 +27,14 @@ private:
 
     OptionalRef<Transform> m_target;
     bool m_tracking = false;
-    Vec2 m_movableAngleMin{-1, -8}; ///< Degrees: vertical, horizontal.
-    Vec2 m_movableAngleMax{2, 8};
+    Vec3 m_movableAngleMin{-1, -8, 0}; ///< Degrees: vertical, horizontal; z is not used.
+    Vec3 m_movableAngleMax{2, 8, 0};
     Vec2 m_distCoef{0.5f}; ///< The share of the look angle that the eye follows.
     Vec3 m_targetOffset;
     float m_lerpTime = 0.1f; ///< Seconds to blend fully in or out.
-    float m_lerpRate = 0;
+    Quat m_initialLocalRotation;
     Quat m_initialLocalRotationInv;
+    float m_lerpRate = 0;
 
     KELM_FIELDS(m_target, m_tracking, m_movableAngleMin, m_movableAngleMax, m_distCoef, m_targetOffset,
                 m_lerpTime)
@@ -50,7 +51,9 @@ public:
     void SetLerpRate(float rate);
 
 private:
-    List<Ref<Gazer>> m_eyes;
+    Ref<Gazer> m_eyeL;
+    Ref<Gazer> m_eyeR;
+    bool m_initialized = false;
 };
 
 /// Lets a pair of eyes glance aside now and then. The glance is laid over each frame's pose, so the face's
@@ -87,7 +90,7 @@ private:
 };
 
 /// Follows a target's position like a critically damped spring.
-class TrackingManager : public Component {
+class TrackingManager : public CachableBehaviour {
 public:
     void SetTarget(const Ref<Transform>& target) { m_target = target; }
     /// Jumps to the target, keeping the velocity. Nothing without a target.

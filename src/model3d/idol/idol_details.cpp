@@ -9,20 +9,28 @@ KELM_COMPONENT(BlushAnimator)
 KELM_COMPONENT(PhysicsLocator)
 KELM_COMPONENT(FootShadow)
 
-Ptr<Material> BlushAnimator::GetMaterial() const {
-    const Ref<Renderer> renderer = GetComponentInChildren<Renderer>(true);
-    return renderer ? renderer->GetMaterial() : nullptr;
+void BlushAnimator::OnCreate() {
+    m_blushId = GetID(ShaderProperty::Type::Blush);
+    m_renderer = GetComponentInChildren<Renderer>();
+    if (m_renderer) m_material = m_renderer->GetMaterial();
 }
 
 void BlushAnimator::OnBegin() {
-    const Ptr<Material> material = GetMaterial();
-    if (!material) return;
-    SetTargetTrasform(Find("BlushLocator"));
-    m_onUpdate = Weak(this, [this, material](Transform& marker) {
-        const float value = ValueOf(marker);
-        material->SetFloat(GetID(ShaderProperty::Type::Blush),
-                           m_faceBlushType == FACE_BLUSH_TYPE::SHY ? std::abs(value) : std::max(0.0f, value));
+    const Ref<Transform> marker = Find(m_locatorName);
+    if (!marker) return;
+    m_locator = AddComponent<Locator>();
+    m_locator->SetTargetTrasform(marker);
+    m_locator->m_onUpdate = Weak(this, [this](Transform& target) {
+        if (!m_material) return;
+        const float value = Locator::ValueOf(target);
+        m_material->SetFloat(m_blushId, m_faceBlushType == FACE_BLUSH_TYPE::SHY ? std::abs(value)
+                                                                                : std::max(0.0f, value));
     });
+}
+
+void BlushAnimator::OnDestroy() {
+    // The renderer shares the copy, and it goes with the last of them.
+    m_material = nullptr;
 }
 
 void PhysicsLocator::Init(Action<> onReset) {

@@ -4,25 +4,36 @@
 
 #include "core/enums/face_blush_type.h"
 #include "model3d/graphics/locator.h"
+#include "platform/render/properties.h"
 
 namespace kelm {
 
 class Material;
 class Mesh;
+class Renderer;
 
 /// Sets "_Blush" on the face's first material from the marker "BlushLocator", a child of the face.
-class BlushAnimator : public Locator {
+class BlushAnimator : public Component {
 public:
     /// A `SHY` face blushes for negative values too.
     void SetFaceBlushType(FACE_BLUSH_TYPE type) { m_faceBlushType = type; }
     /// The face renderer's own copy; empty when there is no renderer.
-    Ptr<Material> GetMaterial() const;
+    const Ptr<Material>& GetMaterial() const { return m_material; }
 
 protected:
+    void OnCreate() override;
     void OnBegin() override;
+    void OnDestroy() override;
 
 private:
+    string m_locatorName = "BlushLocator";
+    Ref<Locator> m_locator;
+    Ref<Renderer> m_renderer;
+    Ptr<Material> m_material;
+    PropertyId m_blushId{};
     FACE_BLUSH_TYPE m_faceBlushType = FACE_BLUSH_TYPE::NORMAL;
+
+    KELM_FIELDS(m_locatorName)
 };
 
 /// Lets a motion ask for a reset of the springs, by raising its marker's value to 1.

@@ -44,19 +44,20 @@ void IdolModel::Init(Ptr<IdolModelCreateParameter> param) {
 
     m_faceObject = &m_bones.Require(Bone::Face)->OwnObject();
     SetupAnimator();
-    m_blushAnimator = m_faceObject->AddComponent<BlushAnimator>();
-    m_blushAnimator->SetFaceBlushType(m_createParam->GetCharaModelStgMst()->FaceBlushType);
 
     m_figure = {.head = Vec3(m_createParam->HeadScale),
                 .breast = m_createParam->BreastScale,
                 .waist = m_createParam->WaistScale};
-    ConvertHeightToScale(m_createParam->BodyScale > 0 ? m_createParam->BodyScale : DEFAULT_HEIGHT);
+    ConvertHeightToScale(m_createParam->BodyScale > 0 ? m_createParam->BodyScale : m_defaultHeight);
     ApplyScale();
     SetBreastStiffnessForce(m_createParam->BreastStiffness);
     SetBreastDragForce(m_createParam->BreastDragForce);
     ApplyBreastForce();
+    m_blushAnimator = m_faceObject->AddComponent<BlushAnimator>();
+    m_blushAnimator->SetFaceBlushType(m_createParam->GetCharaModelStgMst()->FaceBlushType);
     if (const Ref<Transform> marker = GetBone(Bone::PhysicsLocator))
         marker->AddComponent<PhysicsLocator>()->Init(Weak(this, &IdolModel::ResetSpringBones));
+    m_renderer = GetComponent<Renderer>();
 }
 
 void IdolModel::OnDestroy() {
@@ -79,6 +80,7 @@ void IdolModel::InitSprings() {
         if (const auto hair = bone.As<HairSpringBone>())
             hair->SetColliders(m_faceSpringColliders, m_frontBodySpringColliders, m_backBodySpringColliders);
     m_breastSpringManager = m_bones.Require(Bone::Spine2)->GetComponent<SpringManager>();
+    if (m_breastSpringManager) m_breastSpringBones = m_breastSpringManager->GetSpringBones();
     if (const Ref<Transform> skirt = GetBone(Bone::SkirtRoot))
         m_skirtSpringManager = skirt->GetComponent<SpringManager>();
 }
@@ -96,7 +98,6 @@ void IdolModel::SetFootShadowTemplate(const SceneObject& shadow) {
 void IdolModel::Setup() {
     SetInitialPosition(m_createParam->Position3d, m_createParam->Rotation);
     SetupMotion();
-    ResetSpringBones();
     CollectMaterials();
     if (IsSupporterOrEnemy()) SetActive(false);
     m_initialized = true;
@@ -146,9 +147,13 @@ void IdolModel::SetLightColor(const Color& color) {
 
 void IdolModel::CollectMaterials() {
     m_materials.clear();
-    for (const Ref<Renderer>& renderer : GetComponentsInChildren<Renderer>(true))
-        if (!renderer->HasComponent<FootShadow>())
-            std::ranges::copy_if(renderer->Materials(), std::back_inserter(m_materials), &Ptr<Material>::Get);
+    const auto add = [this](const List<Ptr<Material>>& materials) {
+        std::ranges::copy_if(materials, std::back_inserter(m_materials), &Ptr<Material>::Get);
+    };
+    if (m_renderer) add(m_renderer->Materials());
+    if (m_blushAnimator) add({m_blushAnimator->GetMaterial()});
+    for (const Ref<AccessoryModel>& accessory : m_accList) add(accessory->GetMaterials());
+    if (m_holdingObjectModel) add(m_holdingObjectModel->GetMaterials());
 }
 
 void IdolModel::AddAccessory(const Ref<AccessoryModel>& accessory) {
@@ -177,9 +182,9 @@ void IdolModel::ApplyHeadScale(const Vec3& scale) {
 }
 
 void IdolModel::ApplyBreastScale(const Vec3& scale) {
-    if (!m_breastSpringManager) return;
+    if (m_breastSpringBones.empty()) return;
     const Vec3 own = scale / m_bones.Root()->LocalScale();
-    for (const Ref<SpringBone>& bone : m_breastSpringManager->GetSpringBones()) bone->SetLocalScale(own);
+    for (const Ref<SpringBone>& bone : m_breastSpringBones) bone->SetLocalScale(own);
     m_bones.Require(Bone::BreastC)
         ->SetLocalScale(own.x <= 1 ? Vec3((1 + own.x) / 2, 1, 1) : Vec3(own.x, 1, own.z));
 }
@@ -221,8 +226,8 @@ void IdolModel::ResetSpringManager() {
 
 void IdolModel::OnLateUpdate() {
     if (!m_initialized) return;
-    CorrectPelvis();
     if (std::exchange(m_isResetSpringBones, false)) ResetSpringManager();
+    CorrectPelvis();
     m_leftHandIK.Update();
     m_rightHandIK.Update();
 }
@@ -230,7 +235,9 @@ void IdolModel::OnLateUpdate() {
 // Tall and short idols cover the same ground in a dance.
 void IdolModel::CorrectPelvis() {
     Transform& pelvis = *m_bones.Pelvis();
-    if (pelvis.LocalPosition() == m_correctedPelvis) return; // no motion has moved it since
+    // Unmoved by any motion since, it is corrected again from the pose it had, for the scale of now.
+    if (pelvis.LocalPosition() == m_correctedPelvis) pelvis.SetLocalPosition(m_animatedPelvis);
+    m_animatedPelvis = pelvis.LocalPosition();
     const Vec3 scale = m_bones.Root()->LocalScale();
     const Vec3 slot = Position();
     pelvis.SetPosition(slot + (pelvis.Position() - slot) / Vec3(scale.x, 1, scale.z));

@@ -18,6 +18,7 @@ class BlushAnimator;
 class FootShadow;
 class HoldingObjectModel;
 class Material;
+class Renderer;
 
 /// Loaded animation controllers by key, shared by all idols of a manager.
 using AnimationList = std::map<string, Ptr<AnimatorController>, std::less<>>;
@@ -31,7 +32,7 @@ public:
     enum class AnimationType { Body, Face };
 
     /// The height of a rig at scale 1.
-    static constexpr float DEFAULT_HEIGHT = 1.6f;
+    static constexpr float m_defaultHeight = 1.6f;
 
     // Building, in this order
 
@@ -73,6 +74,8 @@ public:
     void MoveToZeroPosition();
     /// Tints all that `CollectMaterials` last found.
     void SetLightColor(const Color& color);
+    /// The merged mesh's own materials, the blush material of the face, those of the accessories in the
+    /// order they were attached, then the held object's.
     void CollectMaterials();
     /// Only in the mode `CostumeEdit`.
     const Ptr<kelm::GazeController>& GazeController() const { return m_gazeController; }
@@ -84,10 +87,16 @@ public:
 
     // Figure. The setters only store; `ApplyScale` puts the values on the bones.
 
-    float GetHeight() const { return DEFAULT_HEIGHT * m_figure.body.y; }
-    float GetHeightScale() const { return m_figure.body.y; }
-    void ConvertHeightToScale(float height) { m_figure.body = Vec3(height / DEFAULT_HEIGHT); }
-    void SetBodyScale(const Vec3& scale) { m_figure.body = scale; }
+    float GetHeight() const { return m_height; }
+    float GetHeightScale() const { return m_height / m_defaultHeight; }
+    void ConvertHeightToScale(float height) {
+        m_height = height;
+        m_figure.body = Vec3(GetHeightScale());
+    }
+    void SetBodyScale(const Vec3& scale) {
+        m_figure.body = scale;
+        m_height = m_defaultHeight * scale.y;
+    }
     Vec3 GetHeadScale() const { return m_figure.head; }
     void SetHeadScale(const Vec3& scale) { m_figure.head = scale; }
     Vec3 GetBreastScale() const { return m_figure.breast; }
@@ -134,6 +143,10 @@ public:
     }
     /// Empty when that key was not loaded.
     Ptr<AnimatorController> GetAnimation(string_view path) const;
+    void SetAnimation(AnimationType type, Ptr<AnimatorController> animation) {
+        GetAnimatorPlayer(type).SetAnimation(std::move(animation));
+    }
+    void ResetAnimatorController(AnimationType type) { GetAnimatorPlayer(type).ResetAnimatorController(); }
     /// Only stores the main motion; `ApplyMainAnimation` puts it on the animators.
     void SetMainAnimation(const Ptr<CharaMotionMst>& mst) { m_mainAnimation = Controllers(mst); }
     /// Stores one main controller; the players keep theirs until `ApplyMainAnimation`.
@@ -153,6 +166,7 @@ public:
     void SetAppealResultAnimation(const Ptr<CharaMotionMst>& mst);
     void SetAppealResultMotion();
     void ApplyMainAnimation();
+    void SetMainAnimation() { ApplyMainAnimation(); }
     void ApplyMainMotion(const Ptr<CharaMotionMst>& mst);
     /// Plays a state on both animators.
     void PlayAnimation(i32 hash, float startTime, bool resetSpringBone);
@@ -167,7 +181,11 @@ public:
     /// The pose beside the idol who appealed, for positions 0 to 3; any other takes that of 0.
     void PlayAppealResultAnimation(int position);
     /// Her own pose after an appeal.
-    void PlayAppealResultCenterAnimation() { PlayAppeal(m_appealResultAnimation); }
+    /// At local position zero, from the start.
+    void PlayAppealAnimation(Ptr<AnimatorController> bodyAnimation, Ptr<AnimatorController> faceAnimation);
+    void PlayAppealResultCenterAnimation() {
+        PlayAppealAnimation(m_appealResultAnimation[0], m_appealResultAnimation[1]);
+    }
 
     float GetMainAnimationLength(AnimationType type) const;
     float GetMainAnimationNomralizedTime(AnimationType type) {
@@ -233,7 +251,7 @@ private:
     void CorrectPelvis();
     Motion Controllers(const Ptr<CharaMotionMst>& mst) const;
     void Restart(const Motion& motion);
-    void PlayAppeal(const Motion& motion);
+    void ResetAnimatorControllers();
     void SetBreak(bool value);
 
     Ptr<IdolModelCreateParameter> m_createParam;
@@ -241,13 +259,16 @@ private:
     bool m_initialized = false;
     Vec3 m_initialPosition;
     Quat m_initialRotation;
+    float m_height = m_defaultHeight;
     Figure m_figure;
     float m_breastStiffnessForce = 0;
     float m_breastDragForce = 0;
     optional<Vec3> m_correctedPelvis; ///< Its local position as last corrected.
+    Vec3 m_animatedPelvis;            ///< Its local position before that correction.
 
     Ref<SpringManager> m_hairSpringManager;
     Ref<SpringManager> m_breastSpringManager;
+    List<Ref<SpringBone>> m_breastSpringBones;
     Ref<SpringManager> m_skirtSpringManager;
     SpringColliders m_faceSpringColliders;
     SpringColliders m_frontBodySpringColliders;
@@ -262,6 +283,7 @@ private:
     Ref<FootShadow> m_leftFootShadow;
     Ref<FootShadow> m_rightFootShadow;
 
+    Ref<Renderer> m_renderer; ///< The merged skinned mesh.
     List<Ptr<Material>> m_materials;
     List<Ref<AccessoryModel>> m_accList;
     Ref<HoldingObjectModel> m_holdingObjectModel;

@@ -20,7 +20,8 @@ void CreateForMenuScene(IdolModelManager& manager, const IHaveCostumeData& data,
 
 namespace IdolModelCreatorExt {
 /// Puts on the costume, or takes off an accessory without one. Nothing happens, and `onCompleted` never runs,
-/// for a part other than the four or for a body without a costume; nor once the creator is gone.
+/// for a part other than the four, nor once the creator is gone. A body without a costume keeps her clothes
+/// and completes, so that a screen dressing her from a card goes on.
 void ChangeCostumeAtCostumeData(IdolModelCreator& creator, COSTUME_TYPE costumeType,
                                 const Ptr<CostumeData>& costumeData, Action<> onCompleted);
 /// The body first, then the three accessories together.

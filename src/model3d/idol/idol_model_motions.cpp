@@ -113,6 +113,11 @@ void IdolModel::Restart(const Motion& motion) {
     for (size_t i = 0; i < motion.size(); ++i) m_animPlayer[i].SetAnimation(motion[i]);
 }
 
+void IdolModel::ResetAnimatorControllers() {
+    ResetAnimatorController(AnimationType::Body);
+    ResetAnimatorController(AnimationType::Face);
+}
+
 void IdolModel::ApplyMainAnimation() {
     Restart(m_mainAnimation);
 }
@@ -145,22 +150,29 @@ void IdolModel::PlayLiveAnimation(float time, bool resetSpringBone) {
 void IdolModel::ReturnMainAnimation(float musicTime) {
     SetActive(!IsSupporterOrEnemy());
     MoveToInitialPosition();
+    ResetAnimatorControllers();
+    ResetScale();
     ApplyMainAnimation();
     PlayLiveAnimation(musicTime, true);
     ApplyScale();
     if (m_holdingObjectModel) m_holdingObjectModel->SetVisiblity(true);
 }
 
-void IdolModel::PlayAppeal(const Motion& motion) {
+void IdolModel::PlayAppealAnimation(Ptr<AnimatorController> bodyAnimation,
+                                    Ptr<AnimatorController> faceAnimation) {
     SetActive(true);
     MoveToZeroPosition();
-    Restart(motion);
+    ResetAnimatorControllers();
+    ResetScale();
+    SetAnimation(AnimationType::Body, std::move(bodyAnimation));
+    SetAnimation(AnimationType::Face, std::move(faceAnimation));
     PlayAnimation(AnimatorHash::MainState, 0, true);
     ApplyScale();
 }
 
 void IdolModel::PlayAppealAnimation(const Ptr<CharaMotionMst>& mst) {
-    PlayAppeal(Controllers(mst));
+    const auto [body, face] = Controllers(mst);
+    PlayAppealAnimation(body, face);
     if (m_holdingObjectModel) m_holdingObjectModel->SetVisiblity(false);
 }
 

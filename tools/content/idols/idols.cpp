@@ -85,9 +85,8 @@ void WriteHead(const Build& build, const Variables& look, const Output& output) 
     std::ranges::transform(skin, skin.begin(), [](unsigned char letter) { return std::tolower(letter); });
     paint("face.svg", face, 1.25);
     WritePaintedMaterial(output, face, "FaceFeatures");
-    WriteModel(
-        output, face, MakeFace(traits, fmt::format("Idol/Skin/face_{}.mat", skin), face + ".mat"),
-        R"(NaturalEye.leftEye="FaceEyeL" NaturalEye.rightEye="FaceEyeR" NaturalEye.moveableAngle="0 4 1")");
+    WriteModel(output, face, MakeFace(traits, fmt::format("Idol/Skin/face_{}.mat", skin), face + ".mat"),
+               R"(NaturalEye.leftEye="FaceEyeL" NaturalEye.rightEye="FaceEyeR")");
 }
 
 void WriteWardrobe(const Build& build, const Output& output) {
