@@ -121,6 +121,14 @@ TEST_F(MoviesTest, AMovieIsFetchedStoredAndDeletedByItsNameWithOrWithoutItsExten
     MovieUtils::Delete("opening.mp4");
     EXPECT_TRUE(MovieUtils::IsNotDownloaded("opening"));
     MovieUtils::Delete("opening");
+
+    served["Movies/opening.mp4"].How = Reply::Delivery::Held;
+    MovieUtils::Download("opening", {}, {});
+    StepFrames(2);
+    ASSERT_TRUE(MovieUtils::IsDownloading());
+    MovieUtils::UnloadScene();
+    EXPECT_FALSE(MovieUtils::IsDownloading()) << "unloading the scene forgets the downloads";
+    server.ReleaseHeld();
 }
 
 TEST_F(MoviesTest, ATapShowsTheSkipButtonForTwoSeconds) {
