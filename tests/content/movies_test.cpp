@@ -44,14 +44,16 @@ TEST_F(MoviesTest, TheMovieListIsReadByItsFieldNames) {
     EXPECT_TRUE(MovieDataLoader::DataFilePath().ends_with("/Movies/MovieDataList.json"));
 }
 
-TEST_F(MoviesTest, TheOpeningIsDownloadedPlayedAndLeavesTheFrameRateAsItWas) {
+// A movie ends at the rate held before it, which for the first movie of a new scene is 60, not the rate
+// the game ran at.
+TEST_F(MoviesTest, TheOpeningIsDownloadedPlayedAndEndsAtTheRateOfANewScene) {
     KelmUtils::SetTargetFrameRate(45);
     const double start = Time::UnscaledNow();
     EXPECT_TRUE(Succeeds([](Action<> done, Action<>) { OpMoviePlayer::Play(done); }));
     EXPECT_NEAR(Time::UnscaledNow() - start, 4.75, 0.25);
     EXPECT_TRUE(MovieUtils::IsDownloaded("opening"));
     EXPECT_FALSE(Scenes::IsLoaded("MovieSystemScene"));
-    EXPECT_EQ(KelmUtils::TargetFrameRate(), 45);
+    EXPECT_EQ(KelmUtils::TargetFrameRate(), 60);
 }
 
 TEST_F(MoviesTest, APlayTaskPlaysItsStepsAgainWithTheNameAndStartOfItsLatestPlay) {
@@ -119,6 +121,14 @@ TEST_F(MoviesTest, AMovieIsFetchedStoredAndDeletedByItsNameWithOrWithoutItsExten
     MovieUtils::Delete("opening.mp4");
     EXPECT_TRUE(MovieUtils::IsNotDownloaded("opening"));
     MovieUtils::Delete("opening");
+
+    served["Movies/opening.mp4"].How = Reply::Delivery::Held;
+    MovieUtils::Download("opening", {}, {});
+    StepFrames(2);
+    ASSERT_TRUE(MovieUtils::IsDownloading());
+    MovieUtils::UnloadScene();
+    EXPECT_FALSE(MovieUtils::IsDownloading()) << "unloading the scene forgets the downloads";
+    server.ReleaseHeld();
 }
 
 TEST_F(MoviesTest, ATapShowsTheSkipButtonForTwoSeconds) {
@@ -126,6 +136,9 @@ TEST_F(MoviesTest, ATapShowsTheSkipButtonForTwoSeconds) {
     int endCount = 0;
     OpMoviePlayer::Play([&] { ++endCount; });
     StepFrames(5);
+    ButtonNamed("hitUI")->OnClick();
+    ButtonNamed("hitUI")->OnClick();
+    EXPECT_FALSE(ButtonNamed("skipButtonUI")->IsActiveSelf()) << "a second tap hides it";
     ButtonNamed("hitUI")->OnClick();
     StepSeconds(1.9f);
     EXPECT_TRUE(ButtonNamed("skipButtonUI")->IsActiveSelf());
@@ -291,7 +304,7 @@ TEST_F(MiddlewareMoviesTest, PlaysOnAPlayerOfItsOwnToTheEndOrASkip) {
     EXPECT_EQ(KelmUtils::TargetFrameRate(), 30);
     RunUntil([&] { return endCount == 3; });
     EXPECT_NEAR(Time::UnscaledNow() - start, 4.75, 0.25);
-    EXPECT_EQ(KelmUtils::TargetFrameRate(), 45);
+    EXPECT_EQ(KelmUtils::TargetFrameRate(), 60) << "the rate of a new scene";
     EXPECT_FALSE(Screen()->GetTexture());
     StepFrames(1);
     EXPECT_FALSE(Screen()->GetComponent<VideoPlayer>());

@@ -141,9 +141,33 @@ TEST_F(Requests, IdsWithoutARowAreLeftOutHiddenOrOfferedBare) {
         {{24002,
           R"({"campus_area_data_list":[{"cai":1,"cas":1},{"cai":2,"cas":1},{"cai":404,"cei":5,"cas":1}]})"}});
     EXPECT_THAT(Select(MngCampusEventData::List(), &CampusAreaData::IsHide), ElementsAre(false, true, true));
-    EXPECT_EQ(MngCampusEventData::NoticeCount(), 1);
+    EXPECT_EQ(MngCampusEventData::NoticeCount(), 2) << "an open area of no area row still counts";
     Push({{24100, R"({"campus_area":{"cai":1,"cas":1,"vf":1}})"}});
-    EXPECT_EQ(MngCampusEventData::NoticeCount(), 0);
+    EXPECT_EQ(MngCampusEventData::NoticeCount(), 1);
+}
+
+// An area calls for attention while it is open and unseen and its event row has an id and characters.
+TEST_F(Requests, OnlyAnOpenUnseenAreaWithAPeopledEventIsNoticed) {
+    CampusAreaTable::LoadFromCsv("1,Yard,IN_CAMPUS,,,5\n2,Roof,IN_CAMPUS,,,404\n");
+    CampusEventTable::LoadFromCsv("0,0,3,None,[1]\n5,0,1,Lunch,[1]\n6,0,1,Empty,[]\n");
+    const struct {
+        const char* area;
+        int count;
+    } cases[] = {
+        {R"({"cai":1,"cei":5,"cas":1})", 1},
+        {R"({"cai":1,"cei":5,"cas":2})", 0},
+        {R"({"cai":1,"cei":5,"cas":3})", 0},
+        {R"({"cai":1,"cei":5,"cas":1,"vf":1})", 0},
+        {R"({"cai":1,"cei":5,"cas":1,"vf":2})", 0},
+        {R"({"cai":2,"cei":404,"cas":1})", 0},
+        {R"({"cai":1,"cas":1})", 0},
+        {R"({"cai":1,"cei":6,"cas":1})", 0},
+        {R"({"cai":404,"cei":5,"cas":1})", 1},
+    };
+    for (const auto& c : cases) {
+        Push({{24002, string(R"({"campus_area_data_list":[)") + c.area + "]}"}});
+        EXPECT_EQ(MngCampusEventData::NoticeCount(), c.count) << c.area;
+    }
 }
 
 // A wrapper hands over only what the info item ahead of its result brought, in the item's order, and nothing

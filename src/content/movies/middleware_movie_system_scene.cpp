@@ -124,7 +124,6 @@ void MiddlewareMovieSystemScene::FollowThePlayer() {
 
 void MiddlewareMovieSystemScene::OnDestroy() {
     Stop();
-    EndMovie();
     if (s_instance != this) return;
     s_instance = {};
     Store().ForgetDownloads();
@@ -134,7 +133,7 @@ void MiddlewareMovieSystemScene::OnDestroy() {
 
 void MiddlewareMovieSystemScene::Complete() {
     Stop();
-    EndMovie()();
+    EndMovie();
 }
 
 void MiddlewareMovieSystemScene::Stop() {

@@ -17,7 +17,7 @@ void MovieScreen::OnUpdate() {
 }
 
 void MovieScreen::ChangeStateForSkipButtonUI() {
-    m_skipButtonUI->SetActive(IsPlaying() && !m_skipButtonUI->IsActiveSelf());
+    m_skipButtonUI->SetActive(!m_skipButtonUI->IsActiveSelf());
     m_skipButtonvVsibleStartTime = Time::UnscaledNow();
 }
 
@@ -32,12 +32,10 @@ void MovieScreen::BeginMovie(Action<> onCompleted) {
     KelmUtils::SleepTimeoutToLive();
 }
 
-Action<> MovieScreen::EndMovie() {
-    if (m_defaultFrameRate) {
-        KelmUtils::SetTargetFrameRate(*std::exchange(m_defaultFrameRate, {}));
-        KelmUtils::SleepTimeoutToDefault();
-    }
-    return m_onCompleted.Take();
+void MovieScreen::EndMovie() {
+    m_onCompleted.Take()();
+    KelmUtils::SetTargetFrameRate(m_defaultFrameRate);
+    KelmUtils::SleepTimeoutToDefault();
 }
 
 void MovieScreen::HideSkipButton() {

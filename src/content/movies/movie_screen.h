@@ -23,11 +23,13 @@ protected:
 
     /// Plays at the movie's frame rate, with the screen kept awake, until `EndMovie`.
     void BeginMovie(Action<> onCompleted);
-    /// Back to the frame rate from before the movie. Gives the movie's completion, which it forgets.
-    Action<> EndMovie();
+    /// Calls the movie's completion, which it forgets, then sets the frame rate back to `m_defaultFrameRate`
+    /// and lets the screen sleep again. As a new movie's `Complete` runs this before `BeginMovie` reads the
+    /// rate, the rate after a movie is the one held before it: 60 for the first movie of a newly loaded
+    /// scene.
+    void EndMovie();
     void HideSkipButton();
-    /// The tap on the movie: shows the skip button, or hides it, and counts its time from now. Over no movie
-    /// it only hides it, as there is nothing to skip.
+    /// The tap on the movie: shows the skip button, or hides it, and counts its time from now.
     void ChangeStateForSkipButtonUI();
     /// When the skip button hides itself.
     double GetSkipButtonHideTime() const { return m_skipButtonvVsibleStartTime + m_skipButtonVisibleTime; }
@@ -44,7 +46,7 @@ protected:
 
 private:
     double m_skipButtonvVsibleStartTime = 0; ///< Unscaled seconds of the last tap.
-    optional<int> m_defaultFrameRate;        ///< The rate to go back to; set while a movie plays.
+    int m_defaultFrameRate = 60;             ///< The rate to go back to when a movie ends.
     Action<> m_onCompleted;
 };
 

@@ -40,14 +40,14 @@ bool MovieSystemScene::IsPlaying() const {
 }
 
 void MovieSystemScene::Complete() {
-    Stop()();
+    Stop();
+    HideSkipButton();
+    EndMovie();
 }
 
-Action<> MovieSystemScene::Stop() {
+void MovieSystemScene::Stop() {
     m_mediaPlayer->Stop();
     m_screenUI->SetTexture(nullptr);
-    HideSkipButton();
-    return EndMovie();
 }
 
 } // namespace kelm

@@ -28,8 +28,8 @@ private:
     void OnDestroy() override;
     bool IsPlaying() const override;
     void Complete() override;
-    /// Gives the completion of the movie that played.
-    Action<> Stop();
+    /// The player stops and the screen goes blank.
+    void Stop();
 
     static inline Ref<MovieSystemScene> s_instance;
 

@@ -76,6 +76,7 @@ void LoadScene(Action<> onCompleted) {
 
 void UnloadScene() {
     MovieSystemScene::Clear();
+    Store().ForgetDownloads();
     ContentEvents::UnloadScene(SceneType::MovieSystemScene);
 }
 

@@ -40,6 +40,7 @@ void CleanCache();
 
 /// Adds the movie scene, unless it is there.
 void LoadScene(Action<> onCompleted);
+/// Takes the movie scene away, and forgets the downloads in flight.
 void UnloadScene();
 /// Shows or hides the movie scene.
 void SetEnable(bool isEnable);

@@ -199,7 +199,7 @@ void AdventureScene::Start(const List<string>& lines) {
     } catch (const Error& error) {
         return Abort(error);
     }
-    if (m_play.m_isAlwaysSkip || KelmTester::IsAny()) EnterState(ALWAYS_SKIP);
+    if (m_play.m_isAlwaysSkip || KelmTester::IsAny()) SetEnableAlwaysSkipState(true);
 }
 
 void AdventureScene::OnUpdate() {
@@ -240,8 +240,8 @@ void AdventureScene::Tap() {
 }
 
 void AdventureScene::SetState(AdventureState state) {
-    m_play.m_isAutoChoice = false;
     EnterState(state == State() ? NORMAL : state);
+    m_play.m_isAutoChoice = false;
 }
 
 void AdventureScene::EnterState(AdventureState state) {
@@ -332,9 +332,9 @@ void AdventureScene::Cleanup() {
     pictures->RemoveAll();
     pictures->UnloadTextures();
     m_backgroundManager->Cleanup();
+    SetActiveUIRoot(false);
     AdventureVoiceManager::Cleanup();
     m_voiceData = {};
-    SetActiveUIRoot(false);
     m_onEnded.Take()();
 }
 

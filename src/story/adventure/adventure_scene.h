@@ -210,7 +210,7 @@ private:
                 m_tapWaitIconUI, m_skipTextUI, m_pageTitleUI, m_menuUI, m_messageUI, m_telopUI, m_choiceUI,
                 m_logDialogUI, m_fadeManager, m_characterManager, m_backgroundManager, m_pictureManager,
                 m_screenEffectManager, m_playAdvCheckUI, m_charaProfileUI, m_updateInterval,
-                m_autoModeWaitTime)
+                m_autoModeWaitTime, m_defaultFontSize)
 };
 
 } // namespace kelm::adventure

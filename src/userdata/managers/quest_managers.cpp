@@ -177,8 +177,8 @@ int NoticeCount() {
 
 void UpdateNoticeCount() {
     g_noticeCount = Count(g_list, [](const Ptr<CampusAreaData>& area) {
-        return area->IsOpen() && area->IsNotViewed() && area->EventMst()->CampusEventId != 0 &&
-               area->EventMst()->IsExistChara();
+        return area->IsOpen() && area->IsNotViewed() && area->EventMst() &&
+               area->EventMst()->CampusEventId != 0 && area->EventMst()->IsExistChara();
     });
     PlayerEvents::OnCampusAreaDataChanged();
 }
@@ -188,7 +188,10 @@ void SendCampusEventCheck(Action<> onCompleted) {
 }
 
 void SendCampusEventEnd(const Ptr<CampusAreaData>& area, Action<> onCompleted) {
-    if (KelmUtils::IsOffline()) area->Data().view_flag = 1;
+    if (KelmUtils::IsOffline()) {
+        area->Data().view_flag = 1;
+        return onCompleted();
+    }
     Protocol::send_campus_event_end(area->CampusAreaId(), onCompleted);
 }
 
