@@ -13,8 +13,9 @@ namespace kelm {
 namespace {
 
 constexpr int DEPTH = 10000;
-/// Of the edge lines, in design units.
-constexpr float LINE_WIDTH = 3;
+/// Of the edge lines, in design units; the edges that the widget's pivot lies on are drawn thicker.
+constexpr float LINE_WIDTH = 2;
+constexpr float PIVOT_LINE_WIDTH = 5;
 constexpr float FILL_ALPHA = 0.06f;
 
 List<Ref<ColliderRenderer>> g_list;
@@ -52,8 +53,7 @@ Ref<ColliderRenderer> ColliderRenderer::CreateSprite(const Ref<Collider>& boxCol
     for (const char* edge : {"top", "bottom", "left", "right"})
         lines.push_back(AddBox(edge, frame, color)->GetSceneObject());
     frame->SetLayerRecursively(LayerName::UI);
-    const Ref<Widget> ownSprite = boxCollider->GetComponent<Sprite>();
-    const Ref<Widget> own = ownSprite ? ownSprite : boxCollider->GetComponent<Widget>();
+    const Ref<Widget> own = boxCollider->GetComponent<Widget>();
     const Ref<ColliderRenderer> renderer = frame->AddComponent<ColliderRenderer>();
     renderer->Init(sprite, boxCollider, std::move(lines), own ? own->GetPivot() : Pivot::Center);
     return renderer;
@@ -69,10 +69,9 @@ void ColliderRenderer::Init(const Ref<Sprite>& sprite, const Ref<Collider>& targ
 }
 
 void ColliderRenderer::SetWidgetLine(Pivot pivot) {
+    // Every edge is drawn, so that a centred area has a frame too.
     const Vec2 side = PivotFraction(pivot); // 0 at the left or bottom, 1 at the right or top
-    const bool shown[] = {side.y == 1, side.y == 0, side.x == 0, side.x == 1}; // by `WIDGET_LINE`
-    for (size_t i = 0; i < m_widgetLines.size(); ++i)
-        m_widgetLines[i]->SetActive(i < std::size(shown) && shown[i]);
+    m_pivotLines = {side.y == 1, side.y == 0, side.x == 0, side.x == 1};
 }
 
 void ColliderRenderer::OnUpdate() {
@@ -83,11 +82,14 @@ void ColliderRenderer::OnUpdate() {
     GetSceneObject()->SetLocalPosition(Vec3(m_boxCollider->LocalRect().Center(), 0));
     m_uISprite->SetSize(size);
     const Vec2 half = size / 2.f;
-    // By `WIDGET_LINE`: top, bottom, left, right.
-    const std::pair<Vec2, Vec2> placements[] = {{{0, half.y}, {size.x, LINE_WIDTH}},
-                                                {{0, -half.y}, {size.x, LINE_WIDTH}},
-                                                {{-half.x, 0}, {LINE_WIDTH, size.y}},
-                                                {{half.x, 0}, {LINE_WIDTH, size.y}}};
+    const auto width = [&](WIDGET_LINE line) {
+        return m_pivotLines[static_cast<size_t>(line)] ? PIVOT_LINE_WIDTH : LINE_WIDTH;
+    };
+    using enum WIDGET_LINE;
+    const std::pair<Vec2, Vec2> placements[] = {{{0, half.y}, {size.x, width(TOP)}},
+                                                {{0, -half.y}, {size.x, width(BOTTOM)}},
+                                                {{-half.x, 0}, {width(LEFT), size.y}},
+                                                {{half.x, 0}, {width(RIGHT), size.y}}};
     for (size_t i = 0; i < m_widgetLines.size() && i < std::size(placements); ++i) {
         m_widgetLines[i]->SetLocalPosition(Vec3(placements[i].first, 0));
         const Ref<Sprite> line = m_widgetLines[i]->GetComponent<Sprite>();
@@ -118,7 +120,7 @@ void SetIsEnableColliderRenderer(bool isEnable) {
 }
 
 void RecreateOrDelete(bool isRecreate) {
-    if (!isRecreate) DeleteAllSprite();
+    isRecreate ? CreateColliderSprite() : DeleteAllSprite();
 }
 
 void CreateColliderSprite() {
@@ -150,7 +152,7 @@ bool IsRecreatePending() {
 }
 
 void RecreateColliderRenderer() {
-    [[maybe_unused]] const bool isEnable = IsEnableColliderRenderer();
+    if (g_isEnableColliderRenderer) CreateColliderSprite();
 }
 
 int Count() {

@@ -3,14 +3,16 @@
 #include "core/scene/cachable_behaviour.h"
 #include "platform/widgets/geometry.h"
 
+#include <array>
+
 namespace kelm {
 
 class Collider;
 class Sprite;
 
-/// One outline of a touch area: a faint box over it, with a line on each edge that its widget's pivot lies
-/// on (two for a corner, one for an edge, none for the centre). It follows the area's size, position and
-/// enabled state, and removes itself with it.
+/// One outline of a touch area: a faint box over it with a line on each edge, thicker on the edges that its
+/// widget's pivot lies on. It follows the area's size, position and enabled state, and removes itself with
+/// it.
 class ColliderRenderer : public CachableBehaviour {
 public:
     KELM_NESTED_ENUM(WIDGET_LINE, TOP, BOTTOM, LEFT, RIGHT);
@@ -27,7 +29,8 @@ private:
 
     Ref<Sprite> m_uISprite;
     Ref<Collider> m_boxCollider;
-    List<Ref<SceneObject>> m_widgetLines; ///< By `WIDGET_LINE`.
+    List<Ref<SceneObject>> m_widgetLines;
+    std::array<bool, 4> m_pivotLines{}; ///< By `WIDGET_LINE`.
 };
 
 /// Outlines every touch area of the interface: green for a game button, red for anything else. A developer's
@@ -40,9 +43,8 @@ bool IsEnabled();
 /// Shows or hides the outlines.
 void SetIsEnabled(bool isEnabled);
 bool IsEnableColliderRenderer();
-/// Off removes every outline; on builds none.
+/// On outlines the touch areas there are now; off removes every outline.
 void SetIsEnableColliderRenderer(bool isEnable);
-/// False removes every outline; true does nothing.
 void RecreateOrDelete(bool isRecreate);
 /// Outlines every touch area on the interface layer, inactive ones too, after removing the old outlines.
 void CreateColliderSprite();
@@ -50,7 +52,6 @@ void DeleteAllSprite();
 /// Marks a rebuild as asked for until the next frame; two calls in a frame leave one mark.
 void Recreate();
 bool IsRecreatePending();
-/// Reads the switch and builds nothing.
 void RecreateColliderRenderer();
 /// The outlines that still exist.
 int Count();
