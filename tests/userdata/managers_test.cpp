@@ -463,28 +463,6 @@ TEST_F(Managers, NewsIsAnnouncedOnceAndOneAtATime) {
     EXPECT_THAT(heard, ElementsAre("First", "Second", "Hat"));
 }
 
-// Costumes and abilities that the tables lack are still owned. The new-costume list is emptied when the
-// announcement closes, so a costume got while it shows goes with it.
-TEST_F(Managers, OwnedCostumesWithoutRowsStayAndTheNewListEmptiesOnClose) {
-    LogIn(R"("pd":{},"cod":[{"ci":404,"chi":1}],"abd":[{"ai":404,"ci":1,"al":1}])");
-    Action<> close;
-    PlayerHooks::OpenNewCostumes = Weak(this, [&](const PtrList<CostumeData>& costumes, Action<> onClosed) {
-        for (const Ptr<CostumeData>& costume : costumes) heard.push_back(std::to_string(costume->Id()));
-        close = onClosed;
-    });
-    Push({{5900, R"({"costume_list":[{"ci":404,"chi":1},{"ci":405,"chi":1}]})"},
-          {4920, R"({"ability_list":[{"ai":405,"ci":1,"al":1}]})"}});
-    EXPECT_THAT(Select(MngCostumeData::List(), &CostumeData::Id), ElementsAre(404, 405));
-    EXPECT_THAT(Select(MngAbilityData::List(), &AbilityData::Id), ElementsAre(404, 405));
-
-    MngCostumeData::OpenNewCostumeUI(Note("shown"));
-    Push({{5900, R"({"costume_list":[{"ci":7,"chi":1}]})"}});
-    ASSERT_TRUE(close);
-    close();
-    MngCostumeData::OpenNewCostumeUI(Note("none new"));
-    EXPECT_THAT(heard, ElementsAre("405", "shown", "none new"));
-}
-
 TEST_F(Managers, TheTutorialGoesOnWithoutACentreCardAndEndsOnce) {
     LogIn(R"("pd":{})");
     PlayerEvents::OnTutorialEnded += Note("ended");

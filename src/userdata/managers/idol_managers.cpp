@@ -1,3 +1,4 @@
+#include "base/log.h"
 #include "core/kelm_utils.h"
 #include "protocol/messages/card.h"
 #include "protocol/messages/costume.h"
@@ -11,6 +12,20 @@
 #include "userdata/managers/subscribe.h"
 
 namespace kelm {
+
+/// A costume or an ability that no row describes could be neither shown nor used: it is left out, so that a
+/// card that names it has nothing there.
+template <class Record, class Payload>
+static PtrList<Record> Known(const kelm::List<Payload>& payloads, string_view what) {
+    PtrList<Record> known;
+    for (const Ptr<Record>& record : ToWithMst<Record>(payloads)) {
+        if (record->Mst())
+            known.push_back(record);
+        else
+            Log::Warning("An unknown {} {} of idol {} is left out", what, record->Id(), record->CharaId());
+    }
+    return known;
+}
 
 namespace MngCharaData {
 
@@ -54,8 +69,8 @@ static Ptr<CostumeData> FindHeld(const CostumeDataP& data) {
 }
 
 void OnRecvCostumeInsertR(const kelm::List<CostumeDataP>& costumes) {
-    const auto added =
-        ToWithMst<CostumeData>(FindAll(costumes, [](const CostumeDataP& data) { return !FindHeld(data); }));
+    const auto added = Known<CostumeData>(
+        FindAll(costumes, [](const CostumeDataP& data) { return !FindHeld(data); }), "costume");
     AddRange(g_list, added);
     AddRange(g_newList, added);
 }
@@ -69,14 +84,8 @@ const PtrList<CostumeData>& List() {
 }
 
 void OpenNewCostumeUI(Action<> onCompleted) {
-    if (g_newList.empty()) {
-        if (onCompleted) onCompleted();
-        return;
-    }
-    PlayerHooks::Show(PlayerHooks::OpenNewCostumes, g_newList, [onCompleted = std::move(onCompleted)] {
-        g_newList.clear();
-        if (onCompleted) onCompleted();
-    });
+    if (g_newList.empty()) return onCompleted();
+    PlayerHooks::Show(PlayerHooks::OpenNewCostumes, std::exchange(g_newList, {}), onCompleted);
 }
 
 void ClearNewList() {
@@ -88,7 +97,7 @@ void Clear() {
 }
 
 void RegisterNotify() {
-    OnLoadData([](const LoadDataP& data) { g_list = ToWithMst<CostumeData>(data.costume_list); });
+    OnLoadData([](const LoadDataP& data) { g_list = Known<CostumeData>(data.costume_list, "costume"); });
     KELM_ON_BOTH_LINKS(recv_costume_insert_r,
                        [](const auto& push) { OnRecvCostumeInsertR(push.costume_list); });
     KELM_ON_BOTH_LINKS(recv_costume_update_r,
@@ -111,6 +120,7 @@ const PtrList<AbilityData>& List() {
 
 void OnRecvAbilityInsertR(const kelm::List<AbilityDataP>& abilities) {
     InsertOrUpdateEach(g_list, abilities, FindHeld);
+    std::erase_if(g_list, [](const Ptr<AbilityData>& ability) { return !ability->Mst(); });
 }
 
 void OnRecvAbilityUpdateR(const kelm::List<AbilityDataP>& abilities) {
@@ -122,7 +132,7 @@ void Clear() {
 }
 
 void RegisterNotify() {
-    OnLoadData([](const LoadDataP& data) { g_list = ToWithMst<AbilityData>(data.ability_list); });
+    OnLoadData([](const LoadDataP& data) { g_list = Known<AbilityData>(data.ability_list, "ability"); });
     KELM_ON_BOTH_LINKS(recv_ability_insert_r,
                        [](const auto& push) { OnRecvAbilityInsertR(push.ability_list); });
     Protocol::recv_ability_update_r += [](const auto& push) { OnRecvAbilityUpdateR(push.ability_list); };
