@@ -84,8 +84,15 @@ const PtrList<CostumeData>& List() {
 }
 
 void OpenNewCostumeUI(Action<> onCompleted) {
-    if (g_newList.empty()) return onCompleted();
-    PlayerHooks::Show(PlayerHooks::OpenNewCostumes, std::exchange(g_newList, {}), onCompleted);
+    if (g_newList.empty()) {
+        if (onCompleted) onCompleted();
+        return;
+    }
+    // The list empties when the announcement closes, not when it opens.
+    PlayerHooks::Show(PlayerHooks::OpenNewCostumes, g_newList, [onCompleted = std::move(onCompleted)] {
+        g_newList.clear();
+        if (onCompleted) onCompleted();
+    });
 }
 
 void ClearNewList() {
