@@ -44,6 +44,9 @@ constexpr int UNTRIED_PERCENT = 50;
 constexpr std::string_view PAUSE_BUTTON = "pauseButtonUI";
 /// The lives of one player that random play watches rather than pausing at once.
 constexpr std::array SOLO_LIVES{"FreeLiveScene", "FreeLiveBattleScene", "TenIdolLiveScene"};
+/// The developers' tests that have no way back: a developer who has tried one closes the game, and so does
+/// random play once it has played there as long as it plays anywhere, rather than call her stuck.
+constexpr std::array DEAD_ENDS{"LiveTest", "MovieTest"};
 /// Meetings in a row that find nobody, after which the others are taken to be out of reach.
 constexpr int MAX_FAILED_MEETINGS = 20;
 /// Moves at random between two meetings that found nobody.
@@ -90,6 +93,10 @@ void Monkey::Play(int moves, Company* company) {
             continue;
         }
         const List<View::Target> targets = AwaitTargets();
+        if (!company && IsAtDeadEnd()) {
+            fmt::print("ended after {} moves in a test that has no way back\n", Moves());
+            break;
+        }
         CheckProgress(targets);
         if (company) {
             MoveAmong(targets, company->Own(targets), company->Starters(targets));
@@ -199,6 +206,11 @@ void Monkey::CheckProgress(const List<View::Target>& targets) {
         Throw(ErrorKind::InvalidOperation, "stuck: no tap changes what can be tapped");
     if (m_sameScenes.Extend(fmt::to_string(fmt::join(Scenes::LoadedNames(), " "))) > MAX_MOVES_IN_SAME_SCENES)
         Throw(ErrorKind::InvalidOperation, "stuck: no tap leads to another scene");
+}
+
+bool Monkey::IsAtDeadEnd() const {
+    return m_sameScenes.Length() >= MAX_MOVES_IN_SAME_SCENES - 1 &&
+           std::ranges::any_of(DEAD_ENDS, [](const char* scene) { return Scenes::IsLoaded(scene); });
 }
 
 void Monkey::NoteScenes() {

@@ -76,6 +76,8 @@ private:
     void Move(const View::Target& target);
     /// Whether a live plays: one of several, or one of the player's own that she watches to its end.
     bool IsLive() const;
+    /// Whether she has played long enough in a test that has no way back.
+    bool IsAtDeadEnd() const;
     /// One move in the rooms' favour: mostly what the tutorial points at, or else now and then what starts
     /// the live, or else the room's own targets.
     void MoveAmong(const List<View::Target>& targets, const List<View::Target>& own = {},
@@ -89,6 +91,7 @@ private:
             m_state = std::move(state);
             return m_length;
         }
+        int Length() const { return m_length; }
 
     private:
         string m_state;
