@@ -39,6 +39,28 @@ TEST_F(ItemLists, EveryPlaceReportsItsIndexAndCardAndBlankCardsShowTheEmptyFrame
         << "a place past the end of the list holds no card";
 }
 
+TEST_F(ItemLists, TenCardsShowTheirIconsWithTheirNewMarksAndALongPressReportsItsCard) {
+    m_root = Show(R"(<CardItemUIList name="cards"><Repeat count="10">
+              <CardItemUI name="place$i"><IconSlot name="unsetBaseUI" width="84"/><CardIcon width="84"/></CardItemUI>
+            </Repeat></CardItemUIList>)");
+    const Ref<CardItemUIList> list = Get<CardItemUIList>("cards");
+    PtrList<CardData> cards;
+    for (u64 i = 1; i <= 10; ++i)
+        cards.push_back(
+            New<CardData>(CardDataP{.card_uniqid = i, .card_id = 101, .level = 1, .new_flag = i == 7}));
+    Ptr<CardData> held;
+    list->mHold = [&](const Ptr<CardData>& card) { held = card; };
+    list->SetDisp(cards);
+
+    for (int i = 0; i < 10; ++i) {
+        const string place = fmt::format("place{}", i);
+        EXPECT_FALSE(ShowsEmpty(place)) << place;
+        EXPECT_EQ(Cell(place)->FindDeep("newIconUI", true)->IsActiveSelf(), i == 6) << place;
+    }
+    Cell("place6")->GetComponentInChildren<UICardIcon>(true)->mHold(cards[6]);
+    EXPECT_EQ(held, cards[6]);
+}
+
 TEST_F(ItemLists, ANullCardWearsNothing) {
     m_root = Show(R"(<CostumeItemUIList name="costumes"><Repeat count="4">
               <CostumeItemUI name="part$i"><IconSlot name="unsetBaseUI" width="64"/><CostumeIcon width="64"/></CostumeItemUI>

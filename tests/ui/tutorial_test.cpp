@@ -71,16 +71,13 @@ TEST_F(TutorialTest, AHighlightTakesItsTargetOverTheDimmingAndGivesItBack) {
 }
 
 // A tap on the target that asks a question: the dialog comes in front, below the guide's layer though it is,
-// and the highlight and the hand come back when it has closed. Held, the target drags no list.
-TEST_F(TutorialTest, AHighlightAndItsHandGiveWayToADialogOpenedAfterThem) {
-    Show(string(SCREEN) + R"(<Dialog name="question" title="Sure?" width="300" height="200"/>
-        <Panel name="hand" sortingOrder="190" pos="-240 -130" with="TutorialTapIconUI"><Sprite sprite="fade" size="40 40"/></Panel>)");
+// and the highlight comes back when it has closed. Held, the target drags no list.
+TEST_F(TutorialTest, AHighlightGivesWayToADialogOpenedAfterIt) {
+    Show(string(SCREEN) + R"(<Dialog name="question" title="Sure?" width="300" height="200"/>)");
     TutorialHighlightUI::SetInstance(Get<TutorialHighlightUI>("TutorialHighlightUI"));
     const Ref<SceneObject> left = Get<Transform>("left")->GetSceneObject();
-    const Ref<TutorialTapIconUI> hand = Get<TutorialTapIconUI>("hand");
     const Ref<UIDialog> question = Get<UIDialog>("question");
     const Ref<TutorialHighlightUI> highlight = TutorialHighlightUI::Play(left);
-    hand->SetActive(true);
     StepFrames();
     EXPECT_EQ(NameAt(Vec2(-240, -100)), "left");
     EXPECT_FALSE(left->GetComponent<Collider>()->DragsView());
@@ -90,7 +87,6 @@ TEST_F(TutorialTest, AHighlightAndItsHandGiveWayToADialogOpenedAfterThem) {
     EXPECT_EQ(left->GetParent()->Name(), "bar");
     EXPECT_NE(NameAt(Vec2(-240, -100)), "left") << "the dialog's backdrop is in front";
     EXPECT_NE(NameAt(Vec2(0, 0)), "TutorialHighlightUI(Clone)");
-    EXPECT_FLOAT_EQ(hand->GetComponent<Widget>()->Alpha(), 0);
     EXPECT_TRUE(left->GetComponent<Collider>()->DragsView());
 
     question->Close();
@@ -98,7 +94,6 @@ TEST_F(TutorialTest, AHighlightAndItsHandGiveWayToADialogOpenedAfterThem) {
     EXPECT_EQ(left->GetParent()->Name(), "TutorialHighlightUI(Clone)");
     EXPECT_EQ(NameAt(Vec2(-240, -100)), "left");
     EXPECT_EQ(NameAt(Vec2(40, -100)), "TutorialHighlightUI(Clone)");
-    EXPECT_FLOAT_EQ(hand->GetComponent<Widget>()->Alpha(), 1);
 
     // A dialog that holds the target, opened before its highlight, is the highlight's own.
     highlight->Stop();
@@ -283,6 +278,17 @@ TEST_F(TutorialMessageTest, TheAutomaticCloseAnswersTheMessageShownAfterATenthOf
         EXPECT_FALSE(IsShown());
     }
     TimeScaleUtils::SetValueWithoutCallback(1);
+}
+
+// A row once found is kept, the same object each time, until the cache is emptied.
+TEST_F(TutorialMessageTest, AFoundRowIsKeptUntilClear) {
+    const Ptr<TutorialTextMst> first = GetMst(TUTORIAL_TEXT_ID::LIVE_101);
+    EXPECT_EQ(first->Value, "Hello");
+    TutorialTextTable::LoadFromCsv("LIVE,101,CENTER,Hi again,smile,,1");
+    EXPECT_EQ(GetMst(TUTORIAL_TEXT_ID::LIVE_101), first);
+    EXPECT_EQ(GetMst(TUTORIAL_TEXT_ID::LIVE_201), TutorialTextIdExt::DUMMY_MST);
+    TutorialTextIdExt::Clear();
+    EXPECT_EQ(ToText(TUTORIAL_TEXT_ID::LIVE_101), "Hi again");
 }
 
 // Closing one message of pictures opens the next, which shows its own pictures.

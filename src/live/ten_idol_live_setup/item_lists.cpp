@@ -25,7 +25,7 @@ void CardItemUI::SetDisp(const Ptr<CardData>& card) {
     const bool isValid = IsValid(card);
     m_unsetBaseUI->SetActive(!isValid);
     m_cardIconUI->SetActive(isValid);
-    if (isValid) m_cardIconUI->SetDispFromDeck(card);
+    if (isValid) m_cardIconUI->SetDisp(card);
 }
 
 void CardItemUIList::Init() {

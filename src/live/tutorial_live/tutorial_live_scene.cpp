@@ -7,6 +7,7 @@
 #include "doors/produce_live_scene.h"
 #include "doors/produce_scene.h"
 #include "live_kit/frame/live_scene_base.h"
+#include "live_kit/hud/idol_pictures.h"
 #include "live_kit/stage/live_three_d_scene.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
 #include "master/live/live_const.h"
@@ -20,41 +21,56 @@ namespace {
 
 constexpr u64 MY_USER_ID = 1000, RIVAL_USER_ID = 2000;
 
-u32 Condition() {
-    return GetValue(CONST_ID::DEFAULT_LESSON_CONDITION);
-}
-
 } // namespace
 
 /// A produce live in all but its data: fixed cards and rival, no retire, nothing sent, and the guide's two
 /// messages, which the screen holds the live for.
 class TutorialLiveScene : public LiveSceneBase {
+public:
+    static constexpr bool IS_FIXED_MUSIC = true;
+
+    /// What the live was opened with, or made up when it was opened with nothing; none outside the live.
+    static const Ptr<TutorialLiveSceneData>& SceneData() { return m_sceneData; }
+    static void ClearSceneData() { m_sceneData = nullptr; }
+
+    void SkipLive(Action<> onEnded) { EndLive(true, std::move(onEnded)); }
+
+private:
     LiveThreeDSceneData CreateSceneData() override {
-        m_data = TutorialLiveDoor::door.TakeOr([this] {
-            return TutorialLiveSceneData{.m_musicId = m_dummyMusicId, .m_stageId = m_dummyStageId};
-        });
-        const Ptr<LiveSettingMst> setting = LiveSettingTable::First();
+        optional<TutorialLiveSceneData> given = TutorialLiveDoor::door.TryTake();
+        const u32 musicId = given ? given->m_musicId : m_dummyMusicId;
+        const u32 stageId = given ? given->m_stageId : m_dummyStageId;
+        m_mainCardIdList = given ? ToList(given->m_mainCardIdList) : m_dummyMainCardIdList;
+        m_rivalUnitId = given ? given->m_rivalUnitId : m_dummyRivalUnitId;
+        m_condition = GetValue(CONST_ID::DEFAULT_LESSON_CONDITION);
+        m_liveControlType = LiveControlType::SEMI_AUTO;
+        m_liveSettingMst = LiveSettingTable::First();
+        // The end of the live looks for the data it was opened with.
+        m_sceneData = New<TutorialLiveSceneData>(
+            given ? std::move(*given) : TutorialLiveSceneData{.m_musicId = musicId, .m_stageId = stageId});
         // Only a produce live lets its setting row replace live constants.
         LiveConstIdExt::Load(LiveConstType::TUTORIAL);
-        m_music = MusicTable::FindAtMusicId(m_data.m_musicId);
+        m_music = MusicTable::FindAtMusicId(musicId);
         InstallClock(m_music);
 
         m_deckCardList.clear();
-        for (const u32 cardId : m_data.m_mainCardIdList) m_deckCardList.push_back(New<CardData>(cardId));
-        const RivalUnitData rival(
-            RivalUnitTable::FindOrFirst(&RivalUnitMst::RivalUnitId, m_data.m_rivalUnitId));
+        for (const u32 cardId : m_mainCardIdList) m_deckCardList.push_back(New<CardData>(cardId));
+        const RivalUnitData rival(RivalUnitTable::FindOrFirst(&RivalUnitMst::RivalUnitId, m_rivalUnitId));
         m_match = New<LiveMatch>(LiveSetup{
             .Music = m_music,
-            .Setting = setting,
+            .Setting = m_liveSettingMst,
             .Seed = NewLiveSeed(),
-            .Mine = {.Unit = LiveDataCreator::CreateUnitData(m_deckCardList, {}, nullptr, Condition()),
+            .IsFixedMusic = IS_FIXED_MUSIC,
+            // The sides' starting voltage buffs are cleared, not counted.
+            .IsInitialVoltageForced = false,
+            .Mine = {.Unit = LiveDataCreator::CreateUnitData(m_deckCardList, {}, nullptr, m_condition),
                      .UserId = MY_USER_ID,
                      .UserName = "自分",
                      // The guide's cards come to the hand in the unit's order.
                      .IsValidShuffleAppeal = false,
                      .InitialAp = LiveConstIdExt::InitApValue()},
             .Rival = {.Unit = LiveDataCreator::CreateUnitData(rival.CharaList(), rival.UnderCharaList(),
-                                                              nullptr, Condition()),
+                                                              nullptr, m_condition),
                       .UserId = RIVAL_USER_ID,
                       .UserName = "相手",
                       .IsCom = true}});
@@ -64,8 +80,8 @@ class TutorialLiveScene : public LiveSceneBase {
         appeals.push_back(m_deckCardList.front()->SpecialAppealMst());
         return {.m_mainCardList = m_deckCardList,
                 .m_appealMstList = ToList(NotNull(appeals)),
-                .m_musicId = m_data.m_musicId,
-                .m_stageId = m_data.m_stageId,
+                .m_musicId = musicId,
+                .m_stageId = stageId,
                 .m_useSoundEffect = MngLiveSettingData::Data()->IsUseEffect(),
                 .m_createModelParamMethod = LiveThreeDSceneUtils::ForceCreateIdolModelParam,
                 .m_convertModelParamMethod = LiveThreeDSceneUtils::ConvertIdolModelParam};
@@ -75,20 +91,30 @@ class TutorialLiveScene : public LiveSceneBase {
         TutorialLiveUIDoor::door.LoadAdditive({m_music, m_match}, std::move(onCompleted));
     }
 
-    /// The cards' pictures, then the idols' faces and break pictures.
+    /// The cards' pictures, then each main idol's faces and break pictures, mine first.
     void LoadResouces(Action<> onLoaded) override {
         List<Ptr<ICardData>> cards;
-        for (const bool isMine : {true, false})
-            for (const auto& card : m_match->Side(isMine)->UnitInfo()->AllCardDataList())
-                cards.push_back(card->CardData());
-        SingleTask task;
-        task.Add(Weak(this, [this, cards](Action<> next) { LoadCardImages(cards, next); }));
-        task.Add(Weak(this, [this](Action<> next) { VersusUISceneBase::LoadIdolPictures(*m_match, next); }));
-        task.Play(std::move(onLoaded));
+        for (const bool isMine : {true, false}) {
+            const Ptr<UnitInfo>& unit = m_match->Side(isMine)->UnitInfo();
+            for (const auto& card : unit->AllCardDataList()) cards.push_back(card->CardData());
+            if (const Ptr<LiveCardData>& supporter = unit->SupporterCard())
+                cards.push_back(supporter->CardData());
+        }
+        const auto pictures = [this](bool isMine, void (*load)(u32, Action<>)) -> Step {
+            return Weak(this, [this, isMine, load](Action<> next) {
+                const optional<u32> idol = LiveIdolPictures::MainIdolOf(*m_match->Side(isMine));
+                idol ? load(*idol, next) : next();
+            });
+        };
+        LoadCardImages(cards, std::move(onLoaded),
+                       {{"表情画像読み込み(自分)", pictures(true, LiveIdolPictures::LoadFaces)},
+                        {"表情画像読み込み(相手)", pictures(false, LiveIdolPictures::LoadFaces)},
+                        {"ブレイク画像読み込み(自分)", pictures(true, LiveIdolPictures::LoadBreaks)},
+                        {"ブレイク読み込み(相手)", pictures(false, LiveIdolPictures::LoadBreaks)}});
     }
 
     void OnSetup() override {
-        static_cast<VersusUISceneBase&>(*UIScene()).SetLiveControlType(LiveControlType::SEMI_AUTO);
+        static_cast<VersusUISceneBase&>(*UIScene()).SetLiveControlType(m_liveControlType);
     }
 
     /// A new player is never playing automatically.
@@ -99,26 +125,38 @@ class TutorialLiveScene : public LiveSceneBase {
         return {.isBackKeyPause = false,
                 .isTapEffectOffFirst = true,
                 .isRetireConnected = false,
+                .hasSendStep = false,
                 .endOrder = EndOrder::CALLER_NEXT_MENU};
     }
 
     void OnEnded(bool isFinish, Action<> onEnded) override {
+        const TutorialLiveSceneData& data = *m_sceneData;
         if (isFinish) {
             LiveResultData result = m_match->Result();
-            result.m_produceLiveSceneData = New<ProduceLiveSceneData>(m_data.ToProduceLiveData());
+            result.m_produceLiveSceneData = New<ProduceLiveSceneData>(data.ToProduceLiveData());
             result.m_cardList = m_deckCardList;
-            return m_data.m_onFinish ? m_data.m_onFinish(result) : LiveResultDoor::door.LoadByType();
+            return data.m_onFinish ? data.m_onFinish(result) : LiveResultDoor::door.LoadByType();
         }
-        m_data.m_onRetire ? m_data.m_onRetire(onEnded) : ProduceDoor::door.Load({});
+        data.m_onRetire ? data.m_onRetire(onEnded) : ProduceDoor::door.Load({});
     }
 
-    void OnRelease() override { LiveConstIdExt::Clear(); }
+    void OnUnsubscribe() override { LiveConstIdExt::Clear(); }
+    void OnRelease() override { ClearSceneData(); }
+
+    static inline Ptr<TutorialLiveSceneData> m_sceneData;
 
     u32 m_dummyMusicId = 100100000;
     u32 m_dummyStageId = 111000100;
+    List<u32> m_dummyMainCardIdList = ToList(TutorialLiveSceneData::MAIN_CARD_IDS);
+    u32 m_dummyRivalUnitId = TutorialLiveSceneData::RIVAL_UNIT_ID;
 
-    TutorialLiveSceneData m_data;
     Ptr<MusicMst> m_music;
+    List<u32> m_mainCardIdList;
+    u32 m_rivalUnitId = 0;
+    u32 m_condition = 0;
+    LiveControlType m_liveControlType = LiveControlType::MANUAL;
+    Ptr<LiveSettingMst> m_liveSettingMst;
+    /// Both sides, their voltage records and their effect managers; the screen shares it.
     Ptr<LiveMatch> m_match;
     PtrList<CardData> m_deckCardList;
     OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Nothing here fills it.
@@ -133,6 +171,7 @@ namespace kelm {
 KELM_SCENE_STATE(
     TutorialLiveScene, .clear = [] {
         TutorialLiveDoor::door.Clear();
+        tutorial_live::TutorialLiveScene::ClearSceneData();
         tutorial_live::TutorialLiveUIDoor::door.Clear();
     });
 

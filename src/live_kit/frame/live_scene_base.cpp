@@ -56,7 +56,8 @@ void LiveSceneBase::InstallClock(const Ptr<MusicMst>& music) {
 }
 
 /// One picture after another, so that a card that comes twice is read once and then found in the cache.
-void LiveSceneBase::LoadCardImages(const List<Ptr<ICardData>>& cards, Action<> onLoaded) {
+void LiveSceneBase::LoadCardImages(const List<Ptr<ICardData>>& cards, Action<> onLoaded,
+                                   List<std::pair<string, Step>> then) {
     SingleTask task;
     for (const Ptr<ICardData>& card : cards) {
         const string path = card ? card->CardImageRimlessPath() : "";
@@ -65,6 +66,7 @@ void LiveSceneBase::LoadCardImages(const List<Ptr<ICardData>>& cards, Action<> o
                      CardImageLoader::Load(this, path, false, [next](const Ptr<Texture>&) { next(); });
                  }));
     }
+    for (auto& [label, step] : then) task.Add(label, std::move(step));
     const string_view logName = Rules().resourcesLogName;
     task.Play((logName.empty() ? LogName() : string(logName)) + ".LoadResouces", std::move(onLoaded));
 }
@@ -231,7 +233,8 @@ void LiveSceneBase::EndLive(bool isFinish, Action<> onEnded) {
 
     const Ref<LiveThreeDScene> stage = m_threeDScene;
     SingleTask task;
-    task.Add("通信", Weak(this, [this, isFinish](Action<> next) { OnSend(isFinish, next); }));
+    if (Rules().hasSendStep)
+        task.Add("通信", Weak(this, [this, isFinish](Action<> next) { OnSend(isFinish, next); }));
     task.Add("3D ライブ終了", Weak(stage, &LiveThreeDScene::EndLive));
     task.Add("フェードアウト", [](Action<> next) { FadeManager::FadeOutIgnoreTimeScale(next); });
     task.Add("3D ライブAB開放", Weak(stage, &LiveThreeDScene::UnloadAssetBundle));

@@ -87,6 +87,8 @@ protected:
         bool isTapEffectOffFirst = false;
         /// The HUD's retire and skip reach the live.
         bool isRetireConnected = true;
+        /// The end chain begins with `OnSend`; a live that tells the server nothing has no such step.
+        bool hasSendStep = true;
         /// The kind tells when the scene has loaded, by `ContentLoaded`; else it has once both scenes are set
         /// up.
         bool isLoadedByKind = false;
@@ -126,8 +128,10 @@ protected:
     static Ptr<MusicMst> FindMusic(u32 musicId);
     /// Makes a new clock for the song the live clock, and applies the player's live volumes.
     static void InstallClock(const Ptr<MusicMst>& music);
-    /// Caches the rimless pictures of the cards; empty entries are passed over.
-    void LoadCardImages(const List<Ptr<ICardData>>& cards, Action<> onLoaded);
+    /// Caches the rimless pictures of the cards; empty entries are passed over. `then` follows in the same
+    /// chain, step by step.
+    void LoadCardImages(const List<Ptr<ICardData>>& cards, Action<> onLoaded,
+                        List<std::pair<string, Step>> then = {});
 
     /// Empty until both scenes are there.
     const Ref<LiveThreeDScene>& ThreeDScene() const { return m_threeDScene; }

@@ -25,7 +25,7 @@ void CreateResultStageModel(LiveStageManager& manager, u32 stageId, Action<> nex
     manager.Create(StageTable::FindOrFirst(&StageMst::StageId, stageId)->ModelId, std::move(next));
 }
 
-void AddResultStageSteps(SingleTask& task, Action<Action<>> wait) {
+void AddResultStageSteps(SingleTask& task, Action<Action<>> wait, bool isFadeIn) {
     MngMissionData::SetIsEnable(false);
     task.Add("camera", [](Action<> next) {
         ThreeDBackgroundScene::SetTypeOr(ThreeDBackgroundType::LIVE_RESULT, true, next);
@@ -33,7 +33,7 @@ void AddResultStageSteps(SingleTask& task, Action<Action<>> wait) {
     task.Add("hide lounge", [](Action<> next) { ThreeDBackgroundScene::SetStageActive(false, next); });
     task.Add("hide its idol", [](Action<> next) { ThreeDBackgroundScene::SetIdolModelVisible(false, next); });
     task.Add("wait", std::move(wait));
-    task.Add("fade in", [](Action<> next) { FadeManager::FadeIn(next); });
+    if (isFadeIn) task.Add("fade in", [](Action<> next) { FadeManager::FadeIn(next); });
 }
 
 } // namespace kelm

@@ -21,6 +21,9 @@ struct TutorialTextMst {
 using TutorialTextMstListExtensions = MstListExtensions<TutorialTextMst>;
 using TutorialTextTable = MasterTable<TutorialTextMst>;
 
+/// Compares and hashes message ids for the cache of rows found.
+using TutorialTextIdComparer = EnumComparer<TUTORIAL_TEXT_ID>;
+
 namespace TutorialTextIdExt {
 
 /// The blank row, shown in no place with the usual face, that stands for an id without a row.

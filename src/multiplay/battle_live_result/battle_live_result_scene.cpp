@@ -66,7 +66,6 @@ class BattleLiveResultScene : public MenuSceneBase {
         m_haveCostumeData = MngDeckData::CenterCardData();
         BgmTypeExt::Play(BgmType::LIVE_RESULT);
         m_unitResultUIList->Ready();
-        UpdateUnitResultUIDisp();
 
         SingleTask task;
         task.Add("CreateIdolModel", Weak(this, [this](Action<> next) {
@@ -75,9 +74,11 @@ class BattleLiveResultScene : public MenuSceneBase {
         task.Add("CreateLiveStageModel", Weak(this, [this](Action<> next) {
                      CreateResultStageModel(*m_liveStageManager, m_data.m_stageID, next);
                  }));
-        AddResultStageSteps(task, Weak(this, [this](Action<> next) {
-                                FrameWaitUtils::CallWaitForSeconds(m_waitDuration, next);
-                            }));
+        // The screen uncovers once the panels have begun.
+        AddResultStageSteps(
+            task,
+            Weak(this, [this](Action<> next) { FrameWaitUtils::CallWaitForSeconds(m_waitDuration, next); }),
+            false);
         task.Play("BattleLiveResultScene.DoLoadContent", Weak(this, [this, voice, onCompleted] {
                       ThreeDBackgroundScene::SetEnableBloomEffect(true);
                       if (m_haveCostumeData)
@@ -86,7 +87,7 @@ class BattleLiveResultScene : public MenuSceneBase {
                       RegisterEvent();
                       UpdateDisp();
                       Play();
-                      onCompleted();
+                      FadeManager::FadeIn(onCompleted);
                   }));
         if (m_isWin) m_winSeController = SeTypeExt::Play(SeType::LIVE_WIN, m_winSeVolume);
     }
@@ -107,6 +108,7 @@ class BattleLiveResultScene : public MenuSceneBase {
     }
 
     void UpdateDisp() {
+        UpdateUnitResultUIDisp();
         SetTimer();
         UpdatePlayerInfoUIs();
     }
@@ -187,12 +189,9 @@ class BattleLiveResultScene : public MenuSceneBase {
     /// step of the link goes on when the link is lost meanwhile.
     void OnEnd() {
         if (std::exchange(m_isEnd, true)) return;
-        // Leaving has begun: the buttons that stay on the screen do nothing more.
-        m_okButtonUI->mReleased = m_stampButtonUI->mReleased = nullptr;
         std::exchange(m_winSeController, {}).Stop();
         m_stampSelectUI->CompleteClose();
         OkCancelDialogUI::Close();
-        OnComplete();
         SingleTask task;
         task.Add("SendBattleLiveExit", [](Action<> next) { SendBattleLiveExit(next); });
         task.Add("WebSocketProtocol.Disconnect",
@@ -207,7 +206,6 @@ class BattleLiveResultScene : public MenuSceneBase {
         task.Play("BattleLiveResultScene.OnEnd", Weak(this, [this] {
                       std::exchange(m_voiceController, {}).Stop();
                       VoicePlayer::Stop();
-                      BgmPlayer::Stop();
                       ProduceDoor::SendAndLoadWithFade(ProduceSceneState::TOP, true, false, [] {
                           ThreeDBackgroundScene::SetIdolModelVisible(true, {});
                       });

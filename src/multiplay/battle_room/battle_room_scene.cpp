@@ -278,7 +278,7 @@ private:
     }
 
     void MoveToDeckSaveScene() {
-        m_changeDeckTask.Play(this, m_mainDeckData, Weak(this, [this] {
+        m_changeDeckTask.Play(m_mainDeckData, Weak(this, [this] {
                                   m_mainDeckData = CopyOfMainDeck();
                                   UpdateDisp();
                               }));

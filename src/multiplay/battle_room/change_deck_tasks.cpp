@@ -1,5 +1,6 @@
 #include "multiplay/battle_room/change_deck_tasks.h"
 
+#include "app/scene_loader.h"
 #include "core/sequence.h"
 #include "core/task.h"
 #include "doors/card_list_scene.h"
@@ -49,13 +50,11 @@ void ChangeCardBaseTask::Play(const Ref<SceneNode>& room, const Ptr<MainDeckData
     const bool isUnder = m_isUnder;
     const MainDeckDataP before = deck->Data();
     const auto after = New<optional<u64>>();
-    const bool hasCard = card->UniqId() != 0;
     CardListDoor::EditMode mode;
     mode.cardList = std::move(candidates);
-    // An empty slot has nothing to remove.
-    mode.canRemove = isUnder && hasCard;
+    mode.canRemove = isUnder;
     mode.positionType = isUnder ? POSITION_TYPE::NONE : position;
-    mode.beforeCardData = hasCard ? card : nullptr;
+    mode.beforeCardData = card;
     mode.deckList = PtrList<IDeckData>{deck};
     mode.canMove = false;
     mode.isResetFilter = std::exchange(m_isResetFilter, false);
@@ -72,12 +71,8 @@ void ChangeCardBaseTask::Play(const Ref<SceneNode>& room, const Ptr<MainDeckData
                 } else {
                     deck->EditMainCard(position, card->UniqId(), **after);
                 }
-                next();
             },
-            // The list leaves by the same way after a pick.
-            [=] {
-                if (!*after) next();
-            });
+            {}, next);
     });
     task.Add("Send", [=](Action<> next) {
         if (!*after) return next();
@@ -100,10 +95,26 @@ void ChangeAbilityTask::Play(const Ref<SceneNode>& room, const Ptr<CardData>& ca
                               std::move(onCompleted));
 }
 
-void ChangeDeckTask::Play(const Ref<SceneNode>& room, const Ptr<MainDeckData>& deck, Action<> onCompleted) {
-    DeckSaveDoor::LoadAdditive(room, true, deck, {}, [onCompleted](u8 deckNum) {
-        WebSocketProtocol::SendDeckChange(deckNum, onCompleted);
+void ChangeDeckTask::Play(const Ptr<MainDeckData>& deck, Action<> onCompleted) {
+    const auto deckNum = New<u8>(0);
+    SingleTask task;
+    // The room stays shown under the saved decks.
+    task.Add("Open", [=](Action<> next) {
+        DeckSaveDoor::LoadAdditive({.m_isLoad = true,
+                                    .m_mainDeckData = deck,
+                                    .m_onBack = [] { SceneTypeExt::Unload(SceneType::DeckSaveScene); },
+                                    .m_onLoaded =
+                                        [=](u8 loaded) {
+                                            *deckNum = loaded;
+                                            next();
+                                        }});
     });
+    task.Add("Send", [=](Action<> next) { WebSocketProtocol::SendDeckChange(*deckNum, next); });
+    task.Add("Close", [](Action<> next) {
+        SceneTypeExt::Unload(SceneType::DeckSaveScene);
+        next();
+    });
+    task.Play("ChangeDeckTask.Play", std::move(onCompleted));
 }
 
 } // namespace kelm::battle_room

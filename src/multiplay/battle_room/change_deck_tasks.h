@@ -71,10 +71,11 @@ public:
     void Play(const Ref<SceneNode>& room, const Ptr<CardData>& card, Action<> onCompleted);
 };
 
-/// Loads a saved deck into the main deck and tells the room its slot. `onCompleted` runs after a load only.
+/// Opens the saved decks over the room, which stays shown; a load puts one into the main deck, and the room
+/// is told its slot before the saved decks close. `onCompleted` runs after a load only.
 class ChangeDeckTask {
 public:
-    void Play(const Ref<SceneNode>& room, const Ptr<MainDeckData>& deck, Action<> onCompleted);
+    void Play(const Ptr<MainDeckData>& deck, Action<> onCompleted);
 };
 
 } // namespace battle_room

@@ -269,22 +269,14 @@ void AdventureScene::SkipOrRun(bool canSkip, const Func<optional<Finish>()>& wor
 
 void AdventureScene::OfferSkip() {
     if (State() == FADE_SKIP) return;
-    if (m_canSkipCommand && !IsInSkipState() && !m_isEnded) {
-        m_isOfferingSkip = true;
-        const Action<> onClosed = Weak(this, [this] { m_isOfferingSkip = false; });
-        const Action<> onOk = Weak(this, [this, onClosed] {
-            onClosed();
-            SkipStart();
-        });
-        OpenOkCancel(DIALOG_TEXT_ID::ADVENTURE_SKIP, onOk, onClosed);
-    }
+    if (m_canSkipCommand && !IsInSkipState())
+        OpenOkCancel(DIALOG_TEXT_ID::ADVENTURE_SKIP, Weak(this, &AdventureScene::SkipStart));
     SetState(NORMAL);
 }
 
 void AdventureScene::SkipStart() {
-    if (IsInSkipState() || m_isEnded) return;
+    if (IsInSkipState()) return;
     m_fadeManager->SystamFadeInOut(SYSTEM_FADE_DURATION, false, Weak(this, [this] {
-                                       if (m_isEnded) return;
                                        SetState(FADE_SKIP);
                                        EndAdventure();
                                        RunExitAction();
@@ -299,7 +291,6 @@ void AdventureScene::SkipEnd(const Action<>& onEnded) {
 
 void AdventureScene::OnScriptEnded() {
     m_isEnded = true;
-    if (std::exchange(m_isOfferingSkip, false)) OkCancelDialogUI::Close();
     const Action<> finish =
         Weak(this, [this] { FadeManager::FadeOut(Weak(this, &AdventureScene::Cleanup)); });
     m_play.m_onLastCommand ? m_play.m_onLastCommand.Take()(finish) : finish();

@@ -188,7 +188,6 @@ private:
     AdventureState m_defaultState = AdventureState::NORMAL;
     bool m_isEnded = true;
     bool m_canSkipCommand = false;
-    bool m_isOfferingSkip = false;
     Selectable<bool> m_isOpenMenu{false};
     /// The front layer is hidden.
     Selectable<bool> m_isHide{false};

@@ -129,7 +129,10 @@ Finish AdventureScene::ShowMessage(const Cue& cue, const MessageLine& line) {
         spoken.name = speaker->second.Name();
         charaId = speaker->second.CharaId();
     }
-    return m_messageUI->ShowMessage(cue, spoken, charaId);
+    // A message met once the script has ended is passed over as while skipping.
+    Cue own = cue;
+    own.isSkip = cue.isSkip || m_isEnded;
+    return m_messageUI->ShowMessage(own, spoken, charaId);
 }
 
 void AdventureScene::EndAdventure() {

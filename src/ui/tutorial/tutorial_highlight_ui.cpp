@@ -177,13 +177,7 @@ void TutorialTapIconUI::Init() {
 
 void TutorialTapIconUI::SetActive(bool isActive) {
     Init();
-    if (isActive && !IsActiveSelf())
-        if (const Ref<Panel> panel = GetComponent<Panel>()) panel->BringToFront();
     CachableBehaviour::SetActive(isActive);
-}
-
-void TutorialTapIconUI::OnLateUpdate() {
-    if (const Ref<Widget> widget = GetComponent<Widget>()) widget->SetAlpha(GivesWay(*this) ? 0.f : 1.f);
 }
 
 } // namespace kelm

@@ -75,8 +75,7 @@ inline void StopIfNotNull(const Ref<TutorialHighlightUI>& highlight) {
     if (highlight) highlight->Stop();
 }
 
-/// The hand that points at what to tap: the `TutorialTapIcon` piece. It is hidden until `SetActive`, and
-/// while a dialog opened after it was shown, and not holding it, is open.
+/// The hand that points at what to tap: the `TutorialTapIcon` piece. It is hidden until `SetActive`.
 class TutorialTapIconUI : public CachableBehaviour {
 public:
     /// Hides the icon, the first time only.
@@ -86,7 +85,6 @@ public:
 
 protected:
     void OnCreate() override { Init(); }
-    void OnLateUpdate() override;
 
 private:
     bool m_isInit = false;
