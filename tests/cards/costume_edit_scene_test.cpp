@@ -2,6 +2,7 @@
 #include "core/settings/config_manager.h"
 #include "doors/costume_edit_scene.h"
 #include "doors/vr_communication_start.h"
+#include "master/cards/costume.h"
 #include "model3d/idol/idol_model_manager.h"
 #include "net/wire_format.h"
 #include "platform/render/particle_system.h"
@@ -36,6 +37,19 @@ protected:
         const Ref<UIButtonEvent> button = root->FindComponent<UIButtonEvent>(path);
         ASSERT_TRUE(button) << path;
         button->mReleased();
+    }
+
+    /// Taps the row of the list that shows that costume's picture.
+    void TapCostume(string_view name) {
+        const auto bodies = CostumeTable::BodyList();
+        const auto mst = std::ranges::find(bodies, name, [](const auto& row) { return row->CostumeName; });
+        ASSERT_NE(mst, bodies.end()) << name;
+        for (const Ref<UIButtonEvent>& row :
+             scene->FindDeep("costumeListUI", true)->GetComponentsInChildren<UIButtonEvent>())
+            if (row->GetSceneObject()->Name() == "baseUI")
+                for (const Ref<Sprite>& sprite : row->GetSceneObject()->GetComponentsInChildren<Sprite>())
+                    if (sprite->SpriteName() == (*mst)->SpriteName) return row->mReleased();
+        FAIL() << "no row shows " << name;
     }
 
     Ref<IdolModelManager> Manager() const { return scene->GetComponentInChildren<IdolModelManager>(); }
@@ -110,7 +124,7 @@ TEST_F(CostumeEditSceneTest, ThePanelShowsTheCardsParametersAndWhatTheCostumesAd
     for (const auto& each : cases) {
         SCOPED_TRACE(each.tap ? each.tap : "as she comes");
         if (each.tap) {
-            TapText(each.tap);
+            TapCostume(each.tap);
             StepSeconds(1);
         }
         EXPECT_EQ(texts({"vocalLabelUI", "danceLabelUI", "styleLabelUI"}),
@@ -131,7 +145,7 @@ TEST_F(CostumeEditSceneTest, OnlyADressSheDoesNotWearChangesHerWithASparkle) {
     for (const auto& each : cases) {
         SCOPED_TRACE(each.tap);
         const Ref<IdolModel> dressed = Manager()->GetIdolModels().at(0);
-        TapText(each.tap);
+        TapCostume(each.tap);
         EXPECT_EQ(StepUntil([&] { return sparkle->IsAlive(); }, 3), each.isChanged);
         EXPECT_EQ(!dressed, each.isChanged);
         StepSeconds(1);

@@ -102,7 +102,6 @@ public:
         m_costumeIconUI->SetActive(isValid);
         m_removeBaseUI->SetActive(!isValid);
         m_moveBaseUI->SetIsLongPressIndicator(isValid);
-        m_nameLabelUI->SetText(isValid ? m_data->CostumeName() : string());
         if (!isValid) return m_selectBaseUI->SetActive(false);
         m_costumeIconUI->SetDisp(m_data);
         const u32 id = m_data->Id();
@@ -116,10 +115,9 @@ private:
     Ref<UIButtonEvent> m_baseUI, m_moveBaseUI;
     Ref<SceneNode> m_removeBaseUI, m_selectBaseUI;
     Ref<UICostumeIconWithExp> m_costumeIconUI;
-    Ref<Label> m_nameLabelUI;
     Ptr<CostumeData> m_data;
     const PtrList<CostumeData>* m_selectedCostumeList = nullptr;
-    KELM_FIELDS(m_baseUI, m_moveBaseUI, m_removeBaseUI, m_selectBaseUI, m_costumeIconUI, m_nameLabelUI)
+    KELM_FIELDS(m_baseUI, m_moveBaseUI, m_removeBaseUI, m_selectBaseUI, m_costumeIconUI)
 };
 KELM_COMPONENT(CostumeItemUI)
 
@@ -180,10 +178,10 @@ public:
     explicit SettingTask(Send send) : m_send(send) {}
 
     void Play(const Ptr<CardData>& card, Action<> onCompleted) {
-        *m_cardData = card;
+        *m_data = card;
         if (!m_task) {
             m_task.emplace();
-            const auto held = m_cardData;
+            const auto held = m_data;
             m_task->Add(
                 [](Action<> next) { OpenOkCancel2(DIALOG_TEXT_ID::COSTUME_EDIT_DECIDE_CHECK, next); });
             m_task->Add([held, send = m_send](Action<> next) { send(**held, next); });
@@ -197,7 +195,8 @@ public:
 
 private:
     Send m_send;
-    std::shared_ptr<Ptr<CardData>> m_cardData = std::make_shared<Ptr<CardData>>();
+    /// The card being dressed, where the chain reads it.
+    std::shared_ptr<Ptr<CardData>> m_data = std::make_shared<Ptr<CardData>>();
     optional<SingleTaskReusable> m_task;
 };
 
@@ -331,12 +330,13 @@ private:
         m_touchManager->Zoom(-notches * m_wheelPixels);
     }
 
-    /// The camera centres on that bone of the idol, hidden or not, and follows it; none, or a bone that her
-    /// rig lacks, follows nothing.
-    void FollowBone(optional<IdolBone::Type> bone) {
+    /// The camera centres on that bone of the idol, hidden or not, and follows it; `SizeOf`, or a bone that
+    /// her rig lacks, follows nothing.
+    void FollowBone(IdolBone::Type bone) {
         const Ref<IdolModel> idol = Idol();
-        m_touchManager->SetTarget(bone && idol ? Ref<SceneNode>(idol->GetBone(*bone, true))
-                                               : Ref<SceneNode>());
+        m_touchManager->SetTarget(bone != IdolBone::Type::SizeOf && idol
+                                      ? Ref<SceneNode>(idol->GetBone(bone, true))
+                                      : Ref<SceneNode>());
     }
 
     /// After each change or build of the model the camera's rig follows the model as it is now, from where

@@ -8,7 +8,6 @@
 #include "platform/render/camera.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/touch_gesture.h"
-#include "ui/dialogs/dialog.h"
 
 namespace kelm::costume_edit {
 
@@ -36,20 +35,13 @@ void TouchManager::OnEnable() {
     m_touchGesture->mTouchStarted += Weak(this, [this](Vec2) {
         if (mTouchStart) mTouchStart();
     });
-    m_touchGesture->mDragged += Weak(this, [this](Vec2 delta) {
-        if (!UIDialog::IsOpenAny()) Rotate(delta.x, delta.y);
-    });
-    m_touchGesture->mPinched += Weak(this, [this](float grew) {
-        if (!UIDialog::IsOpenAny()) Pinch(grew);
-    });
+    m_touchGesture->mDragged += Weak(this, [this](Vec2 delta) { Rotate(delta.x, delta.y); });
+    m_touchGesture->mPinched += Weak(this, [this](float grew) { Pinch(grew); });
     m_touchGesture->mPanned += Weak(this, [this](Vec2 delta) {
-        if (UIDialog::IsOpenAny()) return;
         AddState(State::MOVE);
         Move(delta.x, delta.y);
     });
-    m_touchGesture->mTapped += Weak(this, [this](Vec2) {
-        if (!UIDialog::IsOpenAny()) OnTapped();
-    });
+    m_touchGesture->mTapped += Weak(this, [this](Vec2) { OnTapped(); });
 }
 
 void TouchManager::OnDisable() {
@@ -59,7 +51,6 @@ void TouchManager::OnDisable() {
     m_touchGesture->mPinched.Remove(this);
     m_touchGesture->mPanned.Remove(this);
     m_touchGesture->mTapped.Remove(this);
-    m_state = 0;
 }
 
 /// A pan lasts until its fingers or its button are lifted, a turn until every finger is.

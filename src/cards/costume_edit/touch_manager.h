@@ -13,8 +13,8 @@ namespace kelm::costume_edit {
 /// The camera round the dressed idol. It turns round its axis, pans sideways and zooms by the horizontal
 /// field of view, within its limits; held sideways it rolls the view a quarter turn. Speeds are per second of
 /// unscaled time. While enabled it follows the gestures off the widgets: a drag turns, a two-finger drag or a
-/// second-button drag pans, a pinch zooms, and two taps in quick succession raise `mDoubleTap`; none of them
-/// while a dialog is open.
+/// second-button drag pans, a pinch zooms, and two taps in quick succession raise `mDoubleTap`. Touches on
+/// the widgets, a dialog's among them, are no gestures.
 class TouchManager : public Component {
 public:
     /// Flags of what a gesture is doing.
