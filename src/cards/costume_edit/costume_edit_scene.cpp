@@ -316,7 +316,7 @@ private:
         });
     }
 
-    /// The wheel zooms, except over a list, which it scrolls. An automatic costume run taps an entry of the
+    /// The wheel pinches, except over a list, which it scrolls. An automatic costume run taps an entry of the
     /// list at random each frame: one of the kind shown, so that no part is put on as another.
     void DoUpdate() override {
         if (!KelmTester::IsNotCostumeEdit() && m_isInitialized && !m_dispList.empty())
@@ -327,7 +327,7 @@ private:
             if (const Ref<SceneObject> hit = Pointer::HitTest(*hover);
                 hit && hit->GetComponentInParent<ScrollView>())
                 return;
-        m_touchManager->Zoom(-notches * m_wheelPixels);
+        m_touchManager->Pinch(notches * m_wheelPixels);
     }
 
     /// The camera centres on that bone of the idol, hidden or not, and follows it; `SizeOf`, or a bone that
@@ -538,12 +538,8 @@ private:
             m_cardData->CharaId(), Weak(this, [this, isLoad](PtrList<CostumeSetData> sets) {
                 // The sets cover this screen, which stays shown beneath them.
                 const Action<> close = [] { SceneTypeExt::Unload(SceneType::CostumeSaveScene); };
-                CostumeSaveDoor::LoadAdditive({.m_isLoad = isLoad,
-                                               .m_isFitting = m_isFitting,
-                                               .m_cardData = m_cardData,
-                                               .m_list = std::move(sets),
-                                               .m_onBack = close,
-                                               .m_onDecide = Weak(this, [this, close, isLoad] {
+                CostumeSaveDoor::LoadAdditive({isLoad, m_isFitting, m_cardData, std::move(sets), close,
+                                               Weak(this, [this, close, isLoad] {
                                                    // A set put on the idol herself is what she wears in the
                                                    // menus from now on.
                                                    if (isLoad) RecreateBackgroundIfFavourite();
