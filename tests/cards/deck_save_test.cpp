@@ -1,11 +1,7 @@
-#include "app/frame_test.h"
+#include "cards/answering_server_test.h"
 #include "cards/deck_edit/set_task.h"
 #include "cards/deck_save/deck_save_tasks.h"
-#include "core/settings/config_manager.h"
-#include "net/wire_format.h"
-#include "protocol/protocol.h"
 #include "support/player_test.h"
-#include "ui/dialogs/info_bar.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 #include "userdata/tiny_game.h"
@@ -86,30 +82,7 @@ TEST_F(OnlineDeckEdit, TheEditCompletesOnlyWhenTheServerTakesTheDeck) {
     EXPECT_EQ(MngTutorialFlag::IsEnded(TUTORIAL_FLAG::DECK_EDIT_PLAY), wasEnded);
 }
 
-/// The save over its dialogs, against a server that the test answers itself.
-class DeckSaveStepsTest : public OfflineFrameTest {
-protected:
-    DeckSaveStepsTest() {
-        Show("<OkCancelDialogUI/><InfoBarUI/>");
-        ConfigManager::SetServerType(SERVER_TYPE::QA);
-        Protocol::Init("");
-    }
-    ~DeckSaveStepsTest() override {
-        ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
-        Protocol::Init("");
-    }
-
-    /// Whether a request of that id was sent; if so it gets its answer: 0 takes it, 107 refuses it.
-    static bool Answered(FUNCTIONS request, int result = 0) {
-        const bool isSent = std::ranges::count(Protocol::SendList(), static_cast<i32>(request)) > 0;
-        string reply;
-        WireFormat::AppendItem(reply, static_cast<i32>(request) + 1,
-                               fmt::format(R"({{"result":{}}})", result));
-        if (isSent) Protocol::dispatch(reply, request);
-        StepSeconds(0.5f);
-        return isSent;
-    }
-};
+using DeckSaveStepsTest = AnsweringServerTest;
 
 // A deck that differs from the server's main deck goes first, then the slot takes the server's main deck; an
 // unchanged one goes straight to the slot. A Cancel sends nothing and a refusal tells nothing, and neither

@@ -6,6 +6,7 @@
 #include "app/system/local_system_scene.h"
 #include "cards/costume_edit/costume_choice.h"
 #include "cards/costume_edit/costume_sort_dialog.h"
+#include "cards/costume_edit/setting_task.h"
 #include "cards/costume_edit/total_info.h"
 #include "cards/costume_edit/touch_manager.h"
 #include "cards/costume_edit/visible_button.h"
@@ -169,47 +170,6 @@ private:
     KELM_FIELDS(m_particleSystemList)
 };
 KELM_COMPONENT(ChangeEffectPlayer)
-
-/// Sends the dressing after asking; `send` is the request of the mode: the card's setting, or what the idol
-/// herself wears.
-class SettingTask {
-public:
-    using Send = void (*)(const CardData& card, Action<> onCompleted);
-    explicit SettingTask(Send send) : m_send(send) {}
-
-    void Play(const Ptr<CardData>& card, Action<> onCompleted) {
-        *m_data = card;
-        if (!m_task) {
-            m_task.emplace();
-            const auto held = m_data;
-            m_task->Add(
-                [](Action<> next) { OpenOkCancel2(DIALOG_TEXT_ID::COSTUME_EDIT_DECIDE_CHECK, next); });
-            m_task->Add([held, send = m_send](Action<> next) { send(**held, next); });
-            m_task->Add([](Action<> next) {
-                OpenInfoBarUI(SYSTEM_TEXT_ID::COSTUME_EDIT_SETTING_COMPLETE_MESSAGE);
-                next();
-            });
-        }
-        m_task->Play(std::move(onCompleted));
-    }
-
-private:
-    Send m_send;
-    /// The card being dressed, where the chain reads it.
-    std::shared_ptr<Ptr<CardData>> m_data = std::make_shared<Ptr<CardData>>();
-    optional<SingleTaskReusable> m_task;
-};
-
-/// The fitting mode's: what the idol herself wears, whatever card she is shown in.
-class CharaCostumeSettingTask : public SettingTask {
-public:
-    CharaCostumeSettingTask()
-        : SettingTask([](const CardData& card, Action<> onCompleted) {
-              Protocol::send_chara_costume_setting(static_cast<u8>(card.CharaId()), card.CostumeBodyId(),
-                                                   card.CostumeHeadId(), card.CostumeFaceId(),
-                                                   card.CostumeBackId(), onCompleted);
-          }) {}
-};
 
 class CostumeEditScene : public MenuSceneBase {
 public:
@@ -743,7 +703,7 @@ private:
     Action<> m_onBack;
     Action<Ptr<CardData>> m_onUpdate;
     Action<Action<>> m_onSend;
-    SettingTask m_settingTask{Protocol::SendSettingCard};
+    SettingTask m_settingTask;
     CharaCostumeSettingTask m_charaCostumeSettingTask;
     optional<VrCommunicationStart> m_vrCommunicationStartTask;
     static inline bool m_isFinishing = false;

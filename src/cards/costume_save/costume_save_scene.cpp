@@ -4,6 +4,7 @@
 #include "app/scene_base.h"
 #include "app/scene_loader.h"
 #include "app/services/device_helpers.h"
+#include "cards/costume_save/costume_save_tasks.h"
 #include "cards/costume_save/costume_sets.h"
 #include "cards/name_dialog.h"
 #include "core/list_helpers.h"
@@ -33,113 +34,6 @@
 #include "userdata/requests/card_requests.h"
 
 namespace kelm::costume_save {
-
-namespace {
-
-/// A step that asks before the rest of its chain goes on.
-Step Ask(std::function<FormattableDialogTextData()> text) {
-    return [text](Action<> next) { OpenOkCancel2(text(), next); };
-}
-
-Step Tell(SYSTEM_TEXT_ID done) {
-    return [done](Action<> next) {
-        OpenInfoBarUI(done);
-        next();
-    };
-}
-
-} // namespace
-
-/// Keeps the card's dressing in a set: asks, sends the card's setting first unless she is being fitted (so
-/// that the server's card wears what is kept), then the set.
-class SetTask {
-public:
-    void Play(bool isFitting, const Ptr<CardData>& cardData, const Ptr<CostumeSetData>& costumeSetData,
-              Action<> onCompleted) {
-        m_isFitting = isFitting;
-        m_cardData = cardData;
-        m_costumeSetData = costumeSetData;
-        const Ptr<CardData> card = m_cardData;
-        const Ptr<CostumeSetData> set = m_costumeSetData;
-        SingleTaskWithLog task;
-        task.Add("警告ダイアログ表示", Ask([set] {
-                     return set->IsInvalid()
-                                ? FormattableDialogTextData(GetMst(DIALOG_TEXT_ID::COSTUME_SAVE_SAVE_EMPTY))
-                                : FormatMessage(DIALOG_TEXT_ID::COSTUME_SAVE_SAVE, set->SetName());
-                 }));
-        task.Add("send_setting_card", [card, isFitting](Action<> next) {
-            if (isFitting) return next();
-            Protocol::SendSettingCard(*card, next);
-        });
-        task.Add("send_set_costume_set", [card, set](Action<> next) {
-            Protocol::send_set_costume_set(ToCostumeSet(*card, *set), next);
-        });
-        task.Add("成功", Tell(SYSTEM_TEXT_ID::COSTUME_SAVE_SAVE_COMPLETE_MESSAGE));
-        task.Play("CostumeSaveScene.SetTask", std::move(onCompleted));
-    }
-
-private:
-    bool m_isFitting = false;
-    Ptr<CardData> m_cardData;
-    Ptr<CostumeSetData> m_costumeSetData;
-};
-
-/// What a load or a delete acts on: the set's number, the card and the set of its last run.
-class SetNumTask {
-protected:
-    void Keep(u8 setNum, const Ptr<CardData>& cardData, const Ptr<CostumeSetData>& costumeSetData) {
-        m_setNum = setNum;
-        m_cardData = cardData;
-        m_costumeSetData = costumeSetData;
-    }
-
-    u8 m_setNum = 0;
-    Ptr<CardData> m_cardData;
-    Ptr<CostumeSetData> m_costumeSetData;
-};
-
-/// Dresses the card in a stored set; the server's card pushes bring the new dress.
-class LoadTask : SetNumTask {
-public:
-    void Play(u8 setNum, const Ptr<CardData>& cardData, const Ptr<CostumeSetData>& costumeSetData,
-              Action<> onCompleted) {
-        Keep(setNum, cardData, costumeSetData);
-        const Ptr<CardData> card = m_cardData;
-        const Ptr<CostumeSetData> set = m_costumeSetData;
-        SingleTaskWithLog task;
-        task.Add("警告ダイアログ表示",
-                 Ask([set] { return FormatMessage(DIALOG_TEXT_ID::COSTUME_SAVE_LOAD, set->SetName()); }));
-        task.Add("send_load_costume_set", [card, setNum](Action<> next) {
-            Protocol::send_load_costume_set(card->UniqId(), card->CharaId(), setNum, next);
-        });
-        task.Add("成功", Tell(SYSTEM_TEXT_ID::COSTUME_SAVE_LOAD_COMPLETE_MESSAGE));
-        task.Play("CostumeSaveScene.LoadTask", std::move(onCompleted));
-    }
-};
-
-/// Deletes a set, which then shows as an empty slot.
-class DeleteTask : SetNumTask {
-public:
-    void Play(u8 setNum, const Ptr<CardData>& cardData, const Ptr<CostumeSetData>& costumeSetData,
-              Action<> onCompleted) {
-        Keep(setNum, cardData, costumeSetData);
-        const Ptr<CostumeSetData> set = m_costumeSetData;
-        const u32 charaId = m_cardData->CharaId();
-        SingleTaskWithLog task;
-        task.Add("警告ダイアログ表示", [set](Action<> next) {
-            OpenOkCancel(FormatMessage(DIALOG_TEXT_ID::COSTUME_SAVE_DELETE, set->SetName()), next);
-        });
-        task.Add("send_delete_costume_set", [setNum, charaId](Action<> next) {
-            Protocol::send_delete_costume_set(setNum, charaId, next);
-        });
-        task.Add("成功",
-                 [set, done = Tell(SYSTEM_TEXT_ID::COSTUME_SAVE_DELETE_COMPLETE_MESSAGE)](Action<> next) {
-                     set->Delete();
-                     done(std::move(next));
-                 });
-        task.Play("CostumeSaveScene.DeleteTask", std::move(onCompleted));
-    }
-};
 
 /// One set: its name, its four parts and what they add. The base of the mode stands for an empty slot; what
 /// only a stored set has lies on the valid base and goes with it.
