@@ -41,7 +41,9 @@ void TouchManager::OnEnable() {
         AddState(State::MOVE);
         Move(delta.x, delta.y);
     });
-    m_touchGesture->mTapped += Weak(this, [this](Vec2) { OnTapped(); });
+    m_touchGesture->mDoubleTapped += Weak(this, [this](Vec2) {
+        if (mDoubleTap) mDoubleTap();
+    });
 }
 
 void TouchManager::OnDisable() {
@@ -50,23 +52,13 @@ void TouchManager::OnDisable() {
     m_touchGesture->mDragged.Remove(this);
     m_touchGesture->mPinched.Remove(this);
     m_touchGesture->mPanned.Remove(this);
-    m_touchGesture->mTapped.Remove(this);
+    m_touchGesture->mDoubleTapped.Remove(this);
 }
 
 /// A pan lasts until its fingers or its button are lifted, a turn until every finger is.
 void TouchManager::OnUpdate() {
     if (Input::TouchCount() < 2 && Input::PanDelta() == Vec2(0)) RemoveState(State::MOVE);
     if (Input::TouchCount() == 0) RemoveState(State::ROTATE);
-}
-
-void TouchManager::OnTapped() {
-    const float now = Time::UnscaledNow();
-    if (now - m_lastTapTime <= m_doubleTapSeconds) {
-        m_lastTapTime = -1000;
-        if (mDoubleTap) mDoubleTap();
-        return;
-    }
-    m_lastTapTime = now;
 }
 
 float TouchManager::FrameTime() const {
