@@ -152,5 +152,34 @@ TEST_F(CostumeEditSceneTest, OnlyADressSheDoesNotWearChangesHerWithASparkle) {
     }
 }
 
+// On the dress's tab only the row of the dress she wears is marked. On the head's tab, where she wears
+// nothing, the first row takes the part off: its panel instead of a picture, and no mark although no part is
+// chosen.
+TEST_F(CostumeEditSceneTest, OnlyTheWornCostumesRowIsMarkedAndTheTakeOffRowHasNoPicture) {
+    ASSERT_TRUE(scene);
+    const auto rows = [&] {
+        List<Ref<SceneObject>> cells;
+        for (const Ref<UIButtonEvent>& row :
+             scene->FindDeep("costumeListUI", true)->GetComponentsInChildren<UIButtonEvent>())
+            if (row->GetSceneObject()->Name() == "baseUI") cells.push_back(row->GetSceneObject());
+        return cells;
+    };
+    const auto isShown = [](const Ref<SceneObject>& row, const char* name) {
+        return row->FindDeep(name, true)->IsActiveInHierarchy();
+    };
+    const List<Ref<SceneObject>> dresses = rows();
+    ASSERT_GE(dresses.size(), 2u);
+    EXPECT_EQ(Count(dresses, [&](const Ref<SceneObject>& row) { return isShown(row, "selectBaseUI"); }), 1);
+    EXPECT_FALSE(isShown(dresses[0], "removeBaseUI")) << "a dress is never taken off";
+
+    TapText("Head");
+    StepSeconds(1);
+    const List<Ref<SceneObject>> heads = rows();
+    ASSERT_GE(heads.size(), 1u);
+    EXPECT_TRUE(isShown(heads[0], "removeBaseUI"));
+    EXPECT_FALSE(isShown(heads[0], "costumeIconUI"));
+    EXPECT_EQ(Count(heads, [&](const Ref<SceneObject>& row) { return isShown(row, "selectBaseUI"); }), 0);
+}
+
 } // namespace
 } // namespace kelm::costume_edit

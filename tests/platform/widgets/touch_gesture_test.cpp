@@ -61,7 +61,8 @@ TEST_F(TouchGestureTest, TapsDragsAndPinchesMissTheWidgetsOfItsCameras) {
     EXPECT_EQ(m_starts, 5) << "each finger that came down off the button while enabled";
 }
 
-// The second of two quick taps is a double tap as well, and starts no new pair; a tap after a pause is single.
+// The second of two quick taps is a double tap as well, and starts no new pair; a tap after a pause is
+// single.
 TEST_F(TouchGestureTest, TwoQuickTapsMakeADoubleTap) {
     Tap({200, 0});
     Tap({200, 0});
