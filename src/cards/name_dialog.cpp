@@ -23,8 +23,9 @@ void NameDialogUI::Open(Request request, Action<> onCompleted) {
     m_warningLabelUI->SetText(FormatWith(SYSTEM_TEXT_ID::PRODUCER_INFO_MAX_PLAYER_NAME, request.maxLength));
     m_decideButtonUI->mReleased = Weak(this, [this, request, onCompleted] {
         const string name = m_inputUI->Value();
+        if (request.isToldAtDecide) InfoBarUI::Open(request.doneText(name));
         const Action<Action<>> done = Weak(this, [this, name, request](Action<> onClosed) {
-            InfoBarUI::Open(request.doneText(name));
+            if (!request.isToldAtDecide) InfoBarUI::Open(request.doneText(name));
             m_uiDialog->Close(std::move(onClosed));
         });
         if (name == request.name) return done({});

@@ -22,6 +22,9 @@ public:
         Action<string, Action<>> send{};
         /// The completion message for a name.
         Func<string(const string&)> doneText{};
+        /// Tells the completion as soon as the name is decided, before the server has answered; otherwise
+        /// once the dialog closes on it.
+        bool isToldAtDecide = false;
     };
 
     /// `onCompleted` runs once the dialog has closed on a new name; the same name closes it without a

@@ -11,6 +11,13 @@ class CardData;
 class CostumeSetData;
 
 struct CostumeSaveSceneData {
+    CostumeSaveSceneData() = default;
+    /// A caller's record.
+    CostumeSaveSceneData(bool isLoad, bool isFitting, Ptr<CardData> cardData,
+                         optional<PtrList<CostumeSetData>> list, Action<> onBack, Action<> onDecide)
+        : m_isPlaying(true), m_isLoad(isLoad), m_isFitting(isFitting), m_cardData(std::move(cardData)),
+          m_list(std::move(list)), m_onBack(std::move(onBack)), m_onDecide(std::move(onDecide)) {}
+
     /// A caller opened it.
     bool m_isPlaying = false;
     /// Dresses the card in a saved set; otherwise keeps the card's dressing in one.

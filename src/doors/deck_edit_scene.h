@@ -10,6 +10,10 @@ namespace kelm {
 class SceneNode;
 
 struct DeckEditSceneData {
+    DeckEditSceneData() = default;
+    DeckEditSceneData(ThreeDBackgroundType type, Action<> onBack)
+        : m_type(type), m_onBack(std::move(onBack)) {}
+
     /// The background of the screen that opened it; the deck edit runs without one.
     ThreeDBackgroundType m_type = ThreeDBackgroundType::IDOL;
     /// Unset, leaving opens the idol hub.

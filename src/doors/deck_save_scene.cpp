@@ -6,11 +6,7 @@ namespace kelm {
 
 void DeckSaveDoor::LoadAdditive(Action<u8> onDecided) {
     const auto close = [] { SceneTypeExt::Unload(SceneType::DeckSaveScene); };
-    LoadAdditive({.m_isLoad = true,
-                  .m_mainDeckData = MngDeckData::MainDeckData(),
-                  .m_onBack = close,
-                  .m_onSaved = onDecided,
-                  .m_onLoaded = [close, onDecided](u8 deckNum) {
+    LoadAdditive({true, MngDeckData::MainDeckData(), close, onDecided, [close, onDecided](u8 deckNum) {
                       close();
                       onDecided(deckNum);
                   }});
@@ -19,20 +15,16 @@ void DeckSaveDoor::LoadAdditive(Action<u8> onDecided) {
 void DeckSaveDoor::LoadAdditive(const Ref<SceneNode>& caller, bool isLoad, Ptr<MainDeckData> deck,
                                 Action<> onBack, Action<u8> onLoaded, Action<u8> onSaved) {
     const Action<> close = door.WayBack(caller, {});
-    door.OpenOver(caller, {.m_isPlaying = true,
-                           .m_isLoad = isLoad,
-                           .m_mainDeckData = std::move(deck),
-                           .m_onBack =
-                               [close, onBack] {
-                                   close();
-                                   if (onBack) onBack();
-                               },
-                           .m_onSaved = std::move(onSaved),
-                           .m_onLoaded =
-                               [close, onLoaded](u8 deckNum) {
-                                   close();
-                                   if (onLoaded) onLoaded(deckNum);
-                               }});
+    door.OpenOver(caller, {isLoad, std::move(deck),
+                           [close, onBack] {
+                               close();
+                               if (onBack) onBack();
+                           },
+                           std::move(onSaved),
+                           [close, onLoaded](u8 deckNum) {
+                               close();
+                               if (onLoaded) onLoaded(deckNum);
+                           }});
 }
 
 } // namespace kelm

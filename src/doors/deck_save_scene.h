@@ -10,6 +10,13 @@ class MainDeckData;
 class SceneNode;
 
 struct DeckSaveSceneData {
+    DeckSaveSceneData() = default;
+    /// A caller's record.
+    DeckSaveSceneData(bool isLoad, Ptr<MainDeckData> mainDeckData, Action<> onBack, Action<u8> onSaved,
+                      Action<u8> onLoaded)
+        : m_isPlaying(true), m_isLoad(isLoad), m_mainDeckData(std::move(mainDeckData)),
+          m_onBack(std::move(onBack)), m_onSaved(std::move(onSaved)), m_onLoaded(std::move(onLoaded)) {}
+
     /// A caller opened it; a scene started by itself shows its own camera.
     bool m_isPlaying = false;
     /// Loads a saved unit into the main unit; otherwise saves, renames and deletes.

@@ -2,6 +2,7 @@
 #include "core/settings/config_manager.h"
 #include "doors/costume_edit_scene.h"
 #include "doors/vr_communication_start.h"
+#include "master/cards/costume.h"
 #include "model3d/idol/idol_model_manager.h"
 #include "net/wire_format.h"
 #include "platform/render/particle_system.h"
@@ -36,6 +37,19 @@ protected:
         const Ref<UIButtonEvent> button = root->FindComponent<UIButtonEvent>(path);
         ASSERT_TRUE(button) << path;
         button->mReleased();
+    }
+
+    /// Taps the row of the list that shows that costume's picture.
+    void TapCostume(string_view name) {
+        const auto bodies = CostumeTable::BodyList();
+        const auto mst = std::ranges::find(bodies, name, [](const auto& row) { return row->CostumeName; });
+        ASSERT_NE(mst, bodies.end()) << name;
+        for (const Ref<UIButtonEvent>& row :
+             scene->FindDeep("costumeListUI", true)->GetComponentsInChildren<UIButtonEvent>())
+            if (row->GetSceneObject()->Name() == "baseUI")
+                for (const Ref<Sprite>& sprite : row->GetSceneObject()->GetComponentsInChildren<Sprite>())
+                    if (sprite->SpriteName() == (*mst)->SpriteName) return row->mReleased();
+        FAIL() << "no row shows " << name;
     }
 
     Ref<IdolModelManager> Manager() const { return scene->GetComponentInChildren<IdolModelManager>(); }
@@ -110,7 +124,7 @@ TEST_F(CostumeEditSceneTest, ThePanelShowsTheCardsParametersAndWhatTheCostumesAd
     for (const auto& each : cases) {
         SCOPED_TRACE(each.tap ? each.tap : "as she comes");
         if (each.tap) {
-            TapText(each.tap);
+            TapCostume(each.tap);
             StepSeconds(1);
         }
         EXPECT_EQ(texts({"vocalLabelUI", "danceLabelUI", "styleLabelUI"}),
@@ -131,11 +145,40 @@ TEST_F(CostumeEditSceneTest, OnlyADressSheDoesNotWearChangesHerWithASparkle) {
     for (const auto& each : cases) {
         SCOPED_TRACE(each.tap);
         const Ref<IdolModel> dressed = Manager()->GetIdolModels().at(0);
-        TapText(each.tap);
+        TapCostume(each.tap);
         EXPECT_EQ(StepUntil([&] { return sparkle->IsAlive(); }, 3), each.isChanged);
         EXPECT_EQ(!dressed, each.isChanged);
         StepSeconds(1);
     }
+}
+
+// On the dress's tab only the row of the dress she wears is marked. On the head's tab, where she wears
+// nothing, the first row takes the part off: its panel instead of a picture, and no mark although no part is
+// chosen.
+TEST_F(CostumeEditSceneTest, OnlyTheWornCostumesRowIsMarkedAndTheTakeOffRowHasNoPicture) {
+    ASSERT_TRUE(scene);
+    const auto rows = [&] {
+        List<Ref<SceneObject>> cells;
+        for (const Ref<UIButtonEvent>& row :
+             scene->FindDeep("costumeListUI", true)->GetComponentsInChildren<UIButtonEvent>())
+            if (row->GetSceneObject()->Name() == "baseUI") cells.push_back(row->GetSceneObject());
+        return cells;
+    };
+    const auto isShown = [](const Ref<SceneObject>& row, const char* name) {
+        return row->FindDeep(name, true)->IsActiveInHierarchy();
+    };
+    const List<Ref<SceneObject>> dresses = rows();
+    ASSERT_GE(dresses.size(), 2u);
+    EXPECT_EQ(Count(dresses, [&](const Ref<SceneObject>& row) { return isShown(row, "selectBaseUI"); }), 1);
+    EXPECT_FALSE(isShown(dresses[0], "removeBaseUI")) << "a dress is never taken off";
+
+    TapText("Head");
+    StepSeconds(1);
+    const List<Ref<SceneObject>> heads = rows();
+    ASSERT_GE(heads.size(), 1u);
+    EXPECT_TRUE(isShown(heads[0], "removeBaseUI"));
+    EXPECT_FALSE(isShown(heads[0], "costumeIconUI"));
+    EXPECT_EQ(Count(heads, [&](const Ref<SceneObject>& row) { return isShown(row, "selectBaseUI"); }), 0);
 }
 
 } // namespace

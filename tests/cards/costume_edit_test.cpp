@@ -1,5 +1,8 @@
+#include "cards/answering_server_test.h"
 #include "cards/costume_edit/costume_choice.h"
+#include "cards/costume_edit/setting_task.h"
 #include "support/player_test.h"
+#include "userdata/managers/mng_deck_data.h"
 
 namespace kelm::costume_edit {
 namespace {
@@ -39,6 +42,38 @@ TEST_F(CostumeChoiceTest, HerOwnCostumeKeepsTheBodyWhenSheDoesNotOwnTheCardsOwn)
 
     ApplyDefaultCostumes(card, *initial, Owned({initial->CostumeBodyid, 111}));
     EXPECT_EQ(card.CostumeBodyId(), initial->CostumeBodyid);
+}
+
+using SettingTaskTest = AnsweringServerTest;
+
+// The decide asks even when nothing changed, sends the card's setting, and tells and completes only once the
+// server has taken it; a Cancel sends nothing.
+TEST_F(SettingTaskTest, TheDecideAsksSendsTheCardsSettingAndTellsOnlyWhatTheServerTook) {
+    const struct {
+        const char* name;
+        const char* answer;
+        int result; // -1: never sent
+        bool isCompleted;
+    } cases[] = {
+        {"taken", "OK", 0, true},
+        {"refused", "OK", 107, false},
+        {"Cancel", "Cancel", -1, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Protocol::Init("");
+        SettingTask task;
+        bool isCompleted = false;
+        task.Play(MngDeckData::MainDeckData()->Center(), [&] { isCompleted = true; });
+        StepSeconds(0.5f);
+        EXPECT_TRUE(Shows("Dress her in this costume?"));
+        Answer(each.answer);
+        EXPECT_EQ(Answered(FUNCTIONS::SETTING_CARD, std::max(each.result, 0)), each.result >= 0);
+        EXPECT_EQ(isCompleted, each.isCompleted);
+        EXPECT_EQ(Shows("Costume changed."), each.isCompleted);
+        if (LocalErrorDialogScene::IsOpen()) Answer("OK");
+        StepSeconds(3);
+    }
 }
 
 } // namespace

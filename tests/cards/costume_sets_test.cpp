@@ -1,7 +1,10 @@
+#include "cards/answering_server_test.h"
+#include "cards/costume_save/costume_save_tasks.h"
 #include "cards/costume_save/costume_sets.h"
 #include "support/player_test.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/cards/costume_set_data.h"
+#include "userdata/managers/mng_deck_data.h"
 
 namespace kelm::costume_save {
 namespace {
@@ -81,6 +84,31 @@ TEST_F(CostumeSetsTest, EverySlotHoldsItsSetOrAnEmptyOneOfItsNumber) {
     EXPECT_TRUE(slots[0]->IsInvalid());
     EXPECT_EQ(slots[0]->SetNum(), 1);
     EXPECT_EQ(slots[19]->SetNum(), 20);
+}
+
+using CostumeSetStepsTest = AnsweringServerTest;
+
+// A card's dressing goes to the server first so that the set keeps what the server's card wears; a fitting
+// card stands for the idol, who has no card setting, so only the set is sent.
+TEST_F(CostumeSetStepsTest, ASaveSendsTheCardsSettingFirstUnlessSheIsBeingFitted) {
+    for (const bool isFitting : {false, true}) {
+        SCOPED_TRACE(isFitting ? "fitting" : "an owned card");
+        Protocol::Init("");
+        const Ptr<CardData> card = MngDeckData::MainDeckData()->Center();
+        SetTask task;
+        bool isCompleted = false;
+        task.Play(isFitting, card,
+                  New<CostumeSetData>(CostumeSetDataP{.chara_id = card->CharaId(), .set_num = 2}, true),
+                  [&] { isCompleted = true; });
+        StepSeconds(0.5f);
+        EXPECT_TRUE(Shows("Save the costumes here?"));
+        Answer("OK");
+        EXPECT_EQ(Answered(FUNCTIONS::SETTING_CARD), !isFitting);
+        EXPECT_TRUE(Answered(FUNCTIONS::SET_COSTUME_SET));
+        EXPECT_TRUE(isCompleted);
+        EXPECT_TRUE(Shows("Costume set saved."));
+        StepSeconds(3);
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "cards/answering_server_test.h"
 #include "cards/deck_edit/set_task.h"
 #include "cards/deck_save/deck_save_tasks.h"
 #include "support/player_test.h"
@@ -79,6 +80,52 @@ TEST_F(OnlineDeckEdit, TheEditCompletesOnlyWhenTheServerTakesTheDeck) {
     Reply(6060);
     EXPECT_THAT(completions, ElementsAre(true));
     EXPECT_EQ(MngTutorialFlag::IsEnded(TUTORIAL_FLAG::DECK_EDIT_PLAY), wasEnded);
+}
+
+using DeckSaveStepsTest = AnsweringServerTest;
+
+// A deck that differs from the server's main deck goes first, then the slot takes the server's main deck; an
+// unchanged one goes straight to the slot. A Cancel sends nothing and a refusal tells nothing, and neither
+// completes.
+TEST_F(DeckSaveStepsTest, TheSaveAsksSendsAnEditedDeckFirstAndTellsOnlyWhatTheServerTook) {
+    const MainDeckDataP first = MngDeckData::MainDeckData()->Data();
+    MainDeckDataP swapped = first;
+    std::swap(swapped.card_uniqid_list[0], swapped.card_uniqid_list[1]);
+    const struct {
+        const char* name;
+        MainDeckDataP deck;
+        string storedName;
+        const char* asked;
+        const char* answer;
+        bool isMainSent;
+        int saveResult; // -1: never sent
+        bool isCompleted;
+    } cases[] = {
+        {"an edited deck into an empty slot", swapped, "", "Save your unit here?", "OK", true, 0, true},
+        {"the same deck over Stars", first, "Stars", "Overwrite Stars?", "OK", false, 0, true},
+        {"Cancel", swapped, "Stars", "Overwrite Stars?", "Cancel", false, -1, false},
+        {"a refused save", first, "", "Save your unit here?", "OK", false, 107, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Protocol::Init("");
+        MngDeckData::MainDeckData()->Set(first);
+        const auto slot = New<SaveDeckData>(SaveDeckDataP{.deck_num = 3, .deck_name = each.storedName},
+                                            each.storedName.empty());
+        SaveTask task;
+        bool isCompleted = false;
+        task.Play(3, New<MainDeckData>(each.deck), slot, [&] { isCompleted = true; });
+        StepSeconds(0.5f);
+        EXPECT_TRUE(Shows(each.asked));
+        Answer(each.answer);
+        EXPECT_EQ(Answered(FUNCTIONS::SET_MAIN_DECK_DATA), each.isMainSent);
+        EXPECT_EQ(Answered(FUNCTIONS::SET_SAVE_DECK_DATA, std::max(each.saveResult, 0)),
+                  each.saveResult >= 0);
+        EXPECT_EQ(isCompleted, each.isCompleted);
+        EXPECT_EQ(Shows("Unit saved."), each.isCompleted);
+        if (LocalErrorDialogScene::IsOpen()) Answer("OK");
+        StepSeconds(3);
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "cards/costume_edit/touch_manager.h"
+#include "core/settings/saved_settings.h"
 #include "model3d/graphics/fov_adjuster.h"
+#include "platform/render/camera.h"
 #include "support/scene_test.h"
 
 namespace kelm::costume_edit {
@@ -84,6 +86,57 @@ TEST_F(TouchManagerTest, PansSlowlyWhenNearFollowsABoneAndStaysAboveTheFloor) {
     camera->SetLocalPosition(Vec3(0, 0, -3));
     StepFrames();
     EXPECT_NEAR(camera->Position().y, 0.1, 1e-4);
+}
+
+// Each case from the rest pose, one frame's input at 60 a pixel-second and a frame of 1/60 s: held sideways a
+// horizontal drag pitches (and wraps below 0) and a drag pans by the other axis; the reversed-vertical
+// setting turns the pitch round; the near clip follows the camera's height, 0.3 on the ground to 0.5 at 2.5
+// metres.
+TEST_F(TouchManagerTest, SidewaysTheDragsTradePlacesAndTheNearClipFollowsTheHeight) {
+    const Ref<SceneObject> rig = Build(R"(
+        <costume_edit.TouchManager cameraAxis="axis" camera="camera" fovAdjuster="camera" rotateSpeed="60"
+                                   minPosY="-10" minPosZ="52" maxPosZ="52" minRotateX="-10" maxRotateX="40"
+                                   floorOffsetHeight="-100">
+          <Object name="axis"><Camera name="camera" y="0.5" z="-3" nearClip="0.3" with="FovAdjuster"
+                                      horizontalFov="52"/></Object>
+        </costume_edit.TouchManager>)");
+    const Ref<TouchManager> manager = rig->GetComponent<TouchManager>();
+    const Ref<SceneNode> axis = rig->FindDeep("axis");
+    const Ref<SceneNode> camera = rig->FindDeep("camera");
+    StepFrames();
+    const struct {
+        const char* name;
+        bool isPortrait, isReversed;
+        Vec2 turn, pan;
+        Vec3 angles, position;
+    } cases[] = {
+        {"sideways, a drag to the right", true, false, {6, 0}, {0, 0}, {354, 0, 0}, {0, 0.5f, -3}},
+        {"upright, a drag up", false, false, {0, 6}, {0, 0}, {6, 0, 0}, {0, 0.5f, -3}},
+        {"upright, a drag up, reversed", false, true, {0, 6}, {0, 0}, {354, 0, 0}, {0, 0.5f, -3}},
+        {"sideways, a drag up turns her round", true, false, {0, 6}, {0, 0}, {0, 6, 0}, {0, 0.5f, -3}},
+        {"sideways, a pan to the right", true, false, {0, 0}, {120, 0}, {0, 0, 0}, {0, -1.5f, -3}},
+        {"upright, a pan to the right", false, false, {0, 0}, {120, 0}, {0, 0, 0}, {-1, 0.5f, -3}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        manager->ResetTranmsform();
+        manager->SetIsPortrait(each.isPortrait);
+        MngGameSettingData::Data()->m_isReverseCameraVertical = each.isReversed;
+        manager->Rotate(each.turn.x, each.turn.y);
+        manager->Move(each.pan.x, each.pan.y);
+        manager->RemoveState(TouchManager::State::ROTATE);
+        EXPECT_NEAR(axis->LocalEulerAngles().x, each.angles.x, 1e-3);
+        EXPECT_NEAR(axis->LocalEulerAngles().y, each.angles.y, 1e-3);
+        EXPECT_NEAR(camera->LocalPosition().x, each.position.x, 1e-4);
+        EXPECT_NEAR(camera->LocalPosition().y, each.position.y, 1e-4);
+    }
+    MngGameSettingData::Data()->m_isReverseCameraVertical = false;
+
+    manager->ResetTranmsform();
+    manager->SetIsPortrait(false);
+    camera->SetLocalPosition(Vec3(0, 1.25f, -3));
+    StepFrames();
+    EXPECT_NEAR(rig->FindDeep("camera")->GetComponent<Camera>()->NearClip(), 0.4f, 1e-5);
 }
 
 } // namespace

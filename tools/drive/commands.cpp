@@ -49,6 +49,19 @@ Vec2 AwaitTarget(Driver& driver, const string& name, bool needsGate = true) {
     return *last;
 }
 
+/// Waits until the costume list's row of that costume has come to rest and the game takes taps.
+Vec2 AwaitCostumeRow(Driver& driver, const string& costumeName) {
+    optional<Vec2> last;
+    const bool found = driver.StepUntil([&] {
+        const auto row = Game::TakesInput() ? View::CostumeRow(costumeName) : std::nullopt;
+        const bool isAtRest = row && last && glm::distance(*last, *row) < 1;
+        last = row;
+        return isAtRest;
+    });
+    Require(found, "no costume row shows \"{}\"", costumeName);
+    return *last;
+}
+
 Vec2 PointOf(const Line& line, size_t index) {
     return View::ToPixels({line.Number(index), line.Number(index + 1)});
 }
@@ -201,6 +214,8 @@ const Command COMMANDS[] = {
     {"tap-now", [](Driver& d, const Line& l) { d.Press(AwaitTarget(d, l.Text(0), false)); }},
     {"tap-at", [](Driver& d, const Line& l) { d.Press(PointOf(l, 0), l.NumberOr(2, 0)); }},
     {"tap-any", TapAny},
+    // A costume's row of the costume screen's list, found by the picture it shows.
+    {"tap-costume", [](Driver& d, const Line& l) { d.Press(AwaitCostumeRow(d, l.Text(0))); }},
     {"hold", [](Driver& d, const Line& l) { d.Press(AwaitTarget(d, l.Text(0)), l.NumberOr(1, 1)); }},
     {"drag",
      [](Driver& d, const Line& l) {

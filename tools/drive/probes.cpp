@@ -22,6 +22,7 @@
 #include "platform/scene/time.h"
 #include "platform/widgets/picture.h"
 #include "ui/buttons/button_event.h"
+#include "ui/icons/costume_icon.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_deck_data.h"
@@ -87,6 +88,14 @@ string CourseUnit() {
 string ShownAccessories() {
     return fmt::to_string(Count(SceneObjectUtils::FindObjectsOfType<AccessoryModel>(),
                                 [](const Ref<AccessoryModel>& model) { return model->IsVisible(); }));
+}
+
+/// How many rows of the costume screen's list show a costume's picture.
+string CostumeRows() {
+    return fmt::to_string(
+        Count(Scenes::FindComponents<UICostumeIconWithExp>(), [](const Ref<UICostumeIconWithExp>& icon) {
+            return icon->GetSceneObject()->GetRootPath().find("/costumeListUI/") != string::npos;
+        }));
 }
 
 /// The costume screen's camera: the turn of its axis in whole degrees, and the bone that it follows.
@@ -246,6 +255,7 @@ const Probe PROBES[] = {
     {"shown-accessories", ShownAccessories},
     {"course-unit", CourseUnit},
     {"title-loads", [] { return fmt::to_string(TitleLoads()); }},
+    {"costume-rows", CostumeRows},
     {"costume-camera-yaw", CostumeCameraYaw},
     {"costume-camera-target", CostumeCameraTarget},
     {"home-idol-costume", HomeIdolCostume},

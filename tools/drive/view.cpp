@@ -1,9 +1,12 @@
 #include "view.h"
 
 #include "driver.h"
+#include "master/cards/costume.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/inspection.h"
+#include "platform/widgets/sprite.h"
+#include "ui/icons/costume_icon.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
 
 #include <fmt/ranges.h>
@@ -32,6 +35,24 @@ const Probe PROBES[] = {
 };
 
 } // namespace
+
+optional<Vec2> CostumeRow(const string& costumeName) {
+    const auto& rows = CostumeTable::List();
+    const auto mst =
+        std::ranges::find_if(rows, [&](const auto& row) { return row->CostumeName == costumeName; });
+    if (mst == rows.end()) return std::nullopt;
+    for (const Ref<UICostumeIconWithExp>& icon : Scenes::FindComponents<UICostumeIconWithExp>()) {
+        const Ref<Transform> parent = icon->GetSceneObject()->GetParent();
+        const Ref<SceneObject> row = parent ? parent->GetSceneObject() : Ref<SceneObject>();
+        const auto sprites = icon->GetSceneObject()->GetComponentsInChildren<Sprite>();
+        const bool shows = std::ranges::any_of(
+            sprites, [&](const Ref<Sprite>& sprite) { return sprite->SpriteName() == (*mst)->SpriteName; });
+        if (!shows || !row) continue;
+        for (const auto& tappable : Inspection::Tappables())
+            if (tappable.point && tappable.object == row) return *tappable.point;
+    }
+    return std::nullopt;
+}
 
 List<Target> Targets() {
     const auto texts = Inspection::Texts();

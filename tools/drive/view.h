@@ -23,6 +23,9 @@ List<Target> Pointed(const List<Target>& targets);
 /// The target with this text on it, or else the one whose object path ends in it.
 optional<Target> Find(const string& name);
 
+/// Where a tap lands on the costume screen's list row that shows the picture of the costume of that name.
+optional<Vec2> CostumeRow(const string& costumeName);
+
 /// Whether a visible text contains `text`. Line breaks count as blanks.
 bool Shows(const string& text);
 

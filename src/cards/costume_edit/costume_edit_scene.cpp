@@ -6,6 +6,7 @@
 #include "app/system/local_system_scene.h"
 #include "cards/costume_edit/costume_choice.h"
 #include "cards/costume_edit/costume_sort_dialog.h"
+#include "cards/costume_edit/setting_task.h"
 #include "cards/costume_edit/total_info.h"
 #include "cards/costume_edit/touch_manager.h"
 #include "cards/costume_edit/visible_button.h"
@@ -102,7 +103,6 @@ public:
         m_costumeIconUI->SetActive(isValid);
         m_removeBaseUI->SetActive(!isValid);
         m_moveBaseUI->SetIsLongPressIndicator(isValid);
-        m_nameLabelUI->SetText(isValid ? m_data->CostumeName() : string());
         if (!isValid) return m_selectBaseUI->SetActive(false);
         m_costumeIconUI->SetDisp(m_data);
         const u32 id = m_data->Id();
@@ -116,10 +116,9 @@ private:
     Ref<UIButtonEvent> m_baseUI, m_moveBaseUI;
     Ref<SceneNode> m_removeBaseUI, m_selectBaseUI;
     Ref<UICostumeIconWithExp> m_costumeIconUI;
-    Ref<Label> m_nameLabelUI;
     Ptr<CostumeData> m_data;
     const PtrList<CostumeData>* m_selectedCostumeList = nullptr;
-    KELM_FIELDS(m_baseUI, m_moveBaseUI, m_removeBaseUI, m_selectBaseUI, m_costumeIconUI, m_nameLabelUI)
+    KELM_FIELDS(m_baseUI, m_moveBaseUI, m_removeBaseUI, m_selectBaseUI, m_costumeIconUI)
 };
 KELM_COMPONENT(CostumeItemUI)
 
@@ -171,46 +170,6 @@ private:
     KELM_FIELDS(m_particleSystemList)
 };
 KELM_COMPONENT(ChangeEffectPlayer)
-
-/// Sends the dressing after asking; `send` is the request of the mode: the card's setting, or what the idol
-/// herself wears.
-class SettingTask {
-public:
-    using Send = void (*)(const CardData& card, Action<> onCompleted);
-    explicit SettingTask(Send send) : m_send(send) {}
-
-    void Play(const Ptr<CardData>& card, Action<> onCompleted) {
-        *m_cardData = card;
-        if (!m_task) {
-            m_task.emplace();
-            const auto held = m_cardData;
-            m_task->Add(
-                [](Action<> next) { OpenOkCancel2(DIALOG_TEXT_ID::COSTUME_EDIT_DECIDE_CHECK, next); });
-            m_task->Add([held, send = m_send](Action<> next) { send(**held, next); });
-            m_task->Add([](Action<> next) {
-                OpenInfoBarUI(SYSTEM_TEXT_ID::COSTUME_EDIT_SETTING_COMPLETE_MESSAGE);
-                next();
-            });
-        }
-        m_task->Play(std::move(onCompleted));
-    }
-
-private:
-    Send m_send;
-    std::shared_ptr<Ptr<CardData>> m_cardData = std::make_shared<Ptr<CardData>>();
-    optional<SingleTaskReusable> m_task;
-};
-
-/// The fitting mode's: what the idol herself wears, whatever card she is shown in.
-class CharaCostumeSettingTask : public SettingTask {
-public:
-    CharaCostumeSettingTask()
-        : SettingTask([](const CardData& card, Action<> onCompleted) {
-              Protocol::send_chara_costume_setting(static_cast<u8>(card.CharaId()), card.CostumeBodyId(),
-                                                   card.CostumeHeadId(), card.CostumeFaceId(),
-                                                   card.CostumeBackId(), onCompleted);
-          }) {}
-};
 
 class CostumeEditScene : public MenuSceneBase {
 public:
@@ -317,7 +276,7 @@ private:
         });
     }
 
-    /// The wheel zooms, except over a list, which it scrolls. An automatic costume run taps an entry of the
+    /// The wheel pinches, except over a list, which it scrolls. An automatic costume run taps an entry of the
     /// list at random each frame: one of the kind shown, so that no part is put on as another.
     void DoUpdate() override {
         if (!KelmTester::IsNotCostumeEdit() && m_isInitialized && !m_dispList.empty())
@@ -328,15 +287,16 @@ private:
             if (const Ref<SceneObject> hit = Pointer::HitTest(*hover);
                 hit && hit->GetComponentInParent<ScrollView>())
                 return;
-        m_touchManager->Zoom(-notches * m_wheelPixels);
+        m_touchManager->Pinch(notches * m_wheelPixels);
     }
 
-    /// The camera centres on that bone of the idol, hidden or not, and follows it; none, or a bone that her
-    /// rig lacks, follows nothing.
-    void FollowBone(optional<IdolBone::Type> bone) {
+    /// The camera centres on that bone of the idol, hidden or not, and follows it; `SizeOf`, or a bone that
+    /// her rig lacks, follows nothing.
+    void FollowBone(IdolBone::Type bone) {
         const Ref<IdolModel> idol = Idol();
-        m_touchManager->SetTarget(bone && idol ? Ref<SceneNode>(idol->GetBone(*bone, true))
-                                               : Ref<SceneNode>());
+        m_touchManager->SetTarget(bone != IdolBone::Type::SizeOf && idol
+                                      ? Ref<SceneNode>(idol->GetBone(bone, true))
+                                      : Ref<SceneNode>());
     }
 
     /// After each change or build of the model the camera's rig follows the model as it is now, from where
@@ -538,12 +498,8 @@ private:
             m_cardData->CharaId(), Weak(this, [this, isLoad](PtrList<CostumeSetData> sets) {
                 // The sets cover this screen, which stays shown beneath them.
                 const Action<> close = [] { SceneTypeExt::Unload(SceneType::CostumeSaveScene); };
-                CostumeSaveDoor::LoadAdditive({.m_isLoad = isLoad,
-                                               .m_isFitting = m_isFitting,
-                                               .m_cardData = m_cardData,
-                                               .m_list = std::move(sets),
-                                               .m_onBack = close,
-                                               .m_onDecide = Weak(this, [this, close, isLoad] {
+                CostumeSaveDoor::LoadAdditive({isLoad, m_isFitting, m_cardData, std::move(sets), close,
+                                               Weak(this, [this, close, isLoad] {
                                                    // A set put on the idol herself is what she wears in the
                                                    // menus from now on.
                                                    if (isLoad) RecreateBackgroundIfFavourite();
@@ -747,7 +703,7 @@ private:
     Action<> m_onBack;
     Action<Ptr<CardData>> m_onUpdate;
     Action<Action<>> m_onSend;
-    SettingTask m_settingTask{Protocol::SendSettingCard};
+    SettingTask m_settingTask;
     CharaCostumeSettingTask m_charaCostumeSettingTask;
     optional<VrCommunicationStart> m_vrCommunicationStartTask;
     static inline bool m_isFinishing = false;

@@ -8,7 +8,6 @@
 #include "platform/render/camera.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/touch_gesture.h"
-#include "ui/dialogs/dialog.h"
 
 namespace kelm::costume_edit {
 
@@ -36,19 +35,14 @@ void TouchManager::OnEnable() {
     m_touchGesture->mTouchStarted += Weak(this, [this](Vec2) {
         if (mTouchStart) mTouchStart();
     });
-    m_touchGesture->mDragged += Weak(this, [this](Vec2 delta) {
-        if (!UIDialog::IsOpenAny()) Rotate(delta.x, delta.y);
-    });
-    m_touchGesture->mPinched += Weak(this, [this](float grew) {
-        if (!UIDialog::IsOpenAny()) Pinch(grew);
-    });
+    m_touchGesture->mDragged += Weak(this, [this](Vec2 delta) { Rotate(delta.x, delta.y); });
+    m_touchGesture->mPinched += Weak(this, [this](float grew) { Pinch(grew); });
     m_touchGesture->mPanned += Weak(this, [this](Vec2 delta) {
-        if (UIDialog::IsOpenAny()) return;
         AddState(State::MOVE);
         Move(delta.x, delta.y);
     });
-    m_touchGesture->mTapped += Weak(this, [this](Vec2) {
-        if (!UIDialog::IsOpenAny()) OnTapped();
+    m_touchGesture->mDoubleTapped += Weak(this, [this](Vec2) {
+        if (mDoubleTap) mDoubleTap();
     });
 }
 
@@ -58,24 +52,13 @@ void TouchManager::OnDisable() {
     m_touchGesture->mDragged.Remove(this);
     m_touchGesture->mPinched.Remove(this);
     m_touchGesture->mPanned.Remove(this);
-    m_touchGesture->mTapped.Remove(this);
-    m_state = 0;
+    m_touchGesture->mDoubleTapped.Remove(this);
 }
 
 /// A pan lasts until its fingers or its button are lifted, a turn until every finger is.
 void TouchManager::OnUpdate() {
     if (Input::TouchCount() < 2 && Input::PanDelta() == Vec2(0)) RemoveState(State::MOVE);
     if (Input::TouchCount() == 0) RemoveState(State::ROTATE);
-}
-
-void TouchManager::OnTapped() {
-    const float now = Time::UnscaledNow();
-    if (now - m_lastTapTime <= m_doubleTapSeconds) {
-        m_lastTapTime = -1000;
-        if (mDoubleTap) mDoubleTap();
-        return;
-    }
-    m_lastTapTime = now;
 }
 
 float TouchManager::FrameTime() const {

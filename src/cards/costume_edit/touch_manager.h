@@ -13,8 +13,8 @@ namespace kelm::costume_edit {
 /// The camera round the dressed idol. It turns round its axis, pans sideways and zooms by the horizontal
 /// field of view, within its limits; held sideways it rolls the view a quarter turn. Speeds are per second of
 /// unscaled time. While enabled it follows the gestures off the widgets: a drag turns, a two-finger drag or a
-/// second-button drag pans, a pinch zooms, and two taps in quick succession raise `mDoubleTap`; none of them
-/// while a dialog is open.
+/// second-button drag pans, a pinch zooms, and the gestures' double tap raises `mDoubleTap`. Touches on
+/// the widgets, a dialog's among them, are no gestures.
 class TouchManager : public Component {
 public:
     /// Flags of what a gesture is doing.
@@ -61,7 +61,6 @@ protected:
 
 private:
     float FrameTime() const;
-    void OnTapped();
 
     Ref<SceneNode> m_cameraAxis;
     Ref<Camera> m_camera;
@@ -84,12 +83,9 @@ private:
         m_defaultCameraRotate{0.f};
     float m_defaultFieldOfView = 0, m_defaultDistance = 0, m_defaultNearClip = 0;
     OptionalRef<TouchGesture> m_touchGesture;
-    /// The longest wait between the taps of a double tap, in seconds.
-    float m_doubleTapSeconds = 0.35f;
-    float m_lastTapTime = -1000;
-    KELM_FIELDS(m_cameraAxis, m_camera, m_fovAdjuster, m_touchGesture, m_doubleTapSeconds, m_moveSpeed,
-                m_rotateSpeed, m_zoomSpeed, m_minPosX, m_maxPosX, m_minPosY, m_maxPosY, m_minPosZ, m_maxPosZ,
-                m_minRotateX, m_maxRotateX, m_maxNearClip, m_maxNearClipHeight, m_floorOffsetHeight)
+    KELM_FIELDS(m_cameraAxis, m_camera, m_fovAdjuster, m_touchGesture, m_moveSpeed, m_rotateSpeed,
+                m_zoomSpeed, m_minPosX, m_maxPosX, m_minPosY, m_maxPosY, m_minPosZ, m_maxPosZ, m_minRotateX,
+                m_maxRotateX, m_maxNearClip, m_maxNearClipHeight, m_floorOffsetHeight)
 };
 
 } // namespace kelm::costume_edit

@@ -9,25 +9,20 @@ namespace kelm::costume_edit {
 KELM_COMPONENT(ZoomUI)
 
 namespace {
-/// The bones that the camera may follow, in the order of the target buttons; none follows nothing.
+/// The bones that the camera may follow, in the order of the developer's entries.
 struct Target {
-    optional<IdolBone::Type> bone;
+    IdolBone::Type bone;
     const char* debugLabel;
 };
 const std::array TARGETS = {
     Target{IdolBone::Type::Face, "顔注視"},
     Target{IdolBone::Type::BreastC, "胸注視"},
     Target{IdolBone::Type::Pelvis, "腰注視"},
-    Target{std::nullopt, "注視リセット"},
+    Target{IdolBone::Type::SizeOf, "注視リセット"},
 };
 } // namespace
 
 void ZoomUI::OnCreate() {
-    m_cameraResetButtonUI->mReleased = Weak(this, [this] { mReleasedCameraResetButtonUI(); });
-    m_threeDOnlyButtonUI->mReleased = Weak(this, [this] { mReleasedThreeDOnlyButtonUI(); });
-    for (size_t i = 0; i < m_targetButtonUIList.size() && i < TARGETS.size(); ++i)
-        m_targetButtonUIList[i]->mReleased =
-            Weak(this, [this, bone = TARGETS[i].bone] { mReleasedTargetButtonUI(bone); });
     if (m_debugUI) m_debugUI->SetActive(false);
 }
 

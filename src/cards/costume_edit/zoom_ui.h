@@ -11,9 +11,9 @@ class UIButtonEvent;
 
 namespace kelm::costume_edit {
 
-/// The panel of the full-screen view: the way back, the camera's reset, the bone that the camera follows, and
-/// the switch that leaves only the idol on screen. It has its own info bar, which stays while the rest of the
-/// screen is hidden.
+/// The panel of the full-screen view: the way back and its own info bar, which stays while the rest of the
+/// screen is hidden. Its camera events (the reset, the bone that the camera follows, the switch that leaves
+/// only the idol on screen) come from its developer's entries alone.
 class ZoomUI : public CachableBehaviour {
 public:
     /// An entry of a developer's panel.
@@ -23,8 +23,8 @@ public:
     };
 
     Action<> mReleasedCameraResetButtonUI;
-    /// The bone to follow, or none to follow nothing.
-    Action<optional<IdolBone::Type>> mReleasedTargetButtonUI;
+    /// The bone to follow; `SizeOf` follows nothing.
+    Action<IdolBone::Type> mReleasedTargetButtonUI;
     Action<> mReleasedThreeDOnlyButtonUI;
 
     void SetReleasedBackButtonUI(Action<> action);
@@ -40,11 +40,7 @@ private:
     Ref<UIButtonEvent> m_backButtonUI;
     Ref<InfoBarUI> m_infoBarUI;
     OptionalRef<SceneObject> m_debugUI;
-    Ref<UIButtonEvent> m_cameraResetButtonUI, m_threeDOnlyButtonUI;
-    /// In the order of the targets: face, chest, waist, nothing.
-    List<Ref<UIButtonEvent>> m_targetButtonUIList;
-    KELM_FIELDS(m_backButtonUI, m_infoBarUI, m_debugUI, m_cameraResetButtonUI, m_threeDOnlyButtonUI,
-                m_targetButtonUIList)
+    KELM_FIELDS(m_backButtonUI, m_infoBarUI, m_debugUI)
 };
 
 } // namespace kelm::costume_edit

@@ -4,6 +4,7 @@
 #include "app/scene_base.h"
 #include "app/scene_loader.h"
 #include "app/services/device_helpers.h"
+#include "cards/costume_save/costume_save_tasks.h"
 #include "cards/costume_save/costume_sets.h"
 #include "cards/name_dialog.h"
 #include "core/list_helpers.h"
@@ -11,8 +12,10 @@
 #include "core/strings.h"
 #include "core/task.h"
 #include "master/player/const.h"
+#include "master/texts/bool_string.h"
 #include "master/texts/dialog_text.h"
 #include "master/texts/system_text.h"
+#include "net/server_errors.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/text_input.h"
@@ -32,120 +35,28 @@
 
 namespace kelm::costume_save {
 
-namespace {
-
-/// A step that asks before the rest of its chain goes on.
-Step Ask(std::function<FormattableDialogTextData()> text) {
-    return [text](Action<> next) { OpenOkCancel2(text(), next); };
-}
-
-Step Tell(SYSTEM_TEXT_ID done) {
-    return [done](Action<> next) {
-        OpenInfoBarUI(done);
-        next();
-    };
-}
-
-} // namespace
-
-/// Keeps the card's dressing in a set: asks, sends the card's setting first unless she is being fitted (so
-/// that the server's card wears what is kept), then the set.
-class SetTask {
-public:
-    void Play(bool isFitting, const Ptr<CardData>& cardData, const Ptr<CostumeSetData>& costumeSetData,
-              Action<> onCompleted) {
-        m_isFitting = isFitting;
-        m_cardData = cardData;
-        m_costumeSetData = costumeSetData;
-        const Ptr<CardData> card = m_cardData;
-        const Ptr<CostumeSetData> set = m_costumeSetData;
-        SingleTaskWithLog task;
-        task.Add("警告ダイアログ表示", Ask([set] {
-                     return set->IsInvalid()
-                                ? FormattableDialogTextData(GetMst(DIALOG_TEXT_ID::COSTUME_SAVE_SAVE_EMPTY))
-                                : FormatMessage(DIALOG_TEXT_ID::COSTUME_SAVE_SAVE, set->SetName());
-                 }));
-        task.Add("send_setting_card", [card, isFitting](Action<> next) {
-            if (isFitting) return next();
-            Protocol::SendSettingCard(*card, next);
-        });
-        task.Add("send_set_costume_set", [card, set](Action<> next) {
-            Protocol::send_set_costume_set(ToCostumeSet(*card, *set), next);
-        });
-        task.Add("成功", Tell(SYSTEM_TEXT_ID::COSTUME_SAVE_SAVE_COMPLETE_MESSAGE));
-        task.Play("SetTask.Play", std::move(onCompleted));
-    }
-
-private:
-    bool m_isFitting = false;
-    Ptr<CardData> m_cardData;
-    Ptr<CostumeSetData> m_costumeSetData;
-};
-
-/// What a load or a delete acts on: the set's number, the card and the set of its last run.
-class SetNumTask {
-protected:
-    void Keep(u8 setNum, const Ptr<CardData>& cardData, const Ptr<CostumeSetData>& costumeSetData) {
-        m_setNum = setNum;
-        m_cardData = cardData;
-        m_costumeSetData = costumeSetData;
-    }
-
-    u8 m_setNum = 0;
-    Ptr<CardData> m_cardData;
-    Ptr<CostumeSetData> m_costumeSetData;
-};
-
-/// Dresses the card in a stored set; the server's card pushes bring the new dress.
-class LoadTask : SetNumTask {
-public:
-    void Play(u8 setNum, const Ptr<CardData>& cardData, const Ptr<CostumeSetData>& costumeSetData,
-              Action<> onCompleted) {
-        Keep(setNum, cardData, costumeSetData);
-        const Ptr<CardData> card = m_cardData;
-        const Ptr<CostumeSetData> set = m_costumeSetData;
-        SingleTaskWithLog task;
-        task.Add("警告ダイアログ表示",
-                 Ask([set] { return FormatMessage(DIALOG_TEXT_ID::COSTUME_SAVE_LOAD, set->SetName()); }));
-        task.Add("send_load_costume_set", [card, setNum](Action<> next) {
-            Protocol::send_load_costume_set(card->UniqId(), card->CharaId(), setNum, next);
-        });
-        task.Add("成功", Tell(SYSTEM_TEXT_ID::COSTUME_SAVE_LOAD_COMPLETE_MESSAGE));
-        task.Play("LoadTask.Play", std::move(onCompleted));
-    }
-};
-
-/// Deletes a set, which then shows as an empty slot.
-class DeleteTask : SetNumTask {
-public:
-    void Play(u8 setNum, const Ptr<CardData>& cardData, const Ptr<CostumeSetData>& costumeSetData,
-              Action<> onCompleted) {
-        Keep(setNum, cardData, costumeSetData);
-        const Ptr<CostumeSetData> set = m_costumeSetData;
-        const u32 charaId = m_cardData ? m_cardData->CharaId() : set->CharaId();
-        SingleTaskWithLog task;
-        task.Add("警告ダイアログ表示", [set](Action<> next) {
-            OpenOkCancel(FormatMessage(DIALOG_TEXT_ID::COSTUME_SAVE_DELETE, set->SetName()), next);
-        });
-        task.Add("send_delete_costume_set", [setNum, charaId](Action<> next) {
-            Protocol::send_delete_costume_set(setNum, charaId, next);
-        });
-        task.Add("成功",
-                 [set, done = Tell(SYSTEM_TEXT_ID::COSTUME_SAVE_DELETE_COMPLETE_MESSAGE)](Action<> next) {
-                     set->Delete();
-                     done(std::move(next));
-                 });
-        task.Play("DeleteTask.Play", std::move(onCompleted));
-    }
-};
-
-/// One set: its name, its four parts and what they add.
+/// One set: its name, its four parts and what they add. The base of the mode stands for an empty slot; what
+/// only a stored set has lies on the valid base and goes with it.
 class CostumeSetItemUI : public ScrollItemBehaviour {
 public:
     Action<> mReleasedDeleteButonUI, mReleasedChangeNameButonUI, mReleasedSaveButtonUI, mReleasedLoadButtonUI;
 
-    void SetIsLoad(bool isLoad) { m_isLoad = isLoad; }
+    /// Gathers the parts' icons, frames and marks in body, head, face, back order, once.
+    void Init() {
+        if (m_isInit) return;
+        m_isInit = true;
+        m_costumeIconList = {m_costumeBodyIconUI, m_costumeHeadIconUI, m_costumeFaceIconUI,
+                             m_costumeBackIconUI};
+        m_emptyList = {m_emptyBodyUI, m_emptyHeadUI, m_emptyFaceUI, m_emptyBackUI};
+        m_hiddenList = {m_hiddenBodyUI, m_hiddenHeadUI, m_hiddenFaceUI, m_hiddenBackUI};
+    }
+    void SetIsLoad(bool isLoad) {
+        m_isLoad = isLoad;
+        m_saveButtonUI->SetActive(!m_isLoad);
+        m_loadButtonUI->SetActive(m_isLoad && m_data && m_data->IsValid());
+    }
     void SetDisp(const Ptr<CostumeSetData>& data) {
+        Init();
         m_data = data;
         UpdateDisp();
     }
@@ -154,28 +65,28 @@ public:
         const bool isValid = m_data->IsValid();
         m_validBaseUI->SetActive(isValid);
         m_invalidBaseUI->SetActive(!isValid);
-        m_saveButtonUI->SetActive(!m_isLoad);
-        m_loadButtonUI->SetActive(m_isLoad && isValid);
-        m_deleteButtonUI->SetActive(isValid);
-        m_changeNameButtonUI->SetActive(isValid);
-        m_nameLabelUI->SetText(isValid ? m_data->SetName() : ToText(SYSTEM_TEXT_ID::DECK_SAVE_EMPTY_NAME));
+        m_validBaseUI->SetSpriteName(m_isLoad ? "base_cosload" : "base_cossave");
+        m_invalidBaseUI->SetSpriteName(m_isLoad ? "base_cosload_off" : "base_cossave_off");
+        for (const Ref<UICostumeIcon>& icon : m_costumeIconList) icon->mReleasedOrHold = {};
+        SetIsLoad(m_isLoad);
+        if (!isValid) return;
+
+        m_nameLabelUI->SetText(m_data->SetName());
         const PtrList<CostumeData> parts =
-            isValid ? ToList(NotNull(m_data->CostumeList())) : PtrList<CostumeData>();
-        for (int i = 0; i < m_costumeIconUIList.Count(); ++i) {
-            const Ptr<CostumeData> costume = isValid ? ElementAtOrDefault(m_data->CostumeList(), i) : nullptr;
+            Where(NotNull(m_data->CostumeList()),
+                  [](const Ptr<CostumeData>& costume) { return costume->Id() != 0; });
+        for (size_t i = 0; i < m_costumeIconList.size(); ++i) {
+            const Ptr<CostumeData> costume = ElementAtOrDefault(m_data->CostumeList(), int(i));
             const bool isPart = costume && costume->Id() != 0;
-            m_costumeIconUIList[i]->SetActive(isPart);
-            m_emptyUIList[i]->SetActive(!isPart);
-            m_hiddenUIList[i]->SetActive(isPart && !m_data->IsDisp(costume->CostumeType()));
+            m_costumeIconList[i]->SetActive(isPart);
+            m_emptyList[i]->SetActive(!isPart);
+            m_hiddenList[i]->SetActive(isPart && !m_data->IsDisp(costume->CostumeType()));
             if (!isPart) continue;
-            m_costumeIconUIList[i]->SetDisp(costume);
-            m_costumeIconUIList[i]->mReleasedOrHold = [costume, parts] {
+            m_costumeIconList[i]->SetDisp(costume);
+            m_costumeIconList[i]->mReleasedOrHold = [costume, parts] {
                 CostumeDetailUI::Open(costume, parts);
             };
         }
-        for (const Ref<Label>& label : {m_vocalLabelUI, m_danceLabelUI, m_styleLabelUI})
-            label->SetActive(isValid);
-        if (!isValid) return;
         m_vocalLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PERCENT, m_data->TotalVocalPercent());
         m_danceLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PERCENT, m_data->TotalDancePercent());
         m_styleLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PERCENT, m_data->TotalStylePercent());
@@ -190,16 +101,22 @@ private:
     }
 
     Ref<UIButtonEvent> m_deleteButtonUI, m_changeNameButtonUI, m_saveButtonUI, m_loadButtonUI;
-    Ref<SceneNode> m_validBaseUI, m_invalidBaseUI;
+    Ref<Sprite> m_validBaseUI, m_invalidBaseUI;
     Ref<Label> m_nameLabelUI;
-    List<Ref<UICostumeIcon>> m_costumeIconUIList;
-    List<Ref<SceneNode>> m_emptyUIList, m_hiddenUIList;
+    Ref<UICostumeIcon> m_costumeBodyIconUI, m_costumeHeadIconUI, m_costumeFaceIconUI, m_costumeBackIconUI;
+    Ref<SceneNode> m_emptyBodyUI, m_emptyHeadUI, m_emptyFaceUI, m_emptyBackUI;
+    Ref<SceneNode> m_hiddenBodyUI, m_hiddenHeadUI, m_hiddenFaceUI, m_hiddenBackUI;
     Ref<Label> m_vocalLabelUI, m_danceLabelUI, m_styleLabelUI;
     Ptr<CostumeSetData> m_data;
     bool m_isLoad = false;
+    List<Ref<UICostumeIcon>> m_costumeIconList;
+    List<Ref<SceneNode>> m_emptyList, m_hiddenList;
+    bool m_isInit = false;
     KELM_FIELDS(m_deleteButtonUI, m_changeNameButtonUI, m_saveButtonUI, m_loadButtonUI, m_validBaseUI,
-                m_invalidBaseUI, m_nameLabelUI, m_costumeIconUIList, m_emptyUIList, m_hiddenUIList,
-                m_vocalLabelUI, m_danceLabelUI, m_styleLabelUI)
+                m_invalidBaseUI, m_nameLabelUI, m_costumeBodyIconUI, m_costumeHeadIconUI, m_costumeFaceIconUI,
+                m_costumeBackIconUI, m_emptyBodyUI, m_emptyHeadUI, m_emptyFaceUI, m_emptyBackUI,
+                m_hiddenBodyUI, m_hiddenHeadUI, m_hiddenFaceUI, m_hiddenBackUI, m_vocalLabelUI,
+                m_danceLabelUI, m_styleLabelUI)
 };
 KELM_COMPONENT(CostumeSetItemUI)
 
@@ -228,8 +145,39 @@ private:
 };
 KELM_COMPONENT(CostumeSetListUI)
 
-/// Renames a set. The completion is told only once the server has taken the name, so a refused name never
-/// reads as a success.
+/// Renames a set on the server, then in the slot. A refused name goes to the player-error dialog and the
+/// chain stops.
+class SetCostumeSetNameTask {
+public:
+    void Play(const Ptr<CostumeSetData>& data, const string& setName, Action<> onCompleted) {
+        m_fields->m_data = data;
+        m_fields->m_setName = setName;
+        if (!m_task) {
+            const auto f = m_fields;
+            m_task.emplace();
+            m_task->Add([f](Action<> next) {
+                Protocol::send_set_costume_set_name(
+                    f->m_data->CharaId(), f->m_data->SetNum(), f->m_setName,
+                    [f, next] {
+                        f->m_data->SetSetName(f->m_setName);
+                        next();
+                    },
+                    ServerErrors::OnPlayerError);
+            });
+        }
+        m_task->Play(std::move(onCompleted));
+    }
+
+private:
+    struct Fields {
+        Ptr<CostumeSetData> m_data;
+        string m_setName;
+    };
+    std::shared_ptr<Fields> m_fields = std::make_shared<Fields>();
+    optional<SingleTaskReusable> m_task;
+};
+
+/// Renames a set. The completion is told as the name is decided; a refused name leaves the dialog open on it.
 class CostumeSetNameUI : public cards::NameDialogUI {
 public:
     void Open(const Ptr<CostumeSetData>& set, Action<> onCompleted) {
@@ -237,23 +185,21 @@ public:
                             .title = ToText(SYSTEM_TEXT_ID::COSTUME_SAVE_SET_NAME_TITLE),
                             .info = ToText(SYSTEM_TEXT_ID::COSTUME_SAVE_SET_NAME_INFO),
                             .maxLength = GetValue(CONST_ID::MAX_COSTUME_SET_NAME),
-                            .send =
-                                [set](const string& name, const Action<>& onSent) {
-                                    Protocol::send_set_costume_set_name(
-                                        set->CharaId(), set->SetNum(), name,
-                                        [set, name, onSent] {
-                                            set->SetSetName(name);
-                                            onSent();
-                                        },
-                                        ServerErrors::OnPlayerError);
-                                },
+                            .send = Weak(this,
+                                         [this, set](const string& name, const Action<>& onSent) {
+                                             m_setCostumeSetNameTask.Play(set, name, onSent);
+                                         }),
                             .doneText =
                                 [](const string& name) {
                                     return FormatWith(
                                         SYSTEM_TEXT_ID::COSTUME_SAVE_SET_SET_NAME_COMPLETE_MESSAGE, name);
-                                }},
+                                },
+                            .isToldAtDecide = true},
                            std::move(onCompleted));
     }
+
+private:
+    SetCostumeSetNameTask m_setCostumeSetNameTask;
 };
 KELM_COMPONENT(CostumeSetNameUI)
 
@@ -266,8 +212,8 @@ private:
         m_cardData = data && data->m_cardData ? data->m_cardData : ElementAtOrDefault(MngCardData::List(), 0);
         m_onBack = data ? data->m_onBack : Action<>();
         m_onDecide = data ? data->m_onDecide : Action<>();
-        m_pageTitleUI->SetText(
-            GetMst(m_isLoad ? DIALOG_TEXT_ID::COSTUME_SAVE_LOAD : DIALOG_TEXT_ID::COSTUME_SAVE_SAVE)->Title);
+        m_preLoadList = data ? data->m_list : std::nullopt;
+        m_pageTitleUI->SetSpriteName(ToDeckSavePageTitleSpriteName(m_isLoad));
         RegisterEvent();
         const Action<PtrList<CostumeSetData>> fill =
             Weak(this, [this, onCompleted](const PtrList<CostumeSetData>& sets) {
@@ -276,7 +222,7 @@ private:
                 m_costumeSetListUI->ClearAndCreate(m_list);
                 onCompleted();
             });
-        if (data && data->m_list) return fill(*data->m_list);
+        if (m_preLoadList) return fill(*m_preLoadList);
         if (!m_cardData) return fill(PtrList<CostumeSetData>());
         Protocol::SendGetCostumeSetList(m_cardData->CharaId(), fill);
     }
@@ -292,9 +238,9 @@ private:
     }
 
     void Decide(const Ptr<CostumeSetData>& set) {
-        if (!m_cardData || (m_isLoad && set->IsInvalid())) return;
+        if (m_isLoad && set->IsInvalid()) return;
         const Action<> decided = Weak(this, [this] {
-            if (const Action<> decide = std::exchange(m_onDecide, {})) return decide();
+            if (const Action<> decide = m_onDecide) return decide();
             CostumeEditDoor::door.LoadByType();
         });
         if (!m_isLoad) return m_setTask.Play(m_isFitting, m_cardData, set, decided);
@@ -312,7 +258,7 @@ private:
 
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
-        if (const Action<> back = std::exchange(m_onBack, {})) {
+        if (const Action<> back = m_onBack) {
             back();
         } else {
             CostumeEditDoor::door.LoadByType();
@@ -325,7 +271,7 @@ private:
         m_onBack = m_onDecide = {};
     }
 
-    Ref<Label> m_pageTitleUI;
+    Ref<Sprite> m_pageTitleUI;
     Ref<UIButtonEvent> m_backButtonUI;
     Ref<CostumeSetListUI> m_costumeSetListUI;
     Ref<CostumeSetNameUI> m_costumeSetNameUI;
@@ -335,6 +281,7 @@ private:
     PtrList<CostumeSetData> m_list;
     bool m_isLoad = false, m_isFitting = false;
     Ptr<CardData> m_cardData;
+    optional<PtrList<CostumeSetData>> m_preLoadList;
     Action<> m_onBack, m_onDecide;
     SetTask m_setTask;
     LoadTask m_loadTask;

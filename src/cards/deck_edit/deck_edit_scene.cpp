@@ -184,11 +184,19 @@ private:
     /// unit, so after either the copy is taken again from the player's unit.
     void MoveToDeckSaveScene(bool isLoad) {
         if (OpenCheckSuspendDialog() || !StartMoveOver()) return;
+        // It opens on top of this screen, which stays as it is beneath.
+        const Action<> close = Weak(this, [this] {
+            SceneTypeExt::Unload(SceneType::DeckSaveScene);
+            m_isMovingOver = false;
+        });
         const Action<u8> renew = Weak(this, [this](u8) {
             UpdateList();
             UpdateDisp();
         });
-        DeckSaveDoor::LoadAdditive(GetSceneObject(), isLoad, m_mainDeckData, {}, renew, renew);
+        DeckSaveDoor::LoadAdditive({isLoad, m_mainDeckData, close, renew, [close, renew](u8 deckNum) {
+                                        close();
+                                        renew(deckNum);
+                                    }});
     }
 
     void OnChangedSelectedTabType(TabType type) {
@@ -296,10 +304,9 @@ private:
     }
 
     /// The screens opened over this one (the saved units, the card list, the costume and the ability edit)
-    /// come one at a time: from the first request until this screen is shown again, nothing else opens. The
-    /// first one hides this screen alone, so a second, asked for while the first was loading or the slide was
-    /// leaving (a tap on save during the automatic tester's way to the costume edit), would stay live under
-    /// it.
+    /// come one at a time: from the first request until this screen is shown again, or the saved units have
+    /// gone, nothing else opens. A second, asked for while the first was loading or the slide was leaving (a
+    /// tap on save during the automatic tester's way to the costume edit), would stay live under it.
     bool StartMoveOver() { return !std::exchange(m_isMovingOver, true); }
     void OnEnable() override { m_isMovingOver = false; }
 

@@ -24,6 +24,7 @@ void SetTask::Play(const Ptr<MainDeckData>& mainDeckData, Action<bool> onComplet
             MngTutorialFlag::ClearTutorialFlagIfOffline(TUTORIAL_FLAG::DECK_EDIT_PLAY);
             next();
         });
+        m_task->Add([](Action<> next) { next(); });
     }
     m_task->Play([onCompleted] { onCompleted(true); });
 }

@@ -168,29 +168,23 @@ KELM_COMPONENT(CostumeItemUITable)
 class DeckNameUI : public cards::NameDialogUI {
 public:
     void Open(const Ptr<SaveDeckData>& slot, Action<> onCompleted) {
-        NameDialogUI::Open(
-            {.name = slot->DeckName(),
-             .title = ToText(SYSTEM_TEXT_ID::DECK_SAVE_CHANGE_NAME_TITLE),
-             .maxLength = GetValue(CONST_ID::MAX_DECK_NAME),
-             .send =
-                 [slot](const string& name, const Action<>& onSent) {
-                     Protocol::send_set_save_deck_name(
-                         slot->DeckNum(), name,
-                         [slot, name, onSent] {
-                             if (const Ptr<SaveDeckData> saved = SaveDeckDataExt::FindAtDeckNum(
-                                     MngDeckData::SaveDeckList(), slot->DeckNum()))
-                                 saved->SetDeckName(name);
-                             slot->SetDeckName(name);
-                             onSent();
-                         },
-                         ServerErrors::OnPlayerError);
-                 },
-             .doneText =
-                 [](const string& name) {
-                     return FormatWith(SYSTEM_TEXT_ID::DECK_SAVE_CHANGE_NAME_COMPLETE_MESSAGE, name);
-                 }},
-            std::move(onCompleted));
+        NameDialogUI::Open({.name = slot->DeckName(),
+                            .title = ToText(SYSTEM_TEXT_ID::DECK_SAVE_CHANGE_NAME_TITLE),
+                            .maxLength = GetValue(CONST_ID::MAX_DECK_NAME),
+                            .send = Weak(this,
+                                         [this, slot](const string& name, const Action<>& onSent) {
+                                             m_setDeckNameTask.Play(slot, name, onSent);
+                                         }),
+                            .doneText =
+                                [](const string& name) {
+                                    return FormatWith(SYSTEM_TEXT_ID::DECK_SAVE_CHANGE_NAME_COMPLETE_MESSAGE,
+                                                      name);
+                                }},
+                           std::move(onCompleted));
     }
+
+private:
+    SetDeckNameTask m_setDeckNameTask;
 };
 KELM_COMPONENT(DeckNameUI)
 
@@ -200,8 +194,6 @@ public:
 
 private:
     void DoLoadContent(Action<> onCompleted) override {
-        // Whether a caller opened it (`m_isPlaying`) or it was started alone, it looks the same: canvases are
-        // drawn by cameras that all screens share, so the scene has no camera of its own to switch on.
         const DeckSaveSceneData data = DeckSaveDoor::door.Take();
         m_isLoad = data.m_isLoad;
         m_mainDeckData = data.m_mainDeckData ? data.m_mainDeckData : MngDeckData::MainDeckData();
@@ -211,10 +203,9 @@ private:
         m_saveDeckCount = std::max(m_saveDeckCount, 1);
         m_saveDeckList = CreateSlots(MngDeckData::SaveDeckList(), m_saveDeckCount);
 
-        // The page is named like the step it leads to.
-        m_pageTitleUI->SetText(
-            GetMst(m_isLoad ? DIALOG_TEXT_ID::DECK_EDIT_DECK_LOAD : DIALOG_TEXT_ID::DECK_EDIT_DECK_SAVE)
-                ->Title);
+        // Started alone, nothing lies beneath: its own camera clears the screen behind it.
+        m_cameraUI->SetActive(!data.m_isPlaying);
+        m_pageTitleUI->SetSpriteName(ToDeckSavePageTitleSpriteName(m_isLoad));
         m_selectedIndex.SetValueWithoutCallback(0);
         m_deckListUI->SetIsLoad(m_isLoad);
         m_deckListUI->SetSelectedDeckNum(SelectedSaveDeckData()->DeckNum());
@@ -319,7 +310,8 @@ private:
         m_selectedIndex.Dispose();
     }
 
-    Ref<Label> m_pageTitleUI;
+    Ref<SceneNode> m_cameraUI;
+    Ref<Sprite> m_pageTitleUI;
     Ref<UIButtonEvent> m_backButtonUI;
     Ref<DeckListUI> m_deckListUI;
     Ref<UIButtonEvent> m_changeNameButtonUI;
@@ -345,7 +337,7 @@ private:
     Action<> m_onBack;
     Action<u8> m_onSaved, m_onLoaded;
     PtrList<SaveDeckData> m_saveDeckList;
-    KELM_FIELDS(m_pageTitleUI, m_backButtonUI, m_deckListUI, m_changeNameButtonUI, m_rankIconUI,
+    KELM_FIELDS(m_cameraUI, m_pageTitleUI, m_backButtonUI, m_deckListUI, m_changeNameButtonUI, m_rankIconUI,
                 m_cardParamUI, m_cardIconUIList, m_underCardIconUIList, m_underCardBaseUIList,
                 m_costumeBaseUITable, m_abilityBaseUITable, m_costumeItemUITable, m_abilityItemUITable,
                 m_deleteButtonUI, m_decideButtonUI, m_deckNameUI, m_validBaseUI, m_invalidBaseUI,

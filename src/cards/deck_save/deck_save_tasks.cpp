@@ -4,6 +4,7 @@
 #include "core/kelm_utils.h"
 #include "master/texts/dialog_text.h"
 #include "master/texts/system_text.h"
+#include "net/server_errors.h"
 #include "protocol/messages/deck.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
@@ -37,33 +38,28 @@ SingleTaskReusable AskSendTell(Step ask, std::initializer_list<Step> sends, SYST
 
 } // namespace
 
-struct SaveTask::Run {
-    u8 deckNum = 0;
-    Ptr<MainDeckData> mainDeckData;
-    Ptr<SaveDeckData> slot;
-    deck_edit::SetTask setTask;
-};
-
-void SaveTask::Play(u8 deckNum, const Ptr<MainDeckData>& mainDeckData, const Ptr<SaveDeckData>& slot,
+void SaveTask::Play(u8 deckNum, const Ptr<MainDeckData>& mainDeckData, const Ptr<SaveDeckData>& saveDeckData,
                     Action<> onCompleted) {
-    if (!m_run) m_run = std::make_shared<Run>();
-    m_run->deckNum = deckNum;
-    m_run->mainDeckData = mainDeckData;
-    m_run->slot = slot;
+    *m_fields = {deckNum, mainDeckData, saveDeckData};
     if (!m_task) {
-        const auto run = m_run;
+        const auto f = m_fields;
         m_task = AskSendTell(
-            [run](Action<> next) {
-                if (run->slot->IsInvalid())
+            [f](Action<> next) {
+                if (f->m_saveDeckData->IsInvalid())
                     return OpenOkCancel(DIALOG_TEXT_ID::DECK_EDIT_DECK_SAVE_EMPTY, next);
-                OpenOkCancel(FormatMessage(DIALOG_TEXT_ID::DECK_EDIT_DECK_SAVE, run->slot->DeckName()), next);
+                OpenOkCancel(
+                    FormatMessage(DIALOG_TEXT_ID::DECK_EDIT_DECK_SAVE, f->m_saveDeckData->DeckName()), next);
             },
-            {[run](Action<> next) { run->setTask.Play(run->mainDeckData, [next](bool) { next(); }); },
-             [run](Action<> next) {
-                 Protocol::send_set_save_deck_data(run->deckNum, [run, next] {
+            {[f](Action<> next) {
+                 // A step of its own for each save; it lives until it has answered.
+                 const auto setTask = std::make_shared<deck_edit::SetTask>();
+                 setTask->Play(f->m_mainDeckData, [setTask, next](bool) { next(); });
+             },
+             [f](Action<> next) {
+                 Protocol::send_set_save_deck_data(f->m_deckNum, [f, next] {
                      // Offline no push fills the slot, so the step does, from the deck on screen.
                      if (KelmUtils::IsOffline())
-                         MngDeckData::SetSaveDeckData(CreateSaveDeckDataP(run->deckNum, *run->mainDeckData));
+                         MngDeckData::SetSaveDeckData(CreateSaveDeckDataP(f->m_deckNum, *f->m_mainDeckData));
                      next();
                  });
              }},
@@ -72,19 +68,21 @@ void SaveTask::Play(u8 deckNum, const Ptr<MainDeckData>& mainDeckData, const Ptr
     m_task->Play(std::move(onCompleted));
 }
 
-void LoadTask::Play(u8 deckNum, const Ptr<SaveDeckData>& slot, Action<> onCompleted) {
-    *m_choice = {deckNum, slot};
+void LoadTask::Play(u8 deckNum, const Ptr<SaveDeckData>& saveDeckData, Action<> onCompleted) {
+    *m_fields = {deckNum, saveDeckData};
     if (!m_task) {
-        const auto c = m_choice;
+        const auto f = m_fields;
         m_task = AskSendTell(
-            [c](Action<> next) {
-                OpenOkCancel(FormatMessage(DIALOG_TEXT_ID::DECK_EDIT_DECK_LOAD, c->slot->DeckName()), next);
+            [f](Action<> next) {
+                OpenOkCancel(
+                    FormatMessage(DIALOG_TEXT_ID::DECK_EDIT_DECK_LOAD, f->m_saveDeckData->DeckName()), next);
             },
-            {[c](Action<> next) {
-                Protocol::send_load_save_deck_data(c->deckNum, [c, next] {
+            {[f](Action<> next) {
+                Protocol::send_load_save_deck_data(f->m_deckNum, [f, next] {
                     // Offline no push brings the slot's deck back as the main deck, so the step does.
                     if (KelmUtils::IsOffline())
-                        MngDeckData::MainDeckData()->Set(SaveDeckDataExt::ToMainDeckDataP(*c->slot));
+                        MngDeckData::MainDeckData()->Set(
+                            SaveDeckDataExt::ToMainDeckDataP(*f->m_saveDeckData));
                     next();
                 });
             }},
@@ -93,22 +91,46 @@ void LoadTask::Play(u8 deckNum, const Ptr<SaveDeckData>& slot, Action<> onComple
     m_task->Play(std::move(onCompleted));
 }
 
-void DeleteTask::Play(u8 deckNum, const Ptr<SaveDeckData>& slot, Action<> onCompleted) {
-    *m_choice = {deckNum, slot};
+void DeleteTask::Play(u8 deckNum, const Ptr<SaveDeckData>& saveDeckData, Action<> onCompleted) {
+    *m_fields = {deckNum, saveDeckData};
     if (!m_task) {
-        const auto c = m_choice;
+        const auto f = m_fields;
         m_task = AskSendTell(
-            [c](Action<> next) {
-                OpenOkCancel(FormatMessage(DIALOG_TEXT_ID::DECK_SAVE_DELETE_CHECK, c->slot->DeckName()),
-                             next);
+            [f](Action<> next) {
+                OpenOkCancel(
+                    FormatMessage(DIALOG_TEXT_ID::DECK_SAVE_DELETE_CHECK, f->m_saveDeckData->DeckName()),
+                    next);
             },
-            {[c](Action<> next) {
-                MngDeckData::SendDeleteSaveDeck(c->deckNum, [c, next] {
-                    c->slot->Delete();
+            {[f](Action<> next) {
+                MngDeckData::SendDeleteSaveDeck(f->m_deckNum, [f, next] {
+                    f->m_saveDeckData->Delete();
                     next();
                 });
             }},
             SYSTEM_TEXT_ID::DECK_SAVE_DELETE_COMPLETE_MESSAGE);
+    }
+    m_task->Play(std::move(onCompleted));
+}
+
+void SetDeckNameTask::Play(const Ptr<SaveDeckData>& saveDeckData, const string& deckName,
+                           Action<> onCompleted) {
+    *m_fields = {saveDeckData, deckName};
+    if (!m_task) {
+        const auto f = m_fields;
+        m_task.emplace();
+        m_task->Add([f](Action<> next) {
+            const u8 deckNum = f->m_saveDeckData->DeckNum();
+            Protocol::send_set_save_deck_name(
+                deckNum, f->m_deckName,
+                [f, deckNum, next] {
+                    if (const Ptr<SaveDeckData> saved =
+                            SaveDeckDataExt::FindAtDeckNum(MngDeckData::SaveDeckList(), deckNum))
+                        saved->SetDeckName(f->m_deckName);
+                    f->m_saveDeckData->SetDeckName(f->m_deckName);
+                    next();
+                },
+                ServerErrors::OnPlayerError);
+        });
     }
     m_task->Play(std::move(onCompleted));
 }

@@ -10,10 +10,12 @@ namespace kelm {
 /// Finds the bones of one idol. Every rig gives them the same names; see docs/models.md.
 class IdolBone {
 public:
+    /// `SizeOf` follows the bones: the count of them, and no bone.
     KELM_NESTED_ENUM(Type, Root, Pelvis, Spine1, Spine2, Waist, Head, HairRoot, HairHead, HairAttachRoot,
                      Face, EyeRootL, EyeL, EyeRootR, EyeR, BreastC, ArmL, ForearmL, HandL, ArmR, ForearmR,
                      HandR, SkirtRoot, FootL, FootR, IKElbowL, IKHandTargetL, IKHandWeightL, IKElbowR,
-                     IKHandTargetR, IKHandWeightR, MeshBone, EffectRoot, PhysicsLocator, FaceCollider);
+                     IKHandTargetR, IKHandWeightR, MeshBone, EffectRoot, PhysicsLocator, FaceCollider,
+                     SizeOf);
 
     IdolBone() = default;
     /// Indexes everything below the model. Throws without a root or a pelvis.

@@ -2,6 +2,7 @@
 
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/scene/time.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/pointer.h"
 
@@ -37,6 +38,17 @@ void TouchGesture::OnUpdate() {
     });
 }
 
+void TouchGesture::OnTapped(Vec2 position) {
+    mTapped(position);
+    const float now = Time::UnscaledNow();
+    if (now - m_lastTapTime > DOUBLE_TAP_SECONDS) {
+        m_lastTapTime = now;
+        return;
+    }
+    m_lastTapTime = -1000;
+    mDoubleTapped(position);
+}
+
 void TouchGesture::Recognize() {
     List<std::pair<Finger*, const Touch*>> fingers;
     for (Finger& finger : m_fingers) {
@@ -47,7 +59,7 @@ void TouchGesture::Recognize() {
     }
     if (fingers.size() == 1) {
         const auto [finger, touch] = fingers[0];
-        if (!touch->IsDown() && !finger->hasMoved) mTapped(touch->position);
+        if (!touch->IsDown() && !finger->hasMoved) OnTapped(touch->position);
         if (touch->IsDown() && finger->hasMoved) mDragged(touch->deltaPosition);
     } else if (fingers.size() == 2) {
         // Neither taps any more when it lifts.

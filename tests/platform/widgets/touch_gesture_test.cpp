@@ -17,6 +17,7 @@ protected:
         m_gesture = Get<TouchGesture>("gestures");
         m_gesture->mTouchStarted += [this](Vec2) { ++m_starts; };
         m_gesture->mTapped += [this](Vec2) { m_heard.push_back("tap"); };
+        m_gesture->mDoubleTapped += [this](Vec2) { m_heard.push_back("double"); };
         m_gesture->mDragged += [this](Vec2 delta) { m_dragged += delta; };
         m_gesture->mPinched += [this](float growth) { m_pinched += growth; };
         m_gesture->mPanned += [this](Vec2 delta) { m_panned += delta; };
@@ -58,6 +59,18 @@ TEST_F(TouchGestureTest, TapsDragsAndPinchesMissTheWidgetsOfItsCameras) {
     Tap({200, 0});
     EXPECT_EQ(m_heard.size(), 2u);
     EXPECT_EQ(m_starts, 5) << "each finger that came down off the button while enabled";
+}
+
+// The second of two quick taps is a double tap as well, and starts no new pair; a tap after a pause is
+// single.
+TEST_F(TouchGestureTest, TwoQuickTapsMakeADoubleTap) {
+    Tap({200, 0});
+    Tap({200, 0});
+    Tap({200, 0});
+    EXPECT_THAT(m_heard, ElementsAre("tap", "tap", "double", "tap"));
+    StepSeconds(0.5f);
+    Tap({200, 0});
+    EXPECT_THAT(m_heard, ElementsAre("tap", "tap", "double", "tap", "tap"));
 }
 
 TEST_F(TouchGestureTest, TwoFingersAndTheSecondButtonPanOffTheWidgets) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/frame_test.h"
+#include "core/settings/config_manager.h"
+#include "net/wire_format.h"
+#include "protocol/protocol.h"
+
+namespace kelm {
+
+/// Steps of a screen over their dialogs, against a server that the test answers itself.
+class AnsweringServerTest : public OfflineFrameTest {
+protected:
+    AnsweringServerTest() {
+        Show("<OkCancelDialogUI/><InfoBarUI/>");
+        ConfigManager::SetServerType(SERVER_TYPE::QA);
+        Protocol::Init("");
+    }
+    ~AnsweringServerTest() override {
+        ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+        Protocol::Init("");
+    }
+
+    /// Whether a request of that id was sent; if so it gets its answer: 0 takes it, 107 refuses it.
+    static bool Answered(FUNCTIONS request, int result = 0) {
+        const bool isSent = std::ranges::count(Protocol::SendList(), static_cast<i32>(request)) > 0;
+        string reply;
+        WireFormat::AppendItem(reply, static_cast<i32>(request) + 1,
+                               fmt::format(R"({{"result":{}}})", result));
+        if (isSent) Protocol::dispatch(reply, request);
+        StepSeconds(0.5f);
+        return isSent;
+    }
+};
+
+} // namespace kelm
