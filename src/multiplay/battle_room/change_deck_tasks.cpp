@@ -100,14 +100,14 @@ void ChangeDeckTask::Play(const Ptr<MainDeckData>& deck, Action<> onCompleted) {
     SingleTask task;
     // The room stays shown under the saved decks.
     task.Add("Open", [=](Action<> next) {
-        DeckSaveDoor::LoadAdditive({.m_isLoad = true,
-                                    .m_mainDeckData = deck,
-                                    .m_onBack = [] { SceneTypeExt::Unload(SceneType::DeckSaveScene); },
-                                    .m_onLoaded =
-                                        [=](u8 loaded) {
-                                            *deckNum = loaded;
-                                            next();
-                                        }});
+        DeckSaveDoor::LoadAdditive({true,
+                                    deck,
+                                    [] { SceneTypeExt::Unload(SceneType::DeckSaveScene); },
+                                    {},
+                                    [=](u8 loaded) {
+                                        *deckNum = loaded;
+                                        next();
+                                    }});
     });
     task.Add("Send", [=](Action<> next) { WebSocketProtocol::SendDeckChange(*deckNum, next); });
     task.Add("Close", [](Action<> next) {
