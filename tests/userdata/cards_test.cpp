@@ -162,6 +162,8 @@ TEST_F(Cards, AnOwnCardReadsItsFlagsPositionsAndCapFromTheRecord) {
 TEST_F(Cards, NoCardIsTheLentOneWhileThePlayerLendsNone) {
     LogIn(PLAYER);
     MngPlayerData::SetSupportCardUniqId(0);
+    // With every slot of the deck filled, a card of uniq id 0 stands in no deck.
+    MngDeckData::MainDeckData()->Set({"", {1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}});
     for (const Ptr<CardData>& card : {New<CardData>(10u), CardData::DUMMY()}) {
         EXPECT_FALSE(card->IsSupportCard()) << card->CardId();
         EXPECT_TRUE(card->CanSell()) << card->CardId();
@@ -610,7 +612,8 @@ TEST_F(Cards, MembershipIsTestedPerListAndOverAListOfDecks) {
     LogIn(PLAYER);
     const MainDeckData full({"", {1, 2, 3, 4, 5}, {6, 0, 0, 0, 0}});
     const MainDeckData spare({"", {7, 0, 0, 0, 0}, {2, 0, 0, 0, 0}});
-    EXPECT_FALSE(IDeckDataExt::IsContainsUnder(full, 0)) << "an empty slot holds no card of id 0";
+    EXPECT_TRUE(IDeckDataExt::IsContainsUnder(full, 0)) << "an empty under slot holds the id 0";
+    EXPECT_FALSE(IDeckDataExt::IsContainsUnder(MainDeckData({"", {1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}}), 0));
     EXPECT_FALSE(IDeckDataExt::IsContainsMain(full, 0));
     EXPECT_TRUE(IDeckDataExt::IsContains(full, 6));
     EXPECT_FALSE(IDeckDataExt::IsContains(full, 7));
