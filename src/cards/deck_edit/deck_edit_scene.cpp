@@ -184,11 +184,22 @@ private:
     /// unit, so after either the copy is taken again from the player's unit.
     void MoveToDeckSaveScene(bool isLoad) {
         if (OpenCheckSuspendDialog() || !StartMoveOver()) return;
+        const Action<> close = Weak(this, [this] {
+            SceneTypeExt::Unload(SceneType::DeckSaveScene);
+            m_isMovingOver = false;
+        });
         const Action<u8> renew = Weak(this, [this](u8) {
             UpdateList();
             UpdateDisp();
         });
-        DeckSaveDoor::LoadAdditive(GetSceneObject(), isLoad, m_mainDeckData, {}, renew, renew);
+        DeckSaveDoor::LoadAdditive({.m_isLoad = isLoad,
+                                    .m_mainDeckData = m_mainDeckData,
+                                    .m_onBack = close,
+                                    .m_onSaved = renew,
+                                    .m_onLoaded = [close, renew](u8 deckNum) {
+                                        close();
+                                        renew(deckNum);
+                                    }});
     }
 
     void OnChangedSelectedTabType(TabType type) {
@@ -217,7 +228,7 @@ private:
         m_underCardIconUIList->SetColliderEnabled(POSITION_TYPE::CENTER, center);
 
         const PtrList<CardData> all = AllMainCardList();
-        m_rankIconUI->SetSpriteName(ToIconSpriteName(m_mainDeckData->Rank()));
+        m_rankIconUI->SetSpriteNameAndSnap(ToIconSpriteName(m_mainDeckData->Rank()));
         m_cardParamUI->SetDisp(ToList(NotNull(all)));
         m_cardIconUIList->SetDisp(MainCardList());
         m_cardIconUIList->SetBestPositionActive(true);
@@ -305,7 +316,7 @@ private:
 
     /// The card's costume edit over this screen, which slides back in when it is left.
     void MoveToCostumeEdit(COSTUME_TYPE type, const Ptr<CardData>& card) {
-        if (IsTutorial() || !card || !StartMoveOver()) return;
+        if (!StartMoveOver()) return;
         m_slideUI->PlaySlideOut(Weak(this, [this, type, card] {
             CostumeEditDoor::LoadAdditive(
                 true, false, type,
@@ -317,7 +328,7 @@ private:
 
     /// The card's ability edit over this screen, which slides back in when it is left.
     void MoveToAbilityEdit(const Ptr<CardData>& card) {
-        if (IsTutorial() || !card || !StartMoveOver()) return;
+        if (!StartMoveOver()) return;
         m_slideUI->PlaySlideOut(Weak(this, [this, card] {
             AbilityEditDoor::LoadAdditive(
                 Weak(this, [this](bool isActive) { GetSceneObject()->SetActive(isActive); }), card, true,
@@ -347,7 +358,8 @@ private:
         TutorialMessageTask task;
         for (const TUTORIAL_TEXT_ID id : {DECK_EDIT_101, DECK_EDIT_102, DECK_EDIT_103}) task.Add(id);
         task.Play(Weak(this, [this] {
-            // The place behind the centre: its empty frame, or the card that stands there.
+            // The place behind the centre as it shows: its empty frame, or the card that stands there. A
+            // highlight on the hidden one would dim the whole screen and leave nothing to tap.
             const Ref<SceneObject> target = m_underCenterCardBaseObj->IsActiveSelf()
                                                 ? m_underCenterCardBaseObj
                                                 : m_underCenterCardIconObj;
@@ -367,8 +379,7 @@ private:
             m_highlightUI = TutorialHighlightUI::Play(m_produceButtonObj);
             m_footerUI->SetButtonGrayOut(FooterType::HOME, false);
             m_produceButtonTapIconUI->SetActive(true);
-            // The automatic run goes where the guide points: the back button stays held in the tutorial.
-            if (KelmTester::IsTutorial()) FooterUI::OnReleasedHomeButtonUI();
+            if (KelmTester::IsTutorial()) OnReleasedBackButtonUI();
         }));
     }
 
