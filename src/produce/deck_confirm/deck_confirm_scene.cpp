@@ -80,8 +80,9 @@ private:
         m_editDeckButtonUI->mReleased =
             Weak(this, [this] { DoPreMove(Weak(this, &DeckConfirmScene::MoveToDeckEdit)); });
         SetLocked(m_callDeckButtonUI, IsTutorial());
-        m_callDeckButtonUI->mReleased =
-            Weak(this, [this] { DoPreMove(Weak(this, &DeckConfirmScene::MoveToDeckSave)); });
+        m_callDeckButtonUI->mReleased = Weak(this, [this] {
+            DeckSaveDoor::LoadAdditive(Weak(this, [this](u8) { ShowDeck(MngDeckData::MainDeckData()); }));
+        });
     }
 
     void ShowQuest(const QuestData& quest) {
@@ -110,31 +111,24 @@ private:
                                    }));
     }
 
-    void MoveToDeckSave() {
-        const Action<> back = Weak(this, [this] {
-            ShowDeck(MngDeckData::MainDeckData());
-            m_slideUI->PlaySlideIn();
-        });
-        DeckSaveDoor::LoadAdditive(GetSceneObject(), true, {}, back, [back](u8) { back(); });
-    }
-
     void ShowSupporter(const Ptr<SupportUserData>& user) {
         const bool exists = IsValid(user);
+        // Only a friend's centre skill takes effect.
+        m_supportSkillLabelUI.SetActive(user->IsFriend());
+        if (exists && user->IsFriend()) ShowCenterSkill(m_supportSkillLabelUI, user->CardData());
+        m_supportSkillWarningUI->SetActive(!user->IsFriend());
+        // An empty supporter has no card to add.
+        if (exists) m_supportParamUI->SetDisp(user);
         m_supportValidBaseUI->SetActive(exists);
-        m_supportParamUI->SetActive(exists);
         m_supportInvalidBaseUI->SetActive(!exists);
         m_supportInvalidBaseUI->SetText(SYSTEM_TEXT_ID::DECK_CONFIRM_SUPPORT_NOT_EXIST);
-        if (!exists) return;
-        m_supportCardIconUI->SetDisp(user->CardData());
-        m_supportParamUI->SetDisp(user);
-        // Only a friend's centre skill takes effect.
-        ShowCenterSkill(m_supportSkillLabelUI, user->IsFriend() ? user->CardData() : nullptr);
-        m_supportSkillWarningUI->SetActive(!user->IsFriend());
+        if (exists) m_supportCardIconUI->SetDisp(user->CardData());
+        m_supportParamUI->SetActive(exists);
     }
 
     void SetDispType(DeckConfirmDispType type) {
         m_dispType = type;
-        m_changeDispButtonUI->SetText(ToDispText(type));
+        m_dispTypeLabelUI->SetText(ToDispText(type));
         for (const Ref<CardInfoUI>& position : m_cardInfoUIList) position->SetDispType(type);
     }
 
@@ -170,6 +164,7 @@ private:
     SkillLabelUI m_supportSkillLabelUI;
 
     Ref<UIButtonEvent> m_changeDispButtonUI, m_startButtonUI, m_editDeckButtonUI, m_callDeckButtonUI;
+    Ref<Label> m_dispTypeLabelUI;
     Ref<StartTask> m_startTask;
 
     DeckConfirmSceneData m_data;
@@ -178,7 +173,7 @@ private:
                      m_cardInfoUIList, m_deckRankUI, m_cardParamUI, m_skillLabelUI, m_noSkillUI,
                      m_supportValidBaseUI, m_supportSkillWarningUI, m_supportInvalidBaseUI,
                      m_supportCardIconUI, m_supportParamUI, m_supportSkillLabelUI, m_changeDispButtonUI,
-                     m_startButtonUI, m_editDeckButtonUI, m_startTask, m_callDeckButtonUI)
+                     m_startButtonUI, m_editDeckButtonUI, m_startTask, m_callDeckButtonUI, m_dispTypeLabelUI)
 };
 KELM_COMPONENT(DeckConfirmScene)
 

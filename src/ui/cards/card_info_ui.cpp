@@ -71,7 +71,7 @@ void CardInfoUI::UpdateDisp() {
     m_positionIconUI->SetSpriteName(ToOnIconSpriteName(m_data.m_positionType));
 
     const Ptr<CardData>& card = m_data.m_mainCardData;
-    ShowCard(*m_mainCardIconUI, card);
+    m_mainCardIconUI->SetDispFromDeck(card);
     ShowCard(*m_underCardIconUI, m_data.m_underCardData);
     m_underEmptyUI->SetActive(!IsValid(m_data.m_underCardData));
     const PtrList<CostumeData> costumes = card ? card->CostumeList() : PtrList<CostumeData>();
