@@ -872,8 +872,12 @@ TEST_F(Cards, SavedDecksByNumberAndPlaceholders) {
 // list is the one of its info item, and a refusal never calls back.
 TEST_F(Cards, CostumePushesAndSetAnswers) {
     LogIn(PLAYER);
-    Push({{5900, R"({"costume_list":[{"ci":7,"chi":1},{"ci":8,"chi":1}]})"}});
+    Push({{5900, R"({"costume_list":[{"ci":7,"chi":1},{"ci":8,"chi":1,"ce":30}]})"}});
     EXPECT_EQ(MngCostumeData::List().size(), 3u);
+    const Ptr<CostumeData> pushed = FindAtCharaIdAndCostumeId(MngCostumeData::List(), 1, 8);
+    ASSERT_TRUE(pushed);
+    EXPECT_EQ(pushed->CostumeExp(), 30u);
+    EXPECT_EQ(pushed->CharaMst(), CharaTable::FindAtCharaId(1));
 
     bool isLoaded = false;
     Protocol::send_load_costume_set(404, 1, 1, [&] { isLoaded = true; });

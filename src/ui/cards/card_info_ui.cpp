@@ -59,8 +59,8 @@ void CardInfoUI::SetDisp(const Ref<SceneNode>& caller, CardInfoUIData data) {
     m_data = std::move(data);
     m_mainCardIconUI->mReleasedOrHold = m_underCardIconUI->mReleasedOrHold =
         Weak(this, [this, caller](Ptr<CardData> card) {
-            CardDetailUI::OpenFromCardData(card, MngDeckData::MainDeckData()->AllCardListWithoutNull(),
-                                           caller, Weak(this, &CardInfoUI::UpdateDisp));
+            CardDetailUI::OpenFromCardData(card, MngDeckData::MainDeckData()->AllCardList(), caller,
+                                           Weak(this, &CardInfoUI::UpdateDisp));
         });
     UpdateDisp();
 }

@@ -20,9 +20,14 @@ class CostumeDetailPopup : public PagedPopup, public SharedInstance<CostumeDetai
 public:
     void Open(const Ptr<CostumeData>& costume, const PtrList<CostumeData>& list) {
         m_costumeList = FindAll(list, [](const Ptr<CostumeData>& entry) { return entry && entry->Mst(); });
-        Show();
+        Show(Weak(this, [this] { Close(); }));
         SetPageCount(m_costumeList.size());
         SetDisp(costume);
+    }
+
+    /// Once it has closed, it shows no costume.
+    void Close() {
+        Popup::Close(Weak(this, [this] { m_costumeData = {}; }));
     }
 
     /// Shows the costume again, as it is now.
