@@ -10,24 +10,13 @@ using testing::Contains;
 using testing::IsEmpty;
 using testing::Not;
 
-class CostumeDetailTest : public KitTest {
+class CostumeDetailTest : public DetailPopupTest {
 protected:
-    CostumeDetailTest() {
-        m_root = Build(
-            R"(<Layout><Use file="Layouts/System/details.xml"/><Canvas><CostumeDetail/></Canvas></Layout>)");
-        StepFrames();
-    }
+    CostumeDetailTest() : DetailPopupTest("CostumeDetail") {}
 
     static Ptr<CostumeData> Owned(u32 id) { return New<CostumeData>(CostumeDataP{id, 1, 0}); }
     static string Name(u32 id) { return CostumeTable::FindAtCostumeId(id)->CostumeName; }
     bool ArrowsShown() const { return m_root->FindDeep("leftArrowUI", true)->IsActiveInHierarchy(); }
-
-    static void Page(int offset) {
-        Tap(offset < 0 ? Vec2{-334, 0} : Vec2{334, 0});
-        StepSeconds(0.2f);
-    }
-
-    Ref<SceneObject> m_root;
 };
 
 TEST_F(CostumeDetailTest, ArrowsShowOnlyForAListThatPages) {
