@@ -103,7 +103,6 @@ private:
                                        MoveToCostumeEdit(COSTUME_TYPE::BODY, m_mainDeckData->Center());
                                    if (IsTutorial()) PlayTutorialBefore();
                                }));
-        FadeManager::FadeIn();
         onCompleted();
     }
 

@@ -67,7 +67,6 @@ class CostumeBuyLineupScene : public MenuSceneBase {
         SortList();
         UpdateList();
         UpdateDisp();
-        FadeManager::FadeIn();
         onCompleted();
     }
 
