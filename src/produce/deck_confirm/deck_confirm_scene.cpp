@@ -2,6 +2,7 @@
 
 #include "app/scene_loader.h"
 #include "core/kelm_tester.h"
+#include "core/selectable.h"
 #include "core/settings/saved_settings.h"
 #include "doors/deck_edit_scene.h"
 #include "doors/deck_save_scene.h"
@@ -58,12 +59,18 @@ private:
         ShowQuest(*m_data.m_questData);
         ShowDeck(MngDeckData::MainDeckData());
         ShowSupporter(m_data.m_supportUserData);
-        SetDispType(DeckConfirmDispType::MAIN);
+        OnChangedSelectedDispType();
 
         const Action<> loadSupporters = [] { SupportSelectDoor::door.LoadByType(); };
         Open(m_data.m_produceType, m_data.m_onBack ? m_data.m_onBack : loadSupporters,
              Weak(this, &DeckConfirmScene::OnSlidIn));
         onCompleted();
+    }
+
+    void DoOnDestroy() override {
+        DeckConfirmDoor::door.Release();
+        m_data.m_onBack = {};
+        m_selectedDispType.Dispose();
     }
 
     void RegisterEvent() {
@@ -72,9 +79,10 @@ private:
             Weak(this, [this](Ptr<CardData> card) { CardDetailUI::OpenFromCardData(card, {}, this); });
         SetLocked(m_changeDispButtonUI, IsTutorial());
         m_changeDispButtonUI->mReleased = Weak(this, [this] {
-            SetDispType(static_cast<DeckConfirmDispType>((static_cast<size_t>(m_dispType) + 1) %
-                                                         std::size(DISP_TEXTS)));
+            m_selectedDispType.SetValue(static_cast<DeckConfirmDispType>(
+                (static_cast<size_t>(m_selectedDispType.Value()) + 1) % std::size(DISP_TEXTS)));
         });
+        m_selectedDispType.mChanged = Weak(this, &DeckConfirmScene::OnChangedSelectedDispType);
         m_startButtonUI->mReleased = Weak(this, &DeckConfirmScene::OnReleasedStartButton);
         SetLocked(m_editDeckButtonUI, IsTutorial());
         m_editDeckButtonUI->mReleased =
@@ -126,8 +134,8 @@ private:
         m_supportParamUI->SetActive(exists);
     }
 
-    void SetDispType(DeckConfirmDispType type) {
-        m_dispType = type;
+    void OnChangedSelectedDispType() {
+        const DeckConfirmDispType type = m_selectedDispType.Value();
         m_dispTypeLabelUI->SetText(ToDispText(type));
         for (const Ref<CardInfoUI>& position : m_cardInfoUIList) position->SetDispType(type);
     }
@@ -168,7 +176,7 @@ private:
     Ref<StartTask> m_startTask;
 
     DeckConfirmSceneData m_data;
-    DeckConfirmDispType m_dispType = DeckConfirmDispType::MAIN;
+    Selectable<DeckConfirmDispType> m_selectedDispType{DeckConfirmDispType::MAIN};
     KELM_MORE_FIELDS(CourseMenuScene, m_titleLabelUI, m_staminaLabelUI, m_musicListUI, m_rivalInfoUI,
                      m_cardInfoUIList, m_deckRankUI, m_cardParamUI, m_skillLabelUI, m_noSkillUI,
                      m_supportValidBaseUI, m_supportSkillWarningUI, m_supportInvalidBaseUI,
