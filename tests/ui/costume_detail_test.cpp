@@ -87,5 +87,13 @@ TEST_F(CostumeDetailTest, ACostumeWithoutSkillsSaysSo) {
     EXPECT_THAT(Texts(), Not(IsEmpty()));
 }
 
+TEST_F(CostumeDetailTest, ACostumeThatTheTableLacksStillOpensAndPages) {
+    CostumeDetailUI::Open(Owned(999), {Owned(999), Owned(201)});
+    StepSeconds(0.5f);
+    EXPECT_THAT(Texts(), Contains("Mastery"));
+    Page(1);
+    EXPECT_THAT(Texts(), Contains(Name(201)));
+}
+
 } // namespace
 } // namespace kelm

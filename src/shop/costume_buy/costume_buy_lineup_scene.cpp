@@ -105,7 +105,6 @@ class CostumeBuyLineupScene : public MenuSceneBase {
     /// Pages through the offers as they are listed, each as a costume not yet owned; an unknown one is left
     /// out.
     void OpenDetail(const Ptr<ShopCostumeData>& offer) {
-        if (!offer->CostumeMst()) return;
         PtrList<CostumeData> pages;
         for (const Ptr<ShopCostumeData>& each : m_sortedList)
             if (each->CostumeMst()) pages.push_back(CreateCostumeData(*each->CostumeMst()));

@@ -19,7 +19,7 @@ namespace kelm {
 class CostumeDetailPopup : public PagedPopup, public SharedInstance<CostumeDetailPopup> {
 public:
     void Open(const Ptr<CostumeData>& costume, const PtrList<CostumeData>& list) {
-        m_costumeList = FindAll(list, [](const Ptr<CostumeData>& entry) { return entry && entry->Mst(); });
+        m_costumeList = ToList(NotNull(list));
         Show(Weak(this, [this] { Close(); }));
         SetPageCount(m_costumeList.size());
         SetDisp(costume);
@@ -95,7 +95,7 @@ private:
 KELM_COMPONENT(CostumeDetailPopup)
 
 void CostumeDetailUI::Open(const Ptr<CostumeData>& costume, const PtrList<CostumeData>& list) {
-    if (costume && costume->Mst()) CostumeDetailPopup::Instance()->Open(costume, list);
+    if (costume) CostumeDetailPopup::Instance()->Open(costume, list);
 }
 
 void CostumeDetailUI::Open(const Ptr<CostumeMst>& mst, const PtrList<CostumeData>& list) {
