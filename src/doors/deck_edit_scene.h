@@ -25,9 +25,10 @@ namespace DeckEditDoor {
 
 inline SceneDoor<DeckEditSceneData> door{SceneType::DeckEditScene};
 
-/// Opens it over `caller`, which is inactive until the player leaves; then `onBack` runs.
+/// Opens it over `caller`, which is inactive until the player leaves: the deck edit unloads, the caller comes
+/// back and `onBack` runs.
 inline void LoadAdditive(const Ref<SceneNode>& caller, ThreeDBackgroundType type, Action<> onBack) {
-    door.OpenOver(caller, {type, std::move(onBack)}, &DeckEditSceneData::m_onBack);
+    door.OpenOver(caller, {type, door.UnloadThenWayBack(caller, std::move(onBack))});
 }
 
 } // namespace DeckEditDoor

@@ -7,6 +7,12 @@ namespace kelm {
 
 /// A caller fills it in; a scene loaded by its type alone, as a developer does, runs on the defaults.
 struct LessonSceneData {
+    LessonSceneData() = default;
+    /// `isTutorialSub`, that the course is the sub-tutorial's, is taken and not kept: the lesson scene reads
+    /// that tutorial from the player's flags.
+    LessonSceneData(bool isDirect, bool isStart, bool isTutorial, [[maybe_unused]] bool isTutorialSub)
+        : m_isDirect(isDirect), m_isStart(isStart), m_isTutorial(isTutorial) {}
+
     /// Started without a caller: offline, the sample course is received first, and the lessons wait.
     bool m_isDirect = true;
     /// The course has just begun, and opens with its start animation.

@@ -31,17 +31,17 @@ TEST_F(CostumeChoiceTest, EachKindListsItsCostumesAndAllButTheBodyCanBeTakenOff)
     EXPECT_EQ(Ids(CostumeListFor(owned, COSTUME_TYPE::HEAD, sort)), (List<u32>{0, 203, 201}));
 }
 
-TEST_F(CostumeChoiceTest, HerOwnCostumeKeepsTheBodyWhenSheDoesNotOwnTheCardsOwn) {
+TEST_F(CostumeChoiceTest, HerOwnCostumeIsTheWholeOfHerCardsRow) {
     const Ptr<InitialMst> initial = InitialTable::List().front();
     CardData card(CreateCardDataP(initial->CardId));
     card.SetCostume(COSTUME_TYPE::BODY, 111);
     card.SetCostume(COSTUME_TYPE::HEAD, 201);
-    ApplyDefaultCostumes(card, *initial, Owned({111, 201}));
-    EXPECT_EQ(card.CostumeBodyId(), 111u);
+    card.SetCostume(COSTUME_TYPE::BACK, 401);
+    ApplyDefaultCostumes(card, *initial);
+    EXPECT_EQ(card.CostumeBodyId(), initial->CostumeBodyid) << "the row's body, owned or not";
     EXPECT_EQ(card.CostumeHeadId(), initial->CostumeHeadid);
-
-    ApplyDefaultCostumes(card, *initial, Owned({initial->CostumeBodyid, 111}));
-    EXPECT_EQ(card.CostumeBodyId(), initial->CostumeBodyid);
+    EXPECT_EQ(card.CostumeFaceId(), initial->CostumeFaceid);
+    EXPECT_EQ(card.CostumeBackId(), initial->CostumeBackid);
 }
 
 using SettingTaskTest = AnsweringServerTest;

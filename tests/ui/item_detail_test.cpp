@@ -9,20 +9,14 @@ using testing::Contains;
 using testing::IsEmpty;
 using testing::Not;
 
-class ItemDetailTest : public KitTest {
+class ItemDetailTest : public DetailPopupTest {
 protected:
-    ItemDetailTest() {
-        m_root = Build(
-            R"(<Layout><Use file="Layouts/System/details.xml"/><Canvas><ItemDetail/></Canvas></Layout>)");
-        StepFrames();
-    }
+    ItemDetailTest() : DetailPopupTest("ItemDetail") {}
 
     static void Close() {
         PressBack();
         StepSeconds(0.5f);
     }
-
-    Ref<SceneObject> m_root;
 };
 
 TEST_F(ItemDetailTest, ARewardIdPastTheItemIdsOpensNothing) {
@@ -47,8 +41,7 @@ TEST_F(ItemDetailTest, PagingGoesRoundAndAnItemOutsideTheListStandsBeforeItsFirs
     for (const auto& [shown, offset, expected] : cases) {
         ItemDetailUI::Open(ItemTable::FindAtItemId(shown), list);
         StepSeconds(0.5f);
-        Tap(offset < 0 ? Vec2{-334, 0} : Vec2{334, 0});
-        StepSeconds(0.2f);
+        Page(offset);
         EXPECT_THAT(Texts(), Contains(expected)) << shown << " " << offset;
         Close();
     }

@@ -36,4 +36,22 @@ private:
     static inline const FrameHook backKeyPump{FramePhase::Update, [] { MngAndroidBackKey::Update(); }};
 };
 
+/// A test of one of the shared detail popups, built from its piece of the detail layouts.
+class DetailPopupTest : public KitTest {
+protected:
+    explicit DetailPopupTest(string_view piece) {
+        m_root = Build(fmt::format(
+            R"(<Layout><Use file="Layouts/System/details.xml"/><Canvas><{}/></Canvas></Layout>)", piece));
+        StepFrames();
+    }
+
+    /// Taps the arrow on the left for a negative offset, else the one on the right.
+    static void Page(int offset) {
+        Tap(offset < 0 ? Vec2{-334, 0} : Vec2{334, 0});
+        StepSeconds(0.2f);
+    }
+
+    Ref<SceneObject> m_root;
+};
+
 } // namespace kelm

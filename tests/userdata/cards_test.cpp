@@ -162,6 +162,8 @@ TEST_F(Cards, AnOwnCardReadsItsFlagsPositionsAndCapFromTheRecord) {
 TEST_F(Cards, NoCardIsTheLentOneWhileThePlayerLendsNone) {
     LogIn(PLAYER);
     MngPlayerData::SetSupportCardUniqId(0);
+    // With every slot of the deck filled, a card of uniq id 0 stands in no deck.
+    MngDeckData::MainDeckData()->Set({"", {1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}});
     for (const Ptr<CardData>& card : {New<CardData>(10u), CardData::DUMMY()}) {
         EXPECT_FALSE(card->IsSupportCard()) << card->CardId();
         EXPECT_TRUE(card->CanSell()) << card->CardId();
@@ -610,7 +612,8 @@ TEST_F(Cards, MembershipIsTestedPerListAndOverAListOfDecks) {
     LogIn(PLAYER);
     const MainDeckData full({"", {1, 2, 3, 4, 5}, {6, 0, 0, 0, 0}});
     const MainDeckData spare({"", {7, 0, 0, 0, 0}, {2, 0, 0, 0, 0}});
-    EXPECT_FALSE(IDeckDataExt::IsContainsUnder(full, 0)) << "an empty slot holds no card of id 0";
+    EXPECT_TRUE(IDeckDataExt::IsContainsUnder(full, 0)) << "an empty under slot holds the id 0";
+    EXPECT_FALSE(IDeckDataExt::IsContainsUnder(MainDeckData({"", {1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}}), 0));
     EXPECT_FALSE(IDeckDataExt::IsContainsMain(full, 0));
     EXPECT_TRUE(IDeckDataExt::IsContains(full, 6));
     EXPECT_FALSE(IDeckDataExt::IsContains(full, 7));
@@ -869,8 +872,12 @@ TEST_F(Cards, SavedDecksByNumberAndPlaceholders) {
 // list is the one of its info item, and a refusal never calls back.
 TEST_F(Cards, CostumePushesAndSetAnswers) {
     LogIn(PLAYER);
-    Push({{5900, R"({"costume_list":[{"ci":7,"chi":1},{"ci":8,"chi":1}]})"}});
+    Push({{5900, R"({"costume_list":[{"ci":7,"chi":1},{"ci":8,"chi":1,"ce":30}]})"}});
     EXPECT_EQ(MngCostumeData::List().size(), 3u);
+    const Ptr<CostumeData> pushed = FindAtCharaIdAndCostumeId(MngCostumeData::List(), 1, 8);
+    ASSERT_TRUE(pushed);
+    EXPECT_EQ(pushed->CostumeExp(), 30u);
+    EXPECT_EQ(pushed->CharaMst(), CharaTable::FindAtCharaId(1));
 
     bool isLoaded = false;
     Protocol::send_load_costume_set(404, 1, 1, [&] { isLoaded = true; });

@@ -1,3 +1,4 @@
+#include "master/cards/costume.h"
 #include "userdata/album/card_album_data.h"
 #include "userdata/cards/ability_data.h"
 #include "userdata/items/item_data.h"
@@ -110,6 +111,30 @@ TEST(SortDataTest, ShopGoodsGoByKindOrNameAndAnUnknownKeyKeepsTheLineUp) {
     EXPECT_EQ(names(0), (List<string>{"b9", "b10", "a"}));
     EXPECT_EQ(names(1), (List<string>{"a", "b9", "b10"}));
     EXPECT_EQ(names(2), (List<string>{"b10", "b9", "a"}));
+}
+
+TEST(SortDataTest, ShopCostumesSortStablyThenReverseAndPassBothFilterGroups) {
+    CostumeTable::LoadFromCsv("1,Gown,,,VOCAL,BODY,R,250,0,0,[],0,200\n"
+                              "2,Mask,,,VOCAL,FACE,R,120,0,0,[],0,200\n"
+                              "3,Visor,,,DANCE,FACE,R,0,120,0,[],0,300\n");
+    const auto offer = [](u32 goods, u32 costume) {
+        return New<ShopCostumeData>(
+            ShopCostumeDataP{.goods_id = goods, .chara_id = 1, .costume_id = costume});
+    };
+    const PtrList<ShopCostumeData> lineUp = {offer(10, 1), offer(11, 3), offer(12, 2)};
+    const auto goods = [&](const ShopCostumeSortData& sort) {
+        return Select(SortAtData(lineUp, sort),
+                      [](const Ptr<ShopCostumeData>& each) { return each->GoodsId(); });
+    };
+    ShopCostumeSortData sort;
+    sort.SetSortType(ShopCostumeSortType::LEVEL);
+    EXPECT_EQ(goods(sort), (List<u32>{10, 12, 11})) << "two of one level keep the line-up's order";
+    sort.SetIsDesc(true);
+    EXPECT_EQ(goods(sort), (List<u32>{11, 12, 10})) << "descending reverses the whole order";
+    sort.SetIsDesc(false);
+    sort.PartFilterList = {SHOP_COSTUME_PART_FILTER_FLAG::FACE};
+    sort.ParamFilterList = {SHOP_COSTUME_PARAM_FILTER_FLAG::VOCAL};
+    EXPECT_EQ(goods(sort), (List<u32>{12})) << "a face piece that raises vocal";
 }
 
 } // namespace

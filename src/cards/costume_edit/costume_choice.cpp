@@ -30,11 +30,8 @@ PtrList<CostumeData> CostumeListFor(const PtrList<CostumeData>& owned, COSTUME_T
     return list;
 }
 
-void ApplyDefaultCostumes(CardData& card, const InitialMst& initial, const PtrList<CostumeData>& owned) {
-    const u32 body = initial.CostumeBodyid;
-    if (Any(FindAllAtCostumeType(owned, COSTUME_TYPE::BODY),
-            [body](const Ptr<CostumeData>& c) { return c->Id() == body; }))
-        card.SetCostume(COSTUME_TYPE::BODY, body);
+void ApplyDefaultCostumes(CardData& card, const InitialMst& initial) {
+    card.SetCostume(COSTUME_TYPE::BODY, initial.CostumeBodyid);
     card.SetCostume(COSTUME_TYPE::HEAD, initial.CostumeHeadid);
     card.SetCostume(COSTUME_TYPE::FACE, initial.CostumeFaceid);
     card.SetCostume(COSTUME_TYPE::BACK, initial.CostumeBackid);

@@ -13,8 +13,7 @@ Ptr<CardData> CreateFittingCard(const CharaData& chara);
 /// takes the part off (null) for every kind but the body, which she always wears.
 PtrList<CostumeData> CostumeListFor(const PtrList<CostumeData>& owned, COSTUME_TYPE type,
                                     const CostumeSortData& sort);
-/// Puts the card back into the costume of its own row. A body that the idol does not own is kept, since she
-/// could not wear it.
-void ApplyDefaultCostumes(CardData& card, const InitialMst& initial, const PtrList<CostumeData>& owned);
+/// Puts the card back into the costume of its own row: body, head, face and back.
+void ApplyDefaultCostumes(CardData& card, const InitialMst& initial);
 
 } // namespace kelm::costume_edit

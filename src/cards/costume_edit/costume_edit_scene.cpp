@@ -312,7 +312,7 @@ private:
     /// its own bar, which stays on screen and lies sideways with the view. Either runs its course.
     void OnChangedThreeDOnly() {
         const bool isThreeDOnly = m_isThreeDOnly.Value();
-        m_uiRootUI->SetActive(!isThreeDOnly);
+        m_baseUIList[static_cast<size_t>(m_selectedState.Value())]->SetActive(!isThreeDOnly);
         SeTypeExt::Play(isThreeDOnly ? SeType::DECISION_01 : SeType::CANCEL_01);
         if (!isThreeDOnly) return;
         if (m_selectedState.Value() == State::ZOOM)
@@ -397,10 +397,9 @@ private:
         UpdateDisp();
     }
 
-    /// What the card wears by its own row. A body that she does not own is kept as it is, so that the model
-    /// has a body to change to.
+    /// What the card wears by its own row.
     void RestoreDefault() {
-        ApplyDefaultCostumes(*m_cardData, *m_cardData->InitialMst(), m_list);
+        ApplyDefaultCostumes(*m_cardData, *m_cardData->InitialMst());
         m_isCreating = true;
         IdolModelCreatorExt::ChangeCostumeAtCardData(*m_creator, *m_cardData, Weak(this, [this] {
             m_isCreating = false;
@@ -499,10 +498,7 @@ private:
                 // The sets cover this screen, which stays shown beneath them.
                 const Action<> close = [] { SceneTypeExt::Unload(SceneType::CostumeSaveScene); };
                 CostumeSaveDoor::LoadAdditive({isLoad, m_isFitting, m_cardData, std::move(sets), close,
-                                               Weak(this, [this, close, isLoad] {
-                                                   // A set put on the idol herself is what she wears in the
-                                                   // menus from now on.
-                                                   if (isLoad) RecreateBackgroundIfFavourite();
+                                               Weak(this, [this, close] {
                                                    m_onSend(Weak(this, [this, close] {
                                                        close();
                                                        OnDecideInCostumeSaveScene();

@@ -103,7 +103,6 @@ private:
                                        MoveToCostumeEdit(COSTUME_TYPE::BODY, m_mainDeckData->Center());
                                    if (IsTutorial()) PlayTutorialBefore();
                                }));
-        FadeManager::FadeIn();
         onCompleted();
     }
 
@@ -225,7 +224,7 @@ private:
         m_underCardIconUIList->SetColliderEnabled(POSITION_TYPE::CENTER, center);
 
         const PtrList<CardData> all = AllMainCardList();
-        m_rankIconUI->SetSpriteName(ToIconSpriteName(m_mainDeckData->Rank()));
+        m_rankIconUI->SetSpriteNameAndSnap(ToIconSpriteName(m_mainDeckData->Rank()));
         m_cardParamUI->SetDisp(ToList(NotNull(all)));
         m_cardIconUIList->SetDisp(MainCardList());
         m_cardIconUIList->SetBestPositionActive(true);
@@ -312,7 +311,7 @@ private:
 
     /// The card's costume edit over this screen, which slides back in when it is left.
     void MoveToCostumeEdit(COSTUME_TYPE type, const Ptr<CardData>& card) {
-        if (IsTutorial() || !card || !StartMoveOver()) return;
+        if (!StartMoveOver()) return;
         m_slideUI->PlaySlideOut(Weak(this, [this, type, card] {
             CostumeEditDoor::LoadAdditive(
                 true, false, type,
@@ -324,7 +323,7 @@ private:
 
     /// The card's ability edit over this screen, which slides back in when it is left.
     void MoveToAbilityEdit(const Ptr<CardData>& card) {
-        if (IsTutorial() || !card || !StartMoveOver()) return;
+        if (!StartMoveOver()) return;
         m_slideUI->PlaySlideOut(Weak(this, [this, card] {
             AbilityEditDoor::LoadAdditive(
                 Weak(this, [this](bool isActive) { GetSceneObject()->SetActive(isActive); }), card, true,
@@ -354,7 +353,8 @@ private:
         TutorialMessageTask task;
         for (const TUTORIAL_TEXT_ID id : {DECK_EDIT_101, DECK_EDIT_102, DECK_EDIT_103}) task.Add(id);
         task.Play(Weak(this, [this] {
-            // The place behind the centre: its empty frame, or the card that stands there.
+            // The place behind the centre as it shows: its empty frame, or the card that stands there. A
+            // highlight on the hidden one would dim the whole screen and leave nothing to tap.
             const Ref<SceneObject> target = m_underCenterCardBaseObj->IsActiveSelf()
                                                 ? m_underCenterCardBaseObj
                                                 : m_underCenterCardIconObj;
@@ -374,8 +374,7 @@ private:
             m_highlightUI = TutorialHighlightUI::Play(m_produceButtonObj);
             m_footerUI->SetButtonGrayOut(FooterType::HOME, false);
             m_produceButtonTapIconUI->SetActive(true);
-            // The automatic run goes where the guide points: the back button stays held in the tutorial.
-            if (KelmTester::IsTutorial()) FooterUI::OnReleasedHomeButtonUI();
+            if (KelmTester::IsTutorial()) OnReleasedBackButtonUI();
         }));
     }
 

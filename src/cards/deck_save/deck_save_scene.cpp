@@ -200,7 +200,6 @@ private:
         m_onBack = data.m_onBack;
         m_onSaved = data.m_onSaved;
         m_onLoaded = data.m_onLoaded;
-        m_saveDeckCount = std::max(m_saveDeckCount, 1);
         m_saveDeckList = CreateSlots(MngDeckData::SaveDeckList(), m_saveDeckCount);
 
         // Started alone, nothing lies beneath: its own camera clears the screen behind it.

@@ -12,7 +12,7 @@ class DeckRankUI {
 public:
     void SetDisp(const Ptr<MainDeckData>& deck) const {
         if (!deck) return;
-        m_rankIconUI->SetSpriteName(ToIconSpriteName(deck->Rank()));
+        m_rankIconUI->SetSpriteNameAndSnap(ToIconSpriteName(deck->Rank()));
         m_paramLabelUI->SetText(deck->TotalParam());
     }
 

@@ -2,6 +2,7 @@
 
 #include "app/scene_loader.h"
 #include "core/kelm_tester.h"
+#include "core/selectable.h"
 #include "core/settings/saved_settings.h"
 #include "doors/deck_edit_scene.h"
 #include "doors/deck_save_scene.h"
@@ -58,12 +59,18 @@ private:
         ShowQuest(*m_data.m_questData);
         ShowDeck(MngDeckData::MainDeckData());
         ShowSupporter(m_data.m_supportUserData);
-        SetDispType(DeckConfirmDispType::MAIN);
+        OnChangedSelectedDispType();
 
         const Action<> loadSupporters = [] { SupportSelectDoor::door.LoadByType(); };
         Open(m_data.m_produceType, m_data.m_onBack ? m_data.m_onBack : loadSupporters,
              Weak(this, &DeckConfirmScene::OnSlidIn));
         onCompleted();
+    }
+
+    void DoOnDestroy() override {
+        DeckConfirmDoor::door.Release();
+        m_data.m_onBack = {};
+        m_selectedDispType.Dispose();
     }
 
     void RegisterEvent() {
@@ -72,16 +79,18 @@ private:
             Weak(this, [this](Ptr<CardData> card) { CardDetailUI::OpenFromCardData(card, {}, this); });
         SetLocked(m_changeDispButtonUI, IsTutorial());
         m_changeDispButtonUI->mReleased = Weak(this, [this] {
-            SetDispType(static_cast<DeckConfirmDispType>((static_cast<size_t>(m_dispType) + 1) %
-                                                         std::size(DISP_TEXTS)));
+            m_selectedDispType.SetValue(static_cast<DeckConfirmDispType>(
+                (static_cast<size_t>(m_selectedDispType.Value()) + 1) % std::size(DISP_TEXTS)));
         });
+        m_selectedDispType.mChanged = Weak(this, &DeckConfirmScene::OnChangedSelectedDispType);
         m_startButtonUI->mReleased = Weak(this, &DeckConfirmScene::OnReleasedStartButton);
         SetLocked(m_editDeckButtonUI, IsTutorial());
         m_editDeckButtonUI->mReleased =
             Weak(this, [this] { DoPreMove(Weak(this, &DeckConfirmScene::MoveToDeckEdit)); });
         SetLocked(m_callDeckButtonUI, IsTutorial());
-        m_callDeckButtonUI->mReleased =
-            Weak(this, [this] { DoPreMove(Weak(this, &DeckConfirmScene::MoveToDeckSave)); });
+        m_callDeckButtonUI->mReleased = Weak(this, [this] {
+            DeckSaveDoor::LoadAdditive(Weak(this, [this](u8) { ShowDeck(MngDeckData::MainDeckData()); }));
+        });
     }
 
     void ShowQuest(const QuestData& quest) {
@@ -110,31 +119,24 @@ private:
                                    }));
     }
 
-    void MoveToDeckSave() {
-        const Action<> back = Weak(this, [this] {
-            ShowDeck(MngDeckData::MainDeckData());
-            m_slideUI->PlaySlideIn();
-        });
-        DeckSaveDoor::LoadAdditive(GetSceneObject(), true, {}, back, [back](u8) { back(); });
-    }
-
     void ShowSupporter(const Ptr<SupportUserData>& user) {
         const bool exists = IsValid(user);
+        // Only a friend's centre skill takes effect.
+        m_supportSkillLabelUI.SetActive(user->IsFriend());
+        if (exists && user->IsFriend()) ShowCenterSkill(m_supportSkillLabelUI, user->CardData());
+        m_supportSkillWarningUI->SetActive(!user->IsFriend());
+        // An empty supporter has no card to add.
+        if (exists) m_supportParamUI->SetDisp(user);
         m_supportValidBaseUI->SetActive(exists);
-        m_supportParamUI->SetActive(exists);
         m_supportInvalidBaseUI->SetActive(!exists);
         m_supportInvalidBaseUI->SetText(SYSTEM_TEXT_ID::DECK_CONFIRM_SUPPORT_NOT_EXIST);
-        if (!exists) return;
-        m_supportCardIconUI->SetDisp(user->CardData());
-        m_supportParamUI->SetDisp(user);
-        // Only a friend's centre skill takes effect.
-        ShowCenterSkill(m_supportSkillLabelUI, user->IsFriend() ? user->CardData() : nullptr);
-        m_supportSkillWarningUI->SetActive(!user->IsFriend());
+        if (exists) m_supportCardIconUI->SetDisp(user->CardData());
+        m_supportParamUI->SetActive(exists);
     }
 
-    void SetDispType(DeckConfirmDispType type) {
-        m_dispType = type;
-        m_changeDispButtonUI->SetText(ToDispText(type));
+    void OnChangedSelectedDispType() {
+        const DeckConfirmDispType type = m_selectedDispType.Value();
+        m_dispTypeLabelUI->SetText(ToDispText(type));
         for (const Ref<CardInfoUI>& position : m_cardInfoUIList) position->SetDispType(type);
     }
 
@@ -170,15 +172,16 @@ private:
     SkillLabelUI m_supportSkillLabelUI;
 
     Ref<UIButtonEvent> m_changeDispButtonUI, m_startButtonUI, m_editDeckButtonUI, m_callDeckButtonUI;
+    Ref<Label> m_dispTypeLabelUI;
     Ref<StartTask> m_startTask;
 
     DeckConfirmSceneData m_data;
-    DeckConfirmDispType m_dispType = DeckConfirmDispType::MAIN;
+    Selectable<DeckConfirmDispType> m_selectedDispType{DeckConfirmDispType::MAIN};
     KELM_MORE_FIELDS(CourseMenuScene, m_titleLabelUI, m_staminaLabelUI, m_musicListUI, m_rivalInfoUI,
                      m_cardInfoUIList, m_deckRankUI, m_cardParamUI, m_skillLabelUI, m_noSkillUI,
                      m_supportValidBaseUI, m_supportSkillWarningUI, m_supportInvalidBaseUI,
                      m_supportCardIconUI, m_supportParamUI, m_supportSkillLabelUI, m_changeDispButtonUI,
-                     m_startButtonUI, m_editDeckButtonUI, m_startTask, m_callDeckButtonUI)
+                     m_startButtonUI, m_editDeckButtonUI, m_startTask, m_callDeckButtonUI, m_dispTypeLabelUI)
 };
 KELM_COMPONENT(DeckConfirmScene)
 

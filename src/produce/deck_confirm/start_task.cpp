@@ -28,21 +28,18 @@ bool IsTutorialSub(const QuestData& quest) {
 }
 
 /// The story of that id, if the quest has stories, with the caller hidden while it plays; `next` once it has
-/// ended, or at once without one. The story scene is loaded already.
+/// ended, or at once without one. `onChecked` hears before the story begins. The story scene is loaded
+/// already.
 void PlayAdventure(const Ref<SceneNode>& caller, AdventureManager& advManager, const QuestData& quest,
-                   u32 storyId, FadeType fade, const Action<>& next) {
+                   u32 storyId, FadeType fade, Action<Action<>> onChecked, const Action<>& next) {
     if (storyId == 0 || quest.IsSkipAdv() || KelmUtils::IsIgnoreLessonAdventure()) return next();
-    const auto onChecked = [](const Action<>& play) {
-        BgmPlayer::Stop();
-        play();
-    };
     const auto onStart = [caller] { SetActiveIfNotNull(caller, false); };
     const auto onEnded = [caller, next] {
         SetActiveIfNotNull(caller, true);
         next();
     };
     advManager.CheckAndPlayForProduce(storyId, true, false, false, AdventurePageTitleType::NONE, fade,
-                                      onChecked, onStart, {}, {}, onEnded, {});
+                                      std::move(onChecked), onStart, {}, {}, onEnded, {});
 }
 
 void MoveToVersus(const Action<>& next) {
@@ -70,7 +67,7 @@ void LiveOnlyTask::Play(const Ref<SceneNode>& caller, AdventureManager& advManag
     task.Add("m_advManager.Load", Weak(adv, [adv](Action<> next) { adv->Load(next); }));
     task.Add("PlayAdventure", Weak(adv, [caller, adv, quest](Action<> next) {
                  PlayAdventure(caller, *adv, *quest, MngLessonData::Data()->LiveBeforeStoryId(),
-                               FadeType::None, next);
+                               FadeType::None, {}, next);
              }));
     task.Add("MoveToLiveSetupScene", MoveToVersus);
     task.Play("DeckConfirmScene::LiveOnlyTask.Play", std::move(onCompleted));
@@ -96,14 +93,19 @@ void StartTask::Play(const Ptr<QuestData>& quest, const Ptr<SupportUserData>& su
     task.Add("SendQuestReceive",
              [=](Action<> next) { MngLessonData::SendQuestReceive(quest, supporter, next); });
     task.Add("PlayAdventure", Weak(this, [this, quest](Action<> next) {
-                 const u32 storyId = quest->Mst()->LessonBeforeStoryId;
+                 const u32 storyId = MngLessonData::Data()->QuestMst()->LessonBeforeStoryId;
                  if (storyId == 0 || quest->IsSkipAdv() || KelmUtils::IsIgnoreLessonAdventure())
                      return next();
                  SingleTask story;
                  story.Add("m_advManager.Load",
                            Weak(this, [this](Action<> loaded) { m_advManager.Load(loaded); }));
                  story.Add("m_advManager.Play", Weak(this, [this, quest, storyId](Action<> ended) {
-                               PlayAdventure(this, m_advManager, *quest, storyId, FadeType::FadeOut, ended);
+                               const auto onChecked = [](const Action<>& play) {
+                                   BgmPlayer::Stop();
+                                   play();
+                               };
+                               PlayAdventure(this, m_advManager, *quest, storyId, FadeType::FadeOut,
+                                             onChecked, ended);
                            }));
                  story.Play("DeckConfirmScene::StartTask.PlayAdventure", next);
              }));
@@ -116,10 +118,10 @@ void StartTask::MoveToLessonScene(const Ptr<QuestData>& quest, Action<> onComple
     BgmPlayer::Stop();
     if (quest->IsNotExistLesson())
         return m_liveOnlyTask.Play(this, m_advManager, quest, std::move(onCompleted));
-    const LessonSceneData data{.m_isDirect = false,
-                               .m_isStart = true,
-                               .m_isTutorial = MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::LESSON_PLAY)};
-    if (!IsTutorialSub(*quest)) return LessonDoor::LoadWithFade(data, std::move(onCompleted));
+    const bool isTutorialSub = IsTutorialSub(*quest);
+    const LessonSceneData data(false, true, MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::LESSON_PLAY),
+                               isTutorialSub);
+    if (!isTutorialSub) return LessonDoor::LoadWithFade(data, std::move(onCompleted));
     MngTutorialFlag::SendTutorialSetFlag(
         TUTORIAL_FLAG::LESSON_SUB_PLAY, [data, onCompleted] { LessonDoor::LoadWithFade(data, onCompleted); });
 }

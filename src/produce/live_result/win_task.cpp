@@ -66,7 +66,8 @@ void WinTask::Play() const {
     task.Add("leave", leave);
     if (IsEndingDue(*course)) task.Add("ending", [win](Action<> next) { PlayEnding(win, next); });
     task.Play("WinTask", [course] {
-        if (course->IsNotEnded()) return LessonDoor::LoadWithFade({.m_isDirect = false});
+        if (course->IsNotEnded())
+            return LessonDoor::LoadWithFade(LessonSceneData(false, false, false, false));
         CourseResultDoor::SendQuestResultNewAndLoad(course->QuestMst()->AchievementId);
     });
 }

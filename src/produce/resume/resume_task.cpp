@@ -52,7 +52,7 @@ KELM_SCREEN_CALL(CourseResumeDoor::play, [](const Ptr<LessonData>& course) {
     if (course->IsResumeToCourseResultScene())
         return CourseResultDoor::SendQuestResultNewAndLoad(course->QuestMst()->AchievementId);
     BgmPlayer::Stop();
-    LessonDoor::LoadWithFade({.m_isDirect = false});
+    LessonDoor::LoadWithFade(LessonSceneData(false, false, false, false));
 });
 
 } // namespace kelm

@@ -40,7 +40,9 @@ class CostumeBuyLineupScene : public MenuSceneBase {
         ThreeDBackgroundScene::Disable();
         SortState().ResetFilter();
         m_ascButtonUI->SetDisp(SortState());
-        CostumeBuyLineupSceneData data = CostumeBuyLineupDoor::door.Take();
+        // The record stays in the door until this scene is destroyed.
+        const optional<CostumeBuyLineupSceneData>& pending = CostumeBuyLineupDoor::door.Pending();
+        CostumeBuyLineupSceneData data = pending ? *pending : CostumeBuyLineupSceneData{};
         m_charaMst = data.m_charaMst ? data.m_charaMst : CharaTable::First();
         m_list = std::move(data.m_list);
         m_onBack = std::move(data.m_onBack);
@@ -65,7 +67,6 @@ class CostumeBuyLineupScene : public MenuSceneBase {
         SortList();
         UpdateList();
         UpdateDisp();
-        FadeManager::FadeIn();
         onCompleted();
     }
 
@@ -92,8 +93,7 @@ class CostumeBuyLineupScene : public MenuSceneBase {
     void UpdateList() { m_costumeListUI->ClearAndCreate(m_sortedList); }
 
     void UpdateDisp() {
-        m_charaIconUI->SetSpriteName(
-            CommonAtlas::get_producer_title_chara(ZeroFill(m_charaMst->CharaImageId, 3)));
+        m_charaIconUI->SetSpriteName(CommonAtlas::get_producer_title_chara(ZeroFill(m_charaMst->Id(), 3)));
         m_charaNameUI->SetText(m_charaMst->FullName);
         m_battleMedalCountUI->SetText(SYSTEM_TEXT_ID::COMMON_SHEET, MngCurrencyData::BattleMedal());
         m_sortButtonUI->SetDisp(SortState());
@@ -105,7 +105,6 @@ class CostumeBuyLineupScene : public MenuSceneBase {
     /// Pages through the offers as they are listed, each as a costume not yet owned; an unknown one is left
     /// out.
     void OpenDetail(const Ptr<ShopCostumeData>& offer) {
-        if (!offer->CostumeMst()) return;
         PtrList<CostumeData> pages;
         for (const Ptr<ShopCostumeData>& each : m_sortedList)
             if (each->CostumeMst()) pages.push_back(CreateCostumeData(*each->CostumeMst()));

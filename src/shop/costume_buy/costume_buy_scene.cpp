@@ -39,7 +39,6 @@ class CostumeBuyScene : public MenuSceneBase {
             m_backButtonUI->SetReleased(Weak(this, [this] { DoOnReleasedBackButtonUI(); }));
             m_charaButtonUIList->mReleased = Weak(this, &CostumeBuyScene::OnReleasedCharaButtonUI);
             m_charaButtonUIList->SetDisp(false);
-            FadeManager::FadeIn();
             onCompleted();
         }));
     }

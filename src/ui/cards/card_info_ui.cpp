@@ -59,8 +59,8 @@ void CardInfoUI::SetDisp(const Ref<SceneNode>& caller, CardInfoUIData data) {
     m_data = std::move(data);
     m_mainCardIconUI->mReleasedOrHold = m_underCardIconUI->mReleasedOrHold =
         Weak(this, [this, caller](Ptr<CardData> card) {
-            CardDetailUI::OpenFromCardData(card, MngDeckData::MainDeckData()->AllCardListWithoutNull(),
-                                           caller, Weak(this, &CardInfoUI::UpdateDisp));
+            CardDetailUI::OpenFromCardData(card, MngDeckData::MainDeckData()->AllCardList(), caller,
+                                           Weak(this, &CardInfoUI::UpdateDisp));
         });
     UpdateDisp();
 }
@@ -71,7 +71,7 @@ void CardInfoUI::UpdateDisp() {
     m_positionIconUI->SetSpriteName(ToOnIconSpriteName(m_data.m_positionType));
 
     const Ptr<CardData>& card = m_data.m_mainCardData;
-    ShowCard(*m_mainCardIconUI, card);
+    m_mainCardIconUI->SetDispFromDeck(card);
     ShowCard(*m_underCardIconUI, m_data.m_underCardData);
     m_underEmptyUI->SetActive(!IsValid(m_data.m_underCardData));
     const PtrList<CostumeData> costumes = card ? card->CostumeList() : PtrList<CostumeData>();

@@ -39,8 +39,9 @@ void UnderCardBaseUIList::SetDisp(const Ptr<MainDeckData>& deck) {
 }
 
 void UnderCardBaseUIList::SetDisp(const PtrList<CardData>& cards) {
+    m_list = cards;
     Fill([&](const Ref<UIButtonEvent>& frame, int i) {
-        frame->SetActive(!IsValid(ElementAtOrDefault(cards, i)));
+        frame->SetActive(!IsValid(ElementAtOrDefault(m_list, i)));
         frame->mReleased = Weak(this, [this, i] { mReleased(PositionTypeExt::FromIndex(i)); });
     });
 }

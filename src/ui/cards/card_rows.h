@@ -37,6 +37,10 @@ public:
     void SetDisp(const Ptr<MainDeckData>& deck);
     void SetDisp(const PtrList<CardData>& cards);
     void SetColliderEnabled(POSITION_TYPE position, bool enabled);
+
+private:
+    /// The under cards shown, by position index.
+    PtrList<CardData> m_list;
 };
 
 } // namespace kelm

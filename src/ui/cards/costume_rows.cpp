@@ -62,9 +62,8 @@ void CostumeBaseUITable::SetDisp(const PtrList<CardData>& cards) {
 void CostumeBaseUITable::SetDisp(const PtrList<CoopCostumeData>& members) {
     Fill([&](const Ref<CostumeBaseUIList>& row, int i) {
         const Ptr<CoopCostumeData> member = ElementAtOrDefault(members, i);
-        const Ptr<CardData> card = member ? member->CardData() : nullptr;
-        row->SetDisp(card ? member->WornCostumeList() : PtrList<CostumeData>());
-        Report(row, card);
+        row->SetDisp(member ? member->List() : PtrList<CostumeData>());
+        Report(row, member && member->IsValid() ? member->CardData() : nullptr);
     });
 }
 

@@ -19,10 +19,15 @@ namespace kelm {
 class CostumeDetailPopup : public PagedPopup, public SharedInstance<CostumeDetailPopup> {
 public:
     void Open(const Ptr<CostumeData>& costume, const PtrList<CostumeData>& list) {
-        m_costumeList = FindAll(list, [](const Ptr<CostumeData>& entry) { return entry && entry->Mst(); });
-        Show();
+        m_costumeList = ToList(NotNull(list));
+        Show(Weak(this, [this] { Close(); }));
         SetPageCount(m_costumeList.size());
         SetDisp(costume);
+    }
+
+    /// Once it has closed, it shows no costume.
+    void Close() {
+        Popup::Close(Weak(this, [this] { m_costumeData = {}; }));
     }
 
     /// Shows the costume again, as it is now.
@@ -90,7 +95,7 @@ private:
 KELM_COMPONENT(CostumeDetailPopup)
 
 void CostumeDetailUI::Open(const Ptr<CostumeData>& costume, const PtrList<CostumeData>& list) {
-    if (costume && costume->Mst()) CostumeDetailPopup::Instance()->Open(costume, list);
+    if (costume) CostumeDetailPopup::Instance()->Open(costume, list);
 }
 
 void CostumeDetailUI::Open(const Ptr<CostumeMst>& mst, const PtrList<CostumeData>& list) {

@@ -8,8 +8,7 @@ class CostumeData;
 class RewardData;
 struct CostumeMst;
 
-/// The shared popup of a costume, which pages through `list`. It does not open for null or an unknown
-/// costume.
+/// The shared popup of a costume, which pages through `list`. It does not open for null.
 namespace CostumeDetailUI {
 
 void Open(const Ptr<CostumeData>& costume, const PtrList<CostumeData>& list = {});

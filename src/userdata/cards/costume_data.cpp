@@ -12,10 +12,7 @@ void CostumeSortData::ResetFilter() {
 void CostumeData::Set(const CostumeDataP& data) {
     m_data = data;
     m_mst = CostumeTable::FindAtCostumeId(data.costume_id);
-}
-
-Ptr<CharaMst> CostumeData::CharaMst() const {
-    return CharaId() == 0 ? nullptr : CharaTable::FindAtCharaId(CharaId());
+    m_charaMst = data.chara_id == 0 ? nullptr : CharaTable::FindAtCharaId(data.chara_id);
 }
 
 u32 CostumeData::GetParam(PARAM_TYPE type) const {

@@ -41,7 +41,7 @@ public:
 
     /// Null for an unknown costume, such as id 0.
     const Ptr<CostumeMst>& Mst() const { return m_mst; }
-    Ptr<kelm::CharaMst> CharaMst() const;
+    const Ptr<kelm::CharaMst>& CharaMst() const { return m_charaMst; }
     /// The parameters are rates of the card's base value, in ten-thousandths.
     KELM_FORWARD(OrEmpty(m_mst), CostumeName, CostumeDetail, CostumeType, VocalParam, DanceParam, StyleParam,
                  AbilityId, MasterSkillId, CostumeExpMax, ModelId)
@@ -68,6 +68,8 @@ public:
 
 private:
     Ptr<CostumeMst> m_mst;
+    /// Null for chara 0.
+    Ptr<kelm::CharaMst> m_charaMst;
 };
 
 /// The idol's own copy of that costume: two idols may own the same one.

@@ -34,11 +34,11 @@ Ptr<CardData> IDeckData::Center() const {
 }
 
 bool IDeckData::ContainsMain(u64 cardUniqId) const {
-    return cardUniqId != 0 && kelm::Contains(CardUniqIdList(), cardUniqId);
+    return kelm::Contains(CardUniqIdList(), cardUniqId);
 }
 
 bool IDeckData::ContainsUnder(u64 cardUniqId) const {
-    return cardUniqId != 0 && kelm::Contains(UnderCardUniqIdList(), cardUniqId);
+    return kelm::Contains(UnderCardUniqIdList(), cardUniqId);
 }
 
 u32 IDeckData::TotalParam() const {

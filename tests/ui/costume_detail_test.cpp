@@ -1,0 +1,99 @@
+#include "master/cards/costume.h"
+#include "ui/kit_test.h"
+#include "ui/popups/costume_detail.h"
+#include "userdata/cards/costume_data.h"
+
+namespace kelm {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+class CostumeDetailTest : public DetailPopupTest {
+protected:
+    CostumeDetailTest() : DetailPopupTest("CostumeDetail") {}
+
+    static Ptr<CostumeData> Owned(u32 id) { return New<CostumeData>(CostumeDataP{id, 1, 0}); }
+    static string Name(u32 id) { return CostumeTable::FindAtCostumeId(id)->CostumeName; }
+    bool ArrowsShown() const { return m_root->FindDeep("leftArrowUI", true)->IsActiveInHierarchy(); }
+};
+
+TEST_F(CostumeDetailTest, ArrowsShowOnlyForAListThatPages) {
+    const struct {
+        PtrList<CostumeData> list;
+        bool isShown;
+    } cases[] = {{{}, false}, {{Owned(201)}, false}, {{Owned(201), Owned(202)}, true}};
+    for (const auto& [list, isShown] : cases) {
+        CostumeDetailUI::Open(Owned(201), list);
+        StepSeconds(0.5f);
+        EXPECT_EQ(ArrowsShown(), isShown) << list.size();
+        CostumeDetailUI::Close();
+        StepSeconds(0.5f);
+    }
+}
+
+TEST_F(CostumeDetailTest, PagingGoesRoundAndACostumeOutsideTheListStandsBeforeItsFirst) {
+    const PtrList<CostumeData> owned = {Owned(201), Owned(202), Owned(203)};
+    const struct {
+        Ptr<CostumeData> shown;
+        int offset;
+        u32 expected;
+    } cases[] = {
+        {Owned(201), -1, 203},
+        {Owned(203), 1, 201},
+        // Unowned, and so of no idol: it matches no entry of her list.
+        {CreateCostumeData(*CostumeTable::FindAtCostumeId(202)), 1, 201},
+        {CreateCostumeData(*CostumeTable::FindAtCostumeId(202)), -1, 202},
+    };
+    for (const auto& [shown, offset, expected] : cases) {
+        CostumeDetailUI::Open(shown, owned);
+        StepSeconds(0.5f);
+        Page(offset);
+        EXPECT_THAT(Texts(), Contains(Name(expected))) << shown->Id() << " " << offset;
+        CostumeDetailUI::Close();
+        StepSeconds(0.5f);
+    }
+    CostumeDetailUI::Open(Owned(201), {Owned(201), Owned(202)});
+    StepSeconds(0.5f);
+    Page(-1);
+    EXPECT_THAT(Texts(), Contains(Name(202))) << "two pages: back from the first is the second";
+}
+
+TEST_F(CostumeDetailTest, ARewardIdIsACostumeIdInItsLowBitsAndAClosedPopupShowsNothing) {
+    CostumeDetailUI::OpenFromRewardId((u64{1} << 32) + 401);
+    StepSeconds(0.5f);
+    EXPECT_THAT(Texts(), Contains(Name(401)));
+    CostumeDetailUI::Close();
+    StepSeconds(0.5f);
+    CostumeDetailUI::UpdateDisp();
+    StepFrames();
+    EXPECT_THAT(Texts(), IsEmpty());
+}
+
+TEST_F(CostumeDetailTest, ACostumeWithoutSkillsSaysSo) {
+    CostumeDetailUI::Open(Owned(201));
+    StepSeconds(0.5f);
+    const bool isEmptyShown = m_root->FindDeep("skillEmptyUI", true)->IsActiveInHierarchy();
+    EXPECT_TRUE(isEmptyShown);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(m_root->FindDeep(fmt::format("skillIcon{}", i), true)->IsActiveInHierarchy()) << i;
+    CostumeDetailUI::Close();
+    StepSeconds(0.5f);
+    CostumeDetailUI::Open(Owned(102));
+    StepSeconds(0.5f);
+    EXPECT_FALSE(m_root->FindDeep("skillEmptyUI", true)->IsActiveInHierarchy()) << "the dress has a skill";
+    EXPECT_TRUE(m_root->FindDeep("skillIcon0", true)->IsActiveInHierarchy());
+    EXPECT_THAT(Texts(), Not(IsEmpty()));
+}
+
+TEST_F(CostumeDetailTest, ACostumeThatTheTableLacksStillOpensAndPages) {
+    CostumeDetailUI::Open(Owned(999), {Owned(999), Owned(201)});
+    StepSeconds(0.5f);
+    EXPECT_THAT(Texts(), Contains("Mastery"));
+    Page(1);
+    EXPECT_THAT(Texts(), Contains(Name(201)));
+}
+
+} // namespace
+} // namespace kelm
