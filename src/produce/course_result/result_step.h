@@ -16,7 +16,7 @@ public:
     virtual void SetDisp(const QuestResultData& result) = 0;
     /// In unscaled time. `onCompleted` comes only if it ends by itself, or had been completed beforehand.
     virtual void Play(Action<> onCompleted) = 0;
-    /// Until the end is shown, and so also while the window is still sliding in.
+    /// Whether its entrance runs, so that an OK shows its end rather than moving on.
     virtual bool IsPlaying() const = 0;
     /// Jumps to the end.
     virtual void Complete() = 0;
@@ -26,7 +26,8 @@ public:
 class ComposedWindow : public ResultWindow {
 public:
     void Play(Action<> onCompleted) override;
-    bool IsPlaying() const override { return !m_isCompleted; }
+    /// While the sequence exists and plays: false before `Play`, and after its end or `Complete`.
+    bool IsPlaying() const override { return m_tween.IsPlaying(); }
     void Complete() override;
 
 protected:
