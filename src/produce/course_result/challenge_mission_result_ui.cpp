@@ -39,7 +39,11 @@ public:
     Tween GetTween() {
         return m_iconUI->GetTween().OnComplete(Weak(m_animePlayer, &AnimeEventHandler::Replay));
     }
-    void Complete() { m_iconUI->Complete(); }
+    /// A skip: the mark at its end, and no effect for it.
+    void Complete() {
+        m_iconUI->Complete();
+        if (m_isChanged) m_animePlayer->Stop();
+    }
 
 private:
     Ref<Entrance> m_iconUI;

@@ -30,17 +30,24 @@ public:
         return TweenUtils::To(
                    this, [this](float v) { ShowExp(m_exp.At(v)); }, 0, 1, Ratio(Gain(), m_maxExp) * duration)
             .SetEase(Ease::Linear)
-            .OnComplete(Weak(this, [this, onMastered] { Complete(onMastered); }));
+            .OnComplete(Weak(this, [this, onMastered] {
+                ShowExp(m_exp.after);
+                if (!IsMastered()) return;
+                m_maxEffect->Replay();
+                onMastered();
+            }));
     }
 
-    void Complete(const Action<>& onMastered = {}) {
+    /// A skip. A costume mastered in the course shows its effect again, silently, even if its gauge had
+    /// already arrived.
+    void Complete() {
         ShowExp(m_exp.after);
-        if (std::exchange(m_isCompleted, true) || !m_exp.Reaches(m_maxExp)) return;
-        m_maxEffect->Replay();
-        onMastered();
+        if (IsMastered()) m_maxEffect->Replay();
     }
 
 private:
+    bool IsMastered() const { return m_exp.Reaches(m_maxExp); }
+
     void ShowExp(u32 exp) {
         m_expBarUI->SetFillAmount(Ratio(exp, m_maxExp));
         m_expGaugeUI->SetActive(exp < m_maxExp);
@@ -54,7 +61,6 @@ private:
     Ref<Label> m_addExpLabelUI;
     Rise m_exp;
     u32 m_maxExp = 0;
-    bool m_isCompleted = false;
     KELM_FIELDS(m_costumeIconUI, m_expGaugeUI, m_masterIconUI, m_expBarUI, m_maxEffect, m_addExpLabelUI)
 };
 KELM_COMPONENT(CostumeResultItemUI)
@@ -66,7 +72,6 @@ public:
         SetActive(bool(card));
         if (!card) return;
         m_cardIconUI->SetDisp(card, false);
-        m_nameLabelUI->SetText(card->CharaMst()->FirstName);
         const PtrList<CostumeData> costumes = card->CostumeList();
         for (int slot = 0; slot < m_iconUIList.Count(); ++slot)
             m_iconUIList[slot]->SetDisp(ElementAtOrDefault(oldCostumes, slot),
@@ -75,9 +80,8 @@ public:
 
 private:
     Ref<UICardIconSimple> m_cardIconUI;
-    Ref<Label> m_nameLabelUI;
     List<Ref<CostumeResultItemUI>> m_iconUIList;
-    KELM_FIELDS(m_cardIconUI, m_nameLabelUI, m_iconUIList)
+    KELM_FIELDS(m_cardIconUI, m_iconUIList)
 };
 KELM_COMPONENT(CostumeResultItemUIList)
 

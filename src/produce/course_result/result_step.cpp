@@ -11,8 +11,10 @@ void ComposedWindow::Play(Action<> onCompleted) {
     if (m_isCompleted) return onCompleted();
     const TweenSequence sequence = Tweens::Sequence();
     Compose(sequence);
+    // Ended by itself, everything is where it should be: only a skip jumps to the end.
     m_tween = sequence.SetUnscaled().OnComplete(Weak(this, [this, onCompleted] {
-        Complete();
+        m_isCompleted = true;
+        StopGaugeSound();
         onCompleted();
     }));
 }

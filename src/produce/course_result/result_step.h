@@ -32,7 +32,7 @@ public:
 
 protected:
     virtual void Compose(const TweenSequence& sequence) = 0;
-    /// Shows how things stand now, however far the sequence has come.
+    /// A skip: shows how things stand now, however far the sequence has come.
     virtual void ShowEnd() = 0;
 
     /// Appends `gauges`, with the looping sound of a gauge for as long as it runs if `isRising`.
