@@ -8,6 +8,7 @@
 #include "content/sound/se_player.h"
 #include "content/sound/voice_player.h"
 #include "core/kelm_tester.h"
+#include "core/scene/frame_wait_utils.h"
 #include "core/selectable.h"
 #include "doors/chapter_select_scene.h"
 #include "doors/event_scene.h"
@@ -18,6 +19,7 @@
 #include "model3d/background/three_d_background_scene.h"
 #include "produce/course_result/card_result_task.h"
 #include "produce/course_result/friend_request_ui.h"
+#include "produce/course_result/produce_result_ui.h"
 #include "produce/course_result/result_step.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/slides/slide_ui.h"
@@ -82,7 +84,15 @@ private:
         m_friendRequestUI->SetDisp(m_isTutorial, m_supportUserData);
         Slide()->ReadySlideIn();
 
-        FadeManager::FadeIn(Weak(this, [this, onCompleted] {
+        SingleTask task;
+        task.Add([this](Action<> next) { m_producerResultUI->ClearAndCreate(*m_questResultData, next); });
+        task.Add([this](Action<> next) {
+            m_producerResultUI->Stop();
+            next();
+        });
+        task.Add([this](Action<> next) { FrameWaitUtils::CallWaitForEndOfFrame(this, next); });
+        task.Add([](Action<> next) { FadeManager::FadeIn(next); });
+        task.Play(Weak(this, [this, onCompleted] {
             if (KelmTester::IsProduce()) {
                 OnEnd();
             } else {
@@ -182,6 +192,7 @@ private:
     }
 
     Ref<UIButtonEvent> m_okButtonUI;
+    Ref<ProduceResultUI> m_producerResultUI;
     /// By `State`; the friend request's window is `m_friendRequestUI`.
     List<Ref<SlideUIBase>> m_slides;
     /// By `State` up to the challenge missions.
@@ -197,9 +208,9 @@ private:
     int m_dummyCardCount = 8;
     int m_dummyItemCount = 8;
     QuestResultDummyData m_dummyData;
-    KELM_FIELDS(m_okButtonUI, m_slides, m_windows, m_friendRequestUI, m_screenTouchBaseUI, m_tasks,
-                m_cardResultTask, m_friendRequestTapIconUI, m_friendRequestButtonObj, m_dummyIsTutorial,
-                m_dummyCardCount, m_dummyItemCount, m_dummyData)
+    KELM_FIELDS(m_okButtonUI, m_producerResultUI, m_slides, m_windows, m_friendRequestUI, m_screenTouchBaseUI,
+                m_tasks, m_cardResultTask, m_friendRequestTapIconUI, m_friendRequestButtonObj,
+                m_dummyIsTutorial, m_dummyCardCount, m_dummyItemCount, m_dummyData)
 
     Selectable<State> m_state{PRODUCE_RESULT};
     LimitCardTask m_limitCardTask;
