@@ -1,11 +1,14 @@
 // The third window: the experience that each card gathered in what it wore.
 
+#include "content/sound/se_player.h"
 #include "platform/widgets/sprite.h"
+#include "produce/course_result/growth.h"
 #include "produce/course_result/result_step.h"
 #include "produce/course_result/result_widgets.h"
 #include "ui/effects/animation_players.h"
 #include "ui/icons/card_icon.h"
 #include "ui/icons/costume_icon.h"
+#include "ui/text/label_ext.h"
 #include "userdata/managers/mng_card_data.h"
 
 namespace kelm::course_result {
@@ -96,8 +99,18 @@ class CostumeResultUI : public ComposedWindow {
         m_expLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, MaxOf(m_worn, &CostumeResultItemUI::Gain));
     }
 
+    /// Costumes mastered within `m_sePlayTime` seconds of each other make one sound.
+    void PlaySe() {
+        if (m_isPlaySe) return;
+        SeTypeExt::Play(m_seType);
+        m_isPlaySe = true;
+        Tweens::To([](float) {}, 0, 1, m_sePlayTime).SetUnscaled().OnComplete(Weak(this, [this] {
+            m_isPlaySe = false;
+        }));
+    }
+
     void Compose(const TweenSequence& sequence) override {
-        const Action<> onMastered = Weak(this, [this] { m_masteredSound.Play(); });
+        const Action<> onMastered = Weak(this, &CostumeResultUI::PlaySe);
         sequence.AppendInterval(m_delay).Append(Together(
             m_worn, [&](CostumeResultItemUI& item) { return item.GetTween(m_duration, onMastered); }));
     }
@@ -110,9 +123,13 @@ class CostumeResultUI : public ComposedWindow {
     Ref<Label> m_expLabelUI;
     float m_delay = 0.3f;
     float m_duration = 2;
+    SeType m_seType = SeType::COSTUME_EXP_MAX;
+    float m_sePlayTime = 0.1f;
+    KELM_FIELDS(m_itemUIList, m_expLabelUI, m_delay, m_duration, m_seType, m_sePlayTime)
+
+private:
     List<Ref<CostumeResultItemUI>> m_worn;
-    SpacedSound m_masteredSound{SeType::COSTUME_EXP_MAX};
-    KELM_FIELDS(m_itemUIList, m_expLabelUI, m_delay, m_duration)
+    bool m_isPlaySe = false;
 };
 KELM_COMPONENT(CostumeResultUI)
 

@@ -4,6 +4,7 @@
 #include "app/scene_base.h"
 #include "app/scene_loader.h"
 #include "content/bundles/asset_bundle_accesor.h"
+#include "content/bundles/cachable_texture_loader.h"
 #include "content/sound/bgm_player.h"
 #include "content/sound/se_player.h"
 #include "content/sound/voice_player.h"
@@ -109,6 +110,7 @@ private:
     }
 
     void DoOnDestroy() override {
+        m_loader->Dispose();
         m_state.Dispose();
         using enum AssetBundleUnloadGroup;
         for (const auto group :
@@ -204,12 +206,13 @@ private:
     CardResultTask m_cardResultTask;
     Ref<TutorialTapIconUI> m_friendRequestTapIconUI;
     Ref<SceneObject> m_friendRequestButtonObj;
+    Ref<CachableTextureLoader> m_loader;
     bool m_dummyIsTutorial = false;
     int m_dummyCardCount = 8;
     int m_dummyItemCount = 8;
     QuestResultDummyData m_dummyData;
     KELM_FIELDS(m_okButtonUI, m_producerResultUI, m_slides, m_windows, m_friendRequestUI, m_screenTouchBaseUI,
-                m_tasks, m_cardResultTask, m_friendRequestTapIconUI, m_friendRequestButtonObj,
+                m_tasks, m_cardResultTask, m_friendRequestTapIconUI, m_friendRequestButtonObj, m_loader,
                 m_dummyIsTutorial, m_dummyCardCount, m_dummyItemCount, m_dummyData)
 
     Selectable<State> m_state{PRODUCE_RESULT};

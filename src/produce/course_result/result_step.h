@@ -1,6 +1,5 @@
 #pragma once
 
-#include "content/sound/sound_controller.h"
 #include "core/enums/tutorial_text_id.h"
 #include "core/scene/cachable_behaviour.h"
 #include "core/task.h"
@@ -35,16 +34,10 @@ protected:
     /// A skip: shows how things stand now, however far the sequence has come.
     virtual void ShowEnd() = 0;
 
-    /// Appends `gauges`, with the looping sound of a gauge for as long as it runs if `isRising`.
-    void AppendGauges(const TweenSequence& sequence, const Tween& gauges, bool isRising);
-
 private:
-    void OnDestroy() override { Silence(); }
-    void Silence();
-    void StopGaugeSound() { std::exchange(m_gaugeSound, {}).Stop(); }
+    void OnDestroy() override { m_tween.Kill(); }
 
     Tween m_tween;
-    SoundController m_gaugeSound;
     bool m_isCompleted = false;
 };
 
