@@ -19,7 +19,8 @@ public:
     void SetDisp(const Ptr<CostumeData>& before, const Ptr<CostumeData>& after) {
         SetActive(IsValid(after));
         if (!IsValid(after)) return;
-        m_exp = {(IsValid(before) ? before : after)->CostumeExp(), after->CostumeExp()};
+        m_hasOld = IsValid(before);
+        m_exp = {(m_hasOld ? before : after)->CostumeExp(), after->CostumeExp()};
         m_maxExp = after->CostumeExpMax();
         m_costumeIconUI->SetDisp(after);
         m_addExpLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, Gain());
@@ -27,15 +28,23 @@ public:
     }
 
     u32 Gain() const { return m_exp.Gain(); }
+    /// Nothing to show: no costume before the course, or one that was already mastered.
+    bool IsStill() const { return !m_hasOld || m_exp.before >= m_maxExp; }
+    /// A preview: the gauge from empty to full.
+    Rise WholeGauge() const { return {0, m_maxExp}; }
 
     /// A whole gauge takes `duration` seconds.
     Tween GetTween(float duration, const Action<>& onMastered) {
+        return GetTween(m_exp, duration, onMastered);
+    }
+    Tween GetTween(Rise exp, float duration, const Action<>& onMastered) {
         return TweenUtils::To(
-                   this, [this](float v) { ShowExp(m_exp.At(v)); }, 0, 1, Ratio(Gain(), m_maxExp) * duration)
+                   this, [this, exp](float v) { ShowExp(exp.At(v)); }, 0, 1,
+                   Ratio(exp.Gain(), m_maxExp) * duration)
             .SetEase(Ease::Linear)
-            .OnComplete(Weak(this, [this, onMastered] {
-                ShowExp(m_exp.after);
-                if (!IsMastered()) return;
+            .OnComplete(Weak(this, [this, exp, onMastered] {
+                ShowExp(exp.after);
+                if (!exp.Reaches(m_maxExp)) return;
                 m_maxEffect->Replay();
                 onMastered();
             }));
@@ -64,6 +73,7 @@ private:
     Ref<Label> m_addExpLabelUI;
     Rise m_exp;
     u32 m_maxExp = 0;
+    bool m_hasOld = false;
     KELM_FIELDS(m_costumeIconUI, m_expGaugeUI, m_masterIconUI, m_expBarUI, m_maxEffect, m_addExpLabelUI)
 };
 KELM_COMPONENT(CostumeResultItemUI)
@@ -107,6 +117,21 @@ class CostumeResultUI : public ComposedWindow {
         Tweens::To([](float) {}, 0, 1, m_sePlayTime).SetUnscaled().OnComplete(Weak(this, [this] {
             m_isPlaySe = false;
         }));
+    }
+
+public:
+    /// Previews of the gauges, every one or only the first, from empty to full; they call nothing back.
+    void PlayTest() { PlayTestOn(m_worn); }
+    void PlayTestOne() {
+        if (!m_worn.empty()) PlayTestOn({m_worn.front()});
+    }
+
+private:
+    void PlayTestOn(const List<Ref<CostumeResultItemUI>>& items) {
+        const Action<> onMastered = Weak(this, &CostumeResultUI::PlaySe);
+        for (const Ref<CostumeResultItemUI>& item : items)
+            if (!item->IsStill())
+                item->GetTween(item->WholeGauge(), m_duration, onMastered).SetDelay(m_delay).SetUnscaled();
     }
 
     void Compose(const TweenSequence& sequence) override {

@@ -121,9 +121,7 @@ class ProduceLiveScene : public LiveSceneBase {
 
     bool IsAutoTest() const override { return KelmTester::IsProduce(); }
 
-    FrameRules Rules() const override {
-        return {.isSongWithheldOnceEnded = true, .endOrder = EndOrder::CALLER_NEXT_MENU};
-    }
+    FrameRules Rules() const override { return {.endOrder = EndOrder::CALLER_NEXT_MENU}; }
 
     void RetireLive(Action<> onEnded) override {
         VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LESSON_GIVEUP,
