@@ -8,12 +8,24 @@ namespace kelm {
 
 class SupportUserData;
 struct QuestResultData;
+struct QuestResultDummyData;
 
 struct CourseResultSceneData {
+    /// Nothing to show: the scene was loaded by its type alone.
+    CourseResultSceneData() = default;
+    CourseResultSceneData(bool isTutorial, Ptr<QuestResultData> questResultData,
+                          Ptr<SupportUserData> supportUserData);
+    /// A made-up result of a main story course, with so many reward cards and items and the mission clears
+    /// of `dummyData`.
+    CourseResultSceneData(bool isTutorial, int dummyCardCount, int dummyItemCount,
+                          const QuestResultDummyData& dummyData, Ptr<SupportUserData> supportUserData);
+
     /// The guide explains each page.
     bool m_isTutorial = false;
+    /// Only for the made-up result.
+    bool m_isFirst = false;
     Ptr<QuestResultData> m_questResultData{};
-    /// Null or invalid if nobody helped.
+    /// Invalid if nobody helped.
     Ptr<SupportUserData> m_supportUserData{};
 };
 

@@ -1,4 +1,5 @@
 #include "produce/course_result/growth.h"
+#include "produce/course_result/producer_exp_ui.h"
 
 #include "support/scene_test.h"
 
@@ -18,25 +19,12 @@ TEST(RiseTest, BalancesStayWithinTheirBounds) {
     EXPECT_EQ((Rise{0, 999'999'999}.At(1)), 999'999'999u);
 }
 
-using LevelGrowthTest = SceneTest;
-
-TEST_F(LevelGrowthTest, RunsThroughEveryLevelAndStopsEmptyAtTheLast) {
-    // Levels of 100 each, of which the fourth is the last.
-    const LevelGrowth growth{{1, 4}, {50, 300}, [](u32 level) { return level <= 4 ? (level - 1) * 100 : 0; }};
-    List<u32> reached;
-    float fill = -1;
-    const Tween tween = growth.CreateSequence(
-        1, [&](u32 level, u32 exp) { fill = growth.FillAt(level, exp); },
-        [&](u32 level) { reached.push_back(level); });
-    EXPECT_FLOAT_EQ(tween.Duration(), 2.5f);
-
-    Frame::Step(0.75f);
-    EXPECT_THAT(reached, ElementsAre(2));
-    EXPECT_FLOAT_EQ(fill, 0.25f);
-
-    Frame::Step(2);
-    EXPECT_THAT(reached, ElementsAre(2, 3, 4));
-    EXPECT_EQ(fill, 0);
+/// A count shows the whole part of the way, never rounded up past it.
+TEST(LerpUintTest, CutsTheValueBetweenOldAndNew) {
+    EXPECT_EQ(ProducerExpUI::LerpUint(0, 10, 0.55), 5u);
+    EXPECT_EQ(ProducerExpUI::LerpUint(100, 200, 0.999), 199u);
+    EXPECT_EQ(ProducerExpUI::LerpUint(7, 7, 0.5), 7u);
+    EXPECT_EQ(ProducerExpUI::LerpUint(0, 4'000'000'000, 1), 4'000'000'000u);
 }
 
 /// Cards as {experience, levels} gained, in deck order.

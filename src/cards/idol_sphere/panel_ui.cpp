@@ -43,7 +43,7 @@ void PanelUI::SetDisp(const Ptr<CardData>& card, const SpherePanelMst& panel) {
 
 void PanelUI::ShowSkill(const CardData& card, const SpherePanelMst& panel) {
     m_textSpriteUI->SetActive(true);
-    m_textSpriteUI->SetSpriteName(ToTextSpriteName(panel.PanelType));
+    m_textSpriteUI->SetSpriteNameAndSnap(ToTextSpriteName(panel.PanelType));
     m_paramBaseUI->SetActive(false);
     const auto sprites = SkillSprites(card, panel);
     if (!sprites) return;

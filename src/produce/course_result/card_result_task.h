@@ -23,7 +23,9 @@ private:
     void OpenDearMaxDialog(Action<> next);
     void OpenTutorialMessageUI(Action<> next);
 
-    Ref<ReleaseStoryUI> m_releaseAfterStoryUI, m_releaseCharaStoryUI, m_releaseVrCommunicationUI;
+    Ref<ReleaseAfterStoryUI> m_releaseAfterStoryUI;
+    Ref<ReleaseCharaStoryUI> m_releaseCharaStoryUI;
+    Ref<ReleaseVrCommunicationUI> m_releaseVrCommunicationUI;
     Ref<DearMaxUI> m_dearMaxUI;
     /// Built at the first `Play`, and played again by each.
     optional<SingleTaskReusable> m_task;

@@ -4,10 +4,13 @@
 #include "app/scene_base.h"
 #include "app/scene_loader.h"
 #include "content/bundles/asset_bundle_accesor.h"
+#include "content/bundles/cachable_texture_loader.h"
 #include "content/sound/bgm_player.h"
 #include "content/sound/se_player.h"
 #include "content/sound/voice_player.h"
 #include "core/kelm_tester.h"
+#include "core/scene/frame_wait_utils.h"
+#include "core/selectable.h"
 #include "doors/chapter_select_scene.h"
 #include "doors/event_scene.h"
 #include "doors/idol_scene.h"
@@ -17,166 +20,207 @@
 #include "model3d/background/three_d_background_scene.h"
 #include "produce/course_result/card_result_task.h"
 #include "produce/course_result/friend_request_ui.h"
+#include "produce/course_result/produce_result_ui.h"
 #include "produce/course_result/result_step.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/slides/slide_ui.h"
+#include "ui/tutorial/tutorial_highlight_ui.h"
+#include "ui/tutorial/tutorial_message.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_lesson_data.h"
 #include "userdata/managers/mng_mission_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
+#include "userdata/social/support_user_data.h"
 
 namespace kelm::course_result {
 
-namespace {
-
 /// On by the kind of quest; a card box over its limit sends the player to the idol hub to make room first.
-void Leave(QUEST_RESULT_TYPE type) {
-    if (MngCardData::IsLimit())
-        return OpenOk(DIALOG_TEXT_ID::COURSE_RESULT_LIMIT_CARD, [] {
-            BgmPlayer::Stop();
-            IdolDoor::LoadWithFade({.m_isForceMove = true, .m_isSlideIn = false});
-        });
-    BgmPlayer::Stop();
-    switch (type) {
-    case QUEST_RESULT_TYPE::TUTORIAL:
-        return ProduceDoor::SendAndLoadWithFade(ProduceSceneState::TOP, true, false);
-    case QUEST_RESULT_TYPE::MAIN_STORY:
-        return FadeManager::FadeOut([] { ChapterSelectDoor::SendAndLoad(true); });
-    case QUEST_RESULT_TYPE::EVENT: return FadeManager::FadeOut([] { EventDoor::SendAndLoad(0, true); });
-    case QUEST_RESULT_TYPE::COOP_LIVE:
-        return FadeManager::FadeOut([] { MatchingTopDoor::SendAndLoad(true, false); });
+class LimitCardTask {
+public:
+    void Play(QUEST_RESULT_TYPE questResultType) {
+        if (MngCardData::IsLimit())
+            return OpenOk(DIALOG_TEXT_ID::COURSE_RESULT_LIMIT_CARD, [] {
+                BgmPlayer::Stop();
+                IdolDoor::LoadWithFade({.m_isForceMove = true, .m_isSlideIn = false});
+            });
+        BgmPlayer::Stop();
+        switch (questResultType) {
+        case QUEST_RESULT_TYPE::TUTORIAL:
+            return ProduceDoor::SendAndLoadWithFade(ProduceSceneState::TOP, true, false);
+        case QUEST_RESULT_TYPE::MAIN_STORY:
+            return FadeManager::FadeOut([] { ChapterSelectDoor::SendAndLoad(true); });
+        case QUEST_RESULT_TYPE::EVENT: return FadeManager::FadeOut([] { EventDoor::SendAndLoad(0, true); });
+        case QUEST_RESULT_TYPE::COOP_LIVE:
+            return FadeManager::FadeOut([] { MatchingTopDoor::SendAndLoad(true, false); });
+        }
     }
-}
-
-} // namespace
+};
 
 class CourseResultScene : public MenuSceneBase {
 public:
+    enum class State { PRODUCE_RESULT, CARD_RESULT, COSTUME_RESULT, CHALLENGE_MISSION_LIST, FRIEND_REQUEST };
+
     /// The sound of a reward slot that shows its effect; the windows' own sounds are the same.
     static void PlayCommonGetSe() { SeTypeExt::Play(SeType::COMMON_GET); }
     /// The sound of a release or reward dialog that opens; the notices' own sounds are the same.
     static void PlayReleaseSe() { SeTypeExt::Play(SeType::ITEM_GET); }
 
 private:
-    enum State { PRODUCE_RESULT, CARD_RESULT, COSTUME_RESULT, CHALLENGE_MISSION_LIST, FRIEND_REQUEST };
+    using enum State;
 
     void DoLoadContent(Action<> onCompleted) override {
         ThreeDBackgroundScene::Disable();
-        m_data = CourseResultDoor::door.Take();
-        if (!m_data.m_questResultData) m_data = SampleData();
+        CourseResultSceneData data = CourseResultDoor::door.Take();
+        if (!data.m_questResultData)
+            data = {m_dummyIsTutorial, m_dummyCardCount, m_dummyItemCount, m_dummyData,
+                    New<SupportUserData>()};
+        m_isTutorial = data.m_isTutorial;
+        m_supportUserData = data.m_supportUserData;
+        m_questResultData = data.m_questResultData;
         BgmTypeExt::Play(BgmType::COURSE_RESULT);
 
-        for (const Ref<ResultWindow>& window : m_windows) window->SetDisp(Result());
-        if (CanRequestFriend()) m_friendRequestUI->SetDisp(m_data.m_isTutorial, m_data.m_supportUserData);
-        ShowState(PRODUCE_RESULT);
-        m_slides[m_state]->ReadySlideIn();
+        OnChangedState();
+        for (const Ref<ResultWindow>& window : m_windows) window->SetDisp(*m_questResultData);
+        m_friendRequestUI->SetDisp(m_isTutorial, m_supportUserData);
+        Slide()->ReadySlideIn();
 
-        FadeManager::FadeIn(Weak(this, [this, onCompleted] {
-            KelmTester::IsProduce()
-                ? OnEnd()
-                : m_slides[m_state]->PlaySlideIn(true, Weak(this, &CourseResultScene::Begin));
+        SingleTask task;
+        task.Add([this](Action<> next) { m_producerResultUI->ClearAndCreate(*m_questResultData, next); });
+        task.Add([this](Action<> next) {
+            m_producerResultUI->Stop();
+            next();
+        });
+        task.Add([this](Action<> next) { FrameWaitUtils::CallWaitForEndOfFrame(this, next); });
+        task.Add([](Action<> next) { FadeManager::FadeIn(next); });
+        task.Play(Weak(this, [this, onCompleted] {
+            if (KelmTester::IsProduce()) {
+                OnEnd();
+            } else {
+                Slide()->PlaySlideIn(true, Weak(this, [this] {
+                                         if (const Ptr<CardData> center = MngDeckData::CenterCardData())
+                                             VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LESSON_RESULT,
+                                                                             center->CharaId());
+                                         PlayWindow();
+                                         RegisterEvent();
+                                     }));
+            }
             onCompleted();
         }));
     }
 
     void DoOnDestroy() override {
+        m_loader->Dispose();
+        m_state.Dispose();
         using enum AssetBundleUnloadGroup;
         for (const auto group :
              {MUSIC_JACKET, STAGE_CAPTURE, CHARACTER_SIMPLE, ENGINE_ANIMATION_COURSERESULT})
             AssetBundleUnloadGroupExt::UnloadAll(group);
     }
 
-    CourseResultSceneData SampleData() const {
-        return {.m_isTutorial = m_dummyIsTutorial,
-                .m_questResultData = New<QuestResultData>(
-                    false, QUEST_RESULT_TYPE::MAIN_STORY, m_dummyCardCount, m_dummyItemCount,
-                    QuestResultDummyData{m_dummyOldMissionClear[0], m_dummyOldMissionClear[1],
-                                         m_dummyOldMissionClear[2], m_dummyMissionClear[0],
-                                         m_dummyMissionClear[1], m_dummyMissionClear[2]})};
+    void RegisterEvent() {
+        m_state.mChanged = Weak(this, &CourseResultScene::OnChangedState);
+        m_friendRequestUI->mReleasedFriendRequestButtonUI(Weak(this, [this] {
+            m_friendRequestTask.Play(m_supportUserData, Weak(this, &CourseResultScene::OnEnd));
+        }));
+        m_friendRequestUI->mReleasedCancelButtonUI(Weak(this, &CourseResultScene::OnEnd));
+        m_okButtonUI->mReleased = Weak(this, &CourseResultScene::OnReleasedOkButtonUI);
     }
 
-    const QuestResultData& Result() const { return *m_data.m_questResultData; }
-    bool CanRequestFriend() const {
-        return m_data.m_supportUserData && m_data.m_supportUserData->CanRequest();
-    }
+    State CurrentState() const { return m_state.Value(); }
+    int Index() const { return static_cast<int>(CurrentState()); }
+    const Ref<SlideUIBase>& Slide() const { return m_slides[Index()]; }
+    const Ref<ResultWindow>& Window() const { return m_windows[Index()]; }
 
-    void Begin() {
-        if (const Ptr<CardData> center = MngDeckData::CenterCardData())
-            VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LESSON_RESULT, center->CharaId());
-        m_okButtonUI->mReleased = m_screenTouchUI->mReleased =
-            Weak(this, &CourseResultScene::OnReleasedOkButtonUI);
-        PlayWindow();
-    }
-
-    void ShowState(State state) {
-        m_state = state;
-        m_isConfirmed = false;
-        for (const Ref<SlideUIBase>& slide : m_slides) slide->SetActive(slide == m_slides[state]);
-        m_screenTouchUI->SetActive(state != FRIEND_REQUEST);
-        m_okButtonUI->SetActive(state != FRIEND_REQUEST);
+    void OnChangedState() {
+        for (const Ref<SlideUIBase>& slide : m_slides) slide->SetActive(false);
+        m_screenTouchBaseUI->SetActive(true);
+        Slide()->SetActive(true);
+        switch (CurrentState()) {
+        case PRODUCE_RESULT: return;
+        case FRIEND_REQUEST:
+            m_screenTouchBaseUI->SetActive(false);
+            Slide()->PlaySlideIn();
+            if (m_isTutorial) PlayFriendRequestTutorial();
+            return;
+        default:
+            Window()->SetDisp(*m_questResultData);
+            Slide()->PlaySlideIn(false, Weak(this, &CourseResultScene::PlayWindow));
+        }
     }
 
     void PlayWindow() {
-        m_windows[m_state]->Play(Weak(this, [this] {
+        Window()->Play(Weak(this, [this] {
             if (KelmTester::IsTutorial()) OnReleasedOkButtonUI();
+        }));
+    }
+
+    void PlayFriendRequestTutorial() {
+        using enum TUTORIAL_TEXT_ID;
+        TutorialMessageTask task;
+        for (const TUTORIAL_TEXT_ID id : {COURSE_RESULT_501, COURSE_RESULT_502, COURSE_RESULT_503})
+            task.Add(id);
+        task.Play(Weak(this, [this] {
+            m_friendRequestTapIconUI->SetActive(true);
+            TutorialHighlightUI::Play(m_friendRequestButtonObj);
+            if (KelmTester::IsTutorial()) OnEnd();
         }));
     }
 
     /// The first tap completes a window, and the next moves on.
     void OnReleasedOkButtonUI() {
-        if (m_state == FRIEND_REQUEST || m_isConfirmed) return;
-        if (m_windows[m_state]->IsPlaying()) return m_windows[m_state]->Complete();
-        m_isConfirmed = true;
+        if (CurrentState() == FRIEND_REQUEST) return;
+        if (Window()->IsPlaying()) return Window()->Complete();
         const Action<> moveOn = Weak(this, &CourseResultScene::MoveOn);
-        if (m_state == CARD_RESULT)
-            return m_cardResultTask.Play(m_data.m_isTutorial, m_data.m_questResultData, moveOn);
+        if (CurrentState() == CARD_RESULT)
+            return m_cardResultTask.Play(m_isTutorial, m_questResultData, moveOn);
         // The card step's notices are its own task's.
-        m_tasks[m_state < CARD_RESULT ? m_state : m_state - 1]->Play(m_data.m_isTutorial,
-                                                                     m_data.m_questResultData, moveOn);
+        m_tasks[Index() < 1 ? Index() : Index() - 1]->Play(m_isTutorial, m_questResultData, moveOn);
     }
 
     void MoveOn() {
-        if (m_state == COSTUME_RESULT && Result().IsMultiPlay()) return OnEnd();
-        if (m_state == CHALLENGE_MISSION_LIST && !CanRequestFriend()) return OnEnd();
-        m_slides[m_state]->PlaySlideOut(Weak(this, [this] {
-            if (m_state == PRODUCE_RESULT) VoicePlayer::Stop();
-            ShowState(static_cast<State>(m_state + 1));
-            if (m_state != FRIEND_REQUEST) {
-                m_windows[m_state]->SetDisp(Result());
-                return m_slides[m_state]->PlaySlideIn(false, Weak(this, &CourseResultScene::PlayWindow));
-            }
-            m_slides[m_state]->PlaySlideIn();
-            m_friendRequestUI->Play(Weak(this, &CourseResultScene::OnEnd));
+        const State state = CurrentState();
+        if (state == COSTUME_RESULT && m_questResultData->IsMultiPlay()) return OnEnd();
+        if (state == CHALLENGE_MISSION_LIST && m_supportUserData->CannotRequest()) return OnEnd();
+        Slide()->PlaySlideOut(Weak(this, [this, state] {
+            if (state == PRODUCE_RESULT) VoicePlayer::Stop();
+            m_state.SetValueIfNotEqual(static_cast<State>(static_cast<int>(state) + 1));
         }));
     }
 
     void OnEnd() {
+        m_limitCardTask.Play(m_questResultData->QuestResultType());
         MngMissionData::SetDelay(0);
-        Leave(Result().QuestResultType());
     }
 
-    /// These two are by `State`; the friend request has only a slide.
+    Ref<UIButtonEvent> m_okButtonUI;
+    Ref<ProduceResultUI> m_producerResultUI;
+    /// By `State`; the friend request's window is `m_friendRequestUI`.
     List<Ref<SlideUIBase>> m_slides;
+    /// By `State` up to the challenge missions.
     List<Ref<ResultWindow>> m_windows;
-    /// By `State`, but for the card step, which has its own.
+    Ref<FriendRequestUI> m_friendRequestUI;
+    Ref<SceneObject> m_screenTouchBaseUI;
+    /// The produce result's, the costumes' and the challenge missions'; the card step has its own.
     List<Ref<ResultTask>> m_tasks;
     CardResultTask m_cardResultTask;
-    Ref<FriendRequestUI> m_friendRequestUI;
-    Ref<UIButtonEvent> m_okButtonUI, m_screenTouchUI;
-
+    Ref<TutorialTapIconUI> m_friendRequestTapIconUI;
+    Ref<SceneObject> m_friendRequestButtonObj;
+    Ref<CachableTextureLoader> m_loader;
     bool m_dummyIsTutorial = false;
     int m_dummyCardCount = 8;
     int m_dummyItemCount = 8;
-    std::array<bool, 3> m_dummyOldMissionClear{}, m_dummyMissionClear{};
+    QuestResultDummyData m_dummyData;
+    KELM_FIELDS(m_okButtonUI, m_producerResultUI, m_slides, m_windows, m_friendRequestUI, m_screenTouchBaseUI,
+                m_tasks, m_cardResultTask, m_friendRequestTapIconUI, m_friendRequestButtonObj, m_loader,
+                m_dummyIsTutorial, m_dummyCardCount, m_dummyItemCount, m_dummyData)
 
-    CourseResultSceneData m_data;
-    State m_state = PRODUCE_RESULT;
-    /// The notices of this state have begun, and further taps must not start them again.
-    bool m_isConfirmed = false;
-    KELM_FIELDS(m_slides, m_windows, m_tasks, m_cardResultTask, m_friendRequestUI, m_okButtonUI,
-                m_screenTouchUI, m_dummyIsTutorial, m_dummyCardCount, m_dummyItemCount,
-                m_dummyOldMissionClear, m_dummyMissionClear)
+    Selectable<State> m_state{PRODUCE_RESULT};
+    LimitCardTask m_limitCardTask;
+    FriendRequestTask m_friendRequestTask;
+    bool m_isTutorial = false;
+    Ptr<SupportUserData> m_supportUserData;
+    Ptr<QuestResultData> m_questResultData;
 };
 KELM_COMPONENT(CourseResultScene)
 

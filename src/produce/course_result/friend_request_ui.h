@@ -5,7 +5,6 @@
 #include "ui/icons/card_icon.h"
 #include "ui/icons/title_icon.h"
 #include "ui/text/label_ext.h"
-#include "ui/tutorial/tutorial_highlight_ui.h"
 
 namespace kelm::course_result {
 
@@ -13,30 +12,31 @@ namespace kelm::course_result {
 class FriendRequestUI : public CachableBehaviour {
 public:
     /// The tutorial leaves no choice but to ask.
-    void SetDisp(bool isTutorial, const Ptr<SupportUserData>& user);
-    /// Calls back once the player has declined, or the request has been answered in any way.
-    void Play(Action<> onCompleted);
+    void SetDisp(bool isTutorial, const Ptr<SupportUserData>& data);
+
+    void mReleasedFriendRequestButtonUI(Action<> handler) {
+        m_friendRequestButtonUI->mReleased = std::move(handler);
+    }
+    void mReleasedCancelButtonUI(Action<> handler) { m_cancelButtonUI->mReleased = std::move(handler); }
 
 private:
-    void PlayTutorial();
-    void SendRequest();
-    void Finish();
-
     Ref<SceneObject> m_supportRewardBalloonUI;
-    Ref<Label> m_infoLabelUI, m_nameLabelUI, m_levelLabelUI, m_totalParamUI, m_freeCommentUI, m_lastLoginUI;
+    Ref<Label> m_infoLabelUI;
     Ref<UICardIcon> m_cardIconUI;
     Ref<UITitleIcon> m_titleIconUI;
+    Ref<Label> m_nameLabelUI, m_levelLabelUI;
     Ref<Sprite> m_rankIconUI;
+    Ref<Label> m_totalParamUI, m_freeCommentUI, m_lastLoginUI;
     Ref<UIButtonEvent> m_friendRequestButtonUI, m_cancelButtonUI;
-    Ref<TutorialTapIconUI> m_tapIconUI;
+    KELM_FIELDS(m_supportRewardBalloonUI, m_infoLabelUI, m_cardIconUI, m_titleIconUI, m_nameLabelUI,
+                m_levelLabelUI, m_rankIconUI, m_totalParamUI, m_freeCommentUI, m_lastLoginUI,
+                m_friendRequestButtonUI, m_cancelButtonUI)
+};
 
-    bool m_isTutorial = false;
-    Ptr<SupportUserData> m_user;
-    Ref<TutorialHighlightUI> m_highlightUI;
-    Action<> m_onCompleted;
-    KELM_FIELDS(m_supportRewardBalloonUI, m_infoLabelUI, m_nameLabelUI, m_levelLabelUI, m_totalParamUI,
-                m_freeCommentUI, m_lastLoginUI, m_cardIconUI, m_titleIconUI, m_rankIconUI,
-                m_friendRequestButtonUI, m_cancelButtonUI, m_tapIconUI)
+/// Asks the supporter to become a friend. Calls back once the answer has been shown, whatever it was.
+class FriendRequestTask {
+public:
+    void Play(const Ptr<SupportUserData>& data, Action<> onCompleted);
 };
 
 } // namespace kelm::course_result

@@ -26,22 +26,6 @@ struct Rise {
     u32 At(float progress) const;
 };
 
-/// The way of an experience gauge through the levels gained.
-struct LevelGrowth {
-    Rise level;
-    Rise exp;
-    /// The total experience at which a level begins; 0 if there is no such level.
-    Func<u32(u32)> expOf;
-
-    /// How full the gauge of that level is. It is empty where no level follows.
-    float FillAt(u32 atLevel, u32 atExp) const;
-
-    /// A whole level takes `levelDuration` seconds, and a part of one its share. `onExp` is given a level and
-    /// the experience, and `onLevelUp` the level reached.
-    TweenSequence CreateSequence(float levelDuration, const Action<u32, u32>& onExp,
-                                 const Action<u32>& onLevelUp) const;
-};
-
 /// What a card gained in the course.
 struct CardGain {
     u32 exp = 0;

@@ -12,12 +12,13 @@
 
 namespace kelm::course_result {
 
-KELM_COMPONENT(ChangeUI)
 KELM_COMPONENT(LevelUpUI)
 KELM_COMPONENT(EventPointUI)
 KELM_COMPONENT(RewardDialogUI)
 KELM_COMPONENT(ReleasePictureUI)
-KELM_COMPONENT(ReleaseStoryUI)
+KELM_COMPONENT(ReleaseAfterStoryUI)
+KELM_COMPONENT(ReleaseCharaStoryUI)
+KELM_COMPONENT(ReleaseVrCommunicationUI)
 KELM_COMPONENT(CostumeExpMaxUI)
 
 void NoticeDialog::Show(Action<> onClosed) {
@@ -31,34 +32,40 @@ void NoticeDialog::Show(Action<> onClosed) {
     m_uiDialog->SetBackEvent(m_okButtonUI->mReleased);
 }
 
-void ChangeUI::SetDisp(u64 before, u64 after) {
-    const bool isUp = after > before;
-    m_before->SetText(before);
-    m_after->SetText(after);
-    SetColorType(m_after, isUp ? UI_LABEL_COLOR_TYPE::PINK : UI_LABEL_COLOR_TYPE::PARAM_DOWN);
-    m_arrow->SetSpriteName(isUp ? CommonAtlas::icon_arrowtrpl : CommonAtlas::icon_arrowtrpl_blue);
-}
-
 void LevelUpUI::Open(u32 oldLevel, u32 newLevel, Action<> onCompleted) {
     Show(std::move(onCompleted));
     if (const Ptr<CardData> center = MngDeckData::CenterCardData())
         VoiceTypeExt::Play(VoiceType::PLVUP_001, center->CharaId());
-    m_levelUI->SetDisp(oldLevel, newLevel);
-    m_staminaMaxUI->SetDisp(PlayerLevelTable::GetMaxStamina(oldLevel),
-                            PlayerLevelTable::GetMaxStamina(newLevel));
-    m_friendMaxUI->SetDisp(PlayerLevelTable::GetMaxFriend(oldLevel),
-                           PlayerLevelTable::GetMaxFriend(newLevel));
+    m_beforeLevelUI->SetText(oldLevel);
+    m_afterLevelUI->SetText(newLevel);
+    ShowMax(m_beforeStaminaMaxUI, m_arrowStaminaMaxUI, m_afterStaminaMaxUI,
+            PlayerLevelTable::GetMaxStamina(oldLevel), PlayerLevelTable::GetMaxStamina(newLevel));
+    ShowMax(m_beforeFriendMaxUI, m_arrowFriendMaxUI, m_afterFriendMaxUI,
+            PlayerLevelTable::GetMaxFriend(oldLevel), PlayerLevelTable::GetMaxFriend(newLevel));
+}
+
+void LevelUpUI::ShowMax(const Ref<Label>& before, const Ref<Sprite>& arrow, const Ref<Label>& after,
+                        u32 oldMax, u32 newMax) {
+    const bool isUp = newMax > oldMax;
+    before->SetText(oldMax);
+    after->SetText(newMax);
+    SetColorType(after, isUp ? PARAM_COLOR_TYPE_UP : PARAM_COLOR_TYPE_DOWN);
+    arrow->SetSpriteName(isUp ? ARROW_SPRITE_NAME_UP : ARROW_SPRITE_NAME_DOWN);
 }
 
 void EventPointUI::Open(u64 afterPoint, u32 addPoint, Action<> onCompleted) {
     Show(std::move(onCompleted));
     m_infoLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_RESULT_EVENT_POINT_MESSAGE, addPoint);
-    m_pointUI->SetDisp(afterPoint - std::min<u64>(afterPoint, addPoint), afterPoint);
+    m_beforePointUI->SetText(afterPoint - std::min<u64>(afterPoint, addPoint));
+    m_afterPointUI->SetText(afterPoint);
 }
 
 void RewardDialogUI::Open(const PtrList<RewardData>& rewards, Action<> onCompleted) {
     if (rewards.empty()) return onCompleted();
-    Show(std::move(onCompleted));
+    Show(Weak(this, [this, onCompleted] {
+        m_rewardListUI->ClearAndCreate({});
+        onCompleted();
+    }));
     m_titleLabelUI->SetText(m_titleId);
     m_infoLabelUI->SetText(m_infoId);
     m_rewardListUI->ClearAndCreate(rewards);
@@ -92,36 +99,39 @@ void ReleasePictureUI::ShowPage(int index, int count, Action<> onCompleted) {
     m_pageNumber->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, index + 1, count);
 }
 
-void ReleaseStoryUI::Open(const Ptr<StoryData>& story, Action<> onCompleted) {
+namespace {
+
+/// The idol's face, at the size of its picture.
+void ShowCharaIcon(const Ref<Sprite>& icon, const CharaMst& chara) {
+    icon->SetSpriteNameAndSnap(CommonAtlas::get_icon_unitcos(ZeroFill(chara.CharaImageId, 3)));
+}
+
+} // namespace
+
+void ReleaseAfterStoryUI::Open(const Ptr<StoryData>& story, Action<> onCompleted) {
     using enum SYSTEM_TEXT_ID;
     Show(std::move(onCompleted));
-    const Ptr<CharaMst> chara = story->CharaMst();
-    ShowIcon(chara);
-    if (chara) {
-        m_subjectLabelUI->SetText(COURSE_RESULT_RELEASE_CHARA_STORY_CHARA_NAME, chara->FullName);
-        m_nameLabelUI->SetText(COURSE_RESULT_RELEASE_CHARA_STORY_NAME, story->StoryName());
-        m_warningLabelUI->SetText(COURSE_RESULT_RELEASE_CHARA_STORY_WARNING);
-    } else {
-        m_subjectLabelUI->SetText(COURSE_RESULT_RELEASE_AFTER_STORY_CHAPTER_NAME, story->ChapterNumber());
-        m_nameLabelUI->SetText(COURSE_RESULT_RELEASE_AFTER_STORY_NAME, story->StoryName());
-        m_warningLabelUI->SetText(COURSE_RESULT_RELEASE_AFTER_STORY_WARNING);
-    }
+    m_storyNamelUI->SetText(COURSE_RESULT_RELEASE_AFTER_STORY_NAME, story->StoryName());
+    m_chapterNameUI->SetText(COURSE_RESULT_RELEASE_AFTER_STORY_CHAPTER_NAME, story->ChapterNumber());
+    m_warningLabelUI->SetText(COURSE_RESULT_RELEASE_AFTER_STORY_WARNING);
 }
 
-void ReleaseStoryUI::Open(const Ptr<VrCommunicationSceneMst>& scene, Action<> onCompleted) {
+void ReleaseCharaStoryUI::Open(const Ptr<StoryData>& story, Action<> onCompleted) {
+    using enum SYSTEM_TEXT_ID;
     Show(std::move(onCompleted));
-    const Ptr<CharaMst> chara = CharaTable::FindAtCharaId(scene->CharaId);
-    ShowIcon(chara);
-    m_subjectLabelUI->SetEmpty();
-    m_nameLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_RESULT_RELEASE_VR_COMMUNICATION_INFO,
-                           OrEmpty(chara).FullName, scene->ReleaseFanNumber);
-    m_warningLabelUI->SetEmpty();
+    const CharaMst& chara = OrEmpty(story->CharaMst());
+    ShowCharaIcon(m_charaIconUI, chara);
+    m_storyNamelUI->SetText(COURSE_RESULT_RELEASE_CHARA_STORY_NAME, story->StoryName());
+    m_charaNameUI->SetText(COURSE_RESULT_RELEASE_CHARA_STORY_CHARA_NAME, chara.FullName);
+    m_warningLabelUI->SetText(COURSE_RESULT_RELEASE_CHARA_STORY_WARNING);
 }
 
-void ReleaseStoryUI::ShowIcon(const Ptr<CharaMst>& chara) {
-    m_bookIconUI->SetActive(!chara);
-    m_charaIconUI->SetActive(bool(chara));
-    if (chara) m_charaIconUI->SetSpriteName(CommonAtlas::get_icon_unitcos(ZeroFill(chara->CharaImageId, 3)));
+void ReleaseVrCommunicationUI::Open(const Ptr<VrCommunicationSceneMst>& scene, Action<> onCompleted) {
+    Show(std::move(onCompleted));
+    const CharaMst& chara = OrEmpty(CharaTable::FindAtCharaId(scene->CharaId));
+    ShowCharaIcon(m_charaIconUI, chara);
+    m_infoLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_RESULT_RELEASE_VR_COMMUNICATION_INFO, chara.FullName,
+                           scene->ReleaseFanNumber);
 }
 
 void CostumeExpMaxUI::Open(const Ptr<CostumeData>& costume, const Ptr<QuestResultData>& result,

@@ -30,25 +30,30 @@ private:
     KELM_FIELDS(m_uiDialog, m_okButtonUI, m_sound, m_hasVoice)
 };
 
-/// A number before and after: the `Change` piece.
-class ChangeUI : public CachableBehaviour {
-public:
-    /// In pink if it has risen, and otherwise in blue.
-    void SetDisp(u64 before, u64 after);
-
-private:
-    Ref<Label> m_before, m_after;
-    Ref<Sprite> m_arrow;
-    KELM_FIELDS(m_before, m_after, m_arrow)
-};
-
 class LevelUpUI : public NoticeDialog {
 public:
+    static constexpr UI_LABEL_COLOR_TYPE PARAM_COLOR_TYPE_UP = UI_LABEL_COLOR_TYPE::PINK;
+    static constexpr UI_LABEL_COLOR_TYPE PARAM_COLOR_TYPE_DOWN = UI_LABEL_COLOR_TYPE::PARAM_DOWN;
+    static constexpr string_view ARROW_SPRITE_NAME_UP = "icon_arrowtrpl";
+    static constexpr string_view ARROW_SPRITE_NAME_DOWN = "icon_arrowtrpl_blue";
+
+    void Open(const QuestResultData& data, Action<> onCompleted) {
+        Open(data.OldLevel(), data.NewLevel(), std::move(onCompleted));
+    }
     void Open(u32 oldLevel, u32 newLevel, Action<> onCompleted);
 
 private:
-    Ref<ChangeUI> m_levelUI, m_staminaMaxUI, m_friendMaxUI;
-    KELM_MORE_FIELDS(NoticeDialog, m_levelUI, m_staminaMaxUI, m_friendMaxUI)
+    /// Pink and an upward arrow if the maximum has grown, and otherwise blue.
+    static void ShowMax(const Ref<Label>& before, const Ref<Sprite>& arrow, const Ref<Label>& after,
+                        u32 oldMax, u32 newMax);
+
+    Ref<Label> m_beforeLevelUI, m_afterLevelUI, m_beforeStaminaMaxUI;
+    Ref<Sprite> m_arrowStaminaMaxUI;
+    Ref<Label> m_afterStaminaMaxUI, m_beforeFriendMaxUI;
+    Ref<Sprite> m_arrowFriendMaxUI;
+    Ref<Label> m_afterFriendMaxUI;
+    KELM_MORE_FIELDS(NoticeDialog, m_beforeLevelUI, m_afterLevelUI, m_beforeStaminaMaxUI, m_arrowStaminaMaxUI,
+                     m_afterStaminaMaxUI, m_beforeFriendMaxUI, m_arrowFriendMaxUI, m_afterFriendMaxUI)
 };
 
 class EventPointUI : public NoticeDialog {
@@ -63,9 +68,8 @@ public:
     void Open(u64 afterPoint, u32 addPoint, Action<> onCompleted);
 
 private:
-    Ref<Label> m_infoLabelUI;
-    Ref<ChangeUI> m_pointUI;
-    KELM_MORE_FIELDS(NoticeDialog, m_infoLabelUI, m_pointUI)
+    Ref<Label> m_infoLabelUI, m_beforePointUI, m_afterPointUI;
+    KELM_MORE_FIELDS(NoticeDialog, m_infoLabelUI, m_beforePointUI, m_afterPointUI)
 };
 
 /// The rewards of a first clear, or of challenges. An empty list is passed over.
@@ -95,21 +99,36 @@ private:
     KELM_MORE_FIELDS(NoticeDialog, m_musicImageUI, m_stageImageUI, m_nameLabelUI, m_infoLabelUI, m_pageNumber)
 };
 
-/// Something new in the album: an after-story, an idol's story or a VR chat.
-class ReleaseStoryUI : public NoticeDialog {
+/// A chapter's after-story that the album now holds.
+class ReleaseAfterStoryUI : public NoticeDialog {
 public:
     void Open(const Ptr<StoryData>& story, Action<> onCompleted);
+
+private:
+    Ref<Label> m_storyNamelUI, m_chapterNameUI, m_warningLabelUI;
+    KELM_MORE_FIELDS(NoticeDialog, m_storyNamelUI, m_chapterNameUI, m_warningLabelUI)
+};
+
+/// An idol's own story that the album now holds.
+class ReleaseCharaStoryUI : public NoticeDialog {
+public:
+    void Open(const Ptr<StoryData>& story, Action<> onCompleted);
+
+private:
+    Ref<Sprite> m_charaIconUI;
+    Ref<Label> m_storyNamelUI, m_charaNameUI, m_warningLabelUI;
+    KELM_MORE_FIELDS(NoticeDialog, m_charaIconUI, m_storyNamelUI, m_charaNameUI, m_warningLabelUI)
+};
+
+/// A VR chat that an idol's fans have opened.
+class ReleaseVrCommunicationUI : public NoticeDialog {
+public:
     void Open(const Ptr<VrCommunicationSceneMst>& scene, Action<> onCompleted);
 
 private:
-    /// A book, for null.
-    void ShowIcon(const Ptr<CharaMst>& chara);
-
     Ref<Sprite> m_charaIconUI;
-    Ref<SceneObject> m_bookIconUI;
-    Ref<Label> m_subjectLabelUI, m_nameLabelUI, m_warningLabelUI;
-    KELM_MORE_FIELDS(NoticeDialog, m_charaIconUI, m_bookIconUI, m_subjectLabelUI, m_nameLabelUI,
-                     m_warningLabelUI)
+    Ref<Label> m_infoLabelUI;
+    KELM_MORE_FIELDS(NoticeDialog, m_charaIconUI, m_infoLabelUI)
 };
 
 /// A costume that has been mastered, and what its wearer has learnt from it.

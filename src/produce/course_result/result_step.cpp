@@ -1,6 +1,5 @@
 #include "produce/course_result/result_step.h"
 
-#include "content/sound/se_player.h"
 #include "core/kelm_tester.h"
 #include "ui/tutorial/tutorial_message.h"
 
@@ -11,28 +10,17 @@ void ComposedWindow::Play(Action<> onCompleted) {
     if (m_isCompleted) return onCompleted();
     const TweenSequence sequence = Tweens::Sequence();
     Compose(sequence);
+    // Ended by itself, everything is where it should be: only a skip jumps to the end.
     m_tween = sequence.SetUnscaled().OnComplete(Weak(this, [this, onCompleted] {
-        Complete();
+        m_isCompleted = true;
         onCompleted();
     }));
 }
 
 void ComposedWindow::Complete() {
     if (std::exchange(m_isCompleted, true)) return;
-    Silence();
-    ShowEnd();
-}
-
-void ComposedWindow::AppendGauges(const TweenSequence& sequence, const Tween& gauges, bool isRising) {
-    if (isRising)
-        sequence.AppendCallback(
-            Weak(this, [this] { m_gaugeSound = SeTypeExt::Play(SeType::GAUGE_ADD, true); }));
-    sequence.Append(gauges).AppendCallback(Weak(this, &ComposedWindow::StopGaugeSound));
-}
-
-void ComposedWindow::Silence() {
     m_tween.Kill();
-    StopGaugeSound();
+    ShowEnd();
 }
 
 void ResultTask::Play(bool isTutorial, const Ptr<QuestResultData>& result, Action<> onCompleted) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "content/sound/sound_controller.h"
 #include "core/enums/tutorial_text_id.h"
 #include "core/scene/cachable_behaviour.h"
 #include "core/task.h"
@@ -16,7 +15,7 @@ public:
     virtual void SetDisp(const QuestResultData& result) = 0;
     /// In unscaled time. `onCompleted` comes only if it ends by itself, or had been completed beforehand.
     virtual void Play(Action<> onCompleted) = 0;
-    /// Until the end is shown, and so also while the window is still sliding in.
+    /// Whether its entrance runs, so that an OK shows its end rather than moving on.
     virtual bool IsPlaying() const = 0;
     /// Jumps to the end.
     virtual void Complete() = 0;
@@ -26,24 +25,19 @@ public:
 class ComposedWindow : public ResultWindow {
 public:
     void Play(Action<> onCompleted) override;
-    bool IsPlaying() const override { return !m_isCompleted; }
+    /// While the sequence exists and plays: false before `Play`, and after its end or `Complete`.
+    bool IsPlaying() const override { return m_tween.IsPlaying(); }
     void Complete() override;
 
 protected:
     virtual void Compose(const TweenSequence& sequence) = 0;
-    /// Shows how things stand now, however far the sequence has come.
+    /// A skip: shows how things stand now, however far the sequence has come.
     virtual void ShowEnd() = 0;
 
-    /// Appends `gauges`, with the looping sound of a gauge for as long as it runs if `isRising`.
-    void AppendGauges(const TweenSequence& sequence, const Tween& gauges, bool isRising);
-
 private:
-    void OnDestroy() override { Silence(); }
-    void Silence();
-    void StopGaugeSound() { std::exchange(m_gaugeSound, {}).Stop(); }
+    void OnDestroy() override { m_tween.Kill(); }
 
     Tween m_tween;
-    SoundController m_gaugeSound;
     bool m_isCompleted = false;
 };
 

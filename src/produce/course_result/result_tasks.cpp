@@ -40,12 +40,56 @@ Ptr<VrCommunicationSceneMst> ReleasedVrScene(const CharaData& before) {
 
 } // namespace
 
+/// The producer's level-up: a burst over the screen with its jingle, then the dialog of what grew.
+class LevelUpTask {
+public:
+    /// `isTutorial` is not used. At once if the level did not rise.
+    void Play(bool isTutorial, const Ptr<QuestResultData>& data, Action<> onCompleted) {
+        if (data->IsNotLevelUp()) return onCompleted();
+        m_data = data;
+        Init();
+        m_task->Play("LevelUpTask.Play", std::move(onCompleted));
+    }
+
+private:
+    void Init() {
+        if (m_task) return;
+        m_task.emplace();
+        // The steps go with the dialog, which the scene holds.
+        m_task->Add(Weak(m_levelUpUI, [this](Action<> next) { PlayAnim(std::move(next)); }));
+        m_task->Add(Weak(m_levelUpUI, [this](Action<> next) { OpenResultDialog(std::move(next)); }));
+    }
+
+    /// The jingle starts `m_jingleDelay` seconds in, unless the burst has been tapped away by then.
+    void PlayAnim(Action<> next) {
+        const auto state = New<std::pair<bool, SoundController>>(false, SoundController{});
+        m_levelUpAnim->Play([state, next] {
+            state->first = true;
+            state->second.Stop();
+            next();
+        });
+        JingleTypeExt::PlayDelayIf(
+            JingleType::MIX_GREAT_SUCCESS, m_calledSceneObject, m_jingleDelay,
+            [state] { return !state->first; },
+            [state](SoundController jingle) { state->second = std::move(jingle); });
+    }
+
+    void OpenResultDialog(Action<> next) { m_levelUpUI->Open(*m_data, std::move(next)); }
+
+    Ref<SceneObject> m_calledSceneObject;
+    Ref<AnimePlayer> m_levelUpAnim;
+    Ref<LevelUpUI> m_levelUpUI;
+    float m_jingleDelay = 0.3f;
+    KELM_FIELDS(m_calledSceneObject, m_levelUpAnim, m_levelUpUI, m_jingleDelay)
+
+private:
+    Ptr<QuestResultData> m_data;
+    optional<SingleTaskReusable> m_task;
+};
+
 class ProduceResultTask : public ResultTask {
     void AddNotices(Task& task, const Ptr<QuestResultData>& result) override {
-        if (result->IsLevelUp()) {
-            task.Add(Weak(this, &ProduceResultTask::PlayLevelUpAnim));
-            AddOpen(task, m_levelUpUI, result->OldLevel(), result->NewLevel());
-        }
+        task.Add([this, result](Action<> next) { m_levelUpTask.Play(false, result, std::move(next)); });
         task.Add(MngCostumeData::OpenNewCostumeUI);
         if (result->IsFirstClear())
             AddOpen(task, m_firstRewardUI, result->QuestData()->FirstClearRewardList());
@@ -66,22 +110,11 @@ class ProduceResultTask : public ResultTask {
             AddOpen(task, m_releasePictureUI, released[i], i, released.Count());
     }
 
-    /// The animation cues its own jingle, so a skip before that stays silent.
-    void PlayLevelUpAnim(Action<> next) {
-        m_levelUpAnim->SetOnCommon([] { JingleTypeExt::Play(JingleType::MIX_GREAT_SUCCESS); });
-        m_levelUpAnim->Play([next] {
-            JinglePlayer::StopAll();
-            next();
-        });
-    }
-
-    Ref<AnimePlayer> m_levelUpAnim;
-    Ref<LevelUpUI> m_levelUpUI;
     Ref<RewardDialogUI> m_firstRewardUI;
+    LevelUpTask m_levelUpTask;
     Ref<ReleasePictureUI> m_releasePictureUI;
     Ref<EventPointUI> m_eventPointUI;
-    KELM_MORE_FIELDS(ResultTask, m_levelUpAnim, m_levelUpUI, m_firstRewardUI, m_releasePictureUI,
-                     m_eventPointUI)
+    KELM_MORE_FIELDS(ResultTask, m_firstRewardUI, m_levelUpTask, m_releasePictureUI, m_eventPointUI)
 };
 KELM_COMPONENT(ProduceResultTask)
 

@@ -13,6 +13,7 @@
 #include "live_kit/versus/versus_ui_scene_base.h"
 #include "live_rules/live_utils.h"
 #include "master/live/live_const.h"
+#include "produce/live/produce_stage.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/cards/master_skill_data.h"
 #include "userdata/items/item_data.h"
@@ -54,14 +55,19 @@ LiveSideSetup RivalSide(const ProduceLiveSceneData& data) {
             .IsCom = true};
 }
 
-LiveThreeDSceneData StageData(const ProduceLiveSceneData& data, const MainDeckData& deck) {
+} // namespace
+
+LiveThreeDSceneData StageData(const ProduceLiveSceneData& data, const PtrList<CardData>& mainCardList,
+                              const PtrList<CardData>& underCardList) {
     PtrList<LiveAppealMst> appeals;
-    for (const Ptr<CardData>& card : deck.AllCardListWithoutNull()) appeals.push_back(card->LiveAppealMst());
-    for (const Ptr<CardData>& card : {deck.Center(), SupportCard(data)})
+    for (const Ptr<CardData>& card : NotNull(Concat(mainCardList, underCardList)))
+        appeals.push_back(card->LiveAppealMst());
+    for (const Ptr<CardData>& card : {ElementAtOrDefault(mainCardList, 0), SupportCard(data)})
         if (card) appeals.push_back(card->SpecialAppealMst());
 
-    // Empty places stay, so that each idol stands where the rules have her.
-    PtrList<CardData> performers = deck.CardList();
+    // Empty places stay, so that each idol stands where the rules have her and the supporter's appeal plays
+    // in the sixth place.
+    PtrList<CardData> performers = mainCardList;
     performers.resize(UnitInfo::NUMBER_OF_POSITION);
     if (const Ptr<CardData> supporter = SupportCard(data)) performers.push_back(supporter);
     return {.m_mainCardList = performers,
@@ -72,8 +78,6 @@ LiveThreeDSceneData StageData(const ProduceLiveSceneData& data, const MainDeckDa
             .m_createModelParamMethod = LiveThreeDSceneUtils::ForceCreateIdolModelParam,
             .m_convertModelParamMethod = LiveThreeDSceneUtils::ConvertIdolModelParam};
 }
-
-} // namespace
 
 class ProduceLiveScene : public LiveSceneBase {
     LiveThreeDSceneData CreateSceneData() override {
@@ -92,7 +96,7 @@ class ProduceLiveScene : public LiveSceneBase {
                                            .IsFixedMusic = m_data.m_isFixedMusic,
                                            .Mine = MySide(m_data, deck),
                                            .Rival = RivalSide(m_data)});
-        return StageData(m_data, deck);
+        return StageData(m_data, deck.CardList(), deck.UnderCardList());
     }
 
     void LoadUIScene(Action<> onCompleted) override {
@@ -117,9 +121,7 @@ class ProduceLiveScene : public LiveSceneBase {
 
     bool IsAutoTest() const override { return KelmTester::IsProduce(); }
 
-    FrameRules Rules() const override {
-        return {.isSongWithheldOnceEnded = true, .endOrder = EndOrder::CALLER_NEXT_MENU};
-    }
+    FrameRules Rules() const override { return {.endOrder = EndOrder::CALLER_NEXT_MENU}; }
 
     void RetireLive(Action<> onEnded) override {
         VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LESSON_GIVEUP,
@@ -145,20 +147,34 @@ class ProduceLiveScene : public LiveSceneBase {
 
     /// For a scene that is started directly.
     ProduceLiveSceneData DummyData() const {
-        return {.m_musicId = m_dummyMusicId,
+        return {.m_liveId = m_dummyLiveId,
+                .m_musicId = m_dummyMusicId,
                 .m_stageId = m_dummyStageId,
-                .m_liveControlType = m_dummyControlType};
+                .m_liveSettingId = m_dummyLiveSettingId,
+                .m_liveControlType = m_dummyControlType,
+                .m_isEnableAutoPlay = m_dummyIsEnableAutoPlay,
+                .m_canRetire = m_dummyCanRetire,
+                .m_isFixedMusic = m_dummyIsFixedMusic,
+                .m_isForcedWin = m_dummyIsForcedWin};
     }
 
+    u32 m_dummyLiveId = 0;
     u32 m_dummyMusicId = 1;
     u32 m_dummyStageId = 1;
+    u32 m_dummyLiveSettingId = 0;
     LiveControlType m_dummyControlType = LiveControlType::SEMI_AUTO;
+    bool m_dummyIsEnableAutoPlay = false;
+    bool m_dummyCanRetire = true;
+    bool m_dummyIsFixedMusic = true;
+    bool m_dummyIsForcedWin = false;
 
     ProduceLiveSceneData m_data;
     Ptr<MusicMst> m_music;
     Ptr<LiveMatch> m_match;
     PtrList<CardData> m_deckCardList;
-    KELM_MORE_FIELDS(LiveSceneBase, m_dummyMusicId, m_dummyStageId, m_dummyControlType)
+    KELM_MORE_FIELDS(LiveSceneBase, m_dummyLiveId, m_dummyMusicId, m_dummyStageId, m_dummyLiveSettingId,
+                     m_dummyControlType, m_dummyIsEnableAutoPlay, m_dummyCanRetire, m_dummyIsFixedMusic,
+                     m_dummyIsForcedWin)
 };
 KELM_COMPONENT(ProduceLiveScene)
 

@@ -178,7 +178,7 @@ void QuestResultData::CreateDummyData(int cardCount, int itemCount) {
     m_oldLevel = 1;
     m_newLevel = 5;
     m_oldExp = 50;
-    m_newExp = 450;
+    m_newExp = 700;
 }
 
 } // namespace kelm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/fields.h"
 #include "core/enums/quest_result_type.h"
 #include "protocol/live_result_info.h"
 #include "protocol/messages/event.h"
@@ -43,6 +44,8 @@ struct QuestResultDummyData {
     bool m_isMissionClear1 = false;
     bool m_isMissionClear2 = false;
     bool m_isMissionClear3 = false;
+    KELM_FIELDS(m_isOldMissionClear1, m_isOldMissionClear2, m_isOldMissionClear3, m_isMissionClear1,
+                m_isMissionClear2, m_isMissionClear3)
 };
 
 /// What the result screens compare with: the player and her cards as they stand before a result arrives.
