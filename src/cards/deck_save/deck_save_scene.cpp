@@ -211,10 +211,7 @@ private:
         m_saveDeckCount = std::max(m_saveDeckCount, 1);
         m_saveDeckList = CreateSlots(MngDeckData::SaveDeckList(), m_saveDeckCount);
 
-        // The page is named like the step it leads to.
-        m_pageTitleUI->SetText(
-            GetMst(m_isLoad ? DIALOG_TEXT_ID::DECK_EDIT_DECK_LOAD : DIALOG_TEXT_ID::DECK_EDIT_DECK_SAVE)
-                ->Title);
+        m_pageTitleUI->SetSpriteName(ToDeckSavePageTitleSpriteName(m_isLoad));
         m_selectedIndex.SetValueWithoutCallback(0);
         m_deckListUI->SetIsLoad(m_isLoad);
         m_deckListUI->SetSelectedDeckNum(SelectedSaveDeckData()->DeckNum());
@@ -319,7 +316,7 @@ private:
         m_selectedIndex.Dispose();
     }
 
-    Ref<Label> m_pageTitleUI;
+    Ref<Sprite> m_pageTitleUI;
     Ref<UIButtonEvent> m_backButtonUI;
     Ref<DeckListUI> m_deckListUI;
     Ref<UIButtonEvent> m_changeNameButtonUI;
