@@ -99,6 +99,8 @@ TEST_F(IdolTest, HerHeightAndBodyScaleFollowEachOther) {
     EXPECT_FLOAT_EQ(idol->GetHeight(), 1.76f);
     idol->ApplyScale();
     EXPECT_THAT(idol->Bones().Root()->LocalScale(), IsNear(Vec3(1.1f)));
+    EXPECT_THAT(idol->GetBone(Bone::Head)->LocalScale(), IsNear(Vec3(1 / 1.1f))) << "her head keeps its size";
+    EXPECT_THAT(idol->GetBone(Bone::Head)->LossyScale(), IsNear(Vec3(1)));
 }
 
 TEST_F(IdolTest, AnIdolWithoutAHeightStandsAtTheDefaultOne) {

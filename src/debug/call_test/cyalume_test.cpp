@@ -19,7 +19,7 @@ class CyalumeTest : public CachableBehaviour {
     void OnCreate() override {
         KelmUtils::SetTargetFrameRate(m_fps);
         ShowFps();
-        PlayTestBoot(Weak(this, [this] {
+        PlayCyalumeTestBoot(Weak(this, [this] {
             LiveTimeManager::SetInstance(m_timeData);
             LiveTimeManager::ResetTime();
             const std::pair<Ref<UIButtonEvent>*, CYALUME_BEHAVIOR_TYPE> patterns[] = {
