@@ -120,11 +120,19 @@ string NumberText(const json::value& source) {
     return source.is_double() ? fmt::to_string(source.get_double()) : "";
 }
 
+/// A number, or its decimal text: white space around it, one sign straight before the digits, nothing else.
+template <class Wide>
+optional<Wide> ReadWide(const json::value& source) {
+    if (source.is_int64() && source.get_int64() >= 0) return static_cast<Wide>(source.get_int64());
+    Wide number = 0;
+    const detail::IntegerRules rules{.spaceAfterSign = false, .stopsAtNul = false};
+    if (detail::ReadValue(NumberText(source), number, rules) != detail::Reading::Ok) return std::nullopt;
+    return number;
+}
+
 template <class Wide>
 bool ReadInteger(const json::value& source, void* value, const TypeInfo& type) {
-    const optional<Wide> number = source.is_int64() && source.get_int64() >= 0
-                                      ? static_cast<Wide>(source.get_int64())
-                                      : TryParse<Wide>(NumberText(source));
+    const optional<Wide> number = ReadWide<Wide>(source);
     if (number) type.SetInteger(value, static_cast<i64>(*number));
     return number && static_cast<Wide>(type.GetInteger(value)) == *number;
 }

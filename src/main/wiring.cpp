@@ -256,6 +256,7 @@ constexpr ConnectingUI::Check TAP_BLOCKS[] = {
 
 /// While any of these holds, the back key is dropped.
 constexpr ConnectingUI::Check BACK_KEY_BLOCKS[] = {
+    ConnectingUI::IsLoading,
     FadeManager::IsActive,
     TutorialMessageUI::IsOpen,
 };
@@ -281,7 +282,7 @@ void WireStartOver() {
 void WireBusyState() {
     ConnectingUI::SetChecks(LoadingList(), DownloadingList());
     for (const auto blocks : TapBlockList()) UIButtonEvent::BusyChecks().push_back(blocks);
-    for (const auto blocks : BACK_KEY_BLOCKS) MngAndroidBackKey::BlockChecks().push_back(blocks);
+    for (const auto blocks : BackKeyBlockList()) MngAndroidBackKey::BlockChecks().push_back(blocks);
 }
 
 bool IsPingHeld() {
@@ -382,6 +383,10 @@ void WirePlayer() {
 
 std::span<bool (*const)()> TapBlockList() {
     return TAP_BLOCKS;
+}
+
+std::span<bool (*const)()> BackKeyBlockList() {
+    return BACK_KEY_BLOCKS;
 }
 
 std::span<const SceneType> PingHeldScenes() {

@@ -23,6 +23,8 @@ std::span<bool (*const)()> LoadingList();
 std::span<bool (*const)()> DownloadingList();
 /// While any of these holds, buttons refuse taps, before a slide-out is asked about. In order.
 std::span<bool (*const)()> TapBlockList();
+/// While any of these holds, the device back key is dropped, besides a refused tap. In no particular order.
+std::span<bool (*const)()> BackKeyBlockList();
 /// The lives, in which a due ping waits until the player has left them.
 std::span<const SceneType> PingHeldScenes();
 

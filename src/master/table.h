@@ -234,4 +234,16 @@ private:
     static inline u32 s_clearCount = 0;
 };
 
+/// The row of `id` kept in `kept`, or else the one `find` gives, which is then kept for the rest of the run,
+/// even across a reload of its table. A miss gives `dummy` and keeps nothing, so the next look-up asks again.
+template <class Map, class Find>
+typename Map::mapped_type FindKept(Map& kept, const typename Map::key_type& id,
+                                   const typename Map::mapped_type& dummy, Find find) {
+    if (const auto found = kept.find(id); found != kept.end()) return found->second;
+    typename Map::mapped_type row = find(id);
+    if (!row) return dummy;
+    kept.emplace(id, row);
+    return row;
+}
+
 } // namespace kelm

@@ -7,6 +7,7 @@
 #include "app/scene_loader.h"
 #include "app/services/notifications.h"
 #include "app/services/social_game_network.h"
+#include "app/system/connecting_ui.h"
 #include "app/system/local_dialog_scene.h"
 #include "app/system/local_system_scene.h"
 #include "app/system/system_scene.h"
@@ -137,6 +138,8 @@ TEST(Wiring, ButtonsWaitForTheBusyStatesInOrder) {
     EXPECT_TRUE(std::ranges::equal(TapBlockList(), expected));
     EXPECT_FALSE(Lists(TapBlockList(), Check(LoadCardImageTask::IsLoading)));
     EXPECT_TRUE(Lists(LoadingList(), Check(LoadCardImageTask::IsLoading))) << "the indicator still shows";
+    // The back key waits for all that the indicator shows, a card picture included.
+    EXPECT_TRUE(Lists(BackKeyBlockList(), Check(ConnectingUI::IsLoading)));
 }
 
 TEST(Wiring, HoldsAPingInTheFiveLivesOnly) {

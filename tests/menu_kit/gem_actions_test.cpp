@@ -47,5 +47,32 @@ TEST_F(GemActions, AnActionStopsAtItsLimitAndItsConfirmationNeverShowsMoreThanTh
     }
 }
 
+/// The first row of an action answers, by its name in any case, and keeps answering after the table is read
+/// again; an action that no row names costs nothing.
+TEST_F(GemActions, APriceIsTheFirstRowOfItsActionForTheWholeRun) {
+    BillingActionTable::LoadFromCsv("ADDITION_MAX_CARD,a,100,5\nADDITION_MAX_CARD,b,200,9\n"
+                                    "stamina_recovery,x,30,0\nbogus,y,7,0\nLIVE_CONTINUE,z,x,0\n");
+    const struct {
+        BILLING_ACTION_ID id;
+        u32 price, value;
+    } cases[] = {
+        {BILLING_ACTION_ID::ADDITION_MAX_CARD, 100, 5},
+        {BILLING_ACTION_ID::STAMINA_RECOVERY, 30, 0},
+        {BILLING_ACTION_ID::NONE, 7, 0},
+        {BILLING_ACTION_ID::BATTLE_POINT_RECOVERY, 0, 0},
+        {BILLING_ACTION_ID::LIVE_CONTINUE, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(EnumName(c.id));
+        EXPECT_EQ(std::tuple(GetPrice(c.id), GetValue(c.id)), std::tuple(c.price, c.value));
+    }
+
+    BillingActionTable::LoadFromCsv("ADDITION_MAX_CARD,a,999,1\nBATTLE_POINT_RECOVERY,c,40,0\n");
+    EXPECT_EQ(GetPrice(BILLING_ACTION_ID::ADDITION_MAX_CARD), 100u) << "a row once found stays";
+    EXPECT_EQ(GetPrice(BILLING_ACTION_ID::BATTLE_POINT_RECOVERY), 40u) << "a miss is looked for again";
+    EXPECT_EQ(BillingActionIdExt::GetMst(BILLING_ACTION_ID::EXPEDITION_IMMEDIATE_COMPLETE),
+              BillingActionIdExt::DUMMY_MST);
+}
+
 } // namespace
 } // namespace kelm

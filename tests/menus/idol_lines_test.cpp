@@ -30,6 +30,11 @@ TEST_F(IdolLinesTest, EachRoundHasEveryFittingLineOnce) {
     EXPECT_EQ(withPresents.CommentMstList().size(), 4u) << "the touch line is in the pool";
     EXPECT_FALSE(MenuIdolMotionManager({}, 3).Draw(true));
 
+    CharaCommentTable::LoadFromCsv("1,TOUCH_SHY,shy,SHY\n");
+    MenuIdolMotionManager onlyTouches({}, 1);
+    EXPECT_FALSE(onlyTouches.Draw(false)) << "idle lines never play";
+    ASSERT_TRUE(onlyTouches.Draw(true));
+
     bool hasEnded = false;
     MenuIdolMotionManagerExt::PlayIfNotNull(nullptr, false, [&hasEnded] { hasEnded = true; });
     EXPECT_TRUE(hasEnded) << "without a manager, at once";

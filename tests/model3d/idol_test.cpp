@@ -99,6 +99,8 @@ TEST_F(IdolTest, HerHeightAndBodyScaleFollowEachOther) {
     EXPECT_FLOAT_EQ(idol->GetHeight(), 1.76f);
     idol->ApplyScale();
     EXPECT_THAT(idol->Bones().Root()->LocalScale(), IsNear(Vec3(1.1f)));
+    EXPECT_THAT(idol->GetBone(Bone::Head)->LocalScale(), IsNear(Vec3(1 / 1.1f))) << "her head keeps its size";
+    EXPECT_THAT(idol->GetBone(Bone::Head)->LossyScale(), IsNear(Vec3(1)));
 }
 
 TEST_F(IdolTest, AnIdolWithoutAHeightStandsAtTheDefaultOne) {
@@ -540,17 +542,22 @@ TEST_F(IdolTest, ATrackerGlidesAtAnyFrameRateAndJumpsToItsTargetAtItsOwnSpeed) {
     tenTimes->SetTargetPositionToSelf();
 }
 
+// The body scale shrinks the travel from her own mark, not her mark: the third idol stands 3 deep.
 TEST_F(IdolTest, ATallIdolDancesOverTheSameGroundAsAnyOther) {
-    CreateForLive(1);
-    const auto idol = Idol();
+    CreateForLive(3);
+    const auto idol = manager->GetIdolModels()[2];
+    idol->PlayLiveAnimation(0, false);
+    StepFrames();
+    const float depth = idol->GetBone(Bone::Pelvis)->Position().z;
     idol->ConvertHeightToScale(1.76f);
     idol->ApplyScale();
-    idol->PlayLiveAnimation(0, false);
     for (int frame = 0; frame < 3; ++frame) {
         StepFrames();
         // The clip keys the pelvis 1 to the side; at body scale 1.1 it would travel 1.1.
         EXPECT_NEAR(idol->GetBone(Bone::Pelvis)->GetPositionX(), idol->GetPositionX() + 1.0f, 1e-4f);
+        EXPECT_NEAR(idol->GetBone(Bone::Pelvis)->Position().z, depth, 1e-4f);
     }
+    EXPECT_NEAR(idol->GetPositionZ(), 3, 1e-4f);
 }
 
 TEST_F(IdolTest, ALiveGoesFromDanceToAppealAndBack) {

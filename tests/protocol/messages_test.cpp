@@ -447,7 +447,7 @@ TEST_F(Dispatch, ReadsA64BitNumberFromItsDecimalText) {
     for (const string_view text : {R"("0")", R"(" 42 ")", R"("+42")", R"("18446744073709551615")"})
         EXPECT_TRUE(Run(Item(2007, fmt::format(R"({{"total_fan":{}}})", text))));
     EXPECT_THAT(heard, ElementsAre("0", "42", "42", "18446744073709551615"));
-    for (const string_view text : {R"("-1")", R"("")", R"("4 2")"})
+    for (const string_view text : {R"("-1")", R"("")", R"("4 2")", R"("+ 42")", R"("- 0")", R"("42\u0000x")"})
         EXPECT_THROW(Run(Item(2007, fmt::format(R"({{"total_fan":{}}})", text))), Error) << text;
 }
 

@@ -6,6 +6,7 @@
 #include "base/files.h"
 #include "core/json.h"
 #include "core/settings/config_manager.h"
+#include "master/items/billing.h"
 #include "master/master_manager.h"
 #include "platform/scene/random.h"
 #include "userdata/offline/offline_player.h"
@@ -28,6 +29,7 @@ class SampleTablesTest : public testing::Test {
 protected:
     SampleTablesTest() {
         Random::Seed(1);
+        BillingActionIdExt::Init();
         MasterManager::LoadFolder(CheckoutPath("assets/master"));
         PlayerState::RegisterNotify();
     }

@@ -15,8 +15,8 @@ constexpr int Height() {
 } // namespace SoftwareKeyboaryArea
 
 namespace ScreenshotDetector {
-/// The player has pressed the screenshot key. Lives and the ending pause on it.
-inline Event<> OnTook;
+/// The player has pressed the screenshot key, found once a frame. Lives and the ending pause on it.
+extern Event<> OnTook;
 } // namespace ScreenshotDetector
 
 namespace DeviceManager {

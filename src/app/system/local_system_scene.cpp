@@ -9,7 +9,6 @@
 #include "core/settings/mng_server_info.h"
 #include "core/settings/saved_settings.h"
 #include "core/time_scale_utils.h"
-#include "platform/input/input.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/sprite.h"
@@ -149,8 +148,6 @@ void LocalSystemScene::OnUpdate() {
     m_longPressIndicatorUI.Update();
     m_connectingUI->Update();
     MngAndroidBackKey::Update();
-    if (Input::IsKeyDown(Key::Screenshot) || Input::IsKeyDown(Key::LargeScreenshot))
-        ScreenshotDetector::OnTook();
 }
 
 void LocalSystemScene::OnDestroy() {

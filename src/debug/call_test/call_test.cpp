@@ -74,7 +74,7 @@ class CallTest : public CachableBehaviour {
     void OnCreate() override {
         m_returnButtonUI->mReleased = [] { DeveloperDoors::testStart.LoadByType(); };
         m_callInfoUI->SetActive(false);
-        PlayTestBoot(Weak(this, &CallTest::LoadSong));
+        PlayCallTestBoot(Weak(this, &CallTest::LoadSong));
     }
 
     void LoadSong() {

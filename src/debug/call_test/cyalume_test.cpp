@@ -2,11 +2,13 @@
 
 #include "app/fade_manager.h"
 #include "app/scene_loader.h"
+#include "core/kelm_utils.h"
 #include "debug/call_test/test_boot.h"
 #include "doors/developer_scenes.h"
 #include "live_kit/stage/audience/audience_controllers.h"
 #include "live_kit/stage/live_stage_manager.h"
 #include "live_rules/live_clock.h"
+#include "platform/input/input.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/label.h"
 #include "ui/buttons/button_event.h"
@@ -15,7 +17,9 @@ namespace kelm::test_call {
 
 class CyalumeTest : public CachableBehaviour {
     void OnCreate() override {
-        PlayTestBoot(Weak(this, [this] {
+        KelmUtils::SetTargetFrameRate(m_fps);
+        ShowFps();
+        PlayCyalumeTestBoot(Weak(this, [this] {
             LiveTimeManager::SetInstance(m_timeData);
             LiveTimeManager::ResetTime();
             const std::pair<Ref<UIButtonEvent>*, CYALUME_BEHAVIOR_TYPE> patterns[] = {
@@ -39,10 +43,23 @@ class CyalumeTest : public CachableBehaviour {
         }));
     }
 
-    /// The sticks run on the live clock, which nothing else advances here.
-    void OnUpdate() override {
-        if (LiveTimeManager::TimeData() == m_timeData) m_timeData->AdvanceTheMusicTime(Time::DeltaTime());
+    /// Z and X step the frame rate down and up, to see the patterns at each. The sticks run on the live
+    /// clock, which nothing else advances here.
+    void OnLateUpdate() override {
+        if (Input::IsKeyDown(Key::Z)) ChangeFps(-1);
+        if (Input::IsKeyDown(Key::X)) ChangeFps(1);
+        if (LiveTimeManager::TimeData() != m_timeData) return;
+        m_timeData->AdvanceTheMusicTime(Time::DeltaTime());
+        m_cyalumeController->UpdateAnimation();
     }
+
+    void ChangeFps(int step) {
+        m_fps += step;
+        KelmUtils::SetTargetFrameRate(m_fps);
+        ShowFps();
+    }
+
+    void ShowFps() { m_fpsLabelUI->SetText(fmt::format("fps {}", m_fps)); }
 
     void OnDestroy() override {
         if (LiveTimeManager::TimeData() == m_timeData) LiveTimeManager::SetInstance(nullptr);
@@ -59,16 +76,18 @@ class CyalumeTest : public CachableBehaviour {
 
     Ref<CyalumeController> m_cyalumeController;
     Ref<LiveStageManager> m_stageManager;
-    Ref<Label> m_patternLabelUI;
+    Ref<Label> m_patternLabelUI, m_fpsLabelUI;
     Ref<UIButtonEvent> m_higherFastButton, m_higherSlowButton, m_rollingFastButton, m_kecakButton, m_hiButton,
         m_ppphButton, m_who2Button, m_normalButton, m_endKecakButton, m_applyColor, m_returnButtonUI;
     u32 m_bpm = 120;
+    i32 m_fps = 30;
     u32 m_stageModelId = 2;
     Ptr<LiveTimeData> m_timeData = New<LiveTimeData>();
 
-    KELM_FIELDS(m_cyalumeController, m_stageManager, m_patternLabelUI, m_higherFastButton, m_higherSlowButton,
-                m_rollingFastButton, m_kecakButton, m_hiButton, m_ppphButton, m_who2Button, m_normalButton,
-                m_endKecakButton, m_applyColor, m_returnButtonUI, m_bpm, m_stageModelId)
+    KELM_FIELDS(m_cyalumeController, m_stageManager, m_patternLabelUI, m_fpsLabelUI, m_higherFastButton,
+                m_higherSlowButton, m_rollingFastButton, m_kecakButton, m_hiButton, m_ppphButton,
+                m_who2Button, m_normalButton, m_endKecakButton, m_applyColor, m_returnButtonUI, m_bpm, m_fps,
+                m_stageModelId)
 };
 KELM_COMPONENT(CyalumeTest)
 

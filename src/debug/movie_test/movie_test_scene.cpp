@@ -1,8 +1,10 @@
 // Plays one movie, for checking how movies are downloaded and shown.
 
-#include "app/boot.h"
 #include "app/fade_manager.h"
+#include "app/scene_loader.h"
 #include "content/movies/movie_utils.h"
+#include "content/sound/middleware_sound_manager.h"
+#include "core/settings/saved_settings.h"
 #include "core/task.h"
 #include "ui/buttons/button_event.h"
 
@@ -11,7 +13,16 @@ namespace kelm::test_movie {
 class MovieTestScene : public CachableBehaviour {
     void OnCreate() override {
         SetButtonsActive(false);
-        BootTask::Play(Weak(this, [this] {
+        SingleTask task;
+        task.Add("game settings", [](Action<> next) { MngGameSettingData::Load(next); });
+        task.Add("system scene", [](Action<> next) {
+            SceneTypeExt::LoadAdditiveIfNotExist(SceneType::LocalSystemScene, next);
+        });
+        task.Add("sound scene", [](Action<> next) {
+            SceneTypeExt::LoadAdditiveIfNotExist(SceneType::SoundSystemScene, next);
+        });
+        task.Add("sound", [](Action<> next) { MiddlewareSoundManager::CallOrAdd(next); });
+        task.Play(Weak(this, [this] {
             m_playButtonUI->mReleased = Weak(this, &MovieTestScene::PlayMovie);
             m_cacheClearButtonUI->mReleased = [] { MovieUtils::CleanCache(); };
             SetButtonsActive(true);

@@ -14,10 +14,7 @@
 #include "debug_kit/colliders/collider_visualizationer.h"
 #include "debug_kit/debug_menu/debug_menu_widgets.h"
 #include "doors/developer_scenes.h"
-#include "doors/home_scene.h"
 #include "doors/title_scene.h"
-#include "doors/vr_live_scene.h"
-#include "doors/vr_setting_scenes.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/text_input.h"
@@ -118,15 +115,8 @@ class TestStartScene : public CachableBehaviour {
             {&m_detailLogButtonUI, &TestStartScene::ToggleDetailLog},
             {&m_logButtonUI, &TestStartScene::ToggleLog},
             {&m_adventureCheckButtonUI, &TestStartScene::MoveToAdventureTest},
-            {&m_movieButtonUI, &TestStartScene::MoveToMovieTest},
             {&m_liveButtonUI, &TestStartScene::MoveToLiveTest},
-            {&m_vrDanceLessonButtonUI, &TestStartScene::MoveToVrDanceLesson},
-            {&m_vrKaraokeLessonButtonUI, &TestStartScene::MoveToVrKaraokeLesson},
-            {&m_vrCommunicationButtonUI, &TestStartScene::MoveToVrCommunication},
-            {&m_vrLiveButtonUI, &TestStartScene::MoveToVrLive},
             {&m_assetBundleLogButtonUI, &TestStartScene::NextBundleLog},
-            {&m_callTestButtonUI, &TestStartScene::MoveToCallTest},
-            {&m_cyalumeTestButtonUI, &TestStartScene::MoveToCyalumeTest},
             {&m_adventureBgButtonUI, &TestStartScene::MoveToAdventureBackgroundCheck},
         };
         for (const auto& [button, action] : actions) {
@@ -204,23 +194,8 @@ class TestStartScene : public CachableBehaviour {
     void MoveToAdventureTest() {
         MoveToOther([] { DeveloperDoors::adventureTest.LoadByType(); });
     }
-    void MoveToMovieTest() {
-        MoveToOther([] { DeveloperDoors::movieTest.LoadByType(); });
-    }
     void MoveToLiveTest() {
         MoveToOther([] { DeveloperDoors::liveTest.LoadByType(); });
-    }
-    /// The main deck on the sample stage; the way back is the home screen.
-    void MoveToVrLive() {
-        MoveToOther([] { VrLiveDoor::door.LoadByType(); });
-    }
-    /// The call and glow-stick tests have no scene type: they are loaded by their paths, which are their
-    /// names.
-    void MoveToCallTest() {
-        MoveToOther([] { LevelLoader::Load("CallTest"); });
-    }
-    void MoveToCyalumeTest() {
-        MoveToOther([] { LevelLoader::Load("CyalumeTest"); });
     }
     void MoveToAdventureBackgroundCheck() {
         MoveToOther([] { DeveloperDoors::adventureBackgroundCheck.LoadByType(); });
@@ -230,15 +205,6 @@ class TestStartScene : public CachableBehaviour {
     void MoveToOther(Action<> loadByType) {
         if (std::exchange(m_isMoved, true)) return;
         BootTask::Play(std::move(loadByType));
-    }
-    /// The album's ways into VR, over the home screen: a card from the list, then the setting.
-    void MoveToVrDanceLesson() { MoveThrough(MoveToVrDanceLessonSettingSceneTask::Play); }
-    void MoveToVrKaraokeLesson() { MoveThrough(MoveToVrKaraokeLessonSettingSceneTask::Play); }
-    void MoveToVrCommunication() { MoveThrough(MoveToVrCommunicationSettingSceneTask::Play); }
-    void MoveThrough(void (*play)(const Ref<SceneNode>&, Action<>, Action<>)) {
-        if (std::exchange(m_isMoved, true)) return;
-        BootTask::Play(
-            [play] { HomeDoor::door.LoadByType([play] { play(Scenes::Find("HomeScene"), [] {}, {}); }); });
     }
     void DeleteUser() { MngAuthentication::DeleteUser(); }
     void CacheClear() { KelmUtils::CacheClear(); }
@@ -268,9 +234,7 @@ class TestStartScene : public CachableBehaviour {
         m_tutorialAutoTestButtonUI, m_deleteUserButtonUI, m_cacheClearButtonUI, m_remoconButtonUI,
         m_backKeyButtonUI, m_profilerButtonUI, m_colliderButtonUI, m_advButtonUI, m_detailLogButtonUI,
         m_assetBundleLogButtonUI, m_logButtonUI, m_liveButtonUI, m_modelViewerButtonUI, m_rig2DViewerButtonUI,
-        m_cardImageViewerButtonUI, m_adventureCheckButtonUI, m_adventureBgButtonUI, m_movieButtonUI,
-        m_vrLiveButtonUI, m_vrDanceLessonButtonUI, m_vrKaraokeLessonButtonUI, m_vrCommunicationButtonUI,
-        m_callTestButtonUI, m_cyalumeTestButtonUI;
+        m_cardImageViewerButtonUI, m_adventureCheckButtonUI, m_adventureBgButtonUI;
     Ref<DummyUUIDSetting> m_dummyUUIDSetting;
 
     Selectable<HierarchyType> m_selectableHierarchyType;
@@ -286,9 +250,7 @@ class TestStartScene : public CachableBehaviour {
                 m_backKeyButtonUI, m_profilerButtonUI, m_colliderButtonUI, m_advButtonUI, m_detailLogButtonUI,
                 m_assetBundleLogButtonUI, m_logButtonUI, m_liveButtonUI, m_modelViewerButtonUI,
                 m_rig2DViewerButtonUI, m_cardImageViewerButtonUI, m_adventureCheckButtonUI,
-                m_adventureBgButtonUI, m_movieButtonUI, m_vrLiveButtonUI, m_dummyUUIDSetting,
-                m_vrDanceLessonButtonUI, m_vrKaraokeLessonButtonUI, m_vrCommunicationButtonUI,
-                m_callTestButtonUI, m_cyalumeTestButtonUI)
+                m_adventureBgButtonUI, m_dummyUUIDSetting)
 };
 KELM_COMPONENT(TestStartScene)
 

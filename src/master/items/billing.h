@@ -13,10 +13,14 @@ KELM_TABLE(BillingAction, "billing_action", (BILLING_ACTION_ID, BillingActionId)
 u32 GetPrice(BILLING_ACTION_ID id);
 u32 GetValue(BILLING_ACTION_ID id);
 
-/// The prices of the actions, by the names the spending screens use. Each look-up reads the table, so a table
-/// loaded anew is seen at once and an action that has no row yet is looked for again.
+/// The prices of the actions, by the names the spending screens use. A row once found keeps answering for its
+/// action for the whole run, even after the table is read again; an action without a row is looked for again.
 namespace BillingActionIdExt {
-/// The action's row, or an empty one (no name, price and value 0).
+/// The stand-by row: action `NONE`, no name, price and value 0.
+extern const Ptr<BillingActionMst> DUMMY_MST;
+/// Forgets the rows found.
+void Init();
+/// The first row of the action in file order, or `DUMMY_MST`.
 Ptr<BillingActionMst> GetMst(BILLING_ACTION_ID id);
 using kelm::GetPrice;
 using kelm::GetValue;

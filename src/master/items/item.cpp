@@ -5,6 +5,8 @@
 #include "master/items/billing.h"
 #include "master/items/gacha.h"
 
+#include <map>
+
 namespace kelm {
 
 namespace {
@@ -44,9 +46,24 @@ string ItemMstExt::GetSpriteNameIfNotNull(const Ptr<ItemMst>& mst) {
     return mst ? mst->SpriteName : "";
 }
 
-Ptr<BillingActionMst> BillingActionIdExt::GetMst(BILLING_ACTION_ID id) {
-    return BillingActionTable::FindOrEmpty(&BillingActionMst::BillingActionId, id);
+namespace BillingActionIdExt {
+
+const Ptr<BillingActionMst> DUMMY_MST = New<BillingActionMst>();
+
+namespace {
+std::map<BILLING_ACTION_ID, Ptr<BillingActionMst>> s_msts;
+} // namespace
+
+void Init() {
+    s_msts.clear();
 }
+
+Ptr<BillingActionMst> GetMst(BILLING_ACTION_ID id) {
+    return FindKept(s_msts, id, DUMMY_MST,
+                    [](BILLING_ACTION_ID id) { return BillingActionTable::FindAtBillingActionId(id); });
+}
+
+} // namespace BillingActionIdExt
 
 u32 GetPrice(BILLING_ACTION_ID id) {
     return BillingActionIdExt::GetMst(id)->Price;

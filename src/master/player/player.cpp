@@ -14,12 +14,7 @@ const Ptr<ConstMst> DUMMY_MST = New<ConstMst>();
 std::unordered_map<CONST_ID, Ptr<ConstMst>, ConstIdComparer, ConstIdComparer> m_list;
 
 Ptr<ConstMst> GetMst(CONST_ID id) {
-    if (const auto kept = m_list.find(id); kept != m_list.end()) return kept->second;
-    // A constant without a row is looked up again at the next read.
-    const Ptr<ConstMst> row = ConstTable::FindAtConstId(id);
-    if (!row) return DUMMY_MST;
-    m_list.emplace(id, row);
-    return row;
+    return FindKept(m_list, id, DUMMY_MST, [](CONST_ID id) { return ConstTable::FindAtConstId(id); });
 }
 
 } // namespace ConstIdExt

@@ -164,9 +164,12 @@ void PlayerStatusUI::DoUpdateDisp() {
     m_levelUI->SetValue(MngPlayerData::Level());
     m_expLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PERCENT, MngPlayerData::ExpPercent());
     m_expGaugeUI->SetFillAmount(MngPlayerData::ExpAmount());
+    // A buff id that the table lacks shows as no buff.
     const Ptr<BillingBuffMst> buff = MngPlayerData::BillingBuffMst();
-    m_billingBuffButtonUI->SetSpriteName(buff->SpriteName);
-    m_billingBuffAnimUI->SetActive(buff->BillingBuffId != 0);
+    const bool hasBuff = buff && buff->BillingBuffId != 0;
+    if (buff) m_billingBuffButtonUI->SetSpriteName(buff->SpriteName);
+    m_billingBuffButtonUI->SetActive(hasBuff);
+    m_billingBuffAnimUI->SetActive(hasBuff);
 }
 
 } // namespace kelm

@@ -120,7 +120,8 @@ class HomeScene : public MenuSceneBase {
         task.Add("tips", [](Action<> next) { TipsDialogUI::Stop(next); });
         task.Play("HomeScene.DoLoadContent", Weak(this, [this, onCompleted, isTutorial] {
                       m_idolMotionManager.emplace(m_visit.m_data, MngPlayerData::FavoriteCharaId());
-                      m_idolMotionStartTimer.mOnExecute = Weak(this, [this] { UpdateMessage(false); });
+                      m_idolMotionStartTimer.Start(Weak(this, [this] { UpdateMessage(false); }));
+                      m_idolMotionStartTimer.End();
                       SlideIn(isTutorial);
                       onCompleted();
                       OnLoaded();

@@ -1,5 +1,7 @@
 #include "menus/home/menu_idol_motion_manager.h"
 
+#include <algorithm>
+
 #include "content/sound/home_voice_type_checker.h"
 #include "content/sound/voice_handle.h"
 #include "core/random_utils.h"
@@ -8,7 +10,7 @@
 namespace kelm {
 
 MenuIdolMotionManager::MenuIdolMotionManager(const LoadHomeDataP& data, u32 charaId)
-    : m_voiceHandle(VoiceHandle::GetHandle(VoiceFileType::COMMON, charaId)) {
+    : m_voiceHandol(VoiceHandle::GetHandle(VoiceFileType::COMMON, charaId)) {
     const List<HOME_VOICE_TYPE> types = HomeVoiceTypeChecker::ToList(data);
     m_commentMstList = FindAll(CharaCommentTable::FindAllAtCharaId(charaId),
                                [&](const auto& line) { return Contains(types, line->VoiceType); });
@@ -26,18 +28,16 @@ Ptr<CharaCommentMst> MenuIdolMotionManager::Draw(bool isTouch) {
 }
 
 void MenuIdolMotionManager::Play(bool instant, Action<> onEnded) {
-    Ptr<CharaCommentMst> line = Draw(instant);
-    // Touches may have used up the idle lines of the round. Without a second try she would fall silent for
-    // good.
-    if (!line) line = Draw(instant);
-    line ? Play(*line, instant, std::move(onEnded)) : Stop();
+    Play(Draw(instant), instant, std::move(onEnded));
 }
 
-void MenuIdolMotionManager::Play(const CharaCommentMst& line, bool instant, Action<> onEnded) {
+void MenuIdolMotionManager::Play(const Ptr<CharaCommentMst>& mst, bool instant, Action<> onEnded) {
     Stop();
+    if (!mst) return;
+    const CharaCommentMst& line = *mst;
     Action<> speak;
     if (!line.VoiceName.empty()) {
-        speak = [voice = m_voiceHandle, cue = line.VoiceName] {
+        speak = [voice = m_voiceHandol, cue = line.VoiceName] {
             VoiceHandleExt::PlayIfNotNll(voice, cue, ThreeDBackgroundScene::BreakIdolModelLoopingMotion);
         };
     }
@@ -45,26 +45,27 @@ void MenuIdolMotionManager::Play(const CharaCommentMst& line, bool instant, Acti
 }
 
 void MenuIdolMotionManager::Stop() {
-    VoiceHandleExt::StopIfNotNll(m_voiceHandle);
+    VoiceHandleExt::StopIfNotNll(m_voiceHandol);
 }
 
 void MenuIdolMotionManager::Clear() {
     Stop();
-    VoiceHandleExt::RemoveCueSheetIfNotNull(m_voiceHandle);
+    VoiceHandleExt::RemoveCueSheetIfNotNull(m_voiceHandol);
     ThreeDBackgroundScene::BreakIdolModelLoopingMotion();
     ThreeDBackgroundScene::ClearIdolModelBasicMotionEvent();
 }
 
 void MenuIdolMotionManager::Timer::Restart() {
-    m_remaining = Random::Range(m_minTime, m_maxTime);
+    m_time = Random::Range(m_minTime, m_maxTime);
+    m_isEnded = false;
 }
 
 void MenuIdolMotionManager::Timer::Update(float deltaTime) {
-    if (!m_remaining || !ThreeDBackgroundScene::IsPlayingIdleMotionOfIdolModel()) return;
-    *m_remaining -= deltaTime;
-    if (*m_remaining > 0) return;
+    if (m_isEnded || !ThreeDBackgroundScene::IsPlayingIdleMotionOfIdolModel()) return;
+    m_time = std::max(0.0f, m_time - deltaTime);
+    if (m_time > 0) return;
     End();
-    mOnExecute();
+    m_onExecute();
 }
 
 } // namespace kelm

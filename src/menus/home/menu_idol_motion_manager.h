@@ -16,20 +16,19 @@ public:
     /// Waits a random while, counting only the time that the idol stands idle.
     class Timer {
     public:
-        Action<> mOnExecute;
-
         /// After a random wait between the two bounds.
         void Start(Action<> onExecute) {
-            mOnExecute = std::move(onExecute);
+            m_onExecute = std::move(onExecute);
             Restart();
         }
         void Start(Action<> onExecute, float seconds) {
-            mOnExecute = std::move(onExecute);
-            m_remaining = seconds;
+            m_onExecute = std::move(onExecute);
+            m_time = seconds;
+            m_isEnded = false;
         }
         /// A new random wait, for the same action.
         void Restart();
-        void End() { m_remaining.reset(); }
+        void End() { m_isEnded = true; }
         void Update(float deltaTime);
         float MinTime() const { return m_minTime; }
         float MaxTime() const { return m_maxTime; }
@@ -37,7 +36,10 @@ public:
     private:
         float m_minTime = 2;
         float m_maxTime = 4;
-        optional<float> m_remaining;
+        /// Seconds left; counts only while not ended.
+        float m_time = 0;
+        bool m_isEnded = true;
+        Action<> m_onExecute;
 
         KELM_FIELDS(m_minTime, m_maxTime)
     };
@@ -47,7 +49,8 @@ public:
     /// `instant` is for a touch: it cuts the current motion short, and may choose a touch line. `onEnded`
     /// runs when the motion is over, and never if there is no line.
     void Play(bool instant, Action<> onEnded);
-    void Play(const CharaCommentMst& line, bool instant, Action<> onEnded);
+    /// Without a line it only stops the voice, and `onEnded` never runs.
+    void Play(const Ptr<CharaCommentMst>& mst, bool instant, Action<> onEnded);
     /// Takes the next line out of the current round. Null if none fits.
     Ptr<CharaCommentMst> Draw(bool isTouch);
 
@@ -61,7 +64,7 @@ public:
 private:
     List<Ptr<CharaCommentMst>> m_commentMstList;
     List<Ptr<CharaCommentMst>> m_notPlayCommentMstList;
-    Ptr<VoiceHandle> m_voiceHandle;
+    Ptr<VoiceHandle> m_voiceHandol;
 };
 
 /// The same on a manager that may not be there yet; without one, `onEnded` runs at once.

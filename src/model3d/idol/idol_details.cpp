@@ -1,6 +1,7 @@
 #include "model3d/idol/idol_details.h"
 
 #include "model3d/graphics/shader_property.h"
+#include "model3d/idol/idol_model.h"
 #include "platform/render/renderer.h"
 
 namespace kelm {
@@ -33,11 +34,12 @@ void BlushAnimator::OnDestroy() {
     m_material = nullptr;
 }
 
-void PhysicsLocator::Init(Action<> onReset) {
+void PhysicsLocator::Init(IdolModel& idolModel) {
+    m_idolModel = &idolModel;
     SetTargetTrasform(GetTransform());
-    m_onUpdate = Weak(this, [this, onReset](Transform& marker) {
+    m_onUpdate = Weak(this, [this](Transform& marker) {
         const float value = ValueOf(marker);
-        if (std::exchange(m_prevValue, value) < 1 && value >= 1) onReset();
+        if (std::exchange(m_prevValue, value) < 1 && value >= 1) m_idolModel->ResetSpringBones();
     });
 }
 

@@ -8,6 +8,8 @@
 
 namespace kelm {
 
+class IdolModel;
+
 class Material;
 class Mesh;
 class Renderer;
@@ -39,9 +41,10 @@ private:
 /// Lets a motion ask for a reset of the springs, by raising its marker's value to 1.
 class PhysicsLocator : public Locator {
 public:
-    void Init(Action<> onReset);
+    void Init(IdolModel& idolModel);
 
 private:
+    Ref<IdolModel> m_idolModel;
     float m_prevValue = 0;
 };
 

@@ -56,7 +56,7 @@ void IdolModel::Init(Ptr<IdolModelCreateParameter> param) {
     m_blushAnimator = m_faceObject->AddComponent<BlushAnimator>();
     m_blushAnimator->SetFaceBlushType(m_createParam->GetCharaModelStgMst()->FaceBlushType);
     if (const Ref<Transform> marker = GetBone(Bone::PhysicsLocator))
-        marker->AddComponent<PhysicsLocator>()->Init(Weak(this, &IdolModel::ResetSpringBones));
+        marker->AddComponent<PhysicsLocator>()->Init(*this);
     m_renderer = GetComponent<Renderer>();
 }
 
@@ -75,7 +75,8 @@ void IdolModel::InitSprings() {
     m_backBodySpringColliders = tagged("BackBodyCollider");
     m_skirtSpringColliders = tagged("SkirtCollider");
 
-    m_hairSpringManager = m_bones.Require(Bone::HairHead)->SafeGetComponent<SpringManager>();
+    // A rig whose hair has no springs is a content error, which the first use reports.
+    m_hairSpringManager = m_bones.Require(Bone::HairHead)->GetComponent<SpringManager>();
     for (const Ref<SpringBone>& bone : m_hairSpringManager->GetSpringBones())
         if (const auto hair = bone.As<HairSpringBone>())
             hair->SetColliders(m_faceSpringColliders, m_frontBodySpringColliders, m_backBodySpringColliders);
@@ -196,11 +197,11 @@ void IdolModel::ApplyWaistScale(const Vec3& scale) {
 void IdolModel::ApplySpringsScale() {
     const float head = GetBone(Bone::Head)->LossyScale().x, root = m_bones.Root()->LossyScale().x;
     m_hairSpringManager->SetScale(head);
-    if (m_skirtSpringManager) m_skirtSpringManager->SetScale(root);
     for (const Ref<SpringCollider>& collider : m_faceSpringColliders) collider->SetScale(head);
-    for (const SpringColliders* colliders :
-         {&m_frontBodySpringColliders, &m_backBodySpringColliders, &m_skirtSpringColliders})
+    for (const SpringColliders* colliders : {&m_frontBodySpringColliders, &m_backBodySpringColliders})
         for (const Ref<SpringCollider>& collider : *colliders) collider->SetScale(root);
+    if (m_skirtSpringManager) m_skirtSpringManager->SetScale(root);
+    for (const Ref<SpringCollider>& collider : m_skirtSpringColliders) collider->SetScale(root);
 }
 
 void IdolModel::ApplyBreastForce() {
@@ -225,7 +226,6 @@ void IdolModel::ResetSpringManager() {
 }
 
 void IdolModel::OnLateUpdate() {
-    if (!m_initialized) return;
     if (std::exchange(m_isResetSpringBones, false)) ResetSpringManager();
     CorrectPelvis();
     m_leftHandIK.Update();

@@ -130,6 +130,8 @@ public:
     void SetActiveBreastSpringManager(bool active);
     /// Takes all swing out of hair and clothes, once this frame's motion has posed her.
     void ResetSpringBones() { m_isResetSpringBones = true; }
+    /// Puts every spring of the hair, breast, skirt and accessories back in its rest posture, at once.
+    void ResetSpringManager();
 
     // Motions. Times are in seconds.
 
@@ -247,7 +249,6 @@ private:
     void CreateBasicAnimManager();
     void DestroyUnusedBones();
     void ApplyFigure(const Figure& figure);
-    void ResetSpringManager();
     void CorrectPelvis();
     Motion Controllers(const Ptr<CharaMotionMst>& mst) const;
     void Restart(const Motion& motion);

@@ -21,8 +21,8 @@ struct Touch {
 };
 
 /// `Back` is the device's back key, Escape on a keyboard. `Screenshot` is F12, and with Shift the large one.
-KELM_ENUM(Key, Back, Enter, Backspace, Delete, Left, Right, Home, End, SelectAll, Screenshot,
-          LargeScreenshot);
+KELM_ENUM(Key, Back, Enter, Backspace, Delete, Left, Right, Home, End, SelectAll, Screenshot, LargeScreenshot,
+          Z, X);
 
 /// One step of typing: a text, or an editing key when the text is empty.
 struct Keystroke {

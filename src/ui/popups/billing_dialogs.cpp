@@ -66,22 +66,16 @@ public:
     }
 
 private:
-    /// One item per bonus, each keeping its row. The items are made on the first opening, and again only
-    /// when the tables have been loaded anew since.
+    /// One item per bonus, each keeping its row, made on the first opening.
     void Build() {
-        PtrList<BillingBuffMst> buffs =
+        if (std::exchange(m_isBuilt, true)) return;
+        const PtrList<BillingBuffMst> buffs =
             FindAll(BillingBuffTable::List(), [](const auto& buff) { return buff->BillingBuffId != 0; });
-        if (!m_itemUIList.empty() && buffs == m_buffs) return;
-        for (const Ref<BillingBuffItemUI>& item : m_itemUIList) {
-            item->SetActive(false);
-            item->DestroySceneObject();
-        }
-        m_buffs = std::move(buffs);
-        m_itemUIList = m_containerUI.Instantiate<BillingBuffItemUI>(m_buffs.Count());
-        for (int i = 0; i < m_itemUIList.Count(); ++i) m_itemUIList[i]->SetDisp(m_buffs[i]);
+        m_itemUIList = m_containerUI.Instantiate<BillingBuffItemUI>(buffs.Count());
+        for (int i = 0; i < m_itemUIList.Count(); ++i) m_itemUIList[i]->SetDisp(buffs[i]);
     }
 
-    PtrList<BillingBuffMst> m_buffs;
+    bool m_isBuilt = false;
     Ref<Label> m_titleLabelUI;
     ContainerUI m_containerUI;
     List<Ref<BillingBuffItemUI>> m_itemUIList;

@@ -124,6 +124,8 @@ PlayerDataP BuildProfile(const OfflineConfig& config, u32 level) {
         .max_card = config.m_maxCard,
         .tutorial_flag_list = FindAll(TutorialFlagUtils::ListWithoutNone(),
                                       [&](TUTORIAL_FLAG flag) { return flag <= config.m_tutorialFlag; }),
+        // The first bonus, as for a player who has spent gems before.
+        .billing_buff_id = 1,
     };
 }
 
