@@ -15,9 +15,7 @@ void CreateResultIdolModel(IdolModelManager& manager, const Ptr<CardData>& centr
 void CreateResultStageModel(LiveStageManager& manager, u32 stageId, Action<> next);
 
 /// The opening that a live's result screen shares once it has placed its idol and stage: the 3D background
-/// turned to the result's view with its lounge and its own idol hidden, `wait`, and the fade-in. From the
-/// call on, mission notices wait, so that none covers the result: the screen lets them go when it is
-/// destroyed (`MngMissionData::SetIsEnable`), and they follow on the next one.
+/// turned to the result's view with its lounge and its own idol hidden, `wait`, and the fade-in.
 void AddResultStageSteps(SingleTask& task, Action<Action<>> wait);
 
 } // namespace kelm

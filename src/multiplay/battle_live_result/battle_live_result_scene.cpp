@@ -75,6 +75,8 @@ class BattleLiveResultScene : public MenuSceneBase {
         task.Add("CreateLiveStageModel", Weak(this, [this](Action<> next) {
                      CreateResultStageModel(*m_liveStageManager, m_data.m_stageID, next);
                  }));
+        // The notices wait until the result has gone.
+        MngMissionData::SetIsEnable(false);
         AddResultStageSteps(task, Weak(this, [this](Action<> next) {
                                 FrameWaitUtils::CallWaitForSeconds(m_waitDuration, next);
                             }));
