@@ -55,7 +55,9 @@ inline Ptr<MasterSkillData> FindAtCharaIdAndMasterSkillId(const PtrList<MasterSk
                                                           u32 masterSkillId) {
     return FindAtCharaIdAndId(list, charaId, masterSkillId);
 }
-using kelm::GetLevelIfNotNull;
+inline u16 GetLevelIfNotNull(const Ptr<MasterSkillData>& skill) {
+    return kelm::GetLevelIfNotNull(skill);
+}
 
 } // namespace MasterSkillDataExt
 
