@@ -161,7 +161,6 @@ constexpr SceneStateEntry<void (*)()> SYSTEM_CLEAR[] = {
     SceneType::CampusScene,
     // What the doors, the other lives and their set-ups and the song's calls keep.
     SceneDoors::ClearAll,
-    SceneType::TenIdolLiveSetupScene,
     SceneType::TenIdolLiveScene,
     SceneType::EndingScene,
     CallInfoManager::Clear,

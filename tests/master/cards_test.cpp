@@ -183,9 +183,9 @@ TEST(Cards, AimsAnAppealAtItsOwnParameterAllOrTheSelectedOne) {
 TEST(Skills, ShowsTheSizeOfAChangeInPercent) {
     SkillTable::LoadFromCsv("1,,,$effect_val_1$,,,,,,,,,[1]");
     AbilityTable::LoadFromCsv("1,,,$effect_val_1$,,,,,,,,,,[1]");
-    const std::tuple<int, string, string> cases[] = {{11500, "15", "15.00"}, {8500, "15", "15.00"},
-                                                     {10050, "0", ".50"},    {9950, "1", ".50"},
-                                                     {12345, "23", "23.45"}, {0, "100", "100.00"}};
+    const std::tuple<int, string, string> cases[] = {
+        {11500, "15", "15.00"}, {8500, "15", "15.00"}, {10050, "0", ".50"}, {9950, "1", ".50"},
+        {12345, "23", "23.45"}, {0, "100", "100.00"},  {10000, "0", ".00"}};
     for (const auto& [value, skill, ability] : cases) {
         SkillLevelTableTable::LoadFromCsv(fmt::format("1,1,{}", value));
         AbilityLevelTableTable::LoadFromCsv(fmt::format("1,1,{}", value));
@@ -207,6 +207,45 @@ TEST(Skills, PassesOverAnEffectWithoutARowAtTheLevel) {
                 ElementsAre(testing::FieldsAre(SKILL_TARGET::RIVAL, SKILL_EFFECT_RANGE::NONE, 0,
                                                SKILL_EFFECT::AP_COST_DOWN, SKILL_EFFECT_TIME_TYPE::SECOND,
                                                9000, 30, SKILL_TRIGGER_TYPE::SP_MAX, 4, 5)));
+}
+
+TEST(Skills, ReadEachColumnInItsPlace) {
+    SkillTable::LoadFromCsv("3,center,Shine<br>on,Up $effect_val_1$/$effect_val_10$,,,,,,,,,"
+                            "[1/2/3/4/5/6/7/8/9/10],base,icon\n4,2\n5,bogus\n6,7,,,,,,40");
+    SkillLevelTableTable::LoadFromCsv("1,3,11000\n1,3,12000\n10,3,13000\n10,4,13000");
+    const SkillMst& skill = *SkillTable::First();
+    EXPECT_EQ(skill.SkillType, SKILL_TYPE::CENTER);
+    EXPECT_EQ(skill.SkillName, "Shine\non");
+    EXPECT_EQ(skill.BaseSpriteName, "base");
+    EXPECT_EQ(skill.IconSpriteName, "icon");
+    EXPECT_EQ(skill.GetDetail(3), "Up 10/30") << "the first of two rows of a level; _1 is not in _10";
+
+    const std::pair<u32, int> types[] = {{4, 2}, {5, 0}, {6, 7}};
+    for (const auto& [id, type] : types)
+        EXPECT_EQ(static_cast<int>(SkillTable::FindAtSkillId(id)->SkillType), type) << "skill " << id;
+    EXPECT_EQ(static_cast<int>(SkillTable::FindAtSkillId(6)->SkillTriggerType), 40)
+        << "a number that no member has stays that number";
+}
+
+TEST(Skills, AnAbilityLineGivesItsEffectsAndKeepsItsMaximumLevel) {
+    AbilityTable::LoadFromCsv(
+        "1,N,n,D,[VOCAL/UP],[RIVAL],[MAIN_CARD],[3],SP_MAX,4,5,[AP_COST_DOWN],[SECOND],[9],"
+        "base,icon,6");
+    AbilityLevelTableTable::LoadFromCsv("9,1,10000\n9,2,9000,30,40");
+    const AbilityMst& ability = *AbilityTable::First();
+    EXPECT_THAT(ability.GetEffects(2),
+                ElementsAre(testing::FieldsAre(SKILL_TARGET::RIVAL, SKILL_EFFECT_RANGE::MAIN_CARD, 3,
+                                               SKILL_EFFECT::AP_COST_DOWN, SKILL_EFFECT_TIME_TYPE::SECOND,
+                                               9000, 30, SKILL_TRIGGER_TYPE::SP_MAX, 4, 5)));
+    EXPECT_THAT(ability.AbilityFilterFlagList,
+                ElementsAre(ABILITY_FILTER_FLAG::VOCAL, ABILITY_FILTER_FLAG::UP));
+    EXPECT_EQ(ability.HuriganaName, "n");
+    EXPECT_EQ(ability.BaseSpriteName, "base");
+    EXPECT_EQ(ability.IconSpriteName, "icon");
+    EXPECT_EQ(ability.SortId, 6u);
+    EXPECT_EQ(ability.MaxLevel(), 2u);
+    AbilityLevelTableTable::LoadFromCsv("9,1,10000\n9,4,9000");
+    EXPECT_EQ(ability.MaxLevel(), 2u) << "worked out once, from the level table of the first call";
 }
 
 TEST(Skills, DescribesAMasterSkillWithTheFirstRowWhenItsLevelIsMissing) {
@@ -253,9 +292,19 @@ TEST(Sphere, GivesEachPanelKindItsPictureOrCaption) {
 }
 
 TEST(Models, FallsBackOnTheFirstSkinMaterial) {
-    SkinMaterialTable::LoadFromCsv("1,BASE,NONE,a\n2,BASE,SHORT,b");
-    EXPECT_EQ(SkinMaterialTable::GetPath(SKIN_TEX_TYPE::BASE, SKIRT_SHADOW_TYPE::SHORT), "b");
-    EXPECT_EQ(SkinMaterialTable::GetPath(SKIN_TEX_TYPE::BLACK, SKIRT_SHADOW_TYPE::SHORT), "a");
+    SkinMaterialTable::LoadFromCsv("1,BASE,NONE,a\n2,BASE,SHORT,b\n3,WHITE,NONE,c\n4,BASE,SHORT,d");
+    EXPECT_EQ(SkinMaterialTable::GetPath(SKIN_TEX_TYPE::BASE, SKIRT_SHADOW_TYPE::SHORT), "b")
+        << "the earlier of two rows of the same pair";
+    EXPECT_EQ(SkinMaterialTable::GetPath(SKIN_TEX_TYPE::WHITE, SKIRT_SHADOW_TYPE::NONE), "c");
+    EXPECT_EQ(SkinMaterialTable::GetPath(SKIN_TEX_TYPE::BLACK, SKIRT_SHADOW_TYPE::NONE), "a");
+}
+
+TEST(Models, ASkirtShadowCellReadsByNameOrNumber) {
+    CharaCostumeModelTable::LoadFromCsv("1,b,m,0,short\n2,b,m,0,1\n3,b,m,0,long\n4,b,m,0,NONE");
+    const List<SKIRT_SHADOW_TYPE> expected = {SKIRT_SHADOW_TYPE::SHORT, SKIRT_SHADOW_TYPE::SHORT,
+                                              SKIRT_SHADOW_TYPE::NONE, SKIRT_SHADOW_TYPE::NONE};
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(CharaCostumeModelTable::List()[i]->SkirtShadowType, expected[i]) << "row " << i + 1;
 }
 
 TEST(Rewards, NamesACostumeWithItsIdol) {

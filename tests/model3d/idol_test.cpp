@@ -376,14 +376,26 @@ TEST_F(IdolTest, ACardsDisplayFlagTouchesOnlyAnAccessoryThePlayerHasARecordOf) {
 TEST_F(IdolTest, ARequestForWhatSheWearsOrForNoBodyKeepsHerClothes) {
     CreateForMenu(Parameter(1));
     const auto creator = manager->GetCreator();
+    Calls same, other, none;
+    creator->ChangeCostume(0, same);
+    EXPECT_EQ(same.count, 1) << "at once: costume 0 is the one she was built with";
+    creator->ChangeCostume(CharaCostumeModelTable::List()[1]->ModelId, other);
+    ASSERT_TRUE(other.Await());
     const auto clothes = MaterialNames(Idol());
-    Calls same, none;
-    creator->ChangeCostume(CharaCostumeModelTable::First()->ModelId, same);
-    EXPECT_EQ(same.count, 1) << "at once: the first row's body is the one of costume 0";
     creator->ChangeCostume(0, none);
     ASSERT_TRUE(none.Await());
     StepFrames(10);
     EXPECT_EQ(MaterialNames(Idol()), clothes) << "no body is taken off";
+}
+
+TEST_F(IdolTest, CostumeZeroIsTheBodyOfRowZeroWhereTheTableHasOne) {
+    const auto& rows = CharaCostumeModelTable::List();
+    ASSERT_GE(rows.size(), 2u);
+    const string rowZero = fmt::format("Costume{}", rows[1]->ModelId);
+    rows[1]->ModelId = 0;
+    CreateForMenu(Parameter(1));
+    ASSERT_TRUE(Idol());
+    EXPECT_THAT(MaterialNames(Idol()), ElementsAre("Toon", "Skin", rowZero, "Hair"));
 }
 
 TEST_F(IdolTest, AnAccessoryArrivingAfterANewBodyIsWornByTheNewModel) {

@@ -3,6 +3,7 @@
 #include "core/enums/skill_type.h"
 #include "userdata/cards/ability_data.h"
 #include "userdata/cards/costume_data.h"
+#include "userdata/cards/master_skill_data.h"
 #include "userdata/cards/skill_data.h"
 
 #include <gmock/gmock.h>
@@ -158,6 +159,31 @@ TEST(AbilityRecordsTest, SortsByTypeByNewestOrByReadingInNaturalOrder) {
     }
     EXPECT_EQ(GetLevelIfNotNull(Ptr<AbilityData>()), 1);
     EXPECT_EQ(GetIdIfNotNull(Ptr<AbilityData>()), 0u);
+}
+
+TEST(MasterSkillRecordsTest, AnIdolsSkillIsFoundByBothIdsAndFollowsItsNewLevel) {
+    MasterSkillTable::LoadFromCsv("7,Spark,Up $effect_val$,,,,3");
+    MasterSkillLevelTableTable::LoadFromCsv("3,1,10\n3,3,30");
+    CharaTable::LoadFromCsv("4,1,3,Mio\n5,1,3,Rin");
+    const PtrList<MasterSkillData> list = MasterSkillDataExt::ToWithMst({{7, 1, 1}, {7, 2, 1}});
+    const std::tuple<u32, u32, int> lookups[] = {{1, 7, 0}, {2, 7, 1}, {1, 8, -1}};
+    for (const auto& [charaId, skillId, index] : lookups)
+        EXPECT_EQ(MasterSkillDataExt::FindAtCharaIdAndMasterSkillId(list, charaId, skillId),
+                  index < 0 ? nullptr : list[index])
+            << charaId << "/" << skillId;
+    EXPECT_EQ(MasterSkillDataExt::FindAtCharaId(list, 2), list[1]);
+
+    MasterSkillData& skill = *list[0];
+    EXPECT_EQ(skill.MasterSkillDetail(), "Up 10");
+    skill.Set({7, 1, 3});
+    EXPECT_EQ(skill.MasterSkillDetail(), "Up 30");
+    EXPECT_EQ(MasterSkillDataExt::GetLevelIfNotNull(list[0]), 3);
+    EXPECT_EQ(MasterSkillDataExt::GetLevelIfNotNull(nullptr), 1);
+
+    const MasterSkillData fromRow(*MasterSkillTable::First());
+    EXPECT_EQ(fromRow.CharaId(), 4u) << "the first idol of the table";
+    EXPECT_EQ(fromRow.MasterSkillLevel(), 1);
+    EXPECT_EQ(fromRow.MasterSkillName(), "Spark");
 }
 
 TEST(SkillEnumsTest, NamesAreReadExactlyAndNumbersPastTheMembersHaveNoText) {

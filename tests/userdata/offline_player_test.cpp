@@ -1,11 +1,16 @@
 #include "core/settings/mng_server_info.h"
+#include "master/cards/sphere.h"
 #include "platform/device/wall_clock.h"
 #include "support/player_test.h"
 #include "userdata/cards/card_list.h"
+#include "userdata/managers/mng_ability_data.h"
 #include "userdata/managers/mng_campus_event_data.h"
+#include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_lesson_data.h"
+#include "userdata/managers/mng_master_skill_data.h"
 #include "userdata/managers/mng_music_data.h"
+#include "userdata/managers/mng_panel_data.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/managers/mng_quest_data.h"
 #include "userdata/managers/mng_stage_data.h"
@@ -35,6 +40,35 @@ TEST_F(OfflinePlayerTest, IsReadyToPlay) {
     EXPECT_TRUE(MngTutorialFlag::IsEnded(TUTORIAL_FLAG::TUTORIAL_END));
     EXPECT_FALSE(MngMusicData::List().empty() || MngStageData::List().empty() ||
                  MngQuestData::List().empty() || MngCampusEventData::List().empty());
+}
+
+TEST_F(OfflinePlayerTest, EachAbilityHasALevelFromOneToItsHighest) {
+    bool isAnyAboveOne = false;
+    for (const Ptr<AbilityData>& ability : MngAbilityData::List()) {
+        EXPECT_GE(ability->Level(), 1) << ability->AbilityId();
+        EXPECT_LE(ability->Level(), ability->MaxLevel()) << ability->AbilityId();
+        isAnyAboveOne |= ability->Level() > 1;
+    }
+    EXPECT_TRUE(isAnyAboveOne) << "the sample abilities of five levels are not all at level 1";
+}
+
+TEST_F(OfflinePlayerTest, ReleasingAPanelThatGrantsAMasterSkillTeachesItAtLevelOne) {
+    for (const Ptr<CardData>& card : MngCardData::List()) {
+        const Ptr<SpherePanelMst> panel = SpherePanelTable::FindIf([&](const SpherePanelMst& row) {
+            return row.SphereId == card->Mst()->SphereId && row.PanelType == PANEL_TYPE::MASTER_SKILL_GET;
+        });
+        if (!panel) continue;
+        const size_t before = MngMasterSkillData::List().size();
+        MngPanelData::AddReleasedPanel(card->CardUniqId(), panel->PanelId);
+        ASSERT_EQ(MngMasterSkillData::List().size(), before + 1);
+        const MasterSkillData& learnt = *MngMasterSkillData::List().back();
+        EXPECT_EQ(learnt.MasterSkillId(), panel->GetMasterSkillId);
+        EXPECT_EQ(learnt.CharaId(), card->CharaId());
+        EXPECT_EQ(learnt.MasterSkillLevel(), 1);
+        EXPECT_TRUE(MngPanelData::IsReleased(card->CardUniqId(), panel->PanelId));
+        return;
+    }
+    FAIL() << "no sample card has a panel that grants a master skill";
 }
 
 TEST_F(SampleTablesTest, TheOfflineClockStartsAtTheDevicesOwnWallTime) {

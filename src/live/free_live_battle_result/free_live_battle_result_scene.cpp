@@ -33,6 +33,8 @@ class FreeLiveBattleResultScene : public MenuSceneBase {
         SingleTask task;
         task.Add("idol", Weak(this, &FreeLiveBattleResultScene::CreateIdolModel));
         task.Add("stage", Weak(this, &FreeLiveBattleResultScene::CreateLiveStageModel));
+        // The notices wait until the result has gone.
+        MngMissionData::SetIsEnable(false);
         AddResultStageSteps(task,
                             Weak(this, [this](Action<> next) { CallWaitForSeconds(m_waitDuration, next); }));
         task.Play("FreeLiveBattleResultScene.DoLoadContent", Weak(this, [this, onCompleted] {

@@ -2,8 +2,10 @@
 
 #include "app/fade_manager.h"
 #include "app/scene_base.h"
+#include "content/bundles/cachable_texture_loader.h"
 #include "content/sound/bgm_player.h"
 #include "core/kelm_utils.h"
+#include "core/selectable.h"
 #include "core/selectable_list.h"
 #include "doors/costume_edit_scene.h"
 #include "doors/free_live_setup_scene.h"
@@ -30,14 +32,6 @@ namespace kelm::ten_idol_live_setup {
 
 namespace {
 
-/// Kept from one visit to the next, also across a live; filled on the first visit of the run.
-struct Choices {
-    bool isFirst = true;
-    /// Always ten; an empty place holds `CardData::DUMMY`.
-    PtrList<CardData> cards;
-    Ptr<MusicData> music;
-} choices;
-
 /// Every song that ten idols can sing, as the player's own entry where she has one, in table order.
 PtrList<MusicData> TenIdolSongs() {
     PtrList<MusicData> songs;
@@ -60,9 +54,10 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
         m_onBack = TenIdolLiveSetupDoor::door.Take().m_onBack;
         ThreeDBackgroundScene::Disable();
         m_musicList = TenIdolSongs();
-        if (std::exchange(choices.isFirst, false)) {
-            choices.music = m_musicList.empty() ? nullptr : m_musicList.front();
-            choices.cards = PtrList<CardData>(KelmUtils::TEN_IDOL_NUM, CardData::DUMMY());
+        if (std::exchange(m_isFirst, false)) {
+            m_selectedMusicData.SetValueWithoutCallback(m_musicList.empty() ? nullptr : m_musicList.front());
+            m_selectedCardList.SetWithoutCallback(
+                PtrList<CardData>(KelmUtils::TEN_IDOL_NUM, CardData::DUMMY()));
         }
 
         RegisterEvent();
@@ -73,8 +68,11 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
         });
     }
 
-    Ptr<CardData> FirstCardData() const { return ElementAtOrDefault(choices.cards, 0); }
-    Ptr<StageMst> Stage() const { return choices.music ? choices.music->TenLiveStageMst() : nullptr; }
+    static Ptr<CardData> FirstCardData() { return ElementAtOrDefault(m_selectedCardList.Items(), 0); }
+    static Ptr<StageMst> Stage() {
+        const Ptr<MusicData>& music = m_selectedMusicData.Value();
+        return music ? music->TenLiveStageMst() : nullptr;
+    }
 
     void RegisterEvent() {
         const auto slideOutThen = [this](void (TenIdolLiveSetupScene::*open)()) -> Action<> {
@@ -91,35 +89,36 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
         });
         m_cardItemUIList->mHold = Weak(this, [this](const Ptr<CardData>& card) {
             const PtrList<CardData> valid =
-                FindAll(choices.cards, [](const auto& each) { return IsValid(each); });
+                FindAll(m_selectedCardList.Items(), [](const auto& each) { return IsValid(each); });
             CardDetailUI::OpenFromCardData(card, valid, this, Weak(this, &TenIdolLiveSetupScene::UpdateDisp));
         });
         m_costumeItemUIList->mReleasedOrHold = [](COSTUME_TYPE, const Ptr<CostumeData>& costume) {
-            const Ptr<CardData> first = ElementAtOrDefault(choices.cards, 0);
+            const Ptr<CardData> first = FirstCardData();
             CostumeDetailUI::Open(costume, first ? first->ValidCostumeList() : PtrList<CostumeData>());
         };
         m_startButtonUI->mReleased = Start;
+        m_selectedCardList.mChanged = Weak(this, &TenIdolLiveSetupScene::UpdateDisp);
+        m_selectedMusicData.mChanged = Weak(this, &TenIdolLiveSetupScene::UpdateDisp);
     }
 
     void UpdateDisp() {
         const Ptr<CardData> first = FirstCardData();
         const Ptr<StageMst> stage = Stage();
-        m_cardItemUIList->SetDisp(choices.cards);
-        m_musicNameUI->SetText(GetMusicNameOrDefault(choices.music, ""));
+        m_cardItemUIList->SetDisp(m_selectedCardList.Items());
+        m_musicNameUI->SetText(GetMusicNameOrDefault(m_selectedMusicData.Value(), ""));
         m_stageNameUI->SetText(stage ? stage->StageName : "");
         m_costumeItemUIList->SetDisp(IsValid(first) ? first : nullptr);
         m_stageWarningUI->SetText(SYSTEM_TEXT_ID::TEN_IDOL_LIVE_SETUP_STAGE_WARNING);
         m_costumeWarningUI->SetText(SYSTEM_TEXT_ID::TEN_IDOL_LIVE_SETUP_COSTUME_WARNING);
         m_costumeSelectButtonUI->SetGrayOut(!IsValid(first));
-        m_startButtonUI->SetGrayOut(!choices.music || !stage);
+        m_startButtonUI->SetGrayOut(!m_selectedMusicData.Value() || !stage);
     }
 
     void MoveToMusicSelect() {
-        MusicSelectDoor::LoadAdditive(this, m_musicList, choices.music, true, false,
-                                      Weak(this, &TenIdolLiveSetupScene::OnBack),
-                                      [](const Ptr<MusicData>& music) {
-                                          if (music != choices.music) choices.music = music;
-                                      });
+        MusicSelectDoor::LoadAdditive(
+            this, m_musicList, m_selectedMusicData.Value(), true, false,
+            Weak(this, &TenIdolLiveSetupScene::OnBack),
+            [](const Ptr<MusicData>& music) { m_selectedMusicData.SetValueIfNotEqual(music); });
     }
 
     /// The page keeps picks of its own: the places change only when it decides, which first leads back.
@@ -128,11 +127,12 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
             GetSceneObject(), Weak(this, [this] { m_slideUI->PlaySlideIn(); }));
         const Action<PtrList<CardData>> decide = Weak(this, [this, back](const PtrList<CardData>& picked) {
             back();
-            choices.cards = picked;
-            choices.cards.resize(KelmUtils::TEN_IDOL_NUM, CardData::DUMMY());
+            PtrList<CardData> places = picked;
+            places.resize(KelmUtils::TEN_IDOL_NUM, CardData::DUMMY());
+            m_selectedCardList.SetWithoutCallback(std::move(places));
             UpdateDisp();
         });
-        TenIdolCardSelectDoor::LoadAdditive(GetSceneObject(), {choices.cards, back, decide});
+        TenIdolCardSelectDoor::LoadAdditive(GetSceneObject(), {m_selectedCardList.Items(), back, decide});
     }
 
     /// Dresses the first place's card, over this screen.
@@ -149,17 +149,16 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
 
     void OnBack() {
         BgmTypeExt::Play(BgmType::HOME);
-        FadeManager::FadeIn();
         m_slideUI->PlaySlideIn();
-        UpdateDisp();
     }
 
     static void Start() {
-        const Ptr<StageMst> stage = choices.music ? choices.music->TenLiveStageMst() : nullptr;
+        const Ptr<StageMst> stage = Stage();
         if (!stage) return;
-        TenIdolLiveStartTask::Play({choices.cards, choices.music->MusicId(), stage->StageId,
+        const Ptr<MusicData> music = m_selectedMusicData.Value();
+        TenIdolLiveStartTask::Play({m_selectedCardList.Items(), music->MusicId(), stage->StageId,
                                     MngLiveSettingData::Data()->FreeLiveUiType()},
-                                   [music = choices.music] { music->SetIsNew(0); });
+                                   [music] { music->SetIsNew(0); });
     }
 
     bool DoOnReleasedBackButtonUI() override {
@@ -171,7 +170,21 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
 
     void DoPreMove(Action<> onCompleted) override { m_slideUI->PlaySlideOut(std::move(onCompleted)); }
 
-    void DoOnDestroy() override { m_onBack = nullptr; }
+    void DoOnDestroy() override {
+        m_selectedCardList.mChanged = nullptr;
+        m_selectedMusicData.mChanged = nullptr;
+        m_onBack = nullptr;
+        m_loader->Dispose();
+        m_selectedCardList.Dispose();
+        m_selectedMusicData.Dispose();
+    }
+
+    // Kept from one visit to the next, also across a live and a return to the title; filled on the first
+    // visit of the run.
+    /// Always ten; an empty place holds `CardData::DUMMY`.
+    static inline SelectableList<Ptr<CardData>> m_selectedCardList;
+    static inline Selectable<Ptr<MusicData>> m_selectedMusicData;
+    static inline bool m_isFirst = true;
 
     Ref<UIButtonEvent> m_backButtonUI, m_musicSelectButtonUI, m_costumeSelectButtonUI, m_startButtonUI,
         m_menuButtonUI, m_uiSettingButtonUI, m_freeLiveSetupButtonUI;
@@ -181,21 +194,15 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
     Ref<LiveSettingUI> m_liveSettingUI;
     Ref<UiSettingUI> m_uiSettingUI;
     Ref<SlideUIBase> m_slideUI;
+    Ref<CachableTextureLoader> m_loader;
 
     Action<> m_onBack;
     PtrList<MusicData> m_musicList;
     KELM_FIELDS(m_backButtonUI, m_musicSelectButtonUI, m_costumeSelectButtonUI, m_startButtonUI,
                 m_menuButtonUI, m_uiSettingButtonUI, m_freeLiveSetupButtonUI, m_cardItemUIList,
                 m_costumeItemUIList, m_musicNameUI, m_stageNameUI, m_stageWarningUI, m_costumeWarningUI,
-                m_liveSettingUI, m_uiSettingUI, m_slideUI)
+                m_liveSettingUI, m_uiSettingUI, m_slideUI, m_loader)
 };
 KELM_COMPONENT(TenIdolLiveSetupScene)
 
 } // namespace kelm::ten_idol_live_setup
-
-namespace kelm {
-
-KELM_SCENE_STATE(
-    TenIdolLiveSetupScene, .clear = [] { ten_idol_live_setup::choices = {}; });
-
-} // namespace kelm

@@ -7,6 +7,7 @@
 #include "live_kit/hud/damage_effect_ui.h"
 #include "live_kit/hud/live_number.h"
 #include "platform/widgets/sprite.h"
+#include "ui/effects/animation_players.h"
 
 namespace kelm {
 namespace {
@@ -46,32 +47,35 @@ void DangerIconUI::Blink(float phase) {
     m_textAddUI->SetAlpha(Peak((phase - FLASH_START) / FLASH_LENGTH));
 }
 
-void VoltageIconUI::SetTrack(float left, float right) {
-    m_left = left;
-    m_right = right;
+void VoltageIconUI::SetDisp(Ptr<VoltageIconUIData> data) {
+    m_data = std::move(data);
+    UpdateDisp();
 }
 
-void VoltageIconUI::Move(int rate, bool isBreaked) {
+void VoltageIconUI::UpdateDisp() {
+    if (m_data) Move(m_data->GetPositionX(), m_data->Rate());
+}
+
+void VoltageIconUI::Move(float posX, int rate) {
     m_tweener.Kill();
-    const int from = std::exchange(m_endRate, rate);
-    m_tweener = Tweens::To(Weak(this, &VoltageIconUI::ShowRate), float(from), float(rate), m_duration)
-                    .SetEase(Ease::InOutSine);
-    if (isBreaked) m_tweener.OnComplete(Weak(this, &VoltageIconUI::PlayBreakAnimation));
+    m_startPositionX = std::exchange(m_endPositionX, posX);
+    m_startRate = std::exchange(m_endRate, rate);
+    m_tweener = Tweens::To(Weak(this, &VoltageIconUI::Step), 0, 1, m_duration)
+                    .SetEase(Ease::InOutSine)
+                    .OnComplete(Weak(this, [this] {
+                        if (m_data && m_data->IsBreaked() && !m_isBreaked) {
+                            m_isBreaked = true;
+                            PlayBreakAnimation();
+                        }
+                    }));
 }
 
-void VoltageIconUI::ShowRate(float rate) {
-    const float share = std::clamp(rate * 0.01f, 0.f, 1.f);
-    SetLocalPositionX(std::lerp(m_left, m_right, share));
-    m_rateUI->SetValue(ToInt(rate));
-    if (m_trackUI) m_trackUI->SetFillAmount(share);
-
-    constexpr float ROOM_NEEDED = 0.25f;
-    m_scoreUI->SetLocalPositionX(share > 1 - ROOM_NEEDED ? -m_sideOffset : m_sideOffset);
-    m_dangerUI->SetLocalPositionX(share < ROOM_NEEDED ? m_sideOffset : -m_sideOffset);
+void VoltageIconUI::Step(float v) {
+    SetLocalPositionX(std::lerp(m_startPositionX, m_endPositionX, v));
+    m_rateUI->SetValue(ToInt(std::lerp(float(m_startRate), float(m_endRate), v)));
 }
 
 void VoltageIconUI::PlayBreakAnimation() {
-    if (std::exchange(m_isBreaked, true)) return;
     m_baseUI->SetActive(false);
     PlayIfNotNull(m_breakEffectUI);
     PlayIfNotNull(m_screenShaker, m_screenShakeData);
@@ -79,11 +83,28 @@ void VoltageIconUI::PlayBreakAnimation() {
     SeTypeExt::Play(SeType::LIVE_BREAK);
 }
 
-void VoltageIconUI::OnDamage(DamageType damageType) {
+void VoltageIconUI::OnDestroy() {
+    m_tweener.Kill();
+    OnBreaked = nullptr;
+}
+
+void VoltageIconUI::PlayDamageSe(DamageType damageType) const {
     if (damageType == DamageType::NONE) return;
     SeTypeExt::Play(
         OfDamage(damageType, SeType::LIVE_DAMAGE_S, SeType::LIVE_DAMAGE_M, SeType::LIVE_DAMAGE_L));
-    m_damageEffectUI->Play(damageType);
+}
+
+Ref<AnimeEventHandler> VoltageIconUI::GetDamageEffect(DamageType damageType) const {
+    return OfDamage<Ref<AnimeEventHandler>>(damageType, m_damageSEffectUI, m_damageMEffectUI,
+                                            m_damageLEffectUI);
+}
+
+void VoltageIconUI::PlayDamageEffect(DamageType damageType) {
+    const Ref<AnimeEventHandler> effect = GetDamageEffect(damageType);
+    if (!effect) return;
+    effect->Stop();
+    effect->SetPosition(m_iconUI->Position());
+    effect->Play();
 }
 
 void VoltageIconUI::ShowScoreUI(int score, Action<> onEnded) {
@@ -107,34 +128,40 @@ Ptr<VoltageIconUIData> VoltageIconUIList::GetUIData(PARAM_TYPE type) const {
 }
 
 void VoltageIconUIList::OnCreate() {
+    m_length = m_rightLimitPosX - m_leftLimitPosX;
     for (const PARAM_TYPE type : PARAM_TYPES) {
-        m_iconData[type] = New<VoltageIconUIData>(type, m_leftLimitPosX, m_rightLimitPosX - m_leftLimitPosX);
-        GetUI(type)->SetTrack(m_leftLimitPosX, m_rightLimitPosX);
-        GetUI(type)->OnBreaked = Weak(this, [this, type] {
-            m_breakedVoltageList.push_back(type);
-            m_hasNewBreak = true;
-        });
+        m_iconData[type] = New<VoltageIconUIData>(type, m_leftLimitPosX, m_length);
+        GetUI(type)->SetDisp(m_iconData[type]);
+        GetUI(type)->OnBreaked = Weak(this, [this, type] { m_breakVoltageList.push_back(type); });
     }
 }
 
 void VoltageIconUIList::OnLateUpdate() {
-    if (std::exchange(m_hasNewBreak, false)) OnBreaked(m_breakedVoltageList);
+    if (m_breakVoltageList.empty()) return;
+    m_breakedVoltageList.insert(m_breakedVoltageList.end(), m_breakVoltageList.begin(),
+                                m_breakVoltageList.end());
+    m_breakVoltageList.clear();
+    OnBreaked(m_breakedVoltageList);
+}
+
+void VoltageIconUIList::SetData(PARAM_TYPE type, Ptr<VoltageData> voltage) {
+    if (!IsParam(type)) return;
+    m_iconData[type]->SetData(std::move(voltage));
+    UpdateDisp(type);
 }
 
 void VoltageIconUIList::SetData(Ptr<VoltageData> voltage) {
-    for (const PARAM_TYPE type : PARAM_TYPES) {
-        m_iconData[type]->SetData(voltage);
-        UpdateDisp(type);
-    }
+    for (const PARAM_TYPE type : PARAM_TYPES) SetData(type, voltage);
 }
 
 void VoltageIconUIList::UpdateDisp(PARAM_TYPE type) {
-    const Ptr<VoltageIconUIData> data = GetUIData(type);
-    if (data && data->VoltageType() != PARAM_TYPE::NONE) GetUI(type)->Move(data->Rate(), data->IsBreaked());
+    if (IsParam(type)) GetUI(type)->UpdateDisp();
 }
 
 void VoltageIconUIList::OnDamage(PARAM_TYPE type, DamageType damageType) {
-    if (IsParam(type)) GetUI(type)->OnDamage(damageType);
+    if (!IsParam(type)) return;
+    GetUI(type)->PlayDamageSe(damageType);
+    GetUI(type)->PlayDamageEffect(damageType);
 }
 
 void VoltageIconUIList::ShowScoreUI(const Scores& scores, Action<> onEnded) {

@@ -10,7 +10,6 @@ namespace kelm {
 
 class AnimeEventHandler;
 class AppealScoreUI;
-class DamageEffectUI;
 class Sprite;
 class UILiveNumber;
 class Widget;
@@ -36,47 +35,6 @@ private:
     KELM_FIELDS(m_iconUI, m_textUI, m_textAddUI, m_iconSpriteUI)
 };
 
-/// One param's marker.
-class VoltageIconUI : public Component {
-public:
-    /// The break has been shown, which it is once at most.
-    Action<> OnBreaked;
-
-    /// The local x of the rates 0 and 100.
-    void SetTrack(float left, float right);
-    /// Slides there from where the last move was to end, and then shows the break, if it is one.
-    void Move(int rate, bool isBreaked);
-    void OnDamage(DamageType damageType);
-    void ShowScoreUI(int score, Action<> onEnded);
-    /// The player's danger goes before the rival's.
-    void SetState(StunSystem::State myState, StunSystem::State rivalState);
-
-private:
-    void ShowRate(float rate);
-    void PlayBreakAnimation();
-
-    Ref<Widget> m_baseUI;
-    Ref<UILiveNumber> m_rateUI;
-    /// Filled up to the marker.
-    OptionalRef<Sprite> m_trackUI;
-    Ref<AppealScoreUI> m_scoreUI;
-    Ref<DangerIconUI> m_dangerUI;
-    /// How far those two stand to the right and left of the marker. Near an end both take the inner side.
-    float m_sideOffset = 74;
-    Ref<DamageEffectUI> m_damageEffectUI;
-    OptionalRef<AnimeEventHandler> m_breakEffectUI;
-    OptionalRef<UIRandomShake> m_screenShaker;
-    UIRandomShakeData m_screenShakeData;
-    float m_duration = 0.25f;
-
-    float m_left = 0, m_right = 0;
-    int m_endRate = 0;
-    bool m_isBreaked = false;
-    Tween m_tweener;
-    KELM_FIELDS(m_baseUI, m_rateUI, m_trackUI, m_scoreUI, m_sideOffset, m_dangerUI, m_damageEffectUI,
-                m_breakEffectUI, m_screenShaker, m_screenShakeData, m_duration)
-};
-
 /// Where a param's marker stands for the player's rate in it.
 class VoltageIconUIData {
 public:
@@ -97,13 +55,60 @@ private:
     Ptr<VoltageData> m_data;
 };
 
+/// One param's marker.
+class VoltageIconUI : public Component {
+public:
+    /// The break has been shown, which it is once at most.
+    Action<> OnBreaked;
+
+    /// Binds the marker and moves it to where its data puts it.
+    void SetDisp(Ptr<VoltageIconUIData> data);
+    void UpdateDisp();
+    /// Slides from where the last move was to end; at the end shows the break, if the data is broken now.
+    void Move(float posX, int rate);
+    void ShowScoreUI(int score, Action<> onEnded);
+    /// The player's danger goes before the rival's.
+    void SetState(StunSystem::State myState, StunSystem::State rivalState);
+    void PlayDamageSe(DamageType damageType) const;
+    /// From its start, where the icon is.
+    void PlayDamageEffect(DamageType damageType);
+    /// Empty for no damage, or where the layout has none of that size.
+    Ref<AnimeEventHandler> GetDamageEffect(DamageType damageType) const;
+    void PlayBreakAnimation();
+    const Ptr<VoltageIconUIData>& Data() const { return m_data; }
+
+private:
+    void OnDestroy() override;
+    /// `v` runs from 0 to 1 over the move.
+    void Step(float v);
+
+    Ref<Widget> m_baseUI;
+    Ref<UILiveNumber> m_rateUI;
+    Ref<Widget> m_iconUI;
+    Ref<AppealScoreUI> m_scoreUI;
+    Ref<DangerIconUI> m_dangerUI;
+    OptionalRef<AnimeEventHandler> m_breakEffectUI, m_damageLEffectUI, m_damageMEffectUI, m_damageSEffectUI;
+    OptionalRef<UIRandomShake> m_screenShaker;
+    UIRandomShakeData m_screenShakeData;
+    float m_duration = 0.25f;
+
+    Ptr<VoltageIconUIData> m_data;
+    Tween m_tweener;
+    float m_startPositionX = 0, m_endPositionX = 0;
+    int m_startRate = 0, m_endRate = 0;
+    bool m_isBreaked = false;
+    KELM_FIELDS(m_baseUI, m_rateUI, m_iconUI, m_scoreUI, m_dangerUI, m_breakEffectUI, m_damageLEffectUI,
+                m_damageMEffectUI, m_damageSEffectUI, m_screenShaker, m_screenShakeData, m_duration)
+};
+
 /// The three markers. Anything but the three params is ignored.
 class VoltageIconUIList : public Component {
 public:
     /// At the end of a frame in which any marker showed its break, with all broken params in order.
     Action<List<PARAM_TYPE>> OnBreaked;
 
-    /// The player's record.
+    /// The player's record, for one param or for all three.
+    void SetData(PARAM_TYPE type, Ptr<VoltageData> voltage);
     void SetData(Ptr<VoltageData> voltage);
     void UpdateDisp(PARAM_TYPE type);
     void OnDamage(PARAM_TYPE type, DamageType damageType);
@@ -117,12 +122,14 @@ public:
 private:
     void OnCreate() override;
     void OnLateUpdate() override;
+    void OnDestroy() override { OnBreaked = nullptr; }
 
     Ref<VoltageIconUI> m_vocalIconUI, m_danceIconUI, m_styleIconUI;
     float m_leftLimitPosX = 0, m_rightLimitPosX = 0;
+    float m_length = 0;
     PerParam<Ptr<VoltageIconUIData>> m_iconData{};
-    List<PARAM_TYPE> m_breakedVoltageList;
-    bool m_hasNewBreak = false;
+    /// Since the last report, and all so far.
+    List<PARAM_TYPE> m_breakVoltageList, m_breakedVoltageList;
     KELM_FIELDS(m_vocalIconUI, m_danceIconUI, m_styleIconUI, m_leftLimitPosX, m_rightLimitPosX)
 };
 

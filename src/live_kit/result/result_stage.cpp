@@ -7,7 +7,6 @@
 #include "model3d/idol/idol_model.h"
 #include "model3d/idol/idol_model_ext.h"
 #include "userdata/cards/card_data.h"
-#include "userdata/managers/mng_mission_data.h"
 
 namespace kelm {
 
@@ -26,7 +25,6 @@ void CreateResultStageModel(LiveStageManager& manager, u32 stageId, Action<> nex
 }
 
 void AddResultStageSteps(SingleTask& task, Action<Action<>> wait, bool isFadeIn) {
-    MngMissionData::SetIsEnable(false);
     task.Add("camera", [](Action<> next) {
         ThreeDBackgroundScene::SetTypeOr(ThreeDBackgroundType::LIVE_RESULT, true, next);
     });

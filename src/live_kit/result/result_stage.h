@@ -16,9 +16,7 @@ void CreateResultStageModel(LiveStageManager& manager, u32 stageId, Action<> nex
 
 /// The opening that a live's result screen shares once it has placed its idol and stage: the 3D background
 /// turned to the result's view with its lounge and its own idol hidden, `wait`, and the fade-in unless the
-/// screen fades in itself (`isFadeIn` false). From the
-/// call on, mission notices wait, so that none covers the result: the screen lets them go when it is
-/// destroyed (`MngMissionData::SetIsEnable`), and they follow on the next one.
+/// screen fades in itself (`isFadeIn` false).
 void AddResultStageSteps(SingleTask& task, Action<Action<>> wait, bool isFadeIn = true);
 
 } // namespace kelm

@@ -25,11 +25,14 @@ struct AbilityMst {
                  (string, BaseSpriteName), (string, IconSpriteName), (u32, SortId));
 
     u32 Id() const { return AbilityId; }
+    /// As a skill's: kept from the first call.
     u32 MaxLevel() const;
     List<Ptr<AbilityLevelTableMst>> GetLevelTableMstList(u32 level) const;
     List<SkillEffectEntry> GetEffects(u32 level) const;
     /// As for a skill, but the percentages have two decimals.
     string GetDetail(u32 level) const;
+
+    mutable optional<u32> m_maxLevel;
 };
 using AbilityMstListExtensions = MstListExtensions<AbilityMst>;
 using AbilityTable = MasterTable<AbilityMst>;

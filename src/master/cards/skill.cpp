@@ -29,7 +29,7 @@ u32 HighestLevel(u32 LevelRow::*idColumn, const List<u32>& ids) {
     return rows.empty() ? 1 : MaxOf(rows, &LevelRow::Level);
 }
 
-template <class Skill>
+template <ISkillMst Skill>
 List<SkillEffectEntry> EffectsOf(const Skill& skill, u32 level) {
     List<SkillEffectEntry> effects;
     auto rows = skill.GetLevelTableMstList(level);
@@ -74,7 +74,8 @@ string FillMasterDetail(const string& text, const Ptr<MasterSkillLevelTableMst>&
 } // namespace
 
 u32 SkillMst::MaxLevel() const {
-    return HighestLevel(&SkillLevelTableMst::SkillLevelTableId, SkillLevelTableId);
+    if (!m_maxLevel) m_maxLevel = HighestLevel(&SkillLevelTableMst::SkillLevelTableId, SkillLevelTableId);
+    return *m_maxLevel;
 }
 
 List<Ptr<SkillLevelTableMst>> SkillMst::GetLevelTableMstList(u32 level) const {
@@ -90,7 +91,9 @@ string SkillMst::GetDetail(u32 level) const {
 }
 
 u32 AbilityMst::MaxLevel() const {
-    return HighestLevel(&AbilityLevelTableMst::AbilityLevelTableId, AbilityLevelTableId);
+    if (!m_maxLevel)
+        m_maxLevel = HighestLevel(&AbilityLevelTableMst::AbilityLevelTableId, AbilityLevelTableId);
+    return *m_maxLevel;
 }
 
 List<Ptr<AbilityLevelTableMst>> AbilityMst::GetLevelTableMstList(u32 level) const {

@@ -24,6 +24,19 @@ struct SkillEffectEntry {
     u32 TriggerParam2 = 0;
 };
 
+/// What skills and abilities share: parallel effect lists, one item for each effect, and one trigger.
+template <class T>
+concept ISkillMst = requires(const T& skill) {
+    { skill.SkillTarget } -> std::convertible_to<List<SKILL_TARGET>>;
+    { skill.SkillEffectRange } -> std::convertible_to<List<SKILL_EFFECT_RANGE>>;
+    { skill.SkillEffectParam } -> std::convertible_to<List<u32>>;
+    { skill.SkillTriggerType } -> std::convertible_to<SKILL_TRIGGER_TYPE>;
+    { skill.SkillTriggerParam1 } -> std::convertible_to<u32>;
+    { skill.SkillTriggerParam2 } -> std::convertible_to<u32>;
+    { skill.SkillEffect } -> std::convertible_to<List<SKILL_EFFECT>>;
+    { skill.SkillEffectTimeType } -> std::convertible_to<List<SKILL_EFFECT_TIME_TYPE>>;
+};
+
 KELM_TABLE(SkillLevelTable, "skill_level_table", (u32, SkillLevelTableId), (u32, Level), (u32, EffectVal),
            (u32, EffectTime), (u32, ConditionVal));
 
@@ -36,7 +49,7 @@ struct SkillMst {
                  (List<SKILL_EFFECT>, SkillEffect), (List<SKILL_EFFECT_TIME_TYPE>, SkillEffectTimeType),
                  (List<u32>, SkillLevelTableId), (string, BaseSpriteName), (string, IconSpriteName));
 
-    /// 1 when the skill has no level rows.
+    /// 1 when the skill has no level rows. Worked out from the level table at the first call, and kept.
     u32 MaxLevel() const;
     /// One entry for each effect, empty where the effect has no row at that level.
     List<Ptr<SkillLevelTableMst>> GetLevelTableMstList(u32 level) const;
@@ -44,6 +57,8 @@ struct SkillMst {
     List<SkillEffectEntry> GetEffects(u32 level) const;
     /// Fills $effect_val_N$ (whole percent, no sign), $effect_time_N$ and $condition_val_N$; N counts from 1.
     string GetDetail(u32 level) const;
+
+    mutable optional<u32> m_maxLevel;
 };
 using SkillMstListExtensions = MstListExtensions<SkillMst>;
 using SkillTable = MasterTable<SkillMst>;

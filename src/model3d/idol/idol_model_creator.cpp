@@ -111,9 +111,7 @@ Ref<T> IdolModelCreator::AddLoader(string name, u32 id) {
 }
 
 void IdolModelCreator::InitModelLoader() {
-    // The body that the parameter names, which for id 0 is the first row's: id 0 would leave her without one.
-    m_costume =
-        AddLoader<Costume>("CostumeLoader", FindModelRow<CharaCostumeModelMst>(m_param->CostumeId)->ModelId);
+    m_costume = AddLoader<Costume>("CostumeLoader", m_param->CostumeId);
     const auto addAccessory = [this](COSTUME_TYPE part, string name, u32 id, AccessoryLoader::PathFunc model,
                                      AccessoryLoader::PathFunc material) {
         const Ref<AccessoryLoader> loader = m_accessories[part] =

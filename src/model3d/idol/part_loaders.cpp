@@ -67,6 +67,11 @@ void Costume::Load(Action<> onCompleted) {
         .Play(std::move(onCompleted));
 }
 
+void Costume::Clear(Action<> onCompleted) {
+    if (m_costume) return onCompleted();
+    Load(std::move(onCompleted));
+}
+
 void Costume::OnDestroy() {
     ModelLoaderBase::OnDestroy();
     DestroyMaterial();

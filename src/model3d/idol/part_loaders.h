@@ -64,6 +64,9 @@ protected:
 
 private:
     void Load(Action<> onCompleted) override;
+    /// Keeps the body that she wears. An idol that has none yet, as one built with costume id 0 is, gets the
+    /// body of row 0, or of the first row: without one she cannot be built.
+    void Clear(Action<> onCompleted) override;
 
     Ptr<SceneObject> m_costume;
     Ptr<Material> m_cosMat;

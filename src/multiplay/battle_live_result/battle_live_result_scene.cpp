@@ -74,7 +74,8 @@ class BattleLiveResultScene : public MenuSceneBase {
         task.Add("CreateLiveStageModel", Weak(this, [this](Action<> next) {
                      CreateResultStageModel(*m_liveStageManager, m_data.m_stageID, next);
                  }));
-        // The screen uncovers once the panels have begun.
+        // The notices wait until the result has gone, and the screen uncovers once the panels have begun.
+        MngMissionData::SetIsEnable(false);
         AddResultStageSteps(
             task,
             Weak(this, [this](Action<> next) { FrameWaitUtils::CallWaitForSeconds(m_waitDuration, next); }),

@@ -1,8 +1,8 @@
 #include "multiplay/coop_live/coop_live_ui_scene.h"
 
 #include "content/sound/se_player.h"
-#include "core/format.h"
 #include "core/names/live_atlas.h"
+#include "live_kit/hud/live_number.h"
 #include "live_kit/hud/stamps.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
 #include "master/texts/enum_string.h"
@@ -19,6 +19,7 @@ public:
     void SetDisp(Ptr<LivePlayerData> player) {
         m_data = std::move(player);
         m_shown = {};
+        if (m_data) m_scoreUI->SetDisp(m_data->ScoreData());
         UpdateDisp();
     }
     /// Writes only what has changed since it was last shown: it runs in every frame.
@@ -26,9 +27,9 @@ public:
         if (!m_data) return;
         const Shown now{m_data->ScoreData()->GetTotal(), m_data->TargetType(), m_data->IsCom()};
         if (m_shown == now) return;
+        if (m_shown.score != now.score) m_scoreUI->UpdateDisp();
         m_shown = now;
         m_userNameUI->SetText(m_data->UserName());
-        m_scoreUI->SetText(FormatWithComma(now.score));
         m_targetTypeUI->SetSpriteName(CoopLiveUI::TargetSpriteName(now.target));
         m_positionIconUI->SetSpriteName(CoopLiveUI::PositionSpriteName(m_data->MainPosition(), now.isCom));
     }
@@ -42,7 +43,9 @@ public:
     void PlayStamp(u32 stampId) { m_stampMessageUI->Play(stampId); }
 
 private:
-    Ref<Label> m_userNameUI, m_scoreUI;
+    Ref<Label> m_userNameUI;
+    /// Counts to each new total, as the player's own score does.
+    Ref<ScoreUI> m_scoreUI;
     Ref<Sprite> m_targetTypeUI, m_positionIconUI;
     Ref<StampMessageUI> m_stampMessageUI;
     struct Shown {

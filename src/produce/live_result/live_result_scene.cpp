@@ -20,7 +20,6 @@
 #include "model3d/background/three_d_background_scene.h"
 #include "model3d/idol/idol_model.h"
 #include "model3d/idol/idol_model_manager.h"
-#include "platform/render/screen.h"
 #include "platform/widgets/label.h"
 #include "produce/lesson/lesson_tutorial.h"
 #include "produce/live_result/continue_task.h"
@@ -32,7 +31,6 @@
 #include "ui/dialogs/dialog.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_lesson_data.h"
-#include "userdata/managers/mng_mission_data.h"
 #include "userdata/managers/mng_player_data.h"
 
 namespace kelm {
@@ -123,28 +121,14 @@ private:
                   }));
     }
 
-    /// The camera fits the height and the panels the width, so on a narrow screen the idol steps inwards. She
-    /// keeps her place in the world as she is put under the manager, so the manager moves only once she
-    /// stands below it, and takes her along.
-    void OnLateUpdate() override {
-        if (m_isIdolBuilt && m_idolModelMng)
-            m_idolModelMng->SetLocalPositionX(m_idolShift * std::max(0.f, 1 - Screen::Aspect() * 9 / 16));
-    }
-
     void DoOnDestroy() override {
-        // The notices held back while the result was shown.
-        MngMissionData::SetIsEnable(true);
         m_sequence.Kill();
         ThreeDBackgroundScene::SetEnableBloomEffect(false);
         ThreeDBackgroundScene::BreakIdolModelLoopingMotion();
     }
 
     void CreateIdolModel(Action<> next) {
-        CreateResultIdolModel(*m_idolModelMng, m_centre, m_data.m_liveResultData.IsWin(),
-                              Weak(this, [this, next] {
-                                  m_isIdolBuilt = true;
-                                  next();
-                              }));
+        CreateResultIdolModel(*m_idolModelMng, m_centre, m_data.m_liveResultData.IsWin(), next);
     }
 
     void CreateLiveStageModel(Action<> next) {
@@ -161,13 +145,12 @@ private:
         // Only the player's rank has its effect.
         m_unitResultUIList->Play(result.IsWin(), true, false, Weak(this, [this] {
                                      m_sequence.Kill();
-                                     m_sequence =
-                                         Tweens::Sequence()
-                                             .AppendInterval(m_paramDelay)
-                                             .AppendCallback(SoundCue(SeType::COOP_LIVE_RESULT_MOVE_WINDOW))
-                                             .Append(m_paramInfoUI->GetSequence())
-                                             .SetUnscaled(!KelmTester::IsProduce())
-                                             .OnComplete(Weak(this, &LiveResultScene::OnComplete));
+                                     m_sequence = Tweens::Sequence()
+                                                      .AppendInterval(m_paramDelay)
+                                                      .Append(m_paramInfoUI->GetSequence())
+                                                      .SetUnscaled(!KelmTester::IsProduce())
+                                                      .OnComplete(Weak(this, &LiveResultScene::OnComplete));
+                                     m_windowAnimSound.Play();
                                  }));
         m_skipButtonUI->mReleased = Weak(this, &LiveResultScene::OnComplete);
         // OK does not wait for the show: it may end it.
@@ -200,8 +183,6 @@ private:
                                             .isDirect = m_isDirect});
         if (action == OkAction::END) return m_data.m_onEnd();
         SetActiveIfNotNull(m_screenTouchUI, false);
-        // After a loss it stays, under the dialogs: a request that is refused leads back to it.
-        m_okButtonUI->SetActive(action == OkAction::CONTINUE || action == OkAction::GIVE_UP);
         switch (action) {
         case OkAction::CONTINUE:
             return m_continueTask->Play(live, Weak(this, &LiveResultScene::StopBgm),
@@ -218,7 +199,6 @@ private:
 
     void GiveUp() {
         MngLessonData::SendQuestResultFailure(Weak(this, [this] {
-            m_okButtonUI->SetActive(false);
             m_adviceDialogUI->Open(Weak(this, [this] {
                 LeaveToProduceTop();
                 VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LESSON_GIVEUP, m_centre->CharaId());
@@ -253,10 +233,11 @@ private:
     OptionalRef<SceneObject> m_screenTouchUI;
     Ref<AdviceDialogUI> m_adviceDialogUI;
     Ref<ContinueTask> m_continueTask;
-    float m_idolShift = -0.8f; ///< Metres from the idol to the middle of the picture.
-    float m_waitDuration = 0;  ///< Seconds for the stage to settle before the screen is uncovered.
+    float m_waitDuration = 0; ///< Seconds for the stage to settle before the screen is uncovered.
     float m_paramDelay = 0.3f;
     float m_winSeVolume = 0.5f;
+    /// The reward panel's cue, from the moment its sequence starts.
+    EffectSeController m_windowAnimSound;
     /// Nothing here fills it.
     OptionalRef<DebugPanelUI> m_debugPanelUI;
 
@@ -264,14 +245,13 @@ private:
     /// Started without a record: it shows a sample, and leads to the produce top.
     bool m_isDirect = false;
     /// Her manager has built her, and she stands below it.
-    bool m_isIdolBuilt = false;
     Ptr<CardData> m_centre;
     AdventureManager m_advManager;
     SoundController m_voiceController, m_winSeController;
     Tween m_sequence;
     KELM_FIELDS(m_rootUI, m_liveStageManager, m_idolModelMng, m_unitResultUIList, m_paramInfoUI,
-                m_skipButtonUI, m_okButtonUI, m_screenTouchUI, m_adviceDialogUI, m_continueTask, m_idolShift,
-                m_waitDuration, m_paramDelay, m_winSeVolume, m_debugPanelUI)
+                m_skipButtonUI, m_okButtonUI, m_screenTouchUI, m_adviceDialogUI, m_continueTask,
+                m_waitDuration, m_paramDelay, m_winSeVolume, m_windowAnimSound, m_debugPanelUI)
 };
 KELM_COMPONENT(LiveResultScene)
 

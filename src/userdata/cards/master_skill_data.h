@@ -11,6 +11,9 @@ namespace kelm {
 class MasterSkillData : public Wrapper<MasterSkillDataP> {
 public:
     explicit MasterSkillData(const MasterSkillDataP& data) { Set(data); }
+    /// The row at level 1, held by the first idol of the table.
+    explicit MasterSkillData(const MasterSkillMst& row);
+    /// The level and the row follow the new payload; the idol's row found before stays.
     void Set(const MasterSkillDataP& data);
 
     u32 Id() const { return m_data.master_skill_id; }
@@ -24,14 +27,38 @@ public:
                  BaseSpriteName, IconSpriteName, MaxLevel)
     string MasterSkillDetail() const;
     string MasterSkillDetailSimple() const;
+    /// Found on the first read that finds it, and kept.
     Ptr<kelm::CharaMst> CharaMst() const;
     KELM_FORWARD(OrEmpty(CharaMst()), CharaImageId)
 
 private:
     Ptr<MasterSkillMst> m_mst;
+    mutable Ptr<kelm::CharaMst> m_charaMst;
 };
 
 /// 1 for null.
 u16 GetLevelIfNotNull(const Ptr<MasterSkillData>& skill);
+
+namespace MasterSkillDataExt {
+
+inline PtrList<MasterSkillData> ToWithMst(const List<MasterSkillDataP>& payloads) {
+    return kelm::ToWithMst<MasterSkillData>(payloads);
+}
+/// The first of an idol's master skills in list order, or null.
+inline Ptr<MasterSkillData> FindAtCharaId(const PtrList<MasterSkillData>& list, u32 charaId) {
+    return Find(list, [=](const Ptr<MasterSkillData>& skill) { return skill->CharaId() == charaId; });
+}
+inline PtrList<MasterSkillData> FindAllAtCharaId(const PtrList<MasterSkillData>& list, u32 charaId) {
+    return kelm::FindAllAtCharaId(list, charaId);
+}
+inline Ptr<MasterSkillData> FindAtCharaIdAndMasterSkillId(const PtrList<MasterSkillData>& list, u32 charaId,
+                                                          u32 masterSkillId) {
+    return FindAtCharaIdAndId(list, charaId, masterSkillId);
+}
+inline u16 GetLevelIfNotNull(const Ptr<MasterSkillData>& skill) {
+    return kelm::GetLevelIfNotNull(skill);
+}
+
+} // namespace MasterSkillDataExt
 
 } // namespace kelm

@@ -43,6 +43,11 @@ PtrList<AbilityData> SortAtData(const PtrList<AbilityData>& list, const AbilityS
     return FilterAndReverse(OrderByAtType(list, data.SortType()), data);
 }
 
+MasterSkillData::MasterSkillData(const MasterSkillMst& row) {
+    const Ptr<kelm::CharaMst> first = CharaTable::First();
+    Set({row.MasterSkillId, first ? first->CharaId : 0, 1});
+}
+
 void MasterSkillData::Set(const MasterSkillDataP& data) {
     m_data = data;
     m_mst = MasterSkillTable::FindAtMasterSkillId(data.master_skill_id);
@@ -57,7 +62,8 @@ string MasterSkillData::MasterSkillDetailSimple() const {
 }
 
 Ptr<CharaMst> MasterSkillData::CharaMst() const {
-    return CharaTable::FindAtCharaId(CharaId());
+    if (!m_charaMst) m_charaMst = CharaTable::FindAtCharaId(CharaId());
+    return m_charaMst;
 }
 
 u16 GetLevelIfNotNull(const Ptr<AbilityData>& ability) {

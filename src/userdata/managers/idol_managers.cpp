@@ -1,10 +1,12 @@
 #include "base/log.h"
 #include "core/kelm_utils.h"
+#include "master/cards/sphere.h"
 #include "protocol/messages/card.h"
 #include "protocol/messages/costume.h"
 #include "protocol/messages/misc.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/managers/mng_ability_data.h"
+#include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_chara_data.h"
 #include "userdata/managers/mng_costume_data.h"
 #include "userdata/managers/mng_master_skill_data.h"
@@ -199,8 +201,21 @@ void SendPanelRelease(u64 cardUniqId, u32 panelId, Action<> onCompleted) {
     });
 }
 
+/// Offline, nobody else hands the idol the master skill that a panel grants: she learns it at level 1.
+static void LearnMasterSkill(u64 cardUniqId, u32 panelId) {
+    const Ptr<CardData> card = MngCardData::Find(cardUniqId);
+    if (!card || !card->Mst()) return;
+    const Ptr<SpherePanelMst> panel =
+        SpherePanelTable::FindAtPanelIdAndSphereId(panelId, card->Mst()->SphereId);
+    if (!panel || panel->PanelType != PANEL_TYPE::MASTER_SKILL_GET) return;
+    MngMasterSkillData::AddMasterSkillData(
+        New<MasterSkillData>(MasterSkillDataP{panel->GetMasterSkillId, card->CharaId(), 1}));
+}
+
 void AddReleasedPanel(u64 cardUniqId, u32 panelId) {
-    if (KelmUtils::IsOffline()) g_list.push_back(New<PanelData>(PanelDataP{cardUniqId, panelId}));
+    if (!KelmUtils::IsOffline()) return;
+    g_list.push_back(New<PanelData>(PanelDataP{cardUniqId, panelId}));
+    LearnMasterSkill(cardUniqId, panelId);
 }
 
 void Clear() {

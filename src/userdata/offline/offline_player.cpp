@@ -78,6 +78,12 @@ void AddWhatCardsBring(LoadDataP& data, const PtrList<CardData>& cards) {
     for (u32 cardId : Distinct(SelectId(cards))) data.card_album_list.push_back({cardId});
 }
 
+/// From 1 to the ability's highest level, both included.
+u16 RandomLevel(const AbilityMst& ability) {
+    const int highest = static_cast<int>(std::min<u32>(ability.MaxLevel(), UINT16_MAX));
+    return static_cast<u16>(RandomUtils::Range(1, highest + 1));
+}
+
 void UnlockFirstSteps(LoadDataP& data) {
     if (const auto quest = QuestTable::FindAtQuestType(QUEST_TYPE::NORMAL))
         data.quest_list.push_back({quest->QuestId, 1});
@@ -184,7 +190,7 @@ LoadDataP BuildOfflinePlayer(const OfflineConfig& unresolved, PlayerProgress pro
     AddWhatCardsBring(data, cards);
     for (const CharaDataP& chara : data.chara_list)
         for (const auto& row : AbilityTable::List() | std::views::take(config.m_abilityCount))
-            data.ability_list.push_back({row->AbilityId, chara.chara_id, 1});
+            data.ability_list.push_back({row->AbilityId, chara.chara_id, RandomLevel(*row)});
     for (const auto& row : MusicTable::FindAllAtNonPlayableFlag(0)) data.music_list.push_back({row->MusicId});
     for (const auto& row : StageTable::List()) data.stage_list.push_back({row->StageId});
     if (isVeteran)

@@ -311,6 +311,47 @@ TEST_F(HudTest, BreaksAreReportedTogetherWhenTheirMarkersHaveArrived) {
     EXPECT_FLOAT_EQ(tracks->GetUI(DANCE)->GetLocalPositionX(), -110);
 }
 
+TEST_F(HudTest, AMarkerSlidesBetweenItsRatesAndKeepsToItsTrack) {
+    const auto tracks =
+        ShowPiece<VoltageIconUIList>("voltage", R"(<UIRandomShake name="voltageShaker"/><VoltageTracks/>)");
+    EXPECT_GT(tracks->GetUI(DANCE)->GetLocalPositionX(), -220) << "it slides in from 0 to the left end";
+    StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(tracks->GetUI(DANCE)->GetLocalPositionX(), -220);
+
+    // The track runs from -220 to 220: 40 % stands at -44, 55 % at 22.
+    const Ptr<VoltageData> voltage = EvenVoltage();
+    voltage->SetVoltageRate(DANCE, 40);
+    tracks->SetData(DANCE, voltage);
+    StepSeconds(0.3f);
+    voltage->SetVoltageRate(DANCE, 55);
+    tracks->UpdateDisp(DANCE);
+    StepSeconds(0.1f);
+    const float between = tracks->GetUI(DANCE)->GetLocalPositionX();
+    EXPECT_TRUE(between > -44 && between < 22) << between;
+    StepSeconds(0.2f);
+    EXPECT_FLOAT_EQ(tracks->GetUI(DANCE)->GetLocalPositionX(), 22);
+}
+
+TEST_F(HudTest, TheDangerWarningShowsThePlayersDangerBeforeTheRivals) {
+    const auto tracks =
+        ShowPiece<VoltageIconUIList>("voltage", R"(<UIRandomShake name="voltageShaker"/><VoltageTracks/>)");
+    const Ref<SceneObject> danger = tracks->GetUI(VOCAL)->FindDeep("dangerUI", true);
+    const Ref<Sprite> icon = danger->FindDeep("iconUI", true)->GetComponent<Sprite>();
+    using State = StunSystem::State;
+    const std::tuple<State, State, bool, string_view> cases[] = {
+        {State::DANGER, State::DANGER, true, "ef_live_tip_danger_player"},
+        {State::NORMAL, State::DANGER, true, "ef_live_tip_danger_enemy"},
+        {State::STUN, State::NORMAL, false, ""},
+    };
+    for (const auto& [mine, rival, isShown, sprite] : cases) {
+        tracks->SetState(VOCAL, mine, rival);
+        EXPECT_EQ(danger->IsActiveSelf(), isShown) << sprite;
+        if (isShown) {
+            EXPECT_EQ(icon->SpriteName(), sprite);
+        }
+    }
+}
+
 TEST_F(HudTest, AMarkerStandsOnItsTrackByTheRate) {
     VoltageIconUIData data(DANCE, -200, 400);
     EXPECT_EQ(std::tuple(data.GetPositionX(), data.VoltageType(), data.IsBreaked()),
