@@ -70,6 +70,9 @@ protected:
               </Controller>)"}});
         Assets::Mount(m_assets);
         MngLessonData::SendQuestReceive(FindAtId(MngQuestData::List(), 100101000u), nullptr, [] {});
+        // The lesson's own draws, whatever the making of the player drew before them: a first lesson that
+        // adds to the stack.
+        Random::Seed(1);
         MngLessonData::SendQuestLesson([this](const Ptr<LessonData>& before) { m_before = before; });
         const Bytes xml(CONTROLLER.begin(), CONTROLLER.end());
         m_controller =

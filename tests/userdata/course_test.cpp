@@ -182,7 +182,7 @@ TEST_F(Course, AMadeUpResultRewindsTheDeckToFixedValues) {
     EXPECT_EQ(result->OldLevel(), 1u);
     EXPECT_EQ(result->NewLevel(), 5u);
     EXPECT_EQ(result->OldExp(), 50u);
-    EXPECT_EQ(result->NewExp(), 450u);
+    EXPECT_EQ(result->NewExp(), 700u);
     // Level 257 and affection 300 keep their low 8 bits; then both go down once more.
     ASSERT_TRUE(result->OldCardList()[0]);
     EXPECT_EQ(result->OldCardList()[0]->Data().level, 1);

@@ -374,7 +374,9 @@ private:
             m_highlightUI = TutorialHighlightUI::Play(m_produceButtonObj);
             m_footerUI->SetButtonGrayOut(FooterType::HOME, false);
             m_produceButtonTapIconUI->SetActive(true);
-            if (KelmTester::IsTutorial()) OnReleasedBackButtonUI();
+            // The back button takes no taps in the tutorial, so a press of it would leave the tutorial run
+            // here for good: the run goes on by the footer's home, which the tutorial has just opened.
+            if (KelmTester::IsTutorial()) FooterUI::OnReleasedHomeButtonUI();
         }));
     }
 

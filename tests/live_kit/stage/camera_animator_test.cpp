@@ -129,6 +129,8 @@ struct LiveCameraAnimatorTest : SceneTest {
         for (const float scale : {0.9f, 1.1f}) {
             idols.push_back(SceneObject::Create("Idol")->AddComponent<IdolModel>());
             idols.back()->SetBodyScale(Vec3(scale));
+            // Only her scale matters here: a model with no rig built takes no part in the frames.
+            idols.back()->SetEnabled(false);
         }
         camera = root->FindComponent<PostEffectCamera>("camera");
     }
