@@ -1,11 +1,10 @@
 #pragma once
 
 #include "app/scene_base.h"
+#include "ui/buttons/button_event.h"
+#include "ui/slides/slide_ui.h"
 
 namespace kelm {
-
-class SlideUIBase;
-class UIButtonEvent;
 
 /// A menu screen whose panel slides out before it moves on. Its back button and the back key slide it out
 /// and then return by `m_onBack`, which the screen that opened it gave, or else by `OnBackByDefault`.

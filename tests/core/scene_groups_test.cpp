@@ -36,7 +36,8 @@ TEST(SceneGroups, GiveAScenesFolder) {
         EXPECT_EQ(group->isInBuild, isInBuild) << value;
     }
     EXPECT_FALSE(GroupOf(static_cast<SceneType>(14)));
-    EXPECT_FALSE(GroupOf(static_cast<SceneType>(137))) << "the call test has no scene type";
+    const int pastTheLast = static_cast<int>(EnumValues<SceneType>().back()) + 1;
+    EXPECT_FALSE(GroupOf(static_cast<SceneType>(pastTheLast))) << "a value past the last scene is no scene";
 }
 
 } // namespace
