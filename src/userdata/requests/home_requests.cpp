@@ -37,7 +37,6 @@ void SendLinkGetList(Action<PtrList<LinkData>> onCompleted) {
 }
 
 void SendExpeditionGetList(Action<PtrList<ExpeditionMst>> onCompleted) {
-    if (Samples::IsUsed()) return onCompleted(DummyList<ExpeditionMst>());
     const auto info = Collect(recv_expedition_get_list_info_r_once);
     send_expedition_get_list([=] {
         onCompleted(ExpeditionTable::FindEach(&ExpeditionMst::ExpeditionId, info->expedition_id_list));
