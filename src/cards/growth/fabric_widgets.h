@@ -80,8 +80,11 @@ private:
     KELM_FIELDS(m_itemIconUI, m_nameLabelUI, m_haveCountUI, m_minusButtonUI, m_useCountUI, m_plusButtonUI)
 };
 
+/// The scroll that the material items run on, with nothing of its own; the list gives it its cells.
+class FabricItemScrollUI : public MultilineScrollUI {};
+
 /// The material items of a growth page.
-class FabricItemListUI : public UISimpleScrollBase<FabricItemElementUI, Ptr<ItemData>> {
+class FabricItemListUI : public UISimpleScrollBase<FabricItemElementUI, Ptr<ItemData>, FabricItemScrollUI> {
 public:
     Action<Ptr<ItemData>> mReleasedOrHoldItemIconUI, mPressedMinusButtonUI, mPressedPlusButtonUI;
 
