@@ -5,6 +5,7 @@
 #include "protocol/messages/item.h"
 #include "protocol/messages/present.h"
 #include "protocol/messages/system.h"
+#include "protocol/protocol.h"
 #include "support/loopback_listener.h"
 #include "support/time_zone.h"
 #include "tiny_game.h"
@@ -174,6 +175,21 @@ TEST_F(Requests, OnlyAnOpenUnseenAreaWithAPeopledEventIsNoticed) {
         Push({{24002, string(R"({"campus_area_data_list":[)") + c.area + "]}"}});
         EXPECT_EQ(MngCampusEventData::NoticeCount(), c.count) << c.area;
     }
+
+    // The end of an event is reported for an area unless its flag says watched, which only 1 does.
+    const auto reportEnd = [](const char* flag) {
+        Push({{24002, string(R"({"campus_area_data_list":[{"cai":1,"cei":5,"cas":1,"vf":)") + flag + "}]}"}});
+        auto calls = New<int>(0);
+        MngCampusEventData::SendCampusEventEndIfNotViewed(MngCampusEventData::List().at(0),
+                                                          [calls] { ++*calls; });
+        return calls;
+    };
+    EXPECT_EQ(*reportEnd("1"), 1);
+    EXPECT_TRUE(Protocol::SendList().empty()) << "a watched area reports nothing";
+    const auto unseen = reportEnd("2");
+    EXPECT_EQ(*unseen, 0) << "the report waits for its answer";
+    Reply(24010);
+    EXPECT_EQ(*unseen, 1);
 }
 
 // A draw hands over the result item ahead of its reply, or an empty result without one; each list item
