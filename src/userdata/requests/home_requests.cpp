@@ -65,12 +65,4 @@ void SendPresentReceive(const PtrList<PresentData>& presents, Action<Ptr<Present
     });
 }
 
-void SendMissionRewardReceive(const PtrList<MissionData>& missions, Action<MissionReceiveData> onSuccess) {
-    const auto refused = Collect(recv_mission_no_receive_r_once);
-    const auto owned = Collect(recv_already_get_costume_r_once);
-    send_mission_reward_receive(Select(missions, &MissionData::MissionId), [=] {
-        onSuccess({refused->mission_id_list, ToWithMst<CostumeData>(owned->already_get_costume_list)});
-    });
-}
-
 } // namespace kelm::Protocol
