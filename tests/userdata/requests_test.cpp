@@ -128,6 +128,13 @@ TEST_F(Requests, IdsWithoutARowAreLeftOutHiddenOrOfferedBare) {
         [&](const auto& rows) { AddRange(ids, Select(rows, &ExpeditionMst::ExpeditionId)); });
     Reply(20050, {{20052, R"({"expedition_id_list":[2,404,1]})"}});
     EXPECT_THAT(ids, ElementsAre(2, 1));
+    // A later call gets its own answer, and the earlier caller's list stays as it was.
+    List<u32> later;
+    Protocol::SendExpeditionGetList(
+        [&](const auto& rows) { AddRange(later, Select(rows, &ExpeditionMst::ExpeditionId)); });
+    Reply(20050, {{20052, R"({"expedition_id_list":[1]})"}});
+    EXPECT_THAT(later, ElementsAre(1));
+    EXPECT_THAT(ids, ElementsAre(2, 1));
     PtrList<CoopLiveData> lives;
     Protocol::SendGetCoopLiveList([&](const auto& offer) { lives = offer; });
     Reply(30100, {{30102, R"({"live_id_list":[404,3]})"}});
