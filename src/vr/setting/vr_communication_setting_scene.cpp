@@ -31,7 +31,6 @@ protected:
         m_cardData = data.m_cardData ? data.m_cardData
                                      : FirstOrDefault(MngCardData::List(), [](const auto&) { return true; });
         m_onBack = std::move(data.m_onBack);
-        m_vrCommunicationStartTask.emplace(m_vrModeSelectUI, m_vrReadyUI);
         m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         m_cardIconUI->mReleasedOrHold = Weak(this, [this](const Ptr<CardData>& card) {
             if (card) CardDetailUI::OpenFromCardData(card, {}, this, Weak(this, [this] { UpdateDisp(); }));
@@ -50,6 +49,9 @@ protected:
         UpdateDisp();
         onCompleted();
     }
+
+    /// The start task comes with the scene.
+    void DoAwake() override { m_vrCommunicationStartTask.emplace(m_vrModeSelectUI, m_vrReadyUI); }
 
     void UpdateDisp() {
         ShowCostumeSlots(m_cardData, m_iconUIList, m_baseUIList);

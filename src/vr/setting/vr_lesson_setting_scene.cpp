@@ -61,6 +61,9 @@ void VrLessonSettingSceneBase::TakeData(SceneDoor<VrSettingSceneData>& door, Fun
     VrSettingSceneData data = TakeSettingData(door);
     m_cardData = data.m_cardData ? data.m_cardData : fallback();
     m_onBack = std::move(data.m_onBack);
+}
+
+void VrLessonSettingSceneBase::DoAwake() {
     m_startTask.emplace(m_lastConfirmUI, m_vrModeSelectUI, m_vrReadyUI);
 }
 

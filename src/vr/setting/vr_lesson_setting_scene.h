@@ -59,6 +59,8 @@ protected:
     /// After the lesson has gone: the scene shown anew, faded in, with the home music.
     void OnBackFromLesson();
 
+    /// The start chain comes with the scene.
+    void DoAwake() override;
     bool DoOnReleasedBackButtonUI() override;
     /// The panels slide out before the scene moves on.
     void DoPreMove(Action<> onCompleted) override;
