@@ -41,7 +41,7 @@ public:
         if (achievementId == 0 || !SocialGameNetwork::IsAuthenticated() || !row) return onCompleted();
 
         const DEVICE_TYPE device = KelmUtils::DeviceType();
-        m_platformId = row->PlatformId(device);
+        m_platformId = row->PlatformId();
         SingleTaskWithLog task;
         task.Add("AchieveAchievement", [device, platformId = m_platformId](Action<> next) {
             // Mission notices wait while the platform shows its own banner, for so many hundredths of a

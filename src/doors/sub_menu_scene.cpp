@@ -7,7 +7,7 @@ namespace kelm::SubMenuDoor {
 
 void Fetch(Action<const SubMenuSceneData&> onFetched) {
     Protocol::SendElectionGet([onFetched](const RecvElectionGetInfoR& info) {
-        onFetched({CanOpen(info.event_status), {}});
+        onFetched({EventStatusExt::CanOpen(info.event_status), {}});
     });
 }
 

@@ -17,7 +17,6 @@ void PickCardThenOpen(SceneDoor<VrSettingSceneData>& door, CardListPageTitleType
     list.m_pageTitleType = title;
     list.m_isGrayOut = [](const Ptr<CardData>& card) { return card->CannotViewVr(); };
     list.m_onReleased = [&door](const Ref<SceneNode>& listScene, const Ptr<CardData>& card) {
-        if (card->CannotViewVr()) return;
         door.OpenOver(listScene, {card, [listScene] { CardListDoor::ComeBack(listScene, true); }},
                       &VrSettingSceneData::m_onBack);
     };

@@ -11,7 +11,7 @@ TEST(EventStatus, AnElectionOpensWhileRunningTalliedOrEndedButNotWhileItsResults
         {NONE, false}, {RUNNING, true}, {CALC, true}, {RESULT, false}, {END, true}, {EVENT_STATUS(7), false},
     };
     for (const auto& [status, canOpen] : cases)
-        EXPECT_EQ(CanOpen(status), canOpen) << static_cast<int>(status);
+        EXPECT_EQ(EventStatusExt::CanOpen(status), canOpen) << static_cast<int>(status);
 }
 
 } // namespace

@@ -41,6 +41,12 @@ TEST_F(LoginBonusTest, ATimeWindowHoldsItsBeginningButNotItsEnd) {
     EXPECT_EQ(first->m_term, "10:00 - 11:00");
     EXPECT_EQ(first->m_nextTerm, "12:00 - 13:00");
     EXPECT_EQ(ToCard(bonus, 14399).value().m_nextTerm, ""); // Window 3 is another bonus's.
+    EXPECT_TRUE(first->m_cells.at(0).m_rewardData->IsPositionFix())
+        << "a time bonus's rewards keep their place";
+
+    // The bonus took its windows when it was made.
+    LoginTimeRewardTable::LoadFromCsv("");
+    EXPECT_EQ(Marks(ToCard(bonus, 3600)), "T");
 }
 
 /// The windows are held against the server clock's Unix seconds, with the game zone's shift taken off, and

@@ -3,17 +3,23 @@
 #include "master/items/gacha.h"
 #include "ui/buttons/button_event.h"
 #include "userdata/managers/mng_currency_data.h"
+#include "userdata/offline/dummy_data.h"
+#include "userdata/shop/gacha_data.h"
 
 namespace kelm::gacha {
 namespace {
 
-/// The offline player's gacha, over the frame.
+/// The offline player's gacha, over the frame. Without a server nothing is on offer, so the scene is handed
+/// the sample list of every gacha row.
 class GachaSceneTest : public OfflineFrameTest {
 protected:
-    /// Enters as the home banner does, with the group to select, and waits for the scene.
+    /// Enters with the group to select, and waits for the scene.
     static Ref<SceneObject> Enter(u32 groupId) {
+        PtrList<GachaData> gachas;
+        PtrList<GachaHistoryData> history;
+        Protocol::CreateDummyData(gachas, history);
         bool isLoaded = false;
-        GachaDoor::SendAndLoad(groupId, {}, [&isLoaded] { isLoaded = true; });
+        GachaDoor::Load({gachas, history, groupId, {}}, [&isLoaded] { isLoaded = true; });
         StepUntil([&isLoaded] { return isLoaded && !Scenes::IsLoading(); });
         StepSeconds(1);
         return Scenes::Find("GachaScene");

@@ -1,6 +1,8 @@
 #include "core/settings/mng_server_info.h"
 #include "master/cards/sphere.h"
 #include "platform/device/wall_clock.h"
+#include "protocol/messages/gacha.h"
+#include "protocol/protocol.h"
 #include "support/player_test.h"
 #include "userdata/cards/card_list.h"
 #include "userdata/managers/mng_ability_data.h"
@@ -9,6 +11,7 @@
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_lesson_data.h"
 #include "userdata/managers/mng_master_skill_data.h"
+#include "userdata/managers/mng_mission_data.h"
 #include "userdata/managers/mng_music_data.h"
 #include "userdata/managers/mng_panel_data.h"
 #include "userdata/managers/mng_player_data.h"
@@ -20,6 +23,8 @@
 #include "userdata/requests/ranking_requests.h"
 #include "userdata/requests/shop_requests.h"
 #include "userdata/requests/social_requests.h"
+#include "userdata/shop/gacha_data.h"
+#include "userdata/social/friend_data.h"
 
 #include <gmock/gmock.h>
 
@@ -212,20 +217,48 @@ TEST_F(OfflinePlayerTest, ACourseStartedOfflineKeepsItsSupporter) {
     EXPECT_FALSE(MngLessonData::SupportUserData()->IsValid());
 }
 
-#ifndef ENABLE_RELEASE
-TEST_F(OfflinePlayerTest, ListsAreAnsweredWithSamplesAtOnce) {
+// Without a server the friend, shop, gacha, expedition and mission requests answer at once with nothing:
+// empty lists, a draw of no reward, a rate request that succeeds, and a friend action that succeeds.
+TEST_F(OfflinePlayerTest, ListRequestsAnswerEmptyAtOnce) {
     List<size_t> sizes;
     const auto count = [&](const auto& list) { sizes.push_back(list.size()); };
     Protocol::SendFriendGetList(count);
-    Protocol::SendFreeLiveBattleGetUser(count);
+    Protocol::SendFriendSearchId(" ab 1 ", count);
+    Protocol::SendFriendSearchTerms(FRIEND_SEARCH_TYPE::LATEST_LOGIN, count);
     Protocol::SendShopGetLineup(1, count);
+    Protocol::SendShopGetCostumeLineup(count);
+    Protocol::SendExpeditionGetList(count);
+    MngMissionData::SendMissionGetList(count);
+    Protocol::SendGachaGetList(
+        [&](const PtrList<GachaData>& gachas, const PtrList<GachaHistoryData>& history) {
+            count(gachas);
+            count(history);
+        });
+    const GachaData premium(GachaDataP{.gacha_id = 2});
+    int rewards = -1;
+    Protocol::SendGachaRun(premium, 10,
+                           [&](const Ptr<GachaResultData>& result) { rewards = result->RewardCount(); }, {});
+    EXPECT_EQ(sizes, List<size_t>(9, 0));
+    EXPECT_EQ(rewards, 0);
+
+    bool isRateAnswered = false;
+    Protocol::send_gacha_get_rate(1, [&] { isRateAnswered = true; });
+    EXPECT_TRUE(isRateAnswered);
+
+    bool isDeleted = false;
+    Protocol::SendFriendDelete(FriendData(FriendDataP{}), [&] { isDeleted = true; });
+    EXPECT_TRUE(isDeleted);
+    EXPECT_TRUE(Protocol::SendList().empty());
+}
+
+#ifndef ENABLE_RELEASE
+// The opponents of a free battle and the producer ranking are made up in a development build.
+TEST_F(OfflinePlayerTest, OpponentsAndTheProducerRankingAreAnsweredWithSamples) {
+    List<size_t> sizes;
+    const auto count = [&](const auto& list) { sizes.push_back(list.size()); };
+    Protocol::SendFreeLiveBattleGetUser(count);
     Protocol::SendRankingGetInfo([&](const auto& info) { count(info->ProducerRankingList); });
-    Protocol::SendGachaGetList([&](const PtrList<GachaData>& gachas, const auto& history) {
-        count(history);
-        Protocol::SendGachaRun(*Find(gachas, &GachaData::IsMulti), 100,
-                               [&](const auto& result) { count(result->CardList()); }, {});
-    });
-    EXPECT_EQ(sizes, List<size_t>(6, 100));
+    EXPECT_EQ(sizes, List<size_t>(2, 100));
 }
 #endif
 

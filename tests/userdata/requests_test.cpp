@@ -5,11 +5,13 @@
 #include "protocol/messages/item.h"
 #include "protocol/messages/present.h"
 #include "protocol/messages/system.h"
+#include "protocol/protocol.h"
 #include "support/loopback_listener.h"
 #include "support/time_zone.h"
 #include "tiny_game.h"
 #include "userdata/cheats/mng_cheat_command.h"
 #include "userdata/managers/mng_campus_event_data.h"
+#include "userdata/managers/mng_expedition_data.h"
 #include "userdata/managers/mng_lesson_data.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
@@ -126,6 +128,13 @@ TEST_F(Requests, IdsWithoutARowAreLeftOutHiddenOrOfferedBare) {
         [&](const auto& rows) { AddRange(ids, Select(rows, &ExpeditionMst::ExpeditionId)); });
     Reply(20050, {{20052, R"({"expedition_id_list":[2,404,1]})"}});
     EXPECT_THAT(ids, ElementsAre(2, 1));
+    // A later call gets its own answer, and the earlier caller's list stays as it was.
+    List<u32> later;
+    Protocol::SendExpeditionGetList(
+        [&](const auto& rows) { AddRange(later, Select(rows, &ExpeditionMst::ExpeditionId)); });
+    Reply(20050, {{20052, R"({"expedition_id_list":[1]})"}});
+    EXPECT_THAT(later, ElementsAre(1));
+    EXPECT_THAT(ids, ElementsAre(2, 1));
     PtrList<CoopLiveData> lives;
     Protocol::SendGetCoopLiveList([&](const auto& offer) { lives = offer; });
     Reply(30100, {{30102, R"({"live_id_list":[404,3]})"}});
@@ -142,8 +151,13 @@ TEST_F(Requests, IdsWithoutARowAreLeftOutHiddenOrOfferedBare) {
           R"({"campus_area_data_list":[{"cai":1,"cas":1},{"cai":2,"cas":1},{"cai":404,"cei":5,"cas":1}]})"}});
     EXPECT_THAT(Select(MngCampusEventData::List(), &CampusAreaData::IsHide), ElementsAre(false, true, true));
     EXPECT_EQ(MngCampusEventData::NoticeCount(), 2) << "an open area of no area row still counts";
+    Push({{24100, R"({"campus_area":{"cai":99,"cas":1}})"}});
+    EXPECT_EQ(MngCampusEventData::NoticeCount(), 2) << "a push for an area not held changes nothing";
     Push({{24100, R"({"campus_area":{"cai":1,"cas":1,"vf":1}})"}});
     EXPECT_EQ(MngCampusEventData::NoticeCount(), 1);
+    Push({{24002, R"({"campus_area_data_list":[]})"}});
+    EXPECT_TRUE(MngCampusEventData::List().empty());
+    EXPECT_EQ(MngCampusEventData::NoticeCount(), 0);
 }
 
 // An area calls for attention while it is open and unseen and its event row has an id and characters.
@@ -158,7 +172,7 @@ TEST_F(Requests, OnlyAnOpenUnseenAreaWithAPeopledEventIsNoticed) {
         {R"({"cai":1,"cei":5,"cas":2})", 0},
         {R"({"cai":1,"cei":5,"cas":3})", 0},
         {R"({"cai":1,"cei":5,"cas":1,"vf":1})", 0},
-        {R"({"cai":1,"cei":5,"cas":1,"vf":2})", 0},
+        {R"({"cai":1,"cei":5,"cas":1,"vf":2})", 1},
         {R"({"cai":2,"cei":404,"cas":1})", 0},
         {R"({"cai":1,"cas":1})", 0},
         {R"({"cai":1,"cei":6,"cas":1})", 0},
@@ -168,6 +182,83 @@ TEST_F(Requests, OnlyAnOpenUnseenAreaWithAPeopledEventIsNoticed) {
         Push({{24002, string(R"({"campus_area_data_list":[)") + c.area + "]}"}});
         EXPECT_EQ(MngCampusEventData::NoticeCount(), c.count) << c.area;
     }
+
+    // The end of an event is reported for an area unless its flag says watched, which only 1 does.
+    const auto reportEnd = [](const char* flag) {
+        Push({{24002, string(R"({"campus_area_data_list":[{"cai":1,"cei":5,"cas":1,"vf":)") + flag + "}]}"}});
+        auto calls = New<int>(0);
+        MngCampusEventData::SendCampusEventEndIfNotViewed(MngCampusEventData::List().at(0),
+                                                          [calls] { ++*calls; });
+        return calls;
+    };
+    EXPECT_EQ(*reportEnd("1"), 1);
+    EXPECT_TRUE(Protocol::SendList().empty()) << "a watched area reports nothing";
+    const auto unseen = reportEnd("2");
+    EXPECT_EQ(*unseen, 0) << "the report waits for its answer";
+    Reply(24010);
+    EXPECT_EQ(*unseen, 1);
+}
+
+// A draw hands over the result item ahead of its reply, or an empty result without one; each list item
+// replaces the gacha list, and a refused line-up calls nobody back.
+TEST_F(Requests, DrawsAndListsTakeOnlyTheirOwnInfoItem) {
+    LogIn(PLAYER);
+    const GachaData premium(GachaDataP{.gacha_id = 2});
+    List<int> rewards;
+    const auto draw = [&] {
+        Protocol::SendGachaRun(
+            premium, 1, [&](const Ptr<GachaResultData>& result) { rewards.push_back(result->RewardCount()); },
+            [] {});
+    };
+    draw();
+    Reply(9010);
+    draw();
+    Reply(9010, {{9003, R"({"card_list":[],"item_list":[{"i":4,"a":2},{"i":5,"a":1}],"currency_list":[]})"}});
+    EXPECT_THAT(rewards, ElementsAre(0, 2));
+
+    List<u32> gachaIds;
+    const auto listGachas = [&] {
+        Protocol::SendGachaGetList([&](const PtrList<GachaData>& gachas, const PtrList<GachaHistoryData>&) {
+            gachaIds = Select(gachas, &GachaData::GachaId);
+        });
+    };
+    listGachas();
+    Reply(9000, {{9002, R"({"gacha_list":[{"gi":7},{"gi":3}],"gacha_history_list":[]})"}});
+    EXPECT_THAT(gachaIds, ElementsAre(7, 3));
+    listGachas();
+    Reply(9000, {{9002, R"({"gacha_list":[],"gacha_history_list":[]})"}});
+    EXPECT_THAT(gachaIds, ElementsAre());
+
+    int lineups = 0;
+    Protocol::SendShopGetLineup(1, [&](const PtrList<ShopGoodsData>&) { ++lineups; });
+    Reply(11020, {{11022, R"({"shop_goods_list":[]})"}}, R"({"result":107})");
+    EXPECT_EQ(lineups, 0);
+    EXPECT_EQ(errors.back(), ServerError::Kind::General);
+}
+
+// The pushed expedition replaces the held one, or stands alone when none was held; the reward check reads
+// its flag as set only at 1; a refused receipt keeps the expedition's status and calls nobody back.
+TEST_F(Requests, ExpeditionPushRewardCheckAndRefusedReceipt) {
+    LogIn(PLAYER);
+    MngExpeditionData::Clear();
+    Push({{20002, R"({"expedition_data":{"e":3,"s":2}})"}});
+    ASSERT_TRUE(MngExpeditionData::Data());
+    EXPECT_EQ(MngExpeditionData::Data()->Id(), 3u);
+
+    for (const auto& [flag, isOver] : {std::pair{"1", true}, {"0", false}, {"2", false}}) {
+        optional<bool> over;
+        MngExpeditionData::SendExpeditionRewardReceiveCheck(
+            [&](bool isPresentOver) { over = isPresentOver; });
+        Reply(20032, {}, string(R"({"result":0,"present_over_flag":)") + flag + "}");
+        EXPECT_EQ(over, isOver) << flag;
+    }
+
+    int received = 0;
+    MngExpeditionData::SendExpeditionRewardReceive([&] { ++received; });
+    Refuse(20030);
+    EXPECT_EQ(received, 0);
+    EXPECT_EQ(MngExpeditionData::Data()->Status(), EXPEDITION_STATUS::COMPLETE);
+    EXPECT_EQ(errors.back(), ServerError::Kind::Card);
 }
 
 // A wrapper hands over only what the info item ahead of its result brought, in the item's order, and nothing

@@ -60,9 +60,15 @@ void FabricItemElementUI::UpdateDisp() {
                                m_selection.Count() >= m_selection.maxFabricCount);
 }
 
-void FabricItemListUI::SetSelectedList(FabricSelection selection) {
-    m_selection = selection;
-    ForEach([&](const Ref<FabricItemElementUI>& row) { row->SetSelectedList(selection); });
+void FabricItemListUI::SetSelectedList(const PtrList<CardData>& cards, const PtrList<ItemData>& items) {
+    m_selection.cards = &cards;
+    m_selection.items = &items;
+    ForEach([&](const Ref<FabricItemElementUI>& row) { row->SetSelectedList(cards, items); });
+}
+
+void FabricItemListUI::SetMaxFabricCount(int count) {
+    m_selection.maxFabricCount = count;
+    ForEach([&](const Ref<FabricItemElementUI>& row) { row->SetMaxFabricCount(count); });
 }
 
 void FabricItemListUI::OnInitializedItem(const Ref<FabricItemElementUI>& cell, int,
@@ -70,7 +76,8 @@ void FabricItemListUI::OnInitializedItem(const Ref<FabricItemElementUI>& cell, i
     cell->SetReleasedOrHoldItemIconUI(Weak(this, [this, item] { mReleasedOrHoldItemIconUI(item); }));
     cell->mPressedMinusButtonUI = Weak(this, [this, item] { mPressedMinusButtonUI(item); });
     cell->mPressedPlusButtonUI = Weak(this, [this, item] { mPressedPlusButtonUI(item); });
-    cell->SetSelectedList(m_selection);
+    if (m_selection.cards) cell->SetSelectedList(*m_selection.cards, *m_selection.items);
+    cell->SetMaxFabricCount(m_selection.maxFabricCount);
 }
 
 void FabricItemListUI::OnDestroy() {

@@ -9,7 +9,7 @@ class CardData;
 class ItemData;
 class Label;
 class UIButtonEvent;
-class UICardIconSimple;
+class UICardIcon;
 class UIItemIcon;
 
 namespace growth {
@@ -36,7 +36,7 @@ public:
     void SetDisp(const FabricIconUIData& data);
 
 private:
-    Ref<UICardIconSimple> m_cardIconUI;
+    Ref<UICardIcon> m_cardIconUI;
     Ref<UIItemIcon> m_itemIconUI;
     KELM_FIELDS(m_cardIconUI, m_itemIconUI)
 };
@@ -59,7 +59,12 @@ public:
     Action<> mPressedMinusButtonUI, mPressedPlusButtonUI;
 
     void SetReleasedOrHoldItemIconUI(Action<> onTapped);
-    void SetSelectedList(FabricSelection selection) { m_selection = selection; }
+    /// Keeps the lists themselves, which the page changes and the row reads.
+    void SetSelectedList(const PtrList<CardData>& cards, const PtrList<ItemData>& items) {
+        m_selection.cards = &cards;
+        m_selection.items = &items;
+    }
+    void SetMaxFabricCount(int count) { m_selection.maxFabricCount = count; }
     void SetDisp(const Ptr<ItemData>& item);
     void UpdateDisp();
 
@@ -75,13 +80,17 @@ private:
     KELM_FIELDS(m_itemIconUI, m_nameLabelUI, m_haveCountUI, m_minusButtonUI, m_useCountUI, m_plusButtonUI)
 };
 
+/// The scroll that the material items run on, with nothing of its own; the list gives it its cells.
+class FabricItemScrollUI : public MultilineScrollUI {};
+
 /// The material items of a growth page.
-class FabricItemListUI : public UISimpleScrollBase<FabricItemElementUI, Ptr<ItemData>> {
+class FabricItemListUI : public UISimpleScrollBase<FabricItemElementUI, Ptr<ItemData>, FabricItemScrollUI> {
 public:
     Action<Ptr<ItemData>> mReleasedOrHoldItemIconUI, mPressedMinusButtonUI, mPressedPlusButtonUI;
 
-    /// Hands the selections to every row at once.
-    void SetSelectedList(FabricSelection selection);
+    /// Each hands its value to every row at once, and to the rows made later.
+    void SetSelectedList(const PtrList<CardData>& cards, const PtrList<ItemData>& items);
+    void SetMaxFabricCount(int count);
 
 protected:
     void OnInitializedItem(const Ref<FabricItemElementUI>& cell, int index,

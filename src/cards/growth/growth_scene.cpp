@@ -151,8 +151,8 @@ void GrowthScene::UpdateFabricItemList() {
     m_fabricItemList =
         FindAll(MngItemData::List(), [&](const Ptr<ItemData>& item) { return CanSelectItem(*item); });
     SortBy(m_fabricItemList, &ItemData::ItemId);
-    m_fabricItemListUI->SetSelectedList(
-        {&m_selectedCardList.Items(), &m_selectedItemList.Items(), m_maxFabricCount});
+    m_fabricItemListUI->SetSelectedList(m_selectedCardList.Items(), m_selectedItemList.Items());
+    m_fabricItemListUI->SetMaxFabricCount(m_maxFabricCount);
     m_fabricItemListUI->ClearAndCreate(m_fabricItemList);
     m_fabricItemEmptyUI->SetActive(m_fabricItemList.empty());
 }

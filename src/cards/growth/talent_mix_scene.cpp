@@ -61,7 +61,7 @@ class TalentMixScene : public GrowthScene {
              failure = m_failureAnim](const TalentMixResultData& done) -> Ref<CardAnimePlayer> {
                 switch (done.SuccessType) {
                 case TALENT_MIX_SUCCESS_TYPE::NORMAL: return success;
-                case TALENT_MIX_SUCCESS_TYPE::FAILURE: return failure ? failure : success;
+                case TALENT_MIX_SUCCESS_TYPE::FAILURE: return failure;
                 default: return {};
                 }
             });

@@ -10,9 +10,13 @@ KELM_ENUM_COMMENTS(EVENT_STATUS, "", "開催中", "集計中", "結果表示", "
 using EventStatusUtils = SizeofEnumUtils<EVENT_STATUS>;
 using EventStatusComparer = EnumComparer<EVENT_STATUS>;
 
+namespace EventStatusExt {
+
 /// Whether the menu entry of an election in this stage is open.
 constexpr bool CanOpen(EVENT_STATUS status) {
     return status == EVENT_STATUS::RUNNING || status == EVENT_STATUS::CALC || status == EVENT_STATUS::END;
 }
+
+} // namespace EventStatusExt
 
 } // namespace kelm

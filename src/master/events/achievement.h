@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/enums/device_type.h"
+#include "core/kelm_utils.h"
 #include "master/table.h"
 
 namespace kelm {
@@ -10,8 +11,9 @@ struct AchievementMst {
     KELM_COLUMNS("achievement", (u32, AchievementId), (string, AchievementName), (string, GooglePlayGameId),
                  (string, GooglePlayGameIdDev), (string, GameCenterId));
 
-    const string& PlatformId(DEVICE_TYPE device) const {
-        return device == DEVICE_TYPE::ANDROID ? GooglePlayGameId : GameCenterId;
+    /// Its id in the games service of the platform that the game runs on.
+    const string& PlatformId() const {
+        return KelmUtils::DeviceType() == DEVICE_TYPE::ANDROID ? GooglePlayGameId : GameCenterId;
     }
 };
 using AchievementMstListExtensions = MstListExtensions<AchievementMst>;

@@ -5,6 +5,7 @@
 #include "app/web/web_view_dialog_ui.h"
 #include "content/sound/bgm_player.h"
 #include "core/sequence.h"
+#include "core/strings.h"
 #include "doors/coop_room_search_scene.h"
 #include "doors/episode_select_scene.h"
 #include "doors/produce_scene.h"
@@ -41,7 +42,7 @@ public:
         m_rankingButtonUI->SetActive(data->IsEventRanking());
         m_calcIconUI->SetActive(data->EventStatus() == EVENT_STATUS::CALC);
         m_resultIconUI->SetActive(data->EventStatus() == EVENT_STATUS::RESULT);
-        m_detailButtonUI->SetActive(!data->WebViewFilename().empty());
+        m_detailButtonUI->SetActive(!IsNullOrWhiteSpace(data->WebViewFilename()));
         // The image shows only the latest request, so a recycled cell drops a late banner.
         m_bannerUI->Show(fmt::format("Textures/Banner/Event/{}.png", data->SpriteName()));
     }

@@ -58,9 +58,12 @@ optional<BonusCard> ToCard(const TimeLoginBonusData& bonus, u32 now) {
     if (const auto next = FindAt(windows, &LoginTimeRewardMst::TimeBonusId, window->NextBonusId))
         card.m_nextTerm = TermOf(*next);
     for (const auto& reward :
-         ToRewardList(LoginBonusRewardTable::FindAllAtLoginBonusRewardId(window->LoginBonusRewardId)))
+         ToRewardList(LoginBonusRewardTable::FindAllAtLoginBonusRewardId(window->LoginBonusRewardId))) {
+        // What a time bonus gives always comes with the position of its row.
+        reward->SetIsPositionFix(true);
         card.m_cells.push_back(
             {.m_count = card.m_cells.Count() + 1, .m_isNow = true, .m_rewardData = reward});
+    }
     return card;
 }
 

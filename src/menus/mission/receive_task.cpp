@@ -2,10 +2,12 @@
 
 #include "content/sound/voice_player.h"
 #include "core/sequence.h"
+#include "protocol/messages/costume.h"
+#include "protocol/messages/mission.h"
 #include "ui/dialogs/ok_dialog.h"
+#include "userdata/cards/costume_data.h"
 #include "userdata/managers/mng_mission_data.h"
 #include "userdata/managers/mng_player_data.h"
-#include "userdata/requests/home_requests.h"
 
 namespace kelm::mission {
 
@@ -59,12 +61,15 @@ void ReceiveTask::Play(const PtrList<MissionData>& list, Action<PtrList<MissionD
 }
 
 void ReceiveTask::Send(Action<> next) {
-    Protocol::SendMissionRewardReceive(
-        m_missionList, Weak(this, [this, next](Protocol::MissionReceiveData received) {
-            m_unreceiveMissionIdList = std::move(received.m_unreceiveMissionIdList);
-            m_alreadyGetCostumeList = std::move(received.m_alreadyGetCostumeList);
-            next();
-        }));
+    // Both items come ahead of the reply: the costumes that were owned already, and the missions whose
+    // rewards were not handed out.
+    Protocol::recv_already_get_costume_r_once += Weak(this, [this](const RecvAlreadyGetCostumeR& owned) {
+        m_alreadyGetCostumeList = ToWithMst<CostumeData>(owned.already_get_costume_list);
+    });
+    Protocol::recv_mission_no_receive_r_once += Weak(this, [this](const RecvMissionNoReceiveR& refused) {
+        m_unreceiveMissionIdList = refused.mission_id_list;
+    });
+    Protocol::send_mission_reward_receive(Select(m_missionList, &MissionData::MissionId), std::move(next));
 }
 
 void ReceiveTask::Refresh(Action<> next) {

@@ -8,6 +8,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
+#include "protocol/messages/gacha.h"
 #include "ui/buttons/button_lock.h"
 #include "ui/effects/tap_effect.h"
 #include "ui/icons/reward_icon.h"
@@ -214,10 +215,12 @@ void GetRateTask::Play(u32 lineupId, Action<> onCompleted) {
     if (!m_task) {
         m_task.emplace();
         m_task->Add(Weak(this, [this](Action<> next) {
-            Protocol::SendGachaGetRate(m_lineupId, Weak(this, [this, next](const Ptr<GachaRateData>& data) {
-                                           m_gachaRateData = data;
-                                           next();
-                                       }));
+            // The odds come in the info item ahead of the reply; without it they stay a fresh, empty record.
+            const auto info = Protocol::Collect(Protocol::recv_gacha_get_rate_info_r_once);
+            Protocol::send_gacha_get_rate(m_lineupId, Weak(this, [this, info, next] {
+                                              m_gachaRateData = New<GachaRateData>(info->gacha_rate_data);
+                                              next();
+                                          }));
         }));
         m_task->Add(Weak(this, [this](Action<> next) {
             if (m_gachaRateUI) m_gachaRateUI->Open(m_gachaRateData, next);

@@ -47,16 +47,23 @@ public:
     const Ref<UIItemIcon>& ItemIconUI() const { return m_itemIconUI; }
 
     // Each replaces one handler: of the empty slot (whose hold is the repeating one), or of the item's icon.
+    // A slot laid out without its empty frame ignores the frame's three.
 
-    void mReleasedBaseUI(Action<> handler) { m_emptyBaseUI->mReleased = std::move(handler); }
-    void mHoldBaseUI(Action<> handler) { m_emptyBaseUI->mHolding = std::move(handler); }
-    void mReleasedOrHoldBaseUI(Action<> handler) { m_emptyBaseUI->mReleasedOrHold = std::move(handler); }
+    void mReleasedBaseUI(Action<> handler) {
+        if (m_emptyBaseUI) m_emptyBaseUI->mReleased = std::move(handler);
+    }
+    void mHoldBaseUI(Action<> handler) {
+        if (m_emptyBaseUI) m_emptyBaseUI->mHolding = std::move(handler);
+    }
+    void mReleasedOrHoldBaseUI(Action<> handler) {
+        if (m_emptyBaseUI) m_emptyBaseUI->mReleasedOrHold = std::move(handler);
+    }
     void mReleasedItemIconUI(Action<> handler) { m_itemIconUI->mReleased = std::move(handler); }
     void mHoldItemIconUI(Action<> handler) { m_itemIconUI->mHold = std::move(handler); }
     void mReleasedOrHoldItemIconUI(Action<> handler) { m_itemIconUI->mReleasedOrHold = std::move(handler); }
 
 private:
-    Ref<UIButtonEvent> m_emptyBaseUI;
+    OptionalRef<UIButtonEvent> m_emptyBaseUI;
     Ref<SceneObject> m_itemBaseUI;
     Ref<UIItemIcon> m_itemIconUI;
     KELM_FIELDS(m_emptyBaseUI, m_itemBaseUI, m_itemIconUI)

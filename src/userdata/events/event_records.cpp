@@ -15,22 +15,6 @@ bool ExistLoginBonusData(const LoginBonusDataP& data) {
            !data.time_login_bonus_list.empty();
 }
 
-Ptr<LoginBonusMst> CountLoginBonusData::LoginBonusMst() const {
-    return LoginBonusTable::FindAtLoginBonusId(LoginBonusId());
-}
-
-PtrList<LoginCountRewardMst> CountLoginBonusData::RewardMstList() const {
-    return LoginCountRewardTable::FindAllAtLoginBonusId(LoginBonusId());
-}
-
-Ptr<LoginBonusMst> DateLoginBonusData::LoginBonusMst() const {
-    return LoginBonusTable::FindAtLoginBonusId(LoginBonusId());
-}
-
-PtrList<LoginDateRewardMst> DateLoginBonusData::RewardMstList() const {
-    return LoginDateRewardTable::FindAllAtLoginBonusId(LoginBonusId());
-}
-
 string IRankingData::GetRankText() const {
     return Rank() == 0 ? ToText(SYSTEM_TEXT_ID::RANKING_INVALID_RANK) : std::to_string(Rank());
 }

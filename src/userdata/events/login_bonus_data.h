@@ -2,7 +2,7 @@
 
 #include "master/events/login_bonus.h"
 #include "protocol/records/reward_records.h"
-#include "userdata/record.h"
+#include "userdata/events/login_bonus_reader.h"
 
 namespace kelm {
 
@@ -10,30 +10,22 @@ namespace kelm {
 bool ExistLoginBonusData(const LoginBonusDataP& data);
 
 /// A campaign that rewards the first, second, third ... login.
-class CountLoginBonusData : public Wrapper<CountLoginBonusDataP> {
+class CountLoginBonusData : public LoginBonusReader<CountLoginBonusDataP, LoginCountRewardTable> {
 public:
-    using Wrapper::Wrapper;
-    u32 LoginBonusId() const { return m_data.login_bonus_id; }
+    using LoginBonusReader::LoginBonusReader;
     /// This login's reward included.
     u8 ReceiveCount() const { return m_data.receive_count; }
-    /// Null for an unknown bonus.
-    Ptr<kelm::LoginBonusMst> LoginBonusMst() const;
-    PtrList<LoginCountRewardMst> RewardMstList() const;
     KELM_FORWARD(OrEmpty(LoginBonusMst()), EventBackgroundFilename)
     bool IsEvent() const { return OrEmpty(LoginBonusMst()).EventFlag == 1; }
     bool IsNotEvent() const { return !IsEvent(); }
 };
 
 /// A campaign with a reward for each day of the month.
-class DateLoginBonusData : public Wrapper<DateLoginBonusDataP> {
+class DateLoginBonusData : public LoginBonusReader<DateLoginBonusDataP, LoginDateRewardTable> {
 public:
-    using Wrapper::Wrapper;
-    u32 LoginBonusId() const { return m_data.login_bonus_id; }
+    using LoginBonusReader::LoginBonusReader;
     /// The days, from 1, whose rewards the player has had.
     const List<u8>& ReceiveDayList() const { return m_data.receive_day; }
-    /// Null for an unknown bonus.
-    Ptr<kelm::LoginBonusMst> LoginBonusMst() const;
-    PtrList<LoginDateRewardMst> RewardMstList() const;
 };
 
 } // namespace kelm

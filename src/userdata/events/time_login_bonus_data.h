@@ -2,24 +2,15 @@
 
 #include "master/events/login_bonus.h"
 #include "protocol/records/reward_records.h"
-#include "userdata/record.h"
+#include "userdata/events/login_bonus_reader.h"
 
 namespace kelm {
 
 /// A campaign that rewards a login within certain hours.
-class TimeLoginBonusData : public Wrapper<TimeLoginBonusDataP> {
+class TimeLoginBonusData : public LoginBonusReader<TimeLoginBonusDataP, LoginTimeRewardTable> {
 public:
-    using Wrapper::Wrapper;
-    u32 LoginBonusId() const { return m_data.login_bonus_id; }
+    using LoginBonusReader::LoginBonusReader;
     u32 LastTimeBonusId() const { return m_data.last_time_bonus_id; }
-    /// Null for an unknown bonus.
-    Ptr<kelm::LoginBonusMst> LoginBonusMst() const {
-        return LoginBonusTable::FindAtLoginBonusId(LoginBonusId());
-    }
-    /// Its windows.
-    PtrList<LoginTimeRewardMst> RewardMstList() const {
-        return LoginTimeRewardTable::FindAllAtLoginBonusId(LoginBonusId());
-    }
 };
 
 namespace TimeLoginBonusDataExt {

@@ -8,7 +8,6 @@
 #include "master/items/gacha.h"
 #include "master/items/item.h"
 #include "master/player/title.h"
-#include "master/quests/mission.h"
 #include "master/texts/enum_string.h"
 #include "master/texts/system_text.h"
 #include "userdata/managers/mng_deck_data.h"
@@ -150,17 +149,6 @@ LoginBonusDataP LoginBonus() {
     if (const u32 id = BonusIdOf(LoginTimeRewardTable::First()))
         bonus.time_login_bonus_list.push_back({id, 0});
     return bonus;
-}
-
-List<MissionDataP> Missions() {
-    List<MissionDataP> missions;
-    for (const Ptr<MissionMst>& mission : MissionTable::List()) {
-        const u32 goal = std::max(1u, mission->MissionProgressValue);
-        const size_t turn = missions.size() % 3;
-        missions.push_back(
-            {mission->MissionId, turn == 1 ? goal / 2 : goal, goal, static_cast<u8>(turn == 2), 0});
-    }
-    return missions;
 }
 
 List<PresentDataP> Presents() {

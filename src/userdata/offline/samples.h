@@ -17,8 +17,6 @@ List<LinkDataP> Links();
 LoadHomeDataP Home();
 LoginBonusDataP LoginBonus();
 List<PresentDataP> Presents();
-/// Every mission of the table: in turn achieved, half way and received. Nothing is kept.
-List<MissionDataP> Missions();
 
 /// Each has one of the given states.
 List<FriendDataP> Friends(int count, const List<FRIEND_STATUS>& states);

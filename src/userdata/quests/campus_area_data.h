@@ -17,7 +17,7 @@ public:
     /// As the server sent it, even when the area's default event stands in.
     u32 CampusEventId() const { return m_data.campus_event_id; }
     bool IsNew() const { return m_data.new_flag == 1; }
-    bool IsViewed() const { return m_data.view_flag != 0; }
+    bool IsViewed() const { return m_data.view_flag == 1; }
     bool IsNotViewed() const { return !IsViewed(); }
 
     /// An area that lacks either row is hidden, so screens need not check them.

@@ -37,7 +37,6 @@ void SendLinkGetList(Action<PtrList<LinkData>> onCompleted) {
 }
 
 void SendExpeditionGetList(Action<PtrList<ExpeditionMst>> onCompleted) {
-    if (Samples::IsUsed()) return onCompleted(DummyList<ExpeditionMst>());
     const auto info = Collect(recv_expedition_get_list_info_r_once);
     send_expedition_get_list([=] {
         onCompleted(ExpeditionTable::FindEach(&ExpeditionMst::ExpeditionId, info->expedition_id_list));
@@ -63,14 +62,6 @@ void SendPresentReceive(const PtrList<PresentData>& presents, Action<Ptr<Present
     send_present_receive(SelectUniqId(presents), [=] {
         onSuccess(New<PresentReceiveData>(info->receive_present_uniqid_list, info->unable_receive_flag == 1,
                                           ToWithMst<CostumeData>(info->already_get_costume_list)));
-    });
-}
-
-void SendMissionRewardReceive(const PtrList<MissionData>& missions, Action<MissionReceiveData> onSuccess) {
-    const auto refused = Collect(recv_mission_no_receive_r_once);
-    const auto owned = Collect(recv_already_get_costume_r_once);
-    send_mission_reward_receive(Select(missions, &MissionData::MissionId), [=] {
-        onSuccess({refused->mission_id_list, ToWithMst<CostumeData>(owned->already_get_costume_list)});
     });
 }
 

@@ -25,11 +25,4 @@ void SendPresentGetHistory(Action<PtrList<PresentData>> onCompleted);
 void SendPresentRead(const PtrList<PresentData>& presents, Action<> onSuccess);
 void SendPresentReceive(const PtrList<PresentData>& presents, Action<Ptr<PresentReceiveData>> onSuccess);
 
-/// The missions whose rewards were not handed out, and the costumes among them that were owned already.
-struct MissionReceiveData {
-    List<u32> m_unreceiveMissionIdList;
-    PtrList<CostumeData> m_alreadyGetCostumeList;
-};
-void SendMissionRewardReceive(const PtrList<MissionData>& missions, Action<MissionReceiveData> onSuccess);
-
 } // namespace kelm::Protocol

@@ -15,9 +15,6 @@ void SendGachaRunTicket(const GachaData& gacha, u8 dischargeNum, Action<Ptr<Gach
 /// The once-a-day draw.
 void SendGachaRunOnce(const GachaData& gacha, Action<Ptr<GachaResultData>> onSuccess, Action<> onError);
 
-/// The odds of one lineup; empty offline.
-void SendGachaGetRate(u32 lineupId, Action<Ptr<GachaRateData>> onCompleted);
-
 void SendShopGetLineup(u32 lineupId, Action<PtrList<ShopGoodsData>> onCompleted);
 void SendShopGetCostumeLineup(Action<PtrList<ShopCostumeData>> onCompleted);
 

@@ -10,10 +10,10 @@ namespace kelm::Protocol {
 
 namespace {
 
-/// The success callback of a request that lists players; samples get one of the given states.
-Action<> WithFriendList(const List<FRIEND_STATUS>& sampleStates, Action<PtrList<FriendData>> onCompleted) {
+/// The success callback of a request that lists players: those of the list item ahead of the reply, or none.
+Action<> WithFriendList(Action<PtrList<FriendData>> onCompleted) {
     const auto info = Collect(recv_friend_list_r_once);
-    return [=] { onCompleted(ToWithMstOrDummy<FriendData>(info->friend_list, sampleStates)); };
+    return [=] { onCompleted(ToWithMst<FriendData>(info->friend_list)); };
 }
 
 Action<RESULT_CODE> ErrorAbout(const FriendData& other) {
@@ -23,15 +23,15 @@ Action<RESULT_CODE> ErrorAbout(const FriendData& other) {
 } // namespace
 
 void SendFriendGetList(Action<PtrList<FriendData>> onCompleted) {
-    send_friend_get_list(WithFriendList(FriendStatusUtils::ListWithoutNone(), onCompleted));
+    send_friend_get_list(WithFriendList(onCompleted));
 }
 
 void SendFriendSearchId(const string& playerId, Action<PtrList<FriendData>> onCompleted) {
-    send_friend_search_id(playerId, WithFriendList({FRIEND_STATUS::NONE}, onCompleted));
+    send_friend_search_id(playerId, WithFriendList(onCompleted));
 }
 
 void SendFriendSearchTerms(FRIEND_SEARCH_TYPE type, Action<PtrList<FriendData>> onCompleted) {
-    send_friend_search_terms(type, WithFriendList({FRIEND_STATUS::NONE}, onCompleted));
+    send_friend_search_terms(type, WithFriendList(onCompleted));
 }
 
 void SendFriendRequest(const FriendData& other, Action<> onSuccess) {

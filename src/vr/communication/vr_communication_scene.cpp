@@ -18,7 +18,7 @@ KELM_COMPONENT(VrCommunicationScene)
 void VrCommunicationScene::OnInit(Action<> onCompleted) {
     const optional<VrCommunicationSceneData> data = VrCommunicationDoor::door.TryTake();
     m_ctrlMode = data ? data->m_ctrlMode : m_dummyCtrlMode;
-    const Ptr<CardData> card = data && data->m_cardData ? data->m_cardData : MngDeckData::CenterCardData();
+    const Ptr<CardData> card = data ? data->m_cardData : MngDeckData::CenterCardData();
     if (data) {
         m_mst = data->m_vrMst;
     } else {

@@ -1,4 +1,3 @@
-#include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "core/list_helpers.h"
 #include "debug_kit/debug_panel/debug_panel_ui.h"
@@ -7,8 +6,10 @@
 #include "platform/widgets/label.h"
 #include "ui/buttons/button_event.h"
 #include "ui/icons/card_icon.h"
+#include "ui/icons/costume_icon.h"
 #include "ui/layout/page_header.h"
 #include "ui/popups/card_detail.h"
+#include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/managers/mng_card_data.h"
@@ -23,12 +24,13 @@ namespace kelm::vr {
 class VrCommunicationSettingScene : public MenuSceneBase {
 protected:
     void DoLoadContent(Action<> onCompleted) override {
-        FadeManager::FadeIn(0.15f);
-        VrCommunicationSettingSceneData data = VrCommunicationSettingDoor::door.Take();
+        PlayEntry(*m_slideUI);
+        m_iconUIList = m_costumeIconUIParent->GetComponentsInChildren<UICostumeIcon>(true);
+        m_baseUIList = {m_bodyCostumeBaseUI, m_headCostumeBaseUI, m_faceCostumeBaseUI, m_backCostumeBaseUI};
+        VrCommunicationSettingSceneData data = TakeSettingData(VrCommunicationSettingDoor::door);
         m_cardData = data.m_cardData ? data.m_cardData
                                      : FirstOrDefault(MngCardData::List(), [](const auto&) { return true; });
         m_onBack = std::move(data.m_onBack);
-        m_vrCommunicationStartTask.emplace(m_vrModeSelectUI, m_vrReadyUI);
         m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         m_cardIconUI->mReleasedOrHold = Weak(this, [this](const Ptr<CardData>& card) {
             if (card) CardDetailUI::OpenFromCardData(card, {}, this, Weak(this, [this] { UpdateDisp(); }));
@@ -36,6 +38,7 @@ protected:
         m_selectCostumeButtonUI->mReleased = Weak(this, [this] {
             PreMove(Weak(this, [this] {
                 OpenCostumeEdit(m_cardData, Weak(this, [this](bool isActive) { SetActive(isActive); }),
+                                Weak(this, [this] { m_slideUI->PlaySlideIn(false); }),
                                 Weak(this, [this] { UpdateDisp(); }));
             }));
         });
@@ -47,7 +50,11 @@ protected:
         onCompleted();
     }
 
+    /// The start task comes with the scene.
+    void DoAwake() override { m_vrCommunicationStartTask.emplace(m_vrModeSelectUI, m_vrReadyUI); }
+
     void UpdateDisp() {
+        ShowCostumeSlots(m_cardData, m_iconUIList, m_baseUIList);
         m_cardIconUI->SetDisp(m_cardData);
         m_infoLabelUI->SetText(SYSTEM_TEXT_ID::VR_COMMUNICATION_SETTING_INFO);
     }
@@ -63,23 +70,36 @@ protected:
         return true;
     }
 
-    void DoOnDestroy() override { m_onBack = {}; }
+    /// The panels slide out before the scene moves on.
+    void DoPreMove(Action<> onCompleted) override { m_slideUI->PlaySlideOut(std::move(onCompleted)); }
+
+    void DoOnDestroy() override {
+        VrCommunicationSettingDoor::door.Release();
+        m_onBack = {};
+    }
 
 private:
     Ref<UIPageBackButton> m_backButtonUI;
     Ref<UICardIcon> m_cardIconUI;
     Ref<Label> m_infoLabelUI;
-    Ref<UIButtonEvent> m_okButtonUI, m_selectCostumeButtonUI;
+    Ref<SceneObject> m_costumeIconUIParent;
+    Ref<SceneObject> m_bodyCostumeBaseUI, m_headCostumeBaseUI, m_faceCostumeBaseUI, m_backCostumeBaseUI;
+    Ref<UIButtonEvent> m_selectCostumeButtonUI, m_okButtonUI;
+    Ref<SlideUIBase> m_slideUI;
     Ref<VrModeSelectUI> m_vrModeSelectUI;
     Ref<VrReadyUI> m_vrReadyUI;
     OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Nothing here fills it.
-    KELM_MORE_FIELDS(MenuSceneBase, m_backButtonUI, m_cardIconUI, m_infoLabelUI, m_okButtonUI,
-                     m_selectCostumeButtonUI, m_vrModeSelectUI, m_vrReadyUI, m_debugPanelUI)
+    KELM_MORE_FIELDS(MenuSceneBase, m_backButtonUI, m_cardIconUI, m_infoLabelUI, m_costumeIconUIParent,
+                     m_bodyCostumeBaseUI, m_headCostumeBaseUI, m_faceCostumeBaseUI, m_backCostumeBaseUI,
+                     m_selectCostumeButtonUI, m_okButtonUI, m_slideUI, m_vrModeSelectUI, m_vrReadyUI,
+                     m_debugPanelUI)
 
 private:
     optional<VrCommunicationStartTask> m_vrCommunicationStartTask;
     Ptr<CardData> m_cardData;
     Action<> m_onBack;
+    List<Ref<UICostumeIcon>> m_iconUIList;
+    List<Ref<SceneObject>> m_baseUIList;
 };
 
 KELM_COMPONENT(VrCommunicationSettingScene)

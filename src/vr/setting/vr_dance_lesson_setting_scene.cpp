@@ -1,4 +1,3 @@
-#include "app/fade_manager.h"
 #include "content/sound/bgm_player.h"
 #include "core/list_helpers.h"
 #include "core/selectable.h"
@@ -8,6 +7,8 @@
 #include "ui/buttons/button_event.h"
 #include "ui/buttons/radio_button.h"
 #include "ui/icons/card_icon.h"
+#include "ui/icons/costume_icon.h"
+#include "ui/slides/slide_ui.h"
 #include "userdata/album/music_data.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_music_data.h"
@@ -25,7 +26,9 @@ public:
 
 protected:
     void DoLoadContent(Action<> onCompleted) override {
-        FadeManager::FadeIn(0.15f);
+        PlayEntry(*m_slideUI);
+        m_iconUIList = m_costumeIconUIParent->GetComponentsInChildren<UICostumeIcon>(true);
+        m_baseUIList = {m_bodyCostumeBaseUI, m_headCostumeBaseUI, m_faceCostumeBaseUI, m_backCostumeBaseUI};
         TakeData(VrDanceLessonSettingDoor::door,
                  [] { return FirstOrDefault(MngCardData::List(), [](const auto&) { return true; }); });
         m_selectedMusicData.SetValueWithoutCallback(
@@ -40,6 +43,7 @@ protected:
         m_selectCostumeButtonUI->mReleased = Weak(this, [this] {
             PreMove(Weak(this, [this] {
                 OpenCostumeEdit(m_cardData, Weak(this, [this](bool isActive) { SetActive(isActive); }),
+                                Weak(this, [this] { m_slideUI->PlaySlideIn(false); }),
                                 Weak(this, [this] { UpdateDisp(); }));
             }));
         });
@@ -48,6 +52,7 @@ protected:
     }
 
     void UpdateDisp() override {
+        ShowCostumeSlots(m_cardData, m_iconUIList, m_baseUIList);
         VrLessonSettingSceneBase::UpdateDisp();
         const Ptr<MusicData>& music = m_selectedMusicData.Value();
         m_musicNameUI->SetText(music ? music->MusicName() : string());
@@ -61,7 +66,10 @@ protected:
         PreMove(Weak(this, [this] {
             const Action<Ptr<MusicData>> decide = Weak(
                 this, [this](const Ptr<MusicData>& music) { m_selectedMusicData.SetValueIfNotEqual(music); });
-            const Action<> back = [] { PlayBgm(); };
+            const Action<> back = Weak(this, [this] {
+                PlayBgm();
+                m_slideUI->PlaySlideIn(false);
+            });
             MusicSelectDoor::LoadAdditive(this, MngMusicData::List(), m_selectedMusicData.Value(), false,
                                           true, back, decide);
         }));
@@ -88,10 +96,15 @@ protected:
 private:
     Ref<UIButtonEvent> m_selectMusicButtonUI, m_selectCostumeButtonUI;
     Ref<RadioButtonUIList> m_positionRadioButtonUIList;
+    Ref<SceneObject> m_costumeIconUIParent;
+    Ref<SceneObject> m_bodyCostumeBaseUI, m_headCostumeBaseUI, m_faceCostumeBaseUI, m_backCostumeBaseUI;
     KELM_MORE_FIELDS(VrLessonSettingSceneBase, m_selectMusicButtonUI, m_selectCostumeButtonUI,
-                     m_positionRadioButtonUIList)
+                     m_positionRadioButtonUIList, m_costumeIconUIParent, m_bodyCostumeBaseUI,
+                     m_headCostumeBaseUI, m_faceCostumeBaseUI, m_backCostumeBaseUI)
 
 private:
+    List<Ref<UICostumeIcon>> m_iconUIList;
+    List<Ref<SceneObject>> m_baseUIList;
     Selectable<Ptr<MusicData>> m_selectedMusicData;
     Selectable<int> m_selectedPositionIndex;
 };

@@ -1,4 +1,3 @@
-#include "app/fade_manager.h"
 #include "content/sound/bgm_player.h"
 #include "doors/vr_lesson_scenes.h"
 #include "master/charas/chara.h"
@@ -7,6 +6,7 @@
 #include "platform/widgets/label.h"
 #include "ui/buttons/button_event.h"
 #include "ui/icons/card_icon.h"
+#include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/managers/mng_deck_data.h"
@@ -20,7 +20,7 @@ namespace kelm::vr {
 class VrKaraokeLessonSettingScene : public VrLessonSettingSceneBase {
 protected:
     void DoLoadContent(Action<> onCompleted) override {
-        FadeManager::FadeIn(0.15f);
+        PlayEntry(*m_slideUI);
         TakeData(VrKaraokeLessonSettingDoor::door, [] { return MngDeckData::CenterCardData(); });
         m_vrMst = VrKaraokeLessonSceneTable::FindAtCharaId(m_cardData->CharaId());
         m_musicMst = MusicTable::FindAtMusicId(m_vrMst ? m_vrMst->MusicId : 0);

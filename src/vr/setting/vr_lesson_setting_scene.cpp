@@ -3,15 +3,20 @@
 #include "app/fade_manager.h"
 #include "content/sound/bgm_player.h"
 #include "core/scene/frame_wait_utils.h"
+#include "core/sequence.h"
 #include "doors/album_scene.h"
 #include "doors/costume_edit_scene.h"
 #include "master/vr/vr.h"
 #include "ui/buttons/button_event.h"
 #include "ui/icons/card_icon.h"
+#include "ui/icons/costume_icon.h"
 #include "ui/layout/page_header.h"
 #include "ui/popups/card_detail.h"
+#include "ui/popups/costume_detail.h"
+#include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
 #include "userdata/cards/card_data.h"
+#include "userdata/cards/costume_data.h"
 #include "userdata/managers/mng_item_data.h"
 #include "userdata/managers/mng_mission_data.h"
 #include "vr/start/start_dialogs.h"
@@ -19,16 +24,46 @@
 
 namespace kelm::vr {
 
-void OpenCostumeEdit(const Ptr<CardData>& card, Action<bool> setActive, Action<> refresh) {
+void OpenCostumeEdit(const Ptr<CardData>& card, Action<bool> setActive, Action<> onBack, Action<> refresh) {
     if (!card) return;
-    CostumeEditDoor::LoadAdditive(true, false, COSTUME_TYPE::BODY, std::move(setActive), card, refresh,
-                                  [refresh](const Ptr<CardData>&) { refresh(); });
+    CostumeEditDoor::LoadAdditive(true, false, COSTUME_TYPE::BODY, std::move(setActive), card,
+                                  std::move(onBack), [refresh](const Ptr<CardData>&) { refresh(); });
+}
+
+void PlayEntry(SlideUIBase& slideUI) {
+    slideUI.ReadySlideIn();
+    slideUI.PlaySlideIn(true);
+    FadeManager::FadeIn(0.15f);
+}
+
+VrSettingSceneData TakeSettingData(SceneDoor<VrSettingSceneData>& door) {
+    if (!door.HasData()) door.Put({});
+    return *door.Pending();
+}
+
+void ShowCostumeSlots(const Ptr<CardData>& card, const List<Ref<UICostumeIcon>>& icons,
+                      const List<Ref<SceneObject>>& bases) {
+    const PtrList<CostumeData> costumes = card ? card->CostumeList() : PtrList<CostumeData>();
+    const PtrList<CostumeData> valid = card ? card->ValidCostumeList() : PtrList<CostumeData>();
+    for (size_t i = 0; i < icons.size(); ++i) {
+        const Ptr<CostumeData> costume = ElementAtOrDefault(costumes, static_cast<int>(i));
+        const bool isValid = IsValid(costume);
+        icons[i]->SetActive(isValid);
+        if (i < bases.size()) bases[i]->SetActive(!isValid);
+        if (!isValid) continue;
+        icons[i]->SetDisp(costume);
+        icons[i]->mReleasedOrHold = [costume, valid] { CostumeDetailUI::Open(costume, valid); };
+    }
 }
 
 void VrLessonSettingSceneBase::TakeData(SceneDoor<VrSettingSceneData>& door, Func<Ptr<CardData>()> fallback) {
-    VrSettingSceneData data = door.Take();
+    m_door = &door;
+    VrSettingSceneData data = TakeSettingData(door);
     m_cardData = data.m_cardData ? data.m_cardData : fallback();
     m_onBack = std::move(data.m_onBack);
+}
+
+void VrLessonSettingSceneBase::DoAwake() {
     m_startTask.emplace(m_lastConfirmUI, m_vrModeSelectUI, m_vrReadyUI);
 }
 
@@ -68,6 +103,10 @@ void VrLessonSettingSceneBase::OnBackFromLesson() {
                         }));
 }
 
+void VrLessonSettingSceneBase::DoPreMove(Action<> onCompleted) {
+    m_slideUI->PlaySlideOut(std::move(onCompleted));
+}
+
 bool VrLessonSettingSceneBase::DoOnReleasedBackButtonUI() {
     if (m_backButtonUI->CannotTapSelf()) return false;
     PreMove(Weak(this, [this] {
@@ -80,6 +119,7 @@ bool VrLessonSettingSceneBase::DoOnReleasedBackButtonUI() {
 }
 
 void VrLessonSettingSceneBase::DoOnDestroy() {
+    if (m_door) m_door->Release();
     m_onBack = {};
 }
 

@@ -10,8 +10,10 @@
 
 namespace kelm {
 class Label;
+class SlideUIBase;
 class UICardIcon;
 class UIButtonEvent;
+class UICostumeIcon;
 } // namespace kelm
 
 namespace kelm::vr {
@@ -21,8 +23,20 @@ class VrModeSelectUI;
 class VrReadyUI;
 
 /// The card's costume edit over a setting scene, which `setActive` hides meanwhile; `refresh` redraws the
-/// scene after each change and once it is back.
-void OpenCostumeEdit(const Ptr<CardData>& card, Action<bool> setActive, Action<> refresh);
+/// scene after each change, and `onBack` runs once the scene is back.
+void OpenCostumeEdit(const Ptr<CardData>& card, Action<bool> setActive, Action<> onBack, Action<> refresh);
+
+/// A setting scene's entry: its panels slide in, after their delay, as the screen fades in.
+void PlayEntry(SlideUIBase& slideUI);
+
+/// The record that a setting scene was opened with, or a new empty one, left in the door until the scene
+/// releases it as it is destroyed.
+VrSettingSceneData TakeSettingData(SceneDoor<VrSettingSceneData>& door);
+
+/// The four costume slots of a setting scene, body, head, face and back: slot i shows the icon of the card's
+/// costume i, whose tap or hold opens its detail among the card's valid costumes, or the bare base widget i.
+void ShowCostumeSlots(const Ptr<CardData>& card, const List<Ref<UICostumeIcon>>& icons,
+                      const List<Ref<SceneObject>>& bases);
 
 /// What the dance and karaoke setting scenes share: the card, the song's name, the tickets, OK through the
 /// start chain into the lesson, and the lesson's way back here.
@@ -45,7 +59,11 @@ protected:
     /// After the lesson has gone: the scene shown anew, faded in, with the home music.
     void OnBackFromLesson();
 
+    /// The start chain comes with the scene.
+    void DoAwake() override;
     bool DoOnReleasedBackButtonUI() override;
+    /// The panels slide out before the scene moves on.
+    void DoPreMove(Action<> onCompleted) override;
     void DoOnDestroy() override;
 
     Ref<UIPageBackButton> m_backButtonUI;
@@ -56,11 +74,15 @@ protected:
     Ref<LastConfirmUI> m_lastConfirmUI;
     Ref<VrModeSelectUI> m_vrModeSelectUI;
     Ref<VrReadyUI> m_vrReadyUI;
+    Ref<SlideUIBase> m_slideUI;
     OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Nothing here fills it.
     KELM_MORE_FIELDS(MenuSceneBase, m_backButtonUI, m_cardIconUI, m_musicNameUI, m_okButtonUI, m_useTicketUI,
-                     m_haveTicketUI, m_lastConfirmUI, m_vrModeSelectUI, m_vrReadyUI, m_debugPanelUI)
+                     m_haveTicketUI, m_lastConfirmUI, m_vrModeSelectUI, m_vrReadyUI, m_slideUI,
+                     m_debugPanelUI)
 
 protected:
+    /// The door whose record this scene holds until it is destroyed.
+    SceneDoor<VrSettingSceneData>* m_door = nullptr;
     optional<StartTask> m_startTask;
     Ptr<CardData> m_cardData;
     Action<> m_onBack;
