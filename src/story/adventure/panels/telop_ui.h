@@ -23,8 +23,6 @@ public:
 
 private:
     void DoAwake() override;
-    /// Forgets the slide, the stay and the end of the running `Play`; the caption stays as it is.
-    void DropRunning();
     /// Alpha and position together, over `time`; `onEnded` after both.
     Tween Slide(float alpha, Vec2 position, float time, Action<> onEnded);
 
@@ -37,11 +35,8 @@ private:
 
     bool m_isShow = false;
     Tween m_slide;
+    /// The stay of the latest `Play`.
     Finish m_finishWait;
-    /// What finishes each step of the running `Play` reached so far.
-    List<Finish> m_finishes;
-    /// The end of the running `Play`, once.
-    Action<> m_onEnded;
     KELM_MORE_FIELDS(ObjectBase, m_sheetUI, m_labelUI, m_slideDuration, m_sheetMinWidth, m_sheetOffsetWidth,
                      m_startPosition, m_waitPosition, m_endPosition)
 };
