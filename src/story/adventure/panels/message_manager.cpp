@@ -36,7 +36,7 @@ MessageInfo MessageManager::UpdateData(const MessageLine& line, u32 charaId) {
         OnChangeSetting(m_fontSize);
     }
     m_name = name;
-    if (!line.name.empty()) m_charaId = charaId;
+    m_charaId = charaId;
     m_message +=
         KelmUtils::ReplaceNewLine(isLast ? ReplaceEmpty(line.message, LAST_SENTENCE_SYMBOL) : line.message);
     return {m_name, Page(), m_fontSize, isClear, !isLast};
