@@ -624,6 +624,33 @@ TEST_F(StoryCast, AMarkPlaysOnceBesideTheFaceMirroredForAReversedLine) {
     EXPECT_TRUE(emotions->GetEmotion("LOVE")->Player()) << "and the template stays";
 }
 
+// A mark line has nothing to cut short: a skip that starts meanwhile lets the mark play to its end. Hiding
+// the mark takes it away without ending the line, and a figure off the stage (which gets no frames) shows
+// none.
+TEST_F(StoryCast, AMarkEndsItsLineOnlyByPlayingToItsEnd) {
+    int endCount = 0;
+    const Cue cue{false, [&] { ++endCount; }};
+    characters->ShowCharacter({true, [] {}}, Ids{{"a"}}, Vec2(0), ShowType::NONE, 0, 1);
+    const Ref<CharacterUI> a = characters->GetCharacter("a");
+    EXPECT_FALSE(characters->ShowEmotion(cue, Ids{{"a"}}, "LOVE", {FlipType::NORMAL}, Vec2(0)));
+    StepSeconds(0.5f);
+    EXPECT_EQ(endCount, 0);
+    StepSeconds(0.7f);
+    EXPECT_EQ(endCount, 1);
+
+    characters->ShowEmotion(cue, Ids{{"a"}}, "LOVE", {FlipType::NORMAL}, Vec2(0));
+    StepSeconds(0.2f);
+    characters->HideEmotion(Ids{{"a"}});
+    StepSeconds(1.2f);
+    EXPECT_EQ(endCount, 1) << "hidden, the mark does not end the line";
+    EXPECT_TRUE(a->CharacterRoot()->GetComponentsInChildren<EmotionPlayer>(true).empty());
+
+    characters->ShowEmotion(cue, Ids{{"b"}}, "LOVE", {FlipType::NORMAL}, Vec2(0));
+    EXPECT_EQ(endCount, 2) << "a figure that is set but not shown ends the line at once";
+    EXPECT_TRUE(
+        characters->GetCharacter("b")->CharacterRoot()->GetComponentsInChildren<EmotionPlayer>(true).empty());
+}
+
 TEST_F(StoryCast, TheCataloguePlaysItsOwnMarkAndAQuietStopDoesNotCallBack) {
     const Ref<EmotionManager> emotions = Get<EmotionManager>("emotionManager");
     const Ref<EmotionPlayer> love = emotions->GetEmotion(EmotionType::LOVE)->Player();

@@ -24,16 +24,22 @@ void TelopUI::DoAwake() {
 }
 
 Finish TelopUI::Play(const Cue& cue, const string& text, float waitSeconds, int fontSize) {
-    // Each call is a chain of its own: an earlier one that is still running goes on to its own hide.
+    // Each call is a chain of its own: an earlier one that is still running goes on to its own hide. The
+    // caption holds what finishes each chain's steps, so that a chain left unfinished holds nothing.
     const auto finishes = std::make_shared<List<Finish>>();
+    m_runs.push_back(finishes);
+    const std::weak_ptr<List<Finish>> run = finishes;
     // The end, and what the player's skip runs: the steps reached so far are finished, then the command ends.
     // Whatever comes later, the remaining steps included, finds it spent.
-    const Action<> onEnded = AdventureUtils::ToOnceAction(Weak(this, [finishes, onEnded = cue.onEnded] {
-        for (const Finish& finish : List<Finish>(*finishes)) finish();
+    const Action<> onEnded = AdventureUtils::ToOnceAction(Weak(this, [this, run, onEnded = cue.onEnded] {
+        if (const auto steps = run.lock()) {
+            std::erase(m_runs, steps);
+            for (const Finish& finish : List<Finish>(*steps)) finish();
+        }
         onEnded();
     }));
-    const auto keep = [finishes](const Finish& finish) {
-        if (finish) finishes->push_back(finish);
+    const auto keep = [run](const Finish& finish) {
+        if (const auto steps = run.lock(); steps && finish) steps->push_back(finish);
     };
     // Each step takes the skip flag as it starts.
     SingleTask task;
@@ -92,6 +98,7 @@ Finish TelopUI::Hide(bool isSkipping, Action<> onEnded) {
 void TelopUI::Cleanup() {
     m_slide.Kill();
     m_finishWait = {};
+    m_runs.clear();
     m_isShow = false;
     SetActive(false);
 }

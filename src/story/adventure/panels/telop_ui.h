@@ -37,6 +37,8 @@ private:
     Tween m_slide;
     /// The stay of the latest `Play`.
     Finish m_finishWait;
+    /// What finishes the steps reached so far, for each `Play` still running.
+    List<std::shared_ptr<List<Finish>>> m_runs;
     KELM_MORE_FIELDS(ObjectBase, m_sheetUI, m_labelUI, m_slideDuration, m_sheetMinWidth, m_sheetOffsetWidth,
                      m_startPosition, m_waitPosition, m_endPosition)
 };
