@@ -145,6 +145,31 @@ TEST_F(StoryStage, AFadeTowardsTheStateItHasEndsAtOnceAndASkipEndsInBlack) {
     EXPECT_EQ(endCount, 5);
 }
 
+// Fades that overlap on one layer each run to their own end: the later one does not cut the earlier one
+// short, and the last to end leaves its own alpha with the layer active by the state that the layer has then.
+TEST_F(StoryStage, AFadeStartedDuringAnotherLetsTheFirstRunToItsOwnEnd) {
+    Show(R"(<Widget name="fades" with="AdvFadeManager">
+              <Widget name="frontFadeUI" with="FadeUI"><Widget name="filterUI"/></Widget>
+              <Widget name="backFadeUI" with="FadeUI"><Widget name="filterUI"/></Widget>
+              <Widget name="systemFadeUI" with="FadeUI"><Widget name="filterUI"/></Widget>
+            </Widget>)");
+    const Ref<AdvFadeManager> fades = Get<AdvFadeManager>("fades");
+    const Ref<FadeUI> front = fades->GetFadeUI(LayerType::FRONT);
+    const Ref<Widget> filter = front->GetComponentsInChildren<Widget>(true).at(1);
+    fades->Init();
+    List<string> heard;
+    fades->FadeIn({false, [&] { heard.push_back("in"); }}, 2, "#000000", LayerType::FRONT);
+    StepSeconds(0.5f);
+    fades->FadeOut({false, [&] { heard.push_back("out"); }}, 1, "#000000", LayerType::FRONT);
+    EXPECT_THAT(heard, testing::IsEmpty());
+    StepSeconds(1.1f);
+    EXPECT_THAT(heard, testing::ElementsAre("out"));
+    StepSeconds(0.5f);
+    EXPECT_THAT(heard, testing::ElementsAre("out", "in"));
+    EXPECT_EQ(filter->Alpha(), 0) << "the fade-in's own target";
+    EXPECT_TRUE(front->IsActiveSelf()) << "the layer stands faded out";
+}
+
 TEST_F(StoryStage, AShakeSwingsAroundItsStartAndStandsThereWhenItEnds) {
     ShakeManager shakes;
     object->SetLocalPosition(Vec3(30, 40, 0));
