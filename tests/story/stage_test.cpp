@@ -248,6 +248,22 @@ TEST_F(StoryPictures, APictureSlidesInFromItsEdgeAndOutToAnother) {
     EXPECT_EQ(endCount, 2);
 }
 
+// A hide that comes while the picture still slides in does not cut the slide short: each ends at its own
+// time.
+TEST_F(StoryPictures, AHideDuringAShowLetsTheShowRunToItsEnd) {
+    pictures->Show(Counted(), "bell", Vec2(100, 50), ShowType::SLIDE_IN_LEFT, 1);
+    StepSeconds(0.3f);
+    pictures->Hide(Counted(), "bell", ShowType::FADE_OUT, 1);
+    StepSeconds(0.3f);
+    EXPECT_EQ(endCount, 0);
+    EXPECT_LT(Bell()->Alpha(), 1) << "fading";
+    StepSeconds(0.5f);
+    EXPECT_EQ(endCount, 1) << "the show, at its own end";
+    StepSeconds(0.3f);
+    EXPECT_EQ(endCount, 2);
+    EXPECT_FALSE(Bell()->IsActiveSelf());
+}
+
 /// A row of a show table as "start end alpha-from alpha-to".
 string RowOf(const ShowTypeTable& table, ShowType type) {
     const ShowTypeData& row = EntryOf(table, type);
