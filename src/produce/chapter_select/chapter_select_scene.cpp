@@ -130,10 +130,7 @@ private:
                                           .m_supportUserList = *m_data.m_supportUserList,
                                           .m_heading = HeadingOf(*chapter),
                                           .m_questList = std::move(quests),
-                                          .m_onBack = Weak(this, [this, wasDesc = m_sortData->IsDesc()] {
-                                              if (m_sortData->IsDesc() != wasDesc) UpdateChapterList();
-                                              m_slideUI->PlaySlideIn();
-                                          })};
+                                          .m_onBack = Weak(this, [this] { m_slideUI->PlaySlideIn(); })};
         DoPreMove([data, shown = ShowOrHide()] { EpisodeSelectDoor::LoadAdditive(shown, data); });
     }
 
