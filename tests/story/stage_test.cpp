@@ -248,6 +248,31 @@ TEST_F(StoryPictures, APictureSlidesInFromItsEdgeAndOutToAnother) {
     EXPECT_EQ(endCount, 2);
 }
 
+// On a 4:3 window a picture that follows the screen grows by 4/3, rounded: 400 x 300 becomes 533 x 400. A
+// texture loaded once is handed over at once until the cache is cleared.
+TEST_F(StoryPictures, APictureThatFollowsTheScreenGrowsOnANarrowOneAndItsTextureIsCached) {
+    OnePictureTable::LoadFromCsv("2,wide,Adventure/still_bell.png,100,0,0,400,300,0,0,1\n");
+    Screen::SetSize(1024, 768);
+    pictures->Show(Counted(true), "wide", Vec2(0), ShowType::NONE, 0);
+    StepSeconds(0.5f);
+    EXPECT_EQ(Bell()->Size(), Vec2(533, 400));
+    Screen::SetSize(1024, 576);
+
+    const Ptr<OnePictureMst> row = OnePictureTable::FindAtPictureName("wide");
+    const auto loadsAtOnce = [&] {
+        bool isLoaded = false;
+        OnePictureUI::LoadTexture(*row, [&](const Ptr<Texture>&) { isLoaded = true; });
+        const bool atOnce = isLoaded;
+        StepSeconds(0.5f);
+        EXPECT_TRUE(isLoaded);
+        return atOnce;
+    };
+    EXPECT_TRUE(loadsAtOnce()) << "the show loaded it";
+    OnePictureUI::Clear();
+    EXPECT_FALSE(loadsAtOnce());
+    EXPECT_TRUE(loadsAtOnce());
+}
+
 // A hide that comes while the picture still slides in does not cut the slide short: each ends at its own
 // time.
 TEST_F(StoryPictures, AHideDuringAShowLetsTheShowRunToItsEnd) {
