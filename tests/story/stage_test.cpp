@@ -145,6 +145,41 @@ TEST_F(StoryStage, AFadeTowardsTheStateItHasEndsAtOnceAndASkipEndsInBlack) {
     EXPECT_EQ(endCount, 5);
 }
 
+// One effect at a time: a second play ends the first, whose callback runs then, and restarts the animation. A
+// type without an effect, or none, calls back at once; a stop with nothing playing calls nothing, and a
+// manager that is gone drops the callback it held.
+TEST_F(StoryStage, AScreenEffectPlaysOneAtATime) {
+    AddAsset("wave.controller",
+             R"(<State name="wave"><Track target="ring" x="0: 0, 1: 10"/><Event value="END"/></State>)");
+    Show(R"(<Widget name="effects" with="ScreenEffectManager">
+              <table type="RIPPLE" effectUI="ripple"/>
+              <Animator name="ripple" controller="wave.controller" with="AnimeEventHandler" root=".">
+                <Picture name="ring"/>
+              </Animator>
+            </Widget>)");
+    const Ref<ScreenEffectManager> effects = Get<ScreenEffectManager>("effects");
+    List<string> heard;
+    const auto note = [&](string what) { return [&heard, what] { heard.push_back(what); }; };
+    effects->Play(ScreenEffectType::NONE, note("none"));
+    effects->Play(ScreenEffectType(7), note("unknown"));
+    effects->Stop();
+    EXPECT_THAT(heard, testing::ElementsAre("none", "unknown"));
+
+    effects->Play(ScreenEffectType::RIPPLE, note("first"));
+    StepSeconds(0.5f);
+    effects->Play(ScreenEffectType::RIPPLE, note("second"));
+    EXPECT_THAT(heard, testing::ElementsAre("none", "unknown", "first"));
+    StepSeconds(0.7f);
+    EXPECT_THAT(heard, testing::ElementsAre("none", "unknown", "first")) << "the second began anew";
+    StepSeconds(0.5f);
+    EXPECT_THAT(heard, testing::ElementsAre("none", "unknown", "first", "second"));
+
+    effects->Play(ScreenEffectType::RIPPLE, note("dropped"));
+    effects->GetSceneObject()->Destroy();
+    StepSeconds(1.5f);
+    EXPECT_EQ(heard.back(), "second");
+}
+
 // Fades that overlap on one layer each run to their own end: the later one does not cut the earlier one
 // short, and the last to end leaves its own alpha with the layer active by the state that the layer has then.
 TEST_F(StoryStage, AFadeStartedDuringAnotherLetsTheFirstRunToItsOwnEnd) {
