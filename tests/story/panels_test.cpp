@@ -349,7 +349,7 @@ TEST_F(StoryChoicePanel, AHiddenPanelDropsItsReport) {
 
 TEST_F(StoryMenu, ACaptionSlidesInStaysAndSlidesOutBeforeItsCommandEnds) {
     Show(
-        R"(<Widget name="telop" with="TelopUI" startPosition="-260 110" waitPosition="0 110" endPosition="260 110">
+        R"(<Widget name="telop" with="TelopUI" startPosition="-260 110 0" waitPosition="0 110 0" endPosition="260 110 0">
               <Widget name="sheetUI"><Label name="labelUI"/></Widget>
             </Widget>)");
     const Ref<TelopUI> telop = Get<TelopUI>("telop");
@@ -390,7 +390,7 @@ TEST_F(StoryMenu, ACaptionSlidesInStaysAndSlidesOutBeforeItsCommandEnds) {
 // stay and hide, so the earlier one's command still comes to its end and the plate leaves.
 TEST_F(StoryMenu, AnOverlappingCaptionLeavesTheEarlierOneToItsOwnEnd) {
     Show(
-        R"(<Widget name="telop" with="TelopUI" startPosition="-260 110" waitPosition="0 110" endPosition="260 110">
+        R"(<Widget name="telop" with="TelopUI" startPosition="-260 110 0" waitPosition="0 110 0" endPosition="260 110 0">
               <Widget name="sheetUI"><Label name="labelUI"/></Widget>
             </Widget>)");
     const Ref<TelopUI> telop = Get<TelopUI>("telop");

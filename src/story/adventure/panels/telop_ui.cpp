@@ -56,9 +56,9 @@ Finish TelopUI::Play(const Cue& cue, const string& text, float waitSeconds, int 
     return onEnded;
 }
 
-Tween TelopUI::Slide(float alpha, Vec2 position, float time, Action<> onEnded) {
+Tween TelopUI::Slide(float alpha, Vec3 position, float time, Action<> onEnded) {
     const Tween fade = SetAlpha(alpha, time, Ease::Linear);
-    const Tween move = SetPosition(Vec3(position, 0), time, Ease::Linear);
+    const Tween move = SetPosition(position, time, Ease::Linear);
     return Tweens::Sequence().Append(fade).Join(move).OnCompleteSafe(this, std::move(onEnded));
 }
 
@@ -70,7 +70,7 @@ Finish TelopUI::Show(const string& text, int fontSize, bool isSkipping, Action<>
     m_sheetUI->SetWidth(float(std::max(m_labelUI->Width() + m_sheetOffsetWidth, m_sheetMinWidth)));
     SetActive(true);
     SetAlpha(0);
-    SetPosition(Vec3(m_startPosition, 0));
+    SetPosition(m_startPosition);
     m_slide = Slide(1, m_waitPosition, time, std::move(onEnded));
     return [slide = m_slide] { slide.Complete(); };
 }

@@ -24,14 +24,15 @@ public:
 private:
     void DoAwake() override;
     /// Alpha and position together, over `time`; `onEnded` after both.
-    Tween Slide(float alpha, Vec2 position, float time, Action<> onEnded);
+    Tween Slide(float alpha, Vec3 position, float time, Action<> onEnded);
 
     Ref<Widget> m_sheetUI;
     Ref<Label> m_labelUI;
     float m_slideDuration = 0.35f;
     int m_sheetMinWidth = 300;
     int m_sheetOffsetWidth = 90;
-    Vec2 m_startPosition, m_waitPosition, m_endPosition;
+    /// In the parent's space.
+    Vec3 m_startPosition{0}, m_waitPosition{0}, m_endPosition{0};
 
     bool m_isShow = false;
     Tween m_slide;
