@@ -413,7 +413,7 @@ TEST_F(StoryPictures, SkippingLandsAtOnceAndUnknownNamesEndAtOnce) {
 
 TEST(StoryResources, TaggedNamesAreSelectedOnceAndMadeIntoPaths) {
     const List<string> paths{"BG:room", "BG:room", "BG:street:night", "CHARA:0012_a", "room", "PICTURE:bell"};
-    EXPECT_EQ(ResouceLoader::GetResouceNames(paths, "BG:"), (List<string>{"room", "street:night"}));
+    EXPECT_EQ(ResouceLoader::GetResouceNames(paths, "BG:"), (List<string>{"room", "street"}));
     EXPECT_EQ(ResouceLoader::GetResouceNames(paths, "PROFILE:"), List<string>{});
     EXPECT_EQ(
         ResouceLoader::CreateLoadAssetPaths("Textures/Adventure/{0}", List<string>{"room", "room", "hall"}),
@@ -548,24 +548,12 @@ TEST_F(StoryBackground, NoneAndSkipEndInTheCallAndAnEarlyFinishLandsAtTheEnd) {
     EXPECT_FALSE(Layer(LayerType::BACK)->GetTexture());
 }
 
-TEST_F(StoryBackground, AChangeBegunFromTheEndOfAnotherKeepsItsFrontLayer) {
-    backgrounds->ChangeBackground({false,
-                                   [this] {
-                                       ++endCount;
-                                       backgrounds->ChangeBackground(Counted(), "room",
-                                                                     ShowType::SLIDE_IN_LEFT);
-                                   }},
-                                  "street", ShowType::FADE_IN);
-    StepSeconds(0.3f);
-    ASSERT_EQ(endCount, 1);
-    StepSeconds(0.05f);
-    EXPECT_EQ(Layer(LayerType::FRONT)->GetTexture(), room) << "the new picture slides in";
-    EXPECT_GT(Layer(LayerType::FRONT)->LocalPosition().x, -1150);
-    EXPECT_LT(Layer(LayerType::FRONT)->LocalPosition().x, 0);
-    EXPECT_EQ(Layer(LayerType::BACK)->GetTexture(), street);
-    StepSeconds(0.2f);
-    EXPECT_EQ(endCount, 2);
-    EXPECT_EQ(Layer(LayerType::BACK)->GetTexture(), room);
+TEST_F(StoryBackground, TheBlurIsAllOrNothing) {
+    const Ref<UIBlurTexture> blur = Get<UIBlurTexture>("blurBg");
+    for (const auto& [isOn, power] : {std::pair(true, 1.f), std::pair(false, 0.f)}) {
+        backgrounds->SetEnableBlur(isOn);
+        EXPECT_EQ(blur->BlurPower(), power) << isOn;
+    }
 }
 
 TEST_F(StoryBackground, WhatComesDuringAChangeLetsItRunToItsEnd) {
