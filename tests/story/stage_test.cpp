@@ -683,6 +683,16 @@ TEST_F(StoryCast, AShakeOfAFigureDuringAMoveLeavesHerWhereTheMoveEnds) {
     EXPECT_EQ(a->LocalPosition(), Vec3(200, 0, 0));
 }
 
+TEST_F(StoryCast, AReversedFigureIsTurnedHalfRoundAndAnotherTypeLeavesHer) {
+    const Ref<CharacterUI> a = characters->GetCharacter("a");
+    const std::pair<FlipType, float> turns[] = {
+        {FlipType::REVERSE, 180}, {FlipType(5), 180}, {FlipType::NORMAL, 0}};
+    for (const auto& [flip, angle] : turns) {
+        characters->SetDirection(Ids{{"a"}}, flip);
+        EXPECT_FLOAT_EQ(a->LocalEulerAngles().y, angle) << int(flip);
+    }
+}
+
 TEST_F(StoryCast, AMarkPlaysOnceBesideTheFaceMirroredForAReversedLine) {
     const Ref<EmotionManager> emotions = Get<EmotionManager>("emotionManager");
     EXPECT_TRUE(emotions->GetEmotion("LOVE"));

@@ -13,10 +13,6 @@ constexpr float OFF_STAGE_X = 900;
 using enum ShowType;
 using enum ShowPositionType;
 
-float Sign(FlipType flip) {
-    return flip == FlipType::REVERSE ? -1 : 1;
-}
-
 float Eased(const Curve& curve, float share) {
     return std::clamp(curve.Evaluate(share), 0.f, 1.f);
 }
@@ -120,7 +116,9 @@ Finish CharacterUI::Jump(const Cue& cue, float height, float seconds, int count)
 }
 
 void CharacterUI::SetDirection(FlipType flip) {
-    m_characterRoot->SetLocalScaleX(Sign(flip));
+    // Turned about the vertical axis; a flat picture shows its mirror image, since nothing culls its back.
+    if (flip == FlipType::REVERSE) SetLocalEulerAngleY(180);
+    if (flip == FlipType::NORMAL) SetLocalEulerAngleY(0);
 }
 
 void CharacterUI::ShowEmotion(const Ref<EmotionPlayer>& mark, FlipType flip, Vec2 offset, Action<> onEnded) {
