@@ -65,12 +65,12 @@ private:
         task.Add([](Action<> next) { ThreeDBackgroundScene::SetStageActive(true, next); });
         if (!m_data.m_supportUserList) task.Add(Weak(this, &ChapterSelectScene::SendGetSupportList));
         task.Play(Weak(this, [this, onCompleted] {
-            BgmTypeExt::Play(BgmType::HOME);
-            RegisterEvent();
-            CreateChapterList(IsTutorial());
             Open(
                 PRODUCE_TYPE::MAIN_STORY, [] { ProduceDoor::door.Load({}); },
                 Weak(this, &ChapterSelectScene::OnSlidIn));
+            BgmTypeExt::Play(BgmType::HOME);
+            RegisterEvent();
+            CreateChapterList(IsTutorial());
             onCompleted();
         }));
     }
