@@ -1,6 +1,7 @@
 #include "doors/ending_scene.h"
 
 #include "app/errors/local_error_dialog_scene.h"
+#include "app/fade_anim_behaviour.h"
 #include "app/fade_manager.h"
 #include "app/scene_loader.h"
 #include "app/services/device_helpers.h"
@@ -17,7 +18,6 @@
 #include "live_rules/live_clock.h"
 #include "master/story/ending.h"
 #include "platform/scene/time.h"
-#include "platform/tween/tween.h"
 #include "story/ending/credit_manager.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/ok_dialog.h"
@@ -158,10 +158,7 @@ private:
 
     /// The song plays on under the cover.
     void FadeOutToCredit(float seconds, Action<> onCompleted = {}) {
-        m_creditFade->SetActive(true);
-        Tweens::To(Weak(m_creditFade, &Widget::SetAlpha), 0, 1, seconds)
-            .SetEase(Ease::Linear)
-            .OnComplete(std::move(onCompleted));
+        m_creditFade->FadeOut(seconds, std::move(onCompleted));
         // A skip before the live has loaded has no applause to lower yet.
         if (m_threeDScene)
             m_threeDScene->AppluseManager()->ChangeVolume(0, AppluseVolumeCategoryType::LIVE_STATE, seconds);
@@ -197,7 +194,7 @@ private:
     Ref<CreditManager> m_creditManager;
     float m_openingFadeInDuration = 0.75f;
     /// Covers the live before the credits.
-    Ref<Widget> m_creditFade;
+    Ref<FadeAnimBehaviour> m_creditFade;
     Ref<UIButtonEvent> m_endButton;
 
     Ref<LiveThreeDScene> m_threeDScene;
