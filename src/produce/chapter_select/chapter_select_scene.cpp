@@ -103,15 +103,15 @@ private:
 
     /// The chapters of the quests last taken, in the shared order, from the start of the list.
     void UpdateChapterList() {
-        PtrList<ChapterData> chapters = ToChapterList(m_questList);
-        if (m_sortData->IsDesc()) std::ranges::reverse(chapters);
-        m_chapterListUI->ClearAndCreate(std::move(chapters));
+        m_chapterList = ToChapterList(m_questList);
+        if (m_sortData->IsDesc()) std::ranges::reverse(m_chapterList);
+        m_chapterListUI->ClearAndCreate(m_chapterList);
         if (IsTutorial()) m_chapterListUI->SetIsEnable(false);
         m_ascButtonUI->SetDisp(*m_sortData);
     }
 
     void OnSlidIn() {
-        const PtrList<ChapterData>& chapters = m_chapterListUI->Items();
+        const PtrList<ChapterData>& chapters = m_chapterList;
         if (chapters.empty()) return;
         Guide(m_chapterListUI->ItemList()[0]);
         if (KelmTester::IsProduce()) {
@@ -143,6 +143,8 @@ private:
     ChapterSelectSceneData m_data;
     /// The quests that the chapters were built from.
     PtrList<QuestData> m_questList;
+    /// As the list shows them.
+    PtrList<ChapterData> m_chapterList;
     KELM_MORE_FIELDS(CourseMenuScene, m_ascButtonUI, m_chapterListUI, m_backgroundType)
 };
 KELM_COMPONENT(ChapterSelectScene)
