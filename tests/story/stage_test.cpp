@@ -240,6 +240,10 @@ TEST_F(StoryStage, AShakeSwingsAroundItsStartAndStandsThereWhenItEnds) {
     shakes.DoUpdate();
     EXPECT_EQ(object->LocalPosition(), Vec3(30, 40, 0)) << "no later update moves it";
     EXPECT_EQ(endCount, 3);
+    object->SetLocalPosition(Vec3(70, 0, 0));
+    finish();
+    EXPECT_EQ(object->LocalPosition(), Vec3(70, 0, 0)) << "a spent finish puts nothing back";
+    EXPECT_EQ(endCount, 3);
 }
 
 class StoryPictures : public WidgetTest {
