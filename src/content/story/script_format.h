@@ -85,7 +85,7 @@ struct Ids : List<string> {};
 
 /// One button of a choice, written "text:label".
 struct Choice {
-    /// "text:label"; without a text "不明", and without a label "NONE".
+    /// "text:label"; without a text "Unknown", and without a label "NONE".
     explicit Choice(string_view setting, char separator = ':');
 
     string text;
