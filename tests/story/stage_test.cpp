@@ -287,6 +287,27 @@ TEST_F(StoryPictures, APictureSlidesInFromItsEdgeAndOutToAnother) {
     EXPECT_EQ(endCount, 2);
 }
 
+// The plate names the kind of page from the enum text table, and a page of no kind shows none.
+TEST_F(StoryPictures, ThePageTitleShowsTheSpriteOfItsKind) {
+    MasterManager::LoadFolder(CheckoutPath("assets/master"));
+    Show(R"(<Sprite name="pageTitleUI" with="PageTitleUI" sprite="pagetitle_base">
+              <Sprite name="pageTitleTextUI"/>
+            </Sprite>)");
+    const Ref<PageTitleUI> plate = Get<PageTitleUI>("pageTitleUI");
+    const std::pair<AdventurePageTitleType, string> kinds[] = {
+        {AdventurePageTitleType::CHARA_EVENT, "pagetitle_deckidolevent"},
+        {AdventurePageTitleType::GUEST_EVENT, "pagetitle_guestevent"},
+        {AdventurePageTitleType::NONE, ""},
+    };
+    for (const auto& [kind, sprite] : kinds) {
+        plate->SetDisp(kind);
+        EXPECT_EQ(plate->IsActiveSelf(), !sprite.empty()) << EnumName(kind);
+        if (!sprite.empty()) {
+            EXPECT_EQ(Get<Sprite>("pageTitleTextUI")->SpriteName(), sprite);
+        }
+    }
+}
+
 // On a 4:3 window a picture that follows the screen grows by 4/3, rounded: 400 x 300 becomes 533 x 400. A
 // texture loaded once is handed over at once until the cache is cleared.
 TEST_F(StoryPictures, APictureThatFollowsTheScreenGrowsOnANarrowOneAndItsTextureIsCached) {
