@@ -308,10 +308,6 @@ string AdventureUtils::GetLogDialogTitle(u32 storyId, AdventurePageTitleType pag
 }
 
 void AdventureUtils::IsExistScenarioTextAsset(u32 storyId, Action<bool> onAnswered) {
-    const string key = CreatrScenarioPath(storyId);
-    // A lesson without a story is no fault: the loader would take a script that no bundle lists for a failed
-    // download, and its dialog back to the title.
-    if (!AssetBundleAccesor::Catalogue().FindAsset(key) && !Assets::Exists(key)) return onAnswered(false);
     LoadScenarioTextAsset(storyId, [onAnswered](const Ptr<TextAsset>& script) { onAnswered(bool(script)); });
 }
 

@@ -3,6 +3,7 @@
 #include "app/fade_manager.h"
 #include "core/kelm_utils.h"
 #include "core/scene/frame_wait_utils.h"
+#include "platform/assets/assets.h"
 #include "produce/lesson/live_task.h"
 #include "produce/lesson/next_task.h"
 #include "produce/lesson/policy_select_ui.h"
@@ -117,19 +118,19 @@ Ptr<LessonData> FindCourse(const Func<bool(const LessonData&)>& match) {
 }
 
 /// The quest table, with the first course's live turn (its fourth) given a story before the live and a
-/// story of its own. Neither has a script.
-void GiveTheFirstLiveTwoStories() {
+/// story of its own, and scripts for those and for the sample's first turn story, which the caller unmounts.
+Ptr<AssetSource> GiveTheFirstLiveTwoStories() {
     const Bytes file = ReadFile(CheckoutPath("assets/master/quest.csv"));
     string quests(AsText(file));
     const string before = ",[4],[111],[0],[10104],0,1,3,[],[],";
     const size_t at = quests.find(before);
-    ASSERT_NE(at, string::npos);
+    EXPECT_NE(at, string::npos);
     QuestTable::LoadFromCsv(quests.replace(at, before.size(), ",[4],[111],[9],[10104],0,1,3,[4],[7],"));
-    for (const u32 storyId : {7u, 9u}) {
-        optional<bool> exists;
-        AdventureUtils::IsExistScenarioTextAsset(storyId, [&](bool answer) { exists = answer; });
-        ASSERT_EQ(exists, false) << storyId;
-    }
+    const Ptr<AssetSource> scripts = MakeMemorySource({{"EventScript/000000007.txt", "End#EOL\r\n"},
+                                                       {"EventScript/000000009.txt", "End#EOL\r\n"},
+                                                       {"EventScript/000700001.txt", "End#EOL\r\n"}});
+    Assets::Mount(scripts);
+    return scripts;
 }
 
 /// The cover of the whole screen, as the system scene has it.
@@ -140,10 +141,10 @@ Ref<SceneObject> MakeFade() {
 }
 
 // The follow-up of a turn: a story turn is covered by the fade while its speed is the normal one, and the
-// lesson speed comes back with the fade-in; a story without a script is passed over but counts as played, so
-// that the turn's voice is left out.
+// lesson speed comes back with the fade-in; a story found, which the switched-off story player ends at once,
+// counts as played, so that the turn's voice is left out.
 TEST_F(StartAutoModeTaskTest, NextTaskCoversItsStoriesAndTellsWhetherItEnteredThem) {
-    GiveTheFirstLiveTwoStories();
+    const Ptr<AssetSource> scripts = GiveTheFirstLiveTwoStories();
     const Ref<SceneObject> fade = MakeFade();
     ASSERT_TRUE(FadeManager::IsValid());
     const auto plain =
@@ -174,6 +175,7 @@ TEST_F(StartAutoModeTaskTest, NextTaskCoversItsStoriesAndTellsWhetherItEnteredTh
     };
     // One follow-up for all the turns, as a scene keeps it: each run goes by its own course.
     NextTask task;
+    KelmUtils::SetIsDisableAdv(true);
     for (const auto& each : cases) {
         FadeManager::CompleteFadeIn();
         KelmUtils::SetIsIgnoreLessonAdventure(each.isIgnored);
@@ -199,12 +201,14 @@ TEST_F(StartAutoModeTaskTest, NextTaskCoversItsStoriesAndTellsWhetherItEnteredTh
         EXPECT_EQ(updates, each.updates) << each.course->Turn();
         EXPECT_EQ(FadeManager::IsActive(), each.isCoveredAtEnd) << each.course->Turn();
     }
+    KelmUtils::SetIsDisableAdv(false);
     fade->Destroy();
+    Assets::Unmount(scripts);
 }
 
 // The turn's story comes first, then the one before the live; both are checked first and may be skipped.
 TEST_F(StartAutoModeTaskTest, NextTaskDescribesTheTurnStoryAndThePreLiveStory) {
-    GiveTheFirstLiveTwoStories();
+    Assets::Unmount(GiveTheFirstLiveTwoStories());
     const struct {
         u8 turn;
         u32 turnStoryId, liveBeforeStoryId;

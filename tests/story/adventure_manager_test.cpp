@@ -430,7 +430,7 @@ TEST_F(ScenarioBundleTest, AScriptThatCannotBeHadOpensTheDownloadErrorInsteadOfA
     EXPECT_EQ(load(3), "download error") << "listed nowhere";
     EXPECT_EQ(exists(1), "true");
     EXPECT_EQ(exists(2), "download error");
-    EXPECT_EQ(exists(3), "false") << "a lesson's story that no bundle lists is passed over";
+    EXPECT_EQ(exists(3), "download error") << "listed nowhere";
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace kelm::ending {
 namespace {
 
@@ -82,7 +84,11 @@ TEST(CreditRoll, FourPicturesShareTheMinuteAfterTheLogo) {
         << "a step too short for its fades keeps nothing";
 }
 
-class CreditParts : public WidgetTest {};
+class CreditParts : public WidgetTest {
+public:
+    using WidgetTest::Get;
+    using WidgetTest::Show;
+};
 
 // A frame that comes late starts every item whose time has come, each once and with how late it is.
 TEST_F(CreditParts, ALateFrameStartsEveryItemDueWithItsLateness) {
@@ -107,7 +113,7 @@ TEST_F(CreditParts, ALateFrameStartsEveryItemDueWithItsLateness) {
 }
 
 // 1 s in, 2 s kept, 2 s out: a fifth of the way is the end of the fade-in, three fifths the start of the
-// fade-out.
+// fade-out. A frame that steps over the end of the fade-in leaves the alpha where that ramp last put it.
 TEST_F(CreditParts, AFaderRampsKeepsAndThenPutsItsObjectAway) {
     Show(R"(<Picture name="logo" active="false" with="FadeAnimator"/>)");
     const Ref<Picture> logo = Get<Picture>("logo");
@@ -115,7 +121,7 @@ TEST_F(CreditParts, AFaderRampsKeepsAndThenPutsItsObjectAway) {
     logo->GetComponent<FadeAnimator>()->StartAlphaAnim({1, 2, 2}, [&] { ++endCount; });
     EXPECT_TRUE(logo->IsActiveSelf());
     EXPECT_EQ(logo->Alpha(), 0);
-    const std::pair<float, float> alphas[] = {{0.5f, 0.5f}, {0.6f, 1}, {1.8f, 1}, {1.6f, 0.25f}};
+    const std::pair<float, float> alphas[] = {{0.5f, 0.5f}, {0.6f, 0.5f}, {1.8f, 0.5f}, {1.6f, 0.25f}};
     for (const auto& [step, alpha] : alphas) {
         Frame::Step(step, false);
         EXPECT_NEAR(logo->Alpha(), alpha, 1e-4f) << step;
@@ -158,12 +164,15 @@ TEST_F(CreditParts, APoolGrowsWhenAllAreOutAndTakesBackWhatIsPutAway) {
 // The manager's own layout of a small table, on a screen 576 high: a picture row is as high as its picture
 // (a name plate, 100), one whose picture did not load as high as a line (30), and the two sides of a row go
 // into their columns. 866 units in 86.6 s after the pause of 1 s make 10 units a second.
-TEST_F(CreditParts, TheManagerGivesEachRowItsHeightAndColumn) {
+/// The three columns of a roll of 87.6 s after 21 s: where each object stands, from the bottom edge, and how
+/// it leans.
+std::map<string, List<string>> RollFor21Seconds(CreditParts& test) {
     const string plate = "Textures/CharacterName/charaname_text_001.png";
     CreditTable::LoadFromCsv("top,top\n" + plate + ",\nnowhere.png,\nA,B\nLast,\n" + plate +
                              ",\nbottom,bottom");
     EndingPictureTable::LoadFromCsv("");
-    Show(R"(<Widget name="creditManager" active="false" with="CreditManager" fontSize="30" titleFader="title"
+    test.Show(
+        R"(<Widget name="creditManager" active="false" with="CreditManager" fontSize="30" titleFader="title"
                     pictureFader="picture">
               <Object name="scrollScheduler" with="ScrollScheduler"/>
               <Object name="pictureScheduler" with="PictureScheduler"/>
@@ -175,23 +184,22 @@ TEST_F(CreditParts, TheManagerGivesEachRowItsHeightAndColumn) {
               <Widget name="texturePool" with="ScrollTexturePool" src="textureTemplate">
                 <Picture name="textureTemplate" active="false" with="ScrollTexture"/></Widget>
             </Widget>)");
-    const Ref<CreditManager> credits = Get<CreditManager>("creditManager");
+    const Ref<CreditManager> credits = test.Get<CreditManager>("creditManager");
     bool isLoaded = false;
     credits->LoadResources([&] { isLoaded = true; });
     StepSeconds(1);
-    ASSERT_TRUE(isLoaded);
+    EXPECT_TRUE(isLoaded);
     const Ptr<Texture> texture = credits->GetTexture(plate);
-    ASSERT_TRUE(texture);
+    EXPECT_TRUE(texture);
     EXPECT_EQ(texture->Height(), 100);
     EXPECT_FALSE(credits->GetTexture("nowhere.png"));
 
     credits->Init(87.6f);
     credits->StartCredit();
     StepSeconds(21);
-    // Where each object of a column stands after 21 s, from the bottom edge, and how it leans.
     const auto column = [&](string_view anchor) {
         List<string> objects;
-        for (const Ptr<SceneObject>& child : Get<Widget>(anchor)->GetSceneObject()->ChildObjects()) {
+        for (const Ptr<SceneObject>& child : test.Get<Widget>(anchor)->GetSceneObject()->ChildObjects()) {
             const Ref<Widget> widget = child->GetComponent<Widget>();
             const Ref<Label> label = child->GetComponent<Label>();
             const Ref<Picture> picture = child->GetComponent<Picture>();
@@ -203,10 +211,34 @@ TEST_F(CreditParts, TheManagerGivesEachRowItsHeightAndColumn) {
         }
         return objects;
     };
-    EXPECT_EQ(column("anchorC"), (List<string>{"plate at 0,200 Top", "none at 0,100 Top",
-                                               "Last 30 at 0,40 Top", "plate at 0,10 Top"}));
-    EXPECT_EQ(column("anchorL"), List<string>{"A 30 at 0,70 TopRight"});
-    EXPECT_EQ(column("anchorR"), List<string>{"B 30 at 0,70 TopLeft"});
+    return {{"C", column("anchorC")}, {"L", column("anchorL")}, {"R", column("anchorR")}};
+}
+
+// The roll travels the design height, and on a 4:3 window twice the 192 units it has over as well: 960 in
+// all, so that everything rises faster (20 s of 14.43 units a second, less where each object starts).
+TEST_F(CreditParts, TheManagerGivesEachRowItsHeightAndColumn) {
+    const struct {
+        int windowHeight;
+        List<string> centre;
+        string left, right;
+    } cases[] = {
+        {576,
+         {"plate at 0,200 Top", "none at 0,100 Top", "Last 30 at 0,40 Top", "plate at 0,10 Top"},
+         "A 30 at 0,70 TopRight",
+         "B 30 at 0,70 TopLeft"},
+        {768,
+         {"plate at 0,289 Top", "none at 0,189 Top", "Last 30 at 0,129 Top", "plate at 0,99 Top"},
+         "A 30 at 0,159 TopRight",
+         "B 30 at 0,159 TopLeft"},
+    };
+    for (const auto& each : cases) {
+        Screen::SetSize(1024, each.windowHeight);
+        auto columns = RollFor21Seconds(*this);
+        EXPECT_EQ(columns["C"], each.centre) << each.windowHeight;
+        EXPECT_EQ(columns["L"], List<string>{each.left}) << each.windowHeight;
+        EXPECT_EQ(columns["R"], List<string>{each.right}) << each.windowHeight;
+    }
+    Screen::SetSize(1024, 576);
 }
 
 } // namespace

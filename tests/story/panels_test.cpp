@@ -349,7 +349,7 @@ TEST_F(StoryChoicePanel, AHiddenPanelDropsItsReport) {
 
 TEST_F(StoryMenu, ACaptionSlidesInStaysAndSlidesOutBeforeItsCommandEnds) {
     Show(
-        R"(<Widget name="telop" with="TelopUI" startPosition="-260 110" waitPosition="0 110" endPosition="260 110">
+        R"(<Widget name="telop" with="TelopUI" startPosition="-260 110 0" waitPosition="0 110 0" endPosition="260 110 0">
               <Widget name="sheetUI"><Label name="labelUI"/></Widget>
             </Widget>)");
     const Ref<TelopUI> telop = Get<TelopUI>("telop");
@@ -384,6 +384,27 @@ TEST_F(StoryMenu, ACaptionSlidesInStaysAndSlidesOutBeforeItsCommandEnds) {
     telop->Play({true, [&] { isEnded = true; }}, "Hi", 2, 28);
     StepFrames(2);
     EXPECT_TRUE(isEnded) << "skipping, all at once";
+}
+
+// A caption line that does not wait is followed by the next while it still slides in: each runs its own show,
+// stay and hide, so the earlier one's command still comes to its end and the plate leaves.
+TEST_F(StoryMenu, AnOverlappingCaptionLeavesTheEarlierOneToItsOwnEnd) {
+    Show(
+        R"(<Widget name="telop" with="TelopUI" startPosition="-260 110 0" waitPosition="0 110 0" endPosition="260 110 0">
+              <Widget name="sheetUI"><Label name="labelUI"/></Widget>
+            </Widget>)");
+    const Ref<TelopUI> telop = Get<TelopUI>("telop");
+    bool isFirstEnded = false, isSecondEnded = false;
+    telop->Play({false, [&] { isFirstEnded = true; }}, "Monday", 2, 28);
+    StepSeconds(0.1f);
+    telop->Play({false, [&] { isSecondEnded = true; }}, "Tuesday", 2, 28);
+    StepSeconds(2.0f);
+    EXPECT_FALSE(isFirstEnded || isSecondEnded) << "both stay their time";
+    StepSeconds(0.4f);
+    EXPECT_TRUE(isFirstEnded) << "the earlier chain goes on to its hide";
+    StepSeconds(0.4f);
+    EXPECT_TRUE(isSecondEnded);
+    EXPECT_FALSE(telop->IsActiveSelf());
 }
 
 } // namespace

@@ -51,7 +51,8 @@ TEST_F(StoryScript, TheCheckNamesTheLineAndTheFault) {
 
 TEST_F(StoryScript, LinesGatherIntoPagesThatAreFiledWhenLeft) {
     MessageManager pages;
-    const MessageInfo first = pages.UpdateData({.name = "Mio", .message = "One<br>", .voiceName = "v1"}, 1);
+    // The page is filed under the id of its last line: the scene gives 0 for a line without a speaker.
+    const MessageInfo first = pages.UpdateData({.name = "Mio", .message = "One<br>", .voiceName = "v1"}, 5);
     EXPECT_TRUE(first.m_isClear && first.m_autoNext);
 
     const MessageInfo second =
@@ -147,11 +148,16 @@ TEST(StoryLine, FieldsReadAsTheirKindWithTheDefaultForAMissingOne) {
     EXPECT_FALSE(flags.ToBool(4, "0")) << "missing, with the default 0";
     EXPECT_THROW(LineOf("X|").ToBool(1), Error) << "present but empty";
 
-    const CommandArugments shows = LineOf("X|SLIDE_IN_LEFT|5|slide_in_left|FADE_IN|1");
-    EXPECT_EQ(shows.ToEnum<ShowType>(1), ShowType::SLIDE_IN_LEFT);
-    EXPECT_EQ(shows.ToEnum<ShowType>(2), ShowType::SLIDE_IN_LEFT);
-    EXPECT_EQ(shows.ToEnum<ShowType>(4), shows.ToEnum<ShowType>(5));
-    EXPECT_THROW(shows.ToEnum<ShowType>(3), Error) << "case matters";
+    using CommandArugmentsExt::ToEnum;
+    const CommandArugments shows = LineOf("X|SLIDE_IN_LEFT|5|slide_in_left|FADE_IN|1|19|-1");
+    EXPECT_EQ(ToEnum<ShowType>(shows, 1, "0"), ShowType::SLIDE_IN_LEFT);
+    EXPECT_EQ(ToEnum<ShowType>(shows, 2, "0"), ShowType::SLIDE_IN_LEFT);
+    EXPECT_EQ(ToEnum<ShowType>(shows, 4, "0"), ToEnum<ShowType>(shows, 5, "0"));
+    EXPECT_EQ(ToEnum<ShowType>(shows, 8, "0"), ShowType::NONE) << "missing, with the default 0";
+    EXPECT_THROW(ToEnum<ShowType>(shows, 3, "0"), Error) << "case matters";
+    for (const int outside : {6, 7})
+        EXPECT_THROW(ToEnum<ShowType>(shows, outside, "0"), Error) << "no member";
+    EXPECT_EQ(CommandArugmentsExt::ToUint(LineOf("X|4294967295"), 1, "0"), 4294967295u);
 
     const CommandList lines({"JumpPoint|A|0|0", "End", "JumpPoint|A|0|0", "JumpPoint|B|0|0"});
     EXPECT_EQ(lines.FindIndexOfTag(0, "A", ArgsType::LABEL), 0) << "from the top, the upper one";

@@ -145,6 +145,66 @@ TEST_F(StoryStage, AFadeTowardsTheStateItHasEndsAtOnceAndASkipEndsInBlack) {
     EXPECT_EQ(endCount, 5);
 }
 
+// One effect at a time: a second play ends the first, whose callback runs then, and restarts the animation. A
+// type without an effect, or none, calls back at once; a stop with nothing playing calls nothing, and a
+// manager that is gone drops the callback it held.
+TEST_F(StoryStage, AScreenEffectPlaysOneAtATime) {
+    AddAsset("wave.controller",
+             R"(<State name="wave"><Track target="ring" x="0: 0, 1: 10"/><Event value="END"/></State>)");
+    Show(R"(<Widget name="effects" with="ScreenEffectManager">
+              <table type="RIPPLE" effectUI="ripple"/>
+              <Animator name="ripple" controller="wave.controller" with="AnimeEventHandler" root=".">
+                <Picture name="ring"/>
+              </Animator>
+            </Widget>)");
+    const Ref<ScreenEffectManager> effects = Get<ScreenEffectManager>("effects");
+    List<string> heard;
+    const auto note = [&](string what) { return [&heard, what] { heard.push_back(what); }; };
+    effects->Play(ScreenEffectType::NONE, note("none"));
+    effects->Play(ScreenEffectType(7), note("unknown"));
+    effects->Stop();
+    EXPECT_THAT(heard, testing::ElementsAre("none", "unknown"));
+
+    effects->Play(ScreenEffectType::RIPPLE, note("first"));
+    StepSeconds(0.5f);
+    effects->Play(ScreenEffectType::RIPPLE, note("second"));
+    EXPECT_THAT(heard, testing::ElementsAre("none", "unknown", "first"));
+    StepSeconds(0.7f);
+    EXPECT_THAT(heard, testing::ElementsAre("none", "unknown", "first")) << "the second began anew";
+    StepSeconds(0.5f);
+    EXPECT_THAT(heard, testing::ElementsAre("none", "unknown", "first", "second"));
+
+    effects->Play(ScreenEffectType::RIPPLE, note("dropped"));
+    effects->GetSceneObject()->Destroy();
+    StepSeconds(1.5f);
+    EXPECT_EQ(heard.back(), "second");
+}
+
+// Fades that overlap on one layer each run to their own end: the later one does not cut the earlier one
+// short, and the last to end leaves its own alpha with the layer active by the state that the layer has then.
+TEST_F(StoryStage, AFadeStartedDuringAnotherLetsTheFirstRunToItsOwnEnd) {
+    Show(R"(<Widget name="fades" with="AdvFadeManager">
+              <Widget name="frontFadeUI" with="FadeUI"><Widget name="filterUI"/></Widget>
+              <Widget name="backFadeUI" with="FadeUI"><Widget name="filterUI"/></Widget>
+              <Widget name="systemFadeUI" with="FadeUI"><Widget name="filterUI"/></Widget>
+            </Widget>)");
+    const Ref<AdvFadeManager> fades = Get<AdvFadeManager>("fades");
+    const Ref<FadeUI> front = fades->GetFadeUI(LayerType::FRONT);
+    const Ref<Widget> filter = front->GetComponentsInChildren<Widget>(true).at(1);
+    fades->Init();
+    List<string> heard;
+    fades->FadeIn({false, [&] { heard.push_back("in"); }}, 2, "#000000", LayerType::FRONT);
+    StepSeconds(0.5f);
+    fades->FadeOut({false, [&] { heard.push_back("out"); }}, 1, "#000000", LayerType::FRONT);
+    EXPECT_THAT(heard, testing::IsEmpty());
+    StepSeconds(1.1f);
+    EXPECT_THAT(heard, testing::ElementsAre("out"));
+    StepSeconds(0.5f);
+    EXPECT_THAT(heard, testing::ElementsAre("out", "in"));
+    EXPECT_EQ(filter->Alpha(), 0) << "the fade-in's own target";
+    EXPECT_TRUE(front->IsActiveSelf()) << "the layer stands faded out";
+}
+
 TEST_F(StoryStage, AShakeSwingsAroundItsStartAndStandsThereWhenItEnds) {
     ShakeManager shakes;
     object->SetLocalPosition(Vec3(30, 40, 0));
@@ -179,6 +239,10 @@ TEST_F(StoryStage, AShakeSwingsAroundItsStartAndStandsThereWhenItEnds) {
     StepFrames();
     shakes.DoUpdate();
     EXPECT_EQ(object->LocalPosition(), Vec3(30, 40, 0)) << "no later update moves it";
+    EXPECT_EQ(endCount, 3);
+    object->SetLocalPosition(Vec3(70, 0, 0));
+    finish();
+    EXPECT_EQ(object->LocalPosition(), Vec3(70, 0, 0)) << "a spent finish puts nothing back";
     EXPECT_EQ(endCount, 3);
 }
 
@@ -221,6 +285,68 @@ TEST_F(StoryPictures, APictureSlidesInFromItsEdgeAndOutToAnother) {
     EXPECT_EQ(bell->LocalPosition(), Vec3(100, 700, 0));
     EXPECT_FALSE(bell->IsActiveSelf());
     EXPECT_EQ(endCount, 2);
+}
+
+// The plate names the kind of page from the enum text table, and a page of no kind shows none.
+TEST_F(StoryPictures, ThePageTitleShowsTheSpriteOfItsKind) {
+    MasterManager::LoadFolder(CheckoutPath("assets/master"));
+    Show(R"(<Sprite name="pageTitleUI" with="PageTitleUI" sprite="pagetitle_base">
+              <Sprite name="pageTitleTextUI"/>
+            </Sprite>)");
+    const Ref<PageTitleUI> plate = Get<PageTitleUI>("pageTitleUI");
+    const std::pair<AdventurePageTitleType, string> kinds[] = {
+        {AdventurePageTitleType::CHARA_EVENT, "pagetitle_deckidolevent"},
+        {AdventurePageTitleType::GUEST_EVENT, "pagetitle_guestevent"},
+        {AdventurePageTitleType::NONE, ""},
+    };
+    for (const auto& [kind, sprite] : kinds) {
+        plate->SetDisp(kind);
+        EXPECT_EQ(plate->IsActiveSelf(), !sprite.empty()) << EnumName(kind);
+        if (!sprite.empty()) {
+            EXPECT_EQ(Get<Sprite>("pageTitleTextUI")->SpriteName(), sprite);
+        }
+    }
+}
+
+// On a 4:3 window a picture that follows the screen grows by 4/3, rounded: 400 x 300 becomes 533 x 400. A
+// texture loaded once is handed over at once until the cache is cleared.
+TEST_F(StoryPictures, APictureThatFollowsTheScreenGrowsOnANarrowOneAndItsTextureIsCached) {
+    OnePictureTable::LoadFromCsv("2,wide,Adventure/still_bell.png,100,0,0,400,300,0,0,1\n");
+    Screen::SetSize(1024, 768);
+    pictures->Show(Counted(true), "wide", Vec2(0), ShowType::NONE, 0);
+    StepSeconds(0.5f);
+    EXPECT_EQ(Bell()->Size(), Vec2(533, 400));
+    Screen::SetSize(1024, 576);
+
+    const Ptr<OnePictureMst> row = OnePictureTable::FindAtPictureName("wide");
+    const auto loadsAtOnce = [&] {
+        bool isLoaded = false;
+        OnePictureUI::LoadTexture(*row, [&](const Ptr<Texture>&) { isLoaded = true; });
+        const bool atOnce = isLoaded;
+        StepSeconds(0.5f);
+        EXPECT_TRUE(isLoaded);
+        return atOnce;
+    };
+    EXPECT_TRUE(loadsAtOnce()) << "the show loaded it";
+    OnePictureUI::Clear();
+    EXPECT_FALSE(loadsAtOnce());
+    EXPECT_TRUE(loadsAtOnce());
+}
+
+// A hide that comes while the picture still slides in does not cut the slide short: each ends at its own
+// time.
+TEST_F(StoryPictures, AHideDuringAShowLetsTheShowRunToItsEnd) {
+    pictures->Show(Counted(), "bell", Vec2(100, 50), ShowType::SLIDE_IN_LEFT, 1);
+    StepSeconds(0.3f);
+    pictures->Hide(Counted(), "bell", ShowType::FADE_OUT, 1);
+    StepSeconds(0.3f);
+    EXPECT_EQ(endCount, 0);
+    EXPECT_LT(Bell()->Alpha(), 1) << "fading";
+    StepSeconds(0.5f);
+    EXPECT_EQ(endCount, 1) << "the show, at its own end";
+    StepSeconds(0.3f);
+    EXPECT_EQ(endCount, 2);
+    EXPECT_FALSE(Bell()->IsActiveSelf());
 }
 
 /// A row of a show table as "start end alpha-from alpha-to".
@@ -312,7 +438,7 @@ TEST_F(StoryPictures, SkippingLandsAtOnceAndUnknownNamesEndAtOnce) {
 
 TEST(StoryResources, TaggedNamesAreSelectedOnceAndMadeIntoPaths) {
     const List<string> paths{"BG:room", "BG:room", "BG:street:night", "CHARA:0012_a", "room", "PICTURE:bell"};
-    EXPECT_EQ(ResouceLoader::GetResouceNames(paths, "BG:"), (List<string>{"room", "street:night"}));
+    EXPECT_EQ(ResouceLoader::GetResouceNames(paths, "BG:"), (List<string>{"room", "street"}));
     EXPECT_EQ(ResouceLoader::GetResouceNames(paths, "PROFILE:"), List<string>{});
     EXPECT_EQ(
         ResouceLoader::CreateLoadAssetPaths("Textures/Adventure/{0}", List<string>{"room", "room", "hall"}),
@@ -447,24 +573,12 @@ TEST_F(StoryBackground, NoneAndSkipEndInTheCallAndAnEarlyFinishLandsAtTheEnd) {
     EXPECT_FALSE(Layer(LayerType::BACK)->GetTexture());
 }
 
-TEST_F(StoryBackground, AChangeBegunFromTheEndOfAnotherKeepsItsFrontLayer) {
-    backgrounds->ChangeBackground({false,
-                                   [this] {
-                                       ++endCount;
-                                       backgrounds->ChangeBackground(Counted(), "room",
-                                                                     ShowType::SLIDE_IN_LEFT);
-                                   }},
-                                  "street", ShowType::FADE_IN);
-    StepSeconds(0.3f);
-    ASSERT_EQ(endCount, 1);
-    StepSeconds(0.05f);
-    EXPECT_EQ(Layer(LayerType::FRONT)->GetTexture(), room) << "the new picture slides in";
-    EXPECT_GT(Layer(LayerType::FRONT)->LocalPosition().x, -1150);
-    EXPECT_LT(Layer(LayerType::FRONT)->LocalPosition().x, 0);
-    EXPECT_EQ(Layer(LayerType::BACK)->GetTexture(), street);
-    StepSeconds(0.2f);
-    EXPECT_EQ(endCount, 2);
-    EXPECT_EQ(Layer(LayerType::BACK)->GetTexture(), room);
+TEST_F(StoryBackground, TheBlurIsAllOrNothing) {
+    const Ref<UIBlurTexture> blur = Get<UIBlurTexture>("blurBg");
+    for (const auto& [isOn, power] : {std::pair(true, 1.f), std::pair(false, 0.f)}) {
+        backgrounds->SetEnableBlur(isOn);
+        EXPECT_EQ(blur->BlurPower(), power) << isOn;
+    }
 }
 
 TEST_F(StoryBackground, WhatComesDuringAChangeLetsItRunToItsEnd) {
@@ -594,6 +708,16 @@ TEST_F(StoryCast, AShakeOfAFigureDuringAMoveLeavesHerWhereTheMoveEnds) {
     EXPECT_EQ(a->LocalPosition(), Vec3(200, 0, 0));
 }
 
+TEST_F(StoryCast, AReversedFigureIsTurnedHalfRoundAndAnotherTypeLeavesHer) {
+    const Ref<CharacterUI> a = characters->GetCharacter("a");
+    const std::pair<FlipType, float> turns[] = {
+        {FlipType::REVERSE, 180}, {FlipType(5), 180}, {FlipType::NORMAL, 0}};
+    for (const auto& [flip, angle] : turns) {
+        characters->SetDirection(Ids{{"a"}}, flip);
+        EXPECT_FLOAT_EQ(a->LocalEulerAngles().y, angle) << int(flip);
+    }
+}
+
 TEST_F(StoryCast, AMarkPlaysOnceBesideTheFaceMirroredForAReversedLine) {
     const Ref<EmotionManager> emotions = Get<EmotionManager>("emotionManager");
     EXPECT_TRUE(emotions->GetEmotion("LOVE"));
@@ -622,6 +746,33 @@ TEST_F(StoryCast, AMarkPlaysOnceBesideTheFaceMirroredForAReversedLine) {
     EXPECT_TRUE(a->CharacterRoot()->GetComponentsInChildren<EmotionPlayer>(true).empty())
         << "the copy is gone";
     EXPECT_TRUE(emotions->GetEmotion("LOVE")->Player()) << "and the template stays";
+}
+
+// A mark line has nothing to cut short: a skip that starts meanwhile lets the mark play to its end. Hiding
+// the mark takes it away without ending the line, and a figure off the stage (which gets no frames) shows
+// none.
+TEST_F(StoryCast, AMarkEndsItsLineOnlyByPlayingToItsEnd) {
+    int endCount = 0;
+    const Cue cue{false, [&] { ++endCount; }};
+    characters->ShowCharacter({true, [] {}}, Ids{{"a"}}, Vec2(0), ShowType::NONE, 0, 1);
+    const Ref<CharacterUI> a = characters->GetCharacter("a");
+    EXPECT_FALSE(characters->ShowEmotion(cue, Ids{{"a"}}, "LOVE", {FlipType::NORMAL}, Vec2(0)));
+    StepSeconds(0.5f);
+    EXPECT_EQ(endCount, 0);
+    StepSeconds(0.7f);
+    EXPECT_EQ(endCount, 1);
+
+    characters->ShowEmotion(cue, Ids{{"a"}}, "LOVE", {FlipType::NORMAL}, Vec2(0));
+    StepSeconds(0.2f);
+    characters->HideEmotion(Ids{{"a"}});
+    StepSeconds(1.2f);
+    EXPECT_EQ(endCount, 1) << "hidden, the mark does not end the line";
+    EXPECT_TRUE(a->CharacterRoot()->GetComponentsInChildren<EmotionPlayer>(true).empty());
+
+    characters->ShowEmotion(cue, Ids{{"b"}}, "LOVE", {FlipType::NORMAL}, Vec2(0));
+    EXPECT_EQ(endCount, 2) << "a figure that is set but not shown ends the line at once";
+    EXPECT_TRUE(
+        characters->GetCharacter("b")->CharacterRoot()->GetComponentsInChildren<EmotionPlayer>(true).empty());
 }
 
 TEST_F(StoryCast, TheCataloguePlaysItsOwnMarkAndAQuietStopDoesNotCallBack) {

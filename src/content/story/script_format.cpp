@@ -10,7 +10,7 @@ List<string> CreateCommands(string_view script) {
 
 Choice::Choice(string_view setting, char separator) {
     const List<string> parts = Split(setting, separator, SplitOptions::RemoveEmpty);
-    text = parts.HasIndex(0) ? parts[0] : "不明";
+    text = parts.HasIndex(0) ? parts[0] : "Unknown";
     label = parts.HasIndex(1) ? parts[1] : string(NONE_NAME);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/list.h"
 #include "base/types.h"
+#include "core/command_controller.h"
 
 // The shape of a story script. See docs/stories.md.
 
@@ -44,6 +45,34 @@ enum : int {
 };
 }
 
+/// A line's fields read by their position, each with the text read in its place when the line is shorter.
+namespace CommandArugmentsExt {
+inline string ToStr(const CommandArugments& args, int type, string_view fallback) {
+    return args.ToStr(type, fallback);
+}
+inline int ToInt(const CommandArugments& args, int type, string_view fallback) {
+    return args.ToInt(type, fallback);
+}
+/// Read as text, then parsed as an unsigned decimal.
+inline u32 ToUint(const CommandArugments& args, int type, string_view fallback) {
+    return Parse<u32>(ToStr(args, type, fallback));
+}
+inline float ToFloat(const CommandArugments& args, int type, string_view fallback) {
+    return args.ToFloat(type, fallback);
+}
+inline bool ToBool(const CommandArugments& args, int type, string_view fallback) {
+    return args.ToBool(type, fallback);
+}
+/// A member's exact name, or the decimal value of a member; any other text is a script error.
+template <DescribedEnum E>
+E ToEnum(const CommandArugments& args, int type, string_view fallback) {
+    const E value = args.ToEnum<E>(type, fallback);
+    if (EnumInfoOf<E>().IndexOf(static_cast<i32>(value)) < 0)
+        detail::ThrowNoMember(ToStr(args, type, fallback), EnumInfoOf<E>().Name());
+    return value;
+}
+} // namespace CommandArugmentsExt
+
 inline string CreatrScenarioPath(u32 storyId) {
     return fmt::format(fmt::runtime(SCENARIO_PATH_FORMAT),
                        fmt::format(fmt::runtime(SCENARIO_FILE_NAME_FORMAT), storyId));
@@ -56,7 +85,7 @@ struct Ids : List<string> {};
 
 /// One button of a choice, written "text:label".
 struct Choice {
-    /// "text:label"; without a text "不明", and without a label "NONE".
+    /// "text:label"; without a text "Unknown", and without a label "NONE".
     explicit Choice(string_view setting, char separator = ':');
 
     string text;

@@ -65,12 +65,12 @@ private:
         task.Add([](Action<> next) { ThreeDBackgroundScene::SetStageActive(true, next); });
         if (!m_data.m_supportUserList) task.Add(Weak(this, &ChapterSelectScene::SendGetSupportList));
         task.Play(Weak(this, [this, onCompleted] {
-            BgmTypeExt::Play(BgmType::HOME);
-            RegisterEvent();
-            CreateChapterList(IsTutorial());
             Open(
                 PRODUCE_TYPE::MAIN_STORY, [] { ProduceDoor::door.Load({}); },
                 Weak(this, &ChapterSelectScene::OnSlidIn));
+            BgmTypeExt::Play(BgmType::HOME);
+            RegisterEvent();
+            CreateChapterList(IsTutorial());
             onCompleted();
         }));
     }
@@ -103,15 +103,15 @@ private:
 
     /// The chapters of the quests last taken, in the shared order, from the start of the list.
     void UpdateChapterList() {
-        PtrList<ChapterData> chapters = ToChapterList(m_questList);
-        if (m_sortData->IsDesc()) std::ranges::reverse(chapters);
-        m_chapterListUI->ClearAndCreate(std::move(chapters));
+        m_chapterList = ToChapterList(m_questList);
+        if (m_sortData->IsDesc()) std::ranges::reverse(m_chapterList);
+        m_chapterListUI->ClearAndCreate(m_chapterList);
         if (IsTutorial()) m_chapterListUI->SetIsEnable(false);
         m_ascButtonUI->SetDisp(*m_sortData);
     }
 
     void OnSlidIn() {
-        const PtrList<ChapterData>& chapters = m_chapterListUI->Items();
+        const PtrList<ChapterData>& chapters = m_chapterList;
         if (chapters.empty()) return;
         Guide(m_chapterListUI->ItemList()[0]);
         if (KelmTester::IsProduce()) {
@@ -130,10 +130,7 @@ private:
                                           .m_supportUserList = *m_data.m_supportUserList,
                                           .m_heading = HeadingOf(*chapter),
                                           .m_questList = std::move(quests),
-                                          .m_onBack = Weak(this, [this, wasDesc = m_sortData->IsDesc()] {
-                                              if (m_sortData->IsDesc() != wasDesc) UpdateChapterList();
-                                              m_slideUI->PlaySlideIn();
-                                          })};
+                                          .m_onBack = Weak(this, [this] { m_slideUI->PlaySlideIn(); })};
         DoPreMove([data, shown = ShowOrHide()] { EpisodeSelectDoor::LoadAdditive(shown, data); });
     }
 
@@ -146,6 +143,8 @@ private:
     ChapterSelectSceneData m_data;
     /// The quests that the chapters were built from.
     PtrList<QuestData> m_questList;
+    /// As the list shows them.
+    PtrList<ChapterData> m_chapterList;
     KELM_MORE_FIELDS(CourseMenuScene, m_ascButtonUI, m_chapterListUI, m_backgroundType)
 };
 KELM_COMPONENT(ChapterSelectScene)

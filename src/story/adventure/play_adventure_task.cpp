@@ -38,9 +38,7 @@ void PlayAdventureTask::PlayThen(u32 storyId, Action<> onStartedAdventure, Actio
                                  List<Step> after, Action<> onCompleted) {
     SingleTask task;
     task.Add("Play", Weak(this, [this, storyId, onStartedAdventure, onEndedAdventure](Action<> next) {
-                 const Ptr<StoryMst> story = StoryTable::FindAtStoryId(storyId);
-                 if (!story) return next(); // A story the table lacks has nothing to play.
-                 Play(story, onStartedAdventure, onEndedAdventure, next);
+                 Play(StoryTable::FindAtStoryId(storyId), onStartedAdventure, onEndedAdventure, next);
              }));
     for (Step& step : after) task.Add(std::move(step));
     task.Play("PlayAdventureTask.PlayThen", std::move(onCompleted));

@@ -4,7 +4,7 @@
 #include "core/task.h"
 #include "master/story/ending.h"
 #include "platform/render/texture.h"
-#include "platform/widgets/canvas.h"
+#include "ui/layout/screen_size.h"
 
 namespace kelm::ending {
 
@@ -69,9 +69,8 @@ void CreditManager::CreateScrollObjectData(float endTime, float startOffset) {
         const Ptr<Texture> texture = row.IsTexture() ? GetTexture(row.TextL) : nullptr;
         return float(texture ? texture->Height() : m_fontSize);
     };
-    // The whole visible height: the design height, and on a screen taller than the design the bands above
-    // and below it too, so that an object still starts below the bottom edge and leaves above the top.
-    m_screenHeight = Canvas::ScreenExtent().y;
+    // The design height, and on a screen narrower than 16:9 twice the height it has over.
+    m_screenHeight = ScreenSize::DEFAULT_HEIGHT + 2 * ScreenSize::HeightOffset();
     m_scrollObjectList = LayOutCredits(rows, heightOf, m_screenHeight, startOffset, endTime);
     m_scrollScheduler->Setup(m_scrollObjectList);
     m_scrollScheduler->SetOnStart(Weak(this, [this](const ScrollObjectData& data, float lateness) {

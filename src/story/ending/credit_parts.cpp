@@ -86,17 +86,14 @@ void FadeAnimator::StartAlphaAnim(const FadeTimeData& data, Action<> onCompleted
     SetActive(true);
 }
 
-// Between the ramps the widget is opaque: the last frame of the fade-in rarely lands on its end, and would
-// otherwise leave the picture a little see-through for the whole time it is kept.
+// Between the ramps the alpha stays as the last frame of the fade-in left it.
 void FadeAnimator::OnUpdate() {
     m_elapsedTime += Time::DeltaTime();
     const float share = m_drawingTime > 0 ? std::clamp(m_elapsedTime / m_drawingTime, 0.f, 1.f) : 1;
-    float alpha = 1;
-    if (share < m_fadeInTime)
-        alpha = share / m_fadeInTime;
-    else if (share > 1 - m_fadeOutTime)
-        alpha = (1 - share) / m_fadeOutTime;
-    if (m_widget) m_widget->SetAlpha(alpha);
+    if (m_widget && share < m_fadeInTime)
+        m_widget->SetAlpha(share / m_fadeInTime);
+    else if (m_widget && share > 1 - m_fadeOutTime)
+        m_widget->SetAlpha((1 - share) / m_fadeOutTime);
     if (share < 1) return;
     SetActive(false);
     m_onCompleted.Take()();

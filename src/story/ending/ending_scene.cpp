@@ -1,6 +1,7 @@
 #include "doors/ending_scene.h"
 
 #include "app/errors/local_error_dialog_scene.h"
+#include "app/fade_anim_behaviour.h"
 #include "app/fade_manager.h"
 #include "app/scene_loader.h"
 #include "app/services/device_helpers.h"
@@ -17,7 +18,6 @@
 #include "live_rules/live_clock.h"
 #include "master/story/ending.h"
 #include "platform/scene/time.h"
-#include "platform/tween/tween.h"
 #include "story/ending/credit_manager.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/ok_dialog.h"
@@ -53,18 +53,20 @@ public:
         if (m_state == State::End) return onEnded();
         m_state = State::End;
         EndingDoor::isDuringCleanup = true;
+        m_onApplicationPause = {};
 
         SingleTask task;
         task.Add(Weak(m_threeDScene, &LiveThreeDScene::EndLive));
         task.Add([](Action<> next) { FadeManager::FadeOutIgnoreTimeScale(next); });
         task.Add(Weak(m_threeDScene, &LiveThreeDScene::UnloadAssetBundle));
-        task.Play("EndingScene.endTask", [onBack = m_onBack, onEnded] {
+        task.Add([](Action<> next) {
             CommonTapEffect::Active();
+            next();
+        });
+        task.Play("EndingScene.endTask", [onBack = m_onBack, onEnded] {
             onEnded();
             KelmUtils::FpsToMenu();
             KelmUtils::SleepTimeoutToDefault();
-            // The ending plays at the live's volumes; the menus go back to the game's own.
-            SoundSetting::ApplayGameSoundData();
             onBack();
             EndingDoor::isDuringCleanup = false;
         });
@@ -78,16 +80,12 @@ private:
             Pause(true);
             m_state = State::End;
         });
-        ScreenshotDetector::OnTook += Weak(this, &EndingScene::OpenQuitDialog);
+        ScreenshotDetector::OnTook += Weak(this, &EndingScene::OnTookScreenshot);
         KelmUtils::SleepTimeoutToLive();
     }
 
     void DoLoadContent(Action<> onCompleted) override {
-        const optional<EndingSceneData>& data = EndingDoor::door.Pending();
-        m_onBack = data ? data->m_onBack : [] { ProduceDoor::door.Load({}); };
-        m_mst = EndingStgTable::First();
-        LiveTimeManager::SetInstance(New<LiveTimeData>(MusicTable::FindAtMusicId(m_mst->MusicId)));
-        SoundSetting::ApplayLiveSoundSetting(*MngLiveSettingData::Data());
+        CreateSceneData();
 
         SingleTask task;
         task.Add([](Action<> next) { LoadingDialogUI::Play(next); });
@@ -102,13 +100,21 @@ private:
         task.Play("EndingScene.initTask", Weak(this, &EndingScene::StartLive));
     }
 
+    void CreateSceneData() {
+        const optional<EndingSceneData>& data = EndingDoor::door.Pending();
+        m_onBack = data ? data->m_onBack : [] { ProduceDoor::door.Load({}); };
+        m_mst = EndingStgTable::First();
+        LiveTimeManager::SetInstance(New<LiveTimeData>(MusicTable::FindAtMusicId(m_mst->MusicId)));
+        SoundSetting::ApplayLiveSoundSetting(*MngLiveSettingData::Data());
+        m_threeDSceneData = {.m_musicId = m_mst->MusicId,
+                             .m_stageId = m_mst->StageId,
+                             .m_useSoundEffect = MngLiveSettingData::Data()->IsSoundEffect(),
+                             .m_convertModelParamMethod = LiveThreeDSceneUtils::ConvertIdolModelParam};
+        for (const u32 cardId : CARD_IDS) m_threeDSceneData.m_mainCardList.push_back(New<CardData>(cardId));
+    }
+
     void LoadStage(Action<> next) {
-        LiveThreeDSceneData data{.m_musicId = m_mst->MusicId,
-                                 .m_stageId = m_mst->StageId,
-                                 .m_useSoundEffect = MngLiveSettingData::Data()->IsSoundEffect(),
-                                 .m_convertModelParamMethod = LiveThreeDSceneUtils::ConvertIdolModelParam};
-        for (const u32 cardId : CARD_IDS) data.m_mainCardList.push_back(New<CardData>(cardId));
-        LiveThreeDDoor::LoadAdditive(data);
+        LiveThreeDDoor::LoadAdditive(m_threeDSceneData);
         CallWaitForCondition(LiveThreeDScene::IsValid, [this, next] {
             m_threeDScene = LiveThreeDScene::Instance();
             m_threeDScene->AddOrCall(next);
@@ -116,7 +122,6 @@ private:
     }
 
     void StartOpning(Action<> next) {
-        if (m_state == State::End) return;
         m_creditManager->Init(m_mst->SceneTime - m_mst->CreditStartTime);
         CommonTapEffect::Deactive();
         KelmUtils::FpsToLive();
@@ -128,11 +133,11 @@ private:
     }
 
     void StartLive() {
-        if (m_state == State::End) return;
         m_threeDScene->StartLive({}, {});
         m_endButton->SetActive(true);
         m_endButton->mReleased = Weak(this, &EndingScene::OpenQuitDialog);
         m_state = State::Live;
+        m_onApplicationPause = Weak(this, [this](bool) { OpenQuitDialog(); });
     }
 
     void DoUpdate() override {
@@ -153,28 +158,27 @@ private:
 
     /// The song plays on under the cover.
     void FadeOutToCredit(float seconds, Action<> onCompleted = {}) {
-        m_creditFade->SetActive(true);
-        Tweens::To(Weak(m_creditFade, &Widget::SetAlpha), 0, 1, seconds)
-            .SetEase(Ease::Linear)
-            .OnComplete(std::move(onCompleted));
+        m_creditFade->FadeOut(seconds, std::move(onCompleted));
         // A skip before the live has loaded has no applause to lower yet.
         if (m_threeDScene)
             m_threeDScene->AppluseManager()->ChangeVolume(0, AppluseVolumeCategoryType::LIVE_STATE, seconds);
     }
 
-    void OnApplicationPause(bool) override {
-        if (!KelmTester::IsFreeLive()) OpenQuitDialog();
+    void OnApplicationPause(bool pause) override {
+        if (!KelmTester::IsFreeLive() && m_onApplicationPause) m_onApplicationPause(pause);
+    }
+
+    void OnTookScreenshot() {
+        if (m_onApplicationPause) m_onApplicationPause(true);
     }
 
     void OpenQuitDialog() {
-        if (m_state < State::Live || m_state == State::End || m_isPaused) return;
         Pause(true);
         OpenOkCancel(DIALOG_TEXT_ID::ENDING_EXIT_CHECK, Weak(this, [this] { EndScene(); }),
                      Weak(this, [this] { Pause(false); }));
     }
 
     void Pause(bool pause) {
-        m_isPaused = pause;
         if (m_threeDScene) m_threeDScene->PauseLive(pause);
     }
 
@@ -182,23 +186,25 @@ private:
         CallInfoManager::Clear();
         LiveTimeManager::Pause(false);
         LiveTimeManager::SetInstance(nullptr);
-        CommonTapEffect::Active();
         EndingDoor::Clear();
+        if (m_endButton) m_endButton->mReleased = {};
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENDING_TEXTURE);
     }
 
     Ref<CreditManager> m_creditManager;
     float m_openingFadeInDuration = 0.75f;
     /// Covers the live before the credits.
-    Ref<Widget> m_creditFade;
+    Ref<FadeAnimBehaviour> m_creditFade;
     Ref<UIButtonEvent> m_endButton;
 
     Ref<LiveThreeDScene> m_threeDScene;
-    Ptr<EndingStgMst> m_mst;
+    LiveThreeDSceneData m_threeDSceneData;
     Action<> m_onBack;
-    State m_state = State::Initialize;
     float m_elapsedTime = 0;
-    bool m_isPaused = false;
+    Ptr<EndingStgMst> m_mst;
+    State m_state = State::Initialize;
+    /// Opens the quit dialog, from the start of the live until the end chain starts.
+    Action<bool> m_onApplicationPause;
 
 public:
     KELM_FIELDS(m_creditManager, m_openingFadeInDuration, m_creditFade, m_endButton)

@@ -23,6 +23,7 @@
 #include "ui/dialogs/list_sort_dialogs.h"
 #include "ui/idols/chara_buttons.h"
 #include "ui/images/card_image.h"
+#include "ui/layout/layout_helpers.h"
 #include "ui/lists/simple_scroll.h"
 #include "ui/text/label_ext.h"
 #include "userdata/managers/mng_card_album_data.h"
@@ -136,6 +137,7 @@ private:
 
         sortData.ResetFilter();
         m_ascButtonUI->SetDisp(sortData);
+        m_cardContainerUI.Instantiate(m_cardContainerUI.MaxPerLine());
         const u32 first = m_charaList.empty() ? 0 : m_charaList[0]->m_charaMst->CharaId;
         m_selectedCharaId.SetValueWithoutCallback(card ? card->CharaId : first);
         m_charaListUI->ClearAndCreate(m_charaList);
@@ -250,6 +252,8 @@ private:
     Ref<CharaListUI> m_charaListUI;
     Ref<Label> m_titleLabelUI;
     Ref<CardListUI> m_cardListUI;
+    /// The row of the card grid, filled with a copy of its cell for each column.
+    ContainerUI m_cardContainerUI;
     Ref<SceneObject> m_emptyLabelUI;
     Ref<CardCheckUI> m_cardCheckUI;
     Ref<MemorialSortDialogUI> m_sortDialogUI;
@@ -259,8 +263,8 @@ private:
     PtrList<MemorialData> m_sortedList;
     PlayTask m_playTask;
     KELM_MORE_FIELDS(SlideMenuSceneBase, m_playerStatusUI, m_footerUI, m_sortButtonUI, m_ascButtonUI,
-                     m_charaListUI, m_titleLabelUI, m_cardListUI, m_emptyLabelUI, m_cardCheckUI,
-                     m_sortDialogUI)
+                     m_charaListUI, m_titleLabelUI, m_cardListUI, m_cardContainerUI, m_emptyLabelUI,
+                     m_cardCheckUI, m_sortDialogUI)
 };
 KELM_COMPONENT(MemorialScene)
 

@@ -111,6 +111,12 @@ Finish CharaProfileUI::Play(const Cue& cue, u32 profileId) {
     return {};
 }
 
+void CharaProfileUI::Play(u32 profileId, Action<> onCompleted) {
+    const Ptr<CharaProfileMst> profile = CharaProfileTable::FindAtCharaProfileId(profileId);
+    if (!profile) return onCompleted();
+    Play(profile, std::move(onCompleted));
+}
+
 void CharaProfileUI::Play(const Ptr<CharaProfileMst>& profile, Action<> onCompleted) {
     if (!profile) return onCompleted();
     m_mst = profile;

@@ -22,6 +22,8 @@ public:
     /// on the screen a skip does not cut it short: it runs until the player has read it, so it gives nothing
     /// to finish it early.
     Finish Play(const Cue& cue, u32 profileId);
+    /// One presentation of the first row with that id; without one `onCompleted` runs at once.
+    void Play(u32 profileId, Action<> onCompleted);
     /// One presentation; without a row `onCompleted` runs at once.
     void Play(const Ptr<CharaProfileMst>& profile, Action<> onCompleted);
     /// The story's background behind the presentation; hidden without one.

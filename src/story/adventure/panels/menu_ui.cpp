@@ -8,8 +8,6 @@ namespace kelm::adventure {
 KELM_COMPONENT(MenuUI)
 
 void MenuUI::Init() {
-    m_slide.Kill();
-    m_isMoving = false;
     SetLocalPositionX(m_closedPosX);
     SetArrowSpriteName(false);
 }
@@ -18,12 +16,12 @@ void MenuUI::Open(bool isOpen) {
     m_isMoving = true;
     const float from = isOpen ? m_closedPosX : m_openedPosX;
     const float to = isOpen ? m_openedPosX : m_closedPosX;
-    m_slide.Kill();
-    m_slide = TweenUtils::To(
-                  this, [this](float x) { SetLocalPositionX(x); }, from, to, m_openDuration)
-                  .SetEase(m_openEase)
-                  .SetUnscaled()
-                  .OnCompleteSafe(this, [this] { m_isMoving = false; });
+    // A slide still running goes on beside this one.
+    TweenUtils::To(
+        this, [this](float x) { SetLocalPositionX(x); }, from, to, m_openDuration)
+        .SetEase(m_openEase)
+        .SetUnscaled()
+        .OnCompleteSafe(this, [this] { m_isMoving = false; });
     SetArrowSpriteName(isOpen);
 }
 

@@ -54,7 +54,6 @@ private:
     float m_closedPosX = 0;
 
     bool m_isMoving = false;
-    Tween m_slide;
     KELM_FIELDS(m_showButtonUI, m_openButtonUI, m_autoButtonUI, m_skipButtonUI, m_logButtonUI, m_hideButtonUI,
                 m_arrowUI, m_openDuration, m_openEase, m_openedPosX, m_closedPosX)
 };

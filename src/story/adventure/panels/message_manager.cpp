@@ -21,6 +21,7 @@ void MessageManager::Init(int fontSize, string_view fontColor) {
 }
 
 MessageInfo MessageManager::UpdateData(const MessageLine& line, u32 charaId) {
+    // A line that leaves out its size reads 0, which would write the page too small to see.
     SetFontSize(line.fontSize > 0 ? line.fontSize : m_defaultFontSize);
     const string name = ConvertToName(line.name);
     const bool isLast = line.message.ends_with(LAST_SENTENCE_SYMBOL);
@@ -36,7 +37,7 @@ MessageInfo MessageManager::UpdateData(const MessageLine& line, u32 charaId) {
         OnChangeSetting(m_fontSize);
     }
     m_name = name;
-    if (!line.name.empty()) m_charaId = charaId;
+    m_charaId = charaId;
     m_message +=
         KelmUtils::ReplaceNewLine(isLast ? ReplaceEmpty(line.message, LAST_SENTENCE_SYMBOL) : line.message);
     return {m_name, Page(), m_fontSize, isClear, !isLast};

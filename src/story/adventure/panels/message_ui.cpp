@@ -6,6 +6,7 @@
 #include "core/utf.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/sprite.h"
+#include "story/adventure/adventure_scene.h"
 #include "story/adventure/stage/character_manager.h"
 #include "story/adventure/stage/character_ui.h"
 #include "story/adventure/voice/adventure_voice.h"
@@ -149,14 +150,15 @@ void MessageUI::Write(const MessageInfo& info, float interval, const Action<>& o
 
 void MessageUI::Next() {
     if (m_messageWriteEffect->IsWriting()) return m_messageWriteEffect->Finish();
-    if (TurnPage()) SeTypeExt::Play(SeType::MESSAGE_FEED);
+    const Ref<AdventureScene> scene = AdventureScene::Instance();
+    if (TurnPage() && !(scene && scene->IsSkipping())) SeTypeExt::Play(SeType::MESSAGE_FEED);
 }
 
 bool MessageUI::TurnPage() {
     if (!m_onNext) return false;
     m_arrowUI->SetActive(false);
-    AdventureVoiceManager::StopVoice();
     (*std::exchange(m_onNext, std::nullopt))();
+    AdventureVoiceManager::StopVoice();
     return true;
 }
 

@@ -24,16 +24,22 @@ void TelopUI::DoAwake() {
 }
 
 Finish TelopUI::Play(const Cue& cue, const string& text, float waitSeconds, int fontSize) {
-    // A caption that is still up takes the new text where it stands, without sliding in again.
-    DropRunning();
+    // Each call is a chain of its own: an earlier one that is still running goes on to its own hide. The
+    // caption holds what finishes each chain's steps, so that a chain left unfinished holds nothing.
+    const auto finishes = std::make_shared<List<Finish>>();
+    m_runs.push_back(finishes);
+    const std::weak_ptr<List<Finish>> run = finishes;
     // The end, and what the player's skip runs: the steps reached so far are finished, then the command ends.
     // Whatever comes later, the remaining steps included, finds it spent.
-    m_onEnded = AdventureUtils::ToOnceAction(Weak(this, [this, onEnded = cue.onEnded] {
-        for (const Finish& finish : List<Finish>(m_finishes)) finish();
+    const Action<> onEnded = AdventureUtils::ToOnceAction(Weak(this, [this, run, onEnded = cue.onEnded] {
+        if (const auto steps = run.lock()) {
+            std::erase(m_runs, steps);
+            for (const Finish& finish : List<Finish>(*steps)) finish();
+        }
         onEnded();
     }));
-    const auto keep = [this](const Finish& finish) {
-        if (finish) m_finishes.push_back(finish);
+    const auto keep = [run](const Finish& finish) {
+        if (const auto steps = run.lock(); steps && finish) steps->push_back(finish);
     };
     // Each step takes the skip flag as it starts.
     SingleTask task;
@@ -46,26 +52,25 @@ Finish TelopUI::Play(const Cue& cue, const string& text, float waitSeconds, int 
                  if (m_finishWait && scene) scene->OnTapEventWithoutAuto += m_finishWait;
              }));
     task.Add("Hide", Weak(this, [=, this](Action<> next) { keep(Hide(cue.IsSkippingNow(), next)); }));
-    task.Play("TelopUI.Play", m_onEnded);
-    return m_onEnded;
+    task.Play("TelopUI.Play", onEnded);
+    return onEnded;
 }
 
-Tween TelopUI::Slide(float alpha, Vec2 position, float time, Action<> onEnded) {
+Tween TelopUI::Slide(float alpha, Vec3 position, float time, Action<> onEnded) {
     const Tween fade = SetAlpha(alpha, time, Ease::Linear);
-    const Tween move = SetPosition(Vec3(position, 0), time, Ease::Linear);
+    const Tween move = SetPosition(position, time, Ease::Linear);
     return Tweens::Sequence().Append(fade).Join(move).OnCompleteSafe(this, std::move(onEnded));
 }
 
 Finish TelopUI::Show(const string& text, int fontSize, bool isSkipping, Action<> onEnded) {
     const float time = isSkipping || m_isShow ? 0 : m_slideDuration;
     m_isShow = true;
-    // A line that leaves out its size reads 0, which would show no text at all.
-    if (fontSize > 0) m_labelUI->SetFontSize(float(fontSize));
+    m_labelUI->SetFontSize(float(fontSize));
     m_labelUI->SetText(text);
     m_sheetUI->SetWidth(float(std::max(m_labelUI->Width() + m_sheetOffsetWidth, m_sheetMinWidth)));
     SetActive(true);
     SetAlpha(0);
-    SetPosition(Vec3(m_startPosition, 0));
+    SetPosition(m_startPosition);
     m_slide = Slide(1, m_waitPosition, time, std::move(onEnded));
     return [slide = m_slide] { slide.Complete(); };
 }
@@ -90,15 +95,10 @@ Finish TelopUI::Hide(bool isSkipping, Action<> onEnded) {
     return [slide = m_slide] { slide.Complete(); };
 }
 
-void TelopUI::DropRunning() {
+void TelopUI::Cleanup() {
     m_slide.Kill();
     m_finishWait = {};
-    m_finishes.clear();
-    m_onEnded = {};
-}
-
-void TelopUI::Cleanup() {
-    DropRunning();
+    m_runs.clear();
     m_isShow = false;
     SetActive(false);
 }

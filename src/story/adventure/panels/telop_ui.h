@@ -23,25 +23,23 @@ public:
 
 private:
     void DoAwake() override;
-    /// Forgets the slide, the stay and the end of the running `Play`; the caption stays as it is.
-    void DropRunning();
     /// Alpha and position together, over `time`; `onEnded` after both.
-    Tween Slide(float alpha, Vec2 position, float time, Action<> onEnded);
+    Tween Slide(float alpha, Vec3 position, float time, Action<> onEnded);
 
     Ref<Widget> m_sheetUI;
     Ref<Label> m_labelUI;
     float m_slideDuration = 0.35f;
     int m_sheetMinWidth = 300;
     int m_sheetOffsetWidth = 90;
-    Vec2 m_startPosition, m_waitPosition, m_endPosition;
+    /// In the parent's space.
+    Vec3 m_startPosition{0}, m_waitPosition{0}, m_endPosition{0};
 
     bool m_isShow = false;
     Tween m_slide;
+    /// The stay of the latest `Play`.
     Finish m_finishWait;
-    /// What finishes each step of the running `Play` reached so far.
-    List<Finish> m_finishes;
-    /// The end of the running `Play`, once.
-    Action<> m_onEnded;
+    /// What finishes the steps reached so far, for each `Play` still running.
+    List<std::shared_ptr<List<Finish>>> m_runs;
     KELM_MORE_FIELDS(ObjectBase, m_sheetUI, m_labelUI, m_slideDuration, m_sheetMinWidth, m_sheetOffsetWidth,
                      m_startPosition, m_waitPosition, m_endPosition)
 };

@@ -22,14 +22,19 @@ public:
 private:
     static constexpr int MAX_CHOICES = 5;
 
-    string Field(string_view fallback) { return m_arguments.ToStr(m_position++, fallback); }
-
-    template <class T>
-    void Read(T& value) {
-        value = Parse<T>(Field("0"));
+    string Field(string_view fallback) {
+        return CommandArugmentsExt::ToStr(m_arguments, m_position++, fallback);
     }
+
+    template <DescribedEnum E>
+    void Read(E& value) {
+        value = CommandArugmentsExt::ToEnum<E>(m_arguments, m_position++, "0");
+    }
+    void Read(int& value) { value = CommandArugmentsExt::ToInt(m_arguments, m_position++, "0"); }
+    void Read(u32& value) { value = CommandArugmentsExt::ToUint(m_arguments, m_position++, "0"); }
+    void Read(float& value) { value = CommandArugmentsExt::ToFloat(m_arguments, m_position++, "0"); }
     void Read(string& text) { text = Field(text); }
-    void Read(bool& flag) { flag = Next<int>() != 0; }
+    void Read(bool& flag) { flag = CommandArugmentsExt::ToBool(m_arguments, m_position++, "0"); }
     void Read(Ids& ids) { ids = {Split(Field(""), '/')}; }
     void Read(Vec2& point) {
         Read(point.x);

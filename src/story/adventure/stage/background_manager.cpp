@@ -7,32 +7,40 @@ namespace kelm::adventure {
 
 KELM_COMPONENT(BackgroundManager)
 
-constexpr float CHANGE_SECONDS = 0.25f;
+namespace {
 
-const std::map<ShowType, BackgroundManager::BgShowTypeData>& BackgroundManager::BG_SHOW_TYPE_DATA() {
-    static const auto rows = [] {
-        std::map<ShowType, BgShowTypeData> rows;
-        for (const ShowType type : EnumValues<ShowType>()) {
-            const Transition transition = Transition::Of(type);
-            BgShowTypeData& row = rows[type];
-            if (transition.way == Transition::Way::None) continue;
-            // It is always the front layer that moves: in with the new picture, or out with the old.
-            const bool comesIn = transition.way == Transition::Way::In;
-            row.setLayer = comesIn ? LayerType::FRONT : LayerType::BACK;
-            (comesIn ? row.startPos : row.endPos) = transition.Outside(Vec2(0));
-            row.startAlpha = transition.AlphaAt(0);
-            row.endAlpha = transition.AlphaAt(1);
-            row.time = CHANGE_SECONDS;
-        }
-        return rows;
-    }();
-    return rows;
-}
+using enum ShowType;
+constexpr LayerType FRONT = LayerType::FRONT, BACK = LayerType::BACK;
+constexpr Vec2 AT(0, 0), TOP(0, 700), UNDER(0, -700), LEFT(-1150, 0), RIGHT(1150, 0);
+
+} // namespace
+
+// Always the front layer moves: in with the new picture over the old, or out with the old over the new.
+const BackgroundManager::BgShowTypeTable BackgroundManager::BG_SHOW_TYPE_DATA{
+    {NONE, {FRONT, AT, AT, 1, 1, 0}},
+    {FADE_IN, {FRONT, AT, AT, 0, 1, 0.25f}},
+    {FADE_OUT, {BACK, AT, AT, 1, 0, 0.25f}},
+    {SLIDE_IN_TOP, {FRONT, TOP, AT, 1, 1, 0.25f}},
+    {SLIDE_IN_UNDER, {FRONT, UNDER, AT, 1, 1, 0.25f}},
+    {SLIDE_IN_LEFT, {FRONT, LEFT, AT, 1, 1, 0.25f}},
+    {SLIDE_IN_RIGHT, {FRONT, RIGHT, AT, 1, 1, 0.25f}},
+    {SLIDE_OUT_TOP, {BACK, AT, TOP, 1, 1, 0.25f}},
+    {SLIDE_OUT_UNDER, {BACK, AT, UNDER, 1, 1, 0.25f}},
+    {SLIDE_OUT_LEFT, {BACK, AT, LEFT, 1, 1, 0.25f}},
+    {SLIDE_OUT_RIGHT, {BACK, AT, RIGHT, 1, 1, 0.25f}},
+    {SLIDE_FADE_IN_TOP, {FRONT, TOP, AT, 0, 1, 0.25f}},
+    {SLIDE_FADE_IN_UNDER, {FRONT, UNDER, AT, 0, 1, 0.25f}},
+    {SLIDE_FADE_IN_LEFT, {FRONT, LEFT, AT, 0, 1, 0.25f}},
+    {SLIDE_FADE_IN_RIGHT, {FRONT, RIGHT, AT, 0, 1, 0.25f}},
+    {SLIDE_FADE_OUT_TOP, {BACK, AT, TOP, 1, 0, 0.25f}},
+    {SLIDE_FADE_OUT_UNDER, {BACK, AT, UNDER, 1, 0, 0.25f}},
+    {SLIDE_FADE_OUT_LEFT, {BACK, AT, LEFT, 1, 0, 0.25f}},
+    {SLIDE_FADE_OUT_RIGHT, {BACK, AT, RIGHT, 1, 0, 0.25f}},
+};
 
 const BackgroundManager::BgShowTypeData& BackgroundManager::ShowTypeData(ShowType type) {
-    const auto& rows = BG_SHOW_TYPE_DATA();
-    const auto row = rows.find(type);
-    return row != rows.end() ? row->second : rows.at(ShowType::NONE);
+    const auto row = BG_SHOW_TYPE_DATA.find(type);
+    return row != BG_SHOW_TYPE_DATA.end() ? row->second : BG_SHOW_TYPE_DATA.at(NONE);
 }
 
 Ptr<Texture> BackgroundManager::FindTexture(const string& name) const {
@@ -64,9 +72,14 @@ Finish BackgroundManager::ShowBackground(Ptr<Texture> newTexture, Ptr<Texture> o
         m_frontBg->SetPosition(Vec3(glm::mix(row.startPos, row.endPos, share), z));
         m_frontBg->SetAlpha(glm::mix(row.startAlpha, row.endAlpha, share));
     }));
-    // The end state comes before the end is reported: the next line of the story may begin a change from
-    // there, and the end state applied after it would blank that change's front layer.
-    return Cue{row.time <= 0, cue.onEnded}.Follow(change, Weak(this, &BackgroundManager::AplayBackground));
+    // After the end is reported, the final state: the new picture on the back layer, the front one cleared.
+    const Action<> apply = Weak(this, &BackgroundManager::AplayBackground);
+    return Cue{row.time <= 0,
+               [onEnded = cue.onEnded, apply] {
+                   onEnded();
+                   apply();
+               }}
+        .Follow(change);
 }
 
 void BackgroundManager::LoadedTexture(const string& name, Ptr<Texture> texture) {

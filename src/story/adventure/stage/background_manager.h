@@ -22,8 +22,9 @@ public:
         float startAlpha = 1, endAlpha = 1;
         float time = 0; ///< Seconds, whatever time the script gives.
     };
-    /// The row of every `ShowType`, made from what its name says on first use.
-    static const std::map<ShowType, BgShowTypeData>& BG_SHOW_TYPE_DATA();
+    using BgShowTypeTable = std::unordered_map<ShowType, BgShowTypeData, ShowTypeComparer, ShowTypeComparer>;
+    /// The row of every `ShowType`.
+    static const BgShowTypeTable BG_SHOW_TYPE_DATA;
     /// The `NONE` row for a type that has none.
     static const BgShowTypeData& ShowTypeData(ShowType type);
 

@@ -156,12 +156,12 @@ Finish CharacterManager::ShowEmotion(const Cue& cue, const Ids& ids, const strin
     const auto* entry = m_emotionManager->GetEmotion(name);
     if (cue.isSkip || !entry || !entry->Player()) return cue.End();
     const Ref<EmotionPlayer> mark = entry->Player();
-    ForEach(cue, ids, [&](const Cue& own, CharacterUI& character) {
+    // The line ends with the last mark; there is nothing to cut short.
+    return ForEach(cue, ids, [&](const Cue& own, CharacterUI& character) {
         const auto place = int(std::ranges::find(ids, character.Name()) - ids.begin());
         character.ShowEmotion(mark, flips.HasIndex(place) ? flips[place] : flips.back(), offset, own.onEnded);
         return Finish();
     });
-    return cue.onEnded; // the marks play on
 }
 
 void CharacterManager::HideEmotion(const Ids& ids) {

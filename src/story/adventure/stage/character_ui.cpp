@@ -13,10 +13,6 @@ constexpr float OFF_STAGE_X = 900;
 using enum ShowType;
 using enum ShowPositionType;
 
-float Sign(FlipType flip) {
-    return flip == FlipType::REVERSE ? -1 : 1;
-}
-
 float Eased(const Curve& curve, float share) {
     return std::clamp(curve.Evaluate(share), 0.f, 1.f);
 }
@@ -48,24 +44,27 @@ Vec3 CharacterUI::GetTargetPosition(ShowPositionType type) const {
 }
 
 Finish CharacterUI::Show(const Cue& cue, Vec2 position, ShowType type, float seconds) {
-    m_move.Complete();
+    // A hide still fading would switch her off at its end.
     m_transition.Complete();
     SetLocalPosition(Vec3(position, 0));
     RootUI().SetAlpha(0);
     SetActive(true);
-    return Transit({cue.isSkip || seconds <= 0, cue.onEnded}, SHOW_TYPE_DATA, type, seconds, {});
+    return Transit({cue.isSkip || seconds <= 0, cue.onEnded}, SHOW_TYPE_DATA, type, seconds);
 }
 
 Finish CharacterUI::Hide(const Cue& cue, ShowType type, float seconds) {
-    m_transition.Complete();
-    return Transit(cue, HIDE_TYPE_DATA, type, seconds, Weak(this, [this] {
-                       HideEmotion();
-                       SetActive(false);
-                   }));
+    const Action<> off = Weak(this, [this] {
+        SetActive(false);
+        HideEmotion();
+    });
+    const Action<> onEnded = [onEnded = cue.onEnded, off] {
+        onEnded();
+        off();
+    };
+    return Transit({cue.isSkip, onEnded}, HIDE_TYPE_DATA, type, seconds);
 }
 
-Finish CharacterUI::Transit(const Cue& cue, const ShowTypeTable& table, ShowType type, float seconds,
-                            Action<> last) {
+Finish CharacterUI::Transit(const Cue& cue, const ShowTypeTable& table, ShowType type, float seconds) {
     const ShowTypeData& entry = EntryOf(table, type);
     const Vec3 start = GetTargetPosition(entry.startPos);
     const Vec3 end = GetTargetPosition(entry.endPos);
@@ -75,7 +74,7 @@ Finish CharacterUI::Transit(const Cue& cue, const ShowTypeTable& table, ShowType
     m_transition = Tweens::Sequence()
                        .Append(SetAlpha(entry.endAlpha, seconds, Ease::Linear))
                        .Join(moves ? SetPosition(end, seconds, Ease::Linear) : Tween());
-    return cue.Follow(m_transition, std::move(last));
+    return cue.Follow(m_transition);
 }
 
 void CharacterUI::SetCharaTexture(u32 charaId, const Ptr<Texture>& texture, Vec2 facePosition,
@@ -102,11 +101,10 @@ void CharacterUI::SetStandLayer(int layer) {
 }
 
 Finish CharacterUI::Move(const Cue& cue, Vec2 position, float seconds) {
-    m_move.Kill();
-    m_move = Glide(this, seconds, [=, this, start = Vec2(LocalPosition())](float share) {
+    const Tween move = Glide(this, seconds, [=, this, start = Vec2(LocalPosition())](float share) {
         SetLocalPosition(share < 1 ? glm::mix(start, position, Eased(m_moveEase, share)) : position);
     });
-    return cue.Follow(m_move);
+    return cue.Follow(move);
 }
 
 Finish CharacterUI::Jump(const Cue& cue, float height, float seconds, int count) {
@@ -118,7 +116,9 @@ Finish CharacterUI::Jump(const Cue& cue, float height, float seconds, int count)
 }
 
 void CharacterUI::SetDirection(FlipType flip) {
-    m_characterRoot->SetLocalScaleX(Sign(flip));
+    // Turned about the vertical axis; a flat picture shows its mirror image, since nothing culls its back.
+    if (flip == FlipType::REVERSE) SetLocalEulerAngleY(180);
+    if (flip == FlipType::NORMAL) SetLocalEulerAngleY(0);
 }
 
 void CharacterUI::ShowEmotion(const Ref<EmotionPlayer>& mark, FlipType flip, Vec2 offset, Action<> onEnded) {
@@ -138,7 +138,10 @@ void CharacterUI::ShowEmotion(const Ref<EmotionPlayer>& mark, FlipType flip, Vec
 }
 
 void CharacterUI::HideEmotion() {
-    if (m_playingEmotion) m_playingEmotion->Stop(true);
+    if (!m_playingEmotion) return;
+    m_playingEmotion->Stop(false);
+    m_playingEmotion->DestroySceneObject();
+    m_playingEmotion = {};
 }
 
 } // namespace kelm::adventure

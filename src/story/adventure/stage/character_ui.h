@@ -59,8 +59,8 @@ public:
 
 private:
     Vec3 GetTargetPosition(ShowPositionType type) const;
-    /// Along the table's row for `type`; `last` runs after the command has ended.
-    Finish Transit(const Cue& cue, const ShowTypeTable& table, ShowType type, float seconds, Action<> last);
+    /// Along the table's row for `type`.
+    Finish Transit(const Cue& cue, const ShowTypeTable& table, ShowType type, float seconds);
 
     // Each kind of motion has an object of its own, so that they add up and none displaces her for good.
     Ref<SceneObject> m_jumper;
@@ -73,7 +73,6 @@ private:
 
     Tween m_transition;
     int m_depth = 0;
-    Tween m_move;
     Ref<EmotionPlayer> m_playingEmotion;
     KELM_MORE_FIELDS(ObjectBase, m_jumper, m_characterRoot, m_figure, m_moveEase, m_jumpEase,
                      m_expressionType)

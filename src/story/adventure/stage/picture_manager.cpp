@@ -44,7 +44,7 @@ void OnePictureUI::SetData(const Ptr<Texture>& tex, const Ptr<OnePictureMst>& ms
 void OnePictureUI::SetTexture(const Ptr<Texture>& texture, const OnePictureMst& mst, Action<> onCompleted) {
     const float scale = float(mst.Scale);
     m_imageUI->SetTexture(texture);
-    if (texture) m_imageUI->SetUvRect(mst.ToUvRect(Vec2(texture->Width(), texture->Height())));
+    m_imageUI->SetUvRect(mst.ToUvRect(Vec2(texture->Width(), texture->Height())));
     const Vec2 size = glm::trunc(scale / 100 * Vec2(mst.BaseWidth(), mst.BaseHeight()));
     m_imageUI->SetSize(mst.IsAutoAdjustment() ? glm::roundEven(size * ScreenSize::InverseAspectOffset())
                                               : size);
@@ -115,12 +115,12 @@ Vec3 PictureManager::GetTargetPosition(const SceneNode& target, ShowPositionType
 
 Finish PictureManager::Show(const Cue& cue, const string& pictureName, Vec2 position, ShowType showType,
                             float time) {
-    Settle(pictureName);
     Ref<OnePictureUI>& registered = m_pictures[pictureName];
     if (!registered) registered = Instantiate(m_baseUI, this);
     OnePictureUI& picture = *registered;
     const Ptr<OnePictureMst> row = OnePictureTable::FindAtPictureName(pictureName);
     if (!row) return cue.End();
+    EndHiding(pictureName);
 
     picture.SetData(row);
     picture.SetLocalPosition(Vec3(position, picture.LocalPosition().z));
@@ -136,7 +136,6 @@ Finish PictureManager::Show(const Cue& cue, const string& pictureName, Vec2 posi
 Finish PictureManager::Hide(const Cue& cue, const string& pictureName, ShowType hideType, float time) {
     const Ref<OnePictureUI> picture = GetOrDefault(m_pictures, pictureName);
     if (!picture) return cue.End();
-    Settle(pictureName);
 
     const ShowTypeData& entry = EntryOf(HIDE_TYPE_DATA, hideType);
     picture->Animator().SetAlpha(entry.startAlpha);
@@ -144,8 +143,8 @@ Finish PictureManager::Hide(const Cue& cue, const string& pictureName, ShowType 
                 Weak(picture, [picture] { picture->SetActive(false); }));
 }
 
-void PictureManager::Settle(const string& pictureName) {
-    if (m_running.contains(pictureName)) m_running.at(pictureName).Take()();
+void PictureManager::EndHiding(const string& pictureName) {
+    if (m_hiding.contains(pictureName)) m_hiding.at(pictureName).Take()();
 }
 
 // `last` runs after the command has ended.
@@ -160,14 +159,14 @@ Finish PictureManager::Play(const Cue& cue, const string& pictureName, Vec3 end,
             last();
         });
     const Finish finish = [move, fade, sequence] { CompleteAll(List<Tween>{move, fade, sequence}); };
-    m_running[pictureName] = finish;
+    if (last) m_hiding[pictureName] = finish;
     if (!cue.isSkip) return finish;
     finish();
     return {};
 }
 
 void PictureManager::RemoveAll() {
-    m_running.clear();
+    m_hiding.clear();
     for (const auto& [name, picture] : std::exchange(m_pictures, {}))
         if (picture) picture->DestroySceneObject();
 }

@@ -59,14 +59,16 @@ public:
     static const ShowTypeTable HIDE_TYPE_DATA;
 
 private:
-    /// Ends what the picture was doing: a hide that ran on would switch it off after a new show.
-    void Settle(const string& pictureName);
+    /// Ends a hide of the picture that still runs, which would switch it off after a new show.
+    void EndHiding(const string& pictureName);
+    /// `last`, a hide's, runs after the command has ended.
     Finish Play(const Cue& cue, const string& pictureName, Vec3 end, float endAlpha, float time,
                 Action<> last);
 
     Ref<OnePictureUI> m_baseUI;
     Dictionary<string, Ref<OnePictureUI>> m_pictures;
-    Dictionary<string, Finish> m_running;
+    /// The finish of each picture's latest hide.
+    Dictionary<string, Finish> m_hiding;
     KELM_FIELDS(m_baseUI)
 };
 

@@ -51,7 +51,8 @@ List<string> GetResouceNames(const List<string>& paths, string_view fileType) {
     for (const string& path : paths) {
         const size_t colon = path.find(':');
         if (colon == string::npos || !string_view(path).starts_with(fileType)) continue;
-        string name = path.substr(colon + 1);
+        // The name ends at a second colon, if there is one.
+        string name = path.substr(colon + 1, path.find(':', colon + 1) - colon - 1);
         if (!Contains(names, name)) names.push_back(std::move(name));
     }
     return names;

@@ -55,7 +55,6 @@ void ScreenEffectManager::OnCompleted() {
 }
 
 void FadeUI::Init(bool isIn) {
-    m_fade.Kill();
     m_isIn = isIn;
     m_filterUI->SetColor(Color::Black());
     SetAlpha(isIn ? 0 : 1);
@@ -75,23 +74,22 @@ Finish FadeUI::FadeInOut(float time, string_view hexColor, bool fadeIn, Action<>
         onEnded();
         return {};
     }
-    // A fade that ran on would set its own alpha when it ends, over this one's.
-    m_fade.Complete();
+    // One that is still running goes on: each sets the alpha on its steps and its own target at its end.
     m_isIn = fadeIn;
     const float from = fadeIn ? 1 : 0;
     const float to = 1 - from;
     SetColor(hexColor);
     SetAlpha(from);
     SetActive(true);
-    m_fade = TweenUtils::To(
-                 this, [this](float alpha) { SetAlpha(alpha); }, from, to, time)
-                 .SetEase(Ease::Linear)
-                 .OnCompleteSafe(this, [this, to, onEnded] {
-                     SetAlpha(to);
-                     SetActive(!m_isIn);
-                     onEnded();
-                 });
-    return [fade = m_fade] { fade.Complete(); };
+    const Tween fade = TweenUtils::To(
+                           this, [this](float alpha) { SetAlpha(alpha); }, from, to, time)
+                           .SetEase(Ease::Linear)
+                           .OnCompleteSafe(this, [this, to, onEnded] {
+                               SetAlpha(to);
+                               SetActive(!m_isIn);
+                               onEnded();
+                           });
+    return [fade] { fade.Complete(); };
 }
 
 void AdvFadeManager::Init() {

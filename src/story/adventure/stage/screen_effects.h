@@ -55,7 +55,6 @@ public:
 private:
     Ref<Widget> m_filterUI;
     bool m_isIn = true;
-    Tween m_fade;
     KELM_FIELDS(m_filterUI)
 };
 
