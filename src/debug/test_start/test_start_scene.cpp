@@ -114,18 +114,18 @@ class TestStartScene : public CachableBehaviour {
             {&m_advButtonUI, &TestStartScene::ToggleStories},
             {&m_detailLogButtonUI, &TestStartScene::ToggleDetailLog},
             {&m_logButtonUI, &TestStartScene::ToggleLog},
-            {&m_adventureCheckButtonUI, &TestStartScene::MoveToAdventureTest},
-            {&m_liveButtonUI, &TestStartScene::MoveToLiveTest},
+            {&m_adventureCheckButtonUI, &TestStartScene::MoveTo<DeveloperDoors::adventureTest>},
+            {&m_liveButtonUI, &TestStartScene::MoveTo<DeveloperDoors::liveTest>},
             {&m_assetBundleLogButtonUI, &TestStartScene::NextBundleLog},
-            {&m_adventureBgButtonUI, &TestStartScene::MoveToAdventureBackgroundCheck},
+            {&m_adventureBgButtonUI, &TestStartScene::MoveTo<DeveloperDoors::adventureBackgroundCheck>},
+            {&m_modelViewerButtonUI, &TestStartScene::MoveTo<DeveloperDoors::modelViewer>},
+            {&m_rig2DViewerButtonUI, &TestStartScene::MoveTo<DeveloperDoors::rig2DViewer>},
+            {&m_cardImageViewerButtonUI, &TestStartScene::MoveTo<DeveloperDoors::cardImageViewer>},
         };
         for (const auto& [button, action] : actions) {
             (*button)->mReleased = Weak(this, action);
             (*button)->mCanRelease = Weak(this, [this] { return !m_isMoved; });
         }
-        // The viewers' screens are not in the game yet.
-        for (const auto& button : {m_modelViewerButtonUI, m_rig2DViewerButtonUI, m_cardImageViewerButtonUI})
-            button->SetGrayOut(true);
         UpdateAssetBundleLogText();
 
         m_selectableHierarchyType.mChanged = Weak(this, &TestStartScene::ShowPage);
@@ -191,14 +191,10 @@ class TestStartScene : public CachableBehaviour {
         KelmTester::SetFlags(TEST_FLAG::TUTORIAL);
         LoadAttention();
     }
-    void MoveToAdventureTest() {
-        MoveToOther([] { DeveloperDoors::adventureTest.LoadByType(); });
-    }
-    void MoveToLiveTest() {
-        MoveToOther([] { DeveloperDoors::liveTest.LoadByType(); });
-    }
-    void MoveToAdventureBackgroundCheck() {
-        MoveToOther([] { DeveloperDoors::adventureBackgroundCheck.LoadByType(); });
+    /// The developer's scene behind `door`.
+    template <SceneDoor<>& door>
+    void MoveTo() {
+        MoveToOther([] { door.LoadByType(); });
     }
     /// By its type alone, once the game has booted as for a direct start. Every button and the server list
     /// are held from then on.
