@@ -161,6 +161,7 @@ class ElectionRankingScene : public SlideMenuSceneBase {
         m_ticketNameLabelUI->SetText(ticket ? ticket->ItemName : "");
         m_ticketCountLabelUI->SetText(FormatWith(COMMON_SHEET, MngItemData::GetAmount(m_election->ItemId)));
         m_voteButtonUI->SetGrayOut(Status() != EVENT_STATUS::RUNNING);
+        m_rankingListUI->UpdateDisp();
     }
 
     Ref<SceneObject> m_mainBaseUI, m_emptyBaseUI, m_calcBaseUI;
