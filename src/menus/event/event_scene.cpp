@@ -83,11 +83,13 @@ KELM_COMPONENT(EventItemUI)
 KELM_COMPONENT(EventListUI)
 
 class EventScene : public MenuSceneBase {
+public:
     /// The idol stands behind the list, without a forced move.
     static void UpdateThreeDBackgroundScene() {
         ThreeDBackgroundScene::SetType(ThreeDBackgroundType::IDOL, false);
     }
 
+private:
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
         UpdateThreeDBackgroundScene();
