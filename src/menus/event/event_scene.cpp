@@ -14,6 +14,7 @@
 #include "menu_kit/card_limit/over_card_dialog.h"
 #include "menus/event/select_coop_live_ui.h"
 #include "model3d/background/three_d_background_scene.h"
+#include "platform/widgets/label.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/images/loaded_image.h"
@@ -224,7 +225,7 @@ private:
     Ref<UIPageBackButton> m_backButtonUI;
     Ref<UIButtonEvent> m_helpButtonUI;
     Ref<EventListUI> m_eventListUI;
-    Ref<SceneObject> m_emptyLabelUI;
+    Ref<Label> m_emptyLabelUI;
     Ref<SelectCoopLiveUI> m_selectCoopLiveUI;
     Ref<CachableTextureLoader> m_loader;
     Ref<SlideUIBase> m_slideUI;
