@@ -13,6 +13,9 @@ inline SceneDoor<> adventureTest{SceneType::AdventureTest};
 inline SceneDoor<> adventureBackgroundCheck{SceneType::AdventureBackgroundCheckScene};
 inline SceneDoor<> movieTest{SceneType::MovieTest};
 inline SceneDoor<> liveTest{SceneType::LiveTest};
+inline SceneDoor<> modelViewer{SceneType::ModelViewer};
+inline SceneDoor<> rig2DViewer{SceneType::Rig2DViewer};
+inline SceneDoor<> cardImageViewer{SceneType::CardImageViewer};
 
 } // namespace DeveloperDoors
 

@@ -16,8 +16,9 @@ struct EventSceneData {
     bool m_isForceMove = false;
 };
 
+/// Left for the scene; without one, the scene fetches the ranking of its sample event.
 struct EventRankingSceneData {
-    /// Unset, the scene fetches the ranking of its sample event.
+    u32 m_eventId = 0;
     Ptr<EventData> m_eventData;
     Ptr<RankingData> m_selfRankingData;
     PtrList<RankingData> m_rankingList;

@@ -1,5 +1,6 @@
 #include "core/sequence.h"
 #include "protocol/messages/debug.h"
+#include "protocol/messages/event.h"
 #include "protocol/messages/load.h"
 #include "protocol/messages/present.h"
 #include "protocol/messages/ranking.h"
@@ -97,6 +98,16 @@ TEST(EventRoundTest, ARoundRunsIsCountedAndShowsItsResultBeforeTheNext) {
         EXPECT_EQ(round.status, status) << now - BEGIN;
         EXPECT_EQ(round.begin, begin) << now - BEGIN;
     }
+}
+
+// A held event without a ranking, the co-op festival 2, ranks nobody: its ranking is empty, not refused. An
+// event that does not exist is.
+TEST_F(ElectionTest, AnEventWithoutARankingAnswersAnEmptyRanking) {
+    EXPECT_TRUE(
+        client.Do(RecvEventRankingGetSelfNear{2}).Got<RecvEventRankingGetSelfNearR>().ranking_list.empty());
+    EXPECT_TRUE(
+        client.Do(RecvEventRankingGetRange{2, 1}).Got<RecvEventRankingGetRangeR>().ranking_list.empty());
+    EXPECT_EQ(client.Try(RecvEventRankingGetRange{99, 1}), ERROR_NOT_EXISTS);
 }
 
 } // namespace

@@ -557,9 +557,8 @@ TEST_F(Requests, RankingChainsAlwaysComplete) {
     EXPECT_EQ(own->Rank(), 4u);
 }
 
-// The event requests speak of a refusal in the card wording of its code, and fall back on the general error
-// dialog for a code without one; the screen waits on.
-TEST_F(Requests, ARefusedEventRequestShowsTheCardWordingOfItsCode) {
+// A refused event request goes to the general server-error dialog, whatever its code; the screen waits on.
+TEST_F(Requests, ARefusedEventRequestGoesToTheGeneralErrorDialog) {
     LogIn(PLAYER);
     const Object listener;
     List<ServerError::Kind> raised;
@@ -573,7 +572,7 @@ TEST_F(Requests, ARefusedEventRequestShowsTheCardWordingOfItsCode) {
     Refuse(22110);
     Protocol::SendEventRankingGetInfo(1, 1, [&](const auto&, const auto&) { ++completed; });
     Refuse(22100);
-    EXPECT_EQ(raised, List<ServerError::Kind>(4, ServerError::Kind::Card));
+    EXPECT_EQ(raised, List<ServerError::Kind>(4, ServerError::Kind::General));
     EXPECT_EQ(completed, 0);
 }
 

@@ -293,8 +293,13 @@ TEST_F(SamplesTest, RankingChainsAnswerAtOnceOffline) {
     ASSERT_TRUE(own);
     EXPECT_EQ(own->Rank(), 1u);
     EXPECT_EQ(own->Point(), 999999u);
-    ASSERT_EQ(lines.size(), 100u);
-    EXPECT_EQ(lines[0]->Rank(), 51u);
+    EXPECT_TRUE(lines.empty()) << "nobody else is ranked offline";
+    bool isAnswered = false;
+    Protocol::SendEventRankingGetRange(2, 1, [&](const PtrList<RankingData>& range) {
+        isAnswered = true;
+        EXPECT_TRUE(range.empty());
+    });
+    EXPECT_TRUE(isAnswered);
 
     RecvElectionGetInfoR election;
     Protocol::SendElectionGet([&](const RecvElectionGetInfoR& info) { election = info; });

@@ -1,10 +1,10 @@
 // Plays any story by its number, for the writers and testers of stories.
 
-#include "app/boot.h"
 #include "app/scene_loader.h"
 #include "content/sound/sound_setting.h"
 #include "core/parse.h"
 #include "core/task.h"
+#include "debug/test_boot.h"
 #include "doors/developer_scenes.h"
 #include "platform/widgets/text_input.h"
 #include "story_kit/adventure_manager.h"
@@ -22,7 +22,7 @@ class AdventureTest : public CachableBehaviour {
         SetId(m_selectedId);
 
         SingleTask task;
-        task.Add("boot", [](Action<> next) { BootTask::Play(next); });
+        task.Add("boot", [](Action<> next) { test_boot::PlayTestBoot("AdventureTest", true, next); });
         task.Add("story engine", Weak(this, [this](Action<> next) {
                      SoundCategoryExt::SetCategoryVolume(SoundCategory::GAME_BGM, m_bgmVolume);
                      SoundCategoryExt::SetCategoryVolume(SoundCategory::GAME_SE, m_seVolume);

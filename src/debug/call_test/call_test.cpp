@@ -6,7 +6,7 @@
 #include "content/sound/se_player.h"
 #include "core/enums/bgm_type.h"
 #include "core/selectable.h"
-#include "debug/call_test/test_boot.h"
+#include "debug/test_boot.h"
 #include "doors/developer_scenes.h"
 #include "live_kit/call/call_controller.h"
 #include "live_kit/call/call_info_ui.h"
@@ -74,7 +74,7 @@ class CallTest : public CachableBehaviour {
     void OnCreate() override {
         m_returnButtonUI->mReleased = [] { DeveloperDoors::testStart.LoadByType(); };
         m_callInfoUI->SetActive(false);
-        PlayCallTestBoot(Weak(this, &CallTest::LoadSong));
+        test_boot::PlayCallTestBoot(Weak(this, &CallTest::LoadSong));
     }
 
     void LoadSong() {

@@ -3,7 +3,7 @@
 #include "app/fade_manager.h"
 #include "app/scene_loader.h"
 #include "core/kelm_utils.h"
-#include "debug/call_test/test_boot.h"
+#include "debug/test_boot.h"
 #include "doors/developer_scenes.h"
 #include "live_kit/stage/audience/audience_controllers.h"
 #include "live_kit/stage/live_stage_manager.h"
@@ -19,7 +19,7 @@ class CyalumeTest : public CachableBehaviour {
     void OnCreate() override {
         KelmUtils::SetTargetFrameRate(m_fps);
         ShowFps();
-        PlayCyalumeTestBoot(Weak(this, [this] {
+        test_boot::PlayCyalumeTestBoot(Weak(this, [this] {
             LiveTimeManager::SetInstance(m_timeData);
             LiveTimeManager::ResetTime();
             const std::pair<Ref<UIButtonEvent>*, CYALUME_BEHAVIOR_TYPE> patterns[] = {

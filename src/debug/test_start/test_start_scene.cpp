@@ -114,18 +114,24 @@ class TestStartScene : public CachableBehaviour {
             {&m_advButtonUI, &TestStartScene::ToggleStories},
             {&m_detailLogButtonUI, &TestStartScene::ToggleDetailLog},
             {&m_logButtonUI, &TestStartScene::ToggleLog},
-            {&m_adventureCheckButtonUI, &TestStartScene::MoveToAdventureTest},
-            {&m_liveButtonUI, &TestStartScene::MoveToLiveTest},
             {&m_assetBundleLogButtonUI, &TestStartScene::NextBundleLog},
-            {&m_adventureBgButtonUI, &TestStartScene::MoveToAdventureBackgroundCheck},
         };
-        for (const auto& [button, action] : actions) {
-            (*button)->mReleased = Weak(this, action);
-            (*button)->mCanRelease = Weak(this, [this] { return !m_isMoved; });
-        }
-        // The viewers' screens are not in the game yet.
-        for (const auto& button : {m_modelViewerButtonUI, m_rig2DViewerButtonUI, m_cardImageViewerButtonUI})
-            button->SetGrayOut(true);
+        // The developer's other scenes, each opened by its type alone.
+        const std::pair<Ref<UIButtonEvent>*, void (*)()> moves[] = {
+            {&m_adventureCheckButtonUI, [] { DeveloperDoors::adventureTest.LoadByType(); }},
+            {&m_liveButtonUI, [] { DeveloperDoors::liveTest.LoadByType(); }},
+            {&m_adventureBgButtonUI, [] { DeveloperDoors::adventureBackgroundCheck.LoadByType(); }},
+            {&m_modelViewerButtonUI, [] { DeveloperDoors::modelViewer.LoadByType(); }},
+            {&m_rig2DViewerButtonUI, [] { DeveloperDoors::rig2DViewer.LoadByType(); }},
+            {&m_cardImageViewerButtonUI, [] { DeveloperDoors::cardImageViewer.LoadByType(); }},
+        };
+        const auto wire = [this](const Ref<UIButtonEvent>& button, Action<> action) {
+            button->mReleased = std::move(action);
+            button->mCanRelease = Weak(this, [this] { return !m_isMoved; });
+        };
+        for (const auto& [button, action] : actions) wire(*button, Weak(this, action));
+        for (const auto& [button, load] : moves)
+            wire(*button, Weak(this, [this, load] { MoveToOther(load); }));
         UpdateAssetBundleLogText();
 
         m_selectableHierarchyType.mChanged = Weak(this, &TestStartScene::ShowPage);
@@ -190,15 +196,6 @@ class TestStartScene : public CachableBehaviour {
     void TutorialRun() {
         KelmTester::SetFlags(TEST_FLAG::TUTORIAL);
         LoadAttention();
-    }
-    void MoveToAdventureTest() {
-        MoveToOther([] { DeveloperDoors::adventureTest.LoadByType(); });
-    }
-    void MoveToLiveTest() {
-        MoveToOther([] { DeveloperDoors::liveTest.LoadByType(); });
-    }
-    void MoveToAdventureBackgroundCheck() {
-        MoveToOther([] { DeveloperDoors::adventureBackgroundCheck.LoadByType(); });
     }
     /// By its type alone, once the game has booted as for a direct start. Every button and the server list
     /// are held from then on.

@@ -16,7 +16,7 @@ protected:
 private:
     Ref<UIDialog> m_uiDialog;
     Ref<Label> m_infoLabelUI;
-    Ref<RewardListUI> m_rewardListUI;
+    Ref<FirstRewardListUI> m_rewardListUI;
     Ref<UIButtonEvent> m_okButtonUI;
     KELM_FIELDS(m_uiDialog, m_infoLabelUI, m_rewardListUI, m_okButtonUI)
 };

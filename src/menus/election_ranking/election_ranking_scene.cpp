@@ -1,6 +1,5 @@
 #include "doors/election_ranking_scene.h"
 
-#include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "app/web/web_view_dialog_ui.h"
 #include "content/sound/voice_player.h"
@@ -81,7 +80,6 @@ class ElectionRankingScene : public SlideMenuSceneBase {
                       RegisterEvents();
                       UpdateList();
                       UpdateDisp();
-                      FadeManager::FadeIn();
                       onCompleted();
                   }));
     }
@@ -161,6 +159,7 @@ class ElectionRankingScene : public SlideMenuSceneBase {
         m_ticketNameLabelUI->SetText(ticket ? ticket->ItemName : "");
         m_ticketCountLabelUI->SetText(FormatWith(COMMON_SHEET, MngItemData::GetAmount(m_election->ItemId)));
         m_voteButtonUI->SetGrayOut(Status() != EVENT_STATUS::RUNNING);
+        m_rankingListUI->UpdateDisp();
     }
 
     Ref<SceneObject> m_mainBaseUI, m_emptyBaseUI, m_calcBaseUI;

@@ -3,7 +3,9 @@
 #include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "app/web/web_view_dialog_ui.h"
+#include "content/bundles/cachable_texture_loader.h"
 #include "content/sound/bgm_player.h"
+#include "core/list_helpers.h"
 #include "core/sequence.h"
 #include "core/strings.h"
 #include "doors/coop_room_search_scene.h"
@@ -13,6 +15,7 @@
 #include "menu_kit/card_limit/over_card_dialog.h"
 #include "menus/event/select_coop_live_ui.h"
 #include "model3d/background/three_d_background_scene.h"
+#include "platform/widgets/label.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/images/loaded_image.h"
@@ -43,8 +46,9 @@ public:
         m_calcIconUI->SetActive(data->EventStatus() == EVENT_STATUS::CALC);
         m_resultIconUI->SetActive(data->EventStatus() == EVENT_STATUS::RESULT);
         m_detailButtonUI->SetActive(!IsNullOrWhiteSpace(data->WebViewFilename()));
-        // The image shows only the latest request, so a recycled cell drops a late banner.
-        m_bannerUI->Show(fmt::format("Textures/Banner/Event/{}.png", data->SpriteName()));
+        // From the scene's cache. A recycled cell that shows another event by then drops the late banner.
+        m_path = fmt::format("Textures/Banner/Event/{}.png", data->SpriteName());
+        m_bannerUI->Show(m_path, Weak(this, [this, path = m_path] { return m_path == path; }));
     }
     void UpdateDisp() {
         if (m_data) SetDisp(m_data);
@@ -55,6 +59,8 @@ private:
     Ref<UILoadedImage> m_bannerUI;
     Ref<SceneObject> m_calcIconUI, m_resultIconUI;
     Ptr<EventData> m_data;
+    /// The banner asked for last.
+    string m_path;
     KELM_FIELDS(m_baseUI, m_rankingButtonUI, m_detailButtonUI, m_bannerUI, m_calcIconUI, m_resultIconUI)
 };
 
@@ -79,11 +85,13 @@ KELM_COMPONENT(EventItemUI)
 KELM_COMPONENT(EventListUI)
 
 class EventScene : public MenuSceneBase {
+public:
     /// The idol stands behind the list, without a forced move.
     static void UpdateThreeDBackgroundScene() {
         ThreeDBackgroundScene::SetType(ThreeDBackgroundType::IDOL, false);
     }
 
+private:
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
         UpdateThreeDBackgroundScene();
@@ -105,16 +113,22 @@ class EventScene : public MenuSceneBase {
                      ThreeDBackgroundScene::SetTypeOr(ThreeDBackgroundType::IDOL, m_isForceMove, next);
                  }));
         task.Add("stage", [](Action<> next) { ThreeDBackgroundScene::SetStageActive(true, next); });
-        task.Play("EventScene.DoLoadContent", Weak(this, [this, onCompleted] {
-                      BgmTypeExt::Play(BgmType::EVENT_MENU);
-                      m_slideUI->PlaySlideIn(true, [] { FadeManager::FadeIn(); });
-                      RegisterEvents();
-                      m_sortedList = m_list;
-                      m_eventListUI->ClearAndCreate(m_sortedList);
-                      m_eventListUI->ForEach([](const Ref<EventItemUI>& cell) { cell->UpdateDisp(); });
-                      m_emptyLabelUI->SetActive(m_sortedList.empty());
-                      onCompleted();
-                  }));
+        task.Play(
+            "EventScene.DoLoadContent", Weak(this, [this, onCompleted] {
+                BgmTypeExt::Play(BgmType::EVENT_MENU);
+                m_slideUI->PlaySlideIn(true, [] { FadeManager::FadeIn(); });
+                RegisterEvents();
+                m_sortedList = m_list;
+                m_eventListUI->ClearAndCreate(m_sortedList);
+                // The event that the way in names, the home screen's banner say, is brought into view.
+                FindIndex(
+                    m_sortedList,
+                    [this](const Ptr<EventData>& event) { return event->EventId() == m_selectedEventId; },
+                    [this](int index) { m_eventListUI->ShowFromIndex(index); });
+                m_eventListUI->ForEach([](const Ref<EventItemUI>& cell) { cell->UpdateDisp(); });
+                m_emptyLabelUI->SetActive(m_sortedList.empty());
+                onCompleted();
+            }));
     }
 
     void DoPreMove(Action<> next) override { m_slideUI->PlaySlideOut(std::move(next)); }
@@ -125,7 +139,10 @@ class EventScene : public MenuSceneBase {
         return true;
     }
 
-    void DoOnDestroy() override { EventDoor::door.Release(); }
+    void DoOnDestroy() override {
+        EventDoor::door.Release();
+        m_loader->Dispose();
+    }
 
     void RegisterEvents() {
         m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
@@ -171,7 +188,8 @@ class EventScene : public MenuSceneBase {
     }
 
     void MoveToEventQuestScene(const Ptr<EventData>& data, const List<u32>& questIds) {
-        if (MngLessonData::IsSuspend()) return InfoBarUI::Open("中断データが存在するため開始できません");
+        if (MngLessonData::IsSuspend())
+            return InfoBarUI::Open("This can't start while a course is suspended.");
         PtrList<QuestData> quests = FindAll(MngQuestData::List(), [&](const Ptr<QuestData>& quest) {
             return Contains(questIds, quest->QuestId());
         });
@@ -196,10 +214,11 @@ class EventScene : public MenuSceneBase {
         Protocol::SendEventRankingGetInfo(
             data->EventId(), 1, Weak(this, [this, data](Ptr<RankingData> self, PtrList<RankingData> lines) {
                 m_slideUI->PlaySlideOut(Weak(this, [this, data, self, lines] {
-                    EventRankingDoor::LoadAdditive(GetRoot(), {data, self, lines, Weak(this, [this] {
-                                                                   UpdateThreeDBackgroundScene();
-                                                                   m_slideUI->PlaySlideIn();
-                                                               })});
+                    EventRankingDoor::LoadAdditive(GetRoot(),
+                                                   {data->EventId(), data, self, lines, Weak(this, [this] {
+                                                        UpdateThreeDBackgroundScene();
+                                                        m_slideUI->PlaySlideIn();
+                                                    })});
                 }));
             }));
     }
@@ -207,13 +226,15 @@ class EventScene : public MenuSceneBase {
     Ref<UIPageBackButton> m_backButtonUI;
     Ref<UIButtonEvent> m_helpButtonUI;
     Ref<EventListUI> m_eventListUI;
-    Ref<SceneObject> m_emptyLabelUI;
+    Ref<Label> m_emptyLabelUI;
     Ref<SelectCoopLiveUI> m_selectCoopLiveUI;
+    Ref<CachableTextureLoader> m_loader;
     Ref<SlideUIBase> m_slideUI;
     u32 m_selectedEventId = 0;
     PtrList<EventData> m_list, m_sortedList;
     bool m_isForceMove = false;
-    KELM_FIELDS(m_backButtonUI, m_helpButtonUI, m_eventListUI, m_emptyLabelUI, m_selectCoopLiveUI, m_slideUI)
+    KELM_FIELDS(m_backButtonUI, m_helpButtonUI, m_eventListUI, m_emptyLabelUI, m_selectCoopLiveUI, m_loader,
+                m_slideUI)
 };
 
 KELM_COMPONENT(EventScene)

@@ -1,4 +1,3 @@
-#include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "app/web/web_view_dialog_ui.h"
 #include "content/sound/bgm_player.h"
@@ -30,18 +29,20 @@ class RankingListUI : public RankingListUIBase<RankingItemUI, RankingData> {};
 /// The player's own line.
 class SelfRankItemUI : public CachableBehaviour {
 public:
+    Action<> mReleasedOrHoldCardIconUI;
+
     void SetDisp(const RankingData& self) {
         using enum SYSTEM_TEXT_ID;
         m_rowUI.SetDispSelf(self, self.Point(),
                             self.Rank() == 0 ? ToText(EVENT_RANKING_INVALID_RANK)
                                              : FormatWith(EVENT_RANKING_RANK_FORMAT, self.Rank()));
-        // The centre card may be changed there, and the screen hides under what the popup opens for it.
-        m_rowUI.m_cardIconUI->mReleasedOrHold = [root = GetRoot()](const auto&) {
-            CardDetailUI::OpenFromCardData(MngDeckData::CenterCardData(), {}, root);
-        };
+        m_rowUI.m_cardIconUI->mReleasedOrHold =
+            Weak(this, [this](const auto&) { mReleasedOrHoldCardIconUI(); });
     }
 
 private:
+    void OnDestroy() override { mReleasedOrHoldCardIconUI = {}; }
+
     RankingRowUI m_rowUI;
     KELM_FIELDS(m_rowUI)
 };
@@ -90,7 +91,6 @@ class EventRankingScene : public SlideMenuSceneBase {
         task.Play("EventRankingScene.DoLoadContent", Weak(this, [this, onCompleted] {
                       m_slideUI->PlaySlideIn(true);
                       OnLoad();
-                      FadeManager::FadeIn();
                       onCompleted();
                   }));
     }
@@ -100,21 +100,21 @@ class EventRankingScene : public SlideMenuSceneBase {
     void DoOnDestroy() override {
         EventRankingDoor::door.Release();
         m_onBack = {};
-        m_selectedTier.Dispose();
+        m_selectedEventRankingMst.Dispose();
     }
 
     /// Without data the scene shows its sample event, fetched here.
     void FetchRanking(Action<> next) {
-        if (auto data = EventRankingDoor::door.TryTake(); data && data->m_eventData) {
+        if (auto data = EventRankingDoor::door.TryTake()) {
+            m_eventId = data->m_eventId;
             m_eventData = data->m_eventData;
             m_selfRankingData = data->m_selfRankingData;
             m_rankingList = data->m_rankingList;
             m_onBack = std::move(data->m_onBack);
-            m_eventId = m_eventData->EventId();
             return next();
         }
         m_eventId = m_dummyEventId;
-        m_eventData = New<EventData>(EventDataP{.event_id = m_dummyEventId});
+        m_eventData = New<EventData>(EventDataP{});
         Protocol::SendEventRankingGetInfo(
             m_eventId, 1, Weak(this, [this, next](Ptr<RankingData> self, PtrList<RankingData> lines) {
                 m_selfRankingData = std::move(self);
@@ -124,11 +124,11 @@ class EventRankingScene : public SlideMenuSceneBase {
     }
 
     void OnLoad() {
-        m_tiers = FindAll(EventRankingTable::FindAllAtEventId(m_eventId),
-                          [](const Ptr<EventRankingMst>& row) { return row->Border == 1; });
-        m_selectedTier.SetValueWithoutCallback(m_tiers.empty() ? nullptr : m_tiers[0]);
-        m_rankButtonUIList = m_rankButtonUIContainer.Instantiate<RankButtonUI>(m_tiers.Count());
-        for (int i = 0; i < m_tiers.Count(); ++i) m_rankButtonUIList[i]->SetDisp(m_tiers[i]);
+        m_eventRankingMstList = FindAll(EventRankingTable::FindAllAtEventId(m_eventId),
+                                        [](const Ptr<EventRankingMst>& row) { return row->Border == 1; });
+        m_selectedEventRankingMst.SetValueWithoutCallback(
+            m_eventRankingMstList.empty() ? nullptr : m_eventRankingMstList[0]);
+        m_rankButtonUIList = m_rankButtonUIContainer.Instantiate<RankButtonUI>(m_eventRankingMstList.Count());
         m_selfRankItemUI->SetDisp(*m_selfRankingData);
         RegisterEvents();
         UpdateList();
@@ -137,17 +137,21 @@ class EventRankingScene : public SlideMenuSceneBase {
 
     void RegisterEvents() {
         BindBackButton();
-        for (int i = 0; i < m_tiers.Count(); ++i)
-            m_rankButtonUIList[i]->mReleased =
-                Weak(this, [this, tier = m_tiers[i]] { m_selectedTier.SetValueIfNotEqual(tier); });
+        for (int i = 0; i < m_eventRankingMstList.Count(); ++i)
+            m_rankButtonUIList[i]->mReleased = Weak(this, [this, tier = m_eventRankingMstList[i]] {
+                m_selectedEventRankingMst.SetValueIfNotEqual(tier);
+            });
         m_ruleButtonUI->mReleased =
             Weak(this, [this] { WebViewDialogUI::OpenEvent(fmt::to_string(m_eventId)); });
+        // The centre card may be changed there, and the screen hides under what the popup opens for it.
+        m_selfRankItemUI->mReleasedOrHoldCardIconUI = Weak(
+            this, [this] { CardDetailUI::OpenFromCardData(MngDeckData::CenterCardData(), {}, GetRoot()); });
         m_rankingListUI->mReleasedOrHoldCardIconUI = [](Ptr<RankingData> line) {
             CardDetailUI::OpenFromCardData(line->UserSummaryData()->CardData(), {}, {}, false, true);
         };
-        m_selectedTier.mChanged = Weak(this, [this] {
+        m_selectedEventRankingMst.mChanged = Weak(this, [this] {
             UpdateDisp();
-            Protocol::SendEventRankingGetRange(m_eventId, m_selectedTier.Value()->RankLow,
+            Protocol::SendEventRankingGetRange(m_eventId, m_selectedEventRankingMst.Value()->RankLow,
                                                Weak(this, [this](PtrList<RankingData> lines) {
                                                    m_rankingList = std::move(lines);
                                                    UpdateList();
@@ -170,8 +174,10 @@ class EventRankingScene : public SlideMenuSceneBase {
         const string date = DateManager::DateTimeFromUnixTime(m_eventData->CalcEndTimeUt())
                                 .ToString(ToText(EVENT_RANKING_DATE_TIME_FORMAT));
         m_calcInfoLabelUI->SetText(FormatWith(EVENT_RANKING_CALC, date));
-        for (const Ref<RankButtonUI>& button : m_rankButtonUIList)
-            button->SetIsSelected(m_selectedTier.Value());
+        for (int i = 0; i < m_rankButtonUIList.Count(); ++i) {
+            m_rankButtonUIList[i]->SetDisp(m_eventRankingMstList[i]);
+            m_rankButtonUIList[i]->SetIsSelected(m_selectedEventRankingMst.Value());
+        }
     }
 
     Ref<SceneObject> m_defaultBaseUI, m_calcBaseUI;
@@ -185,9 +191,9 @@ class EventRankingScene : public SlideMenuSceneBase {
     Ptr<EventData> m_eventData;
     Ptr<RankingData> m_selfRankingData;
     PtrList<RankingData> m_rankingList;
-    PtrList<EventRankingMst> m_tiers;
+    PtrList<EventRankingMst> m_eventRankingMstList;
     List<Ref<RankButtonUI>> m_rankButtonUIList;
-    Selectable<Ptr<EventRankingMst>> m_selectedTier;
+    Selectable<Ptr<EventRankingMst>> m_selectedEventRankingMst;
     KELM_MORE_FIELDS(SlideMenuSceneBase, m_defaultBaseUI, m_calcBaseUI, m_calcInfoLabelUI, m_rankingEmptyUI,
                      m_ruleButtonUI, m_selfRankItemUI, m_rankingListUI, m_rankButtonUIContainer,
                      m_dummyEventId)

@@ -55,7 +55,10 @@ Tween ResultCardDearUI::GetSequence(Action<> onMax, bool isGaugeSe) {
             .OnStart(Weak(this, [this, isGaugeSe] {
                 if (isGaugeSe) m_dearSeController = SeTypeExt::Play(SeType::GAUGE_ADD, true);
             }));
-    return Tweens::Sequence().Append(count).AppendCallback(Weak(this, &ResultCardDearUI::Complete));
+    return Tweens::Sequence()
+        .Append(count)
+        .AppendCallback(Weak(this, &ResultCardDearUI::Complete))
+        .OnKill(Keep(this, [this] { std::exchange(m_dearSeController, {}).Stop(); }));
 }
 
 void ResultCardDearUI::OnUpdateNumber(float value, const Action<>& onMax) {
@@ -71,7 +74,6 @@ void ResultCardDearUI::OnUpdateNumber(float value, const Action<>& onMax) {
 }
 
 void ResultCardDearUI::Complete() {
-    if (m_dearSeController.IsValid()) std::exchange(m_dearSeController, {}).Stop();
     OnUpdateNumber(static_cast<float>(m_nowDear), {});
     m_currentLabelUI->SetAlign(TextAlign::Center);
     if (m_nowDear != m_oldDear) m_numberPopUI->Play();

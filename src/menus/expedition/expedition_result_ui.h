@@ -33,7 +33,8 @@ private:
 class ResultCardDearUI : public CachableBehaviour {
 public:
     void SetDisp(const CardData& card, u32 gain);
-    /// Null for a card that was full already. `onMax` runs on each step at or past the maximum.
+    /// Null for a card that was full already. `onMax` runs on each step at or past the maximum. The gauge
+    /// sound stops once the sequence is let go, at its end or killed with the view's.
     Tween GetSequence(Action<> onMax, bool isGaugeSe);
     void OnUpdateNumber(float value, const Action<>& onMax);
     /// Shows the final value.

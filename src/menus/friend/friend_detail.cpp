@@ -1,5 +1,6 @@
 #include "menus/friend/friend_detail.h"
 
+#include "base/log.h"
 #include "core/kelm_utils.h"
 #include "core/sequence.h"
 #include "master/cards/deck_rank.h"
@@ -143,6 +144,9 @@ void FriendDetailUI::SetDisp(const Ptr<FriendData>& data) {
     if (const Ptr<CardData> card = other.CardData()) m_cardImageUI->SetDisp(card);
     m_nameLabelUI->SetText(other.Name());
     const Ptr<CharaMst> chara = CharaTable::FindAtCharaId(other.FavoriteCharaId());
+    if (!chara)
+        Log::Warning("No idol {} for {}'s favourite; the first stands in", other.FavoriteCharaId(),
+                     other.Name());
     m_favoriteCharaUI->SetText(SYSTEM_TEXT_ID::PRODUCER_INFO_FAVORITE_CHARA_FULLNAME,
                                (chara ? chara : CharaTable::List().front())->Nickname);
     m_levelUI->SetValue(other.PlayerLevel());

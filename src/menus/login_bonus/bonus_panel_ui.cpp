@@ -88,7 +88,7 @@ void BonusPanelUI::Play(BonusCard card, Action<> onVoice, Action<> onCompleted) 
     m_isCompleteEffectTask = false;
     m_closeupAnim->mOnCommon = std::move(onVoice);
 
-    SingleTask task;
+    SingleTaskWithLog task;
     task.Add("UpdateDisp", Weak(this, &BonusPanelUI::UpdateDisp));
     task.Add("FadeIn", [](Action<> next) { FadeManager::FadeIn(next); });
     task.Add("RegisterEvent", Weak(this, &BonusPanelUI::RegisterEvent));
@@ -129,7 +129,7 @@ void BonusPanelUI::RegisterEvent(Action<> onFinished) {
     m_hitUI->mReleased = Weak(this, &BonusPanelUI::Finish);
 
     // A step of a card that has been finished, or of one before it, passes through.
-    SingleTask task;
+    SingleTaskWithLog task;
     const auto add = [&](string_view name, auto effect) {
         task.Add(name, Weak(this, [this, effect, round = m_round](Action<> next) {
                      if (round != m_round || m_isCompleteEffectTask) return next();

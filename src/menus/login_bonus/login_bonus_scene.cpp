@@ -28,9 +28,11 @@ private:
     void DoLoadContent(Action<> onCompleted) override {
         const Action<const LoginBonusSceneData&> start =
             Weak(this, [this, onCompleted](const LoginBonusSceneData& data) {
+                m_loginBonusData = data.m_loginBonusData;
+                m_onCompleted = data.m_onCompleted;
                 m_idolMotionManager.emplace(MngPlayerData::FavoriteCharaId());
                 BgmTypeExt::Play(BgmType::HOME);
-                Play(data);
+                Play();
                 onCompleted();
             });
         if (const auto data = LoginBonusDoor::door.TryTake()) return start(*data);
@@ -39,11 +41,13 @@ private:
 
     void DoOnDestroy() override {
         LoginBonusDoor::door.Release();
+        m_onCompleted = {};
         IdolMotionManagerExt::ClearIfNotNull(m_idolMotionManager);
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_LOGIN_BONUS);
     }
 
-    void Play(const LoginBonusSceneData& data) {
+    /// One step a bonus. Its panel is worked out when its turn comes, by the clock of that moment.
+    void Play() {
         SingleTask task;
         task.Add("tips", [](Action<> next) { TipsDialogUI::Play(next); });
         task.Add("background", [](Action<> next) {
@@ -51,30 +55,44 @@ private:
         });
         task.Add("end tips", [](Action<> next) { TipsDialogUI::Stop(next); });
 
-        const Action<> react = Weak(this, &LoginBonusScene::PlayGetVoiceMotion);
-        const auto show = [&](const Ref<BonusPanelUI>& panel, const optional<BonusCard>& card,
-                              const Action<>& onVoice) {
-            if (!card) return;
-            task.Add("panel", [=](Action<> next) { panel->Play(*card, onVoice, next); });
-            task.Add(Weak(this, [this](Action<> next) {
-                m_idolMotionManager->Stop();
-                next();
-            }));
+        // The idol reacts to the count and date bonuses alone, and stops once each of those panels is done.
+        const auto show = [&](const Ref<BonusPanelUI>& panel, Func<optional<BonusCard>()> toCard,
+                              bool isReacting) {
+            task.Add("panel", Weak(this, [this, panel, toCard, isReacting](Action<> next) {
+                         const optional<BonusCard> card = toCard();
+                         if (!card) return next();
+                         const Action<> onVoice =
+                             isReacting ? Action<>(Weak(this, &LoginBonusScene::PlayGetVoiceMotion))
+                                        : nullptr;
+                         panel->Play(*card, onVoice, Weak(this, [this, next, isReacting] {
+                             if (isReacting) m_idolMotionManager->Stop();
+                             next();
+                         }));
+                     }));
         };
-        const LoginBonusDataP& bonuses = data.m_loginBonusData;
-        const auto counts = ToWithMst<CountLoginBonusData>(bonuses.count_login_bonus_list);
+        const auto counts = ToWithMst<CountLoginBonusData>(m_loginBonusData.count_login_bonus_list);
         for (const auto& bonus : counts) {
-            if (bonus->IsEvent()) show(m_eventCountUI, ToCard(*bonus), {});
+            if (bonus->IsEvent())
+                show(
+                    m_eventCountUI, [bonus] { return ToCard(*bonus); }, false);
         }
         for (const auto& bonus : counts) {
-            if (bonus->IsNotEvent()) show(m_normalCountUI, ToCard(*bonus), react);
+            if (bonus->IsNotEvent())
+                show(
+                    m_normalCountUI, [bonus] { return ToCard(*bonus); }, true);
         }
-        for (const auto& bonus : bonuses.date_login_bonus_list)
-            show(m_dayUI, ToCard(DateLoginBonusData(bonus), static_cast<int>(DateManager::Today())), react);
+        for (const auto& bonus : m_loginBonusData.date_login_bonus_list) {
+            show(
+                m_dayUI,
+                [bonus] { return ToCard(DateLoginBonusData(bonus), static_cast<int>(DateManager::Today())); },
+                true);
+        }
         // The server clock in Unix seconds less the game zone's shift, which NowUt has already taken off.
-        for (const auto& bonus : TimeLoginBonusDataExt::ToWithMst(bonuses.time_login_bonus_list))
-            show(m_timeUI, ToCard(*bonus, MngServerInfo::NowUt()), {});
-        task.Play("LoginBonusScene.Play", data.m_onCompleted);
+        for (const auto& bonus : TimeLoginBonusDataExt::ToWithMst(m_loginBonusData.time_login_bonus_list))
+            show(
+                m_timeUI, [bonus] { return ToCard(*bonus, MngServerInfo::NowUt()); }, false);
+        // Dropped if the scene goes first.
+        task.Play("LoginBonusScene.Play", Weak(this, [this] { std::exchange(m_onCompleted, {})(); }));
     }
 
     Ref<BonusPanelUI> m_eventCountUI;
@@ -82,6 +100,8 @@ private:
     Ref<BonusPanelUI> m_dayUI;
     Ref<BonusPanelUI> m_timeUI;
     optional<IdolMotionManager> m_idolMotionManager;
+    LoginBonusDataP m_loginBonusData;
+    Action<> m_onCompleted;
 
     KELM_FIELDS(m_eventCountUI, m_normalCountUI, m_dayUI, m_timeUI)
 };

@@ -1,6 +1,5 @@
 #include "doors/present_box_scene.h"
 
-#include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "core/selectable.h"
 #include "core/sequence.h"
@@ -73,7 +72,6 @@ private:
                       SortList();
                       UpdateList();
                       UpdateDisp();
-                      FadeManager::FadeIn();
                       onCompleted();
                   }));
     }

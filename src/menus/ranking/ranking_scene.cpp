@@ -1,6 +1,5 @@
 #include "doors/ranking_scene.h"
 
-#include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "app/web/web_view_dialog_ui.h"
 #include "core/names/common_atlas.h"
@@ -94,7 +93,6 @@ class RankingScene : public SlideMenuSceneBase {
         task.Add("info", Weak(this, &RankingScene::FetchInfo));
         task.Play("RankingScene.DoLoadContent", Weak(this, [this, onCompleted] {
                       OnLoaded();
-                      FadeManager::FadeIn();
                       onCompleted();
                   }));
     }

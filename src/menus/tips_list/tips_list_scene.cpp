@@ -7,6 +7,7 @@
 #include "menu_kit/slide_menu_scene.h"
 #include "ui/images/loaded_image.h"
 #include "ui/lists/simple_scroll.h"
+#include "ui/loading/tips_dialog.h"
 #include "ui/popups/popup.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
@@ -56,22 +57,6 @@ KELM_COMPONENT(TipsItemUI)
 class TipsListUI : public UIReleasedScrollBase<TipsItemUI, Ptr<TipsMst>> {};
 KELM_COMPONENT(TipsListUI)
 
-/// One way of showing a tip: in words alone, or with its picture.
-class TipsViewUI : public CachableBehaviour {
-public:
-    void SetDisp(const TipsMst& tip) {
-        m_titleLabelUI->SetText(tip.Title);
-        m_messageLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_BLUE, tip.Message);
-        if (m_imageUI) m_imageUI->Show(tip.TexturePath());
-    }
-
-private:
-    Ref<Label> m_titleLabelUI, m_messageLabelUI;
-    OptionalRef<UILoadedImage> m_imageUI;
-    KELM_FIELDS(m_titleLabelUI, m_messageLabelUI, m_imageUI)
-};
-KELM_COMPONENT(TipsViewUI)
-
 /// Pages through the tips that are open, round the ends.
 class TipsDetailUI : public PagedPopup {
 public:
@@ -92,10 +77,15 @@ private:
         m_data = tip;
         m_textTipsUI->SetActive(tip->IsTextOnly());
         m_imageTipsUI->SetActive(tip->IsWithImage());
-        (tip->IsTextOnly() ? m_textTipsUI : m_imageTipsUI)->SetDisp(*tip);
+        if (tip->IsTextOnly()) {
+            m_textTipsUI->SetDisp(*tip);
+        } else {
+            m_imageTipsUI->SetDisp(*tip);
+        }
     }
 
-    Ref<TipsViewUI> m_textTipsUI, m_imageTipsUI;
+    Ref<TextTipsUI> m_textTipsUI;
+    Ref<ImageTipsUI> m_imageTipsUI;
     Ptr<TipsMst> m_data;
     PtrList<TipsMst> m_list;
     KELM_MORE_FIELDS(PagedPopup, m_textTipsUI, m_imageTipsUI)
@@ -116,6 +106,7 @@ class TipsListScene : public SlideMenuSceneBase {
             m_tipsDetailUI->Open(tip, FindAll(m_list, [](const auto& each) { return !IsLocked(*each); }));
         });
         m_tipsListUI->ClearAndCreate(m_list);
+        m_tipsListUI->UpdateDisp();
         onCompleted();
     }
 

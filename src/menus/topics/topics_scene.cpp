@@ -8,7 +8,6 @@
 #include "master/player/topic.h"
 #include "menu_kit/player_top/footer_ui.h"
 #include "menu_kit/slide_menu_scene.h"
-#include "menus/topics/topic_icons.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/check_box.h"
 #include "ui/buttons/sort_buttons.h"
@@ -95,7 +94,7 @@ public:
             return t->CharaId() == id && t->IsNew();
         }));
         m_nameLabelUI->SetText(m_data->FullName());
-        const List<Ptr<TopicMst>> topics = IconTopics(id);
+        const PtrList<TopicMst> topics = TopicTable::FindAllAtCharaId(id);
         for (int i = 0; i < m_topicIconUIList.Count(); ++i) {
             const Ref<TopicIconUI>& icon = m_topicIconUIList[i];
             const Ptr<TopicMst> topic = ElementAtOrDefault(topics, i);

@@ -201,7 +201,7 @@ class CoopLiveScene : public LiveSceneBase {
 
     /// From the handshake on, the room's notifies reach the live, and a lost link ends it.
     void RegisterWebSocketEvent() {
-        m_isRegisteredWebSocketEvent = true;
+        m_RegisterWebSocketEvent = true;
         mOnDisconnect = Weak(this, &CoopLiveScene::OnDisconnect);
         recv_stamp_notify += Weak(this, &CoopLiveScene::OnRecvStampNotify);
         recv_coop_live_load_complete_notify += Weak(this, &CoopLiveScene::OnRecvCoopLiveLoadCompleteNotify);
@@ -217,7 +217,7 @@ class CoopLiveScene : public LiveSceneBase {
 
     /// The link may also go down without a word to the listener, as when the error dialog closes it.
     void DoUpdate() override {
-        if (m_isRegisteredWebSocketEvent && IsDisconnectWebSocket()) OnDisconnect();
+        if (m_RegisterWebSocketEvent && IsDisconnectWebSocket()) OnDisconnect();
     }
 
     void DestroyWebSocketEvent() {
@@ -559,7 +559,7 @@ class CoopLiveScene : public LiveSceneBase {
     List<u64> m_leftUserIds;
     /// The moves that the room relayed, for the outcome.
     int m_appliedMoves = 0;
-    bool m_isError = false, m_isRegisteredWebSocketEvent = false;
+    bool m_isError = false, m_RegisterWebSocketEvent = false;
     /// The rest of the start, until the room starts the live.
     Action<> m_onStarted;
     /// Shown over the loading screen from the room's answer to my load until every member has loaded.

@@ -1,9 +1,9 @@
 #include "doors/game_id_search_scene.h"
 
-#include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "app/scene_loader.h"
 #include "content/sound/bgm_player.h"
+#include "core/strings.h"
 #include "core/task.h"
 #include "doors/battle_room_scene.h"
 #include "doors/matching_top_scene.h"
@@ -78,7 +78,6 @@ class GameIDSearchScene : public MenuSceneBase {
         m_gameIdInputUI->OnChanged += Weak(this, &GameIDSearchScene::UpdateDisp);
         m_searchButtonUI->mReleased = Weak(this, &GameIDSearchScene::OnReleaseSearch);
         UpdateDisp();
-        FadeManager::FadeIn();
         onCompleted();
     }
 
@@ -87,9 +86,7 @@ class GameIDSearchScene : public MenuSceneBase {
     void UpdateDisp() {
         m_myGameIdUI->SetText(MngPlayerData::PlayerId());
         const string& text = m_gameIdInputUI->Value();
-        m_searchButtonUI->SetGrayOut(m_isSearching || std::ranges::all_of(text, [](char c) {
-                                         return std::isspace(static_cast<unsigned char>(c));
-                                     }));
+        m_searchButtonUI->SetGrayOut(m_isSearching || IsNullOrWhiteSpace(text));
     }
 
     /// One search at a time: a second would open the link afresh under the first one's join.

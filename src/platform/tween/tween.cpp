@@ -95,6 +95,11 @@ Tween Tween::OnCompleteSafe(const Ref<Object>& owner, Action<> callback) const {
     return OnComplete(WhileAlive(owner, std::move(callback)));
 }
 
+Tween Tween::OnKill(Action<> callback) const {
+    if (IsActive()) m_state->onKill = std::move(callback);
+    return *this;
+}
+
 Tween Tween::Play() const {
     if (IsActive()) m_state->isPaused = false;
     return *this;

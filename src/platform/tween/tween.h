@@ -44,6 +44,9 @@ public:
     Tween OnComplete(Action<> callback) const;
     /// The callback is dropped if `owner` is destroyed by then.
     Tween OnCompleteSafe(const Ref<Object>& owner, Action<> callback) const;
+    /// Runs once when the tween is let go: after its completions, when it is killed, or when the sequence
+    /// that holds it is. A tween in a sequence is let go with the sequence, not at its own end.
+    Tween OnKill(Action<> callback) const;
 
     /// Resumes after `Pause`.
     Tween Play() const;

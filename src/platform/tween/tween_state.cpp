@@ -63,8 +63,11 @@ void TweenState::MoveTo(double time, bool isJump) {
     if (!place.isEnd || std::exchange(isOver, true)) return;
 
     const Action<> completion = kind == Kind::Callback && isJump ? nullptr : onComplete;
-    if (!isNested) Release();
+    if (isNested) return completion();
+    const Action<> kill = std::exchange(onKill, nullptr); // Told after the completion.
+    Release();
     completion();
+    kill();
 }
 
 void TweenState::MoveParts(double time, bool isJump) {
@@ -101,10 +104,13 @@ void TweenState::Rewind() {
 }
 
 void TweenState::Release() {
+    if (isReleased) return;
     isOver = isReleased = true;
+    const Action<> kill = std::exchange(onKill, nullptr);
     setter = nullptr;
     onStart = onUpdate = onComplete = nullptr;
     for (const Part& part : std::exchange(parts, {})) part.tween->Release();
+    kill();
 }
 
 } // namespace kelm

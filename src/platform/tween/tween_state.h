@@ -22,7 +22,7 @@ public:
     double TotalDuration() const;
     /// Moves forward to `time`, counted from the start of the delay. `isJump` passes over placed callbacks.
     void MoveTo(double time, bool isJump);
-    /// Ends the tween for good and lets go of its callbacks.
+    /// Ends the tween for good, lets go of its callbacks, and runs `onKill` once, its parts' first.
     void Release();
 
     const Kind kind;
@@ -31,7 +31,7 @@ public:
     int loops = 1;
     LoopType loopType = LoopType::Restart;
     bool isUnscaled = false;
-    Action<> onStart, onUpdate, onComplete;
+    Action<> onStart, onUpdate, onComplete, onKill;
 
     Action<float> setter;
     float from = 0, to = 0;

@@ -12,11 +12,13 @@ using enum RESULT_CODE;
 constexpr u32 RANGE_SIZE = 20;
 constexpr u32 NEAR_SIZE = 5;
 
-EventRound HeldRound(Call& call, u32 eventId) {
+/// The round of an event that is being held; none for one that ranks nobody, whose ranking is empty.
+optional<EventRound> HeldRound(Call& call, u32 eventId) {
     const Ptr<EventTermMst> term = EventTermTable::FindAtEventId(eventId);
     Require(static_cast<bool>(term), ERROR_NOT_EXISTS);
     const EventRound round = RoundOf(term, call.now);
-    Require(round.status != EVENT_STATUS::NONE && round.term->RankingFlag == 1, ERROR_EVENT_NOT_OPEN);
+    Require(round.status != EVENT_STATUS::NONE, ERROR_EVENT_NOT_OPEN);
+    if (round.term->RankingFlag != 1) return std::nullopt;
     return round;
 }
 
@@ -49,14 +51,18 @@ void EventGetList(Call& call, const RecvEventGetList&) {
 }
 
 RecvEventRankingGetSelfNearR EventRankingGetSelfNear(Call& call, const RecvEventRankingGetSelfNear& request) {
-    const Ranking ranking = RankEvent(call, HeldRound(call, request.event_id));
+    const optional<EventRound> round = HeldRound(call, request.event_id);
+    if (!round) return {};
+    const Ranking ranking = RankEvent(call, *round);
     const u32 own = ranking.self.rank;
     const u32 first = own > NEAR_SIZE ? own - NEAR_SIZE : 1;
     return {.ranking_list = own == 0 ? List<RankingDataP>{} : Lines(ranking, first, 2 * NEAR_SIZE + 1)};
 }
 
 RecvEventRankingGetRangeR EventRankingGetRange(Call& call, const RecvEventRankingGetRange& request) {
-    const Ranking ranking = RankEvent(call, HeldRound(call, request.event_id));
+    const optional<EventRound> round = HeldRound(call, request.event_id);
+    if (!round) return {};
+    const Ranking ranking = RankEvent(call, *round);
     return {.ranking_list = Lines(ranking, std::max(1u, request.rank_start), RANGE_SIZE)};
 }
 

@@ -19,4 +19,9 @@ private:
 
 class RewardListUI : public UISimpleScrollBase<RewardLineUI, Ptr<RewardData>> {};
 
+// The familiar names of the course result's reward list, which the mission and present receipts show too.
+using FirstRewardItemUI = RewardLineUI;
+using FirstRewardListUI = RewardListUI;
+using FirstRewardScrollUI = MultilineScrollUI;
+
 } // namespace kelm

@@ -55,6 +55,7 @@ void LoadingDialogUI::Clear() {
 }
 
 void TopicDialogUI::OnCreate() {
+    SetInstance(Ref<TopicDialogUI>(this));
     if (!std::exchange(m_isInit, true)) SetActive(false);
 }
 

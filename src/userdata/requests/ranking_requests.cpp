@@ -1,6 +1,5 @@
 #include "userdata/requests/ranking_requests.h"
 
-#include "net/server_errors.h"
 #include "protocol/messages/event.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/requests/collect.h"
@@ -34,24 +33,24 @@ Action<> WithProducerRanking(Event<const Info&>& once, ProducerRankingCallback o
 
 void SendEventGetList(Action<PtrList<EventData>> onCompleted) {
     const auto info = Collect(recv_event_get_list_info_r_once);
-    send_event_get_list([=] { onCompleted(ToWithMstOrDummy<EventData>(info->event_list)); },
-                        ServerErrors::OnCardError);
+    send_event_get_list([=] { onCompleted(ToWithMstOrDummy<EventData>(info->event_list)); });
 }
 
 void SendEventRankingGetSelfNear(u32 eventId, Action<PtrList<RankingData>> onCompleted) {
-    if (Samples::IsUsed()) return onCompleted(DummyList<RankingData>(1u));
+    // Offline the player stands alone at the top (see `OwnLine`), with nobody near her.
+    if (IsOffline()) return onCompleted({});
     const auto onSuccess = [=](const RecvEventRankingGetSelfNearR& reply) {
         onCompleted(ToWithMst<RankingData>(reply.ranking_list));
     };
-    send_event_ranking_get_self_near(eventId, onSuccess, ServerErrors::OnCardError);
+    send_event_ranking_get_self_near(eventId, onSuccess);
 }
 
 void SendEventRankingGetRange(u32 eventId, u32 rankStart, Action<PtrList<RankingData>> onCompleted) {
-    if (Samples::IsUsed()) return onCompleted(DummyList<RankingData>(rankStart));
+    if (IsOffline()) return onCompleted({});
     const auto onSuccess = [=](const RecvEventRankingGetRangeR& reply) {
         onCompleted(ToWithMst<RankingData>(reply.ranking_list));
     };
-    send_event_ranking_get_range(eventId, rankStart, onSuccess, ServerErrors::OnCardError);
+    send_event_ranking_get_range(eventId, rankStart, onSuccess);
 }
 
 void SendEventRankingGetInfo(u32 eventId, u32 rankStart,

@@ -165,6 +165,32 @@ TEST_F(TweenTest, KillAndCompleteAreSafeInsideACallbackAndFreeWhatWasHeld) {
     }
 }
 
+// A tween is let go once: after its completion at its end, or when killed, or with the sequence that holds
+// it, whose own kill comes after its parts'.
+TEST_F(TweenTest, OnKillRunsOnceAtTheEndOrWhenKilled) {
+    Move(0, 1, 0.5f).OnComplete(Note("a")).OnKill(Note("k"));
+    StepSeconds(1);
+    EXPECT_EQ(notes, "ak");
+
+    notes.clear();
+    const Tween killed = Move(0, 1, 1).OnComplete(Note("a")).OnKill(Note("k"));
+    StepSeconds(0.5f);
+    killed.Kill();
+    killed.Kill();
+    StepSeconds(1);
+    EXPECT_EQ(notes, "k");
+
+    notes.clear();
+    const TweenSequence outer = Tweens::Sequence();
+    outer.Append(Tweens::Sequence().Append(Move(0, 1, 1)).OnKill(Note("inner")));
+    outer.Append(Move(0, 1, 1));
+    outer.OnKill(Note(" outer"));
+    StepSeconds(1.5f);
+    EXPECT_EQ(notes, "") << "a part that has ended is let go with its sequence";
+    outer.Kill();
+    EXPECT_EQ(notes, "inner outer");
+}
+
 TEST_F(TweenTest, AnOwnersEndStopsTheSetterButNotTheTween) {
     const auto owner = SceneObject::Create("owner");
     TweenUtils::To(

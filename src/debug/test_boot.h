@@ -7,19 +7,30 @@
 #include "core/task.h"
 #include "master/master_manager.h"
 
-namespace kelm::test_call {
+namespace kelm::test_boot {
 
-/// What the call test needs before it starts: the settings, the persistent scenes, the bundle list, every
-/// table, and sound.
-inline void PlayCallTestBoot(Action<> onCompleted) {
+/// What the story and the call tests need before they start: the settings, the persistent scenes, the bundle
+/// list and the built-in tables (the story test reads those first), every table, and sound.
+inline void PlayTestBoot(const char* name, bool isLocalTablesFirst, Action<> onCompleted) {
+    const auto bundles = [](Action<> next) { LoadingManager::CallOrAdd(next); };
+    const auto localTables = [](Action<> next) { MasterManager::LoadLocalAll(next); };
     SingleTask task;
     task.Add("game settings", [](Action<> next) { MngGameSettingData::Load(next); });
     task.Add("local scenes", [](Action<> next) { LoadLocalCommonSceneTask().Play(next); });
-    task.Add("bundles", [](Action<> next) { LoadingManager::CallOrAdd(next); });
-    task.Add("local tables", [](Action<> next) { MasterManager::LoadLocalAll(next); });
+    if (isLocalTablesFirst) {
+        task.Add("local tables", localTables);
+        task.Add("bundles", bundles);
+    } else {
+        task.Add("bundles", bundles);
+        task.Add("local tables", localTables);
+    }
     task.Add("tables", [](Action<> next) { MasterManager::LoadAll(next); });
     task.Add("sound", [](Action<> next) { MiddlewareSoundManager::CallOrAdd(next); });
-    task.Play("CallTest", std::move(onCompleted));
+    task.Play(name, std::move(onCompleted));
+}
+
+inline void PlayCallTestBoot(Action<> onCompleted) {
+    PlayTestBoot("CallTest", false, std::move(onCompleted));
 }
 
 /// The glow-stick test needs only the tables. Those of the bundles can be read once the bundle list is in.
@@ -31,4 +42,4 @@ inline void PlayCyalumeTestBoot(Action<> onCompleted) {
     task.Play("CyalumeTest", std::move(onCompleted));
 }
 
-} // namespace kelm::test_call
+} // namespace kelm::test_boot
