@@ -132,6 +132,10 @@ class TestStartScene : public CachableBehaviour {
         for (const auto& [button, action] : actions) wire(*button, Weak(this, action));
         for (const auto& [button, load] : moves)
             wire(*button, Weak(this, [this, load] { MoveToOther(load); }));
+        // The viewers' screens are not in the game: a tap would hold the whole screen on a scene that never
+        // comes, so their buttons stay grey, which refuses the tap.
+        for (const auto& button : {m_modelViewerButtonUI, m_rig2DViewerButtonUI, m_cardImageViewerButtonUI})
+            button->SetGrayOut(true);
         UpdateAssetBundleLogText();
 
         m_selectableHierarchyType.mChanged = Weak(this, &TestStartScene::ShowPage);
