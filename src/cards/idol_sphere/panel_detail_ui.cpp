@@ -119,6 +119,8 @@ void PanelDetailUI::Open(bool isTutorial, const Ptr<CardData>& card, u32 panelId
 
     const Action<> close = m_uiDialog->Closer();
     m_uiDialog->SetBackEvent(isTutorial ? Action<>{} : close);
+    m_fadeUI->mReleased = isTutorial ? Action<>{} : close;
+    m_fadeUI->SetReleaseSeType(isTutorial ? BUTTON_SE_TYPE::NONE : BUTTON_SE_TYPE::SWITCHING);
     m_closeButtonUI->mReleased = close;
     m_skillDetailButtonUI->mReleased = Weak(this, &PanelDetailUI::OpenSkillDetail);
     m_leftArrowUI->mReleased = Weak(this, [this] { Page(-1); });
