@@ -16,6 +16,7 @@
 #include "ui/effects/motion_effects.h"
 #include "ui/layout/screen_size.h"
 #include "ui/text/label_ext.h"
+#include "ui/tutorial/tutorial_highlight_ui.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/managers/mng_panel_data.h"
 
@@ -73,7 +74,7 @@ void SpherePanelUI::SetTutorial(bool isTarget) {
     // greyed would read as that.
     m_panelButtonUI->SetColliderEnabled(isTarget);
     m_panelButtonUI->SafeGetComponent<Collider>()->SetDragsView(false);
-    if (m_tapIconUI) m_tapIconUI->SetActive(isTarget);
+    m_tapIconUI->SetActive(isTarget);
 }
 
 void SpherePanelUI::PlayReleaseEffect() {
@@ -163,7 +164,6 @@ void SphereBoardUI::UpdateDisp(const CardData& card) {
     const auto isReleased = [&](u32 id) {
         return Any(released, [=](const Ptr<PanelData>& panel) { return panel->PanelId() == id; });
     };
-    const Ref<SpherePanelUI> target = TutorialTargetPanelUI();
     for (const Ref<SpherePanelUI>& panel : m_panelList) {
         if (!panel->Mst()) continue;
         const bool opened = isReleased(panel->PanelId());
@@ -172,8 +172,12 @@ void SphereBoardUI::UpdateDisp(const CardData& card) {
                         (FindAtPanelId(panel->ParentPanelId()) && isReleased(panel->ParentPanelId())));
         const bool isPulse = reachable && !IdolSphereTask::FirstUnmet(*panel->Mst(), card);
         panel->SetReleaseDisp(reachable, opened, isPulse);
-        if (m_isTutorial) panel->SetTutorial(panel == target);
     }
+    if (!m_isTutorial) return;
+    // The target is the root while it is still to be released, so it is picked from the states just set.
+    const Ref<SpherePanelUI> target = TutorialTargetPanelUI();
+    for (const Ref<SpherePanelUI>& panel : m_panelList)
+        if (panel->Mst()) panel->SetTutorial(panel == target);
 }
 
 Ref<SpherePanelUI> SphereBoardUI::FindAtPanelId(u32 panelId) const {

@@ -12,6 +12,7 @@ class Label;
 class Panel;
 class ScrollView;
 class Sprite;
+class TutorialTapIconUI;
 class UIButtonEvent;
 class UIGrayOut;
 class UILoopScale;
@@ -69,7 +70,7 @@ private:
     Ref<UIGrayOut> m_grayOutUI;
     Ref<PanelUI> m_panelFaceUI;
     Ref<SceneObject> m_panelBodyUI;
-    OptionalRef<SceneObject> m_tapIconUI;
+    Ref<TutorialTapIconUI> m_tapIconUI;
     Ref<Label> m_numberLabelUI, m_warningLabelUI;
     Ref<UILoopScale> m_pulseUI;
 
