@@ -363,5 +363,23 @@ TEST(QuestLive, RanksByItsOwnScoreColumns) {
     EXPECT_EQ(QuestLiveTable::List()[1]->GetRank(3500), LiveRank::S);
 }
 
+// A stage or rival unit that is missing is asked for again; one that is found stays, even across a reload.
+TEST(QuestLive, KeepsItsStageAndRivalUnitOnceFound) {
+    QuestLiveTable::LoadFromCsv("71,0,,,1,2");
+    const QuestLiveMst& live = *QuestLiveTable::First();
+    StageTable::LoadFromCsv("9,Hall");
+    RivalUnitTable::LoadFromCsv("9,Crows");
+    EXPECT_FALSE(live.StageMst() || live.RivalUnitMst());
+    StageTable::LoadFromCsv("1,Hall");
+    RivalUnitTable::LoadFromCsv("2,Crows");
+    const Ptr<StageMst> stage = live.StageMst();
+    const Ptr<RivalUnitMst> rival = live.RivalUnitMst();
+    ASSERT_TRUE(stage && rival);
+    StageTable::LoadFromCsv("1,Park");
+    RivalUnitTable::LoadFromCsv("");
+    EXPECT_EQ(std::pair(live.StageMst(), live.RivalUnitMst()), std::pair(stage, rival));
+    EXPECT_EQ(live.StageMst()->StageName, "Hall");
+}
+
 } // namespace
 } // namespace kelm

@@ -21,11 +21,13 @@ int LessonAcquireEffectStarTable::CountStars(const Rows& rows, int points) {
 }
 
 Ptr<StageMst> QuestLiveMst::StageMst() const {
-    return StageTable::FindAtStageId(StageId);
+    if (!m_stageMst) m_stageMst = StageTable::FindAtStageId(StageId);
+    return m_stageMst;
 }
 
 Ptr<RivalUnitMst> QuestLiveMst::RivalUnitMst() const {
-    return RivalUnitTable::FindAtRivalUnitId(RivalUnitId);
+    if (!m_rivalUnitMst) m_rivalUnitMst = RivalUnitTable::FindAtRivalUnitId(RivalUnitId);
+    return m_rivalUnitMst;
 }
 
 Ptr<CharaMst> QuestGuestCharaMst::CharaMst() const {
