@@ -95,18 +95,18 @@ class EpisodeSelectScene : public CourseMenuScene {
             SortAtData(FindAllAtDifficultType(m_data.m_questList, m_selectedTabType), *m_data.m_sortData);
         std::ranges::reverse(quests);
         m_emptyLabelUI->SetActive(quests.empty());
+        m_storyListUI->SetProduceType(m_data.m_produceType);
         m_storyListUI->ClearAndCreate(std::move(quests));
         if (IsTutorial()) m_storyListUI->SetIsEnable(false);
         m_ascButtonUI->SetDisp(*m_data.m_sortData);
     }
 
     void OnSlidIn() {
-        if (m_storyListUI->Items().empty()) return;
-        Guide(m_storyListUI->ItemList()[0]);
+        if (!m_storyListUI->Items().empty()) Guide(m_storyListUI->ItemList()[0]);
         if (KelmTester::IsProduce()) {
             Decide(ElementAtRandom(m_data.m_questList));
         } else if (KelmTester::IsTutorial()) {
-            Decide(m_data.m_questList.back());
+            Decide(m_data.m_questList.at(0));
         }
     }
 
