@@ -38,6 +38,11 @@ void CourseMenuScene::Guide(const Ref<SceneNode>& target) {
     m_tapIconUI->SetActive(true);
 }
 
+void CourseMenuScene::Highlight(const Ref<SceneNode>& target, int depth) {
+    EndGuide();
+    if (IsTutorial()) m_highlightUI = TutorialHighlightUI::Play(target, depth);
+}
+
 void CourseMenuScene::EndGuide() {
     StopIfNotNull(std::exchange(m_highlightUI, nullptr));
     m_tapIconUI->SetActive(false);
