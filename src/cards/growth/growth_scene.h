@@ -126,10 +126,10 @@ Ptr<Ptr<Result>> GrowthScene::AddSendAndAnimStep(SingleTask& task,
     }));
     task.Add(Keep(this, [this, animOf, result](Action<> next) {
         m_checkUI->CompleteClose();
-        // A reply that is neither kind of outcome ends the run here; the page still takes in what was spent,
-        // so that nothing spent stays listed, but there is no animation and no result.
+        // A reply that is neither kind of outcome ends the run here, with no animation and no result, and the
+        // choice of materials stays.
         const Ref<CardAnimePlayer> anim = animOf(**result);
-        if (!anim) return AfterRun();
+        if (!anim) return;
         anim->Play((*result)->NowCardData, next);
     }));
     return result;
