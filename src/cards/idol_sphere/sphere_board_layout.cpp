@@ -59,10 +59,11 @@ List<SphereCellPlan> LayoutSphereBoard(const List<Ptr<IdolSphereMst>>& rows) {
     const auto root =
         std::ranges::find_if(rows, [](const Ptr<IdolSphereMst>& row) { return row->ParentPid == 0; });
     if (root == rows.end()) return {};
-    layout.Add({.kind = Kind::START, .x = 0, .y = 0});
-    const int routeIndex = layout.Add({.kind = Kind::ROUTE, .x = 1, .y = 0, .route = RouteType::RIGHT});
-    layout.AddPanel(**root, 2, 0, routeIndex, true);
-    layout.LayOutChildren(**root, 2, 0);
+    constexpr int x = START_PANEL_OFFSET_X, y = START_PANEL_OFFSET_Y;
+    layout.Add({.kind = Kind::START, .x = x, .y = y});
+    const int routeIndex = layout.Add({.kind = Kind::ROUTE, .x = x + 1, .y = y, .route = RouteType::RIGHT});
+    layout.AddPanel(**root, x + 2, y, routeIndex, true);
+    layout.LayOutChildren(**root, x + 2, y);
     return std::move(layout.cells);
 }
 
