@@ -16,8 +16,8 @@ bool CourseMenuScene::IsTutorial() {
 
 void CourseMenuScene::Open(PRODUCE_TYPE type, Action<> onBack, Action<> onSlidIn) {
     m_onBack = std::move(onBack);
-    m_pageTitleUI->SetSpriteName(type == PRODUCE_TYPE::MAIN_STORY ? CommonAtlas::pagetitle_story
-                                                                  : CommonAtlas::pagetitle_event);
+    m_pageTitleUI->SetSpriteNameAndSnap(type == PRODUCE_TYPE::MAIN_STORY ? CommonAtlas::pagetitle_story
+                                                                         : CommonAtlas::pagetitle_event);
     m_playerStatusUI->SetButtonGrayOut(IsTutorial());
     m_footerUI->SetButtonGrayOutAll(IsTutorial());
     SetLocked(m_backButtonUI, IsTutorial());

@@ -91,15 +91,15 @@ class SupportSelectScene : public CourseMenuScene {
     }
 
     void OnSlidIn() {
+        const Ptr<SupportUserData> first = ElementAtOrDefault(m_data.m_supportUserList, 0);
+        if (KelmTester::IsProduce()) MoveToDeckConfirmScene(first);
+        if (!IsTutorial()) return;
         TutorialMessageTask task;
-        if (IsTutorial()) {
-            using enum TUTORIAL_TEXT_ID;
-            for (const auto id : {SUPPORT_SELECT_101, SUPPORT_SELECT_102, SUPPORT_SELECT_103}) task.Add(id);
-        }
-        task.Play(Weak(this, [this] {
+        using enum TUTORIAL_TEXT_ID;
+        for (const auto id : {SUPPORT_SELECT_101, SUPPORT_SELECT_102, SUPPORT_SELECT_103}) task.Add(id);
+        task.Play(Weak(this, [this, first] {
             Highlight(m_tutorialHighlightTargetObj, 3);
-            if (KelmTester::IsProduce() || KelmTester::IsTutorial())
-                MoveToDeckConfirmScene(ElementAtOrDefault(m_data.m_supportUserList, 0));
+            if (KelmTester::IsTutorial()) MoveToDeckConfirmScene(first);
         }));
     }
 
