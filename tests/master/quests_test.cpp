@@ -30,14 +30,41 @@ TEST(QuestCondition, BandsThePercentageAndHasNoBandForAMaximumOfZero) {
     const std::tuple<i32, u32, QUEST_CONDITION_TYPE> cases[] = {
         {1, 3, RED}, {68, 200, YELLOW}, {100, 100, GREEN}, {150, 100, NONE}, {-1, 100, NONE}, {0, 0, NONE}};
     for (const auto& [condition, max, band] : cases)
-        EXPECT_EQ(QuestConditionTable::GetConditionType(condition, max), band) << condition;
+        EXPECT_EQ(QuestConditionMstExtensions::GetConditionType(QuestConditionTable::List(), condition, max),
+                  band)
+            << condition;
+    // Both ends of a band count, a rate between two bands is in none, and of two bands that overlap the first
+    // holds; any list of rows is banded, not only the table.
+    QuestConditionTable::LoadFromCsv(
+        "RED,0,30\nYELLOW,31,70\nGREEN,71,100\nRED,0,30\nGREEN,40,100\nRED,0,50\nGREEN,40,100");
+    const auto rows = [](int from, int count) {
+        return List<Ptr<QuestConditionMst>>(QuestConditionTable::List().begin() + from,
+                                            QuestConditionTable::List().begin() + from + count);
+    };
+    const std::tuple<int, int, i32, u32, QUEST_CONDITION_TYPE> bands[] = {{0, 3, 30, 100, RED},
+                                                                          {0, 3, 31, 100, YELLOW},
+                                                                          {0, 3, 2, 3, YELLOW},
+                                                                          {3, 2, 35, 100, NONE},
+                                                                          {5, 2, 45, 100, RED}};
+    for (const auto& [from, count, condition, max, band] : bands)
+        EXPECT_EQ(QuestConditionMstExtensions::GetConditionType(rows(from, count), condition, max), band)
+            << from << ": " << condition << " of " << max;
 }
 
 TEST(ContinueBuff, MergesPicksByKindUpToTheFirstOnesCap) {
     QuestContinueBuffTable::LoadFromCsv("1,4,5,30,,{0}%\n2,1,10,15,,up {0}\n3,1,10,50");
-    const auto merged = ToPlaneList(QuestContinueBuffTable::List());
+    const auto merged = QuestContinueBuffMstExt::ToPlaneList(QuestContinueBuffTable::List());
     EXPECT_THAT(Select(merged, &QuestContinueBuffMst::BuffDetail), ElementsAre("up 15", "5%"));
     EXPECT_EQ(QuestContinueBuffTable::FindAtContinueBuffId(2)->EffectValue, 10u);
+
+    EXPECT_TRUE(QuestContinueBuffMstExt::ToPlaneList({}).empty());
+    QuestContinueBuffTable::LoadFromCsv("7,1,10,50,A,,s7\n8,1,10,15,B,,s8");
+    const auto one = QuestContinueBuffMstExt::ToPlaneList(QuestContinueBuffTable::List());
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(std::tuple(one[0]->ContinueBuffId, one[0]->EffectValue, one[0]->EffectValueMax,
+                         one[0]->BuffName, one[0]->SpriteName, one[0]->RawLine),
+              std::tuple(7u, 20u, 50u, string("A"), string("s7"), string()))
+        << "a new row of the first pick's columns";
 }
 
 TEST(Lesson, SplitsPointsIntoStars) {

@@ -127,7 +127,8 @@ u32 LessonData::ConditionMax() const {
 }
 
 QUEST_CONDITION_TYPE LessonData::ConditionType() const {
-    return QuestConditionTable::GetConditionType(Condition(), ConditionMax());
+    return QuestConditionMstExtensions::GetConditionType(QuestConditionTable::List(), Condition(),
+                                                         ConditionMax());
 }
 
 QUEST_PARAM_BONUS_TYPE LessonData::ParamBonusType() const {
