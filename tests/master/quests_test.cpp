@@ -380,6 +380,18 @@ TEST(Quest, DerivesItsChapterGuestLessonsAndContinueFromOtherTables) {
     EXPECT_TRUE(quest.CannotLiveContinue());
 }
 
+// A guest whose idol the table lacks is the table's first idol, and the idol found stays across a reload.
+TEST(QuestGuest, FallsBackToTheFirstIdolAndKeepsTheOneFound) {
+    CharaTable::LoadFromCsv("1\n2");
+    QuestGuestCharaTable::LoadFromCsv("4,99,VOCAL,,");
+    const QuestGuestCharaMst& guest = *QuestGuestCharaTable::First();
+    const Ptr<CharaMst> found = guest.CharaMst();
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->CharaId, 1u);
+    CharaTable::LoadFromCsv("3");
+    EXPECT_EQ(guest.CharaMst(), found);
+}
+
 TEST(QuestLive, RanksByItsOwnScoreColumns) {
     QuestLiveTable::LoadFromCsv("71,0,,,1,2,1000,2000,3000,4000,5000\n72,0,,,1,2,1000,2000,3000,4000,3000");
     const QuestLiveMst& live = *QuestLiveTable::First();

@@ -43,6 +43,18 @@ TEST_F(Course, AResumedCourseKnowsWhereItStands) {
     EXPECT_EQ(LessonData({.quest_id = 404, .turn = 2}).RemainLessonCount(), 0u);
 }
 
+// A quest's first-clear rewards are its rows in table order; only a flag of 1 fixes the position.
+TEST_F(Course, ListsItsFirstClearRewardsInTableOrder) {
+    QuestFirstClearRewardTable::LoadFromCsv(
+        "5,ITEM,1,1,1\n7,ITEM,2,1,1\n5,ITEM,3,1,2\n6,ITEM,4,1,0\n5,ITEM,5,2,0\n");
+    const auto rewards = QuestData(QuestDataP{.quest_id = 5}).FirstClearRewardList();
+    const auto row = [](const Ptr<RewardData>& reward) {
+        return std::tuple(reward->RewardId(), reward->Amount(), reward->IsPositionFix());
+    };
+    EXPECT_THAT(Select(rewards, row), ElementsAre(std::tuple(u64{1}, 1u, true), std::tuple(u64{3}, 1u, false),
+                                                  std::tuple(u64{5}, 2u, false)));
+}
+
 using QuestLive = TinyGameTest;
 
 // The player has unlocked songs 12 and 20. A listed song she lacks is offered as new, without a high score.

@@ -31,7 +31,8 @@ Ptr<RivalUnitMst> QuestLiveMst::RivalUnitMst() const {
 }
 
 Ptr<CharaMst> QuestGuestCharaMst::CharaMst() const {
-    return CharaTable::FindOrFirst(&kelm::CharaMst::CharaId, CharaId);
+    if (!m_charaMst) m_charaMst = CharaTable::FindOrFirst(&kelm::CharaMst::CharaId, CharaId);
+    return m_charaMst;
 }
 
 string QuestGuestCharaMst::FullName() const {
