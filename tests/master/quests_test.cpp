@@ -84,6 +84,23 @@ TEST(Expedition, ListsEachRewardOnceByTypeAndId) {
     EXPECT_THAT(Select(ExpeditionTable::First()->RewardMstList(), &ExpeditionRewardMst::RewardAmountMin),
                 ElementsAre(20, 30, 40, 50));
     EXPECT_EQ(ExpeditionTable::First()->GetVocalParam(1000), 1200u);
+    // Kept from the first read: a reload of the rewards alone leaves the row's lists as they were.
+    ExpeditionRewardTable::LoadFromCsv("5,ITEM,9,1");
+    EXPECT_EQ(ExpeditionTable::First()->NormalRewardMstList().size(), 2u);
+    EXPECT_EQ(ExpeditionTable::First()->RewardMstList().size(), 4u);
+}
+
+// A correction is in ten-thousandths, taken in unsigned 32 bits with the remainder dropped.
+TEST(Expedition, CorrectsAParameterInTenThousandths) {
+    ExpeditionTable::LoadFromCsv("1,,,,,,,12000,10000,8000\n2,,,,,,,0,3333,20000");
+    const ExpeditionMst& first = *ExpeditionTable::List()[0];
+    const ExpeditionMst& second = *ExpeditionTable::List()[1];
+    EXPECT_EQ(std::tuple(first.GetVocalParam(1000), first.GetDanceParam(1000), first.GetStyleParam(1000)),
+              std::tuple(1200u, 1000u, 800u));
+    EXPECT_EQ(std::pair(second.GetVocalParam(1000), second.IsVocalCorrection()), std::pair(0u, false));
+    EXPECT_EQ(second.GetDanceParam(3), 0u);
+    EXPECT_EQ(second.GetStyleParam(500000), 141006u) << "10^10 wraps to 1410065408";
+    EXPECT_TRUE(second.NormalRewardMstList().empty() && second.GreatRewardMstList().empty());
 }
 
 TEST(Expedition, FiltersAndSortsStably) {
