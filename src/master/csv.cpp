@@ -41,11 +41,16 @@ bool ReadNumber(string_view cell, void* value) {
     return number.has_value();
 }
 
-/// A float cell is read as every tolerant float reading is: through the nearest double; what does not read
-/// is 0.
+/// A float cell is a decimal number, with sign, point and exponent as it likes and white space around it,
+/// read through the nearest double; anything else, names such as "NaN" and "Infinity" among it, is 0.
 bool ReadFloat(string_view cell, void* value) {
     float& number = *static_cast<float*>(value);
-    if (detail::ReadValue(cell, number, true) == detail::Reading::Ok) return true;
+    const size_t first = cell.find_first_not_of(" \t\r\n"), last = cell.find_last_not_of(" \t\r\n");
+    const string_view digits =
+        first == string_view::npos ? string_view() : cell.substr(first, last - first + 1);
+    const bool isDecimal =
+        !digits.empty() && digits.find_first_not_of("0123456789+-.eE") == string_view::npos;
+    if (isDecimal && detail::ReadValue(digits, number, true) == detail::Reading::Ok) return true;
     number = 0;
     return false;
 }

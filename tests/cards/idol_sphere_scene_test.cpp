@@ -59,6 +59,17 @@ TEST_F(IdolSphereSceneTest, ThePressesOfADetailWithoutARowDoNothing) {
     }
 }
 
+// Outside the tutorial a tap on the dimmed board around the detail closes it.
+TEST_F(IdolSphereSceneTest, ATapOnTheFadeClosesTheDetail) {
+    ASSERT_TRUE(scene);
+    OpenDetail(SpherePanelTable::FindAllAtSphereId(MngDeckData::CenterCardData()->CardMst()->SphereId)
+                   .at(0)
+                   ->PanelId);
+    Tap({-490, -270});
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Named("panelDetailUI")->IsActiveInHierarchy());
+}
+
 // The release button asks only for a panel that can be opened: one whose way from the opened panels is not
 // there yet is refused in the info bar, and nothing is sent.
 TEST_F(IdolSphereSceneTest, TheReleaseAsksOnlyForAPanelThatCanBeOpened) {

@@ -30,14 +30,41 @@ TEST(QuestCondition, BandsThePercentageAndHasNoBandForAMaximumOfZero) {
     const std::tuple<i32, u32, QUEST_CONDITION_TYPE> cases[] = {
         {1, 3, RED}, {68, 200, YELLOW}, {100, 100, GREEN}, {150, 100, NONE}, {-1, 100, NONE}, {0, 0, NONE}};
     for (const auto& [condition, max, band] : cases)
-        EXPECT_EQ(QuestConditionTable::GetConditionType(condition, max), band) << condition;
+        EXPECT_EQ(QuestConditionMstExtensions::GetConditionType(QuestConditionTable::List(), condition, max),
+                  band)
+            << condition;
+    // Both ends of a band count, a rate between two bands is in none, and of two bands that overlap the first
+    // holds; any list of rows is banded, not only the table.
+    QuestConditionTable::LoadFromCsv(
+        "RED,0,30\nYELLOW,31,70\nGREEN,71,100\nRED,0,30\nGREEN,40,100\nRED,0,50\nGREEN,40,100");
+    const auto rows = [](int from, int count) {
+        return List<Ptr<QuestConditionMst>>(QuestConditionTable::List().begin() + from,
+                                            QuestConditionTable::List().begin() + from + count);
+    };
+    const std::tuple<int, int, i32, u32, QUEST_CONDITION_TYPE> bands[] = {{0, 3, 30, 100, RED},
+                                                                          {0, 3, 31, 100, YELLOW},
+                                                                          {0, 3, 2, 3, YELLOW},
+                                                                          {3, 2, 35, 100, NONE},
+                                                                          {5, 2, 45, 100, RED}};
+    for (const auto& [from, count, condition, max, band] : bands)
+        EXPECT_EQ(QuestConditionMstExtensions::GetConditionType(rows(from, count), condition, max), band)
+            << from << ": " << condition << " of " << max;
 }
 
 TEST(ContinueBuff, MergesPicksByKindUpToTheFirstOnesCap) {
     QuestContinueBuffTable::LoadFromCsv("1,4,5,30,,{0}%\n2,1,10,15,,up {0}\n3,1,10,50");
-    const auto merged = ToPlaneList(QuestContinueBuffTable::List());
+    const auto merged = QuestContinueBuffMstExt::ToPlaneList(QuestContinueBuffTable::List());
     EXPECT_THAT(Select(merged, &QuestContinueBuffMst::BuffDetail), ElementsAre("up 15", "5%"));
     EXPECT_EQ(QuestContinueBuffTable::FindAtContinueBuffId(2)->EffectValue, 10u);
+
+    EXPECT_TRUE(QuestContinueBuffMstExt::ToPlaneList({}).empty());
+    QuestContinueBuffTable::LoadFromCsv("7,1,10,50,A,,s7\n8,1,10,15,B,,s8");
+    const auto one = QuestContinueBuffMstExt::ToPlaneList(QuestContinueBuffTable::List());
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(std::tuple(one[0]->ContinueBuffId, one[0]->EffectValue, one[0]->EffectValueMax,
+                         one[0]->BuffName, one[0]->SpriteName, one[0]->RawLine),
+              std::tuple(7u, 20u, 50u, string("A"), string("s7"), string()))
+        << "a new row of the first pick's columns";
 }
 
 TEST(Lesson, SplitsPointsIntoStars) {
@@ -57,6 +84,23 @@ TEST(Expedition, ListsEachRewardOnceByTypeAndId) {
     EXPECT_THAT(Select(ExpeditionTable::First()->RewardMstList(), &ExpeditionRewardMst::RewardAmountMin),
                 ElementsAre(20, 30, 40, 50));
     EXPECT_EQ(ExpeditionTable::First()->GetVocalParam(1000), 1200u);
+    // Kept from the first read: a reload of the rewards alone leaves the row's lists as they were.
+    ExpeditionRewardTable::LoadFromCsv("5,ITEM,9,1");
+    EXPECT_EQ(ExpeditionTable::First()->NormalRewardMstList().size(), 2u);
+    EXPECT_EQ(ExpeditionTable::First()->RewardMstList().size(), 4u);
+}
+
+// A correction is in ten-thousandths, taken in unsigned 32 bits with the remainder dropped.
+TEST(Expedition, CorrectsAParameterInTenThousandths) {
+    ExpeditionTable::LoadFromCsv("1,,,,,,,12000,10000,8000\n2,,,,,,,0,3333,20000");
+    const ExpeditionMst& first = *ExpeditionTable::List()[0];
+    const ExpeditionMst& second = *ExpeditionTable::List()[1];
+    EXPECT_EQ(std::tuple(first.GetVocalParam(1000), first.GetDanceParam(1000), first.GetStyleParam(1000)),
+              std::tuple(1200u, 1000u, 800u));
+    EXPECT_EQ(std::pair(second.GetVocalParam(1000), second.IsVocalCorrection()), std::pair(0u, false));
+    EXPECT_EQ(second.GetDanceParam(3), 0u);
+    EXPECT_EQ(second.GetStyleParam(500000), 141006u) << "10^10 wraps to 1410065408";
+    EXPECT_TRUE(second.NormalRewardMstList().empty() && second.GreatRewardMstList().empty());
 }
 
 TEST(Expedition, FiltersAndSortsStably) {
@@ -353,6 +397,18 @@ TEST(Quest, DerivesItsChapterGuestLessonsAndContinueFromOtherTables) {
     EXPECT_TRUE(quest.CannotLiveContinue());
 }
 
+// A guest whose idol the table lacks is the table's first idol, and the idol found stays across a reload.
+TEST(QuestGuest, FallsBackToTheFirstIdolAndKeepsTheOneFound) {
+    CharaTable::LoadFromCsv("1\n2");
+    QuestGuestCharaTable::LoadFromCsv("4,99,VOCAL,,");
+    const QuestGuestCharaMst& guest = *QuestGuestCharaTable::First();
+    const Ptr<CharaMst> found = guest.CharaMst();
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->CharaId, 1u);
+    CharaTable::LoadFromCsv("3");
+    EXPECT_EQ(guest.CharaMst(), found);
+}
+
 TEST(QuestLive, RanksByItsOwnScoreColumns) {
     QuestLiveTable::LoadFromCsv("71,0,,,1,2,1000,2000,3000,4000,5000\n72,0,,,1,2,1000,2000,3000,4000,3000");
     const QuestLiveMst& live = *QuestLiveTable::First();
@@ -361,6 +417,24 @@ TEST(QuestLive, RanksByItsOwnScoreColumns) {
               std::tuple(LiveRank::A, LiveRank::S, LiveRank::E, LiveRank::D, LiveRank::E));
     // An S below the A: the top rank is asked first.
     EXPECT_EQ(QuestLiveTable::List()[1]->GetRank(3500), LiveRank::S);
+}
+
+// A stage or rival unit that is missing is asked for again; one that is found stays, even across a reload.
+TEST(QuestLive, KeepsItsStageAndRivalUnitOnceFound) {
+    QuestLiveTable::LoadFromCsv("71,0,,,1,2");
+    const QuestLiveMst& live = *QuestLiveTable::First();
+    StageTable::LoadFromCsv("9,Hall");
+    RivalUnitTable::LoadFromCsv("9,Crows");
+    EXPECT_FALSE(live.StageMst() || live.RivalUnitMst());
+    StageTable::LoadFromCsv("1,Hall");
+    RivalUnitTable::LoadFromCsv("2,Crows");
+    const Ptr<StageMst> stage = live.StageMst();
+    const Ptr<RivalUnitMst> rival = live.RivalUnitMst();
+    ASSERT_TRUE(stage && rival);
+    StageTable::LoadFromCsv("1,Park");
+    RivalUnitTable::LoadFromCsv("");
+    EXPECT_EQ(std::pair(live.StageMst(), live.RivalUnitMst()), std::pair(stage, rival));
+    EXPECT_EQ(live.StageMst()->StageName, "Hall");
 }
 
 } // namespace

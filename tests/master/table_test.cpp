@@ -1,3 +1,4 @@
+#include "core/sequence.h"
 #include "master/player/const.h"
 #include "master/player/player_level.h"
 #include "master/table.h"
@@ -28,6 +29,12 @@ TEST(MasterTable, MakesARowOfEveryLineThatIsNotEmpty) {
         SampleTable::LoadFromCsv(csv);
         EXPECT_EQ(SampleTable::List().Count(), count) << csv;
     }
+    // The blank line of a file with carriage returns is a row of defaults, and the others keep their return.
+    SampleTable::LoadFromCsv("1,,,,,,,a\r\n\r\n2,,,,,,,b\r\n");
+    const auto cells =
+        Select(SampleTable::List(), [](const Ptr<SampleMst>& row) { return std::pair(row->Id, row->Text); });
+    EXPECT_THAT(cells, ElementsAre(std::pair(1u, string("a\r")), std::pair(0u, string()),
+                                   std::pair(2u, string("b\r"))));
 }
 
 TEST(MasterTable, ReadsEveryKindOfCellAndIgnoresExtraOnes) {
@@ -71,23 +78,23 @@ TEST(MasterTable, ReadsAnAwkwardNumberAsZeroAndKeepsItsPlace) {
     }
 }
 
-// A float cell reads as the tolerant float reading gives it, with 0 for what does not read.
-TEST(MasterTable, ReadsAFloatCellAsTheTolerantFloatReading) {
-    constexpr float INF = std::numeric_limits<float>::infinity();
+// A float cell is a decimal number with sign, point and exponent; anything else reads 0.
+TEST(MasterTable, ReadsAFloatCellAsADecimalNumber) {
     const std::pair<string, float> cases[] = {{" 1.25\r", 1.25f},
                                               {"-2e-1", -0.2f},
                                               {".5", 0.5f},
                                               {"+3", 3.0f},
-                                              {"Infinity", INF},
-                                              {"-Infinity", -INF},
+                                              {"Infinity", 0.0f},
+                                              {"-Infinity", 0.0f},
+                                              {"NaN", 0.0f},
                                               {"1e40", 0.0f},
                                               {"1,5", 1.0f},
                                               {"x", 0.0f},
-                                              {"\u00A45", 5.0f},
+                                              {"\u00A45", 0.0f},
+                                              {"1.5.2", 0.0f},
                                               {"3.4028234e38", std::numeric_limits<float>::max()},
                                               {"3.4028235e38", 0.0f}}; // past the largest float's margin
     for (const auto& [cell, value] : cases) EXPECT_EQ(Read(",," + cell).Scale, value) << cell;
-    EXPECT_TRUE(std::isnan(Read(",,NaN").Scale));
 }
 
 TEST(MasterTable, RoundsAFloatCellThroughTheNearestDouble) {

@@ -6,6 +6,7 @@
 #include "userdata/managers/mng_ability_data.h"
 #include "userdata/managers/mng_lesson_data.h"
 #include "userdata/managers/mng_master_skill_data.h"
+#include "userdata/managers/mng_music_data.h"
 #include "userdata/managers/mng_quest_data.h"
 #include "userdata/quests/lesson_event_data.h"
 #include "userdata/quests/quest_turn_data.h"
@@ -39,8 +40,79 @@ TEST_F(Course, AResumedCourseKnowsWhereItStands) {
     EXPECT_TRUE(at(2, 2, 2).IsResumeToLiveVsScene());
     EXPECT_FALSE(at(2, 2, 2).IsLiveEnd() || at(2, 2, 2).IsSuspendFromLiveLose());
     EXPECT_EQ(at(2, 1, 1).NextLiveTurnData()->LiveId(), 72u);
-    EXPECT_TRUE(at(4, 1, 1).IsNotLiveTurn() && at(4, 1, 1).IsResumeToCourseResultScene());
     EXPECT_EQ(LessonData({.quest_id = 404, .turn = 2}).RemainLessonCount(), 0u);
+}
+
+// A quest's first-clear rewards are its rows in table order; only a flag of 1 fixes the position.
+TEST_F(Course, ListsItsFirstClearRewardsInTableOrder) {
+    QuestFirstClearRewardTable::LoadFromCsv(
+        "5,ITEM,1,1,1\n7,ITEM,2,1,1\n5,ITEM,3,1,2\n6,ITEM,4,1,0\n5,ITEM,5,2,0\n");
+    const auto rewards = QuestData(QuestDataP{.quest_id = 5}).FirstClearRewardList();
+    const auto row = [](const Ptr<RewardData>& reward) {
+        return std::tuple(reward->RewardId(), reward->Amount(), reward->IsPositionFix());
+    };
+    EXPECT_THAT(Select(rewards, row), ElementsAre(std::tuple(u64{1}, 1u, true), std::tuple(u64{3}, 1u, false),
+                                                  std::tuple(u64{5}, 2u, false)));
+}
+
+using QuestLive = TinyGameTest;
+
+// The player has unlocked songs 12 and 20. A listed song she lacks is offered as new, without a high score.
+TEST_F(QuestLive, OffersItsListedSongsOrEveryUnlockedOneAndLetsThePlayerChooseOnlyOnFlag1) {
+    LogIn(R"("mul":[{"i":12,"h":500},{"i":20,"h":7}])");
+    QuestLiveTable::LoadFromCsv("1,0,\n2,1,[0]\n3,2,[0/12]\n4,1,[15/12]\n");
+    const struct {
+        List<u32> songs;
+        bool canSelect;
+    } cases[] = {{{12, 20}, false}, {{12, 20}, true}, {{12, 20}, false}, {{15, 12}, true}};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const QuestLiveMst& live = *QuestLiveTable::List().at(i);
+        EXPECT_EQ(Select(MusicList(live), &MusicData::MusicId), cases[i].songs) << "live " << live.LiveId;
+        EXPECT_EQ(std::pair(live.CanSelectMusic(), live.IsFixedMusic()),
+                  std::pair(cases[i].canSelect, !cases[i].canSelect))
+            << "live " << live.LiveId;
+    }
+    const QuestLiveMst& listed = *QuestLiveTable::List()[3];
+    const Ptr<MusicData> fresh = DefaultMusicData(listed);
+    EXPECT_EQ(std::tuple(fresh->MusicId(), fresh->IsNew(), fresh->HighScore()), std::tuple(15u, true, 0u));
+    EXPECT_EQ(MusicList(listed)[1], MngMusicData::List()[0]) << "her own record of song 12";
+    EXPECT_NE(MusicList(listed)[0], fresh) << "made anew on each read";
+
+    // A turn of a live that the table lacks holds an empty row, which rates every total S.
+    const QuestLiveTurnData unknown(0, 2, 404, 0, 0);
+    EXPECT_EQ(std::pair(unknown.QuestLiveMst()->GetRank(0), unknown.QuestLiveMst()->GetRank(500000)),
+              std::pair(LiveRank::S, LiveRank::S));
+    EXPECT_EQ(QuestLiveTurnData().LiveId(), 1u) << "with no turn, the table's first live";
+}
+
+TEST_F(Course, OfflineALaterLiveTurnDropsTheEndFlagOfTheLiveBefore) {
+    struct Case {
+        SERVER_TYPE server;
+        u8 turn;
+        u8 endFlag;
+        bool isLiveTurn;
+        u32 untilNextLive;
+    };
+    // Lives on turns 2 and 4; the first live keeps its flag, and so does every live online.
+    for (const Case& expected :
+         {Case{SERVER_TYPE::OFF_LINE, 4, 0, true, 0}, Case{SERVER_TYPE::OFF_LINE, 2, 1, false, 2},
+          Case{SERVER_TYPE::VELDRASK, 4, 1, false, 0}}) {
+        ConfigManager::SetServerType(expected.server);
+        const LessonData lesson(
+            {.quest_id = 1, .turn = expected.turn, .live_play_flag = 1, .live_end_flag = 1});
+        SCOPED_TRACE(testing::Message()
+                     << "turn " << int{expected.turn}
+                     << (expected.server == SERVER_TYPE::OFF_LINE ? " offline" : " online"));
+        EXPECT_EQ(lesson.Data().live_end_flag, expected.endFlag);
+        EXPECT_EQ(lesson.IsLiveEnd(), expected.endFlag == 1);
+        EXPECT_EQ(lesson.IsLiveTurn(), expected.isLiveTurn);
+        EXPECT_EQ(lesson.UntilNextLiveTurn(), expected.untilNextLive);
+    }
+    EXPECT_TRUE(LessonData({.quest_id = 1, .turn = 4, .live_play_flag = 1, .live_end_flag = 1})
+                    .IsResumeToCourseResultScene());
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    EXPECT_TRUE(LessonData({.quest_id = 1, .turn = 4, .live_play_flag = 1, .live_end_flag = 1})
+                    .IsResumeToProduceLiveScene());
 }
 
 /// An event's text: each member's effects, stamina and lesson change, a text shared by two members once, then

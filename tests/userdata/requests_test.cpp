@@ -118,8 +118,8 @@ TEST_F(Requests, TheGachaListReadsItsShortKeysAndBooksADrawLocally) {
               std::tuple(REWARD_TYPE::CARD, u64{20}, 1u));
 }
 
-// An expedition without a row is left out and a campus area hidden; a co-op live is offered as a normal live
-// without names.
+// An expedition without a row is left out and a campus area keeps the status sent; a co-op live is offered as
+// a normal live without names.
 TEST_F(Requests, IdsWithoutARowAreLeftOutHiddenOrOfferedBare) {
     ExpeditionTable::LoadFromCsv("1\n2\n");
     CoopLiveTable::LoadFromCsv("3\n");
@@ -149,7 +149,11 @@ TEST_F(Requests, IdsWithoutARowAreLeftOutHiddenOrOfferedBare) {
     Push(
         {{24002,
           R"({"campus_area_data_list":[{"cai":1,"cas":1},{"cai":2,"cas":1},{"cai":404,"cei":5,"cas":1}]})"}});
-    EXPECT_THAT(Select(MngCampusEventData::List(), &CampusAreaData::IsHide), ElementsAre(false, true, true));
+    EXPECT_THAT(Select(MngCampusEventData::List(), &CampusAreaData::AreaStatus),
+                ElementsAre(AREA_STATUS::OPEN, AREA_STATUS::OPEN, AREA_STATUS::OPEN))
+        << "as sent, rows or none";
+    EXPECT_THAT(Select(MngCampusEventData::List(), &CampusAreaData::IsHide),
+                ElementsAre(false, false, false));
     EXPECT_EQ(MngCampusEventData::NoticeCount(), 2) << "an open area of no area row still counts";
     Push({{24100, R"({"campus_area":{"cai":99,"cas":1}})"}});
     EXPECT_EQ(MngCampusEventData::NoticeCount(), 2) << "a push for an area not held changes nothing";
@@ -160,7 +164,8 @@ TEST_F(Requests, IdsWithoutARowAreLeftOutHiddenOrOfferedBare) {
     EXPECT_EQ(MngCampusEventData::NoticeCount(), 0);
 }
 
-// An area calls for attention while it is open and unseen and its event row has an id and characters.
+// An area calls for attention while it is open and unseen and its event row has an id and characters. Only a
+// view flag of 1 counts as seen, and event 0 is the area's default event, not the table's row 0.
 TEST_F(Requests, OnlyAnOpenUnseenAreaWithAPeopledEventIsNoticed) {
     CampusAreaTable::LoadFromCsv("1,Yard,IN_CAMPUS,,,5\n2,Roof,IN_CAMPUS,,,404\n");
     CampusEventTable::LoadFromCsv("0,0,3,None,[1]\n5,0,1,Lunch,[1]\n6,0,1,Empty,[]\n");
@@ -174,7 +179,7 @@ TEST_F(Requests, OnlyAnOpenUnseenAreaWithAPeopledEventIsNoticed) {
         {R"({"cai":1,"cei":5,"cas":1,"vf":1})", 0},
         {R"({"cai":1,"cei":5,"cas":1,"vf":2})", 1},
         {R"({"cai":2,"cei":404,"cas":1})", 0},
-        {R"({"cai":1,"cas":1})", 0},
+        {R"({"cai":1,"cas":1})", 1},
         {R"({"cai":1,"cei":6,"cas":1})", 0},
         {R"({"cai":404,"cei":5,"cas":1})", 1},
     };

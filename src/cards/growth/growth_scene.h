@@ -126,8 +126,8 @@ Ptr<Ptr<Result>> GrowthScene::AddSendAndAnimStep(SingleTask& task,
     }));
     task.Add(Keep(this, [this, animOf, result](Action<> next) {
         m_checkUI->CompleteClose();
-        // A reply that is neither kind of outcome ends the run here: no animation, no result, and the
-        // completion callback is not called.
+        // A reply that is neither kind of outcome ends the run here: no animation, no result, the completion
+        // callback is not called, and the choice of materials stays.
         const Ref<CardAnimePlayer> anim = animOf(**result);
         if (!anim) return;
         anim->Play((*result)->NowCardData, next);

@@ -67,10 +67,11 @@ void ReleaseConditionUI::SetDisp(const ReleaseCondition* condition) {
     m_remainLabelUI->SetText(condition->RemainText);
 }
 
-/// A row without an item is hidden whole, so that no blank plate shows.
+/// A row without an item keeps its plate, empty.
 void NeedItemUI::SetActive(bool isActive) {
     m_baseUI->SetSpriteName(BLUE);
-    GetSceneObject()->SetActive(isActive);
+    m_itemIconUI->SetActive(isActive);
+    m_countLabelUI->SetActive(isActive);
 }
 
 void NeedItemUI::SetDisp(const Ptr<ItemMst>& item, u32 need) {
@@ -108,9 +109,7 @@ void PanelDetailUI::Open(bool isTutorial, const Ptr<CardData>& card, u32 panelId
     // In the tutorial the release is the one way on: all else in the dialog is held, so it is dimmed with the
     // board, the close button among it. The hold begins with the slide-in, lest an early tap page away.
     StopIfNotNull(std::exchange(m_highlightUI, nullptr));
-    if (isTutorial)
-        m_highlightUI =
-            TutorialHighlightUI::Play(m_releaseButtonUI->GetParent(), GetComponent<Panel>()->SortingOrder());
+    if (isTutorial) m_highlightUI = TutorialHighlightUI::Play(m_releaseButtonUI->GetParent(), 13);
     m_panelList = SpherePanelTable::FindAllAtSphereId(card->CardMst()->SphereId);
     m_card = card;
     m_panelId = panelId;
@@ -119,6 +118,8 @@ void PanelDetailUI::Open(bool isTutorial, const Ptr<CardData>& card, u32 panelId
 
     const Action<> close = m_uiDialog->Closer();
     m_uiDialog->SetBackEvent(isTutorial ? Action<>{} : close);
+    m_fadeUI->mReleased = isTutorial ? Action<>{} : close;
+    m_fadeUI->SetReleaseSeType(isTutorial ? BUTTON_SE_TYPE::NONE : BUTTON_SE_TYPE::SWITCHING);
     m_closeButtonUI->mReleased = close;
     m_skillDetailButtonUI->mReleased = Weak(this, &PanelDetailUI::OpenSkillDetail);
     m_leftArrowUI->mReleased = Weak(this, [this] { Page(-1); });

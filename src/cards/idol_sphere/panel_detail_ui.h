@@ -80,6 +80,8 @@ private:
     void OpenSkillDetail() const;
 
     Ref<UIDialog> m_uiDialog;
+    /// Behind the dialog; a tap on it closes the dialog outside the tutorial.
+    Ref<UIButtonEvent> m_fadeUI;
     Ref<UIButtonEvent> m_closeButtonUI, m_skillDetailButtonUI;
     Ref<PanelUI> m_panelFaceUI;
     Ref<Label> m_panelNumberUI, m_infoLabelUI;
@@ -106,7 +108,7 @@ private:
     /// The tutorial's, over the release button while the dialog is open.
     Ref<TutorialHighlightUI> m_highlightUI;
 
-    KELM_FIELDS(m_uiDialog, m_closeButtonUI, m_skillDetailButtonUI, m_panelFaceUI, m_panelNumberUI,
+    KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_skillDetailButtonUI, m_panelFaceUI, m_panelNumberUI,
                 m_infoLabelUI, m_releaseConditionContainer, m_releaseConditionUICount, m_conditionEmptyUI,
                 m_vocalStarUI, m_danceStarUI, m_styleStarUI, m_needItemContainer, m_needItemUICount,
                 m_coinLabelUI, m_releaseButtonUI, m_releaseGrayOutUI, m_releaseTapIconUI, m_leftArrowUI,

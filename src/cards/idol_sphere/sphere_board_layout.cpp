@@ -40,11 +40,8 @@ struct Layout {
         path.push_back(parent.PanelId);
         for (size_t i = 0; i < parent.ChildPid.size(); ++i) {
             const Ptr<IdolSphereMst> child = RowOf(parent.ChildPid[i]);
-            if (!child || Contains(path, child->PanelId)) continue;
-            if (i > 2) {
-                LayOutChildren(*child, x, y);
-                continue;
-            }
+            // A cell has three ways out; a fourth child and its subtree stay off the board.
+            if (i > 2 || !child || Contains(path, child->PanelId)) continue;
             static constexpr int DX[] = {1, 0, 0}, DY[] = {0, 1, -1};
             const auto route = static_cast<RouteType>(i);
             const int routeIndex = Add({.kind = Kind::ROUTE, .x = x + DX[i], .y = y + DY[i], .route = route});
@@ -62,10 +59,11 @@ List<SphereCellPlan> LayoutSphereBoard(const List<Ptr<IdolSphereMst>>& rows) {
     const auto root =
         std::ranges::find_if(rows, [](const Ptr<IdolSphereMst>& row) { return row->ParentPid == 0; });
     if (root == rows.end()) return {};
-    layout.Add({.kind = Kind::START, .x = 0, .y = 0});
-    const int routeIndex = layout.Add({.kind = Kind::ROUTE, .x = 1, .y = 0, .route = RouteType::RIGHT});
-    layout.AddPanel(**root, 2, 0, routeIndex, true);
-    layout.LayOutChildren(**root, 2, 0);
+    constexpr int x = START_PANEL_OFFSET_X, y = START_PANEL_OFFSET_Y;
+    layout.Add({.kind = Kind::START, .x = x, .y = y});
+    const int routeIndex = layout.Add({.kind = Kind::ROUTE, .x = x + 1, .y = y, .route = RouteType::RIGHT});
+    layout.AddPanel(**root, x + 2, y, routeIndex, true);
+    layout.LayOutChildren(**root, x + 2, y);
     return std::move(layout.cells);
 }
 

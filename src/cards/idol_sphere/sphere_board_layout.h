@@ -10,6 +10,10 @@ struct IdolSphereMst;
 
 namespace idol_sphere {
 
+/// The grid cell of the start, left of the root.
+constexpr int START_PANEL_OFFSET_X = 0;
+constexpr int START_PANEL_OFFSET_Y = 0;
+
 /// Which way a branch leaves its panel: its first child goes right, the second up, the third down.
 KELM_ENUM(RouteType, RIGHT, UP, DOWN);
 
@@ -28,9 +32,9 @@ struct SphereCellPlan {
 };
 
 /// The cells of a board in the order they are made: the start, the route to the root and the root, then each
-/// child's route and panel, depth first. A fourth child and later is not drawn, but its own children are laid
-/// out from its parent's cell. A row that names a panel already on the path from the root as its child is
-/// skipped, so a looping table cannot make the board endless. Empty without a root (a row of parent 0).
+/// child's route and panel, depth first. A fourth child and later is not drawn, nor is anything below it. A
+/// row that names a panel already on the path from the root as its child is skipped, so a looping table
+/// cannot make the board endless. Empty without a root (a row of parent 0).
 List<SphereCellPlan> LayoutSphereBoard(const List<Ptr<IdolSphereMst>>& rows);
 
 } // namespace idol_sphere

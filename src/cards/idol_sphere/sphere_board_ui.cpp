@@ -16,6 +16,7 @@
 #include "ui/effects/motion_effects.h"
 #include "ui/layout/screen_size.h"
 #include "ui/text/label_ext.h"
+#include "ui/tutorial/tutorial_highlight_ui.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/managers/mng_panel_data.h"
 
@@ -73,7 +74,7 @@ void SpherePanelUI::SetTutorial(bool isTarget) {
     // greyed would read as that.
     m_panelButtonUI->SetColliderEnabled(isTarget);
     m_panelButtonUI->SafeGetComponent<Collider>()->SetDragsView(false);
-    if (m_tapIconUI) m_tapIconUI->SetActive(isTarget);
+    m_tapIconUI->SetActive(isTarget);
 }
 
 void SpherePanelUI::PlayReleaseEffect() {
@@ -96,7 +97,6 @@ void SphereBoardUI::Init(bool isTutorial, u32 sphereId, const Ptr<CardData>& car
 
     for (const Ref<SceneObject>& cell : m_cellList) cell->DestroySceneObject();
     m_cellList.clear();
-    m_cellShown.clear();
     m_panelList.clear();
     CreateCells(sphereId, card);
 
@@ -154,7 +154,6 @@ void SphereBoardUI::CreateCells(u32 sphereId, const Ptr<CardData>& card) {
         cell->SetActive(true);
         cell->SetLocalPosition({plan.x * m_panelSize.x, plan.y * m_panelSize.y, 0});
         m_cellList.push_back(cell);
-        m_cellShown.push_back(true);
     }
 }
 
@@ -163,7 +162,6 @@ void SphereBoardUI::UpdateDisp(const CardData& card) {
     const auto isReleased = [&](u32 id) {
         return Any(released, [=](const Ptr<PanelData>& panel) { return panel->PanelId() == id; });
     };
-    const Ref<SpherePanelUI> target = TutorialTargetPanelUI();
     for (const Ref<SpherePanelUI>& panel : m_panelList) {
         if (!panel->Mst()) continue;
         const bool opened = isReleased(panel->PanelId());
@@ -172,8 +170,12 @@ void SphereBoardUI::UpdateDisp(const CardData& card) {
                         (FindAtPanelId(panel->ParentPanelId()) && isReleased(panel->ParentPanelId())));
         const bool isPulse = reachable && !IdolSphereTask::FirstUnmet(*panel->Mst(), card);
         panel->SetReleaseDisp(reachable, opened, isPulse);
-        if (m_isTutorial) panel->SetTutorial(panel == target);
     }
+    if (!m_isTutorial) return;
+    // The target is the root while it is still to be released, so it is picked from the states just set.
+    const Ref<SpherePanelUI> target = TutorialTargetPanelUI();
+    for (const Ref<SpherePanelUI>& panel : m_panelList)
+        if (panel->Mst()) panel->SetTutorial(panel == target);
 }
 
 Ref<SpherePanelUI> SphereBoardUI::FindAtPanelId(u32 panelId) const {
@@ -279,21 +281,6 @@ void SphereBoardUI::Drag(Vec2 delta) {
 void SphereBoardUI::OnLateUpdate() {
     if (!m_isInit) return;
     UpdateArrows();
-    CullCells();
-}
-
-void SphereBoardUI::CullCells() {
-    // The clip in the scaler's space; a cell further out than its own size takes no part in the frame.
-    const Rect clip = m_panelUI->LocalRect();
-    const Vec2 margin = m_panelSize * 2.f;
-    const Vec2 min = (clip.Min() - margin) / m_scale, max = (clip.Max() + margin) / m_scale;
-    for (size_t i = 0; i < m_cellList.size(); ++i) {
-        const Vec3 p = m_cellList[i]->LocalPosition();
-        const bool isShown = p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
-        if (isShown == m_cellShown[i]) continue;
-        m_cellShown[i] = isShown;
-        m_cellList[i]->SetActive(isShown);
-    }
 }
 
 void SphereBoardUI::UpdateArrows() {

@@ -12,6 +12,7 @@ class Label;
 class Panel;
 class ScrollView;
 class Sprite;
+class TutorialTapIconUI;
 class UIButtonEvent;
 class UIGrayOut;
 class UILoopScale;
@@ -69,7 +70,7 @@ private:
     Ref<UIGrayOut> m_grayOutUI;
     Ref<PanelUI> m_panelFaceUI;
     Ref<SceneObject> m_panelBodyUI;
-    OptionalRef<SceneObject> m_tapIconUI;
+    Ref<TutorialTapIconUI> m_tapIconUI;
     Ref<Label> m_numberLabelUI, m_warningLabelUI;
     Ref<UILoopScale> m_pulseUI;
 
@@ -117,7 +118,6 @@ private:
     void FocusFurthestReleased();
     void UpdateScaleIcon();
     /// Keeps only the cells within the clip, and a cell's width around it, active.
-    void CullCells();
     /// Smallest and largest local positions of all cells.
     Rect CellBounds() const;
 
@@ -141,10 +141,11 @@ private:
     float m_zoomOutScale = 0.5f;
 
     static constexpr int HORIZONTAL_SCROLL_PANEL_COUNT = 5;
+    /// The grid cell of the start.
+    static constexpr int START_PANEL_OFFSET_X = idol_sphere::START_PANEL_OFFSET_X;
+    static constexpr int START_PANEL_OFFSET_Y = idol_sphere::START_PANEL_OFFSET_Y;
     List<Ref<SpherePanelUI>> m_panelList;
     List<Ref<SceneObject>> m_cellList;
-    /// Whether each cell of `m_cellList` is shown now.
-    List<bool> m_cellShown;
     bool m_isHorizontalOnly = true;
     float m_leftThreshold = 0, m_rightThreshold = 0, m_bottomThreshold = 0, m_topThreshold = 0;
     /// How much taller the clip is on this screen than laid out.

@@ -20,21 +20,26 @@ u32 ExpeditionMst::GetStyleParam(u32 styleParam) const {
     return styleParam * StyleCorrection / CommonConst::PARAM_RATE_BASE;
 }
 
-List<Ptr<ExpeditionRewardMst>> ExpeditionMst::NormalRewardMstList() const {
-    return ExpeditionRewardTable::FindAllAtRewardTableId(NormalRewardTableId);
+const List<Ptr<ExpeditionRewardMst>>& ExpeditionMst::NormalRewardMstList() const {
+    if (!m_normalRewardMstList)
+        m_normalRewardMstList = ExpeditionRewardTable::FindAllAtRewardTableId(NormalRewardTableId);
+    return *m_normalRewardMstList;
 }
 
-List<Ptr<ExpeditionRewardMst>> ExpeditionMst::GreatRewardMstList() const {
-    return ExpeditionRewardTable::FindAllAtRewardTableId(GreatRewardTableId);
+const List<Ptr<ExpeditionRewardMst>>& ExpeditionMst::GreatRewardMstList() const {
+    if (!m_greatRewardMstList)
+        m_greatRewardMstList = ExpeditionRewardTable::FindAllAtRewardTableId(GreatRewardTableId);
+    return *m_greatRewardMstList;
 }
 
-List<Ptr<ExpeditionRewardMst>> ExpeditionMst::RewardMstList() const {
+const List<Ptr<ExpeditionRewardMst>>& ExpeditionMst::RewardMstList() const {
+    if (m_rewardMstList) return *m_rewardMstList;
     List<Ptr<ExpeditionRewardMst>> distinct;
     std::set<std::pair<REWARD_TYPE, u64>> seen;
-    for (const auto& rows : {NormalRewardMstList(), GreatRewardMstList()})
-        for (const auto& row : rows)
+    for (const auto* rows : {&NormalRewardMstList(), &GreatRewardMstList()})
+        for (const auto& row : *rows)
             if (seen.emplace(row->RewardType, ToRewardId(row->RewardId)).second) distinct.push_back(row);
-    return distinct;
+    return *(m_rewardMstList = std::move(distinct));
 }
 
 bool ExpeditionMst::IsFilter(const List<EXPEDITION_FILTER_FLAG>& filterList) const {

@@ -27,17 +27,21 @@ struct ExpeditionMst {
     u32 GetDanceParam(u32 danceParam) const;
     u32 GetStyleParam(u32 styleParam) const;
 
-    List<Ptr<ExpeditionRewardMst>> NormalRewardMstList() const;
-    List<Ptr<ExpeditionRewardMst>> GreatRewardMstList() const;
+    /// Each made on first read and kept for the life of the row.
+    const List<Ptr<ExpeditionRewardMst>>& NormalRewardMstList() const;
+    const List<Ptr<ExpeditionRewardMst>>& GreatRewardMstList() const;
     /// The normal rewards, then the great ones; only the first row of each type and id.
-    List<Ptr<ExpeditionRewardMst>> RewardMstList() const;
+    const List<Ptr<ExpeditionRewardMst>>& RewardMstList() const;
 
     /// An empty filter passes everything.
     bool IsFilter(const List<EXPEDITION_FILTER_FLAG>& filterList) const;
+
+private:
+    mutable optional<List<Ptr<ExpeditionRewardMst>>> m_normalRewardMstList, m_greatRewardMstList,
+        m_rewardMstList;
 };
 using ExpeditionMstListExtensions = MstListExtensions<ExpeditionMst>;
 using ExpeditionTable = MasterTable<ExpeditionMst>;
-using ExpeditionMstListExtensions = MstListExtensions<ExpeditionMst>;
 
 /// The rows that pass the filter, ordered by SortId; descending is the exact reverse of ascending.
 List<Ptr<ExpeditionMst>> SortAtData(List<Ptr<ExpeditionMst>> rows,

@@ -21,15 +21,18 @@ int LessonAcquireEffectStarTable::CountStars(const Rows& rows, int points) {
 }
 
 Ptr<StageMst> QuestLiveMst::StageMst() const {
-    return StageTable::FindAtStageId(StageId);
+    if (!m_stageMst) m_stageMst = StageTable::FindAtStageId(StageId);
+    return m_stageMst;
 }
 
 Ptr<RivalUnitMst> QuestLiveMst::RivalUnitMst() const {
-    return RivalUnitTable::FindAtRivalUnitId(RivalUnitId);
+    if (!m_rivalUnitMst) m_rivalUnitMst = RivalUnitTable::FindAtRivalUnitId(RivalUnitId);
+    return m_rivalUnitMst;
 }
 
 Ptr<CharaMst> QuestGuestCharaMst::CharaMst() const {
-    return CharaTable::FindOrFirst(&kelm::CharaMst::CharaId, CharaId);
+    if (!m_charaMst) m_charaMst = CharaTable::FindOrFirst(&kelm::CharaMst::CharaId, CharaId);
+    return m_charaMst;
 }
 
 string QuestGuestCharaMst::FullName() const {
@@ -58,19 +61,24 @@ List<Ptr<LessonMst>> QuestMst::AllLessonMstList() const {
     return LessonTable::FindEach(&LessonMst::LessonId, LessonAllCommandList);
 }
 
-Ptr<QuestConditionMst> QuestConditionTable::FindAtCondition(i32 condition, u32 conditionMax) {
+Ptr<QuestConditionMst> QuestConditionMstExtensions::FindAtCondition(const List<Ptr<QuestConditionMst>>& self,
+                                                                    i32 condition, u32 conditionMax) {
     if (conditionMax == 0) return {};
     i64 percent = static_cast<i32>(static_cast<u32>(condition) * 100u) / i64{conditionMax};
-    return FindIf([&](const QuestConditionMst& row) { return row.Min <= percent && percent <= row.Max; });
+    for (const Ptr<QuestConditionMst>& row : self)
+        if (row->Min <= percent && percent <= row->Max) return row;
+    return {};
 }
 
-QUEST_CONDITION_TYPE QuestConditionTable::GetConditionType(i32 condition, u32 conditionMax) {
-    auto row = FindAtCondition(condition, conditionMax);
+QUEST_CONDITION_TYPE QuestConditionMstExtensions::GetConditionType(const List<Ptr<QuestConditionMst>>& self,
+                                                                   i32 condition, u32 conditionMax) {
+    auto row = FindAtCondition(self, condition, conditionMax);
     return row ? row->QuestConditionType : QUEST_CONDITION_TYPE::NONE;
 }
 
-QUEST_CONDITION_TYPE QuestConditionTable::GetConditionType(i32 condition) {
-    return GetConditionType(condition, GetValue(CONST_ID::MAX_LESSON_CONDITION));
+QUEST_CONDITION_TYPE QuestConditionMstExtensions::GetConditionType(const List<Ptr<QuestConditionMst>>& self,
+                                                                   i32 condition) {
+    return GetConditionType(self, condition, GetValue(CONST_ID::MAX_LESSON_CONDITION));
 }
 
 Ptr<QuestParamBonusMst> QuestParamBonusTable::FindAtTotalBonus(i32 totalBonus) {
@@ -87,16 +95,20 @@ string QuestContinueBuffMst::BuffDetail() const {
     return Format(BuffDetailFormat, EffectValue);
 }
 
-List<Ptr<QuestContinueBuffMst>> ToPlaneList(const List<Ptr<QuestContinueBuffMst>>& picks) {
-    std::map<CONTINUE_BUFF_TYPE, QuestContinueBuffMst> sums;
-    for (const auto& pick : picks) {
-        auto [sum, isFirst] = sums.emplace(pick->ContinueBuffType, *pick);
-        if (!isFirst) sum->second.EffectValue += pick->EffectValue;
+List<Ptr<QuestContinueBuffMst>>
+QuestContinueBuffMstExt::ToPlaneList(const List<Ptr<QuestContinueBuffMst>>& self) {
+    // Each kind's first row and its summed value, in kind order.
+    std::map<CONTINUE_BUFF_TYPE, std::pair<Ptr<QuestContinueBuffMst>, u32>> sums;
+    for (const auto& pick : self) {
+        auto [sum, isFirst] = sums.emplace(pick->ContinueBuffType, std::pair(pick, pick->EffectValue));
+        if (!isFirst) sum->second.second += pick->EffectValue;
     }
     List<Ptr<QuestContinueBuffMst>> merged;
-    for (auto& [type, sum] : sums) {
-        sum.EffectValue = std::min(sum.EffectValue, sum.EffectValueMax);
-        merged.push_back(New<QuestContinueBuffMst>(sum));
+    for (const auto& [type, sum] : sums) {
+        const QuestContinueBuffMst& first = *sum.first;
+        merged.push_back(New<QuestContinueBuffMst>(QuestContinueBuffMst{
+            first.ContinueBuffId, first.ContinueBuffType, std::min(sum.second, first.EffectValueMax),
+            first.EffectValueMax, first.BuffName, first.BuffDetailFormat, first.SpriteName}));
     }
     return merged;
 }

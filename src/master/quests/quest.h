@@ -16,9 +16,12 @@ struct QuestGuestCharaMst {
     KELM_COLUMNS("quest_guest_chara", (u32, GuestCharaId), (u32, CharaId), (PARAM_TYPE, ParamType),
                  (string, Rig2DName), (string, SpriteName));
 
-    /// Her row, or else the first of the character table.
+    /// Her row, or else the first of the character table, kept once found.
     Ptr<kelm::CharaMst> CharaMst() const;
     string FullName() const;
+
+private:
+    mutable Ptr<kelm::CharaMst> m_charaMst;
 };
 using QuestGuestCharaMstListExtensions = MstListExtensions<QuestGuestCharaMst>;
 using QuestGuestCharaTable = MasterTable<QuestGuestCharaMst>;

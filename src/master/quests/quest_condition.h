@@ -12,13 +12,18 @@ struct QuestConditionMst {
 };
 using QuestConditionMstListExtensions = MstListExtensions<QuestConditionMst>;
 
-struct QuestConditionTable : MasterTable<QuestConditionMst> {
-    /// The first band that holds the condition. A maximum of 0 is in no band.
-    static Ptr<QuestConditionMst> FindAtCondition(i32 condition, u32 conditionMax);
-    static QUEST_CONDITION_TYPE GetConditionType(i32 condition, u32 conditionMax);
-    /// Against the constant MAX_LESSON_CONDITION.
-    static QUEST_CONDITION_TYPE GetConditionType(i32 condition);
-};
+using QuestConditionTable = MasterTable<QuestConditionMst>;
+
+/// The bands of a list of condition rows, such as `QuestConditionTable::List()`.
+namespace QuestConditionMstExtensions {
+/// The first band that holds the condition. A maximum of 0 is in no band.
+Ptr<QuestConditionMst> FindAtCondition(const List<Ptr<QuestConditionMst>>& self, i32 condition,
+                                       u32 conditionMax);
+QUEST_CONDITION_TYPE GetConditionType(const List<Ptr<QuestConditionMst>>& self, i32 condition,
+                                      u32 conditionMax);
+/// Against the constant MAX_LESSON_CONDITION.
+QUEST_CONDITION_TYPE GetConditionType(const List<Ptr<QuestConditionMst>>& self, i32 condition);
+} // namespace QuestConditionMstExtensions
 
 /// A colour grade of a course's total bonus; both ends count.
 struct QuestParamBonusMst {

@@ -16,8 +16,10 @@ struct QuestContinueBuffMst {
 using QuestContinueBuffMstListExtensions = MstListExtensions<QuestContinueBuffMst>;
 using QuestContinueBuffTable = MasterTable<QuestContinueBuffMst>;
 
-/// Merges picks into one new row for each kind, ordered by kind: the first pick with the capped sum as its
-/// value.
-List<Ptr<QuestContinueBuffMst>> ToPlaneList(const List<Ptr<QuestContinueBuffMst>>& picks);
+namespace QuestContinueBuffMstExt {
+/// Merges picks into one new row for each kind, ordered by kind: the first pick's columns with the sum of the
+/// kind's values, capped by the first pick's maximum.
+List<Ptr<QuestContinueBuffMst>> ToPlaneList(const List<Ptr<QuestContinueBuffMst>>& self);
+} // namespace QuestContinueBuffMstExt
 
 } // namespace kelm

@@ -21,8 +21,17 @@ struct QuestLiveMst {
     /// Whether the live offers every song that the player has unlocked, in place of MusicIdList.
     bool IsAnyMusic() const { return MusicIdList.empty() || MusicIdList[0] == 0; }
     LiveRank GetRank(i32 totalScore) const { return RankOfScore(*this, totalScore); }
+    /// The rank of a live score record's total, its three scores summed and clamped.
+    template <class LiveScore>
+    requires requires(const LiveScore& score) { score.GetTotal(); }
+    LiveRank GetRank(const LiveScore& score) const { return GetRank(score.GetTotal()); }
+    /// Each kept once found; while there is none, each read looks again.
     Ptr<kelm::StageMst> StageMst() const;
     Ptr<kelm::RivalUnitMst> RivalUnitMst() const;
+
+private:
+    mutable Ptr<kelm::StageMst> m_stageMst;
+    mutable Ptr<kelm::RivalUnitMst> m_rivalUnitMst;
 };
 using QuestLiveMstListExtensions = MstListExtensions<QuestLiveMst>;
 using QuestLiveTable = MasterTable<QuestLiveMst>;

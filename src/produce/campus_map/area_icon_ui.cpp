@@ -20,7 +20,10 @@ void AreaIconUI::SetDisp(const PtrList<CampusAreaData>& areas) {
 
 void AreaIconUI::SetDisp(const Ptr<CampusAreaData>& area) {
     m_buttonUI->mReleased = Weak(this, [this, area] { mReleased(area); });
-    SetActive(!area->IsHide());
+    // An area that lacks its row or its event's is not drawn.
+    const bool isShown = !area->IsHide() && area->AreaMst() && area->EventMst();
+    SetActive(isShown);
+    if (!isShown) return;
     m_grayOutBaseUI->SetGrayOutInChildren(area->IsClose());
     m_keyIconUI->SetActive(area->IsClose());
     m_buttonUI->GetComponent<Sprite>()->SetSpriteName(area->AreaMst()->ButtonSpriteName);

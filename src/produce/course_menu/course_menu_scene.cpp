@@ -16,8 +16,8 @@ bool CourseMenuScene::IsTutorial() {
 
 void CourseMenuScene::Open(PRODUCE_TYPE type, Action<> onBack, Action<> onSlidIn) {
     m_onBack = std::move(onBack);
-    m_pageTitleUI->SetSpriteName(type == PRODUCE_TYPE::MAIN_STORY ? CommonAtlas::pagetitle_story
-                                                                  : CommonAtlas::pagetitle_event);
+    m_pageTitleUI->SetSpriteNameAndSnap(type == PRODUCE_TYPE::MAIN_STORY ? CommonAtlas::pagetitle_story
+                                                                         : CommonAtlas::pagetitle_event);
     m_playerStatusUI->SetButtonGrayOut(IsTutorial());
     m_footerUI->SetButtonGrayOutAll(IsTutorial());
     SetLocked(m_backButtonUI, IsTutorial());
@@ -36,6 +36,11 @@ void CourseMenuScene::Guide(const Ref<SceneNode>& target) {
     m_highlightUI = TutorialHighlightUI::Play(target);
     SetGlobalPosition(m_tapIconUI, GetParentGlobalPosition(target) + target->LocalPosition());
     m_tapIconUI->SetActive(true);
+}
+
+void CourseMenuScene::Highlight(const Ref<SceneNode>& target, int depth) {
+    EndGuide();
+    if (IsTutorial()) m_highlightUI = TutorialHighlightUI::Play(target, depth);
 }
 
 void CourseMenuScene::EndGuide() {

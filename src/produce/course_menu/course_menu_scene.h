@@ -23,6 +23,8 @@ protected:
     void Open(PRODUCE_TYPE type, Action<> onBack, Action<> onSlidIn = {});
     /// In the tutorial, dims all but `target` and points at it, until the next target or the next screen.
     void Guide(const Ref<SceneNode>& target);
+    /// The same dimming at that depth, without the pointer, for a screen whose rows point for themselves.
+    void Highlight(const Ref<SceneNode>& target, int depth);
     void EndGuide();
     /// For the door of the next screen, which opens it over this one: hides this one, ending the guide, once
     /// that screen is in, and shows it again as it was left on the way back.

@@ -7,6 +7,7 @@
 #include "doors/chapter_select_scene.h"
 #include "doors/support_select_scene.h"
 #include "model3d/background/three_d_background_scene.h"
+#include "platform/scene/routine.h"
 #include "produce/course_menu/chapter_info_ui.h"
 #include "produce/course_menu/course_menu_scene.h"
 #include "produce/episode_select/available_item_ui.h"
@@ -18,6 +19,7 @@
 #include "ui/buttons/tab_button.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "userdata/managers/mng_player_data.h"
+#include "userdata/managers/mng_quest_data.h"
 
 namespace kelm::episode_select {
 
@@ -34,7 +36,9 @@ PtrList<EpisodeData> ToEpisodeList(const PtrList<QuestData>& quests, bool isDesc
 
 class EpisodeSelectScene : public CourseMenuScene {
     void DoLoadContent(Action<> onCompleted) override {
+        const bool hasData = EpisodeSelectDoor::door.HasData();
         m_data = EpisodeSelectDoor::door.Take();
+        if (!hasData) m_data.m_selectedQuestId = m_dummySelectedQuestId;
         m_episodeList = ToEpisodeList(m_data.m_questList, m_data.m_sortData->IsDesc());
         ThreeDBackgroundScene::SetType(m_backgroundType, false);
         m_chapterInfoUI->SetDisp(m_data.m_heading);
@@ -75,12 +79,32 @@ class EpisodeSelectScene : public CourseMenuScene {
         m_courseDetailUI->mReleasedDecideButtonUI = Weak(this, &EpisodeSelectScene::Decide);
     }
 
-    /// The easy episodes, unless the opener has asked for a quest.
+    /// The easy episodes, then the quest that the opener asked for, if any.
     void ShowFirstList() {
-        const Ptr<QuestData> quest = FindAtId(m_data.m_questList, m_data.m_selectedQuestId);
-        SelectTab(quest ? quest->DifficultType() : QUEST_DIFFICULT_TYPE::EASY);
-        if (const int row = IndexOf(m_storyListUI->Items(), quest) - m_focusIndexOffset; row > 0)
-            m_storyListUI->MoveRelativeYFromIndex(row);
+        SelectTab(QUEST_DIFFICULT_TYPE::EASY);
+        ForcsSelectedQuestData(m_data.m_selectedQuestId);
+    }
+
+    /// Opens the tab of the quest and scrolls it into view, a row at a time from the next frame.
+    void ForcsSelectedQuestData(u32 selectedQuestId) {
+        if (selectedQuestId == 0) return;
+        const Ptr<QuestData> selected = FindAtId(MngQuestData::List(), selectedQuestId);
+        if (!selected) return;
+        const auto isOfChapter = [&](const Ptr<QuestData>& quest) {
+            return quest->ChapterId() == selected->ChapterId();
+        };
+        if (!Any(m_data.m_questList, isOfChapter)) return;
+        const PtrList<QuestData> chapter =
+            FindAllAtDifficultType(FindAll(m_data.m_questList, isOfChapter), selected->DifficultType());
+        const int index = FindIndex(
+            chapter, [&](const Ptr<QuestData>& quest) { return quest->QuestId() == selectedQuestId; });
+        SelectTab(selected->DifficultType());
+        StartRoutine(ScrollDown(chapter.Count() - 1 - index - m_focusIndexOffset));
+    }
+
+    Routine ScrollDown(int steps) {
+        co_await Wait::NextFrame();
+        for (int i = 0; i < steps; ++i) m_storyListUI->MoveRelativeYFromIndex(1);
     }
 
     void SelectTab(QUEST_DIFFICULT_TYPE type) {
@@ -95,18 +119,18 @@ class EpisodeSelectScene : public CourseMenuScene {
             SortAtData(FindAllAtDifficultType(m_data.m_questList, m_selectedTabType), *m_data.m_sortData);
         std::ranges::reverse(quests);
         m_emptyLabelUI->SetActive(quests.empty());
+        m_storyListUI->SetProduceType(m_data.m_produceType);
         m_storyListUI->ClearAndCreate(std::move(quests));
         if (IsTutorial()) m_storyListUI->SetIsEnable(false);
         m_ascButtonUI->SetDisp(*m_data.m_sortData);
     }
 
     void OnSlidIn() {
-        if (m_storyListUI->Items().empty()) return;
-        Guide(m_storyListUI->ItemList()[0]);
+        if (!m_storyListUI->Items().empty()) Guide(m_storyListUI->ItemList()[0]);
         if (KelmTester::IsProduce()) {
             Decide(ElementAtRandom(m_data.m_questList));
         } else if (KelmTester::IsTutorial()) {
-            Decide(m_data.m_questList.back());
+            Decide(m_data.m_questList.at(0));
         }
     }
 
@@ -131,6 +155,8 @@ class EpisodeSelectScene : public CourseMenuScene {
     /// How many rows stay above a quest that is brought into view.
     int m_focusIndexOffset = 2;
     ThreeDBackgroundType m_backgroundType = ThreeDBackgroundType::COURSE_SELECT;
+    /// The quest brought into view when the scene is started on its own.
+    u32 m_dummySelectedQuestId = 0;
 
     EpisodeSelectSceneData m_data;
     QUEST_DIFFICULT_TYPE m_selectedTabType = QUEST_DIFFICULT_TYPE::EASY;
@@ -138,7 +164,7 @@ class EpisodeSelectScene : public CourseMenuScene {
     PtrList<EpisodeData> m_episodeList;
     KELM_MORE_FIELDS(CourseMenuScene, m_chapterInfoUI, m_tabButtonUIList, m_ascButtonUI, m_storyListUI,
                      m_emptyLabelUI, m_courseDetailUI, m_missionDetailUI, m_availableItemUI,
-                     m_focusIndexOffset, m_backgroundType)
+                     m_focusIndexOffset, m_backgroundType, m_dummySelectedQuestId)
 };
 KELM_COMPONENT(EpisodeSelectScene)
 

@@ -129,8 +129,9 @@ private:
         m_topBaseUI->SetActive(false);
         m_resultBaseUI->SetActive(true);
         m_selecteBuffDetailUI->SetText(chosen->BuffDetail());
-        m_totalBuffDetailUI->SetText(ConcatWith(
-            Select(ToPlaneList(buffs), [](const Buff& buff) { return buff->BuffDetail(); }), "\n"));
+        m_totalBuffDetailUI->SetText(ConcatWith(Select(QuestContinueBuffMstExt::ToPlaneList(buffs),
+                                                       [](const Buff& buff) { return buff->BuffDetail(); }),
+                                                "\n"));
         m_screenTouchUI->mReleased = [onChosen, chosen] { onChosen(chosen); };
     }
 

@@ -22,8 +22,8 @@ void ConditionGaugeUI::UpdateGaugeDisp(Condition condition, float duration, Ease
                          condition.Share(), duration)
                   .SetEase(ease);
     m_tween.OnComplete(Weak(this, [=, this] {
-        const QUEST_CONDITION_TYPE type =
-            QuestConditionTable::GetConditionType(condition.value, condition.max);
+        const QUEST_CONDITION_TYPE type = QuestConditionMstExtensions::GetConditionType(
+            QuestConditionTable::List(), condition.value, condition.max);
         m_conditionIconUI->SetSpriteName(ToLessonIconSpriteName(type));
         m_conditionGaugeUI->SetSpriteName(ToLessonGaugeSpriteName(type));
         m_conditionLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, condition.value, condition.max);

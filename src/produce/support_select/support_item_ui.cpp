@@ -4,6 +4,7 @@
 #include "ui/icons/card_icon.h"
 #include "ui/icons/title_icon.h"
 #include "ui/text/label_ext.h"
+#include "ui/tutorial/tutorial_highlight_ui.h"
 #include "userdata/social/support_user_data.h"
 
 namespace kelm::support_select {
@@ -11,6 +12,8 @@ namespace kelm::support_select {
 KELM_COMPONENT(SupportItemUI)
 
 void SupportItemUI::SetDisp(const Ptr<SupportUserData>& user) {
+    m_data = user;
+    m_tutorialTapIconUI->SetActive(m_isTutorial);
     m_baseUI->SetActive(IsValid(user));
     m_nonBaseUI->SetActive(IsInvalid(user));
     if (IsInvalid(user)) return;
@@ -22,6 +25,10 @@ void SupportItemUI::SetDisp(const Ptr<SupportUserData>& user) {
     m_rewardLabelUI->SetText(user->SupportPointText());
     m_friendIconUI->SetActive(user->IsFriend());
     m_bonusBalloonUI->SetActive(user->IsFirst());
+}
+
+void SupportItemUI::UpdateDisp() {
+    if (m_data) SetDisp(m_data);
 }
 
 void SupportItemUI::SetEvents(Action<> onReleased, Action<Ptr<CardData>> onCard) {

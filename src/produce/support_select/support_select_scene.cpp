@@ -27,7 +27,21 @@ SupportUserSortData sortData;
 
 } // namespace
 
-class SupportListUI : public UISimpleScrollBase<SupportItemUI, Ptr<SupportUserData>> {};
+class SupportListUI : public UISimpleScrollBase<SupportItemUI, Ptr<SupportUserData>> {
+public:
+    /// Given to every row, those made later too.
+    void SetIsTutorial(bool isTutorial) {
+        m_isTutorial = isTutorial;
+        ForEach([isTutorial](const Ref<SupportItemUI>& row) { row->SetIsTutorial(isTutorial); });
+    }
+
+private:
+    void OnInitializedItem(const Ref<SupportItemUI>& row, int, const Ptr<SupportUserData>&) override {
+        row->SetIsTutorial(m_isTutorial);
+    }
+
+    bool m_isTutorial = false;
+};
 KELM_COMPONENT(SupportListUI)
 
 class SupportSelectScene : public CourseMenuScene {
@@ -38,6 +52,7 @@ class SupportSelectScene : public CourseMenuScene {
         m_infoLabelUI->SetText(SYSTEM_TEXT_ID::SUPPORT_SELECT_INFO);
         m_warningLabelUI->SetText(SYSTEM_TEXT_ID::SUPPORT_SELECT_WARNING);
         RegisterEvent();
+        m_supportListUI->SetIsTutorial(IsTutorial());
         UpdateList();
 
         const Action<> loadEpisodes = [] { EpisodeSelectDoor::door.LoadByType(); };
@@ -76,15 +91,15 @@ class SupportSelectScene : public CourseMenuScene {
     }
 
     void OnSlidIn() {
+        const Ptr<SupportUserData> first = ElementAtOrDefault(m_data.m_supportUserList, 0);
+        if (KelmTester::IsProduce()) MoveToDeckConfirmScene(first);
+        if (!IsTutorial()) return;
         TutorialMessageTask task;
-        if (IsTutorial()) {
-            using enum TUTORIAL_TEXT_ID;
-            for (const auto id : {SUPPORT_SELECT_101, SUPPORT_SELECT_102, SUPPORT_SELECT_103}) task.Add(id);
-        }
-        task.Play(Weak(this, [this] {
-            Guide(m_supportListUI->ItemList()[0]);
-            if (KelmTester::IsProduce() || KelmTester::IsTutorial())
-                MoveToDeckConfirmScene(ElementAtOrDefault(m_data.m_supportUserList, 0));
+        using enum TUTORIAL_TEXT_ID;
+        for (const auto id : {SUPPORT_SELECT_101, SUPPORT_SELECT_102, SUPPORT_SELECT_103}) task.Add(id);
+        task.Play(Weak(this, [this, first] {
+            Highlight(m_tutorialHighlightTargetObj, 3);
+            if (KelmTester::IsTutorial()) MoveToDeckConfirmScene(first);
         }));
     }
 
@@ -110,9 +125,11 @@ class SupportSelectScene : public CourseMenuScene {
     Ref<AscButtonUI> m_ascButtonUI;
     Ref<SupportListUI> m_supportListUI;
     Ref<SupportUserSortDialogUI> m_sortDialogUI;
+    /// What the tutorial lights up over the dimming: the list, each of whose rows shows a tap icon.
+    Ref<SceneNode> m_tutorialHighlightTargetObj;
     SupportSelectSceneData m_data;
     KELM_MORE_FIELDS(CourseMenuScene, m_infoLabelUI, m_warningLabelUI, m_sortButtonUI, m_ascButtonUI,
-                     m_supportListUI, m_sortDialogUI)
+                     m_supportListUI, m_sortDialogUI, m_tutorialHighlightTargetObj)
 };
 KELM_COMPONENT(SupportSelectScene)
 

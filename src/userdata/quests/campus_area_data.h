@@ -20,11 +20,9 @@ public:
     bool IsViewed() const { return m_data.view_flag == 1; }
     bool IsNotViewed() const { return !IsViewed(); }
 
-    /// An area that lacks either row is hidden, so screens need not check them.
-    AREA_STATUS AreaStatus() const {
-        return m_areaMst && m_eventMst ? m_data.area_status : AREA_STATUS::HIDE;
-    }
-    bool IsOpen() const { return m_data.area_status == AREA_STATUS::OPEN; }
+    /// As the server sent it; a screen that draws the area checks its rows itself.
+    AREA_STATUS AreaStatus() const { return m_data.area_status; }
+    bool IsOpen() const { return AreaStatus() == AREA_STATUS::OPEN; }
     bool IsClose() const { return AreaStatus() == AREA_STATUS::CLOSE; }
     bool IsHide() const { return AreaStatus() == AREA_STATUS::HIDE; }
     const Ptr<CampusAreaMst>& AreaMst() const { return m_areaMst; }

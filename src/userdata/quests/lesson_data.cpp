@@ -1,5 +1,6 @@
 #include "userdata/quests/lesson_data.h"
 
+#include "core/kelm_utils.h"
 #include "core/strings.h"
 #include "master/player/const.h"
 #include "master/texts/enum_string.h"
@@ -82,6 +83,10 @@ LessonData::LessonData(LessonDataP data)
     const auto isNow = [this](const auto& entry) { return entry->Turn() == Turn(); };
     const auto lives = QuestLiveTurnList(*m_questMst);
     m_currentLive = Find(lives, isNow);
+    // Offline, a live turn after the first still holds the end flag of the live before it.
+    if (KelmUtils::IsOffline() && IsLiveEnd() && m_currentLive &&
+        Any(lives, [this](const auto& live) { return live->Turn() < Turn(); }))
+        m_data.live_end_flag = 0;
     m_nextLive =
         Find(lives, [&](const auto& live) { return live->Turn() > Turn() || (isNow(live) && !IsLiveEnd()); });
     m_story = Find(QuestStoryTurnList(*m_questMst), isNow);
@@ -122,7 +127,8 @@ u32 LessonData::ConditionMax() const {
 }
 
 QUEST_CONDITION_TYPE LessonData::ConditionType() const {
-    return QuestConditionTable::GetConditionType(Condition(), ConditionMax());
+    return QuestConditionMstExtensions::GetConditionType(QuestConditionTable::List(), Condition(),
+                                                         ConditionMax());
 }
 
 QUEST_PARAM_BONUS_TYPE LessonData::ParamBonusType() const {
