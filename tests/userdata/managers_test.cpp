@@ -15,6 +15,7 @@
 #include "userdata/managers/mng_application_setting_data.h"
 #include "userdata/managers/mng_authentication.h"
 #include "userdata/managers/mng_card_data.h"
+#include "userdata/managers/mng_contact_code.h"
 #include "userdata/managers/mng_costume_data.h"
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_expedition_data.h"
@@ -493,6 +494,7 @@ TEST_F(Managers, TheAccountIdIsStoredOnlyOnceTheServerHasAcceptedIt) {
         MngAuthentication::SendUserCreateAndLogin(SERVER_TYPE::QA, Note("in"));
         Reply(34, {}, R"({"result":0,"is_exist":)" + exists + "}");
     };
+    MngContactCode::Save("");
     start("0");
     Refuse(100);
     EXPECT_EQ(SaveDataManager::Load("QA_UUID"), "");
@@ -504,15 +506,22 @@ TEST_F(Managers, TheAccountIdIsStoredOnlyOnceTheServerHasAcceptedIt) {
     EXPECT_EQ(uuid.size(), 36u);
     EXPECT_EQ(SaveDataManager::Load(SaveDataType::CONTACT_CODE), "C-1");
 
-    // Any answer but 0 means that the account exists: it is logged in, not made again. A refused login is
-    // told as a notice with its code, and leaves the player logged out.
-    start("2");
+    // The login writes its code to the saved settings only; the shown code follows the next load.
+    EXPECT_EQ(MngContactCode::Code(), "");
+    MngContactCode::Load();
+    EXPECT_EQ(MngContactCode::Code(), "C-1");
+
+    // Only 1 means that the account exists: it is logged in, not made again. A refused login is told as a
+    // notice with its code, and leaves the player logged out.
+    start("1");
     EXPECT_FALSE(MngAuthentication::WasLogin());
     errors.clear();
     Reply(110, {}, R"({"result":9})");
     EXPECT_THAT(errors, ElementsAre(ServerError::Kind::Notify));
     EXPECT_FALSE(MngAuthentication::WasLogin());
+    // Any other answer counts as no account: it is created again with the saved id.
     start("2");
+    Reply(100);
     Reply(110);
     EXPECT_EQ(MngAuthentication::UUID(), uuid);
     EXPECT_THAT(heard, ElementsAre("in", "in"));

@@ -44,6 +44,9 @@ void OpenHelp(Action<> onCompleted = {});
 void OpenLegal(Action<> onCompleted = {});
 void OpenLegalSub(Action<> onCompleted = {});
 void OpenCopyright(Action<> onCompleted = {});
+/// The copyright page's path for the running platform; empty where there is none, which shows the pages'
+/// base address itself.
+string GetCopyrightFilename();
 void OpenEventSchedule(Action<> onCompleted = {});
 
 void OpenEventNotice(const string& filename, Action<> onCompleted = {});

@@ -4,13 +4,14 @@
 #include "base/object.h"
 #include "core/enums/device_type.h"
 #include "core/enums/server_type.h"
+#include "core/task.h"
 #include "protocol/records/player_records.h"
 
 namespace kelm {
 
 /// One login of an online start: reads the account id saved under the key, creates the account when the
 /// server does not know it (with a new id when none is saved), logs in and keeps the contact code. The id is
-/// saved only once the server has accepted it. Reading the saved id is immediate, so no loading flag is kept.
+/// saved only once the server has accepted it.
 class UserCreateAndLoginTask : public Object {
 public:
     /// `onCompleted` is given the account id that logged in. A refused login ends in the error dialog.
@@ -18,6 +19,9 @@ public:
     /// What the account requests send for the current id, made anew for each.
     AuthenticationP Authentication() const;
     static DEVICE_TYPE DeviceType();
+    /// True while the saved id is read, for the connecting indicator.
+    static bool IsLoading() { return m_isLoadingUUID; }
+    static void Clear() { m_isLoadingUUID = false; }
 
 private:
     void LoadUUID(Action<> next);
@@ -28,6 +32,10 @@ private:
     string m_key;
     string m_uuid;
     bool m_isExist = false;
+    /// Built on the first `Play` and kept.
+    SingleTaskReusable m_task;
+    bool m_isBuilt = false;
+    static inline bool m_isLoadingUUID = false;
 };
 
 /// The account id, a UUID that the device makes up and keeps for each server type. It is the account's only
