@@ -26,13 +26,11 @@ constexpr int BUNDLES_PER_PROCESS = 8;
 
 BusyFlag listing;
 
-/// The tutorial plays the prologues without asking about their voices. One that the device has, or that the
-/// list holds already, is neither fetched nor counted in the size twice.
+/// The tutorial plays the prologues without asking about their voices, so they come with the first download
+/// for as long as the tutorial's story is unseen.
 void AddTutorialVoices(SoundFileList& sounds) {
-    for (const MiddlewareVersionData& file : AdventureUtils::GetTutorialDownloadVoiceList()) {
-        if (!SoundFiles::IsCache(file.FileName) && !SoundFiles::FindAtFileName(sounds, file.FileName))
-            sounds.push_back(file);
-    }
+    const SoundFileList voices = AdventureUtils::GetTutorialDownloadVoiceList();
+    sounds.insert(sounds.end(), voices.begin(), voices.end());
 }
 
 void AskAndDownload(const Bundles& bundles, SoundFileList sounds, const Action<>& onCompleted) {
