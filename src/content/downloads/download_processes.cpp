@@ -33,7 +33,7 @@ void IProcess::Play(Action<IProcess&> onUpdate, Action<> onError, Action<> onSuc
     };
     const auto progress = [this, onUpdate](float value) {
         m_progress = value;
-        onUpdate(*this);
+        if (onUpdate) onUpdate(*this);
     };
     Run({Keep(this, complete), Keep(this, fail), Keep(this, progress), onUpdate});
 }
