@@ -157,9 +157,4 @@ void OpenEventNotice(const string& filename, Action<> onCompleted) {
 
 } // namespace WebViewDialogUI
 
-void OAuthView::LoadUrl(const string& url, Action<> onCompleted) {
-    WebViewDialogUI::OpenAtUrl(false, ToText(LOCAL_SYSTEM_TEXT_ID::TITLE_DATA_BACKUP_CHECK_TITLE), url,
-                               std::move(onCompleted));
-}
-
 } // namespace kelm

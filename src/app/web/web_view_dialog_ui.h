@@ -58,9 +58,3 @@ void OpenEvent(const string& filename, Action<> onCompleted = {});
 void OpenEventList(const string& filename, Action<> onCompleted = {});
 
 } // namespace kelm::WebViewDialogUI
-
-/// The account-link pages. A desktop does not report the player's return from the browser, so they open in
-/// the dialog too, and closing it is that return.
-namespace kelm::OAuthView {
-void LoadUrl(const string& url, Action<> onCompleted);
-}
