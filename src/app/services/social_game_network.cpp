@@ -28,7 +28,8 @@ bool IsAuthenticated() {
 }
 
 bool CanAuthenticate() {
-    return KelmUtils::IsOffline() || GamesService::CanSignIn();
+    // Every client of the service may try to sign in; a refusal is the sign-in's own answer.
+    return true;
 }
 
 string Name() {
