@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "core/settings/config_manager.h"
 #include "core/settings/mng_server_info.h"
 #include "core/settings/save_data_manager.h"
 #include "core/settings/settings.h"
@@ -24,6 +25,7 @@
 #include "userdata/managers/mng_item_data.h"
 #include "userdata/managers/mng_lesson_data.h"
 #include "userdata/managers/mng_mission_data.h"
+#include "userdata/managers/mng_native_tag_name.h"
 #include "userdata/managers/mng_panel_data.h"
 #include "userdata/managers/mng_point_details_data.h"
 #include "userdata/managers/mng_stage_data.h"
@@ -534,6 +536,18 @@ TEST_F(Managers, TheAccountIdIsStoredOnlyOnceTheServerHasAcceptedIt) {
     Reply(110);
     EXPECT_EQ(MngAuthentication::UUID(), kept);
     EXPECT_EQ(SaveDataManager::Load("QA_UUID"), kept);
+}
+
+// Every load brings the tag, the offline player's too, and the device keeps it.
+TEST_F(Managers, TheNameTagOfEveryLoadIsKept) {
+    const SERVER_TYPE server = ConfigManager::ServerType();
+    for (const auto& [type, tag] : {std::pair{SERVER_TYPE::QA, "T"}, std::pair{SERVER_TYPE::OFF_LINE, ""}}) {
+        ConfigManager::SetServerType(type);
+        LogIn(string(PLAYER) + R"(,"ntn":")" + tag + R"(")");
+        EXPECT_EQ(MngNativeTagName::TagName(), tag);
+        EXPECT_EQ(SaveDataManager::Load(SaveDataType::NATIVE_TAG_NAME), tag);
+    }
+    ConfigManager::SetServerType(server);
 }
 
 TEST_F(Managers, TheAccountLinkPagesNameTheGameTheAccountAndTheDevice) {

@@ -42,6 +42,9 @@ private:
 /// credential, so it is never logged.
 namespace MngAuthentication {
 
+/// The second part of each server type's storage key.
+inline constexpr string_view UUID_KEY = "UUID";
+
 /// Empty until the first login.
 const string& UUID();
 bool WasLogin();
@@ -68,6 +71,12 @@ void Clear();
 /// The pages that link the account to the publisher's. They are on the host of the role "accountLink", or
 /// among the game's own pages if the settings name none.
 namespace MngTether {
+
+/// The pages' paths after the service's address: {0} the game id, {1} the account id, {2} the type id.
+inline constexpr string_view REGIST_URL = "/link/{0}/reg/top?UUID={1}&type={2}";
+inline constexpr string_view UPDATE_URL = "/link/{0}/update/top?UUID={1}&type={2}";
+/// The campaign page of the title menu's recommendation, after the service's address.
+inline constexpr string_view RECOMMEND_URL = "/recommend.html?utm_source=kelm&utm_medium=app";
 
 /// The game's id at the account-link service, from the application settings.
 const string& GameId();

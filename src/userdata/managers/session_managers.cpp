@@ -166,7 +166,7 @@ DEVICE_TYPE DeviceType() {
 }
 
 string GetKey(SERVER_TYPE type) {
-    return fmt::format("{}_UUID", type);
+    return fmt::format("{}_{}", type, UUID_KEY);
 }
 
 AuthenticationP Authentication(const string& uuid) {
@@ -214,8 +214,8 @@ static string ServiceUrl() {
     return TrimEnd(ConfigManager::HtmlURL(), "/");
 }
 
-static string PageUrl(string_view page, const string& uuid) {
-    return fmt::format("{}/link/{}/{}/top?UUID={}&type={}", ServiceUrl(), GameId(), page, uuid, TypeId());
+static string PageUrl(string_view pattern, const string& uuid) {
+    return ServiceUrl() + fmt::format(fmt::runtime(pattern), GameId(), uuid, TypeId());
 }
 
 const string& GameId() {
@@ -227,15 +227,15 @@ int TypeId() {
 }
 
 string RegistUrl() {
-    return PageUrl("reg", UUID());
+    return PageUrl(REGIST_URL, UUID());
 }
 
 string GetUpdateUrl(const string& uuid) {
-    return PageUrl("update", uuid);
+    return PageUrl(UPDATE_URL, uuid);
 }
 
 string RecommendUrl() {
-    return ServiceUrl() + "/recommend.html?utm_source=kelm&utm_medium=app";
+    return ServiceUrl() + string(RECOMMEND_URL);
 }
 
 } // namespace MngTether
