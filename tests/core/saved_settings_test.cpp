@@ -113,6 +113,17 @@ TEST(ServerClock, ReadsTheServersTextAndRunsOnUnscaledTime) {
     EXPECT_EQ(MngServerInfo::OffsetTimeSpanInvOrDefault({2026, 4, 1}), TimeSpan());
 }
 
+// A period holds both its ends.
+TEST(ServerClock, APeriodHoldsBothItsEnds) {
+    MngServerInfo::Init();
+    ASSERT_TRUE(MngServerInfo::SetServerTime("2026/04/01 09:00:00"));
+    const DateTime now = MngServerInfo::Now();
+    const TimeSpan hour = TimeSpan::FromSeconds(3600);
+    EXPECT_TRUE(MngServerInfo::IsBetween(now, now + hour));
+    EXPECT_TRUE(MngServerInfo::IsBetween(now - hour, now));
+    EXPECT_FALSE(MngServerInfo::IsBetween(now + hour, now + hour + hour));
+}
+
 TEST(ServerAddresses, ComeFromTheVersionReplyElseFromTheTypeAndItsHost) {
     Settings::SetHost("qaApi", "api.test");
     Settings::SetHost("qaPages", "pages.test");

@@ -566,6 +566,22 @@ TEST_F(Managers, TheAccountLinkPagesNameTheGameTheAccountAndTheDevice) {
     EXPECT_EQ(MngTether::GetUpdateUrl("X-2"), "https://link.test/link/G7/update/top?UUID=X-2&type=2");
 }
 
+// Only the whole number 1 asks for TLS.
+TEST_F(Managers, OnlyAnAtsFlagOf1AsksForTls) {
+    const std::pair<const char*, bool> cases[] = {{"1", true}, {"2", false}, {"", false}, {"x", false}};
+    for (const auto& [flag, isAts] : cases) {
+        MngApplicationSettingData::Clear();
+        MngApplicationSettingData::SendLoadApplicationSetting({});
+        Reply(
+            1020,
+            {{1022, fmt::format(R"({{"application_setting":"{{\"ats_flag\":\"{}\",\"ios_store\":\"S\"}}"}})",
+                                flag)}});
+        EXPECT_EQ(MngApplicationSettingData::IsAts(), isAts) << flag;
+        EXPECT_EQ(MngApplicationSettingData::iOSStore(), "S");
+    }
+    MngApplicationSettingData::Clear();
+}
+
 TEST_F(Managers, EachServerTypeKeepsItsAccountIdUnderItsNameUntilTheUserIsDeleted) {
     const string keys[] = {"TEST_UUID",          "DEV_UUID",      "PG_UUID",  "PL_UUID",    "VELDRASK_UUID",
                            "VULNERABILITY_UUID", "STAGING_UUID",  "QA_UUID",  "APPLE_UUID", "CBT_UUID",

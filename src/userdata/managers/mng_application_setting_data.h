@@ -21,6 +21,18 @@ namespace MngApplicationSettingData {
 
 /// All empty before the reply, and after one that cannot be read.
 const ApplicationSettingData& Data();
+inline const string& AndroidStore() {
+    return Data().android_store;
+}
+inline const string& AndroidVersion() {
+    return Data().android_version;
+}
+inline const string& iOSStore() {
+    return Data().ios_store;
+}
+inline const string& iOSVersion() {
+    return Data().ios_version;
+}
 /// The version that the server requires; blank for any.
 inline const string& AppVersion() {
     return Data().android_version;
