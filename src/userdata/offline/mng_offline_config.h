@@ -74,19 +74,17 @@ void Init(const OfflineConfig& config = OfflineConfig::Load());
 /// Resolved. Before `Init` it has no idols, costumes or abilities.
 const OfflineConfig& Data();
 
-/// The records that `Init` chose; none before it.
-const Ptr<CharaMst>& FavoriteCharaMst();
-void SetFavoriteCharaMst(Ptr<CharaMst> mst);
-const Ptr<CharaMst>& CenterCharaMst();
-void SetCenterCharaMst(Ptr<CharaMst> mst);
-const Ptr<CostumeMst>& CostumeBodyMst();
-void SetCostumeBodyMst(Ptr<CostumeMst> mst);
-const Ptr<CostumeMst>& CostumeHeadMst();
-void SetCostumeHeadMst(Ptr<CostumeMst> mst);
-const Ptr<CostumeMst>& CostumeFaceMst();
-void SetCostumeFaceMst(Ptr<CostumeMst> mst);
-const Ptr<CostumeMst>& CostumeBackMst();
-void SetCostumeBackMst(Ptr<CostumeMst> mst);
+/// The records that `Init` chose, each with its setter; none before it.
+#define KELM_OFFLINE_RECORD(Type, Name)                                                                      \
+    const Ptr<Type>& Name();                                                                                 \
+    void Set##Name(Ptr<Type> mst);
+KELM_OFFLINE_RECORD(CharaMst, FavoriteCharaMst)
+KELM_OFFLINE_RECORD(CharaMst, CenterCharaMst)
+KELM_OFFLINE_RECORD(CostumeMst, CostumeBodyMst)
+KELM_OFFLINE_RECORD(CostumeMst, CostumeHeadMst)
+KELM_OFFLINE_RECORD(CostumeMst, CostumeFaceMst)
+KELM_OFFLINE_RECORD(CostumeMst, CostumeBackMst)
+#undef KELM_OFFLINE_RECORD
 
 /// The loaded asset's count, at least 5.
 u32 CardCount();
