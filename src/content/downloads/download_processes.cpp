@@ -52,8 +52,8 @@ void AssetBundleListProcess::Run(const Callbacks& callbacks) {
 }
 
 void MiddlewareProcess::Run(const Callbacks& callbacks) {
-    SoundFiles::PreInstall(MiddlewareVersionDataExt::ToFilePathInfo(m_file), callbacks.OnCompleted,
-                           callbacks.OnError, callbacks.OnProgress, INSTALL_TIMEOUT_SECONDS);
+    SoundFiles::PreInstall(m_fileInfo, callbacks.OnCompleted, callbacks.OnError, callbacks.OnProgress,
+                           TIME_OUT);
 }
 
 void MiddlewareMovieProcess::Run(const Callbacks& callbacks) {

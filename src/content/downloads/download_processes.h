@@ -69,15 +69,18 @@ private:
 /// Installs a sound file.
 class MiddlewareProcess : public IProcess {
 public:
-    explicit MiddlewareProcess(const MiddlewareVersionData& file) : IProcess(file.FileName), m_file(file) {}
+    explicit MiddlewareProcess(const MiddlewareVersionData& file)
+        : MiddlewareProcess(MiddlewareVersionDataExt::ToFilePathInfo(file)) {}
+    explicit MiddlewareProcess(MiddlewareFilePathInfo fileInfo)
+        : IProcess(fileInfo.FileName), m_fileInfo(std::move(fileInfo)) {}
 
     /// Seconds without progress after which the install has failed.
-    static constexpr float INSTALL_TIMEOUT_SECONDS = 30;
+    static constexpr float TIME_OUT = 30;
 
 private:
     void Run(const Callbacks& callbacks) override;
 
-    MiddlewareVersionData m_file;
+    MiddlewareFilePathInfo m_fileInfo;
 };
 
 /// Downloads a movie; offline it succeeds at once.
