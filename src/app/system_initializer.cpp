@@ -38,15 +38,16 @@ void OnlineTask::Play(Action<> onCompleted) {
     task.Add("version", MngVersionData::SendGetVersion);
     task.Add("application settings", MngApplicationSettingData::SendLoadApplicationSetting);
     task.Add("login", LoginSteps::CreateUserAndLogin);
-    task.Add("player exists", [isExistPlayer = m_isExistPlayer](Action<> next) {
-        Protocol::send_player_exist([isExistPlayer, next](const RecvPlayerExistR& reply) {
-            *isExistPlayer = reply.is_exist != 0;
-            next();
-        });
-    });
-    task.Add("player", [isExistPlayer = m_isExistPlayer](Action<> next) {
-        *isExistPlayer ? next() : Protocol::send_player_create(LoginSteps::DefaultPlayerName(), next);
-    });
+    task.Add("player exists", Weak(this, [this](Action<> next) {
+                 Protocol::send_player_exist(Weak(this, [this, next](const RecvPlayerExistR& reply) {
+                     m_isExistPlayer = reply.is_exist != 0;
+                     next();
+                 }));
+             }));
+    task.Add("player", Weak(this, [this](Action<> next) {
+                 m_isExistPlayer ? next()
+                                 : Protocol::send_player_create(LoginSteps::DefaultPlayerName(), next);
+             }));
     task.Add("load", LoginSteps::LoadPlayer);
     task.Add("clock", LoginSteps::SyncClock);
     task.Add("tutorial", LoginSteps::CheckTutorial);
@@ -63,26 +64,18 @@ void OfflineTask::Play(Action<> onCompleted) {
 }
 
 void SystemInitializer::Load(Action<> onCompleted) {
-    if (!m_state->isLoaded && m_state->isLoading) {
-        if (onCompleted) m_state->onLoaded += onCompleted;
-        return;
-    }
-    Load([task = m_onlineTask](Action<> next) mutable { task.Play(next); },
-         [task = m_offlineTask](Action<> next) mutable { task.Play(next); }, std::move(onCompleted));
+    Load(m_onlineTask, m_offlineTask, std::move(onCompleted));
 }
 
-void SystemInitializer::Load(const Step& onlineTask, const Step& offlineTask, Action<> onCompleted) {
+void SystemInitializer::Load(ISimpleTask& onlineTask, ISimpleTask& offlineTask, Action<> onCompleted) {
     if (m_state->isLoaded) {
         if (onCompleted) onCompleted();
         return;
     }
-    m_state->isLoading = true;
-    (KelmUtils::IsOffline() ? offlineTask : onlineTask)([state = m_state, onCompleted] {
+    (KelmUtils::IsOffline() ? offlineTask : onlineTask).Play([state = m_state, onCompleted] {
         MiddlewareSoundManager::CallOrAdd([state, onCompleted] {
             state->isLoaded = true;
-            state->isLoading = false;
             if (onCompleted) onCompleted();
-            state->onLoaded.Take()();
         });
     });
 }

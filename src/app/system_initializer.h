@@ -1,37 +1,55 @@
 #pragma once
 
 #include "base/event.h"
+#include "base/object.h"
 #include "core/task.h"
 
 namespace kelm {
 
-/// The start of a scene that was started directly, against the server: it asks nothing, and makes up a name
-/// for a new player.
-class OnlineTask {
+/// One operation that calls back when it is done: a start task of the login.
+class ISimpleTask {
 public:
-    void Play(Action<> onCompleted);
-    /// The answer of the last run.
-    bool IsExistPlayer() const { return *m_isExistPlayer; }
+    virtual ~ISimpleTask() = default;
+    virtual void Play(Action<> onCompleted) = 0;
+};
+
+/// A start task made of a step, for a caller whose login is a chain of its own.
+class StepTask final : public ISimpleTask {
+public:
+    explicit StepTask(Step step) : m_step(std::move(step)) {}
+    void Play(Action<> onCompleted) override { m_step(std::move(onCompleted)); }
 
 private:
-    Ptr<bool> m_isExistPlayer = New<bool>(false);
+    Step m_step;
+};
+
+/// The start of a scene that was started directly, against the server: it asks nothing, and makes up a name
+/// for a new player.
+class OnlineTask final : public ISimpleTask, public Object {
+public:
+    void Play(Action<> onCompleted) override;
+    /// The answer of the last run.
+    bool IsExistPlayer() const { return m_isExistPlayer; }
+
+private:
+    bool m_isExistPlayer = false;
 };
 
 /// The same without a server: every request is answered here.
-class OfflineTask {
+class OfflineTask final : public ISimpleTask {
 public:
-    void Play(Action<> onCompleted);
+    void Play(Action<> onCompleted) override;
 };
 
 /// Logs the player in, once between two visits to the title. The local system scene owns the one there is.
 class SystemInitializer {
 public:
-    /// With the two tasks above. A call while a load is under way joins it: a second start of the task would
-    /// load the tables again under a scene that is already reading them.
+    /// With the two tasks above.
     void Load(Action<> onCompleted = {});
     /// Plays one of the two tasks, by the server type, and then waits for the sound system. Completes at once
-    /// when loaded; a second call before that plays a task again.
-    void Load(const Step& onlineTask, const Step& offlineTask, Action<> onCompleted);
+    /// when loaded. Nothing notes a load under way: a second call before the first completes plays a task
+    /// again.
+    void Load(ISimpleTask& onlineTask, ISimpleTask& offlineTask, Action<> onCompleted);
     bool IsLoaded() const { return m_state->isLoaded; }
     void SetIsLoaded(bool isLoaded) { m_state->isLoaded = isLoaded; }
     /// The next `Load` plays again; one that is under way no longer counts.
@@ -49,8 +67,6 @@ public:
 private:
     struct State {
         bool isLoaded = false;
-        bool isLoading = false;
-        Event<> onLoaded;
     };
 
     OfflineTask m_offlineTask;

@@ -32,6 +32,7 @@
 #include "core/kelm_utils.h"
 #include "core/settings/config_manager.h"
 #include "core/settings/mng_server_info.h"
+#include "core/settings/saved_settings.h"
 #include "debug/error_log_manager.h"
 #include "debug/profiler/measures.h"
 #include "doors/ability_edit_scene.h"
@@ -90,6 +91,7 @@
 #include "story_kit/adventure_manager.h"
 #include "title/first_download/first_download_task.h"
 #include "title/init_task.h"
+#include "title/login/online_login_task.h"
 #include "ui/buttons/button_event.h"
 #include "ui/cards/card_presentation.h"
 #include "ui/dialogs/back_key.h"
@@ -106,7 +108,9 @@
 #include "ui/tutorial/tutorial_message.h"
 #include "userdata/managers/mng_application_setting_data.h"
 #include "userdata/managers/mng_authentication.h"
+#include "userdata/managers/mng_contact_code.h"
 #include "userdata/managers/mng_home_version_data.h"
+#include "userdata/managers/mng_native_tag_name.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/player_events.h"
 #include "userdata/player_state.h"
@@ -122,7 +126,14 @@ constexpr SceneStateEntry<void (*)()> SYSTEM_CLEAR[] = {
     LoadLocalCommonSceneTask::Clear,
     LoadCommonSceneTask::Clear,
     MasterManager::Clear,
+    MngContactCode::Clear,
+    MngGameSettingData::Clear,
+    MngLiveSettingData::Clear,
+    MngLessonSettingData::Clear,
+    MngTimingAdjustData::Clear,
     title::InitTask::Clear,
+    title::OnlineLoginTask::Clear,
+    UserCreateAndLoginTask::Clear,
     ContactTask::Clear,
     SceneType::DeckEditScene,
     SceneType::ProducerInfoScene,
@@ -214,6 +225,13 @@ constexpr SceneStateEntry<ConnectingUI::Check> LOADING[] = {
     MasterManager::IsLoadingLocal,
     MiddlewareSoundManager::IsInitialingVersion,
     MovieDataLoader::IsLoading,
+    title::OnlineLoginTask::IsLoading,
+    UserCreateAndLoginTask::IsLoading,
+    MngContactCode::IsLoading,
+    MngNativeTagName::IsLoading,
+    MngTimingAdjustData::IsLoading,
+    MngGameSettingData::IsLoading,
+    MngLiveSettingData::IsLoading,
     SceneType::TitleScene,
     SceneType::HomeScene,
     SceneType::SubMenuScene,

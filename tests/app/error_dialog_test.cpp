@@ -1,7 +1,9 @@
 #include "app/fade_manager.h"
 #include "app/frame_test.h"
+#include "app/system/local_dialog_scene.h"
 #include "app/web/web_view_dialog_ui.h"
 #include "core/settings/config_manager.h"
+#include "ui/dialogs/ok_dialog.h"
 
 namespace kelm {
 namespace {
@@ -75,6 +77,26 @@ TEST_F(ErrorDialogTest, ASecondCopyOfTheSceneLeavesTheFirstInCharge) {
     Answer("OK");
     EXPECT_THAT(m_heard, ElementsAre("closed"));
     EXPECT_FALSE(LocalErrorDialogScene::IsOpen());
+}
+
+TEST_F(ErrorDialogTest, ASecondCopyOfTheSharedDialogsLeavesTheFirstInCharge) {
+    // The scene without the developer's dialog, which this program does not hold.
+    AddAsset("Scenes/LocalDialogScene.xml",
+             R"(<Canvas name="LocalDialogScene" with="LocalDialogScene"><OkDialogUI/></Canvas>)");
+    for (int copy = 0; copy < 2; ++copy) {
+        Scenes::Load("LocalDialogScene", SceneLoadMode::Additive);
+        StepUntil([] { return !Scenes::IsLoading(); });
+        StepFrames(2);
+    }
+    EXPECT_EQ(
+        std::ranges::count_if(
+            Scenes::Roots(), [](const Ref<SceneObject>& root) { return root->Name() == "LocalDialogScene"; }),
+        1);
+    OkDialogUI::Open("", "Shared", Note("closed"));
+    Answer("OK");
+    EXPECT_THAT(m_heard, ElementsAre("closed"));
+    LocalDialogScene::Clear();
+    StepFrames();
 }
 
 TEST_F(ErrorDialogTest, TheFirstErrorStaysAndOnlyItsButtonClosesIt) {

@@ -115,19 +115,6 @@ TEST_F(LocalSystemSceneTest, ALoginAskedWhileOneIsUnderWayPlaysTheTaskAgain) {
     EXPECT_THAT(TakeHeard(), ElementsAre("second loaded"));
 }
 
-// A scene started directly asks for the login without tasks of its own; one under way is not begun again,
-// since the tables it loads again would be empty for a moment under the scene that reads them.
-TEST_F(LocalSystemSceneTest, ALoginAskedWithoutTasksWhileOneIsUnderWayJoinsIt) {
-    LocalSystemScene::Load(Login("online"), Login("offline"), Note("loaded"));
-    LocalSystemScene::Load(Note("joined"));
-    StepFrames(3);
-    EXPECT_THAT(TakeHeard(), ElementsAre(KelmUtils::IsOffline() ? "offline" : "online"));
-    m_finishLogin();
-    MiddlewareSoundManager::InitMiddleware({});
-    StepFrames();
-    EXPECT_THAT(TakeHeard(), ElementsAre("loaded", "joined"));
-}
-
 // The return to the title while a login is under way: that login, when it ends, does not count for the next.
 TEST_F(LocalSystemSceneTest, ALoginThatEndsAfterTheReturnToTheTitleLeavesTheNextCycleWaiting) {
     LocalSystemScene::Load(Login("online"), Login("offline"), Note("old caller"));

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/system_initializer.h"
+#include "content/sound/middleware_sound_manager.h"
 #include "core/settings/config_manager.h"
 #include "core/settings/mng_server_info.h"
 #include "master/player/const.h"
@@ -141,6 +142,32 @@ TEST_F(StartTasks, TheOnlineStartSendsItsStepsInOrder) {
         EXPECT_EQ(MngServerInfo::Now().ToString(), "2026/04/01 09:00:00");
         MngTutorialFlag::Clear();
     }
+}
+
+// Nothing notes a load under way: a second call plays the online task again, and its reset of the client
+// drops the first run's request, so only the second caller hears the end.
+TEST_F(StartTasks, ALoadAskedTwiceBeforeItEndsPlaysTheOnlineTaskAgain) {
+    ConfigManager::SetServerType(SERVER_TYPE::QA);
+    SystemInitializer initializer;
+    List<string> heard;
+    initializer.Load([&heard] { heard.push_back("first"); });
+    initializer.Load([&heard] { heard.push_back("second"); });
+    const string player = R"({"result":0,"is_exist":1})";
+    for (const auto& [request, json] :
+         List<std::pair<i32, string>>{{50, {}},
+                                      {1020, {}},
+                                      {34, player},
+                                      {110, {}},
+                                      {32, player},
+                                      {1000, {}},
+                                      {20, R"({"result":0,"server_utc":"2026-04-01 09:00:00"})"}}) {
+        if (request == 20) MngTutorialFlag::SetTutorialFlag(true, TUTORIAL_FLAG::TUTORIAL_END);
+        Answer(request, json.empty() ? R"({"result":0})" : json);
+    }
+    MiddlewareSoundManager::InitMiddleware({});
+    EXPECT_THAT(heard, ElementsAre("second"));
+    EXPECT_TRUE(initializer.IsLoaded());
+    MngTutorialFlag::Clear();
 }
 
 // Offline nothing is sent: the address stays as it was, and the clock starts at the device's own time.

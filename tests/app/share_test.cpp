@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/services/sns_utils.h"
+#include "base/checkout.h"
 #include "core/settings/settings.h"
 #include "platform/device/device.h"
 #include "platform/scene/frame.h"
@@ -58,7 +59,24 @@ TEST_F(Sharing, APictureGoesToLinesPageAsItsPathAndNeverToTwitters) {
                                              "https://twitter.test/intent/tweet?text=Look%21&url="));
 }
 
-TEST_F(Sharing, OnlyThePostThatReachedAnAppOrAPageCountsAsShared) {
+// The shipped settings name the services' hosts, so a share without the app reaches a page with the message.
+TEST(SharingAsShipped, TheWebPageCarriesTheMessage) {
+    Settings::Load(CheckoutPath("config/local.json"));
+    List<string> opened;
+    Device::SetHooks({.OpenUrl = [&opened](const string& url) {
+        opened.push_back(url);
+        return true;
+    }});
+    SnsUtils::ShareTwitter("Stamina & me!", {}, {});
+    SnsUtils::ShareLineOnlyMessage("Stamina & me!", {}, {});
+    Frame::Step(0.1f, false);
+    Device::SetHooks({});
+    EXPECT_THAT(opened, testing::ElementsAre("https://twitter.com/intent/tweet?text=Stamina+%26+me%21&url=",
+                                             "http://line.me/R/msg/text/?Stamina+%26+me%21"));
+}
+
+// The app or, without it, the page counts as shared, even where no browser showed the page.
+TEST_F(Sharing, APostThatReachedAnAppOrAPageCountsAsShared) {
     const auto task = New<ShareTwitterTask>("Hi", "");
     const struct {
         ShareService::Result answer;
@@ -68,7 +86,7 @@ TEST_F(Sharing, OnlyThePostThatReachedAnAppOrAPageCountsAsShared) {
     } cases[] = {
         {ShareService::Result::Success, true, "completed", 0},
         {ShareService::Result::NotAvailable, true, "completed", 1},
-        {ShareService::Result::NotAvailable, false, "error", 1},
+        {ShareService::Result::NotAvailable, false, "completed", 1},
         {ShareService::Result::Error, true, "error", 0},
     };
     for (const auto& c : cases) {

@@ -1,12 +1,14 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "app/frame_test.h"
 #include "app/web/account_pages.h"
+#include "app/web/oauth_view.h"
 #include "app/web/web_view_dialog_ui.h"
 #include "core/packer.h"
 #include "core/settings/config_manager.h"
 #include "core/settings/save_data_manager.h"
 #include "net/wire_format.h"
+#include "platform/device/device.h"
 #include "platform/device/preferences.h"
 #include "protocol/protocol.h"
 #include "support/loopback_listener.h"
@@ -32,6 +34,38 @@ TEST(WebPages, TheUserIdTakesThePlaceOfItsMarkOnlyInAQuery) {
     MngPlayerData::Data() = {};
 }
 
+// This device has no copyright page of its own, so the dialog shows the pages' base address.
+TEST(WebPages, TheCopyrightPageOfADesktopIsNone) {
+    EXPECT_EQ(WebViewDialogUI::GetCopyrightFilename(), "");
+}
+
+using OAuthViewTest = KitTest;
+
+// The page opens outside; the caller goes on at the first return to the game, and only the last caller does.
+TEST_F(OAuthViewTest, OnlyTheLastCallerGoesOnAtTheFirstReturn) {
+    List<string> opened;
+    Device::SetHooks({.OpenUrl = [&opened](const string& url) {
+        opened.push_back(url);
+        return true;
+    }});
+    OAuthView::LoadUrl("https://link.test/a", Note("first"));
+    OAuthView::LoadUrl("https://link.test/b", Note("second"));
+    EXPECT_EQ(OAuthView::Instance()->GetSceneObject()->Name(), "OAuthView");
+    Frame::SetApplicationPaused(false);
+    StepFrames();
+    EXPECT_THAT(TakeHeard(), testing::IsEmpty()) << "a resume without a pause";
+    Frame::SetApplicationPaused(true);
+    Frame::SetApplicationPaused(true);
+    Frame::SetApplicationPaused(false);
+    Frame::SetApplicationPaused(true);
+    Frame::SetApplicationPaused(false);
+    EXPECT_THAT(TakeHeard(), testing::ElementsAre("second"));
+    EXPECT_THAT(opened, testing::ElementsAre("https://link.test/a", "https://link.test/b"));
+    OAuthView::Destroy();
+    StepFrames();
+    Device::SetHooks({});
+}
+
 /// The server answers the login check with `result`.
 class DataTransferTest : public FrameTest {
 protected:
@@ -51,10 +85,12 @@ protected:
         ConfigManager::SetServerType(Config().m_server);
     }
 
-    /// Closes the link page, as the player's return from it, and lets the server answer the login check.
+    /// Leaves the game for the link page and comes back, and lets the server answer the login check.
     void ReturnFromThePage() {
         StepSeconds(0.5f);
-        PressBack();
+        Frame::SetApplicationPaused(true);
+        StepFrames();
+        Frame::SetApplicationPaused(false);
         const size_t asked = server.Requests.size() + 1;
         test::PumpNetworkUntil([&] { return server.Requests.size() >= asked && !Protocol::IsSending(); },
                                [] { Protocol::Update(0); });

@@ -59,6 +59,32 @@ protected:
     List<AssetBundleSettingLineData> rows;
 };
 
+// Of a group whose two members the server lacks, one failure is told, and the group never succeeds.
+TEST_F(BundlesTest, AGroupWithTwoFailingMembersTellsOneErrorAndNoSuccess) {
+    ASSERT_TRUE(Start());
+    served.erase(folder + "a.cask");
+    served.erase(folder + "b.cask");
+    const auto missing = New<List<Ptr<AssetBundleData>>>();
+    bool isListed = false;
+    KelmDownloadUtils::CreateDownloadAssetBundleList(false, 2, missing, [&isListed] { isListed = true; });
+    RunUntil([&isListed] { return isListed; });
+    ASSERT_EQ(missing->size(), 3u);
+    const auto group = New<AssetBundleListProcess>(ToProcessList(*missing));
+    int errors = 0, successes = 0;
+    group->Play(
+        {}, [&errors] { ++errors; }, [&successes] { ++successes; });
+    RunUntil([&group] {
+        return std::ranges::all_of(group->Members(), [](const Ptr<IProcess>& member) {
+            return member->IsCompleted() || member->IsError();
+        });
+    });
+    StepFrames(2);
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(successes, 0);
+    EXPECT_TRUE(group->IsError());
+    EXPECT_FALSE(group->IsCompleted());
+}
+
 TEST_F(BundlesTest, FetchesEverythingOnceAndThenOnlyWhatChanged) {
     DownloadWhatIsMissing();
     EXPECT_THAT(server.Requests[1].Target,
@@ -444,6 +470,21 @@ TEST_F(BundlesTest, TheCatalogueAnswersByNameKeyAndGroup) {
     EXPECT_FALSE(AssetBundleAccesor::GetAssetBundleData("card/12_3.cask"));
     EXPECT_TRUE(AssetBundleAccesor::IsCreated()) << "the list of this start was read";
 }
+TEST(DownloadProcessTest, AStandInEndsWithinHalfASecondAndNeverFails) {
+    for (int i = 0; i < 5; ++i) {
+        const auto process = New<DummyProcess>();
+        EXPECT_TRUE(process->Name().starts_with("ダミー")) << process->Name();
+        int errors = 0, successes = 0;
+        process->Play(
+            {}, [&errors] { ++errors; }, [&successes] { ++successes; });
+        for (int frame = 0; frame < 30; ++frame) Frame::Step(0.02f, false);
+        EXPECT_EQ(successes, 1);
+        EXPECT_EQ(errors, 0);
+        EXPECT_TRUE(process->IsCompleted());
+        EXPECT_EQ(process->Progress(), 1.0f);
+    }
+}
+
 TEST(BundleGroupTest, TwentyBundlesDownloadInGroupsOfEightAndTheLastTakesTheRest) {
     const List<Ptr<AssetBundleData>> bundles(20, New<AssetBundleData>());
     List<size_t> sizes;

@@ -432,6 +432,41 @@ TEST_F(SoundTest, AScreensSongsKeepTheMarksTheyWereMadeWith) {
     MusicTable::LoadFromCsv("");
 }
 
+// The question comes first even for a song that is all there; a cancel ends everything, and after OK a song
+// with nothing missing completes at once.
+TEST_F(SoundTest, ASongsDownloadAsksFirstAndFetchesOnlyWhatIsMissing) {
+    MusicTable::LoadFromCsv(SongRow(1, "HOME"));
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(Succeeds([](Action<> done, Action<>) { SoundBulkDounloadTask().Play(done); }));
+    List<string> messages;
+    Action<> ok;
+    ContentEvents::ConfirmationAsked +=
+        Weak(this, [&](const string&, const string& message, const Action<>& yes) {
+            messages.push_back(message);
+            ok = yes;
+        });
+    int calls = 0;
+    const auto task = New<MusicDownloadTask>();
+    const Ptr<MusicMst> song = MusicTable::FindAtMusicId(1);
+    task->Play(song, [&] { ++calls; });
+    Frame::Step(1, false);
+    EXPECT_EQ(calls, 0) << "cancelled";
+    task->Play(song, [&] { ++calls; });
+    ok();
+    EXPECT_EQ(calls, 1) << "nothing to fetch, so at once";
+    EXPECT_THAT(messages, testing::Each(testing::StartsWith("The song's sound will be downloaded.\n")));
+    EXPECT_EQ(messages.size(), 2u);
+
+    // A cue sheet that the server does not list has no file missing either.
+    BgmTable::LoadFromCsv("HOME,MUSIC,home,\nLOST,NO_SUCH_SHEET,lost,\n");
+    MusicTable::LoadFromCsv(SongRow(2, "LOST"));
+    task->Play(MusicTable::FindAtMusicId(2), [&] { ++calls; });
+    ok();
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(notFoundCount, 0);
+    MusicTable::LoadFromCsv("");
+}
+
 TEST_F(SoundTest, APreviewPlaysOnWhenAskedAgainAndGivesUpItsSheetForTheNextSong) {
     Publish("PREVIEW_A.acb", ToneBank({"a"}, "GAME_BGM", {0.2f, 0.8f, 0.8f}, true));
     Publish("PREVIEW_B.acb", ToneBank({"b"}, "GAME_BGM", {0.5f, 0.5f}, true));

@@ -40,6 +40,32 @@ TEST(SavedSettings, AreStoredEncipheredAndSurviveDamage) {
     Preferences::DeleteAll();
 }
 
+// Each slot has its own entry by its number's name; a cleared one stays, holding the empty text.
+TEST(SavedSettings, SlotsKeepTheirOwnEntries) {
+    Preferences::DeleteAll();
+    EXPECT_EQ(int(SaveDataType::CONTACT_CODE), 6);
+    EXPECT_EQ(int(SaveDataType::NATIVE_TAG_NAME), 10);
+    EXPECT_EQ(int(SaveDataType::SOCIAL_GAME_NETWORK_AUTO_AUTH), 11);
+    EXPECT_EQ(int(SaveDataType::END), 12);
+
+    MngTimingAdjustData::Load();
+    EXPECT_EQ(MngTimingAdjustData::Data()->CorrectValue(), 0) << "never written";
+    MngTimingAdjustData::Save({.m_correctValue = -12});
+    MngCrashReportData::Save({.m_enabled = 3, .m_loggingType = 2});
+    *MngTimingAdjustData::Data() = {};
+    MngTimingAdjustData::Load();
+    EXPECT_EQ(MngTimingAdjustData::Data()->CorrectValue(), -12);
+    EXPECT_EQ(Packer::DecodeString(Preferences::GetString(Packer::EncodeString("CacheData_TIMING_ADJUST"))),
+              R"({"m_correctValue":-12})");
+
+    SaveDataManager::Save(SaveDataType::CONTACT_CODE, "C-1");
+    SaveDataManager::Clear(SaveDataType::CONTACT_CODE);
+    EXPECT_EQ(Preferences::GetString(Packer::EncodeString("CacheData_CONTACT_CODE")),
+              Packer::EncodeString(""));
+    EXPECT_EQ(SaveDataManager::Load(SaveDataType::CONTACT_CODE), "");
+    Preferences::DeleteAll();
+}
+
 TEST(SavedSettings, ANewLiveSettingAndItsVolumesStartAtTheirDefaults) {
     const LiveSettingData live;
     EXPECT_EQ(JsonManager::ToJson(live),
@@ -111,6 +137,17 @@ TEST(ServerClock, ReadsTheServersTextAndRunsOnUnscaledTime) {
     Time::SetTimeScale(1);
     EXPECT_EQ(MngServerInfo::Now().ToString(), "2026/04/01 09:00:02");
     EXPECT_EQ(MngServerInfo::OffsetTimeSpanInvOrDefault({2026, 4, 1}), TimeSpan());
+}
+
+// A period holds both its ends.
+TEST(ServerClock, APeriodHoldsBothItsEnds) {
+    MngServerInfo::Init();
+    ASSERT_TRUE(MngServerInfo::SetServerTime("2026/04/01 09:00:00"));
+    const DateTime now = MngServerInfo::Now();
+    const TimeSpan hour = TimeSpan::FromSeconds(3600);
+    EXPECT_TRUE(MngServerInfo::IsBetween(now, now + hour));
+    EXPECT_TRUE(MngServerInfo::IsBetween(now - hour, now));
+    EXPECT_FALSE(MngServerInfo::IsBetween(now + hour, now + hour + hour));
 }
 
 TEST(ServerAddresses, ComeFromTheVersionReplyElseFromTheTypeAndItsHost) {

@@ -18,15 +18,13 @@ protected:
     ~AchievementTaskTest() override { GamesService::SetCanSignIn(true); }
 };
 
-TEST_F(AchievementTaskTest, WithoutTheServiceItSaysSoAndCallsBackOnceTheDialogCloses) {
+// Whatever the device says of the service beforehand, the entry signs in rather than refusing.
+TEST_F(AchievementTaskTest, ADeviceThatDoubtsTheServiceStillSignsIn) {
     GamesService::SetCanSignIn(false);
     AchievementTask::Play({}, Note("done"));
     StepSeconds(0.5f);
-    EXPECT_THAT(Texts(),
-                UnorderedElementsAre("Not Signed In", "You are not signed in to Local achievements.", "OK"));
-    EXPECT_THAT(m_heard, IsEmpty());
-    TapText("OK");
-    StepSeconds(0.5f);
+    EXPECT_THAT(Texts(), IsEmpty()) << "no sign-in error";
+    EXPECT_TRUE(GamesService::IsSignedIn());
     EXPECT_THAT(TakeHeard(), ElementsAre("done"));
 }
 

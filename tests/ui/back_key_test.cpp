@@ -34,5 +34,40 @@ TEST_F(BackKeyTest, OnlyTheNewestHandlerIsAskedAndAnUnhandledPressLeavesTheStack
     EXPECT_EQ(MngAndroidBackKey::Count(), 0);
 }
 
+// A handled press takes out the owner's oldest entry, so of a dialog listed twice the newer one stays on top.
+TEST_F(BackKeyTest, AHandledPressRemovesTheOwnersOldestEntry) {
+    const Ref<SceneObject> dialog = Show("<Widget/>");
+    const Ref<SceneObject> scene = Show("<Widget/>");
+    const auto handler = [this](string word) {
+        return [this, word] {
+            m_heard.push_back(word);
+            return true;
+        };
+    };
+    MngAndroidBackKey::Add(dialog.Get(), handler("first dialog"));
+    MngAndroidBackKey::Add(scene.Get(), handler("scene"));
+    MngAndroidBackKey::Add(dialog.Get(), handler("second dialog"));
+    PressBack();
+    PressBack();
+    EXPECT_THAT(TakeHeard(), ElementsAre("second dialog", "second dialog"));
+    EXPECT_EQ(MngAndroidBackKey::Count(), 1);
+    PressBack();
+    EXPECT_THAT(TakeHeard(), ElementsAre("scene"));
+}
+
+// A press asked for with nobody listening is dropped, not kept for the next handler.
+TEST_F(BackKeyTest, AVirtualPressWithAnEmptyStackIsLost) {
+    MngAndroidBackKey::SetIsPressedVirtual(true);
+    StepFrames();
+    const Ref<SceneObject> scene = Show("<Widget/>");
+    MngAndroidBackKey::Add(scene.Get(), [this] {
+        m_heard.push_back("scene");
+        return true;
+    });
+    StepFrames(2);
+    EXPECT_THAT(TakeHeard(), ElementsAre());
+    EXPECT_EQ(MngAndroidBackKey::Count(), 1);
+}
+
 } // namespace
 } // namespace kelm

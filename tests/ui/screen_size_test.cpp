@@ -10,9 +10,22 @@ TEST_F(ScreenSizeTest, AScaleMakesAWindowOfWholePixelsAndANarrowOneHasRoomAboveA
     ScreenSize::SetScale(1.25f);
     EXPECT_EQ(ScreenSize::Size(), Vec2(1280, 720));
     EXPECT_EQ(ScreenSize::HeightOffset(), 0);
+    // In 32-bit floats, in this order: 576 less the stretched height, not the stretch less 1.
+    const struct {
+        int width, height;
+        float inverse, heightOffset, widthOffset;
+    } cases[] = {
+        {1024, 768, 1.3333334f, 192.0f, 341.33337f},
+        {1280, 720, 1, 0, 0},
+        {2520, 1080, 1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        Screen::SetSize(c.width, c.height);
+        EXPECT_EQ(ScreenSize::InverseAspectOffset(), c.inverse) << c.width;
+        EXPECT_EQ(ScreenSize::HeightOffset(), c.heightOffset) << c.width;
+        EXPECT_EQ(ScreenSize::WidthOffset(), c.widthOffset) << c.width;
+    }
     Screen::SetSize(1024, 768);
-    EXPECT_FLOAT_EQ(ScreenSize::InverseAspectOffset(), 4 / 3.f);
-    EXPECT_NEAR(ScreenSize::HeightOffset(), 192, 0.01f);
     ScreenSize::SetScale(std::nanf(""));
     EXPECT_EQ(ScreenSize::Size(), Vec2(1, 1)) << "the smallest window rather than undefined behaviour";
     Screen::SetSize(1024, 576);

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "core/settings/config_manager.h"
 #include "core/settings/mng_server_info.h"
 #include "core/settings/save_data_manager.h"
 #include "core/settings/settings.h"
@@ -15,6 +16,7 @@
 #include "userdata/managers/mng_application_setting_data.h"
 #include "userdata/managers/mng_authentication.h"
 #include "userdata/managers/mng_card_data.h"
+#include "userdata/managers/mng_contact_code.h"
 #include "userdata/managers/mng_costume_data.h"
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_expedition_data.h"
@@ -23,6 +25,7 @@
 #include "userdata/managers/mng_item_data.h"
 #include "userdata/managers/mng_lesson_data.h"
 #include "userdata/managers/mng_mission_data.h"
+#include "userdata/managers/mng_native_tag_name.h"
 #include "userdata/managers/mng_panel_data.h"
 #include "userdata/managers/mng_point_details_data.h"
 #include "userdata/managers/mng_stage_data.h"
@@ -493,6 +496,7 @@ TEST_F(Managers, TheAccountIdIsStoredOnlyOnceTheServerHasAcceptedIt) {
         MngAuthentication::SendUserCreateAndLogin(SERVER_TYPE::QA, Note("in"));
         Reply(34, {}, R"({"result":0,"is_exist":)" + exists + "}");
     };
+    MngContactCode::Save("");
     start("0");
     Refuse(100);
     EXPECT_EQ(SaveDataManager::Load("QA_UUID"), "");
@@ -504,15 +508,22 @@ TEST_F(Managers, TheAccountIdIsStoredOnlyOnceTheServerHasAcceptedIt) {
     EXPECT_EQ(uuid.size(), 36u);
     EXPECT_EQ(SaveDataManager::Load(SaveDataType::CONTACT_CODE), "C-1");
 
-    // Any answer but 0 means that the account exists: it is logged in, not made again. A refused login is
-    // told as a notice with its code, and leaves the player logged out.
-    start("2");
+    // The login writes its code to the saved settings only; the shown code follows the next load.
+    EXPECT_EQ(MngContactCode::Code(), "");
+    MngContactCode::Load();
+    EXPECT_EQ(MngContactCode::Code(), "C-1");
+
+    // Only 1 means that the account exists: it is logged in, not made again. A refused login is told as a
+    // notice with its code, and leaves the player logged out.
+    start("1");
     EXPECT_FALSE(MngAuthentication::WasLogin());
     errors.clear();
     Reply(110, {}, R"({"result":9})");
     EXPECT_THAT(errors, ElementsAre(ServerError::Kind::Notify));
     EXPECT_FALSE(MngAuthentication::WasLogin());
+    // Any other answer counts as no account: it is created again with the saved id.
     start("2");
+    Reply(100);
     Reply(110);
     EXPECT_EQ(MngAuthentication::UUID(), uuid);
     EXPECT_THAT(heard, ElementsAre("in", "in"));
@@ -525,6 +536,18 @@ TEST_F(Managers, TheAccountIdIsStoredOnlyOnceTheServerHasAcceptedIt) {
     Reply(110);
     EXPECT_EQ(MngAuthentication::UUID(), kept);
     EXPECT_EQ(SaveDataManager::Load("QA_UUID"), kept);
+}
+
+// Every load brings the tag, the offline player's too, and the device keeps it.
+TEST_F(Managers, TheNameTagOfEveryLoadIsKept) {
+    const SERVER_TYPE server = ConfigManager::ServerType();
+    for (const auto& [type, tag] : {std::pair{SERVER_TYPE::QA, "T"}, std::pair{SERVER_TYPE::OFF_LINE, ""}}) {
+        ConfigManager::SetServerType(type);
+        LogIn(string(PLAYER) + R"(,"ntn":")" + tag + R"(")");
+        EXPECT_EQ(MngNativeTagName::TagName(), tag);
+        EXPECT_EQ(SaveDataManager::Load(SaveDataType::NATIVE_TAG_NAME), tag);
+    }
+    ConfigManager::SetServerType(server);
 }
 
 TEST_F(Managers, TheAccountLinkPagesNameTheGameTheAccountAndTheDevice) {
@@ -541,6 +564,22 @@ TEST_F(Managers, TheAccountLinkPagesNameTheGameTheAccountAndTheDevice) {
     EXPECT_EQ(MngTether::RegistUrl(), "https://link.test/link/G7/reg/top?UUID=U-1&type=2");
     EXPECT_EQ(MngTether::UpdateUrl(), "https://link.test/link/G7/update/top?UUID=U-1&type=2");
     EXPECT_EQ(MngTether::GetUpdateUrl("X-2"), "https://link.test/link/G7/update/top?UUID=X-2&type=2");
+}
+
+// Only the whole number 1 asks for TLS.
+TEST_F(Managers, OnlyAnAtsFlagOf1AsksForTls) {
+    const std::pair<const char*, bool> cases[] = {{"1", true}, {"2", false}, {"", false}, {"x", false}};
+    for (const auto& [flag, isAts] : cases) {
+        MngApplicationSettingData::Clear();
+        MngApplicationSettingData::SendLoadApplicationSetting({});
+        Reply(
+            1020,
+            {{1022, fmt::format(R"({{"application_setting":"{{\"ats_flag\":\"{}\",\"ios_store\":\"S\"}}"}})",
+                                flag)}});
+        EXPECT_EQ(MngApplicationSettingData::IsAts(), isAts) << flag;
+        EXPECT_EQ(MngApplicationSettingData::iOSStore(), "S");
+    }
+    MngApplicationSettingData::Clear();
 }
 
 TEST_F(Managers, EachServerTypeKeepsItsAccountIdUnderItsNameUntilTheUserIsDeleted) {

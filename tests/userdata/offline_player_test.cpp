@@ -105,6 +105,14 @@ TEST_F(SampleTablesTest, TheOfflineConfigurationIsResolvedAgainstTheTables) {
     };
     for (const auto& c : cases) {
         const OfflineConfig resolved = c.config.Resolved();
+        MngOfflineConfig::Init(c.config);
+        EXPECT_EQ(MngOfflineConfig::CardCount(), c.cards);
+        EXPECT_EQ(MngOfflineConfig::AbilityCount(), c.abilities);
+        EXPECT_EQ(GetIdIfNotNull(MngOfflineConfig::CostumeHeadMst()), c.head);
+        EXPECT_EQ(GetIdIfNotNull(MngOfflineConfig::CostumeFaceMst()), c.face);
+        EXPECT_FALSE(MngOfflineConfig::CostumeBackMst());
+        EXPECT_EQ(MngOfflineConfig::CostumeBodyMst()->CostumeType, COSTUME_TYPE::BODY);
+        EXPECT_TRUE(MngOfflineConfig::CenterCharaMst() && MngOfflineConfig::FavoriteCharaMst());
         EXPECT_EQ(resolved.m_cardCount, c.cards);
         EXPECT_EQ(resolved.m_abilityCount, c.abilities);
         EXPECT_EQ(resolved.m_costumeHeadId, c.head);

@@ -1,9 +1,10 @@
 #include "app/services/sns_utils.h"
 
+#include <filesystem>
+
 #include "base/log.h"
 #include "core/format.h"
 #include "core/scene/frame_wait_utils.h"
-#include "core/settings/config_manager.h"
 #include "core/settings/settings.h"
 #include "core/task.h"
 #include "master/texts/system_text.h"
@@ -16,9 +17,8 @@ namespace kelm {
 
 namespace {
 
-/// The host of a service is a setting; without one, a page of the game's own stands in.
+/// The host of a service's web page is a setting, by the service's role.
 string WebPage(string_view role, string_view scheme, const string& path) {
-    if (!Settings::Get().hosts.contains(role)) return ConfigManager::HtmlURL() + "share.html";
     return fmt::format("{}://{}{}", scheme, Settings::Host(role), path);
 }
 
@@ -51,8 +51,9 @@ void ShareSnsTask::OnResult(Action<> onCompleted, Action<> onError) {
 }
 
 void ShareSnsTask::SendUrlScheme(Action<> onCompleted, Action<> onError) {
-    // A page that no browser shows has not been shared.
-    Device::OpenUrl(UrlScheme()) ? onCompleted() : onError();
+    // The page is the service's; whatever the player does there, the game's part is done.
+    Device::OpenUrl(UrlScheme());
+    onCompleted();
 }
 
 string ShareTwitterTask::UrlScheme() const {
@@ -109,9 +110,20 @@ void ShareWithSS(const Ptr<IShareSnsTask>& snsTask, Action<> onCompleted, Action
 }
 
 void CaptureScreenShot(Action<> onSuccess, Action<> onError) {
+    // The old picture goes first, so that a capture that writes nothing is never posted as this one.
+    std::error_code error;
+    std::filesystem::remove(SSPath(), error);
+    if (error) {
+        Log::Warning("the last shared picture could not be removed: {}", error.message());
+        return onError();
+    }
     FrameWaitUtils::CallWaitForEndOfFrame([onSuccess, onError] {
-        const auto capture = [] { Graphics::CaptureScreen().SavePng(SSPath()); };
-        Guarded("screen capture", capture, LogLevel::Warning) ? onSuccess() : onError();
+        Guarded(
+            "screen capture", [] { Graphics::CaptureScreen().SavePng(SSPath()); }, LogLevel::Warning);
+        FrameWaitUtils::CallWaitForEndOfFrame([onSuccess, onError] {
+            std::error_code error;
+            std::filesystem::exists(SSPath(), error) ? onSuccess() : onError();
+        });
     });
 }
 

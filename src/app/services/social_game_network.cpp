@@ -28,7 +28,8 @@ bool IsAuthenticated() {
 }
 
 bool CanAuthenticate() {
-    return KelmUtils::IsOffline() || GamesService::CanSignIn();
+    // Every client of the service may try to sign in; a refusal is the sign-in's own answer.
+    return true;
 }
 
 string Name() {
@@ -55,23 +56,47 @@ void Authenticate(const Ref<SceneNode>& sceneObject, Action<bool> onCompleted) {
     if (CallIfOffline([onCompleted] { onCompleted(true); })) return;
     isTimeout = false;
     // The service signs the player in without a scene of its own, so `sceneObject` serves only the retry.
-    GamesService::SignIn([settle = processing.Until(), sceneObject, onCompleted](bool isSuccess) {
-        settle();
+    // Only the first answer counts.
+    const auto settle = New<Action<>>(processing.Until());
+    GamesService::SignIn([settle, sceneObject, onCompleted](bool isSuccess) {
+        if (!*settle) return;
+        settle->Take()();
         if (!isTimeout) return onCompleted(isSuccess);
         OpenTimeoutDialog([sceneObject, onCompleted] { Authenticate(sceneObject, onCompleted); });
     });
 }
 
-void AchieveAchievement(const string& achievementId, Action<> onCompleted) {
+namespace {
+
+/// Reports the achievement; its answer or the time-out, whichever comes first, ends the report. `check` runs
+/// the time-out's watch.
+template <class RunCheck>
+void Achieve(const string& achievementId, Action<> onCompleted, RunCheck check) {
     if (CallIfOffline(onCompleted)) return;
     isTimeout = false;
     const auto finish = New<Action<>>(processing.Until(std::move(onCompleted)));
     GamesService::ReportProgress(achievementId, 100, [finish](bool) { finish->Take()(); });
-    TimeoutChecker::Check([finish] { return !*finish; }, TIMEOUT_TIME,
-                          [finish] {
-                              isTimeout = true;
-                              finish->Take()();
-                          });
+    check([finish] { return !*finish; },
+          [finish] {
+              isTimeout = true;
+              finish->Take()();
+          });
+}
+
+} // namespace
+
+void AchieveAchievement(const string& achievementId, Action<> onCompleted) {
+    Achieve(achievementId, std::move(onCompleted), [](Func<bool()> isAchieved, Action<> onTimeout) {
+        TimeoutChecker::Check(std::move(isAchieved), TIMEOUT_TIME, std::move(onTimeout));
+    });
+}
+
+void AchieveAchievement(const string& achievementId, const Ref<SceneNode>& sceneObject,
+                        Action<> onCompleted) {
+    Achieve(achievementId, std::move(onCompleted),
+            [sceneObject](Func<bool()> isAchieved, Action<> onTimeout) {
+                TimeoutChecker::Check(sceneObject, std::move(isAchieved), TIMEOUT_TIME, std::move(onTimeout));
+            });
 }
 
 } // namespace kelm::SocialGameNetwork

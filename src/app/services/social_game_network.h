@@ -27,6 +27,8 @@ void OpenTimeoutDialog(Action<> onOK);
 void Authenticate(const Ref<SceneNode>& sceneObject, Action<bool> onCompleted);
 /// Reports an achievement as reached. Calls back once, after a minute at the latest.
 void AchieveAchievement(const string& achievementId, Action<> onCompleted);
+/// The same, with the time-out watched on the scene object.
+void AchieveAchievement(const string& achievementId, const Ref<SceneNode>& sceneObject, Action<> onCompleted);
 void OpenAchievementUI();
 
 } // namespace kelm::SocialGameNetwork

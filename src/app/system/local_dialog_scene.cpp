@@ -14,12 +14,16 @@ void LocalDialogScene::Clear() {
 }
 
 void LocalDialogScene::OnCreate() {
-    DontDestroyOnLoad();
+    // A second copy leaves the dialogs to the first.
+    if (m_instance) return DestroySceneObject();
     m_instance = this;
+    DontDestroyOnLoad();
+    m_activeObjectList.Active();
+    m_deactiveObjectList.Deactive();
     OkDialogUI::SetInstance(GetComponentInChildren<OkDialogUI>(true));
-    OkCancelDialogUI::SetInstance(GetComponentInChildren<OkCancelDialogUI>(true));
     OkDialogAlphaUI::SetInstance(GetComponentInChildren<OkDialogAlphaUI>(true));
     OkDialogFrontFadeUI::SetInstance(GetComponentInChildren<OkDialogFrontFadeUI>(true));
+    OkCancelDialogUI::SetInstance(GetComponentInChildren<OkCancelDialogUI>(true));
 }
 
 void LocalDialogScene::OnDestroy() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scene/object_lists.h"
 #include "core/scene/only_one_in_scene.h"
 #include "platform/scene/component.h"
 
@@ -15,7 +16,11 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 
-    static inline LocalDialogScene* m_instance = nullptr;
+    ActiveObjectList m_activeObjectList;
+    DeactiveObjectList m_deactiveObjectList;
+    KELM_FIELDS(m_activeObjectList, m_deactiveObjectList)
+
+    static inline Ref<LocalDialogScene> m_instance;
 };
 
 } // namespace kelm

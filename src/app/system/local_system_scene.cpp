@@ -71,7 +71,8 @@ void LocalSystemScene::Load(Action<> onCompleted) {
 }
 
 void LocalSystemScene::Load(const Step& onlineTask, const Step& offlineTask, Action<> onCompleted) {
-    m_instance->m_initializer.Load(onlineTask, offlineTask, std::move(onCompleted));
+    StepTask online(onlineTask), offline(offlineTask);
+    m_instance->m_initializer.Load(online, offline, std::move(onCompleted));
 }
 
 void LocalSystemScene::WaitForLoad(Action<> onLoaded) {

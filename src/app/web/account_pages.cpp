@@ -1,5 +1,6 @@
 #include "app/web/account_pages.h"
 
+#include "app/web/oauth_view.h"
 #include "app/web/web_view_dialog_ui.h"
 #include "core/kelm_utils.h"
 #include "core/packer.h"

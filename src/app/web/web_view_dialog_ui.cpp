@@ -37,9 +37,7 @@ public:
         isCompleteOpen ? m_uiDialog->CompleteOpen(show) : m_uiDialog->Open(show);
     }
 
-    void Close() {
-        if (m_uiDialog->IsOpen()) m_uiDialog->CompleteClose();
-    }
+    void Close() { m_uiDialog->Close(); }
 
 private:
     void OnUpdate() override { ShowPageIfAllowed(); }
@@ -132,7 +130,19 @@ KELM_PAGE(OpenNotice, SYSTEM_TEXT_ID, WEB_VIEW_NEWS_TITLE, WEB_VIEW_NEWS_DIR)
 KELM_PAGE(OpenHelp, SYSTEM_TEXT_ID, WEB_VIEW_HELP_TITLE, WEB_VIEW_HELP_DIR)
 KELM_PAGE(OpenLegal, SYSTEM_TEXT_ID, WEB_VIEW_LEGAL_TITLE, WEB_VIEW_LEGAL_DIR)
 KELM_PAGE(OpenLegalSub, SYSTEM_TEXT_ID, WEB_VIEW_LEGAL_SUB_TITLE, WEB_VIEW_LEGAL_SUB_DIR)
-KELM_PAGE(OpenCopyright, SYSTEM_TEXT_ID, WEB_VIEW_COPYRIGHT_TITLE, WEB_VIEW_COPYRIGHT_DIR_ANDROID)
+
+string GetCopyrightFilename() {
+    switch (KelmUtils::Platform()) {
+    case RuntimePlatform::IPhonePlayer: return ToText(SYSTEM_TEXT_ID::WEB_VIEW_COPYRIGHT_DIR_IOS);
+    case RuntimePlatform::Android: return ToText(SYSTEM_TEXT_ID::WEB_VIEW_COPYRIGHT_DIR_ANDROID);
+    default: return "";
+    }
+}
+
+void OpenCopyright(Action<> onCompleted) {
+    OpenAtFilename(false, ToText(SYSTEM_TEXT_ID::WEB_VIEW_COPYRIGHT_TITLE), GetCopyrightFilename(),
+                   std::move(onCompleted));
+}
 KELM_PAGE(OpenEventSchedule, SYSTEM_TEXT_ID, WEB_VIEW_EVENT_SCHEDULE_TITLE, WEB_VIEW_EVENT_SCHEDULE_DIR)
 KELM_NAMED_PAGE(OpenBanner, WEB_VIEW_BANNER)
 KELM_NAMED_PAGE(OpenGacha, WEB_VIEW_GACHA)
@@ -146,10 +156,5 @@ void OpenEventNotice(const string& filename, Action<> onCompleted) {
 }
 
 } // namespace WebViewDialogUI
-
-void OAuthView::LoadUrl(const string& url, Action<> onCompleted) {
-    WebViewDialogUI::OpenAtUrl(false, ToText(LOCAL_SYSTEM_TEXT_ID::TITLE_DATA_BACKUP_CHECK_TITLE), url,
-                               std::move(onCompleted));
-}
 
 } // namespace kelm

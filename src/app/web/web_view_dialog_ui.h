@@ -44,6 +44,9 @@ void OpenHelp(Action<> onCompleted = {});
 void OpenLegal(Action<> onCompleted = {});
 void OpenLegalSub(Action<> onCompleted = {});
 void OpenCopyright(Action<> onCompleted = {});
+/// The copyright page's path for the running platform; empty where there is none, which shows the pages'
+/// base address itself.
+string GetCopyrightFilename();
 void OpenEventSchedule(Action<> onCompleted = {});
 
 void OpenEventNotice(const string& filename, Action<> onCompleted = {});
@@ -55,9 +58,3 @@ void OpenEvent(const string& filename, Action<> onCompleted = {});
 void OpenEventList(const string& filename, Action<> onCompleted = {});
 
 } // namespace kelm::WebViewDialogUI
-
-/// The account-link pages. A desktop does not report the player's return from the browser, so they open in
-/// the dialog too, and closing it is that return.
-namespace kelm::OAuthView {
-void LoadUrl(const string& url, Action<> onCompleted);
-}

@@ -5,74 +5,90 @@
 #include "core/kelm_utils.h"
 #include "master/master_manager.h"
 #include "platform/scene/random.h"
-#include "platform/scene/routine.h"
-#include "platform/scene/time.h"
+#include "platform/tween/tween.h"
 
 namespace kelm {
-namespace {
-
-Routine PassTime(float seconds, Action<float> onProgress, Action<> onCompleted) {
-    for (float elapsed = 0; elapsed < seconds; elapsed += Time::DeltaTime()) {
-        onProgress(elapsed / seconds);
-        co_await Wait::NextFrame();
-    }
-    onCompleted();
-}
-
-} // namespace
 
 void IProcess::Play(Action<IProcess&> onUpdate, Action<> onError, Action<> onSuccess) {
-    m_isCompleted = m_isError = false;
     const auto complete = [this, onSuccess] {
         m_isCompleted = true;
         m_progress = 1;
         onSuccess();
     };
     const auto fail = [this, onError] {
-        if (!std::exchange(m_isError, true)) onError();
+        m_isError = true;
+        if (onError) onError();
     };
     const auto progress = [this, onUpdate](float value) {
+        if (m_isError) return;
         m_progress = value;
-        onUpdate(*this);
+        if (onUpdate) onUpdate(*this);
     };
-    Run({Keep(this, complete), Keep(this, fail), Keep(this, progress), onUpdate});
+    Run({Keep(this, complete), Keep(this, fail), Keep(this, progress), onUpdate, onSuccess});
 }
 
 void AssetBundleProcess::Run(const Callbacks& callbacks) {
+    ClearFlags();
     AssetBundleAccesor::Download(Name(), true, callbacks.OnCompleted, callbacks.OnError,
                                  callbacks.OnProgress);
 }
 
 void AssetBundleListProcess::Run(const Callbacks& callbacks) {
-    const auto play = [callbacks](const Ptr<IProcess>& member, Action<> next) {
-        member->Play(callbacks.OnUpdate, callbacks.OnError, next);
+    ClearFlags();
+    // Only the group's first failure is told, and after it the group never succeeds; the other members go on.
+    const auto play = [this, callbacks](const Ptr<IProcess>& member, Action<> next) {
+        member->Play(callbacks.OnUpdate,
+                     Keep(this,
+                          [this, callbacks] {
+                              if (!IsError()) callbacks.OnError();
+                          }),
+                     Keep(this, [this, next] {
+                         if (!IsError()) next();
+                     }));
     };
-    MultiTask::Play(m_list, play, callbacks.OnCompleted);
+    MultiTask::Play(m_list, play, Keep(this, [this, callbacks] {
+                        if (!IsError()) callbacks.OnCompleted();
+                    }));
 }
 
 void MiddlewareProcess::Run(const Callbacks& callbacks) {
-    SoundFiles::PreInstall(MiddlewareVersionDataExt::ToFilePathInfo(m_file), callbacks.OnCompleted,
-                           callbacks.OnError, callbacks.OnProgress, INSTALL_TIMEOUT_SECONDS);
+    SoundFiles::PreInstall(m_fileInfo, callbacks.OnCompleted, callbacks.OnError, callbacks.OnProgress,
+                           TIME_OUT);
 }
 
 void MiddlewareMovieProcess::Run(const Callbacks& callbacks) {
-    if (KelmUtils::IsOffline()) return callbacks.OnCompleted();
+    if (KelmUtils::IsOffline()) return callbacks.OnSuccess();
     MovieUtils::Download(Name(), callbacks.OnCompleted, callbacks.OnError, callbacks.OnProgress);
 }
 
 void PreloadProcess::Run(const Callbacks& callbacks) {
+    m_maxCount = m_progressCount = 0;
+    SingleTaskWithLog task;
+    AddTask(task, "MasterManager.LoadAll", [](Action<> next) { MasterManager::LoadAll(next); });
     s_isPlaying = true;
-    MasterManager::LoadAll([onLoaded = m_onLoaded, onCompleted = callbacks.OnCompleted] {
-        s_isPlaying = false;
-        onLoaded();
-        onCompleted();
-    });
+    task.Play("PreloadProcess.Play", Keep(this, [this, callbacks] {
+                  s_isPlaying = false;
+                  if (IsError()) return callbacks.OnError();
+                  SetIsCompleted();
+                  if (m_onLoaded) m_onLoaded();
+                  callbacks.OnSuccess();
+              }));
+}
+
+float PreloadProcess::Progress() const {
+    if (m_maxCount == 0) return 0;
+    return std::clamp(float(m_progressCount) / float(m_maxCount), 0.0f, 1.0f);
+}
+
+void PreloadProcess::AddTask(SingleTaskWithLog& task, string_view label, Step step) {
+    task.Add(label, std::move(step));
+    ++m_progressCount;
 }
 
 DummyProcess::DummyProcess() : IProcess(fmt::format("ダミー{}", Random::Range(0, 9999))) {}
 
 void DummyProcess::Run(const Callbacks& callbacks) {
-    Routines::Start(PassTime(Random::Value() * 0.5f, callbacks.OnProgress, callbacks.OnCompleted));
+    Tweens::To(callbacks.OnProgress, 0, 1, Random::Value() * 0.5f).OnComplete(callbacks.OnCompleted);
 }
 
 ProcessList ToProcessList(const List<Ptr<AssetBundleData>>& bundles) {

@@ -2,6 +2,7 @@
 
 #include "content/bundles/bundle_catalogue.h"
 #include "content/sound/sound_files.h"
+#include "core/task.h"
 
 namespace kelm {
 
@@ -12,20 +13,28 @@ public:
     bool IsCompleted() const { return m_isCompleted; }
     bool IsError() const { return m_isError; }
     /// 0 to 1.
-    float Progress() const { return m_progress; }
+    virtual float Progress() const { return m_progress; }
 
     /// Ends in one of `onError` and `onSuccess`, once. `onUpdate` is given the process that has progressed.
     void Play(Action<IProcess&> onUpdate, Action<> onError, Action<> onSuccess);
 
 protected:
     struct Callbacks {
-        Action<> OnCompleted, OnError;
+        /// Completes: the flag, progress 1, then the caller's success.
+        Action<> OnCompleted;
+        /// Fails: the flag, then the caller's error.
+        Action<> OnError;
+        /// Ignored once the process has failed.
         Action<float> OnProgress;
         Action<IProcess&> OnUpdate; ///< The caller's own, for a process that plays others.
+        Action<> OnSuccess;         ///< The caller's own, for a process that sets its flags itself.
     };
 
     explicit IProcess(string name) : m_name(std::move(name)) {}
+    /// The flags stay from an earlier play unless the process clears them.
     virtual void Run(const Callbacks& callbacks) = 0;
+    void ClearFlags() { m_isCompleted = m_isError = false; }
+    void SetIsCompleted() { m_isCompleted = true; }
 
 private:
     string m_name;
@@ -60,15 +69,18 @@ private:
 /// Installs a sound file.
 class MiddlewareProcess : public IProcess {
 public:
-    explicit MiddlewareProcess(const MiddlewareVersionData& file) : IProcess(file.FileName), m_file(file) {}
+    explicit MiddlewareProcess(const MiddlewareVersionData& file)
+        : MiddlewareProcess(MiddlewareVersionDataExt::ToFilePathInfo(file)) {}
+    explicit MiddlewareProcess(MiddlewareFilePathInfo fileInfo)
+        : IProcess(fileInfo.FileName), m_fileInfo(std::move(fileInfo)) {}
 
     /// Seconds without progress after which the install has failed.
-    static constexpr float INSTALL_TIMEOUT_SECONDS = 30;
+    static constexpr float TIME_OUT = 30;
 
 private:
     void Run(const Callbacks& callbacks) override;
 
-    MiddlewareVersionData m_file;
+    MiddlewareFilePathInfo m_fileInfo;
 };
 
 /// Downloads a movie; offline it succeeds at once.
@@ -93,8 +105,17 @@ public:
 private:
     void Run(const Callbacks& callbacks) override;
 
+    /// Always 0: nothing counts towards `m_maxCount`.
+    float Progress() const override;
+    /// Adds the step to the chain, and counts it.
+    void AddTask(SingleTaskWithLog& task, string_view label, Step step);
+    /// Reports nothing.
+    void OnProgress(const Action<float>&) {}
+
     static inline bool s_isPlaying = false;
     Action<> m_onLoaded;
+    int m_maxCount = 0;
+    int m_progressCount = 0;
 };
 
 /// Lets up to half a second pass.

@@ -1,6 +1,7 @@
 #include "content/sound/music_downloader.h"
 
 #include "content/content_events.h"
+#include "content/downloads/download_processes.h"
 #include "content/sound/bgm_player.h"
 #include "content/sound/cue_sheet_download.h"
 #include "content/sound/middleware_sound_manager.h"
@@ -15,11 +16,6 @@ namespace kelm {
 namespace {
 
 string g_previewName, g_previewCueSheet;
-
-string CueSheetOf(const MusicMst& music) {
-    const Ptr<BgmMst> bgm = BgmTable::FindAtBgmType(music.BgmType);
-    return bgm ? bgm->CueSheetName : string();
-}
 
 } // namespace
 
@@ -71,12 +67,24 @@ void MusicDownloadTask::Play(const Ptr<MusicMst>& data, Action<> onCompleted) {
 
 void MusicDownloadTask::DoCheckDownload(Action<> next) {
     ContentEvents::ConfirmationAsked(ToText(LOCAL_SYSTEM_TEXT_ID::DOWNLOAD_DOWNLOAD_TITLE),
-                                     "楽曲をダウンロードします\n" + m_data->MusicName, std::move(next));
+                                     "The song's sound will be downloaded.\n" + m_data->MusicName,
+                                     std::move(next));
 }
 
 void MusicDownloadTask::DoDownload(Action<> next) {
-    // A song whose music the tables do not list cannot be played, so that says so rather than completing.
-    SoundDownloadTask().Play(CueSheetOf(*m_data), std::move(next));
+    const Ptr<BgmMst> bgm = BgmTable::FindAtBgmType(m_data->BgmType);
+    // A song whose music the tables do not list cannot be played: that is said, rather than followed.
+    if (!bgm) return SoundDownloadTask::OpenDownloadErrorDialog();
+    SingleTask task;
+    for (const MiddlewareVersionData& file : MiddlewareVersionDataExt::FindAtFileNameWithoutExtention(
+             MiddlewareSoundManager::GlobalVersionList(), bgm->CueSheetName)) {
+        if (!MiddlewareVersionDataExt::IsNotCache(file)) continue;
+        const auto process = New<MiddlewareProcess>(file);
+        task.Add(process->Name(), [process](Action<> next) {
+            process->Play({}, ContentEvents::OpenDownloadError, std::move(next));
+        });
+    }
+    task.Play("MusicDownloadTask.DoDownload", std::move(next));
 }
 
 void MusicDownloader::Download(u32 musicId, Action<> onCompleted) {

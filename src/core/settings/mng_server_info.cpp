@@ -8,13 +8,20 @@ namespace kelm::MngServerInfo {
 
 namespace {
 
+/// The last server time text received, as it came.
+string g_time;
 DateTime g_now;
 DateTime g_beforeUpdate;
-double g_updatedAt = 0;
+/// Unscaled seconds since start-up at the last set or advance.
+float g_updateTime = 0;
+
+float RealtimeSinceStartup() {
+    return static_cast<float>(Time::UnscaledNow());
+}
 
 void Set(DateTime now) {
     g_now = now;
-    g_updatedAt = Time::UnscaledNow();
+    g_updateTime = RealtimeSinceStartup();
 }
 
 /// Takes the zone off the end of a time and gives its distance from UTC in seconds.
@@ -36,11 +43,13 @@ optional<int> TakeZone(string_view& text) {
 } // namespace
 
 void Init() {
-    g_beforeUpdate = {};
-    Set({});
+    g_time.clear();
+    g_now = g_beforeUpdate = {};
+    g_updateTime = 0;
 }
 
 bool SetServerTime(string_view serverTime) {
+    g_time = serverTime;
     string_view text = TrimmedView(serverTime);
     const optional<int> zone = TakeZone(text);
     const string_view wholeSeconds = text.substr(0, text.find('.'));
@@ -57,7 +66,9 @@ void SetUnixTime(i64 unixTime) {
 
 void Update() {
     g_beforeUpdate = g_now;
-    Set(g_now.AddSeconds(std::max(0.0, Time::UnscaledNow() - g_updatedAt)));
+    const float now = RealtimeSinceStartup();
+    g_now = g_now.AddSeconds(now - g_updateTime);
+    g_updateTime = now;
 }
 
 DateTime Now() {
@@ -65,7 +76,8 @@ DateTime Now() {
 }
 
 u32 NowUt() {
-    return static_cast<u32>(std::clamp<i64>(DateManager::LongFromDateTime(g_now), 0, UINT32_MAX));
+    // The wire's width, wrapping as an unsigned value does.
+    return static_cast<u32>(DateManager::LongFromDateTime(g_now));
 }
 
 bool IsOver(DateTime target) {

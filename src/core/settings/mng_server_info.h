@@ -16,7 +16,7 @@ void SetUnixTime(i64 unixTime);
 void Update();
 
 DateTime Now();
-/// 0 while the clock is not set.
+/// Unix seconds, in the wire's 32 bits.
 u32 NowUt();
 
 /// These three include their bounds.

@@ -142,25 +142,35 @@ struct CrashReportData {
     u8 LoggingType() const { return m_loggingType; }
 };
 
-/// Holds the record of one save slot. It outlives the return to the title, and since loading is immediate
-/// there is no loading state to show or to clear.
+/// Holds the record of one save slot. The record outlives the return to the title.
 template <class T, SaveDataType SLOT>
 class SavedSetting {
 public:
+    static constexpr SaveDataType SAVE_DATA_TYPE = SLOT;
+
     /// Never null: it holds the defaults until `Load`.
     static const Ptr<T>& Data() {
         static const Ptr<T> data = New<T>();
         return data;
     }
+    /// True while the slot is read, for the connecting indicator.
+    static bool IsLoading() { return m_isLoading; }
     static void Load(const Action<>& onCompleted = {}) {
+        m_isLoading = true;
         *Data() = SaveDataManager::LoadJsonData<T>(SLOT);
-        onCompleted();
+        if (onCompleted) onCompleted();
+        m_isLoading = false;
     }
     static void Save(const T& data, const Action<>& onCompleted = {}) {
         SaveDataManager::SaveJsonData(SLOT, data);
         *Data() = data;
-        onCompleted();
+        if (onCompleted) onCompleted();
     }
+    /// Clears the loading flag; the record stays.
+    static void Clear() { m_isLoading = false; }
+
+private:
+    static inline bool m_isLoading = false;
 };
 
 using MngGameSettingData = SavedSetting<GameSettingData, SaveDataType::GAME_SETTING>;

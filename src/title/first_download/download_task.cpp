@@ -20,7 +20,8 @@ void DownloadTask::Play(ProcessList list, Action<> onError, Action<> onCompleted
         const bool isSuccessful = std::ranges::all_of(state->list, [](const Ptr<IProcess>& process) {
             return process->IsCompleted() && !process->IsError();
         });
-        isSuccessful ? onCompleted() : onError();
+        if (isSuccessful) return onCompleted();
+        if (onError) onError();
     });
 }
 

@@ -13,8 +13,10 @@ class DownloadStatusUI;
 class DownloadTask {
 public:
     DownloadTask(const Ref<DownloadProgressUI>& progressUI, const Ref<DownloadStatusUI>& statusUI);
+    /// Without a progress display.
+    DownloadTask() : m_state(New<State>()) {}
 
-    /// `onCompleted` once every process has succeeded; `onError` if one has ended without.
+    /// `onCompleted` once every process has succeeded; `onError` (when given) if one has ended without.
     void Play(ProcessList list, Action<> onError, Action<> onCompleted);
     /// The processes that are not completed yet, in order.
     void PlayProcess(Action<> onCompleted) const;

@@ -2,14 +2,15 @@
 
 #include "app/errors/local_error_dialog_scene.h"
 #include "app/scene_base.h"
-#include "app/scene_loader.h"
-#include "app/system/local_system_scene.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/sound/voice_player.h"
 #include "core/kelm_utils.h"
+#include "core/scene/object_lists.h"
 #include "core/selectable.h"
+#include "core/task.h"
 #include "doors/home_scene.h"
 #include "master/charas/chara.h"
+#include "master/master_manager.h"
 #include "title/first_download/download_progress_ui.h"
 #include "title/first_download/download_task.h"
 #include "title/first_download/local_chara_info_ui.h"
@@ -19,28 +20,36 @@ namespace kelm::title {
 
 class FirstDownloadScene : public LocalSceneBase {
     void DoAwake() override {
-        m_data = FirstDownloadDoor::door.Take();
-        m_baseUI->SetActive(false);
+        m_task = DownloadTask(m_progressUI, m_downloadStatusUI);
+        m_activeList.Active();
+        m_deactiveList.Deactive();
     }
 
-    void DoLoadContent(Action<>) override {
+    void DoLoadContent(Action<> onCompleted) override {
         KelmUtils::SleepTimeoutToLive();
+        m_baseUI->SetActive(false);
+        FirstDownloadSceneData data = FirstDownloadDoor::door.Take();
+        m_onCompleted = std::move(data.onCompleted);
+        m_list = std::move(data.processes);
         m_selectedCharaIndex.SetValueWithoutCallback(0);
         RegisterEvent();
 
-        ProcessList processes = m_data.processes;
-        if (m_isDummy || KelmUtils::IsOffline()) {
-            processes.clear();
-            for (int i = 0; i < m_dummyCount; ++i) processes.push_back(New<DummyProcess>());
+        SingleTask task;
+        if (m_isDummy) {
+            task.Add("CharaTable.LoadFromAssetBundle",
+                     [](Action<> next) { CharaTable::LoadFromAssetBundle(next); });
+            task.Add("this.CallWaitForEndOfFrame",
+                     Weak(this, [this](Action<> next) { CallWaitForEndOfFrame(next); }));
         }
-        processes.insert(processes.begin(), New<PreloadProcess>(Weak(this, [this] {
-                             m_baseUI->SetActive(true);
-                             UpdateDisp();
-                         })));
-        Download(processes);
+        task.Add("MasterManager.LoadAll", [](Action<> next) { MasterManager::LoadAll(next); });
+        task.Play("FirstDownloadScene.DoLoadContent", Weak(this, [this, onCompleted] {
+                      m_isDummy || KelmUtils::IsOffline() ? PlayDummyTask() : PlayDownloadTask();
+                      if (onCompleted) onCompleted();
+                  }));
     }
 
     void DoOnDestroy() override {
+        m_onCompleted = {};
         m_selectedCharaIndex.Dispose();
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::PREFIRST);
     }
@@ -48,44 +57,70 @@ class FirstDownloadScene : public LocalSceneBase {
     /// The arrows step round the idols; each change of idol stops the voice of the one before.
     void RegisterEvent() {
         m_voiceButtonUI->mReleased = Weak(this, [this] {
-            VoicePlayer::StopCharaIntroduce();
+            StopCharaIntroduce();
             VoicePlayer::PlayCharaIntroduce(SelectedCharaMst()->CharaId);
         });
         m_leftArrowUI->mReleased =
-            Weak(this, [this] { m_selectedCharaIndex.BackLoop(int(CharaTable::MainList().Count())); });
+            Weak(this, [this] { m_selectedCharaIndex.BackLoop(int(m_charaMstList.size())); });
         m_rightArrowUI->mReleased =
-            Weak(this, [this] { m_selectedCharaIndex.NextLoop(int(CharaTable::MainList().Count())); });
+            Weak(this, [this] { m_selectedCharaIndex.NextLoop(int(m_charaMstList.size())); });
         m_selectedCharaIndex.mChanged = Weak(this, [this] {
-            VoicePlayer::StopCharaIntroduce();
+            StopCharaIntroduce();
             UpdateDisp();
         });
     }
 
-    const Ptr<CharaMst>& SelectedCharaMst() const {
-        return CharaTable::MainList()[m_selectedCharaIndex.Value()];
+public:
+    const Ptr<CharaMst>& SelectedCharaMst() const { return m_charaMstList[m_selectedCharaIndex.Value()]; }
+
+    /// Ends the download: `m_onCompleted` when the scene was given one, else the default.
+    void OnComplete(const Action<>& onCompleted = {}) {
+        KelmUtils::SleepTimeoutToDefault();
+        StopCharaIntroduce();
+        if (m_onCompleted) return m_onCompleted.Take()();
+        if (onCompleted) onCompleted();
     }
 
+private:
     void UpdateDisp() {
-        if (CharaTable::MainList().empty()) return;
+        if (m_charaMstList.empty()) return;
         m_charaInfoUI->SetDisp(SelectedCharaMst());
     }
 
-    /// A failure stops at that process, and the error dialog leads back to the title.
-    void Download(const ProcessList& processes) {
-        DownloadTask(m_progressUI, m_downloadStatusUI)
-            .Play(
-                processes, [] { LocalErrorDialogScene::OpenDownloadError(); },
-                Weak(this, &FirstDownloadScene::OnComplete));
+    void ShowCharas() {
+        m_baseUI->SetActive(true);
+        m_charaMstList = CharaTable::MainList();
+        UpdateDisp();
     }
 
-    void OnComplete() {
-        m_progressUI->SetDisp(1, 1);
-        KelmUtils::SleepTimeoutToDefault();
-        VoicePlayer::StopCharaIntroduce();
-        if (m_data.onCompleted) return m_data.onCompleted.Take()();
-        LocalSystemScene::IsLoaded() ? HomeDoor::SendAndLoad() : SceneTypeExt::LoadTitle();
+    /// The tables first, which bring the idols onto the panel; then the handed processes. A failure stops at
+    /// that process, and the error dialog leads back to the title.
+    void PlayDownloadTask() {
+        ProcessList processes = m_list;
+        processes.insert(processes.begin(), New<PreloadProcess>(Weak(this, &FirstDownloadScene::ShowCharas)));
+        SingleTask task;
+        task.Add("DownloadTask.Play", [download = m_task, processes](Action<> next) mutable {
+            download.Play(
+                processes, [] { LocalErrorDialogScene::OpenDownloadError(); }, next);
+        });
+        task.Play("FirstDownloadScene.PlayDownloadTask",
+                  Weak(this, [this] { OnComplete([] { HomeDoor::SendAndLoad(); }); }));
     }
 
+    /// Offline, or for the layout's switch: the panel at once, and stand-ins in place of the handed list.
+    void PlayDummyTask() {
+        m_charaMstList = CharaTable::MainList();
+        m_baseUI->SetActive(true);
+        UpdateDisp();
+        ProcessList dummies;
+        for (int i = 0; i < m_dummyCount; ++i) dummies.push_back(New<DummyProcess>());
+        m_task.Play(dummies, {}, Weak(this, [this] { OnComplete(); }));
+    }
+
+    static void StopCharaIntroduce() { VoicePlayer::StopCharaIntroduce(); }
+
+    ActiveObjectList m_activeList;
+    DeactiveObjectList m_deactiveList;
     Ref<SceneObject> m_baseUI;
     Ref<LocalCharaInfoUI> m_charaInfoUI;
     Ref<DownloadProgressUI> m_progressUI;
@@ -96,9 +131,12 @@ class FirstDownloadScene : public LocalSceneBase {
     bool m_isDummy = false;
     int m_dummyCount = 100;
     Selectable<int> m_selectedCharaIndex;
-    FirstDownloadSceneData m_data;
-    KELM_FIELDS(m_baseUI, m_charaInfoUI, m_progressUI, m_downloadStatusUI, m_voiceButtonUI, m_leftArrowUI,
-                m_rightArrowUI, m_isDummy, m_dummyCount)
+    ProcessList m_list;
+    CharaTable::Rows m_charaMstList;
+    Action<> m_onCompleted;
+    DownloadTask m_task;
+    KELM_FIELDS(m_activeList, m_deactiveList, m_baseUI, m_charaInfoUI, m_progressUI, m_downloadStatusUI,
+                m_voiceButtonUI, m_leftArrowUI, m_rightArrowUI, m_isDummy, m_dummyCount)
 };
 KELM_COMPONENT(FirstDownloadScene)
 

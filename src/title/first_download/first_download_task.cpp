@@ -6,6 +6,7 @@
 #include "content/movies/movie_utils.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
+#include "core/task.h"
 #include "doors/first_download_scene.h"
 #include "master/texts/local_system_text.h"
 #include "story_kit/adventure_manager.h"
@@ -26,57 +27,93 @@ constexpr int BUNDLES_PER_PROCESS = 8;
 
 BusyFlag listing;
 
-/// The tutorial plays the prologues without asking about their voices. One that the device has, or that the
-/// list holds already, is neither fetched nor counted in the size twice.
+/// The tutorial plays the prologues without asking about their voices, so they come with the first download
+/// for as long as the tutorial's story is unseen.
 void AddTutorialVoices(SoundFileList& sounds) {
-    for (const MiddlewareVersionData& file : AdventureUtils::GetTutorialDownloadVoiceList()) {
-        if (!SoundFiles::IsCache(file.FileName) && !SoundFiles::FindAtFileName(sounds, file.FileName))
-            sounds.push_back(file);
-    }
-}
-
-void AskAndDownload(const Bundles& bundles, SoundFileList sounds, const Action<>& onCompleted) {
-    AddTutorialVoices(sounds);
-    ProcessList processes = ToProcessList(bundles, BUNDLES_PER_PROCESS);
-    for (const ProcessList& more : {ToProcessList(sounds), MovieUtils::GetTutorialDownloadMovieList()}) {
-        processes.insert(processes.end(), more.begin(), more.end());
-    }
-    if (processes.empty()) return onCompleted();
-
-    using Text = LOCAL_SYSTEM_TEXT_ID;
-    const Action<> download = [=] { FirstDownloadDoor::Load({processes, onCompleted}); };
-    if (!KelmUtils::CanCancelResourceDownload()) {
-        // Only OK, or the back key that stands for it, closes the question.
-        OkDialogUI::Open(ToText(Text::DOWNLOAD_DOWNLOAD_TITLE),
-                         CheckMessage(Text::DOWNLOAD_DOWNLOAD_MESSAGE_WITH_FILE_SIZE,
-                                      Text::DOWNLOAD_DOWNLOAD_MESSAGE, bundles, sounds),
-                         download);
-        return OkDialogUI::SetIsEnableFade(false);
-    }
-    // A developer's build may go on without the download.
-    if (KelmTester::IsAny()) return onCompleted();
-    OkCancelDialogUI::Open(ToText(Text::DOWNLOAD_DOWNLOAD_TITLE_DEBUG),
-                           CheckMessage(Text::DOWNLOAD_DOWNLOAD_MESSAGE_DEBUG_WITH_FILE_SIZE,
-                                        Text::DOWNLOAD_DOWNLOAD_MESSAGE_DEBUG, bundles, sounds),
-                           download, onCompleted);
+    const SoundFileList voices = AdventureUtils::GetTutorialDownloadVoiceList();
+    sounds.insert(sounds.end(), voices.begin(), voices.end());
 }
 
 } // namespace
 
 void FirstDownloadTask::Play(bool isNewUser, Action<> onCompleted) {
-    const auto download = [chunkSize = m_chunkSize, onCompleted](bool isAll) {
-        const Action<> settle = listing.Until();
-        const auto bundles = New<Bundles>();
-        const auto sounds = New<SoundFileList>();
-        KelmDownloadUtils::CreateDownloadAssetBundleList(isAll, chunkSize, bundles, [=] {
-            KelmDownloadUtils::CreateDownloadSoundList(isAll, chunkSize, sounds, [=] {
-                // Still listing until the question is up, so that the indicator does not blink off.
-                AskAndDownload(*bundles, *sounds, onCompleted);
-                settle();
-            });
-        });
-    };
-    isNewUser ? m_allDownloadCheckUI->Open(download) : download(false);
+    m_isNewUser = isNewUser;
+    m_isAll = m_isDownload = false;
+    m_list.clear();
+    m_downloadAssetBundleList = New<List<Ptr<AssetBundleData>>>();
+    m_downloadSoundList = New<SoundFileList>();
+    SingleTaskWithLog task;
+    task.Add("OpenAllCheck", Weak(this, &FirstDownloadTask::OpenAllCheck));
+    task.Add("CreateDownloadList", Weak(this, &FirstDownloadTask::CreateDownloadList));
+    task.Add("CreateProcessList", Weak(this, &FirstDownloadTask::CreateProcessList));
+    task.Add("OpenCheckDialog", Weak(this, &FirstDownloadTask::OpenCheckDialog));
+    task.Add("LoadFirstDownloadScene", Weak(this, &FirstDownloadTask::LoadFirstDownloadScene));
+    task.Play("FirstDownloadTask.Play", std::move(onCompleted));
+}
+
+void FirstDownloadTask::OpenAllCheck(Action<> next) {
+    if (!m_isNewUser) return next();
+    m_allDownloadCheckUI->Open(Weak(this, [this, next](bool isAll) {
+        m_isAll = isAll;
+        next();
+    }));
+}
+
+void FirstDownloadTask::CreateDownloadList(Action<> next) {
+    const Action<> settle = listing.Until();
+    const auto bundles = m_downloadAssetBundleList;
+    const auto sounds = m_downloadSoundList;
+    SingleTask task;
+    task.Add([=, this](Action<> done) {
+        KelmDownloadUtils::CreateDownloadAssetBundleList(m_isAll, m_chunkSize, bundles, done);
+    });
+    task.Add([=, this](Action<> done) {
+        KelmDownloadUtils::CreateDownloadSoundList(m_isAll, m_chunkSize, sounds, done);
+    });
+    task.Play([sounds, next, settle] {
+        AddTutorialVoices(*sounds);
+        // Still listing until the question is up, so that the indicator does not blink off.
+        next();
+        settle();
+    });
+}
+
+void FirstDownloadTask::CreateProcessList(Action<> next) {
+    m_list = ToProcessList(*m_downloadAssetBundleList, BUNDLES_PER_PROCESS);
+    for (const ProcessList& more :
+         {ToProcessList(*m_downloadSoundList), MovieUtils::GetTutorialDownloadMovieList()})
+        m_list.insert(m_list.end(), more.begin(), more.end());
+    next();
+}
+
+void FirstDownloadTask::OpenCheckDialog(Action<> next) {
+    if (m_list.empty()) return next();
+    using Text = LOCAL_SYSTEM_TEXT_ID;
+    const Action<> agree = Weak(this, [this, next] {
+        m_isDownload = true;
+        next();
+    });
+    if (!KelmUtils::CanCancelResourceDownload()) {
+        // Only OK, or the back key that stands for it, closes the question.
+        OkDialogUI::Open(ToText(Text::DOWNLOAD_DOWNLOAD_TITLE),
+                         CheckMessage(Text::DOWNLOAD_DOWNLOAD_MESSAGE_WITH_FILE_SIZE,
+                                      Text::DOWNLOAD_DOWNLOAD_MESSAGE, *m_downloadAssetBundleList,
+                                      *m_downloadSoundList),
+                         agree);
+        return OkDialogUI::SetIsEnableFade(false);
+    }
+    // A developer's build may go on without the download.
+    if (KelmTester::IsAny()) return next();
+    OkCancelDialogUI::Open(ToText(Text::DOWNLOAD_DOWNLOAD_TITLE_DEBUG),
+                           CheckMessage(Text::DOWNLOAD_DOWNLOAD_MESSAGE_DEBUG_WITH_FILE_SIZE,
+                                        Text::DOWNLOAD_DOWNLOAD_MESSAGE_DEBUG, *m_downloadAssetBundleList,
+                                        *m_downloadSoundList),
+                           agree, next);
+}
+
+void FirstDownloadTask::LoadFirstDownloadScene(Action<> next) {
+    if (!m_isDownload || m_list.empty()) return next();
+    FirstDownloadDoor::Load({m_list, std::move(next)});
 }
 
 bool FirstDownloadTask::IsLoading() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/downloads/download_processes.h"
 #include "platform/scene/component.h"
 
 namespace kelm::title {
@@ -18,8 +19,20 @@ public:
     static void Clear();
 
 private:
+    void OpenAllCheck(Action<> next);
+    void CreateDownloadList(Action<> next);
+    void CreateProcessList(Action<> next);
+    void OpenCheckDialog(Action<> next);
+    void LoadFirstDownloadScene(Action<> next);
+
     Ref<AllDownloadCheckUI> m_allDownloadCheckUI;
     int m_chunkSize = 500; ///< Catalogue rows looked at in one frame.
+    bool m_isNewUser = false;
+    bool m_isAll = false;
+    ProcessList m_list;
+    bool m_isDownload = false;
+    Ptr<List<Ptr<AssetBundleData>>> m_downloadAssetBundleList;
+    Ptr<SoundFileList> m_downloadSoundList;
     KELM_FIELDS(m_allDownloadCheckUI, m_chunkSize)
 };
 

@@ -78,7 +78,10 @@ string OnlineLoginTask::ToMessage(RESULT_CODE code) {
 }
 
 void OnlineLoginTask::CheckFirstStart(Action<> next) {
-    if (HasAccount()) return next();
+    m_isLoadingUUID = true;
+    const bool hasAccount = HasAccount();
+    m_isLoadingUUID = false;
+    if (hasAccount) return next();
     m_policyCheckUI->Open(Weak(this, [this, next] {
         m_backupCheckUI->Open(Weak(this, [this, next](GameStartType type) {
             type == GameStartType::CREATE ? next() : DataBackupTask2::Play(mCancel, next);

@@ -22,6 +22,9 @@ public:
     /// Why the server refused a name: empty for a code that is not about the name, which then ends in the
     /// server error dialog.
     static string ToMessage(RESULT_CODE code);
+    /// True while the saved account id is read for the first-start check, for the connecting indicator.
+    static bool IsLoading() { return m_isLoadingUUID; }
+    static void Clear() { m_isLoadingUUID = false; }
 
     /// A transfer was given up, and the login with it.
     Action<> mCancel;
@@ -39,6 +42,7 @@ private:
     Ref<ProducerNameUI> m_producerNameUI;
     /// The answer of this run's player-exists request.
     bool m_isExistPlayer = false;
+    static inline bool m_isLoadingUUID = false;
     KELM_FIELDS(m_policyCheckUI, m_backupCheckUI, m_producerNameUI)
 };
 

@@ -10,15 +10,16 @@
 namespace kelm::MngAndroidBackKey {
 namespace {
 
-struct Entry {
-    Ref<const Object> owner;
-    Func<bool()> handler;
-    u64 serial;
+/// The owner is a key only: it is compared, never followed, so an entry outlives its owner until removed.
+struct Data {
+    const Object* m_key;
+    Func<bool()> m_callback;
+    u64 m_serial;
 };
 
-kelm::List<Entry> stack;
+kelm::List<Data> m_list;
+bool m_isPressedVirtual = false;
 u64 lastSerial = 0;
-bool isPressedVirtual = false;
 i64 lastUpdateFrame = -1;
 
 const FrameHook reset(FramePhase::Reset, [] {
@@ -34,22 +35,20 @@ bool IsBlocked() {
 } // namespace
 
 void Add(const Object* owner, Func<bool()> handler) {
-    stack.push_back({owner, std::move(handler), ++lastSerial});
+    m_list.push_back({owner, std::move(handler), ++lastSerial});
 }
 
 void Remove(const Object* owner) {
-    const auto entry =
-        std::ranges::find_if(stack, [owner](const Entry& entry) { return entry.owner == owner; });
-    if (entry != stack.end()) stack.erase(entry);
+    const auto entry = std::ranges::find(m_list, owner, &Data::m_key);
+    if (entry != m_list.end()) m_list.erase(entry);
 }
 
 int Count() {
-    std::erase_if(stack, [](const Entry& entry) { return !entry.owner; });
-    return static_cast<int>(stack.size());
+    return static_cast<int>(m_list.size());
 }
 
 void SetIsPressedVirtual(bool pressed) {
-    isPressedVirtual = pressed;
+    m_isPressedVirtual = pressed;
 }
 
 kelm::List<Func<bool()>>& BlockChecks() {
@@ -59,27 +58,31 @@ kelm::List<Func<bool()>>& BlockChecks() {
 
 void Update() {
     if (std::exchange(lastUpdateFrame, Time::FrameCount()) == Time::FrameCount()) return;
-    const bool pressed = std::exchange(isPressedVirtual, false) || Input::IsKeyDown(Key::Back);
-    if (!pressed || Count() == 0 || IsBlocked()) return;
+    if (!Input::IsKeyDown(Key::Back) && !m_isPressedVirtual) return;
+    m_isPressedVirtual = false;
+    if (m_list.empty() || IsBlocked()) return;
 
-    const Entry newest = stack.back();
-    if (!newest.handler()) return;
+    const Data newest = m_list.back();
+    const u64 pressSerial = lastSerial;
+    if (!newest.m_callback || !newest.m_callback()) return;
     SeTypeExt::Play(SeType::CANCEL_01);
-    // By serial, not the owner's oldest entry: a dialog that the handler closed and opened again has only its
-    // new entry left, and keeps it.
-    std::erase_if(stack, [&](const Entry& entry) { return entry.serial == newest.serial; });
+    // The owner's oldest entry of those listed at the press: one that the handler added, as a dialog that
+    // closed and opened again, is the dialog's route from now on and stays.
+    const auto oldest = std::ranges::find_if(m_list, [&](const Data& entry) {
+        return entry.m_key == newest.m_key && entry.m_serial <= pressSerial;
+    });
+    if (oldest != m_list.end()) m_list.erase(oldest);
 }
 
 kelm::List<Func<bool()>> List() {
-    Count();
-    kelm::List<Func<bool()>> handlers;
-    for (const Entry& entry : stack) handlers.push_back(entry.handler);
-    return handlers;
+    kelm::List<Func<bool()>> callbacks;
+    for (const Data& entry : m_list) callbacks.push_back(entry.m_callback);
+    return callbacks;
 }
 
 void Clear() {
-    stack.clear();
-    isPressedVirtual = false;
+    m_list.clear();
+    m_isPressedVirtual = false;
 }
 
 } // namespace kelm::MngAndroidBackKey

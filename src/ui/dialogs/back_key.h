@@ -7,10 +7,10 @@
 /// asked.
 namespace kelm::MngAndroidBackKey {
 
-/// A handler that answers true has used the key, and leaves the stack. One that answers false swallows it.
-/// An entry also goes when its owner is destroyed.
+/// A handler that answers true has used the key, and the owner's oldest entry leaves the stack. One that
+/// answers false, or is gone with its owner, swallows it. An entry stays until its owner removes it.
 void Add(const Object* owner, Func<bool()> handler);
-/// Removes the owner's oldest entry.
+/// Removes the owner's oldest entry, one at most.
 void Remove(const Object* owner);
 int Count();
 /// The handlers, oldest first.

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/math.h"
 #include "base/numeric.h"
 #include "platform/render/screen.h"
 
-/// The design screen, and how the real one differs from it. The functions follow the window as it is resized.
+/// The design screen, and how the real one differs from it. A desktop window is resized at will, so the
+/// functions follow it rather than keep the first measure.
 namespace kelm::ScreenSize {
 
 constexpr float DEFAULT_WIDTH = 1024;
@@ -31,7 +33,25 @@ inline float Height() {
     return Size().y;
 }
 inline float Aspect() {
-    return Screen::Aspect();
+    return Width() / Height();
+}
+inline float WidthHalf() {
+    return Width() * 0.5f;
+}
+inline float HeightHalf() {
+    return Height() * 0.5f;
+}
+inline float Left() {
+    return -WidthHalf();
+}
+inline float Top() {
+    return HeightHalf();
+}
+inline float Right() {
+    return WidthHalf();
+}
+inline float Bottom() {
+    return -HeightHalf();
 }
 
 /// 1 on a screen of 16:9 or wider, and less on a narrower one.
@@ -43,10 +63,10 @@ inline float InverseAspectOffset() {
 }
 /// The design units that a narrower screen has over in height, and the same share of the width.
 inline float HeightOffset() {
-    return (InverseAspectOffset() - 1) * DEFAULT_HEIGHT;
+    return std::abs(DEFAULT_HEIGHT - InverseAspectOffset() * DEFAULT_HEIGHT);
 }
 inline float WidthOffset() {
-    return (InverseAspectOffset() - 1) * DEFAULT_WIDTH;
+    return std::abs(DEFAULT_WIDTH - InverseAspectOffset() * DEFAULT_WIDTH);
 }
 
 /// A window of that many times the design size, in whole pixels. A desktop window is not made full screen.

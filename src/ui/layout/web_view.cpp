@@ -68,9 +68,12 @@ void UIWebView::LoadAtFileName(const string& fileName) {
 }
 
 void UIWebView::LoadURL(const string& url) {
+    // Each page starts without the last one's network-error text.
+    SetNetworkErrorText("");
     Loader(url).LoadUrl(ReplaceQueryParam(url));
 }
 void UIWebView::PostURL(const string& url, const string& postData) {
+    SetNetworkErrorText("");
     Loader(url).PostUrl(ReplaceQueryParam(url), postData);
 }
 void UIWebView::LoadHTML(const string& baseUrl, string_view html) {

@@ -21,20 +21,22 @@ namespace MngApplicationSettingData {
 
 /// All empty before the reply, and after one that cannot be read.
 const ApplicationSettingData& Data();
+// Each names one field of the record.
+#define KELM_SETTING(Name, field)                                                                            \
+    inline const string& Name() {                                                                            \
+        return Data().field;                                                                                 \
+    }
+KELM_SETTING(AndroidStore, android_store)
+KELM_SETTING(AndroidVersion, android_version)
+KELM_SETTING(iOSStore, ios_store)
+KELM_SETTING(iOSVersion, ios_version)
 /// The version that the server requires; blank for any.
-inline const string& AppVersion() {
-    return Data().android_version;
-}
-inline const string& StoreUrl() {
-    return Data().android_store;
-}
+KELM_SETTING(AppVersion, android_version)
+KELM_SETTING(StoreUrl, android_store)
+KELM_SETTING(GameId, game_id)
+KELM_SETTING(ResourceVersion, resource_version)
+#undef KELM_SETTING
 string AppUpdateMessage();
-inline const string& GameId() {
-    return Data().game_id;
-}
-inline const string& ResourceVersion() {
-    return Data().resource_version;
-}
 /// Whether the real-time link must use TLS.
 bool IsAts();
 

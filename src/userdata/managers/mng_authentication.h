@@ -4,13 +4,14 @@
 #include "base/object.h"
 #include "core/enums/device_type.h"
 #include "core/enums/server_type.h"
+#include "core/task.h"
 #include "protocol/records/player_records.h"
 
 namespace kelm {
 
 /// One login of an online start: reads the account id saved under the key, creates the account when the
 /// server does not know it (with a new id when none is saved), logs in and keeps the contact code. The id is
-/// saved only once the server has accepted it. Reading the saved id is immediate, so no loading flag is kept.
+/// saved only once the server has accepted it.
 class UserCreateAndLoginTask : public Object {
 public:
     /// `onCompleted` is given the account id that logged in. A refused login ends in the error dialog.
@@ -18,6 +19,9 @@ public:
     /// What the account requests send for the current id, made anew for each.
     AuthenticationP Authentication() const;
     static DEVICE_TYPE DeviceType();
+    /// True while the saved id is read, for the connecting indicator.
+    static bool IsLoading() { return m_isLoadingUUID; }
+    static void Clear() { m_isLoadingUUID = false; }
 
 private:
     void LoadUUID(Action<> next);
@@ -28,11 +32,18 @@ private:
     string m_key;
     string m_uuid;
     bool m_isExist = false;
+    /// Built on the first `Play` and kept.
+    SingleTaskReusable m_task;
+    bool m_isBuilt = false;
+    static inline bool m_isLoadingUUID = false;
 };
 
 /// The account id, a UUID that the device makes up and keeps for each server type. It is the account's only
 /// credential, so it is never logged.
 namespace MngAuthentication {
+
+/// The second part of each server type's storage key.
+inline constexpr string_view UUID_KEY = "UUID";
 
 /// Empty until the first login.
 const string& UUID();
@@ -60,6 +71,12 @@ void Clear();
 /// The pages that link the account to the publisher's. They are on the host of the role "accountLink", or
 /// among the game's own pages if the settings name none.
 namespace MngTether {
+
+/// The pages' paths after the service's address: {0} the game id, {1} the account id, {2} the type id.
+inline constexpr string_view REGIST_URL = "/link/{0}/reg/top?UUID={1}&type={2}";
+inline constexpr string_view UPDATE_URL = "/link/{0}/update/top?UUID={1}&type={2}";
+/// The campaign page of the title menu's recommendation, after the service's address.
+inline constexpr string_view RECOMMEND_URL = "/recommend.html?utm_source=kelm&utm_medium=app";
 
 /// The game's id at the account-link service, from the application settings.
 const string& GameId();

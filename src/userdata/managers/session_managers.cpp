@@ -86,13 +86,17 @@ void RegisterNotify() {
 
 void UserCreateAndLoginTask::Play(string key, Action<const string&> onCompleted) {
     m_key = std::move(key);
-    SingleTask task;
-    task.Add("uuid", Keep(this, &UserCreateAndLoginTask::LoadUUID));
-    task.Add("user exist", Keep(this, &UserCreateAndLoginTask::SendUserExist));
-    task.Add("user create", Keep(this, &UserCreateAndLoginTask::SendUserCreate));
-    task.Add("login", Keep(this, &UserCreateAndLoginTask::SendLogin));
-    task.Add("success", [](Action<> next) { next(); });
-    task.Play("UserCreateAndLoginTask", Keep(this, [this, onCompleted] { onCompleted(m_uuid); }));
+    // The steps are fields of this task, so they bind it weakly; the completion keeps it for the run.
+    if (!std::exchange(m_isBuilt, true)) {
+        m_task.Add("uuid", Weak(this, &UserCreateAndLoginTask::LoadUUID));
+        m_task.Add("user exist", Weak(this, &UserCreateAndLoginTask::SendUserExist));
+        m_task.Add("user create", Weak(this, &UserCreateAndLoginTask::SendUserCreate));
+        m_task.Add("login", Weak(this, &UserCreateAndLoginTask::SendLogin));
+        m_task.Add("success", [](Action<> next) { next(); });
+    }
+    m_task.Play("UserCreateAndLoginTask", Keep(this, [this, onCompleted] {
+                    if (onCompleted) onCompleted(m_uuid);
+                }));
 }
 
 AuthenticationP UserCreateAndLoginTask::Authentication() const {
@@ -104,15 +108,20 @@ DEVICE_TYPE UserCreateAndLoginTask::DeviceType() {
 }
 
 void UserCreateAndLoginTask::LoadUUID(Action<> next) {
-    m_uuid = ConfigManager::IsUseDummyUUID() ? ConfigManager::DummyUUID() : SaveDataManager::Load(m_key);
+    if (ConfigManager::IsUseDummyUUID()) {
+        m_uuid = ConfigManager::DummyUUID();
+        return next();
+    }
+    m_isLoadingUUID = true;
+    m_uuid = SaveDataManager::Load(m_key);
     next();
+    m_isLoadingUUID = false;
 }
 
 void UserCreateAndLoginTask::SendUserExist(Action<> next) {
     Protocol::send_user_exist(Authentication(), Keep(this, [this, next](const RecvUserExistR& reply) {
-                                  // Any answer but 0 means that the account exists, so that it is never made
-                                  // twice.
-                                  m_isExist = reply.is_exist != 0;
+                                  // Only 1 means yes.
+                                  m_isExist = reply.is_exist == 1;
                                   next();
                               }));
 }
@@ -128,7 +137,8 @@ void UserCreateAndLoginTask::SendUserCreate(Action<> next) {
 
 void UserCreateAndLoginTask::SendLogin(Action<> next) {
     const auto onLoggedIn = [next](const RecvLoginR& reply) {
-        MngContactCode::Save(reply.contact_code);
+        // Straight into the slot: the code shows after the next load of the saved settings.
+        SaveDataManager::Save(MngContactCode::SAVE_DATA_TYPE, reply.contact_code);
         next();
     };
     Protocol::send_login(Authentication(), onLoggedIn, ServerErrors::RecvErrorNotify);
@@ -156,7 +166,7 @@ DEVICE_TYPE DeviceType() {
 }
 
 string GetKey(SERVER_TYPE type) {
-    return fmt::format("{}_UUID", type);
+    return fmt::format("{}_{}", type, UUID_KEY);
 }
 
 AuthenticationP Authentication(const string& uuid) {
@@ -204,8 +214,8 @@ static string ServiceUrl() {
     return TrimEnd(ConfigManager::HtmlURL(), "/");
 }
 
-static string PageUrl(string_view page, const string& uuid) {
-    return fmt::format("{}/link/{}/{}/top?UUID={}&type={}", ServiceUrl(), GameId(), page, uuid, TypeId());
+static string PageUrl(string_view pattern, const string& uuid) {
+    return ServiceUrl() + fmt::format(fmt::runtime(pattern), GameId(), uuid, TypeId());
 }
 
 const string& GameId() {
@@ -217,15 +227,15 @@ int TypeId() {
 }
 
 string RegistUrl() {
-    return PageUrl("reg", UUID());
+    return PageUrl(REGIST_URL, UUID());
 }
 
 string GetUpdateUrl(const string& uuid) {
-    return PageUrl("update", uuid);
+    return PageUrl(UPDATE_URL, uuid);
 }
 
 string RecommendUrl() {
-    return ServiceUrl() + "/recommend.html?utm_source=kelm&utm_medium=app";
+    return ServiceUrl() + string(RECOMMEND_URL);
 }
 
 } // namespace MngTether
@@ -233,26 +243,32 @@ string RecommendUrl() {
 namespace MngNativeTagName {
 
 static string g_tagName;
+static bool g_isLoading = false;
 
 const string& TagName() {
     return g_tagName;
 }
 
+bool IsLoading() {
+    return g_isLoading;
+}
+
 void Load(const Action<>& onCompleted) {
-    g_tagName = SaveDataManager::Load(SaveDataType::NATIVE_TAG_NAME);
-    onCompleted();
+    g_isLoading = true;
+    g_tagName = SaveDataManager::Load(SAVE_DATA_TYPE);
+    g_isLoading = false;
+    if (onCompleted) onCompleted();
 }
 
 void Clear() {
     g_tagName.clear();
+    g_isLoading = false;
 }
 
 void RegisterNotify() {
     OnLoadData([](const LoadDataP& data) {
-        // The offline player must not overwrite the real account's tag.
-        if (KelmUtils::IsOffline()) return;
         g_tagName = data.native_tag_name;
-        SaveDataManager::Save(SaveDataType::NATIVE_TAG_NAME, g_tagName);
+        SaveDataManager::Save(SAVE_DATA_TYPE, g_tagName);
     });
 }
 
@@ -261,9 +277,18 @@ void RegisterNotify() {
 namespace MngContactCode {
 
 static string g_code;
+static bool g_isLoading = false;
 
 const string& Code() {
     return g_code;
+}
+
+bool IsLoading() {
+    return g_isLoading;
+}
+
+void Clear() {
+    g_isLoading = false;
 }
 
 bool IsExist() {
@@ -276,12 +301,14 @@ string GetMessage(LOCAL_SYSTEM_TEXT_ID message, LOCAL_SYSTEM_TEXT_ID messageWith
 }
 
 void Load(const Action<>& onCompleted) {
-    g_code = SaveDataManager::Load(SaveDataType::CONTACT_CODE);
-    onCompleted();
+    g_isLoading = true;
+    g_code = SaveDataManager::Load(SAVE_DATA_TYPE);
+    if (onCompleted) onCompleted();
+    g_isLoading = false;
 }
 
 void Save(const string& code, const Action<>& onCompleted) {
-    SaveDataManager::Save(SaveDataType::CONTACT_CODE, code);
+    SaveDataManager::Save(SAVE_DATA_TYPE, code);
     g_code = code;
     onCompleted();
 }

@@ -12,6 +12,10 @@ namespace kelm {
 namespace {
 
 OfflineConfig g_config{.m_abilityCount = 0};
+/// The asset as it was loaded; none before `Init`.
+optional<OfflineConfig> m_config;
+Ptr<CharaMst> g_favoriteCharaMst, g_centerCharaMst;
+Ptr<CostumeMst> g_costumeBodyMst, g_costumeHeadMst, g_costumeFaceMst, g_costumeBackMst;
 
 u32 MainCharaOrRandom(u32 charaId) {
     return FindAtId(CharaTable::MainList(), charaId)
@@ -43,11 +47,63 @@ OfflineConfig OfflineConfig::Resolved() const {
 }
 
 void MngOfflineConfig::Init(const OfflineConfig& config) {
+    m_config = config;
     g_config = config.Resolved();
+    g_favoriteCharaMst = FindAtId(CharaTable::MainList(), g_config.m_favoriteCharaId);
+    g_centerCharaMst = FindAtId(CharaTable::MainList(), g_config.m_centerCharaId);
+    g_costumeBodyMst = CostumeTable::FindAtCostumeId(g_config.m_costumeBodyId);
+    g_costumeHeadMst = CostumeTable::FindAtCostumeId(g_config.m_costumeHeadId);
+    g_costumeFaceMst = CostumeTable::FindAtCostumeId(g_config.m_costumeFaceId);
+    g_costumeBackMst = CostumeTable::FindAtCostumeId(g_config.m_costumeBackId);
 }
 
 const OfflineConfig& MngOfflineConfig::Data() {
     return g_config;
+}
+
+// Each record with its getter and setter.
+#define KELM_OFFLINE_RECORD(Type, Name, field)                                                               \
+    const Ptr<Type>& MngOfflineConfig::Name() {                                                              \
+        return field;                                                                                        \
+    }                                                                                                        \
+    void MngOfflineConfig::Set##Name(Ptr<Type> mst) {                                                        \
+        field = std::move(mst);                                                                              \
+    }
+KELM_OFFLINE_RECORD(CharaMst, FavoriteCharaMst, g_favoriteCharaMst)
+KELM_OFFLINE_RECORD(CharaMst, CenterCharaMst, g_centerCharaMst)
+KELM_OFFLINE_RECORD(CostumeMst, CostumeBodyMst, g_costumeBodyMst)
+KELM_OFFLINE_RECORD(CostumeMst, CostumeHeadMst, g_costumeHeadMst)
+KELM_OFFLINE_RECORD(CostumeMst, CostumeFaceMst, g_costumeFaceMst)
+KELM_OFFLINE_RECORD(CostumeMst, CostumeBackMst, g_costumeBackMst)
+#undef KELM_OFFLINE_RECORD
+
+u32 MngOfflineConfig::CardCount() {
+    return std::max(m_config.value_or(OfflineConfig{}).CardCount(), 5u);
+}
+
+u32 MngOfflineConfig::AbilityCount() {
+    if (!m_config) return 0;
+    return std::min<u32>(m_config->AbilityCount(), AbilityTable::List().size());
+}
+
+// The asset's values, unchanged.
+#define KELM_OFFLINE_VALUE(Type, Name)                                                                       \
+    Type MngOfflineConfig::Name() {                                                                          \
+        return m_config.value_or(OfflineConfig{}).Name();                                                    \
+    }
+KELM_OFFLINE_VALUE(u32, CardPresentCount)
+KELM_OFFLINE_VALUE(u32, ItemPresentCount)
+KELM_OFFLINE_VALUE(u32, MaxCard)
+KELM_OFFLINE_VALUE(u32, FreeCurrencyAmount)
+KELM_OFFLINE_VALUE(u32, FriendCurrencyAmount)
+KELM_OFFLINE_VALUE(u32, BillingCurrencyAmount)
+KELM_OFFLINE_VALUE(u32, BattleMedalCurrencyAmount)
+KELM_OFFLINE_VALUE(TUTORIAL_FLAG, TutorialFlagId)
+#undef KELM_OFFLINE_VALUE
+
+const StarDataP& MngOfflineConfig::StarData() {
+    static const StarDataP none{};
+    return m_config ? m_config->StarData() : none;
 }
 
 CardDataP CreateDummyCardDataP(const List<Ptr<CardMst>>& cards, int index, const OfflineConfig& config) {

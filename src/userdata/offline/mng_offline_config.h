@@ -37,6 +37,29 @@ struct OfflineConfig {
                 m_maxCard, m_starData, m_freeCurrencyAmount, m_friendCurrencyAmount, m_billingCurrencyAmount,
                 m_battleMedalCurrencyAmount, m_tutorialFlag)
 
+#define KELM_OFFLINE_PROPERTY(Name, field)                                                                   \
+    const auto& Name() const {                                                                               \
+        return field;                                                                                        \
+    }
+    KELM_OFFLINE_PROPERTY(FavoriteCharaId, m_favoriteCharaId)
+    KELM_OFFLINE_PROPERTY(CenterCharaId, m_centerCharaId)
+    KELM_OFFLINE_PROPERTY(CostumeBodyId, m_costumeBodyId)
+    KELM_OFFLINE_PROPERTY(CostumeHeadId, m_costumeHeadId)
+    KELM_OFFLINE_PROPERTY(CostumeFaceId, m_costumeFaceId)
+    KELM_OFFLINE_PROPERTY(CostumeBackId, m_costumeBackId)
+    KELM_OFFLINE_PROPERTY(CardCount, m_cardCount)
+    KELM_OFFLINE_PROPERTY(CardPresentCount, m_cardPresentCount)
+    KELM_OFFLINE_PROPERTY(ItemPresentCount, m_itemPresentCount)
+    KELM_OFFLINE_PROPERTY(AbilityCount, m_abilityCount)
+    KELM_OFFLINE_PROPERTY(MaxCard, m_maxCard)
+    KELM_OFFLINE_PROPERTY(StarData, m_starData)
+    KELM_OFFLINE_PROPERTY(FreeCurrencyAmount, m_freeCurrencyAmount)
+    KELM_OFFLINE_PROPERTY(FriendCurrencyAmount, m_friendCurrencyAmount)
+    KELM_OFFLINE_PROPERTY(BillingCurrencyAmount, m_billingCurrencyAmount)
+    KELM_OFFLINE_PROPERTY(BattleMedalCurrencyAmount, m_battleMedalCurrencyAmount)
+    KELM_OFFLINE_PROPERTY(TutorialFlagId, m_tutorialFlag)
+#undef KELM_OFFLINE_PROPERTY
+
     /// From the asset "Config/OfflineConfig.json". Throws if it is missing or damaged.
     static OfflineConfig Load();
     /// The same with the random choices made and the counts within what the tables allow.
@@ -50,6 +73,33 @@ namespace MngOfflineConfig {
 void Init(const OfflineConfig& config = OfflineConfig::Load());
 /// Resolved. Before `Init` it has no idols, costumes or abilities.
 const OfflineConfig& Data();
+
+/// The records that `Init` chose, each with its setter; none before it.
+#define KELM_OFFLINE_RECORD(Type, Name)                                                                      \
+    const Ptr<Type>& Name();                                                                                 \
+    void Set##Name(Ptr<Type> mst);
+KELM_OFFLINE_RECORD(CharaMst, FavoriteCharaMst)
+KELM_OFFLINE_RECORD(CharaMst, CenterCharaMst)
+KELM_OFFLINE_RECORD(CostumeMst, CostumeBodyMst)
+KELM_OFFLINE_RECORD(CostumeMst, CostumeHeadMst)
+KELM_OFFLINE_RECORD(CostumeMst, CostumeFaceMst)
+KELM_OFFLINE_RECORD(CostumeMst, CostumeBackMst)
+#undef KELM_OFFLINE_RECORD
+
+/// The loaded asset's count, at least 5.
+u32 CardCount();
+/// 0 before an asset is loaded; else the asset's count, at most the ability table's rows.
+u32 AbilityCount();
+/// The loaded asset's values as they are.
+u32 CardPresentCount();
+u32 ItemPresentCount();
+u32 MaxCard();
+u32 FreeCurrencyAmount();
+u32 FriendCurrencyAmount();
+u32 BillingCurrencyAmount();
+u32 BattleMedalCurrencyAmount();
+const StarDataP& StarData();
+TUTORIAL_FLAG TutorialFlagId();
 
 } // namespace MngOfflineConfig
 
