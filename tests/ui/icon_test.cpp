@@ -2,6 +2,7 @@
 #include "master/charas/chara.h"
 #include "master/charas/unit.h"
 #include "master/texts/enum_string.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "ui/icons/card_icon.h"
 #include "ui/icons/notice_icon.h"
@@ -84,22 +85,33 @@ TEST_F(IconTest, ACardIconBoundAgainAndAgainShowsTheFramesValueAndMarkOfTheCardN
     const Ref<UICardIcon> icon = Get<UICardIcon>("cardIconUI");
     const auto sprite = [&](string_view name) { return Get<Sprite>(name)->SpriteName(); };
     const struct {
-        u32 cardId; ///< Of the sample tables: an N and an SSR of the same idol, then a card of another type.
+        u32 cardId; ///< Of the sample tables.
         CardSortType sortType;
-    } cases[] = {{101, CardSortType::LEVEL},
-                 {104, CardSortType::LEVEL},
-                 {201, CardSortType::TOTAL_PARAM},
-                 {101, CardSortType::LEVEL},
-                 {101, CardSortType::LEVEL}};
+        const char *back, *front, *param, *caption;
+    } cases[] = {
+        {101, CardSortType::LEVEL, "character_frame_vo_n", "character_frame_rare_n", "vdsicon_default_vo_s",
+         "character_textbase_lv"},
+        {203, CardSortType::RARITY, "character_frame_da_r", "character_frame_rare_sr", "vdsicon_default_da_s",
+         "character_textbase_lv"},
+        {104, CardSortType::TOTAL_PARAM, "character_frame_vo_r", "character_frame_rare_ssr",
+         "vdsicon_default_vo_s", "character_textbase_total"},
+        {101, CardSortType::DATE_TIME, "character_frame_vo_n", "character_frame_rare_n",
+         "vdsicon_default_vo_s", "character_textbase_lv"},
+    };
     for (const auto& c : cases) {
         const auto card = New<CardData>(c.cardId);
         icon->SetSortType(c.sortType);
         icon->SetDisp(card);
-        const RARITY rarity = ToPlaneRarity(card->Rarity());
-        EXPECT_EQ(sprite("backFrameUI"), GetBackFrameSpriteName(rarity, card->ParamType())) << c.cardId;
-        EXPECT_EQ(sprite("frontFrameUI"), GetFrontFrameSpriteName(rarity)) << c.cardId;
-        EXPECT_EQ(sprite("paramIconUI"), ToSmallIconSpriteName(card->ParamType())) << c.cardId;
-        EXPECT_EQ(sprite("levelTitleUI"), ToTextSpriteName(c.sortType)) << c.cardId;
+        EXPECT_EQ(sprite("backFrameUI"), c.back) << c.cardId;
+        EXPECT_EQ(sprite("frontFrameUI"), c.front) << c.cardId;
+        EXPECT_EQ(sprite("paramIconUI"), c.param) << c.cardId;
+        EXPECT_EQ(sprite("levelTitleUI"), c.caption) << c.cardId;
+        EXPECT_EQ(sprite("levelBaseUI"), "fade") << c.cardId;
+        EXPECT_EQ(Get<Label>("levelLabelUI")->Text(),
+                  std::to_string(c.sortType == CardSortType::TOTAL_PARAM
+                                     ? card->GetParam(CardSortType::TOTAL_PARAM)
+                                     : card->Level()))
+            << c.cardId;
         EXPECT_EQ(sprite("bestPositionIconUI"), ToMatchIconSpriteName(card->BestPositionType())) << c.cardId;
         for (const POSITION_TYPE position : {POSITION_TYPE::CENTER, POSITION_TYPE::RIGHT_FRONT}) {
             icon->SetIsBestPositionMatch(position);
@@ -107,9 +119,32 @@ TEST_F(IconTest, ACardIconBoundAgainAndAgainShowsTheFramesValueAndMarkOfTheCardN
                       card->BestPositionType() == position);
         }
     }
-    EXPECT_NE(GetBackFrameSpriteName(RARITY::N, PARAM_TYPE::VOCAL),
-              GetBackFrameSpriteName(RARITY::N, PARAM_TYPE::DANCE))
-        << "the cases show different frames";
+}
+
+TEST_F(IconTest, ACardIconOfAnotherPlayersCardShowsItsLevelPlateButNoValueAndTapsTellOfNoCard) {
+    Show("<CardIcon/>");
+    const Ref<UICardIcon> icon = Get<UICardIcon>("cardIconUI");
+    icon->SetDisp(New<CardData>(101u));
+    const string shownValue = Get<Label>("levelLabelUI")->Text();
+    std::vector<Ptr<CardData>> tapped;
+    icon->mReleased = [&](const Ptr<CardData>& card) { tapped.push_back(card); };
+
+    const auto rival = New<CardData>(203u);
+    icon->SetDisp(static_cast<const IUICardIconData&>(*rival));
+    EXPECT_EQ(Get<Sprite>("backFrameUI")->SpriteName(), "character_frame_da_r");
+    EXPECT_TRUE(Get<Sprite>("levelBaseUI")->IsActiveSelf()) << "its level 1 is not 0";
+    EXPECT_EQ(Get<Label>("levelLabelUI")->Text(), shownValue) << "the value is not written";
+    for (const string_view mark : {"newIconUI", "keyIconUI", "supportCardIconUI"})
+        EXPECT_FALSE(Get<Sprite>(mark)->IsActiveSelf()) << mark;
+
+    icon->SetDisp(New<CardData>(101u));
+    Tap(Vec2{0, 0});
+    StepSeconds(0.5f);
+    ASSERT_EQ(tapped.size(), 1u);
+    EXPECT_EQ(tapped[0], nullptr) << "the binding to no card stays";
+
+    icon->SetDispFromDeck(static_cast<const IUICardIconData&>(*rival));
+    EXPECT_FALSE(Get<Sprite>("levelBaseUI")->IsActiveSelf());
 }
 
 // The grid has room for more idols than there are; the buttons beyond them stay out of sight.

@@ -1,5 +1,6 @@
 #include "ui/icons/card_icon.h"
 
+#include "core/names/common_atlas.h"
 #include "master/cards/rarity.h"
 #include "master/texts/enum_string.h"
 #include "platform/widgets/label.h"
@@ -22,13 +23,10 @@ void CardIconBase::OnCreate() {
 void CardIconBase::ShowFace(const IUICardIconData& data) {
     const RARITY rarity = ToPlaneRarity(data.Rarity());
     const PARAM_TYPE paramType = data.ParamType();
-    m_charaIconUI->SetSpriteName(data.SpriteName());
-    if (m_frameKind == std::pair(rarity, paramType)) return;
-    m_frameKind = {rarity, paramType};
     m_backFrameUI->SetSpriteName(GetBackFrameSpriteName(rarity, paramType));
+    m_charaIconUI->SetSpriteName(data.SpriteName());
     m_frontFrameUI->SetSpriteName(GetFrontFrameSpriteName(rarity));
     m_paramIconUI->SetSpriteName(ToSmallIconSpriteName(paramType));
-    m_unknownBaseUI->SetActive(rarity == RARITY::NONE);
 }
 
 void UICardIconSimple::SetDisp(const Ptr<CardData>& data) {
@@ -46,46 +44,49 @@ void UICardIconSimple::SetDisp(const Ptr<CardData>& data, bool isNew) {
     m_newIconUI->SetActive(isNew);
 }
 
-void CardIconBase::ApplyGrayOut(bool isGrayOut) {
-    if (m_isGrayOut == isGrayOut) return;
-    m_isGrayOut = isGrayOut;
-    m_baseUI->SetGrayOut(isGrayOut);
-}
-
 void UICardIconSimple::SetGrayOut(bool isGrayOut) {
     ApplyGrayOut(isGrayOut);
     m_baseUI->SetIsLongPressIndicator(!isGrayOut);
 }
 
+void UICardIcon::OnCreate() {
+    CardIconBase::OnCreate();
+    m_bestPositionBaseUI->SetActive(false);
+    m_bestPositionMatchUI->SetActive(false);
+}
+
 void UICardIcon::SetDisp(const Ptr<CardData>& data) {
     m_data = data;
     if (!data) return;
+    for (const auto& mark : {m_newIconUI, m_deckRibbonUI, m_underRibbonUI, m_expeditionRibbonUI, m_keyIconUI,
+                             m_supportCardIconUI})
+        mark->SetActive(true);
+    SetLevelActive(true);
     ShowFace(*data);
+    m_newIconUI->SetActive(data->IsNew());
     ShowRibbons(*data);
     ShowValue(m_cardSortType, data->GetParam(m_cardSortType));
-    SetLevelActive(true);
-    m_newIconUI->SetActive(data->IsNew());
     m_keyIconUI->SetActive(data->IsLock());
     m_supportCardIconUI->SetActive(data->IsSupportCard());
-    if (const POSITION_TYPE best = data->BestPositionType(); m_bestPositionIconType != best) {
-        m_bestPositionIconType = best;
-        m_bestPositionIconUI->SetSpriteName(ToMatchIconSpriteName(best));
-    }
+    m_bestPositionIconUI->SetSpriteNameAndSnap(ToMatchIconSpriteName(data->BestPositionType()));
 }
 
 void UICardIcon::SetDisp(const IUICardIconData& data) {
-    m_data = nullptr;
+    // Not the player's card: a tap tells of no card, from now on.
+    m_baseUI->mReleased = Weak(this, [this] { mReleased(nullptr); });
+    m_baseUI->mHold = Weak(this, [this] { mHold(nullptr); });
+    m_baseUI->mReleasedOrHold = Weak(this, [this] { mReleasedOrHold(nullptr); });
     ShowFace(data);
-    ShowValue(CardSortType::LEVEL, data.Level());
-    SetLevelActive(data.Level() != 0);
     HideNewsAndRibbons();
     m_keyIconUI->SetActive(false);
     m_supportCardIconUI->SetActive(false);
+    SetLevelActive(data.Level() != 0);
 }
 
 void UICardIcon::SetDispFromDeck(const Ptr<CardData>& data) {
     SetDisp(data);
     HideNewsAndRibbons();
+    SetLevelActive(true);
 }
 
 void UICardIcon::SetDispFromDeck(const IUICardIconData& data) {
@@ -93,9 +94,19 @@ void UICardIcon::SetDispFromDeck(const IUICardIconData& data) {
     SetLevelActive(false);
 }
 
+void UICardIcon::SetLevelActive(bool isActive) {
+    m_levelBaseUI->SetSpriteName(CommonAtlas::fade);
+    m_levelBaseUI->SetActive(isActive);
+    m_levelTitleUI->SetActive(isActive);
+    m_levelLabelUI->SetActive(isActive);
+}
+
+void UICardIcon::SetBestPositionActive(bool isActive) {
+    m_bestPositionBaseUI->SetActive(isActive);
+}
+
 void UICardIcon::SetIsBestPositionMatch(POSITION_TYPE position) {
-    // Against the mark as shown, which costs the card's best position once a bind.
-    m_bestPositionMatchUI->SetActive(m_data && m_bestPositionIconType == position);
+    m_bestPositionMatchUI->SetActive(m_data && m_data->BestPositionType() == position);
 }
 
 void UICardIcon::ShowRibbons(const CardData& card) {
@@ -112,10 +123,7 @@ void UICardIcon::HideNewsAndRibbons() {
 }
 
 void UICardIcon::ShowValue(CardSortType type, u32 value) {
-    if (m_valueTitleType != type) {
-        m_valueTitleType = type;
-        m_levelTitleUI->SetSpriteNameAndSnap(ToTextSpriteName(type));
-    }
+    m_levelTitleUI->SetSpriteNameAndSnap(ToTextSpriteName(type));
     m_levelLabelUI->SetText(value);
     m_levelLabelUI->SetLocalPositionX(m_levelTitleUI->GetLocalRight() + 4);
 }
