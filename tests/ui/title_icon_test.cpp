@@ -44,13 +44,6 @@ protected:
         return m_dialog->GetSceneObject()->FindDeep(name, true)->IsActiveSelf();
     }
     bool ArrowsShown() const { return Shown("arrowBaseUI"); }
-    static void TapObject(string_view name) {
-        for (const Inspection::Tappable& target : Inspection::Tappables()) {
-            if (target.object->Name() == name && target.point)
-                return Tap(Canvas::ScreenToDesign(*target.point));
-        }
-        ADD_FAILURE() << "Nothing tappable is named " << name;
-    }
 
     Ref<TitleConditionUI> m_dialog;
 };
