@@ -4,6 +4,7 @@
 #include "master/texts/enum_string.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "ui/buttons/gray_out.h"
 #include "ui/icons/card_icon.h"
 #include "ui/icons/notice_icon.h"
 #include "ui/idols/chara_buttons.h"
@@ -157,6 +158,21 @@ TEST_F(IconTest, TheIdolButtonsShowOneButtonPerMainIdolAndHideTheRest) {
     ASSERT_LT(idols, buttons.Count());
     for (int index = 0; index < buttons.Count(); ++index)
         EXPECT_EQ(buttons[index]->IsActiveSelf(), index < idols) << index;
+}
+
+TEST_F(IconTest, AnIdolButtonGreysItsNameWithItsBase) {
+    Show(R"(<CharaButtons/>)");
+    const Ref<CharaButtonUIList> list = Get<CharaButtonUIList>("charaButtonUIList");
+    const Ref<CharaButtonUI> first = list->GetComponentInChildren<CharaButtonUI>();
+    const auto isNameGrey = [&] {
+        const Ref<UIGrayOut> grey = first->GetComponentInChildren<Label>()->GetComponent<UIGrayOut>();
+        return grey && grey->IsGrayOut();
+    };
+    list->SetDisp(false);
+    EXPECT_TRUE(first->IsGrayOut()) << "no idol is the player's here";
+    EXPECT_TRUE(isNameGrey());
+    list->SetDisp(true);
+    EXPECT_FALSE(isNameGrey());
 }
 
 } // namespace
