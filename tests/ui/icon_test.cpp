@@ -148,6 +148,33 @@ TEST_F(IconTest, ACardIconOfAnotherPlayersCardShowsItsLevelPlateButNoValueAndTap
     EXPECT_FALSE(Get<Sprite>("levelBaseUI")->IsActiveSelf());
 }
 
+TEST_F(IconTest, APositionBalloonTakesTheBaseAndMarkOfItsRowAtTheirOwnSizes) {
+    const struct {
+        const char *type, *position;
+        const char *base, *mark;
+    } cases[] = {
+        {"BALLOON", "LEFT_FRONT", "base_position_purple", "icon_position_spade"},
+        {"BALLOON", "CENTER", "base_position_darkpurple", "icon_position_crown"},
+        {"NONE", "LEFT_FRONT", "shape_circle", "shape_ring"},
+    };
+    for (const auto& c : cases) {
+        Show(fmt::format(
+            R"(<Sprite name="balloon" sprite="shape_circle" size="10 10" type="Sliced" with="UIBestPosition"
+                                    UIBestPosition.type="{}" UIBestPosition.positionType="{}">
+                              <Sprite name="mark" sprite="shape_ring" size="10 10" type="Sliced"/>
+                            </Sprite>)",
+            c.type, c.position));
+        const Ref<Sprite> base = Get<Sprite>("balloon"), mark = Get<Sprite>("mark");
+        EXPECT_EQ(base->SpriteName(), c.base) << c.type << " " << c.position;
+        EXPECT_EQ(mark->SpriteName(), c.mark);
+        if (string_view(c.type) == "NONE") continue;
+        EXPECT_EQ(base->GetType(), Sprite::Type::Simple);
+        EXPECT_EQ(mark->GetType(), Sprite::Type::Simple);
+        EXPECT_NE(base->Size(), Vec2(10, 10)) << "snapped";
+        EXPECT_EQ(mark->GetLocalPosition(), Vec3(0, 3, 0));
+    }
+}
+
 // The grid has room for more idols than there are; the buttons beyond them stay out of sight.
 TEST_F(IconTest, TheIdolButtonsShowOneButtonPerMainIdolAndHideTheRest) {
     Show(R"(<CharaButtons/>)");
