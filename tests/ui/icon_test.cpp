@@ -148,6 +148,19 @@ TEST_F(IconTest, ACardIconOfAnotherPlayersCardShowsItsLevelPlateButNoValueAndTap
     EXPECT_FALSE(Get<Sprite>("levelBaseUI")->IsActiveSelf());
 }
 
+TEST_F(IconTest, ASimpleCardIconTakesTapsOnlyOnceItShowsACardAndPassesNoCardOn) {
+    Show("<CardIconSimple/>");
+    const Ref<UICardIconSimple> icon = Get<UICardIconSimple>("cardIconUI");
+    std::vector<Ptr<CardData>> tapped;
+    icon->mReleased = [&](const Ptr<CardData>& card) { tapped.push_back(card); };
+    Tap(Vec2{0, 0});
+    EXPECT_TRUE(tapped.empty()) << "nothing is bound before a card is shown";
+    icon->SetDisp(New<CardData>(203u));
+    Tap(Vec2{0, 0});
+    ASSERT_EQ(tapped.size(), 1u);
+    EXPECT_EQ(tapped[0], nullptr) << "the caller takes the card itself";
+}
+
 TEST_F(IconTest, APositionBalloonTakesTheBaseAndMarkOfItsRowAtTheirOwnSizes) {
     const struct {
         const char *type, *position;

@@ -13,12 +13,25 @@ namespace kelm {
 KELM_COMPONENT(UICardIconSimple)
 KELM_COMPONENT(UICardIcon)
 
-void CardIconBase::OnCreate() {
+void CardIconBase::BindButton(Func<Ptr<CardData>()> card) {
     m_baseUI->mCanRelease = Weak(this, [this] { return mCanRelease(); });
-    m_baseUI->mReleased = Weak(this, [this] { mReleased(m_data); });
-    m_baseUI->mHold = Weak(this, [this] { mHold(m_data); });
-    m_baseUI->mReleasedOrHold = Weak(this, [this] { mReleasedOrHold(m_data); });
+    m_baseUI->mReleased = Weak(this, [this, card] { mReleased(card()); });
+    m_baseUI->mHold = Weak(this, [this, card] { mHold(card()); });
+    m_baseUI->mReleasedOrHold = Weak(this, [this, card] { mReleasedOrHold(card()); });
 }
+
+void CardIconBase::OnDestroy() {
+    mCanRelease = Func<bool()>{};
+    mReleased = mHold = mReleasedOrHold = {};
+}
+
+namespace {
+
+Ptr<CardData> NoCard() {
+    return nullptr;
+}
+
+} // namespace
 
 void CardIconBase::ShowFace(const IUICardIconData& data) {
     const RARITY rarity = ToPlaneRarity(data.Rarity());
@@ -39,7 +52,7 @@ void UICardIconSimple::SetDisp(const Ptr<RewardCardData>& data) {
 
 void UICardIconSimple::SetDisp(const Ptr<CardData>& data, bool isNew) {
     if (!data) return;
-    m_data = data;
+    BindButton(NoCard);
     ShowFace(*data);
     m_newIconUI->SetActive(isNew);
 }
@@ -50,7 +63,7 @@ void UICardIconSimple::SetGrayOut(bool isGrayOut) {
 }
 
 void UICardIcon::OnCreate() {
-    CardIconBase::OnCreate();
+    BindButton(Weak(this, [this] { return m_data; }));
     m_bestPositionBaseUI->SetActive(false);
     m_bestPositionMatchUI->SetActive(false);
 }
@@ -73,9 +86,7 @@ void UICardIcon::SetDisp(const Ptr<CardData>& data) {
 
 void UICardIcon::SetDisp(const IUICardIconData& data) {
     // Not the player's card: a tap tells of no card, from now on.
-    m_baseUI->mReleased = Weak(this, [this] { mReleased(nullptr); });
-    m_baseUI->mHold = Weak(this, [this] { mHold(nullptr); });
-    m_baseUI->mReleasedOrHold = Weak(this, [this] { mReleasedOrHold(nullptr); });
+    BindButton(NoCard);
     ShowFace(data);
     HideNewsAndRibbons();
     m_keyIconUI->SetActive(false);

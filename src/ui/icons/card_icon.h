@@ -19,7 +19,8 @@ class Sprite;
 /// A card's face in the frames of its rarity and type, on a button.
 class CardIconBase : public CachableBehaviour {
 public:
-    /// Each is given the card that is shown, which is null for an icon of `IUICardIconData`.
+    /// Each is given the card that a `UICardIcon` shows; a simple icon, or one of `IUICardIconData`, gives
+    /// null, so that the caller takes the card itself.
     Action<Ptr<CardData>> mReleased, mHold, mReleasedOrHold;
     Gate mCanRelease;
 
@@ -28,18 +29,21 @@ public:
     void SetHoldSeType(BUTTON_SE_TYPE type) { m_baseUI->SetHoldSeType(type); }
 
 protected:
-    void OnCreate() override;
+    void OnDestroy() override;
+    /// Has the button ask `mCanRelease`, and its taps tell this icon's callbacks of the card that `card`
+    /// gives.
+    void BindButton(Func<Ptr<CardData>()> card);
     void ShowFace(const IUICardIconData& data);
     void ApplyGrayOut(bool isGrayOut) { m_baseUI->SetGrayOut(isGrayOut); }
 
     Ref<UIButtonEvent> m_baseUI;
     Ref<Sprite> m_backFrameUI, m_charaIconUI, m_frontFrameUI, m_paramIconUI;
     Ref<SceneObject> m_newIconUI;
-    Ptr<CardData> m_data;
     KELM_FIELDS(m_baseUI, m_backFrameUI, m_charaIconUI, m_frontFrameUI, m_paramIconUI, m_newIconUI)
 };
 
-/// The icon of rewards, results and popups: the `CardIconSimple` piece. A null card changes nothing.
+/// The icon of rewards, results and popups: the `CardIconSimple` piece. It keeps no card, and a null card
+/// changes nothing.
 class UICardIconSimple : public CardIconBase {
 public:
     void SetDisp(const Ptr<CardData>& data);
@@ -86,6 +90,7 @@ private:
     Ref<Label> m_levelLabelUI;
     optional<PtrList<IDeckData>> m_deckList;
     CardSortType m_cardSortType = CardSortType::LEVEL;
+    Ptr<CardData> m_data;
     KELM_MORE_FIELDS(CardIconBase, m_deckRibbonUI, m_underRibbonUI, m_expeditionRibbonUI, m_keyIconUI,
                      m_supportCardIconUI, m_levelBaseUI, m_bestPositionBaseUI, m_bestPositionMatchUI,
                      m_levelTitleUI, m_bestPositionIconUI, m_levelLabelUI)
