@@ -675,7 +675,7 @@ TEST_F(RoomTest, TheLobbyHandsOutThisAddress) {
     TestClient& device = Join("lobby").device;
     EXPECT_EQ(device.Do(RecvMatchingGetServerInfo{}).Got<RecvMatchingGetServerInfoR>().server_url,
               "127.0.0.1");
-    EXPECT_EQ(device.Try(RecvRoomSearchPlayerId{"100000000"}), ERROR_ROOM_NOT_EXISTS);
+    EXPECT_EQ(device.Try(RecvRoomSearchPlayerId{"10000000"}), ERROR_ROOM_NOT_EXISTS);
     device.Do(RecvCoopLiveGetList{});
     EXPECT_THAT(device.Got<RecvCoopLiveGetListInfoR>().live_id_list, ElementsAre(1u, 2u));
 }

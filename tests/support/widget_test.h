@@ -52,6 +52,15 @@ protected:
         ADD_FAILURE() << "Nothing tappable reads " << text;
     }
 
+    /// Taps the first tappable object of that name that a tap reaches.
+    static void TapObject(string_view name) {
+        for (const Inspection::Tappable& target : Inspection::Tappables()) {
+            if (target.object->Name() == name && target.point)
+                return Tap(Canvas::ScreenToDesign(*target.point));
+        }
+        ADD_FAILURE() << "Nothing tappable is named " << name;
+    }
+
     /// A finger that rests before it lifts gives no momentum.
     static void Drag(Vec2 from, Vec2 to, float restSeconds = 0.5f) {
         Finger(TouchPhase::Began, from);

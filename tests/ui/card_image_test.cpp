@@ -1,61 +1,69 @@
-#include "content/bundles/card_image_loader.h"
 #include "platform/render/image.h"
 #include "platform/render/texture.h"
+#include "platform/widgets/picture.h"
+#include "ui/images/card_image.h"
 #include "ui/kit_test.h"
-#include "userdata/cards/card_data.h"
 
 namespace kelm {
 namespace {
 
-using CardImageTest = KitTest;
+class CardImageTest : public KitTest {
+protected:
+    CardImageTest() {
+        for (const auto& [path, width] : {std::pair("Cards/a.png", 20), {"Cards/b.png", 30}}) {
+            const Bytes png = Image(width, width, {255, 255, 255, 255}).EncodePng();
+            AddAsset(path, string(png.begin(), png.end()));
+        }
+        Show("<CardImage/>");
+        m_image = Get<UICardImage>("cardImageUI");
+    }
+    ~CardImageTest() override { UILoadingIcon::IsSkipLoad = false; }
 
-/// A record that carries a card, as a list entry of some screen does.
-struct Holder final : IHaveCardData {
-    Ptr<kelm::CardData> Card;
-    Ptr<kelm::CardData> CardData() const override { return Card; }
+    Action<> Done(string name) {
+        return [this, name] { m_done.push_back(name); };
+    }
+    int ShownWidth() const {
+        const Ptr<Texture> texture = m_image->ImageUI()->GetTexture();
+        return texture ? texture->Width() : 0;
+    }
+    bool IsSpinning() const { return Get<Widget>("loadingIconUI")->IsActiveSelf(); }
+
+    Ref<UICardImage> m_image;
+    std::vector<string> m_done;
 };
 
-TEST_F(CardImageTest, TheTaskLoadsThePicturesOfTheCardsThatRecordsCarry) {
-    CardDataP row;
-    row.card_id = 101;
-    const auto holder = New<Holder>();
-    holder->Card = New<CardData>(row);
-    const string path = CardImageLoader::GetCardImagePath(holder->Card->Mst()->CardImageId, false);
-    const Bytes png = Image(2, 2, {255, 255, 255, 255}).EncodePng();
-    AddAsset(path, string(png.begin(), png.end()));
-
-    CardImageLoader::Clear();
-    LoadCardImageTask::Play(true, false, List<Ptr<Holder>>{holder, New<Holder>(), nullptr}, Note("loaded"));
-    EXPECT_TRUE(LoadCardImageTask::IsLoading());
+TEST_F(CardImageTest, OnlyTheLatestPictureShowsAndOnlyItsCompletionRuns) {
+    m_image->SetDispImpl("Cards/a.png", true, Done("a"));
+    m_image->SetDispImpl("Cards/b.png", true, Done("b"));
+    m_image->SetDispImpl("Cards/b.png", true, Done("b again"));
+    EXPECT_EQ(m_done, std::vector<string>{"b again"}) << "the path asked for already completes at once";
+    EXPECT_TRUE(IsSpinning());
     StepFrames(5);
-    EXPECT_THAT(m_heard, testing::ElementsAre("loaded"));
-    EXPECT_FALSE(LoadCardImageTask::IsLoading());
-    EXPECT_EQ(CardImageLoader::Count(), 1) << path;
+    EXPECT_EQ(ShownWidth(), 30);
+    EXPECT_FALSE(IsSpinning());
+    EXPECT_EQ(m_done, (std::vector<string>{"b again", "b"}));
+
+    m_image->SetUvRectX(0.3f);
+    EXPECT_EQ(m_image->ImageUI()->UvRect(), (Rect{0.3f, 0.148f, 1, 0.704f}));
+    m_image->SetDispImpl("Cards/a.png", true, Done("a"));
+    StepFrames(5);
+    EXPECT_EQ(m_image->ImageUI()->UvRect(), (Rect{0, 0.148f, 1, 0.704f}))
+        << "a new picture resets the window";
 }
 
-// A cached picture is handed back within the call, but not to a context that is gone; an empty list is done
-// at once without counting as loading.
-TEST_F(CardImageTest, ACachedPictureAnswersAtOnceAndOnlyALiveContext) {
-    const string path = CardImageLoader::GetCardImagePath("cached", false);
-    const Bytes png = Image(2, 2, {255, 255, 255, 255}).EncodePng();
-    AddAsset(path, string(png.begin(), png.end()));
-    const auto heard = [this](const char* word) {
-        return [this, word](const Ptr<Texture>& texture) { m_heard.push_back(texture ? word : "nothing"); };
-    };
-    CardImageLoader::Clear();
-    CardImageLoader::Load(path, heard("first"));
-    StepFrames(3);
-    ASSERT_EQ(CardImageLoader::Count(), 1);
+TEST_F(CardImageTest, AFailedPictureCompletesEmptyAndASkippedOneKeepsItsSpinner) {
+    m_image->SetDispImpl("Cards/missing.png", false, Done("missing"));
+    StepFrames(5);
+    EXPECT_EQ(ShownWidth(), 0);
+    EXPECT_FALSE(IsSpinning());
+    EXPECT_EQ(m_done, std::vector<string>{"missing"});
 
-    CardImageLoader::Load(path, heard("cached"));
-    EXPECT_THAT(m_heard, testing::ElementsAre("first", "cached"));
-    const Ref<SceneObject> context = SceneObject::Create("Context");
-    context->DestroyImmediate();
-    CardImageLoader::Load(context, path, [](const Ptr<Texture>&) { ADD_FAILURE(); });
-
-    LoadCardImageTask::Play(true, false, List<Ptr<CardData>>{}, Note("none"));
-    EXPECT_THAT(m_heard, testing::ElementsAre("first", "cached", "none"));
-    EXPECT_FALSE(LoadCardImageTask::IsLoading());
+    UILoadingIcon::IsSkipLoad = true;
+    m_image->SetDispImpl("Cards/a.png", true, Done("a"));
+    StepFrames(5);
+    EXPECT_EQ(ShownWidth(), 0);
+    EXPECT_TRUE(IsSpinning());
+    EXPECT_EQ(m_done, (std::vector<string>{"missing", "a"}));
 }
 
 } // namespace

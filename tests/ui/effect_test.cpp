@@ -495,10 +495,10 @@ TEST_F(EffectTest, AGameIdFieldTakesEveryGameIdWholeAndOnlyDigits) {
     Show(R"(<GameIdField name="laidOut"/><GameIdField name="applied"/>)");
     Get<UIGameIdInput>("applied")->Apply();
     const std::pair<string, string> cases[] = {
-        {GameIdOf(1001), "100001001"},
-        {GameIdOf(899'999'999), "999999999"},
+        {GameIdOf(1001), "10001001"},
+        {GameIdOf(89'999'999), "99999999"},
         {"ab12", "12"},
-        {"1234567890123", "123456789"},
+        {"123456789", "12345678"},
     };
     for (const char* name : {"laidOut", "applied"}) {
         const Ref<TextInput> field = Get<TextInput>(name);

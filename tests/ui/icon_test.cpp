@@ -2,7 +2,9 @@
 #include "master/charas/chara.h"
 #include "master/charas/unit.h"
 #include "master/texts/enum_string.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "ui/buttons/gray_out.h"
 #include "ui/icons/card_icon.h"
 #include "ui/icons/notice_icon.h"
 #include "ui/idols/chara_buttons.h"
@@ -84,22 +86,33 @@ TEST_F(IconTest, ACardIconBoundAgainAndAgainShowsTheFramesValueAndMarkOfTheCardN
     const Ref<UICardIcon> icon = Get<UICardIcon>("cardIconUI");
     const auto sprite = [&](string_view name) { return Get<Sprite>(name)->SpriteName(); };
     const struct {
-        u32 cardId; ///< Of the sample tables: an N and an SSR of the same idol, then a card of another type.
+        u32 cardId; ///< Of the sample tables.
         CardSortType sortType;
-    } cases[] = {{101, CardSortType::LEVEL},
-                 {104, CardSortType::LEVEL},
-                 {201, CardSortType::TOTAL_PARAM},
-                 {101, CardSortType::LEVEL},
-                 {101, CardSortType::LEVEL}};
+        const char *back, *front, *param, *caption;
+    } cases[] = {
+        {101, CardSortType::LEVEL, "character_frame_vo_n", "character_frame_rare_n", "vdsicon_default_vo_s",
+         "character_textbase_lv"},
+        {203, CardSortType::RARITY, "character_frame_da_r", "character_frame_rare_sr", "vdsicon_default_da_s",
+         "character_textbase_lv"},
+        {104, CardSortType::TOTAL_PARAM, "character_frame_vo_r", "character_frame_rare_ssr",
+         "vdsicon_default_vo_s", "character_textbase_total"},
+        {101, CardSortType::DATE_TIME, "character_frame_vo_n", "character_frame_rare_n",
+         "vdsicon_default_vo_s", "character_textbase_lv"},
+    };
     for (const auto& c : cases) {
         const auto card = New<CardData>(c.cardId);
         icon->SetSortType(c.sortType);
         icon->SetDisp(card);
-        const RARITY rarity = ToPlaneRarity(card->Rarity());
-        EXPECT_EQ(sprite("backFrameUI"), GetBackFrameSpriteName(rarity, card->ParamType())) << c.cardId;
-        EXPECT_EQ(sprite("frontFrameUI"), GetFrontFrameSpriteName(rarity)) << c.cardId;
-        EXPECT_EQ(sprite("paramIconUI"), ToSmallIconSpriteName(card->ParamType())) << c.cardId;
-        EXPECT_EQ(sprite("levelTitleUI"), ToTextSpriteName(c.sortType)) << c.cardId;
+        EXPECT_EQ(sprite("backFrameUI"), c.back) << c.cardId;
+        EXPECT_EQ(sprite("frontFrameUI"), c.front) << c.cardId;
+        EXPECT_EQ(sprite("paramIconUI"), c.param) << c.cardId;
+        EXPECT_EQ(sprite("levelTitleUI"), c.caption) << c.cardId;
+        EXPECT_EQ(sprite("levelBaseUI"), "fade") << c.cardId;
+        EXPECT_EQ(Get<Label>("levelLabelUI")->Text(),
+                  std::to_string(c.sortType == CardSortType::TOTAL_PARAM
+                                     ? card->GetParam(CardSortType::TOTAL_PARAM)
+                                     : card->Level()))
+            << c.cardId;
         EXPECT_EQ(sprite("bestPositionIconUI"), ToMatchIconSpriteName(card->BestPositionType())) << c.cardId;
         for (const POSITION_TYPE position : {POSITION_TYPE::CENTER, POSITION_TYPE::RIGHT_FRONT}) {
             icon->SetIsBestPositionMatch(position);
@@ -107,9 +120,72 @@ TEST_F(IconTest, ACardIconBoundAgainAndAgainShowsTheFramesValueAndMarkOfTheCardN
                       card->BestPositionType() == position);
         }
     }
-    EXPECT_NE(GetBackFrameSpriteName(RARITY::N, PARAM_TYPE::VOCAL),
-              GetBackFrameSpriteName(RARITY::N, PARAM_TYPE::DANCE))
-        << "the cases show different frames";
+}
+
+TEST_F(IconTest, ACardIconOfAnotherPlayersCardShowsItsLevelPlateButNoValueAndTapsTellOfNoCard) {
+    Show("<CardIcon/>");
+    const Ref<UICardIcon> icon = Get<UICardIcon>("cardIconUI");
+    icon->SetDisp(New<CardData>(101u));
+    const string shownValue = Get<Label>("levelLabelUI")->Text();
+    std::vector<Ptr<CardData>> tapped;
+    icon->mReleased = [&](const Ptr<CardData>& card) { tapped.push_back(card); };
+
+    const auto rival = New<CardData>(203u);
+    icon->SetDisp(static_cast<const IUICardIconData&>(*rival));
+    EXPECT_EQ(Get<Sprite>("backFrameUI")->SpriteName(), "character_frame_da_r");
+    EXPECT_TRUE(Get<Sprite>("levelBaseUI")->IsActiveSelf()) << "its level 1 is not 0";
+    EXPECT_EQ(Get<Label>("levelLabelUI")->Text(), shownValue) << "the value is not written";
+    for (const string_view mark : {"newIconUI", "keyIconUI", "supportCardIconUI"})
+        EXPECT_FALSE(Get<Sprite>(mark)->IsActiveSelf()) << mark;
+
+    icon->SetDisp(New<CardData>(101u));
+    Tap(Vec2{0, 0});
+    StepSeconds(0.5f);
+    ASSERT_EQ(tapped.size(), 1u);
+    EXPECT_EQ(tapped[0], nullptr) << "the binding to no card stays";
+
+    icon->SetDispFromDeck(static_cast<const IUICardIconData&>(*rival));
+    EXPECT_FALSE(Get<Sprite>("levelBaseUI")->IsActiveSelf());
+}
+
+TEST_F(IconTest, ASimpleCardIconTakesTapsOnlyOnceItShowsACardAndPassesNoCardOn) {
+    Show("<CardIconSimple/>");
+    const Ref<UICardIconSimple> icon = Get<UICardIconSimple>("cardIconUI");
+    std::vector<Ptr<CardData>> tapped;
+    icon->mReleased = [&](const Ptr<CardData>& card) { tapped.push_back(card); };
+    Tap(Vec2{0, 0});
+    EXPECT_TRUE(tapped.empty()) << "nothing is bound before a card is shown";
+    icon->SetDisp(New<CardData>(203u));
+    Tap(Vec2{0, 0});
+    ASSERT_EQ(tapped.size(), 1u);
+    EXPECT_EQ(tapped[0], nullptr) << "the caller takes the card itself";
+}
+
+TEST_F(IconTest, APositionBalloonTakesTheBaseAndMarkOfItsRowAtTheirOwnSizes) {
+    const struct {
+        const char *type, *position;
+        const char *base, *mark;
+    } cases[] = {
+        {"BALLOON", "LEFT_FRONT", "base_position_purple", "icon_position_spade"},
+        {"BALLOON", "CENTER", "base_position_darkpurple", "icon_position_crown"},
+        {"NONE", "LEFT_FRONT", "shape_circle", "shape_ring"},
+    };
+    for (const auto& c : cases) {
+        Show(fmt::format(
+            R"(<Sprite name="balloon" sprite="shape_circle" size="10 10" type="Sliced" with="UIBestPosition"
+                                    UIBestPosition.type="{}" UIBestPosition.positionType="{}">
+                              <Sprite name="mark" sprite="shape_ring" size="10 10" type="Sliced"/>
+                            </Sprite>)",
+            c.type, c.position));
+        const Ref<Sprite> base = Get<Sprite>("balloon"), mark = Get<Sprite>("mark");
+        EXPECT_EQ(base->SpriteName(), c.base) << c.type << " " << c.position;
+        EXPECT_EQ(mark->SpriteName(), c.mark);
+        if (string_view(c.type) == "NONE") continue;
+        EXPECT_EQ(base->GetType(), Sprite::Type::Simple);
+        EXPECT_EQ(mark->GetType(), Sprite::Type::Simple);
+        EXPECT_NE(base->Size(), Vec2(10, 10)) << "snapped";
+        EXPECT_EQ(mark->GetLocalPosition(), Vec3(0, 3, 0));
+    }
 }
 
 // The grid has room for more idols than there are; the buttons beyond them stay out of sight.
@@ -122,6 +198,21 @@ TEST_F(IconTest, TheIdolButtonsShowOneButtonPerMainIdolAndHideTheRest) {
     ASSERT_LT(idols, buttons.Count());
     for (int index = 0; index < buttons.Count(); ++index)
         EXPECT_EQ(buttons[index]->IsActiveSelf(), index < idols) << index;
+}
+
+TEST_F(IconTest, AnIdolButtonGreysItsNameWithItsBase) {
+    Show(R"(<CharaButtons/>)");
+    const Ref<CharaButtonUIList> list = Get<CharaButtonUIList>("charaButtonUIList");
+    const Ref<CharaButtonUI> first = list->GetComponentInChildren<CharaButtonUI>();
+    const auto isNameGrey = [&] {
+        const Ref<UIGrayOut> grey = first->GetComponentInChildren<Label>()->GetComponent<UIGrayOut>();
+        return grey && grey->IsGrayOut();
+    };
+    list->SetDisp(false);
+    EXPECT_TRUE(first->IsGrayOut()) << "no idol is the player's here";
+    EXPECT_TRUE(isNameGrey());
+    list->SetDisp(true);
+    EXPECT_FALSE(isNameGrey());
 }
 
 } // namespace

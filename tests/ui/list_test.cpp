@@ -60,14 +60,16 @@ protected:
     }
 };
 
-// The pool holds four rows, so scrolling is on from three items, however many go to a row.
-TEST_F(ListTest, ShortListsShowTheirItemsAndScrollFromACountOfThePoolLessOne) {
+// The pool holds four rows. With fewer than three cells a row, scrolling is on from three items; with more,
+// once the items need more than the pool's rows less two.
+TEST_F(ListTest, ShortListsShowTheirItemsAndScrollOnceTheirRowsOutgrowThePool) {
     const struct {
         int columns, count;
         size_t shown;
         bool scrolls;
-    } cases[] = {{1, 0, 0, false}, {1, 1, 1, false}, {1, 2, 2, false}, {1, 3, 3, true},   {4, 1, 1, false},
-                 {4, 2, 2, false}, {4, 8, 8, true},  {4, 9, 9, true},  {4, 99, 12, true}, {5, 11, 11, true}};
+    } cases[] = {{1, 0, 0, false}, {1, 1, 1, false},  {1, 2, 2, false},   {1, 3, 3, true},
+                 {2, 3, 3, true},  {4, 1, 1, false},  {4, 2, 2, false},   {4, 8, 8, false},
+                 {4, 9, 9, true},  {4, 99, 12, true}, {5, 10, 10, false}, {5, 11, 11, true}};
     for (const auto& c : cases) {
         const Ref<NumberList> list = ShowList(c.columns);
         list->CountTo(c.count);
@@ -114,6 +116,42 @@ TEST_F(ListTest, AListOfNoneOrOneItemKeepsAnInvisiblePlaceholderThatTakesNoTap) 
         EXPECT_EQ(taking, c.count) << c.columns << " " << c.count;
         list->GetRoot()->DestroyImmediate();
     }
+}
+
+TEST_F(ListTest, APoolOfSixRowsScrollsFiveAcrossFromTwentyOneItemsAndOneAcrossFromFive) {
+    const struct {
+        int columns, count;
+        bool scrolls;
+    } cases[] = {{5, 20, false}, {5, 21, true}, {1, 4, false}, {1, 5, true}};
+    for (const auto& c : cases) {
+        Show(fmt::format(R"(<ScrollList name="list" with="NumberList" height="400" columns="{}">
+                              <Label size="80 90" with="NumberCell"/>
+                            </ScrollList>)",
+                         c.columns));
+        const Ref<NumberList> list = Get<NumberList>("list");
+        ASSERT_EQ(list->ItemCount(), 6);
+        list->CountTo(c.count);
+        EXPECT_EQ(list->IsEnable(), c.scrolls) << c.columns << " " << c.count;
+        list->GetRoot()->DestroyImmediate();
+    }
+}
+
+TEST_F(ListTest, ANewListInPlaceGivesTheCellsPastItsEndNoItemAndShowingAnewReachesHiddenCells) {
+    Show(R"(<ScrollList name="list" with="RedrawnList" height="250" columns="1">
+              <Label size="80 90" with="RedrawnCell"/>
+            </ScrollList>)");
+    const Ref<RedrawnList> list = Get<RedrawnList>("list");
+    list->ClearAndCreate({10, 11, 12});
+    StepFrames();
+    list->SetList({10, 11});
+    StepFrames();
+    const List<Ref<RedrawnCell>> cells = list->ItemList();
+    EXPECT_EQ(cells[2]->GetComponent<Label>()->Text(), "0") << "bound to no item";
+    EXPECT_TRUE(cells[2]->IsActiveSelf());
+
+    cells[1]->SetActive(false);
+    list->UpdateDisp();
+    EXPECT_EQ(cells[1]->m_updates, 1) << "a hidden cell too";
 }
 
 TEST_F(ListTest, ShowingTheItemsAnewPassesOverAShortListsPlaceholder) {
@@ -186,7 +224,7 @@ TEST_F(ListTest, AFewCellsStandForAnyNumberOfItems) {
     EXPECT_THAT(Numbers(), ElementsAre(0, 1, 2));
     EXPECT_NEAR(list->ItemList()[0]->GetGlobalPosition().y, 75, 0.01f);
     list->SetList({7, 8});
-    EXPECT_THAT(Numbers(), ElementsAre(7, 8));
+    EXPECT_THAT(Numbers(), ElementsAre(0, 7, 8)) << "the third cell is bound to no item, a number cell's 0";
 }
 
 TEST_F(ListTest, ASidewaysListReachesItsLastColumn) {

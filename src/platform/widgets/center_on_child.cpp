@@ -60,14 +60,16 @@ void CenterOnChild::CenterOn(const Ref<SceneNode>& child) {
 }
 
 void CenterOnChild::CenterOnImmediateWithoutCallback(const Ref<SceneNode>& child) {
-    if (!child) return;
-    m_centered = child->GetSceneObject();
-    View()->Stop();
-    View()->MoveRelative(OffsetTo(*child));
+    // Only the centre callback is held back; `onFinished` still comes.
+    Action<Ref<SceneObject>> kept = std::exchange(onCenter, {});
+    CenterOnImmediate(child);
+    onCenter = std::move(kept);
 }
 
 void CenterOnChild::CenterOnImmediate(const Ref<SceneNode>& child) {
-    CenterOnImmediateWithoutCallback(child);
+    if (!child) return;
+    View()->Stop();
+    View()->MoveRelative(OffsetTo(*child));
     CenterOn(child);
 }
 

@@ -75,8 +75,6 @@ private:
 
     void RegisterEvent() {
         m_supportCardIconUI->SetColliderEnabled(!IsTutorial());
-        m_supportCardIconUI->mReleasedOrHold =
-            Weak(this, [this](Ptr<CardData> card) { CardDetailUI::OpenFromCardData(card, {}, this); });
         SetLocked(m_changeDispButtonUI, IsTutorial());
         m_changeDispButtonUI->mReleased = Weak(this, [this] {
             m_selectedDispType.SetValue(static_cast<DeckConfirmDispType>(
@@ -130,7 +128,13 @@ private:
         m_supportValidBaseUI->SetActive(exists);
         m_supportInvalidBaseUI->SetActive(!exists);
         m_supportInvalidBaseUI->SetText(SYSTEM_TEXT_ID::DECK_CONFIRM_SUPPORT_NOT_EXIST);
-        if (exists) m_supportCardIconUI->SetDisp(user->CardData());
+        if (exists) {
+            // The icon passes no card on; the supporter's is taken here.
+            const Ptr<CardData> card = user->CardData();
+            m_supportCardIconUI->SetDisp(card);
+            m_supportCardIconUI->mReleasedOrHold = Weak(
+                this, [this, card](const Ptr<CardData>&) { CardDetailUI::OpenFromCardData(card, {}, this); });
+        }
         m_supportParamUI->SetActive(exists);
     }
 

@@ -1,5 +1,7 @@
 #include "ui/cards/card_sort_dialog.h"
 
+#include "core/format.h"
+#include "core/scene/component_utils.h"
 #include "master/charas/unit.h"
 #include "master/texts/system_text.h"
 
@@ -7,6 +9,7 @@ namespace kelm {
 
 namespace {
 
+// The all-stars row carries NONE, but NONE, like ALL, is named as every unit.
 string NameOf(CARD_UNIT_FILTER_FLAG flag) {
     const Ptr<UnitMst> unit =
         flag > CARD_UNIT_FILTER_FLAG::ALL ? UnitTable::FindAtCardUnitFilterFlag(flag) : nullptr;
@@ -18,15 +21,26 @@ string NameOf(CARD_UNIT_FILTER_FLAG flag) {
 KELM_COMPONENT(CardSortDialogUI)
 
 void CardSortDialogUI::Open(const CardSortData& data, Action<CardSortData> onCompleted) {
+    Init();
+    m_isTop.SetValueWithoutCallback(true);
+    m_selectedUnitFlag.SetValueWithoutCallback(data.UnitFilterFlag);
+    m_isChangedUnitFlag = false;
     m_paramFilterButtonUIList.SetSceneObject(m_filters);
     m_paramFilterButtonUIList.InitSelectedList(data.ParamFilterList);
     m_positionFilterButtonUIList.SetSceneObject(m_positionFilters);
     m_positionFilterButtonUIList.InitSelectedList(data.PositionFilterList);
     m_sortButtonUIList.SetSceneObject(m_sorts);
     m_sortButtonUIList.InitSelectedType(data.SortType());
-    BindUnitPage();
-    SelectUnit(data.UnitFilterFlag);
-    m_isChangedUnitFlag = false;
+
+    m_changeUnitButtonUI->mReleased = Weak(this, [this] { m_isTop.Not(); });
+    m_unitBlockUI->mReleased = Weak(this, [this] { m_isTop.SetValueIfNotEqual(true); });
+    m_isTop.mChanged = Weak(this, &CardSortDialogUI::OnChangeState);
+    m_selectedUnitFlag.mChanged = Weak(this, [this] {
+        m_isChangedUnitFlag = true;
+        OnChangedSelectedUnitFlag();
+    });
+    OnChangeState();
+    OnChangedSelectedUnitFlag();
 
     OpenFrame(Weak(this, [this, data, onCompleted] { Decide(data, onCompleted); }),
               Weak(this, [this](bool isAllClear) {
@@ -35,26 +49,24 @@ void CardSortDialogUI::Open(const CardSortData& data, Action<CardSortData> onCom
               }));
 }
 
-void CardSortDialogUI::BindUnitPage() {
-    m_changeUnitButtonUI->mReleased =
-        Weak(this, [this] { m_unitListUI->SetActive(!m_unitListUI->IsActiveSelf()); });
-    m_unitBlockUI->mReleased = Weak(this, [this] { m_unitListUI->SetActive(false); });
-
-    // The buttons stand in the enum's order. NONE, which lets no card through, has none.
-    int value = static_cast<int>(CARD_UNIT_FILTER_FLAG::ALL);
-    for (const Ref<UIButtonEvent>& button :
-         m_unitButtonUIParent->GetComponentsInChildren<UIButtonEvent>(true)) {
-        const auto flag = static_cast<CARD_UNIT_FILTER_FLAG>(value++);
+void CardSortDialogUI::Init() {
+    if (std::exchange(m_isInit, true)) return;
+    for (const CARD_UNIT_FILTER_FLAG flag : EnumValues<CARD_UNIT_FILTER_FLAG>()) {
+        const Ref<SceneObject> child = FindSceneObjectWithLog(m_unitButtonUIParent, SnakeToUpperCamel(flag));
+        const Ref<UIButtonEvent> button = child->GetComponent<UIButtonEvent>();
         button->SetText(NameOf(flag));
-        button->mReleased = Weak(this, [this, flag] { SelectUnit(flag); });
+        button->mReleased = Weak(this, [this, flag] { m_selectedUnitFlag.SetValue(flag); });
     }
 }
 
-void CardSortDialogUI::SelectUnit(CARD_UNIT_FILTER_FLAG unit) {
-    m_selectedUnitFlag = unit;
-    m_isChangedUnitFlag = true;
-    m_changeUnitButtonUI->SetText(NameOf(unit));
-    m_unitListUI->SetActive(false);
+void CardSortDialogUI::OnChangeState() {
+    m_unitListUI->SetActive(!m_isTop.Value());
+}
+
+void CardSortDialogUI::OnChangedSelectedUnitFlag() {
+    const string label = NameOf(m_selectedUnitFlag.Value());
+    m_isTop.SetValueIfNotEqual(true);
+    m_changeUnitButtonUI->SetText(label);
 }
 
 void CardSortDialogUI::Decide(CardSortData data, const Action<CardSortData>& onCompleted) {
@@ -63,7 +75,7 @@ void CardSortDialogUI::Decide(CardSortData data, const Action<CardSortData>& onC
     if (!isChanged) return m_uiDialog->Close();
     data.ParamFilterList = m_paramFilterButtonUIList.SelectedList();
     data.PositionFilterList = m_positionFilterButtonUIList.SelectedList();
-    data.UnitFilterFlag = m_selectedUnitFlag;
+    data.UnitFilterFlag = m_selectedUnitFlag.Value();
     data.SetSortType(m_sortButtonUIList.SelectedType());
     m_uiDialog->Close([onCompleted, data] { onCompleted(data); });
 }

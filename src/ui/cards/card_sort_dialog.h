@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/selectable.h"
 #include "ui/dialogs/sort_dialog.h"
 #include "userdata/cards/card_sort_data.h"
 
@@ -12,9 +13,14 @@ public:
     /// change. The direction stays as it is.
     void Open(const CardSortData& data, Action<CardSortData> onCompleted);
 
+protected:
+    void OnDestroy() override { m_selectedUnitFlag.Dispose(); }
+
 private:
-    void BindUnitPage();
-    void SelectUnit(CARD_UNIT_FILTER_FLAG unit);
+    /// Wires the unit buttons, once.
+    void Init();
+    void OnChangeState();
+    void OnChangedSelectedUnitFlag();
     void Decide(CardSortData data, const Action<CardSortData>& onCompleted);
 
     Ref<SceneObject> m_positionFilters, m_unitListUI, m_unitButtonUIParent;
@@ -22,7 +28,11 @@ private:
     SimpleCheckBoxUIList<CARD_PARAM_FILTER_FLAG> m_paramFilterButtonUIList;
     SimpleCheckBoxUIList<CARD_POSITION_FILTER_FLAG> m_positionFilterButtonUIList;
     SimpleToggleButtonUIList<CardSortType> m_sortButtonUIList;
-    CARD_UNIT_FILTER_FLAG m_selectedUnitFlag = CARD_UNIT_FILTER_FLAG::ALL;
+    /// True while the main page shows, false while the unit page does.
+    SelectableBool m_isTop{false};
+    Selectable<CARD_UNIT_FILTER_FLAG> m_selectedUnitFlag{CARD_UNIT_FILTER_FLAG::NONE};
+    bool m_isInit = false;
+    /// A unit button has been tapped since the dialog opened, even the one already chosen.
     bool m_isChangedUnitFlag = false;
     KELM_MORE_FIELDS(SortDialogFrame, m_positionFilters, m_unitListUI, m_unitButtonUIParent,
                      m_changeUnitButtonUI, m_unitBlockUI)

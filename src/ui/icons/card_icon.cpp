@@ -1,5 +1,6 @@
 #include "ui/icons/card_icon.h"
 
+#include "core/names/common_atlas.h"
 #include "master/cards/rarity.h"
 #include "master/texts/enum_string.h"
 #include "platform/widgets/label.h"
@@ -12,23 +13,33 @@ namespace kelm {
 KELM_COMPONENT(UICardIconSimple)
 KELM_COMPONENT(UICardIcon)
 
-void CardIconBase::OnCreate() {
+void CardIconBase::BindButton(Func<Ptr<CardData>()> card) {
     m_baseUI->mCanRelease = Weak(this, [this] { return mCanRelease(); });
-    m_baseUI->mReleased = Weak(this, [this] { mReleased(m_data); });
-    m_baseUI->mHold = Weak(this, [this] { mHold(m_data); });
-    m_baseUI->mReleasedOrHold = Weak(this, [this] { mReleasedOrHold(m_data); });
+    m_baseUI->mReleased = Weak(this, [this, card] { mReleased(card()); });
+    m_baseUI->mHold = Weak(this, [this, card] { mHold(card()); });
+    m_baseUI->mReleasedOrHold = Weak(this, [this, card] { mReleasedOrHold(card()); });
 }
+
+void CardIconBase::OnDestroy() {
+    mCanRelease = Func<bool()>{};
+    mReleased = mHold = mReleasedOrHold = {};
+}
+
+namespace {
+
+Ptr<CardData> NoCard() {
+    return nullptr;
+}
+
+} // namespace
 
 void CardIconBase::ShowFace(const IUICardIconData& data) {
     const RARITY rarity = ToPlaneRarity(data.Rarity());
     const PARAM_TYPE paramType = data.ParamType();
-    m_charaIconUI->SetSpriteName(data.SpriteName());
-    if (m_frameKind == std::pair(rarity, paramType)) return;
-    m_frameKind = {rarity, paramType};
     m_backFrameUI->SetSpriteName(GetBackFrameSpriteName(rarity, paramType));
+    m_charaIconUI->SetSpriteName(data.SpriteName());
     m_frontFrameUI->SetSpriteName(GetFrontFrameSpriteName(rarity));
     m_paramIconUI->SetSpriteName(ToSmallIconSpriteName(paramType));
-    m_unknownBaseUI->SetActive(rarity == RARITY::NONE);
 }
 
 void UICardIconSimple::SetDisp(const Ptr<CardData>& data) {
@@ -41,15 +52,9 @@ void UICardIconSimple::SetDisp(const Ptr<RewardCardData>& data) {
 
 void UICardIconSimple::SetDisp(const Ptr<CardData>& data, bool isNew) {
     if (!data) return;
-    m_data = data;
+    BindButton(NoCard);
     ShowFace(*data);
     m_newIconUI->SetActive(isNew);
-}
-
-void CardIconBase::ApplyGrayOut(bool isGrayOut) {
-    if (m_isGrayOut == isGrayOut) return;
-    m_isGrayOut = isGrayOut;
-    m_baseUI->SetGrayOut(isGrayOut);
 }
 
 void UICardIconSimple::SetGrayOut(bool isGrayOut) {
@@ -57,35 +62,42 @@ void UICardIconSimple::SetGrayOut(bool isGrayOut) {
     m_baseUI->SetIsLongPressIndicator(!isGrayOut);
 }
 
+void UICardIcon::OnCreate() {
+    BindButton(Weak(this, [this] { return m_data; }));
+    m_bestPositionBaseUI->SetActive(false);
+    m_bestPositionMatchUI->SetActive(false);
+}
+
 void UICardIcon::SetDisp(const Ptr<CardData>& data) {
     m_data = data;
     if (!data) return;
+    for (const auto& mark : {m_newIconUI, m_deckRibbonUI, m_underRibbonUI, m_expeditionRibbonUI, m_keyIconUI,
+                             m_supportCardIconUI})
+        mark->SetActive(true);
+    SetLevelActive(true);
     ShowFace(*data);
+    m_newIconUI->SetActive(data->IsNew());
     ShowRibbons(*data);
     ShowValue(m_cardSortType, data->GetParam(m_cardSortType));
-    SetLevelActive(true);
-    m_newIconUI->SetActive(data->IsNew());
     m_keyIconUI->SetActive(data->IsLock());
     m_supportCardIconUI->SetActive(data->IsSupportCard());
-    if (const POSITION_TYPE best = data->BestPositionType(); m_bestPositionIconType != best) {
-        m_bestPositionIconType = best;
-        m_bestPositionIconUI->SetSpriteName(ToMatchIconSpriteName(best));
-    }
+    m_bestPositionIconUI->SetSpriteNameAndSnap(ToMatchIconSpriteName(data->BestPositionType()));
 }
 
 void UICardIcon::SetDisp(const IUICardIconData& data) {
-    m_data = nullptr;
+    // Not the player's card: a tap tells of no card, from now on.
+    BindButton(NoCard);
     ShowFace(data);
-    ShowValue(CardSortType::LEVEL, data.Level());
-    SetLevelActive(data.Level() != 0);
     HideNewsAndRibbons();
     m_keyIconUI->SetActive(false);
     m_supportCardIconUI->SetActive(false);
+    SetLevelActive(data.Level() != 0);
 }
 
 void UICardIcon::SetDispFromDeck(const Ptr<CardData>& data) {
     SetDisp(data);
     HideNewsAndRibbons();
+    SetLevelActive(true);
 }
 
 void UICardIcon::SetDispFromDeck(const IUICardIconData& data) {
@@ -93,9 +105,19 @@ void UICardIcon::SetDispFromDeck(const IUICardIconData& data) {
     SetLevelActive(false);
 }
 
+void UICardIcon::SetLevelActive(bool isActive) {
+    m_levelBaseUI->SetSpriteName(CommonAtlas::fade);
+    m_levelBaseUI->SetActive(isActive);
+    m_levelTitleUI->SetActive(isActive);
+    m_levelLabelUI->SetActive(isActive);
+}
+
+void UICardIcon::SetBestPositionActive(bool isActive) {
+    m_bestPositionBaseUI->SetActive(isActive);
+}
+
 void UICardIcon::SetIsBestPositionMatch(POSITION_TYPE position) {
-    // Against the mark as shown, which costs the card's best position once a bind.
-    m_bestPositionMatchUI->SetActive(m_data && m_bestPositionIconType == position);
+    m_bestPositionMatchUI->SetActive(m_data && m_data->BestPositionType() == position);
 }
 
 void UICardIcon::ShowRibbons(const CardData& card) {
@@ -112,10 +134,7 @@ void UICardIcon::HideNewsAndRibbons() {
 }
 
 void UICardIcon::ShowValue(CardSortType type, u32 value) {
-    if (m_valueTitleType != type) {
-        m_valueTitleType = type;
-        m_levelTitleUI->SetSpriteNameAndSnap(ToTextSpriteName(type));
-    }
+    m_levelTitleUI->SetSpriteNameAndSnap(ToTextSpriteName(type));
     m_levelLabelUI->SetText(value);
     m_levelLabelUI->SetLocalPositionX(m_levelTitleUI->GetLocalRight() + 4);
 }

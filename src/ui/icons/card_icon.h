@@ -19,7 +19,8 @@ class Sprite;
 /// A card's face in the frames of its rarity and type, on a button.
 class CardIconBase : public CachableBehaviour {
 public:
-    /// Each is given the card that is shown, which is null for an icon of `IUICardIconData`.
+    /// Each is given the card that a `UICardIcon` shows; a simple icon, or one of `IUICardIconData`, gives
+    /// null, so that the caller takes the card itself.
     Action<Ptr<CardData>> mReleased, mHold, mReleasedOrHold;
     Gate mCanRelease;
 
@@ -28,27 +29,21 @@ public:
     void SetHoldSeType(BUTTON_SE_TYPE type) { m_baseUI->SetHoldSeType(type); }
 
 protected:
-    void OnCreate() override;
+    void OnDestroy() override;
+    /// Has the button ask `mCanRelease`, and its taps tell this icon's callbacks of the card that `card`
+    /// gives.
+    void BindButton(Func<Ptr<CardData>()> card);
     void ShowFace(const IUICardIconData& data);
-    /// Greys the icon and all below it, unless it already is as asked: a list binds its cells anew as it
-    /// scrolls, and the walk over the icon's widgets would be most of that.
-    void ApplyGrayOut(bool isGrayOut);
+    void ApplyGrayOut(bool isGrayOut) { m_baseUI->SetGrayOut(isGrayOut); }
 
     Ref<UIButtonEvent> m_baseUI;
     Ref<Sprite> m_backFrameUI, m_charaIconUI, m_frontFrameUI, m_paramIconUI;
     Ref<SceneObject> m_newIconUI;
-    /// Stands in for the frames and face of a card of no known kind, which has neither.
-    Ref<SceneObject> m_unknownBaseUI;
-    Ptr<CardData> m_data;
-    optional<bool> m_isGrayOut;
-    /// What the frames were last drawn for. Their names are looked up in the tables, and a list binds its
-    /// cells anew as it scrolls, mostly to cards of a rarity and type that the cell has shown before.
-    optional<std::pair<RARITY, PARAM_TYPE>> m_frameKind;
-    KELM_FIELDS(m_baseUI, m_backFrameUI, m_charaIconUI, m_frontFrameUI, m_paramIconUI, m_newIconUI,
-                m_unknownBaseUI)
+    KELM_FIELDS(m_baseUI, m_backFrameUI, m_charaIconUI, m_frontFrameUI, m_paramIconUI, m_newIconUI)
 };
 
-/// The icon of rewards, results and popups: the `CardIconSimple` piece. A null card changes nothing.
+/// The icon of rewards, results and popups: the `CardIconSimple` piece. It keeps no card, and a null card
+/// changes nothing.
 class UICardIconSimple : public CardIconBase {
 public:
     void SetDisp(const Ptr<CardData>& data);
@@ -68,8 +63,9 @@ public:
     void SetDispFromDeck(const Ptr<CardData>& data);
     void SetDispFromDeck(const IUICardIconData& data);
 
-    void SetLevelActive(bool isActive) { m_levelBaseUI->SetActive(isActive); }
-    void SetBestPositionActive(bool isActive) { m_bestPositionBaseUI->SetActive(isActive); }
+    /// Shows or hides the value's plate, with its caption and value.
+    void SetLevelActive(bool isActive);
+    void SetBestPositionActive(bool isActive);
     /// Lights the best-position mark if that is where the card stood when it was shown.
     void SetIsBestPositionMatch(POSITION_TYPE position);
     void SetGrayOut(bool isGrayOut) { ApplyGrayOut(isGrayOut); }
@@ -80,20 +76,21 @@ public:
     /// Which value the plate shows.
     void SetSortType(CardSortType type) { m_cardSortType = type; }
 
+protected:
+    void OnCreate() override;
+
 private:
     void ShowRibbons(const CardData& card);
     void HideNewsAndRibbons();
     void ShowValue(CardSortType type, u32 value);
 
     Ref<SceneObject> m_deckRibbonUI, m_underRibbonUI, m_expeditionRibbonUI, m_keyIconUI, m_supportCardIconUI;
-    Ref<SceneObject> m_levelBaseUI, m_bestPositionBaseUI, m_bestPositionMatchUI;
+    Ref<Sprite> m_levelBaseUI, m_bestPositionBaseUI, m_bestPositionMatchUI;
     Ref<Sprite> m_levelTitleUI, m_bestPositionIconUI;
     Ref<Label> m_levelLabelUI;
     optional<PtrList<IDeckData>> m_deckList;
     CardSortType m_cardSortType = CardSortType::LEVEL;
-    /// Those of the value's title and the best-position mark as last shown, for the same reason.
-    optional<CardSortType> m_valueTitleType;
-    optional<POSITION_TYPE> m_bestPositionIconType;
+    Ptr<CardData> m_data;
     KELM_MORE_FIELDS(CardIconBase, m_deckRibbonUI, m_underRibbonUI, m_expeditionRibbonUI, m_keyIconUI,
                      m_supportCardIconUI, m_levelBaseUI, m_bestPositionBaseUI, m_bestPositionMatchUI,
                      m_levelTitleUI, m_bestPositionIconUI, m_levelLabelUI)

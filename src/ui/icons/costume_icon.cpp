@@ -14,9 +14,7 @@ KELM_COMPONENT(UICostumeIconWithExp)
 void UICostumeIcon::SetDisp(const Ptr<CostumeMst>& mst) {
     SetActive(IsValid(mst));
     if (!IsValid(mst)) return;
-    // The atlas has a frame for each plain rarity; a plus rarity wears that of its base.
-    m_frameUI->SetSpriteName(
-        CostumeIconAtlas::get_base_costume(RarityUtils::ToLower(ToPlaneRarity(mst->Rarity))));
+    m_frameUI->SetSpriteNameAndSnap(CostumeIconAtlas::get_base_costume(RarityUtils::ToLower(mst->Rarity)));
     m_iconUI->SetSpriteName(mst->SpriteName);
 }
 

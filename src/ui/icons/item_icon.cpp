@@ -14,7 +14,7 @@ KELM_COMPONENT(UIItemIcon)
 KELM_COMPONENT(ItemIconWithBaseUI)
 
 void UIItemIcon::SetDisp(string_view spriteName) {
-    m_iconUI->SetSpriteName(spriteName);
+    m_iconUI->SetSpriteNameAndSnap(spriteName);
 }
 void UIItemIcon::SetDisp(u32 itemId) {
     SetDisp(ItemTable::FindAtItemId(itemId));
@@ -41,6 +41,7 @@ void UIItemIcon::SetDisp(const Ptr<CurrencyData>& data) {
 void UIItemIcon::SetCount(u32 count) {
     m_countUI->SetActive(count != 0);
     m_countUI->SetText(SYSTEM_TEXT_ID::COMMON_MULTI, count);
+    m_countUI->SetFontSize(20);
 }
 
 void UIItemIcon::SetGrayOut(bool isGrayOut) {

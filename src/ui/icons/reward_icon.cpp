@@ -27,6 +27,11 @@ void RewardDataExt::OpenRewardDetailUI(const Ptr<RewardData>& data, const Ref<Sc
 
 void UIRewardIcon::SetDisp(const Ptr<RewardData>& data, const Ref<SceneNode>& caller) {
     const Action<> open = [=] { RewardDataExt::OpenRewardDetailUI(data, caller); };
+    ShowOnly(nullptr);
+    // The handlers of the reward shown before; the released ones are the caller's.
+    m_cardIconUI->mHold = m_cardIconUI->mReleasedOrHold = nullptr;
+    m_itemIconUI->mHold = m_itemIconUI->mReleasedOrHold = nullptr;
+    m_costumeIconUI->mHold = m_costumeIconUI->mReleasedOrHold = nullptr;
     switch (data->RewardType()) {
     case REWARD_TYPE::CARD: return ShowCard(data->CardData(), data->CardData()->IsNew(), open);
     case REWARD_TYPE::ITEM:
@@ -43,7 +48,10 @@ void UIRewardIcon::SetDisp(const Ptr<RewardData>& data, const Ref<SceneNode>& ca
 }
 
 void UIRewardIcon::SetDisp(const Ptr<CardData>& data, const Ref<SceneNode>& caller) {
-    ShowCard(data, data->IsNew(), [=] { CardDetailUI::OpenFromCardData(data, {}, caller); });
+    // The costume icon keeps its state.
+    m_itemIconUI->SetActive(false);
+    m_cardIconUI->SetActive(true);
+    SetCard(data, data->IsNew(), [=] { CardDetailUI::OpenFromCardData(data, {}, caller); });
 }
 
 void UIRewardIcon::SetDisp(const Ptr<RewardCardData>& data, const Ref<SceneNode>& caller) {
@@ -87,6 +95,10 @@ void UIRewardIcon::ShowOnly(const Ref<SceneNode>& icon) {
 
 void UIRewardIcon::ShowCard(const Ptr<CardData>& card, bool isNew, Action<> onOpen) {
     ShowOnly(m_cardIconUI);
+    SetCard(card, isNew, std::move(onOpen));
+}
+
+void UIRewardIcon::SetCard(const Ptr<CardData>& card, bool isNew, Action<> onOpen) {
     m_cardIconUI->SetDisp(card, isNew);
     m_cardIconUI->mReleasedOrHold = [onOpen](const Ptr<CardData>&) { onOpen(); };
 }

@@ -32,6 +32,7 @@ public:
 
 private:
     void ShowOnly(const Ref<SceneNode>& icon);
+    void SetCard(const Ptr<CardData>& card, bool isNew, Action<> onOpen);
     void ShowCard(const Ptr<CardData>& card, bool isNew, Action<> onOpen);
     void ShowItem(u32 itemId, u32 count);
     void ShowCurrency(string_view spriteName, u32 amount);

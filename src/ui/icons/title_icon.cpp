@@ -2,7 +2,6 @@
 #include "core/names/common_atlas.h"
 
 #include "core/format.h"
-#include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/social/support_user_data.h"
@@ -13,9 +12,7 @@ KELM_COMPONENT(UITitleIcon)
 
 void UITitleIcon::SetDisp(const Ptr<TitleMst>& mst, u32 favoriteCharaId) {
     m_baseUI->SetSpriteName(OrEmpty(mst).SpriteName);
-    m_nameLabelUI->SetText(OrEmpty(mst).TitleName);
-    // Not snapped: the piece fits the face into its place on the plate.
-    m_iconUI->SetSpriteName(CommonAtlas::get_producer_title_chara(ZeroFill(favoriteCharaId, 3)));
+    m_iconUI->SetSpriteNameAndSnap(CommonAtlas::get_producer_title_chara(ZeroFill(favoriteCharaId, 3)));
 }
 
 void UITitleIcon::SetDisp(const Ptr<TitleData>& data, u32 favoriteCharaId) {

@@ -4,7 +4,6 @@
 
 namespace kelm {
 
-class Label;
 class Sprite;
 class SupportUserData;
 class TitleData;
@@ -13,7 +12,7 @@ struct TitleMst;
 /// A title's plate, with the face of its holder's favourite idol: the `TitleIcon` piece.
 class UITitleIcon : public CachableBehaviour {
 public:
-    /// An unknown title leaves the plate blank.
+    /// An unknown title, as a summary from an older server may hold, leaves the plate blank.
     void SetDisp(const Ptr<TitleMst>& mst, u32 favoriteCharaId);
     void SetDisp(const Ptr<TitleData>& data, u32 favoriteCharaId);
     void SetDisp(u32 titleId, u32 favoriteCharaId);
@@ -28,8 +27,7 @@ public:
 
 private:
     Ref<Sprite> m_baseUI, m_iconUI;
-    Ref<Label> m_nameLabelUI;
-    KELM_FIELDS(m_baseUI, m_iconUI, m_nameLabelUI)
+    KELM_FIELDS(m_baseUI, m_iconUI)
 };
 
 } // namespace kelm

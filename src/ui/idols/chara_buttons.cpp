@@ -4,6 +4,7 @@
 #include "master/charas/unit.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "ui/buttons/gray_out.h"
 #include "ui/text/label_color.h"
 #include "userdata/managers/mng_chara_data.h"
 
@@ -17,11 +18,12 @@ void CharaButtonUI::SetDisp(const CharaMst& chara, bool isValid) {
     m_imageUI->SetSpriteName(CommonAtlas::get_icon_unitcos(ZeroFill(chara.CharaImageId, 3)));
     m_nameLabelUI->SetText(chara.FullName);
     SetColorType(m_nameLabelUI, OrEmpty(chara.UnitMst()).ButtonTextColor);
+    m_nameLabelUI->SafeGetComponent<UIGrayOut>();
     SetGrayOut(!isValid || chara.IsNotRelease());
 }
 
 void CharaButtonUIList::Init() {
-    if (!std::exchange(m_isInit, true)) m_charaButtonUIList = GetComponentsInChildren<CharaButtonUI>(true);
+    if (!std::exchange(m_isInit, true)) m_charaButtonUIList = GetComponentsInChildren<CharaButtonUI>();
 }
 
 void CharaButtonUIList::SetDisp(bool isAllValid) {

@@ -10,19 +10,30 @@ namespace kelm {
 KELM_COMPONENT(UICardImage)
 
 void UICardImage::SetDisp(const Ptr<CardData>& card, Action<> onCompleted) {
-    SetDisp(card->Mst(), card->IsAwaked(), std::move(onCompleted));
+    SetDisp(card, true, std::move(onCompleted));
 }
-
+void UICardImage::SetDisp(const Ptr<CardData>& card, bool isWarning, Action<> onCompleted) {
+    SetDisp(card->Mst(), card->IsAwaked(), isWarning, std::move(onCompleted));
+}
 void UICardImage::SetDisp(const Ptr<CardMst>& mst, bool isAwaked, Action<> onCompleted) {
-    SetDispImpl(mst->GetCardImagePath(isAwaked), true, std::move(onCompleted));
+    SetDisp(mst, isAwaked, true, std::move(onCompleted));
+}
+void UICardImage::SetDisp(const Ptr<CardMst>& mst, bool isAwaked, bool isWarning, Action<> onCompleted) {
+    SetDispImpl(mst->GetCardImagePath(isAwaked), isWarning, std::move(onCompleted));
 }
 
 void UICardImage::SetDispRimless(const Ptr<CardData>& card, Action<> onCompleted) {
-    SetDispRimless(card->Mst(), card->IsAwaked(), std::move(onCompleted));
+    SetDispRimless(card, true, std::move(onCompleted));
 }
-
+void UICardImage::SetDispRimless(const Ptr<CardData>& card, bool isWarning, Action<> onCompleted) {
+    SetDispRimless(card->Mst(), card->IsAwaked(), isWarning, std::move(onCompleted));
+}
 void UICardImage::SetDispRimless(const Ptr<CardMst>& mst, bool isAwaked, Action<> onCompleted) {
-    SetDispImpl(mst->GetCardImageRimlessPath(isAwaked), true, std::move(onCompleted));
+    SetDispRimless(mst, isAwaked, true, std::move(onCompleted));
+}
+void UICardImage::SetDispRimless(const Ptr<CardMst>& mst, bool isAwaked, bool isWarning,
+                                 Action<> onCompleted) {
+    SetDispImpl(mst->GetCardImageRimlessPath(isAwaked), isWarning, std::move(onCompleted));
 }
 
 void UICardImage::SetDispImpl(const string& path, bool isWarning, Action<> onCompleted) {
@@ -31,7 +42,7 @@ void UICardImage::SetDispImpl(const string& path, bool isWarning, Action<> onCom
     CardImageLoader::Load(this, path, isWarning, Weak(this, [=, this](const Ptr<Texture>& texture) {
                               if (path != m_path) return;
                               Arrive(texture);
-                              m_imageUI->SetUvRect(m_uv);
+                              if (!UILoadingIcon::IsSkipLoad) m_imageUI->SetUvRect(m_uv);
                               onCompleted();
                           }));
 }

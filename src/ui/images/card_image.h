@@ -13,12 +13,22 @@ struct CardMst;
 /// at once for the picture last asked for, and never for a request that another has replaced.
 class UICardImage : public UILoadedImage {
 public:
+    // `isWarning`, true unless given, has a picture that fails to load logged as a warning.
     void SetDisp(const Ptr<CardData>& card, Action<> onCompleted = {});
+    void SetDisp(const Ptr<CardData>& card, bool isWarning, Action<> onCompleted);
     void SetDisp(const Ptr<CardMst>& mst, bool isAwaked, Action<> onCompleted = {});
+    void SetDisp(const Ptr<CardMst>& mst, bool isAwaked, bool isWarning, Action<> onCompleted);
     /// Without the card's frame.
     void SetDispRimless(const Ptr<CardData>& card, Action<> onCompleted = {});
+    void SetDispRimless(const Ptr<CardData>& card, bool isWarning, Action<> onCompleted);
     void SetDispRimless(const Ptr<CardMst>& mst, bool isAwaked, Action<> onCompleted = {});
+    void SetDispRimless(const Ptr<CardMst>& mst, bool isAwaked, bool isWarning, Action<> onCompleted);
     void SetDispImpl(const string& path, bool isWarning = true, Action<> onCompleted = {});
+
+    // Set into the taps of the picture's button.
+    void mReleased(Action<> handler) { Button()->mReleased = std::move(handler); }
+    void mHold(Action<> handler) { Button()->mHold = std::move(handler); }
+    void mReleasedOrHold(Action<> handler) { Button()->mReleasedOrHold = std::move(handler); }
 
     /// Moves the window onto the texture sideways, until the next picture arrives.
     void SetUvRectX(float x);

@@ -71,6 +71,25 @@ void UILoadedImage::Arrive(const Ptr<Texture>& texture) {
     m_imageUI->SetTexture(texture);
 }
 
+void UICachedImage::OnCreate() {
+    UILoadedImage::OnCreate();
+    if (!m_loader) m_loader = GetComponentInParent<CachableTextureLoader>();
+}
+
+void UICachedImage::Request(const string& path, const Rect& uvRect, Func<bool()> condition) {
+    Await(path);
+    m_uvRect = uvRect;
+    const Func<bool()> isWanted =
+        Weak(this, [=, this] { return m_path == path && (!condition || condition()); });
+    CachableTextureLoaderExt::LoadIfNotNull(m_loader, this, path, isWanted,
+                                            Weak(this, &UICachedImage::Arrive));
+}
+
+void UICachedImage::Arrive(const Ptr<Texture>& texture) {
+    UILoadedImage::Arrive(texture);
+    if (!UILoadingIcon::IsSkipLoad) m_imageUI->SetUvRect(m_uvRect);
+}
+
 void UIMusicImage::SetDispMiddle(const Ptr<MusicMst>& mst, Func<bool()> condition) {
     SetDispImpl(mst->MiddleJacketPath(), false, std::move(condition));
 }
@@ -85,13 +104,11 @@ void UIMusicImage::SetDispLarge(const Ptr<MusicData>& data, Func<bool()> conditi
 }
 
 void UIMusicImage::SetDispImpl(const string& path, bool isLarge, Func<bool()> condition) {
-    m_imageUI->SetUvRect(isLarge ? LARGE_JACKET_UV : MIDDLE_JACKET_UV);
-    Show(path, std::move(condition));
+    Request(path, isLarge ? LARGE_JACKET_UV : MIDDLE_JACKET_UV, std::move(condition));
 }
 
 void UIStageImage::SetDisp(const Ptr<StageMst>& mst, Func<bool()> condition) {
-    m_imageUI->SetUvRect(STAGE_CAPTURE_UV);
-    Show(mst->CapturePath(), std::move(condition));
+    Request(mst->CapturePath(), STAGE_CAPTURE_UV, std::move(condition));
 }
 
 void UIStageImage::SetDisp(const Ptr<StageData>& data, Func<bool()> condition) {

@@ -68,8 +68,29 @@ private:
     KELM_FIELDS(m_imageUI, m_loadingIconUI)
 };
 
+/// A picture of the game's own that only the texture cache of its screen loads, the nearest above it, and
+/// that shows a part of its texture. Without a cache it waits with its spinner for good.
+class UICachedImage : public UILoadedImage {
+public:
+    /// Removes the picture. One that is on its way still comes.
+    void Dispose() { m_imageUI->SetTexture(nullptr); }
+
+protected:
+    void OnCreate() override;
+    /// A picture that is not cached is shown only if `condition` is empty or holds when it arrives.
+    void Request(const string& path, const Rect& uvRect, Func<bool()> condition);
+
+private:
+    void Arrive(const Ptr<Texture>& texture) override;
+
+    OptionalRef<CachableTextureLoader> m_loader;
+    /// That of the latest request, set when its picture arrives.
+    Rect m_uvRect;
+    KELM_MORE_FIELDS(UILoadedImage, m_loader)
+};
+
 /// A song's square jacket: the `MusicImage` piece.
-class UIMusicImage : public UILoadedImage {
+class UIMusicImage : public UICachedImage {
 public:
     void SetDispMiddle(const Ptr<MusicMst>& mst, Func<bool()> condition = {});
     void SetDispMiddle(const Ptr<MusicData>& data, Func<bool()> condition = {});
@@ -79,7 +100,7 @@ public:
 };
 
 /// A picture of a stage, 5:3: the `StageImage` piece.
-class UIStageImage : public UILoadedImage {
+class UIStageImage : public UICachedImage {
 public:
     void SetDisp(const Ptr<StageMst>& mst, Func<bool()> condition = {});
     void SetDisp(const Ptr<StageData>& data, Func<bool()> condition = {});

@@ -207,9 +207,10 @@ void UIBestPosition::Apply() {
         }
     }
     if (!base || !icon) return;
-    // The atlas has no sliced balloon: each sprite takes its picture's size.
+    base->SetType(Sprite::Type::Simple);
     base->SetSpriteNameAndSnap(row->m_baseSpriteName);
     base->SetPivot(Pivot::Center);
+    icon->SetType(Sprite::Type::Simple);
     icon->SetSpriteNameAndSnap(row->m_iconSpriteName);
     icon->SetPivot(Pivot::Center);
     icon->SetLocalPosition(Vec3(row->m_iconPosX, row->m_iconPosY, 0));

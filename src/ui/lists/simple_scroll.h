@@ -22,10 +22,18 @@ public:
     /// cells-only `MultilineScrollUI::mInitializedItem`, which is still told after it.
     Action<Ref<Cell>, int, Data> mInitializedItem;
 
-    /// Rebuilds the list at its start. `onCompleted` runs inside the call.
+    /// Rebuilds the list at its start. `onCompleted` runs inside the call. A list of three or more cells a
+    /// row scrolls only when its items need more rows than the pool less two, the rows that a scroll keeps
+    /// out of sight; one of fewer keeps the rule of the rebuild.
     void ClearAndCreate(List<Data> items, const Action<>& onCompleted = {}) {
         m_items = std::move(items);
-        this->Rebuild(static_cast<int>(m_items.size()), onCompleted);
+        const int count = static_cast<int>(m_items.size());
+        this->SetIsResetClip(true);
+        this->ClearAndCreate2(count, [this, count, &onCompleted] {
+            if (const int lines = this->Lines(); lines >= 3)
+                this->SetIsEnable(lines * (this->ItemCount() - 2) < count);
+            if (onCompleted) onCompleted();
+        });
     }
 
     /// For as many items in another order: back to the start without rebuilding.
@@ -35,18 +43,24 @@ public:
     }
     using Scroll::ResetPosition;
 
-    /// Binds the cells again where they are. Those for which the list is too short are hidden, and a
-    /// placeholder that now has an item shows it.
+    /// Binds the cells again where they are, for as many items as before or fewer. A cell for which the list
+    /// is too short is given no item.
     void SetList(List<Data> items) {
         m_items = std::move(items);
-        for (const Ref<ScrollItemBehaviour>& cell : this->Cells()) Bind(cell);
+        for (const Ref<Cell>& cell : ItemList()) {
+            if (std::cmp_less(cell->Index(), m_items.size())) {
+                Bind(cell);
+            } else {
+                cell->SetDisp(Data{});
+            }
+        }
     }
 
-    /// Has the cells that are in use show their items anew: by their `UpdateDisp`, or else by `SetDisp`. A
-    /// short list's placeholder is active but holds no item, so it is passed over.
+    /// Has every cell, hidden ones too, show its item anew: by its `UpdateDisp`, or else by `SetDisp`. A
+    /// short list's placeholder holds no item, so it is passed over.
     void UpdateDisp() {
         for (const Ref<Cell>& cell : ItemList()) {
-            if (!cell->IsActiveSelf() || !std::cmp_less(cell->Index(), m_items.size())) continue;
+            if (!std::cmp_less(cell->Index(), m_items.size())) continue;
             if constexpr (requires { cell->UpdateDisp(); }) {
                 cell->UpdateDisp();
             } else {

@@ -1,5 +1,6 @@
 #include "userdata/offline/offline_player.h"
 
+#include "core/game_id.h"
 #include "core/random_utils.h"
 #include "core/sequence.h"
 #include "core/settings/mng_server_info.h"
@@ -116,7 +117,7 @@ void UnlockEverything(LoadDataP& data) {
 PlayerDataP BuildProfile(const OfflineConfig& config, u32 level) {
     return {
         .user_id = 1,
-        .player_id = "100000001",
+        .player_id = GameIdOf(1),
         .name = "Producer",
         .level = static_cast<u16>(level),
         .exp = PlayerLevelTable::GetExp(level),

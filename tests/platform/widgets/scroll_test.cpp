@@ -82,5 +82,23 @@ TEST_F(ScrollTest, AnEndlessPagerTurnsOnePageForAShortSwipeEitherWay) {
     EXPECT_NEAR(pager->CenteredObject()->GetGlobalPosition().x, 0, 0.01f);
 }
 
+TEST_F(ScrollTest, APageCentredAtOnceWithoutItsCallbackStillTellsOfItsArrival) {
+    Show(R"(<Panel size="400 200" ScrollView.movement="Horizontal">
+              <WrapContent name="pages" itemSize="400" with="CenterOnChild"><Repeat count="3"><Object name="$i"/></Repeat></WrapContent>
+            </Panel>)");
+    const Ref<CenterOnChild> pager = Get<CenterOnChild>("pages");
+    StepFrames();
+    int centred = 0, arrivals = 0;
+    pager->onCenter = [&](Ref<SceneObject>) { ++centred; };
+    pager->onFinished = [&] { ++arrivals; };
+    pager->CenterOnImmediateWithoutCallback(2);
+    EXPECT_NEAR(pager->CenteredObject()->GetGlobalPosition().x, 0, 0.01f) << "within the call";
+    StepSeconds(0.5f);
+    EXPECT_EQ(centred, 0);
+    EXPECT_EQ(arrivals, 1);
+    pager->CenterOnImmediate(1);
+    EXPECT_EQ(centred, 1) << "the callback is back";
+}
+
 } // namespace
 } // namespace kelm

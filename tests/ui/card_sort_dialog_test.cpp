@@ -1,0 +1,108 @@
+#include "platform/widgets/label.h"
+#include "ui/cards/card_sort_dialog.h"
+#include "ui/kit_test.h"
+
+namespace kelm {
+namespace {
+
+class CardSortDialogTest : public KitTest {
+protected:
+    CardSortDialogTest() {
+        Show("<CardSortDialog/>");
+        m_dialog = Get<CardSortDialogUI>("sortDialogUI");
+    }
+
+    /// Opens the dialog on cards of that unit, sorted by level from the highest.
+    void Open(CARD_UNIT_FILTER_FLAG unit) {
+        CardSortData data;
+        data.UnitFilterFlag = unit;
+        data.SetSortType(CardSortType::LEVEL);
+        data.Reverse();
+        m_opened = data;
+        m_dialog->Open(data, [this](CardSortData decided) { m_decided.push_back(decided); });
+        StepSeconds(0.5f);
+    }
+    string UnitLabel() const { return Get<UIButtonEvent>("changeUnitButtonUI")->Text(); }
+    bool IsUnitPageShown() const { return Get<UIButtonEvent>("unitBlockUI")->IsActiveAndEnabled(); }
+    /// Taps the unit button of the main page, then the one of that unit on the unit page.
+    static void Choose(string_view unit) {
+        TapObject("changeUnitButtonUI");
+        StepSeconds(0.3f);
+        TapObject(unit);
+        StepSeconds(0.3f);
+    }
+    static void Decide() {
+        TapText("Apply");
+        StepSeconds(0.5f);
+    }
+
+    Ref<CardSortDialogUI> m_dialog;
+    CardSortData m_opened;
+    std::vector<CardSortData> m_decided;
+};
+
+TEST_F(CardSortDialogTest, NothingChangedReportsNothing) {
+    Open(CARD_UNIT_FILTER_FLAG::ALL);
+    EXPECT_EQ(UnitLabel(), "All units");
+    EXPECT_FALSE(IsUnitPageShown());
+    Decide();
+    EXPECT_TRUE(m_decided.empty());
+}
+
+TEST_F(CardSortDialogTest, EachUnitButtonNamesItsUnitAndReturnsToTheMainPage) {
+    const struct {
+        const char* button; ///< Its name.
+        CARD_UNIT_FILTER_FLAG flag;
+        const char* label;
+    } cases[] = {
+        {"UnitB", CARD_UNIT_FILTER_FLAG::UNIT_B, "Azure Line"},
+        {"UnitE", CARD_UNIT_FILTER_FLAG::UNIT_E, "Clover Days"},
+        {"All", CARD_UNIT_FILTER_FLAG::ALL, "All units"},
+        {"None", CARD_UNIT_FILTER_FLAG::NONE, "All units"},
+    };
+    for (const auto& c : cases) {
+        Open(CARD_UNIT_FILTER_FLAG::UNIT_A);
+        TapObject("changeUnitButtonUI");
+        StepSeconds(0.3f);
+        EXPECT_TRUE(IsUnitPageShown());
+        if (c.flag == CARD_UNIT_FILTER_FLAG::NONE) {
+            // Offered to no player, but wired as the others are.
+            Get<UIButtonEvent>(c.button)->mReleased();
+        } else {
+            TapObject(c.button);
+        }
+        StepSeconds(0.3f);
+        EXPECT_FALSE(IsUnitPageShown()) << c.button;
+        EXPECT_EQ(UnitLabel(), c.label);
+        Decide();
+        ASSERT_EQ(m_decided.size(), 1u) << "a tap on a unit counts as a change, the same unit too";
+        EXPECT_EQ(m_decided[0].UnitFilterFlag, c.flag);
+        EXPECT_EQ(m_decided[0].SortType(), CardSortType::LEVEL);
+        EXPECT_TRUE(m_decided[0].IsDesc()) << "the direction stays as opened";
+        m_decided.clear();
+    }
+}
+
+TEST_F(CardSortDialogTest, PagingChangesNothingWhileTheUnitChosenAgainAndClearAllDo) {
+    Open(CARD_UNIT_FILTER_FLAG::UNIT_A);
+    EXPECT_EQ(UnitLabel(), "Prism Bell");
+    TapObject("changeUnitButtonUI");
+    StepSeconds(0.3f);
+    Tap(Vec2{0, 250});
+    StepSeconds(0.3f);
+    EXPECT_FALSE(IsUnitPageShown()) << "a tap round the unit page returns to the main page";
+    Decide();
+    EXPECT_TRUE(m_decided.empty()) << "paging is no change";
+
+    Open(CARD_UNIT_FILTER_FLAG::UNIT_A);
+    Choose("UnitA");
+    TapText("Clear All");
+    Decide();
+    ASSERT_EQ(m_decided.size(), 1u);
+    EXPECT_EQ(m_decided[0].UnitFilterFlag, CARD_UNIT_FILTER_FLAG::UNIT_A);
+    EXPECT_TRUE(m_decided[0].ParamFilterList.empty());
+    EXPECT_TRUE(m_decided[0].PositionFilterList.empty());
+}
+
+} // namespace
+} // namespace kelm

@@ -1,0 +1,61 @@
+#include "master/live/music.h"
+#include "platform/render/image.h"
+#include "platform/render/texture.h"
+#include "platform/widgets/picture.h"
+#include "ui/images/loaded_image.h"
+#include "ui/kit_test.h"
+
+namespace kelm {
+namespace {
+
+class MusicImageTest : public KitTest {
+protected:
+    /// A jacket of `width` pixels square for the song of `musicId`.
+    void AddJacket(u32 musicId, int width) {
+        const Bytes png = Image(width, width, {255, 255, 255, 255}).EncodePng();
+        AddAsset(MusicTable::FindAtMusicId(musicId)->MiddleJacketPath(), string(png.begin(), png.end()));
+    }
+    Ref<UIMusicImage> ShowJacket(bool isCached) {
+        Show(isCached ? R"(<Widget with="CachableTextureLoader"><MusicImage/></Widget>)" : "<MusicImage/>");
+        return Get<UIMusicImage>("musicImageUI");
+    }
+    static int WidthOf(const Ref<UIMusicImage>& image) {
+        const Ptr<Texture> texture = image->ImageUI()->GetTexture();
+        return texture ? texture->Width() : 0;
+    }
+};
+
+TEST_F(MusicImageTest, OnlyTheLatestJacketShowsAndACachedOneShowsAtOnce) {
+    AddJacket(1, 20);
+    AddJacket(2, 30);
+    const Ref<UIMusicImage> image = ShowJacket(true);
+    image->SetDispMiddle(MusicTable::FindAtMusicId(1));
+    image->SetDispMiddle(MusicTable::FindAtMusicId(2));
+    EXPECT_TRUE(image->IsLoading());
+    StepFrames(5);
+    EXPECT_EQ(WidthOf(image), 30) << "the second song's, although the first may arrive last";
+    EXPECT_FALSE(image->IsLoading());
+    EXPECT_EQ(image->ImageUI()->UvRect(), (Rect{0.0390625f, 0.0390625f, 0.921875f, 0.921875f}));
+
+    image->SetDispMiddle(MusicTable::FindAtMusicId(1));
+    EXPECT_EQ(WidthOf(image), 20) << "held by the cache, so within the call";
+    EXPECT_FALSE(image->IsLoading());
+
+    image->Dispose();
+    EXPECT_EQ(WidthOf(image), 0);
+}
+
+TEST_F(MusicImageTest, AJacketThatIsNoLongerWantedOrHasNoCacheNeverShows) {
+    AddJacket(3, 20);
+    for (const bool isCached : {true, false}) {
+        const Ref<UIMusicImage> image = ShowJacket(isCached);
+        image->SetDispMiddle(MusicTable::FindAtMusicId(3), [] { return false; });
+        StepFrames(5);
+        EXPECT_EQ(WidthOf(image), 0) << isCached;
+        EXPECT_TRUE(image->IsLoading()) << isCached;
+        EXPECT_TRUE(Get<Widget>("loadingIconUI")->IsActiveInHierarchy()) << isCached;
+    }
+}
+
+} // namespace
+} // namespace kelm

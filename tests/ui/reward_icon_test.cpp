@@ -1,0 +1,76 @@
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "ui/icons/card_icon.h"
+#include "ui/icons/costume_icon.h"
+#include "ui/icons/item_icon.h"
+#include "ui/icons/reward_icon.h"
+#include "ui/kit_test.h"
+#include "userdata/cards/card_data.h"
+#include "userdata/items/reward_data.h"
+
+namespace kelm {
+namespace {
+
+class RewardIconTest : public KitTest {
+protected:
+    /// The icon of the `RewardIcon` piece, counting items or not.
+    Ref<UIRewardIcon> Icon(bool isDispItemCount) {
+        Show(fmt::format(R"(<RewardIcon count="{}"/>)", isDispItemCount));
+        return Get<UIRewardIcon>("rewardIconUI");
+    }
+    bool Shown(string_view name) const { return Get<SceneNode>(name)->IsActiveSelf(); }
+};
+
+TEST_F(RewardIconTest, AnItemOrCurrencyRewardShowsItsAmountOnlyWhenItCounts) {
+    const struct {
+        REWARD_TYPE type;
+        const char* id;
+        u32 amount;
+        bool isDispItemCount;
+        const char* label; ///< Null for none.
+        bool isTappable;
+    } cases[] = {
+        {REWARD_TYPE::ITEM, "101", 1, true, nullptr, true},
+        {REWARD_TYPE::ITEM, "101", 5, false, nullptr, true},
+        {REWARD_TYPE::ITEM, "101", 5, true, "×5", true},
+        {REWARD_TYPE::CURRENCY, "FREE", 0, true, nullptr, false},
+        {REWARD_TYPE::CURRENCY, "FREE", 1200, false, "×1200", false},
+    };
+    for (const auto& c : cases) {
+        const Ref<UIRewardIcon> icon = Icon(c.isDispItemCount);
+        icon->SetDisp(New<RewardData>(c.type, c.id, c.amount, false));
+        const Ref<Label> count = Get<Label>("countUI");
+        EXPECT_TRUE(Shown("itemIconUI")) << c.id << " " << c.amount;
+        EXPECT_EQ(count->IsActiveSelf(), c.label != nullptr) << c.id << " " << c.amount;
+        if (c.label) {
+            EXPECT_EQ(count->Text(), c.label);
+            EXPECT_EQ(count->FontSize(), 20);
+        }
+        EXPECT_EQ(Get<UIItemIcon>("itemIconUI")->GetCollider()->IsEnabled(), c.isTappable) << c.id;
+    }
+}
+
+TEST_F(RewardIconTest, EachKindShowsItsOwnIconAndACardKeepsTheCostumeIconAsItWas) {
+    const Ref<UIRewardIcon> icon = Icon(true);
+    icon->SetDisp(New<RewardData>(REWARD_TYPE::COSTUME, "102", 1, false));
+    EXPECT_TRUE(Shown("costumeIconUI"));
+    EXPECT_EQ(Get<Sprite>("frameUI")->SpriteName(), "base_costume_ssr");
+    EXPECT_EQ(Get<Sprite>("frameUI")->Size(), Vec2(96, 96)) << "at the frame's own size";
+
+    icon->SetDisp(New<RewardData>(REWARD_TYPE::CARD, "104", 1, false));
+    EXPECT_TRUE(Shown("cardIconUI"));
+    EXPECT_FALSE(Shown("costumeIconUI")) << "a card reward hides the others";
+
+    icon->SetDisp(New<RewardData>(REWARD_TYPE::COSTUME, "102", 1, false));
+    icon->SetDisp(New<CardData>(101u));
+    EXPECT_TRUE(Shown("cardIconUI"));
+    EXPECT_FALSE(Shown("itemIconUI"));
+    EXPECT_TRUE(Shown("costumeIconUI")) << "a card of the player's leaves the costume icon alone";
+
+    icon->SetDisp(New<RewardData>(REWARD_TYPE::NONE, "0", 1, false));
+    for (const string_view name : {"cardIconUI", "itemIconUI", "costumeIconUI"})
+        EXPECT_FALSE(Shown(name)) << name;
+}
+
+} // namespace
+} // namespace kelm
