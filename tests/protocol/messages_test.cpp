@@ -428,8 +428,8 @@ TEST_F(Dispatch, AnswersTrueOnceEveryItemIsRead) {
          {"ABCDEFGHIJKLMNOP"}},
         {"unreadable items", "bare#1;2;3#x;e30=#9999999999;e30=#-2147483649;e30=#" + reply, true, {"now"}},
         {"a request's item", Item(20, R"({"server_utc":"request"})") + reply, true, {"now"}},
-        {"an empty record", push + Item(2002, "") + reply, false, {}},
-        {"a null record", push + Item(2002, "null") + reply, false, {}},
+        {"an empty record", Item(2007, R"({"total_fan":"5"})") + Item(2002, "") + reply, false, {"5"}},
+        {"a null record", push + Item(2002, "null") + reply, false, {"18446744073709551615"}},
     };
     for (const auto& [name, payload, answer, expected] : cases) {
         SCOPED_TRACE(name);
@@ -451,15 +451,24 @@ TEST_F(Dispatch, ReadsA64BitNumberFromItsDecimalText) {
         EXPECT_THROW(Run(Item(2007, fmt::format(R"({{"total_fan":{}}})", text))), Error) << text;
 }
 
-TEST_F(Dispatch, AMalformedItemThrowsBeforeAnythingIsRaised) {
+TEST_F(Dispatch, AMalformedItemThrowsAfterTheItemsBeforeItAreRaised) {
     bool isRemoved = false;
     Protocol::AddSequenceAction(0, [&] { isRemoved = true; });
     for (const string& bad :
          {Item(2007, R"({"total_fan":"18446744073709551616"})"), Item(2007, R"({"total_fan":"12a"})"),
-          Item(2002, "{"), Item(2002, R"({"stamina":70000})"), string("777;!!#"), string("20;!!#")})
-        EXPECT_THROW(Run(push + bad + reply), Error) << bad;
-    EXPECT_THAT(heard, ElementsAre());
+          Item(2002, "{"), Item(2002, R"({"stamina":70000})"), string("777;!!#"), string("20;!!#")}) {
+        heard.clear();
+        EXPECT_THROW(Run(Item(2007, R"({"total_fan":"5"})") + bad + reply), Error) << bad;
+        EXPECT_THAT(heard, ElementsAre("5")) << bad;
+    }
     EXPECT_FALSE(isRemoved);
+}
+
+TEST_F(Dispatch, AResentReplyRaisesItsItemsAgain) {
+    const string payload = Item(2007, R"({"total_fan":"5"})") + Item(2002, "") + reply;
+    EXPECT_FALSE(Run(payload));
+    EXPECT_FALSE(Run(payload));
+    EXPECT_THAT(heard, ElementsAre("5", "5"));
 }
 
 TEST_F(Dispatch, SequenceActionsRunAfterTheItemsOfTheirReply) {
