@@ -471,6 +471,60 @@ TEST_F(Dispatch, AResentReplyRaisesItsItemsAgain) {
     EXPECT_THAT(heard, ElementsAre("5", "5"));
 }
 
+// A producer as the server writes her, every key there; each case leaves one out or changes it.
+TEST_F(Dispatch, ANestedRecordAListOrA64BitNumberThatIsAbsentFailsTheItem) {
+    const string whole =
+        R"("u":"7","p":"123","n":"Mia","l":2,"e":5,"s":10,"su":0,"bp":1,"bpu":0,)"
+        R"("sd":{"v":1,"d":2,"s":3},"sc":"0","mcd":{"w":0},"mbd":{"w":0,"r":0,"p":0},"tf":"9",)"
+        R"("ti":0,"fci":0,"fcu":"0","f":"","mc":100,"tp":0,"tfil":[1],"bbi":0,"pbet":0)";
+    const auto with = [&](string_view from, string_view to) {
+        string fields = whole;
+        return fields.replace(fields.find(from), from.size(), to);
+    };
+    List<string> producers;
+    Protocol::recv_player_update_r += Weak(this, [&](const RecvPlayerUpdateR& push) {
+        producers.push_back(fmt::format("{} {} {}", push.player_data.name,
+                                        push.player_data.star_data.style_star,
+                                        push.player_data.tutorial_flag_list.size()));
+    });
+    const struct {
+        const char* name;
+        string fields;
+        bool reads;
+    } cases[] = {
+        {"whole", whole, true},
+        {"no stars", with(R"("sd":{"v":1,"d":2,"s":3},)", ""), false},
+        {"null stars", with(R"({"v":1,"d":2,"s":3})", "null"), false},
+        {"no tutorial flags", with(R"("tfil":[1],)", ""), false},
+        {"no user id", with(R"("u":"7",)", ""), false},
+        {"a null user id", with(R"("7")", "null"), false},
+        {"no name, which is a text", with(R"("n":"Mia",)", ""), true},
+        {"no level, which is a number", with(R"("l":2,)", ""), true},
+        {"no tutorial flag yet", with("[1]", "[]"), true},
+    };
+    for (const auto& [name, fields, reads] : cases) {
+        SCOPED_TRACE(name);
+        producers.clear();
+        const string payload = Item(2016, fmt::format(R"({{"player_data":{{{}}}}})", fields));
+        if (reads) {
+            EXPECT_TRUE(Run(payload));
+            EXPECT_EQ(producers.size(), 1u);
+        } else {
+            EXPECT_THROW(Run(payload), Error);
+            EXPECT_THAT(producers, ElementsAre()) << "no producer reaches the managers";
+        }
+    }
+}
+
+// An absent text stays absent in a list of texts, which is read whole.
+TEST_F(Dispatch, ANullTextInAListOfTextsReadsEmpty) {
+    List<string> texts;
+    Protocol::recv_get_error_message_r +=
+        Weak(this, [&](const RecvGetErrorMessageR& reply) { texts = reply.text_list; });
+    EXPECT_TRUE(Run(Item(11, R"({"result":0,"text_list":[null,"a"]})")));
+    EXPECT_THAT(texts, ElementsAre("", "a"));
+}
+
 TEST_F(Dispatch, SequenceActionsRunAfterTheItemsOfTheirReply) {
     const auto note = [this](string text) { return [this, text] { heard.push_back(text); }; };
     Protocol::AddSequenceAction(0, note("first"));

@@ -13,6 +13,7 @@
 #include "protocol/messages/system.h"
 #include "support/allocations.h"
 #include "support/loopback_listener.h"
+#include "support/whole_json.h"
 
 #include <gmock/gmock.h>
 
@@ -35,8 +36,10 @@ string FieldOf(const ReceivedRequest& request, string_view name) {
 Reply Answer(const ReceivedRequest& request, string_view json = "{}", string_view session = "1",
              const List<WireFormat::Item>& before = {}) {
     string payload;
-    for (const WireFormat::Item& item : before) WireFormat::AppendItem(payload, item.Id, item.Json);
-    WireFormat::AppendItem(payload, std::stoi(FieldOf(request, "rpc")) + 1, json);
+    for (const WireFormat::Item& item : before)
+        WireFormat::AppendItem(payload, item.Id, test::Whole(Protocol::Catalogue(), item.Id, item.Json));
+    const i32 id = std::stoi(FieldOf(request, "rpc")) + 1;
+    WireFormat::AppendItem(payload, id, test::Whole(Protocol::Catalogue(), id, string(json)));
     return {.Body = Packer::PackText(WireFormat::Sign(payload, WireFormat::SigningKey(session)))};
 }
 
