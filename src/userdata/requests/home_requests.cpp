@@ -40,7 +40,9 @@ void SendExpeditionGetList(Action<PtrList<ExpeditionMst>> onCompleted) {
     if (Samples::IsUsed()) return onCompleted(DummyList<ExpeditionMst>());
     const auto info = Collect(recv_expedition_get_list_info_r_once);
     send_expedition_get_list([=] {
-        onCompleted(ExpeditionTable::FindEach(&ExpeditionMst::ExpeditionId, info->expedition_id_list));
+        onCompleted(Select(info->expedition_id_list, [](u32 id) {
+            return ExpeditionTable::FindOrEmpty(&ExpeditionMst::ExpeditionId, id);
+        }));
     });
 }
 
