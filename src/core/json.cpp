@@ -144,9 +144,19 @@ bool ReadFloat(const json::value& source, void* value) {
     return number.has_value();
 }
 
-void Read(const json::value& source, void* value, const TypeInfo& type, const Place& place);
+void Read(const json::value& source, void* value, const TypeInfo& type, const Place& place, Absent absent);
 
-bool TryRead(const json::value& source, void* value, const TypeInfo& type, const Place& place) {
+/// Under `Absent::Fails` a nested record, a list and a 64-bit integer must be there; other values may be left
+/// out.
+bool MustBePresent(const TypeInfo& type, Absent absent) {
+    if (absent != Absent::Fails) return false;
+    const bool isWide =
+        (type.kind == TypeKind::Int || type.kind == TypeKind::UInt) && type.size == sizeof(i64);
+    return isWide || type.kind == TypeKind::Record || type.kind == TypeKind::List;
+}
+
+bool TryRead(const json::value& source, void* value, const TypeInfo& type, const Place& place,
+             Absent absent) {
     const json::array* items = source.if_array();
     switch (type.kind) {
     case TypeKind::Bool:
@@ -160,7 +170,9 @@ bool TryRead(const json::value& source, void* value, const TypeInfo& type, const
                                           : ReadFloat<double>(source, value);
     case TypeKind::String:
         if (source.is_string()) *static_cast<string*>(value) = source.get_string();
-        return source.is_string();
+        // An absent text stays absent: in a list it keeps its place, empty.
+        if (source.is_null() && absent == Absent::Fails) static_cast<string*>(value)->clear();
+        return source.is_string() || (source.is_null() && absent == Absent::Fails);
     case TypeKind::Text: return source.is_string() && type.parse(source.get_string(), value);
     case TypeKind::Floats:
     case TypeKind::Color:
@@ -172,25 +184,29 @@ bool TryRead(const json::value& source, void* value, const TypeInfo& type, const
         if (!source.is_object()) return false;
         for (const FieldInfo& field : type.fields()) {
             const json::value* member = source.get_object().if_contains(field.key);
+            const Place at{&place, field.key};
             if (member && !member->is_null())
-                Read(*member, field.In(value), *field.type, {&place, field.key});
+                Read(*member, field.In(value), *field.type, at, absent);
+            else if (MustBePresent(*field.type, absent))
+                Throw(ErrorKind::Format, "JSON: the {} at {} is absent", TypeName(*field.type->id),
+                      at.Path());
         }
         return true;
     case TypeKind::List:
         if (!items || !type.resize(value, 0) || !type.resize(value, items->size())) return false;
         for (size_t i = 0; i < items->size(); ++i)
-            Read((*items)[i], type.at(value, i), type.element(), {&place, {}, i});
+            Read((*items)[i], type.at(value, i), type.element(), {&place, {}, i}, absent);
         return true;
     case TypeKind::Optional:
         type.resize(value, source.is_null() ? 0 : 1);
-        if (!source.is_null()) Read(source, type.at(value, 0), type.element(), place);
+        if (!source.is_null()) Read(source, type.at(value, 0), type.element(), place, absent);
         return true;
     default: return false;
     }
 }
 
-void Read(const json::value& source, void* value, const TypeInfo& type, const Place& place) {
-    if (TryRead(source, value, type, place)) return;
+void Read(const json::value& source, void* value, const TypeInfo& type, const Place& place, Absent absent) {
+    if (TryRead(source, value, type, place, absent)) return;
     // The value itself stays out of the message: it may be a secret.
     Throw(ErrorKind::Format, "JSON: the {} at {} does not fit a {}", string_view(to_string(source.kind())),
           place.Path(), type.kind == TypeKind::String ? "text" : TypeName(*type.id));
@@ -206,13 +222,13 @@ string ToIndentJson(const void* value, const TypeInfo& type) {
     return Writer(true).Finish(value, type);
 }
 
-void FromJson(string_view text, void* value, const TypeInfo& type) {
+void FromJson(string_view text, void* value, const TypeInfo& type, Absent absent) {
     json::parse_options options;
     options.max_depth = MAX_DEPTH;
     json::error_code error;
     const json::value document = json::parse(text, error, {}, options);
     if (error) Throw(ErrorKind::Format, "JSON: {}", error.message());
-    Read(document, value, type, {});
+    Read(document, value, type, {}, absent);
 }
 
 } // namespace kelm::JsonManager

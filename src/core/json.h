@@ -10,11 +10,19 @@
 /// that is not JSON, or a value that does not fit its field, throws a format error that names the place.
 namespace kelm::JsonManager {
 
+/// What a missing or null member means.
+enum class Absent {
+    Default, ///< The field keeps its default.
+    /// As the wire reads messages: a missing nested record, list or 64-bit integer throws, the rest keep
+    /// their defaults, and a null text in a list reads empty.
+    Fails,
+};
+
 string ToJson(const void* value, const TypeInfo& type);
 /// Over several lines, for people.
 string ToIndentJson(const void* value, const TypeInfo& type);
 /// After an error `value` may be partly filled.
-void FromJson(string_view json, void* value, const TypeInfo& type);
+void FromJson(string_view json, void* value, const TypeInfo& type, Absent absent = Absent::Default);
 
 template <class T>
 string ToJson(const T& value) {

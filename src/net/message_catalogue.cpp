@@ -37,7 +37,7 @@ string MessageType::Encode(const void* record) const {
 
 DecodedMessage::DecodedMessage(const MessageType& type, string_view json)
     : m_type(&type), m_record(type.NewRecord()) {
-    JsonManager::FromJson(json, m_record.Get(), *type.Record);
+    JsonManager::FromJson(json, m_record.Get(), *type.Record, JsonManager::Absent::Fails);
 }
 
 void MessageCatalogue::Raise(const MessageType& type, const void* record) const {

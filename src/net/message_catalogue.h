@@ -54,7 +54,7 @@ struct MessageType {
 /// A received message that has not been raised yet.
 class DecodedMessage {
 public:
-    /// Throws if the text does not fit the record.
+    /// Throws if the text does not fit the record, or leaves out a nested record, a list or a 64-bit number.
     DecodedMessage(const MessageType& type, string_view json);
 
     /// Calls the message's raiser with the record.

@@ -244,14 +244,8 @@ void OnSent(bool isSync, FUNCTIONS rpc, const void* sendParam) {
 
 bool dispatch(string_view payload, FUNCTIONS) {
     if (payload.empty()) return false;
-    // Nothing is raised before everything is decoded: a reply that fails is posted again, and the same answer
-    // comes back, so pushes raised before the failing item would be applied twice.
-    struct Decoded {
-        i32 Id;
-        string Json;
-        DecodedMessage Message;
-    };
-    List<Decoded> items;
+    // Items are handled strictly in the order they stand: each item's handlers have run before the next item
+    // is decoded, so a later item that fails leaves the earlier ones raised.
     for (const string_view text : WireFormat::SplitItems(payload)) {
         optional<WireFormat::Item> item = WireFormat::ParseItem(text);
         if (!item || !OnPrereceived(item->Id, item->Json)) continue;
@@ -261,13 +255,8 @@ bool dispatch(string_view payload, FUNCTIONS) {
             onErrorParseJson(item->Id, item->Json);
             return false;
         }
-        DecodedMessage message(*type, item->Json);
-        items.push_back({item->Id, std::move(item->Json), std::move(message)});
-    }
-
-    for (const Decoded& item : items) {
-        item.Message.Raise();
-        OnReceived(item.Id, item.Json);
+        DecodedMessage(*type, item->Json).Raise();
+        OnReceived(item->Id, item->Json);
     }
     RemoveSequenceAction(client.m_engine.CurrentSequenceNum());
     return true;

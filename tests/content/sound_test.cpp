@@ -191,13 +191,23 @@ TEST_F(SoundTest, ABadDownloadEndsInTheDialogAndInstallsNothing) {
 
 TEST_F(SoundTest, HostileRecordsAreDroppedAndUnknownSheetsAreReported) {
     SoundDownloadTask().Play("MUSIC", [] { ADD_FAILURE() << "not ready"; });
+    EXPECT_EQ(notFoundCount, 0) << "sound that is not ready only stops the run";
     for (const char* name : {"../escape.acb", "/var/escape.acb", "sub/escape.acb", "."}) Publish(name, {});
     for (const char* folder : {"..", "/etc"}) Publish(fmt::format("in{}.acb", strlen(folder)), {}, 1, folder);
     ASSERT_TRUE(Start());
     EXPECT_EQ(SoundFiles::GlobalVersionList().size(), 3u);
 
-    for (const char* name : {"escape", ""}) SoundDownloadTask().Play(name, [] { ADD_FAILURE(); });
-    EXPECT_EQ(notFoundCount, 3);
+    // Only an unlisted name is shown; an empty one stops the run without a word, with or without a listener.
+    List<SoundDownloadTask::ERROR_CODE> errors;
+    for (const char* name : {"escape", ""}) {
+        SoundDownloadTask().Play(name, [] { ADD_FAILURE(); });
+        SoundDownloadTask().Play(
+            name, false, false, [&](auto code) { errors.push_back(code); }, [] { ADD_FAILURE(); });
+    }
+    EXPECT_EQ(notFoundCount, 2);
+    EXPECT_THAT(errors, ElementsAre(SoundDownloadTask::ERROR_CODE::FILE_NAME_NOT_FOUND,
+                                    SoundDownloadTask::ERROR_CODE::FILE_NAME_INVALID));
+    EXPECT_EQ(i32(SoundDownloadTask::ERROR_CODE::FILE_NAME_NOT_FOUND), 3);
 
     served["Sounds/MiddlewareVersionList.json"].Body = Packer::PackText(R"({"a":[]})");
     EXPECT_FALSE(Start());
@@ -428,7 +438,7 @@ TEST_F(SoundTest, AScreensSongsKeepTheMarksTheyWereMadeWith) {
     Frame::Step(1, false);
     EXPECT_EQ(calls, 1) << "no success for a song without its music";
     EXPECT_FALSE(unlisted.IsDownloaded(2));
-    EXPECT_EQ(notFoundCount, 1) << "the download error dialog";
+    EXPECT_EQ(notFoundCount, 0) << "a sheet without a name only stops the run";
     MusicTable::LoadFromCsv("");
 }
 

@@ -223,6 +223,20 @@ TEST(CoopLive, RanksFromTheTopAndIsOpenAtBothEndsOfItsTerm) {
     MngServerInfo::Init();
 }
 
+// A live without its music row takes the first one, and keeps the row of its first look over a reload.
+TEST(CoopLive, KeepsTheMusicOfItsFirstLook) {
+    MusicTable::LoadFromCsv("3,Alpha\n4,Beta\n");
+    CoopLiveTable::LoadFromCsv("1,,,9\n2,,,4\n");
+    const Ptr<CoopLiveMst> missing = CoopLiveTable::List()[0], found = CoopLiveTable::List()[1];
+    EXPECT_EQ(missing->MusicMst()->MusicName, "Alpha");
+    EXPECT_EQ(found->MusicMst()->MusicName, "Beta");
+    MusicTable::LoadFromCsv("4,Gamma\n");
+    EXPECT_EQ(found->MusicMst()->MusicName, "Beta");
+    EXPECT_EQ(missing->MusicMst()->MusicName, "Alpha");
+    MusicTable::LoadFromCsv("");
+    CoopLiveTable::LoadFromCsv("");
+}
+
 TEST(StageEffectCamera, FallsBackOnFirstRows) {
     CameraMotionTable::LoadFromCsv("1\n2\n3");
     StageEffectCameraMotionTable::LoadFromCsv("1,JET,2\n1,FLOOR,3\n2,JET,9");

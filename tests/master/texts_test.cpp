@@ -3,14 +3,16 @@
 #include "master/texts/enum_string.h"
 #include "master/texts/local_system_text.h"
 #include "master/texts/system_text.h"
+#include "master/texts/tips.h"
 #include "master/texts/tutorial_text.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace kelm {
 namespace {
 
 using Text = SYSTEM_TEXT_ID;
+using testing::ElementsAre;
 
 /// Loads the texts of a test on their own: the caches keep what earlier tests found.
 void LoadSystemTexts(string_view csv) {
@@ -165,6 +167,25 @@ TEST(Texts, GivesABlankGuideMessageForAMissingRow) {
     EXPECT_EQ(ToText(TUTORIAL_TEXT_ID::LIVE_102), "Found") << "a miss is looked up again";
     TutorialTextIdExt::Clear();
     EXPECT_EQ(ToText(TUTORIAL_TEXT_ID::LIVE_101), "Bye") << "searched again after a clear";
+}
+
+// A cell that names no member reads the member of value 0; a tip whose picture cell is blank is words alone.
+TEST(Texts, ReadsTheGuideAndTipCellsAsTheirTablesSay) {
+    TutorialTextIdExt::Clear();
+    TutorialTextTable::LoadFromCsv("LIVE,101,MIDDLE,Hi,grin,,2\nLIVE,102,,Hi,smile,,1");
+    const TutorialTextMst& odd = *GetMst(TUTORIAL_TEXT_ID::LIVE_101);
+    EXPECT_EQ(std::tuple(odd.PositionType, odd.FaceType, odd.FadeFlag),
+              std::tuple(TUTORIAL_MESSAGE_POSITION_TYPE::TOP_LEFT, TUTORIAL_MESSAGE_FACE_TYPE::ANGRY, 2u));
+    const TutorialTextMst& plain = *GetMst(TUTORIAL_TEXT_ID::LIVE_102);
+    EXPECT_EQ(std::tuple(plain.PositionType, plain.FaceType),
+              std::tuple(TUTORIAL_MESSAGE_POSITION_TYPE::TOP_LEFT, TUTORIAL_MESSAGE_FACE_TYPE::SMILE));
+    TutorialTextIdExt::Clear();
+
+    TipsTable::LoadFromCsv("1,Title,Words,   ,5\n2,Title,Words,stage,1\n3,Title,Words,,1");
+    const auto& tips = TipsTable::List();
+    const List<bool> textOnly = {tips[0]->IsTextOnly(), tips[1]->IsTextOnly(), tips[2]->IsTextOnly()};
+    EXPECT_THAT(textOnly, ElementsAre(true, false, true));
+    EXPECT_EQ(TipsTable::List()[1]->TexturePath(), "Textures/Tips/stage.png");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "net/message_catalogue.h"
 #include "net/wire_format.h"
 #include "protocol/protocol.h"
+#include "support/whole_json.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +30,9 @@ protected:
     ~AnswersTest() override { Protocol::Init(""); }
 
     /// One item of a reply, with its end mark.
-    static string Item(i32 id, string_view json) {
+    static string Item(i32 id, const string& json) {
         string text;
-        WireFormat::AppendItem(text, id, json);
+        WireFormat::AppendItem(text, id, test::Whole(Protocol::Catalogue(), id, json));
         return text + "#";
     }
 

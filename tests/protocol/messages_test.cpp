@@ -428,8 +428,8 @@ TEST_F(Dispatch, AnswersTrueOnceEveryItemIsRead) {
          {"ABCDEFGHIJKLMNOP"}},
         {"unreadable items", "bare#1;2;3#x;e30=#9999999999;e30=#-2147483649;e30=#" + reply, true, {"now"}},
         {"a request's item", Item(20, R"({"server_utc":"request"})") + reply, true, {"now"}},
-        {"an empty record", push + Item(2002, "") + reply, false, {}},
-        {"a null record", push + Item(2002, "null") + reply, false, {}},
+        {"an empty record", Item(2007, R"({"total_fan":"5"})") + Item(2002, "") + reply, false, {"5"}},
+        {"a null record", push + Item(2002, "null") + reply, false, {"18446744073709551615"}},
     };
     for (const auto& [name, payload, answer, expected] : cases) {
         SCOPED_TRACE(name);
@@ -451,15 +451,78 @@ TEST_F(Dispatch, ReadsA64BitNumberFromItsDecimalText) {
         EXPECT_THROW(Run(Item(2007, fmt::format(R"({{"total_fan":{}}})", text))), Error) << text;
 }
 
-TEST_F(Dispatch, AMalformedItemThrowsBeforeAnythingIsRaised) {
+TEST_F(Dispatch, AMalformedItemThrowsAfterTheItemsBeforeItAreRaised) {
     bool isRemoved = false;
     Protocol::AddSequenceAction(0, [&] { isRemoved = true; });
     for (const string& bad :
          {Item(2007, R"({"total_fan":"18446744073709551616"})"), Item(2007, R"({"total_fan":"12a"})"),
-          Item(2002, "{"), Item(2002, R"({"stamina":70000})"), string("777;!!#"), string("20;!!#")})
-        EXPECT_THROW(Run(push + bad + reply), Error) << bad;
-    EXPECT_THAT(heard, ElementsAre());
+          Item(2002, "{"), Item(2002, R"({"stamina":70000})"), string("777;!!#"), string("20;!!#")}) {
+        heard.clear();
+        EXPECT_THROW(Run(Item(2007, R"({"total_fan":"5"})") + bad + reply), Error) << bad;
+        EXPECT_THAT(heard, ElementsAre("5")) << bad;
+    }
     EXPECT_FALSE(isRemoved);
+}
+
+TEST_F(Dispatch, AResentReplyRaisesItsItemsAgain) {
+    const string payload = Item(2007, R"({"total_fan":"5"})") + Item(2002, "") + reply;
+    EXPECT_FALSE(Run(payload));
+    EXPECT_FALSE(Run(payload));
+    EXPECT_THAT(heard, ElementsAre("5", "5"));
+}
+
+// A producer as the server writes her, every key there; each case leaves one out or changes it.
+TEST_F(Dispatch, ANestedRecordAListOrA64BitNumberThatIsAbsentFailsTheItem) {
+    const string whole =
+        R"("u":"7","p":"123","n":"Mia","l":2,"e":5,"s":10,"su":0,"bp":1,"bpu":0,)"
+        R"("sd":{"v":1,"d":2,"s":3},"sc":"0","mcd":{"w":0},"mbd":{"w":0,"r":0,"p":0},"tf":"9",)"
+        R"("ti":0,"fci":0,"fcu":"0","f":"","mc":100,"tp":0,"tfil":[1],"bbi":0,"pbet":0)";
+    const auto with = [&](string_view from, string_view to) {
+        string fields = whole;
+        return fields.replace(fields.find(from), from.size(), to);
+    };
+    List<string> producers;
+    Protocol::recv_player_update_r += Weak(this, [&](const RecvPlayerUpdateR& push) {
+        producers.push_back(fmt::format("{} {} {}", push.player_data.name,
+                                        push.player_data.star_data.style_star,
+                                        push.player_data.tutorial_flag_list.size()));
+    });
+    const struct {
+        const char* name;
+        string fields;
+        bool reads;
+    } cases[] = {
+        {"whole", whole, true},
+        {"no stars", with(R"("sd":{"v":1,"d":2,"s":3},)", ""), false},
+        {"null stars", with(R"({"v":1,"d":2,"s":3})", "null"), false},
+        {"no tutorial flags", with(R"("tfil":[1],)", ""), false},
+        {"no user id", with(R"("u":"7",)", ""), false},
+        {"a null user id", with(R"("7")", "null"), false},
+        {"no name, which is a text", with(R"("n":"Mia",)", ""), true},
+        {"no level, which is a number", with(R"("l":2,)", ""), true},
+        {"no tutorial flag yet", with("[1]", "[]"), true},
+    };
+    for (const auto& [name, fields, reads] : cases) {
+        SCOPED_TRACE(name);
+        producers.clear();
+        const string payload = Item(2016, fmt::format(R"({{"player_data":{{{}}}}})", fields));
+        if (reads) {
+            EXPECT_TRUE(Run(payload));
+            EXPECT_EQ(producers.size(), 1u);
+        } else {
+            EXPECT_THROW(Run(payload), Error);
+            EXPECT_THAT(producers, ElementsAre()) << "no producer reaches the managers";
+        }
+    }
+}
+
+// An absent text stays absent in a list of texts, which is read whole.
+TEST_F(Dispatch, ANullTextInAListOfTextsReadsEmpty) {
+    List<string> texts;
+    Protocol::recv_get_error_message_r +=
+        Weak(this, [&](const RecvGetErrorMessageR& reply) { texts = reply.text_list; });
+    EXPECT_TRUE(Run(Item(11, R"({"result":0,"text_list":[null,"a"]})")));
+    EXPECT_THAT(texts, ElementsAre("", "a"));
 }
 
 TEST_F(Dispatch, SequenceActionsRunAfterTheItemsOfTheirReply) {

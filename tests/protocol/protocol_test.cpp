@@ -13,6 +13,7 @@
 #include "protocol/messages/system.h"
 #include "support/allocations.h"
 #include "support/loopback_listener.h"
+#include "support/whole_json.h"
 
 #include <gmock/gmock.h>
 
@@ -35,8 +36,10 @@ string FieldOf(const ReceivedRequest& request, string_view name) {
 Reply Answer(const ReceivedRequest& request, string_view json = "{}", string_view session = "1",
              const List<WireFormat::Item>& before = {}) {
     string payload;
-    for (const WireFormat::Item& item : before) WireFormat::AppendItem(payload, item.Id, item.Json);
-    WireFormat::AppendItem(payload, std::stoi(FieldOf(request, "rpc")) + 1, json);
+    for (const WireFormat::Item& item : before)
+        WireFormat::AppendItem(payload, item.Id, test::Whole(Protocol::Catalogue(), item.Id, item.Json));
+    const i32 id = std::stoi(FieldOf(request, "rpc")) + 1;
+    WireFormat::AppendItem(payload, id, test::Whole(Protocol::Catalogue(), id, string(json)));
     return {.Body = Packer::PackText(WireFormat::Sign(payload, WireFormat::SigningKey(session)))};
 }
 
@@ -429,7 +432,9 @@ TEST_F(Client, AFailedRequestIsResentOnceAndThenThePlayerIsAsked) {
 
 // A reply that fails on one of its items is posted again and answered again, pushes included: the pushes of
 // the failed answer must not be taken as well, or a buff that the server added once would be held twice.
-TEST_F(Client, APushOfAFailedReplyIsNotTakenAgainWithTheAnswerToTheResend) {
+// A push in front of a reply that fails is taken at once and stays taken: the resend's answer need not carry
+// it.
+TEST_F(Client, APushOfAFailedReplyStaysTakenAfterTheResend) {
     List<u32> buffs;
     Protocol::recv_quest_buff_insert_r += Weak(this, [&](const RecvQuestBuffInsertR& push) {
         buffs.insert(buffs.end(), push.quest_buff_id_list.begin(), push.quest_buff_id_list.end());
@@ -439,8 +444,9 @@ TEST_F(Client, APushOfAFailedReplyIsNotTakenAgainWithTheAnswerToTheResend) {
     Protocol::send_backup_check(count);
     ASSERT_TRUE(Pump([&] { return bool(retry); }));
     EXPECT_EQ(completed, 0);
+    EXPECT_THAT(buffs, ElementsAre(3));
 
-    server.OnRequest = [&](const ReceivedRequest& request) { return Answer(request, "{}", "1", buff); };
+    server.OnRequest = [&](const ReceivedRequest& request) { return Answer(request); };
     retry.Take()();
     ASSERT_TRUE(Settle());
     EXPECT_EQ(completed, 1);

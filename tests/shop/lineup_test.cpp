@@ -22,6 +22,7 @@ TEST_F(BuyCount, OnePurchaseBuysNoMoreThanTheLimitTheRoomAndTheCurrencyAllow) {
     } cases[] = {
         {"the gems decide", BILLING, 10, CURRENCY, 1, 100, 0, 0, 99, 8},
         {"what is left of a limited goods", BILLING, 10, CURRENCY, 1, 100, 5, 3, 99, 2},
+        {"goods bought past a limit lowered since", BILLING, 10, CURRENCY, 1, 100, 3, 5, 99, 0},
         {"the most one purchase may buy", BILLING, 1, CURRENCY, 1, 100, 0, 0, 20, 20},
         {"a full card box", BILLING, 10, CARD, 10, 1, 0, 0, 99, 0},
         {"the room left in an item's stack", BILLING, 1, ITEM, 101, 500, 0, 0, 99, 1},

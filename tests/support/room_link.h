@@ -6,6 +6,7 @@
 #include "net/wire_format.h"
 #include "realtime/messages/system.h"
 #include "support/loopback_listener.h"
+#include "support/whole_json.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,9 @@ protected:
 
     void Push(const List<WireFormat::Item>& items) {
         string payload;
-        for (const auto& item : items) WireFormat::AppendItem(payload, item.Id, item.Json);
+        for (const auto& item : items)
+            WireFormat::AppendItem(payload, item.Id,
+                                   Whole(WebSocketProtocol::Catalogue(), item.Id, item.Json));
         PushPayload(payload);
     }
     void PushPayload(string_view payload) {

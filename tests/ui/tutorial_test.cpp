@@ -187,10 +187,11 @@ TEST_F(TutorialTest, TapIconsHideUntilShownAndAbsentOnesAreSkipped) {
     EXPECT_FALSE(icon->GetSceneObject()->IsActiveSelf());
 }
 
-// A message in words, two in pictures; LIVE_201 has no row.
+// A message in words, two in pictures, one in pictures with nothing to say; LIVE_201 has no row.
 constexpr const char* MESSAGES = "LIVE,101,CENTER,Hello,smile,,1\n"
-                                 "LIVE,102,CENTER,,normal,[tutorial_01],0\n"
-                                 "LIVE,301,CENTER,,normal,[tutorial_02],0";
+                                 "LIVE,102,CENTER,Look,normal,[tutorial_01],0\n"
+                                 "LIVE,301,CENTER,Then this,normal,[tutorial_02],0\n"
+                                 "LIVE,302,CENTER, ,normal,[tutorial_01],0";
 
 class TutorialMessageTest : public TutorialTest {
 protected:
@@ -247,6 +248,10 @@ TEST_F(TutorialMessageTest, AMessageAnswersItsCallerOnceAndOnlyWordsHoldTheBackK
 
     TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_201, Note("missing"));
     EXPECT_THAT(TakeHeard(), ElementsAre("missing")) << "a message without a row passes at once";
+    EXPECT_FALSE(IsShown());
+
+    TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_302, Note("blank"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("blank")) << "a blank message passes at once, pictures or not";
     EXPECT_FALSE(IsShown());
 }
 

@@ -464,6 +464,24 @@ TEST_F(Managers, NewsIsAnnouncedOnceAndOneAtATime) {
     MngCostumeData::OpenNewCostumeUI({});
     MngCostumeData::OpenNewCostumeUI({});
     EXPECT_THAT(heard, ElementsAre("First", "Second", "Hat"));
+
+    // A notice taken from the queue opens after its delay even when notices are switched off meanwhile, and
+    // a delay set during the wait is dropped with it. Switched off, the next waits until they are on again.
+    heard.clear();
+    close();
+    Push({{19003, R"({"mission_id_list":[1,2]})"}});
+    MngMissionData::SetDelay(1);
+    play(1);
+    MngMissionData::SetIsEnable(false);
+    MngMissionData::SetDelay(5);
+    play(4);
+    EXPECT_THAT(heard, ElementsAre("First"));
+    close();
+    play(8);
+    EXPECT_THAT(heard, ElementsAre("First"));
+    MngMissionData::SetIsEnable(true);
+    play(1);
+    EXPECT_THAT(heard, ElementsAre("First", "Second"));
 }
 
 TEST_F(Managers, TheTutorialGoesOnWithoutACentreCardAndEndsOnce) {

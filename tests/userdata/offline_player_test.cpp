@@ -1,5 +1,6 @@
 #include "core/settings/mng_server_info.h"
 #include "master/cards/sphere.h"
+#include "master/live/live_appeal.h"
 #include "platform/device/wall_clock.h"
 #include "protocol/messages/gacha.h"
 #include "protocol/protocol.h"
@@ -74,6 +75,41 @@ TEST_F(OfflinePlayerTest, ReleasingAPanelThatGrantsAMasterSkillTeachesItAtLevelO
         return;
     }
     FAIL() << "no sample card has a panel that grants a master skill";
+}
+
+// Offline an appeal panel moves the card's appeal to the next level of its kind, or leaves it where there is
+// none, and takes the stars it costs, never below 0.
+TEST_F(OfflinePlayerTest, AnAppealPanelMovesTheAppealToTheNextLevelOfItsKind) {
+    LiveAppealTable::LoadFromCsv("11,Shine,,1,5\n12,Shine,,2,5\n14,Shine,,4,5\n21,Glow,,1,6\n");
+    const Ptr<CardData> card = MngCardData::List().front();
+    SpherePanelTable::LoadFromCsv(fmt::format("901,{0},LIVE_APPEAR_CHANGE,0,0,0,[],[],0,0,3,0,1\n"
+                                              "902,{0},SPECIAL_APPEAL_CHANGE\n",
+                                              card->Mst()->SphereId));
+    const struct {
+        u32 panelId, appeal, special;
+        u32 appealAfter, specialAfter;
+    } cases[] = {
+        {901, 11, 21, 12, 21},
+        {901, 12, 21, 12, 21},
+        {902, 11, 11, 11, 12},
+        {902, 11, 14, 11, 14},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("panel {} on {}/{}", c.panelId, c.appeal, c.special));
+        CardDataP data = card->Data();
+        data.live_appeal_id = c.appeal;
+        data.special_appeal_id = c.special;
+        MngCardData::OnUpdateCardData(data);
+        MngPlayerData::StarData()->Set({2, 0, 4});
+        MngPanelData::AddReleasedPanel(card->UniqId(), c.panelId);
+        EXPECT_EQ(std::pair(card->Data().live_appeal_id, card->Data().special_appeal_id),
+                  std::pair(c.appealAfter, c.specialAfter));
+    }
+    const StarData& stars = *MngPlayerData::StarData();
+    EXPECT_EQ(std::tuple(stars.VocalStar(), stars.DanceStar(), stars.StyleStar()), std::tuple(2u, 0u, 4u));
+    MngPlayerData::StarData()->Set({2, 0, 4});
+    MngPanelData::AddReleasedPanel(card->UniqId(), 901);
+    EXPECT_EQ(std::tuple(stars.VocalStar(), stars.DanceStar(), stars.StyleStar()), std::tuple(0u, 0u, 3u));
 }
 
 TEST_F(SampleTablesTest, TheOfflineClockStartsAtTheDevicesOwnWallTime) {

@@ -71,6 +71,26 @@ TEST_F(OwnedRecords, RewardsOfOneTypeAndIdPackTogetherAndSortCurrencyFirst) {
     const RewardData gems(CURRENCY, "BILLING", 10, false);
     EXPECT_TRUE(gems.IsBillingCurrency());
     EXPECT_FALSE(RewardData(CURRENCY, "billing", 10, false).IsCurrency(CURRENCY_TYPE::BILLING));
+    EXPECT_EQ(RewardData(CURRENCY, "billing", 1, true).RewardId(), 0u) << "the currency's name is upper case";
+}
+
+// A card reward shows the card it carries, or else a new card of its reward id.
+TEST_F(OwnedRecords, ACardRewardShowsTheCardItCarries) {
+    const struct {
+        const char* json;
+        bool hasCardData;
+        u32 cardId;
+    } cases[] = {
+        {R"({"rt":1,"ri":"9","ra":1,"rcd":[],"ci":0})", false, 9},
+        {R"({"rt":1,"ri":"9","ra":1,"rcd":[{"ca":12},{"ca":13}],"ci":0})", true, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        const RewardData reward(JsonManager::FromJson<RewardDataP>(c.json));
+        EXPECT_EQ(reward.HasCardData(), c.hasCardData);
+        EXPECT_EQ(reward.CardData()->CardId(), c.cardId);
+        EXPECT_TRUE(reward.IsPositionFix()) << "a reward from the server is fixed in place";
+    }
 }
 
 // An expedition's reward shows its least amount, and promises its place only where the flag is 1.

@@ -118,23 +118,23 @@ TEST_F(Requests, TheGachaListReadsItsShortKeysAndBooksADrawLocally) {
               std::tuple(REWARD_TYPE::CARD, u64{20}, 1u));
 }
 
-// An expedition without a row is left out and a campus area keeps the status sent; a co-op live is offered as
-// a normal live without names.
-TEST_F(Requests, IdsWithoutARowAreLeftOutHiddenOrOfferedBare) {
+// An expedition without a row keeps its place empty and a campus area keeps the status sent; a co-op live is
+// offered as a normal live without names.
+TEST_F(Requests, IdsWithoutARowAreLeftEmptyKeptOrOfferedBare) {
     ExpeditionTable::LoadFromCsv("1\n2\n");
     CoopLiveTable::LoadFromCsv("3\n");
     List<u32> ids;
     Protocol::SendExpeditionGetList(
         [&](const auto& rows) { AddRange(ids, Select(rows, &ExpeditionMst::ExpeditionId)); });
     Reply(20050, {{20052, R"({"expedition_id_list":[2,404,1]})"}});
-    EXPECT_THAT(ids, ElementsAre(2, 1));
+    EXPECT_THAT(ids, ElementsAre(2, 0, 1));
     // A later call gets its own answer, and the earlier caller's list stays as it was.
     List<u32> later;
     Protocol::SendExpeditionGetList(
         [&](const auto& rows) { AddRange(later, Select(rows, &ExpeditionMst::ExpeditionId)); });
     Reply(20050, {{20052, R"({"expedition_id_list":[1]})"}});
     EXPECT_THAT(later, ElementsAre(1));
-    EXPECT_THAT(ids, ElementsAre(2, 1));
+    EXPECT_THAT(ids, ElementsAre(2, 0, 1));
     PtrList<CoopLiveData> lives;
     Protocol::SendGetCoopLiveList([&](const auto& offer) { lives = offer; });
     Reply(30100, {{30102, R"({"live_id_list":[404,3]})"}});
@@ -304,11 +304,22 @@ TEST_F(Requests, WrappersHandOverTheirInfoItemOnlyOnSuccess) {
     ServerErrors::Raised += Weak(&listener, [&](const ServerError& error) { about.push_back(error.Name); });
     const FriendData other(
         FriendDataP{.user_summary_data = {.player_summary_data = {.user_id = 9, .name = "Di"}}});
-    Protocol::SendFriendDelete(other, [&] { ++calls; });
-    Refuse(10060);
-    EXPECT_THAT(about, ElementsAre("Di"));
-    EXPECT_EQ(errors.back(), ServerError::Kind::Friend);
-    EXPECT_EQ(calls, 2);
+    // Each action is its own message: only the answer to it reaches its caller.
+    const std::pair<void (*)(const FriendData&, Action<>), i32> actions[] = {
+        {Protocol::SendFriendRequest, 10030},
+        {Protocol::SendFriendRequestCancel, 10032},
+        {Protocol::SendFriendAccept, 10040},
+        {Protocol::SendFriendReject, 10050},
+        {Protocol::SendFriendDelete, 10060}};
+    for (const auto& [send, id] : actions) {
+        SCOPED_TRACE(id);
+        about.clear();
+        send(other, [&] { ++calls; });
+        Refuse(id);
+        EXPECT_THAT(about, ElementsAre("Di"));
+        EXPECT_EQ(errors.back(), ServerError::Kind::Friend);
+        EXPECT_EQ(calls, 2);
+    }
 
     optional<bool> isUnable;
     for (const char* flag : {"1", "2", "0"}) {
@@ -356,9 +367,9 @@ TEST_F(Requests, TheSupportListIsFilledInPlaceByAnInfoItemAfterTheResult) {
             sizeAtCall = given->size();
         });
         string body;
-        if (isInfoFirst) WireFormat::AppendItem(body, 2102, info);
+        if (isInfoFirst) WireFormat::AppendItem(body, 2102, test::Whole(Protocol::Catalogue(), 2102, info));
         WireFormat::AppendItem(body, 2101, R"({"result":0})");
-        if (!isInfoFirst) WireFormat::AppendItem(body, 2102, info);
+        if (!isInfoFirst) WireFormat::AppendItem(body, 2102, test::Whole(Protocol::Catalogue(), 2102, info));
         EXPECT_TRUE(Protocol::dispatch(body, FUNCTIONS::PLAYER_GET_SUPPORT_LIST));
 
         EXPECT_EQ(sizeAtCall, isInfoFirst ? 2u : 0u) << isInfoFirst;
@@ -373,8 +384,9 @@ TEST_F(Requests, TheSupportListIsFilledInPlaceByAnInfoItemAfterTheResult) {
     SupportUserList users;
     Protocol::SendPlayerGetSupportList([&](const SupportUserList& given) { users = given; });
     string body;
-    WireFormat::AppendItem(body, 2102, R"({"support_user_list":[{"p":{"u":"3"}}]})");
-    WireFormat::AppendItem(body, 2102, info);
+    WireFormat::AppendItem(
+        body, 2102, test::Whole(Protocol::Catalogue(), 2102, R"({"support_user_list":[{"p":{"u":"3"}}]})"));
+    WireFormat::AppendItem(body, 2102, test::Whole(Protocol::Catalogue(), 2102, info));
     WireFormat::AppendItem(body, 2101, R"({"result":0})");
     EXPECT_TRUE(Protocol::dispatch(body, FUNCTIONS::PLAYER_GET_SUPPORT_LIST));
     ASSERT_TRUE(users);
@@ -435,9 +447,9 @@ TEST_F(Requests, TheHomeAnswerIsReadWhenTheResultComes) {
         string body;
         const u32 count = isInfoFirst ? 4 : 6;
         const string info = fmt::format(R"({{"load_home_data":{{"pc":{}}}}})", count);
-        if (isInfoFirst) WireFormat::AppendItem(body, 1012, info);
+        if (isInfoFirst) WireFormat::AppendItem(body, 1012, test::Whole(Protocol::Catalogue(), 1012, info));
         WireFormat::AppendItem(body, 1011, R"({"result":0})");
-        if (!isInfoFirst) WireFormat::AppendItem(body, 1012, info);
+        if (!isInfoFirst) WireFormat::AppendItem(body, 1012, test::Whole(Protocol::Catalogue(), 1012, info));
         EXPECT_TRUE(Protocol::dispatch(body, FUNCTIONS::LOAD_HOME));
         ASSERT_TRUE(home) << isInfoFirst;
         EXPECT_EQ(home->present_count, isInfoFirst ? count : 0u);

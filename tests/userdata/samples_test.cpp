@@ -36,10 +36,11 @@ TEST_F(SamplesTest, AnEventInTwoTablesKeepsTheTypeOfTheFirst) {
     List<std::tuple<u32, EVENT_TYPE, string>> events;
     for (const EventDataP& event : Samples::Events())
         events.emplace_back(event.event_id, event.event_type, event.sprite_name);
-    const List<std::tuple<u32, EVENT_TYPE, string>> expected{{7, EVENT_TYPE::QUEST, "festival"},
-                                                             {8, EVENT_TYPE::QUEST, "festival"},
-                                                             {9, EVENT_TYPE::LIVE, "festival"},
-                                                             {10, EVENT_TYPE::COOP_LIVE, "carnival"}};
+    const List<std::tuple<u32, EVENT_TYPE, string>> expected{
+        {7, EVENT_TYPE::QUEST, "banner_weekevent_001"},
+        {8, EVENT_TYPE::QUEST, "banner_weekevent_001"},
+        {9, EVENT_TYPE::LIVE, "banner_weekevent_001"},
+        {10, EVENT_TYPE::COOP_LIVE, "banner_weekevent_001"}};
     EXPECT_EQ(events, expected);
 }
 
@@ -247,8 +248,9 @@ TEST_F(SamplesTest, GeneratorsAppendOrReplaceAndLeaveTheirListAloneOnline) {
 TEST_F(SamplesTest, RecordGeneratorsFillOnlyTheirFields) {
     EventRankingTable::LoadFromCsv("7\n");
     const EventDataP event = Protocol::CreateDummyEventDataP(7, EVENT_TYPE::LIVE);
-    EXPECT_EQ(ToJson(event),
-              R"({"e":7,"evn":"","evt":2,"erf":1,"es":0,"sn":"festival","bt":0,"et":0,"cbt":0,"cet":0})");
+    EXPECT_EQ(
+        ToJson(event),
+        R"({"e":7,"evn":"","evt":2,"erf":1,"es":0,"sn":"banner_weekevent_001","bt":0,"et":0,"cbt":0,"cet":0})");
     EXPECT_EQ(Protocol::CreateDummyEventDataP(8, EVENT_TYPE::COOP_LIVE).event_ranking_flag, 0);
 
     LoadHomeDataP home{.present_count = 500};

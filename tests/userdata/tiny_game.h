@@ -14,6 +14,7 @@
 #include "support/checks.h"
 #include "support/consts.h"
 #include "support/player_test.h"
+#include "support/whole_json.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_player_data.h"
@@ -57,8 +58,9 @@ protected:
     /// Answers the request of that id with the items and then the result. No handler may fail.
     static void Reply(i32 request, const Items& items = {}, const string& result = R"({"result":0})") {
         string payload;
-        for (const auto& [id, json] : items) WireFormat::AppendItem(payload, id, json);
-        WireFormat::AppendItem(payload, request + 1, result);
+        for (const auto& [id, json] : items)
+            WireFormat::AppendItem(payload, id, test::Whole(Protocol::Catalogue(), id, json));
+        WireFormat::AppendItem(payload, request + 1, test::Whole(Protocol::Catalogue(), request + 1, result));
         const test::LogCapture log;
         EXPECT_TRUE(Protocol::dispatch(payload, static_cast<FUNCTIONS>(request)));
         EXPECT_THAT(log.warnings, IsEmpty());

@@ -122,8 +122,16 @@ LocalSeType ButtonSeTypeExtensions::ToLocalSeType(BUTTON_SE_TYPE type) {
 }
 
 SeType ButtonSeTypeExtensions::ToSeType(BUTTON_SE_TYPE type) {
-    // Every other kind bears the name of its effect.
-    return ToLocalSeType(type) == LocalSeType::NONE ? SeTypeExt::ConvertToEnum(EnumName(type)) : SeType::NONE;
+    switch (type) {
+    case BUTTON_SE_TYPE::EQUIP_SET: return SeType::EQUIP_SET;
+    case BUTTON_SE_TYPE::USE_ITEM: return SeType::USE_ITEM;
+    case BUTTON_SE_TYPE::ITEM_GET: return SeType::ITEM_GET;
+    case BUTTON_SE_TYPE::WINDOW_OPEN: return SeType::WINDOW_OPEN;
+    case BUTTON_SE_TYPE::DIALOG_APPEAR: return SeType::DIALOG_APPEAR;
+    case BUTTON_SE_TYPE::CHOICE: return SeType::CHOICE;
+    case BUTTON_SE_TYPE::MESSAGE_FEED: return SeType::MESSAGE_FEED;
+    default: return SeType::NONE;
+    }
 }
 
 void ButtonSeTypeExtensions::Play(BUTTON_SE_TYPE type) {

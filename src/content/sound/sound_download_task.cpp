@@ -51,8 +51,7 @@ void SoundDownloadTask::Init() {
 void SoundDownloadTask::State::Fail(ERROR_CODE code) const {
     Log::Warning("Cue sheet \"{}\": {}", m_fileName, code);
     m_onError(code);
-    if (m_onError && code != ERROR_CODE::FILE_NAME_NOT_FOUND) return;
-    OpenDownloadErrorDialog();
+    if (code == ERROR_CODE::FILE_NAME_NOT_FOUND) OpenDownloadErrorDialog();
 }
 
 void SoundDownloadTask::OpenErrorDialog(LOCAL_SYSTEM_TEXT_ID textId) {

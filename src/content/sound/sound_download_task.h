@@ -22,8 +22,7 @@ public:
                      FILE_NAME_INVALID, FILE_NAME_NOT_FOUND);
 
     void Play(const string& fileName, Action<> onCompleted = {});
-    /// An unlisted name opens the sound-not-found dialog. Without `onError` so do an empty name and sound
-    /// that is not ready: a caller that has nobody to hear of them would otherwise wait for ever.
+    /// A failure stops the run and goes to `onError`; an unlisted name also opens the sound-not-found dialog.
     void Play(const string& fileName, bool isWaitForManagerReady, bool isAllowOldVersion,
               Action<ERROR_CODE> onError, Action<> onCompleted);
 
@@ -48,8 +47,7 @@ public:
         Action<IProcess&> m_onUpdateDLProcess;
         Action<ERROR_CODE> m_onError;
 
-        /// Logs `code` and hands it to `m_onError`, and opens the dialog for an unlisted name, or without
-        /// `m_onError`.
+        /// Logs `code`, hands it to `m_onError`, and opens the dialog for an unlisted name.
         void Fail(ERROR_CODE code) const;
     };
 

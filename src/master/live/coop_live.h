@@ -28,15 +28,20 @@ struct CoopLiveMst {
                  (u32, LiveSettingId));
 
     LiveRank GetRank(i32 totalScore) const { return RankOfScore(*this, totalScore); }
-    /// These three fall back on the first row of their table.
-    Ptr<kelm::MusicMst> MusicMst() const;
-    Ptr<kelm::StageMst> StageMst() const;
-    Ptr<kelm::UnitMst> UnitMst() const;
+    /// These three fall back on the first row of their table. Each is looked up on first use and kept: a
+    /// later load of its table leaves it as it was.
+    const Ptr<kelm::MusicMst>& MusicMst() const;
+    const Ptr<kelm::StageMst>& StageMst() const;
+    const Ptr<kelm::UnitMst>& UnitMst() const;
     u32 StageModelId() const;
     List<Ptr<CoopLiveRewardMst>> RewardMstList() const;
 
     /// What `RewardList` made of the rows above on its first call for this row, kept while the row lives.
     mutable optional<List<Ptr<RewardData>>> m_rewardList;
+    /// The rows of first use.
+    mutable optional<Ptr<kelm::MusicMst>> m_musicMst;
+    mutable optional<Ptr<kelm::StageMst>> m_stageMst;
+    mutable optional<Ptr<kelm::UnitMst>> m_unitMst;
 };
 using CoopLiveMstListExtensions = MstListExtensions<CoopLiveMst>;
 

@@ -68,17 +68,23 @@ u32 BattleRankTable::MaxRank() {
     return MaxOf(List(), &BattleRankMst::Rank);
 }
 
-Ptr<MusicMst> CoopLiveMst::MusicMst() const {
-    return MusicTable::FindOrFirst(&kelm::MusicMst::MusicId, MusicId);
+const Ptr<MusicMst>& CoopLiveMst::MusicMst() const {
+    if (!m_musicMst) m_musicMst = MusicTable::FindOrFirst(&kelm::MusicMst::MusicId, MusicId);
+    return *m_musicMst;
 }
 
-Ptr<StageMst> CoopLiveMst::StageMst() const {
-    return StageTable::FindOrFirst(&kelm::StageMst::StageId, StageId);
+const Ptr<StageMst>& CoopLiveMst::StageMst() const {
+    if (!m_stageMst) m_stageMst = StageTable::FindOrFirst(&kelm::StageMst::StageId, StageId);
+    return *m_stageMst;
 }
 
-Ptr<UnitMst> CoopLiveMst::UnitMst() const {
-    auto music = MusicMst();
-    return music ? UnitTable::FindOrFirst(&kelm::UnitMst::UnitId, music->UnitId) : UnitTable::First();
+const Ptr<UnitMst>& CoopLiveMst::UnitMst() const {
+    if (!m_unitMst) {
+        const Ptr<kelm::MusicMst>& music = MusicMst();
+        m_unitMst =
+            music ? UnitTable::FindOrFirst(&kelm::UnitMst::UnitId, music->UnitId) : UnitTable::First();
+    }
+    return *m_unitMst;
 }
 
 u32 CoopLiveMst::StageModelId() const {

@@ -188,39 +188,6 @@ void RequireAndPay(Call& call, const CardDataP& card, const SpherePanelMst& pane
     SpendCurrency(call, CURRENCY_TYPE::FREE, panel.ReleaseCoin);
 }
 
-/// What the panel grants to the card.
-void Grant(CardDataP& card, const SpherePanelMst& panel) {
-    card.vocal += panel.GrowVocal;
-    card.dance += panel.GrowDance;
-    card.style += panel.GrowStyle;
-    card.ability_slot = static_cast<u8>(std::min<u32>(card.ability_slot + panel.AddAbilitySlot, 4));
-    card.max_level = static_cast<u16>(card.max_level + panel.GrowMaxLevel);
-    // At the top position level the panel still opens, as the client warns, but adds nothing.
-    const u32 positionLevel = CardData(card).BestPositionLevel(),
-              top = GetValue(CONST_ID::MAX_POSITION_LEVEL);
-    card.AddPositionLevel(
-        static_cast<u16>(std::min(panel.GrowPositionLevel, top - std::min(top, positionLevel))));
-    if (panel.PanelType == PANEL_TYPE::AWAKE) card.awake = 1;
-    SkillDataP& center = card.card_skill_data.center_skill_data;
-    if (panel.PanelType == PANEL_TYPE::CENTER_SKILL_LEVEL_UP)
-        center.skill_level = static_cast<u16>(center.skill_level + std::max<u32>(panel.SkillLevelUp, 1));
-    if (panel.PanelType == PANEL_TYPE::CENTER_SKILL_GET && panel.GetSkillId != 0)
-        center = {panel.GetSkillId, center.skill_type, 1};
-    List<SkillDataP>& skills = card.card_skill_data.skill_data_list;
-    for (SkillDataP& skill : skills)
-        if (panel.PanelType == PANEL_TYPE::SKILL_LEVEL_UP && skill.skill_id == panel.ChangeSkillId)
-            skill.skill_level = static_cast<u16>(skill.skill_level + std::max<u32>(panel.SkillLevelUp, 1));
-    const auto learn = [&](u32 skillId) {
-        if (skillId != 0 && !FindBy(skills, &SkillDataP::skill_id, skillId))
-            skills.push_back({skillId, 0, 1});
-    };
-    if (panel.PanelType == PANEL_TYPE::SKILL_GET) learn(panel.GetSkillId);
-    if (panel.PanelType == PANEL_TYPE::SKILL_CHANGE) {
-        std::erase_if(skills, [&](const SkillDataP& skill) { return skill.skill_id == panel.ChangeSkillId; });
-        learn(panel.ChangedSkillId);
-    }
-}
-
 /// A master skill is the idol's, not the card's.
 void LearnMasterSkill(Call& call, const CardDataP& card, u32 masterSkillId) {
     if (masterSkillId == 0) return;
@@ -245,7 +212,7 @@ void PanelRelease(Call& call, const RecvPanelRelease& request) {
             ERROR_PANEL_PARENT_NOT_RELEASE);
 
     RequireAndPay(call, card, panel);
-    Grant(card, panel);
+    GrantPanel(card, panel, panel.GetSkillId);
     UnlockMemorials(call, card);
     if (panel.PanelType == PANEL_TYPE::MASTER_SKILL_GET) LearnMasterSkill(call, card, panel.GetMasterSkillId);
     call.State().panel_list.push_back({card.card_uniqid, panel.PanelId});

@@ -189,7 +189,7 @@ class LineupScene : public MenuSceneBase {
     }
 
     void OnReleasedDetailButtonUI(const Ptr<ShopGoodsData>& goods) {
-        RewardDataExt::OpenRewardDetailUI(goods->RewardData());
+        RewardDataExt::OpenRewardDetailUI(goods);
     }
 
     void OnReleasedBuyButtonUI(const Ptr<ShopGoodsData>& goods) {

@@ -10,19 +10,25 @@
 #include "userdata/items/currency_data.h"
 #include "userdata/items/item_data.h"
 #include "userdata/items/reward_data.h"
+#include "userdata/shop/shop_data.h"
 
 namespace kelm {
 
 KELM_COMPONENT(UIRewardIcon)
 
-void RewardDataExt::OpenRewardDetailUI(const Ptr<RewardData>& data, const Ref<SceneNode>& caller) {
+void RewardDataExt::OpenRewardDetailUI(const Ptr<RewardData>& data, const Ref<SceneNode>& caller,
+                                       const PtrList<CardData>& cardList, const PtrList<ItemMst>& itemList) {
     switch (data->RewardType()) {
-    case REWARD_TYPE::CARD:
-        return CardDetailUI::OpenFromRewardCard(data->CardData(), data->IsPositionFix(), caller);
-    case REWARD_TYPE::ITEM: return ItemDetailUI::Open(data->Id());
-    case REWARD_TYPE::COSTUME: return CostumeDetailUI::OpenFromCostumeId(data->CostumeId());
+    case REWARD_TYPE::CARD: return CardDetailUI::OpenFromCardData(data->CardData(), cardList, caller);
+    case REWARD_TYPE::ITEM: return ItemDetailUI::Open(data->RewardId(), itemList);
+    case REWARD_TYPE::COSTUME: return CostumeDetailUI::OpenFromRewardData(data);
     default: return;
     }
+}
+
+void RewardDataExt::OpenRewardDetailUI(const Ptr<ShopGoodsData>& goods, const Ref<SceneNode>& caller,
+                                       const PtrList<CardData>& cardList, const PtrList<ItemMst>& itemList) {
+    OpenRewardDetailUI(goods->RewardData(), caller, cardList, itemList);
 }
 
 void UIRewardIcon::SetDisp(const Ptr<RewardData>& data, const Ref<SceneNode>& caller) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scene/cachable_behaviour.h"
+#include "userdata/record.h"
 
 namespace kelm {
 
@@ -10,6 +11,8 @@ class ItemData;
 class RewardCardData;
 class RewardData;
 class RewardItemData;
+class ShopGoodsData;
+struct ItemMst;
 class UICardIconSimple;
 class UICostumeIcon;
 class UIItemIcon;
@@ -46,8 +49,13 @@ private:
 };
 
 namespace RewardDataExt {
-/// The detail popup of a reward of any kind, as its icon opens it; nothing for a kind without one.
-void OpenRewardDetailUI(const Ptr<RewardData>& data, const Ref<SceneNode>& caller = {});
+/// The detail popup of a reward of any kind, as its icon opens it; nothing for a kind without one. A card
+/// pages through `cardList`, an item through `itemList`.
+void OpenRewardDetailUI(const Ptr<RewardData>& data, const Ref<SceneNode>& caller = {},
+                        const PtrList<CardData>& cardList = {}, const PtrList<ItemMst>& itemList = {});
+/// The same for the goods' reward.
+void OpenRewardDetailUI(const Ptr<ShopGoodsData>& goods, const Ref<SceneNode>& caller = {},
+                        const PtrList<CardData>& cardList = {}, const PtrList<ItemMst>& itemList = {});
 } // namespace RewardDataExt
 
 } // namespace kelm

@@ -106,7 +106,7 @@ void TutorialMessageUI::Init() {
 
 void TutorialMessageUI::DoOpen(const Ptr<TutorialTextMst>& mst, Action<> onOk) {
     DoClose();
-    if (mst->IsTextOnly() && IsNullOrWhiteSpace(mst->Value)) return onOk();
+    if (IsNullOrWhiteSpace(mst->Value)) return onOk();
 
     m_mst = mst;
     m_onOk = std::move(onOk);

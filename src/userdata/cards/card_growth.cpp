@@ -1,5 +1,8 @@
 #include "userdata/cards/card_growth.h"
 
+#include "core/sequence.h"
+#include "master/cards/sphere.h"
+#include "master/live/live_appeal.h"
 #include "master/player/const.h"
 #include "userdata/items/item_data.h"
 #include "userdata/managers/mng_card_data.h"
@@ -55,6 +58,49 @@ optional<SYSTEM_TEXT_ID> RefuseMixFabric(const CardData& base, const PtrList<Car
     if (item->IsMixPositionChange() && chosen(ITEM_MIX_TYPE::POSITION_CHANGE) > 0)
         return SYSTEM_TEXT_ID::MIX_WARNING_POSITION_CHANGE;
     return std::nullopt;
+}
+
+/// The next level of an appeal's kind, or the appeal itself at the top.
+static u32 NextAppealId(u32 appealId) {
+    const Ptr<LiveAppealMst> appeal = FindAt(LiveAppealTable::List(), &LiveAppealMst::LiveAppealId, appealId);
+    const Ptr<LiveAppealMst> next = appeal ? appeal->NextLevelMst() : nullptr;
+    return next ? next->LiveAppealId : appealId;
+}
+
+void GrantPanel(CardDataP& card, const SpherePanelMst& panel, u32 centerSkillId) {
+    card.vocal += panel.GrowVocal;
+    card.dance += panel.GrowDance;
+    card.style += panel.GrowStyle;
+    card.ability_slot = static_cast<u8>(std::min<u32>(card.ability_slot + panel.AddAbilitySlot, 4));
+    card.max_level = static_cast<u16>(card.max_level + panel.GrowMaxLevel);
+    // At the top position level the panel still opens, as the game warns, but adds nothing.
+    const u32 positionLevel = CardData(card).BestPositionLevel(),
+              top = GetValue(CONST_ID::MAX_POSITION_LEVEL);
+    card.AddPositionLevel(
+        static_cast<u16>(std::min(panel.GrowPositionLevel, top - std::min(top, positionLevel))));
+    if (panel.PanelType == PANEL_TYPE::AWAKE) card.awake = 1;
+    if (panel.PanelType == PANEL_TYPE::LIVE_APPEAR_CHANGE)
+        card.live_appeal_id = NextAppealId(card.live_appeal_id);
+    if (panel.PanelType == PANEL_TYPE::SPECIAL_APPEAL_CHANGE)
+        card.special_appeal_id = NextAppealId(card.special_appeal_id);
+    SkillDataP& center = card.card_skill_data.center_skill_data;
+    if (panel.PanelType == PANEL_TYPE::CENTER_SKILL_LEVEL_UP)
+        center.skill_level = static_cast<u16>(center.skill_level + std::max<u32>(panel.SkillLevelUp, 1));
+    if (panel.PanelType == PANEL_TYPE::CENTER_SKILL_GET && centerSkillId != 0)
+        center = {centerSkillId, center.skill_type, 1};
+    List<SkillDataP>& skills = card.card_skill_data.skill_data_list;
+    for (SkillDataP& skill : skills)
+        if (panel.PanelType == PANEL_TYPE::SKILL_LEVEL_UP && skill.skill_id == panel.ChangeSkillId)
+            skill.skill_level = static_cast<u16>(skill.skill_level + std::max<u32>(panel.SkillLevelUp, 1));
+    const auto learn = [&](u32 skillId) {
+        if (skillId != 0 && std::ranges::find(skills, skillId, &SkillDataP::skill_id) == skills.end())
+            skills.push_back({skillId, 0, 1});
+    };
+    if (panel.PanelType == PANEL_TYPE::SKILL_GET) learn(panel.GetSkillId);
+    if (panel.PanelType == PANEL_TYPE::SKILL_CHANGE) {
+        std::erase_if(skills, [&](const SkillDataP& skill) { return skill.skill_id == panel.ChangeSkillId; });
+        learn(panel.ChangedSkillId);
+    }
 }
 
 } // namespace kelm

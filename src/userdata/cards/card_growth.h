@@ -7,6 +7,8 @@
 
 namespace kelm {
 
+struct SpherePanelMst;
+
 /// The price in coins of spending these materials on `baseCard`, which does not change it.
 u32 GetMixNeedPrice(const CardData& baseCard, const PtrList<CardData>& fabricCards,
                     const PtrList<ItemData>& fabricItems);
@@ -85,6 +87,11 @@ public:
 private:
     Ptr<kelm::CardData> m_cardData;
 };
+
+/// Gives `card` what `panel` grants: parameters, slots, level cap, position levels, awakening, skills, and
+/// the next level of its live appeal or special appeal. A center skill panel gives `centerSkillId` at
+/// level 1. The costs and the idol's master skill are the caller's.
+void GrantPanel(CardDataP& card, const SpherePanelMst& panel, u32 centerSkillId);
 
 /// A sphere panel that has been released on a card.
 class PanelData : public Wrapper<PanelDataP> {

@@ -86,8 +86,7 @@ PtrList<RewardData> OrderByTypeAndId(PtrList<RewardData> rewards) {
 RewardCardData::RewardCardData(const RewardCardDataP& data)
     : Wrapper(data), m_cardData(New<kelm::CardData>(data.card_data, false, true)) {}
 
-Ptr<ItemMst> RewardItemData::Mst() const {
-    return ItemTable::FindAtItemId(ItemId());
-}
+RewardItemData::RewardItemData(const RewardItemDataP& data)
+    : Wrapper(data), m_mst(ItemTable::FindAtItemId(data.item_id)) {}
 
 } // namespace kelm

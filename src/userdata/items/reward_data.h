@@ -110,11 +110,15 @@ private:
 /// Items that were drawn or dropped.
 class RewardItemData : public Wrapper<RewardItemDataP> {
 public:
-    using Wrapper::Wrapper;
+    /// Looks the item's row up once.
+    explicit RewardItemData(const RewardItemDataP& data);
     /// Null for an unknown item.
-    Ptr<ItemMst> Mst() const;
+    const Ptr<ItemMst>& Mst() const { return m_mst; }
     u32 ItemId() const { return m_data.item_id; }
     u8 Amount() const { return m_data.amount; }
+
+private:
+    Ptr<ItemMst> m_mst;
 };
 
 } // namespace kelm

@@ -11,6 +11,7 @@
 #include "userdata/managers/mng_costume_data.h"
 #include "userdata/managers/mng_master_skill_data.h"
 #include "userdata/managers/mng_panel_data.h"
+#include "userdata/managers/mng_player_data.h"
 #include "userdata/managers/subscribe.h"
 
 namespace kelm {
@@ -201,21 +202,29 @@ void SendPanelRelease(u64 cardUniqId, u32 panelId, Action<> onCompleted) {
     });
 }
 
-/// Offline, nobody else hands the idol the master skill that a panel grants: she learns it at level 1.
-static void LearnMasterSkill(u64 cardUniqId, u32 panelId) {
-    const Ptr<CardData> card = MngCardData::Find(cardUniqId);
-    if (!card || !card->Mst()) return;
-    const Ptr<SpherePanelMst> panel =
-        SpherePanelTable::FindAtPanelIdAndSphereId(panelId, card->Mst()->SphereId);
-    if (!panel || panel->PanelType != PANEL_TYPE::MASTER_SKILL_GET) return;
-    MngMasterSkillData::AddMasterSkillData(
-        New<MasterSkillData>(MasterSkillDataP{panel->GetMasterSkillId, card->CharaId(), 1}));
+void OnReleasePanelForOffline(const Ptr<CardData>& card, const SpherePanelMst& panel) {
+    CardDataP data = card->Data();
+    GrantPanel(data, panel, panel.ChangedSkillId);
+    MngCardData::OnUpdateCardData(data);
+    if (panel.PanelType == PANEL_TYPE::MASTER_SKILL_GET)
+        MngMasterSkillData::AddMasterSkillData(
+            New<MasterSkillData>(MasterSkillDataP{panel.GetMasterSkillId, card->CharaId(), 1}));
+    const StarData& stars = *MngPlayerData::StarData();
+    const auto left = [&](PARAM_TYPE type) {
+        return stars.GetAmount(type) - std::min(stars.GetAmount(type), panel.GetNeedStar(type));
+    };
+    MngPlayerData::StarData()->Set(
+        {left(PARAM_TYPE::VOCAL), left(PARAM_TYPE::DANCE), left(PARAM_TYPE::STYLE)});
 }
 
 void AddReleasedPanel(u64 cardUniqId, u32 panelId) {
     if (!KelmUtils::IsOffline()) return;
     g_list.push_back(New<PanelData>(PanelDataP{cardUniqId, panelId}));
-    LearnMasterSkill(cardUniqId, panelId);
+    const Ptr<CardData> card = MngCardData::Find(cardUniqId);
+    if (!card || !card->Mst()) return;
+    if (const Ptr<SpherePanelMst> panel =
+            SpherePanelTable::FindAtPanelIdAndSphereId(panelId, card->Mst()->SphereId))
+        OnReleasePanelForOffline(card, *panel);
 }
 
 void Clear() {

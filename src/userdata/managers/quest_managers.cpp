@@ -15,6 +15,8 @@
 #include "userdata/managers/subscribe.h"
 #include "userdata/requests/collect.h"
 
+#include <cmath>
+
 namespace kelm {
 
 namespace MngQuestData {
@@ -49,22 +51,34 @@ namespace MngMissionData {
 
 static struct {
     List<u32> achieved;
-    bool isOpen = false;
+    bool isOpening = false;
     bool isDisabled = false;
     float delay = 0;
-    /// When the delay, once begun, ends.
+    /// A notice taken from the queue whose delay runs, and when that ends.
+    Action<> waiting;
     optional<double> dueAt;
 } g_notices;
 
+/// At once without a delay; otherwise after it, which then goes back to 0, so it holds for one notice only.
+static void OpenMissionNoticeUI(const Ptr<MissionMst>& mission, Action<> onCompleted) {
+    Action<> open = [=] { PlayerHooks::Show(PlayerHooks::OpenMissionNotice, mission, onCompleted); };
+    if (std::abs(g_notices.delay) <= 0.001f) return open();
+    g_notices.waiting = std::move(open);
+    g_notices.dueAt = Time::Now() + g_notices.delay;
+}
+
 void OpenMissionClearDialog() {
-    if (g_notices.isDisabled || g_notices.isOpen || g_notices.achieved.empty()) return;
-    if (!g_notices.dueAt) g_notices.dueAt = Time::Now() + std::exchange(g_notices.delay, 0.0f);
-    if (Time::Now() < *g_notices.dueAt) return;
-    g_notices.dueAt.reset();
+    if (g_notices.dueAt && Time::Now() >= *g_notices.dueAt) {
+        g_notices.dueAt.reset();
+        g_notices.delay = 0;
+        g_notices.waiting.Take()();
+    }
+    if (g_notices.isDisabled || g_notices.isOpening || g_notices.achieved.empty()) return;
     const Ptr<MissionMst> mission = MissionTable::FindAtMissionId(Dequeue(g_notices.achieved));
+    // A notice without its row would never close, and hold back every later one.
     if (!mission) return;
-    g_notices.isOpen = true;
-    PlayerHooks::Show(PlayerHooks::OpenMissionNotice, mission, [] { g_notices.isOpen = false; });
+    g_notices.isOpening = true;
+    OpenMissionNoticeUI(mission, [] { g_notices.isOpening = false; });
 }
 
 void SetDelay(float seconds) {

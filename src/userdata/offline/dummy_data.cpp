@@ -33,11 +33,10 @@ void CreateDummyData(PtrList<EventData>& list) {
 }
 
 EventDataP CreateDummyEventDataP(u32 eventId, EVENT_TYPE eventType) {
-    // The banners are the sample content's own: its co-op events have one of their own.
     return {.event_id = eventId,
             .event_type = eventType,
             .event_ranking_flag = static_cast<u8>(EventRankingTable::FindAtEventId(eventId) ? 1 : 0),
-            .sprite_name = eventType == EVENT_TYPE::COOP_LIVE ? "carnival" : "festival"};
+            .sprite_name = "banner_weekevent_001"};
 }
 
 void CreateDummyData(PtrList<RankingData>& list, u32 rankBase) {

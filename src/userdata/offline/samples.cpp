@@ -42,8 +42,12 @@ const Row& RowAt(const PtrList<Row>& rows, int index) {
     return OrEmpty(ElementAtOrDefault(rows, index % std::max(1, rows.Count())));
 }
 
-/// Another player; the draws run in field order, the summary's before the card's.
-UserSummaryDataP User(int index, const PtrList<CharaMst>& favourites = CharaTable::MainList()) {
+enum class TotalParam { Drawn, Left };
+
+/// Another player; the draws run in field order, the summary's before the card's. A supporter's summary goes
+/// without `total_param`, and draws none.
+UserSummaryDataP User(int index, const PtrList<CharaMst>& favourites = CharaTable::MainList(),
+                      TotalParam totalParam = TotalParam::Drawn) {
     const u32 number = index + 1;
     PlayerSummaryDataP player{.user_id = number,
                               .player_id = std::to_string(number),
@@ -52,7 +56,7 @@ UserSummaryDataP User(int index, const PtrList<CharaMst>& favourites = CharaTabl
     player.level = Range<u16>(100);
     player.favorite_chara_id = RandomId(favourites);
     player.title_id = OrEmpty(ElementAtRandom(TitleTable::List())).TitleId;
-    player.total_param = Range(99999u);
+    if (totalParam == TotalParam::Drawn) player.total_param = Range(99999u);
     CardDataP card = CreateDummyCardDataP(index);
     for (u32* value : {&card.vocal, &card.dance, &card.style}) *value = Range(99999u);
     return {.player_summary_data = player, .card_data = card};
@@ -182,8 +186,7 @@ List<FriendDataP> Friends(int count, const List<FRIEND_STATUS>& states) {
 
 List<SupportUserDataP> SupportUsers() {
     return Generate(LIST_LENGTH, [](int i) {
-        UserSummaryDataP user = User(i);
-        user.player_summary_data.total_param = 0;
+        const UserSummaryDataP user = User(i, CharaTable::MainList(), TotalParam::Left);
         return SupportUserDataP{.player_summary_data = user.player_summary_data,
                                 .support_card_data = user.card_data,
                                 .support_point = static_cast<u16>(10 * Range(6)),

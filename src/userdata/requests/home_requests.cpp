@@ -39,7 +39,9 @@ void SendLinkGetList(Action<PtrList<LinkData>> onCompleted) {
 void SendExpeditionGetList(Action<PtrList<ExpeditionMst>> onCompleted) {
     const auto info = Collect(recv_expedition_get_list_info_r_once);
     send_expedition_get_list([=] {
-        onCompleted(ExpeditionTable::FindEach(&ExpeditionMst::ExpeditionId, info->expedition_id_list));
+        onCompleted(Select(info->expedition_id_list, [](u32 id) {
+            return ExpeditionTable::FindOrEmpty(&ExpeditionMst::ExpeditionId, id);
+        }));
     });
 }
 

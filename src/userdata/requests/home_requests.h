@@ -17,7 +17,7 @@ void SendLoadHome(bool isUseDummyData, Action<const LoadHomeDataP&> onCompleted)
 void SendLoginBonusCheck(Action<const LoginBonusDataP&> onCompleted);
 void SendQuestGetBannerList(Action<PtrList<BannerData>> onCompleted);
 void SendLinkGetList(Action<PtrList<LinkData>> onCompleted);
-/// Expeditions that the table lacks are left out.
+/// Each id its row, in order; an id that the table lacks keeps its place as a row of defaults.
 void SendExpeditionGetList(Action<PtrList<ExpeditionMst>> onCompleted);
 
 void SendPresentGetList(Action<PtrList<PresentData>> onCompleted);

@@ -7,7 +7,7 @@
 namespace kelm::Protocol {
 
 void SendMultiplayCheckStatus(Action<Ptr<MultiplayCheckStatus>> onCompleted);
-/// Lives that the table lacks are left out.
+/// Each id becomes a live; one that the table lacks is offered as a normal live without names.
 void SendGetCoopLiveList(Action<PtrList<CoopLiveData>> onCompleted);
 /// Answers with the matching server's address.
 void SendGetMatchingServer(Action<string> onCompleted);
