@@ -34,6 +34,8 @@ TEST_F(RoomRequests, SendTheirMessageAndCallBackOnlyAsTheirKindSays) {
         {[](Action<> done) { SendCoopRoomLeave(done); }, "1013 {}", true, {}},
         {[](Action<> done) { SendCoopRoomReadyComplete(done); }, "3000 {}", false, Kind::CoopMatching},
         {[](Action<> done) { SendCoopLiveStart(done); }, "3003 {}", false, Kind::CoopMatching},
+        {[](Action<> done) { SendCoopChangeMain(18446744073709551615u, done); },
+         R"(1050 {"card_uniqid":"18446744073709551615"})", false, Kind::CoopMatching},
         {[](Action<> done) { SendCoopChangeUnder(1, 77, done); }, R"(1060 {"slot_num":1,"card_uniqid":"77"})",
          false, Kind::CoopMatching},
         {[](Action<> done) { SendCancelRankMatch(done); }, "2002 {}", true, {}},

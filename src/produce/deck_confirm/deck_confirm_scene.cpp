@@ -49,14 +49,16 @@ public:
 
 private:
     void DoLoadContent(Action<> onCompleted) override {
-        m_data = DeckConfirmDoor::door.Take();
+        m_data = DeckConfirmDoor::door.TakeOr([] {
+            DeckConfirmSceneData data;
+            data.m_produceType = PRODUCE_TYPE::MAIN_STORY;
+            return data;
+        });
         if (!m_data.m_questData) m_data.m_questData = MngQuestData::List()[0];
         if (!m_data.m_supportUserData) m_data.m_supportUserData = New<SupportUserData>();
         RegisterEvent();
-        ShowQuest(*m_data.m_questData);
-        ShowDeck(MngDeckData::MainDeckData());
-        ShowSupporter(m_data.m_supportUserData);
         OnChangedSelectedDispType();
+        UpdateDisp();
 
         const Action<> loadSupporters = [] { SupportSelectDoor::door.LoadByType(); };
         Open(m_data.m_produceType, m_data.m_onBack ? m_data.m_onBack : loadSupporters,
@@ -85,9 +87,15 @@ private:
         m_editDeckButtonUI->mReleased =
             Weak(this, [this] { DoPreMove(Weak(this, &DeckConfirmScene::MoveToDeckEdit)); });
         SetLocked(m_callDeckButtonUI, IsTutorial());
-        m_callDeckButtonUI->mReleased = Weak(this, [this] {
-            DeckSaveDoor::LoadAdditive(Weak(this, [this](u8) { ShowDeck(MngDeckData::MainDeckData()); }));
-        });
+        m_callDeckButtonUI->mReleased =
+            Weak(this, [this] { DeckSaveDoor::LoadAdditive(Weak(this, [this](u8) { UpdateDisp(); })); });
+    }
+
+    /// Always over the player's main unit.
+    void UpdateDisp() {
+        ShowQuest(*m_data.m_questData);
+        ShowDeck(MngDeckData::MainDeckData());
+        ShowSupporter(m_data.m_supportUserData);
     }
 
     void ShowQuest(const QuestData& quest) {
@@ -111,8 +119,8 @@ private:
 
     void MoveToDeckEdit() {
         DeckEditDoor::LoadAdditive(this, ThreeDBackgroundType::PRODUCE, Weak(this, [this] {
-                                       ShowDeck(MngDeckData::MainDeckData());
                                        m_slideUI->PlaySlideIn();
+                                       UpdateDisp();
                                    }));
     }
 

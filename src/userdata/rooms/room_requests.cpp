@@ -82,12 +82,12 @@ void SendCoopLiveStart(Action<> onCompleted) {
     send_coop_live_load_complete(onCompleted, OnCoopMatchingError);
 }
 
-void SendCoopChangeMain(u64 cardUniqId, Action<> onCompleted, Action<> onError) {
-    send_room_main_card_change(cardUniqId, onCompleted, ReportCoopError(onError));
+void SendCoopChangeMain(u64 cardUniqId, Action<> onCompleted) {
+    send_room_main_card_change(cardUniqId, onCompleted, OnCoopMatchingError);
 }
 
-void SendCoopChangeUnder(u8 slot, u64 cardUniqId, Action<> onCompleted, Action<> onError) {
-    send_room_under_card_change(slot, cardUniqId, onCompleted, ReportCoopError(onError));
+void SendCoopChangeUnder(u8 slot, u64 cardUniqId, Action<> onCompleted) {
+    send_room_under_card_change(slot, cardUniqId, onCompleted, OnCoopMatchingError);
 }
 
 void SendCoopChangeCostume(const CardData& card, Action<> onCompleted, Action<> onRefused) {

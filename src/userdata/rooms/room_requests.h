@@ -28,9 +28,11 @@ void SendCoopRoomReadyComplete(Action<> onCompleted = {}, Action<> onError = {})
 /// whatever the reply says; this form is for a caller that stops at a refusal.
 void SendCoopLiveStart(Action<> onCompleted = {});
 
-void SendCoopChangeMain(u64 cardUniqId, Action<> onCompleted = {}, Action<> onError = {});
+void SendCoopChangeMain(u64 cardUniqId, Action<> onCompleted = {});
 /// Slots count from 1.
-void SendCoopChangeUnder(u8 slot, u64 cardUniqId, Action<> onCompleted = {}, Action<> onError = {});
+void SendCoopChangeUnder(u8 slot, u64 cardUniqId, Action<> onCompleted = {});
+/// `onRefused` runs on a refusal, before its dialog, so that the editor can put the card back as the room
+/// knows it.
 void SendCoopChangeCostume(const CardData& card, Action<> onCompleted, Action<> onRefused);
 void SendCoopChangeAbility(const CardData& card, Action<> onCompleted, Action<> onRefused);
 /// Completes at once, sent or not.
