@@ -10,7 +10,8 @@ class QuestData;
 class SupportUserData;
 
 struct DeckConfirmSceneData {
-    PRODUCE_TYPE m_produceType = PRODUCE_TYPE::MAIN_STORY;
+    /// A scene loaded without a record shows the main story's.
+    PRODUCE_TYPE m_produceType = PRODUCE_TYPE::NONE;
     /// Empty stands for the player's first quest.
     Ptr<QuestData> m_questData;
     /// Empty or invalid for no supporter.

@@ -3,6 +3,7 @@
 #include "core/settings/saved_settings.h"
 #include "doors/produce_live_scene.h"
 #include "master/player/const.h"
+#include "userdata/social/support_user_data.h"
 
 namespace kelm {
 
@@ -10,6 +11,7 @@ ProduceLiveSceneData TutorialLiveSceneData::ToProduceLiveData() const {
     return {.m_musicId = m_musicId,
             .m_stageId = m_stageId,
             .m_condition = static_cast<u32>(CONST_ID::DEFAULT_LESSON_CONDITION),
+            .m_supportUserData = New<SupportUserData>(),
             .m_liveControlType = LiveControlType::SEMI_AUTO,
             .m_isEnableAutoPlay = MngLiveSettingData::Data()->IsAutoStart(),
             .m_canRetire = false,

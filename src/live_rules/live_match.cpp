@@ -52,6 +52,7 @@ void LiveMatch::SetUpSide(bool isMine, const LiveSetup& setup, const Ptr<Voltage
     if (isMine) side.SetItemBuffData(own.ItemBuffs);
     side.SetupCardSkillEffect(Side(!isMine), own.IsSupporterFriend ? own.Unit->SupporterCard() : nullptr);
     if (isMine) side.AddApGaugeValue(own.InitialAp);
+    if (own.IsForceAutoSelectTarget) side.SetIsForceEnableAutoSelectTargetSystem(true);
     // The computer's side, or a side that a test lets the automatic player play.
     side.SetEnableAutoPlay(own.IsCom);
 }

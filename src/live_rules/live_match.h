@@ -14,6 +14,8 @@ struct LiveSideSetup {
     string UserName = {};
     /// The computer's side plays automatically from the start.
     bool IsCom = false;
+    /// The side picks its targets itself even where automatic play would leave them to the player.
+    bool IsForceAutoSelectTarget = false;
     bool IsValidShuffleAppeal = true;
     u32 AiSettingId = 0;
     float InitialAp = 0;

@@ -189,4 +189,21 @@ TEST(Texts, ReadsTheGuideAndTipCellsAsTheirTablesSay) {
 }
 
 } // namespace
+// The ids spell their rows' names; the first of each group lies where the list puts it, and a number past the
+// last id, or below the first, spells nothing.
+TEST(Texts, TutorialIdsSpellTheirRowsNames) {
+    const std::pair<int, string> cases[] = {
+        {37, "LESSON_101_01"},
+        {105, "LESSON_SUB_101_01"},
+        {132, "LIVE_SETUP_101"},
+        {161, "END_101"},
+        {164, "LIVE_101"},
+        {211, "LIVE_1902"},
+        {212, ""},
+        {-1, ""},
+    };
+    for (const auto& [value, name] : cases)
+        EXPECT_EQ(TUTORIAL_TEXT_ID_Extensions::ToUpper(static_cast<TUTORIAL_TEXT_ID>(value)), name) << value;
+}
+
 } // namespace kelm

@@ -15,8 +15,8 @@ void Answer(const CardData& card, Action<> onCompleted, Action<> onRefused) {
 }
 
 // The editor changes the card before it saves; the room hears the change, and a refusal leaves the card as it
-// was when the editor opened, so that the live is played with the looks that the others know. Either way the
-// editor is left and the room redraws, once.
+// was when the editor opened, so that the live is played with the looks that the others know. Taken, the
+// editor is left and the room redraws, once; refused, the player stays in the editor.
 TEST(SendThenLeaveTest, TellsTheRoomAndTakesARefusedChangeBack) {
     for (const bool isRefused : {false, true}) {
         CardDataP data;
@@ -30,8 +30,8 @@ TEST(SendThenLeaveTest, TellsTheRoomAndTakesARefusedChangeBack) {
         save([&] { ++left; });
         EXPECT_EQ(g_sentAbility, 22u);
         EXPECT_EQ(card->AbilityId1(), isRefused ? 11u : 22u) << "refused " << isRefused;
-        EXPECT_EQ(left, 1);
-        EXPECT_EQ(completed, 1);
+        EXPECT_EQ(left, isRefused ? 0 : 1);
+        EXPECT_EQ(completed, isRefused ? 0 : 1);
     }
 }
 

@@ -351,6 +351,26 @@ TEST_F(RoomWire, RequestsWriteTheirIdsAndKeys) {
         {[] { send_battle_live_exit(); }, "2410 {}"},
         {[] { send_coop_live_start(); }, "3000 {}"},
         {[] { send_coop_live_load_complete(); }, "3003 {}"},
+        {[] { send_coop_live_change_target(PARAM_TYPE::DANCE); }, R"(3010 {"target":2})"},
+        {[&] { send_coop_live_use_appeal(normal); },
+         R"(3020 {"live_appeal_data":{"lai":0,"vs":10,"ds":20,"ss":30,"st":0,"sp":5,"cf":0,"iat":0}})"},
+        {[] {
+             send_coop_live_update_voltage_rate({40, 45, 70});
+         },
+         R"(3023 {"voltage_rate_data":{"vr":40,"dr":45,"sr":70}})"},
+        {[] { send_coop_live_cpu_change_target(POSITION_TYPE::LEFT_SIDE, PARAM_TYPE::DANCE); },
+         R"(3030 {"position_type":4,"target":2})"},
+        {[&] { send_coop_live_cpu_use_appeal(POSITION_TYPE::RIGHT_SIDE, normal); },
+         R"(3040 {"position_type":5,"live_appeal_data":{"lai":0,"vs":10,"ds":20,"ss":30,"st":0,"sp":5,"cf":0,)"
+         R"("iat":0}})"},
+        {[] { send_coop_live_rival_change_target(PARAM_TYPE::STYLE); }, R"(3050 {"target":3})"},
+        {[&] { send_coop_live_rival_use_appeal(POSITION_TYPE::CENTER, normal); },
+         R"(3060 {"position_type":1,"live_appeal_data":{"lai":0,"vs":10,"ds":20,"ss":30,"st":0,"sp":5,"cf":0,)"
+         R"("iat":0}})"},
+        {[] {
+             send_coop_live_rival_update_voltage_rate({1, 2, 3});
+         },
+         R"(3063 {"voltage_rate_data":{"vr":1,"dr":2,"sr":3}})"},
         {[&] { send_coop_live_end(longReport); }, "3080 {\"json_live_data\":\"" + longReport + "\"}"},
         {[] { send_coop_live_result(); }, "3100 {}"},
         {[] { send_coop_live_exit(); }, "3110 {}"},

@@ -1,4 +1,5 @@
 #include "master/cards/costume.h"
+#include "platform/widgets/label.h"
 #include "ui/kit_test.h"
 #include "ui/popups/costume_detail.h"
 #include "userdata/cards/costume_data.h"
@@ -93,6 +94,21 @@ TEST_F(CostumeDetailTest, ACostumeThatTheTableLacksStillOpensAndPages) {
     EXPECT_THAT(Texts(), Contains("Mastery"));
     Page(1);
     EXPECT_THAT(Texts(), Contains(Name(201)));
+}
+
+// The parameters are rates in ten-thousandths, shown as whole percents rounded down.
+TEST_F(CostumeDetailTest, ParameterRatesShowAsWholePercentsRoundedDown) {
+    CostumeTable::LoadFromCsv(
+        "901,Rated,rated,Rates.,VOCAL,BODY,N,12399,10000,0,[],0,100,0,icon_costume_100000000,"
+        "901,[]");
+    CostumeDetailUI::Open(Owned(901));
+    StepSeconds(0.5f);
+    const auto text = [&](string_view name) {
+        return m_root->FindDeep(name, true)->GetComponent<Label>()->Text();
+    };
+    EXPECT_EQ(text("vocalParamUI"), "123%");
+    EXPECT_EQ(text("danceParamUI"), "100%");
+    EXPECT_EQ(text("styleParamUI"), "0%");
 }
 
 } // namespace

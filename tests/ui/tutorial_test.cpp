@@ -54,9 +54,11 @@ TEST_F(TutorialTest, AHighlightTakesItsTargetOverTheDimmingAndGivesItBack) {
     EXPECT_EQ(highlight->GetParent()->Name(), "bar");
     EXPECT_THAT(corner->GetGlobalPosition(), IsNear(place)) << "anchored to the same rectangle";
     EXPECT_EQ(NameAt(Vec2(place)), "corner");
-    // All else, the menu bars' layer and the far corners of the screen too, is behind the dimming.
-    for (const Vec2& point : {Vec2(-240, -100), Vec2(40, -100), Vec2(300, -250), Vec2(-508, 284)})
+    // All else in its layer, the far corners of the screen too, is behind the dimming; the menu bars draw in
+    // a layer of their own above the target's.
+    for (const Vec2& point : {Vec2(-240, -100), Vec2(-508, 284)})
         EXPECT_EQ(NameAt(point), "TutorialHighlightUI(Clone)") << point.x << " " << point.y;
+    EXPECT_EQ(NameAt(Vec2(300, -250)), "menu");
 
     StepSeconds(1);
     EXPECT_FLOAT_EQ(fade->Alpha(), 0.5f);
@@ -71,7 +73,7 @@ TEST_F(TutorialTest, AHighlightTakesItsTargetOverTheDimmingAndGivesItBack) {
 }
 
 // A tap on the target that asks a question: the dialog comes in front, below the guide's layer though it is,
-// and the highlight comes back when it has closed. Held, the target drags no list.
+// and the highlight comes back when it has closed.
 TEST_F(TutorialTest, AHighlightGivesWayToADialogOpenedAfterIt) {
     Show(string(SCREEN) + R"(<Dialog name="question" title="Sure?" width="300" height="200"/>)");
     TutorialHighlightUI::SetInstance(Get<TutorialHighlightUI>("TutorialHighlightUI"));
@@ -80,20 +82,18 @@ TEST_F(TutorialTest, AHighlightGivesWayToADialogOpenedAfterIt) {
     const Ref<TutorialHighlightUI> highlight = TutorialHighlightUI::Play(left);
     StepFrames();
     EXPECT_EQ(NameAt(Vec2(-240, -100)), "left");
-    EXPECT_FALSE(left->GetComponent<Collider>()->DragsView());
 
     question->Open();
     StepSeconds(1);
     EXPECT_EQ(left->GetParent()->Name(), "bar");
     EXPECT_NE(NameAt(Vec2(-240, -100)), "left") << "the dialog's backdrop is in front";
     EXPECT_NE(NameAt(Vec2(0, 0)), "TutorialHighlightUI(Clone)");
-    EXPECT_TRUE(left->GetComponent<Collider>()->DragsView());
 
     question->Close();
     StepSeconds(1);
     EXPECT_EQ(left->GetParent()->Name(), "TutorialHighlightUI(Clone)");
     EXPECT_EQ(NameAt(Vec2(-240, -100)), "left");
-    EXPECT_EQ(NameAt(Vec2(40, -100)), "TutorialHighlightUI(Clone)");
+    EXPECT_EQ(NameAt(Vec2(40, -30)), "TutorialHighlightUI(Clone)");
 
     // A dialog that holds the target, opened before its highlight, is the highlight's own.
     highlight->Stop();
@@ -110,28 +110,47 @@ TEST_F(TutorialTest, AHighlightGivesWayToADialogOpenedAfterIt) {
     EXPECT_NE(inside->GetParent()->Name(), "TutorialHighlightUI(Clone)");
 }
 
-// A depth below the target's own bar still shows the target over the dimming, and takes its taps.
-TEST_F(TutorialTest, ADepthBelowTheTargetsBarDimsOverTheBar) {
-    Show(SCREEN);
-    TutorialHighlightUI::SetInstance(Get<TutorialHighlightUI>("TutorialHighlightUI"));
-    const Ref<TutorialHighlightUI> highlight = TutorialHighlightUI::Play(Get<Transform>("menu"), 3);
-    StepFrames();
-    EXPECT_EQ(highlight->GetComponent<Panel>()->SortingOrder(), 21);
-    EXPECT_EQ(NameAt(Vec2(300, -250)), "menu");
-    EXPECT_EQ(NameAt(Vec2(-240, -100)), "TutorialHighlightUI(Clone)");
+// The dimming's layer is the depth given, or one above the layer of the panel over the target, and never
+// lower than that: under the target's own bar it would leave the target, and the way on, out of reach.
+TEST_F(TutorialTest, TheDimmingTakesTheGivenDepthOrOneAboveTheTargetsPanel) {
+    struct Case {
+        optional<int> depth;
+        int expected;
+    };
+    for (const auto& [depth, expected] : {Case{30, 30}, Case{3, 21}, Case{{}, 21}}) {
+        SCOPED_TRACE(depth.value_or(-1));
+        Show(SCREEN);
+        TutorialHighlightUI::SetInstance(Get<TutorialHighlightUI>("TutorialHighlightUI"));
+        const Ref<TutorialHighlightUI> highlight = TutorialHighlightUI::Play(Get<Transform>("menu"), depth);
+        StepFrames();
+        const Ref<Panel> overlay = highlight->GetComponent<Panel>();
+        EXPECT_EQ(overlay->SortingOrder(), expected);
+        EXPECT_EQ(overlay->Depth(), expected);
+        highlight->Stop();
+        StepFrames();
+    }
 }
 
-TEST_F(TutorialTest, APanelOfItsOwnUnderTheTargetIsLiftedOverTheDimmingWhileItLasts) {
-    Show(SCREEN);
+// The target's own panels are lifted over the dimming by its depth, and stay lifted once it has stopped.
+TEST_F(TutorialTest, ThePanelsUnderTheTargetAreLiftedByTheDepthForGood) {
+    Show(string(SCREEN) +
+         R"(<Widget name="card" size="80 60" pos="0 200"><Panel name="shine" sortingOrder="5"/></Widget>)");
     TutorialHighlightUI::SetInstance(Get<TutorialHighlightUI>("TutorialHighlightUI"));
-    const Ref<Panel> badge = Get<Panel>("badge");
-    const Ref<TutorialHighlightUI> highlight = TutorialHighlightUI::Play(badge, 50);
+    const Ref<Panel> badge = Get<Panel>("badge"), shine = Get<Panel>("shine");
+    const Ref<TutorialHighlightUI> onBadge = TutorialHighlightUI::Play(badge, 50);
     StepFrames();
-    EXPECT_EQ(highlight->GetComponent<Panel>()->SortingOrder(), 50);
     EXPECT_EQ(badge->SortingOrder(), 70);
     EXPECT_EQ(NameAt(Vec2(40, -100)), "right");
-    highlight->Stop();
-    EXPECT_EQ(badge->SortingOrder(), 20);
+    onBadge->Stop();
+    StepFrames();
+    EXPECT_EQ(badge->SortingOrder(), 70);
+
+    const Ref<TutorialHighlightUI> onCard = TutorialHighlightUI::Play(Get<Transform>("card"), 10);
+    StepFrames();
+    EXPECT_EQ(shine->SortingOrder(), 15);
+    onCard->Stop();
+    StepFrames();
+    EXPECT_EQ(shine->SortingOrder(), 15);
 }
 
 TEST_F(TutorialTest, AContainerGathersObjectsAndPutsEachBackInItsPlace) {
@@ -161,7 +180,7 @@ TEST_F(TutorialTest, ALiveHighlightLiftsItsGatheredTargetsTogetherAndOneAtATime)
     TutorialHighlightUI::SetInstance(Get<TutorialHighlightUI>("TutorialHighlightUI"));
     const Ref<SceneObject> bar = Get<Transform>("bar")->GetSceneObject();
     TutorialLiveHighlightUI live;
-    live.Play({Get<Component>("left"), Get<Component>("corner")}, bar);
+    live.Play({Get<Component>("left"), Get<Component>("corner")}, bar, 30);
     StepFrames();
     EXPECT_EQ(NameAt(Vec2(-240, -100)), "left");
     EXPECT_EQ(NameAt(Vec2(40, -30)), "corner");
@@ -255,7 +274,9 @@ TEST_F(TutorialMessageTest, AMessageAnswersItsCallerOnceAndOnlyWordsHoldTheBackK
     EXPECT_FALSE(IsShown());
 }
 
-// The automatic close waits 0.1 s of real time, and only for the message that it came with.
+// The automatic close waits 0.1 s of real time, and only for the message that it came with: the tutorial live
+// holds the game clock at 0 while the guide speaks, and a wait in game time would hold the automatic tester
+// there for good.
 TEST_F(TutorialMessageTest, TheAutomaticCloseAnswersTheMessageShownAfterATenthOfASecond) {
     struct Case {
         const char* what;

@@ -1,3 +1,4 @@
+#include "realtime/messages/battle.h"
 #include "realtime/messages/coop_live.h"
 #include "support/room_link.h"
 #include "userdata/rooms/room_requests.h"
@@ -14,8 +15,8 @@ using testing::ElementsAre;
 using RoomRequests = test::RoomLink;
 
 // What each room operation sends, and what it does with a reply that succeeds and with one that refuses: most
-// call back on success only and open the matching dialog of their kind; a leave or a cancel goes on whatever
-// the reply says.
+// call back on success only and open the matching dialog of their kind; a leave, a cancel or a battle card's
+// change goes on whatever the reply says.
 TEST_F(RoomRequests, SendTheirMessageAndCallBackOnlyAsTheirKindSays) {
     Open();
     const struct {
@@ -33,6 +34,8 @@ TEST_F(RoomRequests, SendTheirMessageAndCallBackOnlyAsTheirKindSays) {
         {[](Action<> done) { SendCoopRoomLeave(done); }, "1013 {}", true, {}},
         {[](Action<> done) { SendCoopRoomReadyComplete(done); }, "3000 {}", false, Kind::CoopMatching},
         {[](Action<> done) { SendCoopLiveStart(done); }, "3003 {}", false, Kind::CoopMatching},
+        {[](Action<> done) { SendCoopChangeMain(18446744073709551615u, done); },
+         R"(1050 {"card_uniqid":"18446744073709551615"})", false, Kind::CoopMatching},
         {[](Action<> done) { SendCoopChangeUnder(1, 77, done); }, R"(1060 {"slot_num":1,"card_uniqid":"77"})",
          false, Kind::CoopMatching},
         {[](Action<> done) { SendCancelRankMatch(done); }, "2002 {}", true, {}},
@@ -41,6 +44,20 @@ TEST_F(RoomRequests, SendTheirMessageAndCallBackOnlyAsTheirKindSays) {
         {[](Action<> done) { SendDeckChange(3, done); }, R"(2110 {"deck_num":3})", false,
          Kind::BattleMatching},
         {[](Action<> done) { SendBattleRoomLeave(done); }, "2100 {}", true, {}},
+        // A battle room's card, costume and ability changes take the reply as it comes.
+        {[](Action<> done) { send_battle_card_change(7, 77, done); },
+         R"(2120 {"slot_num":7,"card_uniqid":"77"})",
+         true,
+         {}},
+        {[](Action<> done) { send_battle_card_costume_change(77, 11, 12, 13, 14, 1, 0, 0, done); },
+         R"(2130 {"card_uniqid":"77","costume_bodyid":11,"costume_headid":12,"costume_faceid":13,)"
+         R"("costume_backid":14,"costume_head_disp_flag":1,"costume_face_disp_flag":0,"costume_back_disp_flag":0})",
+         true,
+         {}},
+        {[](Action<> done) { send_battle_card_ability_change(77, 1, 2, 0, 4, done); },
+         R"(2140 {"card_uniqid":"77","ability_id1":1,"ability_id2":2,"ability_id3":0,"ability_id4":4})",
+         true,
+         {}},
     };
     for (const auto& [send, sent, isDoneOnRefusal, dialog] : cases) {
         for (const string result : {"0", "102"}) {
@@ -63,7 +80,7 @@ TEST_F(RoomRequests, SendTheirMessageAndCallBackOnlyAsTheirKindSays) {
     }
 }
 
-// A refused ready flag tells the room before its dialog opens, so that the room can put itself back.
+// A refused ready flag runs its error action before its dialog opens.
 TEST_F(RoomRequests, ARefusedReadyFlagReachesTheRoomBeforeItsDialog) {
     Open();
     ServerErrors::Raised += Weak(this, [this](const ServerError&) { heard.push_back("error dialog"); });

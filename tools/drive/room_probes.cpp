@@ -73,9 +73,9 @@ void BattleCardEmpty(Driver& driver, const Line& line) {
     if (slot < 0 || slot > 9 || slot != static_cast<u8>(slot))
         Throw(ErrorKind::Argument, "battle-card-empty takes a slot from 0 to 9, not {}", line.Text(0));
     enum class Answer { NONE, TAKEN, REFUSED } answer = Answer::NONE;
-    WebSocketProtocol::SendBattleCardChange(
+    WebSocketProtocol::send_battle_card_change(
         static_cast<u8>(slot), 0, [&answer] { answer = Answer::TAKEN; },
-        [&answer] { answer = Answer::REFUSED; });
+        [&answer](RESULT_CODE) { answer = Answer::REFUSED; });
     if (!driver.StepUntil([&answer] { return answer != Answer::NONE; }, 10))
         Throw(ErrorKind::InvalidOperation, "the room did not answer the emptied slot");
     if (answer == Answer::REFUSED) Throw(ErrorKind::InvalidOperation, "the room refused to empty the slot");

@@ -246,7 +246,6 @@ private:
         const Ptr<SkillData> skill = center0 ? center0->CenterSkillData() : nullptr;
         m_centerSkillLabelUI.SetActive(bool(skill));
         if (skill) m_centerSkillLabelUI.SetDisp(skill, false);
-        m_noCenterSkillUI->SetActive(!skill);
     }
 
     void OpenCardDetail(POSITION_TYPE, Ptr<CardData> card) {
@@ -281,19 +280,22 @@ private:
     void MoveToCardList(PtrList<CardData> candidates, bool canRemove, POSITION_TYPE position,
                         const Ptr<CardData>& before, bool isDispBestPositionIcon,
                         Action<Ptr<CardData>> onChanged) {
-        CardListDoor::EditMode mode{
-            .isTutorialDeckEdit = IsTutorial(),
-            .pageTitleType = CardListPageTitleType::DECK_EDIT,
-            .cardList = std::move(candidates),
-            .canRemove = canRemove,
-            .positionType = position,
-            .beforeCardData = before,
-            .deckList = PtrList<IDeckData>{m_mainDeckData},
-            .isResetFilter = m_isResetFilter,
-            .isDispBestPositionIcon = isDispBestPositionIcon,
-        };
         if (!StartMoveOver()) return;
-        m_slideUI->PlaySlideOut(Weak(this, [this, mode, onChanged] {
+        // The filter flag is read once the slide has left, so only an opening whose slide ends at once
+        // starts without the filter.
+        m_slideUI->PlaySlideOut(Weak(this, [this, candidates = std::move(candidates), canRemove, position,
+                                            before, isDispBestPositionIcon, onChanged] {
+            const CardListDoor::EditMode mode{
+                .isTutorialDeckEdit = IsTutorial(),
+                .pageTitleType = CardListPageTitleType::DECK_EDIT,
+                .cardList = candidates,
+                .canRemove = canRemove,
+                .positionType = position,
+                .beforeCardData = before,
+                .deckList = PtrList<IDeckData>{m_mainDeckData},
+                .isResetFilter = m_isResetFilter,
+                .isDispBestPositionIcon = isDispBestPositionIcon,
+            };
             CardListDoor::LoadEditMode(
                 this, mode, onChanged, Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
                 Weak(this, &DeckEditScene::OnBackFromCardList),
@@ -398,7 +400,6 @@ private:
     /// By position, in the order of the positions.
     List<Ref<SceneObject>> m_bestPositionMatchUIList;
     SkillLabelUI m_centerSkillLabelUI;
-    Ref<SceneObject> m_noCenterSkillUI;
     Ref<card_list::RecommendEditUI> m_recommendEditUI;
     Ref<SceneObject> m_underCenterCardBaseObj, m_underCenterCardIconObj, m_produceButtonObj;
     Ref<TutorialTapIconUI> m_centerCardTapIconUI, m_produceButtonTapIconUI;
@@ -406,10 +407,10 @@ private:
     KELM_FIELDS(m_playerStatusUI, m_footerUI, m_backButtonUI, m_saveButtonUI, m_callButtonUI,
                 m_recommendButtonUI, m_rankIconUI, m_cardParamUI, m_cardIconUIList, m_underCardBaseUIList,
                 m_underCardIconUIList, m_tabButtonUIList, m_underBaseUI, m_costumeBaseUI,
-                m_centerSkillLabelUI, m_noCenterSkillUI, m_recommendEditUI, m_underCenterCardBaseObj,
-                m_underCenterCardIconObj, m_produceButtonObj, m_centerCardTapIconUI, m_produceButtonTapIconUI,
-                m_slideUI, m_costumeBaseUITable, m_costumeItemUITable, m_abilityBaseUITable,
-                m_abilityItemUITable, m_bestPositionMatchUIList)
+                m_centerSkillLabelUI, m_recommendEditUI, m_underCenterCardBaseObj, m_underCenterCardIconObj,
+                m_produceButtonObj, m_centerCardTapIconUI, m_produceButtonTapIconUI, m_slideUI,
+                m_costumeBaseUITable, m_costumeItemUITable, m_abilityBaseUITable, m_abilityItemUITable,
+                m_bestPositionMatchUIList)
 
     Selectable<TabType> m_selectedTabType{TabType::UNDER};
     SetTask m_setTask;

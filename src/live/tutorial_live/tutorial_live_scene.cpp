@@ -73,7 +73,8 @@ private:
                                                               nullptr, m_condition),
                       .UserId = RIVAL_USER_ID,
                       .UserName = "相手",
-                      .IsCom = true}});
+                      .IsCom = true,
+                      .IsForceAutoSelectTarget = true}});
 
         PtrList<LiveAppealMst> appeals;
         for (const Ptr<CardData>& card : m_deckCardList) appeals.push_back(card->LiveAppealMst());
@@ -96,7 +97,8 @@ private:
         List<Ptr<ICardData>> cards;
         for (const bool isMine : {true, false}) {
             const Ptr<UnitInfo>& unit = m_match->Side(isMine)->UnitInfo();
-            for (const auto& card : unit->AllCardDataList()) cards.push_back(card->CardData());
+            for (const auto& card : unit->AllCardDataList())
+                if (card) cards.push_back(card->CardData());
             if (const Ptr<LiveCardData>& supporter = unit->SupporterCard())
                 cards.push_back(supporter->CardData());
         }

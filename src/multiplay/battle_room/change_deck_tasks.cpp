@@ -6,10 +6,30 @@
 #include "doors/card_list_scene.h"
 #include "doors/deck_save_scene.h"
 #include "multiplay/room_kit/card_look_edit.h"
+#include "realtime/messages/battle.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/rooms/room_requests.h"
 
 namespace kelm::battle_room {
+namespace {
+
+// The room's answer to a look is not looked at: the editor goes on at any answer.
+void SendCostume(const CardData& card, Action<> onCompleted, Action<>) {
+    using enum COSTUME_TYPE;
+    WebSocketProtocol::send_battle_card_costume_change(
+        card.UniqId(), card.GetCostumeId(BODY), card.GetCostumeId(HEAD), card.GetCostumeId(FACE),
+        card.GetCostumeId(BACK), card.IsCostumeHeadDisp(), card.IsCostumeFaceDisp(), card.IsCostumeBackDisp(),
+        std::move(onCompleted));
+}
+
+void SendAbilities(const CardData& card, Action<> onCompleted, Action<>) {
+    const CardDataP& data = card.Data();
+    WebSocketProtocol::send_battle_card_ability_change(card.UniqId(), data.ability_id1, data.ability_id2,
+                                                       data.ability_id3, data.ability_id4,
+                                                       std::move(onCompleted));
+}
+
+} // namespace
 
 u8 BattleSlotOf(POSITION_TYPE position, bool isUnder) {
     return static_cast<u8>(ToIndex(position) + (isUnder ? 5 : 0));
@@ -48,7 +68,6 @@ void ChangeCardBaseTask::Play(const Ref<SceneNode>& room, const Ptr<MainDeckData
                               POSITION_TYPE position, const Ptr<CardData>& card, PtrList<CardData> candidates,
                               Action<> onCompleted) {
     const bool isUnder = m_isUnder;
-    const MainDeckDataP before = deck->Data();
     const auto after = New<optional<u64>>();
     CardListDoor::EditMode mode;
     mode.cardList = std::move(candidates);
@@ -76,23 +95,19 @@ void ChangeCardBaseTask::Play(const Ref<SceneNode>& room, const Ptr<MainDeckData
     });
     task.Add("Send", [=](Action<> next) {
         if (!*after) return next();
-        WebSocketProtocol::SendBattleCardChange(BattleSlotOf(position, isUnder), **after, next, [=] {
-            deck->Set(before);
-            next();
-        });
+        // The reply's result is not looked at: the chain goes on at any answer.
+        WebSocketProtocol::send_battle_card_change(BattleSlotOf(position, isUnder), **after, next);
     });
     task.Play("ChangeCardBaseTask.Play", std::move(onCompleted));
 }
 
 void ChangeCostumeTask::Play(const Ref<SceneNode>& room, COSTUME_TYPE type, const Ptr<CardData>& card,
                              Action<> onCompleted) {
-    room_kit::OpenCostumeEdit(room, type, card, WebSocketProtocol::SendBattleCardCostumeChange,
-                              std::move(onCompleted));
+    room_kit::OpenCostumeEdit(room, type, card, SendCostume, std::move(onCompleted));
 }
 
 void ChangeAbilityTask::Play(const Ref<SceneNode>& room, const Ptr<CardData>& card, Action<> onCompleted) {
-    room_kit::OpenAbilityEdit(room, card, WebSocketProtocol::SendBattleCardAbilityChange,
-                              std::move(onCompleted));
+    room_kit::OpenAbilityEdit(room, card, SendAbilities, std::move(onCompleted));
 }
 
 void ChangeDeckTask::Play(const Ptr<MainDeckData>& deck, Action<> onCompleted) {

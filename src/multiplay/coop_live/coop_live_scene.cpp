@@ -308,8 +308,9 @@ class CoopLiveScene : public LiveSceneBase {
 
     /// `onStarted` runs when the room starts the live.
     void SendCoopLiveloadComplete(Action<> onStarted) {
+        // Offline the room answers every send at once and sends nothing back, so no move takes effect.
         if (KelmUtils::IsOffline()) {
-            m_match->BindSends(LoopBack());
+            RegisterPlayerSendEvent();
             ContentLoaded();
             return onStarted();
         }
@@ -394,19 +395,6 @@ class CoopLiveScene : public LiveSceneBase {
     }
     static void SendCoopLiveRivalUpdateVoltageRate(const VoltageRateDataP& rates) {
         send_coop_live_rival_update_voltage_rate_async(rates);
-    }
-
-    /// Offline there is no room: each move is applied where it is made.
-    CoopLiveSends LoopBack() {
-        const POSITION_TYPE mine = m_data.m_myPostionType;
-        return {.Appeal = Weak(this, [this, mine](const LiveAppealDataP& move) { ApplyAppeal(mine, move); }),
-                .Target = Weak(this, [this, mine](PARAM_TYPE type) { ApplyTarget(mine, type); }),
-                .CpuAppeal = Weak(this, &CoopLiveScene::ApplyAppeal),
-                .CpuTarget = Weak(this, &CoopLiveScene::ApplyTarget),
-                .RivalAppeal = Weak(this, &CoopLiveScene::ApplyRivalAppeal),
-                .RivalTarget = Weak(this, [this](PARAM_TYPE type) { m_match->ApplyRivalTarget(type); }),
-                .VoltageRate = [](const VoltageRateDataP&) {},
-                .RivalVoltageRate = [](const VoltageRateDataP&) {}};
     }
 
     bool IsAutoTest() const override { return false; }

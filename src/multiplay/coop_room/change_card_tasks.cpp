@@ -11,19 +11,6 @@ namespace kelm::coop_room {
 
 namespace {
 
-/// What the task changed, to be put back when the room refuses it.
-struct Edit {
-    Ptr<CoopRoomUserData> member;
-    Ptr<MainDeckData> deck;
-    MainDeckDataP before;
-    u64 after = 0;
-
-    void Undo() const {
-        deck->Set(before);
-        member->ApplyDeckData(*deck);
-    }
-};
-
 CardListDoor::EditMode EditModeOf(const Ptr<MainDeckData>& deck, PtrList<CardData> candidates,
                                   POSITION_TYPE position, const Ptr<CardData>& before, bool canRemove,
                                   bool isResetFilter) {
@@ -49,74 +36,80 @@ int UnderSlotOfMainIndex(int mainIndex, POSITION_TYPE myPosition) {
 
 void ChangeMainCardTask::Play(const Ref<SceneNode>& room, const Ptr<CoopRoomUserData>& userData,
                               POSITION_TYPE positionType, const Ptr<CardData>& cardData,
-                              const Ptr<MainDeckData>& mainDeckData, int mainIndex, Action<> onCompleted,
-                              Action<> onRefused) {
-    const auto edit = New<Edit>(Edit{userData, mainDeckData, mainDeckData->Data()});
-    const bool isResetFilter = std::exchange(m_isResetFilter, false);
-    SingleTask task;
-    task.Add("OpenCardList", [=](Action<> next) {
-        const PtrList<CardData> mains = mainDeckData->CardListWithoutNull();
-        const List<u32> usedCharas =
-            Select(FindAll(mains, [&](const auto& card) { return card->CharaId() != cardData->CharaId(); }),
-                   [](const auto& card) { return card->CharaId(); });
-        const PtrList<CardData> candidates = FindAll(MngCardData::List(), [&](const Ptr<CardData>& card) {
-            const bool isMain = mainDeckData->ContainsMain(card->UniqId());
-            return card->IsNotExpedition() && (!Contains(usedCharas, card->CharaId()) || isMain) &&
-                   card->UniqId() != cardData->UniqId() && !mainDeckData->ContainsUnder(card->UniqId());
-        });
-        CardListDoor::LoadEditMode(
-            room, EditModeOf(mainDeckData, candidates, positionType, cardData, false, isResetFilter),
-            [=](const Ptr<CardData>& chosen) {
-                edit->after = chosen->UniqId();
-                mainDeckData->EditMainCard(positionType, cardData->UniqId(), edit->after);
-                userData->ApplyDeckData(*mainDeckData);
-                next();
+                              const Ptr<MainDeckData>& mainDeckData, int mainIndex, Action<> onCompleted) {
+    *m_state = {{room, userData, positionType, cardData, mainDeckData, 0, m_state->m_isResetFilter},
+                mainIndex};
+    if (!m_task) {
+        const Ptr<State> state = m_state;
+        m_task.emplace();
+        m_task->Add("OpenCardList", [state](Action<> next) {
+            const Ptr<CardData> before = state->m_selectedCard;
+            const MainDeckData& deck = *state->m_mainDeckData;
+            const List<u32> usedCharas =
+                Select(FindAll(deck.CardListWithoutNull(),
+                               [&](const auto& card) { return card->CharaId() != before->CharaId(); }),
+                       [](const auto& card) { return card->CharaId(); });
+            const PtrList<CardData> candidates = FindAll(MngCardData::List(), [&](const Ptr<CardData>& card) {
+                const bool isMain = deck.ContainsMain(card->UniqId());
+                return card->IsNotExpedition() && (!Contains(usedCharas, card->CharaId()) || isMain) &&
+                       card->UniqId() != before->UniqId() && !deck.ContainsUnder(card->UniqId());
             });
-    });
-    task.Add("SendChangeCard", [=](Action<> next) {
-        const Action<> undo = [edit, onRefused] {
-            edit->Undo();
-            onRefused();
-        };
-        if (mainIndex == ToIndex(userData->PositionType()))
-            return WebSocketProtocol::SendCoopChangeMain(edit->after, next, undo);
-        if (userData->MainCard() && userData->MainCard()->UniqId() == cardData->UniqId())
-            return WebSocketProtocol::SendCoopChangeMain(cardData->UniqId(), next, undo);
-        WebSocketProtocol::SendCoopChangeUnder(UnderSlotOfMainIndex(mainIndex, userData->PositionType()),
-                                               edit->after, next, undo);
-    });
-    task.Play("ChangeMainCardTask.Play", std::move(onCompleted));
+            CardListDoor::LoadEditMode(state->m_room,
+                                       EditModeOf(state->m_mainDeckData, candidates, state->m_positionType,
+                                                  before, false, state->m_isResetFilter),
+                                       [state, before, next](const Ptr<CardData>& chosen) {
+                                           state->m_afterCardUniqId = chosen->UniqId();
+                                           state->m_mainDeckData->EditMainCard(
+                                               state->m_positionType, before->UniqId(), chosen->UniqId());
+                                           state->m_myUserData->ApplyDeckData(*state->m_mainDeckData);
+                                           next();
+                                       });
+            state->m_isResetFilter = false;
+        });
+        m_task->Add("SendChangeCard", [state](Action<> next) {
+            const CoopRoomUserData& me = *state->m_myUserData;
+            const u64 before = state->m_selectedCard->UniqId();
+            if (state->m_mainIndex == ToIndex(me.PositionType()))
+                return WebSocketProtocol::SendCoopChangeMain(state->m_afterCardUniqId, next);
+            if (me.MainCard() && me.MainCard()->UniqId() == before)
+                return WebSocketProtocol::SendCoopChangeMain(before, next);
+            WebSocketProtocol::SendCoopChangeUnder(
+                UnderSlotOfMainIndex(state->m_mainIndex, me.PositionType()), state->m_afterCardUniqId, next);
+        });
+    }
+    m_task->Play("ChangeMainCardTask.Play", std::move(onCompleted));
 }
 
 void ChangeUnderTask::Play(const Ref<SceneNode>& room, const Ptr<CoopRoomUserData>& userData,
                            POSITION_TYPE positionType, const Ptr<CardData>& cardData,
-                           const Ptr<MainDeckData>& mainDeckData, int underIndex, Action<> onCompleted,
-                           Action<> onRefused) {
-    const auto edit = New<Edit>(Edit{userData, mainDeckData, mainDeckData->Data()});
-    const bool isResetFilter = std::exchange(m_isResetFilter, false);
+                           const Ptr<MainDeckData>& mainDeckData, int underIndex, Action<> onCompleted) {
+    *m_state = {{room, userData, positionType, cardData, mainDeckData, 0, m_state->m_isResetFilter},
+                underIndex};
+    const Ptr<State> state = m_state;
     SingleTask task;
-    task.Add("OpenCardList", [=](Action<> next) {
+    task.Add("OpenCardList", [state](Action<> next) {
+        const Ptr<CardData> before = state->m_selectedCard;
+        const MainDeckData& deck = *state->m_mainDeckData;
         const PtrList<CardData> candidates = FindAll(MngCardData::List(), [&](const Ptr<CardData>& card) {
-            return card->IsNotExpedition() && !mainDeckData->ContainsMain(card->UniqId()) &&
-                   card->UniqId() != cardData->UniqId();
+            return card->IsNotExpedition() && !deck.ContainsMain(card->UniqId()) &&
+                   card->UniqId() != before->UniqId();
         });
-        const bool hasCard = cardData->UniqId() != 0;
-        CardListDoor::LoadEditMode(room,
-                                   EditModeOf(mainDeckData, candidates, POSITION_TYPE::NONE,
-                                              hasCard ? cardData : nullptr, hasCard, isResetFilter),
-                                   [=](const Ptr<CardData>& chosen) {
-                                       edit->after = chosen->UniqId();
-                                       mainDeckData->EditUnderCard(positionType, cardData->UniqId(),
-                                                                   edit->after);
-                                       userData->ApplyDeckData(*mainDeckData);
+        // An empty slot has no card to replace, and so no entry that removes it.
+        const bool hasCard = before->UniqId() != 0;
+        CardListDoor::LoadEditMode(state->m_room,
+                                   EditModeOf(state->m_mainDeckData, candidates, POSITION_TYPE::NONE,
+                                              hasCard ? before : nullptr, hasCard, state->m_isResetFilter),
+                                   [state, before, next](const Ptr<CardData>& chosen) {
+                                       state->m_afterCardUniqId = chosen->UniqId();
+                                       state->m_mainDeckData->EditUnderCard(
+                                           state->m_positionType, before->UniqId(), chosen->UniqId());
+                                       state->m_myUserData->ApplyDeckData(*state->m_mainDeckData);
                                        next();
                                    });
+        state->m_isResetFilter = false;
     });
-    task.Add("SendChangeCard", [=](Action<> next) {
-        WebSocketProtocol::SendCoopChangeUnder(underIndex + 1, edit->after, next, [edit, onRefused] {
-            edit->Undo();
-            onRefused();
-        });
+    task.Add("SendChangeCard", [state](Action<> next) {
+        WebSocketProtocol::SendCoopChangeUnder(state->m_underIndex + 1, state->m_afterCardUniqId, next);
     });
     task.Play("ChangeUnderTask.Play", std::move(onCompleted));
 }

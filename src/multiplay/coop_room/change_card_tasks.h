@@ -4,6 +4,7 @@
 #include "base/ref.h"
 #include "core/enums/costume_type.h"
 #include "core/enums/position_type.h"
+#include "core/task.h"
 #include "userdata/rooms/coop_room_data.h"
 
 namespace kelm {
@@ -12,33 +13,59 @@ class SceneNode;
 
 namespace coop_room {
 
+/// What a card change's steps work on, shared with them.
+struct CardChangeState {
+    Ref<SceneNode> m_room;
+    Ptr<CoopRoomUserData> m_myUserData;
+    POSITION_TYPE m_positionType = POSITION_TYPE::NONE;
+    /// The card being replaced; `CardData::DUMMY()` for an empty under slot.
+    Ptr<CardData> m_selectedCard;
+    Ptr<MainDeckData> m_mainDeckData;
+    /// 0 when an under card was removed.
+    u64 m_afterCardUniqId = 0;
+    /// Only the first opening in a room resets the list's filter.
+    bool m_isResetFilter = true;
+};
+
 /// Changes one card of the player's main deck in the room: picked from the card list, applied to the player's
-/// seat and sent. A change that the room refuses is taken back, so that the deck stays the one the others
-/// see; `onRefused` runs after its dialog, instead of `onCompleted`.
+/// seat and sent. A refusal shows its dialog and ends the chain, so `onCompleted` does not run; the change
+/// stays on the player's seat. The chain is built on the first `Play` and kept for the room's lifetime.
 class ChangeMainCardTask {
 public:
     void Play(const Ref<SceneNode>& room, const Ptr<CoopRoomUserData>& userData, POSITION_TYPE positionType,
               const Ptr<CardData>& cardData, const Ptr<MainDeckData>& mainDeckData, int mainIndex,
-              Action<> onCompleted, Action<> onRefused);
+              Action<> onCompleted);
 
 private:
-    bool m_isResetFilter = true;
+    struct State : CardChangeState {
+        /// 0 to 4, of the main slot.
+        int m_mainIndex = 0;
+    };
+
+    Ptr<State> m_state = New<State>();
+    optional<SingleTaskReusable> m_task;
 };
 
-/// The same for a slot of the under cards; the first entry of the card list empties the slot.
+/// The same for a slot of the under cards; the first entry of the card list empties the slot. Each `Play`
+/// makes a new chain.
 class ChangeUnderTask {
 public:
     void Play(const Ref<SceneNode>& room, const Ptr<CoopRoomUserData>& userData, POSITION_TYPE positionType,
               const Ptr<CardData>& cardData, const Ptr<MainDeckData>& mainDeckData, int underIndex,
-              Action<> onCompleted, Action<> onRefused);
+              Action<> onCompleted);
 
 private:
-    bool m_isResetFilter = true;
+    struct State : CardChangeState {
+        /// Of the slot in the member's under-card list.
+        int m_underIndex = 0;
+    };
+
+    Ptr<State> m_state = New<State>();
 };
 
 /// Dresses the player's main card in the costume editor, at the tab of a costume type, and tells the room
-/// once the editor has saved. A refusal puts the card back after its dialog; `onCompleted` runs after the
-/// answer.
+/// once the editor has saved. A refusal puts the card back and leaves the player in the editor; `onCompleted`
+/// runs after an answer that takes the change.
 class ChangeCostumeTask {
 public:
     void Play(const Ref<SceneNode>& room, COSTUME_TYPE costumeType, const Ptr<CardData>& cardData,

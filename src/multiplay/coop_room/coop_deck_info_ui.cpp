@@ -11,18 +11,6 @@ namespace kelm::coop_room {
 
 namespace {
 
-/// Passes on the taps and holds of a row of icons and of the frames below it, which take a release only on
-/// the player's own deck.
-template <class List, class Icons, class Bases>
-void WireSlots(List* list, Icons& icons, Bases& bases) {
-    const auto canRelease = Weak(list, [list] { return list->IsEnableSettings(); });
-    icons.mCanRelease = canRelease;
-    bases.mCanRelease = canRelease;
-    icons.mReleased = Weak(list, [list](const auto& subject) { list->mReleased(subject); });
-    icons.mHold = Weak(list, [list](const auto& subject) { list->mHold(subject); });
-    bases.mReleased = Weak(list, [list](const auto&... slot) { list->mReleasedBase(slot...); });
-}
-
 template <class Icons, class Bases>
 void SetSlotsColliderEnabled(Icons& icons, Bases& bases, bool isEnable) {
     icons.SetColliderEnabledAll(isEnable);

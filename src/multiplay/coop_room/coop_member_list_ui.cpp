@@ -68,14 +68,14 @@ void CoopMemberItemUI::SetMyDisp(POSITION_TYPE position) {
 }
 
 void CoopMemberItemUIList::OnCreate() {
-    m_itemList = m_containerUI.Instantiate<CoopMemberItemUI>(KelmUtils::MAX_COOP_ROOM_USER_NUM);
-    for (int i = 0; i < m_itemList.Count(); ++i) {
-        const POSITION_TYPE position = static_cast<POSITION_TYPE>(i + 1);
-        const Ref<CoopMemberItemUI>& item = m_itemList[i];
-        item->mReleased = Weak(this, [this, position] {
-            if (const Ptr<CoopRoomUserData> member = FindAtPositionType(m_members, position))
-                mReleased(position, member);
-        });
+    m_containerUI.Instantiate(KelmUtils::MAX_COOP_ROOM_USER_NUM);
+    for (int i = 1; i <= KelmUtils::MAX_COOP_ROOM_USER_NUM; ++i) {
+        const POSITION_TYPE position = static_cast<POSITION_TYPE>(i);
+        const Ref<CoopMemberItemUI> item =
+            FindDeep(fmt::format("{:04}", i), true)->GetComponent<CoopMemberItemUI>();
+        m_itemDict[position] = item;
+        item->mReleased =
+            Weak(this, [this, position] { mReleased(position, FindAtPositionType(m_members, position)); });
         item->mCanRelease = Weak(this, [this] { return mCanRelease(); });
         item->mReleasedCard =
             Weak(this, [this, position](const Ptr<CardData>& card) { mReleasedCard(position, card); });
@@ -87,22 +87,21 @@ void CoopMemberItemUIList::OnDestroy() {
     mReleased = {};
     mReleasedCard = {};
     mHold = {};
+    mCanRelease = Gate();
 }
 
 void CoopMemberItemUIList::SetDisp(const PtrList<CoopRoomUserData>& members) {
     m_members = members;
-    for (int i = 0; i < m_itemList.Count(); ++i) {
-        const POSITION_TYPE position = static_cast<POSITION_TYPE>(i + 1);
-        m_itemList[i]->SetDisp(FindAtPositionType(members, position), position);
-    }
+    for (const auto& [position, item] : m_itemDict)
+        item->SetDisp(FindAtPositionType(members, position), position);
 }
 
 void CoopMemberItemUIList::SetSelectable(POSITION_TYPE position) {
-    for (const Ref<CoopMemberItemUI>& item : m_itemList) item->SetSelectable(position);
+    for (const auto& [_, item] : m_itemDict) item->SetSelectable(position);
 }
 
 void CoopMemberItemUIList::SetMyUserDisp(POSITION_TYPE position) {
-    for (const Ref<CoopMemberItemUI>& item : m_itemList) item->SetMyDisp(position);
+    for (const auto& [_, item] : m_itemDict) item->SetMyDisp(position);
 }
 
 void CoopUnderMemberListUI::Init() {

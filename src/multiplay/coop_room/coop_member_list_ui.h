@@ -8,6 +8,8 @@
 #include "ui/layout/layout_helpers.h"
 #include "userdata/rooms/coop_room_data.h"
 
+#include <map>
+
 namespace kelm {
 
 class Label;
@@ -70,7 +72,8 @@ private:
     void OnDestroy() override;
 
     ContainerUI m_containerUI;
-    List<Ref<CoopMemberItemUI>> m_itemList;
+    /// By position, `CENTER` to `RIGHT_SIDE`.
+    std::map<POSITION_TYPE, Ref<CoopMemberItemUI>> m_itemDict;
     PtrList<CoopRoomUserData> m_members;
     KELM_FIELDS(m_containerUI)
 };

@@ -103,9 +103,10 @@ class CoopRoomHostScene : public CoopRoomSceneBase {
             return CoopRoomSceneData{true, m_dummyUserCount, m_debugMyPositon};
         });
         m_onBack = std::move(data.m_onBack);
-        OpenRoom(data.m_roomData);
-        FadeManager::FadeIn();
-        onCompleted();
+        OpenRoom(data.m_roomData, [&onCompleted] {
+            FadeManager::FadeIn();
+            onCompleted();
+        });
     }
 
     SceneType RoomSceneType() const override { return SceneType::CoopRoomHostScene; }

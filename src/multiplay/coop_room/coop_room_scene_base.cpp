@@ -89,15 +89,17 @@ POSITION_TYPE CoopRoomSceneBase::MyPosition() const {
     return me ? me->PositionType() : POSITION_TYPE::CENTER;
 }
 
-void CoopRoomSceneBase::OpenRoom(const Ptr<CoopRoomData>& room) {
+void CoopRoomSceneBase::OpenRoom(const Ptr<CoopRoomData>& room, const Action<>& onLoaded) {
     m_roomData = room;
     m_userList = room->UserList();
     m_selectablePositionType.SetValueWithoutCallback(MyPosition());
     m_selectableState.SetValueWithoutCallback(State::SETTING);
+    m_recvSetReady = Weak(this, &CoopRoomSceneBase::OnChangeSetReady);
     RegisterEvent();
     RegisterPushes();
     OnRegisterEvent();
     UpdateDisp();
+    if (onLoaded) onLoaded();
     BgmTypeExt::Play(BgmType::MULTI);
     if (WebSocketProtocol::IsNotConnect()) OnNetworkError();
 }
@@ -152,7 +154,6 @@ void CoopRoomSceneBase::OnReleasedMemberCard(POSITION_TYPE position) {
     if (position != MyPosition() || !CanEditMyDeck()) return;
     const Ptr<CoopRoomUserData> me = MyData();
     m_changeMainCardTask.Play(this, me, position, me->MainCard(), me->MainDeckData(), ToIndex(position),
-                              Weak(this, &CoopRoomSceneBase::UpdateDisp),
                               Weak(this, &CoopRoomSceneBase::UpdateDisp));
 }
 
@@ -166,9 +167,8 @@ void CoopRoomSceneBase::OnReleasedUnderCard(const Ptr<CardData>& card, int index
                                          : -1;
     if (mainIndex >= 0)
         return m_changeMainCardTask.Play(this, me, static_cast<POSITION_TYPE>(mainIndex + 1), card, deck,
-                                         mainIndex, redraw, redraw);
-    m_changeUnderTask.Play(this, me, static_cast<POSITION_TYPE>(index - 3), card, deck, index, redraw,
-                           redraw);
+                                         mainIndex, redraw);
+    m_changeUnderTask.Play(this, me, static_cast<POSITION_TYPE>(index - 3), card, deck, index, redraw);
 }
 
 void CoopRoomSceneBase::OnReleasedCostume(COSTUME_TYPE type) {
@@ -206,7 +206,7 @@ void CoopRoomSceneBase::RegisterPushes() {
     recv_room_break_notify += Weak(this, [this](const auto&) { OnRoomBreak(); });
     recv_room_ready_notify += Weak(this, [this](const RecvRoomReadyNotify& push) {
         if (m_isRoomBreak) return;
-        OnChangeSetReady(push.user_id, push.ready_flag);
+        m_recvSetReady(push.user_id, push.ready_flag);
     });
     recv_coop_live_start_notify += Weak(this, &CoopRoomSceneBase::OnLiveStart);
     recv_stamp_notify += Weak(this, &CoopRoomSceneBase::OnStamp);
@@ -314,24 +314,9 @@ void CoopRoomSceneBase::OnChangeState() {
                                                        m_activeMasterList, m_appealTimingPatternId,
                                                        m_liveVsDuration);
     const bool isReady = state == State::READY;
-    WebSocketProtocol::SendCoopRoomReady(isReady,
-                                         Weak(this,
-                                              [this, isReady] {
-                                                  OnChangeSetReady(MngPlayerData::UserId(), isReady);
-                                                  UpdateDisp();
-                                              }),
-                                         Weak(this, &CoopRoomSceneBase::OnReadyRefused));
-}
-
-void CoopRoomSceneBase::OnReadyRefused() {
-    // The flag stays as the server has it: the state follows it back, so that the player can toggle again
-    // or leave. Past the time limit the room makes everybody ready by itself, so the state stays READY:
-    // going back to SETTING would only send the refused request again, frame after frame.
-    if (m_isRoomBreak || m_selectableState.Value() == State::START) return;
-    if (IsTimeLimit()) return UpdateDisp();
-    const Ptr<CoopRoomUserData> me = MyData();
-    m_selectableState.SetValueWithoutCallback(me && me->IsReady() ? State::READY : State::SETTING);
-    UpdateDisp();
+    // A refusal leaves the room as it is; the error dialog says why.
+    WebSocketProtocol::SendCoopRoomReady(
+        isReady, Weak(this, [this, isReady] { m_recvSetReady(MngPlayerData::UserId(), isReady); }));
 }
 
 void CoopRoomSceneBase::OnChangeSetReady(u64 userId, u8 flag) {
@@ -395,6 +380,7 @@ void CoopRoomSceneBase::DoOnDestroy() {
              &recv_room_update_expire_notify, &recv_room_kick_notify})
         event->Remove(this);
     mOnDisconnect = {};
+    m_recvSetReady = {};
     m_onBack = {};
     m_selectableState.mChanged = {};
     m_selectablePositionType.mChanged = {};

@@ -53,7 +53,8 @@ public:
 
 protected:
     /// With the room that the player is in, once it is known.
-    void OpenRoom(const Ptr<CoopRoomData>& room);
+    /// `onLoaded` reports the content loaded, after the first redraw and before the music.
+    void OpenRoom(const Ptr<CoopRoomData>& room, const Action<>& onLoaded = {});
     virtual void OnRegisterEvent() {}
     virtual void OnUpdateDisp() {}
     /// After a ready flag has changed, of anybody.
@@ -84,6 +85,8 @@ protected:
     PtrList<CoopRoomUserData> m_userList;
     Selectable<State> m_selectableState{State::SETTING};
     Action<> m_onBack;
+    /// A member's ready flag as the server reports it, the player's own included.
+    Action<u64, u8> m_recvSetReady;
     CoopLeaveTask m_leaveTask;
     bool m_isRoomBreak = false;
     bool m_isError = false;
@@ -111,9 +114,8 @@ private:
     void OnChangedLooks();
     bool CanEditMyDeck() const;
     void OnChangeState();
+    /// Ready applied, then the redraw.
     void OnChangeSetReady(u64 userId, u8 flag);
-    /// The server has refused a ready flag.
-    void OnReadyRefused();
     void OnJoin(const WebSocket::RecvRoomJoinNotify& push);
     void OnLeave(const WebSocket::RecvRoomLeaveNotify& push);
     void OnStamp(const WebSocket::RecvStampNotify& push);

@@ -15,19 +15,19 @@ class LiveItemUI : public ScrollItemBehaviour {
 public:
     Action<> mReleased, mReleasedDetailButtonUI;
 
-    void SetDisp(const Ptr<CoopLiveData>& live) {
-        m_data = live;
-        UpdateDisp();
+    /// Repeats `SetDisp` for the held live, when there is one.
+    virtual void UpdateDisp() {
+        if (m_data) SetDisp(m_data);
     }
-    void UpdateDisp() {
-        if (!m_data) return;
-        m_liveNameLabelUI->SetText(m_data->LiveName());
-        m_staminaLabelUI->SetText(fmt::to_string(m_data->UseStamina()));
-        m_musicNameLabelUI->SetText(m_data->MusicName());
-        m_rivalTrendUI->SetDisp(m_data->Mst());
-        m_difficultyLabelUI->SetText(fmt::to_string(m_data->Level()));
+    virtual void SetDisp(const Ptr<CoopLiveData>& live) {
+        m_data = live;
+        m_liveNameLabelUI->SetText(live->LiveName());
+        m_staminaLabelUI->SetText(fmt::to_string(live->UseStamina()));
+        m_musicNameLabelUI->SetText(live->MusicName());
+        m_rivalTrendUI->SetDisp(live->Mst());
+        m_difficultyLabelUI->SetText(fmt::to_string(live->Level()));
         // A live that the tables do not know has no unit, and a recycled row shows no logo of the last one.
-        const Ptr<UnitMst> unit = m_data->UnitMst();
+        const Ptr<UnitMst> unit = live->UnitMst();
         m_unitLogoUI->SetActive(unit != nullptr);
         if (unit) m_unitLogoUI->SetDefaultSize(unit);
     }
@@ -130,11 +130,11 @@ void LiveSelectUI::OnCreate() {
 void LiveSelectUI::Open(const PtrList<CoopLiveData>& lives, Action<Ptr<CoopLiveData>> onSelected) {
     m_onSelected = std::move(onSelected);
     for (const TabType tab : EnumValues<TabType>())
-        m_liveDataList[static_cast<int>(tab)] =
+        m_liveDataList[tab] =
             FindAll(lives, [type = ToLiveType(tab)](const auto& live) { return live->LiveType() == type; });
     m_selectableTabType.SetValueWithoutCallback(TabType::NORMAL);
     Show(Weak(this, [this] { Close(); }));
-    const bool hasEvent = !m_liveDataList[static_cast<int>(TabType::EVENT)].empty();
+    const bool hasEvent = !m_liveDataList[TabType::EVENT].empty();
     m_eventTabButtonUI->SetGrayOut(!hasEvent);
     m_eventTabButtonUI->SetColliderEnabled(hasEvent);
     UpdateDisp();

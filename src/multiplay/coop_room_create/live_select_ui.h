@@ -10,6 +10,8 @@
 #include "ui/popups/popup.h"
 #include "userdata/rooms/room_data.h"
 
+#include <unordered_map>
+
 // The two choices that the co-op room creation and search pages share.
 namespace kelm::coop_room_create {
 
@@ -20,6 +22,7 @@ class CoopLiveDetailUI;
 class LiveSelectUI : public Popup {
 public:
     KELM_NESTED_ENUM(TabType, NORMAL, EVENT);
+    using TabTypeComparer = EnumComparer<TabType>;
     static LIVE_TYPE ToLiveType(TabType tab);
 
     /// `onSelected` runs once the dialog has closed.
@@ -30,9 +33,7 @@ private:
     void OnCreate() override;
     void OnDestroy() override { m_selectableTabType.mChanged = {}; }
     void UpdateDisp();
-    const PtrList<CoopLiveData>& TabLives() const {
-        return m_liveDataList[static_cast<int>(m_selectableTabType.Value())];
-    }
+    const PtrList<CoopLiveData>& TabLives() const { return m_liveDataList.at(m_selectableTabType.Value()); }
 
     UITabButtonList<TabType> m_tabButtonUIList;
     Ref<UIButtonEvent> m_eventTabButtonUI;
@@ -40,7 +41,8 @@ private:
     Ref<CoopLiveDetailUI> m_detailUI;
     Selectable<TabType> m_selectableTabType{TabType::NORMAL};
     /// By tab.
-    List<PtrList<CoopLiveData>> m_liveDataList{2};
+    /// The lives of each tab.
+    std::unordered_map<TabType, PtrList<CoopLiveData>, TabTypeComparer, TabTypeComparer> m_liveDataList;
     Action<Ptr<CoopLiveData>> m_onSelected;
     KELM_MORE_FIELDS(Popup, m_tabButtonUIList, m_eventTabButtonUI, m_liveListUI, m_detailUI)
 };

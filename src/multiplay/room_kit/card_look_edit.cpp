@@ -22,10 +22,8 @@ Action<Action<>> SendThenLeave(SendLook send, const Ptr<CardData>& card, Action<
             leave();
             onCompleted();
         };
-        send(*card, done, [card, before, done] {
-            card->Set(before);
-            done();
-        });
+        // A refusal leaves the player in the editor, with the card as the others know it.
+        send(*card, done, [card, before] { card->Set(before); });
     };
 }
 

@@ -17,8 +17,8 @@ namespace room_kit {
 using SendLook = void (*)(const CardData&, Action<>, Action<>);
 
 /// Opens the costume editor over `room` for `card` at the tab of `type`, and tells the room by `send` once it
-/// has saved. A refusal puts the card back as it was before the editor opened. `onCompleted` runs after the
-/// answer, also a refusal, and not when the player backs out.
+/// has saved. A refusal puts the card back as it was before the editor opened and leaves the player in the
+/// editor. `onCompleted` runs after an answer that takes the change, and not when the player backs out.
 void OpenCostumeEdit(const Ref<SceneNode>& room, COSTUME_TYPE type, const Ptr<CardData>& card, SendLook send,
                      Action<> onCompleted);
 
@@ -27,7 +27,7 @@ void OpenAbilityEdit(const Ref<SceneNode>& room, const Ptr<CardData>& card, Send
                      Action<> onCompleted);
 
 /// What an editor runs once it has saved: tells the room of `card` by `send`, and at the answer leaves the
-/// editor and runs `onCompleted`. A refusal first puts the card back as it was when this was made.
+/// editor and runs `onCompleted`. A refusal only puts the card back as it was when this was made.
 Action<Action<>> SendThenLeave(SendLook send, const Ptr<CardData>& card, Action<> onCompleted);
 
 } // namespace room_kit

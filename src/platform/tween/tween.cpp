@@ -172,7 +172,10 @@ Tween Tweens::To(Action<float> setter, float from, float to, float seconds) {
 }
 
 TweenSequence Tweens::Sequence() {
-    return TweenSequence(Start(TweenState::Kind::Sequence));
+    // A sequence runs its parts at their own pace unless it is given an ease of its own.
+    const Ptr<TweenState> state = Start(TweenState::Kind::Sequence);
+    state->ease = Ease::Linear;
+    return TweenSequence(state);
 }
 
 Tween TweenUtils::To(const Ref<Object>& owner, Action<float> setter, float from, float to, float seconds) {

@@ -42,6 +42,13 @@ void TweenState::ApplyValue(const Place& place) const {
     setter(share == 1 ? to : from + (to - from) * share);
 }
 
+double TweenState::EasedTime(const Place& place) const {
+    if (place.isEnd || (!curve && ease == Ease::Linear)) return place.time;
+    const float progress = static_cast<float>(place.time / duration);
+    const float share = curve ? curve.Evaluate(progress * curve.EndTime()) : EvaluateEase(ease, progress);
+    return static_cast<double>(share) * duration;
+}
+
 void TweenState::MoveTo(double time, bool isJump) {
     if (isOver || time + TOLERANCE < delay) return;
     if (!std::exchange(m_hasStarted, true)) onStart();
@@ -55,7 +62,7 @@ void TweenState::MoveTo(double time, bool isJump) {
             m_loopTime = 0;
             for (const Part& part : parts) part.tween->Rewind();
         }
-        MoveParts(place.time, isJump);
+        MoveParts(EasedTime(place), isJump);
     } else if (kind == Kind::Value && !isOver) {
         ApplyValue(place);
     }

@@ -57,6 +57,8 @@ private:
     Place PlaceAt(double timeAfterDelay) const;
     bool IsBackwards(i64 loop) const { return loopType == LoopType::Yoyo && loop % 2 == 1; }
     void ApplyValue(const Place& place) const;
+    /// A sequence's time within its loop, through its ease or curve: the time at which its parts stand.
+    double EasedTime(const Place& place) const;
     void MoveParts(double time, bool isJump);
     /// Sets the values for `time` without any callback; this is how a sequence plays backwards.
     void Show(double time);

@@ -32,12 +32,9 @@ constexpr SYSTEM_TEXT_ID DISP_TEXTS[] = {
     SYSTEM_TEXT_ID::DECK_CONFIRM_DISP_TEXT_MAIN, SYSTEM_TEXT_ID::DECK_CONFIRM_DISP_TEXT_UNDER,
     SYSTEM_TEXT_ID::DECK_CONFIRM_DISP_TEXT_COSTUME, SYSTEM_TEXT_ID::DECK_CONFIRM_DISP_TEXT_ABILITY};
 
-/// False when there is no card, or it has no centre skill.
-bool ShowCenterSkill(SkillLabelUI& labels, const Ptr<CardData>& card) {
-    const Ptr<SkillData> skill = card ? card->CenterSkillData() : nullptr;
-    labels.SetActive(bool(skill));
-    if (skill) labels.SetDisp(skill, true);
-    return bool(skill);
+/// The card's centre skill in one line; an empty place leaves the labels as they are.
+void ShowCenterSkill(SkillLabelUI& labels, const Ptr<CardData>& card) {
+    if (card) labels.SetDisp(card->CenterSkillData(), true);
 }
 
 } // namespace
@@ -52,14 +49,16 @@ public:
 
 private:
     void DoLoadContent(Action<> onCompleted) override {
-        m_data = DeckConfirmDoor::door.Take();
+        m_data = DeckConfirmDoor::door.TakeOr([] {
+            DeckConfirmSceneData data;
+            data.m_produceType = PRODUCE_TYPE::MAIN_STORY;
+            return data;
+        });
         if (!m_data.m_questData) m_data.m_questData = MngQuestData::List()[0];
         if (!m_data.m_supportUserData) m_data.m_supportUserData = New<SupportUserData>();
         RegisterEvent();
-        ShowQuest(*m_data.m_questData);
-        ShowDeck(MngDeckData::MainDeckData());
-        ShowSupporter(m_data.m_supportUserData);
         OnChangedSelectedDispType();
+        UpdateDisp();
 
         const Action<> loadSupporters = [] { SupportSelectDoor::door.LoadByType(); };
         Open(m_data.m_produceType, m_data.m_onBack ? m_data.m_onBack : loadSupporters,
@@ -86,9 +85,15 @@ private:
         m_editDeckButtonUI->mReleased =
             Weak(this, [this] { DoPreMove(Weak(this, &DeckConfirmScene::MoveToDeckEdit)); });
         SetLocked(m_callDeckButtonUI, IsTutorial());
-        m_callDeckButtonUI->mReleased = Weak(this, [this] {
-            DeckSaveDoor::LoadAdditive(Weak(this, [this](u8) { ShowDeck(MngDeckData::MainDeckData()); }));
-        });
+        m_callDeckButtonUI->mReleased =
+            Weak(this, [this] { DeckSaveDoor::LoadAdditive(Weak(this, [this](u8) { UpdateDisp(); })); });
+    }
+
+    /// Always over the player's main unit.
+    void UpdateDisp() {
+        ShowQuest(*m_data.m_questData);
+        ShowDeck(MngDeckData::MainDeckData());
+        ShowSupporter(m_data.m_supportUserData);
     }
 
     void ShowQuest(const QuestData& quest) {
@@ -101,7 +106,7 @@ private:
     void ShowDeck(const Ptr<MainDeckData>& deck) {
         m_deckRankUI->SetSpriteName(ToIconSpriteName(deck->Rank()));
         m_cardParamUI->SetDisp(deck);
-        m_noSkillUI->SetActive(!ShowCenterSkill(m_skillLabelUI, deck->Center()));
+        ShowCenterSkill(m_skillLabelUI, deck->Center());
         const PtrList<CardData> mains = deck->CardList(), unders = deck->UnderCardList();
         for (int i = 0; i < m_cardInfoUIList.Count(); ++i) {
             m_cardInfoUIList[i]->SetDisp(this, {static_cast<POSITION_TYPE>(i + 1),
@@ -112,8 +117,8 @@ private:
 
     void MoveToDeckEdit() {
         DeckEditDoor::LoadAdditive(this, ThreeDBackgroundType::PRODUCE, Weak(this, [this] {
-                                       ShowDeck(MngDeckData::MainDeckData());
                                        m_slideUI->PlaySlideIn();
+                                       UpdateDisp();
                                    }));
     }
 
@@ -123,8 +128,7 @@ private:
         m_supportSkillLabelUI.SetActive(user->IsFriend());
         if (exists && user->IsFriend()) ShowCenterSkill(m_supportSkillLabelUI, user->CardData());
         m_supportSkillWarningUI->SetActive(!user->IsFriend());
-        // An empty supporter has no card to add.
-        if (exists) m_supportParamUI->SetDisp(user);
+        m_supportParamUI->SetDisp(user);
         m_supportValidBaseUI->SetActive(exists);
         m_supportInvalidBaseUI->SetActive(!exists);
         m_supportInvalidBaseUI->SetText(SYSTEM_TEXT_ID::DECK_CONFIRM_SUPPORT_NOT_EXIST);
@@ -167,7 +171,6 @@ private:
     Ref<Sprite> m_deckRankUI;
     Ref<CardParamUI> m_cardParamUI;
     SkillLabelUI m_skillLabelUI;
-    Ref<SceneObject> m_noSkillUI;
 
     Ref<SceneObject> m_supportValidBaseUI, m_supportSkillWarningUI;
     Ref<Label> m_supportInvalidBaseUI;
@@ -182,10 +185,10 @@ private:
     DeckConfirmSceneData m_data;
     Selectable<DeckConfirmDispType> m_selectedDispType{DeckConfirmDispType::MAIN};
     KELM_MORE_FIELDS(CourseMenuScene, m_titleLabelUI, m_staminaLabelUI, m_musicListUI, m_rivalInfoUI,
-                     m_cardInfoUIList, m_deckRankUI, m_cardParamUI, m_skillLabelUI, m_noSkillUI,
-                     m_supportValidBaseUI, m_supportSkillWarningUI, m_supportInvalidBaseUI,
-                     m_supportCardIconUI, m_supportParamUI, m_supportSkillLabelUI, m_changeDispButtonUI,
-                     m_startButtonUI, m_editDeckButtonUI, m_startTask, m_callDeckButtonUI, m_dispTypeLabelUI)
+                     m_cardInfoUIList, m_deckRankUI, m_cardParamUI, m_skillLabelUI, m_supportValidBaseUI,
+                     m_supportSkillWarningUI, m_supportInvalidBaseUI, m_supportCardIconUI, m_supportParamUI,
+                     m_supportSkillLabelUI, m_changeDispButtonUI, m_startButtonUI, m_editDeckButtonUI,
+                     m_startTask, m_callDeckButtonUI, m_dispTypeLabelUI)
 };
 KELM_COMPONENT(DeckConfirmScene)
 

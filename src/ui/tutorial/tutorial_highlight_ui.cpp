@@ -15,8 +15,9 @@ namespace {
 /// How far the dimming reaches past the screen's edges, in design units.
 constexpr float FADE_OVERHANG = 4;
 
-/// The layer that an object draws in: that of the nearest panel, on it or above, that has one of its own.
-int LayerOf(const SceneNode& node) {
+/// The depth of the nearest panel on the node or above it. A panel's layer is its sorting order, and one of
+/// 0 draws in the layer of the panel above, so the nearest with an order of its own gives the depth.
+int NearestPanelDepth(const SceneNode& node) {
     for (const SceneObject* object = &node.OwnObject(); object; object = object->ParentObject()) {
         const Panel* panel = ComponentOf<Panel>(*object);
         if (panel && panel->SortingOrder() != 0) return panel->SortingOrder();
@@ -53,18 +54,17 @@ void TutorialHighlightUI::Init() {
 void TutorialHighlightUI::DoPlay(const Ref<SceneNode>& target, optional<int> depth) {
     Init();
     const Ref<Transform> parent = target->GetParent();
-    // A depth below the layer that the target is drawn in would dim the target under its own bar.
-    const int above = LayerOf(*parent) + 1;
-    depth = depth ? std::max(*depth, above) : std::max(above, m_panelUI->SortingOrder());
+    // A depth at or below the layer that the target draws in would leave the target under its own bar, and
+    // the guide's way on out of reach.
+    const int above = NearestPanelDepth(*parent) + 1;
+    depth = std::max(depth.value_or(above), above);
     m_panelUI->SetDepth(*depth);
     m_panelUI->SetSortingOrder(*depth);
-    // In front of what shares its layer, such as the rest of the dialog that holds the target; a dialog
-    // opened after it, as the question that the target asks, comes in front of it in turn.
+    // In front of what else shares its layer.
     m_panelUI->BringToFront();
 
     m_target = target->GetSceneObject();
     m_defaultParent = parent;
-    m_depth = *depth;
     SafeSetParent(parent);
     // The panel takes the parent's rectangle, so that what the target is anchored to stays where it was.
     if (const Ref<Widget> frame = parent->GetComponent<Widget>()) {
@@ -72,6 +72,7 @@ void TutorialHighlightUI::DoPlay(const Ref<SceneNode>& target, optional<int> dep
         m_panelUI->SetSize(frame->GetLocalRect().Size());
     }
     SetLocalPosition(Vec3(0));
+    m_depth = *depth;
     TakeTarget();
 
     SetActive(false);
@@ -85,26 +86,32 @@ void TutorialHighlightUI::TakeTarget() {
     if (!m_target) return;
     m_defaultSiblingIndex = m_target->SiblingIndex();
     m_target->SafeSetParent(m_panelUI);
-    LiftPanels(m_depth);
-    for (const Ref<Collider>& collider : m_target->GetComponentsInChildren<Collider>(true)) {
-        if (!collider->DragsView()) continue;
-        collider->SetDragsView(false);
-        m_draggers.push_back(collider);
+    // Every panel under the overlay, the target's own among them, is lifted over it, and stays so. One of
+    // order 0 already draws in the overlay's layer, after the dimming, and keeps following it.
+    for (const Ref<Panel>& panel : GetComponentsInChildren<Panel>(true)) {
+        if (panel == m_panelUI) continue;
+        m_lifts.push_back({panel, panel->Depth(), panel->SortingOrder()});
+        panel->SetDepth(panel->Depth() + m_depth);
+        if (panel->SortingOrder() != 0) panel->SetSortingOrder(panel->SortingOrder() + m_depth);
     }
     m_panelUI->SetAlpha(1);
 }
 
-void TutorialHighlightUI::ReturnTarget() {
+void TutorialHighlightUI::PutTargetBack() {
+    if (!m_target) return;
+    m_target->SafeSetParent(m_defaultParent);
+    m_target->SetSiblingIndex(m_defaultSiblingIndex);
+}
+
+void TutorialHighlightUI::GiveWay() {
     m_isGivingWay = true;
-    if (m_target) {
-        m_target->SafeSetParent(m_defaultParent);
-        m_target->SetSiblingIndex(m_defaultSiblingIndex);
+    PutTargetBack();
+    // Back among widgets that the dimming's layer no longer covers, the target draws in its own layers.
+    for (const Lift& lift : std::exchange(m_lifts, {})) {
+        if (!lift.panel) continue;
+        lift.panel->SetDepth(lift.depth);
+        lift.panel->SetSortingOrder(lift.sortingOrder);
     }
-    // The target goes back among widgets that the dimming's layer no longer covers.
-    for (const Lift& lift : std::exchange(m_lifts, {}))
-        if (lift.panel) lift.panel->SetSortingOrder(lift.sortingOrder);
-    for (const Ref<Collider>& collider : std::exchange(m_draggers, {}))
-        if (collider) collider->SetDragsView(true);
     // The dialog dims the screen itself, and at alpha 0 the highlight keeps no touches from it.
     m_panelUI->SetAlpha(0);
 }
@@ -124,21 +131,10 @@ void TutorialHighlightUI::OnLateUpdate() {
             TakeTarget();
             FadeIn();
         } else {
-            ReturnTarget();
+            GiveWay();
         }
     }
     CoverScreen();
-}
-
-// Here a panel's sorting order is the layer it draws in among all, and one of 0 follows the panel above. So
-// what is below the target follows the dimming's layer by itself, and only a panel with a lower layer of its
-// own needs lifting over it.
-void TutorialHighlightUI::LiftPanels(int depth) {
-    for (const Ref<Panel>& panel : m_panelUI->GetComponentsInChildren<Panel>(true)) {
-        if (panel == m_panelUI || panel->SortingOrder() == 0 || panel->SortingOrder() > depth) continue;
-        m_lifts.push_back({panel, panel->SortingOrder()});
-        panel->SetSortingOrder(panel->SortingOrder() + depth);
-    }
 }
 
 void TutorialHighlightUI::CoverScreen() {
@@ -164,7 +160,7 @@ void TutorialHighlightUI::CoverScreen() {
 
 void TutorialHighlightUI::Stop() {
     Init();
-    if (!m_isGivingWay) ReturnTarget();
+    if (!m_isGivingWay) PutTargetBack();
     // It is destroyed at the end of the frame, and takes nothing again before that.
     m_target = nullptr;
     m_tween.Kill();

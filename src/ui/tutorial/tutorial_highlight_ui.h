@@ -6,7 +6,6 @@
 
 namespace kelm {
 
-class Collider;
 class Panel;
 class Widget;
 
@@ -14,14 +13,10 @@ class Widget;
 /// scene's template and puts it beside the target, which it takes under its own panel until `Stop`. While a
 /// dialog opened after it is open, such as the question that a tap on the target asks, the highlight gives
 /// way: the target goes back among its own, under the dialog, and is taken again once the dialog has closed.
-/// While it is held, dragging it moves no list that it belongs to, so that a list's cell keeps its place and
-/// its item.
 class TutorialHighlightUI : public CachableBehaviour, public SharedInstance<TutorialHighlightUI> {
 public:
-    /// `depth` is the layer of the dimming, and never below one above the layer of the target. By default it
-    /// is also no lower than the template's, so that the bars and dialogs of a screen are dimmed with it. In
-    /// its layer it comes in front of what is there; a target in a dialog is given the dialog's layer, so
-    /// that a question that the target opens comes in front of the dimming.
+    /// `depth` is the layer of the dimming; by default, and at least, one above the layer of the nearest
+    /// panel over the target (1 where there is none).
     static Ref<TutorialHighlightUI> Play(const Ref<SceneNode>& target, optional<int> depth = {});
     /// Empty unless the condition holds.
     static Ref<TutorialHighlightUI> PlayIf(bool condition, const Ref<SceneNode>& target,
@@ -36,17 +31,18 @@ protected:
     void OnDestroy() override { m_tween.Kill(); }
 
 private:
-    /// A panel below the target whose own layer was lifted over the dimming, and that layer.
+    /// A panel under the target as it was before the lift, for the giving way.
     struct Lift {
         Ref<Panel> panel;
+        int depth;
         int sortingOrder;
     };
 
     void Init();
     void DoPlay(const Ref<SceneNode>& target, optional<int> depth);
     void TakeTarget();
-    void ReturnTarget();
-    void LiftPanels(int depth);
+    void PutTargetBack();
+    void GiveWay();
     void FadeIn();
     /// The dimming covers the screen wherever the target's parent is.
     void CoverScreen();
@@ -66,8 +62,6 @@ private:
     Tween m_tween;
     float m_defaultAlpha = 0;
     List<Lift> m_lifts;
-    /// The target's touch areas that dragged a scroll view before it was held.
-    List<Ref<Collider>> m_draggers;
     KELM_FIELDS(m_panelUI, m_fadeUI, m_delay, m_duration)
 };
 

@@ -116,7 +116,8 @@ void TutorialMessageUI::DoOpen(const Ptr<TutorialTextMst>& mst, Action<> onOk) {
     const Action<> finish = Weak(this, &TutorialMessageUI::Finish);
     mst->IsTextOnly() ? m_textTutorialUI->SetDisp(*mst, finish) : m_imageTutorialUI->SetDisp(*mst, finish);
 
-    // Unscaled, since a live stands still while the guide speaks.
+    // In real time: the tutorial live holds the game clock at 0 while the guide speaks, and a wait in game
+    // time would hold the automatic tester there for good.
     if (KelmUtils::IsEnableTutorialMessageAutoClose() || KelmTester::IsTutorial())
         m_autoClose = Tweens::Sequence().AppendInterval(0.1f).SetUnscaled().OnComplete(finish);
 }

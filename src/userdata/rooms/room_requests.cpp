@@ -82,12 +82,12 @@ void SendCoopLiveStart(Action<> onCompleted) {
     send_coop_live_load_complete(onCompleted, OnCoopMatchingError);
 }
 
-void SendCoopChangeMain(u64 cardUniqId, Action<> onCompleted, Action<> onError) {
-    send_room_main_card_change(cardUniqId, onCompleted, ReportCoopError(onError));
+void SendCoopChangeMain(u64 cardUniqId, Action<> onCompleted) {
+    send_room_main_card_change(cardUniqId, onCompleted, OnCoopMatchingError);
 }
 
-void SendCoopChangeUnder(u8 slot, u64 cardUniqId, Action<> onCompleted, Action<> onError) {
-    send_room_under_card_change(slot, cardUniqId, onCompleted, ReportCoopError(onError));
+void SendCoopChangeUnder(u8 slot, u64 cardUniqId, Action<> onCompleted) {
+    send_room_under_card_change(slot, cardUniqId, onCompleted, OnCoopMatchingError);
 }
 
 void SendCoopChangeCostume(const CardData& card, Action<> onCompleted, Action<> onRefused) {
@@ -161,24 +161,6 @@ void SendBattleRoomReady(bool isReady, Action<> onCompleted) {
 
 void SendDeckChange(u8 deckNum, Action<> onCompleted) {
     send_battle_deck_change(deckNum, onCompleted, OnBattleMatchingError);
-}
-
-void SendBattleCardChange(u8 slot, u64 cardUniqId, Action<> onCompleted, Action<> onRefused) {
-    send_battle_card_change(slot, cardUniqId, onCompleted, RefusedThen(onRefused));
-}
-
-void SendBattleCardCostumeChange(const CardData& card, Action<> onCompleted, Action<> onRefused) {
-    using enum COSTUME_TYPE;
-    send_battle_card_costume_change(card.UniqId(), card.GetCostumeId(BODY), card.GetCostumeId(HEAD),
-                                    card.GetCostumeId(FACE), card.GetCostumeId(BACK),
-                                    card.IsCostumeHeadDisp(), card.IsCostumeFaceDisp(),
-                                    card.IsCostumeBackDisp(), onCompleted, RefusedThen(onRefused));
-}
-
-void SendBattleCardAbilityChange(const CardData& card, Action<> onCompleted, Action<> onRefused) {
-    const CardDataP& data = card.Data();
-    send_battle_card_ability_change(card.UniqId(), data.ability_id1, data.ability_id2, data.ability_id3,
-                                    data.ability_id4, onCompleted, RefusedThen(onRefused));
 }
 
 } // namespace kelm::WebSocketProtocol

@@ -28,9 +28,11 @@ void SendCoopRoomReadyComplete(Action<> onCompleted = {}, Action<> onError = {})
 /// whatever the reply says; this form is for a caller that stops at a refusal.
 void SendCoopLiveStart(Action<> onCompleted = {});
 
-void SendCoopChangeMain(u64 cardUniqId, Action<> onCompleted = {}, Action<> onError = {});
+void SendCoopChangeMain(u64 cardUniqId, Action<> onCompleted = {});
 /// Slots count from 1.
-void SendCoopChangeUnder(u8 slot, u64 cardUniqId, Action<> onCompleted = {}, Action<> onError = {});
+void SendCoopChangeUnder(u8 slot, u64 cardUniqId, Action<> onCompleted = {});
+/// `onRefused` runs on a refusal, before its dialog, so that the editor can put the card back as the room
+/// knows it.
 void SendCoopChangeCostume(const CardData& card, Action<> onCompleted, Action<> onRefused);
 void SendCoopChangeAbility(const CardData& card, Action<> onCompleted, Action<> onRefused);
 /// Completes at once, sent or not.
@@ -55,13 +57,5 @@ void SendPlayerIdRoomCreate(const string& url, Action<Ptr<BattleRoomData>> onCom
 void SendBattleRoomLeave(Action<> onCompleted = {});
 void SendBattleRoomReady(bool isReady, Action<> onCompleted = {});
 void SendDeckChange(u8 deckNum, Action<> onCompleted = {});
-/// Slots 0 to 4 are the main cards by position, 5 to 9 the under cards; card 0 empties an under slot. A
-/// refusal runs `onRefused` once its dialog is closed, so that the room takes its change back: going on as if
-/// the room had taken it would show the player a card that the battle will not use.
-void SendBattleCardChange(u8 slot, u64 cardUniqId, Action<> onCompleted, Action<> onRefused);
-/// The card's costume, or its abilities, as they are now; a refusal runs `onRefused` once its dialog is
-/// closed.
-void SendBattleCardCostumeChange(const CardData& card, Action<> onCompleted, Action<> onRefused);
-void SendBattleCardAbilityChange(const CardData& card, Action<> onCompleted, Action<> onRefused);
 
 } // namespace kelm::WebSocketProtocol

@@ -139,6 +139,15 @@ TEST_F(TweenTest, ASequencePlaysItsPartsInOrderInEveryLoop) {
     ExpectEveryHalfSecond({1, 2, 4, 6, 4, 2, 1, 0});
 }
 
+// A sequence's own ease moves its parts' time: at a quarter of an in-quad sequence's second its parts stand
+// at a sixteenth of it. Without one the parts keep their pace.
+TEST_F(TweenTest, ASequencesEaseSetsThePaceOfItsParts) {
+    Tweens::Sequence().Append(Move(0, 16, 2)).SetEase(Ease::InQuad);
+    ExpectEveryHalfSecond({1, 4, 9, 16});
+    Tweens::Sequence().Append(Move(0, 16, 2));
+    ExpectEveryHalfSecond({4, 8, 12, 16});
+}
+
 TEST_F(TweenTest, CompleteRunsCompletionsButNotPlacedCallbacks) {
     const Tween sequence = Tweens::Sequence()
                                .Append(Move(0, 1, 1).OnComplete(Note("a")))
