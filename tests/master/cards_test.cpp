@@ -267,7 +267,7 @@ TEST(Sphere, DescribesAPanelOfTheRightBoard) {
     };
     EXPECT_EQ(detail(1), "Dance +20");
     EXPECT_EQ(detail(2), "Old to New");
-    EXPECT_EQ(detail(3), "マスタ設定エラー");
+    EXPECT_EQ(detail(3), "Master data error");
 }
 
 /// A skill-related panel shows a caption and the skill's icon; every other kind but a skill change has its

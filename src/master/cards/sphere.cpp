@@ -58,7 +58,7 @@ u32 SpherePanelMst::GrowParam() const {
 string SpherePanelMst::GetDetailMessage(const SphereCardNames& card) const {
     using enum PANEL_TYPE;
     using Text = SYSTEM_TEXT_ID;
-    const string missingRow = "マスタ設定エラー";
+    const string missingRow = "Master data error";
     auto gained = SkillTable::FindAtSkillId(GetSkillId);
     auto from = SkillTable::FindAtSkillId(ChangeSkillId);
     auto to = SkillTable::FindAtSkillId(ChangedSkillId);
