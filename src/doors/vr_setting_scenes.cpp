@@ -17,7 +17,7 @@ void PickCardThenOpen(SceneDoor<VrSettingSceneData>& door, CardListPageTitleType
     list.m_pageTitleType = title;
     list.m_isGrayOut = [](const Ptr<CardData>& card) { return card->CannotViewVr(); };
     list.m_onReleased = [&door](const Ref<SceneNode>& listScene, const Ptr<CardData>& card) {
-        door.OpenOver(listScene, {card, [listScene] { CardListDoor::ComeBack(listScene, true); }},
+        door.OpenOver(listScene, {card, [listScene] { CardListDoor::ComeBack(listScene, false); }},
                       &VrSettingSceneData::m_onBack);
     };
     list.m_onBack = [back = CardListDoor::door.WayBack(caller, std::move(onBack))](const Ref<SceneNode>&) {

@@ -20,6 +20,15 @@ inline void Require(bool isMet, RESULT_CODE otherwise = RESULT_CODE::ERROR_DATA_
     if (!isMet) throw Refusal{otherwise};
 }
 
+/// The reply to a refused request: its own record whole, every field at its default but the result, since the
+/// client reads a nested record, a list or a 64-bit number that a reply leaves out as a fault.
+template <class Reply>
+string RefusalReply(RESULT_CODE code) {
+    Reply reply{};
+    reply.result = code;
+    return JsonManager::ToJson(reply);
+}
+
 /// What a look-up found; refuses the request if it found nothing.
 template <class Pointer>
 auto& Required(const Pointer& found, RESULT_CODE otherwise = RESULT_CODE::ERROR_NOT_EXISTS) {
@@ -59,6 +68,8 @@ struct Route {
     Access access;
     /// Takes the request's JSON and gives the reply's.
     std::function<string(Call&, string_view)> serve;
+    /// The reply's JSON when the request is refused with this code.
+    std::function<string(RESULT_CODE)> refuse;
 };
 
 class Routes {
@@ -76,7 +87,7 @@ public:
                 reply = handler(call, request);
             return JsonManager::ToJson(reply);
         };
-        m_routes[Request::Id] = {access, serve};
+        m_routes[Request::Id] = {access, serve, &RefusalReply<typename Request::Reply>};
     }
 
     /// Null for a request that is not handled.

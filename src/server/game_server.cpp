@@ -155,8 +155,12 @@ HttpResponse GameServer::ServeApi(const HttpRequest& request) {
                               refusal.code == RESULT_CODE::ERROR_PROTOCOL_IRREGULARITY;
         call.items.clear();
         call.newSessionId.clear();
-        WireFormat::AppendItem(call.items, isNotice ? RecvErrorNotify::Id : envelope->rpc + 1,
-                               JsonManager::ToJson(RecvErrorNotify{refusal.code}));
+        const Route* route = m_routes.Find(envelope->rpc);
+        if (isNotice || !route)
+            WireFormat::AppendItem(call.items, isNotice ? RecvErrorNotify::Id : envelope->rpc + 1,
+                                   JsonManager::ToJson(RecvErrorNotify{refusal.code}));
+        else
+            WireFormat::AppendItem(call.items, envelope->rpc + 1, route->refuse(refusal.code));
     }
 
     HttpResponse response = Status(200);

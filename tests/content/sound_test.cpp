@@ -438,7 +438,7 @@ TEST_F(SoundTest, AScreensSongsKeepTheMarksTheyWereMadeWith) {
     Frame::Step(1, false);
     EXPECT_EQ(calls, 1) << "no success for a song without its music";
     EXPECT_FALSE(unlisted.IsDownloaded(2));
-    EXPECT_EQ(notFoundCount, 0) << "a sheet without a name only stops the run";
+    EXPECT_EQ(notFoundCount, 1) << "a song whose music the tables lack is said to be missing";
     MusicTable::LoadFromCsv("");
 }
 

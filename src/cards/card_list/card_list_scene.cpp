@@ -49,6 +49,24 @@ public:
 
     void PlaySlideIn() { m_slideUI->PlaySlideIn(); }
 
+    /// Shows the cards and counts again where they stand, the list kept at its place.
+    void UpdateDisp() {
+        const bool isTutorial = IsTutorial();
+        m_playerStatusUI->SetButtonGrayOut(isTutorial);
+        m_footerUI->SetButtonGrayOutAll(isTutorial);
+        for (const Ref<UIButtonEvent>& button :
+             {m_backButtonUI->ButtonUI(), m_addMaxCartButtonUI, Ref<UIButtonEvent>(m_sortButtonUI),
+              Ref<UIButtonEvent>(m_ascButtonUI)})
+            SetLocked(button, isTutorial);
+        m_cardListUI->SetIsEnable(!isTutorial);
+
+        m_countLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, MngCardData::Count(), MngPlayerData::MaxCard());
+        m_cardListUI->UpdateDisp();
+        m_memberChangeUI->UpdateDisp();
+        m_sortButtonUI->SetDisp(sortData);
+        m_ascButtonUI->SetDisp(sortData);
+    }
+
     /// Once the idol sphere's part of the tutorial is done: no card takes taps, and back is the way on.
     void SetIdolSphereTutorialAfter() {
         m_cardListUI->SetCanTapCardUniqIdList(List<u64>{});
@@ -203,23 +221,6 @@ private:
         return target ? target->UniqId() : 0;
     }
 
-    void UpdateDisp() {
-        const bool isTutorial = IsTutorial();
-        m_playerStatusUI->SetButtonGrayOut(isTutorial);
-        m_footerUI->SetButtonGrayOutAll(isTutorial);
-        for (const Ref<UIButtonEvent>& button :
-             {m_backButtonUI->ButtonUI(), m_addMaxCartButtonUI, Ref<UIButtonEvent>(m_sortButtonUI),
-              Ref<UIButtonEvent>(m_ascButtonUI)})
-            SetLocked(button, isTutorial);
-        m_cardListUI->SetIsEnable(!isTutorial);
-
-        m_countLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, MngCardData::Count(), MngPlayerData::MaxCard());
-        m_cardListUI->UpdateDisp();
-        m_memberChangeUI->UpdateDisp();
-        m_sortButtonUI->SetDisp(sortData);
-        m_ascButtonUI->SetDisp(sortData);
-    }
-
     void OnReleasedCardIconUI(const Ptr<CardData>& card) {
         m_editCardTapIconUI->SetActive(false);
         if (m_tutorialHighlightUI) m_tutorialHighlightUI->Stop();
@@ -298,6 +299,7 @@ KELM_SCREEN_CALL(CardListDoor::comeBack,
                      if (!scene) return;
                      scene->PlaySlideIn();
                      if (isReload) scene->ReloadList(true);
+                     else scene->UpdateDisp();
                      if (isIdolSphereTutorialAfter) scene->SetIdolSphereTutorialAfter();
                  });
 

@@ -118,14 +118,20 @@ public:
     template <class Request, class Reply>
     void Add(Reply (*handler)(RoomCall&, const Request&)) {
         handlers[Request::Id] = [handler](RoomCall& call, string_view json) {
-            Request request;
-            Routes::Read(json, &request, TypeOf<Request>());
-            typename Request::Reply reply;
-            if constexpr (std::is_void_v<Reply>)
-                handler(call, request);
-            else
-                reply = handler(call, request);
-            return JsonManager::ToJson(reply);
+            try {
+                Request request;
+                Routes::Read(json, &request, TypeOf<Request>());
+                typename Request::Reply reply;
+                if constexpr (std::is_void_v<Reply>)
+                    handler(call, request);
+                else
+                    reply = handler(call, request);
+                return JsonManager::ToJson(reply);
+            } catch (const Refusal& refusal) {
+                // A link that has not yet said whose it is is dropped instead.
+                if (call.link.userId == 0) throw;
+                return RefusalReply<typename Request::Reply>(refusal.code);
+            }
         };
     }
 

@@ -225,6 +225,7 @@ class PopupGallery : public SceneBase {
         });
         Add("Guide's picture", [] {
             const auto message = New<TutorialTextMst>();
+            message->Value = "One picture, and a word on it.";
             message->ImageFilenameList = {"sample"};
             TutorialMessageUI::Open(message, Say("Picture seen"));
         });
