@@ -24,6 +24,11 @@ struct VrLiveSceneData {
 /// A song danced on its stage by a whole unit, watched from the song's teleport points. No rules, no score.
 namespace VrLiveDoor {
 inline SceneDoor<VrLiveSceneData> door{SceneType::VrLiveScene};
+
+/// Stores the record and loads the scene additively behind a fade.
+inline void LoadAdditiveWithFade(VrLiveSceneData sceneData, Action<> onCompleted = {}) {
+    door.LoadAdditiveWithFade(std::move(sceneData), std::move(onCompleted));
+}
 } // namespace VrLiveDoor
 
 } // namespace kelm

@@ -31,10 +31,6 @@ VrLiveLineUp CreateVrLiveLineUp(const List<Ptr<CardData>>& cards, const MusicMst
 /// dance.
 class VrLiveScene : public VrSceneBase {
 public:
-    static void LoadAdditiveWithFade(VrLiveSceneData sceneData, Action<> onCompleted = {}) {
-        VrLiveDoor::door.LoadAdditiveWithFade(std::move(sceneData), std::move(onCompleted));
-    }
-
     void EnableVrMode() override;
     void EnableGyroMode() override;
     void EnableSwipeMode() override;
