@@ -114,8 +114,8 @@ inline void ResetSortData() {
 }
 
 /// For a flow that hid the list (given as its `m_onReleased` has it) to open a screen over it: shows the list
-/// again with its slide-in, and with `isReload` sorts and shows the owned cards anew, else shows them again in place.
-/// `isIdolSphereTutorialAfter` ends the list's part of the idol sphere's tutorial.
+/// again with its slide-in, and with `isReload` sorts and shows the owned cards anew, else shows them again
+/// in place. `isIdolSphereTutorialAfter` ends the list's part of the idol sphere's tutorial.
 inline void ComeBack(const Ref<SceneNode>& list, bool isReload, bool isIdolSphereTutorialAfter = false) {
     comeBack(list, isReload, isIdolSphereTutorialAfter);
 }

@@ -298,8 +298,10 @@ KELM_SCREEN_CALL(CardListDoor::comeBack,
                      const Ref<card_list::CardListScene> scene = list.As<card_list::CardListScene>();
                      if (!scene) return;
                      scene->PlaySlideIn();
-                     if (isReload) scene->ReloadList(true);
-                     else scene->UpdateDisp();
+                     if (isReload)
+                         scene->ReloadList(true);
+                     else
+                         scene->UpdateDisp();
                      if (isIdolSphereTutorialAfter) scene->SetIdolSphereTutorialAfter();
                  });
 
