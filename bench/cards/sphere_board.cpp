@@ -34,6 +34,7 @@ constexpr string_view LAYOUT = R"(
                 </Widget>
                 <Label name="numberLabelUI" style="Tag"/>
               </Widget>
+              <Widget name="tapIconUI" with="TutorialTapIconUI" active="false"/>
               <Widget name="getIconUI" with="UIOnceScale"/>
               <Sprite name="releaseLevelBaseUI" sprite="shape_pill" size="60 22"><Label name="releaseLevelLabelUI" style="Tag"/></Sprite>
             </Object>

@@ -118,6 +118,7 @@ private:
     void FocusFurthestReleased();
     void UpdateScaleIcon();
     /// Keeps only the cells within the clip, and a cell's width around it, active.
+    void CullCells();
     /// Smallest and largest local positions of all cells.
     Rect CellBounds() const;
 
@@ -146,6 +147,8 @@ private:
     static constexpr int START_PANEL_OFFSET_Y = idol_sphere::START_PANEL_OFFSET_Y;
     List<Ref<SpherePanelUI>> m_panelList;
     List<Ref<SceneObject>> m_cellList;
+    /// Whether each cell of `m_cellList` is shown now.
+    List<bool> m_cellShown;
     bool m_isHorizontalOnly = true;
     float m_leftThreshold = 0, m_rightThreshold = 0, m_bottomThreshold = 0, m_topThreshold = 0;
     /// How much taller the clip is on this screen than laid out.
