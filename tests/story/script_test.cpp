@@ -149,15 +149,17 @@ TEST(StoryLine, FieldsReadAsTheirKindWithTheDefaultForAMissingOne) {
     EXPECT_THROW(LineOf("X|").ToBool(1), Error) << "present but empty";
 
     using CommandArugmentsExt::ToEnum;
-    const CommandArugments shows = LineOf("X|SLIDE_IN_LEFT|5|slide_in_left|FADE_IN|1|19|-1");
+    const CommandArugments shows = LineOf("X|SLIDE_IN_LEFT|5|slide_in_left|FADE_IN|1|19|-1| FADE_IN");
     EXPECT_EQ(ToEnum<ShowType>(shows, 1, "0"), ShowType::SLIDE_IN_LEFT);
     EXPECT_EQ(ToEnum<ShowType>(shows, 2, "0"), ShowType::SLIDE_IN_LEFT);
     EXPECT_EQ(ToEnum<ShowType>(shows, 4, "0"), ToEnum<ShowType>(shows, 5, "0"));
-    EXPECT_EQ(ToEnum<ShowType>(shows, 8, "0"), ShowType::NONE) << "missing, with the default 0";
+    EXPECT_EQ(ToEnum<ShowType>(shows, 9, "0"), ShowType::NONE) << "missing, with the default 0";
+    EXPECT_THROW(ToEnum<ShowType>(shows, 8, "0"), Error) << "spelled exactly, no spaces";
     EXPECT_THROW(ToEnum<ShowType>(shows, 3, "0"), Error) << "case matters";
     for (const int outside : {6, 7})
         EXPECT_THROW(ToEnum<ShowType>(shows, outside, "0"), Error) << "no member";
     EXPECT_EQ(CommandArugmentsExt::ToUint(LineOf("X|4294967295"), 1, "0"), 4294967295u);
+    EXPECT_THROW(CommandArugmentsExt::ToUint(LineOf("X|-1"), 1, "0"), Error) << "no sign";
 
     const CommandList lines({"JumpPoint|A|0|0", "End", "JumpPoint|A|0|0", "JumpPoint|B|0|0"});
     EXPECT_EQ(lines.FindIndexOfTag(0, "A", ArgsType::LABEL), 0) << "from the top, the upper one";

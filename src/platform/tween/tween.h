@@ -26,7 +26,8 @@ public:
 
     // Settings. Make them before the first step, and before putting the tween into a sequence.
 
-    /// The default is `Ease::OutQuad`; a sequence's is `Ease::Linear`, which leaves its parts at their own pace.
+    /// The default is `Ease::OutQuad`; a sequence's is `Ease::Linear`, which leaves its parts at their own
+    /// pace.
     Tween SetEase(Ease ease) const;
     /// The curve's whole length is fitted to the duration. A curve without keys changes nothing.
     Tween SetEase(const Curve& curve) const;
