@@ -307,8 +307,21 @@ string AdventureUtils::GetLogDialogTitle(u32 storyId, AdventurePageTitleType pag
     return ToLogTitleText(story->IsMemorial() ? MEMORIAL : NONE);
 }
 
+// Loaded as `LoadScenarioTextAsset` loads it, with one difference: a bundle that came without the script
+// answers false instead of failing, so that a lesson without a story can pass it over. A script listed
+// nowhere, or a bundle that cannot be had, still opens the download error dialog and gets no answer.
 void AdventureUtils::IsExistScenarioTextAsset(u32 storyId, Action<bool> onAnswered) {
-    LoadScenarioTextAsset(storyId, [onAnswered](const Ptr<TextAsset>& script) { onAnswered(bool(script)); });
+    const string path = CreatrScenarioPath(storyId);
+    const auto failed = std::make_shared<bool>(false);
+    Loader::LoadImpl(
+        path, AssetKind::Of<TextAsset>(),
+        [failed, onAnswered](const Ptr<Object>& asset) {
+            if (!*failed) onAnswered(bool(asset.As<TextAsset>()));
+        },
+        [failed, path] {
+            *failed = true;
+            Loader::OnFailureWithDownloadErrorDialog(path);
+        });
 }
 
 SoundFileList AdventureUtils::GetTutorialDownloadVoiceList() {

@@ -400,7 +400,8 @@ TEST_F(MissingScriptTest, OpensTheDownloadErrorAndLeavesTheRequestInSetup) {
 }
 
 // A story's script comes through the loader, which never hands back none: a bundle that came without it, or a
-// script that no bundle lists, is a failed download. Asking whether a script exists loads it the same way.
+// script that no bundle lists, is a failed download. Asking whether a script exists answers false for the
+// first and leaves the second to the download error.
 class ScenarioBundleTest : public test::ContentTest {
 protected:
     ScenarioBundleTest() {
@@ -408,7 +409,7 @@ protected:
     }
 };
 
-TEST_F(ScenarioBundleTest, AScriptThatCannotBeHadOpensTheDownloadErrorInsteadOfAnAnswer) {
+TEST_F(ScenarioBundleTest, OnlyTheExistenceCheckAnswersFalseForABundleWithoutTheScript) {
     ASSERT_TRUE(Succeeds(LoadingManager::InitVersion));
     const auto load = [&](u32 storyId) {
         optional<string> text;
@@ -429,7 +430,7 @@ TEST_F(ScenarioBundleTest, AScriptThatCannotBeHadOpensTheDownloadErrorInsteadOfA
     EXPECT_EQ(load(2), "download error") << "listed, but the bundle lacks it";
     EXPECT_EQ(load(3), "download error") << "listed nowhere";
     EXPECT_EQ(exists(1), "true");
-    EXPECT_EQ(exists(2), "download error");
+    EXPECT_EQ(exists(2), "false") << "the bundle loaded without it";
     EXPECT_EQ(exists(3), "download error") << "listed nowhere";
 }
 

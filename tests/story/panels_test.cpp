@@ -230,6 +230,50 @@ TEST_F(StoryMenu, TheWriterPausesAfterSentencesAndLineFeedsAndAContinuedLineResu
     EXPECT_EQ(endCount, 3);
 }
 
+// A line that goes on with its page ends as soon as it is written; the line that ends the page waits for a
+// tap, with the arrow, and a tap while it writes only completes it. While skipping a line ends at once.
+TEST_F(StoryMenu, TheWindowEndsAPagesLinesByThemselvesAndItsLastOnATap) {
+    Show(
+        R"(<Widget name="message" with="MessageUI" messageWriteEffect="window/text" MessageUI.messageUI="window/text">
+              <Widget name="window">
+                <Widget name="nameSheetUI"><Label name="nameUI" size="100 30"/></Widget>
+                <Label name="text" size="400 100" with="MessageWriteEffect"/>
+                <Widget name="arrowUI"/>
+                <Sprite name="mobCharacterUI"/>
+              </Widget>
+            </Widget>)");
+    const Ref<MessageUI> window = Get<MessageUI>("message");
+    const Ref<Widget> arrow = Get<Widget>("arrowUI");
+    window->Init();
+    window->SetCharaPerSecond(10);
+    int endCount = 0;
+    const auto count = [&] { ++endCount; };
+
+    EXPECT_TRUE(window->ShowMessage("One", true, true, "NONE", "NONE", count));
+    StepSeconds(0.5f);
+    EXPECT_EQ(endCount, 1) << "written, so ended";
+    EXPECT_FALSE(arrow->IsActiveSelf());
+
+    window->ShowMessage("OneTwo", false, false, "NONE", "NONE", count);
+    EXPECT_TRUE(window->IsWriting());
+    window->Next();
+    EXPECT_FALSE(window->IsWriting()) << "the first tap completes the text";
+    EXPECT_EQ(endCount, 1);
+    EXPECT_TRUE(arrow->IsActiveSelf());
+    EXPECT_TRUE(window->IsWaiting());
+    window->Next();
+    EXPECT_EQ(endCount, 2);
+    EXPECT_FALSE(arrow->IsActiveSelf());
+    window->Next();
+    EXPECT_EQ(endCount, 2) << "nothing waits";
+
+    window->IsSkipping([] { return true; });
+    EXPECT_FALSE(window->ShowMessage("Three", true, false, "v1", "NONE", count));
+    EXPECT_EQ(endCount, 3) << "whole at once, with no tap";
+    EXPECT_FALSE(window->IsWriting());
+    EXPECT_FALSE(arrow->IsActiveSelf());
+}
+
 TEST_F(StoryMenu, TheDrawerSlidesBetweenItsPlacesAndRefusesTapsMeanwhile) {
     Show(
         R"(<Widget name="menu" with="MenuUI" openedPosX="-300" closedPosX="0" openDuration="0.2" openEase="Linear">

@@ -49,22 +49,36 @@ TEST_F(StoryScript, TheCheckNamesTheLineAndTheFault) {
                     ElementsAre(AllOf(StartsWith("3: "), HasSubstr(fault))));
 }
 
+// The pages as the scene keeps them: each filed one in front.
+struct FiledPages {
+    explicit FiledPages(MessageManager& pages) {
+        pages.OnCreateLogData += [this](const LogItemUIData& entry) { filed.insert(filed.begin(), entry); };
+    }
+    List<LogItemUIData> filed;
+};
+
 TEST_F(StoryScript, LinesGatherIntoPagesThatAreFiledWhenLeft) {
     MessageManager pages;
+    const FiledPages backlog(pages);
+    pages.Init();
     // The page is filed under the id of its last line: the scene gives 0 for a line without a speaker.
-    const MessageInfo first = pages.UpdateData({.name = "Mio", .message = "One<br>", .voiceName = "v1"}, 5);
-    EXPECT_TRUE(first.m_isClear && first.m_autoNext);
+    const MessageInfo first = pages.UpdateData("Mio", "One<br>", 5, false, "v1");
+    EXPECT_TRUE(first.m_isCrear && first.m_autoNext);
+    EXPECT_EQ(first.m_voiceCueName, "v1");
 
-    const MessageInfo second =
-        pages.UpdateData({.message = "two[end]", .fontSize = 30, .voiceName = "v2"}, 0);
+    pages.SetFontSize(30);
+    const MessageInfo second = pages.UpdateData("", "two[end]", 0, false, "v2");
     EXPECT_EQ(second.m_name, "Mio");
     EXPECT_EQ(second.m_message, "[333333]One\ntwo");
-    EXPECT_FALSE(second.m_isClear || second.m_autoNext);
-    EXPECT_THAT(pages.Backlog(), testing::IsEmpty());
+    EXPECT_EQ(second.m_voiceCueName, "v2") << "the line's own voice";
+    EXPECT_FALSE(second.m_isCrear || second.m_autoNext);
+    EXPECT_THAT(backlog.filed, testing::IsEmpty());
 
-    EXPECT_EQ(pages.UpdateData({.name = "空白", .message = "Wind."}, 0).m_name, "");
-    pages.UpdateData({.message = "Rain.", .isClear = true}, 0);
-    EXPECT_THAT(pages.Backlog(),
+    // A line that names no size reads 0, which would write the page too small to see.
+    pages.SetFontSize(0);
+    EXPECT_EQ(pages.UpdateData("空白", "Wind.", 0, false, "NONE").m_name, "");
+    pages.UpdateData("", "Rain.", 0, true, "NONE");
+    EXPECT_THAT(backlog.filed,
                 ElementsAre(FieldsAre("", "[333333]Wind.", "icon_unitcos_001", 18, "NONE"),
                             FieldsAre("Mio", "[333333]One\ntwo", "icon_unitcos_001", 22, "v1")));
 }
@@ -72,22 +86,24 @@ TEST_F(StoryScript, LinesGatherIntoPagesThatAreFiledWhenLeft) {
 TEST_F(StoryScript, AChangeOfFontIsToldAndColoursThePage) {
     MessageManager pages;
     List<int> sizes;
-    List<string> filed;
-    pages.OnChangeSetting = [&](int size) { sizes.push_back(size); };
-    pages.OnCreateLogData = [&](const LogItemUIData& entry) { filed.push_back(entry.m_text); };
+    const FiledPages backlog(pages);
+    pages.OnChangeSetting += [&](int size) { sizes.push_back(size); };
     pages.Init();
 
-    pages.UpdateData({.name = "Mio", .message = "One"}, 1);
+    pages.UpdateData("Mio", "One", 1, false, "NONE");
     pages.SetFontColor("ff0000");
-    EXPECT_EQ(pages.UpdateData({.message = "Two"}, 1).m_message, "[ff0000]OneTwo");
-    pages.UpdateData({.message = "Big", .fontSize = 32}, 1);
-    pages.UpdateData({.name = "Rin", .message = "Three"}, 2);
+    EXPECT_EQ(pages.UpdateData("", "Two", 1, false, "NONE").m_message, "[ff0000]OneTwo");
+    pages.SetFontSize(32);
+    pages.UpdateData("", "Big", 1, false, "NONE");
+    pages.SetFontSize(24);
+    pages.UpdateData("Rin", "Three", 2, false, "NONE");
     EXPECT_THAT(sizes, ElementsAre(24, 32, 24)) << "colour, size, and back to the default size";
-    EXPECT_THAT(filed, ElementsAre("[ff0000]OneTwoBig"));
+    ASSERT_EQ(backlog.filed.Count(), 1);
+    EXPECT_EQ(backlog.filed[0].m_text, "[ff0000]OneTwoBig");
 
-    pages.Init(28, "0000ff");
-    EXPECT_EQ(pages.UpdateData({.name = "Mio", .message = "Four"}, 1).m_fontSize, 28);
-    EXPECT_EQ(pages.UpdateData({.message = "Five", .isClear = true}, 1).m_message, "[0000ff]Five");
+    pages.Init();
+    EXPECT_EQ(pages.UpdateData("Mio", "Four", 1, false, "NONE").m_message, "[333333]Four")
+        << "the default colour again";
 }
 
 TEST_F(StoryScript, AShowTypeSaysWhereAndHow) {
@@ -149,15 +165,17 @@ TEST(StoryLine, FieldsReadAsTheirKindWithTheDefaultForAMissingOne) {
     EXPECT_THROW(LineOf("X|").ToBool(1), Error) << "present but empty";
 
     using CommandArugmentsExt::ToEnum;
-    const CommandArugments shows = LineOf("X|SLIDE_IN_LEFT|5|slide_in_left|FADE_IN|1|19|-1");
+    const CommandArugments shows = LineOf("X|SLIDE_IN_LEFT|5|slide_in_left|FADE_IN|1|19|-1| FADE_IN");
     EXPECT_EQ(ToEnum<ShowType>(shows, 1, "0"), ShowType::SLIDE_IN_LEFT);
     EXPECT_EQ(ToEnum<ShowType>(shows, 2, "0"), ShowType::SLIDE_IN_LEFT);
     EXPECT_EQ(ToEnum<ShowType>(shows, 4, "0"), ToEnum<ShowType>(shows, 5, "0"));
-    EXPECT_EQ(ToEnum<ShowType>(shows, 8, "0"), ShowType::NONE) << "missing, with the default 0";
+    EXPECT_EQ(ToEnum<ShowType>(shows, 9, "0"), ShowType::NONE) << "missing, with the default 0";
+    EXPECT_THROW(ToEnum<ShowType>(shows, 8, "0"), Error) << "spelled exactly, no spaces";
     EXPECT_THROW(ToEnum<ShowType>(shows, 3, "0"), Error) << "case matters";
     for (const int outside : {6, 7})
         EXPECT_THROW(ToEnum<ShowType>(shows, outside, "0"), Error) << "no member";
     EXPECT_EQ(CommandArugmentsExt::ToUint(LineOf("X|4294967295"), 1, "0"), 4294967295u);
+    EXPECT_THROW(CommandArugmentsExt::ToUint(LineOf("X|-1"), 1, "0"), Error) << "no sign";
 
     const CommandList lines({"JumpPoint|A|0|0", "End", "JumpPoint|A|0|0", "JumpPoint|B|0|0"});
     EXPECT_EQ(lines.FindIndexOfTag(0, "A", ArgsType::LABEL), 0) << "from the top, the upper one";

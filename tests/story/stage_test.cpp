@@ -145,6 +145,28 @@ TEST_F(StoryStage, AFadeTowardsTheStateItHasEndsAtOnceAndASkipEndsInBlack) {
     EXPECT_EQ(endCount, 5);
 }
 
+// A colour name is read whatever its letter case, white included, whose colour is also what an unknown name
+// gives; the short forms double each digit.
+TEST_F(StoryStage, AFadeLayerReadsHtmlColoursInEverySpelling) {
+    Show(R"(<Widget name="fade" with="FadeUI"><Widget name="filterUI"/></Widget>)");
+    const Ref<FadeUI> fade = Get<FadeUI>("fade");
+    const Ref<Widget> filter = fade->GetComponentsInChildren<Widget>(true).at(1);
+    const struct {
+        string text;
+        Color color;
+    } cases[] = {{"White", Color::White()},
+                 {"WHITE", Color::White()},
+                 {"RED", Color(1, 0, 0)},
+                 {"#f00", Color(1, 0, 0)},
+                 {"#ff000080", Color(1, 0, 0, 128 / 255.f)},
+                 {"nocolour", Color::Black()}};
+    for (const auto& [text, color] : cases) {
+        fade->Init(false);
+        fade->SetColor(text);
+        EXPECT_EQ(filter->GetColor(), color) << text;
+    }
+}
+
 // One effect at a time: a second play ends the first, whose callback runs then, and restarts the animation. A
 // type without an effect, or none, calls back at once; a stop with nothing playing calls nothing, and a
 // manager that is gone drops the callback it held.

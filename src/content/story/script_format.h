@@ -3,6 +3,7 @@
 #include "base/list.h"
 #include "base/types.h"
 #include "core/command_controller.h"
+#include "core/strings.h"
 
 // The shape of a story script. See docs/stories.md.
 
@@ -66,9 +67,12 @@ inline bool ToBool(const CommandArugments& args, int type, string_view fallback)
 /// A member's exact name, or the decimal value of a member; any other text is a script error.
 template <DescribedEnum E>
 E ToEnum(const CommandArugments& args, int type, string_view fallback) {
+    const string field = ToStr(args, type, fallback);
+    // The text reader forgives spaces around a name; a script spells it exactly.
+    if (field != TrimmedView(field)) detail::ThrowNoMember(field, EnumInfoOf<E>().Name());
     const E value = args.ToEnum<E>(type, fallback);
     if (EnumInfoOf<E>().IndexOf(static_cast<i32>(value)) < 0)
-        detail::ThrowNoMember(ToStr(args, type, fallback), EnumInfoOf<E>().Name());
+        detail::ThrowNoMember(field, EnumInfoOf<E>().Name());
     return value;
 }
 } // namespace CommandArugmentsExt

@@ -96,9 +96,14 @@ void AdventureScene::RegisterControls() {
     }));
     m_menuUI->mReleasedLogButtonUI(Weak(this, [this] {
         SetState(NORMAL);
-        m_logDialogUI->Open(m_logTitle, m_messageUI->Backlog());
+        m_logDialogUI->Open(m_logTitle, m_logDatas);
     }));
     m_messageUI->OnMessageShown = Weak(this, [this] { m_waitingTime = 0; });
+    m_messageManager.OnChangeSetting += Weak(m_messageUI, &MessageUI::SetFontSize);
+    m_messageManager.OnCreateLogData +=
+        Weak(this, [this](const LogItemUIData& entry) { m_logDatas.insert(m_logDatas.begin(), entry); });
+    // A message met once the script has ended is passed over as while skipping.
+    m_messageUI->IsSkipping(Weak(this, [this] { return IsSkipping() || m_isEnded; }));
 }
 
 void AdventureScene::SetActiveUIRoot(bool active) {
@@ -181,8 +186,12 @@ void AdventureScene::PlayScenario(const Ref<AdventureManager>& manager, const Li
     m_menuUI->Init();
     m_canSkip.SetValue(data.m_canSkip);
     m_choiceUI->Init();
-    m_messageUI->Init(m_defaultFontSize, DEFAULT_FONT_COLOR);
-    m_logDialogUI->CompleteClose();
+    m_messageUI->Init();
+    m_logDialogUI->Init();
+    m_messageManager.Init();
+    m_messageManager.SetFontSize(m_defaultFontSize);
+    m_messageManager.SetFontColor(DEFAULT_FONT_COLOR);
+    m_logDatas.clear();
     m_fadeManager->Init();
     m_logTitle = AdventureUtils::GetLogDialogTitle(manager->PlayingStoryId(), data.m_pageTitleType);
     m_pageTitleUI->SetDisp(data.m_pageTitleType);
@@ -311,6 +320,8 @@ void AdventureScene::Cleanup() {
 
     m_tapWaitIconUI->SetActive(false);
     m_messageUI->Init();
+    m_logDatas.clear();
+    m_messageManager.Clear();
     m_telopUI->Cleanup();
     m_charaProfileUI->Cleanup();
     CharaProfileUI::Clear();

@@ -6,6 +6,7 @@
 #include "core/selectable.h"
 #include "platform/scene/component.h"
 #include "story/adventure/panels/choice_ui.h"
+#include "story/adventure/panels/message_manager.h"
 #include "story/adventure/stage/character_manager.h"
 #include "story/adventure/stage/cue.h"
 #include "story/adventure/stage/shake_manager.h"
@@ -204,6 +205,10 @@ private:
     ChoicResultData m_choiceResult;
     /// Whom each object id stands for when it speaks, as the `SetCharacter` lines had it.
     Dictionary<string, CharacterInfo> m_characterInfo;
+    /// Folds the script's lines into pages.
+    MessageManager m_messageManager;
+    /// The filed pages, newest first.
+    List<LogItemUIData> m_logDatas;
 
     KELM_FIELDS(m_deactiveObjectList, m_sceneUIRoot, m_screenRoot, m_frontUI, m_hitUI, m_showButtonUI,
                 m_tapWaitIconUI, m_skipTextUI, m_pageTitleUI, m_menuUI, m_messageUI, m_telopUI, m_choiceUI,

@@ -123,16 +123,21 @@ void AdventureScene::SetCharacter(const string& objectId, u32 charaId, const str
 }
 
 Finish AdventureScene::ShowMessage(const Cue& cue, const MessageLine& line) {
-    MessageLine spoken = line;
+    m_messageManager.SetFontSize(line.fontSize);
+    string speaker = line.name;
     u32 charaId = 0;
-    if (const auto speaker = m_characterInfo.find(line.name); speaker != m_characterInfo.end()) {
-        spoken.name = speaker->second.Name();
-        charaId = speaker->second.CharaId();
+    if (const auto known = m_characterInfo.find(line.name); known != m_characterInfo.end()) {
+        speaker = known->second.Name();
+        charaId = known->second.CharaId();
     }
-    // A message met once the script has ended is passed over as while skipping.
-    Cue own = cue;
-    own.isSkip = cue.isSkip || m_isEnded;
-    return m_messageUI->ShowMessage(own, spoken, charaId);
+    const MessageInfo info =
+        m_messageManager.UpdateData(speaker, line.message, charaId, line.isClear, line.voiceName);
+    m_characterManager->SetTalkCharacter(line.talkers);
+    m_messageUI->SetTextInterval(line.interval);
+    m_messageUI->SetName(info.m_name);
+    m_messageUI->SetMobCharaSpriteName(line.mobSpriteName);
+    return m_messageUI->ShowMessage(info.m_message, info.m_isCrear, info.m_autoNext, info.m_voiceCueName,
+                                    line.commonVoiceName, cue.onEnded);
 }
 
 void AdventureScene::EndAdventure() {

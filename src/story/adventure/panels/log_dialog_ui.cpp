@@ -13,6 +13,7 @@ namespace kelm::adventure {
 class LogItemUI : public ScrollItemBehaviour {
 public:
     void SetDisp(const LogItemUIData& data) {
+        m_data = data;
         m_nameLabelUI->SetText(data.m_name);
         m_textLabelUI->SetFontSize(float(data.m_fontSize));
         m_textLabelUI->SetText(data.m_text);
@@ -24,6 +25,10 @@ public:
             AdventureVoiceManager::PlayVoice(true, voice);
         };
     }
+    /// Shows the entry again, if it has one.
+    void UpdateDisp() {
+        if (m_data) SetDisp(*m_data);
+    }
 
 private:
     Ref<Label> m_nameLabelUI;
@@ -32,9 +37,12 @@ private:
     Ref<SceneObject> m_otherIconUI;
     Ref<UIButtonEvent> m_voiceButtonUI;
     KELM_FIELDS(m_nameLabelUI, m_textLabelUI, m_charaIconUI, m_otherIconUI, m_voiceButtonUI)
+    optional<LogItemUIData> m_data;
 };
 
-class LogListUI : public UISimpleScrollBase<LogItemUI, LogItemUIData> {};
+class LogScrollUI : public MultilineScrollUI {};
+
+class LogListUI : public UISimpleScrollBase<LogItemUI, LogItemUIData, LogScrollUI> {};
 
 KELM_COMPONENT(LogItemUI)
 KELM_COMPONENT(LogListUI)

@@ -18,6 +18,8 @@ class LogListUI;
 class LogDialogUI : public Component {
 public:
     void Open(const string& title, const List<LogItemUIData>& entries);
+    /// Closed, at once.
+    void Init() { CompleteClose(); }
     void CompleteClose();
 
 private:

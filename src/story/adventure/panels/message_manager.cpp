@@ -7,29 +7,32 @@
 
 namespace kelm::adventure {
 
-constexpr string_view LAST_SENTENCE_SYMBOL = "[end]";
-constexpr string_view NO_SPEAKER = "空白";
+namespace {
+/// Speaker names that stand for no speaker at all.
+const Dictionary<string, string>& SpeakerlessNames() {
+    static const Dictionary<string, string> names{{"空白", ""}};
+    return names;
+}
+} // namespace
 
-void MessageManager::Init(int fontSize, string_view fontColor) {
-    const Action<int> onChangeSetting = OnChangeSetting;
-    const Action<LogItemUIData> onCreateLogData = OnCreateLogData;
-    *this = {};
-    OnChangeSetting = onChangeSetting;
-    OnCreateLogData = onCreateLogData;
-    m_defaultFontSize = m_fontSize = m_nextFontSize = fontSize;
-    m_fontColot = m_nextFontColor = fontColor;
+void MessageManager::Init() {
+    m_name.clear();
+    m_message.clear();
+    m_voice.clear();
+    m_charaId = 0;
+    m_fontSize = m_nextFontSize = MSG_FONT_SIZE;
+    m_fontColot = m_nextFontColor = DEFAULT_FONT_COLOR;
+    Clear();
 }
 
-MessageInfo MessageManager::UpdateData(const MessageLine& line, u32 charaId) {
-    // A line that leaves out its size reads 0, which would write the page too small to see.
-    SetFontSize(line.fontSize > 0 ? line.fontSize : m_defaultFontSize);
-    const string name = ConvertToName(line.name);
-    const bool isLast = line.message.ends_with(LAST_SENTENCE_SYMBOL);
-    const bool isClear = line.isClear || name != m_name;
-    if (isClear) {
+MessageInfo MessageManager::UpdateData(const string& speaker, const string& text, u32 charaId, bool isClear,
+                                       const string& voiceName) {
+    const string name = ConvertToName(speaker, m_name);
+    const bool isLast = text.ends_with(LAST_SENTENCE_SYMBOL);
+    const bool isCrear = isClear || name != m_name;
+    if (isCrear) {
         CreateLogData(m_charaId);
         m_message.clear();
-        m_voice = line.voiceName;
     }
     if (m_nextFontSize != m_fontSize || m_nextFontColor != m_fontColot) {
         m_fontSize = m_nextFontSize;
@@ -37,30 +40,30 @@ MessageInfo MessageManager::UpdateData(const MessageLine& line, u32 charaId) {
         OnChangeSetting(m_fontSize);
     }
     m_name = name;
+    m_message += KelmUtils::ReplaceNewLine(isLast ? ReplaceEmpty(text, LAST_SENTENCE_SYMBOL) : text);
     m_charaId = charaId;
-    m_message +=
-        KelmUtils::ReplaceNewLine(isLast ? ReplaceEmpty(line.message, LAST_SENTENCE_SYMBOL) : line.message);
-    return {m_name, Page(), m_fontSize, isClear, !isLast};
+    if (isCrear) m_voice = voiceName;
+    return {m_name, Page(), voiceName, isCrear, !isLast};
 }
 
-string MessageManager::ConvertToName(const string& speaker) const {
-    if (speaker.empty()) return m_name;
-    return speaker == NO_SPEAKER ? "" : speaker;
+string MessageManager::ConvertToName(const string& speaker, const string& current) {
+    if (speaker.empty()) return current;
+    const auto speakerless = SpeakerlessNames().find(speaker);
+    return speakerless != SpeakerlessNames().end() ? speakerless->second : speaker;
 }
 
 string MessageManager::Page() const {
-    return fmt::format("[{}]{}", m_fontColot, m_message);
+    return fmt::format(fmt::runtime(MESSAGE_FORMAT), m_fontColot, m_message);
 }
 
 void MessageManager::CreateLogData(u32 charaId) {
     if (m_message.empty()) return;
     // A speaker without a picture of their own borrows the first one.
-    Ptr<CharaClothesMst>& clothes = m_icons[charaId];
+    Ptr<CharaClothesMst>& clothes = m_charaClothesDict[charaId];
     if (!clothes) clothes = CharaClothesTable::FindOrFirst(&CharaClothesMst::CharaId, charaId);
-    const int fontSize = ToInt(float(m_fontSize) * LOG_FONT_SIZE / MSG_FONT_SIZE);
-    const LogItemUIData entry{m_name, Page(), clothes ? clothes->LogIconSpriteName : "", fontSize, m_voice};
-    m_backlog.insert(m_backlog.begin(), entry);
-    OnCreateLogData(entry);
+    const int fontSize = int(float(m_fontSize) * LOG_TEXT_SIZE_MAGNIFICATION);
+    OnCreateLogData(
+        LogItemUIData{m_name, Page(), clothes ? clothes->LogIconSpriteName : "", fontSize, m_voice});
 }
 
 } // namespace kelm::adventure

@@ -75,13 +75,17 @@ void MessageWriteEffect::Clear() {
     m_messageLabel->SetEmpty();
 }
 
-void MessageUI::Init(int fontSize, string_view fontColor) {
+void MessageUI::Init() {
     StopProgress(m_messageUI);
-    m_pages.Init(fontSize, fontColor);
-    m_onNext.reset();
+    m_window->SetActive(true);
     m_arrowUI->SetActive(false);
+    m_isWaitForTap.SetValueWithoutCallback(false);
+    SetName("");
     m_messageWriteEffect->Clear();
-    ShowWindow(true);
+    ClearMobTesture();
+    OnNextEvent = {};
+    OnFinishEvent = {};
+    m_isWaitForTap.mChanged = Weak(this, [this] { m_arrowUI->SetActive(m_isWaitForTap.Value()); });
 }
 
 void MessageUI::ShowWindow(bool isClear) {
@@ -107,59 +111,47 @@ void MessageUI::SetTextInterval(float interval) {
     SetCharaPerSecond(ToInt(1 / std::clamp(interval, SHORTEST_INTERVAL, 1.f)));
 }
 
-Finish MessageUI::ShowMessage(const Cue& cue, const MessageLine& line, u32 charaId) {
-    const MessageInfo info = m_pages.UpdateData(line, charaId);
-
+Finish MessageUI::ShowMessage(const string& message, bool isClear, bool autoNext, const string& voiceCueName,
+                              const string& commonVoiceName, Action<> onEnded) {
+    const bool isSkipping = Skipping();
     OnMessageShown();
-    m_characters->SetTalkCharacter(line.talkers);
-    SetName(info.m_name);
-    SetMobCharaSpriteName(line.mobSpriteName);
-    Write(info, line.interval, cue.onEnded);
-    if (info.m_isClear) {
+    m_autoNextMessage = autoNext;
+    OnFinishEvent = autoNext ? onEnded : Action<>();
+    OnNextEvent = autoNext ? Action<>() : onEnded;
+    m_isWaitForTap.SetValue(false);
+    m_messageWriteEffect->Play(message, !isClear, Weak(this, &MessageUI::CompletionWrite));
+    if (isClear) {
         AdventureVoiceManager::StopVoice();
         m_isPlayingVoice = true;
-        AdventureVoiceManager::PlayVoice(!cue.isSkip, line.voiceName,
+        AdventureVoiceManager::PlayVoice(!isSkipping, voiceCueName,
                                          Weak(this, [this] { m_isPlayingVoice = false; }));
     }
 
-    const Finish finish = Weak(this, [this] {
+    if (isSkipping) {
         m_messageWriteEffect->Finish();
-        TurnPage();
-    });
-    if (cue.isSkip) {
-        finish();
+        Next();
         return {};
     }
-    AdventureVoiceManager::PlayCommonVocie(line.commonVoiceName);
-    return finish;
+    AdventureVoiceManager::PlayCommonVocie(commonVoiceName);
+    return Weak(this, [this] {
+        m_messageWriteEffect->Finish();
+        Next();
+    });
 }
 
-void MessageUI::Write(const MessageInfo& info, float interval, const Action<>& onEnded) {
-    m_messageWriteEffect->Finish();
-    m_onNext.reset();
-    m_arrowUI->SetActive(false);
-
-    const Action<> waitForTap = Weak(this, [this, onEnded] {
-        m_onNext = onEnded;
-        m_arrowUI->SetActive(true);
-    });
-    SetFontSize(info.m_fontSize);
-    SetTextInterval(interval);
-    m_messageWriteEffect->Play(info.m_message, !info.m_isClear, info.m_autoNext ? onEnded : waitForTap);
+void MessageUI::CompletionWrite() {
+    OnFinishEvent.Take()();
+    if (!m_autoNextMessage) m_isWaitForTap.SetValue(true);
 }
 
 void MessageUI::Next() {
     if (m_messageWriteEffect->IsWriting()) return m_messageWriteEffect->Finish();
-    const Ref<AdventureScene> scene = AdventureScene::Instance();
-    if (TurnPage() && !(scene && scene->IsSkipping())) SeTypeExt::Play(SeType::MESSAGE_FEED);
-}
-
-bool MessageUI::TurnPage() {
-    if (!m_onNext) return false;
-    m_arrowUI->SetActive(false);
-    (*std::exchange(m_onNext, std::nullopt))();
+    if (!m_isWaitForTap.Value()) return;
+    m_isWaitForTap.SetValue(false);
+    OnNextEvent.Take()();
+    if (m_autoNextMessage) return;
     AdventureVoiceManager::StopVoice();
-    return true;
+    if (!Skipping()) SeTypeExt::Play(SeType::MESSAGE_FEED);
 }
 
 bool MessageUI::IsWaiting() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/selectable.h"
 #include "platform/widgets/label.h"
 #include "story/adventure/panels/message_manager.h"
 #include "story/adventure/stage/cue.h"
@@ -9,8 +10,6 @@ class Sprite;
 }
 
 namespace kelm::adventure {
-
-class CharacterManager;
 
 /// Writes a text into the label on its object letter by letter, in game time.
 class MessageWriteEffect : public Component {
@@ -53,20 +52,24 @@ public:
     /// Raised for every line.
     Action<> OnMessageShown;
 
-    /// An empty window, and an empty backlog; the text in that size and colour unless a line says otherwise.
-    void Init(int fontSize = MessageManager::MSG_FONT_SIZE, string_view fontColor = DEFAULT_FONT_COLOR);
+    /// An empty window with no name, the arrow hidden and nothing waiting.
+    void Init();
     void ShowWindow(bool isClear);
     void HideWindow() { m_window->SetActive(false); }
 
-    /// A line that ends its page waits for `Next`; any other ends when it is written.
-    Finish ShowMessage(const Cue& cue, const MessageLine& line, u32 charaId);
-    /// A tap: completes the text, or else turns the page.
+    /// Writes `message`, the whole page so far. A line that ends automatically ends when it is written; any
+    /// other waits for `Next`. A line that starts a page starts the page's voice.
+    Finish ShowMessage(const string& message, bool isClear, bool autoNext, const string& voiceCueName,
+                       const string& commonVoiceName, Action<> onEnded);
+    /// A tap: completes the text, or else ends the waiting line.
     void Next();
     /// Nothing is being written or spoken.
     bool IsWaiting() const;
     bool IsNotWaiting() const { return !IsWaiting(); }
     bool IsWriting() const { return m_messageWriteEffect->IsWriting(); }
     bool IsNotWriting() const { return !IsWriting(); }
+    /// The scene's say in whether lines are passed over.
+    void IsSkipping(Func<bool()> isSkipping) { m_isSkipping = std::move(isSkipping); }
 
     /// The plate shows only for a name that is not blank, and grows with it.
     void SetName(const string& name);
@@ -80,14 +83,11 @@ public:
     void SetMobCharaSpriteName(const string& spriteName);
     void ClearMobTesture() { SetMobCharaSpriteName(""); }
 
-    const List<LogItemUIData>& Backlog() const { return m_pages.Backlog(); }
-
 private:
-    void Write(const MessageInfo& info, float interval, const Action<>& onEnded);
-    /// Gives whether a line was waiting.
-    bool TurnPage();
+    /// The writer has ended.
+    void CompletionWrite();
+    bool Skipping() const { return m_isSkipping && m_isSkipping(); }
 
-    Ref<CharacterManager> m_characters;
     Ref<SceneObject> m_window;
     Ref<Widget> m_nameSheetUI;
     Ref<Label> m_nameUI;
@@ -98,12 +98,17 @@ private:
     int m_sheetMinWidth = 210;
     int m_sheetOffsetWidth = 22;
 
-    MessageManager m_pages;
     /// The voice of the page is still speaking.
     bool m_isPlayingVoice = false;
-    /// Set while a written line waits for its tap.
-    optional<Action<>> m_onNext;
-    KELM_FIELDS(m_characters, m_window, m_nameSheetUI, m_nameUI, m_messageUI, m_messageWriteEffect, m_arrowUI,
+    /// The line ends without a tap.
+    bool m_autoNextMessage = false;
+    /// The written line waits for its tap; the arrow shows exactly then.
+    SelectableBool m_isWaitForTap;
+    /// The end of a tap-ended line, and of an automatically ended one.
+    Action<> OnNextEvent;
+    Action<> OnFinishEvent;
+    Func<bool()> m_isSkipping;
+    KELM_FIELDS(m_window, m_nameSheetUI, m_nameUI, m_messageUI, m_messageWriteEffect, m_arrowUI,
                 m_mobCharacterUI, m_sheetMinWidth, m_sheetOffsetWidth)
 };
 

@@ -1,6 +1,7 @@
 #include "story/adventure/stage/screen_effects.h"
 
 #include "core/scene/color_utils.h"
+#include "core/strings.h"
 #include "ui/effects/animation_players.h"
 
 namespace kelm::adventure {
@@ -15,7 +16,7 @@ namespace {
 optional<Color> ParseHtmlColor(string_view text) {
     if (!text.starts_with('#')) {
         const Color named = ColorUtils::ToColor(text);
-        return named != Color::White() || text == "white" ? optional(named) : std::nullopt;
+        return named != Color::White() || EqualsIgnoreCase(text, "white") ? optional(named) : std::nullopt;
     }
     string spelled = "#";
     for (const char digit : text.substr(1)) spelled.append(text.size() <= 5 ? 2 : 1, digit);

@@ -26,17 +26,24 @@ public:
         bool isCompleted = false;
     };
 
-    /// Ends at once for no time or while skipping. The finish puts the target back.
+    /// Ends at once for no time or while skipping. The finish puts the target back; the manager outlives it.
     Finish Shake(const Ref<SceneNode>& target, ShakeType type, float time, float power, float cycle,
                  bool isSkip, Action<> onEnded);
     void DoUpdate();
-    /// Puts the target back at its start and calls back, unless the target is gone; no later update moves it.
-    static void Complete(ShakeObjectData& data);
+    /// Puts the target back at its start and calls back, unless the target is gone; no later update moves it,
+    /// and it leaves the running shakes at the end of the next update.
+    void Complete(const Ptr<ShakeObjectData>& data);
     /// Forgets every shake, without moving anything or calling back.
-    void Cleanup() { m_datas.clear(); }
+    void Cleanup() {
+        m_datas.clear();
+        m_removeDatas.clear();
+    }
 
 private:
+    /// In start order.
     List<Ptr<ShakeObjectData>> m_datas;
+    /// Completed since the last update.
+    List<Ptr<ShakeObjectData>> m_removeDatas;
 };
 
 } // namespace kelm::adventure
