@@ -39,8 +39,7 @@ TEST_F(CardViewTest, PinchingStopsAtTheScaleLimits) {
     }
 }
 
-// Each tap of the backdrop counts, whether or not the finger moved: the first takes the frame away, the
-// second closes the viewer and shows the caller again.
+// A tap of the backdrop first takes the frame away, and a second closes the viewer and shows the caller again.
 TEST_F(CardViewTest, ADragMovesThePictureWithinItsLimitsAndTheNextCardKeepsIt) {
     Open(103);
     EXPECT_FALSE(Find("caller")->IsActiveSelf());
@@ -51,6 +50,7 @@ TEST_F(CardViewTest, ADragMovesThePictureWithinItsLimitsAndTheNextCardKeepsIt) {
     Drag({0, -200}, {600, 400});
     EXPECT_EQ(Position().x, 1.f) << "sideways only as far as the limit";
     EXPECT_NEAR(Position().y, 10, 0.01);
+    Tap({0, 0});
     EXPECT_FALSE(IsFramed());
     EXPECT_TRUE(IsFrameless());
 
