@@ -101,6 +101,7 @@
 #include "ui/effects/loop_effects.h"
 #include "ui/images/loaded_image.h"
 #include "ui/layout/screen_size.h"
+#include "ui/layout/web_view.h"
 #include "ui/loading/loading_dialog.h"
 #include "ui/loading/tips_dialog.h"
 #include "ui/popups/card_detail.h"
@@ -323,6 +324,7 @@ void WireNetwork() {
         ErrorLogManager::OnReceiveLogMessage(message, stackTrace, LogLevel::Error);
     };
     ServerErrors::Raised += LocalErrorDialogScene::OnServerError;
+    UIWebView::IsErrorDialogOpen = LocalErrorDialogScene::IsOpen;
     const auto onNotice = [](const auto& notice) { LocalErrorDialogScene::RecvErrorNotify(notice.result); };
     Protocol::recv_error_notify += onNotice;
     WebSocketProtocol::recv_error_notify += onNotice;

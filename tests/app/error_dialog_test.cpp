@@ -141,7 +141,7 @@ TEST_F(ErrorDialogTest, MaintenanceIsAnnouncedOnceAndItsPageClosesWhileAScreenSt
     EXPECT_TRUE(TakeTitle());
 }
 
-TEST_F(ErrorDialogTest, APageIsHiddenUntilTheRetry) {
+TEST_F(ErrorDialogTest, APageHiddenByAnErrorStaysHiddenAfterTheRetry) {
     WebViewDialogUI::OpenPolicy();
     StepSeconds(0.5f);
     LocalErrorDialogScene::OpenNetworkErrorDialog(7, "", Note("retry"),
@@ -149,7 +149,8 @@ TEST_F(ErrorDialogTest, APageIsHiddenUntilTheRetry) {
     StepSeconds(0.5f);
     EXPECT_FALSE(Shows("Playing fair"));
     Answer("Retry");
-    EXPECT_TRUE(Shows("Playing fair"));
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Shows("Playing fair"));
     EXPECT_THAT(m_heard, ElementsAre("retry"));
 }
 

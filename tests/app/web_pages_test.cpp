@@ -39,6 +39,40 @@ TEST(WebPages, TheCopyrightPageOfADesktopIsNone) {
     EXPECT_EQ(WebViewDialogUI::GetCopyrightFilename(), "");
 }
 
+/// The page dialog of the local system scene, with the pages that ship with the game.
+class PageDialogTest : public FrameTest {
+protected:
+    PageDialogTest() { ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE); }
+};
+
+TEST_F(PageDialogTest, ThePageShowsOnceTheDialogIsInAndEveryWayOutClosesAlikeAfterTheSlide) {
+    WebViewDialogUI::OpenAtFilename(true, LOCAL_SYSTEM_TEXT_ID::WEB_VIEW_POLICY_TITLE,
+                                    LOCAL_SYSTEM_TEXT_ID::WEB_VIEW_POLICY_DIR);
+    EXPECT_TRUE(Shows("Playing fair")) << "at once, without the slide";
+    PressBack();
+    EXPECT_FALSE(Shows("Playing fair"));
+
+    const std::pair<const char*, Action<>> closers[] = {
+        {"back key", [] { Input::PostKey(Key::Back); }},
+        {"shade", [] { TapObject("fadeUI"); }},
+        {"close button", [] { TapObject("closeButtonUI"); }},
+    };
+    for (const auto& [way, close] : closers) {
+        SCOPED_TRACE(way);
+        WebViewDialogUI::OpenPolicy(Note("closed"));
+        StepFrames();
+        EXPECT_FALSE(Shows("Playing fair")) << "hidden while it slides in";
+        StepSeconds(0.5f);
+        EXPECT_TRUE(Shows("Playing fair"));
+        close();
+        StepFrames();
+        EXPECT_FALSE(Shows("Playing fair")) << "hidden as it starts to slide out";
+        EXPECT_THAT(TakeHeard(), IsEmpty());
+        StepSeconds(0.5f);
+        EXPECT_THAT(TakeHeard(), ElementsAre("closed"));
+    }
+}
+
 using OAuthViewTest = KitTest;
 
 // The page opens outside; the caller goes on at the first return to the game, and only the last caller does.

@@ -5,6 +5,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/gray_out.h"
+#include "ui/cards/card_params.h"
 #include "ui/icons/card_icon.h"
 #include "ui/icons/notice_icon.h"
 #include "ui/idols/chara_buttons.h"
@@ -213,6 +214,43 @@ TEST_F(IconTest, AnIdolButtonGreysItsNameWithItsBase) {
     EXPECT_TRUE(isNameGrey());
     list->SetDisp(true);
     EXPECT_FALSE(isNameGrey());
+}
+
+// Each icon takes the trend at its place, and one past the end of the list is hidden; the note says "None"
+// exactly when there is no trend.
+TEST_F(IconTest, ARivalTrendShowsOneIconATrendAndTheNoteOnlyWithoutAny) {
+    Show(R"(<RivalTrend/>)");
+    const Ref<RivalTrendUI> trend = Get<RivalTrendUI>("rivalTrendUI");
+    const std::pair<List<PARAM_TYPE>, std::array<bool, 3>> cases[] = {
+        {{PARAM_TYPE::VOCAL}, {true, false, false}},
+        {{PARAM_TYPE::DANCE, PARAM_TYPE::STYLE, PARAM_TYPE::VOCAL}, {true, true, true}},
+        {{}, {false, false, false}},
+    };
+    for (const auto& [trends, shown] : cases) {
+        trend->DoSetDisp(trends);
+        EXPECT_EQ(Get<Label>("emptyLabelUI")->IsActiveSelf(), trends.empty()) << trends.size();
+        for (int i = 0; i < 3; ++i) {
+            const Ref<Sprite> icon = Get<Sprite>(fmt::format("trend{}", i));
+            EXPECT_EQ(icon->IsActiveSelf(), shown[i]) << trends.size() << " " << i;
+            if (shown[i]) {
+                EXPECT_EQ(icon->SpriteName(), ToIconSpriteName(trends[i]));
+            }
+        }
+    }
+}
+
+TEST_F(IconTest, TheSameUnitBonusShowsTheMarkOfItsSizeOnly) {
+    Show(R"(<SameUnitPlus/>)");
+    const Ref<SameUnitPlusUI> plus = Get<SameUnitPlusUI>("sameUnitPlusUI");
+    const std::pair<SAME_UNIT_CORRECT_TYPE, std::array<bool, 3>> cases[] = {
+        {SAME_UNIT_CORRECT_TYPE::LARGE, {false, false, true}},
+        {SAME_UNIT_CORRECT_TYPE::SMALL, {true, false, false}},
+    };
+    for (const auto& [type, shown] : cases) {
+        plus->SetDisp(type);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Get<Transform>(fmt::format("plus{}", i))->IsActiveSelf(), shown[i]) << i;
+    }
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "support/widget_test.h"
+
+#include "ui/layout/layout_helpers.h"
 #include "ui/layout/screen_size.h"
+#include <fmt/format.h>
 
 namespace kelm {
 namespace {
@@ -29,6 +32,27 @@ TEST_F(ScreenSizeTest, AScaleMakesAWindowOfWholePixelsAndANarrowOneHasRoomAboveA
     ScreenSize::SetScale(std::nanf(""));
     EXPECT_EQ(ScreenSize::Size(), Vec2(1, 1)) << "the smallest window rather than undefined behaviour";
     Screen::SetSize(1024, 576);
+}
+
+// Once, as it is created, and to a whole number, halves to the even neighbour.
+TEST_F(ScreenSizeTest, ATallerScreenMovesAnAnchoredWidgetOutwards) {
+    const struct {
+        int width, height;
+        float y, placed;
+    } cases[] = {
+        {1024, 768, 100, 133},
+        {1024, 576, 100.5f, 100},
+        {1024, 576, -101.5f, -102},
+    };
+    for (const auto& c : cases) {
+        Screen::SetSize(c.width, c.height);
+        Show(fmt::format(R"(<Widget name="anchored" y="{}" with="UIAnchorCustom"/>)", c.y));
+        const Ref<Transform> anchored = Get<Transform>("anchored");
+        EXPECT_EQ(anchored->LocalPosition().y, c.placed) << c.y;
+        Screen::SetSize(1024, 576);
+        StepFrames();
+        EXPECT_EQ(anchored->LocalPosition().y, c.placed) << "not again";
+    }
 }
 
 } // namespace

@@ -50,8 +50,8 @@ void ContactTask::Play(Action<> onCompleted) const {
     const string tagName = MngNativeTagName::TagName();
     const string form = fmt::format("tagname={}&k={}", tagName,
                                     MD5Encoder::Encode(tagName, Settings::Service("contactSalt")));
-    WebViewDialogUI::OpenAtPostUrl(false, ToText(Text::WEB_VIEW_CONTACT_TITLE),
-                                   ConfigManager::HtmlURL() + "contact.html", form, std::move(onCompleted));
+    WebViewDialogUI::OpenAtUrl(false, ToText(Text::WEB_VIEW_CONTACT_TITLE),
+                               ConfigManager::HtmlURL() + "contact.html", form, std::move(onCompleted));
 }
 
 void BackupRegistrationTask::Play(Action<> onCancel, Action<> onCompleted) {

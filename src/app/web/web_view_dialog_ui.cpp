@@ -1,8 +1,6 @@
 #include "app/web/web_view_dialog_ui.h"
 
-#include "app/errors/local_error_dialog_scene.h"
 #include "core/kelm_utils.h"
-#include "core/settings/config_manager.h"
 #include "core/strings.h"
 #include "master/texts/local_system_text.h"
 #include "master/texts/system_text.h"
@@ -17,6 +15,25 @@ namespace kelm {
 
 class WebViewDialog : public Component, public SharedInstance<WebViewDialog> {
 public:
+    void DoOpenAtFilename(bool isCompleteOpen, const string& title, const string& filename,
+                          const Action<>& onCompleted) {
+        Open(
+            isCompleteOpen, title, [filename](UIWebView& view) { view.LoadAtFileName(filename); },
+            onCompleted);
+    }
+    void DoOpenAtUrl(bool isCompleteOpen, const string& title, const string& url,
+                     const Action<>& onCompleted) {
+        Open(
+            isCompleteOpen, title, [url](UIWebView& view) { view.LoadURL(url); }, onCompleted);
+    }
+    void DoOpenAtPostUrl(bool isCompleteOpen, const string& title, const string& url, const string& postData,
+                         const Action<>& onCompleted) {
+        Open(
+            isCompleteOpen, title, [url, postData](UIWebView& view) { view.PostURL(url, postData); },
+            onCompleted);
+    }
+
+    /// The opening that the three share: `load` runs once the dialog is in.
     void Open(bool isCompleteOpen, const string& title, const Action<UIWebView&>& load,
               const Action<>& onCompleted) {
         const Action<> close = Weak(this, [this, onCompleted] {
@@ -30,8 +47,7 @@ public:
 
         const Action<> show = Weak(this, [this, load] {
             load(*m_webViewUI);
-            m_hasPage = true;
-            ShowPageIfAllowed();
+            m_webViewUI->SetActive(true);
         });
         Blank();
         isCompleteOpen ? m_uiDialog->CompleteOpen(show) : m_uiDialog->Open(show);
@@ -40,15 +56,7 @@ public:
     void Close() { m_uiDialog->Close(); }
 
 private:
-    void OnUpdate() override { ShowPageIfAllowed(); }
-
-    /// An error dialog hides the page, which comes back after a retry.
-    void ShowPageIfAllowed() {
-        if (m_hasPage && !LocalErrorDialogScene::IsOpen()) m_webViewUI->SetActive(true);
-    }
-
     void Blank() {
-        m_hasPage = false;
         m_webViewUI->LoadURL("");
         m_webViewUI->SetActive(false);
     }
@@ -58,7 +66,6 @@ private:
     Ref<UIButtonEvent> m_closeButtonUI;
     Ref<Label> m_titleLabelUI;
     Ref<UIWebView> m_webViewUI;
-    bool m_hasPage = false;
     KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_titleLabelUI, m_webViewUI)
 };
 KELM_COMPONENT(WebViewDialog)
@@ -75,7 +82,7 @@ void OpenAtFilename(bool isCompleteOpen, const string& title, const string& file
         const auto load = [key](UIWebView& view) { view.LoadHTML("", AsText(Assets::Read(key))); };
         return WebViewDialog::Instance()->Open(isCompleteOpen, title, load, onCompleted);
     }
-    OpenAtUrl(isCompleteOpen, title, ConfigManager::HtmlURL() + filename, std::move(onCompleted));
+    WebViewDialog::Instance()->DoOpenAtFilename(isCompleteOpen, title, filename, onCompleted);
 }
 
 void OpenAtFilename(bool isCompleteOpen, SYSTEM_TEXT_ID title, SYSTEM_TEXT_ID filename,
@@ -93,15 +100,12 @@ void OpenAtUrl(bool isCompleteOpen, const string& url, Action<> onCompleted) {
 }
 
 void OpenAtUrl(bool isCompleteOpen, const string& title, const string& url, Action<> onCompleted) {
-    WebViewDialog::Instance()->Open(
-        isCompleteOpen, title, [url](UIWebView& view) { view.LoadURL(url); }, onCompleted);
+    WebViewDialog::Instance()->DoOpenAtUrl(isCompleteOpen, title, url, onCompleted);
 }
 
-void OpenAtPostUrl(bool isCompleteOpen, const string& title, const string& url, const string& postData,
-                   Action<> onCompleted) {
-    WebViewDialog::Instance()->Open(
-        isCompleteOpen, title, [url, postData](UIWebView& view) { view.PostURL(url, postData); },
-        onCompleted);
+void OpenAtUrl(bool isCompleteOpen, const string& title, const string& url, const string& postData,
+               Action<> onCompleted) {
+    WebViewDialog::Instance()->DoOpenAtPostUrl(isCompleteOpen, title, url, postData, onCompleted);
 }
 
 void SetInstance(const Ref<SceneObject>& dialog) {

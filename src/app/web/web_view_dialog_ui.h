@@ -22,8 +22,8 @@ void OpenAtUrl(bool isCompleteOpen, const string& title, const string& url, Acti
 /// Without a title.
 void OpenAtUrl(bool isCompleteOpen, const string& url, Action<> onCompleted);
 /// Posts a form instead of loading the address.
-void OpenAtPostUrl(bool isCompleteOpen, const string& title, const string& url, const string& postData,
-                   Action<> onCompleted = {});
+void OpenAtUrl(bool isCompleteOpen, const string& title, const string& url, const string& postData,
+               Action<> onCompleted = {});
 
 /// In an address with a query, every "&user_id" stands for the player's user id; any other address is kept.
 string ReplaceQueryParam(const string& url);

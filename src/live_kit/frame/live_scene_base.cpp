@@ -80,7 +80,10 @@ void LiveSceneBase::DoAwake() {
     OnCreated();
     LocalErrorDialogScene::mError += Weak(this, &LiveSceneBase::OnReceived);
     // Whoever takes a screenshot is not playing meanwhile, also in an automatic run.
-    if (Rules().isPausable) ScreenshotDetector::OnTook += Weak(this, &LiveSceneBase::OnTookScreenshot);
+    if (Rules().isPausable) {
+        ScreenshotDetector::Validate();
+        ScreenshotDetector::SetOnTook(Weak(this, &LiveSceneBase::OnTookScreenshot));
+    }
     KelmUtils::SleepTimeoutToLive();
     OnAwake();
 }
@@ -264,6 +267,10 @@ void LiveSceneBase::DoOnDestroy() {
     if (Rules().isLoadingStoppedOnDestroy) LoadingDialogUI::Stop();
     OnUnsubscribeFirst();
     LocalErrorDialogScene::mError.Remove(this);
+    if (Rules().isPausable) {
+        ScreenshotDetector::SetOnTook({});
+        ScreenshotDetector::Invalidate(true);
+    }
     OnUnsubscribe();
     CallInfoManager::Clear();
     LiveTimeManager::Pause(false);

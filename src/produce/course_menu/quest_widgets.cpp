@@ -56,7 +56,7 @@ void ChallengeMusicItemUI::SetDisp(const Ptr<ChallengeMusicData>& music) {
     if (!music) return;
     m_numberSpriteUI->SetSpriteNameAndSnap(CommonAtlas::get_text_musicnumber(music->Number));
     m_musicNameUI->SetText(music->MusicName);
-    m_sameUnitPlusUI->SetDisp(music->SameUnitCorrectType);
+    m_sameUnitPlusUI->SetDisp(*music);
     m_unitLogoUI->SetDefaultSize(music->UnitId);
     if (m_imageUI) m_imageUI->SetDispMiddle(music->MusicMst);
     SetTextIfNotNull(m_unitNameUI, music->UnitName);

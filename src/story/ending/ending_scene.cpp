@@ -80,7 +80,8 @@ private:
             Pause(true);
             m_state = State::End;
         });
-        ScreenshotDetector::OnTook += Weak(this, &EndingScene::OnTookScreenshot);
+        ScreenshotDetector::Validate();
+        ScreenshotDetector::SetOnTook(Weak(this, &EndingScene::OnTookScreenshot));
         KelmUtils::SleepTimeoutToLive();
     }
 
@@ -183,6 +184,8 @@ private:
     }
 
     void DoOnDestroy() override {
+        ScreenshotDetector::SetOnTook({});
+        ScreenshotDetector::Invalidate(true);
         CallInfoManager::Clear();
         LiveTimeManager::Pause(false);
         LiveTimeManager::SetInstance(nullptr);

@@ -11,6 +11,7 @@
 #include "userdata/cards/card_list.h"
 #include "userdata/cards/costume_data.h"
 #include "userdata/decks/deck_data.h"
+#include "userdata/quests/quest_turn_data.h"
 #include "userdata/social/support_user_data.h"
 
 namespace kelm {
@@ -76,6 +77,10 @@ void RivalTrendUI::DoSetDisp(const List<PARAM_TYPE>& trends) {
         m_iconUIList[i]->SetActive(type != PARAM_TYPE::NONE);
         m_iconUIList[i]->SetSpriteName(ToIconSpriteName(type));
     }
+}
+
+void SameUnitPlusUI::SetDisp(const ChallengeMusicData& music) {
+    SetDisp(music.SameUnitCorrectType);
 }
 
 void SameUnitPlusUI::SetDisp(SAME_UNIT_CORRECT_TYPE type) {

@@ -9,6 +9,7 @@
 namespace kelm {
 
 class CardData;
+struct ChallengeMusicData;
 class CostumeData;
 class Label;
 class MainDeckData;
@@ -74,6 +75,7 @@ private:
 /// How large a song's bonus for its own unit is: the `SameUnitPlus` piece.
 class SameUnitPlusUI : public CachableBehaviour {
 public:
+    void SetDisp(const ChallengeMusicData& music);
     void SetDisp(SAME_UNIT_CORRECT_TYPE type);
 
 private:

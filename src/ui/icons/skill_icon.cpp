@@ -37,15 +37,29 @@ void UIMasterSkillIcon::SetDisp(const Ptr<MasterSkillMst>& mst, u32 level) {
     if (mst) Show(mst->BaseSpriteName, mst->IconSpriteName, level);
 }
 
+void UIAbilityIcon::Init() {
+    if (m_isInit) return;
+    m_isInit = true;
+    SetLevelActive(false);
+}
+
+void UIAbilityIcon::OnCreate() {
+    LeveledIcon::OnCreate();
+    Init();
+}
+
 void UIAbilityIcon::SetDisp(const Ptr<AbilityData>& data) {
+    Init();
     if (data) SetDisp(data->Mst(), data->Level());
 }
 
 void UIAbilityIcon::SetDisp(const Ptr<AbilityMst>& mst, u32 level) {
+    Init();
     if (mst) Show(mst->BaseSpriteName, mst->IconSpriteName, level);
 }
 
 void UIAbilityIcon::PlayOnceScale(bool condition) {
+    Init();
     GetComponentInChildren<UIOnceScale>(true)->PlayIf(condition);
 }
 

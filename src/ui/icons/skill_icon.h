@@ -46,9 +46,17 @@ public:
 /// The `AbilityIcon` piece.
 class UIAbilityIcon : public LeveledIcon {
 public:
+    /// Once: the level plate starts hidden.
+    void Init();
     void SetDisp(const Ptr<AbilityData>& data);
     void SetDisp(const Ptr<AbilityMst>& mst, u32 level = 1);
     void PlayOnceScale(bool condition = true);
+
+protected:
+    void OnCreate() override;
+
+private:
+    bool m_isInit = false;
 };
 
 /// A skill's name with its level, and what it does. A field of the screen that shows it.

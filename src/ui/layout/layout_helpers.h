@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/enums/position_type.h"
+#include "platform/scene/layout_reset.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/panel.h"
+#include "ui/layout/apply_base.h"
 #include "ui/layout/default_position.h"
 
 namespace kelm {
@@ -62,8 +64,9 @@ protected:
 };
 
 /// The balloon over an idol's place on the stage: its own sprite is the base, its first child sprite the
-/// place's mark. Both are set once it is created; a kind or place without a row leaves them as they are.
-class UIBestPosition : public CachableBehaviour {
+/// place's mark. A preset: both are stamped as a layout places it; a kind or place without a row leaves them
+/// as they are.
+class UIBestPosition : public UIApplyBase, public ILayoutReset {
 public:
     KELM_NESTED_ENUM(Type, NONE, BALLOON);
 
@@ -77,10 +80,10 @@ public:
     };
     static const std::array<Data, 5> DATA_LIST;
 
-    void Apply();
+    void OnReset() override { Apply(); }
 
 protected:
-    void OnCreate() override { Apply(); }
+    void DoApply() override;
 
 private:
     Type m_type = Type::NONE;

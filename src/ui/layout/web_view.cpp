@@ -28,8 +28,8 @@ constexpr struct {
 KELM_COMPONENT(UIWebView)
 
 void UIWebView::SetActive(bool isActive) {
-    m_isShown = isActive;
-    SceneNode::SetActive(isActive);
+    m_isShown = isActive && !IsErrorDialogOpen();
+    SceneNode::SetActive(m_isShown);
 }
 
 const kelm::List<Ref<UIWebView>>& UIWebView::List() {

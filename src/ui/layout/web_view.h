@@ -10,7 +10,10 @@ namespace kelm {
 /// goes through `ReplaceQueryParam` first.
 class UIWebView : public CachableBehaviour {
 public:
+    /// Hiding always hides; showing shows only while no error dialog is open, and hides otherwise.
     void SetActive(bool isActive);
+    /// Whether an error dialog is open, which no page may cover.
+    static inline Func<bool()> IsErrorDialogOpen = [] { return false; };
 
     /// A page of the game's own web site.
     void LoadAtFileName(const string& fileName);

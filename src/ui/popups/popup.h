@@ -21,9 +21,9 @@ protected:
     void SetDismissColliderEnabled(bool enabled);
 
     Ref<UIDialog> m_uiDialog;
+    Ref<UIButtonEvent> m_fadeUI;
 
 private:
-    Ref<UIButtonEvent> m_fadeUI;
     OptionalRef<UIButtonEvent> m_closeButtonUI;
     KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI)
 };

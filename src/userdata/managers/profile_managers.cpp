@@ -1,7 +1,7 @@
+#include "core/clipboard.h"
 #include "core/kelm_utils.h"
 #include "core/settings/saved_settings.h"
 #include "master/texts/system_text.h"
-#include "platform/device/device.h"
 #include "protocol/messages/player.h"
 #include "protocol/messages/title.h"
 #include "protocol/messages/tutorial.h"
@@ -18,7 +18,7 @@
 namespace kelm {
 
 void CopyPlayerIdTask::Play(const Action<>& onCompleted) {
-    Device::SetClipboardText(MngPlayerData::PlayerId());
+    Clipboard::SetText(MngPlayerData::PlayerId());
     PlayerHooks::ShowInfoBar(ToText(SYSTEM_TEXT_ID::FRIEND_COPY_MESSAGE));
     onCompleted();
 }
