@@ -110,33 +110,51 @@ TEST_F(TutorialTest, AHighlightGivesWayToADialogOpenedAfterIt) {
     EXPECT_NE(inside->GetParent()->Name(), "TutorialHighlightUI(Clone)");
 }
 
-// The dimming's layer is the depth given, or one above the layer of the panel over the target, and never
-// lower than that: under the target's own bar it would leave the target, and the way on, out of reach.
+// The dimming's layer is the depth given, or one above the depth of the panel over the target. It is never
+// lower than one above the layer that the target draws in: there the target's own bar would cover it, and the
+// guide's way on would be out of reach.
 TEST_F(TutorialTest, TheDimmingTakesTheGivenDepthOrOneAboveTheTargetsPanel) {
+    constexpr const char* MORE = R"(
+        <Panel name="deepBar" depth="7"><TextButton name="deep" text="Deep" width="80" height="40" pos="-300 200"/></Panel>
+        <Panel sortingOrder="20">
+          <Sprite name="tabBack" sprite="fade" size="200 80" pos="0 200" with="Collider"/>
+          <TextButton name="tab" text="Tab" width="80" height="40" pos="0 200"/>
+        </Panel>)";
     struct Case {
+        const char* target;
+        Vec2 place;
         optional<int> depth;
         int expected;
     };
-    for (const auto& [depth, expected] : {Case{30, 30}, Case{3, 21}, Case{{}, 21}}) {
-        SCOPED_TRACE(depth.value_or(-1));
-        Show(SCREEN);
+    const Case cases[] = {
+        {"menu", {300, -250}, 30, 30},
+        {"menu", {300, -250}, {}, 21},
+        {"deep", {-300, 200}, {}, 8},
+        {"tab", {0, 200}, 3, 21},
+    };
+    for (const auto& [target, place, depth, expected] : cases) {
+        SCOPED_TRACE(string(target) + " " + std::to_string(depth.value_or(-1)));
+        Show(string(SCREEN) + MORE);
         TutorialHighlightUI::SetInstance(Get<TutorialHighlightUI>("TutorialHighlightUI"));
-        const Ref<TutorialHighlightUI> highlight = TutorialHighlightUI::Play(Get<Transform>("menu"), depth);
+        const Ref<TutorialHighlightUI> highlight = TutorialHighlightUI::Play(Get<Transform>(target), depth);
         StepFrames();
         const Ref<Panel> overlay = highlight->GetComponent<Panel>();
         EXPECT_EQ(overlay->SortingOrder(), expected);
         EXPECT_EQ(overlay->Depth(), expected);
+        EXPECT_EQ(NameAt(place), target) << "the target takes the tap";
         highlight->Stop();
         StepFrames();
     }
 }
 
-// The target's own panels are lifted over the dimming by its depth, and stay lifted once it has stopped.
+// The target's own panels, those of order 0 too, are lifted over the dimming by its depth, in depth and in
+// order, and stay lifted once it has stopped.
 TEST_F(TutorialTest, ThePanelsUnderTheTargetAreLiftedByTheDepthForGood) {
-    Show(string(SCREEN) +
-         R"(<Widget name="card" size="80 60" pos="0 200"><Panel name="shine" sortingOrder="5"/></Widget>)");
+    Show(string(SCREEN) + R"(<Widget name="card" size="80 60" pos="0 200">
+          <Panel name="shine" sortingOrder="5"/><Panel name="glow" depth="2"/>
+        </Widget>)");
     TutorialHighlightUI::SetInstance(Get<TutorialHighlightUI>("TutorialHighlightUI"));
-    const Ref<Panel> badge = Get<Panel>("badge"), shine = Get<Panel>("shine");
+    const Ref<Panel> badge = Get<Panel>("badge"), shine = Get<Panel>("shine"), glow = Get<Panel>("glow");
     const Ref<TutorialHighlightUI> onBadge = TutorialHighlightUI::Play(badge, 50);
     StepFrames();
     EXPECT_EQ(badge->SortingOrder(), 70);
@@ -148,9 +166,13 @@ TEST_F(TutorialTest, ThePanelsUnderTheTargetAreLiftedByTheDepthForGood) {
     const Ref<TutorialHighlightUI> onCard = TutorialHighlightUI::Play(Get<Transform>("card"), 10);
     StepFrames();
     EXPECT_EQ(shine->SortingOrder(), 15);
+    EXPECT_EQ(glow->SortingOrder(), 10);
+    EXPECT_EQ(glow->Depth(), 12);
     onCard->Stop();
     StepFrames();
     EXPECT_EQ(shine->SortingOrder(), 15);
+    EXPECT_EQ(glow->SortingOrder(), 10);
+    EXPECT_EQ(glow->Depth(), 12);
 }
 
 TEST_F(TutorialTest, AContainerGathersObjectsAndPutsEachBackInItsPlace) {

@@ -124,11 +124,10 @@ private:
     /// Every way out sends the deck first, if it changed.
     void DoPreMove(Action<> onCompleted) override {
         m_setTask.Play(m_mainDeckData, Weak(this, [this, onCompleted](bool isChangedAnyCard) {
-                           m_slideUI->PlaySlideOut([isChangedAnyCard, onCompleted] {
-                               if (isChangedAnyCard)
-                                   OpenInfoBarUI(SYSTEM_TEXT_ID::DECK_EDIT_DECK_EDIT_COMPLETE_MESSAGE);
-                               onCompleted();
-                           });
+                           m_slideUI->PlaySlideOut();
+                           if (isChangedAnyCard)
+                               OpenInfoBarUI(SYSTEM_TEXT_ID::DECK_EDIT_DECK_EDIT_COMPLETE_MESSAGE);
+                           onCompleted();
                        }));
     }
 

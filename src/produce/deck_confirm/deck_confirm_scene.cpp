@@ -17,6 +17,7 @@
 #include "ui/cards/card_params.h"
 #include "ui/icons/card_icon.h"
 #include "ui/icons/skill_icon.h"
+#include "ui/layout/layout_helpers.h"
 #include "ui/popups/card_detail.h"
 #include "ui/text/label_ext.h"
 #include "userdata/managers/mng_deck_data.h"
@@ -26,6 +27,9 @@
 namespace kelm::deck_confirm {
 
 namespace {
+
+/// One panel a place of the unit.
+constexpr int POSITION_COUNT = 5;
 
 /// By `DeckConfirmDispType`.
 constexpr SYSTEM_TEXT_ID DISP_TEXTS[] = {
@@ -49,6 +53,7 @@ public:
 
 private:
     void DoLoadContent(Action<> onCompleted) override {
+        m_cardInfoUIList = m_cardInfoUIContainer.Instantiate<CardInfoUI>(POSITION_COUNT);
         m_data = DeckConfirmDoor::door.TakeOr([] {
             DeckConfirmSceneData data;
             data.m_produceType = PRODUCE_TYPE::MAIN_STORY;
@@ -73,24 +78,25 @@ private:
     }
 
     void RegisterEvent() {
-        m_supportCardIconUI->SetColliderEnabled(!IsTutorial());
-        SetLocked(m_changeDispButtonUI, IsTutorial());
         m_changeDispButtonUI->mReleased = Weak(this, [this] {
             m_selectedDispType.SetValue(static_cast<DeckConfirmDispType>(
                 (static_cast<size_t>(m_selectedDispType.Value()) + 1) % std::size(DISP_TEXTS)));
         });
         m_selectedDispType.mChanged = Weak(this, &DeckConfirmScene::OnChangedSelectedDispType);
         m_startButtonUI->mReleased = Weak(this, &DeckConfirmScene::OnReleasedStartButton);
-        SetLocked(m_editDeckButtonUI, IsTutorial());
         m_editDeckButtonUI->mReleased =
             Weak(this, [this] { DoPreMove(Weak(this, &DeckConfirmScene::MoveToDeckEdit)); });
-        SetLocked(m_callDeckButtonUI, IsTutorial());
         m_callDeckButtonUI->mReleased =
             Weak(this, [this] { DeckSaveDoor::LoadAdditive(Weak(this, [this](u8) { UpdateDisp(); })); });
     }
 
     /// Always over the player's main unit.
     void UpdateDisp() {
+        // In the tutorial only start takes taps.
+        for (const Ref<UIButtonEvent>& button :
+             {m_changeDispButtonUI, m_editDeckButtonUI, m_callDeckButtonUI})
+            SetLocked(button, IsTutorial());
+        m_supportCardIconUI->SetColliderEnabled(!IsTutorial());
         ShowQuest(*m_data.m_questData);
         ShowDeck(MngDeckData::MainDeckData());
         ShowSupporter(m_data.m_supportUserData);
@@ -154,7 +160,6 @@ private:
     }
 
     void OnReleasedStartButton() {
-        EndGuide();
         if (KelmTester::IsProduce()) {
             MngLiveSettingData::Data()->Random();
             MngDeckData::RandomCardEdit();
@@ -167,6 +172,7 @@ private:
     Ref<ChallengeMusicListUI> m_musicListUI;
     Ref<RivalInfoUI> m_rivalInfoUI;
 
+    ContainerUI m_cardInfoUIContainer;
     List<Ref<CardInfoUI>> m_cardInfoUIList;
     Ref<Sprite> m_deckRankUI;
     Ref<CardParamUI> m_cardParamUI;
@@ -185,7 +191,7 @@ private:
     DeckConfirmSceneData m_data;
     Selectable<DeckConfirmDispType> m_selectedDispType{DeckConfirmDispType::MAIN};
     KELM_MORE_FIELDS(CourseMenuScene, m_titleLabelUI, m_staminaLabelUI, m_musicListUI, m_rivalInfoUI,
-                     m_cardInfoUIList, m_deckRankUI, m_cardParamUI, m_skillLabelUI, m_supportValidBaseUI,
+                     m_cardInfoUIContainer, m_deckRankUI, m_cardParamUI, m_skillLabelUI, m_supportValidBaseUI,
                      m_supportSkillWarningUI, m_supportInvalidBaseUI, m_supportCardIconUI, m_supportParamUI,
                      m_supportSkillLabelUI, m_changeDispButtonUI, m_startButtonUI, m_editDeckButtonUI,
                      m_startTask, m_callDeckButtonUI, m_dispTypeLabelUI)

@@ -65,6 +65,8 @@ void AbilityIconUITable::SetDisp(const PtrList<CardData>& cards) {
         row->SetDisp(card ? card->AbilityList() : PtrList<AbilityData>());
         row->mReleased = Weak(this, [this, i](const Ptr<AbilityData>&) { mReleased(i); });
         row->mHold = Weak(this, [this, i](const Ptr<AbilityData>& ability) { mHold(ability, i); });
+        row->mReleasedOrHold =
+            Weak(this, [this, i](const Ptr<AbilityData>& ability) { mReleasedOrHold(ability, i); });
     });
 }
 

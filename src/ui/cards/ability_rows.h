@@ -40,7 +40,7 @@ public:
 class AbilityIconUITable : public WidgetRow<AbilityIconUIList> {
 public:
     Action<int> mReleased;
-    Action<Ptr<AbilityData>, int> mHold;
+    Action<Ptr<AbilityData>, int> mHold, mReleasedOrHold;
 
     void SetDisp(const PtrList<CardData>& cards);
 };

@@ -44,6 +44,8 @@ void CostumeIconUITable::SetDisp(const PtrList<CardData>& cards) {
         row->SetDisp(card ? card->CostumeList() : PtrList<CostumeData>());
         row->mReleased = Weak(this, [this, i](const Ptr<CostumeData>& costume) { mReleased(costume, i); });
         row->mHold = Weak(this, [this, i](const Ptr<CostumeData>& costume) { mHold(costume, i); });
+        row->mReleasedOrHold =
+            Weak(this, [this, i](const Ptr<CostumeData>& costume) { mReleasedOrHold(costume, i); });
     });
 }
 

@@ -33,7 +33,7 @@ public:
 /// card's index; an empty position shows no costume.
 class CostumeIconUITable : public WidgetRow<UICostumeIconList> {
 public:
-    Action<Ptr<CostumeData>, int> mReleased, mHold;
+    Action<Ptr<CostumeData>, int> mReleased, mHold, mReleasedOrHold;
 
     void SetDisp(const PtrList<CardData>& cards);
 };

@@ -15,9 +15,16 @@ namespace {
 /// How far the dimming reaches past the screen's edges, in design units.
 constexpr float FADE_OVERHANG = 4;
 
-/// The depth of the nearest panel on the node or above it. A panel's layer is its sorting order, and one of
-/// 0 draws in the layer of the panel above, so the nearest with an order of its own gives the depth.
+/// The depth of the nearest panel on the node or above it, 0 without one.
 int NearestPanelDepth(const SceneNode& node) {
+    for (const SceneObject* object = &node.OwnObject(); object; object = object->ParentObject())
+        if (const Panel* panel = ComponentOf<Panel>(*object)) return panel->Depth();
+    return 0;
+}
+
+/// The layer that the node draws in. A panel's layer is its sorting order, and one of 0 draws in the layer
+/// of the panel above, so the nearest with an order of its own gives it.
+int NearestPanelLayer(const SceneNode& node) {
     for (const SceneObject* object = &node.OwnObject(); object; object = object->ParentObject()) {
         const Panel* panel = ComponentOf<Panel>(*object);
         if (panel && panel->SortingOrder() != 0) return panel->SortingOrder();
@@ -56,8 +63,8 @@ void TutorialHighlightUI::DoPlay(const Ref<SceneNode>& target, optional<int> dep
     const Ref<Transform> parent = target->GetParent();
     // A depth at or below the layer that the target draws in would leave the target under its own bar, and
     // the guide's way on out of reach.
-    const int above = NearestPanelDepth(*parent) + 1;
-    depth = std::max(depth.value_or(above), above);
+    const int above = NearestPanelLayer(*parent) + 1;
+    depth = std::max(depth.value_or(NearestPanelDepth(*parent) + 1), above);
     m_panelUI->SetDepth(*depth);
     m_panelUI->SetSortingOrder(*depth);
     // In front of what else shares its layer.
@@ -86,13 +93,12 @@ void TutorialHighlightUI::TakeTarget() {
     if (!m_target) return;
     m_defaultSiblingIndex = m_target->SiblingIndex();
     m_target->SafeSetParent(m_panelUI);
-    // Every panel under the overlay, the target's own among them, is lifted over it, and stays so. One of
-    // order 0 already draws in the overlay's layer, after the dimming, and keeps following it.
+    // Every panel under the overlay, the target's own among them, is lifted over it, and stays so.
     for (const Ref<Panel>& panel : GetComponentsInChildren<Panel>(true)) {
         if (panel == m_panelUI) continue;
         m_lifts.push_back({panel, panel->Depth(), panel->SortingOrder()});
         panel->SetDepth(panel->Depth() + m_depth);
-        if (panel->SortingOrder() != 0) panel->SetSortingOrder(panel->SortingOrder() + m_depth);
+        panel->SetSortingOrder(panel->SortingOrder() + m_depth);
     }
     m_panelUI->SetAlpha(1);
 }

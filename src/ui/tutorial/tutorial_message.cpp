@@ -144,7 +144,7 @@ void TutorialMessageTask::Add(TUTORIAL_TEXT_ID id) {
 
 void TutorialMessageTask::AddCallback(Action<> callback) {
     Add([callback](Action<> next) {
-        callback();
+        if (callback) callback();
         next();
     });
 }
