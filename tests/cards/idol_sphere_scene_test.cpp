@@ -203,5 +203,29 @@ TEST_F(IdolSphereSceneTest, ZoomingOutAndBackInRestoresTheView) {
     EXPECT_EQ(icon->SpriteName(), "buttonicon_glass_l_minus");
 }
 
+// The release button of a panel that the card has opened is greyed and a tap on it raises nothing; that of
+// one still to open takes the tap.
+TEST_F(IdolSphereSceneTest, AnOpenedPanelsReleaseButtonRefusesATap) {
+    ASSERT_TRUE(scene);
+    const Ptr<CardData> card = MngDeckData::CenterCardData();
+    const PtrList<SpherePanelMst> rows = Rows();
+    const auto open = std::ranges::find_if(
+        rows, [&](const Ptr<SpherePanelMst>& row) { return !MngPanelData::IsReleased(*card, row->PanelId); });
+    ASSERT_NE(open, rows.end());
+    for (const bool isReleased : {false, true}) {
+        SCOPED_TRACE(isReleased);
+        if (isReleased) MngPanelData::AddReleasedPanel(card->UniqId(), (*open)->PanelId);
+        OpenDetail((*open)->PanelId);
+        int releases = 0;
+        Detail()->mReleasedReleaseButtonUI = [&](Ptr<SpherePanelMst>) { ++releases; };
+        for (const Inspection::Tappable& target : Inspection::Tappables())
+            if (target.object->Name() == "releaseButtonUI" && target.point)
+                Tap(Canvas::ScreenToDesign(*target.point));
+        EXPECT_EQ(releases, isReleased ? 0 : 1);
+        Press("closeButtonUI");
+        StepSeconds(1);
+    }
+}
+
 } // namespace
 } // namespace kelm::idol_sphere
