@@ -1,10 +1,13 @@
 #include "app/frame_test.h"
+#include "cards/idol_sphere/panel_detail_ui.h"
 #include "cards/idol_sphere/release_conditions.h"
 #include "cards/idol_sphere/sphere_board_ui.h"
 #include "doors/idol_sphere_scene.h"
 #include "master/cards/card.h"
 #include "master/cards/sphere.h"
 #include "master/player/const.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/sprite.h"
 #include "ui/dialogs/dialog.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/managers/mng_deck_data.h"
@@ -30,6 +33,11 @@ protected:
     }
 
     Ref<SceneObject> Named(string_view name) const { return scene->FindDeep(name, true); }
+    void Press(string_view name) const { Named(name)->GetComponent<UIButtonEvent>()->mReleased(); }
+    Ref<PanelDetailUI> Detail() const { return Named("panelDetailUI")->GetComponent<PanelDetailUI>(); }
+    PtrList<SpherePanelMst> Rows() const {
+        return SpherePanelTable::FindAllAtSphereId(MngDeckData::CenterCardData()->CardMst()->SphereId);
+    }
 
     Ref<SceneObject> scene;
 };
@@ -144,6 +152,79 @@ TEST_F(IdolSphereSceneTest, APositionPanelAtTheTopLevelWarnsAndOpensWithTheCommo
     ASSERT_TRUE(StepUntil([] { return Shows("Panel opened."); }));
     EXPECT_FALSE(Shows("Panel opened: ")) << "the gain is not told";
     EXPECT_TRUE(MngPanelData::IsReleased(*card, (*panel)->PanelId));
+}
+
+// The arrows page through the sphere's rows in the table's order, and wrap around at both ends.
+TEST_F(IdolSphereSceneTest, TheArrowsPageInTheTableOrderAndWrapAtBothEnds) {
+    ASSERT_TRUE(scene);
+    const PtrList<SpherePanelMst> rows = Rows();
+    ASSERT_GT(rows.size(), 2u);
+    List<u32> paged;
+    OpenDetail(rows.front()->PanelId);
+    Detail()->mReleasedArrowButtonUI = [&](Ptr<SpherePanelMst> row) { paged.push_back(row->PanelId); };
+    for (const string_view arrow : {"leftArrowUI", "rightArrowUI", "rightArrowUI"}) Press(arrow);
+    EXPECT_THAT(paged, testing::ElementsAre(rows.back()->PanelId, rows.front()->PanelId, rows[1]->PanelId));
+}
+
+// In the tutorial the dialog is held from the first frame of its slide-in, so that the taps of an eager
+// player on an arrow cannot page away from the one panel that the tutorial lets her open.
+TEST_F(IdolSphereSceneTest, InTheTutorialAnArrowTakesNoTapWhileTheDetailSlidesIn) {
+    ASSERT_TRUE(scene);
+    int pages = 0;
+    Detail()->mReleasedArrowButtonUI = [&](Ptr<SpherePanelMst>) { ++pages; };
+    Detail()->Open(true, MngDeckData::CenterCardData(), Rows().front()->PanelId);
+    // Each frame of the slide-in, a tap wherever the right arrow is when a tap would reach it.
+    for (int frame = 0; frame < 60; ++frame) {
+        for (const Inspection::Tappable& target : Inspection::Tappables())
+            if (target.object->Name() == "rightArrowUI" && target.point) {
+                Tap(Canvas::ScreenToDesign(*target.point));
+                break;
+            }
+        StepFrames(1);
+    }
+    EXPECT_EQ(pages, 0);
+}
+
+// Zooming out halves the board about the focus and zooming back in brings the view back where it was; the
+// icon names the way the next tap goes.
+TEST_F(IdolSphereSceneTest, ZoomingOutAndBackInRestoresTheView) {
+    ASSERT_TRUE(scene);
+    const Ref<Panel> clip = Named("sphereBoardUI")->FindDeep("panelUI", true)->GetComponent<Panel>();
+    const Ref<Sprite> icon = Named("scaleIconUI")->GetComponent<Sprite>();
+    const Vec2 before = clip->ClipOffset();
+    EXPECT_EQ(icon->SpriteName(), "buttonicon_glass_l_minus");
+    Press("scaleButtonUI");
+    // With the focus kept 250 left of the middle: c × 0.5 − (−250 × 0.5).
+    EXPECT_NEAR(clip->ClipOffset().x, before.x * 0.5f + 125, 1e-3f);
+    EXPECT_EQ(icon->SpriteName(), "buttonicon_glass_l");
+    Press("scaleButtonUI");
+    EXPECT_NEAR(clip->ClipOffset().x, before.x, 1e-3f);
+    EXPECT_NEAR(clip->ClipOffset().y, before.y, 1e-3f);
+    EXPECT_EQ(icon->SpriteName(), "buttonicon_glass_l_minus");
+}
+
+// The release button of a panel that the card has opened is greyed and a tap on it raises nothing; that of
+// one still to open takes the tap.
+TEST_F(IdolSphereSceneTest, AnOpenedPanelsReleaseButtonRefusesATap) {
+    ASSERT_TRUE(scene);
+    const Ptr<CardData> card = MngDeckData::CenterCardData();
+    const PtrList<SpherePanelMst> rows = Rows();
+    const auto open = std::ranges::find_if(
+        rows, [&](const Ptr<SpherePanelMst>& row) { return !MngPanelData::IsReleased(*card, row->PanelId); });
+    ASSERT_NE(open, rows.end());
+    for (const bool isReleased : {false, true}) {
+        SCOPED_TRACE(isReleased);
+        if (isReleased) MngPanelData::AddReleasedPanel(card->UniqId(), (*open)->PanelId);
+        OpenDetail((*open)->PanelId);
+        int releases = 0;
+        Detail()->mReleasedReleaseButtonUI = [&](Ptr<SpherePanelMst>) { ++releases; };
+        for (const Inspection::Tappable& target : Inspection::Tappables())
+            if (target.object->Name() == "releaseButtonUI" && target.point)
+                Tap(Canvas::ScreenToDesign(*target.point));
+        EXPECT_EQ(releases, isReleased ? 0 : 1);
+        Press("closeButtonUI");
+        StepSeconds(1);
+    }
 }
 
 } // namespace

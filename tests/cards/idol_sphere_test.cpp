@@ -24,7 +24,8 @@ List<std::tuple<Kind, int, int, u32>> Cells(const string& csv) {
 
 TEST(SphereBoard, BranchesGoRightUpAndDownDepthFirstAndAFourthChildIsLeftOff) {
     using enum Kind;
-    // 1 has the children 2 (right), 3 (up), 4 (down) and 5, which is not placed, nor is its child 6.
+    // 1 has the children 2 (right), 3 (up), 4 (down) and 5, which is not placed, nor is its child 6: laid out
+    // from 1's cell, 6 would take the cell of 2, and its route the route of 2.
     const auto cells =
         Cells("1,1,[2/3/4/5],0\n1,2,[7],1\n1,3,[],1\n1,4,[],1\n1,5,[6],1\n1,6,[],5\n1,7,[],2\n");
     EXPECT_THAT(cells, ElementsAre(std::tuple(START, 0, 0, 0u), std::tuple(ROUTE, 1, 0, 0u),

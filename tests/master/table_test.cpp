@@ -30,11 +30,13 @@ TEST(MasterTable, MakesARowOfEveryLineThatIsNotEmpty) {
         EXPECT_EQ(SampleTable::List().Count(), count) << csv;
     }
     // The blank line of a file with carriage returns is a row of defaults, and the others keep their return.
-    SampleTable::LoadFromCsv("1,,,,,,,a\r\n\r\n2,,,,,,,b\r\n");
-    const auto cells =
-        Select(SampleTable::List(), [](const Ptr<SampleMst>& row) { return std::pair(row->Id, row->Text); });
-    EXPECT_THAT(cells, ElementsAre(std::pair(1u, string("a\r")), std::pair(0u, string()),
-                                   std::pair(2u, string("b\r"))));
+    SampleTable::LoadFromCsv("1,,,VOCAL,,,,a\r\n\r\n2,,,DANCE,,,,b\r\n");
+    const auto cells = Select(SampleTable::List(), [](const Ptr<SampleMst>& row) {
+        return std::tuple(row->Id, row->Type, row->Text);
+    });
+    EXPECT_THAT(cells, ElementsAre(std::tuple(1u, PARAM_TYPE::VOCAL, string("a\r")),
+                                   std::tuple(0u, PARAM_TYPE::NONE, string()),
+                                   std::tuple(2u, PARAM_TYPE::DANCE, string("b\r"))));
 }
 
 TEST(MasterTable, ReadsEveryKindOfCellAndIgnoresExtraOnes) {
@@ -118,6 +120,7 @@ TEST(MasterTable, ReadsAnEnumByNameInAnyCaseOrByNumber) {
 
 TEST(MasterTable, ForgivesTheFormOfAList) {
     const std::pair<string, List<u32>> cases[] = {{"[1/x/3]", {1, 0, 3}},
+                                                  {"[1//3]", {1, 3}},
                                                   {"1/2", {1, 2}},
                                                   {"[/1//2/]\r", {1, 2, 0}},
                                                   {"[1/2]\r", {1, 2}},

@@ -116,5 +116,10 @@ private:
                 m_positionLevelUI, m_beforePositionLevelUI, m_afterPositionLevelUI, m_okButtonUI)
 };
 
+/// The mix's own names for the shared pieces.
+using MixInfoUI = GrowthInfoUI;
+using MixCheckUI = GrowthCheckUI;
+using MixResultUI = GrowthResultUI;
+
 } // namespace growth
 } // namespace kelm

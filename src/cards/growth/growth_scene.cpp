@@ -119,7 +119,8 @@ void GrowthScene::RegisterEvent() {
     m_fabricItemListUI->mPressedPlusButtonUI = Weak(this, &GrowthScene::OnPressedPlus);
     m_fabricItemListUI->mPressedMinusButtonUI = Weak(this, &GrowthScene::OnPressedMinus);
     m_fabricItemListUI->mReleasedOrHoldItemIconUI = Weak(this, [this](const Ptr<ItemData>& item) {
-        ItemDetailUI::OpenFromItemData(item, Select(m_fabricItemList, &ItemData::Mst));
+        ItemDetailUI::OpenFromItemData(item, Select(m_fabricItemList, &ItemData::Mst),
+                                       Weak(this, &GrowthScene::UpdateDisp));
     });
     m_infoUI->SetReleasedOrHoldCardIconUI(
         Weak(this, [this](const Ptr<CardData>& card) { OpenCardDetail(card, {}); }));

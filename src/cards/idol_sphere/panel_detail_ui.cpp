@@ -91,6 +91,10 @@ void NeedStarUI::SetDisp(const SpherePanelMst& panel, PARAM_TYPE type) {
     m_countLabelUI->SetText(SYSTEM_TEXT_ID::IDOL_SPHERE_STAR_COUNT, need);
 }
 
+void PanelDetailUI::OnCreate() {
+    CreateRows();
+}
+
 void PanelDetailUI::OnDestroy() {
     mReleasedReleaseButtonUI = mReleasedArrowButtonUI = {};
     StopIfNotNull(std::exchange(m_highlightUI, nullptr));
@@ -142,7 +146,6 @@ void PanelDetailUI::SetDisp() {
     m_releaseGrayOutUI->SetGrayOutInChildren(MngPanelData::IsReleased(m_card->UniqId(), panel.PanelId));
 
     m_panelFaceUI->SetDisp(m_card, panel);
-    m_panelNumberUI->SetText(panel.PanelId);
     m_infoLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_BLUE, panel.GetDetailMessage(NamesOf(*m_card, *m_card)));
 
     m_vocalStarUI->SetDisp(panel, PARAM_TYPE::VOCAL);
@@ -212,7 +215,7 @@ void PanelDetailUI::OpenSkillDetail() const {
         const PtrList<SkillData> owned = m_card->SkillList();
         const auto found = std::ranges::find(owned, panel.ChangeSkillId, &SkillData::SkillId);
         if (found != owned.end()) {
-            SkillDetailUI::Open((*found)->Mst(), (*found)->SkillLevel() + 1u, true);
+            SkillDetailUI::Open(m_card, *found, (*found)->SkillLevel() + 1u, {});
         } else if (const Ptr<SkillMst> skill = SkillTable::FindAtSkillId(panel.ChangeSkillId)) {
             SkillDetailUI::Open(skill, true);
         }

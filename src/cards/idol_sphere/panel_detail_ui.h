@@ -73,7 +73,9 @@ public:
     void UpdateDisp() { SetDisp(); }
 
 private:
+    void OnCreate() override;
     void OnDestroy() override;
+    /// Once per dialog: at its creation, or at an opening that comes first.
     void CreateRows();
     void SetDisp();
     void Page(int offset);
@@ -84,7 +86,7 @@ private:
     Ref<UIButtonEvent> m_fadeUI;
     Ref<UIButtonEvent> m_closeButtonUI, m_skillDetailButtonUI;
     Ref<PanelUI> m_panelFaceUI;
-    Ref<Label> m_panelNumberUI, m_infoLabelUI;
+    Ref<Label> m_infoLabelUI;
     ContainerUI m_releaseConditionContainer;
     int m_releaseConditionUICount = 4;
     Ref<SceneObject> m_conditionEmptyUI;
@@ -108,11 +110,10 @@ private:
     /// The tutorial's, over the release button while the dialog is open.
     Ref<TutorialHighlightUI> m_highlightUI;
 
-    KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_skillDetailButtonUI, m_panelFaceUI, m_panelNumberUI,
-                m_infoLabelUI, m_releaseConditionContainer, m_releaseConditionUICount, m_conditionEmptyUI,
-                m_vocalStarUI, m_danceStarUI, m_styleStarUI, m_needItemContainer, m_needItemUICount,
-                m_coinLabelUI, m_releaseButtonUI, m_releaseGrayOutUI, m_releaseTapIconUI, m_leftArrowUI,
-                m_rightArrowUI)
+    KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_skillDetailButtonUI, m_panelFaceUI, m_infoLabelUI,
+                m_releaseConditionContainer, m_releaseConditionUICount, m_conditionEmptyUI, m_vocalStarUI,
+                m_danceStarUI, m_styleStarUI, m_needItemContainer, m_needItemUICount, m_coinLabelUI,
+                m_releaseButtonUI, m_releaseGrayOutUI, m_releaseTapIconUI, m_leftArrowUI, m_rightArrowUI)
 };
 
 /// The names that a panel's description takes from its card: as it is now, and as it was before the panel was

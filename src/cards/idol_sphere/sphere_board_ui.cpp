@@ -92,8 +92,8 @@ void SphereBoardUI::Init(bool isTutorial, u32 sphereId, const Ptr<CardData>& car
     const Vec2 laid = m_panelUI->Size();
     const float height = ScreenSize::Height() / ScreenSize::Width() * laid.x;
     m_heightDifference = height - laid.y;
-    m_panelUI->SetSize({laid.x - m_leftScrollArrowOffset, height});
-    m_panelUI->AddLocalPositionX(m_leftScrollArrowOffset * 0.5f);
+    m_panelUI->SetBaseClipRegion({m_leftScrollArrowOffset * 0.5f, 0},
+                                 {laid.x - m_leftScrollArrowOffset, height});
 
     for (const Ref<SceneObject>& cell : m_cellList) cell->DestroySceneObject();
     m_cellList.clear();
