@@ -39,7 +39,8 @@ TEST_F(CardViewTest, PinchingStopsAtTheScaleLimits) {
     }
 }
 
-// A tap of the backdrop first takes the frame away, and a second closes the viewer and shows the caller again.
+// A tap of the backdrop first takes the frame away, and a second closes the viewer and shows the caller
+// again.
 TEST_F(CardViewTest, ADragMovesThePictureWithinItsLimitsAndTheNextCardKeepsIt) {
     Open(103);
     EXPECT_FALSE(Find("caller")->IsActiveSelf());
