@@ -7,6 +7,10 @@
 namespace kelm {
 
 struct LoginBonusSceneData {
+    LoginBonusSceneData() = default;
+    LoginBonusSceneData(LoginBonusDataP loginBonusData, Action<> onCompleted)
+        : m_loginBonusData(std::move(loginBonusData)), m_onCompleted(std::move(onCompleted)) {}
+
     LoginBonusDataP m_loginBonusData;
     /// Runs after the last panel, with the screen faded out.
     Action<> m_onCompleted;

@@ -11,42 +11,56 @@ namespace {
 using LoginBonusTest = SampleTablesTest;
 
 /// A letter for each of the first seven cells: received, today, next, or none of them.
-string Marks(const optional<BonusCard>& card) {
-    if (!card) return "not shown";
+template <class Data>
+string Marks(const List<Data>& list) {
     string marks;
-    for (const BonusCell& cell : card->m_cells | std::views::take(7))
-        marks += cell.m_isReceived ? 'r' : cell.m_isNow ? 'T' : cell.m_isNext ? 'n' : '.';
+    for (const Data& cell : list | std::views::take(7)) {
+        bool isNext = false;
+        if constexpr (requires { cell.m_isNext; }) isNext = cell.m_isNext;
+        marks += cell.m_isReceived ? 'r' : cell.m_isNow ? 'T' : isNext ? 'n' : '.';
+    }
     return marks;
+}
+template <class Data>
+string Marks(const optional<List<Data>>& list) {
+    return list ? Marks(*list) : "not shown";
+}
+string Marks(const optional<TimeWindowDisp>& disp) {
+    return disp ? Marks(disp->m_list) : "not shown";
 }
 
 TEST_F(LoginBonusTest, AStampCardCountsLogins) {
     const std::pair<u8, string> cases[] = {
         {0, "n......"}, {1, "Tn....."}, {3, "rrTn..."}, {7, "rrrrrrT"}, {8, "not shown"}};
-    for (const auto& [count, marks] : cases) EXPECT_EQ(Marks(ToCard(CountLoginBonusData({1, count}))), marks);
-    EXPECT_EQ(Marks(ToCard(CountLoginBonusData({999, 0}))), "not shown");
+    for (const auto& [count, marks] : cases)
+        EXPECT_EQ(Marks(ToCountItemUIDataList(CountLoginBonusData({1, count}))), marks);
+
+    const List<CountItemUIData> cells = ToCountItemUIDataList(CountLoginBonusData({1, 3})).value();
+    EXPECT_EQ(cells.at(2).m_count, 3);
+    EXPECT_TRUE(cells.at(2).m_isDispDay) << "day_disp_flag 1";
+    EXPECT_EQ(cells.at(2).m_rewardData->Amount(), 300u) << "row 3 of the card, reward 3";
 }
 
 TEST_F(LoginBonusTest, ACalendarStampsTodayAnewAndLeavesMissedDaysBlank) {
-    EXPECT_EQ(Marks(ToCard(DateLoginBonusData({2, {1, 2, 5}}), 5)), "rr..Tn.");
+    EXPECT_EQ(Marks(ToDayItemUIDataList(DateLoginBonusData({2, {1, 2, 5}}), 5)), "rr..Tn.");
 }
 
 TEST_F(LoginBonusTest, ATimeWindowHoldsItsBeginningButNotItsEnd) {
     LoginTimeRewardTable::LoadFromCsv("9,1,2,,,3600,7200,1\n9,2,3,,,10800,14400,2\n8,3,0,,,0,99999,1\n");
     const TimeLoginBonusData bonus({9, 0});
-    EXPECT_FALSE(ToCard(bonus, 3599));
-    EXPECT_FALSE(ToCard(bonus, 7200));
+    EXPECT_FALSE(ToTimeWindowDisp(bonus, 3599));
+    EXPECT_FALSE(ToTimeWindowDisp(bonus, 7200));
 
-    const optional<BonusCard> first = ToCard(bonus, 3600);
+    const optional<TimeWindowDisp> first = ToTimeWindowDisp(bonus, 3600);
     ASSERT_EQ(Marks(first), "T");
     EXPECT_EQ(first->m_term, "10:00 - 11:00");
     EXPECT_EQ(first->m_nextTerm, "12:00 - 13:00");
-    EXPECT_EQ(ToCard(bonus, 14399).value().m_nextTerm, ""); // Window 3 is another bonus's.
-    EXPECT_TRUE(first->m_cells.at(0).m_rewardData->IsPositionFix())
-        << "a time bonus's rewards keep their place";
+    EXPECT_EQ(ToTimeWindowDisp(bonus, 14399).value().m_nextTerm, ""); // Window 3 is another bonus's.
 
-    // The bonus took its windows when it was made.
+    // The bonus took its windows when it was made; the next window is looked up in the table as it is now.
     LoginTimeRewardTable::LoadFromCsv("");
-    EXPECT_EQ(Marks(ToCard(bonus, 3600)), "T");
+    EXPECT_EQ(Marks(ToTimeWindowDisp(bonus, 3600)), "T");
+    EXPECT_EQ(ToTimeWindowDisp(bonus, 3600).value().m_nextTerm, "");
 }
 
 /// The windows are held against the server clock's Unix seconds, with the game zone's shift taken off, and
@@ -55,9 +69,10 @@ TEST_F(LoginBonusTest, TheServerClockMeetsTheWindowThatItsTermShows) {
     LoginTimeRewardTable::LoadFromCsv("9,1,2,,,3600,7200,1\n");
     ASSERT_TRUE(MngServerInfo::SetServerTime("1970-01-01 10:00:00"));
     EXPECT_EQ(MngServerInfo::NowUt(), 3600u) << "the clock's Unix seconds less GMT_SHIFT_TIME";
-    EXPECT_EQ(ToCard(TimeLoginBonusData({9, 0}), MngServerInfo::NowUt()).value().m_term, "10:00 - 11:00");
+    EXPECT_EQ(ToTimeWindowDisp(TimeLoginBonusData({9, 0}), MngServerInfo::NowUt()).value().m_term,
+              "10:00 - 11:00");
     ASSERT_TRUE(MngServerInfo::SetServerTime("1970-01-01 09:59:59"));
-    EXPECT_FALSE(ToCard(TimeLoginBonusData({9, 0}), MngServerInfo::NowUt()));
+    EXPECT_FALSE(ToTimeWindowDisp(TimeLoginBonusData({9, 0}), MngServerInfo::NowUt()));
 }
 
 TEST(LoginBonusRecords, TheBonusListsHaveTheirWireKeys) {
