@@ -22,7 +22,7 @@ struct EventRankingSceneData {
     Ptr<EventData> m_eventData;
     Ptr<RankingData> m_selfRankingData;
     PtrList<RankingData> m_rankingList;
-    /// Unloads the scene. Unset, back loads the event scene.
+    /// Unloads the scene and shows the caller again. Unset, back loads the event scene.
     Action<> m_onBack;
 };
 
@@ -49,9 +49,10 @@ namespace kelm::EventRankingDoor {
 
 inline SceneDoor<EventRankingSceneData> door{SceneType::EventRankingScene};
 
-/// Over `caller`, which is hidden meanwhile; the way back shows it again and then runs `onBack`.
+/// Over `caller`, which is hidden once the scene is in. The record's way back is the caller's own: it
+/// unloads the scene and shows the caller again (`door.UnloadThenWayBack`).
 inline void LoadAdditive(const Ref<SceneNode>& caller, EventRankingSceneData data) {
-    door.OpenOver(caller, std::move(data), &EventRankingSceneData::m_onBack);
+    door.OpenOver(caller, std::move(data));
 }
 
 } // namespace kelm::EventRankingDoor

@@ -1,7 +1,11 @@
 #include "core/json.h"
 #include "core/settings/mng_server_info.h"
+#include "master/texts/bool_string.h"
 #include "menus/login_bonus/bonus_card.h"
+#include "menus/login_bonus/bonus_panel_ui.h"
 #include "menus/login_bonus/idol_motion_manager.h"
+#include "platform/widgets/sprite.h"
+#include "ui/kit_test.h"
 
 #include "support/player_test.h"
 
@@ -108,6 +112,122 @@ TEST_F(LoginBonusTest, AnIdolWithoutAReactionCallsBackAtOnce) {
 TEST(LoginBonusRecords, ALongSpecialCardTakesTwoLines) {
     const std::pair<int, int> cases[] = {{7, 0}, {8, 4}, {9, 5}, {15, 8}, {1, 0}};
     for (const auto& [count, perLine] : cases) EXPECT_EQ(EventCellsPerLine(count), perLine) << count;
+}
+
+/// The calendar and the time window of the scene's layout, played with sound callbacks that note themselves.
+class BonusPanelTest : public KitTest {
+protected:
+    BonusPanelTest() {
+        m_root = Build(R"(<Layout namespace="login_bonus"><Use file="Scenes/LoginBonusScene.xml"/><Canvas>
+  <BonusPanel name="dayUI" title="Monthly Bonus" icon="60" columns="8"
+              countIconUIContainer.grid="sheet/gridUI" countIconUIContainer.original="sheet/gridUI/countIconUIOriginal"/>
+  <BonusPanel name="timeUI" title="Time Bonus" icon="116" columns="4" panel="TimeUI" kind="TimeItemUI" original="timeIconUIOriginal"
+              timeIconUIContainer.grid="sheet/gridUI" timeIconUIContainer.original="sheet/gridUI/timeIconUIOriginal">
+    <Stat name="nextTermBaseUI" caption="Next bonus" label="nextTermLabelUI" width="320" height="36" y="-186"/>
+  </BonusPanel>
+</Canvas></Layout>)");
+        StepFrames();
+    }
+
+    static Ptr<RewardData> Reward() { return New<RewardData>(REWARD_TYPE::CURRENCY, "FREE", 100, false); }
+
+    /// Three days, the second of them today's, the first received.
+    void PlayDays(int days = 3) {
+        List<DayItemUIData> list;
+        for (int day = 1; day <= days; ++day) list.emplace_back(day == 2, day == 3, day == 1, day, Reward());
+        Panel<DayUI>()->Play("term", list, Note("stamp"), Note("closeup"), Note("voice"), Note("done"));
+    }
+
+    template <class T>
+    Ref<T> Panel() const {
+        return m_root->FindDeep(std::is_same_v<T, DayUI> ? "dayUI" : "timeUI", true)
+            ->template GetComponent<T>();
+    }
+    /// A cell of the panel, from 1.
+    Ref<SceneObject> Cell(string_view panel, int place) const {
+        return m_root->FindDeep(panel, true)->FindDeep(fmt::format("{:04}", place), true);
+    }
+    float StampAlpha(string_view panel, int place) const {
+        return Cell(panel, place)->FindDeep("stampUI", true)->GetComponent<Widget>()->Alpha();
+    }
+    bool IsHighlighted(int day) const {
+        return Cell("dayUI", day)->FindDeep("frameUI", true)->GetComponent<Sprite>()->SpriteName() ==
+               ToLoginBonusFrameBase(true);
+    }
+
+    Ref<SceneObject> m_root;
+};
+
+// A tap in the pause before the stamp ends the panel at once: today's cell stays unstamped, no close-up
+// plays, and the next day is not marked.
+TEST_F(BonusPanelTest, ATapBeforeTheStampEndsThePanelWithoutItsEffects) {
+    PlayDays();
+    StepSeconds(0.3f);
+    Tap({0, 0});
+    StepSeconds(2);
+    EXPECT_EQ(TakeHeard(), (std::vector<string>{"done"}));
+    EXPECT_FALSE(Panel<DayUI>()->IsActiveSelf());
+    EXPECT_EQ(StampAlpha("dayUI", 1), 1);
+    EXPECT_EQ(StampAlpha("dayUI", 2), 0);
+    EXPECT_FALSE(IsHighlighted(3));
+}
+
+// Played out, today is stamped and its reward shown close up until a tap; the next day is then marked, and a
+// further tap ends the panel.
+TEST_F(BonusPanelTest, TheCloseUpWaitsForATapAndTheNextTapEndsThePanel) {
+    PlayDays();
+    StepSeconds(0.15f + 0.5f + 0.9f + 1);
+    EXPECT_EQ(StampAlpha("dayUI", 2), 1);
+    EXPECT_EQ(TakeHeard(), (std::vector<string>{"stamp", "closeup", "voice"}));
+    StepSeconds(2);
+    EXPECT_FALSE(IsHighlighted(3)) << "the close-up loops until a tap";
+    Tap({0, 0});
+    StepSeconds(1);
+    EXPECT_TRUE(IsHighlighted(3));
+    EXPECT_TRUE(TakeHeard().empty());
+    Tap({0, 0});
+    StepSeconds(1);
+    EXPECT_EQ(TakeHeard(), (std::vector<string>{"done"}));
+}
+
+// The panel plays the next bonus of its kind on cells of its own: none of the last bonus's stay.
+TEST_F(BonusPanelTest, PlayingAgainLeavesNoCellsOfTheLastBonus) {
+    PlayDays(3);
+    StepSeconds(0.3f);
+    Tap({0, 0});
+    StepSeconds(1);
+    PlayDays(2);
+    StepSeconds(0.3f);
+    EXPECT_TRUE(Cell("dayUI", 2));
+    EXPECT_FALSE(Cell("dayUI", 3));
+    int copies = 0;
+    for (const Ref<Transform>& child : m_root->FindDeep("gridUI", true)->GetAllChild())
+        copies += child->IsActiveSelf();
+    EXPECT_EQ(copies, 2);
+}
+
+// Every reward of a time window is today's: each is stamped in turn, then each shown close up in turn, each
+// waiting for a tap. The idol does not speak, and without a next window its term is hidden.
+TEST_F(BonusPanelTest, ATimeWindowStampsEachRewardThenShowsEachCloseUp) {
+    const List<TimeItemUIData> list{
+        {true, false, 1, Reward()}, {true, false, 2, Reward()}, {true, false, 3, Reward()}};
+    Panel<TimeUI>()->Play("10:00 - 11:00", "", list, Note("stamp"), Note("closeup"), Note("done"));
+    StepSeconds(0.15f + 0.5f + 3 * 0.9f + 0.5f);
+    for (int place = 1; place <= 3; ++place) EXPECT_EQ(StampAlpha("timeUI", place), 1) << place;
+    EXPECT_EQ(TakeHeard(), (std::vector<string>{"stamp", "stamp", "stamp", "closeup"}));
+    EXPECT_FALSE(m_root->FindDeep("nextTermBaseUI", true)->IsActiveSelf());
+    for (const char* after : {"closeup", "closeup"}) {
+        StepSeconds(1);
+        Tap({0, 0});
+        StepSeconds(1);
+        EXPECT_EQ(TakeHeard(), (std::vector<string>{after}));
+    }
+    Tap({0, 0});
+    StepSeconds(1);
+    EXPECT_TRUE(TakeHeard().empty()) << "the last close-up ends; the panel waits";
+    Tap({0, 0});
+    StepSeconds(1);
+    EXPECT_EQ(TakeHeard(), (std::vector<string>{"done"}));
 }
 
 } // namespace

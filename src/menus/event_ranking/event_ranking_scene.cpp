@@ -1,4 +1,5 @@
 #include "app/scene_base.h"
+#include "app/scene_loader.h"
 #include "app/web/web_view_dialog_ui.h"
 #include "content/sound/bgm_player.h"
 #include "core/names/common_atlas.h"
@@ -24,7 +25,9 @@ class RankingItemUI : public RankingItemUIBase<RankingData> {
         return FormatWith(SYSTEM_TEXT_ID::EVENT_RANKING_RANK_FORMAT, line.Rank());
     }
 };
-class RankingListUI : public RankingListUIBase<RankingItemUI, RankingData> {};
+/// Scrolls the ranking.
+class RankingScrollUI : public MultilineScrollUI {};
+class RankingListUI : public RankingListUIBase<RankingItemUI, RankingData, RankingScrollUI> {};
 
 /// The player's own line.
 class SelfRankItemUI : public CachableBehaviour {
@@ -50,8 +53,6 @@ private:
 /// A button that jumps to the tier of the ranking that begins at its rank.
 class RankButtonUI : public CachableBehaviour {
 public:
-    Action<> mReleased;
-
     void SetDisp(const Ptr<EventRankingMst>& tier) {
         m_mst = tier;
         m_rankUI->SetText(FormatWith(SYSTEM_TEXT_ID::EVENT_RANKING_RANK_BUTTON_TEXT_FORMAT, tier->RankLow));
@@ -63,12 +64,10 @@ public:
         m_baseUI->SetLabelColorType(isSelected ? UI_LABEL_COLOR_TYPE::WHITE : UI_LABEL_COLOR_TYPE::BLACK);
     }
 
-private:
-    void OnCreate() override {
-        m_baseUI->mReleased = Weak(this, [this] { mReleased(); });
-    }
-
+    /// The button itself, which the scene listens to.
     Ref<UIButtonEvent> m_baseUI;
+
+private:
     Ref<Label> m_rankUI;
     Ptr<EventRankingMst> m_mst;
     KELM_FIELDS(m_baseUI, m_rankUI)
@@ -95,7 +94,8 @@ class EventRankingScene : public SlideMenuSceneBase {
                   }));
     }
 
-    void OnBackByDefault() override { EventDoor::door.LoadByType(); }
+    /// The event scene alone, which then fetches its list itself.
+    void OnBackByDefault() override { SceneTypeExt::Load(SceneType::EventScene); }
 
     void DoOnDestroy() override {
         EventRankingDoor::door.Release();
@@ -138,7 +138,7 @@ class EventRankingScene : public SlideMenuSceneBase {
     void RegisterEvents() {
         BindBackButton();
         for (int i = 0; i < m_eventRankingMstList.Count(); ++i)
-            m_rankButtonUIList[i]->mReleased = Weak(this, [this, tier = m_eventRankingMstList[i]] {
+            m_rankButtonUIList[i]->m_baseUI->mReleased = Weak(this, [this, tier = m_eventRankingMstList[i]] {
                 m_selectedEventRankingMst.SetValueIfNotEqual(tier);
             });
         m_ruleButtonUI->mReleased =
