@@ -22,7 +22,7 @@ struct EventRankingSceneData {
     Ptr<EventData> m_eventData;
     Ptr<RankingData> m_selfRankingData;
     PtrList<RankingData> m_rankingList;
-    /// Unloads the scene and shows the caller again. Unset, back loads the event scene.
+    /// Unloads the scene. Unset, back loads the event scene.
     Action<> m_onBack;
 };
 
@@ -49,9 +49,10 @@ namespace kelm::EventRankingDoor {
 
 inline SceneDoor<EventRankingSceneData> door{SceneType::EventRankingScene};
 
-/// Over `caller`, which is hidden once the scene is in. The record's way back is the caller's own: it
-/// unloads the scene and shows the caller again (`door.UnloadThenWayBack`).
+/// Over `caller`, which is hidden once the scene is in; the way back unloads the scene, shows the caller
+/// again and then runs `onBack`.
 inline void LoadAdditive(const Ref<SceneNode>& caller, EventRankingSceneData data) {
+    data.m_onBack = door.UnloadThenWayBack(caller, std::move(data.m_onBack));
     door.OpenOver(caller, std::move(data));
 }
 

@@ -201,14 +201,13 @@ private:
                 // The supporters are read once the slide is over, when the whole reply has been read.
                 m_slideUI->PlaySlideOut(Weak(this, [this, data, quests, supporters] {
                     // Back unloads the quest list, shows this scene again and slides it in.
-                    EpisodeSelectDoor::door.OpenOver(
+                    EpisodeSelectDoor::LoadAdditiveUnloadingFirst(
                         GetRoot(), EpisodeSelectSceneData{
                                        .m_produceType = PRODUCE_TYPE::EVENT,
                                        .m_supportUserList = *supporters,
                                        .m_heading = {.number = 0, .name = data->EventName()},
                                        .m_questList = quests,
-                                       .m_onBack = EpisodeSelectDoor::door.UnloadThenWayBack(
-                                           GetRoot(), Weak(this, [this] { m_slideUI->PlaySlideIn(false); })),
+                                       .m_onBack = Weak(this, [this] { m_slideUI->PlaySlideIn(false); }),
                                    });
                 }));
             }));
@@ -219,11 +218,10 @@ private:
             data->EventId(), 1, Weak(this, [this, data](Ptr<RankingData> self, PtrList<RankingData> lines) {
                 m_slideUI->PlaySlideOut(Weak(this, [this, data, self, lines] {
                     // Back unloads the ranking, shows this scene again, sets the background and slides in.
-                    const Action<> onBack =
-                        EventRankingDoor::door.UnloadThenWayBack(GetRoot(), Weak(this, [this] {
-                                                                     UpdateThreeDBackgroundScene();
-                                                                     m_slideUI->PlaySlideIn(false);
-                                                                 }));
+                    const Action<> onBack = Weak(this, [this] {
+                        UpdateThreeDBackgroundScene();
+                        m_slideUI->PlaySlideIn(false);
+                    });
                     EventRankingDoor::LoadAdditive(GetRoot(), {data->EventId(), data, self, lines, onBack});
                 }));
             }));
