@@ -217,7 +217,7 @@ optional<int> BonusListPanelUI<ItemUI, ItemData>::NowIndex() const {
 }
 
 template <class ItemUI, class ItemData>
-void BonusListPanelUI<ItemUI, ItemData>::ShowNowReward() {
+void BonusListPanelUI<ItemUI, ItemData>::UpdateCellsDisp() {
     for (int i = 0; i < m_countItemUIList.Count(); ++i) m_countItemUIList[i]->SetDisp(m_loginBonusList[i]);
     // Today's reward waits in the close-up until it plays.
     if (const optional<int> now = NowIndex()) {
@@ -298,7 +298,7 @@ void CountUI::UpdateDisp(Action<> next) {
         m_gridUI->Reposition();
     }
     if (m_termLabelUI) ShowTerm(m_termLabelUI, m_term);
-    ShowNowReward();
+    UpdateCellsDisp();
 
     if (!m_backgroundUI || IsNullOrWhiteSpace(m_backgroundFilename)) return next();
     const string path = fmt::format("Textures/Banner/LoginBonus/{}.png", m_backgroundFilename);
@@ -332,7 +332,7 @@ void DayUI::Play(string term, List<DayItemUIData> list, Action<> onPlayStampSe, 
 void DayUI::UpdateDisp(Action<> next) {
     CreateCells(m_countIconUIOriginal, m_countIconUIContainer);
     ShowTerm(m_termLabelUI, m_term);
-    ShowNowReward();
+    UpdateCellsDisp();
     next();
 }
 
@@ -360,7 +360,7 @@ void TimeUI::Play(string term, string nextTerm, List<TimeItemUIData> list, Actio
 void TimeUI::UpdateDisp(Action<> next) {
     CreateCells(m_timeIconUIOriginal, m_timeIconUIContainer);
     ShowTerm(m_termLabelUI, m_term);
-    ShowNowReward();
+    UpdateCellsDisp();
     m_nextTermBaseUI->SetActive(!m_nextTerm.empty());
     m_nextTermLabelUI->SetText(m_nextTerm);
     next();

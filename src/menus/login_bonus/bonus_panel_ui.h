@@ -162,8 +162,8 @@ protected:
     void CreateCells(const Ref<ItemUI>& original, ContainerUI& container);
     /// The first of today's cells, if there is one.
     optional<int> NowIndex() const;
-    /// The close-up's icon shows today's reward, without a tap area.
-    void ShowNowReward();
+    /// Each cell shows its data, and the close-up's icon today's reward, without a tap area.
+    void UpdateCellsDisp();
     /// The effects of `RegisterEvent` for a card of one cell today: its stamp, its close-up, the next cell
     /// marked.
     void RegisterStampEvent(string_view name, bool isLogged, Action<> onVoice, Action<> next);

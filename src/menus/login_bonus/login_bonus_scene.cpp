@@ -30,7 +30,7 @@ public:
     void OnComplete() { std::exchange(m_onCompleted, {})(); }
     /// A panel that made the idol react ends her reaction.
     void OnUITaskComplete(const Action<>& next) {
-        if (m_idolMotionManager) m_idolMotionManager->Stop();
+        m_idolMotionManager.value().Stop();
         next();
     }
 
