@@ -164,6 +164,27 @@ TEST_F(ExpeditionResultTest, OkCutsTheCountUpShortThenShowsEachCardThatBecameFul
     EXPECT_EQ(TakeHeard(), (std::vector<string>{"next"}));
 }
 
+// The gauge sound runs for the first of the cells with the largest gain alone, and cards that become full in
+// the same moment make one full-affection sound.
+TEST_F(ExpeditionResultTest, OneGaugeSoundForTheLargestGainAndOneFullSoundForCardsFullTogether) {
+    test::SoundEffects sounds{
+        "SE_GAME", {"gauge", "heart"}, "GAUGE_ADD,SE_GAME,gauge,\nDEAR_MAX,SE_GAME,heart,\n"};
+    const u32 max = DearMax();
+    Own({0, 0, max - 10, max - 10, max - 10});
+    m_view->UpdateDisp(Record(10));
+    m_view->Play(Record(10), Note("next"));
+    for (int frame = 0; frame < 150; ++frame) {
+        StepFrames();
+        sounds.Listen(frame * TEST_FRAME_SECONDS);
+    }
+    EXPECT_EQ(sounds.StartsOf("gauge").size(), 1u);
+    const List<float> hearts = sounds.StartsOf("heart");
+    ASSERT_FALSE(hearts.empty());
+    for (size_t i = 1; i < hearts.size(); ++i)
+        EXPECT_GE(hearts[i] - hearts[i - 1], 0.1f - 0.001f) << "one at a time, however many cards are full";
+    EXPECT_EQ(Shown(5), fmt::to_string(max));
+}
+
 // Without the affection effect the view goes on at once and leaves OK alone; a party that was full already
 // counts nothing, and OK twice goes on with no dialog.
 TEST_F(ExpeditionResultTest, AVerifiedRecordGoesOnAtOnceAndAFullPartyCountsNothing) {
