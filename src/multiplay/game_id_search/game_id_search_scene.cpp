@@ -98,15 +98,14 @@ class GameIDSearchScene : public MenuSceneBase {
         if (std::exchange(m_isSearching, true)) return;
         // A link that fails to open is told in its dialog and ends the search.
         WebSocketProtocol::mOnDisconnect = Weak(this, &GameIDSearchScene::OnSearchEnded);
-        m_gameIdSearchTask.Play(
-            m_gameIdInputUI->Value(),
-            Weak(this,
-                 [this](const Ptr<BattleUserData>& host, const Ptr<BattleRoomData>& room) {
-                     WebSocketProtocol::mOnDisconnect = {};
-                     BattleRoomDoor::LoadAdditive(this, room, host, false,
-                                                  Weak(this, &GameIDSearchScene::OnBack));
-                 }),
-            Weak(this, &GameIDSearchScene::OnSearchEnded));
+        m_searchTask.Play(m_gameIdInputUI->Value(),
+                          Weak(this,
+                               [this](const Ptr<BattleUserData>& host, const Ptr<BattleRoomData>& room) {
+                                   WebSocketProtocol::mOnDisconnect = {};
+                                   BattleRoomDoor::LoadAdditive(this, room, host, false,
+                                                                Weak(this, &GameIDSearchScene::OnBack));
+                               }),
+                          Weak(this, &GameIDSearchScene::OnSearchEnded));
     }
 
     void OnSearchEnded() {
@@ -140,7 +139,7 @@ class GameIDSearchScene : public MenuSceneBase {
     Ref<SlideUIBase> m_slideUI;
     ThreeDBackgroundType m_backgroundType = ThreeDBackgroundType::MATCHING_TOP;
     Action<> m_onBack;
-    GameIDSearchTask m_gameIdSearchTask;
+    GameIDSearchTask m_searchTask;
     bool m_isSearching = false;
     KELM_MORE_FIELDS(MenuSceneBase, m_backButtonUI, m_searchButtonUI, m_gameIdInputUI, m_gameIdInputCustomUI,
                      m_myGameIdUI, m_slideUI, m_backgroundType)
