@@ -10,6 +10,7 @@
 #include "menu_kit/player_top/footer_ui.h"
 #include "menu_kit/ranking/ranking_row_ui.h"
 #include "menu_kit/slide_menu_scene.h"
+#include "menus/event_ranking/rank_button_ui.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "ui/buttons/button_event.h"
 #include "ui/layout/layout_helpers.h"
@@ -50,33 +51,9 @@ private:
     KELM_FIELDS(m_rowUI)
 };
 
-/// A button that jumps to the tier of the ranking that begins at its rank.
-class RankButtonUI : public CachableBehaviour {
-public:
-    void SetDisp(const Ptr<EventRankingMst>& tier) {
-        m_mst = tier;
-        m_rankUI->SetText(FormatWith(SYSTEM_TEXT_ID::EVENT_RANKING_RANK_BUTTON_TEXT_FORMAT, tier->RankLow));
-    }
-    void SetIsSelected(const Ptr<EventRankingMst>& selected) {
-        const bool isSelected = selected && m_mst && selected->RankLow == m_mst->RankLow;
-        m_baseUI->SetSpriteName(isSelected ? CommonAtlas::button_default_s_09
-                                           : CommonAtlas::button_default_s_05);
-        m_baseUI->SetLabelColorType(isSelected ? UI_LABEL_COLOR_TYPE::WHITE : UI_LABEL_COLOR_TYPE::BLACK);
-    }
-
-    /// The button itself, which the scene listens to.
-    Ref<UIButtonEvent> m_baseUI;
-
-private:
-    Ref<Label> m_rankUI;
-    Ptr<EventRankingMst> m_mst;
-    KELM_FIELDS(m_baseUI, m_rankUI)
-};
-
 KELM_COMPONENT(RankingItemUI)
 KELM_COMPONENT(RankingListUI)
 KELM_COMPONENT(SelfRankItemUI)
-KELM_COMPONENT(RankButtonUI)
 
 class EventRankingScene : public SlideMenuSceneBase {
     void DoAwake() override { FooterUI::SetIsSelected(FooterType::HOME); }
