@@ -191,10 +191,6 @@ void BonusPanelUI::PlayCloseUp(Action<> onVoice, Action<> next) {
     }));
 }
 
-void BonusPanelUI::ShowTerm(const Ref<Label>& label, const string& text) {
-    label->SetText(text);
-}
-
 // The panels of a list of cells.
 
 template <class ItemUI, class ItemData>
@@ -297,7 +293,7 @@ void CountUI::UpdateDisp(Action<> next) {
         m_gridUI->SetMaxPerLine(EventCellsPerLine(m_loginBonusList.Count()));
         m_gridUI->Reposition();
     }
-    if (m_termLabelUI) ShowTerm(m_termLabelUI, m_term);
+    if (m_termLabelUI) m_termLabelUI->SetText(m_term);
     UpdateCellsDisp();
 
     if (!m_backgroundUI || IsNullOrWhiteSpace(m_backgroundFilename)) return next();
@@ -331,7 +327,7 @@ void DayUI::Play(string term, List<DayItemUIData> list, Action<> onPlayStampSe, 
 
 void DayUI::UpdateDisp(Action<> next) {
     CreateCells(m_countIconUIOriginal, m_countIconUIContainer);
-    ShowTerm(m_termLabelUI, m_term);
+    m_termLabelUI->SetText(m_term);
     UpdateCellsDisp();
     next();
 }
@@ -359,7 +355,7 @@ void TimeUI::Play(string term, string nextTerm, List<TimeItemUIData> list, Actio
 
 void TimeUI::UpdateDisp(Action<> next) {
     CreateCells(m_timeIconUIOriginal, m_timeIconUIContainer);
-    ShowTerm(m_termLabelUI, m_term);
+    m_termLabelUI->SetText(m_term);
     UpdateCellsDisp();
     m_nextTermBaseUI->SetActive(!m_nextTerm.empty());
     m_nextTermLabelUI->SetText(m_nextTerm);

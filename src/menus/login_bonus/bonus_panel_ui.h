@@ -128,7 +128,6 @@ protected:
     void StampCell(const Ref<BonusItemUI>& cell, Action<> next);
     /// The close-up of the reward on the close-up's icon, until a tap lets it end. Its cue calls `onVoice`.
     void PlayCloseUp(Action<> onVoice, Action<> next);
-    void ShowTerm(const Ref<Label>& label, const string& text);
 
     Ref<UIButtonEvent> m_hitUI;
     OptionalRef<Label> m_termLabelUI;
