@@ -52,6 +52,11 @@ inline void LoadAdditive(Action<bool> setShown, EpisodeSelectSceneData data) {
 inline void LoadAdditive(const Ref<SceneNode>& caller, EpisodeSelectSceneData data) {
     door.OpenOver(caller, std::move(data), &EpisodeSelectSceneData::m_onBack);
 }
+/// The same, but back unloads the scene first, then shows `caller` again and runs the record's `m_onBack`.
+inline void LoadAdditiveUnloadingFirst(const Ref<SceneNode>& caller, EpisodeSelectSceneData data) {
+    data.m_onBack = door.UnloadThenWayBack(caller, std::move(data.m_onBack));
+    door.OpenOver(caller, std::move(data));
+}
 
 } // namespace EpisodeSelectDoor
 } // namespace kelm

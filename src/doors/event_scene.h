@@ -49,9 +49,11 @@ namespace kelm::EventRankingDoor {
 
 inline SceneDoor<EventRankingSceneData> door{SceneType::EventRankingScene};
 
-/// Over `caller`, which is hidden meanwhile; the way back shows it again and then runs `onBack`.
+/// Over `caller`, which is hidden once the scene is in; the way back unloads the scene, shows the caller
+/// again and then runs `onBack`.
 inline void LoadAdditive(const Ref<SceneNode>& caller, EventRankingSceneData data) {
-    door.OpenOver(caller, std::move(data), &EventRankingSceneData::m_onBack);
+    data.m_onBack = door.UnloadThenWayBack(caller, std::move(data.m_onBack));
+    door.OpenOver(caller, std::move(data));
 }
 
 } // namespace kelm::EventRankingDoor

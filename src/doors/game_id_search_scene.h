@@ -15,11 +15,15 @@ namespace GameIDSearchDoor {
 
 inline SceneDoor<GameIDSearchSceneData> door{SceneType::GameIDSearchScene};
 
-/// Over `caller`, which is hidden meanwhile, and then `onCompleted`; leaving shows it again and then runs
-/// `onBack`, as every screen opened over another does.
+/// Over `caller`, which is hidden once the scene is in, and then `onCompleted`. Leaving runs `onBack` first,
+/// while the caller is still hidden, then shows the caller again and unloads the scene.
 inline void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack, Action<> onCompleted = {}) {
-    door.OpenOver(caller, {std::move(onBack)}, &GameIDSearchSceneData::m_onBack, false,
-                  std::move(onCompleted));
+    const Action<> wayBack = [caller, onBack] {
+        if (onBack) onBack();
+        if (caller) caller->SetActive(true);
+        SceneTypeExt::Unload(SceneType::GameIDSearchScene);
+    };
+    door.OpenOver(caller, {wayBack}, false, std::move(onCompleted));
 }
 
 } // namespace GameIDSearchDoor

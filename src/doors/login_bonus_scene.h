@@ -7,6 +7,10 @@
 namespace kelm {
 
 struct LoginBonusSceneData {
+    LoginBonusSceneData() = default;
+    LoginBonusSceneData(LoginBonusDataP loginBonusData, Action<> onCompleted)
+        : m_loginBonusData(std::move(loginBonusData)), m_onCompleted(std::move(onCompleted)) {}
+
     LoginBonusDataP m_loginBonusData;
     /// Runs after the last panel, with the screen faded out.
     Action<> m_onCompleted;
@@ -18,7 +22,8 @@ namespace LoginBonusDoor {
 
 inline SceneDoor<LoginBonusSceneData> door{SceneType::LoginBonusScene};
 
-/// Asks for the bonuses of the day; after them, the record leads home.
+/// Asks for the bonuses of the day; after them, the record leads home. The scene calls it when it is loaded
+/// by its type alone, with no record waiting.
 void Fetch(Action<const LoginBonusSceneData&> onFetched);
 /// In place of every scene, behind a fade.
 inline void LoadWithFade(LoginBonusSceneData data, Action<> onLoaded = {}) {

@@ -1,5 +1,6 @@
 #include "core/codecs.h"
 #include "core/packer.h"
+#include "core/settings/config_manager.h"
 #include "net/server_errors.h"
 #include "net/wire_format.h"
 #include "protocol/messages/item.h"
@@ -563,6 +564,7 @@ TEST_F(Requests, RankingChainsAlwaysComplete) {
     Reply(22100, {}, R"({"result":0,"ranking_list":[{"r":8,"u":{"p":{"u":"5"}}}]})");
     Reply(22110);
     EXPECT_EQ(own->Rank(), 0u);
+    EXPECT_EQ(own->Point(), 0u);
     EXPECT_EQ(own->UserSummaryData()->TotalParam(), 4757u);
 
     // The player's own line among the near ones is her row.
@@ -572,6 +574,19 @@ TEST_F(Requests, RankingChainsAlwaysComplete) {
         R"({"result":0,"ranking_list":[{"r":3,"u":{"p":{"u":"5"}}},{"r":4,"u":{"p":{"u":"18446744073709551615"}}}]})");
     Reply(22110);
     EXPECT_EQ(own->Rank(), 4u);
+
+    // Offline nothing is sent: she stands alone at the top.
+    const SERVER_TYPE online = ConfigManager::ServerType();
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    own = nullptr;
+    optional<PtrList<RankingData>> lines;
+    Protocol::SendEventRankingGetInfo(1, 1,
+                                      [&](const auto& line, const auto& rows) { own = line, lines = rows; });
+    ConfigManager::SetServerType(online);
+    ASSERT_TRUE(own) << "answered at once";
+    EXPECT_EQ(own->Rank(), 1u);
+    EXPECT_EQ(own->Point(), 999999u);
+    EXPECT_EQ(lines, PtrList<RankingData>{});
 }
 
 // A refused event request goes to the general server-error dialog, whatever its code; the screen waits on.

@@ -20,6 +20,7 @@
 #include "protocol/messages/campus.h"
 #include "protocol/messages/card.h"
 #include "protocol/messages/deck.h"
+#include "protocol/messages/event.h"
 #include "protocol/messages/free_live.h"
 #include "protocol/messages/load.h"
 #include "protocol/messages/quest.h"
@@ -110,6 +111,8 @@ Driver::Driver(LocalServer* server, string shotFolder)
     // One a start, unless the title kept them from the last.
     CountReplies<Protocol::recv_load_application_setting_info_r>("application-settings");
     CountReplies<Protocol::recv_election_get_info_r>("election-gets");
+    // One a tier chosen in an event's ranking.
+    CountReplies<Protocol::recv_event_ranking_get_range_r>("ranking-range-gets");
     CountReplies<Protocol::recv_campus_event_check_r>("campus-event-checks");
     // One for each free live played to its end, none for a retired one.
     CountReplies<Protocol::recv_free_live_clear_r>("free-live-clears");

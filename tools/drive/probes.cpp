@@ -166,6 +166,15 @@ string HeldButtons() {
     return names.empty() ? "none" : fmt::format("{}", fmt::join(names, " "));
 }
 
+/// The shown buttons that are greyed out, by name in scene order: "searchButtonUI"; "none" when there are
+/// none.
+string GreyedButtons() {
+    List<string> names;
+    for (const Ref<UIButtonEvent>& button : Scenes::FindComponents<UIButtonEvent>())
+        if (button->IsGrayOut()) names.push_back(button->GetSceneObject()->Name());
+    return names.empty() ? "none" : fmt::format("{}", fmt::join(names, " "));
+}
+
 /// The produce top's event banner: whether it is shown, and whether its picture is there, on its way or not
 /// asked for: "shown picture", "hidden empty"; "none" off that screen.
 string EventBanner() {
@@ -226,6 +235,7 @@ string SetupGreyedPlaces() {
 
 const Probe PROBES[] = {
     {"setup-greyed-places", SetupGreyedPlaces},
+    {"greyed-buttons", GreyedButtons},
     {"vr-standing", VrStanding},
     {"looping-se", LoopingSe},
     {"time-scale", [] { return fmt::to_string(Time::TimeScale()); }},

@@ -56,9 +56,10 @@ protected:
     KELM_FIELDS(m_rowUI)
 };
 
-/// The list of such cells; each bound cell raises the list's event with its line.
-template <class Cell, class Data>
-class RankingListUIBase : public UISimpleScrollBase<Cell, Ptr<Data>> {
+/// The list of such cells; each bound cell raises the list's event with its line. `Scroll` is the screen's
+/// name for the scroll it runs on.
+template <class Cell, class Data, class Scroll = MultilineScrollUI>
+class RankingListUIBase : public UISimpleScrollBase<Cell, Ptr<Data>, Scroll> {
 public:
     Action<Ptr<Data>> mReleasedOrHoldCardIconUI;
 

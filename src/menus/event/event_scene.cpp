@@ -64,7 +64,9 @@ private:
     KELM_FIELDS(m_baseUI, m_rankingButtonUI, m_detailButtonUI, m_bannerUI, m_calcIconUI, m_resultIconUI)
 };
 
-class EventListUI : public UISimpleScrollBase<EventItemUI, Ptr<EventData>> {
+/// Scrolls the events.
+class EventScrollUI : public MultilineScrollUI {};
+class EventListUI : public UISimpleScrollBase<EventItemUI, Ptr<EventData>, EventScrollUI> {
 public:
     Action<Ptr<EventData>> mReleased, mReleasedRankingButtonUI, mReleasedDetailButtonUI;
 
@@ -198,13 +200,14 @@ private:
             Weak(this, [this, data, quests](const SupportUserList& supporters) {
                 // The supporters are read once the slide is over, when the whole reply has been read.
                 m_slideUI->PlaySlideOut(Weak(this, [this, data, quests, supporters] {
-                    EpisodeSelectDoor::LoadAdditive(
+                    // Back unloads the quest list, shows this scene again and slides it in.
+                    EpisodeSelectDoor::LoadAdditiveUnloadingFirst(
                         GetRoot(), EpisodeSelectSceneData{
                                        .m_produceType = PRODUCE_TYPE::EVENT,
                                        .m_supportUserList = *supporters,
                                        .m_heading = {.number = 0, .name = data->EventName()},
                                        .m_questList = quests,
-                                       .m_onBack = Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
+                                       .m_onBack = Weak(this, [this] { m_slideUI->PlaySlideIn(false); }),
                                    });
                 }));
             }));
@@ -214,11 +217,12 @@ private:
         Protocol::SendEventRankingGetInfo(
             data->EventId(), 1, Weak(this, [this, data](Ptr<RankingData> self, PtrList<RankingData> lines) {
                 m_slideUI->PlaySlideOut(Weak(this, [this, data, self, lines] {
-                    EventRankingDoor::LoadAdditive(GetRoot(),
-                                                   {data->EventId(), data, self, lines, Weak(this, [this] {
-                                                        UpdateThreeDBackgroundScene();
-                                                        m_slideUI->PlaySlideIn();
-                                                    })});
+                    // Back unloads the ranking, shows this scene again, sets the background and slides in.
+                    const Action<> onBack = Weak(this, [this] {
+                        UpdateThreeDBackgroundScene();
+                        m_slideUI->PlaySlideIn(false);
+                    });
+                    EventRankingDoor::LoadAdditive(GetRoot(), {data->EventId(), data, self, lines, onBack});
                 }));
             }));
     }

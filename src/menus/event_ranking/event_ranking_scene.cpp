@@ -1,4 +1,5 @@
 #include "app/scene_base.h"
+#include "app/scene_loader.h"
 #include "app/web/web_view_dialog_ui.h"
 #include "content/sound/bgm_player.h"
 #include "core/names/common_atlas.h"
@@ -9,6 +10,7 @@
 #include "menu_kit/player_top/footer_ui.h"
 #include "menu_kit/ranking/ranking_row_ui.h"
 #include "menu_kit/slide_menu_scene.h"
+#include "menus/event_ranking/rank_button_ui.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "ui/buttons/button_event.h"
 #include "ui/layout/layout_helpers.h"
@@ -24,7 +26,9 @@ class RankingItemUI : public RankingItemUIBase<RankingData> {
         return FormatWith(SYSTEM_TEXT_ID::EVENT_RANKING_RANK_FORMAT, line.Rank());
     }
 };
-class RankingListUI : public RankingListUIBase<RankingItemUI, RankingData> {};
+/// Scrolls the ranking.
+class RankingScrollUI : public MultilineScrollUI {};
+class RankingListUI : public RankingListUIBase<RankingItemUI, RankingData, RankingScrollUI> {};
 
 /// The player's own line.
 class SelfRankItemUI : public CachableBehaviour {
@@ -47,37 +51,9 @@ private:
     KELM_FIELDS(m_rowUI)
 };
 
-/// A button that jumps to the tier of the ranking that begins at its rank.
-class RankButtonUI : public CachableBehaviour {
-public:
-    Action<> mReleased;
-
-    void SetDisp(const Ptr<EventRankingMst>& tier) {
-        m_mst = tier;
-        m_rankUI->SetText(FormatWith(SYSTEM_TEXT_ID::EVENT_RANKING_RANK_BUTTON_TEXT_FORMAT, tier->RankLow));
-    }
-    void SetIsSelected(const Ptr<EventRankingMst>& selected) {
-        const bool isSelected = selected && m_mst && selected->RankLow == m_mst->RankLow;
-        m_baseUI->SetSpriteName(isSelected ? CommonAtlas::button_default_s_09
-                                           : CommonAtlas::button_default_s_05);
-        m_baseUI->SetLabelColorType(isSelected ? UI_LABEL_COLOR_TYPE::WHITE : UI_LABEL_COLOR_TYPE::BLACK);
-    }
-
-private:
-    void OnCreate() override {
-        m_baseUI->mReleased = Weak(this, [this] { mReleased(); });
-    }
-
-    Ref<UIButtonEvent> m_baseUI;
-    Ref<Label> m_rankUI;
-    Ptr<EventRankingMst> m_mst;
-    KELM_FIELDS(m_baseUI, m_rankUI)
-};
-
 KELM_COMPONENT(RankingItemUI)
 KELM_COMPONENT(RankingListUI)
 KELM_COMPONENT(SelfRankItemUI)
-KELM_COMPONENT(RankButtonUI)
 
 class EventRankingScene : public SlideMenuSceneBase {
     void DoAwake() override { FooterUI::SetIsSelected(FooterType::HOME); }
@@ -95,7 +71,8 @@ class EventRankingScene : public SlideMenuSceneBase {
                   }));
     }
 
-    void OnBackByDefault() override { EventDoor::door.LoadByType(); }
+    /// The event scene alone, which then fetches its list itself.
+    void OnBackByDefault() override { SceneTypeExt::Load(SceneType::EventScene); }
 
     void DoOnDestroy() override {
         EventRankingDoor::door.Release();
@@ -138,7 +115,7 @@ class EventRankingScene : public SlideMenuSceneBase {
     void RegisterEvents() {
         BindBackButton();
         for (int i = 0; i < m_eventRankingMstList.Count(); ++i)
-            m_rankButtonUIList[i]->mReleased = Weak(this, [this, tier = m_eventRankingMstList[i]] {
+            m_rankButtonUIList[i]->m_baseUI->mReleased = Weak(this, [this, tier = m_eventRankingMstList[i]] {
                 m_selectedEventRankingMst.SetValueIfNotEqual(tier);
             });
         m_ruleButtonUI->mReleased =

@@ -27,7 +27,6 @@ void SuccessEffect::Play(EXPEDITION_SUCCESS_TYPE type, Action<> onCompleted) {
                              isGreat ? m_jingleGreatDelay : m_jingleNormalDelay,
                              Weak(this, [this](SoundController jingle) { m_jingle = jingle; }));
     const Ref<AnimePlayer>& anime = isGreat ? m_greatAnime : m_normalAnime;
-    anime->Ready();
     anime->Play(Weak(this, [this, onCompleted] {
         if (m_jingle.IsValid()) m_jingle.Stop();
         onCompleted();

@@ -52,6 +52,7 @@ void SkipTask::Play(const Ptr<ExpeditionData>& data, Action<> onCompleted) {
         m_task->Add("billing", Weak(this, &SkipTask::CheckBilling));
         m_task->Add("confirm", Weak(this, &SkipTask::Confirm));
         m_task->Add("send", Weak(this, &SkipTask::Send));
+        m_task->Add("message", Weak(this, &SkipTask::ShowCompleteMessage));
     }
     m_task->Play(std::move(onCompleted));
 }
@@ -66,10 +67,12 @@ void SkipTask::Confirm(Action<> next) {
 }
 
 void SkipTask::Send(Action<> next) {
-    MngExpeditionData::SendExpeditionImmediateComplete([next] {
-        OpenInfoBarUI(SYSTEM_TEXT_ID::EXPEDITION_SKIP_COMPLETE_MESSAGE);
-        next();
-    });
+    MngExpeditionData::SendExpeditionImmediateComplete(std::move(next));
+}
+
+void SkipTask::ShowCompleteMessage(Action<> next) {
+    OpenInfoBarUI(SYSTEM_TEXT_ID::EXPEDITION_SKIP_COMPLETE_MESSAGE);
+    next();
 }
 
 } // namespace kelm::expedition

@@ -32,6 +32,8 @@ private:
     void CheckBilling(Action<> next);
     void Confirm(Action<> next);
     void Send(Action<> next);
+    /// Tells the player that the expedition is complete.
+    void ShowCompleteMessage(Action<> next);
 
     Ref<BillingLackUI> m_billingLackUI;
     Ptr<ExpeditionData> m_data;

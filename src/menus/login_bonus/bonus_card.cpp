@@ -7,20 +7,9 @@ namespace kelm::login_bonus {
 
 namespace {
 
-/// A cell for each row, numbered by its place in the table, with `today` as today's.
-template <class Row>
-List<BonusCell> ToCells(const PtrList<Row>& rows, int today, const auto& wasReceived) {
-    List<BonusCell> cells;
-    for (const Ptr<Row>& row : rows) {
-        const int count = cells.Count() + 1;
-        const auto reward = LoginBonusRewardTable::FindAtLoginBonusRewardId(row->LoginBonusRewardId);
-        cells.push_back({.m_count = count,
-                         .m_isReceived = count != today && wasReceived(count),
-                         .m_isNow = count == today,
-                         .m_isNext = count == today + 1,
-                         .m_rewardData = reward ? New<RewardData>(*reward) : nullptr});
-    }
-    return cells;
+Ptr<RewardData> RewardOf(u32 loginBonusRewardId) {
+    const auto reward = LoginBonusRewardTable::FindAtLoginBonusRewardId(loginBonusRewardId);
+    return reward ? New<RewardData>(*reward) : nullptr;
 }
 
 string TermOf(const LoginTimeRewardMst& window) {
@@ -30,41 +19,42 @@ string TermOf(const LoginTimeRewardMst& window) {
 
 } // namespace
 
-optional<BonusCard> ToCard(const CountLoginBonusData& bonus) {
-    const Ptr<LoginBonusMst> mst = bonus.LoginBonusMst();
-    const auto rows = bonus.RewardMstList();
-    const int today = bonus.ReceiveCount();
-    if (!mst || rows.Count() < today) return {};
-    return BonusCard{.m_term = mst->TermStr(),
-                     .m_cells = ToCells(rows, today, [=](int count) { return count < today; }),
-                     .m_isDispDay = mst->DayDispFlag == 1,
-                     .m_backgroundFilename = mst->EventBackgroundFilename};
+optional<List<CountItemUIData>> ToCountItemUIDataList(const CountLoginBonusData& bonus) {
+    const auto& rows = bonus.RewardMstList();
+    const int rc = bonus.ReceiveCount();
+    if (rows.Count() < rc) return {};
+    const bool isDispDay = bonus.LoginBonusMst()->DayDispFlag == 1;
+    List<CountItemUIData> list;
+    for (int i = 0; i < rows.Count(); ++i)
+        list.emplace_back(isDispDay, i == rc - 1, i == rc, i < rc - 1, i + 1,
+                          RewardOf(rows[i]->LoginBonusRewardId));
+    return list;
 }
 
-optional<BonusCard> ToCard(const DateLoginBonusData& bonus, int today) {
-    const Ptr<LoginBonusMst> mst = bonus.LoginBonusMst();
-    if (!mst) return {};
-    const auto wasReceived = [&](int day) { return Contains(bonus.ReceiveDayList(), day); };
-    return BonusCard{.m_term = mst->TermStr(), .m_cells = ToCells(bonus.RewardMstList(), today, wasReceived)};
+List<DayItemUIData> ToDayItemUIDataList(const DateLoginBonusData& bonus, int today) {
+    const auto& rows = bonus.RewardMstList();
+    List<DayItemUIData> list;
+    for (int i = 0; i < rows.Count(); ++i) {
+        const int day = i + 1;
+        const bool wasReceived = Contains(bonus.ReceiveDayList(), day) && day != today;
+        list.emplace_back(day == today, i == today, wasReceived, day, RewardOf(rows[i]->LoginBonusRewardId));
+    }
+    return list;
 }
 
-optional<BonusCard> ToCard(const TimeLoginBonusData& bonus, u32 now) {
-    const auto windows = bonus.RewardMstList();
-    const auto window =
-        Find(windows, [=](const auto& row) { return row->BeginTime <= now && now < row->EndTime; });
+optional<TimeWindowDisp> ToTimeWindowDisp(const TimeLoginBonusData& bonus, u32 now) {
+    const auto window = Find(bonus.RewardMstList(),
+                             [=](const auto& row) { return row->BeginTime <= now && now < row->EndTime; });
     if (!window) return {};
 
-    BonusCard card{.m_term = TermOf(*window)};
-    if (const auto next = FindAt(windows, &LoginTimeRewardMst::TimeBonusId, window->NextBonusId))
-        card.m_nextTerm = TermOf(*next);
-    for (const auto& reward :
-         ToRewardList(LoginBonusRewardTable::FindAllAtLoginBonusRewardId(window->LoginBonusRewardId))) {
-        // What a time bonus gives always comes with the position of its row.
-        reward->SetIsPositionFix(true);
-        card.m_cells.push_back(
-            {.m_count = card.m_cells.Count() + 1, .m_isNow = true, .m_rewardData = reward});
-    }
-    return card;
+    TimeWindowDisp disp{.m_term = TermOf(*window)};
+    const auto next = Find(LoginTimeRewardTable::List(), [&](const auto& row) {
+        return row->TimeBonusId == window->NextBonusId && row->LoginBonusId == bonus.LoginBonusId();
+    });
+    if (next) disp.m_nextTerm = TermOf(*next);
+    for (const auto& reward : LoginBonusRewardTable::FindAllAtLoginBonusRewardId(window->LoginBonusRewardId))
+        disp.m_list.emplace_back(true, false, disp.m_list.Count() + 1, New<RewardData>(*reward));
+    return disp;
 }
 
 } // namespace kelm::login_bonus

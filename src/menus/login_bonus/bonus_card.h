@@ -6,40 +6,70 @@
 
 namespace kelm::login_bonus {
 
-struct BonusCell {
-    int m_count = 0; ///< From 1: the login, the day of the month, or the place in a window's rewards.
-    bool m_isReceived = false; ///< Before today.
-    bool m_isNow = false;
-    bool m_isNext = false;
+/// A cell of a stamp card.
+struct CountItemUIData {
+    CountItemUIData() = default;
+    CountItemUIData(bool isDispDay, bool isNow, bool isNext, bool isReceived, int count,
+                    Ptr<RewardData> rewardData)
+        : m_isDispDay(isDispDay), m_isNow(isNow), m_isNext(isNext), m_isReceived(isReceived), m_count(count),
+          m_rewardData(std::move(rewardData)) {}
+
+    bool m_isDispDay = false;     ///< Shows its day title.
+    bool m_isNow = false;         ///< Today's.
+    bool m_isNext = false;        ///< The next grant's.
+    bool m_isReceived = false;    ///< Granted before today.
+    int m_count = 0;              ///< The login it rewards, from 1.
     Ptr<RewardData> m_rewardData; ///< Null where the tables lack it.
 };
 
-using CountItemUIData = BonusCell;
-using DayItemUIData = BonusCell;
-using TimeItemUIData = BonusCell;
+/// A day of a calendar.
+struct DayItemUIData {
+    DayItemUIData() = default;
+    DayItemUIData(bool isNow, bool isNext, bool isReceived, int count, Ptr<RewardData> rewardData)
+        : m_isNow(isNow), m_isNext(isNext), m_isReceived(isReceived), m_count(count),
+          m_rewardData(std::move(rewardData)) {}
+
+    bool m_isNow = false;
+    bool m_isNext = false; ///< Tomorrow's.
+    bool m_isReceived = false;
+    int m_count = 0; ///< The day of the month.
+    Ptr<RewardData> m_rewardData;
+};
+
+/// A reward of a time window: all of them are today's.
+struct TimeItemUIData {
+    TimeItemUIData() = default;
+    TimeItemUIData(bool isNow, bool isReceived, int count, Ptr<RewardData> rewardData)
+        : m_isNow(isNow), m_isReceived(isReceived), m_count(count), m_rewardData(std::move(rewardData)) {}
+
+    bool m_isNow = false;
+    bool m_isReceived = false;
+    int m_count = 0; ///< Its place among the window's rewards, from 1.
+    Ptr<RewardData> m_rewardData;
+};
 
 /// The cells to a line of a special stamp card: one line of up to seven, else two about even (the first the
 /// longer). 0 sets no limit.
 constexpr int EventCellsPerLine(int count) {
-    return count > 7 ? (count + 1) / 2 : 0;
+    return count >= 8 ? (count + 1) / 2 : 0;
 }
 
-/// What a panel shows of one bonus.
-struct BonusCard {
+/// The cells of a stamp card, by the place of each row in the table; empty when the card has fewer rows than
+/// the logins it has counted, and is not shown.
+optional<List<CountItemUIData>> ToCountItemUIDataList(const CountLoginBonusData& bonus);
+/// The days of a calendar on day `today` of the month.
+List<DayItemUIData> ToDayItemUIDataList(const DateLoginBonusData& bonus, int today);
+
+/// What the time panel shows of the window that holds the moment.
+struct TimeWindowDisp {
     string m_term{};
-    List<BonusCell> m_cells{};
-    bool m_isDispDay = true; ///< Whether the cells show their numbers.
-    string m_backgroundFilename{};
-    string m_nextTerm{}; ///< Of a time bonus's next window, if there is one.
+    string m_nextTerm{}; ///< Empty when no window follows.
+    List<TimeItemUIData> m_list{};
 };
-
-// Each is empty for a bonus that cannot be shown.
-
-optional<BonusCard> ToCard(const CountLoginBonusData& bonus);
-optional<BonusCard> ToCard(const DateLoginBonusData& bonus, int today);
 /// The window that holds `now`, the Unix seconds of the server clock with the game zone's shift taken off
 /// (`MngServerInfo::NowUt`, which is the clock's Japan wall time read as UTC less `GMT_SHIFT_TIME`). The
-/// windows' bounds are Unix seconds alike, and their terms show them on the game's wall clock.
-optional<BonusCard> ToCard(const TimeLoginBonusData& bonus, u32 now);
+/// windows' bounds are Unix seconds alike, and their terms show them on the game's wall clock. Empty when
+/// none holds it, and the bonus is not shown.
+optional<TimeWindowDisp> ToTimeWindowDisp(const TimeLoginBonusData& bonus, u32 now);
 
 } // namespace kelm::login_bonus

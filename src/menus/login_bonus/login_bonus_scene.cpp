@@ -4,6 +4,7 @@
 #include "app/scene_loader.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/sound/bgm_player.h"
+#include "content/sound/se_player.h"
 #include "core/settings/mng_server_info.h"
 #include "menus/login_bonus/bonus_panel_ui.h"
 #include "menus/login_bonus/idol_motion_manager.h"
@@ -19,24 +20,43 @@ namespace login_bonus {
 
 class LoginBonusScene : public MenuSceneBase {
 public:
+    void PlayStampSe() { SeTypeExt::Play(SeType::COMMON_GET); }
+    void PlayCloseUpSe() { SeTypeExt::Play(SeType::ITEM_GET); }
     /// The favourite idol's reaction to a reward that has just been granted.
     void PlayGetVoiceMotion() {
         IdolMotionManagerExt::PlayIfNotNull(m_idolMotionManager, LOGIN_VOICE_TYPE::ITEM_GET, true);
     }
+    /// Once: the slot is emptied before it runs.
+    void OnComplete() { std::exchange(m_onCompleted, {})(); }
+    /// A panel that made the idol react ends her reaction.
+    void OnUITaskComplete(const Action<>& next) {
+        m_idolMotionManager.value().Stop();
+        next();
+    }
 
 private:
     void DoLoadContent(Action<> onCompleted) override {
-        const Action<const LoginBonusSceneData&> start =
-            Weak(this, [this, onCompleted](const LoginBonusSceneData& data) {
+        SingleTask task;
+        task.Add("SendLoginBonusCheck", Weak(this, &LoginBonusScene::SendLoginBonusCheck));
+        task.Play("LoginBonusScene.DoLoadContent", Weak(this, [this, onCompleted] {
+                      m_idolMotionManager.emplace(MngPlayerData::FavoriteCharaId());
+                      BgmTypeExt::Play(BgmType::HOME);
+                      Play();
+                      onCompleted();
+                  }));
+    }
+
+    /// The bonuses that a caller left, or else those that the server gives now, after which the home screen
+    /// follows.
+    void SendLoginBonusCheck(Action<> next) {
+        const Action<const LoginBonusSceneData&> take =
+            Weak(this, [this, next](const LoginBonusSceneData& data) {
                 m_loginBonusData = data.m_loginBonusData;
                 m_onCompleted = data.m_onCompleted;
-                m_idolMotionManager.emplace(MngPlayerData::FavoriteCharaId());
-                BgmTypeExt::Play(BgmType::HOME);
-                Play();
-                onCompleted();
+                next();
             });
-        if (const auto data = LoginBonusDoor::door.TryTake()) return start(*data);
-        LoginBonusDoor::Fetch(start);
+        if (const auto data = LoginBonusDoor::door.TryTake()) return take(*data);
+        LoginBonusDoor::Fetch(take);
     }
 
     void DoOnDestroy() override {
@@ -46,62 +66,76 @@ private:
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_LOGIN_BONUS);
     }
 
-    /// One step a bonus. Its panel is worked out when its turn comes, by the clock of that moment.
+    /// One step a bonus: the special stamp cards first, then the others, the calendars and the time windows.
+    /// A panel is worked out when its turn comes, by the clock of that moment.
     void Play() {
         SingleTask task;
-        task.Add("tips", [](Action<> next) { TipsDialogUI::Play(next); });
-        task.Add("background", [](Action<> next) {
+        task.Add("TipsDialogUI.Play", [](Action<> next) { TipsDialogUI::Play(next); });
+        task.Add("ThreeDBackgroundScene.SetType", [](Action<> next) {
             ThreeDBackgroundScene::SetType(ThreeDBackgroundType::LOGIN_BONUS, true, next);
         });
-        task.Add("end tips", [](Action<> next) { TipsDialogUI::Stop(next); });
+        task.Add("TipsDialogUI.Stop", [](Action<> next) { TipsDialogUI::Stop(next); });
 
-        // The idol reacts to the count and date bonuses alone, and stops once each of those panels is done.
-        const auto show = [&](const Ref<BonusPanelUI>& panel, Func<optional<BonusCard>()> toCard,
-                              bool isReacting) {
-            task.Add("panel", Weak(this, [this, panel, toCard, isReacting](Action<> next) {
-                         const optional<BonusCard> card = toCard();
-                         if (!card) return next();
-                         const Action<> onVoice =
-                             isReacting ? Action<>(Weak(this, &LoginBonusScene::PlayGetVoiceMotion))
-                                        : nullptr;
-                         panel->Play(*card, onVoice, Weak(this, [this, next, isReacting] {
-                             if (isReacting) m_idolMotionManager->Stop();
-                             next();
-                         }));
-                     }));
-        };
         const auto counts = ToWithMst<CountLoginBonusData>(m_loginBonusData.count_login_bonus_list);
-        for (const auto& bonus : counts) {
-            if (bonus->IsEvent())
-                show(
-                    m_eventCountUI, [bonus] { return ToCard(*bonus); }, false);
+        for (const Ptr<CountLoginBonusData>& data : counts) {
+            if (!data->IsEvent()) continue;
+            task.Add("PlayCount", Weak(this, [this, data](Action<> next) {
+                         PlayCount(*data, m_eventCountUI, {}, std::move(next));
+                     }));
         }
-        for (const auto& bonus : counts) {
-            if (bonus->IsNotEvent())
-                show(
-                    m_normalCountUI, [bonus] { return ToCard(*bonus); }, true);
+        for (const Ptr<CountLoginBonusData>& data : counts) {
+            if (!data->IsNotEvent()) continue;
+            task.Add("PlayCount", Weak(this, [this, data](Action<> next) {
+                         PlayCount(*data, m_normalCountUI, Weak(this, &LoginBonusScene::PlayGetVoiceMotion),
+                                   std::move(next));
+                     }));
         }
-        for (const auto& bonus : m_loginBonusData.date_login_bonus_list) {
-            show(
-                m_dayUI,
-                [bonus] { return ToCard(DateLoginBonusData(bonus), static_cast<int>(DateManager::Today())); },
-                true);
-        }
-        // The server clock in Unix seconds less the game zone's shift, which NowUt has already taken off.
-        for (const auto& bonus : TimeLoginBonusDataExt::ToWithMst(m_loginBonusData.time_login_bonus_list))
-            show(
-                m_timeUI, [bonus] { return ToCard(*bonus, MngServerInfo::NowUt()); }, false);
+        for (const Ptr<DateLoginBonusData>& data :
+             ToWithMst<DateLoginBonusData>(m_loginBonusData.date_login_bonus_list))
+            task.Add("PlayDay", Weak(this, [this, data](Action<> next) { PlayDay(*data, std::move(next)); }));
+        for (const Ptr<TimeLoginBonusData>& data :
+             TimeLoginBonusDataExt::ToWithMst(m_loginBonusData.time_login_bonus_list))
+            task.Add("PlayTime",
+                     Weak(this, [this, data](Action<> next) { PlayTime(*data, std::move(next)); }));
         // Dropped if the scene goes first.
-        task.Play("LoginBonusScene.Play", Weak(this, [this] { std::exchange(m_onCompleted, {})(); }));
+        task.Play("LoginBonusScene.Play", Weak(this, &LoginBonusScene::OnComplete));
     }
 
-    Ref<BonusPanelUI> m_eventCountUI;
-    Ref<BonusPanelUI> m_normalCountUI;
-    Ref<BonusPanelUI> m_dayUI;
-    Ref<BonusPanelUI> m_timeUI;
-    optional<IdolMotionManager> m_idolMotionManager;
+    void PlayCount(const CountLoginBonusData& data, const Ref<CountUI>& panel, Action<> onVoice,
+                   Action<> next) {
+        optional<List<CountItemUIData>> list = ToCountItemUIDataList(data);
+        if (!list) return next();
+        const Ptr<LoginBonusMst>& mst = data.LoginBonusMst();
+        panel->Play(mst->TermStr(), mst->EventBackgroundFilename, std::move(*list),
+                    Weak(this, &LoginBonusScene::PlayStampSe), Weak(this, &LoginBonusScene::PlayCloseUpSe),
+                    std::move(onVoice), Weak(this, [this, next] { OnUITaskComplete(next); }));
+    }
+
+    void PlayDay(const DateLoginBonusData& data, Action<> next) {
+        const int today = static_cast<int>(DateManager::Today());
+        m_dayUI->Play(data.LoginBonusMst()->TermStr(), ToDayItemUIDataList(data, today),
+                      Weak(this, &LoginBonusScene::PlayStampSe), Weak(this, &LoginBonusScene::PlayCloseUpSe),
+                      Weak(this, &LoginBonusScene::PlayGetVoiceMotion),
+                      Weak(this, [this, next] { OnUITaskComplete(next); }));
+    }
+
+    void PlayTime(const TimeLoginBonusData& data, Action<> next) {
+        // The server clock in Unix seconds less the game zone's shift, which NowUt has already taken off.
+        optional<TimeWindowDisp> disp = ToTimeWindowDisp(data, MngServerInfo::NowUt());
+        if (!disp) return next();
+        m_timeUI->Play(std::move(disp->m_term), std::move(disp->m_nextTerm), std::move(disp->m_list),
+                       Weak(this, &LoginBonusScene::PlayStampSe), Weak(this, &LoginBonusScene::PlayCloseUpSe),
+                       std::move(next));
+    }
+
+    /// The special stamp cards' panel, in two lines with a picture.
+    Ref<CountUI> m_eventCountUI;
+    Ref<CountUI> m_normalCountUI;
+    Ref<DayUI> m_dayUI;
+    Ref<TimeUI> m_timeUI;
     LoginBonusDataP m_loginBonusData;
     Action<> m_onCompleted;
+    optional<IdolMotionManager> m_idolMotionManager;
 
     KELM_FIELDS(m_eventCountUI, m_normalCountUI, m_dayUI, m_timeUI)
 };

@@ -12,6 +12,7 @@
 #include "realtime/web_socket_protocol.h"
 #include "ui/buttons/button_event.h"
 #include "ui/slides/slide_ui.h"
+#include "ui/text/input_custom.h"
 #include "ui/text/label_ext.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/requests/lobby_requests.h"
@@ -75,41 +76,41 @@ class GameIDSearchScene : public MenuSceneBase {
         m_onBack = GameIDSearchDoor::door.Take().m_onBack;
         ThreeDBackgroundScene::SetTypeOr(m_backgroundType, false);
         m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
-        m_gameIdInputUI->OnChanged += Weak(this, &GameIDSearchScene::UpdateDisp);
+        m_gameIdInputCustomUI->mChanged = Weak(this, [this](int /*limit*/) { UpdateDisp(); });
         m_searchButtonUI->mReleased = Weak(this, &GameIDSearchScene::OnReleaseSearch);
         UpdateDisp();
         onCompleted();
     }
 
-    void DoOnDestroy() override { m_onBack = {}; }
+    void DoOnDestroy() override {
+        GameIDSearchDoor::door.Release();
+        m_onBack = {};
+    }
 
     void UpdateDisp() {
         m_myGameIdUI->SetText(MngPlayerData::PlayerId());
         const string& text = m_gameIdInputUI->Value();
-        m_searchButtonUI->SetGrayOut(m_isSearching || IsNullOrWhiteSpace(text));
+        m_searchButtonUI->SetGrayOut(IsNullOrWhiteSpace(text));
     }
 
     /// One search at a time: a second would open the link afresh under the first one's join.
     void OnReleaseSearch() {
         if (std::exchange(m_isSearching, true)) return;
-        UpdateDisp();
         // A link that fails to open is told in its dialog and ends the search.
         WebSocketProtocol::mOnDisconnect = Weak(this, &GameIDSearchScene::OnSearchEnded);
-        m_gameIdSearchTask.Play(
-            m_gameIdInputUI->Value(),
-            Weak(this,
-                 [this](const Ptr<BattleUserData>& host, const Ptr<BattleRoomData>& room) {
-                     WebSocketProtocol::mOnDisconnect = {};
-                     BattleRoomDoor::LoadAdditive(this, room, host, false,
-                                                  Weak(this, &GameIDSearchScene::OnBack));
-                 }),
-            Weak(this, &GameIDSearchScene::OnSearchEnded));
+        m_searchTask.Play(m_gameIdInputUI->Value(),
+                          Weak(this,
+                               [this](const Ptr<BattleUserData>& host, const Ptr<BattleRoomData>& room) {
+                                   WebSocketProtocol::mOnDisconnect = {};
+                                   BattleRoomDoor::LoadAdditive(this, room, host, false,
+                                                                Weak(this, &GameIDSearchScene::OnBack));
+                               }),
+                          Weak(this, &GameIDSearchScene::OnSearchEnded));
     }
 
     void OnSearchEnded() {
         WebSocketProtocol::mOnDisconnect = {};
         m_isSearching = false;
-        UpdateDisp();
     }
 
     void OnBack() {
@@ -132,14 +133,16 @@ class GameIDSearchScene : public MenuSceneBase {
 
     Ref<UIButtonEvent> m_backButtonUI, m_searchButtonUI;
     Ref<TextInput> m_gameIdInputUI;
+    /// On the same input: tells of every change.
+    Ref<UIInputCustom> m_gameIdInputCustomUI;
     Ref<Label> m_myGameIdUI;
     Ref<SlideUIBase> m_slideUI;
     ThreeDBackgroundType m_backgroundType = ThreeDBackgroundType::MATCHING_TOP;
     Action<> m_onBack;
-    GameIDSearchTask m_gameIdSearchTask;
+    GameIDSearchTask m_searchTask;
     bool m_isSearching = false;
-    KELM_MORE_FIELDS(MenuSceneBase, m_backButtonUI, m_searchButtonUI, m_gameIdInputUI, m_myGameIdUI,
-                     m_slideUI, m_backgroundType)
+    KELM_MORE_FIELDS(MenuSceneBase, m_backButtonUI, m_searchButtonUI, m_gameIdInputUI, m_gameIdInputCustomUI,
+                     m_myGameIdUI, m_slideUI, m_backgroundType)
 };
 KELM_COMPONENT(GameIDSearchScene)
 

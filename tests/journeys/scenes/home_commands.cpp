@@ -73,17 +73,25 @@ void PlayArrivals(Driver&, const Line&) {
     Home()->Play(Home()->GetRoot(), data, GetValue(CONST_ID::MAX_FRIEND_POINT) - 29, {});
 }
 
+/// Two stamp cards of the month around a special one, the sample calendar and a time window: the special
+/// card comes first, then the others in their order, the calendar and the window.
 void PlayCampaignBonuses(Driver&, const Line&) {
     const u32 now = MngServerInfo::NowUt();
-    LoginBonusTable::LoadFromCsv("8,COUNT,1767193200,1769871599,1,,1\n9,TIME,1767193200,1769871599,0,,1\n");
+    LoginBonusTable::LoadFromCsv("8,COUNT,1767193200,1769871599,1,,1\n9,TIME,1767193200,1769871599,0,,1\n"
+                                 "10,COUNT,1767193200,1769871599,0,,1\n11,COUNT,1767193200,1772290799,0,,1\n"
+                                 "2,DATE,1767193200,4102412399,0,,1\n");
     LoginBonusRewardTable::LoadFromCsv("1,CURRENCY,FREE,500,0\n1,CURRENCY,BILLING,5,0\n");
     string steps;
     for (int i = 1; i <= 15; ++i) steps += fmt::format("8,{},1\n", i);
+    for (const int bonus : {10, 11})
+        for (int i = 1; i <= 4; ++i) steps += fmt::format("{},{},1\n", bonus, i);
     LoginCountRewardTable::LoadFromCsv(steps);
     LoginTimeRewardTable::LoadFromCsv(
         fmt::format("9,1,2,,,{0},{1},1\n9,2,0,,,{1},{2},1\n", now, now + 3600, now + 7200));
-    LoginBonusDoor::LoadWithFade({{.count_login_bonus_list = {{8, 10}}, .time_login_bonus_list = {{9, 0}}},
-                                  [] { HomeDoor::SendAndLoad(); }});
+    LoginBonusDataP bonuses{.count_login_bonus_list = {{10, 1}, {8, 10}, {11, 2}},
+                            .date_login_bonus_list = {{2, {}}},
+                            .time_login_bonus_list = {{9, 0}}};
+    LoginBonusDoor::LoadWithFade({std::move(bonuses), [] { HomeDoor::SendAndLoad(); }});
 }
 
 const Probe PROBES[] = {{"idol-idle", [] { return fmt::to_string(IsIdolIdle()); }}, {"banner", BannerPage}};
