@@ -40,9 +40,16 @@ inline void LoadAdditiveWithFade(TutorialLiveSceneData data, Action<> onComplete
 
 namespace kelm::tutorial_live {
 
+/// What the live scene hands its screen. The screen shares these records with the live scene, which owns and
+/// disposes them.
 struct TutorialLiveUISceneData {
+    u32 m_musicId = 0;
+    Ptr<LivePlayerData> m_myPlayerData;
+    Ptr<LivePlayerData> m_rivalPlayerData;
+    Ptr<VoltageData> m_myVoltageData;
+    Ptr<VoltageData> m_rivalVoltageData;
+    /// The song's row and the live that holds the four records, which the versus screen plays from.
     Ptr<MusicMst> m_music;
-    /// Shared with the live scene, which owns it.
     Ptr<LiveMatch> m_match;
 };
 
