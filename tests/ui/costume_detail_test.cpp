@@ -100,6 +100,29 @@ TEST_F(CostumeDetailTest, ACostumeThatTheTableLacksStillOpensAndPages) {
     EXPECT_THAT(Texts(), Contains(Name(201)));
 }
 
+// A list may hold a gap, which is no page; and no costume, or an id without a row, opens nothing rather than
+// an empty popup.
+TEST_F(CostumeDetailTest, GapsAreNoPagesAndNothingOpensNothing) {
+    CostumeDetailUI::Open(Owned(201), {Owned(201), nullptr});
+    StepSeconds(0.5f);
+    EXPECT_FALSE(ArrowsShown()) << "one costume to show";
+    CostumeDetailUI::Close();
+    StepSeconds(0.5f);
+    CostumeDetailUI::Open(Owned(201), {Owned(201), nullptr, Owned(203)});
+    StepSeconds(0.5f);
+    Page(1);
+    EXPECT_THAT(Texts(), Contains(Name(203)));
+    Page(1);
+    EXPECT_THAT(Texts(), Contains(Name(201)));
+    CostumeDetailUI::Close();
+    StepSeconds(0.5f);
+
+    CostumeDetailUI::Open(Ptr<CostumeData>());
+    CostumeDetailUI::OpenFromCostumeId(987654);
+    StepSeconds(0.5f);
+    EXPECT_THAT(Texts(), IsEmpty());
+}
+
 // The mastery shows 100% only once the costume is mastered: just under it reads 99%, however it rounds.
 TEST_F(CostumeDetailTest, MasteryReadsAHundredOnlyOnceMastered) {
     CostumeTable::LoadFromCsv(
