@@ -13,6 +13,13 @@ struct TutorialLiveSceneData {
     static constexpr std::array<u32, 5> MAIN_CARD_IDS{999999991, 999999992, 999999993, 999999994, 999999995};
     static constexpr u32 RIVAL_UNIT_ID = 999999999;
 
+    TutorialLiveSceneData() = default;
+    /// The cards and the rival are always the fixed ones.
+    TutorialLiveSceneData(u32 musicId, u32 stageId, Action<LiveResultData> onFinish,
+                          Action<Action<>> onRetire)
+        : m_musicId(musicId), m_stageId(stageId), m_onFinish(std::move(onFinish)),
+          m_onRetire(std::move(onRetire)) {}
+
     u32 m_musicId = 0;
     u32 m_stageId = 0;
     /// In position order, centre first.

@@ -46,8 +46,8 @@ private:
         m_liveControlType = LiveControlType::SEMI_AUTO;
         m_liveSettingMst = LiveSettingTable::First();
         // The end of the live looks for the data it was opened with.
-        m_sceneData = New<TutorialLiveSceneData>(
-            given ? std::move(*given) : TutorialLiveSceneData{.m_musicId = musicId, .m_stageId = stageId});
+        m_sceneData = New<TutorialLiveSceneData>(given ? std::move(*given)
+                                                       : TutorialLiveSceneData(musicId, stageId, {}, {}));
         // Only a produce live lets its setting row replace live constants.
         LiveConstIdExt::Load(LiveConstType::TUTORIAL);
         m_music = MusicTable::FindAtMusicId(musicId);
