@@ -1,4 +1,8 @@
+#include "app/frame_test.h"
+#include "doors/ability_edit_scene.h"
+#include "doors/costume_edit_scene.h"
 #include "multiplay/coop_room/change_card_tasks.h"
+#include "userdata/cards/card_data.h"
 
 #include <gmock/gmock.h>
 
@@ -21,6 +25,57 @@ TEST(UnderSlotOfMainIndexTest, CountsTheSeatsBeforeItWithoutThePlayersOwn) {
     for (const Case& each : cases)
         EXPECT_EQ(UnderSlotOfMainIndex(each.mainIndex, each.me), each.slot)
             << "seat " << static_cast<int>(each.me) << ", main index " << each.mainIndex;
+}
+
+/// The room, with stand-ins for the editors that open over it.
+class LooksTaskTest : public FrameTest {
+protected:
+    LooksTaskTest() {
+        for (const char* scene : {"CostumeEditScene", "AbilityEditScene"})
+            AddAsset(fmt::format("Scenes/{}.xml", scene), fmt::format(R"(<Object name="{}"/>)", scene));
+        Show(R"(<Widget name="room"/>)");
+        room = Get<Transform>("room")->GetSceneObject();
+        CardDataP data;
+        data.card_uniqid = 7;
+        data.costume_bodyid = 101;
+        data.ability_id1 = 11;
+        card = New<CardData>(data);
+    }
+
+    Ref<SceneObject> room;
+    Ptr<CardData> card;
+    List<string> heard;
+};
+
+// Once the editor has saved, the player's main card takes what it saved and the room redraws at once; the
+// room server is told after that, from the card, and its answer leaves the editor.
+TEST_F(LooksTaskTest, TheRoomRedrawsWhenTheEditorSavesAndIsToldAfter) {
+    ChangeCostumeTask costume;
+    costume.Play(room, COSTUME_TYPE::HEAD, card,
+                 [this] { heard.push_back("redrawn " + fmt::to_string(card->CostumeHeadId())); });
+    StepUntil([] { return !Scenes::IsLoading(); });
+    EXPECT_FALSE(room->IsActiveSelf()) << "hidden under the editor";
+    CostumeEditSceneData edit = *CostumeEditDoor::door.Pending();
+    EXPECT_EQ(edit.m_tabType, COSTUME_TYPE::HEAD);
+    EXPECT_FALSE(edit.m_canMove);
+    CardDataP worn = card->Data();
+    worn.costume_headid = 201;
+    edit.m_onUpdate(New<CardData>(worn));
+    EXPECT_THAT(heard, testing::ElementsAre("redrawn 201"));
+    edit.m_onSend([this] { heard.push_back("left"); });
+    EXPECT_THAT(heard, testing::ElementsAre("redrawn 201", "left")) << "offline, the room answers at once";
+
+    heard.clear();
+    ChangeAbilityTask ability;
+    ability.Play(room, card, [this] { heard.push_back("redrawn " + fmt::to_string(card->AbilityId1())); });
+    StepUntil([] { return !Scenes::IsLoading(); });
+    EXPECT_FALSE(room->IsActiveSelf());
+    const AbilityEditSceneData abilities = *AbilityEditDoor::door.Pending();
+    EXPECT_FALSE(abilities.m_canMove);
+    abilities.m_onDecide({});
+    StepUntil([] { return !Scenes::IsLoading(); });
+    EXPECT_THAT(heard, testing::ElementsAre("redrawn 0"));
+    EXPECT_TRUE(room->IsActiveSelf()) << "the editor has been left";
 }
 
 } // namespace
