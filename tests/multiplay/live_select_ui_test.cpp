@@ -121,6 +121,26 @@ TEST_F(LiveSelectDialogTest, AChoiceComesOnceTheDialogIsShut) {
     EXPECT_FALSE(wasOpenAtChoice);
 }
 
+// Each opening sorts the lives anew and starts on the normal tab: an event tab left open before comes back
+// shut, and greyed when the new offer has no event live.
+TEST_F(LiveSelectDialogTest, EachOpeningStartsOnTheNormalLivesOfItsOwnOffer) {
+    const Ref<LiveSelectUI> select = m_dialog->GetComponent<LiveSelectUI>();
+    select->Open({New<CoopLiveData>(1), New<CoopLiveData>(2)}, {});
+    StepSeconds(0.5f);
+    TapOn("Event");
+    StepSeconds(0.2f);
+    EXPECT_THAT(Texts(), testing::Contains("Arena Festival"));
+    EXPECT_THAT(Texts(), testing::Not(testing::Contains("Joint Rehearsal")));
+    select->Close();
+    StepSeconds(0.5f);
+
+    select->Open({New<CoopLiveData>(1)}, {});
+    StepSeconds(0.5f);
+    EXPECT_THAT(Texts(), testing::Contains("Joint Rehearsal"));
+    EXPECT_THAT(Texts(), testing::Not(testing::Contains("Arena Festival")));
+    EXPECT_FALSE(IsTappable("Event"));
+}
+
 /// The guidance dialog as the pages lay it out.
 class GuidanceSelectDialogTest : public LiveSelectDialogTest {
 protected:
