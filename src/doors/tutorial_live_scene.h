@@ -13,6 +13,13 @@ struct TutorialLiveSceneData {
     static constexpr std::array<u32, 5> MAIN_CARD_IDS{999999991, 999999992, 999999993, 999999994, 999999995};
     static constexpr u32 RIVAL_UNIT_ID = 999999999;
 
+    TutorialLiveSceneData() = default;
+    /// The cards and the rival are always the fixed ones.
+    TutorialLiveSceneData(u32 musicId, u32 stageId, Action<LiveResultData> onFinish,
+                          Action<Action<>> onRetire)
+        : m_musicId(musicId), m_stageId(stageId), m_onFinish(std::move(onFinish)),
+          m_onRetire(std::move(onRetire)) {}
+
     u32 m_musicId = 0;
     u32 m_stageId = 0;
     /// In position order, centre first.
@@ -40,9 +47,16 @@ inline void LoadAdditiveWithFade(TutorialLiveSceneData data, Action<> onComplete
 
 namespace kelm::tutorial_live {
 
+/// What the live scene hands its screen. The screen shares these records with the live scene, which owns and
+/// disposes them.
 struct TutorialLiveUISceneData {
+    u32 m_musicId = 0;
+    Ptr<LivePlayerData> m_myPlayerData;
+    Ptr<LivePlayerData> m_rivalPlayerData;
+    Ptr<VoltageData> m_myVoltageData;
+    Ptr<VoltageData> m_rivalVoltageData;
+    /// The song's row and the live that holds the four records, which the versus screen plays from.
     Ptr<MusicMst> m_music;
-    /// Shared with the live scene, which owns it.
     Ptr<LiveMatch> m_match;
 };
 

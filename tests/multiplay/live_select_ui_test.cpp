@@ -1,6 +1,7 @@
 #include "multiplay/coop_room_create/live_select_ui.h"
 
 #include "master/live/coop_live.h"
+#include "multiplay/coop_room_search/search_wait_ui.h"
 #include "platform/widgets/inspection.h"
 #include "ui/kit_test.h"
 #include "userdata/rooms/room_data.h"
@@ -59,11 +60,16 @@ TEST(NeighbourTest, GoesRoundTheEnds) {
 class LiveSelectDialogTest : public KitTest {
 protected:
     LiveSelectDialogTest() {
-        m_root = Build(R"(<Layout><Use file="Layouts/Multiplay/choices.xml"/>
-                            <Canvas><LiveSelectDialog/></Canvas></Layout>)");
-        StepFrames();
+        Lay("LiveSelectDialog");
         m_dialog = m_root->FindDeep("liveSelectUI", true);
         m_detail = m_root->FindDeep("detailUI", true);
+    }
+
+    /// Lays out that piece of the choices alone, in place of what was there.
+    void Lay(string_view piece) {
+        m_root = Build(fmt::format(
+            R"(<Layout><Use file="Layouts/Multiplay/choices.xml"/><Canvas><{}/></Canvas></Layout>)", piece));
+        StepFrames();
     }
 
     /// The first tappable object of that name, or a failure.
@@ -113,6 +119,89 @@ TEST_F(LiveSelectDialogTest, AChoiceComesOnceTheDialogIsShut) {
     StepSeconds(0.5f);
     EXPECT_EQ(chosen, 1u);
     EXPECT_FALSE(wasOpenAtChoice);
+}
+
+// Each opening sorts the lives anew and starts on the normal tab: an event tab left open before comes back
+// shut, and greyed when the new offer has no event live.
+TEST_F(LiveSelectDialogTest, EachOpeningStartsOnTheNormalLivesOfItsOwnOffer) {
+    const Ref<LiveSelectUI> select = m_dialog->GetComponent<LiveSelectUI>();
+    select->Open({New<CoopLiveData>(1), New<CoopLiveData>(2)}, {});
+    StepSeconds(0.5f);
+    TapOn("Event");
+    StepSeconds(0.2f);
+    EXPECT_THAT(Texts(), testing::Contains("Arena Festival"));
+    EXPECT_THAT(Texts(), testing::Not(testing::Contains("Joint Rehearsal")));
+    select->Close();
+    StepSeconds(0.5f);
+
+    select->Open({New<CoopLiveData>(1)}, {});
+    StepSeconds(0.5f);
+    EXPECT_THAT(Texts(), testing::Contains("Joint Rehearsal"));
+    EXPECT_THAT(Texts(), testing::Not(testing::Contains("Arena Festival")));
+    EXPECT_FALSE(IsTappable("Event"));
+}
+
+/// The guidance dialog as the pages lay it out.
+class GuidanceSelectDialogTest : public LiveSelectDialogTest {
+protected:
+    GuidanceSelectDialogTest() {
+        Lay("GuidanceSelectDialog");
+        m_guidance = m_root->FindDeep("guidanceSelectUI", true)->GetComponent<GuidanceSelectUI>();
+    }
+
+    Ref<GuidanceSelectUI> m_guidance;
+};
+
+// The toggles word their values as the text table does. Closing without submitting hands nothing on; a submit
+// hands on the toggle chosen, once, after the dialog has shut.
+TEST_F(GuidanceSelectDialogTest, OnlyASubmitHandsTheChoiceOnOnceTheDialogIsShut) {
+    List<string> heard;
+    const auto open = [&] {
+        m_guidance->Open(ROOM_GUIDANCE_TYPE::GACHI, [&](ROOM_GUIDANCE_TYPE type) {
+            heard.push_back(
+                fmt::format("{} {}", EnumName(type), m_guidance->GetSceneObject()->IsActiveInHierarchy()));
+        });
+        StepSeconds(0.5f);
+    };
+    open();
+    EXPECT_THAT(Texts(),
+                testing::IsSupersetOf({"Anyone", "Just for fun", "Playing to win", "Beginners welcome"}));
+    TapText("Beginners welcome");
+    StepSeconds(0.2f);
+    TapOn("closeButtonUI");
+    StepSeconds(0.5f);
+    EXPECT_THAT(heard, testing::IsEmpty());
+
+    open();
+    TapText("Beginners welcome");
+    StepSeconds(0.2f);
+    TapText("Decide");
+    StepSeconds(0.5f);
+    EXPECT_THAT(heard, testing::ElementsAre("ROOKIE false"));
+}
+
+// The wait's cancel button is taken while the search runs, and not once the success has begun, whatever the
+// page's own gate says.
+TEST_F(LiveSelectDialogTest, TheSearchWaitTakesACancelOnlyWhileItSearches) {
+    Lay("SearchWaitDialog");
+    const Ref<SearchWaitUI> wait = m_root->FindDeep("searchWaitUI", true)->GetComponent<SearchWaitUI>();
+    int cancels = 0;
+    wait->mReleasedSearchCancelUI = [&] { ++cancels; };
+    wait->mCanReleasedSearchCancelUI = [] { return true; };
+    wait->Open({});
+    StepSeconds(0.5f);
+    TapOn("searchCancelButtonUI");
+    StepFrames();
+    EXPECT_EQ(cancels, 1);
+
+    wait->PlaySuccess({});
+    StepFrames();
+    const Ref<UIButtonEvent> cancel =
+        m_root->FindDeep("searchCancelButtonUI", true)->GetComponent<UIButtonEvent>();
+    EXPECT_FALSE(cancel->IsActiveInHierarchy());
+    EXPECT_FALSE(cancel->mCanRelease());
+    EXPECT_FALSE(IsTappable("searchCancelButtonUI"));
+    EXPECT_EQ(cancels, 1);
 }
 
 } // namespace

@@ -1,5 +1,9 @@
+#include "master/cards/ability.h"
 #include "master/cards/costume.h"
+#include "master/cards/master_skill.h"
+#include "master/cards/skill.h"
 #include "platform/widgets/label.h"
+#include "ui/icons/skill_icon.h"
 #include "ui/kit_test.h"
 #include "ui/popups/costume_detail.h"
 #include "userdata/cards/costume_data.h"
@@ -96,6 +100,47 @@ TEST_F(CostumeDetailTest, ACostumeThatTheTableLacksStillOpensAndPages) {
     EXPECT_THAT(Texts(), Contains(Name(201)));
 }
 
+// A list may hold a gap, which is no page; and no costume, or an id without a row, opens nothing rather than
+// an empty popup.
+TEST_F(CostumeDetailTest, GapsAreNoPagesAndNothingOpensNothing) {
+    CostumeDetailUI::Open(Owned(201), {Owned(201), nullptr});
+    StepSeconds(0.5f);
+    EXPECT_FALSE(ArrowsShown()) << "one costume to show";
+    CostumeDetailUI::Close();
+    StepSeconds(0.5f);
+    CostumeDetailUI::Open(Owned(201), {Owned(201), nullptr, Owned(203)});
+    StepSeconds(0.5f);
+    Page(1);
+    EXPECT_THAT(Texts(), Contains(Name(203)));
+    Page(1);
+    EXPECT_THAT(Texts(), Contains(Name(201)));
+    CostumeDetailUI::Close();
+    StepSeconds(0.5f);
+
+    CostumeDetailUI::Open(Ptr<CostumeData>());
+    CostumeDetailUI::OpenFromCostumeId(987654);
+    StepSeconds(0.5f);
+    EXPECT_THAT(Texts(), IsEmpty());
+}
+
+// The mastery shows 100% only once the costume is mastered: just under it reads 99%, however it rounds.
+TEST_F(CostumeDetailTest, MasteryReadsAHundredOnlyOnceMastered) {
+    CostumeTable::LoadFromCsv(
+        "902,Worn,worn,Worn in.,VOCAL,BODY,N,100,100,100,[],0,1000,0,icon_costume_100000000,"
+        "902,[]");
+    const struct {
+        u32 exp;
+        string shown;
+    } cases[] = {{0, "0%"}, {994, "99%"}, {999, "99%"}, {1000, "100%"}, {1200, "100%"}};
+    for (const auto& [exp, shown] : cases) {
+        CostumeDetailUI::Open(New<CostumeData>(CostumeDataP{902, 1, exp}));
+        StepSeconds(0.5f);
+        EXPECT_EQ(m_root->FindDeep("abilityPercentUI", true)->GetComponent<Label>()->Text(), shown) << exp;
+        CostumeDetailUI::Close();
+        StepSeconds(0.5f);
+    }
+}
+
 // The parameters are rates in ten-thousandths, shown as whole percents rounded down.
 TEST_F(CostumeDetailTest, ParameterRatesShowAsWholePercentsRoundedDown) {
     CostumeTable::LoadFromCsv(
@@ -109,6 +154,44 @@ TEST_F(CostumeDetailTest, ParameterRatesShowAsWholePercentsRoundedDown) {
     EXPECT_EQ(text("vocalParamUI"), "123%");
     EXPECT_EQ(text("danceParamUI"), "100%");
     EXPECT_EQ(text("styleParamUI"), "0%");
+}
+
+/// The popup with the three that its effects open, as the system scene holds them.
+class CostumeEffectsTest : public KitTest {
+protected:
+    CostumeEffectsTest() {
+        m_root = Build(R"(<Layout><Use file="Layouts/System/details.xml"/><Canvas><CostumeDetail/>
+                            <EffectDetail name="SkillDetailUI" kind="Skill"/>
+                            <EffectDetail name="AbilityDetailUI" kind="Ability"/>
+                            <EffectDetail name="MasterSkillDetailUI" kind="MasterSkill" title="Master Skill"/>
+                          </Canvas></Layout>)");
+        StepFrames();
+    }
+
+    /// Taps or holds the costume popup's first icon of that kind.
+    template <class Icon>
+    void Touch() {
+        m_root->GetComponentInChildren<CostumeDetailUI>(true)
+            ->GetComponentInChildren<Icon>(true)
+            ->mReleasedOrHold();
+        StepSeconds(0.5f);
+    }
+
+    Ref<SceneObject> m_root;
+};
+
+// Each effect of the costume opens its own detail by its bare name: a skill and a master skill without a
+// level, an ability at level 1 with its level not shown.
+TEST_F(CostumeEffectsTest, EachEffectOpensItsDetailWithoutALevel) {
+    const Ptr<CostumeData> dress = New<CostumeData>(CostumeDataP{102, 1, 0});
+    CostumeDetailUI::Open(dress);
+    StepSeconds(0.5f);
+    Touch<UISkillIcon>();
+    EXPECT_THAT(Texts(), Contains(dress->SkillMstList().at(0)->SkillName));
+    Touch<UIAbilityIcon>();
+    EXPECT_THAT(Texts(), Contains(dress->AbilityMst()->AbilityName));
+    Touch<UIMasterSkillIcon>();
+    EXPECT_THAT(Texts(), Contains(dress->MasterSkillMst()->MasterSkillName));
 }
 
 } // namespace

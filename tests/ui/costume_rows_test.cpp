@@ -2,6 +2,7 @@
 #include "ui/cards/costume_rows.h"
 #include "ui/kit_test.h"
 #include "userdata/cards/card_data.h"
+#include "userdata/cards/costume_data.h"
 
 namespace kelm {
 namespace {
@@ -36,6 +37,37 @@ TEST_F(CostumeRowsTest, AnEmptySlotReportsItsKindAndCardAndAPositionThatLostItsC
     ASSERT_TRUE(FirstSlot()->IsActiveInHierarchy());
     FirstSlot()->mReleased();
     EXPECT_THAT(TakeHeard(), testing::IsEmpty());
+}
+
+// A slot button shows exactly where the card wears nothing valid of its kind, past the end of the list too,
+// and a button hidden once comes back when the next card leaves that kind bare.
+TEST_F(CostumeRowsTest, ASlotShowsOnlyWhereNothingOfItsKindIsWorn) {
+    const Ref<CostumeBaseUIList> row = Get<CostumeBaseUIList>("row0");
+    const List<Ref<UIButtonEvent>> slots = row->GetComponentsInChildren<UIButtonEvent>(true);
+    ASSERT_EQ(slots.size(), 4u);
+    const auto worn = [](u32 id) { return New<CostumeData>(CostumeDataP{id, 1, 0}); };
+    const struct {
+        PtrList<CostumeData> costumes;
+        string shown;
+    } cases[] = {
+        {{worn(101), worn(201), worn(301), worn(401)}, "...."},
+        {{}, "1234"},
+        {{worn(101)}, ".234"},
+        {{worn(101), nullptr, worn(301)}, ".2.4"},
+        {{worn(101), worn(201), worn(301), worn(401)}, "...."},
+        {{nullptr, worn(201)}, "1.34"},
+    };
+    for (const auto& [costumes, shown] : cases) {
+        row->SetDisp(costumes);
+        StepFrames();
+        string seen;
+        for (int i = 0; i < 4; ++i) seen += slots[i]->IsActiveSelf() ? char('1' + i) : '.';
+        EXPECT_EQ(seen, shown);
+    }
+    row->SetDisp(Ptr<CardData>());
+    StepFrames();
+    for (const Ref<UIButtonEvent>& slot : slots)
+        EXPECT_TRUE(slot->IsActiveSelf()) << "a position without a card";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "realtime/messages/battle.h"
 #include "realtime/messages/coop_live.h"
 #include "support/room_link.h"
+#include "userdata/cards/card_data.h"
 #include "userdata/rooms/room_requests.h"
 
 #include <gmock/gmock.h>
@@ -19,6 +20,17 @@ using RoomRequests = test::RoomLink;
 // change goes on whatever the reply says.
 TEST_F(RoomRequests, SendTheirMessageAndCallBackOnlyAsTheirKindSays) {
     Open();
+    // A main card whose head part shows and whose face and back parts are hidden.
+    CardDataP worn;
+    worn.costume_bodyid = 11;
+    worn.costume_headid = 12;
+    worn.costume_faceid = 13;
+    worn.costume_backid = 14;
+    worn.costume_head_disp_flag = 1;
+    worn.ability_id1 = 1;
+    worn.ability_id2 = 2;
+    worn.ability_id4 = 4;
+    const auto card = New<CardData>(worn);
     const struct {
         std::function<void(Action<>)> send;
         string sent;
@@ -38,6 +50,15 @@ TEST_F(RoomRequests, SendTheirMessageAndCallBackOnlyAsTheirKindSays) {
          R"(1050 {"card_uniqid":"18446744073709551615"})", false, Kind::CoopMatching},
         {[](Action<> done) { SendCoopChangeUnder(1, 77, done); }, R"(1060 {"slot_num":1,"card_uniqid":"77"})",
          false, Kind::CoopMatching},
+        {[](Action<> done) { SendCoopChangeUnder(1, 4294967301, done); },
+         R"(1060 {"slot_num":1,"card_uniqid":"4294967301"})", false, Kind::CoopMatching},
+        {[&](Action<> done) { SendCoopChangeCostume(*card, done); },
+         R"(1053 {"costume_bodyid":11,"costume_headid":12,"costume_faceid":13,"costume_backid":14,)"
+         R"("costume_head_disp_flag":1,"costume_face_disp_flag":0,"costume_back_disp_flag":0})",
+         false, Kind::CoopMatching},
+        {[&](Action<> done) { SendCoopChangeAbility(*card, done); },
+         R"(1056 {"ability_id1":1,"ability_id2":2,"ability_id3":0,"ability_id4":4})", false,
+         Kind::CoopMatching},
         {[](Action<> done) { SendCancelRankMatch(done); }, "2002 {}", true, {}},
         {[](Action<> done) { SendBattleRoomReady(true, done); }, R"(2200 {"ready_flag":1})", false,
          Kind::BattleMatching},
@@ -78,6 +99,23 @@ TEST_F(RoomRequests, SendTheirMessageAndCallBackOnlyAsTheirKindSays) {
                 EXPECT_THAT(errors, ElementsAre());
         }
     }
+}
+
+// A stamp is sent only over an open link and never waited for: the caller goes on at once, sent or not.
+TEST_F(RoomRequests, AStampGoesOnlyOverAnOpenLinkAndNeverWaits) {
+    int done = 0;
+    SendStamp(3, [&] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(server.Frames.empty());
+
+    Open();
+    const size_t count = server.Frames.size();
+    SendStamp(3, [&] { ++done; });
+    EXPECT_EQ(done, 2) << "before any reply";
+    EXPECT_FALSE(IsSending());
+    ASSERT_TRUE(Receives(count + 1));
+    EXPECT_EQ(Sent(count), R"(1500 {"stamp_id":3})");
+    EXPECT_EQ(server.Frames.size(), count + 1);
 }
 
 // A refused ready flag runs its error action before its dialog opens.

@@ -3,6 +3,7 @@
 #include "core/scene/object_lists.h"
 #include "platform/scene/component.h"
 #include "ui/popups/card_detail.h"
+#include "ui/popups/costume_detail.h"
 #include "ui/popups/skill_details.h"
 #include "ui/tutorial/tutorial_message.h"
 #include "userdata/managers/mng_mission_data.h"
@@ -28,6 +29,7 @@ class SystemSceneRoot : public Component {
         AbilityDetailUI::SetInstance(GetComponentInChildren<AbilityDetailUI>(true));
         MasterSkillDetailUI::SetInstance(GetComponentInChildren<MasterSkillDetailUI>(true));
         CardDetailUI::SetInstance(m_cardDetailUI, m_cardDetailUI2);
+        CostumeDetailUI::SetInstance(GetComponentInChildren<CostumeDetailUI>(true));
         SystemScene::SetCheckBoxAnimData(m_checkBoxAnimData);
         SystemScene::SetSelectIconAnimData(m_selectIconAnimData);
         SystemScene::SetSimpleMenuSlideData(m_simpleMenuSlideData);

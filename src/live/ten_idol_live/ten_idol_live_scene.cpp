@@ -53,7 +53,9 @@ private:
 
     /// The free live's frame, under the free live's names; the pictures load as the produce live's do.
     FrameRules Rules() const override {
-        return {.logName = "FreeLiveScene", .resourcesLogName = "ProduceLiveScene"};
+        return {.isAppealAtIdolModelIndexConnected = true,
+                .logName = "FreeLiveScene",
+                .resourcesLogName = "ProduceLiveScene"};
     }
 
     void OnSend(bool isFinish, Action<> next) override {

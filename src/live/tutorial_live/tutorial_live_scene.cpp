@@ -46,8 +46,8 @@ private:
         m_liveControlType = LiveControlType::SEMI_AUTO;
         m_liveSettingMst = LiveSettingTable::First();
         // The end of the live looks for the data it was opened with.
-        m_sceneData = New<TutorialLiveSceneData>(
-            given ? std::move(*given) : TutorialLiveSceneData{.m_musicId = musicId, .m_stageId = stageId});
+        m_sceneData = New<TutorialLiveSceneData>(given ? std::move(*given)
+                                                       : TutorialLiveSceneData(musicId, stageId, {}, {}));
         // Only a produce live lets its setting row replace live constants.
         LiveConstIdExt::Load(LiveConstType::TUTORIAL);
         m_music = MusicTable::FindAtMusicId(musicId);
@@ -75,6 +75,17 @@ private:
                       .UserName = "相手",
                       .IsCom = true,
                       .IsForceAutoSelectTarget = true}});
+        m_myPlayerData = m_match->Mine();
+        m_rivalPlayerData = m_match->Rival();
+        m_myVoltageData = m_myPlayerData->VoltageData();
+        m_rivalVoltageData = m_rivalPlayerData->VoltageData();
+        m_uiSceneData = {.m_musicId = musicId,
+                         .m_myPlayerData = m_myPlayerData,
+                         .m_rivalPlayerData = m_rivalPlayerData,
+                         .m_myVoltageData = m_myVoltageData,
+                         .m_rivalVoltageData = m_rivalVoltageData,
+                         .m_music = m_music,
+                         .m_match = m_match};
 
         PtrList<LiveAppealMst> appeals;
         for (const Ptr<CardData>& card : m_deckCardList) appeals.push_back(card->LiveAppealMst());
@@ -89,7 +100,7 @@ private:
     }
 
     void LoadUIScene(Action<> onCompleted) override {
-        TutorialLiveUIDoor::door.LoadAdditive({m_music, m_match}, std::move(onCompleted));
+        TutorialLiveUIDoor::door.LoadAdditive(m_uiSceneData, std::move(onCompleted));
     }
 
     /// The cards' pictures, then each main idol's faces and break pictures, mine first.
@@ -143,7 +154,13 @@ private:
     }
 
     void OnUnsubscribe() override { LiveConstIdExt::Clear(); }
-    void OnRelease() override { ClearSceneData(); }
+    void OnRelease() override {
+        ClearSceneData();
+        for (const Ptr<VoltageData>& voltage : {m_myVoltageData, m_rivalVoltageData})
+            if (voltage) voltage->Dispose();
+        for (const Ptr<LivePlayerData>& player : {m_myPlayerData, m_rivalPlayerData})
+            if (player) player->Dispose();
+    }
 
     static inline Ptr<TutorialLiveSceneData> m_sceneData;
 
@@ -160,6 +177,9 @@ private:
     Ptr<LiveSettingMst> m_liveSettingMst;
     /// Both sides, their voltage records and their effect managers; the screen shares it.
     Ptr<LiveMatch> m_match;
+    Ptr<LivePlayerData> m_myPlayerData, m_rivalPlayerData;
+    Ptr<VoltageData> m_myVoltageData, m_rivalVoltageData;
+    TutorialLiveUISceneData m_uiSceneData;
     PtrList<CardData> m_deckCardList;
     OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Nothing here fills it.
     KELM_MORE_FIELDS(LiveSceneBase, m_dummyMusicId, m_dummyStageId, m_debugPanelUI)

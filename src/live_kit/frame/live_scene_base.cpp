@@ -130,10 +130,11 @@ void LiveSceneBase::Setup(Action<> onEnded) {
     m_uiScene->OnAppeal = Weak(this, [this](POSITION_TYPE position, u32 appealId, Action<> onPerformed) {
         m_threeDScene->PlayAppeal(position, appealId, {}, onPerformed);
     });
-    m_uiScene->OnAppealAtIdolModelIndex =
-        Weak(this, [this](int idolModelIndex, u32 appealId, Action<> onPerformed) {
-            m_threeDScene->PlayAppealAtIdolModelIndex(idolModelIndex, appealId, {}, onPerformed);
-        });
+    if (Rules().isAppealAtIdolModelIndexConnected)
+        m_uiScene->OnAppealAtIdolModelIndex =
+            Weak(this, [this](int idolModelIndex, u32 appealId, Action<> onPerformed) {
+                m_threeDScene->PlayAppealAtIdolModelIndex(idolModelIndex, appealId, {}, onPerformed);
+            });
     OnConnectHooks();
 
     SingleTask task;

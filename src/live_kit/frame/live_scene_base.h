@@ -87,6 +87,9 @@ protected:
         bool isTapEffectOffFirst = false;
         /// The HUD's retire and skip reach the live.
         bool isRetireConnected = true;
+        /// The HUD may name the idol model that performs an appeal, where the stage holds more idols than
+        /// positions.
+        bool isAppealAtIdolModelIndexConnected = false;
         /// The end chain begins with `OnSend`; a live that tells the server nothing has no such step.
         bool hasSendStep = true;
         /// The kind tells when the scene has loaded, by `ContentLoaded`; else it has once both scenes are set

@@ -112,7 +112,7 @@ class BattleLiveScene : public LiveSceneBase {
         BattleLiveUI::SetHooks(
             {.OnUpdateVoltageRate = Weak(this, &BattleLiveScene::SendBattleLiveUpdateVoltageRate),
              .OnReleasedStampButtonUI = [](const Ptr<StampMst>& stamp) {
-                 WebSocketProtocol::SendStamp(stamp->StampId);
+                 WebSocketProtocol::send_stamp_async(stamp->StampId);
              }});
     }
 

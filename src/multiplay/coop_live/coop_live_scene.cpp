@@ -171,7 +171,7 @@ class CoopLiveScene : public LiveSceneBase {
                                            .m_isUseCardEffect = MngLiveSettingData::Data()->IsUseEffect(),
                                            .m_liveControlType = m_data.m_liveControlType,
                                            .m_isEnableAutoPlay = m_data.m_isEnableAutoPlay,
-                                           .m_onStamp = [](u32 stampId) { SendStamp(stampId); }},
+                                           .m_onStamp = [](u32 stampId) { send_stamp_async(stampId); }},
                                           std::move(onCompleted));
     }
 

@@ -2,12 +2,17 @@
 
 #include "core/sequence.h"
 #include "core/task.h"
+#include "doors/ability_edit_scene.h"
 #include "doors/card_list_scene.h"
+#include "doors/costume_edit_scene.h"
 #include "multiplay/room_kit/card_look_edit.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/rooms/room_requests.h"
 
 namespace kelm::coop_room {
+
+using WebSocketProtocol::SendCoopChangeAbility;
+using WebSocketProtocol::SendCoopChangeCostume;
 
 namespace {
 
@@ -118,14 +123,39 @@ void ChangeCostumeTask::Play(const Ref<SceneNode>& room, COSTUME_TYPE costumeTyp
                              const Ptr<CardData>& cardData, Action<> onCompleted) {
     m_costumeType = costumeType;
     m_selectedCard = cardData;
-    room_kit::OpenCostumeEdit(room, m_costumeType, m_selectedCard, WebSocketProtocol::SendCoopChangeCostume,
-                              std::move(onCompleted));
+    SingleTask task;
+    task.Add("OpenCostumeList", [room, type = m_costumeType, card = m_selectedCard](Action<> next) {
+        CostumeEditDoor::LoadAdditive(
+            {.m_canMove = false,
+             .m_isFitting = false,
+             .m_tabType = type,
+             .m_cardData = card,
+             .m_onBack = CostumeEditDoor::door.WayBack(room_kit::ShowRoom(room), [] {}),
+             // The room counts the new total and redraws while the room server is still being told.
+             .m_onUpdate =
+                 [card, next](const Ptr<CardData>& edited) {
+                     card->Set(edited->Data());
+                     next();
+                 },
+             .m_onSend = [card](const Action<>& leave) { SendCoopChangeCostume(*card, leave); }},
+            [room] { room_kit::ShowRoom(room)(false); });
+    });
+    task.Play("ChangeCostumeTask.Play", std::move(onCompleted));
 }
 
 void ChangeAbilityTask::Play(const Ref<SceneNode>& room, const Ptr<CardData>& data, Action<> onCompleted) {
     m_selectedCard = data;
-    room_kit::OpenAbilityEdit(room, m_selectedCard, WebSocketProtocol::SendCoopChangeAbility,
-                              std::move(onCompleted));
+    SingleTask task;
+    task.Add("OpenAbilityList", [room, card = m_selectedCard](Action<> next) {
+        AbilityEditDoor::LoadAdditive(
+            room_kit::ShowRoom(room), card, false, {},
+            [card, next](const PtrList<AbilityData>& chosen) {
+                card->SetAbilityList(chosen);
+                next();
+            },
+            [card](const Action<>& leave) { SendCoopChangeAbility(*card, leave); });
+    });
+    task.Play("ChangeAbilityTask.Play", std::move(onCompleted));
 }
 
 } // namespace kelm::coop_room

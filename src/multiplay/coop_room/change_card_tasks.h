@@ -63,9 +63,10 @@ private:
     Ptr<State> m_state = New<State>();
 };
 
-/// Dresses the player's main card in the costume editor, at the tab of a costume type, and tells the room
-/// once the editor has saved. A refusal puts the card back and leaves the player in the editor; `onCompleted`
-/// runs after an answer that takes the change.
+/// Dresses the player's main card in the costume editor, at the tab of a costume type. Once the editor has
+/// saved, the card takes the new looks and `onCompleted` runs, so that the room counts and redraws; then the
+/// room server is told, and its answer leaves the editor. A refusal shows its dialog and keeps the player in
+/// the editor; the card keeps the looks that the editor saved for it.
 class ChangeCostumeTask {
 public:
     void Play(const Ref<SceneNode>& room, COSTUME_TYPE costumeType, const Ptr<CardData>& cardData,
@@ -76,7 +77,8 @@ private:
     Ptr<CardData> m_selectedCard;
 };
 
-/// The same for the abilities of the player's main card, through the ability editor.
+/// The same for the abilities of the player's main card, through the ability editor, which shows and hides
+/// the room itself.
 class ChangeAbilityTask {
 public:
     void Play(const Ref<SceneNode>& room, const Ptr<CardData>& data, Action<> onCompleted);

@@ -60,9 +60,9 @@ void LiveChoicePage::UpdateDisp() {
 }
 
 void LiveChoicePage::DoOnDestroy() {
-    m_selectedLiveData.mChanged = {};
-    m_selectedRoomGuidanceType.mChanged = {};
     m_onBack = {};
+    m_selectedLiveData.Dispose();
+    m_selectedRoomGuidanceType.Dispose();
 }
 
 bool LiveChoicePage::DoOnReleasedBackButtonUI() {

@@ -1,6 +1,8 @@
 #include "multiplay/coop_room_create/live_select_ui.h"
 
 #include "core/sequence.h"
+#include "master/texts/enum_string.h"
+#include "platform/widgets/label.h"
 #include "ui/cards/card_params.h"
 #include "ui/idols/unit_logo_ui.h"
 #include "ui/lists/reward_list.h"
@@ -153,6 +155,10 @@ void LiveSelectUI::UpdateDisp() {
 }
 
 void GuidanceSelectUI::Open(ROOM_GUIDANCE_TYPE type, Action<ROOM_GUIDANCE_TYPE> onSubmit) {
+    // Each toggle says its value as the text table words it.
+    for (const ROOM_GUIDANCE_TYPE each : EnumValues<ROOM_GUIDANCE_TYPE>())
+        if (const Ref<SceneObject> toggle = m_checkListUI.WidgetOf(each))
+            toggle->GetComponentInChildren<Label>(true)->SetText(ToText(each));
     m_checkListUI.InitSelectedType(type);
     Show();
     m_submitButtonUI->mReleased = Weak(this, [this, onSubmit] {

@@ -31,7 +31,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDestroy() override { m_selectableTabType.mChanged = {}; }
+    void OnDestroy() override { m_selectableTabType.Dispose(); }
     void UpdateDisp();
     const PtrList<CoopLiveData>& TabLives() const { return m_liveDataList.at(m_selectableTabType.Value()); }
 
@@ -40,7 +40,6 @@ private:
     Ref<LiveListUI> m_liveListUI;
     Ref<CoopLiveDetailUI> m_detailUI;
     Selectable<TabType> m_selectableTabType{TabType::NORMAL};
-    /// By tab.
     /// The lives of each tab.
     std::unordered_map<TabType, PtrList<CoopLiveData>, TabTypeComparer, TabTypeComparer> m_liveDataList;
     Action<Ptr<CoopLiveData>> m_onSelected;

@@ -21,7 +21,13 @@ class CoopRoomSearchScene : public coop_room_create::LiveChoicePage {
     void DoLoadContent(Action<> onCompleted) override {
         m_ownerNameInputUI->SetCharacterLimit(GetValue(CONST_ID::MAX_PLAYER_NAME));
         m_searchButtonUI->mReleased = Weak(this, &CoopRoomSearchScene::OnReleasedSearch);
-        LoadChoices(CoopRoomSearchDoor::door.TryTake(), std::move(onCompleted));
+        // The data stay in the door while the page lives.
+        LoadChoices(CoopRoomSearchDoor::door.Pending(), std::move(onCompleted));
+    }
+
+    void DoOnDestroy() override {
+        CoopRoomSearchDoor::door.Release();
+        LiveChoicePage::DoOnDestroy();
     }
 
     SYSTEM_TEXT_ID TitleText() const override { return SYSTEM_TEXT_ID::COOP_ROOM_SEARCH_TITLE; }

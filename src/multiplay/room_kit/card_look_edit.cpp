@@ -5,16 +5,11 @@
 
 namespace kelm::room_kit {
 
-namespace {
-
-/// Hides the room while an editor is over it, and shows it again.
 Action<bool> ShowRoom(const Ref<SceneNode>& room) {
     return [room](bool isShown) {
         if (room) room->SetActive(isShown);
     };
 }
-
-} // namespace
 
 Action<Action<>> SendThenLeave(SendLook send, const Ptr<CardData>& card, Action<> onCompleted) {
     return [send, card, before = card->Data(), onCompleted](const Action<>& leave) {

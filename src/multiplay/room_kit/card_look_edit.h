@@ -13,6 +13,9 @@ class SceneNode;
 
 namespace room_kit {
 
+/// Shows or hides the room under an editor; nothing once the room is gone.
+Action<bool> ShowRoom(const Ref<SceneNode>& room);
+
 /// Tells the room of a card's new looks: the card, then what to do after the answer and after a refusal.
 using SendLook = void (*)(const CardData&, Action<>, Action<>);
 

@@ -71,9 +71,8 @@ class TutorialScene : public SceneBase {
                 SceneTypeExt::Unload(scene);
             onCompleted();
         });
-        TutorialLiveDoor::LoadAdditiveWithFade(
-            {.m_musicId = m_liveMusicId, .m_stageId = m_liveStageId, .m_onFinish = onFinish},
-            Weak(this, [this] { SetActive(false); }));
+        TutorialLiveDoor::LoadAdditiveWithFade({m_liveMusicId, m_liveStageId, onFinish, {}},
+                                               Weak(this, [this] { SetActive(false); }));
     }
 
     static constexpr float OFFLINE_MOVIE_SECONDS = 4;

@@ -11,6 +11,8 @@ namespace kelm {
 /// (`NONE`, `SIZEOF`) a hidden child. The typed lists put their group on their root at first use.
 class ChoiceGroup : public CachableBehaviour {
 public:
+    /// The child that stands for the value named `name`.
+    static string ChildNameOf(string_view name);
     template <class E>
     void BindOnce() {
         if (std::exchange(m_isBound, true)) return;
@@ -51,6 +53,10 @@ class ChoiceList {
 public:
     void SetSceneObject(const Ref<SceneObject>& root) { m_sceneObject = root; }
     void Init() { GetGroup(); }
+    /// The widget of `value`, or none where the layout leaves the value out.
+    Ref<SceneObject> WidgetOf(E value) const {
+        return m_sceneObject->FindSceneObject(ChoiceGroup::ChildNameOf(EnumName(value)));
+    }
 
 protected:
     Group& GetGroup() const {

@@ -23,6 +23,25 @@ void UICostumeIconList::SetDisp(const PtrList<CostumeData>& costumes) {
     });
 }
 
+namespace {
+
+/// The widgets of type `Cell` below `row`, found on the first call and kept.
+template <class Cell>
+const List<Ref<Cell>>& CollectOnce(const SceneNode& row, List<Ref<Cell>>& list, bool& isInit) {
+    if (!std::exchange(isInit, true)) list = row.GetComponentsInChildren<Cell>(true);
+    return list;
+}
+
+} // namespace
+
+List<Ref<UIButtonEvent>> CostumeBaseUIList::Cells() const {
+    return CollectOnce(*this, m_uiList, m_isInit);
+}
+
+List<Ref<CostumeBaseUIList>> CostumeBaseUITable::Cells() const {
+    return CollectOnce(*this, m_uiList, m_isInit);
+}
+
 void CostumeBaseUIList::SetDisp(const Ptr<CardData>& card) {
     SetDisp(card ? card->CostumeList() : PtrList<CostumeData>());
 }

@@ -27,6 +27,13 @@ public:
     void SetDisp(const Ptr<CardData>& card);
     void SetDisp(const PtrList<CostumeData>& costumes);
     void SetSpriteNameAll(string_view name);
+
+private:
+    /// Collected on first use, in child order, before any of them is hidden: button i stands for kind i + 1.
+    List<Ref<UIButtonEvent>> Cells() const override;
+
+    mutable List<Ref<UIButtonEvent>> m_uiList;
+    mutable bool m_isInit = false;
 };
 
 /// What each card of a deck or a room wears, a row of icons each. Taps and holds report the costume and the
@@ -48,7 +55,12 @@ public:
     void SetDisp(const PtrList<CoopCostumeData>& members);
 
 private:
+    /// Collected on first use, hidden rows included: row i belongs to position i.
+    List<Ref<CostumeBaseUIList>> Cells() const override;
     void Report(const Ref<CostumeBaseUIList>& row, const Ptr<CardData>& card);
+
+    mutable List<Ref<CostumeBaseUIList>> m_uiList;
+    mutable bool m_isInit = false;
 };
 
 } // namespace kelm

@@ -23,7 +23,7 @@ public:
     }
 
 protected:
-    List<Ref<Cell>> Cells() const { return GetComponentsInChildren<Cell>(true); }
+    virtual List<Ref<Cell>> Cells() const { return GetComponentsInChildren<Cell>(true); }
 
     /// Puts each cell under the row's gate, and calls `fill(cell, index)`.
     template <class F>

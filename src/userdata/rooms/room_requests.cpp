@@ -90,16 +90,16 @@ void SendCoopChangeUnder(u8 slot, u64 cardUniqId, Action<> onCompleted) {
     send_room_under_card_change(slot, cardUniqId, onCompleted, OnCoopMatchingError);
 }
 
-void SendCoopChangeCostume(const CardData& card, Action<> onCompleted, Action<> onRefused) {
-    send_room_main_card_costume_change(card.CostumeBodyId(), card.CostumeHeadId(), card.CostumeFaceId(),
-                                       card.CostumeBackId(), card.IsCostumeHeadDisp(),
-                                       card.IsCostumeFaceDisp(), card.IsCostumeBackDisp(), onCompleted,
-                                       ReportCoopError(onRefused));
+void SendCoopChangeCostume(const CardData& cardData, Action<> onCompleted) {
+    send_room_main_card_costume_change(cardData.CostumeBodyId(), cardData.CostumeHeadId(),
+                                       cardData.CostumeFaceId(), cardData.CostumeBackId(),
+                                       cardData.IsCostumeHeadDisp(), cardData.IsCostumeFaceDisp(),
+                                       cardData.IsCostumeBackDisp(), onCompleted, OnCoopMatchingError);
 }
 
-void SendCoopChangeAbility(const CardData& card, Action<> onCompleted, Action<> onRefused) {
-    send_room_main_card_ability_change(card.AbilityId1(), card.AbilityId2(), card.AbilityId3(),
-                                       card.AbilityId4(), onCompleted, ReportCoopError(onRefused));
+void SendCoopChangeAbility(const CardData& cardData, Action<> onCompleted) {
+    send_room_main_card_ability_change(cardData.AbilityId1(), cardData.AbilityId2(), cardData.AbilityId3(),
+                                       cardData.AbilityId4(), onCompleted, OnCoopMatchingError);
 }
 
 void SendStamp(u32 stampId, Action<> onCompleted) {

@@ -31,10 +31,9 @@ void SendCoopLiveStart(Action<> onCompleted = {});
 void SendCoopChangeMain(u64 cardUniqId, Action<> onCompleted = {});
 /// Slots count from 1.
 void SendCoopChangeUnder(u8 slot, u64 cardUniqId, Action<> onCompleted = {});
-/// `onRefused` runs on a refusal, before its dialog, so that the editor can put the card back as the room
-/// knows it.
-void SendCoopChangeCostume(const CardData& card, Action<> onCompleted, Action<> onRefused);
-void SendCoopChangeAbility(const CardData& card, Action<> onCompleted, Action<> onRefused);
+/// The costume parts and show flags, and the four abilities, of the player's main card.
+void SendCoopChangeCostume(const CardData& cardData, Action<> onCompleted = {});
+void SendCoopChangeAbility(const CardData& cardData, Action<> onCompleted = {});
 /// Completes at once, sent or not.
 void SendStamp(u32 stampId, Action<> onCompleted = {});
 
