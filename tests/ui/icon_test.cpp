@@ -149,6 +149,20 @@ TEST_F(IconTest, ACardIconOfAnotherPlayersCardShowsItsLevelPlateButNoValueAndTap
     EXPECT_FALSE(Get<Sprite>("levelBaseUI")->IsActiveSelf());
 }
 
+TEST_F(IconTest, ACardIconGivenNoCardKeepsWhatItShowedAndTellsOfNoCard) {
+    Show("<CardIcon/>");
+    const Ref<UICardIcon> icon = Get<UICardIcon>("cardIconUI");
+    std::vector<Ptr<CardData>> tapped;
+    icon->mReleased = [&](const Ptr<CardData>& card) { tapped.push_back(card); };
+    icon->SetDisp(New<CardData>(203u));
+    icon->SetDisp(Ptr<CardData>());
+    EXPECT_EQ(Get<Sprite>("backFrameUI")->SpriteName(), "character_frame_da_r");
+    Tap(Vec2{0, 0});
+    StepSeconds(0.5f);
+    ASSERT_EQ(tapped.size(), 1u);
+    EXPECT_EQ(tapped[0], nullptr);
+}
+
 TEST_F(IconTest, ASimpleCardIconTakesTapsOnlyOnceItShowsACardAndPassesNoCardOn) {
     Show("<CardIconSimple/>");
     const Ref<UICardIconSimple> icon = Get<UICardIconSimple>("cardIconUI");

@@ -16,13 +16,8 @@ public:
         m_number = number;
         NumberCell::SetDisp(number);
     }
-    void UpdateDisp() {
-        EXPECT_TRUE(m_number.has_value()) << "a cell without an item was asked to show it";
-        ++m_updates;
-    }
+    void UpdateDisp() { ++m_updates; }
     int m_updates = 0;
-
-private:
     std::optional<int> m_number;
 };
 class RedrawnList : public UISimpleScrollBase<RedrawnCell, int> {};
@@ -154,7 +149,7 @@ TEST_F(ListTest, ANewListInPlaceGivesTheCellsPastItsEndNoItemAndShowingAnewReach
     EXPECT_EQ(cells[1]->m_updates, 1) << "a hidden cell too";
 }
 
-TEST_F(ListTest, ShowingTheItemsAnewPassesOverAShortListsPlaceholder) {
+TEST_F(ListTest, ShowingTheItemsAnewReachesEveryCellAndANewListInPlaceKeepsTheLastBinding) {
     for (const int count : {0, 1, 2}) {
         Show(R"(<ScrollList name="list" with="RedrawnList" height="250" columns="1">
                   <Label size="80 90" with="RedrawnCell"/>
@@ -166,12 +161,24 @@ TEST_F(ListTest, ShowingTheItemsAnewPassesOverAShortListsPlaceholder) {
         StepFrames();
         list->UpdateDisp();
         string updates;
-        for (const Ref<RedrawnCell>& cell : list->ItemList()) {
-            if (cell->IsActiveSelf()) updates += std::to_string(cell->m_updates);
-        }
-        EXPECT_EQ(updates, count == 0 ? "00" : count == 1 ? "10" : "11") << count;
+        for (const Ref<RedrawnCell>& cell : list->ItemList()) updates += std::to_string(cell->m_updates);
+        EXPECT_EQ(updates, string(list->ItemList().size(), '1')) << count << ": the placeholder too";
         list->GetRoot()->DestroyImmediate();
     }
+
+    // A cell tapped after a new list in place still reports the item of its last binding.
+    Show(R"(<ScrollList name="list" with="RedrawnList" height="250" columns="1">
+              <Label size="80 90" with="RedrawnCell"/>
+            </ScrollList>)");
+    const Ref<RedrawnList> list = Get<RedrawnList>("list");
+    std::vector<int> bound;
+    list->mInitializedItem = [&](const Ref<RedrawnCell>&, int, int item) { bound.push_back(item); };
+    list->ClearAndCreate({10, 11});
+    StepFrames();
+    const std::vector<int> first = bound;
+    list->SetList({20, 21});
+    EXPECT_EQ(bound, first) << "no binding runs again";
+    EXPECT_EQ(list->ItemList()[0]->m_number, 20);
 }
 
 TEST_F(ListTest, TheCellCallbackHearsOfEveryBoundCellThatThePredicateLetsThrough) {
@@ -259,6 +266,35 @@ TEST_F(ListTest, TheBoundsArrowsShowOnlyWhileThereIsMoreThanRoomToSpare) {
         EXPECT_EQ(std::pair(Get<Transform>("start")->IsActiveSelf(), Get<Transform>("end")->IsActiveSelf()),
                   std::pair(c.startArrow, c.endArrow))
             << c.rows;
+    }
+}
+
+TEST_F(ListTest, TheBoundsArrowsAllowTheirToleranceAtEitherEndAndTwentyUnitsToSpare) {
+    // Ten rows in a view of 600: rows of 58 fit with 20 to spare, rows of 59 do not. Only the bar's value
+    // says how far the list has moved.
+    const struct {
+        int rowSize;
+        float value;
+        bool startArrow, endArrow;
+    } cases[] = {
+        {80, 0.005f, false, true}, {80, 0.995f, true, false}, {80, 0.5f, true, true},
+        {58, 0.5f, false, false},  {59, 0.5f, true, true},
+    };
+    for (const auto& c : cases) {
+        Show(fmt::format(R"(<Widget name="start"/><Widget name="end"/>
+            <Panel name="view" size="400 600" ScrollView.movement="Vertical" verticalBar="none">
+              <WrapContent name="wrap" itemSize="{}" minIndex="-9" maxIndex="0" with="UIScrollBounds"
+                           leftArrow="../../start" rightArrow="../../end" epsilon="0.01"/>
+            </Panel>)",
+                         c.rowSize));
+        const Ref<UIScrollBounds> bounds = Get<UIScrollBounds>("wrap");
+        bounds->CalcSize();
+        bounds->SetIsArrowActive(true);
+        Get<ScrollBar>("wrap")->SetValueWithoutCallback(c.value);
+        StepFrames();
+        EXPECT_EQ(std::pair(Get<Transform>("start")->IsActiveSelf(), Get<Transform>("end")->IsActiveSelf()),
+                  std::pair(c.startArrow, c.endArrow))
+            << c.rowSize << " at " << c.value;
     }
 }
 
