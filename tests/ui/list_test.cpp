@@ -16,7 +16,10 @@ public:
         m_number = number;
         NumberCell::SetDisp(number);
     }
-    void UpdateDisp() { ++m_updates; }
+    void UpdateDisp() {
+        EXPECT_TRUE(m_number.has_value()) << "a cell without an item was asked to show it";
+        ++m_updates;
+    }
     int m_updates = 0;
     std::optional<int> m_number;
 };
@@ -149,7 +152,7 @@ TEST_F(ListTest, ANewListInPlaceGivesTheCellsPastItsEndNoItemAndShowingAnewReach
     EXPECT_EQ(cells[1]->m_updates, 1) << "a hidden cell too";
 }
 
-TEST_F(ListTest, ShowingTheItemsAnewReachesEveryCellAndANewListInPlaceKeepsTheLastBinding) {
+TEST_F(ListTest, ShowingTheItemsAnewPassesOverAShortListsPlaceholder) {
     for (const int count : {0, 1, 2}) {
         Show(R"(<ScrollList name="list" with="RedrawnList" height="250" columns="1">
                   <Label size="80 90" with="RedrawnCell"/>
@@ -161,12 +164,15 @@ TEST_F(ListTest, ShowingTheItemsAnewReachesEveryCellAndANewListInPlaceKeepsTheLa
         StepFrames();
         list->UpdateDisp();
         string updates;
-        for (const Ref<RedrawnCell>& cell : list->ItemList()) updates += std::to_string(cell->m_updates);
-        EXPECT_EQ(updates, string(list->ItemList().size(), '1')) << count << ": the placeholder too";
+        for (const Ref<RedrawnCell>& cell : list->ItemList()) {
+            if (cell->IsActiveSelf()) updates += std::to_string(cell->m_updates);
+        }
+        EXPECT_EQ(updates, count == 0 ? "00" : count == 1 ? "10" : "11") << count;
         list->GetRoot()->DestroyImmediate();
     }
+}
 
-    // A cell tapped after a new list in place still reports the item of its last binding.
+TEST_F(ListTest, ANewListInPlaceKeepsTheCellsLastBinding) {
     Show(R"(<ScrollList name="list" with="RedrawnList" height="250" columns="1">
               <Label size="80 90" with="RedrawnCell"/>
             </ScrollList>)");

@@ -51,14 +51,16 @@ public:
         for (const Ref<Cell>& cell : ItemList()) cell->SetDisp(ItemAt(cell->Index()));
     }
 
-    /// Has every cell, hidden ones and a short list's placeholder too, show its item anew: by its
-    /// `UpdateDisp`, or else by `SetDisp` of the item at its index.
+    /// Has every cell, hidden ones too, show its item anew: by its `UpdateDisp`, or else by `SetDisp`. A
+    /// short list's placeholder has never held an item, and most cells follow theirs there, so it is passed
+    /// over.
     void UpdateDisp() {
         for (const Ref<Cell>& cell : ItemList()) {
+            if (!std::cmp_less(cell->Index(), m_items.size())) continue;
             if constexpr (requires { cell->UpdateDisp(); }) {
                 cell->UpdateDisp();
             } else {
-                cell->SetDisp(ItemAt(cell->Index()));
+                cell->SetDisp(m_items[cell->Index()]);
             }
         }
     }
