@@ -1,3 +1,4 @@
+#include "master/cards/costume.h"
 #include "master/cards/skill.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
@@ -8,6 +9,7 @@
 #include "ui/icons/skill_icon.h"
 #include "ui/kit_test.h"
 #include "userdata/cards/card_data.h"
+#include "userdata/cards/costume_data.h"
 #include "userdata/items/reward_data.h"
 
 namespace kelm {
@@ -97,6 +99,26 @@ TEST_F(RewardIconTest, ASkillIconShowsLevelOneInItsHiddenPlateAndNoFrameForABlan
         EXPECT_EQ(Get<Label>("levelLabelUI")->Text(), "1");
         EXPECT_FALSE(Get<SceneNode>("levelBaseUI")->IsActiveSelf()) << "the plate keeps its visibility";
         EXPECT_EQ(Get<Sprite>("frameUI")->IsEnabled(), c.isFrameShown) << "\"" << c.frame << "\"";
+    }
+}
+
+TEST_F(RewardIconTest, ACostumeWithExperienceFillsItsBarUntilMasteredAndThenShowsTheMark) {
+    const u32 max = CostumeTable::FindAtCostumeId(102)->CostumeExpMax;
+    ASSERT_EQ(max % 2, 0u);
+    const struct {
+        u32 exp;
+        bool isBarShown, isMarkShown;
+        float fill;
+    } cases[] = {{max / 2, true, false, 0.5f}, {max, false, true, 1}};
+    for (const auto& c : cases) {
+        Show("<CostumeIconWithExp/>");
+        Get<UICostumeIconWithExp>("costumeIconUI")
+            ->SetDisp(New<CostumeData>(CostumeDataP{.costume_id = 102, .costume_exp = c.exp}));
+        EXPECT_EQ(Get<SceneNode>("expBaseUI")->IsActiveSelf(), c.isBarShown) << c.exp;
+        EXPECT_EQ(Get<SceneNode>("masterIconUI")->IsActiveSelf(), c.isMarkShown) << c.exp;
+        if (c.isBarShown) {
+            EXPECT_FLOAT_EQ(Get<Sprite>("expBarUI")->FillAmount(), c.fill);
+        }
     }
 }
 
