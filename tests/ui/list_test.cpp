@@ -1,3 +1,4 @@
+#include "core/scene/object_lists.h"
 #include "platform/widgets/slider.h"
 #include "support/checks.h"
 #include "ui/kit_test.h"
@@ -185,6 +186,44 @@ TEST_F(ListTest, ANewListInPlaceKeepsTheCellsLastBinding) {
     list->SetList({20, 21});
     EXPECT_EQ(bound, first) << "no binding runs again";
     EXPECT_EQ(list->ItemList()[0]->m_number, 20);
+}
+
+TEST_F(ListTest, TheSameItemsReorderedShowFromTheStartOnTheSameCells) {
+    const Ref<NumberList> list = ShowList(1);
+    list->CountTo(3);
+    const List<Ref<NumberCell>> cells = list->ItemList();
+    list->ResetPosition({2, 1, 0});
+    StepFrames();
+    EXPECT_EQ(list->ItemList(), cells) << "no rebuild";
+    const auto first =
+        std::ranges::find_if(cells, [](const Ref<NumberCell>& cell) { return cell->Index() == 0; });
+    ASSERT_NE(first, cells.end());
+    EXPECT_EQ((*first)->GetComponent<Label>()->Text(), "2");
+
+    // Every cell of a pool two across, in the order of the list of cells.
+    const Ref<NumberList> wide = ShowList(2);
+    wide->CountTo(20);
+    std::vector<std::pair<Ref<NumberCell>, int>> visited;
+    wide->ForEach([&](const Ref<NumberCell>& cell, int at) { visited.emplace_back(cell, at); });
+    const List<Ref<NumberCell>> wideCells = wide->ItemList();
+    ASSERT_EQ(visited.size(), wideCells.size());
+    EXPECT_EQ(visited.size() % 2, 0u);
+    for (size_t i = 0; i < visited.size(); ++i)
+        EXPECT_EQ(visited[i], std::pair(wideCells[i], static_cast<int>(i)));
+}
+
+TEST_F(ListTest, ObjectListsSwitchTheirObjectsAndSkipMissingOnes) {
+    Show(R"(<Widget name="a" active="false"/><Widget name="b" active="false"/>)");
+    const Ref<SceneObject> a = Get<Transform>("a")->GetSceneObject(),
+                           b = Get<Transform>("b")->GetSceneObject();
+    ActiveObjectList{}.Active();
+    ActiveObjectList{{a, nullptr, b}}.Active();
+    EXPECT_TRUE(a->IsActiveSelf());
+    EXPECT_TRUE(b->IsActiveSelf());
+    DeactiveObjectList{{nullptr}}.Deactive();
+    DeactiveObjectList{{b, nullptr}}.Deactive();
+    EXPECT_TRUE(a->IsActiveSelf());
+    EXPECT_FALSE(b->IsActiveSelf());
 }
 
 TEST_F(ListTest, TheCellCallbackHearsOfEveryBoundCellThatThePredicateLetsThrough) {
