@@ -1,6 +1,7 @@
 #include "platform/render/image.h"
 #include "platform/render/texture.h"
 #include "platform/widgets/picture.h"
+#include "platform/widgets/sprite.h"
 #include "ui/images/card_image.h"
 #include "ui/kit_test.h"
 
@@ -64,6 +65,48 @@ TEST_F(CardImageTest, AFailedPictureCompletesEmptyAndASkippedOneKeepsItsSpinner)
     EXPECT_EQ(ShownWidth(), 0);
     EXPECT_TRUE(IsSpinning());
     EXPECT_EQ(m_done, (std::vector<string>{"missing", "a"}));
+}
+
+TEST_F(CardImageTest, APictureShowsTheCardsWindowFromTheStartUnlessItsLayoutKeepsItsOwn) {
+    const struct {
+        const char* piece;
+        Rect uv;
+    } cases[] = {
+        {R"(<CardImage/>)", {0, 0.148f, 1, 0.704f}},
+        {R"(<CardImage uv="0 0.16 1 0.68" isNotApply="true"/>)", {0, 0.16f, 1, 0.68f}},
+    };
+    for (const auto& c : cases) {
+        Show(c.piece);
+        m_image = Get<UICardImage>("cardImageUI");
+        EXPECT_EQ(m_image->ImageUI()->UvRect(), c.uv) << c.piece << ", before any picture";
+        m_image->SetUvRectX(0.5f);
+        m_image->SetDispImpl("Cards/a.png", true, {});
+        StepFrames(5);
+        EXPECT_EQ(ShownWidth(), 20);
+        EXPECT_EQ(m_image->ImageUI()->UvRect(), c.uv) << c.piece << ", once it has arrived";
+    }
+}
+
+TEST_F(CardImageTest, TheFirstRequestIsMadeEvenForAnEmptyPath) {
+    m_image->SetUvRectX(0.5f);
+    m_image->SetDispImpl("", false, Done("empty"));
+    StepFrames(5);
+    EXPECT_EQ(m_done, std::vector<string>{"empty"});
+    EXPECT_EQ(m_image->ImageUI()->UvRect().x, 0) << "its answer, although empty, came and reset the window";
+}
+
+// Every spinner turns by the one shared turn, a turn a second, however often it is started.
+TEST_F(CardImageTest, TheSpinnersTurnStartsOnce) {
+    UILoadingIcon::IsSkipLoad = true; // the spinner stays
+    UILoadingIcon::Play();
+    m_image->SetDispImpl("Cards/a.png", true, {});
+    const Ref<Widget> bar = Get<Widget>("loadingIconUI")->GetComponentInChildren<Sprite>();
+    StepFrames();
+    const float start = bar->LocalEulerAngles().z;
+    StepSeconds(0.25f);
+    UILoadingIcon::Play();
+    StepSeconds(0.25f);
+    EXPECT_NEAR(std::fmod(bar->LocalEulerAngles().z - start + 360, 360.f), 180, 8);
 }
 
 } // namespace

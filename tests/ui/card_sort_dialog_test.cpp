@@ -13,9 +13,12 @@ protected:
     }
 
     /// Opens the dialog on cards of that unit, sorted by level from the highest.
-    void Open(CARD_UNIT_FILTER_FLAG unit) {
+    void Open(CARD_UNIT_FILTER_FLAG unit, List<CARD_PARAM_FILTER_FLAG> params = {},
+              List<CARD_POSITION_FILTER_FLAG> positions = {}) {
         CardSortData data;
         data.UnitFilterFlag = unit;
+        data.ParamFilterList = std::move(params);
+        data.PositionFilterList = std::move(positions);
         data.SetSortType(CardSortType::LEVEL);
         data.Reverse();
         m_opened = data;
@@ -102,6 +105,56 @@ TEST_F(CardSortDialogTest, PagingChangesNothingWhileTheUnitChosenAgainAndClearAl
     EXPECT_EQ(m_decided[0].UnitFilterFlag, CARD_UNIT_FILTER_FLAG::UNIT_A);
     EXPECT_TRUE(m_decided[0].ParamFilterList.empty());
     EXPECT_TRUE(m_decided[0].PositionFilterList.empty());
+}
+
+TEST_F(CardSortDialogTest, ASecondTapOnTheUnitButtonReturnsToTheMainPageUnchanged) {
+    Open(CARD_UNIT_FILTER_FLAG::UNIT_C);
+    TapObject("changeUnitButtonUI");
+    StepSeconds(0.3f);
+    ASSERT_TRUE(IsUnitPageShown());
+    Get<UIButtonEvent>("changeUnitButtonUI")->mReleased();
+    StepSeconds(0.3f);
+    EXPECT_FALSE(IsUnitPageShown());
+    EXPECT_EQ(UnitLabel(), "Citrus Pop");
+    Decide();
+    EXPECT_TRUE(m_decided.empty());
+}
+
+TEST_F(CardSortDialogTest, ClearAllTwiceTicksEveryBoxOfBothGroupsAgain) {
+    using P = CARD_PARAM_FILTER_FLAG;
+    using Q = CARD_POSITION_FILTER_FLAG;
+    Open(CARD_UNIT_FILTER_FLAG::ALL, {P::DANCE}, {Q::CENTER});
+    TapText("Clear All");
+    EXPECT_EQ(Get<UIButtonEvent>("allButtonUI")->Text(), "Select All");
+    TapText("Select All");
+    EXPECT_EQ(Get<UIButtonEvent>("allButtonUI")->Text(), "Clear All");
+    Decide();
+    ASSERT_EQ(m_decided.size(), 1u);
+    EXPECT_THAT(m_decided[0].ParamFilterList, testing::ElementsAre(P::VOCAL, P::DANCE, P::STYLE));
+    EXPECT_THAT(m_decided[0].PositionFilterList,
+                testing::ElementsAre(Q::CENTER, Q::LEFT_FRONT, Q::RIGHT_FRONT, Q::LEFT_SIDE, Q::RIGHT_SIDE));
+    EXPECT_EQ(m_decided[0].UnitFilterFlag, CARD_UNIT_FILTER_FLAG::ALL) << "the unit is not touched";
+    EXPECT_EQ(m_decided[0].SortType(), CardSortType::LEVEL) << "nor the sort";
+}
+
+TEST_F(CardSortDialogTest, AChangedSortOrAnAddedPositionIsReportedWithTheRestAsOpened) {
+    using Q = CARD_POSITION_FILTER_FLAG;
+    Open(CARD_UNIT_FILTER_FLAG::UNIT_D, {CARD_PARAM_FILTER_FLAG::STYLE}, {Q::CENTER});
+    TapObject("Vocal");
+    Decide();
+    ASSERT_EQ(m_decided.size(), 1u);
+    EXPECT_EQ(m_decided[0].SortType(), CardSortType::VOCAL);
+    EXPECT_TRUE(m_decided[0].IsDesc());
+    EXPECT_THAT(m_decided[0].ParamFilterList, testing::ElementsAre(CARD_PARAM_FILTER_FLAG::STYLE));
+    EXPECT_THAT(m_decided[0].PositionFilterList, testing::ElementsAre(Q::CENTER));
+    EXPECT_EQ(m_decided[0].UnitFilterFlag, CARD_UNIT_FILTER_FLAG::UNIT_D);
+
+    Open(CARD_UNIT_FILTER_FLAG::UNIT_D, {}, {Q::CENTER});
+    TapText("Side left");
+    Decide();
+    ASSERT_EQ(m_decided.size(), 2u);
+    EXPECT_THAT(m_decided[1].PositionFilterList, testing::ElementsAre(Q::CENTER, Q::LEFT_SIDE));
+    EXPECT_EQ(m_decided[1].SortType(), CardSortType::LEVEL);
 }
 
 } // namespace

@@ -8,8 +8,10 @@
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/kit_test.h"
+#include "ui/popups/dear_max.h"
 #include "ui/popups/popup.h"
 #include "ui/slides/slide_mover.h"
+#include "userdata/cards/card_data.h"
 
 namespace kelm {
 
@@ -96,6 +98,28 @@ TEST_F(DialogTest, ACloseDuringTheSlideInRunsOnlyItsOwnCallbackAndThenTheSharedE
     StepSeconds(1);
     EXPECT_THAT(TakeHeard(), ElementsAre("alpha closed"));
     UIDialog::mClosed.Remove(token);
+}
+
+// The back key closes the dear-max popup as its button does; a second press while it slides out is no
+// second close, so the flow that waits on it goes on once.
+TEST_F(DialogTest, TheDearMaxPopupClosesOnceByItsButtonOrTheBackKey) {
+    const auto card = New<CardData>(101u);
+    for (const bool byBackKey : {true, false}) {
+        Show("<DearMax/>");
+        const Ref<DearMaxUI> popup = Get<DearMaxUI>("dearMaxUI");
+        popup->Open(card, Note("completed"));
+        StepSeconds(0.5f);
+        EXPECT_THAT(Get<Label>("infoLabelUI")->Text(), testing::StartsWith(card->CardName()));
+        if (byBackKey) {
+            PressBack();
+        } else {
+            TapText("OK");
+            Get<UIButtonEvent>("okButtonUI")->mReleased();
+        }
+        StepSeconds(1);
+        EXPECT_FALSE(Get<UIDialog>("dearMaxUI")->IsOpen()) << byBackKey;
+        EXPECT_THAT(TakeHeard(), ElementsAre("completed")) << byBackKey;
+    }
 }
 
 // A dialog under a hidden parent is open by its own flag, yet no dialog shows.

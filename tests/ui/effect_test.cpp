@@ -16,6 +16,7 @@
 #include "ui/images/loaded_image.h"
 #include "ui/kit_test.h"
 #include "ui/text/game_id_input.h"
+#include "ui/text/input_custom.h"
 #include "ui/text/sprite_number.h"
 #include "userdata/cards/card_data.h"
 
@@ -487,6 +488,23 @@ TEST_F(EffectTest, AnInputJoinsTheLinesThatItsLabelHasNoRoomFor) {
     Show(R"(<InputField name="field" lines="3" height="100" multiline="true" with="UIInputCustom"/>)");
     Get<TextInput>("field")->SetValue("a\nb\nc\nd");
     EXPECT_EQ(Get<TextInput>("field")->Value(), "a\nb\ncd");
+}
+
+TEST_F(EffectTest, AnInputWithoutLineBreaksJoinsAllItsLinesAndReportsItsLimit) {
+    Show(R"(<InputField name="field" lines="3" height="100" multiline="true" with="UIInputCustom"
+                        UIInputCustom.isReturnLimit="true"/>)");
+    const Ref<TextInput> field = Get<TextInput>("field");
+    field->SetCharacterLimit(12);
+    std::vector<int> limits;
+    Get<UIInputCustom>("field")->mChanged = [&](int limit) { limits.push_back(limit); };
+    field->SetValue("a\nb");
+    EXPECT_EQ(field->Value(), "ab");
+    ASSERT_FALSE(limits.empty());
+    EXPECT_EQ(limits.front(), 12);
+    limits.clear();
+    field->SetEmpty();
+    EXPECT_EQ(field->Value(), "");
+    EXPECT_EQ(limits, std::vector<int>{12}) << "an empty text is reported and left alone";
 }
 
 // Every game id that the server gives out can be typed whole into a game id field, as it is laid out and as

@@ -13,11 +13,25 @@
 #include "ui/idols/unit_logo_ui.h"
 #include "ui/kit_test.h"
 #include "userdata/cards/card_data.h"
+#include "userdata/decks/deck_data.h"
 
 namespace kelm {
 namespace {
 
 using IconTest = KitTest;
+
+/// A deck of these main and under cards, by unique id.
+class Deck : public IDeckData {
+public:
+    Deck(List<u64> main, List<u64> under) : m_main(std::move(main)), m_under(std::move(under)) {}
+    const string& DeckName() const override { return m_name; }
+    const List<u64>& CardUniqIdList() const override { return m_main; }
+    const List<u64>& UnderCardUniqIdList() const override { return m_under; }
+
+private:
+    string m_name = "Deck";
+    List<u64> m_main, m_under;
+};
 
 TEST_F(IconTest, ANewMarkerTakesThePlaceAndDepthOfItsPlaceholder) {
     Show(R"(<Sprite name="marker" sprite="icon_new" depth="1" active="false"/>
@@ -147,6 +161,37 @@ TEST_F(IconTest, ACardIconOfAnotherPlayersCardShowsItsLevelPlateButNoValueAndTap
 
     icon->SetDispFromDeck(static_cast<const IUICardIconData&>(*rival));
     EXPECT_FALSE(Get<Sprite>("levelBaseUI")->IsActiveSelf());
+}
+
+TEST_F(IconTest, ACardIconTellsItsRibbonsFromTheDecksItIsGiven) {
+    Show("<CardIcon/>");
+    const Ref<UICardIcon> icon = Get<UICardIcon>("cardIconUI");
+    const auto card = New<CardData>(CardDataP{.card_uniqid = 7, .card_id = 101});
+    const struct {
+        List<u64> firstMain, secondUnder;
+        bool isDeck, isUnder;
+    } cases[] = {{{1, 2}, {7}, false, true}, {{7}, {3}, true, false}, {{1}, {2}, false, false}};
+    for (const auto& c : cases) {
+        icon->SetDeckList(
+            PtrList<IDeckData>{New<Deck>(c.firstMain, List<u64>{}), New<Deck>(List<u64>{}, c.secondUnder)});
+        icon->SetDisp(card);
+        EXPECT_EQ(Get<SceneNode>("deckRibbonUI")->IsActiveSelf(), c.isDeck);
+        EXPECT_EQ(Get<SceneNode>("underRibbonUI")->IsActiveSelf(), c.isUnder);
+    }
+}
+
+TEST_F(IconTest, ACardIconGivenNoCardKeepsWhatItShowedAndTellsOfNoCard) {
+    Show("<CardIcon/>");
+    const Ref<UICardIcon> icon = Get<UICardIcon>("cardIconUI");
+    std::vector<Ptr<CardData>> tapped;
+    icon->mReleased = [&](const Ptr<CardData>& card) { tapped.push_back(card); };
+    icon->SetDisp(New<CardData>(203u));
+    icon->SetDisp(Ptr<CardData>());
+    EXPECT_EQ(Get<Sprite>("backFrameUI")->SpriteName(), "character_frame_da_r");
+    Tap(Vec2{0, 0});
+    StepSeconds(0.5f);
+    ASSERT_EQ(tapped.size(), 1u);
+    EXPECT_EQ(tapped[0], nullptr);
 }
 
 TEST_F(IconTest, ASimpleCardIconTakesTapsOnlyOnceItShowsACardAndPassesNoCardOn) {

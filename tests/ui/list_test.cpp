@@ -1,3 +1,4 @@
+#include "core/scene/object_lists.h"
 #include "platform/widgets/slider.h"
 #include "support/checks.h"
 #include "ui/kit_test.h"
@@ -21,8 +22,6 @@ public:
         ++m_updates;
     }
     int m_updates = 0;
-
-private:
     std::optional<int> m_number;
 };
 class RedrawnList : public UISimpleScrollBase<RedrawnCell, int> {};
@@ -174,6 +173,59 @@ TEST_F(ListTest, ShowingTheItemsAnewPassesOverAShortListsPlaceholder) {
     }
 }
 
+TEST_F(ListTest, ANewListInPlaceKeepsTheCellsLastBinding) {
+    Show(R"(<ScrollList name="list" with="RedrawnList" height="250" columns="1">
+              <Label size="80 90" with="RedrawnCell"/>
+            </ScrollList>)");
+    const Ref<RedrawnList> list = Get<RedrawnList>("list");
+    std::vector<int> bound;
+    list->mInitializedItem = [&](const Ref<RedrawnCell>&, int, int item) { bound.push_back(item); };
+    list->ClearAndCreate({10, 11});
+    StepFrames();
+    const std::vector<int> first = bound;
+    list->SetList({20, 21});
+    EXPECT_EQ(bound, first) << "no binding runs again";
+    EXPECT_EQ(list->ItemList()[0]->m_number, 20);
+}
+
+TEST_F(ListTest, TheSameItemsReorderedShowFromTheStartOnTheSameCells) {
+    const Ref<NumberList> list = ShowList(1);
+    list->CountTo(3);
+    const List<Ref<NumberCell>> cells = list->ItemList();
+    list->ResetPosition({2, 1, 0});
+    StepFrames();
+    EXPECT_EQ(list->ItemList(), cells) << "no rebuild";
+    const auto first =
+        std::ranges::find_if(cells, [](const Ref<NumberCell>& cell) { return cell->Index() == 0; });
+    ASSERT_NE(first, cells.end());
+    EXPECT_EQ((*first)->GetComponent<Label>()->Text(), "2");
+
+    // Every cell of a pool two across, in the order of the list of cells.
+    const Ref<NumberList> wide = ShowList(2);
+    wide->CountTo(20);
+    std::vector<std::pair<Ref<NumberCell>, int>> visited;
+    wide->ForEach([&](const Ref<NumberCell>& cell, int at) { visited.emplace_back(cell, at); });
+    const List<Ref<NumberCell>> wideCells = wide->ItemList();
+    ASSERT_EQ(visited.size(), wideCells.size());
+    EXPECT_EQ(visited.size() % 2, 0u);
+    for (size_t i = 0; i < visited.size(); ++i)
+        EXPECT_EQ(visited[i], std::pair(wideCells[i], static_cast<int>(i)));
+}
+
+TEST_F(ListTest, ObjectListsSwitchTheirObjectsAndSkipMissingOnes) {
+    Show(R"(<Widget name="a" active="false"/><Widget name="b" active="false"/>)");
+    const Ref<SceneObject> a = Get<Transform>("a")->GetSceneObject(),
+                           b = Get<Transform>("b")->GetSceneObject();
+    ActiveObjectList{}.Active();
+    ActiveObjectList{{a, nullptr, b}}.Active();
+    EXPECT_TRUE(a->IsActiveSelf());
+    EXPECT_TRUE(b->IsActiveSelf());
+    DeactiveObjectList{{nullptr}}.Deactive();
+    DeactiveObjectList{{b, nullptr}}.Deactive();
+    EXPECT_TRUE(a->IsActiveSelf());
+    EXPECT_FALSE(b->IsActiveSelf());
+}
+
 TEST_F(ListTest, TheCellCallbackHearsOfEveryBoundCellThatThePredicateLetsThrough) {
     const Ref<NumberList> list = ShowList(1);
     std::vector<std::pair<int, string>> told;
@@ -259,6 +311,35 @@ TEST_F(ListTest, TheBoundsArrowsShowOnlyWhileThereIsMoreThanRoomToSpare) {
         EXPECT_EQ(std::pair(Get<Transform>("start")->IsActiveSelf(), Get<Transform>("end")->IsActiveSelf()),
                   std::pair(c.startArrow, c.endArrow))
             << c.rows;
+    }
+}
+
+TEST_F(ListTest, TheBoundsArrowsAllowTheirToleranceAtEitherEndAndTwentyUnitsToSpare) {
+    // Ten rows in a view of 600: rows of 58 fit with 20 to spare, rows of 59 do not. Only the bar's value
+    // says how far the list has moved.
+    const struct {
+        int rowSize;
+        float value;
+        bool startArrow, endArrow;
+    } cases[] = {
+        {80, 0.005f, false, true}, {80, 0.995f, true, false}, {80, 0.5f, true, true},
+        {58, 0.5f, false, false},  {59, 0.5f, true, true},
+    };
+    for (const auto& c : cases) {
+        Show(fmt::format(R"(<Widget name="start"/><Widget name="end"/>
+            <Panel name="view" size="400 600" ScrollView.movement="Vertical" verticalBar="none">
+              <WrapContent name="wrap" itemSize="{}" minIndex="-9" maxIndex="0" with="UIScrollBounds"
+                           leftArrow="../../start" rightArrow="../../end" epsilon="0.01"/>
+            </Panel>)",
+                         c.rowSize));
+        const Ref<UIScrollBounds> bounds = Get<UIScrollBounds>("wrap");
+        bounds->CalcSize();
+        bounds->SetIsArrowActive(true);
+        Get<ScrollBar>("wrap")->SetValueWithoutCallback(c.value);
+        StepFrames();
+        EXPECT_EQ(std::pair(Get<Transform>("start")->IsActiveSelf(), Get<Transform>("end")->IsActiveSelf()),
+                  std::pair(c.startArrow, c.endArrow))
+            << c.rowSize << " at " << c.value;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "master/live/music.h"
+#include "master/live/stage.h"
 #include "platform/render/image.h"
 #include "platform/render/texture.h"
 #include "platform/widgets/picture.h"
@@ -55,6 +56,30 @@ TEST_F(MusicImageTest, AJacketThatIsNoLongerWantedOrHasNoCacheNeverShows) {
         EXPECT_TRUE(image->IsLoading()) << isCached;
         EXPECT_TRUE(Get<Widget>("loadingIconUI")->IsActiveInHierarchy()) << isCached;
     }
+}
+
+TEST_F(MusicImageTest, ACachedJacketShowsWhateverTheConditionSays) {
+    AddJacket(1, 20);
+    const Ref<UIMusicImage> image = ShowJacket(true);
+    image->SetDispMiddle(MusicTable::FindAtMusicId(1));
+    StepFrames(5);
+    image->Dispose();
+    image->SetDispMiddle(MusicTable::FindAtMusicId(1), [] { return false; });
+    EXPECT_EQ(WidthOf(image), 20) << "within the call";
+    EXPECT_FALSE(image->IsLoading());
+}
+
+TEST_F(MusicImageTest, AStageShowsTheMiddleOfItsCapture) {
+    const Ptr<StageMst> stage = StageTable::First();
+    const Bytes png = Image(40, 40, {255, 255, 255, 255}).EncodePng();
+    AddAsset("Textures/StageCapture/" + stage->SpriteName + ".png", string(png.begin(), png.end()));
+    Show(R"(<Widget with="CachableTextureLoader"><StageImage/></Widget>)");
+    const Ref<UIStageImage> image = Get<UIStageImage>("stageImageUI");
+    image->SetDisp(stage);
+    StepFrames(5);
+    ASSERT_TRUE(image->ImageUI()->GetTexture());
+    EXPECT_EQ(image->ImageUI()->GetTexture()->Width(), 40);
+    EXPECT_EQ(image->ImageUI()->UvRect(), (Rect{0.01171875f, 0.2070313f, 0.9765625f, 0.5859375f}));
 }
 
 } // namespace

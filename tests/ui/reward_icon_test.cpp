@@ -1,11 +1,15 @@
+#include "master/cards/costume.h"
+#include "master/cards/skill.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "ui/icons/card_icon.h"
 #include "ui/icons/costume_icon.h"
 #include "ui/icons/item_icon.h"
 #include "ui/icons/reward_icon.h"
+#include "ui/icons/skill_icon.h"
 #include "ui/kit_test.h"
 #include "userdata/cards/card_data.h"
+#include "userdata/cards/costume_data.h"
 #include "userdata/items/reward_data.h"
 
 namespace kelm {
@@ -70,6 +74,52 @@ TEST_F(RewardIconTest, EachKindShowsItsOwnIconAndACardKeepsTheCostumeIconAsItWas
     icon->SetDisp(New<RewardData>(REWARD_TYPE::NONE, "0", 1, false));
     for (const string_view name : {"cardIconUI", "itemIconUI", "costumeIconUI"})
         EXPECT_FALSE(Shown(name)) << name;
+}
+
+TEST_F(RewardIconTest, ACardAfterACostumeDropsTheCostumesDetailAndOpensTheCards) {
+    const Ref<UIRewardIcon> icon = Icon(true);
+    icon->SetDisp(New<RewardData>(REWARD_TYPE::COSTUME, "102", 1, false));
+    ASSERT_TRUE(Get<UICostumeIcon>("costumeIconUI")->mReleasedOrHold);
+    icon->SetDisp(New<RewardData>(REWARD_TYPE::CARD, "104", 1, false));
+    EXPECT_FALSE(Get<UICostumeIcon>("costumeIconUI")->mReleasedOrHold);
+    EXPECT_TRUE(Get<UICardIconSimple>("cardIconUI")->mReleasedOrHold);
+}
+
+TEST_F(RewardIconTest, ASkillIconShowsLevelOneInItsHiddenPlateAndNoFrameForABlankName) {
+    const struct {
+        const char* frame;
+        bool isFrameShown;
+    } cases[] = {{"base_ability_vo", true}, {"", false}, {"  ", false}};
+    for (const auto& c : cases) {
+        Show("<SkillIcon/>");
+        const Ref<UISkillIcon> icon = Get<UISkillIcon>("skillIconUI");
+        auto mst = New<SkillMst>(*SkillTable::First());
+        mst->BaseSpriteName = c.frame;
+        icon->SetDisp(mst);
+        EXPECT_EQ(Get<Label>("levelLabelUI")->Text(), "1");
+        EXPECT_FALSE(Get<SceneNode>("levelBaseUI")->IsActiveSelf()) << "the plate keeps its visibility";
+        EXPECT_EQ(Get<Sprite>("frameUI")->IsEnabled(), c.isFrameShown) << "\"" << c.frame << "\"";
+    }
+}
+
+TEST_F(RewardIconTest, ACostumeWithExperienceFillsItsBarUntilMasteredAndThenShowsTheMark) {
+    const u32 max = CostumeTable::FindAtCostumeId(102)->CostumeExpMax;
+    ASSERT_EQ(max % 2, 0u);
+    const struct {
+        u32 exp;
+        bool isBarShown, isMarkShown;
+        float fill;
+    } cases[] = {{max / 2, true, false, 0.5f}, {max, false, true, 1}};
+    for (const auto& c : cases) {
+        Show("<CostumeIconWithExp/>");
+        Get<UICostumeIconWithExp>("costumeIconUI")
+            ->SetDisp(New<CostumeData>(CostumeDataP{.costume_id = 102, .costume_exp = c.exp}));
+        EXPECT_EQ(Get<SceneNode>("expBaseUI")->IsActiveSelf(), c.isBarShown) << c.exp;
+        EXPECT_EQ(Get<SceneNode>("masterIconUI")->IsActiveSelf(), c.isMarkShown) << c.exp;
+        if (c.isBarShown) {
+            EXPECT_FLOAT_EQ(Get<Sprite>("expBarUI")->FillAmount(), c.fill);
+        }
+    }
 }
 
 } // namespace

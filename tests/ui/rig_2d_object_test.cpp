@@ -2,6 +2,7 @@
 #include "platform/animation/animator.h"
 #include "platform/assets/assets.h"
 #include "platform/scene/layout.h"
+#include "platform/scene/random.h"
 #include "platform/scene/time.h"
 #include "support/widget_test.h"
 #include "ui/idols/rig_2d_object.h"
@@ -64,6 +65,20 @@ TEST_F(Rig2DObjectTest, ADelayedStartIsDroppedWhenALaterPlayHasOvertakenIt) {
         StepSeconds(0.6f);
         EXPECT_TRUE(IsPlaying("success")) << timeScale;
     }
+}
+
+// At time scale 2 a start delayed by up to 0.5 s waits up to 1 s of engine time: as long in real time.
+TEST_F(Rig2DObjectTest, ADelayedStartWaitsItsDrawInRealTime) {
+    Time::SetTimeScale(2);
+    m_rig->Play("idle", true, 0);
+    StepFrames();
+    Random::Seed(11);
+    const float wait = RandomGenerator(11).Range(0.f, 0.5f); // of real time
+    m_rig->Play("success", true, 0.5f);
+    StepSeconds(wait - 0.05f);
+    EXPECT_TRUE(IsPlaying("idle")) << "not before its wait of " << wait << " s";
+    StepSeconds(0.1f);
+    EXPECT_TRUE(IsPlaying("success"));
 }
 
 } // namespace

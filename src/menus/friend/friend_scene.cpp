@@ -43,6 +43,7 @@ class FriendSortDialogUI : public SortDialogFrame {
 public:
     /// `onCompleted` gets new data once the dialog has closed, and only if the player has changed the order.
     void Open(const FriendSortData& data, Action<FriendSortData> onCompleted) {
+        m_uiDialog->Open();
         m_sortButtonUIList.SetSceneObject(m_sorts);
         m_sortButtonUIList.InitSelectedType(data.SortType());
         OpenFrame(Weak(this,

@@ -112,6 +112,7 @@ class TitleSortDialogUI : public SortDialogFrame {
 public:
     /// `onCompleted` gets new data once the dialog has closed, and only if the player has changed the filter.
     void Open(const TitleSortData& data, Action<TitleSortData> onCompleted) {
+        m_uiDialog->Open();
         m_filterButtonUIList.SetSceneObject(m_filters);
         m_filterButtonUIList.InitSelectedList(data.FilterList());
         OpenFrame(Weak(this,

@@ -17,6 +17,7 @@
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/slides/slide_ui.h"
+#include "ui/text/input_ext.h"
 #include "ui/text/label_ext.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/requests/lobby_requests.h"
@@ -113,7 +114,7 @@ KELM_COMPONENT(CoopRoomCreateTask)
 
 class CoopRoomCreateScene : public LiveChoicePage {
     void DoLoadContent(Action<> onCompleted) override {
-        m_passwordInputUI->SetCharacterLimit(GetValue(CONST_ID::MAX_ROOM_PASSWORD_LENGTH));
+        UIInputExt::SetCharacterLimit(m_passwordInputUI, CONST_ID::MAX_ROOM_PASSWORD_LENGTH);
         m_createButtonUI->mReleased = Weak(this, &CoopRoomCreateScene::OnReleasedCreate);
         LoadChoices(CoopRoomCreateDoor::door.TryTake(), std::move(onCompleted));
     }

@@ -22,6 +22,7 @@
 #include "ui/lists/simple_scroll.h"
 #include "ui/popups/popup.h"
 #include "ui/slides/slide_ui.h"
+#include "ui/text/input_ext.h"
 #include "ui/text/label_ext.h"
 #include "userdata/rooms/room_data.h"
 
@@ -86,7 +87,7 @@ public:
         Show();
         const u32 limit = GetValue(CONST_ID::MAX_ROOM_PASSWORD_LENGTH);
         m_passwordInputUI->SetEmpty();
-        m_passwordInputUI->SetCharacterLimit(limit);
+        UIInputExt::SetCharacterLimit(m_passwordInputUI, CONST_ID::MAX_ROOM_PASSWORD_LENGTH);
         m_titleLabelUI->SetText(SYSTEM_TEXT_ID::COOP_ROOM_SELECT_PASSWORD_CHECK_TITLE);
         m_infoLabelUI->SetText(SYSTEM_TEXT_ID::COOP_ROOM_SELECT_PASSWORD_CHECK_INFO);
         m_warningLabelUI->SetText(SYSTEM_TEXT_ID::COOP_ROOM_SELECT_PASSWORD_CHECK_WARNING, limit);
@@ -155,6 +156,7 @@ class RoomSortDialogUI : public SortDialogFrame {
 public:
     /// `onCompleted` gets the new order once the dialog has closed, and only if the player has changed it.
     void Open(const RoomSortData& data, Action<RoomSortData> onCompleted) {
+        m_uiDialog->Open();
         m_sortButtonUIList.SetSceneObject(m_sorts);
         m_sortButtonUIList.InitSelectedType(data.SortType());
         OpenFrame(Weak(this,

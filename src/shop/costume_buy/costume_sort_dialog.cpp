@@ -5,6 +5,7 @@ namespace kelm::costume_buy {
 KELM_COMPONENT(ShopCostumeSortDialogUI)
 
 void ShopCostumeSortDialogUI::Open(const ShopCostumeSortData& data, Action<ShopCostumeSortData> onCompleted) {
+    m_uiDialog->Open();
     m_sortButtonUIList.SetSceneObject(m_sorts);
     m_sortButtonUIList.InitSelectedType(data.SortType());
     OpenFilters(data.ParamFilterList, data.PartFilterList,

@@ -22,6 +22,7 @@ KELM_COMPONENT(CardSortDialogUI)
 
 void CardSortDialogUI::Open(const CardSortData& data, Action<CardSortData> onCompleted) {
     Init();
+    m_uiDialog->Open();
     m_isTop.SetValueWithoutCallback(true);
     m_selectedUnitFlag.SetValueWithoutCallback(data.UnitFilterFlag);
     m_isChangedUnitFlag = false;
@@ -31,6 +32,11 @@ void CardSortDialogUI::Open(const CardSortData& data, Action<CardSortData> onCom
     m_positionFilterButtonUIList.InitSelectedList(data.PositionFilterList);
     m_sortButtonUIList.SetSceneObject(m_sorts);
     m_sortButtonUIList.InitSelectedType(data.SortType());
+    OpenFrame(Weak(this, [this, data, onCompleted] { Decide(data, onCompleted); }),
+              Weak(this, [this](bool isAllClear) {
+                  m_paramFilterButtonUIList.SetIsAllClear(isAllClear);
+                  m_positionFilterButtonUIList.SetIsAllClear(isAllClear);
+              }));
 
     m_changeUnitButtonUI->mReleased = Weak(this, [this] { m_isTop.Not(); });
     m_unitBlockUI->mReleased = Weak(this, [this] { m_isTop.SetValueIfNotEqual(true); });
@@ -41,12 +47,6 @@ void CardSortDialogUI::Open(const CardSortData& data, Action<CardSortData> onCom
     });
     OnChangeState();
     OnChangedSelectedUnitFlag();
-
-    OpenFrame(Weak(this, [this, data, onCompleted] { Decide(data, onCompleted); }),
-              Weak(this, [this](bool isAllClear) {
-                  m_paramFilterButtonUIList.SetIsAllClear(isAllClear);
-                  m_positionFilterButtonUIList.SetIsAllClear(isAllClear);
-              }));
 }
 
 void CardSortDialogUI::Init() {
@@ -54,7 +54,6 @@ void CardSortDialogUI::Init() {
     for (const CARD_UNIT_FILTER_FLAG flag : EnumValues<CARD_UNIT_FILTER_FLAG>()) {
         const Ref<SceneObject> child = FindSceneObjectWithLog(m_unitButtonUIParent, SnakeToUpperCamel(flag));
         const Ref<UIButtonEvent> button = child->GetComponent<UIButtonEvent>();
-        button->SetText(NameOf(flag));
         button->mReleased = Weak(this, [this, flag] { m_selectedUnitFlag.SetValue(flag); });
     }
 }

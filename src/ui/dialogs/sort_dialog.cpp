@@ -5,23 +5,21 @@
 namespace kelm {
 
 void SortDialogFrame::OpenFrame(Action<> onDecide, Action<bool> onAllClear) {
+    m_isAllClear.SetValueWithoutCallback(false);
     const Action<> close = m_uiDialog->Closer();
     m_uiDialog->SetBackEvent(close);
     m_fadeUI->mReleased = m_closeButtonUI->mReleased = close;
     m_decideButtonUI->mReleased = std::move(onDecide);
-    if (m_allButtonUI) {
-        m_allButtonUI->mReleased = Weak(this, [this, onAllClear] {
-            SetIsAllClear(!m_isAllClear);
-            onAllClear(m_isAllClear);
-        });
-    }
-    SetIsAllClear(false);
-    m_uiDialog->Open();
+    m_isAllClear.mChanged = Weak(this, [this, onAllClear] {
+        onAllClear(m_isAllClear.Value());
+        UpdateDisp();
+    });
+    if (m_allButtonUI) m_allButtonUI->mReleased = Weak(this, [this] { m_isAllClear.Not(); });
+    UpdateDisp();
 }
 
-void SortDialogFrame::SetIsAllClear(bool isAllClear) {
-    m_isAllClear = isAllClear;
-    if (m_allButtonUI) m_allButtonUI->SetText(ToFilterAllClearMessage(isAllClear));
+void SortDialogFrame::UpdateDisp() {
+    if (m_allButtonUI) m_allButtonUI->SetText(ToFilterAllClearMessage(m_isAllClear.Value()));
 }
 
 } // namespace kelm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/selectable.h"
 #include "ui/buttons/check_box.h"
 #include "ui/buttons/toggle_button.h"
 #include "ui/dialogs/dialog.h"
@@ -10,21 +11,23 @@ namespace kelm {
 /// button and the button that clears or ticks all filters.
 class SortDialogFrame : public CachableBehaviour {
 protected:
-    /// `onAllClear` is given true to untick every filter and false to tick them all.
+    /// Wires the frame of a dialog opened already. `onAllClear` is given true to untick every filter and
+    /// false to tick them all.
     void OpenFrame(Action<> onDecide, Action<bool> onAllClear);
+    /// The all button's label follows the clear-all state.
+    void UpdateDisp();
 
     Ref<UIDialog> m_uiDialog;
     Ref<SceneObject> m_filters;
     Ref<SceneObject> m_sorts;
 
 private:
-    void SetIsAllClear(bool isAllClear);
-
     Ref<UIButtonEvent> m_fadeUI;
     Ref<UIButtonEvent> m_closeButtonUI;
     Ref<UIButtonEvent> m_decideButtonUI;
     OptionalRef<UIButtonEvent> m_allButtonUI;
-    bool m_isAllClear = false;
+    /// True once the all button has unticked every filter.
+    SelectableBool m_isAllClear{false};
 
     KELM_FIELDS(m_uiDialog, m_filters, m_sorts, m_fadeUI, m_closeButtonUI, m_decideButtonUI, m_allButtonUI)
 };
@@ -38,6 +41,7 @@ public:
     /// `onCompleted` gets new data once the dialog has closed, and only if the player has decided on a
     /// change.
     void Open(const Data& data, Action<Data> onCompleted) {
+        m_uiDialog->Open();
         m_filterButtonUIList.SetSceneObject(m_filters);
         m_filterButtonUIList.InitSelectedList(data.FilterList());
         m_sortButtonUIList.SetSceneObject(m_sorts);
@@ -65,6 +69,7 @@ class FilterPairDialogFrame : public SortDialogFrame {
 protected:
     /// An empty list ticks every box of its group.
     void OpenFilters(const List<Filter>& filters, const List<MoreFilter>& moreFilters, Action<> onDecide) {
+        m_uiDialog->Open();
         m_filterButtonUIList.SetSceneObject(m_filters);
         m_filterButtonUIList.InitSelectedList(filters);
         m_moreFilterButtonUIList.SetSceneObject(m_moreFilters);

@@ -54,7 +54,7 @@ void UICardIconSimple::SetDisp(const Ptr<CardData>& data, bool isNew) {
     if (!data) return;
     BindButton(NoCard);
     ShowFace(*data);
-    m_newIconUI->SetActive(isNew);
+    if (m_newIconUI) m_newIconUI->SetActive(isNew);
 }
 
 void UICardIconSimple::SetGrayOut(bool isGrayOut) {
@@ -71,8 +71,8 @@ void UICardIcon::OnCreate() {
 void UICardIcon::SetDisp(const Ptr<CardData>& data) {
     m_data = data;
     if (!data) return;
-    for (const auto& mark : {m_newIconUI, m_deckRibbonUI, m_underRibbonUI, m_expeditionRibbonUI, m_keyIconUI,
-                             m_supportCardIconUI})
+    for (const Ref<SceneObject>& mark :
+         {NewIcon(), m_deckRibbonUI, m_underRibbonUI, m_expeditionRibbonUI, m_keyIconUI, m_supportCardIconUI})
         mark->SetActive(true);
     SetLevelActive(true);
     ShowFace(*data);
@@ -129,7 +129,7 @@ void UICardIcon::ShowRibbons(const CardData& card) {
 }
 
 void UICardIcon::HideNewsAndRibbons() {
-    for (const auto& mark : {m_newIconUI, m_deckRibbonUI, m_underRibbonUI, m_expeditionRibbonUI})
+    for (const Ref<SceneObject>& mark : {NewIcon(), m_deckRibbonUI, m_underRibbonUI, m_expeditionRibbonUI})
         mark->SetActive(false);
 }
 

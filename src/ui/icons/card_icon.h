@@ -38,7 +38,8 @@ protected:
 
     Ref<UIButtonEvent> m_baseUI;
     Ref<Sprite> m_backFrameUI, m_charaIconUI, m_frontFrameUI, m_paramIconUI;
-    Ref<SceneObject> m_newIconUI;
+    /// The simple icon may go without; the full one may not.
+    OptionalRef<SceneObject> m_newIconUI;
     KELM_FIELDS(m_baseUI, m_backFrameUI, m_charaIconUI, m_frontFrameUI, m_paramIconUI, m_newIconUI)
 };
 
@@ -84,6 +85,8 @@ private:
     void HideNewsAndRibbons();
     void ShowValue(CardSortType type, u32 value);
 
+    /// The full icon always has its new marker.
+    const Ref<SceneObject>& NewIcon() const { return m_newIconUI; }
     Ref<SceneObject> m_deckRibbonUI, m_underRibbonUI, m_expeditionRibbonUI, m_keyIconUI, m_supportCardIconUI;
     Ref<Sprite> m_levelBaseUI, m_bestPositionBaseUI, m_bestPositionMatchUI;
     Ref<Sprite> m_levelTitleUI, m_bestPositionIconUI;

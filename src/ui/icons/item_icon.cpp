@@ -4,6 +4,7 @@
 #include "master/texts/system_text.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "ui/buttons/gray_out.h"
 #include "userdata/items/currency_data.h"
 #include "userdata/items/item_data.h"
 #include "userdata/items/reward_data.h"
@@ -13,7 +14,19 @@ namespace kelm {
 KELM_COMPONENT(UIItemIcon)
 KELM_COMPONENT(ItemIconWithBaseUI)
 
+void UIItemIcon::OnCreate() {
+    Init(); // before the button gathers what greys out with it
+    UIButtonEvent::OnCreate();
+}
+
+void UIItemIcon::Init() {
+    if (std::exchange(m_isInit, true)) return;
+    m_countUI->SetActive(false);
+    m_countUI->SafeGetComponent<UIGrayOut>();
+}
+
 void UIItemIcon::SetDisp(string_view spriteName) {
+    Init();
     m_iconUI->SetSpriteNameAndSnap(spriteName);
 }
 void UIItemIcon::SetDisp(u32 itemId) {
@@ -39,12 +52,14 @@ void UIItemIcon::SetDisp(const Ptr<CurrencyData>& data) {
 }
 
 void UIItemIcon::SetCount(u32 count) {
+    Init();
     m_countUI->SetActive(count != 0);
     m_countUI->SetText(SYSTEM_TEXT_ID::COMMON_MULTI, count);
     m_countUI->SetFontSize(20);
 }
 
 void UIItemIcon::SetGrayOut(bool isGrayOut) {
+    Init();
     UIButtonEvent::SetGrayOut(isGrayOut);
     SetIsLongPressIndicator(!isGrayOut);
 }

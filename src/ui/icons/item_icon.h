@@ -30,9 +30,16 @@ public:
     void SetCount(u32 count);
     void SetGrayOut(bool isGrayOut);
 
+protected:
+    void OnCreate() override;
+
 private:
+    /// Once: the amount starts hidden, and greys out with the icon.
+    void Init();
+
     Ref<Sprite> m_iconUI;
     Ref<Label> m_countUI;
+    bool m_isInit = false;
     KELM_MORE_FIELDS(UIButtonEvent, m_iconUI, m_countUI)
 };
 

@@ -31,29 +31,49 @@ void RewardDataExt::OpenRewardDetailUI(const Ptr<ShopGoodsData>& goods, const Re
     OpenRewardDetailUI(goods->RewardData(), caller, cardList, itemList);
 }
 
+void UIRewardIcon::Init() {
+    if (std::exchange(m_isInit, true)) return;
+    if (!m_cardIconUI) m_cardIconUI = GetComponentInChildren<UICardIconSimple>();
+    if (!m_itemIconUI) m_itemIconUI = GetComponentInChildren<UIItemIcon>();
+    if (!m_costumeIconUI) m_costumeIconUI = GetComponentInChildren<UICostumeIcon>();
+}
+
 void UIRewardIcon::SetDisp(const Ptr<RewardData>& data, const Ref<SceneNode>& caller) {
-    const Action<> open = [=] { RewardDataExt::OpenRewardDetailUI(data, caller); };
+    Init();
     ShowOnly(nullptr);
     // The handlers of the reward shown before; the released ones are the caller's.
     m_cardIconUI->mHold = m_cardIconUI->mReleasedOrHold = nullptr;
     m_itemIconUI->mHold = m_itemIconUI->mReleasedOrHold = nullptr;
-    m_costumeIconUI->mHold = m_costumeIconUI->mReleasedOrHold = nullptr;
+    if (const Ref<UICostumeIcon> costume = m_costumeIconUI)
+        costume->mHold = costume->mReleasedOrHold = nullptr;
     switch (data->RewardType()) {
-    case REWARD_TYPE::CARD: return ShowCard(data->CardData(), data->CardData()->IsNew(), open);
+    case REWARD_TYPE::CARD:
+        return ShowCard(data->CardData(), data->CardData()->IsNew(), [data, caller] {
+            CardDetailUI::OpenFromRewardCard(data->CardData(), data->IsPositionFix(), caller);
+        });
     case REWARD_TYPE::ITEM:
-        return ShowItem(data->Id(), m_isDispItemCount && data->Amount() > 1 ? data->Amount() : 0);
-    case REWARD_TYPE::CURRENCY: return ShowCurrency(data->SpriteName(), data->Amount());
-    case REWARD_TYPE::COSTUME:
-        ShowOnly(m_costumeIconUI);
-        m_costumeIconUI->SetDisp(data);
-        m_costumeIconUI->SetColliderEnabled(true);
-        m_costumeIconUI->mReleasedOrHold = open;
+        m_itemIconUI->SetDisp(data);
+        return ShowItem(m_isDispItemCount && data->Amount() > 1 ? data->Amount() : 0,
+                        [id = data->RewardId()] { ItemDetailUI::Open(id); });
+    case REWARD_TYPE::CURRENCY:
+        m_itemIconUI->SetDisp(data);
+        ShowItem(data->Amount(), {});
         return;
-    default: return ShowOnly(nullptr);
+    case REWARD_TYPE::COSTUME: {
+        const Ref<UICostumeIcon> costume = m_costumeIconUI;
+        if (!costume) return;
+        ShowOnly(costume);
+        costume->SetDisp(data);
+        costume->SetColliderEnabled(true);
+        costume->mReleasedOrHold = [data] { CostumeDetailUI::OpenFromRewardData(data); };
+        return;
+    }
+    default: return;
     }
 }
 
 void UIRewardIcon::SetDisp(const Ptr<CardData>& data, const Ref<SceneNode>& caller) {
+    Init();
     // The costume icon keeps its state.
     m_itemIconUI->SetActive(false);
     m_cardIconUI->SetActive(true);
@@ -61,27 +81,36 @@ void UIRewardIcon::SetDisp(const Ptr<CardData>& data, const Ref<SceneNode>& call
 }
 
 void UIRewardIcon::SetDisp(const Ptr<RewardCardData>& data, const Ref<SceneNode>& caller) {
+    Init();
     ShowCard(data->CardData(), data->IsNew(), [=] { CardDetailUI::OpenFromRewardCard(data, caller); });
 }
 
 void UIRewardIcon::SetDisp(const Ptr<ItemData>& data) {
-    ShowItem(data->ItemId(), 0);
+    Init();
+    m_itemIconUI->SetDisp(data);
+    ShowItem(0, [data] { ItemDetailUI::OpenFromItemData(data); });
 }
 void UIRewardIcon::SetDisp(const Ptr<RewardItemData>& data) {
-    ShowItem(data->ItemId(), 0);
+    Init();
+    m_itemIconUI->SetDisp(data);
+    ShowItem(0, [data] { ItemDetailUI::OpenFromIItemData(data); });
 }
 void UIRewardIcon::SetDisp(const Ptr<CurrencyData>& data) {
-    ShowCurrency(ToIconSpriteName(data->CurrencyType()), data->Amount());
+    Init();
+    m_itemIconUI->SetDisp(data);
+    ShowItem(data->Amount(), {});
 }
 
 void UIRewardIcon::SetCount(u32 count) {
+    Init();
     m_itemIconUI->SetCount(count);
 }
 
 void UIRewardIcon::SetGrayOut(bool isGrayOut) {
+    Init();
     m_cardIconUI->SetGrayOut(isGrayOut);
     m_itemIconUI->SetGrayOut(isGrayOut);
-    m_costumeIconUI->SetGrayOut(isGrayOut);
+    if (const Ref<UICostumeIcon> costume = m_costumeIconUI) costume->SetGrayOut(isGrayOut);
 }
 
 void UIRewardIcon::SetIsLongPressIndicator(bool takesPart) {
@@ -95,8 +124,9 @@ void UIRewardIcon::SetColliderEnabled(bool enabled) {
 }
 
 void UIRewardIcon::ShowOnly(const Ref<SceneNode>& icon) {
-    for (const Ref<SceneNode>& child : List<Ref<SceneNode>>{m_cardIconUI, m_itemIconUI, m_costumeIconUI})
-        child->SetActive(child == icon);
+    m_cardIconUI->SetActive(m_cardIconUI == icon);
+    m_itemIconUI->SetActive(m_itemIconUI == icon);
+    if (const Ref<UICostumeIcon> costume = m_costumeIconUI) costume->SetActive(costume == icon);
 }
 
 void UIRewardIcon::ShowCard(const Ptr<CardData>& card, bool isNew, Action<> onOpen) {
@@ -109,20 +139,12 @@ void UIRewardIcon::SetCard(const Ptr<CardData>& card, bool isNew, Action<> onOpe
     m_cardIconUI->mReleasedOrHold = [onOpen](const Ptr<CardData>&) { onOpen(); };
 }
 
-void UIRewardIcon::ShowItem(u32 itemId, u32 count) {
+// A currency takes no taps and keeps whatever handler it has.
+void UIRewardIcon::ShowItem(u32 count, Action<> onOpen) {
     ShowOnly(m_itemIconUI);
-    m_itemIconUI->SetDisp(itemId);
     m_itemIconUI->SetCount(count);
-    m_itemIconUI->SetColliderEnabled(true);
-    m_itemIconUI->mReleasedOrHold = [itemId] { ItemDetailUI::Open(itemId); };
-}
-
-void UIRewardIcon::ShowCurrency(string_view spriteName, u32 amount) {
-    ShowOnly(m_itemIconUI);
-    m_itemIconUI->SetDisp(spriteName);
-    m_itemIconUI->SetCount(amount);
-    m_itemIconUI->SetColliderEnabled(false);
-    m_itemIconUI->mReleasedOrHold = nullptr;
+    m_itemIconUI->SetColliderEnabled(static_cast<bool>(onOpen));
+    if (onOpen) m_itemIconUI->mReleasedOrHold = std::move(onOpen);
 }
 
 } // namespace kelm

@@ -34,17 +34,21 @@ public:
     void SetColliderEnabled(bool enabled);
 
 private:
+    void OnCreate() override { Init(); }
+    /// Once: a child icon that the layout leaves unset is the first of its kind below.
+    void Init();
     void ShowOnly(const Ref<SceneNode>& icon);
+    /// Shows the item icon, with so many as its amount (none for 0), and takes taps when `onOpen` is given.
+    void ShowItem(u32 count, Action<> onOpen);
     void SetCard(const Ptr<CardData>& card, bool isNew, Action<> onOpen);
     void ShowCard(const Ptr<CardData>& card, bool isNew, Action<> onOpen);
-    void ShowItem(u32 itemId, u32 count);
-    void ShowCurrency(string_view spriteName, u32 amount);
 
     Ref<UICardIconSimple> m_cardIconUI;
     Ref<UIItemIcon> m_itemIconUI;
-    Ref<UICostumeIcon> m_costumeIconUI;
+    OptionalRef<UICostumeIcon> m_costumeIconUI;
     /// Whether items show an amount above 1. Currencies always show theirs.
     bool m_isDispItemCount = false;
+    bool m_isInit = false;
     KELM_FIELDS(m_cardIconUI, m_itemIconUI, m_costumeIconUI, m_isDispItemCount)
 };
 

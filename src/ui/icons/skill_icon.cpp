@@ -15,6 +15,16 @@ KELM_COMPONENT(UISkillIcon)
 KELM_COMPONENT(UIMasterSkillIcon)
 KELM_COMPONENT(UIAbilityIcon)
 
+void LeveledIcon::Init() {
+    if (std::exchange(m_isInit, true)) return;
+    m_levelBaseUI->SetActive(false);
+}
+
+void LeveledIcon::OnCreate() {
+    UIButtonEvent::OnCreate();
+    Init();
+}
+
 void LeveledIcon::Show(string_view frameName, string_view iconName, u32 level) {
     m_frameUI->SetSpriteNameOrEnabled(frameName);
     m_iconUI->SetSpriteName(iconName);
@@ -22,30 +32,23 @@ void LeveledIcon::Show(string_view frameName, string_view iconName, u32 level) {
 }
 
 void UISkillIcon::SetDisp(const Ptr<SkillData>& data) {
+    Init();
     if (data) SetDisp(data->Mst(), data->SkillLevel());
 }
 
 void UISkillIcon::SetDisp(const Ptr<SkillMst>& mst, u32 level) {
+    Init();
     if (mst) Show(mst->BaseSpriteName, mst->IconSpriteName, level);
 }
 
 void UIMasterSkillIcon::SetDisp(const Ptr<MasterSkillData>& data) {
+    Init();
     if (data) SetDisp(data->Mst(), data->MasterSkillLevel());
 }
 
 void UIMasterSkillIcon::SetDisp(const Ptr<MasterSkillMst>& mst, u32 level) {
-    if (mst) Show(mst->BaseSpriteName, mst->IconSpriteName, level);
-}
-
-void UIAbilityIcon::Init() {
-    if (m_isInit) return;
-    m_isInit = true;
-    SetLevelActive(false);
-}
-
-void UIAbilityIcon::OnCreate() {
-    LeveledIcon::OnCreate();
     Init();
+    if (mst) Show(mst->BaseSpriteName, mst->IconSpriteName, level);
 }
 
 void UIAbilityIcon::SetDisp(const Ptr<AbilityData>& data) {

@@ -17,15 +17,22 @@ struct SkillMst;
 /// null changes nothing.
 class LeveledIcon : public UIButtonEvent {
 public:
-    void SetLevelActive(bool isActive) { m_levelBaseUI->SetActive(isActive); }
+    /// Once: the level plate starts hidden.
+    void Init();
+    void SetLevelActive(bool isActive) {
+        Init();
+        m_levelBaseUI->SetActive(isActive);
+    }
 
 protected:
+    void OnCreate() override;
     void Show(string_view frameName, string_view iconName, u32 level);
 
 private:
     Ref<Sprite> m_frameUI, m_iconUI;
     Ref<SceneObject> m_levelBaseUI;
     Ref<Label> m_levelLabelUI;
+    bool m_isInit = false;
     KELM_MORE_FIELDS(UIButtonEvent, m_frameUI, m_iconUI, m_levelBaseUI, m_levelLabelUI)
 };
 
@@ -46,17 +53,9 @@ public:
 /// The `AbilityIcon` piece.
 class UIAbilityIcon : public LeveledIcon {
 public:
-    /// Once: the level plate starts hidden.
-    void Init();
     void SetDisp(const Ptr<AbilityData>& data);
     void SetDisp(const Ptr<AbilityMst>& mst, u32 level = 1);
     void PlayOnceScale(bool condition = true);
-
-protected:
-    void OnCreate() override;
-
-private:
-    bool m_isInit = false;
 };
 
 /// A skill's name with its level, and what it does. A field of the screen that shows it.

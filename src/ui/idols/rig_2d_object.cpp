@@ -16,7 +16,6 @@ void UIRig2DObject::Setting(const Ptr<NewRig2DData>& data) {
     DestroySceneObjectIfNotNull(m_figure);
     m_figure = data->RigDataAsset->Instantiate(this);
     m_animator = m_figure->GetComponentInChildren<Animator>(true);
-    UpdateTimeScale();
     m_animator->SetLoopOverride(true);
 }
 

@@ -9,6 +9,22 @@ namespace kelm {
 
 KELM_COMPONENT(UICardImage)
 
+void UICardImage::OnCreate() {
+    UILoadedImage::OnCreate();
+    Init();
+}
+
+void UICardImage::Init() {
+    if (std::exchange(m_isInit, true)) return;
+    m_buttonUI = GetComponentInChildren<UIButtonEvent>();
+    m_defaultUvRect = m_imageUI->UvRect();
+    Apply();
+}
+
+void UICardImage::DoApply() {
+    if (!m_isNotApply) m_imageUI->SetUvRect(KelmUtils::GetCardImageUvRect());
+}
+
 void UICardImage::SetDisp(const Ptr<CardData>& card, Action<> onCompleted) {
     SetDisp(card, true, std::move(onCompleted));
 }
@@ -37,17 +53,21 @@ void UICardImage::SetDispRimless(const Ptr<CardMst>& mst, bool isAwaked, bool is
 }
 
 void UICardImage::SetDispImpl(const string& path, bool isWarning, Action<> onCompleted) {
-    if (path == m_path) return onCompleted();
+    Init();
+    if (std::exchange(m_hasPath, true) && path == m_path) return onCompleted();
     Await(path);
     CardImageLoader::Load(this, path, isWarning, Weak(this, [=, this](const Ptr<Texture>& texture) {
                               if (path != m_path) return;
                               Arrive(texture);
-                              if (!UILoadingIcon::IsSkipLoad) m_imageUI->SetUvRect(m_uv);
+                              if (!UILoadingIcon::IsSkipLoad)
+                                  m_imageUI->SetUvRect(m_isNotApply ? m_defaultUvRect
+                                                                    : KelmUtils::GetCardImageUvRect());
                               onCompleted();
                           }));
 }
 
 void UICardImage::SetUvRectX(float x) {
+    Init();
     Rect uv = m_imageUI->UvRect();
     uv.x = x;
     m_imageUI->SetUvRect(uv);

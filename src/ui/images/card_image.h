@@ -33,12 +33,31 @@ public:
     /// Moves the window onto the texture sideways, until the next picture arrives.
     void SetUvRectX(float x);
     /// Takes taps if the piece is `tappable`.
-    Ref<UIButtonEvent> Button() const { return GetComponent<UIButtonEvent>(); }
+    Ref<UIButtonEvent> Button() {
+        Init();
+        return m_buttonUI;
+    }
+
+    /// Gives the picture the window onto the card, unless the layout keeps its own.
+    void Apply() { DoApply(); }
+
+protected:
+    void OnCreate() override;
 
 private:
-    /// The window onto the texture; the whole card unless the layout gives another.
-    Rect m_uv = KelmUtils::GetCardImageUvRect();
-    KELM_MORE_FIELDS(UILoadedImage, m_uv)
+    /// Once, at creation or at the first call: finds the button, keeps the picture's window as laid out and
+    /// applies.
+    void Init();
+    void DoApply();
+
+    /// The picture keeps the window that the layout gives it, in place of the card's.
+    bool m_isNotApply = false;
+    bool m_isInit = false;
+    Rect m_defaultUvRect;
+    Ref<UIButtonEvent> m_buttonUI;
+    /// False until the first request, which is therefore never taken for the one asked for already.
+    bool m_hasPath = false;
+    KELM_MORE_FIELDS(UILoadedImage, m_isNotApply)
 };
 
 } // namespace kelm

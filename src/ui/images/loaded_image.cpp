@@ -61,13 +61,13 @@ void UILoadedImage::Await(const string& path) {
     m_path = path;
     m_isLoading = true;
     m_imageUI->SetTexture(nullptr);
-    SetIsLoadingIfNotNull(m_loadingIconUI, true);
+    UILoadingIconExt::SetIsLoadingIfNotNull(m_loadingIconUI, true);
 }
 
 void UILoadedImage::Arrive(const Ptr<Texture>& texture) {
     m_isLoading = false;
     if (UILoadingIcon::IsSkipLoad) return;
-    SetIsLoadingIfNotNull(m_loadingIconUI, false);
+    UILoadingIconExt::SetIsLoadingIfNotNull(m_loadingIconUI, false);
     m_imageUI->SetTexture(texture);
 }
 

@@ -36,9 +36,12 @@ private:
     static inline float m_value = 0;
 };
 
+namespace UILoadingIconExt {
+/// What every picture does with its spinner, which it may lack.
 inline void SetIsLoadingIfNotNull(const Ref<UILoadingIcon>& icon, bool isLoading) {
     if (icon) icon->SetIsLoading(isLoading);
 }
+} // namespace UILoadingIconExt
 
 /// A picture that is loaded by its key, with a spinner meanwhile: the `LoadedImage` piece. Only the latest
 /// request is ever shown. It uses the nearest `CachableTextureLoader` above, if there is one.
@@ -77,6 +80,10 @@ public:
 
 protected:
     void OnCreate() override;
+    /// The texture is the cache's; only the widget, if it is still there, lets go of it.
+    void OnDestroy() override {
+        if (m_imageUI) Dispose();
+    }
     /// A picture that is not cached is shown only if `condition` is empty or holds when it arrives.
     void Request(const string& path, const Rect& uvRect, Func<bool()> condition);
 

@@ -25,7 +25,7 @@ KELM_COMPONENT(UIScrollBounds)
 
 float ScrollItemBehaviour::Alpha() const {
     const Ref<Widget> widget = GetComponent<Widget>();
-    return widget ? widget->Alpha() : 1;
+    return widget ? widget->Alpha() : 0;
 }
 
 void ScrollItemBehaviour::SetAlpha(float alpha) {

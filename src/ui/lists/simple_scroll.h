@@ -43,28 +43,24 @@ public:
     }
     using Scroll::ResetPosition;
 
-    /// Binds the cells again where they are, for as many items as before or fewer. A cell for which the list
-    /// is too short is given no item.
+    /// Shows the items on the cells where they are, for as many items as before or fewer: each cell gets only
+    /// `SetDisp`, so the callbacks of its last binding stay. A cell for which the list is too short is given
+    /// no item.
     void SetList(List<Data> items) {
         m_items = std::move(items);
-        for (const Ref<Cell>& cell : ItemList()) {
-            if (std::cmp_less(cell->Index(), m_items.size())) {
-                Bind(cell);
-            } else {
-                cell->SetDisp(Data{});
-            }
-        }
+        for (const Ref<Cell>& cell : ItemList()) cell->SetDisp(ItemAt(cell->Index()));
     }
 
     /// Has every cell, hidden ones too, show its item anew: by its `UpdateDisp`, or else by `SetDisp`. A
-    /// short list's placeholder holds no item, so it is passed over.
+    /// short list's placeholder has never held an item, and most cells follow theirs there, so it is passed
+    /// over.
     void UpdateDisp() {
         for (const Ref<Cell>& cell : ItemList()) {
             if (!std::cmp_less(cell->Index(), m_items.size())) continue;
             if constexpr (requires { cell->UpdateDisp(); }) {
                 cell->UpdateDisp();
             } else {
-                Bind(cell);
+                cell->SetDisp(m_items[cell->Index()]);
             }
         }
     }
@@ -92,6 +88,7 @@ protected:
     virtual void OnCreatedItem(const Ref<Cell>& /*cell*/) {}
 
 private:
+    Data ItemAt(int index) const { return std::cmp_less(index, m_items.size()) ? m_items[index] : Data{}; }
     void OnCreated(const Ref<ScrollItemBehaviour>& cell) override { OnCreatedItem(cell.As<Cell>()); }
     void Bind(const Ref<ScrollItemBehaviour>& item) override {
         const int index = item->Index();

@@ -15,8 +15,9 @@ void DearMaxUI::Open(const Ptr<CardData>& card, Action<> onCompleted) {
     VoicePlayer::Stop();
     VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::DLMAX, card->CharaId());
     m_uiDialog->Open();
-    m_okButtonUI->mReleased = m_uiDialog->Closer(std::move(onCompleted));
-    m_uiDialog->SetBackEvent(m_okButtonUI->mReleased);
+    const Action<> close = Weak(this, [this, onCompleted] { m_uiDialog->Close(onCompleted); });
+    m_uiDialog->SetBackEvent(close);
+    m_okButtonUI->mReleased = close;
     m_cardIconUI->SetDisp(card);
     m_infoLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_RESULT_DEAR_MAX_INFO, card->CardName());
 }

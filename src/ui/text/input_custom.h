@@ -17,7 +17,11 @@ protected:
     void OnCreate() override;
 
 private:
+    /// Makes `OnChange` the input's only change listener.
+    void ResetChangeEvnet();
     void OnChange();
+    /// Writes only a text that differs, since every write is a change of its own.
+    void Write(const string& text);
 
     Ref<TextInput> m_uiInput;
     /// No line breaks at all.
