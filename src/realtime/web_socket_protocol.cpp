@@ -417,9 +417,10 @@ void StallReceiving() {
 
 namespace kelm {
 
-/// A link that has closed, or never opened, answers as one without a socket: nothing would ever reply.
+/// Without a socket nothing would ever reply. A socket that is not connected sends nothing and leaves the
+/// completion waiting for its reply, or for the next connection, which drops it.
 bool RoomChannel::AnswersLocally() {
-    return !WebSocketProtocol::link.Socket || !WebSocketProtocol::link.IsConnect || Protocol::IsOffline();
+    return !WebSocketProtocol::link.Socket || Protocol::IsOffline();
 }
 
 void RoomChannel::Send(i32 rpc, const void* request, bool isSync) {

@@ -1,4 +1,5 @@
 #include "app/frame_test.h"
+#include "app/scene_loader.h"
 #include "core/settings/config_manager.h"
 #include "doors/costume_edit_scene.h"
 #include "doors/vr_communication_start.h"
@@ -10,6 +11,7 @@
 #include "platform/widgets/sprite.h"
 #include "protocol/messages/costume.h"
 #include "protocol/protocol.h"
+#include "ui/dialogs/dialog.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/offline/samples.h"
 
@@ -28,10 +30,13 @@ protected:
             return std::unique_ptr<VrCommunicationStart::Task>();
         });
         Show("<OkCancelDialogUI/>");
-        CostumeEditDoor::LoadAdditive({});
-        scene = AwaitScene("CostumeEditScene");
     }
     ~CostumeEditSceneTest() override { VrCommunicationStart::makeTask.Fill(m_vrStart); }
+
+    void Open(CostumeEditSceneData data = {}) {
+        CostumeEditDoor::LoadAdditive(std::move(data));
+        scene = AwaitScene("CostumeEditScene");
+    }
 
     static void Press(const Ref<SceneNode>& root, string_view path) {
         const Ref<UIButtonEvent> button = root->FindComponent<UIButtonEvent>(path);
@@ -64,6 +69,7 @@ private:
 // has built her there is no model to show or hide an accessory on. A head switch pressed then changes the
 // card alone, and the new model follows the card.
 TEST_F(CostumeEditSceneTest, AnAccessorySwitchPressedWhileSheIsBuiltAnewChangesTheCard) {
+    Open();
     ASSERT_TRUE(scene);
     const Ref<IdolModelManager> old = Manager();
     ASSERT_TRUE(old);
@@ -109,6 +115,7 @@ TEST_F(CostumeEditSceneTest, AnAccessorySwitchPressedWhileSheIsBuiltAnewChangesT
 // chosen costumes add. Her card 104 at level 8 has the bases 3070, 2030 and 2080 grown by 11750/10000; the
 // Starlight Dress adds 800, 400 and 400 ten-thousandths of them, the Prism Bell outfit 300, 150 and 150.
 TEST_F(CostumeEditSceneTest, ThePanelShowsTheCardsParametersAndWhatTheCostumesAddBeside) {
+    Open();
     ASSERT_TRUE(scene);
     const Ref<SceneObject> panel = scene->FindDeep("totalInfoUI", true);
     const auto texts = [&](std::initializer_list<const char*> names) {
@@ -136,6 +143,7 @@ TEST_F(CostumeEditSceneTest, ThePanelShowsTheCardsParametersAndWhatTheCostumesAd
 // A tap on the costume that she already wears changes nothing: no sparkle, and the same model. Another dress
 // is put on on a model built anew, with a sparkle.
 TEST_F(CostumeEditSceneTest, OnlyADressSheDoesNotWearChangesHerWithASparkle) {
+    Open();
     ASSERT_TRUE(scene);
     const Ref<ParticleSystem> sparkle = scene->FindDeep("sparkle", true)->GetComponent<ParticleSystem>();
     const struct {
@@ -156,6 +164,7 @@ TEST_F(CostumeEditSceneTest, OnlyADressSheDoesNotWearChangesHerWithASparkle) {
 // nothing, the first row takes the part off: its panel instead of a picture, and no mark although no part is
 // chosen.
 TEST_F(CostumeEditSceneTest, OnlyTheWornCostumesRowIsMarkedAndTheTakeOffRowHasNoPicture) {
+    Open();
     ASSERT_TRUE(scene);
     const auto rows = [&] {
         List<Ref<SceneObject>> cells;
@@ -179,6 +188,45 @@ TEST_F(CostumeEditSceneTest, OnlyTheWornCostumesRowIsMarkedAndTheTakeOffRowHasNo
     EXPECT_TRUE(isShown(heads[0], "removeBaseUI"));
     EXPECT_FALSE(isShown(heads[0], "costumeIconUI"));
     EXPECT_EQ(Count(heads, [&](const Ref<SceneObject>& row) { return isShown(row, "selectBaseUI"); }), 0);
+}
+
+// Back asks before it drops a change: only when the card, as it now stands, wears other costumes or shows
+// other accessories than the card handed in. Without a card handed in it never asks.
+TEST_F(CostumeEditSceneTest, BackAsksOnlyWhenTheDressingDiffersFromTheCardHandedIn) {
+    const struct {
+        const char* name;
+        bool isHandedIn;
+        List<const char*> taps;
+        bool isFaceToggled, isAsked;
+    } cases[] = {
+        {"no change", true, {}, false, false},
+        {"changed and changed back", true, {"Prism Bell Stage Outfit", "Starlight Dress"}, false, false},
+        {"a dress changed", true, {"Prism Bell Stage Outfit"}, false, true},
+        {"an accessory hidden", true, {}, true, true},
+        {"no card handed in", false, {"Prism Bell Stage Outfit"}, false, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        bool isLeft = false;
+        Open({.m_cardData = each.isHandedIn ? MngDeckData::CenterCardData() : nullptr,
+              .m_onBack = [&] { isLeft = true; }});
+        ASSERT_TRUE(scene);
+        for (const char* tap : each.taps) {
+            TapCostume(tap);
+            StepSeconds(1);
+        }
+        if (each.isFaceToggled) Press(scene->FindDeep("visibleFaceUI", true), "button");
+        scene->FindDeep("backButtonUI", true)->GetComponent<UIButtonEvent>()->mReleased();
+        StepUntil([&] { return isLeft; }, 3);
+        EXPECT_EQ(isLeft, !each.isAsked);
+        EXPECT_EQ(UIDialog::IsOpenAny(), each.isAsked);
+        if (each.isAsked) {
+            TapText("OK");
+            ASSERT_TRUE(StepUntil([&] { return isLeft; }, 3));
+        }
+        SceneTypeExt::Unload(SceneType::CostumeEditScene);
+        ASSERT_TRUE(StepUntil([] { return !Scenes::IsLoaded("CostumeEditScene"); }));
+    }
 }
 
 } // namespace

@@ -553,6 +553,10 @@ TEST_F(RoomWire, RepliesAndNotifiesReadTheirKeys) {
           R"({"cd":[{"cu":"6"},{"cu":"7"}]}],"active_master_skill_list":[{"i":1,"c":2,"l":3}],)"
           R"("battle_user_active_master_skill_list":[{"i":4,"c":5,"l":6}]})"},
          "2203 1 2 3 5,6+7 [1/2/3] [4/5/6]"},
+        {{2203,
+          R"({"music_id":1,"stage_id":2,"appeal_timing_pattern_id":3,"battle_user_card_list":[{"cd":[]},)"
+          R"({"cd":[{"cu":"5"}]}],"active_master_skill_list":[],"battle_user_active_master_skill_list":[]})"},
+         "2203 1 2 3 ,5 [] []"},
         {{2302, R"({"host_user_id":"18446744073709551615","user_id_list":["5","18446744073709551615"]})"},
          "2302 18446744073709551615 [5,18446744073709551615]"},
         {{2312, R"({"user_id":"5","target":3})"}, "2312 5 3"},

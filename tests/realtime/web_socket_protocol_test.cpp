@@ -377,7 +377,9 @@ TEST_F(Link, OfflineTheLinkAnswersAtOnceAndSendsNothing) {
     EXPECT_TRUE(server.Requests.empty());
 }
 
-TEST_F(Link, ARequestAfterTheLinkHasClosedAnswersAtOnceAndSendsNothing) {
+// A socket that is there but closed is no offline link: a request sends nothing and is not told of a
+// success. It waits for its reply, with no time-out, until the next connection drops it.
+TEST_F(Link, ARequestAfterTheLinkHasClosedSendsNothingAndWaitsUntilTheNextConnection) {
     Open();
     Disconnect([&] { heard.push_back("done"); });
     ASSERT_TRUE(Hears(2));
@@ -385,10 +387,14 @@ TEST_F(Link, ARequestAfterTheLinkHasClosedAnswersAtOnceAndSendsNothing) {
     send_cheat_command("UPDATE_ROOM_EXPIRE", {"1"}, [&](const WebSocket::RecvCheatCommandR& reply) {
         heard.push_back(fmt::format("cheat {}", i32(reply.result)));
     });
-    EXPECT_THAT(heard, ElementsAre("done", "closed", "cheat 0"));
     Update(10);
+    EXPECT_THAT(heard, ElementsAre("done", "closed"));
     EXPECT_EQ(server.Frames.size(), frames);
-    EXPECT_TRUE(recv_cheat_command_r_once.IsEmpty()) << "nothing is left waiting for a reply";
+    EXPECT_FALSE(recv_cheat_command_r_once.IsEmpty()) << "the completion waits for a reply";
+
+    Open();
+    EXPECT_TRUE(recv_cheat_command_r_once.IsEmpty()) << "a new connection drops what waited";
+    EXPECT_THAT(heard, testing::Not(testing::Contains(testing::HasSubstr("cheat"))));
 }
 
 TEST_F(Link, RepliesAnswerEveryoneWaitingAndItemsAreRaisedOnceInOrder) {

@@ -12,6 +12,7 @@
 #include "tiny_game.h"
 #include "userdata/cheats/mng_cheat_command.h"
 #include "userdata/managers/mng_campus_event_data.h"
+#include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_expedition_data.h"
 #include "userdata/managers/mng_lesson_data.h"
 #include "userdata/managers/mng_player_data.h"
@@ -259,12 +260,42 @@ TEST_F(Requests, ExpeditionPushRewardCheckAndRefusedReceipt) {
         EXPECT_EQ(over, isOver) << flag;
     }
 
+    // A refused reward check goes to the general dialog, not the card one, and calls nobody back.
+    bool isChecked = false;
+    MngExpeditionData::SendExpeditionRewardReceiveCheck([&](bool) { isChecked = true; });
+    Refuse(20032);
+    EXPECT_FALSE(isChecked);
+    EXPECT_EQ(errors.back(), ServerError::Kind::General);
+
     int received = 0;
     MngExpeditionData::SendExpeditionRewardReceive([&] { ++received; });
     Refuse(20030);
     EXPECT_EQ(received, 0);
     EXPECT_EQ(MngExpeditionData::Data()->Status(), EXPEDITION_STATUS::COMPLETE);
     EXPECT_EQ(errors.back(), ServerError::Kind::Card);
+}
+
+// Without a server the expedition settles on this side: the checks succeed at once, and the receipt grows
+// each card's affection by the expedition's, up to the card's most, before it ends the expedition.
+TEST_F(Requests, OfflineAReceiptGrowsTheCardsAffectionUpToItsMost) {
+    LogIn(PLAYER);
+    Push({{20002, R"({"expedition_data":{"e":3,"s":2,"c":["1","2"],"ct":1,"d":7}})"}});
+    const Ptr<CardData> nearMost = MngCardData::Find(1), far = MngCardData::Find(2);
+    ASSERT_GT(nearMost->DearMax(), 20u);
+    nearMost->Data().dear = nearMost->DearMax() - 5;
+    far->Data().dear = 10;
+    const SERVER_TYPE online = ConfigManager::ServerType();
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    Protocol::Init("");
+    List<string> heard;
+    MngExpeditionData::SendExpeditionCheck([&] { heard.push_back("checked"); });
+    MngExpeditionData::SendExpeditionImmediateComplete([&] { heard.push_back("completed"); });
+    MngExpeditionData::SendExpeditionRewardReceive([&] { heard.push_back("received"); });
+    ConfigManager::SetServerType(online);
+    EXPECT_THAT(heard, ElementsAre("checked", "completed", "received"));
+    EXPECT_EQ(nearMost->Dear(), nearMost->DearMax());
+    EXPECT_EQ(far->Dear(), 17u);
+    EXPECT_TRUE(MngExpeditionData::IsNone());
 }
 
 // A wrapper hands over only what the info item ahead of its result brought, in the item's order, and nothing

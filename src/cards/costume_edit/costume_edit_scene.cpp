@@ -174,6 +174,8 @@ KELM_COMPONENT(ChangeEffectPlayer)
 class CostumeEditScene : public MenuSceneBase {
 public:
     KELM_NESTED_ENUM(State, TOP, ZOOM);
+    /// One tab per costume kind.
+    using UITabButtonList = kelm::UITabButtonList<COSTUME_TYPE>;
 
     /// From the start of the leave until the idol's model is gone: the frame counts the game as busy.
     static bool IsFinishing() { return m_isFinishing; }
@@ -222,8 +224,8 @@ private:
         UpdateDisp();
         UpdateVisibleButtonUIDisp();
         RecreateIdolModel(m_cardData, Weak(this, [this, onCompleted] {
-                              m_isInitialized = true;
                               onCompleted();
+                              m_isInitialized = true;
                           }));
     }
 
@@ -252,7 +254,7 @@ private:
         m_loadSetButtonUI->mReleased = Weak(this, [this] { MoveToCostumeSaveScene(true); });
         m_sortButtonUI->mReleased = Weak(this, [this] {
             m_sortDialogUI->Open(sortData, Weak(this, [this](const CostumeSortData& decided) {
-                                     sortData = decided;
+                                     sortData.Set(decided);
                                      UpdateList();
                                      UpdateDisp();
                                  }));
@@ -279,8 +281,8 @@ private:
     /// The wheel pinches, except over a list, which it scrolls. An automatic costume run taps an entry of the
     /// list at random each frame: one of the kind shown, so that no part is put on as another.
     void DoUpdate() override {
-        if (!KelmTester::IsNotCostumeEdit() && m_isInitialized && !m_dispList.empty())
-            OnReleasedCostumeIconUI(ElementAtRandom(m_dispList));
+        if (!KelmTester::IsNotCostumeEdit() && m_isInitialized && !m_dispLst.empty())
+            OnReleasedCostumeIconUI(ElementAtRandom(m_dispLst));
         const float notches = Input::WheelDelta();
         if (notches == 0 || UIDialog::IsOpenAny() || !m_isInitialized) return;
         if (const optional<Vec2> hover = Input::HoverPosition())
@@ -331,15 +333,17 @@ private:
     }
 
     void OnChangedSelectedTabType() {
-        const COSTUME_TYPE type = m_selectedTabType.Value();
-        m_tabButtonUIList.SetType(type);
-        m_selectedCostumeList = m_cardData->CostumeList();
+        m_tabButtonUIList.SetType(m_selectedTabType.Value());
+        ResetSelected();
     }
 
+    /// The chosen parts become what the card wears: body, head, face and back.
+    void ResetSelected() { m_selectedCostumeList = m_cardData->CostumeList(); }
+
     void UpdateList() {
-        m_dispList = CostumeListFor(m_list, m_selectedTabType.Value(), sortData);
+        m_dispLst = CostumeListFor(m_list, m_selectedTabType.Value(), sortData);
         m_costumeListUI->SetSelectedCostumeList(m_selectedCostumeList);
-        m_costumeListUI->ClearAndCreate(m_dispList);
+        m_costumeListUI->ClearAndCreate(m_dispLst);
     }
 
     void UpdateDisp() {
@@ -393,7 +397,8 @@ private:
                                                                 OnModelChanged(type);
                                                             }));
         }
-        m_selectedCostumeList = m_cardData->CostumeList();
+        m_selectedCostumeList.at(static_cast<size_t>(type) - 1) =
+            id == 0 ? nullptr : FindAtCharaIdAndCostumeId(m_list, m_cardData->CharaId(), id);
         UpdateDisp();
     }
 
@@ -416,9 +421,15 @@ private:
     void OnModelChanged(optional<COSTUME_TYPE> changed = std::nullopt) {
         const Ref<IdolModel> idol = Idol();
         SetTargetPositionToSelf(idol);
+        // Where the part sits, before her eyes and the hidden accessories move anything.
+        optional<Vec3> bonePosition;
+        if (changed && idol) bonePosition = IdolModelExt::GetBonePosition(*idol, *changed, true);
         if (idol) SetupIdolModel(*idol);
         SetVisiblityOfAccessorys();
-        if (changed) PlayChangeEffect(*changed);
+        if (changed) {
+            SeTypeExt::Play(SeType::EQUIP_SET);
+            if (bonePosition) m_changeEffectUI->Play(*bonePosition, {});
+        }
         Assets::UnloadUnused();
     }
 
@@ -426,14 +437,6 @@ private:
     void SetVisiblityOfAccessorys() {
         for (const COSTUME_TYPE part : {COSTUME_TYPE::HEAD, COSTUME_TYPE::FACE, COSTUME_TYPE::BACK})
             IdolModelCreatorExt::SetVisiblityOfAccessory(*m_creator, part, *m_cardData);
-    }
-
-    void PlayChangeEffect(COSTUME_TYPE type) {
-        SeTypeExt::Play(SeType::EQUIP_SET);
-        const Ref<IdolModel>& idol = m_creator->GetIdolModel();
-        if (!idol) return;
-        if (const Ref<Transform> bone = IdolModelExt::GetBone(*idol, type, true))
-            m_changeEffectUI->Play(bone->Position(), {});
     }
 
     /// Her motions at the menus' pace whatever the game's time, and her eyes on the camera at once.
@@ -514,10 +517,10 @@ private:
     /// The card as the sets left it becomes the baseline, and she is built anew in it.
     void OnDecideInCostumeSaveScene() {
         const Ptr<CardData> source = m_isFitting ? m_cardData : MngCardData::Find(m_cardData->UniqId());
-        if (source) m_prevCardData = source;
-        RecreateIdolModel(New<CardData>((source ? source : m_cardData)->Data()), [] {});
+        m_prevCardData = source;
+        RecreateIdolModel(New<CardData>(source->Data()), [] {});
         if (m_onUpdate) m_onUpdate(m_cardData);
-        m_selectedCostumeList = m_cardData->CostumeList();
+        ResetSelected();
         UpdateList();
         UpdateDisp();
         UpdateVisibleButtonUIDisp();
@@ -647,7 +650,7 @@ private:
     /// The list's side and the buttons' side of the top panel.
     Ref<SlideUIBase> m_leftSlideUI, m_rightSlideUI;
     Ref<SceneNode> m_defaultTitleUI, m_fittingTitleUI;
-    UITabButtonList<COSTUME_TYPE> m_tabButtonUIList;
+    UITabButtonList m_tabButtonUIList;
     Ref<CostumeListUI> m_costumeListUI;
     Ref<UICostumeIconWithExp> m_equippedIconUI;
     Ref<Label> m_equippedNameUI;
@@ -688,7 +691,7 @@ private:
     float m_wheelPixels = 20;
 
     Ptr<CardData> m_cardData, m_prevCardData;
-    PtrList<CostumeData> m_list, m_dispList, m_selectedCostumeList;
+    PtrList<CostumeData> m_list, m_dispLst, m_selectedCostumeList;
     Selectable<COSTUME_TYPE> m_selectedTabType{COSTUME_TYPE::BODY};
     Selectable<State> m_selectedState{State::TOP};
     Selectable<bool> m_isThreeDOnly{false};

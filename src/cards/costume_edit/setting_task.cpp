@@ -13,10 +13,10 @@ namespace kelm::costume_edit {
 SettingTask::SettingTask() : SettingTask(Protocol::SendSettingCard) {}
 
 void SettingTask::Play(const Ptr<CardData>& card, Action<> onCompleted) {
-    *m_data = card;
+    *m_cardData = card;
     if (!m_task) {
         m_task.emplace();
-        const auto held = m_data;
+        const auto held = m_cardData;
         m_task->Add([](Action<> next) { OpenOkCancel2(DIALOG_TEXT_ID::COSTUME_EDIT_DECIDE_CHECK, next); });
         m_task->Add([held, send = m_send](Action<> next) { send(**held, next); });
         m_task->Add([](Action<> next) {

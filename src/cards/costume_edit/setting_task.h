@@ -23,7 +23,7 @@ public:
 private:
     Send m_send;
     /// The card being dressed, where the chain reads it.
-    std::shared_ptr<Ptr<CardData>> m_data = std::make_shared<Ptr<CardData>>();
+    std::shared_ptr<Ptr<CardData>> m_cardData = std::make_shared<Ptr<CardData>>();
     optional<SingleTaskReusable> m_task;
 };
 

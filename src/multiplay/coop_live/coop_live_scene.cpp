@@ -266,8 +266,7 @@ class CoopLiveScene : public LiveSceneBase {
     }
 
     void ApplyTarget(POSITION_TYPE position, PARAM_TYPE target) {
-        m_match->ApplyTarget(position, target);
-        CoopLiveUI::OnRecvUnitMembetNotify(position);
+        if (m_match->ApplyTarget(position, target)) CoopLiveUI::OnRecvUnitMembetNotify(position);
     }
 
     void ApplyRivalAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {

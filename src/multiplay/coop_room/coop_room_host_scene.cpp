@@ -1,6 +1,4 @@
-#include "app/fade_manager.h"
 #include "core/enums/position_type_text.h"
-#include "core/kelm_utils.h"
 #include "core/task.h"
 #include "master/texts/enum_string.h"
 #include "multiplay/coop_room/coop_room_scene_base.h"
@@ -103,10 +101,7 @@ class CoopRoomHostScene : public CoopRoomSceneBase {
             return CoopRoomSceneData{true, m_dummyUserCount, m_debugMyPositon};
         });
         m_onBack = std::move(data.m_onBack);
-        OpenRoom(data.m_roomData, [&onCompleted] {
-            FadeManager::FadeIn();
-            onCompleted();
-        });
+        OpenRoom(data.m_roomData, onCompleted);
     }
 
     SceneType RoomSceneType() const override { return SceneType::CoopRoomHostScene; }
@@ -127,8 +122,6 @@ class CoopRoomHostScene : public CoopRoomSceneBase {
             fmt::to_string(OrEmpty(m_roomData->RoomSettingData()->LiveMst()).UseStamina));
     }
 
-    void OnMembersChanged() override { OkCancelDialogUI::Close(); }
-
     /// The host pages through her own under cards; a guest's detail shows the one card.
     PtrList<CardData> UnderCardPages() const override {
         const Ptr<CoopRoomUserData> me = MyData();
@@ -136,35 +129,30 @@ class CoopRoomHostScene : public CoopRoomSceneBase {
     }
 
     void OnReadyApplied() override {
-        if (ToLiveStartWay(m_userList, IsTimeLimit()) == LiveStartWay::ASK)
+        if (ToLiveStartWay(m_userList.Items(), IsTimeLimit()) == LiveStartWay::ASK)
             return OpenOkCancel2(FormatMessage(DIALOG_TEXT_ID::COOP_ROOM_CHECK_LIVE_START, m_userList.size()),
                                  Weak(this, &CoopRoomHostScene::SendLiveStart));
         OkCancelDialogUI::Close();
     }
 
     void OnUpdateRoom() override {
-        if (ToLiveStartWay(m_userList, IsTimeLimit()) == LiveStartWay::START) SendLiveStart();
+        if (ToLiveStartWay(m_userList.Items(), IsTimeLimit()) == LiveStartWay::START) SendLiveStart();
     }
 
     void SendLiveStart() {
         if (m_isSendStart || m_isRoomBreak) return;
         m_isSendStart = true;
-        WebSocketProtocol::SendCoopRoomReadyComplete(Weak(this,
-                                                          [this] {
-                                                              // Offline there is no room server to announce
-                                                              // the start.
-                                                              if (KelmUtils::IsOffline()) OnLiveStart({});
-                                                          }),
-                                                     Weak(this, [this] { m_isSendStart = false; }));
+        WebSocketProtocol::SendCoopRoomReadyComplete([] {}, Weak(this, [this] { m_isSendStart = false; }));
     }
 
     void OnReleaseKick() {
-        const PtrList<CoopRoomUserData> others = FindAllAtWithoutUserID(m_userList, MngPlayerData::UserId());
+        const PtrList<CoopRoomUserData> others =
+            FindAllAtWithoutUserID(m_userList.Items(), MngPlayerData::UserId());
         PtrList<CoopRoomUserData> candidates;
         for (const POSITION_TYPE position : PositionTypeUtils::ListWithoutNone())
             candidates.push_back(FindAtPositionType(others, position));
         m_kickSelectUI->Open(candidates, Weak(this, [this](const Ptr<CoopRoomUserData>& member) {
-                                 m_kickTask.Play(m_userList, member,
+                                 m_kickTask.Play(m_userList.Items(), member,
                                                  Weak(this, [this] { m_kickSelectUI->Close(); }));
                              }));
     }

@@ -81,7 +81,7 @@ void CoopRoomHeaderUI::SetDisp(const Ptr<CoopLiveMst>& live) {
 KELM_COMPONENT(CoopRoomHeaderUI)
 
 Ptr<CoopRoomUserData> CoopRoomSceneBase::MyData() const {
-    return FindAtUserId(m_userList, MngPlayerData::UserId());
+    return FindAtUserId(m_userList.Items(), MngPlayerData::UserId());
 }
 
 POSITION_TYPE CoopRoomSceneBase::MyPosition() const {
@@ -91,7 +91,7 @@ POSITION_TYPE CoopRoomSceneBase::MyPosition() const {
 
 void CoopRoomSceneBase::OpenRoom(const Ptr<CoopRoomData>& room, const Action<>& onLoaded) {
     m_roomData = room;
-    m_userList = room->UserList();
+    m_userList.SetWithoutCallback(room->UserList());
     m_selectablePositionType.SetValueWithoutCallback(MyPosition());
     m_selectableState.SetValueWithoutCallback(State::SETTING);
     m_recvSetReady = Weak(this, &CoopRoomSceneBase::OnChangeSetReady);
@@ -115,6 +115,10 @@ void CoopRoomSceneBase::RegisterEvent() {
     m_abilityListUI->mReleased = Weak(this, [this](const Ptr<AbilityData>&) { OnReleasedAbility(); });
     m_abilityListUI->mReleasedBase = Weak(this, &CoopRoomSceneBase::OnReleasedAbility);
     m_abilityListUI->mHold = Weak(this, &CoopRoomSceneBase::OnHoldAbility);
+    m_userList.mChanged = Weak(this, [this] {
+        UpdateDisp();
+        OkCancelDialogUI::Close();
+    });
     m_selectablePositionType.mChanged = Weak(this, &CoopRoomSceneBase::UpdateDisp);
     m_selectableState.mChanged = Weak(this, [this] {
         OnChangeState();
@@ -158,7 +162,6 @@ void CoopRoomSceneBase::OnReleasedMemberCard(POSITION_TYPE position) {
 }
 
 void CoopRoomSceneBase::OnReleasedUnderCard(const Ptr<CardData>& card, int index) {
-    if (!CanEditMyDeck()) return;
     const Ptr<CoopRoomUserData> me = MyData();
     const Ptr<MainDeckData> deck = me->MainDeckData();
     const Action<> redraw = Weak(this, &CoopRoomSceneBase::UpdateDisp);
@@ -172,13 +175,11 @@ void CoopRoomSceneBase::OnReleasedUnderCard(const Ptr<CardData>& card, int index
 }
 
 void CoopRoomSceneBase::OnReleasedCostume(COSTUME_TYPE type) {
-    if (!CanEditMyDeck() || !MyData()->MainCard()) return;
     m_changeCostumeTask.Play(this, type, MyData()->MainCard(),
                              Weak(this, &CoopRoomSceneBase::OnChangedLooks));
 }
 
 void CoopRoomSceneBase::OnReleasedAbility() {
-    if (!CanEditMyDeck() || !MyData()->MainCard()) return;
     m_changeAbilityTask.Play(this, MyData()->MainCard(), Weak(this, &CoopRoomSceneBase::OnChangedLooks));
 }
 
@@ -229,41 +230,33 @@ void CoopRoomSceneBase::RegisterPushes() {
 
 template <class Push>
 void CoopRoomSceneBase::OnMemberPush(const Push& push, void (*apply)(CoopRoomUserData&, const Push&)) {
-    const Ptr<CoopRoomUserData> member = FindAtUserId(m_userList, push.user_id);
+    const Ptr<CoopRoomUserData> member = FindAtUserId(m_userList.Items(), push.user_id);
     if (!member) return;
     apply(*member, push);
     UpdateDisp();
-}
-
-void CoopRoomSceneBase::OnMembersChangedBase() {
-    m_roomData->UserList() = m_userList;
-    UpdateDisp();
-    OnMembersChanged();
 }
 
 void CoopRoomSceneBase::OnJoin(const RecvRoomJoinNotify& push) {
     if (m_isRoomBreak) return;
     for (const RoomUserDataP& record : push.user_list) {
         const Ptr<CoopRoomUserData> member = New<CoopRoomUserData>(record);
-        m_userList.push_back(member);
+        m_userList.Add(member);
         SeTypeExt::Play(SeType::MULTI_ROOM_JOIN);
         InfoBarUI::Open(SYSTEM_TEXT_ID::MULTI_PLAY_ROOM_JOIN, member->Name());
     }
-    OnMembersChangedBase();
 }
 
 void CoopRoomSceneBase::OnLeave(const RecvRoomLeaveNotify& push) {
     if (m_isRoomBreak) return;
-    const Ptr<CoopRoomUserData> member = FindAtUserId(m_userList, push.user_id);
+    const Ptr<CoopRoomUserData> member = FindAtUserId(m_userList.Items(), push.user_id);
     if (!member) return;
-    std::erase(m_userList, member);
+    m_userList.Remove(member);
     SeTypeExt::Play(SeType::MULTI_ROOM_LEAVE);
     InfoBarUI::Open(SYSTEM_TEXT_ID::MULTI_PLAY_ROOM_LEAVE, member->Name());
-    OnMembersChangedBase();
 }
 
 void CoopRoomSceneBase::OnStamp(const RecvStampNotify& push) {
-    const Ptr<CoopRoomUserData> member = FindAtUserId(m_userList, push.user_id);
+    const Ptr<CoopRoomUserData> member = FindAtUserId(m_userList.Items(), push.user_id);
     if (!member) return;
     SeTypeExt::Play(SeType::MULTI_STAMP);
     m_stampTask.PlayRecv(push.stamp_id, member->PositionType());
@@ -278,7 +271,7 @@ void CoopRoomSceneBase::OnLiveStart(const RecvCoopLiveStartNotify& push) {
 void CoopRoomSceneBase::UpdateDisp() {
     if (!m_roomData) return;
     m_headerUI->SetDisp(m_roomData->RoomSettingData()->LiveMst());
-    m_memberListUI->SetDisp(m_userList);
+    m_memberListUI->SetDisp(m_userList.Items());
     m_memberListUI->SetSelectable(m_selectablePositionType.Value());
     m_memberListUI->SetMyUserDisp(MyPosition());
     const State state = m_selectableState.Value();
@@ -291,7 +284,8 @@ void CoopRoomSceneBase::UpdateDisp() {
 }
 
 void CoopRoomSceneBase::UpdateDeckInfoDisp() {
-    const Ptr<CoopRoomUserData> data = FindAtPositionType(m_userList, m_selectablePositionType.Value());
+    const Ptr<CoopRoomUserData> data =
+        FindAtPositionType(m_userList.Items(), m_selectablePositionType.Value());
     const bool isMine = data && data->UserID() == MngPlayerData::UserId();
     for (const auto& [type, info] : m_deckInfoUIList) {
         info->SetDisp(data, isMine);
@@ -310,7 +304,7 @@ void CoopRoomSceneBase::OnChangeState() {
     if (m_isRoomBreak) return;
     const State state = m_selectableState.Value();
     if (state == State::START)
-        return CoopRoomGuestScene::MoveToCoopLiveScene(*m_roomData, m_userList, MyPosition(),
+        return CoopRoomGuestScene::MoveToCoopLiveScene(*m_roomData, m_userList.Items(), MyPosition(),
                                                        m_activeMasterList, m_appealTimingPatternId,
                                                        m_liveVsDuration);
     const bool isReady = state == State::READY;
@@ -320,7 +314,7 @@ void CoopRoomSceneBase::OnChangeState() {
 }
 
 void CoopRoomSceneBase::OnChangeSetReady(u64 userId, u8 flag) {
-    const Ptr<CoopRoomUserData> member = FindAtUserId(m_userList, userId);
+    const Ptr<CoopRoomUserData> member = FindAtUserId(m_userList.Items(), userId);
     if (!member) return;
     member->SetReady(flag == 1);
     if (userId != MngPlayerData::UserId())
@@ -349,7 +343,6 @@ void CoopRoomSceneBase::DoUpdate() {
 }
 
 void CoopRoomSceneBase::OnBack() {
-    if (std::exchange(m_isOnBack, true)) return;
     KelmUtils::CloseDialogForMultiRoom();
     for (const SceneType scene :
          {SceneType::CardListScene, SceneType::CostumeEditScene, SceneType::AbilityEditScene})
@@ -382,8 +375,9 @@ void CoopRoomSceneBase::DoOnDestroy() {
     mOnDisconnect = {};
     m_recvSetReady = {};
     m_onBack = {};
-    m_selectableState.mChanged = {};
-    m_selectablePositionType.mChanged = {};
+    m_userList.Dispose();
+    m_selectableState.Dispose();
+    m_selectablePositionType.Dispose();
 }
 
 } // namespace kelm::coop_room

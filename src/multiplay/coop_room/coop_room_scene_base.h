@@ -4,6 +4,7 @@
 #include "core/dictionary.h"
 #include "core/enums/deck_info_type.h"
 #include "core/selectable.h"
+#include "core/selectable_list.h"
 #include "doors/coop_room_scene.h"
 #include "live_kit/hud/stamp_tasks.h"
 #include "live_kit/settings/live_setting_ui.h"
@@ -61,7 +62,6 @@ protected:
     virtual void OnReadyApplied() {}
     /// Once a frame, after the time limit, while the room stands.
     virtual void OnUpdateRoom() {}
-    virtual void OnMembersChanged() {}
     /// The cards that the detail of a held under card pages through; none by default.
     virtual PtrList<CardData> UnderCardPages() const { return {}; }
     /// The room scene type, to unload it on the way back.
@@ -82,7 +82,8 @@ protected:
     void OnLiveStart(const WebSocket::RecvCoopLiveStartNotify& push);
 
     Ptr<CoopRoomData> m_roomData;
-    PtrList<CoopRoomUserData> m_userList;
+    /// The members shown; a change redraws the room and closes the start check.
+    SelectableList<Ptr<CoopRoomUserData>> m_userList;
     Selectable<State> m_selectableState{State::SETTING};
     Action<> m_onBack;
     /// A member's ready flag as the server reports it, the player's own included.
@@ -90,7 +91,6 @@ protected:
     CoopLeaveTask m_leaveTask;
     bool m_isRoomBreak = false;
     bool m_isError = false;
-    bool m_isOnBack = false;
     u32 m_appealTimingPatternId = 0;
     /// Members of the made-up room of a scene loaded by its type alone.
     int m_dummyUserCount = 0;
@@ -122,7 +122,6 @@ private:
     /// Applies a push to the member it names, if that member is here.
     template <class Push>
     void OnMemberPush(const Push& push, void (*apply)(CoopRoomUserData&, const Push&));
-    void OnMembersChangedBase();
 
     /// Seconds between refreshes of the timer.
     float m_timeSpan = 0.1f;

@@ -21,6 +21,8 @@ public:
     List<COSTUME_EXP_FILTER_FLAG> ExpFilterList;
 
     bool IsFilter() const override { return IsFiltering(ParamFilterList) || IsFiltering(ExpFilterList); }
+    /// Takes the filters, the key and the direction of `other`.
+    void Set(const CostumeSortData& other) { *this = other; }
     void ResetFilter();
 };
 

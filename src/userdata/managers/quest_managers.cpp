@@ -118,7 +118,7 @@ bool IsExpedition(const CardData& card) {
 }
 
 void SendExpeditionCheck(Action<> onSuccess) {
-    if (IsNone()) return onSuccess();
+    if (IsNone() || (KelmUtils::IsOffline() && g_data->IsEnd())) return onSuccess();
     Protocol::send_expedition_check(g_data->Id(), onSuccess, ServerErrors::OnCardError);
 }
 
@@ -128,6 +128,7 @@ void SendExpeditionRun(u32 expeditionId, const string& /*deckName*/, const List<
 }
 
 void SendExpeditionImmediateComplete(Action<> onSuccess) {
+    if (KelmUtils::IsOffline()) return onSuccess();
     Protocol::send_expedition_immediate_complete(g_data->Id(), onSuccess, ServerErrors::OnCardError);
 }
 

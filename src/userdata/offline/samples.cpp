@@ -239,13 +239,13 @@ RecvGachaGetListInfoR Gachas() {
 
 RecvGachaResultInfoR GachaDraw(u8 dischargeNum, bool isFriendGacha) {
     RecvGachaResultInfoR result;
-    for (int i = 0; i < dischargeNum; ++i) {
-        if (isFriendGacha)
-            result.item_list.push_back({RandomId(ItemTable::List()), 1});
-        else
-            result.card_list.push_back(
-                {CreateDummyCardDataP(Range(CardTable::ListWithoutTutorial().Count())), Flag()});
+    if (isFriendGacha) {
+        for (int i = 0; i < dischargeNum; ++i) result.item_list.push_back({RandomId(ItemTable::List()), 1});
+        return result;
     }
+    const int cardCount = CardTable::ListWithoutTutorial().Count();
+    for (int i = 0; i < dischargeNum; ++i)
+        result.card_list.push_back({CreateDummyCardDataP(Range(cardCount)), Flag()});
     return result;
 }
 
