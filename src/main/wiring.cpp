@@ -325,9 +325,6 @@ void WireNetwork() {
     };
     ServerErrors::Raised += LocalErrorDialogScene::OnServerError;
     UIWebView::IsErrorDialogOpen = LocalErrorDialogScene::IsOpen;
-    const auto onNotice = [](const auto& notice) { LocalErrorDialogScene::RecvErrorNotify(notice.result); };
-    Protocol::recv_error_notify += onNotice;
-    WebSocketProtocol::recv_error_notify += onNotice;
 }
 
 void WireContent() {

@@ -85,7 +85,6 @@ class CallTest : public CachableBehaviour {
             return FadeManager::FadeIn();
         }
         m_bpm = m_music->Bpm;
-        m_timeData = New<LiveTimeData>(m_music);
         CallInfoManager::Load(m_music->MusicId, Weak(this, &CallTest::Setup), Weak(this, [this] {
                                   m_logLabelUI->SetText("The song has no call chart");
                                   FadeManager::FadeIn();
@@ -116,9 +115,9 @@ class CallTest : public CachableBehaviour {
 
     Routine Start() {
         co_await Wait::Seconds(START_DELAY);
+        m_musicManager->Play(false);
         LiveTimeManager::SetInstance(m_timeData);
         LiveTimeManager::ResetTime();
-        m_musicManager->Play(false);
     }
 
     void RegisterGestures() {
@@ -135,17 +134,16 @@ class CallTest : public CachableBehaviour {
         m_controller->OnFlickRight = notice("右フリックしました。", SeType::CALL_LEFT_SIDE);
         m_controller->OnFlickDown = notice("下フリックしました。", SeType::CALL_LEFT_DOWN);
         m_controller->OnFlickLeft = notice("左フリックしました。", SeType::CALL_LEFT_SIDE);
-        m_controller->OnPressDown =
-            Weak(this, [this] { m_checker.CallStart(LiveTimeManager::CallMusicTime()); });
+        m_controller->OnPressDown = Weak(this, [this] { m_checker.CallStart(LiveTimeManager::MusicTime()); });
         m_controller->OnInputed = Weak(this, [this](float inputedTime, Vec2) {
-            m_callTimingUI->Play(m_checker.JudgeCallTiming(inputedTime, LiveTimeManager::CallMusicTime()));
+            m_callTimingUI->Play(m_checker.JudgeCallTiming(inputedTime, LiveTimeManager::MusicTime()));
         });
     }
 
     void OnUpdate() override {
-        if (!m_timeData || LiveTimeManager::TimeData() != m_timeData) return;
+        if (LiveTimeManager::TimeData() != m_timeData) return;
         m_timeData->AdvanceTheMusicTime(Time::DeltaTime());
-        const float musicTime = LiveTimeManager::CallMusicTime();
+        const float musicTime = LiveTimeManager::MusicTime();
         m_creator->Update(musicTime);
         m_logLabelUI->SetText(LogText(musicTime));
     }
@@ -163,7 +161,8 @@ class CallTest : public CachableBehaviour {
     }
 
     void OnDestroy() override {
-        if (m_timeData && LiveTimeManager::TimeData() == m_timeData) LiveTimeManager::SetInstance(nullptr);
+        if (LiveTimeManager::TimeData() == m_timeData) LiveTimeManager::SetInstance(nullptr);
+        m_timeData->Dispose();
         m_isShowInfoUI.Dispose();
     }
 
@@ -184,7 +183,9 @@ class CallTest : public CachableBehaviour {
                                                Color::FromRgb(0x40e090)};
 
     Ptr<MusicMst> m_music;
-    Ptr<LiveTimeData> m_timeData;
+    /// The clock of the test's own, with no song's delay: the chart, the judge, the panel and the log all
+    /// read its music time.
+    Ptr<LiveTimeData> m_timeData = New<LiveTimeData>();
     optional<CallTimingCreator> m_creator;
     CallTimingChacker m_checker;
     Selectable<bool> m_isShowInfoUI;

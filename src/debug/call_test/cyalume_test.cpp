@@ -63,6 +63,7 @@ class CyalumeTest : public CachableBehaviour {
 
     void OnDestroy() override {
         if (LiveTimeManager::TimeData() == m_timeData) LiveTimeManager::SetInstance(nullptr);
+        m_timeData->Dispose();
     }
 
     void Play(CYALUME_BEHAVIOR_TYPE type) {
