@@ -104,7 +104,7 @@ TEST_F(ErrorDialogTest, TheFirstErrorStaysAndOnlyItsButtonClosesIt) {
     Time::SetTimeScale(0);
     LocalErrorDialogScene::OpenCommon("", "First", Note("first"));
     LocalErrorDialogScene::OpenCommon("", "Second", Note("second"));
-    LocalErrorDialogScene::OpenNetworkErrorDialog(7, "", Note("retry"),
+    LocalErrorDialogScene::OpenNetworkErrorDialog(FUNCTIONS::PING, "", Note("retry"),
                                                   LocalErrorDialogScene::OnClosedExceptionDialog);
     PressBack();
     Tap({-480, -260});
@@ -145,7 +145,7 @@ TEST_F(ErrorDialogTest, MaintenanceIsAnnouncedOnceAndItsPageClosesWhileAScreenSt
 TEST_F(ErrorDialogTest, APageHiddenByAnErrorStaysHiddenAfterTheRetry) {
     WebViewDialogUI::OpenPolicy();
     StepSeconds(0.5f);
-    LocalErrorDialogScene::OpenNetworkErrorDialog(7, "", Note("retry"),
+    LocalErrorDialogScene::OpenNetworkErrorDialog(FUNCTIONS::PING, "", Note("retry"),
                                                   LocalErrorDialogScene::OnClosedExceptionDialog);
     StepSeconds(0.5f);
     EXPECT_FALSE(Shows("Playing fair"));
@@ -256,10 +256,10 @@ namespace kelm {
 namespace {
 
 TEST_F(ErrorDialogTest, CloseTakesDownBothDialogsAndCallsNothing) {
-    LocalErrorDialogScene::OpenNetworkErrorDialog(7, "", Note("retry"),
+    LocalErrorDialogScene::OpenNetworkErrorDialog(FUNCTIONS::PING, "", Note("retry"),
                                                   LocalErrorDialogScene::OnClosedExceptionDialog);
     StepSeconds(0.5f);
-    EXPECT_TRUE(Shows(LocalErrorDialogScene::GetErrorMessage().substr(0, 20)));
+    EXPECT_TRUE(Shows(LocalErrorDialogScene::GetErrorMessage(FUNCTIONS::PING, "").substr(0, 20)));
     EXPECT_TRUE(LocalErrorDialogScene::IsOpen());
     LocalErrorDialogScene::Close();
     StepSeconds(0.5f);

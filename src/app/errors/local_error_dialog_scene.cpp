@@ -12,7 +12,6 @@
 #include "core/scene/only_one_in_scene.h"
 #include "core/strings.h"
 #include "core/time_scale_utils.h"
-#include "master/master_manager.h"
 #include "master/texts/enum_string.h"
 #include "master/texts/local_system_text.h"
 #include "platform/net/network.h"
@@ -112,9 +111,6 @@ class ErrorDialogs : public Component, public OnlyOneInSceneAttribute {
         m_deactiveObjectList.Deactive();
         m_okDialogUI->SetActive(false);
         m_okCancelDialogUI->SetActive(false);
-        // The wording of the dialogs lives in the local tables. A direct start can fail to read the bundle
-        // list before its start task has loaded them, and the dialog would then open without a message.
-        MasterManager::LoadLocalAll();
         Log::Logged() += Weak(this, LocalErrorDialogScene::OnLogged);
         Protocol::recv_error_notify += Weak(this, [](const RecvErrorNotify& notice) {
             LocalErrorDialogScene::RecvErrorNotify(notice.result);
@@ -186,14 +182,14 @@ void OpenDownloadError(Action<> onClosed) {
     dialogs->m_okDialogUI->Open("", ToText(message), onClosed ? onClosed : OnClosedExceptionDialog);
 }
 
-void OpenNetworkErrorDialog(i32, const string&, Action<> onRetry, Action<> onCancel) {
+void OpenNetworkErrorDialog(FUNCTIONS rpc, const string& error, Action<> onRetry, Action<> onCancel) {
     if (!dialogs || IsOpen()) return;
     KelmUtils::InvisibleWebViewAll();
-    dialogs->m_okCancelDialogUI->Open(ToText(Text::ERROR_SERVER_ERROR_TITLE), GetErrorMessage(), onRetry,
-                                      onCancel);
+    dialogs->m_okCancelDialogUI->Open(ToText(Text::ERROR_SERVER_ERROR_TITLE), GetErrorMessage(rpc, error),
+                                      onRetry, onCancel);
 }
 
-string GetErrorMessage() {
+string GetErrorMessage(FUNCTIONS, const string&) {
     return MngContactCode::GetMessage(Text::ERROR_SERVER_ERROR_RETRY_MESSAGE,
                                       Text::ERROR_SERVER_ERROR_RETRY_MESSAGE_WITH_CONTACT_CODE);
 }

@@ -24,6 +24,7 @@ void LocalDialogScene::OnCreate() {
     OkDialogAlphaUI::SetInstance(GetComponentInChildren<OkDialogAlphaUI>(true));
     OkDialogFrontFadeUI::SetInstance(GetComponentInChildren<OkDialogFrontFadeUI>(true));
     OkCancelDialogUI::SetInstance(GetComponentInChildren<OkCancelDialogUI>(true));
+    SetDebugOkCancelDialog(this);
 }
 
 void LocalDialogScene::OnDestroy() {

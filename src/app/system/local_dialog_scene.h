@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/action.h"
 #include "core/scene/object_lists.h"
 #include "core/scene/only_one_in_scene.h"
 #include "platform/scene/component.h"
@@ -11,6 +12,10 @@ class LocalDialogScene : public Component, public OnlyOneInSceneAttribute {
 public:
     /// Destroys the scene, for the return to the title, which loads it afresh.
     static void Clear();
+
+    /// Hands the developers' question dialog under `root` to its class, last of the five: that class lives
+    /// above this layer, so the start-up sets this.
+    static inline Action<Ref<SceneNode>> SetDebugOkCancelDialog;
 
 private:
     void OnCreate() override;
