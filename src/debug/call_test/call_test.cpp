@@ -50,7 +50,6 @@ class CallTest : public CachableBehaviour {
 
     void OnCreate() override {
         m_returnButtonUI->mReleased = [] { DeveloperDoors::testStart.LoadByType(); };
-        m_callInfoUI->SetActive(false);
         test_boot::PlayCallTestBoot(Weak(this, &CallTest::LoadSong));
     }
 
