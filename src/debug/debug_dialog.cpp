@@ -21,6 +21,10 @@ void DebugOkCancelDialogUI::SetInstance(const Ref<DebugOkCancelDialog>& instance
     DebugOkCancelDialog::SetInstance(instance);
 }
 
+void DebugOkCancelDialogUI::SetInstanceIn(const Ref<SceneNode>& root) {
+    if (const auto dialog = root->GetComponentInChildren<DebugOkCancelDialog>(true)) SetInstance(dialog);
+}
+
 void DebugOkCancelDialogUI::Open(const string& title, const string& message, Action<> onOk,
                                  Action<> onCancel) {
     DebugOkCancelDialog::Instance()->Open(title, message, std::move(onOk), onCancel);

@@ -17,9 +17,10 @@ namespace TipsListDoor {
 
 inline SceneDoor<TipsListSceneData> door{SceneType::TipsListScene};
 
-/// Opens over `caller`, which is inactive meanwhile; `onBack` runs once the caller is back.
+/// Opens over `caller`, which is inactive meanwhile. The way back unloads the list, shows the caller again
+/// and then runs `onBack`, if set.
 inline void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
-    door.OpenOver(caller, {std::move(onBack)}, &TipsListSceneData::m_onBack);
+    door.OpenOver(caller, TipsListSceneData{door.UnloadThenWayBack(caller, std::move(onBack))});
 }
 
 } // namespace TipsListDoor

@@ -33,6 +33,7 @@
 #include "core/settings/config_manager.h"
 #include "core/settings/mng_server_info.h"
 #include "core/settings/saved_settings.h"
+#include "debug/debug_dialog.h"
 #include "debug/error_log_manager.h"
 #include "debug/profiler/measures.h"
 #include "doors/ability_edit_scene.h"
@@ -317,7 +318,7 @@ void WireNetwork() {
                                    StageDownloadUtils::GetDownloadedList});
     Protocol::Pinged += [](const RecvPingR& reply) { MngServerInfo::SetServerTime(reply.server_utc); };
     Protocol::RetryAsked += [](i32 rpc, const string& error, const Action<>& onRetry) {
-        LocalErrorDialogScene::OpenNetworkErrorDialog(rpc, error, onRetry,
+        LocalErrorDialogScene::OpenNetworkErrorDialog(static_cast<FUNCTIONS>(rpc), error, onRetry,
                                                       LocalErrorDialogScene::OnClosedExceptionDialog);
     };
     LocalErrorDialogScene::mErrorLogged += [](const string& message, const string& stackTrace) {
@@ -325,9 +326,10 @@ void WireNetwork() {
     };
     ServerErrors::Raised += LocalErrorDialogScene::OnServerError;
     UIWebView::IsErrorDialogOpen = LocalErrorDialogScene::IsOpen;
-    const auto onNotice = [](const auto& notice) { LocalErrorDialogScene::RecvErrorNotify(notice.result); };
-    Protocol::recv_error_notify += onNotice;
-    WebSocketProtocol::recv_error_notify += onNotice;
+}
+
+void WireDialogs() {
+    LocalDialogScene::SetDebugOkCancelDialog = DebugOkCancelDialogUI::SetInstanceIn;
 }
 
 void WireContent() {
@@ -438,6 +440,7 @@ void WireLayers() {
     WireBusyState();
     WireNetwork();
     WireContent();
+    WireDialogs();
     WirePlayer();
     WireMenus();
 }

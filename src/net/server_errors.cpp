@@ -32,7 +32,7 @@ void OnFriendError(RESULT_CODE code, string name, Action<> onClosed) {
     Raised({Kind::Friend, code, std::move(name), std::move(onClosed)});
 }
 
-void OnCoopMatchingErrorThen(RESULT_CODE code, Action<> onClosed) {
+void OnCoopMatchingError(RESULT_CODE code, Action<> onClosed) {
     Raised({Kind::CoopMatching, code, {}, std::move(onClosed)});
 }
 

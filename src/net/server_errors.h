@@ -41,7 +41,7 @@ void OnCardError(RESULT_CODE code);
 void OnFriendError(RESULT_CODE code, string name, Action<> onClosed = {});
 void OnCoopMatchingError(RESULT_CODE code);
 /// `onClosed` runs when the player has dismissed the message.
-void OnCoopMatchingErrorThen(RESULT_CODE code, Action<> onClosed);
+void OnCoopMatchingError(RESULT_CODE code, Action<> onClosed);
 void OnBattleMatchingError(RESULT_CODE code);
 void RecvErrorNotify(RESULT_CODE code);
 

@@ -3,6 +3,7 @@
 #include "app/system/local_dialog_scene.h"
 #include "app/web/web_view_dialog_ui.h"
 #include "core/settings/config_manager.h"
+#include "net/server_errors.h"
 #include "ui/dialogs/ok_dialog.h"
 
 namespace kelm {
@@ -103,7 +104,7 @@ TEST_F(ErrorDialogTest, TheFirstErrorStaysAndOnlyItsButtonClosesIt) {
     Time::SetTimeScale(0);
     LocalErrorDialogScene::OpenCommon("", "First", Note("first"));
     LocalErrorDialogScene::OpenCommon("", "Second", Note("second"));
-    LocalErrorDialogScene::OpenNetworkErrorDialog(7, "", Note("retry"),
+    LocalErrorDialogScene::OpenNetworkErrorDialog(FUNCTIONS::PING, "", Note("retry"),
                                                   LocalErrorDialogScene::OnClosedExceptionDialog);
     PressBack();
     Tap({-480, -260});
@@ -144,7 +145,7 @@ TEST_F(ErrorDialogTest, MaintenanceIsAnnouncedOnceAndItsPageClosesWhileAScreenSt
 TEST_F(ErrorDialogTest, APageHiddenByAnErrorStaysHiddenAfterTheRetry) {
     WebViewDialogUI::OpenPolicy();
     StepSeconds(0.5f);
-    LocalErrorDialogScene::OpenNetworkErrorDialog(7, "", Note("retry"),
+    LocalErrorDialogScene::OpenNetworkErrorDialog(FUNCTIONS::PING, "", Note("retry"),
                                                   LocalErrorDialogScene::OnClosedExceptionDialog);
     StepSeconds(0.5f);
     EXPECT_FALSE(Shows("Playing fair"));
@@ -152,6 +153,90 @@ TEST_F(ErrorDialogTest, APageHiddenByAnErrorStaysHiddenAfterTheRetry) {
     StepSeconds(0.5f);
     EXPECT_FALSE(Shows("Playing fair"));
     EXPECT_THAT(m_heard, ElementsAre("retry"));
+}
+
+TEST_F(ErrorDialogTest, ASessionNoticeOverAnOpenDialogChangesNothingOnScreenButStillSendsBack) {
+    LocalErrorDialogScene::OpenCommon("", "First", Note("first"));
+    StepSeconds(0.5f);
+    LocalErrorDialogScene::RecvErrorNotify(ERROR_SESSION);
+    StepSeconds(0.5f);
+    EXPECT_THAT(m_heard, ElementsAre("error", "back"));
+    EXPECT_FALSE(Shows("session has expired"));
+    EXPECT_TRUE(Shows("First"));
+}
+
+TEST_F(ErrorDialogTest, LoggedErrorsOnEitherListAreNotShownAndOnlyTheSecondIsReported) {
+    std::vector<string> reported;
+    LocalErrorDialogScene::mErrorLogged +=
+        [&](const string& line, const string&) { reported.push_back(line); };
+    const std::tuple<string, bool> lines[] = {
+        {"Too many vertices on one panel: 70000", false},
+        {"[EGL] Failed to create window surface: EGL_BAD_ALLOC: EGL failed to allocate resources for the "
+         "requested operation.",
+         true},
+    };
+    for (const auto& [line, isReported] : lines) {
+        SCOPED_TRACE(line);
+        reported.clear();
+        Log::Error("{}", line);
+        TakeErrors();
+        StepSeconds(0.5f);
+        EXPECT_EQ(reported.size(), isReported ? 1u : 0u);
+        EXPECT_THAT(m_heard, IsEmpty());
+        EXPECT_FALSE(LocalErrorDialogScene::IsOpen());
+    }
+    LocalErrorDialogScene::mErrorLogged.Clear();
+}
+
+TEST_F(ErrorDialogTest, TheDownloadErrorTakesOverAnOpenDialogAndRunsItsOwnCallback) {
+    LocalErrorDialogScene::OpenCommon("", "First", Note("first"));
+    StepSeconds(0.5f);
+    LocalErrorDialogScene::OpenDownloadError(Note("download"));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shows("The download failed"));
+    EXPECT_FALSE(Shows("First"));
+    Answer("OK");
+    EXPECT_THAT(m_heard, ElementsAre("download"));
+    EXPECT_FALSE(TakeTitle());
+
+    LocalErrorDialogScene::OpenDownloadError();
+    Answer("OK");
+    EXPECT_TRUE(TakeTitle());
+}
+
+TEST_F(ErrorDialogTest, AFeatureCodeWithWordsStaysAndOneWithoutLeadsToTheTitle) {
+    const EventToken token = ServerErrors::Raised.Add(LocalErrorDialogScene::OnServerError);
+    const std::tuple<string, Action<>, string, bool> cases[] = {
+        {"player text", [] { ServerErrors::OnPlayerError(ERROR_PLAYER_NAME_LENGTH); },
+         "That name is too long.", false},
+        {"friend",
+         [this] { ServerErrors::OnFriendError(ERROR_FRIEND_ALREADY_FRIEND, "Aki", Note("friend")); },
+         "You and Aki are already friends.", false},
+        // The title replaces the screen's own dialogs, so the ways to it come last.
+        {"no player text", [] { ServerErrors::OnPlayerError(ERROR_SESSION); }, "could not handle the request",
+         true},
+        {"any code, success too", [] { ServerErrors::OnError(SUCCESS); }, "could not handle the request",
+         true},
+    };
+    for (const auto& [name, raise, words, leaves] : cases) {
+        SCOPED_TRACE(name);
+        raise();
+        StepSeconds(0.5f);
+        EXPECT_TRUE(Shows(words));
+        Answer("OK");
+        EXPECT_EQ(TakeTitle(), leaves);
+    }
+    EXPECT_THAT(m_heard, ElementsAre("friend"));
+    ServerErrors::Raised.Remove(token);
+}
+
+TEST_F(ErrorDialogTest, DestroyingTheSceneDropsWhoeverStopsOnAnErrorButNotTheWayBack) {
+    LocalErrorDialogScene::Clear();
+    StepFrames(2);
+    Scenes::Load("LocalErrorDialogScene", SceneLoadMode::Additive);
+    StepUntil([] { return !Scenes::IsLoading(); });
+    LocalErrorDialogScene::RecvErrorNotify(ERROR_SESSION);
+    EXPECT_THAT(m_heard, ElementsAre("back"));
 }
 
 TEST_F(ErrorDialogTest, OnlyALoggedErrorStopsTheGame) {
@@ -171,10 +256,10 @@ namespace kelm {
 namespace {
 
 TEST_F(ErrorDialogTest, CloseTakesDownBothDialogsAndCallsNothing) {
-    LocalErrorDialogScene::OpenNetworkErrorDialog(7, "", Note("retry"),
+    LocalErrorDialogScene::OpenNetworkErrorDialog(FUNCTIONS::PING, "", Note("retry"),
                                                   LocalErrorDialogScene::OnClosedExceptionDialog);
     StepSeconds(0.5f);
-    EXPECT_TRUE(Shows(LocalErrorDialogScene::GetErrorMessage().substr(0, 20)));
+    EXPECT_TRUE(Shows(LocalErrorDialogScene::GetErrorMessage(FUNCTIONS::PING, "").substr(0, 20)));
     EXPECT_TRUE(LocalErrorDialogScene::IsOpen());
     LocalErrorDialogScene::Close();
     StepSeconds(0.5f);

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "app/services/sns_utils.h"
+#include "app/services/social_game_network.h"
 #include "base/checkout.h"
+#include "core/settings/config_manager.h"
 #include "core/settings/settings.h"
 #include "platform/device/device.h"
 #include "platform/scene/frame.h"
@@ -54,7 +56,7 @@ TEST_F(Sharing, APictureGoesToLinesPageAsItsPathAndNeverToTwitters) {
     const auto picture = New<ShareLineTask>("", "/data/share_img.png");
     const auto withPicture = New<ShareTwitterTask>("Look!", "/data/share_img.png");
     for (const Ptr<ShareSnsTask>& task : {Ptr<ShareSnsTask>(picture), Ptr<ShareSnsTask>(withPicture)})
-        task->SendUrlScheme([] {}, [] { ADD_FAILURE(); });
+        task->SendUrlScheme([] {});
     EXPECT_THAT(opened, testing::ElementsAre("http://line.test/R/msg/image/?/data/share_img.png",
                                              "https://twitter.test/intent/tweet?text=Look%21&url="));
 }
@@ -98,6 +100,25 @@ TEST_F(Sharing, APostThatReachedAnAppOrAPageCountsAsShared) {
         EXPECT_EQ(outcome, c.outcome) << static_cast<int>(c.answer) << " " << c.hasBrowser;
         EXPECT_EQ(opened.size(), c.pages) << static_cast<int>(c.answer) << " " << c.hasBrowser;
     }
+}
+
+TEST(GamesService, AReportUnansweredForAMinuteEndsOnceByItsTimeOut) {
+    const SERVER_TYPE server = ConfigManager::ServerType();
+    ConfigManager::SetServerType(SERVER_TYPE::QA);
+    GamesService::HoldAnswers(true);
+    int completions = 0;
+    SocialGameNetwork::AchieveAchievement("first_live", [&completions] { ++completions; });
+    EXPECT_TRUE(SocialGameNetwork::IsProcessing());
+    for (int second = 0; second < 59; ++second) Frame::Step(1, false);
+    EXPECT_EQ(completions, 0) << "still within the minute";
+    for (int second = 0; second < 2; ++second) Frame::Step(1, false);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(SocialGameNetwork::IsProcessing());
+
+    GamesService::HoldAnswers(false);
+    Frame::Step(0.1f, false);
+    EXPECT_EQ(completions, 1) << "the late answer is ignored";
+    ConfigManager::SetServerType(server);
 }
 
 } // namespace

@@ -152,6 +152,14 @@ TEST(Calls, RatesATapByItsPressAndAHoldByItsLength) {
     }
 }
 
+TEST(Calls, AnErrorOnABoundaryKeepsTheBetterRating) {
+    const std::tuple<float, TimingResult> cases[] = {
+        {0.1f, Perfect}, {-0.1f, Perfect}, {0.25f, Great}, {0.35f, Good}, {-0.35f, Good}, {0.36f, Invalid},
+    };
+    for (const auto& [diff, expected] : cases)
+        EXPECT_EQ(CallTimingChacker::JudgeTiming(diff), expected) << diff;
+}
+
 TEST(Calls, TheWalkEndsAfterTheLastCallAndTellsEachEnd) {
     CallTimingCreator creator({{.StartBeat = 2, .EndBeat = 2}, {.StartBeat = 4, .EndBeat = 6}}, 60);
     string trace;

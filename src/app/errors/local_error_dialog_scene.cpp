@@ -8,15 +8,17 @@
 #include "content/sound/middleware_error_message_manager.h"
 #include "core/format.h"
 #include "core/kelm_utils.h"
+#include "core/scene/object_lists.h"
 #include "core/scene/only_one_in_scene.h"
 #include "core/strings.h"
 #include "core/time_scale_utils.h"
-#include "master/master_manager.h"
 #include "master/texts/enum_string.h"
 #include "master/texts/local_system_text.h"
 #include "platform/net/network.h"
 #include "platform/scene/scenes.h"
+#include "protocol/messages/system.h"
 #include "protocol/protocol.h"
+#include "realtime/messages/system.h"
 #include "realtime/web_socket_protocol.h"
 #include "ui/dialogs/error_dialog.h"
 #include "ui/dialogs/ok_dialog.h"
@@ -104,20 +106,54 @@ class ErrorDialogs : public Component, public OnlyOneInSceneAttribute {
         // A second copy leaves the dialogs to the first.
         if (instance) return DestroySceneObject();
         instance = this;
+        m_isLive = true;
         DontDestroyOnLoad();
-        // The wording of the dialogs lives in the local tables. A direct start can fail to read the bundle
-        // list before its start task has loaded them, and the dialog would then open without a message.
-        MasterManager::LoadLocalAll();
+        m_deactiveObjectList.Deactive();
+        m_okDialogUI->SetActive(false);
+        m_okCancelDialogUI->SetActive(false);
         Log::Logged() += Weak(this, LocalErrorDialogScene::OnLogged);
+        Protocol::recv_error_notify += Weak(this, [](const RecvErrorNotify& notice) {
+            LocalErrorDialogScene::RecvErrorNotify(notice.result);
+        });
+        WebSocketProtocol::recv_error_notify += Weak(this, [](const WebSocket::RecvErrorNotify& notice) {
+            LocalErrorDialogScene::RecvErrorNotify(notice.result);
+        });
+    }
+
+    /// A second copy, which never took over, leaves everything as it is.
+    void OnDestroy() override {
+        if (instance == this) instance = nullptr;
+        if (!m_isLive) return;
+        Log::Logged().Remove(this);
+        Protocol::recv_error_notify.Remove(this);
+        WebSocketProtocol::recv_error_notify.Remove(this);
+        // Whoever stops its work on an error is dropped with the scene; those going back to the title stay.
+        LocalErrorDialogScene::mError.Clear();
     }
 
 public:
     static inline Ref<ErrorDialogs> instance;
 
+    /// The error OK dialog; dropped while either dialog is open. OK puts the time scale back to 1, then runs
+    /// `onOk`.
+    void Open(const string& title, const string& message, Action<> onOk) {
+        if (LocalErrorDialogScene::IsOpen()) return;
+        KelmUtils::InvisibleWebViewAll();
+        m_okDialogUI->Open(title, message, [onOk] {
+            TimeScaleUtils::SetValue(1);
+            onOk();
+        });
+    }
+
+    DeactiveObjectList m_deactiveObjectList;
     Ref<ErrorOkDialogUI> m_okDialogUI;
     Ref<ErrorOkCancelDialogUI> m_okCancelDialogUI;
     bool m_isMaintenance = false;
-    KELM_FIELDS(m_okDialogUI, m_okCancelDialogUI)
+    KELM_FIELDS(m_deactiveObjectList, m_okDialogUI, m_okCancelDialogUI)
+
+private:
+    /// This copy took over the dialogs, and subscribed.
+    bool m_isLive = false;
 };
 KELM_COMPONENT(ErrorDialogs)
 
@@ -136,12 +172,7 @@ bool IsMaintenance() {
 }
 
 void OpenCommon(const string& title, const string& message, Action<> onClosed) {
-    if (!dialogs || IsOpen()) return;
-    KelmUtils::InvisibleWebViewAll();
-    dialogs->m_okDialogUI->Open(title, message, [onClosed] {
-        TimeScaleUtils::SetValue(1);
-        onClosed();
-    });
+    if (dialogs) dialogs->Open(title, message, std::move(onClosed));
 }
 
 void OpenDownloadError(Action<> onClosed) {
@@ -151,14 +182,14 @@ void OpenDownloadError(Action<> onClosed) {
     dialogs->m_okDialogUI->Open("", ToText(message), onClosed ? onClosed : OnClosedExceptionDialog);
 }
 
-void OpenNetworkErrorDialog(i32, const string&, Action<> onRetry, Action<> onCancel) {
+void OpenNetworkErrorDialog(FUNCTIONS rpc, const string& error, Action<> onRetry, Action<> onCancel) {
     if (!dialogs || IsOpen()) return;
     KelmUtils::InvisibleWebViewAll();
-    dialogs->m_okCancelDialogUI->Open(ToText(Text::ERROR_SERVER_ERROR_TITLE), GetErrorMessage(), onRetry,
-                                      onCancel);
+    dialogs->m_okCancelDialogUI->Open(ToText(Text::ERROR_SERVER_ERROR_TITLE), GetErrorMessage(rpc, error),
+                                      onRetry, onCancel);
 }
 
-string GetErrorMessage() {
+string GetErrorMessage(FUNCTIONS, const string&) {
     return MngContactCode::GetMessage(Text::ERROR_SERVER_ERROR_RETRY_MESSAGE,
                                       Text::ERROR_SERVER_ERROR_RETRY_MESSAGE_WITH_CONTACT_CODE);
 }

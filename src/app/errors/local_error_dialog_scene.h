@@ -2,6 +2,7 @@
 
 #include "base/event.h"
 #include "net/server_errors.h"
+#include "protocol/functions.h"
 
 /// The last stop of every failure. An error that arrives while another is shown is dropped, and so is one
 /// that arrives before the persistent scenes have loaded. Unless a caller says otherwise, OK leads to the
@@ -30,11 +31,11 @@ inline bool IsError() {
 void OpenCommon(const string& title, const string& message, Action<> onClosed);
 /// Shown even over another error.
 void OpenDownloadError(Action<> onClosed = {});
-/// Asks whether to send a failed request again: OK runs `onRetry`, Cancel `onCancel`. The message id and the
+/// Asks whether to send a failed request again: OK runs `onRetry`, Cancel `onCancel`. The request and the
 /// reason phrase are not shown. Does nothing while an error dialog is open.
-void OpenNetworkErrorDialog(i32 rpc, const string& error, Action<> onRetry, Action<> onCancel);
-/// What that dialog says.
-string GetErrorMessage();
+void OpenNetworkErrorDialog(FUNCTIONS rpc, const string& error, Action<> onRetry, Action<> onCancel);
+/// What that dialog says, the same for any request and reason.
+string GetErrorMessage(FUNCTIONS rpc, const string& error);
 /// Closes both error dialogs at once, and calls nothing.
 void Close();
 /// Where an error dialog without a callback of its own leads: the title.

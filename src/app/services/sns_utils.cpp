@@ -24,8 +24,9 @@ string WebPage(string_view role, string_view scheme, const string& path) {
 
 } // namespace
 
-ShareSnsTask::ShareSnsTask(string service, string message, string imagePath)
-    : mMessage(std::move(message)), mImagePath(std::move(imagePath)), m_service(std::move(service)) {}
+ShareSnsTask::ShareSnsTask(string service, string message, string imagePath, string url)
+    : mMessage(std::move(message)), mImagePath(std::move(imagePath)), m_service(std::move(service)),
+      m_url(std::move(url)) {}
 
 void ShareSnsTask::Share(Action<> onCompleted, Action<> onError) {
     SingleTask task;
@@ -35,7 +36,7 @@ void ShareSnsTask::Share(Action<> onCompleted, Action<> onError) {
 }
 
 void ShareSnsTask::DoShare(Action<> onResult) {
-    ShareService::Post(m_service, mMessage, mImagePath,
+    ShareService::Post(m_service, mMessage, m_url, mImagePath,
                        Keep(this, [this, onResult](ShareService::Result result) {
                            mResultCode = result;
                            onResult();
@@ -45,13 +46,12 @@ void ShareSnsTask::DoShare(Action<> onResult) {
 void ShareSnsTask::OnResult(Action<> onCompleted, Action<> onError) {
     switch (mResultCode) {
     case ShareService::Result::Success: return onCompleted();
-    case ShareService::Result::NotAvailable: return SendUrlScheme(std::move(onCompleted), std::move(onError));
+    case ShareService::Result::NotAvailable: return SendUrlScheme(std::move(onCompleted));
     default: return onError();
     }
 }
 
-void ShareSnsTask::SendUrlScheme(Action<> onCompleted, Action<> onError) {
-    // The page is the service's; whatever the player does there, the game's part is done.
+void ShareSnsTask::SendUrlScheme(Action<> onCompleted) {
     Device::OpenUrl(UrlScheme());
     onCompleted();
 }
@@ -102,11 +102,16 @@ void ShareLineOnlySS(Action<> onCompleted, Action<> onError) {
 }
 
 void Share(const Ptr<IShareSnsTask>& snsTask, Action<> onCompleted, Action<> onError) {
-    snsTask->Share(std::move(onCompleted), std::move(onError));
+    SingleTask task;
+    task.Add("Share", [snsTask, onError](Action<> next) { snsTask->Share(next, onError); });
+    task.Play(std::move(onCompleted));
 }
 
 void ShareWithSS(const Ptr<IShareSnsTask>& snsTask, Action<> onCompleted, Action<> onError) {
-    CaptureScreenShot([=] { Share(snsTask, onCompleted, onError); }, onError);
+    SingleTask task;
+    task.Add("CaptureScreenShot", [onError](Action<> next) { CaptureScreenShot(next, onError); });
+    task.Add("Share", [snsTask, onError](Action<> next) { snsTask->Share(next, onError); });
+    task.Play(std::move(onCompleted));
 }
 
 void CaptureScreenShot(Action<> onSuccess, Action<> onError) {

@@ -22,8 +22,9 @@ public:
     /// Hands the post to the app, and calls back once its answer is in `mResultCode`.
     void DoShare(Action<> onResult);
     void OnResult(Action<> onCompleted, Action<> onError);
-    /// Opens the web page, then calls `onCompleted`; `onError` when no browser could open it.
-    void SendUrlScheme(Action<> onCompleted, Action<> onError);
+    /// Opens the web page, then calls `onCompleted`, whether or not a browser took it: the page is the
+    /// service's, and the game's part is done.
+    void SendUrlScheme(Action<> onCompleted);
 
     string mMessage;
     /// The whole path of the picture; empty for a text alone.
@@ -31,12 +32,14 @@ public:
     ShareService::Result mResultCode = ShareService::Result::NotAvailable;
 
 protected:
-    ShareSnsTask(string service, string message, string imagePath);
+    /// `url` is the address that goes with the post; a service that takes none is given "".
+    ShareSnsTask(string service, string message, string imagePath, string url = "");
     /// The service's web page for this post.
     virtual string UrlScheme() const = 0;
 
 private:
     string m_service;
+    string m_url;
 };
 
 class ShareTwitterTask final : public ShareSnsTask {
@@ -46,7 +49,8 @@ public:
     /// After the service's web host, over https: the escaped message, then `APP_SHARE_URL`.
     static constexpr string_view TWITTER_POST_TEXT_SCHEME = "/intent/tweet?text={0}&url={1}";
 
-    ShareTwitterTask(string message, string imagePath) : ShareSnsTask("Twitter", message, imagePath) {}
+    ShareTwitterTask(string message, string imagePath)
+        : ShareSnsTask("Twitter", message, imagePath, string(APP_SHARE_URL)) {}
 
 private:
     /// A picture is not passed on to the page.

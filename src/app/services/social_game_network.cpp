@@ -1,6 +1,5 @@
 #include "app/services/social_game_network.h"
 
-#include "app/busy_flag.h"
 #include "app/scene_loader.h"
 #include "app/system/timeout_checker.h"
 #include "core/kelm_utils.h"
@@ -14,13 +13,13 @@ namespace {
 
 constexpr float TIMEOUT_TIME = 60;
 
-BusyFlag processing;
+bool isProcessing = false;
 bool isTimeout = false;
 
 } // namespace
 
 bool IsProcessing() {
-    return processing.IsSet();
+    return isProcessing;
 }
 
 bool IsAuthenticated() {
@@ -55,12 +54,13 @@ void OpenTimeoutDialog(Action<> onOK) {
 void Authenticate(const Ref<SceneNode>& sceneObject, Action<bool> onCompleted) {
     if (CallIfOffline([onCompleted] { onCompleted(true); })) return;
     isTimeout = false;
+    isProcessing = true;
     // The service signs the player in without a scene of its own, so `sceneObject` serves only the retry.
     // Only the first answer counts.
-    const auto settle = New<Action<>>(processing.Until());
-    GamesService::SignIn([settle, sceneObject, onCompleted](bool isSuccess) {
-        if (!*settle) return;
-        settle->Take()();
+    const auto isAnswered = New<bool>(false);
+    GamesService::SignIn([isAnswered, sceneObject, onCompleted](bool isSuccess) {
+        if (std::exchange(*isAnswered, true)) return;
+        isProcessing = false;
         if (!isTimeout) return onCompleted(isSuccess);
         OpenTimeoutDialog([sceneObject, onCompleted] { Authenticate(sceneObject, onCompleted); });
     });
@@ -74,12 +74,18 @@ template <class RunCheck>
 void Achieve(const string& achievementId, Action<> onCompleted, RunCheck check) {
     if (CallIfOffline(onCompleted)) return;
     isTimeout = false;
-    const auto finish = New<Action<>>(processing.Until(std::move(onCompleted)));
-    GamesService::ReportProgress(achievementId, 100, [finish](bool) { finish->Take()(); });
-    check([finish] { return !*finish; },
-          [finish] {
+    const auto isAchieved = New<bool>(false);
+    isProcessing = true;
+    const auto finish = [isAchieved, onCompleted] {
+        if (std::exchange(*isAchieved, true)) return;
+        isProcessing = false;
+        onCompleted();
+    };
+    GamesService::ReportProgress(achievementId, 100, [finish](bool) { finish(); });
+    check([isAchieved] { return *isAchieved; },
+          [isAchieved, finish] {
               isTimeout = true;
-              finish->Take()();
+              finish();
           });
 }
 
@@ -91,7 +97,7 @@ void AchieveAchievement(const string& achievementId, Action<> onCompleted) {
     });
 }
 
-void AchieveAchievement(const string& achievementId, const Ref<SceneNode>& sceneObject,
+void AchieveAchievement(const Ref<SceneNode>& sceneObject, const string& achievementId,
                         Action<> onCompleted) {
     Achieve(achievementId, std::move(onCompleted),
             [sceneObject](Func<bool()> isAchieved, Action<> onTimeout) {

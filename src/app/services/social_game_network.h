@@ -10,7 +10,7 @@ class SceneNode;
 /// The platform's games service. Offline, everything succeeds at once.
 namespace kelm::SocialGameNetwork {
 
-/// Whether an answer is awaited.
+/// Whether an answer is awaited: set by a sign-in or a report, and cleared by the first of them to end.
 bool IsProcessing();
 bool IsAuthenticated();
 /// Whether a sign-in can be tried on this device.
@@ -28,7 +28,7 @@ void Authenticate(const Ref<SceneNode>& sceneObject, Action<bool> onCompleted);
 /// Reports an achievement as reached. Calls back once, after a minute at the latest.
 void AchieveAchievement(const string& achievementId, Action<> onCompleted);
 /// The same, with the time-out watched on the scene object.
-void AchieveAchievement(const string& achievementId, const Ref<SceneNode>& sceneObject, Action<> onCompleted);
+void AchieveAchievement(const Ref<SceneNode>& sceneObject, const string& achievementId, Action<> onCompleted);
 void OpenAchievementUI();
 
 } // namespace kelm::SocialGameNetwork

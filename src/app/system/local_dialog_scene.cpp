@@ -20,10 +20,11 @@ void LocalDialogScene::OnCreate() {
     DontDestroyOnLoad();
     m_activeObjectList.Active();
     m_deactiveObjectList.Deactive();
-    OkDialogUI::SetInstance(GetComponentInChildren<OkDialogUI>(true));
-    OkDialogAlphaUI::SetInstance(GetComponentInChildren<OkDialogAlphaUI>(true));
-    OkDialogFrontFadeUI::SetInstance(GetComponentInChildren<OkDialogFrontFadeUI>(true));
-    OkCancelDialogUI::SetInstance(GetComponentInChildren<OkCancelDialogUI>(true));
+    OkDialogUI::SetInstance(m_okDialogUI);
+    OkDialogAlphaUI::SetInstance(m_okDialogAlphaUI);
+    OkDialogFrontFadeUI::SetInstance(m_okDialogFrontFadeUI);
+    OkCancelDialogUI::SetInstance(m_okCancelDialogUI);
+    if (m_debugOkCancelDialogUI) SetDebugOkCancelDialog(m_debugOkCancelDialogUI);
 }
 
 void LocalDialogScene::OnDestroy() {

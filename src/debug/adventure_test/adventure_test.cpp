@@ -19,7 +19,6 @@ class AdventureTest : public CachableBehaviour {
         m_leftArrowUI->mReleased = Weak(this, [this] { SetId(m_selectedId - 1); });
         m_rightArrowUI->mReleased = Weak(this, [this] { SetId(m_selectedId + 1); });
         m_returnButtonUI->mReleased = [] { DeveloperDoors::testStart.LoadByType(); };
-        SetId(m_selectedId);
 
         SingleTask task;
         task.Add("boot", [](Action<> next) { test_boot::PlayTestBoot("AdventureTest", true, next); });

@@ -6,6 +6,7 @@
 #include "content/sound/se_player.h"
 #include "core/enums/bgm_type.h"
 #include "core/selectable.h"
+#include "debug/call_test/music_type.h"
 #include "debug/test_boot.h"
 #include "doors/developer_scenes.h"
 #include "live_kit/call/call_controller.h"
@@ -16,6 +17,7 @@
 #include "live_kit/stage/live_stage_manager.h"
 #include "live_rules/call_timing.h"
 #include "live_rules/live_clock.h"
+#include "master/texts/enum_string.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/label.h"
@@ -24,34 +26,6 @@
 #include "ui/dialogs/info_bar.h"
 
 namespace kelm::test_call {
-
-KELM_ENUM(MusicType, MUSIC_01, MUSIC_02, MUSIC_03, MUSIC_04, MUSIC_05, MUSIC_06, MUSIC_07, MUSIC_08, MUSIC_09,
-          MUSIC_10, MUSIC_11, MUSIC_12, MUSIC_13, MUSIC_14, MUSIC_15, MUSIC_16, MUSIC_17);
-
-namespace MusicTypeExt {
-/// The first song for a value that is no member.
-inline BgmType ToBgmType(MusicType type) {
-    using enum BgmType;
-    static constexpr BgmType songs[] = {
-        LIVE_UNIT_A_M0001, LIVE_UNIT_A_M0002, LIVE_UNIT_A_M0005, LIVE_UNIT_B_M0001, LIVE_UNIT_B_M0003,
-        LIVE_UNIT_B_M0004, LIVE_UNIT_C_M0001, LIVE_UNIT_C_M0004, LIVE_UNIT_C_M0006, LIVE_UNIT_D_M0001,
-        LIVE_UNIT_D_M0003, LIVE_UNIT_D_M0005, LIVE_UNIT_E_M0001, LIVE_UNIT_E_M0003, LIVE_UNIT_E_M0006,
-        LIVE_ALL_M0001,    LIVE_ALL_M0002};
-    const auto index = static_cast<size_t>(type);
-    return index < std::size(songs) ? songs[index] : LIVE_UNIT_A_M0001;
-}
-} // namespace MusicTypeExt
-
-KELM_ENUM(TimingState, START, END);
-
-namespace TimingStateExt {
-inline bool IsStart(TimingState state) {
-    return state == TimingState::START;
-}
-inline bool IsEnd(TimingState state) {
-    return state == TimingState::END;
-}
-} // namespace TimingStateExt
 
 /// Shows the rating of the last call, fading out.
 class CallTimingUI : public CachableBehaviour {
@@ -62,6 +36,9 @@ public:
     }
 
 private:
+    /// The icon text of a rating, for a layout that shows it as a picture.
+    static string GetTimingSpriteName(TimingResult timing) { return ToIconTextSpriteName(timing); }
+
     Ref<Label> m_timingUI;
     Ref<AlphaTween> m_tweener;
     KELM_FIELDS(m_timingUI, m_tweener)
@@ -73,7 +50,6 @@ class CallTest : public CachableBehaviour {
 
     void OnCreate() override {
         m_returnButtonUI->mReleased = [] { DeveloperDoors::testStart.LoadByType(); };
-        m_callInfoUI->SetActive(false);
         test_boot::PlayCallTestBoot(Weak(this, &CallTest::LoadSong));
     }
 
@@ -85,7 +61,6 @@ class CallTest : public CachableBehaviour {
             return FadeManager::FadeIn();
         }
         m_bpm = m_music->Bpm;
-        m_timeData = New<LiveTimeData>(m_music);
         CallInfoManager::Load(m_music->MusicId, Weak(this, &CallTest::Setup), Weak(this, [this] {
                                   m_logLabelUI->SetText("The song has no call chart");
                                   FadeManager::FadeIn();
@@ -116,9 +91,9 @@ class CallTest : public CachableBehaviour {
 
     Routine Start() {
         co_await Wait::Seconds(START_DELAY);
+        m_musicManager->Play(false);
         LiveTimeManager::SetInstance(m_timeData);
         LiveTimeManager::ResetTime();
-        m_musicManager->Play(false);
     }
 
     void RegisterGestures() {
@@ -135,17 +110,16 @@ class CallTest : public CachableBehaviour {
         m_controller->OnFlickRight = notice("右フリックしました。", SeType::CALL_LEFT_SIDE);
         m_controller->OnFlickDown = notice("下フリックしました。", SeType::CALL_LEFT_DOWN);
         m_controller->OnFlickLeft = notice("左フリックしました。", SeType::CALL_LEFT_SIDE);
-        m_controller->OnPressDown =
-            Weak(this, [this] { m_checker.CallStart(LiveTimeManager::CallMusicTime()); });
+        m_controller->OnPressDown = Weak(this, [this] { m_checker.CallStart(LiveTimeManager::MusicTime()); });
         m_controller->OnInputed = Weak(this, [this](float inputedTime, Vec2) {
-            m_callTimingUI->Play(m_checker.JudgeCallTiming(inputedTime, LiveTimeManager::CallMusicTime()));
+            m_callTimingUI->Play(m_checker.JudgeCallTiming(inputedTime, LiveTimeManager::MusicTime()));
         });
     }
 
     void OnUpdate() override {
-        if (!m_timeData || LiveTimeManager::TimeData() != m_timeData) return;
+        if (LiveTimeManager::TimeData() != m_timeData) return;
         m_timeData->AdvanceTheMusicTime(Time::DeltaTime());
-        const float musicTime = LiveTimeManager::CallMusicTime();
+        const float musicTime = LiveTimeManager::MusicTime();
         m_creator->Update(musicTime);
         m_logLabelUI->SetText(LogText(musicTime));
     }
@@ -163,7 +137,8 @@ class CallTest : public CachableBehaviour {
     }
 
     void OnDestroy() override {
-        if (m_timeData && LiveTimeManager::TimeData() == m_timeData) LiveTimeManager::SetInstance(nullptr);
+        if (LiveTimeManager::TimeData() == m_timeData) LiveTimeManager::SetInstance(nullptr);
+        m_timeData->Dispose();
         m_isShowInfoUI.Dispose();
     }
 
@@ -184,7 +159,9 @@ class CallTest : public CachableBehaviour {
                                                Color::FromRgb(0x40e090)};
 
     Ptr<MusicMst> m_music;
-    Ptr<LiveTimeData> m_timeData;
+    /// The clock of the test's own, with no song's delay: the chart, the judge, the panel and the log all
+    /// read its music time.
+    Ptr<LiveTimeData> m_timeData = New<LiveTimeData>();
     optional<CallTimingCreator> m_creator;
     CallTimingChacker m_checker;
     Selectable<bool> m_isShowInfoUI;

@@ -22,19 +22,20 @@ class CyalumeTest : public CachableBehaviour {
         test_boot::PlayCyalumeTestBoot(Weak(this, [this] {
             LiveTimeManager::SetInstance(m_timeData);
             LiveTimeManager::ResetTime();
-            const std::pair<Ref<UIButtonEvent>*, CYALUME_BEHAVIOR_TYPE> patterns[] = {
-                {&m_higherFastButton, CYALUME_BEHAVIOR_TYPE::HIGHER_FAST},
-                {&m_higherSlowButton, CYALUME_BEHAVIOR_TYPE::HIGHER_SLOW},
-                {&m_rollingFastButton, CYALUME_BEHAVIOR_TYPE::ROLLING_FAST},
-                {&m_kecakButton, CYALUME_BEHAVIOR_TYPE::KECAK},
-                {&m_hiButton, CYALUME_BEHAVIOR_TYPE::HI},
-                {&m_ppphButton, CYALUME_BEHAVIOR_TYPE::PPPH},
-                {&m_who2Button, CYALUME_BEHAVIOR_TYPE::WHO2},
-                {&m_normalButton, CYALUME_BEHAVIOR_TYPE::NORMAL},
-                {&m_endKecakButton, CYALUME_BEHAVIOR_TYPE::ENDKECAK},
+            using C = CyalumeController;
+            const std::tuple<Ref<UIButtonEvent>*, void (C::*)(), CYALUME_BEHAVIOR_TYPE> patterns[] = {
+                {&m_higherFastButton, &C::PlayHigherFast, CYALUME_BEHAVIOR_TYPE::HIGHER_FAST},
+                {&m_higherSlowButton, &C::PlayHigherSlow, CYALUME_BEHAVIOR_TYPE::HIGHER_SLOW},
+                {&m_rollingFastButton, &C::PlayRollingFast, CYALUME_BEHAVIOR_TYPE::ROLLING_FAST},
+                {&m_kecakButton, &C::PlayKecak, CYALUME_BEHAVIOR_TYPE::KECAK},
+                {&m_hiButton, &C::PlayHi, CYALUME_BEHAVIOR_TYPE::HI},
+                {&m_ppphButton, &C::PlayPPPH, CYALUME_BEHAVIOR_TYPE::PPPH},
+                {&m_who2Button, &C::PlayWho2, CYALUME_BEHAVIOR_TYPE::WHO2},
+                {&m_normalButton, &C::PlayNormal, CYALUME_BEHAVIOR_TYPE::NORMAL},
+                {&m_endKecakButton, &C::PlayEndKecak, CYALUME_BEHAVIOR_TYPE::ENDKECAK},
             };
-            for (const auto& [button, type] : patterns)
-                (*button)->mReleased = Weak(this, [this, type] { Play(type); });
+            for (const auto& [button, play, type] : patterns)
+                (*button)->mReleased = Weak(this, [this, play, type] { Play(play, type); });
             m_applyColor->mReleased = Weak(this, &CyalumeTest::ApplyColors);
             m_returnButtonUI->mReleased = [] { DeveloperDoors::testStart.LoadByType(); };
             m_cyalumeController->SetBpm(m_bpm);
@@ -63,10 +64,12 @@ class CyalumeTest : public CachableBehaviour {
 
     void OnDestroy() override {
         if (LiveTimeManager::TimeData() == m_timeData) LiveTimeManager::SetInstance(nullptr);
+        m_timeData->Dispose();
     }
 
-    void Play(CYALUME_BEHAVIOR_TYPE type) {
-        m_cyalumeController->PlayAnimation(type);
+    /// Starts a pattern by its own call, and names it.
+    void Play(void (CyalumeController::*play)(), CYALUME_BEHAVIOR_TYPE type) {
+        ((*m_cyalumeController).*play)();
         m_patternLabelUI->SetText(
             fmt::format("{}  {}", EnumName(type), CyalumeBehaviorTypeUtils::ToComment(type)));
     }

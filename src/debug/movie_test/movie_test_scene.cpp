@@ -26,7 +26,6 @@ class MovieTestScene : public CachableBehaviour {
             m_playButtonUI->mReleased = Weak(this, &MovieTestScene::PlayMovie);
             m_cacheClearButtonUI->mReleased = [] { MovieUtils::CleanCache(); };
             SetButtonsActive(true);
-            FadeManager::FadeIn();
         }));
     }
 

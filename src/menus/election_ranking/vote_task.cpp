@@ -5,6 +5,7 @@
 #include "platform/widgets/slider.h"
 #include "platform/widgets/sprite.h"
 #include "protocol/messages/ranking.h"
+#include "ui/buttons/count_slider.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/idols/idol_face_ui.h"
 #include "userdata/managers/mng_item_data.h"
@@ -45,7 +46,7 @@ void VoteCheckUI::Open(const RankingElectionMst& election, const CharaMst& chara
 }
 
 void VoteSettingUI::OnCreate() {
-    m_countSliderUI.Init(this, Weak(this, [this](u32 count, bool) { ShowCount(count); }));
+    m_voteCount.mChanged = Weak(this, &VoteSettingUI::OnChangedVoteCount);
 }
 
 void VoteSettingUI::Open(const Ptr<RankingElectionMst>& election, const Ptr<CharaMst>& chara,
@@ -53,29 +54,63 @@ void VoteSettingUI::Open(const Ptr<RankingElectionMst>& election, const Ptr<Char
     using enum SYSTEM_TEXT_ID;
     m_election = election;
     m_chara = chara;
-    const u32 max = std::min(MngItemData::GetAmount(election->ItemId), MAX_VOTE_COUNT);
-    m_countSliderUI.Reset(max);
+    m_onCompleted = std::move(onCompleted);
+    m_maxVoteCount = static_cast<i32>(std::min(MngItemData::GetAmount(election->ItemId), MAX_VOTE_COUNT));
+    m_voteCount.SetValueWithoutCallback(1);
+    m_sliderUI->SetValueWithoutCallback(0);
     m_uiDialog->Open();
-    const Action<> close = m_uiDialog->Closer();
-    m_uiDialog->SetBackEvent(close);
-    m_fadeUI->mReleased = m_closeButtonUI->mReleased = close;
-    m_decideButtonUI->mReleased = Weak(this, [this, onCompleted] {
-        const u32 count = m_countSliderUI.Count();
-        m_voteCheckUI->Open(*m_election, *m_chara, count, [onCompleted, count] { onCompleted(count); });
-    });
+    RegisterEvent();
     m_charaIconUI->SetSpriteNameAndSnap(IdolFaceAtlas::base_idolface(chara->CharaImageId));
     m_nameLabelUI->SetText(chara->FullName);
     m_titleLabelUI->SetText(ToText(ELECTION_RANKING_VOTE_SETTING_TITLE));
-    m_infoLabelUI->SetText(max == 1 ? ToText(ELECTION_RANKING_VOTE_SETTING_INFO_ONLY_ONE)
-                                    : FormatWith(ELECTION_RANKING_VOTE_SETTING_INFO, MAX_VOTE_COUNT));
-    m_sliderGroupUI->SetActive(max != 1);
+    m_infoLabelUI->SetText(m_maxVoteCount == 1
+                               ? ToText(ELECTION_RANKING_VOTE_SETTING_INFO_ONLY_ONE)
+                               : FormatWith(ELECTION_RANKING_VOTE_SETTING_INFO, MAX_VOTE_COUNT));
+    m_sliderGroupUI->SetActive(m_maxVoteCount != 1);
     m_ticketNameLabelUI->SetText(TicketName(*election));
-    ShowCount(m_countSliderUI.Count());
+    m_isChangeFromSlider = true;
+    OnChangedVoteCount();
 }
 
-void VoteSettingUI::ShowCount(u32 count) {
+void VoteSettingUI::Close(Action<> onClosed) {
+    if (m_sliderToken) m_sliderUI->OnChanged.Remove(*std::exchange(m_sliderToken, std::nullopt));
+    m_uiDialog->Close(std::move(onClosed));
+}
+
+void VoteSettingUI::RegisterEvent() {
+    const Action<> close = Weak(this, [this] { Close(); });
+    m_uiDialog->SetBackEvent(close);
+    m_fadeUI->mReleased = m_closeButtonUI->mReleased = close;
+    m_minusButtonUI->mReleased = m_minusButtonUI->mHolding = Weak(this, [this] { m_voteCount.Back(1); });
+    m_plusButtonUI->mReleased = m_plusButtonUI->mHolding =
+        Weak(this, [this] { m_voteCount.Next(m_maxVoteCount); });
+    if (!m_sliderToken)
+        m_sliderToken = m_sliderUI->OnChanged.Add(Weak(this, &VoteSettingUI::OnChangedSlider));
+    m_decideButtonUI->mReleased = Weak(this, [this] {
+        const u32 count = static_cast<u32>(m_voteCount.Value());
+        m_voteCheckUI->Open(*m_election, *m_chara, count,
+                            Weak(this, [this, count] { m_onCompleted(count); }));
+    });
+}
+
+void VoteSettingUI::OnChangedSlider(float position) {
+    const i32 count = static_cast<i32>(CountAt(position, static_cast<u32>(m_maxVoteCount)));
+    if (count == m_voteCount.Value()) return;
+    m_isChangeFromSlider = true;
+    m_voteCount.SetValue(count);
+}
+
+void VoteSettingUI::OnChangedVoteCount() {
+    const i32 count = m_voteCount.Value();
+    const bool isFromSlider = std::exchange(m_isChangeFromSlider, false);
     m_countLabelUI->SetText(fmt::to_string(count));
-    if (m_election) ShowTickets(*m_election, count, *m_beforeLabelUI, *m_afterLabelUI);
+    if (m_election) ShowTickets(*m_election, static_cast<u32>(count), *m_beforeLabelUI, *m_afterLabelUI);
+    m_minusButtonUI->SetGrayOut(count < 2);
+    m_plusButtonUI->SetGrayOut(count >= m_maxVoteCount);
+    // A single ballot hides the slider, and would put it at 0 / 0.
+    if (!isFromSlider && m_maxVoteCount > 1)
+        m_sliderUI->SetValueWithoutCallback(static_cast<float>(count - 1) /
+                                            static_cast<float>(m_maxVoteCount - 1));
 }
 
 void VoteTask::Play(const Ptr<RankingElectionMst>& election, const Ptr<CharaMst>& chara,
@@ -95,11 +130,9 @@ void VoteTask::Play(const Ptr<RankingElectionMst>& election, const Ptr<CharaMst>
                                                       m_voteCount, next);
              }));
     task.Add("thanks", Weak(this, [this](Action<> next) {
-                 if (!m_voicePlayer) m_voicePlayer.emplace(VoiceGroupType::ELECTION_RANKING);
-                 m_voicePlayer->Play(m_charaMst->CharaId);
+                 m_voicePlayer.Play(m_charaMst->CharaId);
                  OpenInfoBarUI(SYSTEM_TEXT_ID::ELECTION_RANKING_VOTE_COMPLETE_MESSAGE);
-                 m_voteSettingUI->CheckUI()->Close(
-                     Weak(this, [this, next] { m_voteSettingUI->Close(next); }));
+                 m_voteCheckUI->Close(Weak(this, [this, next] { m_voteSettingUI->Close(next); }));
              }));
     task.Play(std::move(onCompleted));
 }

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "base/event.h"
 #include "content/sound/voice_player.h"
+#include "core/selectable.h"
 #include "core/task.h"
 #include "master/charas/chara.h"
 #include "master/events/ranking.h"
 #include "menu_kit/chara_select_ui.h"
-#include "ui/buttons/count_slider.h"
+#include "ui/buttons/button_event.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/text/label_ext.h"
+
+namespace kelm {
+class Slider;
+}
 
 namespace kelm::election_ranking {
 
@@ -32,29 +38,40 @@ public:
 
     /// `onCompleted` gets the count once it is confirmed. Closing it gives nothing.
     void Open(const Ptr<RankingElectionMst>& election, const Ptr<CharaMst>& chara, Action<u32> onCompleted);
-    void Close(Action<> onClosed = {}) { m_uiDialog->Close(std::move(onClosed)); }
-    const Ref<VoteCheckUI>& CheckUI() const { return m_voteCheckUI; }
+    /// Lets go of the slider, then closes.
+    void Close(Action<> onClosed = {});
+
+    i32 VoteCount() const { return m_voteCount.Value(); }
 
 private:
     void OnCreate() override;
-    void ShowCount(u32 count);
+    void OnDestroy() override { m_voteCount.Dispose(); }
+    void RegisterEvent();
+    void OnChangedSlider(float position);
+    void OnChangedVoteCount();
 
     Ref<UIDialog> m_uiDialog;
-    Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI, m_decideButtonUI;
+    Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI, m_decideButtonUI, m_minusButtonUI, m_plusButtonUI;
     Ref<Label> m_titleLabelUI, m_nameLabelUI, m_infoLabelUI, m_countLabelUI, m_ticketNameLabelUI,
         m_beforeLabelUI, m_afterLabelUI;
     Ref<Sprite> m_charaIconUI;
     Ref<SceneObject> m_sliderGroupUI;
-    /// The count (`m_voteCount`, from 1), its maximum (`m_maxVoteCount`: the ballots held, at most
-    /// `MAX_VOTE_COUNT`) and whether the slider made the last change live in the count piece, which the
-    /// expedition's count shares.
-    CountSliderUI m_countSliderUI;
+    Ref<Slider> m_sliderUI;
     Ref<VoteCheckUI> m_voteCheckUI;
+    KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_decideButtonUI, m_minusButtonUI, m_plusButtonUI,
+                m_titleLabelUI, m_nameLabelUI, m_infoLabelUI, m_countLabelUI, m_ticketNameLabelUI,
+                m_beforeLabelUI, m_afterLabelUI, m_charaIconUI, m_sliderGroupUI, m_sliderUI, m_voteCheckUI)
+
+    /// From 1 to `m_maxVoteCount`: the ballots held, at most `MAX_VOTE_COUNT`.
+    Selectable<i32> m_voteCount{1};
+    i32 m_maxVoteCount = 1;
+    /// The slider made the change that is being shown, so it is not moved to it.
+    bool m_isChangeFromSlider = false;
     Ptr<RankingElectionMst> m_election;
     Ptr<CharaMst> m_chara;
-    KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_decideButtonUI, m_titleLabelUI, m_nameLabelUI,
-                m_infoLabelUI, m_countLabelUI, m_ticketNameLabelUI, m_beforeLabelUI, m_afterLabelUI,
-                m_charaIconUI, m_sliderGroupUI, m_countSliderUI, m_voteCheckUI)
+    Action<u32> m_onCompleted;
+    /// The slider's callback while the dialog is open.
+    optional<EventToken> m_sliderToken;
 };
 
 /// The idol to vote for: every main idol.
@@ -74,12 +91,12 @@ public:
 
 private:
     Ref<VoteSettingUI> m_voteSettingUI;
-    /// Made on the first thanks, when the voices are at hand.
-    optional<RandomCharaVoicePlayer> m_voicePlayer;
+    Ref<VoteCheckUI> m_voteCheckUI;
+    RandomCharaVoicePlayer m_voicePlayer{VoiceGroupType::ELECTION_RANKING};
     Ptr<RankingElectionMst> m_rankingElectionMst;
     Ptr<CharaMst> m_charaMst;
     u32 m_voteCount = 0;
-    KELM_FIELDS(m_voteSettingUI)
+    KELM_FIELDS(m_voteSettingUI, m_voteCheckUI)
 };
 
 } // namespace kelm::election_ranking

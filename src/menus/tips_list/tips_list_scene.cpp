@@ -1,6 +1,7 @@
 #include "doors/tips_list_scene.h"
 
 #include "content/bundles/asset_bundle_accesor.h"
+#include "content/bundles/cachable_texture_loader.h"
 #include "core/sequence.h"
 #include "doors/sub_menu_scene.h"
 #include "master/texts/tips.h"
@@ -54,7 +55,19 @@ private:
 };
 KELM_COMPONENT(TipsItemUI)
 
-class TipsListUI : public UIReleasedScrollBase<TipsItemUI, Ptr<TipsMst>> {};
+/// The multi-line scroll that the tips list runs on.
+class TipsScrollUI : public MultilineScrollUI {};
+
+class TipsListUI : public UISimpleScrollBase<TipsItemUI, Ptr<TipsMst>, TipsScrollUI> {
+public:
+    Action<Ptr<TipsMst>> mReleased;
+
+private:
+    void OnInitializedItem(const Ref<TipsItemUI>& cell, int, const Ptr<TipsMst>& tip) override {
+        cell->mReleased = Weak(this, [this, tip] { mReleased(tip); });
+    }
+    void OnDestroy() override { mReleased = {}; }
+};
 KELM_COMPONENT(TipsListUI)
 
 /// Pages through the tips that are open, round the ends.
@@ -115,14 +128,17 @@ class TipsListScene : public SlideMenuSceneBase {
     void DoOnDestroy() override {
         TipsListDoor::door.Release();
         m_onBack = {};
+        m_loader->Dispose();
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::TIPS);
     }
 
     Ref<TipsListUI> m_tipsListUI;
     Ref<Label> m_emptyLabelUI;
     Ref<TipsDetailUI> m_tipsDetailUI;
+    /// The pictures of the image tips.
+    Ref<CachableTextureLoader> m_loader;
     PtrList<TipsMst> m_list;
-    KELM_MORE_FIELDS(SlideMenuSceneBase, m_tipsListUI, m_emptyLabelUI, m_tipsDetailUI)
+    KELM_MORE_FIELDS(SlideMenuSceneBase, m_tipsListUI, m_emptyLabelUI, m_tipsDetailUI, m_loader)
 };
 KELM_COMPONENT(TipsListScene)
 

@@ -2,6 +2,7 @@
 #include "core/names/common_atlas.h"
 
 #include "content/bundles/asset_bundle_accesor.h"
+#include "content/bundles/cachable_texture_loader.h"
 #include "core/list_helpers.h"
 #include "doors/album_scene.h"
 #include "master/charas/chara.h"
@@ -59,19 +60,26 @@ public:
         m_baseButtonUI->SetActive(bool(owned));
         m_newIconUI->SetActive(owned && owned->IsNew());
         const string path = topic->TexturePath();
-        m_imageUI->Show(path, Weak(this, [this, path] { return m_data && m_data->TexturePath() == path; }));
+        m_imageUI->Show(m_loader, path,
+                        Weak(this, [this, path] { return m_data && m_data->TexturePath() == path; }));
     }
+    void SetDisp(const Ptr<TopicData>& topic) { SetDisp(topic->Mst()); }
 
 private:
     void OnCreate() override {
+        if (!m_loader) m_loader = GetComponentInParent<CachableTextureLoader>();
         m_baseButtonUI->mReleased = Weak(this, [this] { mReleased(); });
     }
 
     Ref<SceneObject> m_emptyUI, m_newIconUI;
     Ref<UIButtonEvent> m_baseButtonUI;
     Ref<UILoadedImage> m_imageUI;
+    /// The scene's, unless the layout gives another.
+    OptionalRef<CachableTextureLoader> m_loader;
+    KELM_FIELDS(m_emptyUI, m_newIconUI, m_baseButtonUI, m_imageUI, m_loader)
+
+    /// The topic shown.
     Ptr<TopicMst> m_data;
-    KELM_FIELDS(m_emptyUI, m_newIconUI, m_baseButtonUI, m_imageUI)
 };
 KELM_COMPONENT(TopicIconUI)
 
@@ -130,7 +138,10 @@ private:
 };
 KELM_COMPONENT(TopicItemUI)
 
-class TopicListUI : public UISimpleScrollBase<TopicItemUI, Ptr<CharaData>> {
+/// The multi-line scroll that the idol list runs on.
+class TopicScrollUI : public MultilineScrollUI {};
+
+class TopicListUI : public UISimpleScrollBase<TopicItemUI, Ptr<CharaData>, TopicScrollUI> {
 public:
     Action<Ptr<TopicMst>> mReleased;
 
@@ -157,10 +168,13 @@ public:
     }
 
 private:
-    void Decide(TopicSortData data, const Action<TopicSortData>& onCompleted) {
+    void Decide(const TopicSortData& given, const Action<TopicSortData>& onCompleted) {
         if (!m_units.IsChanged() && !m_news.IsChanged()) return m_uiDialog->Close();
+        TopicSortData data;
         data.UnitFilterList = m_units.SelectedList();
         data.NewFilterList = m_news.SelectedList();
+        data.SetSortType({});
+        data.SetIsDesc(given.IsDesc());
         m_uiDialog->Close([data, onCompleted] { onCompleted(data); });
     }
 
@@ -184,6 +198,7 @@ class TopicsScene : public SlideMenuSceneBase {
                 std::max(topicMax, static_cast<int>(TopicTable::FindAllAtCharaId(topic->CharaId).size()));
         for (const Ptr<CharaMst>& chara : CharaTable::SelectableList())
             m_charaList.push_back(New<CharaData>(*chara));
+        m_topicList = &MngTopicData::List();
         m_viewTask.emplace(m_topicViewUI);
         RegisterEvent();
         SortList();
@@ -196,8 +211,7 @@ class TopicsScene : public SlideMenuSceneBase {
         BindBackButton();
         m_sortButtonUI->mReleased = Weak(this, [this] {
             m_sortDialogUI->Open(sortData, Weak(this, [this](const TopicSortData& decided) {
-                                     sortData.UnitFilterList = decided.UnitFilterList;
-                                     sortData.NewFilterList = decided.NewFilterList;
+                                     sortData = decided;
                                      SortList();
                                      UpdateList();
                                      UpdateDisp();
@@ -218,7 +232,7 @@ class TopicsScene : public SlideMenuSceneBase {
     PtrList<TopicMst> PagingList() const {
         PtrList<TopicMst> list;
         for (const Ptr<CharaData>& chara : m_charaSortedList)
-            for (const Ptr<TopicData>& topic : MngTopicData::List())
+            for (const Ptr<TopicData>& topic : *m_topicList)
                 if (topic->CharaId() == chara->CharaId() && topic->Mst()) list.push_back(topic->Mst());
         return list;
     }
@@ -244,6 +258,7 @@ class TopicsScene : public SlideMenuSceneBase {
     void DoOnDestroy() override {
         TopicsDoor::door.Release();
         m_onBack = {};
+        m_loader->Dispose();
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::TOPIC);
     }
 
@@ -255,10 +270,13 @@ class TopicsScene : public SlideMenuSceneBase {
     Ref<TopicSortDialogUI> m_sortDialogUI;
     Ref<SceneObject> m_emptyLabelUI;
     Ref<FooterUI> m_footerUI;
+    Ref<CachableTextureLoader> m_loader;
     KELM_MORE_FIELDS(SlideMenuSceneBase, m_topicCountLabelUI, m_sortButtonUI, m_ascButtonUI, m_topicListUI,
-                     m_topicViewUI, m_sortDialogUI, m_emptyLabelUI, m_footerUI)
+                     m_topicViewUI, m_sortDialogUI, m_emptyLabelUI, m_footerUI, m_loader)
 
     PtrList<CharaData> m_charaList, m_charaSortedList;
+    /// The manager's list itself, which lives for the run, so that a topic collected meanwhile is in it.
+    const PtrList<TopicData>* m_topicList = &MngTopicData::List();
     optional<ViewTask> m_viewTask;
 };
 KELM_COMPONENT(TopicsScene)

@@ -8,13 +8,23 @@ namespace kelm {
 namespace {
 
 List<Action<>> g_answers;
+/// The games service's, while it holds them.
+List<Action<>> g_heldAnswers;
+bool g_isHeld = false;
+
+void AnswerFromGames(Action<> answer) {
+    (g_isHeld ? g_heldAnswers : g_answers).push_back(std::move(answer));
+}
 bool g_isSignedIn = false;
 bool g_canSignIn = true;
 
 const FrameHook answerAll(FramePhase::Network, [] {
     for (const Action<>& answer : std::exchange(g_answers, {})) Guarded("outside service", answer);
 });
-const FrameHook dropAnswers(FramePhase::Reset, [] { g_answers.clear(); });
+const FrameHook dropAnswers(FramePhase::Reset, [] {
+    g_answers.clear();
+    g_heldAnswers.clear();
+});
 
 } // namespace
 
@@ -44,13 +54,19 @@ void GamesService::SetCanSignIn(bool canSignIn) {
     g_canSignIn = canSignIn;
 }
 
+void GamesService::HoldAnswers(bool isHeld) {
+    g_isHeld = isHeld;
+    if (isHeld) return;
+    for (Action<>& answer : std::exchange(g_heldAnswers, {})) g_answers.push_back(std::move(answer));
+}
+
 bool GamesService::IsSignedIn() {
     return g_isSignedIn;
 }
 
 void GamesService::SignIn(Action<bool> onResult) {
     Log::Info("[games] signing in");
-    g_answers.push_back([onResult] {
+    AnswerFromGames([onResult] {
         g_isSignedIn = true;
         onResult(true);
     });
@@ -58,16 +74,16 @@ void GamesService::SignIn(Action<bool> onResult) {
 
 void GamesService::ReportProgress(const string& achievementId, double percent, Action<bool> onResult) {
     Log::Info("[games] achievement {} at {}%", achievementId, percent);
-    g_answers.push_back([onResult] { onResult(g_isSignedIn); });
+    AnswerFromGames([onResult] { onResult(g_isSignedIn); });
 }
 
 void GamesService::ShowAchievements() {
     Log::Info("[games] achievements requested");
 }
 
-void ShareService::Post(const string& service, const string& message, const string& imagePath,
-                        Action<Result> onResult) {
-    Log::Info("[share] {}: \"{}\" {}", service, message, imagePath);
+void ShareService::Post(const string& service, const string& message, const string& url,
+                        const string& imagePath, Action<Result> onResult) {
+    Log::Info("[share] {}: \"{}\" {} {}", service, message, url, imagePath);
     g_answers.push_back([onResult] { onResult(Result::NotAvailable); });
 }
 

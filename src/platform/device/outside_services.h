@@ -24,6 +24,8 @@ bool CanSignIn();
 /// For tests: a device without the service.
 void SetCanSignIn(bool canSignIn);
 bool IsSignedIn();
+/// For tests: the service keeps its answers, as one that is slow to answer does, until it is let go.
+void HoldAnswers(bool isHeld);
 void SignIn(Action<bool> onResult);
 void ReportProgress(const string& achievementId, double percent, Action<bool> onResult);
 void ShowAchievements();
@@ -32,7 +34,9 @@ void ShowAchievements();
 namespace ShareService {
 enum class Result { Success, NotAvailable, Error };
 /// No service has an app here, so the result is `NotAvailable` and the caller falls back on a web page.
-void Post(const string& service, const string& message, const string& imagePath, Action<Result> onResult);
+/// `url` is the address that goes with the post, "" for none.
+void Post(const string& service, const string& message, const string& url, const string& imagePath,
+          Action<Result> onResult);
 } // namespace ShareService
 
 namespace CrashReportService {

@@ -1,10 +1,10 @@
 #include "produce/course_result/friend_request_ui.h"
 
 #include "master/texts/enum_string.h"
-#include "net/server_errors.h"
 #include "protocol/messages/friend.h"
 #include "ui/buttons/button_lock.h"
 #include "ui/dialogs/info_bar.h"
+#include "userdata/social/friend_errors.h"
 #include "userdata/social/support_user_data.h"
 
 namespace kelm::course_result {
@@ -34,9 +34,7 @@ void FriendRequestTask::Play(const Ptr<SupportUserData>& data, Action<> onComple
             OpenInfoBarUI(SYSTEM_TEXT_ID::FRIEND_REQUEST_COMPLETE_MESSAGE);
             onCompleted();
         },
-        [onCompleted, name = player.Name()](RESULT_CODE code) {
-            ServerErrors::OnFriendError(code, name, onCompleted);
-        });
+        [onCompleted, data](RESULT_CODE code) { ServerErrors::OnFriendError(code, *data, onCompleted); });
 }
 
 } // namespace kelm::course_result

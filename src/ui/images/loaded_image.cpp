@@ -37,12 +37,16 @@ void UILoadingIcon::OnUpdate() {
 }
 
 void UILoadedImage::Show(const string& path, Func<bool()> condition) {
+    Show(GetComponentInParent<CachableTextureLoader>(), path, std::move(condition));
+}
+
+void UILoadedImage::Show(const Ref<CachableTextureLoader>& cache, const string& path,
+                         Func<bool()> condition) {
     Await(path);
     const Func<bool()> isWanted =
         Weak(this, [=, this] { return m_path == path && (!condition || condition()); });
     const Action<Ptr<Texture>> arrive = Weak(this, &UILoadedImage::Arrive);
-    if (const Ref<CachableTextureLoader> cache = GetComponentInParent<CachableTextureLoader>())
-        return cache->Load(this, path, isWanted, arrive);
+    if (cache) return cache->Load(this, path, isWanted, arrive);
     Loader::Load<Texture>(this, path, [=](const Ptr<Texture>& texture) {
         if (isWanted()) arrive(texture);
     });

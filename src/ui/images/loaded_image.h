@@ -50,6 +50,9 @@ public:
     /// A picture that is not cached is shown only if `condition` is empty or holds when it arrives. One that
     /// fails to load leaves the widget empty.
     void Show(const string& path, Func<bool()> condition = {});
+    /// The same, through `cache`, which keeps the picture for the next request of `path`; none loads it
+    /// uncached.
+    void Show(const Ref<CachableTextureLoader>& cache, const string& path, Func<bool()> condition = {});
     /// Removes the picture, and drops one that is on its way.
     void Dispose();
 

@@ -6,6 +6,8 @@
 #include "userdata/managers/mng_master_skill_data.h"
 #include "userdata/managers/mng_topic_data.h"
 
+#include <algorithm>
+
 namespace kelm {
 
 void TopicSortData::ResetFilter() {
@@ -48,11 +50,13 @@ bool CharaData::IsFilter(const List<TOPIC_UNIT_FILTER_FLAG>& unitFilterList,
         return Any(FindAllAtCharaId(MngTopicData::List(), CharaId()),
                    flag == TOPIC_NEW_FILTER_FLAG::NEW ? &TopicData::IsNew : &TopicData::IsNotNew);
     };
-    // A list passes everyone when it is empty or holds exactly as many entries as its flag has values,
-    // repeats counted: six times unit B is still a filter on unit B.
+    // A list passes everyone when it is empty or holds every value of its flag: unit B five times over is
+    // still a filter on unit B.
     const auto passesAll = [](const auto& flags) {
-        return flags.empty() ||
-               flags.size() == EnumValues<std::ranges::range_value_t<decltype(flags)>>().size();
+        using Flag = std::ranges::range_value_t<decltype(flags)>;
+        return flags.empty() || std::ranges::all_of(EnumValues<Flag>(), [&](Flag flag) {
+                   return std::ranges::find(flags, flag) != flags.end();
+               });
     };
     return (passesAll(unitFilterList) || Any(unitFilterList, isInUnit)) &&
            (passesAll(newFilterList) || Any(newFilterList, hasTopic));

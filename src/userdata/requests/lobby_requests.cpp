@@ -22,7 +22,7 @@ void SendGetCoopLiveList(Action<PtrList<CoopLiveData>> onCompleted) {
 void SendGetMatchingServer(Action<string> onCompleted) {
     send_matching_get_server_info(
         [=](const RecvMatchingGetServerInfoR& reply) { onCompleted(reply.server_url); },
-        ServerErrors::OnCoopMatchingError);
+        [](RESULT_CODE code) { ServerErrors::OnCoopMatchingError(code); });
 }
 
 void SendGetCoopRoomList(u32 liveId, ROOM_GUIDANCE_TYPE guidance, const string& ownerName,

@@ -1,10 +1,10 @@
 #include "userdata/requests/social_requests.h"
 
-#include "net/server_errors.h"
 #include "protocol/messages/free_live.h"
 #include "protocol/messages/friend.h"
 #include "protocol/messages/player.h"
 #include "userdata/requests/collect.h"
+#include "userdata/social/friend_errors.h"
 
 namespace kelm::Protocol {
 
@@ -17,7 +17,7 @@ Action<> WithFriendList(Action<PtrList<FriendData>> onCompleted) {
 }
 
 Action<RESULT_CODE> ErrorAbout(const FriendData& other) {
-    return [name = other.Name()](RESULT_CODE code) { ServerErrors::OnFriendError(code, name); };
+    return [other](RESULT_CODE code) { ServerErrors::OnFriendError(code, other); };
 }
 
 } // namespace

@@ -12,7 +12,9 @@ namespace kelm::WebSocketProtocol {
 namespace {
 
 using ServerErrors::OnBattleMatchingError;
-using ServerErrors::OnCoopMatchingError;
+void OnCoopMatchingError(RESULT_CODE code) {
+    ServerErrors::OnCoopMatchingError(code);
+}
 
 constexpr u32 OFFLINE_ROOM_SECONDS = 3600;
 
@@ -26,7 +28,7 @@ Action<RESULT_CODE> RefusedThen(Action<> onClosed) {
 Action<RESULT_CODE> ReportCoopError(Action<> onError, Action<> onClosed = {}) {
     return [=](RESULT_CODE code) {
         onError();
-        ServerErrors::OnCoopMatchingErrorThen(code, onClosed);
+        ServerErrors::OnCoopMatchingError(code, onClosed);
     };
 }
 
