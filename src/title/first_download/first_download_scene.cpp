@@ -5,6 +5,7 @@
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/bundles/cachable_texture_loader.h"
 #include "content/sound/voice_player.h"
+#include "core/callbacks.h"
 #include "core/kelm_utils.h"
 #include "core/scene/object_lists.h"
 #include "core/selectable.h"
@@ -55,7 +56,7 @@ class FirstDownloadScene : public LocalSceneBase {
         FirstDownloadDoor::door.Release();
         m_onCompleted = {};
         m_selectedCharaIndex.Dispose();
-        if (m_loader) m_loader->Dispose();
+        IDisposableExtensions::DisposeIfNotNull(m_loader);
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::PREFIRST);
     }
 
