@@ -6,9 +6,14 @@
 namespace kelm {
 
 struct FirstDownloadSceneData {
-    ProcessList processes;
+    /// An empty list, and nothing to move on.
+    FirstDownloadSceneData() = default;
+    FirstDownloadSceneData(ProcessList list, Action<> onCompleted)
+        : m_list(std::move(list)), m_onCompleted(std::move(onCompleted)) {}
+
+    ProcessList m_list;
     /// The scene does not leave by itself: this moves on. After a failure it is never called.
-    Action<> onCompleted;
+    Action<> m_onCompleted;
 };
 
 } // namespace kelm

@@ -67,7 +67,6 @@
 #include "doors/transfer_scene.h"
 #include "doors/tutorial_live_scene.h"
 #include "live_kit/frame/live_scene_base.h"
-#include "live_kit/song/call_info_manager.h"
 #include "live_kit/stage/live_three_d_scene.h"
 #include "master/cards/card.h"
 #include "master/charas/chara.h"
@@ -172,11 +171,8 @@ constexpr SceneStateEntry<void (*)()> SYSTEM_CLEAR[] = {
     SceneType::CostumeEditScene,
     CharaTable::Clear,
     SceneType::CampusScene,
-    // What the doors, the other lives and their set-ups and the song's calls keep.
+    // The doors' slots, which hold what the screens above keep as their scene data.
     SceneDoors::ClearAll,
-    SceneType::TenIdolLiveScene,
-    SceneType::EndingScene,
-    CallInfoManager::Clear,
 };
 
 /// Once for the process, when the local system scene is made.

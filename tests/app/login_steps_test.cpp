@@ -4,6 +4,7 @@
 
 #include "app/system_initializer.h"
 #include "content/sound/middleware_sound_manager.h"
+#include "core/codecs.h"
 #include "core/settings/config_manager.h"
 #include "core/settings/mng_server_info.h"
 #include "master/player/const.h"
@@ -12,6 +13,7 @@
 #include "platform/assets/assets.h"
 #include "platform/device/wall_clock.h"
 #include "protocol/protocol.h"
+#include "support/api_server.h"
 #include "support/consts.h"
 #include "support/player_test.h"
 #include "userdata/managers/mng_tutorial_flag.h"
@@ -20,6 +22,7 @@ namespace kelm {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 string MonthAndDay() {
@@ -85,6 +88,15 @@ TEST(LoginSteps, AClockThatCannotBeReadEndsInTheErrorDialog) {
 class StartTasks : public SampleTablesTest {
 protected:
     ~StartTasks() override { Protocol::Init(""); }
+
+    /// The shipped configuration of the player without a server.
+    static Ptr<AssetSource> MountOfflineConfig() {
+        const Bytes config = ReadFile(CheckoutPath("assets/Config/OfflineConfig.json"));
+        const Ptr<AssetSource> assets =
+            MakeMemorySource({{"Config/OfflineConfig.json", string(AsText(config))}});
+        Assets::Mount(assets);
+        return assets;
+    }
 
     /// Answers the request of that id, which must be the one waiting.
     static void Answer(i32 request, const string& json = R"({"result":0})") {
@@ -172,9 +184,7 @@ TEST_F(StartTasks, ALoadAskedTwiceBeforeItEndsPlaysTheOnlineTaskAgain) {
 
 // Offline nothing is sent: the address stays as it was, and the clock starts at the device's own time.
 TEST_F(StartTasks, TheOfflineStartSendsNothingAndRunsOnTheDevicesClock) {
-    const Bytes config = ReadFile(CheckoutPath("assets/Config/OfflineConfig.json"));
-    const Ptr<AssetSource> assets = MakeMemorySource({{"Config/OfflineConfig.json", string(AsText(config))}});
-    Assets::Mount(assets);
+    const Ptr<AssetSource> assets = MountOfflineConfig();
     Protocol::Init("");
     ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
     bool isCompleted = false;
@@ -184,6 +194,60 @@ TEST_F(StartTasks, TheOfflineStartSendsNothingAndRunsOnTheDevicesClock) {
     const i64 device = (DateTime::FromUnixTime(WallClock::UnixTime()) - MngServerInfo::Now()).WholeSeconds();
     EXPECT_LE(std::abs(device), 2);
     Assets::Unmount(assets);
+}
+
+// Offline too, the load ends only once the sound system is ready, and the client is never given an address.
+TEST_F(StartTasks, AnOfflineLoadWaitsForTheSoundSystem) {
+    const Ptr<AssetSource> assets = MountOfflineConfig();
+    MiddlewareSoundManager::Clear();
+    Protocol::Init("");
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    SystemInitializer initializer;
+    bool isCompleted = false;
+    initializer.Load([&isCompleted] { isCompleted = true; });
+    EXPECT_FALSE(isCompleted || initializer.IsLoaded()) << "before the sound system";
+    MiddlewareSoundManager::InitMiddleware({});
+    EXPECT_TRUE(isCompleted && initializer.IsLoaded());
+    EXPECT_EQ(Protocol::Url(), "");
+    MiddlewareSoundManager::Clear();
+    ConfigManager::SetServerType(Config().m_server);
+    Assets::Unmount(assets);
+}
+
+// A start that finds no player makes one under the device's stand-in name and the day, cut to the longest
+// name, as the server reads the request.
+TEST_F(StartTasks, ANewPlayerIsCreatedUnderTheStandInNameAndTheDay) {
+    test::LoopbackListener server;
+    List<string> created;
+    const string address = server.Url();
+    server.OnRequest = [&created, &address](const test::ReceivedRequest& request) {
+        const string rpc = test::FieldOf(request, "rpc");
+        if (rpc == "200") created.push_back(Base64Encoder::Decode(test::FieldOf(request, "param")));
+        if (rpc == "34" || rpc == "32")
+            return test::Answer(request, rpc == "34" ? R"({"result":0,"is_exist":1})"
+                                                     : R"({"result":0,"is_exist":0})");
+        if (rpc == "20") return test::Answer(request, R"({"result":0,"server_utc":"2026-04-01 09:00:00"})");
+        // The version's reply names the server that the rest of the start talks to: this one.
+        if (rpc == "50") {
+            const string version = fmt::format(R"({{\"http_url\":\"{}\"}})", address);
+            return test::Answer(request, R"({"result":0})", "1",
+                                {{52, fmt::format(R"({{"version_info":"{}"}})", version)}});
+        }
+        return test::Answer(request, R"({"result":0})");
+    };
+    LoadConsts("MAX_PLAYER_NAME,12\n");
+    ConfigManager::SetServerType(SERVER_TYPE::QA);
+    ConfigManager::SetVersionData({.http_url = server.Url()});
+    MngTutorialFlag::SetTutorialFlag(true, TUTORIAL_FLAG::TUTORIAL_END);
+    bool isCompleted = false;
+    OnlineTask task;
+    task.Play([&isCompleted] { isCompleted = true; });
+    ASSERT_TRUE(test::PumpNetworkUntil([&isCompleted] { return isCompleted; }, [] { Protocol::Update(0); }));
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_THAT(created[0], HasSubstr(R"("name":"Test Player)" + MonthAndDay().substr(0, 1) + R"(")"));
+    ConfigManager::Clear();
+    MngTutorialFlag::Clear();
+    LoadConsts("");
 }
 
 } // namespace

@@ -131,6 +131,23 @@ TEST_F(MoviesTest, AMovieIsFetchedStoredAndDeletedByItsNameWithOrWithoutItsExten
     server.ReleaseHeld();
 }
 
+// A movie that stops coming in fails its process once 30 s have passed without progress: failed, not
+// completed, and told once.
+TEST_F(MoviesTest, AStalledMovieFailsItsProcessAfterThirtySeconds) {
+    served["Movies/opening.mp4"].How = Reply::Delivery::Stalled;
+    const auto process = New<MiddlewareMovieProcess>("opening");
+    int errors = 0;
+    const double start = Time::UnscaledNow();
+    process->Play(
+        {}, [&errors] { ++errors; }, [] { ADD_FAILURE(); });
+    RunUntil([&errors] { return errors > 0; }, 0.5f);
+    EXPECT_NEAR(Time::UnscaledNow() - start, 30, 1.5);
+    EXPECT_TRUE(process->IsError());
+    EXPECT_FALSE(process->IsCompleted());
+    StepFrames(2);
+    EXPECT_EQ(errors, 1);
+}
+
 TEST_F(MoviesTest, ATapShowsTheSkipButtonForTwoSeconds) {
     GoOffline();
     int endCount = 0;

@@ -430,15 +430,15 @@ TEST_F(SoundTest, AScreensSongsKeepTheMarksTheyWereMadeWith) {
     MusicDownloader(after).SafeDownload(1, [&] { ++calls; });
     EXPECT_EQ(calls, 1) << "only the song that is there, at once";
 
-    // A song whose music the tables lack has nothing to download: asked and answered, it is still not there.
+    // A song whose music the tables lack is bad data: asked and answered, its download throws, which the
+    // frame turns into the error dialog, and it is still not there.
     ContentEvents::ConfirmationAsked +=
         Weak(this, [](const string&, const string&, const Action<>& ok) { ok(); });
     MusicDownloader unlisted(songs);
-    unlisted.Download(2, [&] { ++calls; });
+    EXPECT_ANY_THROW(unlisted.Download(2, [&] { ++calls; }));
     Frame::Step(1, false);
     EXPECT_EQ(calls, 1) << "no success for a song without its music";
     EXPECT_FALSE(unlisted.IsDownloaded(2));
-    EXPECT_EQ(notFoundCount, 1) << "a song whose music the tables lack is said to be missing";
     MusicTable::LoadFromCsv("");
 }
 
@@ -457,7 +457,7 @@ TEST_F(SoundTest, ASongsDownloadAsksFirstAndFetchesOnlyWhatIsMissing) {
         });
     int calls = 0;
     const auto task = New<MusicDownloadTask>();
-    const Ptr<MusicMst> song = MusicTable::FindAtMusicId(1);
+    const auto song = New<MusicData>(1u);
     task->Play(song, [&] { ++calls; });
     Frame::Step(1, false);
     EXPECT_EQ(calls, 0) << "cancelled";
@@ -470,7 +470,7 @@ TEST_F(SoundTest, ASongsDownloadAsksFirstAndFetchesOnlyWhatIsMissing) {
     // A cue sheet that the server does not list has no file missing either.
     BgmTable::LoadFromCsv("HOME,MUSIC,home,\nLOST,NO_SUCH_SHEET,lost,\n");
     MusicTable::LoadFromCsv(SongRow(2, "LOST"));
-    task->Play(MusicTable::FindAtMusicId(2), [&] { ++calls; });
+    task->Play(New<MusicData>(2u), [&] { ++calls; });
     ok();
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(notFoundCount, 0);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/boot.h"
 #include "app/errors/local_error_dialog_scene.h"
+#include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "app/scene_loader.h"
 #include "app/services/notifications.h"
@@ -19,6 +21,7 @@
 #include "content/movies/movie_data_loader.h"
 #include "content/sound/middleware_sound_manager.h"
 #include "content/sound/sound_files.h"
+#include "core/settings/config_manager.h"
 #include "doors/scene_door.h"
 #include "master/cards/card.h"
 #include "master/charas/chara.h"
@@ -26,8 +29,14 @@
 #include "master/player/player_level.h"
 #include "master/texts/system_text.h"
 #include "model3d/background/three_d_background_scene.h"
+#include "model3d/idol/idol_model_manager.h"
 #include "protocol/protocol.h"
 #include "realtime/web_socket_protocol.h"
+#include "title/first_download/first_download_task.h"
+#include "ui/dialogs/back_key.h"
+#include "ui/tutorial/tutorial_message.h"
+#include "userdata/managers/mng_authentication.h"
+#include "userdata/player_state.h"
 
 namespace kelm {
 namespace {
@@ -65,13 +74,30 @@ TEST(Wiring, ListsEveryStateThatAScreenStates) {
     EXPECT_FALSE(Lists(StartOverList(), &LiveConstIdExt::Clear));
 }
 
+// The return to the title clears in a fixed order: the settings first, the boot task sixteenth, the player's
+// managers together, the back key before the idols, the campus last; then the doors' slots.
+TEST(Wiring, ClearsForTheTitleInItsOrder) {
+    using Call = void (*)();
+    const auto list = SystemClearList();
+    const auto at = [&list](Call call) { return std::ranges::find(list, call) - list.begin(); };
+    ASSERT_GE(list.size(), 17u);
+    EXPECT_EQ(list[0], Call(ConfigManager::Clear));
+    EXPECT_EQ(list[11], Call(UserCreateAndLoginTask::Clear));
+    EXPECT_EQ(list[15], Call(BootTask::Clear));
+    EXPECT_EQ(list[17], Call(title::FirstDownloadTask::Clear));
+    EXPECT_EQ(at(PlayerState::Clear) + 1, at(MngAndroidBackKey::Clear));
+    EXPECT_EQ(at(MngAndroidBackKey::Clear) + 1, at(IdolModelManager::Clear));
+    EXPECT_EQ(list.end()[-2], SceneDoors::StateOf(SceneType::CampusScene)->clear);
+    EXPECT_EQ(list.back(), Call(SceneDoors::ClearAll));
+}
+
 // The other way round: a screen that a list names takes its call from what it states, and one that states
 // nothing stops the start.
 TEST(Wiring, NamesOnlyScreensThatStateTheirCalls) {
     EXPECT_NO_THROW(SystemClearList());
     EXPECT_NO_THROW(LoadingList());
     EXPECT_NO_THROW(DownloadingList());
-    EXPECT_TRUE(Lists(SystemClearList(), SceneDoors::StateOf(SceneType::EndingScene)->clear));
+    EXPECT_TRUE(Lists(SystemClearList(), SceneDoors::StateOf(SceneType::DeckEditScene)->clear));
     EXPECT_TRUE(Lists(LoadingList(), SceneDoors::StateOf(SceneType::HomeScene)->isLoading));
 }
 
@@ -138,8 +164,10 @@ TEST(Wiring, ButtonsWaitForTheBusyStatesInOrder) {
     EXPECT_TRUE(std::ranges::equal(TapBlockList(), expected));
     EXPECT_FALSE(Lists(TapBlockList(), Check(LoadCardImageTask::IsLoading)));
     EXPECT_TRUE(Lists(LoadingList(), Check(LoadCardImageTask::IsLoading))) << "the indicator still shows";
-    // The back key waits for all that the indicator shows, a card picture included.
-    EXPECT_TRUE(Lists(BackKeyBlockList(), Check(ConnectingUI::IsLoading)));
+    // The back key waits for all that the indicator shows, a card picture included, for a fade and for a
+    // tutorial message that shows text only.
+    const Check backKeyBlocks[] = {ConnectingUI::IsLoading, FadeManager::IsActive, TutorialMessageUI::IsOpen};
+    EXPECT_TRUE(std::ranges::equal(BackKeyBlockList(), backKeyBlocks));
 }
 
 TEST(Wiring, HoldsAPingInTheFiveLivesOnly) {

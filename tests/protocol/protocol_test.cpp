@@ -12,8 +12,7 @@
 #include "protocol/messages/quest.h"
 #include "protocol/messages/system.h"
 #include "support/allocations.h"
-#include "support/loopback_listener.h"
-#include "support/whole_json.h"
+#include "support/api_server.h"
 
 #include <gmock/gmock.h>
 
@@ -22,26 +21,11 @@
 namespace kelm {
 namespace {
 
+using test::Answer;
+using test::FieldOf;
 using test::ReceivedRequest;
 using test::Reply;
 using testing::ElementsAre;
-
-string FieldOf(const ReceivedRequest& request, string_view name) {
-    for (const auto& field : WireFormat::DecodeForm(Packer::UnpackText(request.Body)))
-        if (field.Name == name) return field.Value;
-    return {};
-}
-
-/// The reply item that fits `request`, after the other items, signed under `session`.
-Reply Answer(const ReceivedRequest& request, string_view json = "{}", string_view session = "1",
-             const List<WireFormat::Item>& before = {}) {
-    string payload;
-    for (const WireFormat::Item& item : before)
-        WireFormat::AppendItem(payload, item.Id, test::Whole(Protocol::Catalogue(), item.Id, item.Json));
-    const i32 id = std::stoi(FieldOf(request, "rpc")) + 1;
-    WireFormat::AppendItem(payload, id, test::Whole(Protocol::Catalogue(), id, string(json)));
-    return {.Body = Packer::PackText(WireFormat::Sign(payload, WireFormat::SigningKey(session)))};
-}
 
 class Client : public testing::Test, public Object {
 protected:

@@ -1,10 +1,12 @@
 #include "app/fade_manager.h"
+#include "app/frame_test.h"
 #include "app/services/social_game_network.h"
 #include "content/downloads/download_processes.h"
 #include "content/downloads/download_size.h"
 #include "core/kelm_utils.h"
 #include "core/settings/config_manager.h"
 #include "core/settings/save_data_manager.h"
+#include "doors/first_download_scene.h"
 #include "doors/title_scene.h"
 #include "master/charas/chara.h"
 #include "master/texts/local_system_text.h"
@@ -109,6 +111,72 @@ TEST_F(DownloadTaskTest, PlaysTheUnfinishedProcessesInTurnAndCountsThoseThatSucc
     EXPECT_TRUE(isCompleted);
     Get<DownloadProgressUI>("progress")->SetDisp(2, 5);
     EXPECT_EQ(bar(), "2/3") << "a count shown already changes nothing";
+}
+
+/// Reports success without marking itself completed, as an offline movie does.
+class UnmarkedProcess : public IProcess {
+public:
+    UnmarkedProcess() : IProcess("unmarked") {}
+    int plays = 0;
+
+private:
+    void Run(const Callbacks& callbacks) override {
+        ++plays;
+        callbacks.OnSuccess();
+    }
+};
+
+// The end checks every process: a list that was all there succeeds at once without playing any, and a
+// process that ended without its completed mark fails the download.
+TEST_F(DownloadTaskTest, EndsBySeeingThatEveryProcessIsCompleted) {
+    Show(R"(<title.DownloadProgressUI name="progress" type="COUNTER">
+              <Picture name="barSpriteUI"/><Label name="percentageUI"/>
+              <Widget name="debugBaseUI"><Label name="fileNameUI"/><Label name="singleProgressUI"/></Widget>
+            </title.DownloadProgressUI>)");
+    const auto done = [] {
+        const auto process = New<HeldProcess>("done");
+        process->Play({}, {}, {});
+        process->finish.Take()();
+        return process;
+    };
+    const auto unmarked = New<UnmarkedProcess>();
+    const struct {
+        const char* name;
+        ProcessList list;
+        const char* bar;
+        const char* ending;
+    } cases[] = {
+        {"all completed", {done(), done()}, "0/2", "completed"},
+        {"one unmarked", {done(), unmarked}, "1/2", "error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        List<string> heard;
+        DownloadTask(Get<DownloadProgressUI>("progress"), {})
+            .Play(
+                c.list, [&heard] { heard.push_back("error"); }, [&heard] { heard.push_back("completed"); });
+        EXPECT_THAT(heard, testing::ElementsAre(c.ending));
+        EXPECT_EQ(Get<Label>("percentageUI")->Text(), c.bar);
+    }
+    EXPECT_EQ(unmarked->plays, 1);
+}
+
+using FirstDownloadSceneTest = OfflineFrameTest;
+
+// Offline the scene runs its hundred stand-ins instead of the list it was handed, with the idols on show,
+// and moves on once, through the completion it was handed.
+TEST_F(FirstDownloadSceneTest, OfflineItRunsStandInsAndCallsTheHandedCompletionOnce) {
+    const auto first = New<HeldProcess>("first"), second = New<HeldProcess>("second");
+    int completed = 0;
+    FirstDownloadDoor::Load({{first, second}, [&completed] { ++completed; }});
+    const Ref<SceneObject> scene = AwaitScene("FirstDownloadScene");
+    ASSERT_TRUE(scene);
+    EXPECT_TRUE(scene->FindDeep("baseUI", true)->IsActiveInHierarchy());
+    ASSERT_TRUE(StepUntil([&completed] { return completed > 0; }, 60));
+    StepSeconds(1);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(first->finish || second->finish) << "the handed processes never play";
+    EXPECT_EQ(scene->FindDeep("percentageUI", true)->GetComponent<Label>()->Text(), "100%");
 }
 
 using DownloadStatusTest = WidgetTest;

@@ -1,3 +1,4 @@
+#include "support/sound_effects.h"
 #include "ui/dialogs/back_key.h"
 #include "ui/kit_test.h"
 
@@ -53,6 +54,45 @@ TEST_F(BackKeyTest, AHandledPressRemovesTheOwnersOldestEntry) {
     EXPECT_EQ(MngAndroidBackKey::Count(), 1);
     PressBack();
     EXPECT_THAT(TakeHeard(), ElementsAre("scene"));
+}
+
+// Only a handled press sounds the cancel effect, once; one that the handler turns down is silent. A press
+// while something blocks it reaches nobody and is not kept for later.
+TEST_F(BackKeyTest, AHandledPressSoundsTheCancelEffectOnce) {
+    test::SoundEffects sounds("SE", {"cancel"}, "CANCEL_01,SE,cancel,\n");
+    bool isBlocked = false;
+    MngAndroidBackKey::BlockChecks().push_back([&isBlocked] { return isBlocked; });
+    const struct {
+        const char* name;
+        bool isHandled, isBlocked;
+        std::vector<string> heard;
+        size_t cancels;
+    } cases[] = {
+        {"turned down", false, false, {"asked"}, 0},
+        {"blocked", true, true, {}, 0},
+        {"handled", true, false, {"asked"}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Ref<SceneObject> owner = Show("<Widget/>");
+        MngAndroidBackKey::Add(owner.Get(), [this, &c] {
+            m_heard.push_back("asked");
+            return c.isHandled;
+        });
+        isBlocked = c.isBlocked;
+        sounds.Forget();
+        Input::PostKey(Key::Back);
+        for (int i = 0; i < 30; ++i) {
+            StepFrames();
+            sounds.Listen(0);
+        }
+        isBlocked = false;
+        StepFrames(2);
+        EXPECT_EQ(TakeHeard(), c.heard);
+        EXPECT_EQ(sounds.StartsOf("cancel").size(), c.cancels);
+        MngAndroidBackKey::Clear();
+    }
+    MngAndroidBackKey::BlockChecks().pop_back();
 }
 
 // A press asked for with nobody listening is dropped, not kept for the next handler.

@@ -1,6 +1,8 @@
 #include "master/items/item.h"
+#include "ui/icons/reward_icon.h"
 #include "ui/kit_test.h"
 #include "ui/popups/item_detail.h"
+#include "userdata/items/reward_data.h"
 
 namespace kelm {
 namespace {
@@ -48,6 +50,21 @@ TEST_F(ItemDetailTest, PagingGoesRoundAndAnItemOutsideTheListStandsBeforeItsFirs
     ItemDetailUI::Open(ItemTable::FindAtItemId(101), {ItemTable::FindAtItemId(101)});
     StepSeconds(0.5f);
     EXPECT_THAT(Texts(), Not(Contains(ItemTable::FindAtItemId(102)->ItemName)));
+}
+
+// A reward's detail opens by its kind: an item's shows the item, a currency of the same number shows nothing.
+TEST_F(ItemDetailTest, ARewardOpensTheDetailOfItsKindAndACurrencyNone) {
+    const struct {
+        REWARD_TYPE type;
+        bool isShown;
+    } cases[] = {{REWARD_TYPE::ITEM, true}, {REWARD_TYPE::CURRENCY, false}};
+    for (const auto& [type, isShown] : cases) {
+        SCOPED_TRACE(EnumName(type));
+        RewardDataExt::OpenRewardDetailUI(New<RewardData>(RewardDataP{type, 101, 1}), {});
+        StepSeconds(0.5f);
+        EXPECT_EQ(!Texts().empty(), isShown);
+        if (isShown) Close();
+    }
 }
 
 } // namespace

@@ -556,6 +556,41 @@ TEST_F(Managers, TheAccountIdIsStoredOnlyOnceTheServerHasAcceptedIt) {
     EXPECT_EQ(SaveDataManager::Load("QA_UUID"), kept);
 }
 
+// The id that an account is made with: the developer's fixed one, which the device neither reads nor keeps,
+// or for a saved id of nothing but white space a new one, which is kept once the server has it.
+TEST_F(Managers, TheAccountIsMadeWithTheDummyIdOrANewOneForABlankSavedId) {
+    const struct {
+        const char* name;
+        bool isUseDummyUUID;
+        string saved, stored;
+    } cases[] = {
+        {"dummy id", true, "", ""},
+        {"blank saved id", false, " \t ", "new"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfigManager::SetDummyUUID("dummy-0001");
+        ConfigManager::SetIsUseDummyUUID(c.isUseDummyUUID);
+        SaveDataManager::Save("QA_UUID", c.saved);
+        MngAuthentication::SendUserCreateAndLogin(SERVER_TYPE::QA, Note("in"));
+        EXPECT_FALSE(UserCreateAndLoginTask::IsLoading());
+        Reply(34, {}, R"({"result":0,"is_exist":0})");
+        Reply(100);
+        Reply(110);
+        const string uuid = MngAuthentication::UUID();
+        if (c.isUseDummyUUID) {
+            EXPECT_EQ(uuid, "dummy-0001");
+            EXPECT_EQ(SaveDataManager::Load("QA_UUID"), c.saved) << "neither read nor written";
+        } else {
+            EXPECT_THAT(
+                uuid, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
+            EXPECT_EQ(SaveDataManager::Load("QA_UUID"), uuid);
+        }
+    }
+    ConfigManager::SetIsUseDummyUUID(false);
+    EXPECT_THAT(heard, ElementsAre("in", "in"));
+}
+
 // Every load brings the tag, the offline player's too, and the device keeps it.
 TEST_F(Managers, TheNameTagOfEveryLoadIsKept) {
     const SERVER_TYPE server = ConfigManager::ServerType();

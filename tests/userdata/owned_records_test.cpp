@@ -1,3 +1,5 @@
+#include "master/events/login_bonus.h"
+#include "master/quests/campus.h"
 #include "master/quests/expedition.h"
 #include "tiny_game.h"
 #include "userdata/album/card_album_data.h"
@@ -106,6 +108,43 @@ TEST_F(OwnedRecords, AnExpeditionRewardIsFixedInPlaceByTheFlagOneAlone) {
         EXPECT_EQ(reward.RewardId(), 5u);
     }
     ExpeditionRewardTable::LoadFromCsv("");
+}
+
+// A login bonus and a campus event never promise a card's place, whatever the bonus's flag says; both give
+// their amount as it stands.
+TEST_F(OwnedRecords, LoginBonusAndCampusRewardsAreNeverFixedInPlace) {
+    LoginBonusRewardMst bonus;
+    bonus.RewardType = REWARD_TYPE::CARD;
+    bonus.RewardId = "10";
+    bonus.RewardAmount = 2;
+    bonus.PositionFixFlag = 1;
+    CampusEventMst campus;
+    campus.RewardType = REWARD_TYPE::CARD;
+    campus.RewardId = "10";
+    campus.RewardAmount = 3;
+    for (const auto& [reward, amount] :
+         {std::pair{RewardData(bonus), 2u}, std::pair{RewardData(campus), 3u}}) {
+        SCOPED_TRACE(amount);
+        EXPECT_FALSE(reward.IsPositionFix());
+        EXPECT_EQ(reward.Amount(), amount);
+        EXPECT_EQ(reward.CardData()->CardId(), 10u);
+    }
+}
+
+// A reward holds the record it was handed, not a copy: what is later written into the record shows.
+TEST_F(OwnedRecords, ARewardSharesTheRecordItWasGiven) {
+    const auto record = New<RewardDataP>(RewardDataP{REWARD_TYPE::ITEM, 5, 2});
+    const RewardData reward(record);
+    record->reward_amount = 7;
+    EXPECT_EQ(reward.Amount(), 7u);
+    EXPECT_EQ(&reward.Data(), record.Get());
+}
+
+// Amounts add up in 32 bits and wrap past the top.
+TEST_F(OwnedRecords, PackedAmountsWrap) {
+    const PtrList<RewardData> given = {New<RewardData>(RewardDataP{REWARD_TYPE::ITEM, 5, 4294967295u}),
+                                       New<RewardData>(RewardDataP{REWARD_TYPE::ITEM, 5, 2})};
+    EXPECT_EQ(JsonManager::ToJson(Pack(given)), R"([{"rt":2,"ri":"5","ra":1,"rcd":[],"ci":0}])");
 }
 
 // The odds screen groups and orders its lines by the rate, which is read from the text the first time.

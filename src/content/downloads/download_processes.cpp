@@ -24,7 +24,7 @@ void IProcess::Play(Action<IProcess&> onUpdate, Action<> onError, Action<> onSuc
         m_progress = value;
         if (onUpdate) onUpdate(*this);
     };
-    Run({Keep(this, complete), Keep(this, fail), Keep(this, progress), onUpdate, onSuccess});
+    Run({Keep(this, complete), Keep(this, fail), Keep(this, progress), onUpdate, onError, onSuccess});
 }
 
 void AssetBundleProcess::Run(const Callbacks& callbacks) {
@@ -58,7 +58,28 @@ void MiddlewareProcess::Run(const Callbacks& callbacks) {
 
 void MiddlewareMovieProcess::Run(const Callbacks& callbacks) {
     if (KelmUtils::IsOffline()) return callbacks.OnSuccess();
-    MovieUtils::Download(Name(), callbacks.OnCompleted, callbacks.OnError, callbacks.OnProgress);
+    MovieUtils::Download(
+        Name(), Keep(this, [this, onSuccess = callbacks.OnSuccess] { OnComplted(onSuccess); }),
+        Keep(this, [this, onError = callbacks.OnFailure] { OnError(onError); }),
+        Keep(this, [this, onUpdate = callbacks.OnUpdate](float progress) { OnUpdate(progress, onUpdate); }),
+        TIME_OUT);
+}
+
+void MiddlewareMovieProcess::OnUpdate(float progress, const Action<IProcess&>& onUpdate) {
+    if (IsError()) return;
+    SetProgress(progress);
+    if (onUpdate) onUpdate(*this);
+}
+
+void MiddlewareMovieProcess::OnError(const Action<>& onError) {
+    SetIsError();
+    if (onError) onError();
+}
+
+void MiddlewareMovieProcess::OnComplted(const Action<>& onSuccess) {
+    SetIsCompleted();
+    SetProgress(1);
+    if (onSuccess) onSuccess();
 }
 
 void PreloadProcess::Run(const Callbacks& callbacks) {
@@ -93,7 +114,7 @@ void DummyProcess::Run(const Callbacks& callbacks) {
 
 ProcessList ToProcessList(const List<Ptr<AssetBundleData>>& bundles) {
     return Select(bundles, [](const Ptr<AssetBundleData>& data) -> Ptr<IProcess> {
-        return New<AssetBundleProcess>(*data);
+        return New<AssetBundleProcess>(data);
     });
 }
 

@@ -26,8 +26,10 @@ protected:
         Action<> OnError;
         /// Ignored once the process has failed.
         Action<float> OnProgress;
-        Action<IProcess&> OnUpdate; ///< The caller's own, for a process that plays others.
-        Action<> OnSuccess;         ///< The caller's own, for a process that sets its flags itself.
+        // The caller's own, for a process that plays others or sets its flags itself.
+        Action<IProcess&> OnUpdate;
+        Action<> OnFailure;
+        Action<> OnSuccess;
     };
 
     explicit IProcess(string name) : m_name(std::move(name)) {}
@@ -35,6 +37,8 @@ protected:
     virtual void Run(const Callbacks& callbacks) = 0;
     void ClearFlags() { m_isCompleted = m_isError = false; }
     void SetIsCompleted() { m_isCompleted = true; }
+    void SetIsError() { m_isError = true; }
+    void SetProgress(float progress) { m_progress = progress; }
 
 private:
     string m_name;
@@ -47,10 +51,13 @@ using ProcessList = List<Ptr<IProcess>>;
 /// Brings a bundle into the cache.
 class AssetBundleProcess : public IProcess {
 public:
-    explicit AssetBundleProcess(const AssetBundleData& data) : IProcess(data.AssetBundleName) {}
+    explicit AssetBundleProcess(Ptr<AssetBundleData> data)
+        : IProcess(data->AssetBundleName), m_data(std::move(data)) {}
 
 private:
     void Run(const Callbacks& callbacks) override;
+
+    Ptr<AssetBundleData> m_data;
 };
 
 /// Plays its members side by side.
@@ -87,6 +94,15 @@ private:
 class MiddlewareMovieProcess : public IProcess {
 public:
     explicit MiddlewareMovieProcess(string fileName) : IProcess(std::move(fileName)) {}
+
+    /// Seconds without progress after which the download has failed.
+    static constexpr float TIME_OUT = 30;
+
+    /// What the download's three callbacks do: progress that is kept and told unless the process has failed,
+    /// a failure, and a success that leaves progress at 1.
+    void OnUpdate(float progress, const Action<IProcess&>& onUpdate);
+    void OnError(const Action<>& onError);
+    void OnComplted(const Action<>& onSuccess);
 
 private:
     void Run(const Callbacks& callbacks) override;

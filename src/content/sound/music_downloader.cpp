@@ -57,9 +57,9 @@ Ptr<MusicData> MusicDownloader::Find(u32 musicId) const {
     return nullptr;
 }
 
-void MusicDownloadTask::Play(const Ptr<MusicMst>& data, Action<> onCompleted) {
+void MusicDownloadTask::Play(const Ptr<MusicData>& data, Action<> onCompleted) {
     m_data = data;
-    SingleTask task;
+    SingleTaskWithTimeLog task;
     task.Add("確認", Keep(this, &MusicDownloadTask::DoCheckDownload));
     task.Add("ダウンロード", Keep(this, &MusicDownloadTask::DoDownload));
     task.Play("楽曲ダウンロード", std::move(onCompleted));
@@ -67,15 +67,13 @@ void MusicDownloadTask::Play(const Ptr<MusicMst>& data, Action<> onCompleted) {
 
 void MusicDownloadTask::DoCheckDownload(Action<> next) {
     ContentEvents::ConfirmationAsked(ToText(LOCAL_SYSTEM_TEXT_ID::DOWNLOAD_DOWNLOAD_TITLE),
-                                     "The song's sound will be downloaded.\n" + m_data->MusicName,
+                                     "The song's sound will be downloaded.\n" + m_data->MusicName(),
                                      std::move(next));
 }
 
 void MusicDownloadTask::DoDownload(Action<> next) {
-    const Ptr<BgmMst> bgm = BgmTable::FindAtBgmType(m_data->BgmType);
-    // A song whose music the tables do not list cannot be played: that is said, rather than followed.
-    if (!bgm) return SoundDownloadTask::OpenDownloadErrorDialog();
-    SingleTask task;
+    const Ptr<BgmMst> bgm = BgmTable::FindAtBgmType(m_data->BgmType());
+    SingleTaskWithLog task;
     for (const MiddlewareVersionData& file : MiddlewareVersionDataExt::FindAtFileNameWithoutExtention(
              MiddlewareSoundManager::GlobalVersionList(), bgm->CueSheetName)) {
         if (!MiddlewareVersionDataExt::IsNotCache(file)) continue;
@@ -90,7 +88,7 @@ void MusicDownloadTask::DoDownload(Action<> next) {
 void MusicDownloader::Download(u32 musicId, Action<> onCompleted) {
     const Ptr<MusicData> music = Find(musicId);
     if (!MiddlewareSoundManager::Initialized() || !music || !music->Mst()) return;
-    m_downloadTask->Play(music->Mst(), [flags = m_isDownloaded, musicId, onCompleted] {
+    m_downloadTask->Play(music, [flags = m_isDownloaded, musicId, onCompleted] {
         (*flags)[musicId] = true;
         onCompleted();
     });

@@ -25,13 +25,13 @@ List<u32> GetDownloadedList();
 /// is downloaded and nothing called back; a failed file opens the download error dialog.
 class MusicDownloadTask : public Object {
 public:
-    void Play(const Ptr<MusicMst>& data, Action<> onCompleted);
+    void Play(const Ptr<MusicData>& data, Action<> onCompleted);
     /// The question, with the song's name.
     void DoCheckDownload(Action<> next);
     void DoDownload(Action<> next);
 
 private:
-    Ptr<MusicMst> m_data;
+    Ptr<MusicData> m_data;
 };
 
 /// The download marks of one screen's songs, and the downloads that the player asks for. The marks are taken

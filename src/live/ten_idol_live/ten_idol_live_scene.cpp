@@ -84,14 +84,3 @@ private:
 KELM_COMPONENT(TenIdolLiveScene)
 
 } // namespace kelm::ten_idol_live
-
-namespace kelm {
-
-KELM_SCENE_STATE(
-    TenIdolLiveScene, .clear = [] {
-        TenIdolLiveDoor::door.Clear();
-        ten_idol_live::TenIdolLiveScene::Clear();
-        ten_idol_live::TenIdolLiveUIDoor::door.Clear();
-    });
-
-} // namespace kelm

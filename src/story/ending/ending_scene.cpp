@@ -218,5 +218,3 @@ KELM_COMPONENT(EndingScene)
 } // namespace ending
 
 } // namespace kelm
-
-KELM_SCENE_STATE(EndingScene, .clear = kelm::EndingDoor::Clear);

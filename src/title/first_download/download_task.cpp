@@ -14,7 +14,7 @@ void DownloadTask::Play(ProcessList list, Action<> onError, Action<> onCompleted
     m_state->maxProgress = m_state->list.Count();
     m_state->nowProgress = 0;
     SetDispProgressBar();
-    SingleTask task;
+    SingleTaskWithLog task;
     task.Add("PlayProcess", [task = *this](Action<> next) { task.PlayProcess(next); });
     task.Play("DownloadTask.Play", [state = m_state, onError, onCompleted] {
         const bool isSuccessful = std::ranges::all_of(state->list, [](const Ptr<IProcess>& process) {
@@ -26,7 +26,7 @@ void DownloadTask::Play(ProcessList list, Action<> onError, Action<> onCompleted
 }
 
 void DownloadTask::PlayProcess(Action<> onCompleted) const {
-    SingleTask task;
+    SingleTaskWithLog task;
     for (const Ptr<IProcess>& process : m_state->list) {
         if (process->IsCompleted()) continue;
         task.Add(process->Name(), [task = *this, process](Action<> next) {

@@ -3,7 +3,9 @@
 #include "app/errors/local_error_dialog_scene.h"
 #include "app/scene_base.h"
 #include "content/bundles/asset_bundle_accesor.h"
+#include "content/bundles/cachable_texture_loader.h"
 #include "content/sound/voice_player.h"
+#include "core/callbacks.h"
 #include "core/kelm_utils.h"
 #include "core/scene/object_lists.h"
 #include "core/selectable.h"
@@ -28,13 +30,15 @@ class FirstDownloadScene : public LocalSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         KelmUtils::SleepTimeoutToLive();
         m_baseUI->SetActive(false);
-        FirstDownloadSceneData data = FirstDownloadDoor::door.Take();
-        m_onCompleted = std::move(data.onCompleted);
-        m_list = std::move(data.processes);
+        // The record stays in the door's slot, which holds the caller's way on, until the scene is destroyed.
+        if (!FirstDownloadDoor::door.HasData()) FirstDownloadDoor::door.Put(FirstDownloadSceneData());
+        const FirstDownloadSceneData& data = *FirstDownloadDoor::door.Pending();
+        m_onCompleted = data.m_onCompleted;
+        m_list = data.m_list;
         m_selectedCharaIndex.SetValueWithoutCallback(0);
         RegisterEvent();
 
-        SingleTask task;
+        SingleTaskWithLog task;
         if (m_isDummy) {
             task.Add("CharaTable.LoadFromAssetBundle",
                      [](Action<> next) { CharaTable::LoadFromAssetBundle(next); });
@@ -49,8 +53,10 @@ class FirstDownloadScene : public LocalSceneBase {
     }
 
     void DoOnDestroy() override {
+        FirstDownloadDoor::door.Release();
         m_onCompleted = {};
         m_selectedCharaIndex.Dispose();
+        IDisposableExtensions::DisposeIfNotNull(m_loader);
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::PREFIRST);
     }
 
@@ -77,7 +83,8 @@ public:
     void OnComplete(const Action<>& onCompleted = {}) {
         KelmUtils::SleepTimeoutToDefault();
         StopCharaIntroduce();
-        if (m_onCompleted) return m_onCompleted.Take()();
+        // A copy is called: the callback may destroy the scene, and its slot with it.
+        if (const Action<> callback = m_onCompleted) return callback();
         if (onCompleted) onCompleted();
     }
 
@@ -98,7 +105,7 @@ private:
     void PlayDownloadTask() {
         ProcessList processes = m_list;
         processes.insert(processes.begin(), New<PreloadProcess>(Weak(this, &FirstDownloadScene::ShowCharas)));
-        SingleTask task;
+        SingleTaskWithLog task;
         task.Add("DownloadTask.Play", [download = m_task, processes](Action<> next) mutable {
             download.Play(
                 processes, [] { LocalErrorDialogScene::OpenDownloadError(); }, next);
@@ -128,6 +135,8 @@ private:
     Ref<UIButtonEvent> m_voiceButtonUI;
     Ref<UIButtonEvent> m_leftArrowUI;
     Ref<UIButtonEvent> m_rightArrowUI;
+    /// The idols' pictures, let go with the scene.
+    Ref<CachableTextureLoader> m_loader;
     bool m_isDummy = false;
     int m_dummyCount = 100;
     Selectable<int> m_selectedCharaIndex;
@@ -136,7 +145,7 @@ private:
     Action<> m_onCompleted;
     DownloadTask m_task;
     KELM_FIELDS(m_activeList, m_deactiveList, m_baseUI, m_charaInfoUI, m_progressUI, m_downloadStatusUI,
-                m_voiceButtonUI, m_leftArrowUI, m_rightArrowUI, m_isDummy, m_dummyCount)
+                m_voiceButtonUI, m_leftArrowUI, m_rightArrowUI, m_loader, m_isDummy, m_dummyCount)
 };
 KELM_COMPONENT(FirstDownloadScene)
 

@@ -39,6 +39,7 @@ void AddTutorialVoices(SoundFileList& sounds) {
 void FirstDownloadTask::Play(bool isNewUser, Action<> onCompleted) {
     m_isNewUser = isNewUser;
     m_isAll = m_isDownload = false;
+    listing.Clear();
     m_list.clear();
     m_downloadAssetBundleList = New<List<Ptr<AssetBundleData>>>();
     m_downloadSoundList = New<SoundFileList>();

@@ -7,12 +7,16 @@
 #include "ui/buttons/button_event.h"
 #include "ui/effects/animation_players.h"
 
+#include <variant>
+
 namespace kelm::MngAndroidBackKey {
 namespace {
 
 /// The owner is a key only: it is compared, never followed, so an entry outlives its owner until removed.
+using Owner = std::variant<i32, const Object*>;
+
 struct Data {
-    const Object* m_key;
+    Owner m_key;
     Func<bool()> m_callback;
     u64 m_serial;
 };
@@ -32,15 +36,31 @@ bool IsBlocked() {
            std::ranges::any_of(BlockChecks(), [](const auto& blocks) { return blocks(); });
 }
 
-} // namespace
-
-void Add(const Object* owner, Func<bool()> handler) {
-    m_list.push_back({owner, std::move(handler), ++lastSerial});
+void AddEntry(Owner key, Func<bool()> callback) {
+    m_list.push_back({key, std::move(callback), ++lastSerial});
 }
 
-void Remove(const Object* owner) {
-    const auto entry = std::ranges::find(m_list, owner, &Data::m_key);
+void RemoveEntry(Owner key) {
+    const auto entry = std::ranges::find(m_list, key, &Data::m_key);
     if (entry != m_list.end()) m_list.erase(entry);
+}
+
+} // namespace
+
+void Add(i32 key, Func<bool()> callback) {
+    AddEntry(key, std::move(callback));
+}
+
+void Add(const Object* context, Func<bool()> callback) {
+    AddEntry(context, std::move(callback));
+}
+
+void Remove(i32 key) {
+    RemoveEntry(key);
+}
+
+void Remove(const Object* context) {
+    RemoveEntry(context);
 }
 
 int Count() {

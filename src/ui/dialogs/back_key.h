@@ -9,9 +9,13 @@ namespace kelm::MngAndroidBackKey {
 
 /// A handler that answers true has used the key, and the owner's oldest entry leaves the stack. One that
 /// answers false, or is gone with its owner, swallows it. An entry stays until its owner removes it.
-void Add(const Object* owner, Func<bool()> handler);
+/// The owner is named by a number of the caller's, or by the object itself, whose address stands for its
+/// instance id.
+void Add(i32 key, Func<bool()> callback);
+void Add(const Object* context, Func<bool()> callback);
 /// Removes the owner's oldest entry, one at most.
-void Remove(const Object* owner);
+void Remove(i32 key);
+void Remove(const Object* context);
 int Count();
 /// The handlers, oldest first.
 kelm::List<Func<bool()>> List();

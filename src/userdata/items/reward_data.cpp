@@ -15,13 +15,16 @@ int GetFreeSpace(REWARD_TYPE type, u64 rewardId) {
     }
 }
 
-RewardData::RewardData(RewardDataP data, bool isPositionFix)
-    : Wrapper(std::move(data)), m_isPositionFix(isPositionFix) {
+RewardData::RewardData(Ptr<RewardDataP> data, bool isPositionFix)
+    : m_data(std::move(data)), m_isPositionFix(isPositionFix) {
     if (HasCardData())
-        m_cardData = New<kelm::CardData>(m_data.reward_card_data[0], false, true);
+        m_cardData = New<kelm::CardData>(m_data->reward_card_data[0], false, true);
     else if (IsCard())
         m_cardData = New<kelm::CardData>(Id());
 }
+
+RewardData::RewardData(RewardDataP data, bool isPositionFix)
+    : RewardData(New<RewardDataP>(std::move(data)), isPositionFix) {}
 
 RewardData::RewardData(REWARD_TYPE type, string_view rewardId, u32 amount, bool isPositionFix)
     : RewardData(RewardDataP{type, ToRewardId(rewardId), amount}, isPositionFix) {}

@@ -14,9 +14,11 @@ struct LoginBonusRewardMst;
 /// How many more of the reward the player can hold.
 int GetFreeSpace(REWARD_TYPE type, u64 rewardId);
 
-/// Anything that the player can be given.
-class RewardData : public Wrapper<RewardDataP> {
+/// Anything that the player can be given. The record is shared with whoever handed it in.
+class RewardData {
 public:
+    explicit RewardData(Ptr<RewardDataP> data, bool isPositionFix = true);
+    /// Holds a record of its own.
     explicit RewardData(RewardDataP data, bool isPositionFix = true);
     RewardData(REWARD_TYPE type, string_view rewardId, u32 amount, bool isPositionFix);
     /// From a row of any reward table. Expeditions show their least amount.
@@ -25,12 +27,13 @@ public:
     explicit RewardData(const Row& row)
         : RewardData(row.RewardType, row.RewardId, AmountOf(row), IsPositionFixOf(row)) {}
 
-    REWARD_TYPE RewardType() const { return m_data.reward_type; }
-    u64 RewardId() const { return m_data.reward_id; }
-    u32 Id() const { return static_cast<u32>(m_data.reward_id); }
+    const RewardDataP& Data() const { return *m_data; }
+    REWARD_TYPE RewardType() const { return m_data->reward_type; }
+    u64 RewardId() const { return m_data->reward_id; }
+    u32 Id() const { return static_cast<u32>(m_data->reward_id); }
     u32 CostumeId() const { return Id(); }
-    u32 CharaId() const { return m_data.chara_id; }
-    u32 Amount() const { return m_data.reward_amount; }
+    u32 CharaId() const { return m_data->chara_id; }
+    u32 Amount() const { return m_data->reward_amount; }
     u32 RewardTypeSortId() const { return ToSortId(RewardType()); }
     /// Equal for rewards of one type and id, whatever their amount.
     i32 HashCode() const;
@@ -48,7 +51,7 @@ public:
     /// The card of a card reward: the one that the server named, else a new one of that id.
     const Ptr<kelm::CardData>& CardData() const { return m_cardData; }
     /// Whether the server named it.
-    bool HasCardData() const { return !m_data.reward_card_data.empty(); }
+    bool HasCardData() const { return !m_data->reward_card_data.empty(); }
     bool HasNotCardData() const { return !HasCardData(); }
     /// Whether the card's best position is settled, so that its detail may show it.
     bool IsPositionFix() const { return m_isPositionFix; }
@@ -82,6 +85,7 @@ private:
             return false;
     }
 
+    Ptr<RewardDataP> m_data;
     Ptr<kelm::CardData> m_cardData;
     bool m_isPositionFix;
     mutable optional<string> m_name, m_multilineName, m_huriganaName, m_spriteName;

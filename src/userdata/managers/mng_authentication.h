@@ -33,8 +33,7 @@ private:
     string m_uuid;
     bool m_isExist = false;
     /// Built on the first `Play` and kept.
-    SingleTaskReusable m_task;
-    bool m_isBuilt = false;
+    optional<SingleTaskReusable> m_task;
     static inline bool m_isLoadingUUID = false;
 };
 

@@ -87,16 +87,17 @@ void RegisterNotify() {
 void UserCreateAndLoginTask::Play(string key, Action<const string&> onCompleted) {
     m_key = std::move(key);
     // The steps are fields of this task, so they bind it weakly; the completion keeps it for the run.
-    if (!std::exchange(m_isBuilt, true)) {
-        m_task.Add("uuid", Weak(this, &UserCreateAndLoginTask::LoadUUID));
-        m_task.Add("user exist", Weak(this, &UserCreateAndLoginTask::SendUserExist));
-        m_task.Add("user create", Weak(this, &UserCreateAndLoginTask::SendUserCreate));
-        m_task.Add("login", Weak(this, &UserCreateAndLoginTask::SendLogin));
-        m_task.Add("success", [](Action<> next) { next(); });
+    if (!m_task) {
+        m_task.emplace();
+        m_task->Add("uuid", Weak(this, &UserCreateAndLoginTask::LoadUUID));
+        m_task->Add("user exist", Weak(this, &UserCreateAndLoginTask::SendUserExist));
+        m_task->Add("user create", Weak(this, &UserCreateAndLoginTask::SendUserCreate));
+        m_task->Add("login", Weak(this, &UserCreateAndLoginTask::SendLogin));
+        m_task->Add("success", [](Action<> next) { next(); });
     }
-    m_task.Play("UserCreateAndLoginTask", Keep(this, [this, onCompleted] {
-                    if (onCompleted) onCompleted(m_uuid);
-                }));
+    m_task->Play("UserCreateAndLoginTask", Keep(this, [this, onCompleted] {
+                     if (onCompleted) onCompleted(m_uuid);
+                 }));
 }
 
 AuthenticationP UserCreateAndLoginTask::Authentication() const {
@@ -128,7 +129,7 @@ void UserCreateAndLoginTask::SendUserExist(Action<> next) {
 
 void UserCreateAndLoginTask::SendUserCreate(Action<> next) {
     if (m_isExist) return next();
-    m_uuid = DefaultIfWhiteSpace(m_uuid, KelmUtils::CreateNewUUID());
+    if (IsNullOrWhiteSpace(m_uuid)) m_uuid = KelmUtils::CreateNewUUID();
     Protocol::send_user_create(Authentication(), Keep(this, [this, next] {
                                    if (!ConfigManager::IsUseDummyUUID()) SaveDataManager::Save(m_key, m_uuid);
                                    next();
