@@ -501,11 +501,14 @@ protected:
         backgrounds->LoadedTexture(BackgroundKey("room"), room);
         backgrounds->LoadedTexture(BackgroundKey("street"), street);
         backgrounds->LoadedTexture(BackgroundKey("room"), street);
-        backgrounds->SetBackground("room");
+        backgrounds->SetBackground(Quiet(), "room");
     }
 
     Ref<Picture> Layer(LayerType type) const {
         return backgrounds->GetBackgroundUI(type)->GetComponent<Picture>();
+    }
+    static Cue Quiet() {
+        return {false, [] {}};
     }
     Cue Counted(bool isSkip = false) {
         return {isSkip, [this] { ++endCount; }};
@@ -591,7 +594,8 @@ TEST_F(StoryBackground, NoneAndSkipEndInTheCallAndAnEarlyFinishLandsAtTheEnd) {
     backgrounds->ChangeBackground(Counted(), "nowhere", ShowType::NONE);
     EXPECT_FALSE(backgrounds->MainTex()) << "an unloaded name leaves the layer empty";
     backgrounds->UnloadTextures();
-    backgrounds->SetBackground("room");
+    EXPECT_FALSE(backgrounds->SetBackground(Counted(), "room"));
+    EXPECT_EQ(endCount, 5) << "a background is set within the call";
     EXPECT_FALSE(Layer(LayerType::BACK)->GetTexture());
 }
 
@@ -606,7 +610,7 @@ TEST_F(StoryBackground, TheBlurIsAllOrNothing) {
 TEST_F(StoryBackground, WhatComesDuringAChangeLetsItRunToItsEnd) {
     backgrounds->ChangeBackground(Counted(), "street", ShowType::FADE_IN);
     StepSeconds(0.1f);
-    backgrounds->SetBackground("room");
+    backgrounds->SetBackground(Quiet(), "room");
     EXPECT_EQ(Layer(LayerType::BACK)->GetTexture(), room) << "at once";
     backgrounds->ChangeBackground(Counted(), "street", ShowType::FADE_OUT);
     EXPECT_EQ(endCount, 0) << "the first change is not cut short";

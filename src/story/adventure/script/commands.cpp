@@ -3,7 +3,6 @@
 #include "story/adventure/adventure_scene.h"
 #include "story/adventure/panels/chara_profile_ui.h"
 #include "story/adventure/panels/message_ui.h"
-#include "story/adventure/panels/telop_ui.h"
 #include "story/adventure/script/parameters.h"
 #include "story/adventure/stage/background_manager.h"
 #include "story/adventure/stage/character_manager.h"
@@ -109,7 +108,7 @@ List<std::pair<string_view, Parser>> CommandTable() {
         {"ShowEmotion", Calls(&CharacterManager::ShowEmotion)},
         {"HideEmotion", Calls(&CharacterManager::HideEmotion)},
 
-        {"ShowTelop", Calls(&TelopUI::Play)},
+        {"ShowTelop", Calls(&AdventureScene::ShowTelop)},
         {"ShowCharaProfile",
          Leaves(Calls(static_cast<Finish (CharaProfileUI::*)(const Cue&, u32)>(&CharaProfileUI::Play)))},
         {"ShowMessageWindow", EndsAgain(Calls(&MessageUI::ShowWindow))},
