@@ -88,6 +88,9 @@ public:
     /// The caption's show, stay and hide, one after another; a tap of the player cuts the stay short. Each
     /// step that starts while the story is skipping is over at once. The line ends once the caption has gone.
     Finish ShowTelop(const Cue& cue, const string& text, float waitTime, int fontSize);
+    /// With the line's brightness first, so that nobody appears with the brightness of her last scene.
+    Finish ShowCharacter(const Cue& cue, const Ids& objectId, Vec2 position, ShowType showType, float time,
+                         float brightness);
     /// Spoken by the character that the name stands for, if it is an object id; else by that name, as it is.
     Finish ShowMessage(const Cue& cue, const MessageLine& line);
     Finish ShowChoices(const Cue& cue, const List<Choice>& choices);

@@ -2,6 +2,7 @@
 
 #include "core/kelm_tester.h"
 #include "core/task.h"
+#include "master/charas/chara_clothes.h"
 #include "platform/scene/routine.h"
 #include "story/adventure/adventure_scene.h"
 #include "story/adventure/panels/choice_ui.h"
@@ -119,8 +120,16 @@ Finish AdventureScene::WaitForTap(const Cue& cue) {
 
 void AdventureScene::SetCharacter(const string& objectId, u32 charaId, const string& clothesName,
                                   const string& showName) {
-    if (!m_characterManager->SetCharacterLine(objectId, charaId, clothesName)) return;
+    const Ptr<CharaClothesMst> clothes = CharaClothesTable::Find(charaId, clothesName);
+    if (!clothes) return;
     m_characterInfo[objectId].SetData(charaId, showName);
+    m_characterManager->SetCharacter(objectId, *clothes);
+}
+
+Finish AdventureScene::ShowCharacter(const Cue& cue, const Ids& objectId, Vec2 position, ShowType showType,
+                                     float time, float brightness) {
+    m_characterManager->SetBrightness({}, objectId, brightness, 0);
+    return m_characterManager->ShowCharacter(cue, objectId, position, showType, time);
 }
 
 Finish AdventureScene::ShowTelop(const Cue& cue, const string& text, float waitTime, int fontSize) {
