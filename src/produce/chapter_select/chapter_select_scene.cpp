@@ -30,21 +30,33 @@ ChapterHeading HeadingOf(const ChapterData& chapter) {
 
 class ChapterItemUI : public ScrollItemBehaviour {
 public:
+    /// Runs when the cell's button is released.
+    Action<> mReleased;
+
     void SetDisp(const Ptr<ChapterData>& chapter) {
-        m_infoUI->SetDisp(HeadingOf(*chapter));
-        m_statusUI->SetDisp(chapter->Status());
+        m_data = chapter;
+        UpdateDisp();
     }
-    UIButtonEvent& Button() const { return *m_baseUI; }
+    void UpdateDisp() {
+        m_infoUI->SetDisp(HeadingOf(*m_data));
+        m_statusUI->SetDisp(m_data->Status());
+    }
 
 private:
+    void OnCreate() override {
+        m_baseUI->mReleased = Weak(this, [this] { mReleased(); });
+    }
+
     Ref<UIButtonEvent> m_baseUI;
     Ref<ChapterInfoUI> m_infoUI;
     Ref<QuestStatusUI> m_statusUI;
+    Ptr<ChapterData> m_data;
     KELM_FIELDS(m_baseUI, m_infoUI, m_statusUI)
 };
 KELM_COMPONENT(ChapterItemUI)
 
-class ChapterListUI : public UISimpleScrollBase<ChapterItemUI, Ptr<ChapterData>> {};
+/// Raises `mReleased` with the record of the cell that was tapped.
+class ChapterListUI : public UIReleasedScrollBase<ChapterItemUI, Ptr<ChapterData>> {};
 KELM_COMPONENT(ChapterListUI)
 
 class ChapterSelectScene : public CourseMenuScene {
@@ -87,10 +99,7 @@ private:
             m_sortData->Reverse();
             UpdateChapterList();
         });
-        m_chapterListUI->mInitializedItem =
-            Weak(this, [this](Ref<ChapterItemUI> cell, int, Ptr<ChapterData> chapter) {
-                cell->Button().mReleased = Weak(this, [this, chapter] { MoveToEpisodeSelectScene(chapter); });
-            });
+        m_chapterListUI->mReleased = Weak(this, &ChapterSelectScene::MoveToEpisodeSelectScene);
     }
 
     /// During the tutorial only its course is listed.
