@@ -55,8 +55,11 @@ private:
 };
 KELM_COMPONENT(ChapterItemUI)
 
+/// The multi-line scroll that the chapter cells run on.
+class ChapterScrollUI : public MultilineScrollUI {};
+
 /// Raises `mReleased` with the record of the cell that was tapped.
-class ChapterListUI : public UIReleasedScrollBase<ChapterItemUI, Ptr<ChapterData>> {};
+class ChapterListUI : public UIReleasedScrollBase<ChapterItemUI, Ptr<ChapterData>, ChapterScrollUI> {};
 KELM_COMPONENT(ChapterListUI)
 
 class ChapterSelectScene : public CourseMenuScene {
@@ -121,8 +124,7 @@ private:
 
     void OnSlidIn() {
         const PtrList<ChapterData>& chapters = m_chapterList;
-        if (chapters.empty()) return;
-        Guide(m_chapterListUI->ItemList()[0]);
+        if (IsTutorial()) Guide(m_chapterListUI->ItemList()[0]);
         if (KelmTester::IsProduce()) {
             MoveToEpisodeSelectScene(ElementAtRandom(chapters));
         } else if (KelmTester::IsTutorial()) {
