@@ -54,10 +54,10 @@ Finish CharacterUI::Show(bool isShow, Vec2 position, float time, ShowType type, 
         onEnded();
         return {};
     }
-    // A hide still fading would switch her off at its end.
-    m_transition.Complete();
     m_isShow = isShow;
     if (isShow) {
+        // A hide still fading would switch her off at its end.
+        m_transition.Complete();
         SetLocalPosition(Vec3(position, 0));
         RootUI().SetAlpha(0);
         SetActive(true);
