@@ -14,7 +14,7 @@ struct EndingSceneData {
 /// data, it leads to the produce scene.
 namespace EndingDoor {
 
-/// The data stay after the scene has read them, until the next call or the return to the title.
+/// The data stay until the scene is destroyed, or until the return to the title.
 inline SceneDoor<EndingSceneData> door{SceneType::EndingScene};
 
 /// Over the scenes that are there; `onCompleted` runs once it is in, and the scene goes on by itself.

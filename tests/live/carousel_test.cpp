@@ -5,6 +5,7 @@
 #include "support/widget_test.h"
 
 #include <gmock/gmock.h>
+#include <map>
 
 namespace kelm {
 namespace {
@@ -81,6 +82,25 @@ TEST_F(CarouselTest, AFilledCarouselTellsItsCentredItemOnceTheFrameAfter) {
     EXPECT_THAT(centred, testing::ElementsAre(0));
     std::ranges::sort(shown);
     EXPECT_THAT(shown, testing::IsSupersetOf({0, 1, 2})) << "a short list wraps over the items";
+}
+
+// The items left of the middle show the entries counted back from the last: real index -1 the third of three,
+// -2 the second.
+TEST_F(CarouselTest, ItemsBeforeTheFirstShowTheEntriesFromTheEnd) {
+    const Ref<SceneObject> canvas = Build(CAROUSEL);
+    StepFrames();
+    const Ref<CarouselUI> carousel = canvas->GetComponentInChildren<CarouselUI>();
+    carousel->SetDisp(3, [](CarouselItemUI&) { return true; });
+    StepFrames(3);
+    std::map<int, int> entryAt;
+    for (const Ref<CarouselItemUI>& item : canvas->GetComponentsInChildren<CarouselItemUI>()) {
+        const Vec3 at = carousel->InverseTransformPoint(item->Position());
+        entryAt[int(std::lround(at.x / 200))] = item->Index;
+    }
+    EXPECT_EQ(entryAt[0], 0);
+    EXPECT_EQ(entryAt[1], 1);
+    EXPECT_EQ(entryAt[-1], 2);
+    EXPECT_EQ(entryAt[-2], 1);
 }
 
 // The curve here leaves the middle item small and its neighbours large: the chosen entry is the largest

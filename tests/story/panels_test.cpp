@@ -133,7 +133,7 @@ TEST_F(StoryMenu, AProfileMakesWayAndTakesTapsOnceItsEntranceIsOver) {
     const auto room = New<Texture>(Image(2, 2, {0, 0, 255}));
     const Ref<BackgroundManager> backgrounds = canvas->GetComponentInChildren<BackgroundManager>(true);
     backgrounds->LoadedTexture("Textures/Adventure/room.png", room);
-    backgrounds->SetBackground("room");
+    backgrounds->SetBackground({}, "room");
     CharaProfileUI::LoadTexture(*CharaProfileTable::FindAtCharaProfileId(4),
                                 [](const Ptr<Texture>&, const Ptr<Texture>&) {});
     StepFrames(5);
@@ -391,64 +391,104 @@ TEST_F(StoryChoicePanel, AHiddenPanelDropsItsReport) {
     EXPECT_EQ(reports, List<string>());
 }
 
-TEST_F(StoryMenu, ACaptionSlidesInStaysAndSlidesOutBeforeItsCommandEnds) {
-    Show(
-        R"(<Widget name="telop" with="TelopUI" startPosition="-260 110 0" waitPosition="0 110 0" endPosition="260 110 0">
-              <Widget name="sheetUI"><Label name="labelUI"/></Widget>
-            </Widget>)");
-    const Ref<TelopUI> telop = Get<TelopUI>("telop");
-    bool isEnded = false;
-    telop->Play({false, [&] { isEnded = true; }}, "Hi", 2, 28);
-    EXPECT_EQ(Get<Widget>("sheetUI")->Width(), 300) << "the narrowest plate";
-    StepSeconds(0.4f);
+class StoryCaption : public StoryMenu {
+protected:
+    StoryCaption() {
+        Show(R"(<Widget name="telop" with="TelopUI" startPosition="-260 110 0" waitPosition="0 110 0"
+                        endPosition="260 110 0">
+                  <Widget name="sheetUI"><Label name="labelUI"/></Widget>
+                </Widget>)");
+        telop = Get<TelopUI>("telop");
+    }
+
+    float PlateWidth() const { return Get<Widget>("sheetUI")->Width(); }
+
+    Ref<TelopUI> telop;
+};
+
+TEST_F(StoryCaption, SlidesInForItsTimeStaysAndSlidesOutFromWhereItIs) {
+    EXPECT_FALSE(telop->IsActiveSelf()) << "hidden until shown";
+    const Finish finishShow = telop->Show("Monday", 28, false, Note("in"));
+    EXPECT_TRUE(finishShow);
+    EXPECT_TRUE(telop->IsActiveSelf());
+    EXPECT_EQ(telop->LocalPosition(), Vec3(-260, 110, 0));
+    EXPECT_EQ(Get<Widget>("telop")->Alpha(), 0);
+    StepSeconds(0.3f);
+    EXPECT_THAT(TakeHeard(), testing::IsEmpty()) << "a slide of 0.35 s";
+    StepSeconds(0.1f);
+    EXPECT_THAT(TakeHeard(), testing::ElementsAre("in"));
     EXPECT_EQ(telop->LocalPosition(), Vec3(0, 110, 0));
-    StepSeconds(1.8f);
-    EXPECT_FALSE(isEnded) << "it stays its time";
-    StepSeconds(0.6f);
-    EXPECT_EQ(telop->LocalPosition(), Vec3(260, 110, 0));
-    EXPECT_TRUE(isEnded);
-    EXPECT_FALSE(telop->IsActiveSelf());
-
-    isEnded = false;
-    EXPECT_TRUE(telop->Play({false, [&] { isEnded = true; }}, "Hi", 2, 28));
-    StepSeconds(0.4f);
-    telop->CutWaitShort();
-    StepSeconds(0.4f);
-    EXPECT_TRUE(isEnded) << "a tap cuts the stay short";
-
-    telop->Play({false, [] {}}, "Hi", 2, 28);
-    StepSeconds(0.4f);
-    telop->Play({false, [] {}}, "Hello", 2, 28);
-    StepFrames(1);
-    EXPECT_EQ(telop->LocalPosition(), Vec3(0, 110, 0)) << "shown again while shown, it does not slide";
     EXPECT_EQ(Get<Widget>("telop")->Alpha(), 1);
-    telop->Cleanup();
 
-    isEnded = false;
-    telop->Play({true, [&] { isEnded = true; }}, "Hi", 2, 28);
-    StepFrames(2);
-    EXPECT_TRUE(isEnded) << "skipping, all at once";
+    EXPECT_TRUE(telop->Wait(2, false, Note("stayed")));
+    StepSeconds(1.9f);
+    EXPECT_THAT(TakeHeard(), testing::IsEmpty());
+    StepSeconds(0.2f);
+    EXPECT_THAT(TakeHeard(), testing::ElementsAre("stayed"));
+
+    telop->Hide(false, Note("out"));
+    StepSeconds(0.2f);
+    EXPECT_GT(telop->LocalPosition().x, 0) << "on its way out";
+    EXPECT_TRUE(telop->IsActiveSelf());
+    StepSeconds(0.2f);
+    EXPECT_THAT(TakeHeard(), testing::ElementsAre("out"));
+    EXPECT_EQ(telop->LocalPosition(), Vec3(260, 110, 0));
+    EXPECT_FALSE(telop->IsActiveSelf()) << "switched off once it has slid out";
 }
 
-// A caption line that does not wait is followed by the next while it still slides in: each runs its own show,
-// stay and hide, so the earlier one's command still comes to its end and the plate leaves.
-TEST_F(StoryMenu, AnOverlappingCaptionLeavesTheEarlierOneToItsOwnEnd) {
-    Show(
-        R"(<Widget name="telop" with="TelopUI" startPosition="-260 110 0" waitPosition="0 110 0" endPosition="260 110 0">
-              <Widget name="sheetUI"><Label name="labelUI"/></Widget>
-            </Widget>)");
-    const Ref<TelopUI> telop = Get<TelopUI>("telop");
-    bool isFirstEnded = false, isSecondEnded = false;
-    telop->Play({false, [&] { isFirstEnded = true; }}, "Monday", 2, 28);
-    StepSeconds(0.1f);
-    telop->Play({false, [&] { isSecondEnded = true; }}, "Tuesday", 2, 28);
-    StepSeconds(2.0f);
-    EXPECT_FALSE(isFirstEnded || isSecondEnded) << "both stay their time";
-    StepSeconds(0.4f);
-    EXPECT_TRUE(isFirstEnded) << "the earlier chain goes on to its hide";
-    StepSeconds(0.4f);
-    EXPECT_TRUE(isSecondEnded);
+TEST_F(StoryCaption, ThePlateFollowsTheTextAndIsNeverNarrowerThanItsMinimum) {
+    telop->Show("Hi", 28, false, {});
+    EXPECT_EQ(PlateWidth(), 300) << "a short text gets the narrowest plate";
+    const string longText = "The first morning of the summer camp, before anybody is awake";
+    telop->Show(longText, 28, false, {});
+    const float labelWidth = Get<Label>("labelUI")->Width();
+    ASSERT_GT(labelWidth, 210);
+    EXPECT_EQ(PlateWidth(), labelWidth + 90) << "90 beyond the text";
+}
+
+TEST_F(StoryCaption, AWaitEndsOnceEarlyOrLateAndAtOnceWhenThereIsNothingToWaitFor) {
+    int ended = 0;
+    EXPECT_FALSE(telop->Wait(2, false, [&] { ++ended; })) << "hidden: no answer";
+    EXPECT_EQ(ended, 1) << "and over at once";
+
+    telop->Show("Hi", 28, true, {});
+    EXPECT_FALSE(telop->Wait(2, true, [&] { ++ended; }));
+    EXPECT_EQ(ended, 2) << "while skipping, over at once";
+
+    const Finish finishWait = telop->Wait(2, false, [&] { ++ended; });
+    StepSeconds(0.5f);
+    finishWait();
+    EXPECT_EQ(ended, 3) << "cut short";
+    StepSeconds(2);
+    finishWait();
+    EXPECT_EQ(ended, 3) << "the timed end and a second answer find it spent";
+}
+
+// While skipping, or when it is shown already, the caption takes no slide; a hide of a hidden one neither.
+TEST_F(StoryCaption, WithoutASlideWhileSkippingOrWhenThereIsNoWayToGo) {
+    telop->Show("Hi", 28, true, Note("in"));
+    StepFrames(1);
+    EXPECT_THAT(TakeHeard(), testing::ElementsAre("in"));
+    EXPECT_EQ(telop->LocalPosition(), Vec3(0, 110, 0));
+
+    telop->Show("Hello", 28, false, Note("again"));
+    StepFrames(1);
+    EXPECT_THAT(TakeHeard(), testing::ElementsAre("again")) << "shown again while shown";
+    EXPECT_EQ(telop->LocalPosition(), Vec3(0, 110, 0));
+    EXPECT_EQ(Get<Widget>("telop")->Alpha(), 1);
+
+    telop->Hide(true, Note("out"));
+    StepFrames(1);
+    EXPECT_THAT(TakeHeard(), testing::ElementsAre("out"));
     EXPECT_FALSE(telop->IsActiveSelf());
+    telop->Hide(false, Note("out again"));
+    StepFrames(1);
+    EXPECT_THAT(TakeHeard(), testing::ElementsAre("out again")) << "hidden already";
+
+    const Finish finishShow = telop->Show("Hi", 28, false, Note("in"));
+    finishShow();
+    EXPECT_THAT(TakeHeard(), testing::ElementsAre("in")) << "the answer brings it to rest at once";
+    EXPECT_EQ(telop->LocalPosition(), Vec3(0, 110, 0));
 }
 
 } // namespace

@@ -501,11 +501,14 @@ protected:
         backgrounds->LoadedTexture(BackgroundKey("room"), room);
         backgrounds->LoadedTexture(BackgroundKey("street"), street);
         backgrounds->LoadedTexture(BackgroundKey("room"), street);
-        backgrounds->SetBackground("room");
+        backgrounds->SetBackground(Quiet(), "room");
     }
 
     Ref<Picture> Layer(LayerType type) const {
         return backgrounds->GetBackgroundUI(type)->GetComponent<Picture>();
+    }
+    static Cue Quiet() {
+        return {false, [] {}};
     }
     Cue Counted(bool isSkip = false) {
         return {isSkip, [this] { ++endCount; }};
@@ -591,7 +594,8 @@ TEST_F(StoryBackground, NoneAndSkipEndInTheCallAndAnEarlyFinishLandsAtTheEnd) {
     backgrounds->ChangeBackground(Counted(), "nowhere", ShowType::NONE);
     EXPECT_FALSE(backgrounds->MainTex()) << "an unloaded name leaves the layer empty";
     backgrounds->UnloadTextures();
-    backgrounds->SetBackground("room");
+    EXPECT_FALSE(backgrounds->SetBackground(Counted(), "room"));
+    EXPECT_EQ(endCount, 5) << "a background is set within the call";
     EXPECT_FALSE(Layer(LayerType::BACK)->GetTexture());
 }
 
@@ -606,7 +610,7 @@ TEST_F(StoryBackground, TheBlurIsAllOrNothing) {
 TEST_F(StoryBackground, WhatComesDuringAChangeLetsItRunToItsEnd) {
     backgrounds->ChangeBackground(Counted(), "street", ShowType::FADE_IN);
     StepSeconds(0.1f);
-    backgrounds->SetBackground("room");
+    backgrounds->SetBackground(Quiet(), "room");
     EXPECT_EQ(Layer(LayerType::BACK)->GetTexture(), room) << "at once";
     backgrounds->ChangeBackground(Counted(), "street", ShowType::FADE_OUT);
     EXPECT_EQ(endCount, 0) << "the first change is not cut short";
@@ -624,8 +628,11 @@ protected:
         MasterManager::LoadFolder(CheckoutPath("assets/master"));
         AddAsset("pop.controller", R"(<State name="pop"><Track target="mark" x="0: 0, 1: 10"/></State>)");
         Show(R"(<CharacterManager name="characters">
-                  <Widget name="characterUIBase" active="false" with="CharacterUI" moveEase="0 0, 1 1" jumpEase="0 0, 1 1">
-                    <Object name="jumper"><Object name="characterRoot"><StandingCharacter name="figure"/></Object></Object>
+                  <Widget name="characterUIBase" active="false" with="CharacterUI" moveEase="0 0, 1 1" jumpEase="0 0, 1 1"
+                          character="character" expression="expression">
+                    <Object name="jumper"><Object name="characterRoot">
+                      <Picture name="character" size="480 640"><Sprite name="expression"/></Picture>
+                    </Object></Object>
                   </Widget>
                   <Object name="emotionManager" with="EmotionManager">
                     <Animator name="LOVE" controller="pop.controller" offset="5 0" with="EmotionPlayer">
@@ -634,35 +641,118 @@ protected:
                   </Object>
                 </CharacterManager>)");
         characters = Get<CharacterManager>("characters");
-        for (const string id : {"a", "b", "c"}) characters->SetCharacterLine(id, 1, "uniform");
+        for (const string id : {"a", "b", "c"}) characters->SetCharacter(id, Uniform());
     }
 
     int DepthOf(const string& id) const { return characters->GetCharacter(id)->Depth(); }
+    static const CharaClothesMst& Uniform() { return *CharaClothesTable::Find(1, "uniform"); }
 
     Ref<CharacterManager> characters;
 };
 
 TEST_F(StoryCast, TheLatestShownStandsInFrontAndAHideRenumbers) {
     const Cue cue{true, [] {}};
-    characters->ShowCharacter(cue, Ids{{"a"}}, Vec2(0), ShowType::NONE, 0, 1);
-    characters->ShowCharacter(cue, Ids{{"b"}}, Vec2(0), ShowType::NONE, 0, 1);
+    characters->ShowCharacter(cue, Ids{{"a"}}, Vec2(0), ShowType::NONE, 0);
+    characters->ShowCharacter(cue, Ids{{"b"}}, Vec2(0), ShowType::NONE, 0);
     EXPECT_EQ(DepthOf("a"), 5);
     EXPECT_EQ(DepthOf("b"), 10);
     characters->HideCharacter(cue, Ids{{"a"}}, ShowType::NONE, 0);
     EXPECT_EQ(DepthOf("b"), 0);
-    characters->ShowCharacter(cue, Ids{{"c"}}, Vec2(0), ShowType::NONE, 0, 1);
+    characters->ShowCharacter(cue, Ids{{"c"}}, Vec2(0), ShowType::NONE, 0);
     EXPECT_EQ(DepthOf("c"), 10);
 
     characters->RemoveCharacter(Ids{{"b"}});
     EXPECT_FALSE(characters->GetCharacter("b"));
 }
 
+TEST_F(StoryCast, AHideInTheMiddleRenumbersTheRestFromTheBackAndANewcomerCountsThemAll) {
+    const Cue cue{true, [] {}};
+    characters->SetCharacter("d", Uniform());
+    for (const string id : {"a", "b", "c"})
+        characters->ShowCharacter(cue, Ids{{id}}, Vec2(0), ShowType::NONE, 0);
+    characters->HideCharacter(cue, Ids{{"b"}}, ShowType::NONE, 0);
+    EXPECT_EQ(DepthOf("a"), 0);
+    EXPECT_EQ(DepthOf("c"), 5);
+    characters->ShowCharacter(cue, Ids{{"d"}}, Vec2(0), ShowType::NONE, 0);
+    EXPECT_EQ(DepthOf("d"), 15) << "the fourth layer: a, c and d are shown";
+    const Ref<CharacterUI> d = characters->GetCharacter("d");
+    EXPECT_EQ(d->FindDeep("character", true)->GetComponent<Widget>()->Depth(), 15);
+    EXPECT_EQ(d->FindDeep("expression", true)->GetComponent<Widget>()->Depth(), 16) << "the face above";
+
+    // Taken away, a figure leaves her place in the count until the stage is cleared.
+    characters->RemoveCharacter(Ids{{"a"}});
+    characters->HideCharacter(cue, Ids{{"c"}}, ShowType::NONE, 0);
+    EXPECT_EQ(DepthOf("d"), 5) << "behind her, the id that was taken away";
+}
+
+// A line with no time is over in the call when it shows, and a step later when it hides; the ids share one
+// end and nothing is left to cut short.
+TEST_F(StoryCast, ALineWithoutTimeShowsAtOnceAndHidesAtItsNextStep) {
+    int endCount = 0;
+    const Cue cue{false, [&] { ++endCount; }};
+    EXPECT_FALSE(characters->ShowCharacter(cue, Ids{{"a", "b"}}, Vec2(40, 0), ShowType::FADE_IN, 0));
+    EXPECT_EQ(endCount, 1);
+    for (const string id : {"a", "b"}) {
+        EXPECT_TRUE(characters->GetCharacter(id)->IsActiveSelf());
+        EXPECT_EQ(characters->GetCharacter(id)->GetComponent<Widget>()->Alpha(), 1) << id;
+    }
+
+    EXPECT_TRUE(characters->HideCharacter(cue, Ids{{"a", "b"}}, ShowType::FADE_OUT, 0));
+    EXPECT_EQ(endCount, 1) << "not within the call";
+    StepFrames(2);
+    EXPECT_EQ(endCount, 2);
+    EXPECT_FALSE(characters->GetCharacter("a")->IsActiveSelf());
+    EXPECT_FALSE(characters->GetCharacter("b")->IsActiveSelf());
+}
+
+TEST_F(StoryCast, EachJumpRisesToItsHeightAndComesBackToWhereItStarted) {
+    characters->ShowCharacter({true, [] {}}, Ids{{"a"}}, Vec2(0, -30), ShowType::NONE, 0);
+    const Ref<SceneObject> jumper = characters->GetCharacter("a")->FindDeep("jumper", true);
+    bool isEnded = false;
+    characters->JumpCharacter({false, [&] { isEnded = true; }}, Ids{{"a"}}, 40, 0.2f, 3);
+    List<float> highest(3, 0.f);
+    for (int frame = 0; !isEnded && frame < 60; ++frame) {
+        StepSeconds(1 / 60.f);
+        const float y = jumper->LocalPosition().y;
+        EXPECT_GE(y, 0);
+        EXPECT_LE(y, 40);
+        const int jump = std::min(int(float(frame + 1) / 60 / 0.2f), 2);
+        highest[jump] = std::max(highest[jump], y);
+    }
+    EXPECT_TRUE(isEnded);
+    for (const float top : highest) EXPECT_GT(top, 35) << "every jump reaches its height";
+    EXPECT_FLOAT_EQ(jumper->LocalPosition().y, 0);
+}
+
+TEST_F(StoryCast, EachIdTakesTheFlipAtItsPlaceAndTheLineEndsWithTheLastMark) {
+    const Cue shown{true, [] {}};
+    characters->ShowCharacter(shown, Ids{{"a", "b"}}, Vec2(0), ShowType::NONE, 0);
+    int endCount = 0;
+    characters->ShowEmotion({false, [&] { ++endCount; }}, Ids{{"a", "b"}}, "LOVE",
+                            {FlipType::NORMAL, FlipType::REVERSE}, Vec2(0));
+    const auto markOf = [&](const string& id) {
+        const auto marks =
+            characters->GetCharacter(id)->CharacterRoot()->GetComponentsInChildren<EmotionPlayer>();
+        return marks.Count() == 1 ? marks[0] : Ref<EmotionPlayer>();
+    };
+    ASSERT_TRUE(markOf("a") && markOf("b"));
+    EXPECT_EQ(markOf("a")->LocalEulerAngles().y, 0);
+    EXPECT_EQ(markOf("b")->LocalEulerAngles().y, 180);
+    StepSeconds(1.2f);
+    EXPECT_EQ(endCount, 1) << "once, after both";
+
+    characters->ShowEmotion({true, [&] { ++endCount; }}, Ids{{"a", "b"}}, "LOVE", {FlipType::NORMAL},
+                            Vec2(0));
+    EXPECT_EQ(endCount, 2) << "skipping, at once";
+    EXPECT_FALSE(markOf("a")) << "and nothing shown";
+}
+
 TEST_F(StoryCast, ShowingAShownFigureEndsAtOnceWhereSheStandsAndAJumpLandsWhereItStarted) {
-    characters->ShowCharacter({true, [] {}}, Ids{{"a"}}, Vec2(100, -20), ShowType::NONE, 0, 1);
+    characters->ShowCharacter({true, [] {}}, Ids{{"a"}}, Vec2(100, -20), ShowType::NONE, 0);
     const Ref<CharacterUI> a = characters->GetCharacter("a");
     int endCount = 0;
     characters->ShowCharacter({false, [&] { ++endCount; }}, Ids{{"a"}}, Vec2(-300, 0),
-                              ShowType::SLIDE_IN_LEFT, 0.5f, 1);
+                              ShowType::SLIDE_IN_LEFT, 0.5f);
     EXPECT_EQ(endCount, 1);
     EXPECT_EQ(a->LocalPosition(), Vec3(100, -20, 0));
 
@@ -680,7 +770,7 @@ TEST_F(StoryCast, ShowingAShownFigureEndsAtOnceWhereSheStandsAndAJumpLandsWhereI
 TEST_F(StoryCast, ASlideComesFromTheWingAndAFadeDoesNotMove) {
     int endCount = 0;
     characters->ShowCharacter({false, [&] { ++endCount; }}, Ids{{"a"}}, Vec2(300, -50),
-                              ShowType::SLIDE_IN_LEFT, 0.5f, 1);
+                              ShowType::SLIDE_IN_LEFT, 0.5f);
     const Ref<CharacterUI> a = characters->GetCharacter("a");
     EXPECT_EQ(a->LocalPosition(), Vec3(-900, 0, 0));
     StepSeconds(0.25f);
@@ -701,14 +791,14 @@ TEST_F(StoryCast, ASlideComesFromTheWingAndAFadeDoesNotMove) {
 
 // A figure shown again while she fades away ends the fade first, so that its end does not take her off.
 TEST_F(StoryCast, AShowDuringAHideEndsTheHideFirstAndSheStays) {
-    characters->ShowCharacter({true, [] {}}, Ids{{"a"}}, Vec2(0), ShowType::NONE, 0, 1);
+    characters->ShowCharacter({true, [] {}}, Ids{{"a"}}, Vec2(0), ShowType::NONE, 0);
     const Ref<CharacterUI> a = characters->GetCharacter("a");
     std::vector<string> heard;
     characters->HideCharacter({false, [&] { heard.push_back("hidden"); }}, Ids{{"a"}}, ShowType::FADE_OUT,
                               0.4f);
     StepSeconds(0.1f);
     characters->ShowCharacter({false, [&] { heard.push_back("shown"); }}, Ids{{"a"}}, Vec2(0),
-                              ShowType::FADE_IN, 0.2f, 1);
+                              ShowType::FADE_IN, 0.2f);
     EXPECT_THAT(heard, testing::ElementsAre("hidden"));
     StepSeconds(0.6f);
     EXPECT_THAT(heard, testing::ElementsAre("hidden", "shown"));
@@ -718,7 +808,7 @@ TEST_F(StoryCast, AShowDuringAHideEndsTheHideFirstAndSheStays) {
 
 // A shake that outlasts a move puts back only what it shook, so she stays where the move took her.
 TEST_F(StoryCast, AShakeOfAFigureDuringAMoveLeavesHerWhereTheMoveEnds) {
-    characters->ShowCharacter({true, [] {}}, Ids{{"a"}}, Vec2(0), ShowType::NONE, 0, 1);
+    characters->ShowCharacter({true, [] {}}, Ids{{"a"}}, Vec2(0), ShowType::NONE, 0);
     const Ref<CharacterUI> a = characters->GetCharacter("a");
     ShakeManager shakes;
     characters->MoveCharacter({false, [] {}}, Ids{{"a"}}, Vec2(200, 0), MoveType::NONE, 0.2f);
@@ -750,7 +840,7 @@ TEST_F(StoryCast, AMarkPlaysOnceBesideTheFaceMirroredForAReversedLine) {
 
     int endCount = 0;
     const Cue cue{false, [&] { ++endCount; }};
-    characters->ShowCharacter({true, [] {}}, Ids{{"a"}}, Vec2(0), ShowType::NONE, 0, 1);
+    characters->ShowCharacter({true, [] {}}, Ids{{"a"}}, Vec2(0), ShowType::NONE, 0);
     characters->ShowEmotion(cue, Ids{{"a"}}, "love", {FlipType::NORMAL}, Vec2(0));
     EXPECT_EQ(endCount, 1) << "an unknown mark ends the line at once";
 
@@ -758,7 +848,7 @@ TEST_F(StoryCast, AMarkPlaysOnceBesideTheFaceMirroredForAReversedLine) {
     characters->ShowEmotion(cue, Ids{{"a"}}, "LOVE", {FlipType::REVERSE}, Vec2(10, 0));
     const auto marks = a->CharacterRoot()->GetComponentsInChildren<EmotionPlayer>();
     ASSERT_EQ(marks.Count(), 1);
-    const Vec2 face = a->Figure().FacePosition();
+    const Vec2 face = a->FacePosition();
     EXPECT_EQ(Vec2(marks[0]->LocalPosition()), Vec2(-(face.x + 90) + 5, face.y + 120));
     EXPECT_EQ(marks[0]->LocalEulerAngles().y, 180);
     EXPECT_EQ(marks[0]->GetComponentInChildren<Picture>(true)->Depth(), a->Depth() + 2);
@@ -776,7 +866,7 @@ TEST_F(StoryCast, AMarkPlaysOnceBesideTheFaceMirroredForAReversedLine) {
 TEST_F(StoryCast, AMarkEndsItsLineOnlyByPlayingToItsEnd) {
     int endCount = 0;
     const Cue cue{false, [&] { ++endCount; }};
-    characters->ShowCharacter({true, [] {}}, Ids{{"a"}}, Vec2(0), ShowType::NONE, 0, 1);
+    characters->ShowCharacter({true, [] {}}, Ids{{"a"}}, Vec2(0), ShowType::NONE, 0);
     const Ref<CharacterUI> a = characters->GetCharacter("a");
     EXPECT_FALSE(characters->ShowEmotion(cue, Ids{{"a"}}, "LOVE", {FlipType::NORMAL}, Vec2(0)));
     StepSeconds(0.5f);
@@ -793,6 +883,7 @@ TEST_F(StoryCast, AMarkEndsItsLineOnlyByPlayingToItsEnd) {
 
     characters->ShowEmotion(cue, Ids{{"b"}}, "LOVE", {FlipType::NORMAL}, Vec2(0));
     EXPECT_EQ(endCount, 2) << "a figure that is set but not shown ends the line at once";
+    StepFrames();
     EXPECT_TRUE(
         characters->GetCharacter("b")->CharacterRoot()->GetComponentsInChildren<EmotionPlayer>(true).empty());
 }
@@ -820,12 +911,12 @@ TEST_F(StoryCast, TheCataloguePlaysItsOwnMarkAndAQuietStopDoesNotCallBack) {
 }
 
 TEST_F(StoryCast, ANewPictureKeepsHerOnTheStageAndResetsHerFaceAndTalkingDimsTheOthers) {
-    characters->ShowCharacter({true, [] {}}, Ids{{"a", "b"}}, Vec2(0), ShowType::NONE, 0, 1);
+    characters->ShowCharacter({true, [] {}}, Ids{{"a", "b"}}, Vec2(0), ShowType::NONE, 0);
     const Ref<CharacterUI> a = characters->GetCharacter("a");
     const Ref<Sprite> face = a->GetComponentInChildren<Sprite>(true);
-    characters->SetExpression(Ids{{"a"}}, ExpressionType::OTHER_02);
+    characters->SetExpression({}, Ids{{"a"}}, ExpressionType::OTHER_02);
     EXPECT_EQ(face->SpriteName(), "0001_other_2");
-    characters->SetCharacterLine("a", 1, "uniform");
+    characters->SetCharacter("a", Uniform());
     EXPECT_EQ(face->SpriteName(), "0001_normal");
     EXPECT_TRUE(a->IsActiveSelf());
 
@@ -839,7 +930,7 @@ TEST_F(StoryCast, ANewPictureKeepsHerOnTheStageAndResetsHerFaceAndTalkingDimsThe
     EXPECT_FLOAT_EQ(brightness("a"), 0.7f);
     EXPECT_FLOAT_EQ(brightness("b"), 1);
     EXPECT_FLOAT_EQ(brightness("c"), 1) << "one who is not shown is not touched";
-    characters->SetBrightness(Ids{{"a"}}, 3);
+    characters->SetBrightness({}, Ids{{"a"}}, 3, 0);
     EXPECT_FLOAT_EQ(brightness("a"), 1);
 }
 

@@ -1,5 +1,7 @@
 #include "core/enums/position_type_text.h"
+#include "core/enums/talent_mix_success_type.h"
 #include "core/format.h"
+#include "core/kelm_utils.h"
 #include "protocol/messages/costume.h"
 #include "support/consts.h"
 #include "tiny_game.h"
@@ -204,6 +206,44 @@ TEST_F(Cards, TalentRatesAddUpToAHundredPercentAndACardIsNoMaterialForItself) {
     EXPECT_FALSE(dot->CanSelectMixFabric(4) || dot->CanSelectTalentMixFabric(4));
     EXPECT_TRUE(dot->CanSelectTrainingFabric(1, 4));
     EXPECT_FALSE(dot->CanSelectTrainingFabric(1, 1) || dot->CanSelectTrainingFabric(*ann));
+}
+
+// Two materials of 3000 and 4500 hundredths make 75.0 %; a third is still taken (the page looks at the rate
+// before adding) and the total stops at a hundred.
+TEST_F(Cards, TalentRatesAreHundredthsOfAPercentShownWithOneDecimal) {
+    RarityTable::LoadFromCsv("N,50,10,3,2,100\nR,100,20,3,3,100\nSR,200,40,3,4,100,5,3000,4500,6000,9000\n");
+    const Ptr<CardData> ann = Card(1, 10);
+    const float twoCards = ann->GetTotalTalentRatePercent(PtrList<CardData>{Card(3, 30), Card(2, 20)});
+    EXPECT_FLOAT_EQ(twoCards, 75.0f);
+    EXPECT_EQ(KelmUtils::ToSuccessRateText(twoCards), "75.0");
+    EXPECT_FLOAT_EQ(ann->GetTotalTalentRatePercent(PtrList<CardData>{Card(3, 30), Card(2, 20), Card(3, 30)}),
+                    100.0f);
+    EXPECT_EQ(KelmUtils::ToSuccessRateText(100), "100.0");
+    EXPECT_EQ(KelmUtils::ToSuccessRateText(0.5f), "0.5") << "at least one integer digit";
+}
+
+TEST(TalentMixSuccessType, EachOutcomeHasItsNamesAndOthersHaveNone) {
+    using Utils = TalentMixSuccessTypeUtils;
+    using enum TALENT_MIX_SUCCESS_TYPE;
+    const std::tuple<TALENT_MIX_SUCCESS_TYPE, string, string, string> rows[] = {
+        {NONE, "NONE", "none", "不明"},
+        {FAILURE, "FAILURE", "failure", "失敗"},
+        {NORMAL, "NORMAL", "normal", "成功"},
+        {TALENT_MIX_SUCCESS_TYPE(3), "", "_ERROR", ""},
+    };
+    for (const auto& [value, upper, lower, comment] : rows) {
+        EXPECT_EQ(Utils::ToUpper(value), upper) << int(value);
+        EXPECT_EQ(Utils::ToLower(value), lower) << int(value);
+        EXPECT_EQ(Utils::ToComment(value), comment) << int(value);
+        if (!upper.empty()) {
+            EXPECT_EQ(Utils::FromString(upper), value);
+        }
+    }
+    EXPECT_EQ(Utils::FromString("x"), NONE);
+    EXPECT_EQ(Utils::FromString("SIZEOF"), NONE);
+    EXPECT_EQ(Utils::List(), (List<TALENT_MIX_SUCCESS_TYPE>{NONE, FAILURE, NORMAL}));
+    EXPECT_EQ(Utils::ListWithoutNone(), (List<TALENT_MIX_SUCCESS_TYPE>{FAILURE, NORMAL}));
+    EXPECT_EQ(int(NORMAL), 2) << "the reply's value is used as it stands";
 }
 
 // A rival's abilities are made up from the ids of its slots, at level 1 for its own idol; an empty slot and

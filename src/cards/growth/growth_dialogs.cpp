@@ -66,10 +66,10 @@ void GrowthInfoUI::SetDisp(const Ptr<CardData>& base, int fabricCount, int maxFa
     ShowRate(m_successRateLabelUI, preview.successRate);
     // The current level and the slash keep to the maximum's left, whatever the widths.
     if (m_talentLevelSlashUI && m_talentLevelMaxUI && m_talentLevelCurrentUI) {
-        const Vec3 max = m_talentLevelMaxUI->LocalPosition();
-        m_talentLevelSlashUI->SetLocalPosition({max.x + m_talentLevelSlashOffsetX, max.y, max.z});
-        m_talentLevelCurrentUI->SetLocalPosition(
-            {max.x + m_talentLevelSlashOffsetX + m_talentLevelCurrentOffsetX, max.y, max.z});
+        m_talentLevelSlashUI->SetLocalPositionX(m_talentLevelMaxUI->LocalPosition().x +
+                                                m_talentLevelSlashOffsetX);
+        m_talentLevelCurrentUI->SetLocalPositionX(m_talentLevelSlashUI->LocalPosition().x +
+                                                  m_talentLevelCurrentOffsetX);
     }
     m_needPriceUI->SetText(preview.price);
     SetColorType(m_needPriceUI, preview.price <= MngCurrencyData::Free() ? UI_LABEL_COLOR_TYPE::BLACK

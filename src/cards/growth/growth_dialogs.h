@@ -54,6 +54,8 @@ struct GrowthCheck {
     SYSTEM_TEXT_ID rareWarning{};
     u32 price = 0;
     optional<float> successRate{};
+    /// The card that grows, for the pages whose question is about it (the talent mix).
+    Ptr<CardData> baseCard{};
 };
 
 /// Asks before materials are spent: each of them, the coins before and after, and a tick for rare cards. It

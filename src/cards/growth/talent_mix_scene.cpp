@@ -53,8 +53,9 @@ class TalentMixScene : public GrowthScene {
         AddLackCurrencyStep(task, DIALOG_TEXT_ID::TALENT_MIX_LACK_CURRENCY);
         AddRefusalStep(task, m_baseCardData->IsTalentLevelMax(),
                        DIALOG_TEXT_ID::TALENT_MIX_TALENT_LEVEL_LIMIT);
-        AddCheckStep(task, {SYSTEM_TEXT_ID::TALENT_MIX_TALENT_MIX_CHECK_INFO,
-                            SYSTEM_TEXT_ID::TALENT_MIX_RARE_WARNING, Preview().price, Rate()});
+        AddCheckStep(task,
+                     {SYSTEM_TEXT_ID::TALENT_MIX_TALENT_MIX_CHECK_INFO,
+                      SYSTEM_TEXT_ID::TALENT_MIX_RARE_WARNING, Preview().price, Rate(), m_baseCardData});
         const auto result = AddSendAndAnimStep<TalentMixResultData>(
             task, &MngCardData::SendTalentMixCard,
             [success = m_successAnim,

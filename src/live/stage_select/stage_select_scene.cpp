@@ -16,23 +16,49 @@ namespace kelm::stage_select {
 
 class StageItemUI : public CarouselItemUI {
 public:
-    void SetDisp(const Ptr<StageData>& stage) { m_imageUI->SetDisp(stage); }
+    void SetDisp(const Ptr<StageData>& stage) {
+        m_data = stage;
+        m_imageUI->SetDisp(stage);
+    }
+    const Ptr<StageData>& Data() const { return m_data; }
 
 private:
     void SetColor(const Color& color) override { m_imageUI->SetColor(color); }
 
     Ref<UIStageImage> m_imageUI;
+    Ptr<StageData> m_data;
     KELM_MORE_FIELDS(CarouselItemUI, m_imageUI)
 };
 KELM_COMPONENT(StageItemUI)
 
-/// The stages' carousel. It lets go of its listeners when it goes.
+/// The stages' carousel, which tells the stages themselves. It lets go of its listeners when it goes.
 class StageListUI : public CarouselUI {
+public:
+    /// The stage on which it is going to rest.
+    Action<Ptr<StageData>> mCentered;
+    /// Every frame: the stage whose picture is the largest.
+    Action<Ptr<StageData>> mChangeItem;
+
+    void SetDisp(List<Ptr<StageData>> list) {
+        m_list = std::move(list);
+        CarouselUI::mCentered = Weak(this, [this](int index) { mCentered(m_list[index]); });
+        CarouselUI::mChangeItem = Weak(this, [this](int index) { mChangeItem(m_list[index]); });
+        CarouselUI::SetDisp(m_list.Count(), Weak(this, [this](CarouselItemUI& item) {
+                                const Ptr<StageData>& stage = m_list[item.Index];
+                                if (stage) item.GetComponent<StageItemUI>()->SetDisp(stage);
+                                return bool(stage);
+                            }));
+    }
+
+private:
     void OnDestroy() override {
         mCentered = {};
         mChangeItem = {};
         CarouselUI::OnDestroy();
     }
+
+    /// The stages shown, in the carousel's order.
+    List<Ptr<StageData>> m_list;
 };
 KELM_COMPONENT(StageListUI)
 
@@ -52,18 +78,15 @@ class StageSelectScene : public PickerSceneBase {
         Action<> onDecide;
         if (m_onDecide) onDecide = Weak(this, [this] { m_onDecide(m_selectedStageData.Value()); });
         SetWays(std::move(onDecide), std::move(data.m_onBack));
-        const auto select =
-            Weak(this, [this](int index) { m_selectedStageData.SetValueIfNotEqual(m_sortedList[index]); });
-        m_carouselUI->mCentered = select;
-        m_carouselUI->mChangeItem = select;
+        const Ref<StageListUI> stages = m_carouselUI.As<StageListUI>();
+        const auto select = Weak(
+            this, [this](const Ptr<StageData>& stage) { m_selectedStageData.SetValueIfNotEqual(stage); });
+        stages->mCentered = select;
+        stages->mChangeItem = select;
         m_selectedStageData.mChanged = Weak(this, &StageSelectScene::UpdateStageName);
         // No filter: the carousel shows every stage offered.
         m_sortedList = m_sourceList;
-        m_carouselUI->SetDisp(m_sortedList.Count(), Weak(this, [this](CarouselItemUI& item) {
-                                  const Ptr<StageData>& stage = m_sortedList[item.Index];
-                                  if (stage) item.GetComponent<StageItemUI>()->SetDisp(stage);
-                                  return bool(stage);
-                              }));
+        stages->SetDisp(m_sortedList);
         UpdateStageName();
         onCompleted();
     }

@@ -30,21 +30,36 @@ ChapterHeading HeadingOf(const ChapterData& chapter) {
 
 class ChapterItemUI : public ScrollItemBehaviour {
 public:
+    /// Runs when the cell's button is released.
+    Action<> mReleased;
+
     void SetDisp(const Ptr<ChapterData>& chapter) {
-        m_infoUI->SetDisp(HeadingOf(*chapter));
-        m_statusUI->SetDisp(chapter->Status());
+        m_data = chapter;
+        UpdateDisp();
     }
-    UIButtonEvent& Button() const { return *m_baseUI; }
+    void UpdateDisp() {
+        m_infoUI->SetDisp(HeadingOf(*m_data));
+        m_statusUI->SetDisp(m_data->Status());
+    }
 
 private:
+    void OnCreate() override {
+        m_baseUI->mReleased = Weak(this, [this] { mReleased(); });
+    }
+
     Ref<UIButtonEvent> m_baseUI;
     Ref<ChapterInfoUI> m_infoUI;
     Ref<QuestStatusUI> m_statusUI;
+    Ptr<ChapterData> m_data;
     KELM_FIELDS(m_baseUI, m_infoUI, m_statusUI)
 };
 KELM_COMPONENT(ChapterItemUI)
 
-class ChapterListUI : public UISimpleScrollBase<ChapterItemUI, Ptr<ChapterData>> {};
+/// The multi-line scroll that the chapter cells run on.
+class ChapterScrollUI : public MultilineScrollUI {};
+
+/// Raises `mReleased` with the record of the cell that was tapped.
+class ChapterListUI : public UIReleasedScrollBase<ChapterItemUI, Ptr<ChapterData>, ChapterScrollUI> {};
 KELM_COMPONENT(ChapterListUI)
 
 class ChapterSelectScene : public CourseMenuScene {
@@ -87,10 +102,7 @@ private:
             m_sortData->Reverse();
             UpdateChapterList();
         });
-        m_chapterListUI->mInitializedItem =
-            Weak(this, [this](Ref<ChapterItemUI> cell, int, Ptr<ChapterData> chapter) {
-                cell->Button().mReleased = Weak(this, [this, chapter] { MoveToEpisodeSelectScene(chapter); });
-            });
+        m_chapterListUI->mReleased = Weak(this, &ChapterSelectScene::MoveToEpisodeSelectScene);
     }
 
     /// During the tutorial only its course is listed.
@@ -112,8 +124,7 @@ private:
 
     void OnSlidIn() {
         const PtrList<ChapterData>& chapters = m_chapterList;
-        if (chapters.empty()) return;
-        Guide(m_chapterListUI->ItemList()[0]);
+        if (IsTutorial()) Guide(m_chapterListUI->ItemList()[0]);
         if (KelmTester::IsProduce()) {
             MoveToEpisodeSelectScene(ElementAtRandom(chapters));
         } else if (KelmTester::IsTutorial()) {

@@ -48,7 +48,10 @@ private:
     KELM_FIELDS(m_baseUI, m_statusUI, m_produceInfoUI, m_eventInfoUI)
 };
 
-class StoryListUI : public UISimpleScrollBase<StoryItemUI, Ptr<QuestData>> {
+/// The multi-line scroll that the story cells run on.
+class StoryScrollUI : public MultilineScrollUI {};
+
+class StoryListUI : public UISimpleScrollBase<StoryItemUI, Ptr<QuestData>, StoryScrollUI> {
 public:
     Action<Ptr<QuestData>> mReleased;
 

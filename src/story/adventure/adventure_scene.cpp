@@ -314,6 +314,7 @@ void AdventureScene::Cleanup() {
     m_characterInfo.clear();
     OnTapEvent.Clear();
     OnTapEventWithoutAuto.Clear();
+    m_telopRuns.clear();
     OnChoiceEvent = {};
     m_saveCommandIndex.clear();
     EnterState(NORMAL);
@@ -322,7 +323,6 @@ void AdventureScene::Cleanup() {
     m_messageUI->Init();
     m_logDatas.clear();
     m_messageManager.Clear();
-    m_telopUI->Cleanup();
     m_charaProfileUI->Cleanup();
     CharaProfileUI::Clear();
     m_screenEffectManager->Stop();
@@ -333,7 +333,8 @@ void AdventureScene::Cleanup() {
     const Ref<PictureManager> pictures = m_pictureManager;
     pictures->RemoveAll();
     pictures->UnloadTextures();
-    m_backgroundManager->Cleanup();
+    m_backgroundManager->UnloadTextures();
+    m_backgroundManager->SetEnableBlur(false);
     SetActiveUIRoot(false);
     AdventureVoiceManager::Cleanup();
     m_voiceData = {};

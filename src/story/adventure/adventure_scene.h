@@ -85,6 +85,12 @@ public:
     /// Sets the object up in those clothes, and notes whom it stands for when it speaks; nothing without a
     /// clothes row.
     void SetCharacter(const string& objectId, u32 charaId, const string& clothesName, const string& showName);
+    /// The caption's show, stay and hide, one after another; a tap of the player cuts the stay short. Each
+    /// step that starts while the story is skipping is over at once. The line ends once the caption has gone.
+    Finish ShowTelop(const Cue& cue, const string& text, float waitTime, int fontSize);
+    /// With the line's brightness first, so that nobody appears with the brightness of her last scene.
+    Finish ShowCharacter(const Cue& cue, const Ids& objectId, Vec2 position, ShowType showType, float time,
+                         float brightness);
     /// Spoken by the character that the name stands for, if it is an object id; else by that name, as it is.
     Finish ShowMessage(const Cue& cue, const MessageLine& line);
     Finish ShowChoices(const Cue& cue, const List<Choice>& choices);
@@ -209,6 +215,9 @@ private:
     MessageManager m_messageManager;
     /// The filed pages, newest first.
     List<LogItemUIData> m_logDatas;
+    /// What finishes the steps reached so far, for each caption line still running. A line holds its own only
+    /// weakly, so that one left unfinished when the story ends holds nothing.
+    List<std::shared_ptr<List<Finish>>> m_telopRuns;
 
     KELM_FIELDS(m_deactiveObjectList, m_sceneUIRoot, m_screenRoot, m_frontUI, m_hitUI, m_showButtonUI,
                 m_tapWaitIconUI, m_skipTextUI, m_pageTitleUI, m_menuUI, m_messageUI, m_telopUI, m_choiceUI,

@@ -1,6 +1,8 @@
 // The commands that steer a script: choices, jumps and waits.
 
 #include "core/kelm_tester.h"
+#include "core/task.h"
+#include "master/charas/chara_clothes.h"
 #include "platform/scene/routine.h"
 #include "story/adventure/adventure_scene.h"
 #include "story/adventure/panels/choice_ui.h"
@@ -118,8 +120,49 @@ Finish AdventureScene::WaitForTap(const Cue& cue) {
 
 void AdventureScene::SetCharacter(const string& objectId, u32 charaId, const string& clothesName,
                                   const string& showName) {
-    if (!m_characterManager->SetCharacterLine(objectId, charaId, clothesName)) return;
+    const Ptr<CharaClothesMst> clothes = CharaClothesTable::Find(charaId, clothesName);
+    if (!clothes) return;
     m_characterInfo[objectId].SetData(charaId, showName);
+    m_characterManager->SetCharacter(objectId, *clothes);
+}
+
+Finish AdventureScene::ShowCharacter(const Cue& cue, const Ids& objectId, Vec2 position, ShowType showType,
+                                     float time, float brightness) {
+    m_characterManager->SetBrightness({}, objectId, brightness, 0);
+    return m_characterManager->ShowCharacter(cue, objectId, position, showType, time);
+}
+
+Finish AdventureScene::ShowTelop(const Cue& cue, const string& text, float waitTime, int fontSize) {
+    // Each line is a chain of its own: an earlier one that is still running goes on to its own hide.
+    const auto finishes = std::make_shared<List<Finish>>();
+    m_telopRuns.push_back(finishes);
+    const std::weak_ptr<List<Finish>> run = finishes;
+    // The end, and what the player's skip runs: the steps reached so far are finished, then the line ends.
+    // Whatever comes later, the remaining steps included, finds it spent.
+    const Action<> onEnded = AdventureUtils::ToOnceAction(Weak(this, [this, run, onEnded = cue.onEnded] {
+        if (const auto steps = run.lock()) {
+            std::erase(m_telopRuns, steps);
+            for (const Finish& finish : List<Finish>(*steps)) finish();
+        }
+        onEnded();
+    }));
+    const auto keep = [run](const Finish& finish) {
+        if (const auto steps = run.lock(); steps && finish) steps->push_back(finish);
+    };
+    const Ref<TelopUI> telop = m_telopUI;
+    SingleTask task;
+    task.Add("Show", Weak(telop, [=](Action<> next) {
+                 keep(telop->Show(text, fontSize, cue.IsSkippingNow(), std::move(next)));
+             }));
+    task.Add("Wait", Weak(this, [=, this](Action<> next) {
+                 const Finish finishWait = telop->Wait(waitTime, cue.IsSkippingNow(), std::move(next));
+                 keep(finishWait);
+                 if (finishWait) OnTapEventWithoutAuto += finishWait;
+             }));
+    task.Add("Hide",
+             Weak(telop, [=](Action<> next) { keep(telop->Hide(cue.IsSkippingNow(), std::move(next))); }));
+    task.Play("AdventureScene.ShowTelop", onEnded);
+    return onEnded;
 }
 
 Finish AdventureScene::ShowMessage(const Cue& cue, const MessageLine& line) {

@@ -42,7 +42,7 @@ public:
     /// Skips to the credits: the clock jumps to the live's fade-out, which takes `SKIP_FADE_SECONDS`, and the
     /// credits come at their own time. Nothing once the fade-out has begun.
     void StartCredit() {
-        if (m_state >= State::LiveFadeout || !m_mst) return;
+        if (m_state >= State::LiveFadeout) return;
         m_elapsedTime = m_mst->LiveFadeoutStartTime;
         FadeOutToCredit(SKIP_FADE_SECONDS);
         m_state = State::LiveFadeout;
@@ -88,17 +88,50 @@ private:
     void DoLoadContent(Action<> onCompleted) override {
         CreateSceneData();
 
-        SingleTask task;
-        task.Add([](Action<> next) { LoadingDialogUI::Play(next); });
-        task.Add([musicId = m_mst->MusicId](Action<> next) { CallInfoManager::Load(musicId, next, next); });
-        task.Add(Weak(this, &EndingScene::LoadStage));
-        task.Add(Weak(this, [this, onCompleted](Action<> next) {
-            onCompleted();
-            m_creditManager->SetMst(m_mst);
-            m_creditManager->LoadResources(next);
+        const auto loadTask = std::make_shared<SingleTask>();
+        loadTask->Add([](Action<> next) { LoadingDialogUI::Play(next); });
+        // The ending goes on without its calls when they cannot be had.
+        loadTask->Add(
+            [musicId = m_mst->MusicId](Action<> next) { CallInfoManager::Load(musicId, next, next); });
+        loadTask->Add(Weak(this, [this](Action<> next) {
+            LiveThreeDDoor::LoadAdditive(m_threeDSceneData);
+            next();
         }));
-        task.Add(Weak(this, &EndingScene::StartOpning));
-        task.Play("EndingScene.initTask", Weak(this, &EndingScene::StartLive));
+        loadTask->Add(
+            Weak(this, [this](Action<> next) { CallWaitForCondition(LiveThreeDScene::IsValid, next); }));
+
+        const auto startTask = std::make_shared<SingleTask>();
+        startTask->Add("EndingScene.LoadResouces", Weak(this, [this](Action<> next) {
+                           m_creditManager->SetMst(m_mst);
+                           m_creditManager->LoadResources(next);
+                       }));
+        startTask->Add(Weak(this, [this](Action<> next) {
+            m_creditManager->Init(m_mst->SceneTime - m_mst->CreditStartTime);
+            next();
+        }));
+        startTask->Add([](Action<> next) {
+            CommonTapEffect::Deactive();
+            next();
+        });
+        startTask->Add([](Action<> next) {
+            KelmUtils::FpsToLive();
+            next();
+        });
+        startTask->Add(Weak(this, &EndingScene::StartOpning));
+        startTask->Add(Weak(this, &EndingScene::StartLive));
+
+        SingleTask initTask;
+        initTask.Add([loadTask](Action<> next) { loadTask->Play("EndingScene.loadTask", next); });
+        initTask.Add("EndingScene.Setup", Weak(this, [this](Action<> next) {
+                         m_threeDScene = LiveThreeDScene::Instance();
+                         m_threeDScene->AddOrCall(next);
+                     }));
+        initTask.Add([onCompleted](Action<> next) {
+            onCompleted();
+            next();
+        });
+        initTask.Add([startTask](Action<> next) { startTask->Play("EndingScene.startTask", next); });
+        initTask.Play("EndingScene.initTask", {});
     }
 
     void CreateSceneData() {
@@ -114,18 +147,7 @@ private:
         for (const u32 cardId : CARD_IDS) m_threeDSceneData.m_mainCardList.push_back(New<CardData>(cardId));
     }
 
-    void LoadStage(Action<> next) {
-        LiveThreeDDoor::LoadAdditive(m_threeDSceneData);
-        CallWaitForCondition(LiveThreeDScene::IsValid, [this, next] {
-            m_threeDScene = LiveThreeDScene::Instance();
-            m_threeDScene->AddOrCall(next);
-        });
-    }
-
     void StartOpning(Action<> next) {
-        m_creditManager->Init(m_mst->SceneTime - m_mst->CreditStartTime);
-        CommonTapEffect::Deactive();
-        KelmUtils::FpsToLive();
         LoadingDialogUI::Stop();
         const Action<> oneOfTwo = MultiTask::CallOfCountsFromDelegate(2, next);
         m_threeDScene->StartOpning(oneOfTwo);
@@ -133,8 +155,10 @@ private:
         m_state = State::Opening;
     }
 
-    void StartLive() {
-        m_threeDScene->StartLive({}, {});
+    /// Ends when the live's main camera animation ends.
+    void StartLive(Action<> next) {
+        m_threeDScene->StartLive({}, std::move(next));
+        // The layout keeps the button out of sight until it does something.
         m_endButton->SetActive(true);
         m_endButton->mReleased = Weak(this, &EndingScene::OpenQuitDialog);
         m_state = State::Live;
@@ -160,9 +184,7 @@ private:
     /// The song plays on under the cover.
     void FadeOutToCredit(float seconds, Action<> onCompleted = {}) {
         m_creditFade->FadeOut(seconds, std::move(onCompleted));
-        // A skip before the live has loaded has no applause to lower yet.
-        if (m_threeDScene)
-            m_threeDScene->AppluseManager()->ChangeVolume(0, AppluseVolumeCategoryType::LIVE_STATE, seconds);
+        m_threeDScene->AppluseManager()->ChangeVolume(0, AppluseVolumeCategoryType::LIVE_STATE, seconds);
     }
 
     void OnApplicationPause(bool pause) override {
@@ -179,9 +201,7 @@ private:
                      Weak(this, [this] { Pause(false); }));
     }
 
-    void Pause(bool pause) {
-        if (m_threeDScene) m_threeDScene->PauseLive(pause);
-    }
+    void Pause(bool pause) { m_threeDScene->PauseLive(pause); }
 
     void DoOnDestroy() override {
         ScreenshotDetector::SetOnTook({});

@@ -106,8 +106,8 @@ private:
 };
 
 /// One whose cells each have an `Action<> mReleased`; the list raises its own with the released cell's item.
-template <class Cell, class Data>
-class UIReleasedScrollBase : public UISimpleScrollBase<Cell, Data> {
+template <class Cell, class Data, class Scroll = MultilineScrollUI>
+class UIReleasedScrollBase : public UISimpleScrollBase<Cell, Data, Scroll> {
 public:
     Action<Data> mReleased;
 

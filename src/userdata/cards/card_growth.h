@@ -39,6 +39,14 @@ struct MixResultData : CardGrowthResult {
 
 struct TalentMixResultData : CardGrowthResult {
     TALENT_MIX_SUCCESS_TYPE SuccessType = TALENT_MIX_SUCCESS_TYPE::NORMAL;
+
+    TalentMixResultData() = default;
+    TalentMixResultData(Ptr<CardData> oldCardData, Ptr<CardData> nowCardData,
+                        TALENT_MIX_SUCCESS_TYPE successType)
+        : CardGrowthResult{std::move(oldCardData), std::move(nowCardData)}, SuccessType(successType) {}
+    void SetOldCardData(Ptr<CardData> card) { OldCardData = std::move(card); }
+    void SetNowCardData(Ptr<CardData> card) { NowCardData = std::move(card); }
+    void SetSuccessType(TALENT_MIX_SUCCESS_TYPE successType) { SuccessType = successType; }
 };
 
 /// A card's chance rank at one moment, kept whatever becomes of the card afterwards.

@@ -90,13 +90,13 @@ void SendTrainingCard(const Ptr<CardData>& base, const PtrList<CardData>& fabric
 
 void SendTalentMixCard(const Ptr<CardData>& base, const PtrList<CardData>& fabricCards,
                        const PtrList<ItemData>& fabricItems, Action<Ptr<TalentMixResultData>> onCompleted) {
-    const auto result = BeginGrowth<TalentMixResultData>(base);
-    const auto info =
-        Protocol::Collect(Protocol::recv_talent_mix_info_r_once, {.success_type = result->SuccessType});
+    const Ptr<CardData> old = New<CardData>(*base);
+    // Without its info reply (offline), the talent mix counts as a success.
+    const auto info = Protocol::Collect(Protocol::recv_talent_mix_info_r_once,
+                                        {.success_type = TALENT_MIX_SUCCESS_TYPE::NORMAL});
     const auto onSuccess = [=] {
         Remove(fabricCards);
-        result->SuccessType = info->success_type;
-        onCompleted(result);
+        onCompleted(New<TalentMixResultData>(old, base, info->success_type));
     };
     Protocol::send_talent_mix(base->UniqId(), SelectUniqId(fabricCards), SelectUniqId(fabricItems), onSuccess,
                               ServerErrors::OnCardError);

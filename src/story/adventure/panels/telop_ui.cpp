@@ -1,8 +1,6 @@
 #include "story/adventure/panels/telop_ui.h"
 
-#include "core/task.h"
 #include "platform/scene/routine.h"
-#include "story/adventure/adventure_scene.h"
 #include "story_kit/adventure_manager.h"
 
 namespace kelm::adventure {
@@ -23,43 +21,14 @@ void TelopUI::DoAwake() {
     SetActive(false);
 }
 
-Finish TelopUI::Play(const Cue& cue, const string& text, float waitSeconds, int fontSize) {
-    // Each call is a chain of its own: an earlier one that is still running goes on to its own hide. The
-    // caption holds what finishes each chain's steps, so that a chain left unfinished holds nothing.
-    const auto finishes = std::make_shared<List<Finish>>();
-    m_runs.push_back(finishes);
-    const std::weak_ptr<List<Finish>> run = finishes;
-    // The end, and what the player's skip runs: the steps reached so far are finished, then the command ends.
-    // Whatever comes later, the remaining steps included, finds it spent.
-    const Action<> onEnded = AdventureUtils::ToOnceAction(Weak(this, [this, run, onEnded = cue.onEnded] {
-        if (const auto steps = run.lock()) {
-            std::erase(m_runs, steps);
-            for (const Finish& finish : List<Finish>(*steps)) finish();
-        }
-        onEnded();
-    }));
-    const auto keep = [run](const Finish& finish) {
-        if (const auto steps = run.lock(); steps && finish) steps->push_back(finish);
-    };
-    // Each step takes the skip flag as it starts.
-    SingleTask task;
-    task.Add("Show",
-             Weak(this, [=, this](Action<> next) { keep(Show(text, fontSize, cue.IsSkippingNow(), next)); }));
-    task.Add("Wait", Weak(this, [=, this](Action<> next) {
-                 m_finishWait = Wait(waitSeconds, cue.IsSkippingNow(), next);
-                 keep(m_finishWait);
-                 const Ref<AdventureScene> scene = AdventureScene::Instance();
-                 if (m_finishWait && scene) scene->OnTapEventWithoutAuto += m_finishWait;
-             }));
-    task.Add("Hide", Weak(this, [=, this](Action<> next) { keep(Hide(cue.IsSkippingNow(), next)); }));
-    task.Play("TelopUI.Play", onEnded);
-    return onEnded;
-}
-
 Tween TelopUI::Slide(float alpha, Vec3 position, float time, Action<> onEnded) {
     const Tween fade = SetAlpha(alpha, time, Ease::Linear);
     const Tween move = SetPosition(position, time, Ease::Linear);
-    return Tweens::Sequence().Append(fade).Join(move).OnCompleteSafe(this, std::move(onEnded));
+    return Tweens::Sequence().Append(fade).Join(move).OnCompleteSafe(this, [fade, move, onEnded] {
+        fade.Complete();
+        move.Complete();
+        onEnded();
+    });
 }
 
 Finish TelopUI::Show(const string& text, int fontSize, bool isSkipping, Action<> onEnded) {
@@ -71,8 +40,8 @@ Finish TelopUI::Show(const string& text, int fontSize, bool isSkipping, Action<>
     SetActive(true);
     SetAlpha(0);
     SetPosition(m_startPosition);
-    m_slide = Slide(1, m_waitPosition, time, std::move(onEnded));
-    return [slide = m_slide] { slide.Complete(); };
+    const Tween slide = Slide(1, m_waitPosition, time, std::move(onEnded));
+    return [slide] { slide.Complete(); };
 }
 
 Finish TelopUI::Wait(float time, bool isSkip, Action<> onEnded) {
@@ -88,19 +57,11 @@ Finish TelopUI::Wait(float time, bool isSkip, Action<> onEnded) {
 Finish TelopUI::Hide(bool isSkipping, Action<> onEnded) {
     const float time = !isSkipping && m_isShow ? m_slideDuration : 0;
     m_isShow = false;
-    m_slide = Slide(0, m_endPosition, time, Weak(this, [this, onEnded] {
-                        onEnded();
-                        SetActive(false);
-                    }));
-    return [slide = m_slide] { slide.Complete(); };
-}
-
-void TelopUI::Cleanup() {
-    m_slide.Kill();
-    m_finishWait = {};
-    m_runs.clear();
-    m_isShow = false;
-    SetActive(false);
+    const Tween slide = Slide(0, m_endPosition, time, Weak(this, [this, onEnded] {
+                                  onEnded();
+                                  SetActive(false);
+                              }));
+    return [slide] { slide.Complete(); };
 }
 
 } // namespace kelm::adventure

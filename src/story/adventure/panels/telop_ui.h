@@ -6,20 +6,20 @@
 
 namespace kelm::adventure {
 
-/// A caption on a plate, which slides in, stays a while and slides out. It moves and fades as a whole.
+/// A caption on a plate, which slides in, stays a while and slides out. It moves and fades as a whole. The
+/// story scene runs the three steps one after another for a caption line.
 class TelopUI : public ObjectBase {
 public:
-    /// Show, wait and hide, one after another; a tap of the player cuts the wait short. Each step that starts
-    /// while the story is skipping is over at once.
-    Finish Play(const Cue& cue, const string& text, float waitSeconds, int fontSize);
-    /// Without a slide while skipping, or when the caption is shown already.
+    /// Slides in from the start position to the wait position; without a slide while skipping, or when the
+    /// caption is shown already. The plate is as wide as the text and its margin, and no narrower than its
+    /// minimum.
     Finish Show(const string& text, int fontSize, bool isSkipping, Action<> onEnded);
-    /// Ends at once when the caption is not shown, or while skipping.
+    /// Stays `time` seconds, or until the answer is called. Ends at once, with no answer, when the caption is
+    /// not shown, or while skipping.
     Finish Wait(float time, bool isSkip, Action<> onEnded);
+    /// Slides out to the end position, from wherever it is, and is switched off after `onEnded`; without a
+    /// slide while skipping or when it is hidden already.
     Finish Hide(bool isSkipping, Action<> onEnded);
-    /// Ends the stay, if the caption is at rest.
-    void CutWaitShort() { m_finishWait.Take()(); }
-    void Cleanup();
 
 private:
     void DoAwake() override;
@@ -34,12 +34,8 @@ private:
     /// In the parent's space.
     Vec3 m_startPosition{0}, m_waitPosition{0}, m_endPosition{0};
 
+    /// Shown, or on its way in.
     bool m_isShow = false;
-    Tween m_slide;
-    /// The stay of the latest `Play`.
-    Finish m_finishWait;
-    /// What finishes the steps reached so far, for each `Play` still running.
-    List<std::shared_ptr<List<Finish>>> m_runs;
     KELM_MORE_FIELDS(ObjectBase, m_sheetUI, m_labelUI, m_slideDuration, m_sheetMinWidth, m_sheetOffsetWidth,
                      m_startPosition, m_waitPosition, m_endPosition)
 };

@@ -3,7 +3,6 @@
 #include "story/adventure/adventure_scene.h"
 #include "story/adventure/panels/chara_profile_ui.h"
 #include "story/adventure/panels/message_ui.h"
-#include "story/adventure/panels/telop_ui.h"
 #include "story/adventure/script/parameters.h"
 #include "story/adventure/stage/background_manager.h"
 #include "story/adventure/stage/character_manager.h"
@@ -57,6 +56,16 @@ Parser Calls(void (Part::*operation)(Args...)) {
         });
 }
 
+/// The list form of a cast operation, which a line calls with the ids of its object id field.
+template <class... Args>
+auto ForIds(Finish (CharacterManager::*operation)(const Cue&, const Ids&, Args...)) {
+    return operation;
+}
+template <class... Args>
+auto ForIds(void (CharacterManager::*operation)(const Ids&, Args...)) {
+    return operation;
+}
+
 /// `parse`, with the exit action that `exit` gives for the line's cue in place of its own.
 Parser WithExit(const Parser& parse, optional<Finish> (*exit)(const Cue&)) {
     return [parse, exit](const Parameters& parameters) -> Work {
@@ -98,18 +107,19 @@ List<std::pair<string_view, Parser>> CommandTable() {
         {"StopScreenEffect", Calls(&AdventureScene::DoStopScreenEffect)},
 
         {"SetCharacter", Calls(&AdventureScene::SetCharacter)},
-        {"ShowCharacter", Calls(&CharacterManager::ShowCharacter)},
-        {"HideCharacter", Calls(&CharacterManager::HideCharacter)},
-        {"SetCharacterDirection", Calls(&CharacterManager::SetDirection)},
-        {"SetCharacterBrightness", EndsAgain(Calls(&CharacterManager::SetBrightness))},
-        {"MoveCharacter", Calls(&CharacterManager::MoveCharacter)},
-        {"JumpCharacter", Calls(&CharacterManager::JumpCharacter)},
+        {"ShowCharacter", Calls(&AdventureScene::ShowCharacter)},
+        {"HideCharacter", Calls(ForIds<ShowType, float>(&CharacterManager::HideCharacter))},
+        {"SetCharacterDirection", Calls(ForIds<FlipType>(&CharacterManager::SetDirection))},
+        {"SetCharacterBrightness", EndsAgain(Calls(ForIds<float, float>(&CharacterManager::SetBrightness)))},
+        {"MoveCharacter", Calls(ForIds<Vec2, MoveType, float>(&CharacterManager::MoveCharacter))},
+        {"JumpCharacter", Calls(ForIds<float, float, int>(&CharacterManager::JumpCharacter))},
         {"ShakeCharacter", Calls(&AdventureScene::DoShakeCharacter)},
-        {"SetExpression", EndsAgain(Calls(&CharacterManager::SetExpression))},
-        {"ShowEmotion", Calls(&CharacterManager::ShowEmotion)},
-        {"HideEmotion", Calls(&CharacterManager::HideEmotion)},
+        {"SetExpression", EndsAgain(Calls(ForIds<ExpressionType>(&CharacterManager::SetExpression)))},
+        {"ShowEmotion",
+         Calls(ForIds<const string&, const List<FlipType>&, Vec2>(&CharacterManager::ShowEmotion))},
+        {"HideEmotion", Calls(ForIds<>(&CharacterManager::HideEmotion))},
 
-        {"ShowTelop", Calls(&TelopUI::Play)},
+        {"ShowTelop", Calls(&AdventureScene::ShowTelop)},
         {"ShowCharaProfile",
          Leaves(Calls(static_cast<Finish (CharaProfileUI::*)(const Cue&, u32)>(&CharaProfileUI::Play)))},
         {"ShowMessageWindow", EndsAgain(Calls(&MessageUI::ShowWindow))},

@@ -47,9 +47,10 @@ Ptr<Texture> BackgroundManager::FindTexture(const string& name) const {
     return GetOrDefault(m_textures, BackgroundKey(name));
 }
 
-void BackgroundManager::SetBackground(const string& name) {
+Finish BackgroundManager::SetBackground(const Cue& cue, const string& name) {
     m_texture = FindTexture(name);
     m_backBg->SetTexture(m_texture);
+    return cue.End();
 }
 
 Finish BackgroundManager::ChangeBackground(const Cue& cue, const string& name, ShowType type) {
@@ -58,28 +59,26 @@ Finish BackgroundManager::ChangeBackground(const Cue& cue, const string& name, S
         AplayBackground();
         return cue.End();
     }
-    return ShowBackground(m_texture, old, ShowTypeData(type), cue);
+    // After the end is reported, the final state: the new picture on the back layer, the front one cleared.
+    const Action<> apply = Weak(this, &BackgroundManager::AplayBackground);
+    return ShowBackground(m_texture, old, ShowTypeData(type), [onEnded = cue.onEnded, apply] {
+        onEnded();
+        apply();
+    });
 }
 
 Finish BackgroundManager::ShowBackground(Ptr<Texture> newTexture, Ptr<Texture> oldTexture,
-                                         const BgShowTypeData& row, const Cue& cue) {
+                                         const BgShowTypeData& row, Action<> onEnded) {
     m_frontBg->SetTexture(std::move(oldTexture));
     GetBackgroundUI(row.setLayer)->SetTexture(std::move(newTexture));
     const float z = m_frontBg->LocalPosition().z;
-    // A change begun while another runs lets that one run on to its own end.
-    std::erase_if(m_changes, [](const Tween& change) { return !change.IsActive(); });
-    const Tween change = m_changes.emplace_back(Glide(this, row.time, [=, this](float share) {
+    // Position and alpha move together, so one tween carries both; a change begun while another runs lets
+    // that one run on to its own end.
+    const Tween change = Glide(this, row.time, [=, this](float share) {
         m_frontBg->SetPosition(Vec3(glm::mix(row.startPos, row.endPos, share), z));
         m_frontBg->SetAlpha(glm::mix(row.startAlpha, row.endAlpha, share));
-    }));
-    // After the end is reported, the final state: the new picture on the back layer, the front one cleared.
-    const Action<> apply = Weak(this, &BackgroundManager::AplayBackground);
-    return Cue{row.time <= 0,
-               [onEnded = cue.onEnded, apply] {
-                   onEnded();
-                   apply();
-               }}
-        .Follow(change);
+    });
+    return Cue{row.time <= 0, std::move(onEnded)}.Follow(change);
 }
 
 void BackgroundManager::LoadedTexture(const string& name, Ptr<Texture> texture) {
@@ -106,13 +105,6 @@ Ref<TextureUI> BackgroundManager::GetBackgroundUI(LayerType layerType) const {
 
 void BackgroundManager::SetEnableBlur(bool isOn) {
     m_blurTextureUI->SetActiveBlur(isOn);
-}
-
-void BackgroundManager::Cleanup() {
-    KillAllAndClear(m_changes);
-    UnloadTextures();
-    AplayBackground();
-    DisableBlur();
 }
 
 } // namespace kelm::adventure

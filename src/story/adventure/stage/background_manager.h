@@ -28,13 +28,16 @@ public:
     /// The `NONE` row for a type that has none.
     static const BgShowTypeData& ShowTypeData(ShowType type);
 
-    /// The back layer shows it at once; the front layer is left alone. Empty for a name that was not loaded.
-    void SetBackground(const string& name);
-    /// With `cue.isSkip` it shows the end state at once.
+    /// The back layer shows it at once, and it ends at once; the front layer is left alone. Empty for a name
+    /// that was not loaded.
+    Finish SetBackground(const Cue& cue, const string& name);
+    /// With `cue.isSkip` it shows the end state at once. Otherwise the transition of `type` runs, and the end
+    /// state follows its end.
     Finish ChangeBackground(const Cue& cue, const string& name, ShowType type);
-    /// Runs one transition from `oldTexture` to `newTexture`; a row of no time ends inside the call.
+    /// Runs one transition from `oldTexture` to `newTexture`, and `onEnded` once both motions of the front
+    /// layer have ended; a row of no time ends inside the call.
     Finish ShowBackground(Ptr<Texture> newTexture, Ptr<Texture> oldTexture, const BgShowTypeData& row,
-                          const Cue& cue);
+                          Action<> onEnded);
     void EnableBlur() { SetEnableBlur(true); }
     void DisableBlur() { SetEnableBlur(false); }
     void SetEnableBlur(bool isOn);
@@ -49,7 +52,6 @@ public:
     void LoadedTexture(const string& name, Ptr<Texture> texture);
     /// Forgets every registered picture, and the picture in force.
     void UnloadTextures();
-    void Cleanup();
 
 private:
     /// The picture registered for a background's name, if any.
@@ -61,7 +63,6 @@ private:
     /// Blurs the picture in force.
     Ref<UIBlurTexture> m_blurTextureUI;
     Ptr<Texture> m_texture;
-    List<Tween> m_changes;
     KELM_FIELDS(m_frontBg, m_backBg, m_blurTextureUI)
 };
 

@@ -8,7 +8,9 @@
 #include "story/adventure/stage/character_ui.h"
 #include "story/adventure/stage/emotion_manager.h"
 #include "story/adventure/stage/resource_loader.h"
+#include "story_kit/adventure_manager.h"
 #include "ui/effects/emotion_player.h"
+#include "ui/idols/standing_character.h"
 
 namespace kelm::adventure {
 
@@ -16,7 +18,7 @@ KELM_COMPONENT(CharacterManager)
 
 CharaClothesData::CharaClothesData(string_view line, string_view separator) {
     const CommandArugments command(Split(line, separator));
-    m_charaId = ParseOr<u32>(command.ToStr(ArgsType::PARAM_02, "0"));
+    m_charaId = Parse<u32>(command.ToStr(ArgsType::PARAM_02, "0"));
     m_clothesName = command.ToStr(ArgsType::PARAM_03);
 }
 
@@ -43,13 +45,6 @@ void CharacterManager::SetCharacter(const string& id, const CharaClothesMst& clo
                  onEnded);
 }
 
-bool CharacterManager::SetCharacterLine(const string& id, u32 charaId, const string& clothesName) {
-    const Ptr<CharaClothesMst> clothes = CharaClothesTable::Find(charaId, clothesName);
-    if (!clothes) return false;
-    SetCharacter(id, *clothes);
-    return true;
-}
-
 Ref<CharacterUI> CharacterManager::GetCharacter(const string& id) const {
     return GetOrDefault(m_objects, id);
 }
@@ -59,17 +54,11 @@ Ref<CharacterUI> CharacterManager::GetOrCreateCharacter(const string& id) {
     if (!character) {
         character = Instantiate(m_characterUIBase, this);
         character->SetName(id);
-        character->SetActive(false);
+        // A copy of the inactive template wakes at its first activation, and its awake hook leaves it
+        // inactive: woken now, it stands off the stage until it is shown.
+        character->SetActive(true);
     }
     return character;
-}
-
-void CharacterManager::RemoveCharacter(const Ids& ids) {
-    for (const Ref<CharacterUI>& character : GetCharacterList(ids)) {
-        std::erase(m_showList, character);
-        m_objects.erase(character->Name());
-        character->DestroySceneObject();
-    }
 }
 
 List<Ref<CharacterUI>> CharacterManager::GetCharacterList(const Ids& ids) const {
@@ -79,93 +68,187 @@ List<Ref<CharacterUI>> CharacterManager::GetCharacterList(const Ids& ids) const 
     return characters;
 }
 
+Finish CharacterManager::ShowCharacter(const string& id, Vec2 position, ShowType type, float time,
+                                       Action<> onEnded) {
+    return ShowOrHide(id, true, position, type, time, std::move(onEnded));
+}
+
+Finish CharacterManager::HideCharacter(const string& id, ShowType type, float time, Action<> onEnded) {
+    return ShowOrHide(id, false, {}, type, time, std::move(onEnded));
+}
+
+Finish CharacterManager::ShowOrHide(const string& id, bool isShow, Vec2 position, ShowType type, float time,
+                                    Action<> onEnded) {
+    const Ref<CharacterUI> character = GetCharacter(id);
+    if (!character) return onEnded(), Finish();
+    const Vec2 from = isShow ? position : Vec2(character->LocalPosition());
+    const Finish finish = character->Show(isShow, from, time, type, onEnded);
+    if (finish && isShow) {
+        m_showList.push_back(id);
+        character->SetStandLayer(m_showList.Count());
+    } else if (finish) {
+        std::erase(m_showList, id);
+        for (int layer = 0; layer < m_showList.Count(); ++layer)
+            CharacterUIExt::SetStandLayerIfNotNull(GetCharacter(m_showList[layer]), layer);
+    }
+    return [finish, onEnded] {
+        finish();
+        onEnded();
+    };
+}
+
+Finish CharacterManager::MoveCharacter(const string& id, Vec2 position, float time, Action<> onEnded) {
+    const Ref<CharacterUI> character = GetCharacter(id);
+    if (!character) return onEnded(), Finish();
+    return character->Move(position, time, std::move(onEnded));
+}
+
+Finish CharacterManager::JumpCharacter(const string& id, float height, float time, int count,
+                                       Action<> onEnded) {
+    const Ref<CharacterUI> character = GetCharacter(id);
+    if (!character) return onEnded(), Finish();
+    return character->Jump(height, time, count, std::move(onEnded));
+}
+
+void CharacterManager::SetExpression(const string& id, ExpressionType type, Action<> onEnded) {
+    if (const Ref<CharacterUI> character = GetCharacter(id)) character->SetExpression(type);
+    onEnded();
+}
+
+void CharacterManager::SetBrightness(const string& id, float brightness, float, Action<> onEnded) {
+    if (const Ref<CharacterUI> character = GetCharacter(id)) character->SetBrightness(brightness);
+    onEnded();
+}
+
+void CharacterManager::ShowEmotion(const string& id, const string& name, FlipType flip, Vec2 offset,
+                                   Action<> onEnded) {
+    const Ref<CharacterUI> character = GetCharacter(id);
+    const EmotionManager::EmotionData* entry = m_emotionManager->GetEmotion(name);
+    if (!character || !entry || !entry->Player()) return onEnded();
+    const Ref<EmotionPlayer> mark = Instantiate(entry->Player(), character->CharacterRoot());
+    mark->Init();
+    character->ShowEmotion(mark, flip, offset, std::move(onEnded));
+}
+
+void CharacterManager::SetDirection(const string& id, FlipType flip) {
+    if (const Ref<CharacterUI> character = GetCharacter(id)) character->SetDirection(flip);
+}
+
+void CharacterManager::HideEmotion(const string& id) {
+    if (const Ref<CharacterUI> character = GetCharacter(id)) character->HideEmotion();
+}
+
+void CharacterManager::RemoveCharacter(const string& id) {
+    const Ref<CharacterUI> character = GetCharacter(id);
+    if (!character) return;
+    m_objects.erase(id);
+    character->DestroySceneObject();
+}
+
 void CharacterManager::RemoveAll() {
     m_showList.clear();
     for (const auto& [id, character] : std::exchange(m_objects, {})) character->DestroySceneObject();
 }
 
-bool CharacterManager::IsShown(const CharacterUI& character) const {
-    return std::ranges::any_of(m_showList,
-                               [&](const Ref<CharacterUI>& shown) { return shown == &character; });
-}
-
-Finish CharacterManager::ForEach(const Cue& cue, const Ids& ids, const Operation& operation) const {
+Finish CharacterManager::RunAll(const Ids& ids, Action<> onEnded, const Single& single) {
     Event<> finishes;
-    const auto start = [&](const Ref<CharacterUI>& character, const Action<>& next) {
-        finishes += operation({cue.isSkip, next}, *character);
-    };
-    MultiTask::Play(GetCharacterList(ids), start, cue.onEnded);
+    List<int> places;
+    for (int place = 0; place < ids.Count(); ++place) places.push_back(place);
+    MultiTask::Play(
+        places,
+        [&](int place, const Action<>& next) {
+            // A figure's end counts once, however often it is reported.
+            if (const Finish finish = single(place, ids[place], AdventureUtils::ToOnceAction(next)))
+                finishes += finish;
+        },
+        std::move(onEnded));
     if (finishes.IsEmpty()) return {};
     return [finishes] { finishes(); };
 }
 
+Finish CharacterManager::ForEach(const Cue& cue, const Ids& ids, const Operation& operation) const {
+    return RunAll(ids, cue.onEnded, [&](int, const string& id, Action<> next) -> Finish {
+        const Ref<CharacterUI> character = GetCharacter(id);
+        if (!character) return next(), Finish();
+        return operation({cue.isSkip, next}, *character);
+    });
+}
+
 Finish CharacterManager::ShowCharacter(const Cue& cue, const Ids& ids, Vec2 position, ShowType type,
-                                       float seconds, float brightness) {
-    SetBrightness(ids, brightness);
-    return ForEach(cue, ids, [&](const Cue& own, CharacterUI& character) {
-        if (IsShown(character)) return own.End();
-        m_showList.push_back(&character);
-        character.SetStandLayer(m_showList.Count());
-        return character.Show(own, position, type, seconds);
+                                       float time) {
+    const Finish finish = RunAll(ids, cue.onEnded, [&](int, const string& id, Action<> next) {
+        return ShowCharacter(id, position, type, time, std::move(next));
+    });
+    if (!cue.isSkip && time > 0) return finish;
+    finish();
+    return {};
+}
+
+Finish CharacterManager::HideCharacter(const Cue& cue, const Ids& ids, ShowType type, float time) {
+    const Finish finish = RunAll(ids, cue.onEnded, [&](int, const string& id, Action<> next) {
+        return HideCharacter(id, type, time, std::move(next));
+    });
+    if (!cue.isSkip) return finish;
+    finish();
+    return {};
+}
+
+Finish CharacterManager::MoveCharacter(const Cue& cue, const Ids& ids, Vec2 position, MoveType, float time) {
+    const Finish finish = RunAll(ids, cue.onEnded, [&](int, const string& id, Action<> next) {
+        return MoveCharacter(id, position, time, std::move(next));
+    });
+    if (!cue.isSkip) return finish;
+    finish();
+    return {};
+}
+
+Finish CharacterManager::JumpCharacter(const Cue& cue, const Ids& ids, float height, float time, int count) {
+    if (cue.isSkip) return cue.End();
+    return RunAll(ids, cue.onEnded, [&](int, const string& id, Action<> next) {
+        return JumpCharacter(id, height, time, count, std::move(next));
     });
 }
 
-Finish CharacterManager::HideCharacter(const Cue& cue, const Ids& ids, ShowType type, float seconds) {
-    return ForEach(cue, ids, [&](const Cue& own, CharacterUI& character) {
-        if (!IsShown(character)) return own.End();
-        std::erase(m_showList, Ref(&character));
-        for (int layer = 0; layer < m_showList.Count(); ++layer) m_showList[layer]->SetStandLayer(layer);
-        return character.Hide(own, type, seconds);
-    });
-}
-
-Finish CharacterManager::MoveCharacter(const Cue& cue, const Ids& ids, Vec2 position, MoveType,
-                                       float seconds) {
-    return ForEach(cue, ids, [&](const Cue& own, CharacterUI& character) {
-        return character.Move(own, position, seconds);
-    });
-}
-
-Finish CharacterManager::JumpCharacter(const Cue& cue, const Ids& ids, float height, float seconds,
-                                       int count) {
-    return ForEach(cue, ids, [&](const Cue& own, CharacterUI& character) {
-        return character.Jump(own, height, seconds, count);
-    });
-}
-
-void CharacterManager::SetDirection(const Ids& ids, FlipType flip) {
-    for (const auto& character : GetCharacterList(ids)) character->SetDirection(flip);
-}
-
-void CharacterManager::SetBrightness(const Ids& ids, float brightness, float) {
-    for (const auto& character : GetCharacterList(ids)) character->SetBrightness(brightness);
-}
-
-void CharacterManager::SetExpression(const Ids& ids, ExpressionType type) {
-    for (const auto& character : GetCharacterList(ids)) character->SetExpression(type);
-}
-
-void CharacterManager::SetTalkCharacter(const Ids& talkers, float talking, float other) {
-    for (const auto& character : m_showList) character->SetBrightness(other);
-    for (const auto& talker : GetCharacterList(talkers))
-        if (IsShown(*talker)) talker->SetBrightness(talking);
-}
-
-Finish CharacterManager::ShowEmotion(const Cue& cue, const Ids& ids, const string& name,
-                                     const List<FlipType>& flips, Vec2 offset) {
-    const auto* entry = m_emotionManager->GetEmotion(name);
-    if (cue.isSkip || !entry || !entry->Player()) return cue.End();
-    const Ref<EmotionPlayer> mark = entry->Player();
-    // The line ends with the last mark; there is nothing to cut short.
-    return ForEach(cue, ids, [&](const Cue& own, CharacterUI& character) {
-        const auto place = int(std::ranges::find(ids, character.Name()) - ids.begin());
-        character.ShowEmotion(mark, flips.HasIndex(place) ? flips[place] : flips.back(), offset, own.onEnded);
+Finish CharacterManager::SetExpression(const Cue& cue, const Ids& ids, ExpressionType type) {
+    return RunAll(ids, cue.onEnded, [&](int, const string& id, Action<> next) {
+        SetExpression(id, type, std::move(next));
         return Finish();
     });
 }
 
+Finish CharacterManager::SetBrightness(const Cue& cue, const Ids& ids, float brightness, float time) {
+    return RunAll(ids, cue.onEnded, [&](int, const string& id, Action<> next) {
+        SetBrightness(id, brightness, time, std::move(next));
+        return Finish();
+    });
+}
+
+Finish CharacterManager::ShowEmotion(const Cue& cue, const Ids& ids, const string& name,
+                                     const List<FlipType>& flips, Vec2 offset) {
+    if (cue.isSkip) return cue.End();
+    // The line ends with the last mark; there is nothing to cut short.
+    return RunAll(ids, cue.onEnded, [&](int place, const string& id, Action<> next) {
+        ShowEmotion(id, name, flips.HasIndex(place) ? flips[place] : flips.back(), offset, std::move(next));
+        return Finish();
+    });
+}
+
+void CharacterManager::SetDirection(const Ids& ids, FlipType flip) {
+    for (const string& id : ids) SetDirection(id, flip);
+}
+
 void CharacterManager::HideEmotion(const Ids& ids) {
-    for (const auto& character : GetCharacterList(ids)) character->HideEmotion();
+    for (const string& id : ids) HideEmotion(id);
+}
+
+void CharacterManager::RemoveCharacter(const Ids& ids) {
+    for (const string& id : ids) RemoveCharacter(id);
+}
+
+void CharacterManager::SetTalkCharacter(const Ids& talkers, float talking, float other) {
+    for (const string& id : m_showList)
+        if (const Ref<CharacterUI> character = GetCharacter(id))
+            character->SetBrightness(Contains(talkers, id) ? talking : other);
 }
 
 } // namespace kelm::adventure

@@ -1,6 +1,8 @@
 #include "story/adventure/stage/character_ui.h"
 
+#include "story_kit/adventure_manager.h"
 #include "ui/effects/emotion_player.h"
+#include "ui/idols/standing_character.h"
 
 namespace kelm::adventure {
 
@@ -43,76 +45,97 @@ Vec3 CharacterUI::GetTargetPosition(ShowPositionType type) const {
     return LocalPosition();
 }
 
-Finish CharacterUI::Show(const Cue& cue, Vec2 position, ShowType type, float seconds) {
-    // A hide still fading would switch her off at its end.
-    m_transition.Complete();
-    SetLocalPosition(Vec3(position, 0));
-    RootUI().SetAlpha(0);
-    SetActive(true);
-    return Transit({cue.isSkip || seconds <= 0, cue.onEnded}, SHOW_TYPE_DATA, type, seconds);
+void CharacterUI::DoAwake() {
+    SetActive(false);
 }
 
-Finish CharacterUI::Hide(const Cue& cue, ShowType type, float seconds) {
-    const Action<> off = Weak(this, [this] {
-        SetActive(false);
-        HideEmotion();
-    });
-    const Action<> onEnded = [onEnded = cue.onEnded, off] {
+Finish CharacterUI::Show(bool isShow, Vec2 position, float time, ShowType type, Action<> onEnded) {
+    if (isShow == m_isShow) {
         onEnded();
-        off();
-    };
-    return Transit({cue.isSkip, onEnded}, HIDE_TYPE_DATA, type, seconds);
-}
-
-Finish CharacterUI::Transit(const Cue& cue, const ShowTypeTable& table, ShowType type, float seconds) {
-    const ShowTypeData& entry = EntryOf(table, type);
+        return {};
+    }
+    m_isShow = isShow;
+    if (isShow) {
+        // A hide still fading would switch her off at its end.
+        m_transition.Complete();
+        SetLocalPosition(Vec3(position, 0));
+        RootUI().SetAlpha(0);
+        SetActive(true);
+    } else {
+        const Action<> off = Weak(this, [this] {
+            SetActive(false);
+            HideEmotion();
+        });
+        onEnded = [onEnded, off] {
+            onEnded();
+            off();
+        };
+    }
+    const ShowTypeData& entry = EntryOf(isShow ? SHOW_TYPE_DATA : HIDE_TYPE_DATA, type);
     const Vec3 start = GetTargetPosition(entry.startPos);
     const Vec3 end = GetTargetPosition(entry.endPos);
     const bool moves = type >= SLIDE_IN_TOP;
     if (moves) SetLocalPosition(start);
     RootUI().SetAlpha(entry.startAlpha);
-    m_transition = Tweens::Sequence()
-                       .Append(SetAlpha(entry.endAlpha, seconds, Ease::Linear))
-                       .Join(moves ? SetPosition(end, seconds, Ease::Linear) : Tween());
-    return cue.Follow(m_transition);
+    const Tween transition = m_transition = Tweens::Sequence()
+                                                .Append(SetAlpha(entry.endAlpha, time, Ease::Linear))
+                                                .Join(moves ? SetPosition(end, time, Ease::Linear) : Tween())
+                                                .OnComplete(std::move(onEnded));
+    return [transition] { transition.Complete(); };
 }
 
 void CharacterUI::SetCharaTexture(u32 charaId, const Ptr<Texture>& texture, Vec2 facePosition,
                                   bool isExistExpression) {
-    m_figure->SetPicture(charaId, texture, facePosition, isExistExpression);
+    m_charaId = charaId;
+    m_isExistExpression = isExistExpression;
+    m_character->SetTextureAndSnap(texture);
+    SetFacePosition(facePosition);
     SetExpression(m_expressionType);
 }
 
 void CharacterUI::SetFacePosition(Vec2 position) {
-    m_figure->SetFacePosition(position);
+    m_facePosition = position;
+    m_expression->SetLocalPosition(position.x, position.y, m_expression->LocalPosition().z);
 }
 
 void CharacterUI::SetExpression(ExpressionType type) {
-    m_figure->SetExpression(ExpressionTypeExt::ToSpriteName(type));
+    m_expression->SetSpriteNameAndSnap(
+        StandingCharacterUI::FaceSpriteName(m_charaId, ExpressionTypeExt::ToSpriteName(type)));
+    m_expression->SetActive(!m_isExistExpression);
 }
 
 void CharacterUI::SetBrightness(float brightness) {
-    m_figure->SetBrightness(brightness);
+    const float level = std::clamp(brightness, 0.f, 1.f);
+    m_character->SetColor(Color(level, level, level, 1));
+    m_expression->SetColor(Color(level, level, level, 1));
 }
 
 void CharacterUI::SetStandLayer(int layer) {
     m_depth = layer * BASE_DEPTH;
+    // Widgets stack by their depth among siblings, so the root takes it too, to order her among the cast.
     RootUI().SetDepth(m_depth);
+    m_character->SetDepth(m_depth);
+    m_expression->SetDepth(m_depth + EXPRESSION_DEPTH_OFFSET);
 }
 
-Finish CharacterUI::Move(const Cue& cue, Vec2 position, float seconds) {
-    const Tween move = Glide(this, seconds, [=, this, start = Vec2(LocalPosition())](float share) {
+Finish CharacterUI::Move(Vec2 position, float time, Action<> onEnded) {
+    const Tween move = Glide(this, time, [=, this, start = Vec2(LocalPosition())](float share) {
         SetLocalPosition(share < 1 ? glm::mix(start, position, Eased(m_moveEase, share)) : position);
     });
-    return cue.Follow(move);
+    move.OnComplete(std::move(onEnded));
+    return [move] { move.Complete(); };
 }
 
-Finish CharacterUI::Jump(const Cue& cue, float height, float seconds, int count) {
-    if (cue.isSkip || count <= 0) return cue.End();
-    const Tween jumps = Glide(this, seconds, [=, this](float share) {
+Finish CharacterUI::Jump(float height, float time, int count, Action<> onEnded) {
+    if (count <= 0) {
+        onEnded();
+        return {};
+    }
+    const Tween jumps = Glide(this, time, [=, this](float share) {
         m_jumper->SetLocalPositionY(share < 1 ? height * Eased(m_jumpEase, share) : 0);
     });
-    return cue.Follow(jumps.SetLoops(count));
+    jumps.SetLoops(count).OnComplete(std::move(onEnded));
+    return [jumps] { jumps.Complete(); };
 }
 
 void CharacterUI::SetDirection(FlipType flip) {
@@ -122,19 +145,19 @@ void CharacterUI::SetDirection(FlipType flip) {
 }
 
 void CharacterUI::ShowEmotion(const Ref<EmotionPlayer>& mark, FlipType flip, Vec2 offset, Action<> onEnded) {
-    if (!IsActiveInHierarchy()) return onEnded(); // off the stage, the mark would never play to its end
-    HideEmotion();
-    const bool isReverse = flip == FlipType::REVERSE;
-    const Ref<EmotionPlayer> copy = m_playingEmotion = Instantiate(mark, m_characterRoot);
-    copy->Init();
-    const Vec2 at = (m_figure->FacePosition() + EMOTION_OFFSET + offset) * Vec2(isReverse ? -1 : 1, 1);
-    copy->SetPos(at.x, at.y);
-    copy->SetFlip(isReverse);
-    copy->SetDepth(m_depth + EMOTION_DEPTH_OFFSET);
-    copy->Play([copy, onEnded] {
-        copy->DestroySceneObject();
+    const Action<> once = AdventureUtils::ToOnceAction([mark, onEnded] {
+        mark->DestroySceneObject();
         onEnded();
     });
+    if (!IsActiveInHierarchy()) return once(); // off the stage, the mark would never play to its end
+    const bool isReverse = flip == FlipType::REVERSE;
+    const Vec2 at = (m_facePosition + EMOTION_OFFSET + offset) * Vec2(isReverse ? -1 : 1, 1);
+    mark->SetPos(at.x, at.y);
+    mark->SetFlip(isReverse);
+    mark->SetDepth(m_depth + EMOTION_DEPTH_OFFSET);
+    mark->Play(once);
+    HideEmotion();
+    m_playingEmotion = mark;
 }
 
 void CharacterUI::HideEmotion() {
