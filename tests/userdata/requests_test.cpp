@@ -6,6 +6,7 @@
 #include "protocol/messages/present.h"
 #include "protocol/messages/system.h"
 #include "protocol/protocol.h"
+#include "support/dispatch.h"
 #include "support/loopback_listener.h"
 #include "support/time_zone.h"
 #include "tiny_game.h"
@@ -409,7 +410,7 @@ TEST_F(Requests, TheSupportListIsFilledInPlaceByAnInfoItemAfterTheResult) {
         if (isInfoFirst) WireFormat::AppendItem(body, 2102, test::Whole(Protocol::Catalogue(), 2102, info));
         WireFormat::AppendItem(body, 2101, R"({"result":0})");
         if (!isInfoFirst) WireFormat::AppendItem(body, 2102, test::Whole(Protocol::Catalogue(), 2102, info));
-        EXPECT_TRUE(Protocol::dispatch(body, FUNCTIONS::PLAYER_GET_SUPPORT_LIST));
+        EXPECT_TRUE(test::Dispatch(body, FUNCTIONS::PLAYER_GET_SUPPORT_LIST));
 
         EXPECT_EQ(sizeAtCall, isInfoFirst ? 2u : 0u) << isInfoFirst;
         ASSERT_TRUE(users) << isInfoFirst;
@@ -427,7 +428,7 @@ TEST_F(Requests, TheSupportListIsFilledInPlaceByAnInfoItemAfterTheResult) {
         body, 2102, test::Whole(Protocol::Catalogue(), 2102, R"({"support_user_list":[{"p":{"u":"3"}}]})"));
     WireFormat::AppendItem(body, 2102, test::Whole(Protocol::Catalogue(), 2102, info));
     WireFormat::AppendItem(body, 2101, R"({"result":0})");
-    EXPECT_TRUE(Protocol::dispatch(body, FUNCTIONS::PLAYER_GET_SUPPORT_LIST));
+    EXPECT_TRUE(test::Dispatch(body, FUNCTIONS::PLAYER_GET_SUPPORT_LIST));
     ASSERT_TRUE(users);
     EXPECT_THAT(Select(*users, [](const auto& user) { return user->PlayerSummaryData()->UserId(); }),
                 ElementsAre(3));
@@ -489,7 +490,7 @@ TEST_F(Requests, TheHomeAnswerIsReadWhenTheResultComes) {
         if (isInfoFirst) WireFormat::AppendItem(body, 1012, test::Whole(Protocol::Catalogue(), 1012, info));
         WireFormat::AppendItem(body, 1011, R"({"result":0})");
         if (!isInfoFirst) WireFormat::AppendItem(body, 1012, test::Whole(Protocol::Catalogue(), 1012, info));
-        EXPECT_TRUE(Protocol::dispatch(body, FUNCTIONS::LOAD_HOME));
+        EXPECT_TRUE(test::Dispatch(body, FUNCTIONS::LOAD_HOME));
         ASSERT_TRUE(home) << isInfoFirst;
         EXPECT_EQ(home->present_count, isInfoFirst ? count : 0u);
         EXPECT_EQ(MngPlayerData::PresentCount(), count);

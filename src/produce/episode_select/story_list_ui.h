@@ -48,7 +48,10 @@ private:
     KELM_FIELDS(m_baseUI, m_statusUI, m_produceInfoUI, m_eventInfoUI)
 };
 
-class StoryListUI : public UISimpleScrollBase<StoryItemUI, Ptr<QuestData>> {
+/// The scroll view under the rows of `StoryListUI`.
+class StoryScrollUI : public MultilineScrollUI {};
+
+class StoryListUI : public UISimpleScrollBase<StoryItemUI, Ptr<QuestData>, StoryScrollUI> {
 public:
     Action<Ptr<QuestData>> mReleased;
 
@@ -57,6 +60,7 @@ public:
 
 private:
     void OnInitializedItem(const Ref<StoryItemUI>& cell, int index, const Ptr<QuestData>& quest) override;
+    void OnDestroy() override { mReleased = {}; }
 
     PRODUCE_TYPE m_produceType = PRODUCE_TYPE::MAIN_STORY;
 };

@@ -27,8 +27,11 @@ SupportUserSortData sortData;
 
 } // namespace
 
+/// The scroll view under the rows of `SupportListUI`.
+class SupportScrollUI : public MultilineScrollUI {};
+
 /// The candidates, each row telling the list of a tap on it or on its card.
-class SupportListUI : public UISimpleScrollBase<SupportItemUI, Ptr<SupportUserData>> {
+class SupportListUI : public UISimpleScrollBase<SupportItemUI, Ptr<SupportUserData>, SupportScrollUI> {
 public:
     Action<Ptr<SupportUserData>> mReleased;
     Action<Ptr<CardData>> mReleasedOrHoldCardIconUI;
