@@ -66,6 +66,7 @@ class EpisodeSelectScene : public CourseMenuScene {
     }
 
     void DoOnDestroy() override {
+        EpisodeSelectDoor::door.Release();
         m_data.m_onBack = {};
         m_selectedTabType.Dispose();
         for (const Ref<UIMusicImage>& image : m_musicImageUIList)

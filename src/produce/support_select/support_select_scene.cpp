@@ -78,7 +78,10 @@ class SupportSelectScene : public CourseMenuScene {
         onCompleted();
     }
 
-    void DoOnDestroy() override { m_data.m_onBack = {}; }
+    void DoOnDestroy() override {
+        SupportSelectDoor::door.Release();
+        m_data.m_onBack = {};
+    }
 
     void RegisterEvent() {
         m_sortButtonUI->mReleased = Weak(this, [this] {
