@@ -70,11 +70,11 @@ TEST_F(Course, NoCourseIsAnEndedInvalidRecordAndThePolicyStandsFromTheFirstTurn)
 
 // A record made from another reads the same payload: what the manager appends shows through both.
 TEST_F(Course, ARecordMadeFromAnotherSharesItsPayload) {
-    const LessonData first({.quest_id = 1, .turn = 2});
+    LessonData first({.quest_id = 1, .turn = 2});
     const LessonData second(first);
     EXPECT_EQ(&first.Data(), &second.Data());
     EXPECT_TRUE(second.IsLiveTurn());
-    const_cast<LessonDataP&>(first.Data()).live_continue_buff_list.push_back(4);
+    first.Data().live_continue_buff_list.push_back(4);
     EXPECT_THAT(second.BuffIdList(), ElementsAre(4u));
 }
 
