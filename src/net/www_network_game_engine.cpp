@@ -78,7 +78,7 @@ class WWWNetworkGameEngine::CComplete final : public IState<WWWNetworkGameEngine
                 engine.DropRequest();
                 return engine.SetState(WWW_STATE::ERROR);
             }
-            if (!owner.Dispatch(string_view(text).substr(0, text.find('$')), rpc)) {
+            if (!owner.Dispatch(string_view(text).substr(0, text.find('$')), *engine.m_current)) {
                 if (!engine.m_current) return; // A handler cancelled.
                 owner.OnError(rpc);
                 engine.DropRequest();

@@ -48,8 +48,9 @@ public:
         /// Asked after `OnSetCookie`, so a reply that sets the session is checked under the new one.
         virtual string ReplyKey() const = 0;
         virtual void OnSetCookie(string_view header) = 0;
-        /// Takes a verified payload. False refuses it without the silent resend; an exception, with it.
-        virtual bool Dispatch(string_view payload, i32 rpc) = 0;
+        /// Takes a verified payload and the request that it answers. False refuses it without the silent
+        /// resend; an exception, with it.
+        virtual bool Dispatch(string_view payload, const WWWNetworkParameter& current) = 0;
         virtual void OnConnectedSuccess(i32 rpc) = 0;
         /// A reply arrived and was rejected.
         virtual void OnError(i32 rpc) = 0;

@@ -25,8 +25,8 @@ public:
     void OnRequested(i32 rpc) override { Protocol::OnRequested(rpc); }
     string ReplyKey() const override { return WireFormat::SigningKey(m_sessionId); }
 
-    bool Dispatch(string_view payload, i32 rpc) override {
-        return Protocol::dispatch(payload, FUNCTIONS(rpc));
+    bool Dispatch(string_view payload, const WWWNetworkParameter& current) override {
+        return Protocol::dispatch(payload, current);
     }
 
     void OnSetCookie(string_view header) override {
@@ -242,7 +242,7 @@ void OnSent(bool isSync, FUNCTIONS rpc, const void* sendParam) {
     client.m_engine.Request({id, sequence, client.m_sessionId, CreateFormData(id, sequence, json)});
 }
 
-bool dispatch(string_view payload, FUNCTIONS) {
+bool dispatch(string_view payload, const WWWNetworkParameter&) {
     if (payload.empty()) return false;
     // Items are handled strictly in the order they stand: each item's handlers have run before the next item
     // is decoded, so a later item that fails leaves the earlier ones raised.

@@ -12,6 +12,7 @@
 namespace kelm {
 
 class MessageCatalogue;
+struct WWWNetworkParameter;
 class MessageCountMap;
 struct RecvPingR;
 
@@ -110,8 +111,8 @@ void SetTimeout(float seconds);
 /// of the request being answered. Empty items, items that are not an id, ";" and Base64, and items of
 /// requests or unknown ids are passed over. Answers false, raising nothing, for an empty payload or an item
 /// of a known reply without a record (empty JSON or null). Throws, raising nothing, if an item's Base64 or
-/// the JSON of a known reply is malformed. `request` is the id of the request answered.
-bool dispatch(string_view payload, FUNCTIONS request);
+/// the JSON of a known reply is malformed. `current` is the request answered, which decoding does not read.
+bool dispatch(string_view payload, const WWWNetworkParameter& current);
 
 /// Asked of every readable item once its JSON is decoded, before its id is looked up. An item it refuses is
 /// passed over; it refuses none.

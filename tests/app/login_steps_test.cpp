@@ -15,6 +15,7 @@
 #include "protocol/protocol.h"
 #include "support/api_server.h"
 #include "support/consts.h"
+#include "support/dispatch.h"
 #include "support/player_test.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 
@@ -54,7 +55,7 @@ TEST(LoginSteps, AnUnfinishedTutorialHasItsSuspendedCourseDeletedFirst) {
     EXPECT_THAT(heard, IsEmpty()) << "waits for the server";
     string payload;
     WireFormat::AppendItem(payload, 3211, R"({"result":0})");
-    EXPECT_TRUE(Protocol::dispatch(payload, static_cast<FUNCTIONS>(3210)));
+    EXPECT_TRUE(test::Dispatch(payload, static_cast<FUNCTIONS>(3210)));
     EXPECT_THAT(heard, ElementsAre("unfinished"));
 
     MngTutorialFlag::SetTutorialFlag(true, TUTORIAL_FLAG::TUTORIAL_END);
@@ -77,7 +78,7 @@ TEST(LoginSteps, AClockThatCannotBeReadEndsInTheErrorDialog) {
         LoginSteps::SyncClock([&heard] { heard.push_back("synced"); });
         string payload;
         WireFormat::AppendItem(payload, 21, fmt::format(R"({{"result":0,"server_utc":"{}"}})", serverUtc));
-        EXPECT_TRUE(Protocol::dispatch(payload, static_cast<FUNCTIONS>(20)));
+        EXPECT_TRUE(test::Dispatch(payload, static_cast<FUNCTIONS>(20)));
     }
     EXPECT_THAT(heard, ElementsAre("error", "synced"));
     EXPECT_EQ(MngServerInfo::Now().ToString(), "2026/04/01 09:00:00");
@@ -102,7 +103,7 @@ protected:
     static void Answer(i32 request, const string& json = R"({"result":0})") {
         string payload;
         WireFormat::AppendItem(payload, request + 1, json);
-        EXPECT_TRUE(Protocol::dispatch(payload, static_cast<FUNCTIONS>(request))) << request;
+        EXPECT_TRUE(test::Dispatch(payload, static_cast<FUNCTIONS>(request))) << request;
     }
 };
 

@@ -4,6 +4,7 @@
 #include "core/settings/config_manager.h"
 #include "net/wire_format.h"
 #include "protocol/protocol.h"
+#include "support/dispatch.h"
 
 namespace kelm {
 
@@ -26,7 +27,7 @@ protected:
         string reply;
         WireFormat::AppendItem(reply, static_cast<i32>(request) + 1,
                                fmt::format(R"({{"result":{}}})", result));
-        if (isSent) Protocol::dispatch(reply, request);
+        if (isSent) test::Dispatch(reply, request);
         StepSeconds(0.5f);
         return isSent;
     }

@@ -11,6 +11,7 @@
 #include "platform/widgets/sprite.h"
 #include "protocol/messages/costume.h"
 #include "protocol/protocol.h"
+#include "support/dispatch.h"
 #include "ui/dialogs/dialog.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/offline/samples.h"
@@ -87,7 +88,7 @@ TEST_F(CostumeEditSceneTest, AnAccessorySwitchPressedWhileSheIsBuiltAnewChangesT
         reply, 5032,
         JsonManager::ToJson(RecvGetCostumeSetListInfoR{.costume_list = Samples::CostumeSets(charaId)}));
     WireFormat::AppendItem(reply, 5031, R"({"result":0})");
-    ASSERT_TRUE(Protocol::dispatch(reply, FUNCTIONS::GET_COSTUME_SET_LIST));
+    ASSERT_TRUE(test::Dispatch(reply, FUNCTIONS::GET_COSTUME_SET_LIST));
     ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
     Protocol::Init("");
     const Ref<SceneObject> sets = AwaitScene("CostumeSaveScene");

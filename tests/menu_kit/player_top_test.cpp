@@ -9,6 +9,7 @@
 #include "platform/widgets/sprite.h"
 #include "protocol/protocol.h"
 #include "support/consts.h"
+#include "support/dispatch.h"
 #include "support/whole_json.h"
 #include "ui/icons/notice_icon.h"
 #include "ui/kit_test.h"
@@ -36,7 +37,7 @@ protected:
             test::Whole(Protocol::Catalogue(), 1002,
                         R"({"load_data":{"cud":[{"c":1,"a":0},{"c":2,"a":0},{"c":3,"a":0}]}})"));
         WireFormat::AppendItem(payload, 1001, test::Whole(Protocol::Catalogue(), 1001, R"({"result":0})"));
-        EXPECT_TRUE(Protocol::dispatch(payload, static_cast<FUNCTIONS>(1000)));
+        EXPECT_TRUE(test::Dispatch(payload, static_cast<FUNCTIONS>(1000)));
         MngServerInfo::SetUnixTime(NOW);
     }
     ~PlayerTopTest() override {

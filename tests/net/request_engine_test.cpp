@@ -29,7 +29,7 @@ protected:
     void OnRequested(i32 rpc) override { requested.push_back(rpc); }
     string ReplyKey() const override { return WireFormat::SigningKey("1"); }
     void OnSetCookie(string_view) override {}
-    bool Dispatch(string_view, i32) override {
+    bool Dispatch(string_view, const WWWNetworkParameter&) override {
         dispatchedSequences.push_back(engine.CurrentSequenceNum());
         return onDispatch();
     }

@@ -166,7 +166,7 @@ TEST_F(LessonPresentationTest, AMemberTakesUpTheMotionOfHerLesson) {
     const auto motion = [&](u32 lessonId) {
         LessonMemberDataP data;
         data.lesson_id = lessonId;
-        return figure->GetAnimationName({m_before}, LessonMemberData(0, data));
+        return figure->GetAnimationName({m_before}, LessonMemberData(0, New<LessonMemberDataP>(data)));
     };
     for (const auto& [lessonId, name] : {std::pair<u32, string_view>(1, "vocal_lesson"),
                                          {2, "hard_vocal_lesson"},
@@ -212,7 +212,8 @@ TEST_F(LessonPresentationTest, AFigureShowsASuccessOrAFailureAndAnyOtherResultAs
         data.lesson_success_type = static_cast<SUCCESS_TYPE>(each.successType);
         figure->StopResultEffect();
         rig->Play("idle", true, 0);
-        figure->PlayResultEffect(*MngLessonData::Data(), LessonMemberData(0, data), false);
+        figure->PlayResultEffect(*MngLessonData::Data(), LessonMemberData(0, New<LessonMemberDataP>(data)),
+                                 false);
         StepFrames();
         EXPECT_TRUE(animator->CurrentState().Is(AnimatorId(each.motion).hash)) << each.successType;
         EXPECT_EQ(mark("successEffect"), each.isSuccessMark) << each.successType;
@@ -381,7 +382,7 @@ TEST_F(LessonPresentationTest, AKindThatGainsNothingFliesNoIconAndLeavesItsCount
     const LessonData course(stack);
     LessonMemberDataP stars;
     stars.star_data = {.vocal_star = 0, .dance_star = 12, .style_star = 0};
-    const LessonMemberData member(0, stars);
+    const LessonMemberData member(0, New<LessonMemberDataP>(stars));
     using Type = LessonAcquireType;
     const struct {
         string_view name;

@@ -3,6 +3,7 @@
 #include "protocol/messages/card.h"
 #include "protocol/messages/costume.h"
 #include "protocol/messages/deck.h"
+#include "support/dispatch.h"
 
 #include <gmock/gmock.h>
 
@@ -149,7 +150,7 @@ TEST_F(CardCostumeDeckAnswers, PushesAndInfoItemsReadTheirCompactKeys) {
         heard.push_back(fmt::format("main \"{}\" {}", push.main_deck_data.deck_name,
                                     fmt::join(push.main_deck_data.card_uniqid_list, "/")));
     });
-    EXPECT_TRUE(Protocol::dispatch(
+    EXPECT_TRUE(test::Dispatch(
         Item(5900, R"({"costume_list":[{"ci":301,"chi":4,"ce":250}]})") +
             Item(5032, R"({"costume_list":[{"ci":4,"nu":1,"na":"Gala","cb":301,"ch":0,"cf":0,"cba":9,)"
                        R"("chdf":1,"cfdf":0,"cbdf":1}]})") +

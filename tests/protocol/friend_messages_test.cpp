@@ -1,6 +1,7 @@
 #include "core/json.h"
 #include "protocol/answers.h"
 #include "protocol/messages/friend.h"
+#include "support/dispatch.h"
 
 #include <gmock/gmock.h>
 
@@ -79,7 +80,7 @@ TEST_F(FriendAnswers, TheListComesAheadOfItsReply) {
     Protocol::recv_friend_search_terms_r += Weak(this, [this](const RecvFriendSearchTermsR& reply) {
         heard.push_back(fmt::format("result {}", i32(reply.result)));
     });
-    EXPECT_TRUE(Protocol::dispatch(
+    EXPECT_TRUE(test::Dispatch(
         Item(10000, R"({"friend_list":[)"
                     R"({"d":{"p":{"u":"9007199254740993","p":"000042","n":"Aoi","l":12},"t":1780000000},)"
                     R"("s":2,"ret":1780000100,"rgt":0},)"

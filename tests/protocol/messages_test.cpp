@@ -22,6 +22,7 @@
 #include "protocol/records/shop_records.h"
 #include "protocol/records/social_records.h"
 #include "support/checks.h"
+#include "support/dispatch.h"
 
 #include <gmock/gmock.h>
 
@@ -382,7 +383,7 @@ protected:
         return text + "#";
     }
 
-    static bool Run(const string& payload) { return Protocol::dispatch(payload, FUNCTIONS::PING); }
+    static bool Run(const string& payload) { return test::Dispatch(payload, FUNCTIONS::PING); }
 
     const string push = Item(2007, R"({"total_fan":"18446744073709551615","unknown":[1]})");
     const string reply = Item(21, R"({"server_utc":"now","result":0})");

@@ -2,6 +2,7 @@
 #include "net/message_catalogue.h"
 #include "protocol/answers.h"
 #include "protocol/messages/mission.h"
+#include "support/dispatch.h"
 
 #include <gmock/gmock.h>
 
@@ -58,15 +59,15 @@ TEST_F(MissionAnswers, TheListComesAheadOfItsReply) {
     Protocol::recv_mission_get_list_r += Weak(this, [this](const RecvMissionGetListR& reply) {
         heard.push_back(fmt::format("result {}", i32(reply.result)));
     });
-    EXPECT_TRUE(Protocol::dispatch(Item(19002, R"({"mission_list":[{"mi":101,"p":1,"pm":1,"rf":1,"et":0},)"
-                                               R"({"mi":201,"p":3,"pm":10,"rf":0,"et":1798729200}]})") +
-                                       Item(19001, R"({"result":0})"),
-                                   FUNCTIONS(19000)));
+    EXPECT_TRUE(test::Dispatch(Item(19002, R"({"mission_list":[{"mi":101,"p":1,"pm":1,"rf":1,"et":0},)"
+                                           R"({"mi":201,"p":3,"pm":10,"rf":0,"et":1798729200}]})") +
+                                   Item(19001, R"({"result":0})"),
+                               FUNCTIONS(19000)));
     EXPECT_THAT(heard, ElementsAre("101 1/1 1 0", "201 3/10 0 1798729200", "result 0"));
 
     heard.clear();
-    EXPECT_TRUE(Protocol::dispatch(Item(19002, R"({"mission_list":[]})") + Item(19001, R"({"result":0})"),
-                                   FUNCTIONS(19000)));
+    EXPECT_TRUE(test::Dispatch(Item(19002, R"({"mission_list":[]})") + Item(19001, R"({"result":0})"),
+                               FUNCTIONS(19000)));
     EXPECT_THAT(heard, ElementsAre("result 0")) << "an empty list";
 }
 
@@ -82,7 +83,7 @@ TEST_F(MissionAnswers, AReceiptNamesWhatWasPaidAndWhatWasNot) {
     Protocol::recv_mission_reward_receive_r += Weak(this, [this](const RecvMissionRewardReceiveR& reply) {
         heard.push_back(fmt::format("result {}", i32(reply.result)));
     });
-    EXPECT_TRUE(Protocol::dispatch(
+    EXPECT_TRUE(test::Dispatch(
         Item(19003, R"({"mission_id_list":[401,402]})") + Item(19012, R"({"mission_id_list":[101,201]})") +
             Item(19013, R"({"mission_id_list":[301]})") + Item(19011, R"({"result":0})"),
         FUNCTIONS(19010)));

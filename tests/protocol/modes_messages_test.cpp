@@ -11,6 +11,7 @@
 #include "protocol/messages/ranking.h"
 #include "protocol/messages/title.h"
 #include "protocol/messages/tutorial.h"
+#include "support/dispatch.h"
 
 #include <gmock/gmock.h>
 
@@ -441,7 +442,7 @@ TEST_F(ModesAnswers, InfoItemsPushesAndRepliesReadTheirKeys) {
     };
     string answer;
     for (const auto& [id, json] : items) answer += Item(id, json);
-    EXPECT_TRUE(Protocol::dispatch(answer + Item(13011, R"({"result":0})"), FUNCTIONS(13010)));
+    EXPECT_TRUE(test::Dispatch(answer + Item(13011, R"({"result":0})"), FUNCTIONS(13010)));
     const string_view said[] = {
         "13000 3,4",
         "13001 ",

@@ -5,6 +5,7 @@
 #include "protocol/messages/player.h"
 #include "protocol/messages/present.h"
 #include "protocol/messages/shop.h"
+#include "support/dispatch.h"
 
 #include <gmock/gmock.h>
 
@@ -108,7 +109,7 @@ TEST_F(ShopAnswers, GachaItemsReadTheirCompactKeys) {
     Protocol::recv_gacha_run_r += Weak(this, [this](const RecvGachaRunR& reply) {
         heard.push_back(fmt::format("run {}", i32(reply.result)));
     });
-    EXPECT_TRUE(Protocol::dispatch(
+    EXPECT_TRUE(test::Dispatch(
         Item(9003, R"({"card_list":[{"c":{"cu":"9007199254740993","ca":50,"l":1},"n":1}],)"
                    R"("item_list":[{"i":101,"a":2}],"currency_list":[{"c":3,"a":60}]})") +
             Item(9004, R"({"gacha_history_list":[{"gi":301,"rd":{"rt":4,"ri":"18446744073709551615","ra":1,)"
@@ -132,7 +133,7 @@ TEST_F(ShopAnswers, GachaItemsReadTheirCompactKeys) {
         for (const GachaRateDetailDataP& d : r.gacha_rate_detail_list)
             heard.push_back(fmt::format("{} at {}", Reward(d.reward_data), d.rate));
     });
-    EXPECT_TRUE(Protocol::dispatch(
+    EXPECT_TRUE(test::Dispatch(
         Item(9002, R"({"gacha_list":[{"gi":301,"c":2,"f":1,"bt":100,"et":200}],"gacha_history_list":[]})") +
             Item(9022,
                  R"({"gacha_rate_data":{"ssr":"3.0%","sr":"12.0%","r":"85.0%","n":"0%","i":"-","c":"-",)"
@@ -181,7 +182,7 @@ TEST_F(ShopAnswers, ShopItemAndPresentItemsReadTheirCompactKeys) {
                                     fmt::join(info.receive_present_uniqid_list, "/"),
                                     info.already_get_costume_list.at(0).costume_id));
     });
-    EXPECT_TRUE(Protocol::dispatch(
+    EXPECT_TRUE(test::Dispatch(
         Item(11022, R"({"shop_goods_list":[{"g":12,"n":"Tea","h":"tea","d":"Hot","c":2,"p":30,)"
                     R"("rd":{"rt":2,"ri":"101","ra":3,"rcd":[],"ci":0},"ba":1,"bl":5,"bet":0}]})") +
             Item(11025, R"({"shop_costume_list":[{"g":13,"n":"Gown","ci":4,"csi":301,"c":1,"p":900}]})") +

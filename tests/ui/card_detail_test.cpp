@@ -1,6 +1,7 @@
 #include "net/wire_format.h"
 #include "platform/widgets/label.h"
 #include "protocol/protocol.h"
+#include "support/dispatch.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/kit_test.h"
 #include "ui/popups/card_detail.h"
@@ -61,7 +62,7 @@ protected:
     static void AgreeToLock() {
         string payload;
         WireFormat::AppendItem(payload, 4101, R"({"result":0})");
-        EXPECT_TRUE(Protocol::dispatch(payload, static_cast<FUNCTIONS>(4100)));
+        EXPECT_TRUE(test::Dispatch(payload, static_cast<FUNCTIONS>(4100)));
         StepFrames(3);
     }
 

@@ -14,6 +14,7 @@
 #include "userdata/player_state.h"
 
 #include <map>
+#include <set>
 
 namespace kelm {
 namespace {
@@ -66,6 +67,26 @@ TEST_F(TipsTest, TheTextTipTurnsThroughEveryTextTipAndThePictureTipStays) {
     TipsDialogUI::Stop(Note("stopped"));
     EXPECT_THAT(TakeHeard(), testing::ElementsAre("stopped"));
     EXPECT_FALSE(overlay->IsActiveSelf());
+}
+
+// A tip waits for the player's level to reach its release level, and shows from that level on.
+TEST_F(TipsTest, ATipShowsFromItsReleaseLevelOn) {
+    TipsTable::LoadFromCsv("1,Early,Words,,1\n2,Late,Words,,5\n");
+    const Ref<SceneObject> overlay = Show(OVERLAY)->FindDeep("overlay", true);
+    TipsDialogUI::SetInstance(overlay->GetComponent<TipsDialogUI>());
+    const auto titles = [&](u16 level) {
+        MngPlayerData::Data().level = level;
+        TipsDialogUI::PlayImpl(true);
+        std::set<string> seen;
+        for (int i = 0; i < 4; ++i) {
+            seen.insert(overlay->Find("textTipsUI/titleLabelUI")->GetComponent<Label>()->Text());
+            Tap({0, 0});
+        }
+        TipsDialogUI::Stop({});
+        return seen;
+    };
+    EXPECT_EQ(titles(4), (std::set<string>{"Early"}));
+    EXPECT_EQ(titles(5), (std::set<string>{"Early", "Late"}));
 }
 
 TEST_F(TipsTest, WithoutAnOverlayTheCallbacksStillRun) {

@@ -2,6 +2,7 @@
 #include "net/wire_format.h"
 #include "protocol/messages/album.h"
 #include "protocol/protocol.h"
+#include "support/dispatch.h"
 #include "ui/kit_test.h"
 #include "ui/popups/topic_view.h"
 #include "userdata/managers/mng_topic_data.h"
@@ -33,7 +34,7 @@ protected:
     static void AnswerTopicView() {
         string payload;
         WireFormat::AppendItem(payload, 15211, R"({"result":0})");
-        EXPECT_TRUE(Protocol::dispatch(payload, static_cast<FUNCTIONS>(15210)));
+        EXPECT_TRUE(test::Dispatch(payload, static_cast<FUNCTIONS>(15210)));
         StepFrames(3);
     }
 

@@ -339,6 +339,20 @@ TEST_F(TutorialMessageTest, AFoundRowIsKeptUntilClear) {
     EXPECT_EQ(ToText(TUTORIAL_TEXT_ID::LIVE_101), "Hi again");
 }
 
+// The guide wears the row's face, and the screen behind her dims for a fade flag of 1 only.
+TEST_F(TutorialMessageTest, TheGuideWearsTheRowsFaceAndDimsOnlyForFadeFlag1) {
+    TutorialTextIdExt::Clear();
+    TutorialTextTable::LoadFromCsv("LIVE,101,CENTER,Smile,smile,,1\nLIVE,102,CENTER,Again,smile,,2");
+    for (const auto& [id, isDimmed] :
+         {std::pair(TUTORIAL_TEXT_ID::LIVE_101, true), std::pair(TUTORIAL_TEXT_ID::LIVE_102, false)}) {
+        TutorialMessageUI::Open(id, {});
+        StepFrames();
+        EXPECT_EQ(Get<Sprite>("expression")->SpriteName(), "0023_smile");
+        EXPECT_EQ(Get<Sprite>("fadeUI")->GetSceneObject()->IsActiveSelf(), isDimmed) << EnumName(id);
+        TutorialMessageUI::Close();
+    }
+}
+
 // Closing one message of pictures opens the next, which shows its own pictures.
 TEST_F(TutorialMessageTest, TheNextMessageOfPicturesKeepsItsPictures) {
     // Told apart by their widths.

@@ -2,6 +2,7 @@
 #include "master/cards/ability.h"
 #include "master/texts/enum_string.h"
 #include "master/texts/system_text.h"
+#include "support/consts.h"
 #include "tiny_game.h"
 #include "userdata/managers/mng_ability_data.h"
 #include "userdata/managers/mng_lesson_data.h"
@@ -10,6 +11,8 @@
 #include "userdata/managers/mng_quest_data.h"
 #include "userdata/quests/lesson_event_data.h"
 #include "userdata/quests/quest_turn_data.h"
+
+#include <cmath>
 
 namespace kelm {
 namespace {
@@ -41,6 +44,87 @@ TEST_F(Course, AResumedCourseKnowsWhereItStands) {
     EXPECT_FALSE(at(2, 2, 2).IsLiveEnd() || at(2, 2, 2).IsSuspendFromLiveLose());
     EXPECT_EQ(at(2, 1, 1).NextLiveTurnData()->LiveId(), 72u);
     EXPECT_EQ(LessonData({.quest_id = 404, .turn = 2}).RemainLessonCount(), 0u);
+}
+
+// The record of no course, and the policy, which only stands once the first turn is done.
+TEST_F(Course, NoCourseIsAnEndedInvalidRecordAndThePolicyStandsFromTheFirstTurn) {
+    const LessonData none;
+    EXPECT_TRUE(none.IsInvalid());
+    EXPECT_EQ(std::tuple(none.QuestId(), none.Turn(), none.ItemTotalNum(), none.CardTotalNum()),
+              std::tuple(0u, u8{0}, 0u, 0u));
+    EXPECT_TRUE(none.IsEnded());
+    EXPECT_FALSE(none.IsLiveTurn() || none.IsSetPolicyType());
+    EXPECT_FALSE(
+        LessonData({.quest_id = 1, .turn = 0, .policy_type = LESSON_POLICY_TYPE(2)}).IsSetPolicyType());
+    EXPECT_TRUE(
+        LessonData({.quest_id = 1, .turn = 1, .policy_type = LESSON_POLICY_TYPE(2)}).IsSetPolicyType());
+
+    // A gauge without length is not a number; with one, an empty condition fills none of it.
+    LoadConsts("MAX_LESSON_CONDITION,0");
+    EXPECT_TRUE(std::isnan(none.ConditionAmount()));
+    EXPECT_TRUE(none.IsConditionMax());
+    LoadConsts("MAX_LESSON_CONDITION,100");
+    EXPECT_EQ(none.ConditionAmount(), 0.0f);
+    EXPECT_FALSE(none.IsConditionMax());
+}
+
+// A record made from another reads the same payload: what the manager appends shows through both.
+TEST_F(Course, ARecordMadeFromAnotherSharesItsPayload) {
+    LessonData first({.quest_id = 1, .turn = 2});
+    const LessonData second(first);
+    EXPECT_EQ(&first.Data(), &second.Data());
+    EXPECT_TRUE(second.IsLiveTurn());
+    first.Data().live_continue_buff_list.push_back(4);
+    EXPECT_THAT(second.BuffIdList(), ElementsAre(4u));
+}
+
+// Buffs bought for the live keep an empty place for a buff without a row; items used up drop out.
+TEST_F(Course, TheLiveBuffsKeepAPlaceForAnUnknownBuffAndDropAnItemNotHeld) {
+    QuestContinueBuffTable::LoadFromCsv("4,NONE,1,1,Cheer,,\n");
+    const LessonData course(
+        {.quest_id = 1, .live_buff_item_list = {101, 8}, .live_continue_buff_list = {4, 99}});
+    const auto buffs = course.BuffMstList();
+    ASSERT_EQ(buffs.size(), 2u);
+    ASSERT_TRUE(buffs[0]);
+    EXPECT_EQ(buffs[0]->ContinueBuffId, 4u);
+    EXPECT_FALSE(buffs[1]);
+    EXPECT_THAT(Select(course.LiveBuffItemList(), &ItemData::ItemId), ElementsAre(101u));
+}
+
+// The lines of a member's result window: the menu she took always, then her stars and the turn's stack when
+// they say something.
+TEST_F(Course, AMembersResultNamesHerMenuThenHerStarsThenTheStack) {
+    SystemTextIdExt::Clear();
+    SystemTextTable::LoadFromCsv(
+        "LESSON_RESULT_WINDOW,LESSON_MENU,{0}: {1}\nLESSON_RESULT_WINDOW,ADD_VOCAL_STAR,Vo+{0}\n"
+        "LESSON_RESULT_WINDOW,ADD_DANCE_STAR,Da+{0}\nLESSON_RESULT_WINDOW,ADD_STYLE_STAR,St+{0}\n"
+        "LESSON_RESULT_WINDOW,ADD_STAR,[{0}|{1}|{2}]\nLESSON_RESULT_WINDOW,ADD_ITEM,items {0}\n"
+        "LESSON_RESULT_WINDOW,ADD_CARD,cards {0}\nLESSON_RESULT_WINDOW,ADD_STACK,({0}|{1})\n");
+    EnumStringExt::Clear();
+    EnumStringTable::LoadFromCsv("LESSON_MENU_TYPE,VOCAL,Vocal,ToNameWithColorTag\n");
+    const LessonData before({.quest_id = 1, .member_data1 = {.card_uniqid = 1, .lesson_id = 1}});
+    const auto after = [](StarDataP stars) {
+        return LessonData(
+            {.quest_id = 1, .member_data1 = {.card_uniqid = 1, .lesson_id = 2, .star_data = stars}});
+    };
+    const struct {
+        StarDataP stars;
+        u32 items, cards;
+        string_view text;
+    } cases[] = {
+        {{3, 0, 5}, 0, 2, "Ann: Vocal\n[Vo+3||St+5]\n(|cards 2)"},
+        {{0, 0, 0}, 0, 0, "Ann: Vocal"},
+        {{0, 4, 0}, 1, 0, "Ann: Vocal\n[|Da+4|]\n(items 1|)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(after(c.stars).MemberData1()->GetResultText(before, nullptr, c.items, c.cards), c.text)
+            << c.text;
+
+    // A blank menu line keeps its place.
+    SystemTextIdExt::Clear();
+    SystemTextTable::LoadFromCsv("LESSON_RESULT_WINDOW,ADD_DANCE_STAR,Da+{0}\n"
+                                 "LESSON_RESULT_WINDOW,ADD_STAR,{0}{1}{2}\n");
+    EXPECT_EQ(after({0, 4, 0}).MemberData1()->GetResultText(before, nullptr, 0, 0), "\nDa+4");
 }
 
 // A quest's first-clear rewards are its rows in table order; only a flag of 1 fixes the position.

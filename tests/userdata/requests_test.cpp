@@ -7,6 +7,7 @@
 #include "protocol/messages/present.h"
 #include "protocol/messages/system.h"
 #include "protocol/protocol.h"
+#include "support/dispatch.h"
 #include "support/loopback_listener.h"
 #include "support/time_zone.h"
 #include "tiny_game.h"
@@ -24,6 +25,7 @@
 #include "userdata/requests/shop_requests.h"
 #include "userdata/requests/social_requests.h"
 
+#include <set>
 #include <span>
 
 namespace kelm {
@@ -204,6 +206,44 @@ TEST_F(Requests, OnlyAnOpenUnseenAreaWithAPeopledEventIsNoticed) {
     EXPECT_EQ(*unseen, 0) << "the report waits for its answer";
     Reply(24010);
     EXPECT_EQ(*unseen, 1);
+}
+
+// An area keeps the event id as sent while it shows its default event; a push rewrites the record already
+// held, so whoever kept it sees the new state; status NONE is none of open, closed and hidden.
+TEST_F(Requests, AnAreaRecordKeepsWhatWasSentAndTakesPushesInPlace) {
+    CampusAreaTable::LoadFromCsv("1,Yard,IN_CAMPUS,,,5\n");
+    CampusEventTable::LoadFromCsv("5,0,1,Lunch,[1]\n6,0,1,Rain,[1]\n");
+    Push({{24002, R"({"campus_area_data_list":[{"cai":1,"cas":1}]})"}});
+    const Ptr<CampusAreaData> kept = MngCampusEventData::List().at(0);
+    EXPECT_EQ(kept->CampusEventId(), 0u);
+    ASSERT_TRUE(kept->EventMst());
+    EXPECT_EQ(kept->EventMst()->CampusEventId, 5u);
+    EXPECT_TRUE(kept->IsOpen());
+    EXPECT_FALSE(kept->IsNew());
+
+    Push({{24100, R"({"campus_area":{"cai":1,"cei":6,"cas":2,"nf":1}})"}});
+    EXPECT_EQ(MngCampusEventData::List().at(0), kept);
+    ASSERT_TRUE(kept->EventMst());
+    EXPECT_EQ(kept->EventMst()->CampusEventId, 6u);
+    EXPECT_TRUE(kept->IsClose());
+    EXPECT_TRUE(kept->IsNew());
+
+    Push({{24100, R"({"campus_area":{"cai":1,"cas":0}})"}});
+    EXPECT_EQ(std::tuple(kept->IsOpen(), kept->IsClose(), kept->IsHide()), std::tuple(false, false, false));
+}
+
+// A made-up area runs the first event of the table that stands in it, open or closed, with no idols sent.
+TEST_F(Requests, AMadeUpAreaRunsTheFirstEventStandingInIt) {
+    CampusEventTable::LoadFromCsv("7,0,2,Pool,[1]\n8,0,1,Lunch,[1]\n9,0,1,Rain,[1]\n");
+    std::set<AREA_STATUS> statuses;
+    for (int draw = 0; draw < 40; ++draw) {
+        const Ptr<CampusAreaData> area = CampusAreaDataExt::CreateDummyData(1);
+        EXPECT_EQ(area->CampusEventId(), 8u);
+        EXPECT_TRUE(area->Data().chara_id_list.empty());
+        statuses.insert(area->AreaStatus());
+    }
+    EXPECT_EQ(statuses, (std::set{AREA_STATUS::OPEN, AREA_STATUS::CLOSE}));
+    EXPECT_EQ(CampusAreaDataExt::CreateDummyData(3)->CampusEventId(), 0u) << "no event stands in area 3";
 }
 
 // A draw hands over the result item ahead of its reply, or an empty result without one; each list item
@@ -402,7 +442,7 @@ TEST_F(Requests, TheSupportListIsFilledInPlaceByAnInfoItemAfterTheResult) {
         if (isInfoFirst) WireFormat::AppendItem(body, 2102, test::Whole(Protocol::Catalogue(), 2102, info));
         WireFormat::AppendItem(body, 2101, R"({"result":0})");
         if (!isInfoFirst) WireFormat::AppendItem(body, 2102, test::Whole(Protocol::Catalogue(), 2102, info));
-        EXPECT_TRUE(Protocol::dispatch(body, FUNCTIONS::PLAYER_GET_SUPPORT_LIST));
+        EXPECT_TRUE(test::Dispatch(body, FUNCTIONS::PLAYER_GET_SUPPORT_LIST));
 
         EXPECT_EQ(sizeAtCall, isInfoFirst ? 2u : 0u) << isInfoFirst;
         ASSERT_TRUE(users) << isInfoFirst;
@@ -420,7 +460,7 @@ TEST_F(Requests, TheSupportListIsFilledInPlaceByAnInfoItemAfterTheResult) {
         body, 2102, test::Whole(Protocol::Catalogue(), 2102, R"({"support_user_list":[{"p":{"u":"3"}}]})"));
     WireFormat::AppendItem(body, 2102, test::Whole(Protocol::Catalogue(), 2102, info));
     WireFormat::AppendItem(body, 2101, R"({"result":0})");
-    EXPECT_TRUE(Protocol::dispatch(body, FUNCTIONS::PLAYER_GET_SUPPORT_LIST));
+    EXPECT_TRUE(test::Dispatch(body, FUNCTIONS::PLAYER_GET_SUPPORT_LIST));
     ASSERT_TRUE(users);
     EXPECT_THAT(Select(*users, [](const auto& user) { return user->PlayerSummaryData()->UserId(); }),
                 ElementsAre(3));
@@ -482,7 +522,7 @@ TEST_F(Requests, TheHomeAnswerIsReadWhenTheResultComes) {
         if (isInfoFirst) WireFormat::AppendItem(body, 1012, test::Whole(Protocol::Catalogue(), 1012, info));
         WireFormat::AppendItem(body, 1011, R"({"result":0})");
         if (!isInfoFirst) WireFormat::AppendItem(body, 1012, test::Whole(Protocol::Catalogue(), 1012, info));
-        EXPECT_TRUE(Protocol::dispatch(body, FUNCTIONS::LOAD_HOME));
+        EXPECT_TRUE(test::Dispatch(body, FUNCTIONS::LOAD_HOME));
         ASSERT_TRUE(home) << isInfoFirst;
         EXPECT_EQ(home->present_count, isInfoFirst ? count : 0u);
         EXPECT_EQ(MngPlayerData::PresentCount(), count);

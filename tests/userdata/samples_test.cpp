@@ -1,6 +1,8 @@
 #include "core/format.h"
 #include "core/sequence.h"
+#include "core/settings/mng_server_info.h"
 #include "master/events/event.h"
+#include "master/events/login_bonus.h"
 #include "master/items/gacha.h"
 #include "master/texts/enum_string.h"
 #include "support/player_test.h"
@@ -115,6 +117,45 @@ TEST_F(SamplesTest, PresentsAreCostumesThenCurrenciesThenTheConfiguredOnes) {
     EXPECT_TRUE(All(presents, [](const PresentDataP& present) {
         return present.reward_data.reward_amount == 1 && present.receive_flag == 0;
     }));
+}
+
+// Without item or card presents configured the box is the fifty costumes and currencies alone.
+TEST_F(SamplesTest, WithoutConfiguredPresentsTheBoxHoldsFifty) {
+    OfflineConfig config = MngOfflineConfig::Data();
+    config.m_itemPresentCount = config.m_cardPresentCount = 0;
+    MngOfflineConfig::Init(config);
+    PtrList<PresentData> box;
+    Protocol::CreateDummyData(box);
+    ASSERT_EQ(box.size(), 50u);
+    EXPECT_EQ(box.front()->Data().present_uniqid, 26u);
+    EXPECT_EQ(box[24]->Data().present_uniqid, 50u);
+    EXPECT_EQ(box[25]->Data().present_uniqid, 1u);
+    EXPECT_EQ(box.back()->Data().present_uniqid, 25u);
+}
+
+// The 31st names no date row, so only the count and the time bonus are offered; a count row whose bonus is
+// not in the table offers none either.
+TEST_F(SamplesTest, ALoginBonusIsOfferedOnlyForRowsOfTodayThatNameAKnownBonus) {
+    ASSERT_TRUE(MngServerInfo::SetServerTime("2026/01/31 12:00:00"));
+    LoginBonusTable::LoadFromCsv("8,COUNT,0,0,1,,1\n9,TIME,0,0,0,,1\n10,DATE,0,0,0,,1\n");
+    LoginCountRewardTable::LoadFromCsv("8,1,1\n");
+    LoginDateRewardTable::LoadFromCsv("10,30,1\n");
+    LoginTimeRewardTable::LoadFromCsv("9,1,2,,,0,0,1\n");
+    LoginBonusDataP bonus;
+    Protocol::CreateDummyData(bonus);
+    EXPECT_TRUE(bonus.date_login_bonus_list.empty());
+    ASSERT_EQ(bonus.count_login_bonus_list.size(), 1u);
+    EXPECT_EQ(std::tuple(bonus.count_login_bonus_list[0].login_bonus_id,
+                         bonus.count_login_bonus_list[0].receive_count),
+              std::tuple(8u, u8{1}));
+    ASSERT_EQ(bonus.time_login_bonus_list.size(), 1u);
+    EXPECT_EQ(std::tuple(bonus.time_login_bonus_list[0].login_bonus_id,
+                         bonus.time_login_bonus_list[0].last_time_bonus_id),
+              std::tuple(9u, 0u));
+
+    LoginCountRewardTable::LoadFromCsv("7,1,1\n");
+    Protocol::CreateDummyData(bonus = {});
+    EXPECT_TRUE(bonus.count_login_bonus_list.empty());
 }
 
 // Without a server receiving takes nothing out of a box, even one of samples.

@@ -13,6 +13,7 @@
 #include "protocol/protocol.h"
 #include "support/checks.h"
 #include "support/consts.h"
+#include "support/dispatch.h"
 #include "support/player_test.h"
 #include "support/whole_json.h"
 #include "userdata/managers/mng_card_data.h"
@@ -62,7 +63,7 @@ protected:
             WireFormat::AppendItem(payload, id, test::Whole(Protocol::Catalogue(), id, json));
         WireFormat::AppendItem(payload, request + 1, test::Whole(Protocol::Catalogue(), request + 1, result));
         const test::LogCapture log;
-        EXPECT_TRUE(Protocol::dispatch(payload, static_cast<FUNCTIONS>(request)));
+        EXPECT_TRUE(test::Dispatch(payload, static_cast<FUNCTIONS>(request)));
         EXPECT_THAT(log.warnings, IsEmpty());
     }
     static void Refuse(i32 request) { Reply(request, {}, R"({"result":107})"); }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/enums/system_text_id.h"
+#include "core/enums/tutorial_text_id.h"
+#include "core/strings.h"
 
 namespace kelm {
 
@@ -12,6 +14,10 @@ string TextKeyOf(Id id) {
 }
 inline string TextKeyOf(SYSTEM_TEXT_ID id) {
     return SYSTEM_TEXT_ID_Extensions::ToUpper(id);
+}
+/// A guide message's name in capitals, so that `None` is spelt "NONE".
+inline string TextKeyOf(TUTORIAL_TEXT_ID id) {
+    return ToUpper(EnumName(id));
 }
 
 } // namespace kelm

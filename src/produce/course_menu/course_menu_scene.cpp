@@ -15,19 +15,30 @@ bool CourseMenuScene::IsTutorial() {
 }
 
 void CourseMenuScene::Open(PRODUCE_TYPE type, Action<> onBack, Action<> onSlidIn) {
+    SetOnBack(std::move(onBack));
+    UpdateFrameDisp(type);
+    PlaySlideIn([onSlidIn] {
+        FadeManager::FadeIn();
+        onSlidIn();
+    });
+}
+
+void CourseMenuScene::PlaySlideIn(Action<> onSlidIn) {
+    m_slideUI->ReadySlideIn();
+    m_slideUI->PlaySlideIn(true, std::move(onSlidIn));
+}
+
+void CourseMenuScene::SetOnBack(Action<> onBack) {
     m_onBack = std::move(onBack);
+    m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+}
+
+void CourseMenuScene::UpdateFrameDisp(PRODUCE_TYPE type) {
     m_pageTitleUI->SetSpriteNameAndSnap(type == PRODUCE_TYPE::MAIN_STORY ? CommonAtlas::pagetitle_story
                                                                          : CommonAtlas::pagetitle_event);
     m_playerStatusUI->SetButtonGrayOut(IsTutorial());
     m_footerUI->SetButtonGrayOutAll(IsTutorial());
     SetLocked(m_backButtonUI, IsTutorial());
-    m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
-
-    m_slideUI->ReadySlideIn();
-    m_slideUI->PlaySlideIn(true, [onSlidIn] {
-        FadeManager::FadeIn();
-        onSlidIn();
-    });
 }
 
 void CourseMenuScene::Guide(const Ref<SceneNode>& target) {
@@ -44,8 +55,12 @@ void CourseMenuScene::Highlight(const Ref<SceneNode>& target, int depth) {
 }
 
 void CourseMenuScene::EndGuide() {
-    StopIfNotNull(std::exchange(m_highlightUI, nullptr));
+    StopHighlight();
     m_tapIconUI->SetActive(false);
+}
+
+void CourseMenuScene::StopHighlight() {
+    StopIfNotNull(std::exchange(m_highlightUI, nullptr));
 }
 
 Action<bool> CourseMenuScene::ShowOrHide() {

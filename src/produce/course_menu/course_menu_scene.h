@@ -19,13 +19,21 @@ protected:
     /// The player's first course, on which there is one way to go.
     static bool IsTutorial();
 
-    /// Sets up the header and the footer, and slides in. `onBack` runs when the player has backed out.
+    /// Sets up the header and the footer, and slides in, fading the screen in at the end. `onBack` runs when
+    /// the player has backed out.
     void Open(PRODUCE_TYPE type, Action<> onBack, Action<> onSlidIn = {});
+    /// The parts of `Open` for a screen that takes its own order: the slide-in with its delay, the way back,
+    /// and the page title with the tutorial's greying of the header, the footer and the back button.
+    void PlaySlideIn(Action<> onSlidIn);
+    void SetOnBack(Action<> onBack);
+    void UpdateFrameDisp(PRODUCE_TYPE type);
     /// In the tutorial, dims all but `target` and points at it, until the next target or the next screen.
     void Guide(const Ref<SceneNode>& target);
     /// The same dimming at that depth, without the pointer, for a screen whose rows point for themselves.
     void Highlight(const Ref<SceneNode>& target, int depth);
     void EndGuide();
+    /// Takes the dimming away and leaves the pointer where it is.
+    void StopHighlight();
     /// For the door of the next screen, which opens it over this one: hides this one, ending the guide, once
     /// that screen is in, and shows it again as it was left on the way back.
     Action<bool> ShowOrHide();

@@ -1,9 +1,12 @@
 #include "doors/episode_select_scene.h"
 
+#include "app/fade_manager.h"
 #include "app/scene_loader.h"
 #include "content/bundles/asset_bundle_accesor.h"
+#include "content/bundles/cachable_texture_loader.h"
 #include "core/kelm_tester.h"
 #include "core/random_utils.h"
+#include "core/selectable.h"
 #include "doors/chapter_select_scene.h"
 #include "doors/support_select_scene.h"
 #include "model3d/background/three_d_background_scene.h"
@@ -18,6 +21,7 @@
 #include "ui/buttons/sort_buttons.h"
 #include "ui/buttons/tab_button.h"
 #include "ui/dialogs/ok_dialog.h"
+#include "ui/images/loaded_image.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/managers/mng_quest_data.h"
 
@@ -37,52 +41,72 @@ PtrList<EpisodeData> ToEpisodeList(const PtrList<QuestData>& quests, bool isDesc
 class EpisodeSelectScene : public CourseMenuScene {
     void DoLoadContent(Action<> onCompleted) override {
         const bool hasData = EpisodeSelectDoor::door.HasData();
-        m_data = EpisodeSelectDoor::door.Take();
-        if (!hasData) m_data.m_selectedQuestId = m_dummySelectedQuestId;
-        m_episodeList = ToEpisodeList(m_data.m_questList, m_data.m_sortData->IsDesc());
+        m_tabButtonUIList.SetReleased(
+            Weak(this, [this](QUEST_DIFFICULT_TYPE type) { m_selectedTabType.SetValueIfNotEqual(type); }));
         ThreeDBackgroundScene::SetType(m_backgroundType, false);
-        m_chapterInfoUI->SetDisp(m_data.m_heading);
+        m_data = EpisodeSelectDoor::door.Take();
+        const u32 focusedQuestId = hasData ? m_data.m_selectedQuestId : m_dummySelectedQuestId;
+        m_episodeList = ToEpisodeList(m_data.m_questList, m_data.m_sortData->IsDesc());
+        m_musicImageUIList = GetComponentsInChildren<UIMusicImage>(true);
+        // Read when the player backs out, so that a way back set meanwhile is the one taken.
+        SetOnBack(Weak(this, [this] {
+            if (m_data.m_onBack) return m_data.m_onBack();
+            ChapterSelectDoor::door.Load({});
+        }));
+        PlaySlideIn(Weak(this, [this] {
+            FadeManager::FadeIn();
+            OnSlidIn();
+        }));
+        OnChangedSelectedTabType(true);
+        CreateStoryList();
+        UpdateDisp();
         RegisterEvent();
-        SetLockedAll(m_tabButtonUIList, IsTutorial());
-        ShowFirstList();
-
-        const Action<> loadChapters = [] { ChapterSelectDoor::door.Load({}); };
-        Open(m_data.m_produceType, m_data.m_onBack ? m_data.m_onBack : loadChapters,
-             Weak(this, &EpisodeSelectScene::OnSlidIn));
+        ForcsSelectedQuestData(focusedQuestId);
         onCompleted();
     }
 
     void DoOnDestroy() override {
+        EpisodeSelectDoor::door.Release();
+        m_data.m_onBack = {};
+        m_selectedTabType.Dispose();
+        for (const Ref<UIMusicImage>& image : m_musicImageUIList)
+            if (image) image->Dispose();
+        if (m_loader) m_loader->Dispose();
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::MUSIC_JACKET);
     }
 
     void RegisterEvent() {
-        const Action<QUEST_DIFFICULT_TYPE> selectTab = Weak(this, [this](QUEST_DIFFICULT_TYPE type) {
-            if (type != m_selectedTabType) SelectTab(type);
-        });
-        m_tabButtonUIList.SetReleased(selectTab);
         m_ascButtonUI->mReleased = Weak(this, [this] {
             m_data.m_sortData->Reverse();
             CreateStoryList();
+            m_storyListUI->ResetPosition(m_sortedList);
+            UpdateDisp();
         });
-        m_storyListUI->mReleased = Weak(this, [this](Ptr<QuestData> quest) {
-            EndGuide();
-            m_courseDetailUI->Open(IsTutorial(), m_selectedTabType,
-                                   New<EpisodeData>(quest->EpisodeId(), m_data.m_questList), m_episodeList);
-        });
+        m_storyListUI->mReleased = Weak(this, &EpisodeSelectScene::OnReleasedStoryItemUI);
         m_courseDetailUI->mOpened = Weak(this, [this] { Guide(m_courseDetailUI->DecideButton()); });
-        m_courseDetailUI->mReleasedTabButtonUI = selectTab;
+        m_courseDetailUI->mReleasedTabButtonUI =
+            Weak(this, [this](QUEST_DIFFICULT_TYPE type) { m_selectedTabType.SetValueIfNotEqual(type); });
         m_courseDetailUI->mReleasedDetailButtonUI =
             Weak(this, [this](Ptr<QuestData> quest) { m_missionDetailUI->Open(quest); });
         m_courseDetailUI->mReleasedItemButtonUI =
             Weak(this, [this](Ptr<QuestData> quest) { m_availableItemUI->Open(*quest); });
-        m_courseDetailUI->mReleasedDecideButtonUI = Weak(this, &EpisodeSelectScene::Decide);
+        m_courseDetailUI->mReleasedDecideButtonUI = Weak(this, &EpisodeSelectScene::OnReleasedDecideButtonUI);
+        m_selectedTabType.mChanged = Weak(this, [this] { OnChangedSelectedTabType(true); });
     }
 
-    /// The easy episodes, then the quest that the opener asked for, if any.
-    void ShowFirstList() {
-        SelectTab(QUEST_DIFFICULT_TYPE::EASY);
-        ForcsSelectedQuestData(m_data.m_selectedQuestId);
+    void UpdateDisp() {
+        UpdateFrameDisp(m_data.m_produceType);
+        SetLockedAll(m_tabButtonUIList, IsTutorial());
+        m_chapterInfoUI->SetDisp(m_data.m_heading);
+        m_ascButtonUI->SetDisp(*m_data.m_sortData);
+    }
+
+    /// The quests of the chosen difficulty, highest id first when the order is descending.
+    PtrList<QuestData> QuestsOfTab() const {
+        PtrList<QuestData> quests = SortAtData(
+            FindAllAtDifficultType(m_data.m_questList, m_selectedTabType.Value()), *m_data.m_sortData);
+        std::ranges::reverse(quests);
+        return quests;
     }
 
     /// Opens the tab of the quest and scrolls it into view, a row at a time from the next frame.
@@ -98,8 +122,10 @@ class EpisodeSelectScene : public CourseMenuScene {
             FindAllAtDifficultType(FindAll(m_data.m_questList, isOfChapter), selected->DifficultType());
         const int index = FindIndex(
             chapter, [&](const Ptr<QuestData>& quest) { return quest->QuestId() == selectedQuestId; });
-        SelectTab(selected->DifficultType());
-        StartRoutine(ScrollDown(chapter.Count() - 1 - index - m_focusIndexOffset));
+        const int steps = chapter.Count() - 1 - index - m_focusIndexOffset;
+        m_selectedTabType.SetValueWithoutCallback(selected->DifficultType());
+        OnChangedSelectedTabType(false);
+        CreateStoryList(Weak(this, [this, steps] { StartRoutine(ScrollDown(steps)); }));
     }
 
     Routine ScrollDown(int steps) {
@@ -107,34 +133,43 @@ class EpisodeSelectScene : public CourseMenuScene {
         for (int i = 0; i < steps; ++i) m_storyListUI->MoveRelativeYFromIndex(1);
     }
 
-    void SelectTab(QUEST_DIFFICULT_TYPE type) {
-        m_selectedTabType = type;
-        m_tabButtonUIList.SetType(type);
+    void OnChangedSelectedTabType(bool isCreateScroll) {
+        const QUEST_DIFFICULT_TYPE type = m_selectedTabType.Value();
+        if (isCreateScroll) {
+            const PtrList<QuestData> quests = QuestsOfTab();
+            m_emptyLabelUI->SetActive(quests.empty());
+            m_storyListUI->ClearAndCreate(quests);
+        }
         m_courseDetailUI->UpdateDisp(type);
-        CreateStoryList();
+        m_tabButtonUIList.SetType(type);
     }
 
-    void CreateStoryList() {
-        PtrList<QuestData> quests =
-            SortAtData(FindAllAtDifficultType(m_data.m_questList, m_selectedTabType), *m_data.m_sortData);
-        std::ranges::reverse(quests);
-        m_emptyLabelUI->SetActive(quests.empty());
+    void CreateStoryList(const Action<>& onCompleted = {}) {
+        m_sortedList = QuestsOfTab();
         m_storyListUI->SetProduceType(m_data.m_produceType);
-        m_storyListUI->ClearAndCreate(std::move(quests));
-        if (IsTutorial()) m_storyListUI->SetIsEnable(false);
-        m_ascButtonUI->SetDisp(*m_data.m_sortData);
+        m_storyListUI->ClearAndCreate(m_sortedList, [this, &onCompleted] {
+            m_storyListUI->SetIsEnable(m_storyListUI->IsEnable() && !IsTutorial());
+            if (onCompleted) onCompleted();
+        });
+        m_emptyLabelUI->SetActive(m_sortedList.empty());
     }
 
     void OnSlidIn() {
         if (!m_storyListUI->Items().empty()) Guide(m_storyListUI->ItemList()[0]);
         if (KelmTester::IsProduce()) {
-            Decide(ElementAtRandom(m_data.m_questList));
+            OnReleasedDecideButtonUI(ElementAtRandom(m_data.m_questList));
         } else if (KelmTester::IsTutorial()) {
-            Decide(m_data.m_questList.at(0));
+            OnReleasedDecideButtonUI(m_data.m_questList.at(0));
         }
     }
 
-    void Decide(Ptr<QuestData> quest) {
+    void OnReleasedStoryItemUI(const Ptr<QuestData>& quest) {
+        StopHighlight();
+        m_courseDetailUI->Open(IsTutorial(), m_selectedTabType.Value(),
+                               New<EpisodeData>(quest->EpisodeId(), m_data.m_questList), m_episodeList);
+    }
+
+    void OnReleasedDecideButtonUI(Ptr<QuestData> quest) {
         // Stamina that is only short for now can be restored on the last screen.
         if (std::max(MngPlayerData::Stamina(), MngPlayerData::StaminaMax()) < quest->UseStamina())
             return OpenOk(DIALOG_TEXT_ID::COURSE_SELECT_LACK_STAMINA_MAX);
@@ -152,6 +187,9 @@ class EpisodeSelectScene : public CourseMenuScene {
     Ref<CourseDetailUI> m_courseDetailUI;
     Ref<ChallengeMissionDetailUI> m_missionDetailUI;
     Ref<AvailableItemUI> m_availableItemUI;
+    /// The screen's own cache of song jackets, let go with the jackets that it shows.
+    Ref<CachableTextureLoader> m_loader;
+    List<Ref<UIMusicImage>> m_musicImageUIList;
     /// How many rows stay above a quest that is brought into view.
     int m_focusIndexOffset = 2;
     ThreeDBackgroundType m_backgroundType = ThreeDBackgroundType::COURSE_SELECT;
@@ -159,11 +197,13 @@ class EpisodeSelectScene : public CourseMenuScene {
     u32 m_dummySelectedQuestId = 0;
 
     EpisodeSelectSceneData m_data;
-    QUEST_DIFFICULT_TYPE m_selectedTabType = QUEST_DIFFICULT_TYPE::EASY;
+    Selectable<QUEST_DIFFICULT_TYPE> m_selectedTabType{QUEST_DIFFICULT_TYPE::EASY};
+    /// The quests listed now.
+    PtrList<QuestData> m_sortedList;
     /// The detail dialog's pages, in the order at opening.
     PtrList<EpisodeData> m_episodeList;
     KELM_MORE_FIELDS(CourseMenuScene, m_chapterInfoUI, m_tabButtonUIList, m_ascButtonUI, m_storyListUI,
-                     m_emptyLabelUI, m_courseDetailUI, m_missionDetailUI, m_availableItemUI,
+                     m_emptyLabelUI, m_courseDetailUI, m_missionDetailUI, m_availableItemUI, m_loader,
                      m_focusIndexOffset, m_backgroundType, m_dummySelectedQuestId)
 };
 KELM_COMPONENT(EpisodeSelectScene)

@@ -48,7 +48,7 @@ private:
     KELM_FIELDS(m_baseUI, m_statusUI, m_produceInfoUI, m_eventInfoUI)
 };
 
-/// The multi-line scroll that the story cells run on.
+/// The scroll view under the rows of `StoryListUI`.
 class StoryScrollUI : public MultilineScrollUI {};
 
 class StoryListUI : public UISimpleScrollBase<StoryItemUI, Ptr<QuestData>, StoryScrollUI> {
@@ -60,6 +60,7 @@ public:
 
 private:
     void OnInitializedItem(const Ref<StoryItemUI>& cell, int index, const Ptr<QuestData>& quest) override;
+    void OnDestroy() override { mReleased = {}; }
 
     PRODUCE_TYPE m_produceType = PRODUCE_TYPE::MAIN_STORY;
 };

@@ -18,26 +18,31 @@ namespace kelm::support_select {
 /// A supporter, or for an invalid one the choice to go without.
 class SupportItemUI : public ScrollItemBehaviour {
 public:
+    /// A tap on the row, and a tap or hold on a real candidate's card icon.
+    Action<> mReleased, mReleasedOrHoldCardIconUI;
+
     void SetDisp(const Ptr<SupportUserData>& user);
     /// Shows the row's candidate again, when it has one.
     void UpdateDisp();
-    /// In the tutorial every row shows its tap icon once it is drawn again.
+    /// In the tutorial every row shows its tap icon, and its card icon takes no taps, once it is drawn again.
     void SetIsTutorial(bool isTutorial) { m_isTutorial = isTutorial; }
-    /// Without `onCard` the card's icon takes no taps.
-    void SetEvents(Action<> onReleased, Action<Ptr<CardData>> onCard);
+    const Ptr<SupportUserData>& Data() const { return m_data; }
 
 private:
+    void OnDestroy() override;
+
+    List<Ref<UIButtonEvent>> m_baseUIList;
+    Ref<SceneObject> m_baseUI, m_nonBaseUI, m_friendIconUI;
+    Ref<UICardIcon> m_cardIconUI;
+    Ref<UITitleIcon> m_titleUI;
+    Ref<Label> m_nameLabelUI, m_levelLabelUI, m_rewardLabelUI;
+    Ref<SceneObject> m_bonusBalloonUI;
+    Ref<CardParamUI> m_cardParamUI;
+    Ref<TutorialTapIconUI> m_tutorialTapIconUI;
     Ptr<SupportUserData> m_data;
     bool m_isTutorial = false;
-    Ref<TutorialTapIconUI> m_tutorialTapIconUI;
-    Ref<UIButtonEvent> m_buttonUI;
-    Ref<SceneObject> m_baseUI, m_nonBaseUI, m_friendIconUI, m_bonusBalloonUI;
-    Ref<UICardIcon> m_cardIconUI;
-    Ref<UITitleIcon> m_titleIconUI;
-    Ref<Label> m_nameLabelUI, m_levelLabelUI, m_rewardLabelUI;
-    Ref<CardParamUI> m_paramUI;
-    KELM_FIELDS(m_tutorialTapIconUI, m_buttonUI, m_baseUI, m_nonBaseUI, m_friendIconUI, m_bonusBalloonUI,
-                m_cardIconUI, m_titleIconUI, m_nameLabelUI, m_levelLabelUI, m_rewardLabelUI, m_paramUI)
+    KELM_FIELDS(m_baseUIList, m_baseUI, m_nonBaseUI, m_friendIconUI, m_cardIconUI, m_titleUI, m_nameLabelUI,
+                m_levelLabelUI, m_rewardLabelUI, m_bonusBalloonUI, m_cardParamUI, m_tutorialTapIconUI)
 };
 
 } // namespace kelm::support_select

@@ -27,8 +27,15 @@ SupportUserSortData sortData;
 
 } // namespace
 
-class SupportListUI : public UISimpleScrollBase<SupportItemUI, Ptr<SupportUserData>> {
+/// The scroll view under the rows of `SupportListUI`.
+class SupportScrollUI : public MultilineScrollUI {};
+
+/// The candidates, each row telling the list of a tap on it or on its card.
+class SupportListUI : public UISimpleScrollBase<SupportItemUI, Ptr<SupportUserData>, SupportScrollUI> {
 public:
+    Action<Ptr<SupportUserData>> mReleased;
+    Action<Ptr<CardData>> mReleasedOrHoldCardIconUI;
+
     /// Given to every row, those made later too.
     void SetIsTutorial(bool isTutorial) {
         m_isTutorial = isTutorial;
@@ -36,8 +43,15 @@ public:
     }
 
 private:
-    void OnInitializedItem(const Ref<SupportItemUI>& row, int, const Ptr<SupportUserData>&) override {
+    void OnInitializedItem(const Ref<SupportItemUI>& row, int, const Ptr<SupportUserData>& user) override {
+        row->mReleased = Weak(this, [this, user] { mReleased(user); });
+        row->mReleasedOrHoldCardIconUI =
+            Weak(this, [this, user] { mReleasedOrHoldCardIconUI(user->CardData()); });
         row->SetIsTutorial(m_isTutorial);
+    }
+    void OnDestroy() override {
+        mReleased = {};
+        mReleasedOrHoldCardIconUI = {};
     }
 
     bool m_isTutorial = false;
@@ -46,52 +60,71 @@ KELM_COMPONENT(SupportListUI)
 
 class SupportSelectScene : public CourseMenuScene {
     void DoLoadContent(Action<> onCompleted) override {
-        m_data = SupportSelectDoor::door.Take();
+        PlaySlideIn(Weak(this, &SupportSelectScene::OnSlidIn));
         ThreeDBackgroundScene::Disable();
+        m_data = SupportSelectDoor::door.Take();
         sortData.ResetFilter();
-        m_infoLabelUI->SetText(SYSTEM_TEXT_ID::SUPPORT_SELECT_INFO);
-        m_warningLabelUI->SetText(SYSTEM_TEXT_ID::SUPPORT_SELECT_WARNING);
+        m_ascButtonUI->SetDisp(sortData);
+        m_list = m_data.m_supportUserList;
+        // Read when the player backs out, so that a way back set meanwhile is the one taken.
+        SetOnBack(Weak(this, [this] {
+            if (m_data.m_onBack) return m_data.m_onBack();
+            EpisodeSelectDoor::door.LoadByType();
+        }));
         RegisterEvent();
-        m_supportListUI->SetIsTutorial(IsTutorial());
+        SortList();
         UpdateList();
-
-        const Action<> loadEpisodes = [] { EpisodeSelectDoor::door.LoadByType(); };
-        Open(m_data.m_produceType, m_data.m_onBack ? m_data.m_onBack : loadEpisodes,
-             Weak(this, &SupportSelectScene::OnSlidIn));
+        UpdateDisp();
         onCompleted();
     }
 
+    void DoOnDestroy() override {
+        SupportSelectDoor::door.Release();
+        m_data.m_onBack = {};
+    }
+
     void RegisterEvent() {
-        SetLocked(m_sortButtonUI, IsTutorial());
         m_sortButtonUI->mReleased = Weak(this, [this] {
             m_sortDialogUI->Open(sortData, Weak(this, [this](SupportUserSortData decided) {
                                      sortData = std::move(decided);
+                                     SortList();
                                      UpdateList();
+                                     UpdateDisp();
                                  }));
         });
-        SetLocked(m_ascButtonUI, IsTutorial());
         m_ascButtonUI->mReleased = Weak(this, [this] {
             sortData.Reverse();
-            UpdateList();
+            SortList();
+            m_supportListUI->ResetPosition(m_sortedList);
+            UpdateDisp();
         });
-        m_supportListUI->mInitializedItem =
-            Weak(this, [this](Ref<SupportItemUI> cell, int, Ptr<SupportUserData> user) {
-                Action<Ptr<CardData>> onCard;
-                if (!IsTutorial()) onCard = Weak(this, &SupportSelectScene::OpenCardDetail);
-                cell->SetEvents(Weak(this, [this, user] { Choose(user); }), onCard);
-            });
+        m_supportListUI->mReleased = Weak(this, &SupportSelectScene::OnReleasedSupportItemUI);
+        m_supportListUI->mReleasedOrHoldCardIconUI =
+            Weak(this, &SupportSelectScene::OnReleasedOrHoldCardIconUI);
     }
 
-    void UpdateList() {
-        PtrList<SupportUserData> users = SortAtData(m_data.m_supportUserList, sortData);
-        users.push_back(New<SupportUserData>());
-        m_supportListUI->ClearAndCreate(std::move(users));
+    /// The candidates in the kept order and filter, then the choice to go without a supporter.
+    void SortList() {
+        m_sortedList = SortAtData(m_list, sortData);
+        m_sortedList.push_back(New<SupportUserData>());
+    }
+
+    void UpdateList() { m_supportListUI->ClearAndCreate(m_sortedList); }
+
+    void UpdateDisp() {
+        UpdateFrameDisp(m_data.m_produceType);
+        m_supportListUI->SetIsTutorial(IsTutorial());
+        SetLocked(m_sortButtonUI, IsTutorial());
+        SetLocked(m_ascButtonUI, IsTutorial());
+        m_supportListUI->UpdateDisp();
         m_sortButtonUI->SetDisp(sortData);
         m_ascButtonUI->SetDisp(sortData);
+        m_infoLabelUI->SetText(SYSTEM_TEXT_ID::SUPPORT_SELECT_INFO);
+        m_warningLabelUI->SetText(SYSTEM_TEXT_ID::SUPPORT_SELECT_WARNING);
     }
 
     void OnSlidIn() {
-        const Ptr<SupportUserData> first = ElementAtOrDefault(m_data.m_supportUserList, 0);
+        const Ptr<SupportUserData> first = ElementAtOrDefault(m_list, 0);
         if (KelmTester::IsProduce()) MoveToDeckConfirmScene(first);
         if (!IsTutorial()) return;
         TutorialMessageTask task;
@@ -103,12 +136,14 @@ class SupportSelectScene : public CourseMenuScene {
         }));
     }
 
-    void OpenCardDetail(Ptr<CardData> card) {
-        const auto supporters = FindAll(m_supportListUI->Items(), &SupportUserData::IsValid);
+    /// The card detail pages through the cards of the real candidates shown, in their order.
+    void OnReleasedOrHoldCardIconUI(Ptr<CardData> card) {
+        const auto supporters =
+            FindAll(m_sortedList, [](const Ptr<SupportUserData>& user) { return IsValid(user); });
         CardDetailUI::OpenFromCardData(card, Select(supporters, &SupportUserData::CardData), this);
     }
 
-    void Choose(const Ptr<SupportUserData>& user) {
+    void OnReleasedSupportItemUI(const Ptr<SupportUserData>& user) {
         if (IsValid(user)) return MoveToDeckConfirmScene(user);
         OpenOkCancel(DIALOG_TEXT_ID::COURSE_SELECT_NON_SUPPORTER,
                      Weak(this, [this, user] { MoveToDeckConfirmScene(user); }));
@@ -128,6 +163,8 @@ class SupportSelectScene : public CourseMenuScene {
     /// What the tutorial lights up over the dimming: the list, each of whose rows shows a tap icon.
     Ref<SceneNode> m_tutorialHighlightTargetObj;
     SupportSelectSceneData m_data;
+    /// The candidates as handed over, and as shown.
+    PtrList<SupportUserData> m_list, m_sortedList;
     KELM_MORE_FIELDS(CourseMenuScene, m_infoLabelUI, m_warningLabelUI, m_sortButtonUI, m_ascButtonUI,
                      m_supportListUI, m_sortDialogUI, m_tutorialHighlightTargetObj)
 };

@@ -226,7 +226,7 @@ void Clear() {
 
 void RegisterNotify() {
     Protocol::recv_campus_event_list_r +=
-        [](const auto& item) { Replace(CampusAreaDataExt::ToWithMst(item.campus_area_data_list)); };
+        [](const auto& item) { Replace(ToList(CampusAreaDataExt::ToWithMst(item.campus_area_data_list))); };
     Protocol::recv_update_campus_area_r += [](const auto& push) { OnRecvUpdateCampusArea(push.campus_area); };
 }
 

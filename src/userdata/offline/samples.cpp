@@ -1,5 +1,6 @@
 #include "userdata/offline/samples.h"
 
+#include "core/enums/currency_type.h"
 #include "core/format.h"
 #include "core/kelm_utils.h"
 #include "core/random_utils.h"
@@ -163,7 +164,7 @@ List<PresentDataP> Presents() {
         presents.push_back(Present(id, "Costume", {REWARD_TYPE::COSTUME, costumeId, 1, {}, charaId}));
     }
     for (u32 id = 1; id <= 25; ++id) {
-        const u32 currency = id % 4 + 1;
+        const u32 currency = id % CurrencyTypeUtils::ListWithoutNone().Count() + 1;
         presents.push_back(
             Present(id, ToText(static_cast<CURRENCY_TYPE>(currency)), {REWARD_TYPE::CURRENCY, currency, 1}));
     }
@@ -239,13 +240,13 @@ RecvGachaGetListInfoR Gachas() {
 
 RecvGachaResultInfoR GachaDraw(u8 dischargeNum, bool isFriendGacha) {
     RecvGachaResultInfoR result;
-    if (isFriendGacha) {
-        for (int i = 0; i < dischargeNum; ++i) result.item_list.push_back({RandomId(ItemTable::List()), 1});
-        return result;
-    }
     const int cardCount = CardTable::ListWithoutTutorial().Count();
-    for (int i = 0; i < dischargeNum; ++i)
-        result.card_list.push_back({CreateDummyCardDataP(Range(cardCount)), Flag()});
+    for (int i = 0; i < dischargeNum; ++i) {
+        if (isFriendGacha)
+            result.item_list.push_back({RandomId(ItemTable::List()), 1});
+        else
+            result.card_list.push_back({CreateDummyCardDataP(Range(cardCount)), Flag()});
+    }
     return result;
 }
 

@@ -5,6 +5,8 @@
 #include "userdata/items/currency_data.h"
 #include "userdata/record.h"
 
+#include <ranges>
+
 namespace kelm {
 
 /// An area of the campus and the event that runs there.
@@ -40,9 +42,10 @@ struct CampusEventEndData {
 };
 
 namespace CampusAreaDataExt {
-/// A record for each area, in order.
-inline PtrList<CampusAreaData> ToWithMst(const List<CampusAreaDataP>& areas) {
-    return kelm::ToWithMst<CampusAreaData>(areas);
+/// A record for each area, in order, made as the walk reaches it.
+inline auto ToWithMst(const List<CampusAreaDataP>& areas) {
+    return areas |
+           std::views::transform([](const CampusAreaDataP& area) { return New<CampusAreaData>(area); });
 }
 /// A made-up area, for playing without a server: the first event of the area, open or closed, new or not,
 /// watched or not, each at random.

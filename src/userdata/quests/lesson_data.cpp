@@ -29,16 +29,10 @@ string JoinLines(const List<string>& lines) {
 
 } // namespace
 
-LessonMemberData::LessonMemberData(int index, const LessonMemberDataP& data)
-    : Wrapper(data), m_index(index), m_cardData(MngCardData::Find(data.card_uniqid)) {}
-
-Ptr<CharaMst> LessonMemberData::CharaMst() const {
-    return m_cardData ? m_cardData->CharaMst() : CharaTable::First();
-}
-
-Ptr<LessonMst> LessonMemberData::LessonMst() const {
-    return LessonTable::FindAtLessonId(LessonId());
-}
+LessonMemberData::LessonMemberData(int index, Ptr<LessonMemberDataP> data)
+    : m_index(index), m_data(std::move(data)), m_lessonMst(LessonTable::FindAtLessonId(m_data->lesson_id)),
+      m_starData(New<kelm::StarData>(m_data->star_data)), m_cardData(MngCardData::Find(m_data->card_uniqid)),
+      m_charaMst(m_cardData ? m_cardData->CharaMst() : CharaTable::First()) {}
 
 /// The menu is the one this member had before the lesson; `allLessonMst` is not read.
 string LessonMemberData::GetResultLessonMenuText(const LessonData& old, const Ptr<kelm::LessonMst>&) const {
@@ -48,7 +42,7 @@ string LessonMemberData::GetResultLessonMenuText(const LessonData& old, const Pt
 }
 
 string LessonMemberData::GetResultAddStarText() const {
-    const auto [vocal, dance, style] = m_data.star_data;
+    const auto [vocal, dance, style] = m_data->star_data;
     if (vocal == 0 && dance == 0 && style == 0) return {};
     return FormatWith(LESSON_RESULT_WINDOW_ADD_STAR, TextIfAny(LESSON_RESULT_WINDOW_ADD_VOCAL_STAR, vocal),
                       TextIfAny(LESSON_RESULT_WINDOW_ADD_DANCE_STAR, dance),
@@ -63,8 +57,11 @@ string LessonMemberData::GetResultAddStackrText(u32 addItemNum, u32 addCardNum) 
 
 string LessonMemberData::GetResultText(const LessonData& old, const Ptr<kelm::LessonMst>& allLessonMst,
                                        u32 addItemNum, u32 addCardNum) const {
-    return JoinLines({GetResultLessonMenuText(old, allLessonMst), GetResultAddStarText(),
-                      GetResultAddStackrText(addItemNum, addCardNum)});
+    // The menu line stands even when blank; the other two only when they say something.
+    List<string> lines = {GetResultLessonMenuText(old, allLessonMst)};
+    for (string line : {GetResultAddStarText(), GetResultAddStackrText(addItemNum, addCardNum)})
+        if (IsNotNullOrWhiteSpace(line)) lines.push_back(std::move(line));
+    return TrimEnd(ConcatWith(lines, "\n"));
 }
 
 List<LessonMemberDataP*> MembersOf(LessonDataP& lesson) {
@@ -72,23 +69,44 @@ List<LessonMemberDataP*> MembersOf(LessonDataP& lesson) {
             &lesson.member_data5};
 }
 
-LessonData::LessonData() : LessonData(LessonDataP()) {
+LessonData::LessonData() : SharedWrapper(LessonDataP()) {
+    Build();
     m_isInvalid = true;
 }
 
-LessonData::LessonData(LessonDataP data)
-    : Wrapper(std::move(data)), m_questMst(QuestTable::FindOrEmpty(&kelm::QuestMst::QuestId, QuestId())) {
-    for (const LessonMemberDataP* member : MembersOf(m_data))
-        m_memberList.push_back(New<LessonMemberData>(m_memberList.Count(), *member));
+LessonData::LessonData(LessonDataP data) : SharedWrapper(std::move(data)) {
+    Build();
+}
+
+LessonData::LessonData(const LessonData& other) : SharedWrapper() {
+    Share(other);
+    Build();
+}
+
+void LessonData::Build() {
+    List<LessonMemberDataP*> members = MembersOf(*m_data);
+    m_memberData1 = New<LessonMemberData>(0, MemberPayload(members[0]));
+    m_memberData2 = New<LessonMemberData>(1, MemberPayload(members[1]));
+    m_memberData3 = New<LessonMemberData>(2, MemberPayload(members[2]));
+    m_memberData4 = New<LessonMemberData>(3, MemberPayload(members[3]));
+    m_memberData5 = New<LessonMemberData>(4, MemberPayload(members[4]));
+    m_questMst = QuestTable::FindOrEmpty(&kelm::QuestMst::QuestId, QuestId());
+    m_memberList = {m_memberData1, m_memberData2, m_memberData3, m_memberData4, m_memberData5};
+    m_addStarData = ToAggregatedStarData(
+        Select(m_memberList, [](const Ptr<LessonMemberData>& member) { return member->Data().star_data; }));
     const auto isNow = [this](const auto& entry) { return entry->Turn() == Turn(); };
     const auto lives = QuestLiveTurnList(*m_questMst);
     m_currentLive = Find(lives, isNow);
     // Offline, a live turn after the first still holds the end flag of the live before it.
     if (KelmUtils::IsOffline() && IsLiveEnd() && m_currentLive &&
         Any(lives, [this](const auto& live) { return live->Turn() < Turn(); }))
-        m_data.live_end_flag = 0;
+        m_data->live_end_flag = 0;
+    const bool isLiveEnd = IsLiveEnd();
     m_nextLive =
-        Find(lives, [&](const auto& live) { return live->Turn() > Turn() || (isNow(live) && !IsLiveEnd()); });
+        Find(lives, [&](const auto& live) { return live->Turn() > Turn() || (isNow(live) && !isLiveEnd); });
+    m_isExistNextLive = static_cast<bool>(m_nextLive);
+    m_untilNextLiveTurn = m_nextLive ? m_nextLive->Turn() - Turn() : 0;
+    m_isLiveTurn = m_untilNextLiveTurn == 0 && m_isExistNextLive;
     m_story = Find(QuestStoryTurnList(*m_questMst), isNow);
 }
 
@@ -97,29 +115,30 @@ Ptr<QuestData> LessonData::QuestData() const {
 }
 
 PtrList<MasterSkillData> LessonData::ActiveMasterSkillList() const {
-    return ToWithMst<MasterSkillData>(m_data.active_master_skill_list);
+    return ToWithMst<MasterSkillData>(m_data->active_master_skill_list);
 }
 
 PtrList<ItemData> LessonData::LiveBuffItemList() const {
-    return ToList(NotNull(ToListFromIdList(MngItemData::List(), m_data.live_buff_item_list)));
+    return ToList(NotNull(ToListFromIdList(MngItemData::List(), m_data->live_buff_item_list)));
 }
 
 PtrList<QuestContinueBuffMst> LessonData::BuffMstList() const {
     return Select(BuffIdList(), QuestContinueBuffTable::FindAtContinueBuffId);
 }
 
-Ptr<StarData> LessonData::AddStarData() const {
-    return ToAggregatedStarData(
-        Select(m_memberList, [](const Ptr<LessonMemberData>& member) { return member->Data().star_data; }));
-}
-
 PtrList<CardData> LessonData::RewardCardList() const {
-    return ToWithMst<CardData>(m_data.card_list);
+    return ToWithMst<CardData>(m_data->card_list);
 }
 
 PtrList<ItemData> LessonData::RewardItemList() const {
-    return Select(m_data.item_list,
+    return Select(m_data->item_list,
                   [](u32 id) { return New<ItemData>(ItemDataP{.item_id = id, .amount = 1}); });
+}
+
+float LessonData::ConditionAmount() const {
+    const u32 max = ConditionMax();
+    return max == 0 ? std::numeric_limits<float>::quiet_NaN()
+                    : static_cast<float>(Condition()) / static_cast<float>(max);
 }
 
 u32 LessonData::ConditionMax() const {

@@ -8,6 +8,7 @@
 #include "fuzz/fuzz_target.h"
 #include "net/message_catalogue.h"
 #include "net/wire_format.h"
+#include "net/www_network_game_engine.h"
 #include "protocol/messages/system.h"
 #include "realtime/web_socket_protocol.h"
 #include "userdata/offline/offline_player.h"
@@ -32,7 +33,7 @@ void FeedReply(string_view input) {
     LogInOfflinePlayer(config);
     string payload = PayloadOf(input);
     WireFormat::AppendItem(payload, RecvPingR::Id, "{}");
-    Protocol::dispatch(payload, FUNCTIONS::PING);
+    Protocol::dispatch(payload, WWWNetworkParameter(static_cast<i32>(FUNCTIONS::PING), 0, "", {}));
 }
 
 /// The items of a real-time frame. A record that was read can be written and read again.
