@@ -1,6 +1,7 @@
 #include "core/json.h"
 #include "core/packer.h"
 #include "net/wire_format.h"
+#include "net/www_network_game_engine.h"
 #include "protocol/messages/load.h"
 
 #include <benchmark/benchmark.h>
@@ -32,12 +33,13 @@ Bytes PackedLogin(const string& key, u32 cardCount) {
 void LoginPayload(benchmark::State& state) {
     const string key = WireFormat::SigningKey("session");
     const Bytes body = PackedLogin(key, 1000);
+    const WWWNetworkParameter request(RecvLoad::Id, 0, "", {});
     size_t cards = 0;
     for (auto _ : state) {
         Protocol::recv_load_data_r_once +=
             [&](const RecvLoadDataR& item) { cards = item.load_data.card_list.size(); };
         const string text = Packer::UnpackText(body);
-        Protocol::dispatch(WireFormat::Verify(text, key).value(), FUNCTIONS(RecvLoad::Id));
+        Protocol::dispatch(WireFormat::Verify(text, key).value(), request);
     }
     if (cards != 1000) state.SkipWithError("the cards did not arrive");
 }

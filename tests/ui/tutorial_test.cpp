@@ -291,8 +291,16 @@ TEST_F(TutorialMessageTest, AMessageAnswersItsCallerOnceAndOnlyWordsHoldTheBackK
     EXPECT_THAT(TakeHeard(), ElementsAre("missing")) << "a message without a row passes at once";
     EXPECT_FALSE(IsShown());
 
+    // Only a balloon passes a blank text at once: pictures show whatever their words.
     TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_302, Note("blank"));
-    EXPECT_THAT(TakeHeard(), ElementsAre("blank")) << "a blank message passes at once, pictures or not";
+    StepFrames();
+    EXPECT_THAT(TakeHeard(), ElementsAre());
+    EXPECT_TRUE(IsShown());
+    TutorialMessageUI::Close();
+    TutorialTextTable::LoadFromCsv("LIVE,302,CENTER, ,normal,,0");
+    TutorialTextIdExt::Clear();
+    TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_302, Note("blank"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("blank")) << "a blank balloon passes at once";
     EXPECT_FALSE(IsShown());
 }
 

@@ -1,4 +1,5 @@
 #include "core/enums/position_type_text.h"
+#include "core/kelm_utils.h"
 #include "core/task.h"
 #include "master/texts/enum_string.h"
 #include "multiplay/coop_room/coop_room_scene_base.h"
@@ -142,7 +143,13 @@ class CoopRoomHostScene : public CoopRoomSceneBase {
     void SendLiveStart() {
         if (m_isSendStart || m_isRoomBreak) return;
         m_isSendStart = true;
-        WebSocketProtocol::SendCoopRoomReadyComplete([] {}, Weak(this, [this] { m_isSendStart = false; }));
+        WebSocketProtocol::SendCoopRoomReadyComplete(Weak(this,
+                                                          [this] {
+                                                              // Offline there is no room server to announce
+                                                              // the start.
+                                                              if (KelmUtils::IsOffline()) OnLiveStart({});
+                                                          }),
+                                                     Weak(this, [this] { m_isSendStart = false; }));
     }
 
     void OnReleaseKick() {

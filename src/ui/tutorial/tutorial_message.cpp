@@ -24,6 +24,7 @@ public:
         m_expression->SetSpriteName(
             fmt::format("{:04}_{}", GUIDE_CHARA_ID, TutorialMessageFaceType::ToLower(mst.FaceType)));
         m_fadeUI->SetActive(mst.FadeFlag == 1);
+        if (IsNullOrWhiteSpace(mst.Value)) return onCompleted();
         m_filterUI->mReleased = std::move(onCompleted);
     }
 
@@ -106,8 +107,6 @@ void TutorialMessageUI::Init() {
 
 void TutorialMessageUI::DoOpen(const Ptr<TutorialTextMst>& mst, Action<> onOk) {
     DoClose();
-    if (IsNullOrWhiteSpace(mst->Value)) return onOk();
-
     m_mst = mst;
     m_onOk = std::move(onOk);
     m_textTutorialUI->SetActive(mst->IsTextOnly());
@@ -115,6 +114,8 @@ void TutorialMessageUI::DoOpen(const Ptr<TutorialTextMst>& mst, Action<> onOk) {
     SetActive(true);
     const Action<> finish = Weak(this, &TutorialMessageUI::Finish);
     mst->IsTextOnly() ? m_textTutorialUI->SetDisp(*mst, finish) : m_imageTutorialUI->SetDisp(*mst, finish);
+    // A blank balloon has closed at once, and what its answer opened is not this message's to close.
+    if (m_mst != mst) return;
 
     // In real time: the tutorial live holds the game clock at 0 while the guide speaks, and a wait in game
     // time would hold the automatic tester there for good.
@@ -133,6 +134,7 @@ void TutorialMessageUI::DoClose() {
 }
 
 void TutorialMessageUI::Finish() {
+    if (!m_onOk) return;
     const Action<> onOk = m_onOk.Take();
     DoClose();
     onOk();

@@ -19,8 +19,7 @@ public:
         m_textLabelUI->SetText(data.m_text);
         m_charaIconUI->SetSpriteNameOrEnabled(data.m_iconSpriteName);
         m_otherIconUI->SetActive(data.m_iconSpriteName.empty());
-        const bool isVoiced = !data.m_voice.empty() && data.m_voice != NONE_NAME;
-        m_voiceButtonUI->SetActive(isVoiced && !AdventureVoiceManager::IsInvalid());
+        m_voiceButtonUI->SetActive(data.m_voice != NONE_NAME && !AdventureVoiceManager::IsInvalid());
         m_voiceButtonUI->mReleased = [voice = data.m_voice] {
             AdventureVoiceManager::PlayVoice(true, voice);
         };

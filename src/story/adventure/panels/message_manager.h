@@ -16,10 +16,10 @@ namespace kelm::adventure {
 struct LogItemUIData {
     string m_name;
     string m_text;
-    /// Empty for a speaker who is no idol.
+    /// The speaker's clothes row's icon; a speaker who is no idol gets the first row's.
     string m_iconSpriteName;
     int m_fontSize = 0;
-    string m_voice;
+    string m_voice; ///< "NONE" for a page without a voice.
 };
 
 /// What the window is to show for one line.
