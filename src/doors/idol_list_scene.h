@@ -25,10 +25,9 @@ inline void Load(IdolListSceneData data, Action<> onCompleted = {}) {
 
 /// Fades out, loads the list in its favourite-select mode, fades in and then runs `onCompleted`.
 inline void LoadSelectFavoriteMode(Action<> onCompleted = {}) {
-    door.Put({.m_isSelectFavorite = true});
     SingleTask task;
     task.Add([](Action<> next) { FadeManager::FadeOut(next); });
-    task.Add([](Action<> next) { SceneTypeExt::Load(door.Scene(), next); });
+    task.Add([](Action<> next) { door.Load({.m_isSelectFavorite = true}, next); });
     task.Add([](Action<> next) { FadeManager::FadeIn(next); });
     task.Play(std::move(onCompleted));
 }

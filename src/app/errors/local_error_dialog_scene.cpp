@@ -12,6 +12,7 @@
 #include "core/scene/only_one_in_scene.h"
 #include "core/strings.h"
 #include "core/time_scale_utils.h"
+#include "master/master_manager.h"
 #include "master/texts/enum_string.h"
 #include "master/texts/local_system_text.h"
 #include "platform/net/network.h"
@@ -108,6 +109,9 @@ class ErrorDialogs : public Component, public OnlyOneInSceneAttribute {
         instance = this;
         m_isLive = true;
         DontDestroyOnLoad();
+        // The wording of the dialogs lives in the local tables. A direct start can fail to read the bundle
+        // list before its start task has loaded them, and the dialog would then open without a message.
+        MasterManager::LoadLocalAll();
         m_deactiveObjectList.Deactive();
         m_okDialogUI->SetActive(false);
         m_okCancelDialogUI->SetActive(false);

@@ -118,10 +118,13 @@ private:
                 m_positionLevelUI, m_beforePositionLevelUI, m_afterPositionLevelUI, m_okButtonUI)
 };
 
-/// The mix's own names for the shared pieces.
+/// The mix's and the talent mix's own names for the shared pieces.
 using MixInfoUI = GrowthInfoUI;
 using MixCheckUI = GrowthCheckUI;
 using MixResultUI = GrowthResultUI;
+using TalentMixInfoUI = GrowthInfoUI;
+using TalentMixCheckUI = GrowthCheckUI;
+using TalentMixResultUI = GrowthResultUI;
 
 } // namespace growth
 } // namespace kelm

@@ -31,7 +31,7 @@ void LocalCharaInfoUI::SetDisp(const Ptr<CharaMst>& chara) {
     LoadPicture(chara->PreloadTexturePath());
     m_nameLabelUI->SetText(chara->FullName);
     m_birthDayLabelUI->SetText(chara->Birthday);
-    m_bloodTypeLabelUI->SetText(fmt::format("{}型", chara->Bloodtype));
+    m_bloodTypeLabelUI->SetText(fmt::format("Type {}", chara->Bloodtype));
     m_heightLabelUI->SetText(fmt::format("{}cm", chara->Height));
     m_threeSizeLabelUI->SetText(fmt::format("B{}/W{}/H{}", chara->Bust, chara->Waist, chara->Hip));
     m_schoolYearLabelUI->SetText(chara->SchoolNameWithYear());
