@@ -38,22 +38,23 @@ public:
     Action<> mReleased;
 
     /// Without a row for the panel, the cell shows a warning instead.
-    void SetDisp(const SphereCellPlan& plan, u32 sphereId, const Ref<SphereRouteUI>& route,
-                 const Ptr<CardData>& card);
-    void SetReleaseDisp(bool canRelease, bool isReleased, bool isPulse);
-    /// Only the tutorial's target takes taps, and no panel drags the board.
-    void SetTutorial(bool isTarget);
+    void SetDisp(bool isFirst, u32 panelId, u32 parentPid, u32 sphereId, const Ref<SphereRouteUI>& route,
+                 int offsetX, int offsetY, const Ptr<CardData>& card);
+    /// In the tutorial only the root, while it is not opened, takes taps, and no panel drags the board.
+    void SetReleaseDisp(bool canRelease, bool isReleased, bool isPulse, bool isTutorial);
     void PlayReleaseEffect();
 
-    bool IsFirst() const { return m_plan.isFirst; }
-    u32 PanelId() const { return m_plan.panelId; }
-    u32 ParentPanelId() const { return m_plan.parentPid; }
+    bool IsFirst() const { return m_isFirst; }
+    u32 PanelId() const { return m_panelId; }
+    u32 ParentPanelId() const { return m_parentPid; }
     bool CanRelease() const { return m_canRelease; }
     bool IsReleased() const { return m_isReleased; }
-    int PanelOffsetX() const { return m_plan.x; }
-    int PanelOffsetY() const { return m_plan.y; }
+    int PanelOffsetX() const { return m_panelOffsetX; }
+    int PanelOffsetY() const { return m_panelOffsetY; }
     const Ptr<SpherePanelMst>& Mst() const { return m_mst; }
     const Ref<SceneObject>& PanelBody() const { return m_panelBodyUI; }
+    /// The route that leads here.
+    const Ref<SphereRouteUI>& Route() const { return m_route; }
 
 private:
     void OnCreate() override;
@@ -66,7 +67,8 @@ private:
     OptionalRef<UIOnceScale> m_getIconScaleUI;
     Ref<Widget> m_releaseLevelBaseUI;
     Ref<Label> m_releaseLevelLabelUI;
-    int m_releaseLevelBaseWidthOffset = 20;
+    /// Added to the label's width for the balloon's, design units.
+    int m_releaseLevelBaseWidthOffset = 0;
     Ref<UIGrayOut> m_grayOutUI;
     Ref<PanelUI> m_panelFaceUI;
     Ref<SceneObject> m_panelBodyUI;
@@ -74,7 +76,10 @@ private:
     Ref<Label> m_numberLabelUI, m_warningLabelUI;
     Ref<UILoopScale> m_pulseUI;
 
-    SphereCellPlan m_plan;
+    bool m_isFirst = false;
+    u32 m_panelId = 0, m_parentPid = 0;
+    /// The grid cell.
+    int m_panelOffsetX = 0, m_panelOffsetY = 0;
     Ptr<SpherePanelMst> m_mst;
     Ref<SphereRouteUI> m_route;
     bool m_canRelease = false, m_isReleased = false;
