@@ -5,6 +5,7 @@
 #include "master/cards/card.h"
 #include "master/cards/sphere.h"
 #include "master/player/const.h"
+#include "platform/widgets/panel.h"
 #include "platform/widgets/pointer.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
@@ -294,6 +295,26 @@ TEST_F(SphereBoardTest, InTheTutorialOnlyTheRootTakesTaps) {
         EXPECT_EQ(collider->IsEnabled(), takesTaps) << id;
         EXPECT_FALSE(collider->DragsView()) << id;
     }
+}
+
+// Zooming out and back in brings the view back where it was, and the button shows which way it goes next.
+TEST_F(SphereBoardTest, ZoomingOutAndBackInRestoresTheView) {
+    ASSERT_TRUE(scene);
+    Build("900,9001,[9002/9003/9004],0\n900,9002,[9005],9001\n900,9003,[],9001\n900,9004,[],9001\n"
+          "900,9005,[],9002\n");
+    const Ref<Panel> clip = Named("panelUI")->GetComponent<Panel>();
+    clip->SetClipOffset({130, 0});
+    const auto icon = [&] { return Named("scaleIconUI")->GetComponent<Sprite>()->SpriteName(); };
+    EXPECT_EQ(icon(), "buttonicon_glass_l_minus");
+    board->ChengeScale();
+    EXPECT_EQ(Named("panelScaler")->LocalScale(), Vec3(0.5f, 0.5f, 1));
+    EXPECT_NEAR(clip->ClipOffset().x, 130 * 0.5f + 250 * 0.5f, 1e-3)
+        << "c.x * z - d, with d = -250 * (1 - z)";
+    EXPECT_EQ(icon(), "buttonicon_glass_l");
+    board->ChengeScale();
+    EXPECT_NEAR(clip->ClipOffset().x, 130, 1e-3);
+    EXPECT_EQ(Vec2(Named("panelUI")->LocalPosition()), -clip->ClipOffset());
+    EXPECT_EQ(icon(), "buttonicon_glass_l_minus");
 }
 
 } // namespace

@@ -81,7 +81,7 @@ void SpherePanelUI::SetReleaseDisp(bool canRelease, bool isReleased, bool isPuls
 }
 
 void SpherePanelUI::PlayReleaseEffect() {
-    if (m_getIconScaleUI) m_getIconScaleUI->Play();
+    m_getIconScaleUI->Play();
 }
 
 void SphereBoardUI::Init(bool isTutorial, u32 sphereId, const Ptr<CardData>& card) {
@@ -125,10 +125,7 @@ void SphereBoardUI::Init(bool isTutorial, u32 sphereId, const Ptr<CardData>& car
     }
     for (const Ref<SceneObject>& arrow : arrows) arrow->SetActive(false);
 
-    m_scaleButtonUI->mReleased = Weak(this, [this] {
-        ChengeScale();
-        UpdateScaleIcon();
-    });
+    m_scaleButtonUI->mReleased = Weak(this, [this] { ChengeScale(); });
     UpdateScaleIcon();
     m_isInit = true;
 }
@@ -271,6 +268,7 @@ void SphereBoardUI::ChengeScale() {
     m_panelUI->SetLocalPosition({-moved.x, -moved.y, 0});
     m_scrollViewUI->UpdateScrollBars();
     m_scrollViewUI->Stop();
+    UpdateScaleIcon();
 }
 
 void SphereBoardUI::UpdateScaleIcon() {

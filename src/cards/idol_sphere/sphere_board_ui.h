@@ -64,7 +64,7 @@ private:
     Ref<Sprite> m_baseSpriteUI;
     Ref<UIButtonEvent> m_panelButtonUI;
     Ref<SceneObject> m_getIconUI;
-    OptionalRef<UIOnceScale> m_getIconScaleUI;
+    Ref<UIOnceScale> m_getIconScaleUI;
     Ref<Widget> m_releaseLevelBaseUI;
     Ref<Label> m_releaseLevelLabelUI;
     /// Added to the label's width for the balloon's, design units.
@@ -106,6 +106,7 @@ public:
     void FocusBySelectedPanelUI(const Ref<SpherePanelUI>& panel);
     /// The root while it is not opened.
     Ref<SpherePanelUI> TutorialTargetPanelUI() const;
+    /// Zooms out, or back in, about the focus offset, and shows which the button does next.
     void ChengeScale();
 
     /// For the benchmark: drags the view as a finger would, and runs the arrows' update.
