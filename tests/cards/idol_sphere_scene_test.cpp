@@ -266,6 +266,16 @@ TEST_F(SphereBoardTest, TheFocusIsTheFirstMadeOfTheFurthestOpenPanels) {
     EXPECT_EQ(Cell(9006)->PanelOffsetX(), Cell(9007)->PanelOffsetX());
     EXPECT_EQ(Position(9006), Vec2(-250, 0));
     EXPECT_EQ(Position(9007), Vec2(-250, 280));
+
+    // A tap glides the view until that panel is where the focus puts one, and tells the scene.
+    u32 tapped = 0;
+    board->mReleasedPanelUI = [&](u32 id) { tapped = id; };
+    Cell(9007)->mReleased();
+    EXPECT_EQ(tapped, 9007u);
+    StepSeconds(2);
+    const Vec3 view = Named("panelUI")->LocalPosition();
+    EXPECT_NEAR(view.x, 250 - 250, 0.5f);
+    EXPECT_NEAR(view.y, -280, 0.5f);
 }
 
 // A reachable panel pulses only once all it needs is there, as seen at the next refresh, and an opened one

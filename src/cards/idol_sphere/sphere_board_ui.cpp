@@ -200,7 +200,7 @@ Ref<SpherePanelUI> SphereBoardUI::TutorialTargetPanelUI() const {
 void SphereBoardUI::FocusBySelectedPanelUI(const Ref<SpherePanelUI>& panel) {
     const Vec3 p = panel->GetSceneObject()->LocalPosition();
     const Vec2 target(-p.x * m_scale + m_moveOffsetX, m_isHorizontalOnly ? 0 : -p.y * m_scale);
-    m_scrollViewUI->SpringTo(target);
+    m_springPanelUI->SpringTo(target);
 }
 
 Rect SphereBoardUI::CellBounds() const {
@@ -267,7 +267,7 @@ void SphereBoardUI::ChengeScale() {
     m_panelUI->SetClipOffset(moved);
     m_panelUI->SetLocalPosition({-moved.x, -moved.y, 0});
     m_scrollViewUI->UpdateScrollBars();
-    m_scrollViewUI->Stop();
+    m_springPanelUI->Stop();
     UpdateScaleIcon();
 }
 

@@ -137,6 +137,8 @@ private:
     Vec2 m_scrollRangeOffset;
     Ref<ScrollView> m_scrollViewUI;
     Ref<Panel> m_panelUI;
+    /// Glides the view to a target while it springs; the scroll view's own spring.
+    Ref<ScrollView> m_springPanelUI;
     Ref<SceneObject> m_leftScrollArrowUI, m_rightScrollArrowUI, m_bottomScrollArrowUI, m_topScrollArrowUI;
     bool m_isFocusWhenSelectedPanel = true;
     /// Where a focused panel comes to rest, design units from the view's left.
@@ -165,9 +167,10 @@ private:
     bool m_isInit = false;
 
     KELM_FIELDS(m_startPanelUI, m_spherePanelUI, m_routePanelUI, m_panelSize, m_scrollRangeUI,
-                m_scrollRangeOffset, m_scrollViewUI, m_panelUI, m_leftScrollArrowUI, m_rightScrollArrowUI,
-                m_bottomScrollArrowUI, m_topScrollArrowUI, m_isFocusWhenSelectedPanel, m_moveOffsetX,
-                m_leftScrollArrowOffset, m_panelScaler, m_scaleButtonUI, m_scaleIconUI, m_zoomOutScale)
+                m_scrollRangeOffset, m_scrollViewUI, m_panelUI, m_springPanelUI, m_leftScrollArrowUI,
+                m_rightScrollArrowUI, m_bottomScrollArrowUI, m_topScrollArrowUI, m_isFocusWhenSelectedPanel,
+                m_moveOffsetX, m_leftScrollArrowOffset, m_panelScaler, m_scaleButtonUI, m_scaleIconUI,
+                m_zoomOutScale)
 };
 
 } // namespace idol_sphere
