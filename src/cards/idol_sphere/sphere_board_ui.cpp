@@ -87,8 +87,10 @@ void SpherePanelUI::PlayReleaseEffect() {
 void SphereBoardUI::Init(bool isTutorial, u32 sphereId, const Ptr<CardData>& card) {
     const auto arrows = {m_leftScrollArrowUI, m_rightScrollArrowUI, m_bottomScrollArrowUI,
                          m_topScrollArrowUI};
-    for (const Ref<SceneObject>& arrow : arrows) arrow->SetActive(false);
-    if (SpherePanelTable::FindAllAtSphereId(sphereId).empty()) return;
+    const auto hideArrows = [&] {
+        for (const Ref<SceneObject>& arrow : arrows) arrow->SetActive(false);
+    };
+    if (SpherePanelTable::FindAllAtSphereId(sphereId).empty()) return hideArrows();
     m_isTutorial = isTutorial;
 
     // The clip takes the screen's shape: a taller screen shows more of a tall board.
@@ -123,7 +125,7 @@ void SphereBoardUI::Init(bool isTutorial, u32 sphereId, const Ptr<CardData>& car
         arrow->AddLocalPositionY(shift);
         arrow->GetComponent<UILoopMove>()->SetDefaultPos(arrow->GetLocalPosition());
     }
-    for (const Ref<SceneObject>& arrow : arrows) arrow->SetActive(false);
+    hideArrows();
 
     m_scaleButtonUI->mReleased = Weak(this, [this] { ChengeScale(); });
     UpdateScaleIcon();
