@@ -13,7 +13,7 @@ namespace {
 
 constexpr string_view LAYOUT = R"(
     <Canvas><Widget with="SphereBoardUI" panelSize="80 70" scrollRangeOffset="60 40" moveOffsetX="-250"
-                    leftScrollArrowOffset="40" scrollViewUI="panelUI">
+                    leftScrollArrowOffset="40" scrollViewUI="panelUI" springPanelUI="panelUI">
       <Panel name="panelUI" size="740 420" clip="true" ScrollView.movement="Horizontal" verticalBar="none"
              horizontalBar="none" startAtBeginning="false">
         <Widget name="scrollRangeUI" size="10 10"/>

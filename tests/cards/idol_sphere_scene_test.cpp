@@ -7,7 +7,11 @@
 #include "master/cards/sphere.h"
 #include "master/player/const.h"
 #include "platform/widgets/panel.h"
+#include "platform/widgets/pointer.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
+#include "ui/buttons/button_event.h"
+#include "ui/buttons/gray_out.h"
 #include "ui/dialogs/dialog.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/managers/mng_deck_data.h"
@@ -225,6 +229,182 @@ TEST_F(IdolSphereSceneTest, AnOpenedPanelsReleaseButtonRefusesATap) {
         Press("closeButtonUI");
         StepSeconds(1);
     }
+}
+
+
+/// The scene's board, laid out again for a sphere of the test's own: `tree` as idol_sphere rows and a
+/// sphere_panel row for each of its panels, with the conditions that `panels` gives and none otherwise. The
+/// layout puts a grid step at 80 by 70 and a focused panel at x -250.
+class SphereBoardTest : public IdolSphereSceneTest {
+protected:
+    static constexpr u32 SPHERE = 900;
+
+    void Build(const string& tree, const string& panels = "", bool isTutorial = false) {
+        IdolSphereTable::LoadFromCsv(tree);
+        string rows = panels;
+        for (const Ptr<IdolSphereMst>& row : IdolSphereTable::List())
+            if (("\n" + panels).find(fmt::format("\n{},", row->PanelId)) == string::npos)
+                rows += fmt::format("{},{},VOCAL\n", row->PanelId, SPHERE);
+        SpherePanelTable::LoadFromCsv(rows);
+        board = scene->GetComponentInChildren<SphereBoardUI>();
+        board->Init(isTutorial, SPHERE, card);
+        StepFrames(2);
+    }
+
+    void Release(std::initializer_list<u32> panelIds) {
+        for (const u32 id : panelIds) MngPanelData::AddReleasedPanel(card->UniqId(), id);
+        board->UpdateDisp(*card);
+    }
+
+    Ref<SpherePanelUI> Cell(u32 panelId) const {
+        const Ref<SpherePanelUI> cell = board->FindAtPanelId(panelId);
+        if (!cell) ADD_FAILURE() << "no cell " << panelId;
+        return cell;
+    }
+    Vec2 Position(u32 panelId) const { return Vec2(Cell(panelId)->GetSceneObject()->LocalPosition()); }
+    float PulseScale(u32 panelId) const { return Cell(panelId)->PanelBody()->LocalScale().x; }
+
+    const Ptr<CardData> card = MngDeckData::CenterCardData();
+    Ref<SphereBoardUI> board;
+};
+
+// Up to five rows of panels the board scrolls only sideways and has no arrows above or below; more rows, and
+// it scrolls both ways with them. An id without a row keeps its place among the children.
+TEST_F(SphereBoardTest, APanelCountOfFiveRowsScrollsOnlySideways) {
+    ASSERT_TRUE(scene);
+    const struct {
+        const char* what;
+        const char* tree;
+        ScrollView::Movement movement;
+        bool showsVerticalArrows;
+    } cases[] = {
+        {"rows -2 to 2",
+         "900,9001,[9002/9003/9004],0\n900,9002,[],9001\n900,9003,[],9001\n"
+         "900,9004,[9005],9001\n900,9005,[],9004\n",
+         ScrollView::Movement::Horizontal, false},
+        {"rows -2 to 4",
+         "900,9001,[9002/9003/9004],0\n900,9002,[],9001\n900,9003,[9099/9005],9001\n"
+         "900,9004,[],9001\n900,9005,[],9003\n",
+         ScrollView::Movement::Unrestricted, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        Build(each.tree);
+        List<int> offsets;
+        for (u32 id = 9001; id <= 9005; ++id) offsets.push_back(Cell(id)->PanelOffsetY());
+        const auto rows = std::ranges::minmax(offsets);
+        EXPECT_EQ(rows.min, -2);
+        EXPECT_EQ(rows.max, each.showsVerticalArrows ? 4 : 2);
+        EXPECT_EQ(Named("panelUI")->GetComponent<ScrollView>()->GetMovement(), each.movement);
+        for (const string_view arrow : {"topScrollArrowUI", "bottomScrollArrowUI"})
+            EXPECT_EQ(Named(arrow)->IsActiveInHierarchy(), each.showsVerticalArrows) << arrow;
+    }
+}
+
+// The root can be opened first, and each panel once its parent on the board is open; one whose parent is
+// not on the board never can, even with that panel opened.
+TEST_F(SphereBoardTest, APanelCanBeOpenedOnceItsParentOnTheBoardIs) {
+    ASSERT_TRUE(scene);
+    Build("900,9001,[9002/9003/9004],0\n900,9002,[],9001\n900,9003,[],9001\n900,9004,[],9077\n");
+    EXPECT_EQ(Position(9001), Vec2(160 - 250, 0)) << "the start at x 0, shifted by the focus offset";
+    EXPECT_EQ(Position(9002), Vec2(320 - 250, 0));
+    using State = std::tuple<bool, bool, bool, string, string>; // can open, open, greyed, base, route
+    const auto state = [&](u32 id) {
+        const Ref<SpherePanelUI> cell = Cell(id);
+        return State(
+            cell->CanRelease(), cell->IsReleased(), cell->GetComponent<UIGrayOut>()->IsGrayOut(),
+            cell->GetSceneObject()->FindDeep("panelButtonUI", true)->GetComponent<Sprite>()->SpriteName(),
+            cell->Route()->GetComponentInChildren<Sprite>(true)->SpriteName());
+    };
+    const State closed{false, false, true, "sphereicon_base", "sphereroad_off"};
+    const State reachable{true, false, false, "sphereicon_base_red", "sphereroad_on"};
+    const State open{false, true, false, "sphereicon_base", "sphereroad_on"};
+    const struct {
+        const char* what;
+        std::initializer_list<u32> released;
+        State expected[4];
+    } cases[] = {
+        {"nothing open", {}, {reachable, closed, closed, closed}},
+        {"the root and the missing parent open", {9001, 9077}, {open, reachable, reachable, closed}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        Release(each.released);
+        for (u32 i = 0; i < 4; ++i) EXPECT_EQ(state(9001 + i), each.expected[i]) << 9001 + i;
+        EXPECT_EQ(board->CanReleasePanelById(9004), false);
+    }
+}
+
+// Of two open panels in the furthest column the one made first comes to the focus: the whole right branch
+// comes before the up branch, and the down one of the right branch before both.
+TEST_F(SphereBoardTest, TheFocusIsTheFirstMadeOfTheFurthestOpenPanels) {
+    ASSERT_TRUE(scene);
+    MngPanelData::AddReleasedPanel(card->UniqId(), 9006);
+    MngPanelData::AddReleasedPanel(card->UniqId(), 9007);
+    Build("900,9001,[9002/9003],0\n900,9002,[9098/9099/9006],9001\n900,9003,[9007/9009],9001\n"
+          "900,9006,[],9002\n900,9007,[],9003\n900,9009,[],9003\n");
+    EXPECT_EQ(Cell(9006)->PanelOffsetX(), Cell(9007)->PanelOffsetX());
+    EXPECT_EQ(Position(9006), Vec2(-250, 0));
+    EXPECT_EQ(Position(9007), Vec2(-250, 280));
+
+    // A tap glides the view until that panel is where the focus puts one, and tells the scene.
+    u32 tapped = 0;
+    board->mReleasedPanelUI = [&](u32 id) { tapped = id; };
+    Cell(9007)->mReleased();
+    EXPECT_EQ(tapped, 9007u);
+    StepSeconds(2);
+    const Vec3 view = Named("panelUI")->LocalPosition();
+    EXPECT_NEAR(view.x, 250 - 250, 0.5f);
+    EXPECT_NEAR(view.y, -280, 0.5f);
+}
+
+// A reachable panel pulses only once all it needs is there, as seen at the next refresh, and an opened one
+// stops pulsing at its own size.
+TEST_F(SphereBoardTest, AReachablePanelPulsesOnceItsConditionsAreMet) {
+    ASSERT_TRUE(scene);
+    Build("900,9001,[9002/9003],0\n900,9002,[],9001\n900,9003,[],9001\n",
+          "9002,900,VOCAL,0,0,0,[],[],0,0,0,0,0,[9003]\n");
+    const auto pulses = [&](u32 id) { return StepUntil([&] { return PulseScale(id) != 1; }, 1); };
+    EXPECT_TRUE(pulses(9001));
+    Release({9001});
+    EXPECT_FALSE(pulses(9001)) << "opened";
+    EXPECT_EQ(PulseScale(9001), 1);
+    EXPECT_TRUE(pulses(9003));
+    EXPECT_FALSE(pulses(9002)) << "9003 is not open yet";
+    Release({9003});
+    EXPECT_TRUE(pulses(9002));
+}
+
+// In the tutorial only the root takes taps, and no panel drags the board.
+TEST_F(SphereBoardTest, InTheTutorialOnlyTheRootTakesTaps) {
+    ASSERT_TRUE(scene);
+    Build("900,9001,[9002],0\n900,9002,[],9001\n", "", true);
+    for (const auto& [id, takesTaps] : {std::pair(9001u, true), std::pair(9002u, false)}) {
+        const auto collider =
+            Cell(id)->GetSceneObject()->FindDeep("panelButtonUI", true)->GetComponent<Collider>();
+        EXPECT_EQ(collider->IsEnabled(), takesTaps) << id;
+        EXPECT_FALSE(collider->DragsView()) << id;
+    }
+}
+
+// Zooming out and back in brings the view back where it was, and the button shows which way it goes next.
+TEST_F(SphereBoardTest, ZoomingOutAndBackInRestoresTheView) {
+    ASSERT_TRUE(scene);
+    Build("900,9001,[9002/9003/9004],0\n900,9002,[9005],9001\n900,9003,[],9001\n900,9004,[],9001\n"
+          "900,9005,[],9002\n");
+    const Ref<Panel> clip = Named("panelUI")->GetComponent<Panel>();
+    clip->SetClipOffset({130, 0});
+    const auto icon = [&] { return Named("scaleIconUI")->GetComponent<Sprite>()->SpriteName(); };
+    EXPECT_EQ(icon(), "buttonicon_glass_l_minus");
+    board->ChengeScale();
+    EXPECT_EQ(Named("panelScaler")->LocalScale(), Vec3(0.5f, 0.5f, 1));
+    EXPECT_NEAR(clip->ClipOffset().x, 130 * 0.5f + 250 * 0.5f, 1e-3)
+        << "c.x * z - d, with d = -250 * (1 - z)";
+    EXPECT_EQ(icon(), "buttonicon_glass_l");
+    board->ChengeScale();
+    EXPECT_NEAR(clip->ClipOffset().x, 130, 1e-3);
+    EXPECT_EQ(Vec2(Named("panelUI")->LocalPosition()), -clip->ClipOffset());
+    EXPECT_EQ(icon(), "buttonicon_glass_l_minus");
 }
 
 } // namespace

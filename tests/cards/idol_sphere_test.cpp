@@ -6,8 +6,6 @@
 #include "master/texts/system_text.h"
 #include "userdata/tiny_game.h"
 
-#include <set>
-
 namespace kelm::idol_sphere {
 namespace {
 
@@ -22,10 +20,10 @@ List<std::tuple<Kind, int, int, u32>> Cells(const string& csv) {
     return cells;
 }
 
-TEST(SphereBoard, BranchesGoRightUpAndDownDepthFirstAndAFourthChildIsLeftOff) {
+TEST(SphereBoard, BranchesGoRightUpAndDownDepthFirstAndAFourthChildsChildrenBranchFromItsParent) {
     using enum Kind;
-    // 1 has the children 2 (right), 3 (up), 4 (down) and 5, which is not placed, nor is its child 6: laid out
-    // from 1's cell, 6 would take the cell of 2, and its route the route of 2.
+    // 1 has the children 2 (right), 3 (up), 4 (down) and 5, which is not drawn; its child 6 goes right of 1
+    // again, onto the cells of 2 and its route.
     const auto cells =
         Cells("1,1,[2/3/4/5],0\n1,2,[7],1\n1,3,[],1\n1,4,[],1\n1,5,[6],1\n1,6,[],5\n1,7,[],2\n");
     EXPECT_THAT(cells, ElementsAre(std::tuple(START, 0, 0, 0u), std::tuple(ROUTE, 1, 0, 0u),
@@ -33,9 +31,8 @@ TEST(SphereBoard, BranchesGoRightUpAndDownDepthFirstAndAFourthChildIsLeftOff) {
                                    std::tuple(PANEL, 4, 0, 2u), std::tuple(ROUTE, 5, 0, 0u),
                                    std::tuple(PANEL, 6, 0, 7u), std::tuple(ROUTE, 2, 1, 0u),
                                    std::tuple(PANEL, 2, 2, 3u), std::tuple(ROUTE, 2, -1, 0u),
-                                   std::tuple(PANEL, 2, -2, 4u)));
-    std::set<std::pair<int, int>> places;
-    for (const auto& [kind, x, y, id] : cells) EXPECT_TRUE(places.emplace(x, y).second) << x << "," << y;
+                                   std::tuple(PANEL, 2, -2, 4u), std::tuple(ROUTE, 3, 0, 0u),
+                                   std::tuple(PANEL, 4, 0, 6u)));
     // An empty piece of the id list is dropped, and a second root that no panel names is not placed.
     EXPECT_THAT(Cells("1,1,[4//5],0\n1,4,[],1\n1,5,[],1\n1,9,[],0\n"),
                 ElementsAre(std::tuple(START, 0, 0, 0u), std::tuple(ROUTE, 1, 0, 0u),

@@ -40,8 +40,13 @@ struct Layout {
         path.push_back(parent.PanelId);
         for (size_t i = 0; i < parent.ChildPid.size(); ++i) {
             const Ptr<IdolSphereMst> child = RowOf(parent.ChildPid[i]);
-            // A cell has three ways out; a fourth child and its subtree stay off the board.
-            if (i > 2 || !child || Contains(path, child->PanelId)) continue;
+            if (!child || Contains(path, child->PanelId)) continue;
+            // A cell has three ways out. A fourth child has none: it is not drawn, and its own children
+            // branch from this cell.
+            if (i > 2) {
+                LayOutChildren(*child, x, y);
+                continue;
+            }
             static constexpr int DX[] = {1, 0, 0}, DY[] = {0, 1, -1};
             const auto route = static_cast<RouteType>(i);
             const int routeIndex = Add({.kind = Kind::ROUTE, .x = x + DX[i], .y = y + DY[i], .route = route});

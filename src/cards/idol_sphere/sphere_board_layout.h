@@ -32,9 +32,10 @@ struct SphereCellPlan {
 };
 
 /// The cells of a board in the order they are made: the start, the route to the root and the root, then each
-/// child's route and panel, depth first. A fourth child and later is not drawn, nor is anything below it. A
-/// row that names a panel already on the path from the root as its child is skipped, so a looping table
-/// cannot make the board endless. Empty without a root (a row of parent 0).
+/// child's route and panel, depth first. A fourth child and later is not drawn, and its own children are laid
+/// out from its parent's cell, where they may share a cell with a drawn sibling's subtree. A row that names a
+/// panel already on the path from the root as its child is skipped, so a looping table cannot make the board
+/// endless. Empty without a root (a row of parent 0).
 List<SphereCellPlan> LayoutSphereBoard(const List<Ptr<IdolSphereMst>>& rows);
 
 } // namespace idol_sphere

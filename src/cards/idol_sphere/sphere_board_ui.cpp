@@ -34,18 +34,22 @@ void SpherePanelUI::OnCreate() {
     m_panelButtonUI->mReleased = Weak(this, [this] { mReleased(); });
 }
 
-void SpherePanelUI::SetDisp(const SphereCellPlan& plan, u32 sphereId, const Ref<SphereRouteUI>& route,
+void SpherePanelUI::SetDisp(bool isFirst, u32 panelId, u32 parentPid, u32 sphereId,
+                            const Ref<SphereRouteUI>& route, int offsetX, int offsetY,
                             const Ptr<CardData>& card) {
-    m_mst = SpherePanelTable::FindAtPanelIdAndSphereId(plan.panelId, sphereId);
+    m_mst = SpherePanelTable::FindAtPanelIdAndSphereId(panelId, sphereId);
     m_validBaseUI->SetActive(bool(m_mst));
     m_invalidBaseUI->SetActive(!m_mst);
     if (!m_mst) {
-        m_warningLabelUI->SetText(
-            Format("panelId: {0}\nsphereId: {1}\nに紐付く\nsphere_panel マスタ\nが存在しません", plan.panelId,
-                   sphereId));
+        m_warningLabelUI->SetText(Format(
+            "panelId: {0}\nsphereId: {1}\nに紐付く\nsphere_panel マスタ\nが存在しません", panelId, sphereId));
         return;
     }
-    m_plan = plan;
+    m_isFirst = isFirst;
+    m_panelId = panelId;
+    m_parentPid = parentPid;
+    m_panelOffsetX = offsetX;
+    m_panelOffsetY = offsetY;
     m_route = route;
     m_releaseLevelBaseUI->SetActive(m_mst->ReleaseLevel != 0);
     m_releaseLevelLabelUI->SetText(SYSTEM_TEXT_ID::IDOL_SPHERE_NEED_LEVEL_BALLOON, m_mst->ReleaseLevel);
@@ -55,7 +59,7 @@ void SpherePanelUI::SetDisp(const SphereCellPlan& plan, u32 sphereId, const Ref<
                                    static_cast<float>(m_releaseLevelBaseWidthOffset));
 }
 
-void SpherePanelUI::SetReleaseDisp(bool canRelease, bool isReleased, bool isPulse) {
+void SpherePanelUI::SetReleaseDisp(bool canRelease, bool isReleased, bool isPulse, bool isTutorial) {
     m_canRelease = canRelease;
     m_isReleased = isReleased;
     m_baseSpriteUI->SetSpriteName(canRelease ? ProduceAtlas::sphereicon_base_red
@@ -67,25 +71,26 @@ void SpherePanelUI::SetReleaseDisp(bool canRelease, bool isReleased, bool isPuls
     if (!pulses) m_pulseUI->GetSceneObject()->SetLocalScale(Vec3(1));
     if (m_mst) m_releaseLevelBaseUI->SetActive(m_mst->ReleaseLevel != 0 && !isReleased);
     if (m_route) m_route->SetIsOn(canRelease || isReleased);
-}
-
-void SpherePanelUI::SetTutorial(bool isTarget) {
+    if (!isTutorial) return;
     // Only the touch goes: on the board grey means that a panel cannot be released yet, and a held panel
     // greyed would read as that.
+    const bool isTarget = IsFirst() && !isReleased;
     m_panelButtonUI->SetColliderEnabled(isTarget);
     m_panelButtonUI->SafeGetComponent<Collider>()->SetDragsView(false);
     m_tapIconUI->SetActive(isTarget);
 }
 
 void SpherePanelUI::PlayReleaseEffect() {
-    if (m_getIconScaleUI) m_getIconScaleUI->Play();
+    m_getIconScaleUI->Play();
 }
 
 void SphereBoardUI::Init(bool isTutorial, u32 sphereId, const Ptr<CardData>& card) {
     const auto arrows = {m_leftScrollArrowUI, m_rightScrollArrowUI, m_bottomScrollArrowUI,
                          m_topScrollArrowUI};
-    for (const Ref<SceneObject>& arrow : arrows) arrow->SetActive(false);
-    if (SpherePanelTable::FindAllAtSphereId(sphereId).empty()) return;
+    const auto hideArrows = [&] {
+        for (const Ref<SceneObject>& arrow : arrows) arrow->SetActive(false);
+    };
+    if (SpherePanelTable::FindAllAtSphereId(sphereId).empty()) return hideArrows();
     m_isTutorial = isTutorial;
 
     // The clip takes the screen's shape: a taller screen shows more of a tall board.
@@ -95,7 +100,11 @@ void SphereBoardUI::Init(bool isTutorial, u32 sphereId, const Ptr<CardData>& car
     m_panelUI->SetBaseClipRegion({m_leftScrollArrowOffset * 0.5f, 0},
                                  {laid.x - m_leftScrollArrowOffset, height});
 
-    for (const Ref<SceneObject>& cell : m_cellList) cell->DestroySceneObject();
+    // Destruction waits for the frame's end; detached, the old cells are out of the board's bounds at once.
+    for (const Ref<SceneObject>& cell : m_cellList) {
+        cell->SetParent(nullptr, false);
+        cell->DestroySceneObject();
+    }
     m_cellList.clear();
     m_cellShown.clear();
     m_panelList.clear();
@@ -116,12 +125,9 @@ void SphereBoardUI::Init(bool isTutorial, u32 sphereId, const Ptr<CardData>& car
         arrow->AddLocalPositionY(shift);
         arrow->GetComponent<UILoopMove>()->SetDefaultPos(arrow->GetLocalPosition());
     }
-    for (const Ref<SceneObject>& arrow : arrows) arrow->SetActive(false);
+    hideArrows();
 
-    m_scaleButtonUI->mReleased = Weak(this, [this] {
-        ChengeScale();
-        UpdateScaleIcon();
-    });
+    m_scaleButtonUI->mReleased = Weak(this, [this] { ChengeScale(); });
     UpdateScaleIcon();
     m_isInit = true;
 }
@@ -142,7 +148,8 @@ void SphereBoardUI::CreateCells(u32 sphereId, const Ptr<CardData>& card) {
         }
         case SphereCellPlan::Kind::PANEL: {
             const Ref<SpherePanelUI> panel = Instantiate(m_spherePanelUI, m_panelScaler);
-            panel->SetDisp(plan, sphereId, plan.routeIndex >= 0 ? routes[plan.routeIndex] : nullptr, card);
+            panel->SetDisp(plan.isFirst, plan.panelId, plan.parentPid, sphereId,
+                           plan.routeIndex >= 0 ? routes[plan.routeIndex] : nullptr, plan.x, plan.y, card);
             panel->mReleased = Weak(this, [this, target = Ref<SpherePanelUI>(panel)] {
                 if (m_isFocusWhenSelectedPanel) FocusBySelectedPanelUI(target);
                 mReleasedPanelUI(target->PanelId());
@@ -171,13 +178,8 @@ void SphereBoardUI::UpdateDisp(const CardData& card) {
             !opened && (panel->ParentPanelId() == 0 ||
                         (FindAtPanelId(panel->ParentPanelId()) && isReleased(panel->ParentPanelId())));
         const bool isPulse = reachable && !IdolSphereTask::FirstUnmet(*panel->Mst(), card);
-        panel->SetReleaseDisp(reachable, opened, isPulse);
+        panel->SetReleaseDisp(reachable, opened, isPulse, m_isTutorial);
     }
-    if (!m_isTutorial) return;
-    // The target is the root while it is still to be released, so it is picked from the states just set.
-    const Ref<SpherePanelUI> target = TutorialTargetPanelUI();
-    for (const Ref<SpherePanelUI>& panel : m_panelList)
-        if (panel->Mst()) panel->SetTutorial(panel == target);
 }
 
 Ref<SpherePanelUI> SphereBoardUI::FindAtPanelId(u32 panelId) const {
@@ -200,7 +202,7 @@ Ref<SpherePanelUI> SphereBoardUI::TutorialTargetPanelUI() const {
 void SphereBoardUI::FocusBySelectedPanelUI(const Ref<SpherePanelUI>& panel) {
     const Vec3 p = panel->GetSceneObject()->LocalPosition();
     const Vec2 target(-p.x * m_scale + m_moveOffsetX, m_isHorizontalOnly ? 0 : -p.y * m_scale);
-    m_scrollViewUI->SpringTo(target);
+    m_springPanelUI->SpringTo(target);
 }
 
 Rect SphereBoardUI::CellBounds() const {
@@ -267,7 +269,8 @@ void SphereBoardUI::ChengeScale() {
     m_panelUI->SetClipOffset(moved);
     m_panelUI->SetLocalPosition({-moved.x, -moved.y, 0});
     m_scrollViewUI->UpdateScrollBars();
-    m_scrollViewUI->Stop();
+    m_springPanelUI->Stop();
+    UpdateScaleIcon();
 }
 
 void SphereBoardUI::UpdateScaleIcon() {

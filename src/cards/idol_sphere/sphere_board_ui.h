@@ -38,22 +38,23 @@ public:
     Action<> mReleased;
 
     /// Without a row for the panel, the cell shows a warning instead.
-    void SetDisp(const SphereCellPlan& plan, u32 sphereId, const Ref<SphereRouteUI>& route,
-                 const Ptr<CardData>& card);
-    void SetReleaseDisp(bool canRelease, bool isReleased, bool isPulse);
-    /// Only the tutorial's target takes taps, and no panel drags the board.
-    void SetTutorial(bool isTarget);
+    void SetDisp(bool isFirst, u32 panelId, u32 parentPid, u32 sphereId, const Ref<SphereRouteUI>& route,
+                 int offsetX, int offsetY, const Ptr<CardData>& card);
+    /// In the tutorial only the root, while it is not opened, takes taps, and no panel drags the board.
+    void SetReleaseDisp(bool canRelease, bool isReleased, bool isPulse, bool isTutorial);
     void PlayReleaseEffect();
 
-    bool IsFirst() const { return m_plan.isFirst; }
-    u32 PanelId() const { return m_plan.panelId; }
-    u32 ParentPanelId() const { return m_plan.parentPid; }
+    bool IsFirst() const { return m_isFirst; }
+    u32 PanelId() const { return m_panelId; }
+    u32 ParentPanelId() const { return m_parentPid; }
     bool CanRelease() const { return m_canRelease; }
     bool IsReleased() const { return m_isReleased; }
-    int PanelOffsetX() const { return m_plan.x; }
-    int PanelOffsetY() const { return m_plan.y; }
+    int PanelOffsetX() const { return m_panelOffsetX; }
+    int PanelOffsetY() const { return m_panelOffsetY; }
     const Ptr<SpherePanelMst>& Mst() const { return m_mst; }
     const Ref<SceneObject>& PanelBody() const { return m_panelBodyUI; }
+    /// The route that leads here.
+    const Ref<SphereRouteUI>& Route() const { return m_route; }
 
 private:
     void OnCreate() override;
@@ -63,10 +64,11 @@ private:
     Ref<Sprite> m_baseSpriteUI;
     Ref<UIButtonEvent> m_panelButtonUI;
     Ref<SceneObject> m_getIconUI;
-    OptionalRef<UIOnceScale> m_getIconScaleUI;
+    Ref<UIOnceScale> m_getIconScaleUI;
     Ref<Widget> m_releaseLevelBaseUI;
     Ref<Label> m_releaseLevelLabelUI;
-    int m_releaseLevelBaseWidthOffset = 20;
+    /// Added to the label's width for the balloon's, design units.
+    int m_releaseLevelBaseWidthOffset = 0;
     Ref<UIGrayOut> m_grayOutUI;
     Ref<PanelUI> m_panelFaceUI;
     Ref<SceneObject> m_panelBodyUI;
@@ -74,7 +76,10 @@ private:
     Ref<Label> m_numberLabelUI, m_warningLabelUI;
     Ref<UILoopScale> m_pulseUI;
 
-    SphereCellPlan m_plan;
+    bool m_isFirst = false;
+    u32 m_panelId = 0, m_parentPid = 0;
+    /// The grid cell.
+    int m_panelOffsetX = 0, m_panelOffsetY = 0;
     Ptr<SpherePanelMst> m_mst;
     Ref<SphereRouteUI> m_route;
     bool m_canRelease = false, m_isReleased = false;
@@ -101,6 +106,7 @@ public:
     void FocusBySelectedPanelUI(const Ref<SpherePanelUI>& panel);
     /// The root while it is not opened.
     Ref<SpherePanelUI> TutorialTargetPanelUI() const;
+    /// Zooms out, or back in, about the focus offset, and shows which the button does next.
     void ChengeScale();
 
     /// For the benchmark: drags the view as a finger would, and runs the arrows' update.
@@ -131,6 +137,8 @@ private:
     Vec2 m_scrollRangeOffset;
     Ref<ScrollView> m_scrollViewUI;
     Ref<Panel> m_panelUI;
+    /// Glides the view to a target while it springs; the scroll view's own spring.
+    Ref<ScrollView> m_springPanelUI;
     Ref<SceneObject> m_leftScrollArrowUI, m_rightScrollArrowUI, m_bottomScrollArrowUI, m_topScrollArrowUI;
     bool m_isFocusWhenSelectedPanel = true;
     /// Where a focused panel comes to rest, design units from the view's left.
@@ -159,9 +167,10 @@ private:
     bool m_isInit = false;
 
     KELM_FIELDS(m_startPanelUI, m_spherePanelUI, m_routePanelUI, m_panelSize, m_scrollRangeUI,
-                m_scrollRangeOffset, m_scrollViewUI, m_panelUI, m_leftScrollArrowUI, m_rightScrollArrowUI,
-                m_bottomScrollArrowUI, m_topScrollArrowUI, m_isFocusWhenSelectedPanel, m_moveOffsetX,
-                m_leftScrollArrowOffset, m_panelScaler, m_scaleButtonUI, m_scaleIconUI, m_zoomOutScale)
+                m_scrollRangeOffset, m_scrollViewUI, m_panelUI, m_springPanelUI, m_leftScrollArrowUI,
+                m_rightScrollArrowUI, m_bottomScrollArrowUI, m_topScrollArrowUI, m_isFocusWhenSelectedPanel,
+                m_moveOffsetX, m_leftScrollArrowOffset, m_panelScaler, m_scaleButtonUI, m_scaleIconUI,
+                m_zoomOutScale)
 };
 
 } // namespace idol_sphere
