@@ -231,7 +231,6 @@ TEST_F(IdolSphereSceneTest, AnOpenedPanelsReleaseButtonRefusesATap) {
     }
 }
 
-
 /// The scene's board, laid out again for a sphere of the test's own: `tree` as idol_sphere rows and a
 /// sphere_panel row for each of its panels, with the conditions that `panels` gives and none otherwise. The
 /// layout puts a grid step at 80 by 70 and a focused panel at x -250.
