@@ -1,4 +1,5 @@
 #include "support/widget_test.h"
+#include "ui/layout/layout_helpers.h"
 #include "ui/layout/screen_size.h"
 
 namespace kelm {
@@ -29,6 +30,28 @@ TEST_F(ScreenSizeTest, AScaleMakesAWindowOfWholePixelsAndANarrowOneHasRoomAboveA
     ScreenSize::SetScale(std::nanf(""));
     EXPECT_EQ(ScreenSize::Size(), Vec2(1, 1)) << "the smallest window rather than undefined behaviour";
     Screen::SetSize(1024, 576);
+}
+
+// At 16:9 or wider the y only comes to a whole number, halves to the even one; a taller screen moves it out
+// by the same share as the screen is taller, once: a later shape is not followed.
+TEST_F(ScreenSizeTest, AnAnchorMovesItsYOutwardsOnceOnATallerScreen) {
+    const struct {
+        int width, height;
+        float y, moved;
+    } cases[] = {
+        {1280, 720, 100, 100}, {1280, 720, 100.4f, 100}, {1280, 720, 100.5f, 100}, {1280, 720, -101.5f, -102},
+        {2520, 1080, 37, 37},  {1024, 768, 100, 133},    {1024, 768, -166, -221},  {1024, 768, 0, 0},
+    };
+    for (const auto& c : cases) {
+        Screen::SetSize(c.width, c.height);
+        const Ref<SceneObject> anchored =
+            Show(fmt::format(R"(<UIAnchorCustom y="{}"/>)", c.y))->ChildObjects().at(0);
+        EXPECT_EQ(anchored->GetLocalPositionY(), c.moved) << c.width << "x" << c.height << " " << c.y;
+        Screen::SetSize(1024, 576);
+        anchored->SetActive(false);
+        anchored->SetActive(true);
+        EXPECT_EQ(anchored->GetLocalPositionY(), c.moved) << "moved again at " << c.y;
+    }
 }
 
 } // namespace

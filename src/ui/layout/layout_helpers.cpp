@@ -138,6 +138,8 @@ void UIStretchCustom::OnCreate() {
 }
 
 void UIAnchorCustom::OnCreate() {
+    if (m_isInit) return;
+    m_isInit = true;
     SetLocalPositionY(glm::roundEven(GetLocalPositionY() * ScreenSize::InverseAspectOffset()));
 }
 
@@ -193,7 +195,7 @@ const std::array<UIBestPosition::Data, 5> UIBestPosition::DATA_LIST = {{
      CommonAtlas::icon_position_diamond, 0, 3},
 }};
 
-void UIBestPosition::Apply() {
+void UIBestPosition::DoApply() {
     const auto row = std::ranges::find_if(DATA_LIST, [this](const Data& data) {
         return data.m_type == m_type && data.m_positionType == m_positionType;
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/layout/apply_base.h"
+
 #include "core/enums/position_type.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/panel.h"
@@ -59,11 +61,14 @@ protected:
 class UIAnchorCustom : public CachableBehaviour {
 protected:
     void OnCreate() override;
+
+private:
+    bool m_isInit = false; ///< Set once the y has been moved: a later screen shape is not followed.
 };
 
 /// The balloon over an idol's place on the stage: its own sprite is the base, its first child sprite the
 /// place's mark. Both are set once it is created; a kind or place without a row leaves them as they are.
-class UIBestPosition : public CachableBehaviour {
+class UIBestPosition : public UIApplyBase {
 public:
     KELM_NESTED_ENUM(Type, NONE, BALLOON);
 
@@ -77,10 +82,9 @@ public:
     };
     static const std::array<Data, 5> DATA_LIST;
 
-    void Apply();
-
 protected:
     void OnCreate() override { Apply(); }
+    void DoApply() override;
 
 private:
     Type m_type = Type::NONE;
