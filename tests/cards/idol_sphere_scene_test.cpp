@@ -231,7 +231,6 @@ TEST_F(IdolSphereSceneTest, AnOpenedPanelsReleaseButtonRefusesATap) {
     }
 }
 
-
 /// The scene's board, laid out again for a sphere of the test's own: `tree` as idol_sphere rows and a
 /// sphere_panel row for each of its panels, with the conditions that `panels` gives and none otherwise. The
 /// layout puts a grid step at 80 by 70 and a focused panel at x -250.
@@ -299,6 +298,14 @@ TEST_F(SphereBoardTest, APanelCountOfFiveRowsScrollsOnlySideways) {
         for (const string_view arrow : {"topScrollArrowUI", "bottomScrollArrowUI"})
             EXPECT_EQ(Named(arrow)->IsActiveInHierarchy(), each.showsVerticalArrows) << arrow;
     }
+}
+
+// A sphere whose rows have no root lays out no panel and scrolls only sideways.
+TEST_F(SphereBoardTest, ASphereWithoutARootMakesAnEmptyBoard) {
+    ASSERT_TRUE(scene);
+    Build("900,9002,[9003],9001\n900,9003,[],9002\n");
+    EXPECT_FALSE(board->FindAtPanelId(9002));
+    EXPECT_EQ(Named("panelUI")->GetComponent<ScrollView>()->GetMovement(), ScrollView::Movement::Horizontal);
 }
 
 // The root can be opened first, and each panel once its parent on the board is open; one whose parent is
