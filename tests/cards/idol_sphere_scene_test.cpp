@@ -300,6 +300,14 @@ TEST_F(SphereBoardTest, APanelCountOfFiveRowsScrollsOnlySideways) {
     }
 }
 
+// A sphere whose rows have no root lays out no panel and scrolls only sideways.
+TEST_F(SphereBoardTest, ASphereWithoutARootMakesAnEmptyBoard) {
+    ASSERT_TRUE(scene);
+    Build("900,9002,[9003],9001\n900,9003,[],9002\n");
+    EXPECT_FALSE(board->FindAtPanelId(9002));
+    EXPECT_EQ(Named("panelUI")->GetComponent<ScrollView>()->GetMovement(), ScrollView::Movement::Horizontal);
+}
+
 // The root can be opened first, and each panel once its parent on the board is open; one whose parent is
 // not on the board never can, even with that panel opened.
 TEST_F(SphereBoardTest, APanelCanBeOpenedOnceItsParentOnTheBoardIs) {

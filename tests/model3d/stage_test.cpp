@@ -129,6 +129,33 @@ TEST_F(Stages, TwoEyesShareOneTarget) {
     EXPECT_THAT(image.At(150, 50), IsRgb(0x008000));
 }
 
+// The backdrop's camera and the stage's draw into one picture of the screen's size, with depth, which the
+// screen camera shows: the stage camera, clearing depth alone, leaves the backdrop's colour. Once the
+// component goes, the cameras draw to the screen again.
+TEST_F(Stages, TheBackdropAndTheStageShareOneScreenSizedPicture) {
+    const auto root = Build(R"(<Object>
+        <TwoDBgCamera name="composer" m_2dBgCamera="backdrop" m_3dCamera="stage" rtRenderer="screen"/>
+        <Camera name="backdrop" depth="-11" cullingMask="0" backgroundColor="#800000"/>
+        <Camera name="stage" depth="-10" cullingMask="0" clear="Depth" backgroundColor="#008000"/>
+        <Camera name="screen" depth="-9" cullingMask="0" with="RenderTextureRenderer"/>
+    </Object>)");
+    StepFrames();
+    const Ref<Camera> backdrop = root->FindComponent<Camera>("backdrop");
+    const Ref<Camera> stage = root->FindComponent<Camera>("stage");
+    const Ptr<RenderTarget> target = backdrop->Target();
+    ASSERT_TRUE(target);
+    EXPECT_EQ(stage->Target(), target);
+    EXPECT_EQ(target->Width(), 200);
+    EXPECT_EQ(target->Height(), 100);
+    EXPECT_TRUE(target->HasDepth());
+    EXPECT_THAT(Graphics::CaptureScreen().At(100, 50), IsRgb(0x800000));
+
+    root->FindComponent<TwoDBgCamera>("composer")->DestroyComponent();
+    StepFrames();
+    EXPECT_FALSE(backdrop->Target());
+    EXPECT_FALSE(stage->Target());
+}
+
 TEST_F(Stages, MarkersDriveTheirLightAndMaterials) {
     const auto root = Build(R"(<StageModel with="FbxMaterialAnimator">
         <MeshRenderer materials="Dim.mat" scale="30"/>

@@ -72,6 +72,49 @@ TEST_F(EffectTest, LoopsAreInStepWheneverTheyBeganAndStartOnce) {
     EXPECT_EQ(Get<Widget>("early")->Alpha(), Get<Widget>("late")->Alpha());
 }
 
+// Every pattern background scrolls by one repeat in 2 s, in step whenever it was made, and keeps the repeats
+// that its layout gives.
+TEST_F(EffectTest, PatternBackgroundsScrollInStepAndKeepTheirRepeats) {
+    UIBackground::Play();
+    Show(R"(<Picture name="early" uv="0 0 3 2" with="UIBackground" backUI="."/>
+            <Picture name="late" active="false" uv="0.9 0.9 5 4" with="UIBackground" backUI="."/>)");
+    StepSeconds(0.7f);
+    Get<Picture>("late")->SetActive(true);
+    for (int frame = 0; frame < 3; ++frame) {
+        StepFrames();
+        EXPECT_EQ(Get<Picture>("early")->UvRect().Min(), Get<Picture>("late")->UvRect().Min()) << frame;
+    }
+    StepSeconds(0.25f); // with the three frames of 1/60 s, to 1 s
+    const Rect early = Get<Picture>("early")->UvRect(), late = Get<Picture>("late")->UvRect();
+    EXPECT_NEAR(early.x, 0.5f, 0.02f);
+    EXPECT_EQ(early.x, early.y);
+    EXPECT_EQ(early.Size(), Vec2(3, 2));
+    EXPECT_EQ(late.Size(), Vec2(5, 4));
+}
+
+// The three circles turn once in 30 s, 20 s backwards and 20 s from half a turn; angles read back in 0..360.
+TEST_F(EffectTest, BackgroundCirclesTurnByTheirOwnSharedFractions) {
+    UIBackgroundCircle::Play();
+    Show(R"(<UIBackgroundCircle circleUI1="one" circleUI2="two" circleUI3="three">
+              <Widget name="one"/><Widget name="two"/><Widget name="three"/></UIBackgroundCircle>)");
+    const struct { float seconds, one, two, three; } cases[] = {{10, 120, 180, 0}, {15, 180, 90, 90}};
+    const auto turnedBy = [this](string_view name, float expected) {
+        const float off = std::fmod(Get<Widget>(name)->GetLocalEulerAngles().z - expected + 540, 360.f) - 180;
+        return std::abs(off) < 0.5f;
+    };
+    float now = 0;
+    for (const auto& c : cases) {
+        StepSeconds(c.seconds - now);
+        now = c.seconds;
+        EXPECT_TRUE(turnedBy("one", c.one))
+            << c.seconds << " " << Get<Widget>("one")->GetLocalEulerAngles().z;
+        EXPECT_TRUE(turnedBy("two", c.two))
+            << c.seconds << " " << Get<Widget>("two")->GetLocalEulerAngles().z;
+        EXPECT_TRUE(turnedBy("three", c.three))
+            << c.seconds << " " << Get<Widget>("three")->GetLocalEulerAngles().z;
+    }
+}
+
 TEST_F(EffectTest, EachSharedLoopRunsItsOwnRangeEaseAndTime) {
     Show(R"(<Widget name="alpha" with="UILoopAlpha"/><Widget name="best" with="UILoopAlphaBestPosition"/>
             <Widget name="touch" with="UIScreenTouch"/><Widget name="icon" with="UITapIconAnim"/>

@@ -232,6 +232,13 @@ TEST_F(IconTest, APositionBalloonTakesTheBaseAndMarkOfItsRowAtTheirOwnSizes) {
         EXPECT_NE(base->Size(), Vec2(10, 10)) << "snapped";
         EXPECT_EQ(mark->GetLocalPosition(), Vec3(0, 3, 0));
     }
+    // A row but no child sprite for the mark: the base is left as it is too.
+    Show(R"(<Sprite name="lone" sprite="shape_circle" size="10 10" type="Sliced" with="UIBestPosition"
+                    UIBestPosition.type="BALLOON" UIBestPosition.positionType="CENTER"><Widget/></Sprite>)");
+    const Ref<Sprite> lone = Get<Sprite>("lone");
+    EXPECT_EQ(lone->SpriteName(), "shape_circle");
+    EXPECT_EQ(lone->GetType(), Sprite::Type::Sliced);
+    EXPECT_EQ(lone->Size(), Vec2(10, 10));
 }
 
 // The grid has room for more idols than there are; the buttons beyond them stay out of sight.

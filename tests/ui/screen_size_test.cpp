@@ -34,24 +34,27 @@ TEST_F(ScreenSizeTest, AScaleMakesAWindowOfWholePixelsAndANarrowOneHasRoomAboveA
     Screen::SetSize(1024, 576);
 }
 
-// Once, as it is created, and to a whole number, halves to the even neighbour.
-TEST_F(ScreenSizeTest, ATallerScreenMovesAnAnchoredWidgetOutwards) {
+// At 16:9 or wider the y only comes to a whole number, halves to the even one; a taller screen moves it out
+// by the same share as the screen is taller, once: a later shape is not followed.
+TEST_F(ScreenSizeTest, AnAnchorMovesItsYOutwardsOnceOnATallerScreen) {
     const struct {
         int width, height;
-        float y, placed;
+        float y, moved;
     } cases[] = {
-        {1024, 768, 100, 133},
-        {1024, 576, 100.5f, 100},
+        {1280, 720, 100, 100},      {1280, 720, 100.4f, 100}, {1280, 720, 100.5f, 100},
+        {1280, 720, -101.5f, -102}, {2520, 1080, 37, 37},     {1024, 768, 100, 133},
+        {1024, 768, -166, -221},    {1024, 768, 0, 0},        {1024, 576, 100.5f, 100},
         {1024, 576, -101.5f, -102},
     };
     for (const auto& c : cases) {
         Screen::SetSize(c.width, c.height);
-        Show(fmt::format(R"(<Widget name="anchored" y="{}" with="UIAnchorCustom"/>)", c.y));
-        const Ref<Transform> anchored = Get<Transform>("anchored");
-        EXPECT_EQ(anchored->LocalPosition().y, c.placed) << c.y;
+        const Ref<SceneObject> anchored =
+            Show(fmt::format(R"(<UIAnchorCustom y="{}"/>)", c.y))->ChildObjects().at(0);
+        EXPECT_EQ(anchored->GetLocalPositionY(), c.moved) << c.width << "x" << c.height << " " << c.y;
         Screen::SetSize(1024, 576);
-        StepFrames();
-        EXPECT_EQ(anchored->LocalPosition().y, c.placed) << "not again";
+        anchored->SetActive(false);
+        anchored->SetActive(true);
+        EXPECT_EQ(anchored->GetLocalPositionY(), c.moved) << "moved again at " << c.y;
     }
 }
 

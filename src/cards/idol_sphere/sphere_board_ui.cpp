@@ -110,9 +110,12 @@ void SphereBoardUI::Init(bool isTutorial, u32 sphereId, const Ptr<CardData>& car
     m_panelList.clear();
     CreateCells(sphereId, card);
 
-    const auto [minY, maxY] = std::ranges::minmax(m_panelList, {}, &SpherePanelUI::PanelOffsetY);
-    m_isHorizontalOnly = m_panelList.empty() ||
-                         maxY->PanelOffsetY() - minY->PanelOffsetY() + 1 <= HORIZONTAL_SCROLL_PANEL_COUNT;
+    // A sphere whose rows have no root makes no panel, and its board no rows to count.
+    m_isHorizontalOnly = true;
+    if (!m_panelList.empty()) {
+        const auto [minY, maxY] = std::ranges::minmax(m_panelList, {}, &SpherePanelUI::PanelOffsetY);
+        m_isHorizontalOnly = maxY->PanelOffsetY() - minY->PanelOffsetY() + 1 <= HORIZONTAL_SCROLL_PANEL_COUNT;
+    }
     UpdateDisp(*card);
     SetScrollRange();
     m_scrollViewUI->SetMovement(m_isHorizontalOnly ? ScrollView::Movement::Horizontal

@@ -5,6 +5,7 @@
 #include "platform/tween/tween.h"
 #include "ui/buttons/button_event.h"
 #include "ui/buttons/choice_group.h"
+#include "ui/buttons/serializable_ui_base.h"
 
 namespace kelm {
 
@@ -71,7 +72,7 @@ private:
 
 /// A check box for each value of an enum, of which the player ticks any number.
 template <class E>
-class SimpleCheckBoxUIList : public ChoiceList<CheckBoxGroup, E> {
+class SimpleCheckBoxUIList : public ChoiceList<CheckBoxGroup, E>, public SerializableUIBase {
 public:
     /// Starts over, without animation. An empty list ticks everything.
     void InitSelectedList(const List<E>& values) { this->GetGroup().InitSelected(Cast<int>(values)); }

@@ -2,6 +2,7 @@
 
 #include "ui/buttons/button_event.h"
 #include "ui/buttons/choice_group.h"
+#include "ui/buttons/serializable_ui_base.h"
 
 namespace kelm {
 
@@ -45,7 +46,7 @@ private:
 
 /// A tab for each value of an enum. A tap selects nothing by itself: the owner is told, and calls `SetType`.
 template <class E>
-class UITabButtonList : public ChoiceList<TabGroup, E> {
+class UITabButtonList : public ChoiceList<TabGroup, E>, public SerializableUIBase {
 public:
     void SetReleased(Action<E> onReleased) {
         this->GetGroup().mReleased = [onReleased](int value) { onReleased(static_cast<E>(value)); };

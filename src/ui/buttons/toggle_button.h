@@ -2,6 +2,7 @@
 
 #include "ui/buttons/button_event.h"
 #include "ui/buttons/choice_group.h"
+#include "ui/buttons/serializable_ui_base.h"
 
 namespace kelm {
 
@@ -40,7 +41,7 @@ private:
 /// A toggle for each value of an enum, of which a tap selects exactly one. The owner reads the choice when it
 /// needs it.
 template <class E>
-class SimpleToggleButtonUIList : public ChoiceList<ToggleGroup, E> {
+class SimpleToggleButtonUIList : public ChoiceList<ToggleGroup, E>, public SerializableUIBase {
 public:
     /// Also makes it the value that `IsChanged` compares with.
     void InitSelectedType(E type) { this->GetGroup().InitSelected(static_cast<int>(type)); }

@@ -146,11 +146,9 @@ void UIBackground::Play() {
     Endless(Into(m_x), 0, 1, SECONDS_PER_REPEAT);
     Endless(Into(m_y), 0, 1, SECONDS_PER_REPEAT);
 }
-void UIBackground::Apply() {
-    const Ptr<Texture>& texture = m_backUI->GetTexture();
-    if (!texture) return;
-    const Vec2 repeats = m_backUI->Size() / Vec2(texture->Width(), texture->Height());
-    m_backUI->SetUvRect({m_x, m_y, repeats.x, repeats.y});
+void UIBackground::UpdateUvRect() {
+    const Rect uv = m_backUI->UvRect();
+    m_backUI->SetUvRect({m_x, m_y, uv.width, uv.height});
 }
 
 void UIBackgroundCircle::Play() {

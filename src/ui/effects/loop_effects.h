@@ -155,14 +155,18 @@ private:
     static inline string m_spriteName;
 };
 
-/// Scrolls the repeating texture of its picture diagonally, a texture repeat every two seconds.
+/// Scrolls the repeating texture of its picture diagonally, a texture repeat every two seconds. The picture's
+/// UV rectangle keeps the width and height that its layout gives, which say how often the texture repeats.
 class UIBackground : public LoopEffect {
 public:
     static void Play();
+    /// Moves the UV rectangle's origin to the shared offsets.
+    void UpdateUvRect();
 
 private:
-    void OnEnable() override { Apply(); }
-    void Apply() override;
+    void OnCreate() override { UpdateUvRect(); }
+    void OnEnable() override { UpdateUvRect(); }
+    void Apply() override { UpdateUvRect(); }
 
     Ref<Picture> m_backUI;
     KELM_FIELDS(m_backUI)

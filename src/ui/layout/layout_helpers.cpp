@@ -138,6 +138,8 @@ void UIStretchCustom::OnCreate() {
 }
 
 void UIAnchorCustom::OnCreate() {
+    if (m_isInit) return;
+    m_isInit = true;
     SetLocalPositionY(glm::roundEven(GetLocalPositionY() * ScreenSize::InverseAspectOffset()));
 }
 

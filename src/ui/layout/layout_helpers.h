@@ -61,6 +61,9 @@ protected:
 class UIAnchorCustom : public CachableBehaviour {
 protected:
     void OnCreate() override;
+
+private:
+    bool m_isInit = false; ///< Set once the y has been moved: a later screen shape is not followed.
 };
 
 /// The balloon over an idol's place on the stage: its own sprite is the base, its first child sprite the
