@@ -42,6 +42,19 @@ void BreakRoom(Driver& driver, const Line&) {
     driver.Step();
 }
 
+/// The room server's word that one of this producer's own under slots has been emptied, as if it had come over
+/// the link; offline only: `room-under-empty SLOT`, from 1. The first four are the seats of the unit's other
+/// main cards, so the room's main deck then has an empty place.
+void EmptyOwnUnderSlot(Driver& driver, const Line& line) {
+    if (!WebSocketProtocol::IsOffline())
+        Throw(ErrorKind::InvalidOperation, "room-under-empty is for an offline room");
+    const float slot = line.Number(0);
+    if (slot < 1 || slot > 9 || slot != static_cast<u8>(slot))
+        Throw(ErrorKind::Argument, "room-under-empty takes a slot from 1 to 9, not {}", line.Text(0));
+    WebSocketProtocol::recv_room_under_card_remove_notify({MngPlayerData::UserId(), static_cast<u8>(slot)});
+    driver.Step();
+}
+
 /// A word of the co-op live's room that comes again, or early, as if it had come over the link: `start`,
 /// every member has loaded and I am the host, alone; `end`, the room has ended the live.
 void CoopLiveNotify(Driver& driver, const Line& line) {
@@ -83,6 +96,7 @@ void BattleCardEmpty(Driver& driver, const Line& line) {
 
 const Command COMMANDS[] = {
     {"room-break", BreakRoom},
+    {"room-under-empty", EmptyOwnUnderSlot},
     {"coop-live-notify", CoopLiveNotify},
     {"battle-live-notify", BattleLiveNotify},
     {"battle-card-empty", BattleCardEmpty},

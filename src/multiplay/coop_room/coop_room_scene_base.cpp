@@ -165,9 +165,8 @@ void CoopRoomSceneBase::OnReleasedUnderCard(const Ptr<CardData>& card, int index
     const Ptr<CoopRoomUserData> me = MyData();
     const Ptr<MainDeckData> deck = me->MainDeckData();
     const Action<> redraw = Weak(this, &CoopRoomSceneBase::UpdateDisp);
-    const int mainIndex = card->UniqId() ? FindIndex(deck->CardUniqIdList(),
-                                                     [id = card->UniqId()](u64 each) { return each == id; })
-                                         : -1;
+    const int mainIndex =
+        FindIndex(deck->CardUniqIdList(), [id = card->UniqId()](u64 each) { return each == id; });
     if (mainIndex >= 0)
         return m_changeMainCardTask.Play(this, me, static_cast<POSITION_TYPE>(mainIndex + 1), card, deck,
                                          mainIndex, redraw);
