@@ -42,9 +42,9 @@ void BreakRoom(Driver& driver, const Line&) {
     driver.Step();
 }
 
-/// The room server's word that one of this producer's own under slots has been emptied, as if it had come over
-/// the link; offline only: `room-under-empty SLOT`, from 1. The first four are the seats of the unit's other
-/// main cards, so the room's main deck then has an empty place.
+/// The room server's word that one of this producer's own under slots has been emptied, as if it had come
+/// over the link; offline only: `room-under-empty SLOT`, from 1. The first four are the seats of the unit's
+/// other main cards, so the room's main deck then has an empty place.
 void EmptyOwnUnderSlot(Driver& driver, const Line& line) {
     if (!WebSocketProtocol::IsOffline())
         Throw(ErrorKind::InvalidOperation, "room-under-empty is for an offline room");

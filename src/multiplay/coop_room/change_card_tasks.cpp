@@ -54,10 +54,15 @@ void ChangeMainCardTask::Play(const Ref<SceneNode>& room, const Ptr<CoopRoomUser
                 Select(FindAll(deck.CardListWithoutNull(),
                                [&](const auto& card) { return card->CharaId() != before->CharaId(); }),
                        [](const auto& card) { return card->CharaId(); });
+            // An empty place takes no card from the producer's own seat, which would be left without its
+            // main card.
+            const Ptr<CardData> own = state->m_myUserData->MainCard();
+            const u64 ownSeat = before->UniqId() == 0 && own ? own->UniqId() : 0;
             const PtrList<CardData> candidates = FindAll(MngCardData::List(), [&](const Ptr<CardData>& card) {
                 const bool isMain = deck.ContainsMain(card->UniqId());
                 return card->IsNotExpedition() && (!Contains(usedCharas, card->CharaId()) || isMain) &&
-                       card->UniqId() != before->UniqId() && !deck.ContainsUnder(card->UniqId());
+                       card->UniqId() != before->UniqId() && !deck.ContainsUnder(card->UniqId()) &&
+                       (ownSeat == 0 || card->UniqId() != ownSeat);
             });
             CardListDoor::LoadEditMode(state->m_room,
                                        EditModeOf(state->m_mainDeckData, candidates, state->m_positionType,
