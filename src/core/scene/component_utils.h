@@ -138,10 +138,10 @@ template <class T>
 inline constexpr const auto& GetComponentInChildrenWithLog = GetComponentInterfaceInChildren<T>;
 template <class T>
 inline constexpr const auto& GetComponentsInChildrenWithLog = GetComponentInterfacesInChildren<T>;
+/// Active objects only.
 template <class T>
-List<Ref<T>> GetComponentsInChildrenWithoutSelfWithLog(const Ref<SceneNode>& node,
-                                                       bool includeInactive = false) {
-    return GetComponentsInChildrenWithoutSelf<T>(node, includeInactive);
+List<Ref<T>> GetComponentsInChildrenWithoutSelfWithLog(const Ref<SceneNode>& node) {
+    return GetComponentsInChildrenWithoutSelf<T>(node);
 }
 template <class T>
 Ref<T> FindComponentWithLog(const Ref<SceneNode>& node, string_view path) {
