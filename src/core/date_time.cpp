@@ -43,7 +43,7 @@ TimeSpan TimeSpan::FromSeconds(double seconds) {
 }
 
 string TimeSpan::ToString(string_view pattern) const {
-    return (DateTime() + *this).ToString(pattern);
+    return ToDateTime(*this).ToString(pattern);
 }
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second) {
@@ -100,7 +100,8 @@ int DateTime::Day() const {
 }
 
 u32 DateTime::ToUnixTime() const {
-    return static_cast<u32>(std::clamp<i64>((*this - UnixEpoch()).WholeSeconds(), 0, UINT32_MAX));
+    const double seconds = (*this - UnixEpoch()).TotalSeconds();
+    return seconds <= 0 ? 0 : seconds >= UINT32_MAX ? UINT32_MAX : static_cast<u32>(seconds);
 }
 
 string DateTime::ToString(string_view pattern) const {

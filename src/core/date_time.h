@@ -114,6 +114,11 @@ private:
     DateTimeKind m_kind = DateTimeKind::Unspecified;
 };
 
+/// The moment that long after the start of year 1, kind unspecified. Throws for a negative span.
+inline DateTime ToDateTime(const TimeSpan& span) {
+    return DateTime() + span;
+}
+
 /// Also the value that stands for no time at all.
 inline const DateTime UNIX_EPOCH = DateTime::UnixEpoch().SpecifyKind(DateTimeKind::Utc);
 

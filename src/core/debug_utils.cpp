@@ -20,11 +20,7 @@ bool IsTraced() {
 } // namespace
 
 void Break() {
-    if (IsTraced()) {
-        std::raise(SIGTRAP);
-    } else {
-        kelm::Log::Warning("Break: no debugger is attached, and the game goes on");
-    }
+    if (IsTraced()) std::raise(SIGTRAP);
 }
 
 string detail::ContextText(const Ref<SceneNode>& context) {

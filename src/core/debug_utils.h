@@ -17,8 +17,7 @@ class SceneNode;
 /// linked to a `context` names the path of that object, or says that it is gone.
 namespace kelm::DebugUtils {
 
-/// Stops at this line when a debugger is attached, as at a breakpoint; otherwise writes a warning and
-/// goes on.
+/// Stops at this line when a debugger is attached, as at a breakpoint; otherwise goes on.
 void Break();
 
 namespace detail {
@@ -27,19 +26,18 @@ string ContextText(const Ref<SceneNode>& context);
 
 template <class T>
 concept Value = std::constructible_from<FormatArg, const T&> && !std::convertible_to<const T&, string_view>;
+template <class... Args>
+concept Arguments = (std::constructible_from<FormatArg, const Args&> && ...);
 
+/// A text without arguments is a message as it stands; with them, a format.
 template <class... Args>
 string Message(string_view format, const Args&... args) {
     return sizeof...(args) == 0 ? string(format) : FormatWith(format, args...);
 }
 } // namespace detail
 
-#define KELM_DEBUG_WRITE(Name, Level)                                                                        \
-    template <class... Args>                                                                                 \
-    requires(std::constructible_from<FormatArg, const Args&> && ...) void Name(string_view format,           \
-                                                                               const Args&... args) {        \
-        kelm::Log::Write(LogLevel::Level, detail::Message(format, args...));                                 \
-    }                                                                                                        \
+// The forms that both sets share: a value, linked or not, and either under a condition.
+#define KELM_DEBUG_MESSAGE(Name, Level)                                                                      \
     template <detail::Value T>                                                                               \
     void Name(const T& message) {                                                                            \
         kelm::Log::Write(LogLevel::Level, FormatArg(message).ToString());                                    \
@@ -51,11 +49,6 @@ string Message(string_view format, const Args&... args) {
     void Name(const T& message, const Ref<SceneNode>& context) {                                             \
         Name(FormatArg(message).ToString(), context);                                                        \
     }                                                                                                        \
-    template <std::same_as<bool> Condition, class... Args>                                                   \
-    requires(std::constructible_from<FormatArg, const Args&> && ...) void Name(                              \
-        Condition condition, string_view format, const Args&... args) {                                      \
-        if (!condition) Name(format, args...);                                                               \
-    }                                                                                                        \
     template <std::same_as<bool> Condition, detail::Value T>                                                 \
     void Name(Condition condition, const T& message) {                                                       \
         if (!condition) Name(message);                                                                       \
@@ -64,19 +57,31 @@ string Message(string_view format, const Args&... args) {
     void Name(Condition condition, const T& message, const Ref<SceneNode>& context) {                        \
         if (!condition) Name(message, context);                                                              \
     }
+// A text as it stands, or a format with its arguments, under a condition or not.
+#define KELM_DEBUG_WRITE(Name, Level)                                                                        \
+    KELM_DEBUG_MESSAGE(Name, Level) template <class... Args>                                                 \
+    requires detail::Arguments<Args...>                                                                      \
+    void Name(string_view format, const Args&... args) {                                                     \
+        kelm::Log::Write(LogLevel::Level, detail::Message(format, args...));                                 \
+    }                                                                                                        \
+    template <std::same_as<bool> Condition, class... Args>                                                   \
+    requires detail::Arguments<Args...>                                                                      \
+    void Name(Condition condition, string_view format, const Args&... args) {                                \
+        if (!condition) Name(format, args...);                                                               \
+    }
 KELM_DEBUG_WRITE(Log, Info)
 KELM_DEBUG_WRITE(Warning, Warning)
 KELM_DEBUG_WRITE(Error, Error)
-// The formatting forms under names of their own.
-KELM_DEBUG_WRITE(LogFormat, Info)
-KELM_DEBUG_WRITE(WarningFormat, Warning)
-KELM_DEBUG_WRITE(ErrorFormat, Error)
 #undef KELM_DEBUG_WRITE
 
-/// Throws, in every kind of build.
+/// Throws, in every kind of build; without a message, the failure's text is empty.
+template <std::same_as<bool> Condition>
+void Assert(Condition condition) {
+    if (!condition) Throw(ErrorKind::InvalidOperation, "");
+}
 template <std::same_as<bool> Condition, class... Args>
-requires(std::constructible_from<FormatArg, const Args&>&&...) void Assert(
-    Condition condition, string_view format = "an assertion failed", const Args&... args) {
+requires detail::Arguments<Args...>
+void Assert(Condition condition, string_view format, const Args&... args) {
     if (!condition) Throw(ErrorKind::InvalidOperation, "{}", detail::Message(format, args...));
 }
 template <std::same_as<bool> Condition, detail::Value T>
@@ -94,7 +99,35 @@ requires(!std::same_as<T, bool>) void Assert(const T& message) {
 
 } // namespace kelm::DebugUtils
 
-namespace kelm {
-/// The later set of the same checks.
-namespace NewDebugUtils = DebugUtils;
-} // namespace kelm
+/// The later set of the same checks. It has no pause, takes a text as a message like any value, and
+/// formats only under the `Format` names, always, also without arguments.
+namespace kelm::NewDebugUtils {
+
+using DebugUtils::Assert;
+namespace detail = DebugUtils::detail;
+
+#define KELM_DEBUG_FORMAT(Name, Level)                                                                       \
+    KELM_DEBUG_MESSAGE(Name, Level) inline void Name(string_view message) {                                  \
+        kelm::Log::Write(LogLevel::Level, string(message));                                                  \
+    }                                                                                                        \
+    template <std::same_as<bool> Condition>                                                                  \
+    void Name(Condition condition, string_view message) {                                                    \
+        if (!condition) Name(message);                                                                       \
+    }                                                                                                        \
+    template <class... Args>                                                                                 \
+    requires detail::Arguments<Args...>                                                                      \
+    void Name##Format(string_view format, const Args&... args) {                                             \
+        kelm::Log::Write(LogLevel::Level, FormatWith(format, args...));                                      \
+    }                                                                                                        \
+    template <std::same_as<bool> Condition, class... Args>                                                   \
+    requires detail::Arguments<Args...>                                                                      \
+    void Name##Format(Condition condition, string_view format, const Args&... args) {                        \
+        if (!condition) Name##Format(format, args...);                                                       \
+    }
+KELM_DEBUG_FORMAT(Log, Info)
+KELM_DEBUG_FORMAT(Warning, Warning)
+KELM_DEBUG_FORMAT(Error, Error)
+#undef KELM_DEBUG_FORMAT
+#undef KELM_DEBUG_MESSAGE
+
+} // namespace kelm::NewDebugUtils

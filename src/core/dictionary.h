@@ -1,23 +1,235 @@
 #pragma once
 
+#include "base/error.h"
 #include "base/list.h"
 #include "base/types.h"
-
-#include <fmt/format.h>
+#include "core/format.h"
 
 #include <functional>
+#include <initializer_list>
+#include <list>
 #include <map>
+#include <ranges>
+#include <span>
 #include <utility>
+#include <variant>
 
 namespace kelm {
 
-/// Ordered by key, so that a walk is the same in every run.
+/// A map that walks its entries in the order they were added, as long as none was removed; a removed
+/// entry leaves the others in their order. Keys are looked up through an ordered index, so a key type needs
+/// `<`, and a lookup may take anything that compares with the key (a `string_view` for a `string`).
 template <class Key, class Value>
-using Dictionary = std::map<Key, Value, std::less<>>;
+class Dictionary {
+    using Entries = std::list<std::pair<const Key, Value>>;
 
-/// One key, many values: `voices[group].push_back(line)`.
+public:
+    using key_type = Key;
+    using mapped_type = Value;
+    using value_type = std::pair<const Key, Value>;
+    using size_type = size_t;
+    using iterator = typename Entries::iterator;
+    using const_iterator = typename Entries::const_iterator;
+
+    Dictionary() = default;
+    Dictionary(std::initializer_list<value_type> entries) {
+        for (const value_type& entry : entries) insert_or_assign(entry.first, entry.second);
+    }
+    Dictionary(const Dictionary& other) {
+        for (const value_type& entry : other) try_emplace(entry.first, entry.second);
+    }
+    Dictionary(Dictionary&&) noexcept = default;
+    Dictionary& operator=(const Dictionary& other) {
+        if (this != &other) *this = Dictionary(other);
+        return *this;
+    }
+    Dictionary& operator=(Dictionary&&) noexcept = default;
+
+    iterator begin() { return m_entries.begin(); }
+    iterator end() { return m_entries.end(); }
+    const_iterator begin() const { return m_entries.begin(); }
+    const_iterator end() const { return m_entries.end(); }
+    size_t size() const { return m_entries.size(); }
+    bool empty() const { return m_entries.empty(); }
+    void clear() {
+        m_index.clear();
+        m_entries.clear();
+    }
+
+    template <class K>
+    iterator find(const K& key) {
+        const auto found = m_index.find(key);
+        return found == m_index.end() ? end() : found->second;
+    }
+    template <class K>
+    const_iterator find(const K& key) const {
+        const auto found = m_index.find(key);
+        return found == m_index.end() ? end() : const_iterator(found->second);
+    }
+    template <class K>
+    bool contains(const K& key) const {
+        return m_index.contains(key);
+    }
+    template <class K>
+    size_t count(const K& key) const {
+        return contains(key) ? 1 : 0;
+    }
+    /// Throws when the key is missing.
+    template <class K>
+    Value& at(const K& key) {
+        const auto found = m_index.find(key);
+        if (found == m_index.end()) Throw(ErrorKind::KeyNotFound, "the dictionary has no such key");
+        return found->second->second;
+    }
+    template <class K>
+    const Value& at(const K& key) const {
+        return const_cast<Dictionary&>(*this).at(key);
+    }
+    /// Adds the key with a value of its own when it is missing.
+    template <class K>
+    Value& operator[](K&& key) {
+        return try_emplace(std::forward<K>(key)).first->second;
+    }
+
+    /// Adds the entry at the end unless the key is there; an entry that is there keeps its value.
+    template <class K, class... Args>
+    std::pair<iterator, bool> try_emplace(K&& key, Args&&... args) {
+        if (const auto found = m_index.find(key); found != m_index.end()) return {found->second, false};
+        Key owned(std::forward<K>(key));
+        m_entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(owned),
+                               std::forward_as_tuple(std::forward<Args>(args)...));
+        m_index.emplace(std::move(owned), std::prev(m_entries.end()));
+        return {std::prev(m_entries.end()), true};
+    }
+    template <class K, class V>
+    std::pair<iterator, bool> insert_or_assign(K&& key, V&& value) {
+        auto [at, added] = try_emplace(std::forward<K>(key), std::forward<V>(value));
+        if (!added) at->second = std::forward<V>(value);
+        return {at, added};
+    }
+    template <class K, class V>
+    std::pair<iterator, bool> emplace(K&& key, V&& value) {
+        return try_emplace(std::forward<K>(key), std::forward<V>(value));
+    }
+    std::pair<iterator, bool> insert(const value_type& entry) {
+        return try_emplace(entry.first, entry.second);
+    }
+
+    template <class K>
+    requires(!std::same_as<std::remove_cvref_t<K>, iterator> &&
+             !std::same_as<std::remove_cvref_t<K>, const_iterator>) size_t erase(const K& key) {
+        const auto found = m_index.find(key);
+        if (found == m_index.end()) return 0;
+        m_entries.erase(found->second);
+        m_index.erase(found);
+        return 1;
+    }
+    iterator erase(const_iterator at) {
+        m_index.erase(m_index.find(at->first));
+        return m_entries.erase(at);
+    }
+    iterator erase(iterator at) { return erase(const_iterator(at)); }
+
+    /// The same keys with equal values, in any order.
+    bool operator==(const Dictionary& other) const {
+        return size() == other.size() && std::ranges::all_of(*this, [&](const value_type& entry) {
+                   const auto found = other.find(entry.first);
+                   return found != other.end() && found->second == entry.second;
+               });
+    }
+
+private:
+    Entries m_entries;
+    std::map<Key, iterator, std::less<>> m_index;
+};
+
+/// One key, many values in the order they were added. The game keeps, for example, the voice lines of each
+/// voice group in one.
 template <class Key, class Value>
-using MultiDictionary = Dictionary<Key, List<Value>>;
+class MultiDictionary {
+public:
+    using key_type = Key;
+    using mapped_type = List<Value>;
+    using Pair = std::pair<Key, List<Value>>;
+
+    MultiDictionary() = default;
+
+    /// Appends to the key's list, which is made when the key is new. A value may come several times.
+    template <class K>
+    void Add(K&& key, Value value) {
+        if (!_dic.contains(key)) _dic.try_emplace(key);
+        _dic.find(key)->second.push_back(std::move(value));
+    }
+    /// Extends the key's list one value at a time; no values leave the key out as it was.
+    template <class K>
+    void Add(const K& key, const List<Value>& values) {
+        for (const Value& value : values) Add(key, value);
+    }
+    void Add(const Pair& pair) { Add(pair.first, pair.second); }
+
+    /// The key's own list. Throws when the key is missing, and adds nothing.
+    template <class K>
+    List<Value>& operator[](const K& key) {
+        return _dic.at(key);
+    }
+    template <class K>
+    const List<Value>& operator[](const K& key) const {
+        return _dic.at(key);
+    }
+    /// Stores `values` as the key's list, adding or replacing.
+    template <class K>
+    void SetItem(K&& key, List<Value> values) {
+        _dic.insert_or_assign(std::forward<K>(key), std::move(values));
+    }
+
+    template <class K>
+    bool ContainsKey(const K& key) const {
+        return _dic.contains(key);
+    }
+    /// The key's own list, or null when the key is missing.
+    template <class K>
+    bool TryGetValue(const K& key, const List<Value>*& values) const {
+        const auto found = _dic.find(key);
+        values = found == _dic.end() ? nullptr : &found->second;
+        return values != nullptr;
+    }
+    /// Takes the key out with all its values; true when it was there.
+    template <class K>
+    bool Remove(const K& key) {
+        return _dic.erase(key) == 1;
+    }
+    /// Takes the pair's key out, whatever the pair's list holds.
+    bool Remove(const Pair& pair) { return Remove(pair.first); }
+    void Clear() { _dic.clear(); }
+
+    /// Live views of the keys and of the lists, one list per key.
+    auto Keys() const { return std::views::keys(_dic); }
+    auto Values() const { return std::views::values(_dic); }
+    /// The number of keys, not of values.
+    int Count() const { return static_cast<int>(_dic.size()); }
+    bool IsReadOnly() const { return false; }
+    [[noreturn]] bool Contains(const Pair&) const {
+        Throw(ErrorKind::NotImplemented, "a multi-dictionary does not look up pairs");
+    }
+    [[noreturn]] void CopyTo(std::span<Pair>, int) const {
+        Throw(ErrorKind::NotImplemented, "a multi-dictionary does not copy its pairs out");
+    }
+
+    auto begin() const { return _dic.begin(); }
+    auto end() const { return _dic.end(); }
+    bool operator==(const MultiDictionary&) const = default;
+
+private:
+    Dictionary<Key, List<Value>> _dic;
+};
+
+/// A value of any of the kinds that the game keys or stores in an untyped table; `monostate` is absent.
+using HashtableValue = std::variant<std::monostate, bool, i32, i64, u32, u64, float, double, string>;
+/// A table whose keys and values may be of different kinds: 1 and "1" are two keys.
+using Hashtable = Dictionary<HashtableValue, HashtableValue>;
+
+/// The standard text of a value; an absent one throws.
+string ToText(const HashtableValue& value);
 
 template <class Map, class Key>
 typename Map::mapped_type GetOrDefault(const Map& map, const Key& key,
@@ -39,12 +251,23 @@ void AddOrReplace(Map& map, Key&& key, Value&& value) {
 
 /// Writes a `Ptr`, `Ref` or `optional` only when it holds something.
 template <class Map, class Key, class Value>
-void AddIfNotNull(Map& map, Key&& key, const Value& value) {
+requires(!std::same_as<Map, Hashtable>) void AddIfNotNull(Map& map, Key&& key, const Value& value) {
     if constexpr (requires { value.has_value(); }) {
         if (value) map.insert_or_assign(std::forward<Key>(key), *value);
     } else if (value) {
         map.insert_or_assign(std::forward<Key>(key), value);
     }
+}
+/// Writes a present value; only the value is tested.
+inline void AddIfNotNull(Hashtable& table, HashtableValue key, HashtableValue value) {
+    if (!std::holds_alternative<std::monostate>(value))
+        table.insert_or_assign(std::move(key), std::move(value));
+}
+
+/// Clears a map that is there; a null one is passed over.
+template <class Map>
+void ClearIfNotNull(Map* map) {
+    if (map) map->clear();
 }
 
 /// Calls `act` with the value of `key`, if there is one.
@@ -67,24 +290,26 @@ void Remove(Map& map, const Key& key, F act) {
     if (const auto again = map.find(key); again != map.end()) map.erase(again); // `act` may change the map
 }
 
-/// Appends to the key's list, which is made when the key is new.
-template <class Key, class Value, class K>
-void Add(MultiDictionary<Key, Value>& map, K&& key, Value value) {
-    map[std::forward<K>(key)].push_back(std::move(value));
+/// Every entry, key for key, in the map's order.
+template <class Map>
+Hashtable ToHashtable(const Map& map) {
+    Hashtable table;
+    for (const auto& [key, value] : map) table.insert_or_assign(HashtableValue(key), HashtableValue(value));
+    return table;
 }
 
-/// Extends the key's list one by one; no values leave the key out as it was.
-template <class Key, class Value, class K>
-void Add(MultiDictionary<Key, Value>& map, K&& key, const List<Value>& values) {
-    for (const Value& value : values) Add(map, key, value);
-}
-
-/// Keys and values as the texts that `fmt` prints; of two keys with the same text, the later wins.
+/// Keys and values as their standard texts ("True", a float to 7 digits), in the map's order; of two keys
+/// with the same text, the later wins.
 template <class Map>
 Dictionary<string, string> ToDictionary(const Map& map) {
     Dictionary<string, string> texts;
-    for (const auto& [key, value] : map)
-        texts.insert_or_assign(fmt::format("{}", key), fmt::format("{}", value));
+    for (const auto& [key, value] : map) {
+        if constexpr (std::same_as<Map, Hashtable>) {
+            texts.insert_or_assign(ToText(key), ToText(value));
+        } else {
+            texts.insert_or_assign(FormatArg(key).ToString(), FormatArg(value).ToString());
+        }
+    }
     return texts;
 }
 

@@ -17,12 +17,21 @@ auto ToSequence(const T& value) {
     return std::views::single(value);
 }
 
-/// What `selection` gives for 0 to `count` - 1, in order; empty for a count below 1.
-template <std::invocable<int> F>
-auto ToSequence(int count, F selection) {
-    List<std::remove_cvref_t<std::invoke_result_t<F&, int>>> made;
-    for (int index = 0; index < count; ++index) made.push_back(std::invoke(selection, index));
-    return made;
+/// What `selection` gives for 0 to `count` - 1, in order, or `count` calls of a `selection` that takes no
+/// index; empty for a count below 1. Lazy: the call calls nothing, and every walk calls `selection` afresh
+/// as it steps onto each element.
+template <std::integral N, class F>
+requires std::invocable<F&, u32> || std::invocable<F&>
+auto ToSequence(N count, F selection) {
+    const u32 end = static_cast<u32>(std::max<i64>(i64{count}, 0));
+    return std::views::iota(u32{0}, end) |
+           std::views::transform([selection = std::move(selection)](u32 index) {
+               if constexpr (std::invocable<const F&, u32>) {
+                   return std::invoke(selection, index);
+               } else {
+                   return std::invoke(selection);
+               }
+           });
 }
 
 /// The values, then the sequence, lazily (see core/sequence.h).

@@ -20,8 +20,12 @@ constexpr bool InRange(T value, std::type_identity_t<T> min, std::type_identity_
 }
 
 /// Steps `index` by at most one cycle either way within a cycle of `length`; a cycle of 0 leaves it alone.
+/// The sum wraps in 32 bits before the remainder, whose sign is the sum's.
 constexpr int Repeat(int index, int step, int length) {
-    return length == 0 ? index : static_cast<int>((i64{index} + step + length) % length);
+    if (length == 0) return index;
+    const int sum =
+        static_cast<int>(static_cast<u32>(index) + static_cast<u32>(step) + static_cast<u32>(length));
+    return static_cast<int>(i64{sum} % length);
 }
 
 /// A second spelling; false whenever `min` is above `max`, or any of them is NaN.

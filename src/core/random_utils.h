@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/enum.h"
+#include "core/numbers.h"
 #include "core/sequence.h"
 #include "platform/scene/random.h"
 
@@ -10,6 +11,17 @@
 // The rules of a live always give the live's own, which the stage's and the screen's draws never move.
 
 namespace kelm {
+
+namespace detail {
+
+/// The coin's own generator, which no other draw moves. Made on first use and seeded from the shared
+/// generator then, so that a run seeded as a whole repeats the tosses too.
+inline RandomGenerator& CoinRandom() {
+    static RandomGenerator m_random(Random::Shared().NextBits());
+    return m_random;
+}
+
+} // namespace detail
 
 namespace RandomUtils {
 
@@ -36,13 +48,27 @@ inline u64 RangeUlong(u64 max) {
     return static_cast<u64>(Random::Range(0, static_cast<int>(max)));
 }
 
+/// A coin toss from a generator of its own, so that tossing leaves the shared dice where they were.
 inline bool BoolValue() {
-    return Range(2) == 0;
+    return detail::CoinRandom().Range(0, 2) == 0;
 }
 
 /// A coin toss as the byte that records hold.
 inline u8 Flag() {
-    return BoolValue() ? 1 : 0;
+    return ToByte(BoolValue());
+}
+
+/// The element at a drawn index; an empty array throws, as the draw over no elements gives index 0.
+template <std::ranges::random_access_range R>
+auto Random(const R& values) -> std::ranges::range_value_t<R> {
+    const int count = static_cast<int>(std::ranges::size(values));
+    const int index = kelm::Random::Range(0, count);
+    if (index >= count) Throw(ErrorKind::Index, "an element at random of an empty array");
+    return std::ranges::begin(values)[index];
+}
+template <class T>
+T Random(std::initializer_list<T> values) {
+    return Random(std::span<const T>(values.begin(), values.size()));
 }
 
 } // namespace RandomUtils

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "core/dictionary.h"
+#include "core/sequence_views.h"
 
 namespace kelm {
 
-/// An element of an XML text, with all that is below it. Search `ChildNodes` with core/sequence.h.
+/// An element of an XML text, with all that is below it. Search `ChildNodes` with the helpers below.
 struct XmlNode {
     static constexpr int MAX_DEPTH = 64;
 
@@ -12,7 +13,7 @@ struct XmlNode {
     /// The element's first run of text.
     string Text{};
     Dictionary<string, string> Attributes{};
-    List<XmlNode> ChildNodes{};
+    List<XmlNode> ChildNodes{}; ///< Elements only: text and comments are read into `Text` or dropped.
 
     /// The root element. Throws for a text that is malformed or nested too deeply.
     static XmlNode Parse(string_view xml);
@@ -23,5 +24,53 @@ struct XmlNode {
     const string& ValueAt(string_view attribute) const;
     string ValueAtOrDefault(string_view attribute) const { return GetOrDefault(Attributes, attribute); }
 };
+
+using XmlNodeList = List<XmlNode>;
+
+namespace detail {
+
+/// The nodes that `match` accepts; it may take the node's position in the list, which counts every node.
+template <class F>
+struct XmlMatching {
+    struct State {
+        int index = 0;
+    };
+    Boxed<F> match;
+
+    State Start() const { return {}; }
+    bool Keep(State& state, const XmlNode& node) const {
+        if constexpr (std::invocable<const F&, const XmlNode&, int>) {
+            return static_cast<bool>(std::invoke(*match, node, state.index++));
+        } else {
+            return static_cast<bool>(std::invoke(*match, node));
+        }
+    }
+};
+
+} // namespace detail
+
+/// The nodes that `match` accepts, in order, lazily: the call reads nothing, and every walk starts at the
+/// first node, asks `match` once per node it reaches and hands out the nodes themselves. `nodes` must
+/// outlive the result.
+template <class F>
+requires std::predicate<F&, const XmlNode&> || std::predicate<F&, const XmlNode&, int>
+auto Where(const XmlNodeList& nodes, F match) {
+    return WalkView(std::ranges::ref_view(nodes), detail::XmlMatching<F>{detail::Boxed(std::move(match))});
+}
+
+/// The first node that `match` accepts; no node after it is read. Throws when none does.
+template <std::predicate<const XmlNode&> F>
+const XmlNode& First(const XmlNodeList& nodes, F match) {
+    for (const XmlNode& node : nodes)
+        if (std::invoke(match, node)) return node;
+    Throw(ErrorKind::InvalidOperation, "no node matches");
+}
+/// The same, or null when none does.
+template <std::predicate<const XmlNode&> F>
+const XmlNode* FirstOrDefault(const XmlNodeList& nodes, F match) {
+    for (const XmlNode& node : nodes)
+        if (std::invoke(match, node)) return &node;
+    return nullptr;
+}
 
 } // namespace kelm

@@ -16,7 +16,15 @@ TEST(DebugUtils, ActsAndFormatsOnlyWhenTheConditionFails) {
     EXPECT_THAT(log.warnings, testing::ElementsAre("card 007"));
     EXPECT_EQ(test::ThrownMessage([] { DebugUtils::Assert(false, "no {0}", "deck"); }), "no deck");
     EXPECT_EQ(test::ThrownMessage([] { DebugUtils::Assert("always"); }), "always");
-    EXPECT_EQ(test::ThrownMessage([] { DebugUtils::Assert(false); }), "an assertion failed");
+    EXPECT_EQ(test::ThrownMessage([] { DebugUtils::Assert(false); }), "");
+}
+
+TEST(DebugUtils, AFormatThatDoesNotFitItsArgumentsFailsAndWritesNothing) {
+    const test::LogCapture log;
+    EXPECT_EQ(test::ThrownKind([] { DebugUtils::Error(false, "{1}", 7); }), ErrorKind::Format);
+    EXPECT_EQ(test::ThrownKind([] { DebugUtils::Assert(false, "{1}", 7); }), ErrorKind::Format);
+    EXPECT_EQ(test::ThrownKind([] { NewDebugUtils::ErrorFormat("{0}"); }), ErrorKind::Format);
+    EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 TEST(DebugUtils, WritesWithoutAConditionAndTakesNoTextForOne) {
@@ -24,7 +32,11 @@ TEST(DebugUtils, WritesWithoutAConditionAndTakesNoTextForOne) {
     DebugUtils::Error("{0} and {1}", "a", "b");
     DebugUtils::Error("{a message, as it stands}");
     NewDebugUtils::ErrorFormat(true, "{9}");
-    EXPECT_THAT(log.errors, testing::ElementsAre("a and b", "{a message, as it stands}"));
+    NewDebugUtils::ErrorFormat("a {{ b");
+    NewDebugUtils::Error("{0} as it stands");
+    NewDebugUtils::Error(false, "{1} too");
+    EXPECT_THAT(log.errors, testing::ElementsAre("a and b", "{a message, as it stands}", "a { b",
+                                                 "{0} as it stands", "{1} too"));
 }
 
 KELM_ENUM(Suit, NONE, HEART);
@@ -50,10 +62,10 @@ TEST(DebugUtils, WritesValuesAndNamesTheObjectOfAnEntry) {
     EXPECT_EQ(test::ThrownMessage([] { DebugUtils::Assert(false, "{no placeholder}"); }), "{no placeholder}");
 }
 
-TEST(DebugUtils, ABreakWithoutADebuggerOnlyWarns) {
+TEST(DebugUtils, ABreakWithoutADebuggerGoesOnQuietly) {
     const test::LogCapture log;
     DebugUtils::Break();
-    EXPECT_EQ(log.warnings.size(), 1u);
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
 }
 
 } // namespace

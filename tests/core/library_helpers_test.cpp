@@ -107,6 +107,8 @@ TEST(LibraryHelpers, BuildTexts) {
         {ToShortDatePattern(span), "0001/01/02"},
         {ToLongTimePattern(span), "02:01:01"},
         {ToPattern(UNIX_EPOCH), "1970/01/01 00:00:00"},
+        {ToShortTimePattern(TimeSpan::FromHours(25)), "01:00"},
+        {ToPattern(TimeSpan::FromSeconds(86400 + 2 * 3600 + 3 * 60 + 4)), "0001/01/02 02:03:04"},
         {ToPattern(UNIX_EPOCH_TOKYO.AddSeconds(86400)), ToPattern(DateManager::DateTimeFromUnixTime(86400))},
         {ToPattern(UNIX_EPOCH_TOKYO), "1970/01/01 09:00:00"},
         {ToStringFields(Badge{7, "x", Tone::COOL, {1, 2}, 0.5f}),
@@ -460,7 +462,7 @@ TEST(LibraryHelpers, AnswerQuestionsAboutLists) {
     EXPECT_EQ(First(keys, [](int v) { return v < 5; }), 1);
     EXPECT_EQ(FirstOrDefault(keys, [](int v) { return v > 9; }), 0);
     EXPECT_EQ(ThrownKind([&] { First(keys, [](int v) { return v > 9; }); }), ErrorKind::InvalidOperation);
-    EXPECT_EQ(ToSequence(3, [](int i) { return i + 1; }), (Ints{1, 2, 3}));
+    EXPECT_EQ(ToList(ToSequence(3, [](int i) { return i + 1; })), (Ints{1, 2, 3}));
     EXPECT_EQ(ToList(SelectWithIndex(Ints{7, 8}))[1].Index, 1);
     EXPECT_TRUE(SequenceEqual(Ints{1, 12}, Ints{21, 2}, [](int v) { return v % 10; }));
     EXPECT_FALSE(SequenceEqual(Ints{1}, Ints{1, 1}));
@@ -518,6 +520,96 @@ TEST(LibraryHelpers, AnswerQuestionsAboutLists) {
     EXPECT_EQ(Min(Ints{4, -2}, std::identity()), -2);
 }
 
+TEST(LibraryHelpers, UnixTimesCountWholeSecondsAndComeBackInTheLocalZone) {
+    EXPECT_EQ(UNIX_EPOCH.AddSeconds(0.9).ToUnixTime(), 0u);
+    EXPECT_EQ(DateTime(1969, 12, 31).ToUnixTime(), 0u);
+    EXPECT_EQ(ToDateTime(TimeSpan::FromDays(1)), DateTime(1, 1, 2));
+    EXPECT_EQ(ThrownKind([] { ToLongTimePattern(TimeSpan::FromSeconds(-1)); }), ErrorKind::Argument);
+
+    const char* zone = std::getenv("TZ");
+    const string saved = zone ? zone : "";
+    setenv("TZ", "JST-9", 1);
+    tzset();
+    const DateTime local = DateTime::FromUnixTime(0);
+    zone ? setenv("TZ", saved.c_str(), 1) : unsetenv("TZ");
+    tzset();
+    EXPECT_EQ(ToPattern(local), "1970/01/01 09:00:00");
+    EXPECT_EQ(local.Kind(), DateTimeKind::Local);
+    EXPECT_EQ(local.ToUnixTime(), 32400u) << "the clock reading counts as UTC";
+}
+
+TEST(LibraryHelpers, NumbersAtTheirEdges) {
+    const std::array<std::array<int, 4>, 5> repeats = {{
+        {4, 1, 5, 0},
+        {0, -1, 5, 4},
+        {0, -7, 5, -2},
+        {3, 9, 0, 3},
+        {INT32_MAX, 1, 3, -2}, // the sum wraps first
+    }};
+    for (const auto& [index, step, length, expected] : repeats)
+        EXPECT_EQ(Repeat(index, step, length), expected) << index << " by " << step << " in " << length;
+    EXPECT_EQ(ZeroFill(-7, 3), "-007");
+    EXPECT_EQ(ZeroFill(1234, 2), "1234");
+    EXPECT_EQ(ZeroFill(0, 0), "0");
+    EXPECT_EQ(FixedPoint(5, 2), "5.00");
+    EXPECT_TRUE(ToBool(1) && !ToBool(2) && !ToBool(255));
+    EXPECT_TRUE(SafeEquals(1, 1.0005f));
+    EXPECT_FALSE(SafeEquals(1, 1.002f) || SafeEquals(NAN, NAN));
+
+    Random::Seed(3);
+    EXPECT_EQ(RandomUtils::Range(0), 0);
+    EXPECT_EQ(RandomUtils::Range(5, 5), 5);
+    EXPECT_EQ(RandomUtils::RangeByte(1), 0);
+    EXPECT_EQ(RandomUtils::Random({7}), 7);
+    EXPECT_EQ(ThrownKind([] { RandomUtils::Random(Ints{}); }), ErrorKind::Index);
+    RandomUtils::BoolValue();
+    Random::Seed(9);
+    const int untossed = Random::Range(0, 1000);
+    Random::Seed(9);
+    for (int i = 0; i < 5; ++i) RandomUtils::Flag();
+    EXPECT_EQ(Random::Range(0, 1000), untossed) << "the coin has a generator of its own";
+
+    int calls = 0;
+    const auto made = ToSequence(3, [&] { return ++calls; });
+    EXPECT_EQ(calls, 0) << "nothing is called before a walk";
+    EXPECT_EQ(ToList(made), (Ints{1, 2, 3}));
+    EXPECT_EQ(ToList(made), (Ints{4, 5, 6})) << "every walk calls afresh";
+    EXPECT_TRUE(ToList(ToSequence(-1, [&] { return ++calls; })).empty());
+    EXPECT_EQ(ToList(ToSequence(2u, [](u32 index) { return index * 10; })), (List<u32>{0, 10}));
+    EXPECT_EQ(calls, 6);
+}
+
+TEST(LibraryHelpers, DictionariesWalkInTheOrderOfAdding) {
+    Dictionary<int, string> added;
+    for (const int key : {3, 1, 2}) added[key] = std::to_string(key);
+    string order;
+    for (const auto& [key, value] : added) order += value;
+    EXPECT_EQ(order, "312");
+    added.erase(1);
+    added[0] = "0";
+    order.clear();
+    for (const auto& [key, value] : added) order += value;
+    EXPECT_EQ(order, "320");
+
+    EXPECT_EQ(GetOrDefault(Dictionary<int, Ptr<int>>{{1, nullptr}}, 1, New<int>(5)), nullptr);
+    EXPECT_EQ(Sum(std::views::values(Dictionary<char, int>{{'a', INT32_MAX}, {'b', 1}}), std::identity()),
+              INT32_MIN);
+    EXPECT_EQ(ToDictionary(Dictionary<bool, float>{{true, 1.5f}}),
+              (Dictionary<string, string>{{"True", "1.5"}}));
+
+    Hashtable table = ToHashtable(Dictionary<int, int>{{1, 2}});
+    AddIfNotNull(table, "1", "text");
+    AddIfNotNull(table, 1, HashtableValue());
+    EXPECT_EQ(table.size(), 2u) << "1 and \"1\" are two keys, and an absent value adds nothing";
+    EXPECT_EQ(ToDictionary(table), (Dictionary<string, string>{{"1", "text"}}))
+        << "the later of one text wins";
+    AddIfNotNull(table, 2, HashtableValue());
+    EXPECT_EQ(ThrownKind([] { ToDictionary(Hashtable{{1, HashtableValue()}}); }), ErrorKind::NullReference);
+    ClearIfNotNull(&table);
+    ClearIfNotNull(static_cast<Hashtable*>(nullptr));
+    EXPECT_TRUE(table.empty());
+}
+
 TEST(LibraryHelpers, NumbersDictionariesAndEnums) {
     EXPECT_TRUE(IsEven(-4) && IsOdd(-3) && IsEven(0u));
     EXPECT_TRUE(Inrange(2, 2, 3));
@@ -550,10 +642,20 @@ TEST(LibraryHelpers, NumbersDictionariesAndEnums) {
     EXPECT_EQ(ElementAtRandom(Dictionary<int, string>{{5, "only"}}), "only");
     EXPECT_EQ(ThrownKind([] { ElementAtRandom(Dictionary<int, int>()); }), ErrorKind::ArgumentOutOfRange);
     MultiDictionary<string, int> groups;
-    Add(groups, "a", 1);
-    Add(groups, "a", Ints{1, 2});
-    Add(groups, "b", Ints{});
-    EXPECT_EQ(groups, (MultiDictionary<string, int>{{"a", {1, 1, 2}}}));
+    groups.Add("a", 1);
+    groups.Add("a", Ints{2, 1});
+    groups.Add("b", Ints{});
+    EXPECT_EQ(groups["a"], (Ints{1, 2, 1}));
+    EXPECT_EQ(groups.Count(), 1);
+    EXPECT_FALSE(groups.ContainsKey("b"));
+    EXPECT_EQ(ThrownKind([&] { groups["b"]; }), ErrorKind::KeyNotFound);
+    EXPECT_FALSE(groups.ContainsKey("b")) << "a read adds no key";
+    EXPECT_EQ(ThrownKind([&] {
+                  MultiDictionary<string, int>().Contains({"a", {}});
+              }),
+              ErrorKind::NotImplemented);
+    EXPECT_TRUE(groups.Remove({"a", {9}}));
+    EXPECT_EQ(groups.Count(), 0);
 
     EXPECT_TRUE(IsEnum<Tone>("cool") && IsEnum<Tone>("7"));
     EXPECT_FALSE(IsEnum<Tone>("HOT"));
@@ -808,9 +910,9 @@ TEST(LibraryHelpers, CallbacksAndTheTimeScale) {
     EXPECT_TRUE(IsNotNullOrEmpty(event));
 
     const test::LogCapture log;
-    DebugUtils::WarningFormat(true, "held {0}", 1);
-    DebugUtils::WarningFormat(false, "failed {0}", 2);
-    DebugUtils::WarningFormat("always {0}", "3");
+    NewDebugUtils::WarningFormat(true, "held {0}", 1);
+    NewDebugUtils::WarningFormat(false, "failed {0}", 2);
+    NewDebugUtils::WarningFormat("always {0}", "3");
     EXPECT_EQ(log.warnings, (std::vector<string>{"failed 2", "always 3"}));
 
     int changes = 0;

@@ -19,6 +19,30 @@ TEST(Xml, FindsElementsInDocumentOrderAndReadsTheirAttributes) {
     EXPECT_EQ(ThrownKind([&] { root.ValueAt("id"); }), ErrorKind::KeyNotFound);
 }
 
+TEST(Xml, WhereWalksTheListAfreshAndFirstStopsAtTheMatch) {
+    const XmlNode root = XmlNode::Parse("<r><n i='0'/><n i='1'/><n i='2' a=''/><n i='3'/><n i='4'/></r>");
+    const XmlNodeList& nodes = root.ChildNodes;
+    int calls = 0;
+    const auto counted = Where(nodes, [&](const XmlNode&) { return ++calls, true; });
+    EXPECT_EQ(calls, 0) << "nothing is read before a walk";
+    for (int walk = 0; walk < 2; ++walk)
+        for ([[maybe_unused]] const XmlNode& node : counted) {
+        }
+    EXPECT_EQ(calls, 10);
+
+    string odd;
+    for (const XmlNode& node : Where(nodes, [](const XmlNode&, int index) { return index % 2 == 1; }))
+        odd += node.ValueAt("i");
+    EXPECT_EQ(odd, "13");
+    const auto isTwo = [&](const XmlNode& node) { return ++calls, node.ValueAt("i") == "2"; };
+    calls = 0;
+    EXPECT_EQ(&First(nodes, isTwo), &nodes[2]) << "the node itself, not a copy";
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(FirstOrDefault(nodes, isTwo)->ValueAtOrDefault("a"), "");
+    EXPECT_EQ(FirstOrDefault(XmlNodeList{}, isTwo), nullptr);
+    EXPECT_EQ(ThrownKind([&] { First(XmlNodeList{}, isTwo); }), ErrorKind::InvalidOperation);
+}
+
 TEST(Xml, RefusesDamagedAndBottomlessTexts) {
     for (const string& text : {string(), string("<a><b></a>"), Repeat("<a>", 9999) + Repeat("</a>", 9999)})
         EXPECT_EQ(ThrownKind([&] { XmlNode::Parse(text); }), ErrorKind::Format);

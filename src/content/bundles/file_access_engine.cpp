@@ -106,10 +106,6 @@ void WebRequest::Settle() const {
     }
 }
 
-bool WWWExtensions::IsError(const WebRequest* self) {
-    return !self || self->Error().find_first_not_of(" \t\n\v\f\r") != string::npos;
-}
-
 // One request.
 
 FileAccessParameter::FileAccessParameter(string url, string hash, bool isAssetbundle, bool isCDN,

@@ -4,6 +4,7 @@
 #include "base/enum.h"
 #include "core/state_machine.h"
 #include "platform/assets/bundle.h"
+#include "platform/net/fetch.h"
 
 #include <deque>
 #include <functional>
@@ -56,11 +57,6 @@ private:
     mutable string m_error;
     mutable bool m_isSettled = false;
 };
-
-namespace WWWExtensions {
-/// An absent request counts as failed, and so does an error text with more than white space in it.
-bool IsError(const WebRequest* self);
-} // namespace WWWExtensions
 
 /// The states of a `FileAccessEngine`.
 KELM_ENUM(WWW_STATE, READY, CONNECT, COMPLETE, ERROR, SIZEOF);

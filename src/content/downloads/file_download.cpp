@@ -47,7 +47,7 @@ Routine Download(FileDownload download) {
     }
     const auto accept = [&] {
         if (!fetch.IsDone()) Throw(ErrorKind::Io, "timed out");
-        if (!fetch.Error().empty()) Throw(ErrorKind::Io, "{}", fetch.Error());
+        if (WWWExtensions::IsError(&fetch)) Throw(ErrorKind::Io, "{}", fetch.Error());
         download.Accept(fetch.Body());
     };
     download.OnEnded(Guarded(download.Address, accept, LogLevel::Warning));

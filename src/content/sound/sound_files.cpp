@@ -5,6 +5,7 @@
 #include "content/downloads/file_download.h"
 #include "core/json.h"
 #include "core/packer.h"
+#include "core/scene/resources_utils.h"
 #include "core/sequence.h"
 #include "core/settings/config_manager.h"
 #include "core/settings/save_data_manager.h"
@@ -242,7 +243,9 @@ void Delete(string_view cueSheetName) {
 }
 
 void Refresh(SoundDirectoryType folder) {
-    Folders::Recreate(InstallFolder(folder));
+    const fs::path path = InstallFolder(folder);
+    fs::remove_all(path);
+    DirectoryUtils::SafeCreateDirectory(path.string());
 }
 
 void RefreshTempDirectory() {

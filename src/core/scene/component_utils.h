@@ -4,9 +4,18 @@
 // a base class or an interface, so the `Interface` forms are the plain ones, and the `WithLog` forms behave
 // as the plain ones too.
 
+#include "core/scene/resources_utils.h"
 #include "core/scene/scene_object_utils.h"
 
 namespace kelm {
+
+/// The member forms follow the reference first and so throw on an empty or destroyed one; these do nothing.
+inline void SetActive(const Ref<SceneNode>& node, bool active) {
+    if (node) node->SetActive(active);
+}
+inline void ToggleActive(const Ref<SceneNode>& node, bool active) {
+    if (node) node->ToggleActive(active);
+}
 
 /// True for an empty reference and for one whose target is destroyed.
 inline bool HasBeenDestroyed(const Ref<SceneNode>& node) {
@@ -129,10 +138,10 @@ template <class T>
 inline constexpr const auto& GetComponentInChildrenWithLog = GetComponentInterfaceInChildren<T>;
 template <class T>
 inline constexpr const auto& GetComponentsInChildrenWithLog = GetComponentInterfacesInChildren<T>;
+/// Active objects only.
 template <class T>
-List<Ref<T>> GetComponentsInChildrenWithoutSelfWithLog(const Ref<SceneNode>& node,
-                                                       bool includeInactive = false) {
-    return GetComponentsInChildrenWithoutSelf<T>(node, includeInactive);
+List<Ref<T>> GetComponentsInChildrenWithoutSelfWithLog(const Ref<SceneNode>& node) {
+    return GetComponentsInChildrenWithoutSelf<T>(node);
 }
 template <class T>
 Ref<T> FindComponentWithLog(const Ref<SceneNode>& node, string_view path) {
@@ -148,7 +157,7 @@ namespace SceneObjectUtils {
 /// The components of a class or interface, inactive ones too.
 template <class T>
 List<Ref<T>> FindObjectsOfTypeAll() {
-    return Scenes::FindComponents<T>(true);
+    return ResourcesUtils::FindObjectsOfTypeAll<T>();
 }
 template <class T>
 Ref<T> FindObjectOfInterface() {

@@ -15,11 +15,11 @@ struct ResourceRequestData {
 };
 
 List<ResourceRequestData>& LoadRequestList() {
-    static List<ResourceRequestData> requests;
-    return requests;
+    static List<ResourceRequestData> mLoadRequestList;
+    return mLoadRequestList;
 }
 
-constexpr std::array<string_view, 32> INVALID_VARIABLE_STRINGS = {
+constexpr std::array<string_view, 32> INVARID_VARIABLE_STRINGS = {
     " ", "!", "\"", "#", "$", "%", "&", "'", "(", ")", "-", "=", "^", "~", "\\", "|",
     "[", "{", "@",  "`", "]", "}", ":", "*", ";", "+", "/", "?", ".", ">", ",",  "<"};
 
@@ -69,19 +69,20 @@ string DirectoryUtils::CurrentDirectory() {
     return std::filesystem::current_path();
 }
 
-bool DirectoryUtils::SafeCreateDirectory(const string& path) {
+optional<string> DirectoryUtils::SafeCreateDirectory(const string& path) {
+    if (std::filesystem::is_directory(path)) return std::nullopt;
     std::error_code error;
-    const bool created = std::filesystem::create_directories(path, error);
+    std::filesystem::create_directories(path, error);
     if (error) Throw(ErrorKind::Io, "cannot create the folder {}: {}", path, error.message());
-    return created;
+    return std::filesystem::absolute(path).string();
 }
 
 const std::array<string_view, 32>& PathUtils::InvalidVariableStrings() {
-    return INVALID_VARIABLE_STRINGS;
+    return INVARID_VARIABLE_STRINGS;
 }
 
 string PathUtils::RemoveInvalidVariableStrings(string text) {
-    for (const string_view invalid : INVALID_VARIABLE_STRINGS) text = ReplaceEmpty(text, invalid);
+    for (const string_view invalid : INVARID_VARIABLE_STRINGS) text = ReplaceEmpty(text, invalid);
     return text;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/assets/assets.h"
+#include "platform/scene/scenes.h"
 
 #include <array>
 
@@ -51,6 +52,12 @@ void LoadAsyncWithLog(string_view key, Action<Ptr<T>> loadComplete) {
     Enqueue(request, [request, loadComplete] { loadComplete(request->Asset().template As<T>()); });
 }
 
+/// Every component of a class or interface in the loaded scenes, inactive ones too.
+template <class T>
+List<Ref<T>> FindObjectsOfTypeAll() {
+    return Scenes::FindComponents<T>(true);
+}
+
 /// Completes every queued load that is done, the latest started first. Call it once a frame.
 void UpdateAsyncLoadRequest();
 int PendingLoadCount();
@@ -99,8 +106,9 @@ inline Ptr<TextAsset> GetTextAsset(const AssetRequest& self) {
 namespace DirectoryUtils {
 
 string CurrentDirectory();
-/// Creates the folder with its parents. False if it was there already; throws if it cannot be made.
-bool SafeCreateDirectory(const string& path);
+/// Creates the folder with its parents and gives its absolute path; nothing when it was there already.
+/// Throws if it cannot be made.
+optional<string> SafeCreateDirectory(const string& path);
 
 } // namespace DirectoryUtils
 

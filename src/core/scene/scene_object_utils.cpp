@@ -51,6 +51,26 @@ void DestroyAllChild(const Ref<SceneNode>& node) {
     if (node) node->DestroyAllChild();
 }
 
+List<Ref<SceneObject>> GetAllParent(const Ref<SceneObject>& object) {
+    List<Ref<SceneObject>> parents;
+    for (const Ref<Transform>& parent : ParentChain(object)) parents.push_back(parent->GetSceneObject());
+    return parents;
+}
+
+bool HasMissingScript(const Ref<SceneNode>& node) {
+    return std::ranges::any_of(node->GetSceneObject()->Components(), [](const Ptr<Component>& component) {
+        return !component || component->IsDestroyed();
+    });
+}
+
+Ref<Component> SafeGetComponent(const Ref<SceneNode>& node, const ComponentType& type) {
+    for (const Ptr<Component>& component : node->GetSceneObject()->Components())
+        if (component && ComponentType::Of(*component) == &type) return component;
+    const Ptr<Component> added = type.create();
+    node->GetSceneObject()->AttachComponent(added);
+    return added;
+}
+
 Ref<Transform> FindParent(const Ref<SceneNode>& node, string_view name) {
     if (!node) return nullptr;
     return node->Name() == name ? node->GetTransform() : FindParent(node->GetParent(), name);

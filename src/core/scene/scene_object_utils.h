@@ -3,6 +3,7 @@
 // Helpers over scene objects that the game needs less often than the members of `SceneNode`.
 
 #include "core/scene/cachable_behaviour.h"
+#include "platform/scene/component_type.h"
 #include "platform/scene/scenes.h"
 
 namespace kelm {
@@ -42,9 +43,16 @@ private:
 };
 
 /// Nearest first; empty for a root.
-inline ParentChain GetAllParent(const Ref<SceneNode>& node) {
-    return ParentChain(node);
+inline ParentChain GetAllParent(const Ref<Transform>& transform) {
+    return ParentChain(transform);
 }
+/// The objects above, nearest first and the root last, read at once; empty for a root.
+List<Ref<SceneObject>> GetAllParent(const Ref<SceneObject>& object);
+/// True when an entry of the object's component list is empty or destroyed.
+bool HasMissingScript(const Ref<SceneNode>& node);
+/// The first component of a class known only at run time, of that very class; one is added when there is
+/// none.
+Ref<Component> SafeGetComponent(const Ref<SceneNode>& node, const ComponentType& type);
 /// The first of that name from the node itself upwards; empty for an empty node.
 Ref<Transform> FindParent(const Ref<SceneNode>& node, string_view name);
 /// The node's object and its descendants, where they pass the test.

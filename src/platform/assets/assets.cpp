@@ -67,17 +67,14 @@ List<Container>& Containers() {
     return containers;
 }
 
-/// Empty when the key and type are not those of a container's part.
-Ptr<Object> LoadPart(string_view key, const std::type_info& type) {
+/// Nothing when the key and type are not those of a container's part; an empty part when the container
+/// has no such part.
+optional<Ptr<Object>> FindPart(string_view key, const std::type_info& type) {
     const string_view file = Assets::FileKey(key);
-    for (const Container& container : Containers()) {
-        if (!file.ends_with(container.extension) || container.own == type) continue;
-        const Ptr<Object> part =
-            container.find(file, key.substr(std::min(file.size() + 1, key.size())), type);
-        if (!part) Throw(ErrorKind::KeyNotFound, "there is no asset \"{}\" of that kind", key);
-        return part;
-    }
-    return nullptr;
+    for (const Container& container : Containers())
+        if (file.ends_with(container.extension) && container.own != type)
+            return container.find(file, key.substr(std::min(file.size() + 1, key.size())), type);
+    return std::nullopt;
 }
 
 Ptr<AssetSource> FindSource(string_view key) {
@@ -160,7 +157,10 @@ Bytes Assets::Read(string_view key) {
 }
 
 Ptr<Object> Assets::Load(string_view key, const std::type_info& type, Decoder decode) {
-    if (const Ptr<Object> part = LoadPart(key, type)) return part;
+    if (const optional<Ptr<Object>> part = FindPart(key, type)) {
+        if (!*part) Throw(ErrorKind::KeyNotFound, "there is no asset \"{}\" of that kind", key);
+        return *part;
+    }
     const std::pair id(string(key), std::type_index{type});
     if (const auto found = loaded.find(id); found != loaded.end()) {
         if (!found->second.asset) Throw(ErrorKind::InvalidData, "{}: refers to itself", key);
@@ -176,6 +176,12 @@ Ptr<Object> Assets::Load(string_view key, const std::type_info& type, Decoder de
         loaded.erase(id);
         throw;
     }
+}
+
+Ptr<Object> Assets::Find(string_view key, const std::type_info& type, Decoder decode) {
+    if (!Exists(key)) return nullptr;
+    if (const optional<Ptr<Object>> part = FindPart(key, type)) return *part;
+    return Load(key, type, decode);
 }
 
 bool Assets::RegisterContainer(string extension, const std::type_info& own, PartFinder find) {

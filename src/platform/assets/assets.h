@@ -82,10 +82,15 @@ Ptr<T> Load(string_view key) {
         .template As<T>();
 }
 
-/// Empty when no source holds the key.
+/// `Find` for a caller that knows the type only at run time.
+Ptr<Object> Find(string_view key, const std::type_info& type, Decoder decode);
+
+/// Empty when no source holds the key, and when the file holds no such part. Throws as `Load` does for a
+/// file that is there and cannot be decoded.
 template <class T>
 Ptr<T> Find(string_view key) {
-    return Exists(key) ? Load<T>(key) : nullptr;
+    return Find(key, typeid(T), [](const AssetFile& file) -> Ptr<Object> { return T::Decode(file); })
+        .template As<T>();
 }
 
 using PartFinder = Ptr<Object> (*)(string_view fileKey, string_view part, const std::type_info& type);

@@ -52,9 +52,8 @@ const Bytes& Fetch::Body() const {
     return m_transfer ? m_transfer->Response().Body : m_file;
 }
 
-bool WWWExtensions::IsError(const Fetch* self) {
-    // Error texts come from the transfer and the file system, in ASCII.
-    return !self || self->Error().find_first_not_of(" \t\n\v\f\r") != string::npos;
+bool WWWExtensions::HoldsMoreThanWhiteSpace(string_view text) {
+    return text.find_first_not_of(" \t\n\v\f\r") != string_view::npos;
 }
 
 } // namespace kelm

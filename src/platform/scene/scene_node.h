@@ -181,6 +181,8 @@ public:
     /// Applied in the order Z, X, Y and read back in 0..360. One axis: `SetLocalEulerAngleZ(z)`.
     KELM_VECTOR_ACCESSORS(EulerAngles, EulerAngle, 0.f)
     KELM_VECTOR_ACCESSORS(LocalEulerAngles, LocalEulerAngle, 0.f)
+    /// `SetLocalEulerAngles` under the singular name that scene-object code calls it by.
+    void SetLocalEulerAngle(const Vec3& angles) { SetLocalEulerAngles(angles); }
 
     Quat Rotation() const;
     void SetRotation(const Quat& rotation);

@@ -256,8 +256,13 @@ void SceneNode::SetParent(const Ref<SceneNode>& parent, bool keepWorldPose) {
 }
 
 void SceneNode::SafeSetParent(const Ref<SceneNode>& parent) {
-    SetLayer(parent->GetLayer());
-    SetParent(parent, false);
+    const int layer = parent->GetLayer();
+    const SceneObject::Pose local{LocalPosition(), LocalRotation(), LocalScale()};
+    SetParent(parent);
+    SetLocalPosition(local.position);
+    SetLocalRotation(local.rotation);
+    SetLocalScale(local.scale);
+    SetLayer(layer);
 }
 
 Ref<SceneObject> SceneNode::GetRoot() const {

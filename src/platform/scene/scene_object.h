@@ -39,9 +39,8 @@ public:
 
     SceneObject* ParentObject() const { return m_parent; }
     const std::vector<Ptr<SceneObject>>& ChildObjects() const { return m_children; }
-    /// Without the transform. Never an empty entry: a component is a class built into the program, and a
-    /// layout that names one that does not exist fails to load. So no object has a missing component, and
-    /// nothing asks for objects that do.
+    /// Without the transform. A component is a class built into the program, and a layout that names one that
+    /// does not exist fails to load, so an entry is empty only once its component is destroyed.
     const std::vector<Ptr<Component>>& Components() const { return m_components; }
 
     /// Calls `visit(SceneObject&)` on this object and its descendants until it returns true.

@@ -7,6 +7,8 @@
 #include "core/scene/scene_object_utils.h"
 #include "support/scene_test.h"
 
+#include <filesystem>
+
 namespace kelm {
 namespace {
 
@@ -182,6 +184,103 @@ TEST_F(SceneHelpersTest, ComponentHelpersFindAddAndRemove) {
     DestroyIfNotNull(nullptr);
 }
 
+/// Counts the activity hooks of its object.
+class ActivityProbe : public Component {
+public:
+    int enabled = 0, disabled = 0;
+
+protected:
+    void OnEnable() override { ++enabled; }
+    void OnDisable() override { ++disabled; }
+};
+KELM_COMPONENT(ActivityProbe)
+
+TEST_F(SceneHelpersTest, ActivityIsSafeOnAGoneComponentAndAToggleRunsBothHooks) {
+    const auto root = Build("<Object name='A'/>");
+    const auto probe = root->AddComponent<ActivityProbe>();
+    ToggleActive(probe, true);
+    EXPECT_EQ(std::pair(probe->disabled, probe->enabled), std::pair(1, 2));
+    EXPECT_TRUE(root->IsActiveSelf());
+    root->Destroy();
+    StepFrames(1);
+    EXPECT_NO_THROW(SetActive(probe, false));
+    EXPECT_NO_THROW(ToggleActive(probe, true));
+    EXPECT_NO_THROW(SetActive(Ref<Component>(), true));
+}
+
+TEST_F(SceneHelpersTest, SafeSetParentKeepsTheLocalPoseAndGivesTheLayerToSelfAlone) {
+    const auto parent = Build("<Object name='P' pos='5 5 5' scale='2 2 2'/>");
+    parent->SetLayer(5);
+    const auto self = Build("<Object name='S' pos='1 2 3'><Object name='C'/></Object>");
+    self->SafeSetParent(parent);
+    EXPECT_EQ(self->LocalPosition(), Vec3(1, 2, 3));
+    EXPECT_EQ(self->GetLayer(), 5);
+    EXPECT_EQ(self->Find("C")->GetLayer(), 0);
+    self->SetLayer(2);
+    EXPECT_THROW(parent->SafeSetParent(self), Error);
+    EXPECT_EQ(parent->GetLayer(), 5) << "a refused move changes nothing";
+
+    const auto root = Build("<Object name='R' scale='0.5 1 3'><Object name='X' scale='2 2 2'/></Object>");
+    EXPECT_EQ(root->Find("X")->GetGlobalScale(), Vec3(1, 2, 6));
+    root->Find("X")->SetActive(false);
+    Build("<Object name='G'/>", root->Find("X"));
+    root->SetLayerRecursively(7);
+    EXPECT_EQ(root->Find("X/G")->GetLayer(), 7) << "inactive descendants too";
+    EXPECT_TRUE(IsNullOrInactive(root->FindSceneObject("X/G"))) << "its own flag is on, its parent's off";
+}
+
+TEST_F(SceneHelpersTest, PoseFamiliesChangeOneAxisAndTurnInTheirOwnSpace) {
+    const auto node = Build("<Object pos='1 2 3'/>");
+    node->SetPositionX(5);
+    EXPECT_EQ(node->Position(), Vec3(5, 2, 3));
+    node->SetPosition(Vec2(5, 6));
+    EXPECT_EQ(node->Position(), Vec3(5, 6, 3));
+    node->AddLocalScale(2, 2);
+    EXPECT_EQ(node->LocalScale(), Vec3(3, 3, 1));
+
+    node->AddEulerAngleY(90);
+    node->AddEulerAngleY(90);
+    EXPECT_THAT(node->ForwardAxis(), IsNear(Vec3(0, 0, -1))) << "half a turn about the world's y";
+    const auto world = Build("<Object rot='90 0 0'/>");
+    const auto local = Build("<Object rot='90 0 0'/>");
+    world->AddEulerAngleY(90);
+    local->AddLocalEulerAngleY(90);
+    EXPECT_THAT(world->ForwardAxis(), IsNear(Vec3(0, -1, 0)));
+    EXPECT_THAT(local->ForwardAxis(), IsNear(Vec3(1, 0, 0)));
+    local->SetLocalEulerAngle({0, 0, 0});
+    EXPECT_THAT(local->ForwardAxis(), IsNear(Vec3(0, 0, 1)));
+}
+
+TEST_F(SceneHelpersTest, SearchesGiveArraysOfObjects) {
+    const auto root = Build("<Object name='A'><Object name='B'><Object name='C'/></Object>"
+                            "<Object name='Off' active='false'/></Object>");
+    const auto c = root->FindSceneObject("B/C");
+    const auto names = [](const List<Ref<SceneObject>>& objects) {
+        string joined;
+        for (const auto& object : objects) joined += object->Name() + " ";
+        return joined;
+    };
+    EXPECT_EQ(names(GetAllParent(c)), "B A ");
+    EXPECT_TRUE(SearchDeep(root, [](const Ref<SceneObject>&) { return false; }).empty());
+    EXPECT_FALSE(HasMissingScript(root));
+
+    const auto probe = root->Find("Off")->AddComponent<ActivityProbe>();
+    EXPECT_FALSE(GetComponentInChildrenWithLog<ActivityProbe>(root));
+    EXPECT_EQ(GetComponentInChildrenWithLog<ActivityProbe>(root, true), probe);
+
+    const ComponentType& type = *ComponentType::Named("ActivityProbe").front();
+    const Ref<Component> added = SafeGetComponent(c, type);
+    EXPECT_EQ(ComponentType::Of(*added), &type);
+    EXPECT_EQ(SafeGetComponent(c, type), added);
+
+    const List<Ref<SceneObject>> twins{Build("<Object name='T'/>"), Build("<Object name='T'/>"), c};
+    DestoryIfExist(twins, "T");
+    StepFrames(1);
+    EXPECT_EQ(twins.size(), 3u);
+    EXPECT_FALSE(twins[0] || twins[1]);
+    EXPECT_TRUE(twins[2]);
+}
+
 TEST(MathfUtilsTest, GivesKnownValues) {
     using namespace MathfUtils;
     const std::pair<float, float> cases[] = {{Lerp(0, 10, 2), 20},
@@ -217,9 +316,22 @@ TEST(ColorUtilsTest, PacksAndUnpacks) {
     EXPECT_EQ(ColorUtils::ToColor("orange"), Color::White());
 }
 
+TEST(DirectoryUtilsTest, CreatesAFolderWithItsParentsOnce) {
+    const string path = ::testing::TempDir() + "directory_utils_test/missing/made";
+    std::filesystem::remove_all(::testing::TempDir() + "directory_utils_test");
+    const optional<string> made = DirectoryUtils::SafeCreateDirectory(path);
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(std::filesystem::is_directory(*made));
+    EXPECT_EQ(DirectoryUtils::SafeCreateDirectory(path), std::nullopt);
+}
+
 TEST(PathUtilsTest, CutsPaths) {
     EXPECT_EQ(PathUtils::RelativeToResourcesPath("Assets/Resources/a.png/b.png"), "a/b");
     EXPECT_EQ(PathUtils::RelativeToResourcesPath("Assets/Textures/Icon.png"), "");
+    EXPECT_EQ(PathUtils::RelativeToResourcesPath("Assets/Resources/UI/Icon.png"), "UI/Icon");
+    EXPECT_EQ(PathUtils::RelativeToResourcesPath("Assets/Resources/Data/Table"), "Data/Table");
+    EXPECT_EQ(PathUtils::RelativeToAssetsPath("/home/p/Assets/Resources/x.txt"), "Resources/x.txt");
+    EXPECT_EQ(PathUtils::RelativeToAssetsPath("x/y.txt"), "");
     EXPECT_EQ(PathUtils::GetPathWithoutExtension("dir.old/file"), "dir.old/file");
     EXPECT_EQ(PathUtils::GetPathWithoutExtension("file."), "file.");
     EXPECT_EQ(PathUtils::RemoveInvalidVariableStrings("my-var._name (1)"), "myvar_name1");
@@ -228,6 +340,23 @@ TEST(PathUtilsTest, CutsPaths) {
     for (char c = 0x20; c < 0x7F; ++c)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') punctuation += c;
     EXPECT_EQ(PathUtils::RemoveInvalidVariableStrings(punctuation + "_"), "_");
+}
+
+/// A part of a ".box" file, which holds only the part "here".
+struct Piece : Asset {
+    static Ptr<Piece> Decode(const AssetFile&) { return New<Piece>(); }
+};
+[[maybe_unused]] const bool g_boxes = Assets::RegisterContainer(
+    ".box", typeid(TextAsset), [](string_view, string_view part, const std::type_info&) {
+        return part == "here" ? Ptr<Object>(New<Piece>()) : nullptr;
+    });
+
+TEST_F(SceneHelpersTest, ALoadThatFindsNothingGivesNothing) {
+    AddAsset("Data/pack.box", "box");
+    EXPECT_TRUE(ResourcesUtils::LoadWithLog<Piece>("Data/pack.box#here"));
+    EXPECT_FALSE(ResourcesUtils::LoadWithLog<Piece>("Data/pack.box#missing")) << "a part the file lacks";
+    EXPECT_FALSE(ResourcesUtils::LoadWithLog<Piece>("Data/none.box#here"));
+    EXPECT_EQ(ResourcesUtils::LoadWithLog<TextAsset>("Data/pack.box")->text, "box");
 }
 
 TEST_F(SceneHelpersTest, QueuedLoadsCompleteOnceDoneTheLatestFirst) {

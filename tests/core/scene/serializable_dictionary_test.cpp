@@ -40,7 +40,29 @@ TEST_F(SerializableDictionaryTest, IsFilledByALayoutAndFollowsAClone) {
     EXPECT_FALSE(book->m_pages["a"]->IsActiveSelf());
     EXPECT_TRUE(book->m_pages["b"]->IsActiveSelf());
     EXPECT_TRUE(original->FindSceneObject("one")->IsActiveSelf());
-    EXPECT_EQ(test::ThrownKind([&] { book->m_pages["c"]; }), ErrorKind::KeyNotFound);
+    EXPECT_EQ(test::ThrownKind([&] { book->m_pages["c"]; }), ErrorKind::NullReference);
+}
+
+struct Scores : Component {
+    SerializableDictionary<string, int> m_scores;
+    KELM_FIELDS(m_scores)
+};
+KELM_COMPONENT(Scores)
+
+TEST_F(SerializableDictionaryTest, BuildsItsTableOnceAndRefusesAKeyTwice) {
+    const auto twice = Build(R"(<Scores><scores><list key="a" value="1"/><list key="b" value="2"/>
+                                <list key="a" value="3"/></scores></Scores>)");
+    const auto& doubled = twice->GetComponent<Scores>()->m_scores;
+    EXPECT_EQ(doubled["a"], 1);
+    EXPECT_EQ(test::ThrownKind([&] { doubled.Table(); }), ErrorKind::Argument);
+    EXPECT_EQ(test::ThrownKind([&] { doubled.Table(); }), ErrorKind::Argument) << "it stays unbuilt";
+
+    const auto once =
+        Build(R"(<Scores><scores><list key="b" value="2"/><list key="a" value="1"/></scores></Scores>)");
+    const auto& table = once->GetComponent<Scores>()->m_scores.Table();
+    EXPECT_EQ(table, (Dictionary<string, int>{{"a", 1}, {"b", 2}}));
+    EXPECT_EQ(table.begin()->first, "b") << "in the order of the pairs";
+    EXPECT_EQ(&once->GetComponent<Scores>()->m_scores.Table(), &table);
 }
 
 } // namespace

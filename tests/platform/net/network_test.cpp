@@ -108,6 +108,13 @@ TEST(Fetch, TellsAFailedOrAbsentDownloadFromAGoodOne) {
     EXPECT_TRUE(WWWExtensions::IsNotError(&found));
     EXPECT_TRUE(WWWExtensions::IsError(&missing));
     EXPECT_TRUE(WWWExtensions::IsError(nullptr));
+    struct Failed {
+        string error;
+        const string& Error() const { return error; }
+    };
+    const Failed spaces{"   "}, notFound{"404 Not Found"};
+    EXPECT_FALSE(WWWExtensions::IsError(&spaces)) << "white space alone is no error";
+    EXPECT_TRUE(WWWExtensions::IsError(&notFound));
 }
 
 TEST(WebSocket, ExchangesFramesAndFlushesBeforeClosing) {
