@@ -21,6 +21,7 @@ namespace kelm::login_bonus {
 
 namespace {
 
+/// A reward whose row the tables lack has nothing to show: its icon hides rather than stop the game.
 void ShowReward(const Ref<UIRewardIcon>& icon, const Ptr<RewardData>& reward) {
     icon->SetActive(bool(reward));
     if (!reward) return;
@@ -228,9 +229,8 @@ void BonusListPanelUI<ItemUI, ItemData>::RegisterStampEvent(string_view name, bo
                                                             Action<> next) {
     const Action<> finish = RegisterFinish(std::move(next));
     const auto play = [&](auto task) {
-        task.Add("CallWaitForSeconds", EffectStep(Weak(this, [this](Action<> next) {
-                     CallWaitForSeconds(FIRST_WEIT_TIME, next);
-                 })));
+        task.Add("CallWaitForSeconds",
+                 Weak(this, [this](Action<> next) { CallWaitForSeconds(FIRST_WEIT_TIME, next); }));
         task.Add("PlayStamp", EffectStep(Weak(this, [this](Action<> next) { PlayStamp(std::move(next)); })));
         task.Add("PlayCloseUpItem", EffectStep(Weak(this, [this, onVoice](Action<> next) {
                      PlayCloseUpItem(onVoice, std::move(next));
@@ -368,7 +368,7 @@ void TimeUI::RegisterEvent(Action<> next) {
 
 void TimeUI::PlayRewardEffect(Action<> next) {
     SingleTask task;
-    task.Add(EffectStep(Weak(this, [this](Action<> next) { CallWaitForSeconds(FIRST_WEIT_TIME, next); })));
+    task.Add(Weak(this, [this](Action<> next) { CallWaitForSeconds(FIRST_WEIT_TIME, next); }));
     // A cell that has gone, as when the panel plays another bonus, passes through.
     const auto eachCell = [&](auto effect) {
         for (const Ref<TimeItemUI>& cell : m_countItemUIList)

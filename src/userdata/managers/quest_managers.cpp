@@ -127,9 +127,9 @@ void SendExpeditionRun(u32 expeditionId, const string& /*deckName*/, const List<
     Protocol::send_expedition_run(expeditionId, cardUniqIds, onSuccess, ServerErrors::OnCardError);
 }
 
-void SendExpeditionImmediateComplete(Action<> onSuccess) {
+void SendExpeditionImmediateComplete(const Ptr<ExpeditionData>& data, Action<> onSuccess) {
     if (KelmUtils::IsOffline()) return onSuccess();
-    Protocol::send_expedition_immediate_complete(g_data->Id(), onSuccess, ServerErrors::OnCardError);
+    Protocol::send_expedition_immediate_complete(data->Id(), onSuccess, ServerErrors::OnCardError);
 }
 
 void SendExpeditionRewardReceiveCheck(Action<bool> onSuccess) {
