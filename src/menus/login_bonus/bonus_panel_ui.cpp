@@ -132,7 +132,6 @@ void BonusPanelUI::BeginPlay(string term, Action<> onPlayStampSe, Action<> onPla
 void BonusPanelUI::PlaySteps(string_view name, bool isLogged, Action<> onCompleted) {
     SetActive(true);
     m_isCompleteEffectTask = false;
-    ++m_round;
     const auto play = [&](auto task) {
         task.Add("UpdateDisp", Weak(this, [this](Action<> next) { UpdateDisp(std::move(next)); }));
         task.Add("FadeIn", [](Action<> next) { FadeManager::FadeIn(next); });
@@ -147,8 +146,8 @@ void BonusPanelUI::PlaySteps(string_view name, bool isLogged, Action<> onComplet
 }
 
 Action<> BonusPanelUI::RegisterFinish(Action<> next) {
-    const Action<> finish = Weak(this, [this, next, round = m_round] {
-        if (round != m_round || m_isCompleteEffectTask) return;
+    const Action<> finish = Weak(this, [this, next] {
+        if (m_isCompleteEffectTask) return;
         m_isCompleteEffectTask = true;
         next();
     });
@@ -161,8 +160,7 @@ Action<> BonusPanelUI::RegisterFinish(Action<> next) {
 }
 
 Step BonusPanelUI::EffectStep(Step step) {
-    return Weak(this, [this, step, round = m_round](Action<> next) {
-        if (round != m_round) return next();
+    return Weak(this, [this, step](Action<> next) {
         if (CheckCompletedEffectTask(next)) return;
         step(std::move(next));
     });
@@ -238,9 +236,7 @@ void BonusListPanelUI<ItemUI, ItemData>::RegisterStampEvent(string_view name, bo
         task.Add("UpdateNextRewardDisp",
                  EffectStep(Weak(this, [this](Action<> next) { UpdateNextRewardDisp(std::move(next)); })));
         // The panel stays until the player taps.
-        task.Play(name, Weak(this, [this, finish, round = m_round] {
-                      if (round == m_round) SetHitEvent(finish);
-                  }));
+        task.Play(name, Weak(this, [this, finish] { SetHitEvent(finish); }));
     };
     isLogged ? play(SingleTaskWithLog{}) : play(SingleTask{});
 }
@@ -382,9 +378,7 @@ void TimeUI::PlayRewardEffect(Action<> next) {
         ShowReward(m_closeupAnimItemUI, cell->Data().m_rewardData);
         PlayCloseUp({}, std::move(next));
     });
-    task.Play(Weak(this, [this, next, round = m_round] {
-        if (round == m_round) SetHitEvent(next);
-    }));
+    task.Play(Weak(this, [this, next] { SetHitEvent(next); }));
 }
 
 } // namespace kelm::login_bonus
