@@ -233,14 +233,14 @@ public:
             setShown(false);
         });
     }
-    /// Shows the caller again, unloads the scene and then runs `onBack`.
+    /// Unloads the scene, shows the caller again and then runs `onBack`.
     Action<> WayBack(const Ref<SceneNode>& caller, Action<> onBack) const {
         return WayBack(ShownBy(caller), std::move(onBack));
     }
     Action<> WayBack(Action<bool> setShown, Action<> onBack) const {
         return [setShown, scene = m_scene, onBack] {
-            setShown(true);
             SceneTypeExt::Unload(scene);
+            setShown(true);
             onBack();
         };
     }

@@ -105,6 +105,7 @@
 #include "ui/loading/loading_dialog.h"
 #include "ui/loading/tips_dialog.h"
 #include "ui/popups/card_detail.h"
+#include "ui/popups/mission_notice.h"
 #include "ui/popups/new_item_popups.h"
 #include "ui/tutorial/tutorial_message.h"
 #include "userdata/managers/mng_application_setting_data.h"

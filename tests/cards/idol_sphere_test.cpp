@@ -96,8 +96,9 @@ TEST_F(Conditions, TheReleaseMessageNamesTheAppealThatThePanelChangedAndDropsIts
 
     SpherePanelTable::LoadFromCsv("1,1,LIVE_APPEAR_SELECT\n2,1,LIVE_APPEAR_CHANGE\n3,1,POSITION_LEVEL_UP\n");
     const auto message = [&](u32 panel, bool isPositionMax) {
-        return ReleaseCompleteMessage(*SpherePanelTable::FindAtPanelIdAndSphereId(panel, 1), *ann, before,
-                                      isPositionMax);
+        return ReleaseCompleteMessage(
+            *SpherePanelExtensions::FindAtPanelIdAndSphereId(SpherePanelTable::List(), panel, 1), *ann,
+            before, isPositionMax);
     };
     EXPECT_EQ(message(1, false), "Panel opened: Spark becomes another appeal") << "the appeal before";
     EXPECT_EQ(message(2, false), "Panel opened: Appeal becomes Flare") << "the appeal after";

@@ -255,19 +255,41 @@ TEST(Skills, DescribesAMasterSkillWithTheFirstRowWhenItsLevelIsMissing) {
     EXPECT_EQ(MasterSkillTable::First()->GetDetail(4), "5/6");
 }
 
-TEST(Sphere, DescribesAPanelOfTheRightBoard) {
-    SystemTextIdExt::Clear();
-    SystemTextTable::LoadFromCsv(
-        "IDOL_SPHERE,DETAIL_DANCE,Dance +{0}\nIDOL_SPHERE,DETAIL_SKILL_CHANGE,{0} to {1}");
-    SkillTable::LoadFromCsv("1,,Old\n2,,New");
-    SpherePanelTable::LoadFromCsv(
-        "5,1,DANCE,,,,,,,,,,,,10,20,30\n5,2,SKILL_CHANGE,,,,,,,,,,,,,,,1,2\n5,3,SKILL_CHANGE,,,,,,,,,,,,,,,1,3");
-    const auto detail = [](u32 sphere) {
-        return SpherePanelTable::FindAtPanelIdAndSphereId(5, sphere)->GetDetailMessage({});
+// Panel ids repeat between boards, so the pair picks the row; the search runs over any list of rows.
+TEST(Sphere, FindsAPanelByItsIdAndBoardInTheListGiven) {
+    SpherePanelTable::LoadFromCsv("5,1,DANCE\n5,2,VOCAL\n5,2,STYLE\n6,2,AWAKE");
+    const auto& rows = SpherePanelTable::List();
+    EXPECT_EQ(SpherePanelExtensions::FindAtPanelIdAndSphereId(rows, 5, 2), rows[1]);
+    EXPECT_EQ(SpherePanelExtensions::FindAtPanelIdAndSphereId({rows[0], rows[2]}, 5, 2), rows[2]);
+    EXPECT_EQ(SpherePanelExtensions::FindAtPanelIdAndSphereId(rows, 6, 1), nullptr);
+}
+
+// What a panel grants by its kind: a parameter only for the three parameter kinds, and the stars of each.
+TEST(Sphere, GrantsAParameterOnlyForTheParameterKinds) {
+    const struct {
+        const char* line;
+        PANEL_TYPE type;
+        bool isGrowParam;
+        u32 growParam;
+    } cases[] = {
+        {"1,1,,,,,,,,,,,,,11,12,13", PANEL_TYPE::VOCAL, true, 11},
+        {"1,1,style,,,,,,,,,,,,11,12,13", PANEL_TYPE::STYLE, true, 13},
+        {"1,1,skill_get,,,,,,,,,,,,11,12,13", PANEL_TYPE::SKILL_GET, false, 0},
+        {"1,1,99,,,,,,,,,,,,11,12,13", static_cast<PANEL_TYPE>(99), false, 0},
     };
-    EXPECT_EQ(detail(1), "Dance +20");
-    EXPECT_EQ(detail(2), "Old to New");
-    EXPECT_EQ(detail(3), "Master data error");
+    for (const auto& c : cases) {
+        SpherePanelTable::LoadFromCsv(c.line);
+        const SpherePanelMst& panel = *SpherePanelTable::First();
+        EXPECT_EQ(std::tuple(panel.PanelType, panel.IsGrowParam(), panel.GrowParam()),
+                  std::tuple(c.type, c.isGrowParam, c.growParam))
+            << c.line;
+    }
+    SpherePanelTable::LoadFromCsv("1,1,VOCAL,,,,,,,,4,5,6");
+    const SpherePanelMst& panel = *SpherePanelTable::First();
+    EXPECT_EQ(std::tuple(panel.GetNeedStar(PARAM_TYPE::VOCAL), panel.GetNeedStar(PARAM_TYPE::DANCE),
+                         panel.GetNeedStar(PARAM_TYPE::STYLE), panel.GetNeedStar(PARAM_TYPE::NONE)),
+              std::tuple(4u, 5u, 6u, 0u));
+    SpherePanelTable::LoadFromCsv("");
 }
 
 /// A skill-related panel shows a caption and the skill's icon; every other kind but a skill change has its

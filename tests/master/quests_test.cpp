@@ -395,6 +395,17 @@ TEST(Quest, DerivesItsChapterGuestLessonsAndContinueFromOtherTables) {
     QuestGuestCharaTable::LoadFromCsv("1,10\n2,20");
     EXPECT_EQ(quest.QuestGuestCharaMst()->GuestCharaId, 1u);
     EXPECT_TRUE(quest.CannotLiveContinue());
+
+    // What was found is the row's from then on, whatever later loads of the other tables hold.
+    QuestChapterTable::LoadFromCsv("9,4,Summer");
+    LessonTable::LoadFromCsv("7");
+    QuestGuestCharaTable::LoadFromCsv("77,30");
+    EXPECT_EQ(quest.ChapterNumber(), 2u);
+    EXPECT_EQ(Select(quest.LessonMenuMstList(), &LessonMst::LessonId), (List<u32>{5, 6}));
+    EXPECT_EQ(quest.QuestGuestCharaMst()->GuestCharaId, 1u);
+    QuestChapterTable::LoadFromCsv("");
+    LessonTable::LoadFromCsv("");
+    QuestGuestCharaTable::LoadFromCsv("");
 }
 
 // A guest whose idol the table lacks is the table's first idol, and the idol found stays across a reload.

@@ -245,6 +245,18 @@ TEST(MissionTables, ReadEveryColumnInItsPlace) {
               std::tuple(51u, REWARD_TYPE::ITEM, "12", 4u, 1u));
 }
 
+// The rows read their enum cells in any case; the helpers' own parsing is exact.
+TEST(MissionTables, HelpersParseOnlyExactUpperCaseNames) {
+    EXPECT_EQ(MissionConditionUtils::FromString("LOGIN_COUNT"), MISSION_CONDITION::LOGIN_COUNT);
+    EXPECT_EQ(int(MISSION_CONDITION::LOGIN_COUNT), 64);
+    EXPECT_EQ(MissionConditionUtils::FromString("login_count"), MISSION_CONDITION::NONE);
+    const auto outside = static_cast<MISSION_CONDITION>(65);
+    EXPECT_EQ(std::tuple(MissionConditionUtils::ToLower(outside), MissionConditionUtils::ToUpper(outside)),
+              std::tuple("_ERROR", ""));
+    EXPECT_EQ(MissionTypeUtils::FromString("daily"), MISSION_TYPE::NONE);
+    EXPECT_EQ(Read<MissionTable>("1,,,daily").MissionType, MISSION_TYPE::DAILY);
+}
+
 TEST(SphereTables, ReadEveryColumnInItsPlace) {
     const IdolSphereMst& node = Read<IdolSphereTable>("3,30,[31/32],29");
     EXPECT_EQ(std::tie(node.SphereId, node.PanelId, node.ChildPid, node.ParentPid),

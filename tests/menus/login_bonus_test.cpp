@@ -206,6 +206,41 @@ TEST_F(BonusPanelTest, PlayingAgainLeavesNoCellsOfTheLastBonus) {
     EXPECT_EQ(copies, 2);
 }
 
+// A panel skipped during its stamp and played at once for the next bonus: the first bonus's steps still under
+// way touch nothing of the second, which has its own pause, stamp and close-up.
+TEST_F(BonusPanelTest, ABonusSkippedDuringItsStampLeavesTheNextItsOwnEffects) {
+    PlayDays();
+    StepSeconds(0.15f + 0.5f + 0.3f);
+    EXPECT_EQ(TakeHeard(), (std::vector<string>{"stamp"}));
+    Tap({0, 0});
+    for (int frame = 0; frame < 120 && m_heard.empty(); ++frame) StepFrames();
+    ASSERT_EQ(TakeHeard(), (std::vector<string>{"done"}));
+    PlayDays();
+    StepSeconds(0.3f);
+    EXPECT_TRUE(TakeHeard().empty()) << "the new bonus is still in its pause";
+    EXPECT_EQ(StampAlpha("dayUI", 2), 0);
+    StepSeconds(0.15f + 0.5f + 0.9f + 1);
+    EXPECT_EQ(TakeHeard(), (std::vector<string>{"stamp", "closeup", "voice"}));
+    EXPECT_EQ(StampAlpha("dayUI", 2), 1);
+    Tap({0, 0});
+    StepSeconds(1);
+    Tap({0, 0});
+    StepSeconds(1);
+    EXPECT_EQ(TakeHeard(), (std::vector<string>{"done"}));
+}
+
+// A day whose reward row the tables lack shows its cell without a reward rather than stopping the game, also
+// when it is today's and its reward is shown close up.
+TEST_F(BonusPanelTest, ADayWithoutItsRewardRowShowsNoRewardIcon) {
+    const List<DayItemUIData> list{{false, false, true, 1, Reward()}, {true, false, false, 2, nullptr}};
+    Panel<DayUI>()->Play("term", list, Note("stamp"), Note("closeup"), Note("voice"), Note("done"));
+    StepSeconds(0.15f + 0.5f + 0.9f + 1);
+    EXPECT_EQ(TakeHeard(), (std::vector<string>{"stamp", "closeup", "voice"}));
+    EXPECT_TRUE(Cell("dayUI", 1)->FindDeep("rewardIconUI", true)->IsActiveSelf());
+    EXPECT_FALSE(Cell("dayUI", 2)->FindDeep("rewardIconUI", true)->IsActiveSelf());
+    EXPECT_EQ(StampAlpha("dayUI", 2), 1);
+}
+
 // Every reward of a time window is today's: each is stamped in turn, then each shown close up in turn, each
 // waiting for a tap. The idol does not speak, and without a next window its term is hidden.
 TEST_F(BonusPanelTest, ATimeWindowStampsEachRewardThenShowsEachCloseUp) {

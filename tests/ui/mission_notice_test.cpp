@@ -1,7 +1,11 @@
+#include "content/sound/middleware_sound_manager.h"
+#include "core/sequence.h"
 #include "master/quests/mission.h"
-#include "ui/popups/new_item_popups.h"
+#include "platform/scene/time.h"
+#include "ui/popups/mission_notice.h"
 
 #include "kit_test.h"
+#include "support/sound_effects.h"
 
 #include <gmock/gmock.h>
 
@@ -17,6 +21,13 @@ protected:
                 <MissionNotice><Set target="baseUI" pos="30 -20"/></MissionNotice></Canvas></Layout>)");
         StepFrames();
         m_base = m_canvas->FindDeep("baseUI", true);
+        MissionNoticeUI::SetInstance(m_canvas->GetComponentInChildren<MissionNoticeUI>(true));
+    }
+    ~MissionNoticeTest() override { Time::SetTimeScale(1); }
+
+    void TapBanner() {
+        for (const Inspection::Tappable& target : Inspection::Tappables())
+            if (target.object == m_base && target.point) Tap(Canvas::ScreenToDesign(*target.point));
     }
 
     Vec2 BasePos() const { return {m_base->GetLocalPositionX(), m_base->GetLocalPositionY()}; }
@@ -47,17 +58,48 @@ TEST_F(MissionNoticeTest, TheBannerSlidesInToWhereTheLayoutRestsItAndOutFromTher
     EXPECT_EQ(BasePos(), Vec2(30, -20));
 }
 
-TEST_F(MissionNoticeTest, ATapDuringTheSlideEndsTheBannerOnce) {
+// The effect is cut short by the tap, and a notice without a row neither shows nor sounds.
+TEST_F(MissionNoticeTest, ATapDuringTheSlideEndsTheBannerAndItsSoundOnce) {
+    test::SoundEffects sounds("SE", {"get"}, "COMMON_GET,SE,get,\n");
+    const auto isSounding = [] {
+        return Any(MiddlewareSoundManager::Sources(SoundFileType::SE),
+                   [](const Ref<SoundSource>& source) { return source->Status() != SoundStatus::Stop; });
+    };
     MissionNoticeUI::Open(MissionTable::First(), Note("done"));
     StepFrames(2);
-    for (const Inspection::Tappable& target : Inspection::Tappables())
-        if (target.object == m_base && target.point) Tap(Canvas::ScreenToDesign(*target.point));
+    sounds.Listen(0);
+    EXPECT_EQ(sounds.StartsOf("get").size(), 1u);
+    EXPECT_TRUE(isSounding());
+    TapBanner();
     EXPECT_FALSE(m_base->IsActiveSelf());
+    EXPECT_FALSE(isSounding());
     StepSeconds(4);
     EXPECT_EQ(TakeHeard(), (std::vector<string>{"done"}));
 
+    sounds.Forget();
     MissionNoticeUI::Open(nullptr, Note("no row"));
     EXPECT_EQ(TakeHeard(), (std::vector<string>{"no row"}));
+    StepFrames(2);
+    sounds.Listen(0);
+    EXPECT_TRUE(sounds.Cues().empty());
+    EXPECT_FALSE(m_base->IsActiveSelf());
+}
+
+// The banner runs on unscaled time, so a paused game does not hold it on screen.
+TEST_F(MissionNoticeTest, TheBannerLeavesWhileTheGameIsPaused) {
+    Time::SetTimeScale(0);
+    MissionNoticeUI::Open(MissionTable::First(), Note("done"));
+    StepSeconds(4);
+    EXPECT_FALSE(m_base->IsActiveSelf());
+    EXPECT_EQ(TakeHeard(), (std::vector<string>{"done"}));
+}
+
+// Only the banner that the system scene registers shows; without one a notice completes at once.
+TEST_F(MissionNoticeTest, WithoutARegisteredBannerANoticeCompletesAtOnce) {
+    MissionNoticeUI::SetInstance(nullptr);
+    MissionNoticeUI::Open(MissionTable::First(), Note("done"));
+    EXPECT_EQ(TakeHeard(), (std::vector<string>{"done"}));
+    StepFrames(2);
     EXPECT_FALSE(m_base->IsActiveSelf());
 }
 

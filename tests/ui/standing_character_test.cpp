@@ -25,6 +25,12 @@ TEST_F(StandingCharacterTest, ClothesThatDoNotExistLeaveHerHiddenAndStillCallBac
     figure->Show(true);
     EXPECT_THAT(TakeHeard(), ElementsAre("missing"));
     EXPECT_FALSE(figure->IsActiveSelf());
+    // Clothes alone do not make a picture: only `Init` does.
+    figure->SetClothes("uniform", Note("clothes"));
+    StepSeconds(0.5f);
+    figure->Show(true);
+    EXPECT_THAT(TakeHeard(), ElementsAre("clothes"));
+    EXPECT_FALSE(figure->IsActiveSelf());
 
     figure->Init(1, "smile", "uniform", Vec2{12, 34}, Note("loaded"));
     StepSeconds(0.5f);

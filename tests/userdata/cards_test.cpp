@@ -2,6 +2,9 @@
 #include "core/enums/talent_mix_success_type.h"
 #include "core/format.h"
 #include "core/kelm_utils.h"
+#include "master/cards/master_skill.h"
+#include "master/cards/skill.h"
+#include "master/texts/system_text.h"
 #include "protocol/messages/costume.h"
 #include "support/consts.h"
 #include "tiny_game.h"
@@ -10,6 +13,7 @@
 #include "userdata/cards/card_growth.h"
 #include "userdata/cards/card_list.h"
 #include "userdata/cards/card_sale.h"
+#include "userdata/cards/sphere_panel_text.h"
 #include "userdata/decks/deck_edit.h"
 #include "userdata/managers/mng_ability_data.h"
 #include "userdata/managers/mng_card_album_data.h"
@@ -28,6 +32,42 @@ using Cards = TinyGameTest;
 
 std::array<u32, 3> Params(const IParamData& card) {
     return {card.Vocal(), card.Dance(), card.Style()};
+}
+
+// Each kind's own text with its values; a skill id without a row, and a kind outside the members, give
+// fixed texts instead.
+TEST(SpherePanelText, DescribesEachKindWithItsValuesOrAFixedText) {
+    SystemTextIdExt::Clear();
+    SystemTextTable::LoadFromCsv(
+        "IDOL_SPHERE,DETAIL_DANCE,Dance +{0}\nIDOL_SPHERE,DETAIL_SKILL_CHANGE,{0} to {1}\n"
+        "IDOL_SPHERE,DETAIL_SKILL_LEVEL_UP,{0} +{1}\nIDOL_SPHERE,DETAIL_CENTER_SKILL_GET,Center {0}\n"
+        "IDOL_SPHERE,DETAIL_MASTER_SKILL_GET,Master {0}\nIDOL_SPHERE,DETAIL_AWAKE,Awakens\n");
+    SkillTable::LoadFromCsv("1,,Old\n2,,New");
+    MasterSkillTable::LoadFromCsv("");
+    const CardData card(CardDataP{});
+    const struct {
+        const char* line;
+        const char* text;
+    } cases[] = {
+        {"5,1,DANCE,,,,,,,,,,,,10,20,30", "Dance +20"},
+        {"5,1,SKILL_CHANGE,,,,,,,,,,,,,,,1,2", "Old to New"},
+        {"5,1,SKILL_CHANGE,,,,,,,,,,,,,,,1,3", "Master data error"},
+        {"5,1,SKILL_LEVEL_UP,,,,,,,,,,,,,,,2,,3", "New +3"},
+        {"5,1,SKILL_LEVEL_UP,,,,,,,,,,,,,,,9,,3", "Master data error"},
+        {"5,1,CENTER_SKILL_GET,,,,,,,,,,,,,,,,,,,1", "Center Old"},
+        {"5,1,CENTER_SKILL_GET,,,,,,,,,,,,,,,,,,,9", "Master data error"},
+        {"5,1,MASTER_SKILL_GET,,,,,,,,,,,,,,,,,,,,4", "Master data error"},
+        {"5,1,AWAKE,,,,,,,,,,,,10,20,30", "Awakens"},
+        {"5,1,99", ""},
+    };
+    for (const auto& c : cases) {
+        SpherePanelTable::LoadFromCsv(c.line);
+        EXPECT_EQ(SpherePanelExtensions::GetDetailMessage(*SpherePanelTable::First(), card, card), c.text)
+            << c.line;
+    }
+    SystemTextIdExt::Clear();
+    SpherePanelTable::LoadFromCsv("");
+    SkillTable::LoadFromCsv("");
 }
 
 TEST_F(Cards, ParametersAreBasePlusOwnPlusTalent) {

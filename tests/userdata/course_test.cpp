@@ -610,6 +610,12 @@ TEST(QuestTurns, ALiveTurnWithoutALiveIdPlaysLiveZero) {
     };
     EXPECT_EQ(shape(turns[0]), std::tuple(0, 4u, 101u, 7u));
     EXPECT_EQ(shape(turns[2]), std::tuple(2, 12u, 0u, 0u));
+    EXPECT_EQ(std::tuple(turns[2]->QuestLiveMst()->LiveId, bool(turns[2]->RivalUnitMst()),
+                         turns[2]->LiveAfterStoryId()),
+              std::tuple(0u, false, 0u));
+    // The turns are the row's: a second read hands out the same ones.
+    EXPECT_EQ(QuestLiveTurnList(*QuestTable::First())[1], turns[1]);
+    EXPECT_EQ(&QuestStoryTurnList(*QuestTable::First()), &QuestStoryTurnList(*QuestTable::First()));
 }
 
 // A mission pair is judged once, when it is made; a song of a live without a row is the first live's.

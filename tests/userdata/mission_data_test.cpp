@@ -45,7 +45,45 @@ TEST(MissionData, ShowsItsLimitInJapanTimeOrSaysThereIsNone) {
     // 14 November 2026, 22:13:20 UTC.
     const MissionData limited = Mission(0, 1, 0, 1794694400);
     EXPECT_EQ(std::tuple(limited.HasLimit(), limited.LimitText()), std::tuple(true, "11/15 07:13"));
+
+    // The text is the record's from its making on: a later load of the texts leaves it.
     SystemTextIdExt::Clear();
+    SystemTextTable::LoadFromCsv("MISSION,NON_LIMIT_TEXT,Open-ended");
+    EXPECT_EQ(open.LimitText(), "No deadline");
+    SystemTextIdExt::Clear();
+}
+
+TEST(MissionData, SharesItsPayloadWithWhoeverHandedItIn) {
+    const auto payload = New<MissionDataP>(MissionDataP{.mission_id = 1, .progress = 5, .progress_max = 5});
+    MissionData first(payload);
+    const MissionData second(payload);
+    first.Receive();
+    EXPECT_EQ(std::tuple(payload->receive_flag, second.IsReceived(), second.CanReceive()),
+              std::tuple(u8{1}, true, false));
+}
+
+// A listed id without a row is left out; a piece that is no number reads as id 0, which may have one. The
+// rewards are made once: a later load of the reward rows leaves them as they were.
+TEST(MissionData, PaysTheRewardRowsOfItsListKeptFromTheFirstRead) {
+    MissionRewardTable::LoadFromCsv("3001,ITEM,7,2,0\n0,CURRENCY,FREE,500,1\n");
+    MissionTable::LoadFromCsv(
+        "1,A,B,DAILY,[3001/x/3002],1,NONE\n2,C,D,DAILY,,1,NONE\n3,E,F,DAILY,[],1,NONE\n");
+    const MissionData mission(MissionDataP{.mission_id = 1});
+    const PtrList<RewardData>& rewards = mission.RewardList();
+    ASSERT_EQ(rewards.Count(), 2);
+    EXPECT_EQ(std::tuple(rewards[0]->RewardType(), rewards[0]->Id(), rewards[0]->Amount(),
+                         rewards[0]->IsPositionFix()),
+              std::tuple(REWARD_TYPE::ITEM, 7u, 2u, false));
+    EXPECT_EQ(std::tuple(rewards[1]->IsFreeCurrency(), rewards[1]->Amount(), rewards[1]->IsPositionFix()),
+              std::tuple(true, 500u, true));
+    EXPECT_TRUE(MissionData(MissionDataP{.mission_id = 2}).RewardList().empty());
+    EXPECT_TRUE(MissionData(MissionDataP{.mission_id = 3}).RewardList().empty());
+    EXPECT_TRUE(MissionData(MissionDataP{.mission_id = 9}).RewardList().empty());
+
+    MissionRewardTable::LoadFromCsv("");
+    EXPECT_EQ(&mission.RewardList(), &rewards);
+    EXPECT_EQ(MissionData(MissionDataP{.mission_id = 1}).RewardList().Count(), 2);
+    MissionTable::LoadFromCsv("");
 }
 
 } // namespace

@@ -329,7 +329,8 @@ TEST_F(Requests, OfflineAReceiptGrowsTheCardsAffectionUpToItsMost) {
     Protocol::Init("");
     List<string> heard;
     MngExpeditionData::SendExpeditionCheck([&] { heard.push_back("checked"); });
-    MngExpeditionData::SendExpeditionImmediateComplete([&] { heard.push_back("completed"); });
+    MngExpeditionData::SendExpeditionImmediateComplete(MngExpeditionData::Data(),
+                                                       [&] { heard.push_back("completed"); });
     MngExpeditionData::SendExpeditionRewardReceive([&] { heard.push_back("received"); });
     ConfigManager::SetServerType(online);
     EXPECT_THAT(heard, ElementsAre("checked", "completed", "received"));

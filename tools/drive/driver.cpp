@@ -23,6 +23,7 @@
 #include "protocol/messages/event.h"
 #include "protocol/messages/free_live.h"
 #include "protocol/messages/load.h"
+#include "protocol/messages/misc.h"
 #include "protocol/messages/quest.h"
 #include "protocol/messages/ranking.h"
 #include "protocol/messages/system.h"
@@ -111,6 +112,7 @@ Driver::Driver(LocalServer* server, string shotFolder)
     // One a start, unless the title kept them from the last.
     CountReplies<Protocol::recv_load_application_setting_info_r>("application-settings");
     CountReplies<Protocol::recv_election_get_info_r>("election-gets");
+    CountReplies<Protocol::recv_link_get_list_info_r>("link-list-gets");
     // One a tier chosen in an event's ranking.
     CountReplies<Protocol::recv_event_ranking_get_range_r>("ranking-range-gets");
     CountReplies<Protocol::recv_campus_event_check_r>("campus-event-checks");

@@ -4,6 +4,7 @@
 #include "platform/scene/component.h"
 #include "ui/popups/card_detail.h"
 #include "ui/popups/costume_detail.h"
+#include "ui/popups/mission_notice.h"
 #include "ui/popups/skill_details.h"
 #include "ui/tutorial/tutorial_message.h"
 #include "userdata/managers/mng_mission_data.h"
@@ -30,6 +31,7 @@ class SystemSceneRoot : public Component {
         MasterSkillDetailUI::SetInstance(GetComponentInChildren<MasterSkillDetailUI>(true));
         CardDetailUI::SetInstance(m_cardDetailUI, m_cardDetailUI2);
         CostumeDetailUI::SetInstance(GetComponentInChildren<CostumeDetailUI>(true));
+        MissionNoticeUI::SetInstance(GetComponentInChildren<MissionNoticeUI>(true));
         SystemScene::SetCheckBoxAnimData(m_checkBoxAnimData);
         SystemScene::SetSelectIconAnimData(m_selectIconAnimData);
         SystemScene::SetSimpleMenuSlideData(m_simpleMenuSlideData);

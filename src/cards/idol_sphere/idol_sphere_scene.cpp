@@ -223,8 +223,8 @@ private:
                 m_sphereBoardUI->FocusBySelectedPanelUI(cell);
         });
         m_panelDetailUI->Open(m_isTutorial, m_card, panelId, Weak(this, [this, panelId] {
-                                  const auto row = SpherePanelTable::FindAtPanelIdAndSphereId(
-                                      panelId, m_card->CardMst()->SphereId);
+                                  const auto row = SpherePanelExtensions::FindAtPanelIdAndSphereId(
+                                      SpherePanelTable::List(), panelId, m_card->CardMst()->SphereId);
                                   if (KelmTester::IsTutorial() && row) OnReleasedReleaseButtonUI(row);
                               }));
         StopHighlight();

@@ -25,6 +25,7 @@
 #include "ui/tutorial/tutorial_highlight_ui.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/cards/skill_data.h"
+#include "userdata/cards/sphere_panel_text.h"
 #include "userdata/items/currency_data.h"
 #include "userdata/managers/mng_item_data.h"
 #include "userdata/managers/mng_panel_data.h"
@@ -43,17 +44,11 @@ constexpr string_view BLUE = CommonAtlas::base_text_s_blue, PINK = CommonAtlas::
 
 } // namespace
 
-SphereCardNames NamesOf(const CardData& now, const CardData& old) {
-    const Ptr<SkillData> center = now.CenterSkillData();
-    return {center ? center->SkillName() : "", OrEmpty(now.LiveAppealMst()).LiveAppealName,
-            OrEmpty(old.LiveAppealMst()).LiveAppealName, OrEmpty(now.SpecialAppealMst()).LiveAppealName};
-}
-
 string ReleaseCompleteMessage(const SpherePanelMst& panel, const CardData& now, const CardData& old,
                               bool isPositionMax) {
     if (isPositionMax) return ToText(SYSTEM_TEXT_ID::IDOL_SPHERE_RELEASE_COMPLETE_MESSAGE_COMMON);
     const string detail =
-        RemoveBBCodeColorTag(RemoveBBCodeColorTag(panel.GetDetailMessage(NamesOf(now, old))));
+        RemoveBBCodeColorTag(RemoveBBCodeColorTag(SpherePanelExtensions::GetDetailMessage(panel, now, old)));
     return FormatWith(SYSTEM_TEXT_ID::IDOL_SPHERE_RELEASE_COMPLETE_MESSAGE, detail);
 }
 
@@ -146,7 +141,8 @@ void PanelDetailUI::SetDisp() {
     m_releaseGrayOutUI->SetGrayOutInChildren(MngPanelData::IsReleased(m_card->UniqId(), panel.PanelId));
 
     m_panelFaceUI->SetDisp(m_card, panel);
-    m_infoLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_BLUE, panel.GetDetailMessage(NamesOf(*m_card, *m_card)));
+    m_infoLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_BLUE,
+                           SpherePanelExtensions::GetDetailMessage(panel, *m_card, *m_card));
 
     m_vocalStarUI->SetDisp(panel, PARAM_TYPE::VOCAL);
     m_danceStarUI->SetDisp(panel, PARAM_TYPE::DANCE);

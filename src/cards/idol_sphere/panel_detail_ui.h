@@ -116,10 +116,6 @@ private:
                 m_releaseButtonUI, m_releaseGrayOutUI, m_releaseTapIconUI, m_leftArrowUI, m_rightArrowUI)
 };
 
-/// The names that a panel's description takes from its card: as it is now, and as it was before the panel was
-/// released (the same card for a panel still to be released).
-SphereCardNames NamesOf(const CardData& now, const CardData& old);
-
 /// What the info bar says once a panel has been released: its description, with the card as it is now and as
 /// it was, without colours; only the common words when the panel raised a best position that was already at
 /// its top.

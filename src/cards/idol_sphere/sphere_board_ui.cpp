@@ -37,7 +37,7 @@ void SpherePanelUI::OnCreate() {
 void SpherePanelUI::SetDisp(bool isFirst, u32 panelId, u32 parentPid, u32 sphereId,
                             const Ref<SphereRouteUI>& route, int offsetX, int offsetY,
                             const Ptr<CardData>& card) {
-    m_mst = SpherePanelTable::FindAtPanelIdAndSphereId(panelId, sphereId);
+    m_mst = SpherePanelExtensions::FindAtPanelIdAndSphereId(SpherePanelTable::List(), panelId, sphereId);
     m_validBaseUI->SetActive(bool(m_mst));
     m_invalidBaseUI->SetActive(!m_mst);
     if (!m_mst) {

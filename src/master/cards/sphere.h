@@ -10,14 +10,6 @@ namespace kelm {
 KELM_TABLE(IdolSphere, "idol_sphere", (u32, SphereId), (u32, PanelId), (List<u32>, ChildPid),
            (u32, ParentPid));
 
-/// The names that a panel's description takes from the card that the board belongs to.
-struct SphereCardNames {
-    string centerSkill;
-    string liveAppeal;
-    string liveAppealBeforeRelease;
-    string specialAppeal;
-};
-
 /// The picture of a panel of this kind; empty for a kind that shows a skill icon instead.
 string_view ToBaseSpriteName(PANEL_TYPE type);
 /// The caption over a panel that shows a skill icon; empty for the other kinds.
@@ -43,13 +35,16 @@ struct SpherePanelMst {
     u32 GetNeedStar(PARAM_TYPE starType) const {
         return SelectParam(starType, ReleaseVocalStar, ReleaseDanceStar, ReleaseStyleStar);
     }
-    string GetDetailMessage(const SphereCardNames& card) const;
 };
 using SpherePanelMstListExtensions = MstListExtensions<SpherePanelMst>;
+using SpherePanelTable = MasterTable<SpherePanelMst>;
 
-struct SpherePanelTable : MasterTable<SpherePanelMst> {
-    static Ptr<SpherePanelMst> FindAtPanelIdAndSphereId(u32 panelId, u32 sphereId);
-};
+// The panel's description for a card is in userdata/cards/sphere_panel_text.h, beside the card.
+namespace SpherePanelExtensions {
+/// The first row of `list`, in its order, of that panel on that board; null when none is.
+Ptr<SpherePanelMst> FindAtPanelIdAndSphereId(const List<Ptr<SpherePanelMst>>& list, u32 panelId,
+                                             u32 sphereId);
+} // namespace SpherePanelExtensions
 
 /// Which kind of appeal the server changes into which.
 KELM_TABLE(SphereAppealChange, "sphere_appeal_change", (u32, OrgSameKindId), (u32, ChangedSameKindId));

@@ -131,9 +131,9 @@ void CheckCards(Requirements& check) {
 
     for (const auto& node : IdolSphereTable::List()) {
         for (const u32 panel : Concat(node->ChildPid, List<u32>{node->PanelId}))
-            check.Require<SpherePanelMst>(
-                bool(SpherePanelTable::FindAtPanelIdAndSphereId(panel, node->SphereId)),
-                "panel {} of sphere {} has no row", panel, node->SphereId);
+            check.Require<SpherePanelMst>(bool(SpherePanelExtensions::FindAtPanelIdAndSphereId(
+                                              SpherePanelTable::List(), panel, node->SphereId)),
+                                          "panel {} of sphere {} has no row", panel, node->SphereId);
     }
 }
 

@@ -7,6 +7,8 @@
 
 namespace kelm {
 
+class RewardData;
+
 KELM_TABLE(MissionReward, "mission_reward", (u32, MissionRewardId), (REWARD_TYPE, RewardType),
            (string, RewardId), (u32, RewardAmount), (u32, PositionFixFlag));
 
@@ -21,6 +23,9 @@ struct MissionMst {
     List<Ptr<MissionRewardMst>> RewardMstList() const {
         return MissionRewardTable::FindEach(&MissionRewardMst::MissionRewardId, MissionRewardList);
     }
+
+    /// What `RewardList` made of the rows above on its first call for this row, kept while the row lives.
+    mutable optional<List<Ptr<RewardData>>> m_rewardList;
 };
 using MissionMstListExtensions = MstListExtensions<MissionMst>;
 using MissionTable = MasterTable<MissionMst>;

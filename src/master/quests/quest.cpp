@@ -41,7 +41,8 @@ string QuestGuestCharaMst::FullName() const {
 }
 
 Ptr<QuestChapterMst> QuestMst::QuestChapterMst() const {
-    return QuestChapterTable::FindAtQuestChapterId(ChapterId);
+    if (!m_questChapterMst) m_questChapterMst = QuestChapterTable::FindAtQuestChapterId(ChapterId);
+    return m_questChapterMst;
 }
 
 u32 QuestMst::ChapterNumber() const {
@@ -50,15 +51,22 @@ u32 QuestMst::ChapterNumber() const {
 }
 
 Ptr<QuestGuestCharaMst> QuestMst::QuestGuestCharaMst() const {
-    return QuestGuestCharaTable::FindOrFirst(&kelm::QuestGuestCharaMst::GuestCharaId, GuestCharaId);
+    if (!m_questGuestCharaMst)
+        m_questGuestCharaMst =
+            QuestGuestCharaTable::FindOrFirst(&kelm::QuestGuestCharaMst::GuestCharaId, GuestCharaId);
+    return m_questGuestCharaMst;
 }
 
-List<Ptr<LessonMst>> QuestMst::LessonMenuMstList() const {
-    return LessonTable::FindEach(&LessonMst::LessonId, LessonCommandList);
+const List<Ptr<LessonMst>>& QuestMst::LessonMenuMstList() const {
+    if (!m_lessonMenuMstList)
+        m_lessonMenuMstList = LessonTable::FindEach(&LessonMst::LessonId, LessonCommandList);
+    return *m_lessonMenuMstList;
 }
 
-List<Ptr<LessonMst>> QuestMst::AllLessonMstList() const {
-    return LessonTable::FindEach(&LessonMst::LessonId, LessonAllCommandList);
+const List<Ptr<LessonMst>>& QuestMst::AllLessonMstList() const {
+    if (!m_allLessonMstList)
+        m_allLessonMstList = LessonTable::FindEach(&LessonMst::LessonId, LessonAllCommandList);
+    return *m_allLessonMstList;
 }
 
 Ptr<QuestConditionMst> QuestConditionMstExtensions::FindAtCondition(const List<Ptr<QuestConditionMst>>& self,

@@ -9,6 +9,9 @@
 
 namespace kelm {
 
+class QuestLiveTurnData;
+class QuestStoryTurnData;
+
 KELM_TABLE(QuestChapter, "quest_chapter", (u32, QuestChapterId), (u32, ChapterNumber), (string, Name));
 
 /// An idol who joins a course as a guest.
@@ -49,14 +52,27 @@ struct QuestMst {
     bool CanLiveContinue() const { return CanLiveContinueFlag == 1; }
     bool CannotLiveContinue() const { return !CanLiveContinue(); }
 
+    // What follows is looked up on first read and kept by the row, so that a later load of another table
+    // leaves it as it was.
+
+    /// A missing chapter is not kept: the next read looks again.
     Ptr<kelm::QuestChapterMst> QuestChapterMst() const;
-    /// 0 without a chapter row.
+    /// 0 without a chapter row; not kept.
     u32 ChapterNumber() const;
-    /// The guest's row, or else the first of the guest table.
+    /// The guest's row, or else the first of the guest table; null only while that table is empty.
     Ptr<kelm::QuestGuestCharaMst> QuestGuestCharaMst() const;
     /// The lessons for one member, and for all at once. Ids without a row are left out.
-    List<Ptr<LessonMst>> LessonMenuMstList() const;
-    List<Ptr<LessonMst>> AllLessonMstList() const;
+    const List<Ptr<LessonMst>>& LessonMenuMstList() const;
+    const List<Ptr<LessonMst>>& AllLessonMstList() const;
+
+    /// What `QuestLiveTurnList` and `QuestStoryTurnList` made on their first call for this row.
+    mutable optional<List<Ptr<QuestLiveTurnData>>> m_questLiveTurnList;
+    mutable optional<List<Ptr<QuestStoryTurnData>>> m_questStoryTurnList;
+
+private:
+    mutable Ptr<kelm::QuestChapterMst> m_questChapterMst;
+    mutable Ptr<kelm::QuestGuestCharaMst> m_questGuestCharaMst;
+    mutable optional<List<Ptr<LessonMst>>> m_lessonMenuMstList, m_allLessonMstList;
 };
 using QuestMstListExtensions = MstListExtensions<QuestMst>;
 using QuestTable = MasterTable<QuestMst>;

@@ -2,6 +2,7 @@
 
 #include "master/player/const.h"
 #include "master/texts/enum_string.h"
+#include "platform/widgets/grid.h"
 #include "platform/widgets/sprite.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/icons/item_icon.h"
@@ -20,11 +21,13 @@ void UseCheckUI::OnCreate() {
 void UseCheckUI::Open(const Ptr<ItemData>& item) {
     m_uiDialog->Open();
     m_uiDialog->SetBackEvent(m_noButtonUI->mReleased = m_uiDialog->Closer());
+    m_data = item;
     m_itemIconUI->SetDisp(item);
     m_infoLabelUI->SetText(SYSTEM_TEXT_ID::ITEM_USE_INFO, item->ItemName());
     m_haveCountBeforeUI->SetText(item->Amount());
     m_haveCountAfterUI->SetText(item->Amount() - 1);
     m_effectBaseUI->SetActive(item->ItemType() != ITEM_TYPE::PRODUCE);
+    m_gridUI->Reposition();
     ShowEffect(*item);
 }
 

@@ -67,7 +67,7 @@ void SkipTask::Confirm(Action<> next) {
 }
 
 void SkipTask::Send(Action<> next) {
-    MngExpeditionData::SendExpeditionImmediateComplete(std::move(next));
+    MngExpeditionData::SendExpeditionImmediateComplete(m_data, std::move(next));
 }
 
 void SkipTask::ShowCompleteMessage(Action<> next) {

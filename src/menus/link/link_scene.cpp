@@ -56,9 +56,9 @@ class LinkScene : public SlideMenuSceneBase {
     }
 
     void ReceiveList(Action<> next) {
-        if (auto data = LinkDoor::door.TryTake()) {
-            m_list = std::move(data->m_list);
-            m_onBack = std::move(data->m_onBack);
+        if (const auto& data = LinkDoor::door.Pending()) {
+            m_list = data->m_list;
+            m_onBack = data->m_onBack;
             return next();
         }
         LinkDoor::Fetch(Weak(this, [this, next](const LinkSceneData& data) {
@@ -70,7 +70,7 @@ class LinkScene : public SlideMenuSceneBase {
     void OnBackByDefault() override { SubMenuDoor::SendAndLoad(); }
 
     void DoOnDestroy() override {
-        LinkDoor::door.Release();
+        LinkDoor::door.Clear();
         m_onBack = {};
     }
 

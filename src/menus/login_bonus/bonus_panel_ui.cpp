@@ -21,6 +21,7 @@ namespace kelm::login_bonus {
 
 namespace {
 
+/// A reward whose row the tables lack has nothing to show: its icon hides rather than stop the game.
 void ShowReward(const Ref<UIRewardIcon>& icon, const Ptr<RewardData>& reward) {
     icon->SetActive(bool(reward));
     if (!reward) return;
@@ -131,7 +132,6 @@ void BonusPanelUI::BeginPlay(string term, Action<> onPlayStampSe, Action<> onPla
 void BonusPanelUI::PlaySteps(string_view name, bool isLogged, Action<> onCompleted) {
     SetActive(true);
     m_isCompleteEffectTask = false;
-    ++m_round;
     const auto play = [&](auto task) {
         task.Add("UpdateDisp", Weak(this, [this](Action<> next) { UpdateDisp(std::move(next)); }));
         task.Add("FadeIn", [](Action<> next) { FadeManager::FadeIn(next); });
@@ -146,8 +146,8 @@ void BonusPanelUI::PlaySteps(string_view name, bool isLogged, Action<> onComplet
 }
 
 Action<> BonusPanelUI::RegisterFinish(Action<> next) {
-    const Action<> finish = Weak(this, [this, next, round = m_round] {
-        if (round != m_round || m_isCompleteEffectTask) return;
+    const Action<> finish = Weak(this, [this, next] {
+        if (m_isCompleteEffectTask) return;
         m_isCompleteEffectTask = true;
         next();
     });
@@ -160,8 +160,7 @@ Action<> BonusPanelUI::RegisterFinish(Action<> next) {
 }
 
 Step BonusPanelUI::EffectStep(Step step) {
-    return Weak(this, [this, step, round = m_round](Action<> next) {
-        if (round != m_round) return next();
+    return Weak(this, [this, step](Action<> next) {
         if (CheckCompletedEffectTask(next)) return;
         step(std::move(next));
     });
@@ -228,9 +227,8 @@ void BonusListPanelUI<ItemUI, ItemData>::RegisterStampEvent(string_view name, bo
                                                             Action<> next) {
     const Action<> finish = RegisterFinish(std::move(next));
     const auto play = [&](auto task) {
-        task.Add("CallWaitForSeconds", EffectStep(Weak(this, [this](Action<> next) {
-                     CallWaitForSeconds(FIRST_WEIT_TIME, next);
-                 })));
+        task.Add("CallWaitForSeconds",
+                 Weak(this, [this](Action<> next) { CallWaitForSeconds(FIRST_WEIT_TIME, next); }));
         task.Add("PlayStamp", EffectStep(Weak(this, [this](Action<> next) { PlayStamp(std::move(next)); })));
         task.Add("PlayCloseUpItem", EffectStep(Weak(this, [this, onVoice](Action<> next) {
                      PlayCloseUpItem(onVoice, std::move(next));
@@ -238,9 +236,7 @@ void BonusListPanelUI<ItemUI, ItemData>::RegisterStampEvent(string_view name, bo
         task.Add("UpdateNextRewardDisp",
                  EffectStep(Weak(this, [this](Action<> next) { UpdateNextRewardDisp(std::move(next)); })));
         // The panel stays until the player taps.
-        task.Play(name, Weak(this, [this, finish, round = m_round] {
-                      if (round == m_round) SetHitEvent(finish);
-                  }));
+        task.Play(name, Weak(this, [this, finish] { SetHitEvent(finish); }));
     };
     isLogged ? play(SingleTaskWithLog{}) : play(SingleTask{});
 }
@@ -368,7 +364,7 @@ void TimeUI::RegisterEvent(Action<> next) {
 
 void TimeUI::PlayRewardEffect(Action<> next) {
     SingleTask task;
-    task.Add(EffectStep(Weak(this, [this](Action<> next) { CallWaitForSeconds(FIRST_WEIT_TIME, next); })));
+    task.Add(Weak(this, [this](Action<> next) { CallWaitForSeconds(FIRST_WEIT_TIME, next); }));
     // A cell that has gone, as when the panel plays another bonus, passes through.
     const auto eachCell = [&](auto effect) {
         for (const Ref<TimeItemUI>& cell : m_countItemUIList)
@@ -382,9 +378,7 @@ void TimeUI::PlayRewardEffect(Action<> next) {
         ShowReward(m_closeupAnimItemUI, cell->Data().m_rewardData);
         PlayCloseUp({}, std::move(next));
     });
-    task.Play(Weak(this, [this, next, round = m_round] {
-        if (round == m_round) SetHitEvent(next);
-    }));
+    task.Play(Weak(this, [this, next] { SetHitEvent(next); }));
 }
 
 } // namespace kelm::login_bonus

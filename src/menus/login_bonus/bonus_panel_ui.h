@@ -121,8 +121,7 @@ protected:
     /// The finish action of `RegisterEvent`, which ends the panel once. A test run takes it at once; a tap
     /// takes it and leaves the taps alone.
     Action<> RegisterFinish(Action<> next);
-    /// An effect step: it passes through once the effects are finished, or once the panel plays another
-    /// bonus.
+    /// An effect step: it passes through once the effects are finished.
     Action<Action<>> EffectStep(Action<Action<>> step);
     /// Sets the stamp on `cell`: at its place, with its sound, and the cell stamped at its end.
     void StampCell(const Ref<BonusItemUI>& cell, Action<> next);
@@ -146,8 +145,6 @@ protected:
     bool m_isCompleteEffectTask = false;
     Action<> m_onPlayStampSe;
     Action<> m_onPlayCloseUpSe;
-    /// Counts the plays, so that the steps of a bonus that was skipped do not run into the next one.
-    int m_round = 0;
 
     KELM_FIELDS(m_hitUI, m_termLabelUI, m_stampAnim, m_closeupAnimator, m_closeupAnim, m_closeupAnimItemUI,
                 m_closeupAnimItemObject, m_animeFadeUI)

@@ -27,31 +27,24 @@ constexpr bool GameSettingData::*OPTIONS[] = {
 } // namespace
 
 void GameSettingUI::Init() {
-    if (std::exchange(m_isInit, true)) return;
-    for (Selectable<int>* state : OptionStates()) state->mChanged = Weak(this, &GameSettingUI::ShowOptions);
-    m_selectedTabType.mChanged = Weak(this, [this] { ShowTab(m_selectedTabType.Value()); });
-    m_tabButtonUIList.SetReleased(
-        Weak(this, [this](TabType tab) { m_selectedTabType.SetValueIfNotEqual(tab); }));
-    m_defaultButtonUI->mReleased = Weak(this, [this] {
-        for (SoundSettingData* volume :
-             {&m_data.m_voiceSettingData, &m_data.m_bgmSettingData, &m_data.m_seSettingData})
-            volume->Reset();
-        PreviewVolumes();
-        BindVolumes();
-    });
-    m_senarioVoiceDeleteButtonUI->mReleased = Weak(this, [this] { m_deleteScenarioVoiceTask.Play(); });
-    m_cacheClearButtonUI->mReleased = Weak(this, [this] { m_cacheClearTask.Play(); });
-    m_decideButtonUI->mReleased = Weak(this, &GameSettingUI::OnDecide);
-    m_voiceSettingUI->mOnPlaySound = Weak(this, [this] {
-        FrameWaitUtils::CallWaitForEndOfFrame(
-            [] { VoiceTypeExt::Play(VoiceType::OPTIONVOICE_001, MngPlayerData::FavoriteCharaId()); });
-    });
+    m_isInit = true;
 }
 
 void GameSettingUI::Open() {
     Init();
     m_data = *MngGameSettingData::Data();
+    m_selectedTabType.SetValueIfNotEqual(TabType::GRAPHIC);
+    const std::array<Selectable<int>*, 7> states = OptionStates();
+    for (size_t row = 0; row < states.size(); ++row)
+        states[row]->SetValueWithoutCallback(m_data.*OPTIONS[row] ? 1 : 0);
+
     m_uiDialog->Open();
+    BindEvents();
+    ShowTab(m_selectedTabType.Value());
+    UpdateDisp();
+}
+
+void GameSettingUI::BindEvents() {
     const Action<> cancel = Weak(this, [this] {
         SoundSetting::ApplayGameSoundData();
         Close();
@@ -59,16 +52,41 @@ void GameSettingUI::Open() {
     m_fadeUI->mReleased = m_closeButtonUI->mReleased = cancel;
     m_uiDialog->SetBackEvent(cancel);
 
+    m_tabButtonUIList.SetReleased(
+        Weak(this, [this](TabType tab) { m_selectedTabType.SetValueIfNotEqual(tab); }));
+    m_selectedTabType.mChanged = Weak(this, [this] { ShowTab(m_selectedTabType.Value()); });
+
     const std::array<Selectable<int>*, 7> states = OptionStates();
-    for (size_t row = 0; row < states.size(); ++row)
-        states[row]->SetValueWithoutCallback(m_data.*OPTIONS[row] ? 1 : 0);
     for (int row = 0; row < std::min(m_optionUIList.Count(), static_cast<int>(states.size())); ++row) {
         m_optionUIList[row]->mReleased =
             Weak(this, [state = states[row]](int index) { state->SetValueIfNotEqual(index); });
     }
-    BindVolumes();
-    ShowOptions();
-    m_selectedTabType.SetValue(TabType::GRAPHIC);
+    for (Selectable<int>* state : states) state->mChanged = Weak(this, &GameSettingUI::UpdateDisp);
+
+    const auto bindVolume = [this](const Ref<SoundSettingUI>& row,
+                                   SoundSettingData GameSettingData::*volume) {
+        row->mChanged = Weak(this, [this, volume](const SoundSettingData& changed) {
+            m_data.*volume = changed;
+            OnChangedVolume();
+        });
+    };
+    bindVolume(m_voiceSettingUI, &GameSettingData::m_voiceSettingData);
+    bindVolume(m_bgmSettingUI, &GameSettingData::m_bgmSettingData);
+    bindVolume(m_seSettingUI, &GameSettingData::m_seSettingData);
+    m_voiceSettingUI->mOnPlaySound = Weak(this, [this] {
+        FrameWaitUtils::CallWaitForEndOfFrame(
+            [] { VoiceTypeExt::Play(VoiceType::OPTIONVOICE_001, MngPlayerData::FavoriteCharaId()); });
+    });
+
+    m_defaultButtonUI->mReleased = Weak(this, [this] {
+        for (SoundSettingData* volume :
+             {&m_data.m_voiceSettingData, &m_data.m_bgmSettingData, &m_data.m_seSettingData})
+            volume->Reset();
+        OnChangedVolume();
+    });
+    m_senarioVoiceDeleteButtonUI->mReleased = Weak(this, [this] { m_deleteScenarioVoiceTask.Play(); });
+    m_cacheClearButtonUI->mReleased = Weak(this, [this] { m_cacheClearTask.Play(); });
+    m_decideButtonUI->mReleased = Weak(this, &GameSettingUI::OnDecide);
 }
 
 void GameSettingUI::OnDestroy() {
@@ -82,7 +100,10 @@ std::array<Selectable<int>*, 7> GameSettingUI::OptionStates() {
             &m_selectedProduceAdvIndex};
 }
 
-void GameSettingUI::ShowOptions() {
+void GameSettingUI::UpdateDisp() {
+    m_voiceSettingUI->SetDisp(m_data.m_voiceSettingData);
+    m_bgmSettingUI->SetDisp(m_data.m_bgmSettingData);
+    m_seSettingUI->SetDisp(m_data.m_seSettingData);
     const std::array<Selectable<int>*, 7> states = OptionStates();
     for (int row = 0; row < std::min(m_optionUIList.Count(), static_cast<int>(states.size())); ++row)
         m_optionUIList[row]->SetIsSelected(states[row]->Value());
@@ -93,22 +114,14 @@ void GameSettingUI::Close(Action<> onClosed) {
     m_uiDialog->Close(std::move(onClosed));
 }
 
-void GameSettingUI::BindVolumes() {
-    const auto bind = [this](const Ref<SoundSettingUI>& row, SoundSettingData GameSettingData::*volume) {
-        row->SetDisp(m_data.*volume);
-        row->mChanged = Weak(this, [this, volume](const SoundSettingData& changed) {
-            m_data.*volume = changed;
-            PreviewVolumes();
-        });
-    };
-    bind(m_voiceSettingUI, &GameSettingData::m_voiceSettingData);
-    bind(m_bgmSettingUI, &GameSettingData::m_bgmSettingData);
-    bind(m_seSettingUI, &GameSettingData::m_seSettingData);
-}
-
 void GameSettingUI::PreviewVolumes() {
     SoundSetting::ApplayGameSoundData(m_data.m_bgmSettingData, m_data.m_seSettingData,
                                       m_data.m_voiceSettingData);
+}
+
+void GameSettingUI::OnChangedVolume() {
+    PreviewVolumes();
+    UpdateDisp();
 }
 
 void GameSettingUI::ShowTab(TabType tab) {

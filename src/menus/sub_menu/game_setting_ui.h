@@ -27,13 +27,16 @@ public:
 private:
     void OnCreate() override { Init(); }
     void OnDestroy() override;
-    /// Wires the buttons and the tab state, once; `Open` calls it again to no effect.
+    /// Once; `Open` calls it again to no effect. The pages come bound from the layout.
     void Init();
-    void BindVolumes();
+    /// Wires the buttons, the tab and the options anew at every opening.
+    void BindEvents();
+    /// Hears the edited volumes at once.
     void PreviewVolumes();
+    void OnChangedVolume();
     void ShowTab(TabType tab);
-    /// Each radio list shows the state of its option.
-    void ShowOptions();
+    /// Each volume row shows its edited copy, and each radio list the state of its option.
+    void UpdateDisp();
     /// The states of the options, in the order of `m_optionUIList`.
     std::array<Selectable<int>*, 7> OptionStates();
     void OnDecide();

@@ -64,7 +64,7 @@ class SubMenuScene : public SlideMenuSceneBase {
     void OnBackByDefault() override { HomeDoor::SendAndLoad(); }
 
     void DoOnDestroy() override {
-        SubMenuDoor::door.Release();
+        SubMenuDoor::door.Clear();
         m_onBack = {};
     }
 

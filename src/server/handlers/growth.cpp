@@ -204,7 +204,8 @@ void PanelRelease(Call& call, const RecvPanelRelease& request) {
     CardDataP& card = OwnCard(call, request.card_uniqid);
     const u32 sphereId = CardData(card).CardMst()->SphereId;
     const SpherePanelMst& panel = Required(
-        SpherePanelTable::FindAtPanelIdAndSphereId(request.panel_id, sphereId), ERROR_PANEL_DATA_NOT_GET);
+        SpherePanelExtensions::FindAtPanelIdAndSphereId(SpherePanelTable::List(), request.panel_id, sphereId),
+        ERROR_PANEL_DATA_NOT_GET);
     Require(!IsReleased(call, card.card_uniqid, panel.PanelId), ERROR_PANEL_ALREADY_RELEASE);
     const Ptr<IdolSphereMst> place = IdolSphereTable::FindIf(
         [&](const IdolSphereMst& row) { return row.SphereId == sphereId && row.PanelId == panel.PanelId; });

@@ -19,6 +19,7 @@ public:
     void SetDisp(const Ptr<CardMst>& card);
 
 protected:
+    void OnDestroy() override { mReleased = {}; }
     /// Of the plain rarity of the card's memorials.
     virtual bool IsShownFor(RARITY rarity) const = 0;
     /// `owned` holds the player's stories of the card.

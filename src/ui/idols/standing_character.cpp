@@ -104,7 +104,6 @@ void StandingCharacterUI::SetPicture(u32 charaId, const Ptr<Texture>& texture, V
     m_base->SetTextureAndSnap(texture);
     m_expression->SetActive(!isExistExpression);
     SetFacePosition(facePosition);
-    m_isInitialized = true;
 }
 
 void StandingCharacterUI::SetFacePosition(Vec2 position) {

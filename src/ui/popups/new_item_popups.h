@@ -9,7 +9,6 @@ class CostumeData;
 class TitleData;
 struct CharaMst;
 struct CostumeMst;
-struct MissionMst;
 struct TitleMst;
 
 // The shared popups that announce what the player has just won. Each calls back once it has closed.
@@ -33,10 +32,5 @@ void Open(bool isAdd, u32 titleId, Action<> onCompleted);
 /// One after another.
 void Open(bool isAdd, const List<u32>& titleIds, Action<> onCompleted);
 } // namespace NewTitleUI
-
-namespace MissionNoticeUI {
-/// A banner over any screen, which leaves by itself or on a tap. Null is passed over.
-void Open(const Ptr<MissionMst>& mission, Action<> onCompleted);
-} // namespace MissionNoticeUI
 
 } // namespace kelm

@@ -14,7 +14,7 @@ public:
     void SetText(string_view text) { m_baseUI->SetText(text); }
     /// Starts over. A text that fits stays still.
     void Play();
-    /// Finishes the scroll, which leaves the text at its start.
+    /// Ends the scroll and leaves the text at its start.
     void Stop();
     /// Puts the text at its start.
     void ResetPosition() { m_baseUI->ResetLocalPosition(); }

@@ -222,8 +222,8 @@ void AddReleasedPanel(u64 cardUniqId, u32 panelId) {
     g_list.push_back(New<PanelData>(PanelDataP{cardUniqId, panelId}));
     const Ptr<CardData> card = MngCardData::Find(cardUniqId);
     if (!card || !card->Mst()) return;
-    if (const Ptr<SpherePanelMst> panel =
-            SpherePanelTable::FindAtPanelIdAndSphereId(panelId, card->Mst()->SphereId))
+    if (const Ptr<SpherePanelMst> panel = SpherePanelExtensions::FindAtPanelIdAndSphereId(
+            SpherePanelTable::List(), panelId, card->Mst()->SphereId))
         OnReleasePanelForOffline(card, *panel);
 }
 

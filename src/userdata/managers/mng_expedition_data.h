@@ -50,9 +50,9 @@ void SendExpeditionCheck(Action<> onSuccess);
 /// The deck name stays on this side: the server takes the cards alone.
 void SendExpeditionRun(u32 expeditionId, const string& deckName, const List<u64>& cardUniqIds,
                        Action<> onSuccess);
-/// These three need an expedition.
-void SendExpeditionImmediateComplete(Action<> onSuccess);
-/// Answers whether the rewards would overfill the present box.
+/// Finishes `data` at once, for gems; offline it succeeds without asking.
+void SendExpeditionImmediateComplete(const Ptr<ExpeditionData>& data, Action<> onSuccess);
+/// These two need an expedition held. The first answers whether the rewards would overfill the present box.
 void SendExpeditionRewardReceiveCheck(Action<bool> onSuccess);
 void SendExpeditionRewardReceive(Action<> onSuccess);
 

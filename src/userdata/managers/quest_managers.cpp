@@ -91,7 +91,7 @@ void SetIsEnable(bool isEnable) {
 
 void SendMissionGetList(Action<PtrList<MissionData>> onCompleted) {
     const auto info = Protocol::Collect(Protocol::recv_mission_get_list_info_r_once);
-    Protocol::send_mission_get_list([=] { onCompleted(ToWithMst<MissionData>(info->mission_list)); });
+    Protocol::send_mission_get_list([=] { onCompleted(MissionDataExt::ToWithMst(info->mission_list)); });
 }
 
 void Clear() {
@@ -127,9 +127,9 @@ void SendExpeditionRun(u32 expeditionId, const string& /*deckName*/, const List<
     Protocol::send_expedition_run(expeditionId, cardUniqIds, onSuccess, ServerErrors::OnCardError);
 }
 
-void SendExpeditionImmediateComplete(Action<> onSuccess) {
+void SendExpeditionImmediateComplete(const Ptr<ExpeditionData>& data, Action<> onSuccess) {
     if (KelmUtils::IsOffline()) return onSuccess();
-    Protocol::send_expedition_immediate_complete(g_data->Id(), onSuccess, ServerErrors::OnCardError);
+    Protocol::send_expedition_immediate_complete(data->Id(), onSuccess, ServerErrors::OnCardError);
 }
 
 void SendExpeditionRewardReceiveCheck(Action<bool> onSuccess) {

@@ -7,38 +7,60 @@
 
 namespace kelm {
 
-/// The player's progress on a mission.
-class MissionData : public Wrapper<MissionDataP> {
-public:
-    explicit MissionData(const MissionDataP& data);
+/// What clearing the mission pays, one reward for each listed id that has a row, in list order. Made on the
+/// first call and kept on the row: a later load of the reward rows leaves it as it was.
+inline const PtrList<RewardData>& RewardList(const MissionMst& mission) {
+    if (!mission.m_rewardList) mission.m_rewardList = ToRewardList(mission.RewardMstList());
+    return *mission.m_rewardList;
+}
 
-    u32 Id() const { return m_data.mission_id; }
-    u32 MissionId() const { return m_data.mission_id; }
-    u32 Progress() const { return m_data.progress; }
-    u32 ProgressMax() const { return m_data.progress_max; }
+/// The player's progress on a mission. The payload is shared: whoever holds the same one sees `Receive`.
+class MissionData {
+public:
+    explicit MissionData(Ptr<MissionDataP> data);
+    /// Holds a payload of its own.
+    explicit MissionData(const MissionDataP& data) : MissionData(New<MissionDataP>(data)) {}
+
+    const MissionDataP& Data() const { return *m_data; }
+    MissionDataP& Data() { return *m_data; }
+    u32 Id() const { return m_data->mission_id; }
+    u32 MissionId() const { return m_data->mission_id; }
+    u32 Progress() const { return m_data->progress; }
+    u32 ProgressMax() const { return m_data->progress_max; }
     /// Above 1 when the goal is exceeded.
     float ProgressAmount() const;
     bool IsClear() const { return Progress() >= ProgressMax(); }
     bool IsNotClear() const { return !IsClear(); }
-    bool IsReceived() const { return m_data.receive_flag == 1; }
+    bool IsReceived() const { return m_data->receive_flag == 1; }
     bool IsNotReceived() const { return !IsReceived(); }
     bool CanReceive() const { return IsClear() && !IsReceived(); }
-    /// Marks the reward as collected; sends nothing. Records are shared, so every holder of this one sees it.
-    void Receive() { m_data.receive_flag = 1; }
+    /// Marks the reward as collected; sends nothing.
+    void Receive() { m_data->receive_flag = 1; }
 
-    bool HasLimit() const { return m_data.end_time != 0; }
-    u32 EndTimeUt() const { return m_data.end_time; }
-    DateTime EndTime() const { return DateManager::DateTimeFromUnixTime(m_data.end_time); }
-    string LimitText() const;
+    /// These three are worked out once, when the record is made.
+    bool HasLimit() const { return m_hasLimit; }
+    u32 EndTimeUt() const { return m_data->end_time; }
+    const DateTime& EndTime() const { return m_endTime; }
+    const string& LimitText() const { return m_limitText; }
 
     /// Null for an unknown mission.
     const Ptr<MissionMst>& Mst() const { return m_mst; }
     KELM_FORWARD(OrEmpty(m_mst), MissionName, MissionDetail, MissionType, MissionChallengeType,
                  MissionChallengeParam)
-    PtrList<RewardData> RewardList() const { return ToRewardList(OrEmpty(m_mst).RewardMstList()); }
+    /// Empty for an unknown mission.
+    const PtrList<RewardData>& RewardList() const { return kelm::RewardList(OrEmpty(m_mst)); }
 
 private:
+    Ptr<MissionDataP> m_data;
     Ptr<MissionMst> m_mst;
+    DateTime m_endTime;
+    bool m_hasLimit;
+    string m_limitText;
 };
+
+namespace MissionDataExt {
+/// One record for each entry of a reply, in order, each made anew.
+PtrList<MissionData> ToWithMst(const List<MissionDataP>& list);
+} // namespace MissionDataExt
 
 } // namespace kelm

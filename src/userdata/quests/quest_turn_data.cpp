@@ -14,22 +14,24 @@ QuestLiveTurnData::QuestLiveTurnData(int index, u32 turn, u32 liveId, u32 liveBe
       m_questLiveMst(QuestLiveTable::FindOrEmpty(&kelm::QuestLiveMst::LiveId, liveId)),
       m_rivalUnitMst(m_questLiveMst->RivalUnitMst()) {}
 
-PtrList<QuestLiveTurnData> QuestLiveTurnList(const QuestMst& quest) {
+const PtrList<QuestLiveTurnData>& QuestLiveTurnList(const QuestMst& quest) {
+    if (quest.m_questLiveTurnList) return *quest.m_questLiveTurnList;
     PtrList<QuestLiveTurnData> turns;
     for (int i = 0; i < quest.LiveTurnList.Count(); ++i)
         turns.push_back(New<QuestLiveTurnData>(i, quest.LiveTurnList[i],
                                                ElementAtOrDefault(quest.LiveIdList, i),
                                                ElementAtOrDefault(quest.LiveBeforeStoryIdList, i),
                                                ElementAtOrDefault(quest.LiveAfterStoryIdList, i)));
-    return turns;
+    return quest.m_questLiveTurnList.emplace(std::move(turns));
 }
 
-PtrList<QuestStoryTurnData> QuestStoryTurnList(const QuestMst& quest) {
+const PtrList<QuestStoryTurnData>& QuestStoryTurnList(const QuestMst& quest) {
+    if (quest.m_questStoryTurnList) return *quest.m_questStoryTurnList;
     PtrList<QuestStoryTurnData> turns;
     for (int i = 0; i < quest.StoryTurnIdList.Count(); ++i)
         turns.push_back(
             New<QuestStoryTurnData>(i, quest.StoryTurnIdList[i], ElementAtOrDefault(quest.StoryIdList, i)));
-    return turns;
+    return quest.m_questStoryTurnList.emplace(std::move(turns));
 }
 
 PtrList<MusicData> MusicList(const QuestLiveMst& live) {

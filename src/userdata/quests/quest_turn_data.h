@@ -54,8 +54,9 @@ private:
     u32 m_storyId;
 };
 
-PtrList<QuestLiveTurnData> QuestLiveTurnList(const QuestMst& quest);
-PtrList<QuestStoryTurnData> QuestStoryTurnList(const QuestMst& quest);
+/// One for each turn of the quest's lists, in their order; made on the first call and kept by the row.
+const PtrList<QuestLiveTurnData>& QuestLiveTurnList(const QuestMst& quest);
+const PtrList<QuestStoryTurnData>& QuestStoryTurnList(const QuestMst& quest);
 /// The songs that the player may pick for a live.
 PtrList<MusicData> MusicList(const QuestLiveMst& live);
 /// The first of them, or null.

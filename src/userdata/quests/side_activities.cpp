@@ -57,17 +57,19 @@ bool ExpeditionData::IsEnd() const {
     return CompleteTime() < MngServerInfo::Now();
 }
 
-MissionData::MissionData(const MissionDataP& data)
-    : Wrapper(data), m_mst(MissionTable::FindAtMissionId(data.mission_id)) {}
+MissionData::MissionData(Ptr<MissionDataP> data)
+    : m_data(std::move(data)), m_mst(MissionTable::FindAtMissionId(m_data->mission_id)),
+      m_endTime(DateManager::DateTimeFromUnixTime(m_data->end_time)), m_hasLimit(m_data->end_time != 0),
+      m_limitText(m_hasLimit ? m_endTime.ToString(DatePattern::MIDDLE_DATE_TIME)
+                             : ToText(SYSTEM_TEXT_ID::MISSION_NON_LIMIT_TEXT)) {}
 
 float MissionData::ProgressAmount() const {
     // A mission without a count (a maximum of 0) reads as full rather than dividing by zero.
     return ProgressMax() == 0 ? 1 : Ratio(Progress(), ProgressMax());
 }
 
-string MissionData::LimitText() const {
-    return HasLimit() ? EndTime().ToString(DatePattern::MIDDLE_DATE_TIME)
-                      : ToText(SYSTEM_TEXT_ID::MISSION_NON_LIMIT_TEXT);
+PtrList<MissionData> MissionDataExt::ToWithMst(const List<MissionDataP>& list) {
+    return kelm::ToWithMst<MissionData>(list);
 }
 
 } // namespace kelm

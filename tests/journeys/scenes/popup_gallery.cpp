@@ -36,6 +36,7 @@
 #include "ui/popups/costume_detail.h"
 #include "ui/popups/dear_max.h"
 #include "ui/popups/item_detail.h"
+#include "ui/popups/mission_notice.h"
 #include "ui/popups/new_item_popups.h"
 #include "ui/popups/set_dialog.h"
 #include "ui/popups/skill_details.h"
