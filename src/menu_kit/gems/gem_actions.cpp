@@ -38,21 +38,6 @@ void GemActionUI::Close(Action<> onCompleted) {
     m_uiDialog->Close(std::move(onCompleted));
 }
 
-void AddMaxCardUI::Open(Action<> onCompleted) {
-    GemActionUI::Open(GemAction::ADD_MAX_CARD, m_beforeMaxCardUI, m_afterMaxCardUI,
-                      {m_noButtonUI, m_yesButtonUI}, std::move(onCompleted));
-}
-
-void RecoveryStaminaUI::Open(Action<> onCompleted) {
-    GemActionUI::Open(GemAction::RECOVERY_STAMINA, m_beforeStaminaUI, m_afterStaminaUI,
-                      {m_cancelButtonUI, m_decideButtonUI}, std::move(onCompleted));
-}
-
-void RecoveryBattlePointUI::Open(Action<> onCompleted) {
-    GemActionUI::Open(GemAction::RECOVERY_BATTLE_POINT, m_beforeBattlePointUI, m_afterBattlePointUI,
-                      {m_cancelButtonUI, m_decideButtonUI}, std::move(onCompleted));
-}
-
 KELM_COMPONENT(AddMaxCardUI)
 KELM_COMPONENT(RecoveryStaminaUI)
 KELM_COMPONENT(RecoveryBattlePointUI)

@@ -11,61 +11,8 @@ namespace kelm {
 class BillingLackUI;
 class Label;
 class UIButtonEvent;
+class GemActionUI;
 class UIDialog;
-
-struct GemAction;
-
-/// Asks before gems are spent on an action: the gems and what the action changes, before and after. The back
-/// key and the cancel button close it; the decide button calls back and leaves it open.
-class GemActionUI : public CachableBehaviour {
-public:
-    /// `onCompleted` is called by the decide button.
-    virtual void Open(Action<> onCompleted) = 0;
-    void Close(Action<> onCompleted);
-
-protected:
-    struct Buttons {
-        Ref<UIButtonEvent> cancel, decide;
-    };
-    void Open(const GemAction& row, const Ref<Label>& beforeUI, const Ref<Label>& afterUI,
-              const Buttons& buttons, Action<> onCompleted);
-
-    Ref<UIDialog> m_uiDialog;
-    Ref<Label> m_infoLabelUI, m_beforeBillingUI, m_afterBillingUI;
-    KELM_FIELDS(m_uiDialog, m_infoLabelUI, m_beforeBillingUI, m_afterBillingUI)
-};
-
-/// The card box's room.
-class AddMaxCardUI : public GemActionUI {
-public:
-    void Open(Action<> onCompleted) override;
-
-private:
-    Ref<Label> m_beforeMaxCardUI, m_afterMaxCardUI;
-    Ref<UIButtonEvent> m_noButtonUI, m_yesButtonUI;
-    KELM_MORE_FIELDS(GemActionUI, m_beforeMaxCardUI, m_afterMaxCardUI, m_noButtonUI, m_yesButtonUI)
-};
-
-class RecoveryStaminaUI : public GemActionUI {
-public:
-    void Open(Action<> onCompleted) override;
-
-private:
-    Ref<Label> m_beforeStaminaUI, m_afterStaminaUI;
-    Ref<UIButtonEvent> m_cancelButtonUI, m_decideButtonUI;
-    KELM_MORE_FIELDS(GemActionUI, m_beforeStaminaUI, m_afterStaminaUI, m_cancelButtonUI, m_decideButtonUI)
-};
-
-class RecoveryBattlePointUI : public GemActionUI {
-public:
-    void Open(Action<> onCompleted) override;
-
-private:
-    Ref<Label> m_beforeBattlePointUI, m_afterBattlePointUI;
-    Ref<UIButtonEvent> m_cancelButtonUI, m_decideButtonUI;
-    KELM_MORE_FIELDS(GemActionUI, m_beforeBattlePointUI, m_afterBattlePointUI, m_cancelButtonUI,
-                     m_decideButtonUI)
-};
 
 /// One of the things that gems buy: the card box's room, stamina and battle points. They share one chain:
 /// the limit, the shortfall, the confirmation, the request, the close and the message. A row says what
@@ -88,6 +35,48 @@ struct GemAction {
     void Play(const Ref<BillingLackUI>& billingLackUI, const Ref<GemActionUI>& dialog,
               Action<> onCompleted = {}) const;
 };
+
+/// Asks before gems are spent on an action: the gems and what the action changes, before and after. The back
+/// key and the cancel button close it; the decide button calls back and leaves it open.
+class GemActionUI : public CachableBehaviour {
+public:
+    /// `onCompleted` is called by the decide button.
+    virtual void Open(Action<> onCompleted) = 0;
+    void Close(Action<> onCompleted);
+
+protected:
+    struct Buttons {
+        Ref<UIButtonEvent> cancel, decide;
+    };
+    void Open(const GemAction& row, const Ref<Label>& beforeUI, const Ref<Label>& afterUI,
+              const Buttons& buttons, Action<> onCompleted);
+
+    Ref<UIDialog> m_uiDialog;
+    Ref<Label> m_infoLabelUI, m_beforeBillingUI, m_afterBillingUI;
+    KELM_FIELDS(m_uiDialog, m_infoLabelUI, m_beforeBillingUI, m_afterBillingUI)
+};
+
+// One confirmation: its labels of what changes and its buttons, under the names that its layout binds.
+#define KELM_DETAIL_GEM_ACTION_UI(Name, row, before, after, cancel, decide)                                  \
+    class Name : public GemActionUI {                                                                        \
+    public:                                                                                                  \
+        void Open(Action<> onCompleted) override {                                                           \
+            GemActionUI::Open(GemAction::row, before, after, {cancel, decide}, std::move(onCompleted));      \
+        }                                                                                                    \
+                                                                                                             \
+    private:                                                                                                 \
+        Ref<Label> before, after;                                                                            \
+        Ref<UIButtonEvent> cancel, decide;                                                                   \
+        KELM_MORE_FIELDS(GemActionUI, before, after, cancel, decide)                                         \
+    }
+
+/// The card box's room.
+KELM_DETAIL_GEM_ACTION_UI(AddMaxCardUI, ADD_MAX_CARD, m_beforeMaxCardUI, m_afterMaxCardUI, m_noButtonUI,
+                          m_yesButtonUI);
+KELM_DETAIL_GEM_ACTION_UI(RecoveryStaminaUI, RECOVERY_STAMINA, m_beforeStaminaUI, m_afterStaminaUI,
+                          m_cancelButtonUI, m_decideButtonUI);
+KELM_DETAIL_GEM_ACTION_UI(RecoveryBattlePointUI, RECOVERY_BATTLE_POINT, m_beforeBattlePointUI,
+                          m_afterBattlePointUI, m_cancelButtonUI, m_decideButtonUI);
 
 /// The card box's room for gems, as a screen that offers it holds it: the screen's own dialogs and the chain
 /// of `GemAction::ADD_MAX_CARD`, built on the first press and run anew from its first step on each.
