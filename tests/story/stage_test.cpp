@@ -268,6 +268,24 @@ TEST_F(StoryStage, AShakeSwingsAroundItsStartAndStandsThereWhenItEnds) {
     EXPECT_EQ(endCount, 3);
 }
 
+// A shake swings along the target's own axes: turned a quarter round, a horizontal one moves it up and down.
+TEST_F(StoryStage, AHorizontalShakeOfATurnedTargetSwingsAlongItsOwnAxis) {
+    ShakeManager shakes;
+    object->SetLocalEulerAngleZ(90);
+    int endCount = 0;
+    shakes.Shake(object, ShakeType::HORAIZONTAL, 1, 10, ShakeManager::SCREEN_CYCLE, false,
+                 [&] { ++endCount; });
+    float highest = 0;
+    for (int i = 0; i < 70 && endCount == 0; ++i) {
+        StepFrames();
+        shakes.DoUpdate();
+        EXPECT_NEAR(object->LocalPosition().x, 0, 1e-3f);
+        highest = std::max(highest, std::abs(object->LocalPosition().y));
+    }
+    EXPECT_GT(highest, 8);
+    EXPECT_EQ(endCount, 1);
+}
+
 class StoryPictures : public WidgetTest {
 protected:
     StoryPictures() {
