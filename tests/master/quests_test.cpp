@@ -382,6 +382,28 @@ TEST(RankingElection, RunsInJapanTime) {
         EXPECT_EQ(dates[i].ToString("yyyy/MM/dd HH:mm:ss"), cases[i].second) << cases[i].first;
 }
 
+TEST(RankingElection, KeepsItsTicketOnceFoundAndReadsShortRowsAsEmpty) {
+    ItemTable::LoadFromCsv("5,Heart ticket");
+    RankingElectionTable::LoadFromCsv("3,77\n3,1\n4,5,2,10,20,help_4.html");
+    const auto& rows = RankingElectionTable::List();
+    const RankingElectionMst& missing = *rows[0];
+
+    EXPECT_EQ(RankingElectionTable::FindAtRankingId(3)->ItemId,
+              77u); // the first row of an id is its election
+    EXPECT_EQ(missing.ItemMst(), nullptr);
+    ItemTable::LoadFromCsv("77,Star ticket");
+    ASSERT_NE(missing.ItemMst(), nullptr); // looked up again while there was none
+    EXPECT_EQ(missing.ItemMst()->ItemName, "Star ticket");
+    ItemTable::LoadFromCsv("");
+    ASSERT_NE(missing.ItemMst(), nullptr); // and kept once found
+    EXPECT_EQ(missing.ItemMst()->ItemName, "Star ticket");
+
+    EXPECT_EQ(std::tie(missing.ItemPrice, missing.BeginTime, missing.EndTime), std::make_tuple(0u, 0u, 0u));
+    EXPECT_EQ(missing.RankingHelpUrl, "");
+    EXPECT_EQ(rows[2]->RankingHelpUrl, "help_4.html");
+    EXPECT_EQ(rows[2]->EndDate().ToString("yyyy/MM/dd HH:mm:ss"), "1970/01/01 09:00:20");
+}
+
 TEST(Quest, DerivesItsChapterGuestLessonsAndContinueFromOtherTables) {
     // Chapter 3, guest 77, lessons 5, 404 and 6, and a continue flag of 2.
     QuestTable::LoadFromCsv("1,,,,,3,,,,,,,,,,77,,[5/404/6],,,,,,,2");

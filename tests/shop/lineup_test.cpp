@@ -27,6 +27,9 @@ TEST_F(BuyCount, OnePurchaseBuysNoMoreThanTheLimitTheRoomAndTheCurrencyAllow) {
         {"a full card box", BILLING, 10, CARD, 10, 1, 0, 0, 99, 0},
         {"the room left in an item's stack", BILLING, 1, ITEM, 101, 500, 0, 0, 99, 1},
         {"a costume needs no room", FREE, 100, COSTUME, 7, 1, 0, 0, 99, 5},
+        {"the last one of a limit", FREE, 100, ITEM, 101, 1, 5, 4, 99, 1},
+        {"the stack's room in whole rewards", FREE, 1, ITEM, 101, 300, 0, 0, 99, 3},
+        {"coins for every one allowed", FREE, 5, CURRENCY, 2, 10, 0, 0, 99, 99},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -37,6 +40,26 @@ TEST_F(BuyCount, OnePurchaseBuysNoMoreThanTheLimitTheRoomAndTheCurrencyAllow) {
                                                  .buy_limit = c.limit});
         EXPECT_EQ(MaxBuyCountOf(goods, c.maxBuyCount), c.most);
     }
+}
+
+/// The goods count a purchase only once the server has taken it; the same task serves the next purchase.
+TEST_F(BuyCount, APurchaseIsCountedOnItsGoodsOnlyWhenTheServerTakesIt) {
+    LogIn(PLAYER);
+    const auto goods = New<ShopGoodsData>(ShopGoodsDataP{.goods_id = 9,
+                                                         .consume_type = CONSUME_TYPE::FREE,
+                                                         .price = 10,
+                                                         .reward_data = {REWARD_TYPE::ITEM, 101, 1},
+                                                         .buy_amount = 1,
+                                                         .buy_limit = 5});
+    BuyGoodsTask task;
+    int completed = 0;
+    task.Play(goods, 3, [&] { ++completed; });
+    Refuse(11030);
+    EXPECT_EQ(std::tuple(goods->BuyCount(), completed), std::tuple(1u, 0));
+    EXPECT_THAT(errors, ElementsAre(ServerError::Kind::Item));
+    task.Play(goods, 3, [&] { ++completed; });
+    Reply(11030);
+    EXPECT_EQ(std::tuple(goods->BuyCount(), completed), std::tuple(4u, 1));
 }
 
 } // namespace

@@ -268,6 +268,24 @@ TEST_F(StoryStage, AShakeSwingsAroundItsStartAndStandsThereWhenItEnds) {
     EXPECT_EQ(endCount, 3);
 }
 
+// A shake swings along the target's own axes: turned a quarter round, a horizontal one moves it up and down.
+TEST_F(StoryStage, AHorizontalShakeOfATurnedTargetSwingsAlongItsOwnAxis) {
+    ShakeManager shakes;
+    object->SetLocalEulerAngleZ(90);
+    int endCount = 0;
+    shakes.Shake(object, ShakeType::HORAIZONTAL, 1, 10, ShakeManager::SCREEN_CYCLE, false,
+                 [&] { ++endCount; });
+    float highest = 0;
+    for (int i = 0; i < 70 && endCount == 0; ++i) {
+        StepFrames();
+        shakes.DoUpdate();
+        EXPECT_NEAR(object->LocalPosition().x, 0, 1e-3f);
+        highest = std::max(highest, std::abs(object->LocalPosition().y));
+    }
+    EXPECT_GT(highest, 8);
+    EXPECT_EQ(endCount, 1);
+}
+
 class StoryPictures : public WidgetTest {
 protected:
     StoryPictures() {
@@ -574,8 +592,11 @@ TEST_F(StoryBackground, ASlideOutUncoversTheNewPictureAndLeavesTheFrontEmpty) {
 }
 
 TEST_F(StoryBackground, NoneAndSkipEndInTheCallAndAnEarlyFinishLandsAtTheEnd) {
-    EXPECT_FALSE(backgrounds->ChangeBackground(Counted(), "street", ShowType::NONE));
-    EXPECT_EQ(endCount, 1);
+    const Finish spent = backgrounds->ChangeBackground(Counted(), "street", ShowType::NONE);
+    EXPECT_EQ(endCount, 1) << "a change of no time is finished within the call";
+    ASSERT_TRUE(spent) << "and still hands back its early finish";
+    spent();
+    EXPECT_EQ(endCount, 1) << "which does nothing more";
     EXPECT_EQ(Layer(LayerType::BACK)->GetTexture(), street);
     EXPECT_FALSE(Layer(LayerType::FRONT)->GetTexture());
 
@@ -630,9 +651,9 @@ protected:
         Show(R"(<CharacterManager name="characters">
                   <Widget name="characterUIBase" active="false" with="CharacterUI" moveEase="0 0, 1 1" jumpEase="0 0, 1 1"
                           character="character" expression="expression">
-                    <Object name="jumper"><Object name="characterRoot">
+                    <Object name="characterRoot">
                       <Picture name="character" size="480 640"><Sprite name="expression"/></Picture>
-                    </Object></Object>
+                    </Object>
                   </Widget>
                   <Object name="emotionManager" with="EmotionManager">
                     <Animator name="LOVE" controller="pop.controller" offset="5 0" with="EmotionPlayer">
@@ -707,21 +728,21 @@ TEST_F(StoryCast, ALineWithoutTimeShowsAtOnceAndHidesAtItsNextStep) {
 
 TEST_F(StoryCast, EachJumpRisesToItsHeightAndComesBackToWhereItStarted) {
     characters->ShowCharacter({true, [] {}}, Ids{{"a"}}, Vec2(0, -30), ShowType::NONE, 0);
-    const Ref<SceneObject> jumper = characters->GetCharacter("a")->FindDeep("jumper", true);
+    const Ref<CharacterUI> a = characters->GetCharacter("a");
     bool isEnded = false;
     characters->JumpCharacter({false, [&] { isEnded = true; }}, Ids{{"a"}}, 40, 0.2f, 3);
-    List<float> highest(3, 0.f);
+    List<float> highest(3, -30.f);
     for (int frame = 0; !isEnded && frame < 60; ++frame) {
         StepSeconds(1 / 60.f);
-        const float y = jumper->LocalPosition().y;
-        EXPECT_GE(y, 0);
-        EXPECT_LE(y, 40);
+        const float y = a->LocalPosition().y;
+        EXPECT_GE(y, -30);
+        EXPECT_LE(y, 10);
         const int jump = std::min(int(float(frame + 1) / 60 / 0.2f), 2);
         highest[jump] = std::max(highest[jump], y);
     }
     EXPECT_TRUE(isEnded);
-    for (const float top : highest) EXPECT_GT(top, 35) << "every jump reaches its height";
-    EXPECT_FLOAT_EQ(jumper->LocalPosition().y, 0);
+    for (const float top : highest) EXPECT_GT(top, 5) << "every jump reaches its height";
+    EXPECT_FLOAT_EQ(a->LocalPosition().y, -30);
 }
 
 TEST_F(StoryCast, EachIdTakesTheFlipAtItsPlaceAndTheLineEndsWithTheLastMark) {
@@ -756,14 +777,11 @@ TEST_F(StoryCast, ShowingAShownFigureEndsAtOnceWhereSheStandsAndAJumpLandsWhereI
     EXPECT_EQ(endCount, 1);
     EXPECT_EQ(a->LocalPosition(), Vec3(100, -20, 0));
 
-    const Ref<SceneObject> jumper = a->FindDeep("jumper", true);
-    const float start = jumper->LocalPosition().y;
     characters->JumpCharacter({false, [&] { ++endCount; }}, Ids{{"a"}}, 40, 0.2f, 3);
     StepSeconds(0.1f);
-    EXPECT_GT(jumper->LocalPosition().y, start) << "in the air";
+    EXPECT_GT(a->LocalPosition().y, -20) << "in the air";
     StepSeconds(0.55f);
     EXPECT_EQ(endCount, 2);
-    EXPECT_FLOAT_EQ(jumper->LocalPosition().y, start);
     EXPECT_EQ(a->LocalPosition(), Vec3(100, -20, 0));
 }
 

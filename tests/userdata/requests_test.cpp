@@ -4,6 +4,7 @@
 #include "net/server_errors.h"
 #include "net/wire_format.h"
 #include "protocol/messages/item.h"
+#include "protocol/messages/lobby.h"
 #include "protocol/messages/present.h"
 #include "protocol/messages/system.h"
 #include "protocol/protocol.h"
@@ -602,8 +603,51 @@ TEST_F(Requests, ItemPresentCourseAndPlayerRequestsSendTheirFieldsAsTheServerRea
         {[&] { MngPlayerData::SendPlayerUpdateName(longName, {}); }, R"({"name":")" + longName + R"("})"},
         {[&] { Protocol::send_dev_client_error_async(longReport, {}); },
          R"({"emsg":")" + longReport + R"("})"},
+        {[&] { Protocol::send_room_search(7, ROOM_GUIDANCE_TYPE::ENJOY, string(257, 'n'), {}); },
+         R"({"live_id":7,"room_guidance_type":1,"owner_name":")" + string(257, 'n') + R"("})"},
+        {[] { Protocol::send_room_search_player_id("12345678901", {}); }, R"({"player_id":"12345678901"})"},
     };
     ExpectBodies(cases);
+}
+
+// The lobby's requests answer only on success; a refusal is told in the matching dialog of its mode. Offline
+// each answers at once with the empty answer, and every mode open.
+TEST_F(Requests, LobbyRequestsAnswerOnSuccessAndOfflineWithEmptyAnswers) {
+    LogIn(PLAYER);
+    List<string> heard;
+    const auto server = [&](const string& url) { heard.push_back("server " + url); };
+    const auto rooms = [&](const PtrList<RoomSummaryData>& list) {
+        heard.push_back(fmt::format("{} rooms", list.size()));
+    };
+    const auto room = [&](u32 id, const string& url) { heard.push_back(fmt::format("room {} {}", id, url)); };
+    const auto status = [&](const Ptr<MultiplayCheckStatus>& answer) {
+        heard.push_back(answer->IsCoopClose() || answer->IsBattleClose() ? "closed" : "open");
+    };
+
+    Protocol::SendGetMatchingServer(server);
+    Reply(30000, {}, R"({"result":0,"server_url":"h:9"})");
+    Protocol::SendGetMatchingServer(server);
+    Refuse(30000);
+    Protocol::SendGetCoopRoomList(7, ROOM_GUIDANCE_TYPE::ENJOY, "", rooms);
+    Reply(30010, {}, R"({"result":0,"room_list":[]})");
+    Protocol::SendPlayerIdRoomSearch("1234567890", room);
+    Reply(30020, {}, R"({"result":0,"room_id":5,"server_url":"h:7"})");
+    Protocol::SendPlayerIdRoomSearch("1234567890", room);
+    Refuse(30020);
+    EXPECT_THAT(heard, ElementsAre("server h:9", "0 rooms", "room 5 h:7"));
+    EXPECT_THAT(errors, ElementsAre(ServerError::Kind::CoopMatching, ServerError::Kind::BattleMatching));
+
+    heard.clear();
+    const SERVER_TYPE online = ConfigManager::ServerType();
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    Protocol::Init("");
+    Protocol::SendMultiplayCheckStatus(status);
+    Protocol::SendGetMatchingServer(server);
+    Protocol::SendGetCoopRoomList(7, ROOM_GUIDANCE_TYPE::ENJOY, "", rooms);
+    Protocol::SendPlayerIdRoomSearch("1", room);
+    ConfigManager::SetServerType(online);
+    Protocol::Init("");
+    EXPECT_THAT(heard, ElementsAre("open", "server ", "0 rooms", "room 0 "));
 }
 
 TEST_F(Requests, RankingChainsAlwaysComplete) {

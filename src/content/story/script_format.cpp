@@ -2,11 +2,15 @@
 
 #include "core/strings.h"
 
-namespace kelm::adventure {
+namespace kelm::AdventureUtils {
 
 List<string> CreateCommands(string_view script) {
     return Split(script, SCENARIO_SCRIPT_LINE_END, SplitOptions::RemoveEmpty);
 }
+
+} // namespace kelm::AdventureUtils
+
+namespace kelm::adventure {
 
 Choice::Choice(string_view setting, char separator) {
     const List<string> parts = Split(setting, separator, SplitOptions::RemoveEmpty);

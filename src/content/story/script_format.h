@@ -7,7 +7,7 @@
 
 // The shape of a story script. See docs/stories.md.
 
-namespace kelm::adventure {
+namespace kelm::AdventureUtils {
 
 constexpr string_view SCENARIO_SCRIPT_LINE_END = "#EOL\r\n";
 constexpr string_view ARGS_SEPARATOR = "|";
@@ -25,6 +25,20 @@ constexpr float AUTO_MODE_WAIT_TIME = 2.5f;
 constexpr float SYSTEM_FADE_DURATION = 0.25f;
 /// Stands for "no voice" and "no label".
 constexpr string_view NONE_NAME = "NONE";
+
+inline string CreatrScenarioPath(u32 storyId) {
+    return fmt::format(fmt::runtime(SCENARIO_PATH_FORMAT),
+                       fmt::format(fmt::runtime(SCENARIO_FILE_NAME_FORMAT), storyId));
+}
+
+List<string> CreateCommands(string_view script);
+
+} // namespace kelm::AdventureUtils
+
+namespace kelm::adventure {
+
+// The story's code names the format's constants and readers as its own.
+using namespace ::kelm::AdventureUtils;
 
 /// The positions of a line's fields.
 namespace ArgsType {
@@ -76,13 +90,6 @@ E ToEnum(const CommandArugments& args, int type, string_view fallback) {
     return value;
 }
 } // namespace CommandArugmentsExt
-
-inline string CreatrScenarioPath(u32 storyId) {
-    return fmt::format(fmt::runtime(SCENARIO_PATH_FORMAT),
-                       fmt::format(fmt::runtime(SCENARIO_FILE_NAME_FORMAT), storyId));
-}
-
-List<string> CreateCommands(string_view script);
 
 /// Stage object ids, written "a/b".
 struct Ids : List<string> {};

@@ -49,12 +49,11 @@ void CarouselUI::SetDisp(int count, Func<bool(CarouselItemUI&)> show) {
         });
     m_wrapContentUI->SortByName();
     CenterOnFirst();
-    // The layout settles over the next frame: centre once more then, which also tells the centred item.
-    CallWaitForCondition([next = Time::FrameCount() + 1] { return Time::FrameCount() >= next; },
-                         [this] {
-                             m_centerOnChildUI->Recenter();
-                             CenterOnFirst();
-                         });
+    // Once this frame's layout has run: centre once more, which also tells the centred item.
+    CallWaitForEndOfFrame([this] {
+        m_centerOnChildUI->Recenter();
+        CenterOnFirst();
+    });
 }
 
 void CarouselUI::CenterOnFirst() {
@@ -76,9 +75,9 @@ void CarouselUI::OnLateUpdate() {
     };
     for (const Ref<CarouselItemUI>& item : m_items) item->FallOff(distanceOf(item));
     // The largest picture is the one the player sees as chosen, whatever the shape of the fall-off.
-    mChangeItem(std::ranges::max(m_items, {}, [](const Ref<CarouselItemUI>& item) {
-                    return item->LocalScale().x;
-                })->Index);
+    m_realCenterItem =
+        std::ranges::max(m_items, {}, [](const Ref<CarouselItemUI>& item) { return item->LocalScale().x; });
+    if (m_realCenterItem->IsActiveSelf()) mChangeItem(m_realCenterItem->Index);
 }
 
 } // namespace kelm

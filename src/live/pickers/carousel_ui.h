@@ -42,7 +42,7 @@ class CarouselUI : public CachableBehaviour {
 public:
     /// The entry on which it is going to rest.
     Action<int> mCentered;
-    /// Every frame: the entry whose picture is the largest.
+    /// Every frame: the entry whose picture is the largest, when that item shows one.
     Action<int> mChangeItem;
 
     /// Starts over at the first of `count` entries; `show` has an item show its `Index`, and answers whether
@@ -68,6 +68,8 @@ private:
     int m_count = 7; ///< Items: two more than the view holds.
 
     List<Ref<CarouselItemUI>> m_items;
+    /// The item with the largest picture, as of the last frame.
+    Ref<CarouselItemUI> m_realCenterItem;
     i64 m_silentUntilFrame = 0;
     KELM_FIELDS(m_scrollViewUI, m_centerOnChildUI, m_wrapContentUI, m_itemUIOriginal, m_leftArrowUI,
                 m_rightArrowUI, m_count)

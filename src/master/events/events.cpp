@@ -5,15 +5,18 @@
 namespace kelm {
 
 Ptr<ItemMst> RankingElectionMst::ItemMst() const {
-    return ItemTable::FindAtItemId(ItemId);
+    if (!m_itemMst) m_itemMst = ItemMstListExtensions::FindAtItemId(ItemTable::List(), ItemId);
+    return m_itemMst;
 }
 
 DateTime RankingElectionMst::BeginDate() const {
-    return DateManager::DateTimeFromUnixTime(BeginTime);
+    if (!m_beginDate) m_beginDate = DateManager::DateTimeFromUnixTime(BeginTime);
+    return *m_beginDate;
 }
 
 DateTime RankingElectionMst::EndDate() const {
-    return DateManager::DateTimeFromUnixTime(EndTime);
+    if (!m_endDate) m_endDate = DateManager::DateTimeFromUnixTime(EndTime);
+    return *m_endDate;
 }
 
 string LoginBonusMst::BeginTimeStr() const {

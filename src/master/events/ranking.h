@@ -20,9 +20,15 @@ struct RankingElectionMst {
     KELM_COLUMNS("ranking_election", (u32, RankingId), (u32, ItemId), (u32, ItemPrice), (u32, BeginTime),
                  (u32, EndTime), (string, RankingHelpUrl));
 
+    /// The ticket's item row: kept once found; while there is none, each read looks again and answers null.
     Ptr<kelm::ItemMst> ItemMst() const;
+    /// The term's ends in Japan time, worked out on first use and kept.
     DateTime BeginDate() const;
     DateTime EndDate() const;
+
+private:
+    mutable Ptr<kelm::ItemMst> m_itemMst;
+    mutable optional<DateTime> m_beginDate, m_endDate;
 };
 using RankingElectionMstListExtensions = MstListExtensions<RankingElectionMst>;
 using RankingElectionTable = MasterTable<RankingElectionMst>;

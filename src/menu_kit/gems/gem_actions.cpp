@@ -17,25 +17,30 @@
 
 namespace kelm {
 
-void GemActionUI::Open(const string& info, const string& before, const string& after, Action<> onCompleted) {
+void GemActionUI::Open(const GemAction& row, const Ref<Label>& beforeUI, const Ref<Label>& afterUI,
+                       const Buttons& buttons, Action<> onCompleted) {
+    const u32 price = GetPrice(row.action);
     m_uiDialog->Open();
-    m_infoLabelUI->SetText(info);
+    m_infoLabelUI->SetText(FormatWith(row.info, price, GetValue(row.action)));
     const i64 gems = MngCurrencyData::Billing();
     m_beforeBillingUI->SetText(gems);
-    m_afterBillingUI->SetText(std::max<i64>(0, gems - m_price));
-    m_beforeValueUI->SetText(before);
-    m_afterValueUI->SetText(after);
+    m_afterBillingUI->SetText(std::max<i64>(0, gems - price));
+    const auto [before, after] = row.values();
+    beforeUI->SetText(before);
+    afterUI->SetText(after);
     const Action<> close = m_uiDialog->Closer();
     m_uiDialog->SetBackEvent(close);
-    m_cancelButtonUI->mReleased = close;
-    m_decideButtonUI->mReleased = std::move(onCompleted);
+    buttons.cancel->mReleased = close;
+    buttons.decide->mReleased = std::move(onCompleted);
 }
 
-void GemActionUI::Close(Action<> onClosed) {
-    m_uiDialog->Close(std::move(onClosed));
+void GemActionUI::Close(Action<> onCompleted) {
+    m_uiDialog->Close(std::move(onCompleted));
 }
 
-KELM_COMPONENT(GemActionUI)
+KELM_COMPONENT(AddMaxCardUI)
+KELM_COMPONENT(RecoveryStaminaUI)
+KELM_COMPONENT(RecoveryBattlePointUI)
 
 using enum SYSTEM_TEXT_ID;
 
@@ -86,29 +91,39 @@ const GemAction GemAction::RECOVERY_STAMINA{
     },
 };
 
-void GemAction::Play(const Ref<BillingLackUI>& billingLackUI, const Ref<GemActionUI>& dialog,
-                     Action<> onCompleted) const {
+void GemAction::AddSteps(Task& task, const Ref<BillingLackUI>& billingLackUI,
+                         const Ref<GemActionUI>& dialog) const {
     const GemAction& row = *this; // one of the rows above, which live as long as the game
-    const u32 price = GetPrice(action);
-    SingleTask task;
     task.Add([&row](Action<> next) {
         if (!row.isAtLimit()) return next();
         OpenOk(row.limitDialog);
     });
-    task.Add([&row, billingLackUI, price](Action<> next) {
-        billingLackUI->Open(ToText(row.lackMessage), price, next);
+    task.Add([&row, billingLackUI](Action<> next) {
+        billingLackUI->Open(ToText(row.lackMessage), GetPrice(row.action), next);
     });
-    task.Add([&row, dialog, price](Action<> next) {
-        const auto [before, after] = row.values();
-        dialog->SetPrice(price);
-        dialog->Open(FormatWith(row.info, price, GetValue(row.action)), before, after, next);
-    });
+    task.Add([dialog](Action<> next) { dialog->Open(next); });
     task.Add([&row](Action<> next) { row.send(next); });
     task.Add([dialog](Action<> next) { dialog->Close(next); });
-    task.Play([&row, onCompleted] {
+    task.Add([&row](Action<> next) {
         InfoBarUI::Open(row.completeMessage);
-        onCompleted();
+        next();
     });
+}
+
+void GemAction::Play(const Ref<BillingLackUI>& billingLackUI, const Ref<GemActionUI>& dialog,
+                     Action<> onCompleted) const {
+    SingleTask task;
+    AddSteps(task, billingLackUI, dialog);
+    task.Play(std::move(onCompleted));
+}
+
+void AddMaxCardTask::Play(Action<> onCompleted) {
+    if (!m_task) GemAction::ADD_MAX_CARD.AddSteps(m_task.emplace(), m_billingLackUI, m_addMaxCardUI);
+    m_task->Play(std::move(onCompleted));
+}
+
+u32 AddMaxCardTask::UseBilling() {
+    return GetPrice(BILLING_ACTION_ID::ADDITION_MAX_CARD);
 }
 
 } // namespace kelm

@@ -18,7 +18,6 @@ KELM_COMPONENT(UseBillingCheckUI)
 void StaminaRefillDialog::Show() {
     const u32 stamina = MngPlayerData::Stamina(), max = MngPlayerData::StaminaMax();
     m_uiDialog->Open();
-    m_uiDialog->SetBackEvent(m_fadeUI->mReleased = m_closeButtonUI->mReleased = m_uiDialog->Closer());
     m_beforeStaminaUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, stamina, max);
     m_afterStaminaUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, stamina + max, max);
 }
@@ -26,6 +25,7 @@ void StaminaRefillDialog::Show() {
 void SnsPostUI::Open(Action<> onCompleted) {
     if (MngPlayerData::CannotSnsPost()) return OpenOk(DIALOG_TEXT_ID::SNS_CANNOT_POST);
     Show();
+    m_uiDialog->SetBackEvent(m_fadeUI->mReleased = m_closeButtonUI->mReleased = m_uiDialog->Closer());
     using Share = void (*)(SYSTEM_TEXT_ID, Action<>, Action<>);
     const auto post = [close = m_uiDialog->Closer(std::move(onCompleted))](Share share,
                                                                            SYSTEM_TEXT_ID message) {
@@ -42,17 +42,22 @@ u32 UseBillingCheckUI::Price() {
     return GetPrice(BILLING_ACTION_ID::STAMINA_RECOVERY);
 }
 
-void UseBillingCheckUI::Open(Action<> onCompleted) {
+void UseBillingCheckUI::Open(u32 useStamina, Action<> onClosed, Action<> onCompleted) {
     Show();
+    m_uiDialog->SetBackEvent(m_cancelButtonUI->mReleased = m_uiDialog->Closer(onClosed));
     m_infoLabelUI->SetText(SYSTEM_TEXT_ID::DECK_CONFIRM_USE_BILLING_INFO, Price());
     m_beforeBillingUI->SetText(MngCurrencyData::Billing());
     m_afterBillingUI->SetText(i64{MngCurrencyData::Billing()} - Price());
-    m_okButtonUI->mReleased = [close = m_uiDialog->Closer(std::move(onCompleted))] {
-        Protocol::send_shop_buy_stamina_recovery([close] {
+    m_okButtonUI->mReleased = Weak(this, [this, useStamina, onClosed, onCompleted] {
+        Protocol::send_shop_buy_stamina_recovery(Weak(this, [this, useStamina, onClosed, onCompleted] {
             InfoBarUI::Open(SYSTEM_TEXT_ID::SHOP_RECOVERY_STAMINA_COMPLETE_MESSAGE);
-            close();
-        });
-    };
+            Close(MngPlayerData::Stamina() >= useStamina ? onCompleted : onClosed);
+        }));
+    });
+}
+
+void UseBillingCheckUI::Close(Action<> onCompleted) {
+    m_uiDialog->Close(std::move(onCompleted));
 }
 
 } // namespace kelm

@@ -15,26 +15,20 @@ KELM_COMPONENT(StaminaRecoveryUI)
 void StaminaRecoveryUI::Open(u32 useStamina, Action<> onCompleted) {
     if (MngPlayerData::Stamina() >= useStamina) return onCompleted();
     m_useStamina = useStamina;
-    m_onCompleted = std::move(onCompleted);
     m_billingAtOpen = MngCurrencyData::Billing();
     m_uiDialog->Open();
     m_uiDialog->SetBackEvent(m_fadeUI->mReleased = m_closeButtonUI->mReleased = m_uiDialog->Closer());
-    const Action<> after = Weak(this, &StaminaRecoveryUI::AfterRecovery);
-    m_snsButtonUI->mReleased = Weak(this, [this, after] { m_snsPostUI->Open(after); });
-    m_billingButtonUI->mReleased = Weak(this, &StaminaRecoveryUI::OfferGems);
-    m_itemButtonUI->mReleased = Weak(this, [this, after] { m_useItemCheckUI->Open(after); });
+    const Action<> done = m_uiDialog->Closer(std::move(onCompleted));
+    const Action<> updateDisp = Weak(this, &StaminaRecoveryUI::UpdateDisp);
+    m_snsButtonUI->mReleased = Weak(this, [this, done] { m_snsPostUI->Open(done); });
+    m_billingButtonUI->mReleased = Weak(this, [this, done, updateDisp] {
+        if (m_billingAtOpen < UseBillingCheckUI::Price())
+            return OpenOk(DIALOG_TEXT_ID::SHOP_RECOVERY_STAMINA_BLOCK);
+        m_useBillingCheckUI->Open(m_useStamina, updateDisp, done);
+    });
+    m_itemButtonUI->mReleased =
+        Weak(this, [this, done, updateDisp] { m_useItemCheckUI->Open(m_useStamina, updateDisp, done); });
     UpdateDisp();
-}
-
-void StaminaRecoveryUI::OfferGems() {
-    if (m_billingAtOpen < UseBillingCheckUI::Price())
-        return OpenOk(DIALOG_TEXT_ID::SHOP_RECOVERY_STAMINA_BLOCK);
-    m_useBillingCheckUI->Open(Weak(this, &StaminaRecoveryUI::AfterRecovery));
-}
-
-void StaminaRecoveryUI::AfterRecovery() {
-    UpdateDisp();
-    if (MngPlayerData::Stamina() >= m_useStamina) m_uiDialog->Close(m_onCompleted.Take());
 }
 
 void StaminaRecoveryUI::UpdateDisp() {

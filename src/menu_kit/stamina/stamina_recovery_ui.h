@@ -14,15 +14,12 @@ class UseItemCheckUI;
 /// Stands before anything that costs stamina: the `StaminaRecoveryUI` piece of Layouts/Produce/stamina.xml.
 class StaminaRecoveryUI : public Component {
 public:
-    /// Calls back at once if there is enough. Otherwise it offers a post, gems or an item, and calls back
-    /// only once those have made up the need.
+    /// Calls back at once if there is enough. Otherwise it offers a post, gems or an item: a post closes it
+    /// and calls back; gems or an item do so once they have made up the need, and else come back to it.
     void Open(u32 useStamina, Action<> onCompleted);
+    void UpdateDisp();
 
 private:
-    void UpdateDisp();
-    void AfterRecovery();
-    void OfferGems();
-
     Ref<UIDialog> m_uiDialog;
     Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI, m_snsButtonUI, m_billingButtonUI, m_itemButtonUI;
     Ref<Label> m_currentStaminaUI, m_useStaminaUI, m_useBillingLabelUI;
@@ -32,7 +29,6 @@ private:
     u32 m_useStamina = 0;
     /// The gems owned when the dialog opened: they decide whether buying is offered.
     u32 m_billingAtOpen = 0;
-    Action<> m_onCompleted;
     KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_snsButtonUI, m_billingButtonUI, m_itemButtonUI,
                 m_currentStaminaUI, m_useStaminaUI, m_useBillingLabelUI, m_snsPostUI, m_useBillingCheckUI,
                 m_useItemCheckUI)

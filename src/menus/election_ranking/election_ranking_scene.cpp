@@ -26,9 +26,8 @@ namespace kelm {
 namespace election_ranking {
 
 /// A date in the format that the election's texts hold.
-string DateText(u32 unixTime) {
-    return DateManager::DateTimeFromUnixTime(unixTime).ToString(
-        ToText(SYSTEM_TEXT_ID::ELECTION_RANKING_DATE_TIME_FORMAT));
+string DateText(const DateTime& date) {
+    return date.ToString(ToText(SYSTEM_TEXT_ID::ELECTION_RANKING_DATE_TIME_FORMAT));
 }
 
 /// One idol of the ranking: her face and name, her place, her votes, and, in a result, how she moved.
@@ -151,10 +150,11 @@ class ElectionRankingScene : public SlideMenuSceneBase {
         m_emptyBaseUI->SetActive(IsInvalid());
         m_emptyInfoLabelUI->SetText(ToText(ELECTION_RANKING_INVALID));
         m_calcInfoLabelUI->SetText(
-            FormatWith(ELECTION_RANKING_CALC, DateText(m_info->m_param.calc_end_time)));
+            FormatWith(ELECTION_RANKING_CALC,
+                       DateText(DateManager::DateTimeFromUnixTime(m_info->m_param.calc_end_time))));
         if (IsInvalid()) return;
-        m_termLabelUI->SetText(FormatWith(ELECTION_RANKING_TERM_FORMAT, DateText(m_election->BeginTime),
-                                          DateText(m_election->EndTime)));
+        m_termLabelUI->SetText(FormatWith(ELECTION_RANKING_TERM_FORMAT, DateText(m_election->BeginDate()),
+                                          DateText(m_election->EndDate())));
         const Ptr<ItemMst> ticket = m_election->ItemMst();
         m_ticketNameLabelUI->SetText(ticket ? ticket->ItemName : "");
         m_ticketCountLabelUI->SetText(FormatWith(COMMON_SHEET, MngItemData::GetAmount(m_election->ItemId)));

@@ -8,6 +8,7 @@
 #include "doors/battle_room_scene.h"
 #include "doors/matching_top_scene.h"
 #include "model3d/background/three_d_background_scene.h"
+#include "net/server_errors.h"
 #include "platform/widgets/text_input.h"
 #include "realtime/web_socket_protocol.h"
 #include "ui/buttons/button_event.h"
@@ -41,13 +42,18 @@ public:
     }
 
     void SendSearch(Action<> onCompleted) {
+        // A refused search answers nothing: the battle matching dialog that it raises ends the search.
+        m_refusal = ServerErrors::Raised += Weak(this, [this](const ServerError& error) {
+            if (error.About != ServerError::Kind::BattleMatching) return;
+            ServerErrors::Raised.Remove(m_refusal);
+            m_onRefused();
+        });
         Protocol::SendPlayerIdRoomSearch(m_playerId,
-                                         Weak(this,
-                                              [this, onCompleted](u32 roomId, const string& url) {
-                                                  m_roomData = New<BattleRoomData>(url, roomId, false, 0);
-                                                  onCompleted();
-                                              }),
-                                         m_onRefused);
+                                         Weak(this, [this, onCompleted](u32 roomId, const string& url) {
+                                             ServerErrors::Raised.Remove(m_refusal);
+                                             m_roomData = New<BattleRoomData>(url, roomId, false, 0);
+                                             onCompleted();
+                                         }));
     }
 
     void SendJoin(Action<> onCompleted) {
@@ -67,6 +73,7 @@ private:
     Ptr<BattleUserData> m_userData;
     Ptr<BattleRoomData> m_roomData;
     Action<> m_onRefused;
+    EventToken m_refusal{};
 };
 
 class GameIDSearchScene : public MenuSceneBase {

@@ -68,8 +68,11 @@ public:
     static void ResetSortData() { m_sortData->Reset(); }
 
 private:
+    /// The record that opened the scene leaves the door with it.
+    void DoOnDestroy() override { ChapterSelectDoor::door.Release(); }
+
     void DoLoadContent(Action<> onCompleted) override {
-        m_data = ChapterSelectDoor::door.Take();
+        m_data = ChapterSelectDoor::door.Pending().value_or(ChapterSelectSceneData{});
         m_slideUI->ReadySlideIn();
         m_sortData->ResetFilter();
 

@@ -36,13 +36,20 @@ u32 MaxBuyCountOf(const ShopGoodsData& goods, u32 maxBuyCount) {
 }
 
 void BuyGoodsTask::Play(const Ptr<ShopGoodsData>& data, u32 buyCount, Action<> onCompleted) {
-    Protocol::send_shop_buy_goods(
-        data->GoodsId(), buyCount,
-        [data, buyCount, onCompleted] {
-            data->AddBuyCount(buyCount);
-            onCompleted();
-        },
-        ServerErrors::OnItemError);
+    *m_purchase = {data, buyCount};
+    if (!m_task) {
+        m_task.emplace();
+        m_task->Add([purchase = m_purchase](Action<> next) {
+            Protocol::send_shop_buy_goods(
+                purchase->m_data->GoodsId(), purchase->m_buyCount,
+                [data = purchase->m_data, buyCount = purchase->m_buyCount, next] {
+                    data->AddBuyCount(buyCount);
+                    next();
+                },
+                ServerErrors::OnItemError);
+        });
+    }
+    m_task->Play(std::move(onCompleted));
 }
 
 void BuyCheckUI::Open(const Ptr<ShopGoodsData>& data, u32 buyCount, Action<> onCompleted, Action<> onCancel) {
@@ -59,7 +66,8 @@ void BuyCheckUI::Open(const Ptr<ShopGoodsData>& data, u32 buyCount, Action<> onC
     m_beforeCurrencyUI->SetText(have);
     m_afterCurrencyUI->SetText(have - need);
     ShowCurrencyIcons(m_currencyIconUIList, type);
-    const Action<> cancel = m_uiDialog->Closer(std::move(onCancel));
+    m_onCancel = std::move(onCancel);
+    const Action<> cancel = Weak(this, &BuyCheckUI::OnCancel);
     m_uiDialog->SetBackEvent(cancel);
     m_noButtonUI->mReleased = cancel;
     m_yesButtonUI->mReleased = Weak(this, [this, data, buyCount, onCompleted] {
@@ -68,17 +76,20 @@ void BuyCheckUI::Open(const Ptr<ShopGoodsData>& data, u32 buyCount, Action<> onC
     });
 }
 
-void BuySettingUI::OnCreate() {
-    m_countSliderUI.Init(this, Weak(this, [this](u32, bool) { UpdateDisp(); }));
+void BuyCheckUI::OnCancel() {
+    m_uiDialog->Close(m_onCancel);
 }
 
-void BuySettingUI::Open(const Ptr<ShopGoodsData>& data, u32 maxBuyCount, Action<> onCompleted,
-                        Action<> onCancel) {
+void BuySettingUI::OnCreate() {
+    m_countSliderUI.Init(this, Weak(this, [this](u32, bool) { OnChangedBuyCount(); }));
+}
+
+void BuySettingUI::Open(const Ptr<ShopGoodsData>& data, Action<> onCompleted, Action<> onCancel) {
     using enum SYSTEM_TEXT_ID;
     m_data = data;
-    const u32 max = MaxBuyCountOf(*data, maxBuyCount);
+    const u32 max = MaxBuyCountOf(*data);
     m_onCancel = std::move(onCancel);
-    if (max < 2) return m_buyCheckUI->Open(data, 1, std::move(onCompleted));
+    if (max < 2) return OpenBuyCheckUI(data, 1, std::move(onCompleted));
 
     m_countSliderUI.Reset(max);
     m_uiDialog->Open();
@@ -86,20 +97,25 @@ void BuySettingUI::Open(const Ptr<ShopGoodsData>& data, u32 maxBuyCount, Action<
     m_nameLabelUI->SetText(data->GoodsName());
     m_rewardIconUI->SetDisp(data->RewardData());
     m_titleLabelUI->SetText(LINEUP_BUY_SETTING_TITLE, ToText(type));
-    m_infoLabelUI->SetText(LINEUP_BUY_SETTING_INFO, maxBuyCount);
+    m_infoLabelUI->SetText(LINEUP_BUY_SETTING_INFO, MaxBuyCount);
+    m_sliderBaseUI->SetActive(true);
     ShowCurrencyIcons(m_currencyIconUIList, type);
     m_currencyNameUI->SetText(LINEUP_HAVE_TITLE, ToShortText(type));
-    const Action<> cancel = Weak(this, &BuySettingUI::Cancel);
+    const Action<> cancel = Weak(this, &BuySettingUI::OnCancel);
     m_uiDialog->SetBackEvent(cancel);
     m_fadeUI->mReleased = m_closeButtonUI->mReleased = cancel;
     m_decideButtonUI->mReleased = Weak(this, [this, onCompleted] {
-        m_buyCheckUI->Open(m_data, m_countSliderUI.Count(),
-                           Weak(this, [this, onCompleted] { m_uiDialog->Close(onCompleted); }));
+        OpenBuyCheckUI(m_data, m_countSliderUI.Count(),
+                       Weak(this, [this, onCompleted] { m_uiDialog->Close(onCompleted); }));
     });
-    UpdateDisp();
+    OnChangedBuyCount();
 }
 
-void BuySettingUI::UpdateDisp() {
+void BuySettingUI::OpenBuyCheckUI(const Ptr<ShopGoodsData>& data, u32 buyCount, Action<> onCompleted) {
+    m_buyCheckUI->Open(data, buyCount, std::move(onCompleted));
+}
+
+void BuySettingUI::OnChangedBuyCount() {
     using enum SYSTEM_TEXT_ID;
     const ShopGoodsData& goods = *m_data;
     const u32 count = m_countSliderUI.Count();
@@ -114,7 +130,7 @@ void BuySettingUI::UpdateDisp() {
     m_needValueUI->SetText(need);
 }
 
-void BuySettingUI::Cancel() {
+void BuySettingUI::OnCancel() {
     m_uiDialog->Close(m_onCancel);
 }
 

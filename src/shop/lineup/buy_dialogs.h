@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scene/cachable_behaviour.h"
+#include "core/task.h"
 #include "ui/buttons/count_slider.h"
 #include "userdata/shop/shop_data.h"
 
@@ -16,19 +17,34 @@ class UIRewardIcon;
 // Buying goods: how many, the confirmation, and the request.
 namespace kelm::lineup {
 
+/// The most one purchase may buy: the line-up scene's setting, copied when the scene wakes.
+inline u32 MaxBuyCount = 99;
+
 /// The most purchases of one goods, by its limit, the room for its reward and the currency owned.
-u32 MaxBuyCountOf(const ShopGoodsData& goods, u32 maxBuyCount);
+u32 MaxBuyCountOf(const ShopGoodsData& goods, u32 maxBuyCount = MaxBuyCount);
 
 /// Sends a purchase and counts it on the goods.
 class BuyGoodsTask {
 public:
+    /// `onCompleted` once bought; a refusal is told in the item error dialog and calls nothing.
     void Play(const Ptr<ShopGoodsData>& data, u32 buyCount, Action<> onCompleted);
+
+private:
+    /// The goods and count of the purchase in hand, which the chain's step reads.
+    struct Purchase {
+        Ptr<ShopGoodsData> m_data;
+        u32 m_buyCount = 0;
+    };
+    std::shared_ptr<Purchase> m_purchase = std::make_shared<Purchase>();
+    /// Built on the first purchase.
+    optional<SingleTaskReusable> m_task;
 };
 
 class BuyCheckUI : public CachableBehaviour {
 public:
     /// `onCompleted` once bought; No and the back key close the dialog and call `onCancel`.
     void Open(const Ptr<ShopGoodsData>& data, u32 buyCount, Action<> onCompleted, Action<> onCancel = {});
+    void OnCancel();
 
 private:
     Ref<UIDialog> m_uiDialog;
@@ -38,6 +54,7 @@ private:
     List<Ref<Sprite>> m_currencyIconUIList;
     Ref<UIButtonEvent> m_noButtonUI, m_yesButtonUI;
     BuyGoodsTask m_buyGoodsTask;
+    Action<> m_onCancel;
     KELM_FIELDS(m_uiDialog, m_titleLabelUI, m_rewardIconUI, m_infoLabelUI, m_currencyIconUIList,
                 m_needCurrencyNameUI, m_haveCurrencyNameUI, m_needCurrencyUI, m_beforeCurrencyUI,
                 m_afterCurrencyUI, m_noButtonUI, m_yesButtonUI)
@@ -46,25 +63,28 @@ private:
 /// Chooses how many to buy, when more than one can be; else goes straight to the confirmation.
 class BuySettingUI : public CachableBehaviour {
 public:
-    void Open(const Ptr<ShopGoodsData>& data, u32 maxBuyCount, Action<> onCompleted, Action<> onCancel);
+    /// `onCompleted` after a purchase; `onCancel` when the count is cancelled.
+    void Open(const Ptr<ShopGoodsData>& data, Action<> onCompleted, Action<> onCancel);
+    void OpenBuyCheckUI(const Ptr<ShopGoodsData>& data, u32 buyCount, Action<> onCompleted);
+    void OnChangedBuyCount();
+    void OnCancel();
 
 private:
     void OnCreate() override;
-    void UpdateDisp();
-    void Cancel();
 
     Ref<UIDialog> m_uiDialog;
     Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI, m_decideButtonUI;
     Ref<Label> m_titleLabelUI, m_nameLabelUI, m_infoLabelUI, m_buyCountUI, m_currencyNameUI, m_needTitleUI,
         m_needValueUI, m_beforeCurrencyUI, m_afterCurrencyUI;
     Ref<UIRewardIcon> m_rewardIconUI;
+    Ref<SceneObject> m_sliderBaseUI;
     CountSliderUI m_countSliderUI;
     List<Ref<Sprite>> m_currencyIconUIList;
     Ref<BuyCheckUI> m_buyCheckUI;
     KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_titleLabelUI, m_rewardIconUI, m_nameLabelUI,
-                m_infoLabelUI, m_countSliderUI, m_buyCountUI, m_currencyIconUIList, m_currencyNameUI,
-                m_needTitleUI, m_needValueUI, m_beforeCurrencyUI, m_afterCurrencyUI, m_decideButtonUI,
-                m_buyCheckUI)
+                m_infoLabelUI, m_sliderBaseUI, m_countSliderUI, m_buyCountUI, m_currencyIconUIList,
+                m_currencyNameUI, m_needTitleUI, m_needValueUI, m_beforeCurrencyUI, m_afterCurrencyUI,
+                m_decideButtonUI, m_buyCheckUI)
 
     Ptr<ShopGoodsData> m_data;
     Action<> m_onCancel;

@@ -74,11 +74,11 @@ private:
                 m_unlimitLabelUI, m_expireBaseUI, m_expireLabelUI, m_detailButtonUI, m_buyButtonUI)
 };
 
-/// The kit's recycling list of goods rows, with nothing of its own.
-using PresentScrollUI = UISimpleScrollBase<GoodsItemUI, Ptr<ShopGoodsData>>;
+/// The multi-line scroll view under the goods list.
+class PresentScrollUI : public MultilineScrollUI {};
 
 /// Raises the row's detail and buy buttons with its goods.
-class GoodsListUI : public PresentScrollUI {
+class GoodsListUI : public UISimpleScrollBase<GoodsItemUI, Ptr<ShopGoodsData>, PresentScrollUI> {
 public:
     Action<Ptr<ShopGoodsData>> mReleasedDetailButtonUI, mReleasedBuyButtonUI;
 
@@ -104,6 +104,8 @@ ShopGoodsSortData& SortState() {
 } // namespace
 
 class LineupScene : public MenuSceneBase {
+    void DoAwake() override { MaxBuyCount = m_maxBuyCount; }
+
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
@@ -202,7 +204,7 @@ class LineupScene : public MenuSceneBase {
         if (MngCurrencyData::GetAmount(goods->ConsumeType()) < goods->Price())
             return OkDialogUI::OpenWithoutTitle(
                 FormatWith(LINEUP_WARNING_LACK_CURRENCY, ToText(goods->ConsumeType())));
-        m_buySettingUI->Open(goods, m_maxBuyCount,
+        m_buySettingUI->Open(goods,
                              Weak(this,
                                   [this] {
                                       MngCostumeData::OpenNewCostumeUI(Weak(this, [this] {

@@ -30,7 +30,7 @@ class ShopScene : public MenuSceneBase {
         m_slideUI->PlaySlideIn(true);
         ThreeDBackgroundScene::SetTypeOr(m_backgroundType, false);
         BgmTypeExt::Play(BgmType::HOME);
-        m_addMaxCardBillingUI->SetText(GetPrice(BILLING_ACTION_ID::ADDITION_MAX_CARD));
+        m_addMaxCardBillingUI->SetText(AddMaxCardTask::UseBilling());
         m_recoveryBattlePointBillingUI->SetText(GetPrice(BILLING_ACTION_ID::BATTLE_POINT_RECOVERY));
         m_recoveryStaminaBillingUI->SetText(GetPrice(BILLING_ACTION_ID::STAMINA_RECOVERY));
         m_lineupButtonUI->mReleased = Weak(this, [this] {
@@ -43,8 +43,8 @@ class ShopScene : public MenuSceneBase {
                 CostumeBuyDoor::SendAndLoadAdditive(GetSceneObject(), Weak(this, &ShopScene::OnBack));
             }));
         });
+        m_addMaxCardButtonUI->mReleased = Weak(this, [this] { m_addMaxCardTask.Play(); });
         const std::tuple<Ref<UIButtonEvent>, const GemAction*, Ref<GemActionUI>> gemActions[] = {
-            {m_addMaxCardButtonUI, &GemAction::ADD_MAX_CARD, m_addMaxCardUI},
             {m_recoveryBattlePointButtonUI, &GemAction::RECOVERY_BATTLE_POINT, m_recoveryBattlePointUI},
             {m_recoveryStaminaButtonUI, &GemAction::RECOVERY_STAMINA, m_recoveryStaminaUI},
         };
@@ -87,11 +87,13 @@ class ShopScene : public MenuSceneBase {
     Ref<SceneObject> m_lineupNewIconUI, m_costumeLineupNewIconUI;
     Ref<Label> m_addMaxCardBillingUI, m_recoveryBattlePointBillingUI, m_recoveryStaminaBillingUI;
     Ref<BillingLackUI> m_billingLackUI;
-    Ref<GemActionUI> m_addMaxCardUI, m_recoveryBattlePointUI, m_recoveryStaminaUI;
+    AddMaxCardTask m_addMaxCardTask;
+    Ref<RecoveryBattlePointUI> m_recoveryBattlePointUI;
+    Ref<RecoveryStaminaUI> m_recoveryStaminaUI;
     KELM_FIELDS(m_footerUI, m_slideUI, m_lineupButtonUI, m_costumeLineupButtonUI, m_addMaxCardButtonUI,
                 m_recoveryBattlePointButtonUI, m_recoveryStaminaButtonUI, m_lineupNewIconUI,
                 m_costumeLineupNewIconUI, m_addMaxCardBillingUI, m_recoveryBattlePointBillingUI,
-                m_recoveryStaminaBillingUI, m_billingLackUI, m_addMaxCardUI, m_recoveryBattlePointUI,
+                m_recoveryStaminaBillingUI, m_billingLackUI, m_addMaxCardTask, m_recoveryBattlePointUI,
                 m_recoveryStaminaUI)
 
     ThreeDBackgroundType m_backgroundType = ThreeDBackgroundType::SHOP;

@@ -42,12 +42,15 @@ protected:
                                 Weak(this, [this] { UpdateDisp(); }));
             }));
         });
-        m_okButtonUI->mReleased = Weak(this, [this] {
-            m_vrCommunicationStartTask->Play(this, m_cardData, nullptr,
-                                             Weak(this, [this](bool isActive) { SetActive(isActive); }));
-        });
+        m_okButtonUI->mReleased = Weak(this, [this] { PlayVrCommunicationStartTask(nullptr); });
         UpdateDisp();
         onCompleted();
+    }
+
+    /// Starts a talk with the card; with no row, the task picks one of her character's at random.
+    void PlayVrCommunicationStartTask(const Ptr<VrCommunicationSceneMst>& mst) {
+        m_vrCommunicationStartTask->Play(this, m_cardData, mst,
+                                         Weak(this, [this](bool isActive) { SetActive(isActive); }));
     }
 
     /// The start task comes with the scene.

@@ -72,13 +72,18 @@ Finish BackgroundManager::ShowBackground(Ptr<Texture> newTexture, Ptr<Texture> o
     m_frontBg->SetTexture(std::move(oldTexture));
     GetBackgroundUI(row.setLayer)->SetTexture(std::move(newTexture));
     const float z = m_frontBg->LocalPosition().z;
-    // Position and alpha move together, so one tween carries both; a change begun while another runs lets
-    // that one run on to its own end.
-    const Tween change = Glide(this, row.time, [=, this](float share) {
+    // Two motions of the front layer, joined: the change ends once both have ended. A change begun while
+    // another runs lets that one run on to its own end.
+    const Tween move = Glide(this, row.time, [=, this](float share) {
         m_frontBg->SetPosition(Vec3(glm::mix(row.startPos, row.endPos, share), z));
+    });
+    const Tween fade = Glide(this, row.time, [=, this](float share) {
         m_frontBg->SetAlpha(glm::mix(row.startAlpha, row.endAlpha, share));
     });
-    return Cue{row.time <= 0, std::move(onEnded)}.Follow(change);
+    const Tween both = Tweens::Sequence().Append(move).Join(fade).OnComplete(std::move(onEnded));
+    const Finish finish = [move, fade, both] { CompleteAll(List<Tween>{move, fade, both}); };
+    if (row.time <= 0) finish();
+    return finish;
 }
 
 void BackgroundManager::LoadedTexture(const string& name, Ptr<Texture> texture) {

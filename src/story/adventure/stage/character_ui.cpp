@@ -131,8 +131,9 @@ Finish CharacterUI::Jump(float height, float time, int count, Action<> onEnded) 
         onEnded();
         return {};
     }
-    const Tween jumps = Glide(this, time, [=, this](float share) {
-        m_jumper->SetLocalPositionY(share < 1 ? height * Eased(m_jumpEase, share) : 0);
+    // From the height she stands at, and back to it at the end of every jump.
+    const Tween jumps = Glide(this, time, [=, this, start = LocalPosition().y](float share) {
+        SetLocalPositionY(share < 1 ? start + height * Eased(m_jumpEase, share) : start);
     });
     jumps.SetLoops(count).OnComplete(std::move(onEnded));
     return [jumps] { jumps.Complete(); };

@@ -66,8 +66,7 @@ private:
     void DoAwake() override;
     Vec3 GetTargetPosition(ShowPositionType type) const;
 
-    // Each kind of motion has an object of its own, so that they add up and none displaces her for good.
-    Ref<SceneObject> m_jumper;
+    // What a shake moves, under her own position, which moves, slides and jumps set.
     Ref<SceneObject> m_characterRoot;
     Ref<Picture> m_character;
     Ref<Sprite> m_expression;
@@ -84,7 +83,7 @@ private:
     bool m_isShow = false;
     Tween m_transition;
     Ref<EmotionPlayer> m_playingEmotion;
-    KELM_MORE_FIELDS(ObjectBase, m_jumper, m_characterRoot, m_character, m_expression, m_moveEase, m_jumpEase,
+    KELM_MORE_FIELDS(ObjectBase, m_characterRoot, m_character, m_expression, m_moveEase, m_jumpEase,
                      m_expressionType)
 };
 

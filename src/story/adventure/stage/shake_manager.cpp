@@ -29,15 +29,19 @@ Finish ShakeManager::Shake(const Ref<SceneNode>& target, ShakeType type, float t
     const auto data = New<ShakeObjectData>(ShakeObjectData{target, type, target->LocalPosition(), Time::Now(),
                                                            time, power, cycle, std::move(onEnded)});
     m_datas.push_back(data);
-    return [this, data] { Complete(data); };
+    return [data] { Complete(*data); };
 }
 
 void ShakeManager::DoUpdate() {
     for (const Ptr<ShakeObjectData>& data : List<Ptr<ShakeObjectData>>(m_datas)) {
-        if (data->isCompleted) continue;
+        if (data->isCompleted) {
+            m_removeDatas.push_back(data);
+            continue;
+        }
         const float progress = std::clamp(float((Time::Now() - data->startTime) / data->time), 0.f, 1.f);
         if (!data->target || progress >= 1) {
-            Complete(data);
+            Complete(*data);
+            m_removeDatas.push_back(data);
             continue;
         }
         const Vec3 offset = data->target->Rotation() * Offset(*data, progress);
@@ -46,12 +50,11 @@ void ShakeManager::DoUpdate() {
     for (const Ptr<ShakeObjectData>& done : std::exchange(m_removeDatas, {})) std::erase(m_datas, done);
 }
 
-void ShakeManager::Complete(const Ptr<ShakeObjectData>& data) {
-    if (std::exchange(data->isCompleted, true)) return;
-    m_removeDatas.push_back(data);
-    if (!data->target) return;
-    data->target->SetLocalPosition(data->startPosition);
-    data->onEnded.Take()();
+void ShakeManager::Complete(ShakeObjectData& data) {
+    if (std::exchange(data.isCompleted, true)) return;
+    if (!data.target) return;
+    data.target->SetLocalPosition(data.startPosition);
+    data.onEnded.Take()();
 }
 
 } // namespace kelm::adventure

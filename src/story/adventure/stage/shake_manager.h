@@ -26,13 +26,14 @@ public:
         bool isCompleted = false;
     };
 
-    /// Ends at once for no time or while skipping. The finish puts the target back; the manager outlives it.
+    /// Ends at once for no time or while skipping. The finish puts the target back; it needs no manager, so
+    /// it may outlive this one.
     Finish Shake(const Ref<SceneNode>& target, ShakeType type, float time, float power, float cycle,
                  bool isSkip, Action<> onEnded);
     void DoUpdate();
     /// Puts the target back at its start and calls back, unless the target is gone; no later update moves it,
     /// and it leaves the running shakes at the end of the next update.
-    void Complete(const Ptr<ShakeObjectData>& data);
+    static void Complete(ShakeObjectData& data);
     /// Forgets every shake, without moving anything or calling back.
     void Cleanup() {
         m_datas.clear();
@@ -42,7 +43,7 @@ public:
 private:
     /// In start order.
     List<Ptr<ShakeObjectData>> m_datas;
-    /// Completed since the last update.
+    /// Completed, to leave the list once the update's loop is over.
     List<Ptr<ShakeObjectData>> m_removeDatas;
 };
 
