@@ -1,5 +1,7 @@
 #include "app/frame_test.h"
 #include "app/scene_base.h"
+#include "core/settings/saved_settings.h"
+#include "doors/card_list_scene.h"
 #include "doors/deck_edit_scene.h"
 #include "master/texts/dialog_text.h"
 #include "master/texts/system_text.h"
@@ -34,6 +36,27 @@ TEST_F(DeckEditSceneTest, LeavingGoesOnWhileTheScreenSlidesOut) {
     EXPECT_EQ(backs, 1);
     EXPECT_TRUE(caller->IsActiveSelf());
     EXPECT_FALSE(Shows(ToText(SYSTEM_TEXT_ID::DECK_EDIT_DECK_EDIT_COMPLETE_MESSAGE)));
+}
+
+// The card list's filter is reset only by a first opening whose slide-out ends at once, as with slides off;
+// every later opening keeps it.
+TEST_F(DeckEditSceneTest, OnlyAFirstCardListWithoutASlideResetsItsFilter) {
+    ASSERT_TRUE(scene);
+    MngGameSettingData::Data()->m_isIgnoreMenuSlide = true;
+    List<bool> resets;
+    for (int opening = 0; opening < 2; ++opening) {
+        TapObject("card0");
+        StepUntil([] { return Scenes::IsLoaded("CardListScene") && !Scenes::IsLoading(); });
+        ASSERT_TRUE(CardListDoor::door.Pending());
+        const CardListSceneData list = *CardListDoor::door.Pending();
+        resets.push_back(list.m_isResetFilter);
+        ASSERT_TRUE(list.m_onBack);
+        list.m_onBack(nullptr);
+        StepUntil([] { return !Scenes::IsLoaded("CardListScene") && !Scenes::IsLoading(); });
+        StepSeconds(1);
+    }
+    MngGameSettingData::Data()->m_isIgnoreMenuSlide = false;
+    EXPECT_EQ(resets, (List<bool>{true, false}));
 }
 
 // While a course is under way the unit is held: a main card and the saved units each say so and open nothing,
