@@ -6,8 +6,13 @@ void CoopRoomSearchDoor::LoadAdditive(const Ref<SceneNode>& caller, u32 selected
                                       Action<> onCompleted) {
     FetchCoopRoomLives([=](CoopRoomSearchSceneData data) {
         data.m_selectedLiveId = selectedLiveId;
-        data.m_onBack = onBack;
-        door.OpenOver(caller, std::move(data), &CoopRoomSearchSceneData::m_onBack, false, onCompleted);
+        // The caller's own way back comes first, then its page shows again and this one goes.
+        data.m_onBack = [caller, onBack] {
+            if (onBack) onBack();
+            if (caller) caller->SetActive(true);
+            SceneTypeExt::Unload(SceneType::CoopRoomSearchScene);
+        };
+        door.OpenOver(caller, std::move(data), false, onCompleted);
     });
 }
 

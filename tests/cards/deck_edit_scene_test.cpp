@@ -1,7 +1,13 @@
 #include "app/frame_test.h"
 #include "app/scene_base.h"
+#include "core/settings/saved_settings.h"
+#include "doors/card_list_scene.h"
 #include "doors/deck_edit_scene.h"
+#include "master/texts/dialog_text.h"
 #include "master/texts/system_text.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_lesson_data.h"
+#include "userdata/managers/mng_quest_data.h"
 
 namespace kelm::deck_edit {
 namespace {
@@ -30,6 +36,58 @@ TEST_F(DeckEditSceneTest, LeavingGoesOnWhileTheScreenSlidesOut) {
     EXPECT_EQ(backs, 1);
     EXPECT_TRUE(caller->IsActiveSelf());
     EXPECT_FALSE(Shows(ToText(SYSTEM_TEXT_ID::DECK_EDIT_DECK_EDIT_COMPLETE_MESSAGE)));
+}
+
+// The card list's filter is reset only by a first opening whose slide-out ends at once, as with slides off;
+// every later opening keeps it.
+TEST_F(DeckEditSceneTest, OnlyAFirstCardListWithoutASlideResetsItsFilter) {
+    ASSERT_TRUE(scene);
+    MngGameSettingData::Data()->m_isIgnoreMenuSlide = true;
+    List<bool> resets;
+    for (int opening = 0; opening < 2; ++opening) {
+        TapObject("card0");
+        StepUntil([] { return Scenes::IsLoaded("CardListScene") && !Scenes::IsLoading(); });
+        ASSERT_TRUE(CardListDoor::door.Pending());
+        const CardListSceneData list = *CardListDoor::door.Pending();
+        resets.push_back(list.m_isResetFilter);
+        ASSERT_TRUE(list.m_onBack);
+        list.m_onBack(nullptr);
+        StepUntil([] { return !Scenes::IsLoaded("CardListScene") && !Scenes::IsLoading(); });
+        StepSeconds(1);
+    }
+    MngGameSettingData::Data()->m_isIgnoreMenuSlide = false;
+    EXPECT_EQ(resets, (List<bool>{true, false}));
+}
+
+// While a course is under way the unit is held: a main card and the saved units each say so and open nothing,
+// and the unit stays as it was. What the cards wear stays free to change.
+TEST_F(DeckEditSceneTest, ACourseUnderWayHoldsTheUnitButNotWhatItsCardsWear) {
+    ASSERT_TRUE(scene);
+    MngLessonData::SendQuestReceive(MngQuestData::List().at(0), nullptr, [] {});
+    ASSERT_TRUE(MngLessonData::IsSuspend());
+    const string refusal = DialogTextIdExt::GetMst(DIALOG_TEXT_ID::DECK_EDIT_SUSPEND)->Message;
+    ASSERT_FALSE(refusal.empty());
+    const List<u64> unit = MngDeckData::MainDeckData()->Data().card_uniqid_list;
+    const auto refused = [&] {
+        StepSeconds(0.5f);
+        EXPECT_TRUE(Shows(refusal));
+        EXPECT_FALSE(Scenes::IsLoaded("CardListScene") || Scenes::IsLoaded("DeckSaveScene") ||
+                     Scenes::IsLoading());
+        TapText("OK");
+        StepSeconds(0.5f);
+    };
+    for (const string_view name : {"card0", "saveButtonUI", "callButtonUI"}) {
+        SCOPED_TRACE(name);
+        TapObject(name);
+        refused();
+    }
+    EXPECT_EQ(MngDeckData::MainDeckData()->Data().card_uniqid_list, unit);
+
+    TapObject("Costume");
+    StepSeconds(0.5f);
+    TapObject("costume0");
+    StepUntil([] { return Scenes::IsLoaded("CostumeEditScene"); });
+    EXPECT_FALSE(Shows(refusal));
 }
 
 } // namespace

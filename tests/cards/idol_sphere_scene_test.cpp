@@ -12,6 +12,7 @@
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
 #include "ui/buttons/gray_out.h"
+#include "ui/dialogs/back_key.h"
 #include "ui/dialogs/dialog.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/managers/mng_deck_data.h"
@@ -187,6 +188,22 @@ TEST_F(IdolSphereSceneTest, InTheTutorialAnArrowTakesNoTapWhileTheDetailSlidesIn
         StepFrames(1);
     }
     EXPECT_EQ(pages, 0);
+}
+
+// In the tutorial the release is the only way out: a tap on the fade, the back key and the close button all
+// leave the dialog open.
+TEST_F(IdolSphereSceneTest, InTheTutorialNothingButTheReleaseClosesTheDetail) {
+    ASSERT_TRUE(scene);
+    Detail()->Open(true, MngDeckData::CenterCardData(), Rows().front()->PanelId);
+    StepSeconds(0.5f);
+    Tap({-490, -270});
+    MngAndroidBackKey::SetIsPressedVirtual(true);
+    StepFrames(2);
+    for (const Inspection::Tappable& target : Inspection::Tappables())
+        if (target.object->Name() == "closeButtonUI" && target.point)
+            Tap(Canvas::ScreenToDesign(*target.point));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Named("panelDetailUI")->IsActiveInHierarchy());
 }
 
 // Zooming out halves the board about the focus and zooming back in brings the view back where it was; the

@@ -4,9 +4,12 @@
 #include "content/downloads/download_processes.h"
 #include "content/downloads/download_utils.h"
 #include "master/live/stage.h"
+#include "master/master_manager.h"
 #include "platform/assets/bundle.h"
 #include "platform/scene/layout.h"
 #include "support/checks.h"
+
+#include <map>
 
 namespace kelm::test {
 namespace {
@@ -83,6 +86,37 @@ TEST_F(BundlesTest, AGroupWithTwoFailingMembersTellsOneErrorAndNoSuccess) {
     EXPECT_EQ(successes, 0);
     EXPECT_TRUE(group->IsError());
     EXPECT_FALSE(group->IsCompleted());
+}
+
+// A bundle played again starts clean: once the server has it, the process ends completed and not failed.
+TEST_F(BundlesTest, ABundlePlayedAgainAfterAFailureClearsItsFlags) {
+    ASSERT_TRUE(Start());
+    const Reply good = served.at(folder + "b.cask");
+    served.erase(folder + "b.cask");
+    const auto missing = New<List<Ptr<AssetBundleData>>>();
+    bool isListed = false;
+    KelmDownloadUtils::CreateDownloadAssetBundleList(false, 2, missing, [&isListed] { isListed = true; });
+    RunUntil([&isListed] { return isListed; });
+    const auto bundle = std::ranges::find(*missing, "b.cask", &AssetBundleData::AssetBundleName);
+    ASSERT_NE(bundle, missing->end());
+    const auto process = New<AssetBundleProcess>(*bundle);
+    int errors = 0, successes = 0;
+    const auto play = [&] {
+        process->Play(
+            {}, [&errors] { ++errors; }, [&successes] { ++successes; });
+    };
+    play();
+    RunUntil([&errors] { return errors == 1; });
+    EXPECT_TRUE(process->IsError());
+
+    served[folder + "b.cask"] = good;
+    play();
+    EXPECT_FALSE(process->IsError()) << "cleared at the start";
+    RunUntil([&successes] { return successes == 1; });
+    EXPECT_TRUE(process->IsCompleted());
+    EXPECT_FALSE(process->IsError());
+    EXPECT_EQ(process->Progress(), 1.0f);
+    EXPECT_EQ(errors, 1);
 }
 
 TEST_F(BundlesTest, FetchesEverythingOnceAndThenOnlyWhatChanged) {
@@ -481,8 +515,30 @@ TEST(DownloadProcessTest, AStandInEndsWithinHalfASecondAndNeverFails) {
         EXPECT_EQ(successes, 1);
         EXPECT_EQ(errors, 0);
         EXPECT_TRUE(process->IsCompleted());
-        EXPECT_EQ(process->Progress(), 1.0f);
+        EXPECT_EQ(process->Progress(), 1.0f) << "the tween's last step";
     }
+}
+
+// The connecting indicator counts a preload while the tables come in; the panel is shown before the success,
+// and the progress never moves.
+TEST(DownloadProcessTest, APreloadIsUnderWayUntilTheTablesAreInAndShowsThePanelFirst) {
+    MasterManager::Clear();
+    std::map<string, Action<string_view>> asked;
+    MasterManager::SetSource(
+        [&asked](const string& key, Action<string_view> onText) { asked[key] = onText; });
+    List<string> heard;
+    const auto process = New<PreloadProcess>([&heard] { heard.push_back("panel"); });
+    process->Play([&heard](IProcess&) { heard.push_back("update"); }, [&heard] { heard.push_back("error"); },
+                  [&heard] { heard.push_back("success"); });
+    EXPECT_TRUE(PreloadProcess::IsPlaying());
+    EXPECT_FALSE(asked.empty());
+    for (const auto& [key, onText] : asked) onText("");
+    EXPECT_FALSE(PreloadProcess::IsPlaying());
+    EXPECT_EQ(heard, (List<string>{"panel", "success"}));
+    EXPECT_TRUE(process->IsCompleted());
+    EXPECT_EQ(process->Progress(), 0.0f);
+    MasterManager::SetSource({});
+    MasterManager::Clear();
 }
 
 TEST(BundleGroupTest, TwentyBundlesDownloadInGroupsOfEightAndTheLastTakesTheRest) {

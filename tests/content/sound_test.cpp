@@ -1,4 +1,5 @@
 #include "content/content_test.h"
+#include "content/downloads/download_processes.h"
 #include "content/downloads/download_utils.h"
 #include "content/sound/bgm_player.h"
 #include "content/sound/cue_sheet.h"
@@ -187,6 +188,32 @@ TEST_F(SoundTest, ABadDownloadEndsInTheDialogAndInstallsNothing) {
         EXPECT_FALSE(SoundFiles::IsDownloading());
         EXPECT_THAT(ListFiles(device.Path()), IsEmpty());
     }
+}
+
+// Unlike a bundle's, a sound file's flags stay from an earlier play: after a failure and then a success it is
+// both completed and failed.
+TEST_F(SoundTest, ASoundFilePlayedAgainAfterAFailureKeepsItsErrorFlag) {
+    ASSERT_TRUE(Start());
+    const Reply good = served["Sounds/All/MUSIC.acb"];
+    served["Sounds/All/MUSIC.acb"] = Reply{.Status = 404};
+    const List<MiddlewareFilePathInfo> files = SoundFiles::CreatePath("MUSIC", SoundDirectoryType::NONE);
+    ASSERT_EQ(files.Count(), 1);
+    const auto process = New<MiddlewareProcess>(files[0]);
+    int errors = 0, successes = 0;
+    const auto play = [&] {
+        process->Play(
+            {}, [&errors] { ++errors; }, [&successes] { ++successes; });
+    };
+    play();
+    RunUntil([&errors] { return errors == 1; }, 0.1f);
+    EXPECT_TRUE(process->IsError());
+
+    served["Sounds/All/MUSIC.acb"] = good;
+    play();
+    RunUntil([&successes] { return successes == 1; });
+    EXPECT_TRUE(process->IsCompleted());
+    EXPECT_TRUE(process->IsError());
+    EXPECT_EQ(errors, 1);
 }
 
 TEST_F(SoundTest, HostileRecordsAreDroppedAndUnknownSheetsAreReported) {

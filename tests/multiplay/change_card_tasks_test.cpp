@@ -91,7 +91,8 @@ class CardTaskTest : public FrameTest {
 protected:
     /// The link alone, to stand beside the screens.
     struct Link : test::RoomLink {
-        using RoomLink::Open, RoomLink::Pump, RoomLink::Receives, RoomLink::Sent, RoomLink::server;
+        using RoomLink::Open, RoomLink::Pump, RoomLink::Receives, RoomLink::Sent, RoomLink::server,
+            RoomLink::answer, RoomLink::errors;
         void TestBody() override {}
     };
 
@@ -180,6 +181,36 @@ TEST_F(CardTaskTest, AnUnderCardIsReplacedOrTakenOff) {
     EXPECT_THAT(Ids(list), testing::Not(testing::Contains(1)));
     EXPECT_EQ(Choose(list, 0), R"(1060 {"slot_num":6,"card_uniqid":"0"})");
     EXPECT_EQ(completions, 1);
+}
+
+// An empty under slot is changed from the shared empty card: the list keeps its remove entry off, as there is
+// nothing to take off, and the chosen card goes to the slot counted from 1.
+TEST_F(CardTaskTest, AnEmptyUnderSlotIsFilledWithTheChosenCard) {
+    deck = New<MainDeckData>(MainDeckDataP{"", {1, 2, 3, 4, 5}, {6, 7, 0, 9, 10}});
+    me = New<CoopRoomUserData>(9, "me", 1, 0, 0, POSITION_TYPE::CENTER, *deck);
+    ChangeUnderTask task;
+    task.Play(room, me, static_cast<POSITION_TYPE>(3), CardData::DUMMY(), deck, 6, [this] { ++completions; });
+    const CardListSceneData list = OpenedList();
+    ASSERT_TRUE(list.m_beforeCardData);
+    EXPECT_EQ(list.m_beforeCardData->UniqId(), 0u);
+    EXPECT_THAT(Ids(list), testing::Contains(11));
+    EXPECT_THAT(Ids(list), testing::Not(testing::Contains(0)));
+    EXPECT_EQ(Choose(list, 11), R"(1060 {"slot_num":7,"card_uniqid":"11"})");
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(deck->ContainsUnder(11));
+}
+
+// A change that the room server refuses opens the co-op dialog and never completes; the member and the deck
+// keep the new card.
+TEST_F(CardTaskTest, ARefusedChangeOpensTheDialogAndKeepsTheChange) {
+    link.answer = R"({"result":102})";
+    ChangeMainCardTask task;
+    task.Play(room, me, POSITION_TYPE::CENTER, me->MainCard(), deck, 0, [this] { ++completions; });
+    EXPECT_EQ(Choose(OpenedList(), 11), R"(1050 {"card_uniqid":"11"})");
+    EXPECT_EQ(completions, 0);
+    EXPECT_THAT(link.errors, testing::ElementsAre(ServerError::Kind::CoopMatching));
+    EXPECT_EQ(me->MainCard()->UniqId(), 11u);
+    EXPECT_TRUE(deck->ContainsMain(11));
 }
 
 } // namespace

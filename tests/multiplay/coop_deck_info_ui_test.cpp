@@ -1,5 +1,7 @@
 #include "multiplay/coop_room/coop_deck_info_ui.h"
 #include "multiplay/coop_room/coop_member_list_ui.h"
+#include "platform/widgets/inspection.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "ui/icons/card_icon.h"
 #include "ui/kit_test.h"
@@ -131,6 +133,63 @@ protected:
 };
 
 using testing::ElementsAre;
+
+/// The five seats of the room, as it lays them out.
+class CoopMemberListTest : public KitTest {
+protected:
+    CoopMemberListTest() {
+        const Ref<SceneObject> root = Build(R"(<Layout><Use file="Layouts/Multiplay/room.xml"/><Canvas>
+            <Widget name="memberListUI" with="CoopMemberItemUIList" containerUI.grid="seats" containerUI.original="seat">
+              <Grid name="seats" cell="192 0" pivot="Center"/>
+              <MemberSeat/>
+            </Widget></Canvas></Layout>)");
+        StepFrames();
+        m_listUI = root->FindDeep("memberListUI", true)->GetComponent<CoopMemberItemUIList>();
+        m_listUI->mReleased = [this](POSITION_TYPE position, const Ptr<CoopRoomUserData>& member) {
+            m_heard.push_back(fmt::format("{} {}", EnumName(position), member ? member->Name() : "none"));
+        };
+    }
+
+    static Ptr<CoopRoomUserData> Member(POSITION_TYPE position, string name, u32 total, u64 cardUniqId) {
+        RoomUserDataP record;
+        record.position_type = position;
+        record.player_summary_data.name = std::move(name);
+        record.player_summary_data.total_param = total;
+        record.ready_flag = 1;
+        record.deck_data.main_card_data = {.card_uniqid = cardUniqId, .card_id = 101};
+        return New<CoopRoomUserData>(record);
+    }
+
+    /// What seat `i` (1 to 5) shows: its name, then "total" and "card" where they show, "ready" where the
+    /// mark does, and "tap" where a finger reaches its button.
+    string Seat(int i) const {
+        const Ref<SceneObject> seat = m_listUI->FindDeep(fmt::format("{:04}", i), true);
+        string seen = seat->FindDeep("nameLabelUI", true)->GetComponent<Label>()->Text();
+        if (seat->FindDeep("totalUI", true)->IsActiveSelf()) seen += " total";
+        if (seat->GetComponentInChildren<UICardIconSimple>(true)->IsActiveSelf()) seen += " card";
+        if (seat->FindDeep("readyUI", true)->IsActiveSelf()) seen += " ready";
+        const Ref<SceneObject> button = seat->FindDeep("buttonUI", true);
+        for (const Inspection::Tappable& target : Inspection::Tappables())
+            if (target.object == button && target.point) seen += " tap";
+        return seen;
+    }
+
+    Ref<CoopMemberItemUIList> m_listUI;
+};
+
+// A taken seat shows its member's name, total, card and ready mark and takes a tap; an open one shows only
+// that it is open, and takes none.
+TEST_F(CoopMemberListTest, ATakenSeatShowsItsMemberAndAnOpenSeatOnlyThatItIsOpen) {
+    m_listUI->SetDisp(
+        {Member(POSITION_TYPE::CENTER, "Aki", 12345, 1), Member(POSITION_TYPE::LEFT_SIDE, "Rin", 678, 2)});
+    StepFrames();
+    EXPECT_EQ(Seat(1), "Aki total card ready tap");
+    EXPECT_EQ(Seat(4), "Rin total card ready tap");
+    for (const int open : {2, 3, 5}) EXPECT_EQ(Seat(open), "Open seat") << "seat " << open;
+    EXPECT_EQ(
+        m_listUI->FindDeep("0001", true)->FindDeep("totalParamLabelUI", true)->GetComponent<Label>()->Text(),
+        "12345");
+}
 
 // Each slot shows its card, costume or ability, or else its open frame: one that invites a tap on the
 // player's own deck and a quiet one on another member's. A card taken off leaves no picture behind.

@@ -1,6 +1,8 @@
+#include "platform/widgets/inspection.h"
 #include "ui/buttons/button_event.h"
 #include "ui/cards/costume_rows.h"
 #include "ui/kit_test.h"
+#include "userdata/cards/battle_card_data.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/cards/costume_data.h"
 
@@ -20,6 +22,24 @@ protected:
     /// The first slot button of the first row.
     Ref<UIButtonEvent> FirstSlot() const { return Get<UIButtonEvent>("slot0"); }
 
+    /// Which of the four slots of row `row` show: "1234" for all, a dot for a hidden one.
+    static string Shown(const Ref<CostumeBaseUIList>& row) {
+        string seen;
+        const List<Ref<UIButtonEvent>> slots = row->GetComponentsInChildren<UIButtonEvent>(true);
+        for (int i = 0; i < slots.Count(); ++i) seen += slots[i]->IsActiveSelf() ? char('1' + i) : '.';
+        return seen;
+    }
+
+    /// Taps slot `index` of the row where a finger reaches it.
+    static void TapSlot(const Ref<CostumeBaseUIList>& row, int index) {
+        const Ref<UIButtonEvent> slot = row->GetComponentsInChildren<UIButtonEvent>(true)[index];
+        for (const Inspection::Tappable& target : Inspection::Tappables()) {
+            if (target.object == slot->GetSceneObject() && target.point)
+                return Tap(Canvas::ScreenToDesign(*target.point));
+        }
+        ADD_FAILURE() << "the slot takes no tap";
+    }
+
     Ref<CostumeBaseUITable> m_tableUI;
 };
 
@@ -37,6 +57,32 @@ TEST_F(CostumeRowsTest, AnEmptySlotReportsItsKindAndCardAndAPositionThatLostItsC
     ASSERT_TRUE(FirstSlot()->IsActiveInHierarchy());
     FirstSlot()->mReleased();
     EXPECT_THAT(TakeHeard(), testing::IsEmpty());
+}
+
+// In a room each member's row shows what the member wears and a tap reports the member's card; an empty seat
+// shows every slot and reports nothing, and while the table's condition fails no slot reports at all.
+TEST_F(CostumeRowsTest, ARoomRowReportsItsMembersCardAndAnEmptySeatOrAClosedTableNothing) {
+    const auto member = [](u64 uniqId, u32 bodyId) {
+        return New<CoopCostumeData>(
+            New<CardData>(CardDataP{.card_uniqid = uniqId, .card_id = 10, .costume_bodyid = bodyId}));
+    };
+    m_tableUI->SetDisp(PtrList<CoopCostumeData>{member(5, 101), member(0, 0)});
+    StepFrames();
+    const Ref<CostumeBaseUIList> first = Get<CostumeBaseUIList>("row0"),
+                                 second = Get<CostumeBaseUIList>("row1");
+    EXPECT_EQ(Shown(first), ".234");
+    EXPECT_EQ(Shown(second), "1234");
+    TapSlot(first, 1);
+    TapSlot(second, 0);
+    EXPECT_THAT(TakeHeard(), testing::ElementsAre("HEAD 5"));
+
+    bool isOpen = false;
+    m_tableUI->mCanRelease = [&isOpen] { return isOpen; };
+    TapSlot(first, 2);
+    EXPECT_THAT(TakeHeard(), testing::IsEmpty());
+    isOpen = true;
+    TapSlot(first, 2);
+    EXPECT_THAT(TakeHeard(), testing::ElementsAre("FACE 5"));
 }
 
 // A slot button shows exactly where the card wears nothing valid of its kind, past the end of the list too,

@@ -189,6 +189,27 @@ TEST_F(DialogTest, WhoWaitsForADialogToOpenIsCalledOnceItHasSlidIn) {
     EXPECT_THAT(m_heard, ElementsAre("during", "after"));
 }
 
+// An open dialog without a back action takes the back key and does nothing with it, so the screen under it
+// never hears it; once the dialog has closed, the next press reaches the screen.
+TEST_F(DialogTest, ADialogWithoutABackActionShieldsTheScreenUnderIt) {
+    Show(R"(<Dialog name="dialog"/>)");
+    const Ref<UIDialog> dialog = Get<UIDialog>("dialog");
+    const Ref<SceneObject> screen = Show("<Widget/>");
+    MngAndroidBackKey::Add(screen.Get(), [this] {
+        m_heard.push_back("screen");
+        return true;
+    });
+    dialog->Open();
+    StepSeconds(0.5f);
+    PressBack();
+    EXPECT_THAT(m_heard, IsEmpty());
+    EXPECT_EQ(MngAndroidBackKey::Count(), 2) << "the dialog's entry stays";
+    dialog->Close();
+    StepSeconds(0.5f);
+    PressBack();
+    EXPECT_THAT(m_heard, ElementsAre("screen"));
+}
+
 TEST_F(DialogTest, WithSlidesOffADialogThatReopensItselfKeepsTheBackKey) {
     MngGameSettingData::Data()->m_isIgnoreMenuSlide = true;
     Show("<OkDialogUI/>");

@@ -60,7 +60,7 @@ TEST_F(ItemDetailTest, ARewardOpensTheDetailOfItsKindAndACurrencyNone) {
     } cases[] = {{REWARD_TYPE::ITEM, true}, {REWARD_TYPE::CURRENCY, false}};
     for (const auto& [type, isShown] : cases) {
         SCOPED_TRACE(EnumName(type));
-        RewardDataExt::OpenRewardDetailUI(New<RewardData>(RewardDataP{type, 101, 1}), {});
+        RewardDataExt::OpenRewardDetailUI(New<RewardData>(RewardDataP{type, 101, 1}, true), {});
         StepSeconds(0.5f);
         EXPECT_EQ(!Texts().empty(), isShown);
         if (isShown) Close();

@@ -42,7 +42,7 @@ TEST_F(OwnedRecords, MemorialsFindTheirRowByCardAndMemorialAndAreFoundByCardOrCo
 
 TEST_F(OwnedRecords, RewardsOfOneTypeAndIdPackTogetherAndSortCurrencyFirst) {
     const auto reward = [](REWARD_TYPE type, u64 id, u32 amount = 1, u32 charaId = 0) {
-        return New<RewardData>(RewardDataP{type, id, amount, {}, charaId});
+        return New<RewardData>(RewardDataP{type, id, amount, {}, charaId}, true);
     };
     using enum REWARD_TYPE;
     const PtrList<RewardData> given = {reward(CURRENCY, 1, 100), reward(ITEM, 5, 2), reward(CURRENCY, 1, 50),
@@ -88,11 +88,49 @@ TEST_F(OwnedRecords, ACardRewardShowsTheCardItCarries) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
-        const RewardData reward(JsonManager::FromJson<RewardDataP>(c.json));
-        EXPECT_EQ(reward.HasCardData(), c.hasCardData);
-        EXPECT_EQ(reward.CardData()->CardId(), c.cardId);
-        EXPECT_TRUE(reward.IsPositionFix()) << "a reward from the server is fixed in place";
+        const PtrList<RewardData> rewards =
+            ToWithMst<RewardData>(List<RewardDataP>{JsonManager::FromJson<RewardDataP>(c.json)});
+        ASSERT_EQ(rewards.size(), 1u);
+        EXPECT_EQ(rewards[0]->HasCardData(), c.hasCardData);
+        EXPECT_NE(rewards[0]->HasNotCardData(), c.hasCardData);
+        EXPECT_EQ(rewards[0]->CardData()->CardId(), c.cardId);
+        EXPECT_TRUE(rewards[0]->IsPositionFix()) << "a reward from the server is fixed in place";
     }
+}
+
+// Whether the server named a card is settled when the reward is made, so that it agrees with the card shown
+// even after the shared record's list changes.
+TEST_F(OwnedRecords, ARewardKeepsWhetherItCarriedACardAsItWasMade) {
+    const auto record = New<RewardDataP>(
+        JsonManager::FromJson<RewardDataP>(R"({"rt":1,"ri":"9","ra":1,"rcd":[{"ca":12}],"ci":0})"));
+    const RewardData carried(record, false);
+    const auto bare =
+        New<RewardDataP>(JsonManager::FromJson<RewardDataP>(R"({"rt":1,"ri":"9","ra":1,"ci":0})"));
+    const RewardData named(bare, false);
+    record->reward_card_data.clear();
+    bare->reward_card_data.push_back(JsonManager::FromJson<CardDataP>(R"({"ca":13})"));
+    EXPECT_TRUE(carried.HasCardData());
+    EXPECT_EQ(carried.CardData()->CardId(), 12u);
+    EXPECT_FALSE(named.HasCardData());
+    EXPECT_TRUE(named.HasNotCardData());
+    EXPECT_EQ(named.CardData()->CardId(), 9u);
+}
+
+// A drawn card is new only for the flag 1; a dropped item without a row has none.
+TEST_F(OwnedRecords, ADrawnCardIsNewForTheFlagOneAloneAndAnUnknownItemHasNoRow) {
+    const std::pair<const char*, bool> cards[] = {{R"({"c":{"ca":12},"n":0})", false},
+                                                  {R"({"c":{"ca":12},"n":1})", true},
+                                                  {R"({"c":{"ca":12},"n":2})", false}};
+    for (const auto& [json, isNew] : cards) {
+        SCOPED_TRACE(json);
+        const RewardCardData card(JsonManager::FromJson<RewardCardDataP>(json));
+        EXPECT_EQ(card.IsNew(), isNew);
+        EXPECT_EQ(card.CardData()->CardId(), 12u);
+    }
+    const RewardItemData item(JsonManager::FromJson<RewardItemDataP>(R"({"i":987654,"a":3})"));
+    EXPECT_FALSE(item.Mst());
+    EXPECT_EQ(item.ItemId(), 987654u);
+    EXPECT_EQ(item.Amount(), 3u);
 }
 
 // An expedition's reward shows its least amount, and promises its place only where the flag is 1.
@@ -134,7 +172,7 @@ TEST_F(OwnedRecords, LoginBonusAndCampusRewardsAreNeverFixedInPlace) {
 // A reward holds the record it was handed, not a copy: what is later written into the record shows.
 TEST_F(OwnedRecords, ARewardSharesTheRecordItWasGiven) {
     const auto record = New<RewardDataP>(RewardDataP{REWARD_TYPE::ITEM, 5, 2});
-    const RewardData reward(record);
+    const RewardData reward(record, true);
     record->reward_amount = 7;
     EXPECT_EQ(reward.Amount(), 7u);
     EXPECT_EQ(&reward.Data(), record.Get());
@@ -142,8 +180,8 @@ TEST_F(OwnedRecords, ARewardSharesTheRecordItWasGiven) {
 
 // Amounts add up in 32 bits and wrap past the top.
 TEST_F(OwnedRecords, PackedAmountsWrap) {
-    const PtrList<RewardData> given = {New<RewardData>(RewardDataP{REWARD_TYPE::ITEM, 5, 4294967295u}),
-                                       New<RewardData>(RewardDataP{REWARD_TYPE::ITEM, 5, 2})};
+    const PtrList<RewardData> given = ToWithMst<RewardData>(List<RewardDataP>{
+        RewardDataP{REWARD_TYPE::ITEM, 5, 4294967295u}, RewardDataP{REWARD_TYPE::ITEM, 5, 2}});
     EXPECT_EQ(JsonManager::ToJson(Pack(given)), R"([{"rt":2,"ri":"5","ra":1,"rcd":[],"ci":0}])");
 }
 

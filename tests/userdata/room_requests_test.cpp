@@ -1,3 +1,4 @@
+#include "core/settings/config_manager.h"
 #include "realtime/messages/battle.h"
 #include "realtime/messages/coop_live.h"
 #include "support/room_link.h"
@@ -116,6 +117,24 @@ TEST_F(RoomRequests, AStampGoesOnlyOverAnOpenLinkAndNeverWaits) {
     ASSERT_TRUE(Receives(count + 1));
     EXPECT_EQ(Sent(count), R"(1500 {"stamp_id":3})");
     EXPECT_EQ(server.Frames.size(), count + 1);
+}
+
+// Offline the room answers a change of the player's card at once, as a success, and nothing goes out.
+TEST_F(RoomRequests, OfflineACardChangeIsDoneAtOnceAndSendsNothing) {
+    const SERVER_TYPE online = ConfigManager::ServerType();
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    Connect(server.HostAndPort(), [] {});
+    const CardData card(CardDataP{.card_uniqid = 5, .costume_bodyid = 11});
+    int done = 0;
+    SendCoopChangeMain(5, [&] { ++done; });
+    SendCoopChangeUnder(1, 5, [&] { ++done; });
+    SendCoopChangeCostume(card, [&] { ++done; });
+    SendCoopChangeAbility(card, [&] { ++done; });
+    EXPECT_EQ(done, 4);
+    EXPECT_FALSE(IsAnyAwaitingReply());
+    EXPECT_THAT(errors, ElementsAre());
+    ConfigManager::SetServerType(online);
+    EXPECT_TRUE(server.Frames.empty());
 }
 
 // A refused ready flag runs its error action before its dialog opens.

@@ -72,12 +72,12 @@ void MiddlewareMovieProcess::OnUpdate(float progress, const Action<IProcess&>& o
 }
 
 void MiddlewareMovieProcess::OnError(const Action<>& onError) {
-    SetIsError();
+    SetIsError(true);
     if (onError) onError();
 }
 
 void MiddlewareMovieProcess::OnComplted(const Action<>& onSuccess) {
-    SetIsCompleted();
+    SetIsCompleted(true);
     SetProgress(1);
     if (onSuccess) onSuccess();
 }
@@ -86,12 +86,12 @@ void PreloadProcess::Run(const Callbacks& callbacks) {
     m_maxCount = m_progressCount = 0;
     SingleTaskWithLog task;
     AddTask(task, "MasterManager.LoadAll", [](Action<> next) { MasterManager::LoadAll(next); });
-    s_isPlaying = true;
+    m_isPlaying = true;
     task.Play("PreloadProcess.Play", Keep(this, [this, callbacks] {
-                  s_isPlaying = false;
+                  m_isPlaying = false;
                   if (IsError()) return callbacks.OnError();
-                  SetIsCompleted();
-                  if (m_onLoaded) m_onLoaded();
+                  SetIsCompleted(true);
+                  if (m_onCompleted) m_onCompleted();
                   callbacks.OnSuccess();
               }));
 }
@@ -109,7 +109,12 @@ void PreloadProcess::AddTask(SingleTaskWithLog& task, string_view label, Step st
 DummyProcess::DummyProcess() : IProcess(fmt::format("ダミー{}", Random::Range(0, 9999))) {}
 
 void DummyProcess::Run(const Callbacks& callbacks) {
-    Tweens::To(callbacks.OnProgress, 0, 1, Random::Value() * 0.5f).OnComplete(callbacks.OnCompleted);
+    // The end only marks the process done: the tween has already brought the progress to 1.
+    Tweens::To(callbacks.OnProgress, 0, 1, Random::Value() * 0.5f)
+        .OnComplete(Keep(this, [this, onSuccess = callbacks.OnSuccess] {
+            SetIsCompleted(true);
+            if (onSuccess) onSuccess();
+        }));
 }
 
 ProcessList ToProcessList(const List<Ptr<AssetBundleData>>& bundles) {

@@ -10,10 +10,14 @@ namespace kelm {
 class IProcess : public Object {
 public:
     const string& Name() const { return m_name; }
+    void SetName(string name) { m_name = std::move(name); }
     bool IsCompleted() const { return m_isCompleted; }
+    void SetIsCompleted(bool isCompleted) { m_isCompleted = isCompleted; }
     bool IsError() const { return m_isError; }
+    void SetIsError(bool isError) { m_isError = isError; }
     /// 0 to 1.
     virtual float Progress() const { return m_progress; }
+    void SetProgress(float progress) { m_progress = progress; }
 
     /// Ends in one of `onError` and `onSuccess`, once. `onUpdate` is given the process that has progressed.
     void Play(Action<IProcess&> onUpdate, Action<> onError, Action<> onSuccess);
@@ -36,9 +40,6 @@ protected:
     /// The flags stay from an earlier play unless the process clears them.
     virtual void Run(const Callbacks& callbacks) = 0;
     void ClearFlags() { m_isCompleted = m_isError = false; }
-    void SetIsCompleted() { m_isCompleted = true; }
-    void SetIsError() { m_isError = true; }
-    void SetProgress(float progress) { m_progress = progress; }
 
 private:
     string m_name;
@@ -108,38 +109,39 @@ private:
     void Run(const Callbacks& callbacks) override;
 };
 
-/// Loads the master tables, and calls `onLoaded` just before it reports its success.
+/// Loads the master tables, and calls `onCompleted` just before it reports its success.
 class PreloadProcess : public IProcess {
 public:
-    explicit PreloadProcess(Action<> onLoaded) : IProcess(""), m_onLoaded(std::move(onLoaded)) {}
+    explicit PreloadProcess(Action<> onCompleted) : IProcess(""), m_onCompleted(std::move(onCompleted)) {}
 
     /// For the connecting indicator.
-    static bool IsPlaying() { return s_isPlaying; }
+    static bool IsPlaying() { return m_isPlaying; }
     /// Called at the title.
-    static void Clear() { s_isPlaying = false; }
+    static void Clear() { m_isPlaying = false; }
+    /// Always 0: nothing counts towards `m_maxCount`.
+    float Progress() const override;
 
 private:
     void Run(const Callbacks& callbacks) override;
 
-    /// Always 0: nothing counts towards `m_maxCount`.
-    float Progress() const override;
     /// Adds the step to the chain, and counts it.
     void AddTask(SingleTaskWithLog& task, string_view label, Step step);
     /// Reports nothing.
     void OnProgress(const Action<float>&) {}
 
-    static inline bool s_isPlaying = false;
-    Action<> m_onLoaded;
+    static inline bool m_isPlaying = false;
+    Action<> m_onCompleted;
     int m_maxCount = 0;
     int m_progressCount = 0;
 };
 
-/// Lets up to half a second pass.
+/// Lets up to half a second pass. It never fails, so its error flag cannot be set.
 class DummyProcess : public IProcess {
 public:
     DummyProcess();
 
 private:
+    using IProcess::SetIsError;
     void Run(const Callbacks& callbacks) override;
 };
 

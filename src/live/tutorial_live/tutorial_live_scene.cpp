@@ -154,8 +154,8 @@ private:
     }
 
     void OnUnsubscribe() override { LiveConstIdExt::Clear(); }
+    void OnClearSceneData() override { ClearSceneData(); }
     void OnRelease() override {
-        ClearSceneData();
         for (const Ptr<VoltageData>& voltage : {m_myVoltageData, m_rivalVoltageData})
             if (voltage) voltage->Dispose();
         for (const Ptr<LivePlayerData>& player : {m_myPlayerData, m_rivalPlayerData})

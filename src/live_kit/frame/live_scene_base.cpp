@@ -276,6 +276,7 @@ void LiveSceneBase::DoOnDestroy() {
     CallInfoManager::Clear();
     LiveTimeManager::Pause(false);
     LiveTimeManager::SetInstance(nullptr);
+    OnClearSceneData();
     isDuringCleanup = false;
     m_onApplicationPause = {};
     OnRelease();

@@ -66,6 +66,9 @@ protected:
     /// The scene is being destroyed: the kind stops listening, and drops the live constants, before the frame
     /// drops the call chart and the clock.
     virtual void OnUnsubscribe() {}
+    /// The scene is being destroyed, its clock removed: drops the static data the kind was opened with, just
+    /// before the cleanup flag ends.
+    virtual void OnClearSceneData() {}
     /// The scene is being destroyed, last: drops the kind's scene data.
     virtual void OnRelease() {}
 

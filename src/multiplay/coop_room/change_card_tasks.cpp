@@ -104,11 +104,10 @@ void ChangeUnderTask::Play(const Ref<SceneNode>& room, const Ptr<CoopRoomUserDat
             return card->IsNotExpedition() && !deck.ContainsMain(card->UniqId()) &&
                    card->UniqId() != before->UniqId();
         });
-        // An empty slot has no card to replace, and so no entry that removes it.
-        const bool hasCard = before->UniqId() != 0;
+        // The list offers its remove entry only where the slot holds a card to remove.
         CardListDoor::LoadEditMode(state->m_room,
-                                   EditModeOf(state->m_mainDeckData, candidates, POSITION_TYPE::NONE,
-                                              hasCard ? before : nullptr, hasCard, state->m_isResetFilter),
+                                   EditModeOf(state->m_mainDeckData, candidates, POSITION_TYPE::NONE, before,
+                                              true, state->m_isResetFilter),
                                    [state, before, next](const Ptr<CardData>& chosen) {
                                        state->m_afterCardUniqId = chosen->UniqId();
                                        state->m_mainDeckData->EditUnderCard(

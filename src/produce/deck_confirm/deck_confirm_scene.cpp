@@ -165,7 +165,7 @@ private:
             MngDeckData::RandomCardEdit();
             MngDeckData::RandomCostumeEdit();
         }
-        m_startTask->Play(m_data.m_questData, m_data.m_supportUserData);
+        m_startTask->Play(this, New<AdventureManager>(), m_data.m_questData, m_data.m_supportUserData, {});
     }
 
     Ref<Label> m_titleLabelUI, m_staminaLabelUI;

@@ -27,12 +27,17 @@ bool IsTutorialSub(const QuestData& quest) {
            MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::LESSON_SUB_PLAY);
 }
 
+/// A quest that skips its stories, or a developer who skips them all.
+bool IsSkipStory(const QuestData& quest) {
+    return quest.IsSkipAdv() || KelmUtils::IsIgnoreLessonAdventure();
+}
+
 /// The story of that id, if the quest has stories, with the caller hidden while it plays; `next` once it has
 /// ended, or at once without one. `onChecked` hears before the story begins. The story scene is loaded
 /// already.
 void PlayAdventure(const Ref<SceneNode>& caller, AdventureManager& advManager, const QuestData& quest,
                    u32 storyId, FadeType fade, Action<Action<>> onChecked, const Action<>& next) {
-    if (storyId == 0 || quest.IsSkipAdv() || KelmUtils::IsIgnoreLessonAdventure()) return next();
+    if (storyId == 0 || IsSkipStory(quest)) return next();
     const auto onStart = [caller] { SetActiveIfNotNull(caller, false); };
     const auto onEnded = [caller, next] {
         SetActiveIfNotNull(caller, true);
@@ -66,6 +71,7 @@ void LiveOnlyTask::Play(const Ref<SceneNode>& caller, AdventureManager& advManag
     AdventureManager* const adv = &advManager;
     task.Add("m_advManager.Load", Weak(adv, [adv](Action<> next) { adv->Load(next); }));
     task.Add("PlayAdventure", Weak(adv, [caller, adv, quest](Action<> next) {
+                 if (IsSkipStory(*quest)) return next();
                  PlayAdventure(caller, *adv, *quest, MngLessonData::Data()->LiveBeforeStoryId(),
                                FadeType::None, {}, next);
              }));
@@ -73,7 +79,13 @@ void LiveOnlyTask::Play(const Ref<SceneNode>& caller, AdventureManager& advManag
     task.Play("DeckConfirmScene::LiveOnlyTask.Play", std::move(onCompleted));
 }
 
-void StartTask::Play(const Ptr<QuestData>& quest, const Ptr<SupportUserData>& supporter) {
+void StartTask::Play(const Ref<SceneNode>& caller, Ptr<AdventureManager> advManager,
+                     const Ptr<QuestData>& quest, const Ptr<SupportUserData>& supporter,
+                     Action<> onCompleted) {
+    m_caller = caller;
+    m_advManager = std::move(advManager);
+    m_questData = quest;
+    m_supportUserData = supporter;
     SingleTask task;
     task.Add("OpenLackStaminaDialog", Weak(this, [this, quest](Action<> next) {
                  m_staminaRecoveryUI->Open(quest->UseStamina(), next);
@@ -93,31 +105,31 @@ void StartTask::Play(const Ptr<QuestData>& quest, const Ptr<SupportUserData>& su
     task.Add("SendQuestReceive",
              [=](Action<> next) { MngLessonData::SendQuestReceive(quest, supporter, next); });
     task.Add("PlayAdventure", Weak(this, [this, quest](Action<> next) {
+                 if (IsSkipStory(*quest)) return next();
                  const u32 storyId = MngLessonData::Data()->QuestMst()->LessonBeforeStoryId;
-                 if (storyId == 0 || quest->IsSkipAdv() || KelmUtils::IsIgnoreLessonAdventure())
-                     return next();
+                 if (storyId == 0) return next();
                  SingleTask story;
                  story.Add("m_advManager.Load",
-                           Weak(this, [this](Action<> loaded) { m_advManager.Load(loaded); }));
+                           Weak(this, [this](Action<> loaded) { m_advManager->Load(loaded); }));
                  story.Add("m_advManager.Play", Weak(this, [this, quest, storyId](Action<> ended) {
                                const auto onChecked = [](const Action<>& play) {
                                    BgmPlayer::Stop();
                                    play();
                                };
-                               PlayAdventure(this, m_advManager, *quest, storyId, FadeType::FadeOut,
+                               PlayAdventure(m_caller, *m_advManager, *quest, storyId, FadeType::FadeOut,
                                              onChecked, ended);
                            }));
                  story.Play("DeckConfirmScene::StartTask.PlayAdventure", next);
              }));
     task.Add("MoveToLessonScene",
              Weak(this, [this, quest](Action<> next) { MoveToLessonScene(quest, next); }));
-    task.Play("DeckConfirmScene::StartTask.Play", {});
+    task.Play("DeckConfirmScene::StartTask.Play", std::move(onCompleted));
 }
 
 void StartTask::MoveToLessonScene(const Ptr<QuestData>& quest, Action<> onCompleted) {
     BgmPlayer::Stop();
     if (quest->IsNotExistLesson())
-        return m_liveOnlyTask.Play(this, m_advManager, quest, std::move(onCompleted));
+        return m_liveOnlyTask.Play(m_caller, *m_advManager, quest, std::move(onCompleted));
     const bool isTutorialSub = IsTutorialSub(*quest);
     const LessonSceneData data(false, true, MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::LESSON_PLAY),
                                isTutorialSub);

@@ -21,18 +21,23 @@ public:
 };
 
 /// Starts a course: stamina, the request, the opening story, and then the lessons or, for a quest without
-/// any, the live. It sits on the scene's root, which it deactivates during a story.
+/// any, the live. `caller` is deactivated during a story.
 class StartTask : public CachableBehaviour {
 public:
     /// A dialog that is closed or a request that is refused ends it, and it can be played again.
-    void Play(const Ptr<QuestData>& quest, const Ptr<SupportUserData>& supporter);
+    void Play(const Ref<SceneNode>& caller, Ptr<AdventureManager> advManager, const Ptr<QuestData>& quest,
+              const Ptr<SupportUserData>& supporter, Action<> onCompleted);
 
 private:
     void MoveToLessonScene(const Ptr<QuestData>& quest, Action<> onCompleted);
 
     Ref<StaminaRecoveryUI> m_staminaRecoveryUI;
-    AdventureManager m_advManager;
     LiveOnlyTask m_liveOnlyTask;
+    // Of the run under way.
+    Ref<SceneNode> m_caller;
+    Ptr<AdventureManager> m_advManager;
+    Ptr<QuestData> m_questData;
+    Ptr<SupportUserData> m_supportUserData;
     KELM_FIELDS(m_staminaRecoveryUI)
 };
 

@@ -26,7 +26,7 @@ void AbilityIconUIList::SetDisp(const PtrList<AbilityData>& abilities, bool isPl
 }
 
 void AbilityIconUIList::SetDisp(const Ptr<CardData>& card, bool isPlay) {
-    SetDisp(card->AbilityList(), isPlay);
+    SetDisp(card ? card->AbilityList() : PtrList<AbilityData>(), isPlay);
 }
 
 void AbilityIconUIList::SetDispFromMst(const Ptr<CardData>& card) {

@@ -12,7 +12,7 @@ KELM_COMPONENT(CostumeBaseUITable)
 KELM_COMPONENT(CostumeIconUITable)
 
 void UICostumeIconList::SetDisp(const Ptr<CardData>& card) {
-    SetDisp(card->CostumeList());
+    SetDisp(card ? card->CostumeList() : PtrList<CostumeData>());
 }
 
 void UICostumeIconList::SetDisp(const PtrList<CostumeData>& costumes) {
@@ -25,21 +25,22 @@ void UICostumeIconList::SetDisp(const PtrList<CostumeData>& costumes) {
 
 namespace {
 
-/// The widgets of type `Cell` below `row`, found on the first call and kept.
+/// The widgets of type `Cell` below `row`, the inactive ones too or not, found on the first call and kept.
 template <class Cell>
-const List<Ref<Cell>>& CollectOnce(const SceneNode& row, List<Ref<Cell>>& list, bool& isInit) {
-    if (!std::exchange(isInit, true)) list = row.GetComponentsInChildren<Cell>(true);
+const List<Ref<Cell>>& CollectOnce(const SceneNode& row, List<Ref<Cell>>& list, bool& isInit,
+                                   bool includeInactive) {
+    if (!std::exchange(isInit, true)) list = row.GetComponentsInChildren<Cell>(includeInactive);
     return list;
 }
 
 } // namespace
 
 List<Ref<UIButtonEvent>> CostumeBaseUIList::Cells() const {
-    return CollectOnce(*this, m_uiList, m_isInit);
+    return CollectOnce(*this, m_uiList, m_isInit, false);
 }
 
 List<Ref<CostumeBaseUIList>> CostumeBaseUITable::Cells() const {
-    return CollectOnce(*this, m_uiList, m_isInit);
+    return CollectOnce(*this, m_uiList, m_isInit, true);
 }
 
 void CostumeBaseUIList::SetDisp(const Ptr<CardData>& card) {
@@ -47,8 +48,9 @@ void CostumeBaseUIList::SetDisp(const Ptr<CardData>& card) {
 }
 
 void CostumeBaseUIList::SetDisp(const PtrList<CostumeData>& costumes) {
+    m_costumeList = costumes;
     Fill([&](const Ref<UIButtonEvent>& frame, int i) {
-        frame->SetActive(!IsValid(ElementAtOrDefault(costumes, i)));
+        frame->SetActive(!IsValid(ElementAtOrDefault(m_costumeList, i)));
         frame->mReleased = Weak(this, [this, i] { mReleased(static_cast<COSTUME_TYPE>(i + 1)); });
     });
 }

@@ -29,10 +29,13 @@ public:
     void SetSpriteNameAll(string_view name);
 
 private:
-    /// Collected on first use, in child order, before any of them is hidden: button i stands for kind i + 1.
+    /// The active buttons, collected on first use, in child order, before any of them is hidden: button i
+    /// stands for kind i + 1.
     List<Ref<UIButtonEvent>> Cells() const override;
 
     mutable List<Ref<UIButtonEvent>> m_uiList;
+    /// The card's costumes by kind, as last shown.
+    PtrList<CostumeData> m_costumeList;
     mutable bool m_isInit = false;
 };
 

@@ -3,7 +3,6 @@
 #include "content/sound/se_player.h"
 #include "platform/input/input.h"
 #include "platform/scene/frame.h"
-#include "platform/scene/time.h"
 #include "ui/buttons/button_event.h"
 #include "ui/effects/animation_players.h"
 
@@ -24,12 +23,8 @@ struct Data {
 kelm::List<Data> m_list;
 bool m_isPressedVirtual = false;
 u64 lastSerial = 0;
-i64 lastUpdateFrame = -1;
 
-const FrameHook reset(FramePhase::Reset, [] {
-    Clear();
-    lastUpdateFrame = -1;
-});
+const FrameHook reset(FramePhase::Reset, [] { Clear(); });
 
 bool IsBlocked() {
     return !UIButtonEvent::CanTap() || AnimeEventHandler::IsPlayingAny() ||
@@ -77,7 +72,6 @@ kelm::List<Func<bool()>>& BlockChecks() {
 }
 
 void Update() {
-    if (std::exchange(lastUpdateFrame, Time::FrameCount()) == Time::FrameCount()) return;
     if (!Input::IsKeyDown(Key::Back) && !m_isPressedVirtual) return;
     m_isPressedVirtual = false;
     if (m_list.empty() || IsBlocked()) return;

@@ -7,7 +7,7 @@
 namespace kelm {
 
 PresentData::PresentData(const PresentDataP& data)
-    : Wrapper(data), m_rewardData(New<kelm::RewardData>(data.reward_data)) {}
+    : Wrapper(data), m_rewardData(New<kelm::RewardData>(data.reward_data, true)) {}
 
 string PresentData::NameText() const {
     return FormatWith(SYSTEM_TEXT_ID::PRESENT_BOX_NAME, m_rewardData->Name(), m_rewardData->Amount());

@@ -16,8 +16,9 @@ int GetFreeSpace(REWARD_TYPE type, u64 rewardId) {
 }
 
 RewardData::RewardData(Ptr<RewardDataP> data, bool isPositionFix)
-    : m_data(std::move(data)), m_isPositionFix(isPositionFix) {
-    if (HasCardData())
+    : m_data(std::move(data)), m_hasCardData(!m_data->reward_card_data.empty()),
+      m_isPositionFix(isPositionFix) {
+    if (m_hasCardData)
         m_cardData = New<kelm::CardData>(m_data->reward_card_data[0], false, true);
     else if (IsCard())
         m_cardData = New<kelm::CardData>(Id());

@@ -17,9 +17,9 @@ int GetFreeSpace(REWARD_TYPE type, u64 rewardId);
 /// Anything that the player can be given. The record is shared with whoever handed it in.
 class RewardData {
 public:
-    explicit RewardData(Ptr<RewardDataP> data, bool isPositionFix = true);
+    RewardData(Ptr<RewardDataP> data, bool isPositionFix);
     /// Holds a record of its own.
-    explicit RewardData(RewardDataP data, bool isPositionFix = true);
+    RewardData(RewardDataP data, bool isPositionFix);
     RewardData(REWARD_TYPE type, string_view rewardId, u32 amount, bool isPositionFix);
     /// From a row of any reward table. Expeditions show their least amount.
     template <class Row>
@@ -50,9 +50,9 @@ public:
 
     /// The card of a card reward: the one that the server named, else a new one of that id.
     const Ptr<kelm::CardData>& CardData() const { return m_cardData; }
-    /// Whether the server named it.
-    bool HasCardData() const { return !m_data->reward_card_data.empty(); }
-    bool HasNotCardData() const { return !HasCardData(); }
+    /// Whether the server named it, as the record stood when the reward was made.
+    bool HasCardData() const { return m_hasCardData; }
+    bool HasNotCardData() const { return !m_hasCardData; }
     /// Whether the card's best position is settled, so that its detail may show it.
     bool IsPositionFix() const { return m_isPositionFix; }
     void SetIsPositionFix(bool isPositionFix) { m_isPositionFix = isPositionFix; }
@@ -87,6 +87,7 @@ private:
 
     Ptr<RewardDataP> m_data;
     Ptr<kelm::CardData> m_cardData;
+    bool m_hasCardData;
     bool m_isPositionFix;
     mutable optional<string> m_name, m_multilineName, m_huriganaName, m_spriteName;
 };
@@ -95,6 +96,11 @@ private:
 template <class Row>
 PtrList<RewardData> ToRewardList(const PtrList<Row>& rows) {
     return Select(rows, [](const Ptr<Row>& row) { return New<RewardData>(*row); });
+}
+/// A reward for each wire record, in order; the server's rewards are all fixed in place.
+template <std::same_as<RewardData> T>
+PtrList<T> ToWithMst(const List<RewardDataP>& records) {
+    return Select(records, [](const RewardDataP& record) { return New<RewardData>(record, true); });
 }
 /// One record for each type and id, in order of first appearance, with the amounts summed.
 List<RewardDataP> Pack(const PtrList<RewardData>& rewards);

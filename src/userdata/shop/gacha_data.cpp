@@ -44,10 +44,10 @@ void GachaData::RunOnce() {
 }
 
 GachaHistoryData::GachaHistoryData(const GachaHistoryDataP& data)
-    : GachaRecord(data), m_rewardData(New<kelm::RewardData>(data.reward_data)) {}
+    : GachaRecord(data), m_rewardData(New<kelm::RewardData>(data.reward_data, true)) {}
 
 GachaRateDetailData::GachaRateDetailData(const GachaRateDetailDataP& data)
-    : Wrapper(data), m_rewardData(New<kelm::RewardData>(data.reward_data)) {}
+    : Wrapper(data), m_rewardData(New<kelm::RewardData>(data.reward_data, true)) {}
 
 float GachaRateDetailData::RateFloat() const {
     if (!m_rateFloat) m_rateFloat = ParseOr<float>(Rate());
