@@ -72,7 +72,7 @@ class EventRankingScene : public SlideMenuSceneBase {
     }
 
     /// The event scene alone, which then fetches its list itself.
-    void OnBackByDefault() override { SceneTypeExt::Load(SceneType::EventScene); }
+    void OnBackByDefault() override { EventDoor::Load({}); }
 
     void DoOnDestroy() override {
         EventRankingDoor::door.Release();

@@ -209,7 +209,8 @@ private:
         CallInfoManager::Clear();
         LiveTimeManager::Pause(false);
         LiveTimeManager::SetInstance(nullptr);
-        EndingDoor::Clear();
+        EndingDoor::door.Release();
+        EndingDoor::isDuringCleanup = false;
         if (m_endButton) m_endButton->mReleased = {};
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENDING_TEXTURE);
     }
