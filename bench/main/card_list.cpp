@@ -48,7 +48,7 @@ struct Figures {
 };
 
 /// Plays the game offline to its home screen, fills its box to 1,000 cards, and opens the card list: of the
-/// whole box, then of some of its cards, scrolling them. A process can start the game only once.
+/// whole box, then of some of its cards, scrolling them. The start is shared by the card list's benchmarks.
 optional<Figures> Measure() {
     const test::OfflineHome home;
     RecvCardInsertR push;

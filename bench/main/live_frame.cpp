@@ -74,8 +74,7 @@ optional<Figures> PlayLive(const string& scene) {
     return figures;
 }
 
-/// A process can start the game only once, so one live serves both benchmarks of a kind, and a second kind
-/// comes out only when its benchmarks are run on their own.
+/// Each kind starts the whole game again, which takes seconds, so one live serves both benchmarks of a kind.
 Figures Report(benchmark::State& state, const optional<Figures>& figures, double Figures::*seconds) {
     if (!figures) state.SkipWithError("the live does not start");
     for (auto _ : state) state.SetIterationTime(*figures.*seconds);

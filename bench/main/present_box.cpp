@@ -42,8 +42,8 @@ Ref<MultilineScrollUI> OpenBox(int count) {
     return {};
 }
 
-/// Plays the game offline to its home screen and opens the present box of 10 and of 1,000 presents. A process
-/// can start the game only once.
+/// Plays the game offline to its home screen and opens the present box of 10 and of 1,000 presents, on a
+/// start of its own.
 optional<std::map<int, double>> Measure() {
     const test::OfflineHome home;
     std::map<int, double> seconds;

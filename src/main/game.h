@@ -16,7 +16,7 @@ struct GameOptions {
 };
 
 /// The whole game, without a window or a clock: its host supplies those and calls `Frame::Step`.
-/// One may exist in a process, once.
+/// One may exist at a time; a process may make one after another.
 class Game {
 public:
     /// Connects the layers and starts loading the first scene. Throws an error fit to show the player

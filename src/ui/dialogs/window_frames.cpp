@@ -1,5 +1,6 @@
 #include "ui/dialogs/window_frames.h"
 
+#include "core/names/common_atlas.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/pointer.h"
 #include "platform/widgets/sprite.h"
@@ -117,7 +118,7 @@ void UIWindowFade::DoApply() {
     constexpr float SIDE = 1100;
     const Ref<Sprite> sprite = UISprite();
     if (!sprite) return;
-    sprite->SetSpriteName("fade");
+    sprite->SetSpriteName(CommonAtlas::fade);
     sprite->SetType(Graphic::Type::Sliced);
     sprite->SetAlpha(150.f / 255);
     sprite->SetSize(SIDE, SIDE);
