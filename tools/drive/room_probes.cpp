@@ -5,6 +5,7 @@
 
 #include "core/scene/component_utils.h"
 #include "core/sequence.h"
+#include "doors/coop_room_select_scene.h"
 #include "multiplay/coop_room/coop_deck_info_ui.h"
 #include "realtime/messages/battle.h"
 #include "realtime/messages/coop_live.h"
@@ -39,6 +40,15 @@ void BreakRoom(Driver& driver, const Line&) {
     if (!WebSocketProtocol::IsOffline())
         Throw(ErrorKind::InvalidOperation, "room-break is for an offline room");
     WebSocketProtocol::recv_room_break_notify({});
+    driver.Step();
+}
+
+/// The co-op room list as an offline search that found nothing opens it, with its made-up rooms: offline
+/// there is no co-op live to search by.
+void CoopRoomListOffline(Driver& driver, const Line&) {
+    if (!WebSocketProtocol::IsOffline())
+        Throw(ErrorKind::InvalidOperation, "coop-room-list-offline is for an offline game");
+    CoopRoomSelectDoor::LoadAdditive(CoopRoomSelectSceneData{});
     driver.Step();
 }
 
@@ -83,6 +93,7 @@ void BattleCardEmpty(Driver& driver, const Line& line) {
 
 const Command COMMANDS[] = {
     {"room-break", BreakRoom},
+    {"coop-room-list-offline", CoopRoomListOffline},
     {"coop-live-notify", CoopLiveNotify},
     {"battle-live-notify", BattleLiveNotify},
     {"battle-card-empty", BattleCardEmpty},
