@@ -32,12 +32,10 @@ void SendGetCoopRoomList(u32 liveId, ROOM_GUIDANCE_TYPE guidance, const string& 
     });
 }
 
-void SendPlayerIdRoomSearch(const string& playerId, Action<u32, string> onCompleted, Action<> onRefused) {
+void SendPlayerIdRoomSearch(const string& playerId, Action<u32, string> onCompleted) {
     send_room_search_player_id(
         playerId, [=](const RecvRoomSearchPlayerIdR& reply) { onCompleted(reply.room_id, reply.server_url); },
-        [=](RESULT_CODE code) {
-            ServerErrors::Raised({ServerError::Kind::BattleMatching, code, {}, onRefused});
-        });
+        [](RESULT_CODE code) { ServerErrors::OnBattleMatchingError(code); });
 }
 
 } // namespace kelm::Protocol

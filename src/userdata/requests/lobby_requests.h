@@ -13,8 +13,8 @@ void SendGetCoopLiveList(Action<PtrList<CoopLiveData>> onCompleted);
 void SendGetMatchingServer(Action<string> onCompleted);
 void SendGetCoopRoomList(u32 liveId, ROOM_GUIDANCE_TYPE guidance, const string& ownerName,
                          Action<PtrList<RoomSummaryData>> onCompleted);
-/// Answers with the id of that player's battle room and its server's address; a refusal runs `onRefused` once
-/// its dialog is closed.
-void SendPlayerIdRoomSearch(const string& playerId, Action<u32, string> onCompleted, Action<> onRefused = {});
+/// Answers with the id of that player's battle room and its server's address; a refusal is told in its dialog
+/// alone.
+void SendPlayerIdRoomSearch(const string& playerId, Action<u32, string> onCompleted);
 
 } // namespace kelm::Protocol
