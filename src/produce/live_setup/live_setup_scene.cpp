@@ -113,8 +113,8 @@ public:
     void SkipLive(const Ptr<ProduceLiveSkipData>& reply) {
         const Scores mine = ScoresOf(reply->m_scoreInfo.user_score_data),
                      rival = ScoresOf(reply->m_scoreInfo.rival_score_data);
-        OnEnd();
         const auto live = New<ProduceLiveSceneData>(CreateLiveSceneData(MakeStartTaskData(), true));
+        OnEnd();
         LiveResultDoor::LoadWithFade({live, New<SkipScoreData>(reply->m_scoreInfo.user_score_data),
                                       New<SkipScoreData>(reply->m_scoreInfo.rival_score_data),
                                       SkipVoltageData(mine, rival), SkipVoltageData(rival, mine),
