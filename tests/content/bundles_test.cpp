@@ -237,6 +237,20 @@ TEST_F(BundlesTest, CallersBeforeTheListAreAnsweredInOrderByOneStartAndLaterOnes
     EXPECT_THAT(TakeRequests(".json"), IsEmpty());
 }
 
+// A cache clear forgets the bundle list: the next caller reads it again instead of waiting for good.
+TEST_F(BundlesTest, ACallerAfterTheCacheIsClearedIsAnsweredOnceTheListIsReadAgain) {
+    ASSERT_TRUE(Succeeds([](Action<> done, Action<> failed) { LoadingManager::CallOrAdd(done, failed); }));
+    TakeRequests(".json");
+    AssetBundleAccesor::CleanCache();
+    ASSERT_FALSE(AssetBundleAccesor::IsCreated());
+
+    bool isAnswered = false;
+    LoadingManager::CallOrAdd([&] { isAnswered = true; }, [] { ADD_FAILURE(); });
+    RunUntil([&] { return isAnswered; });
+    EXPECT_TRUE(AssetBundleAccesor::IsCreated());
+    EXPECT_THAT(TakeRequests(".json"), ElementsAre("AssetBundleList.json"));
+}
+
 // The bundles of a start are fetched side by side; one that is missing opens the dialog and holds the start,
 // and the ones that came stay listed for the unload.
 TEST_F(BundlesTest, AStartsDownloadWithAMissingBundleEndsInTheDialogAndStillUnloadsWhatCame) {

@@ -21,6 +21,7 @@
 #include "userdata/managers/mng_tutorial_flag.h"
 #include "userdata/requests/card_requests.h"
 #include "userdata/requests/home_requests.h"
+#include "userdata/requests/lobby_requests.h"
 #include "userdata/requests/ranking_requests.h"
 #include "userdata/requests/shop_requests.h"
 #include "userdata/requests/social_requests.h"
@@ -226,7 +227,8 @@ TEST_F(SampleTablesTest, ANewAccountsBoxHoldsSixtyCardsOfEveryRarityWithRoomForA
 }
 
 // Without a server these lists and counts are what an empty answer holds, in every build: the player is
-// offered no supporter, no saved outfit and no present that nobody sent.
+// offered no supporter, no saved outfit, no present that nobody sent, no link, login bonus, opponent or co-op
+// live, and no room server.
 TEST_F(OfflinePlayerTest, ListsThatOnlyTheServerCanFillAreAnsweredEmptyAtOnce) {
     ASSERT_TRUE(MngTutorialFlag::IsEnded(TUTORIAL_FLAG::TUTORIAL_END));
     std::map<string, size_t> sizes;
@@ -240,8 +242,21 @@ TEST_F(OfflinePlayerTest, ListsThatOnlyTheServerCanFillAreAnsweredEmptyAtOnce) {
         sizes["new friends"] = home.new_friend_list.size();
         sizes["home counts"] = home.present_count + home.friend_pending_count + home.mission_receivable_count;
     });
+    Protocol::SendLinkGetList([&](const auto& links) { sizes["links"] = links.size(); });
+    Protocol::SendLoginBonusCheck([&](const LoginBonusDataP& bonus) {
+        sizes["login bonuses"] = bonus.count_login_bonus_list.size() + bonus.date_login_bonus_list.size() +
+                                 bonus.time_login_bonus_list.size();
+    });
+    Protocol::SendFreeLiveBattleGetUser([&](const auto& users) { sizes["opponents"] = users.size(); });
+    Protocol::SendGetCoopLiveList([&](const auto& lives) { sizes["co-op lives"] = lives.size(); });
+    Protocol::SendGetMatchingServer([&](const string& url) { sizes["matching server"] = url.size(); });
+    Protocol::SendPlayerIdRoomSearch(
+        "10009999", [&](u32 roomId, const string& url) { sizes["battle room"] = roomId + url.size(); });
     EXPECT_THAT(sizes,
-                testing::ElementsAre(testing::Pair("home counts", 0), testing::Pair("new friends", 0),
+                testing::ElementsAre(testing::Pair("battle room", 0), testing::Pair("co-op lives", 0),
+                                     testing::Pair("home counts", 0), testing::Pair("links", 0),
+                                     testing::Pair("login bonuses", 0), testing::Pair("matching server", 0),
+                                     testing::Pair("new friends", 0), testing::Pair("opponents", 0),
                                      testing::Pair("outfit sets", 0), testing::Pair("present history", 0),
                                      testing::Pair("presents", 0), testing::Pair("supporters", 0)));
 }
@@ -296,13 +311,11 @@ TEST_F(OfflinePlayerTest, ListRequestsAnswerEmptyAtOnce) {
 }
 
 #ifndef ENABLE_RELEASE
-// The opponents of a free battle and the producer ranking are made up in a development build.
-TEST_F(OfflinePlayerTest, OpponentsAndTheProducerRankingAreAnsweredWithSamples) {
-    List<size_t> sizes;
-    const auto count = [&](const auto& list) { sizes.push_back(list.size()); };
-    Protocol::SendFreeLiveBattleGetUser(count);
-    Protocol::SendRankingGetInfo([&](const auto& info) { count(info->ProducerRankingList); });
-    EXPECT_EQ(sizes, List<size_t>(2, 100));
+// The producer ranking is made up in a development build.
+TEST_F(OfflinePlayerTest, TheProducerRankingIsAnsweredWithSamples) {
+    size_t size = 0;
+    Protocol::SendRankingGetInfo([&](const auto& info) { size = info->ProducerRankingList.size(); });
+    EXPECT_EQ(size, 100u);
 }
 #endif
 

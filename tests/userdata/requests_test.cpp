@@ -706,6 +706,24 @@ TEST_F(Requests, RankingChainsAlwaysComplete) {
 }
 
 // A refused event request goes to the general server-error dialog, whatever its code; the screen waits on.
+// A refused look-up of a matching server or of a player's battle room is told in its family's dialog, and
+// nothing else hears of it.
+TEST_F(Requests, RefusedMatchingLookUpsGoToTheirFamilyDialogAlone) {
+    LogIn(PLAYER);
+    const Object listener;
+    List<Action<>> closings;
+    ServerErrors::Raised +=
+        Weak(&listener, [&](const ServerError& error) { closings.push_back(error.OnClosed); });
+    int completed = 0;
+    Protocol::SendGetMatchingServer([&](const string&) { ++completed; });
+    Refuse(30000);
+    Protocol::SendPlayerIdRoomSearch("10009999", [&](u32, const string&) { ++completed; });
+    Refuse(30020);
+    EXPECT_THAT(errors, ElementsAre(ServerError::Kind::CoopMatching, ServerError::Kind::BattleMatching));
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(std::ranges::count_if(closings, [](const Action<>& onClosed) { return bool(onClosed); }), 0);
+}
+
 TEST_F(Requests, ARefusedEventRequestGoesToTheGeneralErrorDialog) {
     LogIn(PLAYER);
     const Object listener;

@@ -218,6 +218,13 @@ string CampusView() {
                        scroll ? std::lround(scroll->LocalPosition().x) : 0);
 }
 
+/// Where the live set-up's song title starts in its row: "-249"; "none" off that screen.
+string SongTitleX() {
+    const Ref<SceneObject> row = Scenes::Find("LiveSetupScene/song/titleRow");
+    const Ref<Transform> title = row ? row->Find("musicTitleUI") : nullptr;
+    return title ? fmt::to_string(std::lround(title->LocalPosition().x)) : "none";
+}
+
 /// The free live set-up's unit places in position order, "g" for one greyed out as a hidden back dancer's,
 /// "-" for one that is not: "---gg"; "none" off that screen.
 string SetupGreyedPlaces() {
@@ -270,6 +277,7 @@ const Probe PROBES[] = {
     {"costume-camera-target", CostumeCameraTarget},
     {"home-idol-costume", HomeIdolCostume},
     {"shown-idols-x", ShownIdolsX},
+    {"song-title-x", SongTitleX},
     {"shown-idol-costumes", ShownIdolCostumes},
     {"background-camera",
      [] { return string(ThreeDBackgroundScene::IsCameraGliding() ? "gliding" : "still"); }},

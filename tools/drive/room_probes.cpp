@@ -5,6 +5,7 @@
 
 #include "core/scene/component_utils.h"
 #include "core/sequence.h"
+#include "doors/coop_room_select_scene.h"
 #include "multiplay/coop_room/coop_deck_info_ui.h"
 #include "realtime/messages/battle.h"
 #include "realtime/messages/coop_live.h"
@@ -43,15 +44,22 @@ void BreakRoom(Driver& driver, const Line&) {
 }
 
 /// The room server's word that one of this producer's own under slots has been emptied, as if it had come
-/// over the link; offline only: `room-under-empty SLOT`, from 1. The first four are the seats of the unit's
-/// other main cards, so the room's main deck then has an empty place.
+/// over the link: `room-under-empty SLOT`, from 1. The first four are the seats of the unit's other main cards,
+/// so the room's main deck then has an empty place.
 void EmptyOwnUnderSlot(Driver& driver, const Line& line) {
-    if (!WebSocketProtocol::IsOffline())
-        Throw(ErrorKind::InvalidOperation, "room-under-empty is for an offline room");
     const float slot = line.Number(0);
     if (slot < 1 || slot > 9 || slot != static_cast<u8>(slot))
         Throw(ErrorKind::Argument, "room-under-empty takes a slot from 1 to 9, not {}", line.Text(0));
     WebSocketProtocol::recv_room_under_card_remove_notify({MngPlayerData::UserId(), static_cast<u8>(slot)});
+    driver.Step();
+}
+
+/// The co-op room list as an offline search that found nothing opens it, with its made-up rooms: offline
+/// there is no co-op live to search by.
+void CoopRoomListOffline(Driver& driver, const Line&) {
+    if (!WebSocketProtocol::IsOffline())
+        Throw(ErrorKind::InvalidOperation, "coop-room-list-offline is for an offline game");
+    CoopRoomSelectDoor::LoadAdditive(CoopRoomSelectSceneData{});
     driver.Step();
 }
 
@@ -97,6 +105,7 @@ void BattleCardEmpty(Driver& driver, const Line& line) {
 const Command COMMANDS[] = {
     {"room-break", BreakRoom},
     {"room-under-empty", EmptyOwnUnderSlot},
+    {"coop-room-list-offline", CoopRoomListOffline},
     {"coop-live-notify", CoopLiveNotify},
     {"battle-live-notify", BattleLiveNotify},
     {"battle-card-empty", BattleCardEmpty},

@@ -70,7 +70,7 @@ string ShareLineTask::UrlScheme() const {
 namespace SnsUtils {
 
 string SSPath() {
-    return Folders::Data() / "share_img.png";
+    return Folders::Data() / SS_FILE_NAME;
 }
 
 void ShareTwitter(const string& message, Action<> onCompleted, Action<> onError) {

@@ -73,7 +73,9 @@ private:
 /// Sharing a text, or a picture of the screen. Exactly one of the two callbacks runs.
 namespace SnsUtils {
 
-/// The picture of the screen that is shared, in the data folder.
+/// The file name of the picture of the screen that is shared.
+inline constexpr string_view SS_FILE_NAME = "share_img.png";
+/// `SS_FILE_NAME` in the data folder.
 string SSPath();
 
 void ShareTwitter(const string& message, Action<> onCompleted, Action<> onError);

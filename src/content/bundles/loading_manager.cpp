@@ -42,7 +42,10 @@ void LoadTable(const string& key, Action<string_view> onLoaded) {
 } // namespace
 
 void CallOrAdd(Action<> onCompleted, Action<> onFailure) {
-    if (!g_isInit) {
+    // A cache clear empties the accessor under a finished start: its list is read again, or the caller would
+    // wait for good.
+    const bool isCleared = g_isInit && !AssetBundleAccesor::IsCreated() && !g_isInitialingVersion;
+    if (!g_isInit || isCleared) {
         g_isInit = true;
         Init();
     }

@@ -9,7 +9,8 @@
 namespace kelm::LoadingManager {
 
 /// The first call starts `Init`. Calls back at once if the bundles are ready; otherwise queues the caller,
-/// who is answered in call order. After a failure the next call starts `Init` again.
+/// who is answered in call order. After a failure, or once a cache clear has emptied the accessor, the next
+/// call starts `Init` again.
 void CallOrAdd(Action<> onCompleted, Action<> onFailure = {});
 /// Starts `InitVersion` on behalf of the queue of `CallOrAdd`.
 void Init();

@@ -48,7 +48,14 @@ KELM_COMPONENT(CallTimingUI)
 class CallTest : public CachableBehaviour {
     static constexpr float START_DELAY = 2;
 
-    void OnCreate() override {
+    /// The glow sticks' stand-ins for the colours of the idols of a live: this test has none.
+    static CyalumeController::ColorArray DummyIdolColors() {
+        CyalumeController::ColorArray colors{};
+        std::ranges::copy_n(CyalumeController::CreateDummyColors().begin(), colors.size(), colors.begin());
+        return colors;
+    }
+
+    void OnBegin() override {
         m_returnButtonUI->mReleased = [] { DeveloperDoors::testStart.LoadByType(); };
         test_boot::PlayCallTestBoot(Weak(this, &CallTest::LoadSong));
     }
@@ -81,7 +88,7 @@ class CallTest : public CachableBehaviour {
         m_creator->OnStartTiming +=
             Weak(this, [this](const CallTimingData& data) { m_checker.SetTimingData(data); });
         const CallInfo& chart = CallInfoManager::Chart();
-        m_cyalumeController->SetCallInfo(m_bpm, m_idolColors, chart.CyalumeStates, chart.CyalumeColors);
+        m_cyalumeController->SetCallInfo(m_bpm, DummyIdolColors(), chart.CyalumeStates, chart.CyalumeColors);
         RegisterGestures();
         m_stageManager->Create(m_stageModelId, [] { FadeManager::FadeIn(); });
         // Without its music the chart still runs, in silence.
@@ -129,9 +136,8 @@ class CallTest : public CachableBehaviour {
         const auto seconds = [&](float CallTimingData::*time) {
             return timing ? fmt::format("{:.2f}", (*timing).*time) : string("null");
         };
-        return fmt::format("BPM : {}\nMusic Time : {:.2f}\nCall Start Timing : {}\nCall End Timing : {}\n"
-                           "Call Timing Length : {}\n",
-                           m_bpm, musicTime, seconds(&CallTimingData::StartTime),
+        return fmt::format(fmt::runtime(m_logFormat), fmt::format("{:.2f}", static_cast<float>(m_bpm)),
+                           fmt::format("{:.2f}", musicTime), seconds(&CallTimingData::StartTime),
                            seconds(&CallTimingData::EndTime),
                            timing ? fmt::format("{:.2f}", timing->Length()) : string("null"));
     }
@@ -153,10 +159,8 @@ class CallTest : public CachableBehaviour {
     bool m_callInfoUIDefault = true;
     MusicType m_musicType = MusicType::MUSIC_16;
     u32 m_stageModelId = 2;
-    /// The colours that a chart's positions stand for, centre first.
-    CyalumeController::ColorArray m_idolColors{Color::FromRgb(0xff4fa3), Color::FromRgb(0x35c8ff),
-                                               Color::FromRgb(0xffc83c), Color::FromRgb(0x9a5cff),
-                                               Color::FromRgb(0x40e090)};
+    static constexpr string_view m_logFormat = "BPM : {0}\nMusic Time : {1}\nCall Start Timing : {2}\n"
+                                               "Call End Timing : {3}\nCall Timing Length : {4}\n";
 
     Ptr<MusicMst> m_music;
     /// The clock of the test's own, with no song's delay: the chart, the judge, the panel and the log all

@@ -16,7 +16,7 @@
 namespace kelm::test_call {
 
 class CyalumeTest : public CachableBehaviour {
-    void OnCreate() override {
+    void OnBegin() override {
         KelmUtils::SetTargetFrameRate(m_fps);
         ShowFps();
         test_boot::PlayCyalumeTestBoot(Weak(this, [this] {

@@ -23,6 +23,10 @@ public:
     TimeSpan ExpireTimeSpan() const;
     void SetDisp(TimeSpan time);
 
+protected:
+    /// The owner's callback goes with the widget.
+    void OnDestroy() override { mOnTimeUp = {}; }
+
 private:
     Ref<Label> m_timeLabelUI;
     float m_updateTime = 0; ///< Real seconds since the label was last written.

@@ -142,6 +142,7 @@ class CoopLiveResultScene : public MenuSceneBase {
                                      m_data.m_rivalVoltage, m_data.m_myVoltage,
                                      rank(m_data.m_rivalScoreData)});
         m_resultTimerUI->SetTimeLimit(MngServerInfo::Now() + TimeSpan::FromSeconds(m_timeLimit));
+        m_resultTimerUI->UpdateTime();
         m_resultTimerUI->mOnTimeUp = Weak(this, &CoopLiveResultScene::OnEnd);
         List<ScoreRankingUIList::Member> team;
         for (const auto& [position, score] : m_data.m_myTeamScoreData)

@@ -23,8 +23,9 @@
 namespace kelm::game_id_search {
 
 /// Finds the battle room of the player with a game id and joins it: the server names the room and its
-/// server, the link is opened afresh to that server, and the room lets the player in with its host. A refusal
-/// of the search or of the join runs `onRefused` once its dialog is closed.
+/// server, the link is opened afresh to that server, and the room lets the player in with its host. A refused
+/// search is told in its dialog and ends the task there; a refused join runs `onRefused` once its dialog is
+/// closed.
 class GameIDSearchTask : public Object {
 public:
     void Play(string playerID, Action<Ptr<BattleUserData>, Ptr<BattleRoomData>> onCompleted,
@@ -37,21 +38,17 @@ public:
         task.Add("Connect",
                  Weak(this, [this](Action<> next) { WebSocketProtocol::Connect(m_roomData->Url(), next); }));
         task.Add("SendJoin", Weak(this, &GameIDSearchTask::SendJoin));
-        task.Play("GameIDSearchTask.Play",
-                  Weak(this, [this, onCompleted] { onCompleted(m_userData, m_roomData); }));
+        task.Play("GameIDSearchTask.Play", Weak(this, [this, onCompleted] {
+                      m_isJoining = false;
+                      onCompleted(m_userData, m_roomData);
+                  }));
     }
 
     void SendSearch(Action<> onCompleted) {
-        // A refused search answers nothing: the battle matching dialog that it raises ends the search.
-        m_refusal = ServerErrors::Raised += Weak(this, [this](const ServerError& error) {
-            if (error.About != ServerError::Kind::BattleMatching) return;
-            ServerErrors::Raised.Remove(m_refusal);
-            m_onRefused();
-        });
         Protocol::SendPlayerIdRoomSearch(m_playerId,
                                          Weak(this, [this, onCompleted](u32 roomId, const string& url) {
-                                             ServerErrors::Raised.Remove(m_refusal);
                                              m_roomData = New<BattleRoomData>(url, roomId, false, 0);
+                                             m_isJoining = true;
                                              onCompleted();
                                          }));
     }
@@ -65,15 +62,23 @@ public:
                      m_roomData->SetExpireTime(expire);
                      onCompleted();
                  }),
-            m_onRefused);
+            Weak(this, [this] {
+                m_isJoining = false;
+                m_onRefused();
+            }));
     }
+
+    /// From the room found until the room has answered the join: the link is being opened afresh.
+    bool IsJoining() const { return m_isJoining; }
+    /// The link was lost on the way: nothing more will answer.
+    void Abandon() { m_isJoining = false; }
 
 private:
     string m_playerId;
     Ptr<BattleUserData> m_userData;
     Ptr<BattleRoomData> m_roomData;
     Action<> m_onRefused;
-    EventToken m_refusal{};
+    bool m_isJoining = false;
 };
 
 class GameIDSearchScene : public MenuSceneBase {
@@ -100,9 +105,10 @@ class GameIDSearchScene : public MenuSceneBase {
         m_searchButtonUI->SetGrayOut(IsNullOrWhiteSpace(text));
     }
 
-    /// One search at a time: a second would open the link afresh under the first one's join.
+    /// The search holds every tap while it is sent. From then on one join at a time: a second would open the
+    /// link afresh under the first one's.
     void OnReleaseSearch() {
-        if (std::exchange(m_isSearching, true)) return;
+        if (m_searchTask.IsJoining()) return;
         // A link that fails to open is told in its dialog and ends the search.
         WebSocketProtocol::mOnDisconnect = Weak(this, &GameIDSearchScene::OnSearchEnded);
         m_searchTask.Play(m_gameIdInputUI->Value(),
@@ -117,7 +123,7 @@ class GameIDSearchScene : public MenuSceneBase {
 
     void OnSearchEnded() {
         WebSocketProtocol::mOnDisconnect = {};
-        m_isSearching = false;
+        m_searchTask.Abandon();
     }
 
     void OnBack() {
@@ -147,7 +153,6 @@ class GameIDSearchScene : public MenuSceneBase {
     ThreeDBackgroundType m_backgroundType = ThreeDBackgroundType::MATCHING_TOP;
     Action<> m_onBack;
     GameIDSearchTask m_searchTask;
-    bool m_isSearching = false;
     KELM_MORE_FIELDS(MenuSceneBase, m_backButtonUI, m_searchButtonUI, m_gameIdInputUI, m_gameIdInputCustomUI,
                      m_myGameIdUI, m_slideUI, m_backgroundType)
 };

@@ -165,14 +165,15 @@ void ContinueBonusTask::OpenBonus() {
                             }));
 }
 
-/// The result's own voice stops first, so that it does not cut into the continue's.
+/// The result's sound stops by its own handles, so the continue's voice plays on.
 void ContinueBonusTask::Restart() {
-    m_stopBgm();
     if (const auto centre = MngDeckData::CenterCardData())
         VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LESSON_CONTINUE, centre->CharaId());
-    ProduceLiveDoor::Load(
+    ProduceLiveSceneData data =
         ProduceLiveSceneData::Create(*m_liveSceneData, m_liveSceneData->m_continueCount + 1,
-                                     ToList(Concat(m_currentBuffMstList, List<Buff>{m_selectedBuffMst}))));
+                                     ToList(Concat(m_currentBuffMstList, List<Buff>{m_selectedBuffMst})));
+    m_stopBgm();
+    ProduceLiveDoor::Load(std::move(data));
 }
 
 void ContinueTask::Play(const Ptr<ProduceLiveSceneData>& live, Action<> stopBgm, Action<> onRetire) {

@@ -113,8 +113,8 @@ public:
     void SkipLive(const Ptr<ProduceLiveSkipData>& reply) {
         const Scores mine = ScoresOf(reply->m_scoreInfo.user_score_data),
                      rival = ScoresOf(reply->m_scoreInfo.rival_score_data);
-        OnEnd();
         const auto live = New<ProduceLiveSceneData>(CreateLiveSceneData(MakeStartTaskData(), true));
+        OnEnd();
         LiveResultDoor::LoadWithFade({live, New<SkipScoreData>(reply->m_scoreInfo.user_score_data),
                                       New<SkipScoreData>(reply->m_scoreInfo.rival_score_data),
                                       SkipVoltageData(mine, rival), SkipVoltageData(rival, mine),
@@ -183,7 +183,7 @@ private:
         if (IsDue())
             // The highlight stays until the live starts: a start asked and cancelled leaves it up.
             lesson::LessonTutorial::PlayLiveSetup(Weak(this, [this] {
-                TutorialHighlightUI::Play(m_startButtonBaseUI, m_tutorialHighlightDepth);
+                TutorialHighlightUI::Play(m_startButtonBaseUI);
                 m_tapIconUI->SetActive(true);
             }));
         if (KelmTester::IsProduce()) OnReleasedStartButtonUI();
@@ -320,9 +320,6 @@ private:
     Ref<TotalParamUI> m_totalParamUI;
     Ref<SceneObject> m_startButtonBaseUI; ///< What the tutorial highlights: the start button as a whole.
     Ref<TutorialTapIconUI> m_tapIconUI;   ///< On the start button, beside its highlight.
-    /// The start button's highlight dims the screen under the dialogs, so that the question that the button
-    /// asks can be answered.
-    int m_tutorialHighlightDepth = 0;
     Ref<SimpleTutorialUI> m_produceLiveSimpleTutorialUI, m_liveControlSimpleTutorialUI;
     Ref<ChallengeMissionDetailUI> m_challengeMissionDetailUI;
     Ref<UIButtonEvent> m_slideInSkipButtonUI;
@@ -349,10 +346,10 @@ private:
     KELM_FIELDS(m_menuButtonUI, m_unitLogoUI, m_musicTitleUI, m_selectMusicButtonUI, m_playerDeckInfoUI,
                 m_opponentDeckInfoUI, m_playerIdolFaceUI, m_opponentIdolFaceUI, m_opponentTotalParamLabelUI,
                 m_itemIconUIList, m_activeMasterSkillUI, m_skipButtonUI, m_startButtonUI, m_liveSettingUI,
-                m_liveMenuUI, m_totalParamUI, m_startButtonBaseUI, m_tapIconUI, m_tutorialHighlightDepth,
-                m_produceLiveSimpleTutorialUI, m_liveControlSimpleTutorialUI, m_challengeMissionDetailUI,
-                m_slideInSkipButtonUI, m_vsIconUI, m_leftSlideUI, m_rightSlideUI, m_slideInTweenParam,
-                m_shakeDuration, m_shakeStrength, m_defaultMusicTitlePosX, m_allMusicTitlePosX)
+                m_liveMenuUI, m_totalParamUI, m_startButtonBaseUI, m_tapIconUI, m_produceLiveSimpleTutorialUI,
+                m_liveControlSimpleTutorialUI, m_challengeMissionDetailUI, m_slideInSkipButtonUI, m_vsIconUI,
+                m_leftSlideUI, m_rightSlideUI, m_slideInTweenParam, m_shakeDuration, m_shakeStrength,
+                m_defaultMusicTitlePosX, m_allMusicTitlePosX)
 };
 KELM_COMPONENT(LiveSetupScene)
 

@@ -40,11 +40,13 @@ ProduceLiveSceneData CreateLiveSceneData(const StartTaskData& data, bool isSkip)
 
 void StartTask::Play(StartTaskData data, Action<> onCompleted) {
     m_data = std::move(data);
-    SingleTask task;
-    task.Add("OpenCheckStartDialog", Weak(this, &StartTask::OpenCheckStartDialog));
-    task.Add("SendQuestLiveStart", Weak(this, &StartTask::SendQuestLiveStart));
-    task.Add("MoveToLive", Weak(this, &StartTask::MoveToLive));
-    task.Play("StartTask", std::move(onCompleted));
+    if (!m_task) {
+        m_task.emplace();
+        m_task->Add("OpenCheckStartDialog", Weak(this, &StartTask::OpenCheckStartDialog));
+        m_task->Add("SendQuestLiveStart", Weak(this, &StartTask::SendQuestLiveStart));
+        m_task->Add("MoveToLive", Weak(this, &StartTask::MoveToLive));
+    }
+    m_task->Play("StartTask", std::move(onCompleted));
 }
 
 void StartTask::OpenCheckStartDialog(Action<> next) {
@@ -75,10 +77,12 @@ void SkipTask::Play(u32 liveId, u32 musicId, bool isSettingItem,
     m_liveId = liveId;
     m_musicId = musicId;
     m_isSettingItem = isSettingItem;
-    SingleTask task;
-    task.Add("OpenCheckDialog", Weak(this, &SkipTask::OpenCheckDialog));
-    task.Add("Send", Weak(this, &SkipTask::Send));
-    task.Play("SkipTask", Weak(this, [this, onCompleted] { onCompleted(m_param); }));
+    if (!m_task) {
+        m_task.emplace();
+        m_task->Add("OpenCheckDialog", Weak(this, &SkipTask::OpenCheckDialog));
+        m_task->Add("Send", Weak(this, &SkipTask::Send));
+    }
+    m_task->Play("SkipTask", Weak(this, [this, onCompleted] { onCompleted(m_param); }));
 }
 
 void SkipTask::OpenCheckDialog(Action<> next) {

@@ -48,6 +48,8 @@ private:
 
     StartTaskData m_data;
     ProduceLiveSceneData m_liveSceneData;
+    /// Built at the first `Play`, and run again from its first step at each.
+    optional<SingleTaskReusable> m_task;
 };
 
 /// Asks whether to skip, with the warning for set items, and has the server play the live out.
@@ -64,6 +66,7 @@ private:
     u32 m_musicId = 0;
     bool m_isSettingItem = false;
     Ptr<ProduceLiveSkipData> m_param;
+    optional<SingleTaskReusable> m_task;
 };
 
 } // namespace kelm::live_setup

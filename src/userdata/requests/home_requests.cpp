@@ -21,7 +21,6 @@ void SendLoadHome(bool isUseDummyData, Action<const LoadHomeDataP&> onCompleted)
 
 void SendLoginBonusCheck(Action<const LoginBonusDataP&> onCompleted) {
     const auto info = Collect(recv_login_bonus_check_info_r_once);
-    if (Samples::IsUsed()) CreateDummyData(info->login_bonus_data);
     send_login_bonus_check([=] { onCompleted(info->login_bonus_data); });
 }
 
@@ -32,8 +31,7 @@ void SendQuestGetBannerList(Action<PtrList<BannerData>> onCompleted) {
 
 void SendLinkGetList(Action<PtrList<LinkData>> onCompleted) {
     const auto info = Collect(recv_link_get_list_info_r_once);
-    send_link_get_list(
-        [=](const RecvLinkGetListR&) { onCompleted(ToWithMstOrDummy<LinkData>(info->link_list)); });
+    send_link_get_list([=](const RecvLinkGetListR&) { onCompleted(ToWithMst<LinkData>(info->link_list)); });
 }
 
 void SendExpeditionGetList(Action<PtrList<ExpeditionMst>> onCompleted) {

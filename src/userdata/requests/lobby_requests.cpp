@@ -15,7 +15,7 @@ void SendGetCoopLiveList(Action<PtrList<CoopLiveData>> onCompleted) {
     const auto info = Collect(recv_coop_live_get_list_info_r_once);
     send_coop_live_get_list([=] {
         // A live that the tables do not hold is still offered, as a normal live without names.
-        onCompleted(ToWithMstOrDummy<CoopLiveData>(info->live_id_list));
+        onCompleted(ToWithMst<CoopLiveData>(info->live_id_list));
     });
 }
 

@@ -71,7 +71,7 @@ void SendFreeLiveBattleGetPoint(Action<> onCompleted) {
 void SendFreeLiveBattleGetUser(Action<PtrList<FreeLiveBattleUserData>> onCompleted) {
     const auto info = Collect(recv_free_live_battle_get_user_info_r_once);
     send_free_live_battle_get_user(
-        [=] { onCompleted(ToWithMstOrDummy<FreeLiveBattleUserData>(info->battle_user_list)); });
+        [=] { onCompleted(ToWithMst<FreeLiveBattleUserData>(info->battle_user_list)); });
 }
 
 void SendFreeLiveBattleStart(u32 musicId, u32 stageId, const FreeLiveBattleUserData& opponent,
