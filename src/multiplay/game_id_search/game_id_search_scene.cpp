@@ -8,7 +8,6 @@
 #include "doors/battle_room_scene.h"
 #include "doors/matching_top_scene.h"
 #include "model3d/background/three_d_background_scene.h"
-#include "net/server_errors.h"
 #include "platform/widgets/text_input.h"
 #include "realtime/web_socket_protocol.h"
 #include "ui/buttons/button_event.h"
