@@ -26,7 +26,7 @@ public:
     }
     /// Ends without calling anything.
     void Kill() { m_isEnd = true; }
-    void SetTimeScale(float scale) { m_timeScale = scale; }
+    void TimeScale(float timeScale) { m_timeScale = timeScale; }
     /// Drops the callback.
     void Dispose() { m_onExecute = nullptr; }
 
@@ -43,8 +43,12 @@ public:
     float RemainingTime() const { return std::max(m_time - m_elapsedTime, 0.f); }
 
 private:
-    float m_time = 0, m_elapsedTime = 0, m_timeScale = 1;
-    bool m_isPause = false, m_isEnd = true;
+    float m_elapsedTime = 0;
+    float m_time = 0;
+    float m_timeScale = 1;
+    bool m_isPause = false;
+    /// Idle until the first `Start`.
+    bool m_isEnd = true;
     Action<> m_onExecute;
 };
 

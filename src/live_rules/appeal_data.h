@@ -48,11 +48,11 @@ struct AppealRequestData {
     ABILITY_TYPE EffectiveAbility() const { return Card->EffectiveAbility(); }
     string LiveAppealName() const { return Card->LiveAppealName(); }
     bool IsSupport() const { return Card->IsSupport(); }
-    bool IsSpAppeal() const { return Card->IsSpAppeal; }
+    bool IsSpAppeal() const { return Card->IsSpAppeal(); }
     u32 ConsumptionAp() const { return Card->ConsumptionAp(); }
     u32 AddSpGaugeVal() const { return Card->AddSpGaugeVal(); }
     float EffectiveVal() const { return Card->EffectiveVal(); }
-    const List<LiveAppealEffectData>& AppealEffectList() const { return Card->EffectList; }
+    const List<LiveAppealEffectData>& AppealEffectList() const { return Card->EffectList(); }
     bool IsCounterSuccess() const { return CounterData.IsSuccess; }
 };
 
@@ -75,16 +75,16 @@ struct AppealResultData {
     /// Wraps, as the 32-bit sums of the rules do.
     i32 TotalScore() const { return Score.Total(); }
     const Ptr<kelm::AppealCardData>& AppealCardData() const { return Card; }
-    const Ptr<kelm::LiveAppealMst>& LiveAppealMst() const { return Card->AppealMst; }
-    u32 AppealId() const { return Card->AppealId(); }
+    const Ptr<kelm::LiveAppealMst>& LiveAppealMst() const { return Card->AppealMst(); }
+    u32 AppealId() const { return Card->AppeaId(); }
     POSITION_TYPE PositionType() const { return Card->PositionType(); }
     string LiveAppealName() const { return Card->LiveAppealName(); }
     u32 ConsumptionAp() const { return Card->ConsumptionAp(); }
-    bool IsSpAppeal() const { return Card->IsSpAppeal; }
+    bool IsSpAppeal() const { return Card->IsSpAppeal(); }
     bool IsSupport() const { return Card->IsSupport(); }
 
     LiveAppealDataP ToPayload() const {
-        return {.live_appeal_id = Card->AppealId(),
+        return {.live_appeal_id = Card->AppeaId(),
                 .vocal_score = u32(Score.Vocal),
                 .dance_score = u32(Score.Dance),
                 .style_score = u32(Score.Style),

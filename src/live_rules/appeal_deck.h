@@ -9,15 +9,11 @@ namespace kelm {
 class RandomGenerator;
 
 /// An appeal that a card can play.
-struct AppealCardData {
-    Ptr<LiveCardData> Owner{};
-    Ptr<LiveAppealMst> AppealMst{};
-    bool IsSpAppeal = false;
-    List<LiveAppealEffectData> EffectList{};
-    /// Where the owner stands, and whether the appeal is an under card's or the supporter's; by default the
-    /// owner's own.
-    optional<POSITION_TYPE> Position{};
-    optional<bool> IsUnderAppeal{}, IsSupportAppeal{};
+class AppealCardData {
+public:
+    /// Its effects come from the row, those without a row of their own left out.
+    AppealCardData(Ptr<LiveCardData> cardData, POSITION_TYPE position, Ptr<LiveAppealMst> appealMst,
+                   bool isUnder, bool isSpAppeal, bool isSupport);
 
     /// Empty for the appeal id 0, and for an id that has no row.
     static Ptr<AppealCardData> CreateCard(const Ptr<LiveCardData>& cardData, POSITION_TYPE position,
@@ -25,11 +21,16 @@ struct AppealCardData {
     /// The row of an appeal, empty with a warning when there is none.
     static Ptr<LiveAppealMst> GetAppealMst(u32 appealId);
 
-    // Empty for no card, and for a card whose appeal has no row.
+    // A card's own appeals; empty for no card, and for a card whose appeal has no row. A card holds no
+    // handle on itself, so these take the owner's.
     static Ptr<AppealCardData> CreateAppealData(const Ptr<LiveCardData>& owner);
+    /// Marked as an under card's.
     static Ptr<AppealCardData> CreateUnderAppealData(const Ptr<LiveCardData>& owner);
-    static Ptr<AppealCardData> CreateSpAppealData(const Ptr<LiveCardData>& owner);
-    /// The appeals of the main cards, then of the under cards.
+    static Ptr<AppealCardData> CreateSpAppealData(const Ptr<LiveCardData>& owner, bool isSupport = false);
+
+    // A unit's appeals.
+    /// The appeals of the main cards, then those of the under cards, marked as under; an empty entry for a
+    /// card without an appeal.
     static List<Ptr<AppealCardData>> CreateAppealDataList(const UnitInfo& unit);
     /// The special appeal of the main card at `position`, by default the unit's main position; empty when
     /// nobody stands there or her appeal has no row.
@@ -40,25 +41,38 @@ struct AppealCardData {
     /// The supporter's special appeal, marked as hers; empty without a supporter.
     static Ptr<AppealCardData> CreateSupportAppealData(const UnitInfo& unit);
 
-    POSITION_TYPE PositionType() const { return Position.value_or(Owner->PositionType()); }
-    bool IsUnder() const { return IsUnderAppeal.value_or(Owner->IsUnder()); }
-    bool IsSupport() const { return IsSupportAppeal.value_or(Owner->IsSupport()); }
-    PARAM_TYPE CardParamType() const { return Owner->ParamType(); }
-    string CardImagePath() const { return Owner->CardImagePath(); }
-    string CardImageRimlessPath() const { return Owner->CardImageRimlessPath(); }
+    POSITION_TYPE PositionType() const { return m_positionType; }
+    bool IsUnder() const { return m_isUnder; }
+    bool IsSpAppeal() const { return m_isSpAppeal; }
+    bool IsSupport() const { return m_isSupport; }
+    /// The card that plays it; not owned by the appeal.
+    const Ptr<LiveCardData>& Owner() const { return m_cardData; }
+    const Ptr<LiveAppealMst>& AppealMst() const { return m_appealMst; }
+    const List<LiveAppealEffectData>& EffectList() const { return m_effectList; }
+    PARAM_TYPE CardParamType() const { return m_cardData->ParamType(); }
+    string CardImagePath() const { return m_cardData->CardImagePath(); }
+    string CardImageRimlessPath() const { return m_cardData->CardImageRimlessPath(); }
     /// Whose model performs it; `NONE` for the supporter's.
     POSITION_TYPE GetAppealModelPosition() const {
         return IsSupport() ? POSITION_TYPE::NONE : PositionType();
     }
 
-    u32 AppealId() const { return AppealMst->LiveAppealId; }
-    u32 AppeaId() const { return AppealId(); }
-    float EffectiveVal() const { return AppealMst->MainAppealPower; }
-    u32 StunValue() const { return AppealMst->StunVal; }
-    u32 AddSpGaugeVal() const { return AppealMst->AddSpGaugeVal; }
-    string LiveAppealName() const { return AppealMst->LiveAppealNameWithLevel(); }
-    ABILITY_TYPE EffectiveAbility() const { return AppealMst->EffectiveAbility; }
-    u32 ConsumptionAp() const { return AppealMst->ConsumptionAp; }
+    u32 AppeaId() const { return m_appealMst->LiveAppealId; }
+    float EffectiveVal() const { return m_appealMst->MainAppealPower; }
+    u32 StunValue() const { return m_appealMst->StunVal; }
+    u32 AddSpGaugeVal() const { return m_appealMst->AddSpGaugeVal; }
+    string LiveAppealName() const { return m_appealMst->LiveAppealNameWithLevel(); }
+    ABILITY_TYPE EffectiveAbility() const { return m_appealMst->EffectiveAbility; }
+    u32 ConsumptionAp() const { return m_appealMst->ConsumptionAp; }
+
+private:
+    Ptr<LiveCardData> m_cardData;
+    POSITION_TYPE m_positionType;
+    bool m_isUnder;
+    bool m_isSpAppeal;
+    bool m_isSupport;
+    Ptr<LiveAppealMst> m_appealMst;
+    List<LiveAppealEffectData> m_effectList;
 };
 
 /// A side's hand of four, the card that comes next, and the piles behind them.
@@ -78,7 +92,7 @@ public:
     AppealDeckData(const List<Ptr<AppealCardData>>& cards, Ptr<RandomGenerator> dice,
                    bool isValidShuffle = true, const Filter& filter = nullptr);
 
-    /// Deals afresh from every card given at creation.
+    /// Adds the cards that `filter` accepts to the draw pile, shuffles it and deals.
     void Init(bool isValidShuffle, const Filter& filter = nullptr);
 
     /// Empty for a slot that a small deck could not fill.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/event.h"
 #include "core/selectable.h"
 #include "live_rules/counter.h"
 #include "live_rules/per_param.h"

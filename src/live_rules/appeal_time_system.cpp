@@ -4,25 +4,33 @@
 
 namespace kelm {
 
-List<float> AppealTimeSystem::PickTimings(const MusicMst& music, optional<u32> patternId,
-                                          RandomGenerator& dice) {
+List<AppealTimeData> AppealTimeSystem::PickTimings(const MusicMst& music, optional<u32> patternId,
+                                                   RandomGenerator& dice) {
     using namespace AppealTimingMstExt;
     const auto rows = music.GetAppealTimingMstList();
-    const auto row = patternId ? GetMstAtPatternId(rows, *patternId) : GetMstAtRandom(rows, dice);
-    return Select(GetAppealTimingDataIfNotNull(row), &AppealTimeData::StartTime);
+    return GetAppealTimingDataIfNotNull(patternId ? GetMstAtPatternId(rows, *patternId)
+                                                  : GetMstAtRandom(rows, dice));
 }
 
 void AppealTimeSystem::Update(float musicTime) {
-    if (m_startTimes.HasIndex(m_index) && musicTime >= m_startTimes[m_index] + DURATION) {
+    if (m_isEnd) return;
+    if (m_setting[m_timingId].IsEnded(musicTime)) {
         SetState(false);
-        ++m_index;
+        if (!m_setting.HasIndex(++m_timingId)) {
+            m_isEnd = true;
+            return;
+        }
     }
-    if (!m_startTimes.HasIndex(m_index)) return;
+    const AppealTimeData& window = m_setting[m_timingId];
+    if (window.IsStarted(musicTime)) SetState(true);
 
-    const float start = m_startTimes[m_index];
-    if (musicTime >= start) SetState(true);
-    const bool wasCountingDown = std::exchange(m_isCountingDown, m_countdownTime >= start - musicTime);
-    if (m_isCountingDown && !wasCountingDown) OnStartForCountdown();
+    const bool isNear = static_cast<float>(m_countdownTiem) >= window.StartTime() - musicTime;
+    if (isNear && !m_isCountStart) {
+        m_isCountStart = true;
+        OnStartForCountdown();
+        return;
+    }
+    m_isCountStart = isNear;
 }
 
 void AppealTimeSystem::SetState(bool isAppealTime) {

@@ -1,28 +1,38 @@
 #pragma once
 
-#include "base/event.h"
+#include "base/action.h"
 #include "base/list.h"
 
+#include <concepts>
+#include <limits>
 #include <optional>
 
 namespace kelm {
 
-/// Seconds per beat. At 0 bpm no beat after the first ever comes.
+/// Something that happens on a beat of the song: `Beat()` counts beats from the song's start, fractions
+/// allowed.
+template <class T>
+concept IBeatData = requires(const T& entry) {
+    { entry.Beat() } -> std::convertible_to<float>;
+};
+
+/// Seconds per beat, 60 / bpm. At 0 bpm a beat never ends.
 inline float OneBeatTime(u32 bpm) {
-    return bpm == 0 ? 1e30f : 60.f / static_cast<float>(bpm);
+    return bpm == 0 ? std::numeric_limits<float>::infinity() : 60.f / static_cast<float>(bpm);
 }
 
-/// Walks entries that have a `Beat`, in ascending order, against the song's playback time.
-template <class Entry>
+/// Walks entries in ascending beat order against the song's playback time.
+template <IBeatData Entry>
 class BeatEventScheduler {
 public:
-    Event<Entry> OnExecute;
-
     BeatEventScheduler(u32 bpm, List<Entry> scheduleList) {
         SetBpm(bpm);
         SetSchedule(std::move(scheduleList));
         Init(0);
     }
+
+    /// Raised with each entry whose beat has come.
+    void OnExecute(Action<const Entry&> onExecute) { m_onExecute = std::move(onExecute); }
 
     void SetBpm(u32 bpm) {
         m_bpm = bpm;
@@ -34,30 +44,35 @@ public:
     void Init(int startIndex) {
         m_index = startIndex;
         m_schedule = GetSchedule(startIndex);
+        m_isEnd = !m_schedule;
     }
     /// The entry at that index, or nothing.
     std::optional<Entry> GetSchedule(int index) const {
         if (!m_scheduleList.HasIndex(index)) return std::nullopt;
         return m_scheduleList[index];
     }
-    bool IsEnd() const { return !m_schedule; }
+    bool IsEnd() const { return m_isEnd; }
 
     /// Fires at most one entry; others that are overdue follow in the next calls.
     void Update(float musicTime) {
-        if (!m_schedule || musicTime < m_schedule->Beat * m_oneBeatTime) return;
+        if (m_isEnd || musicTime < m_schedule->Beat() * m_oneBeatTime) return;
         const Entry fired = *m_schedule; // a listener may start the walk again
-        OnExecute(fired);
+        m_onExecute(fired);
         m_schedule = GetSchedule(++m_index);
+        m_isEnd = !m_schedule;
     }
-    void Dispose() { OnExecute.Clear(); }
+    void Dispose() { m_onExecute = nullptr; }
 
 private:
+    /// The scheduler's own copy: the chart it came from may be unloaded while the stage still runs.
     List<Entry> m_scheduleList;
     /// A copy, so that a new list leaves it as it was.
     std::optional<Entry> m_schedule;
     int m_index = 0;
     u32 m_bpm = 0;
     float m_oneBeatTime = 0;
+    bool m_isEnd = false;
+    Action<const Entry&> m_onExecute;
 };
 
 } // namespace kelm

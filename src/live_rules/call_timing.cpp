@@ -26,17 +26,17 @@ const CallInfo::Touch* CallTimingCreator::GetSetting() {
 
 bool CallTimingCreator::CheckState(const CallInfo::Touch* setting, float musicTime, bool state) const {
     if (!setting) return false;
-    return musicTime >= (state ? setting->EndBeat : setting->StartBeat) * m_oneBeatTime;
+    return musicTime >= (state ? setting->EndBeat() : setting->StartBeat()) * m_oneBeatTime;
 }
 
 void CallTimingCreator::Update(float musicTime) {
     if (m_isEnd) return;
     if (!m_timingData && CheckState(m_currentSetting, musicTime, false)) {
         m_timingData.emplace(*m_currentSetting, m_oneBeatTime);
-        OnStartTiming(*m_timingData);
+        m_onStartTiming(*m_timingData);
     }
     if (CheckState(m_currentSetting, musicTime, true)) {
-        OnEndTiming();
+        m_onEndTiming();
         m_index = std::min(m_index + 1, static_cast<int>(m_setting.size()));
         m_currentSetting = GetSetting();
         m_timingData.reset();

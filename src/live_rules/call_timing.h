@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/event.h"
+#include "base/action.h"
 #include "core/enums/timing_result.h"
 #include "live_rules/call_info.h"
 #include "live_rules/holder.h"
@@ -16,7 +16,7 @@ struct CallTimingData {
     float StartTime = 0, EndTime = 0;
 
     CallTimingData(const CallInfo::Touch& data, float oneBeatTime)
-        : Data(data), StartTime(data.StartBeat * oneBeatTime), EndTime(data.EndBeat * oneBeatTime) {}
+        : Data(data), StartTime(data.StartBeat() * oneBeatTime), EndTime(data.EndBeat() * oneBeatTime) {}
 
     float Length() const { return EndTime - StartTime; }
     bool IsTap() const { return Data.IsTap(); }
@@ -27,10 +27,14 @@ struct CallTimingData {
 /// closes in one frame.
 class CallTimingCreator {
 public:
-    Event<CallTimingData> OnStartTiming;
-    Event<> OnEndTiming;
-
     CallTimingCreator(List<CallInfo::Touch> setting, u32 bpm);
+
+    /// Raised as each call opens.
+    void OnStartTiming(Action<const CallTimingData&> onStartTiming) {
+        m_onStartTiming = std::move(onStartTiming);
+    }
+    /// Raised as each call closes.
+    void OnEndTiming(Action<> onEndTiming) { m_onEndTiming = std::move(onEndTiming); }
 
     u32 BPM() const { return m_bpm; }
     float OneBeatTime() const { return m_oneBeatTime; }
@@ -54,6 +58,8 @@ private:
     optional<CallTimingData> m_timingData;
     bool m_isEnd = false;
     optional<CallTimingData> m_debugData;
+    Action<const CallTimingData&> m_onStartTiming;
+    Action<> m_onEndTiming;
 };
 
 /// Rates one answer against the last call that opened. All times are call music times.

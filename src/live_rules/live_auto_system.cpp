@@ -1,5 +1,6 @@
 #include "live_rules/live_auto_system.h"
 
+#include "base/log.h"
 #include "live_rules/live_player_data.h"
 
 namespace kelm {
@@ -18,12 +19,12 @@ void AutoAppealSystem::Update(float deltaTime) {
     m_coolTime = std::max(m_coolTime - deltaTime, 0.f);
     if (m_coolTime > 0 || !m_isEnable) return;
     if (CanSpAppeal()) {
-        DoSpAppeal();
-        DoSpAppealForUI();
+        m_doSpAppeal();
+        m_doSpAppealForUI();
         m_coolTime = SPECIAL_APPEAL_COOL_TIME;
     } else if (CanAppeal()) {
-        DoLiveAppeal(m_nextAppealCardType);
-        DoLiveAppealForUI(m_nextAppealCardType);
+        m_doLiveAppeal(m_nextAppealCardType);
+        m_doLiveAppealForUI(m_nextAppealCardType);
         ChooseNextAppealCard();
     }
 }
@@ -43,8 +44,10 @@ void AutoAppealSystem::ChooseNextAppealCard() {
 }
 
 void AutoAppealSystem::Dispose() {
-    for (Event<DeckCardType>* each : {&DoLiveAppeal, &DoLiveAppealForUI}) each->Clear();
-    for (Event<>* each : {&DoSpAppeal, &DoSpAppealForUI}) each->Clear();
+    m_doLiveAppeal = nullptr;
+    m_doLiveAppealForUI = nullptr;
+    m_doSpAppeal = nullptr;
+    m_doSpAppealForUI = nullptr;
 }
 
 void AutoAbilitySelectSystem::Update(float) {
@@ -58,17 +61,19 @@ void AutoAbilitySelectSystem::SelectAbility() {
     List<PARAM_TYPE> open = FindAll(ABILITY_LIST, [&](PARAM_TYPE type) { return !voltage.IsBreaked(type); });
     if (open.empty()) open = ToList(ABILITY_LIST);
     const PARAM_TYPE chosen = m_data->MainPriority().Think(open)[0];
-    DoSelectAbilityForUI(chosen);
-    DoSelectAbility(chosen);
+    m_doSelectAbilityForUI(chosen);
+    m_doSelectAbility(chosen);
 }
 
 void AutoAbilitySelectSystem::Dispose() {
-    DoSelectAbility.Clear();
-    DoSelectAbilityForUI.Clear();
+    m_doSelectAbility = nullptr;
+    m_doSelectAbilityForUI = nullptr;
 }
 
 LiveAutoSystem::Data LiveAutoSystem::CreateData(u32 aiSettingId, const LivePlayerData& playerData,
                                                 Ptr<VoltageData> voltageData, Ptr<RandomGenerator> dice) {
+    if (!AiSettingTable::FindAtAiSettingId(aiSettingId))
+        Log::Warning("there is no automatic play setting {}: the first one plays", aiSettingId);
     const AutoModeAIData setting(AiSettingTable::FindOrFirst(&AiSettingMst::AiSettingId, aiSettingId));
     Data data;
     data.appeal = New<AutoAppealData>(setting, playerData.AppealDeck(), playerData.ApData(),
@@ -82,10 +87,22 @@ LiveAutoSystem::LiveAutoSystem(u32 aiSettingId, const LivePlayerData& playerData
     : LiveAutoSystem(CreateData(aiSettingId, playerData, std::move(voltageData), std::move(dice))) {}
 
 LiveAutoSystem::LiveAutoSystem(Data data)
-    : m_autoAppealSystem(std::move(data.appeal)), m_autoSelectTargetSystem(std::move(data.select)) {
-    m_autoAppealSystem.DoLiveAppeal += [this](DeckCardType slot) { m_doLiveAppeal(slot); };
-    m_autoAppealSystem.DoSpAppeal += [this] { m_doSpAppeal(); };
-    m_autoSelectTargetSystem.DoSelectAbility += [this](PARAM_TYPE type) { m_doSelectTarget(type); };
+    : m_autoAppealSystem(std::move(data.appeal)), m_autoSelectTargetSystem(std::move(data.select)) {}
+
+// Each half raises the side's callback itself, so that nothing holds on to this system.
+void LiveAutoSystem::DoLiveAppeal(Action<DeckCardType> callback) {
+    m_doLiveAppeal = callback;
+    m_autoAppealSystem.DoLiveAppeal(std::move(callback));
+}
+
+void LiveAutoSystem::DoSpAppeal(Action<> callback) {
+    m_doSpAppeal = callback;
+    m_autoAppealSystem.DoSpAppeal(std::move(callback));
+}
+
+void LiveAutoSystem::DoSelectedTarget(Action<PARAM_TYPE> callback) {
+    m_doSelectTarget = callback;
+    m_autoSelectTargetSystem.DoSelectAbility(std::move(callback));
 }
 
 void LiveAutoSystem::SetEnable(bool isEnable) {

@@ -13,12 +13,14 @@ public:
     static constexpr float LIVE_APPEAL_COOL_TIME = 5, SPECIAL_APPEAL_COOL_TIME = 10;
     static constexpr std::array CARD_TYPE_LIST = AppealDeckData::HAND_SLOTS;
 
-    /// First for the side, then for the screen.
-    Event<DeckCardType> DoLiveAppeal, DoLiveAppealForUI;
-    Event<> DoSpAppeal, DoSpAppealForUI;
-
     /// Chooses its first card now, and its first wait runs from now. It starts disabled.
     explicit AutoAppealSystem(Ptr<AutoAppealData> data);
+
+    // What it plays, first for the side, then for the screen.
+    void DoLiveAppeal(Action<DeckCardType> callback) { m_doLiveAppeal = std::move(callback); }
+    void DoLiveAppealForUI(Action<DeckCardType> callback) { m_doLiveAppealForUI = std::move(callback); }
+    void DoSpAppeal(Action<> callback) { m_doSpAppeal = std::move(callback); }
+    void DoSpAppealForUI(Action<> callback) { m_doSpAppealForUI = std::move(callback); }
 
     const AutoAppealData& Data() const { return *m_data; }
     /// The hand slots that hold a card at this moment.
@@ -51,6 +53,8 @@ private:
     Ptr<AppealCardData> m_nextAppealCard;
     DeckCardType m_nextAppealCardType{};
     bool m_isForceEnable = false;
+    Action<DeckCardType> m_doLiveAppeal, m_doLiveAppealForUI;
+    Action<> m_doSpAppeal, m_doSpAppealForUI;
 };
 
 /// The target half of the automatic player: changes the side's target param on its trigger.
@@ -58,10 +62,11 @@ class AutoAbilitySelectSystem {
 public:
     static constexpr std::array ABILITY_LIST = PARAM_TYPES;
 
-    /// First for the screen, then for the side.
-    Event<PARAM_TYPE> DoSelectAbility, DoSelectAbilityForUI;
-
     explicit AutoAbilitySelectSystem(Ptr<AutoAbilitySelectData> data) : m_data(std::move(data)) {}
+
+    // The target it chooses, first for the screen, then for the side.
+    void DoSelectAbility(Action<PARAM_TYPE> callback) { m_doSelectAbility = std::move(callback); }
+    void DoSelectAbilityForUI(Action<PARAM_TYPE> callback) { m_doSelectAbilityForUI = std::move(callback); }
 
     bool IsEnable() const { return m_isEnable; }
     void SetEnable(bool isEnable) { m_isEnable = isEnable || m_isForceEnable; }
@@ -75,6 +80,7 @@ private:
 
     Ptr<AutoAbilitySelectData> m_data;
     bool m_isEnable = false, m_isPause = false, m_isForceEnable = false;
+    Action<PARAM_TYPE> m_doSelectAbility, m_doSelectAbilityForUI;
 };
 
 /// The automatic player of one side. It changes nothing itself: it says what it wants played, and the side
@@ -86,10 +92,10 @@ public:
     LiveAutoSystem(u32 aiSettingId, const LivePlayerData& playerData, Ptr<VoltageData> voltageData,
                    Ptr<RandomGenerator> dice);
 
-    // The side's own callbacks.
-    void DoLiveAppeal(Action<DeckCardType> callback) { m_doLiveAppeal = std::move(callback); }
-    void DoSpAppeal(Action<> callback) { m_doSpAppeal = std::move(callback); }
-    void DoSelectedTarget(Action<PARAM_TYPE> callback) { m_doSelectTarget = std::move(callback); }
+    // The side's own callbacks, which the two halves raise.
+    void DoLiveAppeal(Action<DeckCardType> callback);
+    void DoSpAppeal(Action<> callback);
+    void DoSelectedTarget(Action<PARAM_TYPE> callback);
 
     // From the next `SetEnable` on, that half plays whatever is asked.
     void IsForceEnableAutoAppealSystem(bool force) { m_autoAppealSystem.SetForceEnable(force); }

@@ -6,24 +6,31 @@
 
 namespace kelm {
 
-LiveTimeData::LiveTimeData(const Ptr<MusicMst>& music) : m_length(music->Length), m_delay(music->DelayTime) {}
+LiveTimeData::LiveTimeData(Ptr<kelm::MusicMst> music)
+    : m_musicMst(std::move(music)), m_musicLength(m_musicMst->Length) {}
 
 float LiveTimeData::GetMusicProgress() const {
     if (m_musicTime <= 0) return 0;
-    return m_musicTime >= m_length ? 1 : m_musicTime / m_length;
+    return m_musicTime >= m_musicLength ? 1 : m_musicTime / m_musicLength;
 }
 
 float LiveTimeData::AdvanceTheMusicTime(float deltaTime) {
     SetMusicTime(m_musicTime + deltaTime);
-    for (int i = m_actions.Count() - 1; i >= 0; --i)
-        if (m_actions.HasIndex(i) && m_actions[i].time <= m_musicTime) TakeAt(m_actions, i).action();
+    for (int i = m_actionList.Count() - 1; i >= 0; --i)
+        if (m_actionList.HasIndex(i) && m_actionList[i].m_executeTime <= m_musicTime)
+            TakeAt(m_actionList, i).m_action();
     return m_musicTime;
+}
+
+void LiveTimeData::Dispose() {
+    for (LiveTimeAction& action : m_actionList) action.Dispose();
+    m_actionList.clear();
 }
 
 void LiveTimeData::Pause(bool isPause) {
     if (std::exchange(m_isPause, isPause) == isPause) return;
-    if (isPause) m_timeScaleBeforePause = TimeScaleUtils::Value();
-    TimeScaleUtils::SetValue(isPause ? 0 : m_timeScaleBeforePause);
+    if (isPause) m_timeScale = TimeScaleUtils::Value();
+    TimeScaleUtils::SetValue(isPause ? 0 : m_timeScale);
 }
 
 namespace LiveTimeManager {
@@ -122,13 +129,13 @@ void LiveTimedAction::Update() {
 
 void LiveTimedActionManager::Update() {
     // By index, since a callback may add more; an action touches nothing of itself after its callback.
-    for (int i = 0; i < m_actions.Count(); ++i) m_actions[i].Update();
-    RemoveWhere(m_actions, [](const LiveTimedAction& action) { return action.IsEnd(); });
+    for (int i = 0; i < m_list.Count(); ++i) m_list[i].Update();
+    RemoveWhere(m_list, [](const LiveTimedAction& action) { return action.IsEnd(); });
 }
 
 void LiveTimedActionManager::Dispose() {
-    for (LiveTimedAction& action : m_actions) action.Dispose();
-    m_actions.clear();
+    for (LiveTimedAction& action : m_list) action.Dispose();
+    m_list.clear();
 }
 
 } // namespace kelm

@@ -5,20 +5,30 @@
 
 namespace kelm {
 
+/// A callback that waits for the live's music time to reach `m_executeTime`.
+struct LiveTimeAction {
+    float m_executeTime = 0;
+    Action<> m_action;
+
+    /// Drops the callback.
+    void Dispose() { m_action = nullptr; }
+};
+
 /// The clock of one live. Music time counts seconds from the song's start, and is negative during the
 /// opening.
 class LiveTimeData {
 public:
-    explicit LiveTimeData(const Ptr<MusicMst>& music = New<MusicMst>());
+    explicit LiveTimeData(Ptr<kelm::MusicMst> music = New<kelm::MusicMst>());
 
+    const Ptr<kelm::MusicMst>& MusicMst() const { return m_musicMst; }
     float MusicTime() const { return m_musicTime; }
     /// Where the audio is: the call chart and the glow sticks run on this.
-    float CallMusicTime() const { return m_musicTime - m_delay; }
+    float CallMusicTime() const { return m_musicTime - m_musicMst->DelayTime; }
     /// The size of the last step.
     float GetMusicDeltaTime() const { return m_musicTime - m_lastMusicTime; }
     /// 0 to 1.
     float GetMusicProgress() const;
-    float GetRemainingTime() const { return std::max(m_length - m_musicTime, 0.f); }
+    float GetRemainingTime() const { return std::max(m_musicLength - m_musicTime, 0.f); }
     bool IsEnd() const { return GetMusicProgress() >= 1; }
 
     void ResetTime() { m_musicTime = m_lastMusicTime = 0; }
@@ -28,24 +38,22 @@ public:
     float AdvanceTheMusicTime(float deltaTime);
 
     /// Runs `action` once, in the first advance that reaches the music time `time`.
-    void AddAction(float time, Action<> action) { m_actions.push_back({time, std::move(action)}); }
+    void AddAction(float time, Action<> action) { m_actionList.push_back({time, std::move(action)}); }
     /// Drops the actions that have not come due.
-    void Dispose() { m_actions.clear(); }
+    void Dispose();
 
     bool IsPause() const { return m_isPause; }
     /// Stops game time as a whole; resuming brings back the time scale that was in force.
     void Pause(bool isPause);
 
 private:
-    struct PendingAction {
-        float time;
-        Action<> action;
-    };
-
-    List<PendingAction> m_actions;
-    float m_length, m_delay;
-    float m_musicTime = 0, m_lastMusicTime = 0;
-    float m_timeScaleBeforePause = 1;
+    List<LiveTimeAction> m_actionList;
+    Ptr<kelm::MusicMst> m_musicMst;
+    /// The game's time scale, kept while paused.
+    float m_timeScale = 1;
+    float m_musicTime = 0;
+    float m_lastMusicTime = 0;
+    float m_musicLength;
     bool m_isPause = false;
 };
 
@@ -101,15 +109,14 @@ private:
 /// Timed callbacks that can be called off together.
 class LiveTimedActionManager {
 public:
-    void Add(LiveTimedAction action) { m_actions.push_back(std::move(action)); }
-    void Add(float seconds, Action<> onEnded) { Add(LiveTimedAction(seconds, std::move(onEnded))); }
+    void Add(LiveTimedAction action) { m_list.push_back(std::move(action)); }
     /// Runs those that are due, in the order added, then forgets them.
     void Update();
-    void RemoveAll() { m_actions.clear(); }
+    void RemoveAll() { m_list.clear(); }
     void Dispose();
 
 private:
-    List<LiveTimedAction> m_actions;
+    List<LiveTimedAction> m_list;
 };
 
 } // namespace kelm

@@ -25,7 +25,6 @@ void Conditions::RandomTimer::Init() {
 int RandomSelector::Choice(const List<int>& weightTable, RandomGenerator& dice) {
     i64 sum = 0;
     for (const int weight : weightTable) sum += weight;
-    if (sum <= 0) return -1;
     i64 draw = dice.Range(1, static_cast<int>(sum) + 1);
     for (int index = 0; index < weightTable.Count(); ++index) {
         if (weightTable[index] >= draw) return index;

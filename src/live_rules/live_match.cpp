@@ -179,7 +179,7 @@ void LiveMatch::ClearVoltageBuffs() {
 void LiveMatch::Apply(bool isMine, const AppealResultData& result, optional<bool> isCounterSuccess,
                       i32 spCost) {
     LivePlayerData& side = *Side(isMine);
-    side.AddAppealEffect(result.Card->EffectList);
+    side.AddAppealEffect(result.Card->EffectList());
     side.SubSpValue(spCost);
     side.AddSpValue(result.AddSpGaugeVal);
     side.AddScore(result.TargetType, result.Score);

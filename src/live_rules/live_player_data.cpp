@@ -130,7 +130,7 @@ void LivePlayerData::Update(float musicTime, float deltaTime) {
 
     m_apValueAdder.Magnification = m_paramCalculator.GetApRecoverySpeed();
     m_ap.AddValue(static_cast<float>(m_paramCalculator.GetApRecoveryValue()));
-    m_normalAppealTimer.SetTimeScale(m_paramCalculator.GetAttackSpeed(TargetType()));
+    m_normalAppealTimer.TimeScale(m_paramCalculator.GetAttackSpeed(TargetType()));
     m_apValueAdder.Update(deltaTime);
     m_normalAppealTimer.Update(deltaTime);
     m_autoSystem->Update(musicTime, deltaTime);
@@ -149,7 +149,7 @@ void LivePlayerData::ResolveRequests() {
             *request, TargetType(), request->CounterData, request->IsAppealTime, request->IsCritical,
             request->AppealPower, request->SpIncreaseValue, request->BreakedVoltage, *m_dice);
         if (result) {
-            IncrementLiveAppealCount(result->Card->IsSpAppeal);
+            IncrementLiveAppealCount(result->Card->IsSpAppeal());
             IncrementCounterAppealCount(result->IsCounterSuccess);
             UseAppeal(*result);
             if (m_isShownAsMade) UseAppealForUI(*result);
@@ -194,9 +194,9 @@ bool LivePlayerData::RequestLiveAppeal(DeckCardType slot) {
 
 bool LivePlayerData::RequestAppeal(const Ptr<AppealCardData>& card) {
     if (!card || m_request.HasData()) return false;
-    m_autoSystem->RequestedAppeal(card->IsSpAppeal);
+    m_autoSystem->RequestedAppeal(card->IsSpAppeal());
     m_ap.SubValue(m_isApFree ? 0 : static_cast<float>(card->ConsumptionAp()));
-    m_sp.SubValue(card->IsSpAppeal && !card->IsSupport() && !m_isSpFree ? MAX_SP : 0);
+    m_sp.SubValue(card->IsSpAppeal() && !card->IsSupport() && !m_isSpFree ? MAX_SP : 0);
 
     m_request.SetData(AppealRequestData{
         .Card = card,

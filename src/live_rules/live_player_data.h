@@ -118,7 +118,7 @@ public:
     }
     /// The card's effects; no card adds nothing.
     void AddAppealEffect(const Ptr<AppealCardData>& card) {
-        if (card) AddAppealEffect(card->EffectList);
+        if (card) AddAppealEffect(card->EffectList());
     }
     void AddApGaugeValue(float amount) { m_ap.AddValue(amount); }
     void AddSpValue(i32 amount) { m_sp.AddValue(amount); }

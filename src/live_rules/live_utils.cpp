@@ -1,5 +1,6 @@
 #include "live_rules/live_utils.h"
 
+#include "base/log.h"
 #include "base/numeric.h"
 #include "core/sequence.h"
 #include "live_rules/master_skills.h"
@@ -43,41 +44,44 @@ List<Ptr<AbilityData>> GetAllAbilityDataList(const ICardData& card) {
     });
 }
 
-int CalcAttackPower(const ParamData& card, const LiveAppealMst& appeal) {
-    if (ContainsAny(appeal.EffectiveAbility, ABILITY_TYPE::ALL, ABILITY_TYPE::SELECT))
-        return ToInt(appeal.MainAppealPower * static_cast<float>(card.Total()) / 3);
-    return ToInt(appeal.MainAppealPower *
-                 static_cast<float>(card.Get(ToParamType(appeal.EffectiveAbility, PARAM_TYPE::NONE))));
+int CalcAttackPower(const IParamData& cardData, const LiveAppealMst& appealMst) {
+    const ParamData card = ToParamData(cardData);
+    if (ContainsAny(appealMst.EffectiveAbility, ABILITY_TYPE::ALL, ABILITY_TYPE::SELECT))
+        return ToInt(appealMst.MainAppealPower * static_cast<float>(card.Total()) / 3);
+    return ToInt(appealMst.MainAppealPower *
+                 static_cast<float>(card.Get(ToParamType(appealMst.EffectiveAbility, PARAM_TYPE::NONE))));
 }
 
 List<Ptr<ItemBuffMst>> GetItemBuffMst(const List<Ptr<ItemData>>& items) {
     return ItemBuffTable::FindEach(&ItemBuffMst::ItemId, Select(NotNull(items), &ItemData::ItemId));
 }
 
-u32 CalcAddParamFromItemList(const ParamData& params, const List<Ptr<ItemData>>& items) {
-    const ParamData percents = LastingPercents(items);
+u32 CalcAddParamFromItemList(u32 vocalParam, u32 danceParam, u32 styleParam,
+                             const List<Ptr<ItemData>>& itemList) {
+    const ParamData percents = LastingPercents(itemList);
+    const ParamData params{vocalParam, danceParam, styleParam};
     return Sum(PARAM_TYPES, [&](PARAM_TYPE type) { return ApplyRate(params[type], percents[type] * 100); });
 }
 
-int CalcAddParamForSetupScene(const LineUp& mainCards, const LineUp& underCards,
-                              const Ptr<ICardData>& supporter, const List<Ptr<ItemData>>& items) {
-    const ParamData percents = LastingPercents(items);
+int CalcAddParamForSetupScene(const LineUp& mainCardList, const LineUp& underCardList,
+                              const Ptr<ICardData>& supportCard, u32, const List<Ptr<ItemData>>& itemList) {
+    const ParamData percents = LastingPercents(itemList);
     u64 gain = 0;
     for (int i = 0; i < UnitInfo::NUMBER_OF_POSITION; ++i) {
-        const ParamData main = ParamsOrZero(ElementAtOrDefault(mainCards, i));
-        const ParamData under = ParamsOrZero(ElementAtOrDefault(underCards, i));
-        const ParamData share = SupporterShare(ParamsOrZero(supporter), PositionTypeExt::FromIndex(i));
+        const ParamData main = ParamsOrZero(ElementAtOrDefault(mainCardList, i));
+        const ParamData under = ParamsOrZero(ElementAtOrDefault(underCardList, i));
+        const ParamData share = SupporterShare(ParamsOrZero(supportCard), PositionTypeExt::FromIndex(i));
         for (const PARAM_TYPE type : PARAM_TYPES)
-            gain += u64{percents[type]} * 100 * (main[type] + under[type] + share[type]) / UNIT_RATE;
+            gain += u64{percents[type]} * 100 * (u64{main[type]} + under[type] + share[type]) / UNIT_RATE;
     }
     return static_cast<int>(gain);
 }
 
 int CalcAddParamForSetupScene(const MainDeckData& deckData, const Ptr<SupportUserData>& supportUserData, u32,
-                              const List<Ptr<ItemData>>& items) {
-    const Ptr<ICardData> supporter =
-        supportUserData && supportUserData->IsValid() ? Ptr<ICardData>(supportUserData->CardData()) : nullptr;
-    return CalcAddParamForSetupScene(deckData.CardList(), deckData.UnderCardList(), supporter, items);
+                              const List<Ptr<ItemData>>& itemList) {
+    const Ptr<ICardData> supportCard =
+        supportUserData ? Ptr<ICardData>(supportUserData->CardData()) : nullptr;
+    return CalcAddParamForSetupScene(deckData.CardList(), deckData.UnderCardList(), supportCard, 0, itemList);
 }
 
 } // namespace LiveUtils
@@ -114,24 +118,16 @@ ParamData LiveUtils::GetMasterSkillBuff(const LiveCardData& cardData,
 List<LiveAppealEffectData> LiveUtils::GetAppealEffectDataList(u32 appealId,
                                                               const Ptr<LiveCardData>& cardData) {
     const Ptr<LiveAppealMst> appeal = LiveAppealTable::FindAtLiveAppealId(appealId);
+    if (!appeal) Log::Warning("there is no appeal {}", appealId);
     return appeal ? LiveAppealEffectData::ListOf(appeal, cardData) : List<LiveAppealEffectData>{};
 }
 
+MultiTask::Countdown LiveUtils::CallOfCounts(int count, Action<> onCompleted, Action<> onUpdated) {
+    return MultiTask::CallOfCounts(count, std::move(onCompleted), std::move(onUpdated));
+}
+
 Action<> LiveUtils::CallOfCountsFromDelegate(int count, Action<> onCompleted, Action<> onUpdated) {
-    struct Countdown {
-        int left;
-        Action<> onCompleted, onUpdated;
-        bool isEnd = false;
-    };
-    const auto state = std::make_shared<Countdown>(count, std::move(onCompleted), std::move(onUpdated));
-    return [state] {
-        if (state->isEnd) return;
-        state->onUpdated();
-        if (state->left-- > 1) return;
-        state->isEnd = true;
-        state->onUpdated = nullptr;
-        state->onCompleted.Take()();
-    };
+    return MultiTask::CallOfCountsFromDelegate(count, std::move(onCompleted), std::move(onUpdated));
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/task.h"
 #include "live_rules/appeal_effects.h"
 #include "live_rules/unit_info.h"
 #include "master/live/live_appeal.h"
@@ -55,8 +56,10 @@ ParamData GetMasterSkillBuff(const LiveCardData& cardData, const LiveMasterSkill
 /// The effects of an appeal, owned by `cardData`; none for an appeal without a row.
 List<LiveAppealEffectData> GetAppealEffectDataList(u32 appealId, const Ptr<LiveCardData>& cardData);
 
-/// A countdown: each call runs `onUpdated`, and the `count`th also `onCompleted`, after which calls do
-/// nothing.
+/// A countdown as a step sequence: each step runs `onUpdated`, and the `count`th also `onCompleted`, after
+/// which the sequence ends. Between steps it reports the count that is left.
+MultiTask::Countdown CallOfCounts(int count, Action<> onCompleted, Action<> onUpdated = nullptr);
+/// The same countdown, one step per call; calls after the end do nothing.
 Action<> CallOfCountsFromDelegate(int count, Action<> onCompleted, Action<> onUpdated = nullptr);
 
 /// The card's skills, then those of her costumes at level 1; only ones that have a row.
@@ -64,21 +67,23 @@ List<Ptr<SkillData>> GetAllSkillDataList(const ICardData& card);
 /// Only abilities whose rows exist.
 List<Ptr<AbilityData>> GetAllAbilityDataList(const ICardData& card);
 
-/// The figure on an appeal's button: its power times the value it draws on.
-int CalcAttackPower(const ParamData& card, const LiveAppealMst& appeal);
+/// The figure on an appeal's button: its power times the card's value it draws on.
+int CalcAttackPower(const IParamData& cardData, const LiveAppealMst& appealMst);
 
 /// The buff rows of those items that have one.
 List<Ptr<ItemBuffMst>> GetItemBuffMst(const List<Ptr<ItemData>>& items);
 
 /// The points that the items' lasting buffs add to these values, in all.
-u32 CalcAddParamFromItemList(const ParamData& params, const List<Ptr<ItemData>>& items);
-/// The same for a deck, position by position. `supporter` may be empty.
-int CalcAddParamForSetupScene(const LineUp& mainCards, const LineUp& underCards,
-                              const Ptr<ICardData>& supporter, const List<Ptr<ItemData>>& items);
-/// The same for the main deck and the support user's card, if there is a valid one. The condition, which
-/// no longer counts, is taken as given.
+u32 CalcAddParamFromItemList(u32 vocalParam, u32 danceParam, u32 styleParam,
+                             const List<Ptr<ItemData>>& itemList);
+/// The same for a deck, position by position. `supportCard` may be empty. The condition, which no longer
+/// counts, is taken as given.
+int CalcAddParamForSetupScene(const LineUp& mainCardList, const LineUp& underCardList,
+                              const Ptr<ICardData>& supportCard, u32 condition,
+                              const List<Ptr<ItemData>>& itemList);
+/// The same for the main deck and the support user's card, with condition 0.
 int CalcAddParamForSetupScene(const MainDeckData& deckData, const Ptr<SupportUserData>& supportUserData,
-                              u32 condition, const List<Ptr<ItemData>>& items);
+                              u32 condition, const List<Ptr<ItemData>>& itemList);
 
 } // namespace LiveUtils
 

@@ -3,42 +3,44 @@
 #include "core/format.h"
 #include "core/sequence.h"
 
+#include <map>
+
 namespace kelm {
 
-namespace {
-
-constexpr u32 MAX_ITEM_BUFF = 1000;
-
-template <class Row>
-u32 CappedSum(const List<Ptr<Row>>& rows, u32 max) {
-    return static_cast<u32>(
-        std::min<u64>(Sum(rows, [](const Ptr<Row>& row) { return u64{row->EffectValue}; }), max));
+ProduceLiveItemBuffData::Data::Data(Ptr<ItemBuffMst> mst, const Ptr<LiveTimeData>& liveTimeData)
+    : m_mst(std::move(mst)) {
+    if (m_mst->EffectTimeType == ITEM_BUFF_EFFECT_TIME_TYPE::SECOND)
+        m_endCondition = New<Conditions::Timer>(static_cast<float>(m_mst->EffectTimeParam),
+                                                [liveTimeData] { return liveTimeData->MusicTime(); });
+    else
+        m_endCondition = New<Conditions::Endless>();
 }
 
-} // namespace
-
-ProduceLiveItemBuffData::ProduceLiveItemBuffData(const List<Ptr<ItemBuffMst>>& rows, Ptr<LiveTimeData> clock)
-    : m_clock(std::move(clock)), m_startTime(Now()) {
-    for (const auto& [itemId, ofItem] : GroupBy(rows, &ItemBuffMst::ItemId))
-        m_buffs.push_back({ofItem[0], CappedSum(ofItem, MAX_ITEM_BUFF)});
+u32 ProduceLiveItemBuffData::Data::GetValue() const {
+    if (!m_isEnded) m_isEnded = m_endCondition->CheckCondition();
+    return m_isEnded ? 0 : m_buffValue->Value();
 }
 
-u32 ProduceLiveItemBuffData::CurrentValue(const Buff& buff) const {
-    const bool isOver = buff.row->EffectTimeType == ITEM_BUFF_EFFECT_TIME_TYPE::SECOND &&
-                        static_cast<float>(buff.row->EffectTimeParam) <= Now() - m_startTime;
-    return isOver ? 0 : buff.value;
+ProduceLiveItemBuffData::ProduceLiveItemBuffData(const List<Ptr<ItemBuffMst>>& buffMstList,
+                                                 Ptr<LiveTimeData> liveTimeData) {
+    if (liveTimeData) m_liveTimeData = std::move(liveTimeData);
+    std::map<u32, int> indexOfItem;
+    for (const Ptr<ItemBuffMst>& mst : buffMstList) {
+        const auto [at, isNew] = indexOfItem.try_emplace(mst->ItemId, m_buffDataList.Count());
+        if (isNew) m_buffDataList.emplace_back(mst, m_liveTimeData);
+        m_buffDataList[at->second].Add(mst->EffectValue);
+    }
 }
 
-u32 ProduceLiveItemBuffData::GetValue(ITEM_BUFF_TYPE type, ITEM_BUFF_EFFECT_TIME_TYPE timeType) const {
-    return Sum(m_buffs, [&](const Buff& buff) {
-        return buff.row->ItemBuffType == type && buff.row->EffectTimeType == timeType ? CurrentValue(buff)
-                                                                                      : 0;
+u32 ProduceLiveItemBuffData::GetValue(ITEM_BUFF_TYPE buffType, ITEM_BUFF_EFFECT_TIME_TYPE timeType) const {
+    return Sum(m_buffDataList, [&](const Data& data) {
+        return data.BuffType() == buffType && data.EffectTimeType() == timeType ? data.GetValue() : 0;
     });
 }
 
-u32 ProduceLiveItemBuffData::GetAllValue(ITEM_BUFF_TYPE type) const {
-    return Sum(m_buffs,
-               [&](const Buff& buff) { return buff.row->ItemBuffType == type ? CurrentValue(buff) : 0; });
+u32 ProduceLiveItemBuffData::GetAllValue(ITEM_BUFF_TYPE buffType) const {
+    return Sum(m_buffDataList,
+               [&](const Data& data) { return data.BuffType() == buffType ? data.GetValue() : 0; });
 }
 
 ProduceLiveItemBuffData::ItemParamBuffData
@@ -67,9 +69,18 @@ string ProduceLiveItemBuffData::ItemAllBuffData::GetDetail() const {
                   Vocal, Dance, Style, ApRecoverySpeedUp, SpIncreaseValueUp);
 }
 
-ProduceLiveContinueBuffData::ProduceLiveContinueBuffData(const List<Ptr<QuestContinueBuffMst>>& rows) {
-    for (const auto& [buffId, picks] : GroupBy(rows, &QuestContinueBuffMst::ContinueBuffId))
-        m_totals.Add(picks[0]->ContinueBuffType, CappedSum(picks, picks[0]->EffectValueMax));
+ProduceLiveContinueBuffData::ProduceLiveContinueBuffData(const List<Ptr<QuestContinueBuffMst>>& buffMstList) {
+    std::map<u32, int> indexOfBuff;
+    for (const Ptr<QuestContinueBuffMst>& mst : buffMstList) {
+        const auto [at, isNew] = indexOfBuff.try_emplace(mst->ContinueBuffId, m_buffDataList.Count());
+        if (isNew) m_buffDataList.emplace_back(mst->ContinueBuffType, mst->EffectValueMax);
+        m_buffDataList[at->second].Add(mst->EffectValue);
+    }
+}
+
+u32 ProduceLiveContinueBuffData::GetValue(CONTINUE_BUFF_TYPE buffType) const {
+    return Sum(m_buffDataList,
+               [&](const Data& data) { return data.BuffType() == buffType ? data.Value() : 0; });
 }
 
 ProduceLiveContinueBuffData::Param ProduceLiveContinueBuffData::GetParam() const {

@@ -20,7 +20,6 @@ UnitInfo::UnitInfo(const Cards& mainCards, const Cards& underCards, Ptr<LiveCard
       m_supporter(std::move(supporter)), m_condition(condition), m_paramManager(New<kelm::ParamManager>()) {}
 
 void UnitInfo::Setup(const OnAplayBaseParamRate& onAplayBaseParamRate) {
-    m_paramManager->Clear();
     for (int index = 0; index < NUMBER_OF_POSITION; ++index) {
         const POSITION_TYPE position = PositionTypeExt::FromIndex(index);
         const Ptr<LiveCardData> main = GetMainCard(position);
@@ -121,15 +120,12 @@ List<Ptr<LiveCardData>> LiveDataCreator::CreateCardData(const LineUp& cardList, 
     return cards;
 }
 
-Ptr<UnitInfo> LiveDataCreator::CreateUnitData(const LineUp& mainCards, const LineUp& underCards,
-                                              const Ptr<ICardData>& supporter, u32 condition, u32 liveId,
-                                              const ProduceLiveItemBuffData& itemBuffs) {
-    const auto unit =
-        New<UnitInfo>(CreateCardData(mainCards, LiveCardType::MAIN, liveId),
-                      CreateCardData(underCards, LiveCardType::UNDER, liveId),
-                      CreateCardData(supporter, POSITION_TYPE::CENTER, LiveCardType::SUPPORT), condition);
-    unit->Setup(ProduceLiveUtils::AplayBaseParamRate(itemBuffs));
-    return unit;
+Ptr<UnitInfo> LiveDataCreator::CreateUnitData(const LineUp& mainCardList, const LineUp& underCardList,
+                                              const Ptr<ICardData>& supportCard, u32 condition, u32 liveId) {
+    return New<UnitInfo>(CreateCardData(mainCardList, LiveCardType::MAIN, liveId),
+                         CreateCardData(underCardList, LiveCardType::UNDER, liveId),
+                         CreateCardData(supportCard, POSITION_TYPE::CENTER, LiveCardType::SUPPORT),
+                         condition);
 }
 
 UnitInfo::Cards UnitInfo::GetUnderCardList(POSITION_TYPE position) const {

@@ -23,7 +23,6 @@ public:
     const std::optional<ParamData>& GetParamData(POSITION_TYPE positionType) const;
     /// The sum over the five positions; empty ones add nothing.
     u32 GetValue(PARAM_TYPE paramType) const;
-    void Clear() { m_paramDataList.fill(std::nullopt); }
 
 private:
     std::array<std::optional<ParamData>, NUMBER_OF_POSITION> m_paramDataList;
@@ -123,12 +122,11 @@ Ptr<LiveCardData> CreateCardData(const Ptr<ICardData>& card, POSITION_TYPE posit
 /// for an empty line-up. Cards beyond the fifth are left out.
 List<Ptr<LiveCardData>> CreateCardData(const LineUp& cardList, LiveCardType cardType, u32 liveId = 0);
 
-/// `liveId` names the produce live for which some cards are boosted; the supporter never is. The unit is set
-/// up, its values raised by the lasting item buffs.
-Ptr<UnitInfo> CreateUnitData(const LineUp& mainCards, const LineUp& underCards,
-                             const Ptr<ICardData>& supporter = nullptr,
-                             u32 condition = UnitInfo::DEFAULT_CONDITION, u32 liveId = 0,
-                             const ProduceLiveItemBuffData& itemBuffs = {});
+/// `liveId` names the produce live for which some cards are boosted; the supporter never is. The positions
+/// hold no values until the unit's `Setup`.
+Ptr<UnitInfo> CreateUnitData(const LineUp& mainCardList, const LineUp& underCardList,
+                             const Ptr<ICardData>& supportCard = nullptr,
+                             u32 condition = UnitInfo::DEFAULT_CONDITION, u32 liveId = 0);
 
 } // namespace LiveDataCreator
 

@@ -12,8 +12,8 @@ i64 LiveUtils::CalcVoltageRate(i64 myValue, i64 rivalValue) {
     return static_cast<i64>((share + 5) / 10);
 }
 
-int LiveUtils::RoundingOffForVoltageRate(i64 permille) {
-    return static_cast<int>((static_cast<u64>(permille) + 5) / 10);
+int LiveUtils::RoundingOffForVoltageRate(u32 permille) {
+    return static_cast<int>((permille + 5) / 10);
 }
 
 int LiveUtils::AdjustmentForVoltageRate(int myRate, int rivalRate) {

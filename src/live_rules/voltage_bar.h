@@ -10,7 +10,7 @@ namespace LiveUtils {
 /// My share of the two values in per mille, rounded half up; 50 when both are 0.
 i64 CalcVoltageRate(i64 myValue, i64 rivalValue);
 /// Per mille to percent, half up.
-int RoundingOffForVoltageRate(i64 permille);
+int RoundingOffForVoltageRate(u32 permille);
 /// Two halves that were both rounded up must not make more than the whole: the larger gives way.
 int AdjustmentForVoltageRate(int myRate, int rivalRate);
 /// The same, kept within 1 to 99 so that neither side reaches a break.

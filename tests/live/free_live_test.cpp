@@ -5,6 +5,7 @@
 #include "master/charas/chara.h"
 #include "master/live/music.h"
 #include "master/master_manager.h"
+#include "support/live_units.h"
 #include "userdata/cards/card_data.h"
 
 #include <gmock/gmock.h>
@@ -24,7 +25,7 @@ protected:
         PtrList<CardData> main, under;
         for (const u32 id : {101u, 102u, 103u, 104u, 201u}) main.push_back(New<CardData>(id));
         for (const u32 id : {202u, 203u, 204u, 301u, 302u}) under.push_back(New<CardData>(id));
-        return LiveDataCreator::CreateUnitData(main, under, nullptr, 0);
+        return test::SetUpUnit(LiveDataCreator::CreateUnitData(main, under, nullptr, 0));
     }
 
     static List<POSITION_TYPE> Positions(const UnitInfo::Cards& cards) {

@@ -5,6 +5,7 @@
 #include "master/charas/chara.h"
 #include "master/live/live_appeal.h"
 #include "master/master_manager.h"
+#include "support/live_units.h"
 #include "userdata/cards/card_data.h"
 
 #include <gmock/gmock.h>
@@ -21,7 +22,12 @@ protected:
     ~TenIdolLive() override { MasterManager::Clear(); }
 
     static AppealCardData Appeal(POSITION_TYPE position, LiveCardType type) {
-        return {New<LiveCardData>(New<CardData>(101u), position, type)};
+        return {New<LiveCardData>(New<CardData>(101u), position, type),
+                position,
+                nullptr,
+                type == LiveCardType::UNDER,
+                false,
+                type == LiveCardType::SUPPORT};
     }
 };
 
@@ -67,7 +73,7 @@ TEST_F(TenIdolLive, EachAppealOfTheUnitIsDancedByTheIdolOfItsCard) {
     PtrList<CardData> main, under;
     for (const u32 id : {101u, 102u, 103u, 104u, 201u}) main.push_back(New<CardData>(id));
     for (const u32 id : {202u, 203u, 204u, 301u, 302u}) under.push_back(New<CardData>(id));
-    const Ptr<UnitInfo> unit = LiveDataCreator::CreateUnitData(main, under, nullptr, 0);
+    const Ptr<UnitInfo> unit = test::SetUpUnit(LiveDataCreator::CreateUnitData(main, under, nullptr, 0));
 
     List<int> indexes;
     for (const Ptr<AppealCardData>& appeal : AppealCardData::CreateAppealDataList(*unit))

@@ -35,7 +35,7 @@ struct SampleLiveTest : RulesTest {
 
     static Ptr<UnitInfo> RivalUnit(const Ptr<RivalUnitMst>& row) {
         const RivalUnitData rival(row);
-        return LiveDataCreator::CreateUnitData(rival.CharaList(), rival.UnderCharaList());
+        return SetUpUnit(LiveDataCreator::CreateUnitData(rival.CharaList(), rival.UnderCharaList()));
     }
 
     static LiveResultData PlayChecked(const Ptr<UnitInfo>& mine, const Ptr<UnitInfo>& rival, int seed) {
@@ -127,7 +127,7 @@ LiveRecord RecordOfLive(const LiveSetup& setup, u64 seed, const Action<>& betwee
         for (const bool isMine : {true, false}) {
             const LivePlayerData& side = *match.Side(isMine);
             for (const Ptr<AppealCardData>& card : side.AppealDeck()->Hand())
-                frame += fmt::format("{},", card ? card->Owner->CardData()->CardId() : 0);
+                frame += fmt::format("{},", card ? card->Owner()->CardData()->CardId() : 0);
             const Scores points = side.ScoreData()->Values();
             frame += fmt::format(" aim {} points {}/{}/{} appeals {}+{}, ",
                                  static_cast<int>(side.TargetType()), points.Vocal, points.Dance,
@@ -167,10 +167,10 @@ struct NewAccountTest : SampleLiveTest {
         const LoadDataP player = BuildOfflinePlayer(NewAccountConfig(), PlayerProgress::Beginner);
         const PtrList<CardData> cards = ToWithMst<CardData>(player.card_list);
         const MainDeckDataP& deck = player.main_deck_data;
-        const Ptr<UnitInfo> mine =
+        const Ptr<UnitInfo> mine = SetUpUnit(
             LiveDataCreator::CreateUnitData(ToListFromCardUniqIdList(cards, deck.card_uniqid_list),
                                             ToListFromCardUniqIdList(cards, deck.under_card_uniqid_list),
-                                            nullptr, GetValue(CONST_ID::INIT_LESSON_CONDITION), liveId);
+                                            nullptr, GetValue(CONST_ID::INIT_LESSON_CONDITION), liveId));
         const Ptr<UnitInfo> rival = RivalUnit(QuestLiveTable::FindAtLiveId(liveId)->RivalUnitMst());
         int wins = 0;
         for (int seed = 0; seed < 20; ++seed) wins += !PlayChecked(mine, rival, seed).IsLose();

@@ -19,9 +19,9 @@ struct CalculatorTest : RulesTest {
     AppealResultData Appeal(u32 id, PARAM_TYPE target, AppealRequestData request = {},
                             Ptr<LiveCardData> owner = {}) {
         request.Card =
-            New<AppealCardData>(AppealCardData{.Owner = owner ? owner : card,
-                                               .AppealMst = LiveAppealTable::FindAtLiveAppealId(id),
-                                               .IsSpAppeal = id == SP_APPEAL});
+            New<AppealCardData>(owner ? owner : card, (owner ? owner : card)->PositionType(),
+                                LiveAppealTable::FindAtLiveAppealId(id), (owner ? owner : card)->IsUnder(),
+                                id == SP_APPEAL, (owner ? owner : card)->IsSupport());
         request.UnitParams = request.CardParams = unit->Params();
         return Calc(calculator, request, target, dice).value();
     }
@@ -228,8 +228,8 @@ TEST_F(CalculatorTest, TheLuckOfEachParamAndTheDamageFactorComeLast) {
                    {"APPEAL_SCORE_RANDOM_CORRECTION_MAX_VALUE", 1.5f},
                    {"DAMAGE_CORRECTION_VALUE", 0.5f}});
     LiveParamCalculator lucky{unit};
-    AppealRequestData request{.Card = AppealCardData::CreateAppealData(card)};
-    request.Card->AppealMst = LiveAppealTable::FindAtLiveAppealId(ALL_APPEAL);
+    AppealRequestData request{
+        .Card = AppealCardData::CreateCard(card, card->PositionType(), ALL_APPEAL, false, false, false)};
     request.UnitParams = request.CardParams = unit->Params();
     // The same seed draws the vocal, dance and style factors in that order.
     RandomGenerator drawn{5}, replay{5};
@@ -287,6 +287,10 @@ TEST_F(CalculatorTest, BuffsAreCappedAndTimedOnesRunOut) {
     calculator.SetProduceLiveContinueBuffData(ProduceLiveContinueBuffData({pick, pick, pick}));
 
     EXPECT_EQ(calculator.GetSpIncreaseValue(), 1.25f);
+    LiveTimeManager::SetMusicTime(-3); // the opening
+    EXPECT_EQ(
+        calculator.ProduceLiveItemBuffData().GetParamBuffData(ITEM_BUFF_EFFECT_TIME_TYPE::SECOND).GetDetail(),
+        "ボーカル能力値上昇 10%\nダンス能力値上昇 10%\nスタイル能力値上昇 10%\n");
     LiveTimeManager::SetMusicTime(29.9f);
     EXPECT_EQ(calculator.GetUnitParamData(), (ParamData{1100, 2200, 4400}));
     LiveTimeManager::SetMusicTime(30);
@@ -295,11 +299,9 @@ TEST_F(CalculatorTest, BuffsAreCappedAndTimedOnesRunOut) {
     EXPECT_EQ(
         calculator.ProduceLiveItemBuffData().GetAllBuffData(ITEM_BUFF_EFFECT_TIME_TYPE::ALWAYS).GetDetail(),
         "ボーカル能力値 0% Up\nダンス能力値 0% Up\nスタイル能力値 0% Up\nAP回復速度 1000% Up\nSPゲージ増加量 0% Up\n");
-    LiveTimeManager::SetMusicTime(-3); // the opening
-    EXPECT_EQ(
-        calculator.ProduceLiveItemBuffData().GetParamBuffData(ITEM_BUFF_EFFECT_TIME_TYPE::SECOND).GetDetail(),
-        "ボーカル能力値上昇 10%\nダンス能力値上昇 10%\nスタイル能力値上昇 10%\n");
-    EXPECT_EQ(calculator.ProduceLiveContinueBuffData().GetParam().SpecialAppealGaugeAddUpValue, 25u);
+    LiveTimeManager::SetMusicTime(10); // a buff that ran out stays out
+    EXPECT_EQ(calculator.GetUnitParamData(), (ParamData{1000, 2000, 4000}));
+    EXPECT_EQ(calculator.ProduceLiveContinueBuffData().GetParam().SpecialAppealGaugeAddUpValue(), 25u);
 }
 
 TEST(AppealPower, StaysWithinZeroAndTenAndSumsWithTheCommonPower) {

@@ -316,6 +316,18 @@ TEST_F(AutoPlayerTest, ChoosesCardsByItsTwoPriorities) {
         EXPECT_EQ(Wishes("PROMPT," + priorities + ",VOLTAGE_CHANGED,0,ORDER", 21), expected) << priorities;
 }
 
+TEST_F(AutoPlayerTest, TheFirstCardWaitsTheBaseTimeAndARandomShareWithinItsBounds) {
+    // (base, least and most random wait, seconds played in frames of 0.25 s, wishes)
+    const std::tuple<float, float, float, float, string> cases[] = {
+        {2, 1, 1, 2.75f, ""}, {2, 1, 1, 3, "1"}, {0, 0.5f, 2, 0.25f, ""}, {0, 0.5f, 2, 2, "1"}};
+    for (const auto& [base, least, most, seconds, expected] : cases)
+        EXPECT_EQ(WishesOf(fmt::format("0,NOT_USE,LOW_MOST_AP,RIGHT_MOST,VOLTAGE_CHANGED,0,ORDER,{},{},{}\n",
+                                       base, least, most),
+                           seconds),
+                  expected)
+            << base << " + " << least << ".." << most << " after " << seconds;
+}
+
 TEST_F(AutoPlayerTest, UsesAFullSpGaugeWhenItsTriggerHoldsAndThenRestsLonger) {
     const std::pair<string, string> cases[] = {{"PROMPT", "******"},
                                                {"LOSE", "******"},
@@ -379,7 +391,7 @@ TEST_F(AutoPlayerTest, AForcedHalfKeepsPlayingWhenAutoPlayIsOffAndTheUiHearsAfte
     side.SetIsForceEnableAutoSelectTargetSystem(true);
     side.SetEnableAutoPlay(false);
     string heard;
-    side.AutoSystem().SelectTargetSystem().DoSelectAbilityForUI += [&](PARAM_TYPE) { heard += "ui "; };
+    side.AutoSystem().SelectTargetSystem().DoSelectAbilityForUI([&](PARAM_TYPE) { heard += "ui "; });
     side.OnChangedForTargetType += [&] { heard += "side "; };
     side.AutoUseAppeal = [&](DeckCardType) { heard += "card "; };
     Play(*match, 2.5f);

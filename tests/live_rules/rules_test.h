@@ -5,6 +5,7 @@
 #include "master/live/live_const.h"
 #include "master/master_manager.h"
 #include "platform/scene/frame.h"
+#include "support/live_units.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +113,7 @@ struct RulesTest : testing::Test {
                               const Ptr<ICardData>& supporter = nullptr) {
         LineUp cards;
         for (const u32 id : appealIds) cards.push_back(New<FakeCard>(id));
-        return LiveDataCreator::CreateUnitData(cards, {}, supporter);
+        return SetUpUnit(LiveDataCreator::CreateUnitData(cards, {}, supporter));
     }
 
     static Ptr<LiveCardData> Card(POSITION_TYPE position, LiveCardType cardType,

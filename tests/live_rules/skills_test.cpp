@@ -307,8 +307,8 @@ TEST_F(SkillsTest, CentreSkillsComeOnlyFromTheCentreAndAFriend) {
     const auto card = New<FakeCard>();
     card->centerSkill = New<SkillData>(SkillDataP{1, 0, 2});
     card->skills = {New<SkillData>(SkillDataP{1, 0, 1}), nullptr, New<SkillData>(SkillDataP{99, 0, 1})};
-    const auto unit =
-        LiveDataCreator::CreateUnitData(List<Ptr<FakeCard>>{card, card}, List<Ptr<FakeCard>>{card}, card);
+    const auto unit = SetUpUnit(
+        LiveDataCreator::CreateUnitData(List<Ptr<FakeCard>>{card, card}, List<Ptr<FakeCard>>{card}, card));
 
     const auto side = New<LivePlayerData>(unit, 1, "", CENTER, false, New<RandomGenerator>(1));
     side->SetupCardSkillEffect(nullptr, unit->SupporterCard());
@@ -345,7 +345,7 @@ TEST_F(SkillsTest, TheSlotsOfASkillShareItsTriggerAndLastEachTheirOwnWay) {
     SkillLevelTableTable::LoadFromCsv("3,1,11000,0,0\n4,1,12000,0,0\n");
     const auto card = New<FakeCard>();
     card->skills = {New<SkillData>(SkillDataP{2, 0, 1})};
-    const auto unit = LiveDataCreator::CreateUnitData(List<Ptr<FakeCard>>{card}, {}, nullptr);
+    const auto unit = SetUpUnit(LiveDataCreator::CreateUnitData(List<Ptr<FakeCard>>{card}, {}, nullptr));
     const auto side = New<LivePlayerData>(unit, 1, "", CENTER, false, New<RandomGenerator>(1));
     LiveSkillEffectManager skills;
     skills.AddEffectList(LiveSkillEffectUtils::ToSkillEffectData(side, {}, unit->MainCardDataList()[0],

@@ -36,10 +36,10 @@ TEST(LiveClock, TimedActionsWaitFromWhenTheyAreMadeAndRunOnce) {
     clock->SetMusicTime(10);
     string trace;
     LiveTimedActionManager actions;
-    actions.Add(2, [&] {
+    actions.Add(LiveTimedAction(2, [&] {
         trace += 'a';
-        actions.Add(0, [&] { trace += 'c'; });
-    });
+        actions.Add(LiveTimedAction(0, [&] { trace += 'c'; }));
+    }));
     actions.Add(LiveTimedAction(3, [&] { trace += 'b'; }));
     clock->SetMusicTime(11.9f);
     actions.Update();
@@ -70,13 +70,39 @@ TEST(LiveClock, ResumingRestoresTheTimeScaleFromBeforeTheFirstPause) {
     Time::SetTimeScale(1);
 }
 
+TEST(LiveClock, WithoutAClockTheLiveReadsAsPausedAndOver) {
+    LiveTimeManager::SetInstance(nullptr);
+    EXPECT_TRUE(LiveTimeManager::IsPause());
+    EXPECT_TRUE(LiveTimeManager::IsEnd());
+    EXPECT_EQ(LiveTimeManager::MusicTime(), 0);
+    EXPECT_EQ(LiveTimeManager::AdvanceTheMusicTime(1), 0);
+}
+
+TEST(LiveClock, ProgressAndTimesAroundTheSong) {
+    LiveTimeData empty;
+    empty.SetMusicTime(0.01f);
+    EXPECT_EQ(empty.GetMusicProgress(), 1);
+    EXPECT_TRUE(empty.IsEnd());
+
+    const Ptr<MusicMst> song = New<MusicMst>();
+    song->Length = 100;
+    song->DelayTime = 2;
+    LiveTimeData clock(song);
+    song->Length = 50; // the length is the one the song had when the live began
+    clock.SetMusicTime(-3);
+    EXPECT_FLOAT_EQ(clock.CallMusicTime(), -5);
+    EXPECT_FLOAT_EQ(clock.GetRemainingTime(), 103);
+    EXPECT_EQ(clock.GetMusicProgress(), 0);
+    EXPECT_EQ(clock.MusicMst(), song);
+}
+
 TEST(SongStart, AllowsForDelayAndLatency) {
     EXPECT_FLOAT_EQ(SongStart::At(-3, 2, 0.1f).WaitSeconds, 1.9f);
     EXPECT_EQ(SongStart::At(30, 2, 0.1f).OffsetMilliseconds, 28100);
 }
 
 TEST(AppealTime, CountsDownToEachWindow) {
-    AppealTimeSystem windows({10, 20, 20.5f});
+    AppealTimeSystem windows({AppealTimeData(10), AppealTimeData(20), AppealTimeData(20.5f)});
     string trace;
     float time = 0;
     windows.OnStartForCountdown += [&] { trace += fmt::format("count {}, ", time); };
@@ -93,16 +119,28 @@ TEST(AppealTime, CountsDownToEachWindow) {
     EXPECT_EQ(trace, "on 30, ");
 }
 
+TEST(AppealTime, ASongWithoutWindowsRaisesNothing) {
+    AppealTimeSystem windows;
+    int raised = 0;
+    windows.OnStartForCountdown += [&] { ++raised; };
+    windows.OnChanged += [&](bool) { ++raised; };
+    for (const float time : {0.f, 5.f, 100.f}) windows.Update(time);
+    EXPECT_EQ(raised, 0);
+}
+
 TEST(AppealTime, EveryClientOfARoomOpensThePatternItSends) {
     AppealTimingTable::LoadFromCsv("4,1,[10]\n4,2,[20/30]\n5,1,[99]");
     MusicTable::LoadFromCsv("4\n6");
     const MusicMst& song = *MusicTable::First();
     RandomGenerator dice(3);
-    EXPECT_EQ(AppealTimeSystem::PickTimings(song, 2, dice), (List<float>{20, 30}));
-    EXPECT_EQ(AppealTimeSystem::PickTimings(song, 1, dice), List<float>{10});
-    EXPECT_TRUE(AppealTimeSystem::PickTimings(song, 3, dice).empty());
-    EXPECT_TRUE(AppealTimeSystem::PickTimings(*MusicTable::FindAtMusicId(6), {}, dice).empty());
-    const auto drawn = AppealTimeSystem::PickTimings(song, {}, dice);
+    const auto starts = [&](optional<u32> patternId, const MusicMst& music) {
+        return Select(AppealTimeSystem::PickTimings(music, patternId, dice), &AppealTimeData::StartTime);
+    };
+    EXPECT_EQ(starts(2, song), (List<float>{20, 30}));
+    EXPECT_EQ(starts(1, song), List<float>{10});
+    EXPECT_TRUE(starts(3, song).empty());
+    EXPECT_TRUE(starts({}, *MusicTable::FindAtMusicId(6)).empty());
+    const auto drawn = starts({}, song);
     EXPECT_TRUE(drawn == List<float>{10} || drawn == (List<float>{20, 30}));
 }
 
@@ -123,7 +161,7 @@ TEST(BeatEventScheduler, FiresOneOverdueEntryPerUpdate) {
         scheduler.Init(start);
         if (replaced) scheduler.SetSchedule(*replaced);
         string trace;
-        scheduler.OnExecute += [&](const State& state) { trace += std::to_string(state.Type); };
+        scheduler.OnExecute([&](const State& state) { trace += std::to_string(state.Type()); });
         for (const float time : times) {
             scheduler.Update(time);
             trace += '.';
@@ -137,14 +175,21 @@ TEST(Calls, RatesATapByItsPressAndAHoldByItsLength) {
     const auto chart =
         CallInfo::Decode({"chart", ToBytes(R"({"touches": [{"start": 8, "end": 8}, {"start": 12, "end": 14}],
                                                               "colors": [{"beat": 0, "positions": [1, 2]}]})")});
-    EXPECT_EQ(chart->CyalumeColors[0].PositionTypes[1], POSITION_TYPE::LEFT_FRONT);
+    EXPECT_EQ(chart->CyalumeColors()[0].PositionTypes()[1], POSITION_TYPE::LEFT_FRONT);
+    const auto unset = CallInfo::Decode(
+        {"unset",
+         ToBytes(R"({"touches": [{"start": 8}], "states": [{"type": 2}], "colors": [{"beat": 1}]})")});
+    EXPECT_EQ(unset->Touchs()[0].EndBeat(), -1);
+    EXPECT_FALSE(CallInfo::IsValidBeat(unset->CyalumeStates()[0].Beat()));
+    EXPECT_FALSE(CallInfo::IsValidColor(unset->CyalumeColors()[0].Colors()[4]));
+    EXPECT_FALSE(CallInfo::IsValidPositionType(POSITION_TYPE::SIZEOF));
     const std::tuple<float, float, TimingResult> cases[] = {
         {4.08f, 4.2f, Perfect}, {3.8f, 4.1f, Great},     {4.3f, 4.4f, Good},  {4.4f, 4.5f, Invalid},
         {4, 5, Invalid},        {3.95f, 3.98f, Invalid}, {6, 7.05f, Perfect}, {6, 7.3f, Good}};
     for (const auto& [press, release, expected] : cases) {
-        CallTimingCreator creator(chart->Touchs, 120);
+        CallTimingCreator creator(chart->Touchs(), 120);
         CallTimingChacker checker;
-        creator.OnStartTiming += [&](const CallTimingData& data) { checker.SetTimingData(data); };
+        creator.OnStartTiming([&](const CallTimingData& data) { checker.SetTimingData(data); });
         for (float time = 0; time <= release; time += 1 / 64.f) creator.Update(time);
         checker.CallStart(press);
         EXPECT_EQ(checker.JudgeCallTiming(release - press, release), expected) << press << " to " << release;
@@ -161,11 +206,11 @@ TEST(Calls, AnErrorOnABoundaryKeepsTheBetterRating) {
 }
 
 TEST(Calls, TheWalkEndsAfterTheLastCallAndTellsEachEnd) {
-    CallTimingCreator creator({{.StartBeat = 2, .EndBeat = 2}, {.StartBeat = 4, .EndBeat = 6}}, 60);
+    CallTimingCreator creator({{2, 2}, {4, 6}}, 60);
     string trace;
-    creator.OnStartTiming +=
-        [&](const CallTimingData& data) { trace += fmt::format("open {} ", data.Length()); };
-    creator.OnEndTiming += [&] { trace += "end "; };
+    creator.OnStartTiming(
+        [&](const CallTimingData& data) { trace += fmt::format("open {} ", data.Length()); });
+    creator.OnEndTiming([&] { trace += "end "; });
     for (const float time : {1.f, 2.f, 4.f, 5.f, 6.f, 7.f}) creator.Update(time);
     EXPECT_EQ(trace, "open 0 end open 2 end ");
     EXPECT_TRUE(creator.IsEnd());
@@ -182,11 +227,20 @@ TEST(ActionTimer, FiresOnceAtItsScaledTimeAndKillingIsSilent) {
     for (const auto& [seconds, scale, deltas, fires] : cases) {
         fired = 0;
         timer.Start(seconds, [&] { ++fired; });
-        timer.SetTimeScale(scale);
+        timer.TimeScale(scale);
         for (const float delta : deltas) timer.Update(delta);
         timer.Update(0);
         EXPECT_EQ(fired, fires) << seconds << " s at " << scale;
     }
+    // Restarting keeps the time and the callback.
+    timer.Start(1, [&] { ++fired; });
+    timer.TimeScale(1);
+    timer.Update(1);
+    timer.Restart();
+    timer.Update(1);
+    EXPECT_EQ(fired, 2);
+
+    fired = 0;
     timer.Restart();
     timer.Kill();
     timer.Update(100);
@@ -202,10 +256,10 @@ TEST(ActionTimer, FiresOnceAtItsScaledTimeAndKillingIsSilent) {
 TEST(Counter, AChangeTellsItsDirectionOnce) {
     Counter counter(0, 99);
     string trace;
-    counter.OnAdd += [&] { trace += "add "; };
-    counter.OnSub += [&] { trace += "sub "; };
-    counter.OnChanged += [&] { trace += "changed "; };
-    counter.OnReset += [&] { trace += "reset "; };
+    counter.OnAdd([&] { trace += "add "; });
+    counter.OnSub([&] { trace += "sub "; });
+    counter.OnChanged([&] { trace += "changed "; });
+    counter.OnReset([&] { trace += "reset "; });
     EXPECT_TRUE(counter.SetValue(120));
     EXPECT_FALSE(counter.SetValue(99));
     EXPECT_FALSE(counter.Increment());

@@ -21,7 +21,7 @@ TEST_F(UnitTest, APositionSumsItsCardsAndAShareOfTheSupporter) {
     const auto card = New<FakeCard>(), supporter = New<FakeCard>();
     supporter->params = {1004, 0, 0};
     const auto unit =
-        LiveDataCreator::CreateUnitData(Cards{card, nullptr, card}, Cards{card, card}, supporter);
+        SetUpUnit(LiveDataCreator::CreateUnitData(Cards{card, nullptr, card}, Cards{card, card}, supporter));
     EXPECT_EQ(unit->GetParamData(CENTER), (ParamData{2204, 4000, 8000}));
     EXPECT_EQ(unit->GetParamData(LEFT_FRONT), ParamData{});
     EXPECT_EQ(unit->Params().Vocal, 2204u + 1200);
@@ -53,12 +53,30 @@ TEST_F(UnitTest, SpecialLivesItemsSongsAndPositionsRaiseValues) {
     card->row->SpecialEffectCrrctionVal = 12340;
     const ProduceLiveItemBuffData items(
         {New<ItemBuffMst>(1u, "", ITEM_BUFF_TYPE::VOCAL_PARAM_UP, 15u, ITEM_BUFF_EFFECT_TIME_TYPE::ALWAYS)});
-    const auto unit = LiveDataCreator::CreateUnitData(Cards{card}, {}, nullptr, 500, 7, items);
+    const auto unit = LiveDataCreator::CreateUnitData(Cards{card}, {}, nullptr, 500, 7);
+    unit->Setup(ProduceLiveUtils::AplayBaseParamRate(items));
     EXPECT_EQ(unit->Params(), (ParamData{1419, 2468, 4936}));
 
+    EXPECT_EQ(unit->GetMainCard()->GetParamRate(PARAM_TYPE::DANCE, music, nullptr), 750); // not her song
     music->CorrectionTargetChara = {card->charaId};
     music->DanceCorrectionValue = 11000;
     EXPECT_EQ(unit->GetMainCard()->GetParamRate(PARAM_TYPE::DANCE, music, nullptr), 1750);
+    const LiveCardData unsuited(New<FakeCard>(), CENTER, LiveCardType::MAIN);
+    EXPECT_EQ(unsuited.GetParamRate(PARAM_TYPE::DANCE, nullptr, nullptr), -10000);
+
+    // The supporter is never boosted for the live.
+    const auto supported = LiveDataCreator::CreateUnitData(Cards{New<FakeCard>()}, {}, card, 500, 7);
+    EXPECT_EQ(supported->SupporterCard()->Vocal(), 1000u);
+}
+
+TEST_F(UnitTest, WithTheCentreEmptyTheSupportersRemainderIsLost) {
+    const auto card = New<FakeCard>(), supporter = New<FakeCard>();
+    supporter->params = {1004, 0, 0};
+    const auto unit = SetUpUnit(LiveDataCreator::CreateUnitData(Cards{nullptr, card, card}, {}, supporter));
+    EXPECT_EQ(unit->GetValue(LEFT_FRONT, PARAM_TYPE::VOCAL), 1200u);
+    EXPECT_EQ(unit->GetValue(RIGHT_FRONT, PARAM_TYPE::VOCAL), 1200u);
+    EXPECT_EQ(unit->GetValue(PARAM_TYPE::VOCAL), 2400u);
+    EXPECT_FALSE(unit->HasParamData(CENTER));
 }
 
 // The rate is that of the card's level at the position where she stands, not at her best one.
@@ -113,7 +131,9 @@ TEST_F(UnitTest, SetupSumsThePositionsThenRunsTheRateStepOnce) {
     card->SetPositionType(LEFT_SIDE);
     unit.Setup(nullptr);
     EXPECT_EQ(unit.GetParamData(LEFT_SIDE), (ParamData{40, 2, 3}));
-    EXPECT_FALSE(unit.HasParamData(RIGHT_FRONT));
+    // Setting up again writes only the places that have a main card; the unit sums only those.
+    EXPECT_EQ(unit.GetParamData(RIGHT_FRONT), (ParamData{7, 8, 9}));
+    EXPECT_EQ(unit.Params().Vocal, 16777217u + 40);
 
     ParamData param;
     param.SetParam(1, 2, 3);
@@ -131,9 +151,9 @@ TEST_F(UnitTest, FindTakesTheCardsThatPassEveryCriterionButNeverTheSupporter) {
     };
     using enum PARAM_TYPE;
     // Main cards a, b, c; under card d behind a; the supporter matches what d does.
-    const auto unit =
+    const auto unit = SetUpUnit(
         LiveDataCreator::CreateUnitData(Cards{card(1, 1, VOCAL), card(2, 1, DANCE), card(2, 2, DANCE)},
-                                        Cards{card(2, 1, DANCE)}, card(2, 1, DANCE));
+                                        Cards{card(2, 1, DANCE)}, card(2, 1, DANCE)));
     const auto found = [&](LiveCardType deckSetType, PARAM_TYPE type, u32 unitId, u32 charaId) {
         string names;
         for (const auto& each : unit->Find(deckSetType, type, unitId, charaId)) {
@@ -169,7 +189,7 @@ TEST_F(UnitTest, TheViewsOfAUnitShareItsPositionValues) {
     EXPECT_EQ(ParamManager::ToPositionId(RIGHT_SIDE), 4);
 
     const auto card = New<FakeCard>();
-    const auto unit = LiveDataCreator::CreateUnitData(Cards{card, nullptr, card}, {});
+    const auto unit = SetUpUnit(LiveDataCreator::CreateUnitData(Cards{card, nullptr, card}, {}));
     const auto seat = unit->CreateInfo(RIGHT_FRONT, false);
     EXPECT_EQ(seat->ParamManager(), unit->ParamManager());
     unit->SetParamData(RIGHT_FRONT, {5, 6, 7});
@@ -183,11 +203,19 @@ TEST_F(UnitTest, TheViewsOfAUnitShareItsPositionValues) {
 }
 
 TEST_F(UnitTest, AttackPowerDrawsOnTheAppealsParam) {
-    const auto power = [](u32 id) {
-        return LiveUtils::CalcAttackPower({100, 200, 334}, *LiveAppealTable::FindAtLiveAppealId(id));
+    LiveAppealTable::LoadFromCsv("3,Style,,1,3,NORMAL,STYLE,2,1000,100,3,[1],,NONE\n"
+                                 "5,Select,,1,5,NORMAL,SELECT,1,1000,100,1,[],,NONE\n"
+                                 "7,Half,,1,7,NORMAL,STYLE,1.5,1000,100,3,[],,NONE\n"
+                                 "8,Nothing,,1,8,NORMAL,NONE,2,1000,100,3,[],,NONE\n");
+    FakeCard card;
+    const auto power = [&](u32 id, ParamData params) {
+        card.params = params;
+        return LiveUtils::CalcAttackPower(card, *LiveAppealTable::FindAtLiveAppealId(id));
     };
-    EXPECT_EQ(power(STYLE_APPEAL), 668);
-    EXPECT_EQ(power(SELECT_APPEAL), 211);
+    EXPECT_EQ(power(STYLE_APPEAL, {100, 200, 334}), 668);
+    EXPECT_EQ(power(SELECT_APPEAL, {100, 200, 334}), 211);
+    EXPECT_EQ(power(7, {0, 0, 333}), 499); // 499.5 in float, cut towards zero
+    EXPECT_EQ(power(8, {100, 200, 334}), 0);
 }
 
 TEST_F(UnitTest, RateHelpersAndThePositionSum) {
@@ -227,7 +255,7 @@ TEST_F(UnitTest, CardsMatchTheirCriteriaAndUnitsFindTheirUnderCards) {
     under->params = {1, 2, 3};
     under->charaId = 5;
     const auto unit =
-        LiveDataCreator::CreateUnitData(Cards{main, main}, Cards{under, nullptr, under}, nullptr);
+        SetUpUnit(LiveDataCreator::CreateUnitData(Cards{main, main}, Cards{under, nullptr, under}, nullptr));
     EXPECT_EQ(unit->GetUnderCardList(CENTER).Count(), 1);
     EXPECT_EQ(unit->GetUnderCardList(RIGHT_FRONT).Count(), 1);
     EXPECT_TRUE(unit->GetUnderCardList(LEFT_FRONT).empty());
@@ -256,13 +284,19 @@ TEST_F(UnitTest, ItemsRaiseTheSetupTotalByTheirLastingBuffsAndTheSupporterCounts
     const List<Ptr<ItemData>> items{item(7), item(8), item(9)};
     const auto card = New<FakeCard>(), supporter = New<FakeCard>();
     supporter->params = {1004, 0, 0};
-    EXPECT_EQ(LiveUtils::CalcAddParamForSetupScene(Cards{card}, {}, supporter, {}), 0);
-    // 1000, 2000 and 4000 at 15, 10 and 10 percent.
-    EXPECT_EQ(LiveUtils::CalcAddParamForSetupScene(Cards{card}, {}, nullptr, items), 150 + 200 + 400);
+    EXPECT_EQ(LiveUtils::CalcAddParamForSetupScene(Cards{card}, {}, supporter, 0, {}), 0);
+    // 1000, 2000 and 4000 at 15, 10 and 10 percent; the timed vocal buff does not count.
+    EXPECT_EQ(LiveUtils::CalcAddParamForSetupScene(Cards{card}, {}, nullptr, 0, items), 150 + 200 + 400);
+    EXPECT_EQ(LiveUtils::CalcAddParamFromItemList(1000, 2000, 4000, items), 150u + 200 + 400);
     // The supporter's fifth at each of the five places, the remainder at the centre: 1204 there, 200
-    // elsewhere.
-    EXPECT_EQ(LiveUtils::CalcAddParamForSetupScene(Cards{card}, {}, supporter, items),
+    // elsewhere. The condition changes nothing.
+    EXPECT_EQ(LiveUtils::CalcAddParamForSetupScene(Cards{card}, {}, supporter, 80, items),
               180 + 4 * 30 + 200 + 400);
+    // A card's values that add up past 32 bits still make their whole gain.
+    const auto big = New<FakeCard>();
+    big->params = {0x8000'0000u, 0, 0};
+    EXPECT_EQ(LiveUtils::CalcAddParamForSetupScene(Cards{big}, Cards{big}, nullptr, 0, items),
+              static_cast<int>(u64{0x1'0000'0000} * 15 / 100));
 }
 
 TEST(LiveUtils, ACountdownCompletesOnItsLastCallOnly) {
@@ -276,23 +310,27 @@ TEST(LiveUtils, ACountdownCompletesOnItsLastCallOnly) {
         EXPECT_EQ(updated, updates) << count << " after " << calls;
         EXPECT_EQ(completed, completions) << count << " after " << calls;
     }
+
+    string trace;
+    MultiTask::Countdown steps = LiveUtils::CallOfCounts(3, [&] { trace += '!'; });
+    while (steps.MoveNext()) trace += std::to_string(steps.Current());
+    EXPECT_EQ(trace, "21!");
 }
 
 struct DeckTest : RulesTest {
-    /// Unshuffled; 0 stands for a card without an appeal.
+    /// 0 stands for a card without an appeal.
+    static Ptr<AppealCardData> MainAppeal(u32 appealId) {
+        return AppealCardData::CreateAppealData(Card(CENTER, LiveCardType::MAIN, FakeCard(appealId)));
+    }
+    /// Unshuffled.
     static AppealDeckData Deck(std::initializer_list<u32> appealIds) {
-        return AppealDeckData(Select(appealIds,
-                                     [](u32 id) {
-                                         return AppealCardData::CreateAppealData(
-                                             Card(CENTER, LiveCardType::MAIN, FakeCard(id)));
-                                     }),
-                              nullptr, false);
+        return AppealDeckData(Select(appealIds, MainAppeal), nullptr, false);
     }
 
     static string Slots(const AppealDeckData& deck) {
         string ids;
         for (const DeckCardType slot : EnumValues<DeckCardType>())
-            ids += deck.GetCard(slot) ? std::to_string(deck.GetCard(slot)->AppealId()) : "-";
+            ids += deck.GetCard(slot) ? std::to_string(deck.GetCard(slot)->AppeaId()) : "-";
         return ids;
     }
 };
@@ -307,9 +345,38 @@ TEST_F(DeckTest, TheNextCardMovesUpAndDiscardsComeBack) {
     EXPECT_EQ(Slots(deck), "65341");
 }
 
+TEST_F(DeckTest, AShuffleMakesAHundredSwapsWithTheLivesGeneratorAndOnlyWhenOn) {
+    const auto drawsTaken = [](const RandomGenerator& used, u64 seed) {
+        RandomGenerator twin(seed);
+        for (int draws = 0; draws < 1000; ++draws) {
+            if (RandomGenerator(used).Range(0, 1 << 30) == RandomGenerator(twin).Range(0, 1 << 30))
+                return draws;
+            twin.Range(0, 2);
+        }
+        return -1;
+    };
+    const auto dice = New<RandomGenerator>(7);
+    AppealDeckData six(Select(List<u32>{1, 2, 3, 4, 5, 6}, MainAppeal), dice, true);
+    EXPECT_EQ(drawsTaken(*dice, 7), 200); // i and j for each swap
+    string dealt = Slots(six);
+    std::ranges::sort(dealt);
+    EXPECT_EQ(std::ranges::unique(dealt).begin(), dealt.end());
+    EXPECT_EQ(dealt.find_first_not_of("123456"), string::npos);
+
+    const auto refills = New<RandomGenerator>(8);
+    AppealDeckData five(Select(List<u32>{1, 2, 3, 4, 5}, MainAppeal), refills, true);
+    five.Draw(HAND_01); // the talon runs dry and takes back the one card played
+    EXPECT_EQ(drawsTaken(*refills, 8), 400);
+
+    const auto unused = New<RandomGenerator>(9);
+    AppealDeckData plain(Select(List<u32>{1, 2, 3, 4, 5}, MainAppeal), unused, false);
+    plain.Draw(HAND_01);
+    EXPECT_EQ(drawsTaken(*unused, 9), 0);
+}
+
 TEST_F(DeckTest, ASmallHandStaysAndACardWithoutAnAppealJamsNothing) {
     AppealDeckData small = Deck({1, 2, 3});
-    EXPECT_FALSE(small.Draw(HAND_01));
+    for (const DeckCardType slot : {HAND_01, HAND_02, HAND_03, HAND_04}) EXPECT_FALSE(small.Draw(slot));
     EXPECT_EQ(Slots(small), "123--");
     EXPECT_EQ(Slots(Deck({1, 2, 3, 4, 0, 5})), "12345");
 }
@@ -319,9 +386,9 @@ TEST_F(DeckTest, AFilterChoosesTheDeckAndTheDealCountsWhatItFilled) {
     const std::tuple<std::set<u32>, string, int> cases[] = {
         {{1, 2, 3, 4, 5, 6}, "12345", 5}, {{2, 4, 6}, "246--", 3}, {{}, "-----", 0}};
     for (const auto& [accepted, slots, dealt] : cases) {
-        AppealDeckData deck = Deck({1, 2, 3, 4, 5, 6});
-        deck.Init(false,
-                  [&](const Ptr<AppealCardData>& card) { return accepted.contains(card->AppealId()); });
+        const AppealDeckData deck(
+            Select(List<u32>{1, 2, 3, 4, 5, 6}, MainAppeal), nullptr, false,
+            [&](const Ptr<AppealCardData>& card) { return accepted.contains(card->AppeaId()); });
         EXPECT_EQ(Slots(deck), slots);
         EXPECT_EQ(deck.NumberOfCard(), dealt);
         EXPECT_EQ(deck.ChargeProgress(), List<float>(dealt, 0.0f));
@@ -329,17 +396,28 @@ TEST_F(DeckTest, AFilterChoosesTheDeckAndTheDealCountsWhatItFilled) {
         EXPECT_EQ(deck.Hand().Count(), 4);
     }
 
+    // Dealing again adds the cards to what is left to draw, and keeps the discards.
+    AppealDeckData again = Deck({1, 2, 3, 4, 5, 6});
+    again.Init(false);
+    EXPECT_EQ(Slots(again), "61234");
+    again = Deck({1, 2, 3, 4, 5, 6});
+    again.Draw(HAND_01);
+    again.Init(false);
+    EXPECT_EQ(Slots(again), "12345");
+    for (int draw = 0; draw < 3; ++draw) again.Draw(HAND_01);
+    EXPECT_EQ(Slots(again), "12341"); // the first 1 played came back before the second
+
     const AppealDeckData deck = Deck({1, 2, 3});
     EXPECT_TRUE(deck.IsInvalidShuffle());
     EXPECT_EQ(
-        deck.Find([](const Ptr<AppealCardData>& card) { return card->ConsumptionAp() == 3; })->AppealId(),
+        deck.Find([](const Ptr<AppealCardData>& card) { return card->ConsumptionAp() == 3; })->AppeaId(),
         VOCAL_APPEAL);
     EXPECT_FALSE(deck.Find([](const Ptr<AppealCardData>&) { return false; }));
 }
 
 TEST_F(DeckTest, FiveCardsBringThePlayedOneStraightBack) {
     AppealDeckData deck = Deck({1, 2, 3, 4, 5});
-    EXPECT_EQ(deck.Draw(HAND_03)->AppealId(), 5u);
+    EXPECT_EQ(deck.Draw(HAND_03)->AppeaId(), 5u);
     EXPECT_EQ(Slots(deck), "12543");
 
     const Ptr<AppealCardData> under =
@@ -348,20 +426,20 @@ TEST_F(DeckTest, FiveCardsBringThePlayedOneStraightBack) {
     EXPECT_EQ(under->PositionType(), LEFT_FRONT);
     EXPECT_EQ(under->EffectiveVal(), 2);
     EXPECT_EQ(under->StunValue(), 1000u);
-    EXPECT_FALSE(AppealCardData::CreateCard(under->Owner, CENTER, 99, false, false, false));
+    EXPECT_FALSE(AppealCardData::CreateCard(under->Owner(), CENTER, 99, false, false, false));
 
     // The special appeals of a unit: its main position's, another position's, and the supporter's.
     const auto card = New<FakeCard>();
     const auto unit = LiveDataCreator::CreateUnitData(Cards{card, card}, {}, card);
     const Ptr<AppealCardData> special = AppealCardData::CreateSpAppealData(*unit);
     ASSERT_TRUE(special);
-    EXPECT_TRUE(special->IsSpAppeal && !special->IsSupport());
+    EXPECT_TRUE(special->IsSpAppeal() && !special->IsSupport());
     EXPECT_EQ(special->PositionType(), CENTER);
     EXPECT_EQ(AppealCardData::CreateSpAppealData(*unit, LEFT_FRONT)->PositionType(), LEFT_FRONT);
     EXPECT_FALSE(AppealCardData::CreateSpAppealData(*unit, RIGHT_SIDE));
     const Ptr<AppealCardData> support = AppealCardData::CreateSupportAppealData(*unit);
     ASSERT_TRUE(support);
-    EXPECT_TRUE(support->IsSpAppeal && support->IsSupport());
+    EXPECT_TRUE(support->IsSpAppeal() && support->IsSupport());
     EXPECT_EQ(support->GetAppealModelPosition(), POSITION_TYPE::NONE);
     EXPECT_FALSE(AppealCardData::CreateSupportAppealData(*LiveDataCreator::CreateUnitData(Cards{card}, {})));
 }

@@ -259,6 +259,15 @@ TEST(LiveResult, TwoParamsDecide) {
     EXPECT_FALSE(made({60, 50, 30}, {40, 50, 70}).IsLose());
     EXPECT_FALSE(made({60, 40, 30}, {40, 60, 70}).IsWin());
     EXPECT_TRUE(made({60, 40, 30}, {40, 60, 70}).IsLose());
+    const auto myScores = New<DummyScoreData>(), rivalScores = New<DummyScoreData>();
+    const LiveResultData full(nullptr, true, myScores, rivalScores, {60, 50, 30}, {40, 50, 70}, 2, 5, 1, 3,
+                              {});
+    EXPECT_EQ(std::tie(full.m_gaugeBreak, full.m_appealCount, full.m_spAppealCount, full.m_counterCount),
+              std::make_tuple(2u, 5u, 1u, 3u));
+    EXPECT_TRUE(full.m_isFreeLive);
+    EXPECT_EQ(full.m_myScoreData, myScores);
+    EXPECT_EQ(full.m_rivalScoreData, rivalScores);
+    EXPECT_EQ(full.m_rivalVoltageData, (VoltageRates{40, 50, 70}));
     const LiveResultData empty;
     EXPECT_FALSE(empty.IsWin() || empty.IsLose());
     EXPECT_EQ(empty.m_myVoltageData, (VoltageRates{50, 50, 50}));
@@ -438,7 +447,7 @@ TEST(AppealHistory, AnAnswerThatIsNoCounterEndsTheRunAtOnceAndAWindowRunOutReset
     EXPECT_EQ(history.RivalContinuousCounterCount.Value(), 0) << "before the window ends";
 
     int resets = 0;
-    history.MyContinuousCounterCount.OnReset += [&] { ++resets; };
+    history.MyContinuousCounterCount.OnReset([&] { ++resets; });
     history.DoUpdate(23.5f);
     EXPECT_EQ(resets, 2) << "once for the time, once for no counter";
 }

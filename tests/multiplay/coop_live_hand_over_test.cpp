@@ -38,7 +38,7 @@ std::ostream& operator<<(std::ostream& out, const Seat& seat) {
 List<Seat> SeatsOf(const CoopLiveSceneData& live) {
     List<Seat> seats;
     for (const auto& [position, user] : live.m_userList)
-        seats.push_back({position, user.ComNumber, live.m_mainCardDict.At(position)->UniqId()});
+        seats.push_back({position, user.ComNumber(), live.m_mainCardDict.At(position)->UniqId()});
     return seats;
 }
 

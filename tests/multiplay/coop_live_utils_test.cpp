@@ -26,6 +26,22 @@ TEST(CoopLiveUtilsTest, AComputerSeatIsNamedAfterTheHostWithItsNumber) {
     EXPECT_EQ(CoopLiveUtils::PlayerName(LiveUserData(host, false, -1)), "Mio");
 }
 
+TEST(CoopLiveUtilsTest, ASeatKeepsWhoHeldItWhenTheLiveBegan) {
+    RoomUserDataP record{.position_type = POSITION_TYPE::LEFT_SIDE};
+    record.player_summary_data.user_id = 42;
+    record.player_summary_data.name = "Mio";
+    record.player_summary_data.favorite_chara_id = 3001;
+    const auto member = New<CoopRoomUserData>(record);
+    const LiveUserData seat(member, true, 2);
+    EXPECT_EQ(seat.UserData(), member);
+    EXPECT_EQ(seat.UserID(), 42u);
+    EXPECT_EQ(seat.Name(), "Mio");
+    EXPECT_EQ(seat.PositionType(), POSITION_TYPE::LEFT_SIDE);
+    EXPECT_EQ(seat.FavoriteCardID(), 3001u);
+    EXPECT_TRUE(seat.IsComUser());
+    EXPECT_EQ(seat.ComNumber(), 2);
+}
+
 // My own cards play as they are and every other seat's as versus cards; an empty slot gives no card, and the
 // under cards come in the order the seats were added.
 TEST(CoopLiveUtilsTest, MyCardsPlayAsTheyAreTheOthersAsVersusCards) {

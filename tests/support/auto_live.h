@@ -5,6 +5,7 @@
 #include "live_rules/live_match.h"
 #include "master/live/live_const.h"
 #include "platform/scene/frame.h"
+#include "support/live_units.h"
 #include "userdata/cards/battle_card_data.h"
 
 namespace kelm::test {
@@ -12,7 +13,7 @@ namespace kelm::test {
 /// A unit of level-1 sample cards: five main cards, then the under cards.
 inline Ptr<UnitInfo> SampleUnit(const List<u32>& cardIds) {
     const auto cards = Select(cardIds, [](u32 id) { return New<BattleCardData>(id); });
-    return LiveDataCreator::CreateUnitData(ToList(Pager(cards, 0, 5)), ToList(Pager(cards, 1, 5)));
+    return SetUpUnit(LiveDataCreator::CreateUnitData(ToList(Pager(cards, 0, 5)), ToList(Pager(cards, 1, 5))));
 }
 
 /// Plays two automatic sides against each other to the song's end, at 60 frames a second, on a live of that

@@ -6,6 +6,7 @@
 #include <array>
 #include <fmt/ranges.h>
 
+#include "core/sequence.h"
 #include "live_kit/frame/live_scene_base.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
 #include "platform/scene/scenes.h"
@@ -113,7 +114,7 @@ const Probe PROBES[] = {
     // client of a room plays the pattern that the room chose.
     {"appeal-window-outcome",
      [] {
-         const List<float>& times = Match().AppealTime.StartTimes();
+         const List<float> times = Select(Match().AppealTime.Setting(), &AppealTimeData::StartTime);
          return times.empty() ? string("none") : fmt::format("{}", fmt::join(times, ","));
      }},
     {"battle-verdict", BattleVerdict},

@@ -8,6 +8,7 @@
 #include "live/free_live/free_live_stage.h"
 #include "live_kit/frame/live_scene_base.h"
 #include "live_kit/stage/live_three_d_scene.h"
+#include "live_rules/live_utils.h"
 #include "live_rules/unit_info.h"
 #include "master/live/music.h"
 #include "userdata/cards/card_data.h"
@@ -22,7 +23,8 @@ class FreeLiveScene : public LiveSceneBase {
         InstallClock(m_music);
 
         const Ptr<UnitInfo> unit =
-            LiveDataCreator::CreateUnitData(m_data.m_mainCardList, m_data.m_underCardList, nullptr, 0);
+            LiveDataCreator::CreateUnitData(m_data.m_mainCardList, m_data.m_underCardList);
+        unit->Setup(LiveUtils::AplayBaseParamRate);
         const Ptr<UnitInfo> performers =
             FreeLiveUtils::GetUnitInfo(unit, m_music->IsBackDancerList(), m_data.m_isHideBackDancer);
         LiveThreeDSceneData stage = StageData(m_data);

@@ -5,6 +5,7 @@
 #include "live_kit/song/live_voice_player.h"
 #include "live_rules/action_timer.h"
 #include "live_rules/appeal_deck.h"
+#include "live_rules/live_utils.h"
 #include "live_rules/unit_info.h"
 #include "master/live/music.h"
 #include "platform/scene/time.h"
@@ -15,7 +16,9 @@ namespace kelm::free_live {
 class FreeLiveUIScene : public FreeLiveUISceneBase {
     Stage TakeStage() override {
         const FreeLiveUISceneData data = FreeLiveUIDoor::door.TakeOr([] {
-            return FreeLiveUISceneData{1, LiveDataCreator::CreateUnitData({}, {}, nullptr, 0)};
+            const Ptr<UnitInfo> unit = LiveDataCreator::CreateUnitData({}, {});
+            unit->Setup(LiveUtils::AplayBaseParamRate);
+            return FreeLiveUISceneData{1, unit};
         });
         m_appealButtonUIList->SetMainCardList(data.m_unitInfo->MainCardDataList());
         if (KelmTester::IsFreeLive() && data.m_uiType == FreeLiveUiType::SHOW) {
@@ -29,7 +32,7 @@ class FreeLiveUIScene : public FreeLiveUISceneBase {
 
     void RequestLiveAppeal(const AppealCardData& card) override {
         if (const Ptr<LiveCardData> performer = Unit()->GetMainCard(card.PositionType()))
-            LiveVoicePlayer::PlayAppealVoice(performer->CharaId(), card.AppealMst);
+            LiveVoicePlayer::PlayAppealVoice(performer->CharaId(), card.AppealMst());
         UseAppeal(card);
     }
 

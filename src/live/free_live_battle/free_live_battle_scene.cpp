@@ -8,6 +8,7 @@
 #include "live_kit/frame/live_scene_base.h"
 #include "live_kit/stage/live_three_d_scene.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
+#include "live_rules/live_utils.h"
 #include "master/live/live_const.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/cards/master_skill_data.h"
@@ -45,7 +46,9 @@ class FreeLiveBattleScene : public LiveSceneBase {
         const MainDeckData& deck = *MngDeckData::MainDeckData();
         m_deckCardList = deck.AllCardList();
         const auto unit = [](const LineUp& main, const LineUp& under) {
-            return LiveDataCreator::CreateUnitData(main, under, nullptr, CONDITION_VALUE);
+            const Ptr<UnitInfo> unit = LiveDataCreator::CreateUnitData(main, under, nullptr, CONDITION_VALUE);
+            unit->Setup(LiveUtils::AplayBaseParamRate);
+            return unit;
         };
         m_match = New<LiveMatch>(LiveSetup{
             .Music = m_music,

@@ -4,6 +4,7 @@
 #include "live_kit/frame/free_live_ui_scene_base.h"
 #include "live_kit/song/live_voice_player.h"
 #include "live_rules/appeal_deck.h"
+#include "live_rules/live_utils.h"
 #include "live_rules/unit_info.h"
 #include "master/live/music.h"
 
@@ -14,7 +15,9 @@ namespace kelm::ten_idol_live {
 class TenIdolLiveUIScene : public FreeLiveUISceneBase {
     Stage TakeStage() override {
         const TenIdolLiveUISceneData data = TenIdolLiveUIDoor::door.TakeOr([] {
-            return TenIdolLiveUISceneData{1, LiveDataCreator::CreateUnitData({}, {}, nullptr, 0)};
+            const Ptr<UnitInfo> unit = LiveDataCreator::CreateUnitData({}, {});
+            unit->Setup(LiveUtils::AplayBaseParamRate);
+            return TenIdolLiveUISceneData{1, unit};
         });
         return {MusicTable::FindAtMusicId(data.m_musicId), data.m_unitInfo, data.m_uiType};
     }
@@ -22,7 +25,7 @@ class TenIdolLiveUIScene : public FreeLiveUISceneBase {
     bool IsShuffled() const override { return false; }
 
     void RequestLiveAppeal(const AppealCardData& card) override {
-        LiveVoicePlayer::PlayAppealVoice(card.Owner->CharaId(), card.AppealMst);
+        LiveVoicePlayer::PlayAppealVoice(card.Owner()->CharaId(), card.AppealMst());
         UseAppealAtIdolModelIndex(card, IdolModelIndexOf(card));
     }
 };

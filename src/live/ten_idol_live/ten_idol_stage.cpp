@@ -1,5 +1,6 @@
 #include "live/ten_idol_live/ten_idol_stage.h"
 
+#include "live_rules/live_utils.h"
 #include "live_rules/unit_info.h"
 #include "userdata/cards/card_data.h"
 
@@ -18,8 +19,10 @@ PtrList<CardData> UnitOf(const PtrList<CardData>& cards, int first) {
 } // namespace
 
 Ptr<UnitInfo> UnitData(const PtrList<CardData>& cards) {
-    return LiveDataCreator::CreateUnitData(UnitOf(cards, 0), UnitOf(cards, UnitInfo::NUMBER_OF_POSITION),
-                                           nullptr, 0);
+    const Ptr<UnitInfo> unit =
+        LiveDataCreator::CreateUnitData(UnitOf(cards, 0), UnitOf(cards, UnitInfo::NUMBER_OF_POSITION));
+    unit->Setup(LiveUtils::AplayBaseParamRate);
+    return unit;
 }
 
 LiveThreeDSceneData StageData(const TenIdolLiveSceneData& data) {

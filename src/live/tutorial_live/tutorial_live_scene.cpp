@@ -10,6 +10,7 @@
 #include "live_kit/hud/idol_pictures.h"
 #include "live_kit/stage/live_three_d_scene.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
+#include "live_rules/live_utils.h"
 #include "master/live/live_const.h"
 #include "master/live/live_setting.h"
 #include "master/player/const.h"
@@ -56,25 +57,28 @@ private:
         m_deckCardList.clear();
         for (const u32 cardId : m_mainCardIdList) m_deckCardList.push_back(New<CardData>(cardId));
         const RivalUnitData rival(RivalUnitTable::FindOrFirst(&RivalUnitMst::RivalUnitId, m_rivalUnitId));
-        m_match = New<LiveMatch>(LiveSetup{
-            .Music = m_music,
-            .Setting = m_liveSettingMst,
-            .Seed = NewLiveSeed(),
-            .IsFixedMusic = IS_FIXED_MUSIC,
-            // The sides' starting voltage buffs are cleared, not counted.
-            .IsInitialVoltageForced = false,
-            .Mine = {.Unit = LiveDataCreator::CreateUnitData(m_deckCardList, {}, nullptr, m_condition),
-                     .UserId = MY_USER_ID,
-                     .UserName = "自分",
-                     // The guide's cards come to the hand in the unit's order.
-                     .IsValidShuffleAppeal = false,
-                     .InitialAp = LiveConstIdExt::InitApValue()},
-            .Rival = {.Unit = LiveDataCreator::CreateUnitData(rival.CharaList(), rival.UnderCharaList(),
-                                                              nullptr, m_condition),
-                      .UserId = RIVAL_USER_ID,
-                      .UserName = "相手",
-                      .IsCom = true,
-                      .IsForceAutoSelectTarget = true}});
+        const Ptr<UnitInfo> myUnit =
+            LiveDataCreator::CreateUnitData(m_deckCardList, {}, nullptr, m_condition);
+        const Ptr<UnitInfo> rivalUnit =
+            LiveDataCreator::CreateUnitData(rival.CharaList(), rival.UnderCharaList(), nullptr, m_condition);
+        for (const Ptr<UnitInfo>& unit : {myUnit, rivalUnit}) unit->Setup(LiveUtils::AplayBaseParamRate);
+        m_match = New<LiveMatch>(LiveSetup{.Music = m_music,
+                                           .Setting = m_liveSettingMst,
+                                           .Seed = NewLiveSeed(),
+                                           .IsFixedMusic = IS_FIXED_MUSIC,
+                                           // The sides' starting voltage buffs are cleared, not counted.
+                                           .IsInitialVoltageForced = false,
+                                           .Mine = {.Unit = myUnit,
+                                                    .UserId = MY_USER_ID,
+                                                    .UserName = "自分",
+                                                    // The guide's cards come to the hand in the unit's order.
+                                                    .IsValidShuffleAppeal = false,
+                                                    .InitialAp = LiveConstIdExt::InitApValue()},
+                                           .Rival = {.Unit = rivalUnit,
+                                                     .UserId = RIVAL_USER_ID,
+                                                     .UserName = "相手",
+                                                     .IsCom = true,
+                                                     .IsForceAutoSelectTarget = true}});
         m_myPlayerData = m_match->Mine();
         m_rivalPlayerData = m_match->Rival();
         m_myVoltageData = m_myPlayerData->VoltageData();

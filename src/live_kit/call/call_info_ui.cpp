@@ -22,21 +22,22 @@ void CallInfoUI::Create(const CallInfo* chart) {
     if (chart) m_info = *chart;
     if (!m_info) return;
     m_oneSecMovement = m_oneBeatWidth * (float(m_bpm) / -60);
-    for (const CallInfo::Touch& touch : m_info->Touchs) {
-        const int last = ToInt((touch.EndBeat - touch.StartBeat) * BEAT_DENOMINATOR_UNIT);
+    for (const CallInfo::Touch& touch : m_info->Touchs()) {
+        const int last = ToInt((touch.EndBeat() - touch.StartBeat()) * BEAT_DENOMINATOR_UNIT);
         for (int i = 0; i <= last; ++i) {
             const string_view text = touch.IsTap() ? "×" : i == last ? ">" : i == 0 ? "<" : "=";
-            AddMarker(m_touchMarker, m_touchMarkerRoot, touch.StartBeat + float(i) / BEAT_DENOMINATOR_UNIT)
+            AddMarker(m_touchMarker, m_touchMarkerRoot, touch.StartBeat() + float(i) / BEAT_DENOMINATOR_UNIT)
                 ->SetText(text);
         }
     }
-    for (const CallInfo::CyalumeState& state : m_info->CyalumeStates)
-        AddMarker(m_cyalumeStateMarker, m_cyalumeStateMarkerRoot, state.Beat)
-            ->SetText(fmt::format("({})", state.Type + 1));
-    for (const CallInfo::CyalumeColor& change : m_info->CyalumeColors) {
+    for (const CallInfo::CyalumeState& state : m_info->CyalumeStates())
+        AddMarker(m_cyalumeStateMarker, m_cyalumeStateMarkerRoot, state.Beat())
+            ->SetText(fmt::format("({})", state.Type() + 1));
+    for (const CallInfo::CyalumeColor& change : m_info->CyalumeColors()) {
         float drop = 0;
-        for (const Color& color : change.Colors) {
-            const Ref<Label> marker = AddMarker(m_cyalumeColorMarker, m_cyalumeColorMarkerRoot, change.Beat);
+        for (const Color& color : change.Colors()) {
+            const Ref<Label> marker =
+                AddMarker(m_cyalumeColorMarker, m_cyalumeColorMarkerRoot, change.Beat());
             marker->SetColor(color);
             marker->AddLocalPositionY(-drop);
             drop += COLOR_ROW_HEIGHT;

@@ -42,7 +42,7 @@ void CallManager::OnCreate() {
 }
 
 void CallManager::OnDestroy() {
-    OnCall = nullptr;
+    m_onCall = nullptr;
     if (m_callCounter) m_callCounter->Dispose();
 }
 
@@ -60,7 +60,7 @@ void CallManager::Load(u32 musicId, u32 bpm, u32 canCallCount, Action<> onEnded)
     CallInfoManager::Load(musicId,
                           Weak(this,
                                [this, bpm, onEnded] {
-                                   Setup(CallInfoManager::Chart().Touchs, bpm);
+                                   Setup(CallInfoManager::Chart().Touchs(), bpm);
                                    onEnded();
                                }),
                           onEnded);
@@ -68,7 +68,8 @@ void CallManager::Load(u32 musicId, u32 bpm, u32 canCallCount, Action<> onEnded)
 
 void CallManager::Setup(List<CallInfo::Touch> setting, u32 bpm) {
     m_creator.emplace(std::move(setting), bpm);
-    m_creator->OnStartTiming += [this](const CallTimingData& data) { m_checker.SetTimingData(data); };
+    m_creator->OnStartTiming(
+        Weak(this, [this](const CallTimingData& data) { m_checker.SetTimingData(data); }));
 }
 
 void CallManager::DoUpdate(float musicTime) {
@@ -82,7 +83,7 @@ void CallManager::DoCall(string_view, SeType seType) {
 void CallManager::Judge(float heldSeconds, Vec2 position) {
     if (!m_callCounter || (m_callCounter->IsMin() && IsNotIgnoreCount())) return;
     m_callCounter->Decrement();
-    OnCall(m_checker.JudgeCallTiming(heldSeconds, LiveTimeManager::CallMusicTime()), position);
+    m_onCall(m_checker.JudgeCallTiming(heldSeconds, LiveTimeManager::CallMusicTime()), position);
 }
 
 } // namespace kelm

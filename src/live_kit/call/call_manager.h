@@ -13,9 +13,6 @@ struct MusicMst;
 /// Joins the two call pads to their sounds, to the song's call chart and to the count of calls it allows.
 class CallManager : public Component {
 public:
-    /// The rating of a call, and where on the screen it ended.
-    Action<TimingResult, Vec2> OnCall;
-
     /// Loads the song's chart. Should that fail, it calls back all the same, and every call is invalid.
     void Load(const MusicMst& mst, Action<> onEnded);
     void Load(u32 musicId, u32 bpm, u32 canCallCount, Action<> onEnded);
@@ -26,10 +23,11 @@ public:
     void DoCall(string_view msg, SeType seType);
 
     /// Whether calls are still judged once the song's allowance is spent.
+    /// Raised with the rating of each call, and where on the screen it ended.
+    void OnCall(Action<TimingResult, Vec2> onCall) { m_onCall = std::move(onCall); }
     bool IsIgnoreCount() const { return m_isIgnoreCount; }
     bool IsNotIgnoreCount() const { return !m_isIgnoreCount; }
     void SetIsIgnoreCount(bool ignore) { m_isIgnoreCount = ignore; }
-    const optional<Counter>& CallCounter() const { return m_callCounter; }
 
 private:
     void OnCreate() override;
@@ -41,6 +39,7 @@ private:
     optional<CallTimingCreator> m_creator;
     CallTimingChacker m_checker;
     optional<Counter> m_callCounter;
+    Action<TimingResult, Vec2> m_onCall;
     bool m_isIgnoreCount = false;
     KELM_FIELDS(m_leftController, m_rightController)
 };

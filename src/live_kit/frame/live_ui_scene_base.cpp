@@ -52,7 +52,7 @@ void LiveUISceneBase::DoLoadContent(Action<> onCompleted) {
 
 void LiveUISceneBase::RegisterEvent() {
     m_isPause.mChanged = Weak(this, [this] { OnPause(IsPause()); });
-    m_callManager->OnCall = Weak(this, [this](TimingResult result, Vec2) { OnCall(result); });
+    m_callManager->OnCall(Weak(this, [this](TimingResult result, Vec2) { OnCall(result); }));
     m_appealButtonUIList->SetAppealChecker(m_isAppeal);
 
     m_pauseButtonUI->mReleased = Weak(this, &LiveUISceneBase::OpenPauseDialog);
@@ -133,12 +133,12 @@ void LiveUISceneBase::EndLive() {
 
 void LiveUISceneBase::UseAppeal(const AppealCardData& card) {
     m_isAppeal.True();
-    OnAppeal(card.GetAppealModelPosition(), card.AppealId(), OnAppealEnded());
+    OnAppeal(card.GetAppealModelPosition(), card.AppeaId(), OnAppealEnded());
 }
 
 void LiveUISceneBase::UseAppealAtIdolModelIndex(const AppealCardData& card, int idolModelIndex) {
     m_isAppeal.True();
-    OnAppealAtIdolModelIndex(idolModelIndex, card.AppealId(), OnAppealEnded());
+    OnAppealAtIdolModelIndex(idolModelIndex, card.AppeaId(), OnAppealEnded());
 }
 
 void LiveUISceneBase::UseAppeal(POSITION_TYPE position, u32 appealId, bool isMyUse) {

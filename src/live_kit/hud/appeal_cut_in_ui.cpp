@@ -60,7 +60,7 @@ void NewAppealCutInUI::Play(bool isPlay, const ICardData& card, const AppealResu
 
 void NewAppealCutInUI::DoPlay(const AppealResultData& appeal, Action<> onCompleted) {
     Stop();
-    const LiveAppealMst& mst = *appeal.Card->AppealMst;
+    const LiveAppealMst& mst = *appeal.Card->AppealMst();
     const Look look = LookOf(appeal.TargetType);
     m_appealNameLabelUI->SetText(mst.LiveAppealNameWithLevel());
     m_effectDetailLabelUI->SetText(mst.EffectDetail);

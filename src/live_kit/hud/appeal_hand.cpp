@@ -52,7 +52,7 @@ void AppealInfoUI::SetDisp(DeckCardType type, bool isForce) {
 
     m_isChangeing = false;
     m_idolCardUI->SetTexture(nullptr);
-    CardImageLoader::Load(this, m_data->Owner->CardImageRimlessPath(), false,
+    CardImageLoader::Load(this, m_data->Owner()->CardImageRimlessPath(), false,
                           Weak(this, [this, card = m_data](const Ptr<Texture>& picture) {
                               if (card == m_data) m_idolCardUI->SetTexture(picture);
                           }));
@@ -124,10 +124,10 @@ void AppealButtonUI::UpdateDisp() {
     const Ptr<ICardData> mainCard = GetMainCardData();
     m_pointUI->SetSpriteName(m_numSpriteBaseName + std::to_string(card.ConsumptionAp()));
     if (m_mainPosCardIconUI) m_mainPosCardIconUI->SetData(mainCard);
-    if (m_EffectClassificationUI) m_EffectClassificationUI->SetType(card.AppealMst);
+    if (m_EffectClassificationUI) m_EffectClassificationUI->SetType(card.AppealMst());
     if (m_attackPowerUI) {
-        const ParamData params = ToParamData(mainCard ? *mainCard : *card.Owner->CardData());
-        m_attackPowerUI->SetValue(LiveUtils::CalcAttackPower(params, *card.AppealMst));
+        m_attackPowerUI->SetValue(
+            LiveUtils::CalcAttackPower(mainCard ? *mainCard : *card.Owner()->CardData(), *card.AppealMst()));
     }
     SetDispForAp();
 }

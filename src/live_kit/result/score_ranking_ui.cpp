@@ -16,11 +16,11 @@ void ScoreRankingUIList::SetDisp(List<Member> team, const List<u64>& leftUserIds
     SortByDescending(m_ranking, totalOf);
     for (int i = 0; i < m_ranking.Count(); ++i) {
         const LiveUserData& user = m_ranking[i].user;
-        m_rows[i].name->SetText(
-            user.IsComUser ? FormatWith(SYSTEM_TEXT_ID::COOP_LIVE_CPU_NAME_FORMAT, user.Name, user.ComNumber)
-                           : user.Name);
+        m_rows[i].name->SetText(user.IsComUser() ? FormatWith(SYSTEM_TEXT_ID::COOP_LIVE_CPU_NAME_FORMAT,
+                                                              user.Name(), user.ComNumber())
+                                                 : user.Name());
         m_rows[i].score->SetText(totalOf(m_ranking[i]));
-        m_rows[i].leaveIcon->SetActive(user.IsComUser || Contains(leftUserIds, user.UserID));
+        m_rows[i].leaveIcon->SetActive(user.IsComUser() || Contains(leftUserIds, user.UserID()));
     }
 }
 
@@ -31,7 +31,7 @@ void ScoreRankingUIList::SetLeaveIcon(u64 userId) {
 
 int ScoreRankingUIList::GetRankingIndexByUserId(u64 userId) const {
     const auto found = std::ranges::find_if(m_ranking, [&](const Member& member) {
-        return !member.user.IsComUser && member.user.UserID == userId;
+        return !member.user.IsComUser() && member.user.UserID() == userId;
     });
     return found == m_ranking.end() ? INVALID_RANKING_INDEX : static_cast<int>(found - m_ranking.begin());
 }

@@ -1,5 +1,6 @@
 #include "live_kit/song/call_info_manager.h"
 
+#include "base/log.h"
 #include "content/bundles/loader.h"
 #include "core/format.h"
 #include "master/live/music.h"
@@ -15,6 +16,8 @@ string PathFor(u32 musicId) {
 }
 
 void Load(u32 musicId, Action<> onLoaded, Action<> onError) {
+    if (!MusicTable::FindAtMusicId(musicId))
+        Log::Warning("song {} has no row: its calls are the test chart", musicId);
     Loader::LoadWithDownloadErrorDialog<CallInfo>(PathFor(musicId), [=](const Ptr<CallInfo>& chart) {
         if (!chart) return onError();
         current = chart;

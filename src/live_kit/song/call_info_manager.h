@@ -21,13 +21,13 @@ inline bool IsInvalid() {
 const CallInfo& Chart();
 // The current chart's lists, empty while none is loaded.
 inline const List<CallInfo::Touch>& Toushs() {
-    return Chart().Touchs;
+    return Chart().Touchs();
 }
 inline const List<CallInfo::CyalumeState>& CyalumeStates() {
-    return Chart().CyalumeStates;
+    return Chart().CyalumeStates();
 }
 inline const List<CallInfo::CyalumeColor>& CyalumeColors() {
-    return Chart().CyalumeColors;
+    return Chart().CyalumeColors();
 }
 
 void Clear();

@@ -24,20 +24,23 @@ public:
 
     /// The music time that is being heard; 0 while nothing plays.
     float GetMusicTime() const;
-    const Ptr<kelm::SoundEffectMst>& SoundEffectMst() const { return m_acoustics; }
+    const Ptr<kelm::SoundEffectMst>& SoundEffectMst() const { return m_soundEffectMst; }
 
 private:
     void OnDestroy() override;
+    void RemoveCueSheet();
     Routine Load(u32 musicId, u32 stageId, Action<> onSuccess, Action<> onError);
     Routine StartAfterDelay(bool ignoreTimeScale, Action<> onStart);
 
-    Ptr<MusicMst> m_music;
-    Ptr<kelm::SoundEffectMst> m_acoustics;
     Ref<SoundSource> m_source;
-    string m_cueSheetName;
-    RoutineId m_pendingStart{};
-    bool m_isEnableEffect = false;
+    Ptr<MusicMst> m_musicMst;
+    /// The stage's reverberation and bus send levels.
+    Ptr<kelm::SoundEffectMst> m_soundEffectMst;
     bool m_isPlaying = false;
+    string m_cueSheetName;
+    bool m_isEnableEffect = false;
+    /// The delayed start that is waiting; none otherwise.
+    RoutineId m_playProsess{};
 };
 
 } // namespace kelm

@@ -206,7 +206,7 @@ void LiveThreeDScene::SetupAudience() {
     const CallInfo& chart = CallInfoManager::Chart();
     m_cyalumeCtrl->SetCallInfo(m_musicMst->Bpm,
                                CyalumeController::IdolColors(m_idolModelManager->GetIdolModels()),
-                               chart.CyalumeStates, chart.CyalumeColors);
+                               chart.CyalumeStates(), chart.CyalumeColors());
     m_audienceCtrl->Init(m_musicMst->Bpm, m_musicMst->AudienceJumpHeight);
 }
 

@@ -106,8 +106,8 @@ void VersusUISceneBase::WireBonuses() {
     m_match->AppealTime.OnEnd += Weak(m_appealTimingUI, &AnimeEventHandler::Stop);
 
     AppealHistoryManager& history = m_match->History;
-    history.MyContinuousCounterCount.OnAdd += Weak(m_counterHitCountUI, &CounterHitCountUI::UpdateDisp);
-    history.MyContinuousCounterCount.OnReset += Weak(m_counterHitCountUI, &CounterHitCountUI::Hide);
+    history.MyContinuousCounterCount.OnAdd(Weak(m_counterHitCountUI, &CounterHitCountUI::UpdateDisp));
+    history.MyContinuousCounterCount.OnReset(Weak(m_counterHitCountUI, &CounterHitCountUI::Hide));
     history.OnChangedCounterValidTypeForMy +=
         Weak(m_appealButtonUIList, &AppealButtonUIList::PlayCounterValidEffect);
 

@@ -121,9 +121,9 @@ void VersusUISceneBase::UpdateAutoButton() {
 void VersusUISceneBase::ShowAppeal(bool isMine, const AppealResultData& result) {
     const AppealCardData& appeal = *result.Card;
     const Ptr<LiveCardData> mainCard = m_match->Side(isMine)->UnitInfo()->GetMainCard(appeal.PositionType());
-    const LiveCardData& performer = appeal.IsSupport() || !mainCard ? *appeal.Owner : *mainCard;
+    const LiveCardData& performer = appeal.IsSupport() || !mainCard ? *appeal.Owner() : *mainCard;
     if (isMine) {
-        LiveVoicePlayer::PlayAppealVoice(performer.CharaId(), appeal.AppealMst);
+        LiveVoicePlayer::PlayAppealVoice(performer.CharaId(), appeal.AppealMst());
         UseAppeal(appeal);
     }
     (isMine ? m_myAppealCutInUI : m_rivalAppealCutInUI)
@@ -136,8 +136,8 @@ void VersusUISceneBase::ShowRelayedAppeal(bool isMine, const LivePlayerData& pla
     const Ptr<LiveAppealMst> appeal = LiveAppealTable::FindAtLiveAppealId(move.live_appeal_id);
     if (!card || !appeal) return;
     const bool isSpecial = appeal->AppealType == APPEAL_TYPE::SPECIAL;
-    const AppealResultData result{.Card = New<AppealCardData>(AppealCardData{
-                                      .Owner = card, .AppealMst = appeal, .IsSpAppeal = isSpecial}),
+    const AppealResultData result{.Card = New<AppealCardData>(card, card->PositionType(), appeal,
+                                                              card->IsUnder(), isSpecial, card->IsSupport()),
                                   .TargetType = ToParamType(appeal->EffectiveAbility, player.TargetType()),
                                   .CharaId = card->CharaId(),
                                   .Score = ScoresOf(move),

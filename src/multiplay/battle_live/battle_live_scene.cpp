@@ -9,6 +9,7 @@
 #include "live_kit/frame/live_scene_base.h"
 #include "live_kit/hud/idol_pictures.h"
 #include "live_kit/stage/live_three_d_scene.h"
+#include "live_rules/live_utils.h"
 #include "live_rules/player_result.h"
 #include "master/live/live_const.h"
 #include "master/texts/system_text.h"
@@ -73,7 +74,9 @@ class BattleLiveScene : public LiveSceneBase {
         InstallClock(m_music);
         const u64 myId = m_data.m_myUserData->UserID();
         const auto unit = [](const LineUp& main, const LineUp& under) {
-            return LiveDataCreator::CreateUnitData(main, under, nullptr, CONDITION_VALUE);
+            const Ptr<UnitInfo> unit = LiveDataCreator::CreateUnitData(main, under, nullptr, CONDITION_VALUE);
+            unit->Setup(LiveUtils::AplayBaseParamRate);
+            return unit;
         };
         m_match = New<LiveMatch>(LiveSetup{
             .Music = m_music,

@@ -135,10 +135,10 @@ class CoopLiveScene : public LiveSceneBase {
     static LiveSideSetup RivalSide(const CoopLiveMst& live) {
         Ptr<RivalUnitMst> row = RivalUnitTable::FindAtRivalUnitId(live.RivalUnitId);
         const RivalUnitData rival(row ? row : RivalUnitTable::First());
-        return {.Unit = LiveDataCreator::CreateUnitData(rival.CharaList(), rival.UnderCharaList(), nullptr,
-                                                        CONDITION_VALUE),
-                .UserName = "相手",
-                .IsCom = true};
+        const Ptr<UnitInfo> unit = LiveDataCreator::CreateUnitData(rival.CharaList(), rival.UnderCharaList(),
+                                                                   nullptr, CONDITION_VALUE);
+        unit->Setup(LiveUtils::AplayBaseParamRate);
+        return {.Unit = unit, .UserName = "相手", .IsCom = true};
     }
 
     /// Every seat's special appeal, and my own cards' appeals.

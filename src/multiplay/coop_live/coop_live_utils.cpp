@@ -37,14 +37,15 @@ List<Ptr<LiveCardData>> CreateUnderCardData(const PositionDictionary<PtrList<Car
 }
 
 string PlayerName(const LiveUserData& user) {
-    return user.IsComUser ? FormatWith(SYSTEM_TEXT_ID::COOP_LIVE_CPU_NAME_FORMAT, user.Name, user.ComNumber)
-                          : user.Name;
+    return user.IsComUser()
+               ? FormatWith(SYSTEM_TEXT_ID::COOP_LIVE_CPU_NAME_FORMAT, user.Name(), user.ComNumber())
+               : user.Name();
 }
 
 Ptr<LivePlayerData> CreatePlayerData(const Ptr<UnitInfo>& unitInfo, const LiveUserData& user,
                                      const Ptr<RandomGenerator>& dice) {
-    return New<LivePlayerData>(unitInfo, user.UserID, PlayerName(user), user.PositionType, user.IsComUser,
-                               dice, true);
+    return New<LivePlayerData>(unitInfo, user.UserID(), PlayerName(user), user.PositionType(),
+                               user.IsComUser(), dice, true);
 }
 
 Players CreatePlayerDataList(const UnitInfo& unit, const PositionDictionary<LiveUserData>& users,

@@ -67,8 +67,8 @@ class CoopLiveResultScene : public MenuSceneBase {
         recv_room_leave_notify += Weak(this, [this](const WebSocket::RecvRoomLeaveNotify& push) {
             m_scoreRankingUIList->SetLeaveIcon(push.user_id);
             for (const LiveUserData& user : m_data.m_userList)
-                if (user.UserID == push.user_id && !user.IsComUser)
-                    return InfoBarUI::Open(SYSTEM_TEXT_ID::COOP_LIVE_RESULT_LEAVE_MESSAGE, user.Name);
+                if (user.UserID() == push.user_id && !user.IsComUser())
+                    return InfoBarUI::Open(SYSTEM_TEXT_ID::COOP_LIVE_RESULT_LEAVE_MESSAGE, user.Name());
         });
         recv_stamp_notify += Weak(this, [this](const WebSocket::RecvStampNotify& push) {
             const int line = m_scoreRankingUIList->GetRankingIndexByUserId(push.user_id);
@@ -121,12 +121,11 @@ class CoopLiveResultScene : public MenuSceneBase {
         const List<POSITION_TYPE>& positions = PositionTypeUtils::ListWithoutNone();
         int comNumber = 0;
         for (size_t i = 0; i < positions.size() && i < members.size(); ++i) {
-            data.m_myTeamScoreData.push_back({positions[i], m_dummyMyTeamScoreData[i]});
+            // Each seat's score stands at the position of the member who holds it.
+            data.m_myTeamScoreData.push_back({members[i]->PositionType(), m_dummyMyTeamScoreData[i]});
             const bool isCom =
                 members[i]->PositionType() != data.m_myPositionType && Random::Range(0, 2) == 1;
-            LiveUserData user(members[i], isCom, isCom ? ++comNumber : -1);
-            user.PositionType = positions[i];
-            data.m_userList.push_back(user);
+            data.m_userList.push_back(LiveUserData(members[i], isCom, isCom ? ++comNumber : -1));
         }
         return data;
     }
@@ -147,7 +146,7 @@ class CoopLiveResultScene : public MenuSceneBase {
         List<ScoreRankingUIList::Member> team;
         for (const auto& [position, score] : m_data.m_myTeamScoreData)
             for (const LiveUserData& user : m_data.m_userList)
-                if (user.PositionType == position) team.push_back({user, score});
+                if (user.PositionType() == position) team.push_back({user, score});
         m_scoreRankingUIList->SetDisp(team, m_data.m_leftUserIdList);
         m_myStampIndex = m_scoreRankingUIList->GetRankingIndexByUserId(MngPlayerData::UserId());
     }

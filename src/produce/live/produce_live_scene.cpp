@@ -35,8 +35,10 @@ LiveSideSetup MySide(const ProduceLiveSceneData& data, const MainDeckData& deck)
     const ProduceLiveItemBuffData itemBuffs(LiveUtils::GetItemBuffMst(data.m_itemList),
                                             LiveTimeManager::TimeData());
     const Ptr<CardData> supporter = SupportCard(data);
-    return {.Unit = LiveDataCreator::CreateUnitData(deck.CardList(), deck.UnderCardList(), supporter,
-                                                    data.m_condition, data.m_liveId, itemBuffs),
+    const Ptr<UnitInfo> unit = LiveDataCreator::CreateUnitData(deck.CardList(), deck.UnderCardList(),
+                                                               supporter, data.m_condition, data.m_liveId);
+    unit->Setup(ProduceLiveUtils::AplayBaseParamRate(itemBuffs));
+    return {.Unit = unit,
             .UserId = MY_USER_ID,
             .UserName = "自分",
             .InitialAp = LiveConstIdExt::InitApValue(),
@@ -49,10 +51,9 @@ LiveSideSetup MySide(const ProduceLiveSceneData& data, const MainDeckData& deck)
 LiveSideSetup RivalSide(const ProduceLiveSceneData& data) {
     const RivalUnitData rival =
         data.m_rivalUnitData ? *data.m_rivalUnitData : RivalUnitData(RivalUnitTable::First());
-    return {.Unit = LiveDataCreator::CreateUnitData(rival.CharaList(), rival.UnderCharaList()),
-            .UserId = RIVAL_USER_ID,
-            .UserName = "相手",
-            .IsCom = true};
+    const Ptr<UnitInfo> unit = LiveDataCreator::CreateUnitData(rival.CharaList(), rival.UnderCharaList());
+    unit->Setup(ProduceLiveUtils::AplayBaseParamRate({}));
+    return {.Unit = unit, .UserId = RIVAL_USER_ID, .UserName = "相手", .IsCom = true};
 }
 
 } // namespace

@@ -36,8 +36,8 @@ TotalParamResult::TotalParamResult(const MainDeckData& deck, const SupportUserDa
     : m_defaultTotalParam(deck.TotalParam()), m_condition(lesson.Condition()), m_itemList(std::move(items)) {
     const Ptr<CardData> supportCard = support.IsValid() ? support.CardData() : nullptr;
     m_supportTotalParam = supportCard ? supportCard->TotalParam() : 0;
-    m_totalAddParam =
-        LiveUtils::CalcAddParamForSetupScene(deck.CardList(), deck.UnderCardList(), supportCard, m_itemList);
+    m_totalAddParam = LiveUtils::CalcAddParamForSetupScene(deck.CardList(), deck.UnderCardList(), supportCard,
+                                                           m_condition, m_itemList);
     m_totalParam = i64{m_defaultTotalParam + m_supportTotalParam} + m_totalAddParam;
     m_arrowType = GetTotalScoreArrowType(m_defaultTotalParam, m_totalAddParam);
 }

@@ -124,8 +124,7 @@ void CardSheetUI::SetDisp(const Ptr<CardData>& card, bool isPositionFix) {
 
     const Ptr<LiveAppealMst> appeal = card->LiveAppealMst();
     m_liveAppealUI->SetDisp(appeal);
-    m_attackPowerUI->SetText(
-        appeal ? LiveUtils::CalcAttackPower({card->Vocal(), card->Dance(), card->Style()}, *appeal) : 0);
+    m_attackPowerUI->SetText(appeal ? LiveUtils::CalcAttackPower(*card, *appeal) : 0);
     m_specialAppealUI->SetDisp(card->HasSpecialAppeal() ? card->SpecialAppealMst() : nullptr);
     m_specialAppealEmptyUI->SetActive(!card->HasSpecialAppeal());
 

@@ -121,7 +121,7 @@ void VrLiveScene::SetupCyalumeAndAudience() {
     const CallInfo& chart = CallInfoManager::Chart();
     m_cyalumeController->SetCallInfo(m_musicMst->Bpm,
                                      CyalumeController::IdolColors(IdolModels()->GetIdolModels()),
-                                     chart.CyalumeStates, chart.CyalumeColors);
+                                     chart.CyalumeStates(), chart.CyalumeColors());
     m_audienceController->Init(m_musicMst->Bpm, m_musicMst->AudienceJumpHeight);
 }
 
@@ -171,6 +171,8 @@ void VrLiveScene::StartEndTask(bool) {
 void VrLiveScene::DoOnDestroy() {
     VrSceneBase::DoOnDestroy();
     LocalSystemScene::SetTouchGestureActive(false);
+    LiveTimeManager::Pause(false);
+    LiveTimeManager::SetInstance(nullptr);
 }
 
 } // namespace kelm::vr

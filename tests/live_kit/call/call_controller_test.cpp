@@ -121,18 +121,19 @@ TEST_F(WidgetTest, ACallIsJudgedOnceAndOnlyAsOftenAsTheSongAllows) {
               <Widget name="rightController" pos="200 0" size="300 300" with="Collider CallController"/>
             </Widget>)");
     const Ref<CallManager> calls = Get<CallManager>("calls");
+    string heard;
+    calls->OnCall([&](TimingResult result, Vec2) { heard += fmt::format("{} ", result); });
     bool isLoaded = false;
     calls->Load(0, 60, 2, [&] { isLoaded = true; });
     while (!isLoaded) StepFrames();
-    calls->Setup({{.StartBeat = 0, .EndBeat = 0}}, 60);
+    Tap({-200, 0}); // no call is open yet: judged invalid, and one of the two is used
+    calls->Setup({{0, 0}}, 60);
     calls->DoUpdate(0);
-    string heard;
-    calls->OnCall = [&](TimingResult result, Vec2) { heard += fmt::format("{} ", result); };
     for (const Vec2& pad : {Vec2(-200, 0), Vec2(200, 0), Vec2(-200, 0)}) Tap(pad);
-    EXPECT_EQ(heard, "Perfect Invalid "); // the second finds its call used up, the third no call left
+    EXPECT_EQ(heard, "Invalid Perfect "); // then no call is left
     calls->SetIsIgnoreCount(true);
     Tap({200, 0});
-    EXPECT_EQ(heard, "Perfect Invalid Invalid ");
+    EXPECT_EQ(heard, "Invalid Perfect Invalid ");
 }
 
 } // namespace

@@ -75,7 +75,7 @@ protected:
             mst->EffectiveAbility = ability;
             mst->ConsumptionAp = 4;
             const auto owner = New<LiveCardData>(idol, POSITION_TYPE::CENTER, LiveCardType::MAIN);
-            cards.push_back(New<AppealCardData>(AppealCardData{.Owner = owner, .AppealMst = mst}));
+            cards.push_back(New<AppealCardData>(owner, owner->PositionType(), mst, false, false, false));
         }
         deck = New<AppealDeckData>(cards, nullptr, false);
         hand = ShowPiece<AppealButtonUIList>("hand", "<AppealHand/>");
@@ -515,8 +515,8 @@ TEST_F(HudTest, AChartsMarkersReachTheirTemplatesPlaceOnTheirBeat) {
           <Repeat each="touch, cyalumeState, cyalumeColor"><Label name="${item}Marker" active="false"/></Repeat>
         </CallInfoUI>)");
     CallInfo chart;
-    chart.Touchs = {{2, 2}, {4, 4.75f}};
-    chart.CyalumeStates = {{6, 3}};
+    chart.SetTouchs({{2, 2}, {4, 4.75f}});
+    chart.SetCyalumeStates({{6, 3}});
     strip->SetBpm(120);
     strip->Create(&chart);
     strip->OnGetCurrentTime = [] { return 2.f; };

@@ -20,7 +20,8 @@ struct SongTest : OfflineMusicTest {
         StartSound("SONG", ToneBank({"song"}, "GAME_BGM", List<float>(6, 0.2f), true));
 
         BgmTable::LoadFromCsv("SONG,SONG,song,\n");
-        MusicTable::LoadFromCsv("1,,,,,,,NONE,NONE,SONG,,,120,3.5,0,0.5,0,first\n");
+        MusicTable::LoadFromCsv("1,,,,,,,NONE,NONE,SONG,,,120,3.5,0,0.5,0,first\n"
+                                "3,,,,,,,NONE,NONE,GONE,,,120,3.5,0,0.5,0,first\n");
         LiveTimeManager::SetInstance(New<LiveTimeData>(MusicTable::First()));
     }
 
@@ -43,7 +44,8 @@ struct SongTest : OfflineMusicTest {
 };
 
 TEST_F(SongTest, TheAudioFollowsTheClockThroughTheDelayAndAPause) {
-    EXPECT_FALSE(SetUpSong(2));
+    EXPECT_FALSE(SetUpSong(2)); // no such song
+    EXPECT_FALSE(SetUpSong(3)); // a song whose music is not in the list
     ASSERT_TRUE(SetUpSong(1));
     manager->Play(false);
     Play(0.25f);

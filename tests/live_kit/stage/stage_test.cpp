@@ -251,9 +251,8 @@ TEST_F(LiveStageTest, TheGlowSticksFollowTheChart) {
     LiveTimeManager::SetInstance(New<LiveTimeData>());
     const auto sticks = Assets::Load<Layout>("sticks.xml")->Instantiate()->GetComponent<CyalumeController>();
     const Color red(1, 0, 0), blue(0, 0, 1);
-    CallInfo::CyalumeColor colors;
-    colors.Colors = {blue, Color::Clear(), blue, blue, blue};
-    colors.PositionTypes[2] = POSITION_TYPE::CENTER;
+    const CallInfo::CyalumeColor colors(0, {blue, Color::Clear(), blue, blue, blue},
+                                        {POSITION_TYPE::NONE, POSITION_TYPE::NONE, POSITION_TYPE::CENTER});
     sticks->SetCallInfo(120, CyalumeController::ColorArray{red}, {{2, 1}, {3, 99}}, {colors});
     const auto global = [](const char* name) { return Shader::Globals().GetVector(name); };
 
@@ -277,9 +276,9 @@ TEST_F(LiveStageTest, ASlotNamingNoIdolColourGoesDarkAndUngivenIdolColoursStay) 
     const auto sticks = SceneObject::Create("Sticks")->AddComponent<CyalumeController>();
     const Color red(1, 0, 0);
     sticks->SetIdolColors({red, red, red, red, red});
-    CallInfo::CyalumeColor colors;
-    colors.PositionTypes = {POSITION_TYPE::CENTER, POSITION_TYPE(9), POSITION_TYPE::SIZEOF,
-                            POSITION_TYPE::NONE, POSITION_TYPE::RIGHT_SIDE};
+    const CallInfo::CyalumeColor colors(0, {},
+                                        {POSITION_TYPE::CENTER, POSITION_TYPE(9), POSITION_TYPE::SIZEOF,
+                                         POSITION_TYPE::NONE, POSITION_TYPE::RIGHT_SIDE});
     sticks->SetCallInfo(120, std::nullopt, {}, {colors});
     sticks->UpdateAnimation();
     EXPECT_EQ(Shader::Globals().Find("_ColorArray")->vectors,

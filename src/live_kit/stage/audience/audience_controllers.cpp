@@ -112,10 +112,10 @@ void CyalumeController::SetCallInfo(u32 bpm, const optional<ColorArray>& idolCol
                                     const List<CallInfo::CyalumeColor>& colors) {
     SetBpm(bpm);
     if (!states.empty())
-        m_stateScheduler.emplace(bpm, states).OnExecute += Weak(this, &CyalumeController::ChangeState);
+        m_stateScheduler.emplace(bpm, states).OnExecute(Weak(this, &CyalumeController::ChangeState));
     if (idolColors) m_idolColorArray = *idolColors;
     if (colors.empty()) return;
-    m_colorScheduler.emplace(bpm, colors).OnExecute += Weak(this, &CyalumeController::ChangeColors);
+    m_colorScheduler.emplace(bpm, colors).OnExecute(Weak(this, &CyalumeController::ChangeColors));
     ChangeColors(colors.front());
 }
 
@@ -128,17 +128,17 @@ void CyalumeController::PlayAnimation(CYALUME_BEHAVIOR_TYPE type) {
 }
 
 void CyalumeController::ChangeState(const CallInfo::CyalumeState& state) {
-    PlayAnimation(static_cast<CYALUME_BEHAVIOR_TYPE>(state.Type));
+    PlayAnimation(static_cast<CYALUME_BEHAVIOR_TYPE>(state.Type()));
 }
 
 void CyalumeController::ChangeColors(const CallInfo::CyalumeColor& entry) {
     for (int i = 0; i < COLOR_COUNT; ++i) {
-        const POSITION_TYPE position = entry.PositionTypes[i];
+        const POSITION_TYPE position = entry.PositionTypes()[i];
         if (position != POSITION_TYPE::NONE && position != POSITION_TYPE::SIZEOF) {
             const auto index = static_cast<size_t>(ToIndex(position));
             m_colorList[i] = index < m_idolColorArray.size() ? m_idolColorArray[index] : Color::Clear();
-        } else if (CallInfo::IsValidColor(entry.Colors[i]))
-            m_colorList[i] = entry.Colors[i];
+        } else if (CallInfo::IsValidColor(entry.Colors()[i]))
+            m_colorList[i] = entry.Colors()[i];
     }
     UpdateColorArray();
 }
