@@ -1,8 +1,11 @@
 #include "core/scene/object_lists.h"
 #include "platform/widgets/slider.h"
+#include "platform/widgets/sprite.h"
 #include "support/checks.h"
 #include "ui/kit_test.h"
+#include "ui/layout/layout_helpers.h"
 #include "ui/lists/multiline_scroll.h"
+#include "ui/lists/scroll_bar_adjust.h"
 #include "ui/number_list.h"
 
 namespace kelm {
@@ -286,6 +289,43 @@ TEST_F(ListTest, ASidewaysListReachesItsLastColumn) {
     Drag({140, 0}, {-400, 0});
     StepSeconds(1.5f);
     EXPECT_THAT(Numbers(), ElementsAre(3, 4, 5));
+}
+
+// The bar stands at (447, 11), its background from there at (0, 161) and its foreground at (0, 163). The
+// kit's bar is its own background, so the bar's object lands on the background's place.
+TEST_F(ListTest, TheSimpleListsBarPresetPlacesTheBarAndSizesBothItsSprites) {
+    for (const string_view type : {"SIMPLE_LIST", "NONE"}) {
+        Show(fmt::format(R"(<Widget pos="100 50">
+              <Sprite name="bar" size="6 200" pos="10 10 2" ScrollBar.direction="TopToBottom"
+                      with="UIScrollBarAdjust" UIScrollBarAdjust.type="{}">
+                <Sprite name="foreground" size="6 200" pos="0 0 3"/>
+              </Sprite>
+            </Widget>)",
+                         type));
+        Get<UIScrollBarAdjust>("bar")->Apply();
+        const Ref<Sprite> background = Get<Sprite>("bar"), foreground = Get<Sprite>("foreground");
+        const auto global = [](const Ref<Sprite>& sprite) {
+            return Vec2(GetGlobalPositionX(sprite), GetGlobalPositionY(sprite));
+        };
+        if (type == "NONE") {
+            EXPECT_EQ(global(background), Vec2(110, 60)) << "nothing moves";
+            EXPECT_EQ(background->Size(), Vec2(6, 200));
+            EXPECT_EQ(foreground->Size(), Vec2(6, 200));
+            continue;
+        }
+        const struct {
+            Ref<Sprite> sprite;
+            Vec2 place, size;
+            float z;
+        } cases[] = {{background, {447, 172}, {8, 374}, 2}, {foreground, {447, 174}, {8, 376}, 3}};
+        for (const auto& c : cases) {
+            EXPECT_EQ(global(c.sprite), c.place) << c.sprite->Name();
+            EXPECT_EQ(c.sprite->Size(), c.size) << c.sprite->Name();
+            EXPECT_EQ(c.sprite->GetType(), Graphic::Type::Sliced) << c.sprite->Name();
+            EXPECT_EQ(c.sprite->GetPivot(), Pivot::Top) << c.sprite->Name();
+            EXPECT_EQ(c.sprite->LocalPosition().z, c.z) << c.sprite->Name() << ": z is kept";
+        }
+    }
 }
 
 TEST_F(ListTest, TheBoundsArrowsShowOnlyWhileThereIsMoreThanRoomToSpare) {
