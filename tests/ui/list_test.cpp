@@ -138,6 +138,26 @@ TEST_F(ListTest, APoolOfSixRowsScrollsFiveAcrossFromTwentyOneItemsAndOneAcrossFr
     }
 }
 
+TEST_F(ListTest, ARebuildForFewerItemsShowsOnlyThemAndOneForNoneBindsNothingButStillCompletes) {
+    const Ref<NumberList> list = ShowList(1);
+    int completed = 0, bound = 0;
+    list->mInitializedItem = [&](const Ref<NumberCell>&, int, int) { ++bound; };
+    list->ClearAndCreate({5, 6, 7}, [&] { ++completed; });
+    StepFrames();
+    EXPECT_THAT(Numbers(), ElementsAre(5, 6, 7));
+    list->ClearAndCreate({9}, [&] { ++completed; });
+    StepFrames();
+    EXPECT_THAT(Numbers(), ElementsAre(9));
+
+    bound = 0;
+    list->ClearAndCreate({}, [&] { ++completed; });
+    StepFrames();
+    EXPECT_THAT(Numbers(), ElementsAre());
+    EXPECT_EQ(bound, 0);
+    EXPECT_EQ(completed, 3);
+    EXPECT_FALSE(list->IsEnable());
+}
+
 TEST_F(ListTest, ANewListInPlaceGivesTheCellsPastItsEndNoItemAndShowingAnewReachesHiddenCells) {
     Show(R"(<ScrollList name="list" with="RedrawnList" height="250" columns="1">
               <Label size="80 90" with="RedrawnCell"/>
