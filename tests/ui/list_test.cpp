@@ -1,11 +1,15 @@
 #include "core/scene/object_lists.h"
+#include "platform/widgets/pointer.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/slider.h"
 #include "platform/widgets/sprite.h"
 #include "support/checks.h"
 #include "ui/kit_test.h"
 #include "ui/layout/layout_helpers.h"
+#include "ui/lists/apply_scroll_view.h"
 #include "ui/lists/multiline_scroll.h"
 #include "ui/lists/scroll_bar_adjust.h"
+#include "ui/lists/scroll_view_ext.h"
 #include "ui/number_list.h"
 
 namespace kelm {
@@ -309,6 +313,34 @@ TEST_F(ListTest, ASidewaysListReachesItsLastColumn) {
     Drag({140, 0}, {-400, 0});
     StepSeconds(1.5f);
     EXPECT_THAT(Numbers(), ElementsAre(3, 4, 5));
+}
+
+// Both presets start a drag where the finger was when it became one, and spring back from past the end.
+TEST_F(ListTest, TheScrollViewPresetsStartADragWithoutAJumpAndSpringBack) {
+    const std::pair<const char*, std::function<void(const Ref<ScrollView>&)>> presets[] = {
+        {"a list's view",
+         [](const Ref<ScrollView>& view) {
+             const Ref<UIApplyScrollView> preset = view->AddComponent<UIApplyScrollView>();
+             preset->FindBase();
+             preset->Apply();
+         }},
+        {"the defaults", [](const Ref<ScrollView>& view) { UIScrollViewExt::ResetDefaultSettings(view); }},
+    };
+    for (const auto& [name, apply] : presets) {
+        Show(R"(<Panel name="view" size="300 200" with="ScrollView">
+                  <Repeat count="10"><Widget size="300 100" y="${-i*100}" with="Collider"/></Repeat>
+                </Panel>)");
+        const Ref<ScrollView> view = Get<ScrollView>("view");
+        view->SetDragEffect(ScrollView::DragEffect::None);
+        apply(view);
+        const float start = view->GetLocalPositionY();
+        Drag({0, -50}, {0, 50});
+        EXPECT_NEAR(view->GetLocalPositionY() - start, 100 - Pointer::DRAG_DISTANCE, 0.1f) << name;
+        view->MoveAbsolute(Vec2(0));
+        Drag({0, -50}, {0, -150});
+        StepSeconds(2);
+        EXPECT_NEAR(view->GetLocalPositionY(), start, 0.5f) << name << ": back from past the start";
+    }
 }
 
 // The bar stands at (447, 11), its background from there at (0, 161) and its foreground at (0, 163). The
