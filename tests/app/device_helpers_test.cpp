@@ -20,6 +20,7 @@ TEST(Clipboard, TakesNumbersAsTheirDecimalDigits) {
     }
     EXPECT_EQ(DeviceManager::GetUserName("desk", "guest"), "guest");
     EXPECT_EQ(DeviceManager::GetUserName("desk"), "desk");
+    EXPECT_EQ(DeviceManager::GetUserNameAtDefault("x"), "x") << "the name a new player starts with";
 }
 
 using ScreenshotDetectorTest = SceneTest;

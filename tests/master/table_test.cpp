@@ -112,7 +112,7 @@ TEST(MasterTable, RoundsAFloatCellThroughTheNearestDouble) {
 }
 
 TEST(MasterTable, ReadsAnEnumByNameInAnyCaseOrByNumber) {
-    const std::pair<string, int> cases[] = {{"vocal", 1}, {" STYLE ", 3}, {"2", 2},
+    const std::pair<string, int> cases[] = {{"vocal", 1}, {" STYLE ", 3}, {"Dance ", 2}, {"2", 2},
                                             {"99", 99},   {"POWER", 0},   {"", 0}};
     for (const auto& [cell, value] : cases)
         EXPECT_EQ(static_cast<int>(Read(",,," + cell).Type), value) << cell;
@@ -172,6 +172,10 @@ TEST(MasterTable, FindsRowsInFileOrder) {
     SampleTable::LoadFromCsv("1,,,,,,,a<br>b");
     EXPECT_FALSE(SampleTable::FindAtText("a<br>b")) << "a text is looked up as it reads";
     EXPECT_EQ(SampleTable::FindAtText("a\nb"), SampleTable::First());
+
+    SampleTable::LoadFromCsv("");
+    EXPECT_FALSE(SampleTable::FindAtId(9));
+    EXPECT_THAT(SampleTable::FindAllAtId(9), ElementsAre());
 }
 
 TEST(Const, KeepsTheFirstRowFoundOfAnIdForTheRunAndGivesZerosWithoutOne) {

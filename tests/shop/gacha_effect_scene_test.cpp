@@ -19,7 +19,7 @@ protected:
     <Widget name="animatorRoot">
       <Animator name="animator" with="ResultReceiver">
         <Widget name="stageBgUI" with="StageBgUI"/>
-        <Widget name="cardImageUI" with="UICardImage" imageUI="picture"><Picture name="picture"/></Widget>
+        <Widget name="cardImageUI" with="UICardImage"><Picture name="picture"/></Widget>
         <Object name="itemIconUIRoot"/>
         <Widget name="itemIconUI" with="UIItemIcon Collider" iconUI="icon" countUI="count">
           <Sprite name="icon"/><Label name="count"/>

@@ -1,3 +1,4 @@
+#include "master/cards/ability.h"
 #include "master/cards/rarity.h"
 #include "master/charas/chara.h"
 #include "master/charas/unit.h"
@@ -8,12 +9,17 @@
 #include "ui/cards/card_params.h"
 #include "ui/icons/card_icon.h"
 #include "ui/icons/notice_icon.h"
+#include "ui/icons/skill_icon.h"
 #include "ui/idols/chara_buttons.h"
 #include "ui/idols/idol_face_ui.h"
 #include "ui/idols/unit_logo_ui.h"
 #include "ui/kit_test.h"
 #include "userdata/cards/card_data.h"
+#include "userdata/cards/card_list.h"
 #include "userdata/decks/deck_data.h"
+#include "userdata/managers/mng_chara_data.h"
+#include "userdata/managers/mng_player_data.h"
+#include "userdata/social/support_user_data.h"
 
 namespace kelm {
 namespace {
@@ -180,6 +186,39 @@ TEST_F(IconTest, ACardIconTellsItsRibbonsFromTheDecksItIsGiven) {
     }
 }
 
+TEST_F(IconTest, ACardIconInADeckKeepsOnlyItsLockAndSupportMarksAndItsPlate) {
+    Show("<CardIcon/>");
+    const Ref<UICardIcon> icon = Get<UICardIcon>("cardIconUI");
+    const auto card =
+        New<CardData>(CardDataP{.card_uniqid = 7, .card_id = 101, .lock_flag = 1, .new_flag = 1});
+    MngPlayerData::SetSupportCardUniqId(7);
+    icon->SetDeckList(PtrList<IDeckData>{New<Deck>(List<u64>{7}, List<u64>{})});
+    const auto shown = [&](string_view name) { return Get<SceneNode>(name)->IsActiveSelf(); };
+    icon->SetDisp(card);
+    for (const string_view mark : {"newIconUI", "deckRibbonUI", "keyIconUI", "supportCardIconUI"})
+        ASSERT_TRUE(shown(mark)) << mark << ", shown in a list";
+    icon->SetDispFromDeck(card);
+    for (const string_view mark : {"newIconUI", "deckRibbonUI", "underRibbonUI", "expeditionRibbonUI"})
+        EXPECT_FALSE(shown(mark)) << mark;
+    for (const string_view mark : {"keyIconUI", "supportCardIconUI", "levelBaseUI", "levelLabelUI"})
+        EXPECT_TRUE(shown(mark)) << mark;
+    MngPlayerData::SetSupportCardUniqId(0);
+}
+
+TEST_F(IconTest, ACardIconSortedByVocalShowsTheVocalBesideItsCaption) {
+    Show("<CardIcon/>");
+    const Ref<UICardIcon> icon = Get<UICardIcon>("cardIconUI");
+    const auto card = New<CardData>(CardDataP{.card_uniqid = 7, .card_id = 101, .vocal = 123});
+    icon->SetSortType(CardSortType::VOCAL);
+    icon->SetDisp(card);
+    const u32 vocal = card->GetParam(CardSortType::VOCAL);
+    ASSERT_NE(vocal, card->Level());
+    EXPECT_EQ(Get<Label>("levelLabelUI")->Text(), std::to_string(vocal));
+    EXPECT_EQ(Get<Sprite>("levelTitleUI")->SpriteName(), ToTextSpriteName(CardSortType::VOCAL));
+    EXPECT_EQ(Get<Label>("levelLabelUI")->GetLocalPositionX(),
+              Get<Sprite>("levelTitleUI")->GetLocalRight() + 4);
+}
+
 TEST_F(IconTest, ACardIconGivenNoCardKeepsWhatItShowedAndTellsOfNoCard) {
     Show("<CardIcon/>");
     const Ref<UICardIcon> icon = Get<UICardIcon>("cardIconUI");
@@ -266,6 +305,77 @@ TEST_F(IconTest, AnIdolButtonGreysItsNameWithItsBase) {
     EXPECT_TRUE(isNameGrey());
     list->SetDisp(true);
     EXPECT_FALSE(isNameGrey());
+}
+
+TEST_F(IconTest, AnIdolButtonShowsHerUnitsButtonAndHerFaceAndGreysWhileSheIsNotReleased) {
+    Show(R"(<CharaButtons/>)");
+    const Ref<CharaButtonUI> button = Get<CharaButtonUI>("idol0");
+    auto idol = New<CharaMst>(*CharaTable::MainList()[0]);
+    idol->UnitId = 2;
+    idol->CharaImageId = 7;
+    const struct {
+        u32 releaseFlag;
+        bool isValid, isGrey;
+    } cases[] = {{1, true, false}, {0, true, true}, {1, false, true}};
+    for (const auto& c : cases) {
+        idol->ReleaseFlag = c.releaseFlag;
+        button->SetDisp(*idol, c.isValid);
+        EXPECT_EQ(button->GetComponent<Sprite>()->SpriteName(), "button_unitcos_2");
+        EXPECT_EQ(button->GetComponentsInChildren<Sprite>()[1]->SpriteName(), "icon_unitcos_007");
+        EXPECT_EQ(button->IsGrayOut(), c.isGrey) << c.releaseFlag << " " << c.isValid;
+    }
+}
+
+TEST_F(IconTest, TheIdolButtonsGreyTheIdolsThePlayerHasNotMet) {
+    Show(R"(<CharaButtons/>)");
+    const Ref<CharaButtonUIList> list = Get<CharaButtonUIList>("charaButtonUIList");
+    PtrList<CharaMst> idols = CharaTable::MainList();
+    SortBy(idols, [](const Ptr<CharaMst>& idol) { return idol->CharaId; });
+    ASSERT_GE(idols.size(), 2u);
+    ASSERT_TRUE(idols[0]->IsRelease() && idols[1]->IsRelease());
+    MngCharaData::OnRecvCharaInsertR({CharaDataP{.chara_id = idols[0]->CharaId}});
+    list->SetDisp(false);
+    EXPECT_FALSE(Get<CharaButtonUI>("idol0")->IsGrayOut()) << "her first idol";
+    EXPECT_TRUE(Get<CharaButtonUI>("idol1")->IsGrayOut());
+    MngCharaData::Clear();
+}
+
+TEST_F(IconTest, AnAbilityIconHidesItsFrameForABlankNameAndKeepsItsBadgeHidden) {
+    for (const char* frame : {"base_ability_vo", "", "  "}) {
+        Show("<AbilityIcon/>");
+        const Ref<UIAbilityIcon> icon = Get<UIAbilityIcon>("abilityIconUI");
+        auto mst = New<AbilityMst>(*AbilityTable::First());
+        mst->BaseSpriteName = frame;
+        icon->SetDisp(mst, 3);
+        EXPECT_EQ(Get<Sprite>("frameUI")->IsEnabled(), string_view(frame) == "base_ability_vo") << frame;
+        EXPECT_EQ(Get<Sprite>("iconUI")->SpriteName(), mst->IconSpriteName);
+        EXPECT_EQ(Get<Label>("levelLabelUI")->Text(), "3");
+        EXPECT_FALSE(Get<SceneNode>("levelBaseUI")->IsActiveSelf());
+    }
+}
+
+TEST_F(IconTest, TheParamsOfASupporterReadEachWithAPlus) {
+    Show(R"(<CardParams class="SupportParamUI" total="true"/>)");
+    // A supporter's card counts only what it has grown by.
+    Get<SupportParamUI>("paramUI")->SetDisp(New<SupportUserData>(
+        SupportUserDataP{.support_card_data = {.card_id = 101, .vocal = 40, .dance = 50, .style = 30}}));
+    for (const auto& [label, text] : {std::pair("totalParamUI", "+120"),
+                                      {"vocalParamUI", "+40"},
+                                      {"danceParamUI", "+50"},
+                                      {"styleParamUI", "+30"}})
+        EXPECT_EQ(Get<Label>(label)->Text(), text) << label;
+}
+
+TEST_F(IconTest, TheParamsOfOneCardLeaveTheTotalOfTheListBefore) {
+    Show(R"(<CardParams total="true"/>)");
+    const Ref<CardParamUI> params = Get<CardParamUI>("paramUI");
+    const PtrList<CardData> cards = {New<CardData>(101u), New<CardData>(203u)};
+    params->SetDisp(cards);
+    const string total = Get<Label>("totalParamUI")->Text();
+    EXPECT_EQ(total, std::to_string(GetTotalParam(cards)));
+    params->SetDisp(cards[0]);
+    EXPECT_EQ(Get<Label>("totalParamUI")->Text(), total);
+    EXPECT_EQ(Get<Label>("vocalParamUI")->Text(), std::to_string(cards[0]->Vocal()));
 }
 
 // Each icon takes the trend at its place, and one past the end of the list is hidden; the note says "None"

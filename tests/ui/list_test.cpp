@@ -1,8 +1,15 @@
 #include "core/scene/object_lists.h"
+#include "platform/widgets/pointer.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/slider.h"
+#include "platform/widgets/sprite.h"
 #include "support/checks.h"
 #include "ui/kit_test.h"
+#include "ui/layout/layout_helpers.h"
+#include "ui/lists/apply_scroll_view.h"
 #include "ui/lists/multiline_scroll.h"
+#include "ui/lists/scroll_bar_adjust.h"
+#include "ui/lists/scroll_view_ext.h"
 #include "ui/number_list.h"
 
 namespace kelm {
@@ -133,6 +140,26 @@ TEST_F(ListTest, APoolOfSixRowsScrollsFiveAcrossFromTwentyOneItemsAndOneAcrossFr
         EXPECT_EQ(list->IsEnable(), c.scrolls) << c.columns << " " << c.count;
         list->GetRoot()->DestroyImmediate();
     }
+}
+
+TEST_F(ListTest, ARebuildForFewerItemsShowsOnlyThemAndOneForNoneBindsNothingButStillCompletes) {
+    const Ref<NumberList> list = ShowList(1);
+    int completed = 0, bound = 0;
+    list->mInitializedItem = [&](const Ref<NumberCell>&, int, int) { ++bound; };
+    list->ClearAndCreate({5, 6, 7}, [&] { ++completed; });
+    StepFrames();
+    EXPECT_THAT(Numbers(), ElementsAre(5, 6, 7));
+    list->ClearAndCreate({9}, [&] { ++completed; });
+    StepFrames();
+    EXPECT_THAT(Numbers(), ElementsAre(9));
+
+    bound = 0;
+    list->ClearAndCreate({}, [&] { ++completed; });
+    StepFrames();
+    EXPECT_THAT(Numbers(), ElementsAre());
+    EXPECT_EQ(bound, 0);
+    EXPECT_EQ(completed, 3);
+    EXPECT_FALSE(list->IsEnable());
 }
 
 TEST_F(ListTest, ANewListInPlaceGivesTheCellsPastItsEndNoItemAndShowingAnewReachesHiddenCells) {
@@ -286,6 +313,71 @@ TEST_F(ListTest, ASidewaysListReachesItsLastColumn) {
     Drag({140, 0}, {-400, 0});
     StepSeconds(1.5f);
     EXPECT_THAT(Numbers(), ElementsAre(3, 4, 5));
+}
+
+// Both presets start a drag where the finger was when it became one, and spring back from past the end.
+TEST_F(ListTest, TheScrollViewPresetsStartADragWithoutAJumpAndSpringBack) {
+    const std::pair<const char*, std::function<void(const Ref<ScrollView>&)>> presets[] = {
+        {"a list's view",
+         [](const Ref<ScrollView>& view) {
+             const Ref<UIApplyScrollView> preset = view->AddComponent<UIApplyScrollView>();
+             preset->FindBase();
+             preset->Apply();
+         }},
+        {"the defaults", [](const Ref<ScrollView>& view) { UIScrollViewExt::ResetDefaultSettings(view); }},
+    };
+    for (const auto& [name, apply] : presets) {
+        Show(R"(<Panel name="view" size="300 200" with="ScrollView">
+                  <Repeat count="10"><Widget size="300 100" y="${-i*100}" with="Collider"/></Repeat>
+                </Panel>)");
+        const Ref<ScrollView> view = Get<ScrollView>("view");
+        view->SetDragEffect(ScrollView::DragEffect::None);
+        apply(view);
+        const float start = view->GetLocalPositionY();
+        Drag({0, -50}, {0, 50});
+        EXPECT_NEAR(view->GetLocalPositionY() - start, 100 - Pointer::DRAG_DISTANCE, 0.1f) << name;
+        view->MoveAbsolute(Vec2(0));
+        Drag({0, -50}, {0, -150});
+        StepSeconds(2);
+        EXPECT_NEAR(view->GetLocalPositionY(), start, 0.5f) << name << ": back from past the start";
+    }
+}
+
+// The bar stands at (447, 11), its background from there at (0, 161) and its foreground at (0, 163). The
+// kit's bar is its own background, so the bar's object lands on the background's place.
+TEST_F(ListTest, TheSimpleListsBarPresetPlacesTheBarAndSizesBothItsSprites) {
+    for (const string_view type : {"SIMPLE_LIST", "NONE"}) {
+        Show(fmt::format(R"(<Widget pos="100 50">
+              <Sprite name="bar" size="6 200" pos="10 10 2" ScrollBar.direction="TopToBottom"
+                      with="UIScrollBarAdjust" UIScrollBarAdjust.type="{}">
+                <Sprite name="foreground" size="6 200" pos="0 0 3"/>
+              </Sprite>
+            </Widget>)",
+                         type));
+        Get<UIScrollBarAdjust>("bar")->Apply();
+        const Ref<Sprite> background = Get<Sprite>("bar"), foreground = Get<Sprite>("foreground");
+        const auto global = [](const Ref<Sprite>& sprite) {
+            return Vec2(GetGlobalPositionX(sprite), GetGlobalPositionY(sprite));
+        };
+        if (type == "NONE") {
+            EXPECT_EQ(global(background), Vec2(110, 60)) << "nothing moves";
+            EXPECT_EQ(background->Size(), Vec2(6, 200));
+            EXPECT_EQ(foreground->Size(), Vec2(6, 200));
+            continue;
+        }
+        const struct {
+            Ref<Sprite> sprite;
+            Vec2 place, size;
+            float z;
+        } cases[] = {{background, {447, 172}, {8, 374}, 2}, {foreground, {447, 174}, {8, 376}, 3}};
+        for (const auto& c : cases) {
+            EXPECT_EQ(global(c.sprite), c.place) << c.sprite->Name();
+            EXPECT_EQ(c.sprite->Size(), c.size) << c.sprite->Name();
+            EXPECT_EQ(c.sprite->GetType(), Graphic::Type::Sliced) << c.sprite->Name();
+            EXPECT_EQ(c.sprite->GetPivot(), Pivot::Top) << c.sprite->Name();
+            EXPECT_EQ(c.sprite->LocalPosition().z, c.z) << c.sprite->Name() << ": z is kept";
+        }
+    }
 }
 
 TEST_F(ListTest, TheBoundsArrowsShowOnlyWhileThereIsMoreThanRoomToSpare) {

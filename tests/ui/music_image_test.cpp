@@ -46,6 +46,20 @@ TEST_F(MusicImageTest, OnlyTheLatestJacketShowsAndACachedOneShowsAtOnce) {
     EXPECT_EQ(WidthOf(image), 0);
 }
 
+TEST_F(MusicImageTest, ALargeJacketShowsItsOwnWindowAndAMissingOneStopsTheSpinnerEmpty) {
+    const Ref<UIMusicImage> image = ShowJacket(true);
+    image->SetDispLarge(MusicTable::FindAtMusicId(1));
+    StepFrames(5);
+    EXPECT_GT(WidthOf(image), 0);
+    EXPECT_EQ(image->ImageUI()->UvRect(), (Rect{0.1425781f, 0.1425781f, 0.7148438f, 0.7148438f}));
+
+    image->SetDispImpl("Jackets/missing.png", false);
+    StepFrames(5);
+    EXPECT_EQ(WidthOf(image), 0);
+    EXPECT_FALSE(image->IsLoading());
+    EXPECT_FALSE(Get<SceneNode>("loadingIconUI")->IsActiveSelf());
+}
+
 TEST_F(MusicImageTest, AJacketThatIsNoLongerWantedOrHasNoCacheNeverShows) {
     AddJacket(3, 20);
     for (const bool isCached : {true, false}) {

@@ -2,6 +2,7 @@
 #include "master/cards/skill.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "ui/cards/costume_rows.h"
 #include "ui/icons/card_icon.h"
 #include "ui/icons/costume_icon.h"
 #include "ui/icons/item_icon.h"
@@ -10,6 +11,8 @@
 #include "ui/kit_test.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/cards/costume_data.h"
+#include "userdata/items/currency_data.h"
+#include "userdata/items/item_data.h"
 #include "userdata/items/reward_data.h"
 
 namespace kelm {
@@ -66,7 +69,7 @@ TEST_F(RewardIconTest, EachKindShowsItsOwnIconAndACardKeepsTheCostumeIconAsItWas
     EXPECT_FALSE(Shown("costumeIconUI")) << "a card reward hides the others";
 
     icon->SetDisp(New<RewardData>(REWARD_TYPE::COSTUME, "102", 1, false));
-    icon->SetDisp(New<CardData>(101u));
+    icon->SetDisp({}, New<CardData>(101u));
     EXPECT_TRUE(Shown("cardIconUI"));
     EXPECT_FALSE(Shown("itemIconUI"));
     EXPECT_TRUE(Shown("costumeIconUI")) << "a card of the player's leaves the costume icon alone";
@@ -83,6 +86,59 @@ TEST_F(RewardIconTest, ACardAfterACostumeDropsTheCostumesDetailAndOpensTheCards)
     icon->SetDisp(New<RewardData>(REWARD_TYPE::CARD, "104", 1, false));
     EXPECT_FALSE(Get<UICostumeIcon>("costumeIconUI")->mReleasedOrHold);
     EXPECT_TRUE(Get<UICardIconSimple>("cardIconUI")->mReleasedOrHold);
+}
+
+TEST_F(RewardIconTest, AnOwnedItemAfterACurrencyTakesTapsAgainAndABalanceShowsItsAmount) {
+    const Ref<UIRewardIcon> icon = Icon(true);
+    const Ref<UIItemIcon> item = Get<UIItemIcon>("itemIconUI");
+    const Ref<Label> count = Get<Label>("countUI");
+    icon->SetDisp(New<CurrencyData>(CurrencyDataP{CURRENCY_TYPE::FREE, 300}));
+    EXPECT_EQ(count->Text(), "×300");
+    EXPECT_TRUE(count->IsActiveSelf());
+    EXPECT_FALSE(item->GetCollider()->IsEnabled()) << "a balance opens nothing";
+
+    icon->SetDisp({}, New<ItemData>(ItemDataP{.item_uniqid = 1, .item_id = 101, .amount = 4}));
+    EXPECT_TRUE(Shown("itemIconUI"));
+    EXPECT_FALSE(count->IsActiveSelf()) << "an owned item shows no amount";
+    EXPECT_TRUE(item->GetCollider()->IsEnabled());
+    EXPECT_TRUE(item->mReleasedOrHold) << "it opens the item's detail";
+}
+
+TEST_F(RewardIconTest, ACostumeRowShowsAnIconPerCostumeAndReportsTheOneTapped) {
+    Show("<CostumeIconRow/>");
+    const Ref<UICostumeIconList> row = Get<UICostumeIconList>("costumeIconUIList");
+    const PtrList<CostumeData> costumes = {New<CostumeData>(CostumeDataP{.costume_id = 101}),
+                                           New<CostumeData>(CostumeDataP{.costume_id = 102})};
+    Ptr<CostumeData> tapped;
+    row->mReleased = [&](const Ptr<CostumeData>& costume) { tapped = costume; };
+    row->SetDisp(costumes);
+    for (const auto& [name, isShown] :
+         {std::pair("costume0", true), {"costume1", true}, {"costume2", false}, {"costume3", false}})
+        EXPECT_EQ(Shown(name), isShown) << name;
+    Get<UICostumeIcon>("costume1")->mReleased();
+    EXPECT_EQ(tapped, costumes[1]);
+
+    row->SetDisp(PtrList<CostumeData>{costumes[0]});
+    EXPECT_TRUE(Shown("costume0"));
+    EXPECT_FALSE(Shown("costume1")) << "an icon hidden by a shorter list stays in the row";
+    row->SetDisp(costumes);
+    EXPECT_TRUE(Shown("costume1"));
+}
+
+TEST_F(RewardIconTest, ACostumeIconHidesForNoCostumeAndReadsAnIdFromTheLow32Bits) {
+    Show("<CostumeIcon/>");
+    const Ref<UICostumeIcon> icon = Get<UICostumeIcon>("costumeIconUI");
+    const struct {
+        u64 id;
+        bool isShown;
+    } cases[] = {{102, true}, {0, false}, {9999, false}, {(u64{7} << 32) | 102, true}};
+    for (const auto& c : cases) {
+        icon->SetDisp(c.id);
+        EXPECT_EQ(icon->IsActiveSelf(), c.isShown) << c.id;
+        if (c.isShown) {
+            EXPECT_EQ(Get<Sprite>("frameUI")->SpriteName(), "base_costume_ssr") << c.id;
+        }
+    }
 }
 
 TEST_F(RewardIconTest, ASkillIconShowsLevelOneInItsHiddenPlateAndNoFrameForABlankName) {

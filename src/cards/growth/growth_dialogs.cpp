@@ -76,12 +76,14 @@ void GrowthInfoUI::SetDisp(const Ptr<CardData>& base, int fabricCount, int maxFa
                                                                          : UI_LABEL_COLOR_TYPE::RED);
 }
 
+void GrowthCheckUI::Init(int count) {
+    if (std::exchange(m_isInit, true)) return;
+    for (const Ref<SceneObject>& slot : m_fabricIconUIContainer.Instantiate(count))
+        m_fabricIconUIList.push_back(slot->GetComponentInChildren<FabricIconUI>(true));
+}
+
 void GrowthCheckUI::Open(const PtrList<CardData>& cards, const PtrList<ItemData>& items,
                          const GrowthCheck& check, Action<> onYes) {
-    if (!std::exchange(m_isInit, true)) {
-        for (const Ref<SceneObject>& slot : m_fabricIconUIContainer.Instantiate(m_count))
-            m_fabricIconUIList.push_back(slot->GetComponentInChildren<FabricIconUI>(true));
-    }
     m_uiDialog->Open();
     m_infoLabelUI->SetText(check.info, cards.size() + items.size());
     ShowRate(m_successRateLabelUI, check.successRate);

@@ -62,6 +62,8 @@ struct GrowthCheck {
 /// stays open until the run closes it.
 class GrowthCheckUI : public CachableBehaviour {
 public:
+    /// Once: makes `count` material slots.
+    void Init(int count);
     /// `onYes` runs on Yes; No and back close the dialog.
     void Open(const PtrList<CardData>& cards, const PtrList<ItemData>& items, const GrowthCheck& check,
               Action<> onYes);
@@ -79,13 +81,11 @@ private:
     Ref<WarningCheckBoxUI> m_warningCheckBoxUI;
     Ref<Label> m_rareWarningLabelUI;
     Ref<UIButtonEvent> m_noButtonUI, m_yesButtonUI;
-    /// As many slots as a page takes materials.
-    int m_count = 10;
     List<Ref<FabricIconUI>> m_fabricIconUIList;
     bool m_isInit = false;
     KELM_FIELDS(m_uiDialog, m_infoLabelUI, m_fabricIconUIContainer, m_successRateLabelUI, m_useCoinUI,
                 m_beforeCoinUI, m_afterCoinUI, m_warningCheckBoxUI, m_rareWarningLabelUI, m_noButtonUI,
-                m_yesButtonUI, m_count)
+                m_yesButtonUI)
 };
 
 /// The card after a growth, each value with its gain over the card before. Each kind's layout has the rows

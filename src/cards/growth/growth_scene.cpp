@@ -48,6 +48,9 @@ void GrowthScene::DoLoadContent(Action<> onCompleted) {
     m_slideUI->ReadySlideIn();
     m_slideUI->PlaySlideIn(true);
     ThreeDBackgroundScene::Disable();
+    m_baseUIList = {m_cardBaseUI, m_itemBaseUI};
+    for (const Ref<Widget>& base : m_baseUIList) base->SetActive(true);
+    m_checkUI->Init(m_maxFabricCount);
 
     GrowthSceneData data = GrowthDoors::DoorOf(Kind()).Take();
     m_baseCardData = data.m_baseCardData ? data.m_baseCardData : MngDeckData::CenterCardData();
@@ -103,6 +106,7 @@ void GrowthScene::RegisterEvent() {
         m_sortDialogUI->Open(SortData(), Weak(this, [this](const CardSortData& data) {
                                  SortData() = data;
                                  UpdateFabricCardList();
+                                 UpdateList();
                                  UpdateDisp();
                              }));
     });
@@ -158,6 +162,13 @@ void GrowthScene::UpdateFabricItemList() {
     m_fabricItemEmptyUI->SetActive(m_fabricItemList.empty());
 }
 
+void GrowthScene::UpdateList() {
+    if (m_selectedTabType == MixTabType::CARD)
+        UpdateFabricCardList();
+    else
+        UpdateFabricItemList();
+}
+
 void GrowthScene::UpdateDisp() {
     m_sortButtonUI->SetDisp(SortData());
     m_ascButtonUI->SetDisp(SortData());
@@ -169,9 +180,8 @@ void GrowthScene::UpdateDisp() {
 
 void GrowthScene::OnChangedSelectedTabType() {
     m_tabButtonUIList.SetType(m_selectedTabType);
-    const bool isCard = m_selectedTabType == MixTabType::CARD;
-    m_cardBaseUI->SetActive(isCard);
-    m_itemBaseUI->SetActive(!isCard);
+    for (int tab = 0; tab < m_baseUIList.Count(); ++tab)
+        m_baseUIList[tab]->SetAlpha(tab == static_cast<int>(m_selectedTabType) ? 1 : 0);
 }
 
 bool GrowthScene::Refuse(optional<SYSTEM_TEXT_ID> refusal) const {
@@ -219,6 +229,7 @@ void GrowthScene::OpenCardDetail(const Ptr<CardData>& card, const PtrList<CardDa
 void GrowthScene::AfterRun() {
     m_selectedCardList.ClearWithoutCallback();
     m_selectedItemList.ClearWithoutCallback();
+    for (const Ref<Widget>& base : m_baseUIList) base->SetAlpha(1);
     UpdateFabricCardList();
     UpdateFabricItemList();
     OnChangedSelectedTabType();

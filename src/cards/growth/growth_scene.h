@@ -77,6 +77,8 @@ private:
     void RegisterEvent();
     void UpdateFabricCardList();
     void UpdateFabricItemList();
+    /// Rebuilds the list of the current tab.
+    void UpdateList();
     void UpdateDisp();
     void OnChangedSelectedTabType();
     void OnReleasedCardItemUI(const Ptr<CardData>& card);
@@ -90,7 +92,9 @@ private:
     Ref<SortButtonUI> m_sortButtonUI;
     Ref<AscButtonUI> m_ascButtonUI;
     Ref<GrowthInfoUI> m_infoUI;
-    Ref<SceneObject> m_cardBaseUI, m_itemBaseUI;
+    Ref<Widget> m_cardBaseUI, m_itemBaseUI;
+    /// The two panels, by tab. Both stay active; the one not shown is transparent, which takes no touch.
+    List<Ref<Widget>> m_baseUIList;
     Ref<CardSortDialogUI> m_sortDialogUI;
     Ref<transfer::CardListUI> m_cardListUI;
     Ref<SceneObject> m_fabricCardEmptyUI;

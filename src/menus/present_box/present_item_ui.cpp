@@ -20,7 +20,7 @@ void PresentItemUI::UpdateDisp() {
     if (!m_data) return;
     const bool isGrayOut = !m_isHistroy && m_data->IsReceive();
     m_baseUI->SetGrayOut(isGrayOut);
-    m_rewardIconUI->SetDisp(m_data->RewardData(), m_root);
+    m_rewardIconUI->SetDisp(m_root, m_data->RewardData());
     m_rewardIconUI->SetIsLongPressIndicator(!isGrayOut);
     m_rewardIconUI->SetCount(0);
     m_nameLabelUI->SetText(m_data->NameText());

@@ -14,7 +14,6 @@ namespace kelm {
 namespace {
 
 // Design units. A finger may wander further on a button than in a list before it no longer clicks.
-constexpr float DRAG_DISTANCE = 8;
 constexpr float CLICK_DISTANCE = 30;
 constexpr double DOUBLE_CLICK_SECONDS = 0.35;
 
@@ -72,7 +71,7 @@ void Press(const Touch& touch) {
 
 void Move(Contact& contact, Vec2 position) {
     const float distance = glm::distance(position, contact.start) / Canvas::PixelsPerUnit();
-    if (position == contact.last || (!contact.dragging && distance < DRAG_DISTANCE)) return;
+    if (position == contact.last || (!contact.dragging && distance < Pointer::DRAG_DISTANCE)) return;
     const Vec2 delta = (position - std::exchange(contact.last, position)) / Canvas::PixelsPerUnit();
     const bool scrolled = contact.view && contact.view->Drag(delta);
     if (scrolled || distance > CLICK_DISTANCE) contact.canClick = false;

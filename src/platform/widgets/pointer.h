@@ -72,6 +72,9 @@ protected:
 /// bottom left.
 namespace Pointer {
 
+/// Design units that a finger moves before its touch becomes a drag.
+constexpr float DRAG_DISTANCE = 8;
+
 /// The object whose collider is topmost there. A scroll view's whole rectangle counts as one.
 Ref<SceneObject> HitTest(Vec2 screen);
 /// Where the touch is that a listener is being told of.

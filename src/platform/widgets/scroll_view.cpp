@@ -3,6 +3,7 @@
 #include "platform/scene/time.h"
 #include "platform/widgets/center_on_child.h"
 #include "platform/widgets/hierarchy.h"
+#include "platform/widgets/pointer.h"
 #include "platform/widgets/slider.h"
 #include "platform/widgets/spring.h"
 #include "platform/widgets/wrap_content.h"
@@ -13,6 +14,8 @@ namespace {
 /// Moving the content this way brings its end into view.
 const Vec2 TOWARDS_END(-1, 1);
 constexpr float OVERDRAG_RESISTANCE = 0.4f;
+/// Design units per notch for each unit of the wheel factor.
+constexpr float WHEEL_UNITS = 9;
 /// Rates a second.
 constexpr float VELOCITY_SMOOTHING = 25;
 constexpr float OVERSHOOT_BRAKING = 35;
@@ -162,6 +165,10 @@ void ScrollView::RestrictWithinBounds(bool instant) {
     MoveRelative(back);
 }
 
+void ScrollView::SpringBack() {
+    if (m_dragEffect == DragEffect::MomentumAndSpring) RestrictWithinBounds(false);
+}
+
 void ScrollView::UpdateScrollBars() {
     if (!m_verticalBar && !m_horizontalBar) return;
     const Vec2 range = ScrollRange();
@@ -197,8 +204,9 @@ void ScrollView::Press(bool pressed) {
         return;
     }
     const bool dragged = std::exchange(m_dragging, false);
+    if (m_dragEffect == DragEffect::None) m_velocity = Vec2(0);
     if (dragged && pager) pager->Release(m_velocity);
-    if (m_velocity == Vec2(0)) RestrictWithinBounds(false);
+    if (m_velocity == Vec2(0)) SpringBack();
     if (dragged) OnDragFinished();
 }
 
@@ -206,6 +214,8 @@ bool ScrollView::Drag(Vec2 delta) {
     if (!m_pressed || !CanBeDragged()) return false;
     if (!std::exchange(m_dragging, true)) {
         Stop();
+        if (m_smoothDragStart)
+            delta -= glm::normalize(delta) * std::min(glm::length(delta), Pointer::DRAG_DISTANCE);
         OnDragStarted();
     }
     delta *= Axes();
@@ -224,8 +234,8 @@ void ScrollView::Scroll(float notches) {
 
     const Vec2 position = LocalPosition();
     const Vec2 axis = m_movement == Movement::Horizontal ? Vec2(1, 0) : Vec2(0, 1);
-    const Vec2 offset =
-        (m_spring ? m_spring->target - position : Vec2(0)) - axis * TOWARDS_END * notches * m_wheelStep;
+    const Vec2 offset = (m_spring ? m_spring->target - position : Vec2(0)) -
+                        axis * TOWARDS_END * notches * m_scrollWheelFactor * WHEEL_UNITS;
     SpringTo(position + offset + Overshoot(offset));
 }
 
@@ -254,7 +264,7 @@ void ScrollView::Coast(float seconds) {
     const Vec2 travel = (m_velocity - slowed) / braking;
     m_velocity = glm::length(slowed) < STOPPING_SPEED ? Vec2(0) : slowed;
     MoveRelative(travel);
-    if (m_velocity == Vec2(0)) RestrictWithinBounds(false);
+    if (m_velocity == Vec2(0)) SpringBack();
 }
 
 void ScrollView::Glide(float seconds) {

@@ -16,6 +16,8 @@ class WrapContent;
 class ScrollView : public Component {
 public:
     KELM_NESTED_ENUM(Movement, Vertical, Horizontal, Unrestricted);
+    /// What a released drag does: stop; carry on; or carry on and spring back from past the bounds.
+    KELM_NESTED_ENUM(DragEffect, None, Momentum, MomentumAndSpring);
     static constexpr float SPRING_STRENGTH = 12;
 
     /// The active views.
@@ -26,6 +28,12 @@ public:
     void SetMovement(Movement movement) { m_movement = movement; }
     /// How long a fling carries on; 0 for not at all.
     void SetMomentumAmount(float amount) { m_momentumAmount = amount; }
+    void SetDragEffect(DragEffect effect) { m_dragEffect = effect; }
+    /// A wheel notch moves the view by this many times 9 design units.
+    void SetScrollWheelFactor(float factor) { m_scrollWheelFactor = factor; }
+    /// Whether a drag starts from where the finger was when it became one, rather than from where it came
+    /// down, so that the view does not jump by the distance a touch needs to become a drag.
+    void SetSmoothDragStart(bool smooth) { m_smoothDragStart = smooth; }
     void SetRestrictWithinPanel(bool restrict) { m_restrictWithinPanel = restrict; }
     void SetDisableDragIfFits(bool disable) { m_disableDragIfFits = disable; }
     /// The bar of the axis along which the view moves; empty for an unrestricted view.
@@ -87,6 +95,8 @@ private:
 
     void OnLateUpdate() override;
     void Coast(float seconds);
+    /// Brings content moved past its bounds back, when the drag effect springs.
+    void SpringBack();
     void Glide(float seconds);
     /// The view follows the bars that are given.
     void Follow(const Ref<ScrollBar>& vertical, const Ref<ScrollBar>& horizontal);
@@ -101,12 +111,14 @@ private:
     Ref<WrapContent> Wrap() const;
 
     Movement m_movement = Movement::Vertical;
+    DragEffect m_dragEffect = DragEffect::MomentumAndSpring;
     OptionalRef<ScrollBar> m_verticalBar;
     OptionalRef<ScrollBar> m_horizontalBar;
     /// How long a fling carries on; 0 for not at all.
     float m_momentumAmount = 40;
-    /// Design units per wheel notch.
-    float m_wheelStep = 90;
+    /// Nines of design units per wheel notch.
+    float m_scrollWheelFactor = 10;
+    bool m_smoothDragStart = false;
     bool m_restrictWithinPanel = true;
     bool m_disableDragIfFits = true;
     /// Whether the view goes to the start of the content when first shown, unless code has moved it by then.
@@ -119,8 +131,9 @@ private:
     Vec2 m_velocity; ///< Design units a second.
     optional<Spring> m_spring;
 
-    KELM_FIELDS(m_movement, m_verticalBar, m_horizontalBar, m_momentumAmount, m_wheelStep,
-                m_restrictWithinPanel, m_disableDragIfFits, m_startAtBeginning)
+    KELM_FIELDS(m_movement, m_dragEffect, m_verticalBar, m_horizontalBar, m_momentumAmount,
+                m_scrollWheelFactor, m_smoothDragStart, m_restrictWithinPanel, m_disableDragIfFits,
+                m_startAtBeginning)
 };
 
 } // namespace kelm

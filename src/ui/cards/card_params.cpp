@@ -70,7 +70,14 @@ void RivalTrendUI::SetDisp(const Ptr<CoopLiveMst>& live) {
     DoSetDisp(live ? live->TrendList : List<PARAM_TYPE>{});
 }
 
+void RivalTrendUI::Init() {
+    if (std::exchange(m_isInit, true)) return;
+    m_iconUIList = GetComponentsInChildren<Sprite>();
+    std::erase(m_iconUIList, GetComponent<Sprite>());
+}
+
 void RivalTrendUI::DoSetDisp(const List<PARAM_TYPE>& trends) {
+    Init();
     m_emptyLabelUI->SetActive(trends.empty());
     for (int i = 0; i < m_iconUIList.Count(); ++i) {
         const PARAM_TYPE type = ElementAtOrDefault(trends, i);

@@ -67,9 +67,14 @@ public:
     void DoSetDisp(const List<PARAM_TYPE>& trends);
 
 private:
+    void OnCreate() override { Init(); }
+    /// Once: the icons are the sprites below that are active then, in child order.
+    void Init();
+
     Ref<SceneObject> m_emptyLabelUI;
     List<Ref<Sprite>> m_iconUIList;
-    KELM_FIELDS(m_emptyLabelUI, m_iconUIList)
+    bool m_isInit = false;
+    KELM_FIELDS(m_emptyLabelUI)
 };
 
 /// How large a song's bonus for its own unit is: the `SameUnitPlus` piece.

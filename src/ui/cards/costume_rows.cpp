@@ -11,6 +11,11 @@ KELM_COMPONENT(CostumeBaseUIList)
 KELM_COMPONENT(CostumeBaseUITable)
 KELM_COMPONENT(CostumeIconUITable)
 
+List<Ref<UICostumeIcon>> UICostumeIconList::Cells() const {
+    if (!std::exchange(m_isInit, true)) m_uiList = GetComponentsInChildren<UICostumeIcon>();
+    return m_uiList;
+}
+
 void UICostumeIconList::SetDisp(const Ptr<CardData>& card) {
     SetDisp(card ? card->CostumeList() : PtrList<CostumeData>());
 }

@@ -16,6 +16,18 @@ class UICostumeIconList : public IconRow<UICostumeIcon, Ptr<CostumeData>> {
 public:
     void SetDisp(const Ptr<CardData>& card);
     void SetDisp(const PtrList<CostumeData>& costumes);
+
+protected:
+    void OnCreate() override { Cells(); }
+    void OnDestroy() override { mReleased = mHold = mReleasedOrHold = {}; }
+
+private:
+    /// Collected once, at creation or on first use: the icons shown then, in child order. Icon i stands for
+    /// costume i.
+    List<Ref<UICostumeIcon>> Cells() const override;
+
+    mutable List<Ref<UICostumeIcon>> m_uiList;
+    mutable bool m_isInit = false;
 };
 
 /// The frames of the parts that a card leaves bare: the `CostumeSlotRow` piece, which lies under the icons.

@@ -71,8 +71,8 @@ void UICardIcon::OnCreate() {
 void UICardIcon::SetDisp(const Ptr<CardData>& data) {
     m_data = data;
     if (!data) return;
-    for (const Ref<SceneObject>& mark :
-         {NewIcon(), m_deckRibbonUI, m_underRibbonUI, m_expeditionRibbonUI, m_keyIconUI, m_supportCardIconUI})
+    for (const Ref<SceneObject>& mark : {m_newIconUI, m_deckRibbonUI, m_underRibbonUI, m_expeditionRibbonUI,
+                                         m_keyIconUI, m_supportCardIconUI})
         mark->SetActive(true);
     SetLevelActive(true);
     ShowFace(*data);
@@ -129,7 +129,7 @@ void UICardIcon::ShowRibbons(const CardData& card) {
 }
 
 void UICardIcon::HideNewsAndRibbons() {
-    for (const Ref<SceneObject>& mark : {NewIcon(), m_deckRibbonUI, m_underRibbonUI, m_expeditionRibbonUI})
+    for (const Ref<SceneObject>& mark : {m_newIconUI, m_deckRibbonUI, m_underRibbonUI, m_expeditionRibbonUI})
         mark->SetActive(false);
 }
 

@@ -38,9 +38,7 @@ protected:
 
     Ref<UIButtonEvent> m_baseUI;
     Ref<Sprite> m_backFrameUI, m_charaIconUI, m_frontFrameUI, m_paramIconUI;
-    /// The simple icon may go without; the full one may not.
-    OptionalRef<SceneObject> m_newIconUI;
-    KELM_FIELDS(m_baseUI, m_backFrameUI, m_charaIconUI, m_frontFrameUI, m_paramIconUI, m_newIconUI)
+    KELM_FIELDS(m_baseUI, m_backFrameUI, m_charaIconUI, m_frontFrameUI, m_paramIconUI)
 };
 
 /// The icon of rewards, results and popups: the `CardIconSimple` piece. It keeps no card, and a null card
@@ -51,6 +49,10 @@ public:
     void SetDisp(const Ptr<CardData>& data, bool isNew);
     void SetDisp(const Ptr<RewardCardData>& data);
     void SetGrayOut(bool isGrayOut);
+
+private:
+    OptionalRef<SceneObject> m_newIconUI;
+    KELM_MORE_FIELDS(CardIconBase, m_newIconUI)
 };
 
 /// The icon of card lists and decks, with a value plate and marks: the `CardIcon` piece.
@@ -85,18 +87,18 @@ private:
     void HideNewsAndRibbons();
     void ShowValue(CardSortType type, u32 value);
 
-    /// The full icon always has its new marker.
-    const Ref<SceneObject>& NewIcon() const { return m_newIconUI; }
-    Ref<SceneObject> m_deckRibbonUI, m_underRibbonUI, m_expeditionRibbonUI, m_keyIconUI, m_supportCardIconUI;
-    Ref<Sprite> m_levelBaseUI, m_bestPositionBaseUI, m_bestPositionMatchUI;
-    Ref<Sprite> m_levelTitleUI, m_bestPositionIconUI;
+    Ref<SceneObject> m_newIconUI, m_deckRibbonUI, m_underRibbonUI, m_expeditionRibbonUI;
+    Ref<Sprite> m_levelBaseUI, m_levelTitleUI;
     Ref<Label> m_levelLabelUI;
+    Ref<SceneObject> m_keyIconUI;
+    Ref<Sprite> m_bestPositionBaseUI, m_bestPositionIconUI, m_bestPositionMatchUI;
+    Ref<SceneObject> m_supportCardIconUI;
+    Ptr<CardData> m_data;
     optional<PtrList<IDeckData>> m_deckList;
     CardSortType m_cardSortType = CardSortType::LEVEL;
-    Ptr<CardData> m_data;
-    KELM_MORE_FIELDS(CardIconBase, m_deckRibbonUI, m_underRibbonUI, m_expeditionRibbonUI, m_keyIconUI,
-                     m_supportCardIconUI, m_levelBaseUI, m_bestPositionBaseUI, m_bestPositionMatchUI,
-                     m_levelTitleUI, m_bestPositionIconUI, m_levelLabelUI)
+    KELM_MORE_FIELDS(CardIconBase, m_newIconUI, m_deckRibbonUI, m_underRibbonUI, m_expeditionRibbonUI,
+                     m_levelBaseUI, m_levelTitleUI, m_levelLabelUI, m_keyIconUI, m_bestPositionBaseUI,
+                     m_bestPositionIconUI, m_bestPositionMatchUI, m_supportCardIconUI)
 };
 
 } // namespace kelm

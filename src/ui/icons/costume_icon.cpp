@@ -21,6 +21,9 @@ void UICostumeIcon::SetDisp(const Ptr<CostumeMst>& mst) {
 void UICostumeIcon::SetDisp(u32 costumeId) {
     SetDisp(CostumeTable::FindAtCostumeId(costumeId));
 }
+void UICostumeIcon::SetDisp(u64 rewardId) {
+    SetDisp(static_cast<u32>(rewardId));
+}
 void UICostumeIcon::SetDisp(const Ptr<CostumeData>& data) {
     SetDisp(data ? data->Mst() : nullptr);
 }
@@ -28,7 +31,7 @@ void UICostumeIcon::SetDisp(const Ptr<ShopCostumeData>& data) {
     SetDisp(data->CostumeMst());
 }
 void UICostumeIcon::SetDisp(const Ptr<RewardData>& data) {
-    SetDisp(data->CostumeId());
+    SetDisp(data->RewardId());
 }
 
 void UICostumeIconWithExp::SetDisp(const Ptr<CostumeData>& data) {

@@ -15,6 +15,8 @@ class UICostumeIcon : public UIButtonEvent {
 public:
     void SetDisp(const Ptr<CostumeMst>& mst);
     void SetDisp(u32 costumeId);
+    /// The costume of the low 32 bits.
+    void SetDisp(u64 rewardId);
     void SetDisp(const Ptr<CostumeData>& data);
     void SetDisp(const Ptr<ShopCostumeData>& data);
     void SetDisp(const Ptr<RewardData>& data);

@@ -29,6 +29,14 @@ public:
     /// 0 hides the amount.
     void SetCount(u32 count);
     void SetGrayOut(bool isGrayOut);
+    void SetColliderEnabled(bool enabled) {
+        Init();
+        UIButtonEvent::SetColliderEnabled(enabled);
+    }
+    void SetIsLongPressIndicator(bool isLongPressIndicator) {
+        Init();
+        UIButtonEvent::SetIsLongPressIndicator(isLongPressIndicator);
+    }
 
 protected:
     void OnCreate() override;

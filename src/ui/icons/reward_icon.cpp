@@ -38,7 +38,7 @@ void UIRewardIcon::Init() {
     if (!m_costumeIconUI) m_costumeIconUI = GetComponentInChildren<UICostumeIcon>();
 }
 
-void UIRewardIcon::SetDisp(const Ptr<RewardData>& data, const Ref<SceneNode>& caller) {
+void UIRewardIcon::SetDisp(const Ref<SceneNode>& caller, const Ptr<RewardData>& data) {
     Init();
     ShowOnly(nullptr);
     // The handlers of the reward shown before; the released ones are the caller's.
@@ -72,7 +72,7 @@ void UIRewardIcon::SetDisp(const Ptr<RewardData>& data, const Ref<SceneNode>& ca
     }
 }
 
-void UIRewardIcon::SetDisp(const Ptr<CardData>& data, const Ref<SceneNode>& caller) {
+void UIRewardIcon::SetDisp(const Ref<SceneNode>& caller, const Ptr<CardData>& data) {
     Init();
     // The costume icon keeps its state.
     m_itemIconUI->SetActive(false);
@@ -80,7 +80,7 @@ void UIRewardIcon::SetDisp(const Ptr<CardData>& data, const Ref<SceneNode>& call
     SetCard(data, data->IsNew(), [=] { CardDetailUI::OpenFromCardData(data, {}, caller); });
 }
 
-void UIRewardIcon::SetDisp(const Ptr<RewardCardData>& data, const Ref<SceneNode>& caller) {
+void UIRewardIcon::SetDisp(const Ref<SceneNode>& caller, const Ptr<RewardCardData>& data) {
     Init();
     ShowCard(data->CardData(), data->IsNew(), [=] { CardDetailUI::OpenFromRewardCard(data, caller); });
 }
@@ -114,13 +114,17 @@ void UIRewardIcon::SetGrayOut(bool isGrayOut) {
 }
 
 void UIRewardIcon::SetIsLongPressIndicator(bool takesPart) {
-    for (const auto& button : GetComponentsInChildren<UIButtonEvent>(true))
-        button->SetIsLongPressIndicator(takesPart);
+    Init();
+    m_cardIconUI->SetIsLongPressIndicator(takesPart);
+    m_itemIconUI->SetIsLongPressIndicator(takesPart);
+    if (const Ref<UICostumeIcon> costume = m_costumeIconUI) costume->SetIsLongPressIndicator(takesPart);
 }
 
 void UIRewardIcon::SetColliderEnabled(bool enabled) {
-    for (const auto& button : GetComponentsInChildren<UIButtonEvent>(true))
-        button->SetColliderEnabled(enabled);
+    Init();
+    m_cardIconUI->SetColliderEnabled(enabled);
+    m_itemIconUI->SetColliderEnabled(enabled);
+    if (const Ref<UICostumeIcon> costume = m_costumeIconUI) costume->SetColliderEnabled(enabled);
 }
 
 void UIRewardIcon::ShowOnly(const Ref<SceneNode>& icon) {

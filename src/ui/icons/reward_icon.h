@@ -17,16 +17,22 @@ class UICardIconSimple;
 class UICostumeIcon;
 class UIItemIcon;
 
-/// Any reward, which opens its detail popup when tapped or held: the `RewardIcon` piece. `caller` is the
-/// screen that hides while a card is viewed full-screen.
+/// Any reward, which opens its detail popup when tapped or held: the `RewardIcon` piece. `calledSceneObject`
+/// is the screen that hides while a card is viewed full-screen.
 class UIRewardIcon : public CachableBehaviour {
 public:
-    void SetDisp(const Ptr<RewardData>& data, const Ref<SceneNode>& caller = {});
-    void SetDisp(const Ptr<CardData>& data, const Ref<SceneNode>& caller = {});
-    void SetDisp(const Ptr<RewardCardData>& data, const Ref<SceneNode>& caller = {});
+    void SetDisp(const Ptr<RewardData>& data) { SetDisp(nullptr, data); }
+    void SetDisp(const Ref<SceneNode>& calledSceneObject, const Ptr<RewardData>& data);
+    void SetDisp(const Ref<SceneNode>& calledSceneObject, const Ptr<CardData>& data);
+    void SetDisp(const Ptr<RewardCardData>& data) { SetDisp(nullptr, data); }
+    void SetDisp(const Ref<SceneNode>& calledSceneObject, const Ptr<RewardCardData>& data);
+    // An item or a currency opens no card, so these take the caller only to match.
     void SetDisp(const Ptr<ItemData>& data);
+    void SetDisp(const Ref<SceneNode>&, const Ptr<ItemData>& data) { SetDisp(data); }
     void SetDisp(const Ptr<RewardItemData>& data);
+    void SetDisp(const Ref<SceneNode>&, const Ptr<RewardItemData>& data) { SetDisp(data); }
     void SetDisp(const Ptr<CurrencyData>& data);
+    void SetDisp(const Ref<SceneNode>&, const Ptr<CurrencyData>& data) { SetDisp(data); }
 
     void SetCount(u32 count);
     void SetGrayOut(bool isGrayOut);

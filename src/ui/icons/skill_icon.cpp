@@ -63,7 +63,13 @@ void UIAbilityIcon::SetDisp(const Ptr<AbilityMst>& mst, u32 level) {
 
 void UIAbilityIcon::PlayOnceScale(bool condition) {
     Init();
-    GetComponentInChildren<UIOnceScale>(true)->PlayIf(condition);
+    if (!m_onceScale) m_onceScale = GetComponentInChildren<UIOnceScale>(true);
+    m_onceScale->PlayIf(condition);
+}
+
+void UIAbilityIcon::OnDestroy() {
+    mCanRelease = Func<bool()>{};
+    LeveledIcon::OnDestroy();
 }
 
 void SkillLabelUI::SetDisp(const Ptr<SkillData>& data, bool isOneLine) {

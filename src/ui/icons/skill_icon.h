@@ -9,6 +9,7 @@ class Label;
 class MasterSkillData;
 class SkillData;
 class Sprite;
+class UIOnceScale;
 struct AbilityMst;
 struct MasterSkillMst;
 struct SkillMst;
@@ -56,6 +57,14 @@ public:
     void SetDisp(const Ptr<AbilityData>& data);
     void SetDisp(const Ptr<AbilityMst>& mst, u32 level = 1);
     void PlayOnceScale(bool condition = true);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    /// The pop, found at first use. It is on the frame, since the icon's own object carries the scale that
+    /// sizes it and the pop sets the scale.
+    Ref<UIOnceScale> m_onceScale;
 };
 
 /// A skill's name with its level, and what it does. A field of the screen that shows it.

@@ -39,6 +39,7 @@ public:
 
 protected:
     void OnCreate() override { Init(); }
+    void OnDestroy() override { mReleased = {}; }
 
 private:
     /// Finds the buttons, once.

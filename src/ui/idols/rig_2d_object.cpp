@@ -12,7 +12,6 @@ KELM_COMPONENT(UIRig2DObject)
 
 void UIRig2DObject::Setting(const Ptr<NewRig2DData>& data) {
     if (!data) return;
-    ++m_playCount;
     DestroySceneObjectIfNotNull(m_figure);
     m_figure = data->RigDataAsset->Instantiate(this);
     m_animator = m_figure->GetComponentInChildren<Animator>(true);

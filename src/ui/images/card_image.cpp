@@ -10,19 +10,22 @@ namespace kelm {
 KELM_COMPONENT(UICardImage)
 
 void UICardImage::OnCreate() {
-    UILoadedImage::OnCreate();
+    UIApplyBase::OnCreate();
     Init();
 }
 
 void UICardImage::Init() {
     if (std::exchange(m_isInit, true)) return;
+    m_imageUI = GetComponentInChildren<Picture>();
     m_buttonUI = GetComponentInChildren<UIButtonEvent>();
     m_defaultUvRect = m_imageUI->UvRect();
     Apply();
 }
 
 void UICardImage::DoApply() {
-    if (!m_isNotApply) m_imageUI->SetUvRect(KelmUtils::GetCardImageUvRect());
+    if (m_isNotApply) return;
+    if (const Ref<Picture> picture = GetComponentInChildren<Picture>())
+        picture->SetUvRect(KelmUtils::GetCardImageUvRect());
 }
 
 void UICardImage::SetDisp(const Ptr<CardData>& card, Action<> onCompleted) {
@@ -54,14 +57,17 @@ void UICardImage::SetDispRimless(const Ptr<CardMst>& mst, bool isAwaked, bool is
 
 void UICardImage::SetDispImpl(const string& path, bool isWarning, Action<> onCompleted) {
     Init();
-    if (std::exchange(m_hasPath, true) && path == m_path) return onCompleted();
-    Await(path);
+    if (path == m_path) return onCompleted();
+    m_path = path;
+    m_imageUI->SetTexture(nullptr);
+    UILoadingIconExt::SetIsLoadingIfNotNull(m_loadingIconUI, true);
     CardImageLoader::Load(this, path, isWarning, Weak(this, [=, this](const Ptr<Texture>& texture) {
                               if (path != m_path) return;
-                              Arrive(texture);
-                              if (!UILoadingIcon::IsSkipLoad)
-                                  m_imageUI->SetUvRect(m_isNotApply ? m_defaultUvRect
-                                                                    : KelmUtils::GetCardImageUvRect());
+                              if (UILoadingIcon::IsSkipLoad) return onCompleted();
+                              UILoadingIconExt::SetIsLoadingIfNotNull(m_loadingIconUI, false);
+                              m_imageUI->SetTexture(texture);
+                              m_imageUI->SetUvRect(m_isNotApply ? m_defaultUvRect
+                                                                : KelmUtils::GetCardImageUvRect());
                               onCompleted();
                           }));
 }

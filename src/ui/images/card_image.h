@@ -3,6 +3,7 @@
 #include "core/kelm_utils.h"
 #include "ui/buttons/button_event.h"
 #include "ui/images/loaded_image.h"
+#include "ui/layout/apply_base.h"
 
 namespace kelm {
 
@@ -11,7 +12,7 @@ struct CardMst;
 
 /// A card's illustration: the `CardImage` piece. `onCompleted` runs when the picture has arrived or failed,
 /// at once for the picture last asked for, and never for a request that another has replaced.
-class UICardImage : public UILoadedImage {
+class UICardImage : public UIApplyBase {
 public:
     // `isWarning`, true unless given, has a picture that fails to load logged as a warning.
     void SetDisp(const Ptr<CardData>& card, Action<> onCompleted = {});
@@ -38,26 +39,31 @@ public:
         return m_buttonUI;
     }
 
-    /// Gives the picture the window onto the card, unless the layout keeps its own.
-    void Apply() { DoApply(); }
+    const Ref<Picture>& ImageUI() {
+        Init();
+        return m_imageUI;
+    }
 
 protected:
     void OnCreate() override;
+    /// Gives the first picture here or below the window onto the card, unless the layout keeps its own.
+    void DoApply() override;
 
 private:
-    /// Once, at creation or at the first call: finds the button, keeps the picture's window as laid out and
-    /// applies.
+    /// Once, at creation or at the first call: finds the picture and the button here or below, keeps the
+    /// picture's window as laid out and applies.
     void Init();
-    void DoApply();
 
+    OptionalRef<UILoadingIcon> m_loadingIconUI;
     /// The picture keeps the window that the layout gives it, in place of the card's.
     bool m_isNotApply = false;
-    bool m_isInit = false;
-    Rect m_defaultUvRect;
+    Ref<Picture> m_imageUI;
     Ref<UIButtonEvent> m_buttonUI;
-    /// False until the first request, which is therefore never taken for the one asked for already.
-    bool m_hasPath = false;
-    KELM_MORE_FIELDS(UILoadedImage, m_isNotApply)
+    bool m_isInit = false;
+    /// The path asked for last; none before the first request.
+    optional<string> m_path;
+    Rect m_defaultUvRect;
+    KELM_FIELDS(m_loadingIconUI, m_isNotApply)
 };
 
 } // namespace kelm

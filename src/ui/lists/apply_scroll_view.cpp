@@ -10,12 +10,15 @@ void UIApplyScrollView::DoFindBase() {
     m_scrollView = GetComponent<ScrollView>();
 }
 
-// The kit's view always springs back from past its bounds and damps a drag there, so those need no setting.
+// The kit's view always damps a drag past its bounds, so that needs no setting.
 void UIApplyScrollView::DoApply() {
     const Ref<ScrollView> view = m_scrollView;
     if (!view) return;
+    view->SetDragEffect(ScrollView::DragEffect::MomentumAndSpring);
+    view->SetScrollWheelFactor(10);
     view->SetMomentumAmount(60);
     view->SetRestrictWithinPanel(true);
+    view->SetSmoothDragStart(true);
 }
 
 } // namespace kelm

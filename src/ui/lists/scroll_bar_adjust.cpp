@@ -10,12 +10,20 @@ KELM_COMPONENT(UIScrollBarAdjust)
 
 namespace {
 
-void Lay(const Ref<Sprite>& sprite, Vec2 size, Vec2 position) {
+/// The bar's place, and its two sprites' places from it.
+constexpr Vec2 SIMPLE_LIST_PLACE{447, 11};
+constexpr Vec2 SIMPLE_LIST_BACKGROUND{0, 161};
+constexpr Vec2 SIMPLE_LIST_FOREGROUND{0, 163};
+
+/// `offset` is from the bar's place. The kit's bar draws its background itself, so that sprite may be the
+/// bar's own object, which then moves by the offset with the foreground below it.
+void Lay(const Ref<Sprite>& sprite, Vec2 size, Vec2 offset) {
     if (!sprite) return;
     sprite->SetSize(size);
     sprite->SetType(Graphic::Type::Sliced);
     sprite->SetPivot(Pivot::Top);
-    sprite->SetLocalPosition(position.x, position.y, sprite->LocalPosition().z);
+    const Vec2 local = SIMPLE_LIST_PLACE + offset - Vec2(GetParentGlobalPosition(sprite));
+    sprite->SetLocalPosition(local.x, local.y, sprite->LocalPosition().z);
 }
 
 } // namespace
@@ -31,9 +39,9 @@ void UIScrollBarAdjust::DoApply() {
     if (!bar || m_type != Type::SIMPLE_LIST) return;
     const Ref<Sprite> background = bar->GetComponent<Sprite>();
     const Ref<Widget> foreground = bar->Foreground();
-    SetGlobalPosition(bar, {447, 11});
-    Lay(background, {8, 374}, {0, 161});
-    Lay(foreground ? foreground->GetComponent<Sprite>() : nullptr, {8, 376}, {0, 163});
+    SetGlobalPosition(bar, SIMPLE_LIST_PLACE);
+    Lay(background, {8, 374}, SIMPLE_LIST_BACKGROUND);
+    Lay(foreground ? foreground->GetComponent<Sprite>() : nullptr, {8, 376}, SIMPLE_LIST_FOREGROUND);
 }
 
 } // namespace kelm

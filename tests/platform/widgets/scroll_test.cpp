@@ -49,6 +49,48 @@ TEST_F(ScrollTest, AFlingCarriesOnAndTheWheelStopsAtTheEnd) {
     EXPECT_NEAR(view->GetLocalPositionY(), 850, 0.01f);
 }
 
+TEST_F(ScrollTest, TheDragEffectDecidesWhetherAFlingCarriesOnAndWhetherTheViewSpringsBack) {
+    const struct {
+        ScrollView::DragEffect effect;
+        bool carriesOn, springsBack;
+    } cases[] = {{ScrollView::DragEffect::None, false, false},
+                 {ScrollView::DragEffect::Momentum, true, false},
+                 {ScrollView::DragEffect::MomentumAndSpring, true, true}};
+    for (const auto& c : cases) {
+        Show(TEN_ROWS);
+        const Ref<ScrollView> view = Get<ScrollView>("view");
+        view->SetDragEffect(c.effect);
+        const float start = view->GetLocalPositionY();
+        Drag({0, -50}, {0, 50}, 0);
+        StepSeconds(3);
+        EXPECT_EQ(view->GetLocalPositionY() > start + 100.5f, c.carriesOn) << view->GetLocalPositionY();
+
+        view->MoveAbsolute(Vec2(0));
+        Drag({0, -50}, {0, -150});
+        StepSeconds(2);
+        EXPECT_EQ(view->GetLocalPositionY() > start - 1, c.springsBack) << view->GetLocalPositionY();
+    }
+}
+
+TEST_F(ScrollTest, AWheelNotchMovesNineUnitsAFactorAndASmoothDragStartsWithoutAJump) {
+    Show(TEN_ROWS);
+    const Ref<ScrollView> view = Get<ScrollView>("view");
+    const float start = view->GetLocalPositionY();
+    for (const auto& [factor, moved] : {std::pair(10.f, 90.f), {5.f, 45.f}}) {
+        view->MoveAbsolute(Vec2(0));
+        view->SetScrollWheelFactor(factor);
+        view->Scroll(-1);
+        StepSeconds(2);
+        EXPECT_NEAR(view->GetLocalPositionY() - start, moved, 0.01f) << factor;
+    }
+    for (const auto& [smooth, moved] : {std::pair(false, 100.f), {true, 100 - Pointer::DRAG_DISTANCE}}) {
+        view->MoveAbsolute(Vec2(0));
+        view->SetSmoothDragStart(smooth);
+        Drag({0, -50}, {0, 50});
+        EXPECT_NEAR(view->GetLocalPositionY() - start, moved, 0.1f) << smooth;
+    }
+}
+
 TEST_F(ScrollTest, WrappedRowsCoverTheViewAndStayInRange) {
     Show(R"(<Panel name="view" size="300 250" with="ScrollView">
               <WrapContent name="wrap" minIndex="-999"><Repeat count="4"><Object name="$i"/></Repeat></WrapContent>
