@@ -44,8 +44,8 @@ void BreakRoom(Driver& driver, const Line&) {
 }
 
 /// The room server's word that one of this producer's own under slots has been emptied, as if it had come
-/// over the link: `room-under-empty SLOT`, from 1. The first four are the seats of the unit's other main cards,
-/// so the room's main deck then has an empty place.
+/// over the link: `room-under-empty SLOT`, from 1. The first four are the seats of the unit's other main
+/// cards, so the room's main deck then has an empty place.
 void EmptyOwnUnderSlot(Driver& driver, const Line& line) {
     const float slot = line.Number(0);
     if (slot < 1 || slot > 9 || slot != static_cast<u8>(slot))

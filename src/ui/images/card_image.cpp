@@ -16,16 +16,21 @@ void UICardImage::OnCreate() {
 
 void UICardImage::Init() {
     if (std::exchange(m_isInit, true)) return;
+    // A screen may fill the image while it is still hidden under an inactive parent, as the gacha's effect
+    // does before it shows the card: then nothing is active yet, and the hidden picture and button are taken.
     m_imageUI = GetComponentInChildren<Picture>();
+    if (!m_imageUI) m_imageUI = GetComponentInChildren<Picture>(true);
     m_buttonUI = GetComponentInChildren<UIButtonEvent>();
+    if (!m_buttonUI) m_buttonUI = GetComponentInChildren<UIButtonEvent>(true);
     m_defaultUvRect = m_imageUI->UvRect();
     Apply();
 }
 
 void UICardImage::DoApply() {
     if (m_isNotApply) return;
-    if (const Ref<Picture> picture = GetComponentInChildren<Picture>())
-        picture->SetUvRect(KelmUtils::GetCardImageUvRect());
+    Ref<Picture> picture = GetComponentInChildren<Picture>();
+    if (!picture) picture = m_imageUI; // still hidden: the one that the initialisation took
+    if (picture) picture->SetUvRect(KelmUtils::GetCardImageUvRect());
 }
 
 void UICardImage::SetDisp(const Ptr<CardData>& card, Action<> onCompleted) {
