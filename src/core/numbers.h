@@ -62,6 +62,7 @@ void Times(N count, F act) {
 }
 template <class F>
 void TimesReverse(int count, F act) {
+    if (count < 1) return; // the least count would wrap below zero
     for (int index = count - 1; index >= 0; --index) act(index);
 }
 

@@ -12,17 +12,6 @@
 
 namespace kelm {
 
-namespace detail {
-
-/// The coin's own generator, which no other draw moves. Made on first use and seeded from the shared
-/// generator then, so that a run seeded as a whole repeats the tosses too.
-inline RandomGenerator& CoinRandom() {
-    static RandomGenerator m_random(Random::Shared().NextBits());
-    return m_random;
-}
-
-} // namespace detail
-
 namespace RandomUtils {
 
 using Random::Range;
@@ -48,9 +37,10 @@ inline u64 RangeUlong(u64 max) {
     return static_cast<u64>(Random::Range(0, static_cast<int>(max)));
 }
 
-/// A coin toss from a generator of its own, so that tossing leaves the shared dice where they were.
+/// A coin toss from the shared generator, so that a run seeded as a whole (the offline samples, a replay)
+/// tosses the same coins.
 inline bool BoolValue() {
-    return detail::CoinRandom().Range(0, 2) == 0;
+    return Range(2) == 0;
 }
 
 /// A coin toss as the byte that records hold.

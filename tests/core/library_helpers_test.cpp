@@ -562,12 +562,10 @@ TEST(LibraryHelpers, NumbersAtTheirEdges) {
     EXPECT_EQ(RandomUtils::RangeByte(1), 0);
     EXPECT_EQ(RandomUtils::Random({7}), 7);
     EXPECT_EQ(ThrownKind([] { RandomUtils::Random(Ints{}); }), ErrorKind::Index);
-    RandomUtils::BoolValue();
     Random::Seed(9);
-    const int untossed = Random::Range(0, 1000);
+    const u8 first = RandomUtils::Flag();
     Random::Seed(9);
-    for (int i = 0; i < 5; ++i) RandomUtils::Flag();
-    EXPECT_EQ(Random::Range(0, 1000), untossed) << "the coin has a generator of its own";
+    EXPECT_EQ(RandomUtils::Flag(), first) << "a seeded run tosses the same coin";
 
     int calls = 0;
     const auto made = ToSequence(3, [&] { return ++calls; });
@@ -621,6 +619,8 @@ TEST(LibraryHelpers, NumbersDictionariesAndEnums) {
     Times(2, [&](int i) { order.push_back(i); });
     Times(2u, [&] { order.push_back(9); });
     Times(-1, [&] { order.push_back(8); });
+    TimesReverse(0, [&](int i) { order.push_back(i); });
+    TimesReverse(std::numeric_limits<int>::min(), [&](int i) { order.push_back(i); });
     EXPECT_EQ(order, (Ints{2, 1, 0, 0, 1, 9, 9}));
 
     Dictionary<int, string> names;

@@ -12,7 +12,9 @@ KELM_COMPONENT(CostumeBaseUITable)
 KELM_COMPONENT(CostumeIconUITable)
 
 List<Ref<UICostumeIcon>> UICostumeIconList::Cells() const {
-    if (!std::exchange(m_isInit, true)) m_uiList = GetComponentsInChildren<UICostumeIcon>();
+    // The hidden ones too: a screen may fill the row while its panel is still closed, as the battle room's
+    // costumes are until its Switch.
+    if (!std::exchange(m_isInit, true)) m_uiList = GetComponentsInChildren<UICostumeIcon>(true);
     return m_uiList;
 }
 
@@ -41,7 +43,8 @@ const List<Ref<Cell>>& CollectOnce(const SceneNode& row, List<Ref<Cell>>& list, 
 } // namespace
 
 List<Ref<UIButtonEvent>> CostumeBaseUIList::Cells() const {
-    return CollectOnce(*this, m_uiList, m_isInit, false);
+    // The hidden ones too: a row is first filled while its tab may still be closed, when none is active.
+    return CollectOnce(*this, m_uiList, m_isInit, true);
 }
 
 List<Ref<CostumeBaseUIList>> CostumeBaseUITable::Cells() const {

@@ -22,8 +22,7 @@ protected:
     void OnDestroy() override { mReleased = mHold = mReleasedOrHold = {}; }
 
 private:
-    /// Collected once, at creation or on first use: the icons shown then, in child order. Icon i stands for
-    /// costume i.
+    /// Collected once, at creation or on first use, in child order. Icon i stands for costume i.
     List<Ref<UICostumeIcon>> Cells() const override;
 
     mutable List<Ref<UICostumeIcon>> m_uiList;
@@ -41,8 +40,8 @@ public:
     void SetSpriteNameAll(string_view name);
 
 private:
-    /// The active buttons, collected on first use, in child order, before any of them is hidden: button i
-    /// stands for kind i + 1.
+    /// The buttons, collected on first use, in child order, before any of them is hidden: button i stands for
+    /// kind i + 1.
     List<Ref<UIButtonEvent>> Cells() const override;
 
     mutable List<Ref<UIButtonEvent>> m_uiList;

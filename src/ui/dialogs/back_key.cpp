@@ -3,6 +3,7 @@
 #include "content/sound/se_player.h"
 #include "platform/input/input.h"
 #include "platform/scene/frame.h"
+#include "platform/scene/time.h"
 #include "ui/buttons/button_event.h"
 #include "ui/effects/animation_players.h"
 
@@ -23,8 +24,12 @@ struct Data {
 kelm::List<Data> m_list;
 bool m_isPressedVirtual = false;
 u64 lastSerial = 0;
+i64 lastUpdateFrame = -1;
 
-const FrameHook reset(FramePhase::Reset, [] { Clear(); });
+const FrameHook reset(FramePhase::Reset, [] {
+    Clear();
+    lastUpdateFrame = -1;
+});
 
 bool IsBlocked() {
     return !UIButtonEvent::CanTap() || AnimeEventHandler::IsPlayingAny() ||
@@ -72,6 +77,8 @@ kelm::List<Func<bool()>>& BlockChecks() {
 }
 
 void Update() {
+    // Once a frame: a press of that frame reaches one entry, however often the frame pumps the key.
+    if (std::exchange(lastUpdateFrame, Time::FrameCount()) == Time::FrameCount()) return;
     if (!Input::IsKeyDown(Key::Back) && !m_isPressedVirtual) return;
     m_isPressedVirtual = false;
     if (m_list.empty() || IsBlocked()) return;
