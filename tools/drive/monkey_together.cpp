@@ -48,9 +48,10 @@ constexpr int GUEST_SEATS = 4;
 /// What taps lead from anywhere out of the rooms to the lobby: declining or closing what asks, taking what
 /// greets, a search's wait, the result pages, the way back, and the footer's home. The first of them that is
 /// there is tapped: a dialog's way out before its way on, else a trade's Next and its question's No go round
-/// for good.
-constexpr std::array TO_LOBBY = {"Not Now", "Close", "Cancel",      "noButtonUI",   "closeButtonUI", "OK",
-                                 "Next",    "hitUI", "Multiplayer", "backButtonUI", "Produce",       "home"};
+/// for good. The timing check's result has no way out but a new try, whose dialog then closes.
+constexpr std::array TO_LOBBY = {"Not Now",       "Close",   "Cancel", "Try Again", "noButtonUI",
+                                 "closeButtonUI", "OK",      "Next",   "hitUI",     "Multiplayer",
+                                 "backButtonUI",  "Produce", "home"};
 /// What takes a page's change or leaves it, on pages opened over a room.
 constexpr std::array<string_view, 5> WAYS_BACK = {"backButtonUI", "closeButtonUI", "cancelButtonUI",
                                                   "decideButtonUI", "okButtonUI"};
