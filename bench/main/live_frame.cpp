@@ -10,7 +10,7 @@
 #include "support/allocations.h"
 #include "support/temp_folder.h"
 
-#include <sys/resource.h>
+#include <fstream>
 #include <thread>
 
 namespace kelm {
@@ -27,7 +27,22 @@ struct Figures {
     double drawnSeconds = 0;
     double allocations = 0; ///< Per frame that is not drawn.
     int mostDrawCalls = 0;
+    long peakMegabytes = 0; ///< The most the process held while the live played.
 };
+
+/// Starts the process's peak resident size again from what it holds now, so that a live's peak is its own and
+/// not what a benchmark before it held.
+void ResetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+/// The peak resident size since the last reset, in megabytes.
+long PeakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6)) / 1024;
+    return 0;
+}
 
 /// False if the song's first note never comes.
 bool PlayToTheSong() {
@@ -48,6 +63,7 @@ double TimeFrame(bool draw) {
 
 /// Plays a live of the main deck started as `scene` in the whole game, at 1280 x 720 and the default quality.
 optional<Figures> PlayLive(const string& scene) {
+    ResetPeakMemory();
     const test::TempFolder data;
     Random::Seed(1); // the deck, and so the idols and cards on the screen, are dealt at random
     const Window window({.offScreen = true});
@@ -71,6 +87,7 @@ optional<Figures> PlayLive(const string& scene) {
             figures.mostDrawCalls = std::max(figures.mostDrawCalls, Graphics::DrawCalls());
         }
     }
+    figures.peakMegabytes = PeakMegabytes();
     return figures;
 }
 
@@ -104,12 +121,6 @@ const optional<Figures>& CoopLive() {
     return figures;
 }
 
-void CountMemory(benchmark::State& state) {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_megabytes"] = usage.ru_maxrss / 1024;
-}
-
 /// The mean frame of a live, without drawing.
 void LiveUpdate(benchmark::State& state) {
     state.counters["allocations"] = Report(state, FreeLive(), &Figures::updateSeconds).allocations;
@@ -118,8 +129,9 @@ BENCHMARK(LiveUpdate)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosec
 
 /// The same frame, drawn and finished.
 void LiveFrame(benchmark::State& state) {
-    state.counters["most_draw_calls"] = Report(state, FreeLive(), &Figures::drawnSeconds).mostDrawCalls;
-    CountMemory(state);
+    const Figures figures = Report(state, FreeLive(), &Figures::drawnSeconds);
+    state.counters["most_draw_calls"] = figures.mostDrawCalls;
+    state.counters["peak_megabytes"] = double(figures.peakMegabytes);
 }
 BENCHMARK(LiveFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -131,8 +143,9 @@ BENCHMARK(TenIdolLiveUpdate)->Iterations(1)->UseManualTime()->Unit(benchmark::kM
 
 /// The same frame, drawn and finished.
 void TenIdolLiveFrame(benchmark::State& state) {
-    state.counters["most_draw_calls"] = Report(state, TenIdolLive(), &Figures::drawnSeconds).mostDrawCalls;
-    CountMemory(state);
+    const Figures figures = Report(state, TenIdolLive(), &Figures::drawnSeconds);
+    state.counters["most_draw_calls"] = figures.mostDrawCalls;
+    state.counters["peak_megabytes"] = double(figures.peakMegabytes);
 }
 BENCHMARK(TenIdolLiveFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
