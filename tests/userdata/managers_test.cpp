@@ -236,6 +236,19 @@ TEST_F(Managers, StaminaRecoversAlikeInEveryTimeZone) {
     EXPECT_EQ(MngPlayerData::BattlePoint(), 5u);
 }
 
+// A player whose stamina has no base time regains nothing, however late the clock, and waits for no point.
+TEST_F(Managers, StaminaWithoutABaseTimeStaysAndCountsNoWait) {
+    LogIn(PLAYER);
+    Push({{2003, R"({"stamina_recovery_time":0})"}, {2002, R"({"stamina":7})"}});
+    for (const char* now : {"1970/01/12 22:46:40", "2030/01/01 00:00:00"}) {
+        SCOPED_TRACE(now);
+        ASSERT_TRUE(MngServerInfo::SetServerTime(now));
+        EXPECT_EQ(MngPlayerData::Stamina(), 7u);
+        EXPECT_EQ(MngPlayerData::StaminaRecvTime().ToString("mm:ss"), "00:00");
+        EXPECT_EQ(MngPlayerData::StaminaAllRecvTimeUT(), 0);
+    }
+}
+
 TEST_F(Managers, TheStarAndRecordPushesReachTheCountsThatScreensHold) {
     LogIn(PLAYER);
     Push({{2016, R"({"player_data":{"l":1,"sd":{"v":1,"d":2,"s":3},"mbd":{"w":4,"r":5},"tp":5}})"}});

@@ -86,9 +86,9 @@ Action<> AfterEvent(Action<Ptr<LessonEventData>> onCompleted) {
     return [=] { onCompleted(*event); };
 }
 
-Action<> ClearThen(Action<> onCompleted) {
+Action<> InitThen(Action<> onCompleted) {
     return [=] {
-        Clear();
+        Init();
         onCompleted();
     };
 }
@@ -129,15 +129,6 @@ Action<> CollectResult(QUEST_RESULT_TYPE type, const Ptr<QuestData>& quest, cons
     };
 }
 
-void Resume(const LoadDataP& data) {
-    Clear();
-    if (data.suspend_data.empty()) return;
-    const QuestSuspendDataP& course = data.suspend_data[0];
-    g_data = New<LessonData>(course.lesson_data);
-    if (!course.support_user_data.empty())
-        g_support = New<kelm::SupportUserData>(course.support_user_data[0]);
-}
-
 } // namespace
 
 Ptr<LessonData> Data() {
@@ -148,10 +139,24 @@ Ptr<kelm::SupportUserData> SupportUserData() {
     return g_support ? g_support : New<kelm::SupportUserData>();
 }
 
+void OnRecvLoadData(const LoadDataP& data) {
+    Init();
+    if (data.suspend_data.empty()) return;
+    const QuestSuspendDataP& course = data.suspend_data[0];
+    g_data = New<LessonData>(course.lesson_data);
+    if (!course.support_user_data.empty())
+        g_support = New<kelm::SupportUserData>(course.support_user_data[0]);
+}
+
 void SendQuestReceive(const Ptr<QuestData>& quest, const Ptr<kelm::SupportUserData>& support,
                       Action<> onCompleted) {
+    if (KelmUtils::IsOffline()) {
+        StartOffline(*quest);
+        // Kept offline too: the course's live and result read the supporter that was chosen.
+        g_support = support;
+        return onCompleted();
+    }
     const auto onSuccess = [=] {
-        if (KelmUtils::IsOffline()) StartOffline(*quest);
         g_support = support;
         onCompleted();
     };
@@ -249,7 +254,7 @@ void SendQuestResultClear(Action<Ptr<QuestResultData>> onCompleted) {
     if (!quest) quest = New<QuestData>(QuestDataP{.quest_id = Data()->QuestId()});
     const QUEST_RESULT_TYPE type = ToQuestResultType(quest->QuestType());
     if (KelmUtils::IsOffline()) {
-        Clear();
+        Init();
         return onCompleted(New<QuestResultData>(type));
     }
     // The reply does not say; a quest that was not cleared before this result is cleared for the first time.
@@ -258,25 +263,30 @@ void SendQuestResultClear(Action<Ptr<QuestResultData>> onCompleted) {
                       quest->IsNotClear(), onCompleted);
     Protocol::send_quest_result(1, [makeResult] {
         makeResult();
-        Clear();
+        Init();
     });
 }
 
 void SendQuestResultFailure(Action<> onCompleted) {
-    Protocol::send_quest_result(0, ClearThen(onCompleted));
+    if (KelmUtils::IsOffline()) return InitThen(onCompleted)();
+    Protocol::send_quest_result(0, InitThen(onCompleted));
 }
 
 void SendQuestSuspendDelete(Action<> onCompleted) {
-    Protocol::send_quest_suspend_delete(ClearThen(onCompleted));
+    Protocol::send_quest_suspend_delete(InitThen(onCompleted));
 }
 
-void Clear() {
+void Init() {
     g_data = New<LessonData>();
     g_support = New<kelm::SupportUserData>();
 }
 
+void Clear() {
+    Init();
+}
+
 void RegisterNotify() {
-    OnLoadData(Resume);
+    OnLoadData(OnRecvLoadData);
     Protocol::recv_quest_lesson_data_r +=
         [](const auto& push) { g_data = New<LessonData>(push.lesson_data); };
 }
