@@ -67,6 +67,8 @@ TEST_F(OfflinePlayerTest, ReleasingAPanelThatGrantsAMasterSkillTeachesItAtLevelO
         if (!panel) continue;
         const size_t before = MngMasterSkillData::List().size();
         MngPanelData::AddReleasedPanel(card->CardUniqId(), panel->PanelId);
+        ASSERT_EQ(MngMasterSkillData::List().size(), before) << "recording a panel grants nothing";
+        MngPanelData::OnReleasePanelForOffline(card, *panel);
         ASSERT_EQ(MngMasterSkillData::List().size(), before + 1);
         const MasterSkillData& learnt = *MngMasterSkillData::List().back();
         EXPECT_EQ(learnt.MasterSkillId(), panel->GetMasterSkillId);
@@ -95,6 +97,12 @@ TEST_F(OfflinePlayerTest, AnAppealPanelMovesTheAppealToTheNextLevelOfItsKind) {
         {902, 11, 11, 11, 12},
         {902, 11, 14, 11, 14},
     };
+    const auto release = [&](u32 panelId) {
+        MngPanelData::AddReleasedPanel(card->UniqId(), panelId);
+        MngPanelData::OnReleasePanelForOffline(
+            card, *SpherePanelExtensions::FindAtPanelIdAndSphereId(SpherePanelTable::List(), panelId,
+                                                                   card->Mst()->SphereId));
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::format("panel {} on {}/{}", c.panelId, c.appeal, c.special));
         CardDataP data = card->Data();
@@ -102,14 +110,14 @@ TEST_F(OfflinePlayerTest, AnAppealPanelMovesTheAppealToTheNextLevelOfItsKind) {
         data.special_appeal_id = c.special;
         MngCardData::OnUpdateCardData(data);
         MngPlayerData::StarData()->Set({2, 0, 4});
-        MngPanelData::AddReleasedPanel(card->UniqId(), c.panelId);
+        release(c.panelId);
         EXPECT_EQ(std::pair(card->Data().live_appeal_id, card->Data().special_appeal_id),
                   std::pair(c.appealAfter, c.specialAfter));
     }
     const StarData& stars = *MngPlayerData::StarData();
     EXPECT_EQ(std::tuple(stars.VocalStar(), stars.DanceStar(), stars.StyleStar()), std::tuple(2u, 0u, 4u));
     MngPlayerData::StarData()->Set({2, 0, 4});
-    MngPanelData::AddReleasedPanel(card->UniqId(), 901);
+    release(901);
     EXPECT_EQ(std::tuple(stars.VocalStar(), stars.DanceStar(), stars.StyleStar()), std::tuple(0u, 0u, 3u));
 }
 
