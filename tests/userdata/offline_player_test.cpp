@@ -269,15 +269,16 @@ TEST_F(OfflinePlayerTest, ListsThatOnlyTheServerCanFillAreAnsweredEmptyAtOnce) {
                                      testing::Pair("presents", 0), testing::Pair("supporters", 0)));
 }
 
-// The supporter chosen for a course is the one its later steps read, with or without a server.
-TEST_F(OfflinePlayerTest, ACourseStartedOfflineKeepsItsSupporter) {
+// Without a server no supporter can be lent: a course started offline holds none, whoever was chosen.
+TEST_F(OfflinePlayerTest, ACourseStartedOfflineHoldsNoSupporter) {
     const Ptr<QuestData> quest = MngQuestData::List().at(0);
     const auto supporter = New<SupportUserData>(
         SupportUserDataP{.player_summary_data = {.user_id = 77, .name = "Mio"}, .support_point = 30});
     bool isCompleted = false;
     MngLessonData::SendQuestReceive(quest, supporter, [&] { isCompleted = true; });
     EXPECT_TRUE(isCompleted);
-    EXPECT_EQ(MngLessonData::SupportUserData(), supporter);
+    EXPECT_NE(MngLessonData::SupportUserData(), supporter);
+    EXPECT_FALSE(MngLessonData::SupportUserData()->IsValid());
     EXPECT_EQ(MngLessonData::Data()->QuestId(), quest->QuestId());
 
     MngLessonData::SendQuestReceive(quest, nullptr, [] {});

@@ -72,7 +72,7 @@ void EndLiveIfOffline(bool isClear) {
 
 /// The success callback of a request that spends a turn.
 Action<> AfterTurn(Action<Ptr<LessonData>> onCompleted) {
-    return [=, before = Data()] {
+    return [=, before = New<LessonData>(Data()->Data())] {
         EditIfOffline(PlayTurnOffline);
         onCompleted(before);
     };
@@ -152,8 +152,6 @@ void SendQuestReceive(const Ptr<QuestData>& quest, const Ptr<kelm::SupportUserDa
                       Action<> onCompleted) {
     if (KelmUtils::IsOffline()) {
         StartOffline(*quest);
-        // Kept offline too: the course's live and result read the supporter that was chosen.
-        g_support = support;
         return onCompleted();
     }
     const auto onSuccess = [=] {
