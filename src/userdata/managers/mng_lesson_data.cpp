@@ -98,12 +98,15 @@ Action<> InitThen(Action<> onCompleted) {
 Action<> CollectResult(QUEST_RESULT_TYPE type, const Ptr<QuestData>& quest, const QuestResultBefore& before,
                        bool isFirstClear, Action<Ptr<QuestResultData>> onCompleted) {
     using namespace Protocol;
-    const QuestDataP& flags = quest->Data();
-    const auto info =
-        Collect(recv_quest_result_info_r_once, {.clear_flag = flags.clear_flag,
-                                                .mission1_clear_flag = flags.mission1_clear_flag,
-                                                .mission2_clear_flag = flags.mission2_clear_flag,
-                                                .mission3_clear_flag = flags.mission3_clear_flag});
+    // The quest takes its new clear and mission marks as the result arrives.
+    const auto info = New<RecvQuestResultInfoR>();
+    recv_quest_result_info_r_once += [info, quest](const RecvQuestResultInfoR& received) {
+        *info = received;
+        quest->SetResultInfo(received);
+    };
+    // A reply without these pushes leaves the level and exp as they were.
+    const auto level = Collect(recv_player_update_level_r_once, {.level = MngPlayerData::Level()});
+    const auto exp = Collect(recv_player_update_exp_r_once, {.exp = MngPlayerData::Exp()});
     const auto cards = Collect(recv_card_update_param_r_once);
     const auto costumes = Collect(recv_costume_update_r_once);
     const auto points = Collect(recv_event_update_point_r_once);
@@ -111,11 +114,7 @@ Action<> CollectResult(QUEST_RESULT_TYPE type, const Ptr<QuestData>& quest, cons
     const auto stages = Collect(recv_free_live_stage_insert_r_once);
     const auto stories = Collect(recv_album_story_insert_r_once);
     const auto quests = Collect(recv_quest_occur_r_once);
-    // A reply without these pushes leaves the level and exp as they were.
-    const auto level = Collect(recv_player_update_level_r_once, {.level = MngPlayerData::Level()});
-    const auto exp = Collect(recv_player_update_exp_r_once, {.exp = MngPlayerData::Exp()});
     return [=] {
-        quest->SetResultInfo(*info);
         const auto& costumesBefore = before.m_costumeList;
         onCompleted(New<QuestResultData>(
             false, type, RecvLiveResultInfo(*info), before.m_questData, quest, before.m_level, level->level,
