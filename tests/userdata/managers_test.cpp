@@ -11,6 +11,7 @@
 #include "platform/device/preferences.h"
 #include "platform/scene/frame.h"
 #include "realtime/messages/pushes.h"
+#include "support/consts.h"
 #include "support/time_zone.h"
 #include "userdata/managers/mng_ability_data.h"
 #include "userdata/managers/mng_application_setting_data.h"
@@ -29,6 +30,7 @@
 #include "userdata/managers/mng_panel_data.h"
 #include "userdata/managers/mng_point_details_data.h"
 #include "userdata/managers/mng_stage_data.h"
+#include "userdata/managers/mng_story_data.h"
 #include "userdata/managers/mng_title_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 #include "userdata/managers/mng_version_data.h"
@@ -234,6 +236,56 @@ TEST_F(Managers, StaminaRecoversAlikeInEveryTimeZone) {
     Push({{2002, R"({"stamina":120})"}, {2009, R"({"battle_point":9})"}});
     EXPECT_EQ(MngPlayerData::Stamina(), 120u);
     EXPECT_EQ(MngPlayerData::BattlePoint(), 5u);
+}
+
+// A player whose stamina has no base time regains nothing, however late the clock, and waits for no point.
+TEST_F(Managers, StaminaWithoutABaseTimeStaysAndCountsNoWait) {
+    LogIn(PLAYER);
+    Push({{2003, R"({"stamina_recovery_time":0})"}, {2002, R"({"stamina":7})"}});
+    for (const char* now : {"1970/01/12 22:46:40", "2030/01/01 00:00:00"}) {
+        SCOPED_TRACE(now);
+        ASSERT_TRUE(MngServerInfo::SetServerTime(now));
+        EXPECT_EQ(MngPlayerData::Stamina(), 7u);
+        EXPECT_EQ(MngPlayerData::StaminaRecvTime().ToString("mm:ss"), "00:00");
+        EXPECT_EQ(MngPlayerData::StaminaAllRecvTimeUT(), 0);
+    }
+}
+
+TEST_F(Managers, AStarCountIsReadAndCappedByItsKindAlone) {
+    LoadConsts("MAX_STAR,50\n");
+    const StarData stars(StarDataP{.vocal_star = 50, .dance_star = 49, .style_star = 51});
+    const struct {
+        PARAM_TYPE type;
+        u32 amount;
+        bool isLimit;
+    } cases[] = {
+        {PARAM_TYPE::NONE, 0, false},  {PARAM_TYPE::VOCAL, 50, true},  {PARAM_TYPE::DANCE, 49, false},
+        {PARAM_TYPE::STYLE, 51, true}, {PARAM_TYPE::SIZEOF, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(EnumName(c.type));
+        EXPECT_EQ(stars.GetAmount(c.type), c.amount);
+        EXPECT_EQ(stars.IsLimit(c.type), c.isLimit);
+    }
+    LoadConsts("");
+    EXPECT_FALSE(stars.IsLimit(PARAM_TYPE::SIZEOF)) << "without a cap, only the three kinds reach it";
+}
+
+// Every load, insert and read of a story redraws the footer's album mark, an empty load too.
+TEST_F(Managers, StoriesRedrawTheAlbumMarkOnEachChange) {
+    LogIn(string(PLAYER) + R"(,"stl":[{"i":7,"f":1}])");
+    PlayerEvents::OnAlbumDataChanged += Note("album");
+    MngStoryData::List()[0]->Read();
+    EXPECT_EQ(heard.size(), 1u);
+    Push({{15012, R"({"story_list":[{"i":7,"f":1}]})"}});
+    EXPECT_EQ(heard.size(), 2u);
+    EXPECT_THAT(Select(MngStoryData::List(), &StoryData::StoryId), ElementsAre(7, 7)) << "held twice";
+    MngStoryData::OnChanged();
+    EXPECT_EQ(heard.size(), 3u);
+    // The login's stories and its topics each redraw it, empty as they are.
+    LogIn(PLAYER);
+    EXPECT_THAT(MngStoryData::List(), IsEmpty());
+    EXPECT_EQ(heard.size(), 5u);
 }
 
 TEST_F(Managers, TheStarAndRecordPushesReachTheCountsThatScreensHold) {

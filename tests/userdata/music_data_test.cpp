@@ -92,6 +92,41 @@ TEST_F(MusicDataTest, SortAtDataFiltersAndReversesTheGivenOrder) {
     EXPECT_THAT(Ids(OrderByAtType(given, {})), ElementsAre(3, 1, 2));
 }
 
+TEST(MusicSortDataTest, AFilterIsInForceWithSomeButNotAllFlagsOfItsGroup) {
+    const struct {
+        List<MUSIC_UNIT_FILTER_FLAG> units;
+        List<MUSIC_DOWNLOAD_FILTER_FLAG> downloads;
+        bool isFilter;
+    } cases[] = {
+        {{}, {}, false},
+        {{UNIT_A, UNIT_B, UNIT_C, UNIT_D, UNIT_E, UNIT_ALL}, {}, false},
+        {{UNIT_A, UNIT_B, UNIT_C, UNIT_D, UNIT_E}, {}, true},
+        {{UNIT_ALL}, {}, true},
+        {{}, {DOWNLOADED}, true},
+        {{}, {DOWNLOADED, NOT_DOWNLOADED}, false},
+        {{UNIT_A, UNIT_B, UNIT_C, UNIT_D, UNIT_E, UNIT_ALL}, {NOT_DOWNLOADED}, true},
+    };
+    for (const auto& [units, downloads, isFilter] : cases)
+        EXPECT_EQ(MusicSortData(units, downloads, MusicSortType{}, false).IsFilter(), isFilter)
+            << units.size() << " unit flags, " << downloads.size() << " download flags";
+    EXPECT_EQ(std::pair(MusicSortData::NUM_UNIT_FILTER_FLAG, MusicSortData::NUM_DOWNLOAD_FILTER_FLAG),
+              std::pair(size_t{6}, size_t{2}));
+}
+
+TEST(MusicSortDataTest, ResetFilterKeepsTheDirectionAndResetKeepsTheFilters) {
+    MusicSortData data({UNIT_B}, {DOWNLOADED}, MusicSortType{}, true);
+    data.ResetFilter();
+    EXPECT_EQ(std::tuple(data.IsFilter(), data.IsDesc()), std::tuple(false, true));
+
+    MusicSortData copy;
+    copy.Set(MusicSortData({UNIT_C}, {}, MusicSortType{}, true));
+    EXPECT_EQ(std::tuple(copy.UnitFilterList, copy.IsFilter(), copy.IsDesc()),
+              std::tuple(List<MUSIC_UNIT_FILTER_FLAG>{UNIT_C}, true, true));
+    copy.Reset();
+    EXPECT_EQ(std::tuple(copy.IsFilter(), copy.IsDesc(), copy.SortType()),
+              std::tuple(true, false, MusicSortType{}));
+}
+
 TEST_F(MusicDataTest, ToListFromMusicIdListKeepsAPlaceForAMissingSong) {
     EXPECT_THAT(Ids(ToListFromMusicIdList(songs, {3, 9, 1})), ElementsAre(3, 0, 1));
     EXPECT_TRUE(ToListFromMusicIdList(songs, {}).empty());

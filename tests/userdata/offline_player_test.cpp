@@ -67,6 +67,8 @@ TEST_F(OfflinePlayerTest, ReleasingAPanelThatGrantsAMasterSkillTeachesItAtLevelO
         if (!panel) continue;
         const size_t before = MngMasterSkillData::List().size();
         MngPanelData::AddReleasedPanel(card->CardUniqId(), panel->PanelId);
+        ASSERT_EQ(MngMasterSkillData::List().size(), before) << "recording a panel grants nothing";
+        MngPanelData::OnReleasePanelForOffline(card, *panel);
         ASSERT_EQ(MngMasterSkillData::List().size(), before + 1);
         const MasterSkillData& learnt = *MngMasterSkillData::List().back();
         EXPECT_EQ(learnt.MasterSkillId(), panel->GetMasterSkillId);
@@ -95,6 +97,12 @@ TEST_F(OfflinePlayerTest, AnAppealPanelMovesTheAppealToTheNextLevelOfItsKind) {
         {902, 11, 11, 11, 12},
         {902, 11, 14, 11, 14},
     };
+    const auto release = [&](u32 panelId) {
+        MngPanelData::AddReleasedPanel(card->UniqId(), panelId);
+        MngPanelData::OnReleasePanelForOffline(
+            card, *SpherePanelExtensions::FindAtPanelIdAndSphereId(SpherePanelTable::List(), panelId,
+                                                                   card->Mst()->SphereId));
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::format("panel {} on {}/{}", c.panelId, c.appeal, c.special));
         CardDataP data = card->Data();
@@ -102,14 +110,14 @@ TEST_F(OfflinePlayerTest, AnAppealPanelMovesTheAppealToTheNextLevelOfItsKind) {
         data.special_appeal_id = c.special;
         MngCardData::OnUpdateCardData(data);
         MngPlayerData::StarData()->Set({2, 0, 4});
-        MngPanelData::AddReleasedPanel(card->UniqId(), c.panelId);
+        release(c.panelId);
         EXPECT_EQ(std::pair(card->Data().live_appeal_id, card->Data().special_appeal_id),
                   std::pair(c.appealAfter, c.specialAfter));
     }
     const StarData& stars = *MngPlayerData::StarData();
     EXPECT_EQ(std::tuple(stars.VocalStar(), stars.DanceStar(), stars.StyleStar()), std::tuple(2u, 0u, 4u));
     MngPlayerData::StarData()->Set({2, 0, 4});
-    MngPanelData::AddReleasedPanel(card->UniqId(), 901);
+    release(901);
     EXPECT_EQ(std::tuple(stars.VocalStar(), stars.DanceStar(), stars.StyleStar()), std::tuple(0u, 0u, 3u));
 }
 
@@ -261,15 +269,16 @@ TEST_F(OfflinePlayerTest, ListsThatOnlyTheServerCanFillAreAnsweredEmptyAtOnce) {
                                      testing::Pair("presents", 0), testing::Pair("supporters", 0)));
 }
 
-// The supporter chosen for a course is the one its later steps read, with or without a server.
-TEST_F(OfflinePlayerTest, ACourseStartedOfflineKeepsItsSupporter) {
+// Without a server no supporter can be lent: a course started offline holds none, whoever was chosen.
+TEST_F(OfflinePlayerTest, ACourseStartedOfflineHoldsNoSupporter) {
     const Ptr<QuestData> quest = MngQuestData::List().at(0);
     const auto supporter = New<SupportUserData>(
         SupportUserDataP{.player_summary_data = {.user_id = 77, .name = "Mio"}, .support_point = 30});
     bool isCompleted = false;
     MngLessonData::SendQuestReceive(quest, supporter, [&] { isCompleted = true; });
     EXPECT_TRUE(isCompleted);
-    EXPECT_EQ(MngLessonData::SupportUserData(), supporter);
+    EXPECT_NE(MngLessonData::SupportUserData(), supporter);
+    EXPECT_FALSE(MngLessonData::SupportUserData()->IsValid());
     EXPECT_EQ(MngLessonData::Data()->QuestId(), quest->QuestId());
 
     MngLessonData::SendQuestReceive(quest, nullptr, [] {});

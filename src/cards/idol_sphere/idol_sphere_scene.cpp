@@ -7,6 +7,7 @@
 #include "content/sound/se_player.h"
 #include "content/sound/voice_player.h"
 #include "core/kelm_tester.h"
+#include "core/kelm_utils.h"
 #include "core/task.h"
 #include "doors/idol_scene.h"
 #include "master/cards/card.h"
@@ -87,6 +88,9 @@ private:
             m_oldCard = New<CardData>(*m_state.card);
             MngPanelData::SendPanelRelease(
                 m_state.card->UniqId(), m_state.panel->PanelId, Weak(owner, [this, next] {
+                    // No server grants what the panel gives: the card takes it here.
+                    if (KelmUtils::IsOffline())
+                        MngPanelData::OnReleasePanelForOffline(m_state.card, *m_state.panel);
                     if (const Action<Action<>> sended = std::exchange(m_state.onSended, {}))
                         return sended(next);
                     next();

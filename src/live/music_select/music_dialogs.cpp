@@ -52,10 +52,8 @@ void MusicSortDialogUI::Open(const MusicSortData& data, Action<MusicSortData> on
 
 void MusicSortDialogUI::Decide(MusicSortData data, const Action<MusicSortData>& onCompleted) {
     if (!m_units.IsChanged() && !m_downloads.IsChanged()) return m_uiDialog->Close();
-    MusicSortData decided;
-    decided.UnitFilterList = m_units.SelectedList();
-    decided.DownloadFilterList = m_downloads.SelectedList();
-    decided.SetIsDesc(data.IsDesc());
+    const MusicSortData decided(m_units.SelectedList(), m_downloads.SelectedList(), MusicSortType{},
+                                data.IsDesc());
     m_uiDialog->Close([decided, onCompleted] { onCompleted(decided); });
 }
 

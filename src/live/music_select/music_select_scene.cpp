@@ -116,7 +116,7 @@ class MusicSelectScene : public PickerSceneBase {
             Weak(this, [this] { m_musicInfoUI->Open(m_selectedMusicData.Value(), m_sortedList); });
         m_sortButtonUI->mReleased = Weak(this, [this] {
             m_sortDialogUI->Open(sortData, Weak(this, [this](const MusicSortData& decided) {
-                                     sortData = decided;
+                                     sortData.Set(decided);
                                      Filter();
                                  }));
         });

@@ -1,8 +1,23 @@
 #include "userdata/album/music_data.h"
 
+#include "core/kelm_utils.h"
+
 #include "userdata/player_events.h"
 
 namespace kelm {
+
+MusicSortData::MusicSortData(List<MUSIC_UNIT_FILTER_FLAG> unitFilterList,
+                             List<MUSIC_DOWNLOAD_FILTER_FLAG> downloadFilterList, MusicSortType sortType,
+                             bool isDesc)
+    : UnitFilterList(std::move(unitFilterList)), DownloadFilterList(std::move(downloadFilterList)) {
+    SetSortType(sortType);
+    SetIsDesc(isDesc);
+}
+
+bool MusicSortData::IsFilter() const {
+    return KelmUtils::IsFiltering(UnitFilterList, static_cast<int>(NUM_UNIT_FILTER_FLAG)) ||
+           KelmUtils::IsFiltering(DownloadFilterList, static_cast<int>(NUM_DOWNLOAD_FILTER_FLAG));
+}
 
 void MusicSortData::ResetFilter() {
     UnitFilterList.clear();

@@ -16,13 +16,21 @@ enum class MusicSortType {};
 
 class MusicSortData : public SortOrder<MusicSortType, Ascending> {
 public:
-    /// How many unit flags there are: a list that holds as many passes every song.
-    static constexpr size_t NUM_UNIT_FILTER_FLAG = 6;
+    /// How many flags each group has: a list that holds as many passes every song.
+    static inline const size_t NUM_UNIT_FILTER_FLAG = EnumValues<MUSIC_UNIT_FILTER_FLAG>().size();
+    static inline const size_t NUM_DOWNLOAD_FILTER_FLAG = EnumValues<MUSIC_DOWNLOAD_FILTER_FLAG>().size();
 
     List<MUSIC_UNIT_FILTER_FLAG> UnitFilterList;
     List<MUSIC_DOWNLOAD_FILTER_FLAG> DownloadFilterList;
 
-    bool IsFilter() const override { return IsFiltering(UnitFilterList) || IsFiltering(DownloadFilterList); }
+    MusicSortData() = default;
+    MusicSortData(List<MUSIC_UNIT_FILTER_FLAG> unitFilterList,
+                  List<MUSIC_DOWNLOAD_FILTER_FLAG> downloadFilterList, MusicSortType sortType, bool isDesc);
+
+    bool IsFilter() const override;
+    /// Takes the other's filters, key and direction.
+    void Set(const MusicSortData& other) { *this = other; }
+    /// Both filters off; the order stays.
     void ResetFilter();
 };
 

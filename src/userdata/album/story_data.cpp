@@ -14,7 +14,7 @@ StoryData::StoryData(const StoryMst& mst) : StoryData(StoryDataP{.story_id = mst
 
 void StoryData::SetIsNew(u8 newFlag) {
     m_data.new_flag = newFlag;
-    PlayerEvents::OnAlbumDataChanged();
+    mChanged();
 }
 
 Ptr<CharaMst> StoryData::CharaMst() const {

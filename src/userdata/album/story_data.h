@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/event.h"
 #include "master/charas/chara.h"
 #include "master/player/topic.h"
 #include "master/story/story.h"
@@ -21,7 +22,9 @@ public:
     bool IsNotHave() const { return !m_isHave; }
     bool IsNew() const { return m_data.new_flag == 1; }
     bool IsNotNew() const { return !IsNew(); }
-    /// Keeps the byte as it is given; only 1 reads as new. Raises `PlayerEvents::OnAlbumDataChanged`.
+    /// Raised by every story after its new mark is written.
+    static inline Event<> mChanged;
+    /// Keeps the byte as it is given; only 1 reads as new. Raises `mChanged`.
     void SetIsNew(u8 newFlag);
     void Read() { SetIsNew(0); }
 

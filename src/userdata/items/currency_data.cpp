@@ -15,7 +15,8 @@ u32 GetAmountIfNotNull(const PtrList<CurrencyData>& list, CURRENCY_TYPE type) {
 }
 
 bool StarData::IsLimit(PARAM_TYPE type) const {
-    return type != PARAM_TYPE::NONE && GetAmount(type) >= GetValue(CONST_ID::MAX_STAR);
+    const bool isStar = type == PARAM_TYPE::VOCAL || type == PARAM_TYPE::DANCE || type == PARAM_TYPE::STYLE;
+    return isStar && GetAmount(type) >= GetValue(CONST_ID::MAX_STAR);
 }
 
 StarDataP operator+(const StarDataP& a, const StarDataP& b) {

@@ -124,22 +124,35 @@ namespace MngStoryData {
 
 static PtrList<StoryData> g_list;
 
-void OnRecvAlbumStoryInsert(const kelm::List<StoryDataP>& stories) {
-    AddRange(g_list, ToWithMst<StoryData>(stories));
+/// Once, when the manager is first used: a story's new mark changes the footer's album mark.
+static void SubscribeOnce() {
+    [[maybe_unused]] static const EventToken token = StoryData::mChanged += OnChanged;
+}
+
+void OnChanged() {
     PlayerEvents::OnAlbumDataChanged();
 }
 
+void OnRecvAlbumStoryInsert(const kelm::List<StoryDataP>& stories) {
+    SubscribeOnce();
+    AddRange(g_list, ToWithMst<StoryData>(stories));
+    OnChanged();
+}
+
 const PtrList<StoryData>& List() {
+    SubscribeOnce();
     return g_list;
 }
 
 void Clear() {
+    SubscribeOnce();
     g_list.clear();
 }
 
 void RegisterNotify() {
+    SubscribeOnce();
     OnLoadData([](const LoadDataP& data) {
-        Clear();
+        g_list.clear();
         OnRecvAlbumStoryInsert(data.story_list);
     });
     KELM_ON_BOTH_LINKS(recv_album_story_insert_r,

@@ -220,11 +220,6 @@ void OnReleasePanelForOffline(const Ptr<CardData>& card, const SpherePanelMst& p
 void AddReleasedPanel(u64 cardUniqId, u32 panelId) {
     if (!KelmUtils::IsOffline()) return;
     g_list.push_back(New<PanelData>(PanelDataP{cardUniqId, panelId}));
-    const Ptr<CardData> card = MngCardData::Find(cardUniqId);
-    if (!card || !card->Mst()) return;
-    if (const Ptr<SpherePanelMst> panel = SpherePanelExtensions::FindAtPanelIdAndSphereId(
-            SpherePanelTable::List(), panelId, card->Mst()->SphereId))
-        OnReleasePanelForOffline(card, *panel);
 }
 
 void Clear() {

@@ -67,10 +67,13 @@ void SendMixCard(const Ptr<CardData>& base, const PtrList<CardData>& fabricCards
     const auto result = BeginGrowth<MixResultData>(base);
     const auto info =
         Protocol::Collect(Protocol::recv_mix_card_info_r_once, {.success_type = result->SuccessType});
-    if (KelmUtils::IsOffline() && RandomUtils::BoolValue()) info->success_type = MIX_SUCCESS_TYPE::GREAT;
     const auto onSuccess = [=] {
         Remove(fabricCards);
         result->SuccessType = info->success_type;
+        // No server tells how the mix went: a coin decides.
+        if (KelmUtils::IsOffline())
+            result->SuccessType =
+                RandomUtils::BoolValue() ? MIX_SUCCESS_TYPE::GREAT : MIX_SUCCESS_TYPE::NORMAL;
         onCompleted(result);
     };
     Protocol::send_mix_card(base->UniqId(), SelectUniqId(fabricCards), SelectUniqId(fabricItems), onSuccess,
@@ -171,20 +174,19 @@ void Clear() {
 }
 
 void RegisterNotify() {
+    const auto updateOne = [](const auto& item) { OnUpdateCardData(item.card_data); };
     OnLoadData([](const LoadDataP& data) {
         g_list = ToWithMst<CardData>(data.card_list);
         OnChanged();
     });
     KELM_ON_BOTH_LINKS(recv_card_insert_r, [](const auto& push) { OnRecvCardInsertR(push.card_list); });
+    Protocol::recv_mix_card_info_r += updateOne;
+    Protocol::recv_training_card_info_r += updateOne;
+    Protocol::recv_setting_card_info_r += updateOne;
+    Protocol::recv_talent_mix_info_r += updateOne;
     Protocol::recv_card_update_r += [](const auto& push) { Update(push.card_list); };
     KELM_ON_BOTH_LINKS(recv_card_update_param_r,
                        [](const auto& push) { OnRecvCardUpdateParamR(push.card_list); });
-
-    const auto updateOne = [](const auto& item) { OnUpdateCardData(item.card_data); };
-    Protocol::recv_mix_card_info_r += updateOne;
-    Protocol::recv_training_card_info_r += updateOne;
-    Protocol::recv_talent_mix_info_r += updateOne;
-    Protocol::recv_setting_card_info_r += updateOne;
     Protocol::recv_load_costume_set_info_r += updateOne;
 }
 

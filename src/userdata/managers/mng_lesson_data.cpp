@@ -72,7 +72,7 @@ void EndLiveIfOffline(bool isClear) {
 
 /// The success callback of a request that spends a turn.
 Action<> AfterTurn(Action<Ptr<LessonData>> onCompleted) {
-    return [=, before = Data()] {
+    return [=, before = New<LessonData>(Data()->Data())] {
         EditIfOffline(PlayTurnOffline);
         onCompleted(before);
     };
@@ -86,9 +86,9 @@ Action<> AfterEvent(Action<Ptr<LessonEventData>> onCompleted) {
     return [=] { onCompleted(*event); };
 }
 
-Action<> ClearThen(Action<> onCompleted) {
+Action<> InitThen(Action<> onCompleted) {
     return [=] {
-        Clear();
+        Init();
         onCompleted();
     };
 }
@@ -98,12 +98,15 @@ Action<> ClearThen(Action<> onCompleted) {
 Action<> CollectResult(QUEST_RESULT_TYPE type, const Ptr<QuestData>& quest, const QuestResultBefore& before,
                        bool isFirstClear, Action<Ptr<QuestResultData>> onCompleted) {
     using namespace Protocol;
-    const QuestDataP& flags = quest->Data();
-    const auto info =
-        Collect(recv_quest_result_info_r_once, {.clear_flag = flags.clear_flag,
-                                                .mission1_clear_flag = flags.mission1_clear_flag,
-                                                .mission2_clear_flag = flags.mission2_clear_flag,
-                                                .mission3_clear_flag = flags.mission3_clear_flag});
+    // The quest takes its new clear and mission marks as the result arrives.
+    const auto info = New<RecvQuestResultInfoR>();
+    recv_quest_result_info_r_once += [info, quest](const RecvQuestResultInfoR& received) {
+        *info = received;
+        quest->SetResultInfo(received);
+    };
+    // A reply without these pushes leaves the level and exp as they were.
+    const auto level = Collect(recv_player_update_level_r_once, {.level = MngPlayerData::Level()});
+    const auto exp = Collect(recv_player_update_exp_r_once, {.exp = MngPlayerData::Exp()});
     const auto cards = Collect(recv_card_update_param_r_once);
     const auto costumes = Collect(recv_costume_update_r_once);
     const auto points = Collect(recv_event_update_point_r_once);
@@ -111,11 +114,7 @@ Action<> CollectResult(QUEST_RESULT_TYPE type, const Ptr<QuestData>& quest, cons
     const auto stages = Collect(recv_free_live_stage_insert_r_once);
     const auto stories = Collect(recv_album_story_insert_r_once);
     const auto quests = Collect(recv_quest_occur_r_once);
-    // A reply without these pushes leaves the level and exp as they were.
-    const auto level = Collect(recv_player_update_level_r_once, {.level = MngPlayerData::Level()});
-    const auto exp = Collect(recv_player_update_exp_r_once, {.exp = MngPlayerData::Exp()});
     return [=] {
-        quest->SetResultInfo(*info);
         const auto& costumesBefore = before.m_costumeList;
         onCompleted(New<QuestResultData>(
             false, type, RecvLiveResultInfo(*info), before.m_questData, quest, before.m_level, level->level,
@@ -129,15 +128,6 @@ Action<> CollectResult(QUEST_RESULT_TYPE type, const Ptr<QuestData>& quest, cons
     };
 }
 
-void Resume(const LoadDataP& data) {
-    Clear();
-    if (data.suspend_data.empty()) return;
-    const QuestSuspendDataP& course = data.suspend_data[0];
-    g_data = New<LessonData>(course.lesson_data);
-    if (!course.support_user_data.empty())
-        g_support = New<kelm::SupportUserData>(course.support_user_data[0]);
-}
-
 } // namespace
 
 Ptr<LessonData> Data() {
@@ -148,10 +138,22 @@ Ptr<kelm::SupportUserData> SupportUserData() {
     return g_support ? g_support : New<kelm::SupportUserData>();
 }
 
+void OnRecvLoadData(const LoadDataP& data) {
+    Init();
+    if (data.suspend_data.empty()) return;
+    const QuestSuspendDataP& course = data.suspend_data[0];
+    g_data = New<LessonData>(course.lesson_data);
+    if (!course.support_user_data.empty())
+        g_support = New<kelm::SupportUserData>(course.support_user_data[0]);
+}
+
 void SendQuestReceive(const Ptr<QuestData>& quest, const Ptr<kelm::SupportUserData>& support,
                       Action<> onCompleted) {
+    if (KelmUtils::IsOffline()) {
+        StartOffline(*quest);
+        return onCompleted();
+    }
     const auto onSuccess = [=] {
-        if (KelmUtils::IsOffline()) StartOffline(*quest);
         g_support = support;
         onCompleted();
     };
@@ -249,7 +251,7 @@ void SendQuestResultClear(Action<Ptr<QuestResultData>> onCompleted) {
     if (!quest) quest = New<QuestData>(QuestDataP{.quest_id = Data()->QuestId()});
     const QUEST_RESULT_TYPE type = ToQuestResultType(quest->QuestType());
     if (KelmUtils::IsOffline()) {
-        Clear();
+        Init();
         return onCompleted(New<QuestResultData>(type));
     }
     // The reply does not say; a quest that was not cleared before this result is cleared for the first time.
@@ -258,25 +260,30 @@ void SendQuestResultClear(Action<Ptr<QuestResultData>> onCompleted) {
                       quest->IsNotClear(), onCompleted);
     Protocol::send_quest_result(1, [makeResult] {
         makeResult();
-        Clear();
+        Init();
     });
 }
 
 void SendQuestResultFailure(Action<> onCompleted) {
-    Protocol::send_quest_result(0, ClearThen(onCompleted));
+    if (KelmUtils::IsOffline()) return InitThen(onCompleted)();
+    Protocol::send_quest_result(0, InitThen(onCompleted));
 }
 
 void SendQuestSuspendDelete(Action<> onCompleted) {
-    Protocol::send_quest_suspend_delete(ClearThen(onCompleted));
+    Protocol::send_quest_suspend_delete(InitThen(onCompleted));
 }
 
-void Clear() {
+void Init() {
     g_data = New<LessonData>();
     g_support = New<kelm::SupportUserData>();
 }
 
+void Clear() {
+    Init();
+}
+
 void RegisterNotify() {
-    OnLoadData(Resume);
+    OnLoadData(OnRecvLoadData);
     Protocol::recv_quest_lesson_data_r +=
         [](const auto& push) { g_data = New<LessonData>(push.lesson_data); };
 }

@@ -8,7 +8,8 @@
 
 namespace kelm {
 class LessonEventData;
-}
+struct LoadDataP;
+} // namespace kelm
 
 /// The produce course in progress. The server owns it and pushes each new state, also after a restart;
 /// offline this manager plays the server's part. A refusal opens an error dialog and never calls back.
@@ -52,6 +53,10 @@ void SendQuestResultFailure(Action<> onCompleted);
 /// Discards it.
 void SendQuestSuspendDelete(Action<> onCompleted);
 
+/// Takes the course that the login's payload carries, if any, and its supporter.
+void OnRecvLoadData(const LoadDataP& data);
+/// No course and no supporter.
+void Init();
 void Clear();
 void RegisterNotify();
 

@@ -33,7 +33,7 @@ inline bool IsNotReleased(u64 cardUniqId, u32 panelId) {
 
 /// What the panel grants and costs arrives by pushes.
 void SendPanelRelease(u64 cardUniqId, u32 panelId, Action<> onCompleted);
-/// Does nothing online, where a push adds the panel. Offline it also gives the card what the panel grants.
+/// Does nothing online, where a push adds the panel; offline it records the panel as released, and only that.
 void AddReleasedPanel(u64 cardUniqId, u32 panelId);
 /// Without a server: gives the card what the panel grants (a center skill panel gives its changed skill at
 /// level 1, the idol learns a master skill at level 1) and takes the stars it costs, not below 0.

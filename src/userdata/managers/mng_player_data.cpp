@@ -39,11 +39,13 @@ void SetData(const PlayerDataP& data) {
     PlayerEvents::OnPlayerStatusChanged();
 }
 
-/// Seconds until `points` have been regained since the stored value; 0 when stamina is not recovering.
-i64 SecondsUntilRegained(u32 points) {
-    if (g_data.stamina_recovery_time == 0 || IsStaminaMax()) return 0;
-    const i64 due = g_data.stamina_recovery_time + i64{GetValue(CONST_ID::STAMINA_RECOVERY_TIME)} * points;
-    return std::max<i64>(0, due - MngServerInfo::NowUt());
+/// The server clock as Unix seconds counted on the game's wall clock, nine hours ahead of UTC.
+u32 WallClockUnixTime() {
+    return MngServerInfo::Now().ToUnixTime();
+}
+
+u32 StaminaInterval() {
+    return GetValue(CONST_ID::STAMINA_RECOVERY_TIME);
 }
 
 /// A success callback that first stores `value` in the record.
@@ -94,9 +96,13 @@ u32 ReleaseLevelExpedition() {
 }
 
 u32 CalcNowStaminaOrBattlePoint(u32 value, u32 recoveryTime, u32 recoveryInterval, u32 max) {
-    const u32 now = MngServerInfo::NowUt();
-    if (recoveryTime == 0 || recoveryInterval == 0 || value >= max || now < recoveryTime) return value;
-    return value + std::min((now - recoveryTime) / recoveryInterval, max - value);
+    if (recoveryTime == 0 || value >= max) return value;
+    const u32 now = WallClockUnixTime();
+    // A clock behind the base time would wrap to a full gauge, and a missing interval cannot divide: both
+    // read as nothing regained yet.
+    if (recoveryInterval == 0 || i64{now} - GMT_SHIFT_TIME < i64{recoveryTime}) return value;
+    const u32 elapsed = now - recoveryTime - GMT_SHIFT_TIME;
+    return value + std::min(elapsed / recoveryInterval, max - value);
 }
 
 u32 CalcNowStamina() {
@@ -128,11 +134,20 @@ float StaminaAmount() {
 }
 
 DateTime StaminaRecvTime() {
-    return DateTime::UnixEpoch().AddSeconds(SecondsUntilRegained(Stamina() - g_data.stamina + 1));
+    const u32 stamina = Stamina();
+    // Without a base time no point is coming, and the formula would count from 1970.
+    if (stamina >= StaminaMax() || g_data.stamina_recovery_time == 0) return UNIX_EPOCH;
+    const i64 regained = stamina - g_data.stamina;
+    const i64 left = i64{g_data.stamina_recovery_time} + GMT_SHIFT_TIME +
+                     i64{StaminaInterval()} * (regained + 1) - WallClockUnixTime();
+    // Counted from the epoch as it stands, not in the device's zone, whose half hours would move the minutes.
+    return UNIX_EPOCH.AddSeconds(static_cast<double>(left));
 }
 
 i64 StaminaAllRecvTimeUT() {
-    return SecondsUntilRegained(StaminaMax() - g_data.stamina);
+    if (g_data.stamina_recovery_time == 0 || Stamina() >= StaminaMax()) return 0;
+    const u32 full = g_data.stamina_recovery_time + StaminaInterval() * (StaminaMax() - g_data.stamina);
+    return i64{full} - i64{MngServerInfo::NowUt()};
 }
 
 u32 BattlePointMax() {
@@ -266,8 +281,27 @@ void Clear() {
 }
 
 void RegisterNotify() {
+// A handler that copies one field of a push into the record, then raises the event given, if any.
+#define TAKE(field, ...)                                                                                     \
+    [](const auto& push) {                                                                                   \
+        g_data.field = push.field;                                                                           \
+        __VA_OPT__(PlayerEvents::__VA_ARGS__();)                                                             \
+    }
     OnLoadData([](const LoadDataP& data) { SetData(data.player_data); });
-    Protocol::recv_player_update_r += [](const auto& push) { SetData(push.player_data); };
+    KELM_ON_BOTH_LINKS(recv_player_update_stamina_r, TAKE(stamina));
+    KELM_ON_BOTH_LINKS(recv_player_update_stamina_recovery_time_r, TAKE(stamina_recovery_time));
+    KELM_ON_BOTH_LINKS(recv_player_update_battle_point_r, TAKE(battle_point, OnBattlePointChanged));
+    KELM_ON_BOTH_LINKS(recv_player_update_battle_point_recovery_time_r, TAKE(battle_point_recovery_time));
+    Protocol::recv_player_update_max_card_r += TAKE(max_card);
+    // Only the wrappers follow these pushes: the record keeps what the last login or player update gave.
+    KELM_ON_BOTH_LINKS(recv_player_update_star_r, [](const auto& push) { g_starData->Set(push.star_data); });
+    KELM_ON_BOTH_LINKS(recv_player_update_multi_coop_info_r,
+                       [](const auto& push) { g_multiCoopData->Set(push.multi_coop_data); });
+    KELM_ON_BOTH_LINKS(recv_player_update_multi_battle_info_r,
+                       [](const auto& push) { g_multiBattleData->Set(push.multi_battle_data); });
+    KELM_ON_BOTH_LINKS(recv_player_update_total_fan_r, TAKE(total_fan));
+    KELM_ON_BOTH_LINKS(recv_player_update_level_r, TAKE(level, OnPlayerStatusChanged));
+    KELM_ON_BOTH_LINKS(recv_player_update_exp_r, TAKE(exp, OnPlayerStatusChanged));
     Protocol::recv_load_home_info_r += [](const auto& item) {
         const LoadHomeDataP& home = item.load_home_data;
         g_premiumBoxRemainCount = home.premium_box_remain_count;
@@ -279,30 +313,10 @@ void RegisterNotify() {
     };
     Protocol::recv_free_live_battle_get_point_info_r += takeBattlePoint;
     Protocol::recv_player_update_free_live_battle_point_r += takeBattlePoint;
-
-// A handler that copies one field of a push into the record, then raises the event given, if any.
-#define TAKE(field, ...)                                                                                     \
-    [](const auto& push) {                                                                                   \
-        g_data.field = push.field;                                                                           \
-        __VA_OPT__(PlayerEvents::__VA_ARGS__();)                                                             \
-    }
-    KELM_ON_BOTH_LINKS(recv_player_update_level_r, TAKE(level, OnPlayerStatusChanged));
-    KELM_ON_BOTH_LINKS(recv_player_update_exp_r, TAKE(exp, OnPlayerStatusChanged));
-    KELM_ON_BOTH_LINKS(recv_player_update_stamina_r, TAKE(stamina));
-    KELM_ON_BOTH_LINKS(recv_player_update_stamina_recovery_time_r, TAKE(stamina_recovery_time));
-    KELM_ON_BOTH_LINKS(recv_player_update_battle_point_r, TAKE(battle_point, OnBattlePointChanged));
-    KELM_ON_BOTH_LINKS(recv_player_update_battle_point_recovery_time_r, TAKE(battle_point_recovery_time));
-    // Only the wrappers follow these pushes: the record keeps what the last login or player update gave.
-    KELM_ON_BOTH_LINKS(recv_player_update_star_r, [](const auto& push) { g_starData->Set(push.star_data); });
-    KELM_ON_BOTH_LINKS(recv_player_update_multi_coop_info_r,
-                       [](const auto& push) { g_multiCoopData->Set(push.multi_coop_data); });
-    KELM_ON_BOTH_LINKS(recv_player_update_multi_battle_info_r,
-                       [](const auto& push) { g_multiBattleData->Set(push.multi_battle_data); });
-    KELM_ON_BOTH_LINKS(recv_player_update_total_fan_r, TAKE(total_fan));
-    Protocol::recv_player_update_max_card_r += TAKE(max_card);
-    Protocol::recv_player_update_premium_box_expire_time_r += TAKE(premium_box_expire_time);
     Protocol::recv_player_update_billing_buff_id_r += TAKE(billing_buff_id, OnSimpleStatusChanged);
     Protocol::recv_player_update_title_info_r += TAKE(title_id);
+    Protocol::recv_player_update_premium_box_expire_time_r += TAKE(premium_box_expire_time);
+    Protocol::recv_player_update_r += [](const auto& push) { SetData(push.player_data); };
 #undef TAKE
 }
 

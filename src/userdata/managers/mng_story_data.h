@@ -12,6 +12,8 @@ inline PtrList<StoryData> MainStoryList() {
     return WhereAtStoryType(List(), STORY_TYPE::MAIN);
 }
 
+/// Refreshes the album marks of every footer.
+void OnChanged();
 /// Appends the stories, then refreshes the album marks.
 void OnRecvAlbumStoryInsert(const kelm::List<StoryDataP>& stories);
 

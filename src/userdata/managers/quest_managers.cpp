@@ -23,7 +23,14 @@ namespace MngQuestData {
 
 static PtrList<QuestData> g_list;
 
+/// Once, when the manager is first used. A quest's new mark redraws nothing: the screens that show it read
+/// it as they draw.
+static void SubscribeOnce() {
+    [[maybe_unused]] static const EventToken token = QuestData::mChanged += [] {};
+}
+
 const PtrList<QuestData>& List() {
+    SubscribeOnce();
     return g_list;
 }
 
@@ -36,10 +43,12 @@ bool CanPlayEnding() {
 }
 
 void Clear() {
+    SubscribeOnce();
     g_list.clear();
 }
 
 void RegisterNotify() {
+    SubscribeOnce();
     OnLoadData([](const LoadDataP& data) { g_list = ToWithMst<QuestData>(data.quest_list); });
     Protocol::recv_quest_occur_r +=
         [](const auto& push) { AddRange(g_list, ToWithMst<QuestData>(push.quest_list)); };
