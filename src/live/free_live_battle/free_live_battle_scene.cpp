@@ -120,7 +120,8 @@ class FreeLiveBattleScene : public LiveSceneBase {
         m_data.m_onFinish ? m_data.m_onFinish(result) : toProduce();
     }
 
-    void OnRelease() override { LiveConstIdExt::Clear(); }
+    /// Before the frame lets go of the call chart and the live clock.
+    void OnUnsubscribe() override { LiveConstIdExt::Clear(); }
 
     /// For a scene that is started directly: the main deck against a copy of itself, with no master skills.
     FreeLiveBattleSceneData DummyData() const {
