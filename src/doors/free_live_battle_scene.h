@@ -39,10 +39,10 @@ struct FreeLiveBattleSceneData {
     u32 m_musicId = 1;
     u32 m_stageId = 1;
     string m_battleUserName{};
-    /// The opponent's cards, by position, with their finished parameters.
-    PtrList<CardData> m_battleMainCardList{};
+    /// The opponent's cards, by position, with their finished parameters. Five empty positions until given.
+    PtrList<CardData> m_battleMainCardList = PtrList<CardData>(5);
     /// Empty positions are null.
-    PtrList<CardData> m_battleUnderCardList{};
+    PtrList<CardData> m_battleUnderCardList = PtrList<CardData>(5);
     PtrList<MasterSkillData> m_battleActiveMasterSkillList{};
     PtrList<MasterSkillData> m_activeMasterSkillList{};
     LiveControlType m_liveControlType = LiveControlType::SEMI_AUTO;

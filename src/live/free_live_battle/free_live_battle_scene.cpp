@@ -6,8 +6,8 @@
 #include "doors/produce_scene.h"
 #include "live/free_live_battle/free_live_battle_utils.h"
 #include "live_kit/frame/live_scene_base.h"
+#include "live_kit/hud/idol_pictures.h"
 #include "live_kit/stage/live_three_d_scene.h"
-#include "live_kit/versus/versus_ui_scene_base.h"
 #include "live_rules/live_utils.h"
 #include "master/live/live_const.h"
 #include "userdata/cards/card_data.h"
@@ -79,14 +79,23 @@ class FreeLiveBattleScene : public LiveSceneBase {
             std::move(onCompleted));
     }
 
+    /// One after another: the cards of both sides, then the two main idols' faces, then their break cut-ins.
     void LoadResouces(Action<> onLoaded) override {
         List<Ptr<ICardData>> cards;
-        for (const bool isMine : {true, false})
-            for (const auto& card : m_match->Side(isMine)->UnitInfo()->AllCardDataList())
-                cards.push_back(card->CardData());
-        const Action<> onOneLoaded = MultiTask::CallOfCountsFromDelegate(2, std::move(onLoaded));
-        LoadCardImages(cards, onOneLoaded);
-        VersusUISceneBase::LoadIdolPictures(*m_match, onOneLoaded);
+        List<std::pair<string, Step>> pictures;
+        List<u32> idols;
+        for (const bool isMine : {true, false}) {
+            const Ptr<LivePlayerData>& side = m_match->Side(isMine);
+            for (const auto& card : side->UnitInfo()->AllCardDataList()) cards.push_back(card->CardData());
+            if (const optional<u32> idol = LiveIdolPictures::MainIdolOf(*side)) idols.push_back(*idol);
+        }
+        for (const u32 idol : idols)
+            pictures.emplace_back("LiveIdolFaceUI.LoadAll",
+                                  [idol](Action<> next) { LiveIdolPictures::LoadFaces(idol, next); });
+        for (const u32 idol : idols)
+            pictures.emplace_back("VoltageBreakCutInUI.LoadAll",
+                                  [idol](Action<> next) { LiveIdolPictures::LoadBreaks(idol, next); });
+        LoadCardImages(cards, std::move(onLoaded), std::move(pictures));
     }
 
     bool IsAutoTest() const override { return false; }
@@ -111,7 +120,8 @@ class FreeLiveBattleScene : public LiveSceneBase {
         m_data.m_onFinish ? m_data.m_onFinish(result) : toProduce();
     }
 
-    void OnRelease() override { LiveConstIdExt::Clear(); }
+    /// Before the frame lets go of the call chart and the live clock.
+    void OnUnsubscribe() override { LiveConstIdExt::Clear(); }
 
     /// For a scene that is started directly: the main deck against a copy of itself, with no master skills.
     FreeLiveBattleSceneData DummyData() const {
@@ -125,9 +135,9 @@ class FreeLiveBattleScene : public LiveSceneBase {
                 .m_isEnableAutoPlay = m_dummyIsEnableAutoPlay};
     }
 
-    // The scene layout may name others; by default the sample content's first song and stage.
-    u32 m_dummyMusicId = 1;
-    u32 m_dummyStageId = 1;
+    // The scene layout may name others.
+    u32 m_dummyMusicId = 100100000;
+    u32 m_dummyStageId = 111000100;
     string m_dummyBattleUserName = "ダミー";
     LiveControlType m_dummyControlType = LiveControlType::SEMI_AUTO;
     bool m_dummyIsEnableAutoPlay = false;

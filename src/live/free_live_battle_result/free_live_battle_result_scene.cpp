@@ -14,7 +14,6 @@
 #include "model3d/idol/idol_model_manager.h"
 #include "ui/buttons/button_event.h"
 #include "userdata/managers/mng_deck_data.h"
-#include "userdata/managers/mng_mission_data.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/social/free_live_battle_data.h"
 
@@ -28,13 +27,11 @@ class FreeLiveBattleResultScene : public MenuSceneBase {
         m_haveCostumeData = MngDeckData::CenterCardData();
         BgmTypeExt::Play(BgmType::LIVE_RESULT);
         m_unitResultUIList->Ready();
-        UpdateMyUnitResultUIDisp();
+        UpdateDisp();
 
         SingleTask task;
         task.Add("idol", Weak(this, &FreeLiveBattleResultScene::CreateIdolModel));
         task.Add("stage", Weak(this, &FreeLiveBattleResultScene::CreateLiveStageModel));
-        // The notices wait until the result has gone.
-        MngMissionData::SetIsEnable(false);
         AddResultStageSteps(task,
                             Weak(this, [this](Action<> next) { CallWaitForSeconds(m_waitDuration, next); }));
         task.Play("FreeLiveBattleResultScene.DoLoadContent", Weak(this, [this, onCompleted] {
@@ -53,8 +50,6 @@ class FreeLiveBattleResultScene : public MenuSceneBase {
     }
 
     void DoOnDestroy() override {
-        // The notices held back while the result was shown.
-        MngMissionData::SetIsEnable(true);
         ThreeDBackgroundScene::SetEnableBloomEffect(false);
         ThreeDBackgroundScene::BreakIdolModelLoopingMotion();
     }
@@ -67,18 +62,32 @@ class FreeLiveBattleResultScene : public MenuSceneBase {
         CreateResultStageModel(*m_liveStageManager, m_data.m_stageId, next);
     }
 
-    /// Both panels: each side sees the other's rates to tell its wins.
-    void UpdateMyUnitResultUIDisp() { UpdateDisp(); }
-    void UpdateRivalUnitResultUIDisp() { UpdateDisp(); }
+    /// Both panels again: each side sees the other's rates to tell its wins.
     void UpdateDisp() {
+        UpdateMyUnitResultUIDisp();
+        UpdateRivalUnitResultUIDisp();
+        m_unitResultUIList->SetDisp(m_myPanel, m_rivalPanel);
+    }
+    /// The player is the host of a free battle: her ties count as won.
+    void UpdateMyUnitResultUIDisp() {
         const FreeLiveBattleResultData& result = m_data.m_liveResultData;
-        const string rivalName = m_data.m_userData ? m_data.m_userData->UserSummaryData()->Name() : "";
-        const auto mine = ScoreDataOf(result.m_myScoreData);
-        const auto rival = ScoreDataOf(result.m_rivalScoreData);
-        m_unitResultUIList->SetDisp(
-            {true, MngPlayerData::Name(), mine, rival, result.m_myVoltageData, result.m_rivalVoltageData,
-             LiveRank::E},
-            {false, rivalName, rival, mine, result.m_rivalVoltageData, result.m_myVoltageData, LiveRank::E});
+        m_myPanel = {true,
+                     MngPlayerData::Name(),
+                     ScoreDataOf(result.m_myScoreData),
+                     ScoreDataOf(result.m_rivalScoreData),
+                     result.m_myVoltageData,
+                     result.m_rivalVoltageData,
+                     LiveRank::E};
+    }
+    void UpdateRivalUnitResultUIDisp() {
+        const FreeLiveBattleResultData& result = m_data.m_liveResultData;
+        m_rivalPanel = {false,
+                        m_data.m_userData ? m_data.m_userData->UserSummaryData()->Name() : "",
+                        ScoreDataOf(result.m_rivalScoreData),
+                        ScoreDataOf(result.m_myScoreData),
+                        result.m_rivalVoltageData,
+                        result.m_myVoltageData,
+                        LiveRank::E};
     }
 
     void Play() {
@@ -92,7 +101,6 @@ class FreeLiveBattleResultScene : public MenuSceneBase {
     void OnComplete() {
         m_unitResultUIList->Complete();
         m_skipButtonUI->SetActive(false);
-        m_okButtonUI->SetActive(true);
     }
 
     void RegisterEvent() {
@@ -134,6 +142,7 @@ class FreeLiveBattleResultScene : public MenuSceneBase {
 
     FreeLiveBattleResultSceneData m_data;
     Ptr<CardData> m_haveCostumeData;
+    UnitResultUIData m_myPanel, m_rivalPanel;
     SoundController m_voiceController, m_winSeController;
     KELM_FIELDS(m_liveStageManager, m_idolModelMng, m_unitResultUIList, m_skipButtonUI, m_okButtonUI,
                 m_screenTouchUI, m_endTask, m_waitDuration, m_winSeVolume)

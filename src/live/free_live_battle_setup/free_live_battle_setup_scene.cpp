@@ -52,13 +52,12 @@ constexpr TUTORIAL_FLAG CURRENT_TUTORIAL_FLAG = TUTORIAL_FLAG::LESSON_PLAY;
 /// The positions of a unit shown.
 constexpr int POSITION_COUNT = 5;
 
-bool IsTutorial() {
-    return MngTutorialFlag::IsNotEnded(CURRENT_TUTORIAL_FLAG);
-}
-
 } // namespace
 
 class FreeLiveBattleSetupScene : public MenuSceneBase {
+    /// The screen's tutorial form: the lesson-play tutorial has not ended.
+    static bool IsTutorial() { return MngTutorialFlag::IsNotEnded(CURRENT_TUTORIAL_FLAG); }
+
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);

@@ -2,6 +2,7 @@
 
 #include "app/fade_manager.h"
 #include "app/scene_base.h"
+#include "content/bundles/asset_bundle_accesor.h"
 #include "content/sound/bgm_player.h"
 #include "content/sound/se_player.h"
 #include "content/sound/voice_player.h"
@@ -23,7 +24,6 @@
 #include "ui/dialogs/ok_dialog.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/managers/mng_deck_data.h"
-#include "userdata/managers/mng_mission_data.h"
 #include "userdata/rooms/battle_room_data.h"
 #include "userdata/rooms/room_requests.h"
 
@@ -58,9 +58,10 @@ class BattleLiveResultScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         m_myInfoUI->SetParent(m_myInfoParent, false);
         m_rivalInfoUI->SetParent(m_rivalInfoParent, false);
-        m_data = BattleLiveResultDoor::door.TakeOr(DummyData);
+        const optional<BattleLiveResultSceneData> data = BattleLiveResultDoor::door.TryTake();
+        m_data = data ? *data : DummyData();
         if (!m_data.m_myUserData) m_data.m_myUserData = BattleUserData::CreateMyData();
-        m_isHost = m_data.m_myUserData->UserID() == m_data.m_hostUserId;
+        m_isHost = (data ? m_data.m_myUserData->UserID() : m_dummyMyUserId) == m_data.m_hostUserId;
         m_isWin = IsWin(m_isHost, m_data.m_myVoltageData, m_data.m_rivalVoltageData);
         const VoiceGroupType voice = GetVoiceGroupType(m_isWin, m_data.m_myVoltageData.Total());
         m_haveCostumeData = MngDeckData::CenterCardData();
@@ -74,8 +75,7 @@ class BattleLiveResultScene : public MenuSceneBase {
         task.Add("CreateLiveStageModel", Weak(this, [this](Action<> next) {
                      CreateResultStageModel(*m_liveStageManager, m_data.m_stageID, next);
                  }));
-        // The notices wait until the result has gone, and the screen uncovers once the panels have begun.
-        MngMissionData::SetIsEnable(false);
+        // The screen uncovers once the panels have begun.
         AddResultStageSteps(
             task,
             Weak(this, [this](Action<> next) { FrameWaitUtils::CallWaitForSeconds(m_waitDuration, next); }),
@@ -93,10 +93,20 @@ class BattleLiveResultScene : public MenuSceneBase {
         if (m_isWin) m_winSeController = SeTypeExt::Play(SeType::LIVE_WIN, m_winSeVolume);
     }
 
-    /// A result without a live, for a start by the scene's type: even voltages, and an opponent without a
-    /// name.
-    static BattleLiveResultSceneData DummyData() {
-        return {.m_myUserData = BattleUserData::CreateMyData(), .m_battleUserData = New<BattleUserData>()};
+    /// A result without a live, for a start by the scene's type: the scene's dummy records and ids, and an
+    /// opponent without a name.
+    BattleLiveResultSceneData DummyData() const {
+        const auto perParam = [](const List<i32>& values) {
+            return PerParam<i32>{ElementAtOrDefault(values, 0), ElementAtOrDefault(values, 1),
+                                 ElementAtOrDefault(values, 2)};
+        };
+        return {.m_myScoreData = perParam(m_dummyMyScoreData),
+                .m_rivalScoreData = perParam(m_dummyRivalScoreData),
+                .m_myVoltageData = perParam(m_dummyMyVoltageData),
+                .m_rivalVoltageData = perParam(m_dummyRivalVoltageData),
+                .m_myUserData = BattleUserData::CreateMyData(),
+                .m_battleUserData = New<BattleUserData>(),
+                .m_hostUserId = m_dummyHostUserId};
     }
 
     void RegisterEvent() {
@@ -219,12 +229,11 @@ class BattleLiveResultScene : public MenuSceneBase {
     }
 
     void DoOnDestroy() override {
-        // The notices held back while the result was shown.
-        MngMissionData::SetIsEnable(true);
         ThreeDBackgroundScene::SetEnableBloomEffect(false);
         ThreeDBackgroundScene::BreakIdolModelLoopingMotion();
         recv_battle_room_leave_notify.Remove(this);
         recv_stamp_notify.Remove(this);
+        AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_VSLIVERESULT);
     }
 
     Ref<LiveStageManager> m_liveStageManager;
@@ -239,6 +248,10 @@ class BattleLiveResultScene : public MenuSceneBase {
     double m_timeLimit = 120;
     float m_winSeVolume = 0.5f;
     float m_waitDuration = 0; ///< Seconds for the stage to settle before the screen is uncovered.
+    // Only for a start without a battle: vocal, dance and style of each side, and whose side wins ties.
+    List<i32> m_dummyMyScoreData{0, 0, 0}, m_dummyRivalScoreData{0, 0, 0};
+    List<i32> m_dummyMyVoltageData{50, 50, 50}, m_dummyRivalVoltageData{50, 50, 50};
+    u64 m_dummyMyUserId = 0, m_dummyHostUserId = 0;
 
     BattleLiveResultSceneData m_data;
     bool m_isHost = false, m_isWin = false, m_isEnd = false;
@@ -247,7 +260,9 @@ class BattleLiveResultScene : public MenuSceneBase {
     SoundController m_winSeController, m_voiceController;
     KELM_FIELDS(m_liveStageManager, m_idolModelMng, m_unitResultUIList, m_stampButtonUI, m_skipButtonUI,
                 m_okButtonUI, m_resultTimerUI, m_stampSelectUI, m_myInfoUI, m_rivalInfoUI, m_myInfoParent,
-                m_rivalInfoParent, m_resultTask, m_timeLimit, m_winSeVolume, m_waitDuration)
+                m_rivalInfoParent, m_resultTask, m_timeLimit, m_winSeVolume, m_waitDuration,
+                m_dummyMyScoreData, m_dummyRivalScoreData, m_dummyMyVoltageData, m_dummyRivalVoltageData,
+                m_dummyMyUserId, m_dummyHostUserId)
 };
 KELM_COMPONENT(BattleLiveResultScene)
 

@@ -126,12 +126,14 @@ void ResultTask::Play(bool isWin, const BattleLiveResultInfo& data, const Ptr<Ba
     m_isRankUp = data.m_oldMultiBattleRank < rank;
     m_isRankDown = rank < data.m_oldMultiBattleRank;
 
-    SingleTask task;
-    task.Add("OpenBattleMedalResultUI", Weak(this, &ResultTask::OpenBattleMedalResultUI));
-    task.Add("PlayAnim", Weak(this, &ResultTask::PlayAnim));
-    task.Add("OpenMultiBattleRankResultUI", Weak(this, &ResultTask::OpenMultiBattleRankResultUI));
-    task.Add("OpenFriendRequestUI", Weak(this, &ResultTask::OpenFriendRequestUI));
-    task.Play("BattleLiveResult.ResultTask", std::move(onCompleted));
+    if (!m_task) {
+        m_task.emplace();
+        m_task->Add("OpenBattleMedalResultUI", Weak(this, &ResultTask::OpenBattleMedalResultUI));
+        m_task->Add("PlayAnim", Weak(this, &ResultTask::PlayAnim));
+        m_task->Add("OpenMultiBattleRankResultUI", Weak(this, &ResultTask::OpenMultiBattleRankResultUI));
+        m_task->Add("OpenFriendRequestUI", Weak(this, &ResultTask::OpenFriendRequestUI));
+    }
+    m_task->Play("BattleLiveResult.ResultTask", std::move(onCompleted));
 }
 
 void ResultTask::OpenBattleMedalResultUI(Action<> onCompleted) {

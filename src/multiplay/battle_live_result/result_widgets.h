@@ -3,6 +3,7 @@
 #include "content/sound/sound_controller.h"
 #include "core/enums/jingle_type.h"
 #include "core/scene/cachable_behaviour.h"
+#include "core/task.h"
 #include "userdata/record.h"
 
 namespace kelm {
@@ -114,6 +115,8 @@ private:
     Ptr<BattleUserData> m_battleUserData;
     Ptr<CardData> m_battleCardData;
     bool m_isRankUp = false, m_isRankDown = false;
+    /// Built on the first `Play`.
+    optional<SingleTaskReusable> m_task;
     KELM_FIELDS(m_battleMedalResultUI, m_rankUpAnim, m_rankDownAnim, m_multiBattleRankResultUI,
                 m_friendRequestUI)
 };

@@ -87,6 +87,8 @@ public:
 
 private:
     void DoLoadContent(Action<> onCompleted) override {
+        m_mainCardTask.m_roomRoot = m_underCardTask.m_roomRoot = m_costumeCardTask.m_roomRoot =
+            m_abilityCardTask.m_roomRoot = this;
         BattleRoomSceneData data = BattleRoomDoor::door.TakeOr([] {
             return BattleRoomSceneData{.m_roomData = New<BattleRoomData>(
                                            "", 0, Random::Range(0, 2) == 1,
@@ -285,19 +287,19 @@ private:
     }
 
     void OpenMainCardEdit(POSITION_TYPE position, const Ptr<CardData>& card) {
-        m_mainCardTask.Play(this, m_mainDeckData, position, card, Weak(this, &BattleRoomScene::UpdateDisp));
+        m_mainCardTask.Play(m_mainDeckData, position, card, Weak(this, &BattleRoomScene::UpdateDisp));
     }
 
     void OpenUnderCardEdit(POSITION_TYPE position, const Ptr<CardData>& card) {
-        m_underCardTask.Play(this, m_mainDeckData, position, card, Weak(this, &BattleRoomScene::UpdateDisp));
+        m_underCardTask.Play(m_mainDeckData, position, card, Weak(this, &BattleRoomScene::UpdateDisp));
     }
 
     void OpenCostumeEdit(COSTUME_TYPE type, const Ptr<CardData>& card) {
-        m_costumeCardTask.Play(this, type, card, Weak(this, &BattleRoomScene::UpdateDisp));
+        m_costumeCardTask.Play(type, card, Weak(this, &BattleRoomScene::UpdateDisp));
     }
 
     void OpenAbilityEdit(const Ptr<CardData>& card) {
-        m_abilityCardTask.Play(this, card, Weak(this, &BattleRoomScene::UpdateDisp));
+        m_abilityCardTask.Play(card, Weak(this, &BattleRoomScene::UpdateDisp));
     }
 
     /// Cycles the deck's display by `direction`: under cards, costumes, abilities.

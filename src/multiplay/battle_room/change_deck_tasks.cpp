@@ -2,8 +2,9 @@
 
 #include "app/scene_loader.h"
 #include "core/sequence.h"
-#include "core/task.h"
+#include "doors/ability_edit_scene.h"
 #include "doors/card_list_scene.h"
+#include "doors/costume_edit_scene.h"
 #include "doors/deck_save_scene.h"
 #include "multiplay/room_kit/card_look_edit.h"
 #include "realtime/messages/battle.h"
@@ -11,25 +12,6 @@
 #include "userdata/rooms/room_requests.h"
 
 namespace kelm::battle_room {
-namespace {
-
-// The room's answer to a look is not looked at: the editor goes on at any answer.
-void SendCostume(const CardData& card, Action<> onCompleted, Action<>) {
-    using enum COSTUME_TYPE;
-    WebSocketProtocol::send_battle_card_costume_change(
-        card.UniqId(), card.GetCostumeId(BODY), card.GetCostumeId(HEAD), card.GetCostumeId(FACE),
-        card.GetCostumeId(BACK), card.IsCostumeHeadDisp(), card.IsCostumeFaceDisp(), card.IsCostumeBackDisp(),
-        std::move(onCompleted));
-}
-
-void SendAbilities(const CardData& card, Action<> onCompleted, Action<>) {
-    const CardDataP& data = card.Data();
-    WebSocketProtocol::send_battle_card_ability_change(card.UniqId(), data.ability_id1, data.ability_id2,
-                                                       data.ability_id3, data.ability_id4,
-                                                       std::move(onCompleted));
-}
-
-} // namespace
 
 u8 BattleSlotOf(POSITION_TYPE position, bool isUnder) {
     return static_cast<u8>(ToIndex(position) + (isUnder ? 5 : 0));
@@ -54,82 +36,184 @@ PtrList<CardData> ChangeUnderCardTask::Candidates(const MainDeckData& deck, cons
     });
 }
 
-void ChangeMainCardTask::Play(const Ref<SceneNode>& room, const Ptr<MainDeckData>& deck,
-                              POSITION_TYPE position, const Ptr<CardData>& card, Action<> onCompleted) {
-    ChangeCardBaseTask::Play(room, deck, position, card, Candidates(*deck, *card), std::move(onCompleted));
+void ChangeCardBaseTask::Play(const Ptr<MainDeckData>& deck, POSITION_TYPE position,
+                              const Ptr<CardData>& card, Action<> onCompleted) {
+    m_mainDeckData = deck;
+    m_positionType = position;
+    m_beforeCardData = card;
+    if (!m_task) {
+        m_task.emplace();
+        m_task->Add("Open", Weak(this, &ChangeCardBaseTask::Open));
+        m_task->Add("Send", Weak(this, &ChangeCardBaseTask::Send));
+        m_task->Add("Close", Weak(this, &ChangeCardBaseTask::Close));
+    }
+    m_task->Play("ChangeCardBaseTask.Play", std::move(onCompleted));
 }
 
-void ChangeUnderCardTask::Play(const Ref<SceneNode>& room, const Ptr<MainDeckData>& deck,
-                               POSITION_TYPE position, const Ptr<CardData>& card, Action<> onCompleted) {
-    ChangeCardBaseTask::Play(room, deck, position, card, Candidates(*deck, *card), std::move(onCompleted));
-}
-
-void ChangeCardBaseTask::Play(const Ref<SceneNode>& room, const Ptr<MainDeckData>& deck,
-                              POSITION_TYPE position, const Ptr<CardData>& card, PtrList<CardData> candidates,
-                              Action<> onCompleted) {
-    const bool isUnder = m_isUnder;
-    const auto after = New<optional<u64>>();
+void ChangeCardBaseTask::OpenCardList(POSITION_TYPE position, PtrList<CardData> candidates,
+                                      Action<Ptr<CardData>> onPicked, Action<> onCompleted) {
     CardListDoor::EditMode mode;
+    mode.pageTitleType = CardListPageTitleType::DECK_EDIT;
     mode.cardList = std::move(candidates);
-    mode.canRemove = isUnder;
-    mode.positionType = isUnder ? POSITION_TYPE::NONE : position;
-    mode.beforeCardData = card;
-    mode.deckList = PtrList<IDeckData>{deck};
+    mode.canRemove = m_canRemove;
+    mode.positionType = position;
+    mode.beforeCardData = m_beforeCardData;
+    mode.deckList = PtrList<IDeckData>{m_mainDeckData};
     mode.canMove = false;
     mode.isResetFilter = std::exchange(m_isResetFilter, false);
     mode.isDispBestPositionIcon = true;
-
-    SingleTask task;
-    task.Add("OpenCardList", [=](Action<> next) {
-        CardListDoor::LoadEditMode(
-            room, mode,
-            [=](const Ptr<CardData>& chosen) {
-                *after = chosen ? chosen->UniqId() : 0;
-                if (isUnder) {
-                    deck->EditUnderCard(position, card->UniqId(), **after);
-                } else {
-                    deck->EditMainCard(position, card->UniqId(), **after);
-                }
-            },
-            {}, next);
-    });
-    task.Add("Send", [=](Action<> next) {
-        if (!*after) return next();
-        // The reply's result is not looked at: the chain goes on at any answer.
-        WebSocketProtocol::send_battle_card_change(BattleSlotOf(position, isUnder), **after, next);
-    });
-    task.Play("ChangeCardBaseTask.Play", std::move(onCompleted));
+    mode.isSkipMemberChangeUI = false;
+    CardListDoor::LoadEditMode(m_roomRoot, mode, std::move(onPicked), {}, std::move(onCompleted));
 }
 
-void ChangeCostumeTask::Play(const Ref<SceneNode>& room, COSTUME_TYPE type, const Ptr<CardData>& card,
-                             Action<> onCompleted) {
-    room_kit::OpenCostumeEdit(room, type, card, SendCostume, std::move(onCompleted));
+void ChangeCardBaseTask::Close(Action<> onCompleted) {
+    SceneTypeExt::Unload(SceneType::CardListScene);
+    room_kit::ShowRoom(m_roomRoot)(true);
+    onCompleted();
 }
 
-void ChangeAbilityTask::Play(const Ref<SceneNode>& room, const Ptr<CardData>& card, Action<> onCompleted) {
-    room_kit::OpenAbilityEdit(room, card, SendAbilities, std::move(onCompleted));
+void ChangeMainCardTask::Play(const Ptr<MainDeckData>& deck, POSITION_TYPE position,
+                              const Ptr<CardData>& card, Action<> onCompleted) {
+    m_canRemove = false;
+    m_afterCardData = nullptr;
+    ChangeCardBaseTask::Play(deck, position, card, std::move(onCompleted));
+}
+
+void ChangeMainCardTask::Open(Action<> next) {
+    OpenCardList(m_positionType, Candidates(*m_mainDeckData, *m_beforeCardData),
+                 Weak(this,
+                      [this](const Ptr<CardData>& picked) {
+                          m_afterCardData = picked;
+                          m_mainDeckData->EditMainCard(m_positionType, m_beforeCardData->UniqId(),
+                                                       picked->UniqId());
+                      }),
+                 std::move(next));
+}
+
+void ChangeMainCardTask::Send(Action<> next) {
+    if (!m_afterCardData) return next();
+    WebSocketProtocol::send_battle_card_change(BattleSlotOf(m_positionType, false), m_afterCardData->UniqId(),
+                                               std::move(next));
+}
+
+void ChangeUnderCardTask::Play(const Ptr<MainDeckData>& deck, POSITION_TYPE position,
+                               const Ptr<CardData>& card, Action<> onCompleted) {
+    m_canRemove = true;
+    m_afterCardData = nullptr;
+    ChangeCardBaseTask::Play(deck, position, card, std::move(onCompleted));
+}
+
+void ChangeUnderCardTask::Open(Action<> next) {
+    OpenCardList(POSITION_TYPE::NONE, Candidates(*m_mainDeckData, *m_beforeCardData),
+                 Weak(this,
+                      [this](const Ptr<CardData>& picked) {
+                          m_afterCardData = picked;
+                          // The remove choice is the empty card, whose id 0 empties the slot.
+                          m_mainDeckData->EditUnderCard(m_positionType, m_beforeCardData->UniqId(),
+                                                        picked->UniqId());
+                      }),
+                 std::move(next));
+}
+
+void ChangeUnderCardTask::Send(Action<> next) {
+    if (!m_afterCardData) return next();
+    WebSocketProtocol::send_battle_card_change(BattleSlotOf(m_positionType, true), m_afterCardData->UniqId(),
+                                               std::move(next));
+}
+
+void ChangeCostumeTask::Play(COSTUME_TYPE costumeType, const Ptr<CardData>& card, Action<> onCompleted) {
+    m_costumeType = costumeType;
+    m_selectedCardData = card;
+    if (!m_task) {
+        m_task.emplace();
+        m_task->Add("Open", Weak(this, &ChangeCostumeTask::Open));
+    }
+    m_task->Play("ChangeCostumeTask.Play", std::move(onCompleted));
+}
+
+void ChangeCostumeTask::Open(Action<> next) {
+    const Ptr<CardData> card = m_selectedCardData;
+    const Ref<SceneNode> room = m_roomRoot;
+    CostumeEditDoor::LoadAdditive({.m_canMove = false,
+                                   .m_isFitting = false,
+                                   .m_tabType = m_costumeType,
+                                   .m_cardData = card,
+                                   .m_onBack = CostumeEditDoor::door.WayBack(room_kit::ShowRoom(room), [] {}),
+                                   .m_onUpdate =
+                                       [card, next](const Ptr<CardData>& edited) {
+                                           if (edited && edited != card) card->Set(edited->Data());
+                                           next();
+                                       },
+                                   // The room's answer is not looked at: the editor is left at any answer.
+                                   .m_onSend =
+                                       [card](const Action<>& leave) {
+                                           using enum COSTUME_TYPE;
+                                           WebSocketProtocol::send_battle_card_costume_change(
+                                               card->UniqId(), card->GetCostumeId(BODY),
+                                               card->GetCostumeId(HEAD), card->GetCostumeId(FACE),
+                                               card->GetCostumeId(BACK), card->IsCostumeHeadDisp(),
+                                               card->IsCostumeFaceDisp(), card->IsCostumeBackDisp(), leave);
+                                       }},
+                                  [room] { room_kit::ShowRoom(room)(false); });
+}
+
+void ChangeAbilityTask::Play(const Ptr<CardData>& card, Action<> onCompleted) {
+    m_selectedCardData = card;
+    if (!m_task) {
+        m_task.emplace();
+        m_task->Add("Open", Weak(this, &ChangeAbilityTask::Open));
+    }
+    m_task->Play("ChangeAbilityTask.Play", std::move(onCompleted));
+}
+
+void ChangeAbilityTask::Open(Action<> next) {
+    const Ptr<CardData> card = m_selectedCardData;
+    AbilityEditDoor::LoadAdditive(
+        room_kit::ShowRoom(m_roomRoot), card, false, {},
+        [card, next](const PtrList<AbilityData>& chosen) {
+            card->SetAbilityList(chosen);
+            next();
+        },
+        // The room's answer is not looked at: the editor closes at any answer.
+        [card](const Action<>& close) {
+            const CardDataP& data = card->Data();
+            WebSocketProtocol::send_battle_card_ability_change(card->UniqId(), data.ability_id1,
+                                                               data.ability_id2, data.ability_id3,
+                                                               data.ability_id4, close);
+        });
 }
 
 void ChangeDeckTask::Play(const Ptr<MainDeckData>& deck, Action<> onCompleted) {
-    const auto deckNum = New<u8>(0);
-    SingleTask task;
-    // The room stays shown under the saved decks.
-    task.Add("Open", [=](Action<> next) {
-        DeckSaveDoor::LoadAdditive({true,
-                                    deck,
-                                    [] { SceneTypeExt::Unload(SceneType::DeckSaveScene); },
-                                    {},
-                                    [=](u8 loaded) {
-                                        *deckNum = loaded;
-                                        next();
-                                    }});
-    });
-    task.Add("Send", [=](Action<> next) { WebSocketProtocol::SendDeckChange(*deckNum, next); });
-    task.Add("Close", [](Action<> next) {
-        SceneTypeExt::Unload(SceneType::DeckSaveScene);
-        next();
-    });
-    task.Play("ChangeDeckTask.Play", std::move(onCompleted));
+    m_deckData = deck;
+    m_deckNum = 0;
+    if (!m_task) {
+        m_task.emplace();
+        m_task->Add("Open", Weak(this, &ChangeDeckTask::Open));
+        m_task->Add("Send", Weak(this, &ChangeDeckTask::Send));
+        m_task->Add("Close", [](Action<> next) { Close(std::move(next)); });
+    }
+    m_task->Play("ChangeDeckTask.Play", std::move(onCompleted));
+}
+
+// The room stays shown under the saved decks.
+void ChangeDeckTask::Open(Action<> next) {
+    DeckSaveDoor::LoadAdditive({true,
+                                m_deckData,
+                                [] { SceneTypeExt::Unload(SceneType::DeckSaveScene); },
+                                {},
+                                Weak(this, [this, next](u8 loaded) {
+                                    m_deckNum = loaded;
+                                    next();
+                                })});
+}
+
+void ChangeDeckTask::Send(Action<> next) {
+    WebSocketProtocol::SendDeckChange(m_deckNum, std::move(next));
+}
+
+void ChangeDeckTask::Close(Action<> next) {
+    SceneTypeExt::Unload(SceneType::DeckSaveScene);
+    next();
 }
 
 } // namespace kelm::battle_room
