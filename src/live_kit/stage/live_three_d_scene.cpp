@@ -96,33 +96,51 @@ LiveThreeDSceneData LiveThreeDScene::StandAloneData() {
             })};
 }
 
+void LiveThreeDScene::TakeSceneData(LiveThreeDSceneData data) {
+    m_mainPosition = data.m_mainPosition;
+    m_mainCardList = std::move(data.m_mainCardList);
+    m_appealMstList = std::move(data.m_appealMstList);
+    m_musicId = data.m_musicId;
+    m_stageId = data.m_stageId;
+    m_useSoundEffect = data.m_useSoundEffect;
+    m_isHideBackDancer = data.m_isHideBackDancer;
+    m_onUpdate = std::move(data.m_onUpdate);
+    m_onError = std::move(data.m_onError);
+    m_onDestroyed = std::move(data.m_onDestroyed);
+    m_createIdolModelParamMethod = data.m_createModelParamMethod;
+    m_convertIdolModelParamMethod = data.m_convertModelParamMethod;
+}
+
 void LiveThreeDScene::DoLoadContent(Action<> onCompleted) {
     if (!m_isRegistered) return;
     const optional<LiveThreeDSceneData>& pending = LiveThreeDDoor::door.Pending();
     const bool isStandAlone = !pending;
-    m_data = isStandAlone ? StandAloneData() : *pending;
-    m_musicMst = MusicTable::FindAtMusicId(m_data.m_musicId);
-    m_stageMst = StageTable::FindAtStageId(m_data.m_stageId);
+    TakeSceneData(isStandAlone ? StandAloneData() : *pending);
+    m_stageMst = StageTable::FindAtStageId(m_stageId);
+    for (const Ptr<LiveAppealMst>& appeal : m_appealMstList)
+        if (AppealInfo info(appeal, m_stageMst ? m_stageMst->ModelId : 0); info.IsValid())
+            m_appealInfoList.push_back(std::move(info));
+    m_musicMst = MusicTable::FindAtMusicId(m_musicId);
     // Without its song the live has no music, clock or dance to show, and every later step would read an
     // empty row: bad data, which goes to the error dialog.
     if (!m_musicMst || !m_stageMst)
-        Throw(ErrorKind::InvalidData, "there is no live of song {} on stage {}", m_data.m_musicId,
-              m_data.m_stageId);
-    for (const Ptr<LiveAppealMst>& appeal : NotNull(m_data.m_appealMstList))
-        m_appealInfoList.emplace_back(appeal, m_stageMst->ModelId);
-    if (isStandAlone) LiveTimeManager::SetInstance(New<LiveTimeData>(m_musicMst));
+        Throw(ErrorKind::InvalidData, "there is no live of song {} on stage {}", m_musicId, m_stageId);
+    m_timeData = isStandAlone ? New<LiveTimeData>(m_musicMst) : LiveTimeManager::TimeData();
+    m_isTenIdolLive = m_musicMst->IsTenLive();
 
-    Setup(Weak(this, [this, isStandAlone, onCompleted] {
+    Setup(Weak(this, [this, onCompleted] {
         onCompleted();
-        if (isStandAlone && m_enableAutoStart) StartOpning(Weak(this, [this] { StartLive({}, {}); }));
+        if (m_enableAutoStart) StartOpning(Weak(this, [this] { StartLive({}, {}); }));
     }));
 }
 
 void LiveThreeDScene::Setup(Action<> onCompleted) {
+    LiveTimeManager::SetInstance(m_timeData);
     LiveTimeManager::AddAction(m_musicMst->EndAppluseStartTime(), Weak(this, [this] {
                                    if (m_appluseManager)
                                        ChangeVolume(*m_appluseManager, VOLUME_75, LIVE_STATE);
                                }));
+    m_useSoundEffect = MngLiveSettingData::Data()->IsSoundEffect();
     SoundSetting::ApplayLiveSoundSetting(*MngLiveSettingData::Data());
 
     SingleTask task;
@@ -138,9 +156,9 @@ void LiveThreeDScene::Setup(Action<> onCompleted) {
     task.Add("事後オブジェクト作成", Weak(this, &LiveThreeDScene::ConnectObjects));
     task.Play("LiveThreeDScene.Setup", Weak(this, [this, onCompleted] {
                   SetupAudience();
+                  for (const Action<>& onLoaded : std::exchange(m_onLoaded, {})) onLoaded();
                   m_isInitialized = true;
                   isDownloading = false;
-                  for (const Action<>& onLoaded : std::exchange(m_onLoaded, {})) onLoaded();
                   onCompleted();
               }));
     ThreeDBackgroundScene::SetRootActive(false);
@@ -154,24 +172,21 @@ void LiveThreeDScene::DownloadMusic(Action<> next) {
 }
 
 void LiveThreeDScene::LoadMusic(Action<> next) {
-    const Action<> onError =
-        m_data.m_onError ? m_data.m_onError : [] { LocalErrorDialogScene::OpenDownloadError(); };
-    m_musicManager->Setup(m_data.m_musicId, m_data.m_stageId, next, onError,
-                          MngLiveSettingData::Data()->IsSoundEffect());
+    const Action<> onError = m_onError ? m_onError : [] { LocalErrorDialogScene::OpenDownloadError(); };
+    m_musicManager->Setup(m_musicId, m_stageId, next, onError, m_useSoundEffect);
 }
 
 void LiveThreeDScene::PrepareLoadLists() {
     const IdolParameterList idols = LiveThreeDSceneUtils::CreateLineUp(
-        m_data.m_mainCardList, *m_musicMst, m_data.m_isHideBackDancer, m_data.m_createModelParamMethod);
-    m_idolModelManager->CreateLoadListForLive(m_data.m_convertModelParamMethod(idols, m_data.m_mainPosition),
+        m_mainCardList, *m_musicMst, m_isHideBackDancer, m_createIdolModelParamMethod);
+    m_idolModelManager->CreateLoadListForLive(m_convertIdolModelParamMethod(idols, m_mainPosition),
                                               m_appealInfoList, m_musicMst);
     m_liveStageManager->Init(m_stageMst->ModelId, GetStagePaths(m_appealInfoList));
-    m_liveCameraManager->Init(m_data.m_musicId, m_data.m_stageId,
-                              GetAppealAnimationOfCameraPaths(m_appealInfoList));
+    m_liveCameraManager->Init(m_musicId, m_stageId, GetAppealAnimationOfCameraPaths(m_appealInfoList));
     m_liveEffectManager->Init(
         ToList(Concat(GetEffectPaths(m_appealInfoList), GetStageEffectPaths(m_appealInfoList),
                       List<string>{LiveEffectManager::GetSpAppealResultEffectPath()})));
-    m_liveLightManager->Init(m_data.m_musicId, GetAppealAnimationOfLightPaths(m_appealInfoList),
+    m_liveLightManager->Init(m_musicId, GetAppealAnimationOfLightPaths(m_appealInfoList),
                              m_stageMst->DisableMusicLightFlag != 0);
 }
 
@@ -189,9 +204,9 @@ void LiveThreeDScene::ConnectObjects(Action<> next) {
     m_liveLightManager->SetupCharacterLight(m_idolModelManager->GetIdolModels());
     m_liveCameraManager->SetIdolModels(m_idolModelManager->GetIdolModels());
 
-    const LiveAppealPlayer::Managers managers{m_idolModelManager, m_liveCameraManager, m_liveStageManager,
-                                              m_liveEffectManager, m_liveLightManager};
-    m_liveAppealPlayer = New<LiveAppealPlayer>(managers, m_appealInfoList, m_musicMst->IsTenLive());
+    m_liveAppealPlayer = New<LiveAppealPlayer>(m_idolModelManager, m_liveCameraManager, m_liveStageManager,
+                                               m_liveEffectManager, m_liveLightManager, m_isTenIdolLive);
+    m_liveAppealPlayer->SetAppealInfoList(m_appealInfoList);
     m_liveAppealPlayer->OnStartForSpAppeal =
         Weak(this, [this] { ChangeVolume(*m_appluseManager, VOLUME_75, APPEAL); });
     m_liveAppealPlayer->OnStartForSpAppealResultEffect =
@@ -227,7 +242,6 @@ void LiveThreeDScene::StartOpning(Action<> onEnded) {
 }
 
 void LiveThreeDScene::StartLive(Action<> onStarted, Action<> onEnded) {
-    m_isLiveStarted = true;
     ChangeVolume(*m_appluseManager, VOLUME_5, LIVE_STATE);
     LiveTimeManager::SetMusicTime(0);
     m_idolModelManager->PlayLiveAnimationFirst(m_musicMst->IsAll());
@@ -238,24 +252,14 @@ void LiveThreeDScene::StartLive(Action<> onStarted, Action<> onEnded) {
 }
 
 void LiveThreeDScene::PlayAppeal(POSITION_TYPE position, u32 appealId, Action<> onStarted, Action<> onEnded) {
-    if (StartAppeal(onStarted, onEnded))
-        m_liveAppealPlayer->Play(position, appealId, std::move(onStarted), std::move(onEnded));
+    ChangeVolume(*m_appluseManager, VOLUME_5, APPEAL);
+    m_liveAppealPlayer->Play(position, appealId, std::move(onStarted), std::move(onEnded));
 }
 
 void LiveThreeDScene::PlayAppealAtIdolModelIndex(int idolModelIndex, u32 appealId, Action<> onStarted,
                                                  Action<> onEnded) {
-    if (StartAppeal(onStarted, onEnded))
-        m_liveAppealPlayer->Play(idolModelIndex, appealId, std::move(onStarted), std::move(onEnded));
-}
-
-bool LiveThreeDScene::StartAppeal(const Action<>& onStarted, const Action<>& onEnded) {
-    if (!m_isLiveStarted) {
-        onStarted();
-        onEnded();
-        return false;
-    }
     ChangeVolume(*m_appluseManager, VOLUME_5, APPEAL);
-    return true;
+    m_liveAppealPlayer->Play(idolModelIndex, appealId, std::move(onStarted), std::move(onEnded));
 }
 
 void LiveThreeDScene::PauseLive(bool pause) {
@@ -286,10 +290,12 @@ void LiveThreeDScene::DoOnDestroy() {
     AppluseManagerExt::StopIfNotNull(m_appluseManager);
     AppluseManagerExt::CleanupIfNotNull(std::exchange(m_appluseManager, nullptr));
     if (instance == this) Clear();
+    m_createIdolModelParamMethod = nullptr;
     ThreeDBackgroundScene::SetRootActive(true);
     GraphicsSettings::SetMediumQuality();
     m_onLoaded.clear();
-    std::exchange(m_data, {}).m_onDestroyed();
+    if (m_onDestroyed) m_onDestroyed();
+    m_onUpdate = m_onError = m_onDestroyed = {};
 }
 
 } // namespace kelm

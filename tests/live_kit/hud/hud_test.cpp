@@ -218,7 +218,7 @@ TEST(LifeUIData, TwoLivesGoWithTheBreaksLost) {
     const auto breaks = [](std::initializer_list<bool> gained) {
         List<VoltageBreakData> list;
         for (const bool isGet : gained) list.push_back({.IsGet = isGet});
-        return LifeUIData(list);
+        return LifeUIData(New<List<VoltageBreakData>>(list));
     };
     const struct {
         LifeUIData data;

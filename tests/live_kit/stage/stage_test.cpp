@@ -365,7 +365,8 @@ TEST_F(LiveStageTest, AnAppealThatCannotBePlayedIsOverAtOnce) {
     const auto mst = New<LiveAppealMst>();
     mst->LiveAppealId = 7;
     const AppealInfo withoutCamera(mst, 0);
-    LiveAppealPlayer player({}, {withoutCamera}, false);
+    LiveAppealPlayer player({}, {}, {}, {}, {}, false);
+    player.SetAppealInfoList({withoutCamera});
     const Ref<IdolModel> idol = SceneObject::Create("Idol")->AddComponent<IdolModel>();
 
     const struct {
