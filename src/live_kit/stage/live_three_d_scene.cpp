@@ -238,7 +238,7 @@ void LiveThreeDScene::StartOpning(Action<> onEnded) {
     LiveTimeManager::SetMusicTime(-m_liveCameraManager->GetOpeningAnimationLength());
     m_appluseManager = New<Applause>(this);
     m_appluseManager->Play(m_stageMst->StageScaleType, 0);
-    m_appluseManager->ChangeVolume(AppluseVolumeTypeTypeExt::GetVolume(VOLUME_75), LIVE_STATE, 1.5f);
+    m_appluseManager->ChangeVolume(AppluseVolumeTypeTypeExt::GetVolume(VOLUME_75), LIVE_STATE, 1.5f, {});
 }
 
 void LiveThreeDScene::StartLive(Action<> onStarted, Action<> onEnded) {
