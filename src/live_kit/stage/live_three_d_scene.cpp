@@ -128,9 +128,10 @@ void LiveThreeDScene::DoLoadContent(Action<> onCompleted) {
     m_timeData = isStandAlone ? New<LiveTimeData>(m_musicMst) : LiveTimeManager::TimeData();
     m_isTenIdolLive = m_musicMst->IsTenLive();
 
-    Setup(Weak(this, [this, onCompleted] {
+    // The one layout serves the scene on its own and every live: a live mode's own calls must not be raced.
+    Setup(Weak(this, [this, isStandAlone, onCompleted] {
         onCompleted();
-        if (m_enableAutoStart) StartOpning(Weak(this, [this] { StartLive({}, {}); }));
+        if (isStandAlone && m_enableAutoStart) StartOpning(Weak(this, [this] { StartLive({}, {}); }));
     }));
 }
 
@@ -242,6 +243,7 @@ void LiveThreeDScene::StartOpning(Action<> onEnded) {
 }
 
 void LiveThreeDScene::StartLive(Action<> onStarted, Action<> onEnded) {
+    m_isLiveStarted = true;
     ChangeVolume(*m_appluseManager, VOLUME_5, LIVE_STATE);
     LiveTimeManager::SetMusicTime(0);
     m_idolModelManager->PlayLiveAnimationFirst(m_musicMst->IsAll());
@@ -252,14 +254,25 @@ void LiveThreeDScene::StartLive(Action<> onStarted, Action<> onEnded) {
 }
 
 void LiveThreeDScene::PlayAppeal(POSITION_TYPE position, u32 appealId, Action<> onStarted, Action<> onEnded) {
-    ChangeVolume(*m_appluseManager, VOLUME_5, APPEAL);
-    m_liveAppealPlayer->Play(position, appealId, std::move(onStarted), std::move(onEnded));
+    if (StartAppeal(onStarted, onEnded))
+        m_liveAppealPlayer->Play(position, appealId, std::move(onStarted), std::move(onEnded));
 }
 
 void LiveThreeDScene::PlayAppealAtIdolModelIndex(int idolModelIndex, u32 appealId, Action<> onStarted,
                                                  Action<> onEnded) {
+    if (StartAppeal(onStarted, onEnded))
+        m_liveAppealPlayer->Play(idolModelIndex, appealId, std::move(onStarted), std::move(onEnded));
+}
+
+bool LiveThreeDScene::StartAppeal(const Action<>& onStarted, const Action<>& onEnded) {
+    // An appeal's camera would take the place of the opening's, whose end starts the song.
+    if (!m_isLiveStarted) {
+        onStarted();
+        onEnded();
+        return false;
+    }
     ChangeVolume(*m_appluseManager, VOLUME_5, APPEAL);
-    m_liveAppealPlayer->Play(idolModelIndex, appealId, std::move(onStarted), std::move(onEnded));
+    return true;
 }
 
 void LiveThreeDScene::PauseLive(bool pause) {

@@ -233,6 +233,79 @@ TEST(LifeUIData, TwoLivesGoWithTheBreaksLost) {
                   std::tuple(damage, life, isOverKill));
 }
 
+TEST_F(HudTest, LivesFollowTheSidesBreaksAsTheyComeAndNeverReturn) {
+    const auto lives = ShowPiece<LifeUI>("panels", R"(
+        <LifeUI lifeIconUIList="*">
+          <LifeIconUI name="life0"><LiveSprite name="lifeIconUI" sprite="gauge_life_01"/></LifeIconUI>
+          <LifeIconUI name="life1"><LiveSprite name="lifeIconUI" sprite="gauge_life_01"/></LifeIconUI>
+        </LifeUI>)");
+    const auto shown = [&] {
+        List<bool> icons;
+        for (const char* name : {"life0/lifeIconUI", "life1/lifeIconUI"})
+            icons.push_back(lives->FindSceneObject(name)->IsActiveSelf());
+        return icons;
+    };
+    const auto breaks = New<List<VoltageBreakData>>();
+    lives->SetDisp(LifeUIData::Breaks(breaks));
+    EXPECT_EQ(shown(), (List<bool>{true, true}));
+
+    // Each step adds breaks to the side's own list, and the widget is only asked to redraw.
+    const struct {
+        List<bool> gained, shown;
+    } steps[] = {{{true}, {true, true}},
+                 {{false}, {false, true}},
+                 {{true, false}, {false, false}},
+                 {{false}, {false, false}}};
+    for (const auto& step : steps) {
+        for (const bool isGet : step.gained) breaks->push_back({.IsGet = isGet});
+        lives->UpdateDisp();
+        EXPECT_EQ(shown(), step.shown) << breaks->Count();
+    }
+}
+
+TEST_F(HudTest, TheTargetRedrawsItsBoundValueAndAPopStartsAfresh) {
+    const auto target = ShowPiece<TargetTypeUI>("panels", R"(
+        <TargetTypeUI maxScale="2 2 1">
+          <TargetTypeChangeEffectUI name="targetChangeEffectUI">
+            <LiveSprite name="targetColorFrameUI"/><LiveSprite name="targetColorGaugeUI"/>
+          </TargetTypeChangeEffectUI>
+          <LiveSprite name="additiveSpriteUI" additive="true"/>
+          <Sprite name="textUI"/>
+        </TargetTypeUI>)");
+    const auto sprite = [&](string_view name) {
+        return target->FindDeep(name, true)->GetComponent<Sprite>();
+    };
+    const auto selectable = New<Selectable<PARAM_TYPE>>(VOCAL);
+    target->SetDisp(selectable);
+    EXPECT_EQ(sprite("textUI")->SpriteName(), "text_vo");
+    EXPECT_TRUE(target->FindDeep("targetChangeEffectUI", true)->IsActiveSelf());
+
+    selectable->SetValue(STYLE);
+    target->UpdateDisp();
+    EXPECT_EQ(sprite("textUI")->SpriteName(), "text_st");
+    EXPECT_EQ(sprite("targetColorFrameUI")->SpriteName(), "ef_main_frame_base_st");
+
+    selectable->SetValue(PARAM_TYPE::NONE);
+    target->UpdateDisp();
+    EXPECT_FALSE(sprite("textUI")->IsEnabled());
+    EXPECT_FALSE(sprite("additiveSpriteUI")->IsEnabled());
+    EXPECT_EQ(sprite("targetColorGaugeUI")->SpriteName(), "none");
+
+    int ends = 0;
+    target->PlayEffect([&] { ++ends; });
+    StepSeconds(0.4f);
+    EXPECT_LT(sprite("additiveSpriteUI")->Alpha(), 1);
+    target->PlayEffect([&] { ++ends; });
+    EXPECT_EQ(ends, 1) << "the running pop is completed first";
+    EXPECT_TRUE(target->FindDeep("additiveSpriteUI", true)->IsActiveSelf());
+    StepFrames();
+    EXPECT_GT(sprite("additiveSpriteUI")->Alpha(), 0.9f);
+    EXPECT_LT(target->FindDeep("additiveSpriteUI", true)->LocalScale().x, 1.1f);
+    StepSeconds(1);
+    EXPECT_EQ(ends, 2);
+    EXPECT_FALSE(target->FindDeep("additiveSpriteUI", true)->IsActiveSelf());
+}
+
 TEST_F(HudTest, AScoreEndsOnItsExactValue) {
     const auto score = ShowPiece<ScoreUI>("numbers", "<LiveScore/>");
     score->PlayAnimation(98'765'431, 0.15f);
