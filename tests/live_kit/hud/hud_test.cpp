@@ -9,6 +9,7 @@
 #include "live_kit/hud/live_number.h"
 #include "live_kit/hud/object_tracker.h"
 #include "live_kit/hud/player_parts.h"
+#include "live_kit/hud/player_ui.h"
 #include "live_kit/hud/stamp_tasks.h"
 #include "live_kit/hud/target_appeal_ui.h"
 #include "live_kit/hud/tween_player.h"
@@ -25,6 +26,7 @@
 #include "support/widget_test.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/back_key.h"
+#include "ui/effects/animation_players.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/quests/rival_data.h"
 
@@ -304,6 +306,44 @@ TEST_F(HudTest, TheTargetRedrawsItsBoundValueAndAPopStartsAfresh) {
     StepSeconds(1);
     EXPECT_EQ(ends, 2);
     EXPECT_FALSE(target->FindDeep("additiveSpriteUI", true)->IsActiveSelf());
+}
+
+TEST_F(HudTest, DamageShakesTheFaceAndPlaysTheHitOfItsParamAndSize) {
+    const struct {
+        PARAM_TYPE param;
+        DamageType size;
+        bool shakes;
+        const char* hit; ///< The one hit that plays, if any.
+    } cases[] = {{PARAM_TYPE::NONE, DamageType::M, true, "damage0/damageMEffectUI"},
+                 {VOCAL, DamageType::NONE, false, nullptr},
+                 {DANCE, DamageType::L, true, "damage2/damageLEffectUI"},
+                 {STYLE, DamageType::S, true, "damage3/damageSEffectUI"},
+                 {PARAM_TYPE::SIZEOF, DamageType::L, true, nullptr}};
+    for (const auto& c : cases) {
+        const auto panel = ShowPiece<NewPlayerUI>("panels", R"(<PlayerPanel side="you" way="1"/>)");
+        // The panel is bound to no side: the damage is shown all the same, and the redraws of a side do
+        // nothing.
+        panel->UpdateDispForSpGauge();
+        panel->UpdateDispForIdolFace();
+        panel->UpdateDispForBreakedVoltageIcon();
+        panel->OnDamage(c.param, c.size);
+        StepFrames(2);
+        const Ref<SceneObject> face = panel->FindDeep("portrait", true);
+        EXPECT_EQ(face->LocalPosition() != Vec3(0), c.shakes)
+            << static_cast<int>(c.param) << " " << static_cast<int>(c.size);
+        List<string> playing;
+        for (const char* place : {"damage0", "damage1", "damage2", "damage3"})
+            for (const char* size : {"damageSEffectUI", "damageMEffectUI", "damageLEffectUI"}) {
+                const string path = fmt::format("{}/{}", place, size);
+                if (panel->FindDeep(place, true)
+                        ->FindSceneObject(size)
+                        ->GetComponent<AnimeEventHandler>()
+                        ->IsPlaying())
+                    playing.push_back(path);
+            }
+        EXPECT_EQ(playing, c.hit ? List<string>{c.hit} : List<string>{})
+            << static_cast<int>(c.param) << " " << static_cast<int>(c.size);
+    }
 }
 
 TEST_F(HudTest, AScoreEndsOnItsExactValue) {
