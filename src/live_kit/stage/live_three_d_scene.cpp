@@ -235,7 +235,6 @@ void LiveThreeDScene::AddOrCall(Action<> onLoaded) {
 void LiveThreeDScene::StartOpning(Action<> onEnded) {
     m_isStarted = true;
     m_liveCameraManager->StartOpeningAnimation(std::move(onEnded));
-    m_idolModelManager->ApplyMainAnimation(); // their greeting began behind the loading screen
     LiveTimeManager::SetMusicTime(-m_liveCameraManager->GetOpeningAnimationLength());
     m_appluseManager = New<Applause>(this);
     m_appluseManager->Play(m_stageMst->StageScaleType, 0);
