@@ -17,8 +17,7 @@ float LiveTimeData::GetMusicProgress() const {
 float LiveTimeData::AdvanceTheMusicTime(float deltaTime) {
     SetMusicTime(m_musicTime + deltaTime);
     for (int i = m_actionList.Count() - 1; i >= 0; --i)
-        if (m_actionList.HasIndex(i) && m_actionList[i].m_executeTime <= m_musicTime)
-            TakeAt(m_actionList, i).m_action();
+        if (m_actionList.HasIndex(i) && m_actionList[i].IsTiming(m_musicTime)) TakeAt(m_actionList, i).Call();
     return m_musicTime;
 }
 

@@ -10,6 +10,11 @@ struct LiveTimeAction {
     float m_executeTime = 0;
     Action<> m_action;
 
+    /// The music time has reached the execute time.
+    bool IsTiming(float musicTime) const { return musicTime >= m_executeTime; }
+    void Call() const {
+        if (m_action) m_action();
+    }
     /// Drops the callback.
     void Dispose() { m_action = nullptr; }
 };

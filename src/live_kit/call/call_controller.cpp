@@ -88,6 +88,12 @@ Vec2 CallController::GetTouchPoint() {
         m_touchFingerID = -1;
         return m_prevTouchPoint;
     }
+    if (m_touchFingerID < 0) {
+        const Touch& first = Input::Touches().front();
+        m_touchFingerID = first.fingerId;
+        m_prevTouchPoint = first.position;
+        return m_prevTouchPoint;
+    }
     for (const Touch& touch : Input::Touches()) {
         if (touch.fingerId == m_touchFingerID) m_prevTouchPoint = touch.position;
     }

@@ -3,6 +3,7 @@
 #include "content/sound/se_player.h"
 #include "core/names/additive_atlas.h"
 #include "core/names/live_atlas.h"
+#include "core/sequence.h"
 #include "live_rules/voltage_data.h"
 #include "platform/widgets/sprite.h"
 #include "ui/effects/animation_players.h"
@@ -57,17 +58,27 @@ KELM_COMPONENT(LifeUI)
 KELM_COMPONENT(DangerTextUI)
 KELM_COMPONENT(OverKillEffectUI)
 
+void TargetTypeChangeEffectUI::Init() {
+    if (std::exchange(m_isInit, true)) return;
+    SetActive(false);
+}
+
 void TargetTypeChangeEffectUI::Play(PARAM_TYPE type, Action<> onCompleted) {
+    Init();
     m_tweener.Complete();
     m_targetColorFrameUI->SetSpriteName(GetFrameSpriteName(type));
     m_targetColorGaugeUI->SetSpriteName(GetGaugeSpriteName(type));
     SetAlpha(1);
-    const auto fade = [this](float progress) { SetAlpha(m_alphaAnimeCurve.Evaluate(progress)); };
-    m_tweener = TweenUtils::To(this, fade, 0, 1, m_duration).OnComplete(Weak(this, [this, onCompleted] {
-        SetActive(false);
-        onCompleted();
-    }));
     SetActive(true);
+    m_tweener = TweenUtils::To(this, Weak(this, &TargetTypeChangeEffectUI::OnUpdate), 0, 1, m_duration)
+                    .OnComplete(Weak(this, [this, onCompleted] {
+                        SetActive(false);
+                        onCompleted();
+                    }));
+}
+
+void TargetTypeChangeEffectUI::OnUpdate(float progress) {
+    SetAlpha(m_alphaAnimeCurve.Evaluate(progress));
 }
 
 void TargetTypeChangeEffectUI::SetAlpha(float alpha) {
@@ -79,7 +90,10 @@ void TargetTypeUI::OnCreate() {
     m_additiveSpriteUI->SetActive(false);
 }
 
-void TargetTypeUI::SetDisp(PARAM_TYPE type) {
+void TargetTypeUI::SetDisp(Ptr<const Selectable<PARAM_TYPE>> data) {
+    m_data = std::move(data);
+    if (!m_data) return;
+    const PARAM_TYPE type = m_data->Value();
     m_additiveSpriteUI->SetSpriteNameOrEnabled(GetAdditiveSpriteName(type));
     m_textUI->SetSpriteNameOrEnabled(GetTextSpriteName(type));
     m_targetChangeEffectUI->Play(type);
@@ -90,7 +104,7 @@ void TargetTypeUI::PlayEffect(Action<> onCompleted) {
     m_additiveSpriteUI->SetActive(true);
     const auto swell = [this](float progress) {
         m_additiveSpriteUI->SetAlpha(1 - progress);
-        m_additiveSpriteUI->SetLocalScale(glm::mix(Vec3(1), m_maxScale, progress));
+        m_additiveSpriteUI->SetLocalScale(Vec3(1) + progress * (m_maxScale - Vec3(1)));
     };
     m_tweener = TweenUtils::To(this, swell, 0, 1, m_normalAppealDuration)
                     .SetEase(Ease::Linear)
@@ -101,33 +115,57 @@ void TargetTypeUI::PlayEffect(Action<> onCompleted) {
 }
 
 void LifeIconUI::Hide() {
-    if (!m_lifeIconUI->IsActiveSelf()) return;
+    if (std::exchange(m_isHide, true)) return;
     PlayIfNotNull(m_breakEffectUI);
     m_lifeIconUI->SetActive(false);
 }
 
 int LifeUIData::Damage() const {
-    return static_cast<int>(std::ranges::count(m_breakedVoltageData, false, &VoltageBreakData::IsGet));
+    return static_cast<int>(std::ranges::count(*m_breakedVoltageData, false, &VoltageBreakData::IsGet));
 }
 
 void LifeUI::SetDisp(Ptr<LifeUIData> data) {
     m_data = std::move(data);
     if (!m_data) return;
-    for (int i = 0; i < m_data->Damage() && i < m_lifeIconUIList.Count(); ++i) m_lifeIconUIList[i]->Hide();
+    for (int i = 0; i < m_data->Damage(); ++i)
+        LifeIconUIExt::HideIfNotNull(ElementAtOrDefault(m_lifeIconUIList, i));
+}
+
+void DangerTextUI::Init() {
+    if (std::exchange(m_init, true)) return;
+    StartFlash();
+    SetActive(false);
+}
+
+void DangerTextUI::StartFlash() {
+    m_tweener.Kill();
+    m_tweener =
+        Tweens::To(Weak(this, &DangerTextUI::OnUpdate), 0, 1, 0.5f).SetLoops(Tween::ENDLESS, LoopType::Yoyo);
 }
 
 void DangerTextUI::PlayOrStop(bool isPlay) {
-    m_tweener.Kill();
-    if (isPlay) {
-        m_tweener = Tweens::To(Weak(m_additiveUI, &Widget::SetAlpha), 0, 1, 0.5f)
-                        .SetLoops(Tween::ENDLESS, LoopType::Yoyo);
-    }
+    Init();
     SetActive(isPlay);
+    if (isPlay) StartFlash();
+}
+
+void DangerTextUI::OnUpdate(float alpha) {
+    m_additiveUI->SetAlpha(alpha);
+}
+
+void OverKillEffectUI::OnCreate() {
+    ShowBase(false);
+    m_effectUI->mOnCommon = Weak(this, &OverKillEffectUI::ChangeBaseUI);
+    m_effectUI->mOnCommon2 = [] { SeTypeExt::Play(SeType::LIVE_DAMAGE_L); };
+}
+
+void OverKillEffectUI::OnDestroy() {
+    if (!m_effectUI) return;
+    m_effectUI->mOnCommon = {};
+    m_effectUI->mOnCommon2 = {};
 }
 
 void OverKillEffectUI::Play() {
-    m_effectUI->mOnCommon = Weak(this, &OverKillEffectUI::ChangeBaseUI);
-    m_effectUI->mOnCommon2 = [] { SeTypeExt::Play(SeType::LIVE_DAMAGE_L); };
     m_effectUI->Play();
 }
 

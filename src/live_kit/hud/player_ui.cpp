@@ -29,19 +29,24 @@ void NewPlayerUI::DamageEffectManager::Play(PARAM_TYPE paramType, DamageType dam
 }
 
 void NewPlayerUI::OnCreate() {
-    m_stunAnimeEventHandler->mOnCommon = Weak(this, [this] { m_idolFaceShacker->Play(); });
+    m_stunAnimeEventHandler->mOnCommon = Weak(this, [this] { PlayIfNotNull(m_idolFaceShacker); });
     m_spGaugeUI->OnMax = Weak(this, [this] {
         m_spGaugeMaxEffectUI->Replay();
         SeTypeExt::Play(SeType::LIVE_SP_MAX);
     });
 }
 
+void NewPlayerUI::OnDestroy() {
+    if (m_spGaugeUI) m_spGaugeUI->OnMax = {};
+}
+
 void NewPlayerUI::SetDisp(Ptr<LivePlayerData> side) {
     m_data = std::move(side);
     if (!m_data) return;
     m_idolFaceUI->SetDisp(m_data->MainCardData());
-    m_targetTypeUI->SetDisp(m_data->TargetType());
-    m_lifeUI->SetDisp(m_data->VoltageData()->BreakedVoltageList());
+    m_targetTypeUI->SetDisp(Ptr<const Selectable<PARAM_TYPE>>(m_data, &m_data->SelectableTarget()));
+    const Ptr<VoltageData>& voltage = m_data->VoltageData();
+    m_lifeUI->SetDisp(LifeUIData::Breaks(voltage, &voltage->BreakedVoltageList()));
     UpdateDispForSpGauge();
 }
 
@@ -60,23 +65,23 @@ void NewPlayerUI::UpdateDispForIdolFace() {
 }
 
 void NewPlayerUI::UpdateDispForTargetType() {
-    if (!m_data) return;
-    m_targetTypeUI->SetDisp(m_data->TargetType());
+    m_targetTypeUI->UpdateDisp();
     m_targetTypeUI->PlayEffect();
     SeTypeExt::Play(SeType::LIVE_CHANGE_TARGET);
 }
 
 void NewPlayerUI::UpdateDispForBreakedVoltageIcon() {
-    if (!m_data) return;
-    m_lifeUI->SetDisp(m_data->VoltageData()->BreakedVoltageList());
-    if (m_data->IsOverKill() && !std::exchange(m_isOverKilled, true)) m_overKillEffectUI->Play();
+    m_lifeUI->UpdateDisp();
+    if (m_isOverKilled || !m_data || !m_data->IsOverKill()) return;
+    m_isOverKilled = true;
+    m_overKillEffectUI->Play();
 }
 
 void NewPlayerUI::OnDamage(PARAM_TYPE paramType, DamageType damageType) {
-    if (damageType == DamageType::NONE) return;
-    m_idolFaceShacker->Play(
-        OfDamage(damageType, m_damageSFaceShackeData, m_damageMFaceShackeData, m_damageLFaceShackeData));
-    m_damageEffectManager.Play(paramType, damageType);
+    const UIRandomShakeData* shake = OfDamage<const UIRandomShakeData*>(
+        damageType, &m_damageSFaceShackeData, &m_damageMFaceShackeData, &m_damageLFaceShackeData);
+    if (shake) m_idolFaceShacker->Play(*shake);
+    m_damageEffectManager.Play(paramType, damageType, {});
 }
 
 void NewPlayerUI::OnStun(StunSystem::State state) {
@@ -87,7 +92,7 @@ void NewPlayerUI::OnStun(StunSystem::State state) {
     if (m_screenShacker) m_screenShacker->Play();
 }
 
-void NewPlayerUI::OnNormalAppeal() {
+void NewPlayerUI::OnNormalAppeal(PARAM_TYPE) {
     m_normalAppealEffectUI->Play();
     m_targetTypeUI->PlayEffect();
 }

@@ -35,22 +35,24 @@ public:
 
     void SetDisp(Ptr<LivePlayerData> side);
 
-    // These do nothing without a side.
+    // These two do nothing without a side.
     void UpdateDispForSpGauge();
     void UpdateDispForIdolFace();
     /// With a flash and a sound.
     void UpdateDispForTargetType();
-    /// The lives; and, once only, the over-kill.
+    /// The lives; and, once only, the over-kill of a bound side.
     void UpdateDispForBreakedVoltageIcon();
 
     /// `NONE` is damage on no param in particular.
     void OnDamage(PARAM_TYPE paramType, DamageType damageType);
     void OnStun(StunSystem::State state);
-    void OnNormalAppeal();
+    /// The target is not shown.
+    void OnNormalAppeal(PARAM_TYPE targetType);
     void SetEnableDangerEffect(bool isEnable);
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
 
     Ref<LiveIdolFaceUI> m_idolFaceUI;
     Ref<TargetTypeUI> m_targetTypeUI;

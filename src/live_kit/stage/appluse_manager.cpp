@@ -25,38 +25,38 @@ SeType AppluseManagerExt::GetAppluseType(STAGE_SCALE_TYPE stageScale) {
 }
 
 void AppluseManager::Play(STAGE_SCALE_TYPE stageScale, float volume) {
-    if (!m_sound.IsValid())
-        m_sound = SeTypeExt::Play(AppluseManagerExt::GetAppluseType(stageScale), true, volume);
+    if (!m_seHandle.IsValid())
+        m_seHandle = SeTypeExt::Play(AppluseManagerExt::GetAppluseType(stageScale), true, volume);
 }
 
 void AppluseManager::Stop() {
-    std::exchange(m_sound, {}).Stop();
+    std::exchange(m_seHandle, {}).Stop();
 }
 
 void AppluseManager::Cleanup() {
     m_prosess = {};
-    m_context = nullptr;
-    m_sound = {};
+    m_cotext = nullptr;
+    m_seHandle = {};
 }
 
 void AppluseManager::SetVolume(float volume, AppluseVolumeCategoryType category) {
-    if (!m_sound.IsValid()) return;
+    if (!m_seHandle.IsValid()) return;
     m_volumeList.at(static_cast<size_t>(category)) = volume;
-    m_sound.SetVolume(std::ranges::max(m_volumeList));
+    m_seHandle.SetVolume(std::ranges::max(m_volumeList));
 }
 
 void AppluseManager::ChangeVolume(float volume, AppluseVolumeCategoryType category, float duration,
                                   Action<> onCompleted) {
-    if (!m_context || !m_sound.IsValid()) return onCompleted();
+    if (!m_cotext || !m_seHandle.IsValid()) return onCompleted();
     Routines::Stop(m_prosess);
-    m_prosess = m_context->StartRoutine(DoChangeVolume(this, volume, category, duration, onCompleted));
+    m_prosess = m_cotext->StartRoutine(DoChangeVolume(this, volume, category, duration, onCompleted));
 }
 
 Routine AppluseManager::DoChangeVolume(Ref<AppluseManager> self, float volume,
                                        AppluseVolumeCategoryType category, float duration,
                                        Action<> onCompleted) {
     const float start = self->Volume();
-    for (float elapsed = 0; elapsed < duration && self->m_sound.IsValid();) {
+    for (float elapsed = 0; elapsed < duration && self->m_seHandle.IsValid();) {
         elapsed += Time::DeltaTime();
         self->SetVolume(std::lerp(start, volume, std::min(elapsed / duration, 1.f)), category);
         co_await Wait::NextFrame();

@@ -24,32 +24,35 @@ public:
     static constexpr float DEFAULT_CHANGE_VOLUME_DURATION = 0.5f;
 
     /// Changes of volume run on `context`, in game time.
-    explicit AppluseManager(const Ref<Component>& context) : m_context(context) {}
+    explicit AppluseManager(const Ref<Component>& context) : m_cotext(context) {}
 
     /// Does nothing while it plays.
     void Play(STAGE_SCALE_TYPE stageScale, float volume);
     void Stop();
     /// Forgets the context, the change and the sound without stopping anything.
     void Cleanup();
-    float Volume() const { return m_sound.Volume(); }
+    float Volume() const { return m_seHandle.Volume(); }
 
     /// Without a sound nothing is kept.
     void SetVolume(float volume, AppluseVolumeCategoryType category);
     /// Glides from the volume that is heard. It ends the change before it, of whatever category, without that
     /// one's callback. With no sound or no context it completes at once.
-    void ChangeVolume(float volume, AppluseVolumeCategoryType category,
-                      float duration = DEFAULT_CHANGE_VOLUME_DURATION, Action<> onCompleted = {});
+    void ChangeVolume(float volume, AppluseVolumeCategoryType category, float duration, Action<> onCompleted);
+    /// Over the usual half second.
     void ChangeVolume(float volume, AppluseVolumeCategoryType category, Action<> onCompleted) {
         ChangeVolume(volume, category, DEFAULT_CHANGE_VOLUME_DURATION, std::move(onCompleted));
+    }
+    void ChangeVolume(float volume, AppluseVolumeCategoryType category) {
+        ChangeVolume(volume, category, {});
     }
 
 private:
     static Routine DoChangeVolume(Ref<AppluseManager> self, float volume, AppluseVolumeCategoryType category,
                                   float duration, Action<> onCompleted);
 
-    Ref<Component> m_context;
-    RoutineId m_prosess{}; ///< The volume change now running, or none.
-    SoundController m_sound;
+    Ref<Component> m_cotext;
+    RoutineId m_prosess{};      ///< The volume change now running, or none.
+    SoundController m_seHandle; ///< The looping applause; invalid when none plays.
     /// By category, `NONE` included.
     std::array<float, static_cast<size_t>(AppluseVolumeCategoryType::SIZE_OF)> m_volumeList{};
 };

@@ -62,8 +62,12 @@ void LiveCameraAnimator::SetupLocator() {
 }
 
 void LiveCameraAnimator::UpdatePosture() {
-    if (m_idolModels) SetLocalScale(1, HeightScale(), 1);
+    UpdateScale();
     CameraAnimator::UpdatePosture();
+}
+
+void LiveCameraAnimator::UpdateScale() {
+    if (m_idolModels) SetLocalScale(1, HeightScale(), 1);
 }
 
 bool LiveCameraAnimator::IsFramed(int index) const {

@@ -81,6 +81,8 @@ private:
     void OnBegin() override { SetupLocator(); }
     void UpdatePosture() override;
     bool IsFramed(int index) const;
+    /// Stretches the rig upright by the height of the idols in the shot.
+    void UpdateScale();
     float HeightScale() const;
     void UpdateDof(const Transform& locator);
 

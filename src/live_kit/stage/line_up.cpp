@@ -68,7 +68,10 @@ IdolParameterList ConvertDuplicateIdleModel(IdolParameterList idols, POSITION_TY
     for (const auto& idol : idols) {
         if (idol != mine && IndexOf(free, idol->CharaId) < 0) {
             if (free.empty()) continue;
-            idol->ChangeCharacter(CharaTable::FindAtCharaId(ElementAtRandom(free)));
+            const u32 charaId = ElementAtRandom(free);
+            const Ptr<CharaMst> chara = charaId != 0 ? CharaTable::FindAtCharaId(charaId) : nullptr;
+            if (!chara) continue;
+            idol->ChangeCharacter(chara);
         }
         std::erase(free, idol->CharaId);
         lineUp.push_back(idol);

@@ -11,8 +11,15 @@
 
 namespace kelm {
 
-LiveAppealPlayer::LiveAppealPlayer(const Managers& managers, List<AppealInfo> appeals, bool isTenIdolLive)
-    : m_managers(managers), m_appealInfoList(std::move(appeals)), m_isTenIdolLive(isTenIdolLive) {}
+LiveAppealPlayer::LiveAppealPlayer(const Ref<IdolModelManager>& idolModelManager,
+                                   const Ref<LiveCameraManager>& cameraManager,
+                                   const Ref<LiveStageManager>& stageManager,
+                                   const Ref<LiveEffectManager>& effectManager,
+                                   const Ref<LiveLightManager>& lightManager, bool isTenIdolLive)
+    : m_idolModelManager(idolModelManager),
+      m_idolModels(idolModelManager ? idolModelManager->GetIdolModels() : List<Ref<IdolModel>>{}),
+      m_cameraManager(cameraManager), m_stageManager(stageManager), m_effectManager(effectManager),
+      m_lightManager(lightManager), m_isTenIdolLive(isTenIdolLive) {}
 
 optional<AppealInfo> LiveAppealPlayer::GetAppealInfo(u32 appealId) const {
     const auto appeal = std::ranges::find(m_appealInfoList, appealId, &AppealInfo::AppealId);
@@ -31,19 +38,25 @@ void LiveAppealPlayer::Play(const Ref<IdolModel>& idol, const optional<AppealInf
     if (!canPlay) onEnded();
 }
 
-void LiveAppealPlayer::Play(POSITION_TYPE position, u32 appealId, Action<> onStarted, Action<> onEnded) {
+Ref<IdolModel> LiveAppealPlayer::FindAtPosition(POSITION_TYPE position) const {
     const u32 positionId = position == POSITION_TYPE::NONE ? IdolModelCreateParameter::SUPPORTER_POSITION
                                                            : static_cast<u32>(position);
-    const List<Ref<IdolModel>>& idols = m_managers.idols->GetIdolModels();
-    const int index = FindIndex(
-        idols, [&](const Ref<IdolModel>& idol) { return idol->CreateParam()->PositionId == positionId; });
-    Play(index, appealId, std::move(onStarted), std::move(onEnded));
+    return Find(m_idolModels,
+                [&](const Ref<IdolModel>& idol) { return idol->CreateParam()->PositionId == positionId; });
+}
+
+void LiveAppealPlayer::Play(POSITION_TYPE position, u32 appealId, Action<> onStarted, Action<> onEnded) {
+    Play(FindAtPosition(position), appealId, std::move(onStarted), std::move(onEnded));
+}
+
+void LiveAppealPlayer::Play(POSITION_TYPE position, const AppealInfo& appeal, Action<> onStarted,
+                            Action<> onEnded) {
+    Play(FindAtPosition(position), optional(appeal), std::move(onStarted), std::move(onEnded));
 }
 
 void LiveAppealPlayer::Play(int idolModelIndex, u32 appealId, Action<> onStarted, Action<> onEnded) {
-    const Ref<IdolModel> idol =
-        m_managers.idols ? ElementAtOrDefault(m_managers.idols->GetIdolModels(), idolModelIndex) : nullptr;
-    Play(idol, appealId, std::move(onStarted), std::move(onEnded));
+    Play(ElementAtOrDefault(m_idolModels, idolModelIndex), appealId, std::move(onStarted),
+         std::move(onEnded));
 }
 
 float LiveAppealPlayer::MusicTime() const {
@@ -51,59 +64,59 @@ float LiveAppealPlayer::MusicTime() const {
 }
 
 void LiveAppealPlayer::PlayCore(const Ref<IdolModel>& idol, const AppealInfo& appeal, Action<> onEnded) {
-    const auto& [idols, camera, stages, effects, lights] = m_managers;
     const bool isSpecial = appeal.IsSpAppeal();
-    camera->PlayAppealAnimation(idol, appeal.GetAppealAnimationOfCameraPath(), Weak(this, [=, this] {
-                                    StopAppealEffect();
-                                    if (isSpecial) return PlayResult(idol, onEnded);
-                                    ResumeLight();
-                                    ResumeLive();
-                                    onEnded();
-                                }));
+    m_cameraManager->PlayAppealAnimation(idol, appeal.GetAppealAnimationOfCameraPath(), Weak(this, [=, this] {
+                                             StopAppealEffect();
+                                             if (isSpecial) return PlayResult(idol, onEnded);
+                                             ResumeLight();
+                                             ResumeLive();
+                                             onEnded();
+                                         }));
     if (isSpecial) OnStartForSpAppeal();
-    if (appeal.IdolMotionId() != 0) idols->PlayAppealAnimation(idol, appeal.IdolMotionId());
+    if (appeal.IdolMotionId() != 0) m_idolModelManager->PlayAppealAnimation(idol, appeal.IdolMotionId());
 
     StopAppealEffect();
-    m_currentAppealEffect = effects->GetEffectObject(appeal.GetEffectPath());
+    m_currentAppealEffect = m_effectManager->GetEffectObject(appeal.GetEffectPath());
     if (m_currentAppealEffect) {
         m_currentAppealEffect->Attach(*idol->Bones().Dict());
         m_currentAppealEffect->Play();
     }
 
     if (!appeal.GetStageEffectPath().empty()) PlayStageEffect(appeal.GetStageEffectPath());
-    stages->SetEnableMainStageAddMaterialLighting(appeal.GetStageEffectPath().empty());
-    stages->HideAppealStageAll();
-    isSpecial ? stages->ShowAppealStage(appeal.StageId()) : stages->ShowMainStage(true);
+    m_stageManager->SetEnableMainStageAddMaterialLighting(appeal.GetStageEffectPath().empty());
+    m_stageManager->HideAppealStageAll();
+    isSpecial ? m_stageManager->ShowAppealStage(appeal.StageId()) : m_stageManager->ShowMainStage(true);
 
-    lights->SetupStageLight(stages->GetStageModel(appeal.StageId()));
-    lights->PlayAppealAnimation(idol, appeal.LightMotionId());
+    if (const Ref<StageModel> appealStage = m_stageManager->GetStageModel(appeal.StageId()))
+        m_lightManager->SetupStageLight(appealStage);
+    m_lightManager->PlayAppealAnimation(idol, appeal.LightMotionId());
 }
 
 void LiveAppealPlayer::PlayStageEffect(const string& path) {
     if (m_currentStageEffect) m_currentStageEffect->Stop();
-    const Ref<StageModel> stage = m_managers.stages->GetMainStageModel();
-    m_currentStageEffect = stage ? m_managers.effects->GetEffectObject(path) : nullptr;
+    const Ref<StageModel> stage = m_stageManager->GetMainStageModel();
+    m_currentStageEffect = stage ? m_effectManager->GetEffectObject(path) : nullptr;
     if (m_currentStageEffect) {
         m_currentStageEffect->Attach(*stage->GetTransformDictionary());
         m_currentStageEffect->Play();
     }
     ResumeLight();
-    m_managers.idols->ReturnMainAnimation(MusicTime());
+    m_idolModelManager->ReturnMainAnimation(MusicTime());
 }
 
 void LiveAppealPlayer::PlayResult(const Ref<IdolModel>& idol, Action<> onEnded) {
-    const auto& [idols, camera, stages, effects, lights] = m_managers;
-    stages->ShowMainStage(true);
-    m_isTenIdolLive ? idols->PlayAppealResultAnimationFor10Live(idol)
-                    : idols->PlayAppealResultAnimation(idol);
-    if (const auto effect = effects->GetEffectObject(LiveEffectManager::GetSpAppealResultEffectPath()))
+    m_stageManager->ShowMainStage(true);
+    m_isTenIdolLive ? m_idolModelManager->PlayAppealResultAnimationFor10Live(idol)
+                    : m_idolModelManager->PlayAppealResultAnimation(idol);
+    if (const auto effect =
+            m_effectManager->GetEffectObject(LiveEffectManager::GetSpAppealResultEffectPath()))
         effect->Play();
     ResumeLight();
-    camera->PlayAppealResultAnimation(idol, Weak(this, [this, onEnded] {
-                                          OnEndForSpAppealResultEffect();
-                                          ResumeLive();
-                                          onEnded();
-                                      }));
+    m_cameraManager->PlayAppealResultAnimation(idol, Weak(this, [this, onEnded] {
+                                                   OnEndForSpAppealResultEffect();
+                                                   ResumeLive();
+                                                   onEnded();
+                                               }));
     OnStartForSpAppealResultEffect();
 }
 
@@ -112,16 +125,16 @@ void LiveAppealPlayer::StopAppealEffect() {
 }
 
 void LiveAppealPlayer::ResumeLight() {
-    m_managers.lights->PlayMainAnimation(MusicTime());
-    m_managers.lights->SetupStageLight(m_managers.stages->GetMainStageModel());
+    m_lightManager->PlayMainAnimation(MusicTime());
+    m_lightManager->SetupStageLight(m_stageManager->GetMainStageModel());
 }
 
 void LiveAppealPlayer::ResumeLive() {
     const float time = MusicTime();
-    m_managers.stages->ShowMainStage(true);
-    m_managers.stages->SetEnableMainStageAddMaterialLighting(false);
-    m_managers.camera->PlayMainAnimation(time);
-    m_managers.idols->ReturnMainAnimation(time);
+    m_stageManager->ShowMainStage(true);
+    m_stageManager->SetEnableMainStageAddMaterialLighting(false);
+    m_cameraManager->PlayMainAnimation(time);
+    m_idolModelManager->ReturnMainAnimation(time);
 }
 
 } // namespace kelm

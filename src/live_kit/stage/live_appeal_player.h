@@ -19,15 +19,11 @@ class LiveStageManager;
 /// pose. Then the live goes on at the music's time. An appeal that starts during another takes over.
 class LiveAppealPlayer : public Object {
 public:
-    struct Managers {
-        Ref<IdolModelManager> idols;
-        Ref<LiveCameraManager> camera;
-        Ref<LiveStageManager> stages;
-        Ref<LiveEffectManager> effects;
-        Ref<LiveLightManager> lights;
-    };
-
-    LiveAppealPlayer(const Managers& managers, List<AppealInfo> appeals, bool isTenIdolLive);
+    /// Takes the manager's idols as they are now.
+    LiveAppealPlayer(const Ref<IdolModelManager>& idolModelManager,
+                     const Ref<LiveCameraManager>& cameraManager, const Ref<LiveStageManager>& stageManager,
+                     const Ref<LiveEffectManager>& effectManager, const Ref<LiveLightManager>& lightManager,
+                     bool isTenIdolLive);
 
     void SetAppealInfoList(List<AppealInfo> appeals) { m_appealInfoList = std::move(appeals); }
     /// The first of that id, if any.
@@ -41,6 +37,7 @@ public:
     /// By her position in the unit, `NONE` being the supporter's, not by her place in the list of models:
     /// that list has no gap for an empty slot or a hidden back dancer.
     void Play(POSITION_TYPE position, u32 appealId, Action<> onStarted, Action<> onEnded);
+    void Play(POSITION_TYPE position, const AppealInfo& appeal, Action<> onStarted, Action<> onEnded);
     /// By her place in the list of models, as the ten-idol live names them.
     void Play(int idolModelIndex, u32 appealId, Action<> onStarted, Action<> onEnded);
 
@@ -52,6 +49,7 @@ public:
 
 private:
     float MusicTime() const;
+    Ref<IdolModel> FindAtPosition(POSITION_TYPE position) const;
     void PlayCore(const Ref<IdolModel>& idol, const AppealInfo& appeal, Action<> onEnded);
     void PlayStageEffect(const string& path);
     void PlayResult(const Ref<IdolModel>& idol, Action<> onEnded);
@@ -59,9 +57,14 @@ private:
     void ResumeLight();
     void ResumeLive();
 
-    Managers m_managers;
-    List<AppealInfo> m_appealInfoList;
+    Ref<IdolModelManager> m_idolModelManager;
+    List<Ref<IdolModel>> m_idolModels;
+    Ref<LiveCameraManager> m_cameraManager;
+    Ref<LiveStageManager> m_stageManager;
+    Ref<LiveEffectManager> m_effectManager;
+    Ref<LiveLightManager> m_lightManager;
     bool m_isTenIdolLive;
+    List<AppealInfo> m_appealInfoList;
     Ref<LiveEffectObject> m_currentAppealEffect;
     Ref<LiveEffectObject> m_currentStageEffect;
 };

@@ -46,7 +46,13 @@ void LiveCameraManager::Init(u32 musicId, u32 stageId, const List<string>& loadL
 
 void LiveCameraManager::StartOpeningAnimation(Action<> onEnded) {
     m_stageAcCallback.SetCallback(std::move(onEnded));
-    Play(GetAsset(m_stageAnimationName), 0, nullptr, m_stageAcCallback);
+    Play(m_stageAc, 0, nullptr, m_stageAcCallback);
+}
+
+void LiveCameraManager::OnCompleted() {
+    m_mainAc = GetAsset(m_mainAnimationName);
+    m_stageAc = GetAsset(m_stageAnimationName);
+    m_liveCameraAnimator->SetAnimation(m_stageAc);
 }
 
 void LiveCameraManager::PlayAppealAnimation(const Ref<IdolModel>& idolModel, u32 motionId, Action<> onEnded) {
@@ -88,6 +94,8 @@ void LiveCameraManager::OnDestroy() {
     m_actionManager.Dispose();
     for (LiveCameraCallback* callback : {&m_stageAcCallback, &m_mainAcCallback, &m_appealAcCallback})
         callback->Dispose();
+    m_liveCameraAnimator = nullptr;
+    m_stageAc = m_mainAc = nullptr;
     LoaderManager::OnDestroy();
 }
 

@@ -6,6 +6,29 @@
 
 namespace kelm {
 
+/// Holds the end of a motion until the camera manager's next update, so that a caller never runs inside the
+/// animator. The callback stays until it is replaced or dropped.
+class LiveCameraCallback {
+public:
+    virtual ~LiveCameraCallback() = default;
+    void SetCallback(Action<> callback) {
+        m_callback = std::move(callback);
+        m_called = false;
+    }
+    void Called() { m_called = true; }
+    /// Runs the callback if the motion has ended since the last call.
+    void Call() {
+        if (!std::exchange(m_called, false)) return;
+        const Action<> callback = m_callback; // it may replace itself
+        if (callback) callback();
+    }
+    virtual void Dispose() { m_callback = {}; }
+
+private:
+    bool m_called = false;
+    Action<> m_callback;
+};
+
 /// Loads the camera motions of a live and switches between them. The end of a motion is reported in the next
 /// update, never from inside the animator; a motion that is replaced before its end reports nothing.
 class LiveCameraManager
@@ -29,16 +52,12 @@ public:
 
     void StartOpeningAnimation(Action<> onEnded);
     /// Seconds.
-    float GetOpeningAnimationLength() const {
-        return AnimatorPlayer::LengthOf(GetAsset(m_stageAnimationName));
-    }
+    float GetOpeningAnimationLength() const { return AnimatorPlayer::LengthOf(m_stageAc); }
 
-    void PlayMainAnimation(float startTime) {
-        Play(GetAsset(m_mainAnimationName), startTime, nullptr, m_mainAcCallback);
-    }
+    void PlayMainAnimation(float startTime) { Play(m_mainAc, startTime, nullptr, m_mainAcCallback); }
     /// Holds across appeals.
     void SetMainAnimationCallback(Action<> onEnded) { m_mainAcCallback.SetCallback(std::move(onEnded)); }
-    float GetMainMotionLength() const { return AnimatorPlayer::LengthOf(GetAsset(m_mainAnimationName)); }
+    float GetMainMotionLength() const { return AnimatorPlayer::LengthOf(m_mainAc); }
 
     /// The motion of that row of the camera motion table, which must have been loaded.
     void PlayAppealAnimation(const Ref<IdolModel>& idolModel, u32 motionId, Action<> onEnded);
@@ -65,35 +84,20 @@ public:
     void ClearTimedAction() { m_actionManager.RemoveAll(); }
 
 private:
-    /// Holds the end of a motion until the manager's next update, so that a caller never runs inside the
-    /// animator.
-    class LiveCameraCallback {
-    public:
-        void SetCallback(Action<> callback) {
-            m_callback = std::move(callback);
-            m_called = false;
-        }
-        void Called() { m_called = true; }
-        void Call() {
-            if (std::exchange(m_called, false)) m_callback.Take()();
-        }
-        void Dispose() { m_callback = {}; }
-
-    private:
-        bool m_called = false;
-        Action<> m_callback;
-    };
-
     void OnCreate() override;
     void OnUpdate() override;
     void OnDestroy() override;
     Ptr<AnimatorController> OnLoadedAsset(const Ptr<AnimatorController>& asset) override { return asset; }
+    /// Keeps the main and opening motions, and puts the opening on the rig.
+    void OnCompleted() override;
     void Play(Ptr<AnimatorController> controller, float startTime, const Ref<IdolModel>& appealIdol,
               LiveCameraCallback& end);
 
     Ref<LiveCameraAnimator> m_liveCameraAnimator;
     string m_stageAnimationName;
+    Ptr<AnimatorController> m_stageAc;
     string m_mainAnimationName;
+    Ptr<AnimatorController> m_mainAc;
     LiveCameraCallback m_stageAcCallback;
     LiveCameraCallback m_mainAcCallback;
     LiveCameraCallback m_appealAcCallback;

@@ -28,7 +28,7 @@ void EffectOnEndedManager::Setup() {
 void EffectOnEndedManager::OnLateUpdate() {
     if (m_calledAction) return;
     const auto isEnded = [](const Ref<ParticleSystem>& particles) {
-        return !particles || !particles->IsAlive(false);
+        return !particles || !particles->IsAlive(true);
     };
     const auto isPlayedThrough = [](const Ref<Animator>& animator) {
         return animator && animator->Controller() && animator->CurrentState().normalizedTime >= 1;
@@ -75,7 +75,6 @@ void LiveEffectObject::Subscribe(const Ref<EffectOnEndedManager>& effect) {
 }
 
 void LiveEffectObject::Attach(TransformDictionary& destination) {
-    Stop();
     if (const Ref<Transform> origin = destination.GetTransform(TransformDictionary::c_defaultName))
         SetPosition(origin->Position());
     if (!m_attachRoot) return;
@@ -92,14 +91,14 @@ void LiveEffectObject::Attach(TransformDictionary& destination) {
 }
 
 void LiveEffectObject::Play(Action<> onEnded) {
-    // Stops first, since the callback may play it again.
     OnEndedEvent.Set(Weak(this, [this, onEnded] {
+        if (onEnded) onEnded();
         Stop();
-        onEnded();
     }));
     m_isPlaying = true;
+    m_effect->SetActive(false);
     m_effect->Init();
-    m_effect->ToggleActive(true);
+    m_effect->SetActive(true);
     for (const Ref<Transform>& part : m_attachedEffect) part->ToggleActive(true);
 }
 

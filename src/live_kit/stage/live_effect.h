@@ -47,8 +47,8 @@ public:
     /// For an effect that was built below this object already.
     void Setup();
 
-    /// Moves to the node "default", and hangs each part on the node of its name. An effect that plays is
-    /// stopped.
+    /// Moves to the node "default", and hangs each part on the node of its name. Stop a playing effect
+    /// first: its parts are on the nodes of the last attach.
     void Attach(TransformDictionary& destination);
     /// From the beginning. At its end it calls back and stops.
     void Play(Action<> onEnded = {});
@@ -62,7 +62,7 @@ public:
     void SetLocalPosition(float x, float y, float z) { Component::SetLocalPosition(Vec3(x, y, z)); }
     void ResetLocalPosition() { Component::SetLocalPosition(Vec3(0)); }
 
-    /// Raised at the end of each play, before the effect stops.
+    /// Raised at the end of each play; the effect stops after its listener.
     Event<> OnEndedEvent;
 
 private:

@@ -1,6 +1,7 @@
 #include "live_kit/stage/live_stage_manager.h"
 
 #include "master/live/stage.h"
+#include "model3d/stage/transform_dictionary.h"
 
 namespace kelm {
 
@@ -18,8 +19,21 @@ void LiveStageManager::Create(u32 stageModelId, Action<> onCompleted) {
     Load(std::move(onCompleted));
 }
 
+void LiveStageManager::OnCreate() {
+    LoaderManager::OnCreate();
+    m_transformDictionary = AddComponent<TransformDictionary>();
+}
+
+void LiveStageManager::OnDestroy() {
+    for (const auto& [path, stage] : m_assetList)
+        if (stage) stage->DestroySceneObject();
+    LoaderManager::OnDestroy();
+}
+
 Ref<StageModel> LiveStageManager::OnLoadedAsset(const Ptr<Layout>& layout) {
-    return layout->Instantiate(this)->SafeGetComponent<StageModel>();
+    const Ref<SceneObject> instance = layout->Instantiate(this);
+    const Ref<StageModel> stage = instance->GetComponent<StageModel>();
+    return stage ? stage : instance->AddComponent<StageModel>();
 }
 
 void LiveStageManager::OnCompleted() {
@@ -53,7 +67,8 @@ Ref<StageModel> LiveStageManager::GetStageModel(u32 stageModelId) const {
 }
 
 void LiveStageManager::AttachObject(string_view objectName, const Ref<SceneNode>& object) {
-    if (const Ref<SceneObject> node = FindDeep(objectName)) object->SetParent(node, false);
+    if (const Ref<Transform> node = m_transformDictionary->GetTransform(objectName))
+        object->SetParent(node, false);
 }
 
 } // namespace kelm

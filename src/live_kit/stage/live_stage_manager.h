@@ -7,6 +7,8 @@
 
 namespace kelm {
 
+class TransformDictionary;
+
 /// Loads a main stage, and those that stand in for it during special appeals. One is shown at a time.
 class LiveStageManager : public LoaderManager<LiveStageManager, Layout, Ref<StageModel>> {
 public:
@@ -25,16 +27,20 @@ public:
     /// Empty for a stage that is not loaded.
     Ref<StageModel> GetStageModel(u32 stageModelId) const;
     Ref<StageModel> GetMainStageModel() const { return m_mainStage; }
-    /// Hangs an object, with its local pose, on the node of that name, if there is one.
+    void SetMainStageModel(const Ref<StageModel>& stage) { m_mainStage = stage; }
+    /// Hangs an object, with its local pose, on the node of that name below the manager, if there is one.
     void AttachObject(string_view objectName, const Ref<SceneNode>& object);
 
 private:
+    void OnCreate() override;
+    void OnDestroy() override;
     Ref<StageModel> OnLoadedAsset(const Ptr<Layout>& layout) override;
     void OnCompleted() override;
 
     OptionalRef<Camera> m_camera;
     string m_mainStageName;
     Ref<StageModel> m_mainStage;
+    Ref<TransformDictionary> m_transformDictionary;
 
     KELM_FIELDS(m_camera)
 };

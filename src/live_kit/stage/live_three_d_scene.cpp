@@ -96,22 +96,39 @@ LiveThreeDSceneData LiveThreeDScene::StandAloneData() {
             })};
 }
 
+void LiveThreeDScene::TakeSceneData(LiveThreeDSceneData data) {
+    m_mainPosition = data.m_mainPosition;
+    m_mainCardList = std::move(data.m_mainCardList);
+    m_appealMstList = std::move(data.m_appealMstList);
+    m_musicId = data.m_musicId;
+    m_stageId = data.m_stageId;
+    m_useSoundEffect = data.m_useSoundEffect;
+    m_isHideBackDancer = data.m_isHideBackDancer;
+    m_onUpdate = std::move(data.m_onUpdate);
+    m_onError = std::move(data.m_onError);
+    m_onDestroyed = std::move(data.m_onDestroyed);
+    m_createIdolModelParamMethod = data.m_createModelParamMethod;
+    m_convertIdolModelParamMethod = data.m_convertModelParamMethod;
+}
+
 void LiveThreeDScene::DoLoadContent(Action<> onCompleted) {
     if (!m_isRegistered) return;
     const optional<LiveThreeDSceneData>& pending = LiveThreeDDoor::door.Pending();
     const bool isStandAlone = !pending;
-    m_data = isStandAlone ? StandAloneData() : *pending;
-    m_musicMst = MusicTable::FindAtMusicId(m_data.m_musicId);
-    m_stageMst = StageTable::FindAtStageId(m_data.m_stageId);
+    TakeSceneData(isStandAlone ? StandAloneData() : *pending);
+    m_stageMst = StageTable::FindAtStageId(m_stageId);
+    for (const Ptr<LiveAppealMst>& appeal : m_appealMstList)
+        if (AppealInfo info(appeal, m_stageMst ? m_stageMst->ModelId : 0); info.IsValid())
+            m_appealInfoList.push_back(std::move(info));
+    m_musicMst = MusicTable::FindAtMusicId(m_musicId);
     // Without its song the live has no music, clock or dance to show, and every later step would read an
     // empty row: bad data, which goes to the error dialog.
     if (!m_musicMst || !m_stageMst)
-        Throw(ErrorKind::InvalidData, "there is no live of song {} on stage {}", m_data.m_musicId,
-              m_data.m_stageId);
-    for (const Ptr<LiveAppealMst>& appeal : NotNull(m_data.m_appealMstList))
-        m_appealInfoList.emplace_back(appeal, m_stageMst->ModelId);
-    if (isStandAlone) LiveTimeManager::SetInstance(New<LiveTimeData>(m_musicMst));
+        Throw(ErrorKind::InvalidData, "there is no live of song {} on stage {}", m_musicId, m_stageId);
+    m_timeData = isStandAlone ? New<LiveTimeData>(m_musicMst) : LiveTimeManager::TimeData();
+    m_isTenIdolLive = m_musicMst->IsTenLive();
 
+    // The one layout serves the scene on its own and every live: a live mode's own calls must not be raced.
     Setup(Weak(this, [this, isStandAlone, onCompleted] {
         onCompleted();
         if (isStandAlone && m_enableAutoStart) StartOpning(Weak(this, [this] { StartLive({}, {}); }));
@@ -119,10 +136,12 @@ void LiveThreeDScene::DoLoadContent(Action<> onCompleted) {
 }
 
 void LiveThreeDScene::Setup(Action<> onCompleted) {
+    LiveTimeManager::SetInstance(m_timeData);
     LiveTimeManager::AddAction(m_musicMst->EndAppluseStartTime(), Weak(this, [this] {
                                    if (m_appluseManager)
                                        ChangeVolume(*m_appluseManager, VOLUME_75, LIVE_STATE);
                                }));
+    m_useSoundEffect = MngLiveSettingData::Data()->IsSoundEffect();
     SoundSetting::ApplayLiveSoundSetting(*MngLiveSettingData::Data());
 
     SingleTask task;
@@ -138,9 +157,9 @@ void LiveThreeDScene::Setup(Action<> onCompleted) {
     task.Add("事後オブジェクト作成", Weak(this, &LiveThreeDScene::ConnectObjects));
     task.Play("LiveThreeDScene.Setup", Weak(this, [this, onCompleted] {
                   SetupAudience();
+                  for (const Action<>& onLoaded : std::exchange(m_onLoaded, {})) onLoaded();
                   m_isInitialized = true;
                   isDownloading = false;
-                  for (const Action<>& onLoaded : std::exchange(m_onLoaded, {})) onLoaded();
                   onCompleted();
               }));
     ThreeDBackgroundScene::SetRootActive(false);
@@ -154,24 +173,21 @@ void LiveThreeDScene::DownloadMusic(Action<> next) {
 }
 
 void LiveThreeDScene::LoadMusic(Action<> next) {
-    const Action<> onError =
-        m_data.m_onError ? m_data.m_onError : [] { LocalErrorDialogScene::OpenDownloadError(); };
-    m_musicManager->Setup(m_data.m_musicId, m_data.m_stageId, next, onError,
-                          MngLiveSettingData::Data()->IsSoundEffect());
+    const Action<> onError = m_onError ? m_onError : [] { LocalErrorDialogScene::OpenDownloadError(); };
+    m_musicManager->Setup(m_musicId, m_stageId, next, onError, m_useSoundEffect);
 }
 
 void LiveThreeDScene::PrepareLoadLists() {
     const IdolParameterList idols = LiveThreeDSceneUtils::CreateLineUp(
-        m_data.m_mainCardList, *m_musicMst, m_data.m_isHideBackDancer, m_data.m_createModelParamMethod);
-    m_idolModelManager->CreateLoadListForLive(m_data.m_convertModelParamMethod(idols, m_data.m_mainPosition),
+        m_mainCardList, *m_musicMst, m_isHideBackDancer, m_createIdolModelParamMethod);
+    m_idolModelManager->CreateLoadListForLive(m_convertIdolModelParamMethod(idols, m_mainPosition),
                                               m_appealInfoList, m_musicMst);
     m_liveStageManager->Init(m_stageMst->ModelId, GetStagePaths(m_appealInfoList));
-    m_liveCameraManager->Init(m_data.m_musicId, m_data.m_stageId,
-                              GetAppealAnimationOfCameraPaths(m_appealInfoList));
+    m_liveCameraManager->Init(m_musicId, m_stageId, GetAppealAnimationOfCameraPaths(m_appealInfoList));
     m_liveEffectManager->Init(
         ToList(Concat(GetEffectPaths(m_appealInfoList), GetStageEffectPaths(m_appealInfoList),
                       List<string>{LiveEffectManager::GetSpAppealResultEffectPath()})));
-    m_liveLightManager->Init(m_data.m_musicId, GetAppealAnimationOfLightPaths(m_appealInfoList),
+    m_liveLightManager->Init(m_musicId, GetAppealAnimationOfLightPaths(m_appealInfoList),
                              m_stageMst->DisableMusicLightFlag != 0);
 }
 
@@ -189,9 +205,9 @@ void LiveThreeDScene::ConnectObjects(Action<> next) {
     m_liveLightManager->SetupCharacterLight(m_idolModelManager->GetIdolModels());
     m_liveCameraManager->SetIdolModels(m_idolModelManager->GetIdolModels());
 
-    const LiveAppealPlayer::Managers managers{m_idolModelManager, m_liveCameraManager, m_liveStageManager,
-                                              m_liveEffectManager, m_liveLightManager};
-    m_liveAppealPlayer = New<LiveAppealPlayer>(managers, m_appealInfoList, m_musicMst->IsTenLive());
+    m_liveAppealPlayer = New<LiveAppealPlayer>(m_idolModelManager, m_liveCameraManager, m_liveStageManager,
+                                               m_liveEffectManager, m_liveLightManager, m_isTenIdolLive);
+    m_liveAppealPlayer->SetAppealInfoList(m_appealInfoList);
     m_liveAppealPlayer->OnStartForSpAppeal =
         Weak(this, [this] { ChangeVolume(*m_appluseManager, VOLUME_75, APPEAL); });
     m_liveAppealPlayer->OnStartForSpAppealResultEffect =
@@ -219,11 +235,10 @@ void LiveThreeDScene::AddOrCall(Action<> onLoaded) {
 void LiveThreeDScene::StartOpning(Action<> onEnded) {
     m_isStarted = true;
     m_liveCameraManager->StartOpeningAnimation(std::move(onEnded));
-    m_idolModelManager->ApplyMainAnimation(); // their greeting began behind the loading screen
     LiveTimeManager::SetMusicTime(-m_liveCameraManager->GetOpeningAnimationLength());
     m_appluseManager = New<Applause>(this);
     m_appluseManager->Play(m_stageMst->StageScaleType, 0);
-    m_appluseManager->ChangeVolume(AppluseVolumeTypeTypeExt::GetVolume(VOLUME_75), LIVE_STATE, 1.5f);
+    m_appluseManager->ChangeVolume(AppluseVolumeTypeTypeExt::GetVolume(VOLUME_75), LIVE_STATE, 1.5f, {});
 }
 
 void LiveThreeDScene::StartLive(Action<> onStarted, Action<> onEnded) {
@@ -249,6 +264,7 @@ void LiveThreeDScene::PlayAppealAtIdolModelIndex(int idolModelIndex, u32 appealI
 }
 
 bool LiveThreeDScene::StartAppeal(const Action<>& onStarted, const Action<>& onEnded) {
+    // An appeal's camera would take the place of the opening's, whose end starts the song.
     if (!m_isLiveStarted) {
         onStarted();
         onEnded();
@@ -286,10 +302,12 @@ void LiveThreeDScene::DoOnDestroy() {
     AppluseManagerExt::StopIfNotNull(m_appluseManager);
     AppluseManagerExt::CleanupIfNotNull(std::exchange(m_appluseManager, nullptr));
     if (instance == this) Clear();
+    m_createIdolModelParamMethod = nullptr;
     ThreeDBackgroundScene::SetRootActive(true);
     GraphicsSettings::SetMediumQuality();
     m_onLoaded.clear();
-    std::exchange(m_data, {}).m_onDestroyed();
+    if (m_onDestroyed) m_onDestroyed();
+    m_onUpdate = m_onError = m_onDestroyed = {};
 }
 
 } // namespace kelm

@@ -17,6 +17,7 @@ class LiveCameraManager;
 class LiveEffectManager;
 class LiveLightManager;
 class LiveStageManager;
+class LiveTimeData;
 class MusicManager;
 struct StageMst;
 
@@ -53,6 +54,10 @@ inline SceneDoor<LiveThreeDSceneData> door{SceneType::LiveThreeDScene};
 /// `onCompleted` runs when the scene is in place, before its content is loaded.
 inline void LoadAdditive(LiveThreeDSceneData data, Action<> onCompleted = {}) {
     door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+/// The same, in place of every scene but the persistent ones.
+inline void Load(LiveThreeDSceneData data, Action<> onCompleted = {}) {
+    door.Load(std::move(data), std::move(onCompleted));
 }
 
 } // namespace LiveThreeDDoor
@@ -99,10 +104,13 @@ public:
 private:
     void DoAwake() override;
     void DoLoadContent(Action<> onCompleted) override;
-    void DoUpdate() override { m_data.m_onUpdate(); }
+    void DoUpdate() override {
+        if (m_onUpdate) m_onUpdate();
+    }
     void DoOnDestroy() override;
 
     LiveThreeDSceneData StandAloneData();
+    void TakeSceneData(LiveThreeDSceneData data);
     void Setup(Action<> onCompleted);
     void DownloadMusic(Action<> next);
     void LoadMusic(Action<> next);
@@ -133,10 +141,26 @@ private:
     bool m_dummyUseSoundEffect = true;
     bool m_dummyIsHideBackDancer = false;
 
-    LiveThreeDSceneData m_data;
+    // Taken from the scene data as loading starts.
+    POSITION_TYPE m_mainPosition = POSITION_TYPE::CENTER;
+    List<Ptr<CardData>> m_mainCardList;
+    List<Ptr<LiveAppealMst>> m_appealMstList;
+    u32 m_musicId = 0;
+    u32 m_stageId = 0;
+    /// The player's live setting overwrites it before the song is set up.
+    bool m_useSoundEffect = true;
+    bool m_isHideBackDancer = false;
+    Action<> m_onUpdate;
+    Action<> m_onError;
+    Action<> m_onDestroyed;
+    LiveThreeDSceneUtils::CreateIdolModelParamMethod m_createIdolModelParamMethod = nullptr;
+    LiveThreeDSceneUtils::ConvertDuplicateIdleMethod m_convertIdolModelParamMethod = nullptr;
+
     List<AppealInfo> m_appealInfoList;
     Ptr<MusicMst> m_musicMst;
     Ptr<StageMst> m_stageMst;
+    Ptr<LiveTimeData> m_timeData;
+    bool m_isTenIdolLive = false;
     Ptr<LiveAppealPlayer> m_liveAppealPlayer;
     Ptr<kelm::AppluseManager> m_appluseManager;
     bool m_isRegistered = false; ///< False for a duplicate, which destroys itself.

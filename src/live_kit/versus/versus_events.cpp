@@ -52,7 +52,7 @@ void VersusUISceneBase::WireSide(bool isMine) {
     side.UseAppealForUI +=
         Weak(this, [this, isMine](const AppealResultData& result) { ShowAppeal(isMine, result); });
     side.UseNormalAppealForUI += Weak(this, [this, panel](const NormalAppealResultData& result) {
-        panel->OnNormalAppeal();
+        panel->OnNormalAppeal(result.TargetType);
         m_voltageIconUIList->ShowScoreUI(result.Score);
     });
     side.OnChangedForTargetType += Weak(panel, &NewPlayerUI::UpdateDispForTargetType);

@@ -184,7 +184,7 @@ private:
     /// The song plays on under the cover.
     void FadeOutToCredit(float seconds, Action<> onCompleted = {}) {
         m_creditFade->FadeOut(seconds, std::move(onCompleted));
-        m_threeDScene->AppluseManager()->ChangeVolume(0, AppluseVolumeCategoryType::LIVE_STATE, seconds);
+        m_threeDScene->AppluseManager()->ChangeVolume(0, AppluseVolumeCategoryType::LIVE_STATE, seconds, {});
     }
 
     void OnApplicationPause(bool pause) override {

@@ -9,6 +9,7 @@
 #include "live_kit/hud/live_number.h"
 #include "live_kit/hud/object_tracker.h"
 #include "live_kit/hud/player_parts.h"
+#include "live_kit/hud/player_ui.h"
 #include "live_kit/hud/stamp_tasks.h"
 #include "live_kit/hud/target_appeal_ui.h"
 #include "live_kit/hud/tween_player.h"
@@ -25,6 +26,7 @@
 #include "support/widget_test.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/back_key.h"
+#include "ui/effects/animation_players.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/quests/rival_data.h"
 
@@ -218,7 +220,7 @@ TEST(LifeUIData, TwoLivesGoWithTheBreaksLost) {
     const auto breaks = [](std::initializer_list<bool> gained) {
         List<VoltageBreakData> list;
         for (const bool isGet : gained) list.push_back({.IsGet = isGet});
-        return LifeUIData(list);
+        return LifeUIData(New<List<VoltageBreakData>>(list));
     };
     const struct {
         LifeUIData data;
@@ -231,6 +233,117 @@ TEST(LifeUIData, TwoLivesGoWithTheBreaksLost) {
     for (const auto& [data, damage, life, isOverKill] : cases)
         EXPECT_EQ(std::tuple(data.Damage(), data.Life(), data.IsOverKill()),
                   std::tuple(damage, life, isOverKill));
+}
+
+TEST_F(HudTest, LivesFollowTheSidesBreaksAsTheyComeAndNeverReturn) {
+    const auto lives = ShowPiece<LifeUI>("panels", R"(
+        <LifeUI lifeIconUIList="*">
+          <LifeIconUI name="life0"><LiveSprite name="lifeIconUI" sprite="gauge_life_01"/></LifeIconUI>
+          <LifeIconUI name="life1"><LiveSprite name="lifeIconUI" sprite="gauge_life_01"/></LifeIconUI>
+        </LifeUI>)");
+    const auto shown = [&] {
+        List<bool> icons;
+        for (const char* name : {"life0/lifeIconUI", "life1/lifeIconUI"})
+            icons.push_back(lives->FindSceneObject(name)->IsActiveSelf());
+        return icons;
+    };
+    const auto breaks = New<List<VoltageBreakData>>();
+    lives->SetDisp(LifeUIData::Breaks(breaks));
+    EXPECT_EQ(shown(), (List<bool>{true, true}));
+
+    // Each step adds breaks to the side's own list, and the widget is only asked to redraw.
+    const struct {
+        List<bool> gained, shown;
+    } steps[] = {{{true}, {true, true}},
+                 {{false}, {false, true}},
+                 {{true, false}, {false, false}},
+                 {{false}, {false, false}}};
+    for (const auto& step : steps) {
+        for (const bool isGet : step.gained) breaks->push_back({.IsGet = isGet});
+        lives->UpdateDisp();
+        EXPECT_EQ(shown(), step.shown) << breaks->Count();
+    }
+}
+
+TEST_F(HudTest, TheTargetRedrawsItsBoundValueAndAPopStartsAfresh) {
+    const auto target = ShowPiece<TargetTypeUI>("panels", R"(
+        <TargetTypeUI maxScale="2 2 1">
+          <TargetTypeChangeEffectUI name="targetChangeEffectUI">
+            <LiveSprite name="targetColorFrameUI"/><LiveSprite name="targetColorGaugeUI"/>
+          </TargetTypeChangeEffectUI>
+          <LiveSprite name="additiveSpriteUI" additive="true"/>
+          <Sprite name="textUI"/>
+        </TargetTypeUI>)");
+    const auto sprite = [&](string_view name) {
+        return target->FindDeep(name, true)->GetComponent<Sprite>();
+    };
+    const auto selectable = New<Selectable<PARAM_TYPE>>(VOCAL);
+    target->SetDisp(selectable);
+    EXPECT_EQ(sprite("textUI")->SpriteName(), "text_vo");
+    EXPECT_TRUE(target->FindDeep("targetChangeEffectUI", true)->IsActiveSelf());
+
+    selectable->SetValue(STYLE);
+    target->UpdateDisp();
+    EXPECT_EQ(sprite("textUI")->SpriteName(), "text_st");
+    EXPECT_EQ(sprite("targetColorFrameUI")->SpriteName(), "ef_main_frame_base_st");
+
+    selectable->SetValue(PARAM_TYPE::NONE);
+    target->UpdateDisp();
+    EXPECT_FALSE(sprite("textUI")->IsEnabled());
+    EXPECT_FALSE(sprite("additiveSpriteUI")->IsEnabled());
+    EXPECT_EQ(sprite("targetColorGaugeUI")->SpriteName(), "none");
+
+    int ends = 0;
+    target->PlayEffect([&] { ++ends; });
+    StepSeconds(0.4f);
+    EXPECT_LT(sprite("additiveSpriteUI")->Alpha(), 1);
+    target->PlayEffect([&] { ++ends; });
+    EXPECT_EQ(ends, 1) << "the running pop is completed first";
+    EXPECT_TRUE(target->FindDeep("additiveSpriteUI", true)->IsActiveSelf());
+    StepFrames();
+    EXPECT_GT(sprite("additiveSpriteUI")->Alpha(), 0.9f);
+    EXPECT_LT(target->FindDeep("additiveSpriteUI", true)->LocalScale().x, 1.1f);
+    StepSeconds(1);
+    EXPECT_EQ(ends, 2);
+    EXPECT_FALSE(target->FindDeep("additiveSpriteUI", true)->IsActiveSelf());
+}
+
+TEST_F(HudTest, DamageShakesTheFaceAndPlaysTheHitOfItsParamAndSize) {
+    const struct {
+        PARAM_TYPE param;
+        DamageType size;
+        bool shakes;
+        const char* hit; ///< The one hit that plays, if any.
+    } cases[] = {{PARAM_TYPE::NONE, DamageType::M, true, "damage0/damageMEffectUI"},
+                 {VOCAL, DamageType::NONE, false, nullptr},
+                 {DANCE, DamageType::L, true, "damage2/damageLEffectUI"},
+                 {STYLE, DamageType::S, true, "damage3/damageSEffectUI"},
+                 {PARAM_TYPE::SIZEOF, DamageType::L, true, nullptr}};
+    for (const auto& c : cases) {
+        const auto panel = ShowPiece<NewPlayerUI>("panels", R"(<PlayerPanel side="you" way="1"/>)");
+        // The panel is bound to no side: the damage is shown all the same, and the redraws of a side do
+        // nothing.
+        panel->UpdateDispForSpGauge();
+        panel->UpdateDispForIdolFace();
+        panel->UpdateDispForBreakedVoltageIcon();
+        panel->OnDamage(c.param, c.size);
+        StepFrames(2);
+        const Ref<SceneObject> face = panel->FindDeep("portrait", true);
+        EXPECT_EQ(face->LocalPosition() != Vec3(0), c.shakes)
+            << static_cast<int>(c.param) << " " << static_cast<int>(c.size);
+        List<string> playing;
+        for (const char* place : {"damage0", "damage1", "damage2", "damage3"})
+            for (const char* size : {"damageSEffectUI", "damageMEffectUI", "damageLEffectUI"}) {
+                const string path = fmt::format("{}/{}", place, size);
+                if (panel->FindDeep(place, true)
+                        ->FindSceneObject(size)
+                        ->GetComponent<AnimeEventHandler>()
+                        ->IsPlaying())
+                    playing.push_back(path);
+            }
+        EXPECT_EQ(playing, c.hit ? List<string>{c.hit} : List<string>{})
+            << static_cast<int>(c.param) << " " << static_cast<int>(c.size);
+    }
 }
 
 TEST_F(HudTest, AScoreEndsOnItsExactValue) {

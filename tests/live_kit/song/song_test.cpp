@@ -122,7 +122,7 @@ TEST_F(SongTest, TheApplauseIsAsLoudAsTheLoudestAskAndOneChangeRunsAtATime) {
 
     applause->Play(STAGE_SCALE_TYPE::LARGE, 0);
     ASSERT_EQ(applause->Volume(), 0);
-    applause->ChangeVolume(0.75f, LIVE_STATE, 0.f);
+    applause->ChangeVolume(0.75f, LIVE_STATE, 0.f, {});
     Play(1 / 64.f);
     EXPECT_EQ(applause->Volume(), 0.75f) << "a change without length sets its target in its first frame";
     applause->ChangeVolume(0.05f, APPEAL);

@@ -361,11 +361,36 @@ TEST_F(LiveStageTest, TheCrowdJumpsEverySecondBeatAndItsFiguresCountTheirVertice
     EXPECT_EQ(figure.GetVerticesNumber(), 4u);
 }
 
+TEST(LiveCameraCallback, AnEndIsHeldUntilTheNextCallAndTheCallbackStays) {
+    LiveCameraCallback callback;
+    int runs = 0;
+    callback.Call();
+    callback.SetCallback([&] { ++runs; });
+    const struct {
+        bool called;
+        int runs;
+    } steps[] = {{false, 0}, {true, 1}, {false, 1}, {true, 2}};
+    for (const auto& step : steps) {
+        if (step.called) callback.Called();
+        callback.Call();
+        EXPECT_EQ(runs, step.runs);
+    }
+    callback.Called();
+    callback.SetCallback([&] { runs += 10; });
+    callback.Call();
+    EXPECT_EQ(runs, 2) << "a new callback forgets an end reported before it";
+    callback.Called();
+    callback.Dispose();
+    callback.Call();
+    EXPECT_EQ(runs, 2);
+}
+
 TEST_F(LiveStageTest, AnAppealThatCannotBePlayedIsOverAtOnce) {
     const auto mst = New<LiveAppealMst>();
     mst->LiveAppealId = 7;
     const AppealInfo withoutCamera(mst, 0);
-    LiveAppealPlayer player({}, {withoutCamera}, false);
+    LiveAppealPlayer player({}, {}, {}, {}, {}, false);
+    player.SetAppealInfoList({withoutCamera});
     const Ref<IdolModel> idol = SceneObject::Create("Idol")->AddComponent<IdolModel>();
 
     const struct {

@@ -74,6 +74,10 @@ void CyalumeController::OnCreate() {
     using enum CYALUME_BEHAVIOR_TYPE;
     PlayAnimation1(HIGHER_FAST, GetTime());
     PlayAnimation2(HIGHER_FAST, GetDelayedTime());
+    m_heightId = GetID(Type::Height);
+    m_shakeXSinCosId = GetID(Type::ShakeXSinCos);
+    m_shakeZSinCosId = GetID(Type::ShakeZSinCos);
+    m_colorArrayId = GetID(Type::ColorArray);
     m_idolColorArray = {};
     if (m_colorList.Count() != COLOR_COUNT) m_colorList = CreateDummyColors();
     UpdateColorArray();
@@ -120,7 +124,7 @@ void CyalumeController::SetCallInfo(u32 bpm, const optional<ColorArray>& idolCol
 }
 
 void CyalumeController::PlayAnimation(CYALUME_BEHAVIOR_TYPE type) {
-    // `SIZEOF` and the numbers past it name no pattern, and a chart may hold them.
+    // `SIZEOF` and the numbers past it name no pattern, and a chart may hold them: the sticks would stop.
     if (static_cast<size_t>(type) >= m_animations.size()) return;
     PlayAnimation1(type, GetTime());
     m_animator2BehaviorType = type;
@@ -156,19 +160,24 @@ void CyalumeController::OnLateUpdate() {
 
 void CyalumeController::UpdateAnimation() {
     const float time = GetTime();
-    if (m_animator2BehaviorType && time >= m_animator2ChangeTiming) {
-        PlayAnimation2(*m_animator2BehaviorType, time);
-        m_animator2BehaviorType.reset();
+    if (time >= m_animator2ChangeTiming && m_animator2BehaviorType != CYALUME_BEHAVIOR_TYPE::SIZEOF) {
+        PlayAnimation2(m_animator2BehaviorType, time);
+        m_animator2BehaviorType = CYALUME_BEHAVIOR_TYPE::SIZEOF;
     }
     m_animator1.Update(time);
     m_animator2.Update(time);
     const CyalumeAnimation::Posture &first = m_animator1.GetPosture(), &second = m_animator2.GetPosture();
 
     Properties& globals = Shader::Globals();
-    globals.SetVector(GetID(Type::Height), {first.m_height, second.m_height, m_height, 0});
-    globals.SetVector(GetID(Type::ShakeXSinCos), SinCos(first.m_rotX, second.m_rotX));
-    globals.SetVector(GetID(Type::ShakeZSinCos), SinCos(first.m_rotZ, second.m_rotZ));
-    globals.SetVectors(GetID(Type::ColorArray), m_colorArray);
+    globals.SetVector(m_heightId, {first.m_height, second.m_height, m_height, 0});
+    globals.SetVector(m_shakeXSinCosId, SinCos(first.m_rotX, second.m_rotX));
+    globals.SetVector(m_shakeZSinCosId, SinCos(first.m_rotZ, second.m_rotZ));
+    globals.SetVectors(m_colorArrayId, m_colorArray);
+}
+
+void CyalumeController::OnDestroy() {
+    if (m_stateScheduler) m_stateScheduler->OnExecute({});
+    if (m_colorScheduler) m_colorScheduler->OnExecute({});
 }
 
 } // namespace kelm

@@ -8,6 +8,7 @@
 #include "live_rules/beat_event_scheduler.h"
 #include "live_rules/call_info.h"
 #include "model3d/idol/idol_model_create_parameter.h"
+#include "platform/render/properties.h"
 #include "platform/scene/component.h"
 
 namespace kelm {
@@ -79,6 +80,7 @@ public:
 private:
     void OnCreate() override;
     void OnLateUpdate() override;
+    void OnDestroy() override;
 
     u32 m_bpm = 140;    ///< The tempo the patterns' cycles were last set for.
     float m_height = 0; ///< Added to every stick's.
@@ -101,11 +103,13 @@ private:
                                    &m_ppph,       &m_who2,       &m_normal,      &m_endKecak};
     CyalumeAnimator m_animator1;
     CyalumeAnimator m_animator2;
-    optional<CYALUME_BEHAVIOR_TYPE> m_animator2BehaviorType; ///< Waits for the time below.
+    /// Waits for the time below; `SIZEOF` for none.
+    CYALUME_BEHAVIOR_TYPE m_animator2BehaviorType = CYALUME_BEHAVIOR_TYPE::SIZEOF;
     float m_animator2ChangeTiming = 0;
     ColorArray m_idolColorArray{};
     std::array<Vec4, CallInfo::CyalumeColor::COLOR_COUNT>
         m_colorArray{}; ///< `m_colorList` as the shader reads it.
+    PropertyId m_heightId{}, m_shakeXSinCosId{}, m_shakeZSinCosId{}, m_colorArrayId{};
     optional<BeatEventScheduler<CallInfo::CyalumeState>> m_stateScheduler;
     optional<BeatEventScheduler<CallInfo::CyalumeColor>> m_colorScheduler;
 
