@@ -1,7 +1,6 @@
 #include "produce/course_result/result_step.h"
 
 #include "core/kelm_tester.h"
-#include "ui/tutorial/tutorial_message.h"
 
 namespace kelm::course_result {
 
@@ -21,15 +20,6 @@ void ComposedWindow::Complete() {
     if (std::exchange(m_isCompleted, true)) return;
     m_tween.Kill();
     ShowEnd();
-}
-
-void ResultTask::Play(bool isTutorial, const Ptr<QuestResultData>& result, Action<> onCompleted) {
-    if (KelmTester::IsTutorial()) return onCompleted();
-    TutorialMessageTask task;
-    AddNotices(task, result);
-    if (isTutorial)
-        for (const TUTORIAL_TEXT_ID id : m_tutorialTexts) task.Add(id);
-    task.Play(Name(), std::move(onCompleted));
 }
 
 } // namespace kelm::course_result

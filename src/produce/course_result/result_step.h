@@ -1,12 +1,10 @@
 #pragma once
 
-#include "core/enums/tutorial_text_id.h"
 #include "core/scene/cachable_behaviour.h"
-#include "core/task.h"
 #include "platform/tween/tween.h"
 #include "userdata/quests/quest_result_data.h"
 
-// Each step of the result is a window that counts up what was gained, and then a task of notices.
+// Each step of the result is a window that counts up what was gained; its notices follow in result_tasks.h.
 namespace kelm::course_result {
 
 class ResultWindow : public CachableBehaviour {
@@ -39,27 +37,6 @@ private:
 
     Tween m_tween;
     bool m_isCompleted = false;
-};
-
-/// The dialogs that follow a window, which are the objects below its own.
-class ResultTask : public CachableBehaviour {
-public:
-    /// Calls back once, and at once if there is nothing to show.
-    virtual void Play(bool isTutorial, const Ptr<QuestResultData>& result, Action<> onCompleted);
-
-protected:
-    virtual void AddNotices(Task& task, const Ptr<QuestResultData>& result) {}
-
-    /// Adds the step `dialog->Open(args..., next)`.
-    template <class Dialog, class... Args>
-    static void AddOpen(Task& task, const Ref<Dialog>& dialog, const Args&... args) {
-        task.Add([=](Action<> next) { dialog->Open(args..., next); });
-    }
-
-private:
-    /// What the guide says afterwards, in the tutorial.
-    List<TUTORIAL_TEXT_ID> m_tutorialTexts;
-    KELM_FIELDS(m_tutorialTexts)
 };
 
 } // namespace kelm::course_result
