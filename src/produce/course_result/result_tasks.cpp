@@ -251,6 +251,16 @@ void CostumeResultTask::OpenCostumeExpMaxUI(Action<> next) {
         std::move(next));
 }
 
+PtrList<CostumeData> SortCostumeExpMaxList(const PtrList<CostumeData>& costumes,
+                                           const List<u32>& deckCharaIds) {
+    // Whether the idol differs from each place in turn orders her by her first place in the unit.
+    const auto byPlaceAndPart = [&](const Ptr<CostumeData>& costume) {
+        return std::pair(std::ranges::find(deckCharaIds, costume->CharaId()) - deckCharaIds.begin(),
+                         costume->CostumeType());
+    };
+    return OrderBy(costumes, byPlaceAndPart);
+}
+
 void CostumeResultTask::OpenTutorialMessageUI(Action<> next) {
     using enum TUTORIAL_TEXT_ID;
     OpenTutorialMessages(m_isTutorial, {COURSE_RESULT_301, COURSE_RESULT_302, COURSE_RESULT_303},

@@ -86,6 +86,12 @@ private:
     optional<SingleTaskReusable> m_task;
 };
 
+/// The order of the mastered-costume dialogs: the costumes of the unit's centre idol first, then those of
+/// each next place in `deckCharaIds`, then the rest; by part (body, head, face, back) within an idol, and
+/// otherwise as they came.
+PtrList<CostumeData> SortCostumeExpMaxList(const PtrList<CostumeData>& costumes,
+                                           const List<u32>& deckCharaIds);
+
 /// After the challenge mission window: the rewards of the missions cleared for the first time.
 class ChallengeMissionResultTask {
 public:
