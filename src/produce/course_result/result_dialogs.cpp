@@ -178,8 +178,8 @@ void CostumeExpMaxUI::ShowMasterSkill(const CostumeData& costume, const PtrList<
         FindAtCharaIdAndId(MngMasterSkillData::List(), costume.CharaId(), costume.MasterSkillId()));
     m_masterSkillIconUI->SetDisp(row, level);
     m_masterSkillIconUI->mReleasedOrHold = [=] { MasterSkillDetailUI::Open(row, level, true); };
-    m_masterSkill.Show(*m_masterSkillIconUI, row ? optional(row->MasterSkillName) : std::nullopt,
-                       old && old->MasterSkillLevel() < level);
+    ShowLearnt(*m_masterSkillIconUI, m_masterSkillNameUI, m_masterSkillEmptyUI, m_masterSkillLevelUpUI,
+               row ? optional(row->MasterSkillName) : std::nullopt, old && old->MasterSkillLevel() < level);
 }
 
 void CostumeExpMaxUI::ShowAbility(const CostumeData& costume, const PtrList<AbilityData>& oldAbilities) {
@@ -189,16 +189,19 @@ void CostumeExpMaxUI::ShowAbility(const CostumeData& costume, const PtrList<Abil
         GetLevelIfNotNull(FindAtCharaIdAndId(MngAbilityData::List(), costume.CharaId(), costume.AbilityId()));
     m_abilityIconUI->SetDisp(row, level);
     m_abilityIconUI->mReleasedOrHold = [=] { AbilityDetailUI::Open(row, level, true); };
-    m_ability.Show(*m_abilityIconUI, row ? optional(row->AbilityName) : std::nullopt,
-                   old && old->Level() < level);
+    ShowLearnt(*m_abilityIconUI, m_abilityNameUI, m_abilityEmptyUI, m_abilityLevelUpUI,
+               row ? optional(row->AbilityName) : std::nullopt, old && old->Level() < level);
 }
 
-void CostumeExpMaxUI::Line::Show(LeveledIcon& icon, const optional<string>& text, bool isLevelUp) const {
+void CostumeExpMaxUI::ShowLearnt(LeveledIcon& icon, const Ref<Label>& nameUI, const Ref<SceneObject>& emptyUI,
+                                 const Ref<SceneObject>& levelUpUI, const optional<string>& text,
+                                 bool isLevelUp) {
     icon.SetActive(text.has_value());
     icon.SetLevelActive(true);
-    name->SetText(text.value_or(""));
-    empty->SetActive(!text);
-    levelUp->SetActive(text && (isLevelUp || KelmUtils::IsOffline()));
+    nameUI->SetActive(text.has_value());
+    nameUI->SetText(text.value_or(""));
+    emptyUI->SetActive(!text);
+    levelUpUI->SetActive(text && (isLevelUp || KelmUtils::IsOffline()));
 }
 
 } // namespace kelm::course_result

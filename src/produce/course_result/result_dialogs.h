@@ -165,25 +165,28 @@ public:
               const PtrList<MasterSkillData>& oldMasterSkillList, Action<> onCompleted);
 
 private:
-    struct Line {
-        Ref<Label> name;
-        Ref<SceneObject> empty, levelUp;
-        KELM_FIELDS(name, empty, levelUp)
-
-        /// No `text` if the costume teaches nothing of the kind.
-        void Show(LeveledIcon& icon, const optional<string>& text, bool isLevelUp) const;
-    };
-
+    /// One of the two things the costume teaches; no `text` if it teaches nothing of the kind. The level-up
+    /// mark shows offline whenever there is something.
+    static void ShowLearnt(LeveledIcon& icon, const Ref<Label>& nameUI, const Ref<SceneObject>& emptyUI,
+                           const Ref<SceneObject>& levelUpUI, const optional<string>& text, bool isLevelUp);
     void ShowMasterSkill(const CostumeData& costume, const PtrList<MasterSkillData>& oldSkills);
     void ShowAbility(const CostumeData& costume, const PtrList<AbilityData>& oldAbilities);
 
     Ref<UICostumeIcon> m_costumeIconUI;
     Ref<Label> m_nameLabelUI;
     Ref<UIMasterSkillIcon> m_masterSkillIconUI;
+    Ref<Label> m_masterSkillNameUI;
+    /// Shown when the costume has no master skill.
+    Ref<SceneObject> m_masterSkillEmptyUI;
+    Ref<SceneObject> m_masterSkillLevelUpUI;
     Ref<UIAbilityIcon> m_abilityIconUI;
-    Line m_masterSkill, m_ability;
-    KELM_MORE_FIELDS(NoticeDialog, m_costumeIconUI, m_nameLabelUI, m_masterSkillIconUI, m_abilityIconUI,
-                     m_masterSkill, m_ability)
+    Ref<Label> m_abilityNameUI;
+    /// Shown when the costume has no ability.
+    Ref<SceneObject> m_abilityEmptyUI;
+    Ref<SceneObject> m_abilityLevelUpUI;
+    KELM_MORE_FIELDS(NoticeDialog, m_costumeIconUI, m_nameLabelUI, m_masterSkillIconUI, m_masterSkillNameUI,
+                     m_masterSkillEmptyUI, m_masterSkillLevelUpUI, m_abilityIconUI, m_abilityNameUI,
+                     m_abilityEmptyUI, m_abilityLevelUpUI)
 };
 
 } // namespace kelm::course_result
