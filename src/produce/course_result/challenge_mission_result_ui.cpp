@@ -1,6 +1,7 @@
 // The fourth window: the quest's three challenges, of which those newly cleared are stamped.
 
 #include "content/sound/se_player.h"
+#include "core/kelm_tester.h"
 #include "platform/widgets/widget.h"
 #include "produce/course_result/result_step.h"
 #include "ui/effects/animation_players.h"
@@ -70,14 +71,13 @@ private:
 };
 KELM_COMPONENT(ChallengeMissionItemUI)
 
-class ChallengeMissionResultUI : public ComposedWindow {
+class ChallengeMissionResultUI : public ResultWindow {
 public:
     /// When the pop that `k` pops came before starts, on the sequence's time line.
     float GetSETime(int k) const {
         return m_delay + static_cast<float>(k) * m_duration + static_cast<float>(k) * m_interval;
     }
 
-private:
     void SetDisp(const QuestResultData& result) override {
         const PtrList<QuestMissionClearData> missions = result.MissionClearList;
         for (int i = 0; i < m_missionItemUIList.Count(); ++i) m_missionItemUIList[i]->SetDisp(*missions[i]);
@@ -87,7 +87,15 @@ private:
         m_completeRewardGetUI->SetActive(wasComplete);
     }
 
-    void Compose(const TweenSequence& sequence) override {
+    /// The newly cleared marks pop in one after another, each with its sound, in unscaled time; with none,
+    /// only the delay passes. `onCompleted` when it ends, and never after a skip.
+    void Play(Action<> onCompleted) override {
+        if (KelmTester::IsTutorial()) {
+            Complete();
+            return onCompleted();
+        }
+        m_tween.Kill();
+        const TweenSequence sequence = Tweens::Sequence();
         sequence.AppendInterval(m_delay);
         int k = 0;
         for (int i = 0; i < m_missionItemUIList.Count(); ++i) {
@@ -97,11 +105,19 @@ private:
             sequence.Append(*pop).AppendInterval(i < m_missionItemUIList.Count() - 1, m_interval);
             sequence.InsertCallback(GetSETime(k++), [] { SeTypeExt::Play(SeType::COMMON_GET); });
         }
+        m_tween = sequence.SetUnscaled().OnComplete(std::move(onCompleted));
     }
 
-    void ShowEnd() override {
+    bool IsPlaying() const override { return m_tween.IsPlaying(); }
+
+    /// Every newly cleared mark at its end, without its effect.
+    void Complete() override {
+        std::exchange(m_tween, {}).Kill();
         for (const Ref<ChallengeMissionItemUI>& row : m_missionItemUIList) row->Complete();
     }
+
+private:
+    void OnDestroy() override { m_tween.Kill(); }
 
     Ref<UIRewardIcon> m_completeRewardIconUI;
     Ref<SceneObject> m_completeRewardGetUI;
@@ -118,6 +134,9 @@ private:
     List<Ref<ChallengeMissionItemUI>> m_missionItemUIList;
     KELM_FIELDS(m_completeRewardIconUI, m_completeRewardGetUI, m_delay, m_duration, m_interval, m_fromScale,
                 m_toScale, m_fromAlpha, m_toAlpha, m_ease, m_missionItemUIList)
+
+    /// The running pop sequence.
+    Tween m_tween;
 };
 KELM_COMPONENT(ChallengeMissionResultUI)
 

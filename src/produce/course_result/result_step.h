@@ -19,24 +19,4 @@ public:
     virtual void Complete() = 0;
 };
 
-/// A window whose whole count is one sequence.
-class ComposedWindow : public ResultWindow {
-public:
-    void Play(Action<> onCompleted) override;
-    /// While the sequence exists and plays: false before `Play`, and after its end or `Complete`.
-    bool IsPlaying() const override { return m_tween.IsPlaying(); }
-    void Complete() override;
-
-protected:
-    virtual void Compose(const TweenSequence& sequence) = 0;
-    /// A skip: shows how things stand now, however far the sequence has come.
-    virtual void ShowEnd() = 0;
-
-private:
-    void OnDestroy() override { m_tween.Kill(); }
-
-    Tween m_tween;
-    bool m_isCompleted = false;
-};
-
 } // namespace kelm::course_result
