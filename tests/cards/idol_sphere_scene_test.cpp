@@ -94,7 +94,8 @@ TEST_F(IdolSphereSceneTest, TheReleaseAsksOnlyForAPanelThatCanBeOpened) {
              SpherePanelTable::FindAllAtSphereId(card->CardMst()->SphereId)) {
             const Ref<SpherePanelUI> cell = board->FindAtPanelId(row->PanelId);
             if (cell && !cell->IsReleased() && cell->CanRelease() == canReach &&
-                !IdolSphereTask::FirstUnmet(*row, *card))
+                std::ranges::all_of(IdolSphereTask::CalcConditionList(*row, *card),
+                                    &ReleaseCondition::IsMeet))
                 return row;
         }
         return nullptr;
@@ -139,7 +140,8 @@ TEST_F(IdolSphereSceneTest, APositionPanelAtTheTopLevelWarnsAndOpensWithTheCommo
     // Every other panel is open, so that it can be reached.
     const auto rows = SpherePanelTable::FindAllAtSphereId(card->CardMst()->SphereId);
     const auto panel = std::ranges::find_if(rows, [&](const Ptr<SpherePanelMst>& row) {
-        return row->PanelType == PANEL_TYPE::POSITION_LEVEL_UP && !IdolSphereTask::FirstUnmet(*row, *card);
+        return row->PanelType == PANEL_TYPE::POSITION_LEVEL_UP &&
+               std::ranges::all_of(IdolSphereTask::CalcConditionList(*row, *card), &ReleaseCondition::IsMeet);
     });
     ASSERT_NE(panel, rows.end());
     for (const Ptr<SpherePanelMst>& row : rows)

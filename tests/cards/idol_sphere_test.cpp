@@ -4,6 +4,7 @@
 #include "master/items/item.h"
 #include "master/live/live_appeal.h"
 #include "master/texts/system_text.h"
+#include "userdata/managers/mng_currency_data.h"
 #include "userdata/tiny_game.h"
 
 namespace kelm::idol_sphere {
@@ -51,6 +52,13 @@ TEST(SphereBoard, ARowThatNamesItselfOrAnAncestorAsAChildEndsThere) {
 
 using Conditions = TinyGameTest;
 
+/// The refusal that the release would show: the first condition that is not met.
+optional<ReleaseCondition> FirstUnmet(const SpherePanelMst& panel, const CardData& card) {
+    for (const ReleaseCondition& condition : IdolSphereTask::CalcConditionList(panel, card))
+        if (!condition.IsMeet) return condition;
+    return std::nullopt;
+}
+
 TEST_F(Conditions, ListCoinsItemsAndTheCardsNeedsInOrderAndNameWhatIsMissing) {
     LogIn(PLAYER);
     SystemTextIdExt::Clear();
@@ -63,7 +71,7 @@ TEST_F(Conditions, ListCoinsItemsAndTheCardsNeedsInOrderAndNameWhatIsMissing) {
     SpherePanelTable::LoadFromCsv("1,1,VOCAL,300,3,0,[101/999],[5],0,0,0,0,0,[11]");
     const Ptr<CardData> ann = MngCardData::Find(1);
     const List<ReleaseCondition> conditions =
-        IdolSphereTask::CalcConditionList(*SpherePanelTable::First(), *ann);
+        ToList(IdolSphereTask::CalcConditionList(*SpherePanelTable::First(), *ann));
     const auto row = [](const ReleaseCondition& c) {
         return std::tuple(c.Name, c.NeedValue, c.NowValue, c.IsMeet, c.IsNeedMaterial);
     };
@@ -74,11 +82,48 @@ TEST_F(Conditions, ListCoinsItemsAndTheCardsNeedsInOrderAndNameWhatIsMissing) {
     EXPECT_EQ(row(conditions[3]), std::tuple("Card level 3", 3u, 2u, false, false));
     EXPECT_EQ(conditions[3].RemainText, "1 to go");
     EXPECT_EQ(row(conditions[4]), std::tuple("Panel 11", 0u, 0u, false, false));
-    EXPECT_EQ(IdolSphereTask::FirstUnmet(*SpherePanelTable::First(), *ann)->NotMeetText, "Level 3 first");
+    EXPECT_EQ(FirstUnmet(*SpherePanelTable::First(), *ann)->NotMeetText, "Level 3 first");
 
     SpherePanelTable::LoadFromCsv("1,1,VOCAL,501,0,0,[101],[8]");
-    EXPECT_EQ(IdolSphereTask::FirstUnmet(*SpherePanelTable::First(), *ann)->NeedValue, 501u)
-        << "coins come first";
+    EXPECT_EQ(FirstUnmet(*SpherePanelTable::First(), *ann)->NeedValue, 501u) << "coins come first";
+}
+
+// A walk reads the coins as it starts and the opened panels as it reaches them; every walk starts afresh.
+TEST_F(Conditions, AWalkReadsThePlayersStateAsItGoes) {
+    LogIn(PLAYER);
+    SystemTextIdExt::Clear();
+    SystemTextTable::LoadFromCsv("IDOL_SPHERE,NEED_PANEL_RELEASE,Panel {0}\n");
+    const Ptr<CardData> ann = MngCardData::Find(1);
+    const auto walk = [&](const string& csv) {
+        SpherePanelTable::LoadFromCsv(csv);
+        List<std::tuple<string, u32, bool, bool>> found;
+        for (const ReleaseCondition& c : IdolSphereTask::CalcConditionList(*SpherePanelTable::First(), *ann))
+            found.emplace_back(c.Name, c.NowValue, c.IsMeet, c.IsNeedMaterial);
+        return found;
+    };
+    using Row = std::tuple<string, u32, bool, bool>;
+
+    MngCurrencyData::UpdateData(CURRENCY_TYPE::FREE, 0);
+    EXPECT_EQ(walk("1,1,VOCAL,0"), (List<Row>{{"", 0, true, true}})) << "a free panel still has its coins";
+
+    Push({{17002, R"({"panel_data":{"cu":"1","pi":11}})"}});
+    EXPECT_EQ(walk("1,1,VOCAL,600,0,0,[],[],0,0,0,0,0,[11/12]"),
+              (List<Row>{{"", 0, false, true}, {"Panel 11", 0, true, false}, {"Panel 12", 0, false, false}}));
+
+    // Started with 0 coins, a walk keeps them; panel 12, opened before the walk reaches it, is seen.
+    const ReleaseConditionSequence conditions =
+        IdolSphereTask::CalcConditionList(*SpherePanelTable::First(), *ann);
+    auto it = conditions.begin();
+    MngCurrencyData::UpdateData(CURRENCY_TYPE::FREE, 600);
+    Push({{17002, R"({"panel_data":{"cu":"1","pi":12}})"}});
+    EXPECT_FALSE(it->IsMeet);
+    ++it;
+    ++it;
+    ASSERT_NE(it, conditions.end());
+    EXPECT_TRUE(it->IsMeet) << it->Name;
+    ++it;
+    EXPECT_EQ(it, conditions.end());
+    EXPECT_TRUE(std::ranges::all_of(conditions, &ReleaseCondition::IsMeet)) << "the next walk sees the coins";
 }
 
 TEST_F(Conditions, TheReleaseMessageNamesTheAppealThatThePanelChangedAndDropsItsColours) {

@@ -292,13 +292,27 @@ TEST(Sphere, GrantsAParameterOnlyForTheParameterKinds) {
     SpherePanelTable::LoadFromCsv("");
 }
 
+/// A panel kind has no `NONE`: a text that is not exactly a member's name reads as the first kind.
+TEST(Sphere, PanelKindsReadOnlyTheirOwnNames) {
+    using enum PANEL_TYPE;
+    const std::pair<const char*, PANEL_TYPE> reads[] = {
+        {"DANCE", DANCE}, {"AWAKE", AWAKE}, {"dance", VOCAL}, {"", VOCAL}, {"NONE", VOCAL}};
+    for (const auto& [text, type] : reads) EXPECT_EQ(PanelTypeUtils::FromString(text), type) << text;
+    EXPECT_EQ(PanelTypeUtils::ListWithoutNone().size(), 16u);
+    EXPECT_EQ(PanelTypeUtils::ListWithoutNone(), PanelTypeUtils::List());
+    EXPECT_EQ(std::tuple(PanelTypeUtils::ToLower(LIVE_APPEAR_SELECT),
+                         PanelTypeUtils::ToComment(POSITION_LEVEL_UP),
+                         PanelTypeUtils::ToComment(PANEL_TYPE(16)), PanelTypeUtils::ToUpper(PANEL_TYPE(16))),
+              std::tuple("live_appear_select", "ポジション適正LV上昇", "", ""));
+}
+
 /// A skill-related panel shows a caption and the skill's icon; every other kind but a skill change has its
 /// own picture.
 TEST(Sphere, GivesEachPanelKindItsPictureOrCaption) {
     using enum PANEL_TYPE;
     const auto sprites = [](PANEL_TYPE type) {
-        return std::tuple(string(ToBaseSpriteName(type)), string(ToTextSpriteName(type)),
-                          IsSkillRelated(type));
+        return std::tuple(string(PanelTypeExt::ToBaseSpriteName(type)),
+                          string(PanelTypeExt::ToTextSpriteName(type)), IsSkillRelated(type));
     };
     EXPECT_EQ(sprites(VOCAL), std::tuple("sphereicon_vocalup", "", false));
     EXPECT_EQ(sprites(AWAKE), std::tuple("sphereicon_awakening", "", false));
@@ -308,9 +322,9 @@ TEST(Sphere, GivesEachPanelKindItsPictureOrCaption) {
     EXPECT_EQ(sprites(SKILL_CHANGE), std::tuple("", "", false));
     EXPECT_EQ(sprites(PANEL_TYPE(16)), std::tuple("", "", false));
     // Every other kind has a picture and no caption.
-    EXPECT_EQ(
-        Count(EnumUtils<PANEL_TYPE>::List(), [](PANEL_TYPE type) { return !ToBaseSpriteName(type).empty(); }),
-        10);
+    EXPECT_EQ(Count(EnumUtils<PANEL_TYPE>::List(),
+                    [](PANEL_TYPE type) { return !PanelTypeExt::ToBaseSpriteName(type).empty(); }),
+              10);
 }
 
 TEST(Models, FallsBackOnTheFirstSkinMaterial) {

@@ -2,7 +2,9 @@
 #include "master/texts/enum_string.h"
 #include "master/texts/system_text.h"
 #include "produce/course_result/released_quests.h"
+#include "produce/course_result/result_tasks.h"
 #include "support/player_test.h"
+#include "userdata/cards/costume_data.h"
 #include "userdata/quests/quest_data.h"
 
 #include <gmock/gmock.h>
@@ -32,6 +34,35 @@ TEST_F(ReleasedQuests, AreListedEasiestFirstWithTheirChapterIfTheyHaveOne) {
     EXPECT_THAT(ReleasedQuestLines(released), ElementsAre("2-3 Finale (Easy)", "2-4 Encore (Easy)",
                                                           "Episode 1: Rain (Normal)", "2-3 Finale (Hard)"));
     EXPECT_THAT(ReleasedQuestLines({New<QuestData>(QuestDataP{4})}), testing::IsEmpty());
+}
+
+/// The centre idol's mastered costumes come first, by part, then those of the next places of the unit, then
+/// an idol who is not in it.
+TEST(MasteredCostumes, OpenForTheCentreIdolFirstAndByPartWithinAnIdol) {
+    CostumeTable::LoadFromCsv(
+        "1,Dress,,,VOCAL,BODY\n2,Ribbon,,,VOCAL,HEAD\n3,Mask,,,VOCAL,FACE\n4,Wings,,,VOCAL,BACK\n");
+    const auto costume = [](u32 id, u32 charaId) { return New<CostumeData>(CostumeDataP{id, charaId, 0}); };
+    const List<u32> unit = {10, 20, 30, 40, 50};
+    const struct {
+        const char* what;
+        PtrList<CostumeData> mastered;
+        List<std::pair<u32, u32>> opened; ///< Chara, costume.
+    } cases[] = {
+        {"the left front's body, the centre's face and body",
+         {costume(1, 20), costume(3, 10), costume(1, 10)},
+         {{10, 1}, {10, 3}, {20, 1}}},
+        {"the right side before nobody, the back last of the centre's",
+         {costume(4, 99), costume(4, 10), costume(2, 50), costume(1, 10)},
+         {{10, 1}, {10, 4}, {50, 2}, {99, 4}}},
+        {"none", {}, {}},
+    };
+    for (const auto& each : cases) {
+        const List<std::pair<u32, u32>> opened =
+            Select(SortCostumeExpMaxList(each.mastered, unit),
+                   [](const Ptr<CostumeData>& c) { return std::pair(c->CharaId(), c->CostumeId()); });
+        EXPECT_EQ(opened, each.opened) << each.what;
+    }
+    CostumeTable::LoadFromCsv("");
 }
 
 } // namespace

@@ -41,18 +41,6 @@ namespace kelm::idol_sphere {
 /// chain is built on the first release and played again for each one after it.
 class PanelReleaseTask {
 public:
-    struct Release {
-        Ptr<CardData> card;
-        Ptr<SpherePanelMst> panel;
-        bool canReach = false;
-        bool isAwake = false;
-        bool isTutorial = false;
-        /// After the server has opened it, with the chain's next step.
-        Action<Action<>> onSended;
-        /// When the card's look must be shown anew.
-        Action<> onUpdate;
-    };
-
     Ref<AwakeEffect> m_awakeEffect;
     Ref<AnimePlayer> m_releaseAnim;
     /// The panel's face inside the release animation.
@@ -60,11 +48,20 @@ public:
     /// Seconds from the start of the release animation to its sound.
     float m_releasePanelSeDelay = 0;
 
-    /// Sets up this release and plays the chain; its steps go with `owner`.
-    void Play(const Object* owner, Release release, Action<> onCompleted) {
-        m_state = std::move(release);
-        m_isPositionMax = m_state.panel->PanelType == PANEL_TYPE::POSITION_LEVEL_UP &&
-                          m_state.card->IsBestPositionLevelMax();
+    /// Sets up this release and plays the chain; its steps go with `owner`. `onSended` runs once the server
+    /// has opened the panel, with the chain's next step; `onUpdate` when the card's look must be shown anew.
+    void Play(const Object* owner, bool isTutorial, Ptr<CardData> card, Ptr<SpherePanelMst> panel,
+              bool canReach, bool isAwake, Action<Action<>> onSended, Action<> onUpdate,
+              Action<> onCompleted) {
+        m_isTutorial = isTutorial;
+        m_card = std::move(card);
+        m_panel = std::move(panel);
+        m_canReach = canReach;
+        m_isAwake = isAwake;
+        m_onSended = std::move(onSended);
+        m_onUpdate = std::move(onUpdate);
+        m_isPositionMax =
+            m_panel->PanelType == PANEL_TYPE::POSITION_LEVEL_UP && m_card->IsBestPositionLevelMax();
         m_oldCard = nullptr;
         if (!m_task) Build(owner);
         m_task->Play(std::move(onCompleted));
@@ -76,25 +73,25 @@ private:
         m_task->Add(Weak(owner, [this](Action<> next) {
             // The automatic tutorial run releases what it is shown.
             if (KelmTester::IsTutorial()) return next();
-            if (!m_state.canReach)
-                return InfoBarUI::Open(SYSTEM_TEXT_ID::IDOL_SPHERE_NOT_RELEASED_PREVIOUS_PANEL);
-            if (const auto unmet = IdolSphereTask::FirstUnmet(*m_state.panel, *m_state.card))
-                return InfoBarUI::Open(unmet->NotMeetText);
+            if (!m_canReach) return InfoBarUI::Open(SYSTEM_TEXT_ID::IDOL_SPHERE_NOT_RELEASED_PREVIOUS_PANEL);
+            for (const ReleaseCondition& condition : IdolSphereTask::CalcConditionList(*m_panel, *m_card))
+                if (!condition.IsMeet) return InfoBarUI::Open(condition.NotMeetText);
             OpenOkCancel2(m_isPositionMax ? DIALOG_TEXT_ID::IDOL_SPHERE_RELEASE_CHECK_POSITION_LEVEL_MAX
                                           : DIALOG_TEXT_ID::IDOL_SPHERE_RELEASE_CHECK,
                           next);
         }));
         m_task->Add(Weak(owner, [this, owner](Action<> next) {
-            m_oldCard = New<CardData>(*m_state.card);
-            MngPanelData::SendPanelRelease(
-                m_state.card->UniqId(), m_state.panel->PanelId, Weak(owner, [this, next] {
-                    // No server grants what the panel gives: the card takes it here.
-                    if (KelmUtils::IsOffline())
-                        MngPanelData::OnReleasePanelForOffline(m_state.card, *m_state.panel);
-                    if (const Action<Action<>> sended = std::exchange(m_state.onSended, {}))
-                        return sended(next);
-                    next();
-                }));
+            m_oldCard = New<CardData>(*m_card);
+            MngPanelData::SendPanelRelease(m_card->UniqId(), m_panel->PanelId, Weak(owner, [this, next] {
+                                               // No server grants what the panel gives: the card takes it
+                                               // here.
+                                               if (KelmUtils::IsOffline())
+                                                   MngPanelData::OnReleasePanelForOffline(m_card, *m_panel);
+                                               if (const Action<Action<>> sended =
+                                                       std::exchange(m_onSended, {}))
+                                                   return sended(next);
+                                               next();
+                                           }));
         }));
         m_task->Add([](Action<> next) {
             MngTutorialFlag::ClearTutorialFlagIfOffline(TUTORIAL_FLAG::IDOL_SPHERE_PLAY);
@@ -102,9 +99,9 @@ private:
         });
         m_task->Add(Weak(owner, [this](Action<> next) {
             VoicePlayer::Stop();
-            if (m_state.isAwake) return m_awakeEffect->Play(m_state.card, m_state.onUpdate, next);
-            m_state.onUpdate();
-            m_releasePanelUI->SetDisp(m_state.card, *m_state.panel);
+            if (m_isAwake) return m_awakeEffect->Play(m_card, m_onUpdate, next);
+            m_onUpdate();
+            m_releasePanelUI->SetDisp(m_card, *m_panel);
             const auto isEnded = New<bool>(false);
             const auto sound = New<SoundController>();
             SeTypeExt::PlayDelayIf(
@@ -118,19 +115,25 @@ private:
         }));
         m_task->Add([](Action<> next) { MngCostumeData::OpenNewCostumeUI(next); });
         m_task->Add(Weak(owner, [this](Action<> next) {
-            const string message =
-                ReleaseCompleteMessage(*m_state.panel, *m_state.card, *m_oldCard, m_isPositionMax);
-            if (!m_state.isTutorial)
-                (m_state.isAwake ? m_awakeningVoice : m_openVoice).Play(m_state.card->CharaId());
+            const string message = ReleaseCompleteMessage(*m_panel, *m_card, *m_oldCard, m_isPositionMax);
+            if (!m_isTutorial) (m_isAwake ? m_awakeningVoice : m_openVoice).Play(m_card->CharaId());
             InfoBarUI::Open(message);
             next();
         }));
     }
 
-    Release m_state;
-    bool m_isPositionMax = false;
+    bool m_isTutorial = false;
+    Ptr<CardData> m_card;
     /// The card as it was just before the request, for the completion message.
     Ptr<CardData> m_oldCard;
+    Ptr<SpherePanelMst> m_panel;
+    /// Whether the panel's place on the board can be reached from the opened panels.
+    bool m_canReach = false;
+    bool m_isAwake = false;
+    /// A position panel on a card whose best position is already at its top level.
+    bool m_isPositionMax = false;
+    Action<Action<>> m_onSended;
+    Action<> m_onUpdate;
     optional<SingleTaskReusable> m_task;
     RandomCharaVoicePlayer m_openVoice{VoiceGroupType::SPHEREOPEN};
     RandomCharaVoicePlayer m_awakeningVoice{VoiceGroupType::AWAKENING};
@@ -239,23 +242,16 @@ private:
         if (!row) return;
         const Ref<SpherePanelUI> cell = m_sphereBoardUI->FindAtPanelId(row->PanelId);
         const bool isAwake = m_isForceAwake || row->PanelType == PANEL_TYPE::AWAKE;
-        PanelReleaseTask::Release release{
-            .card = m_card,
-            .panel = row,
-            .canReach = m_sphereBoardUI->CanReleasePanelById(row->PanelId),
-            .isAwake = isAwake,
-            .isTutorial = m_isTutorial,
-            .onSended = Weak(this,
-                             [this, cell, isAwake](Action<> next) {
-                                 if (cell && !isAwake) cell->GetSceneObject()->SetActive(false);
-                                 m_tutorialState = TutorialState::RELEASE_AFTER;
-                                 m_sphereBoardUI->UpdateDisp(*m_card);
-                                 m_panelDetailUI->Close(next);
-                                 if (m_onChange) m_onChange();
-                             }),
-            .onUpdate = Weak(this, &IdolSphereScene::UpdateDisp),
-        };
-        m_panelReleaseTask.Play(this, std::move(release), Keep(this, [this, cell, isAwake] {
+        const Action<Action<>> onSended = Weak(this, [this, cell, isAwake](Action<> next) {
+            if (cell && !isAwake) cell->GetSceneObject()->SetActive(false);
+            m_tutorialState = TutorialState::RELEASE_AFTER;
+            m_sphereBoardUI->UpdateDisp(*m_card);
+            m_panelDetailUI->Close(next);
+            if (m_onChange) m_onChange();
+        });
+        m_panelReleaseTask.Play(this, m_isTutorial, m_card, row,
+                                m_sphereBoardUI->CanReleasePanelById(row->PanelId), isAwake, onSended,
+                                Weak(this, &IdolSphereScene::UpdateDisp), Keep(this, [this, cell, isAwake] {
                                     if (cell) {
                                         if (!isAwake) cell->GetSceneObject()->SetActive(true);
                                         cell->PlayReleaseEffect();

@@ -135,7 +135,6 @@ void PanelDetailUI::Close(Action<> onClosed) {
 void PanelDetailUI::SetDisp() {
     if (!m_panel || !m_card) return;
     const SpherePanelMst& panel = *m_panel;
-    const List<ReleaseCondition> conditions = IdolSphereTask::CalcConditionList(panel, *m_card);
     SetLocked(m_closeButtonUI, m_isTutorial);
     m_releaseTapIconUI->SetActive(m_isTutorial);
     m_releaseGrayOutUI->SetGrayOutInChildren(MngPanelData::IsReleased(m_card->UniqId(), panel.PanelId));
@@ -150,7 +149,8 @@ void PanelDetailUI::SetDisp() {
     m_coinLabelUI->SetText(panel.ReleaseCoin);
 
     const List<ReleaseCondition> rows =
-        FindAll(conditions, [](const ReleaseCondition& each) { return !each.IsNeedMaterial; });
+        FindAll(IdolSphereTask::CalcConditionList(panel, *m_card),
+                [](const ReleaseCondition& each) { return !each.IsNeedMaterial; });
     m_conditionEmptyUI->SetActive(rows.empty());
     for (size_t i = 0; i < m_conditionRows.size(); ++i) {
         m_conditionRows[i]->GetSceneObject()->SetActive(!rows.empty());
@@ -171,7 +171,7 @@ void PanelDetailUI::SetDisp() {
             if (item) ItemDetailUI::Open(item, items);
         });
     }
-    m_skillDetailButtonUI->SetActive(IsSkillRelated(panel.PanelType));
+    m_skillDetailButtonUI->SetActive(PanelUI::IsSkillRelated(panel.PanelType));
     const bool canPage = m_panelList.size() > 1;
     m_leftArrowUI->SetActive(canPage);
     m_rightArrowUI->SetActive(canPage);

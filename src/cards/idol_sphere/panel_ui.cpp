@@ -2,6 +2,7 @@
 
 #include "master/cards/master_skill.h"
 #include "master/cards/skill.h"
+#include "platform/widgets/atlas.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "ui/text/label_ext.h"
@@ -43,17 +44,19 @@ void PanelUI::SetDisp(const Ptr<CardData>& card, const SpherePanelMst& panel) {
 
 void PanelUI::ShowSkill(const CardData& card, const SpherePanelMst& panel) {
     m_textSpriteUI->SetActive(true);
-    m_textSpriteUI->SetSpriteNameAndSnap(ToTextSpriteName(panel.PanelType));
+    m_textSpriteUI->SetSpriteNameAndSnap(PanelTypeExt::ToTextSpriteName(panel.PanelType));
     m_paramBaseUI->SetActive(false);
     const auto sprites = SkillSprites(card, panel);
     if (!sprites) return;
+    m_baseSpriteUI->SetAtlas(m_itemAtlas);
     m_baseSpriteUI->SetSpriteNameOrEnabled(sprites->first);
     m_skillIconUI->SetActive(true);
     m_skillIconUI->SetSpriteName(sprites->second);
 }
 
 void PanelUI::ShowKind(const SpherePanelMst& panel) {
-    m_baseSpriteUI->SetSpriteNameOrEnabled(ToBaseSpriteName(panel.PanelType));
+    m_baseSpriteUI->SetAtlas(m_produceAtlas);
+    m_baseSpriteUI->SetSpriteNameOrEnabled(PanelTypeExt::ToBaseSpriteName(panel.PanelType));
     m_textSpriteUI->SetActive(false);
     m_skillIconUI->SetActive(false);
     m_paramBaseUI->SetActive(panel.IsGrowParam());

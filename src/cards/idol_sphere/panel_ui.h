@@ -5,6 +5,7 @@
 
 namespace kelm {
 
+class Atlas;
 class CardData;
 class Label;
 class Sprite;
@@ -18,19 +19,24 @@ class PanelUI : public CachableBehaviour {
 public:
     /// A skill panel whose skill has no row keeps what it showed before.
     void SetDisp(const Ptr<CardData>& card, const SpherePanelMst& panel);
+    /// Whether a panel of this kind shows a skill's frame and icon, and offers the skill's detail.
+    static bool IsSkillRelated(PANEL_TYPE type) { return kelm::IsSkillRelated(type); }
 
 private:
     void ShowSkill(const CardData& card, const SpherePanelMst& panel);
     void ShowKind(const SpherePanelMst& panel);
 
-    /// On the item atlas, which holds the skills' frames; the kinds' pictures come from the common atlas.
+    /// On the item atlas for a skill's frame, on the produce atlas for a kind's picture.
     Ref<Sprite> m_baseSpriteUI;
     Ref<Sprite> m_skillIconUI, m_textSpriteUI;
     Ref<Label> m_paramLabelUI;
     /// The plate under the gain, shown with it.
     Ref<SceneObject> m_paramBaseUI;
+    /// The skills' frames, and the kinds' pictures.
+    Ptr<Atlas> m_itemAtlas, m_produceAtlas;
     Ptr<CardData> m_card;
-    KELM_FIELDS(m_baseSpriteUI, m_skillIconUI, m_textSpriteUI, m_paramLabelUI, m_paramBaseUI)
+    KELM_FIELDS(m_baseSpriteUI, m_skillIconUI, m_textSpriteUI, m_paramLabelUI, m_paramBaseUI, m_itemAtlas,
+                m_produceAtlas)
 };
 
 } // namespace idol_sphere

@@ -18,6 +18,23 @@ namespace {
 
 using Text = SYSTEM_TEXT_ID;
 
+/// The walk's steps, in their order; the items and the panels give one condition per entry.
+enum Step {
+    COIN,
+    ITEM,
+    SKILL,
+    LEVEL,
+    PRODUCER_LEVEL,
+    CHANCE_RANK,
+    DEAR,
+    AWAKE,
+    VOCAL_STAR,
+    DANCE_STAR,
+    STYLE_STAR,
+    PANEL,
+    END
+};
+
 /// "5 to go" under a row that is short.
 string Shortfall(u32 need, u32 now) {
     return FormatWith(Text::COMMON_AFTER, need > now ? need - now : 0);
@@ -25,6 +42,17 @@ string Shortfall(u32 need, u32 now) {
 
 ReleaseCondition AtLeast(string name, u32 need, u32 now, bool isMaterial, string notMeet) {
     return {std::move(name), need, now, Shortfall(need, now), now >= need, isMaterial, std::move(notMeet)};
+}
+
+/// A level or a growth of the card or the player: a need of 0 is no condition.
+optional<ReleaseCondition> Level(u32 need, u32 now, Text name, Text notMeet) {
+    if (need == 0) return std::nullopt;
+    return AtLeast(FormatWith(name, need), need, now, false, FormatWith(notMeet, need));
+}
+
+optional<ReleaseCondition> Stars(u32 need, u32 now, Text name, Text notMeet) {
+    if (need == 0) return std::nullopt;
+    return AtLeast(FormatWith(name, need), need, now, true, ToText(notMeet));
 }
 
 bool OwnsSkill(const CardData& card, u32 skillId) {
@@ -35,77 +63,105 @@ bool OwnsSkill(const CardData& card, u32 skillId) {
 
 } // namespace
 
-List<ReleaseCondition> IdolSphereTask::CalcConditionList(const SpherePanelMst& panel, const CardData& card) {
-    List<ReleaseCondition> list;
-    list.push_back(AtLeast("", panel.ReleaseCoin, MngCurrencyData::Free(), true,
-                           ToText(Text::IDOL_SPHERE_IS_NOT_MEET_LACK_COIN)));
-    for (size_t i = 0; i < panel.ReleaseItemIdList.size(); ++i) {
-        const u32 itemId = panel.ReleaseItemIdList[i];
-        const u32 need = i < panel.ReleaseItemNumberList.size() ? panel.ReleaseItemNumberList[i] : 0;
-        const string name = ItemTable::FindOrEmpty(&ItemMst::ItemId, itemId)->ItemName;
-        list.push_back(AtLeast(name, need, MngItemData::GetAmount(itemId), true,
-                               FormatWith(Text::IDOL_SPHERE_IS_NOT_MEET_LACK_ITEM, name)));
-    }
-    if (panel.ChangeSkillId != 0) {
-        const string name =
-            MasterTable<SkillMst>::FindOrEmpty(&SkillMst::SkillId, panel.ChangeSkillId)->SkillName;
-        list.push_back({name, panel.ChangedSkillId, panel.ChangeSkillId,
-                        ToText(Text::IDOL_SPHERE_REMAIN_NOT_GET), OwnsSkill(card, panel.ChangeSkillId), false,
-                        FormatWith(Text::IDOL_SPHERE_IS_NOT_MEET_LACK_SKILL, name)});
-    }
-    // The levels and the card's growth: a need of 0 is no condition.
-    const struct {
-        u32 need, now;
-        Text name, notMeet;
-    } levels[] = {
-        {panel.ReleaseLevel, card.Level(), Text::IDOL_SPHERE_NEED_LEVEL,
-         Text::IDOL_SPHERE_IS_NOT_MEET_LACK_LEVEL},
-        {panel.ReleaseProducerLevel, MngPlayerData::Level(), Text::IDOL_SPHERE_NEED_PRODUCER_LEVEL,
-         Text::IDOL_SPHERE_IS_NOT_MEET_LACK_PRODUCER_LEVEL},
-        {panel.ReleaseChanceRank, card.ChanceRank(), Text::IDOL_SPHERE_NEED_CHANCE_RANK,
-         Text::IDOL_SPHERE_IS_NOT_MEET_LACK_CHANCE_RANK},
-        {panel.ReleaseDear, card.Dear(), Text::IDOL_SPHERE_NEED_DEAR,
-         Text::IDOL_SPHERE_IS_NOT_MEET_LACK_DEAR},
-    };
-    for (const auto& each : levels)
-        if (each.need != 0)
-            list.push_back(AtLeast(FormatWith(each.name, each.need), each.need, each.now, false,
-                                   FormatWith(each.notMeet, each.need)));
-    if (panel.ReleaseAwake != 0)
-        list.push_back({ToText(Text::IDOL_SPHERE_NEED_AWAKE), panel.ReleaseAwake, card.Awake(),
-                        ToText(Text::IDOL_SPHERE_REMAIN_NOT_AWAKE), card.Awake() >= panel.ReleaseAwake, false,
-                        ToText(Text::IDOL_SPHERE_IS_NOT_MEET_LACK_AWAKE)});
-
-    const Ptr<StarData> stars = MngPlayerData::StarData();
-    const struct {
-        PARAM_TYPE type;
-        Text name, notMeet;
-    } starKinds[] = {
-        {PARAM_TYPE::VOCAL, Text::IDOL_SPHERE_NEED_VOCAL_STAR, Text::IDOL_SPHERE_IS_NOT_MEET_LACK_VOCAL_STAR},
-        {PARAM_TYPE::DANCE, Text::IDOL_SPHERE_NEED_DANCE_STAR, Text::IDOL_SPHERE_IS_NOT_MEET_LACK_DANCE_STAR},
-        {PARAM_TYPE::STYLE, Text::IDOL_SPHERE_NEED_STYLE_STAR, Text::IDOL_SPHERE_IS_NOT_MEET_LACK_STYLE_STAR},
-    };
-    for (const auto& each : starKinds) {
-        const u32 need = panel.GetNeedStar(each.type);
-        if (need != 0)
-            list.push_back(AtLeast(FormatWith(each.name, need), need, stars->GetAmount(each.type), true,
-                                   ToText(each.notMeet)));
-    }
-
-    const PtrList<PanelData> released = MngPanelData::FindAllAtCardUniqId(card.UniqId());
-    for (const u32 id : panel.ReleasePanelIdList) {
-        const bool isMeet = Any(released, [=](const Ptr<PanelData>& each) { return each->PanelId() == id; });
-        list.push_back({FormatWith(Text::IDOL_SPHERE_NEED_PANEL_RELEASE, id), 0, 0,
-                        ToText(Text::IDOL_SPHERE_REMAIN_NOT_RELEASE), isMeet, false,
-                        ToText(Text::IDOL_SPHERE_IS_NOT_MEET)});
-    }
-    return list;
+ReleaseConditionSequence::Iterator::Iterator(const SpherePanelMst* panel, const CardData* card)
+    : m_panel(panel), m_card(card), m_coin(MngCurrencyData::Free()), m_stars(MngPlayerData::StarData()) {
+    Reach();
 }
 
-optional<ReleaseCondition> IdolSphereTask::FirstUnmet(const SpherePanelMst& panel, const CardData& card) {
-    for (ReleaseCondition& condition : CalcConditionList(panel, card))
-        if (!condition.IsMeet) return std::move(condition);
-    return std::nullopt;
+ReleaseConditionSequence::Iterator& ReleaseConditionSequence::Iterator::operator++() {
+    if (m_step == ITEM || m_step == PANEL) {
+        ++m_index;
+    } else {
+        ++m_step;
+    }
+    Reach();
+    return *this;
+}
+
+void ReleaseConditionSequence::Iterator::Reach() {
+    for (; m_step < END; ++m_step, m_index = 0)
+        if ((m_current = Make())) return;
+    m_current.reset();
+}
+
+optional<ReleaseCondition> ReleaseConditionSequence::Iterator::Make() {
+    const SpherePanelMst& panel = *m_panel;
+    const CardData& card = *m_card;
+    switch (m_step) {
+    case COIN:
+        return AtLeast("", panel.ReleaseCoin, m_coin, true, ToText(Text::IDOL_SPHERE_IS_NOT_MEET_LACK_COIN));
+    case ITEM: {
+        if (m_index >= panel.ReleaseItemIdList.size()) return std::nullopt;
+        const u32 itemId = panel.ReleaseItemIdList[m_index];
+        const u32 need = ElementAtOrDefault(panel.ReleaseItemNumberList, static_cast<i64>(m_index));
+        const string name = ItemTable::FindOrEmpty(&ItemMst::ItemId, itemId)->ItemName;
+        return AtLeast(name, need, MngItemData::GetAmount(itemId), true,
+                       FormatWith(Text::IDOL_SPHERE_IS_NOT_MEET_LACK_ITEM, name));
+    }
+    case SKILL: {
+        if (panel.ChangeSkillId == 0) return std::nullopt;
+        const u32 skillId = panel.ChangeSkillId;
+        const string name = MasterTable<SkillMst>::FindOrEmpty(&SkillMst::SkillId, skillId)->SkillName;
+        return ReleaseCondition{name,
+                                panel.ChangedSkillId,
+                                skillId,
+                                ToText(Text::IDOL_SPHERE_REMAIN_NOT_GET),
+                                OwnsSkill(card, skillId),
+                                false,
+                                FormatWith(Text::IDOL_SPHERE_IS_NOT_MEET_LACK_SKILL, name)};
+    }
+    case LEVEL:
+        return Level(panel.ReleaseLevel, card.Level(), Text::IDOL_SPHERE_NEED_LEVEL,
+                     Text::IDOL_SPHERE_IS_NOT_MEET_LACK_LEVEL);
+    case PRODUCER_LEVEL:
+        return Level(panel.ReleaseProducerLevel, MngPlayerData::Level(),
+                     Text::IDOL_SPHERE_NEED_PRODUCER_LEVEL,
+                     Text::IDOL_SPHERE_IS_NOT_MEET_LACK_PRODUCER_LEVEL);
+    case CHANCE_RANK:
+        return Level(panel.ReleaseChanceRank, card.ChanceRank(), Text::IDOL_SPHERE_NEED_CHANCE_RANK,
+                     Text::IDOL_SPHERE_IS_NOT_MEET_LACK_CHANCE_RANK);
+    case DEAR:
+        return Level(panel.ReleaseDear, card.Dear(), Text::IDOL_SPHERE_NEED_DEAR,
+                     Text::IDOL_SPHERE_IS_NOT_MEET_LACK_DEAR);
+    case AWAKE:
+        if (panel.ReleaseAwake == 0) return std::nullopt;
+        return ReleaseCondition{ToText(Text::IDOL_SPHERE_NEED_AWAKE),
+                                panel.ReleaseAwake,
+                                card.Awake(),
+                                ToText(Text::IDOL_SPHERE_REMAIN_NOT_AWAKE),
+                                card.Awake() >= panel.ReleaseAwake,
+                                false,
+                                ToText(Text::IDOL_SPHERE_IS_NOT_MEET_LACK_AWAKE)};
+    case VOCAL_STAR:
+        return Stars(panel.ReleaseVocalStar, m_stars->VocalStar(), Text::IDOL_SPHERE_NEED_VOCAL_STAR,
+                     Text::IDOL_SPHERE_IS_NOT_MEET_LACK_VOCAL_STAR);
+    case DANCE_STAR:
+        return Stars(panel.ReleaseDanceStar, m_stars->DanceStar(), Text::IDOL_SPHERE_NEED_DANCE_STAR,
+                     Text::IDOL_SPHERE_IS_NOT_MEET_LACK_DANCE_STAR);
+    case STYLE_STAR:
+        return Stars(panel.ReleaseStyleStar, m_stars->StyleStar(), Text::IDOL_SPHERE_NEED_STYLE_STAR,
+                     Text::IDOL_SPHERE_IS_NOT_MEET_LACK_STYLE_STAR);
+    case PANEL: {
+        if (m_index >= panel.ReleasePanelIdList.size()) return std::nullopt;
+        if (m_index == 0)
+            m_releasedPanelIds =
+                Select(MngPanelData::FindAllAtCardUniqId(card.UniqId()), &PanelData::PanelId);
+        const u32 id = panel.ReleasePanelIdList[m_index];
+        return ReleaseCondition{FormatWith(Text::IDOL_SPHERE_NEED_PANEL_RELEASE, id),
+                                0,
+                                0,
+                                ToText(Text::IDOL_SPHERE_REMAIN_NOT_RELEASE),
+                                Contains(m_releasedPanelIds, id),
+                                false,
+                                ToText(Text::IDOL_SPHERE_IS_NOT_MEET)};
+    }
+    default: return std::nullopt;
+    }
+}
+
+ReleaseConditionSequence IdolSphereTask::CalcConditionList(const SpherePanelMst& panel,
+                                                           const CardData& card) {
+    return {panel, card};
 }
 
 } // namespace kelm::idol_sphere

@@ -180,7 +180,9 @@ void SphereBoardUI::UpdateDisp(const CardData& card) {
         const bool reachable =
             !opened && (panel->ParentPanelId() == 0 ||
                         (FindAtPanelId(panel->ParentPanelId()) && isReleased(panel->ParentPanelId())));
-        const bool isPulse = reachable && !IdolSphereTask::FirstUnmet(*panel->Mst(), card);
+        const bool isPulse =
+            reachable && std::ranges::all_of(IdolSphereTask::CalcConditionList(*panel->Mst(), card),
+                                             &ReleaseCondition::IsMeet);
         panel->SetReleaseDisp(reachable, opened, isPulse, m_isTutorial);
     }
 }

@@ -12,5 +12,8 @@ KELM_ENUM_COMMENTS(PANEL_TYPE, "ボーカルパネル", "ダンスパネル", "�
                    "センタースキル取得", "センタースキルLV上昇", "LV上限上昇", "ライブアピール変化",
                    "ライブアピールセレクト変化", "マスタースキル取得", "ポジション適正LV上昇", "スキル変化",
                    "スキル取得", "スキルLV上昇", "スペシャルアピール変化", "覚醒");
+/// With no `NONE`, a text that names no member reads as `VOCAL`, and both lists hold all sixteen.
+using PanelTypeUtils = EnumUtils<PANEL_TYPE>;
+using PanelTypeComparer = EnumComparer<PANEL_TYPE>;
 
 } // namespace kelm

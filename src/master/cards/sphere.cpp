@@ -4,7 +4,7 @@
 
 namespace kelm {
 
-string_view ToBaseSpriteName(PANEL_TYPE type) {
+string_view PanelTypeExt::ToBaseSpriteName(PANEL_TYPE type) {
     using namespace ProduceAtlas;
     switch (type) {
     case PANEL_TYPE::VOCAL: return sphereicon_vocalup;
@@ -21,7 +21,7 @@ string_view ToBaseSpriteName(PANEL_TYPE type) {
     }
 }
 
-string_view ToTextSpriteName(PANEL_TYPE type) {
+string_view PanelTypeExt::ToTextSpriteName(PANEL_TYPE type) {
     using namespace ProduceAtlas;
     switch (type) {
     case PANEL_TYPE::CENTER_SKILL_GET:

@@ -10,10 +10,12 @@ namespace kelm {
 KELM_TABLE(IdolSphere, "idol_sphere", (u32, SphereId), (u32, PanelId), (List<u32>, ChildPid),
            (u32, ParentPid));
 
+namespace PanelTypeExt {
 /// The picture of a panel of this kind; empty for a kind that shows a skill icon instead.
 string_view ToBaseSpriteName(PANEL_TYPE type);
 /// The caption over a panel that shows a skill icon; empty for the other kinds.
 string_view ToTextSpriteName(PANEL_TYPE type);
+} // namespace PanelTypeExt
 /// Whether a panel of this kind shows a skill icon and offers a skill's detail.
 bool IsSkillRelated(PANEL_TYPE type);
 

@@ -1,6 +1,7 @@
 // The fourth window: the quest's three challenges, of which those newly cleared are stamped.
 
 #include "content/sound/se_player.h"
+#include "core/kelm_tester.h"
 #include "platform/widgets/widget.h"
 #include "produce/course_result/result_step.h"
 #include "ui/effects/animation_players.h"
@@ -9,32 +10,17 @@
 
 namespace kelm::course_result {
 
-/// A reward, greyed out and marked if an earlier course has won it.
-class MissionPrizeUI : public CachableBehaviour {
-public:
-    void SetDisp(const Ptr<RewardData>& reward, bool isReceived) {
-        SetActive(bool(reward));
-        if (!reward) return;
-        m_rewardIconUI->SetDisp(reward);
-        m_rewardIconUI->SetGrayOut(isReceived);
-        m_rewardGetUI->SetActive(isReceived);
-    }
-
-private:
-    Ref<UIRewardIcon> m_rewardIconUI;
-    Ref<SceneObject> m_rewardGetUI;
-    KELM_FIELDS(m_rewardIconUI, m_rewardGetUI)
-};
-KELM_COMPONENT(MissionPrizeUI)
-
 class ChallengeMissionItemUI : public CachableBehaviour {
 public:
     void SetDisp(const QuestMissionClearData& mission) {
         const bool isClearedNow = mission.NewData()->IsClear();
         m_isChanged = mission.IsFirst();
         m_iconUI->SetActive(isClearedNow);
+        const bool isClearedBefore = mission.OldData()->IsClear();
         m_textUI->SetText(mission.NewData()->Name());
-        m_prizeUI->SetDisp(mission.NewData()->RewardData(), mission.OldData()->IsClear());
+        m_rewardIconUI->SetDisp(mission.NewData()->RewardData());
+        m_rewardIconUI->SetGrayOut(isClearedBefore);
+        m_rewardGetUI->SetActive(isClearedBefore);
         // Out of sight until it pops in.
         if (isClearedNow && m_isChanged) m_iconUI->SetLocalScale(0, 0);
         m_animePlayer->Stop();
@@ -47,83 +33,110 @@ public:
     optional<Tween> GetTween(float fromScale, float toScale, float fromAlpha, float toAlpha, float duration,
                              Ease ease) {
         if (!m_isChanged) return std::nullopt;
-        return Tweens::To(Weak(this,
-                               [this, fromScale, toScale, fromAlpha, toAlpha](float v) {
-                                   ShowMark(fromScale + (toScale - fromScale) * v,
-                                            fromAlpha + (toAlpha - fromAlpha) * v);
-                               }),
-                          0, 1, duration)
+        m_fromScale = fromScale;
+        m_toScale = toScale;
+        m_fromAlpha = fromAlpha;
+        m_toAlpha = toAlpha;
+        return Tweens::To(Weak(this, &ChallengeMissionItemUI::OnUpdate), 0, 1, duration)
             .SetEase(ease)
             .OnComplete(Weak(m_animePlayer, [player = m_animePlayer] { player->Play(); }));
     }
 
+    /// The mark `v` of the way from its start to its end.
+    void OnUpdate(float v) {
+        const float scale = m_fromScale + (m_toScale - m_fromScale) * v;
+        m_iconUI->SetLocalScale(scale, scale);
+        m_iconUI->SetAlpha(m_fromAlpha + (m_toAlpha - m_fromAlpha) * v);
+    }
+
     /// A skip: the mark at its end, and no effect for it.
-    void Complete(float toScale, float toAlpha) {
+    void Complete() {
         if (!m_isChanged) return;
-        ShowMark(toScale, toAlpha);
+        OnUpdate(1);
         m_animePlayer->Stop();
     }
 
 private:
-    void ShowMark(float scale, float alpha) {
-        m_iconUI->SetLocalScale(scale, scale);
-        m_iconUI->SetAlpha(alpha);
-    }
-
     Ref<Widget> m_iconUI;
     Ref<Label> m_textUI;
-    Ref<MissionPrizeUI> m_prizeUI;
+    Ref<UIRewardIcon> m_rewardIconUI;
+    Ref<SceneObject> m_rewardGetUI;
     Ref<AnimeEventHandler> m_animePlayer;
-    KELM_FIELDS(m_iconUI, m_textUI, m_prizeUI, m_animePlayer)
+    KELM_FIELDS(m_iconUI, m_textUI, m_rewardIconUI, m_rewardGetUI, m_animePlayer)
 
-private:
+    /// Cleared for the first time in this course.
     bool m_isChanged = false;
+    /// The pop's, as the panel gave them when it built it.
+    float m_fromScale = 0, m_toScale = 1, m_fromAlpha = 0, m_toAlpha = 1;
 };
 KELM_COMPONENT(ChallengeMissionItemUI)
 
-class ChallengeMissionResultUI : public ComposedWindow {
+class ChallengeMissionResultUI : public ResultWindow {
 public:
     /// When the pop that `k` pops came before starts, on the sequence's time line.
     float GetSETime(int k) const {
         return m_delay + static_cast<float>(k) * m_duration + static_cast<float>(k) * m_interval;
     }
 
-private:
     void SetDisp(const QuestResultData& result) override {
         const PtrList<QuestMissionClearData> missions = result.MissionClearList;
-        for (int i = 0; i < m_rows.Count(); ++i) m_rows[i]->SetDisp(*missions[i]);
-        m_completePrizeUI->SetDisp(result.QuestData()->CompleteRewardData(),
-                                   result.OldQuestData()->IsComplete());
+        for (int i = 0; i < m_missionItemUIList.Count(); ++i) m_missionItemUIList[i]->SetDisp(*missions[i]);
+        const bool wasComplete = result.OldQuestData()->IsComplete();
+        m_completeRewardIconUI->SetDisp(result.QuestData()->CompleteRewardData());
+        m_completeRewardIconUI->SetGrayOut(wasComplete);
+        m_completeRewardGetUI->SetActive(wasComplete);
     }
 
-    void Compose(const TweenSequence& sequence) override {
+    /// The newly cleared marks pop in one after another, each with its sound, in unscaled time; with none,
+    /// only the delay passes. `onCompleted` when it ends, and never after a skip.
+    void Play(Action<> onCompleted) override {
+        if (KelmTester::IsTutorial()) {
+            Complete();
+            return onCompleted();
+        }
+        m_tween.Kill();
+        const TweenSequence sequence = Tweens::Sequence();
         sequence.AppendInterval(m_delay);
         int k = 0;
-        for (int i = 0; i < m_rows.Count(); ++i) {
-            const optional<Tween> pop =
-                m_rows[i]->GetTween(m_fromScale, m_toScale, m_fromAlpha, m_toAlpha, m_duration, m_ease);
+        for (int i = 0; i < m_missionItemUIList.Count(); ++i) {
+            const optional<Tween> pop = m_missionItemUIList[i]->GetTween(m_fromScale, m_toScale, m_fromAlpha,
+                                                                         m_toAlpha, m_duration, m_ease);
             if (!pop) continue;
-            sequence.Append(*pop).AppendInterval(i < m_rows.Count() - 1, m_interval);
+            sequence.Append(*pop).AppendInterval(i < m_missionItemUIList.Count() - 1, m_interval);
             sequence.InsertCallback(GetSETime(k++), [] { SeTypeExt::Play(SeType::COMMON_GET); });
         }
+        m_tween = sequence.SetUnscaled().OnComplete(std::move(onCompleted));
     }
 
-    void ShowEnd() override {
-        for (const Ref<ChallengeMissionItemUI>& row : m_rows) row->Complete(m_toScale, m_toAlpha);
+    bool IsPlaying() const override { return m_tween.IsPlaying(); }
+
+    /// Every newly cleared mark at its end, without its effect.
+    void Complete() override {
+        std::exchange(m_tween, {}).Kill();
+        for (const Ref<ChallengeMissionItemUI>& row : m_missionItemUIList) row->Complete();
     }
 
-    List<Ref<ChallengeMissionItemUI>> m_rows;
-    Ref<MissionPrizeUI> m_completePrizeUI;
+private:
+    void OnDestroy() override { m_tween.Kill(); }
+
+    Ref<UIRewardIcon> m_completeRewardIconUI;
+    Ref<SceneObject> m_completeRewardGetUI;
+    /// Seconds: before the first pop, of one pop, and after a pop.
+    float m_delay = 0.3f;
+    float m_duration = 0.25f;
+    float m_interval = 0.3f;
+    /// A cleared mark's scale and alpha at the start and end of its pop.
     float m_fromScale = 3.5f;
     float m_toScale = 1;
     float m_fromAlpha = 0;
     float m_toAlpha = 1;
-    float m_duration = 0.25f;
     Ease m_ease = Ease::InQuad;
-    float m_delay = 0.3f;
-    float m_interval = 0.3f;
-    KELM_FIELDS(m_rows, m_completePrizeUI, m_fromScale, m_toScale, m_fromAlpha, m_toAlpha, m_duration, m_ease,
-                m_delay, m_interval)
+    List<Ref<ChallengeMissionItemUI>> m_missionItemUIList;
+    KELM_FIELDS(m_completeRewardIconUI, m_completeRewardGetUI, m_delay, m_duration, m_interval, m_fromScale,
+                m_toScale, m_fromAlpha, m_toAlpha, m_ease, m_missionItemUIList)
+
+    /// The running pop sequence.
+    Tween m_tween;
 };
 KELM_COMPONENT(ChallengeMissionResultUI)
 

@@ -1,10 +1,11 @@
 // The third window: the experience that each card gathered in what it wore.
 
 #include "content/sound/se_player.h"
+#include "core/ids.h"
+#include "core/kelm_tester.h"
+#include "core/task.h"
 #include "platform/widgets/sprite.h"
-#include "produce/course_result/growth.h"
 #include "produce/course_result/result_step.h"
-#include "produce/course_result/result_widgets.h"
 #include "ui/effects/animation_players.h"
 #include "ui/icons/card_icon.h"
 #include "ui/icons/costume_icon.h"
@@ -13,82 +14,148 @@
 
 namespace kelm::course_result {
 
+/// One worn costume: its gauge from before the course to after it, and the mark once it is mastered.
 class CostumeResultItemUI : public CachableBehaviour {
 public:
-    /// Either may be null. It hides itself if nothing is worn.
-    void SetDisp(const Ptr<CostumeData>& before, const Ptr<CostumeData>& after) {
-        SetActive(IsValid(after));
-        if (!IsValid(after)) return;
-        m_hasOld = IsValid(before);
-        m_exp = {(m_hasOld ? before : after)->CostumeExp(), after->CostumeExp()};
-        m_maxExp = after->CostumeExpMax();
-        m_costumeIconUI->SetDisp(after);
-        m_addExpLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, Gain());
-        ShowExp(m_exp.before);
+    /// Shows how the costume stood before the course. `oldCostumeData` may be empty: nothing was worn there.
+    void SetDisp(const Ptr<CostumeData>& oldCostumeData, const Ptr<CostumeData>& newCostumeData) {
+        m_oldCostumeData = oldCostumeData;
+        m_newCostumeData = newCostumeData;
+        const i64 gain = std::max<i64>(0, i64{newCostumeData->CostumeExp()} - i64{OldExp()});
+        m_costumeIconUI->SetDisp(newCostumeData);
+        m_expBarUI->SetFillAmount(HasOld() ? oldCostumeData->CostumeExpAmount() : 0);
+        m_addExpLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, gain);
+        OnCompleteExp(oldCostumeData);
     }
 
-    u32 Gain() const { return m_exp.Gain(); }
-    /// Nothing to show: no costume before the course, or one that was already mastered.
-    bool IsStill() const { return !m_hasOld || m_exp.before >= m_maxExp; }
-    /// A preview: the gauge from empty to full.
-    Rise WholeGauge() const { return {0, m_maxExp}; }
-
-    /// A whole gauge takes `duration` seconds.
-    Tween GetTween(float duration, const Action<>& onMastered) {
-        return GetTween(m_exp, duration, onMastered);
+    /// At once for a costume that was not worn before or was already mastered.
+    void Play(float delay, float duration, Action<> onPlaySe, Action<> onCompleted) {
+        if (IsStill()) return onCompleted();
+        Play(m_oldCostumeData->CostumeExp(), m_newCostumeData->CostumeExp(),
+             m_newCostumeData->CostumeExpMax(), delay, duration, std::move(onPlaySe), std::move(onCompleted));
     }
-    Tween GetTween(Rise exp, float duration, const Action<>& onMastered) {
-        return TweenUtils::To(
-                   this, [this, exp](float v) { ShowExp(exp.At(v)); }, 0, 1,
-                   Ratio(exp.Gain(), m_maxExp) * duration)
-            .SetEase(Ease::Linear)
-            .OnComplete(Weak(this, [this, exp, onMastered] {
-                ShowExp(exp.after);
-                if (!exp.Reaches(m_maxExp)) return;
-                m_maxEffect->Replay();
-                onMastered();
-            }));
+
+    /// A whole gauge takes `duration` seconds, after `delay`, in unscaled time.
+    void Play(u32 oldCostumeExp, u32 newCostumeExp, u32 maxCostumeExp, float delay, float duration,
+              Action<> onPlaySe, Action<> onCompleted) {
+        m_newCostumeExp = newCostumeExp;
+        SetDisp(m_oldCostumeData, m_newCostumeData);
+        m_tween.Kill();
+        const float seconds = (static_cast<float>(newCostumeExp) - static_cast<float>(oldCostumeExp)) /
+                              static_cast<float>(maxCostumeExp) * duration;
+        m_tween = TweenUtils::To(
+                      this, [this](float value) { OnUpdateExp(value); }, static_cast<float>(oldCostumeExp),
+                      static_cast<float>(newCostumeExp), seconds)
+                      .SetEase(Ease::Linear)
+                      .SetDelay(delay)
+                      .SetUnscaled()
+                      .OnComplete(Weak(this, [this, newCostumeExp, maxCostumeExp, onPlaySe, onCompleted] {
+                          OnCompleteExp(m_newCostumeData);
+                          PlayEffect(newCostumeExp == maxCostumeExp, onPlaySe);
+                          if (onCompleted) onCompleted();
+                      }));
+    }
+
+    /// A preview, from empty to full, that calls nothing back.
+    void PlayTestWhole(float delay, float duration, Action<> onPlaySe) {
+        if (IsStill()) return;
+        const u32 max = m_newCostumeData->CostumeExpMax();
+        Play(0, max, max, delay, duration, std::move(onPlaySe), {});
+    }
+
+    void OnUpdateExp(float value) {
+        m_expBarUI->SetFillAmount(value / static_cast<float>(m_newCostumeData->CostumeExpMax()));
+    }
+
+    /// A mastered costume shows its mark in place of the gauge.
+    void OnCompleteExp(const Ptr<CostumeData>& costume) {
+        const bool isMaster = HasOld(costume) && costume->IsMaster();
+        m_expGaugeUI->SetActive(!isMaster);
+        m_expBarUI->SetActive(!isMaster);
+        m_masterIconUI->SetActive(isMaster);
+    }
+
+    void PlayEffect(bool isMaster, const Action<>& onPlaySe) {
+        if (!isMaster) return;
+        m_maxEffect->Replay();
+        if (onPlaySe) onPlaySe();
     }
 
     /// A skip. A costume mastered in the course shows its effect again, silently, even if its gauge had
     /// already arrived.
     void Complete() {
-        ShowExp(m_exp.after);
-        if (IsMastered()) m_maxEffect->Replay();
+        if (IsStill()) return;
+        m_tween.Kill();
+        m_expBarUI->SetFillAmount(static_cast<float>(m_newCostumeExp) /
+                                  static_cast<float>(m_newCostumeData->CostumeExpMax()));
+        OnCompleteExp(m_newCostumeData);
+        PlayEffect(m_newCostumeData->IsMaster(), {});
+    }
+
+    bool IsPlaying() const { return m_tween.IsPlaying(); }
+
+    /// Whether both the old and the new slot hold a costume, so that the course's gain can be told.
+    bool HasGain() const { return HasOld(); }
+    i32 Gain() const {
+        return static_cast<i32>(m_newCostumeData->CostumeExp()) -
+               static_cast<i32>(m_oldCostumeData->CostumeExp());
     }
 
 private:
-    bool IsMastered() const { return m_exp.Reaches(m_maxExp); }
+    static bool HasOld(const Ptr<CostumeData>& costume) { return IsValid(costume); }
+    bool HasOld() const { return HasOld(m_oldCostumeData); }
+    u32 OldExp() const { return HasOld() ? m_oldCostumeData->CostumeExp() : 0; }
+    /// Nothing to show: no costume before the course, or one that was already mastered.
+    bool IsStill() const { return !HasOld() || m_oldCostumeData->IsMaster(); }
 
-    void ShowExp(u32 exp) {
-        m_expBarUI->SetFillAmount(Ratio(exp, m_maxExp));
-        m_expGaugeUI->SetActive(exp < m_maxExp);
-        m_masterIconUI->SetActive(exp >= m_maxExp);
-    }
+    void OnDestroy() override { m_tween.Kill(); }
 
     Ref<UICostumeIcon> m_costumeIconUI;
-    Ref<SceneObject> m_expGaugeUI, m_masterIconUI;
+    Ref<SceneObject> m_expGaugeUI;
     Ref<Sprite> m_expBarUI;
+    Ref<SceneObject> m_masterIconUI;
     Ref<AnimeEventHandler> m_maxEffect;
     Ref<Label> m_addExpLabelUI;
-    Rise m_exp;
-    u32 m_maxExp = 0;
-    bool m_hasOld = false;
-    KELM_FIELDS(m_costumeIconUI, m_expGaugeUI, m_masterIconUI, m_expBarUI, m_maxEffect, m_addExpLabelUI)
+    KELM_FIELDS(m_costumeIconUI, m_expGaugeUI, m_expBarUI, m_masterIconUI, m_maxEffect, m_addExpLabelUI)
+
+    Ptr<CostumeData> m_oldCostumeData, m_newCostumeData;
+    /// Where the running gauge goes.
+    u32 m_newCostumeExp = 0;
+    Tween m_tween;
 };
 KELM_COMPONENT(CostumeResultItemUI)
 
-/// A card over its four costume slots.
+/// A card over its four costume slots: body, head, face, back.
 class CostumeResultItemUIList : public CachableBehaviour {
 public:
-    void SetDisp(const Ptr<CardData>& card, const PtrList<CostumeData>& oldCostumes) {
-        SetActive(bool(card));
-        if (!card) return;
+    /// A slot shows only when something is worn there now.
+    void SetDisp(const Ptr<CardData>& card, const PtrList<CostumeData>& oldCostumes,
+                 const PtrList<CostumeData>& newCostumes) {
         m_cardIconUI->SetDisp(card, false);
-        const PtrList<CostumeData> costumes = card->CostumeList();
-        for (int slot = 0; slot < m_iconUIList.Count(); ++slot)
-            m_iconUIList[slot]->SetDisp(ElementAtOrDefault(oldCostumes, slot),
-                                        ElementAtOrDefault(costumes, slot));
+        for (int slot = 0; slot < m_iconUIList.Count(); ++slot) {
+            const Ptr<CostumeData> now = ElementAtOrDefault(newCostumes, slot);
+            m_iconUIList[slot]->SetActive(IsValid(now));
+            if (IsValid(now)) m_iconUIList[slot]->SetDisp(ElementAtOrDefault(oldCostumes, slot), now);
+        }
+    }
+
+    /// Every shown slot at once; `onCompleted` once each has called back.
+    void Play(float delay, float duration, const Action<>& onPlaySe, Action<> onCompleted) {
+        MultiTask::Play(
+            Shown(),
+            [=](const Ref<CostumeResultItemUI>& item, Action<> done) {
+                item->Play(delay, duration, onPlaySe, std::move(done));
+            },
+            std::move(onCompleted));
+    }
+
+    bool IsPlaying() const { return Any(Shown(), &CostumeResultItemUI::IsPlaying); }
+    void Complete() {
+        for (const Ref<CostumeResultItemUI>& item : Shown()) item->Complete();
+    }
+    List<Ref<CostumeResultItemUI>> Shown() const {
+        return FindAll(m_iconUIList,
+                       [](const Ref<CostumeResultItemUI>& item) { return item->IsActiveSelf(); });
     }
 
 private:
@@ -98,15 +165,62 @@ private:
 };
 KELM_COMPONENT(CostumeResultItemUIList)
 
-class CostumeResultUI : public ComposedWindow {
+class CostumeResultUI : public ResultWindow {
+public:
     void SetDisp(const QuestResultData& result) override {
-        for (int i = 0; i < m_itemUIList.Count(); ++i) {
-            const Ptr<CardData> oldCard = ElementAtOrDefault(result.OldCardList(), i);
-            m_itemUIList[i]->SetDisp(oldCard ? MngCardData::Find(oldCard->UniqId()) : nullptr,
-                                     ElementAtOrDefault(result.OldCostumeList(), i));
+        i32 total = 0;
+        for (int i = 0; i < m_itemUIList.Count(); ++i) OnInitializeItem(result, m_itemUIList[i], i, total);
+        m_expLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, total);
+    }
+
+    /// Every costume's gauge at once; `onCompleted` once each has arrived, and never after a skip.
+    void Play(Action<> onCompleted) override {
+        if (KelmTester::IsTutorial()) {
+            Complete();
+            return onCompleted();
         }
-        m_worn = GetComponentsInChildren<CostumeResultItemUI>();
-        m_expLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, MaxOf(m_worn, &CostumeResultItemUI::Gain));
+        const Action<> onPlaySe = Weak(this, &CostumeResultUI::PlaySe);
+        MultiTask::Play(
+            m_itemUIList,
+            [this, onPlaySe](const Ref<CostumeResultItemUIList>& row, Action<> done) {
+                row->Play(m_delay, m_duration, onPlaySe, std::move(done));
+            },
+            std::move(onCompleted));
+    }
+
+    bool IsPlaying() const override { return Any(m_itemUIList, &CostumeResultItemUIList::IsPlaying); }
+
+    void Complete() override {
+        for (const Ref<CostumeResultItemUIList>& row : m_itemUIList) row->Complete();
+    }
+
+    /// Previews of the gauges, every one or only the first, from empty to full; they call nothing back.
+    void PlayTest() {
+        for (const Ref<CostumeResultItemUIList>& row : m_itemUIList)
+            for (const Ref<CostumeResultItemUI>& item : row->Shown()) PlayTestOn(item);
+    }
+    void PlayTestOne() {
+        if (m_itemUIList.empty()) return;
+        const List<Ref<CostumeResultItemUI>> shown = m_itemUIList.front()->Shown();
+        if (!shown.empty()) PlayTestOn(shown.front());
+    }
+
+private:
+    /// Row `index`: the card as it is now with its costumes before and after; the label shows the largest
+    /// gain of any one costume, not their sum.
+    void OnInitializeItem(const QuestResultData& result, const Ref<CostumeResultItemUIList>& row, int index,
+                          i32& total) {
+        const Ptr<CardData> oldCard = ElementAtOrDefault(result.OldCardList(), index);
+        const Ptr<CardData> card = oldCard ? MngCardData::Find(oldCard->UniqId()) : nullptr;
+        row->SetActive(bool(card));
+        if (!card) return;
+        row->SetDisp(card, ElementAtOrDefault(result.OldCostumeList(), index), card->CostumeList());
+        for (const Ref<CostumeResultItemUI>& item : row->Shown())
+            if (item->HasGain()) total = std::max(total, item->Gain());
+    }
+
+    void PlayTestOn(const Ref<CostumeResultItemUI>& item) {
+        item->PlayTestWhole(m_delay, m_duration, Weak(this, &CostumeResultUI::PlaySe));
     }
 
     /// Costumes mastered within `m_sePlayTime` seconds of each other make one sound.
@@ -119,41 +233,16 @@ class CostumeResultUI : public ComposedWindow {
         }));
     }
 
-public:
-    /// Previews of the gauges, every one or only the first, from empty to full; they call nothing back.
-    void PlayTest() { PlayTestOn(m_worn); }
-    void PlayTestOne() {
-        if (!m_worn.empty()) PlayTestOn({m_worn.front()});
-    }
-
-private:
-    void PlayTestOn(const List<Ref<CostumeResultItemUI>>& items) {
-        const Action<> onMastered = Weak(this, &CostumeResultUI::PlaySe);
-        for (const Ref<CostumeResultItemUI>& item : items)
-            if (!item->IsStill())
-                item->GetTween(item->WholeGauge(), m_duration, onMastered).SetDelay(m_delay).SetUnscaled();
-    }
-
-    void Compose(const TweenSequence& sequence) override {
-        const Action<> onMastered = Weak(this, &CostumeResultUI::PlaySe);
-        sequence.AppendInterval(m_delay).Append(Together(
-            m_worn, [&](CostumeResultItemUI& item) { return item.GetTween(m_duration, onMastered); }));
-    }
-
-    void ShowEnd() override {
-        for (const Ref<CostumeResultItemUI>& item : m_worn) item->Complete();
-    }
-
     List<Ref<CostumeResultItemUIList>> m_itemUIList; ///< By position.
     Ref<Label> m_expLabelUI;
+    /// Seconds before every gauge starts.
     float m_delay = 0.3f;
+    /// Seconds for a whole gauge, from empty to mastered.
     float m_duration = 2;
     SeType m_seType = SeType::COSTUME_EXP_MAX;
     float m_sePlayTime = 0.1f;
     KELM_FIELDS(m_itemUIList, m_expLabelUI, m_delay, m_duration, m_seType, m_sePlayTime)
 
-private:
-    List<Ref<CostumeResultItemUI>> m_worn;
     bool m_isPlaySe = false;
 };
 KELM_COMPONENT(CostumeResultUI)

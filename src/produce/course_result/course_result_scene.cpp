@@ -22,6 +22,7 @@
 #include "produce/course_result/friend_request_ui.h"
 #include "produce/course_result/produce_result_ui.h"
 #include "produce/course_result/result_step.h"
+#include "produce/course_result/result_tasks.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
@@ -71,19 +72,24 @@ private:
 
     void DoLoadContent(Action<> onCompleted) override {
         ThreeDBackgroundScene::Disable();
-        CourseResultSceneData data = CourseResultDoor::door.Take();
-        if (!data.m_questResultData)
-            data = {m_dummyIsTutorial, m_dummyCardCount, m_dummyItemCount, m_dummyData,
-                    New<SupportUserData>()};
+        // The data stay in the door until the scene is destroyed; loaded by its type alone, the scene leaves
+        // its sample there.
+        if (!CourseResultDoor::door.HasData())
+            CourseResultDoor::door.Put(
+                {m_dummyIsTutorial, m_dummyCardCount, m_dummyItemCount, m_dummyData, New<SupportUserData>()});
+        const CourseResultSceneData& data = *CourseResultDoor::door.Pending();
         m_isTutorial = data.m_isTutorial;
         m_supportUserData = data.m_supportUserData;
         m_questResultData = data.m_questResultData;
         BgmTypeExt::Play(BgmType::COURSE_RESULT);
 
         OnChangedState();
-        for (const Ref<ResultWindow>& window : m_windows) window->SetDisp(*m_questResultData);
+        m_producerResultUI->SetDisp(*m_questResultData);
+        m_cardResultUI->SetDisp(*m_questResultData);
+        m_costumeResultUI->SetDisp(*m_questResultData);
+        m_challengeMissionResultUI->SetDisp(*m_questResultData);
         m_friendRequestUI->SetDisp(m_isTutorial, m_supportUserData);
-        Slide()->ReadySlideIn();
+        m_produceResultSlideUI->ReadySlideIn();
 
         SingleTask task;
         task.Add([this](Action<> next) { m_producerResultUI->ClearAndCreate(*m_questResultData, next); });
@@ -97,19 +103,20 @@ private:
             if (KelmTester::IsProduce()) {
                 OnEnd();
             } else {
-                Slide()->PlaySlideIn(true, Weak(this, [this] {
-                                         if (const Ptr<CardData> center = MngDeckData::CenterCardData())
-                                             VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LESSON_RESULT,
-                                                                             center->CharaId());
-                                         PlayWindow();
-                                         RegisterEvent();
-                                     }));
+                m_produceResultSlideUI->PlaySlideIn(
+                    true, Weak(this, [this] {
+                        if (const Ptr<CardData> center = MngDeckData::CenterCardData())
+                            VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LESSON_RESULT, center->CharaId());
+                        PlayWindow();
+                        RegisterEvent();
+                    }));
             }
             onCompleted();
         }));
     }
 
     void DoOnDestroy() override {
+        CourseResultDoor::door.Release();
         m_loader->Dispose();
         m_state.Dispose();
         using enum AssetBundleUnloadGroup;
@@ -128,29 +135,42 @@ private:
     }
 
     State CurrentState() const { return m_state.Value(); }
-    int Index() const { return static_cast<int>(CurrentState()); }
-    const Ref<SlideUIBase>& Slide() const { return m_slides[Index()]; }
-    const Ref<ResultWindow>& Window() const { return m_windows[Index()]; }
+
+    /// The window and its slide of a state; the friend request has no window of the kind.
+    std::pair<Ref<ResultWindow>, Ref<SimpleMenuSlideUI>> Page(State state) const {
+        switch (state) {
+        case PRODUCE_RESULT: return {m_producerResultUI, m_produceResultSlideUI};
+        case CARD_RESULT: return {m_cardResultUI, m_cardResultSlideUI};
+        case COSTUME_RESULT: return {m_costumeResultUI, m_costumeResultSlideUI};
+        case CHALLENGE_MISSION_LIST: return {m_challengeMissionResultUI, m_missionListSlideUI};
+        case FRIEND_REQUEST: return {nullptr, m_friendRequestSlideUI};
+        }
+        return {};
+    }
 
     void OnChangedState() {
-        for (const Ref<SlideUIBase>& slide : m_slides) slide->SetActive(false);
+        for (const Ref<SimpleMenuSlideUI>& slide :
+             {m_produceResultSlideUI, m_cardResultSlideUI, m_costumeResultSlideUI, m_missionListSlideUI,
+              m_friendRequestSlideUI})
+            slide->SetActive(false);
         m_screenTouchBaseUI->SetActive(true);
-        Slide()->SetActive(true);
+        const auto [window, slide] = Page(CurrentState());
+        slide->SetActive(true);
         switch (CurrentState()) {
         case PRODUCE_RESULT: return;
         case FRIEND_REQUEST:
             m_screenTouchBaseUI->SetActive(false);
-            Slide()->PlaySlideIn();
+            slide->PlaySlideIn();
             if (m_isTutorial) PlayFriendRequestTutorial();
             return;
         default:
-            Window()->SetDisp(*m_questResultData);
-            Slide()->PlaySlideIn(false, Weak(this, &CourseResultScene::PlayWindow));
+            window->SetDisp(*m_questResultData);
+            slide->PlaySlideIn(false, Weak(this, &CourseResultScene::PlayWindow));
         }
     }
 
     void PlayWindow() {
-        Window()->Play(Weak(this, [this] {
+        Page(CurrentState()).first->Play(Weak(this, [this] {
             if (KelmTester::IsTutorial()) OnReleasedOkButtonUI();
         }));
     }
@@ -169,20 +189,27 @@ private:
 
     /// The first tap completes a window, and the next moves on.
     void OnReleasedOkButtonUI() {
-        if (CurrentState() == FRIEND_REQUEST) return;
-        if (Window()->IsPlaying()) return Window()->Complete();
+        const State state = CurrentState();
+        if (state == FRIEND_REQUEST) return;
+        const Ref<ResultWindow> window = Page(state).first;
+        if (window->IsPlaying()) return window->Complete();
         const Action<> moveOn = Weak(this, &CourseResultScene::MoveOn);
-        if (CurrentState() == CARD_RESULT)
-            return m_cardResultTask.Play(m_isTutorial, m_questResultData, moveOn);
-        // The card step's notices are its own task's.
-        m_tasks[Index() < 1 ? Index() : Index() - 1]->Play(m_isTutorial, m_questResultData, moveOn);
+        switch (state) {
+        case PRODUCE_RESULT: return m_produceResultTask.Play(m_isTutorial, m_questResultData, moveOn);
+        case CARD_RESULT: return m_cardResultTask.Play(m_isTutorial, m_questResultData, moveOn);
+        case COSTUME_RESULT: return m_costumeResultTask.Play(m_isTutorial, m_questResultData, moveOn);
+        case CHALLENGE_MISSION_LIST:
+            return m_challengeMissionResultTask.Play(m_isTutorial, m_questResultData, moveOn);
+        case FRIEND_REQUEST: return;
+        }
     }
 
+    /// After a step's notices: on to the next step, or to the end.
     void MoveOn() {
         const State state = CurrentState();
         if (state == COSTUME_RESULT && m_questResultData->IsMultiPlay()) return OnEnd();
         if (state == CHALLENGE_MISSION_LIST && m_supportUserData->CannotRequest()) return OnEnd();
-        Slide()->PlaySlideOut(Weak(this, [this, state] {
+        Page(state).second->PlaySlideOut(Weak(this, [this, state] {
             if (state == PRODUCE_RESULT) VoicePlayer::Stop();
             m_state.SetValueIfNotEqual(static_cast<State>(static_cast<int>(state) + 1));
         }));
@@ -195,25 +222,29 @@ private:
 
     Ref<UIButtonEvent> m_okButtonUI;
     Ref<ProduceResultUI> m_producerResultUI;
-    /// By `State`; the friend request's window is `m_friendRequestUI`.
-    List<Ref<SlideUIBase>> m_slides;
-    /// By `State` up to the challenge missions.
-    List<Ref<ResultWindow>> m_windows;
+    Ref<ResultWindow> m_cardResultUI, m_costumeResultUI, m_challengeMissionResultUI;
     Ref<FriendRequestUI> m_friendRequestUI;
+    /// Takes the taps that skip a window's count; hidden on the friend request.
     Ref<SceneObject> m_screenTouchBaseUI;
-    /// The produce result's, the costumes' and the challenge missions'; the card step has its own.
-    List<Ref<ResultTask>> m_tasks;
+    ProduceResultTask m_produceResultTask;
     CardResultTask m_cardResultTask;
+    CostumeResultTask m_costumeResultTask;
+    ChallengeMissionResultTask m_challengeMissionResultTask;
+    Ref<SimpleMenuSlideUI> m_produceResultSlideUI, m_cardResultSlideUI, m_costumeResultSlideUI,
+        m_missionListSlideUI, m_friendRequestSlideUI;
+    Ref<CachableTextureLoader> m_loader;
     Ref<TutorialTapIconUI> m_friendRequestTapIconUI;
     Ref<SceneObject> m_friendRequestButtonObj;
-    Ref<CachableTextureLoader> m_loader;
     bool m_dummyIsTutorial = false;
     int m_dummyCardCount = 8;
     int m_dummyItemCount = 8;
     QuestResultDummyData m_dummyData;
-    KELM_FIELDS(m_okButtonUI, m_producerResultUI, m_slides, m_windows, m_friendRequestUI, m_screenTouchBaseUI,
-                m_tasks, m_cardResultTask, m_friendRequestTapIconUI, m_friendRequestButtonObj, m_loader,
-                m_dummyIsTutorial, m_dummyCardCount, m_dummyItemCount, m_dummyData)
+    KELM_FIELDS(m_okButtonUI, m_producerResultUI, m_cardResultUI, m_costumeResultUI,
+                m_challengeMissionResultUI, m_friendRequestUI, m_screenTouchBaseUI, m_produceResultTask,
+                m_cardResultTask, m_costumeResultTask, m_challengeMissionResultTask, m_produceResultSlideUI,
+                m_cardResultSlideUI, m_costumeResultSlideUI, m_missionListSlideUI, m_friendRequestSlideUI,
+                m_loader, m_friendRequestTapIconUI, m_friendRequestButtonObj, m_dummyIsTutorial,
+                m_dummyCardCount, m_dummyItemCount, m_dummyData)
 
     Selectable<State> m_state{PRODUCE_RESULT};
     LimitCardTask m_limitCardTask;

@@ -14,8 +14,10 @@ namespace kelm::course_result {
 
 KELM_COMPONENT(LevelUpUI)
 KELM_COMPONENT(EventPointUI)
-KELM_COMPONENT(RewardDialogUI)
-KELM_COMPONENT(ReleasePictureUI)
+KELM_COMPONENT(FirstRewardUI)
+KELM_COMPONENT(MissionRewardUI)
+KELM_COMPONENT(ReleaseMusicUI)
+KELM_COMPONENT(ReleaseStageUI)
 KELM_COMPONENT(ReleaseAfterStoryUI)
 KELM_COMPONENT(ReleaseCharaStoryUI)
 KELM_COMPONENT(ReleaseVrCommunicationUI)
@@ -30,6 +32,11 @@ void NoticeDialog::Show(Action<> onClosed) {
         close();
     };
     m_uiDialog->SetBackEvent(m_okButtonUI->mReleased);
+}
+
+void NoticeDialog::Close(Action<> onClosed) {
+    if (m_hasVoice) VoicePlayer::Stop();
+    m_uiDialog->Close(std::move(onClosed));
 }
 
 void LevelUpUI::Open(u32 oldLevel, u32 newLevel, Action<> onCompleted) {
@@ -60,43 +67,62 @@ void EventPointUI::Open(u64 afterPoint, u32 addPoint, Action<> onCompleted) {
     m_afterPointUI->SetText(afterPoint);
 }
 
-void RewardDialogUI::Open(const PtrList<RewardData>& rewards, Action<> onCompleted) {
-    if (rewards.empty()) return onCompleted();
-    Show(Weak(this, [this, onCompleted] {
+void RewardDialogUI::Show(SYSTEM_TEXT_ID titleId, SYSTEM_TEXT_ID infoId, const PtrList<RewardData>& rewards,
+                          Action<> onCompleted) {
+    NoticeDialog::Show(Weak(this, [this, onCompleted] {
         m_rewardListUI->ClearAndCreate({});
         onCompleted();
     }));
-    m_titleLabelUI->SetText(m_titleId);
-    m_infoLabelUI->SetText(m_infoId);
+    m_titleLabelUI->SetText(titleId);
+    m_infoLabelUI->SetText(infoId);
     m_rewardListUI->ClearAndCreate(rewards);
 }
 
-void ReleasePictureUI::Open(const Ptr<MusicData>& music, int index, int count, Action<> onCompleted) {
-    ShowPage(index, count, std::move(onCompleted));
-    m_musicImageUI->SetActive(true);
-    m_musicImageUI->SetDispLarge(music);
-    m_nameLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_RESULT_RELEASE_MUSIC_NAME, music->MusicName());
-    m_infoLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_RESULT_RELEASE_MUSIC_INFO);
+void FirstRewardUI::Open(const PtrList<RewardData>& rewards, Action<> onCompleted) {
+    Show(SYSTEM_TEXT_ID::COURSE_RESULT_FIRST_REWARD_TITLE, SYSTEM_TEXT_ID::COURSE_RESULT_FIRST_REWARD_INFO,
+         rewards, std::move(onCompleted));
 }
 
-void ReleasePictureUI::Open(const Ptr<StageData>& stage, int index, int count, Action<> onCompleted) {
-    ShowPage(index, count, std::move(onCompleted));
-    m_stageImageUI->SetActive(true);
-    m_stageImageUI->SetDisp(stage);
-    m_nameLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_RESULT_RELEASE_STAGE_NAME, stage->StageName());
-    m_infoLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_RESULT_RELEASE_STAGE_INFO);
+void MissionRewardUI::Open(const PtrList<RewardData>& rewards, Action<> onCompleted) {
+    if (rewards.empty()) return onCompleted();
+    Show(SYSTEM_TEXT_ID::COURSE_RESULT_MISSION_REWARD_TITLE,
+         SYSTEM_TEXT_ID::COURSE_RESULT_MISSION_REWARD_INFO, rewards, std::move(onCompleted));
 }
 
-void ReleasePictureUI::ShowPage(int index, int count, Action<> onCompleted) {
+namespace {
+
+/// "2/3" over a dialog that is one of several; nothing over the only one.
+void ShowPageNumber(const Ref<Label>& label, int index, int count) {
+    label->SetActive(count > 1);
+    if (count > 1) label->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, index + 1, count);
+}
+
+} // namespace
+
+void ReleaseMusicUI::Open(const Ptr<MusicData>& music, int index, int count, Action<> onCompleted) {
     Show(Weak(this, [this, onCompleted] {
-        m_musicImageUI->Dispose();
-        m_stageImageUI->Dispose();
+        m_data = nullptr;
+        m_imageUI->Dispose();
         onCompleted();
     }));
-    m_musicImageUI->SetActive(false);
-    m_stageImageUI->SetActive(false);
-    m_pageNumber->SetActive(count > 1);
-    m_pageNumber->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, index + 1, count);
+    m_data = music;
+    m_imageUI->SetDispLarge(music, [self = Ref(this), music] { return self && self->m_data == music; });
+    m_musicNameUI->SetText(SYSTEM_TEXT_ID::COURSE_RESULT_RELEASE_MUSIC_NAME, music->MusicName());
+    m_infoLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_RESULT_RELEASE_MUSIC_INFO);
+    ShowPageNumber(m_pageNumber, index, count);
+}
+
+void ReleaseStageUI::Open(const Ptr<StageData>& stage, int index, int count, Action<> onCompleted) {
+    Show(Weak(this, [this, onCompleted] {
+        m_data = nullptr;
+        m_imageUI->Dispose();
+        onCompleted();
+    }));
+    m_data = stage;
+    m_imageUI->SetDisp(stage, [self = Ref(this), stage] { return self && self->m_data == stage; });
+    m_stageNameUI->SetText(SYSTEM_TEXT_ID::COURSE_RESULT_RELEASE_STAGE_NAME, stage->StageName());
+    m_infoLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_RESULT_RELEASE_STAGE_INFO);
+    ShowPageNumber(m_pageNumber, index, count);
 }
 
 namespace {
@@ -134,15 +160,15 @@ void ReleaseVrCommunicationUI::Open(const Ptr<VrCommunicationSceneMst>& scene, A
                            scene->ReleaseFanNumber);
 }
 
-void CostumeExpMaxUI::Open(const Ptr<CostumeData>& costume, const Ptr<QuestResultData>& result,
-                           Action<> onCompleted) {
+void CostumeExpMaxUI::Open(const Ptr<CostumeData>& costume, const PtrList<AbilityData>& oldAbilityList,
+                           const PtrList<MasterSkillData>& oldMasterSkillList, Action<> onCompleted) {
     Show(std::move(onCompleted));
     VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::COSTUMEMAX, costume->CharaId());
     m_costumeIconUI->SetDisp(costume);
     m_nameLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_RESULT_COSTUME_CHARA, OrEmpty(costume->CharaMst()).FullName,
                            costume->CostumeName());
-    ShowMasterSkill(*costume, result->OldMasterSkillList());
-    ShowAbility(*costume, result->OldAbilityList());
+    ShowMasterSkill(*costume, oldMasterSkillList);
+    ShowAbility(*costume, oldAbilityList);
 }
 
 void CostumeExpMaxUI::ShowMasterSkill(const CostumeData& costume, const PtrList<MasterSkillData>& oldSkills) {
@@ -152,8 +178,8 @@ void CostumeExpMaxUI::ShowMasterSkill(const CostumeData& costume, const PtrList<
         FindAtCharaIdAndId(MngMasterSkillData::List(), costume.CharaId(), costume.MasterSkillId()));
     m_masterSkillIconUI->SetDisp(row, level);
     m_masterSkillIconUI->mReleasedOrHold = [=] { MasterSkillDetailUI::Open(row, level, true); };
-    m_masterSkill.Show(*m_masterSkillIconUI, row ? optional(row->MasterSkillName) : std::nullopt,
-                       old && old->MasterSkillLevel() < level);
+    ShowLearnt(*m_masterSkillIconUI, m_masterSkillNameUI, m_masterSkillEmptyUI, m_masterSkillLevelUpUI,
+               row ? optional(row->MasterSkillName) : std::nullopt, old && old->MasterSkillLevel() < level);
 }
 
 void CostumeExpMaxUI::ShowAbility(const CostumeData& costume, const PtrList<AbilityData>& oldAbilities) {
@@ -163,16 +189,19 @@ void CostumeExpMaxUI::ShowAbility(const CostumeData& costume, const PtrList<Abil
         GetLevelIfNotNull(FindAtCharaIdAndId(MngAbilityData::List(), costume.CharaId(), costume.AbilityId()));
     m_abilityIconUI->SetDisp(row, level);
     m_abilityIconUI->mReleasedOrHold = [=] { AbilityDetailUI::Open(row, level, true); };
-    m_ability.Show(*m_abilityIconUI, row ? optional(row->AbilityName) : std::nullopt,
-                   old && old->Level() < level);
+    ShowLearnt(*m_abilityIconUI, m_abilityNameUI, m_abilityEmptyUI, m_abilityLevelUpUI,
+               row ? optional(row->AbilityName) : std::nullopt, old && old->Level() < level);
 }
 
-void CostumeExpMaxUI::Line::Show(LeveledIcon& icon, const optional<string>& text, bool isLevelUp) const {
+void CostumeExpMaxUI::ShowLearnt(LeveledIcon& icon, const Ref<Label>& nameUI, const Ref<SceneObject>& emptyUI,
+                                 const Ref<SceneObject>& levelUpUI, const optional<string>& text,
+                                 bool isLevelUp) {
     icon.SetActive(text.has_value());
     icon.SetLevelActive(true);
-    name->SetText(text.value_or(""));
-    empty->SetActive(!text);
-    levelUp->SetActive(text && (isLevelUp || KelmUtils::IsOffline()));
+    nameUI->SetActive(text.has_value());
+    nameUI->SetText(text.value_or(""));
+    emptyUI->SetActive(!text);
+    levelUpUI->SetActive(text && (isLevelUp || KelmUtils::IsOffline()));
 }
 
 } // namespace kelm::course_result

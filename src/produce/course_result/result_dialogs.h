@@ -18,6 +18,10 @@ namespace kelm::course_result {
 
 /// A dialog that makes a sound as it opens, and that OK and the back key both close.
 class NoticeDialog : public CachableBehaviour {
+public:
+    /// Slides it out; `onClosed` then, and not the callback it was opened with.
+    void Close(Action<> onClosed = {});
+
 protected:
     void Show(Action<> onClosed);
 
@@ -72,31 +76,53 @@ private:
     KELM_MORE_FIELDS(NoticeDialog, m_infoLabelUI, m_beforePointUI, m_afterPointUI)
 };
 
-/// The rewards of a first clear, or of challenges. An empty list is passed over.
+/// A list of rewards under a title; the two kinds differ in their texts.
 class RewardDialogUI : public NoticeDialog {
-public:
-    void Open(const PtrList<RewardData>& rewards, Action<> onCompleted);
+protected:
+    void Show(SYSTEM_TEXT_ID titleId, SYSTEM_TEXT_ID infoId, const PtrList<RewardData>& rewards,
+              Action<> onCompleted);
 
 private:
     Ref<Label> m_titleLabelUI, m_infoLabelUI;
     Ref<RewardListUI> m_rewardListUI;
-    SYSTEM_TEXT_ID m_titleId{}, m_infoId{};
-    KELM_MORE_FIELDS(NoticeDialog, m_titleLabelUI, m_infoLabelUI, m_rewardListUI, m_titleId, m_infoId)
+    KELM_MORE_FIELDS(NoticeDialog, m_titleLabelUI, m_infoLabelUI, m_rewardListUI)
 };
 
-/// A song or a stage that can now be played; number `index`, from 0, of `count`.
-class ReleasePictureUI : public NoticeDialog {
+/// The quest's rewards for a first clear.
+class FirstRewardUI : public RewardDialogUI {
+public:
+    void Open(const PtrList<RewardData>& rewards, Action<> onCompleted);
+};
+
+/// The rewards of the challenges cleared for the first time. An empty list is passed over without a sound.
+class MissionRewardUI : public RewardDialogUI {
+public:
+    void Open(const PtrList<RewardData>& rewards, Action<> onCompleted);
+};
+
+/// A song that can now be played; number `index`, from 0, of `count`.
+class ReleaseMusicUI : public NoticeDialog {
 public:
     void Open(const Ptr<MusicData>& music, int index, int count, Action<> onCompleted);
+
+private:
+    Ref<UIMusicImage> m_imageUI;
+    Ref<Label> m_musicNameUI, m_infoLabelUI, m_pageNumber;
+    KELM_MORE_FIELDS(NoticeDialog, m_imageUI, m_musicNameUI, m_infoLabelUI, m_pageNumber)
+    /// The song shown, until the dialog closes: its jacket is applied only while it is held.
+    Ptr<MusicData> m_data;
+};
+
+/// A stage that can now be played; number `index`, from 0, of `count`.
+class ReleaseStageUI : public NoticeDialog {
+public:
     void Open(const Ptr<StageData>& stage, int index, int count, Action<> onCompleted);
 
 private:
-    void ShowPage(int index, int count, Action<> onCompleted);
-
-    Ref<UIMusicImage> m_musicImageUI;
-    Ref<UIStageImage> m_stageImageUI;
-    Ref<Label> m_nameLabelUI, m_infoLabelUI, m_pageNumber;
-    KELM_MORE_FIELDS(NoticeDialog, m_musicImageUI, m_stageImageUI, m_nameLabelUI, m_infoLabelUI, m_pageNumber)
+    Ref<UIStageImage> m_imageUI;
+    Ref<Label> m_stageNameUI, m_infoLabelUI, m_pageNumber;
+    KELM_MORE_FIELDS(NoticeDialog, m_imageUI, m_stageNameUI, m_infoLabelUI, m_pageNumber)
+    Ptr<StageData> m_data;
 };
 
 /// A chapter's after-story that the album now holds.
@@ -134,28 +160,33 @@ private:
 /// A costume that has been mastered, and what its wearer has learnt from it.
 class CostumeExpMaxUI : public NoticeDialog {
 public:
-    void Open(const Ptr<CostumeData>& costume, const Ptr<QuestResultData>& result, Action<> onCompleted);
+    /// Missing old lists count as empty.
+    void Open(const Ptr<CostumeData>& costume, const PtrList<AbilityData>& oldAbilityList,
+              const PtrList<MasterSkillData>& oldMasterSkillList, Action<> onCompleted);
 
 private:
-    struct Line {
-        Ref<Label> name;
-        Ref<SceneObject> empty, levelUp;
-        KELM_FIELDS(name, empty, levelUp)
-
-        /// No `text` if the costume teaches nothing of the kind.
-        void Show(LeveledIcon& icon, const optional<string>& text, bool isLevelUp) const;
-    };
-
+    /// One of the two things the costume teaches; no `text` if it teaches nothing of the kind. The level-up
+    /// mark shows offline whenever there is something.
+    static void ShowLearnt(LeveledIcon& icon, const Ref<Label>& nameUI, const Ref<SceneObject>& emptyUI,
+                           const Ref<SceneObject>& levelUpUI, const optional<string>& text, bool isLevelUp);
     void ShowMasterSkill(const CostumeData& costume, const PtrList<MasterSkillData>& oldSkills);
     void ShowAbility(const CostumeData& costume, const PtrList<AbilityData>& oldAbilities);
 
     Ref<UICostumeIcon> m_costumeIconUI;
     Ref<Label> m_nameLabelUI;
     Ref<UIMasterSkillIcon> m_masterSkillIconUI;
+    Ref<Label> m_masterSkillNameUI;
+    /// Shown when the costume has no master skill.
+    Ref<SceneObject> m_masterSkillEmptyUI;
+    Ref<SceneObject> m_masterSkillLevelUpUI;
     Ref<UIAbilityIcon> m_abilityIconUI;
-    Line m_masterSkill, m_ability;
-    KELM_MORE_FIELDS(NoticeDialog, m_costumeIconUI, m_nameLabelUI, m_masterSkillIconUI, m_abilityIconUI,
-                     m_masterSkill, m_ability)
+    Ref<Label> m_abilityNameUI;
+    /// Shown when the costume has no ability.
+    Ref<SceneObject> m_abilityEmptyUI;
+    Ref<SceneObject> m_abilityLevelUpUI;
+    KELM_MORE_FIELDS(NoticeDialog, m_costumeIconUI, m_nameLabelUI, m_masterSkillIconUI, m_masterSkillNameUI,
+                     m_masterSkillEmptyUI, m_masterSkillLevelUpUI, m_abilityIconUI, m_abilityNameUI,
+                     m_abilityEmptyUI, m_abilityLevelUpUI)
 };
 
 } // namespace kelm::course_result

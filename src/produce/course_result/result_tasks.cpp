@@ -1,5 +1,6 @@
 // Which notices follow each window, and in what order.
 
+#include "produce/course_result/result_tasks.h"
 #include "content/sound/jingle_player.h"
 #include "content/sound/voice_player.h"
 #include "core/kelm_tester.h"
@@ -7,7 +8,6 @@
 #include "produce/course_result/growth.h"
 #include "produce/course_result/released_quests.h"
 #include "produce/course_result/result_dialogs.h"
-#include "produce/course_result/result_step.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/effects/animation_players.h"
 #include "ui/popups/dear_max.h"
@@ -22,10 +22,36 @@ namespace kelm::course_result {
 namespace {
 
 /// One OK dialog for all the lines, if there are any.
-void AddListing(Task& task, DIALOG_TEXT_ID id, const List<string>& lines) {
-    if (lines.empty()) return;
-    const FormattableDialogTextData text = FormatMessage(id, fmt::format("{}", fmt::join(lines, "\n")));
-    task.Add([text](Action<> next) { OpenOk(text, next); });
+void OpenListing(DIALOG_TEXT_ID id, const List<string>& lines, Action<> next) {
+    if (lines.empty()) return next();
+    OpenOk(FormatMessage(id, fmt::format("{}", fmt::join(lines, "\n"))), std::move(next));
+}
+
+/// The guide's three words in the tutorial, and nothing otherwise.
+void OpenTutorialMessages(bool isTutorial, std::initializer_list<TUTORIAL_TEXT_ID> ids, Action<> next) {
+    if (!isTutorial) return next();
+    TutorialMessageTask task;
+    for (const TUTORIAL_TEXT_ID id : ids) task.Add(id);
+    task.Play(std::move(next));
+}
+
+/// The dialog for each entry in turn, each waiting for the one before to close.
+template <class Dialog, class Entry>
+void OpenEach(const Ref<Dialog>& dialog, const PtrList<Entry>& entries, Action<> next) {
+    SingleTask::Play(
+        entries, [dialog](const Ptr<Entry>& entry, Action<> done) { dialog->Open(entry, done); },
+        std::move(next));
+}
+
+/// Each of `released`, with its number and their count.
+template <class Dialog, class Data>
+void OpenPages(const Ref<Dialog>& dialog, const PtrList<Data>& released, Action<> next) {
+    SingleTask task;
+    for (int i = 0; i < released.Count(); ++i)
+        task.Add([dialog, data = released[i], i, count = released.Count()](Action<> done) {
+            dialog->Open(data, i, count, done);
+        });
+    task.Play(std::move(next));
 }
 
 /// The first VR chat that the idol's new fans have released, or null.
@@ -40,83 +66,95 @@ Ptr<VrCommunicationSceneMst> ReleasedVrScene(const CharaData& before) {
 
 } // namespace
 
-/// The producer's level-up: a burst over the screen with its jingle, then the dialog of what grew.
-class LevelUpTask {
-public:
-    /// `isTutorial` is not used. At once if the level did not rise.
-    void Play(bool isTutorial, const Ptr<QuestResultData>& data, Action<> onCompleted) {
-        if (data->IsNotLevelUp()) return onCompleted();
-        m_data = data;
-        Init();
-        m_task->Play("LevelUpTask.Play", std::move(onCompleted));
-    }
+void LevelUpTask::Play(bool isTutorial, const Ptr<QuestResultData>& data, Action<> onCompleted) {
+    if (data->IsNotLevelUp()) return onCompleted();
+    m_data = data;
+    Init();
+    m_task->Play("LevelUpTask.Play", std::move(onCompleted));
+}
 
-private:
-    void Init() {
-        if (m_task) return;
-        m_task.emplace();
-        // The steps go with the dialog, which the scene holds.
-        m_task->Add(Weak(m_levelUpUI, [this](Action<> next) { PlayAnim(std::move(next)); }));
-        m_task->Add(Weak(m_levelUpUI, [this](Action<> next) { OpenResultDialog(std::move(next)); }));
-    }
+void LevelUpTask::Init() {
+    if (m_task) return;
+    m_task.emplace();
+    // The steps go with the dialog, which the scene holds.
+    m_task->Add(Weak(m_levelUpUI, [this](Action<> next) { PlayAnim(std::move(next)); }));
+    m_task->Add(Weak(m_levelUpUI, [this](Action<> next) { OpenResultDialog(std::move(next)); }));
+}
 
-    /// The jingle starts `m_jingleDelay` seconds in, unless the burst has been tapped away by then.
-    void PlayAnim(Action<> next) {
-        const auto state = New<std::pair<bool, SoundController>>(false, SoundController{});
-        m_levelUpAnim->Play([state, next] {
-            state->first = true;
-            state->second.Stop();
-            next();
-        });
-        JingleTypeExt::PlayDelayIf(
-            JingleType::MIX_GREAT_SUCCESS, m_calledSceneObject, m_jingleDelay,
-            [state] { return !state->first; },
-            [state](SoundController jingle) { state->second = std::move(jingle); });
-    }
+void LevelUpTask::PlayAnim(Action<> next) {
+    const auto state = New<std::pair<bool, SoundController>>(false, SoundController{});
+    m_levelUpAnim->Play([state, next] {
+        state->first = true;
+        state->second.Stop();
+        next();
+    });
+    JingleTypeExt::PlayDelayIf(
+        JingleType::MIX_GREAT_SUCCESS, m_calledSceneObject, m_jingleDelay, [state] { return !state->first; },
+        [state](SoundController jingle) { state->second = std::move(jingle); });
+}
 
-    void OpenResultDialog(Action<> next) { m_levelUpUI->Open(*m_data, std::move(next)); }
+void LevelUpTask::OpenResultDialog(Action<> next) {
+    m_levelUpUI->Open(*m_data, std::move(next));
+}
 
-    Ref<SceneObject> m_calledSceneObject;
-    Ref<AnimePlayer> m_levelUpAnim;
-    Ref<LevelUpUI> m_levelUpUI;
-    float m_jingleDelay = 0.3f;
-    KELM_FIELDS(m_calledSceneObject, m_levelUpAnim, m_levelUpUI, m_jingleDelay)
+void ProduceResultTask::Play(bool isTutorial, const Ptr<QuestResultData>& data, Action<> onCompleted) {
+    if (KelmTester::IsTutorial()) return onCompleted();
+    m_data = data;
+    m_isTutorial = isTutorial;
+    SingleTask task;
+    // The steps go with the dialogs, which the scene holds.
+    const auto step = [this](void (ProduceResultTask::*open)(Action<>)) {
+        return Weak(m_eventPointUI, [this, open](Action<> next) { (this->*open)(std::move(next)); });
+    };
+    task.Add(Weak(m_eventPointUI, [this](Action<> next) { m_levelUpTask.Play(m_isTutorial, m_data, next); }));
+    task.Add(MngCostumeData::OpenNewCostumeUI);
+    task.Add(step(&ProduceResultTask::OpenFirstRewardUI));
+    task.Add(step(&ProduceResultTask::OpenReleaseQuestUI));
+    task.Add(step(&ProduceResultTask::OpenReleaseMainStoryUI));
+    task.Add(step(&ProduceResultTask::OpenReleaseMusic));
+    task.Add(step(&ProduceResultTask::OpenReleaseStage));
+    task.Add(step(&ProduceResultTask::OpenEventPointUI));
+    task.Add(MngTitleData::OpenNewTitleUI);
+    task.Add(step(&ProduceResultTask::OpenTutorialMessageUI));
+    task.Play(std::move(onCompleted));
+}
 
-private:
-    Ptr<QuestResultData> m_data;
-    optional<SingleTaskReusable> m_task;
-};
+void ProduceResultTask::OpenFirstRewardUI(Action<> next) {
+    const PtrList<RewardData> rewards =
+        m_data->IsFirstClear() ? m_data->QuestData()->FirstClearRewardList() : PtrList<RewardData>{};
+    if (rewards.empty()) return next();
+    m_firstRewardUI->Open(rewards, std::move(next));
+}
 
-class ProduceResultTask : public ResultTask {
-    void AddNotices(Task& task, const Ptr<QuestResultData>& result) override {
-        task.Add([this, result](Action<> next) { m_levelUpTask.Play(false, result, std::move(next)); });
-        task.Add(MngCostumeData::OpenNewCostumeUI);
-        if (result->IsFirstClear())
-            AddOpen(task, m_firstRewardUI, result->QuestData()->FirstClearRewardList());
-        AddListing(task, DIALOG_TEXT_ID::COURSE_RESULT_RELEASE_QUEST,
-                   ReleasedQuestLines(result->ReleaseQuestList()));
-        AddListing(task, DIALOG_TEXT_ID::COURSE_RESULT_RELEASE_MAIN_STORY,
-                   Select(FindAll(result->ReleaseStoryList(), &StoryData::IsMain), &StoryData::StoryName));
-        AddPictures(task, result->ReleaseMusicList());
-        AddPictures(task, result->ReleaseStageList());
-        if (result->EventUpdatePoint().AddPoint() != 0)
-            AddOpen(task, m_eventPointUI, result->EventUpdatePoint());
-        task.Add(MngTitleData::OpenNewTitleUI);
-    }
+void ProduceResultTask::OpenReleaseQuestUI(Action<> next) {
+    OpenListing(DIALOG_TEXT_ID::COURSE_RESULT_RELEASE_QUEST, ReleasedQuestLines(m_data->ReleaseQuestList()),
+                std::move(next));
+}
 
-    template <class Data>
-    void AddPictures(Task& task, const PtrList<Data>& released) const {
-        for (int i = 0; i < released.Count(); ++i)
-            AddOpen(task, m_releasePictureUI, released[i], i, released.Count());
-    }
+void ProduceResultTask::OpenReleaseMainStoryUI(Action<> next) {
+    OpenListing(DIALOG_TEXT_ID::COURSE_RESULT_RELEASE_MAIN_STORY,
+                Select(FindAll(m_data->ReleaseStoryList(), &StoryData::IsMain), &StoryData::StoryName),
+                std::move(next));
+}
 
-    Ref<RewardDialogUI> m_firstRewardUI;
-    LevelUpTask m_levelUpTask;
-    Ref<ReleasePictureUI> m_releasePictureUI;
-    Ref<EventPointUI> m_eventPointUI;
-    KELM_MORE_FIELDS(ResultTask, m_firstRewardUI, m_levelUpTask, m_releasePictureUI, m_eventPointUI)
-};
-KELM_COMPONENT(ProduceResultTask)
+void ProduceResultTask::OpenReleaseMusic(Action<> next) {
+    OpenPages(m_releaseMusicUI, m_data->ReleaseMusicList(), std::move(next));
+}
+
+void ProduceResultTask::OpenReleaseStage(Action<> next) {
+    OpenPages(m_releaseStageUI, m_data->ReleaseStageList(), std::move(next));
+}
+
+void ProduceResultTask::OpenEventPointUI(Action<> next) {
+    if (m_data->EventUpdatePoint().AddPoint() == 0) return next();
+    m_eventPointUI->Open(m_data->EventUpdatePoint(), std::move(next));
+}
+
+void ProduceResultTask::OpenTutorialMessageUI(Action<> next) {
+    using enum TUTORIAL_TEXT_ID;
+    OpenTutorialMessages(m_isTutorial, {COURSE_RESULT_101, COURSE_RESULT_102, COURSE_RESULT_103},
+                         std::move(next));
+}
 
 void CardResultTask::Play(bool isTutorial, const Ptr<QuestResultData>& data, Action<> onCompleted) {
     if (KelmTester::IsTutorial()) return onCompleted();
@@ -135,18 +173,6 @@ void CardResultTask::Play(bool isTutorial, const Ptr<QuestResultData>& data, Act
     }
     m_task->Play("CardResultTask.Play", std::move(onCompleted));
 }
-
-namespace {
-
-/// The dialog for each entry in turn, each waiting for the one before to close.
-template <class Dialog, class Entry>
-void OpenEach(const Ref<Dialog>& dialog, const PtrList<Entry>& entries, Action<> next) {
-    SingleTask::Play(
-        entries, [dialog](const Ptr<Entry>& entry, Action<> done) { dialog->Open(entry, done); },
-        std::move(next));
-}
-
-} // namespace
 
 void CardResultTask::OpenReleaseAfterStoryUI(Action<> next) {
     OpenEach(m_releaseAfterStoryUI, m_releaseAfterStoryList, std::move(next));
@@ -177,39 +203,86 @@ void CardResultTask::OpenDearMaxDialog(Action<> next) {
 }
 
 void CardResultTask::OpenTutorialMessageUI(Action<> next) {
-    if (!m_isTutorial) return next();
-    TutorialMessageTask task;
-    for (const TUTORIAL_TEXT_ID id :
-         {TUTORIAL_TEXT_ID::COURSE_RESULT_201, TUTORIAL_TEXT_ID::COURSE_RESULT_202,
-          TUTORIAL_TEXT_ID::COURSE_RESULT_203})
-        task.Add(id);
-    task.Play(std::move(next));
+    using enum TUTORIAL_TEXT_ID;
+    OpenTutorialMessages(m_isTutorial, {COURSE_RESULT_201, COURSE_RESULT_202, COURSE_RESULT_203},
+                         std::move(next));
 }
 
-class CostumeResultTask : public ResultTask {
-    void AddNotices(Task& task, const Ptr<QuestResultData>& result) override {
-        const List<u32> unit = Select(MngDeckData::MainDeckData()->CardListWithoutNull(), &CardData::CharaId);
-        const auto byPositionAndPart = [&](const Ptr<CostumeData>& costume) {
-            return std::pair(std::ranges::find(unit, costume->CharaId()) - unit.begin(),
-                             costume->CostumeType());
-        };
-        for (const Ptr<CostumeData>& costume : OrderBy(result->CostumeExpMaxList(), byPositionAndPart))
-            AddOpen(task, m_costumeExpMaxUI, costume, result);
+void CostumeResultTask::Play(bool isTutorial, const Ptr<QuestResultData>& data, Action<> onCompleted) {
+    if (KelmTester::IsTutorial()) return onCompleted();
+    m_costumeExpMaxList = data->CostumeExpMaxList();
+    m_oldAbilityList = data->OldAbilityList();
+    m_oldMasterSkillList = data->OldMasterSkillList();
+    m_onCompleted = std::move(onCompleted);
+    m_isTutorial = isTutorial;
+    if (!m_task) {
+        m_task.emplace();
+        // Its dialog goes with the scene that holds it, and so do its steps.
+        for (const auto step :
+             {&CostumeResultTask::OpenCostumeExpMaxUI, &CostumeResultTask::OpenTutorialMessageUI})
+            m_task->Add(
+                Weak(m_costumeExpMaxUI, [this, step](Action<> next) { (this->*step)(std::move(next)); }));
     }
+    m_task->Play("CostumeResultTask.Play", Weak(m_costumeExpMaxUI, [this] {
+                     if (const Action<> completed = std::exchange(m_onCompleted, {})) completed();
+                 }));
+}
 
-    Ref<CostumeExpMaxUI> m_costumeExpMaxUI;
-    KELM_MORE_FIELDS(ResultTask, m_costumeExpMaxUI)
-};
-KELM_COMPONENT(CostumeResultTask)
+void CostumeResultTask::Complete() {
+    m_costumeExpMaxUI->Close();
+    if (const Action<> completed = std::exchange(m_onCompleted, {})) completed();
+}
 
-class ChallengeMissionResultTask : public ResultTask {
-    void AddNotices(Task& task, const Ptr<QuestResultData>& result) override {
-        AddOpen(task, m_missionRewardUI, result->MissionRewardList);
-    }
+void CostumeResultTask::OpenCostumeExpMaxUI(Action<> next) {
+    if (m_costumeExpMaxList.empty()) return next();
+    // The centre idol's costumes first, then those of each next place of the unit; by part within an idol.
+    const List<u32> deckCharaIds =
+        Select(MngDeckData::MainDeckData()->CardListWithoutNull(), &CardData::CharaId);
+    const auto byPlaceAndPart = [&](const Ptr<CostumeData>& costume) {
+        return std::pair(std::ranges::find(deckCharaIds, costume->CharaId()) - deckCharaIds.begin(),
+                         costume->CostumeType());
+    };
+    SingleTask::Play(
+        OrderBy(m_costumeExpMaxList, byPlaceAndPart),
+        [dialog = m_costumeExpMaxUI, abilities = m_oldAbilityList,
+         skills = m_oldMasterSkillList](const Ptr<CostumeData>& costume, Action<> done) {
+            dialog->Open(costume, abilities, skills, done);
+        },
+        std::move(next));
+}
 
-    Ref<RewardDialogUI> m_missionRewardUI;
-    KELM_MORE_FIELDS(ResultTask, m_missionRewardUI)
-};
-KELM_COMPONENT(ChallengeMissionResultTask)
+PtrList<CostumeData> SortCostumeExpMaxList(const PtrList<CostumeData>& costumes,
+                                           const List<u32>& deckCharaIds) {
+    // Whether the idol differs from each place in turn orders her by her first place in the unit.
+    const auto byPlaceAndPart = [&](const Ptr<CostumeData>& costume) {
+        return std::pair(std::ranges::find(deckCharaIds, costume->CharaId()) - deckCharaIds.begin(),
+                         costume->CostumeType());
+    };
+    return OrderBy(costumes, byPlaceAndPart);
+}
+
+void CostumeResultTask::OpenTutorialMessageUI(Action<> next) {
+    using enum TUTORIAL_TEXT_ID;
+    OpenTutorialMessages(m_isTutorial, {COURSE_RESULT_301, COURSE_RESULT_302, COURSE_RESULT_303},
+                         std::move(next));
+}
+
+void ChallengeMissionResultTask::Play(bool isTutorial, const Ptr<QuestResultData>& data,
+                                      Action<> onCompleted) {
+    if (KelmTester::IsTutorial()) return onCompleted();
+    m_isTutorial = isTutorial;
+    SingleTask task;
+    task.Add([dialog = m_missionRewardUI, rewards = data->MissionRewardList](Action<> next) {
+        dialog->Open(rewards, next);
+    });
+    task.Add(Weak(m_missionRewardUI, [this](Action<> next) { OpenTutorialMessageUI(std::move(next)); }));
+    task.Play(std::move(onCompleted));
+}
+
+void ChallengeMissionResultTask::OpenTutorialMessageUI(Action<> next) {
+    using enum TUTORIAL_TEXT_ID;
+    OpenTutorialMessages(m_isTutorial, {COURSE_RESULT_401, COURSE_RESULT_402, COURSE_RESULT_403},
+                         std::move(next));
+}
 
 } // namespace kelm::course_result
