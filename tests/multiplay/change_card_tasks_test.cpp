@@ -168,6 +168,21 @@ TEST_F(CardTaskTest, AnotherSeatsCardGoesAsAnUnderCardUnlessTheTwoSwap) {
     EXPECT_EQ(completions, 2);
 }
 
+// An empty main place of the unit is filled from any card but the player's own main card, which would leave
+// her own seat without one; the chosen card goes as the under card of that place.
+TEST_F(CardTaskTest, AnEmptyMainPlaceTakesNoCardFromThePlayersOwnSeat) {
+    deck = New<MainDeckData>(MainDeckDataP{"", {1, 0, 3, 4, 5}, {6, 7, 8, 9, 10}});
+    me = New<CoopRoomUserData>(9, "me", 1, 0, 0, POSITION_TYPE::CENTER, *deck);
+    ChangeMainCardTask task;
+    task.Play(room, me, POSITION_TYPE::LEFT_FRONT, CardData::DUMMY(), deck, 1, [this] { ++completions; });
+    const CardListSceneData list = OpenedList();
+    EXPECT_THAT(Ids(list), testing::UnorderedElementsAre(2, 3, 4, 5, 11, 12, 14));
+    EXPECT_EQ(Choose(list, 2), R"(1060 {"slot_num":1,"card_uniqid":"2"})");
+    EXPECT_EQ(completions, 1);
+    ASSERT_TRUE(me->MainCard());
+    EXPECT_EQ(me->MainCard()->UniqId(), 1u);
+}
+
 // An under card is replaced in its slot, counted from 1, or taken off by the list's first entry, which sends
 // 0.
 TEST_F(CardTaskTest, AnUnderCardIsReplacedOrTakenOff) {
