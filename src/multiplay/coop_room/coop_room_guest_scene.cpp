@@ -13,9 +13,10 @@ void CoopRoomGuestScene::LeaveDebug() {
 }
 
 void CoopRoomGuestScene::DoLoadContent(Action<> onCompleted) {
-    m_sceneData = CoopRoomGuestDoor::door.TakeOr([this] {
-        return CoopRoomSceneData{false, m_dummyUserCount};
-    });
+    // The data stay in the door while the room lives.
+    if (!CoopRoomGuestDoor::door.HasData())
+        CoopRoomGuestDoor::door.Put(CoopRoomSceneData{false, m_dummyUserCount});
+    m_sceneData = *CoopRoomGuestDoor::door.Pending();
     m_onBack = m_sceneData.m_onBack;
     m_fadeUI->SetActive(true);
     SendRoomJoin(Weak(this, [this, onCompleted](bool isSuccess, const Ptr<CoopRoomData>& room) {
@@ -37,6 +38,11 @@ void CoopRoomGuestScene::SendRoomJoin(Action<bool, Ptr<CoopRoomData>> onComplete
             m_isRoomBreak = true;
             OnBack();
         }));
+}
+
+void CoopRoomGuestScene::DoOnDestroy() {
+    CoopRoomSceneBase::DoOnDestroy();
+    CoopRoomGuestDoor::door.Release();
 }
 
 void CoopRoomGuestScene::OnBack() {

@@ -26,6 +26,7 @@ public:
 
 private:
     void DoLoadContent(Action<> onCompleted) override;
+    void DoOnDestroy() override;
     SceneType RoomSceneType() const override { return SceneType::CoopRoomGuestScene; }
     /// A host's data already hold the room; a guest asks to join with the password typed.
     void SendRoomJoin(Action<bool, Ptr<CoopRoomData>> onCompleted);

@@ -126,11 +126,17 @@ private:
 
 class CoopRoomHostScene : public CoopRoomSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
-        CoopRoomSceneData data = CoopRoomHostDoor::door.TakeOr([this] {
-            return CoopRoomSceneData{true, m_dummyUserCount, m_debugMyPositon};
-        });
-        m_onBack = std::move(data.m_onBack);
+        // The data stay in the door while the room lives.
+        if (!CoopRoomHostDoor::door.HasData())
+            CoopRoomHostDoor::door.Put(CoopRoomSceneData{true, m_dummyUserCount, m_debugMyPositon});
+        const CoopRoomSceneData& data = *CoopRoomHostDoor::door.Pending();
+        m_onBack = data.m_onBack;
         OpenRoom(data.m_roomData, onCompleted);
+    }
+
+    void DoOnDestroy() override {
+        CoopRoomSceneBase::DoOnDestroy();
+        CoopRoomHostDoor::door.Release();
     }
 
     SceneType RoomSceneType() const override { return SceneType::CoopRoomHostScene; }
