@@ -84,6 +84,21 @@ TEST_F(LooksTaskTest, TheRoomRedrawsWhenTheEditorSavesAndIsToldAfter) {
     EXPECT_TRUE(room->IsActiveSelf()) << "the editor has been left";
 }
 
+// Backing out of the costume editor unsaved shows the room again, as it was: no redraw, and the card keeps its
+// costumes.
+TEST_F(LooksTaskTest, BackingOutOfTheEditorLeavesTheRoomAsItWas) {
+    ChangeCostumeTask costume;
+    costume.Play(room, COSTUME_TYPE::BODY, card, [this] { heard.push_back("redrawn"); });
+    StepUntil([] { return !Scenes::IsLoading(); });
+    ASSERT_TRUE(Scenes::IsLoaded("CostumeEditScene"));
+    CostumeEditDoor::door.Pending()->m_onBack();
+    StepFrames();
+    EXPECT_FALSE(Scenes::IsLoaded("CostumeEditScene"));
+    EXPECT_TRUE(room->IsActiveSelf());
+    EXPECT_THAT(heard, testing::IsEmpty());
+    EXPECT_EQ(card->CostumeBodyId(), 101u);
+}
+
 /// The player in a room at the centre, with a live link to a room server that takes every change. The owned
 /// cards 1 to 12 are of the idols 1 to 12, 13 of idol 1 and 14 of idol 2; the deck holds 1 to 5 and, under
 /// them, 6 to 10.
