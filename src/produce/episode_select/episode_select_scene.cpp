@@ -51,7 +51,7 @@ class EpisodeSelectScene : public CourseMenuScene {
         // Read when the player backs out, so that a way back set meanwhile is the one taken.
         SetOnBack(Weak(this, [this] {
             if (m_data.m_onBack) return m_data.m_onBack();
-            SceneTypeExt::Load(SceneType::ChapterSelectScene);
+            ChapterSelectDoor::door.LoadByType();
         }));
         PlaySlideIn(Weak(this, [this] {
             FadeManager::FadeIn();
