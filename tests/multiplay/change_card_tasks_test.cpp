@@ -84,8 +84,8 @@ TEST_F(LooksTaskTest, TheRoomRedrawsWhenTheEditorSavesAndIsToldAfter) {
     EXPECT_TRUE(room->IsActiveSelf()) << "the editor has been left";
 }
 
-// Backing out of the costume editor unsaved shows the room again, as it was: no redraw, and the card keeps its
-// costumes.
+// Backing out of the costume editor unsaved shows the room again, as it was: no redraw, and the card keeps
+// its costumes.
 TEST_F(LooksTaskTest, BackingOutOfTheEditorLeavesTheRoomAsItWas) {
     ChangeCostumeTask costume;
     costume.Play(room, COSTUME_TYPE::BODY, card, [this] { heard.push_back("redrawn"); });

@@ -40,6 +40,7 @@ PtrList<EpisodeData> ToEpisodeList(const PtrList<QuestData>& quests, bool isDesc
 
 class EpisodeSelectScene : public CourseMenuScene {
     void DoLoadContent(Action<> onCompleted) override {
+        m_slideUI->ReadySlideIn();
         const bool hasData = EpisodeSelectDoor::door.HasData();
         m_tabButtonUIList.SetReleased(
             Weak(this, [this](QUEST_DIFFICULT_TYPE type) { m_selectedTabType.SetValueIfNotEqual(type); }));
