@@ -21,7 +21,13 @@ void CoopRoomSelectDoor::LoadAdditive(CoopRoomSelectSceneData data, Action<> onC
 }
 
 void CoopRoomSelectDoor::LoadAdditive(Action<bool> setShown, CoopRoomSelectSceneData data) {
-    door.OpenOver(std::move(setShown), WithOfflineRooms(std::move(data)), &CoopRoomSelectSceneData::m_onBack);
+    // The search is back in view before the list goes.
+    data.m_onBack = [setShown, onBack = std::move(data.m_onBack)] {
+        setShown(true);
+        SceneTypeExt::Unload(SceneType::CoopRoomSelectScene);
+        if (onBack) onBack();
+    };
+    door.OpenOver(std::move(setShown), WithOfflineRooms(std::move(data)));
 }
 
 } // namespace kelm

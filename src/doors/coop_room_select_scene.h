@@ -25,7 +25,8 @@ inline SceneDoor<CoopRoomSelectSceneData> door{SceneType::CoopRoomSelectScene};
 /// Over the scenes that are there; `onCompleted` runs once the list is in. Offline, a search that found
 /// nothing is answered with made-up rooms: up to fourteen.
 void LoadAdditive(CoopRoomSelectSceneData data, Action<> onCompleted = {});
-/// The same over the search, as `SceneDoor::OpenOver` with `setShown`.
+/// The same over the search, which `setShown` hides once the list is in; back shows it again, unloads the
+/// list and then runs the record's `m_onBack`.
 void LoadAdditive(Action<bool> setShown, CoopRoomSelectSceneData data);
 inline ScreenCall<void()> resetSortData{"CoopRoomSelectDoor::ResetSortData"};
 /// Back to the order of a first visit: by difficulty, ascending.

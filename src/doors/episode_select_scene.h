@@ -7,30 +7,37 @@
 
 namespace kelm {
 
-/// What heads the episodes of a chapter or of an event.
-struct ChapterHeading {
-    /// 0 for none.
-    u32 number = 0;
-    string name{};
-    /// In percent. An event has none.
-    optional<int> progress{};
-    bool isComplete = false;
-};
-
 class SupportUserData;
 
 struct EpisodeSelectSceneData {
+    EpisodeSelectSceneData() = default;
+    EpisodeSelectSceneData(PRODUCE_TYPE produceType, Ptr<QuestSortData> sortData,
+                           PtrList<SupportUserData> supportUserList, u32 chapterNumber, string chapterName,
+                           int progress, bool isDispProgress, bool isCompleted, PtrList<QuestData> questList,
+                           u32 selectedQuestId, Action<> onBack)
+        : m_produceType(produceType), m_sortData(std::move(sortData)),
+          m_supportUserList(std::move(supportUserList)), m_chapterNumber(chapterNumber),
+          m_chapterName(std::move(chapterName)), m_progress(progress), m_isDispProgress(isDispProgress),
+          m_isCompleted(isCompleted), m_questList(std::move(questList)), m_selectedQuestId(selectedQuestId),
+          m_onBack(std::move(onBack)) {}
+
     PRODUCE_TYPE m_produceType = PRODUCE_TYPE::MAIN_STORY;
     /// Shared with the opener, who sees the order flipped.
     Ptr<QuestSortData> m_sortData = New<QuestSortData>();
-    PtrList<SupportUserData> m_supportUserList = {};
-    ChapterHeading m_heading = {};
+    PtrList<SupportUserData> m_supportUserList;
+    /// 0 for none.
+    u32 m_chapterNumber = 0;
+    string m_chapterName;
+    /// In percent.
+    int m_progress = 0;
+    bool m_isDispProgress = false;
+    bool m_isCompleted = false;
     /// Of every difficulty.
-    PtrList<QuestData> m_questList = {};
+    PtrList<QuestData> m_questList;
     /// One to bring into view, or 0.
     u32 m_selectedQuestId = 0;
     /// Unloads the scene. Unset, the chapter select is loaded.
-    Action<> m_onBack = {};
+    Action<> m_onBack;
 };
 
 /// The episodes of one chapter or event, a difficulty at a time.

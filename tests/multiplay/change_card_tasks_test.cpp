@@ -84,6 +84,21 @@ TEST_F(LooksTaskTest, TheRoomRedrawsWhenTheEditorSavesAndIsToldAfter) {
     EXPECT_TRUE(room->IsActiveSelf()) << "the editor has been left";
 }
 
+// Backing out of the costume editor unsaved shows the room again, as it was: no redraw, and the card keeps
+// its costumes.
+TEST_F(LooksTaskTest, BackingOutOfTheEditorLeavesTheRoomAsItWas) {
+    ChangeCostumeTask costume;
+    costume.Play(room, COSTUME_TYPE::BODY, card, [this] { heard.push_back("redrawn"); });
+    StepUntil([] { return !Scenes::IsLoading(); });
+    ASSERT_TRUE(Scenes::IsLoaded("CostumeEditScene"));
+    CostumeEditDoor::door.Pending()->m_onBack();
+    StepFrames();
+    EXPECT_FALSE(Scenes::IsLoaded("CostumeEditScene"));
+    EXPECT_TRUE(room->IsActiveSelf());
+    EXPECT_THAT(heard, testing::IsEmpty());
+    EXPECT_EQ(card->CostumeBodyId(), 101u);
+}
+
 /// The player in a room at the centre, with a live link to a room server that takes every change. The owned
 /// cards 1 to 12 are of the idols 1 to 12, 13 of idol 1 and 14 of idol 2; the deck holds 1 to 5 and, under
 /// them, 6 to 10.
@@ -166,6 +181,21 @@ TEST_F(CardTaskTest, AnotherSeatsCardGoesAsAnUnderCardUnlessTheTwoSwap) {
     EXPECT_EQ(Choose(OpenedList(), 1), R"(1050 {"card_uniqid":"2"})");
     EXPECT_EQ(me->MainCard()->UniqId(), 2u);
     EXPECT_EQ(completions, 2);
+}
+
+// An empty main place of the unit is filled from any card but the player's own main card, which would leave
+// her own seat without one; the chosen card goes as the under card of that place.
+TEST_F(CardTaskTest, AnEmptyMainPlaceTakesNoCardFromThePlayersOwnSeat) {
+    deck = New<MainDeckData>(MainDeckDataP{"", {1, 0, 3, 4, 5}, {6, 7, 8, 9, 10}});
+    me = New<CoopRoomUserData>(9, "me", 1, 0, 0, POSITION_TYPE::CENTER, *deck);
+    ChangeMainCardTask task;
+    task.Play(room, me, POSITION_TYPE::LEFT_FRONT, CardData::DUMMY(), deck, 1, [this] { ++completions; });
+    const CardListSceneData list = OpenedList();
+    EXPECT_THAT(Ids(list), testing::UnorderedElementsAre(2, 3, 4, 5, 11, 12, 14));
+    EXPECT_EQ(Choose(list, 2), R"(1060 {"slot_num":1,"card_uniqid":"2"})");
+    EXPECT_EQ(completions, 1);
+    ASSERT_TRUE(me->MainCard());
+    EXPECT_EQ(me->MainCard()->UniqId(), 1u);
 }
 
 // An under card is replaced in its slot, counted from 1, or taken off by the list's first entry, which sends

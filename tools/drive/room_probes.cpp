@@ -7,6 +7,8 @@
 #include "core/sequence.h"
 #include "doors/coop_room_select_scene.h"
 #include "multiplay/coop_room/coop_deck_info_ui.h"
+#include "multiplay/coop_room/coop_member_list_ui.h"
+#include "protocol/records/room_records.h"
 #include "realtime/messages/battle.h"
 #include "realtime/messages/coop_live.h"
 #include "realtime/messages/room.h"
@@ -40,6 +42,17 @@ void BreakRoom(Driver& driver, const Line&) {
     if (!WebSocketProtocol::IsOffline())
         Throw(ErrorKind::InvalidOperation, "room-break is for an offline room");
     WebSocketProtocol::recv_room_break_notify({});
+    driver.Step();
+}
+
+/// The room server's word that a producer has come into the co-op room, as if it had come over the link:
+/// `room-join`, "Guest 77" with an empty deck on the left front seat.
+void JoinRoom(Driver& driver, const Line&) {
+    if (!SceneObjectUtils::FindObjectOfType<coop_room::CoopMemberItemUIList>())
+        Throw(ErrorKind::InvalidOperation, "room-join is for a co-op room");
+    WebSocketProtocol::recv_room_join_notify(
+        {{{.position_type = POSITION_TYPE::LEFT_FRONT,
+           .player_summary_data = {.user_id = 77, .name = "Guest 77"}}}});
     driver.Step();
 }
 
@@ -104,6 +117,7 @@ void BattleCardEmpty(Driver& driver, const Line& line) {
 
 const Command COMMANDS[] = {
     {"room-break", BreakRoom},
+    {"room-join", JoinRoom},
     {"room-under-empty", EmptyOwnUnderSlot},
     {"coop-room-list-offline", CoopRoomListOffline},
     {"coop-live-notify", CoopLiveNotify},

@@ -192,25 +192,20 @@ private:
     void MoveToEventQuestScene(const Ptr<EventData>& data, const List<u32>& questIds) {
         if (MngLessonData::IsSuspend())
             return InfoBarUI::Open("This can't start while a course is suspended.");
-        PtrList<QuestData> quests = FindAll(MngQuestData::List(), [&](const Ptr<QuestData>& quest) {
+        const PtrList<QuestData> quests = FindAll(MngQuestData::List(), [&](const Ptr<QuestData>& quest) {
             return Contains(questIds, quest->QuestId());
         });
-        std::ranges::reverse(quests);
-        Protocol::SendPlayerGetSupportList(
-            Weak(this, [this, data, quests](const SupportUserList& supporters) {
-                // The supporters are read once the slide is over, when the whole reply has been read.
-                m_slideUI->PlaySlideOut(Weak(this, [this, data, quests, supporters] {
-                    // Back unloads the quest list, shows this scene again and slides it in.
-                    EpisodeSelectDoor::LoadAdditiveUnloadingFirst(
-                        GetRoot(), EpisodeSelectSceneData{
-                                       .m_produceType = PRODUCE_TYPE::EVENT,
-                                       .m_supportUserList = *supporters,
-                                       .m_heading = {.number = 0, .name = data->EventName()},
-                                       .m_questList = quests,
-                                       .m_onBack = Weak(this, [this] { m_slideUI->PlaySlideIn(false); }),
-                                   });
-                }));
+        Protocol::SendPlayerGetSupportList(Weak(this, [this, data,
+                                                       quests](const SupportUserList& supporters) {
+            // The supporters are read once the slide is over, when the whole reply has been read.
+            m_slideUI->PlaySlideOut(Weak(this, [this, data, quests, supporters] {
+                // Back unloads the quest list, shows this scene again and slides it in.
+                EpisodeSelectDoor::LoadAdditiveUnloadingFirst(
+                    GetRoot(), EpisodeSelectSceneData{PRODUCE_TYPE::EVENT, New<QuestSortData>(), *supporters,
+                                                      0, data->EventName(), 0, false, false, quests, 0,
+                                                      Weak(this, [this] { m_slideUI->PlaySlideIn(false); })});
             }));
+        }));
     }
 
     void MoveToEventRankingScene(Ptr<EventData> data) {

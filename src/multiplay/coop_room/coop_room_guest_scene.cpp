@@ -1,7 +1,5 @@
 #include "multiplay/coop_room/coop_room_guest_scene.h"
 
-#include "app/fade_manager.h"
-#include "core/kelm_utils.h"
 #include "doors/matching_top_scene.h"
 #include "realtime/messages/room.h"
 #include "realtime/web_socket_protocol.h"
@@ -15,12 +13,12 @@ void CoopRoomGuestScene::LeaveDebug() {
 }
 
 void CoopRoomGuestScene::DoLoadContent(Action<> onCompleted) {
-    m_sceneData = CoopRoomGuestDoor::door.TakeOr([this] {
-        return CoopRoomSceneData{false, m_dummyUserCount};
-    });
+    // The data stay in the door while the room lives.
+    if (!CoopRoomGuestDoor::door.HasData())
+        CoopRoomGuestDoor::door.Put(CoopRoomSceneData{false, m_dummyUserCount});
+    m_sceneData = *CoopRoomGuestDoor::door.Pending();
     m_onBack = m_sceneData.m_onBack;
     m_fadeUI->SetActive(true);
-    FadeManager::FadeIn();
     SendRoomJoin(Weak(this, [this, onCompleted](bool isSuccess, const Ptr<CoopRoomData>& room) {
         onCompleted();
         if (!isSuccess) return;
@@ -31,20 +29,25 @@ void CoopRoomGuestScene::DoLoadContent(Action<> onCompleted) {
 }
 
 void CoopRoomGuestScene::SendRoomJoin(Action<bool, Ptr<CoopRoomData>> onCompleted) {
-    if (m_sceneData.m_isHost || !m_sceneData.m_roomId) return onCompleted(true, m_sceneData.m_roomData);
+    if (m_sceneData.m_isHost) return onCompleted(true, m_sceneData.m_roomData);
     WebSocketProtocol::SendCoopRoomJoin(
         m_sceneData.m_roomId, m_sceneData.m_password,
-        [onCompleted, roomId = m_sceneData.m_roomId](const Ptr<CoopRoomData>& room) {
-            // Offline the join answers with nothing: the room is made up.
-            const bool isMadeUp = KelmUtils::IsOffline() && room->UserList().empty();
-            onCompleted(true,
-                        isMadeUp ? CoopRoomData::CreateDummy(0, roomId, POSITION_TYPE::LEFT_FRONT) : room);
-        },
+        [onCompleted](const Ptr<CoopRoomData>& room) { onCompleted(true, room); },
         [onCompleted] { onCompleted(false, nullptr); }, Weak(this, [this] {
             WebSocketProtocol::Disconnect();
             m_isRoomBreak = true;
             OnBack();
         }));
+}
+
+void CoopRoomGuestScene::DoOnDestroy() {
+    CoopRoomSceneBase::DoOnDestroy();
+    CoopRoomGuestDoor::door.Release();
+}
+
+void CoopRoomGuestScene::OnBack() {
+    if (std::exchange(m_isOnBack, true)) return;
+    CoopRoomSceneBase::OnBack();
 }
 
 void CoopRoomGuestScene::OnRegisterEvent() {

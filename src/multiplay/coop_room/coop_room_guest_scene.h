@@ -26,14 +26,18 @@ public:
 
 private:
     void DoLoadContent(Action<> onCompleted) override;
+    void DoOnDestroy() override;
     SceneType RoomSceneType() const override { return SceneType::CoopRoomGuestScene; }
     /// A host's data already hold the room; a guest asks to join with the password typed.
     void SendRoomJoin(Action<bool, Ptr<CoopRoomData>> onCompleted);
     void OnRegisterEvent() override;
+    /// Once: a room break that arrives while the player's own leave completes goes back only once.
+    void OnBack() override;
 
     /// Hidden until the room has let the player in.
     Ref<SceneObject> m_fadeUI, m_roomUI;
     CoopRoomSceneData m_sceneData;
+    bool m_isOnBack = false;
     KELM_MORE_FIELDS(CoopRoomSceneBase, m_fadeUI, m_roomUI)
 };
 

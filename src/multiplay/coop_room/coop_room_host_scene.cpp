@@ -47,7 +47,6 @@ class KickSelectUI : public Popup {
 public:
     /// `candidates` has one entry, or null, for each position from the centre on.
     void Open(const PtrList<CoopRoomUserData>& candidates, Action<Ptr<CoopRoomUserData>> onPicked) {
-        Init();
         Show();
         m_titleLabelUI->SetText(SYSTEM_TEXT_ID::COOP_ROOM_KECK_TITLE);
         for (int k = 0; k < m_itemList.Count(); ++k) {
@@ -59,55 +58,95 @@ public:
     }
 
 private:
+    void OnCreate() override { Init(); }
     void Init() {
-        if (m_itemList.empty()) m_itemList = m_containerUI.Instantiate<KickItemUI>(m_count);
+        if (std::exchange(m_isInit, true)) return;
+        m_itemList = m_containerUI.Instantiate<KickItemUI>(m_count);
     }
 
     Ref<Label> m_titleLabelUI;
     ContainerUI m_containerUI;
     int m_count = 4;
     List<Ref<KickItemUI>> m_itemList;
+    bool m_isInit = false;
     KELM_MORE_FIELDS(Popup, m_titleLabelUI, m_containerUI, m_count)
 };
 KELM_COMPONENT(KickSelectUI)
 
 /// Confirms and removes a member. The member leaves the host's list only by the leave push that follows.
+/// Its steps are made once and played again for each pick.
 class UserKickTask {
 public:
-    void Play(const PtrList<CoopRoomUserData>& members, const Ptr<CoopRoomUserData>& member, Action<> onKick,
+    using Members = SelectableList<Ptr<CoopRoomUserData>>;
+
+    UserKickTask() = default;
+    UserKickTask(const UserKickTask&) = delete;
+    UserKickTask& operator=(const UserKickTask&) = delete;
+    /// A confirmation still open once the room has gone sends nothing.
+    ~UserKickTask() { m_request->m_userList = nullptr; }
+
+    /// `members` is the room's own list, read again when the kick is confirmed.
+    void Play(const Members& members, const Ptr<CoopRoomUserData>& member, Action<> onKick,
               Action<> onCompleted = {}) {
-        const string name = member->Name();
-        const u64 userId = member->UserID();
-        SingleTask task;
-        task.Add("DoCheck", [name](Action<> next) {
-            OpenOkCancel(FormatMessage(DIALOG_TEXT_ID::COOP_ROOM_KICK_CHECK, name), next);
-        });
-        task.Add("DoSendKick", [members, userId, name, onKick](Action<> next) {
-            if (!FindAtUserId(members, userId))
-                return OkDialogUI::OpenWithoutTitle(
-                    FormatWith(SYSTEM_TEXT_ID::COOP_ROOM_KICK_ALREADY_LEAVE, name));
-            onKick();
-            WebSocketProtocol::SendUserKick(userId, next);
-        });
-        task.Add("OnSuccess", [name](Action<>) {
-            InfoBarUI::Open(SYSTEM_TEXT_ID::COOP_ROOM_KICK_COMPLETE_MESSAGE, name);
-        });
-        task.Play("UserKickTask.Play", std::move(onCompleted));
+        *m_request = {&members, member, std::move(onKick)};
+        if (!std::exchange(m_isInit, true)) {
+            const Ptr<Request> request = m_request;
+            m_task.Add("DoCheck", [request](Action<> next) {
+                OpenOkCancel(FormatMessage(DIALOG_TEXT_ID::COOP_ROOM_KICK_CHECK, request->m_data->Name()),
+                             next);
+            });
+            m_task.Add("DoSendKick", [request](Action<> next) {
+                if (!request->m_userList) return;
+                const Ptr<CoopRoomUserData> member = request->m_data;
+                if (!FindAtUserId(request->m_userList->Items(), member->UserID()))
+                    return OkDialogUI::OpenWithoutTitle(
+                        FormatWith(SYSTEM_TEXT_ID::COOP_ROOM_KICK_ALREADY_LEAVE, member->Name()));
+                if (request->m_onKick) request->m_onKick();
+                WebSocketProtocol::SendUserKick(member->UserID(), next);
+            });
+            m_task.Add("OnSuccess", [request](Action<>) {
+                InfoBarUI::Open(SYSTEM_TEXT_ID::COOP_ROOM_KICK_COMPLETE_MESSAGE, request->m_data->Name());
+            });
+        }
+        m_task.Play("UserKickTask.Play", std::move(onCompleted));
     }
+
+private:
+    /// What the steps read: that of the latest pick.
+    struct Request {
+        const Members* m_userList = nullptr;
+        Ptr<CoopRoomUserData> m_data;
+        Action<> m_onKick;
+    };
+
+    Ptr<Request> m_request = New<Request>();
+    SingleTaskReusable m_task;
+    bool m_isInit = false;
 };
 
 class CoopRoomHostScene : public CoopRoomSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
-        CoopRoomSceneData data = CoopRoomHostDoor::door.TakeOr([this] {
-            return CoopRoomSceneData{true, m_dummyUserCount, m_debugMyPositon};
-        });
-        m_onBack = std::move(data.m_onBack);
+        // The data stay in the door while the room lives.
+        if (!CoopRoomHostDoor::door.HasData())
+            CoopRoomHostDoor::door.Put(CoopRoomSceneData{true, m_dummyUserCount, m_debugMyPositon});
+        const CoopRoomSceneData& data = *CoopRoomHostDoor::door.Pending();
+        m_onBack = data.m_onBack;
         OpenRoom(data.m_roomData, onCompleted);
     }
 
+    void DoOnDestroy() override {
+        CoopRoomSceneBase::DoOnDestroy();
+        CoopRoomHostDoor::door.Release();
+    }
+
     SceneType RoomSceneType() const override { return SceneType::CoopRoomHostScene; }
+    bool IsTimeStop() const override { return m_isTimeStop; }
 
     void OnRegisterEvent() override {
+        m_userList.mChanged = Weak(this, [this] {
+            UpdateDisp();
+            OkCancelDialogUI::Close();
+        });
         m_kickButtonUI->mCanRelease =
             Weak(this, [this] { return m_selectableState.Value() != State::START; });
         m_kickButtonUI->mReleased = Weak(this, &CoopRoomHostScene::OnReleaseKick);
@@ -143,13 +182,8 @@ class CoopRoomHostScene : public CoopRoomSceneBase {
     void SendLiveStart() {
         if (m_isSendStart || m_isRoomBreak) return;
         m_isSendStart = true;
-        WebSocketProtocol::SendCoopRoomReadyComplete(Weak(this,
-                                                          [this] {
-                                                              // Offline there is no room server to announce
-                                                              // the start.
-                                                              if (KelmUtils::IsOffline()) OnLiveStart({});
-                                                          }),
-                                                     Weak(this, [this] { m_isSendStart = false; }));
+        // The start itself arrives as the room server's notice to every member.
+        WebSocketProtocol::SendCoopRoomReadyComplete({}, Weak(this, [this] { m_isSendStart = false; }));
     }
 
     void OnReleaseKick() {
@@ -159,7 +193,7 @@ class CoopRoomHostScene : public CoopRoomSceneBase {
         for (const POSITION_TYPE position : PositionTypeUtils::ListWithoutNone())
             candidates.push_back(FindAtPositionType(others, position));
         m_kickSelectUI->Open(candidates, Weak(this, [this](const Ptr<CoopRoomUserData>& member) {
-                                 m_kickTask.Play(m_userList.Items(), member,
+                                 m_kickTask.Play(m_userList, member,
                                                  Weak(this, [this] { m_kickSelectUI->Close(); }));
                              }));
     }
@@ -169,9 +203,11 @@ class CoopRoomHostScene : public CoopRoomSceneBase {
     Ref<Label> m_staminaLabelUI;
     UserKickTask m_kickTask;
     bool m_isSendStart = false;
+    /// While set, the per-frame room logic does nothing.
+    bool m_isTimeStop = false;
     POSITION_TYPE m_debugMyPositon = POSITION_TYPE::CENTER;
     KELM_MORE_FIELDS(CoopRoomSceneBase, m_kickButtonUI, m_passwordButtonUI, m_kickSelectUI, m_staminaLabelUI,
-                     m_debugMyPositon)
+                     m_isTimeStop, m_debugMyPositon)
 };
 KELM_COMPONENT(CoopRoomHostScene)
 

@@ -115,10 +115,7 @@ void CoopRoomSceneBase::RegisterEvent() {
     m_abilityListUI->mReleased = Weak(this, [this](const Ptr<AbilityData>&) { OnReleasedAbility(); });
     m_abilityListUI->mReleasedBase = Weak(this, &CoopRoomSceneBase::OnReleasedAbility);
     m_abilityListUI->mHold = Weak(this, &CoopRoomSceneBase::OnHoldAbility);
-    m_userList.mChanged = Weak(this, [this] {
-        UpdateDisp();
-        OkCancelDialogUI::Close();
-    });
+    m_userList.mChanged = Weak(this, &CoopRoomSceneBase::UpdateDisp);
     m_selectablePositionType.mChanged = Weak(this, &CoopRoomSceneBase::UpdateDisp);
     m_selectableState.mChanged = Weak(this, [this] {
         OnChangeState();
@@ -268,7 +265,7 @@ void CoopRoomSceneBase::OnLiveStart(const RecvCoopLiveStartNotify& push) {
 }
 
 void CoopRoomSceneBase::UpdateDisp() {
-    if (!m_roomData) return;
+    if (m_isDestroying || !m_roomData) return;
     m_headerUI->SetDisp(m_roomData->RoomSettingData()->LiveMst());
     m_memberListUI->SetDisp(m_userList.Items());
     m_memberListUI->SetSelectable(m_selectablePositionType.Value());
@@ -328,7 +325,7 @@ void CoopRoomSceneBase::DoUpdate() {
     // From the first frame: a guest whose link drops while the join is awaited must not wait for ever.
     if (WebSocketProtocol::IsNotConnect()) return OnNetworkError();
     if (!m_roomData) return;
-    if (!IsRoomAlive() || m_userList.empty() || m_isTimeStop) return;
+    if (!IsRoomAlive() || m_userList.empty() || IsTimeStop()) return;
     if (IsTimeLimit() && m_selectableState.Value() == State::SETTING)
         m_selectableState.SetValue(State::READY);
     OnUpdateRoom();
@@ -363,6 +360,7 @@ void CoopRoomSceneBase::OnNetworkError() {
 
 void CoopRoomSceneBase::DoOnDestroy() {
     using namespace WebSocketProtocol;
+    m_isDestroying = true;
     for (auto* event : std::initializer_list<detail::Subscribers*>{
              &recv_room_join_notify, &recv_room_leave_notify, &recv_room_break_notify,
              &recv_room_ready_notify, &recv_coop_live_start_notify, &recv_stamp_notify,

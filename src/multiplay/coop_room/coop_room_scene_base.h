@@ -62,6 +62,8 @@ protected:
     virtual void OnReadyApplied() {}
     /// Once a frame, after the time limit, while the room stands.
     virtual void OnUpdateRoom() {}
+    /// While true the per-frame room logic rests; never for a guest.
+    virtual bool IsTimeStop() const { return false; }
     /// The cards that the detail of a held under card pages through; none by default.
     virtual PtrList<CardData> UnderCardPages() const { return {}; }
     /// The room scene type, to unload it on the way back.
@@ -71,7 +73,7 @@ protected:
     void DoOnDestroy() override;
 
     void UpdateDisp();
-    void OnBack();
+    virtual void OnBack();
     void OnNetworkError();
     void OnRoomBreak();
     bool IsRoomAlive() const { return !m_isRoomBreak && !m_isError; }
@@ -82,7 +84,7 @@ protected:
     void OnLiveStart(const WebSocket::RecvCoopLiveStartNotify& push);
 
     Ptr<CoopRoomData> m_roomData;
-    /// The members shown; a change redraws the room and closes the start check.
+    /// The members shown; a change redraws the room.
     SelectableList<Ptr<CoopRoomUserData>> m_userList;
     Selectable<State> m_selectableState{State::SETTING};
     Action<> m_onBack;
@@ -128,9 +130,9 @@ private:
     /// The least seconds between two ready toggles.
     float m_sendReadyInterval = 0.3f;
     float m_liveVsDuration = 5;
-    bool m_isTimeStop = false;
     float m_updateTime = 0;
     float m_sendReadyTime = 0;
+    bool m_isDestroying = false;
     Selectable<POSITION_TYPE> m_selectablePositionType{POSITION_TYPE::CENTER};
 
     Ref<CoopRoomHeaderUI> m_headerUI;
@@ -148,9 +150,9 @@ private:
     ChangeCostumeTask m_changeCostumeTask;
     ChangeAbilityTask m_changeAbilityTask;
     KELM_MORE_FIELDS(MenuSceneBase, m_timeSpan, m_sendReadyInterval, m_liveVsDuration, m_dummyUserCount,
-                     m_isTimeStop, m_headerUI, m_timerUI, m_memberListUI, m_underListUI, m_stampButtonUI,
-                     m_menuButtonUI, m_liveSettingUI, m_stampTask, m_leaveButtonUI, m_confirmButtonUI,
-                     m_cancelButtonUI, m_costumeListUI, m_abilityListUI)
+                     m_headerUI, m_timerUI, m_memberListUI, m_underListUI, m_stampButtonUI, m_menuButtonUI,
+                     m_liveSettingUI, m_stampTask, m_leaveButtonUI, m_confirmButtonUI, m_cancelButtonUI,
+                     m_costumeListUI, m_abilityListUI)
 };
 
 } // namespace coop_room

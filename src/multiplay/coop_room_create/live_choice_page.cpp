@@ -1,7 +1,6 @@
 #include "multiplay/coop_room_create/live_choice_page.h"
 #include "doors/matching_top_scene.h"
 
-#include "app/fade_manager.h"
 #include "app/scene_loader.h"
 #include "core/task.h"
 #include "master/texts/enum_string.h"
@@ -30,7 +29,6 @@ void LiveChoicePage::LoadChoices(optional<CoopRoomLiveSceneData> data, Action<> 
         PreselectLive(m_selectedLiveData, m_liveList, data ? data->m_selectedLiveId : 0);
         RegisterEvent();
         UpdateDisp();
-        FadeManager::FadeIn();
         onCompleted();
     }));
 }

@@ -140,11 +140,17 @@ private:
             return quest->ChapterId() == chapter->ChapterId();
         });
         std::ranges::reverse(quests);
-        const EpisodeSelectSceneData data{.m_sortData = m_sortData,
-                                          .m_supportUserList = *m_data.m_supportUserList,
-                                          .m_heading = HeadingOf(*chapter),
-                                          .m_questList = std::move(quests),
-                                          .m_onBack = Weak(this, [this] { m_slideUI->PlaySlideIn(); })};
+        const EpisodeSelectSceneData data{PRODUCE_TYPE::MAIN_STORY,
+                                          m_sortData,
+                                          *m_data.m_supportUserList,
+                                          chapter->ChapterNumber(),
+                                          chapter->Name(),
+                                          chapter->Progress(),
+                                          true,
+                                          chapter->IsComplete(),
+                                          std::move(quests),
+                                          0,
+                                          Weak(this, [this] { m_slideUI->PlaySlideIn(); })};
         DoPreMove([data, shown = ShowOrHide()] { EpisodeSelectDoor::LoadAdditive(shown, data); });
     }
 

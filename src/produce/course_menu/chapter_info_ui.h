@@ -1,6 +1,6 @@
 #pragma once
 
-#include "doors/episode_select_scene.h"
+#include "base/types.h"
 #include "platform/scene/component.h"
 
 namespace kelm {
@@ -8,6 +8,16 @@ namespace kelm {
 class Label;
 class Sprite;
 class UISpriteNumber;
+
+/// What heads the episodes of a chapter or of an event.
+struct ChapterHeading {
+    /// 0 for none.
+    u32 number = 0;
+    string name{};
+    /// In percent; none for a heading without its progress.
+    optional<int> progress{};
+    bool isComplete = false;
+};
 
 /// Shows a `ChapterHeading`.
 class ChapterInfoUI : public Component {

@@ -40,6 +40,7 @@ PtrList<EpisodeData> ToEpisodeList(const PtrList<QuestData>& quests, bool isDesc
 
 class EpisodeSelectScene : public CourseMenuScene {
     void DoLoadContent(Action<> onCompleted) override {
+        m_slideUI->ReadySlideIn();
         const bool hasData = EpisodeSelectDoor::door.HasData();
         m_tabButtonUIList.SetReleased(
             Weak(this, [this](QUEST_DIFFICULT_TYPE type) { m_selectedTabType.SetValueIfNotEqual(type); }));
@@ -51,7 +52,7 @@ class EpisodeSelectScene : public CourseMenuScene {
         // Read when the player backs out, so that a way back set meanwhile is the one taken.
         SetOnBack(Weak(this, [this] {
             if (m_data.m_onBack) return m_data.m_onBack();
-            ChapterSelectDoor::door.Load({});
+            ChapterSelectDoor::door.LoadByType();
         }));
         PlaySlideIn(Weak(this, [this] {
             FadeManager::FadeIn();
@@ -97,7 +98,9 @@ class EpisodeSelectScene : public CourseMenuScene {
     void UpdateDisp() {
         UpdateFrameDisp(m_data.m_produceType);
         SetLockedAll(m_tabButtonUIList, IsTutorial());
-        m_chapterInfoUI->SetDisp(m_data.m_heading);
+        m_chapterInfoUI->SetDisp({m_data.m_chapterNumber, m_data.m_chapterName,
+                                  m_data.m_isDispProgress ? optional<int>{m_data.m_progress} : std::nullopt,
+                                  m_data.m_isCompleted});
         m_ascButtonUI->SetDisp(*m_data.m_sortData);
     }
 
