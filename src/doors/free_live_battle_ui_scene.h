@@ -12,8 +12,6 @@ struct FreeLiveBattleUISceneData {
     Ptr<LiveMatch> m_match;
     /// Whether appeals have cut-ins.
     bool m_isUseCardEffect = true;
-    LiveControlType m_liveControlType = LiveControlType::SEMI_AUTO;
-    bool m_isEnableAutoPlay = false;
 };
 
 } // namespace kelm::free_live_battle

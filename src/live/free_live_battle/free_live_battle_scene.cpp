@@ -8,6 +8,7 @@
 #include "live_kit/frame/live_scene_base.h"
 #include "live_kit/hud/idol_pictures.h"
 #include "live_kit/stage/live_three_d_scene.h"
+#include "live_kit/versus/versus_ui_scene_base.h"
 #include "live_rules/live_utils.h"
 #include "master/live/live_const.h"
 #include "userdata/cards/card_data.h"
@@ -73,13 +74,18 @@ class FreeLiveBattleScene : public LiveSceneBase {
         FreeLiveBattleUIDoor::door.LoadAdditive(
             {.m_music = m_music,
              .m_match = m_match,
-             .m_isUseCardEffect = MngLiveSettingData::Data()->IsUseEffect(),
-             .m_liveControlType = m_data.m_liveControlType,
-             .m_isEnableAutoPlay = m_data.m_isEnableAutoPlay},
+             .m_isUseCardEffect = MngLiveSettingData::Data()->IsUseEffect()},
             std::move(onCompleted));
     }
 
-    /// One after another: the cards of both sides, then the two main idols' faces, then their break cut-ins.
+    /// The control type switches the player's automatic play off, so hers is set after it.
+    void OnSetup() override {
+        static_cast<VersusUISceneBase&>(*UIScene()).SetLiveControlType(m_data.m_liveControlType);
+        m_match->Mine()->SetEnableAutoPlay(m_data.m_isEnableAutoPlay);
+    }
+
+    /// One after another: the cards of both sides (main, under, supporter), then the two main idols' faces,
+    /// then their break cut-ins.
     void LoadResouces(Action<> onLoaded) override {
         List<Ptr<ICardData>> cards;
         List<std::pair<string, Step>> pictures;
@@ -87,6 +93,8 @@ class FreeLiveBattleScene : public LiveSceneBase {
         for (const bool isMine : {true, false}) {
             const Ptr<LivePlayerData>& side = m_match->Side(isMine);
             for (const auto& card : side->UnitInfo()->AllCardDataList()) cards.push_back(card->CardData());
+            if (const auto& supporter = side->UnitInfo()->SupporterCard())
+                cards.push_back(supporter->CardData());
             if (const optional<u32> idol = LiveIdolPictures::MainIdolOf(*side)) idols.push_back(*idol);
         }
         for (const u32 idol : idols)
@@ -101,7 +109,7 @@ class FreeLiveBattleScene : public LiveSceneBase {
     bool IsAutoTest() const override { return false; }
 
     FrameRules Rules() const override {
-        return {.isSongWithheldOnceEnded = true, .endOrder = EndOrder::CALLER_NEXT_MENU};
+        return {.hasSendStep = false, .endOrder = EndOrder::CALLER_NEXT_MENU};
     }
 
     void OnEnded(bool isFinish, Action<>) override {

@@ -13,8 +13,6 @@ class FreeLiveBattleUIScene : public VersusUISceneBase {
             Throw(ErrorKind::InvalidOperation, "FreeLiveBattleUIScene is loaded by FreeLiveBattleScene only");
         const FreeLiveBattleUISceneData data = FreeLiveBattleUIDoor::door.Take();
         Bind(data.m_match, data.m_isUseCardEffect);
-        SetLiveControlType(data.m_liveControlType);
-        Mine().SetEnableAutoPlay(data.m_isEnableAutoPlay);
         m_myUserNameUI->SetText(data.m_match->Mine()->UserName());
         m_rivalUserNameUI->SetText(data.m_match->Rival()->UserName());
         DebugPanelUIExt::ShowCatalogue(m_effectDebugPanelUI);
