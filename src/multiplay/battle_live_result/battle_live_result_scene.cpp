@@ -212,8 +212,12 @@ class BattleLiveResultScene : public MenuSceneBase {
                                         m_data.m_battleCardData, next);
                  }));
         task.Add("FadeOut", [](Action<> next) { FadeManager::FadeOut(next); });
-        task.Add("IdolModelMng.Dispose",
-                 Weak(this, [this](Action<> next) { m_idolModelMng->Dispose({}, next); }));
+        task.Add("IdolModelMng.Dispose", Weak(this, [this](Action<> next) {
+                     m_idolModelMng->Dispose({}, Weak(this, [this, next] {
+                                                 m_idolModelMng = {};
+                                                 next();
+                                             }));
+                 }));
         task.Play("BattleLiveResultScene.OnEnd", Weak(this, [this] {
                       std::exchange(m_voiceController, {}).Stop();
                       VoicePlayer::Stop();

@@ -28,10 +28,9 @@ void SetAll(const List<Ref<Label>>& labels, u32 value) {
     for (const Ref<Label>& label : labels) label->SetText(value);
 }
 
-/// OK and the back key close the dialog, and then it calls back.
+/// OK closes the dialog, and then it calls back.
 void CloseOnOk(UIDialogBase& dialog, UIButtonEvent& okButton, Action<> onCompleted) {
     okButton.mReleased = dialog.Closer(std::move(onCompleted));
-    dialog.SetBackEvent(okButton.mReleased);
     dialog.Open();
 }
 
