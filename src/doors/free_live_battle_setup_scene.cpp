@@ -7,11 +7,16 @@ namespace kelm {
 void FreeLiveBattleSetupDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
     door.SendAndOpenOver(
         Fetch,
-        [onBack](FreeLiveBattleSetupSceneData data) {
-            data.m_onBack = onBack;
+        [caller, onBack](FreeLiveBattleSetupSceneData data) {
+            // The caller is back in view before the set-up goes.
+            data.m_onBack = [caller, onBack] {
+                if (caller) caller->SetActive(true);
+                SceneTypeExt::Unload(SceneType::FreeLiveBattleSetupScene);
+                if (onBack) onBack();
+            };
             return data;
         },
-        caller, &FreeLiveBattleSetupSceneData::m_onBack);
+        caller);
 }
 
 void FreeLiveBattleSetupDoor::Fetch(Action<const FreeLiveBattleSetupSceneData&> onFetched) {
