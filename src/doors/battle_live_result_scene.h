@@ -36,8 +36,6 @@ struct BattleLiveResultSceneData {
     u64 m_hostUserId = 0;
     /// The card that the opponent led with, for the friend request.
     Ptr<CardData> m_battleCardData = {};
-    /// Whether the room is there to leave; a battle started on its own has none.
-    bool m_isRelayed = false;
 };
 
 /// Both units' panels over the battle's stage and the stamps of both producers, until the player or the

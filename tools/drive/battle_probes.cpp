@@ -8,6 +8,7 @@
 
 #include "core/sequence.h"
 #include "live_kit/frame/live_scene_base.h"
+#include "live_kit/hud/stamps.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
 #include "platform/scene/scenes.h"
 #include "realtime/web_socket_protocol.h"
@@ -92,6 +93,19 @@ string BattleVerdict() {
                        isMyServerWin ? "won" : "lost");
 }
 
+/// The producers whose stamp balloon shows now, by the name of the widget that holds it
+/// ("myInfoUI,rivalInfoUI" on the battle's result), or "none".
+string StampBalloons() {
+    List<string> names;
+    for (const Ref<StampMessageUI>& balloon : Scenes::FindComponents<StampMessageUI>()) {
+        const Ref<SceneObject> base = balloon->GetSceneObject()->FindDeep("baseUI", true);
+        if (base && base->IsActiveInHierarchy())
+            names.push_back(balloon->GetSceneObject()->ParentObject()->Name());
+    }
+    std::ranges::sort(names);
+    return names.empty() ? string("none") : fmt::format("{}", fmt::join(names, ","));
+}
+
 const Probe PROBES[] = {
     // Read while the live plays, so that its match is kept for the result screen.
     {"battle-seen",
@@ -118,6 +132,7 @@ const Probe PROBES[] = {
          return times.empty() ? string("none") : fmt::format("{}", fmt::join(times, ","));
      }},
     {"battle-verdict", BattleVerdict},
+    {"stamp-balloons", StampBalloons},
     {"battle-points", [] { return fmt::to_string(MngPlayerData::MultiBattleData()->Point()); }},
     // The real-time link of the matching and the rooms.
     {"room-link", [] { return string(WebSocketProtocol::IsConnect() ? "open" : "closed"); }},

@@ -373,8 +373,7 @@ class BattleLiveScene : public LiveSceneBase {
                 .m_battleUserData = m_data.m_battleUserData,
                 .m_isRivalLeft = m_isRivalLeft,
                 .m_hostUserId = m_data.m_hostUserId,
-                .m_battleCardData = ElementAtOrDefault(m_data.m_battleCardList, 0),
-                .m_isRelayed = m_isRelayed};
+                .m_battleCardData = ElementAtOrDefault(m_data.m_battleCardList, 0)};
     }
 
     void OnUnsubscribeFirst() override { WebSocketProtocol::recv_battle_room_leave_notify.Remove(this); }
