@@ -122,6 +122,12 @@ const Probe PROBES[] = {
          return fmt::to_string(rivalNormalAppeals);
      }},
     {"battle-tie", BattleTie},
+    // Both sides' action points, mine first: "3 0".
+    {"versus-ap",
+     [] {
+         const LiveWideRules& match = Match();
+         return fmt::format("{} {}", match.Mine()->ApData().Value(), match.Rival()->ApData().Value());
+     }},
     // "on" while the player's automatic player plays for her, else "off".
     {"auto-play", [] { return string(Match().Mine()->IsEnableAutoPlay() ? "on" : "off"); }},
     // The music times at which the live's appeal windows open, as "10.909,25.455"; "none" for none. Every
