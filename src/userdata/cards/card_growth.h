@@ -96,6 +96,13 @@ private:
     Ptr<kelm::CardData> m_cardData;
 };
 
+namespace CardParamDataExt {
+/// One update per record, each looking for its card anew on every call.
+inline PtrList<CardParamData> ToWithMst(const List<CardParamDataP>& records) {
+    return kelm::ToWithMst<CardParamData>(records);
+}
+} // namespace CardParamDataExt
+
 /// Gives `card` what `panel` grants: parameters, slots, level cap, position levels, awakening, skills, and
 /// the next level of its live appeal or special appeal. A center skill panel gives `centerSkillId` at
 /// level 1. The costs and the idol's master skill are the caller's.

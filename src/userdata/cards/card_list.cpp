@@ -115,8 +115,11 @@ bool IsOver(const PtrList<CardData>& cards) {
 PtrList<CardData> OrderByAtType(PtrList<CardData> cards, CardSortType type) {
     // A stored or cast value that names no key leaves the list as it came.
     if (!Contains(EnumValues<CardSortType>(), type)) return cards;
-    return SortedByKey(std::move(cards),
-                       [=](const CardData& card) { return std::pair(SortKey(card, type), card.CardId()); });
+    return ThenByAtCardId(std::move(cards), [=](const CardData& card) { return SortKey(card, type); });
+}
+
+PtrList<CardData> ThenByAtCardId(PtrList<CardData> cards, const Func<i64(const CardData&)>& key) {
+    return SortedByKey(std::move(cards), [&](const CardData& card) { return std::pair(key(card), card.CardId()); });
 }
 
 PtrList<CardData> OrderByAtParamType(PtrList<CardData> cards, PARAM_TYPE type) {

@@ -35,7 +35,7 @@ Ptr<CostumeData> DeckCostumeData::GetCostumeData(COSTUME_TYPE type) const {
 }
 
 PtrList<AbilityData> DeckAbilityData::AbilityList() const {
-    return Select(m_abilityIds,
+    return Select(m_abilityidList,
                   [this](u32 id) { return FindAtCharaIdAndId(MngAbilityData::List(), m_charaId, id); });
 }
 

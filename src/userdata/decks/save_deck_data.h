@@ -25,13 +25,13 @@ private:
 /// The abilities saved for one position.
 class DeckAbilityData final : public IGetAbilityData {
 public:
-    DeckAbilityData(u32 charaId, List<u32> abilityIds)
-        : m_charaId(charaId), m_abilityIds(std::move(abilityIds)) {}
+    DeckAbilityData(u32 charaId, List<u32> abilityIdList)
+        : m_charaId(charaId), m_abilityidList(std::move(abilityIdList)) {}
     PtrList<AbilityData> AbilityList() const override;
 
 private:
     u32 m_charaId;
-    List<u32> m_abilityIds;
+    List<u32> m_abilityidList;
 };
 
 /// A snapshot of the main deck in a numbered slot. One made invalid stands for an empty slot; one deleted
