@@ -354,7 +354,6 @@ TEST_F(IconTest, AnAbilityIconHidesItsFrameForABlankNameAndKeepsItsBadgeHidden) 
     }
 }
 
-
 TEST_F(IconTest, AnAbilityIconPopsWholeWithItsBadgeAndKeepsItsSize) {
     Show(R"(<AbilityIcon width="48"/>)");
     const Ref<UIAbilityIcon> icon = Get<UIAbilityIcon>("abilityIconUI");

@@ -119,7 +119,8 @@ PtrList<CardData> OrderByAtType(PtrList<CardData> cards, CardSortType type) {
 }
 
 PtrList<CardData> ThenByAtCardId(PtrList<CardData> cards, const Func<i64(const CardData&)>& key) {
-    return SortedByKey(std::move(cards), [&](const CardData& card) { return std::pair(key(card), card.CardId()); });
+    return SortedByKey(std::move(cards),
+                       [&](const CardData& card) { return std::pair(key(card), card.CardId()); });
 }
 
 PtrList<CardData> OrderByAtParamType(PtrList<CardData> cards, PARAM_TYPE type) {
