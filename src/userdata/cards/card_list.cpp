@@ -6,6 +6,8 @@
 
 namespace kelm {
 
+inline namespace CardDataExt {
+
 namespace {
 
 i64 SortKey(const CardData& card, CardSortType type) {
@@ -144,5 +146,7 @@ PtrList<CardData> SortAtData(const PtrList<CardData>& cards, const CardSortData&
     return FilterAndReverse(OrderByAtType(cards, data.SortType()), data,
                             [&](const CardData& card) { return card.IsFilter(data); });
 }
+
+} // namespace CardDataExt
 
 } // namespace kelm

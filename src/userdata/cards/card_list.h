@@ -4,6 +4,9 @@
 
 namespace kelm {
 
+/// The operations over cards and card lists.
+inline namespace CardDataExt {
+
 /// One entry per id; null for 0 and for a card that is not in `cards`.
 PtrList<CardData> ToListFromCardUniqIdList(const PtrList<CardData>& cards, const List<u64>& ids);
 /// -1 if it is not there.
@@ -63,5 +66,7 @@ PtrList<CardData> ThenByAtCardId(PtrList<CardData> cards, const Func<i64(const C
 /// Strongest first; `NONE` compares the total.
 PtrList<CardData> OrderByAtParamType(PtrList<CardData> cards, PARAM_TYPE type);
 PtrList<CardData> SortAtData(const PtrList<CardData>& cards, const CardSortData& data);
+
+} // namespace CardDataExt
 
 } // namespace kelm
