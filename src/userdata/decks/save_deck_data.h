@@ -102,8 +102,12 @@ inline MainDeckDataP ToMainDeckDataP(const SaveDeckData& deck) {
 
 } // namespace SaveDeckDataExt
 
+inline namespace CardDataExt {
+/// The four costume ids that the card wears.
 DeckCostumeDataP ToDeckCostumeDataP(const CardDataP& card);
 DeckCostumeDataP ToDeckCostumeDataP(const CardData& card);
+} // namespace CardDataExt
+
 /// The name of a unit saved into a slot, until the player gives it another.
 inline constexpr string_view DEFAULT_SAVE_DECK_NAME = "Unit";
 
