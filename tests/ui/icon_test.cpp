@@ -45,6 +45,7 @@ TEST_F(IconTest, ANewMarkerTakesThePlaceAndDepthOfItsPlaceholder) {
     const Ref<Sprite> slot = Get<Sprite>("slot");
     EXPECT_FALSE(slot->IsEnabled()) << "left as a placeholder";
     const Ref<Sprite> copy = slot->GetSceneObject()->FindDeep("marker(Clone)", true)->GetComponent<Sprite>();
+    EXPECT_TRUE(copy->IsActiveInHierarchy()) << "the copy of the hidden template shows";
     EXPECT_EQ(copy->Depth(), 4);
     EXPECT_THAT(copy->GetGlobalPosition(), IsNear(Vec3(100, 40, 0)));
 }

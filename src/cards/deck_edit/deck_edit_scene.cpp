@@ -115,7 +115,7 @@ private:
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
         PreMove(Weak(this, [this] {
-            if (const Action<> back = std::exchange(m_onBack, {})) return back();
+            if (m_onBack) return m_onBack();
             IdolDoor::Load(IdolDoor::BackFromCards());
         }));
         return true;

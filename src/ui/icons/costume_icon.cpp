@@ -18,6 +18,11 @@ void UICostumeIcon::SetDisp(const Ptr<CostumeMst>& mst) {
     m_iconUI->SetSpriteName(mst->SpriteName);
 }
 
+void UICostumeIcon::OnDestroy() {
+    UIButtonEvent::OnDestroy();
+    mCanRelease = Gate();
+}
+
 void UICostumeIcon::SetDisp(u32 costumeId) {
     SetDisp(CostumeTable::FindAtCostumeId(costumeId));
 }

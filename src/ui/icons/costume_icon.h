@@ -21,6 +21,10 @@ public:
     void SetDisp(const Ptr<ShopCostumeData>& data);
     void SetDisp(const Ptr<RewardData>& data);
 
+protected:
+    /// Drops the release condition with the callbacks.
+    void OnDestroy() override;
+
 private:
     Ref<Sprite> m_frameUI, m_iconUI;
     KELM_MORE_FIELDS(UIButtonEvent, m_frameUI, m_iconUI)
