@@ -259,31 +259,37 @@ private:
         return true;
     }
 
-    void MoveToCardListFromMain(POSITION_TYPE position, const Ptr<CardData>& before) {
+    void MoveToCardListFromMain(POSITION_TYPE position, const Ptr<CardData>& before,
+                                Action<> onCompleted = {}) {
         if (OpenCheckSuspendDialog()) return;
-        MoveToCardList(MainCandidates(*m_mainDeckData, before, CardsNotOnExpedition()), false, position,
-                       before, true, [deck = m_mainDeckData, position, before](const Ptr<CardData>& after) {
-                           deck->EditMainCard(position, UniqIdOf(before), UniqIdOf(after));
-                       });
+        MoveToCardList(
+            MainCandidates(*m_mainDeckData, before, CardsNotOnExpedition()), false, position, before, true,
+            [deck = m_mainDeckData, position, before](const Ptr<CardData>& after) {
+                deck->EditMainCard(position, UniqIdOf(before), UniqIdOf(after));
+            },
+            std::move(onCompleted));
     }
 
-    void MoveToCardListFromUnder(POSITION_TYPE position, const Ptr<CardData>& before) {
+    void MoveToCardListFromUnder(POSITION_TYPE position, const Ptr<CardData>& before,
+                                 Action<> onCompleted = {}) {
         if (OpenCheckSuspendDialog()) return;
-        MoveToCardList(UnderCandidates(*m_mainDeckData, before, CardsNotOnExpedition()), true,
-                       POSITION_TYPE::NONE, before, false,
-                       [deck = m_mainDeckData, position, before](const Ptr<CardData>& after) {
-                           deck->EditUnderCard(position, UniqIdOf(before), UniqIdOf(after));
-                       });
+        MoveToCardList(
+            UnderCandidates(*m_mainDeckData, before, CardsNotOnExpedition()), true, POSITION_TYPE::NONE,
+            before, false,
+            [deck = m_mainDeckData, position, before](const Ptr<CardData>& after) {
+                deck->EditUnderCard(position, UniqIdOf(before), UniqIdOf(after));
+            },
+            std::move(onCompleted));
     }
 
     void MoveToCardList(PtrList<CardData> candidates, bool canRemove, POSITION_TYPE position,
                         const Ptr<CardData>& before, bool isDispBestPositionIcon,
-                        Action<Ptr<CardData>> onChanged) {
+                        Action<Ptr<CardData>> onChanged, Action<> onCompleted = {}) {
         if (!StartMoveOver()) return;
         // The filter flag is read once the slide has left, so only an opening whose slide ends at once
         // starts without the filter.
         m_slideUI->PlaySlideOut(Weak(this, [this, candidates = std::move(candidates), canRemove, position,
-                                            before, isDispBestPositionIcon, onChanged] {
+                                            before, isDispBestPositionIcon, onChanged, onCompleted] {
             const CardListDoor::EditMode mode{
                 .isTutorialDeckEdit = IsTutorial(),
                 .pageTitleType = CardListPageTitleType::DECK_EDIT,
@@ -297,8 +303,10 @@ private:
             };
             CardListDoor::LoadEditMode(
                 this, mode, onChanged, Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
-                Weak(this, &DeckEditScene::OnBackFromCardList),
-                Weak(this, [this] { StopIfNotNull(std::exchange(m_highlightUI, {})); }));
+                Weak(this, &DeckEditScene::OnBackFromCardList), Weak(this, [this, onCompleted] {
+                    StopIfNotNull(std::exchange(m_highlightUI, {}));
+                    onCompleted();
+                }));
         }));
         m_isResetFilter = false;
     }
