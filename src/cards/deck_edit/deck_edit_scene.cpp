@@ -230,10 +230,10 @@ private:
         m_cardIconUIList->SetIsBestPositionMatch();
         m_underCardBaseUIList->SetDisp(MainUnderCardList());
         m_underCardIconUIList->SetDisp(MainUnderCardList());
-        m_costumeBaseUITable->SetDisp(MainCardList());
-        m_costumeItemUITable->SetDisp(MainCardList());
-        m_abilityBaseUITable->SetDisp(MainCardList());
-        m_abilityItemUITable->SetDisp(MainCardList());
+        m_costumeBaseUITable->SetDisp(Ptr<IDeckData>(m_mainDeckData));
+        m_costumeItemUITable->SetDisp(*m_mainDeckData);
+        m_abilityBaseUITable->SetDisp(Ptr<IDeckData>(m_mainDeckData));
+        m_abilityItemUITable->SetDisp(*m_mainDeckData);
         // A mark on each position whose card has it as its best.
         const PtrList<CardData> mains = MainCardList();
         for (int i = 0; i < m_bestPositionMatchUIList.Count(); ++i) {

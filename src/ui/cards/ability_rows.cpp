@@ -3,6 +3,7 @@
 #include "userdata/cards/ability_data.h"
 #include "userdata/cards/battle_card_data.h"
 #include "userdata/decks/deck_data.h"
+#include "userdata/decks/save_deck_data.h"
 
 namespace kelm {
 
@@ -60,9 +61,20 @@ void AbilityBaseUIList::SetSpriteNameAll(string_view name) {
 }
 
 void AbilityIconUITable::SetDisp(const PtrList<CardData>& cards) {
+    SetDisp(PtrList<IGetAbilityData>(cards.begin(), cards.end()));
+}
+void AbilityIconUITable::SetDisp(const MainDeckData& deck) {
+    SetDisp(deck.CardList());
+}
+void AbilityIconUITable::SetDisp(const SaveDeckData& deck) {
+    const PtrList<DeckAbilityData>& list = deck.DeckAbilityList();
+    SetDisp(PtrList<IGetAbilityData>(list.begin(), list.end()));
+}
+
+void AbilityIconUITable::SetDisp(const PtrList<IGetAbilityData>& list) {
     Fill([&](const Ref<AbilityIconUIList>& row, int i) {
-        const Ptr<CardData> card = ElementAtOrDefault(cards, i);
-        row->SetDisp(card ? card->AbilityList() : PtrList<AbilityData>());
+        const Ptr<IGetAbilityData> data = ElementAtOrDefault(list, i);
+        row->SetDisp(data ? data->AbilityList() : PtrList<AbilityData>());
         row->mReleased = Weak(this, [this, i](const Ptr<AbilityData>&) { mReleased(i); });
         row->mHold = Weak(this, [this, i](const Ptr<AbilityData>& ability) { mHold(ability, i); });
         row->mReleasedOrHold =

@@ -3,6 +3,7 @@
 #include "userdata/cards/battle_card_data.h"
 #include "userdata/cards/costume_data.h"
 #include "userdata/decks/deck_data.h"
+#include "userdata/decks/save_deck_data.h"
 
 namespace kelm {
 
@@ -68,9 +69,20 @@ void CostumeBaseUIList::SetSpriteNameAll(string_view name) {
 }
 
 void CostumeIconUITable::SetDisp(const PtrList<CardData>& cards) {
+    SetDisp(PtrList<IGetCostumeData>(cards.begin(), cards.end()));
+}
+void CostumeIconUITable::SetDisp(const MainDeckData& deck) {
+    SetDisp(deck.CardList());
+}
+void CostumeIconUITable::SetDisp(const SaveDeckData& deck) {
+    const PtrList<DeckCostumeData>& list = deck.DeckCostumeList();
+    SetDisp(PtrList<IGetCostumeData>(list.begin(), list.end()));
+}
+
+void CostumeIconUITable::SetDisp(const PtrList<IGetCostumeData>& list) {
     Fill([&](const Ref<UICostumeIconList>& row, int i) {
-        const Ptr<CardData> card = ElementAtOrDefault(cards, i);
-        row->SetDisp(card ? card->CostumeList() : PtrList<CostumeData>());
+        const Ptr<IGetCostumeData> data = ElementAtOrDefault(list, i);
+        row->SetDisp(data ? data->WornCostumeList() : PtrList<CostumeData>());
         row->mReleased = Weak(this, [this, i](const Ptr<CostumeData>& costume) { mReleased(costume, i); });
         row->mHold = Weak(this, [this, i](const Ptr<CostumeData>& costume) { mHold(costume, i); });
         row->mReleasedOrHold =
