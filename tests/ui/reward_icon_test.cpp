@@ -88,6 +88,21 @@ TEST_F(RewardIconTest, ACardAfterACostumeDropsTheCostumesDetailAndOpensTheCards)
     EXPECT_TRUE(Get<UICardIconSimple>("cardIconUI")->mReleasedOrHold);
 }
 
+// A reward clears only the handlers that open a detail: what a caller set on release stays.
+TEST_F(RewardIconTest, ACardAfterAnItemKeepsTheItemIconsReleaseAndDropsItsDetail) {
+    const Ref<UIRewardIcon> icon = Icon(true);
+    const Ref<UIItemIcon> item = Get<UIItemIcon>("itemIconUI");
+    icon->SetDisp(New<RewardData>(REWARD_TYPE::ITEM, "101", 2, false));
+    ASSERT_TRUE(item->mReleasedOrHold);
+    item->mReleased = [] {};
+    icon->SetDisp(New<RewardData>(REWARD_TYPE::CARD, "104", 1, false));
+    EXPECT_FALSE(item->mReleasedOrHold);
+    EXPECT_FALSE(item->mHold);
+    EXPECT_TRUE(item->mReleased);
+    EXPECT_FALSE(Shown("itemIconUI"));
+    EXPECT_TRUE(Shown("cardIconUI"));
+}
+
 TEST_F(RewardIconTest, AnOwnedItemAfterACurrencyTakesTapsAgainAndABalanceShowsItsAmount) {
     const Ref<UIRewardIcon> icon = Icon(true);
     const Ref<UIItemIcon> item = Get<UIItemIcon>("itemIconUI");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/buttons/button_event.h"
+#include "ui/buttons/gray_out.h"
 
 namespace kelm {
 
@@ -29,6 +30,13 @@ private:
     Ref<Sprite> m_frameUI, m_iconUI;
     KELM_MORE_FIELDS(UIButtonEvent, m_frameUI, m_iconUI)
 };
+
+/// For a costume icon that a layout may leave out: each does nothing without one.
+namespace UICostumeIconExt {
+using kelm::SetColliderEnabledIfNotNull;
+using kelm::SetGrayOutIfNotNull;
+using kelm::SetIsLongPressIndicatorIfNotNull;
+} // namespace UICostumeIconExt
 
 /// The same over a gauge of its experience, or marked as mastered: the `CostumeIconWithExp` piece.
 class UICostumeIconWithExp : public UICostumeIcon {
