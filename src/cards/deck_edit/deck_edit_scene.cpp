@@ -46,11 +46,9 @@ namespace deck_edit {
 
 KELM_ENUM(DeckEditTabType, UNDER, COSTUME);
 
-/// The rows of one position's abilities and costumes, as this screen names them; other screens share them.
+/// The row of one position's abilities and costumes, as this screen names them; other screens share them.
 using AbilityItemUI = AbilityIconUIList;
-using AbilityItemUITable = AbilityIconUITable;
 using CostumeItemUI = UICostumeIconList;
-using CostumeItemUITable = CostumeIconUITable;
 
 namespace {
 

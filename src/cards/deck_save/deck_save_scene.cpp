@@ -131,9 +131,6 @@ private:
 };
 KELM_COMPONENT(DeckListUI)
 
-using AbilityItemUITable = AbilityIconUITable;
-using CostumeItemUITable = CostumeIconUITable;
-
 /// Renames a saved unit. The name stays in the field when the server refuses it.
 class DeckNameUI : public cards::NameDialogUI {
 public:

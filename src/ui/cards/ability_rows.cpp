@@ -10,7 +10,7 @@ namespace kelm {
 KELM_COMPONENT(AbilityIconUIList)
 KELM_COMPONENT(AbilityBaseUIList)
 KELM_COMPONENT(AbilityBaseUITable)
-KELM_COMPONENT(AbilityIconUITable)
+KELM_COMPONENT(AbilityItemUITable)
 
 void AbilityIconUIList::SetDisp(const PtrList<AbilityData>& abilities, bool isPlay) {
     // A card's list always has its four positions, so it is the abilities in them that are counted.
@@ -60,18 +60,18 @@ void AbilityBaseUIList::SetSpriteNameAll(string_view name) {
     for (const Ref<UIButtonEvent>& frame : Cells()) frame->SetSpriteName(name);
 }
 
-void AbilityIconUITable::SetDisp(const PtrList<CardData>& cards) {
+void AbilityItemUITable::SetDisp(const PtrList<CardData>& cards) {
     SetDisp(PtrList<IGetAbilityData>(cards.begin(), cards.end()));
 }
-void AbilityIconUITable::SetDisp(const MainDeckData& deck) {
+void AbilityItemUITable::SetDisp(const MainDeckData& deck) {
     SetDisp(deck.CardList());
 }
-void AbilityIconUITable::SetDisp(const SaveDeckData& deck) {
+void AbilityItemUITable::SetDisp(const SaveDeckData& deck) {
     const PtrList<DeckAbilityData>& list = deck.DeckAbilityList();
     SetDisp(PtrList<IGetAbilityData>(list.begin(), list.end()));
 }
 
-void AbilityIconUITable::SetDisp(const PtrList<IGetAbilityData>& list) {
+void AbilityItemUITable::SetDisp(const PtrList<IGetAbilityData>& list) {
     Fill([&](const Ref<AbilityIconUIList>& row, int i) {
         const Ptr<IGetAbilityData> data = ElementAtOrDefault(list, i);
         row->SetDisp(data ? data->AbilityList() : PtrList<AbilityData>());

@@ -40,7 +40,7 @@ public:
 
 /// The abilities of each card of a deck or a room, a row of icons each. A tap reports the card's index, a
 /// hold the ability too.
-class AbilityIconUITable : public WidgetRow<AbilityIconUIList> {
+class AbilityItemUITable : public WidgetRow<AbilityIconUIList> {
 public:
     Action<int> mReleased;
     Action<Ptr<AbilityData>, int> mHold, mReleasedOrHold;

@@ -10,7 +10,7 @@ namespace kelm {
 KELM_COMPONENT(UICostumeIconList)
 KELM_COMPONENT(CostumeBaseUIList)
 KELM_COMPONENT(CostumeBaseUITable)
-KELM_COMPONENT(CostumeIconUITable)
+KELM_COMPONENT(CostumeItemUITable)
 
 List<Ref<UICostumeIcon>> UICostumeIconList::Cells() const {
     // The hidden ones too: a screen may fill the row while its panel is still closed, as the battle room's
@@ -68,18 +68,18 @@ void CostumeBaseUIList::SetSpriteNameAll(string_view name) {
     for (const Ref<UIButtonEvent>& frame : Cells()) frame->SetSpriteName(name);
 }
 
-void CostumeIconUITable::SetDisp(const PtrList<CardData>& cards) {
+void CostumeItemUITable::SetDisp(const PtrList<CardData>& cards) {
     SetDisp(PtrList<IGetCostumeData>(cards.begin(), cards.end()));
 }
-void CostumeIconUITable::SetDisp(const MainDeckData& deck) {
+void CostumeItemUITable::SetDisp(const MainDeckData& deck) {
     SetDisp(deck.CardList());
 }
-void CostumeIconUITable::SetDisp(const SaveDeckData& deck) {
+void CostumeItemUITable::SetDisp(const SaveDeckData& deck) {
     const PtrList<DeckCostumeData>& list = deck.DeckCostumeList();
     SetDisp(PtrList<IGetCostumeData>(list.begin(), list.end()));
 }
 
-void CostumeIconUITable::SetDisp(const PtrList<IGetCostumeData>& list) {
+void CostumeItemUITable::SetDisp(const PtrList<IGetCostumeData>& list) {
     Fill([&](const Ref<UICostumeIconList>& row, int i) {
         const Ptr<IGetCostumeData> data = ElementAtOrDefault(list, i);
         row->SetDisp(data ? data->WornCostumeList() : PtrList<CostumeData>());

@@ -55,7 +55,7 @@ private:
 
 /// What each card of a deck or a room wears, a row of icons each. Taps and holds report the costume and the
 /// card's index; an empty position shows no costume.
-class CostumeIconUITable : public WidgetRow<UICostumeIconList> {
+class CostumeItemUITable : public WidgetRow<UICostumeIconList> {
 public:
     Action<Ptr<CostumeData>, int> mReleased, mHold, mReleasedOrHold;
 
