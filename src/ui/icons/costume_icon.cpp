@@ -46,7 +46,7 @@ void UICostumeIconWithExp::SetDisp(const Ptr<CostumeData>& data) {
 
 void UICostumeIconWithExp::UpdateDisp() {
     if (!m_data) return;
-    UICostumeIcon::SetDisp(m_data);
+    m_costumeIconUI->SetDisp(m_data);
     m_expBaseUI->SetActive(!m_data->IsMaster());
     m_expBarUI->SetFillAmount(m_data->CostumeExpAmount());
     m_masterIconUI->SetActive(m_data->IsMaster());

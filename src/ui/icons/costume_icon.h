@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scene/cachable_behaviour.h"
 #include "ui/buttons/button_event.h"
 #include "ui/buttons/gray_out.h"
 
@@ -38,17 +39,27 @@ using kelm::SetGrayOutIfNotNull;
 using kelm::SetIsLongPressIndicatorIfNotNull;
 } // namespace UICostumeIconExt
 
-/// The same over a gauge of its experience, or marked as mastered: the `CostumeIconWithExp` piece.
-class UICostumeIconWithExp : public UICostumeIcon {
+/// A costume icon over a gauge of its experience, or marked as mastered: the `CostumeIconWithExp` piece.
+class UICostumeIconWithExp : public CachableBehaviour {
 public:
     void SetDisp(const Ptr<CostumeData>& data);
+    /// Shows the costume last given again, if any.
     void UpdateDisp();
 
+    // Set-only: each is written into the inner icon's button.
+    void mReleased(Action<> released) { m_costumeIconUI->mReleased = std::move(released); }
+    void mHold(Action<> hold) { m_costumeIconUI->mHold = std::move(hold); }
+    void mReleasedOrHold(Action<> releasedOrHold) {
+        m_costumeIconUI->mReleasedOrHold = std::move(releasedOrHold);
+    }
+
 private:
-    Ref<SceneObject> m_expBaseUI, m_masterIconUI;
+    Ref<UICostumeIcon> m_costumeIconUI;
+    Ref<SceneObject> m_expBaseUI;
     Ref<Sprite> m_expBarUI;
+    Ref<SceneObject> m_masterIconUI;
     Ptr<CostumeData> m_data;
-    KELM_MORE_FIELDS(UICostumeIcon, m_expBaseUI, m_masterIconUI, m_expBarUI)
+    KELM_FIELDS(m_costumeIconUI, m_expBaseUI, m_expBarUI, m_masterIconUI)
 };
 
 } // namespace kelm
