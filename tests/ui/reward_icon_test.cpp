@@ -82,9 +82,9 @@ TEST_F(RewardIconTest, EachKindShowsItsOwnIconAndACardKeepsTheCostumeIconAsItWas
 TEST_F(RewardIconTest, ACardAfterACostumeDropsTheCostumesDetailAndOpensTheCards) {
     const Ref<UIRewardIcon> icon = Icon(true);
     icon->SetDisp(New<RewardData>(REWARD_TYPE::COSTUME, "102", 1, false));
-    ASSERT_TRUE(Get<UICostumeIcon>("costumeIconUI")->mReleasedOrHold);
+    ASSERT_TRUE(Get<UICostumeIcon>("costumeIconUI")->BaseUI()->mReleasedOrHold);
     icon->SetDisp(New<RewardData>(REWARD_TYPE::CARD, "104", 1, false));
-    EXPECT_FALSE(Get<UICostumeIcon>("costumeIconUI")->mReleasedOrHold);
+    EXPECT_FALSE(Get<UICostumeIcon>("costumeIconUI")->BaseUI()->mReleasedOrHold);
     EXPECT_TRUE(Get<UICardIconSimple>("cardIconUI")->mReleasedOrHold);
 }
 
@@ -130,7 +130,7 @@ TEST_F(RewardIconTest, ACostumeRowShowsAnIconPerCostumeAndReportsTheOneTapped) {
     for (const auto& [name, isShown] :
          {std::pair("costume0", true), {"costume1", true}, {"costume2", false}, {"costume3", false}})
         EXPECT_EQ(Shown(name), isShown) << name;
-    Get<UICostumeIcon>("costume1")->mReleased();
+    Get<UICostumeIcon>("costume1")->BaseUI()->mReleased();
     EXPECT_EQ(tapped, costumes[1]);
 
     row->SetDisp(PtrList<CostumeData>{costumes[0]});
@@ -154,6 +154,22 @@ TEST_F(RewardIconTest, ACostumeIconHidesForNoCostumeAndReadsAnIdFromTheLow32Bits
             EXPECT_EQ(Get<Sprite>("frameUI")->SpriteName(), "base_costume_ssr") << c.id;
         }
     }
+}
+
+// The icon's own condition decides whether its button takes a release, from the next costume shown on.
+TEST_F(RewardIconTest, ACostumeIconTakesNoTapWhileItsConditionFails) {
+    Show("<CostumeIcon/>");
+    const Ref<UICostumeIcon> icon = Get<UICostumeIcon>("costumeIconUI");
+    int released = 0;
+    icon->mReleased([&released] { ++released; });
+    bool isOpen = false;
+    icon->mCanRelease = [&isOpen] { return isOpen; };
+    icon->SetDisp(u32{102});
+    Tap(Vec2{0, 0});
+    EXPECT_EQ(released, 0);
+    isOpen = true;
+    Tap(Vec2{0, 0});
+    EXPECT_EQ(released, 1);
 }
 
 TEST_F(RewardIconTest, ASkillIconShowsLevelOneInItsHiddenPlateAndNoFrameForABlankName) {

@@ -12,15 +12,11 @@ KELM_COMPONENT(UICostumeIcon)
 KELM_COMPONENT(UICostumeIconWithExp)
 
 void UICostumeIcon::SetDisp(const Ptr<CostumeMst>& mst) {
-    SetActive(IsValid(mst));
+    m_baseUI->SetActive(IsValid(mst));
     if (!IsValid(mst)) return;
+    m_baseUI->mCanRelease = Weak(this, [this] { return mCanRelease(); });
     m_frameUI->SetSpriteNameAndSnap(CostumeIconAtlas::get_base_costume(RarityUtils::ToLower(mst->Rarity)));
     m_iconUI->SetSpriteName(mst->SpriteName);
-}
-
-void UICostumeIcon::OnDestroy() {
-    UIButtonEvent::OnDestroy();
-    mCanRelease = Gate();
 }
 
 void UICostumeIcon::SetDisp(u32 costumeId) {

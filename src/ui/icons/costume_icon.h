@@ -2,7 +2,7 @@
 
 #include "core/scene/cachable_behaviour.h"
 #include "ui/buttons/button_event.h"
-#include "ui/buttons/gray_out.h"
+#include "ui/buttons/gate.h"
 
 namespace kelm {
 
@@ -12,9 +12,13 @@ class ShopCostumeData;
 class Sprite;
 struct CostumeMst;
 
-/// A costume in the frame of its rarity: the `CostumeIcon` piece. It hides itself for an unknown costume.
-class UICostumeIcon : public UIButtonEvent {
+/// A costume in the frame of its rarity: the `CostumeIcon` piece. It hides itself for an unknown costume. Its
+/// button is `m_baseUI`, on the same object in the piece.
+class UICostumeIcon : public CachableBehaviour {
 public:
+    /// Decides whether the button takes a release; open while it has no condition.
+    Gate mCanRelease;
+
     void SetDisp(const Ptr<CostumeMst>& mst);
     void SetDisp(u32 costumeId);
     /// The costume of the low 32 bits.
@@ -23,20 +27,39 @@ public:
     void SetDisp(const Ptr<ShopCostumeData>& data);
     void SetDisp(const Ptr<RewardData>& data);
 
+    void SetGrayOut(bool isGrayOut) { m_baseUI->SetGrayOut(isGrayOut); }
+    void SetColliderEnabled(bool enabled) { m_baseUI->SetColliderEnabled(enabled); }
+    void SetIsLongPressIndicator(bool isLongPressIndicator) {
+        m_baseUI->SetIsLongPressIndicator(isLongPressIndicator);
+    }
+
+    // Set-only: each is written into the button's callback of its name.
+    void mReleased(Action<> released) { m_baseUI->mReleased = std::move(released); }
+    void mHold(Action<> hold) { m_baseUI->mHold = std::move(hold); }
+    void mReleasedOrHold(Action<> releasedOrHold) { m_baseUI->mReleasedOrHold = std::move(releasedOrHold); }
+
+    const Ref<UIButtonEvent>& BaseUI() const { return m_baseUI; }
+
 protected:
-    /// Drops the release condition with the callbacks.
-    void OnDestroy() override;
+    void OnDestroy() override { mCanRelease = Gate(); }
 
 private:
+    Ref<UIButtonEvent> m_baseUI;
     Ref<Sprite> m_frameUI, m_iconUI;
-    KELM_MORE_FIELDS(UIButtonEvent, m_frameUI, m_iconUI)
+    KELM_FIELDS(m_baseUI, m_frameUI, m_iconUI)
 };
 
 /// For a costume icon that a layout may leave out: each does nothing without one.
 namespace UICostumeIconExt {
-using kelm::SetColliderEnabledIfNotNull;
-using kelm::SetGrayOutIfNotNull;
-using kelm::SetIsLongPressIndicatorIfNotNull;
+inline void SetGrayOutIfNotNull(const Ref<UICostumeIcon>& icon, bool isGrayOut) {
+    if (icon) icon->SetGrayOut(isGrayOut);
+}
+inline void SetColliderEnabledIfNotNull(const Ref<UICostumeIcon>& icon, bool enabled) {
+    if (icon) icon->SetColliderEnabled(enabled);
+}
+inline void SetIsLongPressIndicatorIfNotNull(const Ref<UICostumeIcon>& icon, bool isLongPressIndicator) {
+    if (icon) icon->SetIsLongPressIndicator(isLongPressIndicator);
+}
 } // namespace UICostumeIconExt
 
 /// A costume icon over a gauge of its experience, or marked as mastered: the `CostumeIconWithExp` piece.
@@ -47,10 +70,10 @@ public:
     void UpdateDisp();
 
     // Set-only: each is written into the inner icon's button.
-    void mReleased(Action<> released) { m_costumeIconUI->mReleased = std::move(released); }
-    void mHold(Action<> hold) { m_costumeIconUI->mHold = std::move(hold); }
+    void mReleased(Action<> released) { m_costumeIconUI->mReleased(std::move(released)); }
+    void mHold(Action<> hold) { m_costumeIconUI->mHold(std::move(hold)); }
     void mReleasedOrHold(Action<> releasedOrHold) {
-        m_costumeIconUI->mReleasedOrHold = std::move(releasedOrHold);
+        m_costumeIconUI->mReleasedOrHold(std::move(releasedOrHold));
     }
 
 private:

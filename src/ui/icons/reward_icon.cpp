@@ -44,8 +44,10 @@ void UIRewardIcon::SetDisp(const Ref<SceneNode>& caller, const Ptr<RewardData>& 
     // The handlers of the reward shown before; the released ones are the caller's.
     m_cardIconUI->mHold = m_cardIconUI->mReleasedOrHold = nullptr;
     m_itemIconUI->mHold = m_itemIconUI->mReleasedOrHold = nullptr;
-    if (const Ref<UICostumeIcon> costume = m_costumeIconUI)
-        costume->mHold = costume->mReleasedOrHold = nullptr;
+    if (const Ref<UICostumeIcon> costume = m_costumeIconUI) {
+        costume->mHold({});
+        costume->mReleasedOrHold({});
+    }
     switch (data->RewardType()) {
     case REWARD_TYPE::CARD:
         return ShowCard(data->CardData(), data->CardData()->IsNew(), [data, caller] {
@@ -65,7 +67,7 @@ void UIRewardIcon::SetDisp(const Ref<SceneNode>& caller, const Ptr<RewardData>& 
         ShowOnly(costume);
         costume->SetDisp(data);
         costume->SetColliderEnabled(true);
-        costume->mReleasedOrHold = [data] { CostumeDetailUI::OpenFromRewardData(data); };
+        costume->mReleasedOrHold([data] { CostumeDetailUI::OpenFromRewardData(data); });
         return;
     }
     default: return;
