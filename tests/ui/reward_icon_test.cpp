@@ -53,7 +53,7 @@ TEST_F(RewardIconTest, AnItemOrCurrencyRewardShowsItsAmountOnlyWhenItCounts) {
             EXPECT_EQ(count->Text(), c.label);
             EXPECT_EQ(count->FontSize(), 20);
         }
-        EXPECT_EQ(Get<UIItemIcon>("itemIconUI")->GetCollider()->IsEnabled(), c.isTappable) << c.id;
+        EXPECT_EQ(Get<UIButtonEvent>("itemIconUI")->GetCollider()->IsEnabled(), c.isTappable) << c.id;
     }
 }
 
@@ -91,7 +91,7 @@ TEST_F(RewardIconTest, ACardAfterACostumeDropsTheCostumesDetailAndOpensTheCards)
 // A reward clears only the handlers that open a detail: what a caller set on release stays.
 TEST_F(RewardIconTest, ACardAfterAnItemKeepsTheItemIconsReleaseAndDropsItsDetail) {
     const Ref<UIRewardIcon> icon = Icon(true);
-    const Ref<UIItemIcon> item = Get<UIItemIcon>("itemIconUI");
+    const Ref<UIButtonEvent> item = Get<UIButtonEvent>("itemIconUI");
     icon->SetDisp(New<RewardData>(REWARD_TYPE::ITEM, "101", 2, false));
     ASSERT_TRUE(item->mReleasedOrHold);
     item->mReleased = [] {};
@@ -105,7 +105,7 @@ TEST_F(RewardIconTest, ACardAfterAnItemKeepsTheItemIconsReleaseAndDropsItsDetail
 
 TEST_F(RewardIconTest, AnOwnedItemAfterACurrencyTakesTapsAgainAndABalanceShowsItsAmount) {
     const Ref<UIRewardIcon> icon = Icon(true);
-    const Ref<UIItemIcon> item = Get<UIItemIcon>("itemIconUI");
+    const Ref<UIButtonEvent> item = Get<UIButtonEvent>("itemIconUI");
     const Ref<Label> count = Get<Label>("countUI");
     icon->SetDisp(New<CurrencyData>(CurrencyDataP{CURRENCY_TYPE::FREE, 300}));
     EXPECT_EQ(count->Text(), "×300");

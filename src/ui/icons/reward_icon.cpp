@@ -43,7 +43,8 @@ void UIRewardIcon::SetDisp(const Ref<SceneNode>& caller, const Ptr<RewardData>& 
     ShowOnly(nullptr);
     // The handlers of the reward shown before; the released ones are the caller's.
     m_cardIconUI->mHold = m_cardIconUI->mReleasedOrHold = nullptr;
-    m_itemIconUI->mHold = m_itemIconUI->mReleasedOrHold = nullptr;
+    m_itemIconUI->mHold({});
+    m_itemIconUI->mReleasedOrHold({});
     if (const Ref<UICostumeIcon> costume = m_costumeIconUI) {
         costume->mHold({});
         costume->mReleasedOrHold({});
@@ -150,7 +151,7 @@ void UIRewardIcon::ShowItem(u32 count, Action<> onOpen) {
     ShowOnly(m_itemIconUI);
     m_itemIconUI->SetCount(count);
     m_itemIconUI->SetColliderEnabled(static_cast<bool>(onOpen));
-    if (onOpen) m_itemIconUI->mReleasedOrHold = std::move(onOpen);
+    if (onOpen) m_itemIconUI->mReleasedOrHold(std::move(onOpen));
 }
 
 } // namespace kelm
