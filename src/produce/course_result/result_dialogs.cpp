@@ -151,7 +151,7 @@ void CostumeExpMaxUI::ShowMasterSkill(const CostumeData& costume, const PtrList<
     const u32 level = GetLevelIfNotNull(
         FindAtCharaIdAndId(MngMasterSkillData::List(), costume.CharaId(), costume.MasterSkillId()));
     m_masterSkillIconUI->SetDisp(row, level);
-    m_masterSkillIconUI->mReleasedOrHold = [=] { MasterSkillDetailUI::Open(row, level, true); };
+    m_masterSkillIconUI->mReleasedOrHold([=] { MasterSkillDetailUI::Open(row, level, true); });
     m_masterSkill.Show(*m_masterSkillIconUI, row ? optional(row->MasterSkillName) : std::nullopt,
                        old && old->MasterSkillLevel() < level);
 }
@@ -162,7 +162,7 @@ void CostumeExpMaxUI::ShowAbility(const CostumeData& costume, const PtrList<Abil
     const u32 level =
         GetLevelIfNotNull(FindAtCharaIdAndId(MngAbilityData::List(), costume.CharaId(), costume.AbilityId()));
     m_abilityIconUI->SetDisp(row, level);
-    m_abilityIconUI->mReleasedOrHold = [=] { AbilityDetailUI::Open(row, level, true); };
+    m_abilityIconUI->mReleasedOrHold([=] { AbilityDetailUI::Open(row, level, true); });
     m_ability.Show(*m_abilityIconUI, row ? optional(row->AbilityName) : std::nullopt,
                    old && old->Level() < level);
 }
