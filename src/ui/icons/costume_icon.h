@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/scene/cachable_behaviour.h"
-#include "ui/buttons/button_event.h"
 #include "ui/buttons/gate.h"
+#include "ui/icons/button_icon.h"
 
 namespace kelm {
 
@@ -14,7 +13,7 @@ struct CostumeMst;
 
 /// A costume in the frame of its rarity: the `CostumeIcon` piece. It hides itself for an unknown costume. Its
 /// button is `m_baseUI`, on the same object in the piece.
-class UICostumeIcon : public CachableBehaviour {
+class UICostumeIcon : public ButtonIcon {
 public:
     /// Decides whether the button takes a release; open while it has no condition.
     Gate mCanRelease;
@@ -33,20 +32,12 @@ public:
         m_baseUI->SetIsLongPressIndicator(isLongPressIndicator);
     }
 
-    // Set-only: each is written into the button's callback of its name.
-    void mReleased(Action<> released) { m_baseUI->mReleased = std::move(released); }
-    void mHold(Action<> hold) { m_baseUI->mHold = std::move(hold); }
-    void mReleasedOrHold(Action<> releasedOrHold) { m_baseUI->mReleasedOrHold = std::move(releasedOrHold); }
-
-    const Ref<UIButtonEvent>& BaseUI() const { return m_baseUI; }
-
 protected:
     void OnDestroy() override { mCanRelease = Gate(); }
 
 private:
-    Ref<UIButtonEvent> m_baseUI;
     Ref<Sprite> m_frameUI, m_iconUI;
-    KELM_FIELDS(m_baseUI, m_frameUI, m_iconUI)
+    KELM_MORE_FIELDS(ButtonIcon, m_frameUI, m_iconUI)
 };
 
 /// For a costume icon that a layout may leave out: each does nothing without one.

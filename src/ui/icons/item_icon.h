@@ -1,8 +1,7 @@
 #pragma once
 
 #include "core/enums/currency_type.h"
-#include "core/scene/cachable_behaviour.h"
-#include "ui/buttons/button_event.h"
+#include "ui/icons/button_icon.h"
 
 namespace kelm {
 
@@ -16,7 +15,7 @@ struct ItemMst;
 
 /// An item or a currency, with an amount: the `ItemIcon` piece. Its button is `m_baseUI`, on the same object
 /// in the piece.
-class UIItemIcon : public CachableBehaviour {
+class UIItemIcon : public ButtonIcon {
 public:
     void SetDisp(string_view spriteName);
     /// These two show nothing for an unknown item.
@@ -41,13 +40,6 @@ public:
         m_baseUI->SetIsLongPressIndicator(isLongPressIndicator);
     }
 
-    // Set-only: each is written into the button's callback of its name.
-    void mReleased(Action<> released) { m_baseUI->mReleased = std::move(released); }
-    void mHold(Action<> hold) { m_baseUI->mHold = std::move(hold); }
-    void mReleasedOrHold(Action<> releasedOrHold) { m_baseUI->mReleasedOrHold = std::move(releasedOrHold); }
-
-    const Ref<UIButtonEvent>& BaseUI() const { return m_baseUI; }
-
 protected:
     void OnCreate() override { Init(); }
 
@@ -55,11 +47,10 @@ private:
     /// Once: the amount starts hidden, and greys out with the icon.
     void Init();
 
-    Ref<UIButtonEvent> m_baseUI;
     Ref<Sprite> m_iconUI;
     Ref<Label> m_countUI;
     bool m_isInit = false;
-    KELM_FIELDS(m_baseUI, m_iconUI, m_countUI)
+    KELM_MORE_FIELDS(ButtonIcon, m_iconUI, m_countUI)
 };
 
 /// A slot that holds an item, or is empty and can be tapped: the `ItemIconWithBase` piece.

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/scene/cachable_behaviour.h"
-#include "ui/buttons/button_event.h"
 #include "ui/buttons/gate.h"
+#include "ui/icons/button_icon.h"
 
 namespace kelm {
 
@@ -18,7 +17,7 @@ struct SkillMst;
 
 /// A pictogram on its frame, with a level plate that is hidden until `SetLevelActive`. Its button is
 /// `m_baseUI`, on the same object in the piece. In the classes below, null changes nothing.
-class LeveledIcon : public CachableBehaviour {
+class LeveledIcon : public ButtonIcon {
 public:
     /// Decides whether the button takes a release; open while it has no condition.
     Gate mCanRelease;
@@ -43,25 +42,17 @@ public:
         m_baseUI->SetAlpha(alpha);
     }
 
-    // Set-only: each is written into the button's callback of its name.
-    void mReleased(Action<> released) { m_baseUI->mReleased = std::move(released); }
-    void mHold(Action<> hold) { m_baseUI->mHold = std::move(hold); }
-    void mReleasedOrHold(Action<> releasedOrHold) { m_baseUI->mReleasedOrHold = std::move(releasedOrHold); }
-
-    const Ref<UIButtonEvent>& BaseUI() const { return m_baseUI; }
-
 protected:
     void OnCreate() override { Init(); }
     void OnDestroy() override { mCanRelease = Gate(); }
     void Show(string_view frameName, string_view iconName, u32 level);
 
 private:
-    Ref<UIButtonEvent> m_baseUI;
     Ref<Sprite> m_frameUI, m_iconUI;
     Ref<SceneObject> m_levelBaseUI;
     Ref<Label> m_levelLabelUI;
     bool m_isInit = false;
-    KELM_FIELDS(m_baseUI, m_frameUI, m_iconUI, m_levelBaseUI, m_levelLabelUI)
+    KELM_MORE_FIELDS(ButtonIcon, m_frameUI, m_iconUI, m_levelBaseUI, m_levelLabelUI)
 };
 
 /// The `SkillIcon` piece.
