@@ -2,10 +2,17 @@
 
 namespace kelm {
 
-void ItemSelectDoor::LoadAdditive(PtrList<ItemData> selected, Action<bool> setActive,
+void ItemSelectDoor::LoadAdditive(PtrList<ItemData> selectedItemList, Action<bool> setActive,
                                   Action<PtrList<ItemData>> onDecide) {
-    door.OpenOver(std::move(setActive), {std::move(selected), {}, std::move(onDecide)},
-                  &ItemSelectSceneData::onBack);
+    Action<> onBack = [setActive] {
+        setActive(true);
+        SceneTypeExt::Unload(door.Scene());
+    };
+    Action<PtrList<ItemData>> decide = [onDecide = std::move(onDecide), onBack](PtrList<ItemData> items) {
+        if (onDecide) onDecide(std::move(items));
+        onBack();
+    };
+    door.OpenOver(std::move(setActive), {std::move(selectedItemList), std::move(onBack), std::move(decide)});
 }
 
 } // namespace kelm

@@ -10,9 +10,18 @@ namespace kelm {
 class ItemData;
 
 struct ItemSelectSceneData {
-    PtrList<ItemData> selected;
-    Action<> onBack = [] { LiveSetupDoor::door.LoadByType(); };
-    Action<PtrList<ItemData>> onDecide;
+    ItemSelectSceneData() = default;
+    ItemSelectSceneData(PtrList<ItemData> selectedItemList, Action<> onBack,
+                        Action<PtrList<ItemData>> onDecide)
+        : m_selectedItemList(std::move(selectedItemList)), m_onBack(std::move(onBack)),
+          m_onDecide(std::move(onDecide)) {}
+
+    /// The choice to start from.
+    PtrList<ItemData> m_selectedItemList;
+    /// Leaves the scene; without one, the live setup is loaded alone.
+    Action<> m_onBack;
+    /// Receives the choice; without one, the live setup is loaded alone.
+    Action<PtrList<ItemData>> m_onDecide;
 };
 
 /// Chooses up to five items to take into a live.
@@ -20,8 +29,10 @@ namespace ItemSelectDoor {
 
 inline SceneDoor<ItemSelectSceneData> door{SceneType::ItemSelectScene};
 
-/// Opens over the caller, whom `setActive` hides meanwhile. Going back does not call `onDecide`.
-void LoadAdditive(List<Ptr<ItemData>> selected, Action<bool> setActive, Action<List<Ptr<ItemData>>> onDecide);
+/// Opens over the caller, whom `setActive` hides meanwhile. Deciding hands the choice to `onDecide`, then
+/// goes back; going back alone does not call it.
+void LoadAdditive(PtrList<ItemData> selectedItemList, Action<bool> setActive,
+                  Action<PtrList<ItemData>> onDecide);
 /// Over the scenes that are there, with the ways out that `data` holds; `onCompleted` once it is in.
 inline void LoadAdditive(ItemSelectSceneData data, Action<> onCompleted = {}) {
     door.LoadAdditive(std::move(data), std::move(onCompleted));

@@ -21,7 +21,7 @@ protected:
         <Widget name="stageBgUI" with="StageBgUI"/>
         <Widget name="cardImageUI" with="UICardImage"><Picture name="picture"/></Widget>
         <Object name="itemIconUIRoot"/>
-        <Widget name="itemIconUI" with="UIItemIcon Collider" iconUI="icon" countUI="count">
+        <Widget name="itemIconUI" with="Collider UIButtonEvent UIItemIcon" UIItemIcon.baseUI="." iconUI="icon" countUI="count">
           <Sprite name="icon"/><Label name="count"/>
         </Widget>
         <Widget name="filmSetUI" with="FilmSetUI"/>

@@ -52,6 +52,21 @@ TEST_F(CardImageTest, OnlyTheLatestPictureShowsAndOnlyItsCompletionRuns) {
         << "a new picture resets the window";
 }
 
+// A screen may ask for the picture before the image is shown, as the gacha's effect does: it still loads,
+// and shows once its panel opens.
+TEST_F(CardImageTest, AnImageAskedForWhileItsPanelIsClosedShowsOnceItOpens) {
+    const Ref<SceneObject> panel =
+        Show(R"(<Object name="panel" active="false"><CardImage/></Object>)")->FindDeep("panel", true);
+    m_image = Get<UICardImage>("cardImageUI");
+    m_image->SetDispImpl("Cards/b.png", true, Done("b"));
+    StepFrames(5);
+    EXPECT_EQ(m_done, std::vector<string>{"b"});
+    panel->SetActive(true);
+    StepFrames();
+    EXPECT_EQ(ShownWidth(), 30);
+    EXPECT_EQ(m_image->ImageUI()->UvRect(), (Rect{0, 0.148f, 1, 0.704f}));
+}
+
 TEST_F(CardImageTest, AFailedPictureCompletesEmptyAndASkippedOneKeepsItsSpinner) {
     m_image->SetDispImpl("Cards/missing.png", false, Done("missing"));
     StepFrames(5);

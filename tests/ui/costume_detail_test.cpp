@@ -173,6 +173,7 @@ protected:
     void Touch() {
         m_root->GetComponentInChildren<CostumeDetailUI>(true)
             ->GetComponentInChildren<Icon>(true)
+            ->BaseUI()
             ->mReleasedOrHold();
         StepSeconds(0.5f);
     }

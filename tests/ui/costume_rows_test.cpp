@@ -116,5 +116,35 @@ TEST_F(CostumeRowsTest, ASlotShowsOnlyWhereNothingOfItsKindIsWorn) {
         EXPECT_TRUE(slot->IsActiveSelf()) << "a position without a card";
 }
 
+// A row may be filled while its panel is still closed, as the battle room's costumes and a unit's closed tab
+// are: once the panel opens, the row shows what it was given, and later fills reach it too.
+TEST_F(CostumeRowsTest, RowsFilledWhileTheirPanelIsClosedShowWhatTheyWereGiven) {
+    const Ref<SceneObject> panel = Show(R"(<Object name="panel" active="false">
+                                             <CostumeIconRow y="100"/><CostumeSlotRow y="-100"/></Object>)")
+                                       ->FindDeep("panel", true);
+    const Ref<UICostumeIconList> icons = Get<UICostumeIconList>("costumeIconUIList");
+    const Ref<CostumeBaseUIList> slots = Get<CostumeBaseUIList>("costumeBaseUIList");
+    const auto worn = [](u32 id) { return New<CostumeData>(CostumeDataP{id, 1, 0}); };
+    const auto iconsShown = [&] {
+        string seen;
+        for (int i = 0; i < 4; ++i)
+            seen += Get<UICostumeIcon>(fmt::format("costume{}", i))->IsActiveSelf() ? char('1' + i) : '.';
+        return seen;
+    };
+
+    icons->SetDisp(PtrList<CostumeData>{worn(101), worn(201)});
+    slots->SetDisp(PtrList<CostumeData>{worn(101), worn(201)});
+    panel->SetActive(true);
+    StepFrames();
+    EXPECT_EQ(iconsShown(), "12..");
+    EXPECT_EQ(Shown(slots), "..34");
+
+    icons->SetDisp(PtrList<CostumeData>{worn(101)});
+    slots->SetDisp(PtrList<CostumeData>{worn(101)});
+    StepFrames();
+    EXPECT_EQ(iconsShown(), "1...");
+    EXPECT_EQ(Shown(slots), ".234");
+}
+
 } // namespace
 } // namespace kelm

@@ -45,6 +45,7 @@ TEST_F(IconTest, ANewMarkerTakesThePlaceAndDepthOfItsPlaceholder) {
     const Ref<Sprite> slot = Get<Sprite>("slot");
     EXPECT_FALSE(slot->IsEnabled()) << "left as a placeholder";
     const Ref<Sprite> copy = slot->GetSceneObject()->FindDeep("marker(Clone)", true)->GetComponent<Sprite>();
+    EXPECT_TRUE(copy->IsActiveInHierarchy()) << "the copy of the hidden template shows";
     EXPECT_EQ(copy->Depth(), 4);
     EXPECT_THAT(copy->GetGlobalPosition(), IsNear(Vec3(100, 40, 0)));
 }
@@ -203,6 +204,38 @@ TEST_F(IconTest, ACardIconInADeckKeepsOnlyItsLockAndSupportMarksAndItsPlate) {
     for (const string_view mark : {"keyIconUI", "supportCardIconUI", "levelBaseUI", "levelLabelUI"})
         EXPECT_TRUE(shown(mark)) << mark;
     MngPlayerData::SetSupportCardUniqId(0);
+}
+
+// Another player's support card is never new or locked, whatever its record says; the same record as the
+// player's own card is both.
+TEST_F(IconTest, ACardIconOfASupportCardShowsNoNewOrKeyMark) {
+    Show("<CardIcon/>");
+    const Ref<UICardIcon> icon = Get<UICardIcon>("cardIconUI");
+    const CardDataP record{.card_uniqid = 7, .card_id = 101, .lock_flag = 1, .new_flag = 1};
+    for (const bool isSupport : {true, false}) {
+        icon->SetDisp(New<CardData>(record, isSupport));
+        for (const string_view mark : {"newIconUI", "keyIconUI"})
+            EXPECT_EQ(Get<SceneNode>(mark)->IsActiveSelf(), !isSupport) << mark;
+    }
+}
+
+// A caller's condition holds back the release until it holds again; taps go on reaching the icon after that.
+TEST_F(IconTest, ACardIconTakesNoTapWhileItsConditionFails) {
+    Show("<CardIcon/>");
+    const Ref<UICardIcon> icon = Get<UICardIcon>("cardIconUI");
+    int released = 0;
+    icon->mReleased = [&](const Ptr<CardData>&) { ++released; };
+    icon->SetDisp(New<CardData>(203u));
+    bool isOpen = false;
+    icon->mCanRelease += [&isOpen] { return isOpen; };
+    Tap(Vec2{0, 0});
+    EXPECT_EQ(released, 0);
+    isOpen = true;
+    Tap(Vec2{0, 0});
+    EXPECT_EQ(released, 1);
+    icon->mCanRelease = [] { return false; };
+    Tap(Vec2{0, 0});
+    EXPECT_EQ(released, 1) << "a condition set anew replaces the ones before";
 }
 
 TEST_F(IconTest, ACardIconSortedByVocalShowsTheVocalBesideItsCaption) {

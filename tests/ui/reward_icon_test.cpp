@@ -53,7 +53,7 @@ TEST_F(RewardIconTest, AnItemOrCurrencyRewardShowsItsAmountOnlyWhenItCounts) {
             EXPECT_EQ(count->Text(), c.label);
             EXPECT_EQ(count->FontSize(), 20);
         }
-        EXPECT_EQ(Get<UIItemIcon>("itemIconUI")->GetCollider()->IsEnabled(), c.isTappable) << c.id;
+        EXPECT_EQ(Get<UIButtonEvent>("itemIconUI")->GetCollider()->IsEnabled(), c.isTappable) << c.id;
     }
 }
 
@@ -82,15 +82,30 @@ TEST_F(RewardIconTest, EachKindShowsItsOwnIconAndACardKeepsTheCostumeIconAsItWas
 TEST_F(RewardIconTest, ACardAfterACostumeDropsTheCostumesDetailAndOpensTheCards) {
     const Ref<UIRewardIcon> icon = Icon(true);
     icon->SetDisp(New<RewardData>(REWARD_TYPE::COSTUME, "102", 1, false));
-    ASSERT_TRUE(Get<UICostumeIcon>("costumeIconUI")->mReleasedOrHold);
+    ASSERT_TRUE(Get<UICostumeIcon>("costumeIconUI")->BaseUI()->mReleasedOrHold);
     icon->SetDisp(New<RewardData>(REWARD_TYPE::CARD, "104", 1, false));
-    EXPECT_FALSE(Get<UICostumeIcon>("costumeIconUI")->mReleasedOrHold);
+    EXPECT_FALSE(Get<UICostumeIcon>("costumeIconUI")->BaseUI()->mReleasedOrHold);
     EXPECT_TRUE(Get<UICardIconSimple>("cardIconUI")->mReleasedOrHold);
+}
+
+// A reward clears only the handlers that open a detail: what a caller set on release stays.
+TEST_F(RewardIconTest, ACardAfterAnItemKeepsTheItemIconsReleaseAndDropsItsDetail) {
+    const Ref<UIRewardIcon> icon = Icon(true);
+    const Ref<UIButtonEvent> item = Get<UIButtonEvent>("itemIconUI");
+    icon->SetDisp(New<RewardData>(REWARD_TYPE::ITEM, "101", 2, false));
+    ASSERT_TRUE(item->mReleasedOrHold);
+    item->mReleased = [] {};
+    icon->SetDisp(New<RewardData>(REWARD_TYPE::CARD, "104", 1, false));
+    EXPECT_FALSE(item->mReleasedOrHold);
+    EXPECT_FALSE(item->mHold);
+    EXPECT_TRUE(item->mReleased);
+    EXPECT_FALSE(Shown("itemIconUI"));
+    EXPECT_TRUE(Shown("cardIconUI"));
 }
 
 TEST_F(RewardIconTest, AnOwnedItemAfterACurrencyTakesTapsAgainAndABalanceShowsItsAmount) {
     const Ref<UIRewardIcon> icon = Icon(true);
-    const Ref<UIItemIcon> item = Get<UIItemIcon>("itemIconUI");
+    const Ref<UIButtonEvent> item = Get<UIButtonEvent>("itemIconUI");
     const Ref<Label> count = Get<Label>("countUI");
     icon->SetDisp(New<CurrencyData>(CurrencyDataP{CURRENCY_TYPE::FREE, 300}));
     EXPECT_EQ(count->Text(), "×300");
@@ -115,7 +130,7 @@ TEST_F(RewardIconTest, ACostumeRowShowsAnIconPerCostumeAndReportsTheOneTapped) {
     for (const auto& [name, isShown] :
          {std::pair("costume0", true), {"costume1", true}, {"costume2", false}, {"costume3", false}})
         EXPECT_EQ(Shown(name), isShown) << name;
-    Get<UICostumeIcon>("costume1")->mReleased();
+    Get<UICostumeIcon>("costume1")->BaseUI()->mReleased();
     EXPECT_EQ(tapped, costumes[1]);
 
     row->SetDisp(PtrList<CostumeData>{costumes[0]});
@@ -139,6 +154,22 @@ TEST_F(RewardIconTest, ACostumeIconHidesForNoCostumeAndReadsAnIdFromTheLow32Bits
             EXPECT_EQ(Get<Sprite>("frameUI")->SpriteName(), "base_costume_ssr") << c.id;
         }
     }
+}
+
+// The icon's own condition decides whether its button takes a release, from the next costume shown on.
+TEST_F(RewardIconTest, ACostumeIconTakesNoTapWhileItsConditionFails) {
+    Show("<CostumeIcon/>");
+    const Ref<UICostumeIcon> icon = Get<UICostumeIcon>("costumeIconUI");
+    int released = 0;
+    icon->mReleased([&released] { ++released; });
+    bool isOpen = false;
+    icon->mCanRelease = [&isOpen] { return isOpen; };
+    icon->SetDisp(u32{102});
+    Tap(Vec2{0, 0});
+    EXPECT_EQ(released, 0);
+    isOpen = true;
+    Tap(Vec2{0, 0});
+    EXPECT_EQ(released, 1);
 }
 
 TEST_F(RewardIconTest, ASkillIconShowsLevelOneInItsHiddenPlateAndNoFrameForABlankName) {

@@ -356,7 +356,7 @@ private:
         m_unsetBaseUI->SetActive(!isWorn);
         if (isWorn) {
             m_equippedIconUI->SetDisp(worn);
-            m_equippedIconUI->mReleasedOrHold = [worn] { CostumeDetailUI::Open(worn); };
+            m_equippedIconUI->mReleasedOrHold([worn] { CostumeDetailUI::Open(worn); });
             m_equippedNameUI->SetText(worn->CostumeName());
         } else {
             m_unsetIconUI->SetSpriteName(ToIconSpriteName(type));

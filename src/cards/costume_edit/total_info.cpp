@@ -13,9 +13,9 @@ KELM_COMPONENT(SkillListUI)
 KELM_COMPONENT(TotalInfoUI)
 
 void SkillItemUI::OnCreate() {
-    m_skillIconUI->mReleasedOrHold = Weak(this, [this] {
+    m_skillIconUI->mReleasedOrHold(Weak(this, [this] {
         if (mReleasedOrHold) mReleasedOrHold();
-    });
+    }));
 }
 
 void SkillItemUI::SetDisp(const Ptr<SkillMst>& mst) {

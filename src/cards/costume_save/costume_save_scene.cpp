@@ -67,7 +67,7 @@ public:
         m_invalidBaseUI->SetActive(!isValid);
         m_validBaseUI->SetSpriteName(m_isLoad ? "base_cosload" : "base_cossave");
         m_invalidBaseUI->SetSpriteName(m_isLoad ? "base_cosload_off" : "base_cossave_off");
-        for (const Ref<UICostumeIcon>& icon : m_costumeIconList) icon->mReleasedOrHold = {};
+        for (const Ref<UICostumeIcon>& icon : m_costumeIconList) icon->mReleasedOrHold({});
         SetIsLoad(m_isLoad);
         if (!isValid) return;
 
@@ -83,9 +83,8 @@ public:
             m_hiddenList[i]->SetActive(isPart && !m_data->IsDisp(costume->CostumeType()));
             if (!isPart) continue;
             m_costumeIconList[i]->SetDisp(costume);
-            m_costumeIconList[i]->mReleasedOrHold = [costume, parts] {
-                CostumeDetailUI::Open(costume, parts);
-            };
+            m_costumeIconList[i]->mReleasedOrHold(
+                [costume, parts] { CostumeDetailUI::Open(costume, parts); });
         }
         m_vocalLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PERCENT, m_data->TotalVocalPercent());
         m_danceLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PERCENT, m_data->TotalDancePercent());

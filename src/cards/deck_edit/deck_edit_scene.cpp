@@ -46,11 +46,9 @@ namespace deck_edit {
 
 KELM_ENUM(DeckEditTabType, UNDER, COSTUME);
 
-/// The rows of one position's abilities and costumes, as this screen names them; other screens share them.
+/// The row of one position's abilities and costumes, as this screen names them; other screens share them.
 using AbilityItemUI = AbilityIconUIList;
-using AbilityItemUITable = AbilityIconUITable;
 using CostumeItemUI = UICostumeIconList;
-using CostumeItemUITable = CostumeIconUITable;
 
 namespace {
 
@@ -115,7 +113,7 @@ private:
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
         PreMove(Weak(this, [this] {
-            if (const Action<> back = std::exchange(m_onBack, {})) return back();
+            if (m_onBack) return m_onBack();
             IdolDoor::Load(IdolDoor::BackFromCards());
         }));
         return true;
@@ -230,10 +228,10 @@ private:
         m_cardIconUIList->SetIsBestPositionMatch();
         m_underCardBaseUIList->SetDisp(MainUnderCardList());
         m_underCardIconUIList->SetDisp(MainUnderCardList());
-        m_costumeBaseUITable->SetDisp(MainCardList());
-        m_costumeItemUITable->SetDisp(MainCardList());
-        m_abilityBaseUITable->SetDisp(MainCardList());
-        m_abilityItemUITable->SetDisp(MainCardList());
+        m_costumeBaseUITable->SetDisp(Ptr<IDeckData>(m_mainDeckData));
+        m_costumeItemUITable->SetDisp(*m_mainDeckData);
+        m_abilityBaseUITable->SetDisp(Ptr<IDeckData>(m_mainDeckData));
+        m_abilityItemUITable->SetDisp(*m_mainDeckData);
         // A mark on each position whose card has it as its best.
         const PtrList<CardData> mains = MainCardList();
         for (int i = 0; i < m_bestPositionMatchUIList.Count(); ++i) {
@@ -259,31 +257,37 @@ private:
         return true;
     }
 
-    void MoveToCardListFromMain(POSITION_TYPE position, const Ptr<CardData>& before) {
+    void MoveToCardListFromMain(POSITION_TYPE position, const Ptr<CardData>& before,
+                                Action<> onCompleted = {}) {
         if (OpenCheckSuspendDialog()) return;
-        MoveToCardList(MainCandidates(*m_mainDeckData, before, CardsNotOnExpedition()), false, position,
-                       before, true, [deck = m_mainDeckData, position, before](const Ptr<CardData>& after) {
-                           deck->EditMainCard(position, UniqIdOf(before), UniqIdOf(after));
-                       });
+        MoveToCardList(
+            MainCandidates(*m_mainDeckData, before, CardsNotOnExpedition()), false, position, before, true,
+            [deck = m_mainDeckData, position, before](const Ptr<CardData>& after) {
+                deck->EditMainCard(position, UniqIdOf(before), UniqIdOf(after));
+            },
+            std::move(onCompleted));
     }
 
-    void MoveToCardListFromUnder(POSITION_TYPE position, const Ptr<CardData>& before) {
+    void MoveToCardListFromUnder(POSITION_TYPE position, const Ptr<CardData>& before,
+                                 Action<> onCompleted = {}) {
         if (OpenCheckSuspendDialog()) return;
-        MoveToCardList(UnderCandidates(*m_mainDeckData, before, CardsNotOnExpedition()), true,
-                       POSITION_TYPE::NONE, before, false,
-                       [deck = m_mainDeckData, position, before](const Ptr<CardData>& after) {
-                           deck->EditUnderCard(position, UniqIdOf(before), UniqIdOf(after));
-                       });
+        MoveToCardList(
+            UnderCandidates(*m_mainDeckData, before, CardsNotOnExpedition()), true, POSITION_TYPE::NONE,
+            before, false,
+            [deck = m_mainDeckData, position, before](const Ptr<CardData>& after) {
+                deck->EditUnderCard(position, UniqIdOf(before), UniqIdOf(after));
+            },
+            std::move(onCompleted));
     }
 
     void MoveToCardList(PtrList<CardData> candidates, bool canRemove, POSITION_TYPE position,
                         const Ptr<CardData>& before, bool isDispBestPositionIcon,
-                        Action<Ptr<CardData>> onChanged) {
+                        Action<Ptr<CardData>> onChanged, Action<> onCompleted = {}) {
         if (!StartMoveOver()) return;
         // The filter flag is read once the slide has left, so only an opening whose slide ends at once
         // starts without the filter.
         m_slideUI->PlaySlideOut(Weak(this, [this, candidates = std::move(candidates), canRemove, position,
-                                            before, isDispBestPositionIcon, onChanged] {
+                                            before, isDispBestPositionIcon, onChanged, onCompleted] {
             const CardListDoor::EditMode mode{
                 .isTutorialDeckEdit = IsTutorial(),
                 .pageTitleType = CardListPageTitleType::DECK_EDIT,
@@ -297,8 +301,10 @@ private:
             };
             CardListDoor::LoadEditMode(
                 this, mode, onChanged, Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
-                Weak(this, &DeckEditScene::OnBackFromCardList),
-                Weak(this, [this] { StopIfNotNull(std::exchange(m_highlightUI, {})); }));
+                Weak(this, &DeckEditScene::OnBackFromCardList), Weak(this, [this, onCompleted] {
+                    StopIfNotNull(std::exchange(m_highlightUI, {}));
+                    onCompleted();
+                }));
         }));
         m_isResetFilter = false;
     }

@@ -131,39 +131,6 @@ private:
 };
 KELM_COMPONENT(DeckListUI)
 
-/// A row of icons for each position of a saved unit, whose taps report the item and the position.
-template <class Row, class Item>
-class DeckItemTable : public WidgetRow<Row> {
-public:
-    Action<Ptr<Item>, int> mReleasedOrHold;
-
-protected:
-    /// `records` are the unit's per-position records, whose `list` is what a row shows.
-    template <class Record>
-    void Show(const PtrList<Record>& records, PtrList<Item> (Record::*list)() const) {
-        this->Fill([&](const Ref<Row>& row, int i) {
-            const Ptr<Record> record = ElementAtOrDefault(records, i);
-            row->SetDisp(record ? ((*record).*list)() : PtrList<Item>());
-            row->mReleasedOrHold = Weak(this, [this, i](const Ptr<Item>& item) { mReleasedOrHold(item, i); });
-            if constexpr (requires { row->SetLevelActive(true); }) row->SetLevelActive(true);
-        });
-    }
-};
-
-/// The abilities that each position's card carried when the unit was saved.
-class AbilityItemUITable : public DeckItemTable<AbilityIconUIList, AbilityData> {
-public:
-    void SetDisp(const SaveDeckData& deck) { Show(deck.DeckAbilityList(), &DeckAbilityData::AbilityList); }
-};
-KELM_COMPONENT(AbilityItemUITable)
-
-/// What each position's card wore when the unit was saved.
-class CostumeItemUITable : public DeckItemTable<UICostumeIconList, CostumeData> {
-public:
-    void SetDisp(const SaveDeckData& deck) { Show(deck.DeckCostumeList(), &DeckCostumeData::CostumeList); }
-};
-KELM_COMPONENT(CostumeItemUITable)
-
 /// Renames a saved unit. The name stays in the field when the server refuses it.
 class DeckNameUI : public cards::NameDialogUI {
 public:
@@ -290,6 +257,10 @@ private:
         m_abilityBaseUITable->SetDisp(Ptr<IDeckData>(slot));
         m_costumeItemUITable->SetDisp(*slot);
         m_abilityItemUITable->SetDisp(*slot);
+        // A saved unit shows the level of each ability it carried.
+        for (const Ref<AbilityIconUIList>& row :
+             m_abilityItemUITable->GetComponentsInChildren<AbilityIconUIList>(true))
+            row->SetLevelActive(true);
     }
 
     bool DoOnReleasedBackButtonUI() override {

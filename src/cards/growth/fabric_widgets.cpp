@@ -40,7 +40,7 @@ void FabricItemElementUI::OnDestroy() {
 }
 
 void FabricItemElementUI::SetReleasedOrHoldItemIconUI(Action<> onTapped) {
-    m_itemIconUI->mReleasedOrHold = std::move(onTapped);
+    m_itemIconUI->mReleasedOrHold(std::move(onTapped));
 }
 
 void FabricItemElementUI::SetDisp(const Ptr<ItemData>& item) {

@@ -77,7 +77,7 @@ void NeedItemUI::SetDisp(const Ptr<ItemMst>& item, u32 need) {
 }
 
 void NeedItemUI::SetReleasedOrHold(Action<> onTapped) {
-    m_itemIconUI->mReleasedOrHold = std::move(onTapped);
+    m_itemIconUI->mReleasedOrHold(std::move(onTapped));
 }
 
 void NeedStarUI::SetDisp(const SpherePanelMst& panel, PARAM_TYPE type) {

@@ -49,7 +49,7 @@ private:
 class CostumeItemUI : public CachableBehaviour {
 public:
     void SetDisp(const Ptr<CostumeData>& costume);
-    void mReleasedOrHold(Action<> handler) { m_costumeIconUI->mReleasedOrHold = std::move(handler); }
+    void mReleasedOrHold(Action<> handler) { m_costumeIconUI->mReleasedOrHold(std::move(handler)); }
 
 private:
     Ref<SceneObject> m_unsetBaseUI;

@@ -161,9 +161,9 @@ class ExpeditionEditScene : public SlideMenuSceneBase {
     Ref<UnderCardBaseUIList> m_underCardBaseUIList;
     Ref<CardIconUIList> m_cardIconUIList;
     Ref<CostumeBaseUITable> m_costumeBaseUITable;
-    Ref<CostumeIconUITable> m_costumeItemUITable;
+    Ref<CostumeItemUITable> m_costumeItemUITable;
     Ref<AbilityBaseUITable> m_abilityBaseUITable;
-    Ref<AbilityIconUITable> m_abilityItemUITable;
+    Ref<AbilityItemUITable> m_abilityItemUITable;
     /// The dialog of the recommendation's choices, which keeps them for the visit.
     Ref<SceneObject> m_recommendEditUI;
     Ref<RunTask> m_runTask;

@@ -169,7 +169,7 @@ private:
         const auto raise = [this, item](Action<Ptr<ItemData>> ItemListUI::*event) {
             return Weak(this, [this, item, event] { (this->*event)(item); });
         };
-        cell->m_itemIconUI->mReleasedOrHold = raise(&ItemListUI::mReleasedOrHoldItemIconUI);
+        cell->m_itemIconUI->mReleasedOrHold(raise(&ItemListUI::mReleasedOrHoldItemIconUI));
         cell->m_detailButtonUI->mReleased = raise(&ItemListUI::mReleasedDetailButtonUI);
         cell->m_useButtonUI->mReleased = raise(&ItemListUI::mReleasedUseButtonUI);
         cell->m_mixButtonUI->mReleased = raise(&ItemListUI::mReleasedMixButtonUI);

@@ -80,8 +80,8 @@ void BattleLooksListUI<IconTable, BaseTable>::SetDisp(const IDeckData& deck) {
     icons->SetDisp(deck.CardList());
     bases->SetDisp(deck.CardList());
 }
-template class BattleLooksListUI<CostumeIconUITable, CostumeBaseUITable>;
-template class BattleLooksListUI<AbilityIconUITable, AbilityBaseUITable>;
+template class BattleLooksListUI<CostumeItemUITable, CostumeBaseUITable>;
+template class BattleLooksListUI<AbilityItemUITable, AbilityBaseUITable>;
 
 void BattleCostumeListUI::OnCreate() {
     m_costumeUITable->mReleased = Weak(this, [this](const auto& costume, int i) { mReleased(costume, i); });

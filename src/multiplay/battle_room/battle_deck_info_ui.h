@@ -15,11 +15,11 @@ namespace kelm {
 
 class AbilityBaseUITable;
 class AbilityData;
-class AbilityIconUITable;
+class AbilityItemUITable;
 class CardData;
 class CostumeBaseUITable;
 class CostumeData;
-class CostumeIconUITable;
+class CostumeItemUITable;
 class IDeckData;
 class UIButtonEvent;
 class UICardIconSimple;
@@ -72,12 +72,12 @@ public:
 protected:
     virtual std::pair<Ref<IconTable>, Ref<BaseTable>> Tables() const = 0;
 };
-extern template class BattleLooksListUI<CostumeIconUITable, CostumeBaseUITable>;
-extern template class BattleLooksListUI<AbilityIconUITable, AbilityBaseUITable>;
+extern template class BattleLooksListUI<CostumeItemUITable, CostumeBaseUITable>;
+extern template class BattleLooksListUI<AbilityItemUITable, AbilityBaseUITable>;
 
 /// What each main card wears, in place of the under cards: her costumes over the frames of the parts left
 /// bare.
-class BattleCostumeListUI : public BattleLooksListUI<CostumeIconUITable, CostumeBaseUITable> {
+class BattleCostumeListUI : public BattleLooksListUI<CostumeItemUITable, CostumeBaseUITable> {
 public:
     /// A costume tapped or held, with the index of its card.
     Action<Ptr<CostumeData>, int> mReleased, mHold;
@@ -86,17 +86,17 @@ public:
 
 private:
     void OnCreate() override;
-    std::pair<Ref<CostumeIconUITable>, Ref<CostumeBaseUITable>> Tables() const override {
+    std::pair<Ref<CostumeItemUITable>, Ref<CostumeBaseUITable>> Tables() const override {
         return {m_costumeUITable, m_costumeBaseUITable};
     }
 
-    Ref<CostumeIconUITable> m_costumeUITable;
+    Ref<CostumeItemUITable> m_costumeUITable;
     Ref<CostumeBaseUITable> m_costumeBaseUITable;
     KELM_FIELDS(m_costumeUITable, m_costumeBaseUITable)
 };
 
 /// The abilities that each main card carries, over the frames of its open ability slots.
-class BattleAbilityListUI : public BattleLooksListUI<AbilityIconUITable, AbilityBaseUITable> {
+class BattleAbilityListUI : public BattleLooksListUI<AbilityItemUITable, AbilityBaseUITable> {
 public:
     /// An ability tapped, with the index of its card.
     Action<int> mReleased;
@@ -106,11 +106,11 @@ public:
 
 private:
     void OnCreate() override;
-    std::pair<Ref<AbilityIconUITable>, Ref<AbilityBaseUITable>> Tables() const override {
+    std::pair<Ref<AbilityItemUITable>, Ref<AbilityBaseUITable>> Tables() const override {
         return {m_abilityUITable, m_abilityBaseUITable};
     }
 
-    Ref<AbilityIconUITable> m_abilityUITable;
+    Ref<AbilityItemUITable> m_abilityUITable;
     Ref<AbilityBaseUITable> m_abilityBaseUITable;
     KELM_FIELDS(m_abilityUITable, m_abilityBaseUITable)
 };

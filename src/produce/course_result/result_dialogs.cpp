@@ -177,7 +177,7 @@ void CostumeExpMaxUI::ShowMasterSkill(const CostumeData& costume, const PtrList<
     const u32 level = GetLevelIfNotNull(
         FindAtCharaIdAndId(MngMasterSkillData::List(), costume.CharaId(), costume.MasterSkillId()));
     m_masterSkillIconUI->SetDisp(row, level);
-    m_masterSkillIconUI->mReleasedOrHold = [=] { MasterSkillDetailUI::Open(row, level, true); };
+    m_masterSkillIconUI->mReleasedOrHold([=] { MasterSkillDetailUI::Open(row, level, true); });
     ShowLearnt(*m_masterSkillIconUI, m_masterSkillNameUI, m_masterSkillEmptyUI, m_masterSkillLevelUpUI,
                row ? optional(row->MasterSkillName) : std::nullopt, old && old->MasterSkillLevel() < level);
 }
@@ -188,7 +188,7 @@ void CostumeExpMaxUI::ShowAbility(const CostumeData& costume, const PtrList<Abil
     const u32 level =
         GetLevelIfNotNull(FindAtCharaIdAndId(MngAbilityData::List(), costume.CharaId(), costume.AbilityId()));
     m_abilityIconUI->SetDisp(row, level);
-    m_abilityIconUI->mReleasedOrHold = [=] { AbilityDetailUI::Open(row, level, true); };
+    m_abilityIconUI->mReleasedOrHold([=] { AbilityDetailUI::Open(row, level, true); });
     ShowLearnt(*m_abilityIconUI, m_abilityNameUI, m_abilityEmptyUI, m_abilityLevelUpUI,
                row ? optional(row->AbilityName) : std::nullopt, old && old->Level() < level);
 }

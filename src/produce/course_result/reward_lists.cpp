@@ -8,8 +8,8 @@ KELM_COMPONENT(RewardItemListUI)
 KELM_COMPONENT(RewardCardListUI)
 
 void RewardItemUI::mReleasedOrHold(Action<> handler) {
-    m_itemIconUI->mReleasedOrHold = handler;
-    m_itemIconAnim->mReleasedOrHold = std::move(handler);
+    m_itemIconUI->mReleasedOrHold(handler);
+    m_itemIconAnim->mReleasedOrHold(std::move(handler));
 }
 
 void RewardItemUI::SetDisp(const Ptr<RewardItemData>& data) {

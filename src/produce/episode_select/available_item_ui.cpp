@@ -15,7 +15,7 @@ public:
         m_itemIconUI->SetActive(bool(item));
         if (item) m_itemIconUI->SetDisp(item);
     }
-    UIButtonEvent& Button() const { return *m_itemIconUI; }
+    UIButtonEvent& Button() const { return *m_itemIconUI->BaseUI(); }
 
 private:
     Ref<UIItemIcon> m_itemIconUI;

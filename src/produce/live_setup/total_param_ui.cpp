@@ -71,8 +71,8 @@ void ItemIconUIList::SetDisp(const PtrList<ItemData>& items) {
         const Ptr<ItemData> item = ElementAtOrDefault(items, i);
         m_slots[i]->SetDisp(item);
         m_slots[i]->EmptyBaseUI()->mReleased = Weak(this, [this] { mReleasedBaseUI(); });
-        m_slots[i]->ItemIconUI()->mReleased = Weak(this, [this, item] { mReleasedItemIconUI(item); });
-        m_slots[i]->ItemIconUI()->mHold = Weak(this, [this, item] { mHoldItemIconUI(item); });
+        m_slots[i]->ItemIconUI()->mReleased(Weak(this, [this, item] { mReleasedItemIconUI(item); }));
+        m_slots[i]->ItemIconUI()->mHold(Weak(this, [this, item] { mHoldItemIconUI(item); }));
     }
 }
 

@@ -39,7 +39,7 @@ void ShopCostumeListUI::OnCreate() {
                     if (this->*action) (this->*action)(cell->Data());
                 });
             };
-            cell->CostumeIconUI()->mReleasedOrHold = raise(&ShopCostumeListUI::mReleasedOrHoldCostumeIconUI);
+            cell->CostumeIconUI()->mReleasedOrHold(raise(&ShopCostumeListUI::mReleasedOrHoldCostumeIconUI));
             cell->DetailButtonUI()->mReleased = raise(&ShopCostumeListUI::mReleasedDetailButtonUI);
             cell->BuyButtonUI()->mReleased = raise(&ShopCostumeListUI::mReleasedBuyButtonUI);
         });

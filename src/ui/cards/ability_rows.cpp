@@ -3,13 +3,14 @@
 #include "userdata/cards/ability_data.h"
 #include "userdata/cards/battle_card_data.h"
 #include "userdata/decks/deck_data.h"
+#include "userdata/decks/save_deck_data.h"
 
 namespace kelm {
 
 KELM_COMPONENT(AbilityIconUIList)
 KELM_COMPONENT(AbilityBaseUIList)
 KELM_COMPONENT(AbilityBaseUITable)
-KELM_COMPONENT(AbilityIconUITable)
+KELM_COMPONENT(AbilityItemUITable)
 
 void AbilityIconUIList::SetDisp(const PtrList<AbilityData>& abilities, bool isPlay) {
     // A card's list always has its four positions, so it is the abilities in them that are counted.
@@ -59,10 +60,21 @@ void AbilityBaseUIList::SetSpriteNameAll(string_view name) {
     for (const Ref<UIButtonEvent>& frame : Cells()) frame->SetSpriteName(name);
 }
 
-void AbilityIconUITable::SetDisp(const PtrList<CardData>& cards) {
+void AbilityItemUITable::SetDisp(const PtrList<CardData>& cards) {
+    SetDisp(PtrList<IGetAbilityData>(cards.begin(), cards.end()));
+}
+void AbilityItemUITable::SetDisp(const MainDeckData& deck) {
+    SetDisp(deck.CardList());
+}
+void AbilityItemUITable::SetDisp(const SaveDeckData& deck) {
+    const PtrList<DeckAbilityData>& list = deck.DeckAbilityList();
+    SetDisp(PtrList<IGetAbilityData>(list.begin(), list.end()));
+}
+
+void AbilityItemUITable::SetDisp(const PtrList<IGetAbilityData>& list) {
     Fill([&](const Ref<AbilityIconUIList>& row, int i) {
-        const Ptr<CardData> card = ElementAtOrDefault(cards, i);
-        row->SetDisp(card ? card->AbilityList() : PtrList<AbilityData>());
+        const Ptr<IGetAbilityData> data = ElementAtOrDefault(list, i);
+        row->SetDisp(data ? data->AbilityList() : PtrList<AbilityData>());
         row->mReleased = Weak(this, [this, i](const Ptr<AbilityData>&) { mReleased(i); });
         row->mHold = Weak(this, [this, i](const Ptr<AbilityData>& ability) { mHold(ability, i); });
         row->mReleasedOrHold =

@@ -9,6 +9,9 @@ namespace kelm {
 class CardData;
 class CoopAbilityData;
 class IDeckData;
+class IGetAbilityData;
+class MainDeckData;
+class SaveDeckData;
 
 /// The icons of a card's abilities, by slot: the `AbilityIconRow` piece.
 class AbilityIconUIList : public IconRow<UIAbilityIcon, Ptr<AbilityData>> {
@@ -37,12 +40,18 @@ public:
 
 /// The abilities of each card of a deck or a room, a row of icons each. A tap reports the card's index, a
 /// hold the ability too.
-class AbilityIconUITable : public WidgetRow<AbilityIconUIList> {
+class AbilityItemUITable : public WidgetRow<AbilityIconUIList> {
 public:
     Action<int> mReleased;
     Action<Ptr<AbilityData>, int> mHold, mReleasedOrHold;
 
     void SetDisp(const PtrList<CardData>& cards);
+    /// By the deck's cards.
+    void SetDisp(const MainDeckData& deck);
+    /// By what each position's card carried when the unit was saved.
+    void SetDisp(const SaveDeckData& deck);
+    /// Row i shows the abilities of element i; a missing one, none.
+    void SetDisp(const PtrList<IGetAbilityData>& list);
 };
 
 /// Such a row for each card of a deck or a room.

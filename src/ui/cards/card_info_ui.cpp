@@ -32,7 +32,11 @@ void ShowSlot(Icon& icon, SceneObject& emptyBase, const Ptr<Data>& entry, Open o
     emptyBase.SetActive(!isValid);
     if (!isValid) return;
     icon.SetDisp(entry);
-    icon.mReleasedOrHold = open;
+    if constexpr (requires { icon.mReleasedOrHold = open; }) {
+        icon.mReleasedOrHold = open;
+    } else { // set-only
+        icon.mReleasedOrHold(open);
+    }
 }
 
 } // namespace

@@ -3,13 +3,14 @@
 #include "userdata/cards/battle_card_data.h"
 #include "userdata/cards/costume_data.h"
 #include "userdata/decks/deck_data.h"
+#include "userdata/decks/save_deck_data.h"
 
 namespace kelm {
 
 KELM_COMPONENT(UICostumeIconList)
 KELM_COMPONENT(CostumeBaseUIList)
 KELM_COMPONENT(CostumeBaseUITable)
-KELM_COMPONENT(CostumeIconUITable)
+KELM_COMPONENT(CostumeItemUITable)
 
 List<Ref<UICostumeIcon>> UICostumeIconList::Cells() const {
     // The hidden ones too: a screen may fill the row while its panel is still closed, as the battle room's
@@ -67,10 +68,21 @@ void CostumeBaseUIList::SetSpriteNameAll(string_view name) {
     for (const Ref<UIButtonEvent>& frame : Cells()) frame->SetSpriteName(name);
 }
 
-void CostumeIconUITable::SetDisp(const PtrList<CardData>& cards) {
+void CostumeItemUITable::SetDisp(const PtrList<CardData>& cards) {
+    SetDisp(PtrList<IGetCostumeData>(cards.begin(), cards.end()));
+}
+void CostumeItemUITable::SetDisp(const MainDeckData& deck) {
+    SetDisp(deck.CardList());
+}
+void CostumeItemUITable::SetDisp(const SaveDeckData& deck) {
+    const PtrList<DeckCostumeData>& list = deck.DeckCostumeList();
+    SetDisp(PtrList<IGetCostumeData>(list.begin(), list.end()));
+}
+
+void CostumeItemUITable::SetDisp(const PtrList<IGetCostumeData>& list) {
     Fill([&](const Ref<UICostumeIconList>& row, int i) {
-        const Ptr<CardData> card = ElementAtOrDefault(cards, i);
-        row->SetDisp(card ? card->CostumeList() : PtrList<CostumeData>());
+        const Ptr<IGetCostumeData> data = ElementAtOrDefault(list, i);
+        row->SetDisp(data ? data->WornCostumeList() : PtrList<CostumeData>());
         row->mReleased = Weak(this, [this, i](const Ptr<CostumeData>& costume) { mReleased(costume, i); });
         row->mHold = Weak(this, [this, i](const Ptr<CostumeData>& costume) { mHold(costume, i); });
         row->mReleasedOrHold =

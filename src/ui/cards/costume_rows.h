@@ -10,6 +10,9 @@ namespace kelm {
 class CardData;
 class CoopCostumeData;
 class IDeckData;
+class IGetCostumeData;
+class MainDeckData;
+class SaveDeckData;
 
 /// The icons of what a card wears: body, head, face, back. The `CostumeIconRow` piece.
 class UICostumeIconList : public IconRow<UICostumeIcon, Ptr<CostumeData>> {
@@ -52,11 +55,17 @@ private:
 
 /// What each card of a deck or a room wears, a row of icons each. Taps and holds report the costume and the
 /// card's index; an empty position shows no costume.
-class CostumeIconUITable : public WidgetRow<UICostumeIconList> {
+class CostumeItemUITable : public WidgetRow<UICostumeIconList> {
 public:
     Action<Ptr<CostumeData>, int> mReleased, mHold, mReleasedOrHold;
 
     void SetDisp(const PtrList<CardData>& cards);
+    /// By the deck's cards.
+    void SetDisp(const MainDeckData& deck);
+    /// By what each position's card wore when the unit was saved.
+    void SetDisp(const SaveDeckData& deck);
+    /// Row i shows the costumes of element i; a missing one, none.
+    void SetDisp(const PtrList<IGetCostumeData>& list);
 };
 
 /// Such a row for each card of a deck or a room. The row of an empty position reports nothing.

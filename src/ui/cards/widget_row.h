@@ -44,9 +44,18 @@ public:
 
 protected:
     void Report(const Ref<Icon>& icon, const Subject&... subject) {
-        icon->mReleased = Weak(this, [=, this](const auto&...) { mReleased(subject...); });
-        icon->mHold = Weak(this, [=, this](const auto&...) { mHold(subject...); });
-        icon->mReleasedOrHold = Weak(this, [=, this](const auto&...) { mReleasedOrHold(subject...); });
+        auto released = Weak(this, [=, this](const auto&...) { mReleased(subject...); });
+        auto hold = Weak(this, [=, this](const auto&...) { mHold(subject...); });
+        auto releasedOrHold = Weak(this, [=, this](const auto&...) { mReleasedOrHold(subject...); });
+        if constexpr (requires { icon->mReleased = released; }) {
+            icon->mReleased = std::move(released);
+            icon->mHold = std::move(hold);
+            icon->mReleasedOrHold = std::move(releasedOrHold);
+        } else { // an icon whose callbacks are set-only
+            icon->mReleased(std::move(released));
+            icon->mHold(std::move(hold));
+            icon->mReleasedOrHold(std::move(releasedOrHold));
+        }
     }
 };
 

@@ -12,8 +12,9 @@ KELM_COMPONENT(UICostumeIcon)
 KELM_COMPONENT(UICostumeIconWithExp)
 
 void UICostumeIcon::SetDisp(const Ptr<CostumeMst>& mst) {
-    SetActive(IsValid(mst));
+    m_baseUI->SetActive(IsValid(mst));
     if (!IsValid(mst)) return;
+    m_baseUI->mCanRelease = Weak(this, [this] { return mCanRelease(); });
     m_frameUI->SetSpriteNameAndSnap(CostumeIconAtlas::get_base_costume(RarityUtils::ToLower(mst->Rarity)));
     m_iconUI->SetSpriteName(mst->SpriteName);
 }
@@ -41,7 +42,7 @@ void UICostumeIconWithExp::SetDisp(const Ptr<CostumeData>& data) {
 
 void UICostumeIconWithExp::UpdateDisp() {
     if (!m_data) return;
-    UICostumeIcon::SetDisp(m_data);
+    m_costumeIconUI->SetDisp(m_data);
     m_expBaseUI->SetActive(!m_data->IsMaster());
     m_expBarUI->SetFillAmount(m_data->CostumeExpAmount());
     m_masterIconUI->SetActive(m_data->IsMaster());

@@ -14,11 +14,6 @@ namespace kelm {
 KELM_COMPONENT(UIItemIcon)
 KELM_COMPONENT(ItemIconWithBaseUI)
 
-void UIItemIcon::OnCreate() {
-    Init(); // before the button gathers what greys out with it
-    UIButtonEvent::OnCreate();
-}
-
 void UIItemIcon::Init() {
     if (std::exchange(m_isInit, true)) return;
     m_countUI->SetActive(false);
@@ -60,7 +55,7 @@ void UIItemIcon::SetCount(u32 count) {
 
 void UIItemIcon::SetGrayOut(bool isGrayOut) {
     Init();
-    UIButtonEvent::SetGrayOut(isGrayOut);
+    m_baseUI->SetGrayOut(isGrayOut);
     SetIsLongPressIndicator(!isGrayOut);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/enums/currency_type.h"
-#include "ui/buttons/button_event.h"
+#include "ui/icons/button_icon.h"
 
 namespace kelm {
 
@@ -13,8 +13,9 @@ class RewardItemData;
 class Sprite;
 struct ItemMst;
 
-/// An item or a currency, with an amount: the `ItemIcon` piece.
-class UIItemIcon : public UIButtonEvent {
+/// An item or a currency, with an amount: the `ItemIcon` piece. Its button is `m_baseUI`, on the same object
+/// in the piece.
+class UIItemIcon : public ButtonIcon {
 public:
     void SetDisp(string_view spriteName);
     /// These two show nothing for an unknown item.
@@ -28,18 +29,19 @@ public:
 
     /// 0 hides the amount.
     void SetCount(u32 count);
+    /// Also takes the icon out of the long-press indicator while greyed.
     void SetGrayOut(bool isGrayOut);
     void SetColliderEnabled(bool enabled) {
         Init();
-        UIButtonEvent::SetColliderEnabled(enabled);
+        m_baseUI->SetColliderEnabled(enabled);
     }
     void SetIsLongPressIndicator(bool isLongPressIndicator) {
         Init();
-        UIButtonEvent::SetIsLongPressIndicator(isLongPressIndicator);
+        m_baseUI->SetIsLongPressIndicator(isLongPressIndicator);
     }
 
 protected:
-    void OnCreate() override;
+    void OnCreate() override { Init(); }
 
 private:
     /// Once: the amount starts hidden, and greys out with the icon.
@@ -48,7 +50,7 @@ private:
     Ref<Sprite> m_iconUI;
     Ref<Label> m_countUI;
     bool m_isInit = false;
-    KELM_MORE_FIELDS(UIButtonEvent, m_iconUI, m_countUI)
+    KELM_MORE_FIELDS(ButtonIcon, m_iconUI, m_countUI)
 };
 
 /// A slot that holds an item, or is empty and can be tapped: the `ItemIconWithBase` piece.
@@ -73,9 +75,9 @@ public:
     void mReleasedOrHoldBaseUI(Action<> handler) {
         if (m_emptyBaseUI) m_emptyBaseUI->mReleasedOrHold = std::move(handler);
     }
-    void mReleasedItemIconUI(Action<> handler) { m_itemIconUI->mReleased = std::move(handler); }
-    void mHoldItemIconUI(Action<> handler) { m_itemIconUI->mHold = std::move(handler); }
-    void mReleasedOrHoldItemIconUI(Action<> handler) { m_itemIconUI->mReleasedOrHold = std::move(handler); }
+    void mReleasedItemIconUI(Action<> handler) { m_itemIconUI->mReleased(std::move(handler)); }
+    void mHoldItemIconUI(Action<> handler) { m_itemIconUI->mHold(std::move(handler)); }
+    void mReleasedOrHoldItemIconUI(Action<> handler) { m_itemIconUI->mReleasedOrHold(std::move(handler)); }
 
 private:
     OptionalRef<UIButtonEvent> m_emptyBaseUI;

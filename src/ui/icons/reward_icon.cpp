@@ -43,9 +43,12 @@ void UIRewardIcon::SetDisp(const Ref<SceneNode>& caller, const Ptr<RewardData>& 
     ShowOnly(nullptr);
     // The handlers of the reward shown before; the released ones are the caller's.
     m_cardIconUI->mHold = m_cardIconUI->mReleasedOrHold = nullptr;
-    m_itemIconUI->mHold = m_itemIconUI->mReleasedOrHold = nullptr;
-    if (const Ref<UICostumeIcon> costume = m_costumeIconUI)
-        costume->mHold = costume->mReleasedOrHold = nullptr;
+    m_itemIconUI->mHold({});
+    m_itemIconUI->mReleasedOrHold({});
+    if (const Ref<UICostumeIcon> costume = m_costumeIconUI) {
+        costume->mHold({});
+        costume->mReleasedOrHold({});
+    }
     switch (data->RewardType()) {
     case REWARD_TYPE::CARD:
         return ShowCard(data->CardData(), data->CardData()->IsNew(), [data, caller] {
@@ -65,7 +68,7 @@ void UIRewardIcon::SetDisp(const Ref<SceneNode>& caller, const Ptr<RewardData>& 
         ShowOnly(costume);
         costume->SetDisp(data);
         costume->SetColliderEnabled(true);
-        costume->mReleasedOrHold = [data] { CostumeDetailUI::OpenFromRewardData(data); };
+        costume->mReleasedOrHold([data] { CostumeDetailUI::OpenFromRewardData(data); });
         return;
     }
     default: return;
@@ -148,7 +151,7 @@ void UIRewardIcon::ShowItem(u32 count, Action<> onOpen) {
     ShowOnly(m_itemIconUI);
     m_itemIconUI->SetCount(count);
     m_itemIconUI->SetColliderEnabled(static_cast<bool>(onOpen));
-    if (onOpen) m_itemIconUI->mReleasedOrHold = std::move(onOpen);
+    if (onOpen) m_itemIconUI->mReleasedOrHold(std::move(onOpen));
 }
 
 } // namespace kelm

@@ -18,11 +18,7 @@ KELM_COMPONENT(UIAbilityIcon)
 void LeveledIcon::Init() {
     if (std::exchange(m_isInit, true)) return;
     m_levelBaseUI->SetActive(false);
-}
-
-void LeveledIcon::OnCreate() {
-    UIButtonEvent::OnCreate();
-    Init();
+    m_baseUI->mCanRelease = Weak(this, [this] { return mCanRelease(); });
 }
 
 void LeveledIcon::Show(string_view frameName, string_view iconName, u32 level) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/buttons/button_event.h"
+#include "ui/buttons/gate.h"
+#include "ui/icons/button_icon.h"
 
 namespace kelm {
 
@@ -14,19 +15,36 @@ struct AbilityMst;
 struct MasterSkillMst;
 struct SkillMst;
 
-/// A pictogram on its frame, with a level plate that is hidden until `SetLevelActive`. In the classes below,
-/// null changes nothing.
-class LeveledIcon : public UIButtonEvent {
+/// A pictogram on its frame, with a level plate that is hidden until `SetLevelActive`. Its button is
+/// `m_baseUI`, on the same object in the piece. In the classes below, null changes nothing.
+class LeveledIcon : public ButtonIcon {
 public:
-    /// Once: the level plate starts hidden.
+    /// Decides whether the button takes a release; open while it has no condition.
+    Gate mCanRelease;
+
+    /// Once: the level plate starts hidden, and the button asks `mCanRelease`.
     void Init();
     void SetLevelActive(bool isActive) {
         Init();
         m_levelBaseUI->SetActive(isActive);
     }
 
+    void SetGrayOut(bool isGrayOut) {
+        Init();
+        m_baseUI->SetGrayOut(isGrayOut);
+    }
+    void SetColliderEnabled(bool enabled) {
+        Init();
+        m_baseUI->SetColliderEnabled(enabled);
+    }
+    void SetAlpha(float alpha) {
+        Init();
+        m_baseUI->SetAlpha(alpha);
+    }
+
 protected:
-    void OnCreate() override;
+    void OnCreate() override { Init(); }
+    void OnDestroy() override { mCanRelease = Gate(); }
     void Show(string_view frameName, string_view iconName, u32 level);
 
 private:
@@ -34,7 +52,7 @@ private:
     Ref<SceneObject> m_levelBaseUI;
     Ref<Label> m_levelLabelUI;
     bool m_isInit = false;
-    KELM_MORE_FIELDS(UIButtonEvent, m_frameUI, m_iconUI, m_levelBaseUI, m_levelLabelUI)
+    KELM_MORE_FIELDS(ButtonIcon, m_frameUI, m_iconUI, m_levelBaseUI, m_levelLabelUI)
 };
 
 /// The `SkillIcon` piece.

@@ -20,7 +20,7 @@ public:
     /// The cell's button.
     void mReleased(Action<> onReleased) { m_baseUI->mReleased = std::move(onReleased); }
     /// Its icon, released or held.
-    void mReleasedOrHoldItemIconUI(Action<> onTapped) { m_itemIconUI->mReleasedOrHold = std::move(onTapped); }
+    void mReleasedOrHoldItemIconUI(Action<> onTapped) { m_itemIconUI->mReleasedOrHold(std::move(onTapped)); }
 
 private:
     Ref<UIButtonEvent> m_baseUI;

@@ -54,9 +54,9 @@ public:
 
 private:
     void OnCreate() override {
-        m_skillIconUI->mReleased = Weak(this, [this] { mReleased(m_data); });
-        m_skillIconUI->mHold = Weak(this, [this] { mHold(m_data); });
-        m_skillIconUI->mReleasedOrHold = Weak(this, [this] { mReleasedOrHold(m_data); });
+        m_skillIconUI->mReleased(Weak(this, [this] { mReleased(m_data); }));
+        m_skillIconUI->mHold(Weak(this, [this] { mHold(m_data); }));
+        m_skillIconUI->mReleasedOrHold(Weak(this, [this] { mReleasedOrHold(m_data); }));
     }
 
     Ptr<SkillData> m_data;

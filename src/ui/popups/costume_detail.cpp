@@ -59,7 +59,7 @@ template <class Icon, class Mst>
 void ShowIcon(const Ref<Icon>& icon, const Ptr<Mst>& mst, Action<> onOpen) {
     icon->SetActive(static_cast<bool>(mst));
     icon->SetDisp(mst);
-    icon->mReleasedOrHold = std::move(onOpen);
+    icon->mReleasedOrHold(std::move(onOpen));
 }
 
 } // namespace

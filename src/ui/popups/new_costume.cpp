@@ -68,7 +68,7 @@ public:
         if (m_data) SetDisp(m_data);
     }
     /// A tap or a long press on the costume's icon.
-    void mReleasedOrHold(Action<> action) { m_costumeIconUI->mReleasedOrHold = std::move(action); }
+    void mReleasedOrHold(Action<> action) { m_costumeIconUI->mReleasedOrHold(std::move(action)); }
 
 private:
     Ref<UICostumeIcon> m_costumeIconUI;

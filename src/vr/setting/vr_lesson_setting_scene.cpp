@@ -52,7 +52,7 @@ void ShowCostumeSlots(const Ptr<CardData>& card, const List<Ref<UICostumeIcon>>&
         if (i < bases.size()) bases[i]->SetActive(!isValid);
         if (!isValid) continue;
         icons[i]->SetDisp(costume);
-        icons[i]->mReleasedOrHold = [costume, valid] { CostumeDetailUI::Open(costume, valid); };
+        icons[i]->mReleasedOrHold([costume, valid] { CostumeDetailUI::Open(costume, valid); });
     }
 }
 
