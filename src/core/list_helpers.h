@@ -18,8 +18,8 @@ auto ToSequence(const T& value) {
     return std::views::single(value);
 }
 
-/// The walk of `ToSequence`: a 32-bit counter that steps up to the count, calling `selection` once as it steps
-/// onto each element, which it then holds as the current one.
+/// The walk of `ToSequence`: a 32-bit counter that steps up to the count, calling `selection` once as it
+/// steps onto each element, which it then holds as the current one.
 template <class F>
 class SelectionSequence : public std::ranges::view_interface<SelectionSequence<F>> {
     static decltype(auto) Select(const F& selection, u32 index) {
@@ -55,7 +55,8 @@ public:
     private:
         void Step() {
             m_current.reset();
-            if (i64{m_counter} < m_sequence->m_count) m_current.emplace(Select(*m_sequence->m_selection, m_counter));
+            if (i64{m_counter} < m_sequence->m_count)
+                m_current.emplace(Select(*m_sequence->m_selection, m_counter));
         }
 
         const SelectionSequence* m_sequence = nullptr;

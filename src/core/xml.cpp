@@ -10,16 +10,12 @@ namespace {
 XmlNode Copy(const pugi::xml_node& from, int depth) {
     if (depth > XmlNode::MAX_DEPTH) Throw(ErrorKind::Format, "the XML text is nested too deeply");
     switch (from.type()) {
-    case pugi::node_pcdata:
-        return {.Type = XmlNodeType::Text, .Text = from.value()};
-    case pugi::node_cdata:
-        return {.Type = XmlNodeType::CData, .Text = from.value()};
-    case pugi::node_comment:
-        return {.Type = XmlNodeType::Comment, .Text = from.value()};
+    case pugi::node_pcdata: return {.Type = XmlNodeType::Text, .Text = from.value()};
+    case pugi::node_cdata: return {.Type = XmlNodeType::CData, .Text = from.value()};
+    case pugi::node_comment: return {.Type = XmlNodeType::Comment, .Text = from.value()};
     case pugi::node_pi:
         return {.Type = XmlNodeType::ProcessingInstruction, .Name = from.name(), .Text = from.value()};
-    default:
-        break;
+    default: break;
     }
     XmlNode node{.Name = from.name(), .Text = from.child_value()};
     for (const pugi::xml_attribute& attribute : from.attributes())

@@ -65,13 +65,15 @@ TEST(Xml, ListsEveryKindOfNodeAndCountsThemAll) {
 
     const XmlNode mixed = XmlNode::Parse("<r>t<n i='a'/><!--c--><n i='b'/></r>");
     string odd;
-    for (const XmlNode& node :
-         XmlNodeListExtensions::Where(mixed.ChildNodes, [](const XmlNode&, int index) { return index % 2 == 1; }))
+    for (const XmlNode& node : XmlNodeListExtensions::Where(
+             mixed.ChildNodes, [](const XmlNode&, int index) { return index % 2 == 1; }))
         odd += XmlNodeExtensions::ValueAt(node, "i");
     EXPECT_EQ(odd, "ab") << "the elements stand at 1 and 3";
-    EXPECT_EQ(ThrownKind([&] { XmlNodeExtensions::ValueAtOrDefault(nodes[0], "i"); }), ErrorKind::InvalidOperation);
+    EXPECT_EQ(ThrownKind([&] { XmlNodeExtensions::ValueAtOrDefault(nodes[0], "i"); }),
+              ErrorKind::InvalidOperation);
     EXPECT_EQ(ThrownKind([&] { nodes[2].ValueAt("i"); }), ErrorKind::InvalidOperation);
-    EXPECT_EQ(XmlDocumentExtensions::GetElementByTagName(root, "p"), nullptr) << "an instruction is no element";
+    EXPECT_EQ(XmlDocumentExtensions::GetElementByTagName(root, "p"), nullptr)
+        << "an instruction is no element";
 }
 
 TEST(Xml, RefusesDamagedAndBottomlessTexts) {
