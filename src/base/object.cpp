@@ -2,9 +2,15 @@
 
 #include "base/type_info.h"
 
+#include <atomic>
+
 namespace kelm {
 
-Object::Object() : m_counts(new detail::Counts{.isObject = true}) {}
+namespace {
+std::atomic<i32> lastInstanceId = 0;
+}
+
+Object::Object() : m_counts(new detail::Counts{.isObject = true}), m_instanceId(++lastInstanceId) {}
 
 Object::~Object() {
     MarkDestroyed();

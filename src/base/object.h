@@ -52,6 +52,9 @@ public:
     /// The object's own text, for log lines and member dumps; by default the name of its class.
     virtual string OwnText() const;
 
+    /// Unique among the objects of a run; a copy has one of its own.
+    i32 GetInstanceID() const { return m_instanceId; }
+
     bool IsDestroyed() const { return !m_counts->isAlive; }
     void MarkDestroyed() { m_counts->isAlive = false; }
 
@@ -59,6 +62,7 @@ public:
 
 private:
     detail::Counts* m_counts;
+    i32 m_instanceId;
 };
 
 /// Shares the ownership of an object that `New` made; empty for null. Not for use in a constructor.

@@ -2,6 +2,7 @@
 
 #include "core/sequence.h"
 
+#include <optional>
 #include <utility>
 
 // The less common list helpers, under the names that the screens call them by. Most are one line over
@@ -17,21 +18,68 @@ auto ToSequence(const T& value) {
     return std::views::single(value);
 }
 
+/// The walk of `ToSequence`: a 32-bit counter that steps up to the count, calling `selection` once as it
+/// steps onto each element, which it then holds as the current one.
+template <class F>
+class SelectionSequence : public std::ranges::view_interface<SelectionSequence<F>> {
+    static decltype(auto) Select(const F& selection, u32 index) {
+        if constexpr (std::invocable<const F&, u32>) {
+            return std::invoke(selection, index);
+        } else {
+            return std::invoke(selection);
+        }
+    }
+
+public:
+    using Element = std::remove_cvref_t<decltype(Select(std::declval<const F&>(), 0u))>;
+
+    SelectionSequence(i64 count, F selection) : m_count(count), m_selection(std::move(selection)) {}
+
+    class Iterator {
+    public:
+        using value_type = Element;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+        explicit Iterator(const SelectionSequence* sequence) : m_sequence(sequence) { Step(); }
+
+        const Element& operator*() const { return *m_current; }
+        Iterator& operator++() {
+            ++m_counter;
+            Step();
+            return *this;
+        }
+        void operator++(int) { ++*this; }
+        bool operator==(std::default_sentinel_t) const { return !m_current; }
+
+    private:
+        void Step() {
+            m_current.reset();
+            if (i64{m_counter} < m_sequence->m_count)
+                m_current.emplace(Select(*m_sequence->m_selection, m_counter));
+        }
+
+        const SelectionSequence* m_sequence = nullptr;
+        u32 m_counter = 0;
+        std::optional<Element> m_current;
+    };
+
+    /// Every walk starts afresh, from the first element.
+    Iterator begin() const { return Iterator(this); }
+    std::default_sentinel_t end() const { return {}; }
+
+private:
+    i64 m_count;
+    detail::Boxed<F> m_selection;
+};
+
 /// What `selection` gives for 0 to `count` - 1, in order, or `count` calls of a `selection` that takes no
-/// index; empty for a count below 1. Lazy: the call calls nothing, and every walk calls `selection` afresh
-/// as it steps onto each element.
+/// index; empty for a count below 1. Lazy: the call calls nothing, and every walk calls `selection` afresh,
+/// once as it steps onto each element.
 template <std::integral N, class F>
 requires std::invocable<F&, u32> || std::invocable<F&>
 auto ToSequence(N count, F selection) {
-    const u32 end = static_cast<u32>(std::max<i64>(i64{count}, 0));
-    return std::views::iota(u32{0}, end) |
-           std::views::transform([selection = std::move(selection)](u32 index) {
-               if constexpr (std::invocable<const F&, u32>) {
-                   return std::invoke(selection, index);
-               } else {
-                   return std::invoke(selection);
-               }
-           });
+    return SelectionSequence<F>(i64{count}, std::move(selection));
 }
 
 /// The values, then the sequence, lazily (see core/sequence.h).

@@ -37,10 +37,28 @@ inline u64 RangeUlong(u64 max) {
     return static_cast<u64>(Random::Range(0, static_cast<int>(max)));
 }
 
-/// A coin toss from the shared generator, so that a run seeded as a whole (the offline samples, a replay)
-/// tosses the same coins.
+namespace detail {
+
+/// The coin's own generator: made on first use and seeded from the clock with the shared one. It draws
+/// nothing from the shared generator, so tossing leaves every other draw where it was, and it starts again
+/// from the shared generator's seed whenever that is seeded or replaced, so a seeded run tosses the same
+/// coins.
+inline RandomGenerator& CoinRandom() {
+    static constexpr u64 COIN_SALT = 0xC01D'5EED'0000'C0A1;
+    static u64 generation = Random::Generation();
+    static RandomGenerator m_random(Random::Shared().Seed() ^ COIN_SALT);
+    if (generation != Random::Generation()) {
+        generation = Random::Generation();
+        m_random = RandomGenerator(Random::Shared().Seed() ^ COIN_SALT);
+    }
+    return m_random;
+}
+
+} // namespace detail
+
+/// A coin toss from the coin's own generator: each side one half.
 inline bool BoolValue() {
-    return Range(2) == 0;
+    return detail::CoinRandom().Range(0, 2) == 0;
 }
 
 /// A coin toss as the byte that records hold.

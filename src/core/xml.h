@@ -5,24 +5,31 @@
 
 namespace kelm {
 
-/// An element of an XML text, with all that is below it. Search `ChildNodes` with the helpers below.
+/// What a node of an XML text is.
+enum class XmlNodeType { Element, Text, CData, Comment, ProcessingInstruction };
+
+/// A node of an XML text, with all that is below it. Search `ChildNodes` with the helpers below.
 struct XmlNode {
     static constexpr int MAX_DEPTH = 64;
 
+    XmlNodeType Type = XmlNodeType::Element;
+    /// An element's tag, or the target of a processing instruction; empty for the other kinds.
     string Name{};
-    /// The element's first run of text.
+    /// An element's first run of text; the content of a node of any other kind.
     string Text{};
     Dictionary<string, string> Attributes{};
-    List<XmlNode> ChildNodes{}; ///< Elements only: text and comments are read into `Text` or dropped.
+    /// Every node below, in document order: elements, texts, CDATA sections, comments and instructions.
+    List<XmlNode> ChildNodes{};
 
     /// The root element. Throws for a text that is malformed or nested too deeply.
     static XmlNode Parse(string_view xml);
 
     /// The first element of that name in document order, this one included; null when there is none.
     const XmlNode* GetElementByTagName(string_view name) const;
-    /// The value of an attribute. Throws when there is none.
+    /// The value of an attribute. Throws when there is none, and for a node that holds no attributes.
     const string& ValueAt(string_view attribute) const;
-    string ValueAtOrDefault(string_view attribute) const { return GetOrDefault(Attributes, attribute); }
+    /// The same, or the empty text when there is none; throws for a node that holds no attributes.
+    string ValueAtOrDefault(string_view attribute) const;
 };
 
 using XmlNodeList = List<XmlNode>;
@@ -72,5 +79,27 @@ const XmlNode* FirstOrDefault(const XmlNodeList& nodes, F match) {
         if (std::invoke(match, node)) return &node;
     return nullptr;
 }
+
+namespace XmlDocumentExtensions {
+/// `name`'s first element in `self`, the root element that stands for the document, or null.
+inline const XmlNode* GetElementByTagName(const XmlNode& self, string_view name) {
+    return self.GetElementByTagName(name);
+}
+} // namespace XmlDocumentExtensions
+
+namespace XmlNodeExtensions {
+inline const string& ValueAt(const XmlNode& self, string_view name) {
+    return self.ValueAt(name);
+}
+inline string ValueAtOrDefault(const XmlNode& self, string_view name) {
+    return self.ValueAtOrDefault(name);
+}
+} // namespace XmlNodeExtensions
+
+namespace XmlNodeListExtensions {
+using kelm::First;
+using kelm::FirstOrDefault;
+using kelm::Where;
+} // namespace XmlNodeListExtensions
 
 } // namespace kelm

@@ -12,13 +12,17 @@ namespace kelm {
 class FrameTest : public KitTest {
 protected:
     FrameTest() {
+        isBackKeyPumped = false;
         AddAsset("Scenes/TitleScene.xml", R"(<Object name="TitleScene"/>)");
         for (const char* scene : {"LocalSystemScene", "LocalErrorDialogScene"})
             Scenes::Load(scene, SceneLoadMode::Additive);
         Show("<OkDialogUI/><OkDialogFrontFadeUI/>");
         StepUntil([] { return !Scenes::IsLoading(); });
     }
-    ~FrameTest() override { ConnectingUI::SetChecks({}, {}); }
+    ~FrameTest() override {
+        ConnectingUI::SetChecks({}, {});
+        isBackKeyPumped = true;
+    }
 
     static bool Shows(const string& part) {
         return std::ranges::any_of(Texts(),

@@ -6,7 +6,14 @@
 #include "core/settings/config_manager.h"
 #include "core/settings/settings.h"
 #include "platform/device/device.h"
+#include "platform/device/folders.h"
+#include "platform/device/share_plugin.h"
+#include "platform/render/window.h"
 #include "platform/scene/frame.h"
+#include "support/temp_folder.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace kelm {
 namespace {
@@ -100,6 +107,83 @@ TEST_F(Sharing, APostThatReachedAnAppOrAPageCountsAsShared) {
         EXPECT_EQ(outcome, c.outcome) << static_cast<int>(c.answer) << " " << c.hasBrowser;
         EXPECT_EQ(opened.size(), c.pages) << static_cast<int>(c.answer) << " " << c.hasBrowser;
     }
+}
+
+// A picture share captures the screen into the data folder first; a capture that cannot clear the old picture
+// away posts nothing.
+TEST_F(Sharing, APictureShareCapturesTheScreenBeforeItPostsAndAFailedCapturePostsNothing) {
+    const Window window({.width = 64, .height = 36, .offScreen = true});
+    const test::TempFolder data;
+    const std::filesystem::path shippedData = Folders::Data();
+    Folders::SetData(data.Path());
+    const string path = data / "share_img.png";
+    EXPECT_EQ(SnsUtils::SSPath(), path);
+    ASSERT_TRUE(SnsUtils::mInstance);
+    EXPECT_TRUE(SnsUtils::mSharePlugin) << "the plug-in comes with the component";
+    EXPECT_EQ(SnsUtils::mSharePlugin->GetSceneObject(), SnsUtils::mInstance->GetSceneObject());
+
+    const auto share = [this] {
+        string outcome = "none";
+        SnsUtils::ShareLineOnlySS([&outcome] { outcome = "completed"; }, [&outcome] { outcome = "error"; });
+        for (int frame = 0; frame < 5; ++frame) Frame::Step(0.1f, false);
+        return outcome;
+    };
+    std::ofstream(path) << "the last picture";
+    EXPECT_EQ(share(), "completed");
+    EXPECT_THAT(opened, testing::ElementsAre("http://line.test/R/msg/image/?" + path));
+    EXPECT_GT(std::filesystem::file_size(path), 16u) << "a picture in place of the last one";
+
+    opened.clear();
+    std::filesystem::remove(path);
+    std::filesystem::create_directories(path + "/in the way");
+    EXPECT_EQ(share(), "error");
+    EXPECT_THAT(opened, testing::IsEmpty());
+    Folders::SetData(shippedData);
+}
+
+// Where the device has no games service, every sign-in and report succeeds at once, and offline the game
+// does not ask the service at all.
+TEST(GamesService, WithoutTheServiceEverythingSucceedsAtOnce) {
+    SocialGameNetworkBase none;
+    List<string> heard;
+    none.Authenticate({}, [&heard](bool isSuccess) { heard.push_back(isSuccess ? "signed in" : "refused"); });
+    none.AchieveAchievement("first_live", [&heard] { heard.push_back("reported"); });
+    none.AchieveAchievement({}, "first_live", [&heard] { heard.push_back("reported on the scene"); });
+    EXPECT_THAT(heard, testing::ElementsAre("signed in", "reported", "reported on the scene"));
+    EXPECT_TRUE(none.IsAuthenticated() && none.CanAuthenticate() && none.Name().empty());
+    EXPECT_FALSE(none.IsProcessing || none.IsTimeout);
+
+    const SERVER_TYPE server = ConfigManager::ServerType();
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    GamesService::HoldAnswers(true);
+    heard.clear();
+    SocialGameNetwork::Authenticate(
+        {}, [&heard](bool isSuccess) { heard.push_back(isSuccess ? "signed in" : "refused"); });
+    SocialGameNetwork::AchieveAchievement("first_live", [&heard] { heard.push_back("reported"); });
+    EXPECT_THAT(heard, testing::ElementsAre("signed in", "reported"));
+    EXPECT_FALSE(SocialGameNetwork::IsProcessing());
+    GamesService::HoldAnswers(false);
+    Frame::Step(0.1f, false);
+    ConfigManager::SetServerType(server);
+}
+
+// A report's late answer belongs to it alone: it neither ends the report after it nor completes its own
+// twice.
+TEST(GamesService, ALateAnswerLeavesTheNextReportToItsOwnAnswer) {
+    const SERVER_TYPE server = ConfigManager::ServerType();
+    ConfigManager::SetServerType(SERVER_TYPE::QA);
+    GamesService::HoldAnswers(true);
+    List<string> heard;
+    SocialGameNetwork::AchieveAchievement("first_live", [&heard] { heard.push_back("first"); });
+    for (int second = 0; second < 61; ++second) Frame::Step(1, false);
+    SocialGameNetwork::AchieveAchievement("second_live", [&heard] { heard.push_back("second"); });
+    EXPECT_THAT(heard, testing::ElementsAre("first"));
+    GamesService::HoldAnswers(false);
+    Frame::Step(0.1f, false);
+    EXPECT_THAT(heard, testing::ElementsAre("first", "second"));
+    EXPECT_FALSE(SocialGameNetwork::IsProcessing());
+    EXPECT_FALSE(SocialGameNetwork::Instance().IsTimeout);
+    ConfigManager::SetServerType(server);
 }
 
 TEST(GamesService, AReportUnansweredForAMinuteEndsOnceByItsTimeOut) {

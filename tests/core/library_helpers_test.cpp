@@ -7,6 +7,7 @@
 #include "core/list_helpers.h"
 #include "core/markup.h"
 #include "core/member_dump.h"
+#include "core/number_extensions.h"
 #include "core/numbers.h"
 #include "core/parse.h"
 #include "core/random_utils.h"
@@ -562,10 +563,24 @@ TEST(LibraryHelpers, NumbersAtTheirEdges) {
     EXPECT_EQ(RandomUtils::RangeByte(1), 0);
     EXPECT_EQ(RandomUtils::Random({7}), 7);
     EXPECT_EQ(ThrownKind([] { RandomUtils::Random(Ints{}); }), ErrorKind::Index);
+    const auto tossAndDraw = [] {
+        string tosses;
+        for (int i = 0; i < 16; ++i) tosses += std::to_string(RandomUtils::Flag());
+        return std::pair(tosses, Random::Range(0, 1'000'000));
+    };
     Random::Seed(9);
-    const u8 first = RandomUtils::Flag();
+    const int untossed = Random::Range(0, 1'000'000);
     Random::Seed(9);
-    EXPECT_EQ(RandomUtils::Flag(), first) << "a seeded run tosses the same coin";
+    const auto [tosses, drawn] = tossAndDraw();
+    EXPECT_EQ(drawn, untossed) << "the coin draws nothing from the shared generator";
+    EXPECT_NE(tosses.find('0'), string::npos);
+    EXPECT_NE(tosses.find('1'), string::npos);
+    Random::Seed(9);
+    EXPECT_EQ(tossAndDraw().first, tosses) << "a seeded run tosses the same coins";
+    Random::Replace(RandomGenerator(9));
+    EXPECT_EQ(tossAndDraw().first, tosses) << "and so does one whose generator is replaced";
+    Random::Seed(10);
+    EXPECT_NE(tossAndDraw().first, tosses);
 
     int calls = 0;
     const auto made = ToSequence(3, [&] { return ++calls; });
@@ -575,6 +590,23 @@ TEST(LibraryHelpers, NumbersAtTheirEdges) {
     EXPECT_TRUE(ToList(ToSequence(-1, [&] { return ++calls; })).empty());
     EXPECT_EQ(ToList(ToSequence(2u, [](u32 index) { return index * 10; })), (List<u32>{0, 10}));
     EXPECT_EQ(calls, 6);
+    auto walk = made.begin();
+    EXPECT_EQ(calls, 7) << "stepping onto the first element calls once";
+    EXPECT_EQ(*walk + *walk, 14) << "and reading it calls no more";
+    EXPECT_EQ(calls, 7);
+    EXPECT_EQ(std::ranges::distance(made), 3);
+    EXPECT_EQ(calls, 10) << "counting walks the sequence";
+
+    for (u64 draw = 0; draw < 100; ++draw) EXPECT_LT(RandomUtils::RangeUlong(0x1'0000'0005), 5u);
+    const std::array<std::array<float, 3>, 4> finite = {{
+        {INFINITY, 0, 0},
+        {-INFINITY, 2, 2},
+        {NAN, 2, 2},
+        {1.5f, 2, 1.5f},
+    }};
+    for (const auto& [value, fallback, expected] : finite)
+        EXPECT_EQ(FloatExtensions::GetValueOrDefault(value, fallback), expected) << value;
+    EXPECT_EQ(FloatExtensions::GetValueOrDefault(INFINITY), 0);
 }
 
 TEST(LibraryHelpers, DictionariesWalkInTheOrderOfAdding) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace kelm {
 namespace {
 
@@ -12,7 +14,7 @@ using test::ThrownKind;
 TEST(Xml, FindsElementsInDocumentOrderAndReadsTheirAttributes) {
     const XmlNode root = XmlNode::Parse("<a>x &amp; y<b><c id='deep'/></b><!-- no --><c id='late'/></a>");
     EXPECT_EQ(root.Text, "x & y");
-    EXPECT_EQ(root.ChildNodes.size(), 2u);
+    EXPECT_EQ(root.ChildNodes.size(), 4u) << "a text, two elements and a comment";
     EXPECT_EQ(root.GetElementByTagName("c")->ValueAt("id"), "deep");
     EXPECT_EQ(root.GetElementByTagName("d"), nullptr);
     EXPECT_EQ(root.ValueAtOrDefault("id"), "");
@@ -41,6 +43,37 @@ TEST(Xml, WhereWalksTheListAfreshAndFirstStopsAtTheMatch) {
     EXPECT_EQ(FirstOrDefault(nodes, isTwo)->ValueAtOrDefault("a"), "");
     EXPECT_EQ(FirstOrDefault(XmlNodeList{}, isTwo), nullptr);
     EXPECT_EQ(ThrownKind([&] { First(XmlNodeList{}, isTwo); }), ErrorKind::InvalidOperation);
+}
+
+TEST(Xml, ListsEveryKindOfNodeAndCountsThemAll) {
+    const XmlNode root = XmlNode::Parse("<r>t<n i='a'/><!--c--><n i='b'/><![CDATA[d]]><?p q?>u</r>");
+    const XmlNodeList& nodes = root.ChildNodes;
+    const std::array<std::pair<XmlNodeType, string>, 7> kinds = {{
+        {XmlNodeType::Text, "t"},
+        {XmlNodeType::Element, ""},
+        {XmlNodeType::Comment, "c"},
+        {XmlNodeType::Element, ""},
+        {XmlNodeType::CData, "d"},
+        {XmlNodeType::ProcessingInstruction, "q"},
+        {XmlNodeType::Text, "u"},
+    }};
+    ASSERT_EQ(nodes.size(), kinds.size());
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        EXPECT_EQ(nodes[i].Type, kinds[i].first) << i;
+        EXPECT_EQ(nodes[i].Text, kinds[i].second) << i;
+    }
+
+    const XmlNode mixed = XmlNode::Parse("<r>t<n i='a'/><!--c--><n i='b'/></r>");
+    string odd;
+    for (const XmlNode& node : XmlNodeListExtensions::Where(
+             mixed.ChildNodes, [](const XmlNode&, int index) { return index % 2 == 1; }))
+        odd += XmlNodeExtensions::ValueAt(node, "i");
+    EXPECT_EQ(odd, "ab") << "the elements stand at 1 and 3";
+    EXPECT_EQ(ThrownKind([&] { XmlNodeExtensions::ValueAtOrDefault(nodes[0], "i"); }),
+              ErrorKind::InvalidOperation);
+    EXPECT_EQ(ThrownKind([&] { nodes[2].ValueAt("i"); }), ErrorKind::InvalidOperation);
+    EXPECT_EQ(XmlDocumentExtensions::GetElementByTagName(root, "p"), nullptr)
+        << "an instruction is no element";
 }
 
 TEST(Xml, RefusesDamagedAndBottomlessTexts) {

@@ -95,6 +95,31 @@ TEST_F(BackKeyTest, AHandledPressSoundsTheCancelEffectOnce) {
     MngAndroidBackKey::BlockChecks().pop_back();
 }
 
+// An owner is its instance id: an entry added for the object leaves by the id, and one added by the id leaves
+// for the object; a component is an owner apart from its scene object.
+TEST_F(BackKeyTest, AnOwnerIsNamedByItsInstanceId) {
+    const Ref<SceneObject> dialog = Show("<Widget/>");
+    const Object& component = *dialog->Components().front();
+    EXPECT_NE(component.GetInstanceID(), dialog->GetInstanceID());
+    const auto handler = [this](string word) {
+        return [this, word] {
+            m_heard.push_back(word);
+            return false;
+        };
+    };
+    MngAndroidBackKey::Add(dialog.Get(), handler("object"));
+    MngAndroidBackKey::Add(component.GetInstanceID(), handler("component"));
+    MngAndroidBackKey::Remove(dialog->GetInstanceID());
+    PressBack();
+    EXPECT_THAT(TakeHeard(), ElementsAre("component"));
+    MngAndroidBackKey::Remove(&component);
+    MngAndroidBackKey::Add(dialog->GetInstanceID(), handler("id"));
+    PressBack();
+    EXPECT_THAT(TakeHeard(), ElementsAre("id"));
+    MngAndroidBackKey::Remove(dialog.Get());
+    EXPECT_EQ(MngAndroidBackKey::Count(), 0);
+}
+
 // A press asked for with nobody listening is dropped, not kept for the next handler.
 TEST_F(BackKeyTest, AVirtualPressWithAnEmptyStackIsLost) {
     MngAndroidBackKey::SetIsPressedVirtual(true);

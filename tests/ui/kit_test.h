@@ -31,9 +31,14 @@ protected:
     bool m_isBusy = false;
     std::vector<string> m_heard;
 
+    /// A test that runs the local system scene leaves the back key to its pump, which offers it once a frame.
+    static inline bool isBackKeyPumped = true;
+
 private:
     /// What the local system scene's pump does for the back key, where there is none.
-    static inline const FrameHook backKeyPump{FramePhase::Update, [] { MngAndroidBackKey::Update(); }};
+    static inline const FrameHook backKeyPump{FramePhase::Update, [] {
+                                                  if (isBackKeyPumped) MngAndroidBackKey::Update();
+                                              }};
 };
 
 /// A test of one of the shared detail popups, built from its piece of the detail layouts.

@@ -45,12 +45,12 @@ string openedUrl = "none";
 /// The server's replies that journeys count, by the probe that reads the count.
 std::map<string, int> replies;
 int titleLoads = 0;
-u32 shownTitle = 0; ///< The title scene's object in the last frame, or 0.
+i32 shownTitle = 0; ///< The title scene's object in the last frame, or 0.
 
 /// Counts each title scene that comes in, by its object, frame by frame.
 void CountTitleLoads() {
     const Ref<SceneObject> title = Scenes::Find("TitleScene");
-    const u32 id = title ? title->GetInstanceID() : 0;
+    const i32 id = title ? title->GetInstanceID() : 0;
     if (id != 0 && id != shownTitle) ++titleLoads;
     shownTitle = id;
 }

@@ -4,14 +4,15 @@
 
 #include "base/log.h"
 #include "core/format.h"
-#include "core/scene/frame_wait_utils.h"
 #include "core/settings/settings.h"
 #include "core/task.h"
 #include "master/texts/system_text.h"
 #include "net/wire_format.h"
 #include "platform/device/device.h"
 #include "platform/device/folders.h"
+#include "platform/device/share_plugin.h"
 #include "platform/render/graphics.h"
+#include "platform/scene/scene_object.h"
 
 namespace kelm {
 
@@ -24,9 +25,10 @@ string WebPage(string_view role, string_view scheme, const string& path) {
 
 } // namespace
 
-ShareSnsTask::ShareSnsTask(string service, string message, string imagePath, string url)
-    : mMessage(std::move(message)), mImagePath(std::move(imagePath)), m_service(std::move(service)),
-      m_url(std::move(url)) {}
+KELM_COMPONENT(SnsUtils)
+
+ShareSnsTask::ShareSnsTask(string message, string imagePath)
+    : mMessage(std::move(message)), mImagePath(std::move(imagePath)) {}
 
 void ShareSnsTask::Share(Action<> onCompleted, Action<> onError) {
     SingleTask task;
@@ -35,12 +37,21 @@ void ShareSnsTask::Share(Action<> onCompleted, Action<> onError) {
     task.Play(std::move(onCompleted));
 }
 
-void ShareSnsTask::DoShare(Action<> onResult) {
-    ShareService::Post(m_service, mMessage, m_url, mImagePath,
-                       Keep(this, [this, onResult](ShareService::Result result) {
-                           mResultCode = result;
-                           onResult();
-                       }));
+Action<ShareService::Result> ShareSnsTask::TakeResult(Action<> onResult) {
+    return Keep(this, [this, onResult](ShareService::Result result) {
+        mResultCode = result;
+        onResult();
+    });
+}
+
+void ShareTwitterTask::DoShare(Action<> onResult) {
+    SnsUtils::Prepare();
+    SnsUtils::mSharePlugin->ShareTwitter(mMessage, string(APP_SHARE_URL), mImagePath, TakeResult(onResult));
+}
+
+void ShareLineTask::DoShare(Action<> onResult) {
+    SnsUtils::Prepare();
+    SnsUtils::mSharePlugin->ShareLine(mMessage, mImagePath, TakeResult(onResult));
 }
 
 void ShareSnsTask::OnResult(Action<> onCompleted, Action<> onError) {
@@ -67,70 +78,85 @@ string ShareLineTask::UrlScheme() const {
     return WebPage("line", "http", path);
 }
 
-namespace SnsUtils {
+void SnsUtils::Prepare() {
+    if (mInstance) return;
+    const Ref<SceneObject> object = SceneObject::Create("SnsUtils");
+    object->DontDestroyOnLoad();
+    mInstance = object->AddComponent<SnsUtils>();
+    mInstance->SetEnabled(true);
+}
 
-string SSPath() {
+void SnsUtils::OnCreate() {
+    if (!mSharePlugin) mSharePlugin = GetSceneObject()->AddComponent<SharePlugin>();
+}
+
+string SnsUtils::SSPath() {
+    Prepare();
     return Folders::Data() / SS_FILE_NAME;
 }
 
-void ShareTwitter(const string& message, Action<> onCompleted, Action<> onError) {
+void SnsUtils::ShareTwitter(const string& message, Action<> onCompleted, Action<> onError) {
     Share(New<ShareTwitterTask>(message, ""), std::move(onCompleted), std::move(onError));
 }
 
-void ShareTwitter(SYSTEM_TEXT_ID message, Action<> onCompleted, Action<> onError) {
+void SnsUtils::ShareTwitter(SYSTEM_TEXT_ID message, Action<> onCompleted, Action<> onError) {
     ShareTwitter(ToText(message), std::move(onCompleted), std::move(onError));
 }
 
-void ShareTwitterWithSS(const string& message, Action<> onCompleted, Action<> onError) {
+void SnsUtils::ShareTwitterWithSS(const string& message, Action<> onCompleted, Action<> onError) {
     ShareWithSS(New<ShareTwitterTask>(message, SSPath()), std::move(onCompleted), std::move(onError));
 }
 
-void ShareTwitterWithSS(SYSTEM_TEXT_ID message, Action<> onCompleted, Action<> onError) {
+void SnsUtils::ShareTwitterWithSS(SYSTEM_TEXT_ID message, Action<> onCompleted, Action<> onError) {
     ShareTwitterWithSS(ToText(message), std::move(onCompleted), std::move(onError));
 }
 
-void ShareLineOnlyMessage(const string& message, Action<> onCompleted, Action<> onError) {
+void SnsUtils::ShareLineOnlyMessage(const string& message, Action<> onCompleted, Action<> onError) {
     Share(New<ShareLineTask>(message, ""), std::move(onCompleted), std::move(onError));
 }
 
-void ShareLineOnlyMessage(SYSTEM_TEXT_ID message, Action<> onCompleted, Action<> onError) {
+void SnsUtils::ShareLineOnlyMessage(SYSTEM_TEXT_ID message, Action<> onCompleted, Action<> onError) {
     ShareLineOnlyMessage(ToText(message), std::move(onCompleted), std::move(onError));
 }
 
-void ShareLineOnlySS(Action<> onCompleted, Action<> onError) {
+void SnsUtils::ShareLineOnlySS(Action<> onCompleted, Action<> onError) {
     ShareWithSS(New<ShareLineTask>("", SSPath()), std::move(onCompleted), std::move(onError));
 }
 
-void Share(const Ptr<IShareSnsTask>& snsTask, Action<> onCompleted, Action<> onError) {
+void SnsUtils::Share(const Ptr<IShareSnsTask>& snsTask, Action<> onCompleted, Action<> onError) {
+    Prepare();
     SingleTask task;
     task.Add("Share", [snsTask, onError](Action<> next) { snsTask->Share(next, onError); });
     task.Play(std::move(onCompleted));
 }
 
-void ShareWithSS(const Ptr<IShareSnsTask>& snsTask, Action<> onCompleted, Action<> onError) {
+void SnsUtils::ShareWithSS(const Ptr<IShareSnsTask>& snsTask, Action<> onCompleted, Action<> onError) {
+    Prepare();
     SingleTask task;
-    task.Add("CaptureScreenShot", [onError](Action<> next) { CaptureScreenShot(next, onError); });
+    task.Add("CaptureScreenShot", [onError](Action<> next) { mInstance->CaptureScreenShot(next, onError); });
     task.Add("Share", [snsTask, onError](Action<> next) { snsTask->Share(next, onError); });
     task.Play(std::move(onCompleted));
 }
 
-void CaptureScreenShot(Action<> onSuccess, Action<> onError) {
+void SnsUtils::CaptureScreenShot(Action<> onSuccess, Action<> onError) {
+    StartRoutine(Capture(std::move(onSuccess), std::move(onError)));
+}
+
+Routine SnsUtils::Capture(Action<> onSuccess, Action<> onError) {
     // The old picture goes first, so that a capture that writes nothing is never posted as this one.
+    const string path = SSPath();
     std::error_code error;
-    std::filesystem::remove(SSPath(), error);
+    if (std::filesystem::exists(path, error)) std::filesystem::remove(path, error);
     if (error) {
         Log::Warning("the last shared picture could not be removed: {}", error.message());
-        return onError();
+        onError();
+        co_return;
     }
-    FrameWaitUtils::CallWaitForEndOfFrame([onSuccess, onError] {
-        Guarded(
-            "screen capture", [] { Graphics::CaptureScreen().SavePng(SSPath()); }, LogLevel::Warning);
-        FrameWaitUtils::CallWaitForEndOfFrame([onSuccess, onError] {
-            std::error_code error;
-            std::filesystem::exists(SSPath(), error) ? onSuccess() : onError();
-        });
-    });
+    co_await Wait::EndOfFrame();
+    Guarded(
+        "screen capture", [&path] { Graphics::CaptureScreen().SavePng(path); }, LogLevel::Warning);
+    co_await Wait::NextFrame();
+    std::filesystem::exists(path, error) ? onSuccess() : onError();
 }
 
-} // namespace SnsUtils
 } // namespace kelm

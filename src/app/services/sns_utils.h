@@ -4,6 +4,7 @@
 #include "base/object.h"
 #include "core/enums/system_text_id.h"
 #include "platform/device/outside_services.h"
+#include "platform/scene/component.h"
 
 namespace kelm {
 
@@ -13,14 +14,16 @@ public:
     virtual void Share(Action<> onCompleted, Action<> onError) = 0;
 };
 
+class SharePlugin;
+
 /// A post that the service's app takes. Where that app is missing, the service's web page opens in the
 /// browser instead, and that counts as shared.
 class ShareSnsTask : public IShareSnsTask {
 public:
     /// `DoShare`, then `OnResult`.
     void Share(Action<> onCompleted, Action<> onError) override;
-    /// Hands the post to the app, and calls back once its answer is in `mResultCode`.
-    void DoShare(Action<> onResult);
+    /// Hands the post to the sharing plug-in, and calls back once its answer is in `mResultCode`.
+    virtual void DoShare(Action<> onResult) = 0;
     void OnResult(Action<> onCompleted, Action<> onError);
     /// Opens the web page, then calls `onCompleted`, whether or not a browser took it: the page is the
     /// service's, and the game's part is done.
@@ -32,14 +35,11 @@ public:
     ShareService::Result mResultCode = ShareService::Result::NotAvailable;
 
 protected:
-    /// `url` is the address that goes with the post; a service that takes none is given "".
-    ShareSnsTask(string service, string message, string imagePath, string url = "");
+    ShareSnsTask(string message, string imagePath);
+    /// Stores the plug-in's answer and goes on.
+    Action<ShareService::Result> TakeResult(Action<> onResult);
     /// The service's web page for this post.
     virtual string UrlScheme() const = 0;
-
-private:
-    string m_service;
-    string m_url;
 };
 
 class ShareTwitterTask final : public ShareSnsTask {
@@ -50,7 +50,9 @@ public:
     static constexpr string_view TWITTER_POST_TEXT_SCHEME = "/intent/tweet?text={0}&url={1}";
 
     ShareTwitterTask(string message, string imagePath)
-        : ShareSnsTask("Twitter", message, imagePath, string(APP_SHARE_URL)) {}
+        : ShareSnsTask(std::move(message), std::move(imagePath)) {}
+
+    void DoShare(Action<> onResult) override;
 
 private:
     /// A picture is not passed on to the page.
@@ -64,34 +66,54 @@ public:
     /// The same for a picture: its path as it is.
     static constexpr string_view LINE_POST_IMG_SCHEME = "/R/msg/image/?";
 
-    ShareLineTask(string message, string imagePath) : ShareSnsTask("LINE", message, imagePath) {}
+    ShareLineTask(string message, string imagePath)
+        : ShareSnsTask(std::move(message), std::move(imagePath)) {}
+
+    void DoShare(Action<> onResult) override;
 
 private:
     string UrlScheme() const override;
 };
 
-/// Sharing a text, or a picture of the screen. Exactly one of the two callbacks runs.
-namespace SnsUtils {
+/// Sharing a text, or a picture of the screen. Exactly one of the two callbacks runs. The one component lives
+/// on an object of its own that outlasts every scene, made the first time any of the static members is used,
+/// and carries the sharing plug-in and the captures.
+class SnsUtils : public Component {
+public:
+    /// The file name of the picture of the screen that is shared.
+    static constexpr string_view SS_FILE_NAME = "share_img.png";
+    /// The one component.
+    static inline Ref<SnsUtils> mInstance;
+    /// The sharing plug-in's component, on the same object.
+    static inline Ref<SharePlugin> mSharePlugin;
 
-/// The file name of the picture of the screen that is shared.
-inline constexpr string_view SS_FILE_NAME = "share_img.png";
-/// `SS_FILE_NAME` in the data folder.
-string SSPath();
+    /// `SS_FILE_NAME` in the data folder.
+    static string SSPath();
 
-void ShareTwitter(const string& message, Action<> onCompleted, Action<> onError);
-void ShareTwitter(SYSTEM_TEXT_ID message, Action<> onCompleted, Action<> onError);
-void ShareTwitterWithSS(const string& message, Action<> onCompleted, Action<> onError);
-void ShareTwitterWithSS(SYSTEM_TEXT_ID message, Action<> onCompleted, Action<> onError);
-void ShareLineOnlyMessage(const string& message, Action<> onCompleted, Action<> onError);
-void ShareLineOnlyMessage(SYSTEM_TEXT_ID message, Action<> onCompleted, Action<> onError);
-void ShareLineOnlySS(Action<> onCompleted, Action<> onError);
+    static void ShareTwitter(const string& message, Action<> onCompleted, Action<> onError);
+    static void ShareTwitter(SYSTEM_TEXT_ID message, Action<> onCompleted, Action<> onError);
+    static void ShareTwitterWithSS(const string& message, Action<> onCompleted, Action<> onError);
+    static void ShareTwitterWithSS(SYSTEM_TEXT_ID message, Action<> onCompleted, Action<> onError);
+    static void ShareLineOnlyMessage(const string& message, Action<> onCompleted, Action<> onError);
+    static void ShareLineOnlyMessage(SYSTEM_TEXT_ID message, Action<> onCompleted, Action<> onError);
+    static void ShareLineOnlySS(Action<> onCompleted, Action<> onError);
 
-void Share(const Ptr<IShareSnsTask>& snsTask, Action<> onCompleted, Action<> onError);
-/// Captures the screen first; a failed capture posts nothing.
-void ShareWithSS(const Ptr<IShareSnsTask>& snsTask, Action<> onCompleted, Action<> onError);
-/// Writes the screen, as drawn at the end of this frame, to `SSPath`.
-void CaptureScreenShot(Action<> onSuccess, Action<> onError);
+    static void Share(const Ptr<IShareSnsTask>& snsTask, Action<> onCompleted, Action<> onError);
+    /// Captures the screen first; a failed capture posts nothing.
+    static void ShareWithSS(const Ptr<IShareSnsTask>& snsTask, Action<> onCompleted, Action<> onError);
 
-} // namespace SnsUtils
+    /// Makes the object and its component the first time; a reset of every scene between tests lets them go.
+    static void Prepare();
+
+    /// Writes the screen, as drawn at the end of this frame, to `SSPath`, on this component.
+    void CaptureScreenShot(Action<> onSuccess, Action<> onError);
+
+protected:
+    /// Adds the sharing plug-in to this object when there is none.
+    void OnCreate() override;
+
+private:
+    Routine Capture(Action<> onSuccess, Action<> onError);
+};
 
 } // namespace kelm

@@ -42,6 +42,10 @@ void PushService::RequestToken(Action<const string&> onToken) {
     g_answers.push_back([onToken] { onToken(""); });
 }
 
+void GamesService::Activate() {
+    Log::Info("[games] client activated");
+}
+
 string GamesService::Name() {
     return "Local achievements";
 }

@@ -18,6 +18,8 @@ void RequestToken(Action<const string&> onToken);
 } // namespace PushService
 
 namespace GamesService {
+/// Makes the service's client the one that the game's sign-in and reports reach.
+void Activate();
 string Name();
 /// Whether the device has the service at all, so that a sign-in can be tried.
 bool CanSignIn();

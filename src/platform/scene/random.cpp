@@ -35,8 +35,21 @@ RandomGenerator& Shared() {
     return shared;
 }
 
+namespace {
+u64 generation = 0;
+}
+
 void Seed(u64 seed) {
-    Shared() = RandomGenerator(seed);
+    Replace(RandomGenerator(seed));
+}
+
+void Replace(RandomGenerator generator) {
+    Shared() = generator;
+    ++generation;
+}
+
+u64 Generation() {
+    return generation;
 }
 
 int Range(int min, int max) {

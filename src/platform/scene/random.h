@@ -8,7 +8,10 @@ namespace kelm {
 /// A small generator whose draws depend only on its seed, on every machine. Not for secrets.
 class RandomGenerator {
 public:
-    explicit RandomGenerator(u64 seed) : m_state(seed) {}
+    explicit RandomGenerator(u64 seed) : m_seed(seed), m_state(seed) {}
+
+    /// What it was made with.
+    u64 Seed() const { return m_seed; }
 
     u64 NextBits();
     /// From `min` up to but excluding `max`; `min` if they are equal. Swapped bounds draw downwards.
@@ -19,6 +22,7 @@ public:
     float Value();
 
 private:
+    u64 m_seed;
     u64 m_state;
 };
 
@@ -26,7 +30,12 @@ private:
 namespace Random {
 
 void Seed(u64 seed);
+/// Puts `generator` in the shared one's place.
+void Replace(RandomGenerator generator);
 RandomGenerator& Shared();
+/// Counts the seeds and replacements of the shared generator, so that a generator derived from it knows when
+/// to start again.
+u64 Generation();
 
 int Range(int min, int max);
 float Range(float min, float max);

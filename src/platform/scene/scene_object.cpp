@@ -48,8 +48,6 @@ int Layers::FromName(string_view name) {
 }
 
 SceneObject::SceneObject(string name) : m_name(std::move(name)) {
-    static u32 lastInstanceId = 0;
-    m_instanceId = ++lastInstanceId;
     m_object = this;
 }
 

@@ -32,8 +32,6 @@ public:
 
     const string& Tag() const { return m_tag; }
     void SetTag(string tag) { m_tag = std::move(tag); }
-    /// Unique among the objects of a run; a clone has one of its own.
-    u32 GetInstanceID() const { return m_instanceId; }
 
     // Direct views, for per-frame walks. Run no hooks while iterating.
 
@@ -109,7 +107,6 @@ private:
     optional<int> m_scene; ///< Only in a root of a scene.
     string m_name;
     string m_tag;
-    u32 m_instanceId;
     std::vector<Ptr<Component>> m_components;
     Ptr<Transform> m_transform; ///< Made on first use.
 };

@@ -3,20 +3,16 @@
 #include "content/sound/se_player.h"
 #include "platform/input/input.h"
 #include "platform/scene/frame.h"
-#include "platform/scene/time.h"
 #include "ui/buttons/button_event.h"
 #include "ui/effects/animation_players.h"
-
-#include <variant>
 
 namespace kelm::MngAndroidBackKey {
 namespace {
 
-/// The owner is a key only: it is compared, never followed, so an entry outlives its owner until removed.
-using Owner = std::variant<i32, const Object*>;
-
+/// The owner is named by its instance id, which is compared, never followed, so an entry outlives its owner
+/// until removed.
 struct Data {
-    Owner m_key;
+    i32 m_key;
     Func<bool()> m_callback;
     u64 m_serial;
 };
@@ -24,43 +20,31 @@ struct Data {
 kelm::List<Data> m_list;
 bool m_isPressedVirtual = false;
 u64 lastSerial = 0;
-i64 lastUpdateFrame = -1;
 
-const FrameHook reset(FramePhase::Reset, [] {
-    Clear();
-    lastUpdateFrame = -1;
-});
+const FrameHook reset(FramePhase::Reset, [] { Clear(); });
 
 bool IsBlocked() {
     return !UIButtonEvent::CanTap() || AnimeEventHandler::IsPlayingAny() ||
            std::ranges::any_of(BlockChecks(), [](const auto& blocks) { return blocks(); });
 }
 
-void AddEntry(Owner key, Func<bool()> callback) {
+} // namespace
+
+void Add(i32 key, Func<bool()> callback) {
     m_list.push_back({key, std::move(callback), ++lastSerial});
 }
 
-void RemoveEntry(Owner key) {
+void Add(const Object* context, Func<bool()> callback) {
+    Add(context->GetInstanceID(), std::move(callback));
+}
+
+void Remove(i32 key) {
     const auto entry = std::ranges::find(m_list, key, &Data::m_key);
     if (entry != m_list.end()) m_list.erase(entry);
 }
 
-} // namespace
-
-void Add(i32 key, Func<bool()> callback) {
-    AddEntry(key, std::move(callback));
-}
-
-void Add(const Object* context, Func<bool()> callback) {
-    AddEntry(context, std::move(callback));
-}
-
-void Remove(i32 key) {
-    RemoveEntry(key);
-}
-
 void Remove(const Object* context) {
-    RemoveEntry(context);
+    Remove(context->GetInstanceID());
 }
 
 int Count() {
@@ -77,8 +61,6 @@ kelm::List<Func<bool()>>& BlockChecks() {
 }
 
 void Update() {
-    // Once a frame: a press of that frame reaches one entry, however often the frame pumps the key.
-    if (std::exchange(lastUpdateFrame, Time::FrameCount()) == Time::FrameCount()) return;
     if (!Input::IsKeyDown(Key::Back) && !m_isPressedVirtual) return;
     m_isPressedVirtual = false;
     if (m_list.empty() || IsBlocked()) return;

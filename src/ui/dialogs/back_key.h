@@ -9,8 +9,7 @@ namespace kelm::MngAndroidBackKey {
 
 /// A handler that answers true has used the key, and the owner's oldest entry leaves the stack. One that
 /// answers false, or is gone with its owner, swallows it. An entry stays until its owner removes it.
-/// The owner is named by a number of the caller's, or by the object itself, whose address stands for its
-/// instance id.
+/// The owner is named by its instance id, or by the object itself, which stands for its id.
 void Add(i32 key, Func<bool()> callback);
 void Add(const Object* context, Func<bool()> callback);
 /// Removes the owner's oldest entry, one at most.
@@ -26,8 +25,7 @@ void SetIsPressedVirtual(bool pressed);
 /// connecting indicator, a tutorial message. The program's start-up fills it.
 kelm::List<Func<bool()>>& BlockChecks();
 
-/// Offers this frame's press. The local system scene's pump calls it once a frame; more calls in a frame do
-/// nothing.
+/// Offers this frame's press. The local system scene's pump calls it once a frame.
 void Update();
 /// For the return to the title.
 void Clear();

@@ -10,7 +10,7 @@ public:
     explicit SceneObjectContainerUIData(const Ref<SceneObject>& object);
 
     const Ref<SceneObject>& Object() const { return m_object; }
-    u32 ID() const { return m_instansId; }
+    i32 ID() const { return m_instansId; }
     const Ref<Transform>& OriginalParent() const { return m_origialParent; }
 
     /// Keeps the local pose.
@@ -20,7 +20,7 @@ public:
 
 private:
     Ref<SceneObject> m_object;
-    u32 m_instansId;
+    i32 m_instansId;
     Ref<Transform> m_origialParent;
     int m_siblingIndex;
 };
