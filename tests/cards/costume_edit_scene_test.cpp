@@ -128,7 +128,7 @@ TEST_F(CostumeEditSceneTest, ThePanelShowsTheCardsParametersAndWhatTheCostumesAd
     const struct {
         const char* tap;
         List<string> bonus;
-    } cases[] = {{nullptr, {"+288", "+95", "+97"}}, {"Prism Bell Stage Outfit", {"+108", "+35", "+36"}}};
+    } cases[] = {{nullptr, {"+478", "+158", "+162"}}, {"Prism Bell Stage Outfit", {"+179", "+59", "+60"}}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.tap ? each.tap : "as she comes");
         if (each.tap) {
@@ -136,7 +136,7 @@ TEST_F(CostumeEditSceneTest, ThePanelShowsTheCardsParametersAndWhatTheCostumesAd
             StepSeconds(1);
         }
         EXPECT_EQ(texts({"vocalLabelUI", "danceLabelUI", "styleLabelUI"}),
-                  (List<string>{"3607", "2385", "2444"}));
+                  (List<string>{"5986", "3958", "4056"}));
         EXPECT_EQ(texts({"vocalCostumeLabelUI", "danceCostumeLabelUI", "styleCostumeLabelUI"}), each.bonus);
     }
 }
