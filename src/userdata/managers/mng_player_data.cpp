@@ -273,9 +273,8 @@ void Clear() {
     g_starData = New<kelm::StarData>();
     g_multiCoopData = New<kelm::MultiCoopData>();
     g_multiBattleData = New<kelm::MultiBattleData>();
-    // These two belong to the account too: the next one to log in must not see the last one's post or points.
-    g_canSnsPost = false;
-    g_freeLiveBattlePoint = 0;
+    // The social-post flag, the free-battle points and the stamina cache stay: the next home payload and
+    // free-battle screen set the first two. The home counts go with the account.
     g_presentCount = 0;
     g_premiumBoxRemainCount = 0;
 }
