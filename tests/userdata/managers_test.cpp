@@ -517,6 +517,22 @@ TEST_F(Managers, TheStaminaCapAndTheTitleFallBackAsTheTablesSay) {
     }
 }
 
+// The star wrapper points into the player's record until a star push points it at the pushed stars.
+TEST_F(Managers, TheStarWrapperSharesTheRecordItWraps) {
+    LogIn(R"("pd":{"sd":{"v":1,"d":2,"s":3}})");
+    const Ptr<StarData> stars = MngPlayerData::StarData();
+    MngPlayerData::Data().star_data.vocal_star = 9;
+    EXPECT_EQ(stars->VocalStar(), 9u);
+    Push({{2004, R"({"star_data":{"v":4,"d":5,"s":6}})"}});
+    MngPlayerData::Data().star_data.vocal_star = 10;
+    EXPECT_EQ(std::tuple(stars->VocalStar(), stars->DanceStar()), std::tuple(4u, 5u));
+
+    const auto record = New<StarDataP>();
+    stars->Set(record);
+    record->style_star = 7;
+    EXPECT_EQ(stars->StyleStar(), 7u);
+}
+
 // The account and the coins of a login are new records: a screen that holds the old coins keeps them.
 TEST_F(Managers, EachLoginBringsItsOwnAccountAndCoins) {
     LogIn(R"("ud":{"n":"18446744073709551615"},"pdd":{"c":80,"p":30,"f":50})");
