@@ -517,19 +517,24 @@ TEST_F(Managers, TheStaminaCapAndTheTitleFallBackAsTheTablesSay) {
     }
 }
 
-// The star wrapper points into the player's record until a star push points it at the pushed stars.
-TEST_F(Managers, TheStarWrapperSharesTheRecordItWraps) {
+// The wrappers point into the player's record until a push points them at what it brought.
+TEST_F(Managers, TheWrappersShareTheRecordTheyWrap) {
     LogIn(R"("pd":{"sd":{"v":1,"d":2,"s":3}})");
     const Ptr<StarData> stars = MngPlayerData::StarData();
-    MngPlayerData::Data().star_data.vocal_star = 9;
-    EXPECT_EQ(stars->VocalStar(), 9u);
+    PlayerDataP& record = MngPlayerData::Data();
+    record.star_data.vocal_star = 9;
+    record.multi_coop_data.win = 4;
+    record.multi_battle_data.rank = 5;
+    EXPECT_EQ(std::tuple(stars->VocalStar(), MngPlayerData::MultiCoopData()->Win(),
+                         MngPlayerData::MultiBattleData()->Rank()),
+              std::tuple(9u, 4u, 5u));
     Push({{2004, R"({"star_data":{"v":4,"d":5,"s":6}})"}});
     MngPlayerData::Data().star_data.vocal_star = 10;
     EXPECT_EQ(std::tuple(stars->VocalStar(), stars->DanceStar()), std::tuple(4u, 5u));
 
-    const auto record = New<StarDataP>();
-    stars->Set(record);
-    record->style_star = 7;
+    const auto own = New<StarDataP>();
+    stars->Set(own);
+    own->style_star = 7;
     EXPECT_EQ(stars->StyleStar(), 7u);
 }
 

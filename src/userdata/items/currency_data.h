@@ -4,6 +4,7 @@
 #include "core/enums/param_type.h"
 #include "master/table.h"
 #include "protocol/records/player_records.h"
+#include "userdata/pointing_wrapper.h"
 #include "userdata/record.h"
 
 namespace kelm {
@@ -30,20 +31,10 @@ public:
     u32 HasFreeCoins() const { return m_data.has_free_coins; }
 };
 
-/// Stars, earned in lessons and spent on sphere panels. It points at the record it wraps and shares it with
-/// whoever else holds that record: a write there shows here.
-class StarData {
+/// Stars, earned in lessons and spent on sphere panels.
+class StarData : public PointingWrapper<StarDataP> {
 public:
-    StarData() = default;
-    explicit StarData(StarDataP data) : m_data(New<StarDataP>(std::move(data))) {}
-    explicit StarData(Ptr<StarDataP> data) : m_data(std::move(data)) {}
-
-    const StarDataP& Data() const { return *m_data; }
-    /// Points at another record, without copying it.
-    void Set(Ptr<StarDataP> data) { m_data = std::move(data); }
-    /// Points at a record of its own made of `data`.
-    void Set(StarDataP data) { Set(New<StarDataP>(std::move(data))); }
-
+    using PointingWrapper::PointingWrapper;
     u32 VocalStar() const { return m_data->vocal_star; }
     u32 DanceStar() const { return m_data->dance_star; }
     u32 StyleStar() const { return m_data->style_star; }
@@ -51,9 +42,6 @@ public:
     u32 GetAmount(PARAM_TYPE type) const { return SelectParam(type, VocalStar(), DanceStar(), StyleStar()); }
     /// No more of that kind can be held.
     bool IsLimit(PARAM_TYPE type) const;
-
-private:
-    Ptr<StarDataP> m_data = New<StarDataP>();
 };
 
 StarDataP operator+(const StarDataP& a, const StarDataP& b);

@@ -33,8 +33,8 @@ u32 g_maxStamina = 99999;
 void SetData(const PlayerDataP& data) {
     g_data = New<PlayerDataP>(data);
     g_starData->Set(Ptr<StarDataP>(g_data, &g_data->star_data));
-    g_multiCoopData->Set(data.multi_coop_data);
-    g_multiBattleData->Set(data.multi_battle_data);
+    g_multiCoopData->Set(Ptr<MultiCoopDataP>(g_data, &g_data->multi_coop_data));
+    g_multiBattleData->Set(Ptr<MultiBattleDataP>(g_data, &g_data->multi_battle_data));
     // Once for the level and once for the experience, as their own pushes do.
     PlayerEvents::OnPlayerStatusChanged();
     PlayerEvents::OnPlayerStatusChanged();
