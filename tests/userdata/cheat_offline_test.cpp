@@ -2,11 +2,13 @@
 
 #include "master/cards/card_level.h"
 #include "master/cards/rarity.h"
+#include "protocol/messages/free_live.h"
 #include "support/player_test.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/cheats/mng_cheat_command.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_player_data.h"
+#include "userdata/managers/mng_stage_data.h"
 #include "userdata/managers/mng_topic_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 
@@ -85,6 +87,19 @@ TEST_F(CheatOffline, TopicNewFlagsKeepTheByteGiven) {
         EXPECT_EQ(topic->Data().new_flag, newFlag);
     }
     EXPECT_EQ(completions, 3);
+}
+
+// The stage flag command marks the first stage of each id; an id without a stage marks nothing.
+TEST_F(CheatOffline, AStageFlagMarksTheFirstStageOfEachId) {
+    RecvFreeLiveStageInsertR push;
+    push.stage_list = {{.stage_id = 901}, {.stage_id = 901}};
+    Protocol::recv_free_live_stage_insert_r(push);
+    const PtrList<StageData>& stages = MngStageData::List();
+    MngCheatCommand::SendUpdateStageNewFlagList(1, {901, 999}, Done());
+    EXPECT_EQ(completions, 1);
+    ASSERT_GE(stages.Count(), 2);
+    EXPECT_TRUE(stages[stages.Count() - 2]->IsNew());
+    EXPECT_FALSE(stages[stages.Count() - 1]->IsNew());
 }
 
 } // namespace

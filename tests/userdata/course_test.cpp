@@ -449,6 +449,47 @@ TEST_F(Course, OfflineALessonTurnHandsBackTheCourseBeforeIt) {
               0u);
 }
 
+// Each member gains at most 29 of each star a turn, and the course gains what its members gained.
+TEST_F(Course, OfflineALessonTurnGivesEachMemberUpToTwentyNineOfEachStar) {
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    MngLessonData::SendQuestReceive(MngQuestData::List()[0], nullptr, {});
+    for (u8 turn = 1; turn <= 2; ++turn) {
+        const StarDataP before = MngLessonData::Data()->Data().star_data;
+        MngLessonData::SendQuestLesson({});
+        const LessonDataP& after = MngLessonData::Data()->Data();
+        EXPECT_EQ(after.turn, turn);
+        StarDataP gained;
+        for (const Ptr<LessonMemberData>& member : MngLessonData::Data()->MemberList()) {
+            const StarDataP& stars = member->Data().star_data;
+            EXPECT_LE(std::max({stars.vocal_star, stars.dance_star, stars.style_star}), 29u);
+            gained = gained + stars;
+        }
+        EXPECT_EQ(
+            std::tuple(after.star_data.vocal_star, after.star_data.dance_star, after.star_data.style_star),
+            std::tuple(before.vocal_star + gained.vocal_star, before.dance_star + gained.dance_star,
+                       before.style_star + gained.style_star));
+    }
+}
+
+// Giving up or discarding a course that the server refuses keeps it, and calls nobody back.
+TEST_F(Course, ARefusedEndOfACourseKeepsIt) {
+    Push({{3022, R"({"lesson_data":{"q":1,"t":1}})"}});
+    const Ptr<LessonData> course = MngLessonData::Data();
+    bool called = false;
+    const std::pair<i32, Action<>> cases[] = {
+        {3200, [&] { MngLessonData::SendQuestResultFailure([&] { called = true; }); }},
+        {3210, [&] { MngLessonData::SendQuestSuspendDelete([&] { called = true; }); }},
+    };
+    for (const auto& [request, send] : cases) {
+        errors.clear();
+        send();
+        Reply(request, {}, R"({"result":33})");
+        EXPECT_THAT(errors, ElementsAre(ServerError::Kind::General)) << request;
+        EXPECT_FALSE(called) << request;
+        EXPECT_EQ(MngLessonData::Data(), course) << request;
+    }
+}
+
 TEST_F(Course, ARefusedLiveStepShowsTheCardMessageAndChangesNothing) {
     Push({{3022, R"({"lesson_data":{"q":1,"t":2,"lpf":1,"lcbl":[3]}})"}});
     const Ptr<LessonData> course = MngLessonData::Data();

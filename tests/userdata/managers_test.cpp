@@ -6,6 +6,9 @@
 #include "core/settings/mng_server_info.h"
 #include "core/settings/save_data_manager.h"
 #include "core/settings/settings.h"
+#include "master/player/title.h"
+#include "master/quests/quest.h"
+#include "master/story/ending.h"
 #include "master/texts/system_text.h"
 #include "net/message_catalogue.h"
 #include "platform/device/preferences.h"
@@ -29,10 +32,12 @@
 #include "userdata/managers/mng_native_tag_name.h"
 #include "userdata/managers/mng_panel_data.h"
 #include "userdata/managers/mng_point_details_data.h"
+#include "userdata/managers/mng_quest_data.h"
 #include "userdata/managers/mng_stage_data.h"
 #include "userdata/managers/mng_story_data.h"
 #include "userdata/managers/mng_title_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
+#include "userdata/managers/mng_user_data.h"
 #include "userdata/managers/mng_version_data.h"
 #include "userdata/player_events.h"
 #include "userdata/server_dates.h"
@@ -127,9 +132,11 @@ TEST_F(Managers, NothingOfTheFirstPlayerIsLeftForTheSecond) {
     EXPECT_FALSE(MngCardData::Find(4)->IsExpedition());
     EXPECT_FALSE(MngDeckData::CenterCardData());
     EXPECT_FALSE(MngLessonData::IsSuspend() || MngLessonData::SupportUserData()->IsValid());
-    EXPECT_FALSE(MngHomeVersionData::IsNewGacha() || MngPlayerData::CanSnsPost());
-    EXPECT_EQ(MngPlayerData::FreeLiveBattlePoint() + MngCurrencyData::Free() + MngItemData::GetAmount(101),
-              0u);
+    EXPECT_FALSE(MngHomeVersionData::IsNewGacha());
+    EXPECT_EQ(MngCurrencyData::Free() + MngItemData::GetAmount(101), 0u);
+    // The next home payload and the free-battle screen set these two; until then they stay.
+    EXPECT_TRUE(MngPlayerData::CanSnsPost());
+    EXPECT_EQ(MngPlayerData::FreeLiveBattlePoint(), 3u);
     EXPECT_THAT(MngTutorialFlag::List(), IsEmpty());
     MngCostumeData::OpenNewCostumeUI(Note("costumes"));
     MngTitleData::OpenNewTitleUI(Note("titles"));
@@ -412,6 +419,169 @@ TEST_F(Managers, StagesAreTakenInTheOrderOfTheIdsAndPanelsPerCard) {
     EXPECT_TRUE(MngPanelData::IsReleased(*card, 5));
     EXPECT_FALSE(MngPanelData::IsReleased(*card, 6) || MngPanelData::IsReleased(*MngCardData::Find(2), 5));
     EXPECT_EQ(MngPanelData::FindAllAtCardUniqId(*card).Count(), 1);
+}
+
+// A saved deck finds its idols among the owned cards, which the same login has already given.
+TEST_F(Managers, ASavedDeckOfTheLoginWearsItsIdolsOwnedCostume) {
+    LogIn(string(PLAYER) + R"(,"sdl":[{"d":1,"ui":["1","2","0","0","0"],"cce":{"b":7}}])");
+    const Ptr<CostumeData> gown = MngDeckData::SaveDeckList()[0]->DeckCostumeList()[0]->BodyCostumeData();
+    ASSERT_TRUE(gown);
+    EXPECT_EQ(std::tuple(gown->CostumeId(), gown->CharaId()), std::tuple(7u, 1u));
+}
+
+// Each change of the profile is held once the server takes it, before the caller hears of it; a refusal keeps
+// the record and opens the dialog of its request.
+TEST_F(Managers, ProfileChangesAreHeldOnlyOnceTheServerAcceptsThem) {
+    using namespace MngPlayerData;
+    LogIn(PLAYER);
+    Push({{1012, R"({"load_home_data":{"spf":0}})"}});
+    using Kind = ServerError::Kind;
+    const struct {
+        i32 request;
+        void (*send)(Action<>);
+        string (*read)();
+        string before, after;
+        Kind error;
+    } cases[] = {
+        {2040, [](Action<> done) { SendPlayerUpdateFreeComment("Hello", done); },
+         [] { return Data().free_comment; }, "", "Hello", Kind::Player},
+        {2050, [](Action<> done) { SendPlayerUpdateTitle(7, done); },
+         [] { return std::to_string(TitleId()); }, "0", "7", Kind::Player},
+        {2060, [](Action<> done) { SendPlayerUpdateFavoriteChara(3u, done); },
+         [] { return std::to_string(FavoriteCharaId()); }, "0", "3", Kind::Player},
+        {2200, [](Action<> done) { SendPlayerSnsPostStaminaRecovery(done); },
+         [] { return std::to_string(CanSnsPost()); }, "1", "0", Kind::General},
+    };
+    for (const auto& c : cases) {
+        errors.clear();
+        List<string> heard;
+        const Action<> note = Weak(this, [&] { heard.push_back(c.read()); });
+        c.send(note);
+        Reply(c.request, {}, R"({"result":33})");
+        EXPECT_EQ(c.read(), c.before) << c.request;
+        EXPECT_THAT(heard, IsEmpty()) << c.request;
+        EXPECT_THAT(errors, ElementsAre(c.error)) << c.request;
+        c.send(note);
+        Reply(c.request);
+        EXPECT_THAT(heard, ElementsAre(c.after)) << c.request;
+    }
+}
+
+TEST_F(Managers, EachPushRedrawsOnlyItsOwnDisplays) {
+    PlayerEvents::OnPlayerStatusChanged += Note("status");
+    PlayerEvents::OnSimpleStatusChanged += Note("compact");
+    PlayerEvents::OnBattlePointChanged += Note("battle point");
+    const struct {
+        i32 id;
+        string json;
+        List<string> redrawn;
+    } cases[] = {
+        {2009, R"({"battle_point":4})", {"battle point"}},
+        {2013, R"({"billing_buff_id":2})", {"compact"}},
+        {2000, R"({"level":2})", {"status"}},
+        {2001, R"({"exp":1001})", {"status"}},
+        {2016, R"({"player_data":{"l":2}})", {"status", "status"}},
+        {2002, R"({"stamina":3})", {}},
+        {2015, R"({"title_id":4})", {}},
+    };
+    for (const auto& c : cases) {
+        heard.clear();
+        Push({{c.id, c.json}});
+        EXPECT_EQ(heard, c.redrawn) << c.id;
+    }
+    heard.clear();
+    LogIn(R"("pd":{"l":1})");
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "status"), 2);
+}
+
+TEST_F(Managers, TheStaminaCapAndTheTitleFallBackAsTheTablesSay) {
+    using namespace MngPlayerData;
+    LoadConsts("MAX_STAMINA,120");
+    LogIn(R"("pd":{"l":1,"s":120,"ti":7})");
+    EXPECT_TRUE(IsStaminaLimit());
+    Data().stamina = 119;
+    EXPECT_TRUE(IsNotStaminaLimit());
+
+    TitleTable::LoadFromCsv("3,Rookie,,,0,1\n5,Star,,,0,2\n");
+    const struct {
+        string login;
+        u32 row, owned;
+    } cases[] = {
+        {R"("pd":{"ti":7})", 3, 1},
+        {R"("pd":{"ti":5},"tl":[3,5])", 5, 5},
+    };
+    for (const auto& c : cases) {
+        LogIn(c.login);
+        EXPECT_EQ(MngPlayerData::TitleMst()->TitleId, c.row) << c.login;
+        EXPECT_EQ(MngPlayerData::TitleData()->TitleId(), c.owned) << c.login;
+    }
+}
+
+// The wrappers point into the player's record until a push points them at what it brought.
+TEST_F(Managers, TheWrappersShareTheRecordTheyWrap) {
+    LogIn(R"("pd":{"sd":{"v":1,"d":2,"s":3}})");
+    const Ptr<StarData> stars = MngPlayerData::StarData();
+    PlayerDataP& record = MngPlayerData::Data();
+    record.star_data.vocal_star = 9;
+    record.multi_coop_data.win = 4;
+    record.multi_battle_data.rank = 5;
+    EXPECT_EQ(std::tuple(stars->VocalStar(), MngPlayerData::MultiCoopData()->Win(),
+                         MngPlayerData::MultiBattleData()->Rank()),
+              std::tuple(9u, 4u, 5u));
+    Push({{2004, R"({"star_data":{"v":4,"d":5,"s":6}})"}});
+    MngPlayerData::Data().star_data.vocal_star = 10;
+    EXPECT_EQ(std::tuple(stars->VocalStar(), stars->DanceStar()), std::tuple(4u, 5u));
+
+    const auto own = New<StarDataP>();
+    stars->Set(own);
+    own->style_star = 7;
+    EXPECT_EQ(stars->StyleStar(), 7u);
+}
+
+// The account and the coins of a login are new records: a screen that holds the old coins keeps them.
+TEST_F(Managers, EachLoginBringsItsOwnAccountAndCoins) {
+    LogIn(R"("ud":{"n":"18446744073709551615"},"pdd":{"c":80,"p":30,"f":50})");
+    EXPECT_EQ(MngUserData::NativeUserId(), UINT64_MAX);
+    const Ptr<PointDetailsData> held = MngPointDetailsData::Data();
+    PlayerState::Clear();
+    EXPECT_EQ(MngUserData::NativeUserId(), 0u);
+
+    LogIn(R"("pdd":{"c":9,"p":4,"f":5})");
+    const Ptr<PointDetailsData> now = MngPointDetailsData::Data();
+    EXPECT_NE(now, held);
+    EXPECT_EQ(std::tuple(now->HasCoins(), now->HasPaidCoins(), now->HasFreeCoins()), std::tuple(9u, 4u, 5u));
+    EXPECT_EQ(std::tuple(held->HasCoins(), held->HasPaidCoins(), held->HasFreeCoins()),
+              std::tuple(80u, 30u, 50u));
+}
+
+TEST_F(Managers, TheEndingOpensOnceItsEpisodeIsClearedOnTheEasyQuest) {
+    QuestTable::LoadFromCsv("31,5,Finale,,,3,35,HARD\n32,5,Finale,,,3,35,EASY\n33,4,Eve,,,3,34,EASY\n");
+    EndingStgTable::LoadFromCsv("3,5\n");
+    const struct {
+        string quests;
+        bool canPlay;
+    } cases[] = {
+        {R"([{"i":31,"c":1},{"i":33,"c":1}])", false},
+        {R"([{"i":31,"c":1},{"i":32,"c":0}])", false},
+        {R"([{"i":31,"c":1},{"i":32,"c":1}])", true},
+        {"[]", false},
+    };
+    for (const auto& c : cases) {
+        LogIn(R"("qd":)" + c.quests);
+        EXPECT_EQ(MngQuestData::CanPlayEnding(), c.canPlay) << c.quests;
+    }
+}
+
+// Online the release comes back with its push, offline the manager adds it: once either way.
+TEST_F(Managers, AReleasedPanelIsHeldOnceOnlineAndOffline) {
+    LogIn(PLAYER);
+    MngPanelData::SendPanelRelease(1, 5, Note("online"));
+    Reply(17000, {{17002, R"({"panel_data":{"cu":"1","pi":5}})"}});
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    MngPanelData::SendPanelRelease(1, 6, Note("offline"));
+    EXPECT_EQ(Select(MngPanelData::FindAllAtCardUniqId(1), &PanelData::PanelId), List<u32>({5, 6}));
+    EXPECT_THAT(heard, ElementsAre("online", "offline"));
+    EXPECT_EQ(GetStageNameOrDefault(nullptr, "None"), "None");
 }
 
 TEST_F(Managers, AMixSpendsItsMaterialOnlyWhenTheServerAgrees) {

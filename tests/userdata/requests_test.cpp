@@ -600,6 +600,18 @@ TEST_F(Requests, ItemPresentCourseAndPlayerRequestsSendTheirFieldsAsTheServerRea
          R"({"present_uniqid_list":["5","7"]})"},
         {[] { MngLessonData::SendQuestSetLessonPolicy(LESSON_POLICY_TYPE::BALANCE_EMPHASIS, true, {}); },
          R"({"lesson_policy_type":4,"hot_flag":1})"},
+        {[] { MngLessonData::SendQuestReceive(New<QuestData>(QuestDataP{.quest_id = 1}), nullptr, {}); },
+         R"({"quest_id":1,"support_user_id":"0","support_card_uniqid":"0"})"},
+        // The score is capped at eight nines, and a lost live is sent as 0.
+        {[] {
+             MngLessonData::SendQuestLiveEnd({.score = {50'000'000, 50'000'000, 0}, .card_list = {}}, false,
+                                             {});
+         },
+         R"({"score":99999999,"is_clear":0,"json_live_data":"{\"total_score\":99999999,)"
+         R"(\"vocal_score\":50000000,\"dance_score\":50000000,\"style_score\":0,\"vocal_rate\":0,)"
+         R"(\"dance_rate\":0,\"style_rate\":0,\"gauge_break\":0,\"appeal_count\":0,)"
+         R"(\"special_appeal_count\":0,\"counter_count\":0,\"condition\":0,\"continue_count\":0,)"
+         R"(\"total_param\":0,\"card_list\":[null,null,null,null,null,null,null,null,null,null]}"})"},
         {[&] { MngPlayerData::SendPlayerUpdateName(longName, {}); }, R"({"name":")" + longName + R"("})"},
         {[&] { Protocol::send_dev_client_error_async(longReport, {}); },
          R"({"emsg":")" + longReport + R"("})"},

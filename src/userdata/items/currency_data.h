@@ -4,6 +4,7 @@
 #include "core/enums/param_type.h"
 #include "master/table.h"
 #include "protocol/records/player_records.h"
+#include "userdata/pointing_wrapper.h"
 #include "userdata/record.h"
 
 namespace kelm {
@@ -31,12 +32,12 @@ public:
 };
 
 /// Stars, earned in lessons and spent on sphere panels.
-class StarData : public Wrapper<StarDataP> {
+class StarData : public PointingWrapper<StarDataP> {
 public:
-    using Wrapper::Wrapper;
-    u32 VocalStar() const { return m_data.vocal_star; }
-    u32 DanceStar() const { return m_data.dance_star; }
-    u32 StyleStar() const { return m_data.style_star; }
+    using PointingWrapper::PointingWrapper;
+    u32 VocalStar() const { return m_data->vocal_star; }
+    u32 DanceStar() const { return m_data->dance_star; }
+    u32 StyleStar() const { return m_data->style_star; }
     /// 0 for `NONE`.
     u32 GetAmount(PARAM_TYPE type) const { return SelectParam(type, VocalStar(), DanceStar(), StyleStar()); }
     /// No more of that kind can be held.

@@ -51,7 +51,8 @@ void StartOffline(const QuestData& quest) {
 
 void PlayTurnOffline(LessonDataP& lesson) {
     ++lesson.turn;
-    // The flags belong to the live of the turn that is over.
+    // The flags belong to the live of the turn that is over: left set, a later live reads as played and the
+    // course passes it by.
     lesson.live_play_flag = lesson.live_end_flag = lesson.live_clear_flag = 0;
     for (LessonMemberDataP* member : MembersOf(lesson)) {
         member->star_data = {RandomUtils::Range(30u), RandomUtils::Range(30u), RandomUtils::Range(30u)};
@@ -220,10 +221,9 @@ void SendQuestLiveSkip(u32 liveId, u32 musicId, Action<Ptr<ProduceLiveSkipData>>
 void SendQuestLiveEnd(PlayerResultData result, bool isClear, Action<Ptr<QuestLiveResultData>> onCompleted) {
     // An empty result unless the reply brings one.
     const auto rewards = New<Ptr<QuestLiveResultData>>(New<QuestLiveResultData>());
-    if (KelmUtils::IsOnline())
-        Protocol::recv_quest_live_result_info_r_once += [=, questId = Data()->QuestId()](const auto& push) {
-            *rewards = New<QuestLiveResultData>(questId, push.live_result_data);
-        };
+    Protocol::recv_quest_live_result_info_r_once += [=, questId = Data()->QuestId()](const auto& push) {
+        *rewards = New<QuestLiveResultData>(questId, push.live_result_data);
+    };
     result.condition = Data()->Condition();
     const auto onSuccess = [=] {
         EndLiveIfOffline(isClear);

@@ -17,7 +17,8 @@ namespace kelm::MngPlayerData {
 
 namespace {
 
-PlayerDataP g_data;
+// The record of the last login or player update; the star wrapper points into it until a star push.
+Ptr<PlayerDataP> g_data = New<PlayerDataP>();
 Ptr<kelm::StarData> g_starData = New<kelm::StarData>();
 Ptr<kelm::MultiCoopData> g_multiCoopData = New<kelm::MultiCoopData>();
 Ptr<kelm::MultiBattleData> g_multiBattleData = New<kelm::MultiBattleData>();
@@ -30,10 +31,10 @@ u32 g_prevLevel = 99999;
 u32 g_maxStamina = 99999;
 
 void SetData(const PlayerDataP& data) {
-    g_data = data;
-    g_starData->Set(data.star_data);
-    g_multiCoopData->Set(data.multi_coop_data);
-    g_multiBattleData->Set(data.multi_battle_data);
+    g_data = New<PlayerDataP>(data);
+    g_starData->Set(Ptr<StarDataP>(g_data, &g_data->star_data));
+    g_multiCoopData->Set(Ptr<MultiCoopDataP>(g_data, &g_data->multi_coop_data));
+    g_multiBattleData->Set(Ptr<MultiBattleDataP>(g_data, &g_data->multi_battle_data));
     // Once for the level and once for the experience, as their own pushes do.
     PlayerEvents::OnPlayerStatusChanged();
     PlayerEvents::OnPlayerStatusChanged();
@@ -52,7 +53,7 @@ u32 StaminaInterval() {
 template <class T>
 Action<> StoreThen(T PlayerDataP::*field, T value, Action<> onSuccess) {
     return [=] {
-        g_data.*field = value;
+        (*g_data).*field = value;
         onSuccess();
     };
 }
@@ -60,7 +61,7 @@ Action<> StoreThen(T PlayerDataP::*field, T value, Action<> onSuccess) {
 } // namespace
 
 PlayerDataP& Data() {
-    return g_data;
+    return *g_data;
 }
 
 u32 MaxFriend() {
@@ -106,14 +107,14 @@ u32 CalcNowStaminaOrBattlePoint(u32 value, u32 recoveryTime, u32 recoveryInterva
 }
 
 u32 CalcNowStamina() {
-    return CalcNowStaminaOrBattlePoint(g_data.stamina, g_data.stamina_recovery_time,
+    return CalcNowStaminaOrBattlePoint(g_data->stamina, g_data->stamina_recovery_time,
                                        GetValue(CONST_ID::STAMINA_RECOVERY_TIME), StaminaMax());
 }
 
 u32 CalcNowBattlePoint() {
     const u32 interval = GetValue(CONST_ID::BATTLE_POINT_RECOVERY_TIME);
     const u32 max = BattlePointMax();
-    return std::min(max, CalcNowStaminaOrBattlePoint(g_data.battle_point, g_data.battle_point_recovery_time,
+    return std::min(max, CalcNowStaminaOrBattlePoint(g_data->battle_point, g_data->battle_point_recovery_time,
                                                      interval, max));
 }
 
@@ -136,17 +137,17 @@ float StaminaAmount() {
 DateTime StaminaRecvTime() {
     const u32 stamina = Stamina();
     // Without a base time no point is coming, and the formula would count from 1970.
-    if (stamina >= StaminaMax() || g_data.stamina_recovery_time == 0) return UNIX_EPOCH;
-    const i64 regained = stamina - g_data.stamina;
-    const i64 left = i64{g_data.stamina_recovery_time} + GMT_SHIFT_TIME +
+    if (stamina >= StaminaMax() || g_data->stamina_recovery_time == 0) return UNIX_EPOCH;
+    const i64 regained = stamina - g_data->stamina;
+    const i64 left = i64{g_data->stamina_recovery_time} + GMT_SHIFT_TIME +
                      i64{StaminaInterval()} * (regained + 1) - WallClockUnixTime();
     // Counted from the epoch as it stands, not in the device's zone, whose half hours would move the minutes.
     return UNIX_EPOCH.AddSeconds(static_cast<double>(left));
 }
 
 i64 StaminaAllRecvTimeUT() {
-    if (g_data.stamina_recovery_time == 0 || Stamina() >= StaminaMax()) return 0;
-    const u32 full = g_data.stamina_recovery_time + StaminaInterval() * (StaminaMax() - g_data.stamina);
+    if (g_data->stamina_recovery_time == 0 || Stamina() >= StaminaMax()) return 0;
+    const u32 full = g_data->stamina_recovery_time + StaminaInterval() * (StaminaMax() - g_data->stamina);
     return i64{full} - i64{MngServerInfo::NowUt()};
 }
 
@@ -205,7 +206,7 @@ Ptr<CardData> SupportCardData() {
 }
 
 UserSummaryDataP ToUserSummaryDataP() {
-    PlayerSummaryDataP player = PlayerSummaryOf(g_data);
+    PlayerSummaryDataP player = PlayerSummaryOf(*g_data);
     player.multi_coop_data = g_multiCoopData->Data();
     player.multi_battle_data = g_multiBattleData->Data();
     // The unit as it stands here, which the server may not have counted yet.
@@ -215,15 +216,15 @@ UserSummaryDataP ToUserSummaryDataP() {
 }
 
 void SetFavoriteCharaId(u32 charaId) {
-    g_data.favorite_chara_id = charaId;
+    g_data->favorite_chara_id = charaId;
 }
 
 void SetSupportCardUniqId(u64 uniqId) {
-    g_data.support_card_uniqid = uniqId;
+    g_data->support_card_uniqid = uniqId;
 }
 
 void SetFavoriteCardUniqId(u64 uniqId) {
-    g_data.favorite_card_uniqid = uniqId;
+    g_data->favorite_card_uniqid = uniqId;
 }
 
 void SendPlayerSnsPostStaminaRecovery(Action<> onSuccess) {
@@ -269,13 +270,12 @@ void SendPlayerUpdateFavoriteCard(const Ptr<CardData>& card, Action<> onSuccess)
 }
 
 void Clear() {
-    g_data = {};
+    g_data = New<PlayerDataP>();
     g_starData = New<kelm::StarData>();
     g_multiCoopData = New<kelm::MultiCoopData>();
     g_multiBattleData = New<kelm::MultiBattleData>();
-    // These two belong to the account too: the next one to log in must not see the last one's post or points.
-    g_canSnsPost = false;
-    g_freeLiveBattlePoint = 0;
+    // The social-post flag, the free-battle points and the stamina cache stay: the next home payload and
+    // free-battle screen set the first two. The home counts go with the account.
     g_presentCount = 0;
     g_premiumBoxRemainCount = 0;
 }
@@ -284,7 +284,7 @@ void RegisterNotify() {
 // A handler that copies one field of a push into the record, then raises the event given, if any.
 #define TAKE(field, ...)                                                                                     \
     [](const auto& push) {                                                                                   \
-        g_data.field = push.field;                                                                           \
+        g_data->field = push.field;                                                                          \
         __VA_OPT__(PlayerEvents::__VA_ARGS__();)                                                             \
     }
     OnLoadData([](const LoadDataP& data) { SetData(data.player_data); });

@@ -1,24 +1,24 @@
 #pragma once
 
 #include "protocol/records/player_records.h"
-#include "userdata/record.h"
+#include "userdata/pointing_wrapper.h"
 
 namespace kelm {
 
 /// A producer's record of co-op lives.
-class MultiCoopData : public Wrapper<MultiCoopDataP> {
+class MultiCoopData : public PointingWrapper<MultiCoopDataP> {
 public:
-    using Wrapper::Wrapper;
-    u32 Win() const { return m_data.win; }
+    using PointingWrapper::PointingWrapper;
+    u32 Win() const { return m_data->win; }
 };
 
 /// A producer's record of battle lives.
-class MultiBattleData : public Wrapper<MultiBattleDataP> {
+class MultiBattleData : public PointingWrapper<MultiBattleDataP> {
 public:
-    using Wrapper::Wrapper;
-    u32 Win() const { return m_data.win; }
-    u32 Rank() const { return m_data.rank; }
-    u32 Point() const { return m_data.point; }
+    using PointingWrapper::PointingWrapper;
+    u32 Win() const { return m_data->win; }
+    u32 Rank() const { return m_data->rank; }
+    u32 Point() const { return m_data->point; }
     bool IsRankMax() const;
 };
 
