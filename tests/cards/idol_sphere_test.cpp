@@ -66,26 +66,32 @@ TEST_F(Conditions, ListCoinsItemsAndTheCardsNeedsInOrderAndNameWhatIsMissing) {
         "COMMON,AFTER,{0} to go\nIDOL_SPHERE,NEED_LEVEL,Card level {0}\nIDOL_SPHERE,IS_NOT_MEET_LACK_ITEM,Need {0}\n"
         "IDOL_SPHERE,IS_NOT_MEET_LACK_LEVEL,Level {0} first\nIDOL_SPHERE,NEED_PANEL_RELEASE,Panel {0}\n");
     ItemTable::LoadFromCsv("101,Notes\n");
-    // 300 coins of the player's 500; 5 of item 101, of which she has 3 and 4; item 999 has no row and the
-    // amounts leave it out; card level 3; panel 11 first.
-    SpherePanelTable::LoadFromCsv("1,1,VOCAL,300,3,0,[101/999],[5],0,0,0,0,0,[11]");
+    // 300 coins of the player's 500; 5 of item 101, of which she has 3 and 4; card level 3; panel 11 first.
+    SpherePanelTable::LoadFromCsv("1,1,VOCAL,300,3,0,[101],[5],0,0,0,0,0,[11]");
     const Ptr<CardData> ann = MngCardData::Find(1);
     const List<ReleaseCondition> conditions =
         ToList(IdolSphereTask::CalcConditionList(*SpherePanelTable::First(), *ann));
     const auto row = [](const ReleaseCondition& c) {
         return std::tuple(c.Name, c.NeedValue, c.NowValue, c.IsMeet, c.IsNeedMaterial);
     };
-    ASSERT_EQ(conditions.size(), 5u);
+    ASSERT_EQ(conditions.size(), 4u);
     EXPECT_EQ(row(conditions[0]), std::tuple("", 300u, 500u, true, true));
     EXPECT_EQ(row(conditions[1]), std::tuple("Notes", 5u, 7u, true, true)) << "two stacks";
-    EXPECT_EQ(row(conditions[2]), std::tuple("", 0u, 0u, true, true)) << "no row, no amount";
-    EXPECT_EQ(row(conditions[3]), std::tuple("Card level 3", 3u, 2u, false, false));
-    EXPECT_EQ(conditions[3].RemainText, "1 to go");
-    EXPECT_EQ(row(conditions[4]), std::tuple("Panel 11", 0u, 0u, false, false));
+    EXPECT_EQ(row(conditions[2]), std::tuple("Card level 3", 3u, 2u, false, false));
+    EXPECT_EQ(conditions[2].RemainText, "1 to go");
+    EXPECT_EQ(row(conditions[3]), std::tuple("Panel 11", 0u, 0u, false, false));
     EXPECT_EQ(FirstUnmet(*SpherePanelTable::First(), *ann)->NotMeetText, "Level 3 first");
 
     SpherePanelTable::LoadFromCsv("1,1,VOCAL,501,0,0,[101],[8]");
     EXPECT_EQ(FirstUnmet(*SpherePanelTable::First(), *ann)->NeedValue, 501u) << "coins come first";
+
+    // A row that breaks the master's promises is not smoothed over into a panel that opens for free.
+    for (const char* broken : {"1,1,VOCAL,0,0,0,[101/999],[5/1]", "1,1,VOCAL,0,0,0,[101/101],[5]",
+                               "1,1,SKILL_LEVEL_UP,0,0,0,[],[],0,0,0,0,0,[],0,0,0,777"}) {
+        SpherePanelTable::LoadFromCsv(broken);
+        EXPECT_THROW(ToList(IdolSphereTask::CalcConditionList(*SpherePanelTable::First(), *ann)), Error)
+            << broken;
+    }
 }
 
 // A walk reads the coins as it starts and the opened panels as it reaches them; every walk starts afresh.

@@ -1,7 +1,6 @@
 // The fourth window: the quest's three challenges, of which those newly cleared are stamped.
 
 #include "content/sound/se_player.h"
-#include "core/kelm_tester.h"
 #include "platform/widgets/widget.h"
 #include "produce/course_result/result_step.h"
 #include "ui/effects/animation_players.h"
@@ -90,10 +89,6 @@ public:
     /// The newly cleared marks pop in one after another, each with its sound, in unscaled time; with none,
     /// only the delay passes. `onCompleted` when it ends, and never after a skip.
     void Play(Action<> onCompleted) override {
-        if (KelmTester::IsTutorial()) {
-            Complete();
-            return onCompleted();
-        }
         m_tween.Kill();
         const TweenSequence sequence = Tweens::Sequence();
         sequence.AppendInterval(m_delay);

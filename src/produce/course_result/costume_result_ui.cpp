@@ -2,7 +2,6 @@
 
 #include "content/sound/se_player.h"
 #include "core/ids.h"
-#include "core/kelm_tester.h"
 #include "core/task.h"
 #include "platform/widgets/sprite.h"
 #include "produce/course_result/result_step.h"
@@ -175,10 +174,6 @@ public:
 
     /// Every costume's gauge at once; `onCompleted` once each has arrived, and never after a skip.
     void Play(Action<> onCompleted) override {
-        if (KelmTester::IsTutorial()) {
-            Complete();
-            return onCompleted();
-        }
         const Action<> onPlaySe = Weak(this, &CostumeResultUI::PlaySe);
         MultiTask::Play(
             m_itemUIList,

@@ -63,7 +63,7 @@ void LevelUpUI::ShowMax(const Ref<Label>& before, const Ref<Sprite>& arrow, cons
 void EventPointUI::Open(u64 afterPoint, u32 addPoint, Action<> onCompleted) {
     Show(std::move(onCompleted));
     m_infoLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_RESULT_EVENT_POINT_MESSAGE, addPoint);
-    m_beforePointUI->SetText(afterPoint - std::min<u64>(afterPoint, addPoint));
+    m_beforePointUI->SetText(afterPoint - addPoint);
     m_afterPointUI->SetText(afterPoint);
 }
 
