@@ -1,6 +1,9 @@
+#include "base/checkout.h"
+#include "base/files.h"
 #include "cards/idol_sphere/panel_detail_ui.h"
 #include "cards/idol_sphere/release_conditions.h"
 #include "cards/idol_sphere/sphere_board_layout.h"
+#include "master/cards/skill.h"
 #include "master/items/item.h"
 #include "master/live/live_appeal.h"
 #include "master/texts/system_text.h"
@@ -91,6 +94,61 @@ TEST_F(Conditions, ListCoinsItemsAndTheCardsNeedsInOrderAndNameWhatIsMissing) {
         SpherePanelTable::LoadFromCsv(broken);
         EXPECT_THROW(ToList(IdolSphereTask::CalcConditionList(*SpherePanelTable::First(), *ann)), Error)
             << broken;
+    }
+}
+
+// Each of the card's and the player's needs, just met and one short, with the game's own texts: the label
+// and the refusal name the value needed, the remark says what is missing, and only stars are material.
+TEST_F(Conditions, EachNeedIsMetFromItsValueOnAndItsRefusalNamesTheValue) {
+    string player = PLAYER;
+    // Ann has chance rank 4 and affection 30; Mia has 2 Vocal, 5 Dance and 9 Style Stars, at producer level 1.
+    player.replace(player.find(R"("lf":1})"), 7, R"("lf":1,"cr":4,"de":30})");
+    player.replace(player.find(R"("tfil":[1,2]})"), 13, R"("tfil":[1,2],"sd":{"v":2,"d":5,"s":9}})");
+    LogIn(player);
+    SystemTextIdExt::Clear();
+    SystemTextTable::LoadFromCsv(ReadTextFile(CheckoutPath("assets/master/system_text.csv")));
+    SkillTable::LoadFromCsv("777,,Shine\n");
+    const Ptr<CardData> ann = MngCardData::Find(1);
+
+    const struct {
+        string row; // from the card level on: a free panel with one need
+        string name;
+        u32 need, now;
+        bool isMeet, isMaterial;
+        string remain, refusal;
+    } cases[] = {
+        {"0,0,[],[],0,0,0,0,0,[],0,0,0,0,0,0,0,0,0,0,0,0,1", "Producer level 1", 1, 1, true, false, "", ""},
+        {"0,0,[],[],0,0,0,0,0,[],0,0,0,0,0,0,0,0,0,0,0,0,2", "Producer level 2", 2, 1, false, false,
+         "1 to go", "You must be producer level 2."},
+        {"0,4,[],[],0,0,0,0,0,[]", "Chance rank 4", 4, 4, true, false, "", ""},
+        {"0,5,[],[],0,0,0,0,0,[]", "Chance rank 5", 5, 4, false, false, "1 to go",
+         "The card's chance rank must be 5."},
+        {"0,0,[],[],30,0,0,0,0,[]", "Affection 30", 30, 30, true, false, "", ""},
+        {"0,0,[],[],31,0,0,0,0,[]", "Affection 31", 31, 30, false, false, "1 to go",
+         "The card's affection must be 31."},
+        {"0,0,[],[],0,1,0,0,0,[]", "Awakening", 1, 0, false, false, "Not awakened", "The card must be awakened."},
+        {"0,0,[],[],0,0,2,0,0,[]", "Vocal Stars ×2", 2, 2, true, true, "", ""},
+        {"0,0,[],[],0,0,3,0,0,[]", "Vocal Stars ×3", 3, 2, false, true, "1 to go",
+         "You do not have enough Vocal Stars."},
+        {"0,0,[],[],0,0,0,6,0,[]", "Dance Stars ×6", 6, 5, false, true, "1 to go",
+         "You do not have enough Dance Stars."},
+        {"0,0,[],[],0,0,0,0,10,[]", "Style Stars ×10", 10, 9, false, true, "1 to go",
+         "You do not have enough Style Stars."},
+        {"0,0,[],[],0,0,0,0,0,[],0,0,0,777,778", "Shine", 778, 777, false, false, "Not learned",
+         "The card needs the skill Shine."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.row);
+        SpherePanelTable::LoadFromCsv("1,1,VOCAL,0," + each.row);
+        const List<ReleaseCondition> conditions =
+            ToList(IdolSphereTask::CalcConditionList(*SpherePanelTable::First(), *ann));
+        ASSERT_EQ(conditions.size(), 2u) << "the coins, then the need";
+        const ReleaseCondition& c = conditions[1];
+        EXPECT_EQ(std::tuple(c.Name, c.NeedValue, c.NowValue, c.IsMeet, c.IsNeedMaterial),
+                  std::tuple(each.name, each.need, each.now, each.isMeet, each.isMaterial));
+        if (each.isMeet) continue;
+        EXPECT_EQ(c.RemainText, each.remain);
+        EXPECT_EQ(c.NotMeetText, each.refusal);
     }
 }
 

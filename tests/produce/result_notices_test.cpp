@@ -58,5 +58,35 @@ TEST_F(RewardNoticesTest, EachKindHasItsTitleAndTheChallengesPassOverNothing) {
     }
 }
 
+// The points before the course are the total less what it brought, in 64 bits, past what 32 bits hold.
+TEST_F(KitTest, EventPointsShowTheTotalBeforeAndAfterTheCourse) {
+    const Ref<SceneObject> canvas = Build(R"(<Layout><Use file="Layouts/CourseResult/notices.xml"/><Canvas>
+        <EventPointNotice/></Canvas></Layout>)");
+    StepFrames();
+    const auto dialog = canvas->FindDeep("eventPointUI", true)->GetComponent<EventPointUI>();
+    const auto text = [&](string_view name) {
+        return canvas->FindDeep(name, true)->GetComponent<Label>()->Text();
+    };
+    const struct {
+        u64 after;
+        u32 add;
+        string before, info;
+    } cases[] = {
+        {5000000000, 700, "4999999300", "You earned 700 event points."},
+        {700, 700, "0", "You earned 700 event points."},
+        {4294967295, 4294967295, "0", "You earned 4294967295 event points."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.after);
+        dialog->Open(each.after, each.add, Note("closed"));
+        StepSeconds(0.5f);
+        EXPECT_EQ(text("beforePointUI"), each.before);
+        EXPECT_EQ(text("afterPointUI"), std::to_string(each.after));
+        EXPECT_EQ(text("infoLabelUI"), each.info);
+        PressBack();
+        EXPECT_EQ(TakeHeard(), std::vector<string>{"closed"});
+    }
+}
+
 } // namespace
 } // namespace kelm::course_result
