@@ -101,7 +101,8 @@ TEST_F(Conditions, ListCoinsItemsAndTheCardsNeedsInOrderAndNameWhatIsMissing) {
 // and the refusal name the value needed, the remark says what is missing, and only stars are material.
 TEST_F(Conditions, EachNeedIsMetFromItsValueOnAndItsRefusalNamesTheValue) {
     string player = PLAYER;
-    // Ann has chance rank 4 and affection 30; Mia has 2 Vocal, 5 Dance and 9 Style Stars, at producer level 1.
+    // Ann has chance rank 4 and affection 30; Mia has 2 Vocal, 5 Dance and 9 Style Stars, at producer
+    // level 1.
     player.replace(player.find(R"("lf":1})"), 7, R"("lf":1,"cr":4,"de":30})");
     player.replace(player.find(R"("tfil":[1,2]})"), 13, R"("tfil":[1,2],"sd":{"v":2,"d":5,"s":9}})");
     LogIn(player);
@@ -126,7 +127,8 @@ TEST_F(Conditions, EachNeedIsMetFromItsValueOnAndItsRefusalNamesTheValue) {
         {"0,0,[],[],30,0,0,0,0,[]", "Affection 30", 30, 30, true, false, "", ""},
         {"0,0,[],[],31,0,0,0,0,[]", "Affection 31", 31, 30, false, false, "1 to go",
          "The card's affection must be 31."},
-        {"0,0,[],[],0,1,0,0,0,[]", "Awakening", 1, 0, false, false, "Not awakened", "The card must be awakened."},
+        {"0,0,[],[],0,1,0,0,0,[]", "Awakening", 1, 0, false, false, "Not awakened",
+         "The card must be awakened."},
         {"0,0,[],[],0,0,2,0,0,[]", "Vocal Stars ×2", 2, 2, true, true, "", ""},
         {"0,0,[],[],0,0,3,0,0,[]", "Vocal Stars ×3", 3, 2, false, true, "1 to go",
          "You do not have enough Vocal Stars."},
