@@ -88,5 +88,31 @@ TEST_F(KitTest, EventPointsShowTheTotalBeforeAndAfterTheCourse) {
     }
 }
 
+// A song that is the only one unlocked has no page number; one of several shows which it is.
+TEST_F(KitTest, AnUnlockedSongShowsItsPageOnlyAmongSeveral) {
+    const Ref<SceneObject> canvas = Build(R"(<Layout><Use file="Layouts/CourseResult/notices.xml"/>
+        <Canvas with="CachableTextureLoader"><MusicNotice/></Canvas></Layout>)");
+    StepFrames();
+    const auto dialog = canvas->FindDeep("releaseMusicUI", true)->GetComponent<ReleaseMusicUI>();
+    const Ref<SceneObject> page = canvas->FindDeep("pageNumber", true);
+    const auto song = New<MusicData>(*MusicTable::First());
+    const struct {
+        int index, count;
+        bool isShown;
+        string text;
+    } cases[] = {{0, 1, false, ""}, {0, 3, true, "1/3"}, {2, 3, true, "3/3"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.count);
+        dialog->Open(song, each.index, each.count, Note("closed"));
+        StepSeconds(0.5f);
+        EXPECT_EQ(page->IsActiveSelf(), each.isShown);
+        if (each.isShown) {
+            EXPECT_EQ(page->GetComponent<Label>()->Text(), each.text);
+        }
+        PressBack();
+        EXPECT_EQ(TakeHeard(), std::vector<string>{"closed"});
+    }
+}
+
 } // namespace
 } // namespace kelm::course_result
