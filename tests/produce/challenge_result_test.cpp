@@ -1,7 +1,6 @@
 #include "platform/widgets/widget.h"
 #include "produce/course_result/result_step.h"
-#include "support/player_test.h"
-#include "ui/kit_test.h"
+#include "produce/course_result_page_test.h"
 
 #include <gtest/gtest.h>
 
@@ -9,18 +8,9 @@ namespace kelm::course_result {
 namespace {
 
 /// The challenge page on its own, over the sample player and a made-up course.
-class ChallengeResultTest : public KitTest {
+class ChallengeResultTest : public CourseResultPageTest {
 protected:
-    ChallengeResultTest() {
-        LogInSampleOfflinePlayer();
-        m_canvas = Build(R"(<Layout namespace="course_result"><Use file="Layouts/CourseResult/pages.xml"/>
-            <Canvas with="CachableTextureLoader" name="CourseResultScene"><MissionPage name="missionUI"/></Canvas></Layout>)");
-        StepFrames();
-    }
-    ~ChallengeResultTest() override {
-        PlayerState::Clear();
-        ConfigManager::SetServerType(Config().m_server);
-    }
+    ChallengeResultTest() : CourseResultPageTest(R"(<MissionPage name="missionUI"/>)") {}
 
     /// Per row: whether its cleared mark shows, the mark's scale, and whether its reward is marked received.
     List<std::tuple<bool, float, bool>> Rows() const {
@@ -32,8 +22,6 @@ protected:
         }
         return rows;
     }
-
-    Ref<SceneObject> m_canvas;
 };
 
 // The first and the third challenge are cleared in this course, the second was before: its mark and its

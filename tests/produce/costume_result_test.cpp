@@ -1,8 +1,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "produce/course_result/result_step.h"
-#include "support/player_test.h"
-#include "ui/kit_test.h"
+#include "produce/course_result_page_test.h"
 #include "userdata/managers/mng_card_data.h"
 
 #include <gtest/gtest.h>
@@ -11,18 +10,9 @@ namespace kelm::course_result {
 namespace {
 
 /// The costume page on its own, over the sample player's unit and a made-up course.
-class CostumeResultTest : public KitTest {
+class CostumeResultTest : public CourseResultPageTest {
 protected:
-    CostumeResultTest() {
-        LogInSampleOfflinePlayer();
-        m_canvas = Build(R"(<Layout><Use file="Layouts/CourseResult/pages.xml"/>
-            <Canvas with="CachableTextureLoader" name="CourseResultScene"><CostumePage name="costumeResultUI"/></Canvas></Layout>)");
-        StepFrames();
-    }
-    ~CostumeResultTest() override {
-        PlayerState::Clear();
-        ConfigManager::SetServerType(Config().m_server);
-    }
+    CostumeResultTest() : CourseResultPageTest(R"(<CostumePage name="costumeResultUI"/>)") {}
 
     /// Per shown column, per shown slot: the gain, and whether the gauge or the mastered mark shows.
     List<List<std::tuple<string, bool, bool>>> Slots() const {
@@ -40,8 +30,6 @@ protected:
         }
         return columns;
     }
-
-    Ref<SceneObject> m_canvas;
 };
 
 // The page makes a column for each card of the unit and a slot for each worn part; its total is the largest
