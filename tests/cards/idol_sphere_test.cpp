@@ -1,6 +1,9 @@
+#include "base/checkout.h"
+#include "base/files.h"
 #include "cards/idol_sphere/panel_detail_ui.h"
 #include "cards/idol_sphere/release_conditions.h"
 #include "cards/idol_sphere/sphere_board_layout.h"
+#include "master/cards/skill.h"
 #include "master/items/item.h"
 #include "master/live/live_appeal.h"
 #include "master/texts/system_text.h"
@@ -66,26 +69,89 @@ TEST_F(Conditions, ListCoinsItemsAndTheCardsNeedsInOrderAndNameWhatIsMissing) {
         "COMMON,AFTER,{0} to go\nIDOL_SPHERE,NEED_LEVEL,Card level {0}\nIDOL_SPHERE,IS_NOT_MEET_LACK_ITEM,Need {0}\n"
         "IDOL_SPHERE,IS_NOT_MEET_LACK_LEVEL,Level {0} first\nIDOL_SPHERE,NEED_PANEL_RELEASE,Panel {0}\n");
     ItemTable::LoadFromCsv("101,Notes\n");
-    // 300 coins of the player's 500; 5 of item 101, of which she has 3 and 4; item 999 has no row and the
-    // amounts leave it out; card level 3; panel 11 first.
-    SpherePanelTable::LoadFromCsv("1,1,VOCAL,300,3,0,[101/999],[5],0,0,0,0,0,[11]");
+    // 300 coins of the player's 500; 5 of item 101, of which she has 3 and 4; card level 3; panel 11 first.
+    SpherePanelTable::LoadFromCsv("1,1,VOCAL,300,3,0,[101],[5],0,0,0,0,0,[11]");
     const Ptr<CardData> ann = MngCardData::Find(1);
     const List<ReleaseCondition> conditions =
         ToList(IdolSphereTask::CalcConditionList(*SpherePanelTable::First(), *ann));
     const auto row = [](const ReleaseCondition& c) {
         return std::tuple(c.Name, c.NeedValue, c.NowValue, c.IsMeet, c.IsNeedMaterial);
     };
-    ASSERT_EQ(conditions.size(), 5u);
+    ASSERT_EQ(conditions.size(), 4u);
     EXPECT_EQ(row(conditions[0]), std::tuple("", 300u, 500u, true, true));
     EXPECT_EQ(row(conditions[1]), std::tuple("Notes", 5u, 7u, true, true)) << "two stacks";
-    EXPECT_EQ(row(conditions[2]), std::tuple("", 0u, 0u, true, true)) << "no row, no amount";
-    EXPECT_EQ(row(conditions[3]), std::tuple("Card level 3", 3u, 2u, false, false));
-    EXPECT_EQ(conditions[3].RemainText, "1 to go");
-    EXPECT_EQ(row(conditions[4]), std::tuple("Panel 11", 0u, 0u, false, false));
+    EXPECT_EQ(row(conditions[2]), std::tuple("Card level 3", 3u, 2u, false, false));
+    EXPECT_EQ(conditions[2].RemainText, "1 to go");
+    EXPECT_EQ(row(conditions[3]), std::tuple("Panel 11", 0u, 0u, false, false));
     EXPECT_EQ(FirstUnmet(*SpherePanelTable::First(), *ann)->NotMeetText, "Level 3 first");
 
     SpherePanelTable::LoadFromCsv("1,1,VOCAL,501,0,0,[101],[8]");
     EXPECT_EQ(FirstUnmet(*SpherePanelTable::First(), *ann)->NeedValue, 501u) << "coins come first";
+
+    // A row that breaks the master's promises is not smoothed over into a panel that opens for free.
+    for (const char* broken : {"1,1,VOCAL,0,0,0,[101/999],[5/1]", "1,1,VOCAL,0,0,0,[101/101],[5]",
+                               "1,1,SKILL_LEVEL_UP,0,0,0,[],[],0,0,0,0,0,[],0,0,0,777"}) {
+        SpherePanelTable::LoadFromCsv(broken);
+        EXPECT_THROW(ToList(IdolSphereTask::CalcConditionList(*SpherePanelTable::First(), *ann)), Error)
+            << broken;
+    }
+}
+
+// Each of the card's and the player's needs, just met and one short, with the game's own texts: the label
+// and the refusal name the value needed, the remark says what is missing, and only stars are material.
+TEST_F(Conditions, EachNeedIsMetFromItsValueOnAndItsRefusalNamesTheValue) {
+    string player = PLAYER;
+    // Ann has chance rank 4 and affection 30; Mia has 2 Vocal, 5 Dance and 9 Style Stars, at producer
+    // level 1.
+    player.replace(player.find(R"("lf":1})"), 7, R"("lf":1,"cr":4,"de":30})");
+    player.replace(player.find(R"("tfil":[1,2]})"), 13, R"("tfil":[1,2],"sd":{"v":2,"d":5,"s":9}})");
+    LogIn(player);
+    SystemTextIdExt::Clear();
+    SystemTextTable::LoadFromCsv(ReadTextFile(CheckoutPath("assets/master/system_text.csv")));
+    SkillTable::LoadFromCsv("777,,Shine\n");
+    const Ptr<CardData> ann = MngCardData::Find(1);
+
+    const struct {
+        string row; // from the card level on: a free panel with one need
+        string name;
+        u32 need, now;
+        bool isMeet, isMaterial;
+        string remain, refusal;
+    } cases[] = {
+        {"0,0,[],[],0,0,0,0,0,[],0,0,0,0,0,0,0,0,0,0,0,0,1", "Producer level 1", 1, 1, true, false, "", ""},
+        {"0,0,[],[],0,0,0,0,0,[],0,0,0,0,0,0,0,0,0,0,0,0,2", "Producer level 2", 2, 1, false, false,
+         "1 to go", "You must be producer level 2."},
+        {"0,4,[],[],0,0,0,0,0,[]", "Chance rank 4", 4, 4, true, false, "", ""},
+        {"0,5,[],[],0,0,0,0,0,[]", "Chance rank 5", 5, 4, false, false, "1 to go",
+         "The card's chance rank must be 5."},
+        {"0,0,[],[],30,0,0,0,0,[]", "Affection 30", 30, 30, true, false, "", ""},
+        {"0,0,[],[],31,0,0,0,0,[]", "Affection 31", 31, 30, false, false, "1 to go",
+         "The card's affection must be 31."},
+        {"0,0,[],[],0,1,0,0,0,[]", "Awakening", 1, 0, false, false, "Not awakened",
+         "The card must be awakened."},
+        {"0,0,[],[],0,0,2,0,0,[]", "Vocal Stars ×2", 2, 2, true, true, "", ""},
+        {"0,0,[],[],0,0,3,0,0,[]", "Vocal Stars ×3", 3, 2, false, true, "1 to go",
+         "You do not have enough Vocal Stars."},
+        {"0,0,[],[],0,0,0,6,0,[]", "Dance Stars ×6", 6, 5, false, true, "1 to go",
+         "You do not have enough Dance Stars."},
+        {"0,0,[],[],0,0,0,0,10,[]", "Style Stars ×10", 10, 9, false, true, "1 to go",
+         "You do not have enough Style Stars."},
+        {"0,0,[],[],0,0,0,0,0,[],0,0,0,777,778", "Shine", 778, 777, false, false, "Not learned",
+         "The card needs the skill Shine."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.row);
+        SpherePanelTable::LoadFromCsv("1,1,VOCAL,0," + each.row);
+        const List<ReleaseCondition> conditions =
+            ToList(IdolSphereTask::CalcConditionList(*SpherePanelTable::First(), *ann));
+        ASSERT_EQ(conditions.size(), 2u) << "the coins, then the need";
+        const ReleaseCondition& c = conditions[1];
+        EXPECT_EQ(std::tuple(c.Name, c.NeedValue, c.NowValue, c.IsMeet, c.IsNeedMaterial),
+                  std::tuple(each.name, each.need, each.now, each.isMeet, each.isMaterial));
+        if (each.isMeet) continue;
+        EXPECT_EQ(c.RemainText, each.remain);
+        EXPECT_EQ(c.NotMeetText, each.refusal);
+    }
 }
 
 // A walk reads the coins as it starts and the opened panels as it reaches them; every walk starts afresh.

@@ -1,6 +1,5 @@
 #include "produce/course_result/produce_result_ui.h"
-#include "support/player_test.h"
-#include "ui/kit_test.h"
+#include "produce/course_result_page_test.h"
 
 #include <gtest/gtest.h>
 
@@ -8,26 +7,15 @@ namespace kelm::course_result {
 namespace {
 
 /// The produce result page on its own, given the rewards of a made-up course.
-class ProduceResultListsTest : public KitTest {
+class ProduceResultListsTest : public CourseResultPageTest {
 protected:
-    ProduceResultListsTest() {
-        LogInSampleOfflinePlayer();
-        m_canvas = Build(R"(<Layout><Use file="Layouts/CourseResult/pages.xml"/>
-            <Canvas with="CachableTextureLoader" name="CourseResultScene"><ProducePage name="produceResultUI"/></Canvas></Layout>)");
-        StepFrames();
-    }
-    ~ProduceResultListsTest() override {
-        PlayerState::Clear();
-        ConfigManager::SetServerType(Config().m_server);
-    }
+    ProduceResultListsTest() : CourseResultPageTest(R"(<ProducePage name="produceResultUI"/>)") {}
 
     template <class T>
     Ref<T> Get(string_view name) const {
         return m_canvas->FindDeep(name, true)->GetComponent<T>();
     }
     bool IsActive(string_view name) const { return m_canvas->FindDeep(name, true)->IsActiveSelf(); }
-
-    Ref<SceneObject> m_canvas;
 };
 
 // Each list has at least eight slots and keeps every reward past them; it can be dragged where it has no slot

@@ -58,5 +58,61 @@ TEST_F(RewardNoticesTest, EachKindHasItsTitleAndTheChallengesPassOverNothing) {
     }
 }
 
+// The points before the course are the total less what it brought, in 64 bits, past what 32 bits hold.
+TEST_F(KitTest, EventPointsShowTheTotalBeforeAndAfterTheCourse) {
+    const Ref<SceneObject> canvas = Build(R"(<Layout><Use file="Layouts/CourseResult/notices.xml"/><Canvas>
+        <EventPointNotice/></Canvas></Layout>)");
+    StepFrames();
+    const auto dialog = canvas->FindDeep("eventPointUI", true)->GetComponent<EventPointUI>();
+    const auto text = [&](string_view name) {
+        return canvas->FindDeep(name, true)->GetComponent<Label>()->Text();
+    };
+    const struct {
+        u64 after;
+        u32 add;
+        string before, info;
+    } cases[] = {
+        {5000000000, 700, "4999999300", "You earned 700 event points."},
+        {700, 700, "0", "You earned 700 event points."},
+        {4294967295, 4294967295, "0", "You earned 4294967295 event points."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.after);
+        dialog->Open(each.after, each.add, Note("closed"));
+        StepSeconds(0.5f);
+        EXPECT_EQ(text("beforePointUI"), each.before);
+        EXPECT_EQ(text("afterPointUI"), std::to_string(each.after));
+        EXPECT_EQ(text("infoLabelUI"), each.info);
+        PressBack();
+        EXPECT_EQ(TakeHeard(), std::vector<string>{"closed"});
+    }
+}
+
+// A song that is the only one unlocked has no page number; one of several shows which it is.
+TEST_F(KitTest, AnUnlockedSongShowsItsPageOnlyAmongSeveral) {
+    const Ref<SceneObject> canvas = Build(R"(<Layout><Use file="Layouts/CourseResult/notices.xml"/>
+        <Canvas with="CachableTextureLoader"><MusicNotice/></Canvas></Layout>)");
+    StepFrames();
+    const auto dialog = canvas->FindDeep("releaseMusicUI", true)->GetComponent<ReleaseMusicUI>();
+    const Ref<SceneObject> page = canvas->FindDeep("pageNumber", true);
+    const auto song = New<MusicData>(*MusicTable::First());
+    const struct {
+        int index, count;
+        bool isShown;
+        string text;
+    } cases[] = {{0, 1, false, ""}, {0, 3, true, "1/3"}, {2, 3, true, "3/3"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.count);
+        dialog->Open(song, each.index, each.count, Note("closed"));
+        StepSeconds(0.5f);
+        EXPECT_EQ(page->IsActiveSelf(), each.isShown);
+        if (each.isShown) {
+            EXPECT_EQ(page->GetComponent<Label>()->Text(), each.text);
+        }
+        PressBack();
+        EXPECT_EQ(TakeHeard(), std::vector<string>{"closed"});
+    }
+}
+
 } // namespace
 } // namespace kelm::course_result

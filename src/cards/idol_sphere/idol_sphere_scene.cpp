@@ -194,7 +194,7 @@ private:
         if (m_backButtonUI->CannotTapSelf()) return false;
         VoicePlayer::Stop();
         DoPreMove(Weak(this, [this] {
-            if (const Action<> back = std::exchange(m_onBack, {})) return back();
+            if (const Action<> back = m_onBack) return back();
             IdolDoor::door.LoadByType();
         }));
         return true;

@@ -93,15 +93,15 @@ optional<ReleaseCondition> ReleaseConditionSequence::Iterator::Make() {
     case ITEM: {
         if (m_index >= panel.ReleaseItemIdList.size()) return std::nullopt;
         const u32 itemId = panel.ReleaseItemIdList[m_index];
-        const u32 need = ElementAtOrDefault(panel.ReleaseItemNumberList, static_cast<i64>(m_index));
-        const string name = ItemTable::FindOrEmpty(&ItemMst::ItemId, itemId)->ItemName;
+        const u32 need = panel.ReleaseItemNumberList[m_index];
+        const string name = ItemTable::FindAtItemId(itemId)->ItemName;
         return AtLeast(name, need, MngItemData::GetAmount(itemId), true,
                        FormatWith(Text::IDOL_SPHERE_IS_NOT_MEET_LACK_ITEM, name));
     }
     case SKILL: {
         if (panel.ChangeSkillId == 0) return std::nullopt;
         const u32 skillId = panel.ChangeSkillId;
-        const string name = MasterTable<SkillMst>::FindOrEmpty(&SkillMst::SkillId, skillId)->SkillName;
+        const string name = SkillTable::FindAtSkillId(skillId)->SkillName;
         return ReleaseCondition{name,
                                 panel.ChangedSkillId,
                                 skillId,

@@ -36,8 +36,8 @@ struct ReleaseCondition {
 /// coins, items, skill, card level, producer level, chance rank, affection, awakening, the three kinds of
 /// stars, other panels. Each walk starts afresh: it reads the coins and the stars as it starts, and the rest
 /// of the player's state when it reaches the condition, so a walk that stops at the first unmet condition
-/// reads no further. An item whose amount the row leaves out needs none; an item or skill without a row has
-/// an empty name. It refers to the panel and the card, and must not outlive them.
+/// reads no further. The master data gives every item an amount and every item and skill a row; a row that
+/// does not throws when the walk reaches it. It refers to the panel and the card, and must not outlive them.
 class ReleaseConditionSequence {
 public:
     class Iterator {

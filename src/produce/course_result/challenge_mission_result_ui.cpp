@@ -1,11 +1,11 @@
 // The fourth window: the quest's three challenges, of which those newly cleared are stamped.
 
 #include "content/sound/se_player.h"
-#include "core/kelm_tester.h"
 #include "platform/widgets/widget.h"
 #include "produce/course_result/result_step.h"
 #include "ui/effects/animation_players.h"
 #include "ui/icons/reward_icon.h"
+#include "ui/layout/layout_helpers.h"
 #include "ui/text/label_ext.h"
 
 namespace kelm::course_result {
@@ -79,6 +79,7 @@ public:
     }
 
     void SetDisp(const QuestResultData& result) override {
+        Init();
         const PtrList<QuestMissionClearData> missions = result.MissionClearList;
         for (int i = 0; i < m_missionItemUIList.Count(); ++i) m_missionItemUIList[i]->SetDisp(*missions[i]);
         const bool wasComplete = result.OldQuestData()->IsComplete();
@@ -90,10 +91,6 @@ public:
     /// The newly cleared marks pop in one after another, each with its sound, in unscaled time; with none,
     /// only the delay passes. `onCompleted` when it ends, and never after a skip.
     void Play(Action<> onCompleted) override {
-        if (KelmTester::IsTutorial()) {
-            Complete();
-            return onCompleted();
-        }
         m_tween.Kill();
         const TweenSequence sequence = Tweens::Sequence();
         sequence.AppendInterval(m_delay);
@@ -117,8 +114,16 @@ public:
     }
 
 private:
-    void OnDestroy() override { m_tween.Kill(); }
+    static constexpr int MISSION_COUNT = 3;
 
+    void OnCreate() override { Init(); }
+    void OnDestroy() override { m_tween.Kill(); }
+    void Init() {
+        if (std::exchange(m_isInit, true)) return;
+        m_missionItemUIList = m_missionItemUIContainer.Instantiate<ChallengeMissionItemUI>(MISSION_COUNT);
+    }
+
+    ContainerUI m_missionItemUIContainer;
     Ref<UIRewardIcon> m_completeRewardIconUI;
     Ref<SceneObject> m_completeRewardGetUI;
     /// Seconds: before the first pop, of one pop, and after a pop.
@@ -131,9 +136,11 @@ private:
     float m_fromAlpha = 0;
     float m_toAlpha = 1;
     Ease m_ease = Ease::InQuad;
+    KELM_FIELDS(m_missionItemUIContainer, m_completeRewardIconUI, m_completeRewardGetUI, m_delay, m_duration,
+                m_interval, m_fromScale, m_toScale, m_fromAlpha, m_toAlpha, m_ease)
+
     List<Ref<ChallengeMissionItemUI>> m_missionItemUIList;
-    KELM_FIELDS(m_completeRewardIconUI, m_completeRewardGetUI, m_delay, m_duration, m_interval, m_fromScale,
-                m_toScale, m_fromAlpha, m_toAlpha, m_ease, m_missionItemUIList)
+    bool m_isInit = false;
 
     /// The running pop sequence.
     Tween m_tween;

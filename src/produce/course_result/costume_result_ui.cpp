@@ -2,14 +2,15 @@
 
 #include "content/sound/se_player.h"
 #include "core/ids.h"
-#include "core/kelm_tester.h"
 #include "core/task.h"
 #include "platform/widgets/sprite.h"
 #include "produce/course_result/result_step.h"
 #include "ui/effects/animation_players.h"
 #include "ui/icons/card_icon.h"
 #include "ui/icons/costume_icon.h"
+#include "ui/layout/layout_helpers.h"
 #include "ui/text/label_ext.h"
+#include "userdata/decks/deck_data.h"
 #include "userdata/managers/mng_card_data.h"
 
 namespace kelm::course_result {
@@ -131,6 +132,7 @@ public:
     /// A slot shows only when something is worn there now.
     void SetDisp(const Ptr<CardData>& card, const PtrList<CostumeData>& oldCostumes,
                  const PtrList<CostumeData>& newCostumes) {
+        Init();
         m_cardIconUI->SetDisp(card, false);
         for (int slot = 0; slot < m_iconUIList.Count(); ++slot) {
             const Ptr<CostumeData> now = ElementAtOrDefault(newCostumes, slot);
@@ -159,15 +161,28 @@ public:
     }
 
 private:
+    static constexpr int SLOT_COUNT = 4;
+
+    void OnCreate() override { Init(); }
+    void Init() {
+        if (std::exchange(m_isInit, true)) return;
+        m_iconUIList = m_costumeItemUIContainer.Instantiate<CostumeResultItemUI>(SLOT_COUNT);
+    }
+
     Ref<UICardIconSimple> m_cardIconUI;
+    ContainerUI m_costumeItemUIContainer;
+    KELM_FIELDS(m_cardIconUI, m_costumeItemUIContainer)
+
+    /// Body, head, face, back.
     List<Ref<CostumeResultItemUI>> m_iconUIList;
-    KELM_FIELDS(m_cardIconUI, m_iconUIList)
+    bool m_isInit = false;
 };
 KELM_COMPONENT(CostumeResultItemUIList)
 
 class CostumeResultUI : public ResultWindow {
 public:
     void SetDisp(const QuestResultData& result) override {
+        Init();
         i32 total = 0;
         for (int i = 0; i < m_itemUIList.Count(); ++i) OnInitializeItem(result, m_itemUIList[i], i, total);
         m_expLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, total);
@@ -175,10 +190,6 @@ public:
 
     /// Every costume's gauge at once; `onCompleted` once each has arrived, and never after a skip.
     void Play(Action<> onCompleted) override {
-        if (KelmTester::IsTutorial()) {
-            Complete();
-            return onCompleted();
-        }
         const Action<> onPlaySe = Weak(this, &CostumeResultUI::PlaySe);
         MultiTask::Play(
             m_itemUIList,
@@ -206,6 +217,12 @@ public:
     }
 
 private:
+    void OnCreate() override { Init(); }
+    void Init() {
+        if (std::exchange(m_isInit, true)) return;
+        m_itemUIList = m_unitItemUIContainer.Instantiate<CostumeResultItemUIList>(IDeckData::CARD_SLOT_COUNT);
+    }
+
     /// Row `index`: the card as it is now with its costumes before and after; the label shows the largest
     /// gain of any one costume, not their sum.
     void OnInitializeItem(const QuestResultData& result, const Ref<CostumeResultItemUIList>& row, int index,
@@ -233,7 +250,7 @@ private:
         }));
     }
 
-    List<Ref<CostumeResultItemUIList>> m_itemUIList; ///< By position.
+    ContainerUI m_unitItemUIContainer;
     Ref<Label> m_expLabelUI;
     /// Seconds before every gauge starts.
     float m_delay = 0.3f;
@@ -241,8 +258,10 @@ private:
     float m_duration = 2;
     SeType m_seType = SeType::COSTUME_EXP_MAX;
     float m_sePlayTime = 0.1f;
-    KELM_FIELDS(m_itemUIList, m_expLabelUI, m_delay, m_duration, m_seType, m_sePlayTime)
+    KELM_FIELDS(m_unitItemUIContainer, m_expLabelUI, m_delay, m_duration, m_seType, m_sePlayTime)
 
+    List<Ref<CostumeResultItemUIList>> m_itemUIList; ///< By position.
+    bool m_isInit = false;
     bool m_isPlaySe = false;
 };
 KELM_COMPONENT(CostumeResultUI)

@@ -25,7 +25,6 @@ KELM_COMPONENT(CostumeExpMaxUI)
 
 void NoticeDialog::Show(Action<> onClosed) {
     if (m_sound != SeType::NONE) SeTypeExt::Play(m_sound);
-    if (m_hasVoice) VoicePlayer::Stop();
     m_uiDialog->Open();
     m_okButtonUI->mReleased = [hasVoice = m_hasVoice, close = m_uiDialog->Closer(std::move(onClosed))] {
         if (hasVoice) VoicePlayer::Stop();
@@ -41,6 +40,7 @@ void NoticeDialog::Close(Action<> onClosed) {
 
 void LevelUpUI::Open(u32 oldLevel, u32 newLevel, Action<> onCompleted) {
     Show(std::move(onCompleted));
+    VoicePlayer::Stop();
     if (const Ptr<CardData> center = MngDeckData::CenterCardData())
         VoiceTypeExt::Play(VoiceType::PLVUP_001, center->CharaId());
     m_beforeLevelUI->SetText(oldLevel);
@@ -63,7 +63,7 @@ void LevelUpUI::ShowMax(const Ref<Label>& before, const Ref<Sprite>& arrow, cons
 void EventPointUI::Open(u64 afterPoint, u32 addPoint, Action<> onCompleted) {
     Show(std::move(onCompleted));
     m_infoLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_RESULT_EVENT_POINT_MESSAGE, addPoint);
-    m_beforePointUI->SetText(afterPoint - std::min<u64>(afterPoint, addPoint));
+    m_beforePointUI->SetText(afterPoint - addPoint);
     m_afterPointUI->SetText(afterPoint);
 }
 
@@ -174,23 +174,26 @@ void CostumeExpMaxUI::Open(const Ptr<CostumeData>& costume, const PtrList<Abilit
 void CostumeExpMaxUI::ShowMasterSkill(const CostumeData& costume, const PtrList<MasterSkillData>& oldSkills) {
     const Ptr<MasterSkillMst> row = costume.MasterSkillMst();
     const auto old = FindAtCharaIdAndId(oldSkills, costume.CharaId(), costume.MasterSkillId());
-    const u32 level = GetLevelIfNotNull(
-        FindAtCharaIdAndId(MngMasterSkillData::List(), costume.CharaId(), costume.MasterSkillId()));
+    const auto current =
+        FindAtCharaIdAndId(MngMasterSkillData::List(), costume.CharaId(), costume.MasterSkillId());
+    const u32 level = GetLevelIfNotNull(current);
     m_masterSkillIconUI->SetDisp(row, level);
     m_masterSkillIconUI->mReleasedOrHold([=] { MasterSkillDetailUI::Open(row, level, true); });
     ShowLearnt(*m_masterSkillIconUI, m_masterSkillNameUI, m_masterSkillEmptyUI, m_masterSkillLevelUpUI,
-               row ? optional(row->MasterSkillName) : std::nullopt, old && old->MasterSkillLevel() < level);
+               row ? optional(row->MasterSkillName) : std::nullopt,
+               old && current && old->MasterSkillLevel() < current->MasterSkillLevel());
 }
 
 void CostumeExpMaxUI::ShowAbility(const CostumeData& costume, const PtrList<AbilityData>& oldAbilities) {
     const Ptr<AbilityMst> row = costume.AbilityMst();
     const auto old = FindAtCharaIdAndId(oldAbilities, costume.CharaId(), costume.AbilityId());
-    const u32 level =
-        GetLevelIfNotNull(FindAtCharaIdAndId(MngAbilityData::List(), costume.CharaId(), costume.AbilityId()));
+    const auto current = FindAtCharaIdAndId(MngAbilityData::List(), costume.CharaId(), costume.AbilityId());
+    const u32 level = GetLevelIfNotNull(current);
     m_abilityIconUI->SetDisp(row, level);
     m_abilityIconUI->mReleasedOrHold([=] { AbilityDetailUI::Open(row, level, true); });
     ShowLearnt(*m_abilityIconUI, m_abilityNameUI, m_abilityEmptyUI, m_abilityLevelUpUI,
-               row ? optional(row->AbilityName) : std::nullopt, old && old->Level() < level);
+               row ? optional(row->AbilityName) : std::nullopt,
+               old && current && old->Level() < current->Level());
 }
 
 void CostumeExpMaxUI::ShowLearnt(LeveledIcon& icon, const Ref<Label>& nameUI, const Ref<SceneObject>& emptyUI,

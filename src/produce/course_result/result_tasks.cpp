@@ -235,15 +235,10 @@ void CostumeResultTask::Complete() {
 
 void CostumeResultTask::OpenCostumeExpMaxUI(Action<> next) {
     if (m_costumeExpMaxList.empty()) return next();
-    // The centre idol's costumes first, then those of each next place of the unit; by part within an idol.
     const List<u32> deckCharaIds =
         Select(MngDeckData::MainDeckData()->CardListWithoutNull(), &CardData::CharaId);
-    const auto byPlaceAndPart = [&](const Ptr<CostumeData>& costume) {
-        return std::pair(std::ranges::find(deckCharaIds, costume->CharaId()) - deckCharaIds.begin(),
-                         costume->CostumeType());
-    };
     SingleTask::Play(
-        OrderBy(m_costumeExpMaxList, byPlaceAndPart),
+        SortCostumeExpMaxList(m_costumeExpMaxList, deckCharaIds),
         [dialog = m_costumeExpMaxUI, abilities = m_oldAbilityList,
          skills = m_oldMasterSkillList](const Ptr<CostumeData>& costume, Action<> done) {
             dialog->Open(costume, abilities, skills, done);
