@@ -39,7 +39,8 @@ void LoadLive(Driver& driver, const Line& line) {
     }
     isPlaying = false;
     appealsEnded = 0;
-    LiveTimeManager::SetInstance(New<LiveTimeData>(MusicTable::FindAtMusicId(musicId)));
+    const Ptr<MusicMst> music = MusicTable::FindAtMusicId(musicId);
+    LiveTimeManager::SetInstance(music ? New<LiveTimeData>(music) : New<LiveTimeData>());
     LiveThreeDDoor::LoadAdditive({.m_mainCardList = cards,
                                   .m_appealMstList = LiveAppealTable::List(),
                                   .m_musicId = musicId,
@@ -95,6 +96,7 @@ string Drift(float seconds) {
 const Command COMMANDS[] = {
     {"stage-live", StartLive},
     {"stage-live-without-music", LoadWithoutMusic},
+    {"stage-load", LoadLive},
     {"stage-lose-camera", LoseCamera},
     {"stage-quality", SetQuality},
     {"stage-beat", WaitForBeat},

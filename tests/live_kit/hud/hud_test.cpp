@@ -187,7 +187,8 @@ TEST_F(HudTest, AGaugeRisesAtItsSpeedDropsAtOnceAndReportsTheTopOnce) {
         ShowPiece<GaugeUI>("panels", R"(<GaugeUI><Sprite name="gaugeUI" fillAmount="0"/></GaugeUI>)");
     const Ref<Sprite> bar = gauge->GetComponentInChildren<Sprite>();
     const auto power = New<PowerGaugeUIData>();
-    power->SetData(FloatValue(100, 0, 100));
+    FloatValue value(100, 0, 100);
+    power->SetData(value);
     int tops = 0;
     gauge->OnMax = [&] { ++tops; };
     gauge->SetDisp(power);
@@ -198,7 +199,7 @@ TEST_F(HudTest, AGaugeRisesAtItsSpeedDropsAtOnceAndReportsTheTopOnce) {
     StepFrames(2);
     EXPECT_EQ(tops, 1);
 
-    power->SetData(FloatValue(10, 0, 100));
+    value.SetValue(10);
     gauge->UpdateDisp();
     StepFrames();
     EXPECT_FLOAT_EQ(bar->FillAmount(), 0.1f);
@@ -206,13 +207,17 @@ TEST_F(HudTest, AGaugeRisesAtItsSpeedDropsAtOnceAndReportsTheTopOnce) {
 
 TEST(GaugeUIData, TheSourcesOfTheGaugesAreShares) {
     SpGaugeUIData sp;
-    sp.SetData(IntValue(250, 0, 1000));
+    IntValue spValue(250, 0, 1000);
+    sp.SetData(spValue);
     EXPECT_EQ(std::tuple(sp.Min(), sp.Max(), sp.Value(), sp.Percentage()),
               std::tuple(0.f, 1000.f, 250.f, 0.25f));
+    spValue.SetValue(750);
+    EXPECT_EQ(sp.Percentage(), 0.75f) << "the gauge reads the value where it lives";
     PowerGaugeUIData power;
-    power.SetData(FloatValue(0.5f, 0, 2));
+    const FloatValue half(0.5f, 0, 2), empty(0, 0, 0);
+    power.SetData(half);
     EXPECT_EQ(power.Percentage(), 0.25f);
-    power.SetData(FloatValue(0, 0, 0));
+    power.SetData(empty);
     EXPECT_EQ(power.Percentage(), 0) << "a gauge without room is empty";
 }
 
