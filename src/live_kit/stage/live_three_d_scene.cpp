@@ -128,8 +128,10 @@ void LiveThreeDScene::DoLoadContent(Action<> onCompleted) {
     // A song without its row cannot be set up: the music manager reports it, and the live goes no further.
     // A stage without its row is a small one with no model; cameras and lights fall back to the first.
     if (!m_stageMst) Log::Warning("there is no stage {}", m_stageId);
-    if (isStandAlone) m_timeData = m_musicMst ? New<LiveTimeData>(m_musicMst) : New<LiveTimeData>();
-    else m_timeData = LiveTimeManager::TimeData();
+    if (isStandAlone)
+        m_timeData = m_musicMst ? New<LiveTimeData>(m_musicMst) : New<LiveTimeData>();
+    else
+        m_timeData = LiveTimeManager::TimeData();
     m_isTenIdolLive = m_musicMst && m_musicMst->IsTenLive();
 
     // The one layout serves the scene on its own and every live: a live mode's own calls must not be raced.

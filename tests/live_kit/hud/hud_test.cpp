@@ -671,12 +671,12 @@ TEST_F(HudTest, AShortHoldEndsOnItsLastQuarterAndAColourChangeStacksItsColours) 
     StepFrames();
 
     const auto describe = [](const Ref<Label>& marker) {
-        return fmt::format("{}{} {}", marker->VisibleText(), marker->GetLocalPositionX(), marker->GetLocalPositionY());
+        return fmt::format("{}{} {}", marker->VisibleText(), marker->GetLocalPositionX(),
+                           marker->GetLocalPositionY());
     };
     const List<Ref<Label>> markers = strip->GetComponentsInChildren<Label>();
-    EXPECT_THAT(Select(markers, describe),
-                ElementsAre(">400 10", "<600 10", "=625 10", ">650 10", "200 10", "200 -20", "200 -50",
-                            "200 -80", "200 -110"));
+    EXPECT_THAT(Select(markers, describe), ElementsAre(">400 10", "<600 10", "=625 10", ">650 10", "200 10",
+                                                       "200 -20", "200 -50", "200 -80", "200 -110"));
     const List<Color> colours = Select(markers, [](const Ref<Label>& marker) { return marker->GetColor(); });
     EXPECT_THAT(colours, ElementsAre(_, _, _, _, red, green, blue, white, black));
 }

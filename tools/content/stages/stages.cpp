@@ -44,7 +44,8 @@ void WriteCameras(const Build& build, const Output& output) {
         if (sequence.Kind() == "Sequence")
             write(sequence.Text("key", keyOf(sequence.Text("name"))), sequence.Number("reach", 1));
         if (sequence.Kind() == "Song")
-            for (const auto& [size, reach] : STAGE_SIZES) write(keyOf(sequence.Text("name") + "_" + size), reach);
+            for (const auto& [size, reach] : STAGE_SIZES)
+                write(keyOf(sequence.Text("name") + "_" + size), reach);
     }
 }
 
