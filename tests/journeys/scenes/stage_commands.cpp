@@ -46,6 +46,8 @@ void LoadLive(Driver& driver, const Line& line) {
                                   .m_musicId = musicId,
                                   .m_stageId = stageId,
                                   .m_createModelParamMethod = LiveThreeDSceneUtils::ForceCreateIdolModelParam,
+                                  // Left empty, it is the usual one.
+                                  .m_convertModelParamMethod = nullptr,
                                   .m_onUpdate = [] { LiveTimeManager::AdvanceTheMusicTime(); }});
 }
 
