@@ -150,5 +150,27 @@ TEST_F(FootShadows, FadeAsTheFootRisesAndLieOnTheGroundUnderIt) {
     }
 }
 
+TEST_F(FootShadows, FadeTheirOwnCopyOfTheMeshFromItsLoadedAlphas) {
+    const Ptr<Mesh> loaded = Mesh::Quad()->Copy();
+    loaded->colors = {Color(1, 1, 1, 1), Color(0, 1, 0, 0.5f), Color(1, 1, 1, 0), Color(1, 0, 0, 0.8f)};
+    const Ref<SceneObject> shadow = SceneObject::Create("Shadow");
+    const Ref<MeshRenderer> renderer = shadow->AddComponent<MeshRenderer>();
+    renderer->SetSharedMesh(loaded);
+    shadow->AddComponent<FootShadow>();
+    const Ref<SceneObject> foot = SceneObject::Create("Foot");
+    shadow->GetComponent<FootShadow>()->SetTarget(foot->GetComponent<Transform>());
+    foot->SetPosition(Vec3(0, 0.26f, 0));
+    StepFrames();
+
+    const Ptr<Mesh> shown = renderer->SharedMesh();
+    ASSERT_NE(shown, loaded);
+    const float alphas[] = {0.5f, 0.25f, 0, 0.4f};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(shown->colors[i].a, alphas[i], 1e-5f) << i;
+        EXPECT_EQ(Vec3(shown->colors[i].r, shown->colors[i].g, shown->colors[i].b), Vec3(0)) << i;
+    }
+    EXPECT_EQ(loaded->colors[1], Color(0, 1, 0, 0.5f)) << "the loaded mesh is left as it was";
+}
+
 } // namespace
 } // namespace kelm

@@ -53,7 +53,7 @@ void CallController::OnUpdate() {
     m_isTap = m_pressingTime <= LONG_PRESS_DECISION_TIME && !m_isFlickStart;
     if (!m_isFlickStart && glm::distance(m_lastPosition, m_touchPosition) >= MOVE_DECISION_LENGTH) {
         m_isFlickStart = true;
-        m_flickStartTime = Time::UnscaledNow();
+        m_flickStartTime = static_cast<float>(Time::UnscaledNow());
     }
     if (m_pressingTime > LONG_PRESS_DECISION_TIME && !m_isLongPress) {
         m_isLongPress = true;
@@ -65,7 +65,8 @@ void CallController::ReleaseEvents() {
     if (m_isTap) OnTap();
     if (m_isLongPress) OnRelease();
     m_flickDirection = GetTouchPoint() - m_touchPosition;
-    const bool isQuick = m_isFlickStart && Time::UnscaledNow() - m_flickStartTime < FLICK_DECISION_TIME;
+    const bool isQuick =
+        m_isFlickStart && static_cast<float>(Time::UnscaledNow()) - m_flickStartTime < FLICK_DECISION_TIME;
     if (isQuick && glm::length(m_flickDirection) >= FLICK_DECISION_LENGTH) {
         const DirectionType direction = DirectionOf(m_flickDirection);
         using enum DirectionType;

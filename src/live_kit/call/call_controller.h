@@ -58,11 +58,11 @@ private:
     bool m_isTap = false;       ///< The touch still counts as a tap.
     bool m_isLongPress = false; ///< The long press has been reported.
     bool m_isFlickStart = false;
-    float m_pressingTime = 0;    ///< Real seconds held.
-    double m_flickStartTime = 0; ///< Real time since start-up when the flick started.
-    Vec2 m_touchPosition{};      ///< At the press, and after a release at the release.
-    Vec2 m_lastPosition{};       ///< Of the last frame while held.
-    Vec2 m_flickDirection{};     ///< The release point less the press point.
+    float m_pressingTime = 0;   ///< Real seconds held.
+    float m_flickStartTime = 0; ///< Real time since start-up when the flick started.
+    Vec2 m_touchPosition{};     ///< At the press, and after a release at the release.
+    Vec2 m_lastPosition{};      ///< Of the last frame while held.
+    Vec2 m_flickDirection{};    ///< The release point less the press point.
     int m_multiTouchCount = 0;
     int m_touchFingerID = -1;
     Vec2 m_prevTouchPoint{}; ///< The followed finger's last known point.

@@ -45,9 +45,8 @@ void CallInfoUI::Create(const CallInfo* chart) {
     }
 }
 
-Ref<Label> CallInfoUI::AddMarker(const Ref<Label>& original, const OptionalRef<SceneObject>& root,
-                                 float beat) {
-    const Ref<Label> marker = Instantiate(original, root ? Ref<SceneNode>(root) : original->GetParent());
+Ref<Label> CallInfoUI::AddMarker(const Ref<Label>& original, const Ref<SceneObject>& root, float beat) {
+    const Ref<Label> marker = Instantiate(original, Ref<SceneNode>(root));
     marker->SetLocalPosition(original->LocalPosition());
     marker->SetActive(true);
     marker->AddLocalPositionX(beat * m_oneBeatWidth);

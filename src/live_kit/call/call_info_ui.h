@@ -39,11 +39,11 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
-    Ref<Label> AddMarker(const Ref<Label>& original, const OptionalRef<SceneObject>& root, float beat);
+    Ref<Label> AddMarker(const Ref<Label>& original, const Ref<SceneObject>& root, float beat);
 
     Ref<Label> m_touchMarker, m_cyalumeStateMarker, m_cyalumeColorMarker;
-    /// Where the copies go; the template's parent if unset.
-    OptionalRef<SceneObject> m_touchMarkerRoot, m_cyalumeStateMarkerRoot, m_cyalumeColorMarkerRoot;
+    /// Where the copies of each row go.
+    Ref<SceneObject> m_touchMarkerRoot, m_cyalumeStateMarkerRoot, m_cyalumeColorMarkerRoot;
     float m_oneBeatWidth = 100;
     u32 m_bpm = 140;
     bool m_isCreateInAwake = true;

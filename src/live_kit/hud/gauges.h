@@ -21,18 +21,21 @@ public:
     virtual float Percentage() const = 0;
 };
 
-/// A gauge over a live value, as it stood when it was last handed over.
+/// A gauge over a live value: it reads the value where it lives, so a rise follows it as it changes. Without
+/// one it reads 0.
 template <class T>
 class ValueGaugeUIData : public IGaugeUIData {
 public:
-    void SetData(const ValueBase<T>& data) { m_min = data.Min(), m_max = data.Max(), m_value = data.Value(); }
-    float Max() const override { return static_cast<float>(m_max); }
-    float Min() const override { return static_cast<float>(m_min); }
-    float Value() const override { return static_cast<float>(m_value); }
+    /// The value must outlive the gauge's use of it.
+    void SetData(const ValueBase<T>& data) { m_data = &data; }
+    void SetData(const ValueBase<T>&&) = delete;
+    float Max() const override { return m_data ? static_cast<float>(m_data->Max()) : 0; }
+    float Min() const override { return m_data ? static_cast<float>(m_data->Min()) : 0; }
+    float Value() const override { return m_data ? static_cast<float>(m_data->Value()) : 0; }
     float Percentage() const override { return Max() > 0 ? Value() / Max() : 0; }
 
 private:
-    T m_min{}, m_max{}, m_value{};
+    const ValueBase<T>* m_data = nullptr;
 };
 
 /// A side's SP.

@@ -1,31 +1,43 @@
 #include "live_kit/hud/player_ui.h"
 
 #include "content/sound/se_player.h"
-#include "live_kit/hud/damage_effect_ui.h"
+#include "live_kit/hud/damage_sizes.h"
 #include "live_kit/hud/gauges.h"
 #include "live_kit/hud/idol_pictures.h"
 #include "live_kit/hud/player_parts.h"
 #include "live_rules/live_player_data.h"
+#include "ui/effects/animation_players.h"
 
 namespace kelm {
 
 KELM_COMPONENT(NewPlayerUI)
 
-Ref<DamageEffectUI> NewPlayerUI::DamageEffectManager::GetEffect(PARAM_TYPE type) const {
+const NewPlayerUI::DamageEffectUI* NewPlayerUI::DamageEffectManager::GetEffect(PARAM_TYPE type) const {
     switch (type) {
-    case PARAM_TYPE::NONE: return m_allEffectUI;
-    case PARAM_TYPE::VOCAL: return m_volcaEffectUI;
-    case PARAM_TYPE::DANCE: return m_danceEffectUI;
-    case PARAM_TYPE::STYLE: return m_styleEffectUI;
+    case PARAM_TYPE::NONE: return &m_allEffectUI;
+    case PARAM_TYPE::VOCAL: return &m_volcaEffectUI;
+    case PARAM_TYPE::DANCE: return &m_danceEffectUI;
+    case PARAM_TYPE::STYLE: return &m_styleEffectUI;
     default: return nullptr;
     }
 }
 
 void NewPlayerUI::DamageEffectManager::Play(PARAM_TYPE paramType, DamageType damageType,
                                             Action<> onCompleted) const {
-    const Ref<DamageEffectUI> effect = GetEffect(paramType);
+    const DamageEffectUI* effect = GetEffect(paramType);
     if (!effect) return onCompleted();
     effect->Play(damageType, std::move(onCompleted));
+}
+
+Ref<AnimeEventHandler> NewPlayerUI::DamageEffectUI::GetEffect(DamageType type) const {
+    return OfDamage<Ref<AnimeEventHandler>>(type, m_damageSEffectUI, m_damageMEffectUI, m_damageLEffectUI);
+}
+
+void NewPlayerUI::DamageEffectUI::Play(DamageType type, Action<> onCompleted) const {
+    const Ref<AnimeEventHandler> effect = GetEffect(type);
+    if (!effect) return onCompleted();
+    effect->Stop();
+    effect->Play(std::move(onCompleted));
 }
 
 void NewPlayerUI::OnCreate() {

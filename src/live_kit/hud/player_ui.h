@@ -8,7 +8,6 @@
 namespace kelm {
 
 class AnimeEventHandler;
-class DamageEffectUI;
 class DangerTextUI;
 class LifeUI;
 class LiveIdolFaceUI;
@@ -20,16 +19,29 @@ class TargetTypeUI;
 /// only shows; the screen says when. Its piece is `PlayerPanel` in Layouts/Live/panels.xml.
 class NewPlayerUI : public Component {
 public:
+    /// The hits on one place, by their size. Each may be left out.
+    class DamageEffectUI {
+    public:
+        /// Empty for no damage, or a size that is left out.
+        Ref<AnimeEventHandler> GetEffect(DamageType type) const;
+        /// From its start. Calls back at once if there is none of that size.
+        void Play(DamageType type, Action<> onCompleted = {}) const;
+
+    private:
+        OptionalRef<AnimeEventHandler> m_damageLEffectUI, m_damageMEffectUI, m_damageSEffectUI;
+        KELM_FIELDS(m_damageLEffectUI, m_damageMEffectUI, m_damageSEffectUI)
+    };
+
     /// The hits on each param, and on none in particular.
     class DamageEffectManager {
     public:
-        /// Empty for anything but `NONE` and the three params.
-        Ref<DamageEffectUI> GetEffect(PARAM_TYPE type) const;
+        /// None for anything but `NONE` and the three params.
+        const DamageEffectUI* GetEffect(PARAM_TYPE type) const;
         /// Calls back at once when there is no effect for it.
         void Play(PARAM_TYPE paramType, DamageType damageType, Action<> onCompleted = {}) const;
 
     private:
-        Ref<DamageEffectUI> m_volcaEffectUI, m_danceEffectUI, m_styleEffectUI, m_allEffectUI;
+        DamageEffectUI m_volcaEffectUI, m_danceEffectUI, m_styleEffectUI, m_allEffectUI;
         KELM_FIELDS(m_volcaEffectUI, m_danceEffectUI, m_styleEffectUI, m_allEffectUI)
     };
 

@@ -36,7 +36,7 @@ void TargetSelectButtonUI::SetDisp(const Ptr<LivePlayerData>& side) {
 void TargetSelectButtonUI::UpdateDisp() {
     if (!m_data) return;
     const FloatValue* power = m_data->GetPowerValue(m_targetType);
-    m_powerGaugeUIData->SetData(FloatValue(power ? power->Value() : 0.f, 0, LivePlayerData::MAX_POWER));
+    m_powerGaugeUIData->SetData(power ? *power : m_noPower);
     m_gaugeUI->SetDisp(m_powerGaugeUIData);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/enums/param_type.h"
 #include "live_kit/hud/gauges.h"
+#include "live_rules/live_player_data.h"
 #include "platform/scene/component.h"
 #include "platform/tween/tween.h"
 
@@ -36,6 +37,8 @@ private:
     Ref<TweenPlayer> m_tweener;
     Ptr<LivePlayerData> m_data;
     const Ptr<PowerGaugeUIData> m_powerGaugeUIData = New<PowerGaugeUIData>();
+    /// Shown for a param that the side has no power in.
+    const FloatValue m_noPower{0, 0, LivePlayerData::MAX_POWER};
     KELM_FIELDS(m_targetType, m_selectButtonUI, m_gaugeUI, m_tweener)
 };
 

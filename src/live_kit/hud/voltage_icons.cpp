@@ -4,7 +4,7 @@
 #include "content/sound/se_player.h"
 #include "core/names/additive_atlas.h"
 #include "core/task.h"
-#include "live_kit/hud/damage_effect_ui.h"
+#include "live_kit/hud/damage_sizes.h"
 #include "live_kit/hud/live_number.h"
 #include "platform/widgets/sprite.h"
 #include "ui/effects/animation_players.h"

@@ -34,7 +34,7 @@ private:
 class LiveCameraManager
     : public LoaderManager<LiveCameraManager, AnimatorController, Ptr<AnimatorController>> {
 public:
-    static constexpr string_view APPEAL_RESULT_PATH = "Live/Camera/appeal_result.controller";
+    static constexpr string_view APPEAL_RESULT_PATH = "camera/motions/appealresult/result.controller";
 
     /// Unknown ids fall back on the first rows of their tables.
     static string GetStageAnimationPath(u32 stageId);
@@ -51,13 +51,13 @@ public:
     const Ref<LiveCameraAnimator>& GetCameraAnimator() const { return m_liveCameraAnimator; }
 
     void StartOpeningAnimation(Action<> onEnded);
-    /// Seconds.
-    float GetOpeningAnimationLength() const { return AnimatorPlayer::LengthOf(m_stageAc); }
+    /// Seconds; 0 without a motion.
+    float GetOpeningAnimationLength() const { return AnimatorPlayer::ClipLengthOf(m_stageAc); }
 
     void PlayMainAnimation(float startTime) { Play(m_mainAc, startTime, nullptr, m_mainAcCallback); }
     /// Holds across appeals.
     void SetMainAnimationCallback(Action<> onEnded) { m_mainAcCallback.SetCallback(std::move(onEnded)); }
-    float GetMainMotionLength() const { return AnimatorPlayer::LengthOf(m_mainAc); }
+    float GetMainMotionLength() const { return AnimatorPlayer::ClipLengthOf(m_mainAc); }
 
     /// The motion of that row of the camera motion table, which must have been loaded.
     void PlayAppealAnimation(const Ref<IdolModel>& idolModel, u32 motionId, Action<> onEnded);

@@ -2,6 +2,7 @@
 
 #include "app/errors/local_error_dialog_scene.h"
 #include "app/scene_loader.h"
+#include "base/log.h"
 #include "content/sound/bgm_player.h"
 #include "content/sound/sound_download_task.h"
 #include "content/sound/sound_files.h"
@@ -107,8 +108,12 @@ void LiveThreeDScene::TakeSceneData(LiveThreeDSceneData data) {
     m_onUpdate = std::move(data.m_onUpdate);
     m_onError = std::move(data.m_onError);
     m_onDestroyed = std::move(data.m_onDestroyed);
-    m_createIdolModelParamMethod = data.m_createModelParamMethod;
-    m_convertIdolModelParamMethod = data.m_convertModelParamMethod;
+    // A strategy left empty is the usual one.
+    m_createIdolModelParamMethod = data.m_createModelParamMethod ? data.m_createModelParamMethod
+                                                                 : LiveThreeDSceneUtils::CreateIdolModelParam;
+    m_convertIdolModelParamMethod = data.m_convertModelParamMethod
+                                        ? data.m_convertModelParamMethod
+                                        : LiveThreeDSceneUtils::ConvertDuplicateIdleModel;
 }
 
 void LiveThreeDScene::DoLoadContent(Action<> onCompleted) {
@@ -116,17 +121,18 @@ void LiveThreeDScene::DoLoadContent(Action<> onCompleted) {
     const optional<LiveThreeDSceneData>& pending = LiveThreeDDoor::door.Pending();
     const bool isStandAlone = !pending;
     TakeSceneData(isStandAlone ? StandAloneData() : *pending);
-    m_stageMst = StageTable::FindAtStageId(m_stageId);
     for (const Ptr<LiveAppealMst>& appeal : m_appealMstList)
-        if (AppealInfo info(appeal, m_stageMst ? m_stageMst->ModelId : 0); info.IsValid())
-            m_appealInfoList.push_back(std::move(info));
+        if (AppealInfo info(appeal, m_stageId); info.IsValid()) m_appealInfoList.push_back(std::move(info));
     m_musicMst = MusicTable::FindAtMusicId(m_musicId);
-    // Without its song the live has no music, clock or dance to show, and every later step would read an
-    // empty row: bad data, which goes to the error dialog.
-    if (!m_musicMst || !m_stageMst)
-        Throw(ErrorKind::InvalidData, "there is no live of song {} on stage {}", m_musicId, m_stageId);
-    m_timeData = isStandAlone ? New<LiveTimeData>(m_musicMst) : LiveTimeManager::TimeData();
-    m_isTenIdolLive = m_musicMst->IsTenLive();
+    m_stageMst = StageTable::FindAtStageId(m_stageId);
+    // A song without its row cannot be set up: the music manager reports it, and the live goes no further.
+    // A stage without its row is a small one with no model; cameras and lights fall back to the first.
+    if (!m_stageMst) Log::Warning("there is no stage {}", m_stageId);
+    if (isStandAlone)
+        m_timeData = m_musicMst ? New<LiveTimeData>(m_musicMst) : New<LiveTimeData>();
+    else
+        m_timeData = LiveTimeManager::TimeData();
+    m_isTenIdolLive = m_musicMst && m_musicMst->IsTenLive();
 
     // The one layout serves the scene on its own and every live: a live mode's own calls must not be raced.
     Setup(Weak(this, [this, isStandAlone, onCompleted] {
@@ -137,10 +143,11 @@ void LiveThreeDScene::DoLoadContent(Action<> onCompleted) {
 
 void LiveThreeDScene::Setup(Action<> onCompleted) {
     LiveTimeManager::SetInstance(m_timeData);
-    LiveTimeManager::AddAction(m_musicMst->EndAppluseStartTime(), Weak(this, [this] {
-                                   if (m_appluseManager)
-                                       ChangeVolume(*m_appluseManager, VOLUME_75, LIVE_STATE);
-                               }));
+    if (m_musicMst)
+        LiveTimeManager::AddAction(m_musicMst->EndAppluseStartTime(), Weak(this, [this] {
+                                       if (m_appluseManager)
+                                           ChangeVolume(*m_appluseManager, VOLUME_75, LIVE_STATE);
+                                   }));
     m_useSoundEffect = MngLiveSettingData::Data()->IsSoundEffect();
     SoundSetting::ApplayLiveSoundSetting(*MngLiveSettingData::Data());
 
@@ -166,7 +173,7 @@ void LiveThreeDScene::Setup(Action<> onCompleted) {
 }
 
 void LiveThreeDScene::DownloadMusic(Action<> next) {
-    const Ptr<BgmMst> bgm = BgmTable::FindAtBgmType(m_musicMst->BgmType);
+    const Ptr<BgmMst> bgm = m_musicMst ? BgmTable::FindAtBgmType(m_musicMst->BgmType) : nullptr;
     if (!bgm) return next(); // the music manager reports it
     isDownloading = !SoundFiles::IsDownloadedLatest(bgm->CueSheetName);
     SoundDownloadTask().Play(bgm->CueSheetName, next);
@@ -182,13 +189,13 @@ void LiveThreeDScene::PrepareLoadLists() {
         m_mainCardList, *m_musicMst, m_isHideBackDancer, m_createIdolModelParamMethod);
     m_idolModelManager->CreateLoadListForLive(m_convertIdolModelParamMethod(idols, m_mainPosition),
                                               m_appealInfoList, m_musicMst);
-    m_liveStageManager->Init(m_stageMst->ModelId, GetStagePaths(m_appealInfoList));
+    m_liveStageManager->Init(m_stageMst ? m_stageMst->ModelId : 0, GetStagePaths(m_appealInfoList));
     m_liveCameraManager->Init(m_musicId, m_stageId, GetAppealAnimationOfCameraPaths(m_appealInfoList));
     m_liveEffectManager->Init(
         ToList(Concat(GetEffectPaths(m_appealInfoList), GetStageEffectPaths(m_appealInfoList),
                       List<string>{LiveEffectManager::GetSpAppealResultEffectPath()})));
     m_liveLightManager->Init(m_musicId, GetAppealAnimationOfLightPaths(m_appealInfoList),
-                             m_stageMst->DisableMusicLightFlag != 0);
+                             m_stageMst && m_stageMst->DisableMusicLightFlag != 0);
 }
 
 void LiveThreeDScene::CreateObjects(Action<> next) {
@@ -237,7 +244,7 @@ void LiveThreeDScene::StartOpning(Action<> onEnded) {
     m_liveCameraManager->StartOpeningAnimation(std::move(onEnded));
     LiveTimeManager::SetMusicTime(-m_liveCameraManager->GetOpeningAnimationLength());
     m_appluseManager = New<Applause>(this);
-    m_appluseManager->Play(m_stageMst->StageScaleType, 0);
+    m_appluseManager->Play(m_stageMst ? m_stageMst->StageScaleType : STAGE_SCALE_TYPE{}, 0);
     m_appluseManager->ChangeVolume(AppluseVolumeTypeTypeExt::GetVolume(VOLUME_75), LIVE_STATE, 1.5f, {});
 }
 

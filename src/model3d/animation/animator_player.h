@@ -24,6 +24,11 @@ public:
     /// The controller's first clip; empty without a controller or clip.
     Ptr<AnimationClip> GetClip() const { return GetRac() ? GetRac()->FirstClip() : nullptr; }
     static float LengthOf(const Ptr<AnimatorController>& controller);
+    /// The first clip's own length: 0 without a controller or clip.
+    static float ClipLengthOf(const Ptr<AnimatorController>& controller) {
+        const Ptr<AnimationClip> clip = controller ? controller->FirstClip() : nullptr;
+        return clip ? clip->Length() : 0;
+    }
     float GetLength() const { return LengthOf(GetRac()); }
     AnimatorStateInfo GetStateInfo() const { return m_animator->CurrentState(); }
     float GetNormalizedTime() const { return GetStateInfo().normalizedTime; }

@@ -47,8 +47,10 @@ void FootShadow::OnCreate() {
     SetUpdateOrder(UpdateOrder::SHADOWS);
     const Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>();
     m_mesh = renderer->SharedMesh()->Copy();
-    m_mesh->colors.resize(m_mesh->positions.size(), Color::White());
-    for (Color& color : m_mesh->colors) m_srcVertexAlpha.push_back(std::exchange(color, m_color).a);
+    m_vertexColors = m_mesh->colors;
+    m_vertexColors.resize(m_mesh->positions.size(), Color::White());
+    for (Color& color : m_vertexColors) m_srcVertexAlpha.push_back(std::exchange(color, m_color).a);
+    m_mesh->colors = m_vertexColors;
     renderer->SetSharedMesh(m_mesh);
 }
 
@@ -56,9 +58,16 @@ void FootShadow::OnLateUpdate() {
     if (!m_target || !m_mesh) return;
     const Vec3 foot = m_target->Position();
     const float alpha = 1 - glm::clamp((foot.y - m_groundY) / m_fadeoutHeight, 0.0f, 1.0f);
-    for (size_t i = 0; i < m_srcVertexAlpha.size(); ++i) m_mesh->colors[i].a = m_srcVertexAlpha[i] * alpha;
+    for (size_t i = 0; i < m_srcVertexAlpha.size(); ++i) m_vertexColors[i].a = m_srcVertexAlpha[i] * alpha;
+    m_mesh->colors = m_vertexColors;
     m_mesh->MarkChanged();
     SetPosition(foot.x, m_groundY, foot.z);
+}
+
+void FootShadow::OnDestroy() {
+    const Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>();
+    if (renderer && renderer->SharedMesh() == m_mesh) renderer->SetSharedMesh(nullptr);
+    m_mesh = nullptr;
 }
 
 } // namespace kelm

@@ -56,6 +56,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
 
 private:
     void OnLateUpdate() override;
@@ -64,8 +65,11 @@ private:
     float m_fadeoutHeight = 0.5f;
     Color m_color = Color::Black();
     Ref<Transform> m_target;
+    /// Its own copy, which goes with it.
     Ptr<Mesh> m_mesh;
     List<float> m_srcVertexAlpha;
+    /// What the copy is given each frame.
+    List<Color> m_vertexColors;
 
     KELM_FIELDS(m_groundY, m_fadeoutHeight, m_color)
 };

@@ -39,12 +39,15 @@ void LoadLive(Driver& driver, const Line& line) {
     }
     isPlaying = false;
     appealsEnded = 0;
-    LiveTimeManager::SetInstance(New<LiveTimeData>(MusicTable::FindAtMusicId(musicId)));
+    const Ptr<MusicMst> music = MusicTable::FindAtMusicId(musicId);
+    LiveTimeManager::SetInstance(music ? New<LiveTimeData>(music) : New<LiveTimeData>());
     LiveThreeDDoor::LoadAdditive({.m_mainCardList = cards,
                                   .m_appealMstList = LiveAppealTable::List(),
                                   .m_musicId = musicId,
                                   .m_stageId = stageId,
                                   .m_createModelParamMethod = LiveThreeDSceneUtils::ForceCreateIdolModelParam,
+                                  // Left empty, it is the usual one.
+                                  .m_convertModelParamMethod = nullptr,
                                   .m_onUpdate = [] { LiveTimeManager::AdvanceTheMusicTime(); }});
 }
 
@@ -95,6 +98,7 @@ string Drift(float seconds) {
 const Command COMMANDS[] = {
     {"stage-live", StartLive},
     {"stage-live-without-music", LoadWithoutMusic},
+    {"stage-load", LoadLive},
     {"stage-lose-camera", LoseCamera},
     {"stage-quality", SetQuality},
     {"stage-beat", WaitForBeat},

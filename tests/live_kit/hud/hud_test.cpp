@@ -35,6 +35,7 @@ namespace {
 
 using enum DeckCardType;
 using enum PARAM_TYPE;
+using testing::_;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -187,7 +188,8 @@ TEST_F(HudTest, AGaugeRisesAtItsSpeedDropsAtOnceAndReportsTheTopOnce) {
         ShowPiece<GaugeUI>("panels", R"(<GaugeUI><Sprite name="gaugeUI" fillAmount="0"/></GaugeUI>)");
     const Ref<Sprite> bar = gauge->GetComponentInChildren<Sprite>();
     const auto power = New<PowerGaugeUIData>();
-    power->SetData(FloatValue(100, 0, 100));
+    FloatValue value(100, 0, 100);
+    power->SetData(value);
     int tops = 0;
     gauge->OnMax = [&] { ++tops; };
     gauge->SetDisp(power);
@@ -198,7 +200,7 @@ TEST_F(HudTest, AGaugeRisesAtItsSpeedDropsAtOnceAndReportsTheTopOnce) {
     StepFrames(2);
     EXPECT_EQ(tops, 1);
 
-    power->SetData(FloatValue(10, 0, 100));
+    value.SetValue(10);
     gauge->UpdateDisp();
     StepFrames();
     EXPECT_FLOAT_EQ(bar->FillAmount(), 0.1f);
@@ -206,13 +208,17 @@ TEST_F(HudTest, AGaugeRisesAtItsSpeedDropsAtOnceAndReportsTheTopOnce) {
 
 TEST(GaugeUIData, TheSourcesOfTheGaugesAreShares) {
     SpGaugeUIData sp;
-    sp.SetData(IntValue(250, 0, 1000));
+    IntValue spValue(250, 0, 1000);
+    sp.SetData(spValue);
     EXPECT_EQ(std::tuple(sp.Min(), sp.Max(), sp.Value(), sp.Percentage()),
               std::tuple(0.f, 1000.f, 250.f, 0.25f));
+    spValue.SetValue(750);
+    EXPECT_EQ(sp.Percentage(), 0.75f) << "the gauge reads the value where it lives";
     PowerGaugeUIData power;
-    power.SetData(FloatValue(0.5f, 0, 2));
+    const FloatValue half(0.5f, 0, 2), empty(0, 0, 0);
+    power.SetData(half);
     EXPECT_EQ(power.Percentage(), 0.25f);
-    power.SetData(FloatValue(0, 0, 0));
+    power.SetData(empty);
     EXPECT_EQ(power.Percentage(), 0) << "a gauge without room is empty";
 }
 
@@ -625,7 +631,9 @@ TEST_F(HudTest, AStunShakesTheScreenAndThenTheFaceAndShowsUntilStopped) {
 TEST_F(HudTest, AChartsMarkersReachTheirTemplatesPlaceOnTheirBeat) {
     const auto strip = ShowPiece<CallInfoUI>("parts", R"(
         <CallInfoUI>
-          <Repeat each="touch, cyalumeState, cyalumeColor"><Label name="${item}Marker" active="false"/></Repeat>
+          <Repeat each="touch, cyalumeState, cyalumeColor">
+            <Object name="${item}MarkerRoot"><Label name="${item}Marker" active="false"/></Object>
+          </Repeat>
         </CallInfoUI>)");
     CallInfo chart;
     chart.SetTouchs({{2, 2}, {4, 4.75f}});
@@ -640,6 +648,37 @@ TEST_F(HudTest, AChartsMarkersReachTheirTemplatesPlaceOnTheirBeat) {
     };
     EXPECT_THAT(Select(strip->GetComponentsInChildren<Label>(), describe),
                 ElementsAre("×-200", "<0", "=25", "=50", ">75", "(4)200"));
+}
+
+TEST_F(HudTest, AShortHoldEndsOnItsLastQuarterAndAColourChangeStacksItsColours) {
+    const auto strip = ShowPiece<CallInfoUI>("parts", R"(
+        <CallInfoUI isCreateInAwake="false">
+          <Repeat each="touch, cyalumeState, cyalumeColor">
+            <Object name="${item}MarkerRoot"><Label name="${item}Marker" y="10" active="false"/></Object>
+          </Repeat>
+        </CallInfoUI>)");
+    strip->Create();
+    StepFrames();
+    EXPECT_THAT(strip->GetComponentsInChildren<Label>(), IsEmpty()) << "no chart, no markers";
+
+    CallInfo chart;
+    chart.SetTouchs({{4, 4.1f}, {6, 6.6f}});
+    const Color red(1, 0, 0, 1), green(0, 1, 0, 1), blue(0, 0, 1, 1), white(1, 1, 1, 1), black(0, 0, 0, 1);
+    chart.SetCyalumeColors({{2, {red, green, blue, white, black}, {}}});
+    strip->SetBpm(120);
+    strip->Create(&chart);
+    strip->OnGetCurrentTime = [] { return 0.f; };
+    StepFrames();
+
+    const auto describe = [](const Ref<Label>& marker) {
+        return fmt::format("{}{} {}", marker->VisibleText(), marker->GetLocalPositionX(),
+                           marker->GetLocalPositionY());
+    };
+    const List<Ref<Label>> markers = strip->GetComponentsInChildren<Label>();
+    EXPECT_THAT(Select(markers, describe), ElementsAre(">400 10", "<600 10", "=625 10", ">650 10", "200 10",
+                                                       "200 -20", "200 -50", "200 -80", "200 -110"));
+    const List<Color> colours = Select(markers, [](const Ref<Label>& marker) { return marker->GetColor(); });
+    EXPECT_THAT(colours, ElementsAre(_, _, _, _, red, green, blue, white, black));
 }
 
 TEST_F(HudTest, ThePauseDialogHasHelpWhereTheLayoutGivesItAndOpensWithoutIt) {

@@ -385,6 +385,13 @@ TEST(LiveCameraCallback, AnEndIsHeldUntilTheNextCallAndTheCallbackStays) {
     EXPECT_EQ(runs, 2);
 }
 
+TEST_F(LiveStageTest, AMotionThatIsNotThereLastsNoTime) {
+    // The opening starts the music this long before its first beat.
+    const Ref<LiveCameraManager> cameras = SceneObject::Create("Cameras")->AddComponent<LiveCameraManager>();
+    EXPECT_EQ(cameras->GetOpeningAnimationLength(), 0);
+    EXPECT_EQ(cameras->GetMainMotionLength(), 0);
+}
+
 TEST_F(LiveStageTest, AnAppealThatCannotBePlayedIsOverAtOnce) {
     const auto mst = New<LiveAppealMst>();
     mst->LiveAppealId = 7;

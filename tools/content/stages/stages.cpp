@@ -36,13 +36,16 @@ void WriteCameras(const Build& build, const Output& output) {
     const Recipe cameras = Recipe::Parse(CAMERAS, build.ReadSource(CAMERAS));
     const List<Vec3> places = ReadPlaces(build, cameras);
     for (const Recipe& sequence : cameras.Children()) {
-        const auto write = [&](const string& name, float reach) {
-            output.Write("Live/Camera/" + name + ".controller",
-                         CameraController(sequence, cameras, places, reach));
+        const auto write = [&](const string& key, float reach) {
+            output.Write(key, CameraController(sequence, cameras, places, reach));
         };
-        if (sequence.Kind() == "Sequence") write(sequence.Text("name"), sequence.Number("reach", 1));
+        const auto keyOf = [](const string& name) { return "Live/Camera/" + name + ".controller"; };
+        // A motion that the game asks for by a fixed key, not through the camera table, gives it.
+        if (sequence.Kind() == "Sequence")
+            write(sequence.Text("key", keyOf(sequence.Text("name"))), sequence.Number("reach", 1));
         if (sequence.Kind() == "Song")
-            for (const auto& [size, reach] : STAGE_SIZES) write(sequence.Text("name") + "_" + size, reach);
+            for (const auto& [size, reach] : STAGE_SIZES)
+                write(keyOf(sequence.Text("name") + "_" + size), reach);
     }
 }
 
