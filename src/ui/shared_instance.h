@@ -23,6 +23,10 @@ public:
         return m_instance;
     }
 
+protected:
+    /// The registered one alone, with no search: empty until something registers it.
+    static const Ref<T>& RegisteredInstance() { return m_instance; }
+
 private:
     static inline Ref<T> m_instance;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <ranges>
 
 #include "base/fields.h"
 #include "base/ptr.h"
@@ -55,6 +56,14 @@ protected:
 template <class T, class Payload, class... More>
 PtrList<T> ToWithMst(const List<Payload>& payloads, const More&... more) {
     return Select(payloads, [&](const Payload& payload) { return New<T>(payload, more...); });
+}
+
+/// A record for each payload, made as the walk reaches it: every walk makes new ones. A named source is
+/// referred to and must outlive the view.
+template <class T, std::ranges::viewable_range R, class... More>
+auto ToWithMstOnDemand(R&& payloads, More... more) {
+    return std::views::all(std::forward<R>(payloads)) |
+           std::views::transform([more...](const auto& payload) { return New<T>(payload, more...); });
 }
 
 /// Copies that later changes leave alone; null entries stay null.

@@ -12,6 +12,8 @@ protected:
     CardViewTest() {
         m_canvas = Build(R"(<Layout><Use file="Layouts/System/card_detail.xml"/>
             <Canvas><CardView/><Widget name="caller"/></Canvas></Layout>)");
+        // As the system scene does at its start.
+        CardViewUI::SetInstance(m_canvas->GetComponentInChildren<CardViewUI>(true));
         StepFrames();
     }
 
@@ -37,6 +39,13 @@ TEST_F(CardViewTest, PinchingStopsAtTheScaleLimits) {
         StepFrames();
         EXPECT_EQ(Scale(), scale) << notches;
     }
+}
+
+// A viewer that nobody registered is not searched for: opening fails and the caller stays as it was.
+TEST_F(CardViewTest, OpeningFailsWhileNoViewerIsRegistered) {
+    CardViewUI::UnsetInstance(m_canvas->GetComponentInChildren<CardViewUI>(true).Get());
+    EXPECT_ANY_THROW(Open(103));
+    EXPECT_TRUE(Find("caller")->IsActiveSelf());
 }
 
 // A tap of the backdrop first takes the frame away, and a second closes the viewer and shows the caller

@@ -313,16 +313,29 @@ TEST_F(IconTest, APositionBalloonTakesTheBaseAndMarkOfItsRowAtTheirOwnSizes) {
     EXPECT_EQ(lone->Size(), Vec2(10, 10));
 }
 
-// The grid has room for more idols than there are; the buttons beyond them stay out of sight.
-TEST_F(IconTest, TheIdolButtonsShowOneButtonPerMainIdolAndHideTheRest) {
+// The kit's grid holds a button for each main idol, in id order, and a tap hands on that idol.
+TEST_F(IconTest, TheIdolButtonsShowEachMainIdolByIdAndHandHerOnWhenTapped) {
     Show(R"(<CharaButtons/>)");
     const Ref<CharaButtonUIList> list = Get<CharaButtonUIList>("charaButtonUIList");
+    std::vector<u32> tapped;
+    list->mReleased = [&](const Ptr<CharaMst>& idol) { tapped.push_back(idol->CharaId); };
     list->SetDisp(true);
     const List<Ref<CharaButtonUI>> buttons = list->GetComponentsInChildren<CharaButtonUI>(true);
-    const int idols = static_cast<int>(CharaTable::MainList().size());
-    ASSERT_LT(idols, buttons.Count());
-    for (int index = 0; index < buttons.Count(); ++index)
-        EXPECT_EQ(buttons[index]->IsActiveSelf(), index < idols) << index;
+    ASSERT_EQ(buttons.size(), CharaTable::MainList().size());
+    for (const Ref<CharaButtonUI>& button : buttons) EXPECT_TRUE(button->IsActiveSelf()) << button->Name();
+    TapObject("idol1");
+    StepSeconds(0.5f);
+    EXPECT_EQ(tapped, std::vector<u32>{2}) << "the second idol by id";
+}
+
+// A grid with more buttons than there are idols is a fault of its layout, and showing it stops.
+TEST_F(IconTest, TheIdolButtonsRefuseALayoutWithMoreButtonsThanIdols) {
+    Show(fmt::format(R"(<Grid name="charaButtonUIList" cell="190 68" with="CharaButtonUIList">
+        <Repeat count="{}"><RoundButton class="CharaButtonUI" size="184 62">
+            <Sprite name="imageUI" size="48 48"/><Label name="nameLabelUI" with="UILabelColor"/>
+        </RoundButton></Repeat></Grid>)",
+                     CharaTable::MainList().size() + 1));
+    EXPECT_ANY_THROW(Get<CharaButtonUIList>("charaButtonUIList")->SetDisp(true));
 }
 
 TEST_F(IconTest, AnIdolButtonGreysItsNameWithItsBase) {
@@ -385,6 +398,20 @@ TEST_F(IconTest, AnAbilityIconHidesItsFrameForABlankNameAndKeepsItsBadgeHidden) 
         EXPECT_EQ(Get<Label>("levelLabelUI")->Text(), "3");
         EXPECT_FALSE(Get<SceneNode>("levelBaseUI")->IsActiveSelf());
     }
+}
+
+TEST_F(IconTest, AnAbilityIconTakesATapOnlyWhileEveryGateOpens) {
+    Show("<AbilityIcon/>");
+    const Ref<UIAbilityIcon> icon = Get<UIAbilityIcon>("abilityIconUI");
+    icon->mReleased = Note("ability");
+    icon->SetDisp(AbilityTable::First(), 2);
+    bool isOpen = false;
+    icon->mCanRelease = [&] { return isOpen; };
+    Tap(Vec2{0, 0});
+    EXPECT_TRUE(TakeHeard().empty());
+    isOpen = true;
+    Tap(Vec2{0, 0});
+    EXPECT_EQ(TakeHeard(), std::vector<string>{"ability"});
 }
 
 TEST_F(IconTest, AnAbilityIconPopsWholeWithItsBadgeAndKeepsItsSize) {

@@ -201,6 +201,61 @@ TEST_F(Cards, AnOwnCardReadsItsFlagsPositionsAndCapFromTheRecord) {
     EXPECT_EQ(atTalent(1), atTalent(0));
 }
 
+// A lent card counts only its stored values: no base, no talent, no outfit, and neither of its flags.
+TEST_F(Cards, ALentCardReadsItsStoredValuesAloneAndNoFlags) {
+    LogIn(PLAYER);
+    const CardData lent(CardDataP{.card_uniqid = 1,
+                                  .card_id = 10,
+                                  .level = 2,
+                                  .vocal = 5000,
+                                  .talent_level = 5,
+                                  .costume_bodyid = 7,
+                                  .lock_flag = 1,
+                                  .new_flag = 1},
+                        true);
+    EXPECT_EQ(lent.Vocal(), 5000u);
+    EXPECT_FALSE(lent.IsLock());
+    EXPECT_FALSE(lent.IsNew());
+    EXPECT_EQ(lent.GetCostumeParam(PARAM_TYPE::VOCAL), 0u);
+}
+
+// An awakened card is a rank higher and reads every value of its rarity from the higher row.
+TEST_F(Cards, AnAwakenedCardReadsTheRowOfTheRarityAbove) {
+    RarityTable::LoadFromCsv("SR,200,40,3,4,100\nSRP,250,45,3,5,150\n");
+    CardData card(CardDataP{.card_id = 10, .level = 1});
+    EXPECT_EQ(std::tuple(card.Rarity(), card.SellPrice(), card.DearMax()), std::tuple(RARITY::SR, 40u, 100u));
+    card.Data().awake = 1;
+    EXPECT_EQ(std::tuple(card.Rarity(), card.SellPrice(), card.DearMax()),
+              std::tuple(RARITY::SRP, 45u, 150u));
+}
+
+// A quarter of the way is 25; an eighth is 12.5, which rounds to the even 12.
+TEST_F(Cards, ExperienceIsTheShareOfTheWayToTheNextLevelRoundedHalfToEven) {
+    CardLevelTable::LoadFromCsv(
+        "1,1,0,10000,10000,10000\n1,2,100,10000,10000,10000\n1,3,900,10000,10000,10000\n");
+    const struct {
+        u32 exp;
+        float amount;
+        int percent;
+    } cases[] = {{100, 0, 0}, {200, 0.125f, 12}, {300, 0.25f, 25}, {899, 0.99875f, 100}};
+    for (const auto& c : cases) {
+        const CardData card(CardDataP{.card_id = 10, .level = 2, .exp = c.exp, .max_level = 3});
+        EXPECT_EQ(card.NeedExp(), 900 - c.exp) << c.exp;
+        EXPECT_FLOAT_EQ(card.ExpAmount(), c.amount) << c.exp;
+        EXPECT_EQ(card.ExpPercent(), c.percent) << c.exp;
+    }
+}
+
+// A card that the player no longer owns reads as an empty position and adds nothing.
+TEST_F(Cards, ADeckReadsACardThePlayerDoesNotOwnAsAnEmptyPosition) {
+    LogIn(PLAYER);
+    const MainDeckData deck({"", {1, 2, 0, 0, 0}, {99, 0, 0, 0, 0}});
+    EXPECT_EQ(deck.UnderCardList()[0], nullptr);
+    EXPECT_TRUE(deck.UnderCardListWithoutNull().empty());
+    // Ann's 2557 and Bea's 1500.
+    EXPECT_EQ(deck.TotalParam(), 4057u);
+}
+
 TEST_F(Cards, NoCardIsTheLentOneWhileThePlayerLendsNone) {
     LogIn(PLAYER);
     MngPlayerData::SetSupportCardUniqId(0);
@@ -374,6 +429,33 @@ TEST(CardLooks, TheSameOutfitIsTheSameIdsShownAlike) {
                                        .costume_head_disp_flag = otherHeadFlag});
         EXPECT_EQ(card.IsSameCostumeAll(other), same) << int{headFlag} << int{otherHeadFlag} << otherBackId;
     }
+}
+
+// The conversions from records make their objects as each walk reaches them: a second walk makes new ones
+// and sees the records as they are then.
+TEST_F(Cards, ConversionsFromRecordsMakeNewObjectsOnEveryWalk) {
+    List<CardDataP> cards = {{.card_uniqid = 5, .card_id = 10}};
+    const auto owned = ToWithMst(cards, true);
+    const Ptr<CardData> first = *owned.begin();
+    cards[0].card_id = 20;
+    const Ptr<CardData> second = *owned.begin();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(std::tuple(first->CardId(), second->CardId()), std::tuple(10u, 20u));
+    EXPECT_TRUE(second->IsSupport());
+
+    List<MainDeckDataP> decks = {{"A", {1, 0, 0, 0, 0}, {}}};
+    const auto deckWalk = MainDeckDataExt::ToWithMst(decks);
+    const Ptr<MainDeckData> deck = *deckWalk.begin();
+    decks[0].deck_name = "B";
+    EXPECT_EQ(deck->DeckName(), "A");
+    EXPECT_EQ((*deckWalk.begin())->DeckName(), "B");
+
+    LogIn(PLAYER);
+    List<CardParamDataP> updates = {{.card_uniqid = 1}};
+    const auto updateWalk = CardParamDataExt::ToWithMst(updates);
+    EXPECT_EQ((*updateWalk.begin())->CardData(), MngCardData::Find(1));
+    updates[0].card_uniqid = 99;
+    EXPECT_EQ((*updateWalk.begin())->CardData(), nullptr) << "the card is looked for again";
 }
 
 TEST_F(Cards, ListsSortByKeyThenCardIdAndReverseWhole) {

@@ -69,7 +69,7 @@ TEST_F(VrLiveTest, EverySongsLineUpReadsTheSameFromTheOtherSide) {
     const auto turned = [](Vec3 place) { return Vec3(-place.x, place.y, -place.z); };
     for (const auto& music : MusicTable::List()) {
         List<Vec3> places;
-        for (u32 slot = 0; slot < IDeckData::CARD_SLOT_COUNT; ++slot)
+        for (u32 slot = 0; slot < MainDeckData::CARD_SLOT_COUNT; ++slot)
             places.push_back(music->GetStandingPosition(slot));
         EXPECT_EQ(turned(places[0]), places[0]) << music->MusicId;
         for (const Vec3& place : places)

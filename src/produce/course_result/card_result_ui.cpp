@@ -76,7 +76,7 @@ private:
 
     void Init() {
         if (std::exchange(m_isInit, true)) return;
-        m_cardItemUIList = m_cardItemUIContainer.Instantiate<CardItemUI>(IDeckData::CARD_SLOT_COUNT);
+        m_cardItemUIList = m_cardItemUIContainer.Instantiate<CardItemUI>(MainDeckData::CARD_SLOT_COUNT);
     }
 
     List<Ref<CardItemUI>> ShownRows() const {

@@ -30,18 +30,16 @@ void CharaButtonUIList::SetDisp(bool isAllValid) {
     Init();
     PtrList<CharaMst> idols = CharaTable::MainList();
     SortBy(idols, [](const Ptr<CharaMst>& idol) { return idol->CharaId; });
+    // One button per main idol: a button without an idol is a fault of the layout, and stops here.
     for (int index = 0; index < m_charaButtonUIList.Count(); ++index) {
-        const Ptr<CharaMst> idol = ElementAtOrDefault(idols, index);
-        OnInitializeItem(index, idol ? New<CharaButtonUIData>(CharaButtonUIData{
-                                           isAllValid || FindAtId(MngCharaData::List(), idol->CharaId), idol})
-                                     : nullptr);
+        const Ptr<CharaMst>& idol = idols.at(index);
+        OnInitializeItem(index, New<CharaButtonUIData>(CharaButtonUIData{
+                                    isAllValid || FindAtId(MngCharaData::List(), idol->CharaId), idol}));
     }
 }
 
 void CharaButtonUIList::OnInitializeItem(int index, const Ptr<CharaButtonUIData>& data) {
     const Ref<CharaButtonUI>& button = m_charaButtonUIList[index];
-    button->SetActive(static_cast<bool>(data));
-    if (!data) return;
     button->SetDisp(*data);
     button->mReleased = Weak(this, [this, idol = data->m_mst] { mReleased(idol); });
 }

@@ -33,8 +33,8 @@ class CharaButtonUIList : public CachableBehaviour {
 public:
     Action<Ptr<CharaMst>> mReleased;
 
-    /// Without `isAllValid`, only the idols that the player has met can be chosen. Buttons beyond the main
-    /// idols are hidden.
+    /// Without `isAllValid`, only the idols that the player has met can be chosen. The list holds at most one
+    /// button per main idol; the i-th button shows the i-th of them by id.
     void SetDisp(bool isAllValid);
 
 protected:
@@ -44,7 +44,7 @@ protected:
 private:
     /// Finds the buttons, once.
     void Init();
-    /// Shows an idol on the button of that place, or hides a button without one.
+    /// Shows an idol on the button of that place.
     void OnInitializeItem(int index, const Ptr<CharaButtonUIData>& data);
 
     List<Ref<CharaButtonUI>> m_charaButtonUIList;

@@ -20,16 +20,18 @@ float FrameTime() {
 
 } // namespace
 
+// Only the viewer that the system scene registered opens: before that, opening throws on the empty reference.
 void CardViewUI::Open(const Ref<SceneNode>& caller, const Ptr<CardData>& card) {
     Open(caller, card->Mst(), card->IsAwaked());
 }
 
 void CardViewUI::Open(Action<bool> setCallerActive, const Ptr<CardData>& card) {
-    Instance()->DoOpen(std::move(setCallerActive), card->Mst(), card->IsAwaked());
+    RegisteredInstance()->DoOpen(std::move(setCallerActive), card->Mst(), card->IsAwaked());
 }
 
 void CardViewUI::Open(const Ref<SceneNode>& caller, const Ptr<CardMst>& mst, bool isAwaked) {
-    Instance()->DoOpen([caller](bool isActive) { SetActiveIfNotNull(caller, isActive); }, mst, isAwaked);
+    RegisteredInstance()->DoOpen([caller](bool isActive) { SetActiveIfNotNull(caller, isActive); }, mst,
+                                 isAwaked);
 }
 
 void CardViewUI::DoOpen(Action<bool> setCallerActive, const Ptr<CardMst>& mst, bool isAwaked) {

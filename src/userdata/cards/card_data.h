@@ -11,7 +11,7 @@ class ItemData;
 
 /// An idol card: the player's own, another player's support card, or a reward not yet received.
 /// Own cards are shared by identity and updated in place by `MngCardData`.
-class CardData final : public CardDataBase, public IUICardIconData {
+class CardData final : public CardDataBase, public IUICardIconData, public INewFlag {
 public:
     explicit CardData(const CardDataP& data, bool isSupport = false, bool isReward = false);
     /// A reward card at level 1.
@@ -39,7 +39,7 @@ public:
     bool IsLock() const { return !m_isSupport && m_data->lock_flag == 1; }
     bool IsNotLock() const { return !IsLock(); }
     void SetIsLock(bool isLock) { m_data->lock_flag = isLock; }
-    bool IsNew() const { return !m_isSupport && m_data->new_flag == 1; }
+    bool IsNew() const override { return !m_isSupport && m_data->new_flag == 1; }
     bool IsNotNew() const { return !IsNew(); }
     void SetIsNew(bool isNew) { m_data->new_flag = isNew; }
     u32 Created() const { return m_data->created; }

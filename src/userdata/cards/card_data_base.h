@@ -14,7 +14,9 @@ namespace kelm {
 class CardDataBase : public SharedWrapper<CardDataP>,
                      public ICardData,
                      public IHaveCostumeData,
-                     public IGetAbilityData {
+                     public IGetAbilityData,
+                     public IUniqId,
+                     public IId {
 public:
     /// Call it also after changing `card_id` through `Data()`.
     void Set(const CardDataP& data);
@@ -23,9 +25,9 @@ public:
     /// Call after changing `level` through `Data()`.
     void UpdateCardLevelMst();
 
-    u64 UniqId() const { return m_data->card_uniqid; }
+    u64 UniqId() const override { return m_data->card_uniqid; }
     u64 CardUniqId() const { return m_data->card_uniqid; }
-    u32 Id() const { return m_data->card_id; }
+    u32 Id() const override { return m_data->card_id; }
     u32 CardId() const final { return m_data->card_id; }
     u16 Level() const { return m_data->level; }
     u16 LevelMax() const { return m_data->max_level; }

@@ -102,9 +102,13 @@ private:
 };
 
 namespace CardParamDataExt {
-/// One update per record, each looking for its card anew on every call.
-inline PtrList<CardParamData> ToWithMst(const List<CardParamDataP>& records) {
-    return kelm::ToWithMst<CardParamData>(records);
+/// One update per record, each looking for its card anew on every walk.
+template <std::ranges::view V>
+auto ToWithMst(V records) {
+    return ToWithMstOnDemand<CardParamData>(std::move(records));
+}
+inline auto ToWithMst(const List<CardParamDataP>& records) {
+    return ToWithMstOnDemand<CardParamData>(records);
 }
 } // namespace CardParamDataExt
 

@@ -15,6 +15,25 @@ class SkillData;
 struct CardMst;
 struct CharaMst;
 
+/// Small questions that generic helpers ask of many kinds of record.
+class INewFlag {
+public:
+    virtual ~INewFlag() = default;
+    virtual bool IsNew() const = 0;
+};
+
+class IUniqId {
+public:
+    virtual ~IUniqId() = default;
+    virtual u64 UniqId() const = 0;
+};
+
+class IId {
+public:
+    virtual ~IId() = default;
+    virtual u32 Id() const = 0;
+};
+
 class IParamData {
 public:
     virtual ~IParamData() = default;

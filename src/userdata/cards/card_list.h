@@ -25,6 +25,16 @@ inline List<u64> ToCardUniqIdListOrDefault(const PtrList<CardData>& cards) {
     return SelectUniqIdOrDefault(cards);
 }
 
+/// One own card per record, in order, made as the walk reaches it: every walk makes new cards.
+template <std::ranges::view V>
+auto ToWithMst(V records) {
+    return ToWithMstOnDemand<CardData>(std::move(records));
+}
+/// The same, with the given kinds.
+inline auto ToWithMst(const List<CardDataP>& records, bool isSupport = false, bool isReward = false) {
+    return ToWithMstOnDemand<CardData>(records, isSupport, isReward);
+}
+
 /// Empties `cards`, then makes one card per record, in order.
 void Set(PtrList<CardData>& cards, const List<CardDataP>& records, bool isSupport = false,
          bool isReward = false);

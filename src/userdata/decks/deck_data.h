@@ -10,8 +10,6 @@ namespace kelm {
 /// longer owns, is an empty position and reads as a null card.
 class IDeckData {
 public:
-    static constexpr int CARD_SLOT_COUNT = 5;
-
     virtual ~IDeckData() = default;
     virtual const string& DeckName() const = 0;
     virtual const List<u64>& CardUniqIdList() const = 0;
@@ -26,8 +24,8 @@ public:
     PtrList<CardData> AllCardListWithoutNull() const { return ToList(NotNull(AllCardList())); }
     Ptr<CardData> Center() const;
 
-    /// Id 0 is in no deck: it marks an empty slot, and it is also the id of every card that nobody owns (a
-    /// reward, a card to preview), which would otherwise read as a member wherever a slot is empty.
+    /// Whether the list holds the id. Id 0 marks an empty slot, so it is held whenever a slot is empty: an
+    /// edit that moves a card to 0 finds the first empty position this way.
     bool ContainsMain(u64 cardUniqId) const;
     bool ContainsUnder(u64 cardUniqId) const;
     bool Contains(u64 cardUniqId) const { return ContainsMain(cardUniqId) || ContainsUnder(cardUniqId); }
@@ -60,6 +58,8 @@ bool IsAnyDeckUnder(const PtrList<IDeckData>& decks, const CardData& card);
 /// The deck that plays lives.
 class MainDeckData final : public SharedWrapper<MainDeckDataP>, public IDeckData {
 public:
+    static constexpr int CARD_SLOT_COUNT = 5;
+
     explicit MainDeckData(MainDeckDataP data = {}) : SharedWrapper(std::move(data)) {}
 
     using SharedWrapper::Set;
@@ -87,9 +87,9 @@ public:
 };
 
 namespace MainDeckDataExt {
-/// One deck per record, made anew on each call.
-inline PtrList<MainDeckData> ToWithMst(const List<MainDeckDataP>& records) {
-    return kelm::ToWithMst<MainDeckData>(records);
+/// One deck per record, made anew on each walk.
+inline auto ToWithMst(const List<MainDeckDataP>& records) {
+    return ToWithMstOnDemand<MainDeckData>(records);
 }
 } // namespace MainDeckDataExt
 

@@ -33,7 +33,7 @@ PtrList<CardData> Recommend(const PtrList<CardData>& cards, const RecommendEditD
     const auto ofUnit = FindAll(cards, [&](const Ptr<CardData>& card) {
         return data.IsAllUnit() || card->UnitType() == data.m_unitType;
     });
-    PtrList<CardData> positions(IDeckData::CARD_SLOT_COUNT);
+    PtrList<CardData> positions(MainDeckData::CARD_SLOT_COUNT);
     if (!data.IsIgnorePosition()) {
         // Of the main cards, only each idol's strongest takes part.
         const auto candidates = oneCardPerIdol ? ToList(Distinct(ofUnit, &CardData::CharaId)) : ofUnit;

@@ -106,7 +106,7 @@ SaveDeckDataP CreateSaveDeckDataP(u8 deckNum, const MainDeckDataP& deck, const L
                         .deck_name = string(DEFAULT_SAVE_DECK_NAME),
                         .card_uniqid_list = deck.card_uniqid_list,
                         .under_card_uniqid_list = deck.under_card_uniqid_list};
-    for (int i = 0; i < std::min<int>(IDeckData::CARD_SLOT_COUNT, deck.card_uniqid_list.Count()); ++i) {
+    for (int i = 0; i < std::min<int>(MainDeckData::CARD_SLOT_COUNT, deck.card_uniqid_list.Count()); ++i) {
         const u64 id = deck.card_uniqid_list[i];
         const auto card = std::ranges::find(cards, id, &CardDataP::card_uniqid);
         if (card == cards.end()) continue;

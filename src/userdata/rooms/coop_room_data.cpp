@@ -11,7 +11,7 @@
 namespace kelm {
 namespace {
 
-constexpr int OTHER_SEATS = IDeckData::CARD_SLOT_COUNT - 1;
+constexpr int OTHER_SEATS = MainDeckData::CARD_SLOT_COUNT - 1;
 constexpr u32 DUMMY_ROOM_SECONDS = 3600;
 
 PtrList<CardData> Without(const PtrList<CardData>& cards, const Ptr<CardData>& main) {
