@@ -9,6 +9,10 @@ template <class T>
 class SharedInstance {
 public:
     static void SetInstance(const Ref<T>& instance) { m_instance = instance; }
+    /// Forgets the registered one if it is `instance`, as it goes.
+    static void UnsetInstance(const T* instance) {
+        if (m_instance.Get() == instance) m_instance = {};
+    }
 
     /// The one that was registered, or else the first in any scene. Empty if there is none.
     static Ref<T> Instance() {

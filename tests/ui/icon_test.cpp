@@ -354,6 +354,26 @@ TEST_F(IconTest, AnAbilityIconHidesItsFrameForABlankNameAndKeepsItsBadgeHidden) 
     }
 }
 
+TEST_F(IconTest, AnAbilityIconPopsWholeWithItsBadgeAndKeepsItsSize) {
+    Show(R"(<AbilityIcon width="48"/>)");
+    const Ref<UIAbilityIcon> icon = Get<UIAbilityIcon>("abilityIconUI");
+    icon->SetDisp(AbilityTable::First(), 2);
+    icon->SetLevelActive(true);
+    const auto scaleOf = [&](const char* name) { return Get<SceneNode>(name)->LossyScale().x; };
+    const float frame = scaleOf("frameUI"), badge = scaleOf("levelBaseUI");
+    EXPECT_FLOAT_EQ(frame / icon->LossyScale().x, 0.5f) << "48 of the drawing's 96";
+
+    icon->PlayOnceScale(false);
+    StepSeconds(0.05f);
+    EXPECT_FLOAT_EQ(scaleOf("levelBaseUI"), badge) << "no pop without the flag";
+    icon->PlayOnceScale();
+    StepSeconds(0.05f);
+    EXPECT_GT(scaleOf("frameUI"), frame * 1.01f);
+    EXPECT_FLOAT_EQ(scaleOf("levelBaseUI") / badge, scaleOf("frameUI") / frame) << "the badge pops with it";
+    StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(scaleOf("frameUI"), frame) << "back at its own size";
+    EXPECT_FLOAT_EQ(scaleOf("levelBaseUI"), badge);
+}
 TEST_F(IconTest, TheParamsOfASupporterReadEachWithAPlus) {
     Show(R"(<CardParams class="SupportParamUI" total="true"/>)");
     // A supporter's card counts only what it has grown by.
@@ -413,6 +433,16 @@ TEST_F(IconTest, TheSameUnitBonusShowsTheMarkOfItsSizeOnly) {
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(Get<Transform>(fmt::format("plus{}", i))->IsActiveSelf(), shown[i]) << i;
     }
+}
+
+// Filled before its screen is first shown, it still finds its three marks.
+TEST_F(IconTest, TheSameUnitBonusFilledWhileHiddenShowsItsMarkOnceShown) {
+    Show(R"(<Object name="page" active="false"><SameUnitPlus/></Object>)");
+    Get<SameUnitPlusUI>("sameUnitPlusUI")->SetDisp(SAME_UNIT_CORRECT_TYPE::MIDDLE);
+    Get<Transform>("page")->SetActive(true);
+    StepFrames();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Get<Transform>(fmt::format("plus{}", i))->IsActiveInHierarchy(), i == 1) << i;
 }
 
 } // namespace

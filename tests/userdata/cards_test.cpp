@@ -769,7 +769,7 @@ TEST_F(Cards, AMemorialShowsTheFormsThePlayerHasHadAndFiltersByBaseRarity) {
     }
     MemorialSortData descending;
     descending.Set(MemorialSortData({SR}, {}, true));
-    EXPECT_THAT(Select(SortAtData(list, descending),
+    EXPECT_THAT(Select(MemorialDataExt::SortAtData(list, descending),
                        [](const Ptr<MemorialData>& memorial) { return memorial->m_cardMst->CardId; }),
                 ElementsAre(3, 1));
 }

@@ -3,6 +3,7 @@
 #include "core/scene/object_lists.h"
 #include "platform/scene/component.h"
 #include "ui/popups/card_detail.h"
+#include "ui/popups/card_view.h"
 #include "ui/popups/costume_detail.h"
 #include "ui/popups/mission_notice.h"
 #include "ui/popups/skill_details.h"
@@ -30,6 +31,7 @@ class SystemSceneRoot : public Component {
         AbilityDetailUI::SetInstance(GetComponentInChildren<AbilityDetailUI>(true));
         MasterSkillDetailUI::SetInstance(GetComponentInChildren<MasterSkillDetailUI>(true));
         CardDetailUI::SetInstance(m_cardDetailUI, m_cardDetailUI2);
+        CardViewUI::SetInstance(GetComponentInChildren<CardViewUI>(true));
         CostumeDetailUI::SetInstance(GetComponentInChildren<CostumeDetailUI>(true));
         MissionNoticeUI::SetInstance(GetComponentInChildren<MissionNoticeUI>(true));
         SystemScene::SetCheckBoxAnimData(m_checkBoxAnimData);

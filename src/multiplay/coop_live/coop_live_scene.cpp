@@ -488,7 +488,7 @@ class CoopLiveScene : public LiveSceneBase {
     /// The parameters of each of the cards, in their order; null where the push has none.
     static PtrList<CardParamData> OnRecvCardUpdateParamR(const PtrList<CardData>& cards,
                                                          const WebSocket::RecvCardUpdateParamR& push) {
-        const PtrList<CardParamData> received = ToWithMst<CardParamData>(push.card_list);
+        const PtrList<CardParamData> received = CardParamDataExt::ToWithMst(push.card_list);
         return Select(cards, [&](const Ptr<CardData>& card) -> Ptr<CardParamData> {
             const auto found = std::ranges::find_if(received, [&](const Ptr<CardParamData>& each) {
                 return card && each->CardUniqid() == card->UniqId();

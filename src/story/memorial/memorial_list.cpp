@@ -16,7 +16,7 @@ PtrList<MemorialData> CreateMemorialList(u32 charaId, const MemorialSortData& so
     SortBy(entries, [](const Ptr<MemorialData>& entry) {
         return std::pair(entry->m_cardMst->CardId, entry->m_isAwaked);
     });
-    PtrList<MemorialData> sorted = SortAtData(entries, sort);
+    PtrList<MemorialData> sorted = MemorialDataExt::SortAtData(entries, sort);
     FillEmpty(sorted, columns);
     return sorted;
 }

@@ -7,6 +7,7 @@
 #include "master/texts/enum_string.h"
 #include "master/texts/system_text.h"
 #include "platform/widgets/sprite.h"
+#include "ui/effects/loop_effects.h"
 #include "ui/text/label_ext.h"
 #include "userdata/cards/card_list.h"
 #include "userdata/cards/costume_data.h"
@@ -52,6 +53,13 @@ void SupportParamUI::SetDisp(const Ptr<SupportUserData>& user) {
     m_styleParamUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, card.Style());
 }
 
+void SupportParamUI::SetActive(bool isActive) {
+    if (m_totalParamUI) m_totalParamUI->SetActive(isActive);
+    m_vocalParamUI->SetActive(isActive);
+    m_danceParamUI->SetActive(isActive);
+    m_styleParamUI->SetActive(isActive);
+}
+
 void BestPositionUI::SetDisp(POSITION_TYPE position, const Ptr<CardData>& card) {
     SetDisp(position, card->IsBestPosition(position), card->GetPositionLevel(position));
 }
@@ -90,7 +98,15 @@ void SameUnitPlusUI::SetDisp(const ChallengeMusicData& music) {
     SetDisp(music.SameUnitCorrectType);
 }
 
+void SameUnitPlusUI::Init() {
+    if (std::exchange(m_isInit, true)) return;
+    // Each mark by its own state, so that a piece still hidden by its parent finds them too.
+    m_list = GetComponentsInChildren<UILoopScale>(true);
+    std::erase_if(m_list, [](const Ref<UILoopScale>& mark) { return !mark->IsActiveSelf(); });
+}
+
 void SameUnitPlusUI::SetDisp(SAME_UNIT_CORRECT_TYPE type) {
+    Init();
     SetActiveOnly(m_list, type);
 }
 

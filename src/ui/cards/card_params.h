@@ -15,6 +15,7 @@ class Label;
 class MainDeckData;
 class Sprite;
 class SupportUserData;
+class UILoopScale;
 class Widget;
 struct CoopLiveMst;
 struct QuestMst;
@@ -45,6 +46,8 @@ class SupportParamUI : public ParamLabels {
 public:
     /// Null changes nothing.
     void SetDisp(const Ptr<SupportUserData>& user);
+    /// Shows or hides the labels.
+    void SetActive(bool isActive);
 };
 
 /// How well a card suits one position: the `BestPosition` piece.
@@ -81,11 +84,16 @@ private:
 class SameUnitPlusUI : public CachableBehaviour {
 public:
     void SetDisp(const ChallengeMusicData& music);
+    /// Shows the mark of the type's place among the marks, and hides the others.
     void SetDisp(SAME_UNIT_CORRECT_TYPE type);
 
 private:
-    List<Ref<SceneObject>> m_list;
-    KELM_FIELDS(m_list)
+    void OnCreate() override { Init(); }
+    /// Once: the marks are the animated objects below that are shown then, in child order.
+    void Init();
+
+    List<Ref<UILoopScale>> m_list;
+    bool m_isInit = false;
 };
 
 } // namespace kelm

@@ -63,7 +63,7 @@ void UIAbilityIcon::SetDisp(const Ptr<AbilityMst>& mst, u32 level) {
 
 void UIAbilityIcon::PlayOnceScale(bool condition) {
     Init();
-    if (!m_onceScale) m_onceScale = GetComponentInChildren<UIOnceScale>(true);
+    if (!m_onceScale) m_onceScale = GetComponent<UIOnceScale>();
     m_onceScale->PlayIf(condition);
 }
 

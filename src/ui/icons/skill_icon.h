@@ -62,8 +62,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    /// The pop, found at first use. It is on the frame, since the icon's own object carries the scale that
-    /// sizes it and the pop sets the scale.
+    /// The pop on the icon's own object, found at first use.
     Ref<UIOnceScale> m_onceScale;
 };
 

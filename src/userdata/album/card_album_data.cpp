@@ -63,7 +63,8 @@ bool MemorialData::IsFilter(const List<MEMORIAL_FILTER_FLAG>& filterList) const 
     });
 }
 
-PtrList<MemorialData> SortAtData(const PtrList<MemorialData>& list, const MemorialSortData& data) {
+PtrList<MemorialData> MemorialDataExt::SortAtData(const PtrList<MemorialData>& list,
+                                                  const MemorialSortData& data) {
     return FilterAndReverse(list, data);
 }
 

@@ -24,6 +24,13 @@ private:
     mutable Ptr<CardMst> m_mst;
 };
 
+namespace CardAlbumDataExt {
+/// One entry per record, made anew on each call.
+inline PtrList<CardAlbumData> ToWithMst(const List<CardAlbumDataP>& records) {
+    return kelm::ToWithMst<CardAlbumData>(records);
+}
+} // namespace CardAlbumDataExt
+
 /// An unlocked story of a card. Its rows are null when the tables lack them.
 class CardMemorialData : public Wrapper<CardMemorialDataP> {
 public:
@@ -71,11 +78,13 @@ struct MemorialData {
     bool m_isExist;
 };
 
+namespace MemorialDataExt {
 /// The list as it is: memorials have no sort key.
 inline PtrList<MemorialData> OrderByAtType(PtrList<MemorialData> list,
                                            [[maybe_unused]] MemorialSortType type) {
     return list;
 }
 PtrList<MemorialData> SortAtData(const PtrList<MemorialData>& list, const MemorialSortData& data);
+} // namespace MemorialDataExt
 
 } // namespace kelm

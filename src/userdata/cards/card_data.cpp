@@ -225,6 +225,8 @@ float CardData::GetTotalTalentRatePercent(const PtrList<CardData>& cards,
     return std::min(GetTotalTalentRatePercent(cards) + GetTotalTalentRatePercent(items), 100.0f);
 }
 
+inline namespace CardDataExt {
+
 bool IsValid(const Ptr<CardData>& card) {
     return card && card->UniqId() != 0;
 }
@@ -243,5 +245,7 @@ CardParamDataP ToCardParamDataP(const CardData& card) {
             .dear = card.Dear(),
             .chance_rank = card.ChanceRank()};
 }
+
+} // namespace CardDataExt
 
 } // namespace kelm

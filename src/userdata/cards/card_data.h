@@ -148,10 +148,14 @@ private:
     bool m_isRemoved = false;
 };
 
+inline namespace CardDataExt {
+
 /// Not null and not the placeholder.
 bool IsValid(const Ptr<CardData>& card);
 bool IsInvalid(const Ptr<CardData>& card);
 /// Its parameters are the card's totals, not its additions.
 CardParamDataP ToCardParamDataP(const CardData& card);
+
+} // namespace CardDataExt
 
 } // namespace kelm

@@ -125,6 +125,8 @@ Ptr<LiveAppealMst> CardDataBase::SpecialAppealMst() const {
     return LiveAppealTable::FindAtLiveAppealId(SpecialAppealId());
 }
 
+inline namespace CardDataExt {
+
 CardDataP CreateCardDataP(u32 cardId) {
     return CreateCardDataP(cardId, InitialTable::FindAtCardId(cardId));
 }
@@ -167,6 +169,8 @@ POSITION_TYPE GetMainPositionType(const InitialMst& initial) {
                                initial.PositionLevelLs, initial.PositionLevelRs};
     return PositionTypeExt::FromIndex(FindIndex(levels, [](u32 level) { return level != 0; }));
 }
+
+} // namespace CardDataExt
 
 u16& PositionLevelOf(CardDataP& card, POSITION_TYPE position) {
     return card.*POSITION_LEVELS.at(ToIndex(position));

@@ -119,12 +119,17 @@ private:
     Ptr<CardLevelMst> m_cardLevelMst;
 };
 
+inline namespace CardDataExt {
+
 /// The record of a level-1 card that nobody owns, from the card's own initial row.
 CardDataP CreateCardDataP(u32 cardId);
 /// The same from `initialMst`; null takes the first row of the table.
 CardDataP CreateCardDataP(u32 cardId, Ptr<InitialMst> initialMst);
 /// The first position that suits a new card, or `NONE`.
 POSITION_TYPE GetMainPositionType(const InitialMst& initial);
+
+} // namespace CardDataExt
+
 /// The level field of a position. Throws for `NONE`.
 u16& PositionLevelOf(CardDataP& card, POSITION_TYPE position);
 

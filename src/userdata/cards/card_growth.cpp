@@ -9,6 +9,8 @@
 
 namespace kelm {
 
+inline namespace CardDataExt {
+
 u32 GetMixNeedPrice([[maybe_unused]] const CardData& baseCard, const PtrList<CardData>& fabricCards,
                     const PtrList<ItemData>& fabricItems) {
     return GetTotalMixFabricPrice(fabricCards) + GetTotalMixFabricPrice(fabricItems);
@@ -38,6 +40,8 @@ u32 GetTrainingChanceRank(const CardData& base, const PtrList<CardData>& fabricC
     return std::min<u32>(base.ChanceRankMax(),
                          base.ChanceRank() + fabricCards.size() + GetTotalTrainingFabricRank(fabricItems));
 }
+
+} // namespace CardDataExt
 
 CardParamData::CardParamData(const CardParamDataP& data)
     : Wrapper(data), m_cardData(MngCardData::Find(data.card_uniqid)) {}

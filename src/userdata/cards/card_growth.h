@@ -9,6 +9,8 @@ namespace kelm {
 
 struct SpherePanelMst;
 
+inline namespace CardDataExt {
+
 /// The price in coins of spending these materials on `baseCard`, which does not change it.
 u32 GetMixNeedPrice(const CardData& baseCard, const PtrList<CardData>& fabricCards,
                     const PtrList<ItemData>& fabricItems);
@@ -21,6 +23,9 @@ u32 GetMixLevel(const CardData& base, const PtrList<CardData>& fabricCards,
                 const PtrList<ItemData>& fabricItems);
 u32 GetTrainingChanceRank(const CardData& base, const PtrList<CardData>& fabricCards,
                           const PtrList<ItemData>& fabricItems);
+
+} // namespace CardDataExt
+
 /// Why a mix that has these materials takes no more of `item` (null for a card), beyond their count.
 /// Experience may overshoot the top level, but once the choice reaches it no more experience is taken; the
 /// position items have rules of their own.
@@ -95,6 +100,13 @@ public:
 private:
     Ptr<kelm::CardData> m_cardData;
 };
+
+namespace CardParamDataExt {
+/// One update per record, each looking for its card anew on every call.
+inline PtrList<CardParamData> ToWithMst(const List<CardParamDataP>& records) {
+    return kelm::ToWithMst<CardParamData>(records);
+}
+} // namespace CardParamDataExt
 
 /// Gives `card` what `panel` grants: parameters, slots, level cap, position levels, awakening, skills, and
 /// the next level of its live appeal or special appeal. A center skill panel gives `centerSkillId` at

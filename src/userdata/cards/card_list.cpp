@@ -6,6 +6,8 @@
 
 namespace kelm {
 
+inline namespace CardDataExt {
+
 namespace {
 
 i64 SortKey(const CardData& card, CardSortType type) {
@@ -115,8 +117,12 @@ bool IsOver(const PtrList<CardData>& cards) {
 PtrList<CardData> OrderByAtType(PtrList<CardData> cards, CardSortType type) {
     // A stored or cast value that names no key leaves the list as it came.
     if (!Contains(EnumValues<CardSortType>(), type)) return cards;
+    return ThenByAtCardId(std::move(cards), [=](const CardData& card) { return SortKey(card, type); });
+}
+
+PtrList<CardData> ThenByAtCardId(PtrList<CardData> cards, const Func<i64(const CardData&)>& key) {
     return SortedByKey(std::move(cards),
-                       [=](const CardData& card) { return std::pair(SortKey(card, type), card.CardId()); });
+                       [&](const CardData& card) { return std::pair(key(card), card.CardId()); });
 }
 
 PtrList<CardData> OrderByAtParamType(PtrList<CardData> cards, PARAM_TYPE type) {
@@ -140,5 +146,7 @@ PtrList<CardData> SortAtData(const PtrList<CardData>& cards, const CardSortData&
     return FilterAndReverse(OrderByAtType(cards, data.SortType()), data,
                             [&](const CardData& card) { return card.IsFilter(data); });
 }
+
+} // namespace CardDataExt
 
 } // namespace kelm

@@ -4,6 +4,9 @@
 
 namespace kelm {
 
+/// The operations over cards and card lists.
+inline namespace CardDataExt {
+
 /// One entry per id; null for 0 and for a card that is not in `cards`.
 PtrList<CardData> ToListFromCardUniqIdList(const PtrList<CardData>& cards, const List<u64>& ids);
 /// -1 if it is not there.
@@ -58,8 +61,12 @@ string ToBattleCardInfo(const PtrList<CardData>& cards);
 /// Ascending by the key (newest first for `DATE_TIME`), then by card id; a value that names no key
 /// leaves the order.
 PtrList<CardData> OrderByAtType(PtrList<CardData> cards, CardSortType type);
+/// Stably by `key`, and cards of one key by ascending card id.
+PtrList<CardData> ThenByAtCardId(PtrList<CardData> cards, const Func<i64(const CardData&)>& key);
 /// Strongest first; `NONE` compares the total.
 PtrList<CardData> OrderByAtParamType(PtrList<CardData> cards, PARAM_TYPE type);
 PtrList<CardData> SortAtData(const PtrList<CardData>& cards, const CardSortData& data);
+
+} // namespace CardDataExt
 
 } // namespace kelm

@@ -48,6 +48,8 @@ PtrList<CardData> Recommend(const PtrList<CardData>& cards, const RecommendEditD
 
 } // namespace
 
+inline namespace CardDataExt {
+
 Ptr<CardData> FindAtPositionBestOrDefault(const PtrList<CardData>& cards, POSITION_PATTERN_TYPE pattern,
                                           POSITION_TYPE position) {
     switch (pattern) {
@@ -92,6 +94,8 @@ MainDeckDataP RandomEdit(PtrList<CardData> cards, int count) {
     under.resize(count);
     return {"", SelectUniqIdOrDefault(main), SelectUniqIdOrDefault(under)};
 }
+
+} // namespace CardDataExt
 
 PtrList<CardData> MainCandidates(const IDeckData& deck, const Ptr<CardData>& before,
                                  const PtrList<CardData>& cards) {

@@ -23,6 +23,8 @@ struct RecommendEditData {
     bool IsIgnorePosition() const { return m_positionPatternType == POSITION_PATTERN_TYPE::NONE; }
 };
 
+inline namespace CardDataExt {
+
 /// For `BEST` the first card whose best position is `position`, for `DEFAULT` the first whose idol stands
 /// there by default; null for any other pattern.
 Ptr<CardData> FindAtPositionBestOrDefault(const PtrList<CardData>& cards, POSITION_PATTERN_TYPE pattern,
@@ -38,6 +40,8 @@ PtrList<CardData> RecommendEditUnderCardList(const PtrList<CardData>& cards,
 MainDeckDataP RecommendEdit(const PtrList<CardData>& cards, const RecommendEditData& data);
 /// The same at random, with `count` positions in each list.
 MainDeckDataP RandomEdit(PtrList<CardData> cards, int count = 5);
+
+} // namespace CardDataExt
 
 class IDeckData;
 

@@ -35,7 +35,7 @@ Ptr<CostumeData> DeckCostumeData::GetCostumeData(COSTUME_TYPE type) const {
 }
 
 PtrList<AbilityData> DeckAbilityData::AbilityList() const {
-    return Select(m_abilityIds,
+    return Select(m_abilityidList,
                   [this](u32 id) { return FindAtCharaIdAndId(MngAbilityData::List(), m_charaId, id); });
 }
 
@@ -80,6 +80,8 @@ MainDeckDataP ToMainDeckDataP(const SaveDeckDataP& data) {
 
 } // namespace SaveDeckDataExt
 
+inline namespace CardDataExt {
+
 DeckCostumeDataP ToDeckCostumeDataP(const CardDataP& card) {
     return {.bodyid = card.costume_bodyid,
             .headid = card.costume_headid,
@@ -90,6 +92,8 @@ DeckCostumeDataP ToDeckCostumeDataP(const CardDataP& card) {
 DeckCostumeDataP ToDeckCostumeDataP(const CardData& card) {
     return ToDeckCostumeDataP(card.Data());
 }
+
+} // namespace CardDataExt
 
 SaveDeckDataP CreateSaveDeckDataP(u8 deckNum, const IDeckData& deck) {
     List<CardDataP> cards;

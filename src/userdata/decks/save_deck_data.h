@@ -25,13 +25,13 @@ private:
 /// The abilities saved for one position.
 class DeckAbilityData final : public IGetAbilityData {
 public:
-    DeckAbilityData(u32 charaId, List<u32> abilityIds)
-        : m_charaId(charaId), m_abilityIds(std::move(abilityIds)) {}
+    DeckAbilityData(u32 charaId, List<u32> abilityIdList)
+        : m_charaId(charaId), m_abilityidList(std::move(abilityIdList)) {}
     PtrList<AbilityData> AbilityList() const override;
 
 private:
     u32 m_charaId;
-    List<u32> m_abilityIds;
+    List<u32> m_abilityidList;
 };
 
 /// A snapshot of the main deck in a numbered slot. One made invalid stands for an empty slot; one deleted
@@ -102,8 +102,12 @@ inline MainDeckDataP ToMainDeckDataP(const SaveDeckData& deck) {
 
 } // namespace SaveDeckDataExt
 
+inline namespace CardDataExt {
+/// The four costume ids that the card wears.
 DeckCostumeDataP ToDeckCostumeDataP(const CardDataP& card);
 DeckCostumeDataP ToDeckCostumeDataP(const CardData& card);
+} // namespace CardDataExt
+
 /// The name of a unit saved into a slot, until the player gives it another.
 inline constexpr string_view DEFAULT_SAVE_DECK_NAME = "Unit";
 

@@ -29,7 +29,7 @@ void Clear() {
 }
 
 void OnRecvAlbumCardInsertR(const kelm::List<CardAlbumDataP>& cards) {
-    AddRange(g_list, ToWithMst<CardAlbumData>(cards));
+    AddRange(g_list, CardAlbumDataExt::ToWithMst(cards));
 }
 
 void OnRecvAlbumCardUpdateR(const kelm::List<CardAlbumDataP>& cards) {
@@ -37,7 +37,7 @@ void OnRecvAlbumCardUpdateR(const kelm::List<CardAlbumDataP>& cards) {
 }
 
 void RegisterNotify() {
-    OnLoadData([](const LoadDataP& data) { g_list = ToWithMst<CardAlbumData>(data.card_album_list); });
+    OnLoadData([](const LoadDataP& data) { g_list = CardAlbumDataExt::ToWithMst(data.card_album_list); });
     KELM_ON_BOTH_LINKS(recv_album_card_insert_r,
                        [](const auto& push) { OnRecvAlbumCardInsertR(push.card_album_list); });
     KELM_ON_BOTH_LINKS(recv_album_card_update_r,

@@ -106,6 +106,8 @@ const StarDataP& MngOfflineConfig::StarData() {
     return m_config ? m_config->StarData() : none;
 }
 
+inline namespace CardDataExt {
+
 CardDataP CreateDummyCardDataP(const List<Ptr<CardMst>>& cards, int index, const OfflineConfig& config) {
     const CardMst& mst = *cards[Remainder(index, cards.Count())];
     const RarityMst& rarity = OrEmpty(RarityTable::FindAtRarity(mst.Rarity));
@@ -137,8 +139,14 @@ CardDataP CreateDummyCardDataP(const List<Ptr<CardMst>>& cards, int index, const
     return card;
 }
 
-CardDataP CreateDummyCardDataP(int index) {
-    return CreateDummyCardDataP(CardTable::ListWithoutTutorial(), index, g_config);
+CardDataP CreateDummyCardDataP(const List<Ptr<CardMst>>& cards, int index) {
+    return CreateDummyCardDataP(cards, index, g_config);
 }
+
+CardDataP CreateDummyCardDataP(int index) {
+    return CreateDummyCardDataP(CardTable::ListWithoutTutorial(), index);
+}
+
+} // namespace CardDataExt
 
 } // namespace kelm

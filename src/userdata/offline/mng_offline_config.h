@@ -103,10 +103,16 @@ TUTORIAL_FLAG TutorialFlagId();
 
 } // namespace MngOfflineConfig
 
+inline namespace CardDataExt {
+
 /// A card of a random level and position, dressed as `config` says. Its unique id is `index` + 1, and its
 /// kind the one at `index` in `cards`, counted round and round.
 CardDataP CreateDummyCardDataP(const List<Ptr<CardMst>>& cards, int index, const OfflineConfig& config);
-/// The same among all cards but the tutorial's, for the current offline run.
+/// The same for the current offline run.
+CardDataP CreateDummyCardDataP(const List<Ptr<CardMst>>& cards, int index);
+/// The same among all cards but the tutorial's.
 CardDataP CreateDummyCardDataP(int index);
+
+} // namespace CardDataExt
 
 } // namespace kelm

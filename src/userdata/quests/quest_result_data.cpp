@@ -104,7 +104,7 @@ QuestResultData::QuestResultData(
       m_rewardItemList(ToWithMst<RewardItemData>(m_data.item_list)),
       m_rewardCardList(ToWithMst<RewardCardData>(m_data.card_list)), m_oldLevel(oldLevel),
       m_newLevel(newLevel), m_oldExp(oldExp), m_newExp(newExp),
-      m_cardParamList(ToWithMst<CardParamData>(cardParamList)), m_oldCardList(std::move(oldCardList)),
+      m_cardParamList(CardParamDataExt::ToWithMst(cardParamList)), m_oldCardList(std::move(oldCardList)),
       m_oldCostumeListCenter(std::move(oldCostumeListCenter)),
       m_oldCostumeListLeftFront(std::move(oldCostumeListLeftFront)),
       m_oldCostumeListRightFront(std::move(oldCostumeListRightFront)),
