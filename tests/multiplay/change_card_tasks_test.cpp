@@ -45,14 +45,10 @@ TEST(MainIndexOfUnderSlotTest, AnEmptySlotIsAMainPlaceOnlyWhereThatPlaceIsShown)
         int mainIndex;
     };
     const Case cases[] = {
-        {CENTER, {1, 2, 3, 4, 5}, 3, 7, 2},
-        {CENTER, {1, 2, 3, 4, 5}, 9, 1, -1},
-        {CENTER, {1, 0, 3, 4, 5}, 0, 6, -1},
-        {CENTER, {1, 0, 3, 4, 5}, 0, 0, 1},
-        {CENTER, {1, 0, 3, 0, 5}, 0, 2, 3},
-        {CENTER, {1, 0, 3, 4, 5}, 0, 2, -1},
-        {RIGHT_SIDE, {0, 2, 3, 4, 5}, 0, 0, 0},
-        {LEFT_FRONT, {1, 2, 0, 4, 5}, 0, 1, 2},
+        {CENTER, {1, 2, 3, 4, 5}, 3, 7, 2},     {CENTER, {1, 2, 3, 4, 5}, 9, 1, -1},
+        {CENTER, {1, 0, 3, 4, 5}, 0, 6, -1},    {CENTER, {1, 0, 3, 4, 5}, 0, 0, 1},
+        {CENTER, {1, 0, 3, 0, 5}, 0, 2, 3},     {CENTER, {1, 0, 3, 4, 5}, 0, 2, -1},
+        {RIGHT_SIDE, {0, 2, 3, 4, 5}, 0, 0, 0}, {LEFT_FRONT, {1, 2, 0, 4, 5}, 0, 1, 2},
     };
     for (const Case& each : cases)
         EXPECT_EQ(MainIndexOfUnderSlot(each.mains, each.card, each.underIndex, each.me), each.mainIndex)

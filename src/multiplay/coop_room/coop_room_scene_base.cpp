@@ -162,7 +162,8 @@ void CoopRoomSceneBase::OnReleasedUnderCard(const Ptr<CardData>& card, int index
     const Ptr<CoopRoomUserData> me = MyData();
     const Ptr<MainDeckData> deck = me->MainDeckData();
     const Action<> redraw = Weak(this, &CoopRoomSceneBase::UpdateDisp);
-    const int mainIndex = MainIndexOfUnderSlot(deck->CardUniqIdList(), card->UniqId(), index, me->PositionType());
+    const int mainIndex =
+        MainIndexOfUnderSlot(deck->CardUniqIdList(), card->UniqId(), index, me->PositionType());
     if (mainIndex >= 0)
         return m_changeMainCardTask.Play(this, me, static_cast<POSITION_TYPE>(mainIndex + 1), card, deck,
                                          mainIndex, redraw);
