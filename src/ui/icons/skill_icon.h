@@ -75,19 +75,6 @@ public:
     void SetDisp(const Ptr<AbilityData>& data);
     void SetDisp(const Ptr<AbilityMst>& mst, u32 level = 1);
     void PlayOnceScale(bool condition = true);
-    /// The button's own, once the level plate has been hidden.
-    void SetGrayOut(bool isGrayOut) {
-        Init();
-        UIButtonEvent::SetGrayOut(isGrayOut);
-    }
-    void SetColliderEnabled(bool enabled) {
-        Init();
-        UIButtonEvent::SetColliderEnabled(enabled);
-    }
-    void SetAlpha(float alpha) {
-        Init();
-        UIButtonEvent::SetAlpha(alpha);
-    }
 
 protected:
     void OnDestroy() override;
