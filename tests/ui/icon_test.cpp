@@ -403,7 +403,7 @@ TEST_F(IconTest, AnAbilityIconHidesItsFrameForABlankNameAndKeepsItsBadgeHidden) 
 TEST_F(IconTest, AnAbilityIconTakesATapOnlyWhileEveryGateOpens) {
     Show("<AbilityIcon/>");
     const Ref<UIAbilityIcon> icon = Get<UIAbilityIcon>("abilityIconUI");
-    icon->mReleased = Note("ability");
+    icon->mReleased(Note("ability"));
     icon->SetDisp(AbilityTable::First(), 2);
     bool isOpen = false;
     icon->mCanRelease = [&] { return isOpen; };

@@ -220,7 +220,8 @@ private:
     void OnCreate() override { Init(); }
     void Init() {
         if (std::exchange(m_isInit, true)) return;
-        m_itemUIList = m_unitItemUIContainer.Instantiate<CostumeResultItemUIList>(MainDeckData::CARD_SLOT_COUNT);
+        m_itemUIList =
+            m_unitItemUIContainer.Instantiate<CostumeResultItemUIList>(MainDeckData::CARD_SLOT_COUNT);
     }
 
     /// Row `index`: the card as it is now with its costumes before and after; the label shows the largest
