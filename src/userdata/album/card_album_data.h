@@ -31,8 +31,7 @@ inline PtrList<CardAlbumData> ToWithMst(const List<CardAlbumDataP>& records) {
 }
 } // namespace CardAlbumDataExt
 
-/// An unlocked story of a card. Its memorial and story rows are looked up once, when it is built; they are
-/// null when the tables lack them.
+/// An unlocked story of a card. Its rows are null when the tables lack them.
 class CardMemorialData : public Wrapper<CardMemorialDataP> {
 public:
     explicit CardMemorialData(const CardMemorialDataP& data);
@@ -46,13 +45,12 @@ public:
 
     const Ptr<CardMemorialMst>& Mst() const { return m_mst; }
     KELM_FORWARD(OrEmpty(m_mst), StoryId, CardMemorialTerms, TermsValue)
-    const Ptr<kelm::StoryMst>& StoryMst() const { return m_storyMst; }
+    Ptr<kelm::StoryMst> StoryMst() const;
     Ptr<kelm::CardMst> CardMst() const;
     KELM_FORWARD(OrEmpty(CardMst()), CharaId)
 
 private:
     Ptr<CardMemorialMst> m_mst;
-    Ptr<kelm::StoryMst> m_storyMst;
 };
 
 namespace CardMemorialDataExt {

@@ -4,11 +4,6 @@
 
 namespace kelm {
 
-const Ptr<CardData>& BattleCardData::DUMMY() {
-    static const Ptr<CardData> dummy = New<CardData>(CardDataP(), false, false);
-    return dummy;
-}
-
 namespace {
 
 Ptr<AbilityData> MadeUpAbility(const CardDataBase& card, u32 abilityId) {
