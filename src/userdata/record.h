@@ -44,10 +44,14 @@ public:
     Payload& Data() { return *m_data; }
     /// Writes another payload into the one held, so that every record bound to it sees it.
     void Set(Payload data) { *m_data = std::move(data); }
+    /// The payload held, for a record that is to share it.
+    const Ptr<Payload>& SharedData() const { return m_data; }
 
 protected:
     /// Holds the other record's payload itself from now on.
-    void Share(const SharedWrapper& other) { m_data = other.m_data; }
+    void Share(const SharedWrapper& other) { Bind(other.m_data); }
+    /// Holds this payload from now on; records bound to the old one keep it.
+    void Bind(Ptr<Payload> data) { m_data = std::move(data); }
 
     Ptr<Payload> m_data = New<Payload>();
 };

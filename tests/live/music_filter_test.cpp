@@ -60,8 +60,8 @@ TEST_F(MusicFilterTest, HandsBackOnlyAChangeInWhatIsTickedOrItsOrder) {
     for (const auto& [taps, units] : cases) {
         const List<MusicSortData> decided = Decide({}, taps);
         ASSERT_EQ(decided.Count(), 1);
-        EXPECT_THAT(decided[0].UnitFilterList, testing::ElementsAreArray(units));
-        EXPECT_THAT(decided[0].DownloadFilterList, ElementsAre(DOWNLOADED, NOT_DOWNLOADED))
+        EXPECT_THAT(decided[0].UnitFilterList(), testing::ElementsAreArray(units));
+        EXPECT_THAT(decided[0].DownloadFilterList(), ElementsAre(DOWNLOADED, NOT_DOWNLOADED))
             << "the download boxes, left ticked";
     }
 }

@@ -33,6 +33,28 @@ TEST(UnderSlotOfMainIndexTest, CountsTheSeatsBeforeItWithoutThePlayersOwn) {
             << "seat " << static_cast<int>(each.me) << ", main index " << each.mainIndex;
 }
 
+// A tapped under slot changes a main card when its card is one of the five, found by id; an empty slot is a
+// main place only when it is that place's own slot, though an empty main place is listed as 0 as well.
+TEST(MainIndexOfUnderSlotTest, AnEmptySlotIsAMainPlaceOnlyWhereThatPlaceIsShown) {
+    using enum POSITION_TYPE;
+    struct Case {
+        POSITION_TYPE me;
+        List<u64> mains;
+        u64 card;
+        int underIndex;
+        int mainIndex;
+    };
+    const Case cases[] = {
+        {CENTER, {1, 2, 3, 4, 5}, 3, 7, 2},     {CENTER, {1, 2, 3, 4, 5}, 9, 1, -1},
+        {CENTER, {1, 0, 3, 4, 5}, 0, 6, -1},    {CENTER, {1, 0, 3, 4, 5}, 0, 0, 1},
+        {CENTER, {1, 0, 3, 0, 5}, 0, 2, 3},     {CENTER, {1, 0, 3, 4, 5}, 0, 2, -1},
+        {RIGHT_SIDE, {0, 2, 3, 4, 5}, 0, 0, 0}, {LEFT_FRONT, {1, 2, 0, 4, 5}, 0, 1, 2},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(MainIndexOfUnderSlot(each.mains, each.card, each.underIndex, each.me), each.mainIndex)
+            << "seat " << static_cast<int>(each.me) << ", card " << each.card << ", slot " << each.underIndex;
+}
+
 /// The room, with stand-ins for the editors that open over it.
 class LooksTaskTest : public FrameTest {
 protected:

@@ -1006,6 +1006,29 @@ TEST_F(Cards, ACardOrMainDeckBoundToAnothersRecordSharesIt) {
 }
 
 // Slots are looked up by number; an empty slot placeholder keeps its lists when bound to another record.
+// A rival's card takes a new record by holding it, so a card that shared the old one keeps it and its rows.
+TEST_F(Cards, ARivalsCardRebindsToANewRecordAndLeavesTheOneItShared) {
+    LogIn(PLAYER);
+    const BattleCardData other(CardDataP{.card_id = 10, .level = 2, .vocal = 5});
+    BattleCardData rival(CardDataP{.card_id = 20});
+    rival.Set(other);
+    rival.Set(CardDataP{.card_id = 30, .vocal = 9});
+    EXPECT_EQ(rival.CardId(), 30u);
+    EXPECT_EQ(other.CardId(), 10u);
+    EXPECT_EQ(other.Data().vocal, 5u);
+    EXPECT_EQ(other.CardName(), BattleCardData(CardDataP{.card_id = 10}).CardName());
+
+    const Ptr<CardData> own = MngCardData::Find(1);
+    const BattleCardData partner(own->SharedData());
+    own->Data().vocal = 60;
+    EXPECT_EQ(partner.Data().vocal, 60u) << "a partner's card wraps the record it was given";
+
+    EXPECT_NE(BattleCardData::DUMMY(), CardData::DUMMY());
+    EXPECT_FALSE(kelm::IsValid(BattleCardData::DUMMY()));
+    EXPECT_FALSE(BattleCardData::DUMMY()->IsSupport());
+    EXPECT_FALSE(BattleCardData::DUMMY()->IsReward());
+}
+
 TEST_F(Cards, SavedDecksByNumberAndPlaceholders) {
     LogIn(string(PLAYER) + R"(,"sdl":[{"d":2,"dn":"One","ui":["1","2"],"ucl":["3"]},{"d":5,"dn":"Five"}])");
     const PtrList<SaveDeckData>& decks = MngDeckData::SaveDeckList();

@@ -612,6 +612,25 @@ TEST_F(Managers, AMixSpendsItsMaterialOnlyWhenTheServerAgrees) {
     EXPECT_TRUE(cat->IsRemoved() && !MngCardData::Find(3));
 }
 
+// Unique ids are not kept unique: a repeated one is a second entry that updates and sales leave alone, and id
+// 0 is looked up like any other. The box is full at its size and over it one card later.
+TEST_F(Managers, ARepeatedUniqueIdIsASecondEntryThatOnlyTheFirstAnswersFor) {
+    LogIn(PLAYER);
+    EXPECT_EQ(std::pair(MngCardData::IsLimit(), MngCardData::FreeSpace()), std::pair(false, 0));
+    Push({{4900, R"({"card_list":[{"cu":"2","ca":50,"l":1}]})"}});
+    EXPECT_EQ(std::pair(MngCardData::IsLimit(), MngCardData::FreeSpace()), std::pair(true, -1));
+    Push({{4900, R"({"card_list":[{"cu":"0","ca":60,"l":1}]})"},
+          {4902, R"({"card_list":[{"cu":"2","ca":30,"l":2},{"cu":"0","ca":40,"l":3}]})"}});
+    EXPECT_THAT(Select(MngCardData::List(), &CardData::CardId), ElementsAre(10, 30, 30, 40, 50, 40));
+    EXPECT_EQ(MngCardData::Find(0)->Level(), 3);
+
+    bool isSold = false;
+    MngCardData::SendSellCard({MngCardData::List()[4]}, [&] { isSold = true; });
+    Reply(4090);
+    EXPECT_TRUE(isSold);
+    EXPECT_THAT(Select(MngCardData::List(), &CardData::CardId), ElementsAre(10, 30, 40, 50, 40));
+}
+
 // Selling by parameter takes only spare cards of it; locking all sends one card at a time, each after the
 // answer to the one before, and only those whose lock changes.
 TEST_F(Managers, SellingByParameterAndLockingAllGoThroughTheOneCardRequests) {

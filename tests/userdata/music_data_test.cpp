@@ -83,11 +83,11 @@ TEST_F(MusicDataTest, SortAtDataFiltersAndReversesTheGivenOrder) {
     const PtrList<MusicData> given = {songs[2], songs[0], songs[1]};
     MusicSortData data;
     EXPECT_THAT(Ids(SortAtData(given, data)), ElementsAre(3, 1, 2));
-    data.UnitFilterList = {UNIT_A, UNIT_E};
+    data.UnitFilterList() = {UNIT_A, UNIT_E};
     EXPECT_THAT(Ids(SortAtData(given, data)), ElementsAre(3, 1));
     data.SetIsDesc(true);
     EXPECT_THAT(Ids(SortAtData(given, data)), ElementsAre(1, 3));
-    data.DownloadFilterList = {NOT_DOWNLOADED};
+    data.DownloadFilterList() = {NOT_DOWNLOADED};
     EXPECT_TRUE(SortAtData(given, data).empty());
     EXPECT_THAT(Ids(OrderByAtType(given, {})), ElementsAre(3, 1, 2));
 }
@@ -120,11 +120,23 @@ TEST(MusicSortDataTest, ResetFilterKeepsTheDirectionAndResetKeepsTheFilters) {
 
     MusicSortData copy;
     copy.Set(MusicSortData({UNIT_C}, {}, MusicSortType{}, true));
-    EXPECT_EQ(std::tuple(copy.UnitFilterList, copy.IsFilter(), copy.IsDesc()),
+    EXPECT_EQ(std::tuple(copy.UnitFilterList(), copy.IsFilter(), copy.IsDesc()),
               std::tuple(List<MUSIC_UNIT_FILTER_FLAG>{UNIT_C}, true, true));
     copy.Reset();
     EXPECT_EQ(std::tuple(copy.IsFilter(), copy.IsDesc(), copy.SortType()),
               std::tuple(true, false, MusicSortType{}));
+
+    // The lists are shared by `Set`: a flag added on either side shows in both, until a reset gives one
+    // side new lists and leaves the other's as they were.
+    MusicSortData chosen({UNIT_A}, {DOWNLOADED}, MusicSortType{}, false);
+    MusicSortData shown;
+    shown.Set(chosen);
+    chosen.UnitFilterList().push_back(UNIT_B);
+    EXPECT_THAT(shown.UnitFilterList(), ElementsAre(UNIT_A, UNIT_B));
+    shown.ResetFilter();
+    EXPECT_FALSE(shown.IsFilter());
+    EXPECT_THAT(chosen.UnitFilterList(), ElementsAre(UNIT_A, UNIT_B));
+    EXPECT_THAT(chosen.DownloadFilterList(), ElementsAre(DOWNLOADED));
 }
 
 TEST_F(MusicDataTest, ToListFromMusicIdListKeepsAPlaceForAMissingSong) {

@@ -16,6 +16,7 @@ using OwnedRecords = TinyGameTest;
 
 TEST_F(OwnedRecords, MemorialsFindTheirRowByCardAndMemorialAndAreFoundByCardOrCondition) {
     CardMemorialTable::LoadFromCsv("10,1,100,DEAR,5\n10,2,101,awake,0\n11,1,102,DEAR,3\n10,1,999,AWAKE,0");
+    StoryTable::LoadFromCsv("100,MAIN,2,3,9,0,0,a");
     const PtrList<CardMemorialData> owned = {New<CardMemorialData>(CardMemorialDataP{11, 1, 0}),
                                              New<CardMemorialData>(CardMemorialDataP{10, 2, 1}),
                                              New<CardMemorialData>(CardMemorialDataP{10, 1, 2}),
@@ -30,6 +31,11 @@ TEST_F(OwnedRecords, MemorialsFindTheirRowByCardAndMemorialAndAreFoundByCardOrCo
               std::tuple(102u, CARD_MEMORIAL_TERMS::DEAR, 3u));
     owned[2]->Play();
     EXPECT_TRUE(owned[2]->IsPlay());
+    // The story row is taken when the record is built, so a reload of the stories leaves it.
+    StoryTable::LoadFromCsv("");
+    ASSERT_TRUE(owned[2]->StoryMst());
+    EXPECT_EQ(owned[2]->StoryMst()->StoryId, 100u);
+    EXPECT_FALSE(owned[0]->StoryMst());
 
     using namespace CardMemorialDataExt;
     EXPECT_EQ(FindAtCardId(owned, 10), owned[1]);

@@ -7,7 +7,7 @@ PtrList<BattleCardData> FreeLiveBattleUtils::ToBattleCardData(const PtrList<Card
 }
 
 Ptr<BattleCardData> FreeLiveBattleUtils::ToBattleCardData(const Ptr<CardData>& card) {
-    return card ? New<BattleCardData>(card->Data()) : nullptr;
+    return card ? New<BattleCardData>(card->SharedData()) : nullptr;
 }
 
 } // namespace kelm

@@ -42,8 +42,8 @@ void MusicInfoUI::UpdateDisp() {
 
 void MusicSortDialogUI::Open(const MusicSortData& data, Action<MusicSortData> onCompleted) {
     m_uiDialog->Open();
-    m_units.InitSelectedList(data.UnitFilterList);
-    m_downloads.InitSelectedList(data.DownloadFilterList);
+    m_units.InitSelectedList(data.UnitFilterList());
+    m_downloads.InitSelectedList(data.DownloadFilterList());
     OpenFrame(Weak(this, [=, this] { Decide(data, onCompleted); }), Weak(this, [this](bool isAllClear) {
                   m_units.SetIsAllClear(isAllClear);
                   m_downloads.SetIsAllClear(isAllClear);

@@ -42,7 +42,7 @@ constexpr u64 DUMMY_RIVAL_USER_ID = 2000;
 PtrList<BattleCardData> AsBattleCards(const PtrList<CardData>& cards, size_t first) {
     PtrList<BattleCardData> out;
     for (size_t i = first; i < first + UNIT_SIZE; ++i)
-        out.push_back(i < cards.size() && cards[i] ? New<BattleCardData>(cards[i]->Data()) : nullptr);
+        out.push_back(i < cards.size() && cards[i] ? New<BattleCardData>(cards[i]->SharedData()) : nullptr);
     return out;
 }
 

@@ -11,7 +11,7 @@ namespace kelm::coop_live::CoopLiveUtils {
 
 Ptr<ICardData> GetCardData(bool isMyDeck, const Ptr<CardData>& card) {
     if (!card || isMyDeck) return card;
-    return New<BattleCardData>(card->Data());
+    return New<BattleCardData>(card->SharedData());
 }
 
 std::array<Ptr<LiveCardData>, CoopLiveSetup::SEAT_COUNT>

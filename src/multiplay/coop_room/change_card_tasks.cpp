@@ -39,6 +39,14 @@ int UnderSlotOfMainIndex(int mainIndex, POSITION_TYPE myPosition) {
     return slot;
 }
 
+int MainIndexOfUnderSlot(const List<u64>& mainIds, u64 cardUniqId, int underIndex, POSITION_TYPE myPosition) {
+    if (cardUniqId != 0) return FindIndex(mainIds, [=](u64 each) { return each == cardUniqId; });
+    for (int mainIndex = 0; mainIndex < mainIds.Count(); ++mainIndex)
+        if (mainIndex != ToIndex(myPosition) && UnderSlotOfMainIndex(mainIndex, myPosition) == underIndex + 1)
+            return mainIds[mainIndex] == 0 ? mainIndex : -1;
+    return -1;
+}
+
 void ChangeMainCardTask::Play(const Ref<SceneNode>& room, const Ptr<CoopRoomUserData>& userData,
                               POSITION_TYPE positionType, const Ptr<CardData>& cardData,
                               const Ptr<MainDeckData>& mainDeckData, int mainIndex, Action<> onCompleted) {

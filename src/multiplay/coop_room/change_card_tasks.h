@@ -90,6 +90,10 @@ private:
 /// The slot number that a change of the main card at `mainIndex` names, for a player on `myPosition`: the
 /// place of that card among the player's under cards, from 1.
 int UnderSlotOfMainIndex(int mainIndex, POSITION_TYPE myPosition);
+/// The main place (0 to 4) that a tapped under slot shows, or -1 for a slot of the under cards proper. A card
+/// is found by its unique id among `mainIds`; an empty slot (id 0) is the main place only when it is that
+/// place's own slot, since every empty main place is listed as 0 too.
+int MainIndexOfUnderSlot(const List<u64>& mainIds, u64 cardUniqId, int underIndex, POSITION_TYPE myPosition);
 
 } // namespace coop_room
 } // namespace kelm

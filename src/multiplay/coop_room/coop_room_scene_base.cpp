@@ -163,7 +163,7 @@ void CoopRoomSceneBase::OnReleasedUnderCard(const Ptr<CardData>& card, int index
     const Ptr<MainDeckData> deck = me->MainDeckData();
     const Action<> redraw = Weak(this, &CoopRoomSceneBase::UpdateDisp);
     const int mainIndex =
-        FindIndex(deck->CardUniqIdList(), [id = card->UniqId()](u64 each) { return each == id; });
+        MainIndexOfUnderSlot(deck->CardUniqIdList(), card->UniqId(), index, me->PositionType());
     if (mainIndex >= 0)
         return m_changeMainCardTask.Play(this, me, static_cast<POSITION_TYPE>(mainIndex + 1), card, deck,
                                          mainIndex, redraw);
@@ -273,10 +273,10 @@ void CoopRoomSceneBase::UpdateDisp() {
     const State state = m_selectableState.Value();
     m_leaveButtonUI->SetGrayOut(state != State::SETTING);
     m_confirmButtonUI->SetGrayOut(state == State::START);
+    OnUpdateDisp();
+    UpdateDeckInfoDisp();
     m_confirmButtonUI->SetActive(state == State::SETTING);
     m_cancelButtonUI->SetActive(state != State::SETTING);
-    UpdateDeckInfoDisp();
-    OnUpdateDisp();
 }
 
 void CoopRoomSceneBase::UpdateDeckInfoDisp() {

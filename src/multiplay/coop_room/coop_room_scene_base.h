@@ -57,6 +57,7 @@ protected:
     /// `onLoaded` reports the content loaded, after the first redraw and before the music.
     void OpenRoom(const Ptr<CoopRoomData>& room, const Action<>& onLoaded = {});
     virtual void OnRegisterEvent() {}
+    /// The host's password button and stamina label, drawn before the deck widgets.
     virtual void OnUpdateDisp() {}
     /// After a ready flag has changed, of anybody.
     virtual void OnReadyApplied() {}

@@ -10,11 +10,8 @@ Ptr<CardMst> CardAlbumData::Mst() const {
 }
 
 CardMemorialData::CardMemorialData(const CardMemorialDataP& data)
-    : Wrapper(data), m_mst(CardMemorialTable::Find(data.card_id, data.memorial_id)) {}
-
-Ptr<StoryMst> CardMemorialData::StoryMst() const {
-    return StoryTable::FindAtStoryId(StoryId());
-}
+    : Wrapper(data), m_mst(CardMemorialTable::Find(data.card_id, data.memorial_id)),
+      m_storyMst(StoryTable::FindAtStoryId(StoryId())) {}
 
 Ptr<CardMst> CardMemorialData::CardMst() const {
     return CardTable::FindAtCardId(CardId());

@@ -31,7 +31,8 @@ inline PtrList<CardAlbumData> ToWithMst(const List<CardAlbumDataP>& records) {
 }
 } // namespace CardAlbumDataExt
 
-/// An unlocked story of a card. Its rows are null when the tables lack them.
+/// An unlocked story of a card. Its memorial and story rows are looked up once, when it is built; they are
+/// null when the tables lack them.
 class CardMemorialData : public Wrapper<CardMemorialDataP> {
 public:
     explicit CardMemorialData(const CardMemorialDataP& data);
@@ -45,12 +46,13 @@ public:
 
     const Ptr<CardMemorialMst>& Mst() const { return m_mst; }
     KELM_FORWARD(OrEmpty(m_mst), StoryId, CardMemorialTerms, TermsValue)
-    Ptr<kelm::StoryMst> StoryMst() const;
+    const Ptr<kelm::StoryMst>& StoryMst() const { return m_storyMst; }
     Ptr<kelm::CardMst> CardMst() const;
     KELM_FORWARD(OrEmpty(CardMst()), CharaId)
 
 private:
     Ptr<CardMemorialMst> m_mst;
+    Ptr<kelm::StoryMst> m_storyMst;
 };
 
 namespace CardMemorialDataExt {

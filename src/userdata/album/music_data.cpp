@@ -9,19 +9,20 @@ namespace kelm {
 MusicSortData::MusicSortData(List<MUSIC_UNIT_FILTER_FLAG> unitFilterList,
                              List<MUSIC_DOWNLOAD_FILTER_FLAG> downloadFilterList, MusicSortType sortType,
                              bool isDesc)
-    : UnitFilterList(std::move(unitFilterList)), DownloadFilterList(std::move(downloadFilterList)) {
+    : m_unitFilterList(New<List<MUSIC_UNIT_FILTER_FLAG>>(std::move(unitFilterList))),
+      m_downloadFilterList(New<List<MUSIC_DOWNLOAD_FILTER_FLAG>>(std::move(downloadFilterList))) {
     SetSortType(sortType);
     SetIsDesc(isDesc);
 }
 
 bool MusicSortData::IsFilter() const {
-    return KelmUtils::IsFiltering(UnitFilterList, static_cast<int>(NUM_UNIT_FILTER_FLAG)) ||
-           KelmUtils::IsFiltering(DownloadFilterList, static_cast<int>(NUM_DOWNLOAD_FILTER_FLAG));
+    return KelmUtils::IsFiltering(UnitFilterList(), static_cast<int>(NUM_UNIT_FILTER_FLAG)) ||
+           KelmUtils::IsFiltering(DownloadFilterList(), static_cast<int>(NUM_DOWNLOAD_FILTER_FLAG));
 }
 
 void MusicSortData::ResetFilter() {
-    UnitFilterList.clear();
-    DownloadFilterList.clear();
+    m_unitFilterList = New<List<MUSIC_UNIT_FILTER_FLAG>>();
+    m_downloadFilterList = New<List<MUSIC_DOWNLOAD_FILTER_FLAG>>();
 }
 
 void MusicData::Set(Ptr<MusicDataP> data) {
@@ -60,7 +61,7 @@ PtrList<MusicData> ToListFromMusicIdList(const PtrList<MusicData>& songs, const 
 
 PtrList<MusicData> SortAtData(const PtrList<MusicData>& list, const MusicSortData& data) {
     return FilterAndReverse(list, data, [&](const MusicData& music) {
-        return music.IsFilter(data.UnitFilterList, data.DownloadFilterList);
+        return music.IsFilter(data.UnitFilterList(), data.DownloadFilterList());
     });
 }
 

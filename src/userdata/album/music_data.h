@@ -20,18 +20,25 @@ public:
     static inline const size_t NUM_UNIT_FILTER_FLAG = EnumValues<MUSIC_UNIT_FILTER_FLAG>().size();
     static inline const size_t NUM_DOWNLOAD_FILTER_FLAG = EnumValues<MUSIC_DOWNLOAD_FILTER_FLAG>().size();
 
-    List<MUSIC_UNIT_FILTER_FLAG> UnitFilterList;
-    List<MUSIC_DOWNLOAD_FILTER_FLAG> DownloadFilterList;
-
     MusicSortData() = default;
     MusicSortData(List<MUSIC_UNIT_FILTER_FLAG> unitFilterList,
                   List<MUSIC_DOWNLOAD_FILTER_FLAG> downloadFilterList, MusicSortType sortType, bool isDesc);
 
+    /// The chosen flags of each group. A copy or `Set` shares the lists with the settings it came from.
+    List<MUSIC_UNIT_FILTER_FLAG>& UnitFilterList() { return *m_unitFilterList; }
+    const List<MUSIC_UNIT_FILTER_FLAG>& UnitFilterList() const { return *m_unitFilterList; }
+    List<MUSIC_DOWNLOAD_FILTER_FLAG>& DownloadFilterList() { return *m_downloadFilterList; }
+    const List<MUSIC_DOWNLOAD_FILTER_FLAG>& DownloadFilterList() const { return *m_downloadFilterList; }
+
     bool IsFilter() const override;
-    /// Takes the other's filters, key and direction.
+    /// Takes the other's key and direction, and its filter lists themselves, not copies.
     void Set(const MusicSortData& other) { *this = other; }
-    /// Both filters off; the order stays.
+    /// Both filters off, in new lists, so that settings which shared the old ones keep them; the order stays.
     void ResetFilter();
+
+private:
+    Ptr<List<MUSIC_UNIT_FILTER_FLAG>> m_unitFilterList = New<List<MUSIC_UNIT_FILTER_FLAG>>();
+    Ptr<List<MUSIC_DOWNLOAD_FILTER_FLAG>> m_downloadFilterList = New<List<MUSIC_DOWNLOAD_FILTER_FLAG>>();
 };
 
 /// An unlocked song. It shares its payload with whoever handed it in, so that a change of the new mark is

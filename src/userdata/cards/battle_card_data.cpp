@@ -4,6 +4,11 @@
 
 namespace kelm {
 
+const Ptr<CardData>& BattleCardData::DUMMY() {
+    static const Ptr<CardData> dummy = New<CardData>(CardDataP(), false, false);
+    return dummy;
+}
+
 namespace {
 
 Ptr<AbilityData> MadeUpAbility(const CardDataBase& card, u32 abilityId) {

@@ -9,14 +9,22 @@ namespace kelm {
 /// the sphere additions and not the grown values.
 class BattleCardData final : public CardDataBase {
 public:
-    explicit BattleCardData(const CardDataP& data) : CardDataBase(data, false) {}
+    /// Wraps the record given, shared: whoever holds it sees what later pushes do to it.
+    explicit BattleCardData(Ptr<CardDataP> data) : CardDataBase(std::move(data), false) {}
+    /// Over a record of its own.
+    explicit BattleCardData(const CardDataP& data) : BattleCardData(New<CardDataP>(data)) {}
     explicit BattleCardData(u32 cardId) : BattleCardData(CreateCardDataP(cardId)) {}
     BattleCardData(const BattleCardData& other) : BattleCardData(other.Data()) {}
     BattleCardData& operator=(const BattleCardData&) = delete;
-    /// Stands for "no card" where null will not do: an own card over an empty record.
-    static const Ptr<kelm::CardData>& DUMMY() { return kelm::CardData::DUMMY(); }
+    /// Stands for "no card" where null will not do: an own card over an empty record, neither lent nor a
+    /// reward, and not the owned cards' placeholder.
+    static const Ptr<kelm::CardData>& DUMMY();
 
     using CardDataBase::Set;
+    /// Holds this record from now on and takes its rows; a card that shared the old record keeps it.
+    void Set(Ptr<CardDataP> data) { Rebind(std::move(data)); }
+    /// Holds a record of its own from now on.
+    void Set(const CardDataP& data) { Set(New<CardDataP>(data)); }
     /// Holds the other card's record itself, not a copy, and takes its rows.
     void Set(const BattleCardData& other) { SetShared(other); }
 

@@ -35,8 +35,16 @@ void CardDataBase::Set(const CardDataP& data) {
     ResolveRows();
 }
 
+CardDataBase::CardDataBase(Ptr<CardDataP> data, bool isSupport) : m_isSupport(isSupport) {
+    Rebind(std::move(data));
+}
+
 void CardDataBase::SetShared(const CardDataBase& other) {
-    Share(other);
+    Rebind(other.m_data);
+}
+
+void CardDataBase::Rebind(Ptr<CardDataP> data) {
+    Bind(std::move(data));
     ResolveRows();
 }
 

@@ -105,8 +105,12 @@ public:
 
 protected:
     CardDataBase(const CardDataP& data, bool isSupport);
+    /// Wraps the record given, shared.
+    CardDataBase(Ptr<CardDataP> data, bool isSupport);
     /// Holds the other card's record itself, not a copy, and takes its rows.
     void SetShared(const CardDataBase& other);
+    /// Holds this record from now on and takes its rows; a card that shared the old record keeps it.
+    void Rebind(Ptr<CardDataP> data);
 
     /// The record holds finished parameters, not additions.
     bool m_isSupport;

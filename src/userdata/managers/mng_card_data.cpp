@@ -55,7 +55,7 @@ const PtrList<CardData>& List() {
 }
 
 Ptr<CardData> Find(u64 cardUniqId) {
-    return cardUniqId == 0 ? nullptr : FindAtUniqId(g_list, cardUniqId);
+    return FindAtUniqId(g_list, cardUniqId);
 }
 
 u32 Limit() {

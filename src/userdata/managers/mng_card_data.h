@@ -7,7 +7,7 @@
 namespace kelm::MngCardData {
 
 const PtrList<CardData>& List();
-/// Null if the player has no such card.
+/// The first card with this unique id; null if the player has none.
 Ptr<CardData> Find(u64 cardUniqId);
 inline int Count() {
     return List().Count();
