@@ -10,6 +10,8 @@
 
 namespace kelm {
 
+using stamina_recovery::UseBillingCheckUI;
+
 KELM_COMPONENT(StaminaRecoveryUI)
 
 void StaminaRecoveryUI::Open(u32 useStamina, Action<> onCompleted) {
