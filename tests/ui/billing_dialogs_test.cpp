@@ -1,10 +1,15 @@
 #include "core/enums/currency_type.h"
 #include "master/items/billing.h"
 #include "master/texts/system_text.h"
+#include "net/wire_format.h"
+#include "protocol/protocol.h"
+#include "support/dispatch.h"
+#include "support/whole_json.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/kit_test.h"
 #include "ui/popups/billing_dialogs.h"
 #include "userdata/managers/mng_currency_data.h"
+#include "userdata/player_state.h"
 
 #include <gmock/gmock.h>
 
@@ -20,6 +25,15 @@ using testing::Not;
 class BillingDialogsTest : public KitTest {
 protected:
     BillingDialogsTest() {
+        Protocol::Init("");
+        PlayerState::RegisterNotify();
+        // A login that brings a balance of gems, which the test then sets.
+        string payload;
+        WireFormat::AppendItem(
+            payload, 1002,
+            test::Whole(Protocol::Catalogue(), 1002, R"({"load_data":{"cud":[{"c":3,"a":0}]}})"));
+        WireFormat::AppendItem(payload, 1001, test::Whole(Protocol::Catalogue(), 1001, R"({"result":0})"));
+        EXPECT_TRUE(test::Dispatch(payload, static_cast<FUNCTIONS>(1000)));
         m_root = Build(
             R"(<Layout><Use file="Layouts/System/announcements.xml"/><Use file="Layouts/Kit/popups.xml"/>
             <Canvas><BillingCheck name="BillingCheckUI"/><BillingBuffInfo name="BillingBuffInfoUI"/><BillingLack/>
@@ -28,7 +42,10 @@ protected:
         BillingCheckUI::SetInstance(Find<BillingCheckUI>("BillingCheckUI"));
         BillingBuffInfoUI::SetInstance(Find<BillingBuffInfoUI>("BillingBuffInfoUI"));
     }
-    ~BillingDialogsTest() override { MngCurrencyData::Clear(); }
+    ~BillingDialogsTest() override {
+        PlayerState::Clear();
+        Protocol::Init("");
+    }
 
     template <class T>
     Ref<T> Find(string_view name) const {
