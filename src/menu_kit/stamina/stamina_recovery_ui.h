@@ -21,6 +21,8 @@ public:
     /// and calls back; gems or an item do so once they have made up the need, and else come back to it.
     void Open(u32 useStamina, Action<> onCompleted);
     void UpdateDisp();
+    /// The price in gems of a whole bar of stamina.
+    static u32 UseBilling();
 
 private:
     Ref<UIDialog> m_uiDialog;
