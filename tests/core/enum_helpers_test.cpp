@@ -4,6 +4,8 @@
 #include "core/enums/appeal_type.h"
 #include "core/enums/area_status.h"
 #include "core/enums/banner_type.h"
+#include "core/enums/billing_action_id.h"
+#include "core/enums/billing_type.h"
 #include "core/enums/consume_type.h"
 #include "core/enums/cyalume_behavior_type.h"
 #include "core/enums/damage_type.h"
@@ -64,6 +66,13 @@ TEST(EnumHelpers, NameAndCommentEachValueAsTheTablesSay) {
     ExpectNamed<AppealTypeUtils>({{1, "SPECIAL", "special", "スペシャルアピール"}, {2, "", "_ERROR", ""}});
     ExpectNamed<AreaStatusUtils>({{0, "NONE", "none", ""}, {3, "HIDE", "hide", "非表示"}});
     ExpectNamed<BannerTypeUtils>({{4, "WEB_VIEW", "web_view", "ゲーム内ブラウザ"}});
+    ExpectNamed<BillingActionIdUtils>({{1, "ADDITION_MAX_CARD", "addition_max_card", "カード枠追加"},
+                                       {6, "BUY_BLACK_TICKET", "buy_black_ticket", "ブラックチケット購入"},
+                                       {7, "", "_ERROR", ""}});
+    ExpectNamed<BillingTypeUtils>({{0, "NONE", "none", "不明"},
+                                   {1, "PAID", "paid", "有償"},
+                                   {2, "FREE", "free", "無償"},
+                                   {3, "", "_ERROR", ""}});
     ExpectNamed<ConsumeTypeUtils>({{4, "BILLING_PAY", "billing_pay", "課金通貨(有償限定)"}});
     ExpectNamed<CyalumeBehaviorTypeUtils>(
         {{6, "WHO2", "who2", "フフー！"}, {8, "ENDKECAK", "endkecak", "ケチャ終わり"}});
@@ -103,6 +112,11 @@ TEST(EnumHelpers, ReadOnlyExactNamesAndListEveryMember) {
     EXPECT_EQ(LiveResultTypeUtils::FromString("WIN"), LIVE_RESULT_TYPE::WIN);
     EXPECT_EQ(LiveTypeUtils::FromString("produce"), LIVE_TYPE::NONE);
     EXPECT_EQ(LiveTypeUtils::FromString("PRODUCE"), LIVE_TYPE::PRODUCE);
+    EXPECT_EQ(BillingActionIdUtils::FromString("ADDITION_MAX_CARD"), BILLING_ACTION_ID::ADDITION_MAX_CARD);
+    EXPECT_EQ(BillingActionIdUtils::FromString("addition_max_card"), BILLING_ACTION_ID::NONE);
+    EXPECT_EQ(BillingActionIdUtils::FromString("SIZEOF"), BILLING_ACTION_ID::NONE);
+    EXPECT_EQ(BillingTypeUtils::FromString("FREE"), BILLING_TYPE::FREE);
+    EXPECT_EQ(BillingTypeUtils::FromString("NONE"), BILLING_TYPE::NONE);
 
     EXPECT_EQ(AppealEffectUtils::List().Count(), 52);
     EXPECT_EQ(AppealEffectUtils::ListWithoutNone().Count(), 51);
@@ -122,11 +136,17 @@ TEST(EnumHelpers, ReadOnlyExactNamesAndListEveryMember) {
               (List<LIVE_RESULT_TYPE>{LIVE_RESULT_TYPE::NONE, LIVE_RESULT_TYPE::WIN, LIVE_RESULT_TYPE::LOSE,
                                       LIVE_RESULT_TYPE::DRAW}));
     EXPECT_EQ(LiveTypeUtils::ListWithoutNone().Count(), 6);
+    EXPECT_EQ(BillingActionIdUtils::List().Count(), 7);
+    EXPECT_EQ(BillingActionIdUtils::ListWithoutNone().front(), BILLING_ACTION_ID::ADDITION_MAX_CARD);
+    EXPECT_EQ(BillingTypeUtils::ListWithoutNone(),
+              (List<BILLING_TYPE>{BILLING_TYPE::PAID, BILLING_TYPE::FREE}));
 
     EXPECT_TRUE(ConsumeTypeComparer().Equals(CONSUME_TYPE::TICKET, CONSUME_TYPE::TICKET));
     EXPECT_FALSE(ConsumeTypeComparer().Equals(CONSUME_TYPE::FREE, CONSUME_TYPE::FRIEND));
     EXPECT_EQ(SuccessTypeComparer().GetHashCode(SUCCESS_TYPE::GREAT), 3);
     EXPECT_EQ(LiveTypeComparer().GetHashCode(LIVE_TYPE::NORMAL), 5);
+    EXPECT_EQ(BillingActionIdComparer().GetHashCode(BILLING_ACTION_ID::LIVE_CONTINUE), 4);
+    EXPECT_EQ(BillingTypeComparer().GetHashCode(BILLING_TYPE::FREE), 2);
 }
 
 TEST(EnumExtensions, MapTheirValuesAndTreatEveryOtherNumberAsNone) {

@@ -2,6 +2,7 @@
 
 #include "core/scene/object_lists.h"
 #include "platform/scene/component.h"
+#include "ui/popups/billing_dialogs.h"
 #include "ui/popups/card_detail.h"
 #include "ui/popups/card_view.h"
 #include "ui/popups/costume_detail.h"
@@ -34,6 +35,8 @@ class SystemSceneRoot : public Component {
         CardViewUI::SetInstance(GetComponentInChildren<CardViewUI>(true));
         CostumeDetailUI::SetInstance(GetComponentInChildren<CostumeDetailUI>(true));
         MissionNoticeUI::SetInstance(GetComponentInChildren<MissionNoticeUI>(true));
+        BillingCheckUI::SetInstance(GetComponentInChildren<BillingCheckUI>(true));
+        BillingBuffInfoUI::SetInstance(GetComponentInChildren<BillingBuffInfoUI>(true));
         SystemScene::SetCheckBoxAnimData(m_checkBoxAnimData);
         SystemScene::SetSelectIconAnimData(m_selectIconAnimData);
         SystemScene::SetSimpleMenuSlideData(m_simpleMenuSlideData);

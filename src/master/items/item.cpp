@@ -51,15 +51,15 @@ namespace BillingActionIdExt {
 const Ptr<BillingActionMst> DUMMY_MST = New<BillingActionMst>();
 
 namespace {
-std::map<BILLING_ACTION_ID, Ptr<BillingActionMst>> s_msts;
+std::map<BILLING_ACTION_ID, Ptr<BillingActionMst>> m_list;
 } // namespace
 
 void Init() {
-    s_msts.clear();
+    m_list.clear();
 }
 
 Ptr<BillingActionMst> GetMst(BILLING_ACTION_ID id) {
-    return FindKept(s_msts, id, DUMMY_MST,
+    return FindKept(m_list, id, DUMMY_MST,
                     [](BILLING_ACTION_ID id) { return BillingActionTable::FindAtBillingActionId(id); });
 }
 

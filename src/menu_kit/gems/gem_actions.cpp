@@ -24,7 +24,7 @@ void GemActionUI::Open(const GemAction& row, const Ref<Label>& beforeUI, const R
     m_infoLabelUI->SetText(FormatWith(row.info, price, GetValue(row.action)));
     const i64 gems = MngCurrencyData::Billing();
     m_beforeBillingUI->SetText(gems);
-    m_afterBillingUI->SetText(std::max<i64>(0, gems - price));
+    m_afterBillingUI->SetText(row.isAfterBillingAtLeastZero ? std::max<i64>(0, gems - price) : gems - price);
     const auto [before, after] = row.values();
     beforeUI->SetText(before);
     afterUI->SetText(after);
@@ -56,6 +56,7 @@ const GemAction GemAction::ADD_MAX_CARD{
         return std::pair{ToString(size), ToString(size + GetValue(BILLING_ACTION_ID::ADDITION_MAX_CARD))};
     },
     [](Action<> onSuccess) { Protocol::send_shop_buy_addition_max_card(std::move(onSuccess)); },
+    true,
 };
 const GemAction GemAction::RECOVERY_BATTLE_POINT{
     BILLING_ACTION_ID::BATTLE_POINT_RECOVERY,
@@ -108,13 +109,6 @@ void GemAction::AddSteps(Task& task, const Ref<BillingLackUI>& billingLackUI,
         InfoBarUI::Open(row.completeMessage);
         next();
     });
-}
-
-void GemAction::Play(const Ref<BillingLackUI>& billingLackUI, const Ref<GemActionUI>& dialog,
-                     Action<> onCompleted) const {
-    SingleTask task;
-    AddSteps(task, billingLackUI, dialog);
-    task.Play(std::move(onCompleted));
 }
 
 void AddMaxCardTask::Play(Action<> onCompleted) {

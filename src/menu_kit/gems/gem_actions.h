@@ -25,15 +25,14 @@ struct GemAction {
     /// What the action changes, now and after it, as the dialog writes them.
     std::pair<string, string> (*values)();
     void (*send)(Action<> onSuccess);
+    /// Whether the confirmation writes a shortfall after payment as 0 rather than below it.
+    bool isAfterBillingAtLeastZero = false;
 
     static const GemAction ADD_MAX_CARD, RECOVERY_BATTLE_POINT, RECOVERY_STAMINA;
 
     /// Adds the six steps to `task`, with a screen's own dialogs. A step that stops, at the limit, the
     /// shortfall or the confirmation, or on a refusal, leaves the run unfinished.
     void AddSteps(Task& task, const Ref<BillingLackUI>& billingLackUI, const Ref<GemActionUI>& dialog) const;
-    /// Runs the chain once; `onCompleted` after the message.
-    void Play(const Ref<BillingLackUI>& billingLackUI, const Ref<GemActionUI>& dialog,
-              Action<> onCompleted = {}) const;
 };
 
 /// Asks before gems are spent on an action: the gems and what the action changes, before and after. The back

@@ -10,21 +10,26 @@
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_player_data.h"
 
-namespace kelm {
+namespace kelm::stamina_recovery {
 
 KELM_COMPONENT(SnsPostUI)
 KELM_COMPONENT(UseBillingCheckUI)
 
-void StaminaRefillDialog::Show() {
+namespace {
+
+/// The stamina now, and after a whole bar more.
+void ShowStamina(const Ref<Label>& beforeUI, const Ref<Label>& afterUI) {
     const u32 stamina = MngPlayerData::Stamina(), max = MngPlayerData::StaminaMax();
-    m_uiDialog->Open();
-    m_beforeStaminaUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, stamina, max);
-    m_afterStaminaUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, stamina + max, max);
+    beforeUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, stamina, max);
+    afterUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, stamina + max, max);
 }
+
+} // namespace
 
 void SnsPostUI::Open(Action<> onCompleted) {
     if (MngPlayerData::CannotSnsPost()) return OpenOk(DIALOG_TEXT_ID::SNS_CANNOT_POST);
-    Show();
+    m_uiDialog->Open();
+    ShowStamina(m_beforeStaminaUI, m_afterStaminaUI);
     m_uiDialog->SetBackEvent(m_fadeUI->mReleased = m_closeButtonUI->mReleased = m_uiDialog->Closer());
     using Share = void (*)(SYSTEM_TEXT_ID, Action<>, Action<>);
     const auto post = [close = m_uiDialog->Closer(std::move(onCompleted))](Share share,
@@ -43,7 +48,8 @@ u32 UseBillingCheckUI::Price() {
 }
 
 void UseBillingCheckUI::Open(u32 useStamina, Action<> onClosed, Action<> onCompleted) {
-    Show();
+    m_uiDialog->Open();
+    ShowStamina(m_beforeStaminaUI, m_afterStaminaUI);
     m_uiDialog->SetBackEvent(m_cancelButtonUI->mReleased = m_uiDialog->Closer(onClosed));
     m_infoLabelUI->SetText(SYSTEM_TEXT_ID::DECK_CONFIRM_USE_BILLING_INFO, Price());
     m_beforeBillingUI->SetText(MngCurrencyData::Billing());
@@ -60,4 +66,4 @@ void UseBillingCheckUI::Close(Action<> onCompleted) {
     m_uiDialog->Close(std::move(onCompleted));
 }
 
-} // namespace kelm
+} // namespace kelm::stamina_recovery

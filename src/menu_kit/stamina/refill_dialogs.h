@@ -3,33 +3,30 @@
 #include "platform/scene/component.h"
 
 namespace kelm {
-
 class Label;
 class UIButtonEvent;
 class UIDialog;
+} // namespace kelm
 
-/// A dialog that offers a whole bar of stamina: it shows the stamina now and after the bar.
-class StaminaRefillDialog : public Component {
-protected:
-    void Show();
-
-    Ref<UIDialog> m_uiDialog;
-    Ref<Label> m_beforeStaminaUI, m_afterStaminaUI;
-    KELM_FIELDS(m_uiDialog, m_beforeStaminaUI, m_afterStaminaUI)
-};
+// The ways that the stamina dialog offers to a whole bar of stamina more.
+namespace kelm::stamina_recovery {
 
 /// For a post about the game, once a day. Its callback runs after the refill, once it has closed.
-class SnsPostUI : public StaminaRefillDialog {
+class SnsPostUI : public Component {
 public:
     void Open(Action<> onCompleted);
 
 private:
-    Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI, m_twitterButtonUI, m_lineButtonUI;
-    KELM_MORE_FIELDS(StaminaRefillDialog, m_fadeUI, m_closeButtonUI, m_twitterButtonUI, m_lineButtonUI)
+    Ref<UIDialog> m_uiDialog;
+    Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI;
+    Ref<Label> m_beforeStaminaUI, m_afterStaminaUI;
+    Ref<UIButtonEvent> m_twitterButtonUI, m_lineButtonUI;
+    KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_beforeStaminaUI, m_afterStaminaUI, m_twitterButtonUI,
+                m_lineButtonUI)
 };
 
 /// For gems.
-class UseBillingCheckUI : public StaminaRefillDialog {
+class UseBillingCheckUI : public Component {
 public:
     static u32 Price();
     /// After a refill it closes and calls `onCompleted` when the stamina now covers `useStamina`, else
@@ -38,10 +35,11 @@ public:
     void Close(Action<> onCompleted);
 
 private:
-    Ref<Label> m_infoLabelUI, m_beforeBillingUI, m_afterBillingUI;
+    Ref<UIDialog> m_uiDialog;
+    Ref<Label> m_infoLabelUI, m_beforeBillingUI, m_afterBillingUI, m_beforeStaminaUI, m_afterStaminaUI;
     Ref<UIButtonEvent> m_cancelButtonUI, m_okButtonUI;
-    KELM_MORE_FIELDS(StaminaRefillDialog, m_infoLabelUI, m_beforeBillingUI, m_afterBillingUI,
-                     m_cancelButtonUI, m_okButtonUI)
+    KELM_FIELDS(m_uiDialog, m_infoLabelUI, m_beforeBillingUI, m_afterBillingUI, m_beforeStaminaUI,
+                m_afterStaminaUI, m_cancelButtonUI, m_okButtonUI)
 };
 
-} // namespace kelm
+} // namespace kelm::stamina_recovery

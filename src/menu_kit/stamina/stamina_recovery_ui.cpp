@@ -10,6 +10,8 @@
 
 namespace kelm {
 
+using stamina_recovery::UseBillingCheckUI;
+
 KELM_COMPONENT(StaminaRecoveryUI)
 
 void StaminaRecoveryUI::Open(u32 useStamina, Action<> onCompleted) {
@@ -22,8 +24,7 @@ void StaminaRecoveryUI::Open(u32 useStamina, Action<> onCompleted) {
     const Action<> updateDisp = Weak(this, &StaminaRecoveryUI::UpdateDisp);
     m_snsButtonUI->mReleased = Weak(this, [this, done] { m_snsPostUI->Open(done); });
     m_billingButtonUI->mReleased = Weak(this, [this, done, updateDisp] {
-        if (m_billingAtOpen < UseBillingCheckUI::Price())
-            return OpenOk(DIALOG_TEXT_ID::SHOP_RECOVERY_STAMINA_BLOCK);
+        if (m_billingAtOpen < UseBilling()) return OpenOk(DIALOG_TEXT_ID::SHOP_RECOVERY_STAMINA_BLOCK);
         m_useBillingCheckUI->Open(m_useStamina, updateDisp, done);
     });
     m_itemButtonUI->mReleased =
@@ -31,8 +32,12 @@ void StaminaRecoveryUI::Open(u32 useStamina, Action<> onCompleted) {
     UpdateDisp();
 }
 
+u32 StaminaRecoveryUI::UseBilling() {
+    return UseBillingCheckUI::Price();
+}
+
 void StaminaRecoveryUI::UpdateDisp() {
-    m_useBillingLabelUI->SetText(UseBillingCheckUI::Price());
+    m_useBillingLabelUI->SetText(UseBilling());
     m_currentStaminaUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, MngPlayerData::Stamina(),
                                 MngPlayerData::StaminaMax());
     m_useStaminaUI->SetText(m_useStamina);

@@ -11,7 +11,7 @@
 #include "userdata/managers/mng_item_data.h"
 #include "userdata/managers/mng_player_data.h"
 
-namespace kelm {
+namespace kelm::stamina_recovery {
 
 class UseItemElementUI : public ScrollItemBehaviour {
 public:
@@ -92,4 +92,4 @@ void UseItemCheckUI::Close(Action<> onCompleted) {
     m_uiDialog->Close(std::move(onCompleted));
 }
 
-} // namespace kelm
+} // namespace kelm::stamina_recovery

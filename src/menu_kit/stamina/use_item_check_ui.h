@@ -3,11 +3,14 @@
 #include "platform/scene/component.h"
 
 namespace kelm {
-
 class ItemData;
 class UIButtonEvent;
 class UIDialog;
 class UseCheckUI;
+} // namespace kelm
+
+namespace kelm::stamina_recovery {
+
 class UseItemListUI;
 
 /// Lists the player's stamina items, and uses one.
@@ -33,4 +36,4 @@ private:
     KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_itemListUI, m_emptyLabelUI, m_useCheckUI)
 };
 
-} // namespace kelm
+} // namespace kelm::stamina_recovery

@@ -85,7 +85,7 @@ public:
     }
 
 private:
-    Ref<SnsPostUI> m_snsPostUI;
+    Ref<stamina_recovery::SnsPostUI> m_snsPostUI;
     optional<SingleTaskReusable> m_task;
 
     KELM_FIELDS(m_snsPostUI)

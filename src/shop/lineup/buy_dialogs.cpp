@@ -7,6 +7,7 @@
 #include "platform/widgets/sprite.h"
 #include "protocol/messages/shop.h"
 #include "ui/buttons/button_event.h"
+#include "ui/buttons/count_slider.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/icons/reward_icon.h"
 #include "ui/text/label_ext.h"
@@ -81,21 +82,36 @@ void BuyCheckUI::OnCancel() {
 }
 
 void BuySettingUI::OnCreate() {
-    m_countSliderUI.Init(this, Weak(this, [this](u32, bool) { OnChangedBuyCount(); }));
+    m_buyCount.mChanged = Weak(this, &BuySettingUI::OnChangedBuyCount);
+    const Action<> less = Weak(this, [this] { m_buyCount.Back(1); });
+    const Action<> more = Weak(this, [this] { m_buyCount.Next(static_cast<int>(m_maxBuyCount)); });
+    m_minusButtonUI->mReleased = m_minusButtonUI->mHolding = less;
+    m_plusButtonUI->mReleased = m_plusButtonUI->mHolding = more;
+    m_sliderUI->OnChanged.Add(Weak(this, [this](float position) {
+        m_isChangeFromSlider = true;
+        m_buyCount.SetValueIfNotEqual(static_cast<int>(CountAt(position, m_maxBuyCount)));
+        m_isChangeFromSlider = false;
+    }));
+}
+
+void BuySettingUI::OnDestroy() {
+    m_buyCount.Dispose();
+    CachableBehaviour::OnDestroy();
 }
 
 void BuySettingUI::Open(const Ptr<ShopGoodsData>& data, Action<> onCompleted, Action<> onCancel) {
     using enum SYSTEM_TEXT_ID;
     m_data = data;
-    const u32 max = MaxBuyCountOf(*data);
+    m_maxBuyCount = MaxBuyCountOf(*data);
     m_onCancel = std::move(onCancel);
-    if (max < 2) return OpenBuyCheckUI(data, 1, std::move(onCompleted));
+    if (m_maxBuyCount < 2) return OpenBuyCheckUI(data, 1, std::move(onCompleted));
 
-    m_countSliderUI.Reset(max);
+    m_buyCount.SetValueWithoutCallback(1);
     m_uiDialog->Open();
     const CONSUME_TYPE type = data->ConsumeType();
     m_nameLabelUI->SetText(data->GoodsName());
     m_rewardIconUI->SetDisp(data->RewardData());
+    m_sliderUI->SetValueWithoutCallback(0);
     m_titleLabelUI->SetText(LINEUP_BUY_SETTING_TITLE, ToText(type));
     m_infoLabelUI->SetText(LINEUP_BUY_SETTING_INFO, MaxBuyCount);
     m_sliderBaseUI->SetActive(true);
@@ -105,7 +121,7 @@ void BuySettingUI::Open(const Ptr<ShopGoodsData>& data, Action<> onCompleted, Ac
     m_uiDialog->SetBackEvent(cancel);
     m_fadeUI->mReleased = m_closeButtonUI->mReleased = cancel;
     m_decideButtonUI->mReleased = Weak(this, [this, onCompleted] {
-        OpenBuyCheckUI(m_data, m_countSliderUI.Count(),
+        OpenBuyCheckUI(m_data, static_cast<u32>(m_buyCount.Value()),
                        Weak(this, [this, onCompleted] { m_uiDialog->Close(onCompleted); }));
     });
     OnChangedBuyCount();
@@ -118,7 +134,7 @@ void BuySettingUI::OpenBuyCheckUI(const Ptr<ShopGoodsData>& data, u32 buyCount, 
 void BuySettingUI::OnChangedBuyCount() {
     using enum SYSTEM_TEXT_ID;
     const ShopGoodsData& goods = *m_data;
-    const u32 count = m_countSliderUI.Count();
+    const u32 count = static_cast<u32>(m_buyCount.Value());
     const i64 need = i64{goods.Price()} * count, have = Owned(goods);
     if (goods.IsInfinite())
         m_buyCountUI->SetText(count);
@@ -126,8 +142,13 @@ void BuySettingUI::OnChangedBuyCount() {
         m_buyCountUI->SetText(COMMON_SLASH, count, goods.BuyLimit());
     m_beforeCurrencyUI->SetText(have);
     m_afterCurrencyUI->SetText(have - need);
+    m_minusButtonUI->SetGrayOut(count < 2);
+    m_plusButtonUI->SetGrayOut(count >= m_maxBuyCount);
     m_needTitleUI->SetText(LINEUP_NEED_TITLE, ToShortText(goods.ConsumeType()));
     m_needValueUI->SetText(need);
+    if (!m_isChangeFromSlider)
+        m_sliderUI->SetValueWithoutCallback(static_cast<float>(count - 1) /
+                                            static_cast<float>(m_maxBuyCount - 1));
 }
 
 void BuySettingUI::OnCancel() {

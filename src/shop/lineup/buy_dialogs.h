@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/scene/cachable_behaviour.h"
+#include "core/selectable.h"
 #include "core/task.h"
-#include "ui/buttons/count_slider.h"
 #include "userdata/shop/shop_data.h"
 
 namespace kelm {
@@ -66,28 +66,35 @@ public:
     /// `onCompleted` after a purchase; `onCancel` when the count is cancelled.
     void Open(const Ptr<ShopGoodsData>& data, Action<> onCompleted, Action<> onCancel);
     void OpenBuyCheckUI(const Ptr<ShopGoodsData>& data, u32 buyCount, Action<> onCompleted);
+    /// Refreshes the dialog for the count now chosen, and moves the slider unless it made the change.
     void OnChangedBuyCount();
     void OnCancel();
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
 
     Ref<UIDialog> m_uiDialog;
-    Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI, m_decideButtonUI;
+    Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI, m_minusButtonUI, m_plusButtonUI, m_decideButtonUI;
     Ref<Label> m_titleLabelUI, m_nameLabelUI, m_infoLabelUI, m_buyCountUI, m_currencyNameUI, m_needTitleUI,
         m_needValueUI, m_beforeCurrencyUI, m_afterCurrencyUI;
     Ref<UIRewardIcon> m_rewardIconUI;
     Ref<SceneObject> m_sliderBaseUI;
-    CountSliderUI m_countSliderUI;
+    Ref<Slider> m_sliderUI;
     List<Ref<Sprite>> m_currencyIconUIList;
     Ref<BuyCheckUI> m_buyCheckUI;
     KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_titleLabelUI, m_rewardIconUI, m_nameLabelUI,
-                m_infoLabelUI, m_sliderBaseUI, m_countSliderUI, m_buyCountUI, m_currencyIconUIList,
-                m_currencyNameUI, m_needTitleUI, m_needValueUI, m_beforeCurrencyUI, m_afterCurrencyUI,
-                m_decideButtonUI, m_buyCheckUI)
+                m_infoLabelUI, m_sliderBaseUI, m_minusButtonUI, m_sliderUI, m_plusButtonUI, m_buyCountUI,
+                m_currencyIconUIList, m_currencyNameUI, m_needTitleUI, m_needValueUI, m_beforeCurrencyUI,
+                m_afterCurrencyUI, m_decideButtonUI, m_buyCheckUI)
 
+    /// The count chosen, from 1 to `m_maxBuyCount`.
+    Selectable<int> m_buyCount{1};
     Ptr<ShopGoodsData> m_data;
+    /// The most purchases of the goods in hand.
+    u32 m_maxBuyCount = 1;
     Action<> m_onCancel;
+    bool m_isChangeFromSlider = false;
 };
 
 } // namespace kelm::lineup

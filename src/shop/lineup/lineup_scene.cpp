@@ -93,16 +93,6 @@ protected:
     }
 };
 
-namespace {
-
-/// Kept for the run: the sort type and order survive leaving the line-up, the filters do not.
-ShopGoodsSortData& SortState() {
-    static ShopGoodsSortData state;
-    return state;
-}
-
-} // namespace
-
 class LineupScene : public MenuSceneBase {
     void DoAwake() override { MaxBuyCount = m_maxBuyCount; }
 
@@ -110,16 +100,19 @@ class LineupScene : public MenuSceneBase {
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
         ThreeDBackgroundScene::Disable();
-        SortState().ResetFilter();
-        m_ascButtonUI->SetDisp(SortState());
+        m_sceneData = LineupDoor::door.TryTake();
+        if (m_sceneData) m_onBack = m_sceneData->m_onBack;
+        m_sortData.ResetFilter();
+        m_ascButtonUI->SetActive(true);
+        m_ascButtonUI->SetDisp(m_sortData);
         SingleTask task;
         task.Add(Weak(this, [this](Action<> next) {
-            if (optional<LineupSceneData> data = LineupDoor::door.TryTake()) {
-                m_data = std::move(*data);
+            if (m_sceneData) {
+                m_list = m_sceneData->m_list;
                 return next();
             }
             LineupDoor::Fetch(Weak(this, [this, next](const LineupSceneData& data) {
-                m_data = data;
+                m_list = data.m_list;
                 next();
             }));
         }));
@@ -127,18 +120,18 @@ class LineupScene : public MenuSceneBase {
             m_backButtonUI->SetReleased(Weak(this, [this] { DoOnReleasedBackButtonUI(); }));
             m_goodsListUI->mReleasedDetailButtonUI = Weak(this, &LineupScene::OnReleasedDetailButtonUI);
             m_goodsListUI->mReleasedBuyButtonUI = Weak(this, &LineupScene::OnReleasedBuyButtonUI);
-            m_sortButtonUI->SetGrayOut(m_data.m_list.empty());
-            m_ascButtonUI->SetGrayOut(m_data.m_list.empty());
+            m_sortButtonUI->SetGrayOut(m_list.empty());
+            m_ascButtonUI->SetGrayOut(m_list.empty());
             m_sortButtonUI->mReleased = Weak(this, [this] {
-                m_sortDialogUI->Open(SortState(), Weak(this, [this](const ShopGoodsSortData& decided) {
-                                         SortState() = decided;
+                m_sortDialogUI->Open(m_sortData, Weak(this, [this](const ShopGoodsSortData& decided) {
+                                         m_sortData = decided;
                                          SortList();
                                          UpdateList();
                                          UpdateDisp();
                                      }));
             });
             m_ascButtonUI->mReleased = Weak(this, [this] {
-                SortState().Reverse();
+                m_sortData.Reverse();
                 SortList();
                 m_goodsListUI->ResetPosition(m_sortedList);
                 UpdateDisp();
@@ -153,7 +146,7 @@ class LineupScene : public MenuSceneBase {
 
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
-        DoPreMove([onBack = m_data.m_onBack] { onBack ? onBack() : ShopDoor::Load(); });
+        DoPreMove([onBack = m_onBack] { onBack ? onBack() : ShopDoor::Load(); });
         return true;
     }
 
@@ -164,19 +157,26 @@ class LineupScene : public MenuSceneBase {
         task.Play(std::move(onCompleted));
     }
 
-    void DoOnDestroy() override { LineupDoor::door.Release(); }
+    void DoOnDestroy() override {
+        m_sceneData.reset();
+        LineupDoor::door.Release();
+    }
 
-    void SortList() { m_sortedList = SortAtData(m_data.m_list, SortState()); }
+    void SortList() { m_sortedList = SortAtData(m_list, m_sortData); }
 
     /// Back to no filter, the first sort type and its first direction.
-    static void ResetSortData() { SortState() = {}; }
+    static void ResetSortData() { m_sortData = {}; }
+
+    /// Kept for the run: the sort type and order survive leaving the line-up, the filters do not.
+    static inline ShopGoodsSortData m_sortData;
 
     void UpdateList() {
         m_emptyLabelUI->SetActive(m_sortedList.empty());
         m_goodsListUI->ClearAndCreate(
             m_sortedList, Weak(this, [this] {
+                if (!m_sceneData) return;
                 const int index =
-                    FindIndex(m_sortedList, [id = m_data.m_goodsId](const Ptr<ShopGoodsData>& goods) {
+                    FindIndex(m_sortedList, [id = m_sceneData->m_goodsId](const Ptr<ShopGoodsData>& goods) {
                         return goods->GoodsId() == id;
                     });
                 if (index > 0) m_goodsListUI->MoveRelativeYFromIndex(index);
@@ -186,8 +186,8 @@ class LineupScene : public MenuSceneBase {
     void UpdateDisp() {
         m_battleMedalCountUI->SetText(SYSTEM_TEXT_ID::COMMON_SHEET, MngCurrencyData::BattleMedal());
         m_goodsListUI->UpdateDisp();
-        m_sortButtonUI->SetDisp(SortState());
-        m_ascButtonUI->SetDisp(SortState());
+        m_sortButtonUI->SetDisp(m_sortData);
+        m_ascButtonUI->SetDisp(m_sortData);
     }
 
     void OnReleasedDetailButtonUI(const Ptr<ShopGoodsData>& goods) {
@@ -227,8 +227,10 @@ class LineupScene : public MenuSceneBase {
     KELM_FIELDS(m_backButtonUI, m_battleMedalCountUI, m_goodsListUI, m_emptyLabelUI, m_buySettingUI,
                 m_slideUI, m_maxBuyCount, m_sortButtonUI, m_ascButtonUI, m_sortDialogUI)
 
-    LineupSceneData m_data;
-    PtrList<ShopGoodsData> m_sortedList;
+    /// What the caller handed over; none when the scene was loaded by its type alone.
+    optional<LineupSceneData> m_sceneData;
+    PtrList<ShopGoodsData> m_list, m_sortedList;
+    Action<> m_onBack;
 };
 
 KELM_COMPONENT(GoodsItemUI)

@@ -12,6 +12,7 @@
 #include "menu_kit/player_top/footer_ui.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/widgets/label.h"
+#include "shop/shop/recovery_tasks.h"
 #include "ui/buttons/button_event.h"
 #include "ui/popups/billing_dialogs.h"
 #include "ui/slides/slide_ui.h"
@@ -30,7 +31,7 @@ class ShopScene : public MenuSceneBase {
         m_slideUI->PlaySlideIn(true);
         ThreeDBackgroundScene::SetTypeOr(m_backgroundType, false);
         BgmTypeExt::Play(BgmType::HOME);
-        m_addMaxCardBillingUI->SetText(AddMaxCardTask::UseBilling());
+        m_addMaxCardBillingUI->SetText(GetPrice(BILLING_ACTION_ID::ADDITION_MAX_CARD));
         m_recoveryBattlePointBillingUI->SetText(GetPrice(BILLING_ACTION_ID::BATTLE_POINT_RECOVERY));
         m_recoveryStaminaBillingUI->SetText(GetPrice(BILLING_ACTION_ID::STAMINA_RECOVERY));
         m_lineupButtonUI->mReleased = Weak(this, [this] {
@@ -44,21 +45,20 @@ class ShopScene : public MenuSceneBase {
             }));
         });
         m_addMaxCardButtonUI->mReleased = Weak(this, [this] { m_addMaxCardTask.Play(); });
-        const std::tuple<Ref<UIButtonEvent>, const GemAction*, Ref<GemActionUI>> gemActions[] = {
-            {m_recoveryBattlePointButtonUI, &GemAction::RECOVERY_BATTLE_POINT, m_recoveryBattlePointUI},
-            {m_recoveryStaminaButtonUI, &GemAction::RECOVERY_STAMINA, m_recoveryStaminaUI},
-        };
-        for (const auto& [button, row, dialog] : gemActions)
-            button->mReleased = Weak(this, [this, row, dialog] { row->Play(m_billingLackUI, dialog); });
+        m_recoveryBattlePointButtonUI->mReleased = Weak(this, [this] { m_recoveryBattlePointTask.Play(); });
+        m_recoveryStaminaButtonUI->mReleased = Weak(this, [this] { m_recoveryStaminaTask.Play(); });
         UpdateDisp();
         if (KelmTester::IsMainMenu()) m_footerUI->OnReleasedUIAtRandom();
-
-        const auto loaded = [onCompleted] {
+        Send([onCompleted] {
             FadeManager::FadeIn();
             onCompleted();
-        };
-        if (!m_isDirect) return loaded();
-        Protocol::SendLoadHome(false, [loaded](const LoadHomeDataP&) { loaded(); });
+        });
+    }
+
+    /// Started on its own, the shop has no home data yet.
+    void Send(Action<> onCompleted) {
+        if (!m_isDirect) return onCompleted();
+        Protocol::SendLoadHome(false, [onCompleted](const LoadHomeDataP&) { onCompleted(); });
     }
 
     void DoPreMove(Action<> onCompleted) override { m_slideUI->PlaySlideOut(std::move(onCompleted)); }
@@ -86,15 +86,14 @@ class ShopScene : public MenuSceneBase {
         m_recoveryBattlePointButtonUI, m_recoveryStaminaButtonUI;
     Ref<SceneObject> m_lineupNewIconUI, m_costumeLineupNewIconUI;
     Ref<Label> m_addMaxCardBillingUI, m_recoveryBattlePointBillingUI, m_recoveryStaminaBillingUI;
-    Ref<BillingLackUI> m_billingLackUI;
     AddMaxCardTask m_addMaxCardTask;
-    Ref<RecoveryBattlePointUI> m_recoveryBattlePointUI;
-    Ref<RecoveryStaminaUI> m_recoveryStaminaUI;
+    RecoveryBattlePointTask m_recoveryBattlePointTask;
+    RecoveryStaminaTask m_recoveryStaminaTask;
     KELM_FIELDS(m_footerUI, m_slideUI, m_lineupButtonUI, m_costumeLineupButtonUI, m_addMaxCardButtonUI,
                 m_recoveryBattlePointButtonUI, m_recoveryStaminaButtonUI, m_lineupNewIconUI,
                 m_costumeLineupNewIconUI, m_addMaxCardBillingUI, m_recoveryBattlePointBillingUI,
-                m_recoveryStaminaBillingUI, m_billingLackUI, m_addMaxCardTask, m_recoveryBattlePointUI,
-                m_recoveryStaminaUI)
+                m_recoveryStaminaBillingUI, m_addMaxCardTask, m_recoveryBattlePointTask,
+                m_recoveryStaminaTask)
 
     ThreeDBackgroundType m_backgroundType = ThreeDBackgroundType::SHOP;
     bool m_isDirect = false;

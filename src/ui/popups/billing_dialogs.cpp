@@ -11,28 +11,6 @@
 
 namespace kelm {
 
-class BillingCheckDialog : public CachableBehaviour, public SharedInstance<BillingCheckDialog> {
-public:
-    void Open(const string& title, const string& message, u32 useBilling, Action<> onYes) {
-        m_uiDialog->Open();
-        m_titleLabelUI->SetText(title);
-        m_infoLabelUI->SetText(message);
-        m_beforeBillingUI->SetText(MngCurrencyData::Billing());
-        m_afterBillingUI->SetText(i64{MngCurrencyData::Billing()} - useBilling);
-        m_uiDialog->SetBackEvent(m_uiDialog->Closer());
-        m_noButtonUI->mReleased = m_uiDialog->Closer();
-        m_yesButtonUI->mReleased = m_uiDialog->Closer(std::move(onYes));
-    }
-
-    Ref<UIDialog> m_uiDialog;
-
-private:
-    Ref<Label> m_titleLabelUI, m_infoLabelUI, m_beforeBillingUI, m_afterBillingUI;
-    Ref<UIButtonEvent> m_noButtonUI, m_yesButtonUI;
-    KELM_FIELDS(m_uiDialog, m_titleLabelUI, m_infoLabelUI, m_beforeBillingUI, m_afterBillingUI, m_noButtonUI,
-                m_yesButtonUI)
-};
-
 class BillingBuffItemUI : public CachableBehaviour {
 public:
     void SetDisp(Ptr<BillingBuffMst> buff) {
@@ -56,53 +34,67 @@ private:
     KELM_FIELDS(m_iconUI, m_balloonUI, m_conditionUI, m_detailUI)
 };
 
-class BillingBuffInfoPopup : public Popup, public SharedInstance<BillingBuffInfoPopup> {
-public:
-    void Open() {
-        Build();
-        Show();
-        m_titleLabelUI->SetText(SYSTEM_TEXT_ID::HOME_BILLING_BUFF_INFO_TITLE);
-        for (const Ref<BillingBuffItemUI>& item : m_itemUIList) item->UpdateDisp();
-    }
-
-private:
-    /// One item per bonus, each keeping its row, made on the first opening.
-    void Build() {
-        if (std::exchange(m_isBuilt, true)) return;
-        const PtrList<BillingBuffMst> buffs =
-            FindAll(BillingBuffTable::List(), [](const auto& buff) { return buff->BillingBuffId != 0; });
-        m_itemUIList = m_containerUI.Instantiate<BillingBuffItemUI>(buffs.Count());
-        for (int i = 0; i < m_itemUIList.Count(); ++i) m_itemUIList[i]->SetDisp(buffs[i]);
-    }
-
-    bool m_isBuilt = false;
-    Ref<Label> m_titleLabelUI;
-    ContainerUI m_containerUI;
-    List<Ref<BillingBuffItemUI>> m_itemUIList;
-    KELM_MORE_FIELDS(Popup, m_titleLabelUI, m_containerUI)
-};
-
-KELM_COMPONENT(BillingCheckDialog)
+KELM_COMPONENT(BillingCheckUI)
 KELM_COMPONENT(BillingBuffItemUI)
-KELM_COMPONENT(BillingBuffInfoPopup)
+KELM_COMPONENT(BillingBuffInfoUI)
 KELM_COMPONENT(BillingLackUI)
 
-void BillingCheckUI::Open(const TextArgument& title, const TextArgument& message, u32 useBilling,
-                          Action<> onYes) {
-    BillingCheckDialog::Instance()->Open(title.text, message.text, useBilling, std::move(onYes));
+void BillingCheckUI::Open(const string& title, const string& message, u32 useBilling, Action<> onCompleted) {
+    Instance()->Show(title, message, useBilling, std::move(onCompleted));
 }
 
-void BillingCheckUI::Close(Action<> onClosed) {
-    BillingCheckDialog::Instance()->m_uiDialog->Close(std::move(onClosed));
+void BillingCheckUI::Open(SYSTEM_TEXT_ID title, SYSTEM_TEXT_ID message, u32 useBilling,
+                          Action<> onCompleted) {
+    Open(ToText(title), ToText(message), useBilling, std::move(onCompleted));
+}
+
+void BillingCheckUI::Close(Action<> onCompleted) {
+    Instance()->m_uiDialog->Close(std::move(onCompleted));
+}
+
+void BillingCheckUI::OnDestroy() {
+    UnsetInstance(this);
+    CachableBehaviour::OnDestroy();
+}
+
+void BillingCheckUI::Show(const string& title, const string& message, u32 useBilling, Action<> onCompleted) {
+    m_uiDialog->Open();
+    m_titleLabelUI->SetText(title);
+    m_infoLabelUI->SetText(message);
+    m_beforeBillingUI->SetText(MngCurrencyData::Billing());
+    m_afterBillingUI->SetText(i64{MngCurrencyData::Billing()} - useBilling);
+    m_uiDialog->SetBackEvent(m_uiDialog->Closer());
+    m_noButtonUI->mReleased = m_uiDialog->Closer();
+    m_yesButtonUI->mReleased = m_uiDialog->Closer(std::move(onCompleted));
 }
 
 void BillingBuffInfoUI::Open() {
-    BillingBuffInfoPopup::Instance()->Open();
+    Instance()->Show();
 }
 
-void BillingLackUI::Open(const TextArgument& format, u32 needBilling, const Action<>& onEnough) {
+void BillingBuffInfoUI::OnDestroy() {
+    UnsetInstance(this);
+    Popup::OnDestroy();
+}
+
+void BillingBuffInfoUI::Show() {
+    Init();
+    Popup::Show();
+    m_titleLabelUI->SetText(SYSTEM_TEXT_ID::HOME_BILLING_BUFF_INFO_TITLE);
+    for (const Ref<BillingBuffItemUI>& item : m_billingBuffItemUIList) item->UpdateDisp();
+}
+
+void BillingBuffInfoUI::Init() {
+    if (std::exchange(m_isInit, true)) return;
+    const PtrList<BillingBuffMst> buffs =
+        FindAll(BillingBuffTable::List(), [](const auto& buff) { return buff->BillingBuffId != 0; });
+    m_billingBuffItemUIList = m_billingBuffContainerUI.Instantiate<BillingBuffItemUI>(buffs.Count());
+    for (int i = 0; i < m_billingBuffItemUIList.Count(); ++i) m_billingBuffItemUIList[i]->SetDisp(buffs[i]);
+}
+
+void BillingLackUI::Open(const TextArgument& format, u32 needBilling, const Action<>& onCompleted) {
     const u32 owned = MngCurrencyData::Billing();
-    if (owned >= needBilling) return onEnough();
+    if (i64{needBilling} - owned < 1) return onCompleted();
     Show();
     m_infoLabelUI->SetText(Format(format.text, needBilling - owned));
     m_haveBillingUI->SetText(owned);
