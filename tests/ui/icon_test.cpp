@@ -414,6 +414,20 @@ TEST_F(IconTest, AnAbilityIconTakesATapOnlyWhileEveryGateOpens) {
     EXPECT_EQ(TakeHeard(), std::vector<string>{"ability"});
 }
 
+// Its own conditions take over the button only once an ability is shown; a missing one changes nothing.
+TEST_F(IconTest, AnAbilityIconTakesOverItsButtonsConditionWhenItShowsAnAbility) {
+    Show("<AbilityIcon/>");
+    const Ref<UIAbilityIcon> icon = Get<UIAbilityIcon>("abilityIconUI");
+    icon->mReleased(Note("ability"));
+    icon->BaseUI()->mCanRelease = [] { return false; };
+    icon->SetDisp(Ptr<AbilityMst>());
+    Tap(Vec2{0, 0});
+    EXPECT_TRUE(TakeHeard().empty()) << "the button's own condition still holds";
+    icon->SetDisp(AbilityTable::First(), 2);
+    Tap(Vec2{0, 0});
+    EXPECT_EQ(TakeHeard(), std::vector<string>{"ability"});
+}
+
 TEST_F(IconTest, AnAbilityIconPopsWholeWithItsBadgeAndKeepsItsSize) {
     Show(R"(<AbilityIcon width="48"/>)");
     const Ref<UIAbilityIcon> icon = Get<UIAbilityIcon>("abilityIconUI");
@@ -495,14 +509,20 @@ TEST_F(IconTest, TheSameUnitBonusShowsTheMarkOfItsSizeOnly) {
     }
 }
 
-// Filled before its screen is first shown, it still finds its three marks.
-TEST_F(IconTest, TheSameUnitBonusFilledWhileHiddenShowsItsMarkOnceShown) {
-    Show(R"(<Object name="page" active="false"><SameUnitPlus/></Object>)");
-    Get<SameUnitPlusUI>("sameUnitPlusUI")->SetDisp(SAME_UNIT_CORRECT_TYPE::MIDDLE);
-    Get<Transform>("page")->SetActive(true);
-    StepFrames();
+// The marks are those shown when it first looks: one hidden then is not among them, and a bonus filled while
+// its whole screen is hidden finds none, so that it has no mark for the type.
+TEST_F(IconTest, TheSameUnitBonusCountsOnlyTheMarksShownWhenItFirstLooks) {
+    Show(R"(<SameUnitPlusUI name="sameUnitPlusUI">
+              <Sprite name="plus0" active="false" with="UILoopScale"/>
+              <Sprite name="plus1" with="UILoopScale"/>
+              <Sprite name="plus2" with="UILoopScale"/>
+            </SameUnitPlusUI>)");
+    Get<SameUnitPlusUI>("sameUnitPlusUI")->SetDisp(SAME_UNIT_CORRECT_TYPE::SMALL);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(Get<Transform>(fmt::format("plus{}", i))->IsActiveInHierarchy(), i == 1) << i;
+        EXPECT_EQ(Get<Transform>(fmt::format("plus{}", i))->IsActiveSelf(), i == 1) << i;
+
+    Show(R"(<Object name="page" active="false"><SameUnitPlus/></Object>)");
+    EXPECT_ANY_THROW(Get<SameUnitPlusUI>("sameUnitPlusUI")->SetDisp(SAME_UNIT_CORRECT_TYPE::MIDDLE));
 }
 
 } // namespace

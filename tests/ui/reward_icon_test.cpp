@@ -1,4 +1,5 @@
 #include "master/cards/costume.h"
+#include "master/cards/master_skill.h"
 #include "master/cards/skill.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
@@ -186,6 +187,27 @@ TEST_F(RewardIconTest, ASkillIconShowsLevelOneInItsHiddenPlateAndNoFrameForABlan
         EXPECT_EQ(Get<Label>("levelLabelUI")->Text(), "1");
         EXPECT_FALSE(Get<SceneNode>("levelBaseUI")->IsActiveSelf()) << "the plate keeps its visibility";
         EXPECT_EQ(Get<Sprite>("frameUI")->IsEnabled(), c.isFrameShown) << "\"" << c.frame << "\"";
+    }
+}
+
+// A skill icon has no condition of its own: its button keeps the one it was given, through the icon's start
+// and a show.
+TEST_F(RewardIconTest, ASkillIconLeavesItsButtonsReleaseConditionAlone) {
+    for (const string_view name : {"skillIconUI", "masterSkillIconUI"}) {
+        Show(R"(<Object name="page" active="false"><SkillIcon/><MasterSkillIcon/></Object>)");
+        const Ref<UIButtonEvent> button = Get<UIButtonEvent>(name);
+        int released = 0;
+        button->mReleased = [&released] { ++released; };
+        button->mCanRelease = [] { return false; };
+        Get<Transform>("page")->SetActive(true);
+        if (name == "skillIconUI")
+            Get<UISkillIcon>(name)->SetDisp(SkillTable::First());
+        else
+            Get<UIMasterSkillIcon>(name)->SetDisp(MasterSkillTable::First());
+        for (const string_view other : {"skillIconUI", "masterSkillIconUI"})
+            Get<SceneNode>(other)->SetActive(other == name);
+        Tap(Vec2{0, 0});
+        EXPECT_EQ(released, 0) << name;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "cards/card_list/recommend_edit_ui.h"
 #include "cards/deck_edit/set_task.h"
 #include "core/kelm_tester.h"
+#include "core/kelm_utils.h"
 #include "core/selectable.h"
 #include "doors/ability_edit_scene.h"
 #include "doors/card_list_scene.h"
@@ -360,11 +361,8 @@ private:
         TutorialMessageTask task;
         for (const TUTORIAL_TEXT_ID id : {DECK_EDIT_101, DECK_EDIT_102, DECK_EDIT_103}) task.Add(id);
         task.Play(Weak(this, [this] {
-            // The place behind the centre as it shows: its empty frame, or the card that stands there. A
-            // highlight on the hidden one would dim the whole screen and leave nothing to tap.
-            const Ref<SceneObject> target = m_underCenterCardBaseObj->IsActiveSelf()
-                                                ? m_underCenterCardBaseObj
-                                                : m_underCenterCardIconObj;
+            const Ref<SceneObject> target =
+                KelmUtils::IsOffline() ? m_underCenterCardIconObj : m_underCenterCardBaseObj;
             m_highlightUI = TutorialHighlightUI::Play(target);
             m_centerCardTapIconUI->SetActive(true);
             if (KelmTester::IsTutorial()) MoveToCardListFromUnder(POSITION_TYPE::CENTER, CardData::DUMMY());

@@ -27,7 +27,7 @@ class TutorialLiveUIScene : public VersusUISceneBase {
         for (const PauseDialogButtonType button :
              {PauseDialogButtonType::UI_HIDE_BUTTON, PauseDialogButtonType::SUB_BUTTON})
             m_pauseDialogUI->SetGrayOutButton(button, true);
-        return {data.m_music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
+        return {data.m_music, SYSTEM_TEXT_ID::LIVE_PAUSE_NOTE_OF_CAUTION};
     }
 
     void OnStartLive() override {

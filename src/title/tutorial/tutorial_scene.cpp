@@ -33,7 +33,7 @@ class TutorialScene : public SceneBase {
         task.Add("ADV_AFTER_LIVE_PLAY", [](Action<> next) {
             MngTutorialFlag::SendTutorialSetFlag(TUTORIAL_FLAG::ADV_AFTER_LIVE_PLAY, next);
         });
-        task.Add("MoveToIdolListScene", [](Action<> next) { IdolListDoor::LoadSelectFavoriteMode(next); });
+        task.Add("MoveToIdolListScene", Weak(this, &TutorialScene::MoveToIdolListScene));
         task.Play("TutorialScene", {});
     }
 
@@ -73,6 +73,10 @@ class TutorialScene : public SceneBase {
         });
         TutorialLiveDoor::LoadAdditiveWithFade({m_liveMusicId, m_liveStageId, onFinish, {}},
                                                Weak(this, [this] { SetActive(false); }));
+    }
+
+    void MoveToIdolListScene(Action<> onCompleted) {
+        IdolListDoor::LoadSelectFavoriteMode(std::move(onCompleted));
     }
 
     static constexpr float OFFLINE_MOVIE_SECONDS = 4;

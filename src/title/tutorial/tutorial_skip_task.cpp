@@ -2,12 +2,11 @@
 
 #include "core/kelm_tester.h"
 #include "core/settings/config_manager.h"
-#include "core/task.h"
 #include "ui/tutorial/tutorial_skip.h"
 #include "userdata/cheats/mng_cheat_command.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 
-namespace kelm::TutorialSkipTask {
+namespace kelm {
 namespace {
 
 /// The first favourite of a skipped tutorial.
@@ -24,26 +23,34 @@ bool IsAutomaticRun() {
            KelmTester::IsCostumeEdit();
 }
 
-void Choose(Action<List<TUTORIAL_FLAG>> onChosen) {
-    const List<TUTORIAL_FLAG>& all = TutorialFlagUtils::ListWithoutNone();
-    if (IsAutomaticRun()) return onChosen(all);
-    TutorialSkipUI::Open(all, [onChosen](TUTORIAL_FLAG answer) { onChosen(StepsUpTo(answer)); });
-}
-
 } // namespace
 
-void Play(Action<> onCompleted) {
+void TutorialSkipTask::Play(Action<> onCompleted) {
     if (ConfigManager::IsDisableTutorialSkipCheck() || MngTutorialFlag::IsEnded(TUTORIAL_FLAG::TUTORIAL_END))
         return onCompleted();
-    Choose([onCompleted](const List<TUTORIAL_FLAG>& steps) {
-        SingleTask task;
-        task.Add([steps](Action<> next) {
-            if (!Contains(steps, TUTORIAL_FLAG::FAVORITE_CHARA_SELECT)) return next();
+    if (!m_task) {
+        const Ptr<List<TUTORIAL_FLAG>> steps = m_skipTutorialFlagList;
+        m_task.emplace();
+        m_task->Add("choose", [steps](Action<> next) {
+            const List<TUTORIAL_FLAG>& all = TutorialFlagUtils::ListWithoutNone();
+            if (IsAutomaticRun()) {
+                *steps = all;
+                return next();
+            }
+            TutorialSkipUI::Open(all, [steps, next](TUTORIAL_FLAG answer) {
+                *steps = StepsUpTo(answer);
+                next();
+            });
+        });
+        m_task->Add("favorite", [steps](Action<> next) {
+            if (!Contains(*steps, TUTORIAL_FLAG::FAVORITE_CHARA_SELECT)) return next();
             MngTutorialFlag::SendTutorialSelectFavoriteChara(DEFAULT_FAVORITE_CHARA_ID, next);
         });
-        task.Add([steps](Action<> next) { MngCheatCommand::SendUpdateTutorialFlagList(true, steps, next); });
-        task.Play(onCompleted);
-    });
+        m_task->Add("cheat", [steps](Action<> next) {
+            MngCheatCommand::SendUpdateTutorialFlagList(true, *steps, next);
+        });
+    }
+    m_task->Play(std::move(onCompleted));
 }
 
-} // namespace kelm::TutorialSkipTask
+} // namespace kelm

@@ -100,9 +100,7 @@ void SameUnitPlusUI::SetDisp(const ChallengeMusicData& music) {
 
 void SameUnitPlusUI::Init() {
     if (std::exchange(m_isInit, true)) return;
-    // Each mark by its own state, so that a piece still hidden by its parent finds them too.
-    m_list = GetComponentsInChildren<UILoopScale>(true);
-    std::erase_if(m_list, [](const Ref<UILoopScale>& mark) { return !mark->IsActiveSelf(); });
+    m_list = GetComponentsInChildren<UILoopScale>();
 }
 
 void SameUnitPlusUI::SetDisp(SAME_UNIT_CORRECT_TYPE type) {

@@ -69,9 +69,7 @@ public:
 
 private:
     Ref<UICostumeIcon> m_costumeIconUI;
-    Ref<SceneObject> m_expBaseUI;
-    Ref<Sprite> m_expBarUI;
-    Ref<SceneObject> m_masterIconUI;
+    Ref<Sprite> m_expBaseUI, m_expBarUI, m_masterIconUI;
     Ptr<CostumeData> m_data;
     KELM_FIELDS(m_costumeIconUI, m_expBaseUI, m_expBarUI, m_masterIconUI)
 };

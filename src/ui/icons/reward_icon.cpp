@@ -85,7 +85,8 @@ void UIRewardIcon::SetDisp(const Ref<SceneNode>& caller, const Ptr<CardData>& da
 
 void UIRewardIcon::SetDisp(const Ref<SceneNode>& caller, const Ptr<RewardCardData>& data) {
     Init();
-    ShowCard(data->CardData(), data->IsNew(), [=] { CardDetailUI::OpenFromRewardCard(data, caller); });
+    ShowCard(data->CardData(), data->IsNew(),
+             [=] { CardDetailUI::OpenFromCardData(data->CardData(), {}, caller); });
 }
 
 void UIRewardIcon::SetDisp(const Ptr<ItemData>& data) {

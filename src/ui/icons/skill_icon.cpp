@@ -18,7 +18,6 @@ KELM_COMPONENT(UIAbilityIcon)
 void LeveledIcon::Init() {
     if (std::exchange(m_isInit, true)) return;
     m_levelBaseUI->SetActive(false);
-    m_baseUI->mCanRelease = Weak(this, [this] { return mCanRelease(); });
 }
 
 void LeveledIcon::Show(string_view frameName, string_view iconName, u32 level) {
@@ -54,7 +53,9 @@ void UIAbilityIcon::SetDisp(const Ptr<AbilityData>& data) {
 
 void UIAbilityIcon::SetDisp(const Ptr<AbilityMst>& mst, u32 level) {
     Init();
-    if (mst) Show(mst->BaseSpriteName, mst->IconSpriteName, level);
+    if (!mst) return;
+    m_baseUI->mCanRelease = Weak(this, [this] { return mCanRelease(); });
+    Show(mst->BaseSpriteName, mst->IconSpriteName, level);
 }
 
 void UIAbilityIcon::PlayOnceScale(bool condition) {
@@ -64,7 +65,7 @@ void UIAbilityIcon::PlayOnceScale(bool condition) {
 }
 
 void UIAbilityIcon::OnDestroy() {
-    mCanRelease = Func<bool()>{};
+    mCanRelease = Gate();
     LeveledIcon::OnDestroy();
 }
 

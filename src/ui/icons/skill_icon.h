@@ -19,10 +19,7 @@ struct SkillMst;
 /// `m_baseUI`, on the same object in the piece. In the classes below, null changes nothing.
 class LeveledIcon : public ButtonIcon {
 public:
-    /// Decides whether the button takes a release; open while it has no condition.
-    Gate mCanRelease;
-
-    /// Once: the level plate starts hidden, and the button asks `mCanRelease`.
+    /// Once: the level plate starts hidden.
     void Init();
     void SetLevelActive(bool isActive) {
         Init();
@@ -44,7 +41,6 @@ public:
 
 protected:
     void OnCreate() override { Init(); }
-    void OnDestroy() override { mCanRelease = Gate(); }
     void Show(string_view frameName, string_view iconName, u32 level);
 
 private:
@@ -72,6 +68,9 @@ public:
 /// The `AbilityIcon` piece.
 class UIAbilityIcon : public LeveledIcon {
 public:
+    /// Decides whether the button takes a release once a master is shown; open while it has no condition.
+    Gate mCanRelease;
+
     void SetDisp(const Ptr<AbilityData>& data);
     void SetDisp(const Ptr<AbilityMst>& mst, u32 level = 1);
     void PlayOnceScale(bool condition = true);

@@ -4,6 +4,7 @@
 
 #include "app/system/connecting_ui.h"
 #include "base/enum.h"
+#include "core/kelm_utils.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/time.h"
 #include "protocol/messages/load.h"
@@ -16,11 +17,24 @@ int downloadFrames = 0;
 const FrameHook countDownloads(FramePhase::EndOfFrame,
                                [] { downloadFrames += ConnectingUI::IsDownloading(); });
 
-/// `unfinish FLAG...` takes those parts of the tutorial from the player whom the next login loads.
+/// The parts of the tutorial to take from the player whom the game has just loaded offline. They are taken at
+/// the end of that frame, once every manager has read the loaded player.
+List<TUTORIAL_FLAG> offlineUnfinished;
+const FrameHook unfinishOffline(FramePhase::EndOfFrame, [] {
+    for (const TUTORIAL_FLAG flag : std::exchange(offlineUnfinished, {}))
+        MngTutorialFlag::SetTutorialFlag(false, flag);
+});
+
+/// `unfinish FLAG...` takes those parts of the tutorial from the player whom the next login loads, the
+/// server's or, offline, the game's own.
 void Unfinish(Driver&, const Line& line) {
-    Protocol::recv_load_r += [names = line.arguments](const auto&) {
-        for (const string& name : names)
-            MngTutorialFlag::SetTutorialFlag(false, ParseEnum<TUTORIAL_FLAG>(name).value());
+    List<TUTORIAL_FLAG> flags;
+    for (const string& name : line.arguments) flags.push_back(ParseEnum<TUTORIAL_FLAG>(name).value());
+    Protocol::recv_load_r += [flags](const auto&) {
+        for (const TUTORIAL_FLAG flag : flags) MngTutorialFlag::SetTutorialFlag(false, flag);
+    };
+    Protocol::recv_load_data_r += [flags](const auto&) {
+        if (KelmUtils::IsOffline()) offlineUnfinished = flags;
     };
 }
 
