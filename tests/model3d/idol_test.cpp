@@ -213,13 +213,13 @@ TEST(IdolModelCreateParameterTest, FindsHerPartsAndMotionsInTheTables) {
     }
 }
 
-TEST(IdolModelCreateParameterTest, AnIdolWithoutSettingsWearsTheBaseSkinNotTheFirstRowsSkin) {
+TEST(IdolModelCreateParameterTest, AnIdolWithoutSettingsWearsTheFirstRowsSkin) {
     MasterManager::LoadFolder(CheckoutPath("assets/master"));
     CharaModelStgTable::LoadFromCsv("2,1,1,WHITE,NORMAL,1.5,1,[1/1/1],[1/1/1],0,0,10,20,[]\n");
     const IdolModelCreateParameter idol(1, IdolModelMode::Live, CharaTable::FindAtCharaId(1), Vec3(0), 0, 0,
                                         0, 0, 2);
-    EXPECT_EQ(idol.GetSkinMaterialPath(), "Idol/Skin/skin_base.mat");
-    EXPECT_EQ(idol.GetCharaModelStgMst()->CharaId, 2u) << "the other settings fall back to the first row";
+    EXPECT_EQ(idol.GetSkinMaterialPath(), "Idol/Skin/skin_white.mat");
+    EXPECT_EQ(idol.GetCharaModelStgMst()->CharaId, 2u) << "as all her other settings do";
     MasterManager::Clear();
 }
 
@@ -464,6 +464,23 @@ TEST_F(IdolTest, MarkersDriveHerHandsBlushAndSprings) {
     EXPECT_LT(idol->GetBone("TailEnd")->GetPositionX(), 0.1f);
     StepFrames();
     EXPECT_NEAR(idol->GetBone("TailEnd")->GetPositionX(), 0.2f, 1e-3f);
+}
+
+TEST_F(IdolTest, TheHandWeightMarkerSetsBothWeightsAndSwitchesTheSolverOnAboveZero) {
+    CreateForMenu(Parameter(1));
+    const auto idol = Idol();
+    const Ref<LimbIK> left = idol->GetComponents<LimbIK>().front();
+    struct Case {
+        float x, weight;
+        bool enabled;
+    };
+    for (const Case c : {Case{-0.005f, 0.5f, true}, {0, 0, false}, {0.01f, -1, false}, {-0.02f, 2, true}}) {
+        idol->GetBone(Bone::IKHandWeightL)->SetLocalPositionX(c.x);
+        StepFrames();
+        EXPECT_FLOAT_EQ(left->positionWeight, c.weight) << c.x;
+        EXPECT_FLOAT_EQ(left->rotationWeight, c.weight) << c.x;
+        EXPECT_EQ(left->IsEnabled(), c.enabled) << c.x;
+    }
 }
 
 TEST_F(IdolTest, HerBlushFollowsItsMarkerByHerBlushType) {

@@ -79,8 +79,9 @@ void IdolModel::SetAppealResultMotion() {
 
 void IdolModel::SetupAnimator() {
     // The renderer's animators are bound by path and never culled, so there is no avatar or culling to set.
-    m_animPlayer = {AnimatorPlayer(Name(), SafeGetComponent<Animator>()),
-                    AnimatorPlayer(Name(), m_faceObject->SafeGetComponent<Animator>())};
+    m_animPlayer = {
+        AnimatorPlayer(Name(), SafeGetComponent<Animator>()),
+        AnimatorPlayer(Name(), m_faceObject ? m_faceObject->SafeGetComponent<Animator>() : nullptr)};
     m_mainAnimation = {};
     m_appealResultAnimation = {};
 }
@@ -185,8 +186,8 @@ float IdolModel::GetMainAnimationLength(AnimationType type) const {
     return AnimatorPlayer::LengthOf(m_mainAnimation.at(static_cast<size_t>(type)));
 }
 
-float IdolModel::GetMainAnimationTime(AnimationType type) {
-    return std::clamp(GetMainAnimationNomralizedTime(type), 0.0f, 1.0f) *
+float IdolModel::GetMainAnimationTime(AnimationType type, int layerIndex) {
+    return std::clamp(GetMainAnimationNomralizedTime(type, layerIndex), 0.0f, 1.0f) *
            GetMainAnimationLength(AnimationType::Body);
 }
 
