@@ -223,6 +223,29 @@ TEST(IdolModelCreateParameterTest, AnIdolWithoutSettingsWearsTheFirstRowsSkin) {
     MasterManager::Clear();
 }
 
+// The second row after the T-pose is no pose, and "Blue Horizon" has no row for its fifth slot.
+TEST(IdolModelCreateParameterTest, ResultPosesKeepTheirPlacesAndALiveListsAMissingMotionOnce) {
+    MasterManager::LoadFolder(CheckoutPath("assets/master"));
+    CharaMotionTable::LoadFromCsv("1,TPOSE,t.body,t.face,\n"
+                                  "2,APPEAL_RESULT_OTHER,p2.body,p2.face,\n"
+                                  "10,HOME,h.body,h.face,\n"
+                                  "4,APPEAL_RESULT_OTHER,p4.body,p4.face,\n"
+                                  "5,APPEAL_RESULT_OTHER,p5.body,p5.face,\n"
+                                  "201,MUSIC,d1.body,d1.face,\n"
+                                  "202,MUSIC,d2.body,d2.face,\n"
+                                  "203,MUSIC,d3.body,d3.face,\n"
+                                  "204,MUSIC,d4.body,d4.face,\n");
+    const auto ids = [](const CharaMotionList& rows) {
+        List<u32> motionIds;
+        for (const Ptr<CharaMotionMst>& row : rows) motionIds.push_back(row ? row->MotionId : 0);
+        return motionIds;
+    };
+    EXPECT_THAT(ids(IdolModelCreateParameter::GetAppealResultMotionMst()), ElementsAre(2, 0, 4, 5));
+    EXPECT_THAT(ids(IdolModelCreateParameter::GetLiveMotionMst(2, {})),
+                ElementsAre(201, 202, 203, 204, 0, 2, 4, 5));
+    MasterManager::Clear();
+}
+
 TEST_F(IdolTest, LoadListsNameEachMotionOnce) {
     const auto ids = [&] {
         List<u32> motionIds;

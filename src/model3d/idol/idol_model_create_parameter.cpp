@@ -206,8 +206,10 @@ CharaMotionList IdolModelCreateParameter::GetAppealResultUniqueMotionMst(const I
 
 CharaMotionList IdolModelCreateParameter::GetLiveMotionMst(u32 musicId, const IdolParameterList& idols) {
     const Ptr<MusicMst> music = MusicTable::FindOrEmpty(&MusicMst::MusicId, musicId);
-    return JoinMotions({CharaMotionTable::FindEach(&CharaMotionMst::MotionId, music->IdolMotionIdList),
-                        GetAppealResultUniqueMotionMst(idols), GetAppealResultMotionMst()});
+    CharaMotionList dances;
+    for (const u32 motionId : music->IdolMotionIdList)
+        dances.push_back(CharaMotionTable::FindAtMotionId(motionId));
+    return JoinMotions({dances, GetAppealResultUniqueMotionMst(idols), GetAppealResultMotionMst()});
 }
 
 } // namespace kelm
