@@ -223,7 +223,7 @@ public:
     /// For a developer, called each frame by whoever tries her motions: with Shift, Y and U switch the breast
     /// springs on and off, Q breaks a loop, and Z X C V B N M A S D play the basic motions from IDLE to LOSE.
     void AnimationTest();
-    /// Whether Shift is held: the input layer reports it as capital letters typed.
+    /// Whether either Shift key is held.
     static bool GetShiftKey();
 
 protected:
