@@ -136,7 +136,10 @@ void PostPan(Vec2 pixels) {
     state.postedPan += pixels;
 }
 void PostKeyHeld(HeldKey key, bool held) {
-    held ? void(state.postedHeld.insert(key)) : void(state.postedHeld.erase(key));
+    if (held)
+        state.postedHeld.insert(key);
+    else
+        state.postedHeld.erase(key);
 }
 
 void PostKey(Key key) {
