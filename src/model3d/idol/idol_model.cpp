@@ -64,7 +64,11 @@ void IdolModel::Init(Ptr<IdolModelCreateParameter> param) {
 }
 
 void IdolModel::OnDestroy() {
-    // The material copies and the merged mesh go with the renderer, their last holder.
+    if (m_renderer) {
+        // Her own copies of the materials, and the merged mesh, which nothing else holds.
+        m_renderer->SetSharedMaterials({});
+        if (const auto skinned = m_renderer.As<SkinnedMeshRenderer>()) skinned->SetSharedMesh(nullptr);
+    }
     m_materials.clear();
     CleanupAnimations();
 }
