@@ -213,13 +213,36 @@ TEST(IdolModelCreateParameterTest, FindsHerPartsAndMotionsInTheTables) {
     }
 }
 
-TEST(IdolModelCreateParameterTest, AnIdolWithoutSettingsWearsTheBaseSkinNotTheFirstRowsSkin) {
+TEST(IdolModelCreateParameterTest, AnIdolWithoutSettingsWearsTheFirstRowsSkin) {
     MasterManager::LoadFolder(CheckoutPath("assets/master"));
     CharaModelStgTable::LoadFromCsv("2,1,1,WHITE,NORMAL,1.5,1,[1/1/1],[1/1/1],0,0,10,20,[]\n");
     const IdolModelCreateParameter idol(1, IdolModelMode::Live, CharaTable::FindAtCharaId(1), Vec3(0), 0, 0,
                                         0, 0, 2);
-    EXPECT_EQ(idol.GetSkinMaterialPath(), "Idol/Skin/skin_base.mat");
-    EXPECT_EQ(idol.GetCharaModelStgMst()->CharaId, 2u) << "the other settings fall back to the first row";
+    EXPECT_EQ(idol.GetSkinMaterialPath(), "Idol/Skin/skin_white.mat");
+    EXPECT_EQ(idol.GetCharaModelStgMst()->CharaId, 2u) << "as all her other settings do";
+    MasterManager::Clear();
+}
+
+// The second row after the T-pose is no pose, and "Blue Horizon" has no row for its fifth slot.
+TEST(IdolModelCreateParameterTest, ResultPosesKeepTheirPlacesAndALiveListsAMissingMotionOnce) {
+    MasterManager::LoadFolder(CheckoutPath("assets/master"));
+    CharaMotionTable::LoadFromCsv("1,TPOSE,t.body,t.face,\n"
+                                  "2,APPEAL_RESULT_OTHER,p2.body,p2.face,\n"
+                                  "10,HOME,h.body,h.face,\n"
+                                  "4,APPEAL_RESULT_OTHER,p4.body,p4.face,\n"
+                                  "5,APPEAL_RESULT_OTHER,p5.body,p5.face,\n"
+                                  "201,MUSIC,d1.body,d1.face,\n"
+                                  "202,MUSIC,d2.body,d2.face,\n"
+                                  "203,MUSIC,d3.body,d3.face,\n"
+                                  "204,MUSIC,d4.body,d4.face,\n");
+    const auto ids = [](const CharaMotionList& rows) {
+        List<u32> motionIds;
+        for (const Ptr<CharaMotionMst>& row : rows) motionIds.push_back(row ? row->MotionId : 0);
+        return motionIds;
+    };
+    EXPECT_THAT(ids(IdolModelCreateParameter::GetAppealResultMotionMst()), ElementsAre(2, 0, 4, 5));
+    EXPECT_THAT(ids(IdolModelCreateParameter::GetLiveMotionMst(2, {})),
+                ElementsAre(201, 202, 203, 204, 0, 2, 4, 5));
     MasterManager::Clear();
 }
 
@@ -464,6 +487,23 @@ TEST_F(IdolTest, MarkersDriveHerHandsBlushAndSprings) {
     EXPECT_LT(idol->GetBone("TailEnd")->GetPositionX(), 0.1f);
     StepFrames();
     EXPECT_NEAR(idol->GetBone("TailEnd")->GetPositionX(), 0.2f, 1e-3f);
+}
+
+TEST_F(IdolTest, TheHandWeightMarkerSetsBothWeightsAndSwitchesTheSolverOnAboveZero) {
+    CreateForMenu(Parameter(1));
+    const auto idol = Idol();
+    const Ref<LimbIK> left = idol->GetComponents<LimbIK>().front();
+    struct Case {
+        float x, weight;
+        bool enabled;
+    };
+    for (const Case c : {Case{-0.005f, 0.5f, true}, {0, 0, false}, {0.01f, -1, false}, {-0.02f, 2, true}}) {
+        idol->GetBone(Bone::IKHandWeightL)->SetLocalPositionX(c.x);
+        StepFrames();
+        EXPECT_FLOAT_EQ(left->positionWeight, c.weight) << c.x;
+        EXPECT_FLOAT_EQ(left->rotationWeight, c.weight) << c.x;
+        EXPECT_EQ(left->IsEnabled(), c.enabled) << c.x;
+    }
 }
 
 TEST_F(IdolTest, HerBlushFollowsItsMarkerByHerBlushType) {

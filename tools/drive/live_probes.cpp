@@ -37,7 +37,7 @@ List<Ref<T>> OnStage() {
 string DanceDrift() {
     float worst = LiveTimeManager::MusicTime();
     for (const Ref<IdolModel>& idol : OnStage<IdolModel>()) {
-        const float time = idol->GetMainAnimationTime(IdolModel::AnimationType::Body);
+        const float time = idol->GetMainAnimationTime(IdolModel::AnimationType::Body, 0);
         if (std::abs(time - LiveTimeManager::MusicTime()) > std::abs(worst - LiveTimeManager::MusicTime()))
             worst = time;
     }

@@ -1,7 +1,5 @@
 #include "model3d/idol/idol_bone.h"
 
-#include "model3d/graphics/locator.h"
-
 namespace kelm {
 
 using enum IdolBone::Type;
@@ -13,19 +11,20 @@ IdolBone::IdolBone(SceneNode& idolModel) : m_dict(idolModel.AddComponent<Transfo
     m_dict->SetDefaultTransform(m_bonePelvis);
 }
 
+// clang-format off
+const std::array<string_view, static_cast<size_t>(IdolBone::Type::SizeOf)> IdolBone::m_names{
+    "BodyRoot", "BodyPelvis", "BodySpine1", "BodySpine2", "BodyWaist", "BodyHead",
+    "HairRoot", "HairHead", "HairAttachRoot",
+    "Face", "FaceEyeRootL", "FaceEyeL", "FaceEyeRootR", "FaceEyeR",
+    "BodyBreastC", "BodyArmL", "BodyForearmL", "BodyHandL", "BodyArmR", "BodyForearmR", "BodyHandR",
+    "SkirtRoot", "BodyFootL", "BodyFootR",
+    "BodyIKElbowL", "BodyIKHandTargetL", "BodyIKHandWeightL",
+    "BodyIKElbowR", "BodyIKHandTargetR", "BodyIKHandWeightR",
+    "body_model", "EffectRoot", "PhysicsLocator", "FaceCollider"};
+// clang-format on
+
 string_view IdolBone::GetName(Type type) {
-    // clang-format off
-    static const List<string_view> names{
-        "BodyRoot", "BodyPelvis", "BodySpine1", "BodySpine2", "BodyWaist", "BodyHead",
-        "HairRoot", "HairHead", "HairAttachRoot",
-        "Face", "FaceEyeRootL", "FaceEyeL", "FaceEyeRootR", "FaceEyeR",
-        "BodyBreastC", "BodyArmL", "BodyForearmL", "BodyHandL", "BodyArmR", "BodyForearmR", "BodyHandR",
-        "SkirtRoot", "BodyFootL", "BodyFootR",
-        "BodyIKElbowL", "BodyIKHandTargetL", "BodyIKHandWeightL",
-        "BodyIKElbowR", "BodyIKHandTargetR", "BodyIKHandWeightR",
-        "body_model", "EffectRoot", "PhysicsLocator", "FaceCollider"};
-    // clang-format on
-    return names[static_cast<size_t>(type)];
+    return m_names.at(static_cast<size_t>(type));
 }
 
 Ref<Transform> IdolBone::GetBone(Type type, bool includeInactive) const {
@@ -44,27 +43,34 @@ Ref<Transform> IdolBone::Require(Type type) const {
 }
 
 void HandIK::SetupLeft(SceneNode& idolModel, const IdolBone& bones) {
-    Setup(idolModel, bones, {IKHandWeightL, ArmL, ForearmL, HandL, IKElbowL, IKHandTargetL});
+    Setup(idolModel, bones.Require(IKHandWeightL), bones.Require(ArmL), bones.Require(ForearmL),
+          bones.Require(HandL), bones.Require(IKElbowL), bones.Require(IKHandTargetL));
 }
 
 void HandIK::SetupRight(SceneNode& idolModel, const IdolBone& bones) {
-    Setup(idolModel, bones, {IKHandWeightR, ArmR, ForearmR, HandR, IKElbowR, IKHandTargetR});
+    Setup(idolModel, bones.Require(IKHandWeightR), bones.Require(ArmR), bones.Require(ForearmR),
+          bones.Require(HandR), bones.Require(IKElbowR), bones.Require(IKHandTargetR));
 }
 
-void HandIK::Setup(SceneNode& idolModel, const IdolBone& bones, const std::array<IdolBone::Type, 6>& arm) {
-    const auto [weight, shoulder, forearm, hand, elbow, target] = arm;
-    m_weight = bones.Require(weight);
-    m_limbIK = idolModel.AddComponent<LimbIK>();
-    m_limbIK->upper = bones.Require(shoulder);
-    m_limbIK->lower = bones.Require(forearm);
-    m_limbIK->end = bones.Require(hand);
-    m_limbIK->bendGoal = bones.Require(elbow);
-    m_limbIK->target = bones.Require(target);
+void HandIK::Setup(SceneNode& root, const Ref<Transform>& weight, const Ref<Transform>& shoulder,
+                   const Ref<Transform>& forearm, const Ref<Transform>& hand, const Ref<Transform>& elbow,
+                   const Ref<Transform>& target) {
+    m_limbIK = root.AddComponent<LimbIK>();
+    m_limbIK->upper = shoulder;
+    m_limbIK->lower = forearm;
+    m_limbIK->end = hand;
+    m_limbIK->target = target;
+    m_limbIK->positionWeight = 0;
+    m_limbIK->rotationWeight = 0;
+    m_limbIK->bendGoal = elbow;
+    m_weight = weight;
 }
 
 void HandIK::Update() {
-    if (m_limbIK && m_weight)
-        m_limbIK->positionWeight = m_limbIK->rotationWeight = Locator::ValueOf(*m_weight);
+    if (!m_limbIK || !m_weight) return;
+    const float weight = m_weight->GetLocalPositionX() * m_mayaScale;
+    m_limbIK->SetEnabled(weight > 0);
+    m_limbIK->positionWeight = m_limbIK->rotationWeight = weight;
 }
 
 } // namespace kelm

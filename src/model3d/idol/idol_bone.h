@@ -34,6 +34,8 @@ public:
     const Ref<Transform>& Pelvis() const { return m_bonePelvis; }
 
 private:
+    static const std::array<string_view, static_cast<size_t>(Type::SizeOf)> m_names;
+
     Ref<TransformDictionary> m_dict;
     Ref<Transform> m_boneRoot;
     Ref<Transform> m_bonePelvis;
@@ -55,14 +57,20 @@ constexpr IdolBone::Type ToIdolBoneType(COSTUME_TYPE type) {
 /// Pulls one hand to its target bone, as strongly as the arm's weight marker says.
 class HandIK {
 public:
+    HandIK() : m_mayaScale(-100) {}
     void SetupLeft(SceneNode& idolModel, const IdolBone& bones);
     void SetupRight(SceneNode& idolModel, const IdolBone& bones);
-    /// Passes the marker's value to the solver, which rests at 0 and below.
+    /// Adds the solver of the arm `shoulder`, `forearm`, `hand` to `root`, at weight 0, its elbow bent
+    /// towards `elbow`; `weight` is the marker that the motions move.
+    void Setup(SceneNode& root, const Ref<Transform>& weight, const Ref<Transform>& shoulder,
+               const Ref<Transform>& forearm, const Ref<Transform>& hand, const Ref<Transform>& elbow,
+               const Ref<Transform>& target);
+    /// The marker's local x times `m_mayaScale` is the weight of both position and rotation; the solver
+    /// runs only while that is above 0.
     void Update();
 
 private:
-    void Setup(SceneNode& idolModel, const IdolBone& bones, const std::array<IdolBone::Type, 6>& arm);
-
+    float m_mayaScale; ///< From the marker's local x, in metres, to the weight.
     Ref<LimbIK> m_limbIK;
     Ref<Transform> m_weight;
 };

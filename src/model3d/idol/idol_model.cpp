@@ -42,26 +42,33 @@ void IdolModel::Init(Ptr<IdolModelCreateParameter> param) {
     m_leftHandIK.SetupLeft(*this, m_bones);
     m_rightHandIK.SetupRight(*this, m_bones);
 
-    m_faceObject = &m_bones.Require(Bone::Face)->OwnObject();
+    const Ref<Transform> face = GetBone(Bone::Face, true);
+    if (face) m_faceObject = &face->OwnObject();
     SetupAnimator();
 
-    m_figure = {.head = Vec3(m_createParam->HeadScale),
-                .breast = m_createParam->BreastScale,
-                .waist = m_createParam->WaistScale};
     ConvertHeightToScale(m_createParam->BodyScale > 0 ? m_createParam->BodyScale : m_defaultHeight);
+    m_headScale = Vec3(m_createParam->HeadScale);
+    m_breastScale = m_createParam->BreastScale;
+    m_waistScale = m_createParam->WaistScale;
     ApplyScale();
     SetBreastStiffnessForce(m_createParam->BreastStiffness);
     SetBreastDragForce(m_createParam->BreastDragForce);
     ApplyBreastForce();
-    m_blushAnimator = m_faceObject->AddComponent<BlushAnimator>();
-    m_blushAnimator->SetFaceBlushType(m_createParam->GetCharaModelStgMst()->FaceBlushType);
+    if (face) {
+        m_blushAnimator = face->AddComponent<BlushAnimator>();
+        m_blushAnimator->SetFaceBlushType(m_createParam->GetCharaModelStgMst()->FaceBlushType);
+    }
     if (const Ref<Transform> marker = GetBone(Bone::PhysicsLocator))
         marker->AddComponent<PhysicsLocator>()->Init(*this);
     m_renderer = GetComponent<Renderer>();
 }
 
 void IdolModel::OnDestroy() {
-    // The material copies and the merged mesh go with the renderer, their last holder.
+    if (m_renderer) {
+        // Her own copies of the materials, and the merged mesh, which nothing else holds.
+        m_renderer->SetSharedMaterials({});
+        if (const auto skinned = m_renderer.As<SkinnedMeshRenderer>()) skinned->SetSharedMesh(nullptr);
+    }
     m_materials.clear();
     CleanupAnimations();
 }
@@ -165,11 +172,20 @@ void IdolModel::SetHoldingObjectModel(const Ref<HoldingObjectModel>& model) {
     m_holdingObjectModel = model;
 }
 
-void IdolModel::ApplyFigure(const Figure& figure) {
-    ApplyBodyScale(figure.body);
-    ApplyHeadScale(figure.head);
-    ApplyBreastScale(figure.breast);
-    ApplyWaistScale(figure.waist);
+void IdolModel::ApplyScale() {
+    ApplyBodyScale(m_bodyScale);
+    ApplyHeadScale(m_headScale);
+    ApplyBreastScale(m_breastScale);
+    ApplyWaistScale(m_waistScale);
+    ApplySpringsScale();
+}
+
+void IdolModel::ResetScale() {
+    const Vec3 one(1.0f);
+    ApplyBodyScale(one);
+    ApplyHeadScale(one);
+    ApplyBreastScale(one);
+    ApplyWaistScale(one);
     ApplySpringsScale();
 }
 
@@ -196,7 +212,7 @@ void IdolModel::ApplyWaistScale(const Vec3& scale) {
 
 void IdolModel::ApplySpringsScale() {
     const float head = GetBone(Bone::Head)->LossyScale().x, root = m_bones.Root()->LossyScale().x;
-    m_hairSpringManager->SetScale(head);
+    if (m_hairSpringManager) m_hairSpringManager->SetScale(head);
     for (const Ref<SpringCollider>& collider : m_faceSpringColliders) collider->SetScale(head);
     for (const SpringColliders* colliders : {&m_frontBodySpringColliders, &m_backBodySpringColliders})
         for (const Ref<SpringCollider>& collider : *colliders) collider->SetScale(root);

@@ -28,8 +28,8 @@ using AnimationList = std::map<string, Ptr<AnimatorController>, std::less<>>;
 class IdolModel : public Component {
 public:
     using Mode = IdolModelMode;
-    /// A motion is a pair of controllers, one for each of her two animators.
-    enum class AnimationType { Body, Face };
+    /// A motion is a pair of controllers, one for each of her two animators; `SizeOf` counts them.
+    enum class AnimationType { Body, Face, SizeOf };
 
     /// The height of a rig at scale 1.
     static constexpr float m_defaultHeight = 1.6f;
@@ -91,27 +91,27 @@ public:
     float GetHeightScale() const { return m_height / m_defaultHeight; }
     void ConvertHeightToScale(float height) {
         m_height = height;
-        m_figure.body = Vec3(GetHeightScale());
+        m_bodyScale = Vec3(GetHeightScale());
     }
     void SetBodyScale(const Vec3& scale) {
-        m_figure.body = scale;
+        m_bodyScale = scale;
         m_height = m_defaultHeight * scale.y;
     }
-    Vec3 GetHeadScale() const { return m_figure.head; }
-    void SetHeadScale(const Vec3& scale) { m_figure.head = scale; }
-    Vec3 GetBreastScale() const { return m_figure.breast; }
-    void SetBreastScale(const Vec3& scale) { m_figure.breast = scale; }
-    void SetBreastScaleX(float x) { m_figure.breast.x = x; }
-    void SetBreastScaleY(float y) { m_figure.breast.y = y; }
-    void SetBreastScaleZ(float z) { m_figure.breast.z = z; }
-    Vec3 GetWaistScale() const { return m_figure.waist; }
-    void SetWaistScale(const Vec3& scale) { m_figure.waist = scale; }
-    void SetWaistScaleX(float x) { m_figure.waist.x = x; }
-    void SetWaistScaleY(float y) { m_figure.waist.y = y; }
-    void SetWaistScaleZ(float z) { m_figure.waist.z = z; }
-    void ApplyScale() { ApplyFigure(m_figure); }
+    Vec3 GetHeadScale() const { return m_headScale; }
+    void SetHeadScale(const Vec3& scale) { m_headScale = scale; }
+    Vec3 GetBreastScale() const { return m_breastScale; }
+    void SetBreastScale(const Vec3& scale) { m_breastScale = scale; }
+    void SetBreastScaleX(float x) { m_breastScale.x = x; }
+    void SetBreastScaleY(float y) { m_breastScale.y = y; }
+    void SetBreastScaleZ(float z) { m_breastScale.z = z; }
+    Vec3 GetWaistScale() const { return m_waistScale; }
+    void SetWaistScale(const Vec3& scale) { m_waistScale = scale; }
+    void SetWaistScaleX(float x) { m_waistScale.x = x; }
+    void SetWaistScaleY(float y) { m_waistScale.y = y; }
+    void SetWaistScaleZ(float z) { m_waistScale.z = z; }
+    void ApplyScale();
     /// Puts the bones at scale 1; the stored values stay.
-    void ResetScale() { ApplyFigure({}); }
+    void ResetScale();
     // Each puts one stored value on its bones; the head and the breast are scaled against the body.
     void ApplyBodyScale(const Vec3& scale);
     void ApplyHeadScale(const Vec3& scale);
@@ -182,19 +182,21 @@ public:
     void PlayAppealAnimation(const Ptr<CharaMotionMst>& mst);
     /// The pose beside the idol who appealed, for positions 0 to 3; any other takes that of 0.
     void PlayAppealResultAnimation(int position);
-    /// Her own pose after an appeal.
     /// At local position zero, from the start.
     void PlayAppealAnimation(Ptr<AnimatorController> bodyAnimation, Ptr<AnimatorController> faceAnimation);
+    /// Her own pose after an appeal.
     void PlayAppealResultCenterAnimation() {
         PlayAppealAnimation(m_appealResultAnimation[0], m_appealResultAnimation[1]);
     }
 
     float GetMainAnimationLength(AnimationType type) const;
-    float GetMainAnimationNomralizedTime(AnimationType type) {
+    /// `layerIndex` is not used: each controller has one layer.
+    float GetMainAnimationNomralizedTime(AnimationType type, int layerIndex) {
+        (void)layerIndex;
         return GetAnimatorPlayer(type).GetNormalizedTime();
     }
     /// Measured in the length of the body's main motion.
-    float GetMainAnimationTime(AnimationType type);
+    float GetMainAnimationTime(AnimationType type, int layerIndex);
     void SetAnimationSpeed(float speed);
     /// For the animators alone.
     void SetIsIgnoreTimeScale(bool ignore);
@@ -221,7 +223,7 @@ public:
     /// For a developer, called each frame by whoever tries her motions: with Shift, Y and U switch the breast
     /// springs on and off, Q breaks a loop, and Z X C V B N M A S D play the basic motions from IDLE to LOSE.
     void AnimationTest();
-    /// Whether Shift is held: the input layer reports it as capital letters typed.
+    /// Whether either Shift key is held.
     static bool GetShiftKey();
 
 protected:
@@ -229,13 +231,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct Figure {
-        Vec3 body{1.0f};
-        Vec3 head{1.0f};
-        Vec3 breast{1.0f};
-        Vec3 waist{1.0f};
-    };
-    using Motion = std::array<Ptr<AnimatorController>, 2>; ///< By `AnimationType`.
+    using Motion = std::array<Ptr<AnimatorController>, static_cast<size_t>(AnimationType::SizeOf)>;
 
     void OnLateUpdate() override;
     void InitSprings();
@@ -248,7 +244,6 @@ private:
     void SetupGazeController();
     void CreateBasicAnimManager();
     void DestroyUnusedBones();
-    void ApplyFigure(const Figure& figure);
     void CorrectPelvis();
     Motion Controllers(const Ptr<CharaMotionMst>& mst) const;
     void Restart(const Motion& motion);
@@ -261,7 +256,10 @@ private:
     Vec3 m_initialPosition;
     Quat m_initialRotation;
     float m_height = m_defaultHeight;
-    Figure m_figure;
+    Vec3 m_headScale{1.0f};
+    Vec3 m_bodyScale{1.0f};
+    Vec3 m_breastScale{1.0f};
+    Vec3 m_waistScale{1.0f};
     float m_breastStiffnessForce = 0;
     float m_breastDragForce = 0;
     optional<Vec3> m_correctedPelvis; ///< Its local position as last corrected.
@@ -289,7 +287,7 @@ private:
     List<Ref<AccessoryModel>> m_accList;
     Ref<HoldingObjectModel> m_holdingObjectModel;
 
-    std::array<AnimatorPlayer, 2> m_animPlayer;
+    std::array<AnimatorPlayer, static_cast<size_t>(AnimationType::SizeOf)> m_animPlayer;
     Ptr<const AnimationList> m_animationList;
     Motion m_mainAnimation;
     Motion m_appealResultAnimation;

@@ -26,7 +26,7 @@ CharaMotionList JoinMotions(std::initializer_list<CharaMotionList> lists) {
     CharaMotionList joined;
     for (const CharaMotionList& list : lists)
         for (const Ptr<CharaMotionMst>& row : list)
-            if (row && std::ranges::find(joined, row) == joined.end()) joined.push_back(row);
+            if (std::ranges::find(joined, row) == joined.end()) joined.push_back(row);
     return joined;
 }
 
@@ -119,9 +119,9 @@ string IdolModelCreateParameter::GetSkinMaterialPath() const {
 }
 
 string IdolModelCreateParameter::SkinMaterialPath(u32 charaId, const CharaCostumeModelMst& costume) {
-    const Ptr<CharaModelStgMst> settings = CharaModelStgTable::FindAtCharaId(charaId);
-    return SkinMaterialTable::GetPath(settings ? settings->SkinTexType : SKIN_TEX_TYPE::BASE,
-                                      costume.SkirtShadowType);
+    const Ptr<CharaModelStgMst> settings =
+        CharaModelStgTable::FindOrFirst(&CharaModelStgMst::CharaId, charaId);
+    return SkinMaterialTable::GetPath(settings->SkinTexType, costume.SkirtShadowType);
 }
 
 string IdolModelCreateParameter::GetHairModelPath() const {
@@ -194,19 +194,22 @@ Ptr<CharaMotionMst> IdolModelCreateParameter::GetAppealResultMotionMst(int posit
 CharaMotionList IdolModelCreateParameter::GetAppealResultMotionMst() {
     CharaMotionList rows;
     for (int position = 0; position < 4; ++position) rows.push_back(GetAppealResultMotionMst(position));
-    return JoinMotions({rows});
+    return rows;
 }
 
 CharaMotionList IdolModelCreateParameter::GetAppealResultUniqueMotionMst(const IdolParameterList& idols) {
     CharaMotionList rows;
-    for (const auto& idol : idols) rows.push_back(idol->GetAppealResultUniqueMotionMst());
+    for (const auto& idol : idols)
+        if (const Ptr<CharaMotionMst> row = idol->GetAppealResultUniqueMotionMst()) rows.push_back(row);
     return JoinMotions({rows});
 }
 
 CharaMotionList IdolModelCreateParameter::GetLiveMotionMst(u32 musicId, const IdolParameterList& idols) {
     const Ptr<MusicMst> music = MusicTable::FindOrEmpty(&MusicMst::MusicId, musicId);
-    return JoinMotions({CharaMotionTable::FindEach(&CharaMotionMst::MotionId, music->IdolMotionIdList),
-                        GetAppealResultUniqueMotionMst(idols), GetAppealResultMotionMst()});
+    CharaMotionList dances;
+    for (const u32 motionId : music->IdolMotionIdList)
+        dances.push_back(CharaMotionTable::FindAtMotionId(motionId));
+    return JoinMotions({dances, GetAppealResultUniqueMotionMst(idols), GetAppealResultMotionMst()});
 }
 
 } // namespace kelm

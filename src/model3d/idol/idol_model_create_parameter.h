@@ -87,8 +87,7 @@ struct IdolModelCreateParameter {
     u32 GetCostumeMaterialIndex() const;
     /// For her skin and the costume's skirt shadow.
     string GetSkinMaterialPath() const;
-    /// The skin of her own settings row, found by her id alone, with the costume's skirt shadow; an idol
-    /// without a row of her own wears the base skin.
+    /// The skin of her settings row (the first row for an idol who has none) with the costume's skirt shadow.
     static string SkinMaterialPath(u32 charaId, const CharaCostumeModelMst& costume);
     string GetHairModelPath() const;
     string GetFaceModelPath() const;
@@ -112,11 +111,12 @@ struct IdolModelCreateParameter {
     /// The pose of the idols beside the one who appealed, for positions 0 to 3.
     static Ptr<CharaMotionMst> GetAppealResultMotionMst(int position);
 
-    // These list each row once, and leave out what has none.
-
+    /// The poses of positions 0 to 3, four entries; one that has no pose is empty.
     static CharaMotionList GetAppealResultMotionMst();
+    /// The idols' own appeal-result motions, each once, in the order first met.
     static CharaMotionList GetAppealResultUniqueMotionMst(const List<Ptr<IdolModelCreateParameter>>& idols);
-    /// The dances of all slots and every appeal-result pose.
+    /// The dances of all slots and every appeal-result pose, each once; a dance or pose without a row is
+    /// one empty entry.
     static CharaMotionList GetLiveMotionMst(u32 musicId, const List<Ptr<IdolModelCreateParameter>>& idols);
 
 private:
@@ -125,7 +125,7 @@ private:
 
 using IdolParameterList = List<Ptr<IdolModelCreateParameter>>;
 
-/// The lists one after another, without repeats and empty entries.
+/// The lists one after another, without repeats: an empty entry, too, is kept once.
 CharaMotionList JoinMotions(std::initializer_list<CharaMotionList> lists);
 
 /// The row of a model table with this id, or else its first. Throws when the table is empty.

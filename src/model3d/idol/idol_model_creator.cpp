@@ -110,33 +110,41 @@ Ref<T> IdolModelCreator::AddLoader(string name, u32 id) {
     return loader;
 }
 
+Ref<AccessoryLoader> IdolModelCreator::AddAccessoryLoader(string name, u32 id,
+                                                          AccessoryLoader::PathFunc model,
+                                                          AccessoryLoader::PathFunc material) {
+    const Ref<AccessoryLoader> loader = AddLoader<AccessoryLoader>(std::move(name), id);
+    loader->SetPathFunc(std::move(model), std::move(material));
+    return loader;
+}
+
 void IdolModelCreator::InitModelLoader() {
     m_costume = AddLoader<Costume>("CostumeLoader", m_param->CostumeId);
-    const auto addAccessory = [this](COSTUME_TYPE part, string name, u32 id, AccessoryLoader::PathFunc model,
-                                     AccessoryLoader::PathFunc material) {
-        const Ref<AccessoryLoader> loader = m_accessories[part] =
-            AddLoader<AccessoryLoader>(std::move(name), id);
-        loader->SetPathFunc(std::move(model), std::move(material));
-        m_attachables.push_back(loader);
-    };
-    addAccessory(COSTUME_TYPE::HEAD, "HeadAccLoader", m_param->HeadAccId, GetHeadAccModelPath,
-                 GetHeadAccMaterialPath);
-    addAccessory(COSTUME_TYPE::FACE, "FaceAccLoader", m_param->FaceAccId, GetFaceAccModelPath,
-                 GetFaceAccMaterialPath);
-    addAccessory(COSTUME_TYPE::BACK, "BackAccLoader", m_param->BackAccId, GetBackAccModelPath,
-                 GetBackAccMaterialPath);
-    m_attachables.push_back(AddLoader<HoldingObjectLoader>("HoldingObjectLoader", m_param->HoldingModelId));
+    m_headAccLoader =
+        AddAccessoryLoader("HeadAccLoader", m_param->HeadAccId, GetHeadAccModelPath, GetHeadAccMaterialPath);
+    m_faceAccLoader =
+        AddAccessoryLoader("FaceAccLoader", m_param->FaceAccId, GetFaceAccModelPath, GetFaceAccMaterialPath);
+    m_backAccLoader =
+        AddAccessoryLoader("BackAccLoader", m_param->BackAccId, GetBackAccModelPath, GetBackAccMaterialPath);
+    m_holdingObjectLoader = AddLoader<HoldingObjectLoader>("HoldingObjectLoader", m_param->HoldingModelId);
     m_changerInitialized = true;
 }
 
-Step IdolModelCreator::LoadFixedPart(const string& key, Ptr<SceneObject> IdolModelCreator::*slot) {
+List<Ref<AttachableLoader>> IdolModelCreator::Attachables() const {
+    return {m_headAccLoader, m_faceAccLoader, m_backAccLoader, m_holdingObjectLoader};
+}
+
+Step IdolModelCreator::LoadFixedPart(const string& key, Ref<SceneObject> IdolModelCreator::*slot) {
     m_fixedAssets.Add(key);
     return Weak(this, [this, key, slot](Action<> next) {
-        Loader::LoadWithDownloadErrorDialog<Layout>(this, key,
-                                                    Weak(this, [this, slot, next](const Ptr<Layout>& layout) {
-                                                        this->*slot = layout->BuildDetached().front();
-                                                        next();
-                                                    }));
+        Loader::LoadWithDownloadErrorDialog<Layout>(
+            this, key, Weak(this, [this, slot, next](const Ptr<Layout>& layout) {
+                // Switched off before it enters the scene, so that none of its hooks runs.
+                const Ptr<SceneObject> clone = layout->BuildDetached().front();
+                clone->SetActive(false);
+                this->*slot = SceneObject::Attach(clone, this);
+                next();
+            }));
     });
 }
 
@@ -145,7 +153,7 @@ void IdolModelCreator::LoadParts(Action<> onLoaded) {
     task.Add(Weak(m_costume, &Costume::StartLoad));
     task.Add(LoadFixedPart(m_param->GetHairModelPath(), &IdolModelCreator::m_hairModel));
     task.Add(LoadFixedPart(m_param->GetFaceModelPath(), &IdolModelCreator::m_faceModel));
-    for (const Ref<AttachableLoader>& loader : m_attachables)
+    for (const Ref<AttachableLoader>& loader : Attachables())
         if (loader->GetCurrentId() != 0) task.Add(Weak(loader, &AttachableLoader::StartLoad));
     task.Play(std::move(onLoaded));
 }
@@ -187,9 +195,7 @@ void IdolModelCreator::CreateIdolModel() {
         throw;
     }
     m_idolModel = model;
-    // At the creator's origin, not at the world position it was built at: the creator is the idol's slot, so
-    // the model takes the slot's place wherever the manager has put it.
-    model->SetParent(this, false);
+    model->SetParent(this, true);
 }
 
 void IdolModelCreator::DestroyIdolModel() {
@@ -197,11 +203,11 @@ void IdolModelCreator::DestroyIdolModel() {
 }
 
 void IdolModelCreator::AttachObjects() {
-    for (const Ref<AttachableLoader>& loader : m_attachables) loader->Attach(m_idolModel);
+    for (const Ref<AttachableLoader>& loader : Attachables()) loader->Attach(m_idolModel);
 }
 
 void IdolModelCreator::DetachAccessories() {
-    for (const Ref<AttachableLoader>& loader : m_attachables) loader->Detach();
+    for (const Ref<AttachableLoader>& loader : Attachables()) loader->Detach();
 }
 
 void IdolModelCreator::RebuildIdolModel() {
@@ -221,11 +227,11 @@ void IdolModelCreator::OnUpdate() {
             RebuildIdolModel();
             m_setupFunc(m_idolModel);
         }));
-    for (const auto& [part, loader] : m_accessories) {
+    for (const Ref<AccessoryLoader>& loader : {m_headAccLoader, m_faceAccLoader, m_backAccLoader}) {
         if (!isDue(*loader)) continue;
         // Not `SrartLoadThenAttach` with the model of now: a new costume that arrives during this load
         // replaces the model, and the accessory belongs on the one that is there when it arrives.
-        loader->StartLoad(Weak(this, [this, loader = loader] {
+        loader->StartLoad(Weak(this, [this, loader] {
             loader->Detach(); // the rebuild may have put it on already
             loader->Attach(m_idolModel);
             m_idolModel->CollectMaterials();
@@ -234,8 +240,12 @@ void IdolModelCreator::OnUpdate() {
 }
 
 Ref<AccessoryLoader> IdolModelCreator::AccessoryOf(COSTUME_TYPE part) const {
-    const auto found = m_accessories.find(part);
-    return found == m_accessories.end() ? nullptr : found->second;
+    switch (part) {
+    case COSTUME_TYPE::HEAD: return m_headAccLoader;
+    case COSTUME_TYPE::FACE: return m_faceAccLoader;
+    case COSTUME_TYPE::BACK: return m_backAccLoader;
+    default: return nullptr;
+    }
 }
 
 void IdolModelCreator::Change(COSTUME_TYPE part, u32 modelId, Action<> onEnded) {
@@ -264,10 +274,10 @@ void IdolModelCreator::ChangedModel() {
 }
 
 void IdolModelCreator::UnloadAssetBundle(Action<> onCompleted) {
-    SingleTask task;
-    task.Add("fixed assets", Keep(this, [this](Action<> next) { m_fixedAssets.Unload(next); }));
-    task.Add("removable assets", Keep(this, [this](Action<> next) { m_removableAssets.Unload(next); }));
-    task.Play("release an idol's bundles", std::move(onCompleted));
+    SingleTaskWithTimeLog task;
+    task.Add("固定アセット", Keep(this, [this](Action<> next) { m_fixedAssets.Unload(next); }));
+    task.Add("読捨アセット", Keep(this, [this](Action<> next) { m_removableAssets.Unload(next); }));
+    task.Play(Name() + " アセットバンドル開放", std::move(onCompleted));
 }
 
 void IdolModelCreator::OnDestroy() {

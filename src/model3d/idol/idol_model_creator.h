@@ -9,6 +9,7 @@ namespace kelm {
 class AccessoryLoader;
 class AttachableLoader;
 class Costume;
+class HoldingObjectLoader;
 class CostumeData;
 struct BackAccessoryModelMst;
 struct FaceAccessoryModelMst;
@@ -101,8 +102,12 @@ private:
 
     template <class T>
     Ref<T> AddLoader(string name, u32 id);
+    Ref<AccessoryLoader> AddAccessoryLoader(string name, u32 id, Func<string(u32)> model,
+                                            Func<string(u32)> material);
     void InitModelLoader();
-    Action<Action<>> LoadFixedPart(const string& key, Ptr<SceneObject> IdolModelCreator::*slot);
+    /// The accessories, then the held object.
+    List<Ref<AttachableLoader>> Attachables() const;
+    Action<Action<>> LoadFixedPart(const string& key, Ref<SceneObject> IdolModelCreator::*slot);
     void LoadParts(Action<> onLoaded);
     /// Empty for the body and for `NONE`.
     Ref<AccessoryLoader> AccessoryOf(COSTUME_TYPE part) const;
@@ -115,11 +120,13 @@ private:
     Ref<IdolModel> m_idolModel;
 
     Ref<Costume> m_costume;
-    std::map<COSTUME_TYPE, Ref<AccessoryLoader>> m_accessories;
-    List<Ref<AttachableLoader>> m_attachables; ///< The accessories, then the held object.
-    bool m_changerInitialized = false;         ///< The loaders exist.
-    Ptr<SceneObject> m_hairModel;              ///< Templates outside the scene.
-    Ptr<SceneObject> m_faceModel;
+    Ref<AccessoryLoader> m_headAccLoader;
+    Ref<AccessoryLoader> m_faceAccLoader;
+    Ref<AccessoryLoader> m_backAccLoader;
+    Ref<HoldingObjectLoader> m_holdingObjectLoader;
+    bool m_changerInitialized = false; ///< The loaders exist.
+    Ref<SceneObject> m_hairModel;      ///< Switched-off templates below the creator.
+    Ref<SceneObject> m_faceModel;
 
     AssetBundleUnloader m_fixedAssets;     ///< Hair and face.
     AssetBundleUnloader m_removableAssets; ///< What the loaders have loaded.

@@ -108,7 +108,7 @@ void IdolModelManager::CreateForCostumeEditScene(const IdolParameterList& parame
 void IdolModelManager::LoadAndCreate(IdolModelCreator::Mode mode, Action<> onCompleted,
                                      ModelCallback onCompletedBuild) {
     m_creatorList.clear();
-    SingleTask task;
+    SingleTaskWithLog task;
     task.Add("影をロード", Weak(this, &IdolModelManager::LoadShadow));
     task.Add("アニメーションをロード", Weak(this, &IdolModelManager::LoadAnimations));
     for (const Ptr<Parameter>& parameter : m_createParameters) {
@@ -282,7 +282,7 @@ void IdolModelManager::UnloadAssetBundle(Action<> onCompleted) {
 }
 
 void IdolModelManager::Dispose(Action<> onDispose, Action<> onCompleted) {
-    SingleTask task;
+    SingleTaskWithLog task;
     task.Add("アセットバンドル開放", Keep(this, &IdolModelManager::UnloadAssetBundle));
     task.Add("IdolModelManager を削除", Keep(this, [this, onDispose](Action<> next) {
                  DestroySceneObject(); // Nothing when it is already gone.

@@ -79,8 +79,9 @@ void IdolModel::SetAppealResultMotion() {
 
 void IdolModel::SetupAnimator() {
     // The renderer's animators are bound by path and never culled, so there is no avatar or culling to set.
-    m_animPlayer = {AnimatorPlayer(Name(), SafeGetComponent<Animator>()),
-                    AnimatorPlayer(Name(), m_faceObject->SafeGetComponent<Animator>())};
+    m_animPlayer = {
+        AnimatorPlayer(Name(), SafeGetComponent<Animator>()),
+        AnimatorPlayer(Name(), m_faceObject ? m_faceObject->SafeGetComponent<Animator>() : nullptr)};
     m_mainAnimation = {};
     m_appealResultAnimation = {};
 }
@@ -185,8 +186,8 @@ float IdolModel::GetMainAnimationLength(AnimationType type) const {
     return AnimatorPlayer::LengthOf(m_mainAnimation.at(static_cast<size_t>(type)));
 }
 
-float IdolModel::GetMainAnimationTime(AnimationType type) {
-    return std::clamp(GetMainAnimationNomralizedTime(type), 0.0f, 1.0f) *
+float IdolModel::GetMainAnimationTime(AnimationType type, int layerIndex) {
+    return std::clamp(GetMainAnimationNomralizedTime(type, layerIndex), 0.0f, 1.0f) *
            GetMainAnimationLength(AnimationType::Body);
 }
 
@@ -227,27 +228,26 @@ void IdolModel::SetBreak(bool value) {
 }
 
 bool IdolModel::GetShiftKey() {
-    return Any(Input::Keystrokes(), [](const Keystroke& stroke) {
-        return stroke.text.size() == 1 && std::isupper(static_cast<unsigned char>(stroke.text[0]));
-    });
+    return Input::IsKeyHeld(HeldKey::LeftShift) || Input::IsKeyHeld(HeldKey::RightShift);
 }
 
 void IdolModel::AnimationTest() {
     if (!GetShiftKey()) return;
     using enum IDOL_BASIC_MOTION_TYPE;
-    // The dress-up and the results are shown from their start; the others may cut in. The input layer does
-    // not tell the left Shift from the right, so every Shift counts as the left one.
+    // With the left Shift the others cut in; the dress-up and the results are always shown from their start.
+    const bool isLeftShift = Input::IsKeyHeld(HeldKey::LeftShift);
     static constexpr std::pair<char, IDOL_BASIC_MOTION_TYPE> MOTIONS[] = {
         {'Z', IDLE},  {'X', DRESSUP},  {'C', JOY}, {'V', ANGER}, {'B', SAD},
         {'N', HAPPY}, {'M', SURPRISE}, {'A', SHY}, {'S', WIN},   {'D', LOSE}};
     for (const Keystroke& stroke : Input::Keystrokes()) {
         if (stroke.text.size() != 1) continue;
-        const char key = stroke.text[0];
+        const char key = static_cast<char>(std::toupper(static_cast<unsigned char>(stroke.text[0])));
         if (key == 'Y') SetActiveBreastSpringManager(true);
         if (key == 'U') SetActiveBreastSpringManager(false);
         if (key == 'Q') BreakLoopingMotion();
         for (const auto& [letter, type] : MOTIONS)
-            if (key == letter) PlayBasicMotion(type, type != DRESSUP && type != WIN && type != LOSE);
+            if (key == letter)
+                PlayBasicMotion(type, isLeftShift && type != DRESSUP && type != WIN && type != LOSE);
     }
 }
 

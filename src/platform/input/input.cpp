@@ -1,5 +1,7 @@
 #include "platform/input/input.h"
 
+#include <set>
+
 #include <algorithm>
 #include <deque>
 
@@ -16,11 +18,13 @@ struct State {
     List<Keystroke> postedKeystrokes;
     float postedWheel = 0;
     Vec2 postedPan{0.f};
+    std::set<HeldKey> postedHeld;
 
     List<Touch> touches;
     List<Keystroke> keystrokes;
     float wheel = 0;
     Vec2 pan{0.f};
+    std::set<HeldKey> held;
     Vec2 pointer{0.f};
     optional<Vec2> hover;
     string composition;
@@ -64,6 +68,7 @@ void BeginFrame() {
     state.keystrokes = std::exchange(state.postedKeystrokes, {});
     state.wheel = std::exchange(state.postedWheel, 0.f);
     state.pan = std::exchange(state.postedPan, Vec2(0));
+    state.held = state.postedHeld;
 }
 
 const List<Touch>& Touches() {
@@ -98,6 +103,10 @@ bool IsKeyDown(Key key) {
     });
 }
 
+bool IsKeyHeld(HeldKey key) {
+    return state.held.contains(key);
+}
+
 const List<Keystroke>& Keystrokes() {
     return state.keystrokes;
 }
@@ -126,6 +135,13 @@ void PostWheel(float notches) {
 void PostPan(Vec2 pixels) {
     state.postedPan += pixels;
 }
+void PostKeyHeld(HeldKey key, bool held) {
+    if (held)
+        state.postedHeld.insert(key);
+    else
+        state.postedHeld.erase(key);
+}
+
 void PostKey(Key key) {
     state.postedKeystrokes.push_back({"", key});
 }

@@ -23,6 +23,8 @@ struct Touch {
 /// `Back` is the device's back key, Escape on a keyboard. `Screenshot` is F12, and with Shift the large one.
 KELM_ENUM(Key, Back, Enter, Backspace, Delete, Left, Right, Home, End, SelectAll, Screenshot, LargeScreenshot,
           Z, X);
+/// Keys that matter while they are held rather than when they are pressed.
+KELM_ENUM(HeldKey, LeftShift, RightShift);
 
 /// One step of typing: a text, or an editing key when the text is empty.
 struct Keystroke {
@@ -50,6 +52,8 @@ float PinchDelta();
 /// button, or by the first two fingers moving together (the mean of their moves).
 Vec2 PanDelta();
 bool IsKeyDown(Key key);
+/// Whether the key is held in this frame.
+bool IsKeyHeld(HeldKey key);
 
 const List<Keystroke>& Keystrokes();
 /// What the input method is composing and has not yet committed.
@@ -67,6 +71,7 @@ void PostWheel(float notches);
 /// The mouse moved by these pixels, y up, with its second or middle button down. Such a drag is no touch.
 void PostPan(Vec2 pixels);
 void PostKey(Key key);
+void PostKeyHeld(HeldKey key, bool held);
 void PostText(string text);
 void PostComposition(string text);
 /// Cancels every touch, as when the window loses the focus.

@@ -51,7 +51,14 @@ void PostMouseMotion(const SDL_MouseMotionEvent& motion) {
     if (motion.state & (SDL_BUTTON_RMASK | SDL_BUTTON_MMASK)) Input::PostPan(Vec2(motion.xrel, -motion.yrel));
 }
 
+void PostHeld(const SDL_KeyboardEvent& event) {
+    const bool held = event.type == SDL_KEYDOWN;
+    if (event.keysym.sym == SDLK_LSHIFT) Input::PostKeyHeld(HeldKey::LeftShift, held);
+    if (event.keysym.sym == SDLK_RSHIFT) Input::PostKeyHeld(HeldKey::RightShift, held);
+}
+
 void PostKeyDown(const SDL_KeyboardEvent& event) {
+    PostHeld(event);
     if (!Input::Composition().empty()) return; // the keys belong to the input method
 
     const bool control = event.keysym.mod & KMOD_CTRL;
@@ -79,6 +86,7 @@ void Post(const SDL_Event& event) {
     case SDL_FINGERMOTION: return PostFinger(event.tfinger, TouchPhase::Moved);
     case SDL_FINGERUP: return PostFinger(event.tfinger, TouchPhase::Ended);
     case SDL_KEYDOWN: return PostKeyDown(event.key);
+    case SDL_KEYUP: return PostHeld(event.key);
     case SDL_TEXTINPUT: return Input::PostText(event.text.text);
     case SDL_TEXTEDITING: return Input::PostComposition(event.edit.text);
     case SDL_WINDOWEVENT:

@@ -116,7 +116,7 @@ const Probe PROBES[] = {
                        ","));
      }},
     {"stage-dance-drift",
-     [] { return Drift(ShownIdols()[0]->GetMainAnimationTime(IdolModel::AnimationType::Body)); }},
+     [] { return Drift(ShownIdols()[0]->GetMainAnimationTime(IdolModel::AnimationType::Body, 0)); }},
     {"stage-music-drift",
      [] { return Drift(Stage().GetComponentInChildren<MusicManager>()->GetMusicTime()); }},
     {"stage-draw-calls", [] { return std::to_string(Graphics::DrawCalls()); }},

@@ -34,9 +34,9 @@ SDL_Event MouseMotion(Uint32 buttons, Sint32 x, Sint32 y, Sint32 dx, Sint32 dy) 
     return event;
 }
 
-SDL_Event KeyDown(SDL_Keycode key, Uint8 repeat) {
+SDL_Event KeyDown(SDL_Keycode key, Uint8 repeat, Uint32 type = SDL_KEYDOWN) {
     SDL_Event event{};
-    event.key.type = SDL_KEYDOWN;
+    event.key.type = type;
     event.key.repeat = repeat;
     event.key.keysym.sym = key;
     return event;
@@ -111,6 +111,21 @@ TEST_F(InputTest, EscapeIsTheBackKeyForOneFrameUnlessItRepeatsOrEndsAComposition
     EXPECT_FALSE(press(1));
     Input::PostComposition("あ");
     EXPECT_FALSE(press(0));
+}
+
+TEST_F(InputTest, EachShiftIsHeldFromItsPressToItsRelease) {
+    const auto held = [] {
+        StepFrames();
+        return std::pair(Input::IsKeyHeld(HeldKey::LeftShift), Input::IsKeyHeld(HeldKey::RightShift));
+    };
+    WindowInput::Post(KeyDown(SDLK_LSHIFT, 0));
+    EXPECT_EQ(held(), std::pair(true, false));
+    EXPECT_EQ(held(), std::pair(true, false)) << "still held a frame later";
+    WindowInput::Post(KeyDown(SDLK_RSHIFT, 0));
+    WindowInput::Post(KeyDown(SDLK_LSHIFT, 0, SDL_KEYUP));
+    EXPECT_EQ(held(), std::pair(false, true));
+    WindowInput::Post(KeyDown(SDLK_RSHIFT, 0, SDL_KEYUP));
+    EXPECT_EQ(held(), std::pair(false, false));
 }
 
 } // namespace
