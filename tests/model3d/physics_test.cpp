@@ -71,7 +71,7 @@ TEST_F(Springs, ScaleTheirCollidersAndReportTheirTime) {
     EXPECT_FLOAT_EQ(collider->GetNonScalingRadius(), 0.05f);
 
     const auto manager = root->GetComponent<SpringManager>();
-    manager->SetProfileName("Hair");
+    manager->SetName("Hair");
     List<std::pair<float, string>> rows;
     const EventToken token = SpringManager::OnProfiled +=
         [&](SpringManager&, float rate, const string& text) { rows.emplace_back(rate, text); };

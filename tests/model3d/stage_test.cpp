@@ -181,8 +181,8 @@ TEST_F(Stages, MarkersDriveTheirLightAndMaterials) {
 
     stage->SetEnableAddMaterialLighting(false);
     for (const Ptr<Material>& material : root->GetComponent<FbxMaterialAnimator>()->GetMaterials()) {
-        EXPECT_TRUE(material->IsKeywordEnabled(ShaderProperty::STAGE_LIGHTING_OFF));
-        EXPECT_FALSE(material->IsKeywordEnabled(ShaderProperty::STAGE_LIGHTING_ON));
+        EXPECT_TRUE(material->IsKeywordEnabled(ShaderProperty::m_stageLightingOff));
+        EXPECT_FALSE(material->IsKeywordEnabled(ShaderProperty::m_stageLightingOn));
     }
 }
 

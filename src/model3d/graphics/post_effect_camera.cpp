@@ -80,20 +80,20 @@ Material& PostEffectMaterials::GetMaterial(MaterialType type) {
 
 void PostEffectMaterials::EnableDofKeyword(string_view keyword) {
     for (const string_view each :
-         {ShaderProperty::DOF_BACK, ShaderProperty::DOF_FRONT, ShaderProperty::DOF_ALL})
+         {ShaderProperty::m_dofBack, ShaderProperty::m_dofFront, ShaderProperty::m_dofAll})
         GetDof().SetKeyword(each, each == keyword);
 }
 
 void PostEffectMaterials::EnableDofBackBokeh() {
-    EnableDofKeyword(ShaderProperty::DOF_BACK);
+    EnableDofKeyword(ShaderProperty::m_dofBack);
 }
 
 void PostEffectMaterials::EnableDofFrontBokeh() {
-    EnableDofKeyword(ShaderProperty::DOF_FRONT);
+    EnableDofKeyword(ShaderProperty::m_dofFront);
 }
 
 void PostEffectMaterials::EnableDofAllBokeh() {
-    EnableDofKeyword(ShaderProperty::DOF_ALL);
+    EnableDofKeyword(ShaderProperty::m_dofAll);
 }
 
 int PostEffectCameraBase::GetResolutionWidth() const {
@@ -161,8 +161,8 @@ Rect PostEffectCamera::OutputRect() const {
 
 void PostEffectCamera::RenderPostEffectImage(const Target& source, const Target& destination) {
     Material& bright = Materials().GetBrightnessExtract();
-    bright.SetKeyword(ShaderProperty::BRIGHTNESS_DIRECT_DRAW_ON, m_bloomStg.m_isDisable);
-    bright.SetKeyword(ShaderProperty::BRIGHTNESS_DIRECT_DRAW_OFF, !m_bloomStg.m_isDisable);
+    bright.SetKeyword(ShaderProperty::m_brightnessDirectDrawOn, m_bloomStg.m_isDisable);
+    bright.SetKeyword(ShaderProperty::m_brightnessDirectDrawOff, !m_bloomStg.m_isDisable);
     if (m_bloomStg.m_isDisable) return DrawPass(bright, source, destination, OutputRect());
 
     const Target glow = SumLevels(BloomLevels(source));

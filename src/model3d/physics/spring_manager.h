@@ -26,7 +26,7 @@ public:
 
     /// The label and sort priority of the group's row in the profiler.
     const string& ProfileName() const { return m_name; }
-    void SetProfileName(string name) { m_name = std::move(name); }
+    void SetName(string name) { m_name = std::move(name); }
     int ProfilePriority() const { return m_profilePriority; }
     void SetProfilePriority(int priority) { m_profilePriority = priority; }
     /// From now on each step of this group fills its row: `OnProfiled` hands the developer's overlay, which
@@ -46,10 +46,12 @@ private:
     string m_name;
     List<Ref<SpringBone>> springBones;
     int m_profilePriority = 0;
+    Vec3 m_gizmoCubeScale{0.02f};
     bool m_unscaledDeltaTime = false;
+    Color m_boneColor = Color::White();
     bool m_isProfiled = false;
 
-    KELM_FIELDS(m_name, springBones, m_profilePriority, m_unscaledDeltaTime)
+    KELM_FIELDS(m_name, springBones, m_profilePriority, m_gizmoCubeScale, m_unscaledDeltaTime, m_boneColor)
 };
 
 } // namespace kelm
