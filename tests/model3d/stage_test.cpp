@@ -117,7 +117,9 @@ TEST_F(Stages, PostEffectsSizeTheirPicturesAndWriteScreenshots) {
 }
 
 TEST_F(Stages, TwoEyesShareOneTarget) {
+    // As the VR mode has it: the high level, without depth of field.
     GraphicsSettings::SetHighQuality();
+    GraphicsSettings::SetDof(false);
     const auto target = New<RenderTarget>(200, 100, true);
     EffectCamera(R"(viewport="0 0 0.5 1" backgroundColor="#800000")")->SetRenderTexture(target);
     EffectCamera(R"(viewport="0.5 0 0.5 1" backgroundColor="#008000")")->SetRenderTexture(target);
@@ -127,6 +129,23 @@ TEST_F(Stages, TwoEyesShareOneTarget) {
     const Image image = Graphics::CaptureScreen();
     EXPECT_THAT(image.At(50, 50), IsRgb(0x800000));
     EXPECT_THAT(image.At(150, 50), IsRgb(0x008000));
+}
+
+// Bloom stays inside the viewport of a camera that draws into a texture; depth of field covers the texture.
+TEST_F(Stages, DepthOfFieldIntoATextureCoversAllOfIt) {
+    for (const bool dof : {false, true}) {
+        GraphicsSettings::SetHighQuality();
+        GraphicsSettings::SetDof(dof);
+        const auto target = New<RenderTarget>(200, 100, true);
+        PostEffectUtils::ClearRenderTexture(target);
+        const auto camera = EffectCamera(R"(viewport="0 0 0.5 1" backgroundColor="#800000")");
+        camera->SetRenderTexture(target);
+        Graphics::CaptureScreen();
+        const Image image = target->ReadPixels();
+        EXPECT_THAT(image.At(50, 50), IsRgb(0x800000)) << dof;
+        EXPECT_EQ(image.At(150, 50).r > 0x40, dof) << "right half with depth of field " << dof;
+        camera->DestroySceneObject();
+    }
 }
 
 // The backdrop's camera and the stage's draw into one picture of the screen's size, with depth, which the
@@ -274,10 +293,11 @@ TEST(GraphicsSettingsTest, EachLevelSetsItsShaderDetailAndDepthOfField) {
         GraphicsSettings::ResolutionTypes type;
         float scale;
     };
-    using enum GraphicsSettings::ResolutionTypes;
-    for (const Resolution r : {Resolution{GraphicsSettings::Set66PercentResolution, _66Percent, 0.6666667f},
-                               Resolution{GraphicsSettings::Set50PercentResolution, _50Percent, 0.5f},
-                               Resolution{GraphicsSettings::SetFullResolution, Full, 1}}) {
+    using Res = GraphicsSettings::ResolutionTypes;
+    for (const Resolution r :
+         {Resolution{GraphicsSettings::Set66PercentResolution, Res::_66Percent, 0.6666667f},
+          Resolution{GraphicsSettings::Set50PercentResolution, Res::_50Percent, 0.5f},
+          Resolution{GraphicsSettings::SetFullResolution, Res::Full, 1}}) {
         r.set();
         EXPECT_EQ(GraphicsSettings::GetResolution(), r.type);
         EXPECT_FLOAT_EQ(GraphicsSettings::GetResolutionScale(), r.scale) << static_cast<int>(r.type);

@@ -53,6 +53,17 @@ KELM_COMPONENT(PostEffectMaterials)
 KELM_COMPONENT(PostEffectCamera)
 
 void PostEffectMaterials::OnCreate() {
+    constexpr std::array ORDER{MaterialType::BrightnessExtract, MaterialType::GaussianBlur,
+                               MaterialType::BloomMerge,        MaterialType::Dof,
+                               MaterialType::Downsampling,      MaterialType::Output};
+    const std::array sources{m_brightnessExtract, m_gaussianBlur, m_bloomMerge,
+                             m_downsampling,      m_dof,          m_output};
+    for (const MaterialType type : ORDER) {
+        const auto index = static_cast<size_t>(type);
+        m_materials[index] = sources[index]
+                                 ? sources[index]->Copy()
+                                 : New<Material>(Shader::Find(fmt::format("Shaders/PostEffect/{}.glsl", type)));
+    }
     for (size_t i = 0; i < TexID.size(); ++i) {
         TexID[i] = GetID(BLOOM_TEXTURES[i]);
         TexPowerID[i] = GetID(BLOOM_POWERS[i]);
@@ -65,17 +76,8 @@ void PostEffectMaterials::OnCreate() {
     BokehPowerID = GetID(Type::BokehPower);
 }
 
-// Copied when first used, so that a shader that a screen never needs is never compiled.
 Material& PostEffectMaterials::GetMaterial(MaterialType type) {
-    const auto index = static_cast<size_t>(type);
-    Ptr<Material>& copy = m_materials.at(index);
-    if (!copy) {
-        const std::array sources{m_brightnessExtract, m_gaussianBlur, m_bloomMerge,
-                                 m_downsampling,      m_dof,          m_output};
-        copy = sources[index] ? sources[index]->Copy()
-                              : New<Material>(Shader::Find(fmt::format("Shaders/PostEffect/{}.glsl", type)));
-    }
-    return *copy;
+    return *m_materials.at(static_cast<size_t>(type));
 }
 
 void PostEffectMaterials::EnableDofKeyword(string_view keyword) {
@@ -235,7 +237,7 @@ void PostEffectCamera::Dof(const Target& source, const Target& destination) {
     dof.SetFloat(PostEffectMaterials::FocalLengthID, m_dofStg.m_focalDistance / camera->FarClip());
     dof.SetFloat(PostEffectMaterials::BokehPowerID, m_dofStg.m_bokehPower);
     dof.SetTexture(PostEffectMaterials::BlurTexID, quarter);
-    DrawPass(dof, source, destination, OutputRect());
+    DrawPass(dof, source, destination);
     dof.SetTexture(PostEffectMaterials::BlurTexID, nullptr);
 }
 

@@ -7,10 +7,11 @@
 
 namespace kelm {
 
-/// Holds copies of the effect materials. A source that the layout leaves out is the standard one.
+/// Holds copies of the effect materials, made when it is created. A source that the layout leaves out is the
+/// standard one.
 class PostEffectMaterials : public Component {
 public:
-    KELM_NESTED_ENUM(MaterialType, BrightnessExtract, GaussianBlur, BloomMerge, Downsampling, Dof, Output);
+    KELM_NESTED_ENUM(MaterialType, BrightnessExtract, GaussianBlur, BloomMerge, Downsampling, Dof, Output, SizeOf);
     /// The number of material types.
     static constexpr size_t SizeOf = 6;
 
