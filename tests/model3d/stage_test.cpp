@@ -264,7 +264,38 @@ TEST_F(Stages, PlaceACrowdOnTheSurfacesOfThePlacementLayer) {
 
 TEST(ShaderPropertyTest, NamesEachPropertyOnce) {
     EXPECT_EQ(ShaderProperty::NumberOfTypes, 31);
-    EXPECT_EQ(ShaderProperty::GetID(ShaderProperty::Type::TexelSize), PropertyId("_TexelSize"));
+    using enum ShaderProperty::Type;
+    for (const auto& [type, name] : {std::pair(MainTex, "_MainTex"), {MainTexUv, "_MainTex_ST"},
+                                     {BrightnessTexID, "_BrightnessTex"}, {BloomPower3, "_BloomPower3"},
+                                     {Blush, "_Blush"}, {StageLightColor, "_StageLightColor"},
+                                     {TexelSize, "_TexelSize"}}) {
+        EXPECT_EQ(ShaderProperty::PropertyNames()[static_cast<size_t>(type)], name);
+        EXPECT_EQ(ShaderProperty::GetID(type), PropertyId(name)) << name;
+    }
+    EXPECT_TRUE(Shader::Globals().IsKeywordEnabled("OUTLINE_CORRECT_EXTRUCTION_OFF"));
+    EXPECT_FALSE(Shader::Globals().IsKeywordEnabled("OUTLINE_CORRECT_EXTRUCTION_ON"));
+
+    // Resetting the stored colour leaves the shaders' colour as it was last applied.
+    ShaderProperty::SetStageLightColor(Color(0.5f, 0.25f, 1, 1));
+    ShaderProperty::ApplyStageLightColor();
+    ShaderProperty::ResetStageLightColor();
+    EXPECT_EQ(ShaderProperty::GetStageLightColor(), Color::White());
+    EXPECT_EQ(Shader::Globals().GetColor("_StageLightColor"), Color(0.5f, 0.25f, 1, 1));
+    ShaderProperty::ApplyStageLightColor();
+
+    const Ptr<Material> plain = MaterialExtensions::SafeCreate(nullptr);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->GetShader(), Shader::Find("Legacy Shaders/Diffuse"));
+}
+
+TEST_F(Stages, AMaterialCleanerLetsGoOfItsRenderersOwnMaterials) {
+    const auto root = Build(R"(<Object with="MaterialCleaner"><MeshRenderer materials="Dim.mat"/></Object>)");
+    const auto renderer = root->GetComponentInChildren<Renderer>();
+    const Ptr<Material> own = renderer->GetMaterial();
+    ASSERT_NE(own, Assets::Load<Material>("Dim.mat"));
+    root->GetComponent<MaterialCleaner>()->DestroyComponent();
+    StepFrames();
+    EXPECT_EQ(own.UseCount(), 1u) << "the renderer holds its copy no longer";
 }
 
 TEST(GraphicsSettingsTest, EachLevelSetsItsShaderDetailAndDepthOfField) {

@@ -97,9 +97,9 @@ float CameraUtils::CalcFov(float horizontal) {
 }
 
 void RenderTextureRenderer::OnCreate() {
-    const Ref<Camera> camera = GetComponent<Camera>();
-    camera->SetClearMode(Camera::Clear::Nothing);
-    camera->OnPostRender += Weak(this, [this] {
+    m_camera = GetComponent<Camera>();
+    m_camera->SetClearMode(Camera::Clear::Nothing);
+    m_camera->OnPostRender += Weak(this, [this] {
         if (m_rt) Graphics::Blit(m_rt, nullptr);
     });
 }

@@ -64,6 +64,7 @@ protected:
     void OnCreate() override;
 
 private:
+    Ref<Camera> m_camera;
     Ptr<RenderTarget> m_rt;
 };
 
