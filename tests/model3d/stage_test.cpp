@@ -265,9 +265,12 @@ TEST_F(Stages, PlaceACrowdOnTheSurfacesOfThePlacementLayer) {
 TEST(ShaderPropertyTest, NamesEachPropertyOnce) {
     EXPECT_EQ(ShaderProperty::NumberOfTypes, 31);
     using enum ShaderProperty::Type;
-    for (const auto& [type, name] : {std::pair(MainTex, "_MainTex"), {MainTexUv, "_MainTex_ST"},
-                                     {BrightnessTexID, "_BrightnessTex"}, {BloomPower3, "_BloomPower3"},
-                                     {Blush, "_Blush"}, {StageLightColor, "_StageLightColor"},
+    for (const auto& [type, name] : {std::pair(MainTex, "_MainTex"),
+                                     {MainTexUv, "_MainTex_ST"},
+                                     {BrightnessTexID, "_BrightnessTex"},
+                                     {BloomPower3, "_BloomPower3"},
+                                     {Blush, "_Blush"},
+                                     {StageLightColor, "_StageLightColor"},
                                      {TexelSize, "_TexelSize"}}) {
         EXPECT_EQ(ShaderProperty::PropertyNames()[static_cast<size_t>(type)], name);
         EXPECT_EQ(ShaderProperty::GetID(type), PropertyId(name)) << name;

@@ -21,10 +21,8 @@ KELM_COMPONENT(FbxMaterialAnimator)
 KELM_COMPONENT(MaterialCleaner)
 
 FbxMaterialAnimationNode::FbxMaterialAnimationNode(const Transform& driverRoot, Ptr<Material> material)
-    : m_material(std::move(material)),
-      m_alpha(ChildStartingWith(driverRoot, "Alpha")),
-      m_uvOffset(ChildStartingWith(driverRoot, "UvOffset")),
-      m_defaultColor(Color::White()),
+    : m_material(std::move(material)), m_alpha(ChildStartingWith(driverRoot, "Alpha")),
+      m_uvOffset(ChildStartingWith(driverRoot, "UvOffset")), m_defaultColor(Color::White()),
       m_hasMainTexColor(ExtHasProperty(*m_material, Type::MainTexColor)),
       m_hasUvOffset(ExtHasProperty(*m_material, Type::MainTexUv)) {
     if (m_hasMainTexColor) m_defaultColor = m_material->GetColor(GetID(Type::MainTexColor));
@@ -79,7 +77,8 @@ void FbxMaterialAnimator::OnCreate() {
 }
 
 void MaterialCleaner::OnDestroy() {
-    for (const Ref<Renderer>& renderer : GetComponentsInChildren<Renderer>()) renderer->SetSharedMaterials({});
+    for (const Ref<Renderer>& renderer : GetComponentsInChildren<Renderer>())
+        renderer->SetSharedMaterials({});
 }
 
 void FbxMaterialAnimator::OnLateUpdate() {

@@ -60,9 +60,9 @@ void PostEffectMaterials::OnCreate() {
                              m_downsampling,      m_dof,          m_output};
     for (const MaterialType type : ORDER) {
         const auto index = static_cast<size_t>(type);
-        m_materials[index] = sources[index]
-                                 ? sources[index]->Copy()
-                                 : New<Material>(Shader::Find(fmt::format("Shaders/PostEffect/{}.glsl", type)));
+        m_materials[index] =
+            sources[index] ? sources[index]->Copy()
+                           : New<Material>(Shader::Find(fmt::format("Shaders/PostEffect/{}.glsl", type)));
     }
     for (size_t i = 0; i < TexID.size(); ++i) {
         TexID[i] = GetID(BLOOM_TEXTURES[i]);

@@ -11,7 +11,8 @@ namespace kelm {
 /// standard one.
 class PostEffectMaterials : public Component {
 public:
-    KELM_NESTED_ENUM(MaterialType, BrightnessExtract, GaussianBlur, BloomMerge, Downsampling, Dof, Output, SizeOf);
+    KELM_NESTED_ENUM(MaterialType, BrightnessExtract, GaussianBlur, BloomMerge, Downsampling, Dof, Output,
+                     SizeOf);
     /// The number of material types.
     static constexpr size_t SizeOf = 6;
 

@@ -7,12 +7,13 @@ namespace {
 /// Built on first use: the names, the stage light colour, the global outline keyword, then the ids.
 struct Table {
     std::array<string_view, NumberOfTypes> m_propertyNames{
-        "_MainTex",      "_MainTexColor", "_MainTex_ST",   "_Brightness",   "_BrightnessTex", "_BlurTex",
-        "_Blur",         "_BlurPower",    "_BlurOffset",   "_BloomPower",   "_BloomTex0",     "_BloomPower0",
-        "_BloomTex1",    "_BloomPower1",  "_BloomTex2",    "_BloomPower2",  "_BloomTex3",     "_BloomPower3",
-        "_Height",       "_ShakeXSinCos", "_ShakeZSinCos", "_FocalDepth",   "_FocalLength",   "_BokehPower",
-        "_ColorMatrix",  "_ColorArray",   "_Blush",        "_StageLightColor", "_PersonalLight",
-        "_AudienceHeight", "_TexelSize"};
+        "_MainTex",      "_MainTexColor", "_MainTex_ST",      "_Brightness",    "_BrightnessTex",
+        "_BlurTex",      "_Blur",         "_BlurPower",       "_BlurOffset",    "_BloomPower",
+        "_BloomTex0",    "_BloomPower0",  "_BloomTex1",       "_BloomPower1",   "_BloomTex2",
+        "_BloomPower2",  "_BloomTex3",    "_BloomPower3",     "_Height",        "_ShakeXSinCos",
+        "_ShakeZSinCos", "_FocalDepth",   "_FocalLength",     "_BokehPower",    "_ColorMatrix",
+        "_ColorArray",   "_Blush",        "_StageLightColor", "_PersonalLight", "_AudienceHeight",
+        "_TexelSize"};
     Color m_stageLightColor = Color::White();
     List<PropertyId> m_idList;
 
