@@ -32,7 +32,8 @@ protected:
     /// At a distance of 10, one unit is 10 pixels.
     static Ref<PostEffectCamera> EffectCamera(string_view more = "") {
         const auto camera = Build(fmt::format(
-            R"(<Camera z="-10" fieldOfView="53.13" farClip="100" with="PostEffectCamera" {}/>)", more));
+            R"(<Camera z="-10" fieldOfView="53.13" farClip="100" with="PostEffectCamera PostEffectMaterials" {}/>)",
+            more));
         StepFrames();
         return camera->GetComponent<PostEffectCamera>();
     }

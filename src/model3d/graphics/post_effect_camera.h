@@ -88,7 +88,7 @@ protected:
 /// Adds bloom and depth of field to the camera on its object. F12 saves a screenshot, with Shift in 4K.
 class PostEffectCamera : public PostEffectCameraBase {
 public:
-    /// Without a call, or a binding in the layout, the camera makes standard ones.
+    /// Without a call, the materials on the camera's object; without any, the camera draws nothing.
     void SetMaterials(const Ref<PostEffectMaterials>& materials) { m_materials = materials; }
 
     /// With bloom off there is no depth of field either.
@@ -115,12 +115,12 @@ private:
     using Target = Ptr<RenderTarget>;
 
     void OnUpdate() override;
+    /// Those set, or else those on the camera's object. Throws when there are none.
     PostEffectMaterials& Materials();
+    /// Does nothing without materials.
     void RenderPostEffectImage(const Target& source, const Target& destination);
-    Rect OutputRect() const;
-    List<Target> BloomLevels(const Target& source);
-    Target SumLevels(const List<Target>& levels);
-    void Blur(const Target& source, const Target& destination, const Vec2& step);
+    /// A whole quad onto the screen; into a texture, the camera's viewport of it.
+    void DrawToDestination(Material& material, const Target& destination);
     void Dof(const Target& source, const Target& destination);
 
     OptionalRef<PostEffectMaterials> m_materials;
