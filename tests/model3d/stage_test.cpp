@@ -117,6 +117,21 @@ TEST_F(Stages, PostEffectsSizeTheirPicturesAndWriteScreenshots) {
     EXPECT_EQ(PostEffectMaterials::BlurTexID, PropertyId("_BlurTex"));
 }
 
+TEST_F(Stages, AFrameMeshIsWhiteInsideAndFadesToItsColourAtTheEdges) {
+    const auto target = New<RenderTarget>(100, 100, false);
+    PostEffectUtils::ClearRenderTexture(target);
+    const ColorAttenuationFrameMesh frame({0, 0, 1, 1}, {0.25f, 0.25f}, Color(1, 0, 0, 1));
+    frame.Draw(Material(Shader::Find("Quad")), target);
+    const Image image = target->ReadPixels();
+    EXPECT_THAT(image.At(50, 50), IsRgb(0xffffff)) << "inside the frame";
+    for (const auto& [x, y] : {std::pair(0, 0), {99, 50}, {50, 99}}) {
+        EXPECT_EQ(image.At(x, y).r, 0xff) << x << " " << y;
+        EXPECT_LT(image.At(x, y).g, 0x10) << "on the edge at " << x << " " << y;
+    }
+    EXPECT_GT(image.At(12, 50).g, 0x40) << "half-way across the frame";
+    EXPECT_LT(image.At(12, 50).g, 0xc0);
+}
+
 TEST_F(Stages, TwoEyesShareOneTarget) {
     // As the VR mode has it: the high level, without depth of field.
     GraphicsSettings::SetHighQuality();

@@ -117,7 +117,7 @@ struct LiveCameraAnimatorTest : SceneTest {
     LiveCameraAnimatorTest() {
         AddAsset("shot.xml", string(SHOT));
         const Ref<SceneObject> root = Build(R"(<Object>
-            <Camera name="camera" with="PostEffectCamera PostEffectMaterials"/>
+            <Camera name="camera" with="PostEffectCamera"/>
             <LiveCameraAnimator name="rig" with="Animator" postEffectCamera="camera">
               <Repeat each="CameraPosition, UpPosition, LookAtPosition, ViewAngle, Latch"><Object name="$item"/></Repeat>
               <Object name="height0" x="1"/><Object name="height1" x="1"/><Object name="dof"/>
