@@ -92,6 +92,29 @@ TEST_F(Springs, ScaleTheirCollidersAndReportTheirTime) {
     SpringManager::OnEntered.Remove(entered);
 }
 
+using SpringManagers = SceneTest;
+
+TEST_F(SpringManagers, AreMadeOfTheUnbranchedChainsOrNotAtAll) {
+    const auto root = Build(R"(<Object>
+        <SpringBone name="a" child="b"><SpringBone name="b" child="c">
+            <SpringBone name="c" child="d"><Object name="d"/><Object name="e"/></SpringBone>
+        </SpringBone></SpringBone>
+    </Object>)");
+    SpringManager::AddComponentAutomatically(root);
+    const auto manager = root->GetComponent<SpringManager>();
+    ASSERT_TRUE(manager);
+    List<string> names;
+    for (const Ref<SpringBone>& bone : manager->GetSpringBones()) names.push_back(string(bone->Name()));
+    EXPECT_THAT(names, testing::ElementsAre("a", "b")) << "it stops before the bone with two children";
+    EXPECT_EQ(manager->ProfilePriority(), 40);
+
+    const auto unlinked = Build(R"(<Object>
+        <SpringBone name="a" child="b"><SpringBone name="b"><Object name="c"/></SpringBone></SpringBone>
+    </Object>)");
+    SpringManager::AddComponentAutomatically(unlinked);
+    EXPECT_FALSE(unlinked->GetComponent<SpringManager>()) << "a bone without its child link changes nothing";
+}
+
 using Limbs = SceneTest;
 
 TEST_F(Limbs, ReachTheirTargetWithTheElbowTowardsItsGoal) {
