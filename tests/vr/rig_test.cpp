@@ -157,9 +157,9 @@ TEST_F(SceneTest, ResettingTheAngleTurnsTheGazeWhenSwipingAndTheRootOtherwise) {
           <Object name="rotator" y="1.45" with="VrGyroController VrSwipeController" VrGyroController.rotator="."
                   VrSwipeController.rotator=".">
             <Gazer name="head" cameraRoot="../.." collisionLayer="3072">
-              <Camera name="mono" with="PostEffectCamera PostEffectMaterials"/>
-              <Camera name="left" active="false" with="PostEffectCamera PostEffectMaterials"/>
-              <Camera name="right" active="false" with="PostEffectCamera PostEffectMaterials"/>
+              <Camera name="mono" with="PostEffectCamera"/>
+              <Camera name="left" active="false" with="PostEffectCamera"/>
+              <Camera name="right" active="false" with="PostEffectCamera"/>
             </Gazer>
           </Object>
         </Object></Object></Layout>)");

@@ -29,9 +29,6 @@ Table& Properties() {
     return table;
 }
 
-// Stage shaders drawn before any stage light read white rather than an unset (black) colour.
-[[maybe_unused]] const bool g_stageLightIsWhite = (ApplyStageLightColor(), true);
-
 } // namespace
 
 const std::array<string_view, NumberOfTypes>& PropertyNames() {
