@@ -8,10 +8,11 @@ namespace kelm::ShaderProperty {
 KELM_ENUM(Type, MainTex, MainTexColor, MainTexUv, Brightness, BrightnessTexID, BlurTex, Blur, BlurPower,
           BlurOffset, BloomPower, BloomTex0, BloomPower0, BloomTex1, BloomPower1, BloomTex2, BloomPower2,
           BloomTex3, BloomPower3, Height, ShakeXSinCos, ShakeZSinCos, FocalDepth, FocalLength, BokehPower,
-          ColorMatrix, ColorArray, Blush, StageLightColor, PersonalLight, AudienceHeight, TexelSize);
+          ColorMatrix, ColorArray, Blush, StageLightColor, PersonalLight, AudienceHeight, TexelSize,
+          NumberOfTypes);
 
 /// How many properties `Type` names.
-inline constexpr int NumberOfTypes = static_cast<int>(Type::TexelSize) + 1;
+inline constexpr int NumberOfTypes = static_cast<int>(Type::NumberOfTypes);
 
 // The keywords that switch shader variants.
 inline constexpr string_view m_dofFront = "DOF_FRONT";
