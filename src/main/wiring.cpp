@@ -36,6 +36,7 @@
 #include "debug/debug_dialog.h"
 #include "debug/error_log_manager.h"
 #include "debug/profiler/measures.h"
+#include "debug/profiler/profile_manager.h"
 #include "doors/ability_edit_scene.h"
 #include "doors/battle_live_scene.h"
 #include "doors/campus_scene.h"
@@ -84,6 +85,7 @@
 #include "menus/home/load_task.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "model3d/idol/idol_model_manager.h"
+#include "model3d/physics/spring_manager.h"
 #include "platform/assets/assets.h"
 #include "protocol/messages/system.h"
 #include "realtime/messages/system.h"
@@ -432,6 +434,26 @@ std::span<const ConnectingUI::Check> DownloadingList() {
     return checks;
 }
 
+/// The spring groups' rows of the developer's profiler.
+void WireProfiler() {
+    SpringManager::OnEntered += [](SpringManager& manager) {
+        const Ref<ProfileData> row =
+            ProfileData::Create(manager.GetTransform(), manager.ProfileName(), manager.ProfilePriority(),
+                                {0, 1, 1, 1}, {0, 0, 0, 1});
+        manager.SetProfileData(row);
+        ProfileManager::EntryProfileData(row);
+    };
+    SpringManager::OnProfiled += [](SpringManager& manager, float rate, const string& text) {
+        if (!ProfileManager::GetInstance()) return;
+        const Ref<ProfileData> row = manager.GetProfileData().As<ProfileData>();
+        if (!row) return;
+        row->SetRate(rate);
+        row->ResetText();
+        row->AppendText(text);
+        row->ApplyText();
+    };
+}
+
 void WireLayers() {
     WireStartOver();
     WireBusyState();
@@ -440,6 +462,7 @@ void WireLayers() {
     WireDialogs();
     WirePlayer();
     WireMenus();
+    WireProfiler();
 }
 
 } // namespace kelm

@@ -71,10 +71,12 @@ TEST_F(Springs, ScaleTheirCollidersAndReportTheirTime) {
     EXPECT_FLOAT_EQ(collider->GetNonScalingRadius(), 0.05f);
 
     const auto manager = root->GetComponent<SpringManager>();
-    manager->SetProfileName("Hair");
+    manager->SetName("Hair");
     List<std::pair<float, string>> rows;
     const EventToken token = SpringManager::OnProfiled +=
         [&](SpringManager&, float rate, const string& text) { rows.emplace_back(rate, text); };
+    const EventToken entered = SpringManager::OnEntered +=
+        [&](SpringManager& entering) { entering.SetProfileData(entering.GetTransform()); };
     manager->UpdateProfiler(0.0015f);
     EXPECT_TRUE(rows.empty()) << "no row before it is entered";
     manager->EnteryProfiler();
@@ -87,6 +89,30 @@ TEST_F(Springs, ScaleTheirCollidersAndReportTheirTime) {
         EXPECT_EQ(rows[0].second, text);
     }
     SpringManager::OnProfiled.Remove(token);
+    SpringManager::OnEntered.Remove(entered);
+}
+
+using SpringManagers = SceneTest;
+
+TEST_F(SpringManagers, AreMadeOfTheUnbranchedChainsOrNotAtAll) {
+    const auto root = Build(R"(<Object>
+        <SpringBone name="a" child="b"><SpringBone name="b" child="c">
+            <SpringBone name="c" child="d"><Object name="d"/><Object name="e"/></SpringBone>
+        </SpringBone></SpringBone>
+    </Object>)");
+    SpringManager::AddComponentAutomatically(root);
+    const auto manager = root->GetComponent<SpringManager>();
+    ASSERT_TRUE(manager);
+    List<string> names;
+    for (const Ref<SpringBone>& bone : manager->GetSpringBones()) names.push_back(string(bone->Name()));
+    EXPECT_THAT(names, testing::ElementsAre("a", "b")) << "it stops before the bone with two children";
+    EXPECT_EQ(manager->ProfilePriority(), 40);
+
+    const auto unlinked = Build(R"(<Object>
+        <SpringBone name="a" child="b"><SpringBone name="b"><Object name="c"/></SpringBone></SpringBone>
+    </Object>)");
+    SpringManager::AddComponentAutomatically(unlinked);
+    EXPECT_FALSE(unlinked->GetComponent<SpringManager>()) << "a bone without its child link changes nothing";
 }
 
 using Limbs = SceneTest;
@@ -132,6 +158,28 @@ TEST_F(SkirtPanels, FollowTheFarthestKneeAndFallBack) {
     EXPECT_NEAR(angleWithKneeAt({-0.5f, -0.4f, 0.2f}), 22.5f, 0.5f) << "halfway through the fade band";
     root->Find("a")->SetLocalPositionY(1);
     EXPECT_EQ(angleWithKneeAt({-0.5f, -0.4f, 0.31f}), 0);
+}
+
+TEST_F(SkirtPanels, IgnoreKneesOnThePlateOrPastTheirReachAndComeToRest) {
+    const auto root = Build(R"(<Object>
+        <PlaneSkirt length="1" inside.width="0.2" outside.width="0.2" kneeRadius="0.1" knees="b"/>
+        <Object name="b"/>
+    </Object>)");
+    const auto panel = root->Find("PlaneSkirt"), knee = root->Find("b");
+    const auto angleWithKneeAt = [&](const Vec3& position, float seconds = 0.5f) {
+        knee->SetLocalPosition(position);
+        StepSeconds(seconds);
+        return panel->GetLocalEulerAngleZ();
+    };
+    EXPECT_EQ(angleWithKneeAt({-0.5f, 0.1f, 0}), 0) << "the knee's lowest point on the plate";
+    EXPECT_NEAR(angleWithKneeAt({-0.5f, -0.4f, 0}), 45, 0.5f);
+    // Back from 45 degrees within the square root of 2 * 45 / 1500 seconds, about 0.245.
+    EXPECT_GT(angleWithKneeAt({0, 5, 0}, 0.1f), 0);
+    EXPECT_EQ(angleWithKneeAt({0, 5, 0}, 0.2f), 0);
+    EXPECT_EQ(panel->LocalRotation(), Quat());
+
+    panel->GetComponent<PlaneSkirt>()->m_moveAngle = 30;
+    EXPECT_EQ(angleWithKneeAt({-0.5f, -0.4f, 0}), 0) << "a push of more than the largest angle";
 }
 
 using FootShadows = SceneTest;

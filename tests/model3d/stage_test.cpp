@@ -32,7 +32,8 @@ protected:
     /// At a distance of 10, one unit is 10 pixels.
     static Ref<PostEffectCamera> EffectCamera(string_view more = "") {
         const auto camera = Build(fmt::format(
-            R"(<Camera z="-10" fieldOfView="53.13" farClip="100" with="PostEffectCamera" {}/>)", more));
+            R"(<Camera z="-10" fieldOfView="53.13" farClip="100" with="PostEffectCamera PostEffectMaterials" {}/>)",
+            more));
         StepFrames();
         return camera->GetComponent<PostEffectCamera>();
     }
@@ -116,8 +117,25 @@ TEST_F(Stages, PostEffectsSizeTheirPicturesAndWriteScreenshots) {
     EXPECT_EQ(PostEffectMaterials::BlurTexID, PropertyId("_BlurTex"));
 }
 
+TEST_F(Stages, AFrameMeshIsWhiteInsideAndFadesToItsColourAtTheEdges) {
+    const auto target = New<RenderTarget>(100, 100, false);
+    PostEffectUtils::ClearRenderTexture(target);
+    const ColorAttenuationFrameMesh frame({0, 0, 1, 1}, {0.25f, 0.25f}, Color(1, 0, 0, 1));
+    frame.Draw(Material(Shader::Find("Quad")), target);
+    const Image image = target->ReadPixels();
+    EXPECT_THAT(image.At(50, 50), IsRgb(0xffffff)) << "inside the frame";
+    for (const auto& [x, y] : {std::pair(0, 0), {99, 50}, {50, 99}}) {
+        EXPECT_EQ(image.At(x, y).r, 0xff) << x << " " << y;
+        EXPECT_LT(image.At(x, y).g, 0x10) << "on the edge at " << x << " " << y;
+    }
+    EXPECT_GT(image.At(12, 50).g, 0x40) << "half-way across the frame";
+    EXPECT_LT(image.At(12, 50).g, 0xc0);
+}
+
 TEST_F(Stages, TwoEyesShareOneTarget) {
+    // As the VR mode has it: the high level, without depth of field.
     GraphicsSettings::SetHighQuality();
+    GraphicsSettings::SetDof(false);
     const auto target = New<RenderTarget>(200, 100, true);
     EffectCamera(R"(viewport="0 0 0.5 1" backgroundColor="#800000")")->SetRenderTexture(target);
     EffectCamera(R"(viewport="0.5 0 0.5 1" backgroundColor="#008000")")->SetRenderTexture(target);
@@ -127,6 +145,23 @@ TEST_F(Stages, TwoEyesShareOneTarget) {
     const Image image = Graphics::CaptureScreen();
     EXPECT_THAT(image.At(50, 50), IsRgb(0x800000));
     EXPECT_THAT(image.At(150, 50), IsRgb(0x008000));
+}
+
+// Bloom stays inside the viewport of a camera that draws into a texture; depth of field covers the texture.
+TEST_F(Stages, DepthOfFieldIntoATextureCoversAllOfIt) {
+    for (const bool dof : {false, true}) {
+        GraphicsSettings::SetHighQuality();
+        GraphicsSettings::SetDof(dof);
+        const auto target = New<RenderTarget>(200, 100, true);
+        PostEffectUtils::ClearRenderTexture(target);
+        const auto camera = EffectCamera(R"(viewport="0 0 0.5 1" backgroundColor="#800000")");
+        camera->SetRenderTexture(target);
+        Graphics::CaptureScreen();
+        const Image image = target->ReadPixels();
+        EXPECT_THAT(image.At(50, 50), IsRgb(0x800000)) << dof;
+        EXPECT_EQ(image.At(150, 50).r > 0x40, dof) << "right half with depth of field " << dof;
+        camera->DestroySceneObject();
+    }
 }
 
 // The backdrop's camera and the stage's draw into one picture of the screen's size, with depth, which the
@@ -181,8 +216,8 @@ TEST_F(Stages, MarkersDriveTheirLightAndMaterials) {
 
     stage->SetEnableAddMaterialLighting(false);
     for (const Ptr<Material>& material : root->GetComponent<FbxMaterialAnimator>()->GetMaterials()) {
-        EXPECT_TRUE(material->IsKeywordEnabled(ShaderProperty::STAGE_LIGHTING_OFF));
-        EXPECT_FALSE(material->IsKeywordEnabled(ShaderProperty::STAGE_LIGHTING_ON));
+        EXPECT_TRUE(material->IsKeywordEnabled(ShaderProperty::m_stageLightingOff));
+        EXPECT_FALSE(material->IsKeywordEnabled(ShaderProperty::m_stageLightingOn));
     }
 }
 
@@ -245,7 +280,41 @@ TEST_F(Stages, PlaceACrowdOnTheSurfacesOfThePlacementLayer) {
 
 TEST(ShaderPropertyTest, NamesEachPropertyOnce) {
     EXPECT_EQ(ShaderProperty::NumberOfTypes, 31);
-    EXPECT_EQ(ShaderProperty::GetID(ShaderProperty::Type::TexelSize), PropertyId("_TexelSize"));
+    using enum ShaderProperty::Type;
+    for (const auto& [type, name] : {std::pair(MainTex, "_MainTex"),
+                                     {MainTexUv, "_MainTex_ST"},
+                                     {BrightnessTexID, "_BrightnessTex"},
+                                     {BloomPower3, "_BloomPower3"},
+                                     {Blush, "_Blush"},
+                                     {StageLightColor, "_StageLightColor"},
+                                     {TexelSize, "_TexelSize"}}) {
+        EXPECT_EQ(ShaderProperty::PropertyNames()[static_cast<size_t>(type)], name);
+        EXPECT_EQ(ShaderProperty::GetID(type), PropertyId(name)) << name;
+    }
+    EXPECT_TRUE(Shader::Globals().IsKeywordEnabled("OUTLINE_CORRECT_EXTRUCTION_OFF"));
+    EXPECT_FALSE(Shader::Globals().IsKeywordEnabled("OUTLINE_CORRECT_EXTRUCTION_ON"));
+
+    // Resetting the stored colour leaves the shaders' colour as it was last applied.
+    ShaderProperty::SetStageLightColor(Color(0.5f, 0.25f, 1, 1));
+    ShaderProperty::ApplyStageLightColor();
+    ShaderProperty::ResetStageLightColor();
+    EXPECT_EQ(ShaderProperty::GetStageLightColor(), Color::White());
+    EXPECT_EQ(Shader::Globals().GetColor("_StageLightColor"), Color(0.5f, 0.25f, 1, 1));
+    ShaderProperty::ApplyStageLightColor();
+
+    const Ptr<Material> plain = MaterialExtensions::SafeCreate(nullptr);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->GetShader(), Shader::Find("Legacy Shaders/Diffuse"));
+}
+
+TEST_F(Stages, AMaterialCleanerLetsGoOfItsRenderersOwnMaterials) {
+    const auto root = Build(R"(<Object with="MaterialCleaner"><MeshRenderer materials="Dim.mat"/></Object>)");
+    const auto renderer = root->GetComponentInChildren<Renderer>();
+    const Ptr<Material> own = renderer->GetMaterial();
+    ASSERT_NE(own, Assets::Load<Material>("Dim.mat"));
+    root->GetComponent<MaterialCleaner>()->DestroyComponent();
+    StepFrames();
+    EXPECT_EQ(own.UseCount(), 1u) << "the renderer holds its copy no longer";
 }
 
 TEST(GraphicsSettingsTest, EachLevelSetsItsShaderDetailAndDepthOfField) {
@@ -274,10 +343,11 @@ TEST(GraphicsSettingsTest, EachLevelSetsItsShaderDetailAndDepthOfField) {
         GraphicsSettings::ResolutionTypes type;
         float scale;
     };
-    using enum GraphicsSettings::ResolutionTypes;
-    for (const Resolution r : {Resolution{GraphicsSettings::Set66PercentResolution, _66Percent, 0.6666667f},
-                               Resolution{GraphicsSettings::Set50PercentResolution, _50Percent, 0.5f},
-                               Resolution{GraphicsSettings::SetFullResolution, Full, 1}}) {
+    using Res = GraphicsSettings::ResolutionTypes;
+    for (const Resolution r :
+         {Resolution{GraphicsSettings::Set66PercentResolution, Res::_66Percent, 0.6666667f},
+          Resolution{GraphicsSettings::Set50PercentResolution, Res::_50Percent, 0.5f},
+          Resolution{GraphicsSettings::SetFullResolution, Res::Full, 1}}) {
         r.set();
         EXPECT_EQ(GraphicsSettings::GetResolution(), r.type);
         EXPECT_FLOAT_EQ(GraphicsSettings::GetResolutionScale(), r.scale) << static_cast<int>(r.type);

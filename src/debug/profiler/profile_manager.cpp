@@ -14,6 +14,15 @@ Ref<ProfileManager> instance;
 
 KELM_COMPONENT(ProfileData)
 
+Ref<ProfileData> ProfileData::Create(const Ref<SceneNode>& parent, string_view name, int priority,
+                                     const Color& barColor, const Color& textColor) {
+    const Ref<ProfileData> row = SceneObject::Create(string(name), parent)->AddComponent<ProfileData>();
+    row->m_priority = priority;
+    row->m_quadColor = barColor;
+    row->m_textColor = textColor;
+    return row;
+}
+
 void ProfileData::SetRate(float rate) {
     if (m_foreground) m_foreground->SetLocalScaleX(rate);
 }

@@ -10,6 +10,10 @@ class Sprite;
 /// One row of the overlay: a text over a bar that grows to the left.
 class ProfileData : public Component {
 public:
+    /// A new row on a new object of that name below `parent`: 160 by 14, its text 2 down, its rate 0.
+    static Ref<ProfileData> Create(const Ref<SceneNode>& parent, string_view name, int priority,
+                                   const Color& barColor, const Color& textColor);
+
     // These do nothing until the row is on an overlay.
 
     /// 1 is the whole bar. It is not clamped.

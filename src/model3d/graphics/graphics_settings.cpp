@@ -5,12 +5,12 @@
 namespace kelm::GraphicsSettings {
 namespace {
 
-constexpr std::array SHADER_LODS{200, 300, 400};
-constexpr std::array RESOLUTION_SCALES{1.0f, 0.6666667f, 0.5f};
+constexpr std::array m_shaderLod{200, 300, 400};
+constexpr std::array m_resolutionScales{1.0f, 0.6666667f, 0.5f};
 
-QualityTypes g_quality;
-ResolutionTypes g_resolution;
-bool g_dofEnabled;
+QualityTypes m_quality;
+ResolutionTypes m_resolution;
+bool m_dofEnabled;
 
 [[maybe_unused]] const bool g_initialized = (Init(), true);
 
@@ -22,37 +22,37 @@ void Init() {
 }
 
 QualityTypes GetQuality() {
-    return g_quality;
+    return m_quality;
 }
 
 void SetQuality(QualityTypes quality) {
-    g_quality = quality;
+    m_quality = quality;
     ApplyShaderLod();
     SetDof(quality == QualityTypes::High);
 }
 
 void ApplyShaderLod() {
-    Shader::SetMaximumLod(SHADER_LODS.at(static_cast<size_t>(g_quality)));
+    Shader::SetMaximumLod(m_shaderLod.at(static_cast<size_t>(m_quality)));
 }
 
 bool IsEnabledDof() {
-    return g_dofEnabled;
+    return m_dofEnabled;
 }
 
 void SetDof(bool enable) {
-    g_dofEnabled = enable;
+    m_dofEnabled = enable;
 }
 
 ResolutionTypes GetResolution() {
-    return g_resolution;
+    return m_resolution;
 }
 
 void SetResolution(ResolutionTypes resolution) {
-    g_resolution = resolution;
+    m_resolution = resolution;
 }
 
 float GetResolutionScale() {
-    return RESOLUTION_SCALES.at(static_cast<size_t>(g_resolution));
+    return m_resolutionScales.at(static_cast<size_t>(m_resolution));
 }
 
 } // namespace kelm::GraphicsSettings

@@ -6,8 +6,8 @@
 namespace kelm::GraphicsSettings {
 
 /// `Low` leaves out the idols' outlines; `High` adds depth of field.
-KELM_ENUM(QualityTypes, Low, Medium, High);
-KELM_ENUM(ResolutionTypes, Full, _66Percent, _50Percent);
+KELM_ENUM(QualityTypes, Low, Medium, High, SizeOf);
+KELM_ENUM(ResolutionTypes, Full, _66Percent, _50Percent, SizeOf);
 
 void Init();
 

@@ -18,11 +18,14 @@ Ref<Transform> ChildStartingWith(const Transform& parent, string_view prefix) {
 } // namespace
 
 KELM_COMPONENT(FbxMaterialAnimator)
+KELM_COMPONENT(MaterialCleaner)
 
 FbxMaterialAnimationNode::FbxMaterialAnimationNode(const Transform& driverRoot, Ptr<Material> material)
-    : m_material(std::move(material)), m_defaultColor(m_material->GetColor(GetID(Type::MainTexColor))) {
-    if (ExtHasProperty(*m_material, Type::MainTexColor)) m_alpha = ChildStartingWith(driverRoot, "Alpha");
-    if (ExtHasProperty(*m_material, Type::MainTexUv)) m_uvOffset = ChildStartingWith(driverRoot, "UvOffset");
+    : m_material(std::move(material)), m_alpha(ChildStartingWith(driverRoot, "Alpha")),
+      m_uvOffset(ChildStartingWith(driverRoot, "UvOffset")), m_defaultColor(Color::White()),
+      m_hasMainTexColor(ExtHasProperty(*m_material, Type::MainTexColor)),
+      m_hasUvOffset(ExtHasProperty(*m_material, Type::MainTexUv)) {
+    if (m_hasMainTexColor) m_defaultColor = m_material->GetColor(GetID(Type::MainTexColor));
 }
 
 void FbxMaterialAnimationNode::ApplyMaterial() {
@@ -31,12 +34,12 @@ void FbxMaterialAnimationNode::ApplyMaterial() {
 }
 
 void FbxMaterialAnimationNode::UpdateAlpha() {
-    if (m_alpha)
+    if (m_alpha && m_hasMainTexColor)
         m_material->SetColor(GetID(Type::MainTexColor), m_defaultColor.WithAlpha(Locator::ValueOf(*m_alpha)));
 }
 
 void FbxMaterialAnimationNode::UpdateUvScroll() {
-    if (m_uvOffset)
+    if (m_uvOffset && m_hasUvOffset)
         ExtSetUvOffset(*m_material, GetID(Type::MainTexUv),
                        Vec2(m_uvOffset->LocalPosition()) * Locator::SCALE);
 }
@@ -48,25 +51,34 @@ Ptr<Material> FbxMaterialAnimator::FindCopy(string_view name) const {
 
 void FbxMaterialAnimator::OnCreate() {
     SetUpdateOrder(UpdateOrder::LOCATORS);
-    const Ref<Transform> animationRoot = Find(m_animationRootName);
-    if (!animationRoot) return;
+    m_materialAnimationRoot = Find(m_animationRootName);
+    if (!m_materialAnimationRoot) return;
 
-    for (const Ref<Renderer>& renderer : GetComponentsInChildren<Renderer>()) {
+    const List<Ref<Renderer>> renderers = GetComponentsInChildren<Renderer>();
+    List<Ptr<Material>> shared;
+    for (const Ref<Renderer>& renderer : renderers)
+        for (const Ptr<Material>& slot : renderer->SharedMaterials())
+            if (slot && std::ranges::find(shared, slot) == shared.end()) shared.push_back(slot);
+    for (const Ptr<Material>& material : shared) m_materials.push_back(material->Copy());
+
+    for (const Ref<Renderer>& renderer : renderers) {
         List<Ptr<Material>> slots = renderer->SharedMaterials();
-        for (Ptr<Material>& slot : slots) {
-            if (!slot) continue;
-            const Ptr<Material> copy = FindCopy(slot->Name());
-            slot = copy ? copy : m_materials.emplace_back(slot->Copy());
-        }
+        for (Ptr<Material>& slot : slots)
+            if (slot) slot = FindCopy(slot->Name());
         renderer->SetSharedMaterials(std::move(slots));
     }
 
     constexpr string_view PREFIX = "Mat";
-    for (const Ref<Transform>& driver : animationRoot->GetAllChild()) {
+    for (const Ref<Transform>& driver : m_materialAnimationRoot->GetAllChild()) {
         if (!driver->Name().starts_with(PREFIX)) continue;
         if (const auto copy = FindCopy(driver->Name().substr(PREFIX.size())))
             m_nodeList.emplace_back(*driver, copy);
     }
+}
+
+void MaterialCleaner::OnDestroy() {
+    for (const Ref<Renderer>& renderer : GetComponentsInChildren<Renderer>())
+        renderer->SetSharedMaterials({});
 }
 
 void FbxMaterialAnimator::OnLateUpdate() {

@@ -20,9 +20,18 @@ public:
 
 private:
     Ptr<Material> m_material;
-    Ref<Transform> m_alpha;    ///< Empty also when the material has no such property.
-    Ref<Transform> m_uvOffset; ///< Likewise.
-    Color m_defaultColor;
+    Ref<Transform> m_alpha;
+    Ref<Transform> m_uvOffset;
+    Color m_defaultColor; ///< White when the material has no "_MainTexColor".
+    bool m_hasMainTexColor = false;
+    bool m_hasUvOffset = false;
+};
+
+/// Lets go of the renderers' own materials under its object when it goes: the materials that
+/// `Renderer::Materials` copied.
+class MaterialCleaner : public Component {
+protected:
+    void OnDestroy() override;
 };
 
 /// Lets a model's animation change its materials. Each child "Mat<name>" of the child "MatAnim" drives the
@@ -34,12 +43,14 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override { m_materials = {}; }
 
 private:
     void OnLateUpdate() override;
     Ptr<Material> FindCopy(string_view name) const;
 
     string m_animationRootName = "MatAnim";
+    Ref<Transform> m_materialAnimationRoot;
     List<FbxMaterialAnimationNode> m_nodeList;
     List<Ptr<Material>> m_materials;
 

@@ -18,7 +18,6 @@ using MaterialType = PostEffectMaterials::MaterialType;
 using ShaderProperty::Type;
 
 constexpr Rect WHOLE{0, 0, 1, 1};
-constexpr int SUM_PASS = 1; ///< Of the merge shader.
 constexpr std::array BLOOM_TEXTURES{Type::BloomTex0, Type::BloomTex1, Type::BloomTex2, Type::BloomTex3};
 constexpr std::array BLOOM_POWERS{Type::BloomPower0, Type::BloomPower1, Type::BloomPower2, Type::BloomPower3};
 
@@ -53,6 +52,17 @@ KELM_COMPONENT(PostEffectMaterials)
 KELM_COMPONENT(PostEffectCamera)
 
 void PostEffectMaterials::OnCreate() {
+    constexpr std::array ORDER{MaterialType::BrightnessExtract, MaterialType::GaussianBlur,
+                               MaterialType::BloomMerge,        MaterialType::Dof,
+                               MaterialType::Downsampling,      MaterialType::Output};
+    const std::array sources{m_brightnessExtract, m_gaussianBlur, m_bloomMerge,
+                             m_downsampling,      m_dof,          m_output};
+    for (const MaterialType type : ORDER) {
+        const auto index = static_cast<size_t>(type);
+        m_materials[index] =
+            sources[index] ? sources[index]->Copy()
+                           : New<Material>(Shader::Find(fmt::format("Shaders/PostEffect/{}.glsl", type)));
+    }
     for (size_t i = 0; i < TexID.size(); ++i) {
         TexID[i] = GetID(BLOOM_TEXTURES[i]);
         TexPowerID[i] = GetID(BLOOM_POWERS[i]);
@@ -65,35 +75,26 @@ void PostEffectMaterials::OnCreate() {
     BokehPowerID = GetID(Type::BokehPower);
 }
 
-// Copied when first used, so that a shader that a screen never needs is never compiled.
 Material& PostEffectMaterials::GetMaterial(MaterialType type) {
-    const auto index = static_cast<size_t>(type);
-    Ptr<Material>& copy = m_materials.at(index);
-    if (!copy) {
-        const std::array sources{m_brightnessExtract, m_gaussianBlur, m_bloomMerge,
-                                 m_downsampling,      m_dof,          m_output};
-        copy = sources[index] ? sources[index]->Copy()
-                              : New<Material>(Shader::Find(fmt::format("Shaders/PostEffect/{}.glsl", type)));
-    }
-    return *copy;
+    return *m_materials.at(static_cast<size_t>(type));
 }
 
 void PostEffectMaterials::EnableDofKeyword(string_view keyword) {
     for (const string_view each :
-         {ShaderProperty::DOF_BACK, ShaderProperty::DOF_FRONT, ShaderProperty::DOF_ALL})
+         {ShaderProperty::m_dofBack, ShaderProperty::m_dofFront, ShaderProperty::m_dofAll})
         GetDof().SetKeyword(each, each == keyword);
 }
 
 void PostEffectMaterials::EnableDofBackBokeh() {
-    EnableDofKeyword(ShaderProperty::DOF_BACK);
+    EnableDofKeyword(ShaderProperty::m_dofBack);
 }
 
 void PostEffectMaterials::EnableDofFrontBokeh() {
-    EnableDofKeyword(ShaderProperty::DOF_FRONT);
+    EnableDofKeyword(ShaderProperty::m_dofFront);
 }
 
 void PostEffectMaterials::EnableDofAllBokeh() {
-    EnableDofKeyword(ShaderProperty::DOF_ALL);
+    EnableDofKeyword(ShaderProperty::m_dofAll);
 }
 
 int PostEffectCameraBase::GetResolutionWidth() const {
@@ -122,21 +123,21 @@ void PostEffectCameraBase::TakeScreenshot(int x, int y, const string& name) {
 }
 
 void PostEffectCamera::OnEnable() {
-    Camera::OnAnyPreRender += Weak(this, [this](Camera& camera) {
-        if (GetCamera() != &camera) return;
-        // With nothing to add and no edges to smooth, the camera saves a copy of its picture.
-        const bool isNeeded = !m_bloomStg.m_isDisable || Graphics::AntiAliasing() > 1;
-        camera.SetImageEffect(
-            isNeeded ? Camera::ImageEffect(Weak(this, &PostEffectCamera::RenderPostEffectImage)) : nullptr);
-    });
+    if (const Ref<Camera> camera = GetCamera())
+        camera->SetImageEffect(Camera::ImageEffect(Weak(this, &PostEffectCamera::RenderPostEffectImage)));
+}
+
+PostEffectMaterials& PostEffectCamera::Materials() {
+    if (!m_materials) m_materials = GetComponent<PostEffectMaterials>();
+    return *m_materials;
 }
 
 void PostEffectCamera::OnBegin() {
+    if (!m_materials) m_materials = GetComponent<PostEffectMaterials>();
     SetEnableDof(GraphicsSettings::IsEnabledDof());
 }
 
 void PostEffectCamera::OnDisable() {
-    Camera::OnAnyPreRender.Remove(this);
     if (const Ref<Camera> camera = GetCamera()) camera->SetImageEffect(nullptr);
 }
 
@@ -147,95 +148,96 @@ void PostEffectCamera::OnUpdate() {
         "saving a screenshot", [&] { large ? ScreenShot4K() : ScreenShotFullHD(); }, LogLevel::Warning);
 }
 
-PostEffectMaterials& PostEffectCamera::Materials() {
-    if (!m_materials) m_materials = SafeGetComponent<PostEffectMaterials>();
-    return *m_materials;
-}
-
-Rect PostEffectCamera::OutputRect() const {
+void PostEffectCamera::DrawToDestination(Material& material, const Target& destination) {
     const Ref<Camera> camera = GetCamera();
-    if (!camera->Target()) return WHOLE;
+    if (!camera->Target()) return PostEffectUtils::DrawQuad(material, destination);
     const Rect viewport = camera->Viewport();
-    return {viewport.x, 1 - viewport.Max().y, viewport.width, viewport.height};
+    PostEffectUtils::DrawQuadRect(material, destination,
+                                  {viewport.x, 1 - viewport.Max().y, viewport.width, viewport.height});
 }
 
 void PostEffectCamera::RenderPostEffectImage(const Target& source, const Target& destination) {
-    Material& bright = Materials().GetBrightnessExtract();
-    bright.SetKeyword(ShaderProperty::BRIGHTNESS_DIRECT_DRAW_ON, m_bloomStg.m_isDisable);
-    bright.SetKeyword(ShaderProperty::BRIGHTNESS_DIRECT_DRAW_OFF, !m_bloomStg.m_isDisable);
-    if (m_bloomStg.m_isDisable) return DrawPass(bright, source, destination, OutputRect());
-
-    const Target glow = SumLevels(BloomLevels(source));
-    Material& merge = Materials().GetBloomMerge();
-    merge.SetTexture(PostEffectMaterials::TexID[0], glow);
-    if (IsEnabledDof()) {
-        const Target merged = PostEffectUtils::GetTemporaryRenderTexture(source->Width(), source->Height());
-        DrawPass(merge, source, merged);
-        Dof(merged, destination);
-    } else {
-        DrawPass(merge, source, destination, OutputRect());
-    }
-    merge.SetTexture(PostEffectMaterials::TexID[0], nullptr);
-}
-
-// Summed while they are small, the levels cost the full-size pass one texture read instead of one each.
-PostEffectCamera::Target PostEffectCamera::SumLevels(const List<Target>& levels) {
-    Material& merge = Materials().GetBloomMerge();
-    for (int i = 0; i < BloomSettings::MAX_LEVELS; ++i) {
-        merge.SetTexture(PostEffectMaterials::TexID[i], levels.HasIndex(i) ? levels[i] : nullptr);
-        merge.SetFloat(PostEffectMaterials::TexPowerID[i],
-                       levels.HasIndex(i) ? m_bloomStg.GetFilterBrightness(i) : 0);
-    }
-    const Target sum = Temporary(levels.empty() ? glm::ivec2(1) : ScaledSize(*levels.front(), Vec2(1)));
-    PostEffectUtils::DrawQuad(merge, SUM_PASS, sum);
-    for (const PropertyId slot : PostEffectMaterials::TexID) merge.SetTexture(slot, nullptr);
-    return sum;
-}
-
-List<PostEffectCamera::Target> PostEffectCamera::BloomLevels(const Target& source) {
+    if (!m_materials) return;
+    PostEffectMaterials& materials = *m_materials;
     const glm::ivec2 size(GetPostEffectTextureWidth(source->Width()),
                           GetPostEffectTextureHeight(source->Height()));
-    Target previous = Temporary(size);
-    DrawPass(Materials().GetBrightnessExtract(), source, previous);
+    const Target bright = Temporary(size);
+    Material& extract = materials.GetBrightnessExtract();
+    extract.SetTexture(PostEffectMaterials::MainTexID, source);
 
-    List<Target> levels;
-    for (int i = 0; i < m_bloomStg.GetFilterNumber(); ++i) {
-        levels.push_back(Temporary(size / (1 << std::clamp(i + m_bloomStg.m_mgfOffset, 0, 16))));
-        Blur(previous, levels.back(),
-             {m_bloomStg.GetFilterBlurScaleX(i).x, m_bloomStg.GetFilterBlurScaleY(i).y});
-        previous = levels.back();
+    if (m_bloomStg.m_isDisable) {
+        extract.EnableKeyword(ShaderProperty::m_brightnessDirectDrawOn);
+        extract.DisableKeyword(ShaderProperty::m_brightnessDirectDrawOff);
+        DrawToDestination(extract, destination);
+        extract.SetTexture(PostEffectMaterials::MainTexID, nullptr);
+        return;
     }
-    return levels;
-}
+    extract.DisableKeyword(ShaderProperty::m_brightnessDirectDrawOn);
+    extract.EnableKeyword(ShaderProperty::m_brightnessDirectDrawOff);
+    PostEffectUtils::DrawQuad(extract, bright);
+    extract.SetTexture(PostEffectMaterials::MainTexID, nullptr);
 
-void PostEffectCamera::Blur(const Target& source, const Target& destination, const Vec2& step) {
-    Material& blur = Materials().GetGaussianBlur();
-    const Target across =
-        PostEffectUtils::GetTemporaryRenderTexture(destination->Width(), destination->Height());
-    const Vec2 texels = PostEffectUtils::CalcTexel(*destination, step);
-    blur.SetVector(PostEffectMaterials::BlurID, {texels.x, 0, 0, 0});
-    DrawPass(blur, source, across);
-    blur.SetVector(PostEffectMaterials::BlurID, {0, texels.y, 0, 0});
-    DrawPass(blur, across, destination);
+    const int count = m_bloomStg.GetFilterNumber();
+    List<Target> levels;
+    for (int i = 0; i < count; ++i) {
+        const int shift = std::clamp(i + m_bloomStg.m_mgfOffset, 0, 16);
+        levels.push_back(Temporary({size.x / (1 << shift), size.y / (1 << shift)}));
+    }
+    Material& blur = materials.GetGaussianBlur();
+    for (int i = 0; i < count; ++i) {
+        const Target& level = levels[i];
+        const Target across = Temporary({level->Width(), level->Height()});
+        blur.SetVector(PostEffectMaterials::BlurID,
+                       {m_bloomStg.GetFilterBlurScaleX(i).x / static_cast<float>(across->Width()), 0, 0, 0});
+        DrawPass(blur, i == 0 ? bright : levels[i - 1], across);
+        blur.SetVector(PostEffectMaterials::BlurID,
+                       {0, m_bloomStg.GetFilterBlurScaleY(i).y / static_cast<float>(level->Height()), 0, 0});
+        DrawPass(blur, across, level);
+    }
+
+    Material& merge = materials.GetBloomMerge();
+    merge.SetTexture(PostEffectMaterials::MainTexID, source);
+    for (int i = 0; i < count; ++i) {
+        merge.SetTexture(PostEffectMaterials::TexID[i], levels[i]);
+        merge.SetFloat(PostEffectMaterials::TexPowerID[i], m_bloomStg.m_filters[i].m_brightness);
+    }
+    if (!IsEnabledDepthTexture()) {
+        DrawToDestination(merge, destination);
+    } else {
+        const Target merged = Temporary({source->Width(), source->Height()});
+        PostEffectUtils::DrawQuad(merge, merged);
+        Dof(merged, destination);
+    }
+    // The materials would otherwise keep the pictures from going back to the pool.
+    merge.SetTexture(PostEffectMaterials::MainTexID, nullptr);
+    for (int i = 0; i < count; ++i) merge.SetTexture(PostEffectMaterials::TexID[i], nullptr);
 }
 
 void PostEffectCamera::Dof(const Target& source, const Target& destination) {
+    PostEffectMaterials& materials = *m_materials;
     const glm::ivec2 size = ScaledSize(*source, m_dofStg.m_srcTexScale);
-    const Target half = Temporary(size / 2), quarter = Temporary(size / 4);
-    Material& downsampling = Materials().GetDownsampling();
+    const Target half = Temporary(size / 2), quarter1 = Temporary(size / 4), quarter2 = Temporary(size / 4);
+    Material& downsampling = materials.GetDownsampling();
     DrawPass(downsampling, source, half);
-    DrawPass(downsampling, half, quarter);
-    Blur(quarter, quarter, m_dofStg.m_blurScale);
+    DrawPass(downsampling, half, quarter1);
+
+    Material& blur = materials.GetGaussianBlur();
+    blur.SetVector(PostEffectMaterials::BlurID,
+                   {m_dofStg.m_blurScale.x / static_cast<float>(quarter1->Width()), 0, 0, 0});
+    DrawPass(blur, quarter1, quarter2);
+    blur.SetVector(PostEffectMaterials::BlurID,
+                   {0, m_dofStg.m_blurScale.y / static_cast<float>(quarter2->Height()), 0, 0});
+    DrawPass(blur, quarter2, quarter1);
 
     const Ref<Camera> camera = GetCamera();
     const Vec3 focus = m_dofStg.m_focalTarget ? m_dofStg.m_focalTarget->Position() : Vec3(0);
-    Material& dof = Materials().GetDof();
+    Material& dof = materials.GetDof();
+    dof.SetTexture(PostEffectMaterials::BlurTexID, quarter1);
     dof.SetFloat(PostEffectMaterials::FocalDepthID,
                  camera->WorldToViewportPoint(focus).z / camera->FarClip());
     dof.SetFloat(PostEffectMaterials::FocalLengthID, m_dofStg.m_focalDistance / camera->FarClip());
     dof.SetFloat(PostEffectMaterials::BokehPowerID, m_dofStg.m_bokehPower);
-    dof.SetTexture(PostEffectMaterials::BlurTexID, quarter);
-    DrawPass(dof, source, destination, OutputRect());
+    DrawPass(dof, source, destination);
     dof.SetTexture(PostEffectMaterials::BlurTexID, nullptr);
 }
 

@@ -7,10 +7,12 @@
 
 namespace kelm {
 
-/// Holds copies of the effect materials. A source that the layout leaves out is the standard one.
+/// Holds copies of the effect materials, made when it is created. A source that the layout leaves out is the
+/// standard one.
 class PostEffectMaterials : public Component {
 public:
-    KELM_NESTED_ENUM(MaterialType, BrightnessExtract, GaussianBlur, BloomMerge, Downsampling, Dof, Output);
+    KELM_NESTED_ENUM(MaterialType, BrightnessExtract, GaussianBlur, BloomMerge, Downsampling, Dof, Output,
+                     SizeOf);
     /// The number of material types.
     static constexpr size_t SizeOf = 6;
 
@@ -86,7 +88,7 @@ protected:
 /// Adds bloom and depth of field to the camera on its object. F12 saves a screenshot, with Shift in 4K.
 class PostEffectCamera : public PostEffectCameraBase {
 public:
-    /// Without a call, or a binding in the layout, the camera makes standard ones.
+    /// Without a call, the materials on the camera's object; without any, the camera draws nothing.
     void SetMaterials(const Ref<PostEffectMaterials>& materials) { m_materials = materials; }
 
     /// With bloom off there is no depth of field either.
@@ -113,12 +115,12 @@ private:
     using Target = Ptr<RenderTarget>;
 
     void OnUpdate() override;
+    /// Those set, or else those on the camera's object. Throws when there are none.
     PostEffectMaterials& Materials();
+    /// Does nothing without materials.
     void RenderPostEffectImage(const Target& source, const Target& destination);
-    Rect OutputRect() const;
-    List<Target> BloomLevels(const Target& source);
-    Target SumLevels(const List<Target>& levels);
-    void Blur(const Target& source, const Target& destination, const Vec2& step);
+    /// A whole quad onto the screen; into a texture, the camera's viewport of it.
+    void DrawToDestination(Material& material, const Target& destination);
     void Dof(const Target& source, const Target& destination);
 
     OptionalRef<PostEffectMaterials> m_materials;

@@ -72,20 +72,30 @@ void PostEffectUtils::OutpuPngFromRenderTexture(const string& path, const Ptr<Re
 ColorAttenuationFrameMesh::ColorAttenuationFrameMesh(const Rect& rect, const Vec2& frameWidth,
                                                      const Color& color) {
     const Vec2 stops[] = {Vec2(0), frameWidth, 1.0f - frameWidth, Vec2(1)};
-    const auto vertex = [&](int column, int row) {
-        const Vec2 uv(stops[column].x, stops[row].y);
-        const bool onBorder = column % 3 == 0 || row % 3 == 0;
-        return QuadVertex{{rect.Min() + uv * rect.Size(), 0}, uv, onBorder ? Rgba8::From(color) : Rgba8{}};
-    };
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column)
-            m_quads.insert(m_quads.end(), {vertex(column, row), vertex(column, row + 1),
-                                           vertex(column + 1, row + 1), vertex(column + 1, row)});
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const Vec2 uv(stops[column].x, stops[row].y);
+            const bool onBorder = column % 3 == 0 || row % 3 == 0;
+            m_vertices[4 * row + column] = {Vec3(rect.Min() + uv * rect.Size(), 0), uv,
+                                            onBorder ? color : Color::White()};
+        }
+    }
 }
 
 void ColorAttenuationFrameMesh::Draw(const Material& material, const Ptr<RenderTarget>& destination) const {
+    std::vector<QuadVertex> quads;
+    const auto add = [&](int index) {
+        const VertexData& vertex = m_vertices[index];
+        quads.push_back({vertex.position, vertex.uv, Rgba8::From(vertex.color)});
+    };
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const int k = 4 * row + column;
+            for (const int index : {k, k + 4, k + 5, k + 1}) add(index);
+        }
+    }
     Graphics::SetTarget(destination);
-    Graphics::DrawOverlay(m_quads, material);
+    Graphics::DrawOverlay(quads, material);
 }
 
 float CameraUtils::CalcFov(float horizontal, float width, float height) {
@@ -97,9 +107,9 @@ float CameraUtils::CalcFov(float horizontal) {
 }
 
 void RenderTextureRenderer::OnCreate() {
-    const Ref<Camera> camera = GetComponent<Camera>();
-    camera->SetClearMode(Camera::Clear::Nothing);
-    camera->OnPostRender += Weak(this, [this] {
+    m_camera = GetComponent<Camera>();
+    m_camera->SetClearMode(Camera::Clear::Nothing);
+    m_camera->OnPostRender += Weak(this, [this] {
         if (m_rt) Graphics::Blit(m_rt, nullptr);
     });
 }

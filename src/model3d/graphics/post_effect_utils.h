@@ -39,13 +39,21 @@ void OutpuPngFromRenderTexture(const string& path, const Ptr<RenderTarget>& text
 /// A rectangle that is white inside and fades to a colour across a frame along its edges.
 class ColorAttenuationFrameMesh {
 public:
+    struct VertexData {
+        Vec3 position;
+        Vec2 uv;
+        Color color;
+    };
+
     /// `rect` is in fractions of the target and `frameWidth` in fractions of `rect`.
     ColorAttenuationFrameMesh(const Rect& rect, const Vec2& frameWidth, const Color& color);
 
+    /// Nine quads, row by row: vertices k, k + 4, k + 5 and k + 1 for k = 4 * row + column.
     void Draw(const Material& material, const Ptr<RenderTarget>& destination) const;
 
 private:
-    std::vector<QuadVertex> m_quads;
+    /// A grid of 4 by 4, row by row; the colour on the border, white inside.
+    std::array<VertexData, 16> m_vertices;
 };
 
 namespace CameraUtils {
@@ -64,6 +72,7 @@ protected:
     void OnCreate() override;
 
 private:
+    Ref<Camera> m_camera;
     Ptr<RenderTarget> m_rt;
 };
 

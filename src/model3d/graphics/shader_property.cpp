@@ -4,41 +4,55 @@ namespace kelm {
 namespace ShaderProperty {
 namespace {
 
-Color g_stageLightColor = Color::White();
+/// Built on first use: the names, the stage light colour, the global outline keyword, then the ids.
+struct Table {
+    std::array<string_view, NumberOfTypes> m_propertyNames{
+        "_MainTex",      "_MainTexColor", "_MainTex_ST",      "_Brightness",    "_BrightnessTex",
+        "_BlurTex",      "_Blur",         "_BlurPower",       "_BlurOffset",    "_BloomPower",
+        "_BloomTex0",    "_BloomPower0",  "_BloomTex1",       "_BloomPower1",   "_BloomTex2",
+        "_BloomPower2",  "_BloomTex3",    "_BloomPower3",     "_Height",        "_ShakeXSinCos",
+        "_ShakeZSinCos", "_FocalDepth",   "_FocalLength",     "_BokehPower",    "_ColorMatrix",
+        "_ColorArray",   "_Blush",        "_StageLightColor", "_PersonalLight", "_AudienceHeight",
+        "_TexelSize"};
+    Color m_stageLightColor = Color::White();
+    List<PropertyId> m_idList;
 
-string NameOf(Type type) {
-    if (type == Type::MainTexUv) return "_MainTex_ST";
-    if (type == Type::BrightnessTexID) return "_BrightnessTex";
-    return "_" + string(EnumName(type));
+    Table() {
+        Shader::Globals().EnableKeyword("OUTLINE_CORRECT_EXTRUCTION_OFF");
+        Shader::Globals().DisableKeyword("OUTLINE_CORRECT_EXTRUCTION_ON");
+        for (const string_view name : m_propertyNames) m_idList.emplace_back(name);
+    }
+};
+
+Table& Properties() {
+    static Table table;
+    return table;
 }
-
-[[maybe_unused]] const bool g_globalsAreSet = [] {
-    Shader::Globals().EnableKeyword("OUTLINE_CORRECT_EXTRUCTION_OFF");
-    ApplyStageLightColor();
-    return true;
-}();
 
 } // namespace
 
+const std::array<string_view, NumberOfTypes>& PropertyNames() {
+    return Properties().m_propertyNames;
+}
+
 PropertyId GetID(Type type) {
-    static const List<PropertyId> ids = [] {
-        List<PropertyId> all;
-        for (const Type each : EnumValues<Type>()) all.emplace_back(string_view(NameOf(each)));
-        return all;
-    }();
-    return ids[static_cast<size_t>(type)];
+    return Properties().m_idList.at(static_cast<size_t>(type));
 }
 
 void SetStageLightColor(const Color& color) {
-    g_stageLightColor = color;
+    Properties().m_stageLightColor = color;
+}
+
+const Color& GetStageLightColor() {
+    return Properties().m_stageLightColor;
 }
 
 void ResetStageLightColor() {
-    g_stageLightColor = Color::White();
+    Properties().m_stageLightColor = Color::White();
 }
 
 void ApplyStageLightColor() {
-    Shader::Globals().SetColor(GetID(Type::StageLightColor), g_stageLightColor);
+    Shader::Globals().SetColor(GetID(Type::StageLightColor), Properties().m_stageLightColor);
 }
 
 } // namespace ShaderProperty
@@ -57,7 +71,7 @@ void ExtSetUvTiling(Material& material, PropertyId id, const Vec2& tiling) {
 }
 
 Ptr<Material> MaterialExtensions::CreateLegacyDiffuse() {
-    return New<Material>(Shader::Find("Diffuse"), "Diffuse");
+    return New<Material>(Shader::Find("Legacy Shaders/Diffuse"), "Diffuse");
 }
 
 Ptr<Material> MaterialExtensions::SafeCreate(const Ptr<Material>& material) {

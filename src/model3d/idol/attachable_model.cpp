@@ -2,6 +2,7 @@
 
 #include "core/sequence.h"
 #include "master/charas/accessory_model.h"
+#include "model3d/graphics/material_animator.h"
 #include "model3d/idol/idol_model.h"
 #include "model3d/physics/spring_manager.h"
 #include "platform/render/renderer.h"
@@ -67,6 +68,7 @@ KELM_COMPONENT(HoldingObjectModel)
 void AttachableModel::OnCreate() {
     m_renderers = GetComponentsInChildren<Renderer>();
     m_springManagers = GetComponentsInChildren<SpringManager>();
+    AddComponent<MaterialCleaner>();
 }
 
 void AttachableModel::BoneData::Hide() const {

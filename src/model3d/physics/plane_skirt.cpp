@@ -35,15 +35,17 @@ void PlaneSkirt::OnLateUpdate() {
 
 bool PlaneSkirt::UpdateCollision(const Transform& knee) {
     if (!m_defaultLocalRotation) return false;
+    const Quat remembered = LocalRotation();
     SetLocalRotation(*m_defaultLocalRotation);
     const float angle = PushAngle(knee.Position());
-    const bool pushes = m_rotationZ < angle;
-    if (pushes) {
-        m_rotationZ = angle;
-        m_returnPower = 0;
+    if (!(m_rotationZ < angle)) {
+        SetLocalRotation(remembered);
+        return false;
     }
+    m_rotationZ = angle;
+    m_returnPower = 0;
     ApplySwing();
-    return pushes;
+    return true;
 }
 
 float PlaneSkirt::PushAngle(const Vec3& knee) const {

@@ -2,6 +2,7 @@
 
 #include "model3d/vector_math.h"
 #include "platform/scene/rotation.h"
+#include "platform/scene/time.h"
 
 namespace kelm {
 
@@ -30,9 +31,10 @@ void SpringBone::AddComponentsInChildrenAutomatically(const Ref<SceneNode>& root
 }
 
 void SpringBone::OnCreate() {
+    m_transform = GetTransform();
     m_localRotation = LocalRotation();
     m_scalingRadius = radius;
-    StopTip();
+    m_currTipPos = child ? child->Position() : Vec3(0);
 }
 
 void SpringBone::StopTip() {
@@ -41,7 +43,8 @@ void SpringBone::StopTip() {
 
 void SpringBone::Setup() {
     ApplyRadius();
-    if (child) m_springLength = glm::distance(Position(), child->Position());
+    if (!child) return;
+    m_springLength = glm::distance(Position(), child->Position());
     StopTip();
 }
 
@@ -56,35 +59,41 @@ void SpringBone::ResetPosture() {
 }
 
 void SpringBone::CalcBoneAxis() {
-    boneAxis = NormalizedOrZero(Vec3(WorldToLocal() * Vec4(child->Position() - Position(), 0)));
+    const Vec3 direction = NormalizedOrZero(child->Position() - Position());
+    boneAxis = Vec3(NormalizedOrZero(WorldToLocal() * Vec4(direction, 0)));
+}
+
+void SpringBone::UpdateSpring() {
+    UpdateSpring(Time::DeltaTime());
 }
 
 void SpringBone::UpdateSpring(float deltaTime) {
     if (deltaTime == 0 || !m_localRotation) return;
-    SceneObject& bone = OwnObject();
-    const SceneObject* parent = bone.ParentObject();
-    const Quat parentRotation = parent ? parent->WorldRotation() : Rotations::IDENTITY;
-    const Vec3 position = bone.LocalPose().position;
-    const Vec3 origin = parent ? Vec3(parent->WorldMatrix() * Vec4(position, 1)) : position;
-    const Quat rest = parentRotation * *m_localRotation;
-    const Vec3 restAxis = rest * boneAxis;
+    SetLocalRotation(*m_localRotation);
+    const Vec3 position = Position();
     const auto keepLength = [&](const Vec3& tip) {
-        return origin + NormalizedOrZero(tip - origin) * m_springLength;
+        return NormalizedOrZero(tip - position) * m_springLength + position;
     };
 
-    const Vec3 momentum = (m_currTipPos - m_prevTipPos) * (1 - dragForce);
-    Vec3 tip = keepLength(m_currTipPos + momentum + restAxis * stiffnessForce + springForce);
+    const float s = deltaTime * deltaTime;
+    Vec3 force = Rotation() * boneAxis * stiffnessForce / s;
+    force += (m_prevTipPos - m_currTipPos) * dragForce / s;
+    force += springForce / s;
+    const Vec3 previous = m_currTipPos;
+    m_currTipPos = m_currTipPos - m_prevTipPos + m_currTipPos + force * s;
+    m_currTipPos = keepLength(m_currTipPos);
     for (const Ref<SpringCollider>& entry : colliders) {
         const SpringCollider* collider = entry.Get();
         if (!collider) continue;
-        const Vec3 centre = collider->OwnObject().WorldMatrix()[3];
-        const Vec3 away = tip - centre;
+        const Vec3 centre = collider->Position();
+        const Vec3 away = m_currTipPos - centre;
         const float reach = m_scalingRadius + collider->GetRadius();
-        if (glm::dot(away, away) <= reach * reach) tip = keepLength(centre + NormalizedOrZero(away) * reach);
+        if (glm::length(away) <= reach) m_currTipPos = keepLength(centre + NormalizedOrZero(away) * reach);
     }
-    m_prevTipPos = std::exchange(m_currTipPos, tip);
-    bone.EditLocalPose().rotation =
-        glm::conjugate(parentRotation) * Rotations::FromTo(restAxis, tip - origin) * rest;
+    m_prevTipPos = previous;
+
+    const Vec3 axis = Rotation() * boneAxis;
+    SetRotation(Rotations::FromTo(axis, m_currTipPos - position) * Rotation());
 }
 
 void HairSpringBone::SetColliders(const SpringColliders& face, const SpringColliders& front,

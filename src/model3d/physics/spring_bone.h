@@ -28,10 +28,11 @@ protected:
 
 private:
     float m_radius = 0.07f;
-    float m_scalingRadius = m_radius; ///< Scaled, and what the springs test against.
+    float m_scalingRadius = 0.05f; ///< Scaled, and what the springs test against; set at creation.
     float m_scale = 1;
+    Color m_gizmoColor = Color::White();
 
-    KELM_FIELDS(m_radius, m_scale)
+    KELM_FIELDS(m_radius, m_scale, m_gizmoColor)
 };
 
 using SpringColliders = List<Ref<SpringCollider>>;
@@ -58,6 +59,8 @@ public:
     void ResetPosture();
     /// Does nothing for a step of no time. Otherwise it overrides any animation of this bone.
     void UpdateSpring(float deltaTime);
+    /// A step of the game-time frame.
+    void UpdateSpring();
     /// Sets `boneAxis` from where the child is now.
     void CalcBoneAxis();
 
@@ -79,11 +82,13 @@ private:
     void StopTip();
 
     float m_springLength = 0;
-    float m_scale = 1;
-    float m_scalingRadius = radius; ///< What collisions use.
     optional<Quat> m_localRotation; ///< The rest pose, once created.
+    Ref<Transform> m_transform;
     Vec3 m_currTipPos;
     Vec3 m_prevTipPos;
+    float m_scale = 1;
+    float m_scalingRadius = radius; ///< What collisions use.
+    Color m_gizmoColor = Color::White();
 };
 
 /// Hair comes apart from the body, so it names the kinds of the body's colliders that it wants.

@@ -27,13 +27,13 @@ void SpringManager::SetSpringCollider(const SpringColliders& colliders) {
 
 void SpringManager::UpdateSprings(float deltaTime) {
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = m_isProfiled ? Clock::now() : Clock::time_point();
+    const Clock::time_point start = Clock::now();
     for (const Ref<SpringBone>& bone : springBones) bone->UpdateSpring(deltaTime);
-    if (m_isProfiled) UpdateProfiler(std::chrono::duration<float>(Clock::now() - start).count());
+    UpdateProfiler(std::chrono::duration<float>(Clock::now() - start).count());
 }
 
 void SpringManager::UpdateProfiler(float time) {
-    if (!m_isProfiled || OnProfiled.IsEmpty()) return;
+    if (!m_data) return;
     const float rate = time * static_cast<float>(KelmUtils::TargetFrameRate());
     OnProfiled(*this, rate, fmt::format("{} {:06.3f}ms", m_name, time * 1000));
 }

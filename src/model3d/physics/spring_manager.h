@@ -26,15 +26,19 @@ public:
 
     /// The label and sort priority of the group's row in the profiler.
     const string& ProfileName() const { return m_name; }
-    void SetProfileName(string name) { m_name = std::move(name); }
+    void SetName(string name) { m_name = std::move(name); }
     int ProfilePriority() const { return m_profilePriority; }
     void SetProfilePriority(int priority) { m_profilePriority = priority; }
-    /// From now on each step of this group fills its row: `OnProfiled` hands the developer's overlay, which
-    /// lies above this layer, the row's rate and text.
-    void EnteryProfiler() { m_isProfiled = true; }
-    /// The share of a frame's time that `time` seconds take, and "name 00.000ms"; nothing while no row is
-    /// entered or no overlay listens.
+    /// Asks for a row of the developer's profiler, which lies above this layer: a listener of `OnEntered`
+    /// makes it, with the name, the priority, a cyan bar and black text, enters it and hands it back through
+    /// `SetProfileData`.
+    void EnteryProfiler() { OnEntered(*this); }
+    void SetProfileData(const Ref<Component>& row) { m_data = row; }
+    const Ref<Component>& GetProfileData() const { return m_data; }
+    /// Hands the row, through `OnProfiled`, the share of a frame's time that `time` seconds take and
+    /// "name 00.000ms". Nothing while no row is entered; the listener does nothing without a profiler.
     void UpdateProfiler(float time);
+    static inline Event<SpringManager&> OnEntered;
     static inline Event<SpringManager&, float, const string&> OnProfiled;
 
 protected:
@@ -46,10 +50,12 @@ private:
     string m_name;
     List<Ref<SpringBone>> springBones;
     int m_profilePriority = 0;
+    Vec3 m_gizmoCubeScale{0.02f};
     bool m_unscaledDeltaTime = false;
-    bool m_isProfiled = false;
+    Color m_boneColor = Color::White();
+    Ref<Component> m_data;
 
-    KELM_FIELDS(m_name, springBones, m_profilePriority, m_unscaledDeltaTime)
+    KELM_FIELDS(m_name, springBones, m_profilePriority, m_gizmoCubeScale, m_unscaledDeltaTime, m_boneColor)
 };
 
 } // namespace kelm

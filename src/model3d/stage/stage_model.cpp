@@ -53,8 +53,8 @@ Ref<Transform> StageModel::GetTransform(string_view name, bool includeInactive) 
 void StageModel::SetEnableAddMaterialLighting(bool enable) {
     if (!m_materialAnimator) return;
     for (const Ptr<Material>& material : m_materialAnimator->GetMaterials()) {
-        material->SetKeyword(ShaderProperty::STAGE_LIGHTING_ON, enable);
-        material->SetKeyword(ShaderProperty::STAGE_LIGHTING_OFF, !enable);
+        material->SetKeyword(ShaderProperty::m_stageLightingOn, enable);
+        material->SetKeyword(ShaderProperty::m_stageLightingOff, !enable);
     }
 }
 

@@ -129,7 +129,7 @@ void main() { o_color = texture(_MainTex, v_uv); }
 string_view Source(string_view name) {
     static const string diffuse = "#define LIT" + string(SURFACE);
     if (name == "Unlit") return SURFACE;
-    if (name == "Diffuse") return diffuse;
+    if (name == "Diffuse" || name == "Legacy Shaders/Diffuse") return diffuse;
     if (name == "Quad") return QUAD;
     if (name == "Copy") return COPY;
     return {};
