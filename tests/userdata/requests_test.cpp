@@ -95,8 +95,8 @@ TEST_F(Requests, ADrawIsRevealedRarestLastAndARefusalReachesTheCallerFirst) {
 }
 
 TEST_F(Requests, AGachaPaysWithTheBalanceOfItsConsumeTypeAndWithItsTickets) {
-    // Rows: id, group, name, detail, type, lineup, consume, price, discharge, SR-over, SR lineup, bulk, max bulk,
-    // once price, tickets.
+    // Rows: id, group, name, detail, type, lineup, consume, price, discharge, SR-over, SR lineup, bulk, max
+    // bulk, once price, tickets.
     GachaTable::LoadFromCsv("1,1,Friends,,NORMAL,1,FRIEND,100,10,0,0,1,10,0,[]\n"
                             "2,2,Ten,,PREMIUM,2,BILLING,2500,10,0,0,0,0,0,[]\n"
                             "3,3,Tickets,,PREMIUM,2,TICKET,100,1,0,0,0,0,0,[901/902]\n"

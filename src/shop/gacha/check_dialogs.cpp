@@ -68,15 +68,16 @@ void NormalGachaCheckUI::Open(const Ptr<GachaData>& gacha, u32 count, Action<> o
     const i64 cost = i64{gacha->Price()} * count;
     ShowBalance(m_beforeFriendPointUI, m_afterFriendPointUI, MngCurrencyData::Friend(), cost);
     OpenDialog(*gacha,
-               FormatWith(GACHA_CHECK_MESSAGE_FRIEND_POINT, ToText(CURRENCY_TYPE::FRIEND), cost, gacha->GachaName(),
-                          count),
+               FormatWith(GACHA_CHECK_MESSAGE_FRIEND_POINT, ToText(CURRENCY_TYPE::FRIEND), cost,
+                          gacha->GachaName(), count),
                std::move(onCompleted));
 }
 
 void PremiumGachaOnceCheckUI::Open(const Ptr<GachaData>& gacha, u32 count, u32 price, Action<> onCompleted) {
     ShowBalance(m_beforeBillingUI, m_afterBillingUI, PaidCoins(), price);
     OpenDialog(*gacha,
-               FormatWith(GACHA_CHECK_MESSAGE_BILLING, ToText(COMMON_PAID_BILLING), price, gacha->GachaName(), count),
+               FormatWith(GACHA_CHECK_MESSAGE_BILLING, ToText(COMMON_PAID_BILLING), price, gacha->GachaName(),
+                          count),
                std::move(onCompleted));
 }
 
@@ -85,10 +86,11 @@ void PremiumGachaCheckUI::Open(const Ptr<GachaData>& gacha, u32 count, u32 price
     ShowBalance(m_beforeBillingUI, m_afterBillingUI, MngCurrencyData::Billing(), price);
     m_tapIconUI->SetActive(false);
     OpenDialog(*gacha,
-               FormatWith(GACHA_CHECK_MESSAGE_BILLING, ToText(CURRENCY_TYPE::BILLING), price, gacha->GachaName(),
-                          count),
+               FormatWith(GACHA_CHECK_MESSAGE_BILLING, ToText(CURRENCY_TYPE::BILLING), price,
+                          gacha->GachaName(), count),
                std::move(onCompleted), !isTutorial, Weak(this, [this, isTutorial] {
-                   m_tutorialHighlightUI = TutorialHighlightUI::PlayIf(isTutorial, m_yesButtonUI->GetParent());
+                   m_tutorialHighlightUI =
+                       TutorialHighlightUI::PlayIf(isTutorial, m_yesButtonUI->GetParent());
                    m_tapIconUI->SetActive(isTutorial);
                    if (isTutorial && KelmTester::IsTutorial()) m_yesButtonUI->mReleased();
                }));
@@ -99,15 +101,17 @@ void PremiumGachaCheckUI::CompleteClose(const Action<>& onClosed) {
     GachaCheckUIBase::CompleteClose(onClosed);
 }
 
-void PremiumGachaTicketCheckUI::Open(const Ptr<GachaData>& gacha, u32 count, bool isMulti, Action<> onCompleted) {
+void PremiumGachaTicketCheckUI::Open(const Ptr<GachaData>& gacha, u32 count, bool isMulti,
+                                     Action<> onCompleted) {
     const u32 ticket = ShownTicket(*gacha);
     const ItemMst& row = ItemRow(ticket);
     m_ticketNameUI->SetText(row.ItemName);
     m_ticketIconUI->SetSpriteName(row.GachaTicketSpriteName);
     ShowBalance(m_beforeTicketUI, m_afterTicketUI, MngItemData::GetAmount(ticket), count);
-    OpenDialog(*gacha,
-               FormatWith(GACHA_CHECK_MESSAGE_TICKET, row.ItemName, count, gacha->GachaName(), isMulti ? 10 : 1),
-               std::move(onCompleted));
+    OpenDialog(
+        *gacha,
+        FormatWith(GACHA_CHECK_MESSAGE_TICKET, row.ItemName, count, gacha->GachaName(), isMulti ? 10 : 1),
+        std::move(onCompleted));
 }
 
 void EventGachaCheckUI::Open(const Ptr<GachaData>& gacha, u32 count, Action<> onCompleted) {
@@ -125,8 +129,8 @@ void ExpireGachaCheckUI::Open(const Ptr<GachaData>& gacha, u32 count, u32 price,
     ShowBalance(m_beforeBillingUI, m_afterBillingUI, have, price);
     const string end = gacha->EndTime().ToString(ToText(GACHA_EXPIRE_DATETIME_FORMAT));
     OpenDialog(*gacha,
-               FormatWith(GACHA_CHECK_MESSAGE_EXPIRE, ToText(CURRENCY_TYPE::BILLING), price, gacha->GachaName(),
-                          count, end),
+               FormatWith(GACHA_CHECK_MESSAGE_EXPIRE, ToText(CURRENCY_TYPE::BILLING), price,
+                          gacha->GachaName(), count, end),
                std::move(onCompleted));
 }
 

@@ -25,8 +25,8 @@ public:
 protected:
     /// Titled with the gacha's name. `canDecline` false leaves the back key unregistered and No untappable;
     /// `onOpened` follows the slide-in.
-    void OpenDialog(const GachaData& gacha, const string& message, Action<> onCompleted, bool canDecline = true,
-                    Action<> onOpened = {});
+    void OpenDialog(const GachaData& gacha, const string& message, Action<> onCompleted,
+                    bool canDecline = true, Action<> onOpened = {});
 
     Ref<UIDialog> m_uiDialog;
     Ref<Label> m_titleLabelUI, m_messageLabelUI;

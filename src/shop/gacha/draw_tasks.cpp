@@ -42,13 +42,15 @@ const DrawRule RULES[] = {
      RUN, true, true, [](const Draw& d) { return d.isMulti ? d.gacha->RealDischargeNum() : 1u; }},
     {DrawKind::PREMIUM_ONCE, {}, nullptr, RUN_ONCE, false, false, nullptr},
     {DrawKind::PREMIUM, GACHA_LACK_PREMIUM_MESSAGE, HasGems, RUN, true, true, nullptr},
-    {DrawKind::PREMIUM_TICKET, GACHA_LACK_PREMIUM_TICKET_MESSAGE, OwnsTickets, RUN_TICKET, true, true, nullptr},
+    {DrawKind::PREMIUM_TICKET, GACHA_LACK_PREMIUM_TICKET_MESSAGE, OwnsTickets, RUN_TICKET, true, true,
+     nullptr},
     {DrawKind::EVENT, GACHA_LACK_EVENT_MESSAGE, OwnsTickets, RUN_TICKET, true, true,
      [](const Draw& d) { return EventDrawCount(*d.gacha); }},
     {DrawKind::EXPIRE, GACHA_LACK_PREMIUM_MESSAGE, HasGems, RUN, false, true, nullptr},
 };
 
-void SendRequest(DrawRequest request, const Draw& d, Action<Ptr<GachaResultData>> onSuccess, Action<> onError) {
+void SendRequest(DrawRequest request, const Draw& d, Action<Ptr<GachaResultData>> onSuccess,
+                 Action<> onError) {
     const GachaData& gacha = *d.gacha;
     const u8 count = SentDischargeNum(d.dischargeNum);
     switch (request) {
@@ -111,12 +113,13 @@ void RunGachaBaseTask::PayOrLack(DrawKind kind, const Draw& draw, Action<> next)
 }
 
 void RunGachaBaseTask::SendDraw(DrawKind kind, const Draw& draw, Action<> next) {
-    SendRequest(RuleOf(kind).request, draw, Keep(this,
-                                          [this, next](const Ptr<GachaResultData>& result) {
-                                              m_resultData = result;
-                                              next();
-                                          }),
-         Keep(this, [this] { CloseCheckUI(); }));
+    SendRequest(RuleOf(kind).request, draw,
+                Keep(this,
+                     [this, next](const Ptr<GachaResultData>& result) {
+                         m_resultData = result;
+                         next();
+                     }),
+                Keep(this, [this] { CloseCheckUI(); }));
 }
 
 void RunGachaBaseTask::OpenResultOf(DrawKind kind, bool isTutorial, Action<> next) {
@@ -155,7 +158,8 @@ void RunGachaBaseTask::OpenGachaResultUI(bool canRunOnceAgain, bool isTutorial, 
 RunNormalGachaOnceTask::RunNormalGachaOnceTask(Widgets widgets, Ref<NormalGachaOnceCheckUI> checkUI)
     : RunGachaBaseTask(std::move(widgets)), m_normalGachaOnceCheckUI(std::move(checkUI)) {}
 
-void RunNormalGachaOnceTask::Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, Action<> onCompleted) {
+void RunNormalGachaOnceTask::Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData,
+                                  Action<> onCompleted) {
     DoPlay(root, std::move(gachaData), std::move(onCompleted));
 }
 
@@ -176,8 +180,8 @@ void RunNormalGachaOnceTask::CloseCheckUI() {
 RunNormalGachaTask::RunNormalGachaTask(Widgets widgets, Ref<NormalGachaCheckUI> checkUI)
     : RunGachaBaseTask(std::move(widgets)), m_normalGachaCheckUI(std::move(checkUI)) {}
 
-void RunNormalGachaTask::Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, bool isMulti, u8 dischargeNum,
-                              Action<> onCompleted) {
+void RunNormalGachaTask::Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, bool isMulti,
+                              u8 dischargeNum, Action<> onCompleted) {
     m_isMulti = isMulti;
     m_dischargeNum = dischargeNum;
     m_onCompleted = std::move(onCompleted);
@@ -253,7 +257,8 @@ void RunPremiumGachaTask::Send(Action<> next) {
 }
 
 void RunPremiumGachaTask::OpenGachaCheckUI(Action<> next) {
-    m_premiumGachaCheckUI->Open(m_gachaData, m_dischargeNum, m_gachaData->Price(), m_isTutorial, std::move(next));
+    m_premiumGachaCheckUI->Open(m_gachaData, m_dischargeNum, m_gachaData->Price(), m_isTutorial,
+                                std::move(next));
 }
 
 void RunPremiumGachaTask::CloseCheckUI() {

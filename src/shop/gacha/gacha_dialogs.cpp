@@ -20,7 +20,9 @@
 namespace kelm::gacha {
 
 void SnsPostTask::Play(Step onSend, Action<> onCompleted) {
-    const auto waitFrame = [owner = m_owner](Action<> next) { FrameWaitUtils::CallWaitForEndOfFrame(owner, next); };
+    const auto waitFrame = [owner = m_owner](Action<> next) {
+        FrameWaitUtils::CallWaitForEndOfFrame(owner, next);
+    };
     SingleTask task;
     task.Add("タップ演出無効化", [](Action<> next) { CommonTapEffect::Deactive(next); });
     task.Add("念のため 1 フレーム待つ", waitFrame);
@@ -160,8 +162,7 @@ List<RateItemUIData> GachaRateUI::Rows(const GachaRateData& data) {
             OrderBy(FindAll(data.GachaRateDetailList(),
                             [&](const Ptr<GachaRateDetailData>& detail) { return belongs(*detail); }),
                     &GachaRateDetailData::RateFloat);
-        for (const Ptr<GachaRateDetailData>& detail : details)
-            rows.emplace_back(*detail);
+        for (const Ptr<GachaRateDetailData>& detail : details) rows.emplace_back(*detail);
         if (details.empty()) rows.emplace_back(false, ToText(SYSTEM_TEXT_ID::GACHA_RATE_EMPTY));
     }
     return rows;

@@ -64,7 +64,8 @@ class GachaScene : public MenuSceneBase {
         task.Add(Weak(this, [this](Action<> next) {
             if (optional<GachaSceneData> data = GachaDoor::door.TryTake()) {
                 m_list = std::move(data->m_list);
-                m_historyList.insert(m_historyList.end(), data->m_historyList.begin(), data->m_historyList.end());
+                m_historyList.insert(m_historyList.end(), data->m_historyList.begin(),
+                                     data->m_historyList.end());
                 m_onBack = std::move(data->m_onBack);
                 m_selectedGachaGroupId = data->m_selectedGachaGroupId;
                 return next();
@@ -116,8 +117,7 @@ class GachaScene : public MenuSceneBase {
     }
 
     void RegisterEvent() {
-        m_backButtonUI->SetReleased(
-            Weak(this, [this] { DoPreMove([onBack = m_onBack] { onBack(); }); }));
+        m_backButtonUI->SetReleased(Weak(this, [this] { DoPreMove([onBack = m_onBack] { onBack(); }); }));
         m_gachaListUI->mReleased = Weak(this, [this](const Ptr<GachaGroupData>& group) {
             m_selectedGachaData.SetValueIfNotEqual(group);
         });
@@ -139,8 +139,8 @@ class GachaScene : public MenuSceneBase {
         });
         normal.mReleasedMultiButtonUI = Weak(this, [this] {
             if (const Ptr<GachaData> gacha = Selected(&GachaGroupData::NormalGachaData))
-                m_runNormalGachaTask->Play(GetSceneObject(), gacha, true, static_cast<u8>(gacha->RealDischargeNum()),
-                                           Redraw());
+                m_runNormalGachaTask->Play(GetSceneObject(), gacha, true,
+                                           static_cast<u8>(gacha->RealDischargeNum()), Redraw());
         });
 
         PremiumGachaInfoUI& premium = *m_premiumGachaInfoUI;
@@ -224,8 +224,10 @@ class GachaScene : public MenuSceneBase {
     }
 
     void OnCompletedRunExpireGachaTask(const Ptr<GachaGroupData>& group) {
-        std::erase_if(m_gachaGroupList, [&](const auto& each) { return each->GachaGroupId == group->GachaGroupId; });
-        m_selectedGachaData.SetValueWithoutCallback(m_gachaGroupList.empty() ? nullptr : m_gachaGroupList.front());
+        std::erase_if(m_gachaGroupList,
+                      [&](const auto& each) { return each->GachaGroupId == group->GachaGroupId; });
+        m_selectedGachaData.SetValueWithoutCallback(m_gachaGroupList.empty() ? nullptr
+                                                                             : m_gachaGroupList.front());
         m_gachaListUI->ClearAndCreate(m_gachaGroupList);
         UpdateDisp();
     }
@@ -256,9 +258,10 @@ class GachaScene : public MenuSceneBase {
         m_selectedGachaData.SetValueWithoutCallback(selected);
         m_gachaListUI->SetSelectedGroupId(selected->GachaGroupId);
         m_gachaListUI->SetIsTutorial(m_isTutorial);
-        m_gachaListUI->ClearAndCreate(
-            m_gachaGroupList,
-            Weak(this, [this] { m_gachaListUI->MoveRelativeYFromIndex(IndexOf(m_gachaGroupList, Selected())); }));
+        m_gachaListUI->ClearAndCreate(m_gachaGroupList, Weak(this, [this] {
+                                          m_gachaListUI->MoveRelativeYFromIndex(
+                                              IndexOf(m_gachaGroupList, Selected()));
+                                      }));
     }
 
     void UpdateDisp() {
@@ -342,9 +345,9 @@ class GachaScene : public MenuSceneBase {
                 m_homeButtonTapIconUI, m_runButtonObj, m_closeButtonObj, m_homeButtonObj, m_helpButtonUI,
                 m_historyButtonUI, m_rateButtonUI, m_gachaHistoryUI, m_gachaRateTopUI, m_gachaRateUI,
                 m_gachaBannerUI, m_gachaListUI, m_normalGachaInfoUI, m_premiumGachaInfoUI, m_eventGachaInfoUI,
-                m_expireGachaInfoUI, m_normalGachaOnceCheckUI, m_normalGachaCheckUI, m_premiumGachaOnceCheckUI,
-                m_premiumGachaCheckUI, m_premiumGachaTicketCheckUI, m_eventGachaCheckUI, m_expireGachaCheckUI,
-                m_gachaResultUI, m_slideUI, m_loader)
+                m_expireGachaInfoUI, m_normalGachaOnceCheckUI, m_normalGachaCheckUI,
+                m_premiumGachaOnceCheckUI, m_premiumGachaCheckUI, m_premiumGachaTicketCheckUI,
+                m_eventGachaCheckUI, m_expireGachaCheckUI, m_gachaResultUI, m_slideUI, m_loader)
 
     PtrList<GachaData> m_list;
     /// In the order of arrival.

@@ -23,8 +23,8 @@ public:
     u32 GachaId() const { return this->m_data.gacha_id; }
     /// An empty row for an unknown gacha, whose master-derived values are then those of no gacha.
     const Ptr<GachaMst>& Mst() const { return m_mst; }
-    KELM_FORWARD(*m_mst, GachaGroupId, GachaName, GachaDetail, GachaType, LineupId, ConsumeType,
-                 Price, DailyOncePrice, DischargeNum, SrOverNum, CanBulk, TicketItemIdList, StepUpId, SortId,
+    KELM_FORWARD(*m_mst, GachaGroupId, GachaName, GachaDetail, GachaType, LineupId, ConsumeType, Price,
+                 DailyOncePrice, DischargeNum, SrOverNum, CanBulk, TicketItemIdList, StepUpId, SortId,
                  IsFriend, IsSingle, IsMulti, IsTicket, IsTutorial, IsExpire)
     bool HasCurrency() const { return kelm::HasCurrency(*m_mst); }
     bool HasTicket() const { return kelm::HasTicket(*m_mst); }
