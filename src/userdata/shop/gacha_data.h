@@ -23,9 +23,8 @@ public:
     u32 GachaId() const { return this->m_data.gacha_id; }
     /// An empty row for an unknown gacha, whose master-derived values are then those of no gacha.
     const Ptr<GachaMst>& Mst() const { return m_mst; }
-    KELM_FORWARD(*m_mst, GachaGroupId, GachaName, GachaDetail, GachaType, LineupId, ConsumeType, Price,
-                 DailyOncePrice, DischargeNum, SrOverNum, CanBulk, TicketItemIdList, StepUpId, SortId,
-                 IsFriend, IsSingle, IsMulti, IsTicket, IsTutorial, IsExpire)
+    KELM_FORWARD(*m_mst, GachaName, GachaDetail, GachaType, LineupId, ConsumeType, Price, DischargeNum,
+                 SrOverNum, CanBulk, StepUpId, IsSingle, IsMulti, IsTicket)
     bool HasCurrency() const { return kelm::HasCurrency(*m_mst); }
     bool HasTicket() const { return kelm::HasTicket(*m_mst); }
     u32 RunnableCount() const { return kelm::RunnableCount(*m_mst); }
@@ -44,6 +43,7 @@ class GachaData : public GachaRecord<GachaDataP> {
 public:
     /// The times are converted here, once: a later change of the payload does not move them.
     explicit GachaData(const GachaDataP& data);
+    KELM_FORWARD(*Mst(), GachaGroupId, DailyOncePrice, TicketItemIdList, SortId, IsFriend, IsTutorial, IsExpire)
     /// Draws made so far.
     u32 Count() const { return m_data.count; }
     /// Today's once-a-day draw is still open.
