@@ -43,7 +43,8 @@ class GachaData : public GachaRecord<GachaDataP> {
 public:
     /// The times are converted here, once: a later change of the payload does not move them.
     explicit GachaData(const GachaDataP& data);
-    KELM_FORWARD(*Mst(), GachaGroupId, DailyOncePrice, TicketItemIdList, SortId, IsFriend, IsTutorial, IsExpire)
+    KELM_FORWARD(*Mst(), GachaGroupId, DailyOncePrice, TicketItemIdList, SortId, IsFriend, IsTutorial,
+                 IsExpire)
     /// Draws made so far.
     u32 Count() const { return m_data.count; }
     /// Today's once-a-day draw is still open.
