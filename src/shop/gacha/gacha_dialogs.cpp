@@ -105,7 +105,7 @@ void HistoryItemUI::UpdateDisp() {
     m_rewardIconUI->SetDisp(m_data->RewardData());
     m_rewardNameUI->SetText(m_data->RewardData()->Name());
     m_gachaNameUI->SetText(m_data->GachaName());
-    m_dateTimeLabelUI->SetText(m_data->Created().ToString("yyyy/MM/dd HH:mm:ss"));
+    m_dateTimeLabelUI->SetText(ToPattern(m_data->Created()));
 }
 
 void GachaHistoryUI::Open(const PtrList<GachaHistoryData>& history) {
