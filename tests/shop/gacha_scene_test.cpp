@@ -1,6 +1,8 @@
 #include "app/frame_test.h"
+#include "core/json.h"
 #include "doors/gacha_scene.h"
 #include "master/items/gacha.h"
+#include "shop/gacha/gacha_dialogs.h"
 #include "ui/buttons/button_event.h"
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/offline/dummy_data.h"
@@ -45,6 +47,28 @@ TEST_F(GachaSceneTest, TheGroupAskedForIsSelectedAndOtherwiseTheFirst) {
         ASSERT_TRUE(scene);
         EXPECT_TRUE(IsShown(scene, c.panel));
     }
+}
+
+// The result dialog makes its ten icons once, and shows as many as the draw brought.
+TEST_F(GachaSceneTest, AResultShowsOneIconForEachRewardOfUpToTen) {
+    const Ref<SceneObject> scene = Enter(2);
+    ASSERT_TRUE(scene);
+    const Ref<GachaResultUI> result = scene->FindDeep("gachaResultUI", true)->GetComponent<GachaResultUI>();
+    const Ref<SceneNode> icons = scene->FindDeep("gachaResultUI", true)->FindDeep("icons", true);
+    const auto open = [&](int cards) {
+        string json = R"({"card_list":[)";
+        for (int i = 0; i < cards; ++i) json += string(i ? "," : "") + R"({"c":{"ca":10}})";
+        const auto data = JsonManager::FromJson<RecvGachaResultInfoR>(json + "]}");
+        result->Open(New<GachaData>(GachaDataP{.gacha_id = 2}), New<GachaResultData>(data), true, false, {},
+                     {}, {});
+        int shown = 0;
+        for (int i = 0; i < icons->ChildCount(); ++i) shown += icons->GetChild(i)->IsActiveSelf();
+        return std::pair{icons->ChildCount(), shown};
+    };
+    EXPECT_EQ(open(10), std::pair(10, 10));
+    EXPECT_EQ(open(1), std::pair(10, 1));
+    EXPECT_EQ(open(12), std::pair(10, 10)) << "the dialog has ten icons";
+    EXPECT_EQ(icons->GetChild(0)->Name(), "0001");
 }
 
 // A declined draw sends nothing: no gems go, and the panel stays as it was.

@@ -1,8 +1,10 @@
+#include "shop/gacha/check_dialogs.h"
 #include "shop/gacha/draw_tasks.h"
 #include "shop/gacha/gacha_dialogs.h"
 #include "shop/gacha/gacha_group_data.h"
 
 #include "core/sequence.h"
+#include "master/items/item.h"
 #include "support/player_test.h"
 #include "userdata/tiny_game.h"
 
@@ -173,6 +175,19 @@ TEST_F(DrawRules, APlayerPaysWithEnoughPointsGemsOrTicketsAndDrawsAgainAsManyAsT
     // The event multi spends the first ticket only: 4 of 801 are owned, and 25 of 901 do not count.
     EXPECT_EQ(EventDrawCount(GachaData({5})), 4u);
     EXPECT_EQ(EventDrawCount(GachaData({7})), 1u);
+}
+
+TEST_F(DrawRules, ATicketDrawShowsTheOwnedTicketOfHighestPriority) {
+    // Rows: id, name, reading, detail, sprite, ticket sprite, type, filter, materials, rarity, use, effect,
+    // values, priority.
+    ItemTable::LoadFromCsv("801,Plain,,,s,t801,GACHA_TICKET,OTHER,[],SR,0,NONE,[],1\n"
+                           "802,Silver,,,s,t802,GACHA_TICKET,OTHER,[],SR,0,NONE,[],5\n"
+                           "803,Gold,,,s,t803,GACHA_TICKET,OTHER,[],SR,0,NONE,[],9\n");
+    GachaTable::LoadFromCsv("1,1,Tickets,,PREMIUM,2,TICKET,1,10,0,0,0,0,0,[801/802/803]\n");
+    const GachaData gacha({1});
+    EXPECT_EQ(ShownTicket(gacha), 801u) << "none owned: the first of the list";
+    LogIn(R"("id":[{"iu":"1","ii":801,"a":3},{"iu":"2","ii":802,"a":2},{"iu":"3","ii":803,"a":0}])");
+    EXPECT_EQ(ShownTicket(gacha), 802u) << "803 ranks higher but none of it is owned";
 }
 
 } // namespace

@@ -94,6 +94,51 @@ TEST_F(Requests, ADrawIsRevealedRarestLastAndARefusalReachesTheCallerFirst) {
     EXPECT_THAT(revealed, ElementsAre(RARITY::N, RARITY::R, RARITY::SR, RARITY::N));
 }
 
+TEST_F(Requests, AGachaPaysWithTheBalanceOfItsConsumeTypeAndWithItsTickets) {
+    // Rows: id, group, name, detail, type, lineup, consume, price, discharge, SR-over, SR lineup, bulk, max
+    // bulk, once price, tickets.
+    GachaTable::LoadFromCsv("1,1,Friends,,NORMAL,1,FRIEND,100,10,0,0,1,10,0,[]\n"
+                            "2,2,Ten,,PREMIUM,2,BILLING,2500,10,0,0,0,0,0,[]\n"
+                            "3,3,Tickets,,PREMIUM,2,TICKET,100,1,0,0,0,0,0,[901/902]\n"
+                            "4,4,Paid,,PREMIUM,2,BILLING_PAY,20,1,0,0,0,0,0,[]\n"
+                            "5,4,Paid dear,,PREMIUM,2,BILLING_PAY,50,1,0,0,0,0,0,[]\n");
+    struct Case {
+        const char* what;
+        const char* player; ///< Balances (currency 2 friend points, 3 gems) and items.
+        u32 paidCoins, gachaId;
+        bool hasCurrency, hasTicket, canRunFriend;
+        u32 runnableCount, realDischargeNum;
+    };
+    const Case cases[] = {
+        {"250 friend points", R"("cud":[{"c":2,"a":250}])", 0, 1, true, false, true, 2, 2},
+        {"50 friend points", R"("cud":[{"c":2,"a":50}])", 0, 1, false, false, false, 0, 0},
+        {"5,000 friend points", R"("cud":[{"c":2,"a":5000}])", 0, 1, true, false, true, 50, 10},
+        {"a premium ten-draw without gems", R"("cud":[{"c":3,"a":0}])", 0, 2, false, false, false, 0, 10},
+        {"3 of ticket 901 and 2 of 902", R"("cud":[{"c":3,"a":5000}],"id":[{"iu":"1","ii":901,"a":3},
+            {"iu":"2","ii":902,"a":2}])",
+         0, 3, false, true, false, 5, 1},
+        {"no tickets", R"("cud":[{"c":3,"a":5000}])", 0, 3, false, false, false, 0, 1},
+        {"40 of 300 gems paid, price 20", R"("cud":[{"c":3,"a":300}])", 40, 4, true, false, false, 2, 1},
+        {"price 50", R"("cud":[{"c":3,"a":300}])", 40, 5, false, false, false, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogIn(c.player);
+        Push({{12060, fmt::format(R"({{"point_details_data":{{"c":{0},"p":{0},"f":0}}}})", c.paidCoins)}});
+        const GachaData gacha({c.gachaId});
+        EXPECT_EQ(std::tuple(gacha.HasCurrency(), gacha.HasTicket(), gacha.CanRunFriend()),
+                  std::tuple(c.hasCurrency, c.hasTicket, c.canRunFriend));
+        EXPECT_EQ(std::tuple(gacha.RunnableCount(), gacha.RealDischargeNum()),
+                  std::tuple(c.runnableCount, c.realDischargeNum));
+    }
+    // A gacha that the table does not know reads as no gacha at all.
+    const GachaData unknown({99, 3, 1, 100, 200});
+    EXPECT_EQ(std::tuple(unknown.Count(), unknown.IsDailyFree(), unknown.EndTimeUt(), unknown.GachaName()),
+              std::tuple(3u, true, 200u, string()));
+    EXPECT_EQ(std::tuple(unknown.RealDischargeNum(), unknown.RunnableCount(), unknown.IsTicket()),
+              std::tuple(0u, 0u, false));
+}
+
 TEST_F(Requests, TheGachaListReadsItsShortKeysAndBooksADrawLocally) {
     GachaTable::LoadFromCsv("1,1,Friends,,NORMAL,1,FRIEND,100,1,0,0,1,10,0,[]\n");
     PtrList<GachaData> gachas;

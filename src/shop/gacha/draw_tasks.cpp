@@ -3,53 +3,19 @@
 #include "core/kelm_tester.h"
 #include "core/sequence.h"
 #include "doors/gacha_effect_scene.h"
-#include "master/items/item.h"
 #include "master/texts/enum_string.h"
-#include "platform/widgets/label.h"
-#include "ui/buttons/button_lock.h"
 #include "ui/dialogs/ok_dialog.h"
-#include "ui/icons/item_icon.h"
-#include "ui/text/label_ext.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
 #include "ui/tutorial/tutorial_message.h"
 #include "userdata/managers/mng_costume_data.h"
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_item_data.h"
-#include "userdata/managers/mng_point_details_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 #include "userdata/requests/shop_requests.h"
 
 namespace kelm::gacha {
 
 namespace {
-
-using Balance = GachaCheckUI::Balance;
-
-u32 PaidCoins() {
-    return MngPointDetailsData::Data()->HasPaidCoins();
-}
-
-Balance CurrencyBalance(CURRENCY_TYPE type, i64 before, i64 cost) {
-    return {[type](const Ref<UIItemIcon>& icon) { icon->SetDisp(type); }, before, before - cost, {}};
-}
-
-string ItemName(u32 itemId) {
-    return OrEmpty(ItemTable::FindAtItemId(itemId)).ItemName;
-}
-
-Balance TicketBalance(u32 itemId, i64 cost) {
-    const i64 owned = MngItemData::GetAmount(itemId);
-    return {[itemId](const Ref<UIItemIcon>& icon) { icon->SetDisp(itemId); }, owned, owned - cost,
-            ItemName(itemId)};
-}
-
-/// The same, shown by the ticket's gacha picture.
-Balance GachaTicketBalance(u32 itemId, i64 cost) {
-    Balance balance = TicketBalance(itemId, cost);
-    const string sprite = OrEmpty(ItemTable::FindAtItemId(itemId)).GachaTicketSpriteName;
-    balance.showIcon = [sprite](const Ref<UIItemIcon>& icon) { icon->SetDisp(sprite); };
-    return balance;
-}
 
 bool OwnsTickets(const Draw& d) {
     return Any(d.gacha->TicketItemIdList(),
@@ -60,15 +26,6 @@ bool HasGems(const Draw& d) {
     return MngCurrencyData::Billing() >= d.gacha->Price();
 }
 
-/// The owned ticket of the gacha that the player would rather spend: the one of highest priority.
-u32 ShownTicket(const GachaData& gacha) {
-    const auto owned = FindAll(MngItemData::List(), [&](const Ptr<ItemData>& item) {
-        return Contains(gacha.TicketItemIdList(), item->ItemId()) && item->Amount() >= 1;
-    });
-    return owned.empty() ? ElementAtOrDefault(gacha.TicketItemIdList(), 0)
-                         : OrderBy(owned, &ItemData::PrioritySortId).front()->ItemId();
-}
-
 u32 FirstTicket(const GachaData& gacha) {
     return ElementAtOrDefault(gacha.TicketItemIdList(), 0);
 }
@@ -77,78 +34,23 @@ using enum SYSTEM_TEXT_ID;
 using enum DrawRequest;
 
 const DrawRule RULES[] = {
-    {DrawKind::NORMAL_ONCE,
-     {},
-     nullptr,
-     [](const Draw& d) {
-         return std::pair{FormatWith(GACHA_ONCE_NORMAL, d.gacha->GachaName(), 1), Balance{}};
-     },
-     RUN_ONCE,
-     false,
-     false,
-     nullptr},
+    {DrawKind::NORMAL_ONCE, {}, nullptr, RUN_ONCE, false, false, nullptr},
     {DrawKind::NORMAL, GACHA_LACK_NORMAL_MESSAGE,
      [](const Draw& d) {
          return d.dischargeNum != 0 && MngCurrencyData::Friend() >= u64{d.gacha->Price()} * d.dischargeNum;
      },
-     [](const Draw& d) {
-         const u32 cost = d.gacha->Price() * d.dischargeNum;
-         return std::pair{FormatWith(GACHA_CHECK_MESSAGE_FRIEND_POINT, ToText(CURRENCY_TYPE::FRIEND), cost,
-                                     d.gacha->GachaName(), d.dischargeNum),
-                          CurrencyBalance(CURRENCY_TYPE::FRIEND, MngCurrencyData::Friend(), cost)};
-     },
      RUN, true, true, [](const Draw& d) { return d.isMulti ? d.gacha->RealDischargeNum() : 1u; }},
-    {DrawKind::PREMIUM_ONCE,
-     {},
-     nullptr,
-     [](const Draw& d) {
-         const u32 price = d.gacha->DailyOncePrice();
-         return std::pair{FormatWith(GACHA_CHECK_MESSAGE_BILLING, ToText(COMMON_PAID_BILLING), price,
-                                     d.gacha->GachaName(), 1),
-                          CurrencyBalance(CURRENCY_TYPE::BILLING, PaidCoins(), price)};
-     },
-     RUN_ONCE,
-     false,
-     false,
+    {DrawKind::PREMIUM_ONCE, {}, nullptr, RUN_ONCE, false, false, nullptr},
+    {DrawKind::PREMIUM, GACHA_LACK_PREMIUM_MESSAGE, HasGems, RUN, true, true, nullptr},
+    {DrawKind::PREMIUM_TICKET, GACHA_LACK_PREMIUM_TICKET_MESSAGE, OwnsTickets, RUN_TICKET, true, true,
      nullptr},
-    {DrawKind::PREMIUM, GACHA_LACK_PREMIUM_MESSAGE, HasGems,
-     [](const Draw& d) {
-         const u32 price = d.gacha->Price();
-         return std::pair{FormatWith(GACHA_CHECK_MESSAGE_BILLING, ToText(CURRENCY_TYPE::BILLING), price,
-                                     d.gacha->GachaName(), d.dischargeNum),
-                          CurrencyBalance(CURRENCY_TYPE::BILLING, MngCurrencyData::Billing(), price)};
-     },
-     RUN, true, true, nullptr},
-    {DrawKind::PREMIUM_TICKET, GACHA_LACK_PREMIUM_TICKET_MESSAGE, OwnsTickets,
-     [](const Draw& d) {
-         const u32 ticket = ShownTicket(*d.gacha);
-         return std::pair{FormatWith(GACHA_CHECK_MESSAGE_TICKET, ItemName(ticket), d.dischargeNum,
-                                     d.gacha->GachaName(), d.isMulti ? 10 : 1),
-                          GachaTicketBalance(ticket, d.dischargeNum)};
-     },
-     RUN_TICKET, true, true, nullptr},
-    {DrawKind::EVENT, GACHA_LACK_EVENT_MESSAGE, OwnsTickets,
-     [](const Draw& d) {
-         const u32 ticket = FirstTicket(*d.gacha);
-         return std::pair{FormatWith(GACHA_CHECK_MESSAGE_TICKET, ItemName(ticket), d.dischargeNum,
-                                     d.gacha->GachaName(), d.dischargeNum),
-                          TicketBalance(ticket, d.dischargeNum)};
-     },
-     RUN_TICKET, true, true, [](const Draw& d) { return EventDrawCount(*d.gacha); }},
-    {DrawKind::EXPIRE, GACHA_LACK_PREMIUM_MESSAGE, HasGems,
-     [](const Draw& d) {
-         const GachaData& gacha = *d.gacha;
-         const bool isPaidOnly = gacha.ConsumeType() == CONSUME_TYPE::BILLING_PAY;
-         const u32 have = isPaidOnly ? PaidCoins() : MngCurrencyData::Billing();
-         const string end = gacha.EndTime().ToString(ToText(GACHA_EXPIRE_DATETIME_FORMAT));
-         return std::pair{FormatWith(GACHA_CHECK_MESSAGE_EXPIRE, ToText(CURRENCY_TYPE::BILLING),
-                                     gacha.Price(), gacha.GachaName(), d.dischargeNum, end),
-                          CurrencyBalance(CURRENCY_TYPE::BILLING, have, gacha.Price())};
-     },
-     RUN, false, true, nullptr},
+    {DrawKind::EVENT, GACHA_LACK_EVENT_MESSAGE, OwnsTickets, RUN_TICKET, true, true,
+     [](const Draw& d) { return EventDrawCount(*d.gacha); }},
+    {DrawKind::EXPIRE, GACHA_LACK_PREMIUM_MESSAGE, HasGems, RUN, false, true, nullptr},
 };
 
-void Send(DrawRequest request, const Draw& d, Action<Ptr<GachaResultData>> onSuccess, Action<> onError) {
+void SendRequest(DrawRequest request, const Draw& d, Action<Ptr<GachaResultData>> onSuccess,
+                 Action<> onError) {
     const GachaData& gacha = *d.gacha;
     const u8 count = SentDischargeNum(d.dischargeNum);
     switch (request) {
@@ -169,122 +71,320 @@ const DrawRule& RuleOf(DrawKind kind) {
     return RULES[static_cast<int>(kind)];
 }
 
-void GachaCheckUI::Open(const string& title, const string& message, const Balance& balance, bool isTutorial,
-                        Action<> onCompleted) {
-    m_titleLabelUI->SetText(title);
-    m_messageLabelUI->SetText(message);
-    m_balanceBaseUI->SetActive(static_cast<bool>(balance.showIcon));
-    if (balance.showIcon) {
-        balance.showIcon(m_balanceIconUI);
-        m_beforeLabelUI->SetText(balance.before);
-        m_afterLabelUI->SetText(balance.after);
-    }
-    m_ticketNameUI->SetActive(!balance.ticketName.empty());
-    m_ticketNameUI->SetText(balance.ticketName);
-    const Action<> close = m_uiDialog->Closer();
-    // The tutorial's draw leaves the back key unregistered, so that it cannot be declined.
-    isTutorial ? m_uiDialog->SetBackEvent(Func<bool()>()) : m_uiDialog->SetBackEvent(close);
-    m_noButtonUI->mReleased = close;
-    SetLocked(m_noButtonUI, isTutorial);
-    m_yesButtonUI->mReleased = std::move(onCompleted);
-    m_tapIconUI->SetActive(false);
-    m_uiDialog->Open(Weak(this, [this, isTutorial] {
-        m_tutorialHighlightUI = TutorialHighlightUI::PlayIf(isTutorial, m_yesButtonUI->GetParent());
-        m_tapIconUI->SetActive(isTutorial);
-        if (isTutorial && KelmTester::IsTutorial()) m_yesButtonUI->mReleased();
-    }));
-}
+RunGachaBaseTask::RunGachaBaseTask(Widgets widgets)
+    : m_gachaResultUI(std::move(widgets.gachaResultUI)), m_closeButtonObj(std::move(widgets.closeButtonObj)),
+      m_homeButtonObj(std::move(widgets.homeButtonObj)) {}
 
-void GachaCheckUI::CompleteClose(const Action<>& onClosed) {
-    if (m_tutorialHighlightUI) m_tutorialHighlightUI->Stop();
-    m_uiDialog->CompleteClose(onClosed);
-}
-
-void RunGachaTask::Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, u32 dischargeNum, bool isMulti,
-                        bool isTutorial, Action<> onCompleted) {
+void RunGachaBaseTask::DoPlay(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, Action<> onCompleted) {
     m_root = root;
-    m_draw = {std::move(gachaData), dischargeNum, isMulti};
-    m_isTutorial = isTutorial;
-    m_onCompleted = std::move(onCompleted);
-    DoPlay();
-}
-
-void RunGachaTask::DoPlay() {
-    const DrawRule& rule = RuleOf(m_kind);
-    const Widgets& ui = m_widgets;
+    m_gachaData = std::move(gachaData);
     SingleTask task;
-    task.Add([ui](Action<> next) { ui.resultUI ? ui.resultUI->Close(next) : next(); });
+    task.Add(Keep(this, [this](Action<> next) { m_gachaResultUI ? m_gachaResultUI->Close(next) : next(); }));
     task.Add([](Action<> next) { MngCostumeData::OpenNewCostumeUI(next); });
-    task.Add(Keep(this, [this, &rule](Action<> next) {
-        if (!rule.canPay || rule.canPay(m_draw)) return next();
-        OkDialogUI::OpenWithoutTitle(ToText(rule.lackMessage), Keep(this, &RunGachaTask::DoCancel));
+    task.Add(Keep(this, [this](Action<> next) { OpenLackDialog(next); }));
+    task.Add(Keep(this, [this](Action<> next) { OpenGachaCheckUI(next); }));
+    task.Add(Keep(this, [this](Action<> next) { Send(next); }));
+    task.Add(Keep(this, [this](Action<> next) {
+        GachaEffectDoor::LoadAdditive(m_root, m_gachaData, m_resultData, Keep(this, [this, next] {
+                                          CloseCheckUI();
+                                          next();
+                                      }));
     }));
-    task.Add(Keep(this, [this, &rule, ui](Action<> next) {
-        const auto [message, balance] = rule.check(m_draw);
-        ui.checkUI->Open(m_draw.gacha->GachaName(), message, balance, m_isTutorial, next);
-    }));
-    task.Add(Keep(this, [this, &rule, ui](Action<> next) {
-        Send(rule.request, m_draw,
-             Keep(this,
-                  [this, next](const Ptr<GachaResultData>& result) {
-                      m_resultData = result;
-                      if (m_kind == DrawKind::PREMIUM)
-                          for (const TUTORIAL_FLAG flag :
-                               {TUTORIAL_FLAG::GACHA_PLAY, TUTORIAL_FLAG::TUTORIAL_END})
-                              MngTutorialFlag::ClearTutorialFlagIfOffline(flag);
-                      next();
-                  }),
-             [ui] { ui.checkUI->CompleteClose(); });
-    }));
-    task.Add(Keep(this, [this, ui](Action<> next) {
-        GachaEffectDoor::LoadAdditive(m_root, m_draw.gacha, m_resultData, [ui, next] {
-            if (ui.checkUI) ui.checkUI->CompleteClose();
-            next();
-        });
-    }));
-    task.Add(Keep(this, [this](Action<> next) { OpenResult(next); }));
-    task.Play(Keep(this, [this] { m_onCompleted(); }));
+    task.Add(Keep(this, [this](Action<> next) { OnSuccess(next); }));
+    task.Play(std::move(onCompleted));
 }
 
-void RunGachaTask::OpenResult(Action<> next) {
-    const bool canRunOnceAgain = RuleOf(m_kind).canRunOnceAgain;
-    canRunOnceAgain ? m_draw.gacha->Run() : m_draw.gacha->RunOnce();
-    const auto onCancel = Weak(this, [this] {
-        if (!m_isTutorial) return DoCancel();
+void RunGachaBaseTask::OnSuccess(Action<> next) {
+    OpenGachaResultUI(false, false, std::move(next));
+}
+
+void RunGachaBaseTask::OpenLackDialog(Action<> next) {
+    next();
+}
+
+void RunGachaBaseTask::DoCancel() {
+    MngCostumeData::OpenNewCostumeUI({});
+}
+
+void RunGachaBaseTask::PayOrLack(DrawKind kind, const Draw& draw, Action<> next) {
+    const DrawRule& rule = RuleOf(kind);
+    if (!rule.canPay || rule.canPay(draw)) return next();
+    OkDialogUI::OpenWithoutTitle(ToText(rule.lackMessage), Keep(this, [this] { DoCancel(); }));
+}
+
+void RunGachaBaseTask::SendDraw(DrawKind kind, const Draw& draw, Action<> next) {
+    SendRequest(RuleOf(kind).request, draw,
+                Keep(this,
+                     [this, next](const Ptr<GachaResultData>& result) {
+                         m_resultData = result;
+                         next();
+                     }),
+                Keep(this, [this] { CloseCheckUI(); }));
+}
+
+void RunGachaBaseTask::OpenResultOf(DrawKind kind, bool isTutorial, Action<> next) {
+    OpenGachaResultUI(RuleOf(kind).canRunOnceAgain, isTutorial, std::move(next));
+}
+
+void RunGachaBaseTask::OpenGachaResultUI(bool canRunOnceAgain, bool isTutorial, Action<> next) {
+    canRunOnceAgain ? m_gachaData->Run() : m_gachaData->RunOnce();
+    const auto onCancel = Weak(this, [this, isTutorial] {
+        if (!isTutorial) return DoCancel();
         TutorialMessageTask task;
         for (const auto id :
              {TUTORIAL_TEXT_ID::END_101, TUTORIAL_TEXT_ID::END_102, TUTORIAL_TEXT_ID::END_103})
             task.Add(id);
         task.AddCallback(Keep(this, [this] {
             DoCancel();
-            TutorialHighlightUI::Play(m_widgets.homeButtonObj, 3);
+            TutorialHighlightUI::Play(m_homeButtonObj, 3);
         }));
         task.Play([] {
             if (KelmTester::IsTutorial()) KelmTester::Clear();
         });
     });
-    m_widgets.resultUI->Open(m_draw.gacha, m_resultData, canRunOnceAgain, m_isTutorial,
-                             Weak(this, &RunGachaTask::DoOnceAgain),
-                             Weak(this,
-                                  [this] {
-                                      if (m_closeHighlight) m_closeHighlight->Stop();
-                                  }),
-                             onCancel);
-    m_closeHighlight = TutorialHighlightUI::PlayIf(m_isTutorial, m_widgets.closeButtonObj);
+    m_gachaResultUI->Open(m_gachaData, m_resultData, canRunOnceAgain, isTutorial,
+                          Weak(this, [this] { DoOnceAgain(); }),
+                          Weak(this,
+                               [this] {
+                                   if (m_closeHighlight) m_closeHighlight->Stop();
+                               }),
+                          onCancel);
+    m_closeHighlight = TutorialHighlightUI::PlayIf(isTutorial, m_closeButtonObj);
     next();
 }
 
-void RunGachaTask::DoCancel() {
-    MngCostumeData::OpenNewCostumeUI({});
+// The free once-a-day draw.
+
+RunNormalGachaOnceTask::RunNormalGachaOnceTask(Widgets widgets, Ref<NormalGachaOnceCheckUI> checkUI)
+    : RunGachaBaseTask(std::move(widgets)), m_normalGachaOnceCheckUI(std::move(checkUI)) {}
+
+void RunNormalGachaOnceTask::Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData,
+                                  Action<> onCompleted) {
+    DoPlay(root, std::move(gachaData), std::move(onCompleted));
 }
 
-void RunGachaTask::DoOnceAgain() {
-    const DrawRule& rule = RuleOf(m_kind);
-    if (!rule.drawsAgain) return;
-    if (rule.againCount) m_draw.dischargeNum = rule.againCount(m_draw);
-    DoPlay();
+void RunNormalGachaOnceTask::Send(Action<> next) {
+    SendDraw(DrawKind::NORMAL_ONCE, {m_gachaData, 1}, std::move(next));
 }
 
-KELM_COMPONENT(GachaCheckUI)
+void RunNormalGachaOnceTask::OpenGachaCheckUI(Action<> next) {
+    m_normalGachaOnceCheckUI->Open(ToText(GACHA_ONCE_NORMAL), m_gachaData, 1, std::move(next));
+}
+
+void RunNormalGachaOnceTask::CloseCheckUI() {
+    m_normalGachaOnceCheckUI->CompleteClose();
+}
+
+// Friend points.
+
+RunNormalGachaTask::RunNormalGachaTask(Widgets widgets, Ref<NormalGachaCheckUI> checkUI)
+    : RunGachaBaseTask(std::move(widgets)), m_normalGachaCheckUI(std::move(checkUI)) {}
+
+void RunNormalGachaTask::Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, bool isMulti,
+                              u8 dischargeNum, Action<> onCompleted) {
+    m_isMulti = isMulti;
+    m_dischargeNum = dischargeNum;
+    m_onCompleted = std::move(onCompleted);
+    DoPlay(root, std::move(gachaData), m_onCompleted);
+}
+
+void RunNormalGachaTask::Send(Action<> next) {
+    SendDraw(DrawKind::NORMAL, ToDraw(), std::move(next));
+}
+
+void RunNormalGachaTask::OpenGachaCheckUI(Action<> next) {
+    m_normalGachaCheckUI->Open(m_gachaData, m_dischargeNum, std::move(next));
+}
+
+void RunNormalGachaTask::CloseCheckUI() {
+    m_normalGachaCheckUI->CompleteClose();
+}
+
+void RunNormalGachaTask::OnSuccess(Action<> next) {
+    OpenResultOf(DrawKind::NORMAL, false, std::move(next));
+}
+
+void RunNormalGachaTask::OpenLackDialog(Action<> next) {
+    PayOrLack(DrawKind::NORMAL, ToDraw(), std::move(next));
+}
+
+void RunNormalGachaTask::DoOnceAgain() {
+    m_dischargeNum = static_cast<u8>(RuleOf(DrawKind::NORMAL).againCount(ToDraw()));
+    DoPlay(m_root, m_gachaData, m_onCompleted);
+}
+
+// The once-a-day premium draw.
+
+RunPremiumGachaOnceTask::RunPremiumGachaOnceTask(Widgets widgets, Ref<PremiumGachaOnceCheckUI> checkUI)
+    : RunGachaBaseTask(std::move(widgets)), m_premiumGachaOnceCheckUI(std::move(checkUI)) {}
+
+void RunPremiumGachaOnceTask::Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData,
+                                   Action<> onCompleted) {
+    DoPlay(root, std::move(gachaData), std::move(onCompleted));
+}
+
+void RunPremiumGachaOnceTask::Send(Action<> next) {
+    SendDraw(DrawKind::PREMIUM_ONCE, {m_gachaData, 1}, std::move(next));
+}
+
+void RunPremiumGachaOnceTask::OpenGachaCheckUI(Action<> next) {
+    m_premiumGachaOnceCheckUI->Open(m_gachaData, 1, m_gachaData->DailyOncePrice(), std::move(next));
+}
+
+void RunPremiumGachaOnceTask::CloseCheckUI() {
+    m_premiumGachaOnceCheckUI->CompleteClose();
+}
+
+// Gems; the tutorial's draw is one of these.
+
+RunPremiumGachaTask::RunPremiumGachaTask(Widgets widgets, Ref<PremiumGachaCheckUI> checkUI)
+    : RunGachaBaseTask(std::move(widgets)), m_premiumGachaCheckUI(std::move(checkUI)) {}
+
+void RunPremiumGachaTask::Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, u32 dischargeNum,
+                               bool isTutorial, Action<> onCompleted) {
+    m_dischargeNum = dischargeNum;
+    m_isTutorial = isTutorial;
+    m_onCompleted = std::move(onCompleted);
+    DoPlay(root, std::move(gachaData), m_onCompleted);
+}
+
+void RunPremiumGachaTask::Send(Action<> next) {
+    SendDraw(DrawKind::PREMIUM, ToDraw(), [next] {
+        for (const TUTORIAL_FLAG flag : {TUTORIAL_FLAG::GACHA_PLAY, TUTORIAL_FLAG::TUTORIAL_END})
+            MngTutorialFlag::ClearTutorialFlagIfOffline(flag);
+        next();
+    });
+}
+
+void RunPremiumGachaTask::OpenGachaCheckUI(Action<> next) {
+    m_premiumGachaCheckUI->Open(m_gachaData, m_dischargeNum, m_gachaData->Price(), m_isTutorial,
+                                std::move(next));
+}
+
+void RunPremiumGachaTask::CloseCheckUI() {
+    m_premiumGachaCheckUI->CompleteClose();
+}
+
+void RunPremiumGachaTask::OnSuccess(Action<> next) {
+    OpenResultOf(DrawKind::PREMIUM, m_isTutorial, std::move(next));
+}
+
+void RunPremiumGachaTask::OpenLackDialog(Action<> next) {
+    PayOrLack(DrawKind::PREMIUM, ToDraw(), std::move(next));
+}
+
+void RunPremiumGachaTask::DoOnceAgain() {
+    DoPlay(m_root, m_gachaData, m_onCompleted);
+}
+
+// Premium tickets.
+
+RunPremiumGachaTicketTask::RunPremiumGachaTicketTask(Widgets widgets, Ref<PremiumGachaTicketCheckUI> checkUI)
+    : RunGachaBaseTask(std::move(widgets)), m_premiumGachaTicketCheckUI(std::move(checkUI)) {}
+
+void RunPremiumGachaTicketTask::Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, u8 dischargeNum,
+                                     bool isMulti, Action<> onCompleted) {
+    m_dischargeNum = dischargeNum;
+    m_isMulti = isMulti;
+    m_onCompleted = std::move(onCompleted);
+    DoPlay(root, std::move(gachaData), m_onCompleted);
+}
+
+void RunPremiumGachaTicketTask::Send(Action<> next) {
+    SendDraw(DrawKind::PREMIUM_TICKET, ToDraw(), std::move(next));
+}
+
+void RunPremiumGachaTicketTask::OpenGachaCheckUI(Action<> next) {
+    m_premiumGachaTicketCheckUI->Open(m_gachaData, m_dischargeNum, m_isMulti, std::move(next));
+}
+
+void RunPremiumGachaTicketTask::CloseCheckUI() {
+    m_premiumGachaTicketCheckUI->CompleteClose();
+}
+
+void RunPremiumGachaTicketTask::OnSuccess(Action<> next) {
+    OpenResultOf(DrawKind::PREMIUM_TICKET, false, std::move(next));
+}
+
+void RunPremiumGachaTicketTask::OpenLackDialog(Action<> next) {
+    PayOrLack(DrawKind::PREMIUM_TICKET, ToDraw(), std::move(next));
+}
+
+void RunPremiumGachaTicketTask::DoOnceAgain() {
+    DoPlay(m_root, m_gachaData, m_onCompleted);
+}
+
+// Event tickets.
+
+RunEventGachaTask::RunEventGachaTask(Widgets widgets, Ref<EventGachaCheckUI> checkUI)
+    : RunGachaBaseTask(std::move(widgets)), m_eventGachaCheckUI(std::move(checkUI)) {}
+
+void RunEventGachaTask::Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, u8 dischargeNum,
+                             Action<> onCompleted) {
+    m_dischargeNum = dischargeNum;
+    m_onCompleted = std::move(onCompleted);
+    DoPlay(root, std::move(gachaData), m_onCompleted);
+}
+
+void RunEventGachaTask::Send(Action<> next) {
+    SendDraw(DrawKind::EVENT, ToDraw(), std::move(next));
+}
+
+void RunEventGachaTask::OpenGachaCheckUI(Action<> next) {
+    m_eventGachaCheckUI->Open(m_gachaData, m_dischargeNum, std::move(next));
+}
+
+void RunEventGachaTask::CloseCheckUI() {
+    m_eventGachaCheckUI->CompleteClose();
+}
+
+void RunEventGachaTask::OnSuccess(Action<> next) {
+    OpenResultOf(DrawKind::EVENT, false, std::move(next));
+}
+
+void RunEventGachaTask::OpenLackDialog(Action<> next) {
+    PayOrLack(DrawKind::EVENT, ToDraw(), std::move(next));
+}
+
+void RunEventGachaTask::DoOnceAgain() {
+    m_dischargeNum = static_cast<u8>(RuleOf(DrawKind::EVENT).againCount(ToDraw()));
+    DoPlay(m_root, m_gachaData, m_onCompleted);
+}
+
+// The time-limited draw.
+
+RunExpireGachaTask::RunExpireGachaTask(Widgets widgets, Ref<ExpireGachaCheckUI> checkUI)
+    : RunGachaBaseTask(std::move(widgets)), m_expireGachaCheckUI(std::move(checkUI)) {}
+
+void RunExpireGachaTask::Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, u32 dischargeNum,
+                              Action<> onCompleted) {
+    m_dischargeNum = dischargeNum;
+    m_onCompleted = std::move(onCompleted);
+    DoPlay(root, std::move(gachaData), m_onCompleted);
+}
+
+void RunExpireGachaTask::Send(Action<> next) {
+    SendDraw(DrawKind::EXPIRE, ToDraw(), std::move(next));
+}
+
+void RunExpireGachaTask::OpenGachaCheckUI(Action<> next) {
+    m_expireGachaCheckUI->Open(m_gachaData, m_dischargeNum, m_gachaData->Price(), std::move(next));
+}
+
+void RunExpireGachaTask::CloseCheckUI() {
+    m_expireGachaCheckUI->CompleteClose();
+}
+
+void RunExpireGachaTask::OnSuccess(Action<> next) {
+    OpenResultOf(DrawKind::EXPIRE, false, std::move(next));
+}
+
+void RunExpireGachaTask::OpenLackDialog(Action<> next) {
+    PayOrLack(DrawKind::EXPIRE, ToDraw(), std::move(next));
+}
+
+void RunExpireGachaTask::DoOnceAgain() {
+    DoPlay(m_root, m_gachaData, m_onCompleted);
+}
 
 } // namespace kelm::gacha

@@ -2,55 +2,19 @@
 
 #include "base/object.h"
 #include "core/enums/system_text_id.h"
-#include "core/scene/cachable_behaviour.h"
+#include "shop/gacha/check_dialogs.h"
 #include "shop/gacha/gacha_dialogs.h"
-#include "ui/dialogs/dialog.h"
 
 namespace kelm {
-class Label;
-class UIItemIcon;
 class TutorialHighlightUI;
 } // namespace kelm
 
 // The seven ways to draw share one chain: close the last result, show new costumes, check the balance,
-// confirm, send, stage the draw and show the result. What differs is a row of one table (draw_tasks.cpp).
+// confirm, send, stage the draw and show the result. What differs is a task class each, whose checks, request
+// and repeat are a row of one table (draw_tasks.cpp).
 namespace kelm::gacha {
 
 KELM_ENUM(DrawKind, NORMAL_ONCE, NORMAL, PREMIUM_ONCE, PREMIUM, PREMIUM_TICKET, EVENT, EXPIRE);
-
-/// Asks before a draw: what it costs, and the balance before and after. Yes goes on and leaves the dialog
-/// open until the task closes it; No and the back key close it and drop the draw.
-class GachaCheckUI : public CachableBehaviour {
-public:
-    struct Balance {
-        Action<Ref<UIItemIcon>> showIcon; ///< Empty: the dialog shows no balance.
-        i64 before = 0, after = 0;
-        string ticketName; ///< Under the icon, for a draw paid in tickets.
-    };
-
-    void Open(const string& title, const string& message, const Balance& balance, bool isTutorial,
-              Action<> onCompleted);
-    void CompleteClose(const Action<>& onClosed = {});
-
-private:
-    Ref<UIDialog> m_uiDialog;
-    Ref<Label> m_titleLabelUI, m_messageLabelUI, m_beforeLabelUI, m_afterLabelUI, m_ticketNameUI;
-    Ref<UIButtonEvent> m_noButtonUI, m_yesButtonUI;
-    Ref<SceneObject> m_balanceBaseUI, m_tapIconUI;
-    Ref<UIItemIcon> m_balanceIconUI;
-    Ref<TutorialHighlightUI> m_tutorialHighlightUI;
-    KELM_FIELDS(m_uiDialog, m_titleLabelUI, m_messageLabelUI, m_beforeLabelUI, m_afterLabelUI, m_ticketNameUI,
-                m_noButtonUI, m_yesButtonUI, m_balanceBaseUI, m_tapIconUI, m_balanceIconUI)
-};
-
-/// The confirmation of each way to draw is this one dialog, worded by the way's row.
-using NormalGachaOnceCheckUI = GachaCheckUI;
-using NormalGachaCheckUI = GachaCheckUI;
-using PremiumGachaOnceCheckUI = GachaCheckUI;
-using PremiumGachaCheckUI = GachaCheckUI;
-using PremiumGachaTicketCheckUI = GachaCheckUI;
-using EventGachaCheckUI = GachaCheckUI;
-using ExpireGachaCheckUI = GachaCheckUI;
 
 /// The draw that a task makes: its record, and the cards of a draw or the tickets that it spends.
 struct Draw {
@@ -63,15 +27,13 @@ struct Draw {
 /// The requests of a draw: `gacha_run`, `gacha_run_ticket` and `gacha_run_once`.
 KELM_ENUM(DrawRequest, RUN, RUN_TICKET, RUN_ONCE);
 
-/// What one way to draw does at the steps of the chain that differ.
+/// What one way to draw does at the steps of the chain that differ, but for its confirmation.
 struct DrawRule {
     DrawKind kind;
     /// Shown, without a title, when the player cannot pay.
     SYSTEM_TEXT_ID lackMessage;
     /// Null: every player can pay.
     bool (*canPay)(const Draw&);
-    /// The question and the balance of the confirmation.
-    std::pair<string, GachaCheckUI::Balance> (*check)(const Draw&);
     DrawRequest request;
     /// The result offers to draw again; otherwise the draw counts as a once-only one.
     bool canRunOnceAgain;
@@ -90,52 +52,178 @@ inline u8 SentDischargeNum(u32 dischargeNum) {
     return static_cast<u8>(dischargeNum);
 }
 
-/// One way to draw, reused for every draw of its kind.
-class RunGachaTask : public Object {
+/// One way to draw, reused for every draw of its kind. `Play` of each kind stores its values and runs
+/// `DoPlay`; its completion runs once the result is open, and never for a draw that stops.
+class RunGachaBaseTask : public Object {
 public:
     struct Widgets {
-        Ref<GachaCheckUI> checkUI;
-        Ref<GachaResultUI> resultUI;
+        Ref<GachaResultUI> gachaResultUI;
+        /// Highlighted in the tutorial: the result's close button, then the footer's home button.
         Ref<SceneNode> closeButtonObj, homeButtonObj;
     };
 
-    RunGachaTask(DrawKind kind, Widgets widgets) : m_kind(kind), m_widgets(std::move(widgets)) {}
+    explicit RunGachaBaseTask(Widgets widgets);
+    ~RunGachaBaseTask() override = default;
 
-    /// `dischargeNum` is the cards of a draw, or the tickets that it spends. `onCompleted` runs once the
-    /// result is open, and never for a draw that stops.
-    void Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, u32 dischargeNum, bool isMulti,
-              bool isTutorial, Action<> onCompleted);
+protected:
+    /// The chain, from closing the last result to showing this one; `onCompleted` follows its last step.
+    void DoPlay(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, Action<> onCompleted);
+    /// Books the draw on the record and opens the result; `next` follows at once.
+    void OpenGachaResultUI(bool canRunOnceAgain, bool isTutorial, Action<> next);
 
-    DrawKind Kind() const { return m_kind; }
+    /// Stores the result and goes on; on a refusal closes the confirmation, and the draw stops.
+    virtual void Send(Action<> next) = 0;
+    /// Yes goes on; No and the back key stop the draw.
+    virtual void OpenGachaCheckUI(Action<> next) = 0;
+    virtual void CloseCheckUI() = 0;
+    virtual void OnSuccess(Action<> next);
+    /// Goes on when the player can pay; otherwise says so, and the draw stops.
+    virtual void OpenLackDialog(Action<> next);
+    virtual void DoCancel();
+    virtual void DoOnceAgain() {}
+
+    // What the kinds share, by their row of the table.
+    void PayOrLack(DrawKind kind, const Draw& draw, Action<> next);
+    void SendDraw(DrawKind kind, const Draw& draw, Action<> next);
+    void OpenResultOf(DrawKind kind, bool isTutorial, Action<> next);
+
+    Ref<GachaResultUI> m_gachaResultUI;
+    Ref<SceneNode> m_closeButtonObj, m_homeButtonObj;
+    /// The calling scene's root, which the draw presentation hides while it plays.
+    Ref<SceneNode> m_root;
+    Ptr<GachaData> m_gachaData;
+    Ptr<GachaResultData> m_resultData;
 
 private:
-    void DoPlay();
-    void OpenResult(Action<> next);
-    void DoCancel();
-    void DoOnceAgain();
-
-    DrawKind m_kind;
-    Widgets m_widgets;
-    Ref<SceneNode> m_root;
-    Draw m_draw;
-    Ptr<GachaResultData> m_resultData;
-    bool m_isTutorial = false;
-    Action<> m_onCompleted;
     Ref<TutorialHighlightUI> m_closeHighlight;
 };
 
-/// Each way to draw is the one task made with its kind.
-using RunGachaBaseTask = RunGachaTask;
-template <DrawKind kind>
-struct RunGachaTaskOf : RunGachaTask {
-    explicit RunGachaTaskOf(Widgets widgets) : RunGachaTask(kind, std::move(widgets)) {}
+class RunNormalGachaOnceTask : public RunGachaBaseTask {
+public:
+    RunNormalGachaOnceTask(Widgets widgets, Ref<NormalGachaOnceCheckUI> checkUI);
+    void Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, Action<> onCompleted);
+
+private:
+    void Send(Action<> next) override;
+    void OpenGachaCheckUI(Action<> next) override;
+    void CloseCheckUI() override;
+
+    Ref<NormalGachaOnceCheckUI> m_normalGachaOnceCheckUI;
 };
-using RunNormalGachaOnceTask = RunGachaTaskOf<DrawKind::NORMAL_ONCE>;
-using RunNormalGachaTask = RunGachaTaskOf<DrawKind::NORMAL>;
-using RunPremiumGachaOnceTask = RunGachaTaskOf<DrawKind::PREMIUM_ONCE>;
-using RunPremiumGachaTask = RunGachaTaskOf<DrawKind::PREMIUM>;
-using RunPremiumGachaTicketTask = RunGachaTaskOf<DrawKind::PREMIUM_TICKET>;
-using RunEventGachaTask = RunGachaTaskOf<DrawKind::EVENT>;
-using RunExpireGachaTask = RunGachaTaskOf<DrawKind::EXPIRE>;
+
+class RunNormalGachaTask : public RunGachaBaseTask {
+public:
+    RunNormalGachaTask(Widgets widgets, Ref<NormalGachaCheckUI> checkUI);
+    void Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, bool isMulti, u8 dischargeNum,
+              Action<> onCompleted);
+
+private:
+    Draw ToDraw() const { return {m_gachaData, m_dischargeNum, m_isMulti}; }
+    void Send(Action<> next) override;
+    void OpenGachaCheckUI(Action<> next) override;
+    void CloseCheckUI() override;
+    void OnSuccess(Action<> next) override;
+    void OpenLackDialog(Action<> next) override;
+    void DoOnceAgain() override;
+
+    u8 m_dischargeNum = 0;
+    Ref<NormalGachaCheckUI> m_normalGachaCheckUI;
+    bool m_isMulti = false;
+    Action<> m_onCompleted;
+};
+
+class RunPremiumGachaOnceTask : public RunGachaBaseTask {
+public:
+    RunPremiumGachaOnceTask(Widgets widgets, Ref<PremiumGachaOnceCheckUI> checkUI);
+    void Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, Action<> onCompleted);
+
+private:
+    void Send(Action<> next) override;
+    void OpenGachaCheckUI(Action<> next) override;
+    void CloseCheckUI() override;
+
+    Ref<PremiumGachaOnceCheckUI> m_premiumGachaOnceCheckUI;
+};
+
+class RunPremiumGachaTask : public RunGachaBaseTask {
+public:
+    RunPremiumGachaTask(Widgets widgets, Ref<PremiumGachaCheckUI> checkUI);
+    void Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, u32 dischargeNum, bool isTutorial,
+              Action<> onCompleted);
+
+private:
+    Draw ToDraw() const { return {m_gachaData, m_dischargeNum}; }
+    void Send(Action<> next) override;
+    void OpenGachaCheckUI(Action<> next) override;
+    void CloseCheckUI() override;
+    void OnSuccess(Action<> next) override;
+    void OpenLackDialog(Action<> next) override;
+    void DoOnceAgain() override;
+
+    u32 m_dischargeNum = 0;
+    Ref<PremiumGachaCheckUI> m_premiumGachaCheckUI;
+    bool m_isTutorial = false;
+    Action<> m_onCompleted;
+};
+
+class RunPremiumGachaTicketTask : public RunGachaBaseTask {
+public:
+    RunPremiumGachaTicketTask(Widgets widgets, Ref<PremiumGachaTicketCheckUI> checkUI);
+    /// `dischargeNum` is the tickets to spend; `isMulti` only changes the cards that the confirmation names.
+    void Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, u8 dischargeNum, bool isMulti,
+              Action<> onCompleted);
+
+private:
+    Draw ToDraw() const { return {m_gachaData, m_dischargeNum, m_isMulti}; }
+    void Send(Action<> next) override;
+    void OpenGachaCheckUI(Action<> next) override;
+    void CloseCheckUI() override;
+    void OnSuccess(Action<> next) override;
+    void OpenLackDialog(Action<> next) override;
+    void DoOnceAgain() override;
+
+    u8 m_dischargeNum = 0;
+    Ref<PremiumGachaTicketCheckUI> m_premiumGachaTicketCheckUI;
+    bool m_isMulti = false;
+    Action<> m_onCompleted;
+};
+
+class RunEventGachaTask : public RunGachaBaseTask {
+public:
+    RunEventGachaTask(Widgets widgets, Ref<EventGachaCheckUI> checkUI);
+    void Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, u8 dischargeNum, Action<> onCompleted);
+
+private:
+    Draw ToDraw() const { return {m_gachaData, m_dischargeNum}; }
+    void Send(Action<> next) override;
+    void OpenGachaCheckUI(Action<> next) override;
+    void CloseCheckUI() override;
+    void OnSuccess(Action<> next) override;
+    void OpenLackDialog(Action<> next) override;
+    void DoOnceAgain() override;
+
+    u8 m_dischargeNum = 0;
+    Ref<EventGachaCheckUI> m_eventGachaCheckUI;
+    Action<> m_onCompleted;
+};
+
+class RunExpireGachaTask : public RunGachaBaseTask {
+public:
+    RunExpireGachaTask(Widgets widgets, Ref<ExpireGachaCheckUI> checkUI);
+    void Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, u32 dischargeNum, Action<> onCompleted);
+
+private:
+    Draw ToDraw() const { return {m_gachaData, m_dischargeNum}; }
+    void Send(Action<> next) override;
+    void OpenGachaCheckUI(Action<> next) override;
+    void CloseCheckUI() override;
+    void OnSuccess(Action<> next) override;
+    void OpenLackDialog(Action<> next) override;
+    void DoOnceAgain() override;
+
+    u32 m_dischargeNum = 0;
+    Ref<ExpireGachaCheckUI> m_expireGachaCheckUI;
+    Action<> m_onCompleted;
+};
 
 } // namespace kelm::gacha

@@ -20,7 +20,9 @@
 namespace kelm::gacha {
 
 void SnsPostTask::Play(Step onSend, Action<> onCompleted) {
-    const auto waitFrame = [](Action<> next) { FrameWaitUtils::CallWaitForEndOfFrame(next); };
+    const auto waitFrame = [owner = m_owner](Action<> next) {
+        FrameWaitUtils::CallWaitForEndOfFrame(owner, next);
+    };
     SingleTask task;
     task.Add("タップ演出無効化", [](Action<> next) { CommonTapEffect::Deactive(next); });
     task.Add("念のため 1 フレーム待つ", waitFrame);
@@ -32,6 +34,8 @@ void SnsPostTask::Play(Step onSend, Action<> onCompleted) {
 
 void GachaResultUI::Open(Ptr<GachaData> gachaData, Ptr<GachaResultData> resultData, bool canRunOnceAgain,
                          bool isTutorial, Action<> onRun, Action<> onClosed, Action<> onCancel) {
+    if (!std::exchange(m_isInit, true))
+        m_rewardIconUIList = m_rewardIconUIContainer.Instantiate<UIRewardIcon>(m_max);
     m_gachaData = std::move(gachaData);
     m_resultData = std::move(resultData);
     m_canRunOnceAgain = canRunOnceAgain;
@@ -101,7 +105,7 @@ void HistoryItemUI::UpdateDisp() {
     m_rewardIconUI->SetDisp(m_data->RewardData());
     m_rewardNameUI->SetText(m_data->RewardData()->Name());
     m_gachaNameUI->SetText(m_data->GachaName());
-    m_dateTimeLabelUI->SetText(m_data->Created().ToString("yyyy/MM/dd HH:mm:ss"));
+    m_dateTimeLabelUI->SetText(ToPattern(m_data->Created()));
 }
 
 void GachaHistoryUI::Open(const PtrList<GachaHistoryData>& history) {
@@ -117,6 +121,9 @@ void GachaHistoryUI::Open(const PtrList<GachaHistoryData>& history) {
 void GachaHistoryUI::Close() {
     m_uiDialog->Close(Weak(this, [this] { m_historyListUI->Clear(); }));
 }
+
+RateItemUIData::RateItemUIData(const GachaRateDetailData& detail)
+    : RateItemUIData(false, detail.RewardData()->Name(), detail.Rate()) {}
 
 void RateItemUI::SetDisp(const RateItemUIData& data) {
     m_data = data;
@@ -150,14 +157,13 @@ List<RateItemUIData> GachaRateUI::Rows(const GachaRateData& data) {
     };
     List<RateItemUIData> rows;
     for (const auto& [header, belongs] : classes) {
-        rows.push_back({true, ToText(header), ""});
+        rows.emplace_back(true, ToText(header));
         const auto details =
             OrderBy(FindAll(data.GachaRateDetailList(),
                             [&](const Ptr<GachaRateDetailData>& detail) { return belongs(*detail); }),
                     &GachaRateDetailData::RateFloat);
-        for (const Ptr<GachaRateDetailData>& detail : details)
-            rows.push_back({false, detail->RewardData()->Name(), detail->Rate()});
-        if (details.empty()) rows.push_back({false, ToText(SYSTEM_TEXT_ID::GACHA_RATE_EMPTY), ""});
+        for (const Ptr<GachaRateDetailData>& detail : details) rows.emplace_back(*detail);
+        if (details.empty()) rows.emplace_back(false, ToText(SYSTEM_TEXT_ID::GACHA_RATE_EMPTY));
     }
     return rows;
 }

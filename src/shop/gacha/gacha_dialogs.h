@@ -4,6 +4,7 @@
 #include "core/task.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/dialog.h"
+#include "ui/layout/layout_helpers.h"
 #include "ui/lists/simple_scroll.h"
 #include "userdata/shop/gacha_data.h"
 
@@ -21,6 +22,11 @@ namespace kelm::gacha {
 class SnsPostTask {
 public:
     void Play(Step onSend, Action<> onCompleted = {});
+
+private:
+    /// The object whose frames the waits count; they end with it.
+    Ref<SceneNode> m_owner;
+    KELM_FIELDS(m_owner)
 };
 
 class GachaResultUI : public CachableBehaviour {
@@ -39,7 +45,11 @@ private:
     Ref<UIDialog> m_uiDialog;
     Ref<UIButtonEvent> m_closeButtonUI, m_twitterButtonUI, m_lineButtonUI, m_runButtonUI;
     Ref<Label> m_titleLabelUI;
+    /// Clones the reward icon template, `m_max` times on the first opening.
+    ContainerUI m_rewardIconUIContainer;
+    const int m_max = 10;
     List<Ref<UIRewardIcon>> m_rewardIconUIList;
+    bool m_isInit = false;
     Ref<SceneObject> m_tapIconUI;
     Ptr<GachaData> m_gachaData;
     Ptr<GachaResultData> m_resultData;
@@ -47,7 +57,7 @@ private:
     Action<> m_onRun, m_onClosed, m_onCancel;
     SnsPostTask m_snsPostTask;
     KELM_FIELDS(m_uiDialog, m_closeButtonUI, m_twitterButtonUI, m_lineButtonUI, m_runButtonUI, m_titleLabelUI,
-                m_rewardIconUIList, m_tapIconUI)
+                m_rewardIconUIContainer, m_tapIconUI, m_snsPostTask)
 };
 
 class HistoryItemUI : public ScrollItemBehaviour {
@@ -80,6 +90,14 @@ private:
 
 /// A line of the odds: a class header, or one reward with its chance.
 struct RateItemUIData {
+    RateItemUIData() = default;
+    /// A class header, or the line of a class without rewards: no rate.
+    RateItemUIData(bool isHeader, string name) : m_isHeader(isHeader), m_name(std::move(name)) {}
+    /// A reward's line: its name and its rate.
+    explicit RateItemUIData(const GachaRateDetailData& detail);
+    RateItemUIData(bool isHeader, string name, string rate)
+        : m_isHeader(isHeader), m_name(std::move(name)), m_rate(std::move(rate)) {}
+
     bool m_isHeader = false;
     string m_name, m_rate;
 };

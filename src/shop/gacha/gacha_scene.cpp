@@ -43,9 +43,14 @@ class GachaScene : public MenuSceneBase {
         Protocol::recv_gacha_history_insert_r.Add(Weak(this, &GachaScene::OnRecvGachaHistoryInsertR));
         m_selectedGachaData.mChanged = Weak(this, &GachaScene::UpdateDisp);
         m_getRateTask = New<GetRateTask>(m_gachaRateUI);
-        const RunGachaTask::Widgets widgets{m_checkUI, m_gachaResultUI, m_closeButtonObj, m_homeButtonObj};
-        for (const DrawKind kind : EnumValues<DrawKind>())
-            m_tasks.push_back(New<RunGachaTask>(kind, widgets));
+        const RunGachaBaseTask::Widgets widgets{m_gachaResultUI, m_closeButtonObj, m_homeButtonObj};
+        m_runNormalGachaTask = New<RunNormalGachaTask>(widgets, m_normalGachaCheckUI);
+        m_runNormalGachaOnceTask = New<RunNormalGachaOnceTask>(widgets, m_normalGachaOnceCheckUI);
+        m_runPremiumGachaTask = New<RunPremiumGachaTask>(widgets, m_premiumGachaCheckUI);
+        m_runPremiumGachaOnceTask = New<RunPremiumGachaOnceTask>(widgets, m_premiumGachaOnceCheckUI);
+        m_runPremiumGachaTicketTask = New<RunPremiumGachaTicketTask>(widgets, m_premiumGachaTicketCheckUI);
+        m_runEventGachaTask = New<RunEventGachaTask>(widgets, m_eventGachaCheckUI);
+        m_runExpireGachaTask = New<RunExpireGachaTask>(widgets, m_expireGachaCheckUI);
     }
 
     void DoLoadContent(Action<> onCompleted) override {
@@ -58,11 +63,16 @@ class GachaScene : public MenuSceneBase {
         SingleTask task;
         task.Add(Weak(this, [this](Action<> next) {
             if (optional<GachaSceneData> data = GachaDoor::door.TryTake()) {
-                m_data = std::move(*data);
+                m_list = std::move(data->m_list);
+                m_historyList.insert(m_historyList.end(), data->m_historyList.begin(),
+                                     data->m_historyList.end());
+                m_onBack = std::move(data->m_onBack);
+                m_selectedGachaGroupId = data->m_selectedGachaGroupId;
                 return next();
             }
             GachaDoor::Fetch(Weak(this, [this, next](const GachaSceneData& data) {
-                m_data = data;
+                m_list = data.m_list;
+                m_historyList = data.m_historyList;
                 next();
             }));
         }));
@@ -83,7 +93,7 @@ class GachaScene : public MenuSceneBase {
 
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
-        DoPreMove([onBack = m_data.m_onBack] { onBack ? onBack() : HomeDoor::SendAndLoad(); });
+        DoPreMove([onBack = m_onBack] { onBack ? onBack() : HomeDoor::SendAndLoad(); });
         return true;
     }
 
@@ -96,7 +106,7 @@ class GachaScene : public MenuSceneBase {
     }
 
     void DoOnDestroy() override {
-        m_data.m_onBack = {};
+        m_onBack = {};
         Protocol::recv_gacha_history_insert_r.Remove(this);
         if (m_gachaBannerUI) m_gachaBannerUI->Dispose();
         if (m_loader) m_loader->Dispose();
@@ -107,8 +117,7 @@ class GachaScene : public MenuSceneBase {
     }
 
     void RegisterEvent() {
-        m_backButtonUI->SetReleased(
-            Weak(this, [this] { DoPreMove([onBack = m_data.m_onBack] { onBack(); }); }));
+        m_backButtonUI->SetReleased(Weak(this, [this] { DoPreMove([onBack = m_onBack] { onBack(); }); }));
         m_gachaListUI->mReleased = Weak(this, [this](const Ptr<GachaGroupData>& group) {
             m_selectedGachaData.SetValueIfNotEqual(group);
         });
@@ -116,79 +125,87 @@ class GachaScene : public MenuSceneBase {
             if (const Ptr<GachaGroupData>& selected = Selected())
                 WebViewDialogUI::OpenGacha(selected->HelpUrl);
         });
-        m_historyButtonUI->mReleased = Weak(this, [this] { m_gachaHistoryUI->Open(m_data.m_historyList); });
+        m_historyButtonUI->mReleased = Weak(this, [this] { m_gachaHistoryUI->Open(m_historyList); });
         m_rateButtonUI->mReleased = Weak(this, &GachaScene::OnReleasedRateButton);
 
         NormalGachaInfoUI& normal = *m_normalGachaInfoUI;
-        normal.mReleasedFreeButtonUI =
-            Weak(this, [this] { Run(DrawKind::NORMAL_ONCE, &GachaGroupData::FreeGachaData, 1); });
-        normal.mReleasedSingleButtonUI =
-            Weak(this, [this] { Run(DrawKind::NORMAL, &GachaGroupData::NormalGachaData, 1); });
+        normal.mReleasedFreeButtonUI = Weak(this, [this] {
+            if (const Ptr<GachaData> gacha = Selected(&GachaGroupData::FreeGachaData))
+                m_runNormalGachaOnceTask->Play(GetSceneObject(), gacha, Redraw());
+        });
+        normal.mReleasedSingleButtonUI = Weak(this, [this] {
+            if (const Ptr<GachaData> gacha = Selected(&GachaGroupData::NormalGachaData))
+                m_runNormalGachaTask->Play(GetSceneObject(), gacha, false, 1, Redraw());
+        });
         normal.mReleasedMultiButtonUI = Weak(this, [this] {
-            const Ptr<GachaGroupData>& selected = Selected();
-            if (selected && selected->NormalGachaData)
-                Run(DrawKind::NORMAL, &GachaGroupData::NormalGachaData,
-                    static_cast<u8>(selected->NormalGachaData->RealDischargeNum()), true);
+            if (const Ptr<GachaData> gacha = Selected(&GachaGroupData::NormalGachaData))
+                m_runNormalGachaTask->Play(GetSceneObject(), gacha, true,
+                                           static_cast<u8>(gacha->RealDischargeNum()), Redraw());
         });
 
         PremiumGachaInfoUI& premium = *m_premiumGachaInfoUI;
         premium.mReleasedLimitButtonUI = Weak(this, [this](bool canPay) {
-            canPay ? Run(DrawKind::PREMIUM_ONCE, &GachaGroupData::PremiumSingleGachaData, 1)
-                   : OpenBillingLackUI(true);
+            if (!canPay) return OpenBillingLackUI(true);
+            if (const Ptr<GachaData> gacha = Selected(&GachaGroupData::PremiumSingleGachaData))
+                m_runPremiumGachaOnceTask->Play(GetSceneObject(), gacha, Redraw());
         });
-        premium.mReleasedSingleTicketButtonUI =
-            Weak(this, [this] { Run(DrawKind::PREMIUM_TICKET, &GachaGroupData::SingleTicketGachaData, 1); });
+        premium.mReleasedSingleTicketButtonUI = Weak(this, [this] {
+            if (const Ptr<GachaData> gacha = Selected(&GachaGroupData::SingleTicketGachaData))
+                m_runPremiumGachaTicketTask->Play(GetSceneObject(), gacha, 1, false, Redraw());
+        });
         premium.mReleasedSingleButtonUI = Weak(this, &GachaScene::OnReleasedPremiumGachaSingleButtonUI);
-        premium.mReleasedMultiTicketButtonUI = Weak(
-            this, [this] { Run(DrawKind::PREMIUM_TICKET, &GachaGroupData::MultiTicketGachaData, 1, true); });
+        premium.mReleasedMultiTicketButtonUI = Weak(this, [this] {
+            if (const Ptr<GachaData> gacha = Selected(&GachaGroupData::MultiTicketGachaData))
+                m_runPremiumGachaTicketTask->Play(GetSceneObject(), gacha, 1, true, Redraw());
+        });
         premium.mReleasedMultiButtonUI = Weak(this, [this](bool canPay) {
-            canPay ? Run(DrawKind::PREMIUM, &GachaGroupData::PremiumMultiGachaData, 10, false, m_isTutorial)
-                   : OpenBillingLackUI(false);
+            if (!canPay) return OpenBillingLackUI(false);
+            if (const Ptr<GachaData> gacha = Selected(&GachaGroupData::PremiumMultiGachaData))
+                m_runPremiumGachaTask->Play(GetSceneObject(), gacha, 10, m_isTutorial, Redraw());
         });
 
-        m_eventGachaInfoUI->mReleasedSingleButtonUI =
-            Weak(this, [this] { Run(DrawKind::EVENT, &GachaGroupData::EventGachaData, 1); });
+        m_eventGachaInfoUI->mReleasedSingleButtonUI = Weak(this, [this] {
+            if (const Ptr<GachaData> gacha = Selected(&GachaGroupData::EventGachaData))
+                m_runEventGachaTask->Play(GetSceneObject(), gacha, 1, Redraw());
+        });
         m_eventGachaInfoUI->mReleasedMultiButtonUI = Weak(this, [this] {
-            const Ptr<GachaGroupData>& selected = Selected();
-            if (selected && selected->EventGachaData)
-                Run(DrawKind::EVENT, &GachaGroupData::EventGachaData,
-                    EventDrawCount(*selected->EventGachaData));
+            if (const Ptr<GachaData> gacha = Selected(&GachaGroupData::EventGachaData))
+                m_runEventGachaTask->Play(GetSceneObject(), gacha, static_cast<u8>(EventDrawCount(*gacha)),
+                                          Redraw());
         });
         m_expireGachaInfoUI->mReleasedMultiButtonUI = Weak(this, [this](bool canPay) {
             if (!canPay) return OpenBillingLackUI(true);
             const Ptr<GachaGroupData> group = Selected();
             if (!group || !group->ExpireGachaData) return;
-            Task(DrawKind::EXPIRE)
-                .Play(GetSceneObject(), group->ExpireGachaData, group->ExpireGachaData->DischargeNum(), false,
-                      false, Weak(this, [this, group] { OnCompletedRunExpireGachaTask(group); }));
+            m_runExpireGachaTask->Play(GetSceneObject(), group->ExpireGachaData,
+                                       group->ExpireGachaData->DischargeNum(),
+                                       Weak(this, [this, group] { OnCompletedRunExpireGachaTask(group); }));
         });
     }
 
-    RunGachaTask& Task(DrawKind kind) { return *m_tasks[static_cast<int>(kind)]; }
-
     const Ptr<GachaGroupData>& Selected() const { return m_selectedGachaData.Value(); }
 
-    /// Draws from the selected group's gacha; without a selection or that gacha the press is ignored.
-    void Run(DrawKind kind, Ptr<GachaData> GachaGroupData::*gacha, u32 count, bool isMulti = false,
-             bool isTutorial = false, Action<> onCompleted = {}) {
+    /// That gacha of the selected group; null without a selection or that gacha, and the press is ignored.
+    Ptr<GachaData> Selected(Ptr<GachaData> GachaGroupData::*gacha) const {
         const Ptr<GachaGroupData>& selected = Selected();
-        if (!selected || !((*selected).*gacha)) return;
-        Task(kind).Play(GetSceneObject(), (*selected).*gacha, count, isMulti, isTutorial,
-                        onCompleted ? std::move(onCompleted) : Weak(this, &GachaScene::OnCompleted));
+        return selected ? (*selected).*gacha : nullptr;
     }
 
-    /// After a draw: its costs and the once-a-day draws it used show anew.
+    /// The completion of a draw: its costs and the once-a-day draws it used show anew.
+    Action<> Redraw() { return Weak(this, &GachaScene::OnCompleted); }
+
     void OnCompleted() { UpdateDisp(); }
 
     void OnReleasedPremiumGachaSingleButtonUI(bool canPay) {
         if (!canPay) return OpenBillingLackUI(false);
         m_runButtonTapIconUI->SetActive(false);
         if (m_tutorialHighlightUI) m_tutorialHighlightUI->Stop();
-        Run(DrawKind::PREMIUM, &GachaGroupData::PremiumSingleGachaData, 1, false, m_isTutorial,
-            Weak(this, [this] {
-                m_tutorialState = 1;
-                UpdateDisp();
-            }));
+        const Ptr<GachaData> gacha = Selected(&GachaGroupData::PremiumSingleGachaData);
+        if (!gacha) return;
+        m_runPremiumGachaTask->Play(GetSceneObject(), gacha, 1, m_isTutorial, Weak(this, [this] {
+                                        m_tutorialState = 1;
+                                        UpdateDisp();
+                                    }));
     }
 
     void OnReleasedRateButton() {
@@ -198,7 +215,7 @@ class GachaScene : public MenuSceneBase {
         u32 special = 0;
         if (group.IsPremium && !group.IsExpire && group.MultiMst)
             special = group.MultiMst->SrDecisionLineupId;
-        if (group.IsExpire && group.ExpireGachaData && group.ExpireGachaData->Mst())
+        if (group.IsExpire && group.ExpireGachaData)
             special = group.ExpireGachaData->Mst()->SrDecisionLineupId;
         if (special == 0) return m_getRateTask->Play(normal);
         m_gachaRateTopUI->Open([task = m_getRateTask, normal, special](GACHA_RATE_TYPE type) {
@@ -207,9 +224,11 @@ class GachaScene : public MenuSceneBase {
     }
 
     void OnCompletedRunExpireGachaTask(const Ptr<GachaGroupData>& group) {
-        std::erase_if(m_groups, [&](const auto& each) { return each->GachaGroupId == group->GachaGroupId; });
-        m_selectedGachaData.SetValueWithoutCallback(m_groups.empty() ? nullptr : m_groups.front());
-        m_gachaListUI->ClearAndCreate(m_groups);
+        std::erase_if(m_gachaGroupList,
+                      [&](const auto& each) { return each->GachaGroupId == group->GachaGroupId; });
+        m_selectedGachaData.SetValueWithoutCallback(m_gachaGroupList.empty() ? nullptr
+                                                                             : m_gachaGroupList.front());
+        m_gachaListUI->ClearAndCreate(m_gachaGroupList);
         UpdateDisp();
     }
 
@@ -221,27 +240,28 @@ class GachaScene : public MenuSceneBase {
 
     void OnRecvGachaHistoryInsertR(const RecvGachaHistoryInsertR& insert) {
         for (const GachaHistoryDataP& row : insert.gacha_history_list)
-            m_data.m_historyList.push_back(New<GachaHistoryData>(row));
+            m_historyList.push_back(New<GachaHistoryData>(row));
     }
 
     void UpdateList() {
-        m_groups = GachaGroupData::Build(m_data.m_list, m_isTutorial);
-        if (m_groups.empty()) {
+        m_gachaGroupList = GachaGroupData::Build(m_list, m_isTutorial);
+        if (m_gachaGroupList.empty()) {
             m_gachaListUI->Clear();
             m_baseUI->SetActive(false);
             return;
         }
         Ptr<GachaGroupData> selected =
-            kelm::Find(m_groups, [id = m_data.m_selectedGachaGroupId](const Ptr<GachaGroupData>& group) {
+            kelm::Find(m_gachaGroupList, [id = m_selectedGachaGroupId](const Ptr<GachaGroupData>& group) {
                 return group->GachaGroupId == id;
             });
-        if (!selected) selected = m_groups.front();
+        if (!selected) selected = m_gachaGroupList.front();
         m_selectedGachaData.SetValueWithoutCallback(selected);
         m_gachaListUI->SetSelectedGroupId(selected->GachaGroupId);
         m_gachaListUI->SetIsTutorial(m_isTutorial);
-        m_gachaListUI->ClearAndCreate(
-            m_groups,
-            Weak(this, [this] { m_gachaListUI->MoveRelativeYFromIndex(IndexOf(m_groups, Selected())); }));
+        m_gachaListUI->ClearAndCreate(m_gachaGroupList, Weak(this, [this] {
+                                          m_gachaListUI->MoveRelativeYFromIndex(
+                                              IndexOf(m_gachaGroupList, Selected()));
+                                      }));
     }
 
     void UpdateDisp() {
@@ -256,13 +276,13 @@ class GachaScene : public MenuSceneBase {
         SetLocked(m_historyButtonUI, m_isTutorial);
         SetLocked(m_rateButtonUI, m_isTutorial);
         m_homeButtonTapIconUI->SetActive(isRunAfter);
-        m_backButtonUI->SetActive(static_cast<bool>(m_data.m_onBack));
+        m_backButtonUI->SetActive(static_cast<bool>(m_onBack));
         SetLocked(m_backButtonUI->ButtonUI(), m_isTutorial);
 
         // After the last time-limited draw there is none, and the panel last drawn stays.
         if (!Selected()) return;
         const GachaGroupData& group = *Selected();
-        m_gachaBannerUI->Show(group.BannerSpriteNameL, Weak(this, [this, id = group.GachaGroupId] {
+        m_gachaBannerUI->Show(m_loader, group.BannerSpriteNameL, Weak(this, [this, id = group.GachaGroupId] {
                                   return Selected() && Selected()->GachaGroupId == id;
                               }));
 
@@ -311,7 +331,13 @@ class GachaScene : public MenuSceneBase {
     Ref<PremiumGachaInfoUI> m_premiumGachaInfoUI;
     Ref<EventGachaInfoUI> m_eventGachaInfoUI;
     Ref<ExpireGachaInfoUI> m_expireGachaInfoUI;
-    Ref<GachaCheckUI> m_checkUI;
+    Ref<NormalGachaOnceCheckUI> m_normalGachaOnceCheckUI;
+    Ref<NormalGachaCheckUI> m_normalGachaCheckUI;
+    Ref<PremiumGachaOnceCheckUI> m_premiumGachaOnceCheckUI;
+    Ref<PremiumGachaCheckUI> m_premiumGachaCheckUI;
+    Ref<PremiumGachaTicketCheckUI> m_premiumGachaTicketCheckUI;
+    Ref<EventGachaCheckUI> m_eventGachaCheckUI;
+    Ref<ExpireGachaCheckUI> m_expireGachaCheckUI;
     Ref<GachaResultUI> m_gachaResultUI;
     Ref<SlideUIBase> m_slideUI;
     Ref<CachableTextureLoader> m_loader;
@@ -319,12 +345,25 @@ class GachaScene : public MenuSceneBase {
                 m_homeButtonTapIconUI, m_runButtonObj, m_closeButtonObj, m_homeButtonObj, m_helpButtonUI,
                 m_historyButtonUI, m_rateButtonUI, m_gachaHistoryUI, m_gachaRateTopUI, m_gachaRateUI,
                 m_gachaBannerUI, m_gachaListUI, m_normalGachaInfoUI, m_premiumGachaInfoUI, m_eventGachaInfoUI,
-                m_expireGachaInfoUI, m_checkUI, m_gachaResultUI, m_slideUI, m_loader)
+                m_expireGachaInfoUI, m_normalGachaOnceCheckUI, m_normalGachaCheckUI,
+                m_premiumGachaOnceCheckUI, m_premiumGachaCheckUI, m_premiumGachaTicketCheckUI,
+                m_eventGachaCheckUI, m_expireGachaCheckUI, m_gachaResultUI, m_slideUI, m_loader)
 
-    GachaSceneData m_data;
-    List<Ptr<RunGachaTask>> m_tasks;
+    PtrList<GachaData> m_list;
+    /// In the order of arrival.
+    PtrList<GachaHistoryData> m_historyList;
+    Action<> m_onBack;
+    /// The group to select first, from the opening data; 0 for the first group.
+    u32 m_selectedGachaGroupId = 0;
+    Ptr<RunNormalGachaTask> m_runNormalGachaTask;
+    Ptr<RunNormalGachaOnceTask> m_runNormalGachaOnceTask;
+    Ptr<RunPremiumGachaTask> m_runPremiumGachaTask;
+    Ptr<RunPremiumGachaOnceTask> m_runPremiumGachaOnceTask;
+    Ptr<RunPremiumGachaTicketTask> m_runPremiumGachaTicketTask;
+    Ptr<RunEventGachaTask> m_runEventGachaTask;
+    Ptr<RunExpireGachaTask> m_runExpireGachaTask;
     Ptr<GetRateTask> m_getRateTask;
-    List<Ptr<GachaGroupData>> m_groups;
+    List<Ptr<GachaGroupData>> m_gachaGroupList;
     /// Its change draws the scene anew.
     Selectable<Ptr<GachaGroupData>> m_selectedGachaData;
     bool m_isTutorial = false;

@@ -34,6 +34,10 @@ u32 RunnableCount(const GachaMst& gacha) {
     return gacha.AffordableCount(MngCurrencyData::GetAmount(gacha.ConsumeType)) + TicketCount(gacha);
 }
 
+GachaData::GachaData(const GachaDataP& data)
+    : GachaRecord(data), m_beginTime(DateManager::DateTimeFromUnixTime(data.begin_time)),
+      m_endTime(DateManager::DateTimeFromUnixTime(data.end_time)) {}
+
 u32 GachaData::RealDischargeNum() const {
     return IsFriend() ? std::min(Mst()->MaxBulkNum, RunnableCount()) : DischargeNum();
 }
@@ -44,7 +48,8 @@ void GachaData::RunOnce() {
 }
 
 GachaHistoryData::GachaHistoryData(const GachaHistoryDataP& data)
-    : GachaRecord(data), m_rewardData(New<kelm::RewardData>(data.reward_data, true)) {}
+    : GachaRecord(data), m_created(DateManager::DateTimeFromUnixTime(data.created)),
+      m_rewardData(New<kelm::RewardData>(data.reward_data, true)) {}
 
 GachaRateDetailData::GachaRateDetailData(const GachaRateDetailDataP& data)
     : Wrapper(data), m_rewardData(New<kelm::RewardData>(data.reward_data, true)) {}

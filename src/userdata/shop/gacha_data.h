@@ -18,50 +18,61 @@ u32 RunnableCount(const GachaMst& gacha);
 template <class Payload>
 class GachaRecord : public Wrapper<Payload> {
 public:
-    explicit GachaRecord(const Payload& data)
-        : Wrapper<Payload>(data), m_mst(GachaTable::FindAtGachaId(data.gacha_id)) {}
+    explicit GachaRecord(const Payload& data) : Wrapper<Payload>(data), m_mst(FindMst(data.gacha_id)) {}
 
     u32 GachaId() const { return this->m_data.gacha_id; }
-    /// Null for an unknown gacha.
+    /// An empty row for an unknown gacha, whose master-derived values are then those of no gacha.
     const Ptr<GachaMst>& Mst() const { return m_mst; }
-    KELM_FORWARD(OrEmpty(m_mst), GachaGroupId, GachaName, GachaDetail, GachaType, LineupId, ConsumeType,
-                 Price, DailyOncePrice, DischargeNum, SrOverNum, CanBulk, TicketItemIdList, StepUpId, SortId,
-                 IsFriend, IsSingle, IsMulti, IsTicket, IsTutorial, IsExpire)
-    bool HasCurrency() const { return kelm::HasCurrency(OrEmpty(m_mst)); }
-    bool HasTicket() const { return kelm::HasTicket(OrEmpty(m_mst)); }
-    u32 RunnableCount() const { return kelm::RunnableCount(OrEmpty(m_mst)); }
+    KELM_FORWARD(*m_mst, GachaName, GachaDetail, GachaType, LineupId, ConsumeType, Price, DischargeNum,
+                 SrOverNum, CanBulk, StepUpId, IsSingle, IsMulti, IsTicket)
+    bool HasCurrency() const { return kelm::HasCurrency(*m_mst); }
+    bool HasTicket() const { return kelm::HasTicket(*m_mst); }
+    u32 RunnableCount() const { return kelm::RunnableCount(*m_mst); }
 
 private:
+    static Ptr<GachaMst> FindMst(u32 gachaId) {
+        Ptr<GachaMst> row = GachaTable::FindAtGachaId(gachaId);
+        return row ? row : New<GachaMst>();
+    }
+
     Ptr<GachaMst> m_mst;
 };
 
 /// A gacha on offer to the player.
 class GachaData : public GachaRecord<GachaDataP> {
 public:
-    using GachaRecord::GachaRecord;
+    /// The times are converted here, once: a later change of the payload does not move them.
+    explicit GachaData(const GachaDataP& data);
+    KELM_FORWARD(*Mst(), GachaGroupId, DailyOncePrice, TicketItemIdList, SortId, IsFriend, IsTutorial,
+                 IsExpire)
     /// Draws made so far.
     u32 Count() const { return m_data.count; }
     /// Today's once-a-day draw is still open.
     bool IsDailyFree() const { return m_data.daily_once_flag == 1; }
     u32 EndTimeUt() const { return m_data.end_time; }
-    DateTime BeginTime() const { return DateManager::DateTimeFromUnixTime(m_data.begin_time); }
-    DateTime EndTime() const { return DateManager::DateTimeFromUnixTime(m_data.end_time); }
+    const DateTime& BeginTime() const { return m_beginTime; }
+    const DateTime& EndTime() const { return m_endTime; }
     /// The size of the next draw: a friend gacha takes as many as can be paid for, up to its limit.
     u32 RealDischargeNum() const;
     bool CanRunFriend() const { return IsFriend() && RunnableCount() != 0; }
     /// Local bookkeeping after a draw, until the next list arrives.
     void Run() { ++m_data.count; }
     void RunOnce();
+
+private:
+    DateTime m_beginTime, m_endTime;
 };
 
 class GachaHistoryData : public GachaRecord<GachaHistoryDataP> {
 public:
     explicit GachaHistoryData(const GachaHistoryDataP& data);
     u32 CreatedUt() const { return m_data.created; }
-    DateTime Created() const { return DateManager::DateTimeFromUnixTime(m_data.created); }
+    /// Converted once, at construction.
+    const DateTime& Created() const { return m_created; }
     const Ptr<kelm::RewardData>& RewardData() const { return m_rewardData; }
 
 private:
+    DateTime m_created;
     Ptr<kelm::RewardData> m_rewardData;
 };
 
