@@ -176,6 +176,22 @@ TEST_F(BundlesTest, OneFailureIsReportedToEverybodyWhoWaits) {
     StepFrames(3);
 }
 
+// A failure handed back as nothing must not leave the loads that it stopped waiting for good: one that
+// ends in the download error dialog still opens it.
+TEST_F(BundlesTest, AFinalFailureStillLeadsTheLoadsItStoppedToTheDialog) {
+    ASSERT_TRUE(Start());
+    served[folder + "card/12_3.cask"].How = Reply::Delivery::Held;
+    served.erase(folder + "b.cask");
+    dialogCount = 0;
+    Loader::LoadWithDownloadErrorDialog<TextAsset>("Text/card.txt",
+                                                   [](const Ptr<TextAsset>&) { ADD_FAILURE(); });
+    bool isNothing = false;
+    Loader::Load<TextAsset>("Text/b.txt", [&](const Ptr<TextAsset>& asset) { isNothing = !asset; });
+    RunUntil([&] { return isNothing; });
+    StepFrames(5);
+    EXPECT_GT(dialogCount, 0) << "the picture of the card waits for ever, with nothing on the screen";
+}
+
 // Until the manifest is in there is no version to check a download against: a load waits for it.
 TEST_F(BundlesTest, ALoadBetweenTheListAndTheManifestWaitsForTheManifest) {
     served[folder + "PC"].How = Reply::Delivery::Held;
@@ -478,6 +494,16 @@ TEST_F(BundlesTest, ACancelDropsWhatWaitsWithoutACallAndKeepsTheCatalogue) {
     EXPECT_FALSE(AssetBundleAccesor::IsDownloading());
     EXPECT_TRUE(AssetBundleAccesor::GetAssetBundleData("a.cask"));
     EXPECT_EQ(LoadText("Text/b.txt"), "B") << "and the next load goes ahead";
+}
+
+TEST(BundlePathTest, EachPlatformHasItsFolderAndEveryOtherThePCOne) {
+    const std::pair<RuntimePlatform, string> folders[] = {{RuntimePlatform::IPhonePlayer, "iOS"},
+                                                          {RuntimePlatform::Android, "Android"},
+                                                          {RuntimePlatform::WebGLPlayer, "WebGL"},
+                                                          {RuntimePlatform::Desktop, "PC"}};
+    for (const auto& [platform, folder] : folders)
+        EXPECT_EQ(AssetBundleConst::GetPlatformFolderForAssetBundles(platform), folder);
+    EXPECT_EQ(AssetBundleConst::GetPlatformFolderForAssetBundles(), "PC");
 }
 
 TEST_F(BundlesTest, TheCatalogueAnswersByNameKeyAndGroup) {
