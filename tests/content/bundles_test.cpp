@@ -1,3 +1,4 @@
+#include "content/bundles/card_image_loader.h"
 #include "content/bundles/loader_manager.h"
 #include "content/bundles/loading_manager.h"
 #include "content/content_test.h"
@@ -604,6 +605,34 @@ TEST(BundleGroupTest, AGroupIsNamedInLowerCaseAndANumberOutsideTheGroupsNamesNon
         EXPECT_EQ(AssetBundleUnloadGroup_Extensions::ToLower(group), text);
     EXPECT_EQ(AssetBundleDownloadGroup_Extensions::ToLower(AssetBundleDownloadGroup::PREFIRST), "prefirst");
     EXPECT_EQ(AssetBundleDownloadGroup_Extensions::ToLower(AssetBundleDownloadGroup(3)), "");
+}
+
+TEST(CardImageLoaderTest, APictureIsNamedByItsIdAndWhetherTheCardIsAwakened) {
+    const std::tuple<bool, bool, string> paths[] = {
+        {false, false, "Textures/Card/card_1001.png"},
+        {true, false, "Textures/Card/awake_card_1001.png"},
+        {false, true, "Textures/Card/card_1001_rimless.png"},
+        {true, true, "Textures/Card/awake_card_1001_rimless.png"}};
+    for (const auto& [isAwake, isRimless, path] : paths)
+        EXPECT_EQ(isRimless ? CardImageLoader::GetCardImageRimlessPath("1001", isAwake)
+                            : CardImageLoader::GetCardImagePath("1001", isAwake),
+                  path);
+}
+
+// An empty list leaves the connecting mark as it was; a list of empty entries raises it and, once its
+// caller has been told, lowers it again within the call.
+TEST(CardImageLoaderTest, ATaskShowsTheConnectingMarkOnlyWhileItHasCards) {
+    LoadCardImageTask::Clear();
+    optional<bool> isLoadingWhenTold;
+    LoadCardImageTask::Play(true, false, List<Ptr<CardData>>{},
+                            [&] { isLoadingWhenTold = LoadCardImageTask::IsLoading(); });
+    EXPECT_EQ(isLoadingWhenTold, false);
+
+    isLoadingWhenTold.reset();
+    LoadCardImageTask::Play(true, true, List<Ptr<CardData>>{nullptr, nullptr},
+                            [&] { isLoadingWhenTold = LoadCardImageTask::IsLoading(); });
+    EXPECT_EQ(isLoadingWhenTold, true);
+    EXPECT_FALSE(LoadCardImageTask::IsLoading());
 }
 
 TEST(BundleCatalogueTest, ACardBundleIsTheCardOfTheDigitsOfItsName) {
