@@ -29,7 +29,6 @@ struct Caller {
 /// callbacks, each caller keeps its own failure report, so that nobody waits for ever on a failed fetch.
 struct DownLoadInfo {
     Ptr<AssetBundleData> Data;
-    bool IsDownload;
     List<Caller> Callers;
 
     const string& Path() const { return Data->AssetBundleName; }
@@ -56,6 +55,8 @@ struct State {
     FileAccessEngine mSettingFileEngine;
     std::array<FileAccessEngine, FILE_ENGINE_NUM> Engines;
     size_t NextEngine = 0;
+    /// Bundles on their way that were not in the device's cache when their load began.
+    List<string> mDownloadingList;
     List<DownLoadInfo> mDonwLoadList;
     /// The loaded bundles, as their callers spelled them.
     List<string> mLoadedList;
@@ -93,6 +94,7 @@ void DownLoadInfo::Call(const Ptr<AssetBundleData>& asset) const {
 List<Caller> TakeWaiting() {
     List<Caller> callers;
     for (FileAccessEngine& engine : g_state->Engines) engine.Dispose();
+    g_state->mDownloadingList.clear();
     for (const DownLoadInfo& load : std::exchange(g_state->mDonwLoadList, {})) {
         load.Data->IsLoading = false;
         callers.insert(callers.end(), load.Callers.begin(), load.Callers.end());
@@ -111,8 +113,9 @@ void FinishLoad(const Ptr<AssetBundleData>& data, const string& bundleName, cons
         std::erase(loaded, bundleName);
     else if (std::ranges::find(loaded, bundleName) == loaded.end())
         loaded.push_back(bundleName);
+    const bool isDownload = std::erase(g_state->mDownloadingList, bundleName) > 0;
     Log(AssetBundleLogType::Default, "bundle {0} {1} ({2}, {3} waiting)", data->AssetBundleName,
-        bundle ? "loaded" : "failed", load->IsDownload ? "downloaded" : "cached", load->CallCount());
+        bundle ? "loaded" : "failed", isDownload ? "downloaded" : "cached", load->CallCount());
     const DownLoadInfo done = std::move(*load);
     g_state->mDonwLoadList.erase(load);
     data->IsLoading = false;
@@ -242,7 +245,7 @@ bool IsLoadedManifest() {
 }
 
 bool IsDownloading() {
-    return std::ranges::any_of(g_state->mDonwLoadList, &DownLoadInfo::IsDownload);
+    return !g_state->mDownloadingList.empty();
 }
 
 int LoadedCount() {
@@ -360,7 +363,8 @@ void Load(const string& bundleName, OnBundle onLoaded, Action<> onFailure, Actio
     if (pending != g_state->mDonwLoadList.end()) return pending->Callers.push_back(caller);
 
     data->IsLoading = true;
-    g_state->mDonwLoadList.push_back({data, !IsCaching(bundleName), {caller}});
+    if (!IsCaching(bundleName)) g_state->mDownloadingList.push_back(bundleName);
+    g_state->mDonwLoadList.push_back({data, {caller}});
     Engine().StartLoadingAssetBundle(
         data->AccessUrl, GetHash(bundleName),
         [data, bundleName](const WebRequest& www) { FinishLoad(data, bundleName, www.AssetBundle()); },
