@@ -5,6 +5,7 @@
 
 #include "base/enum.h"
 #include "base/fields.h"
+#include "core/enums/runtime_platform.h"
 
 namespace kelm {
 
@@ -20,8 +21,10 @@ constexpr string_view mPlatformFolderWindows = "PC";
 /// The manifest's file in the manifest bundle.
 constexpr string_view mAssetBundleManifestFileName = "AssetBundleManifest";
 
-/// Every platform that this game is built for is a desktop one, without a folder of its own: the bundles are
-/// built, and fetched, for `mPlatformFolderWindows` alone.
+/// The bundles' folder of a platform: "iOS", "Android", "WebGL", and `mPlatformFolderWindows` for any other.
+string GetPlatformFolderForAssetBundles(RuntimePlatform platform);
+/// That of the platform this client runs on, a desktop one, so `mPlatformFolderWindows`: the bundles are
+/// built for it alone.
 string GetPlatformFolderForAssetBundles();
 /// The bundle server's address, which ends in "/", then "AssetBundles/PC".
 string GetAssetBundleServerPath(string_view url);

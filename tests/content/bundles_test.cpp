@@ -1,3 +1,4 @@
+#include "content/bundles/card_image_loader.h"
 #include "content/bundles/loader_manager.h"
 #include "content/bundles/loading_manager.h"
 #include "content/content_test.h"
@@ -174,6 +175,22 @@ TEST_F(BundlesTest, OneFailureIsReportedToEverybodyWhoWaits) {
     AssetBundleAccesor::Load("a.cask", {}, [] { ADD_FAILURE() << "Clear is silent"; });
     AssetBundleAccesor::Clear();
     StepFrames(3);
+}
+
+// A failure handed back as nothing must not leave the loads that it stopped waiting for good: one that
+// ends in the download error dialog still opens it.
+TEST_F(BundlesTest, AFinalFailureStillLeadsTheLoadsItStoppedToTheDialog) {
+    ASSERT_TRUE(Start());
+    served[folder + "card/12_3.cask"].How = Reply::Delivery::Held;
+    served.erase(folder + "b.cask");
+    dialogCount = 0;
+    Loader::LoadWithDownloadErrorDialog<TextAsset>("Text/card.txt",
+                                                   [](const Ptr<TextAsset>&) { ADD_FAILURE(); });
+    bool isNothing = false;
+    Loader::Load<TextAsset>("Text/b.txt", [&](const Ptr<TextAsset>& asset) { isNothing = !asset; });
+    RunUntil([&] { return isNothing; });
+    StepFrames(5);
+    EXPECT_GT(dialogCount, 0) << "the picture of the card waits for ever, with nothing on the screen";
 }
 
 // Until the manifest is in there is no version to check a download against: a load waits for it.
@@ -480,6 +497,16 @@ TEST_F(BundlesTest, ACancelDropsWhatWaitsWithoutACallAndKeepsTheCatalogue) {
     EXPECT_EQ(LoadText("Text/b.txt"), "B") << "and the next load goes ahead";
 }
 
+TEST(BundlePathTest, EachPlatformHasItsFolderAndEveryOtherThePCOne) {
+    const std::pair<RuntimePlatform, string> folders[] = {{RuntimePlatform::IPhonePlayer, "iOS"},
+                                                          {RuntimePlatform::Android, "Android"},
+                                                          {RuntimePlatform::WebGLPlayer, "WebGL"},
+                                                          {RuntimePlatform::Desktop, "PC"}};
+    for (const auto& [platform, folder] : folders)
+        EXPECT_EQ(AssetBundleConst::GetPlatformFolderForAssetBundles(platform), folder);
+    EXPECT_EQ(AssetBundleConst::GetPlatformFolderForAssetBundles(), "PC");
+}
+
 TEST_F(BundlesTest, TheCatalogueAnswersByNameKeyAndGroup) {
     EXPECT_EQ(AssetBundleConst::GetAssetBundleServerPath("http://host/"), "http://host/AssetBundles/PC");
     EXPECT_EQ(AssetBundleConst::GetAssetBundleServerPath("http://host"), "http://hostAssetBundles/PC")
@@ -578,6 +605,34 @@ TEST(BundleGroupTest, AGroupIsNamedInLowerCaseAndANumberOutsideTheGroupsNamesNon
         EXPECT_EQ(AssetBundleUnloadGroup_Extensions::ToLower(group), text);
     EXPECT_EQ(AssetBundleDownloadGroup_Extensions::ToLower(AssetBundleDownloadGroup::PREFIRST), "prefirst");
     EXPECT_EQ(AssetBundleDownloadGroup_Extensions::ToLower(AssetBundleDownloadGroup(3)), "");
+}
+
+TEST(CardImageLoaderTest, APictureIsNamedByItsIdAndWhetherTheCardIsAwakened) {
+    const std::tuple<bool, bool, string> paths[] = {
+        {false, false, "Textures/Card/card_1001.png"},
+        {true, false, "Textures/Card/awake_card_1001.png"},
+        {false, true, "Textures/Card/card_1001_rimless.png"},
+        {true, true, "Textures/Card/awake_card_1001_rimless.png"}};
+    for (const auto& [isAwake, isRimless, path] : paths)
+        EXPECT_EQ(isRimless ? CardImageLoader::GetCardImageRimlessPath("1001", isAwake)
+                            : CardImageLoader::GetCardImagePath("1001", isAwake),
+                  path);
+}
+
+// An empty list leaves the connecting mark as it was; a list of empty entries raises it and, once its
+// caller has been told, lowers it again within the call.
+TEST(CardImageLoaderTest, ATaskShowsTheConnectingMarkOnlyWhileItHasCards) {
+    LoadCardImageTask::Clear();
+    optional<bool> isLoadingWhenTold;
+    LoadCardImageTask::Play(true, false, List<Ptr<CardData>>{},
+                            [&] { isLoadingWhenTold = LoadCardImageTask::IsLoading(); });
+    EXPECT_EQ(isLoadingWhenTold, false);
+
+    isLoadingWhenTold.reset();
+    LoadCardImageTask::Play(true, true, List<Ptr<CardData>>{nullptr, nullptr},
+                            [&] { isLoadingWhenTold = LoadCardImageTask::IsLoading(); });
+    EXPECT_EQ(isLoadingWhenTold, true);
+    EXPECT_FALSE(LoadCardImageTask::IsLoading());
 }
 
 TEST(BundleCatalogueTest, ACardBundleIsTheCardOfTheDigitsOfItsName) {

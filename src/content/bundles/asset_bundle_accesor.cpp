@@ -29,7 +29,6 @@ struct Caller {
 /// callbacks, each caller keeps its own failure report, so that nobody waits for ever on a failed fetch.
 struct DownLoadInfo {
     Ptr<AssetBundleData> Data;
-    bool IsDownload;
     List<Caller> Callers;
 
     const string& Path() const { return Data->AssetBundleName; }
@@ -52,9 +51,15 @@ struct State {
     /// The list of this start has been read, by the first step of `Init`.
     bool IsCreated = false;
     ManifestData mManifestData;
+    /// Fetches the bundle list alone, and is the only worker advanced until that has been read.
+    FileAccessEngine mSettingFileEngine;
     std::array<FileAccessEngine, FILE_ENGINE_NUM> Engines;
     size_t NextEngine = 0;
+    /// Bundles on their way that were not in the device's cache when their load began.
+    List<string> mDownloadingList;
     List<DownLoadInfo> mDonwLoadList;
+    /// The loaded bundles, as their callers spelled them.
+    List<string> mLoadedList;
     std::deque<DeferredCall> Deferred;
 
     FileAccessEngine& Engine() { return Engines[NextEngine++ % FILE_ENGINE_NUM]; }
@@ -64,7 +69,8 @@ Ptr<State> g_state = New<State>();
 
 void Update() {
     const Ptr<State> state = g_state;
-    if (IsCreated() && !state->Deferred.empty()) {
+    if (!state->IsCreated) return state->mSettingFileEngine.Update();
+    if (!state->Deferred.empty()) {
         const Action<> repeat = state->Deferred.front().Repeat;
         state->Deferred.pop_front();
         repeat();
@@ -88,6 +94,7 @@ void DownLoadInfo::Call(const Ptr<AssetBundleData>& asset) const {
 List<Caller> TakeWaiting() {
     List<Caller> callers;
     for (FileAccessEngine& engine : g_state->Engines) engine.Dispose();
+    g_state->mDownloadingList.clear();
     for (const DownLoadInfo& load : std::exchange(g_state->mDonwLoadList, {})) {
         load.Data->IsLoading = false;
         callers.insert(callers.end(), load.Callers.begin(), load.Callers.end());
@@ -98,11 +105,17 @@ List<Caller> TakeWaiting() {
 
 AssetBundleLogType g_logType = AssetBundleLogType::None;
 
-void FinishLoad(const Ptr<AssetBundleData>& data, const Ptr<Bundle>& bundle) {
+void FinishLoad(const Ptr<AssetBundleData>& data, const string& bundleName, const Ptr<Bundle>& bundle) {
     const auto load = std::ranges::find(g_state->mDonwLoadList, data, &DownLoadInfo::Data);
     if (load == g_state->mDonwLoadList.end()) return;
+    List<string>& loaded = g_state->mLoadedList;
+    if (!bundle)
+        std::erase(loaded, bundleName);
+    else if (std::ranges::find(loaded, bundleName) == loaded.end())
+        loaded.push_back(bundleName);
+    const bool isDownload = std::erase(g_state->mDownloadingList, bundleName) > 0;
     Log(AssetBundleLogType::Default, "bundle {0} {1} ({2}, {3} waiting)", data->AssetBundleName,
-        bundle ? "loaded" : "failed", load->IsDownload ? "downloaded" : "cached", load->CallCount());
+        bundle ? "loaded" : "failed", isDownload ? "downloaded" : "cached", load->CallCount());
     const DownLoadInfo done = std::move(*load);
     g_state->mDonwLoadList.erase(load);
     data->IsLoading = false;
@@ -122,7 +135,7 @@ void LoadSettingText(Action<> next, Action<> onFailure) {
         next();
         return true;
     };
-    Engine().StartLoadingText(address, onLoaded, onFailure);
+    g_state->mSettingFileEngine.StartLoadingText(address, onLoaded, onFailure);
 }
 
 void LoadSingleManifest(Action<> next, Action<> onFailure) {
@@ -204,7 +217,8 @@ void Cancel() {
 }
 
 void OnError(const string&) {
-    // Unlike a cancel, those who wait hear of it: a chain that waits for ever would hold the game still.
+    // Unlike a cancel, those who wait hear of it: a load that its caller takes nothing from (a picture, say)
+    // would otherwise leave a load that ends in the download error dialog waiting for good.
     Report(TakeWaiting(), nullptr);
 }
 
@@ -212,6 +226,7 @@ void Clear() {
     for (const Ptr<AssetBundleData>& data : Catalogue().Bundles()) data->Unload();
     TakeWaiting();
     g_state->mManifestData.Init();
+    g_state->mSettingFileEngine.Dispose();
     g_state = New<State>();
 }
 
@@ -230,11 +245,11 @@ bool IsLoadedManifest() {
 }
 
 bool IsDownloading() {
-    return std::ranges::any_of(g_state->mDonwLoadList, &DownLoadInfo::IsDownload);
+    return !g_state->mDownloadingList.empty();
 }
 
 int LoadedCount() {
-    return int(std::ranges::count_if(Catalogue().Bundles(), [](const auto& data) { return data->IsDone(); }));
+    return g_state->mLoadedList.Count();
 }
 
 bool CreateSettingData(const Bytes& bytes) {
@@ -343,17 +358,17 @@ void Load(const string& bundleName, OnBundle onLoaded, Action<> onFailure, Actio
         data->KeepLoaded();
         return onLoaded(data);
     }
-    if (data->IsLoading)
-        return std::ranges::find_if(g_state->mDonwLoadList,
-                                    [&](const DownLoadInfo& load) { return load.IsExist(bundleName); })
-            ->Callers.push_back(caller);
+    const auto pending = std::ranges::find_if(
+        g_state->mDonwLoadList, [&](const DownLoadInfo& load) { return load.IsExist(bundleName); });
+    if (pending != g_state->mDonwLoadList.end()) return pending->Callers.push_back(caller);
 
     data->IsLoading = true;
-    g_state->mDonwLoadList.push_back({data, !IsCaching(bundleName), {caller}});
+    if (!IsCaching(bundleName)) g_state->mDownloadingList.push_back(bundleName);
+    g_state->mDonwLoadList.push_back({data, {caller}});
     Engine().StartLoadingAssetBundle(
         data->AccessUrl, GetHash(bundleName),
-        [data](const WebRequest& www) { FinishLoad(data, www.AssetBundle()); },
-        [data] { FinishLoad(data, nullptr); }, onProgress);
+        [data, bundleName](const WebRequest& www) { FinishLoad(data, bundleName, www.AssetBundle()); },
+        [data, bundleName] { FinishLoad(data, bundleName, nullptr); }, onProgress);
 }
 
 void LoadDependencies(const string& bundleName, int depth, OnBundle onLoaded, Action<> onFailure) {
@@ -368,12 +383,15 @@ void LoadDependencies(const string& bundleName, OnBundle onLoaded, Action<> onFa
         return g_state->Deferred.push_back(
             {[=] { LoadDependencies(bundleName, onLoaded, onFailure); }, caller});
 
-    const auto loadOne = [caller](const string& name, Action<> next) {
+    const List<string>& dependencies = g_state->mManifestData.GetDependencies(bundleName);
+    // Without dependencies a failure reaches `onLoaded` as no record.
+    if (dependencies.empty()) return Load(bundleName, onLoaded);
+    // Each step ends on whatever record it gets; a failure that `onFailure` hears stops the chain.
+    const auto loadOne = [onFailure](const string& name, Action<> next) {
         Load(
-            name, [next](const Ptr<AssetBundleData>&) { next(); }, [caller] { caller.Fail(); });
+            name, [next](const Ptr<AssetBundleData>&) { next(); }, onFailure);
     };
-    SingleTask::Play(g_state->mManifestData.GetDependencies(bundleName), loadOne,
-                     [=] { Load(bundleName, onLoaded, onFailure); });
+    SingleTask::Play(dependencies, loadOne, [=] { Load(bundleName, onLoaded, onFailure); });
 }
 
 void Download(const string& bundleName, bool isUnload, Action<> onCompleted, Action<> onFailure,
@@ -436,6 +454,7 @@ void LoadAsset(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded, 
     if (!row) return Assets::Exists(key) ? Deliver(key, kind, onLoaded) : onFailure();
 
     const auto deliver = [=, path = row->AssetPath](const Ptr<AssetBundleData>& data) {
+        if (!data) return onFailure();
         // Building what arrives (a model, say) may read more of the bundle and of those it needs (its
         // materials, say), which somebody else may want unloaded before then: they are all held.
         List<Ptr<AssetBundleData>> held{data};
@@ -482,12 +501,16 @@ void LoadLevel(const string& scenePath, bool isAdditive, Action<> onCompleted, A
 }
 
 void Unload(string_view bundleName, Action<> onCompleted) {
-    if (const Ptr<AssetBundleData> data = Catalogue().FindBundle(bundleName)) data->Unload();
+    if (const Ptr<AssetBundleData> data = Catalogue().FindBundle(bundleName)) {
+        data->Unload();
+        std::erase(g_state->mLoadedList, bundleName);
+    }
     onCompleted();
 }
 
 void UnloadForGroup(string_view groupName, Action<> onCompleted) {
-    for (const Ptr<AssetBundleData>& data : Catalogue().BundlesOfUnloadGroup(groupName)) data->Unload();
+    for (const Ptr<AssetBundleData>& data : Catalogue().BundlesOfUnloadGroup(groupName))
+        Unload(data->AssetBundleName);
     onCompleted();
 }
 

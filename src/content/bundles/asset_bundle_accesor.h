@@ -55,8 +55,8 @@ private:
     std::map<string, List<string>, std::less<>> mDependencies;
 };
 
-/// Builds the catalogue from the packed bundle list. False for an empty, damaged or hostile list, which
-/// leaves the catalogue as it was.
+/// Builds the catalogue from the packed bundle list. False for an empty list, which leaves the catalogue as
+/// it was, and for a damaged or hostile one, which leaves it empty.
 bool CreateSettingData(const Bytes& bytes);
 
 /// Makes sure that the accessor is advanced once a frame and cleared with the game. Every call that loads
@@ -183,12 +183,17 @@ void UnloadAll(AssetBundleUnloadGroup group);
 /// Collects asset keys, to unload their bundles in one go.
 class AssetBundleUnloader {
 public:
+    AssetBundleUnloader() = default;
+    /// The name, that of its owner, is not kept.
+    explicit AssetBundleUnloader(string_view) {}
+
     void Add(string key) { m_assetList.push_back(std::move(key)); }
     void AddRange(const List<string>& keys) {
         m_assetList.insert(m_assetList.end(), keys.begin(), keys.end());
     }
     int GetAssetCount() const { return m_assetList.Count(); }
-    const List<string>& GetAssets() const { return m_assetList; }
+    /// A copy.
+    List<string> GetAssets() const { return m_assetList; }
     /// Also empties the list.
     void Unload(Action<> onCompleted = {});
 

@@ -4,7 +4,7 @@
 #include "base/log.h"
 #include "content/content_lists.h"
 #include "content/downloads/file_download.h"
-#include "core/json_dump.h"
+#include "core/json.h"
 #include "core/packer.h"
 #include "core/parse.h"
 #include "core/strings.h"
@@ -43,7 +43,7 @@ Ptr<Object> AssetBundleData::LoadAssetSync(string_view path, AssetKind kind) con
 }
 
 string AssetBundleData::ToString() const {
-    return IJsonExt::ToJson(*this);
+    return JsonManager::ToIndentJson(*this);
 }
 
 bool AssetBundleData::IsIn(AssetBundleDownloadGroup group) const {

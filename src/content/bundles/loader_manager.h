@@ -14,7 +14,7 @@ namespace kelm {
 template <class Self, class LoadAssetType, class Managed>
 class LoaderManager : public Component {
 public:
-    static Ref<Self> Instance() { return s_instance; }
+    static Ref<Self> Instance() { return m_instance; }
 
     /// Appends to what `Load` loads.
     void SetLoadList(const List<string>& keys) { m_unloader.AddRange(keys); }
@@ -51,9 +51,9 @@ protected:
     virtual void OnCompleted() {}
 
     // Overrides of these two call them.
-    void OnCreate() override { s_instance = static_cast<Self*>(this); }
+    void OnCreate() override { m_instance = static_cast<Self*>(this); }
     void OnDestroy() override {
-        if (s_instance == static_cast<Self*>(this)) s_instance = nullptr;
+        if (m_instance == static_cast<Self*>(this)) m_instance = nullptr;
         m_assetList.clear();
         m_unloader.Unload();
     }
@@ -70,14 +70,13 @@ private:
             co_return;
         }
         const auto created = New<int>(0);
-        for (const string& key : List<string>(m_unloader.GetAssets()))
-            LoadAsset(key, [created] { ++*created; });
+        for (const string& key : m_unloader.GetAssets()) LoadAsset(key, [created] { ++*created; });
         while (*created < count) co_await Wait::NextFrame();
         OnCompleted();
         onCompleted();
     }
 
-    static inline Ref<Self> s_instance;
+    static inline Ref<Self> m_instance;
     AssetBundleUnloader m_unloader;
 };
 

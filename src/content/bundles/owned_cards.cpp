@@ -20,7 +20,7 @@ void AssetBundleAccesor::UnloadForCard(Action<> onCompleted) {
         for (const auto& card : deck->CardList())
             if (card) kept.insert(card->CardId());
     for (const Ptr<AssetBundleData>& data : Catalogue().CardBundles())
-        if (!kept.contains(data->Param)) data->Unload();
+        if (!data->IsLoading && !kept.contains(data->Param)) Unload(data->AssetBundleName);
     onCompleted();
 }
 

@@ -11,7 +11,9 @@ class Layout;
 
 /// The 2D figure of one character.
 struct NewRig2DData {
-    Ptr<Layout> RigDataAsset;
+    explicit NewRig2DData(Ptr<Layout> rigDataAsset) : m_rigDataAsset(std::move(rigDataAsset)) {}
+
+    Ptr<Layout> m_rigDataAsset;
 };
 
 /// Loads and keeps the 2D figures of characters. A failure opens the download error dialog.
@@ -21,6 +23,9 @@ public:
     Ptr<NewRig2DData> FindAtCharaId(u32 charaId) const;
     void LoadFromFilename(const Ptr<CharaMst>& chara, Action<Ptr<NewRig2DData>> onCompleted);
     void LoadFromMainDeckData(Action<> onCompleted);
+
+protected:
+    void OnDestroy() override { m_list.clear(); }
 
 private:
     std::map<u32, Ptr<NewRig2DData>> m_list;

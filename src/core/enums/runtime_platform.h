@@ -5,7 +5,7 @@
 namespace kelm {
 
 /// Where the client runs.
-enum class RuntimePlatform { Android, IPhonePlayer, Desktop };
+enum class RuntimePlatform { Android, IPhonePlayer, WebGLPlayer, Desktop };
 
 namespace RuntimePlatformExtensions {
 

@@ -13,7 +13,7 @@ KELM_COMPONENT(UIRig2DObject)
 void UIRig2DObject::Setting(const Ptr<NewRig2DData>& data) {
     if (!data) return;
     DestroySceneObjectIfNotNull(m_figure);
-    m_figure = data->RigDataAsset->Instantiate(this);
+    m_figure = data->m_rigDataAsset->Instantiate(this);
     m_animator = m_figure->GetComponentInChildren<Animator>(true);
     m_animator->SetLoopOverride(true);
 }
