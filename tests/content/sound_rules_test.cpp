@@ -12,8 +12,10 @@
 #include "core/settings/config_manager.h"
 #include "core/settings/save_data_manager.h"
 #include "core/settings/saved_settings.h"
+#include "master/texts/local_system_text.h"
 #include "platform/audio/audio.h"
 #include "platform/device/folders.h"
+#include "userdata/managers/mng_player_data.h"
 
 namespace kelm::test {
 namespace {
@@ -160,9 +162,20 @@ TEST_F(SoundRulesTest, SmallTextsOfTheSoundFilesAndControllers) {
     EXPECT_FALSE(SoundControllerExt::IsStopIfNotNull(nullptr));
     EXPECT_TRUE(SoundControllerExt::IsStopIfNotNull(&none));
 
-    EXPECT_TRUE(MiddlewareErrorMessageManager::GetErrorLogData(
-        "IOException: Lock violation on path /data/Sounds/Temp/A.acb"));
-    EXPECT_FALSE(MiddlewareErrorMessageManager::GetErrorLogData("NullReferenceException: at Update"));
+    const auto messageOf = [](string_view log) {
+        const auto data = MiddlewareErrorMessageManager::GetErrorLogData(log);
+        return data ? data->m_message : "(none)";
+    };
+    const auto localText = [](int id) {
+        return FormatWith(LOCAL_SYSTEM_TEXT_ID(id), MngPlayerData::UserId());
+    };
+    EXPECT_EQ(messageOf("IOException: Lock violation on path /data/Sounds/Temp/A.acb"), localText(16));
+    EXPECT_EQ(messageOf("[Audio] Error:E2016012722:Not handled exception in connecting progress (3)"),
+              localText(15));
+    EXPECT_EQ(messageOf("[Audio] Error:E2015062223:failed to realize OpenSLES player."), "(none)");
+    EXPECT_EQ(messageOf("NullReferenceException: at Update"), "(none)");
+    EXPECT_EQ(MiddlewareErrorMessageManager::GetErrorLogData("Access to the path /x is denied")->m_title,
+              ToText(LOCAL_SYSTEM_TEXT_ID(9)));
 }
 
 // The sound folder is taken when the game server's version reply sets the content address, and kept until

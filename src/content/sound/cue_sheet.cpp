@@ -36,11 +36,14 @@ bool IsCache(CueSheetType sheet) {
 }
 
 bool AddCueSheet(CueSheetType sheet) {
-    return MiddlewareSoundManager::SafeAddCueSheet(ToName(sheet));
+    const string name = ToName(sheet);
+    const bool isShipped = SoundFiles::FindAtFileName(MiddlewareSoundManager::InternalSoundList(),
+                                                      name + string(SoundConst::ACB_EXTENTION)) != nullptr;
+    return MiddlewareSoundManager::SafeAddCueSheet(name, isShipped);
 }
 
 void RemoveCueSheet(CueSheetType sheet) {
-    MiddlewareSoundManager::RemoveCueSheet(ToName(sheet));
+    if (MiddlewareSoundManager::IsValid()) MiddlewareSoundManager::RemoveCueSheet(ToName(sheet));
 }
 
 Ptr<VoiceHandle> GetVoiceHandle(CueSheetType sheet) {

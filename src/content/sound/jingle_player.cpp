@@ -6,8 +6,11 @@
 namespace kelm {
 namespace {
 
+bool m_initialized = false;
+optional<List<Ref<SoundSource>>> m_sources;
+
 Ref<SoundSource> Source() {
-    return MiddlewareSoundManager::ReadySource(SoundFileType::JINGLE);
+    return m_sources && !m_sources->empty() ? (*m_sources)[0] : nullptr;
 }
 
 Routine PlayLater(JingleType type, Ref<Object> owner, float delay, Func<bool()> condition,
@@ -18,15 +21,21 @@ Routine PlayLater(JingleType type, Ref<Object> owner, float delay, Func<bool()> 
 
 } // namespace
 
+void JinglePlayer::Init(List<Ref<SoundSource>> sources) {
+    m_sources = std::move(sources);
+    m_initialized = true;
+}
+
 Ref<SoundSource> JinglePlayer::Play(JingleType type, float volume) {
-    return Play(EnumName(type), volume);
+    return Play(JingleTypeExt::ConvertToString(type), volume);
 }
 
 Ref<SoundSource> JinglePlayer::Play(LocalJingleType type, float volume) {
-    return Play(EnumName(type), volume, true);
+    return Play(LocalJingleTypeExt::ConvertToString(type), volume, true);
 }
 
 Ref<SoundSource> JinglePlayer::Play(string_view jingleName, float volume, bool isLocalSound) {
+    if (!m_initialized) return {};
     return isLocalSound ? PlayLocalJingle(jingleName, volume) : PlayJingle(jingleName, volume);
 }
 
@@ -42,15 +51,17 @@ Ref<SoundSource> JinglePlayer::PlayLocalJingle(string_view, float) {
 
 Ref<SoundSource> JinglePlayer::PlayCore(const string& cueSheetName, const string& cueName, float volume,
                                         bool useLowLatencyPlayback) {
+    if (!MiddlewareSoundManager::Initialized()) return {};
     const Ref<SoundSource> source = Source();
-    if (!MiddlewareSoundManager::Initialized() || !source) return {};
+    if (!source) return {};
     MiddlewareSoundManager::PlaySound(source, cueSheetName, cueName,
                                       {.Volume = volume, .UseLowLatencyPlayback = useLowLatencyPlayback});
     return source;
 }
 
 void JinglePlayer::StopAll() {
-    SoundController(Source()).Stop();
+    if (!m_sources) return;
+    for (const Ref<SoundSource>& source : *m_sources) SoundController(source).Stop();
 }
 
 SoundController JingleTypeExt::Play(JingleType type) {

@@ -12,6 +12,9 @@ namespace JinglePlayer {
 /// The name of no jingle.
 constexpr string_view IgnoreJingleName = "NONE";
 
+/// Takes the jingles' source; until then nothing plays.
+void Init(List<Ref<SoundSource>> sources);
+
 Ref<SoundSource> Play(JingleType type, float volume = 1);
 /// Shipped jingles: there are none, so this gives none.
 Ref<SoundSource> Play(LocalJingleType type, float volume = 1);

@@ -14,20 +14,39 @@ using Manager = MiddlewareSoundManager;
 /// The tables spell this one key with a blank at its end.
 constexpr string_view GACHA_CHEER_KEY = "GACHA_CHEER ";
 
+bool m_initialized = false;
+optional<List<Ref<SoundSource>>> m_sources;
+
 template <class Row>
 Ref<SoundSource> PlayRow(const Ptr<Row>& row, bool isLoop, float volume, bool isLocalSound) {
     if (!row) return {};
     return SePlayer::PlayCore(row->CueSheetName, row->CueName, isLoop, volume, true, isLocalSound);
 }
 
+/// The starting value of what `StopAll` and `StopAllIfLoop` give: cutting short nothing.
+const Action<>& DoNothing(bool isLoopOnly) {
+    static const Action<> stopAll = [] {}, stopAllIfLoop = [] {};
+    return isLoopOnly ? stopAllIfLoop : stopAll;
+}
+
 Action<> StopSources(bool isLoopOnly, float fadeTime, Action<> onEnded) {
-    const auto cutShort = New<Event<>>();
+    if (!m_sources) {
+        if (onEnded) onEnded();
+        return {};
+    }
+    const auto cutShorts = New<List<Action<>>>(List<Action<>>{DoNothing(isLoopOnly)});
     MultiTask task;
-    for (const Ref<SoundSource>& source : Manager::Sources(SoundFileType::SE))
-        if (!isLoopOnly || source->IsLoop)
-            task.Add([=](Action<> next) { cutShort->Add(Manager::StopSound(source, fadeTime, next)); });
+    for (const Ref<SoundSource>& source : *m_sources)
+        if (source && (!isLoopOnly || source->IsLoop))
+            task.Add([=](Action<> next) {
+                if (Action<> cutShort = Manager::StopSound(source, fadeTime, next))
+                    cutShorts->push_back(cutShort);
+            });
     task.Play(onEnded);
-    return [cutShort] { (*cutShort)(); };
+    if (cutShorts->Count() == 1) return DoNothing(isLoopOnly);
+    return [cutShorts] {
+        for (const Action<>& cutShort : List<Action<>>(*cutShorts)) cutShort();
+    };
 }
 
 Routine PlayLater(SeType type, float seconds, Func<bool()> condition, Action<SoundController> onPlay) {
@@ -37,7 +56,13 @@ Routine PlayLater(SeType type, float seconds, Func<bool()> condition, Action<Sou
 
 } // namespace
 
+void SePlayer::Init(List<Ref<SoundSource>> sources) {
+    m_sources = std::move(sources);
+    m_initialized = true;
+}
+
 Ref<SoundSource> SePlayer::Play(string_view seName, bool isLoop, float volume, bool isLocalSound) {
+    if (!m_initialized) return {};
     return isLocalSound ? PlayLocalSe(seName, isLoop, volume) : PlaySe(seName, isLoop, volume);
 }
 
@@ -46,7 +71,7 @@ Ref<SoundSource> SePlayer::Play(SeType type, bool isLoop, float volume) {
 }
 
 Ref<SoundSource> SePlayer::Play(LocalSeType type, bool isLoop, float volume) {
-    return Play(EnumName(type), isLoop, volume, true);
+    return Play(LocalSeTypeExt::ConvertToString(type), isLoop, volume, true);
 }
 
 Ref<SoundSource> SePlayer::PlaySe(string_view seName, bool isLoop, float volume) {
@@ -59,8 +84,8 @@ Ref<SoundSource> SePlayer::PlayLocalSe(string_view seName, bool isLoop, float vo
 
 Ref<SoundSource> SePlayer::PlayCore(const string& cueSheetName, const string& cueName, bool isLoop,
                                     float volume, bool useLowLatencyPlayback, bool isLocalSound) {
-    if (!Manager::Initialized()) return {};
-    for (const Ref<SoundSource>& source : Manager::Sources(SoundFileType::SE)) {
+    if (!Manager::Initialized() || !m_sources) return {};
+    for (const Ref<SoundSource>& source : *m_sources) {
         if (!IsUnusedSoundSource(source)) continue;
         if (ConfigManager::IsDisableSe()) return source;
         const PlayOptions options{.Volume = volume,
@@ -73,7 +98,8 @@ Ref<SoundSource> SePlayer::PlayCore(const string& cueSheetName, const string& cu
 }
 
 bool SePlayer::IsUnusedSoundSource(const Ref<SoundSource>& source) {
-    return source->Status() == SoundStatus::Stop || source->Status() == SoundStatus::PlayEnd;
+    // A source of a sound system that has been cleared plays nothing again.
+    return source && (source->Status() == SoundStatus::Stop || source->Status() == SoundStatus::PlayEnd);
 }
 
 Action<> SePlayer::StopAll(float fadeTime, Action<> onEnded) {
