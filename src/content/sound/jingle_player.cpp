@@ -1,6 +1,7 @@
 #include "content/sound/jingle_player.h"
 
 #include "content/sound/middleware_sound_manager.h"
+#include "core/scene/frame_wait_utils.h"
 #include "master/sound/sound.h"
 
 namespace kelm {
@@ -13,10 +14,9 @@ Ref<SoundSource> Source() {
     return m_sources && !m_sources->empty() ? (*m_sources)[0] : nullptr;
 }
 
-Routine PlayLater(JingleType type, Ref<Object> owner, float delay, Func<bool()> condition,
-                  Action<SoundController> onPlay) {
-    co_await Wait::Seconds(delay);
-    if (owner && condition()) onPlay(JingleTypeExt::Play(type));
+const Func<bool()>& Always() {
+    static const Func<bool()> always = [] { return true; };
+    return always;
 }
 
 } // namespace
@@ -72,15 +72,16 @@ SoundController LocalJingleTypeExt::Play(LocalJingleType type) {
     return JinglePlayer::Play(type);
 }
 
-void JingleTypeExt::PlayDelay(JingleType type, const Ref<Object>& owner, float delay,
+void JingleTypeExt::PlayDelay(JingleType type, const Ref<SceneNode>& owner, float delay,
                               Action<SoundController> onPlay) {
-    PlayDelayIf(
-        type, owner, delay, [] { return true; }, onPlay);
+    PlayDelayIf(type, owner, delay, Always(), onPlay);
 }
 
-void JingleTypeExt::PlayDelayIf(JingleType type, const Ref<Object>& owner, float delay,
+void JingleTypeExt::PlayDelayIf(JingleType type, const Ref<SceneNode>& owner, float delay,
                                 Func<bool()> condition, Action<SoundController> onPlay) {
-    Routines::Start(PlayLater(type, owner, delay, condition, onPlay));
+    FrameWaitUtils::CallWaitForSeconds(owner, delay, [type, condition, onPlay] {
+        if (condition()) onPlay(JingleTypeExt::Play(type));
+    });
 }
 
 } // namespace kelm

@@ -6,6 +6,8 @@
 
 namespace kelm {
 
+class SceneNode;
+
 /// Short fanfares; each cuts off the one before.
 namespace JinglePlayer {
 
@@ -33,8 +35,9 @@ namespace JingleTypeExt {
 
 SoundController Play(JingleType type);
 /// After `delay` seconds of game time, unless the owner is gone by then.
-void PlayDelay(JingleType type, const Ref<Object>& owner, float delay, Action<SoundController> onPlay = {});
-void PlayDelayIf(JingleType type, const Ref<Object>& owner, float delay, Func<bool()> condition,
+void PlayDelay(JingleType type, const Ref<SceneNode>& owner, float delay,
+               Action<SoundController> onPlay = {});
+void PlayDelayIf(JingleType type, const Ref<SceneNode>& owner, float delay, Func<bool()> condition,
                  Action<SoundController> onPlay = {});
 
 /// The key of its row, and back: NONE for a name that is no member, and for "NONE".

@@ -41,22 +41,14 @@ void FailToLoad(const Action<>& onError) {
     ContentEvents::DownloadFailed();
 }
 
-Ptr<SoundBank> OpenBank(const string& name, bool isLocalSound = false) {
+/// The full paths of a sheet's bank and stream in the global list; empty for a file it does not list.
+std::pair<string, string> FilesOf(const string& name) {
     const auto pathOf = [&](string_view extension) {
         const auto* record =
             SoundFiles::FindAtFileName(SoundFiles::GlobalVersionList(), SafeAddExtension(name, extension));
         return record ? SoundFiles::GetFileFullPath(*record) : string();
     };
-    const string bankFile = pathOf(SoundConst::ACB_EXTENTION), waveFile = pathOf(SoundConst::AWB_EXTENTION);
-    if (bankFile.empty()) return {};
-    if (!isLocalSound && (!FileExists(bankFile) || (!waveFile.empty() && !FileExists(waveFile)))) return {};
-
-    Ptr<SoundBank> bank;
-    if (!Guarded(
-            "cue sheet", [&] { bank = New<SoundBank>(bankFile, waveFile); }, LogLevel::Warning) &&
-        !isLocalSound)
-        SoundFiles::Delete(name);
-    return bank;
+    return {pathOf(SoundConst::ACB_EXTENTION), pathOf(SoundConst::AWB_EXTENTION)};
 }
 
 struct Fade {
@@ -248,14 +240,38 @@ void MiddlewareSoundManager::Clear() {
 bool MiddlewareSoundManager::SafeAddCueSheet(const string& cueSheetName, bool isLocalSound) {
     if (!Initialized()) return false;
     if (CueSheets::Find(cueSheetName)) return true;
-    const Ptr<SoundBank> bank = OpenBank(cueSheetName, isLocalSound);
-    if (bank) CueSheets::Add(cueSheetName, bank);
+    const auto [bankFile, waveFile] = FilesOf(cueSheetName);
+    if (bankFile.empty()) return false;
+    if (!isLocalSound && (!FileExists(bankFile) || (!waveFile.empty() && !FileExists(waveFile))))
+        return false;
+    if (!g_state.Instance) return false;
+    const Ptr<SoundBank> bank = g_state.Instance->AddCueSheet(cueSheetName, bankFile, waveFile);
+    // A downloaded bank that does not open is damaged: it goes, so that it is downloaded again.
+    if (!bank && !isLocalSound) SoundFiles::Delete(cueSheetName);
     return bool(bank);
 }
 
+Ptr<SoundBank> MiddlewareSoundManager::AddCueSheet(const string& sheetName, const string& acbFilePath,
+                                                   const string& awbFilePath) {
+    if (sheetName.empty()) return {};
+    const Ptr<SoundBank> bank = LoadAcbFile(acbFilePath, awbFilePath);
+    if (bank) CueSheets::Add(sheetName, bank);
+    return bank;
+}
+
+Ptr<SoundBank> MiddlewareSoundManager::LoadAcbFile(const string& acbFile, const string& awbFile) {
+    if (acbFile.empty()) return {};
+    Ptr<SoundBank> bank;
+    Guarded(
+        "cue sheet", [&] { bank = New<SoundBank>(acbFile, awbFile); }, LogLevel::Warning);
+    return bank;
+}
+
 CueInfo MiddlewareSoundManager::GetCueInfo(const string& cueSheetName, string_view cueName) {
+    if (cueSheetName.empty()) return {};
+    const auto [bankFile, waveFile] = FilesOf(cueSheetName);
     const Ptr<SoundBank> loaded = CueSheets::Find(cueSheetName),
-                         bank = loaded ? loaded : OpenBank(cueSheetName);
+                         bank = loaded ? loaded : LoadAcbFile(bankFile, waveFile);
     const CueInfo* cue = bank ? bank->Find(cueName) : nullptr;
     return cue ? *cue : CueInfo();
 }

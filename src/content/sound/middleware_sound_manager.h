@@ -40,6 +40,8 @@ public:
     /// Downloads that the installer runs at once, and the seconds without progress after which one fails.
     static constexpr unsigned MAX_NUMBER_OF_INSTALL = 8;
     static constexpr unsigned INSTALL_TIMEOUT_SECOUND = 60;
+    /// A switch that the debug panel sets and clears; sound itself does not read it.
+    static inline bool IsInvalidDownloadPath = false;
 
     static Ref<MiddlewareSoundManager> Instance();
     static bool IsValid() { return bool(Instance()); }
@@ -86,6 +88,11 @@ public:
     static void RemoveCueSheets(const List<string>& cueSheetNames);
     /// Only once sound is initialised.
     static void SafeRemoveCueSheet(string_view cueSheetName);
+    /// Registers the sheet under its name and gives its bank; none for an empty name, or a bank that does not
+    /// open.
+    Ptr<SoundBank> AddCueSheet(const string& sheetName, const string& acbFilePath, const string& awbFilePath);
+    /// Opens a bank outside the registry; none for an empty path, or a bank that does not open.
+    static Ptr<SoundBank> LoadAcbFile(const string& acbFile, const string& awbFile);
     /// Empty when the sheet is not loaded.
     static Ptr<SoundBank> GetCueSheet(string_view cueSheetName) { return CueSheets::Find(cueSheetName); }
     /// The default record when there is no such cue.

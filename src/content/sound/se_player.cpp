@@ -2,6 +2,7 @@
 
 #include "base/event.h"
 #include "content/sound/middleware_sound_manager.h"
+#include "core/scene/frame_wait_utils.h"
 #include "core/settings/config_manager.h"
 #include "core/task.h"
 #include "master/sound/sound.h"
@@ -49,9 +50,10 @@ Action<> StopSources(bool isLoopOnly, float fadeTime, Action<> onEnded) {
     };
 }
 
-Routine PlayLater(SeType type, float seconds, Func<bool()> condition, Action<SoundController> onPlay) {
-    co_await Wait::Seconds(seconds);
-    if (condition()) onPlay(SeTypeExt::Play(type));
+/// What `PlayDelay` asks before it plays: always yes.
+const Func<bool()>& Always() {
+    static const Func<bool()> always = [] { return true; };
+    return always;
 }
 
 } // namespace
@@ -115,13 +117,14 @@ SoundController SeTypeExt::Play(SeType type, bool isLoop, float volume) {
 }
 
 void SeTypeExt::PlayDelay(SeType type, float seconds, Action<SoundController> onPlay) {
-    PlayDelayIf(
-        type, seconds, [] { return true; }, onPlay);
+    PlayDelayIf(type, seconds, Always(), onPlay);
 }
 
 void SeTypeExt::PlayDelayIf(SeType type, float seconds, Func<bool()> condition,
                             Action<SoundController> onPlay) {
-    Routines::Start(PlayLater(type, seconds, condition, onPlay));
+    FrameWaitUtils::CallWaitForSeconds(seconds, [type, condition, onPlay] {
+        if (condition()) onPlay(SeTypeExt::Play(type));
+    });
 }
 
 string SeTypeExt::ConvertToString(SeType type) {

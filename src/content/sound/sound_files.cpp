@@ -208,7 +208,6 @@ List<MiddlewareFilePathInfo> CreatePath(string_view fileName, SoundDirectoryType
 void PreInstall(const MiddlewareFilePathInfo& fileInfo, Action<> onCompleted, Action<> onError,
                 Action<float> onUpdate, float timeout) {
     const auto accept = [fileInfo](const Bytes& file) {
-        if (IsInvalidDownloadPath) Throw(ErrorKind::Io, "sound downloads are switched off");
         const ZipArchive checked(file, fileInfo.FileName);
         WriteFileAtomically(fileInfo.StoragePath, file);
         CueSheets::Remove(MiddlewareFilePathInfo::ConvertToWithoutExtension(

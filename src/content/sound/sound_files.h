@@ -110,9 +110,6 @@ void Clear();
 /// "007  012  NAME.acb" for the record at index 7 of version 12, one line a record: for the debug panel.
 List<string> SelectSimpleString(const SoundFileList& list);
 
-/// A switch of the debug panel: every install fails while it is set.
-inline bool IsInvalidDownloadPath = false;
-
 } // namespace SoundFiles
 
 namespace SoundDirectoryTypeExt {
