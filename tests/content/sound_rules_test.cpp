@@ -154,7 +154,8 @@ TEST(ButtonSounds, EachKindMapsToALocalOrADownloadedEffect) {
 TEST_F(SoundRulesTest, SmallTextsOfTheSoundFilesAndControllers) {
     const SoundFileList files{{"A.acb", "Se", "SE", 12, "FIRST", "NONE", 0},
                               {"B.awb", "Se", "SE", 3, "LATER", "TEMP", 0}};
-    EXPECT_THAT(SoundFiles::SelectSimpleString(files), ElementsAre("000  012  A.acb", "001  003  B.awb"));
+    EXPECT_THAT(MiddlewareVersionDataExt::SelectSimpleString(files),
+                ElementsAre("000  012  A.acb", "001  003  B.awb"));
 
     const SoundController none;
     EXPECT_TRUE(none.IsInvalid());

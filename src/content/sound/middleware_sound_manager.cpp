@@ -44,8 +44,8 @@ void FailToLoad(const Action<>& onError) {
 /// The full paths of a sheet's bank and stream in the global list; empty for a file it does not list.
 std::pair<string, string> FilesOf(const string& name) {
     const auto pathOf = [&](string_view extension) {
-        const auto* record =
-            SoundFiles::FindAtFileName(SoundFiles::GlobalVersionList(), SafeAddExtension(name, extension));
+        const auto* record = MiddlewareVersionDataExt::FindAtFileName(SoundFiles::GlobalVersionList(),
+                                                                      SafeAddExtension(name, extension));
         return record ? SoundFiles::GetFileFullPath(*record) : string();
     };
     return {pathOf(SoundConst::ACB_EXTENTION), pathOf(SoundConst::AWB_EXTENTION)};
