@@ -100,8 +100,7 @@ Ref<SoundSource> SePlayer::PlayCore(const string& cueSheetName, const string& cu
 }
 
 bool SePlayer::IsUnusedSoundSource(const Ref<SoundSource>& source) {
-    // A source of a sound system that has been cleared plays nothing again.
-    return source && (source->Status() == SoundStatus::Stop || source->Status() == SoundStatus::PlayEnd);
+    return source->Status() == SoundStatus::Stop || source->Status() == SoundStatus::PlayEnd;
 }
 
 Action<> SePlayer::StopAll(float fadeTime, Action<> onEnded) {
