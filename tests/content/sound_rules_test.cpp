@@ -256,6 +256,7 @@ TEST_F(SoundRulesTest, TheSoundTypesAreNamedAndDescribed) {
         {LocalVoiceTypeExt::ToComment(LocalVoiceType::TITLE_CALL_001), "A1タイトルコール"},
         {LocalVoiceTypeExt::ToComment(LocalVoiceType::CHARA_INTRODUCE_021), "E4キャラ紹介"},
         {LocalVoiceTypeExt::ToComment(LocalVoiceType::CHARA_INTRODUCE_062), "S2キャラ紹介"},
+        {VoiceTypeExt::ToComment(VoiceType::NONE), ""},
     };
     for (const auto& [comment, expected] : comments) EXPECT_EQ(comment, expected);
 
@@ -266,6 +267,9 @@ TEST_F(SoundRulesTest, TheSoundTypesAreNamedAndDescribed) {
     EXPECT_EQ(LocalSeTypeExt::ConvertToEnum("OPEN_WINDOW"), LocalSeType::OPEN_WINDOW);
     EXPECT_EQ(JingleTypeExt::ConvertToEnum("NONE"), JingleType::NONE);
     EXPECT_EQ(LocalVoiceTypeExt::ConvertToString(LocalVoiceType::CHARA_INTRODUCE_061), "CHARA_INTRODUCE_061");
+    EXPECT_EQ(VoiceTypeExt::ConvertToEnum("SP_APPEAL_GP_003"), VoiceType(129)) << "the last of 130";
+    EXPECT_EQ(VoiceTypeExt::ConvertToEnum("NONE"), VoiceType::NONE);
+    EXPECT_EQ(VoiceTypeExt::ConvertToString(VoiceType(129)), "SP_APPEAL_GP_003");
 }
 
 TEST(StallClock, AnInstallStallsOnProgressThatMovesNoMoreThanAHairFromFrameToFrame) {

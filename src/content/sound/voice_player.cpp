@@ -177,14 +177,6 @@ SoundController VoiceTypeExt::Play(VoiceType type) {
     return VoicePlayer::Play(type);
 }
 
-string VoiceTypeExt::ConvertToString(VoiceType type) {
-    return string(EnumName(type));
-}
-
-VoiceType VoiceTypeExt::ConvertToEnum(string_view name) {
-    return EnumUtils<VoiceType>::FromString(name);
-}
-
 SoundController LocalVoiceTypeExt::Play(LocalVoiceType type) {
     return VoicePlayer::Play(type);
 }

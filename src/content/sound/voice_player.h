@@ -68,6 +68,8 @@ SoundController Play(VoiceType type);
 /// The key of its row, and back: NONE for a name that is no member, and for "NONE".
 string ConvertToString(VoiceType type);
 VoiceType ConvertToEnum(string_view name);
+/// The developer's description; empty for NONE and for what is no member.
+string ToComment(VoiceType type);
 /// The line in the character's own voice.
 inline SoundController Play(VoiceType type, u32 charaId) {
     return CharaVoicePlayer::Play(type, charaId);
