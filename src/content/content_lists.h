@@ -130,6 +130,10 @@ struct MiddlewareVersionData {
     bool IsFirstDLTarget() const {
         return DownloadType() && SoundDownloadTypeExt::IsFirstDLTarget(*DownloadType());
     }
+    /// The directory and the name: the file's place below "Sounds" on the server and in the shipped assets.
+    string FilePath() const;
+    /// The install type's folder and the name: the file's place below the install folder.
+    string StoragePath() const;
 };
 KELM_RECORD(JsonMiddlewareVersionTable, (List<MiddlewareVersionData>, Table, "a"));
 

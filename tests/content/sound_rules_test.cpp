@@ -12,8 +12,10 @@
 #include "core/settings/config_manager.h"
 #include "core/settings/save_data_manager.h"
 #include "core/settings/saved_settings.h"
+#include "master/texts/local_system_text.h"
 #include "platform/audio/audio.h"
 #include "platform/device/folders.h"
+#include "userdata/managers/mng_player_data.h"
 
 namespace kelm::test {
 namespace {
@@ -152,7 +154,8 @@ TEST(ButtonSounds, EachKindMapsToALocalOrADownloadedEffect) {
 TEST_F(SoundRulesTest, SmallTextsOfTheSoundFilesAndControllers) {
     const SoundFileList files{{"A.acb", "Se", "SE", 12, "FIRST", "NONE", 0},
                               {"B.awb", "Se", "SE", 3, "LATER", "TEMP", 0}};
-    EXPECT_THAT(SoundFiles::SelectSimpleString(files), ElementsAre("000  012  A.acb", "001  003  B.awb"));
+    EXPECT_THAT(MiddlewareVersionDataExt::SelectSimpleString(files),
+                ElementsAre("000  012  A.acb", "001  003  B.awb"));
 
     const SoundController none;
     EXPECT_TRUE(none.IsInvalid());
@@ -160,9 +163,20 @@ TEST_F(SoundRulesTest, SmallTextsOfTheSoundFilesAndControllers) {
     EXPECT_FALSE(SoundControllerExt::IsStopIfNotNull(nullptr));
     EXPECT_TRUE(SoundControllerExt::IsStopIfNotNull(&none));
 
-    EXPECT_TRUE(MiddlewareErrorMessageManager::GetErrorLogData(
-        "IOException: Lock violation on path /data/Sounds/Temp/A.acb"));
-    EXPECT_FALSE(MiddlewareErrorMessageManager::GetErrorLogData("NullReferenceException: at Update"));
+    const auto messageOf = [](string_view log) {
+        const auto data = MiddlewareErrorMessageManager::GetErrorLogData(log);
+        return data ? data->m_message : "(none)";
+    };
+    const auto localText = [](int id) {
+        return FormatWith(LOCAL_SYSTEM_TEXT_ID(id), MngPlayerData::UserId());
+    };
+    EXPECT_EQ(messageOf("IOException: Lock violation on path /data/Sounds/Temp/A.acb"), localText(16));
+    EXPECT_EQ(messageOf("[Audio] Error:E2016012722:Not handled exception in connecting progress (3)"),
+              localText(15));
+    EXPECT_EQ(messageOf("[Audio] Error:E2015062223:failed to realize OpenSLES player."), "(none)");
+    EXPECT_EQ(messageOf("NullReferenceException: at Update"), "(none)");
+    EXPECT_EQ(MiddlewareErrorMessageManager::GetErrorLogData("Access to the path /x is denied")->m_title,
+              ToText(LOCAL_SYSTEM_TEXT_ID(9)));
 }
 
 // The sound folder is taken when the game server's version reply sets the content address, and kept until
@@ -242,6 +256,7 @@ TEST_F(SoundRulesTest, TheSoundTypesAreNamedAndDescribed) {
         {LocalVoiceTypeExt::ToComment(LocalVoiceType::TITLE_CALL_001), "A1タイトルコール"},
         {LocalVoiceTypeExt::ToComment(LocalVoiceType::CHARA_INTRODUCE_021), "E4キャラ紹介"},
         {LocalVoiceTypeExt::ToComment(LocalVoiceType::CHARA_INTRODUCE_062), "S2キャラ紹介"},
+        {VoiceTypeExt::ToComment(VoiceType::NONE), ""},
     };
     for (const auto& [comment, expected] : comments) EXPECT_EQ(comment, expected);
 
@@ -252,6 +267,9 @@ TEST_F(SoundRulesTest, TheSoundTypesAreNamedAndDescribed) {
     EXPECT_EQ(LocalSeTypeExt::ConvertToEnum("OPEN_WINDOW"), LocalSeType::OPEN_WINDOW);
     EXPECT_EQ(JingleTypeExt::ConvertToEnum("NONE"), JingleType::NONE);
     EXPECT_EQ(LocalVoiceTypeExt::ConvertToString(LocalVoiceType::CHARA_INTRODUCE_061), "CHARA_INTRODUCE_061");
+    EXPECT_EQ(VoiceTypeExt::ConvertToEnum("SP_APPEAL_GP_003"), VoiceType(129)) << "the last of 130";
+    EXPECT_EQ(VoiceTypeExt::ConvertToEnum("NONE"), VoiceType::NONE);
+    EXPECT_EQ(VoiceTypeExt::ConvertToString(VoiceType(129)), "SP_APPEAL_GP_003");
 }
 
 TEST(StallClock, AnInstallStallsOnProgressThatMovesNoMoreThanAHairFromFrameToFrame) {

@@ -51,7 +51,9 @@ protected:
         served["Sounds/MiddlewareVersionList.json"] = {.Body = Packed(list)};
     }
 
+    /// As at the title: the music is stopped before the sound system is cleared.
     static bool Start() {
+        BgmPlayer::Stop();
         MiddlewareSoundManager::Clear();
         SceneObject::Create("SoundSystemScene")->AddComponent<MiddlewareSoundManager>();
         return Succeeds(MiddlewareSoundManager::CallOrAdd);
@@ -325,6 +327,55 @@ TEST_F(SoundTest, ATaskInstallsEveryFileOfASheetThatIsNotCurrentInListOrder) {
         EXPECT_EQ(progressed, installed);
         server.OnRequest = serve;
     }
+}
+
+TEST_F(SoundTest, TheManagerStartsOnceAndClearKeepsOnlyTheShippedList) {
+    MiddlewareSoundManager::Clear();
+    bool isAnswered = false;
+    MiddlewareSoundManager::CallOrAdd([&] { isAnswered = true; }, [] { ADD_FAILURE(); });
+    StepFrames(2);
+    EXPECT_FALSE(isAnswered) << "without an instance the call only waits";
+    EXPECT_THAT(server.Requests, IsEmpty());
+
+    const Ref<SceneObject> scene = SceneObject::Create("SoundSystemScene");
+    scene->AddComponent<MiddlewareSoundManager>();
+    const Ref<MiddlewareSoundManager> instance = MiddlewareSoundManager::Instance();
+    ASSERT_TRUE(instance);
+    EXPECT_FALSE(MiddlewareSoundManager::DuringMeasurementOfLatency());
+    EXPECT_EQ(MiddlewareSoundManager::EstimatedLatency(), LatencyDataManager::Load());
+    const List<Ref<SoundSource>> effects = MiddlewareSoundManager::Sources(SoundFileType::SE);
+    ASSERT_EQ(effects.Count(), 12);
+    EXPECT_EQ(effects[0]->Name(), "Se0");
+    EXPECT_EQ(effects[11]->Name(), "Se11");
+    EXPECT_EQ(effects[0]->GetParent()->Name(), "SeSources");
+    EXPECT_EQ(effects[0]->GetParent()->GetParent()->GetLocalPositionX(), 9999);
+    for (const SoundFileType kind : {SoundFileType::BGM, SoundFileType::VOICE, SoundFileType::JINGLE})
+        EXPECT_EQ(MiddlewareSoundManager::Sources(kind).Count(), 1);
+
+    SceneObject::Create("Second")->AddComponent<MiddlewareSoundManager>();
+    StepFrames(1);
+    EXPECT_EQ(MiddlewareSoundManager::Instance(), instance);
+
+    // The queued call is served by the next one, whose `Init` runs once for both.
+    bool isSecondAnswered = false;
+    MiddlewareSoundManager::CallOrAdd([&] {
+        EXPECT_TRUE(isAnswered) << "callers are served in the order they came";
+        isSecondAnswered = true;
+    });
+    RunUntil([&] { return isSecondAnswered; });
+    EXPECT_THAT(TakeRequests(".json"), ElementsAre("MiddlewareVersionList.json"));
+
+    MiddlewareSoundManager::Clear();
+    StepFrames(1);
+    EXPECT_FALSE(MiddlewareSoundManager::Initialized());
+    EXPECT_FALSE(MiddlewareSoundManager::Instance());
+    EXPECT_THAT(MiddlewareSoundManager::GlobalVersionList(), IsEmpty());
+    EXPECT_THAT(MiddlewareSoundManager::LocalVersionList(), IsEmpty());
+    EXPECT_EQ(MiddlewareSoundManager::InternalSoundList().Count(), 1);
+    EXPECT_FALSE(SeTypeExt::Play(SeType::GACHA_CHEER).IsValid()) << "the cleared sources play nothing";
+    bool hasStopped = false;
+    BgmPlayer::Stop(1, [&] { hasStopped = true; });
+    EXPECT_TRUE(hasStopped) << "with nothing to stop, the music calls back at once";
 }
 
 TEST_F(SoundTest, EffectsOfOneFrameAddUpToTwelve) {

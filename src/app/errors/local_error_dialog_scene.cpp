@@ -67,7 +67,7 @@ void OpenAndLeave(const string& title, const string& message) {
 
 void OpenAppErrorDialog(const string& line) {
     if (const auto known = MiddlewareErrorMessageManager::GetErrorLogData(line))
-        return OpenAndLeave(known->Title, known->Message);
+        return OpenAndLeave(known->m_title, known->m_message);
     OpenAndLeave(ToText(Text::ERROR_APP_ERROR_TITLE),
                  MngContactCode::GetMessage(Text::ERROR_APP_ERROR_MESSAGE,
                                             Text::ERROR_APP_ERROR_MESSAGE_WITH_CONTACT_CODE));

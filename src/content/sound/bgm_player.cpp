@@ -1,6 +1,7 @@
 #include "content/sound/bgm_player.h"
 
 #include "content/sound/middleware_sound_manager.h"
+#include "core/scene/frame_wait_utils.h"
 #include "core/settings/config_manager.h"
 #include "master/sound/sound.h"
 
@@ -9,17 +10,13 @@ namespace {
 
 using Manager = MiddlewareSoundManager;
 
-string g_currentName;
-Ptr<Playback> g_current;
+bool m_initialized = false;
+optional<List<Ref<SoundSource>>> m_sources;
+/// The music last started, "Local" before the key of a shipped one; `IgnoreBgmName` after `Stop`.
+string m_currentName(BgmPlayer::IgnoreBgmName);
 
 Ref<SoundSource> Source() {
-    return Manager::ReadySource(SoundFileType::BGM);
-}
-
-/// A piece that was stopped behind the player's back, as by removing its cue sheet, is current no longer.
-bool IsCurrent(string_view name) {
-    return name == g_currentName && g_current &&
-           (g_current->GetStatus() != Playback::Status::Removed || g_current->HasEnded());
+    return m_sources && !m_sources->empty() ? (*m_sources)[0] : nullptr;
 }
 
 template <class Row>
@@ -30,27 +27,28 @@ Ref<SoundSource> PlayRow(const Ptr<Row>& row, string_view name, bool isLoop, int
                                isLocalSound);
 }
 
-Routine CallWhenStopped(Ref<Object> owner, Action<> onCompleted) {
-    while (owner && Source() && !BgmPlayer::IsStop()) co_await Wait::NextFrame();
-    if (owner) onCompleted();
-}
-
 } // namespace
+
+void BgmPlayer::Init(List<Ref<SoundSource>> sources) {
+    m_sources = std::move(sources);
+    m_initialized = true;
+}
 
 Ref<SoundSource> BgmPlayer::Play(string_view bgmName, bool isLoop, bool isAbsolute, int startTime,
                                  float volume, bool isLocalSound) {
-    if (!isAbsolute && IsCurrent(bgmName)) return Source();
+    if (!m_initialized) return {};
+    if (!isAbsolute && m_currentName == bgmName) return Source();
     return isLocalSound ? PlayLocalBgm(bgmName, isLoop, startTime, volume)
                         : PlayBgm(bgmName, isLoop, startTime, volume);
 }
 
 Ref<SoundSource> BgmPlayer::Play(BgmType type, bool isLoop, bool isAbsolute, int startTime, float volume) {
-    return Play(EnumName(type), isLoop, isAbsolute, startTime, volume);
+    return Play(BgmTypeExt::ConvertToString(type), isLoop, isAbsolute, startTime, volume);
 }
 
 Ref<SoundSource> BgmPlayer::Play(LocalBgmType type, bool isLoop, bool isAbsolute, int startTime,
                                  float volume) {
-    return Play(EnumName(type), isLoop, isAbsolute, startTime, volume, true);
+    return Play(LocalBgmTypeExt::ConvertToString(type), isLoop, isAbsolute, startTime, volume, true);
 }
 
 Ref<SoundSource> BgmPlayer::PlayBgm(string_view bgmName, bool isLoop, int startTime, float volume) {
@@ -64,8 +62,9 @@ Ref<SoundSource> BgmPlayer::PlayLocalBgm(string_view bgmName, bool isLoop, int s
 
 Ref<SoundSource> BgmPlayer::PlayCore(string_view bgmType, const string& cueSheetName, const string& cueName,
                                      int startTime, float volume, bool isLoop, bool isLocalSound) {
+    if (!Manager::Initialized()) return {};
     const Ref<SoundSource> source = Source();
-    if (!Manager::Initialized() || !source) return {};
+    if (!source) return {};
     if (ConfigManager::IsDisableBgm()) return source;
     // What played is not stopped first: a caller that changes the music fades the old piece out itself.
     const PlayOptions options{.StartTime = startTime,
@@ -73,15 +72,17 @@ Ref<SoundSource> BgmPlayer::PlayCore(string_view bgmType, const string& cueSheet
                               .EnableDuplicate = true,
                               .IsLoop = isLoop,
                               .IsLocalSound = isLocalSound};
-    const auto onSuccess = [bgmType](Ptr<Playback> playback) {
-        g_currentName = bgmType;
-        g_current = std::move(playback);
-    };
-    return Manager::PlaySound(source, cueSheetName, cueName, options, onSuccess) ? source : nullptr;
+    if (!Manager::PlaySound(source, cueSheetName, cueName, options)) return {};
+    m_currentName = bgmType;
+    return source;
 }
 
 Action<> BgmPlayer::Stop(float fadeTime, Action<> onEnded) {
-    g_current = nullptr;
+    if (!Manager::Initialized() || !Source()) {
+        if (onEnded) onEnded();
+        return {};
+    }
+    m_currentName = IgnoreBgmName;
     return Manager::StopSound(Source(), fadeTime, onEnded);
 }
 
@@ -89,17 +90,19 @@ bool BgmPlayer::IsStop() {
     return Source() && Source()->Status() == SoundStatus::Stop;
 }
 
-void BgmPlayer::WaitForStop(const Ref<Object>& owner, Action<> onCompleted) {
-    Routines::Start(CallWhenStopped(owner, onCompleted));
+void BgmPlayer::WaitForStop(const Ref<SceneNode>& owner, Action<> onCompleted) {
+    if (!m_sources || m_sources->empty()) return onCompleted();
+    static const Func<bool()> isStop = [] { return IsStop(); };
+    FrameWaitUtils::CallWaitForCondition(owner, isStop, onCompleted);
 }
 
 CueInfo BgmPlayer::GetBgmInfo(BgmType type) {
-    const Ptr<BgmMst> row = BgmTable::FindAtBgmType(string(EnumName(type)));
+    const Ptr<BgmMst> row = BgmTable::FindAtBgmType(BgmTypeExt::ConvertToString(type));
     return row ? GetBgmInfo(row->CueSheetName, row->CueName) : CueInfo();
 }
 
 CueInfo BgmPlayer::GetBgmInfo(LocalBgmType type) {
-    const Ptr<LocalBgmMst> row = LocalBgmTable::FindAtBgmType(string(EnumName(type)));
+    const Ptr<LocalBgmMst> row = LocalBgmTable::FindAtBgmType(LocalBgmTypeExt::ConvertToString(type));
     return row ? GetBgmInfo(row->CueSheetName, row->CueName) : CueInfo();
 }
 

@@ -7,11 +7,15 @@
 namespace kelm {
 
 struct CueInfo;
+class SceneNode;
 
 /// Music, one piece at a time: `BgmTypeExt::Play(BgmType::HOME)`.
 namespace BgmPlayer {
 
 constexpr string_view IgnoreBgmName = "NONE";
+
+/// Takes the music's source; until then nothing plays.
+void Init(List<Ref<SoundSource>> sources);
 
 /// By the key of its row; `startTime` is in milliseconds. Unless `isAbsolute`, a downloaded piece that was
 /// started last is left playing as it is. Gives the source, or none when the piece cannot be played.
@@ -29,12 +33,12 @@ Ref<SoundSource> PlayLocalBgm(string_view bgmName, bool isLoop, int startTime, f
 Ref<SoundSource> PlayCore(string_view bgmType, const string& cueSheetName, const string& cueName,
                           int startTime, float volume, bool isLoop, bool isLocalSound);
 
-/// The result cuts the fade short.
+/// The result cuts the fade short. Nothing to stop, before sound is initialised, only calls back.
 Action<> Stop(float fadeTime = 0, Action<> onEnded = {});
 /// A piece that has merely played to its end is not stopped.
 bool IsStop();
 /// Calls back once `IsStop`, unless the owner is gone by then.
-void WaitForStop(const Ref<Object>& owner, Action<> onCompleted);
+void WaitForStop(const Ref<SceneNode>& owner, Action<> onCompleted);
 
 /// The default record when there is no such piece.
 CueInfo GetBgmInfo(BgmType type);

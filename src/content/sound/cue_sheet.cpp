@@ -20,13 +20,13 @@ void Delete(CueSheetType sheet) {
 }
 
 const MiddlewareVersionData* GetAcbData(CueSheetType sheet) {
-    return SoundFiles::FindAtFileName(SoundFiles::GlobalVersionList(),
-                                      SafeAddExtension(ToName(sheet), SoundConst::ACB_EXTENTION));
+    return MiddlewareVersionDataExt::FindAtFileName(
+        SoundFiles::GlobalVersionList(), SafeAddExtension(ToName(sheet), SoundConst::ACB_EXTENTION));
 }
 
 const MiddlewareVersionData* GetAwbData(CueSheetType sheet) {
-    return SoundFiles::FindAtFileName(SoundFiles::GlobalVersionList(),
-                                      SafeAddExtension(ToName(sheet), SoundConst::AWB_EXTENTION));
+    return MiddlewareVersionDataExt::FindAtFileName(
+        SoundFiles::GlobalVersionList(), SafeAddExtension(ToName(sheet), SoundConst::AWB_EXTENTION));
 }
 
 bool IsCache(CueSheetType sheet) {
@@ -36,11 +36,15 @@ bool IsCache(CueSheetType sheet) {
 }
 
 bool AddCueSheet(CueSheetType sheet) {
-    return MiddlewareSoundManager::SafeAddCueSheet(ToName(sheet));
+    const string name = ToName(sheet);
+    const bool isShipped =
+        MiddlewareVersionDataExt::FindAtFileName(MiddlewareSoundManager::InternalSoundList(),
+                                                 name + string(SoundConst::ACB_EXTENTION)) != nullptr;
+    return MiddlewareSoundManager::SafeAddCueSheet(name, isShipped);
 }
 
 void RemoveCueSheet(CueSheetType sheet) {
-    MiddlewareSoundManager::RemoveCueSheet(ToName(sheet));
+    if (MiddlewareSoundManager::IsValid()) MiddlewareSoundManager::RemoveCueSheet(ToName(sheet));
 }
 
 Ptr<VoiceHandle> GetVoiceHandle(CueSheetType sheet) {

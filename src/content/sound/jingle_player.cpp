@@ -1,32 +1,41 @@
 #include "content/sound/jingle_player.h"
 
 #include "content/sound/middleware_sound_manager.h"
+#include "core/scene/frame_wait_utils.h"
 #include "master/sound/sound.h"
 
 namespace kelm {
 namespace {
 
+bool m_initialized = false;
+optional<List<Ref<SoundSource>>> m_sources;
+
 Ref<SoundSource> Source() {
-    return MiddlewareSoundManager::ReadySource(SoundFileType::JINGLE);
+    return m_sources && !m_sources->empty() ? (*m_sources)[0] : nullptr;
 }
 
-Routine PlayLater(JingleType type, Ref<Object> owner, float delay, Func<bool()> condition,
-                  Action<SoundController> onPlay) {
-    co_await Wait::Seconds(delay);
-    if (owner && condition()) onPlay(JingleTypeExt::Play(type));
+const Func<bool()>& Always() {
+    static const Func<bool()> always = [] { return true; };
+    return always;
 }
 
 } // namespace
 
+void JinglePlayer::Init(List<Ref<SoundSource>> sources) {
+    m_sources = std::move(sources);
+    m_initialized = true;
+}
+
 Ref<SoundSource> JinglePlayer::Play(JingleType type, float volume) {
-    return Play(EnumName(type), volume);
+    return Play(JingleTypeExt::ConvertToString(type), volume);
 }
 
 Ref<SoundSource> JinglePlayer::Play(LocalJingleType type, float volume) {
-    return Play(EnumName(type), volume, true);
+    return Play(LocalJingleTypeExt::ConvertToString(type), volume, true);
 }
 
 Ref<SoundSource> JinglePlayer::Play(string_view jingleName, float volume, bool isLocalSound) {
+    if (!m_initialized) return {};
     return isLocalSound ? PlayLocalJingle(jingleName, volume) : PlayJingle(jingleName, volume);
 }
 
@@ -42,15 +51,17 @@ Ref<SoundSource> JinglePlayer::PlayLocalJingle(string_view, float) {
 
 Ref<SoundSource> JinglePlayer::PlayCore(const string& cueSheetName, const string& cueName, float volume,
                                         bool useLowLatencyPlayback) {
+    if (!MiddlewareSoundManager::Initialized()) return {};
     const Ref<SoundSource> source = Source();
-    if (!MiddlewareSoundManager::Initialized() || !source) return {};
+    if (!source) return {};
     MiddlewareSoundManager::PlaySound(source, cueSheetName, cueName,
                                       {.Volume = volume, .UseLowLatencyPlayback = useLowLatencyPlayback});
     return source;
 }
 
 void JinglePlayer::StopAll() {
-    SoundController(Source()).Stop();
+    if (!m_sources) return;
+    for (const Ref<SoundSource>& source : *m_sources) SoundController(source).Stop();
 }
 
 SoundController JingleTypeExt::Play(JingleType type) {
@@ -61,15 +72,16 @@ SoundController LocalJingleTypeExt::Play(LocalJingleType type) {
     return JinglePlayer::Play(type);
 }
 
-void JingleTypeExt::PlayDelay(JingleType type, const Ref<Object>& owner, float delay,
+void JingleTypeExt::PlayDelay(JingleType type, const Ref<SceneNode>& owner, float delay,
                               Action<SoundController> onPlay) {
-    PlayDelayIf(
-        type, owner, delay, [] { return true; }, onPlay);
+    PlayDelayIf(type, owner, delay, Always(), onPlay);
 }
 
-void JingleTypeExt::PlayDelayIf(JingleType type, const Ref<Object>& owner, float delay,
+void JingleTypeExt::PlayDelayIf(JingleType type, const Ref<SceneNode>& owner, float delay,
                                 Func<bool()> condition, Action<SoundController> onPlay) {
-    Routines::Start(PlayLater(type, owner, delay, condition, onPlay));
+    FrameWaitUtils::CallWaitForSeconds(owner, delay, [type, condition, onPlay] {
+        if (condition()) onPlay(JingleTypeExt::Play(type));
+    });
 }
 
 } // namespace kelm

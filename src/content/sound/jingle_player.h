@@ -6,11 +6,16 @@
 
 namespace kelm {
 
+class SceneNode;
+
 /// Short fanfares; each cuts off the one before.
 namespace JinglePlayer {
 
 /// The name of no jingle.
 constexpr string_view IgnoreJingleName = "NONE";
+
+/// Takes the jingles' source; until then nothing plays.
+void Init(List<Ref<SoundSource>> sources);
 
 Ref<SoundSource> Play(JingleType type, float volume = 1);
 /// Shipped jingles: there are none, so this gives none.
@@ -30,8 +35,9 @@ namespace JingleTypeExt {
 
 SoundController Play(JingleType type);
 /// After `delay` seconds of game time, unless the owner is gone by then.
-void PlayDelay(JingleType type, const Ref<Object>& owner, float delay, Action<SoundController> onPlay = {});
-void PlayDelayIf(JingleType type, const Ref<Object>& owner, float delay, Func<bool()> condition,
+void PlayDelay(JingleType type, const Ref<SceneNode>& owner, float delay,
+               Action<SoundController> onPlay = {});
+void PlayDelayIf(JingleType type, const Ref<SceneNode>& owner, float delay, Func<bool()> condition,
                  Action<SoundController> onPlay = {});
 
 /// The key of its row, and back: NONE for a name that is no member, and for "NONE".

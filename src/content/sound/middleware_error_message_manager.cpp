@@ -7,12 +7,15 @@
 namespace kelm {
 
 optional<MiddlewareErrorLogData> MiddlewareErrorMessageManager::GetErrorLogData(string_view errorLog) {
-    // Sound files are fetched like any other download, so a failed install ends in the download error dialog
-    // and never in a logged error of its own.
-    if (!IncludeAny(errorLog, FOLDER_LOCK_ERROR_MESSAGE)) return {};
-    return MiddlewareErrorLogData{
-        ToText(LOCAL_SYSTEM_TEXT_ID::ERROR_APP_ERROR_TITLE),
-        FormatWith(LOCAL_SYSTEM_TEXT_ID::ERROR_APP_ERROR_MESSAGE_FOLDER_LOCK, MngPlayerData::UserId())};
+    LOCAL_SYSTEM_TEXT_ID message;
+    if (errorLog.find(INSTALL_ERROR_MESSAGE) != string_view::npos)
+        message = LOCAL_SYSTEM_TEXT_ID::ERROR_APP_ERROR_MESSAGE_MIDDLEWARE_SOUND_INSTALL;
+    else if (IncludeAny(errorLog, FOLDER_LOCK_ERROR_MESSAGE))
+        message = LOCAL_SYSTEM_TEXT_ID::ERROR_APP_ERROR_MESSAGE_FOLDER_LOCK;
+    else
+        return {};
+    return MiddlewareErrorLogData{ToText(LOCAL_SYSTEM_TEXT_ID::ERROR_APP_ERROR_TITLE),
+                                  FormatWith(message, MngPlayerData::UserId())};
 }
 
 } // namespace kelm

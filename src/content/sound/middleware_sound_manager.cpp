@@ -3,7 +3,12 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "content/content_events.h"
+#include "content/sound/bgm_player.h"
+#include "content/sound/jingle_player.h"
+#include "content/sound/se_player.h"
 #include "content/sound/sound_setting.h"
+#include "content/sound/voice_player.h"
+#include "core/scene/resources_utils.h"
 #include "core/strings.h"
 #include "core/task.h"
 #include "platform/audio/audio.h"
@@ -22,74 +27,28 @@ struct State {
 };
 
 State g_state;
-u32 g_latency = 0;
 
 const FrameHook clearOnReset(FramePhase::Reset, [] { MiddlewareSoundManager::Clear(); });
 
-void MeasureLatency() {
-    const optional<u32> measured = Audio::EstimateLatency();
-    g_latency = measured ? *measured : LatencyDataManager::Load();
-    LatencyDataManager::Save(g_latency);
+/// Calls the queued callbacks in the order they came, and empties the queue.
+void CallAll(List<Action<>>& callbacks) {
+    for (const Action<>& callback : std::exchange(callbacks, {})) Guarded("sound initialisation", callback);
 }
 
-/// Plays list-reading steps, then enters the shipped files in the device's list.
-void LoadLists(const List<void (*)(Action<>, Action<>)>& loads, Action<> onSuccess, Action<> onError) {
-    const Action<> onFailure = [onError] {
-        onError();
-        ContentEvents::DownloadFailed();
-    };
-    SingleTask::Play(
-        loads, [onFailure](auto load, Action<> next) { load(next, onFailure); },
-        [onSuccess] {
-            SoundFiles::UpdateLocalVersion(SoundFiles::InternalSoundList());
-            onSuccess();
-        });
+/// A failed list: the caller hears of it, and the download error dialog leads back to the title.
+void FailToLoad(const Action<>& onError) {
+    onError();
+    ContentEvents::DownloadFailed();
 }
 
-void AnswerWaiters(bool isInitialized) {
-    const List<Action<>> successes = std::exchange(g_state.OnInitialized, {});
-    const List<Action<>> failures = std::exchange(g_state.OnInitFailed, {});
-    g_state.IsInitialized = isInitialized;
-    for (const Action<>& waiter : isInitialized ? successes : failures)
-        Guarded("sound initialisation", waiter);
-}
-
-void Init() {
-    if (!g_state.Instance || std::exchange(g_state.IsInitStarted, true)) return;
-    const auto onLoaded = [] {
-        SoundSetting::ApplayGameSoundData();
-        AnswerWaiters(true);
-    };
-    LoadLists({SoundFiles::LoadInternalSound, SoundFiles::LoadGlobalVersion, SoundFiles::LoadLocalVersion},
-              onLoaded, [] { AnswerWaiters(false); });
-}
-
-Ptr<SoundBank> OpenBank(const string& name, bool isLocalSound = false) {
+/// The full paths of a sheet's bank and stream in the global list; empty for a file it does not list.
+std::pair<string, string> FilesOf(const string& name) {
     const auto pathOf = [&](string_view extension) {
-        const auto* record =
-            SoundFiles::FindAtFileName(SoundFiles::GlobalVersionList(), SafeAddExtension(name, extension));
+        const auto* record = MiddlewareVersionDataExt::FindAtFileName(SoundFiles::GlobalVersionList(),
+                                                                      SafeAddExtension(name, extension));
         return record ? SoundFiles::GetFileFullPath(*record) : string();
     };
-    const string bankFile = pathOf(SoundConst::ACB_EXTENTION), waveFile = pathOf(SoundConst::AWB_EXTENTION);
-    if (bankFile.empty()) return {};
-    if (!isLocalSound && (!FileExists(bankFile) || (!waveFile.empty() && !FileExists(waveFile)))) return {};
-
-    Ptr<SoundBank> bank;
-    if (!Guarded(
-            "cue sheet", [&] { bank = New<SoundBank>(bankFile, waveFile); }, LogLevel::Warning) &&
-        !isLocalSound)
-        SoundFiles::Delete(name);
-    return bank;
-}
-
-int SourceCount(SoundFileType kind) {
-    switch (kind) {
-    case SoundFileType::BGM: return MiddlewareSoundManager::MAX_CH_BGM;
-    case SoundFileType::SE: return MiddlewareSoundManager::MAX_CH_SE;
-    case SoundFileType::VOICE: return MiddlewareSoundManager::MAX_CH_VOICE;
-    case SoundFileType::JINGLE: return MiddlewareSoundManager::MAX_CH_JINGLE;
-    }
-    return 0;
+    return {pathOf(SoundConst::ACB_EXTENTION), pathOf(SoundConst::AWB_EXTENTION)};
 }
 
 struct Fade {
@@ -139,15 +98,63 @@ void MiddlewareSoundManager::OnCreate() {
     if (g_state.Instance) return DestroySceneObject();
     g_state.Instance = this;
     DontDestroyOnLoad();
-    for (const SoundFileType kind : EnumValues<SoundFileType>()) {
-        const string name(SoundFileTypeExt::ToName(kind));
-        const Ref<SceneObject> group = SceneObject::Create(name + "Sources", this);
-        for (int i = 0; i < SourceCount(kind); ++i)
-            m_sources[kind].push_back(
-                SceneObject::Create(name + std::to_string(i), group)->AddComponent<SoundSource>());
+    if (m_initializeOnCreate) MiddlewareInit({});
+}
+
+void MiddlewareSoundManager::MiddlewareInit(Action<> onEnded) {
+    if (!std::exchange(m_isStartUp, true)) {
+        for (const SoundDirectoryType folder :
+             {SoundDirectoryType::NONE, SoundDirectoryType::TEMP, SoundDirectoryType::ADV_SCENARIO_VOICE})
+            DirectoryUtils::SafeCreateDirectory(SoundDirectoryTypeExt::GetFolderFullPath(folder));
+        const Ref<SceneNode> parent =
+            m_middlewareRoot ? Ref<SceneNode>(m_middlewareRoot) : Ref<SceneNode>(this);
+        const Ref<SceneObject> root = SceneObject::Create("Sources", parent);
+        root->SetLocalPositionX(9999);
+        const auto create = [&](SoundFileType kind, int count) {
+            return m_sources[kind] = CreateSources(root, SoundFileTypeExt::ToName(kind), count);
+        };
+        BgmPlayer::Init(create(SoundFileType::BGM, MAX_CH_BGM));
+        SePlayer::Init(create(SoundFileType::SE, MAX_CH_SE));
+        VoicePlayer::Init(create(SoundFileType::VOICE, MAX_CH_VOICE));
+        JinglePlayer::Init(create(SoundFileType::JINGLE, MAX_CH_JINGLE));
     }
-    MeasureLatency();
-    if (!g_state.OnInitialized.empty()) Init();
+    // The audio output is the platform's, opened by the program before any scene: there is no initializer
+    // to run, and the downloads are the content layer's own.
+    SetupServerUrl();
+    if (m_middlewareRoot) m_middlewareRoot->SetActive(true);
+    if (m_isProssesing) {
+        if (onEnded) m_onMeasured.push_back(std::move(onEnded));
+        return;
+    }
+    MeasurementEdtimateSoundLatency(Weak(this, [this, onEnded](u32 latency) {
+        LatencyDataManager::Save(latency);
+        CallAll(m_onMeasured);
+        if (onEnded) onEnded();
+    }));
+}
+
+List<Ref<SoundSource>> MiddlewareSoundManager::CreateSources(const Ref<SceneNode>& root, string_view baseName,
+                                                             int numberOfCreate) {
+    const Ref<SceneObject> group = SceneObject::Create(fmt::format("{}Sources", baseName), root);
+    List<Ref<SoundSource>> sources;
+    for (int i = 0; i < numberOfCreate; ++i)
+        sources.push_back(
+            SceneObject::Create(fmt::format("{}{}", baseName, i), group)->AddComponent<SoundSource>());
+    return sources;
+}
+
+void MiddlewareSoundManager::MeasurementEdtimateSoundLatency(Action<u32> onEnded) {
+    if (std::exchange(m_isProssesing, true)) return;
+    StartRoutine(MeasureLatency(std::move(onEnded)));
+}
+
+Routine MiddlewareSoundManager::MeasureLatency(Action<u32> onEnded) {
+    // The device answers at once or never: a missing answer is the estimator's error.
+    const optional<u32> estimate = Audio::EstimateLatency();
+    m_estimatedLatency = estimate ? *estimate : LatencyDataManager::Load();
+    m_isProssesing = false;
+    onEnded(m_estimatedLatency);
+    co_return;
 }
 
 Ref<MiddlewareSoundManager> MiddlewareSoundManager::Instance() {
@@ -169,25 +176,58 @@ void MiddlewareSoundManager::CallOrAdd(Action<> onSuccess, Action<> onError) {
     Init();
 }
 
+void MiddlewareSoundManager::Init() {
+    if (!g_state.Instance || Initialized() || std::exchange(g_state.IsInitStarted, true)) return;
+    const auto onFailure = [] { FailToLoad([] { CallAll(g_state.OnInitFailed); }); };
+    const auto load = [onFailure](void (*read)(Action<>, Action<>)) {
+        return [read, onFailure](Action<> next) { read(next, onFailure); };
+    };
+    SingleTaskWithTimeLog task;
+    task.Add("ミドルウェア初期化", [](Action<> next) { g_state.Instance->MiddlewareInit(next); });
+    task.Add("内包サウンド情報読込", load(SoundFiles::LoadInternalSound));
+    task.Add("最新バージョン情報DL", load(SoundFiles::LoadGlobalVersion));
+    task.Add("ローカルバージョン読み込み", load(SoundFiles::LoadLocalVersion));
+    task.Add("内包ファイルのバージョンを更新",
+             [](Action<> next) { SoundFiles::UpdateLocalVersion(SoundFiles::InternalSoundList(), next); });
+    task.Play("サウンド初期化", [] {
+        SoundSetting::ApplayGameSoundData();
+        g_state.IsInitialized = true;
+        CallAll(g_state.OnInitialized);
+    });
+}
+
 void MiddlewareSoundManager::InitMiddleware(Action<> onCompleted) {
-    SetupServerUrl();
-    if (!Initialized()) {
-        MeasureLatency();
-        AnswerWaiters(true);
+    // Callers of `CallOrAdd` that came before there was an instance would wait for ever: they are served too.
+    const auto onInitialized = [onCompleted] {
+        g_state.IsInitialized = true;
+        if (onCompleted) onCompleted();
+        CallAll(g_state.OnInitialized);
+    };
+    if (Initialized()) {
+        if (onCompleted) onCompleted();
+    } else if (g_state.Instance) {
+        g_state.Instance->MiddlewareInit(onInitialized);
+    } else {
+        onInitialized(); // Nothing to start: the shipped sounds wait for no component.
     }
-    onCompleted();
 }
 
 void MiddlewareSoundManager::InitVersion(Action<> onSuccess, Action<> onError) {
-    const auto thenCall = [](Action<> callback) {
-        return [callback] {
-            g_state.IsInitialingVersion = false;
-            callback();
-        };
-    };
     g_state.IsInitialingVersion = true;
-    LoadLists({SoundFiles::LoadLocalVersion, SoundFiles::LoadGlobalVersion}, thenCall(onSuccess),
-              thenCall(onError));
+    const auto onFailure = [onError] {
+        FailToLoad([onError] {
+            if (onError) onError();
+            g_state.IsInitialingVersion = false;
+        });
+    };
+    SingleTask task;
+    task.Add([onFailure](Action<> next) { SoundFiles::LoadLocalVersion(next, onFailure); });
+    task.Add([onFailure](Action<> next) { SoundFiles::LoadGlobalVersion(next, onFailure); });
+    task.Add([](Action<> next) { SoundFiles::UpdateLocalVersion(SoundFiles::InternalSoundList(), next); });
+    task.Play([onSuccess] {
+        if (onSuccess) onSuccess();
+        g_state.IsInitialingVersion = false;
+    });
 }
 
 void MiddlewareSoundManager::Clear() {
@@ -200,14 +240,38 @@ void MiddlewareSoundManager::Clear() {
 bool MiddlewareSoundManager::SafeAddCueSheet(const string& cueSheetName, bool isLocalSound) {
     if (!Initialized()) return false;
     if (CueSheets::Find(cueSheetName)) return true;
-    const Ptr<SoundBank> bank = OpenBank(cueSheetName, isLocalSound);
-    if (bank) CueSheets::Add(cueSheetName, bank);
+    const auto [bankFile, waveFile] = FilesOf(cueSheetName);
+    if (bankFile.empty()) return false;
+    if (!isLocalSound && (!FileExists(bankFile) || (!waveFile.empty() && !FileExists(waveFile))))
+        return false;
+    if (!g_state.Instance) return false;
+    const Ptr<SoundBank> bank = g_state.Instance->AddCueSheet(cueSheetName, bankFile, waveFile);
+    // A downloaded bank that does not open is damaged: it goes, so that it is downloaded again.
+    if (!bank && !isLocalSound) SoundFiles::Delete(cueSheetName);
     return bool(bank);
 }
 
+Ptr<SoundBank> MiddlewareSoundManager::AddCueSheet(const string& sheetName, const string& acbFilePath,
+                                                   const string& awbFilePath) {
+    if (sheetName.empty()) return {};
+    const Ptr<SoundBank> bank = LoadAcbFile(acbFilePath, awbFilePath);
+    if (bank) CueSheets::Add(sheetName, bank);
+    return bank;
+}
+
+Ptr<SoundBank> MiddlewareSoundManager::LoadAcbFile(const string& acbFile, const string& awbFile) {
+    if (acbFile.empty()) return {};
+    Ptr<SoundBank> bank;
+    Guarded(
+        "cue sheet", [&] { bank = New<SoundBank>(acbFile, awbFile); }, LogLevel::Warning);
+    return bank;
+}
+
 CueInfo MiddlewareSoundManager::GetCueInfo(const string& cueSheetName, string_view cueName) {
+    if (cueSheetName.empty()) return {};
+    const auto [bankFile, waveFile] = FilesOf(cueSheetName);
     const Ptr<SoundBank> loaded = CueSheets::Find(cueSheetName),
-                         bank = loaded ? loaded : OpenBank(cueSheetName);
+                         bank = loaded ? loaded : LoadAcbFile(bankFile, waveFile);
     const CueInfo* cue = bank ? bank->Find(cueName) : nullptr;
     return cue ? *cue : CueInfo();
 }
@@ -302,7 +366,11 @@ Ref<SoundSource> MiddlewareSoundManager::GetUnuseSoundSource(const List<Ref<Soun
 }
 
 u32 MiddlewareSoundManager::EstimatedLatency() {
-    return g_latency;
+    return g_state.Instance ? g_state.Instance->m_estimatedLatency : 0;
+}
+
+bool MiddlewareSoundManager::DuringMeasurementOfLatency() {
+    return g_state.Instance && g_state.Instance->m_isProssesing;
 }
 
 List<Ref<SoundSource>> MiddlewareSoundManager::Sources(SoundFileType kind) {

@@ -33,8 +33,15 @@ public:
     static constexpr string_view SOUND_FOLDER_NAME = SoundConst::FOLDER_NAME;
     static constexpr string_view MIDDLEWARE_VERSION_FILE_NAME = SoundConst::VERSION_FILE_NAME;
     static constexpr string_view MIDDLEWARE_LOCAL_SOUND_FILE_NAME = SoundConst::LOCAL_VERSION_FILE_NAME;
+    static constexpr string_view ACB_EXTENTION = SoundConst::ACB_EXTENTION;
+    static constexpr string_view AWB_EXTENTION = SoundConst::AWB_EXTENTION;
     /// Where the device's list of sound files is kept.
     static constexpr SaveDataType SAVE_DATA_TYPE = SaveDataType::MIDDLEWARE_SOUND_VERSION;
+    /// Downloads that the installer runs at once, and the seconds without progress after which one fails.
+    static constexpr unsigned MAX_NUMBER_OF_INSTALL = 8;
+    static constexpr unsigned INSTALL_TIMEOUT_SECOUND = 60;
+    /// A switch that the debug panel sets and clears; sound itself does not read it.
+    static inline bool IsInvalidDownloadPath = false;
 
     static Ref<MiddlewareSoundManager> Instance();
     static bool IsValid() { return bool(Instance()); }
@@ -56,16 +63,23 @@ public:
     /// "Sounds", below the built content, for the shipped files.
     static string GetInstallPath(bool isLocal) { return isLocal ? string(SOUND_FOLDER_NAME) : InstallUrl(); }
 
-    /// For a scene that was started directly: calls back once sound is initialised, and does all of that if
-    /// nobody has. A failure also opens the download error dialog.
+    /// For a scene that was started directly: calls back once sound is initialised, and runs `Init` if
+    /// nobody has. Without an instance it only queues the callbacks.
     static void CallOrAdd(Action<> onSuccess, Action<> onError = {});
+    /// The whole initialisation: the middleware, then the shipped, the server's and the device's list, then
+    /// the shipped versions entered in the device's list. A failure opens the download error dialog.
+    static void Init();
     /// For the title, after `SoundFiles::LoadInternalSound`: enough for the shipped sounds.
     static void InitMiddleware(Action<> onCompleted);
-    /// For the title's start: reads the server's and the device's list. A failure also opens the download
+    /// For the title's start: reads the device's and the server's list. A failure also opens the download
     /// error dialog.
     static void InitVersion(Action<> onSuccess, Action<> onError = {});
     /// For the return to the title: destroys the instance, and with it every sound, fade and install.
     static void Clear();
+
+    /// Creates the install folders and the players' sources once, takes the server's address, and measures
+    /// the latency; `onEnded` comes with the measurement's end, saved. A measurement under way is joined.
+    void MiddlewareInit(Action<> onEnded);
 
     /// Loads the bank unless it is loaded. False before the initialisation, and when the files are not on the
     /// device. Damaged ones are deleted, so that they are downloaded again.
@@ -74,6 +88,11 @@ public:
     static void RemoveCueSheets(const List<string>& cueSheetNames);
     /// Only once sound is initialised.
     static void SafeRemoveCueSheet(string_view cueSheetName);
+    /// Registers the sheet under its name and gives its bank; none for an empty name, or a bank that does not
+    /// open.
+    Ptr<SoundBank> AddCueSheet(const string& sheetName, const string& acbFilePath, const string& awbFilePath);
+    /// Opens a bank outside the registry; none for an empty path, or a bank that does not open.
+    static Ptr<SoundBank> LoadAcbFile(const string& acbFile, const string& awbFile);
     /// Empty when the sheet is not loaded.
     static Ptr<SoundBank> GetCueSheet(string_view cueSheetName) { return CueSheets::Find(cueSheetName); }
     /// The default record when there is no such cue.
@@ -107,11 +126,10 @@ public:
     static void DetachDspBusSetting();
     static void ChangeDspBusSetting(string_view settingName);
 
-    /// The output latency, in milliseconds and in seconds; 0 before the first measurement.
+    /// The output latency of the instance, in milliseconds and in seconds; 0 without one.
     static u32 EstimatedLatency();
     static float EstimatedLatencySec() { return float(EstimatedLatency()) * 0.001f; }
-    /// The estimate answers at once, so no measurement is ever under way between frames.
-    static bool DuringMeasurementOfLatency() { return false; }
+    static bool DuringMeasurementOfLatency();
 
     /// The first of `list` that has been given no cue; empty when there is none.
     static Ref<SoundSource> GetUnuseSoundSource(const List<Ref<SoundSource>>& list);
@@ -123,8 +141,23 @@ public:
 
 private:
     void OnCreate() override;
+    /// `numberOfCreate` children of a child "<baseName>Sources" of `root`, each with a source.
+    static List<Ref<SoundSource>> CreateSources(const Ref<SceneNode>& root, string_view baseName,
+                                                int numberOfCreate);
+    /// Reads the estimate once a frame from now until it answers; an error takes the saved latency.
+    void MeasurementEdtimateSoundLatency(Action<u32> onEnded);
+    Routine MeasureLatency(Action<u32> onEnded);
 
+    /// The parent of the sources; this component's object when the layout names none.
+    OptionalRef<SceneObject> m_middlewareRoot;
+    bool m_initializeOnCreate = true;
+    bool m_isProssesing = false;
+    u32 m_estimatedLatency = 0; ///< Milliseconds.
+    bool m_isStartUp = false;
+    /// Callers of `MiddlewareInit` that came while a measurement was under way: served by its end.
+    List<Action<>> m_onMeasured;
     std::map<SoundFileType, List<Ref<SoundSource>>> m_sources;
+    KELM_FIELDS(m_middlewareRoot, m_initializeOnCreate)
 };
 
 } // namespace kelm

@@ -2,6 +2,7 @@
 
 #include "base/event.h"
 #include "content/sound/middleware_sound_manager.h"
+#include "core/scene/frame_wait_utils.h"
 #include "core/settings/config_manager.h"
 #include "core/task.h"
 #include "master/sound/sound.h"
@@ -14,30 +15,56 @@ using Manager = MiddlewareSoundManager;
 /// The tables spell this one key with a blank at its end.
 constexpr string_view GACHA_CHEER_KEY = "GACHA_CHEER ";
 
+bool m_initialized = false;
+optional<List<Ref<SoundSource>>> m_sources;
+
 template <class Row>
 Ref<SoundSource> PlayRow(const Ptr<Row>& row, bool isLoop, float volume, bool isLocalSound) {
     if (!row) return {};
     return SePlayer::PlayCore(row->CueSheetName, row->CueName, isLoop, volume, true, isLocalSound);
 }
 
-Action<> StopSources(bool isLoopOnly, float fadeTime, Action<> onEnded) {
-    const auto cutShort = New<Event<>>();
-    MultiTask task;
-    for (const Ref<SoundSource>& source : Manager::Sources(SoundFileType::SE))
-        if (!isLoopOnly || source->IsLoop)
-            task.Add([=](Action<> next) { cutShort->Add(Manager::StopSound(source, fadeTime, next)); });
-    task.Play(onEnded);
-    return [cutShort] { (*cutShort)(); };
+/// The starting value of what `StopAll` and `StopAllIfLoop` give: cutting short nothing.
+const Action<>& DoNothing(bool isLoopOnly) {
+    static const Action<> stopAll = [] {}, stopAllIfLoop = [] {};
+    return isLoopOnly ? stopAllIfLoop : stopAll;
 }
 
-Routine PlayLater(SeType type, float seconds, Func<bool()> condition, Action<SoundController> onPlay) {
-    co_await Wait::Seconds(seconds);
-    if (condition()) onPlay(SeTypeExt::Play(type));
+Action<> StopSources(bool isLoopOnly, float fadeTime, Action<> onEnded) {
+    if (!m_sources) {
+        if (onEnded) onEnded();
+        return {};
+    }
+    const auto cutShorts = New<List<Action<>>>(List<Action<>>{DoNothing(isLoopOnly)});
+    MultiTask task;
+    for (const Ref<SoundSource>& source : *m_sources)
+        if (source && (!isLoopOnly || source->IsLoop))
+            task.Add([=](Action<> next) {
+                if (Action<> cutShort = Manager::StopSound(source, fadeTime, next))
+                    cutShorts->push_back(cutShort);
+            });
+    task.Play(onEnded);
+    if (cutShorts->Count() == 1) return DoNothing(isLoopOnly);
+    return [cutShorts] {
+        for (const Action<>& cutShort : List<Action<>>(*cutShorts)) cutShort();
+    };
+}
+
+/// What `PlayDelay` asks before it plays: always yes.
+const Func<bool()>& Always() {
+    static const Func<bool()> always = [] { return true; };
+    return always;
 }
 
 } // namespace
 
+void SePlayer::Init(List<Ref<SoundSource>> sources) {
+    m_sources = std::move(sources);
+    m_initialized = true;
+}
+
 Ref<SoundSource> SePlayer::Play(string_view seName, bool isLoop, float volume, bool isLocalSound) {
+    if (!m_initialized) return {};
     return isLocalSound ? PlayLocalSe(seName, isLoop, volume) : PlaySe(seName, isLoop, volume);
 }
 
@@ -46,7 +73,7 @@ Ref<SoundSource> SePlayer::Play(SeType type, bool isLoop, float volume) {
 }
 
 Ref<SoundSource> SePlayer::Play(LocalSeType type, bool isLoop, float volume) {
-    return Play(EnumName(type), isLoop, volume, true);
+    return Play(LocalSeTypeExt::ConvertToString(type), isLoop, volume, true);
 }
 
 Ref<SoundSource> SePlayer::PlaySe(string_view seName, bool isLoop, float volume) {
@@ -59,8 +86,8 @@ Ref<SoundSource> SePlayer::PlayLocalSe(string_view seName, bool isLoop, float vo
 
 Ref<SoundSource> SePlayer::PlayCore(const string& cueSheetName, const string& cueName, bool isLoop,
                                     float volume, bool useLowLatencyPlayback, bool isLocalSound) {
-    if (!Manager::Initialized()) return {};
-    for (const Ref<SoundSource>& source : Manager::Sources(SoundFileType::SE)) {
+    if (!Manager::Initialized() || !m_sources) return {};
+    for (const Ref<SoundSource>& source : *m_sources) {
         if (!IsUnusedSoundSource(source)) continue;
         if (ConfigManager::IsDisableSe()) return source;
         const PlayOptions options{.Volume = volume,
@@ -89,13 +116,14 @@ SoundController SeTypeExt::Play(SeType type, bool isLoop, float volume) {
 }
 
 void SeTypeExt::PlayDelay(SeType type, float seconds, Action<SoundController> onPlay) {
-    PlayDelayIf(
-        type, seconds, [] { return true; }, onPlay);
+    PlayDelayIf(type, seconds, Always(), onPlay);
 }
 
 void SeTypeExt::PlayDelayIf(SeType type, float seconds, Func<bool()> condition,
                             Action<SoundController> onPlay) {
-    Routines::Start(PlayLater(type, seconds, condition, onPlay));
+    FrameWaitUtils::CallWaitForSeconds(seconds, [type, condition, onPlay] {
+        if (condition()) onPlay(SeTypeExt::Play(type));
+    });
 }
 
 string SeTypeExt::ConvertToString(SeType type) {

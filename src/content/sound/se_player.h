@@ -15,7 +15,10 @@ namespace SePlayer {
 /// The name of no effect.
 constexpr string_view IgnoreSeName = "NONE";
 
-/// By the key of its row, as story scripts name it. Gives the source, or none.
+/// Takes the pool that every effect plays on; until then nothing plays.
+void Init(List<Ref<SoundSource>> sources);
+
+/// By the key of its row, as story scripts name it. Gives the source, or none, as before `Init`.
 Ref<SoundSource> Play(string_view seName, bool isLoop = false, float volume = 1, bool isLocalSound = false);
 Ref<SoundSource> Play(SeType type, bool isLoop, float volume);
 Ref<SoundSource> Play(LocalSeType type, bool isLoop, float volume);
@@ -27,7 +30,8 @@ Ref<SoundSource> PlayCore(const string& cueSheetName, const string& cueName, boo
                           bool useLowLatencyPlayback, bool isLocalSound);
 /// Stopped, or played to its end.
 bool IsUnusedSoundSource(const Ref<SoundSource>& source);
-/// Fades every source, playing or not. The result cuts the fades short.
+/// Fades every source, playing or not. The result cuts the fades short; none before `Init`, when `onEnded`
+/// comes at once.
 Action<> StopAll(float fadeTime = 0, Action<> onEnded = {});
 /// The same for the sources whose last effect was a loop.
 Action<> StopAllIfLoop(float fadeTime = 0, Action<> onEnded = {});

@@ -19,6 +19,8 @@
 namespace kelm::SoundFiles {
 namespace {
 
+using MiddlewareVersionDataExt::FindAtFileName;
+
 namespace fs = std::filesystem;
 
 constexpr SaveDataType SAVE_SLOT = SaveDataType::MIDDLEWARE_SOUND_VERSION;
@@ -34,14 +36,15 @@ fs::path InstallFolder(SoundDirectoryType type) {
 }
 
 string StoragePath(const MiddlewareVersionData& record) {
-    return InstallFolder(record.InstallType()) / record.FileName;
+    return JoinAddress(SoundDirectoryTypeExt::GetFolderFullPath(SoundDirectoryType::NONE),
+                       record.StoragePath());
 }
 
 /// The place of a file that needs no install.
 optional<string> ShippedPath(const MiddlewareVersionData& record) {
     const bool isLocal = record.DownloadType() == SoundDownloadType::LOCAL;
     const string root = isLocal ? string(SoundConst::FOLDER_NAME) : ServerUrl();
-    return Fetch::LocalPath(JoinAddress(root, JoinAddress(record.DirPath, record.FileName)));
+    return Fetch::LocalPath(JoinAddress(root, record.FilePath()));
 }
 
 SoundFileList FilesOf(const SoundFileList& list, string_view name) {
@@ -66,20 +69,31 @@ void Start(FileDownload download) {
     g_downloads.push_back(Routines::Start(Download(std::move(download))));
 }
 
+/// `LoadVersionData`, with what to do with the list before `onSuccess`.
 void LoadList(string address, Action<const SoundFileList&> take, Action<> onSuccess, Action<> onFailure) {
-    const auto accept = [take](const Bytes& packed) {
-        const SoundFileList list = ParseList(Packer::UnpackText(packed));
-        if (list.empty()) Throw(ErrorKind::InvalidData, "the list is empty");
-        take(list);
-    };
-    Start({.Address = std::move(address),
-           .Timeout = LIST_TIMEOUT_SECONDS,
-           .IsTotalTime = true,
-           .Accept = accept,
-           .OnEnded = [=](bool isLoaded) { isLoaded ? onSuccess() : onFailure(); }});
+    LoadVersionData(
+        std::move(address),
+        [take, onSuccess](const SoundFileList& list) {
+            take(list);
+            onSuccess();
+        },
+        onFailure);
 }
 
 } // namespace
+
+void LoadVersionData(string versionFilePath, Action<const SoundFileList&> onSuccess, Action<> onFailure) {
+    const auto list = New<SoundFileList>();
+    const auto accept = [list](const Bytes& packed) {
+        *list = ParseList(Packer::UnpackText(packed));
+        if (list->empty()) Throw(ErrorKind::InvalidData, "the list is empty");
+    };
+    Start({.Address = std::move(versionFilePath),
+           .Timeout = LIST_TIMEOUT_SECONDS,
+           .IsTotalTime = true,
+           .Accept = accept,
+           .OnEnded = [=](bool isLoaded) { isLoaded ? onSuccess(*list) : onFailure(); }});
+}
 
 void SetupServerUrl() {
     g_serverUrl = JoinAddress(ConfigManager::AssetBundleURL(), SoundConst::FOLDER_NAME);
@@ -160,11 +174,6 @@ void WriteSaveData(Action<> onCompleted) {
     onCompleted();
 }
 
-const MiddlewareVersionData* FindAtFileName(const SoundFileList& list, string_view fileName) {
-    const auto found = std::ranges::find(list, fileName, &MiddlewareVersionData::FileName);
-    return found == list.end() ? nullptr : &*found;
-}
-
 SoundFileList FilesOf(string_view name) {
     return FilesOf(g_global, name);
 }
@@ -208,7 +217,6 @@ List<MiddlewareFilePathInfo> CreatePath(string_view fileName, SoundDirectoryType
 void PreInstall(const MiddlewareFilePathInfo& fileInfo, Action<> onCompleted, Action<> onError,
                 Action<float> onUpdate, float timeout) {
     const auto accept = [fileInfo](const Bytes& file) {
-        if (IsInvalidDownloadPath) Throw(ErrorKind::Io, "sound downloads are switched off");
         const ZipArchive checked(file, fileInfo.FileName);
         WriteFileAtomically(fileInfo.StoragePath, file);
         CueSheets::Remove(MiddlewareFilePathInfo::ConvertToWithoutExtension(
@@ -270,13 +278,6 @@ void Clear() {
     g_local.clear();
 }
 
-List<string> SelectSimpleString(const SoundFileList& list) {
-    List<string> lines;
-    for (size_t i = 0; i < list.size(); ++i)
-        lines.push_back(fmt::format("{:03}  {:03}  {}", i, list[i].Version, list[i].FileName));
-    return lines;
-}
-
 } // namespace kelm::SoundFiles
 
 namespace kelm {
@@ -311,6 +312,27 @@ void MiddlewareFilePathInfo::Delete() const {
 string MiddlewareFilePathInfo::ConvertToWithoutExtension(string_view path) {
     path = path.substr(path.rfind('/') + 1);
     return string(path.substr(0, path.rfind('.')));
+}
+
+string MiddlewareVersionData::FilePath() const {
+    return JoinAddress(DirPath, FileName);
+}
+
+string MiddlewareVersionData::StoragePath() const {
+    return JoinAddress(SoundDirectoryTypeExt::GetFolderPath(InstallType()), FileName);
+}
+
+const MiddlewareVersionData* MiddlewareVersionDataExt::FindAtFileName(const SoundFileList& list,
+                                                                      string_view fileName) {
+    const auto found = std::ranges::find(list, fileName, &MiddlewareVersionData::FileName);
+    return found == list.end() ? nullptr : &*found;
+}
+
+List<string> MiddlewareVersionDataExt::SelectSimpleString(const SoundFileList& list) {
+    List<string> lines;
+    for (size_t i = 0; i < list.size(); ++i)
+        lines.push_back(fmt::format("{:03}  {:03}  {}", i, list[i].Version, list[i].FileName));
+    return lines;
 }
 
 SoundFileList MiddlewareVersionDataExt::FindAtFileNameWithoutExtention(const SoundFileList& list,

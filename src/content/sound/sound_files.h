@@ -48,6 +48,8 @@ const SoundFileList& GlobalVersionList();
 const SoundFileList& LocalVersionList();
 const SoundFileList& InternalSoundList();
 
+/// Downloads one packed list file and decodes it; an empty list is a failure.
+void LoadVersionData(string versionFilePath, Action<const SoundFileList&> onSuccess, Action<> onFailure);
 /// Each of these reads one list. An empty list is a failure; a record that would lead out of its folder is
 /// dropped.
 void LoadInternalSound(Action<> onSuccess, Action<> onFailure);
@@ -69,8 +71,6 @@ void SaveLocalVersion(const MiddlewareVersionData* data, Action<> onCompleted = 
 /// Saves the whole device's list.
 void WriteSaveData(Action<> onCompleted = {});
 
-/// Null when there is none.
-const MiddlewareVersionData* FindAtFileName(const SoundFileList& list, string_view fileName);
 /// The global records of a cue sheet. An extension on `name` is ignored.
 SoundFileList FilesOf(string_view name);
 string GetFileFullPath(const MiddlewareVersionData& record);
@@ -107,12 +107,6 @@ void CleanCache(Action<> onCompleted = {});
 /// Ends all downloads without a callback, and forgets the global and the device's list.
 void Clear();
 
-/// "007  012  NAME.acb" for the record at index 7 of version 12, one line a record: for the debug panel.
-List<string> SelectSimpleString(const SoundFileList& list);
-
-/// A switch of the debug panel: every install fails while it is set.
-inline bool IsInvalidDownloadPath = false;
-
 } // namespace SoundFiles
 
 namespace SoundDirectoryTypeExt {
@@ -123,6 +117,10 @@ void Refresh(SoundDirectoryType type);
 } // namespace SoundDirectoryTypeExt
 
 namespace MiddlewareVersionDataExt {
+/// The first record of exactly that file name; null when there is none.
+const MiddlewareVersionData* FindAtFileName(const SoundFileList& list, string_view fileName);
+/// "007  012  NAME.acb" for the record at index 7 of version 12, one line a record: for the debug panel.
+List<string> SelectSimpleString(const SoundFileList& list);
 /// Every record of the name, in list order; folders and last extensions are ignored on both sides.
 SoundFileList FindAtFileNameWithoutExtention(const SoundFileList& list, string_view fileName);
 MiddlewareFilePathInfo ToFilePathInfo(const MiddlewareVersionData& record);

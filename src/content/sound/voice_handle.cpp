@@ -28,8 +28,8 @@ Ptr<VoiceHandle> VoiceHandle::GetHandle(VoiceFileType type, u32 id) {
     return GetHandle(VoiceFileTypeExt::GetCueSheetName(type, id));
 }
 
-void VoiceHandle::AddCueSheet(bool /*isLocal*/) {
-    if (MiddlewareSoundManager::IsValid()) MiddlewareSoundManager::SafeAddCueSheet(m_cueSheetName);
+void VoiceHandle::AddCueSheet(bool isLocal) {
+    if (MiddlewareSoundManager::IsValid()) MiddlewareSoundManager::SafeAddCueSheet(m_cueSheetName, isLocal);
 }
 
 void VoiceHandle::RemoveCueSheet() {

@@ -29,7 +29,7 @@ public:
 
     explicit VoiceHandle(string cueSheetName) : m_cueSheetName(std::move(cueSheetName)) {}
 
-    /// Nothing without a sound manager. A local sheet is loaded like any other.
+    /// Nothing without a sound manager. A local sheet's files are not looked for first.
     void AddCueSheet(bool isLocal = false);
     void RemoveCueSheet();
 

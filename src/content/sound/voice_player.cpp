@@ -11,6 +11,13 @@ namespace {
 
 using Manager = MiddlewareSoundManager;
 
+bool m_initialized = false;
+optional<List<Ref<SoundSource>>> m_sources;
+
+Ref<SoundSource> FirstSource() {
+    return m_sources && !m_sources->empty() ? (*m_sources)[0] : nullptr;
+}
+
 constexpr string_view CHARA_INTORODUCE_VOICE_NAME_FORMAT = "CHARA_INTRODUCE_{:03}";
 constexpr string_view TITLE_CALL_VOICE_NAME_FORMAT = "TITLE_CALL_{:03}";
 
@@ -68,16 +75,21 @@ const MultiDictionary<VoiceGroupType, VoiceType>& VoiceList() {
 
 } // namespace
 
+void VoicePlayer::Init(List<Ref<SoundSource>> sources) {
+    m_sources = std::move(sources);
+    m_initialized = true;
+}
+
 Ref<SoundSource> VoicePlayer::Play(VoiceType type) {
-    return Play(EnumName(type), false, 1, false);
+    return Play(VoiceTypeExt::ConvertToString(type), false, 1, false);
 }
 
 Ref<SoundSource> VoicePlayer::Play(LocalVoiceType type) {
-    return Play(EnumName(type), false, 1, true);
+    return Play(LocalVoiceTypeExt::ConvertToString(type), false, 1, true);
 }
 
 Ref<SoundSource> VoicePlayer::Play(string_view voiceName, bool isLoop, float volume, bool isLocalSound) {
-    if (!Manager::IsValid()) return {};
+    if (!m_initialized) return {};
     return isLocalSound ? PlayLocalVoice(voiceName, isLoop, volume) : PlayVoice(voiceName, isLoop, volume);
 }
 
@@ -98,7 +110,7 @@ Ref<SoundSource> VoicePlayer::PlayCore(const string& cueSheetName, const string&
                                        float volume, bool useLowLatencyPlayback, bool isLocalSound,
                                        Action<Ptr<Playback>> onSuccess) {
     if (!Manager::Initialized()) return {};
-    const Ref<SoundSource> source = Manager::ReadySource(SoundFileType::VOICE);
+    const Ref<SoundSource> source = FirstSource();
     if (!source) return {};
     const PlayOptions options{.Volume = volume,
                               .EnableDuplicate = true,
@@ -110,7 +122,7 @@ Ref<SoundSource> VoicePlayer::PlayCore(const string& cueSheetName, const string&
 }
 
 Action<> VoicePlayer::Stop(float fadeTime, Action<> onEnded) {
-    const Ref<SoundSource> source = Manager::ReadySource(SoundFileType::VOICE);
+    const Ref<SoundSource> source = FirstSource();
     if (!Manager::Initialized() || !source) {
         if (onEnded) onEnded();
         return {};

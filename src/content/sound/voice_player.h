@@ -21,9 +21,12 @@ namespace VoicePlayer {
 
 inline constexpr string_view IgnoreVoiceName = "NONE";
 
+/// Takes the voices' source; until then nothing plays.
+void Init(List<Ref<SoundSource>> sources);
+
 Ref<SoundSource> Play(VoiceType type);
 Ref<SoundSource> Play(LocalVoiceType type);
-/// By the key of its row. Gives the source, or none before sound is initialised.
+/// By the key of its row. Gives the source, or none before `Init`.
 Ref<SoundSource> Play(string_view voiceName, bool isLoop = false, float volume = 1,
                       bool isLocalSound = false);
 Ref<SoundSource> PlayVoice(string_view voiceName, bool isLoop, float volume);
@@ -62,6 +65,11 @@ SoundController Play(VoiceType self, u32 charaId);
 
 namespace VoiceTypeExt {
 SoundController Play(VoiceType type);
+/// The key of its row, and back: NONE for a name that is no member, and for "NONE".
+string ConvertToString(VoiceType type);
+VoiceType ConvertToEnum(string_view name);
+/// The developer's description; empty for NONE and for what is no member.
+string ToComment(VoiceType type);
 /// The line in the character's own voice.
 inline SoundController Play(VoiceType type, u32 charaId) {
     return CharaVoicePlayer::Play(type, charaId);

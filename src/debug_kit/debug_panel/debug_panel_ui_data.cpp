@@ -1,7 +1,7 @@
 #include "debug_kit/debug_panel/debug_panel_ui_data.h"
 
 #include "content/bundles/file_access_engine.h"
-#include "content/sound/sound_files.h"
+#include "content/sound/middleware_sound_manager.h"
 #include "core/kelm_utils.h"
 #include "core/names/local_atlas.h"
 #include "core/settings/config_manager.h"
@@ -158,11 +158,11 @@ Ptr<DebugPanelUIData> DebugPanelUIData::AssetBundleUrlDisable() {
 }
 
 Ptr<DebugPanelUIData> DebugPanelUIData::SoundUrlEnable() {
-    return SwitchEntry<&SoundFiles::IsInvalidDownloadPath, false>("サウンド\n通信有効化");
+    return SwitchEntry<&MiddlewareSoundManager::IsInvalidDownloadPath, false>("サウンド\n通信有効化");
 }
 
 Ptr<DebugPanelUIData> DebugPanelUIData::SoundUrlDisable() {
-    return SwitchEntry<&SoundFiles::IsInvalidDownloadPath, true>("サウンド\n通信無効化");
+    return SwitchEntry<&MiddlewareSoundManager::IsInvalidDownloadPath, true>("サウンド\n通信無効化");
 }
 
 Ptr<DebugPanelUIData> DebugPanelUIData::EnableHttpProtocol(DebugCompletion onCompleted) {
