@@ -89,13 +89,13 @@ inline void SetIsEnabledDebugMenu(bool enabled) {
 }
 /// The development logs of the serial chains.
 inline void SetIsSingleTaskLogEnabled(bool enabled) {
-    SingleTaskWithLog::IsLogEnabled = enabled;
-    SingleTaskWithTimeLog::IsLogEnabled = enabled;
+    SingleTaskWithLog::SetIsLogEnabled(enabled);
+    SingleTaskWithTimeLog::SetIsLogEnabled(enabled);
 }
 /// The development logs of the parallel chains.
 inline void SetIsMultiTaskLogEnabled(bool enabled) {
-    MultiTaskWithLog::IsLogEnabled = enabled;
-    MultiTaskWithTimeLog::IsLogEnabled = enabled;
+    MultiTaskWithLog::SetIsLogEnabled(enabled);
+    MultiTaskWithTimeLog::SetIsLogEnabled(enabled);
 }
 constexpr bool CanCancelResourceDownload() {
     return false;

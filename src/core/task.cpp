@@ -91,7 +91,7 @@ void Task::Play(Action<> onCompleted) {
     run->Start();
 }
 
-void Task::GetEnumerator() {
+void Task::GetEnumerator() const {
     Throw(ErrorKind::NotImplemented, "a chain does not list its steps");
 }
 

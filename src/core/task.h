@@ -65,7 +65,7 @@ public:
     void Play(string_view, Action<> onCompleted) { Play(std::move(onCompleted)); }
 
     /// A chain never lists its steps: this always throws.
-    [[noreturn]] static void GetEnumerator();
+    [[noreturn]] void GetEnumerator() const;
 
     /// Adds the step `each(element, next)` for every element of `list`, then plays (`ITaskExt::PlayAll`).
     template <class Range, class Each>
@@ -166,7 +166,8 @@ public:
     using Entry = std::pair<string_view, Step>;
 
     /// Whether this kind of chain keeps its development log; each kind has a switch of its own.
-    static inline bool IsLogEnabled = true;
+    static bool IsLogEnabled() { return m_isLogEnabled; }
+    static void SetIsLogEnabled(bool enabled) { m_isLogEnabled = enabled; }
 
     LoggedTask(std::initializer_list<Entry> steps = {}) {
         for (const auto& [label, step] : steps) Add(label, step);
@@ -202,16 +203,17 @@ public:
     /// kind's switch is on: the way to see where a chain is stuck.
     template <class... Args>
     static void Log(fmt::format_string<Args...> format, Args&&... args) {
-        if (IsLogEnabled) kelm::Log::Info(format, std::forward<Args>(args)...);
+        if (m_isLogEnabled) kelm::Log::Info(format, std::forward<Args>(args)...);
     }
 
     /// How long a step or run took: the seconds within the minute and the milliseconds within the second,
     /// without leading zeros ("1.5 秒" for 1.005 s).
-    static string ToElapsedTime(std::chrono::steady_clock::duration elapsed) {
+    static string ToElapsedTime(std::chrono::steady_clock::duration elapsed) requires Timed {
         return FormatElapsedTime(elapsed);
     }
 
-    [[noreturn]] static void GetEnumerator() { Task::GetEnumerator(); }
+    /// A chain never lists its steps: this always throws.
+    [[noreturn]] void GetEnumerator() const { m_task.GetEnumerator(); }
 
 private:
     static string ElapsedSince(std::chrono::steady_clock::time_point begun) {
@@ -220,6 +222,7 @@ private:
 
     Inner m_task;
     string m_name;
+    static inline bool m_isLogEnabled = true;
 };
 
 using SingleTaskWithLog = LoggedTask<SingleTask, false>;

@@ -271,15 +271,16 @@ TEST_F(TaskTest, LoggingChainsRunTheirStepsLikeThePlainOnes) {
     EXPECT_EQ(trace, "ab");
     pending[0]();
     EXPECT_EQ(trace, "ab.");
-    EXPECT_THROW(MultiTaskWithLog::GetEnumerator(), Error);
+    EXPECT_THROW(parallel.GetEnumerator(), Error);
+    EXPECT_THROW(SingleTaskReusable().GetEnumerator(), Error);
 }
 
 TEST(Task, EachLoggingChainHasASwitchOfItsOwnThatStartsOn) {
-    EXPECT_TRUE(SingleTaskWithLog::IsLogEnabled && SingleTaskWithTimeLog::IsLogEnabled &&
-                MultiTaskWithLog::IsLogEnabled && MultiTaskWithTimeLog::IsLogEnabled);
-    MultiTaskWithLog::IsLogEnabled = false;
-    EXPECT_TRUE(SingleTaskWithLog::IsLogEnabled && MultiTaskWithTimeLog::IsLogEnabled);
-    MultiTaskWithLog::IsLogEnabled = true;
+    EXPECT_TRUE(SingleTaskWithLog::IsLogEnabled() && SingleTaskWithTimeLog::IsLogEnabled() &&
+                MultiTaskWithLog::IsLogEnabled() && MultiTaskWithTimeLog::IsLogEnabled());
+    MultiTaskWithLog::SetIsLogEnabled(false);
+    EXPECT_TRUE(SingleTaskWithLog::IsLogEnabled() && MultiTaskWithTimeLog::IsLogEnabled());
+    MultiTaskWithLog::SetIsLogEnabled(true);
 }
 
 } // namespace
