@@ -6,8 +6,8 @@
 namespace kelm::KelmUtils {
 namespace {
 
-bool isAdvForcedOff = false;
-bool isTutorialAutoCloseForced = false;
+bool m_isDisablgAdv = false;
+bool m_isEnableTutorialMessageAutoCloseForce = false;
 int targetFrameRate = 60;
 bool isScreenSleepAllowed = true;
 ScreenOrientation requestedOrientation = ScreenOrientation::AutoRotation;
@@ -28,19 +28,19 @@ void SetIsEnabledDetailLog(bool enabled) {
 }
 
 bool IsDisableAdv() {
-    return isAdvForcedOff || ConfigManager::IsDisableAdv();
+    return m_isDisablgAdv || ConfigManager::IsDisableAdv();
 }
 
 void SetIsDisableAdv(bool disabled) {
-    isAdvForcedOff = disabled;
+    m_isDisablgAdv = disabled;
 }
 
 bool IsEnableTutorialMessageAutoClose() {
-    return isTutorialAutoCloseForced || ConfigManager::IsEnableTutorialMessageAutoClose();
+    return ConfigManager::IsEnableTutorialMessageAutoClose() || m_isEnableTutorialMessageAutoCloseForce;
 }
 
 void SetIsEnableTutorialMessageAutoClose(bool enabled) {
-    isTutorialAutoCloseForced = enabled;
+    m_isEnableTutorialMessageAutoCloseForce = enabled;
 }
 
 bool IsDisableFirstNotice() {

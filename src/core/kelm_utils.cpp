@@ -2,43 +2,13 @@
 
 #include "core/codecs.h"
 #include "core/format.h"
+#include "core/ignore_error_lists.h"
 #include "core/strings.h"
 
 #include <fstream>
 #include <unistd.h>
 
 namespace kelm::KelmUtils {
-namespace {
-
-// Our own platform logs a missing cue, a bundle loaded twice or a missing sound device as warnings, so those
-// need no rows here.
-constexpr string_view IGNORE_ERROR_LIST_BUT_SEND_LOG[] = {
-    "[EGL] Failed to create window surface: EGL_BAD_ALLOC: EGL failed to allocate resources for the requested operation.",
-};
-constexpr string_view IGNORE_ERROR_LIST[] = {
-    "The compiler this script was imported with is not available anymore.",
-    "Too many vertices on one panel:",
-    "Supplied NxActorDesc is not valid. createActor returns NULL.",
-    "count <= std::numeric_limits<UInt16>::max()",
-    "maxVertices < 65536 && maxIndices < 65536*3",
-    "rc.right != m_GfxWindow->GetWidth() || rc.bottom != m_GfxWindow->GetHeight()",
-    "Socket: connect failed",
-    "D3D device reset failed [invalid call]",
-    "GetAllOverlapping failed, could not ignore game object",
-    "[ERROR] sendResumeEvent",
-    "HTTP - error",
-    "java.net.ConnectException: failed to connect to",
-    "You are trying to load data from a www stream which had the following error when downloading",
-    "Stale touch detected!",
-    "Failed to destroy editor windows:",
-    "Failed to destroy views:",
-    "m_InstanceID != 0",
-    "Request error (error):",
-    "ResolutionException: Android SDK path not set.",
-    "aej0agft.j21 is not empty",
-};
-
-} // namespace
 
 Wiring& GetWiring() {
     static Wiring wiring;

@@ -34,27 +34,28 @@ inline bool IsNotOffline() {
     return !IsOffline();
 }
 
-#define KELM_SWITCH(Type, Name)                                                                              \
+#define KELM_SWITCH(Type, Name, Field)                                                                       \
     namespace switches {                                                                                     \
-    inline Type Name{};                                                                                      \
+    inline Type Field{};                                                                                     \
     }                                                                                                        \
     inline Type Name() {                                                                                     \
-        return switches::Name;                                                                               \
+        return switches::Field;                                                                              \
     }                                                                                                        \
     inline void Set##Name(Type value) {                                                                      \
-        switches::Name = value;                                                                              \
+        switches::Field = value;                                                                             \
     }
 
-KELM_SWITCH(bool, IsStartedFromTitle)
 /// The developer's tools are on: `kelm --developer`. Screens then fill their debug panels.
-KELM_SWITCH(bool, IsDeveloperBuild)
-KELM_SWITCH(bool, IsDebugMenuInvisible)
-KELM_SWITCH(bool, IsDefaultOpenDebugPanelUI)
-KELM_SWITCH(bool, IsIgnoreLessonAdventure)
-KELM_SWITCH(bool, IsEnabledCommonDetailLog)
-KELM_SWITCH(bool, IsEnabledLiveDetailLog)
-KELM_SWITCH(bool, IsDisableWebSocketUrl)
-KELM_SWITCH(LOADING_DIALOG_TYPE, LoadingDialogType)
+KELM_SWITCH(bool, IsDeveloperBuild, m_isDeveloperBuild)
+KELM_SWITCH(bool, IsDebugMenuInvisible, m_isDebugMenuInvisible)
+KELM_SWITCH(bool, IsIgnoreLessonAdventure, m_isIgnoreLessonAdventure)
+KELM_SWITCH(bool, IsEnabledCommonDetailLog, m_isEnabledCommonDetailLog)
+KELM_SWITCH(bool, IsEnabledLiveDetailLog, m_isEnabledLiveDetailLog)
+KELM_SWITCH(LOADING_DIALOG_TYPE, LoadingDialogType, LoadingDialogType)
+/// The run began at the attention or the title scene.
+KELM_SWITCH(bool, IsStartedFromTitle, IsStartedFromTitle)
+KELM_SWITCH(bool, IsDefaultOpenDebugPanelUI, IsDefaultOpenDebugPanelUI)
+KELM_SWITCH(bool, IsDisableWebSocketUrl, IsDisableWebSocketUrl)
 
 #undef KELM_SWITCH
 
@@ -88,13 +89,13 @@ inline void SetIsEnabledDebugMenu(bool enabled) {
 }
 /// The development logs of the serial chains.
 inline void SetIsSingleTaskLogEnabled(bool enabled) {
-    SingleTaskWithLog::IsLogEnabled = enabled;
-    SingleTaskWithTimeLog::IsLogEnabled = enabled;
+    SingleTaskWithLog::SetIsLogEnabled(enabled);
+    SingleTaskWithTimeLog::SetIsLogEnabled(enabled);
 }
 /// The development logs of the parallel chains.
 inline void SetIsMultiTaskLogEnabled(bool enabled) {
-    MultiTaskWithLog::IsLogEnabled = enabled;
-    MultiTaskWithTimeLog::IsLogEnabled = enabled;
+    MultiTaskWithLog::SetIsLogEnabled(enabled);
+    MultiTaskWithTimeLog::SetIsLogEnabled(enabled);
 }
 constexpr bool CanCancelResourceDownload() {
     return false;

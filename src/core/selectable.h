@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/action.h"
+#include "base/error.h"
 
 #include <algorithm>
 #include <concepts>
@@ -16,41 +17,34 @@ public:
     Action<> mChanged;
 
     Selectable() = default;
-    explicit Selectable(T value) : m_value(std::move(value)) {}
+    explicit Selectable(T value) : _value(std::move(value)) {}
     virtual ~Selectable() = default;
 
-    const T& Value() const { return m_value; }
+    const T& Value() const { return _value; }
 
     /// Announces always, also when the value is the one already held.
     void SetValue(T value) {
-        m_value = std::move(value);
-        mChanged();
-        DoOnChanged();
+        _value = std::move(value);
+        OnChanged();
     }
     void SetValueIfNotEqual(T value) {
-        if (!(m_value == value)) SetValue(std::move(value));
+        if (!(_value == value)) SetValue(std::move(value));
     }
-    void SetValueWithoutCallback(T value) { m_value = std::move(value); }
+    void SetValueWithoutCallback(T value) { _value = std::move(value); }
 
     /// Drops `mChanged`; the value stays.
     void Dispose() { mChanged = {}; }
-
-    // Counters and carousels. Each announces only when the value changes; a loop over nothing stays put.
-    void Next() requires std::same_as<T, int> { SetValueIfNotEqual(m_value + 1); }
-    void Next(int max) requires std::same_as<T, int> { SetValueIfNotEqual(std::min(m_value + 1, max)); }
-    void Back(int min) requires std::same_as<T, int> { SetValueIfNotEqual(std::max(m_value - 1, min)); }
-    void NextLoop(int count) requires std::same_as<T, int> { Loop(+1, count); }
-    void BackLoop(int count) requires std::same_as<T, int> { Loop(-1, count); }
 
 protected:
     virtual void DoOnChanged() {}
 
 private:
-    void Loop(int step, int count) {
-        if (count > 0) SetValueIfNotEqual((count + m_value + step) % count);
+    void OnChanged() {
+        mChanged();
+        DoOnChanged();
     }
 
-    T m_value{};
+    T _value{};
 };
 
 /// After `mChanged`, every announcement runs the one of the two listeners that fits the value held by then.
@@ -68,5 +62,37 @@ public:
 private:
     void DoOnChanged() override { (Value() ? mChangedTrue : mChangedFalse)(); }
 };
+
+/// Counters and carousels over an index. Each offers its new value through `SetValueIfNotEqual`, so it
+/// announces only when the value changes.
+namespace SelectableExtensions {
+
+inline void Next(Selectable<int>& self) {
+    self.SetValueIfNotEqual(self.Value() + 1);
+}
+inline void Next(Selectable<int>& self, int max) {
+    self.SetValueIfNotEqual(std::min(self.Value() + 1, max));
+}
+inline void Back(Selectable<int>& self, int min) {
+    self.SetValueIfNotEqual(std::max(self.Value() - 1, min));
+}
+
+namespace detail {
+inline int Remainder(int dividend, int max) {
+    if (max == 0) Throw(ErrorKind::DivideByZero, "a loop over no index");
+    return dividend % max;
+}
+} // namespace detail
+
+/// The next index of `max`, from the last back to 0. `max` is the length of a list that is not empty.
+inline void NextLoop(Selectable<int>& self, int max) {
+    self.SetValueIfNotEqual(detail::Remainder(max + self.Value() + 1, max));
+}
+/// The index before, from 0 round to the last.
+inline void BackLoop(Selectable<int>& self, int max) {
+    self.SetValueIfNotEqual(detail::Remainder(max + self.Value() - 1, max));
+}
+
+} // namespace SelectableExtensions
 
 } // namespace kelm

@@ -10,8 +10,8 @@
 namespace kelm {
 
 struct Task::Steps {
-    std::vector<Step> entries;
-    bool isPlaying = false;
+    std::vector<Step> m_list;
+    bool m_isPlaying = false;
 };
 
 struct Task::Run : std::enable_shared_from_this<Run> {
@@ -23,23 +23,22 @@ struct Task::Run : std::enable_shared_from_this<Run> {
     Action<> countdown;
 
     void Start() {
-        steps->isPlaying = true;
+        steps->m_isPlaying = true;
         if (kind != Kind::Parallel) return Advance();
-        countdown =
-            MultiTask::CallOfCountsFromDelegate(int(steps->entries.size()), [weak = weak_from_this()] {
-                if (const auto run = weak.lock()) run->Finish();
-            });
-        while (started < steps->entries.size()) StartNextStep();
+        countdown = MultiTask::CallOfCountsFromDelegate(int(steps->m_list.size()), [weak = weak_from_this()] {
+            if (const auto run = weak.lock()) run->Finish();
+        });
+        while (started < steps->m_list.size()) StartNextStep();
     }
 
     void Advance() {
-        if (started < steps->entries.size()) return StartNextStep();
+        if (started < steps->m_list.size()) return StartNextStep();
         Finish();
     }
 
     void StartNextStep() {
         // A copy: the run may end, and clear the list, while the step is still on the stack.
-        const Step step = steps->entries[started++];
+        const Step step = steps->m_list[started++];
         auto link = std::make_shared<std::shared_ptr<Run>>(shared_from_this());
         step([link] {
             const auto run = *link;
@@ -56,10 +55,10 @@ struct Task::Run : std::enable_shared_from_this<Run> {
     }
 
     void Finish() {
-        steps->isPlaying = false;
+        steps->m_isPlaying = false;
         // The steps may be all that keeps their owner alive, so they go only after the completion.
-        decltype(steps->entries) finished;
-        if (kind != Kind::SerialReusable) finished.swap(steps->entries);
+        decltype(steps->m_list) finished;
+        if (kind != Kind::SerialReusable) finished.swap(steps->m_list);
         onCompleted.Take()();
     }
 };
@@ -76,7 +75,7 @@ Task::Task(Kind kind, std::initializer_list<Step> steps) : m_kind(kind) {
 void Task::Add(Step step) {
     if (!step || IsPlaying()) return;
     if (!m_steps) m_steps = std::make_shared<Steps>();
-    m_steps->entries.push_back(std::move(step));
+    m_steps->m_list.push_back(std::move(step));
 }
 
 void Task::Play(Action<> onCompleted) {
@@ -92,13 +91,13 @@ void Task::Play(Action<> onCompleted) {
     run->Start();
 }
 
-void Task::GetEnumerator() {
+void Task::GetEnumerator() const {
     Throw(ErrorKind::NotImplemented, "a chain does not list its steps");
 }
 
 bool Task::IsPlaying() const {
     const auto run = m_run.lock();
-    return run && run->steps->isPlaying;
+    return run && run->steps->m_isPlaying;
 }
 
 MultiTask::Countdown::Countdown(int count, Action<> onCompleted, Action<> onUpdated)
@@ -110,8 +109,8 @@ bool MultiTask::Countdown::MoveNext() {
     m_state = State::Done;
     m_onUpdated();
     if (m_remaining-- < 2) {
-        m_onUpdated = {};
         m_onCompleted.Take()();
+        m_onUpdated = {};
         return false;
     }
     m_current = m_remaining;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <initializer_list>
 #include <memory>
+#include <ranges>
 #include <utility>
 
 namespace kelm {
@@ -15,6 +16,35 @@ namespace kelm {
 /// Further calls of the same `next` do nothing; never calling it abandons the chain.
 using Step = Action<Action<>>;
 
+/// A chain of steps: `SingleTask`, `SingleTaskReusable` and `MultiTask` are played through it alike.
+class ITask {
+public:
+    virtual void Add(Step task) = 0;
+    virtual void Play(Action<> onCompleted) = 0;
+    virtual ~ITask() = default;
+};
+
+namespace ITaskExt {
+
+/// Adds to `self`, after any steps it holds, the step `onEnded(element, next)` for every element of `list`,
+/// then plays it. The list's length is read again before each element. A chain that is playing takes none of
+/// the steps and starts a further run of what it holds.
+template <class Range, class Each>
+void PlayAll(ITask& self, const Range& list, Each onEnded, Action<> onCompleted = {}) {
+    const auto add = [&](const auto& element) {
+        self.Add([onEnded, element](Action<> next) { onEnded(element, next); });
+    };
+    if constexpr (std::ranges::random_access_range<const Range> && std::ranges::sized_range<const Range>) {
+        for (size_t index = 0; index < size_t(std::ranges::size(list)); ++index)
+            add(std::ranges::begin(list)[index]);
+    } else {
+        for (const auto& element : list) add(element);
+    }
+    self.Play(std::move(onCompleted));
+}
+
+} // namespace ITaskExt
+
 /// What the step chains share. A chain object only collects steps: a run belongs to its pending `next`, so
 /// the object may be a local, and an abandoned run frees all that its steps held.
 ///
@@ -22,26 +52,25 @@ using Step = Action<Action<>>;
 ///     task.Add(Keep(this, &HomeScene::LoadBanners));
 ///     task.Add("fade in", [](Action<> next) { FadeManager::FadeIn(next); });
 ///     task.Play(onCompleted);
-class Task {
+class Task : public ITask {
 public:
     /// Appends a step. An empty step, or any step while the chain plays, is dropped.
-    void Add(Step step);
+    void Add(Step step) override;
     /// The label is for the logging chains, which are called the same way; a plain chain drops it.
     void Add(string_view, Step step) { Add(std::move(step)); }
 
     /// Starts a run; without steps it completes at once. The completion may fill and play the chain again.
     /// Playing a chain that is already playing starts a second run over the same steps.
-    void Play(Action<> onCompleted = {});
+    void Play(Action<> onCompleted = {}) override;
     void Play(string_view, Action<> onCompleted) { Play(std::move(onCompleted)); }
 
     /// A chain never lists its steps: this always throws.
-    [[noreturn]] static void GetEnumerator();
+    [[noreturn]] void GetEnumerator() const;
 
-    /// Adds the step `each(element, next)` for every element of `list`, then plays.
+    /// Adds the step `each(element, next)` for every element of `list`, then plays (`ITaskExt::PlayAll`).
     template <class Range, class Each>
     void PlayAll(const Range& list, Each each, Action<> onCompleted = {}) {
-        for (const auto& element : list) Add([each, element](Action<> next) { each(element, next); });
-        Play(std::move(onCompleted));
+        ITaskExt::PlayAll(*this, list, std::move(each), std::move(onCompleted));
     }
 
     bool IsPlaying() const;
@@ -70,8 +99,6 @@ public:
         SingleTask().PlayAll(list, std::move(each), std::move(onCompleted));
     }
 };
-
-using ITask = Task;
 
 /// Runs its steps one after another and keeps them for the next run. Held as a field, its steps must bind
 /// the owner with `Weak`: `Keep` would make the owner keep itself.
@@ -139,7 +166,8 @@ public:
     using Entry = std::pair<string_view, Step>;
 
     /// Whether this kind of chain keeps its development log; each kind has a switch of its own.
-    static inline bool IsLogEnabled = true;
+    static bool IsLogEnabled() { return m_isLogEnabled; }
+    static void SetIsLogEnabled(bool enabled) { m_isLogEnabled = enabled; }
 
     LoggedTask(std::initializer_list<Entry> steps = {}) {
         for (const auto& [label, step] : steps) Add(label, step);
@@ -175,16 +203,17 @@ public:
     /// kind's switch is on: the way to see where a chain is stuck.
     template <class... Args>
     static void Log(fmt::format_string<Args...> format, Args&&... args) {
-        if (IsLogEnabled) kelm::Log::Info(format, std::forward<Args>(args)...);
+        if (m_isLogEnabled) kelm::Log::Info(format, std::forward<Args>(args)...);
     }
 
     /// How long a step or run took: the seconds within the minute and the milliseconds within the second,
     /// without leading zeros ("1.5 秒" for 1.005 s).
-    static string ToElapsedTime(std::chrono::steady_clock::duration elapsed) {
+    static string ToElapsedTime(std::chrono::steady_clock::duration elapsed) requires Timed {
         return FormatElapsedTime(elapsed);
     }
 
-    [[noreturn]] static void GetEnumerator() { Task::GetEnumerator(); }
+    /// A chain never lists its steps: this always throws.
+    [[noreturn]] void GetEnumerator() const { m_task.GetEnumerator(); }
 
 private:
     static string ElapsedSince(std::chrono::steady_clock::time_point begun) {
@@ -193,6 +222,7 @@ private:
 
     Inner m_task;
     string m_name;
+    static inline bool m_isLogEnabled = true;
 };
 
 using SingleTaskWithLog = LoggedTask<SingleTask, false>;

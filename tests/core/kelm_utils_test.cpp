@@ -1,5 +1,6 @@
 #include "core/kelm_utils.h"
 
+#include "core/enums/param_type.h"
 #include "core/kelm_tester.h"
 #include "core/regex.h"
 #include "core/settings/saved_settings.h"
@@ -127,6 +128,21 @@ TEST(KelmUtils, ReadsListCells) {
     EXPECT_EQ(FromArrayColumn<u32>("[1//x/3/]"), (List<u32>{1, 0, 3}));
     EXPECT_EQ(FromArrayColumn("[ a]/[b ]"), (List<string>{" a", "b "}));
     EXPECT_TRUE(FromArrayColumn(" ").empty());
+    // The number and enum readers of the tables take blanks around an item and names in any letter case.
+    EXPECT_EQ(FromArrayColumn<u32>("[ 1/2 ]"), (List<u32>{1, 2}));
+    EXPECT_EQ(FromArrayColumn<PARAM_TYPE>("[vocal/Dance/x]"),
+              (List<PARAM_TYPE>{PARAM_TYPE::VOCAL, PARAM_TYPE::DANCE, PARAM_TYPE::NONE}));
+}
+
+TEST(KelmUtils, DetailLogsNeedBothSwitchesAndTheDebugMenuSwitchReadsFalse) {
+    SetIsEnabledCommonDetailLog(true);
+    EXPECT_FALSE(IsEnabledDetailLog());
+    SetIsEnabledDetailLog(true);
+    EXPECT_TRUE(IsEnabledCommonDetailLog() && IsEnabledLiveDetailLog() && IsEnabledDetailLog());
+    SetIsEnabledDetailLog(false);
+    EXPECT_FALSE(IsEnabledCommonDetailLog() || IsEnabledLiveDetailLog());
+    SetIsEnabledDebugMenu(true);
+    EXPECT_FALSE(IsEnabledDebugMenu());
 }
 
 TEST(KelmUtils, FormatsNumbersForScreens) {

@@ -15,11 +15,12 @@ TEST(Selectable, AnnouncesEveryWriteButStepsOnlyWhenTheyChangeIt) {
     page.mChanged = [&] { seen.push_back(page.Value()); };
     page.SetValue(0);
     page.SetValueIfNotEqual(0);
-    page.Back(0);
-    page.BackLoop(3);
-    page.Next(2);
-    page.NextLoop(3);
-    page.NextLoop(0);
+    SelectableExtensions::Back(page, 0);
+    SelectableExtensions::BackLoop(page, 3);
+    SelectableExtensions::Next(page, 2);
+    SelectableExtensions::NextLoop(page, 3);
+    // A loop over no index is a fault of the caller, not a value.
+    EXPECT_THROW(SelectableExtensions::NextLoop(page, 0), Error);
     page.SetValueWithoutCallback(7);
     page.Dispose();
     page.SetValue(8);
@@ -64,8 +65,8 @@ TEST(Selectable, RecordsAreTheSameOnlyWhenTheyAreOneObject) {
 
     Selectable<int> single;
     single.mChanged = [&] { ++announced; };
-    single.NextLoop(1);
-    single.BackLoop(1);
+    SelectableExtensions::NextLoop(single, 1);
+    SelectableExtensions::BackLoop(single, 1);
     EXPECT_EQ(single.Value(), 0);
     EXPECT_EQ(announced, 1);
 }

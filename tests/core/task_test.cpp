@@ -221,6 +221,25 @@ TEST_F(TaskTest, PlayAllIsSerialOnASingleAndParallelOnAMulti) {
     EXPECT_EQ(trace, "57.");
 }
 
+// Through the interface: the element steps follow the steps a chain holds, and a chain that is playing takes
+// none of them but runs what it holds once more.
+TEST_F(TaskTest, PlayAllOnAnyChainAppendsOrStartsAFurtherRun) {
+    const auto each = [this](int element, Action<> next) {
+        trace += std::to_string(element);
+        next();
+    };
+    SingleTaskReusable reusable{Waiting('x')};
+    ITask& chain = reusable;
+    ITaskExt::PlayAll(chain, List<int>{1, 2}, each, Done());
+    EXPECT_EQ(trace, "x");
+    ITaskExt::PlayAll(chain, List<int>{3}, each, Done());
+    EXPECT_EQ(trace, "xx");
+    pending[0]();
+    EXPECT_EQ(trace, "xx12.");
+    pending[1]();
+    EXPECT_EQ(trace, "xx12.12.");
+}
+
 TEST_F(TaskTest, ANextCalledAgainFromInsideItsOwnAdvanceCountsAgain) {
     // The link is dropped only after its call returns, so the second step's call of the first step's next,
     // made while that next is still running, moves the chain on once more.
@@ -252,15 +271,16 @@ TEST_F(TaskTest, LoggingChainsRunTheirStepsLikeThePlainOnes) {
     EXPECT_EQ(trace, "ab");
     pending[0]();
     EXPECT_EQ(trace, "ab.");
-    EXPECT_THROW(MultiTaskWithLog::GetEnumerator(), Error);
+    EXPECT_THROW(parallel.GetEnumerator(), Error);
+    EXPECT_THROW(SingleTaskReusable().GetEnumerator(), Error);
 }
 
 TEST(Task, EachLoggingChainHasASwitchOfItsOwnThatStartsOn) {
-    EXPECT_TRUE(SingleTaskWithLog::IsLogEnabled && SingleTaskWithTimeLog::IsLogEnabled &&
-                MultiTaskWithLog::IsLogEnabled && MultiTaskWithTimeLog::IsLogEnabled);
-    MultiTaskWithLog::IsLogEnabled = false;
-    EXPECT_TRUE(SingleTaskWithLog::IsLogEnabled && MultiTaskWithTimeLog::IsLogEnabled);
-    MultiTaskWithLog::IsLogEnabled = true;
+    EXPECT_TRUE(SingleTaskWithLog::IsLogEnabled() && SingleTaskWithTimeLog::IsLogEnabled() &&
+                MultiTaskWithLog::IsLogEnabled() && MultiTaskWithTimeLog::IsLogEnabled());
+    MultiTaskWithLog::SetIsLogEnabled(false);
+    EXPECT_TRUE(SingleTaskWithLog::IsLogEnabled() && MultiTaskWithTimeLog::IsLogEnabled());
+    MultiTaskWithLog::SetIsLogEnabled(true);
 }
 
 } // namespace

@@ -81,9 +81,10 @@ void VoteSettingUI::RegisterEvent() {
     const Action<> close = Weak(this, [this] { Close(); });
     m_uiDialog->SetBackEvent(close);
     m_fadeUI->mReleased = m_closeButtonUI->mReleased = close;
-    m_minusButtonUI->mReleased = m_minusButtonUI->mHolding = Weak(this, [this] { m_voteCount.Back(1); });
+    m_minusButtonUI->mReleased = m_minusButtonUI->mHolding =
+        Weak(this, [this] { SelectableExtensions::Back(m_voteCount, 1); });
     m_plusButtonUI->mReleased = m_plusButtonUI->mHolding =
-        Weak(this, [this] { m_voteCount.Next(m_maxVoteCount); });
+        Weak(this, [this] { SelectableExtensions::Next(m_voteCount, m_maxVoteCount); });
     if (!m_sliderToken)
         m_sliderToken = m_sliderUI->OnChanged.Add(Weak(this, &VoteSettingUI::OnChangedSlider));
     m_decideButtonUI->mReleased = Weak(this, [this] {

@@ -66,10 +66,12 @@ class FirstDownloadScene : public LocalSceneBase {
             StopCharaIntroduce();
             VoicePlayer::PlayCharaIntroduce(SelectedCharaMst()->CharaId);
         });
-        m_leftArrowUI->mReleased =
-            Weak(this, [this] { m_selectedCharaIndex.BackLoop(int(m_charaMstList.size())); });
-        m_rightArrowUI->mReleased =
-            Weak(this, [this] { m_selectedCharaIndex.NextLoop(int(m_charaMstList.size())); });
+        m_leftArrowUI->mReleased = Weak(this, [this] {
+            SelectableExtensions::BackLoop(m_selectedCharaIndex, int(m_charaMstList.size()));
+        });
+        m_rightArrowUI->mReleased = Weak(this, [this] {
+            SelectableExtensions::NextLoop(m_selectedCharaIndex, int(m_charaMstList.size()));
+        });
         m_selectedCharaIndex.mChanged = Weak(this, [this] {
             StopCharaIntroduce();
             UpdateDisp();
