@@ -209,6 +209,28 @@ TEST_F(GachaSceneTest, TheHistoryListsTheNewestDrawFirst) {
     EXPECT_TRUE(dialog->FindDeep("emptyLabelUI", true)->IsActiveSelf());
 }
 
+// The friend-point panel grays both paid draws on the single price, and prices the multi draw at least one
+// draw, whatever the points allow.
+TEST_F(GachaSceneTest, TheFriendPanelGraysWhatThePointsDoNotPayFor) {
+    const struct {
+        u32 points;
+        bool isGray;
+        const char* multiPrice;
+    } cases[] = {{50, true, "100"}, {100, false, "100"}, {250, false, "200"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        MngCurrencyData::UpdateData(CURRENCY_TYPE::FRIEND, c.points);
+        const Ref<SceneObject> scene = Enter(1);
+        ASSERT_TRUE(scene);
+        const Ref<SceneNode> panel = scene->FindDeep("normalGachaInfoUI", true);
+        for (const char* button : {"singleButtonUI", "multiButtonUI"})
+            EXPECT_EQ(panel->FindDeep(button, true)->GetComponent<UIButtonEvent>()->IsGrayOut(), c.isGray)
+                << button;
+        EXPECT_EQ(panel->FindDeep("singlePriceUI", true)->GetComponent<Label>()->Text(), "100");
+        EXPECT_EQ(panel->FindDeep("multiPriceUI", true)->GetComponent<Label>()->Text(), c.multiPrice);
+    }
+}
+
 // A declined draw sends nothing: no gems go, and the panel stays as it was.
 TEST_F(GachaSceneTest, ADeclinedDrawSpendsNothing) {
     const Ref<SceneObject> scene = Enter(2);
