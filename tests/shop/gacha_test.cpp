@@ -102,7 +102,8 @@ TEST_F(GachaGroupTest, ACardOfAPlusRarityIsInNoClass) {
     ASSERT_EQ(CardTable::List().size(), 2u);
     ASSERT_EQ(CardTable::List()[1]->Rarity, RARITY::SRP);
     GachaRateDataP rates;
-    rates.gacha_rate_detail_list = {Detail(REWARD_TYPE::CARD, 902, "0.1"), Detail(REWARD_TYPE::CARD, 102, "2")};
+    rates.gacha_rate_detail_list = {Detail(REWARD_TYPE::CARD, 902, "0.1"),
+                                    Detail(REWARD_TYPE::CARD, 102, "2")};
     const List<RateItemUIData> rows = GachaRateUI::Rows(GachaRateData(rates));
     EXPECT_THAT(Select(rows, [](const RateItemUIData& row) { return row.m_name + " " + row.m_rate; }),
                 ElementsAre("SSR cards ", "None ", "SR cards ", "None ", "R cards ",
