@@ -9,7 +9,9 @@
 #include "shop/gacha/check_dialogs.h"
 #include "shop/gacha/gacha_dialogs.h"
 #include "ui/buttons/button_event.h"
+#include "userdata/items/item_data.h"
 #include "userdata/managers/mng_currency_data.h"
+#include "userdata/managers/mng_item_data.h"
 #include "userdata/offline/dummy_data.h"
 #include "userdata/shop/gacha_data.h"
 
@@ -228,6 +230,32 @@ TEST_F(GachaSceneTest, TheFriendPanelGraysWhatThePointsDoNotPayFor) {
                 << button;
         EXPECT_EQ(panel->FindDeep("singlePriceUI", true)->GetComponent<Label>()->Text(), "100");
         EXPECT_EQ(panel->FindDeep("multiPriceUI", true)->GetComponent<Label>()->Text(), c.multiPrice);
+    }
+}
+
+// A one-draw ticket that the player owns takes the place of the single gem draw until it runs out; the
+// balance frame, 172 high, leaves out the row of the ten-draw tickets, of which the group has none.
+TEST_F(GachaSceneTest, AnOwnedTicketReplacesTheSingleGemDrawUntilItRunsOut) {
+    // The sample player holds a few; then every stack of them is spent.
+    for (const bool owned : {true, false}) {
+        SCOPED_TRACE(owned ? "owned" : "run out");
+        if (!owned)
+            for (const Ptr<ItemData>& item : MngItemData::List())
+                if (item->ItemId() == 801)
+                    MngItemData::OnRecvItemUpdateR(
+                        {ItemUpdateDataP{.item_uniqid = item->ItemUniqId(), .amount = 0}});
+        ASSERT_EQ(MngItemData::GetAmount(801) > 0, owned);
+        const Ref<SceneObject> scene = Enter(2);
+        ASSERT_TRUE(scene);
+        const Ref<SceneNode> panel = scene->FindDeep("premiumGachaInfoUI", true);
+        const auto shown = [&](string_view name) { return panel->FindDeep(name, true)->IsActiveSelf(); };
+        EXPECT_EQ(shown("singleTicketButtonUI"), owned);
+        EXPECT_EQ(shown("singleButtonUI"), !owned);
+        EXPECT_TRUE(shown("multiButtonUI"));
+        EXPECT_FALSE(shown("multiTicketButtonUI"));
+        EXPECT_TRUE(shown("haveSingleTicketBaseUI"));
+        EXPECT_FALSE(shown("haveMultiTicketBaseUI"));
+        EXPECT_EQ(panel->FindDeep("currencyBaseUI", true)->GetComponent<Widget>()->Size().y, 172 - 32);
     }
 }
 
