@@ -24,7 +24,8 @@ public:
     }
 
 protected:
-    /// The registered one alone, with no search: empty until something registers it.
+    /// The registered one alone, with no search: empty until something registers it. The dialogs that one
+    /// persistent scene holds for everybody reach theirs this way, so a copy elsewhere never stands in.
     static const Ref<T>& RegisteredInstance() { return m_instance; }
 
 private:

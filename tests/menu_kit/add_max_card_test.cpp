@@ -116,5 +116,26 @@ TEST_F(AddMaxCardTest, APressAfterAStopStartsAgainAndARefusalLeavesTheQuestionOp
     EXPECT_THAT(TakeHeard(), ElementsAre("completed"));
 }
 
+// After a refusal the question stays open, and its yes asks the server again; an answer taken then goes on to
+// the close and the message.
+TEST_F(AddMaxCardTest, YesAfterARefusalAsksAgain) {
+    LogIn(299);
+    Press();
+    ASSERT_TRUE(IsAsking());
+    TapObject("yesButtonUI");
+    Answer(107);
+    EXPECT_THAT(TakeHeard(), ElementsAre("refused"));
+    ASSERT_TRUE(IsAsking());
+    TapObject("yesButtonUI");
+    Answer(107);
+    EXPECT_THAT(TakeHeard(), ElementsAre("refused")) << "the second yes was sent and refused too";
+    ASSERT_TRUE(IsAsking());
+    TapObject("yesButtonUI");
+    Answer(0);
+    EXPECT_FALSE(IsAsking());
+    EXPECT_THAT(Texts(), Contains(ToText(SYSTEM_TEXT_ID::SHOP_ADD_MAX_CARD_COMPLETE_MESSAGE)));
+    EXPECT_THAT(TakeHeard(), ElementsAre("completed"));
+}
+
 } // namespace
 } // namespace kelm

@@ -1,12 +1,23 @@
 #include "app/frame_test.h"
 #include "core/json.h"
+#include "core/kelm_tester.h"
 #include "doors/gacha_scene.h"
 #include "master/items/gacha.h"
+#include "platform/widgets/inspection.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/widget.h"
+#include "shop/gacha/check_dialogs.h"
 #include "shop/gacha/gacha_dialogs.h"
 #include "ui/buttons/button_event.h"
+#include "userdata/items/item_data.h"
 #include "userdata/managers/mng_currency_data.h"
+#include "userdata/managers/mng_item_data.h"
 #include "userdata/offline/dummy_data.h"
 #include "userdata/shop/gacha_data.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
 
 namespace kelm::gacha {
 namespace {
@@ -69,6 +80,183 @@ TEST_F(GachaSceneTest, AResultShowsOneIconForEachRewardOfUpToTen) {
     EXPECT_EQ(open(1), std::pair(10, 1));
     EXPECT_EQ(open(12), std::pair(10, 10)) << "the dialog has ten icons";
     EXPECT_EQ(icons->GetChild(0)->Name(), "0001");
+}
+
+// No, the back key and a tap on the dimmed backdrop each close a draw's confirmation and spend nothing.
+TEST_F(GachaSceneTest, EveryWayOutOfAConfirmationDropsTheDraw) {
+    const Ref<SceneObject> scene = Enter(2);
+    ASSERT_TRUE(scene);
+    const u64 gems = MngCurrencyData::Billing();
+    const std::pair<const char*, void (*)()> ways[] = {
+        {"No", [] { TapText("No"); }},
+        {"back key", [] { PressBack(); }},
+        {"backdrop", [] { TapObject("fadeUI"); }},
+    };
+    for (const auto& [way, decline] : ways) {
+        SCOPED_TRACE(way);
+        TapText("Draw 1");
+        StepSeconds(0.5f);
+        ASSERT_TRUE(Shows("to draw from Premium Gacha (×1)?"));
+        decline();
+        StepSeconds(0.5f);
+        EXPECT_FALSE(Shows("to draw from Premium Gacha"));
+        EXPECT_EQ(MngCurrencyData::Billing(), gems);
+    }
+}
+
+// The tutorial's draw cannot be declined: the back key, No and the backdrop leave it open, and once it has
+// slid in its tap icon shows.
+TEST_F(GachaSceneTest, TheTutorialsConfirmationCannotBeDeclined) {
+    const Ref<SceneObject> scene = Enter(2);
+    ASSERT_TRUE(scene);
+    const Ref<SceneNode> dialog = scene->FindDeep("premiumGachaCheckUI", true);
+    dialog->GetComponent<PremiumGachaCheckUI>()->Open(New<GachaData>(GachaDataP{.gacha_id = 11}), 1, 250,
+                                                      true, Note("yes"));
+    StepSeconds(1);
+    EXPECT_TRUE(dialog->FindDeep("tapIconUI", true)->IsActiveInHierarchy());
+    PressBack();
+    Tap({-480, 260});
+    StepSeconds(0.5f);
+    for (const Inspection::Tappable& target : Inspection::Tappables())
+        EXPECT_FALSE(target.object->Name() == "noButtonUI" && target.point) << "No takes taps";
+    EXPECT_TRUE(Shows("to draw from Premium Gacha (×1)?"));
+    EXPECT_THAT(TakeHeard(), testing::IsEmpty());
+}
+
+// In the tutorial the result takes no taps on its share and draw-again buttons nor on its icons, and shows
+// the tap icon; otherwise all of them take taps.
+TEST_F(GachaSceneTest, ATutorialResultTakesNoTapsButToClose) {
+    const Ref<SceneObject> scene = Enter(2);
+    ASSERT_TRUE(scene);
+    const Ref<SceneNode> dialog = scene->FindDeep("gachaResultUI", true);
+    const Ref<GachaResultUI> result = dialog->GetComponent<GachaResultUI>();
+    const auto data =
+        JsonManager::FromJson<RecvGachaResultInfoR>(R"({"card_list":[{"c":{"ca":10}},{"c":{"ca":10}}]})");
+    for (const bool isTutorial : {true, false}) {
+        SCOPED_TRACE(isTutorial ? "tutorial" : "not tutorial");
+        result->Open(New<GachaData>(GachaDataP{.gacha_id = 11}), New<GachaResultData>(data), true, isTutorial,
+                     {}, {}, {});
+        StepSeconds(0.5f);
+        const Ref<Transform> iconGrid = dialog->FindDeep("icons", true)->GetComponent<Transform>();
+        std::set<string> reachable;
+        int icons = 0;
+        for (const Inspection::Tappable& target : Inspection::Tappables()) {
+            if (!target.point) continue;
+            reachable.insert(target.object->Name());
+            for (Ref<Transform> up = target.object->GetParent(); up; up = up->GetParent())
+                icons += up == iconGrid;
+        }
+        for (const char* button : {"twitterButtonUI", "lineButtonUI", "runButtonUI"})
+            EXPECT_EQ(reachable.contains(button), !isTutorial) << button;
+        EXPECT_EQ(icons, isTutorial ? 0 : 2);
+        EXPECT_TRUE(reachable.contains("closeButtonUI"));
+        EXPECT_EQ(dialog->FindDeep("tapIconUI", true)->IsActiveSelf(), isTutorial);
+        result->Close();
+        StepSeconds(0.5f);
+    }
+}
+
+// The tester's tutorial run closes the result as soon as it opens, with no slide-out, and then hears the
+// cancel.
+TEST_F(GachaSceneTest, TheTutorialTesterClosesTheResultAtOnce) {
+    const Ref<SceneObject> scene = Enter(2);
+    ASSERT_TRUE(scene);
+    const Ref<GachaResultUI> result = scene->FindDeep("gachaResultUI", true)->GetComponent<GachaResultUI>();
+    KelmTester::SetFlags(TEST_FLAG::TUTORIAL);
+    result->Open(New<GachaData>(GachaDataP{.gacha_id = 11}),
+                 New<GachaResultData>(JsonManager::FromJson<RecvGachaResultInfoR>(R"({"card_list":[]})")),
+                 true, true, {}, Note("closed"), Note("cancel"));
+    KelmTester::Clear();
+    EXPECT_FALSE(result->IsOpen());
+    EXPECT_THAT(TakeHeard(), testing::ElementsAre("closed", "cancel"));
+}
+
+// Newest first by the time of the draw; draws of the same second keep the order in which they came.
+TEST_F(GachaSceneTest, TheHistoryListsTheNewestDrawFirst) {
+    const Ref<SceneObject> scene = Enter(2);
+    ASSERT_TRUE(scene);
+    const Ref<SceneNode> dialog = scene->FindDeep("gachaHistoryUI", true);
+    const auto draw = [](u32 gachaId, u32 created) {
+        return New<GachaHistoryData>(GachaHistoryDataP{gachaId, {REWARD_TYPE::ITEM, 801, 1}, created});
+    };
+    const auto names = [&] {
+        std::vector<std::pair<int, string>> rows;
+        for (const Ref<HistoryItemUI>& cell :
+             dialog->FindDeep("historyListUI", true)->GetComponent<HistoryListUI>()->ItemList())
+            // The kit's placeholders of a short list are there at alpha 0.
+            if (cell->IsActiveInHierarchy() && cell->GetComponent<Widget>()->Alpha() > 0)
+                rows.emplace_back(cell->Index(),
+                                  cell->FindDeep("gachaNameUI", true)->GetComponent<Label>()->Text());
+        std::ranges::sort(rows);
+        std::vector<string> shown;
+        for (const auto& row : rows) shown.push_back(row.second);
+        return shown;
+    };
+    const Ref<GachaHistoryUI> history = dialog->GetComponent<GachaHistoryUI>();
+    history->Open({});
+    StepSeconds(0.5f);
+    EXPECT_THAT(names(), testing::IsEmpty()) << "fresh";
+    history->Close();
+    StepSeconds(0.5f);
+    history->Open({draw(1, 100), draw(11, 300), draw(91, 200), draw(31, 200)});
+    StepSeconds(0.5f);
+    EXPECT_THAT(names(), testing::ElementsAre("Premium Gacha", "Welcome Gacha", "", "Friend Gacha"));
+    EXPECT_FALSE(dialog->FindDeep("emptyLabelUI", true)->IsActiveSelf());
+    history->Close();
+    StepSeconds(0.5f);
+
+    history->Open({});
+    StepSeconds(0.5f);
+    EXPECT_THAT(names(), testing::IsEmpty());
+    EXPECT_TRUE(dialog->FindDeep("emptyLabelUI", true)->IsActiveSelf());
+}
+
+// The friend-point panel grays both paid draws on the single price, and prices the multi draw at least one
+// draw, whatever the points allow.
+TEST_F(GachaSceneTest, TheFriendPanelGraysWhatThePointsDoNotPayFor) {
+    const struct {
+        u32 points;
+        bool isGray;
+        const char* multiPrice;
+    } cases[] = {{50, true, "100"}, {100, false, "100"}, {250, false, "200"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        MngCurrencyData::UpdateData(CURRENCY_TYPE::FRIEND, c.points);
+        const Ref<SceneObject> scene = Enter(1);
+        ASSERT_TRUE(scene);
+        const Ref<SceneNode> panel = scene->FindDeep("normalGachaInfoUI", true);
+        for (const char* button : {"singleButtonUI", "multiButtonUI"})
+            EXPECT_EQ(panel->FindDeep(button, true)->GetComponent<UIButtonEvent>()->IsGrayOut(), c.isGray)
+                << button;
+        EXPECT_EQ(panel->FindDeep("singlePriceUI", true)->GetComponent<Label>()->Text(), "100");
+        EXPECT_EQ(panel->FindDeep("multiPriceUI", true)->GetComponent<Label>()->Text(), c.multiPrice);
+    }
+}
+
+// A one-draw ticket that the player owns takes the place of the single gem draw until it runs out; the
+// balance frame, 172 high, leaves out the row of the ten-draw tickets, of which the group has none.
+TEST_F(GachaSceneTest, AnOwnedTicketReplacesTheSingleGemDrawUntilItRunsOut) {
+    // The sample player holds a few; then every stack of them is spent.
+    for (const bool owned : {true, false}) {
+        SCOPED_TRACE(owned ? "owned" : "run out");
+        if (!owned)
+            for (const Ptr<ItemData>& item : MngItemData::List())
+                if (item->ItemId() == 801)
+                    MngItemData::OnRecvItemUpdateR(
+                        {ItemUpdateDataP{.item_uniqid = item->ItemUniqId(), .amount = 0}});
+        ASSERT_EQ(MngItemData::GetAmount(801) > 0, owned);
+        const Ref<SceneObject> scene = Enter(2);
+        ASSERT_TRUE(scene);
+        const Ref<SceneNode> panel = scene->FindDeep("premiumGachaInfoUI", true);
+        const auto shown = [&](string_view name) { return panel->FindDeep(name, true)->IsActiveSelf(); };
+        EXPECT_EQ(shown("singleTicketButtonUI"), owned);
+        EXPECT_EQ(shown("singleButtonUI"), !owned);
+        EXPECT_TRUE(shown("multiButtonUI"));
+        EXPECT_FALSE(shown("multiTicketButtonUI"));
+        EXPECT_TRUE(shown("haveSingleTicketBaseUI"));
+        EXPECT_FALSE(shown("haveMultiTicketBaseUI"));
+        EXPECT_EQ(panel->FindDeep("currencyBaseUI", true)->GetComponent<Widget>()->Size().y, 172 - 32);
+    }
 }
 
 // A declined draw sends nothing: no gems go, and the panel stays as it was.

@@ -4,6 +4,7 @@
 #include "shop/gacha/gacha_group_data.h"
 
 #include "core/sequence.h"
+#include "master/cards/card.h"
 #include "master/items/item.h"
 #include "support/player_test.h"
 #include "userdata/tiny_game.h"
@@ -89,6 +90,25 @@ TEST_F(GachaGroupTest, TheOddsListEachClassLowestRateFirstAndSayWhenAClassIsEmpt
                             "[Perfect Form] Sana Kiritani 0.25", "[Opening Bell] Mio Harusaki 0.5",
                             "# R cards ", "None ", "# N cards ", "None ", "# Items ", "Throat Drops x",
                             "# Currency ", "None "));
+}
+
+// The classes take cards of their rarity exactly: a plus rarity belongs to none of them.
+TEST_F(GachaGroupTest, ACardOfAPlusRarityIsInNoClass) {
+    CardTable::LoadFromCsv(
+        "102,102,[First Light] Mio Harusaki,[First Light],Mio Harusaki,mio harusaki first light,1,VOCAL,R,1,1,102,"
+        "102,1,0,0,0,0,0,0,100,0,0,100,0,0,0,0,[],10000,R\n"
+        "902,102,[Plus] Mio Harusaki,[Plus],Mio Harusaki,mio harusaki plus,1,VOCAL,SRP,1,1,102,102,1,0,0,0,0,0,0,"
+        "100,0,0,100,0,0,0,0,[],10000,SRP\n");
+    ASSERT_EQ(CardTable::List().size(), 2u);
+    ASSERT_EQ(CardTable::List()[1]->Rarity, RARITY::SRP);
+    GachaRateDataP rates;
+    rates.gacha_rate_detail_list = {Detail(REWARD_TYPE::CARD, 902, "0.1"),
+                                    Detail(REWARD_TYPE::CARD, 102, "2")};
+    const List<RateItemUIData> rows = GachaRateUI::Rows(GachaRateData(rates));
+    EXPECT_THAT(Select(rows, [](const RateItemUIData& row) { return row.m_name + " " + row.m_rate; }),
+                ElementsAre("SSR cards ", "None ", "SR cards ", "None ", "R cards ",
+                            "[First Light] Mio Harusaki 2", "N cards ", "None ", "Items ", "None ",
+                            "Currency ", "None "));
 }
 
 using DrawRules = TinyGameTest;

@@ -9,6 +9,7 @@
 #include "ui/kit_test.h"
 #include "ui/popups/billing_dialogs.h"
 #include "userdata/managers/mng_currency_data.h"
+#include "userdata/managers/mng_player_data.h"
 #include "userdata/player_state.h"
 
 #include <gmock/gmock.h>
@@ -116,6 +117,67 @@ TEST_F(BillingDialogsTest, TheBonusListLeavesOutRowZeroAndMarksNoneThatThePlayer
     BillingBuffInfoUI::Open();
     StepSeconds(1);
     EXPECT_EQ(std::ranges::count(Texts(), "First"), 1) << "the list is made once";
+}
+
+// Every way out but yes closes a gem dialog and calls nothing: the backdrop and the close button of the
+// shortfall, the back key and the backdrop of the confirmation.
+TEST_F(BillingDialogsTest, ClosingAGemDialogOtherwiseThanByYesCallsNothing) {
+    MngCurrencyData::UpdateData(CURRENCY_TYPE::BILLING, 10);
+    const struct {
+        const char* dialog;
+        const char* way;
+        void (*close)();
+    } cases[] = {
+        {"billingLackUI", "backdrop", [] { TapObject("fadeUI"); }},
+        {"billingLackUI", "close button", [] { TapObject("closeButtonUI"); }},
+        {"BillingCheckUI", "back key", [] { PressBack(); }},
+        {"BillingCheckUI", "backdrop", [] { TapObject("fadeUI"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} by its {}", c.dialog, c.way));
+        if (string_view(c.dialog) == "billingLackUI")
+            Find<BillingLackUI>("billingLackUI")->Open("{0} gems short", 50, Note("on"));
+        else
+            BillingCheckUI::Open("Restore", "Spend 50 gems?", 50, Note("on"));
+        StepSeconds(1);
+        ASSERT_TRUE(IsOpen(c.dialog));
+        c.close();
+        StepSeconds(1);
+        EXPECT_FALSE(IsOpen(c.dialog));
+        EXPECT_THAT(TakeHeard(), IsEmpty());
+    }
+}
+
+// The marker stands on the row of the player's own bonus, and on no other.
+TEST_F(BillingDialogsTest, TheMarkerStandsOnThePlayersBonusAlone) {
+    BillingBuffTable::LoadFromCsv("0,No bonus,None,button_buff_00,0\n1,First,Spend 1,button_buff_01,1\n"
+                                  "2,Second,Spend 5,button_buff_02,5\n");
+    string payload;
+    WireFormat::AppendItem(payload, 2013,
+                           test::Whole(Protocol::Catalogue(), 2013, R"({"billing_buff_id":2})"));
+    WireFormat::AppendItem(payload, 1001, test::Whole(Protocol::Catalogue(), 1001, R"({"result":0})"));
+    ASSERT_TRUE(test::Dispatch(payload, static_cast<FUNCTIONS>(1000)));
+    ASSERT_EQ(MngPlayerData::BillingBuffId(), 2u);
+    BillingBuffInfoUI::Open();
+    StepSeconds(1);
+    // Each row reads its detail, its condition, then the marker where it has one.
+    const std::vector<string> texts = Texts();
+    std::vector<string> marked;
+    for (size_t i = 2; i < texts.size(); ++i)
+        if (texts[i] == "Active") marked.push_back(texts[i - 2]);
+    EXPECT_THAT(marked, ElementsAre("Second"));
+}
+
+// Only the registered dialogs serve: with none registered, a copy that some scene holds is never taken.
+TEST_F(BillingDialogsTest, WithNoneRegisteredNoOtherCopyServes) {
+    BillingCheckUI::SetInstance({});
+    BillingBuffInfoUI::SetInstance({});
+    EXPECT_ANY_THROW(BillingCheckUI::Open("Restore", "Spend 50 gems?", 50, Note("yes")));
+    EXPECT_ANY_THROW(BillingBuffInfoUI::Open());
+    StepSeconds(1);
+    EXPECT_FALSE(IsOpen("BillingCheckUI"));
+    EXPECT_FALSE(IsOpen("BillingBuffInfoUI"));
+    EXPECT_THAT(TakeHeard(), IsEmpty());
 }
 
 } // namespace

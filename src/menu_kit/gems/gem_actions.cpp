@@ -31,11 +31,16 @@ void GemActionUI::Open(const GemAction& row, const Ref<Label>& beforeUI, const R
     const Action<> close = m_uiDialog->Closer();
     m_uiDialog->SetBackEvent(close);
     buttons.cancel->mReleased = close;
-    buttons.decide->mReleased = std::move(onCompleted);
+    m_decideButtonUI = buttons.decide;
+    SetOnDecided(std::move(onCompleted));
 }
 
 void GemActionUI::Close(Action<> onCompleted) {
     m_uiDialog->Close(std::move(onCompleted));
+}
+
+void GemActionUI::SetOnDecided(Action<> onDecided) {
+    m_decideButtonUI->mReleased = std::move(onDecided);
 }
 
 KELM_COMPONENT(AddMaxCardUI)
@@ -55,7 +60,10 @@ const GemAction GemAction::ADD_MAX_CARD{
         const u32 size = MngPlayerData::MaxCard();
         return std::pair{ToString(size), ToString(size + GetValue(BILLING_ACTION_ID::ADDITION_MAX_CARD))};
     },
-    [](Action<> onSuccess) { Protocol::send_shop_buy_addition_max_card(std::move(onSuccess)); },
+    [](Action<> onSuccess, Action<RESULT_CODE> onError) {
+        Protocol::send_shop_buy_addition_max_card(std::move(onSuccess), std::move(onError));
+    },
+    ServerErrors::OnError,
     true,
 };
 const GemAction GemAction::RECOVERY_BATTLE_POINT{
@@ -70,9 +78,10 @@ const GemAction GemAction::RECOVERY_BATTLE_POINT{
         return std::pair{FormatWith(COMMON_SLASH, MngPlayerData::BattlePoint(), max),
                          FormatWith(COMMON_SLASH, max, max)};
     },
-    [](Action<> onSuccess) {
-        Protocol::send_shop_buy_battle_point_recovery(std::move(onSuccess), ServerErrors::OnPlayerError);
+    [](Action<> onSuccess, Action<RESULT_CODE> onError) {
+        Protocol::send_shop_buy_battle_point_recovery(std::move(onSuccess), std::move(onError));
     },
+    ServerErrors::OnPlayerError,
 };
 const GemAction GemAction::RECOVERY_STAMINA{
     BILLING_ACTION_ID::STAMINA_RECOVERY,
@@ -87,10 +96,24 @@ const GemAction GemAction::RECOVERY_STAMINA{
         const u32 after = std::min(stamina + max, GetValue(CONST_ID::MAX_STAMINA));
         return std::pair{FormatWith(COMMON_SLASH, stamina, max), FormatWith(COMMON_SLASH, after, max)};
     },
-    [](Action<> onSuccess) {
-        Protocol::send_shop_buy_stamina_recovery(std::move(onSuccess), ServerErrors::OnPlayerError);
+    [](Action<> onSuccess, Action<RESULT_CODE> onError) {
+        Protocol::send_shop_buy_stamina_recovery(std::move(onSuccess), std::move(onError));
     },
+    ServerErrors::OnPlayerError,
 };
+
+namespace {
+
+/// Sends the row's request. A refusal leaves the confirmation open, and its decide button then sends again;
+/// `next` is still the request's own step, so an answer taken later goes on from there.
+void Request(const GemAction& row, const Ref<GemActionUI>& dialog, const Action<>& next) {
+    row.send(next, [&row, dialog, next](RESULT_CODE code) {
+        row.onError(code);
+        if (dialog) dialog->SetOnDecided([&row, dialog, next] { Request(row, dialog, next); });
+    });
+}
+
+} // namespace
 
 void GemAction::AddSteps(Task& task, const Ref<BillingLackUI>& billingLackUI,
                          const Ref<GemActionUI>& dialog) const {
@@ -103,7 +126,7 @@ void GemAction::AddSteps(Task& task, const Ref<BillingLackUI>& billingLackUI,
         billingLackUI->Open(ToText(row.lackMessage), GetPrice(row.action), next);
     });
     task.Add([dialog](Action<> next) { dialog->Open(next); });
-    task.Add([&row](Action<> next) { row.send(next); });
+    task.Add([&row, dialog](Action<> next) { Request(row, dialog, next); });
     task.Add([dialog](Action<> next) { dialog->Close(next); });
     task.Add([&row](Action<> next) {
         InfoBarUI::Open(row.completeMessage);

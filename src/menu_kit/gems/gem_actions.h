@@ -5,6 +5,7 @@
 #include "core/enums/system_text_id.h"
 #include "core/scene/cachable_behaviour.h"
 #include "core/task.h"
+#include "net/result_code.h"
 
 namespace kelm {
 
@@ -24,7 +25,9 @@ struct GemAction {
     SYSTEM_TEXT_ID lackMessage, info, completeMessage;
     /// What the action changes, now and after it, as the dialog writes them.
     std::pair<string, string> (*values)();
-    void (*send)(Action<> onSuccess);
+    void (*send)(Action<> onSuccess, Action<RESULT_CODE> onError);
+    /// What a refusal shows.
+    void (*onError)(RESULT_CODE code);
     /// Whether the confirmation writes a shortfall after payment as 0 rather than below it.
     bool isAfterBillingAtLeastZero = false;
 
@@ -42,6 +45,8 @@ public:
     /// `onCompleted` is called by the decide button.
     virtual void Open(Action<> onCompleted) = 0;
     void Close(Action<> onCompleted);
+    /// Gives the decide button of the open dialog another callback: after a refusal it asks again.
+    void SetOnDecided(Action<> onDecided);
 
 protected:
     struct Buttons {
@@ -53,6 +58,10 @@ protected:
     Ref<UIDialog> m_uiDialog;
     Ref<Label> m_infoLabelUI, m_beforeBillingUI, m_afterBillingUI;
     KELM_FIELDS(m_uiDialog, m_infoLabelUI, m_beforeBillingUI, m_afterBillingUI)
+
+private:
+    /// The decide button of the last opening.
+    Ref<UIButtonEvent> m_decideButtonUI;
 };
 
 // One confirmation: its labels of what changes and its buttons, under the names that its layout binds.

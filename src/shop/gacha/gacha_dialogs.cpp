@@ -14,6 +14,7 @@
 #include "ui/icons/reward_icon.h"
 #include "ui/text/label_color.h"
 #include "ui/text/label_ext.h"
+#include "ui/tutorial/tutorial_highlight_ui.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/requests/shop_requests.h"
 
@@ -57,7 +58,7 @@ void GachaResultUI::Open(Ptr<GachaData> gachaData, Ptr<GachaResultData> resultDa
         this, [this] { m_snsPostTask.Play([](Action<> next) { SnsUtils::ShareLineOnlySS(next, next); }); });
     m_runButtonUI->mReleased = Weak(this, [this] { m_onRun(); });
     UpdateDisp();
-    if (KelmTester::IsTutorial()) Cancel();
+    if (KelmTester::IsTutorial()) CloseDialog(true, Weak(this, [this] { m_onCancel(); }));
 }
 
 void GachaResultUI::UpdateDisp() {
@@ -81,11 +82,16 @@ void GachaResultUI::UpdateDisp() {
 }
 
 void GachaResultUI::Close(Action<> onClosed) {
-    if (!m_uiDialog->IsOpen()) return onClosed();
-    m_uiDialog->Close(Weak(this, [this, onClosed] {
+    CloseDialog(false, std::move(onClosed));
+}
+
+void GachaResultUI::CloseDialog(bool atOnce, Action<> then) {
+    if (!m_uiDialog->IsOpen()) return then();
+    const Action<> closed = Weak(this, [this, then] {
         m_onClosed.Take()();
-        onClosed();
-    }));
+        then();
+    });
+    atOnce ? m_uiDialog->CompleteClose(closed) : m_uiDialog->Close(closed);
 }
 
 void GachaResultUI::Cancel() {

@@ -12,6 +12,7 @@ namespace kelm {
 class Label;
 class ScrollView;
 class Sprite;
+class TutorialTapIconUI;
 class UIRewardIcon;
 } // namespace kelm
 
@@ -40,6 +41,8 @@ public:
 
 private:
     void UpdateDisp();
+    /// Closes with the slide-out, or at once; `onClosed` of the opening first, then `then`.
+    void CloseDialog(bool atOnce, Action<> then);
     void OnDestroy() override;
 
     Ref<UIDialog> m_uiDialog;
@@ -50,7 +53,7 @@ private:
     const int m_max = 10;
     List<Ref<UIRewardIcon>> m_rewardIconUIList;
     bool m_isInit = false;
-    Ref<SceneObject> m_tapIconUI;
+    Ref<TutorialTapIconUI> m_tapIconUI;
     Ptr<GachaData> m_gachaData;
     Ptr<GachaResultData> m_resultData;
     bool m_canRunOnceAgain = false, m_isTutorial = false;
@@ -72,7 +75,10 @@ private:
     KELM_FIELDS(m_rewardIconUI, m_rewardNameUI, m_gachaNameUI, m_dateTimeLabelUI)
 };
 
-class HistoryListUI : public UISimpleScrollBase<HistoryItemUI, Ptr<GachaHistoryData>> {};
+/// The multi-line scroll view under the history.
+class HistoryScrollUI : public MultilineScrollUI {};
+
+class HistoryListUI : public UISimpleScrollBase<HistoryItemUI, Ptr<GachaHistoryData>, HistoryScrollUI> {};
 
 class GachaHistoryUI : public CachableBehaviour {
 public:
@@ -114,7 +120,10 @@ private:
     KELM_FIELDS(m_baseUI, m_nameLabelUI, m_rateLabelUI)
 };
 
-class RateListUI : public UISimpleScrollBase<RateItemUI, RateItemUIData> {};
+/// The multi-line scroll view under the odds.
+class RateScrollUI : public MultilineScrollUI {};
+
+class RateListUI : public UISimpleScrollBase<RateItemUI, RateItemUIData, RateScrollUI> {};
 
 class GachaRateUI : public CachableBehaviour {
 public:

@@ -1,6 +1,5 @@
 #include "doors/lineup_scene.h"
 
-#include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "core/sequence.h"
 #include "core/task.h"
@@ -139,7 +138,6 @@ class LineupScene : public MenuSceneBase {
             SortList();
             UpdateList();
             UpdateDisp();
-            FadeManager::FadeIn();
             onCompleted();
         }));
     }

@@ -1,6 +1,5 @@
 #include "doors/shop_scene.h"
 
-#include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "content/sound/bgm_player.h"
 #include "core/kelm_tester.h"
@@ -49,10 +48,7 @@ class ShopScene : public MenuSceneBase {
         m_recoveryStaminaButtonUI->mReleased = Weak(this, [this] { m_recoveryStaminaTask.Play(); });
         UpdateDisp();
         if (KelmTester::IsMainMenu()) m_footerUI->OnReleasedUIAtRandom();
-        Send([onCompleted] {
-            FadeManager::FadeIn();
-            onCompleted();
-        });
+        Send(std::move(onCompleted));
     }
 
     /// Started on its own, the shop has no home data yet.

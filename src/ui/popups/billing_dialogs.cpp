@@ -40,7 +40,7 @@ KELM_COMPONENT(BillingBuffInfoUI)
 KELM_COMPONENT(BillingLackUI)
 
 void BillingCheckUI::Open(const string& title, const string& message, u32 useBilling, Action<> onCompleted) {
-    Instance()->Show(title, message, useBilling, std::move(onCompleted));
+    RegisteredInstance()->Show(title, message, useBilling, std::move(onCompleted));
 }
 
 void BillingCheckUI::Open(SYSTEM_TEXT_ID title, SYSTEM_TEXT_ID message, u32 useBilling,
@@ -49,7 +49,7 @@ void BillingCheckUI::Open(SYSTEM_TEXT_ID title, SYSTEM_TEXT_ID message, u32 useB
 }
 
 void BillingCheckUI::Close(Action<> onCompleted) {
-    Instance()->m_uiDialog->Close(std::move(onCompleted));
+    RegisteredInstance()->m_uiDialog->Close(std::move(onCompleted));
 }
 
 void BillingCheckUI::OnDestroy() {
@@ -64,12 +64,12 @@ void BillingCheckUI::Show(const string& title, const string& message, u32 useBil
     m_beforeBillingUI->SetText(MngCurrencyData::Billing());
     m_afterBillingUI->SetText(i64{MngCurrencyData::Billing()} - useBilling);
     m_uiDialog->SetBackEvent(m_uiDialog->Closer());
-    m_noButtonUI->mReleased = m_uiDialog->Closer();
+    m_fadeUI->mReleased = m_noButtonUI->mReleased = m_uiDialog->Closer();
     m_yesButtonUI->mReleased = m_uiDialog->Closer(std::move(onCompleted));
 }
 
 void BillingBuffInfoUI::Open() {
-    Instance()->Show();
+    RegisteredInstance()->Show();
 }
 
 void BillingBuffInfoUI::OnDestroy() {

@@ -1,0 +1,32 @@
+#include "app/frame_test.h"
+#include "doors/shop_scene.h"
+#include "master/items/billing.h"
+#include "platform/widgets/label.h"
+
+namespace kelm::shop {
+namespace {
+
+using ShopSceneTest = OfflineFrameTest;
+
+// Each price label reads its own action, and an action without a row shows 0.
+TEST_F(ShopSceneTest, EachOfferShowsThePriceOfItsOwnActionAndZeroWithoutARow) {
+    BillingActionTable::LoadFromCsv("ADDITION_MAX_CARD,Extend the card box,60,5\n"
+                                    "STAMINA_RECOVERY,Restore stamina,70,0\n");
+    BillingActionIdExt::Init();
+    bool isLoaded = false;
+    ShopDoor::door.Load({false}, [&isLoaded] { isLoaded = true; });
+    StepUntil([&isLoaded] { return isLoaded && !Scenes::IsLoading(); });
+    StepSeconds(1);
+    const Ref<SceneObject> scene = Scenes::Find("ShopScene");
+    ASSERT_TRUE(scene);
+    const auto price = [&](string_view name) {
+        return scene->FindDeep(name, true)->GetComponent<Label>()->Text();
+    };
+    EXPECT_EQ(price("addMaxCardBillingUI"), "60");
+    EXPECT_EQ(price("recoveryStaminaBillingUI"), "70");
+    EXPECT_EQ(price("recoveryBattlePointBillingUI"), "0");
+    BillingActionIdExt::Init();
+}
+
+} // namespace
+} // namespace kelm::shop
