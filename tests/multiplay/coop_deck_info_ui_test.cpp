@@ -23,7 +23,7 @@ constexpr const char* ROOM_DECK = R"(
   </Widget>
   <Widget name="costumeListUI" with="CoopCostumeListUI" x="-200" y="60">
     <CostumeSlotRow width="52" step="58"/>
-    <CostumeIconRow width="52" step="58"/>
+    <CostumeItemRow name="costumeIconUIList" width="52" step="58"/>
   </Widget>
   <Widget name="abilityListUI" with="CoopAbilityListUI" x="200" y="60">
     <AbilitySlotRow width="52" step="58"/>

@@ -47,9 +47,8 @@ namespace deck_edit {
 
 KELM_ENUM(DeckEditTabType, UNDER, COSTUME);
 
-/// The row of one position's abilities and costumes, as this screen names them; other screens share them.
+/// The row of one position's abilities, as this screen names it; other screens share it.
 using AbilityItemUI = AbilityIconUIList;
-using CostumeItemUI = UICostumeIconList;
 
 namespace {
 

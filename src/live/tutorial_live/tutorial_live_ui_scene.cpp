@@ -1,8 +1,10 @@
 #include "doors/tutorial_live_scene.h"
 
 #include "core/kelm_tester.h"
+#include "core/kelm_utils.h"
 #include "live_kit/hud/appeal_hand.h"
 #include "platform/scene/random.h"
+#include "platform/tween/tween.h"
 
 #include "live_kit/dialogs/pause_dialog_ui.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
@@ -86,7 +88,19 @@ private:
     /// Holds the live until the message is closed.
     void Say(TUTORIAL_TEXT_ID id) {
         m_isWait.True();
-        m_tutorialMessageUI->DoOpen(GetMst(id), Weak(this, [this] { m_isWait.False(); }));
+        const auto isRead = std::make_shared<bool>(false);
+        const Action<> onRead = Weak(this, [this, isRead] {
+            if (!std::exchange(*isRead, true)) m_isWait.False();
+        });
+        m_tutorialMessageUI->DoOpen(GetMst(id), onRead);
+        // The held live stands the game clock still, and with it the window's own automatic close: the
+        // automatic runs read the guide in real time here.
+        if (KelmUtils::IsEnableTutorialMessageAutoClose() || KelmTester::IsTutorial())
+            Tweens::Sequence().AppendInterval(0.1f).SetUnscaled().OnComplete(Weak(this, [this, isRead, onRead] {
+                if (*isRead) return;
+                m_tutorialMessageUI->DoClose();
+                onRead();
+            }));
     }
 
     Ref<TutorialMessageUI> m_tutorialMessageUI;

@@ -43,7 +43,7 @@ void CoopCostumeListUI::SetDisp(const Ptr<CoopRoomUserData>& data, bool isEnable
     const PtrList<CostumeData> worn = m_data->WornCostumeList();
     m_costumeBaseUIList->SetDisp(worn);
     m_costumeBaseUIList->SetSpriteNameAll(EmptySlotSpriteName(isEnableSettings));
-    m_costumeIconUIList->SetDisp(worn);
+    m_costumeIconUIList->SetDisp(m_data);
 }
 
 void CoopCostumeListUI::SetColliderEnabledAll(bool isEnable) {

@@ -12,7 +12,7 @@ class AbilityData;
 class AbilityIconUIList;
 class CostumeBaseUIList;
 class CostumeData;
-class UICostumeIconList;
+class CostumeItemUI;
 
 namespace coop_room {
 
@@ -48,7 +48,7 @@ private:
     void OnCreate() override;
 
     Ptr<CoopCostumeData> m_data;
-    Ref<UICostumeIconList> m_costumeIconUIList;
+    Ref<CostumeItemUI> m_costumeIconUIList;
     Ref<CostumeBaseUIList> m_costumeBaseUIList;
     KELM_FIELDS(m_costumeIconUIList, m_costumeBaseUIList)
 };

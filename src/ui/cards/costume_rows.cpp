@@ -1,6 +1,7 @@
 #include "ui/cards/costume_rows.h"
 
 #include "userdata/cards/battle_card_data.h"
+#include "userdata/cards/card_list.h"
 #include "userdata/cards/costume_data.h"
 #include "userdata/decks/deck_data.h"
 #include "userdata/decks/save_deck_data.h"
@@ -8,30 +9,22 @@
 namespace kelm {
 
 KELM_COMPONENT(UICostumeIconList)
+KELM_COMPONENT(CostumeItemUI)
 KELM_COMPONENT(CostumeBaseUIList)
 KELM_COMPONENT(CostumeBaseUITable)
 KELM_COMPONENT(CostumeItemUITable)
 
-List<Ref<UICostumeIcon>> UICostumeIconList::Cells() const {
-    // The hidden ones too: a screen may fill the row while its panel is still closed, as the battle room's
-    // costumes are until its Switch.
-    if (!std::exchange(m_isInit, true)) m_uiList = GetComponentsInChildren<UICostumeIcon>(true);
-    return m_uiList;
-}
-
-void UICostumeIconList::SetDisp(const Ptr<CardData>& card) {
-    SetDisp(card ? card->CostumeList() : PtrList<CostumeData>());
-}
-
-void UICostumeIconList::SetDisp(const PtrList<CostumeData>& costumes) {
-    Fill([&](const Ref<UICostumeIcon>& icon, int i) {
-        const Ptr<CostumeData> costume = ElementAtOrDefault(costumes, i);
-        icon->SetDisp(costume);
-        Report(icon, costume);
-    });
-}
-
 namespace {
+
+/// The icons on `row` and its active children, looked up once; empty until the row is shown or filled.
+const List<Ref<UICostumeIcon>>& ActiveIconsOnce(const SceneNode& row, List<Ref<UICostumeIcon>>& list,
+                                                bool& isInit) {
+    if (!isInit && row.IsActiveInHierarchy()) {
+        isInit = true;
+        list = row.GetComponentsInChildren<UICostumeIcon>(false);
+    }
+    return list;
+}
 
 /// The widgets of type `Cell` below `row`, the inactive ones too or not, found on the first call and kept.
 template <class Cell>
@@ -42,6 +35,55 @@ const List<Ref<Cell>>& CollectOnce(const SceneNode& row, List<Ref<Cell>>& list, 
 }
 
 } // namespace
+
+List<Ref<UICostumeIcon>> UICostumeIconList::Cells() const {
+    return ActiveIconsOnce(*this, m_uiList, m_isInit);
+}
+
+void UICostumeIconList::OnCreate() {
+    Cells();
+    if (m_waitingList) SetDisp(*std::exchange(m_waitingList, std::nullopt));
+}
+
+void UICostumeIconList::SetDisp(const Ptr<CardData>& card) {
+    SetDisp(card ? card->CostumeList() : PtrList<CostumeData>());
+}
+
+void UICostumeIconList::SetDisp(const PtrList<CostumeData>& costumes) {
+    // A row in a closed panel has no icons to find yet: it shows what it was given when the panel opens.
+    if (!m_isInit && !IsActiveInHierarchy()) {
+        m_waitingList = costumes;
+        return;
+    }
+    int i = 0;
+    for (const Ref<UICostumeIcon>& icon : Cells()) {
+        const Ptr<CostumeData> costume = ElementAtOrDefault(costumes, i++);
+        icon->SetDisp(costume);
+        Report(icon, costume);
+    }
+}
+
+List<Ref<UICostumeIcon>> CostumeItemUI::Cells() const {
+    return ActiveIconsOnce(*this, m_uiList, m_isInit);
+}
+
+void CostumeItemUI::OnCreate() {
+    Cells();
+    if (m_waitingData) SetDisp(*std::exchange(m_waitingData, std::nullopt));
+}
+
+void CostumeItemUI::SetDisp(const Ptr<IGetCostumeData>& data) {
+    if (!m_isInit && !IsActiveInHierarchy()) {
+        m_waitingData = data;
+        return;
+    }
+    Fill([&](const Ref<UICostumeIcon>& icon, int i) {
+        const Ptr<CostumeData> costume = GetCostumeDataIfNotNull(data, static_cast<COSTUME_TYPE>(i + 1));
+        icon->SetDisp(IsValid(costume) ? costume : nullptr);
+        Report(icon, costume);
+    });
+}
+
 
 List<Ref<UIButtonEvent>> CostumeBaseUIList::Cells() const {
     // The hidden ones too: a row is first filled while its tab may still be closed, when none is active.
@@ -80,9 +122,8 @@ void CostumeItemUITable::SetDisp(const SaveDeckData& deck) {
 }
 
 void CostumeItemUITable::SetDisp(const PtrList<IGetCostumeData>& list) {
-    Fill([&](const Ref<UICostumeIconList>& row, int i) {
-        const Ptr<IGetCostumeData> data = ElementAtOrDefault(list, i);
-        row->SetDisp(data ? data->WornCostumeList() : PtrList<CostumeData>());
+    Fill([&](const Ref<CostumeItemUI>& row, int i) {
+        row->SetDisp(ElementAtOrDefault(list, i));
         row->mReleased = Weak(this, [this, i](const Ptr<CostumeData>& costume) { mReleased(costume, i); });
         row->mHold = Weak(this, [this, i](const Ptr<CostumeData>& costume) { mHold(costume, i); });
         row->mReleasedOrHold =

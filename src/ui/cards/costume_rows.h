@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/enums/costume_type.h"
 #include "ui/cards/widget_row.h"
 #include "ui/icons/costume_icon.h"
@@ -14,22 +16,46 @@ class IGetCostumeData;
 class MainDeckData;
 class SaveDeckData;
 
-/// The icons of what a card wears: body, head, face, back. The `CostumeIconRow` piece.
-class UICostumeIconList : public IconRow<UICostumeIcon, Ptr<CostumeData>> {
+/// The icons of what a card wears: body, head, face, back. The `CostumeIconRow` piece. Each icon keeps its own
+/// release check.
+class UICostumeIconList : public IconRowOn<CellRow, UICostumeIcon, Ptr<CostumeData>> {
 public:
     void SetDisp(const Ptr<CardData>& card);
     void SetDisp(const PtrList<CostumeData>& costumes);
 
 protected:
-    void OnCreate() override { Cells(); }
+    void OnCreate() override;
     void OnDestroy() override { mReleased = mHold = mReleasedOrHold = {}; }
 
 private:
-    /// Collected once, at creation or on first use, in child order. Icon i stands for costume i.
+    /// The icons on the row and its active children, found once: when the row is first shown, or filled
+    /// while shown. Icon i stands for costume i.
     List<Ref<UICostumeIcon>> Cells() const override;
 
     mutable List<Ref<UICostumeIcon>> m_uiList;
     mutable bool m_isInit = false;
+    /// What the row was given before it was ever shown, for when it is.
+    std::optional<PtrList<CostumeData>> m_waitingList;
+};
+
+/// One card's costumes in a table of a deck or a room: icon i shows the costume of kind i + 1, a worn one
+/// only, and takes taps by the row's gate.
+class CostumeItemUI : public IconRow<UICostumeIcon, Ptr<CostumeData>> {
+public:
+    /// None wears nothing.
+    void SetDisp(const Ptr<IGetCostumeData>& data);
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override { mReleased = mHold = mReleasedOrHold = {}; }
+
+private:
+    /// As for `UICostumeIconList`.
+    List<Ref<UICostumeIcon>> Cells() const override;
+
+    mutable List<Ref<UICostumeIcon>> m_uiList;
+    mutable bool m_isInit = false;
+    std::optional<Ptr<IGetCostumeData>> m_waitingData;
 };
 
 /// The frames of the parts that a card leaves bare: the `CostumeSlotRow` piece, which lies under the icons.
@@ -55,7 +81,7 @@ private:
 
 /// What each card of a deck or a room wears, a row of icons each. Taps and holds report the costume and the
 /// card's index; an empty position shows no costume.
-class CostumeItemUITable : public WidgetRow<UICostumeIconList> {
+class CostumeItemUITable : public WidgetRow<CostumeItemUI> {
 public:
     Action<Ptr<CostumeData>, int> mReleased, mHold, mReleasedOrHold;
 

@@ -7,11 +7,8 @@ namespace kelm {
 
 /// The base of a row whose cells are the `Cell` components below it, in order, hidden ones included.
 template <class Cell>
-class WidgetRow : public CachableBehaviour {
+class CellRow : public CachableBehaviour {
 public:
-    /// Decides for every cell whether it takes a tap.
-    Gate mCanRelease;
-
     void SetColliderEnabledAll(bool enabled) {
         for (const Ref<Cell>& cell : Cells()) {
             if constexpr (requires { cell->SetColliderEnabledAll(enabled); }) {
@@ -23,22 +20,32 @@ public:
     }
 
 protected:
-    virtual List<Ref<Cell>> Cells() const { return GetComponentsInChildren<Cell>(true); }
+    virtual List<Ref<Cell>> Cells() const { return this->template GetComponentsInChildren<Cell>(true); }
+};
 
+/// A row whose cells all take taps by the row's own gate.
+template <class Cell>
+class WidgetRow : public CellRow<Cell> {
+public:
+    /// Decides for every cell whether it takes a tap.
+    Gate mCanRelease;
+
+protected:
     /// Puts each cell under the row's gate, and calls `fill(cell, index)`.
     template <class F>
     void Fill(F fill) {
         int index = 0;
-        for (const Ref<Cell>& cell : Cells()) {
+        for (const Ref<Cell>& cell : this->Cells()) {
             cell->mCanRelease = Weak(this, [this] { return mCanRelease(); });
             fill(cell, index++);
         }
     }
 };
 
-/// A row of icons, whose taps and holds it reports with the icon's `Subject`.
-template <class Icon, class... Subject>
-class IconRow : public WidgetRow<Icon> {
+/// A row of icons, whose taps and holds it reports with the icon's `Subject`. `Row` is `WidgetRow` for a row
+/// whose gate its icons take, `CellRow` for one that leaves each icon's own.
+template <template <class> class Row, class Icon, class... Subject>
+class IconRowOn : public Row<Icon> {
 public:
     Action<Subject...> mReleased, mHold, mReleasedOrHold;
 
@@ -58,5 +65,8 @@ protected:
         }
     }
 };
+
+template <class Icon, class... Subject>
+using IconRow = IconRowOn<WidgetRow, Icon, Subject...>;
 
 } // namespace kelm
