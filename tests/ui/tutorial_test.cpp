@@ -386,6 +386,13 @@ TEST_F(TutorialMessageTest, AFoundRowIsKeptUntilClear) {
     EXPECT_EQ(GetMst(TUTORIAL_TEXT_ID::LIVE_201), TutorialTextIdExt::DUMMY_MST);
     TutorialTextIdExt::Clear();
     EXPECT_EQ(ToText(TUTORIAL_TEXT_ID::LIVE_101), "Hi again");
+
+    // Before the table is there, the dummy, which is not kept once it is.
+    TutorialTextTable::LoadFromCsv("");
+    TutorialTextIdExt::Clear();
+    EXPECT_EQ(GetMst(TUTORIAL_TEXT_ID::LIVE_101), TutorialTextIdExt::DUMMY_MST);
+    TutorialTextTable::LoadFromCsv("LIVE,101,CENTER,Hello,normal,,0");
+    EXPECT_EQ(ToText(TUTORIAL_TEXT_ID::LIVE_101), "Hello");
 }
 
 // The guide wears the row's face, and the screen behind her dims for a fade flag of 1 only.

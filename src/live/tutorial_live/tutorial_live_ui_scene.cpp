@@ -9,6 +9,7 @@
 #include "live_kit/dialogs/pause_dialog_ui.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
 #include "master/texts/tutorial_text.h"
+#include "ui/dialogs/ok_dialog.h"
 #include "ui/tutorial/tutorial_message.h"
 
 namespace kelm::tutorial_live {
@@ -44,11 +45,24 @@ class TutorialLiveUIScene : public VersusUISceneBase {
 
     bool CanSkip() const override { return false; }
 
-    /// My appeal has left the stage: whoever asked for it hears so once.
-    void OnChangedAppeal() override {
-        VersusUISceneBase::OnChangedAppeal();
-        if (!m_isAppeal.Value()) m_onEndedAppeal.Take()();
+    /// Over an open question, which the pause dialog takes the place of.
+    void ShowPauseDialog() override {
+        OkCancelDialogUI::Close();
+        VersusUISceneBase::ShowPauseDialog();
     }
+
+    /// Every frame of the song, paused or not: a held live stands still by its clock, which the time scale 0
+    /// stops.
+    void UpdateLive() override { Match()->Update(); }
+
+    /// After the song, only the two sides' voltage.
+    void UpdateEnded() override {
+        Match()->Mine()->VoltageData()->DoUpdata(false);
+        Match()->Rival()->VoltageData()->DoUpdata(false);
+    }
+
+    /// My appeal has left the stage: whoever asked for it hears so once.
+    void OnStageAppealEnded() override { m_onEndedAppeal.Take()(); }
 
 public:
     /// A message of the guide holds the live.
