@@ -47,9 +47,6 @@ namespace deck_edit {
 
 KELM_ENUM(DeckEditTabType, UNDER, COSTUME);
 
-/// The row of one position's abilities, as this screen names it; other screens share it.
-using AbilityItemUI = AbilityIconUIList;
-
 namespace {
 
 /// A deep copy of the player's main deck, to edit.

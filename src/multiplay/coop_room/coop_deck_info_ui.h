@@ -9,7 +9,7 @@ namespace kelm {
 
 class AbilityBaseUIList;
 class AbilityData;
-class AbilityIconUIList;
+class AbilityItemUI;
 class CostumeBaseUIList;
 class CostumeData;
 class CostumeItemUI;
@@ -67,7 +67,7 @@ public:
 private:
     void OnCreate() override;
 
-    Ref<AbilityIconUIList> m_abilityIconUIList;
+    Ref<AbilityItemUI> m_abilityIconUIList;
     Ref<AbilityBaseUIList> m_abilityBaseUIList;
     KELM_FIELDS(m_abilityIconUIList, m_abilityBaseUIList)
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/cards/widget_row.h"
 #include "ui/icons/skill_icon.h"
 #include "userdata/record.h"
@@ -27,6 +29,29 @@ private:
     PtrList<AbilityData> m_prevList;
 };
 
+/// One card's abilities in a table of a deck or a room: icon i shows ability i, if any, and takes taps by the
+/// row's gate.
+class AbilityItemUI : public IconRow<UIAbilityIcon, Ptr<AbilityData>> {
+public:
+    /// None carries nothing.
+    void SetDisp(const Ptr<IGetAbilityData>& data);
+    void SetLevelActive(bool isActive);
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override { mReleased = mHold = mReleasedOrHold = {}; }
+
+private:
+    /// The icons on the row and its active children, found once: when the row is first shown, or filled
+    /// while shown.
+    List<Ref<UIAbilityIcon>> Cells() const override;
+
+    mutable List<Ref<UIAbilityIcon>> m_uiList;
+    mutable bool m_isInit = false;
+    /// What the row was given before it was ever shown, for when it is.
+    std::optional<Ptr<IGetAbilityData>> m_waitingData;
+};
+
 /// The frames of a card's open ability slots: the `AbilitySlotRow` piece, which lies under the icons.
 class AbilityBaseUIList : public WidgetRow<UIButtonEvent> {
 public:
@@ -40,7 +65,7 @@ public:
 
 /// The abilities of each card of a deck or a room, a row of icons each. A tap reports the card's index, a
 /// hold the ability too.
-class AbilityItemUITable : public WidgetRow<AbilityIconUIList> {
+class AbilityItemUITable : public WidgetRow<AbilityItemUI> {
 public:
     Action<int> mReleased;
     Action<Ptr<AbilityData>, int> mHold, mReleasedOrHold;
