@@ -110,11 +110,12 @@ private:
         // The held live stands the game clock still, and with it the window's own automatic close: the
         // automatic runs read the guide in real time here.
         if (KelmUtils::IsEnableTutorialMessageAutoClose() || KelmTester::IsTutorial())
-            Tweens::Sequence().AppendInterval(0.1f).SetUnscaled().OnComplete(Weak(this, [this, isRead, onRead] {
-                if (*isRead) return;
-                m_tutorialMessageUI->DoClose();
-                onRead();
-            }));
+            Tweens::Sequence().AppendInterval(0.1f).SetUnscaled().OnComplete(
+                Weak(this, [this, isRead, onRead] {
+                    if (*isRead) return;
+                    m_tutorialMessageUI->DoClose();
+                    onRead();
+                }));
     }
 
     Ref<TutorialMessageUI> m_tutorialMessageUI;

@@ -84,7 +84,6 @@ void CostumeItemUI::SetDisp(const Ptr<IGetCostumeData>& data) {
     });
 }
 
-
 List<Ref<UIButtonEvent>> CostumeBaseUIList::Cells() const {
     // The hidden ones too: a row is first filled while its tab may still be closed, when none is active.
     return CollectOnce(*this, m_uiList, m_isInit, true);

@@ -16,8 +16,8 @@ class IGetCostumeData;
 class MainDeckData;
 class SaveDeckData;
 
-/// The icons of what a card wears: body, head, face, back. The `CostumeIconRow` piece. Each icon keeps its own
-/// release check.
+/// The icons of what a card wears: body, head, face, back. The `CostumeIconRow` piece. Each icon keeps its
+/// own release check.
 class UICostumeIconList : public IconRowOn<CellRow, UICostumeIcon, Ptr<CostumeData>> {
 public:
     void SetDisp(const Ptr<CardData>& card);

@@ -120,7 +120,8 @@ void TutorialMessageUI::DoOpen(const Ptr<TutorialTextMst>& mst, Action<> onOk) {
     m_textTutorialUI->SetActive(mst->IsTextOnly());
     m_imageTutorialUI->SetActive(mst->IsWithImage());
     mst->IsTextOnly() ? m_textTutorialUI->SetDisp(*mst, close) : m_imageTutorialUI->SetDisp(*mst, close);
-    if (KelmUtils::IsEnableTutorialMessageAutoClose() || KelmTester::IsTutorial()) CallWaitForSeconds(0.1f, close);
+    if (KelmUtils::IsEnableTutorialMessageAutoClose() || KelmTester::IsTutorial())
+        CallWaitForSeconds(0.1f, close);
 }
 
 void TutorialMessageUI::DoClose() {
