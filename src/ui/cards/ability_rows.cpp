@@ -47,25 +47,7 @@ void AbilityIconUIList::SetLevelActive(bool isActive) {
     for (const Ref<UIAbilityIcon>& icon : Cells()) icon->SetLevelActive(isActive);
 }
 
-List<Ref<UIAbilityIcon>> AbilityItemUI::Cells() const {
-    if (!m_isInit && IsActiveInHierarchy()) {
-        m_isInit = true;
-        m_uiList = GetComponentsInChildren<UIAbilityIcon>(false);
-    }
-    return m_uiList;
-}
-
-void AbilityItemUI::OnCreate() {
-    Cells();
-    if (m_waitingData) SetDisp(*std::exchange(m_waitingData, std::nullopt));
-}
-
-void AbilityItemUI::SetDisp(const Ptr<IGetAbilityData>& data) {
-    // A row in a closed panel has no icons to find yet: it shows what it was given when the panel opens.
-    if (!m_isInit && !IsActiveInHierarchy()) {
-        m_waitingData = data;
-        return;
-    }
+void AbilityItemUI::Show(const Ptr<IGetAbilityData>& data) {
     const PtrList<AbilityData> abilities = GetAbilityListIfNotNull(data);
     Fill([&](const Ref<UIAbilityIcon>& icon, int i) {
         const Ptr<AbilityData> ability = ElementAtOrDefault(abilities, i);

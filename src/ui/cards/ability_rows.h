@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "ui/cards/widget_row.h"
 #include "ui/icons/skill_icon.h"
 #include "userdata/record.h"
@@ -31,25 +29,17 @@ private:
 
 /// One card's abilities in a table of a deck or a room: icon i shows ability i, if any, and takes taps by the
 /// row's gate.
-class AbilityItemUI : public IconRow<UIAbilityIcon, Ptr<AbilityData>> {
+class AbilityItemUI : public ShownCellsRow<IconRow<UIAbilityIcon, Ptr<AbilityData>>, Ptr<IGetAbilityData>> {
 public:
     /// None carries nothing.
-    void SetDisp(const Ptr<IGetAbilityData>& data);
+    void SetDisp(const Ptr<IGetAbilityData>& data) { ShowWhenShown(data); }
     void SetLevelActive(bool isActive);
 
 protected:
-    void OnCreate() override;
     void OnDestroy() override { mReleased = mHold = mReleasedOrHold = {}; }
 
 private:
-    /// The icons on the row and its active children, found once: when the row is first shown, or filled
-    /// while shown.
-    List<Ref<UIAbilityIcon>> Cells() const override;
-
-    mutable List<Ref<UIAbilityIcon>> m_uiList;
-    mutable bool m_isInit = false;
-    /// What the row was given before it was ever shown, for when it is.
-    std::optional<Ptr<IGetAbilityData>> m_waitingData;
+    void Show(const Ptr<IGetAbilityData>& data) override;
 };
 
 /// The frames of a card's open ability slots: the `AbilitySlotRow` piece, which lies under the icons.

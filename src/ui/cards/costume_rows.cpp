@@ -16,16 +16,6 @@ KELM_COMPONENT(CostumeItemUITable)
 
 namespace {
 
-/// The icons on `row` and its active children, looked up once; empty until the row is shown or filled.
-const List<Ref<UICostumeIcon>>& ActiveIconsOnce(const SceneNode& row, List<Ref<UICostumeIcon>>& list,
-                                                bool& isInit) {
-    if (!isInit && row.IsActiveInHierarchy()) {
-        isInit = true;
-        list = row.GetComponentsInChildren<UICostumeIcon>(false);
-    }
-    return list;
-}
-
 /// The widgets of type `Cell` below `row`, the inactive ones too or not, found on the first call and kept.
 template <class Cell>
 const List<Ref<Cell>>& CollectOnce(const SceneNode& row, List<Ref<Cell>>& list, bool& isInit,
@@ -36,25 +26,11 @@ const List<Ref<Cell>>& CollectOnce(const SceneNode& row, List<Ref<Cell>>& list, 
 
 } // namespace
 
-List<Ref<UICostumeIcon>> UICostumeIconList::Cells() const {
-    return ActiveIconsOnce(*this, m_uiList, m_isInit);
-}
-
-void UICostumeIconList::OnCreate() {
-    Cells();
-    if (m_waitingList) SetDisp(*std::exchange(m_waitingList, std::nullopt));
-}
-
 void UICostumeIconList::SetDisp(const Ptr<CardData>& card) {
     SetDisp(card ? card->CostumeList() : PtrList<CostumeData>());
 }
 
-void UICostumeIconList::SetDisp(const PtrList<CostumeData>& costumes) {
-    // A row in a closed panel has no icons to find yet: it shows what it was given when the panel opens.
-    if (!m_isInit && !IsActiveInHierarchy()) {
-        m_waitingList = costumes;
-        return;
-    }
+void UICostumeIconList::Show(const PtrList<CostumeData>& costumes) {
     int i = 0;
     for (const Ref<UICostumeIcon>& icon : Cells()) {
         const Ptr<CostumeData> costume = ElementAtOrDefault(costumes, i++);
@@ -63,20 +39,7 @@ void UICostumeIconList::SetDisp(const PtrList<CostumeData>& costumes) {
     }
 }
 
-List<Ref<UICostumeIcon>> CostumeItemUI::Cells() const {
-    return ActiveIconsOnce(*this, m_uiList, m_isInit);
-}
-
-void CostumeItemUI::OnCreate() {
-    Cells();
-    if (m_waitingData) SetDisp(*std::exchange(m_waitingData, std::nullopt));
-}
-
-void CostumeItemUI::SetDisp(const Ptr<IGetCostumeData>& data) {
-    if (!m_isInit && !IsActiveInHierarchy()) {
-        m_waitingData = data;
-        return;
-    }
+void CostumeItemUI::Show(const Ptr<IGetCostumeData>& data) {
     Fill([&](const Ref<UICostumeIcon>& icon, int i) {
         const Ptr<CostumeData> costume = GetCostumeDataIfNotNull(data, static_cast<COSTUME_TYPE>(i + 1));
         icon->SetDisp(IsValid(costume) ? costume : nullptr);

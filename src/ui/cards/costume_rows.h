@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "core/enums/costume_type.h"
 #include "ui/cards/widget_row.h"
 #include "ui/icons/costume_icon.h"
@@ -17,45 +15,32 @@ class MainDeckData;
 class SaveDeckData;
 
 /// The icons of what a card wears: body, head, face, back. The `CostumeIconRow` piece. Each icon keeps its
-/// own release check.
-class UICostumeIconList : public IconRowOn<CellRow, UICostumeIcon, Ptr<CostumeData>> {
+/// own release check; icon i stands for costume i.
+class UICostumeIconList
+    : public ShownCellsRow<IconRowOn<CellRow, UICostumeIcon, Ptr<CostumeData>>, PtrList<CostumeData>> {
 public:
     void SetDisp(const Ptr<CardData>& card);
-    void SetDisp(const PtrList<CostumeData>& costumes);
+    void SetDisp(const PtrList<CostumeData>& costumes) { ShowWhenShown(costumes); }
 
 protected:
-    void OnCreate() override;
     void OnDestroy() override { mReleased = mHold = mReleasedOrHold = {}; }
 
 private:
-    /// The icons on the row and its active children, found once: when the row is first shown, or filled
-    /// while shown. Icon i stands for costume i.
-    List<Ref<UICostumeIcon>> Cells() const override;
-
-    mutable List<Ref<UICostumeIcon>> m_uiList;
-    mutable bool m_isInit = false;
-    /// What the row was given before it was ever shown, for when it is.
-    std::optional<PtrList<CostumeData>> m_waitingList;
+    void Show(const PtrList<CostumeData>& costumes) override;
 };
 
 /// One card's costumes in a table of a deck or a room: icon i shows the costume of kind i + 1, a worn one
 /// only, and takes taps by the row's gate.
-class CostumeItemUI : public IconRow<UICostumeIcon, Ptr<CostumeData>> {
+class CostumeItemUI : public ShownCellsRow<IconRow<UICostumeIcon, Ptr<CostumeData>>, Ptr<IGetCostumeData>> {
 public:
     /// None wears nothing.
-    void SetDisp(const Ptr<IGetCostumeData>& data);
+    void SetDisp(const Ptr<IGetCostumeData>& data) { ShowWhenShown(data); }
 
 protected:
-    void OnCreate() override;
     void OnDestroy() override { mReleased = mHold = mReleasedOrHold = {}; }
 
 private:
-    /// As for `UICostumeIconList`.
-    List<Ref<UICostumeIcon>> Cells() const override;
-
-    mutable List<Ref<UICostumeIcon>> m_uiList;
-    mutable bool m_isInit = false;
-    std::optional<Ptr<IGetCostumeData>> m_waitingData;
+    void Show(const Ptr<IGetCostumeData>& data) override;
 };
 
 /// The frames of the parts that a card leaves bare: the `CostumeSlotRow` piece, which lies under the icons.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/scene/cachable_behaviour.h"
 #include "ui/buttons/gate.h"
 
@@ -9,6 +11,8 @@ namespace kelm {
 template <class Cell>
 class CellRow : public CachableBehaviour {
 public:
+    using CellType = Cell;
+
     void SetColliderEnabledAll(bool enabled) {
         for (const Ref<Cell>& cell : Cells()) {
             if constexpr (requires { cell->SetColliderEnabledAll(enabled); }) {
@@ -68,5 +72,42 @@ protected:
 
 template <class Icon, class... Subject>
 using IconRow = IconRowOn<WidgetRow, Icon, Subject...>;
+
+/// A `Row` whose cells are those on it and its active children, found once: when the row is first shown, or
+/// filled while shown. What it is given before it was ever shown, as a row in a closed panel is, it shows
+/// when it is.
+template <class Row, class Data>
+class ShownCellsRow : public Row {
+protected:
+    using Cell = typename Row::CellType;
+
+    /// Calls `Show` now, or once the row is first shown.
+    void ShowWhenShown(const Data& data) {
+        if (!m_isInit && !this->IsActiveInHierarchy()) {
+            m_waitingData = data;
+            return;
+        }
+        Show(data);
+    }
+    virtual void Show(const Data& data) = 0;
+
+    void OnCreate() override {
+        Cells();
+        if (m_waitingData) Show(*std::exchange(m_waitingData, std::nullopt));
+    }
+
+    List<Ref<Cell>> Cells() const override {
+        if (!m_isInit && this->IsActiveInHierarchy()) {
+            m_isInit = true;
+            m_uiList = this->template GetComponentsInChildren<Cell>(false);
+        }
+        return m_uiList;
+    }
+
+private:
+    mutable List<Ref<Cell>> m_uiList;
+    mutable bool m_isInit = false;
+    std::optional<Data> m_waitingData;
+};
 
 } // namespace kelm
