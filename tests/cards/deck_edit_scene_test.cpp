@@ -6,6 +6,7 @@
 #include "doors/deck_edit_scene.h"
 #include "master/texts/dialog_text.h"
 #include "master/texts/system_text.h"
+#include "ui/tutorial/tutorial_message.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_lesson_data.h"
 #include "userdata/managers/mng_quest_data.h"
@@ -102,6 +103,7 @@ protected:
                 <Panel name="TutorialHighlightUI" with="Collider TutorialHighlightUI" active="false">
                   <Sprite name="fadeUI" sprite="fade" alpha="0.5"/>
                 </Panel>)");
+        TutorialMessageUI::SetInstance(Get<TutorialMessageUI>("tutorialMessageUI"));
         DeckEditDoor::LoadAdditive(Get<Transform>("caller")->GetSceneObject(), ThreeDBackgroundType::IDOL,
                                    [this] { ++backs; });
     }

@@ -89,15 +89,17 @@ void TutorialMessageUI::Open(TUTORIAL_TEXT_ID id, Action<> onOk) {
 }
 
 void TutorialMessageUI::Open(const Ptr<TutorialTextMst>& mst, Action<> onOk) {
-    Instance()->DoOpen(mst, std::move(onOk));
+    const Ref<TutorialMessageUI>& window = RegisteredInstance();
+    if (!window) Throw(ErrorKind::InvalidOperation, "no guide window is registered");
+    window->DoOpen(mst, std::move(onOk));
 }
 
 void TutorialMessageUI::Close() {
-    if (const auto window = Instance()) window->DoClose();
+    if (const Ref<TutorialMessageUI>& window = RegisteredInstance()) window->DoClose();
 }
 
 bool TutorialMessageUI::IsOpen() {
-    const Ref<TutorialMessageUI> window = Instance();
+    const Ref<TutorialMessageUI>& window = RegisteredInstance();
     return window && window->IsActiveInHierarchy() && window->m_mst && window->m_mst->IsTextOnly();
 }
 

@@ -26,6 +26,9 @@ public:
     void DoOpen(const Ptr<TutorialTextMst>& mst, Action<> onOk);
     void DoClose();
 
+protected:
+    void OnDestroy() override { UnsetInstance(this); }
+
 private:
     /// Hides the window the first time.
     void Init();
