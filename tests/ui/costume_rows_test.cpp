@@ -134,10 +134,13 @@ TEST_F(CostumeRowsTest, RowsFilledWhileTheirPanelIsClosedShowWhatTheyWereGiven) 
 
     icons->SetDisp(PtrList<CostumeData>{worn(101), worn(201)});
     slots->SetDisp(PtrList<CostumeData>{worn(101), worn(201)});
+    icons->SetColliderEnabledAll(false);
     panel->SetActive(true);
     StepFrames();
     EXPECT_EQ(iconsShown(), "12..");
     EXPECT_EQ(Shown(slots), "..34");
+    EXPECT_FALSE(Get<UICostumeIcon>("costume0")->BaseUI()->GetCollider()->IsEnabled())
+        << "a lock put on the closed row holds once it shows";
 
     icons->SetDisp(PtrList<CostumeData>{worn(101)});
     slots->SetDisp(PtrList<CostumeData>{worn(101)});

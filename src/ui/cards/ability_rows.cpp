@@ -58,7 +58,16 @@ void AbilityItemUI::Show(const Ptr<IGetAbilityData>& data) {
     });
 }
 
+void AbilityItemUI::OnCreate() {
+    ShownCellsRow::OnCreate();
+    if (m_waitingLevelActive) SetLevelActive(*std::exchange(m_waitingLevelActive, std::nullopt));
+}
+
 void AbilityItemUI::SetLevelActive(bool isActive) {
+    if (!IsInit() && !IsActiveInHierarchy()) {
+        m_waitingLevelActive = isActive;
+        return;
+    }
     for (const Ref<UIAbilityIcon>& icon : Cells()) icon->SetLevelActive(isActive);
 }
 

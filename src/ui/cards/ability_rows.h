@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/cards/widget_row.h"
 #include "ui/icons/skill_icon.h"
 #include "userdata/record.h"
@@ -36,10 +38,14 @@ public:
     void SetLevelActive(bool isActive);
 
 protected:
+    void OnCreate() override;
     void OnDestroy() override { mReleased = mHold = mReleasedOrHold = {}; }
 
 private:
     void Show(const Ptr<IGetAbilityData>& data) override;
+
+    /// Asked before the row was ever shown, for when it is.
+    std::optional<bool> m_waitingLevelActive;
 };
 
 /// The frames of a card's open ability slots: the `AbilitySlotRow` piece, which lies under the icons.

@@ -78,6 +78,16 @@ using IconRow = IconRowOn<WidgetRow, Icon, Subject...>;
 /// when it is.
 template <class Row, class Data>
 class ShownCellsRow : public Row {
+public:
+    /// Now, or for the cells that the row finds once it is first shown.
+    void SetColliderEnabledAll(bool enabled) {
+        if (!m_isInit && !this->IsActiveInHierarchy()) {
+            m_waitingColliderEnabled = enabled;
+            return;
+        }
+        Row::SetColliderEnabledAll(enabled);
+    }
+
 protected:
     using Cell = typename Row::CellType;
 
@@ -94,7 +104,12 @@ protected:
     void OnCreate() override {
         Cells();
         if (m_waitingData) Show(*std::exchange(m_waitingData, std::nullopt));
+        if (m_waitingColliderEnabled)
+            Row::SetColliderEnabledAll(*std::exchange(m_waitingColliderEnabled, std::nullopt));
     }
+
+    /// Whether the row has found its cells.
+    bool IsInit() const { return m_isInit; }
 
     List<Ref<Cell>> Cells() const override {
         if (!m_isInit && this->IsActiveInHierarchy()) {
@@ -108,6 +123,7 @@ private:
     mutable List<Ref<Cell>> m_uiList;
     mutable bool m_isInit = false;
     std::optional<Data> m_waitingData;
+    std::optional<bool> m_waitingColliderEnabled;
 };
 
 } // namespace kelm
