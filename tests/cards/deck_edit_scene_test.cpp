@@ -1,13 +1,16 @@
 #include "app/frame_test.h"
 #include "app/scene_base.h"
+#include "core/kelm_tester.h"
 #include "core/settings/saved_settings.h"
 #include "doors/card_list_scene.h"
 #include "doors/deck_edit_scene.h"
 #include "master/texts/dialog_text.h"
 #include "master/texts/system_text.h"
+#include "ui/tutorial/tutorial_message.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_lesson_data.h"
 #include "userdata/managers/mng_quest_data.h"
+#include "userdata/managers/mng_tutorial_flag.h"
 
 namespace kelm::deck_edit {
 namespace {
@@ -88,6 +91,34 @@ TEST_F(DeckEditSceneTest, ACourseUnderWayHoldsTheUnitButNotWhatItsCardsWear) {
     TapObject("costume0");
     StepUntil([] { return Scenes::IsLoaded("CostumeEditScene"); });
     EXPECT_FALSE(Shows(refusal));
+}
+
+/// The same, in the automatic tester's tutorial run with the unit's part of the tutorial still to play.
+class DeckEditTutorialRunTest : public OfflineFrameTest {
+protected:
+    DeckEditTutorialRunTest() {
+        MngTutorialFlag::SetTutorialFlag(false, TUTORIAL_FLAG::DECK_EDIT_PLAY);
+        KelmTester::SetFlags(TEST_FLAG::TUTORIAL);
+        Show(R"(<InfoBarUI/><TutorialMessage/><Widget name="caller"/>
+                <Panel name="TutorialHighlightUI" with="Collider TutorialHighlightUI" active="false">
+                  <Sprite name="fadeUI" sprite="fade" alpha="0.5"/>
+                </Panel>)");
+        TutorialMessageUI::SetInstance(Get<TutorialMessageUI>("tutorialMessageUI"));
+        DeckEditDoor::LoadAdditive(Get<Transform>("caller")->GetSceneObject(), ThreeDBackgroundType::IDOL,
+                                   [this] { ++backs; });
+    }
+    ~DeckEditTutorialRunTest() override { KelmTester::Clear(); }
+
+    int backs = 0;
+};
+
+// The run changes the card behind the centre by itself, and once the guide has sent the player on, it leaves
+// by the back key, which takes the press although the tutorial keeps the player's taps off it.
+TEST_F(DeckEditTutorialRunTest, TheRunLeavesByTheBackKeyOnceTheGuideHasSentItOn) {
+    ASSERT_TRUE(AwaitScene("DeckEditScene"));
+    StepUntil([this] { return backs > 0; }, 30);
+    EXPECT_EQ(backs, 1);
+    EXPECT_FALSE(Scenes::IsLoaded("HomeScene"));
 }
 
 } // namespace

@@ -23,11 +23,11 @@ constexpr const char* ROOM_DECK = R"(
   </Widget>
   <Widget name="costumeListUI" with="CoopCostumeListUI" x="-200" y="60">
     <CostumeSlotRow width="52" step="58"/>
-    <CostumeIconRow width="52" step="58"/>
+    <CostumeItemRow name="costumeIconUIList" width="52" step="58"/>
   </Widget>
   <Widget name="abilityListUI" with="CoopAbilityListUI" x="200" y="60">
     <AbilitySlotRow width="52" step="58"/>
-    <AbilityIconRow width="52" step="58"/>
+    <AbilityItemRow name="abilityIconUIList" width="52" step="58"/>
   </Widget>)";
 
 constexpr float UNDER_Y = -120, ROW_Y = 60, CELL = 76, STEP = 58;

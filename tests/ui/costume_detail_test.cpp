@@ -3,10 +3,13 @@
 #include "master/cards/master_skill.h"
 #include "master/cards/skill.h"
 #include "platform/widgets/label.h"
+#include "ui/icons/costume_icon.h"
+#include "ui/icons/reward_icon.h"
 #include "ui/icons/skill_icon.h"
 #include "ui/kit_test.h"
 #include "ui/popups/costume_detail.h"
 #include "userdata/cards/costume_data.h"
+#include "userdata/items/reward_data.h"
 
 namespace kelm {
 namespace {
@@ -193,6 +196,15 @@ TEST_F(CostumeEffectsTest, EachEffectOpensItsDetailWithoutALevel) {
     EXPECT_THAT(Texts(), Contains(dress->AbilityMst()->AbilityName));
     Touch<UIMasterSkillIcon>();
     EXPECT_THAT(Texts(), Contains(dress->MasterSkillMst()->MasterSkillName));
+}
+
+// A costume reward's icon opens that costume's detail when it is tapped or held.
+TEST_F(CostumeDetailTest, ACostumeRewardsIconOpensTheDetailOfItsCostume) {
+    Show("<RewardIcon/>");
+    Get<UIRewardIcon>("rewardIconUI")->SetDisp(New<RewardData>(REWARD_TYPE::COSTUME, "102", 1, false));
+    Get<UICostumeIcon>("costumeIconUI")->BaseUI()->mReleasedOrHold();
+    StepSeconds(0.5f);
+    EXPECT_THAT(Texts(), Contains("Starlight Dress"));
 }
 
 } // namespace

@@ -134,16 +134,38 @@ TEST_F(CostumeRowsTest, RowsFilledWhileTheirPanelIsClosedShowWhatTheyWereGiven) 
 
     icons->SetDisp(PtrList<CostumeData>{worn(101), worn(201)});
     slots->SetDisp(PtrList<CostumeData>{worn(101), worn(201)});
+    icons->SetColliderEnabledAll(false);
     panel->SetActive(true);
     StepFrames();
     EXPECT_EQ(iconsShown(), "12..");
     EXPECT_EQ(Shown(slots), "..34");
+    EXPECT_FALSE(Get<UICostumeIcon>("costume0")->BaseUI()->GetCollider()->IsEnabled())
+        << "a lock put on the closed row holds once it shows";
 
     icons->SetDisp(PtrList<CostumeData>{worn(101)});
     slots->SetDisp(PtrList<CostumeData>{worn(101)});
     StepFrames();
     EXPECT_EQ(iconsShown(), "1...");
     EXPECT_EQ(Shown(slots), ".234");
+}
+
+// The row is the icons that its layout shows: one laid out hidden stays out of it. Each icon keeps the
+// release check that was put on it.
+TEST_F(CostumeRowsTest, ACostumeRowLeavesOutAHiddenIconAndKeepsEachIconsOwnCheck) {
+    Show(R"(<UICostumeIconList name="row">
+              <CostumeIcon name="costume0" x="-90"/><CostumeIcon name="costume1" x="-30"/>
+              <CostumeIcon name="costume2" x="30" active="false"/><CostumeIcon name="costume3" x="90"/>
+            </UICostumeIconList>)");
+    const auto worn = [](u32 id) { return New<CostumeData>(CostumeDataP{id, 1, 0}); };
+    const Ref<UICostumeIcon> own = Get<UICostumeIcon>("costume1");
+    own->mCanRelease = [] { return false; };
+    Get<UICostumeIconList>("row")->SetDisp(PtrList<CostumeData>{worn(101), worn(201), worn(301), worn(401)});
+    StepFrames();
+    string seen;
+    for (int i = 0; i < 4; ++i)
+        seen += Get<UICostumeIcon>(fmt::format("costume{}", i))->IsActiveSelf() ? char('1' + i) : '.';
+    EXPECT_EQ(seen, "12.4");
+    EXPECT_FALSE(own->mCanRelease());
 }
 
 } // namespace

@@ -331,7 +331,7 @@ TEST_F(IconTest, TheIdolButtonsShowEachMainIdolByIdAndHandHerOnWhenTapped) {
 // A grid with more buttons than there are idols is a fault of its layout, and showing it stops.
 TEST_F(IconTest, TheIdolButtonsRefuseALayoutWithMoreButtonsThanIdols) {
     Show(fmt::format(R"(<Grid name="charaButtonUIList" cell="190 68" with="CharaButtonUIList">
-        <Repeat count="{}"><RoundButton class="CharaButtonUI" size="184 62">
+        <Repeat count="{}"><RoundButton size="184 62" with="CharaButtonUI">
             <Sprite name="imageUI" size="48 48"/><Label name="nameLabelUI" with="UILabelColor"/>
         </RoundButton></Repeat></Grid>)",
                      CharaTable::MainList().size() + 1));
@@ -347,7 +347,7 @@ TEST_F(IconTest, AnIdolButtonGreysItsNameWithItsBase) {
         return grey && grey->IsGrayOut();
     };
     list->SetDisp(false);
-    EXPECT_TRUE(first->IsGrayOut()) << "no idol is the player's here";
+    EXPECT_TRUE(first->BaseUI()->IsGrayOut()) << "no idol is the player's here";
     EXPECT_TRUE(isNameGrey());
     list->SetDisp(true);
     EXPECT_FALSE(isNameGrey());
@@ -368,7 +368,7 @@ TEST_F(IconTest, AnIdolButtonShowsHerUnitsButtonAndHerFaceAndGreysWhileSheIsNotR
         button->SetDisp(*idol, c.isValid);
         EXPECT_EQ(button->GetComponent<Sprite>()->SpriteName(), "button_unitcos_2");
         EXPECT_EQ(button->GetComponentsInChildren<Sprite>()[1]->SpriteName(), "icon_unitcos_007");
-        EXPECT_EQ(button->IsGrayOut(), c.isGrey) << c.releaseFlag << " " << c.isValid;
+        EXPECT_EQ(button->BaseUI()->IsGrayOut(), c.isGrey) << c.releaseFlag << " " << c.isValid;
     }
 }
 
@@ -381,8 +381,8 @@ TEST_F(IconTest, TheIdolButtonsGreyTheIdolsThePlayerHasNotMet) {
     ASSERT_TRUE(idols[0]->IsRelease() && idols[1]->IsRelease());
     MngCharaData::OnRecvCharaInsertR({CharaDataP{.chara_id = idols[0]->CharaId}});
     list->SetDisp(false);
-    EXPECT_FALSE(Get<CharaButtonUI>("idol0")->IsGrayOut()) << "her first idol";
-    EXPECT_TRUE(Get<CharaButtonUI>("idol1")->IsGrayOut());
+    EXPECT_FALSE(Get<CharaButtonUI>("idol0")->BaseUI()->IsGrayOut()) << "her first idol";
+    EXPECT_TRUE(Get<CharaButtonUI>("idol1")->BaseUI()->IsGrayOut());
     MngCharaData::Clear();
 }
 
@@ -489,7 +489,10 @@ TEST_F(IconTest, ARivalTrendShowsOneIconATrendAndTheNoteOnlyWithoutAny) {
             const Ref<Sprite> icon = Get<Sprite>(fmt::format("trend{}", i));
             EXPECT_EQ(icon->IsActiveSelf(), shown[i]) << trends.size() << " " << i;
             if (shown[i]) {
-                EXPECT_EQ(icon->SpriteName(), ToIconSpriteName(trends[i]));
+                const char* sprite = trends[i] == PARAM_TYPE::VOCAL   ? "vdsicon_default_vo"
+                                     : trends[i] == PARAM_TYPE::DANCE ? "vdsicon_default_da"
+                                                                      : "vdsicon_default_st";
+                EXPECT_EQ(icon->SpriteName(), sprite);
             }
         }
     }

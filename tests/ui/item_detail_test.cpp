@@ -1,4 +1,5 @@
 #include "master/items/item.h"
+#include "ui/buttons/button_event.h"
 #include "ui/icons/reward_icon.h"
 #include "ui/kit_test.h"
 #include "ui/popups/item_detail.h"
@@ -65,6 +66,15 @@ TEST_F(ItemDetailTest, ARewardOpensTheDetailOfItsKindAndACurrencyNone) {
         EXPECT_EQ(!Texts().empty(), isShown);
         if (isShown) Close();
     }
+}
+
+// An item reward's icon opens that item's detail when it is tapped or held.
+TEST_F(ItemDetailTest, AnItemRewardsIconOpensTheDetailOfItsItem) {
+    Show("<RewardIcon/>");
+    Get<UIRewardIcon>("rewardIconUI")->SetDisp(New<RewardData>(REWARD_TYPE::ITEM, "101", 1, false));
+    Get<UIButtonEvent>("itemIconUI")->mReleasedOrHold();
+    StepSeconds(0.5f);
+    EXPECT_THAT(Texts(), Contains("Vocal Notes"));
 }
 
 } // namespace

@@ -304,36 +304,77 @@ TEST_F(TutorialMessageTest, AMessageAnswersItsCallerOnceAndOnlyWordsHoldTheBackK
     EXPECT_FALSE(IsShown());
 }
 
-// The automatic close waits 0.1 s of real time, and only for the message that it came with: the tutorial live
-// holds the game clock at 0 while the guide speaks, and a wait in game time would hold the automatic tester
-// there for good.
-TEST_F(TutorialMessageTest, TheAutomaticCloseAnswersTheMessageShownAfterATenthOfASecond) {
+// The automatic close waits 0.1 s of game time, each message's own wait answering that message alone.
+TEST_F(TutorialMessageTest, TheAutomaticCloseAnswersAMessageAfterATenthOfASecondOfGameTime) {
     struct Case {
         const char* what;
         float timeScale;
-        bool isOpenedAgain;
+        float heldFor;
     };
     const Case cases[] = {
-        {"while a live is paused, the game clock stands still", 0, false},
-        {"a second message within the first one's wait", 1, true},
+        {"at the normal pace", 1, 0.08f},
+        {"at half pace, twice as long", 0.5f, 0.18f},
     };
     KelmUtils::SetIsEnableTutorialMessageAutoClose(true);
-    for (const auto& [what, timeScale, isOpenedAgain] : cases) {
+    for (const auto& [what, timeScale, heldFor] : cases) {
         SCOPED_TRACE(what);
         TimeScaleUtils::SetValueWithoutCallback(timeScale);
         TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_101, Note("first"));
-        if (isOpenedAgain) {
-            StepSeconds(0.05f);
-            TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_101, Note("second"));
-        }
-        StepSeconds(0.06f);
+        StepSeconds(heldFor);
         EXPECT_TRUE(IsShown());
         EXPECT_THAT(TakeHeard(), ElementsAre());
-        StepSeconds(0.06f);
-        EXPECT_THAT(TakeHeard(), ElementsAre(isOpenedAgain ? "second" : "first"));
+        StepSeconds(0.04f);
+        EXPECT_THAT(TakeHeard(), ElementsAre("first"));
         EXPECT_FALSE(IsShown());
     }
+
+    // While the game clock stands still, the message waits for it.
+    TimeScaleUtils::SetValueWithoutCallback(0);
+    TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_101, Note("held"));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(IsShown());
+    EXPECT_THAT(TakeHeard(), ElementsAre());
     TimeScaleUtils::SetValueWithoutCallback(1);
+    StepSeconds(0.12f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("held"));
+
+    // A second message opened within the first one's wait: each wait closes its own message once.
+    TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_101, Note("first"));
+    StepSeconds(0.05f);
+    TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_101, Note("second"));
+    StepSeconds(0.06f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("first"));
+    StepSeconds(0.06f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("second"));
+    EXPECT_FALSE(IsShown());
+}
+
+// A message closes on a tap whether or not anybody waits for it: with no callback, or with one whose owner
+// has gone, the window does not stay over the screen.
+TEST_F(TutorialMessageTest, AMessageClosesOnATapWithoutAnAnswerToGive) {
+    const Ref<SceneObject> owner = SceneObject::Create("owner");
+    struct Case {
+        const char* what;
+        Action<> onOk;
+    };
+    const Case cases[] = {
+        {"no callback", {}},
+        {"a callback of a destroyed owner", Weak(owner, [] { ADD_FAILURE() << "answered"; })},
+    };
+    owner->DestroyImmediate();
+    for (const auto& [what, onOk] : cases) {
+        SCOPED_TRACE(what);
+        TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_101, onOk);
+        StepSeconds(0.5f);
+        ASSERT_TRUE(IsShown());
+        Tap(Vec2(0, 200));
+        EXPECT_FALSE(IsShown());
+        EXPECT_FALSE(TutorialMessageUI::IsOpen());
+    }
+    TutorialTextTable::LoadFromCsv("LIVE,302,CENTER, ,normal,,0");
+    TutorialTextIdExt::Clear();
+    TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_302);
+    EXPECT_FALSE(IsShown()) << "a blank balloon passes at once, answer or none";
 }
 
 // A row once found is kept, the same object each time, until the cache is emptied.
@@ -345,6 +386,13 @@ TEST_F(TutorialMessageTest, AFoundRowIsKeptUntilClear) {
     EXPECT_EQ(GetMst(TUTORIAL_TEXT_ID::LIVE_201), TutorialTextIdExt::DUMMY_MST);
     TutorialTextIdExt::Clear();
     EXPECT_EQ(ToText(TUTORIAL_TEXT_ID::LIVE_101), "Hi again");
+
+    // Before the table is there, the dummy, which is not kept once it is.
+    TutorialTextTable::LoadFromCsv("");
+    TutorialTextIdExt::Clear();
+    EXPECT_EQ(GetMst(TUTORIAL_TEXT_ID::LIVE_101), TutorialTextIdExt::DUMMY_MST);
+    TutorialTextTable::LoadFromCsv("LIVE,101,CENTER,Hello,normal,,0");
+    EXPECT_EQ(ToText(TUTORIAL_TEXT_ID::LIVE_101), "Hello");
 }
 
 // The guide wears the row's face, and the screen behind her dims for a fade flag of 1 only.

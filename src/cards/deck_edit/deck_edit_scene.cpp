@@ -47,10 +47,6 @@ namespace deck_edit {
 
 KELM_ENUM(DeckEditTabType, UNDER, COSTUME);
 
-/// The row of one position's abilities and costumes, as this screen names them; other screens share them.
-using AbilityItemUI = AbilityIconUIList;
-using CostumeItemUI = UICostumeIconList;
-
 namespace {
 
 /// A deep copy of the player's main deck, to edit.
@@ -379,10 +375,15 @@ private:
             m_highlightUI = TutorialHighlightUI::Play(m_produceButtonObj);
             m_footerUI->SetButtonGrayOut(FooterType::HOME, false);
             m_produceButtonTapIconUI->SetActive(true);
-            // The back button takes no taps in the tutorial, so a press of it would leave the tutorial run
-            // here for good: the run goes on by the footer's home, which the tutorial has just opened.
-            if (KelmTester::IsTutorial()) FooterUI::OnReleasedHomeButtonUI();
+            if (KelmTester::IsTutorial()) PressBackForTheTester();
         }));
+    }
+
+    /// The tutorial keeps the player's taps off the back button, which would refuse the automatic tester's
+    /// press as well and leave its run here for good: the button takes this one press.
+    void PressBackForTheTester() {
+        m_backButtonUI->SetColliderEnabled(true);
+        OnReleasedBackButtonUI();
     }
 
     Ref<SimplePlayerStatusUI> m_playerStatusUI;

@@ -258,8 +258,8 @@ private:
         m_costumeItemUITable->SetDisp(*slot);
         m_abilityItemUITable->SetDisp(*slot);
         // A saved unit shows the level of each ability it carried.
-        for (const Ref<AbilityIconUIList>& row :
-             m_abilityItemUITable->GetComponentsInChildren<AbilityIconUIList>(true))
+        for (const Ref<AbilityItemUI>& row :
+             m_abilityItemUITable->GetComponentsInChildren<AbilityItemUI>(true))
             row->SetLevelActive(true);
     }
 

@@ -1,12 +1,15 @@
 #include "doors/tutorial_live_scene.h"
 
 #include "core/kelm_tester.h"
+#include "core/kelm_utils.h"
 #include "live_kit/hud/appeal_hand.h"
 #include "platform/scene/random.h"
+#include "platform/tween/tween.h"
 
 #include "live_kit/dialogs/pause_dialog_ui.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
 #include "master/texts/tutorial_text.h"
+#include "ui/dialogs/ok_dialog.h"
 #include "ui/tutorial/tutorial_message.h"
 
 namespace kelm::tutorial_live {
@@ -42,11 +45,24 @@ class TutorialLiveUIScene : public VersusUISceneBase {
 
     bool CanSkip() const override { return false; }
 
-    /// My appeal has left the stage: whoever asked for it hears so once.
-    void OnChangedAppeal() override {
-        VersusUISceneBase::OnChangedAppeal();
-        if (!m_isAppeal.Value()) m_onEndedAppeal.Take()();
+    /// Over an open question, which the pause dialog takes the place of.
+    void ShowPauseDialog() override {
+        OkCancelDialogUI::Close();
+        VersusUISceneBase::ShowPauseDialog();
     }
+
+    /// Every frame of the song, paused or not: a held live stands still by its clock, which the time scale 0
+    /// stops.
+    void UpdateLive() override { Match()->Update(); }
+
+    /// After the song, only the two sides' voltage.
+    void UpdateEnded() override {
+        Match()->Mine()->VoltageData()->DoUpdata(false);
+        Match()->Rival()->VoltageData()->DoUpdata(false);
+    }
+
+    /// My appeal has left the stage: whoever asked for it hears so once.
+    void OnStageAppealEnded() override { m_onEndedAppeal.Take()(); }
 
 public:
     /// A message of the guide holds the live.
@@ -86,7 +102,20 @@ private:
     /// Holds the live until the message is closed.
     void Say(TUTORIAL_TEXT_ID id) {
         m_isWait.True();
-        m_tutorialMessageUI->DoOpen(GetMst(id), Weak(this, [this] { m_isWait.False(); }));
+        const auto isRead = std::make_shared<bool>(false);
+        const Action<> onRead = Weak(this, [this, isRead] {
+            if (!std::exchange(*isRead, true)) m_isWait.False();
+        });
+        m_tutorialMessageUI->DoOpen(GetMst(id), onRead);
+        // The held live stands the game clock still, and with it the window's own automatic close: the
+        // automatic runs read the guide in real time here.
+        if (KelmUtils::IsEnableTutorialMessageAutoClose() || KelmTester::IsTutorial())
+            Tweens::Sequence().AppendInterval(0.1f).SetUnscaled().OnComplete(
+                Weak(this, [this, isRead, onRead] {
+                    if (*isRead) return;
+                    m_tutorialMessageUI->DoClose();
+                    onRead();
+                }));
     }
 
     Ref<TutorialMessageUI> m_tutorialMessageUI;

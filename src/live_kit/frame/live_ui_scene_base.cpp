@@ -153,6 +153,7 @@ void LiveUISceneBase::PlayRivalAppeal(POSITION_TYPE position, u32 appealId) {
 
 Action<> LiveUISceneBase::OnAppealEnded() {
     return Weak(this, [this] {
+        OnStageAppealEnded();
         if (m_phase != Phase::Ended) m_isAppeal.False();
     });
 }

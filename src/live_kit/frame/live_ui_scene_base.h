@@ -78,6 +78,8 @@ protected:
     virtual void UpdateEnded() {}
     /// A live played with others goes on for everybody: neither its button nor the back key pauses it.
     virtual bool CanPause() const { return true; }
+    /// A stage appeal of the player's own has been danced, also after the song has ended.
+    virtual void OnStageAppealEnded() {}
     /// The scene is being destroyed: drops the kind's scene data.
     virtual void OnRelease() {}
     /// Whether those who wait for the screen (`AddOrCall`) go on before its call chart has loaded, as where
@@ -97,7 +99,7 @@ protected:
     /// for nothing.
     void PlayRivalAppeal(POSITION_TYPE position, u32 appealId);
     /// Pauses and shows the dialog, also when the live is paused already.
-    void ShowPauseDialog();
+    virtual void ShowPauseDialog();
 
     /// Its listener is the kind's, and is dropped when the song ends.
     SelectableBool m_isAppeal;

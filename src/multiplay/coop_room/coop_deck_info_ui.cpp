@@ -43,7 +43,7 @@ void CoopCostumeListUI::SetDisp(const Ptr<CoopRoomUserData>& data, bool isEnable
     const PtrList<CostumeData> worn = m_data->WornCostumeList();
     m_costumeBaseUIList->SetDisp(worn);
     m_costumeBaseUIList->SetSpriteNameAll(EmptySlotSpriteName(isEnableSettings));
-    m_costumeIconUIList->SetDisp(worn);
+    m_costumeIconUIList->SetDisp(m_data);
 }
 
 void CoopCostumeListUI::SetColliderEnabledAll(bool isEnable) {
@@ -65,7 +65,7 @@ void CoopAbilityListUI::SetDisp(const Ptr<CoopRoomUserData>& data, bool isEnable
     const Ptr<CoopAbilityData> record = data ? data->AbilityfData() : New<CoopAbilityData>(CardData::DUMMY());
     m_abilityBaseUIList->SetDisp(record->CardData(), record->MstList());
     m_abilityBaseUIList->SetSpriteNameAll(EmptySlotSpriteName(isEnableSettings));
-    m_abilityIconUIList->SetDisp(record->AbilityList());
+    m_abilityIconUIList->SetDisp(record);
 }
 
 void CoopAbilityListUI::SetColliderEnabledAll(bool isEnable) {

@@ -9,10 +9,10 @@ namespace kelm {
 
 class AbilityBaseUIList;
 class AbilityData;
-class AbilityIconUIList;
+class AbilityItemUI;
 class CostumeBaseUIList;
 class CostumeData;
-class UICostumeIconList;
+class CostumeItemUI;
 
 namespace coop_room {
 
@@ -48,7 +48,7 @@ private:
     void OnCreate() override;
 
     Ptr<CoopCostumeData> m_data;
-    Ref<UICostumeIconList> m_costumeIconUIList;
+    Ref<CostumeItemUI> m_costumeIconUIList;
     Ref<CostumeBaseUIList> m_costumeBaseUIList;
     KELM_FIELDS(m_costumeIconUIList, m_costumeBaseUIList)
 };
@@ -67,7 +67,7 @@ public:
 private:
     void OnCreate() override;
 
-    Ref<AbilityIconUIList> m_abilityIconUIList;
+    Ref<AbilityItemUI> m_abilityIconUIList;
     Ref<AbilityBaseUIList> m_abilityBaseUIList;
     KELM_FIELDS(m_abilityIconUIList, m_abilityBaseUIList)
 };

@@ -2,12 +2,14 @@
 
 #include "userdata/cards/ability_data.h"
 #include "userdata/cards/battle_card_data.h"
+#include "userdata/cards/card_list.h"
 #include "userdata/decks/deck_data.h"
 #include "userdata/decks/save_deck_data.h"
 
 namespace kelm {
 
 KELM_COMPONENT(AbilityIconUIList)
+KELM_COMPONENT(AbilityItemUI)
 KELM_COMPONENT(AbilityBaseUIList)
 KELM_COMPONENT(AbilityBaseUITable)
 KELM_COMPONENT(AbilityItemUITable)
@@ -45,6 +47,30 @@ void AbilityIconUIList::SetLevelActive(bool isActive) {
     for (const Ref<UIAbilityIcon>& icon : Cells()) icon->SetLevelActive(isActive);
 }
 
+void AbilityItemUI::Show(const Ptr<IGetAbilityData>& data) {
+    const PtrList<AbilityData> abilities = GetAbilityListIfNotNull(data);
+    Fill([&](const Ref<UIAbilityIcon>& icon, int i) {
+        const Ptr<AbilityData> ability = ElementAtOrDefault(abilities, i);
+        icon->SetActive(static_cast<bool>(ability));
+        if (!ability) return;
+        icon->SetDisp(ability);
+        Report(icon, ability);
+    });
+}
+
+void AbilityItemUI::OnCreate() {
+    ShownCellsRow::OnCreate();
+    if (m_waitingLevelActive) SetLevelActive(*std::exchange(m_waitingLevelActive, std::nullopt));
+}
+
+void AbilityItemUI::SetLevelActive(bool isActive) {
+    if (!IsInit() && !IsActiveInHierarchy()) {
+        m_waitingLevelActive = isActive;
+        return;
+    }
+    for (const Ref<UIAbilityIcon>& icon : Cells()) icon->SetLevelActive(isActive);
+}
+
 void AbilityBaseUIList::SetDisp(const Ptr<CardData>& card) {
     SetDisp(card, card ? card->AbilityMstListWithoutNull() : PtrList<AbilityMst>());
 }
@@ -72,9 +98,8 @@ void AbilityItemUITable::SetDisp(const SaveDeckData& deck) {
 }
 
 void AbilityItemUITable::SetDisp(const PtrList<IGetAbilityData>& list) {
-    Fill([&](const Ref<AbilityIconUIList>& row, int i) {
-        const Ptr<IGetAbilityData> data = ElementAtOrDefault(list, i);
-        row->SetDisp(data ? data->AbilityList() : PtrList<AbilityData>());
+    Fill([&](const Ref<AbilityItemUI>& row, int i) {
+        row->SetDisp(ElementAtOrDefault(list, i));
         row->mReleased = Weak(this, [this, i](const Ptr<AbilityData>&) { mReleased(i); });
         row->mHold = Weak(this, [this, i](const Ptr<AbilityData>& ability) { mHold(ability, i); });
         row->mReleasedOrHold =

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/cards/widget_row.h"
 #include "ui/icons/skill_icon.h"
 #include "userdata/record.h"
@@ -27,6 +29,25 @@ private:
     PtrList<AbilityData> m_prevList;
 };
 
+/// One card's abilities in a table of a deck or a room: icon i shows ability i, if any, and takes taps by the
+/// row's gate.
+class AbilityItemUI : public ShownCellsRow<IconRow<UIAbilityIcon, Ptr<AbilityData>>, Ptr<IGetAbilityData>> {
+public:
+    /// None carries nothing.
+    void SetDisp(const Ptr<IGetAbilityData>& data) { ShowWhenShown(data); }
+    void SetLevelActive(bool isActive);
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override { mReleased = mHold = mReleasedOrHold = {}; }
+
+private:
+    void Show(const Ptr<IGetAbilityData>& data) override;
+
+    /// Asked before the row was ever shown, for when it is.
+    std::optional<bool> m_waitingLevelActive;
+};
+
 /// The frames of a card's open ability slots: the `AbilitySlotRow` piece, which lies under the icons.
 class AbilityBaseUIList : public WidgetRow<UIButtonEvent> {
 public:
@@ -40,7 +61,7 @@ public:
 
 /// The abilities of each card of a deck or a room, a row of icons each. A tap reports the card's index, a
 /// hold the ability too.
-class AbilityItemUITable : public WidgetRow<AbilityIconUIList> {
+class AbilityItemUITable : public WidgetRow<AbilityItemUI> {
 public:
     Action<int> mReleased;
     Action<Ptr<AbilityData>, int> mHold, mReleasedOrHold;

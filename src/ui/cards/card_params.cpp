@@ -24,7 +24,7 @@ KELM_COMPONENT(RivalTrendUI)
 KELM_COMPONENT(SameUnitPlusUI)
 
 void CardParamUI::SetDisp(const PtrList<CardData>& cards) {
-    if (m_totalParamUI) m_totalParamUI->SetText(GetTotalParam(cards));
+    m_totalParamUI->SetText(GetTotalParam(cards));
     Show(GetVocalParam(cards), GetDanceParam(cards), GetStyleParam(cards));
 }
 
@@ -47,14 +47,14 @@ void CardParamUI::Show(u32 vocal, u32 dance, u32 style) {
 void SupportParamUI::SetDisp(const Ptr<SupportUserData>& user) {
     if (!user) return;
     const CardData& card = *user->CardData();
-    if (m_totalParamUI) m_totalParamUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, card.TotalParam());
+    m_totalParamUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, card.TotalParam());
     m_vocalParamUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, card.Vocal());
     m_danceParamUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, card.Dance());
     m_styleParamUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, card.Style());
 }
 
 void SupportParamUI::SetActive(bool isActive) {
-    if (m_totalParamUI) m_totalParamUI->SetActive(isActive);
+    m_totalParamUI->SetActive(isActive);
     m_vocalParamUI->SetActive(isActive);
     m_danceParamUI->SetActive(isActive);
     m_styleParamUI->SetActive(isActive);

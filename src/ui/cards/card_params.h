@@ -20,10 +20,11 @@ class Widget;
 struct CoopLiveMst;
 struct QuestMst;
 
-/// The labels of the three parameters, and perhaps of their total: the `CardParams` piece.
+/// The labels of the total and of the three parameters: the `CardParams` piece, which may keep the total
+/// hidden.
 class ParamLabels : public CachableBehaviour {
 protected:
-    OptionalRef<Label> m_totalParamUI;
+    Ref<Label> m_totalParamUI;
     Ref<Label> m_vocalParamUI, m_danceParamUI, m_styleParamUI;
     KELM_FIELDS(m_totalParamUI, m_vocalParamUI, m_danceParamUI, m_styleParamUI)
 };

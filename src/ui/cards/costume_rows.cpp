@@ -1,6 +1,7 @@
 #include "ui/cards/costume_rows.h"
 
 #include "userdata/cards/battle_card_data.h"
+#include "userdata/cards/card_list.h"
 #include "userdata/cards/costume_data.h"
 #include "userdata/decks/deck_data.h"
 #include "userdata/decks/save_deck_data.h"
@@ -8,28 +9,10 @@
 namespace kelm {
 
 KELM_COMPONENT(UICostumeIconList)
+KELM_COMPONENT(CostumeItemUI)
 KELM_COMPONENT(CostumeBaseUIList)
 KELM_COMPONENT(CostumeBaseUITable)
 KELM_COMPONENT(CostumeItemUITable)
-
-List<Ref<UICostumeIcon>> UICostumeIconList::Cells() const {
-    // The hidden ones too: a screen may fill the row while its panel is still closed, as the battle room's
-    // costumes are until its Switch.
-    if (!std::exchange(m_isInit, true)) m_uiList = GetComponentsInChildren<UICostumeIcon>(true);
-    return m_uiList;
-}
-
-void UICostumeIconList::SetDisp(const Ptr<CardData>& card) {
-    SetDisp(card ? card->CostumeList() : PtrList<CostumeData>());
-}
-
-void UICostumeIconList::SetDisp(const PtrList<CostumeData>& costumes) {
-    Fill([&](const Ref<UICostumeIcon>& icon, int i) {
-        const Ptr<CostumeData> costume = ElementAtOrDefault(costumes, i);
-        icon->SetDisp(costume);
-        Report(icon, costume);
-    });
-}
 
 namespace {
 
@@ -42,6 +25,27 @@ const List<Ref<Cell>>& CollectOnce(const SceneNode& row, List<Ref<Cell>>& list, 
 }
 
 } // namespace
+
+void UICostumeIconList::SetDisp(const Ptr<CardData>& card) {
+    SetDisp(card ? card->CostumeList() : PtrList<CostumeData>());
+}
+
+void UICostumeIconList::Show(const PtrList<CostumeData>& costumes) {
+    int i = 0;
+    for (const Ref<UICostumeIcon>& icon : Cells()) {
+        const Ptr<CostumeData> costume = ElementAtOrDefault(costumes, i++);
+        icon->SetDisp(costume);
+        Report(icon, costume);
+    }
+}
+
+void CostumeItemUI::Show(const Ptr<IGetCostumeData>& data) {
+    Fill([&](const Ref<UICostumeIcon>& icon, int i) {
+        const Ptr<CostumeData> costume = GetCostumeDataIfNotNull(data, static_cast<COSTUME_TYPE>(i + 1));
+        icon->SetDisp(IsValid(costume) ? costume : nullptr);
+        Report(icon, costume);
+    });
+}
 
 List<Ref<UIButtonEvent>> CostumeBaseUIList::Cells() const {
     // The hidden ones too: a row is first filled while its tab may still be closed, when none is active.
@@ -80,9 +84,8 @@ void CostumeItemUITable::SetDisp(const SaveDeckData& deck) {
 }
 
 void CostumeItemUITable::SetDisp(const PtrList<IGetCostumeData>& list) {
-    Fill([&](const Ref<UICostumeIconList>& row, int i) {
-        const Ptr<IGetCostumeData> data = ElementAtOrDefault(list, i);
-        row->SetDisp(data ? data->WornCostumeList() : PtrList<CostumeData>());
+    Fill([&](const Ref<CostumeItemUI>& row, int i) {
+        row->SetDisp(ElementAtOrDefault(list, i));
         row->mReleased = Weak(this, [this, i](const Ptr<CostumeData>& costume) { mReleased(costume, i); });
         row->mHold = Weak(this, [this, i](const Ptr<CostumeData>& costume) { mHold(costume, i); });
         row->mReleasedOrHold =

@@ -14,22 +14,33 @@ class IGetCostumeData;
 class MainDeckData;
 class SaveDeckData;
 
-/// The icons of what a card wears: body, head, face, back. The `CostumeIconRow` piece.
-class UICostumeIconList : public IconRow<UICostumeIcon, Ptr<CostumeData>> {
+/// The icons of what a card wears: body, head, face, back. The `CostumeIconRow` piece. Each icon keeps its
+/// own release check; icon i stands for costume i.
+class UICostumeIconList
+    : public ShownCellsRow<IconRowOn<CellRow, UICostumeIcon, Ptr<CostumeData>>, PtrList<CostumeData>> {
 public:
     void SetDisp(const Ptr<CardData>& card);
-    void SetDisp(const PtrList<CostumeData>& costumes);
+    void SetDisp(const PtrList<CostumeData>& costumes) { ShowWhenShown(costumes); }
 
 protected:
-    void OnCreate() override { Cells(); }
     void OnDestroy() override { mReleased = mHold = mReleasedOrHold = {}; }
 
 private:
-    /// Collected once, at creation or on first use, in child order. Icon i stands for costume i.
-    List<Ref<UICostumeIcon>> Cells() const override;
+    void Show(const PtrList<CostumeData>& costumes) override;
+};
 
-    mutable List<Ref<UICostumeIcon>> m_uiList;
-    mutable bool m_isInit = false;
+/// One card's costumes in a table of a deck or a room: icon i shows the costume of kind i + 1, a worn one
+/// only, and takes taps by the row's gate.
+class CostumeItemUI : public ShownCellsRow<IconRow<UICostumeIcon, Ptr<CostumeData>>, Ptr<IGetCostumeData>> {
+public:
+    /// None wears nothing.
+    void SetDisp(const Ptr<IGetCostumeData>& data) { ShowWhenShown(data); }
+
+protected:
+    void OnDestroy() override { mReleased = mHold = mReleasedOrHold = {}; }
+
+private:
+    void Show(const Ptr<IGetCostumeData>& data) override;
 };
 
 /// The frames of the parts that a card leaves bare: the `CostumeSlotRow` piece, which lies under the icons.
@@ -55,7 +66,7 @@ private:
 
 /// What each card of a deck or a room wears, a row of icons each. Taps and holds report the costume and the
 /// card's index; an empty position shows no costume.
-class CostumeItemUITable : public WidgetRow<UICostumeIconList> {
+class CostumeItemUITable : public WidgetRow<CostumeItemUI> {
 public:
     Action<Ptr<CostumeData>, int> mReleased, mHold, mReleasedOrHold;
 

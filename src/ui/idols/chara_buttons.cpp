@@ -14,12 +14,12 @@ KELM_COMPONENT(CharaButtonUI)
 KELM_COMPONENT(CharaButtonUIList)
 
 void CharaButtonUI::SetDisp(const CharaMst& chara, bool isValid) {
-    SetSpriteName(CommonAtlas::get_button_unitcos(chara.UnitId));
+    m_baseUI->SetSpriteName(CommonAtlas::get_button_unitcos(chara.UnitId));
     m_imageUI->SetSpriteName(CommonAtlas::get_icon_unitcos(ZeroFill(chara.CharaImageId, 3)));
     m_nameLabelUI->SetText(chara.FullName);
     SetColorType(m_nameLabelUI, OrEmpty(chara.UnitMst()).ButtonTextColor);
     m_nameLabelUI->SafeGetComponent<UIGrayOut>();
-    SetGrayOut(!isValid || chara.IsNotRelease());
+    m_baseUI->SetGrayOut(!isValid || chara.IsNotRelease());
 }
 
 void CharaButtonUIList::Init() {
@@ -41,7 +41,7 @@ void CharaButtonUIList::SetDisp(bool isAllValid) {
 void CharaButtonUIList::OnInitializeItem(int index, const Ptr<CharaButtonUIData>& data) {
     const Ref<CharaButtonUI>& button = m_charaButtonUIList[index];
     button->SetDisp(*data);
-    button->mReleased = Weak(this, [this, idol = data->m_mst] { mReleased(idol); });
+    button->mReleased(Weak(this, [this, idol = data->m_mst] { mReleased(idol); }));
 }
 
 void MarkedCharaItemUI::Show(const CharaMst& chara, bool isNew) {
@@ -50,7 +50,7 @@ void MarkedCharaItemUI::Show(const CharaMst& chara, bool isNew) {
 }
 
 void MarkedCharaItemUI::OnCreate() {
-    m_charaButtonUI->mReleased = Weak(this, [this] { mReleased(); });
+    m_charaButtonUI->mReleased(Weak(this, [this] { mReleased(); }));
 }
 
 } // namespace kelm

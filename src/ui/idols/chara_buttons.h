@@ -15,17 +15,22 @@ struct CharaButtonUIData {
     Ptr<CharaMst> m_mst;
 };
 
-/// An idol's face and name, in her unit's colour.
-class CharaButtonUI : public UIButtonEvent {
+/// An idol's face and name on a button, in her unit's colour.
+class CharaButtonUI : public CachableBehaviour {
 public:
+    void mReleased(Action<> released) { m_baseUI->mReleased = std::move(released); }
+
     /// Greyed out unless she is valid and has been released.
     void SetDisp(const CharaMst& chara, bool isValid);
     void SetDisp(const CharaButtonUIData& data) { SetDisp(*data.m_mst, data.m_isValid); }
 
+    const Ref<UIButtonEvent>& BaseUI() const { return m_baseUI; }
+
 private:
+    Ref<UIButtonEvent> m_baseUI;
     Ref<Sprite> m_imageUI;
     Ref<Label> m_nameLabelUI;
-    KELM_MORE_FIELDS(UIButtonEvent, m_imageUI, m_nameLabelUI)
+    KELM_FIELDS(m_baseUI, m_imageUI, m_nameLabelUI)
 };
 
 /// A button for each main idol, by id: the `CharaButtons` piece.

@@ -89,15 +89,17 @@ void TutorialMessageUI::Open(TUTORIAL_TEXT_ID id, Action<> onOk) {
 }
 
 void TutorialMessageUI::Open(const Ptr<TutorialTextMst>& mst, Action<> onOk) {
-    Instance()->DoOpen(mst, std::move(onOk));
+    const Ref<TutorialMessageUI>& window = RegisteredInstance();
+    if (!window) Throw(ErrorKind::InvalidOperation, "no guide window is registered");
+    window->DoOpen(mst, std::move(onOk));
 }
 
 void TutorialMessageUI::Close() {
-    if (const auto window = Instance()) window->DoClose();
+    if (const Ref<TutorialMessageUI>& window = RegisteredInstance()) window->DoClose();
 }
 
 bool TutorialMessageUI::IsOpen() {
-    const Ref<TutorialMessageUI> window = Instance();
+    const Ref<TutorialMessageUI>& window = RegisteredInstance();
     return window && window->IsActiveInHierarchy() && window->m_mst && window->m_mst->IsTextOnly();
 }
 
@@ -106,38 +108,34 @@ void TutorialMessageUI::Init() {
 }
 
 void TutorialMessageUI::DoOpen(const Ptr<TutorialTextMst>& mst, Action<> onOk) {
-    DoClose();
     m_mst = mst;
-    m_onOk = std::move(onOk);
+    Init();
+    SetActive(true);
+    // Each message closes once, by whichever comes first, and hides the window whether or not anybody waits
+    // for its answer.
+    const auto isClosed = std::make_shared<bool>(false);
+    const Action<> close = Weak(this, [this, isClosed, onOk] {
+        if (std::exchange(*isClosed, true)) return;
+        Hide();
+        onOk();
+    });
     m_textTutorialUI->SetActive(mst->IsTextOnly());
     m_imageTutorialUI->SetActive(mst->IsWithImage());
-    SetActive(true);
-    const Action<> finish = Weak(this, &TutorialMessageUI::Finish);
-    mst->IsTextOnly() ? m_textTutorialUI->SetDisp(*mst, finish) : m_imageTutorialUI->SetDisp(*mst, finish);
-    // A blank balloon has closed at once, and what its answer opened is not this message's to close.
-    if (m_mst != mst) return;
-
-    // In real time: the tutorial live holds the game clock at 0 while the guide speaks, and a wait in game
-    // time would hold the automatic tester there for good.
+    mst->IsTextOnly() ? m_textTutorialUI->SetDisp(*mst, close) : m_imageTutorialUI->SetDisp(*mst, close);
     if (KelmUtils::IsEnableTutorialMessageAutoClose() || KelmTester::IsTutorial())
-        m_autoClose = Tweens::Sequence().AppendInterval(0.1f).SetUnscaled().OnComplete(finish);
+        CallWaitForSeconds(0.1f, close);
 }
 
 void TutorialMessageUI::DoClose() {
     Init();
-    if (m_imageTutorialUI->IsActiveInHierarchy()) m_pagesUI->Unload();
-    m_imageTutorialUI->RemoveAndroidBackKey();
-    m_autoClose.Kill();
-    m_onOk = nullptr;
+    Hide();
     m_mst = nullptr;
-    SetActive(false);
 }
 
-void TutorialMessageUI::Finish() {
-    if (!m_onOk) return;
-    const Action<> onOk = m_onOk.Take();
-    DoClose();
-    onOk();
+void TutorialMessageUI::Hide() {
+    if (m_imageTutorialUI->IsActiveInHierarchy()) m_pagesUI->Unload();
+    m_imageTutorialUI->RemoveAndroidBackKey();
+    SetActive(false);
 }
 
 void TutorialMessageTask::Add(TUTORIAL_TEXT_ID id) {

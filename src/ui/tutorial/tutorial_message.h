@@ -3,7 +3,6 @@
 #include "core/enums/tutorial_text_id.h"
 #include "core/scene/cachable_behaviour.h"
 #include "core/task.h"
-#include "platform/tween/tween.h"
 #include "ui/shared_instance.h"
 
 namespace kelm {
@@ -27,10 +26,14 @@ public:
     void DoOpen(const Ptr<TutorialTextMst>& mst, Action<> onOk);
     void DoClose();
 
+protected:
+    void OnDestroy() override { UnsetInstance(this); }
+
 private:
     /// Hides the window the first time.
     void Init();
-    void Finish();
+    /// Lets go of the pictures, if any, with the window.
+    void Hide();
 
     Ref<TextTutorialUI> m_textTutorialUI;
     Ref<ImageTutorialUI> m_imageTutorialUI;
@@ -38,8 +41,6 @@ private:
     /// The message shown, until the window closes.
     Ptr<TutorialTextMst> m_mst;
     bool m_isInit = false;
-    Action<> m_onOk;
-    Tween m_autoClose;
     KELM_FIELDS(m_textTutorialUI, m_imageTutorialUI, m_pagesUI)
 };
 

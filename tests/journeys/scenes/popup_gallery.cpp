@@ -215,11 +215,9 @@ class PopupGallery : public SceneBase {
                 The<TutorialTapIconUI>()->SetActive(true);
             }));
         });
-        Add("Paused guide", [] {
-            Time::SetTimeScale(0);
+        Add("Self-closing guide", [] {
             KelmUtils::SetIsEnableTutorialMessageAutoClose(true);
             TutorialMessageUI::Open(TUTORIAL_TEXT_ID::COURSE_RESULT_101, [] {
-                Time::SetTimeScale(1);
                 KelmUtils::SetIsEnableTutorialMessageAutoClose(false);
                 InfoBarUI::Open("Closed by itself");
             });
