@@ -66,7 +66,7 @@ void BundleCatalogue::Read(const Bytes& packedList, string_view basePath) {
         if (m_names.insert(name).second) {
             const string& group = row.UnloadGroupName;
             const auto data = New<AssetBundleData>(AssetBundleData{
-                name, row.DLGroupName, group, JoinAddress(basePath, name), row.FileSize, 0, nullptr});
+                name, row.DLGroupName, group, JoinAddress(basePath, name), row.FileSize, nullptr, false, 0});
             m_bundleIndex.emplace(ToLower(name), mAssetBundleDataList.size());
             mAssetBundleDataList.push_back(data);
             if (IsUnloadGroup(group)) mUnloadGroupTable[group].push_back(data);

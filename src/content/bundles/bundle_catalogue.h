@@ -49,9 +49,9 @@ struct AssetBundleData {
     string UnloadGroup; ///< An `AssetBundleUnloadGroup` in lower case.
     string AccessUrl;
     u32 FileSize = 0;
-    u32 Param = 0;           ///< The card id of a card's bundle, otherwise 0.
     Ptr<Bundle> AssetBundle; ///< Set, and mounted in `Assets`, while it is loaded.
     bool IsLoading = false;
+    u32 Param = 0; ///< The card id of a card's bundle, otherwise 0.
 
     bool IsDone() const { return bool(AssetBundle); }
     bool IsIn(AssetBundleDownloadGroup group) const;
