@@ -1,14 +1,23 @@
 #include "content/bundles/card_image_loader.h"
 #include "content/bundles/loader_manager.h"
 #include "content/bundles/loading_manager.h"
+#include "content/bundles/rig_2d_loader.h"
 #include "content/content_test.h"
 #include "content/downloads/download_processes.h"
 #include "content/downloads/download_utils.h"
+#include "master/items/billing.h"
 #include "master/live/stage.h"
 #include "master/master_manager.h"
 #include "platform/assets/bundle.h"
+#include "platform/render/image.h"
+#include "platform/render/texture.h"
 #include "platform/scene/layout.h"
 #include "support/checks.h"
+#include "support/player_test.h"
+#include "userdata/cards/card_data.h"
+#include "userdata/managers/mng_card_data.h"
+#include "userdata/managers/mng_deck_data.h"
+#include "userdata/player_state.h"
 
 #include <map>
 
@@ -306,7 +315,7 @@ TEST_F(BundlesTest, OfflineLoadsFromTheBuiltContentAndUnloadsByGroup) {
     GoOffline();
     bool isSceneLoaded = false;
     LoadingManager::CallOrAdd({});
-    AssetBundleAccesor::LoadLevel("scenes/any/x.cask/X", false, [&] { isSceneLoaded = true; });
+    AssetBundleAccesor::LoadLevel("scenes/x.cask/X", false, [&] { isSceneLoaded = true; });
     RunUntil([&] { return isSceneLoaded; });
     EXPECT_TRUE(Scenes::Find("X"));
 
@@ -494,7 +503,195 @@ TEST_F(BundlesTest, ACancelDropsWhatWaitsWithoutACallAndKeepsTheCatalogue) {
     StepFrames(10);
     EXPECT_FALSE(AssetBundleAccesor::IsDownloading());
     EXPECT_TRUE(AssetBundleAccesor::GetAssetBundleData("a.cask"));
+    EXPECT_TRUE(AssetBundleAccesor::GetAssetBundleData("b.cask")->IsLoading) << "a dropped load stays marked";
     EXPECT_EQ(LoadText("Text/b.txt"), "B") << "and the next load goes ahead";
+}
+
+// Answers that are known are given before the call returns.
+TEST_F(BundlesTest, ALoadedOrUnlistedBundleIsAnsweredWithinTheCall) {
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(LoadText("Text/b.txt"), "B");
+    struct Case {
+        const char* name;
+        bool hasFailure;
+        const char* expected;
+    };
+    const Case cases[] = {{"b.cask", true, "loaded"},
+                          {"B.CASK", false, "loaded"},
+                          {"nothing.cask", true, "failure"},
+                          {"nothing.cask", false, "no record"}};
+    for (const Case& c : cases) {
+        string heard;
+        AssetBundleAccesor::Load(
+            c.name,
+            [&](const Ptr<AssetBundleData>& data) {
+                heard = data && data->IsDone() ? "loaded" : "no record";
+            },
+            c.hasFailure ? Action<>([&] { heard = "failure"; }) : Action<>());
+        EXPECT_EQ(heard, c.expected) << c.name << " " << c.hasFailure;
+    }
+}
+
+TEST_F(BundlesTest, AnUnloadWhileTheBundleIsOnItsWayChangesNothing) {
+    ASSERT_TRUE(Start());
+    served[folder + "b.cask"].How = Reply::Delivery::Held;
+    bool isLoaded = false;
+    AssetBundleAccesor::Load("b.cask",
+                             [&](const Ptr<AssetBundleData>& data) { isLoaded = data && data->IsDone(); });
+    RunUntil([&] { return !TakeRequests("b.cask").empty(); });
+    AssetBundleAccesor::Unload("b.cask");
+    EXPECT_TRUE(AssetBundleAccesor::GetAssetBundleData("b.cask")->IsLoading);
+    server.ReleaseHeld();
+    RunUntil([&] { return isLoaded; });
+    EXPECT_TRUE(AssetBundleAccesor::GetAssetBundleData("b.cask")->IsDone());
+    EXPECT_EQ(AssetBundleAccesor::LoadedCount(), 1);
+}
+
+// Each bundle that an asset's bundle needs is fetched only once the one before it has come.
+TEST_F(BundlesTest, AnAssetsBundleComesAfterEachOfItsDependenciesInTurn) {
+    Publish("c.cask", "Text/c.txt", "C", {"b.cask", "card/12_3.cask"});
+    ASSERT_TRUE(Start());
+    TakeRequests(".cask");
+    served[folder + "b.cask"].How = Reply::Delivery::Held;
+    served[folder + "card/12_3.cask"].How = Reply::Delivery::Held;
+    optional<string> text;
+    Loader::Load<TextAsset>("Text/c.txt",
+                            [&](const Ptr<TextAsset>& asset) { text = asset ? asset->text : "-"; });
+    for (const char* expected : {"b.cask", "12_3.cask"}) {
+        RunUntil([&] { return !server.Requests.empty(); });
+        StepFrames(5);
+        EXPECT_THAT(TakeRequests(".cask"), ElementsAre(expected));
+        server.ReleaseHeld();
+    }
+    RunUntil([&] { return text.has_value(); });
+    EXPECT_THAT(TakeRequests(".cask"), ElementsAre("c.cask"));
+    EXPECT_EQ(text, "C");
+}
+
+TEST_F(BundlesTest, ACardPictureIsFetchedOnceAndThenHandedBackWithinTheCall) {
+    const Bytes png = Image(4, 4, {255, 255, 255, 255}).EncodePng();
+    Publish("textures/card/1001.cask", "Textures/Card/card_1001.png", string(png.begin(), png.end()), {},
+            "card");
+    ASSERT_TRUE(Start());
+    CardImageLoader::Clear();
+    const string path = CardImageLoader::GetCardImagePath("1001", false);
+    Ptr<Texture> first;
+    CardImageLoader::Load(path, [&](const Ptr<Texture>& texture) { first = texture; });
+    EXPECT_FALSE(first);
+    RunUntil([&] { return bool(first); });
+    EXPECT_EQ(CardImageLoader::Count(), 1);
+
+    Ptr<Texture> second;
+    CardImageLoader::Load(path, [&](const Ptr<Texture>& texture) { second = texture; });
+    EXPECT_EQ(second, first) << "from the cache, within the call";
+    const Ref<SceneObject> owner = SceneObject::Create("Owner");
+    owner->DestroyImmediate();
+    CardImageLoader::Load(owner, path, [](const Ptr<Texture>&) { ADD_FAILURE() << "its context is gone"; });
+
+    optional<bool> isMissing;
+    CardImageLoader::Load("Textures/Card/card_9.png",
+                          [&](const Ptr<Texture>& texture) { isMissing = !texture; });
+    RunUntil([&] { return isMissing.has_value(); });
+    EXPECT_EQ(isMissing, true);
+    EXPECT_EQ(CardImageLoader::Count(), 1) << "nothing is kept for a missing picture";
+
+    CardImageLoader::Clear();
+    EXPECT_EQ(CardImageLoader::Count(), 0);
+    Ptr<Texture> third;
+    CardImageLoader::Load(path, [&](const Ptr<Texture>& texture) { third = texture; });
+    EXPECT_FALSE(third) << "loaded again";
+    RunUntil([&] { return bool(third); });
+    EXPECT_EQ(CardImageLoader::Count(), 1);
+}
+
+/// The sample tables and offline player, with a main deck of the given cards and empty slots after them.
+class DeckBundlesTest : public BundlesTest {
+protected:
+    DeckBundlesTest() {
+        BillingActionIdExt::Init();
+        MasterManager::LoadFolder(CheckoutPath("assets/master"));
+        LogInSampleOfflinePlayer();
+        ConfigManager::SetServerType(SERVER_TYPE::VELDRASK);
+    }
+    ~DeckBundlesTest() override { PlayerState::Clear(); }
+
+    static void SetMainDeck(const List<u32>& cardIds) {
+        List<u64> slots(MainDeckData::CARD_SLOT_COUNT, 0);
+        for (size_t i = 0; i < cardIds.size(); ++i) {
+            const auto card = std::ranges::find(MngCardData::List(), cardIds[i], &CardData::CardId);
+            ASSERT_NE(card, MngCardData::List().end()) << cardIds[i];
+            slots[i] = (*card)->UniqId();
+        }
+        MngDeckData::MainDeckData()->Set(
+            MainDeckDataP{"", slots, List<u64>(MainDeckData::CARD_SLOT_COUNT, 0)});
+    }
+};
+
+TEST_F(DeckBundlesTest, ACardUnloadKeepsTheDecksCardsAndThoseStillLoading) {
+    for (const char* id : {"101", "103", "104"})
+        Publish(fmt::format("textures/card/{}.cask", id), fmt::format("Textures/Card/card_{}.png", id), id,
+                {}, "card");
+    ASSERT_TRUE(Start());
+    SetMainDeck({101, 102});
+    for (const char* name : {"textures/card/101.cask", "textures/card/103.cask"})
+        EXPECT_TRUE(Succeeds([name](Action<> done, Action<> failed) {
+            AssetBundleAccesor::Load(name,
+                                     [=](const Ptr<AssetBundleData>& data) { data ? done() : failed(); });
+        }));
+    served[folder + "textures/card/104.cask"].How = Reply::Delivery::Held;
+    bool isLoaded = false;
+    AssetBundleAccesor::Load("textures/card/104.cask",
+                             [&](const Ptr<AssetBundleData>& data) { isLoaded = data && data->IsDone(); });
+    RunUntil([&] { return !TakeRequests("104.cask").empty(); });
+
+    bool isCompleted = false;
+    AssetBundleAccesor::UnloadForCard([&] { isCompleted = true; });
+    EXPECT_TRUE(isCompleted);
+    EXPECT_TRUE(AssetBundleAccesor::GetAssetBundleData("textures/card/101.cask")->IsDone());
+    EXPECT_FALSE(AssetBundleAccesor::GetAssetBundleData("textures/card/103.cask")->IsDone());
+    server.ReleaseHeld();
+    RunUntil([&] { return isLoaded; });
+    EXPECT_EQ(AssetBundleAccesor::LoadedCount(), 2);
+}
+
+// Two cards of idol 1 and three empty slots: her figure is loaded, once, and kept for the next caller.
+TEST_F(DeckBundlesTest, TheFiguresOfTheMainDeckAreLoadedOncePerIdol) {
+    Publish("rig2d.cask", "Rig2D/Lesson/chara_0001/sp_chara_0001.xml", "<Object name='Figure'/>", {},
+            "rig2d");
+    ASSERT_TRUE(Start());
+    SetMainDeck({101, 102});
+    TakeRequests(".cask");
+    const Ref<Rig2DLoader> loader = SceneObject::Create("Lesson")->AddComponent<Rig2DLoader>();
+    EXPECT_FALSE(loader->FindAtCharaId(1));
+    EXPECT_TRUE(Succeeds([&](Action<> done, Action<>) { loader->LoadFromMainDeckData(done); }));
+    EXPECT_THAT(TakeRequests(".cask"), ElementsAre("rig2d.cask"));
+    const Ptr<NewRig2DData> figure = loader->FindAtCharaId(1);
+    ASSERT_TRUE(figure && figure->m_rigDataAsset);
+    EXPECT_FALSE(loader->FindAtCharaId(2)) << "never loaded";
+
+    Ptr<NewRig2DData> again;
+    const auto mio = std::ranges::find(MngCardData::List(), 101u, &CardData::CardId);
+    loader->LoadFromFilename((*mio)->CharaMst(), [&](const Ptr<NewRig2DData>& data) { again = data; });
+    EXPECT_EQ(again, figure) << "kept, so within the call";
+    loader->GetSceneObject()->DestroyImmediate();
+}
+
+TEST(BundlePathTest, TwoPartsAreJoinedByOneSeparatorAndTheSecondMayNotLeadOut) {
+    const std::tuple<string, string, string> joined[] = {
+        {"http://host/AssetBundles/PC", "a.cask", "http://host/AssetBundles/PC/a.cask"},
+        {"http://host/AssetBundles/PC/", "scenes/home/homescene.cask",
+         "http://host/AssetBundles/PC/scenes/home/homescene.cask"},
+        {"", "AssetBundleList.json", "AssetBundleList.json"},
+        {"base", "sub/../a.cask", "base/sub/../a.cask"}};
+    for (const auto& [base, name, address] : joined) EXPECT_EQ(JoinAddress(base, name), address);
+    for (const char* name :
+         {"/etc/passwd", "\\host\\share", "file:///etc/passwd", "../a.cask", "a/../../b.cask"})
+        EXPECT_THROW(JoinAddress("http://host/AssetBundles/PC", name), Error) << name;
+
+    const std::filesystem::path content = Folders::Content();
+    Folders::SetContent("/opt/kelm/content");
+    EXPECT_EQ(AssetBundleConst::GetAssetBundleLocalPath(), "/opt/kelm/content/AssetBundles/PC");
+    Folders::SetContent(content);
 }
 
 TEST(BundlePathTest, EachPlatformHasItsFolderAndEveryOtherThePCOne) {
@@ -544,6 +741,20 @@ TEST_F(BundlesTest, TheCatalogueAnswersByNameKeyAndGroup) {
     EXPECT_THAT(AssetBundleAccesor::AssetBundleDataList(), IsEmpty());
     EXPECT_FALSE(AssetBundleAccesor::GetAssetBundleData("card/12_3.cask"));
     EXPECT_TRUE(AssetBundleAccesor::IsCreated()) << "the list of this start was read";
+
+    // One that breaks off at its third row keeps the two rows before it.
+    const List<AssetBundleSettingLineData> broken{
+        {"b.cask", "Text/b.txt", "Text/b.txt", "first", "none", 1},
+        {"a.cask", "Text/a.txt", "Text/a.txt", "first", "none", 1},
+        {"../up.cask", "Text/up.txt", "Text/up.txt", "first", "none", 1},
+        {"c.cask", "Text/c.txt", "Text/c.txt", "first", "none", 1}};
+    EXPECT_FALSE(AssetBundleAccesor::CreateSettingData(Packed(JsonAssetBundleSettingLineData{broken})));
+    List<string> kept;
+    for (const Ptr<AssetBundleData>& data : AssetBundleAccesor::AssetBundleDataList())
+        kept.push_back(data->AssetBundleName);
+    EXPECT_THAT(kept, ElementsAre("b.cask", "a.cask"));
+    EXPECT_TRUE(AssetBundleAccesor::GetInAssetData("Text/a.txt"));
+    EXPECT_FALSE(AssetBundleAccesor::GetInAssetData("Text/c.txt"));
 }
 TEST(DownloadProcessTest, AStandInEndsWithinHalfASecondAndNeverFails) {
     for (int i = 0; i < 5; ++i) {
@@ -749,7 +960,7 @@ TEST_F(BundlesTest, ALoadedBundleHandsOutItsAssetsAtOnceOrFromTheNextFrame) {
     const Ptr<AssetBundleRequest> request = data->LoadAsset<TextAsset>("Text/b.txt");
     ASSERT_TRUE(request);
     EXPECT_FALSE(request->IsDone() || request->Asset<TextAsset>());
-    data->Unload();
+    data->Unload(false);
     StepFrames(1);
     ASSERT_TRUE(request->IsDone());
     EXPECT_EQ(request->Asset<TextAsset>()->text, "B") << "decoded while it was loaded";
@@ -803,7 +1014,7 @@ TEST_F(BundlesTest, ASceneWaitsForItsActivationAndTheLogWritesOnlyWhatItsTypeAsk
     Action<> activate;
     bool isCompleted = false;
     AssetBundleAccesor::LoadLevel(
-        "scenes/any/x.cask/X", true, [&] { isCompleted = true; }, [&](Action<> go) { activate = go; });
+        "scenes/x.cask/X", true, [&] { isCompleted = true; }, [&](Action<> go) { activate = go; });
     RunUntil([&] { return bool(activate); });
     StepFrames(5);
     EXPECT_FALSE(isCompleted || Scenes::Find("X")) << "held until it is let go";

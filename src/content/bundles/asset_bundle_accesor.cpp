@@ -12,6 +12,8 @@
 #include "platform/scene/scenes.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace kelm::AssetBundleAccesor {
 namespace {
@@ -61,6 +63,10 @@ struct State {
     /// The loaded bundles, as their callers spelled them.
     List<string> mLoadedList;
     std::deque<DeferredCall> Deferred;
+    /// Bundles that assets on their way to their callers came from, with how many are on their way: building
+    /// what arrives (a model, say) may read more of them. An unload asked for meanwhile waits for the last.
+    std::unordered_map<Ptr<AssetBundleData>, int> Holds;
+    std::unordered_set<Ptr<AssetBundleData>> UnloadWaiting;
 
     FileAccessEngine& Engine() { return Engines[NextEngine++ % FILE_ENGINE_NUM]; }
 };
@@ -90,15 +96,13 @@ void DownLoadInfo::Call(const Ptr<AssetBundleData>& asset) const {
     Report(Callers, asset);
 }
 
-/// Stops all work, and gives those who were waiting for it.
+/// Stops all work, and gives those who were waiting for it. A dropped bundle stays marked as loading.
 List<Caller> TakeWaiting() {
     List<Caller> callers;
     for (FileAccessEngine& engine : g_state->Engines) engine.Dispose();
     g_state->mDownloadingList.clear();
-    for (const DownLoadInfo& load : std::exchange(g_state->mDonwLoadList, {})) {
-        load.Data->IsLoading = false;
+    for (const DownLoadInfo& load : std::exchange(g_state->mDonwLoadList, {}))
         callers.insert(callers.end(), load.Callers.begin(), load.Callers.end());
-    }
     for (const DeferredCall& call : std::exchange(g_state->Deferred, {})) callers.push_back(call.Who);
     return callers;
 }
@@ -119,8 +123,12 @@ void FinishLoad(const Ptr<AssetBundleData>& data, const string& bundleName, cons
     const DownLoadInfo done = std::move(*load);
     g_state->mDonwLoadList.erase(load);
     data->IsLoading = false;
-    data->AssetBundle = bundle;
-    if (bundle) Assets::Mount(bundle);
+    if (bundle) {
+        data->AssetBundle = bundle;
+        Assets::Mount(bundle);
+    } else {
+        data->Unload(true);
+    }
     done.Call(bundle ? data : nullptr);
 }
 
@@ -145,6 +153,13 @@ void LoadSingleManifest(Action<> next, Action<> onFailure) {
         g_state->mManifestData.IsEnable() ? next() : onFailure();
     };
     Engine().StartLoadingManifest(address, onLoaded, onFailure);
+}
+
+void Release(State& state, const Ptr<AssetBundleData>& data) {
+    const auto held = state.Holds.find(data);
+    if (held == state.Holds.end() || --held->second > 0) return;
+    state.Holds.erase(held);
+    if (state.UnloadWaiting.erase(data) > 0) data->Unload(false);
 }
 
 Routine CallNextFrame(Action<> action) {
@@ -217,13 +232,15 @@ void Cancel() {
 }
 
 void OnError(const string&) {
-    // Unlike a cancel, those who wait hear of it: a load that its caller takes nothing from (a picture, say)
-    // would otherwise leave a load that ends in the download error dialog waiting for good.
+    // Unlike a cancel, those who wait hear of it, as of a failure of their own load: a load that its caller
+    // takes nothing from (a picture, say) would otherwise leave a load that ends in the download error dialog
+    // waiting for good.
+    for (const DownLoadInfo& load : g_state->mDonwLoadList) load.Data->IsLoading = false;
     Report(TakeWaiting(), nullptr);
 }
 
 void Clear() {
-    for (const Ptr<AssetBundleData>& data : Catalogue().Bundles()) data->Unload();
+    for (const Ptr<AssetBundleData>& data : Catalogue().Bundles()) data->Unload(true);
     TakeWaiting();
     g_state->mManifestData.Init();
     g_state->mSettingFileEngine.Dispose();
@@ -254,9 +271,9 @@ int LoadedCount() {
 
 bool CreateSettingData(const Bytes& bytes) {
     if (bytes.empty()) return false;
-    // A damaged list leaves the catalogue empty, not as the last good list made it.
     g_state->Catalogue = {};
-    const auto read = [&] { g_state->Catalogue = BundleCatalogue(bytes, BasePath()); };
+    // A damaged list keeps the rows read before the damage.
+    const auto read = [&] { g_state->Catalogue.Read(bytes, BasePath()); };
     return Guarded(SettingFilePath(), read, LogLevel::Warning);
 }
 
@@ -355,7 +372,8 @@ void Load(const string& bundleName, OnBundle onLoaded, Action<> onFailure, Actio
         return g_state->Deferred.push_back(
             {[=] { Load(bundleName, onLoaded, onFailure, onProgress); }, caller});
     if (data->IsDone()) {
-        data->KeepLoaded();
+        // Wanted again: an unload that waits for its assets to arrive is dropped.
+        g_state->UnloadWaiting.erase(data);
         return onLoaded(data);
     }
     const auto pending = std::ranges::find_if(
@@ -463,9 +481,9 @@ void LoadAsset(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded, 
         // An earlier caller of the same load may have unloaded one of them again.
         if (!std::ranges::all_of(held, [](const Ptr<AssetBundleData>& bundle) { return bundle->IsDone(); }))
             return LoadAsset(key, kind, onLoaded, onFailure);
-        for (const Ptr<AssetBundleData>& bundle : held) bundle->Hold();
-        const auto release = [held] {
-            for (const Ptr<AssetBundleData>& bundle : held) bundle->Release();
+        for (const Ptr<AssetBundleData>& bundle : held) ++g_state->Holds[bundle];
+        const auto release = [held, state = g_state] {
+            for (const Ptr<AssetBundleData>& bundle : held) Release(*state, bundle);
         };
         Deliver(path, kind, [=](const Ptr<Object>& asset) {
             try {
@@ -483,26 +501,34 @@ void LoadAsset(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded, 
 void LoadLevel(const string& scenePath, bool isAdditive, Action<> onCompleted, Action<Action<>> onActivated,
                Action<> onFailure) {
     Startup();
-    const string name = scenePath.substr(scenePath.rfind('/') + 1);
-    const auto start = [=] { StartScene(name, isAdditive, onCompleted, onActivated, onFailure); };
+    const size_t slash = scenePath.rfind('/');
+    const string bundleName = slash == string::npos ? string() : scenePath.substr(0, slash);
+    const string name = scenePath.substr(slash + 1);
+    SingleTask task;
     // A scene that ships inside the application needs no bundle.
     const List<string>& inBuild = SceneName::ScenesInBuild();
-    if (std::ranges::find(inBuild, scenePath) != inBuild.end()) return start();
-    if (const InAssetData* row = Catalogue().FindAsset(Scenes::LayoutKey(name))) {
-        // Without its bundle the scene load fails in its turn, and reports that.
-        LoadDependencies(
-            row->AssetBundleName, [start](const Ptr<AssetBundleData>&) { start(); }, onFailure);
-    } else if (Scenes::CanLoad(name) || IsCreated()) {
-        start();
-    } else {
-        g_state->Deferred.push_back(
-            {[=] { LoadLevel(name, isAdditive, onCompleted, onActivated, onFailure); }, {{}, onFailure}});
-    }
+    if (std::ranges::find(inBuild, scenePath) == inBuild.end())
+        task.Add([bundleName, onFailure](Action<> next) {
+            LoadDependencies(
+                bundleName, 0, [next](const Ptr<AssetBundleData>&) { next(); }, onFailure);
+        });
+    task.Add([name, onFailure](Action<> next) {
+        if (!Scenes::CanLoad(name) && onFailure) return onFailure();
+        next();
+    });
+    task.Add([=](Action<> next) {
+        StartScene(name, isAdditive, onCompleted, onActivated, onFailure);
+        next();
+    });
+    task.Play();
 }
 
 void Unload(string_view bundleName, Action<> onCompleted) {
     if (const Ptr<AssetBundleData> data = Catalogue().FindBundle(bundleName)) {
-        data->Unload();
+        if (g_state->Holds.contains(data))
+            g_state->UnloadWaiting.insert(data);
+        else
+            data->Unload(false);
         std::erase(g_state->mLoadedList, bundleName);
     }
     onCompleted();

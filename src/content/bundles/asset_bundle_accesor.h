@@ -139,8 +139,9 @@ void Download(const string& bundleName, bool isUnload, Action<> onCompleted, Act
 /// kind. A key that the catalogue lacks is looked for among what ships inside the application.
 void LoadAsset(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded, Action<> onFailure = {});
 
-/// Loads a scene, by its name or by a path that ends in it, with its bundle if it has one. `onActivated` is
-/// handed an action, and the scene is held back until that is called.
+/// Loads a scene by its path: a scene that ships inside the application by its name, any other as its
+/// bundle's name, "/" and its own name, with that bundle and those it needs. `onActivated` is handed an
+/// action, and the scene is held back until that is called.
 void LoadLevel(const string& scenePath, bool isAdditive, Action<> onCompleted,
                Action<Action<>> onActivated = {}, Action<> onFailure = {});
 

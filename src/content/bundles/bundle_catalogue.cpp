@@ -50,29 +50,23 @@ bool AssetBundleData::IsIn(AssetBundleDownloadGroup group) const {
     return DlGroup == AssetBundleDownloadGroup_Extensions::ToLower(group);
 }
 
-void AssetBundleData::Unload() {
-    IsUnloadWaiting = HoldCount > 0;
-    if (AssetBundle && !IsUnloadWaiting) Assets::Unmount(std::exchange(AssetBundle, {}));
+void AssetBundleData::Unload(bool) {
+    if (AssetBundle) Assets::Unmount(std::exchange(AssetBundle, {}));
 }
 
-void AssetBundleData::Release() {
-    if (--HoldCount == 0 && std::exchange(IsUnloadWaiting, false)) Unload();
-}
-
-BundleCatalogue::BundleCatalogue(const Bytes& packedList, string_view basePath) {
+void BundleCatalogue::Read(const Bytes& packedList, string_view basePath) {
     const auto list = JsonManager::FromJson<JsonAssetBundleSettingLineData>(Packer::UnpackText(packedList));
     if (!list.Rows) Throw(ErrorKind::InvalidData, "it has no rows");
 
     const string cardGroup = AssetBundleUnloadGroup_Extensions::ToLower(AssetBundleUnloadGroup::CARD);
-    std::set<string_view> names;
     for (const AssetBundleSettingLineData& row : *list.Rows) {
         const string& name = row.AssetBundleName;
         if (!IsSafeRelativePath(name) || Contains(name, "://"))
             Throw(ErrorKind::InvalidData, "\"{}\" is no bundle name", name);
-        if (names.insert(name).second) {
+        if (m_names.insert(name).second) {
             const string& group = row.UnloadGroupName;
             const auto data = New<AssetBundleData>(AssetBundleData{
-                name, row.DLGroupName, group, JoinAddress(basePath, name), row.FileSize, 0, nullptr});
+                name, row.DLGroupName, group, JoinAddress(basePath, name), row.FileSize, nullptr, false, 0});
             m_bundleIndex.emplace(ToLower(name), mAssetBundleDataList.size());
             mAssetBundleDataList.push_back(data);
             if (IsUnloadGroup(group)) mUnloadGroupTable[group].push_back(data);

@@ -6,6 +6,7 @@
 #include "platform/assets/assets.h"
 
 #include <map>
+#include <set>
 #include <unordered_map>
 
 namespace kelm {
@@ -48,21 +49,15 @@ struct AssetBundleData {
     string UnloadGroup; ///< An `AssetBundleUnloadGroup` in lower case.
     string AccessUrl;
     u32 FileSize = 0;
-    u32 Param = 0;           ///< The card id of a card's bundle, otherwise 0.
     Ptr<Bundle> AssetBundle; ///< Set, and mounted in `Assets`, while it is loaded.
     bool IsLoading = false;
-    int HoldCount = 0;            ///< Assets taken from it that have not reached their callers yet.
-    bool IsUnloadWaiting = false; ///< An unload asked for while it was held.
+    u32 Param = 0; ///< The card id of a card's bundle, otherwise 0.
 
     bool IsDone() const { return bool(AssetBundle); }
     bool IsIn(AssetBundleDownloadGroup group) const;
-    /// Assets that were taken from it stay valid. While it is held, it waits for the last `Release`:
-    /// an asset on its way to its caller may still need other files of the bundle.
-    void Unload();
-    void Hold() { ++HoldCount; }
-    void Release();
-    /// Somebody wants it loaded again: an unload that waits for a release is dropped.
-    void KeepLoaded() { IsUnloadWaiting = false; }
+    /// Unmounts the bundle and forgets it. The objects already taken from it are shared records that their
+    /// holders keep, so with `unloadAllLoadedObjects` they are only dropped from the asset cache, as without.
+    void Unload(bool unloadAllLoadedObjects);
 
     /// Null while it is not loaded.
     template <class T>
@@ -107,8 +102,11 @@ public:
     static constexpr string_view CARD_REGEX = "[^0-9]";
 
     BundleCatalogue() = default;
-    /// Reads the packed bundle list. Throws when it is damaged, or names a bundle outside `basePath`.
-    BundleCatalogue(const Bytes& packedList, string_view basePath);
+    /// The catalogue of one packed bundle list; throws as `Read` does.
+    BundleCatalogue(const Bytes& packedList, string_view basePath) { Read(packedList, basePath); }
+    /// Adds the rows of the packed bundle list, one after another. Throws when it is damaged, or names a
+    /// bundle outside `basePath`; the rows read until then stay.
+    void Read(const Bytes& packedList, string_view basePath);
 
     const List<Ptr<AssetBundleData>>& Bundles() const { return mAssetBundleDataList; }
     /// In the order of the list.
@@ -134,6 +132,7 @@ private:
     List<Ptr<AssetBundleData>> mCardAssetBundleList;
     std::map<string, List<Ptr<AssetBundleData>>, std::less<>> mUnloadGroupTable;
     std::unordered_map<string, size_t> m_bundleIndex, m_assetIndex; ///< By lower-case name and key.
+    std::set<string, std::less<>> m_names;                          ///< As spelled.
 };
 
 } // namespace kelm

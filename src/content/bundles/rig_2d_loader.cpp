@@ -28,7 +28,7 @@ void Rig2DLoader::LoadFromFilename(const Ptr<CharaMst>& chara, Action<Ptr<NewRig
 
 void Rig2DLoader::LoadFromMainDeckData(Action<> onCompleted) {
     const auto loadOne = [self = Ref(this)](const Ptr<CardData>& card, Action<> next) {
-        if (!card) return next();
+        if (!card) return next(); // An empty slot of the deck.
         self->LoadFromFilename(card->CharaMst(), [next](const Ptr<NewRig2DData>&) { next(); });
     };
     SingleTask::Play(MngDeckData::MainDeckData()->CardList(), loadOne, onCompleted);

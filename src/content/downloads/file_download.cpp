@@ -4,6 +4,7 @@
 #include "platform/net/fetch.h"
 #include "platform/scene/time.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -12,10 +13,27 @@ namespace {
 
 constexpr float MIN_PROGRESS_STEP = 0.001f;
 
+/// Whether a relative path climbs above where it starts.
+bool ClimbsOut(string_view path) {
+    int depth = 0;
+    for (size_t begin = 0; begin <= path.size() && depth >= 0;) {
+        const size_t end = std::min(path.find_first_of("/\\", begin), path.size());
+        const string_view part = path.substr(begin, end - begin);
+        depth += part == ".." ? -1 : part.empty() || part == "." ? 0 : 1;
+        begin = end + 1;
+    }
+    return depth < 0;
+}
+
 } // namespace
 
 string JoinAddress(string_view base, string_view name) {
-    return fmt::format("{}{}{}", base, base.empty() || base.ends_with('/') ? "" : "/", name);
+    const bool isAbsolute =
+        name.starts_with('/') || name.starts_with('\\') || name.find("://") != string::npos;
+    if (isAbsolute || ClimbsOut(name))
+        Throw(ErrorKind::InvalidData, "\"{}\" leads out of \"{}\"", name, base);
+    const bool hasSeparator = base.empty() || base.ends_with('/') || base.ends_with('\\');
+    return fmt::format("{}{}{}", base, hasSeparator ? "" : "/", name);
 }
 
 string WithTimeStamp(string_view address) {

@@ -8,7 +8,8 @@ namespace kelm {
 /// Seconds without progress after which a download has failed.
 constexpr float DOWNLOAD_STALL_SECONDS = 30;
 
-/// Joins with one "/". An empty `base` gives `name`.
+/// Joins with one "/", none after a `base` that ends in a separator; an empty `base` gives `name`. Throws for
+/// a `name` that would lead out of `base`: an absolute path, an address, or one that climbs above it.
 string JoinAddress(string_view base, string_view name);
 /// Appends "?time=" and the local time, which gets a request past caches on the way.
 string WithTimeStamp(string_view address);
