@@ -32,7 +32,7 @@ protected:
     /// At a distance of 10, one unit is 10 pixels.
     static Ref<PostEffectCamera> EffectCamera(string_view more = "") {
         const auto camera = Build(fmt::format(
-            R"(<Camera z="-10" fieldOfView="53.13" farClip="100" with="PostEffectCamera PostEffectMaterials" {}/>)",
+            R"(<EffectCamera z="-10" fieldOfView="53.13" farClip="100" {}/>)",
             more));
         StepFrames();
         return camera->GetComponent<PostEffectCamera>();
@@ -111,8 +111,19 @@ TEST_F(Stages, PostEffectsSizeTheirPicturesAndWriteScreenshots) {
     EXPECT_EQ(shot.height, 27);
     EXPECT_EQ(shot.At(0, 0).a, 255);
 
-    const auto materials = Build("<PostEffectMaterials/>")->GetComponent<PostEffectMaterials>();
-    EXPECT_TRUE(materials->GetOutput().GetShader());
+    // Each material is a copy of the one the layout sets; one it leaves out stays empty.
+    const auto materials =
+        Build(R"(<PostEffectMaterials dof="Shaders/PostEffect/Dof.mat"/>)")->GetComponent<PostEffectMaterials>();
+    const Ptr<Material> asset = Assets::Load<Material>("Shaders/PostEffect/Dof.mat");
+    EXPECT_NE(&materials->GetDof(), asset.Get());
+    EXPECT_EQ(materials->GetDof().GetShader(), asset->GetShader());
+    materials->EnableDofFrontBokeh();
+    EXPECT_TRUE(materials->GetDof().IsKeywordEnabled("DOF_FRONT"));
+    EXPECT_FALSE(asset->IsKeywordEnabled("DOF_FRONT"));
+    EXPECT_THROW(materials->GetOutput(), Error);
+    // Materials on the camera's own object count only when the layout names them.
+    const auto unbound = Build(R"(<Camera with="PostEffectCamera PostEffectMaterials"/>)");
+    EXPECT_THROW(unbound->GetComponent<PostEffectCamera>()->EnableDofBackBokeh(), Error);
     EXPECT_EQ(PostEffectMaterials::TexPowerID[3], PropertyId("_BloomPower3"));
     EXPECT_EQ(PostEffectMaterials::BlurTexID, PropertyId("_BlurTex"));
 }
