@@ -318,6 +318,49 @@ TEST(ShaderPropertyTest, NamesEachPropertyOnce) {
     EXPECT_EQ(plain->GetShader(), Shader::Find("Legacy Shaders/Diffuse"));
 }
 
+// Corrected, an idol's outline is a share of the picture's height; uncorrected, a width in the world that at
+// this distance is under a pixel.
+TEST_F(Stages, OutlinesFollowTheGlobalCorrectionKeyword) {
+    AddAsset("Ink.mat",
+             R"(<material shader="Shaders/Toon.glsl"><float name="_OutlineWidth" value="0.05"/></material>)");
+    const auto ball = New<Mesh>();
+    for (const float sx : {-1.f, 1.f})
+        for (const float sy : {-1.f, 1.f})
+            for (const float sz : {-1.f, 1.f}) {
+                const Vec3 corners[] = {{sx, 0, 0}, {0, sy, 0}, {0, 0, sz}};
+                const bool turned = glm::dot(glm::cross(corners[1] - corners[0], corners[2] - corners[0]),
+                                             Vec3(sx, sy, sz)) > 0;
+                const auto first = static_cast<u32>(ball->positions.size());
+                for (const Vec3& corner : corners) {
+                    ball->positions.push_back(corner);
+                    ball->normals.push_back(corner);
+                }
+                ball->submeshes.resize(1);
+                for (const u32 corner : turned ? std::array{0u, 2u, 1u} : std::array{0u, 1u, 2u})
+                    ball->submeshes[0].push_back(first + corner);
+            }
+    ball->RecalculateBounds();
+    Build(R"(<MeshRenderer materials="Ink.mat"/>)")->GetComponent<MeshRenderer>()->SetSharedMesh(ball);
+    Build(R"(<Camera z="-10" fieldOfView="53.13" backgroundColor="#ffffff"/>)");
+    const auto covered = [] {
+        StepFrames();
+        const Image image = Graphics::CaptureScreen();
+        int count = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) count += image.At(x, y).r < 0xc0;
+        return count;
+    };
+    const int plain = covered();
+    Shader::Globals().EnableKeyword("OUTLINE_CORRECT_EXTRUCTION_ON");
+    Shader::Globals().DisableKeyword("OUTLINE_CORRECT_EXTRUCTION_OFF");
+    const int corrected = covered();
+    Shader::Globals().DisableKeyword("OUTLINE_CORRECT_EXTRUCTION_ON");
+    Shader::Globals().EnableKeyword("OUTLINE_CORRECT_EXTRUCTION_OFF");
+    // The ball reaches 10 pixels out, 200 in all; a corrected outline pushes that out by up to 5.
+    EXPECT_NEAR(plain, 200, 20);
+    EXPECT_GT(corrected, plain * 1.4) << plain;
+}
+
 TEST_F(Stages, AMaterialCleanerLetsGoOfItsRenderersOwnMaterials) {
     const auto root = Build(R"(<Object with="MaterialCleaner"><MeshRenderer materials="Dim.mat"/></Object>)");
     const auto renderer = root->GetComponentInChildren<Renderer>();
