@@ -11,6 +11,7 @@
 #include "model3d/idol/idol_details.h"
 #include "model3d/idol/idol_model_ext.h"
 #include "model3d/idol/mesh_merge.h"
+#include "model3d/physics/plane_skirt.h"
 #include "model3d/stage/appeal_info.h"
 #include "platform/render/camera.h"
 #include "platform/scene/rotation.h"
@@ -527,6 +528,21 @@ TEST_F(IdolTest, HerBlushFollowsItsMarkerByHerBlushType) {
     }
 }
 
+// The stiff panels of her costume come back to rest with her springs, at once.
+TEST_F(IdolTest, ResettingHerSpringsSettlesHerSkirtPanels) {
+    CreateForMenu(Parameter(1));
+    const auto panel = Idol()->GetComponentInChildren<PlaneSkirt>();
+    ASSERT_TRUE(panel);
+    const Quat rest = panel->LocalRotation();
+    const auto knee = SceneObject::Create("Knee")->GetTransform();
+    knee->SetPosition(panel->TransformPoint({-0.15f, -0.02f, 0}));
+    panel->m_knees = {knee};
+    StepFrames();
+    ASSERT_NE(panel->LocalRotation(), rest) << "pushed";
+    Idol()->ResetSpringManager();
+    EXPECT_EQ(panel->LocalRotation(), rest);
+}
+
 TEST_F(IdolTest, HerEyesFollowATargetWithinTheirLimits) {
     CreateForMenu(Parameter(1));
     const auto target = SceneObject::Create("Target")->GetTransform();
@@ -571,8 +587,8 @@ TEST_F(IdolTest, EachEyeAimsPastTheTargetByItsRootsOffset) {
             StepSeconds(0.2f);
             // Half of the turn towards (offset, 0, 1).
             const float yaw = complete ? glm::degrees(std::atan(offset)) / 2 : 0;
-            EXPECT_THAT(-eye->RightAxis(),
-                        IsNear(face->TransformDirection({std::sin(glm::radians(yaw)), 0, std::cos(glm::radians(yaw))})))
+            EXPECT_THAT(-eye->RightAxis(), IsNear(face->TransformDirection({std::sin(glm::radians(yaw)), 0,
+                                                                            std::cos(glm::radians(yaw))})))
                 << name << " " << complete;
             EXPECT_EQ(!!eye->GetComponent<Gazer>(), complete) << name;
         }

@@ -31,9 +31,8 @@ protected:
 
     /// At a distance of 10, one unit is 10 pixels.
     static Ref<PostEffectCamera> EffectCamera(string_view more = "") {
-        const auto camera = Build(fmt::format(
-            R"(<EffectCamera z="-10" fieldOfView="53.13" farClip="100" {}/>)",
-            more));
+        const auto camera =
+            Build(fmt::format(R"(<EffectCamera z="-10" fieldOfView="53.13" farClip="100" {}/>)", more));
         StepFrames();
         return camera->GetComponent<PostEffectCamera>();
     }
@@ -112,8 +111,8 @@ TEST_F(Stages, PostEffectsSizeTheirPicturesAndWriteScreenshots) {
     EXPECT_EQ(shot.At(0, 0).a, 255);
 
     // Each material is a copy of the one the layout sets; one it leaves out stays empty.
-    const auto materials =
-        Build(R"(<PostEffectMaterials dof="Shaders/PostEffect/Dof.mat"/>)")->GetComponent<PostEffectMaterials>();
+    const auto materials = Build(R"(<PostEffectMaterials dof="Shaders/PostEffect/Dof.mat"/>)")
+                               ->GetComponent<PostEffectMaterials>();
     const Ptr<Material> asset = Assets::Load<Material>("Shaders/PostEffect/Dof.mat");
     EXPECT_NE(&materials->GetDof(), asset.Get());
     EXPECT_EQ(materials->GetDof().GetShader(), asset->GetShader());
