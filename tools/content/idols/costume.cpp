@@ -259,9 +259,12 @@ void AddPanels(const Workbench& bench, const Recipe& part, const Limb& skirt) {
         const float from = glm::mix(arc[0], arc[1], static_cast<float>(i) / count),
                     to = glm::mix(arc[0], arc[1], (i + 1.f) / count), middle = (from + to) / 2;
         const Vec3 hinge = surface(span[0], middle, grow[0]), hem = surface(span[1], middle, grow[1]);
-        // Down the plate is its -x, and its +y faces the body, towards the knees that push it.
+        // Down the plate is its -x, and its +y faces the body, towards the knees that push it. It lies square
+        // to the chord of its share of the skirt, so that neither side dips into the cloth beneath.
         const Vec3 x = glm::normalize(hinge - hem);
-        const Vec3 y = Across(-Vec3(Sin(middle), 0, Cos(middle)), x);
+        const Vec3 chord = surface(span[0], to, grow[0]) - surface(span[0], from, grow[0]);
+        const Vec3 outwards = Across(glm::cross(chord, x), x);
+        const Vec3 y = glm::dot(outwards, Vec3(Sin(middle), 0, Cos(middle))) > 0 ? -outwards : outwards;
         const Vec3 z = glm::cross(x, y);
         const string name =
             fmt::format("SkirtPanel{}", std::ranges::count_if(figure.nodes, [](const Node& node) {
