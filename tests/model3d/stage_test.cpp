@@ -303,6 +303,14 @@ TEST(ShaderPropertyTest, NamesEachPropertyOnce) {
     }
     EXPECT_TRUE(Shader::Globals().IsKeywordEnabled("OUTLINE_CORRECT_EXTRUCTION_OFF"));
     EXPECT_FALSE(Shader::Globals().IsKeywordEnabled("OUTLINE_CORRECT_EXTRUCTION_ON"));
+    // clang-format off
+    EXPECT_THAT(ShaderProperty::PropertyNames(), testing::ElementsAreArray<string_view>({
+        "_MainTex", "_MainTexColor", "_MainTex_ST", "_Brightness", "_BrightnessTex", "_BlurTex", "_Blur",
+        "_BlurPower", "_BlurOffset", "_BloomPower", "_BloomTex0", "_BloomPower0", "_BloomTex1", "_BloomPower1",
+        "_BloomTex2", "_BloomPower2", "_BloomTex3", "_BloomPower3", "_Height", "_ShakeXSinCos", "_ShakeZSinCos",
+        "_FocalDepth", "_FocalLength", "_BokehPower", "_ColorMatrix", "_ColorArray", "_Blush",
+        "_StageLightColor", "_PersonalLight", "_AudienceHeight", "_TexelSize"}));
+    // clang-format on
 
     // Resetting the stored colour leaves the shaders' colour as it was last applied.
     ShaderProperty::SetStageLightColor(Color(0.5f, 0.25f, 1, 1));
@@ -358,6 +366,48 @@ TEST_F(Stages, OutlinesFollowTheGlobalCorrectionKeyword) {
     // The ball reaches 10 pixels out, 200 in all; a corrected outline pushes that out by up to 5.
     EXPECT_NEAR(plain, 200, 20);
     EXPECT_GT(corrected, plain * 1.4) << plain;
+}
+
+// One copy of each shared material, in the order first met; every slot of a name takes the first copy of that
+// name, and an empty slot stays empty. A driver that names no material is left out. Without "MatAnim" nothing
+// is copied.
+TEST_F(Stages, MaterialAnimatorsCopyEachMaterialOnceAndMatchSlotsByName) {
+    AddAsset("Twin.mat", R"(<material shader="Shaders/Stage.glsl" name="Dim"/>)");
+    for (const bool animated : {true, false}) {
+        const auto root = Build(fmt::format(R"(<Object with="FbxMaterialAnimator">
+            <MeshRenderer materials="Dim.mat, none, Lamp.mat, Twin.mat"/>
+            <Object name="{}"><Object name="MatNone"><Object name="Alpha" x="-0.005"/></Object></Object>
+        </Object>)",
+                                            animated ? "MatAnim" : "Other"));
+        StepFrames();
+        const auto& copies = root->GetComponent<FbxMaterialAnimator>()->GetMaterials();
+        const List<Ptr<Material>> slots = root->GetComponentInChildren<Renderer>()->SharedMaterials();
+        ASSERT_EQ(slots.size(), 4u);
+        EXPECT_FALSE(slots[1]);
+        if (!animated) {
+            EXPECT_THAT(copies, testing::IsEmpty());
+            EXPECT_EQ(slots[0], Assets::Load<Material>("Dim.mat"));
+            EXPECT_EQ(slots[3], Assets::Load<Material>("Twin.mat"));
+            continue;
+        }
+        ASSERT_EQ(copies.size(), 3u);
+        EXPECT_EQ(copies[0]->GetShader(), Assets::Load<Material>("Dim.mat")->GetShader());
+        EXPECT_NE(copies[0], Assets::Load<Material>("Dim.mat"));
+        EXPECT_EQ(copies[2]->Name(), "Dim") << "the twin is copied too";
+        EXPECT_EQ(slots[0], copies[0]);
+        EXPECT_EQ(slots[2], copies[1]);
+        EXPECT_EQ(slots[3], copies[0]) << "the twin's slot takes the first copy of its name";
+        for (const Ptr<Material>& copy : copies) EXPECT_EQ(copy->GetColor("_MainTexColor").a, 1);
+    }
+
+    // Offsetting keeps the tiling, and tiling keeps the offset.
+    Material material(Shader::Find("Shaders/Stage.glsl"));
+    const PropertyId uv("_MainTex_ST");
+    material.SetVector(uv, {2, 3, 0.5f, 0.25f});
+    ExtSetUvTiling(material, uv, {4, 5});
+    EXPECT_EQ(material.GetVector(uv), Vec4(4, 5, 0.5f, 0.25f));
+    ExtSetUvOffset(material, uv, {0.1f, 0.2f});
+    EXPECT_EQ(material.GetVector(uv), Vec4(4, 5, 0.1f, 0.2f));
 }
 
 TEST_F(Stages, AMaterialCleanerLetsGoOfItsRenderersOwnMaterials) {
