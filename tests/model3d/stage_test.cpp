@@ -83,6 +83,27 @@ TEST_F(Stages, DepthOfFieldBlursTheChosenSideOfTheFocus) {
     EXPECT_THAT(blurred(), ElementsAre(true, false, true));
 }
 
+// On the 200 x 100 screen the bright picture is 100 x 50 and the levels 50 x 25, 25 x 12 and 12 x 6; depth of
+// field blurs quarters of 50 x 25 and focuses on the origin, 10 in front of the camera.
+TEST_F(Stages, PostEffectsHandTheirShadersTheSizesAndTheFocus) {
+    const auto materialsOf = [](const Ref<PostEffectCamera>& camera) {
+        return camera->GetComponent<PostEffectMaterials>();
+    };
+    const auto bloomOnly = EffectCamera();
+    Graphics::CaptureScreen();
+    EXPECT_EQ(materialsOf(bloomOnly)->GetGaussianBlur().GetVector("_Blur"), Vec4(0, 1 / 6.f, 0, 0));
+    bloomOnly->DestroySceneObject();
+
+    GraphicsSettings::SetHighQuality();
+    const auto camera = EffectCamera(R"(PostEffectCamera.dofStg.focalDistance="1.5")");
+    const auto materials = materialsOf(camera);
+    Graphics::CaptureScreen();
+    EXPECT_EQ(materials->GetGaussianBlur().GetVector("_Blur"), Vec4(0, 0.5f / 25, 0, 0));
+    EXPECT_NEAR(materials->GetDof().GetFloat("_FocalDepth"), 0.1f, 1e-5f);
+    EXPECT_NEAR(materials->GetDof().GetFloat("_FocalLength"), 0.015f, 1e-6f);
+    EXPECT_EQ(materials->GetDof().GetFloat("_BokehPower"), 100);
+}
+
 TEST_F(Stages, PostEffectsSizeTheirPicturesAndWriteScreenshots) {
     const auto camera = EffectCamera();
     EXPECT_EQ(camera->GetPostEffectTextureWidth(1081), 540);
