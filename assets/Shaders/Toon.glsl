@@ -1,5 +1,5 @@
 // Idols and what they wear: two tones, a rim of light and an outline. See docs/models.md.
-#pragma keywords TEXTURED FLAT BLUSH
+#pragma keywords TEXTURED FLAT BLUSH OUTLINE_CORRECT_EXTRUCTION_ON OUTLINE_CORRECT_EXTRUCTION_OFF
 #pragma pass
 #pragma pass define=OUTLINE cull=Front lod=300 unless=NO_OUTLINE
 #pragma property _MainTexColor 1 1 1 1
@@ -47,9 +47,15 @@ void main() {
 #endif
 
 #ifdef OUTLINE
-    // Between one pixel and a 250th of the picture wide; pushed back, so that it stays out of creases.
+    // Pushed back, so that it stays out of creases. Corrected, the outline is the same share of the picture
+    // however far away the idol stands; else it is as wide in the world, kept between one pixel and a 250th of
+    // the picture.
     float height = 2.0 * ClipPosition(position).w / u_projection[1][1];
+#if defined(OUTLINE_CORRECT_EXTRUCTION_ON) && !defined(OUTLINE_CORRECT_EXTRUCTION_OFF)
+    float width = paint.a * max(_OutlineWidth * height, height / u_viewportSize.y);
+#else
     float width = paint.a * clamp(_OutlineWidth, height / u_viewportSize.y, height / 250.0);
+#endif
     position += normal * width + normalize(position - u_cameraPosition) * (2.0 * width + 0.002);
     v_color *= _OutlineColor.rgb;
 #endif

@@ -62,6 +62,7 @@ const string IdolTest::COSTUME = R"(<Object>
     <Object name="BodyRoot">
         <Object name="BodyPelvis" y="0.9">
             <Object name="BodyWaist"/>
+            <PlaneSkirt name="SkirtPanel" length="0.3" inside.width="0.2" outside.width="0.2"/>
             <Object name="BodySpine2" y="0.3">
                 <Object name="BodyHead" y="0.2" rot="-90">
                     <SpringCollider name="FaceCollider" tag="FaceCollider" x="-0.2"/>

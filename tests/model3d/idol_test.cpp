@@ -11,6 +11,7 @@
 #include "model3d/idol/idol_details.h"
 #include "model3d/idol/idol_model_ext.h"
 #include "model3d/idol/mesh_merge.h"
+#include "model3d/physics/plane_skirt.h"
 #include "model3d/stage/appeal_info.h"
 #include "platform/render/camera.h"
 #include "platform/scene/rotation.h"
@@ -527,6 +528,21 @@ TEST_F(IdolTest, HerBlushFollowsItsMarkerByHerBlushType) {
     }
 }
 
+// The stiff panels of her costume come back to rest with her springs, at once.
+TEST_F(IdolTest, ResettingHerSpringsSettlesHerSkirtPanels) {
+    CreateForMenu(Parameter(1));
+    const auto panel = Idol()->GetComponentInChildren<PlaneSkirt>();
+    ASSERT_TRUE(panel);
+    const Quat rest = panel->LocalRotation();
+    const auto knee = SceneObject::Create("Knee")->GetTransform();
+    knee->SetPosition(panel->TransformPoint({-0.15f, -0.02f, 0}));
+    panel->m_knees = {knee};
+    StepFrames();
+    ASSERT_NE(panel->LocalRotation(), rest) << "pushed";
+    Idol()->ResetSpringManager();
+    EXPECT_EQ(panel->LocalRotation(), rest);
+}
+
 TEST_F(IdolTest, HerEyesFollowATargetWithinTheirLimits) {
     CreateForMenu(Parameter(1));
     const auto target = SceneObject::Create("Target")->GetTransform();
@@ -545,6 +561,40 @@ TEST_F(IdolTest, HerEyesFollowATargetWithinTheirLimits) {
     EXPECT_THAT(lookTowards({at(10).x, 0, at(10).y}), IsNear(Vec3(at(5).x, 0, at(5).y)));
     EXPECT_THAT(lookTowards({-1, 0, 1}), IsNear(Vec3(-at(8).x, 0, at(8).y)));
     EXPECT_THAT(lookTowards({0, -1, 1}), IsNear(Vec3(0, -at(2).x, at(2).y)));
+}
+
+// Each eye aims at the target shifted sideways by its own root's offset from the head, in the head's frame.
+// Without all four eye bones the controller leaves the eyes alone.
+TEST_F(IdolTest, EachEyeAimsPastTheTargetByItsRootsOffset) {
+    for (const bool complete : {true, false}) {
+        const auto rig = Build(fmt::format(R"(<Object>
+            <Object name="BodyRoot"><Object name="BodyPelvis"/></Object>
+            <Object name="Face" rot="0 30 0">
+                <Object name="FaceEyeRootL" x="-0.03" rot="0 90 0"><Object name="FaceEyeL"/></Object>
+                <Object name="FaceEyeRoot{}" x="0.03" rot="0 90 0"><Object name="FaceEyeR"/></Object>
+            </Object>
+        </Object>)",
+                                           complete ? "R" : "Elsewhere"));
+        GazeController gaze{IdolBone(*rig)};
+        const auto target = SceneObject::Create("Target")->GetTransform();
+        gaze.SetTarget(target);
+        gaze.SetLerpRate(1);
+        gaze.SetGaze(true);
+        const auto face = rig->Find("Face");
+        for (const auto& [name, offset] : {std::pair("FaceEyeL", -0.03f), {"FaceEyeR", 0.03f}}) {
+            const auto eye = rig->FindDeep(name)->GetTransform();
+            target->SetPosition(eye->Position() + face->ForwardAxis());
+            StepSeconds(0.2f);
+            // Half of the turn towards (offset, 0, 1).
+            const float yaw = complete ? glm::degrees(std::atan(offset)) / 2 : 0;
+            EXPECT_THAT(-eye->RightAxis(), IsNear(face->TransformDirection({std::sin(glm::radians(yaw)), 0,
+                                                                            std::cos(glm::radians(yaw))})))
+                << name << " " << complete;
+            EXPECT_EQ(!!eye->GetComponent<Gazer>(), complete) << name;
+        }
+        rig->DestroySceneObject();
+        target->DestroySceneObject();
+    }
 }
 
 TEST_F(IdolTest, HerGazeBlendsInOverATenthOfASecondOfGameTime) {

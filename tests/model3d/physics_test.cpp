@@ -182,6 +182,25 @@ TEST_F(SkirtPanels, IgnoreKneesOnThePlateOrPastTheirReachAndComeToRest) {
     EXPECT_EQ(angleWithKneeAt({-0.5f, -0.4f, 0}), 0) << "a push of more than the largest angle";
 }
 
+// With the plate below its hinge, the push is measured from the plate along the normal of its direction. The
+// panel works in its own frame, so a turned parent changes nothing, and the hem swings away from the knee.
+TEST_F(SkirtPanels, MeasureThePushFromAPlateBelowTheHingeInTheirOwnFrame) {
+    for (const char* turn : {"0 0 0", "0 90 0", "30 -60 20"}) {
+        const auto root = Build(fmt::format(R"(<Object rot="{}">
+            <PlaneSkirt length="1" inside.width="2" outside.width="2" offsetY="0.1" knees="b"/>
+            <Object name="b" pos="-0.5 -0.32 0"/>
+        </Object>)",
+                                            turn));
+        StepSeconds(0.1f);
+        const auto panel = root->Find("PlaneSkirt");
+        // The knee's lowest point is (-0.5, -0.4); 0.1 off along the normal, (-0.4375, -0.4781).
+        EXPECT_NEAR(panel->GetLocalEulerAngleZ(), 47.54f, 0.05f) << turn;
+        const Vec3 hem = root->InverseTransformPoint(panel->TransformPoint({-1, 0, 0}));
+        EXPECT_NEAR(hem.y, -0.738f, 0.002f) << turn;
+        root->DestroySceneObject();
+    }
+}
+
 using FootShadows = SceneTest;
 
 TEST_F(FootShadows, FadeAsTheFootRisesAndLieOnTheGroundUnderIt) {

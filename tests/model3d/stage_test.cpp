@@ -31,9 +31,8 @@ protected:
 
     /// At a distance of 10, one unit is 10 pixels.
     static Ref<PostEffectCamera> EffectCamera(string_view more = "") {
-        const auto camera = Build(fmt::format(
-            R"(<Camera z="-10" fieldOfView="53.13" farClip="100" with="PostEffectCamera PostEffectMaterials" {}/>)",
-            more));
+        const auto camera =
+            Build(fmt::format(R"(<EffectCamera z="-10" fieldOfView="53.13" farClip="100" {}/>)", more));
         StepFrames();
         return camera->GetComponent<PostEffectCamera>();
     }
@@ -84,6 +83,27 @@ TEST_F(Stages, DepthOfFieldBlursTheChosenSideOfTheFocus) {
     EXPECT_THAT(blurred(), ElementsAre(true, false, true));
 }
 
+// On the 200 x 100 screen the bright picture is 100 x 50 and the levels 50 x 25, 25 x 12 and 12 x 6; depth of
+// field blurs quarters of 50 x 25 and focuses on the origin, 10 in front of the camera.
+TEST_F(Stages, PostEffectsHandTheirShadersTheSizesAndTheFocus) {
+    const auto materialsOf = [](const Ref<PostEffectCamera>& camera) {
+        return camera->GetComponent<PostEffectMaterials>();
+    };
+    const auto bloomOnly = EffectCamera();
+    Graphics::CaptureScreen();
+    EXPECT_EQ(materialsOf(bloomOnly)->GetGaussianBlur().GetVector("_Blur"), Vec4(0, 1 / 6.f, 0, 0));
+    bloomOnly->DestroySceneObject();
+
+    GraphicsSettings::SetHighQuality();
+    const auto camera = EffectCamera(R"(PostEffectCamera.dofStg.focalDistance="1.5")");
+    const auto materials = materialsOf(camera);
+    Graphics::CaptureScreen();
+    EXPECT_EQ(materials->GetGaussianBlur().GetVector("_Blur"), Vec4(0, 0.5f / 25, 0, 0));
+    EXPECT_NEAR(materials->GetDof().GetFloat("_FocalDepth"), 0.1f, 1e-5f);
+    EXPECT_NEAR(materials->GetDof().GetFloat("_FocalLength"), 0.015f, 1e-6f);
+    EXPECT_EQ(materials->GetDof().GetFloat("_BokehPower"), 100);
+}
+
 TEST_F(Stages, PostEffectsSizeTheirPicturesAndWriteScreenshots) {
     const auto camera = EffectCamera();
     EXPECT_EQ(camera->GetPostEffectTextureWidth(1081), 540);
@@ -111,8 +131,19 @@ TEST_F(Stages, PostEffectsSizeTheirPicturesAndWriteScreenshots) {
     EXPECT_EQ(shot.height, 27);
     EXPECT_EQ(shot.At(0, 0).a, 255);
 
-    const auto materials = Build("<PostEffectMaterials/>")->GetComponent<PostEffectMaterials>();
-    EXPECT_TRUE(materials->GetOutput().GetShader());
+    // Each material is a copy of the one the layout sets; one it leaves out stays empty.
+    const auto materials = Build(R"(<PostEffectMaterials dof="Shaders/PostEffect/Dof.mat"/>)")
+                               ->GetComponent<PostEffectMaterials>();
+    const Ptr<Material> asset = Assets::Load<Material>("Shaders/PostEffect/Dof.mat");
+    EXPECT_NE(&materials->GetDof(), asset.Get());
+    EXPECT_EQ(materials->GetDof().GetShader(), asset->GetShader());
+    materials->EnableDofFrontBokeh();
+    EXPECT_TRUE(materials->GetDof().IsKeywordEnabled("DOF_FRONT"));
+    EXPECT_FALSE(asset->IsKeywordEnabled("DOF_FRONT"));
+    EXPECT_THROW(materials->GetOutput(), Error);
+    // Materials on the camera's own object count only when the layout names them.
+    const auto unbound = Build(R"(<Camera with="PostEffectCamera PostEffectMaterials"/>)");
+    EXPECT_THROW(unbound->GetComponent<PostEffectCamera>()->EnableDofBackBokeh(), Error);
     EXPECT_EQ(PostEffectMaterials::TexPowerID[3], PropertyId("_BloomPower3"));
     EXPECT_EQ(PostEffectMaterials::BlurTexID, PropertyId("_BlurTex"));
 }
@@ -293,6 +324,14 @@ TEST(ShaderPropertyTest, NamesEachPropertyOnce) {
     }
     EXPECT_TRUE(Shader::Globals().IsKeywordEnabled("OUTLINE_CORRECT_EXTRUCTION_OFF"));
     EXPECT_FALSE(Shader::Globals().IsKeywordEnabled("OUTLINE_CORRECT_EXTRUCTION_ON"));
+    // clang-format off
+    EXPECT_THAT(ShaderProperty::PropertyNames(), testing::ElementsAreArray<string_view>({
+        "_MainTex", "_MainTexColor", "_MainTex_ST", "_Brightness", "_BrightnessTex", "_BlurTex", "_Blur",
+        "_BlurPower", "_BlurOffset", "_BloomPower", "_BloomTex0", "_BloomPower0", "_BloomTex1", "_BloomPower1",
+        "_BloomTex2", "_BloomPower2", "_BloomTex3", "_BloomPower3", "_Height", "_ShakeXSinCos", "_ShakeZSinCos",
+        "_FocalDepth", "_FocalLength", "_BokehPower", "_ColorMatrix", "_ColorArray", "_Blush",
+        "_StageLightColor", "_PersonalLight", "_AudienceHeight", "_TexelSize"}));
+    // clang-format on
 
     // Resetting the stored colour leaves the shaders' colour as it was last applied.
     ShaderProperty::SetStageLightColor(Color(0.5f, 0.25f, 1, 1));
@@ -305,6 +344,91 @@ TEST(ShaderPropertyTest, NamesEachPropertyOnce) {
     const Ptr<Material> plain = MaterialExtensions::SafeCreate(nullptr);
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->GetShader(), Shader::Find("Legacy Shaders/Diffuse"));
+}
+
+// Corrected, an idol's outline is a share of the picture's height; uncorrected, a width in the world that at
+// this distance is under a pixel.
+TEST_F(Stages, OutlinesFollowTheGlobalCorrectionKeyword) {
+    AddAsset("Ink.mat",
+             R"(<material shader="Shaders/Toon.glsl"><float name="_OutlineWidth" value="0.05"/></material>)");
+    const auto ball = New<Mesh>();
+    for (const float sx : {-1.f, 1.f})
+        for (const float sy : {-1.f, 1.f})
+            for (const float sz : {-1.f, 1.f}) {
+                const Vec3 corners[] = {{sx, 0, 0}, {0, sy, 0}, {0, 0, sz}};
+                const bool turned = glm::dot(glm::cross(corners[1] - corners[0], corners[2] - corners[0]),
+                                             Vec3(sx, sy, sz)) > 0;
+                const auto first = static_cast<u32>(ball->positions.size());
+                for (const Vec3& corner : corners) {
+                    ball->positions.push_back(corner);
+                    ball->normals.push_back(corner);
+                }
+                ball->submeshes.resize(1);
+                for (const u32 corner : turned ? std::array{0u, 2u, 1u} : std::array{0u, 1u, 2u})
+                    ball->submeshes[0].push_back(first + corner);
+            }
+    ball->RecalculateBounds();
+    Build(R"(<MeshRenderer materials="Ink.mat"/>)")->GetComponent<MeshRenderer>()->SetSharedMesh(ball);
+    Build(R"(<Camera z="-10" fieldOfView="53.13" backgroundColor="#ffffff"/>)");
+    const auto covered = [] {
+        StepFrames();
+        const Image image = Graphics::CaptureScreen();
+        int count = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) count += image.At(x, y).r < 0xc0;
+        return count;
+    };
+    const int plain = covered();
+    Shader::Globals().EnableKeyword("OUTLINE_CORRECT_EXTRUCTION_ON");
+    Shader::Globals().DisableKeyword("OUTLINE_CORRECT_EXTRUCTION_OFF");
+    const int corrected = covered();
+    Shader::Globals().DisableKeyword("OUTLINE_CORRECT_EXTRUCTION_ON");
+    Shader::Globals().EnableKeyword("OUTLINE_CORRECT_EXTRUCTION_OFF");
+    // The ball reaches 10 pixels out, 200 in all; a corrected outline pushes that out by up to 5.
+    EXPECT_NEAR(plain, 200, 20);
+    EXPECT_GT(corrected, plain * 1.4) << plain;
+}
+
+// One copy of each shared material, in the order first met; every slot of a name takes the first copy of that
+// name, and an empty slot stays empty. A driver that names no material is left out. Without "MatAnim" nothing
+// is copied.
+TEST_F(Stages, MaterialAnimatorsCopyEachMaterialOnceAndMatchSlotsByName) {
+    AddAsset("Twin.mat", R"(<material shader="Shaders/Stage.glsl" name="Dim"/>)");
+    for (const bool animated : {true, false}) {
+        const auto root = Build(fmt::format(R"(<Object with="FbxMaterialAnimator">
+            <MeshRenderer materials="Dim.mat, none, Lamp.mat, Twin.mat"/>
+            <Object name="{}"><Object name="MatNone"><Object name="Alpha" x="-0.005"/></Object></Object>
+        </Object>)",
+                                            animated ? "MatAnim" : "Other"));
+        StepFrames();
+        const auto& copies = root->GetComponent<FbxMaterialAnimator>()->GetMaterials();
+        const List<Ptr<Material>> slots = root->GetComponentInChildren<Renderer>()->SharedMaterials();
+        ASSERT_EQ(slots.size(), 4u);
+        EXPECT_FALSE(slots[1]);
+        if (!animated) {
+            EXPECT_THAT(copies, testing::IsEmpty());
+            EXPECT_EQ(slots[0], Assets::Load<Material>("Dim.mat"));
+            EXPECT_EQ(slots[3], Assets::Load<Material>("Twin.mat"));
+            continue;
+        }
+        ASSERT_EQ(copies.size(), 3u);
+        EXPECT_EQ(copies[0]->GetShader(), Assets::Load<Material>("Dim.mat")->GetShader());
+        EXPECT_NE(copies[0], Assets::Load<Material>("Dim.mat"));
+        EXPECT_EQ(copies[2]->Name(), "Dim") << "the twin is copied too";
+        EXPECT_EQ(slots[0], copies[0]);
+        EXPECT_EQ(slots[2], copies[1]);
+        EXPECT_EQ(slots[3], copies[0]) << "the twin's slot takes the first copy of its name";
+        for (const Ptr<Material>& copy : copies) EXPECT_EQ(copy->GetColor("_MainTexColor").a, 1);
+    }
+
+    // Offsetting keeps the tiling, and tiling keeps the offset.
+    Material material(Shader::Find("Shaders/Stage.glsl"));
+    const PropertyId uv("_MainTex_ST");
+    material.SetVector(uv, {2, 3, 0.5f, 0.25f});
+    ExtSetUvTiling(material, uv, {4, 5});
+    EXPECT_EQ(material.GetVector(uv), Vec4(4, 5, 0.5f, 0.25f));
+    ExtSetUvOffset(material, uv, {0.1f, 0.2f});
+    EXPECT_EQ(material.GetVector(uv), Vec4(4, 5, 0.1f, 0.2f));
 }
 
 TEST_F(Stages, AMaterialCleanerLetsGoOfItsRenderersOwnMaterials) {

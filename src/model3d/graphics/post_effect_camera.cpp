@@ -59,9 +59,7 @@ void PostEffectMaterials::OnCreate() {
                              m_downsampling,      m_dof,          m_output};
     for (const MaterialType type : ORDER) {
         const auto index = static_cast<size_t>(type);
-        m_materials[index] =
-            sources[index] ? sources[index]->Copy()
-                           : New<Material>(Shader::Find(fmt::format("Shaders/PostEffect/{}.glsl", type)));
+        m_materials[index] = sources[index] ? sources[index]->Copy() : nullptr;
     }
     for (size_t i = 0; i < TexID.size(); ++i) {
         TexID[i] = GetID(BLOOM_TEXTURES[i]);
@@ -76,7 +74,9 @@ void PostEffectMaterials::OnCreate() {
 }
 
 Material& PostEffectMaterials::GetMaterial(MaterialType type) {
-    return *m_materials.at(static_cast<size_t>(type));
+    const Ptr<Material>& material = m_materials.at(static_cast<size_t>(type));
+    if (!material) Throw(ErrorKind::InvalidData, "the post effect has no {} material", type);
+    return *material;
 }
 
 void PostEffectMaterials::EnableDofKeyword(string_view keyword) {
@@ -128,12 +128,11 @@ void PostEffectCamera::OnEnable() {
 }
 
 PostEffectMaterials& PostEffectCamera::Materials() {
-    if (!m_materials) m_materials = GetComponent<PostEffectMaterials>();
+    if (!m_materials) Throw(ErrorKind::InvalidData, "the post-effect camera {} has no materials", Name());
     return *m_materials;
 }
 
 void PostEffectCamera::OnBegin() {
-    if (!m_materials) m_materials = GetComponent<PostEffectMaterials>();
     SetEnableDof(GraphicsSettings::IsEnabledDof());
 }
 

@@ -7,8 +7,8 @@
 
 namespace kelm {
 
-/// Holds copies of the effect materials, made when it is created. A source that the layout leaves out is the
-/// standard one.
+/// Holds copies of the effect materials, made when it is created. A source that the layout leaves out leaves
+/// its slot empty, and asking for that material throws.
 class PostEffectMaterials : public Component {
 public:
     KELM_NESTED_ENUM(MaterialType, BrightnessExtract, GaussianBlur, BloomMerge, Downsampling, Dof, Output,
@@ -88,7 +88,7 @@ protected:
 /// Adds bloom and depth of field to the camera on its object. F12 saves a screenshot, with Shift in 4K.
 class PostEffectCamera : public PostEffectCameraBase {
 public:
-    /// Without a call, the materials on the camera's object; without any, the camera draws nothing.
+    /// The layout sets them as `materials`; without any, the camera draws nothing.
     void SetMaterials(const Ref<PostEffectMaterials>& materials) { m_materials = materials; }
 
     /// With bloom off there is no depth of field either.
@@ -115,7 +115,7 @@ private:
     using Target = Ptr<RenderTarget>;
 
     void OnUpdate() override;
-    /// Those set, or else those on the camera's object. Throws when there are none.
+    /// Throws when none are set.
     PostEffectMaterials& Materials();
     /// Does nothing without materials.
     void RenderPostEffectImage(const Target& source, const Target& destination);

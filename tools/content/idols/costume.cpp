@@ -239,6 +239,59 @@ void AddHands(const Workbench& bench, const Recipe& part) {
     bench.figure.Use(CLOTH);
 }
 
+/// Stiff plates hung from the hips over the skirt, which the knees push outwards. Each covers its share of
+/// `arc` from the top to the bottom of `span`, `grow` away from the skirt.
+void AddPanels(const Workbench& bench, const Recipe& part, const Limb& skirt) {
+    const List<float> span = part.Numbers("span");
+    const List<float> grow = part.Has("grow") ? part.Numbers("grow") : List<float>{0, 0};
+    const List<float> arc = part.Numbers("arc");
+    if (span.size() != 2 || grow.size() != 2 || arc.size() != 2)
+        part.Fail("panels take a span, a grow and an arc of two numbers each");
+    const int count = part.Count("count", 1), sides = part.Count("sides", 4);
+    const auto surface = [&](float y, float azimuth, float extra) {
+        const Station station = skirt.At(y);
+        const float depth = Cos(azimuth) > 0 ? station.front : station.back;
+        return Vec3(Sin(azimuth) * (station.halfWidth + extra), y,
+                    Cos(azimuth) * (depth + extra) + station.z);
+    };
+    Figure& figure = bench.figure;
+    for (int i = 0; i < count; ++i) {
+        const float from = glm::mix(arc[0], arc[1], static_cast<float>(i) / count),
+                    to = glm::mix(arc[0], arc[1], (i + 1.f) / count), middle = (from + to) / 2;
+        const Vec3 hinge = surface(span[0], middle, grow[0]), hem = surface(span[1], middle, grow[1]);
+        // Down the plate is its -x, and its +y faces the body, towards the knees that push it. It lies square
+        // to the chord of its share of the skirt, so that neither side dips into the cloth beneath.
+        const Vec3 x = glm::normalize(hinge - hem);
+        const Vec3 chord = surface(span[0], to, grow[0]) - surface(span[0], from, grow[0]);
+        const Vec3 outwards = Across(glm::cross(chord, x), x);
+        const Vec3 y = glm::dot(outwards, Vec3(Sin(middle), 0, Cos(middle))) > 0 ? -outwards : outwards;
+        const Vec3 z = glm::cross(x, y);
+        const string name =
+            fmt::format("SkirtPanel{}", std::ranges::count_if(figure.nodes, [](const Node& node) {
+                            return node.name.starts_with("SkirtPanel");
+                        }));
+        const int node = figure.AddNode(name, "BodyPelvis", hinge, glm::quat_cast(glm::mat3(x, y, z)));
+        const auto width = [&](float height, float extra) {
+            return glm::distance(surface(height, from, extra), surface(height, to, extra));
+        };
+        const float insideWidth = width(span[0], grow[0]), outsideWidth = width(span[1], grow[1]);
+        figure.Set(name,
+                   fmt::format(R"(with="PlaneSkirt" length="{:.4f}" inside.width="{:.4f}" )"
+                               R"(inside.widthCorrect="{}" outside.width="{:.4f}" outside.widthCorrect="{}" )"
+                               R"(kneeRadius="{}" knees="BodyShinL BodyShinR")",
+                               glm::distance(hinge, hem), insideWidth, part.Number("band", 0.05f),
+                               outsideWidth, part.Number("band", 0.05f), part.Number("knee", 0.06f)));
+
+        bench.figure.AddGrid(3, sides + 1, [&](int row, int column) {
+            const float down = row / 2.f, across = static_cast<float>(column) / sides - 0.5f;
+            const Vec3 position =
+                glm::mix(hinge, hem, down) + z * across * glm::mix(insideWidth, outsideWidth, down);
+            Color color = Blend(bench.color, part.Tint("fade", bench.color), down);
+            return Vertex{position, -y, node, color, PaintedUv(part, (across + 0.5f) / 2, down)};
+        });
+    }
+}
+
 } // namespace
 
 Figure MakeCostume(const Recipe& costume, const Recipe& library, const Recipe& ornaments) {
@@ -253,7 +306,10 @@ Figure MakeCostume(const Recipe& costume, const Recipe& library, const Recipe& o
         AddWrap(bench, part, limb->second, SIDES[0]);
         if (limb->second.isPaired) AddWrap(bench, part, limb->second, SIDES[1]);
     };
-    const Workbench::Parts parts = {{"Wrap", wrap}, {"Hands", AddHands}};
+    const auto panels = [&](const Workbench& bench, const Recipe& part) {
+        AddPanels(bench, part, limbs.at("skirt"));
+    };
+    const Workbench::Parts parts = {{"Wrap", wrap}, {"Panels", panels}, {"Hands", AddHands}};
     Workbench{.figure = figure,
               .parts = parts,
               .libraries = {&library, &ornaments},
