@@ -13,6 +13,7 @@
 #include "model3d/idol/mesh_merge.h"
 #include "model3d/stage/appeal_info.h"
 #include "platform/render/camera.h"
+#include "platform/scene/random.h"
 #include "platform/scene/rotation.h"
 #include "support/allocations.h"
 #include "userdata/cards/card_interfaces.h"
@@ -597,7 +598,7 @@ TEST_F(IdolTest, ATrackerGlidesAtAnyFrameRateAndJumpsToItsTargetAtItsOwnSpeed) {
 // The body scale shrinks the travel from her own mark, not her mark: the third idol stands 3 deep.
 TEST_F(IdolTest, ATallIdolDancesOverTheSameGroundAsAnyOther) {
     CreateForLive(3);
-    const auto idol = manager->GetIdolModels()[2];
+    const auto idol = Idol(2);
     idol->PlayLiveAnimation(0, false);
     StepFrames();
     const float depth = idol->GetBone(Bone::Pelvis)->Position().z;
@@ -616,7 +617,8 @@ TEST_F(IdolTest, ALiveGoesFromDanceToAppealAndBack) {
     CreateForLive(6);
     const auto shown = [&] {
         string flags;
-        for (const auto& idol : manager->GetIdolModels()) flags += idol->IsActiveSelf() ? '1' : '0';
+        for (const auto& idol : manager->GetIdolModels().value_or(List<Ref<IdolModel>>{}))
+            flags += idol->IsActiveSelf() ? '1' : '0';
         return flags;
     };
     const auto bodyMotion = [&](int index) {
@@ -630,6 +632,15 @@ TEST_F(IdolTest, ALiveGoesFromDanceToAppealAndBack) {
     };
     EXPECT_EQ(shown(), "111110");
     EXPECT_EQ(bodyMotion(5), bodyMotion(0)) << "the supporter has the centre's dance";
+    // A seed whose third draw, the third idol's, is 2 of 0 to 4: her body lags by 2 x 0.025 s.
+    u64 seed = 1;
+    const auto thirdDraw = [](u64 s) {
+        RandomGenerator draws(s);
+        for (int i = 0; i < 2; ++i) draws.Range(0, 5);
+        return draws.Range(0, 5);
+    };
+    while (thirdDraw(seed) != 2) ++seed;
+    Random::Seed(seed);
     manager->PlayLiveAnimationFirst(true);
     StepSeconds(1);
 
@@ -672,12 +683,25 @@ TEST_F(IdolTest, ALiveGoesFromDanceToAppealAndBack) {
     EXPECT_EQ(Idol(2)->Position(), Vec3(0, 0, 3));
     EXPECT_TRUE(holdsMic(2));
     EXPECT_NEAR(Idol(2)->GetBone(Bone::Face)->Find("Clock")->GetLocalPositionY(), 30, 1e-3f);
-    EXPECT_NEAR(Idol(2)->Find("Clock")->GetLocalPositionY(), 29.95f, 0.051f);
+    EXPECT_NEAR(Idol(2)->Find("Clock")->GetLocalPositionY(), 29.95f, 1e-3f);
 
     StepFrames(3);
     const size_t allocations = test::AllocationCount();
     StepFrames(10);
     EXPECT_EQ(test::AllocationCount(), allocations);
+}
+
+// Every motion of the sample rig keys its clock up to 100 s. Times are measured in the body's main motion; a
+// main motion that is not there has no length, rather than one of a second.
+TEST_F(IdolTest, TheMainMotionIsMeasuredByItsFirstClip) {
+    using enum IdolModel::AnimationType;
+    CreateForLive(1);
+    EXPECT_FLOAT_EQ(Idol()->GetMainAnimationLength(Body), 100);
+    Idol()->PlayLiveAnimation(25, false);
+    StepFrames();
+    EXPECT_NEAR(Idol()->GetMainAnimationTime(Face, 0), 25, 0.1f);
+    Idol()->SetMainAnimation(Body, nullptr);
+    EXPECT_ANY_THROW(Idol()->GetMainAnimationLength(Body));
 }
 
 TEST_F(IdolTest, SheStandsAtHerPlaceInTheWorldWhereverTheManagerIs) {
@@ -726,10 +750,11 @@ TEST_F(IdolTest, DisposingReleasesFirstAndCompletesOnceTheIdolsAreGone) {
 
 TEST_F(IdolTest, AnEmptyLoadListLoadsOnlyTheShadowAndCompletes) {
     manager->CreateLoadList({}, {});
+    EXPECT_EQ(manager->GetIdolModels(), std::nullopt) << "no list of creators before the build";
     Calls done;
     manager->CreateForLiveScene(done);
     ASSERT_TRUE(done.Await());
-    EXPECT_TRUE(manager->GetIdolModels().empty());
+    EXPECT_EQ(manager->GetIdolModels(), List<Ref<IdolModel>>{});
     EXPECT_TRUE(manager->Find("Shadow"));
 
     // Its release takes the shadow's bundle too: one still held waits to be unloaded.
@@ -774,6 +799,29 @@ TEST_F(IdolTest, APathThatRowsShareIsLoadedOnce) {
     manager->CreateForLiveScene(done);
     EXPECT_TRUE(done.Await());
     EXPECT_THAT(manager->GetAnimationMstList(), ElementsAre(dance, sharing, dance, nullptr));
+}
+
+// Her parts wait for the bundle list. Once it is read, the loaders are made and the loads begin inside the
+// call; an accessory asked for while the first model is on its way is worn by that model.
+TEST_F(IdolTest, ACreatorWaitsForTheBundleListAndThenBeginsAtOnce) {
+    AssetBundleAccesor::Clear();
+    Calls built, worn;
+    const auto creator = IdolModelCreator::Create(IdolModelCreator::Mode::Rebuild, Parameter(1), {}, built);
+    StepFrames(3);
+    EXPECT_FALSE(creator->Find("CostumeLoader")) << "loaders before the list was read";
+    EXPECT_EQ(creator->CharaId(), 0u);
+    AssetBundleAccesor::MarkListRead();
+    StepFrames();
+    ASSERT_TRUE(creator->Find("CostumeLoader"));
+    ASSERT_FALSE(creator->GetIdolModel());
+    creator->ChangeHeadAccessory(HeadAccessoryModelTable::First()->ModelId, worn);
+    ASSERT_TRUE(built.Await());
+    ASSERT_TRUE(worn.Await());
+    EXPECT_TRUE(creator->GetIdolModel()->FindDeep("bow__BodyHead"));
+
+    const auto next = IdolModelCreator::Create(IdolModelCreator::Mode::OnceBuild, Parameter(2), {}, {});
+    EXPECT_TRUE(next->Find("CostumeLoader")) << "the list is read: no frame is waited";
+    EXPECT_TRUE(next->Find("HoldingObjectLoader"));
 }
 
 // Each idol is begun on the frame after the one before her was built; the bones are those of every model
@@ -829,7 +877,7 @@ TEST_F(IdolTest, OperationsForAllIdolsRunWhileTheyAreStillBeingBuilt) {
         return done.count > 0;
     }));
     EXPECT_TRUE(sawLoading) << "no operation met an idol that was still loading";
-    EXPECT_EQ(manager->GetIdolModels().size(), 3u);
+    EXPECT_EQ(manager->GetIdolModels().value().size(), 3u);
 }
 
 TEST_F(IdolTest, AManagerThatGoesAloneTakesItsIdolsAlong) {
