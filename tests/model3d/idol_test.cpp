@@ -61,12 +61,25 @@ TEST_F(IdolTest, TheMergedMeshDeformsLikeItsPieces) {
     EXPECT_TRUE(mesh.uv2.empty());
     EXPECT_THAT(sources[1].boneNameList(), ElementsAre("HairHead", "Tail"));
 
+    // A source with more materials than submeshes keeps them all, and the mesh has one submesh for each.
+    pieces[1]->SetSharedMaterials({pieces[1]->SharedMaterials()[0], pieces[0]->SharedMaterials()[0]});
+    const auto more = MergeSkinnedMeshes(*body, sources, "More");
+    EXPECT_EQ(more->SharedMaterials().size(), 5u);
+    ASSERT_EQ(more->SharedMesh()->submeshes.size(), 5u);
+    EXPECT_TRUE(more->SharedMesh()->submeshes[4].empty());
+
     // An empty bone slot is left out of the names, and the merge refuses the mesh.
     pieces[1]->SetBones({pieces[1]->Bones()[0], nullptr});
     sources[1] = {};
     sources[1].Setup(pieces[1]);
     EXPECT_THAT(sources[1].boneNameList(), ElementsAre("HairHead"));
     EXPECT_THROW(MergeSkinnedMeshes(*body, sources, "Merged"), Error);
+}
+
+TEST_F(IdolTest, WithoutAPlaceholderAtTheCostumeIndexEveryPlaceholderIsSkin) {
+    CharaCostumeModelTable::First()->CosMaterialIndex = 5;
+    CreateForMenu(Parameter(1));
+    EXPECT_THAT(MaterialNames(Idol()), ElementsAre("Toon", "Skin", "Skin", "Hair"));
 }
 
 TEST_F(IdolTest, IsAssembledUprightInHerOwnProportionsAndMaterials) {
@@ -784,6 +797,19 @@ TEST_F(IdolTest, ReleasingCountsAsUnloadingUntilItsCompletionHasRun) {
         EXPECT_TRUE(*unloadingInside) << "the indicator still shows while the screen goes on";
         EXPECT_FALSE(IdolModelManager::IsUnloading());
     }
+}
+
+// One flag for all managers: the first release to end clears it while another still releases.
+TEST_F(IdolTest, TheFirstReleaseToEndClearsTheSharedFlag) {
+    CreateForLive(2);
+    const auto other = SceneObject::Create("Others")->AddComponent<IdolModelManager>();
+    Calls mine, others;
+    manager->UnloadAssetBundle(mine);
+    other->UnloadAssetBundle(others);
+    ASSERT_TRUE(others.Await());
+    EXPECT_EQ(mine.count, 0);
+    EXPECT_FALSE(IdolModelManager::IsUnloading());
+    EXPECT_TRUE(mine.Await());
 }
 
 // Two rows that share a body motion, one of them twice, and a row that a look-up did not find: each path is
