@@ -11,6 +11,7 @@
 #include "model3d/idol/idol_details.h"
 #include "model3d/idol/idol_model_ext.h"
 #include "model3d/idol/mesh_merge.h"
+#include "model3d/idol/part_loaders.h"
 #include "model3d/stage/appeal_info.h"
 #include "platform/render/camera.h"
 #include "platform/scene/random.h"
@@ -165,6 +166,40 @@ TEST(IdolBoneTest, BonesGoByTheRigsNames) {
                                                   {Bone::Spine1, "BodySpine1"},
                                                   {Bone::PhysicsLocator, "PhysicsLocator"}};
     for (const auto& [bone, name] : cases) EXPECT_EQ(IdolBone::GetName(bone), name) << EnumName(bone);
+
+    // Every type in order, as the rigs name them.
+    const std::array<string_view, 34> names{
+        "BodyRoot",      "BodyPelvis",   "BodySpine1",        "BodySpine2",        "BodyWaist",
+        "BodyHead",      "HairRoot",     "HairHead",          "HairAttachRoot",    "Face",
+        "FaceEyeRootL",  "FaceEyeL",     "FaceEyeRootR",      "FaceEyeR",          "BodyBreastC",
+        "BodyArmL",      "BodyForearmL", "BodyHandL",         "BodyArmR",          "BodyForearmR",
+        "BodyHandR",     "SkirtRoot",    "BodyFootL",         "BodyFootR",         "BodyIKElbowL",
+        "BodyIKHandTargetL", "BodyIKHandWeightL", "BodyIKElbowR", "BodyIKHandTargetR", "BodyIKHandWeightR",
+        "body_model",    "EffectRoot",   "PhysicsLocator",    "FaceCollider"};
+    EXPECT_EQ(static_cast<size_t>(Bone::SizeOf), names.size());
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(IdolBone::GetName(static_cast<Bone>(i)), names[i]) << i;
+}
+
+// Once taken off, the held object is the idol's no longer: her appeals neither hide nor show it.
+TEST_F(IdolTest, AHeldObjectTakenOffIsLeftAloneByAppeals) {
+    CreateForLive(1);
+    const Ref<Renderer> mic = Idol()->GetBone("mic__BodyHandR")->GetComponent<Renderer>();
+    manager->GetCreator()->FindDeep("HoldingObjectLoader")->GetComponent<HoldingObjectLoader>()->Detach();
+    mic->SetEnabled(true);
+    Idol()->PlayAppealAnimation(CharaMotionTable::FindAtMotionType(MOTION_TYPE::APPEAL));
+    EXPECT_TRUE(mic->IsEnabled());
+    mic->SetEnabled(false);
+    Idol()->ReturnMainAnimation(0);
+    EXPECT_FALSE(mic->IsEnabled());
+}
+
+// A name found nowhere is not remembered as missing: a node added later under that name is found.
+TEST_F(IdolTest, ABoneLookUpThatMissesIsNotCached) {
+    CreateForMenu(Parameter(1));
+    EXPECT_FALSE(Idol()->Bones().GetBone("Nowhere"));
+    SceneObject::Create("Nowhere", Idol()->GetBone(Bone::Head));
+    EXPECT_TRUE(Idol()->Bones().GetBone("Nowhere"));
 }
 
 TEST_F(IdolTest, AMissingBoneIsNamed) {
@@ -702,6 +737,23 @@ TEST_F(IdolTest, ALiveGoesFromDanceToAppealAndBack) {
     const size_t allocations = test::AllocationCount();
     StepFrames(10);
     EXPECT_EQ(test::AllocationCount(), allocations);
+}
+
+// A live begun without a draw has no delay: body and face start together and resume together.
+TEST_F(IdolTest, WithoutADrawBodyAndFaceKeepTheMusicTimeTogether) {
+    CreateForLive(1);
+    const auto clocks = [&] {
+        return std::pair(Idol()->Find("Clock")->GetLocalPositionY(),
+                         Idol()->GetBone(Bone::Face)->Find("Clock")->GetLocalPositionY());
+    };
+    manager->PlayLiveAnimationFirst(false);
+    StepFrames();
+    EXPECT_NEAR(clocks().first, clocks().second, 1e-4f);
+    EXPECT_LT(clocks().second, 0.05f);
+    manager->ReturnMainAnimation(12);
+    StepFrames();
+    EXPECT_NEAR(clocks().first, clocks().second, 1e-4f);
+    EXPECT_NEAR(clocks().second, 12, 0.05f);
 }
 
 // Every motion of the sample rig keys its clock up to 100 s. Times are measured in the body's main motion; a
