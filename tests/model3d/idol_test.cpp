@@ -169,13 +169,13 @@ TEST(IdolBoneTest, BonesGoByTheRigsNames) {
 
     // Every type in order, as the rigs name them.
     const std::array<string_view, 34> names{
-        "BodyRoot",      "BodyPelvis",   "BodySpine1",        "BodySpine2",        "BodyWaist",
-        "BodyHead",      "HairRoot",     "HairHead",          "HairAttachRoot",    "Face",
-        "FaceEyeRootL",  "FaceEyeL",     "FaceEyeRootR",      "FaceEyeR",          "BodyBreastC",
-        "BodyArmL",      "BodyForearmL", "BodyHandL",         "BodyArmR",          "BodyForearmR",
-        "BodyHandR",     "SkirtRoot",    "BodyFootL",         "BodyFootR",         "BodyIKElbowL",
-        "BodyIKHandTargetL", "BodyIKHandWeightL", "BodyIKElbowR", "BodyIKHandTargetR", "BodyIKHandWeightR",
-        "body_model",    "EffectRoot",   "PhysicsLocator",    "FaceCollider"};
+        "BodyRoot",          "BodyPelvis",        "BodySpine1",     "BodySpine2",        "BodyWaist",
+        "BodyHead",          "HairRoot",          "HairHead",       "HairAttachRoot",    "Face",
+        "FaceEyeRootL",      "FaceEyeL",          "FaceEyeRootR",   "FaceEyeR",          "BodyBreastC",
+        "BodyArmL",          "BodyForearmL",      "BodyHandL",      "BodyArmR",          "BodyForearmR",
+        "BodyHandR",         "SkirtRoot",         "BodyFootL",      "BodyFootR",         "BodyIKElbowL",
+        "BodyIKHandTargetL", "BodyIKHandWeightL", "BodyIKElbowR",   "BodyIKHandTargetR", "BodyIKHandWeightR",
+        "body_model",        "EffectRoot",        "PhysicsLocator", "FaceCollider"};
     EXPECT_EQ(static_cast<size_t>(Bone::SizeOf), names.size());
     for (size_t i = 0; i < names.size(); ++i)
         EXPECT_EQ(IdolBone::GetName(static_cast<Bone>(i)), names[i]) << i;
