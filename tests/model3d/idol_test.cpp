@@ -25,6 +25,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using Bone = IdolBone::Type;
 using Motion = IDOL_BASIC_MOTION_TYPE;
 
@@ -849,6 +850,18 @@ TEST_F(IdolTest, ReleasingCountsAsUnloadingUntilItsCompletionHasRun) {
         EXPECT_TRUE(*unloadingInside) << "the indicator still shows while the screen goes on";
         EXPECT_FALSE(IdolModelManager::IsUnloading());
     }
+}
+
+// A motion that fails to download stops the build where it is: no idol is begun and there is no completion.
+TEST_F(IdolTest, AFailedMotionDownloadStopsTheBuild) {
+    const auto broken = New<CharaMotionMst>(*CharaMotionTable::FindAtMotionId(201));
+    broken->BodyPath = "Motions/nowhere.controller";
+    manager->CreateLoadList({Parameter(1, IdolModelMode::Live)}, {broken});
+    Calls done;
+    manager->CreateForLiveScene(done);
+    StepFrames(30);
+    EXPECT_EQ(done.count, 0);
+    EXPECT_THAT(manager->GetCreators(), IsEmpty());
 }
 
 // One flag for all managers: the first release to end clears it while another still releases.

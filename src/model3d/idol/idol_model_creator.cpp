@@ -222,7 +222,7 @@ void IdolModelCreator::RebuildIdolModel() {
 }
 
 void IdolModelCreator::OnUpdate() {
-    if (m_mode != Mode::Rebuild || !m_changerInitialized || !m_idolModel) return;
+    if (m_mode != Mode::Rebuild || !m_changerInitialized) return;
     const auto isDue = [](const ModelLoaderBase& loader) {
         return loader.IsRequest() && !loader.IsLoading();
     };
