@@ -2,6 +2,7 @@
 
 #include "app/errors/local_error_dialog_scene.h"
 #include "app/system/connecting_ui.h"
+#include "content/bundles/asset_bundle_accesor.h"
 #include "core/kelm_utils.h"
 #include "support/player_test.h"
 #include "ui/kit_test.h"
@@ -43,6 +44,8 @@ class OfflineFrameTest : public FrameTest {
 protected:
     OfflineFrameTest() {
         KelmUtils::SetIsStartedFromTitle(true);
+        // The title has read the bundle list; the content here is mounted instead.
+        AssetBundleAccesor::MarkListRead();
         LogInSampleOfflinePlayer();
     }
     ~OfflineFrameTest() override {

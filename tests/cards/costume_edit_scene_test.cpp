@@ -100,14 +100,15 @@ TEST_F(CostumeEditSceneTest, AnAccessorySwitchPressedWhileSheIsBuiltAnewChangesT
     // The frame in which the old manager is gone and the new one has not yet built her.
     const bool inTheGap = StepUntil([&] {
         const Ref<IdolModelManager> current = Manager();
-        return !old && current && current->GetIdolModels().empty();
+        return !old && current && current->GetIdolModels().value_or(List<Ref<IdolModel>>{}).empty();
     });
     ASSERT_TRUE(inTheGap);
     Press(headSwitch, "button");
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     EXPECT_NE(icon->SpriteName(), shownIcon);
 
-    ASSERT_TRUE(StepUntil([&] { return Manager() && !Manager()->GetIdolModels().empty(); }));
+    ASSERT_TRUE(StepUntil(
+        [&] { return Manager() && !Manager()->GetIdolModels().value_or(List<Ref<IdolModel>>{}).empty(); }));
     StepSeconds(1);
     EXPECT_FALSE(LocalErrorDialogScene::IsOpen());
 }
@@ -153,7 +154,7 @@ TEST_F(CostumeEditSceneTest, OnlyADressSheDoesNotWearChangesHerWithASparkle) {
     } cases[] = {{"Starlight Dress", false}, {"Prism Bell Stage Outfit", true}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.tap);
-        const Ref<IdolModel> dressed = Manager()->GetIdolModels().at(0);
+        const Ref<IdolModel> dressed = Manager()->GetIdolModels().value().at(0);
         TapCostume(each.tap);
         EXPECT_EQ(StepUntil([&] { return sparkle->IsAlive(); }, 3), each.isChanged);
         EXPECT_EQ(!dressed, each.isChanged);

@@ -1,5 +1,6 @@
 #include "idol_fixture.h"
 
+#include "content/bundles/asset_bundle_accesor.h"
 #include "master/charas/accessory_model.h"
 #include "master/charas/chara.h"
 #include "master/live/music.h"
@@ -92,6 +93,8 @@ const string IdolTest::HAIR = R"(<Object>
 </Object>)";
 
 IdolTest::IdolTest() {
+    // The parts are mounted below, not listed in bundles.
+    AssetBundleAccesor::MarkListRead();
     MasterManager::LoadFolder(CheckoutPath("assets/master"));
     const auto material = [this](const string& key, string_view name) {
         AddAsset(key, fmt::format(R"(<material shader="Shaders/Toon.glsl" name="{}"/>)", name));

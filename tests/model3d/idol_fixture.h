@@ -19,7 +19,7 @@ protected:
     /// Waits for the idols.
     void CreateForMenu(const Ptr<IdolModelCreateParameter>& parameter);
     void CreateForLive(int count);
-    Ref<IdolModel> Idol(int index = 0) const { return manager->GetIdolModels()[index]; }
+    Ref<IdolModel> Idol(int index = 0) const { return manager->GetIdolModels().value().at(index); }
 
     static const string COSTUME;
     static const string HAIR;

@@ -11,9 +11,11 @@
 #include "model3d/idol/idol_details.h"
 #include "model3d/idol/idol_model_ext.h"
 #include "model3d/idol/mesh_merge.h"
+#include "model3d/idol/part_loaders.h"
 #include "model3d/physics/plane_skirt.h"
 #include "model3d/stage/appeal_info.h"
 #include "platform/render/camera.h"
+#include "platform/scene/random.h"
 #include "platform/scene/rotation.h"
 #include "support/allocations.h"
 #include "userdata/cards/card_interfaces.h"
@@ -24,6 +26,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using Bone = IdolBone::Type;
 using Motion = IDOL_BASIC_MOTION_TYPE;
 
@@ -61,12 +64,25 @@ TEST_F(IdolTest, TheMergedMeshDeformsLikeItsPieces) {
     EXPECT_TRUE(mesh.uv2.empty());
     EXPECT_THAT(sources[1].boneNameList(), ElementsAre("HairHead", "Tail"));
 
+    // A source with more materials than submeshes keeps them all, and the mesh has one submesh for each.
+    pieces[1]->SetSharedMaterials({pieces[1]->SharedMaterials()[0], pieces[0]->SharedMaterials()[0]});
+    const auto more = MergeSkinnedMeshes(*body, sources, "More");
+    EXPECT_EQ(more->SharedMaterials().size(), 5u);
+    ASSERT_EQ(more->SharedMesh()->submeshes.size(), 5u);
+    EXPECT_TRUE(more->SharedMesh()->submeshes[4].empty());
+
     // An empty bone slot is left out of the names, and the merge refuses the mesh.
     pieces[1]->SetBones({pieces[1]->Bones()[0], nullptr});
     sources[1] = {};
     sources[1].Setup(pieces[1]);
     EXPECT_THAT(sources[1].boneNameList(), ElementsAre("HairHead"));
     EXPECT_THROW(MergeSkinnedMeshes(*body, sources, "Merged"), Error);
+}
+
+TEST_F(IdolTest, WithoutAPlaceholderAtTheCostumeIndexEveryPlaceholderIsSkin) {
+    CharaCostumeModelTable::First()->CosMaterialIndex = 5;
+    CreateForMenu(Parameter(1));
+    EXPECT_THAT(MaterialNames(Idol()), ElementsAre("Toon", "Skin", "Skin", "Hair"));
 }
 
 TEST_F(IdolTest, IsAssembledUprightInHerOwnProportionsAndMaterials) {
@@ -152,6 +168,40 @@ TEST(IdolBoneTest, BonesGoByTheRigsNames) {
                                                   {Bone::Spine1, "BodySpine1"},
                                                   {Bone::PhysicsLocator, "PhysicsLocator"}};
     for (const auto& [bone, name] : cases) EXPECT_EQ(IdolBone::GetName(bone), name) << EnumName(bone);
+
+    // Every type in order, as the rigs name them.
+    const std::array<string_view, 34> names{
+        "BodyRoot",          "BodyPelvis",        "BodySpine1",     "BodySpine2",        "BodyWaist",
+        "BodyHead",          "HairRoot",          "HairHead",       "HairAttachRoot",    "Face",
+        "FaceEyeRootL",      "FaceEyeL",          "FaceEyeRootR",   "FaceEyeR",          "BodyBreastC",
+        "BodyArmL",          "BodyForearmL",      "BodyHandL",      "BodyArmR",          "BodyForearmR",
+        "BodyHandR",         "SkirtRoot",         "BodyFootL",      "BodyFootR",         "BodyIKElbowL",
+        "BodyIKHandTargetL", "BodyIKHandWeightL", "BodyIKElbowR",   "BodyIKHandTargetR", "BodyIKHandWeightR",
+        "body_model",        "EffectRoot",        "PhysicsLocator", "FaceCollider"};
+    EXPECT_EQ(static_cast<size_t>(Bone::SizeOf), names.size());
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(IdolBone::GetName(static_cast<Bone>(i)), names[i]) << i;
+}
+
+// Once taken off, the held object is the idol's no longer: her appeals neither hide nor show it.
+TEST_F(IdolTest, AHeldObjectTakenOffIsLeftAloneByAppeals) {
+    CreateForLive(1);
+    const Ref<Renderer> mic = Idol()->GetBone("mic__BodyHandR")->GetComponent<Renderer>();
+    manager->GetCreator()->FindDeep("HoldingObjectLoader")->GetComponent<HoldingObjectLoader>()->Detach();
+    mic->SetEnabled(true);
+    Idol()->PlayAppealAnimation(CharaMotionTable::FindAtMotionType(MOTION_TYPE::APPEAL));
+    EXPECT_TRUE(mic->IsEnabled());
+    mic->SetEnabled(false);
+    Idol()->ReturnMainAnimation(0);
+    EXPECT_FALSE(mic->IsEnabled());
+}
+
+// A name found nowhere is not remembered as missing: a node added later under that name is found.
+TEST_F(IdolTest, ABoneLookUpThatMissesIsNotCached) {
+    CreateForMenu(Parameter(1));
+    EXPECT_FALSE(Idol()->Bones().GetBone("Nowhere"));
+    SceneObject::Create("Nowhere", Idol()->GetBone(Bone::Head));
+    EXPECT_TRUE(Idol()->Bones().GetBone("Nowhere"));
 }
 
 TEST_F(IdolTest, AMissingBoneIsNamed) {
@@ -647,7 +697,7 @@ TEST_F(IdolTest, ATrackerGlidesAtAnyFrameRateAndJumpsToItsTargetAtItsOwnSpeed) {
 // The body scale shrinks the travel from her own mark, not her mark: the third idol stands 3 deep.
 TEST_F(IdolTest, ATallIdolDancesOverTheSameGroundAsAnyOther) {
     CreateForLive(3);
-    const auto idol = manager->GetIdolModels()[2];
+    const auto idol = Idol(2);
     idol->PlayLiveAnimation(0, false);
     StepFrames();
     const float depth = idol->GetBone(Bone::Pelvis)->Position().z;
@@ -666,7 +716,8 @@ TEST_F(IdolTest, ALiveGoesFromDanceToAppealAndBack) {
     CreateForLive(6);
     const auto shown = [&] {
         string flags;
-        for (const auto& idol : manager->GetIdolModels()) flags += idol->IsActiveSelf() ? '1' : '0';
+        for (const auto& idol : manager->GetIdolModels().value_or(List<Ref<IdolModel>>{}))
+            flags += idol->IsActiveSelf() ? '1' : '0';
         return flags;
     };
     const auto bodyMotion = [&](int index) {
@@ -680,6 +731,15 @@ TEST_F(IdolTest, ALiveGoesFromDanceToAppealAndBack) {
     };
     EXPECT_EQ(shown(), "111110");
     EXPECT_EQ(bodyMotion(5), bodyMotion(0)) << "the supporter has the centre's dance";
+    // A seed whose third draw, the third idol's, is 2 of 0 to 4: her body lags by 2 x 0.025 s.
+    u64 seed = 1;
+    const auto thirdDraw = [](u64 s) {
+        RandomGenerator draws(s);
+        for (int i = 0; i < 2; ++i) draws.Range(0, 5);
+        return draws.Range(0, 5);
+    };
+    while (thirdDraw(seed) != 2) ++seed;
+    Random::Seed(seed);
     manager->PlayLiveAnimationFirst(true);
     StepSeconds(1);
 
@@ -722,12 +782,42 @@ TEST_F(IdolTest, ALiveGoesFromDanceToAppealAndBack) {
     EXPECT_EQ(Idol(2)->Position(), Vec3(0, 0, 3));
     EXPECT_TRUE(holdsMic(2));
     EXPECT_NEAR(Idol(2)->GetBone(Bone::Face)->Find("Clock")->GetLocalPositionY(), 30, 1e-3f);
-    EXPECT_NEAR(Idol(2)->Find("Clock")->GetLocalPositionY(), 29.95f, 0.051f);
+    EXPECT_NEAR(Idol(2)->Find("Clock")->GetLocalPositionY(), 29.95f, 1e-3f);
 
     StepFrames(3);
     const size_t allocations = test::AllocationCount();
     StepFrames(10);
     EXPECT_EQ(test::AllocationCount(), allocations);
+}
+
+// A live begun without a draw has no delay: body and face start together and resume together.
+TEST_F(IdolTest, WithoutADrawBodyAndFaceKeepTheMusicTimeTogether) {
+    CreateForLive(1);
+    const auto clocks = [&] {
+        return std::pair(Idol()->Find("Clock")->GetLocalPositionY(),
+                         Idol()->GetBone(Bone::Face)->Find("Clock")->GetLocalPositionY());
+    };
+    manager->PlayLiveAnimationFirst(false);
+    StepFrames();
+    EXPECT_NEAR(clocks().first, clocks().second, 1e-4f);
+    EXPECT_LT(clocks().second, 0.05f);
+    manager->ReturnMainAnimation(12);
+    StepFrames();
+    EXPECT_NEAR(clocks().first, clocks().second, 1e-4f);
+    EXPECT_NEAR(clocks().second, 12, 0.05f);
+}
+
+// Every motion of the sample rig keys its clock up to 100 s. Times are measured in the body's main motion; a
+// main motion that is not there has no length, rather than one of a second.
+TEST_F(IdolTest, TheMainMotionIsMeasuredByItsFirstClip) {
+    using enum IdolModel::AnimationType;
+    CreateForLive(1);
+    EXPECT_FLOAT_EQ(Idol()->GetMainAnimationLength(Body), 100);
+    Idol()->PlayLiveAnimation(25, false);
+    StepFrames();
+    EXPECT_NEAR(Idol()->GetMainAnimationTime(Face, 0), 25, 0.1f);
+    Idol()->SetMainAnimation(Body, nullptr);
+    EXPECT_ANY_THROW(Idol()->GetMainAnimationLength(Body));
 }
 
 TEST_F(IdolTest, SheStandsAtHerPlaceInTheWorldWhereverTheManagerIs) {
@@ -776,10 +866,11 @@ TEST_F(IdolTest, DisposingReleasesFirstAndCompletesOnceTheIdolsAreGone) {
 
 TEST_F(IdolTest, AnEmptyLoadListLoadsOnlyTheShadowAndCompletes) {
     manager->CreateLoadList({}, {});
+    EXPECT_EQ(manager->GetIdolModels(), std::nullopt) << "no list of creators before the build";
     Calls done;
     manager->CreateForLiveScene(done);
     ASSERT_TRUE(done.Await());
-    EXPECT_TRUE(manager->GetIdolModels().empty());
+    EXPECT_EQ(manager->GetIdolModels(), List<Ref<IdolModel>>{});
     EXPECT_TRUE(manager->Find("Shadow"));
 
     // Its release takes the shadow's bundle too: one still held waits to be unloaded.
@@ -811,6 +902,31 @@ TEST_F(IdolTest, ReleasingCountsAsUnloadingUntilItsCompletionHasRun) {
     }
 }
 
+// A motion that fails to download stops the build where it is: no idol is begun and there is no completion.
+TEST_F(IdolTest, AFailedMotionDownloadStopsTheBuild) {
+    const auto broken = New<CharaMotionMst>(*CharaMotionTable::FindAtMotionId(201));
+    broken->BodyPath = "Motions/nowhere.controller";
+    manager->CreateLoadList({Parameter(1, IdolModelMode::Live)}, {broken});
+    Calls done;
+    manager->CreateForLiveScene(done);
+    StepFrames(30);
+    EXPECT_EQ(done.count, 0);
+    EXPECT_THAT(manager->GetCreators(), IsEmpty());
+}
+
+// One flag for all managers: the first release to end clears it while another still releases.
+TEST_F(IdolTest, TheFirstReleaseToEndClearsTheSharedFlag) {
+    CreateForLive(2);
+    const auto other = SceneObject::Create("Others")->AddComponent<IdolModelManager>();
+    Calls mine, others;
+    manager->UnloadAssetBundle(mine);
+    other->UnloadAssetBundle(others);
+    ASSERT_TRUE(others.Await());
+    EXPECT_EQ(mine.count, 0);
+    EXPECT_FALSE(IdolModelManager::IsUnloading());
+    EXPECT_TRUE(mine.Await());
+}
+
 // Two rows that share a body motion, one of them twice, and a row that a look-up did not find: each path is
 // fetched once, though the rows stay as they were given.
 TEST_F(IdolTest, APathThatRowsShareIsLoadedOnce) {
@@ -824,6 +940,29 @@ TEST_F(IdolTest, APathThatRowsShareIsLoadedOnce) {
     manager->CreateForLiveScene(done);
     EXPECT_TRUE(done.Await());
     EXPECT_THAT(manager->GetAnimationMstList(), ElementsAre(dance, sharing, dance, nullptr));
+}
+
+// Her parts wait for the bundle list. Once it is read, the loaders are made and the loads begin inside the
+// call; an accessory asked for while the first model is on its way is worn by that model.
+TEST_F(IdolTest, ACreatorWaitsForTheBundleListAndThenBeginsAtOnce) {
+    AssetBundleAccesor::Clear();
+    Calls built, worn;
+    const auto creator = IdolModelCreator::Create(IdolModelCreator::Mode::Rebuild, Parameter(1), {}, built);
+    StepFrames(3);
+    EXPECT_FALSE(creator->Find("CostumeLoader")) << "loaders before the list was read";
+    EXPECT_EQ(creator->CharaId(), 0u);
+    AssetBundleAccesor::MarkListRead();
+    StepFrames();
+    ASSERT_TRUE(creator->Find("CostumeLoader"));
+    ASSERT_FALSE(creator->GetIdolModel());
+    creator->ChangeHeadAccessory(HeadAccessoryModelTable::First()->ModelId, worn);
+    ASSERT_TRUE(built.Await());
+    ASSERT_TRUE(worn.Await());
+    EXPECT_TRUE(creator->GetIdolModel()->FindDeep("bow__BodyHead"));
+
+    const auto next = IdolModelCreator::Create(IdolModelCreator::Mode::OnceBuild, Parameter(2), {}, {});
+    EXPECT_TRUE(next->Find("CostumeLoader")) << "the list is read: no frame is waited";
+    EXPECT_TRUE(next->Find("HoldingObjectLoader"));
 }
 
 // Each idol is begun on the frame after the one before her was built; the bones are those of every model
@@ -879,7 +1018,7 @@ TEST_F(IdolTest, OperationsForAllIdolsRunWhileTheyAreStillBeingBuilt) {
         return done.count > 0;
     }));
     EXPECT_TRUE(sawLoading) << "no operation met an idol that was still loading";
-    EXPECT_EQ(manager->GetIdolModels().size(), 3u);
+    EXPECT_EQ(manager->GetIdolModels().value().size(), 3u);
 }
 
 TEST_F(IdolTest, AManagerThatGoesAloneTakesItsIdolsAlong) {

@@ -59,7 +59,8 @@ TEST_F(IconTest, AFaceForNoIdolShowsNothingUntilItHasOne) {
     const auto card = New<CardData>(1u);
     face->SetDisp(card);
     EXPECT_TRUE(sprite->IsEnabled());
-    EXPECT_EQ(sprite->SpriteName(), IdolFaceAtlas::base_idolface(card->CharaImageId()));
+    EXPECT_EQ(sprite->SpriteName(), fmt::format("base_idolface_{:03}", card->CharaImageId()));
+    EXPECT_EQ(IdolFaceAtlas::base_idolface("007"), "base_idolface_007") << "the caller's text as it stands";
     for (const auto& [id, name] :
          {std::pair(42u, "base_idolface_042"), {7u, "base_idolface_007"}, {1234u, "base_idolface_1234"}}) {
         face->SetDisp(id);

@@ -257,6 +257,11 @@ bool IsCreated() {
     return g_state->IsCreated;
 }
 
+void MarkListRead() {
+    Startup();
+    g_state->IsCreated = true;
+}
+
 bool IsLoadedManifest() {
     return g_state->mManifestData.IsEnable();
 }

@@ -79,6 +79,9 @@ void CleanCache(Action<> onCompleted = {});
 
 /// The bundle list has been read.
 bool IsCreated();
+/// Lets the list count as read with the catalogue there is, for a host whose content is mounted rather than
+/// listed: what waits for the list goes on, and keys that no bundle lists come from the mounted content.
+void MarkListRead();
 bool IsLoadedManifest();
 /// A bundle that the cache lacks is being fetched: for the connecting indicator.
 bool IsDownloading();

@@ -17,7 +17,8 @@ LiveAppealPlayer::LiveAppealPlayer(const Ref<IdolModelManager>& idolModelManager
                                    const Ref<LiveEffectManager>& effectManager,
                                    const Ref<LiveLightManager>& lightManager, bool isTenIdolLive)
     : m_idolModelManager(idolModelManager),
-      m_idolModels(idolModelManager ? idolModelManager->GetIdolModels() : List<Ref<IdolModel>>{}),
+      m_idolModels(idolModelManager ? idolModelManager->GetIdolModels().value_or(List<Ref<IdolModel>>{})
+                                    : List<Ref<IdolModel>>{}),
       m_cameraManager(cameraManager), m_stageManager(stageManager), m_effectManager(effectManager),
       m_lightManager(lightManager), m_isTenIdolLive(isTenIdolLive) {}
 

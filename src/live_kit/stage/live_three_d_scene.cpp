@@ -209,8 +209,8 @@ void LiveThreeDScene::CreateObjects(Action<> next) {
 
 void LiveThreeDScene::ConnectObjects(Action<> next) {
     m_liveLightManager->SetupStageLight(m_liveStageManager->GetMainStageModel());
-    m_liveLightManager->SetupCharacterLight(m_idolModelManager->GetIdolModels());
-    m_liveCameraManager->SetIdolModels(m_idolModelManager->GetIdolModels());
+    m_liveLightManager->SetupCharacterLight(m_idolModelManager->GetIdolModels().value());
+    m_liveCameraManager->SetIdolModels(m_idolModelManager->GetIdolModels().value());
 
     m_liveAppealPlayer = New<LiveAppealPlayer>(m_idolModelManager, m_liveCameraManager, m_liveStageManager,
                                                m_liveEffectManager, m_liveLightManager, m_isTenIdolLive);
@@ -228,7 +228,7 @@ void LiveThreeDScene::ConnectObjects(Action<> next) {
 void LiveThreeDScene::SetupAudience() {
     const CallInfo& chart = CallInfoManager::Chart();
     m_cyalumeCtrl->SetCallInfo(m_musicMst->Bpm,
-                               CyalumeController::IdolColors(m_idolModelManager->GetIdolModels()),
+                               CyalumeController::IdolColors(m_idolModelManager->GetIdolModels().value()),
                                chart.CyalumeStates(), chart.CyalumeColors());
     m_audienceCtrl->Init(m_musicMst->Bpm, m_musicMst->AudienceJumpHeight);
 }

@@ -4,6 +4,7 @@
 #include "app/web/web_view_dialog_ui.h"
 #include "content/sound/voice_player.h"
 #include "core/date_time.h"
+#include "core/number_extensions.h"
 #include "doors/sub_menu_scene.h"
 #include "master/items/item.h"
 #include "master/texts/enum_string.h"
@@ -40,7 +41,8 @@ public:
     void UpdateDisp() {
         if (!m_data) return;
         const Ptr<CharaMst> chara = m_data->CharaMst();
-        m_charaIconUI->SetSpriteNameAndSnap(IdolFaceAtlas::base_idolface(chara ? chara->CharaImageId : 0));
+        m_charaIconUI->SetSpriteNameAndSnap(
+            IdolFaceAtlas::base_idolface(UintExtensions::ZeroFill(chara ? chara->CharaImageId : 0, 3)));
         m_nameLabelUI->SetText(chara ? chara->FullName : "");
         m_rankChangeBaseUI->SetActive(m_data->IsResult());
         m_rankChangeIconUI->SetSpriteName(ToElectionIconSpriteName(m_data->GetParamChangeType()));

@@ -1,6 +1,7 @@
 #include "menus/election_ranking/vote_task.h"
 
 #include "content/sound/voice_player.h"
+#include "core/number_extensions.h"
 #include "master/items/item.h"
 #include "platform/widgets/slider.h"
 #include "platform/widgets/sprite.h"
@@ -60,7 +61,8 @@ void VoteSettingUI::Open(const Ptr<RankingElectionMst>& election, const Ptr<Char
     m_sliderUI->SetValueWithoutCallback(0);
     m_uiDialog->Open();
     RegisterEvent();
-    m_charaIconUI->SetSpriteNameAndSnap(IdolFaceAtlas::base_idolface(chara->CharaImageId));
+    m_charaIconUI->SetSpriteNameAndSnap(
+        IdolFaceAtlas::base_idolface(UintExtensions::ZeroFill(chara->CharaImageId, 3)));
     m_nameLabelUI->SetText(chara->FullName);
     m_titleLabelUI->SetText(ToText(ELECTION_RANKING_VOTE_SETTING_TITLE));
     m_infoLabelUI->SetText(m_maxVoteCount == 1

@@ -73,7 +73,8 @@ void ThreeDBackgroundScene::BuildManager(Action<> next) {
     m_idolModelMng->SetActive(true);
     const Action<> onBuilt = Weak(this, [this, next] {
         const List<Ref<IdolModel>> models =
-            m_idolModelMng ? m_idolModelMng->GetIdolModels() : List<Ref<IdolModel>>();
+            m_idolModelMng ? m_idolModelMng->GetIdolModels().value_or(List<Ref<IdolModel>>())
+                           : List<Ref<IdolModel>>();
         m_idolModel = models.empty() ? nullptr : models.front();
         // She goes on moving while the game is paused or slowed.
         if (m_idolModel) m_idolModel->SetIsIgnoreTimeScale(true);
@@ -112,8 +113,9 @@ void ThreeDBackgroundScene::Place() {
 }
 
 void ThreeDBackgroundScene::MoveCamera(bool forceMove, Action<> onCompleted) {
-    const List<Ref<IdolModel>> models =
-        m_idolModelMng ? m_idolModelMng->GetIdolModels() : List<Ref<IdolModel>>();
+    const List<Ref<IdolModel>> models = m_idolModelMng
+                                            ? m_idolModelMng->GetIdolModels().value_or(List<Ref<IdolModel>>())
+                                            : List<Ref<IdolModel>>();
     if (models.empty() || !models.front()) return onCompleted();
     m_idolModel = models.front();
     const Vec3 fromPos = m_currentOffset;

@@ -189,6 +189,7 @@ public:
         PlayAppealAnimation(m_appealResultAnimation[0], m_appealResultAnimation[1]);
     }
 
+    /// Seconds of the first clip of that main motion.
     float GetMainAnimationLength(AnimationType type) const;
     /// `layerIndex` is not used: each controller has one layer.
     float GetMainAnimationNomralizedTime(AnimationType type, int layerIndex) {

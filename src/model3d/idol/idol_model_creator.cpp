@@ -53,19 +53,22 @@ void IdolModelCreator::CreateModel(Mode mode, const Ptr<IdolModelCreateParameter
                                    ModelCallback setupFunc, Action<> onCompleted,
                                    ModelCallback onCompletedBuild) {
     m_mode = mode;
-    m_param = parameter;
     m_setupFunc = std::move(setupFunc);
+    StartRoutine(CreateModelSequence(parameter, std::move(onCompleted), std::move(onCompletedBuild)));
+}
+
+Routine IdolModelCreator::CreateModelSequence(Ptr<IdolModelCreateParameter> parameter, Action<> onCompleted,
+                                              ModelCallback onCompletedBuild) {
+    while (!AssetBundleAccesor::IsCreated()) co_await Wait::NextFrame();
+    m_param = std::move(parameter);
     InitModelLoader();
-    // Never inside this call, so that the caller can place the creator first.
-    FrameWaitUtils::CallWaitForEndOfFrame(this, [this, onCompleted, onCompletedBuild] {
-        LoadParts(Weak(this, [this, onCompleted, onCompletedBuild] {
-            CreateIdolModel();
-            AttachObjects();
-            m_setupFunc(m_idolModel);
-            onCompletedBuild(m_idolModel);
-            onCompleted();
-        }));
-    });
+    LoadParts(Weak(this, [this, onCompleted, onCompletedBuild] {
+        CreateIdolModel();
+        AttachObjects();
+        if (m_setupFunc) m_setupFunc(m_idolModel);
+        if (onCompletedBuild) onCompletedBuild(m_idolModel);
+        if (onCompleted) onCompleted();
+    }));
 }
 
 Ptr<HeadAccessoryModelMst> IdolModelCreator::GetHeadAccModelMst(u32 id) {
@@ -105,7 +108,6 @@ template <class T>
 Ref<T> IdolModelCreator::AddLoader(string name, u32 id) {
     const Ref<T> loader = SceneObject::Create(std::move(name), this)->template AddComponent<T>();
     loader->Init(id);
-    loader->SetCharaId(m_param->CharaId);
     loader->SetOnLoaded(Weak(this, [this](const string& key) { m_removableAssets.Add(key); }));
     return loader;
 }
@@ -114,12 +116,14 @@ Ref<AccessoryLoader> IdolModelCreator::AddAccessoryLoader(string name, u32 id,
                                                           AccessoryLoader::PathFunc model,
                                                           AccessoryLoader::PathFunc material) {
     const Ref<AccessoryLoader> loader = AddLoader<AccessoryLoader>(std::move(name), id);
+    loader->SetCharaId(m_param->CharaId);
     loader->SetPathFunc(std::move(model), std::move(material));
     return loader;
 }
 
 void IdolModelCreator::InitModelLoader() {
     m_costume = AddLoader<Costume>("CostumeLoader", m_param->CostumeId);
+    m_costume->SetCharaId(m_param->CharaId);
     m_headAccLoader =
         AddAccessoryLoader("HeadAccLoader", m_param->HeadAccId, GetHeadAccModelPath, GetHeadAccMaterialPath);
     m_faceAccLoader =
@@ -218,7 +222,7 @@ void IdolModelCreator::RebuildIdolModel() {
 }
 
 void IdolModelCreator::OnUpdate() {
-    if (m_mode != Mode::Rebuild || !m_changerInitialized || !m_idolModel) return;
+    if (m_mode != Mode::Rebuild || !m_changerInitialized) return;
     const auto isDue = [](const ModelLoaderBase& loader) {
         return loader.IsRequest() && !loader.IsLoading();
     };

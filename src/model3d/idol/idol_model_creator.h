@@ -100,6 +100,9 @@ protected:
 private:
     void OnUpdate() override;
 
+    /// Waits for the bundle list, then makes the loaders and loads the parts.
+    Routine CreateModelSequence(Ptr<IdolModelCreateParameter> parameter, Action<> onCompleted,
+                                ModelCallback onCompletedBuild);
     template <class T>
     Ref<T> AddLoader(string name, u32 id);
     Ref<AccessoryLoader> AddAccessoryLoader(string name, u32 id, Func<string(u32)> model,

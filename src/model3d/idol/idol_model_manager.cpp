@@ -107,7 +107,7 @@ void IdolModelManager::CreateForCostumeEditScene(const IdolParameterList& parame
 
 void IdolModelManager::LoadAndCreate(IdolModelCreator::Mode mode, Action<> onCompleted,
                                      ModelCallback onCompletedBuild) {
-    m_creatorList.clear();
+    m_creatorList.emplace();
     SingleTaskWithLog task;
     task.Add("影をロード", Weak(this, &IdolModelManager::LoadShadow));
     task.Add("アニメーションをロード", Weak(this, &IdolModelManager::LoadAnimations));
@@ -115,11 +115,12 @@ void IdolModelManager::LoadAndCreate(IdolModelCreator::Mode mode, Action<> onCom
         task.Add(parameter->SceneObjectName + "を作成", Weak(this, [=, this](Action<> next) {
                      const Action<> onBuilt =
                          Weak(this, [this, next] { FrameWaitUtils::CallWaitForEndOfFrame(this, next); });
-                     m_creatorList.push_back(IdolModelCreator::Create(
+                     const Ref<IdolModelCreator> creator = IdolModelCreator::Create(
                          mode, parameter, Weak(this, &IdolModelManager::SetupIdolModel), onBuilt,
-                         onCompletedBuild));
+                         onCompletedBuild);
                      // Her place is the world's: a screen that moves its manager later takes her along.
-                     m_creatorList.back()->SetParent(this, true);
+                     creator->SetParent(this, true);
+                     m_creatorList.value().push_back(creator);
                  }));
     }
     task.Play("【IdolModelManager】モデル作成開始", std::move(onCompleted));
@@ -127,9 +128,9 @@ void IdolModelManager::LoadAndCreate(IdolModelCreator::Mode mode, Action<> onCom
 
 void IdolModelManager::OnDestroy() {
     // They are children of this object, but the component may go alone.
-    for (const Ref<IdolModelCreator>& creator : m_creatorList)
+    for (const Ref<IdolModelCreator>& creator : GetCreators())
         if (creator) creator->DestroySceneObject();
-    m_creatorList.clear();
+    m_creatorList.reset();
     if (m_shadowTemplate) m_shadowTemplate->Destroy();
     if (m_animationList) std::exchange(m_animationList, nullptr)->clear();
     m_unloader.Unload();
@@ -168,9 +169,10 @@ void IdolModelManager::SetupIdolModel(const Ref<IdolModel>& model) {
     model->Setup();
 }
 
-List<Ref<IdolModel>> IdolModelManager::GetIdolModels() const {
+optional<List<Ref<IdolModel>>> IdolModelManager::GetIdolModels() const {
+    if (!m_creatorList) return std::nullopt;
     List<Ref<IdolModel>> models;
-    for (const Ref<IdolModelCreator>& creator : m_creatorList)
+    for (const Ref<IdolModelCreator>& creator : *m_creatorList)
         if (creator && creator->GetIdolModel() && creator->GetIdolModel()->IsInitialized())
             models.push_back(creator->GetIdolModel());
     return models;
@@ -179,7 +181,7 @@ List<Ref<IdolModel>> IdolModelManager::GetIdolModels() const {
 List<Ref<IdolModel>> IdolModelManager::CreatorsModels() const {
     List<Ref<IdolModel>> models;
     // Also those not set up yet; a creator that is still loading has no model.
-    for (const Ref<IdolModelCreator>& creator : m_creatorList)
+    for (const Ref<IdolModelCreator>& creator : GetCreators())
         if (creator && creator->GetIdolModel()) models.push_back(creator->GetIdolModel());
     return models;
 }
@@ -266,8 +268,8 @@ void IdolModelManager::PlayAppealResultAnimationFor10Live(const Ref<IdolModel>& 
 }
 
 void IdolModelManager::UnloadAssetBundle(Action<> onCompleted) {
-    SingleTask task;
-    for (const Ref<IdolModelCreator>& creator : m_creatorList) {
+    SingleTaskWithLog task;
+    for (const Ref<IdolModelCreator>& creator : GetCreators()) {
         if (!creator) continue;
         task.Add(creator->Name() + " AB開放", Keep(creator, &IdolModelCreator::UnloadAssetBundle));
         task.Add("1フレーム待機", WaitOneFrame);

@@ -58,10 +58,12 @@ public:
                                    ModelCallback onCompletedBuild = {});
     // `IdolModelManagerExt::CreateForMenuScene` makes one such idol as a card wears her clothes.
 
-    const Ref<IdolModelCreator>& GetCreator() const { return m_creatorList.front(); }
-    const List<Ref<IdolModelCreator>>& GetCreators() const { return m_creatorList; }
-    /// Those that are ready, in the order built.
-    List<Ref<IdolModel>> GetIdolModels() const;
+    /// The first creator; throws before `LoadAndCreate`.
+    const Ref<IdolModelCreator>& GetCreator() const { return m_creatorList.value().at(0); }
+    /// Empty before `LoadAndCreate`.
+    List<Ref<IdolModelCreator>> GetCreators() const { return m_creatorList.value_or(CreatorList{}); }
+    /// Those that are ready, in the order built; none before `LoadAndCreate`.
+    optional<List<Ref<IdolModel>>> GetIdolModels() const;
     /// That bone of every model there is, in the order built, inactive ones included.
     List<Ref<Transform>> GetBoneTransforms(IdolBone::Type type) const;
     /// Throws for a key that was not in the load list.
@@ -109,7 +111,8 @@ private:
     CharaMotionList m_motMstList;
     Ptr<MusicMst> m_musicMst; ///< Of the live and VR load lists.
     List<string> m_animationLoadList;
-    List<Ref<IdolModelCreator>> m_creatorList;
+    using CreatorList = List<Ref<IdolModelCreator>>;
+    optional<CreatorList> m_creatorList; ///< None until `LoadAndCreate`, and once destroyed.
     string m_shadowTemplatePath{SHADOW_TEMPLATE_PATH};
     Ref<SceneObject> m_shadowTemplate; ///< Switched off, below the manager; each idol copies it.
     Ptr<AnimationList> m_animationList;

@@ -183,7 +183,8 @@ void IdolModel::PlayAppealResultAnimation(int position) {
 }
 
 float IdolModel::GetMainAnimationLength(AnimationType type) const {
-    return AnimatorPlayer::LengthOf(m_mainAnimation.at(static_cast<size_t>(type)));
+    // Throws for a type without a main motion, or one without a clip.
+    return m_mainAnimation.at(static_cast<size_t>(type))->FirstClip()->Length();
 }
 
 float IdolModel::GetMainAnimationTime(AnimationType type, int layerIndex) {

@@ -50,7 +50,8 @@ Ref<SkinnedMeshRenderer> MergeSkinnedMeshes(SceneObject& root, const List<Skinne
     List<Ptr<Material>> materials;
     for (const SkinnedMeshData& source : sources) {
         AppendMesh(*mesh, *source.sharedMesh());
-        Append(materials, source.smr()->SharedMaterials(), mesh->submeshes.size());
+        const List<Ptr<Material>>& own = source.smr()->SharedMaterials();
+        materials.insert(materials.end(), own.begin(), own.end());
         for (const string& name : source.boneNameList()) {
             if (nodes.count(name) != 1)
                 Throw(ErrorKind::InvalidData, "{}: '{}' needs one bone '{}', and the idol has {}", meshName,
@@ -62,6 +63,8 @@ Ref<SkinnedMeshRenderer> MergeSkinnedMeshes(SceneObject& root, const List<Skinne
                   source.smr()->Name());
     }
     if (mesh->uv2.size() != mesh->positions.size()) mesh->uv2.clear();
+    // Submesh i draws with material i: there are as many as there are materials.
+    mesh->submeshes.resize(materials.size());
     mesh->Validate();
     mesh->RecalculateBounds();
 

@@ -20,8 +20,9 @@ private:
     List<string> m_boneNameList;
 };
 
-/// Gives `root` one renderer with one mesh that deforms like all the `sources` together, with a submesh for
-/// each of theirs. Its bones are the objects at and below `root` that are named like the sources' bones.
+/// Gives `root` one renderer with one mesh that deforms like all the `sources` together, with all their
+/// materials in order and their submeshes in order, as many submeshes as materials. Its bones are the objects
+/// at and below `root` that are named like the sources' bones.
 ///
 /// A source without colours gets zeros; the second texture coordinates are kept only if all have them.
 /// Throws, naming the mesh and the bone, when a bone is missing or its name is not unique, and when a

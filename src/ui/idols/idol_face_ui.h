@@ -31,8 +31,8 @@ inline constexpr std::array<string_view, 100> Names{
     "base_idolface_810", "base_idolface_811", "base_idolface_812", "base_idolface_813", "base_idolface_814",
     "base_idolface_815", "base_idolface_816", "base_idolface_817", "base_idolface_900", "base_idolface_901",
     "base_idolface_991", "base_idolface_992", "base_idolface_993", "base_idolface_994", "base_idolface_995"};
-/// "base_idolface_007" for 7.
-string base_idolface(u32 charaImageId);
+/// The name of the face with that image id, which the caller writes with at least three digits ("007").
+string base_idolface(string_view charaImageId);
 } // namespace IdolFaceAtlas
 
 /// An idol's face icon, at the picture's own size.

@@ -63,8 +63,8 @@ void VrSceneBase::DoLoadContent(Action<> onCompleted) {
 
 void VrSceneBase::SetupIdolModel() {
     m_vrIdolModels.clear();
-    for (const Ref<IdolModel>& model : m_idolModelMngr->GetIdolModels())
-        m_vrIdolModels.push_back(New<kelm::vr::VrIdolModel>(model));
+    const List<Ref<IdolModel>> models = m_idolModelMngr->GetIdolModels().value();
+    for (const Ref<IdolModel>& model : models) m_vrIdolModels.push_back(New<kelm::vr::VrIdolModel>(model));
 }
 
 void VrSceneBase::StartDistanceFade(const Ref<DistanceFade>& fade) const {

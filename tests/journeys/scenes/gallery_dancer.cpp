@@ -21,7 +21,7 @@ private:
                                            COSTUME, 0, 0, 0, 1)},
             CharaMotionTable::List());
         m_idols->LoadAndCreate(IdolModelCreator::Mode::OnceBuild, Weak(this, [this, dance] {
-                                   const Ref<IdolModel> idol = m_idols->GetIdolModels()[0];
+                                   const Ref<IdolModel> idol = m_idols->GetIdolModels().value().at(0);
                                    idol->ApplyMainMotion(dance);
                                    idol->PlayAnimation(AnimatorHash::MainState, 0.3f, true);
                                }));

@@ -36,7 +36,7 @@ namespace drive {
 namespace {
 
 List<Ref<IdolModel>> Idols() {
-    return IdolViewer::current->m_manager->GetIdolModels();
+    return IdolViewer::current->m_manager->GetIdolModels().value();
 }
 
 void ShowIdols(Driver& driver, const Line& line) {

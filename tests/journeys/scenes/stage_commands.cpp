@@ -86,7 +86,7 @@ void Appeal(Driver&, const Line& line) {
 }
 
 List<Ref<IdolModel>> ShownIdols() {
-    return FindAll(Stage().GetComponentInChildren<IdolModelManager>()->GetIdolModels(),
+    return FindAll(Stage().GetComponentInChildren<IdolModelManager>()->GetIdolModels().value(),
                    &IdolModel::IsActiveSelf);
 }
 
