@@ -873,18 +873,17 @@ TEST_F(IdolTest, AnEmptyLoadListLoadsOnlyTheShadowAndCompletes) {
     EXPECT_EQ(manager->GetIdolModels(), List<Ref<IdolModel>>{});
     EXPECT_TRUE(manager->Find("Shadow"));
 
-    // Its release takes the shadow's bundle too: one still held waits to be unloaded.
+    // Its release takes the shadow's bundle too, and ends with it unloaded.
     const string shadowPath(IdolModelManager::SHADOW_TEMPLATE_PATH);
     const List<AssetBundleSettingLineData> rows{{"shadow.cask", shadowPath, shadowPath, "first", "none", 1}};
     ASSERT_TRUE(AssetBundleAccesor::CreateSettingData(
         Packer::PackText(JsonManager::ToJson(JsonAssetBundleSettingLineData{rows}))));
     const Ptr<AssetBundleData> shadow = AssetBundleAccesor::GetAssetBundleData("shadow.cask");
-    shadow->Hold();
+    ASSERT_TRUE(shadow);
     Calls released;
     manager->UnloadAssetBundle(released);
     EXPECT_TRUE(released.Await());
-    EXPECT_TRUE(shadow->IsUnloadWaiting);
-    shadow->Release();
+    EXPECT_FALSE(shadow->IsDone());
     AssetBundleAccesor::Clear();
 }
 
