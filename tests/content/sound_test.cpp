@@ -93,6 +93,7 @@ TEST_F(SoundTest, InstallsEverythingOnceAndThenOnlyWhatChanged) {
     StartAndInstall();
     EXPECT_THAT(TakeRequests(".acb"), ElementsAre("MUSIC.acb"));
 
+    MiddlewareSoundManager::RemoveCueSheet("MUSIC"); // Registered sheets outlive the return to the title.
     WriteFileAtomically(device / "Sounds/MUSIC.acb", "rotten");
     EXPECT_FALSE(BgmTypeExt::Play(BgmType::HOME).IsValid());
     EXPECT_FALSE(SoundFiles::IsDownloaded("MUSIC"));
@@ -179,9 +180,8 @@ TEST_F(SoundTest, AVoiceSheetIsDownloadedByKindAndId) {
 TEST_F(SoundTest, ABadDownloadEndsInTheDialogAndInstallsNothing) {
     ASSERT_TRUE(Start());
     const Bytes good = served["Sounds/All/MUSIC.acb"].Body;
-    for (const Reply& reply :
-         {Reply{.Status = 404}, Reply{.Body = good, .How = Reply::Delivery::Truncated},
-          Reply{.Body = good, .How = Reply::Delivery::Stalled}, Reply{.Body = ToBytes("<html>")}}) {
+    for (const Reply& reply : {Reply{.Status = 404}, Reply{.Body = good, .How = Reply::Delivery::Truncated},
+                               Reply{.Body = good, .How = Reply::Delivery::Stalled}}) {
         served["Sounds/All/MUSIC.acb"] = reply;
         dialogCount = 0;
         SoundDownloadTask().Play("MUSIC", [] { ADD_FAILURE(); });
@@ -190,6 +190,19 @@ TEST_F(SoundTest, ABadDownloadEndsInTheDialogAndInstallsNothing) {
         EXPECT_FALSE(SoundFiles::IsDownloading());
         EXPECT_THAT(ListFiles(device.Path()), IsEmpty());
     }
+}
+
+// The installer does not look into what it is sent: a body that is no bank is installed, and fails to play.
+TEST_F(SoundTest, AnInstalledBodyThatIsNoBankIsKeptUntilItFailsToOpen) {
+    ASSERT_TRUE(Start());
+    served["Sounds/All/MUSIC.acb"] = Reply{.Body = ToBytes("<html>")};
+    bool isInstalled = false;
+    SoundDownloadTask().Play("MUSIC", [&] { isInstalled = true; });
+    RunUntil([&] { return isInstalled; }, 0.1f);
+    EXPECT_EQ(dialogCount, 0);
+    EXPECT_TRUE(SoundFiles::IsDownloaded("MUSIC"));
+    EXPECT_FALSE(BgmTypeExt::Play(BgmType::HOME).IsValid());
+    EXPECT_FALSE(SoundFiles::IsDownloaded("MUSIC")) << "the damaged file is deleted";
 }
 
 // Unlike a bundle's, a sound file's flags stay from an earlier play: after a failure and then a success it is
@@ -415,6 +428,73 @@ TEST_F(SoundTest, MusicPlaysOnFadesAndFollowsItsSetting) {
     BgmTypeExt::Play(BgmType::GACHA_MENU);
     StepSeconds(1);
     EXPECT_NEAR(Hear(), 0.4f, 0.005f) << "the old piece's fade leaves the new one alone";
+}
+
+TEST_F(SoundTest, CueInformationIsReadFromTheListedBankAndRegistrationsOutliveTheTitle) {
+    StartListening();
+    const Ref<MiddlewareSoundManager> manager = MiddlewareSoundManager::Instance();
+    EXPECT_EQ(MiddlewareSoundManager::GetCueInfo("MUSIC", "gacha").Name, "gacha");
+    const string bankFile = SoundFiles::GetFileFullPath(SoundFiles::FilesOf("MUSIC")[0]), waveFile;
+    ASSERT_TRUE(manager->AddCueSheet("UNLISTED", bankFile, waveFile)->Bank);
+    EXPECT_TRUE(MiddlewareSoundManager::GetCueSheet("UNLISTED"));
+    for (const auto& [sheet, cue] : {std::pair{"", "home"}, {"UNLISTED", "home"}, {"MUSIC", "no such cue"}}) {
+        const CueInfo info = MiddlewareSoundManager::GetCueInfo(sheet, cue);
+        EXPECT_TRUE(info.Name.empty() && info.LengthMs == 0 && info.Id == 0) << sheet << " " << cue;
+    }
+
+    const Ptr<CueSheet> broken = manager->AddCueSheet("BROKEN", "nowhere.acb", "");
+    ASSERT_TRUE(broken);
+    EXPECT_EQ(broken->Name, "BROKEN");
+    EXPECT_FALSE(broken->Bank);
+    EXPECT_FALSE(manager->AddCueSheet("", bankFile, waveFile));
+    EXPECT_FALSE(MiddlewareSoundManager::GetCueSheet(""));
+
+    MiddlewareSoundManager::Clear();
+    EXPECT_TRUE(MiddlewareSoundManager::GetCueSheet("UNLISTED")) << "the middleware keeps its registrations";
+    MiddlewareSoundManager::RemoveCueSheet("UNLISTED");
+    EXPECT_FALSE(MiddlewareSoundManager::GetCueSheet("UNLISTED"));
+}
+
+TEST_F(SoundTest, EffectsAndLinesAskForLowLatencyVoicesAndStopAtOnceWithoutAFade) {
+    StartListening();
+    const Ref<SoundSource> effect = SePlayer::Play(SeType::GACHA_CHEER);
+    ASSERT_TRUE(effect);
+    EXPECT_TRUE(effect->UseLowLatencyPlayback);
+    const Ref<SoundSource> music = BgmPlayer::Play("HOME");
+    ASSERT_TRUE(music);
+    EXPECT_FALSE(music->UseLowLatencyPlayback);
+
+    bool hasEnded = false;
+    EXPECT_FALSE(MiddlewareSoundManager::StopSound(music, 0, [&] { hasEnded = true; }));
+    EXPECT_TRUE(hasEnded);
+    EXPECT_EQ(music->Status(), SoundStatus::Stop);
+}
+
+TEST_F(SoundTest, AButtonOfNoKindAsksForTheLocalEffectNone) {
+    StartListening();
+    const Ref<SoundSource> first = MiddlewareSoundManager::Sources(SoundFileType::SE)[0];
+    ButtonSeTypeExtensions::Play(BUTTON_SE_TYPE::NONE);
+    EXPECT_TRUE(first->CueName.empty()) << "silent without a row";
+    LocalSeTable::LoadFromCsv("DECISION_01,LOCAL,click,\nNONE,LOCAL,click,\n");
+    ButtonSeTypeExtensions::Play(BUTTON_SE_TYPE::NONE);
+    EXPECT_EQ(first->CueName, "click");
+}
+
+TEST_F(SoundTest, AnIdolsShippedLinesAreNamedWithThreeDigitsAtLeast) {
+    StartListening();
+    LocalVoiceTable::LoadFromCsv("CHARA_INTRODUCE_007,LOCAL,click,\nTITLE_CALL_001,LOCAL,click,\n");
+    const Ref<SoundSource> voice = MiddlewareSoundManager::Sources(SoundFileType::VOICE)[0];
+    VoicePlayer::PlayTitleCall(1001);
+    EXPECT_TRUE(voice->CueSheet.empty()) << "TITLE_CALL_1001 has no row";
+    VoicePlayer::PlayCharaIntroduce(7);
+    EXPECT_EQ(voice->Status(), SoundStatus::Playing);
+    voice->Stop();
+    voice->CueSheet.clear();
+    VoicePlayer::PlayTitleCall(1);
+    EXPECT_EQ(voice->CueSheet, "LOCAL");
+
+    EXPECT_TRUE(VoiceHandle::GetHandle("VOICE_COMMON_007"));
+    EXPECT_FALSE(VoiceHandle::GetHandle("VOICE_COMMON_007.acb")) << "the name is taken as it is given";
 }
 
 TEST_F(SoundTest, AFadeEndsTheFrameAfterItsSourceHasStopped) {
