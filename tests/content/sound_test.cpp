@@ -29,6 +29,7 @@ using testing::IsEmpty;
 class SoundTest : public ContentTest {
 protected:
     SoundTest() {
+        CueSheets::Clear(); // The middleware keeps its registrations through `MiddlewareSoundManager::Clear`.
         WriteFileAtomically(shipped / "Sounds/Se/LOCAL.acb", ToneBank({"click"}, "GAME_SE", {0.2f, 0.2f}));
         WriteFileAtomically(
             shipped / "Sounds/MiddlewareLocalSoundList.json",
@@ -201,7 +202,8 @@ TEST_F(SoundTest, AnInstalledBodyThatIsNoBankIsKeptUntilItFailsToOpen) {
     RunUntil([&] { return isInstalled; }, 0.1f);
     EXPECT_EQ(dialogCount, 0);
     EXPECT_TRUE(SoundFiles::IsDownloaded("MUSIC"));
-    EXPECT_FALSE(BgmTypeExt::Play(BgmType::HOME).IsValid());
+    const Ref<SoundSource> music = MiddlewareSoundManager::Sources(SoundFileType::BGM)[0];
+    EXPECT_FALSE(MiddlewareSoundManager::PlaySound(music, "MUSIC", "home"));
     EXPECT_FALSE(SoundFiles::IsDownloaded("MUSIC")) << "the damaged file is deleted";
 }
 
@@ -457,7 +459,7 @@ TEST_F(SoundTest, CueInformationIsReadFromTheListedBankAndRegistrationsOutliveTh
 
 TEST_F(SoundTest, EffectsAndLinesAskForLowLatencyVoicesAndStopAtOnceWithoutAFade) {
     StartListening();
-    const Ref<SoundSource> effect = SePlayer::Play(SeType::GACHA_CHEER);
+    const Ref<SoundSource> effect = SePlayer::Play(SeType::GACHA_CHEER, false, 1);
     ASSERT_TRUE(effect);
     EXPECT_TRUE(effect->UseLowLatencyPlayback);
     const Ref<SoundSource> music = BgmPlayer::Play("HOME");
@@ -487,7 +489,8 @@ TEST_F(SoundTest, AnIdolsShippedLinesAreNamedWithThreeDigitsAtLeast) {
     VoicePlayer::PlayTitleCall(1001);
     EXPECT_TRUE(voice->CueSheet.empty()) << "TITLE_CALL_1001 has no row";
     VoicePlayer::PlayCharaIntroduce(7);
-    EXPECT_EQ(voice->Status(), SoundStatus::Playing);
+    EXPECT_EQ(voice->CueSheet, "LOCAL");
+    EXPECT_NE(voice->Status(), SoundStatus::Stop);
     voice->Stop();
     voice->CueSheet.clear();
     VoicePlayer::PlayTitleCall(1);

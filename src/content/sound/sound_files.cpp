@@ -91,6 +91,7 @@ void LoadVersionData(string versionFilePath, Action<const SoundFileList&> onSucc
     Start({.Address = std::move(versionFilePath),
            .Timeout = LIST_TIMEOUT_SECONDS,
            .IsTotalTime = true,
+           .IsRequestedLater = true,
            .Accept = accept,
            .OnEnded = [=](bool isLoaded) { isLoaded ? onSuccess(*list) : onFailure(); }});
 }
