@@ -457,6 +457,42 @@ TEST_F(SoundTest, CueInformationIsReadFromTheListedBankAndRegistrationsOutliveTh
     EXPECT_FALSE(MiddlewareSoundManager::GetCueSheet("UNLISTED"));
 }
 
+// A failed start stays failed until the return to the title: later callers only wait.
+TEST_F(SoundTest, CallersAfterAFailedStartWaitUntilTheTitleClearsIt) {
+    served["Sounds/MiddlewareVersionList.json"] = Reply{.Status = 404};
+    EXPECT_FALSE(Start());
+    EXPECT_EQ(dialogCount, 1);
+    TakeRequests(".json");
+    bool isAnswered = false;
+    MiddlewareSoundManager::CallOrAdd([&] { isAnswered = true; });
+    StepSeconds(1);
+    EXPECT_FALSE(isAnswered);
+    EXPECT_THAT(TakeRequests(".json"), IsEmpty());
+
+    served["Sounds/MiddlewareVersionList.json"] = {.Body = Packed(list)};
+    EXPECT_TRUE(Start());
+    EXPECT_FALSE(isAnswered) << "the title's clear drops the callers that waited";
+}
+
+TEST_F(SoundTest, StoppingEveryEffectCallsBackAtOnceOrAfterTheFade) {
+    StartListening();
+    ASSERT_TRUE(SePlayer::Play(SeType::GACHA_CHEER, false, 1));
+    int endCount = 0;
+    const Action<> first = SePlayer::StopAll(0, [&] { ++endCount; });
+    EXPECT_EQ(endCount, 1);
+    EXPECT_EQ(MiddlewareSoundManager::Sources(SoundFileType::SE)[0]->Status(), SoundStatus::Stop);
+    EXPECT_TRUE(SePlayer::StopAll(0) == first) << "the cached do-nothing callback";
+
+    SePlayer::StopAll(1.5f, [&] { endCount += 10; });
+    StepSeconds(1.4f);
+    EXPECT_EQ(endCount, 1);
+    StepSeconds(0.2f);
+    EXPECT_EQ(endCount, 11);
+
+    SePlayer::StopAllIfLoop(1, [&] { endCount += 100; });
+    EXPECT_EQ(endCount, 111) << "no looped effect to wait for";
+}
+
 TEST_F(SoundTest, EffectsAndLinesAskForLowLatencyVoicesAndStopAtOnceWithoutAFade) {
     StartListening();
     const Ref<SoundSource> effect = SePlayer::Play(SeType::GACHA_CHEER, false, 1);
