@@ -536,6 +536,29 @@ TEST_F(SoundTest, AnIdolsShippedLinesAreNamedWithThreeDigitsAtLeast) {
     EXPECT_FALSE(VoiceHandle::GetHandle("VOICE_COMMON_007.acb")) << "the name is taken as it is given";
 }
 
+TEST_F(SoundTest, MusicRestartsWhenAskedAbsolutelyOrAfterAStop) {
+    StartListening();
+    const Ref<SoundSource> music = BgmPlayer::Play(BgmType::HOME);
+    ASSERT_TRUE(music);
+    Hear();
+    const u32 plays = music->PlayCount();
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        u32 playsAfter;
+    } steps[] = {
+        {"asked again", [] { BgmPlayer::Play(BgmType::HOME); }, plays},
+        {"asked absolutely at 1.5 s", [] { BgmPlayer::Play(BgmType::HOME, true, true, 1500); }, plays + 1},
+        {"asked after a stop", [] { BgmPlayer::Stop(0), BgmPlayer::Play(BgmType::HOME); }, plays + 2},
+    };
+    for (const auto& [step, act, playsAfter] : steps) {
+        act();
+        EXPECT_EQ(music->PlayCount(), playsAfter) << step;
+    }
+    BgmPlayer::Play(BgmType::HOME, true, true, 1500);
+    EXPECT_NEAR(music->TimeMs(), 1500, 2);
+}
+
 TEST_F(SoundTest, AFadeEndsTheFrameAfterItsSourceHasStopped) {
     StartListening();
     const Ref<SoundSource> source = MiddlewareSoundManager::Sources(SoundFileType::BGM)[0];
