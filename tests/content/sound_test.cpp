@@ -559,6 +559,28 @@ TEST_F(SoundTest, MusicRestartsWhenAskedAbsolutelyOrAfterAStop) {
     EXPECT_NEAR(music->TimeMs(), 1500, 2);
 }
 
+TEST_F(SoundTest, ACategorysVolumeIsHeldBetweenSilenceAndFull) {
+    for (const auto& [volume, held] : {std::pair{1.5f, 1.0f}, {-0.2f, 0.0f}, {0.3f, 0.3f}}) {
+        SoundCategoryExt::SetCategoryVolume(SoundCategory::GAME_SE, volume);
+        EXPECT_EQ(MiddlewareSoundManager::GetCategoryVolume("GAME_SE"), held) << volume;
+    }
+}
+
+TEST_F(SoundTest, DeletingASheetRemovesItsInstalledFilesAndKeepsTheDevicesList) {
+    Publish("SE_GAME.acb", ToneBank({"click"}, "GAME_SE", {0.2f}));
+    Publish("SE_GAME.awb", ToneBank({"click"}, "GAME_SE", {0.2f}));
+    StartAndInstall();
+    ASSERT_TRUE(CueSheetTypeExt::IsCache(CueSheetType::SE_GAME));
+    const size_t held = MiddlewareSoundManager::LocalVersionList().size();
+    CueSheetTypeExt::Delete(CueSheetType::SE_GAME);
+    EXPECT_FALSE(FileExists(device / "Sounds/SE_GAME.acb"));
+    EXPECT_FALSE(FileExists(device / "Sounds/SE_GAME.awb"));
+    EXPECT_FALSE(CueSheetTypeExt::IsCache(CueSheetType::SE_GAME));
+    EXPECT_EQ(MiddlewareSoundManager::LocalVersionList().size(), held);
+    EXPECT_TRUE(
+        MiddlewareVersionDataExt::FindAtFileName(MiddlewareSoundManager::LocalVersionList(), "SE_GAME.awb"));
+}
+
 TEST_F(SoundTest, AFadeEndsTheFrameAfterItsSourceHasStopped) {
     StartListening();
     const Ref<SoundSource> source = MiddlewareSoundManager::Sources(SoundFileType::BGM)[0];
