@@ -201,9 +201,16 @@ TEST_F(SoundRulesTest, AFileToInstallComesFromItsServerFolderAndGoesToItsInstall
     EXPECT_EQ(MiddlewareFilePathInfo("B.awb", 1, SoundDirectoryType::NONE).DownloadPath,
               SoundFiles::ServerUrl() + "/B.awb?ver=1");
     EXPECT_TRUE(file.IsNotExist());
+    const MiddlewareFilePathInfo slashed("Voice\\A.acb", "Adv\\001", 2,
+                                         SoundDirectoryType::ADV_SCENARIO_VOICE);
+    EXPECT_EQ(slashed.DownloadPath, SoundFiles::ServerUrl() + "/Adv/001/Voice/A.acb?ver=2");
+    EXPECT_EQ(slashed.StoragePath, (Folders::Data() / "Sounds/Temp/AdvScenarioVoice/Voice/A.acb").string());
 
     for (const auto& [path, stem] :
-         {std::pair{"a/b/SE_GAME.acb", "SE_GAME"}, {"x.tar.gz", "x.tar"}, {"NAME", "NAME"}})
+         {std::pair{"a/b/SE_GAME.acb", "SE_GAME"},
+          {"x.tar.gz", "x.tar"},
+          {"NAME", "NAME"},
+          {"Temp\\AdvScenarioVoice\\VOICE_ADV_000000012.awb", "VOICE_ADV_000000012"}})
         EXPECT_EQ(MiddlewareFilePathInfo::ConvertToWithoutExtension(path), stem) << path;
     const SoundFileList files{record,
                               {"SE_GAME.awb", "Se", "SE", 3, "FIRST", "TEMP", 0},

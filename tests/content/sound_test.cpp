@@ -29,6 +29,7 @@ using testing::IsEmpty;
 class SoundTest : public ContentTest {
 protected:
     SoundTest() {
+        CueSheets::Clear(); // The middleware keeps its registrations through `MiddlewareSoundManager::Clear`.
         WriteFileAtomically(shipped / "Sounds/Se/LOCAL.acb", ToneBank({"click"}, "GAME_SE", {0.2f, 0.2f}));
         WriteFileAtomically(
             shipped / "Sounds/MiddlewareLocalSoundList.json",
@@ -93,6 +94,7 @@ TEST_F(SoundTest, InstallsEverythingOnceAndThenOnlyWhatChanged) {
     StartAndInstall();
     EXPECT_THAT(TakeRequests(".acb"), ElementsAre("MUSIC.acb"));
 
+    MiddlewareSoundManager::RemoveCueSheet("MUSIC"); // Registered sheets outlive the return to the title.
     WriteFileAtomically(device / "Sounds/MUSIC.acb", "rotten");
     EXPECT_FALSE(BgmTypeExt::Play(BgmType::HOME).IsValid());
     EXPECT_FALSE(SoundFiles::IsDownloaded("MUSIC"));
@@ -179,9 +181,8 @@ TEST_F(SoundTest, AVoiceSheetIsDownloadedByKindAndId) {
 TEST_F(SoundTest, ABadDownloadEndsInTheDialogAndInstallsNothing) {
     ASSERT_TRUE(Start());
     const Bytes good = served["Sounds/All/MUSIC.acb"].Body;
-    for (const Reply& reply :
-         {Reply{.Status = 404}, Reply{.Body = good, .How = Reply::Delivery::Truncated},
-          Reply{.Body = good, .How = Reply::Delivery::Stalled}, Reply{.Body = ToBytes("<html>")}}) {
+    for (const Reply& reply : {Reply{.Status = 404}, Reply{.Body = good, .How = Reply::Delivery::Truncated},
+                               Reply{.Body = good, .How = Reply::Delivery::Stalled}}) {
         served["Sounds/All/MUSIC.acb"] = reply;
         dialogCount = 0;
         SoundDownloadTask().Play("MUSIC", [] { ADD_FAILURE(); });
@@ -190,6 +191,20 @@ TEST_F(SoundTest, ABadDownloadEndsInTheDialogAndInstallsNothing) {
         EXPECT_FALSE(SoundFiles::IsDownloading());
         EXPECT_THAT(ListFiles(device.Path()), IsEmpty());
     }
+}
+
+// The installer does not look into what it is sent: a body that is no bank is installed, and fails to play.
+TEST_F(SoundTest, AnInstalledBodyThatIsNoBankIsKeptUntilItFailsToOpen) {
+    ASSERT_TRUE(Start());
+    served["Sounds/All/MUSIC.acb"] = Reply{.Body = ToBytes("<html>")};
+    bool isInstalled = false;
+    SoundDownloadTask().Play("MUSIC", [&] { isInstalled = true; });
+    RunUntil([&] { return isInstalled; }, 0.1f);
+    EXPECT_EQ(dialogCount, 0);
+    EXPECT_TRUE(SoundFiles::IsDownloaded("MUSIC"));
+    const Ref<SoundSource> music = MiddlewareSoundManager::Sources(SoundFileType::BGM)[0];
+    EXPECT_FALSE(MiddlewareSoundManager::PlaySound(music, "MUSIC", "home"));
+    EXPECT_FALSE(SoundFiles::IsDownloaded("MUSIC")) << "the damaged file is deleted";
 }
 
 // Unlike a bundle's, a sound file's flags stay from an earlier play: after a failure and then a success it is
@@ -415,6 +430,155 @@ TEST_F(SoundTest, MusicPlaysOnFadesAndFollowsItsSetting) {
     BgmTypeExt::Play(BgmType::GACHA_MENU);
     StepSeconds(1);
     EXPECT_NEAR(Hear(), 0.4f, 0.005f) << "the old piece's fade leaves the new one alone";
+}
+
+TEST_F(SoundTest, CueInformationIsReadFromTheListedBankAndRegistrationsOutliveTheTitle) {
+    StartListening();
+    const Ref<MiddlewareSoundManager> manager = MiddlewareSoundManager::Instance();
+    EXPECT_EQ(MiddlewareSoundManager::GetCueInfo("MUSIC", "gacha").Name, "gacha");
+    const string bankFile = SoundFiles::GetFileFullPath(SoundFiles::FilesOf("MUSIC")[0]), waveFile;
+    ASSERT_TRUE(manager->AddCueSheet("UNLISTED", bankFile, waveFile)->Bank);
+    EXPECT_TRUE(MiddlewareSoundManager::GetCueSheet("UNLISTED"));
+    for (const auto& [sheet, cue] : {std::pair{"", "home"}, {"UNLISTED", "home"}, {"MUSIC", "no such cue"}}) {
+        const CueInfo info = MiddlewareSoundManager::GetCueInfo(sheet, cue);
+        EXPECT_TRUE(info.Name.empty() && info.LengthMs == 0 && info.Id == 0) << sheet << " " << cue;
+    }
+
+    const Ptr<CueSheet> broken = manager->AddCueSheet("BROKEN", "nowhere.acb", "");
+    ASSERT_TRUE(broken);
+    EXPECT_EQ(broken->Name, "BROKEN");
+    EXPECT_FALSE(broken->Bank);
+    EXPECT_FALSE(manager->AddCueSheet("", bankFile, waveFile));
+    EXPECT_FALSE(MiddlewareSoundManager::GetCueSheet(""));
+
+    MiddlewareSoundManager::Clear();
+    EXPECT_TRUE(MiddlewareSoundManager::GetCueSheet("UNLISTED")) << "the middleware keeps its registrations";
+    MiddlewareSoundManager::RemoveCueSheet("UNLISTED");
+    EXPECT_FALSE(MiddlewareSoundManager::GetCueSheet("UNLISTED"));
+}
+
+// A failed start stays failed until the return to the title: later callers only wait.
+TEST_F(SoundTest, CallersAfterAFailedStartWaitUntilTheTitleClearsIt) {
+    served["Sounds/MiddlewareVersionList.json"] = Reply{.Status = 404};
+    EXPECT_FALSE(Start());
+    EXPECT_EQ(dialogCount, 1);
+    TakeRequests(".json");
+    bool isAnswered = false;
+    MiddlewareSoundManager::CallOrAdd([&] { isAnswered = true; });
+    StepSeconds(1);
+    EXPECT_FALSE(isAnswered);
+    EXPECT_THAT(TakeRequests(".json"), IsEmpty());
+
+    served["Sounds/MiddlewareVersionList.json"] = {.Body = Packed(list)};
+    EXPECT_TRUE(Start());
+    EXPECT_FALSE(isAnswered) << "the title's clear drops the callers that waited";
+}
+
+TEST_F(SoundTest, StoppingEveryEffectCallsBackAtOnceOrAfterTheFade) {
+    StartListening();
+    ASSERT_TRUE(SePlayer::Play(SeType::GACHA_CHEER, false, 1));
+    int endCount = 0;
+    const Action<> first = SePlayer::StopAll(0, [&] { ++endCount; });
+    EXPECT_EQ(endCount, 1);
+    EXPECT_EQ(MiddlewareSoundManager::Sources(SoundFileType::SE)[0]->Status(), SoundStatus::Stop);
+    EXPECT_TRUE(SePlayer::StopAll(0) == first) << "the cached do-nothing callback";
+
+    SePlayer::StopAll(1.5f, [&] { endCount += 10; });
+    StepSeconds(1.4f);
+    EXPECT_EQ(endCount, 1);
+    StepSeconds(0.2f);
+    EXPECT_EQ(endCount, 11);
+
+    SePlayer::StopAllIfLoop(1, [&] { endCount += 100; });
+    EXPECT_EQ(endCount, 111) << "no looped effect to wait for";
+}
+
+TEST_F(SoundTest, EffectsAndLinesAskForLowLatencyVoicesAndStopAtOnceWithoutAFade) {
+    StartListening();
+    const Ref<SoundSource> effect = SePlayer::Play(SeType::GACHA_CHEER, false, 1);
+    ASSERT_TRUE(effect);
+    EXPECT_TRUE(effect->UseLowLatencyPlayback);
+    const Ref<SoundSource> music = BgmPlayer::Play("HOME");
+    ASSERT_TRUE(music);
+    EXPECT_FALSE(music->UseLowLatencyPlayback);
+
+    bool hasEnded = false;
+    EXPECT_FALSE(MiddlewareSoundManager::StopSound(music, 0, [&] { hasEnded = true; }));
+    EXPECT_TRUE(hasEnded);
+    EXPECT_EQ(music->Status(), SoundStatus::Stop);
+}
+
+TEST_F(SoundTest, AButtonOfNoKindAsksForTheLocalEffectNone) {
+    StartListening();
+    const Ref<SoundSource> first = MiddlewareSoundManager::Sources(SoundFileType::SE)[0];
+    ButtonSeTypeExtensions::Play(BUTTON_SE_TYPE::NONE);
+    EXPECT_TRUE(first->CueName.empty()) << "silent without a row";
+    LocalSeTable::LoadFromCsv("DECISION_01,LOCAL,click,\nNONE,LOCAL,click,\n");
+    ButtonSeTypeExtensions::Play(BUTTON_SE_TYPE::NONE);
+    EXPECT_EQ(first->CueName, "click");
+}
+
+TEST_F(SoundTest, AnIdolsShippedLinesAreNamedWithThreeDigitsAtLeast) {
+    StartListening();
+    LocalVoiceTable::LoadFromCsv("CHARA_INTRODUCE_007,LOCAL,click,\nTITLE_CALL_001,LOCAL,click,\n");
+    const Ref<SoundSource> voice = MiddlewareSoundManager::Sources(SoundFileType::VOICE)[0];
+    VoicePlayer::PlayTitleCall(1001);
+    EXPECT_TRUE(voice->CueSheet.empty()) << "TITLE_CALL_1001 has no row";
+    VoicePlayer::PlayCharaIntroduce(7);
+    EXPECT_EQ(voice->CueSheet, "LOCAL");
+    EXPECT_NE(voice->Status(), SoundStatus::Stop);
+    voice->Stop();
+    voice->CueSheet.clear();
+    VoicePlayer::PlayTitleCall(1);
+    EXPECT_EQ(voice->CueSheet, "LOCAL");
+
+    EXPECT_TRUE(VoiceHandle::GetHandle("VOICE_COMMON_007"));
+    EXPECT_FALSE(VoiceHandle::GetHandle("VOICE_COMMON_007.acb")) << "the name is taken as it is given";
+}
+
+TEST_F(SoundTest, MusicRestartsWhenAskedAbsolutelyOrAfterAStop) {
+    StartListening();
+    const Ref<SoundSource> music = BgmPlayer::Play(BgmType::HOME);
+    ASSERT_TRUE(music);
+    Hear();
+    const u32 plays = music->PlayCount();
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        u32 playsAfter;
+    } steps[] = {
+        {"asked again", [] { BgmPlayer::Play(BgmType::HOME); }, plays},
+        {"asked absolutely at 1.5 s", [] { BgmPlayer::Play(BgmType::HOME, true, true, 1500); }, plays + 1},
+        {"asked after a stop", [] { BgmPlayer::Stop(0), BgmPlayer::Play(BgmType::HOME); }, plays + 2},
+    };
+    for (const auto& [step, act, playsAfter] : steps) {
+        act();
+        EXPECT_EQ(music->PlayCount(), playsAfter) << step;
+    }
+    BgmPlayer::Play(BgmType::HOME, true, true, 1500);
+    EXPECT_NEAR(music->TimeMs(), 1500, 2);
+}
+
+TEST_F(SoundTest, ACategorysVolumeIsHeldBetweenSilenceAndFull) {
+    for (const auto& [volume, held] : {std::pair{1.5f, 1.0f}, {-0.2f, 0.0f}, {0.3f, 0.3f}}) {
+        SoundCategoryExt::SetCategoryVolume(SoundCategory::GAME_SE, volume);
+        EXPECT_EQ(MiddlewareSoundManager::GetCategoryVolume("GAME_SE"), held) << volume;
+    }
+}
+
+TEST_F(SoundTest, DeletingASheetRemovesItsInstalledFilesAndKeepsTheDevicesList) {
+    Publish("SE_GAME.acb", ToneBank({"click"}, "GAME_SE", {0.2f}));
+    Publish("SE_GAME.awb", ToneBank({"click"}, "GAME_SE", {0.2f}));
+    StartAndInstall();
+    ASSERT_TRUE(CueSheetTypeExt::IsCache(CueSheetType::SE_GAME));
+    const size_t held = MiddlewareSoundManager::LocalVersionList().size();
+    CueSheetTypeExt::Delete(CueSheetType::SE_GAME);
+    EXPECT_FALSE(FileExists(device / "Sounds/SE_GAME.acb"));
+    EXPECT_FALSE(FileExists(device / "Sounds/SE_GAME.awb"));
+    EXPECT_FALSE(CueSheetTypeExt::IsCache(CueSheetType::SE_GAME));
+    EXPECT_EQ(MiddlewareSoundManager::LocalVersionList().size(), held);
+    EXPECT_TRUE(
+        MiddlewareVersionDataExt::FindAtFileName(MiddlewareSoundManager::LocalVersionList(), "SE_GAME.awb"));
 }
 
 TEST_F(SoundTest, AFadeEndsTheFrameAfterItsSourceHasStopped) {

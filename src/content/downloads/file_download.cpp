@@ -54,9 +54,10 @@ float StallClock::Step(float progress, float deltaTime) {
 }
 
 Routine Download(FileDownload download) {
+    if (download.IsRequestedLater) co_await Wait::NextFrame();
     const Fetch fetch(download.Address);
     StallClock clock(download.IsTotalTime);
-    co_await Wait::NextFrame();
+    if (!download.IsRequestedLater) co_await Wait::NextFrame();
     while (!fetch.IsDone()) {
         const float progress = fetch.Progress();
         download.OnProgress(progress);

@@ -19,6 +19,8 @@ struct FileDownload {
     /// Unscaled seconds, counted while the progress stands still or, with `IsTotalTime`, from the start.
     float Timeout = DOWNLOAD_STALL_SECONDS;
     bool IsTotalTime = false;
+    /// Waits a frame before the request is made, rather than after.
+    bool IsRequestedLater = false;
     /// Takes the whole file, and throws to refuse it.
     Action<const Bytes&> Accept;
     Action<float> OnProgress = {};

@@ -12,7 +12,7 @@ class SceneNode;
 /// Music, one piece at a time: `BgmTypeExt::Play(BgmType::HOME)`.
 namespace BgmPlayer {
 
-constexpr string_view IgnoreBgmName = "NONE";
+inline string IgnoreBgmName = "NONE";
 
 /// Takes the music's source; until then nothing plays.
 void Init(List<Ref<SoundSource>> sources);

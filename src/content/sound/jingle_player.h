@@ -12,7 +12,7 @@ class SceneNode;
 namespace JinglePlayer {
 
 /// The name of no jingle.
-constexpr string_view IgnoreJingleName = "NONE";
+inline string IgnoreJingleName = "NONE";
 
 /// Takes the jingles' source; until then nothing plays.
 void Init(List<Ref<SoundSource>> sources);

@@ -12,6 +12,7 @@
 #include "core/strings.h"
 #include "core/task.h"
 #include "platform/audio/audio.h"
+#include "platform/net/fetch.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/time.h"
 
@@ -28,7 +29,11 @@ struct State {
 
 State g_state;
 
-const FrameHook clearOnReset(FramePhase::Reset, [] { MiddlewareSoundManager::Clear(); });
+/// A reset drops the middleware's registrations with everything else; the return to the title keeps them.
+const FrameHook clearOnReset(FramePhase::Reset, [] {
+    MiddlewareSoundManager::Clear();
+    CueSheets::Clear();
+});
 
 /// Calls the queued callbacks in the order they came, and empties the queue.
 void CallAll(List<Action<>>& callbacks) {
@@ -99,6 +104,19 @@ void MiddlewareSoundManager::OnCreate() {
     g_state.Instance = this;
     DontDestroyOnLoad();
     if (m_initializeOnCreate) MiddlewareInit({});
+}
+
+void MiddlewareSoundManager::OnDestroy() {
+    if (!g_state.Instance || g_state.Instance == this) SoundFiles::StopDownloads();
+}
+
+void MiddlewareSoundManager::RegisterAcf(const string& acfFilePath) {
+    if (!FileExists(acfFilePath)) Log::Warning("There is no sound configuration \"{}\"", acfFilePath);
+    m_acfFilePath = acfFilePath;
+}
+
+void MiddlewareSoundManager::UnregisterAcf() {
+    m_acfFilePath.clear();
 }
 
 void MiddlewareSoundManager::MiddlewareInit(Action<> onEnded) {
@@ -234,7 +252,6 @@ void MiddlewareSoundManager::Clear() {
     if (g_state.Instance) g_state.Instance->DestroySceneObject();
     g_state = {};
     SoundFiles::Clear();
-    CueSheets::Clear();
 }
 
 bool MiddlewareSoundManager::SafeAddCueSheet(const string& cueSheetName, bool isLocalSound) {
@@ -245,33 +262,50 @@ bool MiddlewareSoundManager::SafeAddCueSheet(const string& cueSheetName, bool is
     if (!isLocalSound && (!FileExists(bankFile) || (!waveFile.empty() && !FileExists(waveFile))))
         return false;
     if (!g_state.Instance) return false;
-    const Ptr<SoundBank> bank = g_state.Instance->AddCueSheet(cueSheetName, bankFile, waveFile);
+    const Ptr<SoundBank> bank = g_state.Instance->AddCueSheet(cueSheetName, bankFile, waveFile)->Bank;
     // A downloaded bank that does not open is damaged: it goes, so that it is downloaded again.
     if (!bank && !isLocalSound) SoundFiles::Delete(cueSheetName);
     return bool(bank);
 }
 
-Ptr<SoundBank> MiddlewareSoundManager::AddCueSheet(const string& sheetName, const string& acbFilePath,
-                                                   const string& awbFilePath) {
+Ptr<CueSheet> MiddlewareSoundManager::AddCueSheet(const string& sheetName, const string& acbFilePath,
+                                                  const string& awbFilePath) {
     if (sheetName.empty()) return {};
-    const Ptr<SoundBank> bank = LoadAcbFile(acbFilePath, awbFilePath);
-    if (bank) CueSheets::Add(sheetName, bank);
-    return bank;
+    const auto sheet = New<CueSheet>(CueSheet{sheetName, LoadAcbFile(acbFilePath, awbFilePath)});
+    CueSheets::Add(sheetName, sheet->Bank);
+    return sheet;
 }
 
-Ptr<SoundBank> MiddlewareSoundManager::LoadAcbFile(const string& acbFile, const string& awbFile) {
+void MiddlewareSoundManager::RemoveCueSheet(string_view cueSheetName) {
+    if (!cueSheetName.empty()) CueSheets::Remove(cueSheetName);
+}
+
+Ptr<SoundBank> MiddlewareSoundManager::GetCueSheet(string_view cueSheetName) {
+    return cueSheetName.empty() ? nullptr : CueSheets::Find(cueSheetName);
+}
+
+Ptr<SoundBank> MiddlewareSoundManager::LoadAcbFile(const string& acbFile, const string& awbFile,
+                                                   const Ptr<SoundBinder>& binder) {
     if (acbFile.empty()) return {};
+    // Without a binder, a path relative to the shipped content is read below the shipped content's folder.
+    const auto place = [&binder](const string& file) {
+        if (binder || file.empty() || std::filesystem::path(file).is_absolute()) return file;
+        return Fetch::LocalPath(file).value_or(file);
+    };
+    const string bankFile = place(acbFile), waveFile = place(awbFile);
     Ptr<SoundBank> bank;
     Guarded(
-        "cue sheet", [&] { bank = New<SoundBank>(acbFile, awbFile); }, LogLevel::Warning);
+        "cue sheet",
+        [&] { bank = binder ? binder->Open(bankFile, waveFile) : New<SoundBank>(bankFile, waveFile); },
+        LogLevel::Warning);
     return bank;
 }
 
 CueInfo MiddlewareSoundManager::GetCueInfo(const string& cueSheetName, string_view cueName) {
     if (cueSheetName.empty()) return {};
     const auto [bankFile, waveFile] = FilesOf(cueSheetName);
-    const Ptr<SoundBank> loaded = CueSheets::Find(cueSheetName),
-                         bank = loaded ? loaded : LoadAcbFile(bankFile, waveFile);
+    if (bankFile.empty()) return {};
+    const Ptr<SoundBank> bank = LoadAcbFile(bankFile, waveFile);
     const CueInfo* cue = bank ? bank->Find(cueName) : nullptr;
     return cue ? *cue : CueInfo();
 }
@@ -293,6 +327,7 @@ void MiddlewareSoundManager::PlaySoundCore(const Ref<SoundSource>& source, const
     source->SetVolume(options.Volume);
     source->IsLoop = options.IsLoop;
     source->Use3dPositioning = options.Use3dPositioning;
+    source->UseLowLatencyPlayback = options.UseLowLatencyPlayback;
     if (!options.EnableDuplicate) source->Stop();
     onSuccess(source->Play());
 }

@@ -14,11 +14,24 @@ struct PlayOptions {
     bool EnableDuplicate = false; ///< Lets what the source is playing go on.
     bool IsLoop = false;
     bool Use3dPositioning = false;
-    /// Taken for the players' sake; every cue of this sound layer starts on the next mix anyway.
-    bool UseLowLatencyPlayback = false;
+    bool UseLowLatencyPlayback = false; ///< From the device's low-latency voices, for effects and lines.
     /// A bank shipped inside the game: its files are not looked for first, and a damaged one is not deleted,
     /// as nothing would download it again.
     bool IsLocalSound = false;
+};
+
+/// A cue sheet as the manager registered it: its name, and its bank when that opened.
+struct CueSheet {
+    string Name;
+    Ptr<SoundBank> Bank;
+};
+
+/// Opens banks from somewhere else than the two files, such as the inside of another archive.
+class SoundBinder {
+public:
+    virtual ~SoundBinder() = default;
+    /// Throws when the bank cannot be opened.
+    virtual Ptr<SoundBank> Open(const string& acbFile, const string& awbFile) = 0;
 };
 
 /// The root of the sound system scene: owns the players' sources, starts sound up, and loads cue sheets.
@@ -84,18 +97,22 @@ public:
     /// Loads the bank unless it is loaded. False before the initialisation, and when the files are not on the
     /// device. Damaged ones are deleted, so that they are downloaded again.
     static bool SafeAddCueSheet(const string& cueSheetName, bool isLocalSound = false);
-    static void RemoveCueSheet(string_view cueSheetName) { CueSheets::Remove(cueSheetName); }
+    /// Nothing for an empty name.
+    static void RemoveCueSheet(string_view cueSheetName);
     static void RemoveCueSheets(const List<string>& cueSheetNames);
     /// Only once sound is initialised.
     static void SafeRemoveCueSheet(string_view cueSheetName);
-    /// Registers the sheet under its name and gives its bank; none for an empty name, or a bank that does not
-    /// open.
-    Ptr<SoundBank> AddCueSheet(const string& sheetName, const string& acbFilePath, const string& awbFilePath);
-    /// Opens a bank outside the registry; none for an empty path, or a bank that does not open.
-    static Ptr<SoundBank> LoadAcbFile(const string& acbFile, const string& awbFile);
-    /// Empty when the sheet is not loaded.
-    static Ptr<SoundBank> GetCueSheet(string_view cueSheetName) { return CueSheets::Find(cueSheetName); }
-    /// The default record when there is no such cue.
+    /// Registers the sheet under its name, with its bank or without one when that does not open; none for an
+    /// empty name.
+    Ptr<CueSheet> AddCueSheet(const string& sheetName, const string& acbFilePath, const string& awbFilePath);
+    /// Opens a bank outside the registry, through `binder` when there is one; none for an empty path, or a
+    /// bank that does not open. Without a binder a relative path is one below the shipped content.
+    static Ptr<SoundBank> LoadAcbFile(const string& acbFile, const string& awbFile,
+                                      const Ptr<SoundBinder>& binder = {});
+    /// Empty for an empty name, or when the sheet is not loaded.
+    static Ptr<SoundBank> GetCueSheet(string_view cueSheetName);
+    /// Opens the bank of the sheet's files in the global list and reads the cue; the default record when the
+    /// sheet is not listed, its bank does not open or it has no such cue.
     static CueInfo GetCueInfo(const string& cueSheetName, string_view cueName);
 
     /// False, leaving the source alone, when the cue sheet cannot be loaded. Else the source is given the cue
@@ -134,6 +151,12 @@ public:
     /// The first of `list` that has been given no cue; empty when there is none.
     static Ref<SoundSource> GetUnuseSoundSource(const List<Ref<SoundSource>>& list);
 
+    /// The mixer's own configuration is built in: the file is only remembered, and a missing one is a
+    /// warning.
+    void RegisterAcf(const string& acfFilePath);
+    void UnregisterAcf();
+    const string& AcfFilePath() const { return m_acfFilePath; }
+
     /// The sources of one player; none without an instance.
     static List<Ref<SoundSource>> Sources(SoundFileType kind);
     /// The first of them, once sound is initialised.
@@ -141,6 +164,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// The instance's downloads and installs end with it.
+    void OnDestroy() override;
     /// `numberOfCreate` children of a child "<baseName>Sources" of `root`, each with a source.
     static List<Ref<SoundSource>> CreateSources(const Ref<SceneNode>& root, string_view baseName,
                                                 int numberOfCreate);
@@ -157,6 +182,7 @@ private:
     /// Callers of `MiddlewareInit` that came while a measurement was under way: served by its end.
     List<Action<>> m_onMeasured;
     std::map<SoundFileType, List<Ref<SoundSource>>> m_sources;
+    string m_acfFilePath;
     KELM_FIELDS(m_middlewareRoot, m_initializeOnCreate)
 };
 

@@ -163,10 +163,11 @@ SeType ButtonSeTypeExtensions::ToSeType(BUTTON_SE_TYPE type) {
 }
 
 void ButtonSeTypeExtensions::Play(BUTTON_SE_TYPE type) {
-    if (ToLocalSeType(type) != LocalSeType::NONE)
-        LocalSeTypeExt::Play(ToLocalSeType(type));
-    else if (ToSeType(type) != SeType::NONE)
+    // A kind of neither table asks for the local effect "NONE", which is silent without such a row.
+    if (ToLocalSeType(type) == LocalSeType::NONE && ToSeType(type) != SeType::NONE)
         SeTypeExt::Play(ToSeType(type));
+    else
+        LocalSeTypeExt::Play(ToLocalSeType(type));
 }
 
 } // namespace kelm

@@ -13,7 +13,7 @@ namespace kelm {
 namespace SePlayer {
 
 /// The name of no effect.
-constexpr string_view IgnoreSeName = "NONE";
+inline string IgnoreSeName = "NONE";
 
 /// Takes the pool that every effect plays on; until then nothing plays.
 void Init(List<Ref<SoundSource>> sources);

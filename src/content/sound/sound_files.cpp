@@ -91,6 +91,7 @@ void LoadVersionData(string versionFilePath, Action<const SoundFileList&> onSucc
     Start({.Address = std::move(versionFilePath),
            .Timeout = LIST_TIMEOUT_SECONDS,
            .IsTotalTime = true,
+           .IsRequestedLater = true,
            .Accept = accept,
            .OnEnded = [=](bool isLoaded) { isLoaded ? onSuccess(*list) : onFailure(); }});
 }
@@ -217,10 +218,7 @@ List<MiddlewareFilePathInfo> CreatePath(string_view fileName, SoundDirectoryType
 void PreInstall(const MiddlewareFilePathInfo& fileInfo, Action<> onCompleted, Action<> onError,
                 Action<float> onUpdate, float timeout) {
     const auto accept = [fileInfo](const Bytes& file) {
-        const ZipArchive checked(file, fileInfo.FileName);
         WriteFileAtomically(fileInfo.StoragePath, file);
-        CueSheets::Remove(MiddlewareFilePathInfo::ConvertToWithoutExtension(
-            fileInfo.FileName)); // An older version may be loaded.
         UpdateLocalVersion(fileInfo.FileName);
     };
     const auto onEnded = [=](bool isInstalled) {
@@ -271,9 +269,13 @@ void CleanCache(Action<> onCompleted) {
     onCompleted();
 }
 
-void Clear() {
+void StopDownloads() {
     for (const RoutineId id : std::exchange(g_downloads, {})) Routines::Stop(id);
     g_installList.clear();
+}
+
+void Clear() {
+    StopDownloads();
     g_global.clear();
     g_local.clear();
 }
@@ -295,9 +297,14 @@ void SoundDirectoryTypeExt::Refresh(SoundDirectoryType type) {
 MiddlewareFilePathInfo::MiddlewareFilePathInfo(string name, string_view dirPath, int version,
                                                SoundDirectoryType type)
     : m_dirType(type), FileName(std::move(name)), Version(version) {
-    DownloadPath = fmt::format("{}?ver={}",
-                               JoinAddress(SoundFiles::ServerUrl(), JoinAddress(dirPath, FileName)), version);
-    StoragePath = (std::filesystem::path(SoundDirectoryTypeExt::GetFolderFullPath(type)) / FileName).string();
+    const auto slashed = [](string path) {
+        std::ranges::replace(path, '\\', '/');
+        return path;
+    };
+    DownloadPath = fmt::format(
+        "{}?ver={}", slashed(JoinAddress(SoundFiles::ServerUrl(), JoinAddress(dirPath, FileName))), version);
+    StoragePath = slashed(JoinAddress(SoundDirectoryTypeExt::GetFolderFullPath(SoundDirectoryType::NONE),
+                                      JoinAddress(SoundDirectoryTypeExt::GetFolderPath(type), FileName)));
 }
 
 bool MiddlewareFilePathInfo::IsExist() const {
@@ -310,7 +317,7 @@ void MiddlewareFilePathInfo::Delete() const {
 }
 
 string MiddlewareFilePathInfo::ConvertToWithoutExtension(string_view path) {
-    path = path.substr(path.rfind('/') + 1);
+    path = path.substr(path.find_last_of("/\\") + 1);
     return string(path.substr(0, path.rfind('.')));
 }
 

@@ -104,6 +104,8 @@ void Refresh(SoundDirectoryType folder);
 void RefreshTempDirectory();
 /// Deletes every installed file. The global list stays empty until `LoadGlobalVersion`.
 void CleanCache(Action<> onCompleted = {});
+/// Ends all downloads and installs without a callback.
+void StopDownloads();
 /// Ends all downloads without a callback, and forgets the global and the device's list.
 void Clear();
 

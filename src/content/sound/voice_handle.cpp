@@ -21,7 +21,11 @@ string VoiceFileTypeExt::GetCueSheetName(VoiceFileType self, u32 id) {
 }
 
 Ptr<VoiceHandle> VoiceHandle::GetHandle(const string& cueSheetName) {
-    return SoundFiles::FilesOf(cueSheetName).empty() ? nullptr : New<VoiceHandle>(cueSheetName);
+    const auto isOfSheet = [&cueSheetName](const MiddlewareVersionData& record) {
+        return MiddlewareFilePathInfo::ConvertToWithoutExtension(record.FileName) == cueSheetName;
+    };
+    return std::ranges::any_of(SoundFiles::GlobalVersionList(), isOfSheet) ? New<VoiceHandle>(cueSheetName)
+                                                                           : nullptr;
 }
 
 Ptr<VoiceHandle> VoiceHandle::GetHandle(VoiceFileType type, u32 id) {

@@ -2,6 +2,7 @@
 
 #include "content/sound/cue_sheet.h"
 #include "content/sound/middleware_sound_manager.h"
+#include "core/format.h"
 #include "core/random_utils.h"
 #include "core/strings.h"
 #include "master/sound/sound.h"
@@ -18,8 +19,9 @@ Ref<SoundSource> FirstSource() {
     return m_sources && !m_sources->empty() ? (*m_sources)[0] : nullptr;
 }
 
-constexpr string_view CHARA_INTORODUCE_VOICE_NAME_FORMAT = "CHARA_INTRODUCE_{:03}";
-constexpr string_view TITLE_CALL_VOICE_NAME_FORMAT = "TITLE_CALL_{:03}";
+string LineName(const string& format, u32 charaId) {
+    return FormatWith(format, fmt::format("{:03}", charaId));
+}
 
 template <class Row>
 Ref<SoundSource> PlayRow(const Ptr<Row>& row, bool isLoop, float volume) {
@@ -131,11 +133,11 @@ Action<> VoicePlayer::Stop(float fadeTime, Action<> onEnded) {
 }
 
 void VoicePlayer::PlayTitleCall(u32 charaId) {
-    PlayLocalVoice(fmt::format(fmt::runtime(TITLE_CALL_VOICE_NAME_FORMAT), charaId), false, 1);
+    PlayLocalVoice(LineName(TITLE_CALL_VOICE_NAME_FORMAT, charaId), false, 1);
 }
 
 void VoicePlayer::PlayCharaIntroduce(u32 charaId) {
-    PlayLocalVoice(fmt::format(fmt::runtime(CHARA_INTORODUCE_VOICE_NAME_FORMAT), charaId), false, 1);
+    PlayLocalVoice(LineName(CHARA_INTORODUCE_VOICE_NAME_FORMAT, charaId), false, 1);
 }
 
 void VoicePlayer::StopCharaIntroduce() {

@@ -19,7 +19,10 @@ concept ICharaId = requires(const T& chara) {
 /// Voices, on one source. A new line does not stop the one before: callers do.
 namespace VoicePlayer {
 
-inline constexpr string_view IgnoreVoiceName = "NONE";
+inline string IgnoreVoiceName = "NONE";
+/// The names of the shipped lines of an idol; "{0}" is the idol's id, at least three digits.
+inline string CHARA_INTORODUCE_VOICE_NAME_FORMAT = "CHARA_INTRODUCE_{0}";
+inline string TITLE_CALL_VOICE_NAME_FORMAT = "TITLE_CALL_{0}";
 
 /// Takes the voices' source; until then nothing plays.
 void Init(List<Ref<SoundSource>> sources);

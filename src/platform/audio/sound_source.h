@@ -22,6 +22,8 @@ public:
     int StartTime = 0; ///< Milliseconds into the cue.
     bool IsLoop = false;
     bool Use3dPositioning = false; ///< Heard from this object's place, by the `SoundListener`.
+    /// From the device's low-latency voices. Every cue here starts on the next mix, so it changes nothing.
+    bool UseLowLatencyPlayback = false;
 
     /// Starts the cue beside whatever is playing. A missing or damaged cue is a warning, and gives a playback
     /// that is already removed.
