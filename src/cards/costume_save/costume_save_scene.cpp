@@ -8,6 +8,7 @@
 #include "cards/costume_save/costume_sets.h"
 #include "cards/name_dialog.h"
 #include "core/list_helpers.h"
+#include "core/names/common_atlas.h"
 #include "core/sequence.h"
 #include "core/strings.h"
 #include "core/task.h"
@@ -65,8 +66,9 @@ public:
         const bool isValid = m_data->IsValid();
         m_validBaseUI->SetActive(isValid);
         m_invalidBaseUI->SetActive(!isValid);
-        m_validBaseUI->SetSpriteName(m_isLoad ? "base_cosload" : "base_cossave");
-        m_invalidBaseUI->SetSpriteName(m_isLoad ? "base_cosload_off" : "base_cossave_off");
+        m_validBaseUI->SetSpriteName(m_isLoad ? CommonAtlas::base_cosload : CommonAtlas::base_cossave);
+        m_invalidBaseUI->SetSpriteName(m_isLoad ? CommonAtlas::base_cosload_off
+                                                : CommonAtlas::base_cossave_off);
         for (const Ref<UICostumeIcon>& icon : m_costumeIconList) icon->mReleasedOrHold({});
         SetIsLoad(m_isLoad);
         if (!isValid) return;

@@ -4,6 +4,7 @@
 // between them, which the preprocessor walks in one pass however long it is.
 
 #include "base/fields.h"
+#include "base/name_hash.h"
 #include "core/format.h"
 
 /// `(button_close)` is a constant that holds its own name, less the underscore that a leading digit needs.
@@ -96,16 +97,6 @@ constexpr bool IsGetterOf(string_view getter, string_view pattern) {
     for (size_t i = begin; i < nameLength; ++i)
         if (name[i] == '/') name[i] = '_';
     return getter.starts_with("get_") && getter.substr(4) == string_view(name + begin, nameLength - begin);
-}
-
-/// The CRC-32 by which an animator knows a name.
-constexpr i32 NameHash(string_view name) {
-    u32 crc = ~0u;
-    for (const char c : name) {
-        crc ^= static_cast<u8>(c);
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (crc & 1 ? 0xEDB88320u : 0);
-    }
-    return static_cast<i32>(~crc);
 }
 
 } // namespace kelm

@@ -1,9 +1,9 @@
 #include "platform/animation/animator_controller.h"
 
+#include "base/name_hash.h"
 #include "base/runtime_record.h"
 
 #include <map>
-#include <zlib.h>
 
 namespace kelm {
 namespace {
@@ -32,8 +32,7 @@ void StateBehaviourType::Add(const std::type_info& id, StateBehaviourType type) 
     AddRuntimeRecord(id, type.record);
 }
 
-AnimatorId::AnimatorId(string_view name)
-    : hash(static_cast<i32>(crc32_z(0, reinterpret_cast<const Bytef*>(name.data()), name.size()))) {}
+AnimatorId::AnimatorId(string_view name) : hash(NameHash(name)) {}
 
 Ptr<StateBehaviour> AnimatorController::Behaviour::Create() const {
     const Ptr<StateBehaviour> behaviour = type->create();

@@ -22,18 +22,18 @@ KELM_COMPONENT(UIWindowTitleBase)
 KELM_COMPONENT(UIWindowTitleLabel)
 
 const std::array<UIWindowCloseButton::Data, 1> UIWindowCloseButton::DATA_LIST = {{
-    {"window", -13, -18},
+    {CommonAtlas::window, -13, -18},
 }};
 
 const std::array<UIWindowStripe::Data, 3> UIWindowStripe::DATA_LIST = {{
-    {"window_frame_tab", 1, 1, 4, 4},
-    {"window", 4, 3, 10, 9},
-    {"window_b", 4, 3, 10, 9},
+    {CommonAtlas::window_frame_tab, 1, 1, 4, 4},
+    {CommonAtlas::window, 4, 3, 10, 9},
+    {CommonAtlas::window_b, 4, 3, 10, 9},
 }};
 
 const std::array<UIWindowTitleBase::Data, 2> UIWindowTitleBase::DATA_LIST = {{
-    {"window", "window_title", 31, 12},
-    {"window_b", "window_title", 31, 12},
+    {CommonAtlas::window, CommonAtlas::window_title, 31, 12},
+    {CommonAtlas::window_b, CommonAtlas::window_title, 31, 12},
 }};
 
 namespace {
@@ -90,7 +90,16 @@ void UIWindowPart::DoFindBase() {
 void UIWindowChangeArrow::DoApply() {
     const Ref<Sprite> sprite = GetComponent<Sprite>();
     if (!sprite || m_type == Type::NONE) return;
-    sprite->SetSpriteName(m_type == Type::UP ? "icon_arrowtrpl" : "icon_arrowtrpl_blue");
+    sprite->SetSpriteName(m_type == Type::UP ? CommonAtlas::icon_arrowtrpl
+                                             : CommonAtlas::icon_arrowtrpl_blue);
+}
+
+void UIWindowChangeContent::DoApply() {
+    ApplyPlate(CommonAtlas::base_text_arrow_r_gray, 312, 212);
+}
+
+void UIWindowChangeTitle::DoApply() {
+    ApplyPlate(CommonAtlas::base_text_arrow_blue, 206, 306);
 }
 
 void UIWindowChangePlate::ApplyPlate(string_view spriteName, float width, float largeWidth) {

@@ -67,13 +67,13 @@ private:
 /// The grey plate that holds a value and where it goes; `LARGE` leaves the caption more room.
 class UIWindowChangeContent : public UIWindowChangePlate {
 protected:
-    void DoApply() override { ApplyPlate("base_text_arrow_r_gray", 312, 212); }
+    void DoApply() override;
 };
 
 /// The blue caption plate beside a `UIWindowChangeContent`.
 class UIWindowChangeTitle : public UIWindowChangePlate {
 protected:
-    void DoApply() override { ApplyPlate("base_text_arrow_blue", 206, 306); }
+    void DoApply() override;
 };
 
 /// The close button in the window's top right corner, for the window sprites of its table.
