@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "base/checkout.h"
+#include "content/bundles/asset_bundle_accesor.h"
 #include "master/cards/costume.h"
 #include "master/charas/chara.h"
 #include "master/master_manager.h"
@@ -23,6 +24,8 @@ void CostumeSwap(benchmark::State& state) {
     const Ptr<AssetSource> content = MakeFolderSource(CheckoutPath("build/content/files"));
     Assets::Mount(content);
     MasterManager::LoadFolder(CheckoutPath("assets/master"));
+    // The content is mounted as a folder, with no bundle list to read.
+    AssetBundleAccesor::MarkListRead();
     const auto parameter = New<IdolModelCreateParameter>(1, IdolModelMode::CostumeEdit, CharaTable::List()[0],
                                                          Vec3(0), ModelIdOf(101), ModelIdOf(201), 0, 0, 0);
     const auto manager = SceneObject::Create("Idols")->AddComponent<IdolModelManager>();

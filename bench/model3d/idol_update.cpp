@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "base/checkout.h"
+#include "content/bundles/asset_bundle_accesor.h"
 #include "master/charas/chara.h"
 #include "master/live/music.h"
 #include "master/master_manager.h"
@@ -27,9 +28,10 @@ List<Ref<IdolModel>> CreateIdols() {
     const auto manager = SceneObject::Create("Idols")->AddComponent<IdolModelManager>();
     manager->CreateLoadListForLive(parameters, {}, music);
     manager->CreateForLiveScene({});
-    for (int frame = 0; frame < 1000 && manager->GetIdolModels().size() < IDOL_COUNT; ++frame)
+    const auto built = [&] { return manager->GetIdolModels().value_or(List<Ref<IdolModel>>{}); };
+    for (int frame = 0; frame < 1000 && built().size() < IDOL_COUNT; ++frame)
         Frame::Step(FRAME_SECONDS, false);
-    return manager->GetIdolModels();
+    return built();
 }
 
 /// One frame of ten dancing idols: animators, IK, springs, gaze and skin matrices.
@@ -37,6 +39,8 @@ void IdolUpdate(benchmark::State& state) {
     const Ptr<AssetSource> content = MakeFolderSource(CheckoutPath("build/content/files"));
     Assets::Mount(content);
     MasterManager::LoadFolder(CheckoutPath("assets/master"));
+    // The content is mounted as a folder, with no bundle list to read.
+    AssetBundleAccesor::MarkListRead();
     const List<Ref<IdolModel>> idols = CreateIdols();
     if (idols.size() < IDOL_COUNT) state.SkipWithError("the sample content is not built");
 
