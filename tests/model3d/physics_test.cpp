@@ -208,8 +208,8 @@ TEST_F(SkirtPanels, WeighThePushByTheKneesSidewaysDistance) {
     }
 }
 
-// A knee whose lowest point lies on the hinge axis, below a plate lifted above the hinge, is at angle 0 to the
-// plate's direction: even a panel that follows a push of 180 degrees stays at rest.
+// A knee whose lowest point lies on the hinge axis, below a plate lifted above the hinge, is at angle 0 to
+// the plate's direction: even a panel that follows a push of 180 degrees stays at rest.
 TEST_F(SkirtPanels, StayAtRestForAKneeOnTheHingeAxis) {
     const auto root = Build(R"(<Object>
         <PlaneSkirt length="1" inside.width="1" outside.width="1" offsetY="0.25" moveAngle="180"
