@@ -63,6 +63,48 @@ TEST_F(Stages, BloomSpreadsBrightThingsOnly) {
     }
 }
 
+// Bloom follows its switch from one frame to the next, merges each level at its brightness (1, 2 and 4 by
+// default) and, switched off, leaves the depth of field out too.
+TEST_F(Stages, BloomFollowsItsSwitchAndWeighsEachLevel) {
+    Build(R"(<Object><StageLight/><MeshRenderer materials="Lamp.mat" x="-6" scale="3"/></Object>)");
+    const auto camera = EffectCamera();
+    const Material& merge = camera->GetComponent<PostEffectMaterials>()->GetBloomMerge();
+    Graphics::CaptureScreen();
+    EXPECT_EQ(merge.GetFloat("_BloomPower0"), 1);
+    EXPECT_EQ(merge.GetFloat("_BloomPower1"), 2);
+    EXPECT_EQ(merge.GetFloat("_BloomPower2"), 4);
+    camera->SetEnableBloomEffect(false);
+    EXPECT_THAT(Graphics::CaptureScreen().At(58, 50), IsRgb(0));
+    camera->SetEnableBloomEffect(true);
+    EXPECT_GT(Graphics::CaptureScreen().At(58, 50).r, 12) << "the glow is back";
+    camera->DestroySceneObject();
+
+    GraphicsSettings::SetHighQuality();
+    const auto sharp = EffectCamera();
+    Material& dof = sharp->GetComponent<PostEffectMaterials>()->GetDof();
+    sharp->SetEnableBloomEffect(false);
+    dof.SetFloat("_FocalDepth", -1);
+    const Image plain = Graphics::CaptureScreen();
+    EXPECT_THAT(plain.At(58, 50), IsRgb(0));
+    EXPECT_THAT(plain.At(40, 50), IsRgb(0xffffff));
+    EXPECT_EQ(dof.GetFloat("_FocalDepth"), -1) << "no depth of field without bloom";
+}
+
+// A camera drawing into a texture keeps its picture, glow and all, inside its viewport: here the top half.
+TEST_F(Stages, BloomIntoATextureStaysInTheTopHalfViewport) {
+    Build(R"(<Object><StageLight/><MeshRenderer materials="Lamp.mat" x="-6" scale="3"/></Object>)");
+    const auto target = New<RenderTarget>(200, 100, true);
+    PostEffectUtils::ClearRenderTexture(target);
+    EffectCamera(R"(viewport="0 0.5 1 0.5")")->SetRenderTexture(target);
+    Graphics::CaptureScreen();
+    const Image image = target->ReadPixels();
+    int top = 0, bottom = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) (y < 50 ? top : bottom) += image.At(x, y).r > 0;
+    EXPECT_GT(top, 0);
+    EXPECT_EQ(bottom, 0);
+}
+
 TEST_F(Stages, DepthOfFieldBlursTheChosenSideOfTheFocus) {
     // Three squares of 30 pixels: near, in focus and far.
     Build(R"(<Object><StageLight/><MeshRenderer materials="Dim.mat" pos="-3 0 -5" scale="1.5"/>
