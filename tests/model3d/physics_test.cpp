@@ -182,6 +182,72 @@ TEST_F(SkirtPanels, IgnoreKneesOnThePlateOrPastTheirReachAndComeToRest) {
     EXPECT_EQ(angleWithKneeAt({-0.5f, -0.4f, 0}), 0) << "a push of more than the largest angle";
 }
 
+// The weight of a push by the knee's sideways distance e from the centre line: full up to the half width h,
+// fading over the band c beyond it, none from e = h + c on. The numbers are exact in binary.
+TEST_F(SkirtPanels, WeighThePushByTheKneesSidewaysDistance) {
+    struct Case {
+        float band, z, angle;
+        const char* what;
+    } cases[] = {
+        {0.25f, 0.25f, 45, "at the half width"},
+        {0.25f, 0.375f, 22.5f, "halfway through the band"},
+        {0.25f, 0.5f, 0, "at the band's outer edge"},
+        {0, 0.375f, 0, "no band"},
+        {-0.25f, 0.375f, 45, "a negative band clamps to no fading"},
+    };
+    for (const Case& c : cases) {
+        const auto root = Build(fmt::format(R"(<Object>
+            <PlaneSkirt length="1" inside.width="0.5" outside.width="0.5" inside.widthCorrect="{0}"
+                        outside.widthCorrect="{0}" kneeRadius="0.125" knees="b"/>
+            <Object name="b" pos="-0.5 -0.375 {1}"/>
+        </Object>)",
+                                            c.band, c.z));
+        StepFrames();
+        EXPECT_NEAR(root->Find("PlaneSkirt")->GetLocalEulerAngleZ(), c.angle, 0.01f) << c.what;
+        root->DestroySceneObject();
+    }
+}
+
+// A knee whose lowest point lies on the hinge axis, below a plate lifted above the hinge, is at angle 0 to
+// the plate's direction: even a panel that follows a push of 180 degrees stays at rest.
+TEST_F(SkirtPanels, StayAtRestForAKneeOnTheHingeAxis) {
+    const auto root = Build(R"(<Object>
+        <PlaneSkirt length="1" inside.width="1" outside.width="1" offsetY="0.25" moveAngle="180"
+                    kneeRadius="0.25" knees="b"/>
+        <Object name="b" pos="0 0.25 0"/>
+    </Object>)");
+    StepFrames();
+    EXPECT_EQ(root->Find("PlaneSkirt")->GetLocalEulerAngleZ(), 0);
+}
+
+// Frames of 1/60 s; the return speed grows by 1500 / 60 = 25 degrees per second each frame once nothing
+// pushes, so after n frames the panel has come back 25 * (1 + ... + (n - 1)) / 60 degrees.
+TEST_F(SkirtPanels, SpeedUpOnTheirWayBackAndStartAgainAfterANewPush) {
+    const auto root = Build(R"(<Object>
+        <PlaneSkirt length="1" inside.width="0.2" outside.width="0.2" inside.widthCorrect="0.2"
+                    outside.widthCorrect="0.2" kneeRadius="0.1" knees="b"/>
+        <Object name="b" pos="-0.5 -0.4 0"/>
+    </Object>)");
+    const auto panel = root->Find("PlaneSkirt"), knee = root->Find("b");
+    StepFrames();
+    ASSERT_NEAR(panel->GetLocalEulerAngleZ(), 45, 0.01f);
+    knee->SetLocalPositionY(5);
+    StepFrames(6);
+    EXPECT_NEAR(panel->GetLocalEulerAngleZ(), 45 - 25 * 15 / 60.f, 0.01f);
+    StepFrames(6);
+    EXPECT_NEAR(panel->GetLocalEulerAngleZ(), 45 - 25 * 66 / 60.f, 0.01f);
+
+    // Pushed again for one frame from 17.5 to 22.5 degrees: the return starts over from standstill.
+    knee->SetLocalPosition(-0.5f, -0.4f, 0.2f);
+    StepFrames();
+    ASSERT_NEAR(panel->GetLocalEulerAngleZ(), 22.5f, 0.01f);
+    knee->SetLocalPositionY(5);
+    StepFrames(10);
+    EXPECT_NEAR(panel->GetLocalEulerAngleZ(), 22.5f - 25 * 45 / 60.f, 0.01f);
+    StepFrames();
+    EXPECT_EQ(panel->GetLocalEulerAngleZ(), 0);
+}
+
 // With the plate below its hinge, the push is measured from the plate along the normal of its direction. The
 // panel works in its own frame, so a turned parent changes nothing, and the hem swings away from the knee.
 TEST_F(SkirtPanels, MeasureThePushFromAPlateBelowTheHingeInTheirOwnFrame) {

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "base/files.h"
 #include "model3d/graphics/fov_adjuster.h"
 #include "model3d/graphics/graphics_settings.h"
@@ -8,6 +10,7 @@
 #include "model3d/stage/axis_billboard.h"
 #include "model3d/stage/placement_collider.h"
 #include "model3d/stage/stage_model.h"
+#include "platform/input/input.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shader.h"
 #include "platform/scene/time.h"
@@ -58,6 +61,48 @@ TEST_F(Stages, BloomSpreadsBrightThingsOnly) {
         EXPECT_THAT(plain.At(58, 50), IsRgb(0));
         EXPECT_THAT(plain.At(40, 50), IsRgb(0xffffff));
     }
+}
+
+// Bloom follows its switch from one frame to the next, merges each level at its brightness (1, 2 and 4 by
+// default) and, switched off, leaves the depth of field out too.
+TEST_F(Stages, BloomFollowsItsSwitchAndWeighsEachLevel) {
+    Build(R"(<Object><StageLight/><MeshRenderer materials="Lamp.mat" x="-6" scale="3"/></Object>)");
+    const auto camera = EffectCamera();
+    const Material& merge = camera->GetComponent<PostEffectMaterials>()->GetBloomMerge();
+    Graphics::CaptureScreen();
+    EXPECT_EQ(merge.GetFloat("_BloomPower0"), 1);
+    EXPECT_EQ(merge.GetFloat("_BloomPower1"), 2);
+    EXPECT_EQ(merge.GetFloat("_BloomPower2"), 4);
+    camera->SetEnableBloomEffect(false);
+    EXPECT_THAT(Graphics::CaptureScreen().At(58, 50), IsRgb(0));
+    camera->SetEnableBloomEffect(true);
+    EXPECT_GT(Graphics::CaptureScreen().At(58, 50).r, 12) << "the glow is back";
+    camera->DestroySceneObject();
+
+    GraphicsSettings::SetHighQuality();
+    const auto sharp = EffectCamera();
+    Material& dof = sharp->GetComponent<PostEffectMaterials>()->GetDof();
+    sharp->SetEnableBloomEffect(false);
+    dof.SetFloat("_FocalDepth", -1);
+    const Image plain = Graphics::CaptureScreen();
+    EXPECT_THAT(plain.At(58, 50), IsRgb(0));
+    EXPECT_THAT(plain.At(40, 50), IsRgb(0xffffff));
+    EXPECT_EQ(dof.GetFloat("_FocalDepth"), -1) << "no depth of field without bloom";
+}
+
+// A camera drawing into a texture keeps its picture, glow and all, inside its viewport: here the top half.
+TEST_F(Stages, BloomIntoATextureStaysInTheTopHalfViewport) {
+    Build(R"(<Object><StageLight/><MeshRenderer materials="Lamp.mat" x="-6" scale="3"/></Object>)");
+    const auto target = New<RenderTarget>(200, 100, true);
+    PostEffectUtils::ClearRenderTexture(target);
+    EffectCamera(R"(viewport="0 0.5 1 0.5")")->SetRenderTexture(target);
+    Graphics::CaptureScreen();
+    const Image image = target->ReadPixels();
+    int top = 0, bottom = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) (y < 50 ? top : bottom) += image.At(x, y).r > 0;
+    EXPECT_GT(top, 0);
+    EXPECT_EQ(bottom, 0);
 }
 
 TEST_F(Stages, DepthOfFieldBlursTheChosenSideOfTheFocus) {
@@ -130,6 +175,8 @@ TEST_F(Stages, PostEffectsSizeTheirPicturesAndWriteScreenshots) {
     EXPECT_EQ(shot.width, 48);
     EXPECT_EQ(shot.height, 27);
     EXPECT_EQ(shot.At(0, 0).a, 255);
+    EXPECT_EQ(file.at(24), 8);
+    EXPECT_EQ(file.at(25), 2) << "24-bit RGB, no alpha";
 
     // Each material is a copy of the one the layout sets; one it leaves out stays empty.
     const auto materials = Build(R"(<PostEffectMaterials dof="Shaders/PostEffect/Dof.mat"/>)")
@@ -425,10 +472,79 @@ TEST_F(Stages, MaterialAnimatorsCopyEachMaterialOnceAndMatchSlotsByName) {
     Material material(Shader::Find("Shaders/Stage.glsl"));
     const PropertyId uv("_MainTex_ST");
     material.SetVector(uv, {2, 3, 0.5f, 0.25f});
-    ExtSetUvTiling(material, uv, {4, 5});
+    MaterialExtensions::ExtSetUvTiling(material, uv, {4, 5});
     EXPECT_EQ(material.GetVector(uv), Vec4(4, 5, 0.5f, 0.25f));
-    ExtSetUvOffset(material, uv, {0.1f, 0.2f});
+    MaterialExtensions::ExtSetUvOffset(material, uv, {0.1f, 0.2f});
     EXPECT_EQ(material.GetVector(uv), Vec4(4, 5, 0.1f, 0.2f));
+}
+
+// The screenshot key takes a full HD shot, or a 4K one while either Shift key is held, named after the game
+// and the local time.
+TEST_F(Stages, TheScreenshotKeyTakesAFullHdOrWithShiftA4kShot) {
+    const test::TempFolder folder;
+    const auto working = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    struct Case {
+        const char* camera;
+        Key pressed;
+        optional<HeldKey> shift;
+        glm::ivec2 size; ///< Zero for no shot.
+    } cases[] = {
+        {"", Key::Screenshot, {}, {1920, 1080}},
+        {"", Key::Screenshot, HeldKey::LeftShift, {3840, 2160}},
+        {R"(PostEffectCamera.screenshotKey="Z")", Key::Screenshot, HeldKey::RightShift, {0, 0}},
+        {R"(PostEffectCamera.screenshotKey="Z")", Key::Z, HeldKey::RightShift, {3840, 2160}},
+        {R"(PostEffectCamera.screenshotKey="Z")", Key::Z, {}, {1920, 1080}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("case {}", &c - cases));
+        const auto camera = EffectCamera(c.camera);
+        if (c.shift) Input::PostKeyHeld(*c.shift, true);
+        Input::PostKey(c.pressed);
+        StepFrames(2);
+        if (c.shift) Input::PostKeyHeld(*c.shift, false);
+        StepFrames();
+        camera->DestroySceneObject();
+        List<std::filesystem::path> shots;
+        if (std::filesystem::exists("Screenshot"))
+            for (const auto& entry : std::filesystem::directory_iterator("Screenshot"))
+                shots.push_back(entry.path());
+        if (c.size == glm::ivec2(0)) {
+            EXPECT_THAT(shots, testing::IsEmpty());
+            continue;
+        }
+        ASSERT_EQ(shots.size(), 1u);
+        const string name = shots[0].filename().string();
+        EXPECT_TRUE(std::regex_match(name, std::regex(R"(Kelm\d{4}_\d{4}_\d{2}_\d{2}_\d{2}_\d{3}\.png)")))
+            << name;
+        EXPECT_EQ(Image::Measure(ReadFile(shots[0].string()), name), c.size);
+        std::filesystem::remove_all("Screenshot");
+    }
+    std::filesystem::current_path(working);
+}
+
+// A driver's alpha goes to the material's own colour; a material whose shader has no colour or texture
+// transform gets none written.
+TEST_F(Stages, MaterialDriversKeepTheColourAndWriteOnlyWhatTheShaderHas) {
+    AddAsset("Bare.mat", R"(<material shader="Shaders/Venue.glsl" name="Bare"/>)");
+    for (const float x : {-0.01f, 0.f}) {
+        const auto root = Build(fmt::format(R"(<Object with="FbxMaterialAnimator">
+            <MeshRenderer materials="Dim.mat, Bare.mat"/>
+            <Object name="MatAnim">
+                <Object name="MatDim"><Object name="Alpha" x="{}"/></Object>
+                <Object name="MatBare"><Object name="Alpha" x="-0.01"/><Object name="UvOffset" x="0.01"/></Object>
+            </Object>
+        </Object>)",
+                                            x));
+        StepFrames();
+        const auto& copies = root->GetComponent<FbxMaterialAnimator>()->GetMaterials();
+        ASSERT_EQ(copies.size(), 2u);
+        const Color dim = Assets::Load<Material>("Dim.mat")->GetColor("_MainTexColor");
+        EXPECT_EQ(copies[0]->GetColor("_MainTexColor"), dim.WithAlpha(x == 0 ? 0 : 1)) << x;
+        EXPECT_FALSE(copies[1]->HasProperty("_MainTex_ST"));
+        EXPECT_FALSE(copies[1]->HasProperty("_MainTexColor"));
+        root->DestroySceneObject();
+    }
 }
 
 TEST_F(Stages, AMaterialCleanerLetsGoOfItsRenderersOwnMaterials) {

@@ -12,7 +12,7 @@ void ScreenshotDetectorDesktop::OnTookScreenshot(const string& /*message*/) {
 }
 
 void ScreenshotDetectorDesktop::OnUpdate() {
-    if (m_isValid && (Input::IsKeyDown(Key::Screenshot) || Input::IsKeyDown(Key::LargeScreenshot))) {
+    if (m_isValid && Input::IsKeyDown(Key::Screenshot)) {
         OnTookScreenshot("");
     }
 }

@@ -7,11 +7,18 @@
 namespace kelm {
 namespace {
 
+using MaterialExtensions::ExtHasProperty;
 using ShaderProperty::Type;
 
 Ref<Transform> ChildStartingWith(const Transform& parent, string_view prefix) {
     for (const Ref<Transform>& child : parent.GetAllChild())
         if (child->Name().starts_with(prefix)) return child;
+    return nullptr;
+}
+
+Ref<Transform> DirectChild(const SceneNode& parent, string_view name) {
+    for (const Ref<Transform>& child : parent.GetAllChild())
+        if (child->Name() == name) return child;
     return nullptr;
 }
 
@@ -40,8 +47,8 @@ void FbxMaterialAnimationNode::UpdateAlpha() {
 
 void FbxMaterialAnimationNode::UpdateUvScroll() {
     if (m_uvOffset && m_hasUvOffset)
-        ExtSetUvOffset(*m_material, GetID(Type::MainTexUv),
-                       Vec2(m_uvOffset->LocalPosition()) * Locator::SCALE);
+        MaterialExtensions::ExtSetUvOffset(*m_material, GetID(Type::MainTexUv),
+                                           Vec2(m_uvOffset->LocalPosition()) * Locator::SCALE);
 }
 
 Ptr<Material> FbxMaterialAnimator::FindCopy(string_view name) const {
@@ -51,7 +58,7 @@ Ptr<Material> FbxMaterialAnimator::FindCopy(string_view name) const {
 
 void FbxMaterialAnimator::OnCreate() {
     SetUpdateOrder(UpdateOrder::LOCATORS);
-    m_materialAnimationRoot = Find(m_animationRootName);
+    m_materialAnimationRoot = DirectChild(*this, m_animationRootName);
     if (!m_materialAnimationRoot) return;
 
     const List<Ref<Renderer>> renderers = GetComponentsInChildren<Renderer>();

@@ -141,8 +141,8 @@ void PostEffectCamera::OnDisable() {
 }
 
 void PostEffectCamera::OnUpdate() {
-    const bool large = Input::IsKeyDown(Key::LargeScreenshot);
-    if (!large && !Input::IsKeyDown(m_screenshotKey)) return;
+    if (!Input::IsKeyDown(m_screenshotKey)) return;
+    const bool large = Input::IsKeyHeld(HeldKey::LeftShift) || Input::IsKeyHeld(HeldKey::RightShift);
     Guarded(
         "saving a screenshot", [&] { large ? ScreenShot4K() : ScreenShotFullHD(); }, LogLevel::Warning);
 }

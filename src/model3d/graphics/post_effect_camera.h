@@ -126,7 +126,7 @@ private:
     OptionalRef<PostEffectMaterials> m_materials;
     BloomSettings m_bloomStg;
     DofSettings m_dofStg;
-    /// With Shift the large one: the platform reports that as `Key::LargeScreenshot`.
+    /// A full HD shot, or a 4K one while either Shift key is held.
     Key m_screenshotKey = Key::Screenshot;
 
     KELM_MORE_FIELDS(PostEffectCameraBase, m_materials, m_bloomStg, m_dofStg, m_screenshotKey)

@@ -53,6 +53,7 @@ Image PostEffectUtils::RenderCamera(Camera& camera, int width, int height) {
         camera.Render();
     } catch (...) {
         camera.SetTarget(ownTarget);
+        Graphics::SetTarget(previous);
         throw;
     }
     camera.SetTarget(ownTarget);
@@ -62,7 +63,7 @@ Image PostEffectUtils::RenderCamera(Camera& camera, int width, int height) {
 }
 
 void PostEffectUtils::OutputPngFromTexture2D(const string& path, const Image& image) {
-    image.SavePng(path + ".png");
+    image.SavePng(path + ".png", Image::PngColor::Rgb);
 }
 
 void PostEffectUtils::OutpuPngFromRenderTexture(const string& path, const Ptr<RenderTarget>& texture) {

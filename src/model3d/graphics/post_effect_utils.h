@@ -29,7 +29,7 @@ inline Vec2 CalcHalfTexel(const Texture& texture, const Vec2& scale) {
 void ClearRenderTexture(const Ptr<RenderTarget>& target);
 /// What the camera sees, effects included, as an opaque picture of that size.
 Image RenderCamera(Camera& camera, int width, int height);
-/// Writes `path` and ".png", making its folder if need be. Throws when it cannot.
+/// Writes `path` and ".png" as a 24-bit RGB picture, making its folder if need be. Throws when it cannot.
 void OutputPngFromTexture2D(const string& path, const Image& image);
 /// The same with what the target holds, opaque. The current target stays as it is.
 void OutpuPngFromRenderTexture(const string& path, const Ptr<RenderTarget>& texture);

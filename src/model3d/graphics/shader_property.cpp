@@ -57,6 +57,8 @@ void ApplyStageLightColor() {
 
 } // namespace ShaderProperty
 
+namespace MaterialExtensions {
+
 bool ExtHasProperty(const Material& material, ShaderProperty::Type type) {
     return material.HasProperty(ShaderProperty::GetID(type));
 }
@@ -70,12 +72,14 @@ void ExtSetUvTiling(Material& material, PropertyId id, const Vec2& tiling) {
     material.SetVector(id, Vec4(tiling, old.z, old.w));
 }
 
-Ptr<Material> MaterialExtensions::CreateLegacyDiffuse() {
+Ptr<Material> CreateLegacyDiffuse() {
     return New<Material>(Shader::Find("Legacy Shaders/Diffuse"), "Diffuse");
 }
 
-Ptr<Material> MaterialExtensions::SafeCreate(const Ptr<Material>& material) {
+Ptr<Material> SafeCreate(const Ptr<Material>& material) {
     return material ? material->Copy() : CreateLegacyDiffuse();
 }
+
+} // namespace MaterialExtensions
 
 } // namespace kelm

@@ -36,17 +36,14 @@ void ApplyStageLightColor();
 
 } // namespace kelm::ShaderProperty
 
-namespace kelm {
+namespace kelm::MaterialExtensions {
 
 bool ExtHasProperty(const Material& material, ShaderProperty::Type type);
 /// A texture's transform is the vector (tiling, offset); each of these keeps the other half.
 void ExtSetUvOffset(Material& material, PropertyId id, const Vec2& offset);
 void ExtSetUvTiling(Material& material, PropertyId id, const Vec2& tiling);
-
-namespace MaterialExtensions {
 Ptr<Material> CreateLegacyDiffuse();
 /// A copy, or a plain diffuse material in place of none.
 Ptr<Material> SafeCreate(const Ptr<Material>& material);
-} // namespace MaterialExtensions
 
-} // namespace kelm
+} // namespace kelm::MaterialExtensions

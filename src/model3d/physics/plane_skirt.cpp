@@ -57,14 +57,17 @@ float PlaneSkirt::PushAngle(const Vec3& knee) const {
     Vec3 along(local.x, local.y, 0);
     along -= NormalizedOrZero(glm::cross(along, {0, 0, 1})) * m_offsetY;
     if (along.y > 0) return 0;
-    const float angle = glm::degrees(std::atan2(std::abs(along.y), -along.x));
+    // The angle to a zero vector is 0, where atan2(+0, -0) would give 180 degrees.
+    const float angle = along == Vec3(0) ? 0 : glm::degrees(std::atan2(std::abs(along.y), -along.x));
     if (angle > m_moveAngle) return 0;
 
     const float share = m_length > 0 ? std::min(std::abs(along.x) / m_length, 1.0f) : 1;
     const float beyond = std::abs(local.z) - glm::mix(m_inside.m_width, m_outside.m_width, share) * 0.5f;
     const float band = glm::mix(m_inside.m_widthCorrect, m_outside.m_widthCorrect, share);
     if (beyond <= 0) return angle;
-    return beyond < band ? angle * (1 - beyond / band) : 0;
+    // A band of width 0 stops every push beyond the plate; a negative one clamps to no fading at all.
+    const float fade = band == 0 ? 1 : std::clamp(beyond / band, 0.0f, 1.0f);
+    return angle * (1 - fade);
 }
 
 } // namespace kelm

@@ -20,9 +20,8 @@ struct Touch {
     bool IsDown() const { return phase != TouchPhase::Ended && phase != TouchPhase::Canceled; }
 };
 
-/// `Back` is the device's back key, Escape on a keyboard. `Screenshot` is F12, and with Shift the large one.
-KELM_ENUM(Key, Back, Enter, Backspace, Delete, Left, Right, Home, End, SelectAll, Screenshot, LargeScreenshot,
-          Z, X);
+/// `Back` is the device's back key, Escape on a keyboard. `Screenshot` is F12, with or without Shift.
+KELM_ENUM(Key, Back, Enter, Backspace, Delete, Left, Right, Home, End, SelectAll, Screenshot, Z, X);
 /// Keys that matter while they are held rather than when they are pressed.
 KELM_ENUM(HeldKey, LeftShift, RightShift);
 

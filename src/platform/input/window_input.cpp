@@ -63,8 +63,7 @@ void PostKeyDown(const SDL_KeyboardEvent& event) {
 
     const bool control = event.keysym.mod & KMOD_CTRL;
     if (control && event.keysym.sym == SDLK_a) Input::PostKey(Key::SelectAll);
-    if (event.keysym.sym == SDLK_F12 && !event.repeat)
-        Input::PostKey(event.keysym.mod & KMOD_SHIFT ? Key::LargeScreenshot : Key::Screenshot);
+    if (event.keysym.sym == SDLK_F12 && !event.repeat) Input::PostKey(Key::Screenshot);
     if (control && event.keysym.sym == SDLK_v) {
         const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
         if (text) Input::PostText(text.get());

@@ -79,19 +79,26 @@ Image Image::Decode(std::span<const u8> file, string_view name) {
     return image;
 }
 
-Bytes Image::EncodePng() const {
+Bytes Image::EncodePng(PngColor color) const {
+    std::vector<u8> rgb;
+    if (color == PngColor::Rgb) {
+        rgb.reserve(pixels.size() * 3);
+        for (const Rgba8& pixel : pixels) rgb.insert(rgb.end(), {pixel.r, pixel.g, pixel.b});
+    }
+    const int channels = color == PngColor::Rgb ? 3 : 4;
+    const void* source = color == PngColor::Rgb ? static_cast<const void*>(rgb.data()) : pixels.data();
     Bytes file;
     const auto append = [](void* bytes, void* data, int size) {
         auto& out = *static_cast<Bytes*>(bytes);
         out.insert(out.end(), static_cast<u8*>(data), static_cast<u8*>(data) + size);
     };
-    if (pixels.empty() || !stbi_write_png_to_func(append, &file, width, height, 4, pixels.data(), 0))
+    if (pixels.empty() || !stbi_write_png_to_func(append, &file, width, height, channels, source, 0))
         Throw(ErrorKind::InvalidOperation, "a picture of {} x {} pixels cannot be saved", width, height);
     return file;
 }
 
-void Image::SavePng(const string& path) const {
-    WriteFileAtomically(path, EncodePng());
+void Image::SavePng(const string& path, PngColor color) const {
+    WriteFileAtomically(path, EncodePng(color));
 }
 
 } // namespace kelm

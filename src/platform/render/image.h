@@ -36,9 +36,11 @@ struct Image {
     static Image Decode(std::span<const u8> file, string_view name);
     /// The size of the picture in such a file, checked as far as it can be without decoding it.
     static glm::ivec2 Measure(std::span<const u8> file, string_view name);
-    Bytes EncodePng() const;
+    /// `Rgb` leaves alpha out: 24 bits a pixel.
+    enum class PngColor { Rgba, Rgb };
+    Bytes EncodePng(PngColor color = PngColor::Rgba) const;
     /// Creates the file's folder when it is missing.
-    void SavePng(const string& path) const;
+    void SavePng(const string& path, PngColor color = PngColor::Rgba) const;
 };
 
 } // namespace kelm
