@@ -112,8 +112,9 @@ TEST_F(TutorialTest, AHighlightKeepsItsTargetWhileADialogOpenedAfterItIsOpen) {
     EXPECT_NE(inside->GetParent()->Name(), "TutorialHighlightUI(Clone)");
 }
 
-// The dimming's layer is the depth given, as it is, or one above the depth of the panel over the target. A
-// depth given below the target's own bar leaves the bar over the target.
+// The dimming's layer is the depth given, or one above the depth of the panel over the target. It is never
+// lower than the layer that the target draws in, where it comes to the front: under it the target's own bar
+// would cover it, and the guide's way on would be out of reach.
 TEST_F(TutorialTest, TheDimmingTakesTheGivenDepthOrOneAboveTheTargetsPanel) {
     constexpr const char* MORE = R"(
         <Panel name="deepBar" depth="7"><TextButton name="deep" text="Deep" width="80" height="40" pos="-300 200"/></Panel>
@@ -129,9 +130,9 @@ TEST_F(TutorialTest, TheDimmingTakesTheGivenDepthOrOneAboveTheTargetsPanel) {
         const char* tapped;
     };
     const Case cases[] = {
-        {"menu", {300, -250}, 30, 30, "menu"}, {"menu", {300, -250}, {}, 1, "menu"},
+        {"menu", {300, -250}, 30, 30, "menu"}, {"menu", {300, -250}, {}, 20, "menu"},
         {"deep", {-300, 200}, {}, 8, "deep"},  {"deep", {-300, 200}, 3, 3, "deep"},
-        {"tab", {0, 200}, 3, 3, "tabBack"},
+        {"tab", {0, 200}, 3, 20, "tab"},
     };
     for (const auto& [target, place, depth, expected, tapped] : cases) {
         SCOPED_TRACE(string(target) + " " + std::to_string(depth.value_or(-1)));

@@ -21,6 +21,16 @@ int NearestPanelDepth(const SceneNode& node) {
     return 0;
 }
 
+/// The layer that the node draws in. A panel's layer is its sorting order, and one of 0 draws in the layer
+/// of the panel above, so the nearest with an order of its own gives it.
+int NearestPanelLayer(const SceneNode& node) {
+    for (const SceneObject* object = &node.OwnObject(); object; object = object->ParentObject()) {
+        const Panel* panel = ComponentOf<Panel>(*object);
+        if (panel && panel->SortingOrder() != 0) return panel->SortingOrder();
+    }
+    return 0;
+}
+
 } // namespace
 
 KELM_COMPONENT(TutorialHighlightUI)
@@ -41,9 +51,13 @@ void TutorialHighlightUI::Init() {
 void TutorialHighlightUI::DoPlay(const Ref<SceneNode>& target, optional<int> depth) {
     Init();
     const Ref<Transform> parent = target->GetParent();
-    const int chosen = depth.value_or(NearestPanelDepth(*parent) + 1);
+    // Sorting orders are absolute layers here: a depth below the layer that the target draws in would leave
+    // the target under its own bar or dialog, and the guide's way on out of reach. In that layer the overlay
+    // comes in front of what is there now, and a dialog opened later comes in front of it.
+    const int chosen = std::max(depth.value_or(NearestPanelDepth(*parent) + 1), NearestPanelLayer(*parent));
     m_panelUI->SetDepth(chosen);
     m_panelUI->SetSortingOrder(chosen);
+    m_panelUI->BringToFront();
 
     m_target = target->GetSceneObject();
     m_defaultParent = parent;
