@@ -7,6 +7,7 @@
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/gray_out.h"
 #include "ui/cards/card_params.h"
+#include "ui/effects/loop_effects.h"
 #include "ui/icons/card_icon.h"
 #include "ui/icons/notice_icon.h"
 #include "ui/icons/skill_icon.h"
@@ -41,8 +42,9 @@ private:
 
 TEST_F(IconTest, ANewMarkerTakesThePlaceAndDepthOfItsPlaceholder) {
     Show(R"(<Sprite name="marker" sprite="icon_new" depth="1" active="false"/>
-            <Sprite name="slot" sprite="icon_new" depth="3" pos="100 40" with="UINewIcon" template="marker"/>)");
+            <Sprite name="slot" sprite="icon_new" depth="3" pos="100 40" with="UILoopAlpha UINewIcon" template="marker"/>)");
     const Ref<Sprite> slot = Get<Sprite>("slot");
+    EXPECT_FALSE(slot->GetComponent<UILoopAlpha>()) << "the placeholder does not blink";
     EXPECT_FALSE(slot->IsEnabled()) << "left as a placeholder";
     const Ref<Sprite> copy = slot->GetSceneObject()->FindDeep("marker(Clone)", true)->GetComponent<Sprite>();
     EXPECT_TRUE(copy->IsActiveInHierarchy()) << "the copy of the hidden template shows";

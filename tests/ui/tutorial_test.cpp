@@ -72,22 +72,24 @@ TEST_F(TutorialTest, AHighlightTakesItsTargetOverTheDimmingAndGivesItBack) {
     EXPECT_EQ(NameAt(Vec2(300, -250)), "menu");
 }
 
-// A tap on the target that asks a question: the dialog comes in front, below the guide's layer though it is,
-// and the highlight comes back when it has closed.
-TEST_F(TutorialTest, AHighlightGivesWayToADialogOpenedAfterIt) {
+// A tap on the target that asks a question: the dialog opens in its own layer, over the dimming's, and the
+// highlight keeps its target all the while.
+TEST_F(TutorialTest, AHighlightKeepsItsTargetWhileADialogOpenedAfterItIsOpen) {
     Show(string(SCREEN) + R"(<Dialog name="question" title="Sure?" width="300" height="200"/>)");
     TutorialHighlightUI::SetInstance(Get<TutorialHighlightUI>("TutorialHighlightUI"));
     const Ref<SceneObject> left = Get<Transform>("left")->GetSceneObject();
     const Ref<UIDialog> question = Get<UIDialog>("question");
-    const Ref<TutorialHighlightUI> highlight = TutorialHighlightUI::Play(left);
+    const Ref<TutorialHighlightUI> highlight = TutorialHighlightUI::Play(left, 3);
     StepFrames();
     EXPECT_EQ(NameAt(Vec2(-240, -100)), "left");
 
     question->Open();
     StepSeconds(1);
-    EXPECT_EQ(left->GetParent()->Name(), "bar");
+    EXPECT_EQ(left->GetParent()->Name(), "TutorialHighlightUI(Clone)");
     EXPECT_NE(NameAt(Vec2(-240, -100)), "left") << "the dialog's backdrop is in front";
     EXPECT_NE(NameAt(Vec2(0, 0)), "TutorialHighlightUI(Clone)");
+    const Ref<Widget> fade = highlight->GetComponentInChildren<Sprite>();
+    EXPECT_FLOAT_EQ(fade->Alpha(), 0.5f) << "the dimming stays";
 
     question->Close();
     StepSeconds(1);
@@ -111,8 +113,8 @@ TEST_F(TutorialTest, AHighlightGivesWayToADialogOpenedAfterIt) {
 }
 
 // The dimming's layer is the depth given, or one above the depth of the panel over the target. It is never
-// lower than one above the layer that the target draws in: there the target's own bar would cover it, and the
-// guide's way on would be out of reach.
+// lower than the layer that the target draws in, where it comes to the front: under it the target's own bar
+// would cover it, and the guide's way on would be out of reach.
 TEST_F(TutorialTest, TheDimmingTakesTheGivenDepthOrOneAboveTheTargetsPanel) {
     constexpr const char* MORE = R"(
         <Panel name="deepBar" depth="7"><TextButton name="deep" text="Deep" width="80" height="40" pos="-300 200"/></Panel>
@@ -125,14 +127,14 @@ TEST_F(TutorialTest, TheDimmingTakesTheGivenDepthOrOneAboveTheTargetsPanel) {
         Vec2 place;
         optional<int> depth;
         int expected;
+        const char* tapped;
     };
     const Case cases[] = {
-        {"menu", {300, -250}, 30, 30},
-        {"menu", {300, -250}, {}, 21},
-        {"deep", {-300, 200}, {}, 8},
-        {"tab", {0, 200}, 3, 21},
+        {"menu", {300, -250}, 30, 30, "menu"}, {"menu", {300, -250}, {}, 20, "menu"},
+        {"deep", {-300, 200}, {}, 8, "deep"},  {"deep", {-300, 200}, 3, 3, "deep"},
+        {"tab", {0, 200}, 3, 20, "tab"},
     };
-    for (const auto& [target, place, depth, expected] : cases) {
+    for (const auto& [target, place, depth, expected, tapped] : cases) {
         SCOPED_TRACE(string(target) + " " + std::to_string(depth.value_or(-1)));
         Show(string(SCREEN) + MORE);
         TutorialHighlightUI::SetInstance(Get<TutorialHighlightUI>("TutorialHighlightUI"));
@@ -141,7 +143,7 @@ TEST_F(TutorialTest, TheDimmingTakesTheGivenDepthOrOneAboveTheTargetsPanel) {
         const Ref<Panel> overlay = highlight->GetComponent<Panel>();
         EXPECT_EQ(overlay->SortingOrder(), expected);
         EXPECT_EQ(overlay->Depth(), expected);
-        EXPECT_EQ(NameAt(place), target) << "the target takes the tap";
+        EXPECT_EQ(NameAt(place), tapped);
         highlight->Stop();
         StepFrames();
     }

@@ -3,6 +3,7 @@
 #include "core/scene/template_copies.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "ui/effects/loop_effects.h"
 
 namespace kelm {
 
@@ -15,6 +16,8 @@ void NoticeIconUI::SetDisp(i64 count) {
 }
 
 void UINewIcon::OnCreate() {
+    // The marker blinks by its own effects; a blink of the placeholder's would fight them.
+    if (const Ref<UILoopAlpha> loop = GetComponent<UILoopAlpha>()) loop->DestroyComponentImmediate();
     if (!m_template || std::exchange(m_isInit, true)) return;
     const Ref<SceneObject> marker =
         KelmUtils::CreateChild(m_widgetUI->GetSceneObject(), Ref<SceneObject>(m_template));

@@ -6,7 +6,6 @@
 #include "platform/widgets/hierarchy.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/pointer.h"
-#include "ui/dialogs/dialog.h"
 #include "ui/tutorial/scene_object_container_ui.h"
 
 namespace kelm {
@@ -32,15 +31,6 @@ int NearestPanelLayer(const SceneNode& node) {
     return 0;
 }
 
-/// A guide, brought to the front of its layer when it was shown, gives way to the newest open dialog when
-/// that came later and does not hold the guide: what the dialog asks comes first, whatever the layers.
-bool GivesWay(const Component& guide) {
-    const Ref<Panel> panel = guide.GetComponent<Panel>();
-    const Ref<UIDialogBase> dialog = UIDialogBase::Newest();
-    const Ref<Panel> dialogPanel = dialog ? dialog->GetComponent<Panel>() : nullptr;
-    return panel && dialogPanel && dialogPanel->FrontRank() > panel->FrontRank() && !guide.IsChildOf(dialog);
-}
-
 } // namespace
 
 KELM_COMPONENT(TutorialHighlightUI)
@@ -61,13 +51,12 @@ void TutorialHighlightUI::Init() {
 void TutorialHighlightUI::DoPlay(const Ref<SceneNode>& target, optional<int> depth) {
     Init();
     const Ref<Transform> parent = target->GetParent();
-    // A depth at or below the layer that the target draws in would leave the target under its own bar, and
-    // the guide's way on out of reach.
-    const int above = NearestPanelLayer(*parent) + 1;
-    depth = std::max(depth.value_or(NearestPanelDepth(*parent) + 1), above);
-    m_panelUI->SetDepth(*depth);
-    m_panelUI->SetSortingOrder(*depth);
-    // In front of what else shares its layer.
+    // Sorting orders are absolute layers here: a depth below the layer that the target draws in would leave
+    // the target under its own bar or dialog, and the guide's way on out of reach. In that layer the overlay
+    // comes in front of what is there now, and a dialog opened later comes in front of it.
+    const int chosen = std::max(depth.value_or(NearestPanelDepth(*parent) + 1), NearestPanelLayer(*parent));
+    m_panelUI->SetDepth(chosen);
+    m_panelUI->SetSortingOrder(chosen);
     m_panelUI->BringToFront();
 
     m_target = target->GetSceneObject();
@@ -79,50 +68,18 @@ void TutorialHighlightUI::DoPlay(const Ref<SceneNode>& target, optional<int> dep
         m_panelUI->SetSize(frame->GetLocalRect().Size());
     }
     SetLocalPosition(Vec3(0));
-    m_depth = *depth;
-    TakeTarget();
-
-    SetActive(false);
-    SetActive(true);
-    CoverScreen();
-    FadeIn();
-}
-
-void TutorialHighlightUI::TakeTarget() {
-    m_isGivingWay = false;
-    if (!m_target) return;
     m_defaultSiblingIndex = m_target->SiblingIndex();
     m_target->SafeSetParent(m_panelUI);
     // Every panel under the overlay, the target's own among them, is lifted over it, and stays so.
     for (const Ref<Panel>& panel : GetComponentsInChildren<Panel>(true)) {
         if (panel == m_panelUI) continue;
-        m_lifts.push_back({panel, panel->Depth(), panel->SortingOrder()});
-        panel->SetDepth(panel->Depth() + m_depth);
-        panel->SetSortingOrder(panel->SortingOrder() + m_depth);
+        panel->SetDepth(panel->Depth() + chosen);
+        panel->SetSortingOrder(panel->SortingOrder() + chosen);
     }
-    m_panelUI->SetAlpha(1);
-}
 
-void TutorialHighlightUI::PutTargetBack() {
-    if (!m_target) return;
-    m_target->SafeSetParent(m_defaultParent);
-    m_target->SetSiblingIndex(m_defaultSiblingIndex);
-}
-
-void TutorialHighlightUI::GiveWay() {
-    m_isGivingWay = true;
-    PutTargetBack();
-    // Back among widgets that the dimming's layer no longer covers, the target draws in its own layers.
-    for (const Lift& lift : std::exchange(m_lifts, {})) {
-        if (!lift.panel) continue;
-        lift.panel->SetDepth(lift.depth);
-        lift.panel->SetSortingOrder(lift.sortingOrder);
-    }
-    // The dialog dims the screen itself, and at alpha 0 the highlight keeps no touches from it.
-    m_panelUI->SetAlpha(0);
-}
-
-void TutorialHighlightUI::FadeIn() {
+    SetActive(false);
+    SetActive(true);
+    CoverScreen();
     m_fadeUI->SetAlpha(0);
     m_tween.Kill();
     m_tween = TweenUtils::To(
@@ -132,14 +89,6 @@ void TutorialHighlightUI::FadeIn() {
 }
 
 void TutorialHighlightUI::OnLateUpdate() {
-    if (m_target && GivesWay(*this) != m_isGivingWay) {
-        if (m_isGivingWay) {
-            TakeTarget();
-            FadeIn();
-        } else {
-            GiveWay();
-        }
-    }
     CoverScreen();
 }
 
@@ -166,8 +115,10 @@ void TutorialHighlightUI::CoverScreen() {
 
 void TutorialHighlightUI::Stop() {
     Init();
-    if (!m_isGivingWay) PutTargetBack();
-    // It is destroyed at the end of the frame, and takes nothing again before that.
+    if (m_target) {
+        m_target->SafeSetParent(m_defaultParent);
+        m_target->SetSiblingIndex(m_defaultSiblingIndex);
+    }
     m_target = nullptr;
     m_tween.Kill();
     DestroySceneObject();

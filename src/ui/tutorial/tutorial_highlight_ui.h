@@ -10,13 +10,11 @@ class Panel;
 class Widget;
 
 /// Dims the screen and keeps touches from it, all but its target. Each `Play` makes a copy of the system
-/// scene's template and puts it beside the target, which it takes under its own panel until `Stop`. While a
-/// dialog opened after it is open, such as the question that a tap on the target asks, the highlight gives
-/// way: the target goes back among its own, under the dialog, and is taken again once the dialog has closed.
+/// scene's template and puts it beside the target, which it takes under its own panel until `Stop`.
 class TutorialHighlightUI : public CachableBehaviour, public SharedInstance<TutorialHighlightUI> {
 public:
-    /// `depth` is the layer of the dimming; by default, and at least, one above the layer of the nearest
-    /// panel over the target (1 where there is none).
+    /// `depth` is the layer of the dimming; by default one above the depth of the nearest panel over the
+    /// target. A target without a panel over it needs an explicit depth.
     static Ref<TutorialHighlightUI> Play(const Ref<SceneNode>& target, optional<int> depth = {});
     /// Empty unless the condition holds.
     static Ref<TutorialHighlightUI> PlayIf(bool condition, const Ref<SceneNode>& target,
@@ -31,19 +29,8 @@ protected:
     void OnDestroy() override { m_tween.Kill(); }
 
 private:
-    /// A panel under the target as it was before the lift, for the giving way.
-    struct Lift {
-        Ref<Panel> panel;
-        int depth;
-        int sortingOrder;
-    };
-
     void Init();
     void DoPlay(const Ref<SceneNode>& target, optional<int> depth);
-    void TakeTarget();
-    void PutTargetBack();
-    void GiveWay();
-    void FadeIn();
     /// The dimming covers the screen wherever the target's parent is.
     void CoverScreen();
     void OnLateUpdate() override;
@@ -56,12 +43,8 @@ private:
     Ref<SceneObject> m_target;
     Ref<Transform> m_defaultParent;
     int m_defaultSiblingIndex = 0;
-    int m_depth = 0;
-    /// The target is back in its place while a later dialog is open.
-    bool m_isGivingWay = false;
     Tween m_tween;
     float m_defaultAlpha = 0;
-    List<Lift> m_lifts;
     KELM_FIELDS(m_panelUI, m_fadeUI, m_delay, m_duration)
 };
 
