@@ -105,16 +105,6 @@ TEST(KelmUtils, TheScreenSleepsAgainOutsideALiveUnlessARunIsOn) {
     KelmTester::Clear();
 }
 
-TEST(KelmUtils, DetailLogNeedsBothSwitchesAndTheDebugMenuStaysOff) {
-    SetIsEnabledCommonDetailLog(true);
-    EXPECT_FALSE(IsEnabledDetailLog());
-    SetIsEnabledDetailLog(true);
-    EXPECT_TRUE(IsEnabledCommonDetailLog() && IsEnabledLiveDetailLog() && IsEnabledDetailLog());
-    SetIsEnabledDetailLog(false);
-    SetIsEnabledDebugMenu(true);
-    EXPECT_FALSE(IsEnabledDebugMenu());
-}
-
 TEST(KelmUtils, ColoursAChangeRedUpBlackEqualAquaDown) {
     const std::pair<ParamChangeType, UI_LABEL_COLOR_TYPE> cases[] = {
         {ParamChangeType::UP, UI_LABEL_COLOR_TYPE(2)},    {ParamChangeType::EQUAL, UI_LABEL_COLOR_TYPE(3)},

@@ -76,7 +76,8 @@ TEST(SelectableList, PickingStopsAtTheLimitAndAnnouncesOncePerOperation) {
     int announced = 0;
     picked.mChanged = [&] { ++announced; };
     const auto toggle = [&](int id) {
-        return picked.AddOrRemove([id](int held) { return held == id; }, id, 2);
+        return SelectableExtensions::AddOrRemove(
+            picked, [id](int held) { return held == id; }, id, 2);
     };
     EXPECT_FALSE(toggle(3));
     EXPECT_TRUE(toggle(1));
@@ -232,8 +233,8 @@ TEST(ShowOnly, HidesEverythingBeforeShowingTheChosenPage) {
         string trace;
         void SetActive(bool active) { trace += active ? '+' : '-'; }
     } a, b;
-    SetActiveOnly(std::map<int, Page*>{{4, &a}, {7, &b}}, Selectable<int>(7));
-    EXPECT_THROW(SetActiveOnly(List<Page*>{&a, &b}, 2), Error);
+    DictionaryExtensions::SetActive(std::map<int, Page*>{{4, &a}, {7, &b}}, Selectable<int>(7));
+    EXPECT_THROW(DictionaryExtensions::SetActive(List<Page*>{&a, &b}, 2), Error);
     EXPECT_EQ(a.trace, "--");
     EXPECT_EQ(b.trace, "-+-");
 }
