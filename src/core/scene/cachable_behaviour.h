@@ -37,7 +37,13 @@ void CallWaitForConditionOnSelf(Component& self, Func<bool()> condition, Action<
 
 void SetActiveIfNotNull(const Ref<SceneNode>& node, bool active);
 void ToggleActiveIfNotNull(const Ref<SceneNode>& node, bool active);
+/// Switching a component on and off.
+inline namespace BehaviourExt {
+inline void SetEnabled(Component& self, bool enabled) {
+    self.SetEnabled(enabled);
+}
 void SetEnabledIfNotNull(const Ref<Component>& component, bool enabled);
+} // namespace BehaviourExt
 void DestroySceneObjectIfNotNull(const Ref<SceneNode>& node);
 bool IsNullOrInactive(const Ref<SceneNode>& node);
 
