@@ -87,6 +87,7 @@ TEST(KelmUtils, IgnoresEachListedMessage) {
         "Request error (error):",
         "ResolutionException: Android SDK path not set.",
         "aej0agft.j21 is not empty",
+        "[Audio] Error:E2015062223:failed to realize OpenSLES player.",
     };
     for (const string message : ignored) {
         EXPECT_TRUE(IsIgnoreError("at 12: " + message + " (1)")) << message;

@@ -120,6 +120,22 @@ TEST(SelectableList, EveryAnnouncingChangeAnnouncesOnceEvenWhenNothingChanged) {
          {1, 2},
          1},
         {"SetWithoutCallback", {1, 2}, [](auto& list) { list.SetWithoutCallback({3}); }, {3}, 0},
+        {"Set from an array",
+         {1},
+         [](auto& list) {
+             const int array[] = {4, 5};
+             list.Set(array);
+         },
+         {4, 5},
+         1},
+        {"SetWithoutCallback from an array",
+         {1},
+         [](auto& list) {
+             const int array[] = {6};
+             list.SetWithoutCallback(array);
+         },
+         {6},
+         0},
         {"AddOrRemove of a twin", {5, 6, 5}, [](auto& list) { list.AddOrRemove(5); }, {6, 5}, 1},
     };
     for (const Case& each : cases) {

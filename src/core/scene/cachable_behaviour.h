@@ -18,6 +18,15 @@ public:
 
     /// Ends without a call when the object is deactivated or destroyed.
     void CallWaitForConditionOnSelf(Func<bool()> condition, Action<> onCompleted);
+
+    /// The transform of the component's object, looked up the first time and again only once it is gone.
+    const Ref<Transform>& transform() {
+        if (!m_transform) m_transform = GetTransform();
+        return m_transform;
+    }
+
+private:
+    Ref<Transform> m_transform;
 };
 
 /// The waits of `FrameWaitUtils` for any component, with the component's scene object as their owner: the
