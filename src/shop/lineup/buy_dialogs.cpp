@@ -84,7 +84,8 @@ void BuyCheckUI::OnCancel() {
 void BuySettingUI::OnCreate() {
     m_buyCount.mChanged = Weak(this, &BuySettingUI::OnChangedBuyCount);
     const Action<> less = Weak(this, [this] { SelectableExtensions::Back(m_buyCount, 1); });
-    const Action<> more = Weak(this, [this] { SelectableExtensions::Next(m_buyCount, static_cast<int>(m_maxBuyCount)); });
+    const Action<> more =
+        Weak(this, [this] { SelectableExtensions::Next(m_buyCount, static_cast<int>(m_maxBuyCount)); });
     m_minusButtonUI->mReleased = m_minusButtonUI->mHolding = less;
     m_plusButtonUI->mReleased = m_plusButtonUI->mHolding = more;
     m_sliderUI->OnChanged.Add(Weak(this, [this](float position) {
