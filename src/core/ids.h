@@ -15,6 +15,15 @@ concept IdHandle = requires(const P& record) {
     +record->Id;
 };
 
+/// A handle of an owned instance, which has a `UniqId`.
+template <class P>
+concept UniqIdHandle = requires(const P& record) {
+    record->UniqId();
+}
+|| requires(const P& record) {
+    +record->UniqId;
+};
+
 namespace detail {
 
 /// The id of a record that must be there: an empty handle throws as it is followed.
@@ -30,17 +39,27 @@ u64 UniqIdOf(const P& record) {
 
 } // namespace detail
 
+inline namespace IIdExt {
+
 /// The record's master id, widened; 0 for no record.
 template <IdHandle P>
 u64 GetIdIfNotNull(const P& record) {
     return record ? detail::IdOf(record) : 0;
 }
 
+} // namespace IIdExt
+
+inline namespace IUniqIdExt {
+
 /// The record's unique id; 0 for no record.
-template <class P>
+template <UniqIdHandle P>
 u64 GetUniqIdIfNotNull(const P& record) {
     return record ? detail::UniqIdOf(record) : 0;
 }
+
+} // namespace IUniqIdExt
+
+inline namespace IdExt {
 
 /// Whether there is a record and it has an id.
 template <IdHandle P>
@@ -67,13 +86,17 @@ List<ElementOf<R>> FindAllAtId(const R& records, u32 id) {
 }
 
 template <Sequence R>
-ElementOf<R> FindAtUniqId(const R& records, u64 id) {
-    return Find(records, [id](const auto& record) { return detail::UniqIdOf(record) == id; });
-}
-
-template <Sequence R>
 List<u32> SelectId(const R& records) {
     return Select(records, [](const auto& record) { return detail::IdOf(record); });
+}
+
+} // namespace IdExt
+
+inline namespace IUniqIdExt {
+
+template <Sequence R>
+ElementOf<R> FindAtUniqId(const R& records, u64 id) {
+    return Find(records, [id](const auto& record) { return detail::UniqIdOf(record) == id; });
 }
 
 template <Sequence R>
@@ -87,12 +110,16 @@ List<u64> SelectUniqIdOrDefault(const R& records) {
     return Select(records, [](const auto& record) { return GetUniqIdIfNotNull(record); });
 }
 
+} // namespace IUniqIdExt
+
 // The new mark of a record that has `SetIsNew(u8)`: 1 new, 0 seen.
 
 template <class P>
 concept NewMarked = requires(const P& record) {
     record->SetIsNew(u8{0});
 };
+
+inline namespace INewExtensions {
 
 template <NewMarked P>
 void SetIsNew(const P& record, bool isNew) {
@@ -103,5 +130,7 @@ template <NewMarked P>
 void Read(const P& record) {
     record->SetIsNew(u8{0});
 }
+
+} // namespace INewExtensions
 
 } // namespace kelm

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/types.h"
+#include "core/middleware_log_texts.h"
 
 // The log lines that `KelmUtils::IsIgnoreErrorButSendLog` and `KelmUtils::IsIgnoreError` look for, each a
 // piece of the line, tested in this order.
@@ -32,6 +33,7 @@ inline constexpr string_view IGNORE_ERROR_LIST[] = {
     "Request error (error):",
     "ResolutionException: Android SDK path not set.",
     "aej0agft.j21 is not empty",
+    MiddlewareErrorMessageManager::INITIALIZE_ERROR_MESSAGE,
 };
 
 } // namespace kelm::KelmUtils

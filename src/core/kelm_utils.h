@@ -45,8 +45,6 @@ inline bool IsNotOffline() {
         switches::Field = value;                                                                             \
     }
 
-/// The developer's tools are on: `kelm --developer`. Screens then fill their debug panels.
-KELM_SWITCH(bool, IsDeveloperBuild, m_isDeveloperBuild)
 KELM_SWITCH(bool, IsDebugMenuInvisible, m_isDebugMenuInvisible)
 KELM_SWITCH(bool, IsIgnoreLessonAdventure, m_isIgnoreLessonAdventure)
 KELM_SWITCH(bool, IsEnabledCommonDetailLog, m_isEnabledCommonDetailLog)
@@ -56,6 +54,9 @@ KELM_SWITCH(LOADING_DIALOG_TYPE, LoadingDialogType, LoadingDialogType)
 KELM_SWITCH(bool, IsStartedFromTitle, IsStartedFromTitle)
 KELM_SWITCH(bool, IsDefaultOpenDebugPanelUI, IsDefaultOpenDebugPanelUI)
 KELM_SWITCH(bool, IsDisableWebSocketUrl, IsDisableWebSocketUrl)
+
+/// A developer build: `kelm --developer`. Only such a build fills the debug panels of its screens.
+KELM_SWITCH(bool, IsDeveloperBuild, m_isDeveloperBuild)
 
 #undef KELM_SWITCH
 
@@ -99,6 +100,10 @@ inline void SetIsMultiTaskLogEnabled(bool enabled) {
 }
 constexpr bool CanCancelResourceDownload() {
     return false;
+}
+/// The game is compiled to native code, in every build. The build information says so.
+constexpr bool IsNativeBuild() {
+    return true;
 }
 
 // Development hooks. A build writes and shows nothing through them; the live's detail log reaches the log as

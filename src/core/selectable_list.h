@@ -3,6 +3,8 @@
 #include "base/action.h"
 #include "core/sequence.h"
 
+#include <span>
+
 namespace kelm {
 
 /// A list that calls `mChanged` once after every changing operation, also one that changed nothing. The
@@ -23,7 +25,7 @@ public:
         Iterator(const SelectableList* list, size_t index)
             : m_list(list), m_index(index), m_version(list->m_version) {}
 
-        const T& operator*() const { return Checked().m_items[m_index]; }
+        const T& operator*() const { return Checked().mList[m_index]; }
         const T* operator->() const { return &**this; }
         Iterator& operator++() {
             Checked();
@@ -52,45 +54,52 @@ public:
     Action<> mChanged;
 
     SelectableList() = default;
-    explicit SelectableList(List<T> items) : m_items(std::move(items)) {}
+    /// Copies the items in order.
+    explicit SelectableList(std::span<const T> collection) : mList(collection.begin(), collection.end()) {}
+    explicit SelectableList(const List<T>& collection) : mList(collection) {}
 
     Iterator begin() const { return {this, 0}; }
-    Iterator end() const { return {this, m_items.size()}; }
-    size_t size() const { return m_items.size(); }
-    bool empty() const { return m_items.empty(); }
-    const T& operator[](int index) const { return m_items[index]; }
-    const List<T>& Items() const { return m_items; }
-    int Count() const { return static_cast<int>(m_items.size()); }
+    Iterator end() const { return {this, mList.size()}; }
+    size_t size() const { return mList.size(); }
+    bool empty() const { return mList.empty(); }
+    const T& operator[](int index) const { return mList[index]; }
+    const List<T>& Items() const { return mList; }
+    int Count() const { return static_cast<int>(mList.size()); }
     bool IsReadOnly() const { return false; }
-    int IndexOf(const T& item) const { return kelm::IndexOf(m_items, item); }
+    int IndexOf(const T& item) const { return kelm::IndexOf(mList, item); }
     bool Contains(const T& item) const { return IndexOf(item) >= 0; }
     /// Copies, apart from the list.
-    List<T> ToArray() const { return m_items; }
-    List<T> ToList() const { return m_items; }
+    List<T> ToArray() const { return mList; }
+    List<T> ToList() const { return mList; }
     /// Writes the items into `array` from `arrayIndex` on; throws, writing nothing, when they do not fit.
     void CopyTo(List<T>& array, int arrayIndex) const {
         if (arrayIndex < 0 || i64{arrayIndex} + Count() > std::ssize(array))
             Throw(ErrorKind::Argument, "{} items from {} into {} places", Count(), arrayIndex, array.size());
-        std::ranges::copy(m_items, array.begin() + arrayIndex);
+        std::ranges::copy(mList, array.begin() + arrayIndex);
     }
 
-    void SetWithoutCallback(List<T> items) { Changing().m_items = std::move(items); }
-    void AddWithoutCallback(T item) { Changing().m_items.push_back(std::move(item)); }
-    void ClearWithoutCallback() { Changing().m_items.clear(); }
-    void RemoveWithoutCallback(std::predicate<const T&> auto match) {
-        RemoveFirst(Changing().m_items, match);
+    void SetWithoutCallback(std::span<const T> collection) {
+        Changing().mList.assign(collection.begin(), collection.end());
     }
+    void SetWithoutCallback(const List<T>& collection) { Changing().mList = collection; }
+    void AddWithoutCallback(T item) { Changing().mList.push_back(std::move(item)); }
+    void ClearWithoutCallback() { Changing().mList.clear(); }
+    void RemoveWithoutCallback(std::predicate<const T&> auto match) { RemoveFirst(Changing().mList, match); }
     int RemoveAllWithoutCallback(std::predicate<const T&> auto match) {
-        return RemoveWhere(Changing().m_items, match);
+        return RemoveWhere(Changing().mList, match);
     }
 
-    void Set(List<T> items) {
-        SetWithoutCallback(std::move(items));
+    void Set(std::span<const T> collection) {
+        SetWithoutCallback(collection);
+        mChanged();
+    }
+    void Set(const List<T>& collection) {
+        SetWithoutCallback(collection);
         mChanged();
     }
     /// The indexer's write.
     void SetAt(int index, T item) {
-        m_items[index] = std::move(item);
+        mList[index] = std::move(item);
         ++m_version;
         mChanged();
     }
@@ -99,12 +108,12 @@ public:
         mChanged();
     }
     void Insert(int index, T item) {
-        InsertAt(m_items, index, std::move(item));
+        InsertAt(mList, index, std::move(item));
         ++m_version;
         mChanged();
     }
     void RemoveAt(int index) {
-        TakeAt(m_items, index);
+        TakeAt(mList, index);
         ++m_version;
         mChanged();
     }
@@ -134,18 +143,6 @@ public:
             Add(item);
     }
 
-    /// The picking toggle: unpicks the first item that `match` accepts, or else picks `item` while fewer than
-    /// `limit` are held. False, and silent, when the list is full.
-    bool AddOrRemove(std::predicate<const T&> auto match, T item, int limit) {
-        if (const auto found = std::ranges::find_if(m_items, match); found != m_items.end()) {
-            Remove(T(*found));
-            return true;
-        }
-        if (Count() >= limit) return false;
-        Add(std::move(item));
-        return true;
-    }
-
     /// Drops `mChanged`; the items stay.
     void Dispose() { mChanged = {}; }
 
@@ -156,9 +153,27 @@ private:
         return *this;
     }
 
-    List<T> m_items;
+    List<T> mList;
     /// Counts the changes, so that a walk can tell that it is out of date.
     u64 m_version = 0;
 };
+
+namespace SelectableExtensions {
+
+/// The picking toggle: unpicks the first item that `predicate` accepts, whatever the limit, or else picks
+/// `addData` while fewer than `addLimit` are held. True exactly when the list changed; a full list is left
+/// silent.
+template <class T>
+bool AddOrRemove(SelectableList<T>& self, std::predicate<const T&> auto predicate, T addData, int addLimit) {
+    if (const auto found = std::ranges::find_if(self.Items(), predicate); found != self.Items().end()) {
+        self.Remove(T(*found));
+        return true;
+    }
+    if (self.Count() >= addLimit) return false;
+    self.Add(std::move(addData));
+    return true;
+}
+
+} // namespace SelectableExtensions
 
 } // namespace kelm

@@ -33,7 +33,8 @@ public:
         return *mTable;
     }
 
-    // As a dictionary for `SetActiveOnly`, which walks the pairs in their order and shows the first of a key.
+    // As a dictionary for `SerializableDictionaryExt::SetActive`, which walks the pairs in their order and
+    // shows the first of a key.
     using key_type = Key;
     using mapped_type = Value;
     bool contains(const Key& key) const {

@@ -49,6 +49,8 @@ auto ChosenHandle(const R& items, const Key& key) {
 
 } // namespace detail
 
+namespace DictionaryExtensions {
+
 template <Sequence R>
 void SetActiveAll(const R& items, bool active) {
     detail::ForEachHandle(items, [&](const auto& item) { item->SetActive(active); });
@@ -61,15 +63,27 @@ void SetAlphaAll(const R& items, float alpha) {
 
 /// `key` may be a `Selectable`, whose present value is taken.
 template <Sequence R, class Key>
-void SetActiveOnly(const R& items, const Key& key) {
+void SetActive(const R& items, const Key& key) {
     SetActiveAll(items, false);
     if (const auto chosen = detail::ChosenHandle(items, key)) chosen->SetActive(true);
 }
 
 template <Sequence R, class Key>
-void SetOpaqueOnly(const R& items, const Key& key) {
+void SetAlpha(const R& items, const Key& key) {
     SetAlphaAll(items, 0);
     if (const auto chosen = detail::ChosenHandle(items, key)) chosen->SetAlpha(1);
+}
+
+} // namespace DictionaryExtensions
+
+/// The debug menu's panels, one of which shows.
+namespace HierarchyUIBaseExtensions {
+using DictionaryExtensions::SetActive;
+}
+
+/// A layout's pairs of key and scene object, one of which shows.
+namespace SerializableDictionaryExt {
+using DictionaryExtensions::SetActive;
 }
 
 } // namespace kelm

@@ -11,4 +11,13 @@ protected:
     ~IActivable() = default;
 };
 
+/// Something that fades as a whole; `DictionaryExtensions::SetAlpha` shows one of a set of them.
+class ISetAlpha {
+public:
+    virtual void SetAlpha(float alpha) = 0;
+
+protected:
+    ~ISetAlpha() = default;
+};
+
 } // namespace kelm

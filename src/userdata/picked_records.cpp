@@ -3,17 +3,18 @@
 #include "userdata/cards/card_data.h"
 #include "userdata/items/item_data.h"
 
-namespace kelm {
+namespace kelm::SelectableExtensions {
 
 bool AddOrRemove(SelectableList<Ptr<CardData>>& self, const Ptr<CardData>& cardData, int max) {
     const u64 id = cardData->CardUniqId();
-    return self.AddOrRemove([id](const Ptr<CardData>& held) { return held->CardUniqId() == id; }, cardData,
-                            max);
+    return AddOrRemove(
+        self, [id](const Ptr<CardData>& held) { return held->CardUniqId() == id; }, cardData, max);
 }
 
 bool AddOrRemove(SelectableList<Ptr<ItemData>>& self, const Ptr<ItemData>& itemData, int max) {
     const u32 id = itemData->ItemId();
-    return self.AddOrRemove([id](const Ptr<ItemData>& held) { return held->ItemId() == id; }, itemData, max);
+    return AddOrRemove(
+        self, [id](const Ptr<ItemData>& held) { return held->ItemId() == id; }, itemData, max);
 }
 
-} // namespace kelm
+} // namespace kelm::SelectableExtensions

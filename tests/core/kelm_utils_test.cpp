@@ -87,6 +87,7 @@ TEST(KelmUtils, IgnoresEachListedMessage) {
         "Request error (error):",
         "ResolutionException: Android SDK path not set.",
         "aej0agft.j21 is not empty",
+        "[Audio] Error:E2015062223:failed to realize OpenSLES player.",
     };
     for (const string message : ignored) {
         EXPECT_TRUE(IsIgnoreError("at 12: " + message + " (1)")) << message;
@@ -103,16 +104,6 @@ TEST(KelmUtils, TheScreenSleepsAgainOutsideALiveUnlessARunIsOn) {
     SleepTimeoutToDefault();
     EXPECT_FALSE(IsScreenSleepAllowed());
     KelmTester::Clear();
-}
-
-TEST(KelmUtils, DetailLogNeedsBothSwitchesAndTheDebugMenuStaysOff) {
-    SetIsEnabledCommonDetailLog(true);
-    EXPECT_FALSE(IsEnabledDetailLog());
-    SetIsEnabledDetailLog(true);
-    EXPECT_TRUE(IsEnabledCommonDetailLog() && IsEnabledLiveDetailLog() && IsEnabledDetailLog());
-    SetIsEnabledDetailLog(false);
-    SetIsEnabledDebugMenu(true);
-    EXPECT_FALSE(IsEnabledDebugMenu());
 }
 
 TEST(KelmUtils, ColoursAChangeRedUpBlackEqualAquaDown) {

@@ -76,7 +76,8 @@ TEST(SelectableList, PickingStopsAtTheLimitAndAnnouncesOncePerOperation) {
     int announced = 0;
     picked.mChanged = [&] { ++announced; };
     const auto toggle = [&](int id) {
-        return picked.AddOrRemove([id](int held) { return held == id; }, id, 2);
+        return SelectableExtensions::AddOrRemove(
+            picked, [id](int held) { return held == id; }, id, 2);
     };
     EXPECT_FALSE(toggle(3));
     EXPECT_TRUE(toggle(1));
@@ -119,6 +120,22 @@ TEST(SelectableList, EveryAnnouncingChangeAnnouncesOnceEvenWhenNothingChanged) {
          {1, 2},
          1},
         {"SetWithoutCallback", {1, 2}, [](auto& list) { list.SetWithoutCallback({3}); }, {3}, 0},
+        {"Set from an array",
+         {1},
+         [](auto& list) {
+             const int array[] = {4, 5};
+             list.Set(array);
+         },
+         {4, 5},
+         1},
+        {"SetWithoutCallback from an array",
+         {1},
+         [](auto& list) {
+             const int array[] = {6};
+             list.SetWithoutCallback(array);
+         },
+         {6},
+         0},
         {"AddOrRemove of a twin", {5, 6, 5}, [](auto& list) { list.AddOrRemove(5); }, {6, 5}, 1},
     };
     for (const Case& each : cases) {
@@ -232,8 +249,8 @@ TEST(ShowOnly, HidesEverythingBeforeShowingTheChosenPage) {
         string trace;
         void SetActive(bool active) { trace += active ? '+' : '-'; }
     } a, b;
-    SetActiveOnly(std::map<int, Page*>{{4, &a}, {7, &b}}, Selectable<int>(7));
-    EXPECT_THROW(SetActiveOnly(List<Page*>{&a, &b}, 2), Error);
+    DictionaryExtensions::SetActive(std::map<int, Page*>{{4, &a}, {7, &b}}, Selectable<int>(7));
+    EXPECT_THROW(DictionaryExtensions::SetActive(List<Page*>{&a, &b}, 2), Error);
     EXPECT_EQ(a.trace, "--");
     EXPECT_EQ(b.trace, "-+-");
 }

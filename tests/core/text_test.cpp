@@ -412,9 +412,24 @@ TEST(NaturalComparer, ComparesNumbersByValueInEveryNotation) {
     EXPECT_EQ(changed.Compare("a", "b"), 0);
 }
 
+TEST(NaturalComparer, PassesOverIgnoredCharactersAndReadsDigitGroupsOfThree) {
+    const NaturalComparer comparer, dashes(NaturalSortOrder::Ascending, NaturalComparerOptions::Default, "-");
+    EXPECT_EQ(comparer.Compare("a b", "ab"), 0);
+    EXPECT_GT(comparer.Compare("第Ⅲ章", "第Ⅱ章"), 0);
+    EXPECT_EQ(dashes.Compare("a-1", "a 1"), 0);
+    EXPECT_EQ(dashes.Compare("a-1", "a1"), 0);
+    // A group after a comma that is not three digits long ends the number at that comma.
+    EXPECT_EQ(comparer.Compare("1,234,56", "1234,56"), 0);
+    EXPECT_LT(comparer.Compare("1,2345", "1,999"), 0);
+    // Objects that hold no text count as the empty text.
+    EXPECT_EQ(comparer.Compare(std::any(7), std::any(string())), 0);
+    EXPECT_GT(comparer.Compare(std::any(string("a")), std::any(7)), 0);
+    EXPECT_LT(comparer.Compare(std::any(string("Item 9")), std::any(string("Item 10"))), 0);
+}
+
 TEST(NaturalComparer, ReadsKanaAlikeOnlyWhenAsked) {
-    EXPECT_EQ(NaturalComparerOptions::Default, 983071u);
-    EXPECT_EQ(NaturalComparerOptions::IgnoreAll, 2031616u);
+    EXPECT_EQ(u32(NaturalComparerOptions::Default), 983071u);
+    EXPECT_EQ(u32(NaturalComparerOptions::IgnoreAll), 2031616u);
     const NaturalComparer plain, kana(NaturalSortOrder::Ascending,
                                       NaturalComparerOptions::Default | NaturalComparerOptions::IgnoreKana);
     // Hiragana as katakana; half-width katakana widened, a following voiced or semi-voiced mark joined to it.

@@ -194,6 +194,7 @@ TEST_F(OwnedRecords, PackedAmountsWrap) {
 // The odds screen groups and orders its lines by the rate, which is read from the text the first time.
 /// Another object of a picked card or item unpicks the one held; at the limit a new one is refused quietly.
 TEST_F(OwnedRecords, PickingMatchesCardsByUniqueIdAndItemsByItemId) {
+    using SelectableExtensions::AddOrRemove;
     SelectableList<Ptr<CardData>> cards({Card(1, 10), Card(2, 10), Card(3, 20)});
     int announced = 0;
     cards.mChanged = [&] { ++announced; };

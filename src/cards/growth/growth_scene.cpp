@@ -199,7 +199,7 @@ void GrowthScene::OnReleasedCardItemUI(const Ptr<CardData>& card) {
     if (FabricCount() >= m_maxFabricCount)
         return InfoBarUI::Open(SYSTEM_TEXT_ID::COMMON_SELECT_LIMIT_MESSAGE);
     if (Refuse(RefuseMore(nullptr))) return;
-    AddOrRemove(m_selectedCardList, card, m_maxFabricCount);
+    SelectableExtensions::AddOrRemove(m_selectedCardList, card, m_maxFabricCount);
 }
 
 void GrowthScene::OnPressedPlus(const Ptr<ItemData>& item) {

@@ -105,7 +105,7 @@ class TenIdolCardSelectScene : public CardPickSceneBase {
             return InfoBarUI::Open(SYSTEM_TEXT_ID::TEN_IDOL_CARD_SELECT_WARNING_MAX);
         if (Any(selected, [&](const Ptr<CardData>& each) { return IsSameChara(*each, *card); }))
             return InfoBarUI::Open(SYSTEM_TEXT_ID::TEN_IDOL_CARD_SELECT_WARNING_SAME_CHARA);
-        AddOrRemove(m_selectedCardList, card, m_maxSelectCount);
+        SelectableExtensions::AddOrRemove(m_selectedCardList, card, m_maxSelectCount);
     }
 
     Ref<Label> m_cardCountUI, m_selectCountUI, m_emptyLabelUI;

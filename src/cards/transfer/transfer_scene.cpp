@@ -118,7 +118,7 @@ class TransferScene : public CardPickSceneBase {
     void OnReleasedCardItemUI(const Ptr<CardData>& card) {
         const optional<string> refusal = CannotSellMessage(*card);
         if (refusal) return InfoBarUI::Open(*refusal);
-        if (!AddOrRemove(m_selectedCardList, card, m_maxSellCount))
+        if (!SelectableExtensions::AddOrRemove(m_selectedCardList, card, m_maxSellCount))
             InfoBarUI::Open(SYSTEM_TEXT_ID::TRANSFER_CANNOT_SELL_MAX);
     }
 

@@ -117,6 +117,8 @@ void DummyProcess::Run(const Callbacks& callbacks) {
         }));
 }
 
+inline namespace AssetBundleDataClassExtInKelm {
+
 ProcessList ToProcessList(const List<Ptr<AssetBundleData>>& bundles) {
     return Select(bundles, [](const Ptr<AssetBundleData>& data) -> Ptr<IProcess> {
         return New<AssetBundleProcess>(data);
@@ -129,6 +131,8 @@ ProcessList ToProcessList(const List<Ptr<AssetBundleData>>& bundles, int groupSi
         groups.push_back(New<AssetBundleListProcess>(ToList(group)));
     return groups;
 }
+
+} // namespace AssetBundleDataClassExtInKelm
 
 ProcessList ToProcessList(const SoundFileList& files) {
     return Select(files, [](const MiddlewareVersionData& file) -> Ptr<IProcess> {

@@ -145,10 +145,14 @@ private:
     void Run(const Callbacks& callbacks) override;
 };
 
+/// The download processes of a list of bundle records.
+inline namespace AssetBundleDataClassExtInKelm {
 /// One download process for each bundle, in order.
 ProcessList ToProcessList(const List<Ptr<AssetBundleData>>& bundles);
 /// One process for each `groupSize` bundles, which must be more than 0; the last takes the rest.
 ProcessList ToProcessList(const List<Ptr<AssetBundleData>>& bundles, int groupSize);
+} // namespace AssetBundleDataClassExtInKelm
+
 ProcessList ToProcessList(const SoundFileList& files);
 
 } // namespace kelm

@@ -12,6 +12,7 @@ KELM_ENUM_COMMENTS(CONSUME_TYPE, "不明", "ゲーム内通貨", "フレンド�
 using ConsumeTypeUtils = SizeofEnumUtils<CONSUME_TYPE>;
 using ConsumeTypeComparer = EnumComparer<CONSUME_TYPE>;
 
+inline namespace ConsumeTypeExt {
 /// The currency paid with; NONE for tickets.
 constexpr CURRENCY_TYPE ToCurrencyType(CONSUME_TYPE type) {
     switch (type) {
@@ -23,5 +24,6 @@ constexpr CURRENCY_TYPE ToCurrencyType(CONSUME_TYPE type) {
     default: return CURRENCY_TYPE::NONE;
     }
 }
+} // namespace ConsumeTypeExt
 
 } // namespace kelm

@@ -10,6 +10,7 @@ KELM_ENUM_COMMENTS(REWARD_TYPE, "不明", "カード", "アイテム", "通貨",
 using RewardTypeUtils = SizeofEnumUtils<REWARD_TYPE>;
 using RewardTypeComparer = EnumComparer<REWARD_TYPE>;
 
+inline namespace RewardTypeExt {
 /// The place of a kind of reward in reward lists, lowest first.
 constexpr int ToSortId(REWARD_TYPE type) {
     switch (type) {
@@ -20,5 +21,6 @@ constexpr int ToSortId(REWARD_TYPE type) {
     default: return 9999;
     }
 }
+} // namespace RewardTypeExt
 
 } // namespace kelm

@@ -18,6 +18,15 @@ public:
 
     /// Ends without a call when the object is deactivated or destroyed.
     void CallWaitForConditionOnSelf(Func<bool()> condition, Action<> onCompleted);
+
+    /// The transform of the component's object, looked up the first time and again only once it is gone.
+    const Ref<Transform>& transform() {
+        if (!m_transform) m_transform = GetTransform();
+        return m_transform;
+    }
+
+private:
+    Ref<Transform> m_transform;
 };
 
 /// The waits of `FrameWaitUtils` for any component, with the component's scene object as their owner: the
@@ -37,7 +46,13 @@ void CallWaitForConditionOnSelf(Component& self, Func<bool()> condition, Action<
 
 void SetActiveIfNotNull(const Ref<SceneNode>& node, bool active);
 void ToggleActiveIfNotNull(const Ref<SceneNode>& node, bool active);
+/// Switching a component on and off.
+inline namespace BehaviourExt {
+inline void SetEnabled(Component& self, bool enabled) {
+    self.SetEnabled(enabled);
+}
 void SetEnabledIfNotNull(const Ref<Component>& component, bool enabled);
+} // namespace BehaviourExt
 void DestroySceneObjectIfNotNull(const Ref<SceneNode>& node);
 bool IsNullOrInactive(const Ref<SceneNode>& node);
 

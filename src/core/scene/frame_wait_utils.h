@@ -22,3 +22,18 @@ void CallWaitForSeconds(const Ref<SceneNode>& owner, float seconds, Action<> act
 RoutineId StartRoutine(Routine routine);
 
 } // namespace kelm::FrameWaitUtils
+
+/// The same waits with a scene object as their owner.
+namespace kelm::SceneObjectExt {
+
+inline void CallWaitForCondition(const Ref<SceneNode>& self, Func<bool()> condition, Action<> act) {
+    FrameWaitUtils::CallWaitForCondition(self, std::move(condition), std::move(act));
+}
+inline void CallWaitForEndOfFrame(const Ref<SceneNode>& self, Action<> act) {
+    FrameWaitUtils::CallWaitForEndOfFrame(self, std::move(act));
+}
+inline void CallWaitForSeconds(const Ref<SceneNode>& self, float seconds, Action<> act) {
+    FrameWaitUtils::CallWaitForSeconds(self, seconds, std::move(act));
+}
+
+} // namespace kelm::SceneObjectExt

@@ -19,7 +19,7 @@ void ToggleActiveIfNotNull(const Ref<SceneNode>& node, bool active) {
     if (node) node->ToggleActive(active);
 }
 
-void SetEnabledIfNotNull(const Ref<Component>& component, bool enabled) {
+void BehaviourExt::SetEnabledIfNotNull(const Ref<Component>& component, bool enabled) {
     if (component) component->SetEnabled(enabled);
 }
 

@@ -1,6 +1,7 @@
 #include "core/settings/build_info.h"
 
 #include "core/format.h"
+#include "core/kelm_utils.h"
 #include "core/regex.h"
 #include "core/strings.h"
 #include "platform/assets/assets.h"
@@ -27,7 +28,8 @@ string BuildInfo::ToString() const {
     if (IsValid) {
         text = fmt::format("ジョブ名：{}\nビルド番号：{}\nビルド日時：{}\nリビジョン番号：{}\n", JobName,
                            BuildNumber, BuildDate, SvnRevision);
-        text += fmt::format("Bundle Identifier：{}\nNative build\n{}\nSymbols：\n{}\n", BUNDLE_IDENTIFIER,
+        text += fmt::format("Bundle Identifier：{}\n{}\n{}\nSymbols：\n{}\n", BUNDLE_IDENTIFIER,
+                            KelmUtils::IsNativeBuild() ? "Native build" : "",
                             Contains(Symbols, "USE_INTERNAL") ? "内包版" : "リソースDL版",
                             ConcatWith(Split(Symbols, ';'), "\n", "    {0}"));
     }

@@ -41,7 +41,7 @@ u64 ToRewardId(string_view text) {
     return static_cast<u64>(CurrencyTypeUtils::FromString(text));
 }
 
-string ToMultilineName(REWARD_TYPE type, u64 rewardId, const Ptr<CardMst>& card, u32 charaId) {
+string RewardTypeExt::ToMultilineName(REWARD_TYPE type, u64 rewardId, const Ptr<CardMst>& card, u32 charaId) {
     switch (type) {
     case REWARD_TYPE::CARD: return CardText(card, rewardId, &CardMst::CardName);
     case REWARD_TYPE::ITEM: return TextOf(ItemTable::List(), &ItemMst::ItemId, rewardId, &ItemMst::ItemName);
@@ -52,13 +52,13 @@ string ToMultilineName(REWARD_TYPE type, u64 rewardId, const Ptr<CardMst>& card,
     }
 }
 
-string ToName(REWARD_TYPE type, u64 rewardId, const Ptr<CardMst>& card, u32 charaId) {
+string RewardTypeExt::ToName(REWARD_TYPE type, u64 rewardId, const Ptr<CardMst>& card, u32 charaId) {
     string name = ToMultilineName(type, rewardId, card, charaId);
     if (type == REWARD_TYPE::COSTUME) std::erase(name, '\n');
     return name;
 }
 
-string ToHuriganaName(REWARD_TYPE type, u64 rewardId, const Ptr<CardMst>& card, u32 charaId) {
+string RewardTypeExt::ToHuriganaName(REWARD_TYPE type, u64 rewardId, const Ptr<CardMst>& card, u32 charaId) {
     switch (type) {
     case REWARD_TYPE::CARD: return CardText(card, rewardId, &CardMst::HuriganaName);
     case REWARD_TYPE::ITEM:
@@ -70,7 +70,7 @@ string ToHuriganaName(REWARD_TYPE type, u64 rewardId, const Ptr<CardMst>& card, 
     }
 }
 
-string ToSpriteName(REWARD_TYPE type, u64 rewardId) {
+string RewardTypeExt::ToSpriteName(REWARD_TYPE type, u64 rewardId) {
     if (type == REWARD_TYPE::ITEM)
         return TextOf(ItemTable::List(), &ItemMst::ItemId, rewardId, &ItemMst::SpriteName);
     return type == REWARD_TYPE::CURRENCY ? ToIconSpriteName(static_cast<CURRENCY_TYPE>(rewardId)) : "";

@@ -14,6 +14,7 @@ struct CardMst;
 // card's row (`card`, which may be empty), any card among them; else the row of the id among the cards
 // without the tutorial's. A costume names the idol it is for, unless `charaId` is 0.
 
+inline namespace RewardTypeExt {
 string ToMultilineName(REWARD_TYPE type, u64 rewardId, const Ptr<CardMst>& card = {}, u32 charaId = 0);
 /// As ToMultilineName, with a costume's name on one line.
 string ToName(REWARD_TYPE type, u64 rewardId, const Ptr<CardMst>& card = {}, u32 charaId = 0);
@@ -21,5 +22,6 @@ string ToName(REWARD_TYPE type, u64 rewardId, const Ptr<CardMst>& card = {}, u32
 string ToHuriganaName(REWARD_TYPE type, u64 rewardId, const Ptr<CardMst>& card = {}, u32 charaId = 0);
 /// The icon of an item or a currency. Cards and costumes have widgets of their own.
 string ToSpriteName(REWARD_TYPE type, u64 rewardId);
+} // namespace RewardTypeExt
 
 } // namespace kelm

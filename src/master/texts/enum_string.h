@@ -132,9 +132,11 @@ inline constexpr EnumTextAccessor ENUM_TEXT_ACCESSORS[] = {
 #undef KELM_ENUM_TEXTS
 
 // A way of paying is shown as its currency.
+inline namespace ConsumeTypeExt {
 string ToText(CONSUME_TYPE type);
 string ToShortText(CONSUME_TYPE type);
 string ToDialogIconSpriteName(CONSUME_TYPE type);
 string ToSmallIconSpriteName(CONSUME_TYPE type);
+} // namespace ConsumeTypeExt
 
 } // namespace kelm

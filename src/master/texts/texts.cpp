@@ -234,16 +234,16 @@ void Clear() {
 
 } // namespace BoolStringExt
 
-string ToText(CONSUME_TYPE type) {
+string ConsumeTypeExt::ToText(CONSUME_TYPE type) {
     return ToText(ToCurrencyType(type));
 }
-string ToShortText(CONSUME_TYPE type) {
+string ConsumeTypeExt::ToShortText(CONSUME_TYPE type) {
     return ToShortText(ToCurrencyType(type));
 }
-string ToDialogIconSpriteName(CONSUME_TYPE type) {
+string ConsumeTypeExt::ToDialogIconSpriteName(CONSUME_TYPE type) {
     return ToDialogIconSpriteName(ToCurrencyType(type));
 }
-string ToSmallIconSpriteName(CONSUME_TYPE type) {
+string ConsumeTypeExt::ToSmallIconSpriteName(CONSUME_TYPE type) {
     return ToSmallIconSpriteName(ToCurrencyType(type));
 }
 

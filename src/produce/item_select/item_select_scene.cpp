@@ -124,7 +124,7 @@ class ItemSelectScene : public MenuSceneBase {
             Any(m_selectedItemList, [id](const auto& chosen) { return chosen->ItemId() == id; });
         if (!isChosen && m_selectedItemList.Count() >= m_count)
             return InfoBarUI::Open(SYSTEM_TEXT_ID::COMMON_SELECT_LIMIT_MESSAGE);
-        AddOrRemove(m_selectedItemList, item, m_count);
+        SelectableExtensions::AddOrRemove(m_selectedItemList, item, m_count);
     }
 
     void UpdateList() {

@@ -105,7 +105,7 @@ void SameUnitPlusUI::Init() {
 
 void SameUnitPlusUI::SetDisp(SAME_UNIT_CORRECT_TYPE type) {
     Init();
-    SetActiveOnly(m_list, type);
+    DictionaryExtensions::SetActive(m_list, type);
 }
 
 } // namespace kelm

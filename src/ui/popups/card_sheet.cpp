@@ -101,7 +101,7 @@ void CardSheetUI::ShowFirstTab() {
 
 void CardSheetUI::ApplyTab() {
     m_tabs.SetType(m_selectedTabType.Value());
-    SetOpaqueOnly(m_baseUIList, m_selectedTabType.Value());
+    DictionaryExtensions::SetAlpha(m_baseUIList, m_selectedTabType.Value());
 }
 
 void CardSheetUI::PreUpdateDisp(const Ptr<CardData>& card) {

@@ -5,7 +5,7 @@
 
 namespace kelm {
 
-int GetFreeSpace(REWARD_TYPE type, u64 rewardId) {
+int RewardTypeExt::GetFreeSpace(REWARD_TYPE type, u64 rewardId) {
     switch (type) {
     case REWARD_TYPE::CURRENCY:
     case REWARD_TYPE::COSTUME: return INT32_MAX;

@@ -11,8 +11,10 @@ namespace kelm {
 
 struct LoginBonusRewardMst;
 
+inline namespace RewardTypeExt {
 /// How many more of the reward the player can hold.
 int GetFreeSpace(REWARD_TYPE type, u64 rewardId);
+} // namespace RewardTypeExt
 
 /// Anything that the player can be given. The record is shared with whoever handed it in.
 class RewardData {

@@ -21,7 +21,7 @@ TEST_F(SerializableDictionaryTest, ShowsTheFirstPairOfAKeyAfterHidingEveryPairIn
           <pages><list key="b" value="two"/><list key="a" value="one"/><list key="b" value="three"/></pages>
           <Object name="one"/><Object name="two"/><Object name="three"/>
         </PageBook>)");
-    SetActiveOnly(root->GetComponent<PageBook>()->m_pages, "b");
+    SerializableDictionaryExt::SetActive(root->GetComponent<PageBook>()->m_pages, "b");
     const auto active = [&](const char* name) { return root->FindSceneObject(name)->IsActiveSelf(); };
     EXPECT_TRUE(active("two"));
     EXPECT_FALSE(active("one"));
@@ -36,7 +36,7 @@ TEST_F(SerializableDictionaryTest, IsFilledByALayoutAndFollowsAClone) {
         </PageBook>)");
     const auto book = Instantiate(original->GetComponent<PageBook>(), nullptr);
 
-    SetActiveOnly(book->m_pages, "b");
+    SerializableDictionaryExt::SetActive(book->m_pages, "b");
     EXPECT_FALSE(book->m_pages["a"]->IsActiveSelf());
     EXPECT_TRUE(book->m_pages["b"]->IsActiveSelf());
     EXPECT_TRUE(original->FindSceneObject("one")->IsActiveSelf());

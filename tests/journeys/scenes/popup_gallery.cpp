@@ -99,7 +99,7 @@ class PopupGallery : public SceneBase {
 
     void ShowTab(Tab tab) {
         m_tabs.SetType(tab);
-        SetActiveOnly(m_pages, tab);
+        DictionaryExtensions::SetActive(m_pages, tab);
     }
 
     void BindCards() {
