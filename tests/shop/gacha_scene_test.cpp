@@ -160,6 +160,29 @@ TEST_F(GachaSceneTest, ATutorialResultTakesNoTapsButToClose) {
     }
 }
 
+// Each opening reports `onClosed` once, however often it is closed, and before each close's own callback;
+// a close of a dialog that is already closed still hears the opening's `onClosed` if it has not been heard.
+TEST_F(GachaSceneTest, AResultReportsItsClosingOncePerOpening) {
+    const Ref<SceneObject> scene = Enter(2);
+    ASSERT_TRUE(scene);
+    const Ref<GachaResultUI> result = scene->FindDeep("gachaResultUI", true)->GetComponent<GachaResultUI>();
+    const auto open = [&] {
+        result->Open(New<GachaData>(GachaDataP{.gacha_id = 11}),
+                     New<GachaResultData>(JsonManager::FromJson<RecvGachaResultInfoR>(R"({"card_list":[]})")),
+                     true, false, {}, Note("closed"), {});
+    };
+    open();
+    result->Close(Note("first"));
+    StepSeconds(1);
+    result->Close(Note("second"));
+    StepSeconds(1);
+    EXPECT_THAT(TakeHeard(), testing::ElementsAre("closed", "first", "second"));
+    open();
+    result->Close(Note("again"));
+    StepSeconds(1);
+    EXPECT_THAT(TakeHeard(), testing::ElementsAre("closed", "again"));
+}
+
 // The tester's tutorial run closes the result as soon as it opens, with no slide-out, and then hears the
 // cancel.
 TEST_F(GachaSceneTest, TheTutorialTesterClosesTheResultAtOnce) {
