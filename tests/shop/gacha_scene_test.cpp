@@ -1,13 +1,17 @@
 #include "app/frame_test.h"
+#include "core/codecs.h"
 #include "core/json.h"
 #include "core/kelm_tester.h"
+#include "core/settings/config_manager.h"
 #include "doors/gacha_scene.h"
 #include "master/items/gacha.h"
+#include "net/server_errors.h"
 #include "platform/widgets/inspection.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget.h"
 #include "shop/gacha/check_dialogs.h"
 #include "shop/gacha/gacha_dialogs.h"
+#include "support/api_server.h"
 #include "ui/buttons/button_event.h"
 #include "userdata/items/item_data.h"
 #include "userdata/managers/mng_currency_data.h"
@@ -154,6 +158,29 @@ TEST_F(GachaSceneTest, ATutorialResultTakesNoTapsButToClose) {
         result->Close();
         StepSeconds(0.5f);
     }
+}
+
+// Each opening reports `onClosed` once, however often it is closed, and before each close's own callback;
+// a close of a dialog that is already closed still hears the opening's `onClosed` if it has not been heard.
+TEST_F(GachaSceneTest, AResultReportsItsClosingOncePerOpening) {
+    const Ref<SceneObject> scene = Enter(2);
+    ASSERT_TRUE(scene);
+    const Ref<GachaResultUI> result = scene->FindDeep("gachaResultUI", true)->GetComponent<GachaResultUI>();
+    const auto open = [&] {
+        result->Open(New<GachaData>(GachaDataP{.gacha_id = 11}),
+                     New<GachaResultData>(JsonManager::FromJson<RecvGachaResultInfoR>(R"({"card_list":[]})")),
+                     true, false, {}, Note("closed"), {});
+    };
+    open();
+    result->Close(Note("first"));
+    StepSeconds(1);
+    result->Close(Note("second"));
+    StepSeconds(1);
+    EXPECT_THAT(TakeHeard(), testing::ElementsAre("closed", "first", "second"));
+    open();
+    result->Close(Note("again"));
+    StepSeconds(1);
+    EXPECT_THAT(TakeHeard(), testing::ElementsAre("closed", "again"));
 }
 
 // The tester's tutorial run closes the result as soon as it opens, with no slide-out, and then hears the
@@ -330,6 +357,105 @@ TEST_F(GachaSceneTest, AfterTheTimeLimitedDrawTheOtherGroupIsSelected) {
     StepSeconds(0.5f);
     EXPECT_TRUE(IsShown(scene, "premiumGachaInfoUI"));
     EXPECT_FALSE(IsShown(scene, "expireGachaInfoUI"));
+}
+
+/// The rate button's requests go to a server of the test's own, which answers each with `result`.
+class GachaRateTest : public GachaSceneTest {
+protected:
+    GachaRateTest() {
+        ServerErrors::Raised += Weak(&owner, [this](const ServerError&) { ++errors; });
+        server.OnRequest = [this](const test::ReceivedRequest& request) {
+            if (test::FieldOf(request, "rpc") != "9020") return test::Answer(request, R"({"result":0})");
+            sentLineups.push_back(Base64Encoder::Decode(test::FieldOf(request, "param")));
+            return test::Answer(request, result, "1", {{9022, R"({"gacha_rate_data":{"ssr":"3","l":[]}})"}});
+        };
+    }
+    ~GachaRateTest() override { ConfigManager::Clear(); }
+
+    /// Enters online at `groupId`, presses the rate button and, if the chooser opens, the button `choice`.
+    void PressRates(u32 groupId, const char* choice) {
+        scene = Enter(groupId);
+        ASSERT_TRUE(scene);
+        ConfigManager::SetServerType(SERVER_TYPE::QA);
+        ConfigManager::SetVersionData({.http_url = server.Url()});
+        Protocol::SetUrl(server.Url());
+        Button("rateButtonUI")->mReleased();
+        StepSeconds(0.5f);
+        if (IsOpen("gachaRateTopUI") && choice) {
+            Button("gachaRateTopUI", choice)->mReleased();
+        }
+        test::PumpNetworkUntil([this] { return IsOpen("gachaRateUI") || errors > 0; }, [] { StepFrames(1); });
+        StepSeconds(0.5f);
+    }
+
+    Ref<UIButtonEvent> Button(string_view name) const {
+        return scene->FindDeep(name, true)->GetComponent<UIButtonEvent>();
+    }
+    Ref<UIButtonEvent> Button(string_view dialog, string_view name) const {
+        return scene->FindDeep(dialog, true)->FindDeep(name, true)->GetComponent<UIButtonEvent>();
+    }
+    bool IsOpen(string_view dialog) const {
+        return scene->FindDeep(dialog, true)->GetComponent<UIDialog>()->IsOpen();
+    }
+
+    test::LoopbackListener server;
+    string result = R"({"result":0})";
+    List<string> sentLineups;
+    Ref<SceneObject> scene;
+    Object owner;
+    int errors = 0;
+};
+
+// The friend group (lineup 1) has no special lineup: its rates open at once.
+TEST_F(GachaRateTest, TheLineupAskedForIsTheGroupsOrTheOneChosen) {
+    const struct {
+        const char* name;
+        u32 groupId;
+        const char* choice;
+        bool isChooserShown;
+        const char* lineup;
+    } cases[] = {
+        {"friend group", 1, nullptr, false, R"({"lineup_id":1})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sentLineups.clear();
+        PressRates(c.groupId, c.choice);
+        EXPECT_THAT(sentLineups, testing::ElementsAre(c.lineup));
+        EXPECT_TRUE(IsOpen("gachaRateUI"));
+        EXPECT_EQ(scene->FindDeep("ssrRateUI", true)->GetComponent<Label>()->Text(), "3%");
+        EXPECT_EQ(IsOpen("gachaRateTopUI"), c.isChooserShown);
+        // Closing the rates goes back to the chooser, which stays until it is closed itself.
+        Button("gachaRateUI", "closeButtonUI")->mReleased();
+        StepSeconds(0.5f);
+        EXPECT_FALSE(IsOpen("gachaRateUI"));
+        EXPECT_EQ(IsOpen("gachaRateTopUI"), c.isChooserShown);
+        if (c.isChooserShown) Button("gachaRateTopUI", "closeButtonUI")->mReleased();
+        StepSeconds(0.5f);
+        ConfigManager::SetServerType(Config().m_server);
+    }
+}
+
+// A premium ten-draw without a special lineup opens the rates of its lineup at once.
+TEST_F(GachaRateTest, APremiumGroupWithoutASpecialLineupShowsNoChooser) {
+    GachaTable::LoadFromCsv(
+        "11,2,Premium Gacha,Meet new idols.,PREMIUM,2,BILLING,250,1,0,0,0,0,60,[],0,1767193200,4102412399,1,"
+        "premium,premium,premium,0,0\n"
+        "12,2,Premium Gacha,Meet new idols.,PREMIUM,2,BILLING,2500,10,1,0,0,0,0,[],0,1767193200,4102412399,1,"
+        "premium,premium,premium,0,0\n");
+    PressRates(2, "srDecisionButtonUI");
+    EXPECT_THAT(sentLineups, testing::ElementsAre(R"({"lineup_id":2})"));
+    EXPECT_FALSE(IsOpen("gachaRateTopUI"));
+    EXPECT_TRUE(IsOpen("gachaRateUI"));
+}
+
+// A refused rate request ends at the server's error, and no rate list opens.
+TEST_F(GachaRateTest, ARefusedRateRequestOpensTheErrorDialogAndNoRates) {
+    result = R"({"result":107})";
+    PressRates(1, nullptr);
+    EXPECT_THAT(sentLineups, testing::ElementsAre(R"({"lineup_id":1})"));
+    EXPECT_EQ(errors, 1);
+    EXPECT_FALSE(IsOpen("gachaRateUI"));
 }
 
 /// With the one time-limited draw of `LIMITED_TABLE` alone.

@@ -28,5 +28,16 @@ TEST_F(ShopSceneTest, EachOfferShowsThePriceOfItsOwnActionAndZeroWithoutARow) {
     BillingActionIdExt::Init();
 }
 
+// A price looked up before its row exists is 0 and is not remembered: once the row is there it is found.
+TEST_F(ShopSceneTest, APriceMissedIsLookedUpAgain) {
+    BillingActionTable::LoadFromCsv("");
+    BillingActionIdExt::Init();
+    EXPECT_EQ(BillingActionIdExt::GetPrice(BILLING_ACTION_ID::STAMINA_RECOVERY), 0u);
+    EXPECT_EQ(BillingActionIdExt::GetValue(BILLING_ACTION_ID::STAMINA_RECOVERY), 0u);
+    BillingActionTable::LoadFromCsv("STAMINA_RECOVERY,Restore stamina,70,0\n");
+    EXPECT_EQ(BillingActionIdExt::GetPrice(BILLING_ACTION_ID::STAMINA_RECOVERY), 70u);
+    BillingActionIdExt::Init();
+}
+
 } // namespace
 } // namespace kelm::shop

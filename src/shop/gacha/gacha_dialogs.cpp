@@ -24,7 +24,7 @@ void SnsPostTask::Play(Step onSend, Action<> onCompleted) {
     const auto waitFrame = [owner = m_owner](Action<> next) {
         FrameWaitUtils::CallWaitForEndOfFrame(owner, next);
     };
-    SingleTask task;
+    SingleTaskWithLog task;
     task.Add("タップ演出無効化", [](Action<> next) { CommonTapEffect::Deactive(next); });
     task.Add("念のため 1 フレーム待つ", waitFrame);
     task.Add("キャプチャを SNS に投稿", std::move(onSend));
@@ -86,11 +86,11 @@ void GachaResultUI::Close(Action<> onClosed) {
 }
 
 void GachaResultUI::CloseDialog(bool atOnce, Action<> then) {
-    if (!m_uiDialog->IsOpen()) return then();
     const Action<> closed = Weak(this, [this, then] {
         m_onClosed.Take()();
         then();
     });
+    if (!m_uiDialog->IsOpen()) return closed();
     atOnce ? m_uiDialog->CompleteClose(closed) : m_uiDialog->Close(closed);
 }
 
@@ -234,9 +234,7 @@ void GetRateTask::Play(u32 lineupId, Action<> onCompleted) {
                                               next();
                                           }));
         }));
-        m_task->Add(Weak(this, [this](Action<> next) {
-            if (m_gachaRateUI) m_gachaRateUI->Open(m_gachaRateData, next);
-        }));
+        m_task->Add(Weak(this, [this](Action<> next) { m_gachaRateUI->Open(m_gachaRateData, next); }));
     }
     m_task->Play(std::move(onCompleted));
 }

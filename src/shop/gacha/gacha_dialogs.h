@@ -166,16 +166,17 @@ private:
 /// Fetches a lineup's odds and shows them until the dialog is closed.
 class GetRateTask : public Object {
 public:
-    explicit GetRateTask(Ref<GachaRateUI> rateUI) : m_gachaRateUI(std::move(rateUI)) {}
     void Play(u32 lineupId, Action<> onCompleted = {});
 
 private:
+    /// The dialog the odds open in; set in the scene's layout.
     Ref<GachaRateUI> m_gachaRateUI;
     u32 m_lineupId = 0;
     /// The odds last fetched.
     Ptr<GachaRateData> m_gachaRateData;
     /// Fetch, then the list until it closes; built on the first `Play`.
     optional<SingleTaskReusable> m_task;
+    KELM_FIELDS(m_gachaRateUI)
 };
 
 } // namespace kelm::gacha

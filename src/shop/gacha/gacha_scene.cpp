@@ -42,7 +42,6 @@ class GachaScene : public MenuSceneBase {
         FooterUI::SetIsSelected(FooterType::GACHA);
         Protocol::recv_gacha_history_insert_r.Add(Weak(this, &GachaScene::OnRecvGachaHistoryInsertR));
         m_selectedGachaData.mChanged = Weak(this, &GachaScene::UpdateDisp);
-        m_getRateTask = New<GetRateTask>(m_gachaRateUI);
         const RunGachaBaseTask::Widgets widgets{m_gachaResultUI, m_closeButtonObj, m_homeButtonObj};
         m_runNormalGachaTask = New<RunNormalGachaTask>(widgets, m_normalGachaCheckUI);
         m_runNormalGachaOnceTask = New<RunNormalGachaOnceTask>(widgets, m_normalGachaOnceCheckUI);
@@ -217,10 +216,10 @@ class GachaScene : public MenuSceneBase {
             special = group.MultiMst->SrDecisionLineupId;
         if (group.IsExpire && group.ExpireGachaData)
             special = group.ExpireGachaData->Mst()->SrDecisionLineupId;
-        if (special == 0) return m_getRateTask->Play(normal);
-        m_gachaRateTopUI->Open([task = m_getRateTask, normal, special](GACHA_RATE_TYPE type) {
-            task->Play(type == GACHA_RATE_TYPE::NORMAL ? normal : special);
-        });
+        if (special == 0) return m_getRateTask.Play(normal);
+        m_gachaRateTopUI->Open(Weak(this, [this, normal, special](GACHA_RATE_TYPE type) {
+            m_getRateTask.Play(type == GACHA_RATE_TYPE::NORMAL ? normal : special);
+        }));
     }
 
     void OnCompletedRunExpireGachaTask(const Ptr<GachaGroupData>& group) {
@@ -341,13 +340,15 @@ class GachaScene : public MenuSceneBase {
     Ref<GachaResultUI> m_gachaResultUI;
     Ref<SlideUIBase> m_slideUI;
     Ref<CachableTextureLoader> m_loader;
+    GetRateTask m_getRateTask;
     KELM_FIELDS(m_playerStatusUI, m_footerUI, m_backButtonUI, m_baseUI, m_runButtonTapIconUI,
                 m_homeButtonTapIconUI, m_runButtonObj, m_closeButtonObj, m_homeButtonObj, m_helpButtonUI,
                 m_historyButtonUI, m_rateButtonUI, m_gachaHistoryUI, m_gachaRateTopUI, m_gachaRateUI,
                 m_gachaBannerUI, m_gachaListUI, m_normalGachaInfoUI, m_premiumGachaInfoUI, m_eventGachaInfoUI,
                 m_expireGachaInfoUI, m_normalGachaOnceCheckUI, m_normalGachaCheckUI,
                 m_premiumGachaOnceCheckUI, m_premiumGachaCheckUI, m_premiumGachaTicketCheckUI,
-                m_eventGachaCheckUI, m_expireGachaCheckUI, m_gachaResultUI, m_slideUI, m_loader)
+                m_eventGachaCheckUI, m_expireGachaCheckUI, m_gachaResultUI, m_slideUI, m_loader,
+                m_getRateTask)
 
     PtrList<GachaData> m_list;
     /// In the order of arrival.
@@ -362,7 +363,6 @@ class GachaScene : public MenuSceneBase {
     Ptr<RunPremiumGachaTicketTask> m_runPremiumGachaTicketTask;
     Ptr<RunEventGachaTask> m_runEventGachaTask;
     Ptr<RunExpireGachaTask> m_runExpireGachaTask;
-    Ptr<GetRateTask> m_getRateTask;
     List<Ptr<GachaGroupData>> m_gachaGroupList;
     /// Its change draws the scene anew.
     Selectable<Ptr<GachaGroupData>> m_selectedGachaData;
