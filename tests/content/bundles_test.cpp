@@ -682,6 +682,13 @@ TEST_F(DeckBundlesTest, TheFiguresOfTheMainDeckAreLoadedOncePerIdol) {
     const auto mio = std::ranges::find(MngCardData::List(), 101u, &CardData::CardId);
     loader->LoadFromFilename((*mio)->CharaMst(), [&](const Ptr<NewRig2DData>& data) { again = data; });
     EXPECT_EQ(again, figure) << "kept, so within the call";
+
+    // With the figures' bundle unloaded, a figure loaded again would load it again.
+    AssetBundleAccesor::UnloadForGroup("rig2d");
+    EXPECT_TRUE(Succeeds([&](Action<> done, Action<>) { loader->LoadFromMainDeckData(done); }));
+    EXPECT_FALSE(AssetBundleAccesor::GetAssetBundleData("rig2d.cask")->IsDone())
+        << "each idol's figure is kept";
+    EXPECT_EQ(loader->FindAtCharaId(1), figure);
     loader->GetSceneObject()->DestroyImmediate();
 }
 
