@@ -5,6 +5,7 @@
 #include "content/content_test.h"
 #include "content/downloads/download_processes.h"
 #include "content/downloads/download_utils.h"
+#include "master/cards/card.h"
 #include "master/items/billing.h"
 #include "master/live/stage.h"
 #include "master/master_manager.h"
@@ -368,6 +369,14 @@ TEST_F(BundlesTest, ABundleStaysUntilTheAssetsOnTheirWayHaveArrived) {
     EXPECT_EQ(arrived, 3);
     EXPECT_TRUE(Assets::Exists("Text/card.txt"));
 
+    // Loaded this time when the unload comes, and wanted again before what is on its way has arrived.
+    load();
+    AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::CARD);
+    EXPECT_EQ(LoadText("Text/card.txt"), "C");
+    EXPECT_EQ(arrived, 4);
+    EXPECT_TRUE(AssetBundleAccesor::GetAssetBundleData("card/12_3.cask")->IsDone());
+    EXPECT_EQ(AssetBundleAccesor::LoadedCount(), 1) << "and counted among the loaded";
+
     // What arrives may read the bundles that its own needs too (a model its materials), which are held alike.
     EXPECT_EQ(LoadText("Text/a.txt"), "A");
     AssetBundleAccesor::LoadAsset("Text/a.txt", AssetKind::Of<TextAsset>(), [&](const Ptr<Object>&) {
@@ -375,7 +384,7 @@ TEST_F(BundlesTest, ABundleStaysUntilTheAssetsOnTheirWayHaveArrived) {
         ++arrived;
     });
     AssetBundleAccesor::Unload("b.cask");
-    RunUntil([&] { return arrived == 4; });
+    RunUntil([&] { return arrived == 5; });
     EXPECT_FALSE(Assets::Exists("Text/b.txt")) << "the unload follows";
     EXPECT_TRUE(Assets::Exists("Text/a.txt"));
 }
@@ -673,6 +682,13 @@ TEST_F(DeckBundlesTest, TheFiguresOfTheMainDeckAreLoadedOncePerIdol) {
     const auto mio = std::ranges::find(MngCardData::List(), 101u, &CardData::CardId);
     loader->LoadFromFilename((*mio)->CharaMst(), [&](const Ptr<NewRig2DData>& data) { again = data; });
     EXPECT_EQ(again, figure) << "kept, so within the call";
+
+    // With the figures' bundle unloaded, a figure loaded again would load it again.
+    AssetBundleAccesor::UnloadForGroup("rig2d");
+    EXPECT_TRUE(Succeeds([&](Action<> done, Action<>) { loader->LoadFromMainDeckData(done); }));
+    EXPECT_FALSE(AssetBundleAccesor::GetAssetBundleData("rig2d.cask")->IsDone())
+        << "each idol's figure is kept";
+    EXPECT_EQ(loader->FindAtCharaId(1), figure);
     loader->GetSceneObject()->DestroyImmediate();
 }
 
@@ -824,10 +840,15 @@ TEST(CardImageLoaderTest, APictureIsNamedByItsIdAndWhetherTheCardIsAwakened) {
         {true, false, "Textures/Card/awake_card_1001.png"},
         {false, true, "Textures/Card/card_1001_rimless.png"},
         {true, true, "Textures/Card/awake_card_1001_rimless.png"}};
-    for (const auto& [isAwake, isRimless, path] : paths)
+    CardMst card;
+    card.CardImageId = "1001";
+    for (const auto& [isAwake, isRimless, path] : paths) {
         EXPECT_EQ(isRimless ? CardImageLoader::GetCardImageRimlessPath("1001", isAwake)
                             : CardImageLoader::GetCardImagePath("1001", isAwake),
                   path);
+        EXPECT_EQ(isRimless ? card.GetCardImageRimlessPath(isAwake) : card.GetCardImagePath(isAwake), path)
+            << "the card's own";
+    }
 }
 
 // An empty list leaves the connecting mark as it was; a list of empty entries raises it and, once its

@@ -219,7 +219,7 @@ void Init(const string& basePath, Action<> onCompleted, Action<> onFailure) {
     const Action<> onFailureOnce = [onFailure, isReported = New<bool>(false)] {
         if (!std::exchange(*isReported, true) && onFailure) onFailure();
     };
-    SingleTask task;
+    SingleTaskWithLog task;
     task.Add("LoadSettingText",
              [onFailure = onFailureOnce](Action<> next) { LoadSettingText(next, onFailure); });
     task.Add("LoadSingleManifest",
@@ -244,7 +244,10 @@ void Clear() {
     TakeWaiting();
     g_state->mManifestData.Init();
     g_state->mSettingFileEngine.Dispose();
-    g_state = New<State>();
+    // The base path outlasts a clear: the list's address is still known until the next start.
+    const Ptr<State> fresh = New<State>();
+    fresh->BasePath = g_state->BasePath;
+    g_state = fresh;
 }
 
 void CleanCache(Action<> onCompleted) {
@@ -357,8 +360,7 @@ List<string> GetAssetBundleListForUnloadGroup(string_view groupName) {
 }
 
 string GetHash(string_view bundleName) {
-    const Ptr<AssetBundleData> data = Catalogue().FindBundle(bundleName);
-    return g_state->mManifestData.GetHash(data ? data->AssetBundleName : bundleName);
+    return g_state->mManifestData.GetHash(bundleName);
 }
 
 bool IsCaching(string_view bundleName) {
@@ -377,8 +379,11 @@ void Load(const string& bundleName, OnBundle onLoaded, Action<> onFailure, Actio
         return g_state->Deferred.push_back(
             {[=] { Load(bundleName, onLoaded, onFailure, onProgress); }, caller});
     if (data->IsDone()) {
-        // Wanted again: an unload that waits for its assets to arrive is dropped.
-        g_state->UnloadWaiting.erase(data);
+        // Wanted again: an unload that waits for its assets to arrive is dropped, and the bundle, which the
+        // unload has taken off the loaded list already, goes back on it.
+        List<string>& loaded = g_state->mLoadedList;
+        if (g_state->UnloadWaiting.erase(data) > 0 && std::ranges::find(loaded, bundleName) == loaded.end())
+            loaded.push_back(bundleName);
         return onLoaded(data);
     }
     const auto pending = std::ranges::find_if(

@@ -56,7 +56,7 @@ private:
 };
 
 /// Builds the catalogue from the packed bundle list. False for an empty list, which leaves the catalogue as
-/// it was, and for a damaged or hostile one, which leaves it empty.
+/// it was, and for a damaged or hostile one, which keeps the rows read before the damage.
 bool CreateSettingData(const Bytes& bytes);
 
 /// Makes sure that the accessor is advanced once a frame and cleared with the game. Every call that loads

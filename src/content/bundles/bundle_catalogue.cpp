@@ -11,14 +11,19 @@
 #include "platform/assets/bundle.h"
 #include "platform/scene/time.h"
 
+#include <regex>
+
 namespace kelm {
 namespace {
 
-/// The digits of the name, in order, with every character of `CARD_REGEX` taken out; 0 when there are none or
-/// they do not fit. The extension, which the rule removes first, holds no digit.
+/// The card id of a card bundle's name: every ".cask" taken out, then every character that `CARD_REGEX`
+/// matches, and the digits left read in order; 0 when there are none or they do not fit.
 u32 CardIdOf(string bundleName) {
-    std::erase_if(bundleName, [](char c) { return c < '0' || c > '9'; });
-    return ParseOr<u32>(bundleName);
+    const string_view extension = AssetBundleConst::ASSETBUNDLE_EXTENSION;
+    for (size_t at; (at = bundleName.find(extension)) != string::npos;)
+        bundleName.erase(at, extension.size());
+    static const std::regex notADigit{string(BundleCatalogue::CARD_REGEX)};
+    return ParseOr<u32>(std::regex_replace(bundleName, notADigit, ""));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "content/bundles/card_image_loader.h"
 
 #include "content/bundles/loader.h"
+#include "core/names/card_image_path.h"
 #include "platform/render/texture.h"
 #include "platform/scene/frame.h"
 
@@ -28,20 +29,16 @@ void LoadCached(OnFailure onFailure, const optional<Ref<Object>>& context, const
         Loader::Load<Texture>(path, onFailure == OnFailure::Warn, deliver);
 }
 
-string ImagePath(string_view cardImageId, bool isAwake, string_view variant) {
-    return fmt::format("Textures/Card/{}card_{}{}.png", isAwake ? "awake_" : "", cardImageId, variant);
-}
-
 } // namespace
 
 namespace CardImageLoader {
 
 string GetCardImagePath(string_view cardImageId, bool isAwake) {
-    return ImagePath(cardImageId, isAwake, "");
+    return CardImagePath::Of(cardImageId, isAwake, false);
 }
 
 string GetCardImageRimlessPath(string_view cardImageId, bool isAwake) {
-    return ImagePath(cardImageId, isAwake, "_rimless");
+    return CardImagePath::Of(cardImageId, isAwake, true);
 }
 
 void Load(const string& path, OnLoaded onLoaded) {

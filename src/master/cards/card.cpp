@@ -1,6 +1,7 @@
 #include "master/cards/card.h"
 
 #include "core/enum_members.h"
+#include "core/names/card_image_path.h"
 #include "core/names/common_atlas.h"
 #include "core/sequence.h"
 #include "master/cards/card_level.h"
@@ -25,11 +26,11 @@ bool CardMst::IsEnableSpecialEffect(u32 liveId) const {
 }
 
 string CardMst::GetCardImagePath(bool isAwaked) const {
-    return fmt::format("Textures/Card/{}card_{}.png", isAwaked ? "awake_" : "", CardImageId);
+    return CardImagePath::Of(CardImageId, isAwaked, false);
 }
 
 string CardMst::GetCardImageRimlessPath(bool isAwaked) const {
-    return fmt::format("Textures/Card/{}card_{}_rimless.png", isAwaked ? "awake_" : "", CardImageId);
+    return CardImagePath::Of(CardImageId, isAwaked, true);
 }
 
 float CardMst::GetImageOffsetFloat(bool isAwaked) const {
