@@ -204,8 +204,7 @@ TEST_F(IdolTest, ABoneLookUpThatMissesIsNotCached) {
 }
 
 TEST_F(IdolTest, AMissingBoneIsNamed) {
-    const std::pair<string, string> cases[] = {
-        {"BodyHead", "BodyHead"}, {"BodyIKElbow", "BodyIKElbowL"}, {"BodyWaist", "BodyWaist"}};
+    const std::pair<string, string> cases[] = {{"BodyHead", "BodyHead"}, {"BodyWaist", "BodyWaist"}};
     for (const auto& [renamed, missing] : cases) {
         AddAsset(CharaCostumeModelTable::First()->ModelAssetPath, Replaced(COSTUME, renamed, "Other"));
         manager->CreateForCostumeEditScene({Parameter(1)}, [] { ADD_FAILURE(); });
@@ -213,6 +212,67 @@ TEST_F(IdolTest, AMissingBoneIsNamed) {
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no bone '" + missing + "'")));
         EXPECT_TRUE(Scenes::FindComponents<IdolModel>().empty());
     }
+}
+
+// A rig that lacks a bone of one arm is built all the same; that hand has no IK and the other still has.
+TEST_F(IdolTest, ARigWithoutTheLeftWeightMarkerIsBuiltWithOnlyTheRightHandIK) {
+    AddAsset(CharaCostumeModelTable::First()->ModelAssetPath, Replaced(COSTUME, "BodyIKHandWeightL", "Other"));
+    CreateForMenu(Parameter(1));
+    ASSERT_TRUE(Idol());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    const auto idol = Idol();
+    const auto solvers = idol->GetComponents<LimbIK>();
+    ASSERT_EQ(solvers.size(), 2u);
+    EXPECT_EQ(solvers[0]->goal, AvatarIKGoal::LeftHand);
+    EXPECT_EQ(solvers[1]->goal, AvatarIKGoal::RightHand);
+    const Vec3 leftHand = idol->GetBone("BodyHandL")->Position();
+    idol->GetBone("BodyIKHandWeightR")->SetLocalPositionX(-0.01f);
+    StepFrames();
+    EXPECT_THAT(idol->GetBone("BodyHandR")->Position(), IsNear(idol->GetBone("BodyIKHandTargetR")->Position()));
+    EXPECT_THAT(idol->GetBone("BodyHandL")->Position(), IsNear(leftHand));
+    EXPECT_FLOAT_EQ(solvers[0]->positionWeight, 0);
+}
+
+// Carried-out changes are counted and the tenth releases what the loaders loaded, her first costume among
+// it; a detach is no change. An earlier release would have emptied the list before the bundle was known.
+TEST_F(IdolTest, TheTenthChangeReleasesTheLoadedPartsAndADetachDoesNotCount) {
+    CreateForMenu(Parameter(1));
+    const auto creator = manager->GetCreator();
+    const auto& bows = HeadAccessoryModelTable::List();
+    ASSERT_GE(bows.size(), 2u);
+    const auto change = [&](size_t i) {
+        Calls done;
+        creator->ChangeHeadAccessory(bows[i % 2]->ModelId, done);
+        EXPECT_TRUE(done.Await()) << i;
+    };
+    for (size_t i = 0; i < 9; ++i) change(i);
+    Calls detached;
+    creator->DetachHeadAccessory(detached);
+    ASSERT_TRUE(detached.Await());
+
+    const string costume = CharaCostumeModelTable::First()->ModelAssetPath;
+    const List<AssetBundleSettingLineData> rows{{"costume.cask", costume, costume, "first", "none", 1}};
+    ASSERT_TRUE(AssetBundleAccesor::CreateSettingData(
+        Packer::PackText(JsonManager::ToJson(JsonAssetBundleSettingLineData{rows}))));
+    const Ptr<AssetBundleData> bundle = AssetBundleAccesor::GetAssetBundleData("costume.cask");
+    bundle->Hold();
+    EXPECT_FALSE(bundle->IsUnloadWaiting);
+    change(9);
+    EXPECT_TRUE(bundle->IsUnloadWaiting) << "after the tenth change";
+    bundle->Release();
+    AssetBundleAccesor::Clear();
+}
+
+TEST_F(IdolTest, AModelBuiltOnceIgnoresAChangeOfClothes) {
+    Calls built, changed;
+    const auto creator = IdolModelCreator::Create(IdolModelCreator::Mode::OnceBuild, Parameter(1), {}, built);
+    ASSERT_TRUE(built.Await());
+    const auto model = creator->GetIdolModel();
+    creator->ChangeCostume(CharaCostumeModelTable::List()[1]->ModelId, changed);
+    StepFrames(30);
+    EXPECT_EQ(creator->GetIdolModel(), model);
+    EXPECT_TRUE(model);
+    EXPECT_EQ(changed.count, 0);
 }
 
 TEST(IdolModelCreateParameterTest, FindsHerPartsAndMotionsInTheTables) {
