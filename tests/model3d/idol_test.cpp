@@ -13,6 +13,7 @@
 #include "model3d/idol/mesh_merge.h"
 #include "model3d/idol/part_loaders.h"
 #include "model3d/stage/appeal_info.h"
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/scene/random.h"
 #include "platform/scene/rotation.h"
@@ -216,7 +217,8 @@ TEST_F(IdolTest, AMissingBoneIsNamed) {
 
 // A rig that lacks a bone of one arm is built all the same; that hand has no IK and the other still has.
 TEST_F(IdolTest, ARigWithoutTheLeftWeightMarkerIsBuiltWithOnlyTheRightHandIK) {
-    AddAsset(CharaCostumeModelTable::First()->ModelAssetPath, Replaced(COSTUME, "BodyIKHandWeightL", "Other"));
+    AddAsset(CharaCostumeModelTable::First()->ModelAssetPath,
+             Replaced(COSTUME, "BodyIKHandWeightL", "Other"));
     CreateForMenu(Parameter(1));
     ASSERT_TRUE(Idol());
     EXPECT_THAT(TakeErrors(), IsEmpty());
@@ -228,7 +230,8 @@ TEST_F(IdolTest, ARigWithoutTheLeftWeightMarkerIsBuiltWithOnlyTheRightHandIK) {
     const Vec3 leftHand = idol->GetBone("BodyHandL")->Position();
     idol->GetBone("BodyIKHandWeightR")->SetLocalPositionX(-0.01f);
     StepFrames();
-    EXPECT_THAT(idol->GetBone("BodyHandR")->Position(), IsNear(idol->GetBone("BodyIKHandTargetR")->Position()));
+    EXPECT_THAT(idol->GetBone("BodyHandR")->Position(),
+                IsNear(idol->GetBone("BodyIKHandTargetR")->Position()));
     EXPECT_THAT(idol->GetBone("BodyHandL")->Position(), IsNear(leftHand));
     EXPECT_FLOAT_EQ(solvers[0]->positionWeight, 0);
 }
@@ -554,6 +557,48 @@ TEST_F(IdolTest, ARequestDuringALoadCompletesOnceWhenItsOwnPartIsOn) {
                                          [&] { seen.push_back(MaterialNames(Idol())); });
     StepFrames(30);
     EXPECT_THAT(seen, ElementsAre(Contains(fmt::format("Costume{}", costumes[2]->ModelId))));
+}
+
+// The request is read off both animators at once, before a controller's start state takes it back.
+TEST_F(IdolTest, ResultMotionsAndDeveloperKeysAskBothAnimatorsForTheirMotion) {
+    CreateForMenu(Parameter(1));
+    const auto idol = Idol();
+    const auto requested = [&] {
+        List<std::pair<int, bool>> seen;
+        for (const auto type : {IdolModel::AnimationType::Body, IdolModel::AnimationType::Face}) {
+            const auto animator = idol->GetAnimatorPlayer(type).GetAnimator();
+            seen.emplace_back(animator->GetInteger("MotionId"), animator->GetBool("Instant"));
+            animator->SetInteger("MotionId", -1);
+            animator->SetBool("Instant", false);
+        }
+        return seen;
+    };
+    using Seen = List<std::pair<int, bool>>;
+    idol->PlayLiveResultMotion(true);
+    EXPECT_EQ(requested(), (Seen{{9, false}, {9, false}}));
+    idol->PlayLiveResultMotion(false);
+    EXPECT_EQ(requested(), (Seen{{10, false}, {10, false}}));
+
+    struct Case {
+        Key key;
+        optional<HeldKey> shift;
+        int motionId;
+        bool instant;
+    };
+    for (const Case c : {Case{Key::S, HeldKey::LeftShift, 9, false},
+                         {Key::C, HeldKey::LeftShift, 3, true},
+                         {Key::A, HeldKey::LeftShift, 8, true},
+                         {Key::C, HeldKey::RightShift, 3, false},
+                         {Key::X, HeldKey::LeftShift, 2, false},
+                         {Key::C, std::nullopt, -1, false}}) {
+        if (c.shift) Input::PostKeyHeld(*c.shift, true);
+        Input::PostKey(c.key);
+        StepFrames();
+        idol->AnimationTest();
+        EXPECT_EQ(requested(), (Seen{{c.motionId, c.instant}, {c.motionId, c.instant}})) << EnumName(c.key);
+        if (c.shift) Input::PostKeyHeld(*c.shift, false);
+        StepFrames();
+    }
 }
 
 TEST_F(IdolTest, BasicMotionsLoopUntilBrokenAndCallBackOnce) {

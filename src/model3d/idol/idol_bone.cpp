@@ -44,12 +44,14 @@ Ref<Transform> IdolBone::Require(Type type) const {
 
 void HandIK::SetupLeft(SceneNode& idolModel, const IdolBone& bones) {
     Setup(idolModel, bones.GetBone(IKHandWeightL), bones.GetBone(ArmL), bones.GetBone(ForearmL),
-          bones.GetBone(HandL), bones.GetBone(IKElbowL), bones.GetBone(IKHandTargetL), AvatarIKGoal::LeftHand);
+          bones.GetBone(HandL), bones.GetBone(IKElbowL), bones.GetBone(IKHandTargetL),
+          AvatarIKGoal::LeftHand);
 }
 
 void HandIK::SetupRight(SceneNode& idolModel, const IdolBone& bones) {
     Setup(idolModel, bones.GetBone(IKHandWeightR), bones.GetBone(ArmR), bones.GetBone(ForearmR),
-          bones.GetBone(HandR), bones.GetBone(IKElbowR), bones.GetBone(IKHandTargetR), AvatarIKGoal::RightHand);
+          bones.GetBone(HandR), bones.GetBone(IKElbowR), bones.GetBone(IKHandTargetR),
+          AvatarIKGoal::RightHand);
 }
 
 void HandIK::Setup(SceneNode& root, const Ref<Transform>& weight, const Ref<Transform>& shoulder,
