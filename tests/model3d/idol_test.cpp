@@ -196,6 +196,19 @@ TEST_F(IdolTest, AHeldObjectTakenOffIsLeftAloneByAppeals) {
     EXPECT_FALSE(mic->IsEnabled());
 }
 
+// The appeal hides her microphone, her own result pair leaves it as it is and the return to the live shows
+// it.
+TEST_F(IdolTest, HerMicrophoneIsHiddenForTheAppealUntilSheIsBackInTheLive) {
+    CreateForLive(1);
+    const Ref<Renderer> mic = Idol()->GetBone("mic__BodyHandR")->GetComponent<Renderer>();
+    Idol()->PlayAppealAnimation(CharaMotionTable::FindAtMotionType(MOTION_TYPE::APPEAL));
+    EXPECT_FALSE(mic->IsEnabled());
+    Idol()->PlayAppealResultCenterAnimation();
+    EXPECT_FALSE(mic->IsEnabled());
+    Idol()->ReturnMainAnimation(0);
+    EXPECT_TRUE(mic->IsEnabled());
+}
+
 // A name found nowhere is not remembered as missing: a node added later under that name is found.
 TEST_F(IdolTest, ABoneLookUpThatMissesIsNotCached) {
     CreateForMenu(Parameter(1));
@@ -264,6 +277,18 @@ TEST_F(IdolTest, TheTenthChangeReleasesTheLoadedPartsAndADetachDoesNotCount) {
     EXPECT_TRUE(bundle->IsUnloadWaiting) << "after the tenth change";
     bundle->Release();
     AssetBundleAccesor::Clear();
+}
+
+// Id 0 is nothing to wear, although the rows of id 0 fall back to the first model.
+TEST_F(IdolTest, AnIdolWithNoAccessoryOrHeldObjectIsBuiltWithoutThem) {
+    const auto parameter = Parameter(1);
+    ASSERT_EQ((std::array{parameter->HeadAccId, parameter->FaceAccId, parameter->BackAccId,
+                          parameter->HoldingModelId}),
+              (std::array<u32, 4>{}));
+    CreateForMenu(parameter);
+    ASSERT_TRUE(Idol());
+    EXPECT_FALSE(Idol()->FindDeep("bow__BodyHead"));
+    EXPECT_FALSE(Idol()->FindDeep("mic__BodyHandR"));
 }
 
 TEST_F(IdolTest, AModelBuiltOnceIgnoresAChangeOfClothes) {
