@@ -727,6 +727,24 @@ TEST_F(IdolTest, HerEyesFollowATargetWithinTheirLimits) {
     EXPECT_THAT(lookTowards({0, -1, 1}), IsNear(Vec3(0, -at(2).x, at(2).y)));
 }
 
+TEST_F(IdolTest, HerMotionsGoOnWhileGameTimeStandsOnlyWhenSetToUnscaledTime) {
+    CreateForMenu(Parameter(1));
+    const auto idol = Idol();
+    const auto advanced = [&](IdolModel::AnimationType type) {
+        const float before = idol->GetMainAnimationNomralizedTime(type, 0);
+        StepFrames(10);
+        return idol->GetMainAnimationNomralizedTime(type, 0) - before;
+    };
+    Time::SetTimeScale(0);
+    for (const auto type : {IdolModel::AnimationType::Body, IdolModel::AnimationType::Face}) {
+        idol->SetEnableUnscaledTime(false);
+        EXPECT_FLOAT_EQ(advanced(type), 0);
+        idol->SetEnableUnscaledTime(true);
+        EXPECT_GT(advanced(type), 0);
+    }
+    Time::SetTimeScale(1);
+}
+
 TEST_F(IdolTest, HerGazeBlendsInOverATenthOfASecondOfGameTime) {
     CreateForMenu(Parameter(1));
     const auto eye = Idol()->GetBone(Bone::EyeL);
