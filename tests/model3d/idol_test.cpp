@@ -14,6 +14,7 @@
 #include "model3d/idol/part_loaders.h"
 #include "model3d/physics/plane_skirt.h"
 #include "model3d/stage/appeal_info.h"
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/scene/random.h"
 #include "platform/scene/rotation.h"
@@ -196,6 +197,19 @@ TEST_F(IdolTest, AHeldObjectTakenOffIsLeftAloneByAppeals) {
     EXPECT_FALSE(mic->IsEnabled());
 }
 
+// The appeal hides her microphone, her own result pair leaves it as it is and the return to the live shows
+// it.
+TEST_F(IdolTest, HerMicrophoneIsHiddenForTheAppealUntilSheIsBackInTheLive) {
+    CreateForLive(1);
+    const Ref<Renderer> mic = Idol()->GetBone("mic__BodyHandR")->GetComponent<Renderer>();
+    Idol()->PlayAppealAnimation(CharaMotionTable::FindAtMotionType(MOTION_TYPE::APPEAL));
+    EXPECT_FALSE(mic->IsEnabled());
+    Idol()->PlayAppealResultCenterAnimation();
+    EXPECT_FALSE(mic->IsEnabled());
+    Idol()->ReturnMainAnimation(0);
+    EXPECT_TRUE(mic->IsEnabled());
+}
+
 // A name found nowhere is not remembered as missing: a node added later under that name is found.
 TEST_F(IdolTest, ABoneLookUpThatMissesIsNotCached) {
     CreateForMenu(Parameter(1));
@@ -205,8 +219,7 @@ TEST_F(IdolTest, ABoneLookUpThatMissesIsNotCached) {
 }
 
 TEST_F(IdolTest, AMissingBoneIsNamed) {
-    const std::pair<string, string> cases[] = {
-        {"BodyHead", "BodyHead"}, {"BodyIKElbow", "BodyIKElbowL"}, {"BodyWaist", "BodyWaist"}};
+    const std::pair<string, string> cases[] = {{"BodyHead", "BodyHead"}, {"BodyWaist", "BodyWaist"}};
     for (const auto& [renamed, missing] : cases) {
         AddAsset(CharaCostumeModelTable::First()->ModelAssetPath, Replaced(COSTUME, renamed, "Other"));
         manager->CreateForCostumeEditScene({Parameter(1)}, [] { ADD_FAILURE(); });
@@ -214,6 +227,81 @@ TEST_F(IdolTest, AMissingBoneIsNamed) {
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no bone '" + missing + "'")));
         EXPECT_TRUE(Scenes::FindComponents<IdolModel>().empty());
     }
+}
+
+// A rig that lacks a bone of one arm is built all the same; that hand has no IK and the other still has.
+TEST_F(IdolTest, ARigWithoutTheLeftWeightMarkerIsBuiltWithOnlyTheRightHandIK) {
+    AddAsset(CharaCostumeModelTable::First()->ModelAssetPath,
+             Replaced(COSTUME, "BodyIKHandWeightL", "Other"));
+    CreateForMenu(Parameter(1));
+    ASSERT_TRUE(Idol());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    const auto idol = Idol();
+    const auto solvers = idol->GetComponents<LimbIK>();
+    ASSERT_EQ(solvers.size(), 2u);
+    EXPECT_EQ(solvers[0]->goal, AvatarIKGoal::LeftHand);
+    EXPECT_EQ(solvers[1]->goal, AvatarIKGoal::RightHand);
+    const Vec3 leftHand = idol->GetBone("BodyHandL")->Position();
+    idol->GetBone("BodyIKHandWeightR")->SetLocalPositionX(-0.01f);
+    StepFrames();
+    EXPECT_THAT(idol->GetBone("BodyHandR")->Position(),
+                IsNear(idol->GetBone("BodyIKHandTargetR")->Position()));
+    EXPECT_THAT(idol->GetBone("BodyHandL")->Position(), IsNear(leftHand));
+    EXPECT_FLOAT_EQ(solvers[0]->positionWeight, 0);
+}
+
+// Carried-out changes are counted and the tenth releases what the loaders loaded, her first costume among
+// it; a detach is no change. An earlier release would have emptied the list before the bundle was known.
+TEST_F(IdolTest, TheTenthChangeReleasesTheLoadedPartsAndADetachDoesNotCount) {
+    CreateForMenu(Parameter(1));
+    const auto creator = manager->GetCreator();
+    const auto& bows = HeadAccessoryModelTable::List();
+    ASSERT_GE(bows.size(), 2u);
+    const auto change = [&](size_t i) {
+        Calls done;
+        creator->ChangeHeadAccessory(bows[i % 2]->ModelId, done);
+        EXPECT_TRUE(done.Await()) << i;
+    };
+    for (size_t i = 0; i < 9; ++i) change(i);
+    Calls detached;
+    creator->DetachHeadAccessory(detached);
+    ASSERT_TRUE(detached.Await());
+
+    const string costume = CharaCostumeModelTable::First()->ModelAssetPath;
+    const List<AssetBundleSettingLineData> rows{{"costume.cask", costume, costume, "first", "none", 1}};
+    ASSERT_TRUE(AssetBundleAccesor::CreateSettingData(
+        Packer::PackText(JsonManager::ToJson(JsonAssetBundleSettingLineData{rows}))));
+    const Ptr<AssetBundleData> bundle = AssetBundleAccesor::GetAssetBundleData("costume.cask");
+    bundle->Hold();
+    EXPECT_FALSE(bundle->IsUnloadWaiting);
+    change(9);
+    EXPECT_TRUE(bundle->IsUnloadWaiting) << "after the tenth change";
+    bundle->Release();
+    AssetBundleAccesor::Clear();
+}
+
+// Id 0 is nothing to wear, although the rows of id 0 fall back to the first model.
+TEST_F(IdolTest, AnIdolWithNoAccessoryOrHeldObjectIsBuiltWithoutThem) {
+    const auto parameter = Parameter(1);
+    ASSERT_EQ((std::array{parameter->HeadAccId, parameter->FaceAccId, parameter->BackAccId,
+                          parameter->HoldingModelId}),
+              (std::array<u32, 4>{}));
+    CreateForMenu(parameter);
+    ASSERT_TRUE(Idol());
+    EXPECT_FALSE(Idol()->FindDeep("bow__BodyHead"));
+    EXPECT_FALSE(Idol()->FindDeep("mic__BodyHandR"));
+}
+
+TEST_F(IdolTest, AModelBuiltOnceIgnoresAChangeOfClothes) {
+    Calls built, changed;
+    const auto creator = IdolModelCreator::Create(IdolModelCreator::Mode::OnceBuild, Parameter(1), {}, built);
+    ASSERT_TRUE(built.Await());
+    const auto model = creator->GetIdolModel();
+    creator->ChangeCostume(CharaCostumeModelTable::List()[1]->ModelId, changed);
+    StepFrames(30);
+    EXPECT_EQ(creator->GetIdolModel(), model);
+    EXPECT_TRUE(model);
+    EXPECT_EQ(changed.count, 0);
 }
 
 TEST(IdolModelCreateParameterTest, FindsHerPartsAndMotionsInTheTables) {
@@ -497,6 +585,48 @@ TEST_F(IdolTest, ARequestDuringALoadCompletesOnceWhenItsOwnPartIsOn) {
     EXPECT_THAT(seen, ElementsAre(Contains(fmt::format("Costume{}", costumes[2]->ModelId))));
 }
 
+// The request is read off both animators at once, before a controller's start state takes it back.
+TEST_F(IdolTest, ResultMotionsAndDeveloperKeysAskBothAnimatorsForTheirMotion) {
+    CreateForMenu(Parameter(1));
+    const auto idol = Idol();
+    const auto requested = [&] {
+        List<std::pair<int, bool>> seen;
+        for (const auto type : {IdolModel::AnimationType::Body, IdolModel::AnimationType::Face}) {
+            const auto animator = idol->GetAnimatorPlayer(type).GetAnimator();
+            seen.emplace_back(animator->GetInteger("MotionId"), animator->GetBool("Instant"));
+            animator->SetInteger("MotionId", -1);
+            animator->SetBool("Instant", false);
+        }
+        return seen;
+    };
+    using Seen = List<std::pair<int, bool>>;
+    idol->PlayLiveResultMotion(true);
+    EXPECT_EQ(requested(), (Seen{{9, false}, {9, false}}));
+    idol->PlayLiveResultMotion(false);
+    EXPECT_EQ(requested(), (Seen{{10, false}, {10, false}}));
+
+    struct Case {
+        Key key;
+        optional<HeldKey> shift;
+        int motionId;
+        bool instant;
+    };
+    for (const Case c : {Case{Key::S, HeldKey::LeftShift, 9, false},
+                         {Key::C, HeldKey::LeftShift, 3, true},
+                         {Key::A, HeldKey::LeftShift, 8, true},
+                         {Key::C, HeldKey::RightShift, 3, false},
+                         {Key::X, HeldKey::LeftShift, 2, false},
+                         {Key::C, std::nullopt, -1, false}}) {
+        if (c.shift) Input::PostKeyHeld(*c.shift, true);
+        Input::PostKey(c.key);
+        StepFrames();
+        idol->AnimationTest();
+        EXPECT_EQ(requested(), (Seen{{c.motionId, c.instant}, {c.motionId, c.instant}})) << EnumName(c.key);
+        if (c.shift) Input::PostKeyHeld(*c.shift, false);
+        StepFrames();
+    }
+}
+
 TEST_F(IdolTest, BasicMotionsLoopUntilBrokenAndCallBackOnce) {
     CreateForMenu(Parameter(1));
     EXPECT_TRUE(Idol()->IsPlayingIdleMotion());
@@ -645,6 +775,24 @@ TEST_F(IdolTest, EachEyeAimsPastTheTargetByItsRootsOffset) {
         rig->DestroySceneObject();
         target->DestroySceneObject();
     }
+}
+
+TEST_F(IdolTest, HerMotionsGoOnWhileGameTimeStandsOnlyWhenSetToUnscaledTime) {
+    CreateForMenu(Parameter(1));
+    const auto idol = Idol();
+    const auto advanced = [&](IdolModel::AnimationType type) {
+        const float before = idol->GetMainAnimationNomralizedTime(type, 0);
+        StepFrames(10);
+        return idol->GetMainAnimationNomralizedTime(type, 0) - before;
+    };
+    Time::SetTimeScale(0);
+    for (const auto type : {IdolModel::AnimationType::Body, IdolModel::AnimationType::Face}) {
+        idol->SetEnableUnscaledTime(false);
+        EXPECT_FLOAT_EQ(advanced(type), 0);
+        idol->SetEnableUnscaledTime(true);
+        EXPECT_GT(advanced(type), 0);
+    }
+    Time::SetTimeScale(1);
 }
 
 TEST_F(IdolTest, HerGazeBlendsInOverATenthOfASecondOfGameTime) {

@@ -43,18 +43,20 @@ Ref<Transform> IdolBone::Require(Type type) const {
 }
 
 void HandIK::SetupLeft(SceneNode& idolModel, const IdolBone& bones) {
-    Setup(idolModel, bones.Require(IKHandWeightL), bones.Require(ArmL), bones.Require(ForearmL),
-          bones.Require(HandL), bones.Require(IKElbowL), bones.Require(IKHandTargetL));
+    Setup(idolModel, bones.GetBone(IKHandWeightL), bones.GetBone(ArmL), bones.GetBone(ForearmL),
+          bones.GetBone(HandL), bones.GetBone(IKElbowL), bones.GetBone(IKHandTargetL),
+          AvatarIKGoal::LeftHand);
 }
 
 void HandIK::SetupRight(SceneNode& idolModel, const IdolBone& bones) {
-    Setup(idolModel, bones.Require(IKHandWeightR), bones.Require(ArmR), bones.Require(ForearmR),
-          bones.Require(HandR), bones.Require(IKElbowR), bones.Require(IKHandTargetR));
+    Setup(idolModel, bones.GetBone(IKHandWeightR), bones.GetBone(ArmR), bones.GetBone(ForearmR),
+          bones.GetBone(HandR), bones.GetBone(IKElbowR), bones.GetBone(IKHandTargetR),
+          AvatarIKGoal::RightHand);
 }
 
 void HandIK::Setup(SceneNode& root, const Ref<Transform>& weight, const Ref<Transform>& shoulder,
                    const Ref<Transform>& forearm, const Ref<Transform>& hand, const Ref<Transform>& elbow,
-                   const Ref<Transform>& target) {
+                   const Ref<Transform>& target, AvatarIKGoal avatarIKGoal) {
     m_limbIK = root.AddComponent<LimbIK>();
     m_limbIK->upper = shoulder;
     m_limbIK->lower = forearm;
@@ -63,6 +65,7 @@ void HandIK::Setup(SceneNode& root, const Ref<Transform>& weight, const Ref<Tran
     m_limbIK->positionWeight = 0;
     m_limbIK->rotationWeight = 0;
     m_limbIK->bendGoal = elbow;
+    m_limbIK->goal = avatarIKGoal;
     m_weight = weight;
 }
 

@@ -61,10 +61,10 @@ public:
     void SetupLeft(SceneNode& idolModel, const IdolBone& bones);
     void SetupRight(SceneNode& idolModel, const IdolBone& bones);
     /// Adds the solver of the arm `shoulder`, `forearm`, `hand` to `root`, at weight 0, its elbow bent
-    /// towards `elbow`; `weight` is the marker that the motions move.
+    /// towards `elbow`, moving the hand `avatarIKGoal`; `weight` is the marker that the motions move.
     void Setup(SceneNode& root, const Ref<Transform>& weight, const Ref<Transform>& shoulder,
                const Ref<Transform>& forearm, const Ref<Transform>& hand, const Ref<Transform>& elbow,
-               const Ref<Transform>& target);
+               const Ref<Transform>& target, AvatarIKGoal avatarIKGoal);
     /// The marker's local x times `m_mayaScale` is the weight of both position and rotation; the solver
     /// runs only while that is above 0.
     void Update();

@@ -229,7 +229,7 @@ void IdolModelCreator::OnUpdate() {
     if (isDue(*m_costume))
         m_costume->StartLoad(Weak(this, [this] {
             RebuildIdolModel();
-            m_setupFunc(m_idolModel);
+            if (m_setupFunc) m_setupFunc(m_idolModel);
         }));
     for (const Ref<AccessoryLoader>& loader : {m_headAccLoader, m_faceAccLoader, m_backAccLoader}) {
         if (!isDue(*loader)) continue;

@@ -237,19 +237,15 @@ void IdolModel::AnimationTest() {
     using enum IDOL_BASIC_MOTION_TYPE;
     // With the left Shift the others cut in; the dress-up and the results are always shown from their start.
     const bool isLeftShift = Input::IsKeyHeld(HeldKey::LeftShift);
-    static constexpr std::pair<char, IDOL_BASIC_MOTION_TYPE> MOTIONS[] = {
-        {'Z', IDLE},  {'X', DRESSUP},  {'C', JOY}, {'V', ANGER}, {'B', SAD},
-        {'N', HAPPY}, {'M', SURPRISE}, {'A', SHY}, {'S', WIN},   {'D', LOSE}};
-    for (const Keystroke& stroke : Input::Keystrokes()) {
-        if (stroke.text.size() != 1) continue;
-        const char key = static_cast<char>(std::toupper(static_cast<unsigned char>(stroke.text[0])));
-        if (key == 'Y') SetActiveBreastSpringManager(true);
-        if (key == 'U') SetActiveBreastSpringManager(false);
-        if (key == 'Q') BreakLoopingMotion();
-        for (const auto& [letter, type] : MOTIONS)
-            if (key == letter)
-                PlayBasicMotion(type, isLeftShift && type != DRESSUP && type != WIN && type != LOSE);
-    }
+    static constexpr std::pair<Key, IDOL_BASIC_MOTION_TYPE> MOTIONS[] = {
+        {Key::Z, IDLE},  {Key::X, DRESSUP},  {Key::C, JOY}, {Key::V, ANGER}, {Key::B, SAD},
+        {Key::N, HAPPY}, {Key::M, SURPRISE}, {Key::A, SHY}, {Key::S, WIN},   {Key::D, LOSE}};
+    if (Input::IsKeyDown(Key::Y)) SetActiveBreastSpringManager(true);
+    if (Input::IsKeyDown(Key::U)) SetActiveBreastSpringManager(false);
+    for (const auto& [key, type] : MOTIONS)
+        if (Input::IsKeyDown(key))
+            PlayBasicMotion(type, isLeftShift && type != DRESSUP && type != WIN && type != LOSE);
+    if (Input::IsKeyDown(Key::Q)) BreakLoopingMotion();
 }
 
 } // namespace kelm

@@ -14,18 +14,15 @@ namespace {
 constexpr int MOUSE_FINGER = 0;
 
 constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
-    {SDLK_ESCAPE, Key::Back},
-    {SDLK_AC_BACK, Key::Back},
-    {SDLK_RETURN, Key::Enter},
-    {SDLK_KP_ENTER, Key::Enter},
-    {SDLK_BACKSPACE, Key::Backspace},
-    {SDLK_DELETE, Key::Delete},
-    {SDLK_LEFT, Key::Left},
-    {SDLK_RIGHT, Key::Right},
-    {SDLK_HOME, Key::Home},
+    {SDLK_ESCAPE, Key::Back},    {SDLK_AC_BACK, Key::Back},        {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
+    {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},
     {SDLK_END, Key::End},
-    {SDLK_z, Key::Z},
-    {SDLK_x, Key::X},
+};
+constexpr std::pair<SDL_Keycode, Key> LETTERS[] = {
+    {SDLK_z, Key::Z}, {SDLK_x, Key::X}, {SDLK_y, Key::Y}, {SDLK_u, Key::U}, {SDLK_c, Key::C},
+    {SDLK_v, Key::V}, {SDLK_b, Key::B}, {SDLK_n, Key::N}, {SDLK_m, Key::M}, {SDLK_a, Key::A},
+    {SDLK_s, Key::S}, {SDLK_d, Key::D}, {SDLK_q, Key::Q},
 };
 
 Vec2 MousePosition(int x, int y) {
@@ -70,6 +67,10 @@ void PostKeyDown(const SDL_KeyboardEvent& event) {
     }
     for (const auto& [code, key] : KEYS) {
         if (code == event.keysym.sym && !(event.repeat && key == Key::Back)) Input::PostKey(key);
+    }
+    if (control || SDL_IsTextInputActive()) return; // a letter then belongs to the text being typed
+    for (const auto& [code, key] : LETTERS) {
+        if (code == event.keysym.sym && !event.repeat) Input::PostKey(key);
     }
 }
 
