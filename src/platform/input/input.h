@@ -22,8 +22,8 @@ struct Touch {
 
 /// `Back` is the device's back key, Escape on a keyboard. `Screenshot` is F12, with or without Shift.
 /// The letters are the developer keys; they come only while no text is being typed.
-KELM_ENUM(Key, Back, Enter, Backspace, Delete, Left, Right, Home, End, SelectAll, Screenshot, Z, X, Y, U, C, V, B, N,
-          M, A, S, D, Q);
+KELM_ENUM(Key, Back, Enter, Backspace, Delete, Left, Right, Home, End, SelectAll, Screenshot, Z, X, Y, U, C,
+          V, B, N, M, A, S, D, Q);
 /// Keys that matter while they are held rather than when they are pressed.
 KELM_ENUM(HeldKey, LeftShift, RightShift);
 
