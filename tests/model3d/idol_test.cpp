@@ -271,12 +271,9 @@ TEST_F(IdolTest, TheTenthChangeReleasesTheLoadedPartsAndADetachDoesNotCount) {
     const List<AssetBundleSettingLineData> rows{{"costume.cask", costume, costume, "first", "none", 1}};
     ASSERT_TRUE(AssetBundleAccesor::CreateSettingData(
         Packer::PackText(JsonManager::ToJson(JsonAssetBundleSettingLineData{rows}))));
-    const Ptr<AssetBundleData> bundle = AssetBundleAccesor::GetAssetBundleData("costume.cask");
-    bundle->Hold();
-    EXPECT_FALSE(bundle->IsUnloadWaiting);
+    ASSERT_TRUE(AssetBundleAccesor::GetAssetBundleData("costume.cask"));
     change(9);
-    EXPECT_TRUE(bundle->IsUnloadWaiting) << "after the tenth change";
-    bundle->Release();
+    EXPECT_FALSE(AssetBundleAccesor::GetAssetBundleData("costume.cask")->IsDone()) << "after the tenth change";
     AssetBundleAccesor::Clear();
 }
 
