@@ -30,14 +30,27 @@ void CoopRoomGuestScene::DoLoadContent(Action<> onCompleted) {
 
 void CoopRoomGuestScene::SendRoomJoin(Action<bool, Ptr<CoopRoomData>> onCompleted) {
     if (m_sceneData.m_isHost) return onCompleted(true, m_sceneData.m_roomData);
+    m_onJoined = std::move(onCompleted);
     WebSocketProtocol::SendCoopRoomJoin(
         m_sceneData.m_roomId, m_sceneData.m_password,
-        [onCompleted](const Ptr<CoopRoomData>& room) { onCompleted(true, room); },
-        [onCompleted] { onCompleted(false, nullptr); }, Weak(this, [this] {
+        Weak(this, [this](const Ptr<CoopRoomData>& room) { EndJoin(true, room); }),
+        Weak(this, [this] { EndJoin(false, nullptr); }), Weak(this, [this] {
             WebSocketProtocol::Disconnect();
             m_isRoomBreak = true;
             OnBack();
         }));
+}
+
+void CoopRoomGuestScene::EndJoin(bool isSuccess, const Ptr<CoopRoomData>& room) {
+    if (const Action<bool, Ptr<CoopRoomData>> onJoined = std::exchange(m_onJoined, {}))
+        onJoined(isSuccess, room);
+}
+
+void CoopRoomGuestScene::DoUpdate() {
+    // A lost link drops the join unanswered: it has failed, so that the scene counts as loaded and the dialog
+    // of the lost link, which the base opens, takes the player's tap.
+    if (WebSocketProtocol::IsNotConnect()) EndJoin(false, nullptr);
+    CoopRoomSceneBase::DoUpdate();
 }
 
 void CoopRoomGuestScene::DoOnDestroy() {

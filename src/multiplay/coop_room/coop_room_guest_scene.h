@@ -26,10 +26,13 @@ public:
 
 private:
     void DoLoadContent(Action<> onCompleted) override;
+    void DoUpdate() override;
     void DoOnDestroy() override;
     SceneType RoomSceneType() const override { return SceneType::CoopRoomGuestScene; }
     /// A host's data already hold the room; a guest asks to join with the password typed.
     void SendRoomJoin(Action<bool, Ptr<CoopRoomData>> onCompleted);
+    /// Ends the join that is awaited, if any: by the room's answer, or as failed once the link is lost.
+    void EndJoin(bool isSuccess, const Ptr<CoopRoomData>& room);
     void OnRegisterEvent() override;
     /// Once: a room break that arrives while the player's own leave completes goes back only once.
     void OnBack() override;
@@ -37,6 +40,8 @@ private:
     /// Hidden until the room has let the player in.
     Ref<SceneObject> m_fadeUI, m_roomUI;
     CoopRoomSceneData m_sceneData;
+    /// The completion of the join while the room's answer is awaited.
+    Action<bool, Ptr<CoopRoomData>> m_onJoined;
     bool m_isOnBack = false;
     KELM_MORE_FIELDS(CoopRoomSceneBase, m_fadeUI, m_roomUI)
 };
