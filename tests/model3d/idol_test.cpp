@@ -273,7 +273,8 @@ TEST_F(IdolTest, TheTenthChangeReleasesTheLoadedPartsAndADetachDoesNotCount) {
         Packer::PackText(JsonManager::ToJson(JsonAssetBundleSettingLineData{rows}))));
     ASSERT_TRUE(AssetBundleAccesor::GetAssetBundleData("costume.cask"));
     change(9);
-    EXPECT_FALSE(AssetBundleAccesor::GetAssetBundleData("costume.cask")->IsDone()) << "after the tenth change";
+    EXPECT_FALSE(AssetBundleAccesor::GetAssetBundleData("costume.cask")->IsDone())
+        << "after the tenth change";
     AssetBundleAccesor::Clear();
 }
 

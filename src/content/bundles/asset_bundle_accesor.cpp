@@ -515,9 +515,16 @@ void LoadLevel(const string& scenePath, bool isAdditive, Action<> onCompleted, A
     const string bundleName = slash == string::npos ? string() : scenePath.substr(0, slash);
     const string name = scenePath.substr(slash + 1);
     SingleTask task;
-    // A scene that ships inside the application needs no bundle.
+    // A scene that ships inside the application needs no bundle, nor does one that the list does not name and
+    // that the mounted content holds (a folder of content); before the list is read, any other waits for it.
     const List<string>& inBuild = SceneName::ScenesInBuild();
-    if (std::ranges::find(inBuild, scenePath) == inBuild.end())
+    const bool isInBuild = std::ranges::find(inBuild, scenePath) != inBuild.end();
+    const bool isListed = !bundleName.empty() && Catalogue().FindBundle(bundleName);
+    if (!isInBuild && !isListed && !Scenes::CanLoad(name) && !IsCreated())
+        return g_state->Deferred.push_back(
+            {[=] { LoadLevel(scenePath, isAdditive, onCompleted, onActivated, onFailure); },
+             {{}, onFailure}});
+    if (!isInBuild && isListed)
         task.Add([bundleName, onFailure](Action<> next) {
             LoadDependencies(
                 bundleName, 0, [next](const Ptr<AssetBundleData>&) { next(); }, onFailure);

@@ -2,6 +2,7 @@
 
 #include "base/checkout.h"
 #include "base/text_scan.h"
+#include "content/bundles/loading_manager.h"
 #include "core/names/animator_names.h"
 #include "core/parse.h"
 #include "driver.h"
@@ -56,6 +57,11 @@ void ShowIdols(Driver& driver, const Line& line) {
                                                       CharaTable::FindAtCharaId(ids[0]), place, ids[1],
                                                       ids[2], ids[3], ids[4], 1));
     }
+    // The viewer is started by its name, before anything has read the bundle list that the idols wait for.
+    const auto isListRead = std::make_shared<bool>();
+    LoadingManager::CallOrAdd([isListRead] { *isListRead = true; });
+    if (!driver.StepUntil([&] { return *isListRead; }))
+        Throw(ErrorKind::InvalidOperation, "the bundle list was not read");
     const auto isReady = std::make_shared<bool>();
     viewer.m_manager->CreateLoadList(idols, CharaMotionTable::List());
     viewer.m_manager->LoadAndCreate(IdolModelCreator::Mode::OnceBuild, [isReady] { *isReady = true; });
