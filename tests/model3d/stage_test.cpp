@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "model3d/graphics/fov_adjuster.h"
 #include "model3d/graphics/graphics_settings.h"
+#include "model3d/graphics/lights.h"
 #include "model3d/graphics/material_animator.h"
 #include "model3d/graphics/post_effect_camera.h"
 #include "model3d/graphics/post_effect_utils.h"
@@ -297,6 +298,35 @@ TEST_F(Stages, MarkersDriveTheirLightAndMaterials) {
         EXPECT_TRUE(material->IsKeywordEnabled(ShaderProperty::m_stageLightingOff));
         EXPECT_FALSE(material->IsKeywordEnabled(ShaderProperty::m_stageLightingOn));
     }
+}
+
+// A marker sits at a hundredth of its value, x mirrored. A stage light scales only the colour's red, green
+// and blue; the shaders keep the last colour applied until another light applies its own.
+TEST_F(Stages, StageLightsScaleTheirColourAndTheLastAppliedHolds) {
+    EXPECT_THAT(Locator::MayaToEngine(Vec3(0.01f, 0.02f, 0.03f)), IsNear(Vec3(-1, 2, 3)));
+    EXPECT_THAT(Locator::EngineToMaya(Vec3(-1, 2, 3)), IsNear(Vec3(0.01f, 0.02f, 0.03f)));
+
+    const auto first = SceneObject::Create("First")->AddComponent<StageLight>();
+    EXPECT_EQ(Shader::Globals().GetColor("_StageLightColor"), Color::White()) << "applied when enabled";
+    first->SetColor(Color(0.8f, 0.6f, 0.4f, 0.5f));
+    first->SetRgbScale(Vec3(0.5f, 1, 1));
+    EXPECT_EQ(Shader::Globals().GetColor("_StageLightColor"), Color::White()) << "set, not yet applied";
+    first->ApplyColor();
+    EXPECT_EQ(Shader::Globals().GetColor("_StageLightColor"), Color(0.4f, 0.6f, 0.4f, 0.5f));
+    first->SetAlphaScale(0);
+    first->ApplyColor();
+    EXPECT_EQ(Shader::Globals().GetColor("_StageLightColor"), Color(0.4f, 0.6f, 0.4f, 0.5f));
+
+    first->OwnObject().DestroyImmediate();
+    EXPECT_EQ(ShaderProperty::GetStageLightColor(), Color::White());
+    EXPECT_EQ(Shader::Globals().GetColor("_StageLightColor"), Color(0.4f, 0.6f, 0.4f, 0.5f));
+
+    const auto holder = SceneObject::Create("Second");
+    holder->SetActive(false);
+    const auto second = holder->AddComponent<StageLight>();
+    second->SetColor(Color(0.25f, 0.5f, 0.75f, 1));
+    holder->SetActive(true);
+    EXPECT_EQ(Shader::Globals().GetColor("_StageLightColor"), Color(0.25f, 0.5f, 0.75f, 1));
 }
 
 TEST_F(Stages, FindTheirNodesAndTurnTheirBillboards) {

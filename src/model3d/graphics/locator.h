@@ -8,13 +8,15 @@ namespace kelm {
 /// local position of such nodes: a hundredth of the value, with x mirrored.
 class Locator : public Component {
 public:
-    static constexpr float SCALE = -100;
+    /// From a marker's local x to the value it stands for, and the factor of the other two axes.
+    static constexpr float m_mayaScale = -100;
+    static constexpr float m_mayaScaleAbs = 100;
 
     /// From a marker's local position to the vector that it stands for, and back.
-    static Vec3 MayaToEngine(const Vec3& v) { return v * Vec3(SCALE, -SCALE, -SCALE); }
-    static Vec3 EngineToMaya(const Vec3& v) { return v / Vec3(SCALE, -SCALE, -SCALE); }
+    static Vec3 MayaToEngine(const Vec3& v) { return v * Vec3(m_mayaScale, m_mayaScaleAbs, m_mayaScaleAbs); }
+    static Vec3 EngineToMaya(const Vec3& v) { return v / Vec3(m_mayaScale, m_mayaScaleAbs, m_mayaScaleAbs); }
     /// The single number that a marker stands for.
-    static float ValueOf(const SceneNode& marker) { return marker.GetLocalPositionX() * SCALE; }
+    static float ValueOf(const SceneNode& marker) { return marker.GetLocalPositionX() * m_mayaScale; }
 
     void SetTargetTrasform(const Ref<Transform>& target) { m_target = target; }
     bool HasTarget() const { return static_cast<bool>(m_target); }

@@ -48,7 +48,7 @@ void FbxMaterialAnimationNode::UpdateAlpha() {
 void FbxMaterialAnimationNode::UpdateUvScroll() {
     if (m_uvOffset && m_hasUvOffset)
         MaterialExtensions::ExtSetUvOffset(*m_material, GetID(Type::MainTexUv),
-                                           Vec2(m_uvOffset->LocalPosition()) * Locator::SCALE);
+                                           Vec2(m_uvOffset->LocalPosition()) * Locator::m_mayaScale);
 }
 
 Ptr<Material> FbxMaterialAnimator::FindCopy(string_view name) const {
