@@ -63,6 +63,18 @@ TEST_F(IconTest, AFaceForNoIdolShowsNothingUntilItHasOne) {
     EXPECT_TRUE(sprite->IsEnabled());
     EXPECT_EQ(sprite->SpriteName(), fmt::format("base_idolface_{:03}", card->CharaImageId()));
     EXPECT_EQ(IdolFaceAtlas::base_idolface("007"), "base_idolface_007") << "the caller's text as it stands";
+    // The atlas's named sprites: each block's first and last, and the count.
+    for (const auto& [constant, name] : {std::pair(IdolFaceAtlas::base_idolface_001, "base_idolface_001"),
+                                         {IdolFaceAtlas::base_idolface_021, "base_idolface_021"},
+                                         {IdolFaceAtlas::base_idolface_532, "base_idolface_532"},
+                                         {IdolFaceAtlas::base_idolface_619, "base_idolface_619"},
+                                         {IdolFaceAtlas::base_idolface_732, "base_idolface_732"},
+                                         {IdolFaceAtlas::base_idolface_817, "base_idolface_817"},
+                                         {IdolFaceAtlas::base_idolface_901, "base_idolface_901"},
+                                         {IdolFaceAtlas::base_idolface_995, "base_idolface_995"}})
+        EXPECT_EQ(constant, name);
+    EXPECT_EQ(IdolFaceAtlas::Names.size(), 100u);
+    EXPECT_EQ(IdolFaceAtlas::Names[39], "base_idolface_600");
     for (const auto& [id, name] :
          {std::pair(42u, "base_idolface_042"), {7u, "base_idolface_007"}, {1234u, "base_idolface_1234"}}) {
         face->SetDisp(id);

@@ -1,13 +1,15 @@
 #include "model3d/idol/idol_bone.h"
 
+#include "model3d/idol/idol_model.h"
+
 namespace kelm {
 
 using enum IdolBone::Type;
 
 IdolBone::IdolBone(SceneNode& idolModel) : m_dict(idolModel.AddComponent<TransformDictionary>()) {
     m_dict->SetAllTransform(idolModel.GetTransform());
-    m_boneRoot = Require(Type::Root);
-    m_bonePelvis = Require(Type::Pelvis);
+    m_boneRoot = GetBone(Type::Root, true);
+    m_bonePelvis = GetBone(Type::Pelvis, true);
     m_dict->SetDefaultTransform(m_bonePelvis);
 }
 
@@ -42,13 +44,15 @@ Ref<Transform> IdolBone::Require(Type type) const {
     return bone;
 }
 
-void HandIK::SetupLeft(SceneNode& idolModel, const IdolBone& bones) {
+void HandIK::SetupLeft(IdolModel& idolModel) {
+    const IdolBone& bones = idolModel.Bones();
     Setup(idolModel, bones.GetBone(IKHandWeightL), bones.GetBone(ArmL), bones.GetBone(ForearmL),
           bones.GetBone(HandL), bones.GetBone(IKElbowL), bones.GetBone(IKHandTargetL),
           AvatarIKGoal::LeftHand);
 }
 
-void HandIK::SetupRight(SceneNode& idolModel, const IdolBone& bones) {
+void HandIK::SetupRight(IdolModel& idolModel) {
+    const IdolBone& bones = idolModel.Bones();
     Setup(idolModel, bones.GetBone(IKHandWeightR), bones.GetBone(ArmR), bones.GetBone(ForearmR),
           bones.GetBone(HandR), bones.GetBone(IKElbowR), bones.GetBone(IKHandTargetR),
           AvatarIKGoal::RightHand);

@@ -7,6 +7,8 @@
 
 namespace kelm {
 
+class IdolModel;
+
 /// Finds the bones of one idol. Every rig gives them the same names; see docs/models.md.
 class IdolBone {
 public:
@@ -18,7 +20,7 @@ public:
                      SizeOf);
 
     IdolBone() = default;
-    /// Indexes everything below the model. Throws without a root or a pelvis.
+    /// Indexes everything below the model; the pelvis answers for a name that is not there.
     explicit IdolBone(SceneNode& idolModel);
 
     static string_view GetName(Type type);
@@ -58,8 +60,8 @@ constexpr IdolBone::Type ToIdolBoneType(COSTUME_TYPE type) {
 class HandIK {
 public:
     HandIK() : m_mayaScale(-100) {}
-    void SetupLeft(SceneNode& idolModel, const IdolBone& bones);
-    void SetupRight(SceneNode& idolModel, const IdolBone& bones);
+    void SetupLeft(IdolModel& idolModel);
+    void SetupRight(IdolModel& idolModel);
     /// Adds the solver of the arm `shoulder`, `forearm`, `hand` to `root`, at weight 0, its elbow bent
     /// towards `elbow`, moving the hand `avatarIKGoal`; `weight` is the marker that the motions move.
     void Setup(SceneNode& root, const Ref<Transform>& weight, const Ref<Transform>& shoulder,

@@ -40,8 +40,8 @@ void IdolModel::Init(Ptr<IdolModelCreateParameter> param) {
     SetName(m_createParam->SceneObjectName);
     m_bones = IdolBone(*this);
     InitSprings();
-    m_leftHandIK.SetupLeft(*this, m_bones);
-    m_rightHandIK.SetupRight(*this, m_bones);
+    m_leftHandIK.SetupLeft(*this);
+    m_rightHandIK.SetupRight(*this);
 
     const Ref<Transform> face = GetBone(Bone::Face, true);
     if (face) m_faceObject = &face->OwnObject();

@@ -9,28 +9,27 @@ namespace kelm {
 class Sprite;
 
 namespace IdolFaceAtlas {
-/// The sprites of the idol face atlas.
-inline constexpr std::array<string_view, 100> Names{
-    "base_idolface_001", "base_idolface_002", "base_idolface_003", "base_idolface_004", "base_idolface_005",
-    "base_idolface_006", "base_idolface_007", "base_idolface_008", "base_idolface_009", "base_idolface_010",
-    "base_idolface_011", "base_idolface_012", "base_idolface_013", "base_idolface_014", "base_idolface_015",
-    "base_idolface_016", "base_idolface_017", "base_idolface_018", "base_idolface_019", "base_idolface_020",
-    "base_idolface_021", "base_idolface_500", "base_idolface_501", "base_idolface_502", "base_idolface_505",
-    "base_idolface_507", "base_idolface_508", "base_idolface_511", "base_idolface_513", "base_idolface_514",
-    "base_idolface_517", "base_idolface_519", "base_idolface_520", "base_idolface_523", "base_idolface_525",
-    "base_idolface_526", "base_idolface_529", "base_idolface_531", "base_idolface_532", "base_idolface_600",
-    "base_idolface_601", "base_idolface_602", "base_idolface_605", "base_idolface_607", "base_idolface_608",
-    "base_idolface_611", "base_idolface_613", "base_idolface_614", "base_idolface_617", "base_idolface_619",
-    "base_idolface_620", "base_idolface_623", "base_idolface_625", "base_idolface_626", "base_idolface_629",
-    "base_idolface_631", "base_idolface_632", "base_idolface_700", "base_idolface_701", "base_idolface_702",
-    "base_idolface_705", "base_idolface_707", "base_idolface_708", "base_idolface_711", "base_idolface_713",
-    "base_idolface_714", "base_idolface_717", "base_idolface_719", "base_idolface_720", "base_idolface_723",
-    "base_idolface_725", "base_idolface_726", "base_idolface_729", "base_idolface_731", "base_idolface_732",
-    "base_idolface_800", "base_idolface_801", "base_idolface_802", "base_idolface_803", "base_idolface_804",
-    "base_idolface_805", "base_idolface_806", "base_idolface_807", "base_idolface_808", "base_idolface_809",
-    "base_idolface_810", "base_idolface_811", "base_idolface_812", "base_idolface_813", "base_idolface_814",
-    "base_idolface_815", "base_idolface_816", "base_idolface_817", "base_idolface_900", "base_idolface_901",
-    "base_idolface_991", "base_idolface_992", "base_idolface_993", "base_idolface_994", "base_idolface_995"};
+/// The sprites of the idol face atlas, by the endings of their names.
+// clang-format off
+#define KELM_IDOL_FACES(X) \
+    X(001) X(002) X(003) X(004) X(005) X(006) X(007) X(008) X(009) X(010) X(011) X(012) X(013) X(014) \
+    X(015) X(016) X(017) X(018) X(019) X(020) X(021) X(500) X(501) X(502) X(505) X(507) X(508) X(511) \
+    X(513) X(514) X(517) X(519) X(520) X(523) X(525) X(526) X(529) X(531) X(532) X(600) X(601) X(602) \
+    X(605) X(607) X(608) X(611) X(613) X(614) X(617) X(619) X(620) X(623) X(625) X(626) X(629) X(631) \
+    X(632) X(700) X(701) X(702) X(705) X(707) X(708) X(711) X(713) X(714) X(717) X(719) X(720) X(723) \
+    X(725) X(726) X(729) X(731) X(732) X(800) X(801) X(802) X(803) X(804) X(805) X(806) X(807) X(808) \
+    X(809) X(810) X(811) X(812) X(813) X(814) X(815) X(816) X(817) X(900) X(901) X(991) X(992) X(993) \
+    X(994) X(995)
+// clang-format on
+#define KELM_IDOL_FACE_NAME(ending)                                                                          \
+    inline constexpr string_view base_idolface_##ending = "base_idolface_" #ending;
+KELM_IDOL_FACES(KELM_IDOL_FACE_NAME)
+#undef KELM_IDOL_FACE_NAME
+#define KELM_IDOL_FACE_ENTRY(ending) base_idolface_##ending,
+/// All of them, in the atlas's order.
+inline constexpr std::array<string_view, 100> Names{KELM_IDOL_FACES(KELM_IDOL_FACE_ENTRY)};
+#undef KELM_IDOL_FACE_ENTRY
+#undef KELM_IDOL_FACES
 /// The name of the face with that image id, which the caller writes with at least three digits ("007").
 string base_idolface(string_view charaImageId);
 } // namespace IdolFaceAtlas
