@@ -218,6 +218,18 @@ TEST_F(IdolTest, ABoneLookUpThatMissesIsNotCached) {
     EXPECT_TRUE(Idol()->Bones().GetBone("Nowhere"));
 }
 
+// A node below a switched-off one is found only by a search that includes inactive objects, and is then
+// remembered.
+TEST_F(IdolTest, ABoneBelowAnInactiveNodeIsFoundOnlyWhenAskedFor) {
+    CreateForMenu(Parameter(1));
+    const auto hidden = SceneObject::Create("Hidden", Idol()->GetBone(Bone::Head));
+    SceneObject::Create("OnlyHidden", hidden);
+    hidden->SetActive(false);
+    EXPECT_FALSE(Idol()->Bones().GetBone("OnlyHidden"));
+    EXPECT_TRUE(Idol()->Bones().GetBone("OnlyHidden", true));
+    EXPECT_TRUE(Idol()->Bones().GetBone("OnlyHidden")) << "remembered once found";
+}
+
 TEST_F(IdolTest, AMissingBoneIsNamed) {
     const std::pair<string, string> cases[] = {{"BodyHead", "BodyHead"}, {"BodyWaist", "BodyWaist"}};
     for (const auto& [renamed, missing] : cases) {
@@ -300,6 +312,25 @@ TEST_F(IdolTest, AModelBuiltOnceIgnoresAChangeOfClothes) {
     EXPECT_EQ(creator->GetIdolModel(), model);
     EXPECT_TRUE(model);
     EXPECT_EQ(changed.count, 0);
+}
+
+// The set-up comes first and the two completions after it; a change of costume sets the new model up again
+// before the caller hears of it, and the first build's completions do not run again.
+TEST_F(IdolTest, TheSetUpRunsBeforeTheCompletionsAndAgainForANewCostume) {
+    List<string> order;
+    const auto note = [&order](string what) { return [&order, what] { order.push_back(what); }; };
+    const auto creator = IdolModelCreator::Create(
+        IdolModelCreator::Mode::Rebuild, Parameter(1),
+        [&order](const Ref<IdolModel>& model) { order.push_back(model ? "setup" : "setup without model"); },
+        note("completed"), [&order](const Ref<IdolModel>&) { order.push_back("built"); });
+    ASSERT_TRUE(StepUntil([&] { return order.size() >= 3; }));
+    EXPECT_THAT(order, ElementsAre("setup", "built", "completed"));
+
+    order.clear();
+    creator->ChangeCostume(CharaCostumeModelTable::List()[1]->ModelId, note("ended"));
+    ASSERT_TRUE(StepUntil([&] { return order.size() >= 2; }));
+    StepFrames(5);
+    EXPECT_THAT(order, ElementsAre("setup", "ended"));
 }
 
 TEST(IdolModelCreateParameterTest, FindsHerPartsAndMotionsInTheTables) {

@@ -218,8 +218,8 @@ public:
     /// Lets a looping motion go on to its end.
     void BreakLoopingMotion() { SetBreak(true); }
     void ClearBreakLooping() { SetBreak(false); }
-    void ClearBasicMotionEvent() { m_basicAnimMngr.ClearAllEvent(); }
-    bool IsPlayingIdleMotion() const { return m_basicAnimMngr.IsIdling(); }
+    void ClearBasicMotionEvent() { m_basicAnimMngr->ClearAllEvent(); }
+    bool IsPlayingIdleMotion() const { return m_basicAnimMngr->IsIdling(); }
 
     /// For a developer, called each frame by whoever tries her motions: with Shift, Y and U switch the breast
     /// springs on and off, Q breaks a loop, and Z X C V B N M A S D play the basic motions from IDLE to LOSE.
@@ -293,7 +293,7 @@ private:
     Motion m_mainAnimation;
     Motion m_appealResultAnimation;
     float m_delayAnimationTime = 0;
-    BasicAnimManager m_basicAnimMngr;
+    Ptr<BasicAnimManager> m_basicAnimMngr; ///< Only in the menus' set-ups.
 };
 
 } // namespace kelm

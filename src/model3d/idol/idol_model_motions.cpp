@@ -87,8 +87,8 @@ void IdolModel::SetupAnimator() {
 }
 
 void IdolModel::CleanupAnimations() {
-    ClearBasicMotionEvent();
-    m_basicAnimMngr = BasicAnimManager();
+    if (m_basicAnimMngr) ClearBasicMotionEvent();
+    m_basicAnimMngr = nullptr;
     m_animationList = nullptr;
     m_mainAnimation = {};
     m_appealResultAnimation = {};
@@ -96,7 +96,7 @@ void IdolModel::CleanupAnimations() {
 }
 
 void IdolModel::CreateBasicAnimManager() {
-    m_basicAnimMngr = BasicAnimManager(GetAnimatorPlayer(AnimationType::Body).GetAnimator());
+    m_basicAnimMngr = New<BasicAnimManager>(GetAnimatorPlayer(AnimationType::Body).GetAnimator());
 }
 
 Ptr<AnimatorController> IdolModel::GetAnimation(string_view path) const {
@@ -209,8 +209,8 @@ void IdolModel::SetEnableUnscaledTime(bool enable) {
 
 void IdolModel::PlayBasicMotion(IDOL_BASIC_MOTION_TYPE type, bool instant, Action<> loopOnEnter,
                                 Action<> endOnExit) {
-    m_basicAnimMngr.ClearAllEvent();
-    m_basicAnimMngr.SetEvents(type, std::move(loopOnEnter), std::move(endOnExit));
+    m_basicAnimMngr->ClearAllEvent();
+    m_basicAnimMngr->SetEvents(type, std::move(loopOnEnter), std::move(endOnExit));
     for (AnimatorPlayer& player : m_animPlayer) {
         player.GetAnimator()->SetBool(AnimatorHash::ParamInstant, instant);
         player.GetAnimator()->SetInteger(AnimatorHash::ParamMotionId, static_cast<int>(type));
