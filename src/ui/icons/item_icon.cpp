@@ -30,10 +30,7 @@ void UIItemIcon::SetDisp(u32 itemId) {
 void UIItemIcon::SetDisp(const Ptr<ItemMst>& mst) {
     SetDisp(OrEmpty(mst).SpriteName);
 }
-void UIItemIcon::SetDisp(const Ptr<ItemData>& data) {
-    SetDisp(data->Mst());
-}
-void UIItemIcon::SetDisp(const Ptr<RewardItemData>& data) {
+void UIItemIcon::SetDisp(const Ptr<IItemData>& data) {
     SetDisp(data->Mst());
 }
 void UIItemIcon::SetDisp(const Ptr<RewardData>& data) {

@@ -6,10 +6,10 @@
 namespace kelm {
 
 class CurrencyData;
+class IItemData;
 class ItemData;
 class Label;
 class RewardData;
-class RewardItemData;
 class Sprite;
 struct ItemMst;
 
@@ -21,8 +21,8 @@ public:
     /// These two show nothing for an unknown item.
     void SetDisp(u32 itemId);
     void SetDisp(const Ptr<ItemMst>& mst);
-    void SetDisp(const Ptr<ItemData>& data);
-    void SetDisp(const Ptr<RewardItemData>& data);
+    /// An owned stack, or one that was drawn or dropped.
+    void SetDisp(const Ptr<IItemData>& data);
     void SetDisp(const Ptr<RewardData>& data);
     void SetDisp(CURRENCY_TYPE type);
     void SetDisp(const Ptr<CurrencyData>& data);

@@ -5,6 +5,7 @@
 #include "master/items/item_buff.h"
 #include "master/items/item_growth.h"
 #include "protocol/records/player_records.h"
+#include "userdata/items/item_interfaces.h"
 #include "userdata/record.h"
 #include "userdata/sort_data.h"
 
@@ -18,7 +19,7 @@ KELM_ENUM(ItemSortType, TYPE, DATE_TIME, NAME);
 using ItemSortData = SortData<ITEM_FILTER_FLAG, ItemSortType, Ascending, ShowsFilter>;
 
 /// An owned stack of items. Values of a row that the item does not have read as 0 or empty.
-class ItemData : public Wrapper<ItemDataP> {
+class ItemData : public Wrapper<ItemDataP>, public IItemData {
 public:
     explicit ItemData(const ItemDataP& data);
 
@@ -43,7 +44,7 @@ public:
     bool IsOver(u32 added) const { return AmountMax() < u64{Amount()} + added; }
 
     /// Null for an unknown item.
-    const Ptr<ItemMst>& Mst() const { return m_mst; }
+    const Ptr<ItemMst>& Mst() const override { return m_mst; }
     KELM_FORWARD(OrEmpty(m_mst), ItemName, HuriganaName, ItemDetail, ItemType, ItemFilterFlag, Rarity,
                  SpriteName, GachaTicketSpriteName, EffectType, EffectValue, Priority, IsMixFabric,
                  IsTrainingFabric, IsTalentMixFabric)

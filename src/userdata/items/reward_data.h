@@ -120,12 +120,12 @@ private:
 };
 
 /// Items that were drawn or dropped.
-class RewardItemData : public Wrapper<RewardItemDataP> {
+class RewardItemData : public Wrapper<RewardItemDataP>, public IItemData {
 public:
     /// Looks the item's row up once.
     explicit RewardItemData(const RewardItemDataP& data);
     /// Null for an unknown item.
-    const Ptr<ItemMst>& Mst() const { return m_mst; }
+    const Ptr<ItemMst>& Mst() const override { return m_mst; }
     u32 ItemId() const { return m_data.item_id; }
     u8 Amount() const { return m_data.amount; }
 
