@@ -176,7 +176,9 @@ Ptr<SceneObject> IdolModelCreator::BuildModel(const Ptr<SceneObject>& srcCos, co
         for (const Ref<SkinnedMeshRenderer>& renderer :
              part->GetComponentsInChildren<SkinnedMeshRenderer>(true))
             sources.emplace_back().Setup(renderer);
-    meshes->SetParent(srcHair, false); // to go with what is left of the hair
+    // Out of the body before its bones are mapped, switched off so that none of its hooks runs at the root.
+    meshes->SetActive(false);
+    meshes->SetParent(nullptr, false);
     Dress(*MergeSkinnedMeshes(*srcCos, sources, m_param->SceneObjectName + " BodyMesh"), *m_costume);
 
     srcFace->SetName(string(IdolBone::GetName(Face)));
@@ -184,6 +186,8 @@ Ptr<SceneObject> IdolModelCreator::BuildModel(const Ptr<SceneObject>& srcCos, co
     IdolModel::CorrectRotation(*srcFace);
     srcFace->SetActive(true);
     srcCos->SetActive(true);
+    // The source renderers go with their object; the rest of the hair clone is released with its handle.
+    meshes->DestroySceneObject();
     return srcCos;
 }
 

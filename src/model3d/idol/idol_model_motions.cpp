@@ -134,9 +134,12 @@ void IdolModel::PlayAnimation(i32 hash, float startTime, bool resetSpringBone) {
 }
 
 void IdolModel::PlayLiveAnimationFirst(bool isAll) {
-    m_delayAnimationTime = isAll ? static_cast<float>(Random::Range(0, 5)) * 0.25f * 0.1f : 0;
-    if (!isAll) return PlayLiveAnimation(0, false);
+    if (!isAll) {
+        m_delayAnimationTime = 0;
+        return PlayLiveAnimation(0, false);
+    }
     GetAnimatorPlayer(AnimationType::Face).Play(AnimatorHash::MainState, 0);
+    m_delayAnimationTime = static_cast<float>(Random::Range(0, 5)) * 0.25f * 0.1f;
     FrameWaitUtils::CallWaitForSeconds(
         this, m_delayAnimationTime,
         Weak(this, [this] { GetAnimatorPlayer(AnimationType::Body).Play(AnimatorHash::MainState, 0); }));
