@@ -224,6 +224,7 @@ TEST_F(RewardIconTest, ACostumeWithExperienceFillsItsBarUntilMasteredAndThenShow
         Get<UICostumeIconWithExp>("costumeIconUI")
             ->SetDisp(New<CostumeData>(CostumeDataP{.costume_id = 102, .costume_exp = c.exp}));
         EXPECT_EQ(Get<SceneNode>("expBaseUI")->IsActiveSelf(), c.isBarShown) << c.exp;
+        EXPECT_EQ(Get<SceneNode>("expBarUI")->IsActiveSelf(), c.isBarShown) << c.exp;
         EXPECT_EQ(Get<SceneNode>("masterIconUI")->IsActiveSelf(), c.isMarkShown) << c.exp;
         if (c.isBarShown) {
             EXPECT_FLOAT_EQ(Get<Sprite>("expBarUI")->FillAmount(), c.fill);

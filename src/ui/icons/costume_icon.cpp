@@ -44,6 +44,7 @@ void UICostumeIconWithExp::UpdateDisp() {
     if (!m_data) return;
     m_costumeIconUI->SetDisp(m_data);
     m_expBaseUI->SetActive(!m_data->IsMaster());
+    m_expBarUI->SetActive(!m_data->IsMaster());
     m_expBarUI->SetFillAmount(m_data->CostumeExpAmount());
     m_masterIconUI->SetActive(m_data->IsMaster());
 }
