@@ -571,16 +571,21 @@ TEST_F(IdolTest, AnAccessoryArrivingAfterANewBodyIsWornByTheNewModel) {
     EXPECT_EQ(bow->GetParent(), Idol()->GetBone(Bone::Head));
 }
 
-TEST_F(IdolTest, ARequestDuringALoadCompletesOnceWhenItsOwnPartIsOn) {
+// A request made while another id loads takes over that load's callback: it hears back when the running load
+// ends, and again when its own does.
+TEST_F(IdolTest, ARequestDuringALoadHearsBackWhenThatLoadEndsAndAgainWhenItsOwnDoes) {
     CreateForMenu(Parameter(1));
     const auto& costumes = CharaCostumeModelTable::List();
-    manager->GetCreator()->ChangeCostume(costumes[1]->ModelId, {});
+    Calls replaced;
+    manager->GetCreator()->ChangeCostume(costumes[1]->ModelId, replaced);
     StepFrames();
     List<List<string>> seen;
     manager->GetCreator()->ChangeCostume(costumes[2]->ModelId,
                                          [&] { seen.push_back(MaterialNames(Idol())); });
     StepFrames(30);
-    EXPECT_THAT(seen, ElementsAre(Contains(fmt::format("Costume{}", costumes[2]->ModelId))));
+    EXPECT_THAT(seen, ElementsAre(Contains(fmt::format("Costume{}", costumes[1]->ModelId)),
+                                  Contains(fmt::format("Costume{}", costumes[2]->ModelId))));
+    EXPECT_EQ(replaced.count, 0);
 }
 
 // The request is read off both animators at once, before a controller's start state takes it back.

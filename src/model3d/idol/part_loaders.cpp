@@ -22,8 +22,8 @@ void ModelLoaderBase::StartLoad(Action<> onCompleted) {
     const Action<> finish = Weak(this, [this, onCompleted] {
         m_loading = false;
         onCompleted();
-        // A request made during this load is not fulfilled yet.
-        if (!IsRequest()) m_onEnded.Take()();
+        // Kept for the next load: called from a copy, since it may replace itself.
+        if (const Action<> onEnded = m_onEnded) onEnded();
     });
     m_currentId = m_requestId;
     m_loading = m_currentId != 0;
@@ -78,7 +78,6 @@ void Costume::OnDestroy() {
 }
 
 void AttachableLoader::Adopt(const Ref<AttachableModel>& model) {
-    DestroyModel();
     m_model = model;
     m_model->SetParent(this, false);
     m_model->SetVisiblity(false);
@@ -109,6 +108,7 @@ void AccessoryLoader::Load(Action<> onCompleted) {
     m_loadModelId = GetCurrentId();
     MultiTask({Fetch<Layout>(m_modelPathFunc(m_loadModelId),
                              [this](const Ptr<Layout>& model) {
+                                 DestroyModel();
                                  Adopt(model->Instantiate()->AddComponent<AccessoryModel>());
                              }),
                Fetch<Material>(m_materialPathFunc(m_loadModelId),
@@ -144,11 +144,11 @@ Ptr<IndividualAccessoryStgMst> AccessoryLoader::FindSettings() const {
 }
 
 void HoldingObjectLoader::Load(Action<> onCompleted) {
-    const Step load = Fetch<Layout>(FindModelRow<HoldingModelMst>(GetCurrentId())->AssetPath,
-                                    [this](const Ptr<Layout>& model) {
-                                        Adopt(model->Instantiate()->AddComponent<HoldingObjectModel>());
-                                    });
-    load(onCompleted);
+    SingleTask({Fetch<Layout>(FindModelRow<HoldingModelMst>(GetCurrentId())->AssetPath,
+                              [this](const Ptr<Layout>& model) {
+                                  Adopt(model->Instantiate()->AddComponent<HoldingObjectModel>());
+                              })})
+        .Play(std::move(onCompleted));
 }
 
 } // namespace kelm
