@@ -197,6 +197,20 @@ TEST_F(IdolTest, AHeldObjectTakenOffIsLeftAloneByAppeals) {
     EXPECT_FALSE(mic->IsEnabled());
 }
 
+// Id 0 removes nothing from the held-object loader: the load it starts only calls back, and she keeps it.
+TEST_F(IdolTest, NoHeldObjectRequestedKeepsTheOneSheHolds) {
+    CreateForLive(1);
+    const auto loader =
+        manager->GetCreator()->FindDeep("HoldingObjectLoader")->GetComponent<HoldingObjectLoader>();
+    Calls started, ended;
+    loader->Request(0, ended);
+    EXPECT_TRUE(loader->IsRequest());
+    loader->StartLoad(started);
+    StepFrames();
+    EXPECT_EQ(std::tuple(started.count, ended.count, loader->IsLoading()), std::tuple(1, 1, false));
+    EXPECT_TRUE(Idol()->GetBone("mic__BodyHandR"));
+}
+
 // The appeal hides her microphone, her own result pair leaves it as it is and the return to the live shows
 // it.
 TEST_F(IdolTest, HerMicrophoneIsHiddenForTheAppealUntilSheIsBackInTheLive) {
