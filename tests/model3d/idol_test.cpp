@@ -658,13 +658,15 @@ TEST_F(IdolTest, BasicMotionsLoopUntilBrokenAndCallBackOnce) {
     EXPECT_EQ(ended.count, 1);
     EXPECT_TRUE(Idol()->IsPlayingIdleMotion());
 
+    // Asked for again during its end state, the motion reports its end as that end state is left, and once.
     Calls dressed;
     Idol()->PlayDressUpMotion({});
     StepSeconds(1.2f);
     Idol()->PlayDressUpMotion(dressed);
-    StepSeconds(1.2f);
-    EXPECT_EQ(dressed.count, 0) << "the end of the interrupted motion is not the new one's";
-    EXPECT_TRUE(dressed.Await());
+    StepSeconds(0.4f);
+    EXPECT_EQ(dressed.count, 1);
+    StepSeconds(3);
+    EXPECT_EQ(dressed.count, 1);
 }
 
 TEST_F(IdolTest, MarkersDriveHerHandsBlushAndSprings) {
