@@ -8,6 +8,8 @@
 #include "master/live/appeal_effect.h"
 #include "master/live/music.h"
 #include "master/master_manager.h"
+#include "core/names/animator_names.h"
+#include "model3d/animation/animator_player.h"
 #include "model3d/idol/idol_details.h"
 #include "model3d/idol/idol_model_ext.h"
 #include "model3d/idol/mesh_merge.h"
@@ -972,6 +974,38 @@ TEST_F(IdolTest, WithoutADrawBodyAndFaceKeepTheMusicTimeTogether) {
     StepFrames();
     EXPECT_NEAR(clocks().first, clocks().second, 1e-4f);
     EXPECT_NEAR(clocks().second, 12, 0.05f);
+}
+
+// A start at or past the end of the first clip starts one frame of real time before its end; a controller
+// without a clip is measured as one second long.
+TEST_F(IdolTest, AnAnimatorPlayerStartsPastTheEndOneFrameBeforeIt) {
+    const auto clip = New<AnimationClip>();
+    clip->SetLength(4);
+    const auto unclipped = New<AnimatorController>();
+    unclipped->states.push_back({.name = "Main"});
+    const Ref<Animator> animator = SceneObject::Create("Player")->AddComponent<Animator>();
+    AnimatorPlayer player("test", animator);
+    StepFrames();
+    const float frame = Time::UnscaledDeltaTime();
+    ASSERT_GT(frame, 0);
+    const std::tuple<Ptr<AnimatorController>, float, float> cases[] = {
+        {AnimatorController::OfClip(clip), 10, (4 - frame) / 4},
+        {AnimatorController::OfClip(clip), 4, (4 - frame) / 4},
+        {AnimatorController::OfClip(clip), 1, 0.25f},
+        {AnimatorController::OfClip(clip), -2, 0},
+        {unclipped, 2, 1 - frame},
+    };
+    for (const auto& [controller, start, normalized] : cases) {
+        SCOPED_TRACE(fmt::format("from {} s", start));
+        player.SetAnimation(controller);
+        player.Play(AnimatorHash::MainState, start);
+        animator->Evaluate(0);
+        EXPECT_TRUE(player.IsPlayingState(AnimatorHash::MainState));
+        EXPECT_NEAR(player.GetNormalizedTime(), normalized, 1e-5f);
+    }
+    EXPECT_FLOAT_EQ(player.GetLength(), 1);
+    player.ResetAnimatorController();
+    EXPECT_EQ(player.GetPlayingStateHash(), 0);
 }
 
 // Every motion of the sample rig keys its clock up to 100 s. Times are measured in the body's main motion; a
