@@ -3,6 +3,7 @@
 #include "core/packer.h"
 #include "core/sequence.h"
 #include "idol_fixture.h"
+#include "master/cards/costume.h"
 #include "master/charas/accessory_model.h"
 #include "master/charas/chara.h"
 #include "master/live/appeal_effect.h"
@@ -22,6 +23,7 @@
 #include "platform/scene/rotation.h"
 #include "support/allocations.h"
 #include "userdata/cards/card_interfaces.h"
+#include "userdata/cards/costume_data.h"
 
 namespace kelm {
 namespace {
@@ -521,6 +523,44 @@ TEST_F(IdolTest, MenusDressHerByCostumeTypeAndFindHerBySlot) {
     EXPECT_EQ(IdolModelExt::FindAtPositionType(five, POSITION_TYPE::RIGHT_SIDE), idols[4]);
     EXPECT_EQ(IdolModelExt::FindAtPositionType(idols, POSITION_TYPE::NONE), idols[5]);
     EXPECT_FALSE(IdolModelExt::FindAtPositionType(idols, POSITION_TYPE(-1)));
+}
+
+// A menu idol is one idol at the centre, dressed for the costume screen. With the display flags asked for, an
+// accessory that her holder hides stays off; without them she wears it. A manager that goes before she is
+// built never calls back.
+TEST_F(IdolTest, AMenuIdolLeavesOffOnlyWithTheFlagsTheBackAccessoryItsHolderHides) {
+    struct HiddenBack : IHaveCostumeData {
+        Ptr<CostumeData> back = CreateCostumeData(*CostumeTable::BackList().at(0));
+        u32 CharaId() const override { return 1; }
+        Ptr<kelm::CharaMst> CharaMst() const override { return CharaTable::List()[0]; }
+        u32 GetCostumeId(COSTUME_TYPE type) const override {
+            return type == COSTUME_TYPE::BACK ? back->Id() : 0;
+        }
+        bool IsVisibleCostume(COSTUME_TYPE type) const override { return type != COSTUME_TYPE::BACK; }
+        Ptr<CostumeData> GetCostumeData(COSTUME_TYPE type) const override {
+            return type == COSTUME_TYPE::BACK ? back : nullptr;
+        }
+    } holder;
+    ASSERT_NE(holder.back->ModelId(), 0u);
+    for (const bool isEnableDispFlag : {false, true}) {
+        SCOPED_TRACE(isEnableDispFlag ? "with the flags" : "without");
+        const auto menu = SceneObject::Create("Menu")->AddComponent<IdolModelManager>();
+        Calls ready;
+        IdolModelManagerExt::CreateForMenuScene(*menu, holder, isEnableDispFlag, ready);
+        ASSERT_TRUE(ready.Await());
+        const auto built = menu->GetIdolModels().value().at(0)->CreateParam();
+        EXPECT_EQ(built->BackAccId, isEnableDispFlag ? 0 : holder.back->ModelId());
+        EXPECT_EQ(std::tuple(built->PositionId, built->Mode, built->CharaId, built->CostumeId, built->HeadAccId),
+                  std::tuple(1u, IdolModelMode::CostumeEdit, 1u, 0u, 0u));
+        EXPECT_EQ(built->Position3d, Vec3(0));
+        menu->GetSceneObject()->DestroyImmediate();
+    }
+    const auto gone = SceneObject::Create("Gone")->AddComponent<IdolModelManager>();
+    Calls never;
+    IdolModelManagerExt::CreateForMenuScene(*gone, holder, true, never);
+    gone->GetSceneObject()->DestroyImmediate();
+    StepFrames(30);
+    EXPECT_EQ(never.count, 0);
 }
 
 TEST_F(IdolTest, ACardsDisplayFlagTouchesOnlyAnAccessoryThePlayerHasARecordOf) {
