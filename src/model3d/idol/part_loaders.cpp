@@ -48,6 +48,34 @@ Step ModelLoaderBase::Fetch(const string& key, Action<Ptr<T>> use) {
     });
 }
 
+namespace {
+
+// What the accessory and the held object are done alike with; `loader` owns `model`.
+
+/// Takes a new model, hidden, under its loader.
+template <class M>
+void Adopt(Component& loader, Ref<M>& model, const Ref<M>& loaded) {
+    model = loaded;
+    model->SetParent(&loader, false);
+    model->SetVisiblity(false);
+}
+
+template <class M>
+void DetachFrom(Component& loader, const Ref<M>& model) {
+    if (!model) return;
+    model->Detach();
+    // The model hangs under her bones until now.
+    model->SetParent(&loader, false);
+}
+
+template <class M>
+void Destroy(Component& loader, Ref<M>& model) {
+    DetachFrom(loader, model);
+    if (model) std::exchange(model, nullptr)->DestroySceneObject();
+}
+
+} // namespace
+
 Ptr<CharaCostumeModelMst> Costume::GetCharaCostumeModelMst() const {
     return FindModelRow<CharaCostumeModelMst>(GetCurrentId());
 }
@@ -77,46 +105,19 @@ void Costume::OnDestroy() {
     DestroyMaterial();
 }
 
-void AttachableLoader::Adopt(const Ref<AttachableModel>& model) {
-    m_model = model;
-    m_model->SetParent(this, false);
-    m_model->SetVisiblity(false);
-}
-
-void AttachableLoader::Attach(const Ref<IdolModel>& idolModel) {
-    if (!m_model) return;
-    m_model->Init(idolModel, FindSettings());
-    m_model->Attach();
-}
-
-void AttachableLoader::Detach() {
-    if (!m_model) return;
-    m_model->Detach();
-    m_model->SetParent(this, false);
-}
-
-void AttachableLoader::SetVisiblity(bool visible) {
-    if (m_model) m_model->SetVisiblity(visible);
-}
-
-void AttachableLoader::DestroyModel() {
-    Detach();
-    if (m_model) std::exchange(m_model, nullptr)->DestroySceneObject();
-}
-
 void AccessoryLoader::Load(Action<> onCompleted) {
     m_loadModelId = GetCurrentId();
     MultiTask({Fetch<Layout>(m_modelPathFunc(m_loadModelId),
                              [this](const Ptr<Layout>& model) {
                                  DestroyModel();
-                                 Adopt(model->Instantiate()->AddComponent<AccessoryModel>());
+                                 Adopt(*this, m_acc, model->Instantiate()->AddComponent<AccessoryModel>());
                              }),
                Fetch<Material>(m_materialPathFunc(m_loadModelId),
                                [this](const Ptr<Material>& loaded) {
                                    m_material = MaterialExtensions::SafeCreate(loaded);
                                })})
         .Play(Weak(this, [this, onCompleted] {
-            m_model->SetMaterial(m_material);
+            m_acc->SetMaterial(m_material);
             onCompleted();
         }));
 }
@@ -133,22 +134,54 @@ void AccessoryLoader::SrartLoadThenAttach(const Ref<IdolModel>& idolModel, Actio
     }));
 }
 
-void AccessoryLoader::OnDestroy() {
-    AttachableLoader::OnDestroy();
-    DestroyMaterial();
+void AccessoryLoader::Attach(const Ref<IdolModel>& idolModel) {
+    if (!m_acc) return;
+    m_acc->Init(idolModel, FindAt(IndividualAccessoryStgTable::FindAllAtCharaId(m_charaId),
+                                  &IndividualAccessoryStgMst::ModelId, m_loadModelId));
+    m_acc->Attach();
 }
 
-Ptr<IndividualAccessoryStgMst> AccessoryLoader::FindSettings() const {
-    return FindAt(IndividualAccessoryStgTable::FindAllAtCharaId(m_charaId),
-                  &IndividualAccessoryStgMst::ModelId, m_loadModelId);
+void AccessoryLoader::Detach() {
+    DetachFrom(*this, m_acc);
+}
+
+void AccessoryLoader::SetVisiblity(bool visible) {
+    if (m_acc) m_acc->SetVisiblity(visible);
+}
+
+void AccessoryLoader::DestroyModel() {
+    Destroy(*this, m_acc);
+}
+
+void AccessoryLoader::OnDestroy() {
+    ModelLoaderBase::OnDestroy();
+    DestroyMaterial();
 }
 
 void HoldingObjectLoader::Load(Action<> onCompleted) {
     SingleTask({Fetch<Layout>(FindModelRow<HoldingModelMst>(GetCurrentId())->AssetPath,
                               [this](const Ptr<Layout>& model) {
-                                  Adopt(model->Instantiate()->AddComponent<HoldingObjectModel>());
+                                  Adopt(*this, m_model, model->Instantiate()->AddComponent<HoldingObjectModel>());
                               })})
         .Play(std::move(onCompleted));
+}
+
+void HoldingObjectLoader::Attach(const Ref<IdolModel>& idolModel) {
+    if (!m_model) return;
+    m_model->Init(idolModel, nullptr);
+    m_model->Attach();
+}
+
+void HoldingObjectLoader::Detach() {
+    DetachFrom(*this, m_model);
+}
+
+void HoldingObjectLoader::SetVisiblity(bool visible) {
+    if (m_model) m_model->SetVisiblity(visible);
+}
+
+void HoldingObjectLoader::DestroyModel() {
+    Destroy(*this, m_model);
 }
 
 } // namespace kelm

@@ -76,24 +76,8 @@ private:
     Ptr<Material> m_skinMat;
 };
 
-/// What the loaders of attachable parts share. Each operation does nothing while no model is loaded.
-class AttachableLoader : public ModelLoaderBase {
-public:
-    void Attach(const Ref<IdolModel>& idolModel);
-    /// Takes the model back under the loader, so that it outlives the idol.
-    void Detach();
-    void SetVisiblity(bool visible);
-    void DestroyModel();
-
-protected:
-    /// Keeps this model, hidden, under the loader.
-    void Adopt(const Ref<AttachableModel>& model);
-    virtual Ptr<IndividualAccessoryStgMst> FindSettings() const { return nullptr; }
-
-    Ref<AttachableModel> m_model;
-};
-
-class AccessoryLoader : public AttachableLoader {
+/// An accessory on her head, face or back. Each operation on the accessory does nothing while none is loaded.
+class AccessoryLoader : public ModelLoaderBase {
 public:
     using PathFunc = Func<string(u32)>;
 
@@ -108,26 +92,40 @@ public:
     void Load(Action<> onCompleted) override;
     /// Loads what is wanted and hangs it on `idolModel`.
     void SrartLoadThenAttach(const Ref<IdolModel>& idolModel, Action<> onCompleted);
+    /// Hangs it on her bones, by her settings for this accessory, if she has any.
+    void Attach(const Ref<IdolModel>& idolModel);
+    /// Takes it back under the loader, so that it outlives the idol.
+    void Detach();
+    void SetVisiblity(bool visible);
+    void DestroyModel();
     void DestroyMaterial() { m_material = nullptr; }
 
 protected:
     void OnDestroy() override;
 
 private:
-    Ptr<IndividualAccessoryStgMst> FindSettings() const override;
-
     u32 m_charaId = 0;
+    u32 m_loadModelId = 0; ///< Whose model was loaded last.
+    Ref<AccessoryModel> m_acc;
+    Ptr<Material> m_material;
     PathFunc m_modelPathFunc;
     PathFunc m_materialPathFunc;
-    u32 m_loadModelId = 0; ///< Whose model was loaded last.
-    Ptr<Material> m_material;
 };
 
-class HoldingObjectLoader : public AttachableLoader {
+/// The object in her hand. Each operation on it does nothing while none is loaded.
+class HoldingObjectLoader : public ModelLoaderBase {
 public:
     /// Keeps the held object.
     void Clear(Action<> onCompleted) override { onCompleted(); }
     void Load(Action<> onCompleted) override;
+    void Attach(const Ref<IdolModel>& idolModel);
+    /// Takes it back under the loader, so that it outlives the idol.
+    void Detach();
+    void SetVisiblity(bool visible);
+    void DestroyModel();
+
+private:
+    Ref<HoldingObjectModel> m_model;
 };
 
 } // namespace kelm
