@@ -183,11 +183,11 @@ TEST(CountedEnums, TheCountIsNoRealMember) {
 TEST(CountedEnums, IdolBasicMotionTypesKeepTheirIdsAndTexts) {
     using Utils = IdolBasicMotionTypeUtils;
     const std::tuple<int, const char*, const char*, const char*> motions[] = {
-        {0, "IDLE", "idle", "待機"},       {1, "IDLE_ACTION", "idle_action", "待機アクション"},
+        {0, "IDLE", "idle", "待機"},         {1, "IDLE_ACTION", "idle_action", "待機アクション"},
         {2, "DRESSUP", "dressup", "着替え"}, {3, "JOY", "joy", "喜ぶ"},
-        {4, "ANGER", "anger", "怒り"},     {5, "SAD", "sad", "哀しい"},
-        {6, "HAPPY", "happy", "楽しい"},   {7, "SURPRISE", "surprise", "驚き"},
-        {8, "SHY", "shy", "照れ"},         {9, "WIN", "win", "勝利"},
+        {4, "ANGER", "anger", "怒り"},       {5, "SAD", "sad", "哀しい"},
+        {6, "HAPPY", "happy", "楽しい"},     {7, "SURPRISE", "surprise", "驚き"},
+        {8, "SHY", "shy", "照れ"},           {9, "WIN", "win", "勝利"},
         {10, "LOSE", "lose", "敗北"},
     };
     for (const auto& [id, upper, lower, comment] : motions) {

@@ -1,5 +1,6 @@
 #include "content/content_lists.h"
 #include "core/json.h"
+#include "core/names/animator_names.h"
 #include "core/packer.h"
 #include "core/sequence.h"
 #include "idol_fixture.h"
@@ -9,7 +10,6 @@
 #include "master/live/appeal_effect.h"
 #include "master/live/music.h"
 #include "master/master_manager.h"
-#include "core/names/animator_names.h"
 #include "model3d/animation/animator_player.h"
 #include "model3d/idol/idol_details.h"
 #include "model3d/idol/idol_model_ext.h"
@@ -550,8 +550,9 @@ TEST_F(IdolTest, AMenuIdolLeavesOffOnlyWithTheFlagsTheBackAccessoryItsHolderHide
         ASSERT_TRUE(ready.Await());
         const auto built = menu->GetIdolModels().value().at(0)->CreateParam();
         EXPECT_EQ(built->BackAccId, isEnableDispFlag ? 0 : holder.back->ModelId());
-        EXPECT_EQ(std::tuple(built->PositionId, built->Mode, built->CharaId, built->CostumeId, built->HeadAccId),
-                  std::tuple(1u, IdolModelMode::CostumeEdit, 1u, 0u, 0u));
+        EXPECT_EQ(
+            std::tuple(built->PositionId, built->Mode, built->CharaId, built->CostumeId, built->HeadAccId),
+            std::tuple(1u, IdolModelMode::CostumeEdit, 1u, 0u, 0u));
         EXPECT_EQ(built->Position3d, Vec3(0));
         menu->GetSceneObject()->DestroyImmediate();
     }

@@ -1,6 +1,6 @@
 #include "idol_fixture.h"
-#include "model3d/background/three_d_background_scene.h"
 #include "master/charas/chara_model.h"
+#include "model3d/background/three_d_background_scene.h"
 #include "platform/render/screen.h"
 #include "userdata/managers/mng_chara_data.h"
 #include "userdata/managers/mng_player_data.h"

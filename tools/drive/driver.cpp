@@ -9,7 +9,6 @@
 #include "base/checkout.h"
 #include "base/files.h"
 #include "base/log.h"
-#include "model3d/background/three_d_background_scene.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/net/network.h"
@@ -56,20 +55,6 @@ void CountTitleLoads() {
     shownTitle = id;
 }
 
-/// The local pose of the camera of the menus' 3D background after the last frame, and whether that frame
-/// moved it.
-std::pair<Vec3, Quat> backgroundCameraPose;
-bool isBackgroundCameraMoving = false;
-
-void WatchBackgroundCamera() {
-    const auto backgrounds = Scenes::FindComponents<ThreeDBackgroundScene>(true);
-    const Ref<SceneObject> camera = backgrounds.empty() ? nullptr : backgrounds[0]->FindDeep("camera", true);
-    const std::pair<Vec3, Quat> pose =
-        camera ? std::pair(camera->LocalPosition(), camera->LocalRotation()) : std::pair<Vec3, Quat>();
-    isBackgroundCameraMoving = pose != backgroundCameraPose;
-    backgroundCameraPose = pose;
-}
-
 auto& Commands() {
     static std::map<string, void (*)(Driver&, const Line&)> commands;
     return commands;
@@ -92,10 +77,6 @@ string OpenedUrl() {
 
 int TitleLoads() {
     return titleLoads;
-}
-
-bool IsBackgroundCameraMoving() {
-    return isBackgroundCameraMoving;
 }
 
 /// Counts the replies to one request for the probe `name`, from 0.
@@ -214,7 +195,6 @@ void Driver::Step(float seconds) {
     }
     for (string& scene : Scenes::LoadedNames()) m_scenes.insert(std::move(scene));
     CountTitleLoads();
-    WatchBackgroundCamera();
     ListenToSoundEffects();
     if (m_isPaced) {
         m_pacedSeconds += seconds;

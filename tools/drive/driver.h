@@ -132,7 +132,5 @@ void ListenToSoundEffects();
 string OpenedUrl();
 /// How many title scenes have come in during this run of the game.
 int TitleLoads();
-/// Whether the last frame moved the camera of the menus' 3D background: a glide is under way.
-bool IsBackgroundCameraMoving();
 
 } // namespace kelm::drive

@@ -280,7 +280,7 @@ const Probe PROBES[] = {
     {"song-title-x", SongTitleX},
     {"shown-idol-costumes", ShownIdolCostumes},
     {"background-camera",
-     [] { return string(IsBackgroundCameraMoving() ? "gliding" : "still"); }},
+     [] { return string(ThreeDBackgroundScene::IsCameraGliding() ? "gliding" : "still"); }},
     // Whether the menus' 3D background stands behind the screens now, by its idol.
     {"menu-background",
      [] {

@@ -184,6 +184,10 @@ void ThreeDBackgroundScene::SetTypeOr(ThreeDBackgroundType type, bool isForceMov
                 : SetType(type, false, std::move(onCompleted));
 }
 
+bool ThreeDBackgroundScene::IsCameraGliding() {
+    return m_instance && m_instance->m_tweener.IsPlaying();
+}
+
 void ThreeDBackgroundScene::Disable() {
     if (m_instance) m_instance->DoDisable();
 }

@@ -25,6 +25,8 @@ public:
                         Action<> onMoved = {});
     /// Completes when a forced move is over, or when any other has begun.
     static void SetTypeOr(ThreeDBackgroundType type, bool isForceMove, Action<> onCompleted = {});
+    /// While the camera glides to the view of a type that was set without a forced move.
+    static bool IsCameraGliding();
     /// Hides it until the next `SetType`.
     static void Disable();
     /// Hides it, whatever the type, for screens with a 3D world of their own.

@@ -161,7 +161,8 @@ void AccessoryLoader::OnDestroy() {
 void HoldingObjectLoader::Load(Action<> onCompleted) {
     SingleTask({Fetch<Layout>(FindModelRow<HoldingModelMst>(GetCurrentId())->AssetPath,
                               [this](const Ptr<Layout>& model) {
-                                  Adopt(*this, m_model, model->Instantiate()->AddComponent<HoldingObjectModel>());
+                                  Adopt(*this, m_model,
+                                        model->Instantiate()->AddComponent<HoldingObjectModel>());
                               })})
         .Play(std::move(onCompleted));
 }

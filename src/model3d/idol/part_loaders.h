@@ -19,9 +19,10 @@ public:
     /// Is told the key of each asset that arrives.
     void SetOnLoaded(Action<string> onLoaded) { m_onLoaded = std::move(onLoaded); }
 
-    /// `onEnded` runs at once for the id that is shown, and the id shown keeps the callback it had. For another
-    /// id it replaces that callback, which then runs at the end of every load until a request for another id
-    /// replaces it: a request made during a load hears back when that load ends, and again when its own does.
+    /// `onEnded` runs at once for the id that is shown, and the id shown keeps the callback it had. For
+    /// another id it replaces that callback, which then runs at the end of every load until a request for
+    /// another id replaces it: a request made during a load hears back when that load ends, and again when
+    /// its own does.
     void Request(u32 id, Action<> onEnded);
     bool IsRequest() const { return m_currentId != m_requestId; }
     bool IsLoading() const { return m_loading; }
