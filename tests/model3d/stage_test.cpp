@@ -359,6 +359,17 @@ TEST_F(Stages, TheSetUpOfATemplateTakesOrMakesItsTwoLights) {
     EXPECT_THAT(authored->GetSceneObject()->LocalEulerAngles(), IsNear(Vec3(0, 90, 0))) << "where it was";
     EXPECT_EQ(stage->GetStageLight(), stageLight);
     EXPECT_EQ(stage->GetStageLight()->GetSceneObject()->GetParent(), root->GetTransform());
+
+    // A node without a light is given its turn where it stands, and keeps it in the world when it moves.
+    const auto turned =
+        Build(R"(<StageModel><Object name="Rig" rot="0 90 0"><Object name="CharacterLight"/></Object>
+        </StageModel>)");
+    const auto lit = turned->GetComponent<StageModel>();
+    lit->PrepareStageTemplate();
+    EXPECT_THAT(lit->GetCharacterLight()->GetSceneObject()->ForwardAxis(),
+                IsNear(Build(R"(<Object rot="0 90 0"><Object name="probe" rot="80 -120 0"/></Object>)")
+                           ->FindDeep("probe")
+                           ->ForwardAxis()));
 }
 
 TEST_F(Stages, ARotatorTurnsAboutItsOwnAxesInGameTime) {
