@@ -6,6 +6,7 @@
 #include "core/enums/friend_search_type.h"
 #include "core/enums/friend_status.h"
 #include "core/enums/gacha_type.h"
+#include "core/enums/idol_basic_motion_type.h"
 #include "core/enums/item_filter_flag.h"
 #include "core/enums/lesson_command.h"
 #include "core/enums/lesson_effect_value_type.h"
@@ -176,6 +177,32 @@ TEST(CountedEnums, TheCountIsNoRealMember) {
     EXPECT_EQ(ParseRealMember<TALLY>("one"), std::nullopt);
     // An enum without a count keeps every declared member.
     EXPECT_TRUE(IsRealMember(SHADE::DARK));
+}
+
+// The controller's motion ids and texts of the menu idol's motions; the upper-case text alone is read back.
+TEST(CountedEnums, IdolBasicMotionTypesKeepTheirIdsAndTexts) {
+    using Utils = IdolBasicMotionTypeUtils;
+    const std::tuple<int, const char*, const char*, const char*> motions[] = {
+        {0, "IDLE", "idle", "待機"},         {1, "IDLE_ACTION", "idle_action", "待機アクション"},
+        {2, "DRESSUP", "dressup", "着替え"}, {3, "JOY", "joy", "喜ぶ"},
+        {4, "ANGER", "anger", "怒り"},       {5, "SAD", "sad", "哀しい"},
+        {6, "HAPPY", "happy", "楽しい"},     {7, "SURPRISE", "surprise", "驚き"},
+        {8, "SHY", "shy", "照れ"},           {9, "WIN", "win", "勝利"},
+        {10, "LOSE", "lose", "敗北"},
+    };
+    for (const auto& [id, upper, lower, comment] : motions) {
+        const auto motion = IDOL_BASIC_MOTION_TYPE(id);
+        EXPECT_EQ(std::tuple(Utils::ToUpper(motion), Utils::ToLower(motion), Utils::ToComment(motion)),
+                  std::tuple(string(upper), string(lower), string(comment)));
+        EXPECT_EQ(Utils::FromString(upper), motion);
+    }
+    EXPECT_EQ(Utils::FromString("joy"), IDOL_BASIC_MOTION_TYPE::IDLE) << "the look-up minds the case";
+    EXPECT_EQ(Utils::FromString("SIZEOF"), IDOL_BASIC_MOTION_TYPE::IDLE);
+    const auto count = IDOL_BASIC_MOTION_TYPE(11);
+    EXPECT_EQ(std::tuple(Utils::ToUpper(count), Utils::ToLower(count), Utils::ToComment(count)),
+              std::tuple(string(), string("_ERROR"), string()));
+    EXPECT_EQ(Utils::List().size(), 11u);
+    EXPECT_EQ(Utils::ListWithoutNone(), Utils::List()) << "no member is called NONE";
 }
 
 } // namespace

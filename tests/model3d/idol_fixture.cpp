@@ -107,11 +107,15 @@ IdolTest::IdolTest() {
         row->MaterialAssetPath = fmt::format("Costume{}.mat", row->ModelId);
         material(row->MaterialAssetPath, fmt::format("Costume{}", row->ModelId));
     }
-    for (const auto& row : HeadAccessoryModelTable::List()) {
-        AddAsset(row->ModelAssetPath, ACCESSORY);
-        row->MaterialAssetPath = fmt::format("Accessory{}.mat", row->ModelId);
-        material(row->MaterialAssetPath, fmt::format("Accessory{}", row->ModelId));
-    }
+    const auto accessories = [&](const auto& rows) {
+        for (const auto& row : rows) {
+            AddAsset(row->ModelAssetPath, ACCESSORY);
+            row->MaterialAssetPath = fmt::format("Accessory{}.mat", row->ModelId);
+            material(row->MaterialAssetPath, fmt::format("Accessory{}", row->ModelId));
+        }
+    };
+    accessories(HeadAccessoryModelTable::List());
+    accessories(BackAccessoryModelTable::List());
     for (const auto& row : CharaHairModelTable::List()) AddAsset(row->AssetPath, HAIR);
     for (const auto& row : CharaFaceModelTable::List()) AddAsset(row->AssetPath, FACE);
     AddAsset(HoldingModelTable::First()->AssetPath,

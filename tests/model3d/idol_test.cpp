@@ -1,13 +1,16 @@
 #include "content/content_lists.h"
 #include "core/json.h"
+#include "core/names/animator_names.h"
 #include "core/packer.h"
 #include "core/sequence.h"
 #include "idol_fixture.h"
+#include "master/cards/costume.h"
 #include "master/charas/accessory_model.h"
 #include "master/charas/chara.h"
 #include "master/live/appeal_effect.h"
 #include "master/live/music.h"
 #include "master/master_manager.h"
+#include "model3d/animation/animator_player.h"
 #include "model3d/idol/idol_details.h"
 #include "model3d/idol/idol_model_ext.h"
 #include "model3d/idol/mesh_merge.h"
@@ -20,6 +23,7 @@
 #include "platform/scene/rotation.h"
 #include "support/allocations.h"
 #include "userdata/cards/card_interfaces.h"
+#include "userdata/cards/costume_data.h"
 
 namespace kelm {
 namespace {
@@ -195,6 +199,20 @@ TEST_F(IdolTest, AHeldObjectTakenOffIsLeftAloneByAppeals) {
     mic->SetEnabled(false);
     Idol()->ReturnMainAnimation(0);
     EXPECT_FALSE(mic->IsEnabled());
+}
+
+// Id 0 removes nothing from the held-object loader: the load it starts only calls back, and she keeps it.
+TEST_F(IdolTest, NoHeldObjectRequestedKeepsTheOneSheHolds) {
+    CreateForLive(1);
+    const auto loader =
+        manager->GetCreator()->FindDeep("HoldingObjectLoader")->GetComponent<HoldingObjectLoader>();
+    Calls started, ended;
+    loader->Request(0, ended);
+    EXPECT_TRUE(loader->IsRequest());
+    loader->StartLoad(started);
+    StepFrames();
+    EXPECT_EQ(std::tuple(started.count, ended.count, loader->IsLoading()), std::tuple(1, 1, false));
+    EXPECT_TRUE(Idol()->GetBone("mic__BodyHandR"));
 }
 
 // The appeal hides her microphone, her own result pair leaves it as it is and the return to the live shows
@@ -538,6 +556,45 @@ TEST_F(IdolTest, MenusDressHerByCostumeTypeAndFindHerBySlot) {
     EXPECT_FALSE(IdolModelExt::FindAtPositionType(idols, POSITION_TYPE(-1)));
 }
 
+// A menu idol is one idol at the centre, dressed for the costume screen. With the display flags asked for, an
+// accessory that her holder hides stays off; without them she wears it. A manager that goes before she is
+// built never calls back.
+TEST_F(IdolTest, AMenuIdolLeavesOffOnlyWithTheFlagsTheBackAccessoryItsHolderHides) {
+    struct HiddenBack : IHaveCostumeData {
+        Ptr<CostumeData> back = CreateCostumeData(*CostumeTable::BackList().at(0));
+        u32 CharaId() const override { return 1; }
+        Ptr<kelm::CharaMst> CharaMst() const override { return CharaTable::List()[0]; }
+        u32 GetCostumeId(COSTUME_TYPE type) const override {
+            return type == COSTUME_TYPE::BACK ? back->Id() : 0;
+        }
+        bool IsVisibleCostume(COSTUME_TYPE type) const override { return type != COSTUME_TYPE::BACK; }
+        Ptr<CostumeData> GetCostumeData(COSTUME_TYPE type) const override {
+            return type == COSTUME_TYPE::BACK ? back : nullptr;
+        }
+    } holder;
+    ASSERT_NE(holder.back->ModelId(), 0u);
+    for (const bool isEnableDispFlag : {false, true}) {
+        SCOPED_TRACE(isEnableDispFlag ? "with the flags" : "without");
+        const auto menu = SceneObject::Create("Menu")->AddComponent<IdolModelManager>();
+        Calls ready;
+        IdolModelManagerExt::CreateForMenuScene(*menu, holder, isEnableDispFlag, ready);
+        ASSERT_TRUE(ready.Await());
+        const auto built = menu->GetIdolModels().value().at(0)->CreateParam();
+        EXPECT_EQ(built->BackAccId, isEnableDispFlag ? 0 : holder.back->ModelId());
+        EXPECT_EQ(
+            std::tuple(built->PositionId, built->Mode, built->CharaId, built->CostumeId, built->HeadAccId),
+            std::tuple(1u, IdolModelMode::CostumeEdit, 1u, 0u, 0u));
+        EXPECT_EQ(built->Position3d, Vec3(0));
+        menu->GetSceneObject()->DestroyImmediate();
+    }
+    const auto gone = SceneObject::Create("Gone")->AddComponent<IdolModelManager>();
+    Calls never;
+    IdolModelManagerExt::CreateForMenuScene(*gone, holder, true, never);
+    gone->GetSceneObject()->DestroyImmediate();
+    StepFrames(30);
+    EXPECT_EQ(never.count, 0);
+}
+
 TEST_F(IdolTest, ACardsDisplayFlagTouchesOnlyAnAccessoryThePlayerHasARecordOf) {
     CreateForMenu(Parameter(1));
     const auto creator = manager->GetCreator();
@@ -602,16 +659,21 @@ TEST_F(IdolTest, AnAccessoryArrivingAfterANewBodyIsWornByTheNewModel) {
     EXPECT_EQ(bow->GetParent(), Idol()->GetBone(Bone::Head));
 }
 
-TEST_F(IdolTest, ARequestDuringALoadCompletesOnceWhenItsOwnPartIsOn) {
+// A request made while another id loads takes over that load's callback: it hears back when the running load
+// ends, and again when its own does.
+TEST_F(IdolTest, ARequestDuringALoadHearsBackWhenThatLoadEndsAndAgainWhenItsOwnDoes) {
     CreateForMenu(Parameter(1));
     const auto& costumes = CharaCostumeModelTable::List();
-    manager->GetCreator()->ChangeCostume(costumes[1]->ModelId, {});
+    Calls replaced;
+    manager->GetCreator()->ChangeCostume(costumes[1]->ModelId, replaced);
     StepFrames();
     List<List<string>> seen;
     manager->GetCreator()->ChangeCostume(costumes[2]->ModelId,
                                          [&] { seen.push_back(MaterialNames(Idol())); });
     StepFrames(30);
-    EXPECT_THAT(seen, ElementsAre(Contains(fmt::format("Costume{}", costumes[2]->ModelId))));
+    EXPECT_THAT(seen, ElementsAre(Contains(fmt::format("Costume{}", costumes[1]->ModelId)),
+                                  Contains(fmt::format("Costume{}", costumes[2]->ModelId))));
+    EXPECT_EQ(replaced.count, 0);
 }
 
 // The request is read off both animators at once, before a controller's start state takes it back.
@@ -670,13 +732,15 @@ TEST_F(IdolTest, BasicMotionsLoopUntilBrokenAndCallBackOnce) {
     EXPECT_EQ(ended.count, 1);
     EXPECT_TRUE(Idol()->IsPlayingIdleMotion());
 
+    // Asked for again during its end state, the motion reports its end as that end state is left, and once.
     Calls dressed;
     Idol()->PlayDressUpMotion({});
     StepSeconds(1.2f);
     Idol()->PlayDressUpMotion(dressed);
-    StepSeconds(1.2f);
-    EXPECT_EQ(dressed.count, 0) << "the end of the interrupted motion is not the new one's";
-    EXPECT_TRUE(dressed.Await());
+    StepSeconds(0.4f);
+    EXPECT_EQ(dressed.count, 1);
+    StepSeconds(3);
+    EXPECT_EQ(dressed.count, 1);
 }
 
 TEST_F(IdolTest, MarkersDriveHerHandsBlushAndSprings) {
@@ -982,6 +1046,38 @@ TEST_F(IdolTest, WithoutADrawBodyAndFaceKeepTheMusicTimeTogether) {
     StepFrames();
     EXPECT_NEAR(clocks().first, clocks().second, 1e-4f);
     EXPECT_NEAR(clocks().second, 12, 0.05f);
+}
+
+// A start at or past the end of the first clip starts one frame of real time before its end; a controller
+// without a clip is measured as one second long.
+TEST_F(IdolTest, AnAnimatorPlayerStartsPastTheEndOneFrameBeforeIt) {
+    const auto clip = New<AnimationClip>();
+    clip->SetLength(4);
+    const auto unclipped = New<AnimatorController>();
+    unclipped->states.push_back({.name = "Main"});
+    const Ref<Animator> animator = SceneObject::Create("Player")->AddComponent<Animator>();
+    AnimatorPlayer player("test", animator);
+    StepFrames();
+    const float frame = Time::UnscaledDeltaTime();
+    ASSERT_GT(frame, 0);
+    const std::tuple<Ptr<AnimatorController>, float, float> cases[] = {
+        {AnimatorController::OfClip(clip), 10, (4 - frame) / 4},
+        {AnimatorController::OfClip(clip), 4, (4 - frame) / 4},
+        {AnimatorController::OfClip(clip), 1, 0.25f},
+        {AnimatorController::OfClip(clip), -2, 0},
+        {unclipped, 2, 1 - frame},
+    };
+    for (const auto& [controller, start, normalized] : cases) {
+        SCOPED_TRACE(fmt::format("from {} s", start));
+        player.SetAnimation(controller);
+        player.Play(AnimatorHash::MainState, start);
+        animator->Evaluate(0);
+        EXPECT_TRUE(player.IsPlayingState(AnimatorHash::MainState));
+        EXPECT_NEAR(player.GetNormalizedTime(), normalized, 1e-5f);
+    }
+    EXPECT_FLOAT_EQ(player.GetLength(), 1);
+    player.ResetAnimatorController();
+    EXPECT_EQ(player.GetPlayingStateHash(), 0);
 }
 
 // Every motion of the sample rig keys its clock up to 100 s. Times are measured in the body's main motion; a

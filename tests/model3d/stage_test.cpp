@@ -272,7 +272,7 @@ TEST_F(Stages, TheBackdropAndTheStageShareOneScreenSizedPicture) {
 
 TEST_F(Stages, MarkersDriveTheirLightAndMaterials) {
     const auto root = Build(R"(<StageModel with="FbxMaterialAnimator">
-        <MeshRenderer materials="Dim.mat" scale="30"/>
+        <MeshRenderer materials="Dim.mat" scale="30"/><StageLight/>
         <LightRgbScalingLocator name="rgb" pos="-0.005 0.01 0.02"/>
         <Object name="MatAnim"><Object name="MatDim">
             <Object name="Alpha" x="-0.01"/><Object name="UvOffset" pos="-0.002 0.003"/>
@@ -337,6 +337,8 @@ TEST_F(Stages, FindTheirNodesAndTurnTheirBillboards) {
         <Object name="Deep"><Object name="Twin" y="1"/><Object name="Floor_static"/></Object><Object name="Twin" y="2"/>
     </StageModel>)");
     const auto stage = root->GetComponent<StageModel>();
+    EXPECT_FALSE(stage->GetTransform("Floor_static")->IsStatic()) << "marked by the set-up of the template";
+    stage->PrepareStageTemplate();
     stage->AddCyalumeMesh();
     stage->AddCyalumeMesh();
     const auto sticks = root->FindDeep("CyalumeMesh");
@@ -357,6 +359,47 @@ TEST_F(Stages, FindTheirNodesAndTurnTheirBillboards) {
     EXPECT_THAT(stage->GetTransform("NoAxisBillboard")->ForwardAxis(), IsNear(Vec3(0, 0, 1)));
     stage->AddAxisBillboard();
     EXPECT_EQ(stage->GetTransform("AxisBillboardStar")->GetComponents<AxisBillboard>().size(), 2u);
+}
+
+// The set-up of a template takes the lights it finds, wherever they are, and makes those it lacks.
+TEST_F(Stages, TheSetUpOfATemplateTakesOrMakesItsTwoLights) {
+    const auto bare = Build("<StageModel/>")->GetComponent<StageModel>();
+    bare->PrepareStageTemplate();
+    const Ref<Light> made = bare->GetCharacterLight();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->GetSceneObject()->Name(), "CharacterLight");
+    EXPECT_EQ(made->GetSceneObject()->GetParent(), bare->GetTransform());
+    EXPECT_FLOAT_EQ(made->Intensity(), 1.0588236f);
+    EXPECT_EQ(made->GetColor(), Color(1, 1, 1, 1));
+    EXPECT_THAT(made->GetSceneObject()->LocalEulerAngles(), IsNear(Vec3(80, 240, 0)));
+    ASSERT_TRUE(bare->GetStageLight());
+    EXPECT_EQ(bare->GetStageLight()->GetSceneObject()->Name(), "StageLight");
+
+    const auto root = Build(R"(<StageModel>
+        <Object name="Rig" rot="0 90 0"><Light name="CharacterLight" intensity="0.5"/><StageLight/></Object>
+    </StageModel>)");
+    const auto stage = root->GetComponent<StageModel>();
+    const Ref<Light> authored = root->FindComponent<Light>("Rig/CharacterLight");
+    const Ref<StageLight> stageLight = root->FindComponent<StageLight>("Rig/StageLight");
+    ASSERT_TRUE(stageLight);
+    stage->PrepareStageTemplate();
+    EXPECT_EQ(stage->GetCharacterLight(), authored);
+    EXPECT_FLOAT_EQ(authored->Intensity(), 0.5f);
+    EXPECT_EQ(authored->GetSceneObject()->GetParent(), root->GetTransform());
+    EXPECT_THAT(authored->GetSceneObject()->LocalEulerAngles(), IsNear(Vec3(0, 90, 0))) << "where it was";
+    EXPECT_EQ(stage->GetStageLight(), stageLight);
+    EXPECT_EQ(stage->GetStageLight()->GetSceneObject()->GetParent(), root->GetTransform());
+
+    // A node without a light is given its turn where it stands, and keeps it in the world when it moves.
+    const auto turned =
+        Build(R"(<StageModel><Object name="Rig" rot="0 90 0"><Object name="CharacterLight"/></Object>
+        </StageModel>)");
+    const auto lit = turned->GetComponent<StageModel>();
+    lit->PrepareStageTemplate();
+    EXPECT_THAT(lit->GetCharacterLight()->GetSceneObject()->ForwardAxis(),
+                IsNear(Build(R"(<Object rot="0 90 0"><Object name="probe" rot="80 -120 0"/></Object>)")
+                           ->FindDeep("probe")
+                           ->ForwardAxis()));
 }
 
 TEST_F(Stages, ARotatorTurnsAboutItsOwnAxesInGameTime) {

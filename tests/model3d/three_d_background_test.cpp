@@ -1,6 +1,9 @@
 #include "idol_fixture.h"
+#include "master/charas/chara_model.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/render/screen.h"
+#include "userdata/managers/mng_chara_data.h"
+#include "userdata/managers/mng_player_data.h"
 
 namespace kelm {
 namespace {
@@ -135,6 +138,22 @@ TEST_F(MenuBackground, WithoutAnIdolATypeChangeMovesNothing) {
     EXPECT_EQ(std::tuple(begun.count, moved.count), std::tuple(1, 1));
     StepSeconds(0.5f);
     EXPECT_THAT(camera->LocalPosition(), IsNear(Vec3(1, 0, -3)));
+}
+
+// A favourite idol of whom the player holds no record is built from a blank record of her own, not from the
+// record of another idol that the player holds; and the camera rises with the favourite's body scale.
+TEST_F(MenuBackground, BuildsTheFavouriteEvenWithoutHerOwnRecord) {
+    MngCharaData::OnRecvCharaInsertR({CharaDataP{.chara_id = 2}});
+    MngPlayerData::SetFavoriteCharaId(3);
+    Calls placed;
+    Background::Recreate();
+    Background::SetTypeOr(HOME, true, placed);
+    ASSERT_TRUE(placed.Await());
+    EXPECT_EQ(ShownIdol()->CreateParam()->CharaId, 3u);
+    EXPECT_NEAR(root->FindDeep("cameraAxis")->GetLocalPositionY(),
+                CharaModelStgTable::FindAtCharaId(3)->BodyScale * 0.5f, 1e-5f);
+    MngCharaData::Clear();
+    MngPlayerData::SetFavoriteCharaId(0);
 }
 
 // A screen that hides the background before its first idol is built hides it once she is.

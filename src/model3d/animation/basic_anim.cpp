@@ -16,15 +16,10 @@ void BasicAnimLoopBehaviour::OnStateExit(Animator& animator, const AnimatorState
     animator.SetBool(AnimatorHash::ParamBreak, false);
 }
 
-void BasicAnimEndBehaviour::SetOnExit(Action<> onExit) {
-    m_onExit = std::move(onExit);
-    m_armed = nullptr;
-}
-
-BasicAnimState::BasicAnimState(IDOL_BASIC_MOTION_TYPE type, const Ref<Animator>& animator)
-    : m_name(EnumName(type)), m_animator(animator) {
-    m_loop = GetBehaviour<BasicAnimLoopBehaviour>();
-    m_end = GetBehaviour<BasicAnimEndBehaviour>();
+BasicAnimState::BasicAnimState(string name, const Ref<Animator>& animator)
+    : m_name(std::move(name)), m_animator(animator) {
+    m_loop = GetBehaviour<BasicAnimLoopBehaviour>(m_name, m_animator);
+    m_end = GetBehaviour<BasicAnimEndBehaviour>(m_name, m_animator);
 }
 
 template <class T>
@@ -33,7 +28,7 @@ Ref<T> BasicAnimState::Current(Ref<T>& cached) const {
         const List<Ref<T>> own = m_animator->GetBehaviours<T>();
         return std::ranges::find(own, cached) != own.end();
     };
-    if (!cached || !m_animator || !isOwn()) cached = GetBehaviour<T>();
+    if (!cached || !m_animator || !isOwn()) cached = GetBehaviour<T>(m_name, m_animator);
     return cached;
 }
 
@@ -42,12 +37,12 @@ void BasicAnimState::SetLoopStateOnEnter(Action<> action) {
 }
 
 void BasicAnimState::SetEndStateOnExit(Action<> action) {
-    if (const auto end = Current(m_end)) end->SetOnExit(std::move(action));
+    if (const auto end = Current(m_end)) end->OnExit = std::move(action);
 }
 
 BasicAnimManager::BasicAnimManager(const Ref<Animator>& animator) : m_animator(animator) {
     for (const IDOL_BASIC_MOTION_TYPE type : IdolBasicMotionTypeUtils::List())
-        m_anims.push_back(BasicAnimState(type, animator));
+        m_anims.push_back(BasicAnimState(string(EnumName(type)), animator));
 }
 
 void BasicAnimManager::SetEvents(IDOL_BASIC_MOTION_TYPE type, Action<> loopOnEnter, Action<> endOnExit) {
@@ -57,13 +52,10 @@ void BasicAnimManager::SetEvents(IDOL_BASIC_MOTION_TYPE type, Action<> loopOnEnt
 }
 
 void BasicAnimManager::ClearAllEvent() {
-    // Every behaviour of the controller, also of states that no motion names.
-    for (const auto& loop : m_animator ? m_animator->GetBehaviours<BasicAnimLoopBehaviour>()
-                                       : List<Ref<BasicAnimLoopBehaviour>>())
-        loop->OnEnter = nullptr;
-    for (const auto& end :
-         m_animator ? m_animator->GetBehaviours<BasicAnimEndBehaviour>() : List<Ref<BasicAnimEndBehaviour>>())
-        end->SetOnExit(nullptr);
+    for (BasicAnimState& state : m_anims) {
+        state.SetLoopStateOnEnter(nullptr);
+        state.SetEndStateOnExit(nullptr);
+    }
 }
 
 bool BasicAnimManager::IsIdling() const {

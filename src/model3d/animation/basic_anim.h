@@ -35,32 +35,28 @@ public:
 
 class BasicAnimEndBehaviour : public BasicAnimBehaviour {
 public:
-    void OnStateEnter(Animator&, const AnimatorStateInfo&) override { m_armed = m_onExit.Take(); }
-    void OnStateExit(Animator&, const AnimatorStateInfo&) override { m_armed.Take()(); }
+    void OnStateExit(Animator&, const AnimatorStateInfo&) override { OnExit.Take()(); }
 
-    /// Runs once, after the next visit: a motion that interrupts its own end does not count as over.
-    void SetOnExit(Action<> onExit);
-
-private:
-    Action<> m_onExit;
-    Action<> m_armed;
+    Action<> OnExit; ///< Runs once, when the end state is next left.
 };
 
-/// Hands callbacks to the behaviours of one animator. Without an animator it does nothing.
-/// The loop and end behaviours of one basic motion on an idol's animator.
+/// The loop and end behaviours of one basic motion on an idol's animator. Without an animator it does
+/// nothing.
 class BasicAnimState {
 public:
-    BasicAnimState(IDOL_BASIC_MOTION_TYPE type, const Ref<Animator>& animator);
+    /// `name` is the motion's `IDOL_BASIC_MOTION_TYPE` name.
+    BasicAnimState(string name, const Ref<Animator>& animator);
     /// Runs once when the loop is entered; nothing without a loop state.
     void SetLoopStateOnEnter(Action<> action);
     /// Runs once when the end state is left; nothing without an end state.
     void SetEndStateOnExit(Action<> action);
-    /// The behaviour of this motion of type `T` on the animator's controller, or empty.
+    /// The first behaviour of type `T` on the animator's controller for the motion `name`, or empty.
     template <class T>
-    Ref<T> GetBehaviour() const {
-        if (!m_animator) return nullptr;
-        for (const Ref<T>& behaviour : m_animator->GetBehaviours<T>())
-            if (behaviour->StateName() == m_name) return behaviour;
+    static Ref<T> GetBehaviour(const string& name, const Ref<Animator>& animator) {
+        if (!animator) return nullptr;
+        for (const Ref<BasicAnimBehaviour>& behaviour : animator->GetBehaviours<BasicAnimBehaviour>())
+            if (behaviour->StateName() == name)
+                if (const Ref<T> typed = behaviour.template As<T>()) return typed;
         return nullptr;
     }
 
@@ -77,6 +73,7 @@ private:
 
 class BasicAnimManager {
 public:
+    /// One state a motion, each named by its motion.
     explicit BasicAnimManager(const Ref<Animator>& animator = nullptr);
     BasicAnimState& GetAnim(IDOL_BASIC_MOTION_TYPE type) { return m_anims.at(static_cast<size_t>(type)); }
     void SetEvents(IDOL_BASIC_MOTION_TYPE type, Action<> loopOnEnter, Action<> endOnExit);

@@ -7,6 +7,7 @@
 #include "model3d/graphics/post_effect_camera.h"
 #include "model3d/idol/idol_model_ext.h"
 #include "userdata/cards/chara_data.h"
+#include "userdata/managers/mng_chara_data.h"
 #include "userdata/managers/mng_player_data.h"
 
 #include <cmath>
@@ -14,6 +15,19 @@
 namespace kelm {
 
 KELM_COMPONENT(ThreeDBackgroundScene)
+
+namespace {
+
+/// The player's own record of her favourite idol, or a blank one for that idol. Not the player manager's
+/// `FavoriteCharaData`, which gives the list's first idol for one without a record: another girl would stand
+/// in the background.
+Ptr<CharaData> FavouriteRecord() {
+    const u32 charaId = MngPlayerData::FavoriteCharaId();
+    const Ptr<CharaData> own = FindAtId(MngCharaData::List(), charaId);
+    return own ? own : New<CharaData>(charaId);
+}
+
+} // namespace
 
 void ThreeDBackgroundScene::OnCreate() {
     if (m_instance) return OwnObject().DestroyImmediate();
@@ -44,7 +58,7 @@ void ThreeDBackgroundScene::CallWaitForCondition(Action<> action) {
 }
 
 void ThreeDBackgroundScene::CreateIdolModel(Action<> onCompleted) {
-    Ptr<CharaData> favourite = MngPlayerData::FavoriteCharaData();
+    Ptr<CharaData> favourite = FavouriteRecord();
     if (!favourite) return onCompleted();
     m_charaData = std::move(favourite);
     SingleTaskWithLog task;
@@ -85,9 +99,10 @@ void ThreeDBackgroundScene::BuildManager(Action<> next) {
 }
 
 void ThreeDBackgroundScene::InitCamera() {
-    if (const Ptr<CharaModelStgMst> setting =
-            CharaModelStgTable::FindAtCharaId(m_charaData->CharaMst()->CharaId))
-        m_cameraAxis->SetLocalPositionY(setting->BodyScale * m_cameraHeightRate);
+    Ptr<CharaModelStgMst> setting = CharaModelStgTable::FindAtCharaId(m_charaData->CharaId());
+    // An idol without settings of her own is shown as the table's first idol, and framed as her.
+    if (!setting) setting = CharaModelStgTable::FindAtCharaId(m_charaData->CharaMst()->CharaId);
+    if (setting) m_cameraAxis->SetLocalPositionY(setting->BodyScale * m_cameraHeightRate);
 }
 
 ThreeDBackgroundScene::CameraOffset ThreeDBackgroundScene::GetOffset(ThreeDBackgroundType type) const {

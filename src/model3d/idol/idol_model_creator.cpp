@@ -134,7 +134,7 @@ void IdolModelCreator::InitModelLoader() {
     m_changerInitialized = true;
 }
 
-List<Ref<AttachableLoader>> IdolModelCreator::Attachables() const {
+List<Ref<ModelLoaderBase>> IdolModelCreator::Attachables() const {
     return {m_headAccLoader, m_faceAccLoader, m_backAccLoader, m_holdingObjectLoader};
 }
 
@@ -157,8 +157,8 @@ void IdolModelCreator::LoadParts(Action<> onLoaded) {
     task.Add(Weak(m_costume, &Costume::StartLoad));
     task.Add(LoadFixedPart(m_param->GetHairModelPath(), &IdolModelCreator::m_hairModel));
     task.Add(LoadFixedPart(m_param->GetFaceModelPath(), &IdolModelCreator::m_faceModel));
-    for (const Ref<AttachableLoader>& loader : Attachables())
-        if (loader->GetCurrentId() != 0) task.Add(Weak(loader, &AttachableLoader::StartLoad));
+    for (const Ref<ModelLoaderBase>& loader : Attachables())
+        if (loader->GetCurrentId() != 0) task.Add(Weak(loader, &ModelLoaderBase::StartLoad));
     task.Play(std::move(onLoaded));
 }
 
@@ -211,11 +211,15 @@ void IdolModelCreator::DestroyIdolModel() {
 }
 
 void IdolModelCreator::AttachObjects() {
-    for (const Ref<AttachableLoader>& loader : Attachables()) loader->Attach(m_idolModel);
+    for (const Ref<AccessoryLoader>& loader : {m_headAccLoader, m_faceAccLoader, m_backAccLoader})
+        loader->Attach(m_idolModel);
+    m_holdingObjectLoader->Attach(m_idolModel);
 }
 
 void IdolModelCreator::DetachAccessories() {
-    for (const Ref<AttachableLoader>& loader : Attachables()) loader->Detach();
+    for (const Ref<AccessoryLoader>& loader : {m_headAccLoader, m_faceAccLoader, m_backAccLoader})
+        loader->Detach();
+    m_holdingObjectLoader->Detach();
 }
 
 void IdolModelCreator::RebuildIdolModel() {

@@ -7,7 +7,7 @@
 namespace kelm {
 
 class AccessoryLoader;
-class AttachableLoader;
+class ModelLoaderBase;
 class Costume;
 class HoldingObjectLoader;
 class CostumeData;
@@ -109,7 +109,7 @@ private:
                                             Func<string(u32)> material);
     void InitModelLoader();
     /// The accessories, then the held object.
-    List<Ref<AttachableLoader>> Attachables() const;
+    List<Ref<ModelLoaderBase>> Attachables() const;
     Action<Action<>> LoadFixedPart(const string& key, Ref<SceneObject> IdolModelCreator::*slot);
     void LoadParts(Action<> onLoaded);
     /// Empty for the body and for `NONE`.

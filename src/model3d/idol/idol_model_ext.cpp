@@ -30,12 +30,25 @@ void IdolModelCreatorExt::ChangeCostumeAtCostumeData(IdolModelCreator& creator, 
                                                      const Ptr<CostumeData>& costumeData,
                                                      Action<> onCompleted) {
     using enum COSTUME_TYPE;
-    if (costumeType != BODY && costumeType != HEAD && costumeType != FACE && costumeType != BACK) return;
     const Action<> onEnded = Weak(&creator, [onCompleted] { onCompleted(); });
-    if (costumeData) return creator.Change(costumeType, costumeData->ModelId(), std::move(onEnded));
+    if (costumeData) {
+        const u32 modelId = costumeData->ModelId();
+        switch (costumeType) {
+        case BODY: return creator.ChangeCostume(modelId, onEnded);
+        case HEAD: return creator.ChangeHeadAccessory(modelId, onEnded);
+        case FACE: return creator.ChangeFaceAccessory(modelId, onEnded);
+        case BACK: return creator.ChangeBackAccessory(modelId, onEnded);
+        default: return;
+        }
+    }
+    switch (costumeType) {
     // She keeps her body, and the screen that asked goes on.
-    if (costumeType == BODY) return onEnded();
-    creator.Detach(costumeType, std::move(onEnded));
+    case BODY: return onEnded();
+    case HEAD: return creator.DetachHeadAccessory(onEnded);
+    case FACE: return creator.DetachFaceAccessory(onEnded);
+    case BACK: return creator.DetachBackAccessory(onEnded);
+    default: return;
+    }
 }
 
 void IdolModelCreatorExt::ChangeCostumeAtCardData(IdolModelCreator& creator, const IHaveCostumeData& cardData,

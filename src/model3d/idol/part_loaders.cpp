@@ -22,8 +22,8 @@ void ModelLoaderBase::StartLoad(Action<> onCompleted) {
     const Action<> finish = Weak(this, [this, onCompleted] {
         m_loading = false;
         onCompleted();
-        // A request made during this load is not fulfilled yet.
-        if (!IsRequest()) m_onEnded.Take()();
+        // Kept for the next load: called from a copy, since it may replace itself.
+        if (const Action<> onEnded = m_onEnded) onEnded();
     });
     m_currentId = m_requestId;
     m_loading = m_currentId != 0;
@@ -47,6 +47,34 @@ Step ModelLoaderBase::Fetch(const string& key, Action<Ptr<T>> use) {
                                                }));
     });
 }
+
+namespace {
+
+// What the accessory and the held object are done alike with; `loader` owns `model`.
+
+/// Takes a new model, hidden, under its loader.
+template <class M>
+void Adopt(Component& loader, Ref<M>& model, const Ref<M>& loaded) {
+    model = loaded;
+    model->SetParent(&loader, false);
+    model->SetVisiblity(false);
+}
+
+template <class M>
+void DetachFrom(Component& loader, const Ref<M>& model) {
+    if (!model) return;
+    model->Detach();
+    // The model hangs under her bones until now.
+    model->SetParent(&loader, false);
+}
+
+template <class M>
+void Destroy(Component& loader, Ref<M>& model) {
+    DetachFrom(loader, model);
+    if (model) std::exchange(model, nullptr)->DestroySceneObject();
+}
+
+} // namespace
 
 Ptr<CharaCostumeModelMst> Costume::GetCharaCostumeModelMst() const {
     return FindModelRow<CharaCostumeModelMst>(GetCurrentId());
@@ -77,46 +105,19 @@ void Costume::OnDestroy() {
     DestroyMaterial();
 }
 
-void AttachableLoader::Adopt(const Ref<AttachableModel>& model) {
-    DestroyModel();
-    m_model = model;
-    m_model->SetParent(this, false);
-    m_model->SetVisiblity(false);
-}
-
-void AttachableLoader::Attach(const Ref<IdolModel>& idolModel) {
-    if (!m_model) return;
-    m_model->Init(idolModel, FindSettings());
-    m_model->Attach();
-}
-
-void AttachableLoader::Detach() {
-    if (!m_model) return;
-    m_model->Detach();
-    m_model->SetParent(this, false);
-}
-
-void AttachableLoader::SetVisiblity(bool visible) {
-    if (m_model) m_model->SetVisiblity(visible);
-}
-
-void AttachableLoader::DestroyModel() {
-    Detach();
-    if (m_model) std::exchange(m_model, nullptr)->DestroySceneObject();
-}
-
 void AccessoryLoader::Load(Action<> onCompleted) {
     m_loadModelId = GetCurrentId();
     MultiTask({Fetch<Layout>(m_modelPathFunc(m_loadModelId),
                              [this](const Ptr<Layout>& model) {
-                                 Adopt(model->Instantiate()->AddComponent<AccessoryModel>());
+                                 DestroyModel();
+                                 Adopt(*this, m_acc, model->Instantiate()->AddComponent<AccessoryModel>());
                              }),
                Fetch<Material>(m_materialPathFunc(m_loadModelId),
                                [this](const Ptr<Material>& loaded) {
                                    m_material = MaterialExtensions::SafeCreate(loaded);
                                })})
         .Play(Weak(this, [this, onCompleted] {
-            m_model->SetMaterial(m_material);
+            m_acc->SetMaterial(m_material);
             onCompleted();
         }));
 }
@@ -133,22 +134,55 @@ void AccessoryLoader::SrartLoadThenAttach(const Ref<IdolModel>& idolModel, Actio
     }));
 }
 
+void AccessoryLoader::Attach(const Ref<IdolModel>& idolModel) {
+    if (!m_acc) return;
+    m_acc->Init(idolModel, FindAt(IndividualAccessoryStgTable::FindAllAtCharaId(m_charaId),
+                                  &IndividualAccessoryStgMst::ModelId, m_loadModelId));
+    m_acc->Attach();
+}
+
+void AccessoryLoader::Detach() {
+    DetachFrom(*this, m_acc);
+}
+
+void AccessoryLoader::SetVisiblity(bool visible) {
+    if (m_acc) m_acc->SetVisiblity(visible);
+}
+
+void AccessoryLoader::DestroyModel() {
+    Destroy(*this, m_acc);
+}
+
 void AccessoryLoader::OnDestroy() {
-    AttachableLoader::OnDestroy();
+    ModelLoaderBase::OnDestroy();
     DestroyMaterial();
 }
 
-Ptr<IndividualAccessoryStgMst> AccessoryLoader::FindSettings() const {
-    return FindAt(IndividualAccessoryStgTable::FindAllAtCharaId(m_charaId),
-                  &IndividualAccessoryStgMst::ModelId, m_loadModelId);
+void HoldingObjectLoader::Load(Action<> onCompleted) {
+    SingleTask({Fetch<Layout>(FindModelRow<HoldingModelMst>(GetCurrentId())->AssetPath,
+                              [this](const Ptr<Layout>& model) {
+                                  Adopt(*this, m_model,
+                                        model->Instantiate()->AddComponent<HoldingObjectModel>());
+                              })})
+        .Play(std::move(onCompleted));
 }
 
-void HoldingObjectLoader::Load(Action<> onCompleted) {
-    const Step load = Fetch<Layout>(FindModelRow<HoldingModelMst>(GetCurrentId())->AssetPath,
-                                    [this](const Ptr<Layout>& model) {
-                                        Adopt(model->Instantiate()->AddComponent<HoldingObjectModel>());
-                                    });
-    load(onCompleted);
+void HoldingObjectLoader::Attach(const Ref<IdolModel>& idolModel) {
+    if (!m_model) return;
+    m_model->Init(idolModel, nullptr);
+    m_model->Attach();
+}
+
+void HoldingObjectLoader::Detach() {
+    DetachFrom(*this, m_model);
+}
+
+void HoldingObjectLoader::SetVisiblity(bool visible) {
+    if (m_model) m_model->SetVisiblity(visible);
+}
+
+void HoldingObjectLoader::DestroyModel() {
+    Destroy(*this, m_model);
 }
 
 } // namespace kelm

@@ -9,13 +9,20 @@ namespace kelm {
 /// owner starts a load when they differ. Id 0 is no part. A load that fails never calls back.
 class ModelLoaderBase : public Component {
 public:
-    void Init(u32 id) { m_currentId = m_requestId = id; }
-    void SetCharaId(u32 charaId) { m_charaId = charaId; }
+    /// The id shown and the id wanted, both.
+    virtual void Init(u32 id) { m_currentId = m_requestId = id; }
+    /// Takes the part off, for id 0.
+    virtual void Clear(Action<> onCompleted) = 0;
+    /// Loads the part of the current id.
+    virtual void Load(Action<> onCompleted) = 0;
+
     /// Is told the key of each asset that arrives.
     void SetOnLoaded(Action<string> onLoaded) { m_onLoaded = std::move(onLoaded); }
 
-    /// `onEnded` runs at once for the id that is shown, and otherwise when the load has finished.
-    /// A later request replaces it.
+    /// `onEnded` runs at once for the id that is shown, and the id shown keeps the callback it had. For
+    /// another id it replaces that callback, which then runs at the end of every load until a request for
+    /// another id replaces it: a request made during a load hears back when that load ends, and again when
+    /// its own does.
     void Request(u32 id, Action<> onEnded);
     bool IsRequest() const { return m_currentId != m_requestId; }
     bool IsLoading() const { return m_loading; }
@@ -25,15 +32,10 @@ public:
 
 protected:
     void OnDestroy() override;
-    virtual void Load(Action<> onCompleted) = 0;
-    /// Takes the part off, for id 0.
-    virtual void Clear(Action<> onCompleted) { onCompleted(); }
 
     /// A step that loads an asset, reports its key and hands it to `use`, unless this loader has gone.
     template <class T>
     Action<Action<>> Fetch(const string& key, Action<Ptr<T>> use);
-
-    u32 m_charaId = 0;
 
 private:
     u32 m_currentId = 0;
@@ -46,6 +48,12 @@ private:
 /// The body with its two materials. It is only ever replaced, never removed.
 class Costume : public ModelLoaderBase {
 public:
+    void SetCharaId(u32 charaId) { m_charaId = charaId; }
+    /// Keeps the body that she wears. An idol that has none yet, as one built with costume id 0 is, gets the
+    /// body of row 0, or of the first row: without one she cannot be built.
+    void Clear(Action<> onCompleted) override;
+    void Load(Action<> onCompleted) override;
+
     /// A template outside the scene.
     const Ptr<SceneObject>& GetModel() const { return m_costume; }
     const Ptr<Material>& GetCostumeMaterial() const { return m_cosMat; }
@@ -63,34 +71,14 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Load(Action<> onCompleted) override;
-    /// Keeps the body that she wears. An idol that has none yet, as one built with costume id 0 is, gets the
-    /// body of row 0, or of the first row: without one she cannot be built.
-    void Clear(Action<> onCompleted) override;
-
+    u32 m_charaId = 0;
     Ptr<SceneObject> m_costume;
     Ptr<Material> m_cosMat;
     Ptr<Material> m_skinMat;
 };
 
-/// What the loaders of attachable parts share. Each operation does nothing while no model is loaded.
-class AttachableLoader : public ModelLoaderBase {
-public:
-    void Attach(const Ref<IdolModel>& idolModel);
-    /// Takes the model back under the loader, so that it outlives the idol.
-    void Detach();
-    void SetVisiblity(bool visible);
-    void DestroyModel();
-
-protected:
-    /// Replaces the model with this hidden one.
-    void Adopt(const Ref<AttachableModel>& model);
-    virtual Ptr<IndividualAccessoryStgMst> FindSettings() const { return nullptr; }
-
-    Ref<AttachableModel> m_model;
-};
-
-class AccessoryLoader : public AttachableLoader {
+/// An accessory on her head, face or back. Each operation on the accessory does nothing while none is loaded.
+class AccessoryLoader : public ModelLoaderBase {
 public:
     using PathFunc = Func<string(u32)>;
 
@@ -99,26 +87,46 @@ public:
         m_modelPathFunc = std::move(modelFunc);
         m_materialPathFunc = std::move(materialFunc);
     }
+    void SetCharaId(u32 charaId) { m_charaId = charaId; }
+    /// Destroys the accessory.
+    void Clear(Action<> onCompleted) override;
+    void Load(Action<> onCompleted) override;
     /// Loads what is wanted and hangs it on `idolModel`.
     void SrartLoadThenAttach(const Ref<IdolModel>& idolModel, Action<> onCompleted);
+    /// Hangs it on her bones, by her settings for this accessory, if she has any.
+    void Attach(const Ref<IdolModel>& idolModel);
+    /// Takes it back under the loader, so that it outlives the idol.
+    void Detach();
+    void SetVisiblity(bool visible);
+    void DestroyModel();
     void DestroyMaterial() { m_material = nullptr; }
 
 protected:
     void OnDestroy() override;
 
 private:
-    void Load(Action<> onCompleted) override;
-    void Clear(Action<> onCompleted) override;
-    Ptr<IndividualAccessoryStgMst> FindSettings() const override;
-
+    u32 m_charaId = 0;
+    u32 m_loadModelId = 0; ///< Whose model was loaded last.
+    Ref<AccessoryModel> m_acc;
+    Ptr<Material> m_material;
     PathFunc m_modelPathFunc;
     PathFunc m_materialPathFunc;
-    u32 m_loadModelId = 0; ///< Whose model was loaded last.
-    Ptr<Material> m_material;
 };
 
-class HoldingObjectLoader : public AttachableLoader {
+/// The object in her hand. Each operation on it does nothing while none is loaded.
+class HoldingObjectLoader : public ModelLoaderBase {
+public:
+    /// Keeps the held object.
+    void Clear(Action<> onCompleted) override { onCompleted(); }
     void Load(Action<> onCompleted) override;
+    void Attach(const Ref<IdolModel>& idolModel);
+    /// Takes it back under the loader, so that it outlives the idol.
+    void Detach();
+    void SetVisiblity(bool visible);
+    void DestroyModel();
+
+private:
+    Ref<HoldingObjectModel> m_model;
 };
 
 } // namespace kelm

@@ -13,7 +13,6 @@ KELM_COMPONENT(Rotator)
 KELM_COMPONENT(CyalumeMesh)
 
 void StageModel::OnCreate() {
-    if (!m_charaLight && !m_stageLight) PrepareStageTemplate();
     m_transformDictionary = SafeGetComponent<TransformDictionary>();
     m_transformDictionary->SetDefaultTransform(GetTransform());
     m_transformDictionary->SetAllTransform(GetTransform());
@@ -52,17 +51,17 @@ Ref<Transform> StageModel::GetTransform(string_view name, bool includeInactive) 
 
 void StageModel::SetEnableAddMaterialLighting(bool enable) {
     if (!m_materialAnimator) return;
-    for (const Ptr<Material>& material : m_materialAnimator->GetMaterials()) {
-        material->SetKeyword(ShaderProperty::m_stageLightingOn, enable);
-        material->SetKeyword(ShaderProperty::m_stageLightingOff, !enable);
-    }
+    // The keyword that goes on is switched on all materials before the other goes off.
+    const string_view on = enable ? ShaderProperty::m_stageLightingOn : ShaderProperty::m_stageLightingOff;
+    const string_view off = enable ? ShaderProperty::m_stageLightingOff : ShaderProperty::m_stageLightingOn;
+    const List<Ptr<Material>> materials = m_materialAnimator->GetMaterials();
+    for (const Ptr<Material>& material : materials) material->SetKeyword(on, true);
+    for (const Ptr<Material>& material : materials) material->SetKeyword(off, false);
 }
 
 Ref<SceneObject> StageModel::FindOrCreateChild(const string& name) {
     const Ref<SceneObject> found = FindDeep(name);
-    if (!found) return SceneObject::Create(name, this);
-    found->SetParent(this);
-    return found;
+    return found ? found : SceneObject::Create(name);
 }
 
 void StageModel::PrepareStageTemplate() {
@@ -86,10 +85,14 @@ void StageModel::AddCharacterLight() {
         m_charaLight->SetIntensity(1.0588236f);
         node->SetLocalEulerAngles(80, -120, 0);
     }
+    // The platform's lights are all directional. The node goes under the stage, where it is in the world.
+    node->SetParent(this, true);
 }
 
 void StageModel::AddStageLight() {
-    m_stageLight = FindOrCreateChild(string(m_stageLightObjName))->SafeGetComponent<StageLight>();
+    const Ref<SceneObject> node = FindOrCreateChild(string(m_stageLightObjName));
+    m_stageLight = node->SafeGetComponent<StageLight>();
+    node->SetParent(this, true);
 }
 
 void StageModel::AddCyalumeMesh() {

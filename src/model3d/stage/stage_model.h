@@ -38,8 +38,7 @@ public:
     void SetEnableAddMaterialLighting(bool enable);
 
     /// Takes the lights on the nodes "CharacterLight" and "StageLight", making whatever is missing, and marks
-    /// the still nodes static. A stage whose layout binds neither light does this when it is created. Every
-    /// light is directional here.
+    /// the still nodes static: the set-up of a stage's template, before its layout is written.
     void PrepareStageTemplate();
     void AddCharacterLight();
     void AddStageLight();

@@ -275,13 +275,14 @@ void Venue::Write(const Output& output, const string& stem) const {
     for (const Prop& prop : m_props)
         models += fmt::format("  {}\n{}  {}\n", prop.open,
                               prop.part->WriteMeshes(output, stem + "_" + prop.name, "    "), prop.close);
-    output.Write(stem + ".xml", fmt::format(R"(<StageModel with="FbxMaterialAnimator">
+    output.Write(stem + ".xml",
+                 fmt::format(R"(<StageModel with="FbxMaterialAnimator" charaLight="CharacterLight">
   <Light name="CharacterLight" rot="35 200 0"/>
   <StageLight/>
   <Object name="MatAnim"><Object name="Matsolid"/></Object>
 {}{}</StageModel>
 )",
-                                            models, m_marks));
+                             models, m_marks));
 }
 
 } // namespace kelm::content
