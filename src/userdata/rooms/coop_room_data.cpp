@@ -65,9 +65,10 @@ Ptr<CoopRoomUserData> CoopRoomUserData::CreateDummy(u64 id, POSITION_TYPE positi
 
 PtrList<CoopRoomUserData> CoopRoomUserData::CreateDummyList(int length, POSITION_TYPE myPosition) {
     PtrList<CoopRoomUserData> members{CreateMyUserData(myPosition)};
-    for (const POSITION_TYPE seat : OrderByShuffle(PositionTypeUtils::ListWithoutNone()))
-        if (seat != myPosition && members.Count() < length)
-            members.push_back(CreateDummy(members.size(), seat));
+    const List<POSITION_TYPE> others = OrderByShuffle(FindAll(
+        PositionTypeUtils::ListWithoutNone(), [=](POSITION_TYPE seat) { return seat != myPosition; }));
+    for (int i = 0; i < std::min(length - 1, others.Count()); ++i)
+        members.push_back(CreateDummy(i + 1, others[i]));
     return members;
 }
 
