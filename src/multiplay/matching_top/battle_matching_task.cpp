@@ -47,13 +47,9 @@ void BattleSearchBaseTask::DoPlay(Matched onCompleted) {
                  }));
     } else {
         task.Add("GetServerUrl", Weak(this, [this, isCancel](Action<> next) {
-                     // A link left open from before is not the one this search signs in over.
-                     WebSocketProtocol::Disconnect(Weak(this, [this, isCancel, next] {
-                         Protocol::SendGetMatchingServer(
-                             Weak(this, [this, isCancel, next](const string& url) {
-                                 m_serverUrl = url;
-                                 Unless(isCancel, next)();
-                             }));
+                     Protocol::SendGetMatchingServer(Weak(this, [this, isCancel, next](const string& url) {
+                         m_serverUrl = url;
+                         Unless(isCancel, next)();
                      }));
                  }));
         task.Add("Connect", Weak(this, [this, isCancel](Action<> next) {
