@@ -46,6 +46,18 @@ private:
 /// all five seats, members first in the room's order, then the computer's in position order. The cards are
 /// copies, so that a later change in the room does not reach the live.
 struct CoopLiveSceneData {
+    CoopLiveSceneData() = default;
+    CoopLiveSceneData(Ptr<CoopLiveMst> liveMst, u32 appealTimingPattrenId, POSITION_TYPE myPostionType,
+                      PositionDictionary<LiveUserData> userList,
+                      PositionDictionary<Ptr<CardData>> mainCardDict,
+                      PositionDictionary<PtrList<CardData>> underCardDict, LiveControlType liveControlType,
+                      bool isEnableAutoPlay, PtrList<MasterSkillData> activeMasterSkillList)
+        : m_liveMst(std::move(liveMst)), m_appealTimingPattrenId(appealTimingPattrenId),
+          m_myPostionType(myPostionType), m_userList(std::move(userList)),
+          m_mainCardDict(std::move(mainCardDict)), m_underCardDict(std::move(underCardDict)),
+          m_liveControlType(liveControlType), m_isEnableAutoPlay(isEnableAutoPlay),
+          m_activeMasterSkillList(std::move(activeMasterSkillList)) {}
+
     Ptr<CoopLiveMst> m_liveMst{};
     u32 m_appealTimingPattrenId = 0;
     POSITION_TYPE m_myPostionType = POSITION_TYPE::CENTER;

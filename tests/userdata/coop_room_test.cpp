@@ -57,6 +57,45 @@ TEST(CoopRoomUser, TakesTheNearestSlotForACardAndRefusesToEmptyOneThatIsNot) {
 
 // The host is asked to start short of a full room with time left; a full room, or one whose time is up,
 // starts by itself; nothing happens while somebody is not ready.
+// A member keeps her own copy of what the wire said of her; one that fills an empty seat with her cards
+// carries her name and numbers but was never on the wire.
+TEST(CoopRoomUser, TakesHerFieldsFromTheWireAndOnlyAFlagOfOneIsReady) {
+    const auto member = [](u8 readyFlag) {
+        RoomUserDataP data{.position_type = POSITION_TYPE::CENTER,
+                           .player_summary_data = {.user_id = 9,
+                                                   .name = "Aki",
+                                                   .level = 12,
+                                                   .title_id = 3,
+                                                   .favorite_chara_id = 7,
+                                                   .total_param = 4000},
+                           .deck_data = {{.card_uniqid = 1}},
+                           .ready_flag = readyFlag};
+        for (const u64 id : {2, 3, 4, 5}) data.deck_data.under_card_list.push_back({{{.card_uniqid = id}}});
+        return CoopRoomUserData(data);
+    };
+    const CoopRoomUserData host = member(1);
+    EXPECT_EQ(host.UserID(), 9u);
+    EXPECT_EQ(host.Name(), "Aki");
+    EXPECT_EQ(host.Level(), 12);
+    EXPECT_EQ(host.TitleID(), 3u);
+    EXPECT_EQ(host.FavoriteCardID(), 7u);
+    EXPECT_EQ(host.TotalParam(), 4000u);
+    EXPECT_EQ(host.Data().player_summary_data.user_id, 9u);
+    EXPECT_TRUE(host.IsReady());
+    for (const u8 flag : {0, 2}) EXPECT_FALSE(member(flag).IsReady()) << int(flag);
+
+    const CoopRoomUserData seat(host, POSITION_TYPE::LEFT_SIDE);
+    EXPECT_EQ(seat.PositionType(), POSITION_TYPE::LEFT_SIDE);
+    EXPECT_EQ(seat.MainCard()->UniqId(), 4u);
+    EXPECT_EQ(seat.UserID(), 9u);
+    EXPECT_EQ(seat.Name(), "Aki");
+    EXPECT_EQ(seat.FavoriteCardID(), 7u);
+    EXPECT_EQ(seat.TotalParam(), 4000u);
+    EXPECT_FALSE(seat.IsReady());
+    EXPECT_EQ(seat.Data().player_summary_data.user_id, 0u);
+    EXPECT_EQ(seat.Data().player_summary_data.name, "");
+}
+
 TEST(LiveStartWayTest, AsksShortOfAFullRoomAndStartsAFullOrLateOne) {
     using enum LiveStartWay;
     struct Case {
@@ -249,6 +288,20 @@ TEST(CoopRoom, IsOverAtItsExpiryToTheSecond) {
     ASSERT_TRUE(MngServerInfo::SetServerTime("1970/01/12 22:46:39"));
     EXPECT_FALSE(room.IsTimeLimit());
     EXPECT_EQ(room.ExpireTimeSpan().WholeSeconds(), 1);
+}
+
+TEST(CoopRoom, ANewTimeLimitMovesItsEndAndWireRoomsBecomeRoomsInOrder) {
+    ASSERT_TRUE(MngServerInfo::SetServerTime("1970/01/12 22:46:40"));
+    CoopRoomData room(12, 1000000, nullptr, {});
+    room.SetTimeLimit(1000060);
+    EXPECT_EQ(room.Expire(), 1000060u);
+    EXPECT_FALSE(room.IsTimeLimit());
+    EXPECT_EQ(room.ExpireTimeSpan().WholeSeconds(), 60);
+
+    const List<RoomDataP> wire{{.room_id = 7, .expire = 5}, {.room_id = 8, .expire = 6}};
+    List<u32> ids;
+    for (const Ptr<CoopRoomData>& each : CoopRoomDataExt::ToWithMst(wire)) ids.push_back(each->RoomId());
+    EXPECT_THAT(ids, ElementsAre(7, 8));
 }
 
 TEST(MultiBattle, ItsRankIsAtTheTopFromTheHighestOneUp) {

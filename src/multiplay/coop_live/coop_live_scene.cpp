@@ -76,16 +76,26 @@ string PointsOf(const CoopLiveMatch& match) {
 /// directly.
 CoopLiveSceneData StandByData() {
     const Ptr<CoopRoomUserData> host = CoopRoomUserData::CreateMyUserData(POSITION_TYPE::CENTER);
-    CoopLiveSceneData data{.m_liveMst = CoopLiveTable::First(), .m_appealTimingPattrenId = 1};
+    PositionDictionary<LiveUserData> users;
+    PositionDictionary<Ptr<CardData>> mainCards;
+    PositionDictionary<PtrList<CardData>> underCards;
     int number = 0;
     for (const POSITION_TYPE position : CoopLiveMatch::POSITIONS) {
         const bool isCom = position != POSITION_TYPE::CENTER;
         const auto member = isCom ? New<CoopRoomUserData>(*host, position) : host;
-        data.m_userList.Add(position, LiveUserData(member, isCom, isCom ? ++number : -1));
-        data.m_mainCardDict.Add(position, member->MainCard());
-        data.m_underCardDict.Add(position, member->UnderCardList());
+        users.Add(position, LiveUserData(member, isCom, isCom ? ++number : -1));
+        mainCards.Add(position, member->MainCard());
+        underCards.Add(position, member->UnderCardList());
     }
-    return data;
+    return {CoopLiveTable::First(),
+            1,
+            POSITION_TYPE::CENTER,
+            std::move(users),
+            std::move(mainCards),
+            std::move(underCards),
+            LiveControlType::SEMI_AUTO,
+            false,
+            {}};
 }
 
 } // namespace
@@ -171,7 +181,7 @@ class CoopLiveScene : public LiveSceneBase {
                                            .m_isUseCardEffect = MngLiveSettingData::Data()->IsUseEffect(),
                                            .m_liveControlType = m_data.m_liveControlType,
                                            .m_isEnableAutoPlay = m_data.m_isEnableAutoPlay,
-                                           .m_onStamp = [](u32 stampId) { send_stamp_async(stampId); }},
+                                           .m_onStamp = &SendStamp},
                                           std::move(onCompleted));
     }
 
@@ -266,7 +276,8 @@ class CoopLiveScene : public LiveSceneBase {
     }
 
     void ApplyTarget(POSITION_TYPE position, PARAM_TYPE target) {
-        if (m_match->ApplyTarget(position, target)) CoopLiveUI::OnRecvUnitMembetNotify(position);
+        m_match->ApplyTarget(position, target);
+        CoopLiveUI::OnRecvUnitMembetNotify(position);
     }
 
     void ApplyRivalAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
@@ -389,6 +400,8 @@ class CoopLiveScene : public LiveSceneBase {
     static void SendCoopLiveRivalUseNormalAppeal(const NormalAppealResultData& result) {
         SendCoopLiveRivalUseAppeal(POSITION_TYPE::CENTER, CoopLiveUtils::ToNormalAppealSendData(result));
     }
+    /// Every client's, without waiting for the room's answer.
+    static void SendStamp(u32 stampId) { send_stamp_async(stampId); }
     static void SendCoopLiveUpdateVoltageRate(const VoltageRateDataP& rates) {
         send_coop_live_update_voltage_rate_async(rates);
     }

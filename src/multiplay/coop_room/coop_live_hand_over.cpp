@@ -15,12 +15,19 @@ namespace kelm::coop_room {
 namespace {
 
 /// A copy of the member's cards, at her position.
-void AddSeat(CoopLiveSceneData& data, const Ptr<CoopRoomUserData>& member, bool isCom, int comNumber) {
-    const POSITION_TYPE position = member->PositionType();
-    data.m_userList.Add(position, LiveUserData(member, isCom, comNumber));
-    data.m_mainCardDict.Add(position, New<CardData>(*member->MainCard()));
-    data.m_underCardDict.Add(position, Snapshot(member->UnderCardList()));
-}
+/// The five seats of a live as its record takes them.
+struct Seats {
+    PositionDictionary<LiveUserData> users;
+    PositionDictionary<Ptr<CardData>> mainCards;
+    PositionDictionary<PtrList<CardData>> underCards;
+
+    void Add(const Ptr<CoopRoomUserData>& member, bool isCom, int comNumber) {
+        const POSITION_TYPE position = member->PositionType();
+        users.Add(position, LiveUserData(member, isCom, comNumber));
+        mainCards.Add(position, New<CardData>(*member->MainCard()));
+        underCards.Add(position, Snapshot(member->UnderCardList()));
+    }
+};
 
 } // namespace
 
@@ -28,19 +35,22 @@ CoopLiveSceneData CoopRoomGuestScene::CreateCoopLiveSceneData(
     const CoopRoomData& room, const PtrList<CoopRoomUserData>& members, POSITION_TYPE myPosition,
     const PtrList<MasterSkillData>& activeMasterSkills, u32 appealTimingPatternId) {
     const LiveSettingData& settings = *MngLiveSettingData::Data();
-    CoopLiveSceneData data{.m_liveMst = room.RoomSettingData()->LiveMst(),
-                           .m_appealTimingPattrenId = appealTimingPatternId,
-                           .m_myPostionType = myPosition,
-                           .m_liveControlType = settings.LiveControlType(),
-                           .m_isEnableAutoPlay = settings.IsAutoStart(),
-                           .m_activeMasterSkillList = activeMasterSkills};
-    for (const Ptr<CoopRoomUserData>& member : members) AddSeat(data, member, false, -1);
+    Seats seats;
+    for (const Ptr<CoopRoomUserData>& member : members) seats.Add(member, false, -1);
     const Ptr<CoopRoomUserData> host = FindAtPositionType(members, POSITION_TYPE::CENTER);
     int number = 0;
     for (const POSITION_TYPE position : CoopLiveMatch::POSITIONS)
-        if (host && !data.m_userList.ContainsKey(position))
-            AddSeat(data, New<CoopRoomUserData>(*host, position), true, ++number);
-    return data;
+        if (host && !seats.users.ContainsKey(position))
+            seats.Add(New<CoopRoomUserData>(*host, position), true, ++number);
+    return {room.RoomSettingData()->LiveMst(),
+            appealTimingPatternId,
+            myPosition,
+            std::move(seats.users),
+            std::move(seats.mainCards),
+            std::move(seats.underCards),
+            settings.LiveControlType(),
+            settings.IsAutoStart(),
+            activeMasterSkills};
 }
 
 void CoopRoomGuestScene::MoveToCoopLiveScene(const CoopRoomData& room,

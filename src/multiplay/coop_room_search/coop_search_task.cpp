@@ -17,7 +17,7 @@ void CoopSearchTask::Play(u32 liveId, ROOM_GUIDANCE_TYPE type, string name,
     m_ownerName = std::move(name);
     m_roomList = {};
 
-    SingleTask task;
+    SingleTaskWithLog task;
     task.Add("Validate", Weak(this, &CoopSearchTask::Validate));
     task.Add("m_searchWaitUI.Open", Weak(this, [this](Action<> next) { m_searchWaitUI->Open(next); }));
     if (KelmUtils::IsOffline()) {

@@ -36,26 +36,20 @@ void BattleSearchBaseTask::DoPlay(Matched onCompleted) {
     const Ptr<bool> isCancel = m_isCancel;
     m_searchWaitUI->mReleasedSearchCancelUI = Weak(this, [this] { Cancel(); });
 
-    SingleTask task;
+    SingleTaskWithLog task;
     task.Add("m_searchWaitUI.Open", Weak(this, [this](Action<> next) {
                  m_searchWaitUI->Open([] {});
                  next();
              }));
     if (KelmUtils::IsOffline()) {
         task.Add("CallWaitForSeconds", Weak(this, [this](Action<> next) {
-                     m_roomData = nullptr;
-                     m_userData = nullptr;
                      m_searchWaitUI->CallWaitForSeconds(m_offlineWaitTime, next);
                  }));
     } else {
         task.Add("GetServerUrl", Weak(this, [this, isCancel](Action<> next) {
-                     // A link left open from before is not the one this search signs in over.
-                     WebSocketProtocol::Disconnect(Weak(this, [this, isCancel, next] {
-                         Protocol::SendGetMatchingServer(
-                             Weak(this, [this, isCancel, next](const string& url) {
-                                 m_serverUrl = url;
-                                 Unless(isCancel, next)();
-                             }));
+                     Protocol::SendGetMatchingServer(Weak(this, [this, isCancel, next](const string& url) {
+                         m_serverUrl = url;
+                         Unless(isCancel, next)();
                      }));
                  }));
         task.Add("Connect", Weak(this, [this, isCancel](Action<> next) {
@@ -102,7 +96,7 @@ void BattleSearchBaseTask::DoPlay(Matched onCompleted) {
 
 void BattleSearchBaseTask::JoinHostRoom(Action<> onCompleted) {
     WebSocketProtocol::recv_battle_room_join_notify_once.Clear();
-    SingleTask task;
+    SingleTaskWithLog task;
     task.Add("Disconnect", [](Action<> next) { WebSocketProtocol::Disconnect(next); });
     task.Add("Connect",
              Weak(this, [this](Action<> next) { WebSocketProtocol::Connect(m_roomData->Url(), next); }));
@@ -124,7 +118,7 @@ void BattleSearchBaseTask::Cancel(Action<> onCompleted) {
         if (onCompleted) onCompleted();
     });
     if (WebSocketProtocol::IsNotConnect()) return close();
-    SingleTask task;
+    SingleTaskWithLog task;
     task.Add("DoSendCancelSearch", Weak(this, &BattleSearchBaseTask::DoSendCancelSearch));
     task.Add("Disconnect", [](Action<> next) { WebSocketProtocol::Disconnect(next); });
     task.Play("BattleSearchBaseTask.Cancel", close);

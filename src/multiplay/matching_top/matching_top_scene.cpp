@@ -32,8 +32,11 @@ KELM_ENUM(State, TOP, COOP, BATTLE);
 
 class MatchingTopScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
-        for (const Ref<SlideUIBase>& slide : m_slideUIList) slide->ReadySlideIn();
+        for (const Ref<SlideUIBase>& slide : {m_topSlideUI, m_coopSlideUI, m_battleSlideUI})
+            slide->ReadySlideIn();
         ThreeDBackgroundScene::SetTypeOr(m_backgroundType, false);
+        m_uiList = {m_topUI, m_coopUI, m_battleUI};
+        m_slideUIList = {m_topSlideUI, m_coopSlideUI, m_battleSlideUI};
         const optional<MatchingTopSceneData> data = MatchingTopDoor::door.TryTake();
         const bool isForceMove = data && data->m_isForceMove;
         const bool isSlideIn = !data || data->m_isSlideIn;
@@ -65,7 +68,7 @@ class MatchingTopScene : public MenuSceneBase {
         }));
     }
 
-    void DoOnDestroy() override { m_state.mChanged = {}; }
+    void DoOnDestroy() override { m_state.Dispose(); }
 
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
@@ -103,7 +106,7 @@ class MatchingTopScene : public MenuSceneBase {
     void OnChangedState(bool isSlideIn) {
         const int index = static_cast<int>(m_state.Value());
         if (isSlideIn) Slide(m_state.Value()).PlaySlideIn();
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < m_uiList.Count(); ++i) {
             m_uiList[i]->SetActive(i == index);
             m_pageTitleUIList[i]->SetActive(i == index);
         }
@@ -179,7 +182,7 @@ class MatchingTopScene : public MenuSceneBase {
     }
 
     void OnReleaseCreate() {
-        m_gameIdRoomCreateTask.Play(Weak(this, [this](const Ptr<BattleRoomData>& room) {
+        m_createTask.Play(Weak(this, [this](const Ptr<BattleRoomData>& room) {
             Slide(State::BATTLE).PlaySlideOut(Weak(this, [this, room] {
                 OpenBattleRoom(room, nullptr, false);
             }));
@@ -213,12 +216,16 @@ class MatchingTopScene : public MenuSceneBase {
         Slide(State::COOP).PlaySlideIn();
     }
 
-    List<Ref<SceneObject>> m_pageTitleUIList, m_uiList;
+    List<Ref<SceneObject>> m_pageTitleUIList;
+    Ref<SceneObject> m_topUI, m_coopUI, m_battleUI;
+    Ref<SlideUIBase> m_topSlideUI, m_coopSlideUI, m_battleSlideUI;
+    /// Both made at load, in the order of the pages.
+    List<Ref<SceneObject>> m_uiList;
     Ref<UIButtonEvent> m_backButtonUI, m_coopLiveButtonUI, m_recruitButtonUI, m_joinButtonUI;
     Ref<UIButtonEvent> m_battleLiveButtonUI, m_rankMatchButtonUI, m_freeMatchButtonUI, m_createButtonUI,
         m_findButtonUI;
     Ref<SearchWaitUI> m_searchWaitUI;
-    coop_room_create::GameIDRoomCreateTask m_gameIdRoomCreateTask;
+    coop_room_create::GameIDRoomCreateTask m_createTask;
     Ref<RankMatchSearchTask> m_rankMatchTask;
     Ref<FreeMatchSearchTask> m_freeMatchTask;
     Ref<Label> m_coopMultiWinUI, m_battleMultiWinUI, m_battleRankUI, m_battlePointUI;
@@ -226,11 +233,12 @@ class MatchingTopScene : public MenuSceneBase {
     ThreeDBackgroundType m_backgroundType = ThreeDBackgroundType::MATCHING_TOP;
     Selectable<State> m_state{State::TOP};
     Ptr<MultiplayCheckStatus> m_status = New<MultiplayCheckStatus>();
-    KELM_MORE_FIELDS(MenuSceneBase, m_pageTitleUIList, m_uiList, m_backButtonUI, m_coopLiveButtonUI,
-                     m_recruitButtonUI, m_joinButtonUI, m_coopMultiWinUI, m_battleMultiWinUI, m_battleRankUI,
-                     m_battlePointUI, m_slideUIList, m_backgroundType, m_battleLiveButtonUI,
-                     m_rankMatchButtonUI, m_freeMatchButtonUI, m_createButtonUI, m_findButtonUI,
-                     m_searchWaitUI, m_rankMatchTask, m_freeMatchTask)
+    KELM_MORE_FIELDS(MenuSceneBase, m_pageTitleUIList, m_topUI, m_coopUI, m_battleUI, m_backButtonUI,
+                     m_coopLiveButtonUI, m_recruitButtonUI, m_joinButtonUI, m_coopMultiWinUI,
+                     m_battleMultiWinUI, m_battleRankUI, m_battlePointUI, m_topSlideUI, m_coopSlideUI,
+                     m_battleSlideUI, m_backgroundType, m_battleLiveButtonUI, m_rankMatchButtonUI,
+                     m_freeMatchButtonUI, m_createButtonUI, m_findButtonUI, m_searchWaitUI, m_rankMatchTask,
+                     m_freeMatchTask)
 };
 KELM_COMPONENT(MatchingTopScene)
 

@@ -22,27 +22,31 @@ PtrList<CardData> Without(const PtrList<CardData>& cards, const Ptr<CardData>& m
 } // namespace
 
 CoopRoomUserData::CoopRoomUserData(const RoomUserDataP& data)
-    : Wrapper(data), m_mainCard(New<CardData>(data.deck_data.main_card_data)) {
+    : m_data(data), m_mainCardData(New<CardData>(data.deck_data.main_card_data)),
+      m_name(data.player_summary_data.name), m_positionType(data.position_type),
+      m_level(data.player_summary_data.level), m_titleId(data.player_summary_data.title_id),
+      m_userId(data.player_summary_data.user_id),
+      m_favoriteCardID(data.player_summary_data.favorite_chara_id),
+      m_titleData(New<kelm::TitleData>(m_titleId)), m_isReady(data.ready_flag),
+      m_totalParam(data.player_summary_data.total_param) {
     for (const BattleCardDataP& slot : data.deck_data.under_card_list)
-        m_underCards.push_back(slot.card_data.empty() ? nullptr : New<CardData>(slot.card_data[0]));
+        m_underCardList.push_back(slot.card_data.empty() ? nullptr : New<CardData>(slot.card_data[0]));
 }
 
 CoopRoomUserData::CoopRoomUserData(u64 userId, string name, u16 level, u32 titleId, u32 totalParam,
                                    POSITION_TYPE position, const IDeckData& deck)
-    : Wrapper({.position_type = position,
-               .player_summary_data = {.user_id = userId,
-                                       .name = std::move(name),
-                                       .level = level,
-                                       .title_id = titleId,
-                                       .total_param = totalParam}}),
-      m_underCards(Snapshot(deck.AllCardList())) {
-    m_mainCard = Dequeue(m_underCards);
+    : m_underCardList(Snapshot(deck.AllCardList())), m_name(std::move(name)), m_positionType(position),
+      m_level(level), m_titleId(titleId), m_userId(userId), m_titleData(New<kelm::TitleData>(titleId)),
+      m_totalParam(totalParam) {
+    m_mainCardData = Dequeue(m_underCardList);
 }
 
 CoopRoomUserData::CoopRoomUserData(const CoopRoomUserData& member, POSITION_TYPE position)
-    : Wrapper({.position_type = position, .player_summary_data = member.m_data.player_summary_data}),
-      m_mainCard(New<CardData>(*member.MainList()[ToIndex(position)])),
-      m_underCards(Snapshot(Without(ToList(NotNull(member.AllCardList())), m_mainCard))) {}
+    : m_mainCardData(New<CardData>(*member.MainList()[ToIndex(position)])),
+      m_underCardList(Snapshot(Without(ToList(NotNull(member.AllCardList())), m_mainCardData))),
+      m_name(member.m_name), m_positionType(position), m_level(member.m_level), m_titleId(member.m_titleId),
+      m_userId(member.m_userId), m_favoriteCardID(member.m_favoriteCardID),
+      m_titleData(New<kelm::TitleData>(m_titleId)), m_totalParam(member.m_totalParam) {}
 
 Ptr<CoopRoomUserData> CoopRoomUserData::CreateMyUserData(POSITION_TYPE position) {
     const IDeckData& deck = *MngDeckData::MainDeckData();
@@ -61,9 +65,10 @@ Ptr<CoopRoomUserData> CoopRoomUserData::CreateDummy(u64 id, POSITION_TYPE positi
 
 PtrList<CoopRoomUserData> CoopRoomUserData::CreateDummyList(int length, POSITION_TYPE myPosition) {
     PtrList<CoopRoomUserData> members{CreateMyUserData(myPosition)};
-    for (const POSITION_TYPE seat : OrderByShuffle(PositionTypeUtils::ListWithoutNone()))
-        if (seat != myPosition && members.Count() < length)
-            members.push_back(CreateDummy(members.size(), seat));
+    const List<POSITION_TYPE> others = OrderByShuffle(FindAll(
+        PositionTypeUtils::ListWithoutNone(), [=](POSITION_TYPE seat) { return seat != myPosition; }));
+    for (int i = 0; i < std::min(length - 1, others.Count()); ++i)
+        members.push_back(CreateDummy(i + 1, others[i]));
     return members;
 }
 
@@ -75,11 +80,11 @@ PtrList<CardData> UnitInSeatOrder(const Ptr<CardData>& mainCard, const PtrList<C
 }
 
 PtrList<CardData> CoopRoomUserData::MainList() const {
-    return UnitInSeatOrder(m_mainCard, m_underCards, PositionType());
+    return UnitInSeatOrder(m_mainCardData, m_underCardList, PositionType());
 }
 
 PtrList<CardData> CoopRoomUserData::DefUnderList() const {
-    return {m_underCards.begin() + std::min(OTHER_SEATS, m_underCards.Count()), m_underCards.end()};
+    return {m_underCardList.begin() + std::min(OTHER_SEATS, m_underCardList.Count()), m_underCardList.end()};
 }
 
 Ptr<MainDeckData> CoopRoomUserData::MainDeckData() const {
@@ -88,14 +93,14 @@ Ptr<MainDeckData> CoopRoomUserData::MainDeckData() const {
 }
 
 void CoopRoomUserData::ApplyDeckData(const kelm::MainDeckData& deck) {
-    m_mainCard = deck.CardList()[ToIndex(PositionType())];
-    m_underCards = ToList(Concat(Without(deck.CardList(), m_mainCard), deck.UnderCardList()));
+    m_mainCardData = deck.CardList()[ToIndex(PositionType())];
+    m_underCardList = ToList(Concat(Without(deck.CardList(), m_mainCardData), deck.UnderCardList()));
     SetTotalParam(GetTotalParam(deck.AllCardList()));
 }
 
 void CoopRoomUserData::ChangeUnderCard(const CardDataP& data, int slot) {
-    if (m_underCards.empty()) return;
-    Ptr<CardData>& card = m_underCards[std::clamp(slot - 1, 0, m_underCards.Count() - 1)];
+    if (m_underCardList.empty()) return;
+    Ptr<CardData>& card = m_underCardList[std::clamp(slot - 1, 0, m_underCardList.Count() - 1)];
     if (card)
         card->Set(data);
     else
@@ -103,10 +108,12 @@ void CoopRoomUserData::ChangeUnderCard(const CardDataP& data, int slot) {
 }
 
 void CoopRoomUserData::RemoveUnderCard(int index) {
-    if (!m_underCards.HasIndex(index))
-        Throw(ErrorKind::Index, "under card {} of {}", index, m_underCards.Count());
-    m_underCards[index] = nullptr;
+    if (!m_underCardList.HasIndex(index))
+        Throw(ErrorKind::Index, "under card {} of {}", index, m_underCardList.Count());
+    m_underCardList[index] = nullptr;
 }
+
+inline namespace CoopRoomUserDataExt {
 
 Ptr<CoopRoomUserData> FindAtUserId(const PtrList<CoopRoomUserData>& members, u64 userId) {
     return Find(members, [=](const auto& member) { return member && member->UserID() == userId; });
@@ -128,6 +135,8 @@ bool IsFullMember(const PtrList<CoopRoomUserData>& members) {
     return ToList(NotNull(members)).Count() >= KelmUtils::MAX_COOP_ROOM_USER_NUM;
 }
 
+} // namespace CoopRoomUserDataExt
+
 LiveStartWay ToLiveStartWay(const PtrList<CoopRoomUserData>& members, bool isTimeLimit) {
     if (NotNull(members).empty() || !IsAllUserReady(members)) return LiveStartWay::WAIT;
     return isTimeLimit || IsFullMember(members) ? LiveStartWay::START : LiveStartWay::ASK;
@@ -139,7 +148,13 @@ CoopRoomData::CoopRoomData(const RoomDataP& data)
 
 CoopRoomData::CoopRoomData(u32 roomId, u32 expire, Ptr<kelm::RoomSettingData> setting,
                            PtrList<CoopRoomUserData> members)
-    : m_roomId(roomId), m_expire(expire), m_setting(std::move(setting)), m_members(std::move(members)) {}
+    : m_roomId(roomId), m_expire(expire), m_expireDate(DateManager::DateTimeFromUnixTime(expire)),
+      m_setting(std::move(setting)), m_members(std::move(members)) {}
+
+void CoopRoomData::SetTimeLimit(u32 expire) {
+    m_expire = expire;
+    m_expireDate = DateManager::DateTimeFromUnixTime(expire);
+}
 
 Ptr<CoopRoomData> CoopRoomData::CreateMyRoom(Ptr<kelm::RoomSettingData> setting, u32 roomId, u32 expire) {
     const PtrList<CoopRoomUserData> members{CoopRoomUserData::CreateMyUserData(POSITION_TYPE::CENTER)};

@@ -14,10 +14,10 @@ PtrList<CardData> UnitInSeatOrder(const Ptr<CardData>& mainCard, const PtrList<C
 
 /// A member of a co-op room. The main card stands at the member's seat. The under cards are the other four of
 /// the unit and then the deck's own under cards; an empty slot is null.
-class CoopRoomUserData : public Wrapper<RoomUserDataP> {
+class CoopRoomUserData {
 public:
     explicit CoopRoomUserData(const RoomUserDataP& data);
-    /// The deck's centre becomes the main card. The cards are copies.
+    /// The deck's centre becomes the main card. The cards are copies; the wire record stays empty.
     CoopRoomUserData(u64 userId, string name, u16 level, u32 titleId, u32 totalParam, POSITION_TYPE position,
                      const IDeckData& deck);
     /// Fills an empty seat with copies of another member's cards. Throws unless that unit reaches the seat.
@@ -29,44 +29,60 @@ public:
     /// Made-up members for playing offline. The list begins with the player.
     static PtrList<CoopRoomUserData> CreateDummyList(int length, POSITION_TYPE myPosition);
 
-    u64 UserID() const { return m_data.player_summary_data.user_id; }
-    const string& Name() const { return m_data.player_summary_data.name; }
-    u16 Level() const { return m_data.player_summary_data.level; }
-    u32 TitleID() const { return m_data.player_summary_data.title_id; }
-    Ptr<kelm::TitleData> TitleData() const { return New<kelm::TitleData>(TitleID()); }
+    /// The wire record the member was made of; empty for one made here.
+    const RoomUserDataP& Data() const { return m_data; }
+    u64 UserID() const { return m_userId; }
+    const string& Name() const { return m_name; }
+    u16 Level() const { return m_level; }
+    u32 TitleID() const { return m_titleId; }
+    const Ptr<kelm::TitleData>& TitleData() const { return m_titleData; }
     /// The favourite idol.
-    u32 FavoriteCardID() const { return m_data.player_summary_data.favorite_chara_id; }
-    POSITION_TYPE PositionType() const { return m_data.position_type; }
+    u32 FavoriteCardID() const { return m_favoriteCardID; }
+    POSITION_TYPE PositionType() const { return m_positionType; }
 
-    u32 TotalParam() const { return m_data.player_summary_data.total_param; }
-    void SetTotalParam(u32 totalParam) { m_data.player_summary_data.total_param = totalParam; }
-    bool IsReady() const { return m_data.ready_flag == 1; }
-    void SetReady(bool isReady) { m_data.ready_flag = isReady; }
+    u32 TotalParam() const { return m_totalParam; }
+    void SetTotalParam(u32 totalParam) { m_totalParam = totalParam; }
+    /// Only a flag of 1 is ready.
+    bool IsReady() const { return m_isReady == 1; }
+    void SetReady(bool isReady) { m_isReady = isReady; }
 
-    const Ptr<CardData>& MainCard() const { return m_mainCard; }
-    const PtrList<CardData>& UnderCardList() const { return m_underCards; }
-    PtrList<CardData> UnderCardListWithoutNull() const { return ToList(NotNull(m_underCards)); }
+    const Ptr<CardData>& MainCard() const { return m_mainCardData; }
+    const PtrList<CardData>& UnderCardList() const { return m_underCardList; }
+    PtrList<CardData> UnderCardListWithoutNull() const { return ToList(NotNull(m_underCardList)); }
     /// The unit of five in seat order, and the deck's own under cards.
     PtrList<CardData> MainList() const;
     PtrList<CardData> DefUnderList() const;
     /// `MainList` and then `UnderCardList`, so four cards appear twice.
-    PtrList<CardData> AllCardList() const { return ToList(Concat(MainList(), m_underCards)); }
+    PtrList<CardData> AllCardList() const { return ToList(Concat(MainList(), m_underCardList)); }
     Ptr<kelm::MainDeckData> MainDeckData() const;
-    Ptr<CoopCostumeData> CostumeData() const { return New<CoopCostumeData>(m_mainCard); }
-    Ptr<CoopAbilityData> AbilityfData() const { return New<CoopAbilityData>(m_mainCard); }
+    Ptr<CoopCostumeData> CostumeData() const { return New<CoopCostumeData>(m_mainCardData); }
+    Ptr<CoopAbilityData> AbilityfData() const { return New<CoopAbilityData>(m_mainCardData); }
 
     /// Takes the deck's own cards, not copies.
     void ApplyDeckData(const kelm::MainDeckData& deck);
-    void ChangeMainCard(const CardDataP& data) { m_mainCard->Set(data); }
+    void ChangeMainCard(const CardDataP& data) { m_mainCardData->Set(data); }
     /// Slots count from 1; one that does not exist stands for the nearest.
     void ChangeUnderCard(const CardDataP& data, int slot);
     /// Indices count from 0; one that does not exist is an error.
     void RemoveUnderCard(int index);
 
 private:
-    Ptr<CardData> m_mainCard;
-    PtrList<CardData> m_underCards;
+    RoomUserDataP m_data{};
+    Ptr<CardData> m_mainCardData;
+    PtrList<CardData> m_underCardList;
+    string m_name;
+    POSITION_TYPE m_positionType{};
+    u16 m_level = 0;
+    u32 m_titleId = 0;
+    u64 m_userId = 0;
+    u32 m_favoriteCardID = 0;
+    /// Made once, of the title id.
+    Ptr<kelm::TitleData> m_titleData;
+    u8 m_isReady = 0;
+    u32 m_totalParam = 0;
 };
+
+inline namespace CoopRoomUserDataExt {
 
 /// Null when nobody matches.
 Ptr<CoopRoomUserData> FindAtUserId(const PtrList<CoopRoomUserData>& members, u64 userId);
@@ -74,6 +90,8 @@ Ptr<CoopRoomUserData> FindAtPositionType(const PtrList<CoopRoomUserData>& member
 PtrList<CoopRoomUserData> FindAllAtWithoutUserID(const PtrList<CoopRoomUserData>& members, u64 userId);
 bool IsAllUserReady(const PtrList<CoopRoomUserData>& members);
 bool IsFullMember(const PtrList<CoopRoomUserData>& members);
+
+} // namespace CoopRoomUserDataExt
 
 /// How a room goes on to its live once its members' ready flags change. Short of a full room with time left,
 /// the host is asked before the computer takes the empty seats; a full room, or one whose time is up, starts
@@ -105,8 +123,8 @@ public:
     Ptr<CoopRoomUserData> MyData() const;
 
     u32 Expire() const { return m_expire; }
-    void SetTimeLimit(u32 expire) { m_expire = expire; }
-    DateTime ExpireDate() const { return DateManager::DateTimeFromUnixTime(m_expire); }
+    void SetTimeLimit(u32 expire);
+    const DateTime& ExpireDate() const { return m_expireDate; }
     /// The time that is left, down to zero.
     TimeSpan ExpireTimeSpan() const;
     bool IsTimeLimit() const;
@@ -114,8 +132,18 @@ public:
 private:
     u32 m_roomId;
     u32 m_expire;
+    DateTime m_expireDate;
     Ptr<kelm::RoomSettingData> m_setting;
     PtrList<CoopRoomUserData> m_members;
 };
+
+namespace CoopRoomDataExt {
+
+/// One room per wire room, in order, each made when it is reached.
+inline auto ToWithMst(const List<RoomDataP>& rooms) {
+    return ToWithMstOnDemand<CoopRoomData>(rooms);
+}
+
+} // namespace CoopRoomDataExt
 
 } // namespace kelm
