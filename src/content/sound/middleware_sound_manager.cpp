@@ -32,6 +32,7 @@ State g_state;
 /// A reset drops the middleware's registrations with everything else; the return to the title keeps them.
 const FrameHook clearOnReset(FramePhase::Reset, [] {
     MiddlewareSoundManager::Clear();
+    g_state = {};
     CueSheets::Clear();
 });
 
@@ -215,11 +216,9 @@ void MiddlewareSoundManager::Init() {
 }
 
 void MiddlewareSoundManager::InitMiddleware(Action<> onCompleted) {
-    // Callers of `CallOrAdd` that came before there was an instance would wait for ever: they are served too.
     const auto onInitialized = [onCompleted] {
         g_state.IsInitialized = true;
         if (onCompleted) onCompleted();
-        CallAll(g_state.OnInitialized);
     };
     if (Initialized()) {
         if (onCompleted) onCompleted();
@@ -250,7 +249,10 @@ void MiddlewareSoundManager::InitVersion(Action<> onSuccess, Action<> onError) {
 
 void MiddlewareSoundManager::Clear() {
     if (g_state.Instance) g_state.Instance->DestroySceneObject();
+    // The failure queue outlives the title, as the success queue does not.
+    List<Action<>> onInitFailed = std::exchange(g_state.OnInitFailed, {});
     g_state = {};
+    g_state.OnInitFailed = std::move(onInitFailed);
     SoundFiles::Clear();
 }
 
