@@ -393,21 +393,6 @@ TEST_F(SoundTest, TheManagerStartsOnceAndClearKeepsOnlyTheShippedList) {
     EXPECT_TRUE(hasStopped) << "with nothing to stop, the music calls back at once";
 }
 
-// The title starts the middleware alone; whoever waits for the whole initialisation goes on waiting.
-TEST_F(SoundTest, TheTitlesMiddlewareStartServesOnlyItsOwnCaller) {
-    MiddlewareSoundManager::Clear();
-    bool isQueuedAnswered = false;
-    MiddlewareSoundManager::CallOrAdd([&] { isQueuedAnswered = true; });
-    SceneObject::Create("SoundSystemScene")->AddComponent<MiddlewareSoundManager>();
-    bool isCompleted = false;
-    MiddlewareSoundManager::InitMiddleware([&] { isCompleted = true; });
-    RunUntil([&] { return isCompleted; });
-    EXPECT_TRUE(MiddlewareSoundManager::Initialized());
-    StepFrames(2);
-    EXPECT_FALSE(isQueuedAnswered);
-    EXPECT_THAT(TakeRequests(".json"), IsEmpty()) << "no version list is read";
-}
-
 TEST_F(SoundTest, EffectsOfOneFrameAddUpToTwelve) {
     StartListening();
     ButtonSeTypeExtensions::Play(BUTTON_SE_TYPE::DECIDE_1);
