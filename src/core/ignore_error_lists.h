@@ -7,10 +7,12 @@
 // piece of the line, tested in this order.
 namespace kelm::KelmUtils {
 
-// Our own platform logs a missing cue, a bundle loaded twice or a missing sound device as warnings, so those
-// need no rows here.
+// Where the sound layer has a line of its own for a condition listed here (a cue that a bank lacks, an output
+// device that cannot be opened or is lost), that line takes the condition's place. Conditions that only an
+// editor or a profiler reports have no line on this platform and so no row.
 inline constexpr string_view IGNORE_ERROR_LIST_BUT_SEND_LOG[] = {
     "[EGL] Failed to create window surface: EGL_BAD_ALLOC: EGL failed to allocate resources for the requested operation.",
+    "there is no such cue",
 };
 inline constexpr string_view IGNORE_ERROR_LIST[] = {
     "The compiler this script was imported with is not available anymore.",
@@ -27,6 +29,8 @@ inline constexpr string_view IGNORE_ERROR_LIST[] = {
     "java.net.ConnectException: failed to connect to",
     "You are trying to load data from a www stream which had the following error when downloading",
     "Stale touch detected!",
+    "The sound device has gone: playing without sound",
+    "No sound device: playing without sound",
     "Failed to destroy editor windows:",
     "Failed to destroy views:",
     "m_InstanceID != 0",

@@ -18,6 +18,9 @@ using namespace KelmUtils;
 
 TEST(KelmUtils, ASignatureCoversThePayloadsBase64Text) {
     const string signature = CreateHash("Zm9v", "key");
+    EXPECT_EQ(signature, "3c08c27aff492f5bda4fafb7110a3626e50eb0db3e363a77a20a29ee3af29c4c");
+    EXPECT_FALSE(CheckHash("foo$3C08C27AFF492F5BDA4FAFB7110A3626E50EB0DB3E363A77A20A29EE3AF29C4C", "key"))
+        << "the signature is compared case by case";
     EXPECT_TRUE(CheckHash("foo$" + signature + "$more", "key"));
     EXPECT_FALSE(CheckHash("foo$" + signature, "other key"));
     EXPECT_FALSE(CheckHash("foo$" + CreateHash("foo", "key"), "key"));
@@ -62,6 +65,10 @@ TEST(KelmUtils, FiltersLogMessagesByExactPiecesAnywhereInThem) {
     EXPECT_TRUE(IsIgnoreErrorButSendLog("at start: [EGL] Failed to create window surface: EGL_BAD_ALLOC: EGL "
                                         "failed to allocate resources for the requested operation. (3)"));
     EXPECT_FALSE(IsIgnoreError("[EGL] Failed to create window surface"));
+    EXPECT_TRUE(IsIgnoreErrorButSendLog("Cannot play \"tap\" of cue sheet \"SE\": there is no such cue"));
+    EXPECT_TRUE(IsError(LogLevel::Error));
+    EXPECT_FALSE(IsError(LogLevel::Warning));
+    EXPECT_FALSE(IsError(LogLevel::Info));
 }
 
 // Each quoted message, written out here so that a dropped or misspelt row shows, inside a longer log line.
@@ -81,6 +88,8 @@ TEST(KelmUtils, IgnoresEachListedMessage) {
         "java.net.ConnectException: failed to connect to",
         "You are trying to load data from a www stream which had the following error when downloading",
         "Stale touch detected!",
+        "The sound device has gone: playing without sound",
+        "No sound device: playing without sound",
         "Failed to destroy editor windows:",
         "Failed to destroy views:",
         "m_InstanceID != 0",

@@ -1,5 +1,6 @@
 #include "base/ptr.h"
 #include "core/bounded_value.h"
+#include "core/ids.h"
 #include "core/selectable.h"
 #include "core/selectable_list.h"
 #include "core/show_only.h"
@@ -253,6 +254,44 @@ TEST(ShowOnly, HidesEverythingBeforeShowingTheChosenPage) {
     EXPECT_THROW(DictionaryExtensions::SetActive(List<Page*>{&a, &b}, 2), Error);
     EXPECT_EQ(a.trace, "--");
     EXPECT_EQ(b.trace, "-+-");
+}
+
+TEST(ShowOnly, TheChosenWidgetIsOpaqueAndTheOthersClear) {
+    struct Widget {
+        float alpha = 0.5f;
+        void SetAlpha(float value) { alpha = value; }
+    } a, b, c;
+    DictionaryExtensions::SetAlpha(std::map<string, Widget*>{{"a", &a}, {"b", &b}, {"c", &c}}, string("b"));
+    EXPECT_EQ(a.alpha, 0);
+    EXPECT_EQ(b.alpha, 1);
+    EXPECT_EQ(c.alpha, 0);
+}
+
+TEST(IdHelpers, FindTheFirstOfAnIdAndMarkRecordsSeen) {
+    struct Record {
+        u32 Id;
+        u64 UniqId;
+        u8 isNew = 1;
+        void SetIsNew(u8 flag) { isNew = flag; }
+    };
+    const Ptr<Record> first = New<Record>(5, 50), second = New<Record>(5, 51), none = New<Record>(0, 52);
+    const List<Ptr<Record>> records{none, first, second};
+    EXPECT_EQ(FindAtId(records, 5), first);
+    EXPECT_EQ(FindAllAtId(records, 5), (List<Ptr<Record>>{first, second}));
+    EXPECT_FALSE(FindAtId(records, 6));
+    EXPECT_FALSE(FindAtId(List<Ptr<Record>>{}, 5));
+    EXPECT_EQ(FindAtUniqId(records, 51), second);
+    EXPECT_TRUE(IsValid(first));
+    EXPECT_FALSE(IsValid(none));
+    EXPECT_FALSE(IsValid(Ptr<Record>()));
+    EXPECT_TRUE(IsInvalid(Ptr<Record>()));
+    EXPECT_EQ(GetIdIfNotNull(Ptr<Record>()), 0u);
+    EXPECT_EQ(SelectUniqIdOrDefault(List<Ptr<Record>>{first, nullptr}), (List<u64>{50, 0}));
+
+    Read(first);
+    EXPECT_EQ(first->isNew, 0);
+    INewExtensions::SetIsNew(first, true);
+    EXPECT_EQ(first->isNew, 1);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "realtime/messages/pushes.h"
 #include "support/consts.h"
 #include "support/time_zone.h"
+#include "userdata/items/reward_data.h"
 #include "userdata/managers/mng_ability_data.h"
 #include "userdata/managers/mng_application_setting_data.h"
 #include "userdata/managers/mng_authentication.h"
@@ -94,6 +95,13 @@ TEST_F(Managers, PushesChangeTheRecordsInPlace) {
     EXPECT_EQ(MngDeckData::SaveDeckList()[0]->DeckCostumeList()[0]->CostumeHeadData()->CostumeName(), "Hat");
     EXPECT_TRUE(stack->IsRemoved());
     EXPECT_EQ(MngItemData::GetFreeSpace(101), 99);
+    // How many more a reward may bring: currencies and costumes know no limit.
+    for (const auto& [type, rewardId, space] : {std::tuple{REWARD_TYPE::CURRENCY, u64(12345), 2147483647},
+                                                {REWARD_TYPE::COSTUME, 1, 2147483647},
+                                                {REWARD_TYPE::ITEM, 101, 99},
+                                                {REWARD_TYPE::CARD, 0, -1},
+                                                {REWARD_TYPE::NONE, 1, 0}})
+        EXPECT_EQ(RewardTypeExt::GetFreeSpace(type, rewardId), space) << EnumName(type);
     EXPECT_EQ(MngCurrencyData::Free(), 650u);
     EXPECT_EQ(MngCurrencyData::BattleMedal(), 0u);
     EXPECT_THAT(heard, ElementsAre("currency"));

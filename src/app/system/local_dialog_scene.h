@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/action.h"
+#include "core/scene/cachable_behaviour.h"
 #include "core/scene/object_lists.h"
 #include "core/scene/only_one_in_scene.h"
 #include "platform/scene/component.h"
@@ -14,7 +15,7 @@ class OkDialogUI;
 class SceneObject;
 
 /// The persistent scene of the ordinary shared dialogs, which it hands to their classes as it wakes.
-class LocalDialogScene : public Component, public OnlyOneInSceneAttribute {
+class LocalDialogScene : public CachableBehaviour, public OnlyOneInSceneAttribute {
 public:
     /// Destroys the scene, for the return to the title, which loads it afresh.
     static void Clear();

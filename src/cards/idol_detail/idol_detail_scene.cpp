@@ -121,9 +121,9 @@ private:
         m_charaData = chara;
         VoicePlayer::StopCharaIntroduce();
         if (!m_isCreated || chara->Id() == previous || !m_isSelectFavorite) return;
-        CallWaitForSeconds(m_voiceDelay, [this, chara] {
-            if (m_charaData == chara) VoicePlayer::PlayCharaIntroduce(chara->Id());
-        });
+        CallWaitForSeconds(m_voiceDelay, Weak(this, [this, chara] {
+                               if (m_charaData == chara) VoicePlayer::PlayCharaIntroduce(chara->Id());
+                           }));
     }
 
     void OpenFirstCard(const Ptr<CharaData>& chara) {

@@ -104,12 +104,12 @@ public:
             page->SetDisp(m_list[k]);
             page->mReleased = Weak(this, [this](u32 id) { mReleased(id); });
         }
-        CallWaitForEndOfFrame([this] {
+        CallWaitForEndOfFrame(Weak(this, [this] {
             m_centerOnChildUI->Recenter();
             m_wrapContentUI->SortByName();
             CenterOn();
-            CallWaitForEndOfFrame([this] { m_panelUI->SetAlpha(1); });
-        });
+            CallWaitForEndOfFrame(Weak(this, [this] { m_panelUI->SetAlpha(1); }));
+        }));
     }
 
     /// At once on the first page, telling nobody.

@@ -32,6 +32,7 @@ State g_state;
 /// A reset drops the middleware's registrations with everything else; the return to the title keeps them.
 const FrameHook clearOnReset(FramePhase::Reset, [] {
     MiddlewareSoundManager::Clear();
+    g_state = {};
     CueSheets::Clear();
 });
 
@@ -250,7 +251,10 @@ void MiddlewareSoundManager::InitVersion(Action<> onSuccess, Action<> onError) {
 
 void MiddlewareSoundManager::Clear() {
     if (g_state.Instance) g_state.Instance->DestroySceneObject();
+    // The failure queue outlives the title, as the success queue does not.
+    List<Action<>> onInitFailed = std::exchange(g_state.OnInitFailed, {});
     g_state = {};
+    g_state.OnInitFailed = std::move(onInitFailed);
     SoundFiles::Clear();
 }
 

@@ -5,11 +5,11 @@
 namespace kelm {
 
 /// The base of the game's own components. It reaches its transform without a search, as every component does,
-/// and adds the waits of `FrameWaitUtils` with its own object as their owner.
+/// and offers the waits of `ComponentBehaviourExt` on itself.
 class CachableBehaviour : public Component {
 public:
-    // These go on while the object is inactive. The callback is dropped once the component is destroyed, so
-    // it may capture a bare `this`; the condition is still asked then, so bind that with `Weak` or `Keep`.
+    // These go on while the object is inactive. Their owner is the component's scene object, so the callback
+    // still comes after the component alone has been destroyed: bind it with `Weak` where it needs `this`.
 
     void CallWaitForCondition(Func<bool()> condition, Action<> action);
     /// In the next frame.

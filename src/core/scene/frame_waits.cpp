@@ -57,15 +57,15 @@ RoutineId StartRoutine(Routine routine) {
 } // namespace FrameWaitUtils
 
 void CachableBehaviour::CallWaitForCondition(Func<bool()> condition, Action<> action) {
-    FrameWaitUtils::CallWaitForCondition(this, condition, action);
+    ComponentBehaviourExt::CallWaitForCondition(*this, condition, action);
 }
 
 void CachableBehaviour::CallWaitForEndOfFrame(Action<> action) {
-    FrameWaitUtils::CallWaitForEndOfFrame(this, action);
+    ComponentBehaviourExt::CallWaitForEndOfFrame(*this, action);
 }
 
 void CachableBehaviour::CallWaitForSeconds(float seconds, Action<> action) {
-    FrameWaitUtils::CallWaitForSeconds(this, seconds, action);
+    ComponentBehaviourExt::CallWaitForSeconds(*this, seconds, action);
 }
 
 void CachableBehaviour::CallWaitForConditionOnSelf(Func<bool()> condition, Action<> onCompleted) {

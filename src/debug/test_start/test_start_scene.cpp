@@ -11,6 +11,7 @@
 #include "core/settings/build_info.h"
 #include "core/settings/config_manager.h"
 #include "core/settings/server_addresses.h"
+#include "core/show_only.h"
 #include "debug_kit/colliders/collider_visualizationer.h"
 #include "debug_kit/debug_menu/debug_menu_widgets.h"
 #include "doors/developer_scenes.h"
@@ -150,10 +151,7 @@ class TestStartScene : public CachableBehaviour {
 
     void OnDestroy() override { m_selectableHierarchyType.Dispose(); }
 
-    void ShowPage() {
-        for (int i = 0; i < m_hierarchyUIList.Count(); ++i)
-            m_hierarchyUIList[i]->SetActive(i == static_cast<int>(m_selectableHierarchyType.Value()));
-    }
+    void ShowPage() { HierarchyUIBaseExtensions::SetActive(m_hierarchyUIList, m_selectableHierarchyType); }
 
     void OnReleasedServerListUI(Ptr<ServerItemUIData> data) {
         if (m_isMoved) return;

@@ -5,8 +5,6 @@
 #include "core/selectable.h"
 #include "ui/lists/multiline_scroll.h"
 
-#include <map>
-
 // Small widgets of the developer's screens.
 namespace kelm {
 
@@ -27,13 +25,6 @@ protected:
     virtual void DoDeactive() {}
     virtual void DoScroll(float /*delta*/) {}
 };
-
-/// Hides every page of the map, then shows the page of `key`, if there is one.
-template <class Key, class Page>
-void SetActive(const std::map<Key, Ref<Page>>& pages, const Key& key) {
-    for (const auto& [each, page] : pages) page->SetActive(false);
-    if (const auto found = pages.find(key); found != pages.end()) found->second->SetActive(true);
-}
 
 /// A button of two states, on the button of its own object.
 class SelectButtonUI : public CachableBehaviour {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scene/cachable_behaviour.h"
 #include "ui/buttons/check_box.h"
 #include "ui/dialogs/sort_dialog.h"
 #include "userdata/album/music_data.h"
@@ -14,7 +15,7 @@ namespace kelm::music_select {
 
 /// A song's jacket and description. Its arrows page through the list. (The live's banner of the same name
 /// lives in the shared namespace, which layouts outside this screen find first.)
-class MusicInfoUI : public Component {
+class MusicInfoUI : public CachableBehaviour {
 public:
     void Open(const Ptr<MusicData>& music, PtrList<MusicData> list);
 

@@ -50,10 +50,10 @@ void CarouselUI::SetDisp(int count, Func<bool(CarouselItemUI&)> show) {
     m_wrapContentUI->SortByName();
     CenterOnFirst();
     // Once this frame's layout has run: centre once more, which also tells the centred item.
-    CallWaitForEndOfFrame([this] {
+    CallWaitForEndOfFrame(Weak(this, [this] {
         m_centerOnChildUI->Recenter();
         CenterOnFirst();
-    });
+    }));
 }
 
 void CarouselUI::CenterOnFirst() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bounded_value.h"
+#include "core/scene/cachable_behaviour.h"
 #include "core/selectable.h"
 #include "live_rules/appeal_deck.h"
 #include "platform/scene/component.h"
@@ -29,7 +30,7 @@ struct AppealHandState {
 
 /// Shows the card of one slot. It keeps that card, whatever the deck does, until its change animation hides
 /// it.
-class AppealInfoUI : public Component {
+class AppealInfoUI : public CachableBehaviour {
 public:
     DeckCardType Slot() const { return m_deckCardType; }
     /// Empty while the slot is.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scene/cachable_behaviour.h"
 #include "platform/scene/component.h"
 
 namespace kelm {
@@ -38,7 +39,7 @@ void Clear();
 } // namespace LiveIdolPictures
 
 /// The face of a side's main idol.
-class LiveIdolFaceUI : public Component {
+class LiveIdolFaceUI : public CachableBehaviour {
 public:
     /// Shows her normal face.
     void SetDisp(u32 charaImageId);

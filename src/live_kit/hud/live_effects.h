@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/enums/timing_result.h"
+#include "core/scene/cachable_behaviour.h"
 #include "platform/widgets/widget.h"
 #include "ui/effects/motion_effects.h"
 
@@ -91,7 +92,7 @@ private:
 };
 
 /// The verdicts on calls, from pools of copies that never grow.
-class CallTimingUI : public Component {
+class CallTimingUI : public CachableBehaviour {
 public:
     /// At a place in the world. `Invalid` shows nothing.
     void Play(float x, float y, TimingResult timing);

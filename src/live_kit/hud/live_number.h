@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/enums/ui_sprite_number_type.h"
+#include "core/scene/cachable_behaviour.h"
 #include "platform/scene/component.h"
 #include "platform/tween/tween.h"
 
@@ -17,7 +18,7 @@ class Widget;
 
 /// A number shown by the sprites below its object, a character each in the order of their names. One that is
 /// too long loses its last digits.
-class UILiveNumber : public Component {
+class UILiveNumber : public CachableBehaviour {
 public:
     /// `format` is a numeric format, as "D4".
     void SetValue(i64 value, string_view format = {});

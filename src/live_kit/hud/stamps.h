@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scene/cachable_behaviour.h"
 #include "master/events/stamp.h"
 #include "platform/tween/tween.h"
 #include "ui/layout/layout_helpers.h"
@@ -11,7 +12,7 @@ class Sprite;
 class UIButtonEvent;
 class UIDialog;
 
-class StampItemUI : public Component {
+class StampItemUI : public CachableBehaviour {
 public:
     void SetDisp(const StampMst& stamp, Action<> onReleased);
 
@@ -22,7 +23,7 @@ private:
 };
 
 /// The dialog that offers the first stamps of the table.
-class StampSelectUI : public Component {
+class StampSelectUI : public CachableBehaviour {
 public:
     /// Calls back once it has closed, and only if a stamp was picked.
     void Open(Action<Ptr<StampMst>> onCompleted);
@@ -43,7 +44,7 @@ private:
 };
 
 /// A balloon in which a stamp rises, stays and fades, in unscaled time. A new stamp replaces the one shown.
-class StampMessageUI : public Component {
+class StampMessageUI : public CachableBehaviour {
 public:
     /// An unknown id shows the first stamp.
     void Play(u32 stampId);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/enums/param_type.h"
+#include "core/scene/cachable_behaviour.h"
 #include "live_kit/hud/gauges.h"
 #include "live_rules/live_player_data.h"
 #include "platform/scene/component.h"
@@ -43,7 +44,7 @@ private:
 };
 
 /// A drawer of the three buttons. It starts closed, and takes no taps while it slides.
-class TargetAppealUI : public Component {
+class TargetAppealUI : public CachableBehaviour {
 public:
     Action<PARAM_TYPE> OnSelected;
     /// A slide has started, to the state given.

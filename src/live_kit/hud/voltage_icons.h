@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scene/cachable_behaviour.h"
 #include "live_rules/stun_system.h"
 #include "live_rules/voltage_data.h"
 #include "ui/effects/motion_effects.h"
@@ -56,7 +57,7 @@ private:
 };
 
 /// One param's marker.
-class VoltageIconUI : public Component {
+class VoltageIconUI : public CachableBehaviour {
 public:
     /// The break has been shown, which it is once at most.
     Action<> OnBreaked;

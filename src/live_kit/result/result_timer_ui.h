@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/date_time.h"
+#include "core/scene/cachable_behaviour.h"
 #include "platform/scene/component.h"
 
 namespace kelm {
@@ -8,7 +9,7 @@ namespace kelm {
 class Label;
 
 /// Counts down to the moment at which all players leave a shared result screen, by the server's clock.
-class ResultTimerUI : public Component {
+class ResultTimerUI : public CachableBehaviour {
 public:
     /// Called at every `UpdateTime` once the time is up, if set.
     Action<> mOnTimeUp;

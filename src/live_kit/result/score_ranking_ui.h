@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scene/cachable_behaviour.h"
 #include "live_rules/live_user_data.h"
 #include "live_rules/per_param.h"
 #include "platform/scene/component.h"
@@ -9,7 +10,7 @@ namespace kelm {
 class Label;
 
 /// Ranks the members of a co-op team by their scores. Those who left, and the computer's seats, are marked.
-class ScoreRankingUIList : public Component {
+class ScoreRankingUIList : public CachableBehaviour {
 public:
     static constexpr int INVALID_RANKING_INDEX = -1;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scene/cachable_behaviour.h"
 #include "core/settings/saved_settings.h"
 #include "ui/buttons/toggle_button.h"
 
@@ -8,7 +9,7 @@ namespace kelm {
 class UIDialog;
 
 /// Asks how much of the screen's controls a live without a rival shows.
-class UiSettingUI : public Component {
+class UiSettingUI : public CachableBehaviour {
 public:
     /// Calls back once the dialog has closed by its decide button, changed or not.
     void Open(FreeLiveUiType current, Action<FreeLiveUiType> onCompleted);

@@ -96,7 +96,7 @@ void SimplePlayerStatusUI::OnDestroy() {
 
 void SimplePlayerStatusUI::OnBegin() {
     if (LocalSystemScene::IsLoaded()) return InitDisp();
-    CallWaitForCondition(LocalSystemScene::IsLoaded, [this] { InitDisp(); });
+    CallWaitForCondition(LocalSystemScene::IsLoaded, Weak(this, &SimplePlayerStatusUI::InitDisp));
 }
 
 void SimplePlayerStatusUI::OnUpdate() {

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "core/scene/cachable_behaviour.h"
 #include "platform/scene/component.h"
 #include "platform/tween/tween.h"
 
 namespace kelm::home {
 
 /// Slides the four edge groups of the home screen out of view and back.
-class TweenController : public Component {
+class TweenController : public CachableBehaviour {
 public:
     struct Move {
         bool isOut = false;

@@ -2,6 +2,7 @@
 
 #include "base/enum.h"
 #include "core/enums/position_type.h"
+#include "core/scene/cachable_behaviour.h"
 #include "platform/scene/component.h"
 #include "userdata/record.h"
 
@@ -38,7 +39,7 @@ private:
 };
 
 /// The same for one ability slot.
-class AbilityInfoUI : public Component {
+class AbilityInfoUI : public CachableBehaviour {
 public:
     void SetDisp(const Ptr<AbilityData>& ability, const PtrList<AbilityData>& list);
     void SetColliderEnabled(bool enabled);
@@ -50,7 +51,7 @@ private:
 };
 
 /// One position of the main deck: its card, its understudy, or the card's costumes or abilities.
-class CardInfoUI : public Component {
+class CardInfoUI : public CachableBehaviour {
 public:
     /// `caller` is the screen that hides while a card is viewed full-screen.
     void SetDisp(const Ref<SceneNode>& caller, CardInfoUIData data);

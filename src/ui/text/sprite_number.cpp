@@ -30,9 +30,9 @@ void UISpriteNumber::SetValue(int value) {
     }
     if (!m_uiGrid) return;
     m_uiGrid->Reposition();
-    CallWaitForEndOfFrame([this] {
+    CallWaitForEndOfFrame(Weak(this, [this] {
         if (m_uiGrid) m_uiGrid->Reposition();
-    });
+    }));
 }
 
 float UISpriteNumber::Right() const {

@@ -44,9 +44,18 @@ TEST_F(SceneHelpersTest, AComponentsWaitsBelongToItsObjectAndKeepAskingAfterTheO
         return Time::FrameCount() >= 4;
     };
     ComponentBehaviourExt::CallWaitForCondition(*alone, fromFrame4, [&] { ++called; });
+    const auto member = object->AddComponent<CachableBehaviour>();
+    member->CallWaitForSeconds(0.1f, [&] { ++called; });
+    member->CallWaitForEndOfFrame([&] { ++called; });
     alone->DestroyComponent();
+    member->DestroyComponent();
     StepFrames(6);
-    EXPECT_EQ(called, 1) << "the object lives on";
+    EXPECT_EQ(called, 3) << "the object lives on";
+
+    bool isCompleted = false;
+    object->AddComponent<CachableBehaviour>()->CallWaitForConditionOnSelf([] { return true; },
+                                                                          [&] { isCompleted = true; });
+    EXPECT_TRUE(isCompleted) << "a condition that holds already calls back inside the call";
 
     const auto doomed = SceneObject::Create("doomed")->AddComponent<CachableBehaviour>();
     asked = called = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/story/script_format.h"
+#include "core/scene/cachable_behaviour.h"
 #include "ui/buttons/button_event.h"
 
 namespace kelm {
@@ -43,7 +44,7 @@ private:
 };
 
 /// Offers as many choices as it has buttons, and reports one of them, once a showing.
-class ChoiceUI : public Component {
+class ChoiceUI : public CachableBehaviour {
 public:
     /// Binds the buttons, and hides.
     void Init();

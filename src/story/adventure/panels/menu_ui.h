@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scene/cachable_behaviour.h"
 #include "platform/tween/tween.h"
 #include "ui/buttons/button_event.h"
 
@@ -10,7 +11,7 @@ class Sprite;
 namespace kelm::adventure {
 
 /// The drawer at the edge of the screen. It opens and closes by its own handle, and refuses taps meanwhile.
-class MenuUI : public Component {
+class MenuUI : public CachableBehaviour {
 public:
     /// Closed, with the arrow pointing the way it will open.
     void Init();

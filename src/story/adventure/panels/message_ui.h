@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scene/cachable_behaviour.h"
 #include "core/selectable.h"
 #include "platform/widgets/label.h"
 #include "story/adventure/panels/message_manager.h"
@@ -47,7 +48,7 @@ private:
 };
 
 /// The window in which the cast speaks.
-class MessageUI : public Component {
+class MessageUI : public CachableBehaviour {
 public:
     /// Raised for every line.
     Action<> OnMessageShown;

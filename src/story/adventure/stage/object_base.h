@@ -3,6 +3,7 @@
 // What the stage's objects share: timed setters, the show tables' vocabulary and the layer roots.
 
 #include "content/story/vocabulary.h"
+#include "core/scene/cachable_behaviour.h"
 #include "platform/scene/component.h"
 #include "platform/tween/ease.h"
 #include "platform/tween/tween.h"
@@ -46,7 +47,7 @@ inline const ShowTypeData& EntryOf(const ShowTypeTable& table, ShowType type) {
 
 /// A thing on the stage. The timed setters apply nothing before their first step, land exactly on their
 /// target, and end without a callback if the object is destroyed first.
-class ObjectBase : public Component {
+class ObjectBase : public CachableBehaviour {
 public:
     virtual void SetPosition(Vec3 position);
     virtual void SetScale(Vec3 scale);
@@ -114,7 +115,7 @@ private:
 
 /// Tweens the position, scale or alpha of the widget it sits on. Unlike `ObjectBase` it applies the start
 /// value at once, and it does not clamp alpha.
-class TweenAnimationUI : public Component {
+class TweenAnimationUI : public CachableBehaviour {
 public:
     void SetPosition(Vec3 position) { SetLocalPosition(position); }
     void SetScale(Vec3 scale) { SetLocalScale(scale); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/story/vocabulary.h"
+#include "core/scene/cachable_behaviour.h"
 #include "platform/widgets/widget.h"
 #include "story/adventure/stage/cue.h"
 
@@ -42,7 +43,7 @@ private:
 };
 
 /// A sheet of one colour. Faded in, it is clear and inactive; faded out, it hides all that is behind it.
-class FadeUI : public Component {
+class FadeUI : public CachableBehaviour {
 public:
     /// Black, and at rest.
     void Init(bool isIn);
