@@ -474,6 +474,18 @@ TEST_F(SoundTest, CallersAfterAFailedStartWaitUntilTheTitleClearsIt) {
     EXPECT_FALSE(isAnswered) << "the title's clear drops the callers that waited";
 }
 
+// The return to the title drops the callers waiting for the start to succeed, not those waiting for it to
+// fail.
+TEST_F(SoundTest, TheTitlesClearKeepsTheCallersWaitingForAFailedStart) {
+    MiddlewareSoundManager::Clear();
+    List<string> heard;
+    MiddlewareSoundManager::CallOrAdd([&] { heard.push_back("success"); },
+                                      [&] { heard.push_back("failure"); });
+    served["Sounds/MiddlewareVersionList.json"] = Reply{.Status = 404};
+    EXPECT_FALSE(Start());
+    EXPECT_THAT(heard, ElementsAre("failure"));
+}
+
 TEST_F(SoundTest, StoppingEveryEffectCallsBackAtOnceOrAfterTheFade) {
     StartListening();
     ASSERT_TRUE(SePlayer::Play(SeType::GACHA_CHEER, false, 1));
