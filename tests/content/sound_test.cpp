@@ -146,6 +146,9 @@ TEST_F(SoundTest, ASheetIsCachedWithItsBankAndTheStreamIfItHasOne) {
 
     std::filesystem::remove(device / "Sounds/SE_GAME.awb");
     EXPECT_FALSE(CueSheetTypeExt::IsCache(CueSheetType::SE_GAME));
+    EXPECT_FALSE(MiddlewareSoundManager::SafeAddCueSheet("SE_GAME", false)) << "its listed stream is missing";
+    EXPECT_FALSE(MiddlewareSoundManager::GetCueSheet("SE_GAME"));
+    EXPECT_TRUE(MiddlewareSoundManager::SafeAddCueSheet("LOCAL", true)) << "a shipped bank is not looked for";
 }
 
 /// Offline the server's files lie beside the game, but a listed file is on the device only once it has been
