@@ -108,7 +108,7 @@ void MiddlewareSoundManager::OnCreate() {
 }
 
 void MiddlewareSoundManager::OnDestroy() {
-    if (!g_state.Instance || g_state.Instance == this) SoundFiles::StopDownloads();
+    if (g_state.Instance == this) SoundFiles::StopDownloads();
 }
 
 void MiddlewareSoundManager::RegisterAcf(const string& acfFilePath) {
