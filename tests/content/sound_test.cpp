@@ -655,6 +655,30 @@ TEST_F(SoundTest, AFadeLeavesAloneASoundStartedOnItsSourceMeanwhile) {
     EXPECT_TRUE(hasEnded) << "the fade still ends";
 }
 
+// A source stops what it plays before it plays again, unless the new sound is to sound beside it.
+TEST_F(SoundTest, ASecondSoundOnASourceEndsTheFirstUnlessDuplicatesAreAllowed) {
+    StartListening();
+    const Ref<SoundSource> source = MiddlewareSoundManager::Sources(SoundFileType::SE)[0];
+    for (const bool enableDuplicate : {false, true}) {
+        SCOPED_TRACE(enableDuplicate);
+        Ptr<Playback> first, second;
+        ASSERT_TRUE(MiddlewareSoundManager::PlaySound(source, "LOCAL", "click",
+                                                      {.IsLoop = true, .IsLocalSound = true},
+                                                      [&](Ptr<Playback> playback) { first = playback; }));
+        Hear();
+        ASSERT_TRUE(MiddlewareSoundManager::PlaySound(
+            source, "LOCAL", "click",
+            {.EnableDuplicate = enableDuplicate, .IsLoop = true, .IsLocalSound = true},
+            [&](Ptr<Playback> playback) { second = playback; }));
+        Hear();
+        ASSERT_TRUE(first && second);
+        EXPECT_EQ(first->GetStatus() != Playback::Status::Removed, enableDuplicate);
+        EXPECT_NE(second->GetStatus(), Playback::Status::Removed);
+        source->Stop();
+        Hear();
+    }
+}
+
 /// A music row of a song with its music and preview music rows, all else empty.
 string SongRow(u32 id, string_view bgmType, string_view previewBgmType = "") {
     List<string> cells(36);
