@@ -477,6 +477,27 @@ TEST_F(SoundTest, CallersAfterAFailedStartWaitUntilTheTitleClearsIt) {
     EXPECT_FALSE(isAnswered) << "the title's clear drops the callers that waited";
 }
 
+// The title's version lists alone: a list that cannot be had ends in the caller's failure and the dialog, and
+// the flag of the run is cleared either way.
+TEST_F(SoundTest, TheVersionListsAloneCallOneOfTheirCallbacksAndClearTheirFlag) {
+    for (const bool isServed : {false, true}) {
+        SCOPED_TRACE(isServed);
+        if (isServed)
+            served["Sounds/MiddlewareVersionList.json"] = {.Body = Packed(list)};
+        else
+            served["Sounds/MiddlewareVersionList.json"] = Reply{.Status = 404};
+        dialogCount = 0;
+        List<string> heard;
+        MiddlewareSoundManager::InitVersion([&] { heard.push_back("success"); },
+                                            [&] { heard.push_back("failure"); });
+        EXPECT_TRUE(MiddlewareSoundManager::IsInitialingVersion());
+        RunUntil([&] { return !heard.empty(); });
+        EXPECT_THAT(heard, ElementsAre(isServed ? "success" : "failure"));
+        EXPECT_FALSE(MiddlewareSoundManager::IsInitialingVersion());
+        EXPECT_EQ(dialogCount, isServed ? 0 : 1);
+    }
+}
+
 // The return to the title drops the callers waiting for the start to succeed, not those waiting for it to
 // fail.
 TEST_F(SoundTest, TheTitlesClearKeepsTheCallersWaitingForAFailedStart) {
