@@ -87,10 +87,9 @@ TEST_F(LocalSystemSceneTest, EveryoneWaitingForTheLoginIsCalledOnceAndLaterOnesA
     LocalSystemScene::Load(Login("online"), Login("offline"), Note("loaded"));
     StepFrames(3);
     EXPECT_THAT(TakeHeard(), ElementsAre(KelmUtils::IsOffline() ? "offline" : "online"));
+    MiddlewareSoundManager::InitMiddleware({}); // The title has started the sound system meanwhile.
+    EXPECT_FALSE(LocalSystemScene::IsLoaded()) << "before the login has ended";
     m_finishLogin();
-    StepSeconds(1);
-    EXPECT_FALSE(LocalSystemScene::IsLoaded()) << "before the sound system";
-    MiddlewareSoundManager::InitMiddleware({});
     EXPECT_TRUE(LocalSystemScene::IsLoaded());
     StepFrames();
     EXPECT_THAT(TakeHeard(), ElementsAre("loaded", "first", "second"));
@@ -106,33 +105,33 @@ TEST_F(LocalSystemSceneTest, EveryoneWaitingForTheLoginIsCalledOnceAndLaterOnesA
 
 // Nothing notes a login under way: a second call before the first completes plays the task again.
 TEST_F(LocalSystemSceneTest, ALoginAskedWhileOneIsUnderWayPlaysTheTaskAgain) {
+    MiddlewareSoundManager::InitMiddleware({});
     LocalSystemScene::Load(Login("first"), Login("first"), Note("first loaded"));
     LocalSystemScene::Load(Login("second"), Login("second"), Note("second loaded"));
     EXPECT_THAT(TakeHeard(), ElementsAre("first", "second"));
     m_finishLogin();
-    MiddlewareSoundManager::InitMiddleware({});
     StepFrames();
     EXPECT_THAT(TakeHeard(), ElementsAre("second loaded"));
 }
 
 // The return to the title while a login is under way: that login, when it ends, does not count for the next.
 TEST_F(LocalSystemSceneTest, ALoginThatEndsAfterTheReturnToTheTitleLeavesTheNextCycleWaiting) {
+    MiddlewareSoundManager::InitMiddleware({});
     LocalSystemScene::Load(Login("online"), Login("offline"), Note("old caller"));
     StepFrames(3);
     TakeHeard();
     LocalSystemScene::Clear();
     LocalSystemScene::WaitForLoad(Note("next cycle"));
     m_finishLogin();
-    MiddlewareSoundManager::InitMiddleware({});
     StepFrames(3);
     EXPECT_FALSE(LocalSystemScene::IsLoaded());
     EXPECT_THAT(TakeHeard(), ElementsAre("old caller"));
 }
 
 TEST_F(LocalSystemSceneTest, ASecondCopyLeavesEverythingToTheFirst) {
+    MiddlewareSoundManager::InitMiddleware({});
     LocalSystemScene::Load(Login("online"), Login("offline"), {});
     m_finishLogin();
-    MiddlewareSoundManager::InitMiddleware({});
     Scenes::Load("LocalSystemScene", SceneLoadMode::Additive);
     StepFrames(3);
     EXPECT_EQ(Scenes::FindComponents<LocalSystemScene>(true).size(), 1u);

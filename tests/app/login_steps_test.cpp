@@ -161,6 +161,7 @@ TEST_F(StartTasks, TheOnlineStartSendsItsStepsInOrder) {
 // drops the first run's request, so only the second caller hears the end.
 TEST_F(StartTasks, ALoadAskedTwiceBeforeItEndsPlaysTheOnlineTaskAgain) {
     ConfigManager::SetServerType(SERVER_TYPE::QA);
+    MiddlewareSoundManager::InitMiddleware({}); // As at the title, the sound system is ready before the load.
     SystemInitializer initializer;
     List<string> heard;
     initializer.Load([&heard] { heard.push_back("first"); });
@@ -177,10 +178,10 @@ TEST_F(StartTasks, ALoadAskedTwiceBeforeItEndsPlaysTheOnlineTaskAgain) {
         if (request == 20) MngTutorialFlag::SetTutorialFlag(true, TUTORIAL_FLAG::TUTORIAL_END);
         Answer(request, json.empty() ? R"({"result":0})" : json);
     }
-    MiddlewareSoundManager::InitMiddleware({});
     EXPECT_THAT(heard, ElementsAre("second"));
     EXPECT_TRUE(initializer.IsLoaded());
     MngTutorialFlag::Clear();
+    MiddlewareSoundManager::Clear();
 }
 
 // Offline nothing is sent: the address stays as it was, and the clock starts at the device's own time.
@@ -198,6 +199,8 @@ TEST_F(StartTasks, TheOfflineStartSendsNothingAndRunsOnTheDevicesClock) {
 }
 
 // Offline too, the load ends only once the sound system is ready, and the client is never given an address.
+// The title's start of the middleware serves only its own caller: a load already waiting waits on for the
+// whole start, and a load asked once sound is ready ends at once.
 TEST_F(StartTasks, AnOfflineLoadWaitsForTheSoundSystem) {
     const Ptr<AssetSource> assets = MountOfflineConfig();
     MiddlewareSoundManager::Clear();
@@ -207,7 +210,11 @@ TEST_F(StartTasks, AnOfflineLoadWaitsForTheSoundSystem) {
     bool isCompleted = false;
     initializer.Load([&isCompleted] { isCompleted = true; });
     EXPECT_FALSE(isCompleted || initializer.IsLoaded()) << "before the sound system";
-    MiddlewareSoundManager::InitMiddleware({});
+    bool isStarted = false;
+    MiddlewareSoundManager::InitMiddleware([&isStarted] { isStarted = true; });
+    EXPECT_TRUE(isStarted && MiddlewareSoundManager::Initialized());
+    EXPECT_FALSE(isCompleted || initializer.IsLoaded()) << "the waiting load is not the middleware's caller";
+    initializer.Load([&isCompleted] { isCompleted = true; });
     EXPECT_TRUE(isCompleted && initializer.IsLoaded());
     EXPECT_EQ(Protocol::Url(), "");
     MiddlewareSoundManager::Clear();

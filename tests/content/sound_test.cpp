@@ -146,6 +146,9 @@ TEST_F(SoundTest, ASheetIsCachedWithItsBankAndTheStreamIfItHasOne) {
 
     std::filesystem::remove(device / "Sounds/SE_GAME.awb");
     EXPECT_FALSE(CueSheetTypeExt::IsCache(CueSheetType::SE_GAME));
+    EXPECT_FALSE(MiddlewareSoundManager::SafeAddCueSheet("SE_GAME", false)) << "its listed stream is missing";
+    EXPECT_FALSE(MiddlewareSoundManager::GetCueSheet("SE_GAME"));
+    EXPECT_TRUE(MiddlewareSoundManager::SafeAddCueSheet("LOCAL", true)) << "a shipped bank is not looked for";
 }
 
 /// Offline the server's files lie beside the game, but a listed file is on the device only once it has been
@@ -474,6 +477,39 @@ TEST_F(SoundTest, CallersAfterAFailedStartWaitUntilTheTitleClearsIt) {
     EXPECT_FALSE(isAnswered) << "the title's clear drops the callers that waited";
 }
 
+// The title's version lists alone: a list that cannot be had ends in the caller's failure and the dialog, and
+// the flag of the run is cleared either way.
+TEST_F(SoundTest, TheVersionListsAloneCallOneOfTheirCallbacksAndClearTheirFlag) {
+    for (const bool isServed : {false, true}) {
+        SCOPED_TRACE(isServed);
+        if (isServed)
+            served["Sounds/MiddlewareVersionList.json"] = {.Body = Packed(list)};
+        else
+            served["Sounds/MiddlewareVersionList.json"] = Reply{.Status = 404};
+        dialogCount = 0;
+        List<string> heard;
+        MiddlewareSoundManager::InitVersion([&] { heard.push_back("success"); },
+                                            [&] { heard.push_back("failure"); });
+        EXPECT_TRUE(MiddlewareSoundManager::IsInitialingVersion());
+        RunUntil([&] { return !heard.empty(); });
+        EXPECT_THAT(heard, ElementsAre(isServed ? "success" : "failure"));
+        EXPECT_FALSE(MiddlewareSoundManager::IsInitialingVersion());
+        EXPECT_EQ(dialogCount, isServed ? 0 : 1);
+    }
+}
+
+// The return to the title drops the callers waiting for the start to succeed, not those waiting for it to
+// fail.
+TEST_F(SoundTest, TheTitlesClearKeepsTheCallersWaitingForAFailedStart) {
+    MiddlewareSoundManager::Clear();
+    List<string> heard;
+    MiddlewareSoundManager::CallOrAdd([&] { heard.push_back("success"); },
+                                      [&] { heard.push_back("failure"); });
+    served["Sounds/MiddlewareVersionList.json"] = Reply{.Status = 404};
+    EXPECT_FALSE(Start());
+    EXPECT_THAT(heard, ElementsAre("failure"));
+}
+
 TEST_F(SoundTest, StoppingEveryEffectCallsBackAtOnceOrAfterTheFade) {
     StartListening();
     ASSERT_TRUE(SePlayer::Play(SeType::GACHA_CHEER, false, 1));
@@ -638,6 +674,30 @@ TEST_F(SoundTest, AFadeLeavesAloneASoundStartedOnItsSourceMeanwhile) {
     EXPECT_FLOAT_EQ(source->Volume(), 0.5f);
     EXPECT_EQ(source->Status(), SoundStatus::Playing);
     EXPECT_TRUE(hasEnded) << "the fade still ends";
+}
+
+// A source stops what it plays before it plays again, unless the new sound is to sound beside it.
+TEST_F(SoundTest, ASecondSoundOnASourceEndsTheFirstUnlessDuplicatesAreAllowed) {
+    StartListening();
+    const Ref<SoundSource> source = MiddlewareSoundManager::Sources(SoundFileType::SE)[0];
+    for (const bool enableDuplicate : {false, true}) {
+        SCOPED_TRACE(enableDuplicate);
+        Ptr<Playback> first, second;
+        ASSERT_TRUE(MiddlewareSoundManager::PlaySound(source, "LOCAL", "click",
+                                                      {.IsLoop = true, .IsLocalSound = true},
+                                                      [&](Ptr<Playback> playback) { first = playback; }));
+        Hear();
+        ASSERT_TRUE(MiddlewareSoundManager::PlaySound(
+            source, "LOCAL", "click",
+            {.EnableDuplicate = enableDuplicate, .IsLoop = true, .IsLocalSound = true},
+            [&](Ptr<Playback> playback) { second = playback; }));
+        Hear();
+        ASSERT_TRUE(first && second);
+        EXPECT_EQ(first->GetStatus() != Playback::Status::Removed, enableDuplicate);
+        EXPECT_NE(second->GetStatus(), Playback::Status::Removed);
+        source->Stop();
+        Hear();
+    }
 }
 
 /// A music row of a song with its music and preview music rows, all else empty.

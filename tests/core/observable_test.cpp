@@ -158,6 +158,29 @@ TEST(SelectableList, EveryAnnouncingChangeAnnouncesOnceEvenWhenNothingChanged) {
     EXPECT_FALSE(nested.IsReadOnly());
 }
 
+// A caller's error fails before any change or announcement; a listener's error reaches the caller after the
+// change; a disposed list changes on in silence.
+TEST(SelectableList, FailuresComeBeforeTheChangeAndAfterItOnlyFromTheListener) {
+    SelectableList<int> list({1, 2});
+    int announced = 0;
+    list.mChanged = [&] { ++announced; };
+    EXPECT_THROW(list.SetAt(2, 9), Error);
+    EXPECT_THROW(list.SetAt(-1, 9), Error);
+    EXPECT_THROW(list.RemoveAt(2), Error);
+    EXPECT_THROW(list.Insert(3, 9), Error);
+    EXPECT_EQ(list.Items(), (List<int>{1, 2}));
+    EXPECT_EQ(announced, 0);
+
+    list.mChanged = [] { Throw(ErrorKind::InvalidOperation, "the listener fails"); };
+    EXPECT_THROW(list.SetAt(1, 3), Error);
+    EXPECT_EQ(list.Items(), (List<int>{1, 3}));
+
+    list.Dispose();
+    list.Add(4);
+    list.RemoveAt(0);
+    EXPECT_EQ(list.Items(), (List<int>{3, 4})) << "the items stay and change on";
+}
+
 TEST(SelectableList, AWalkFailsAtItsNextStepOnceTheListChanged) {
     SelectableList<int> list({1, 2, 3});
     List<int> seen;

@@ -108,7 +108,7 @@ void MiddlewareSoundManager::OnCreate() {
 }
 
 void MiddlewareSoundManager::OnDestroy() {
-    if (!g_state.Instance || g_state.Instance == this) SoundFiles::StopDownloads();
+    if (g_state.Instance == this) SoundFiles::StopDownloads();
 }
 
 void MiddlewareSoundManager::RegisterAcf(const string& acfFilePath) {
@@ -216,11 +216,9 @@ void MiddlewareSoundManager::Init() {
 }
 
 void MiddlewareSoundManager::InitMiddleware(Action<> onCompleted) {
-    // Callers of `CallOrAdd` that came before there was an instance would wait for ever: they are served too.
     const auto onInitialized = [onCompleted] {
         g_state.IsInitialized = true;
         if (onCompleted) onCompleted();
-        CallAll(g_state.OnInitialized);
     };
     if (Initialized()) {
         if (onCompleted) onCompleted();
