@@ -1,11 +1,16 @@
 #include "app/frame_test.h"
 #include "app/scene_base.h"
+#include "cards/deck_edit/set_task.h"
+#include "core/codecs.h"
 #include "core/kelm_tester.h"
+#include "core/settings/config_manager.h"
 #include "core/settings/saved_settings.h"
 #include "doors/card_list_scene.h"
 #include "doors/deck_edit_scene.h"
 #include "master/texts/dialog_text.h"
 #include "master/texts/system_text.h"
+#include "net/server_errors.h"
+#include "support/api_server.h"
 #include "ui/tutorial/tutorial_message.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_lesson_data.h"
@@ -91,6 +96,62 @@ TEST_F(DeckEditSceneTest, ACourseUnderWayHoldsTheUnitButNotWhatItsCardsWear) {
     TapObject("costume0");
     StepUntil([] { return Scenes::IsLoaded("CostumeEditScene"); });
     EXPECT_FALSE(Shows(refusal));
+}
+
+/// The deck send of the way out, against a server of the test's own that answers with `result`.
+class DeckSendTest : public OfflineFrameTest {
+protected:
+    DeckSendTest() {
+        ServerErrors::Raised += Weak(&owner, [this](const ServerError&) { ++errors; });
+        server.OnRequest = [this](const test::ReceivedRequest& request) {
+            if (test::FieldOf(request, "rpc") == "6060")
+                sent.push_back(Base64Encoder::Decode(test::FieldOf(request, "param")));
+            return test::Answer(request, result);
+        };
+        ConfigManager::SetServerType(SERVER_TYPE::QA);
+        ConfigManager::SetVersionData({.http_url = server.Url()});
+        Protocol::SetUrl(server.Url());
+    }
+    ~DeckSendTest() override { ConfigManager::Clear(); }
+
+    /// Plays the send of `deck`, and what it answered: none while it has not completed.
+    optional<bool> Play(const Ptr<MainDeckData>& deck) {
+        optional<bool> changed;
+        task.Play(deck, [&changed](bool isChangedAnyCard) { changed = isChangedAnyCard; });
+        test::PumpNetworkUntil([&] { return changed || errors > 0; }, [] { StepFrames(1); });
+        return changed;
+    }
+
+    test::LoopbackListener server;
+    string result = R"({"result":0})";
+    List<string> sent;
+    SetTask task;
+    Object owner;
+    int errors = 0;
+};
+
+// A unit whose first two members changed places is sent once, in its new order; one put back as it was is not
+// sent at all, and a refused send does not complete.
+TEST_F(DeckSendTest, AChangedUnitIsSentOnceAndAnUnchangedOneNot) {
+    const List<u64> ids = MngDeckData::MainDeckData()->Data().card_uniqid_list;
+    ASSERT_GE(ids.size(), 2u);
+    ASSERT_NE(ids[0], ids[1]);
+    const auto deck = New<MainDeckData>(MngDeckData::MainDeckData()->Data());
+    deck->EditMainCard(0, ids[0], ids[1]);
+    ASSERT_EQ(deck->Data().card_uniqid_list[0], ids[1]);
+
+    EXPECT_EQ(Play(deck), true);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0], testing::HasSubstr(fmt::format(R"("ui":["{}","{}")", ids[1], ids[0])));
+
+    deck->EditMainCard(0, ids[1], ids[0]);
+    EXPECT_EQ(Play(deck), false);
+    EXPECT_EQ(sent.size(), 1u) << "nothing more is sent";
+
+    result = R"({"result":107})";
+    deck->EditMainCard(0, ids[0], ids[1]);
+    EXPECT_EQ(Play(deck), std::nullopt);
+    EXPECT_EQ(errors, 1);
 }
 
 /// The same, in the automatic tester's tutorial run with the unit's part of the tutorial still to play.
