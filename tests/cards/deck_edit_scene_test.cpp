@@ -10,6 +10,7 @@
 #include "master/texts/dialog_text.h"
 #include "master/texts/system_text.h"
 #include "net/server_errors.h"
+#include "platform/widgets/pointer.h"
 #include "support/api_server.h"
 #include "ui/tutorial/tutorial_message.h"
 #include "userdata/managers/mng_deck_data.h"
@@ -180,6 +181,40 @@ TEST_F(DeckEditTutorialRunTest, TheRunLeavesByTheBackKeyOnceTheGuideHasSentItOn)
     StepUntil([this] { return backs > 0; }, 30);
     EXPECT_EQ(backs, 1);
     EXPECT_FALSE(Scenes::IsLoaded("HomeScene"));
+}
+
+/// The unit screen with the unit's part of the tutorial still to play, and no automatic tester.
+class DeckEditTutorialTest : public OfflineFrameTest {
+protected:
+    DeckEditTutorialTest() {
+        MngTutorialFlag::SetTutorialFlag(false, TUTORIAL_FLAG::DECK_EDIT_PLAY);
+        Show(R"(<InfoBarUI/><TutorialMessage/><Widget name="caller"/>
+                <Panel name="TutorialHighlightUI" with="Collider TutorialHighlightUI" active="false">
+                  <Sprite name="fadeUI" sprite="fade" alpha="0.5"/>
+                </Panel>)");
+        TutorialMessageUI::SetInstance(Get<TutorialMessageUI>("tutorialMessageUI"));
+        DeckEditDoor::LoadAdditive(Get<Transform>("caller")->GetSceneObject(), ThreeDBackgroundType::IDOL,
+                                   [] {});
+        scene = AwaitScene("DeckEditScene");
+    }
+
+    bool Takes(string_view row, string_view cell) const {
+        return scene->FindDeep(row, true)->FindDeep(cell, true)->GetComponent<Collider>()->IsEnabled();
+    }
+
+    Ref<SceneObject> scene;
+};
+
+// Before the first edit only the centre's understudy slot and its card take taps: no main member, no other
+// understudy, and none of the buttons.
+TEST_F(DeckEditTutorialTest, BeforeTheFirstEditOnlyTheCentresUnderstudyTakesTaps) {
+    ASSERT_TRUE(scene);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Takes("underCardBaseUIList", "slot0"));
+    EXPECT_TRUE(Takes("underCardIconUIList", "card0"));
+    for (const char* cell : {"slot1", "slot4"}) EXPECT_FALSE(Takes("underCardBaseUIList", cell)) << cell;
+    for (const char* cell : {"card0", "card2", "card4"}) EXPECT_FALSE(Takes("cardIconUIList", cell)) << cell;
+    EXPECT_FALSE(scene->FindDeep("saveButtonUI", true)->GetComponent<Collider>()->IsEnabled());
 }
 
 } // namespace
