@@ -155,12 +155,13 @@ TEST_F(DeckSendTest, AChangedUnitIsSentOnceAndAnUnchangedOneNot) {
     EXPECT_EQ(errors, 1);
 }
 
-/// The same, in the automatic tester's tutorial run with the unit's part of the tutorial still to play.
-class DeckEditTutorialRunTest : public OfflineFrameTest {
+/// The unit screen with the unit's part of the tutorial still to play, by the player or in the automatic
+/// tester's tutorial run.
+class DeckEditTutorialTest : public OfflineFrameTest {
 protected:
-    DeckEditTutorialRunTest() {
+    explicit DeckEditTutorialTest(bool isTesterRun = false) {
         MngTutorialFlag::SetTutorialFlag(false, TUTORIAL_FLAG::DECK_EDIT_PLAY);
-        KelmTester::SetFlags(TEST_FLAG::TUTORIAL);
+        if (isTesterRun) KelmTester::SetFlags(TEST_FLAG::TUTORIAL);
         Show(R"(<InfoBarUI/><TutorialMessage/><Widget name="caller"/>
                 <Panel name="TutorialHighlightUI" with="Collider TutorialHighlightUI" active="false">
                   <Sprite name="fadeUI" sprite="fade" alpha="0.5"/>
@@ -169,9 +170,19 @@ protected:
         DeckEditDoor::LoadAdditive(Get<Transform>("caller")->GetSceneObject(), ThreeDBackgroundType::IDOL,
                                    [this] { ++backs; });
     }
-    ~DeckEditTutorialRunTest() override { KelmTester::Clear(); }
+    ~DeckEditTutorialTest() override { KelmTester::Clear(); }
+
+    /// Whether the cell of the row takes taps.
+    static bool Takes(const Ref<SceneObject>& scene, string_view row, string_view cell) {
+        return scene->FindDeep(row, true)->FindDeep(cell, true)->GetComponent<Collider>()->IsEnabled();
+    }
 
     int backs = 0;
+};
+
+class DeckEditTutorialRunTest : public DeckEditTutorialTest {
+protected:
+    DeckEditTutorialRunTest() : DeckEditTutorialTest(true) {}
 };
 
 // The run changes the card behind the centre by itself, and once the guide has sent the player on, it leaves
@@ -183,37 +194,18 @@ TEST_F(DeckEditTutorialRunTest, TheRunLeavesByTheBackKeyOnceTheGuideHasSentItOn)
     EXPECT_FALSE(Scenes::IsLoaded("HomeScene"));
 }
 
-/// The unit screen with the unit's part of the tutorial still to play, and no automatic tester.
-class DeckEditTutorialTest : public OfflineFrameTest {
-protected:
-    DeckEditTutorialTest() {
-        MngTutorialFlag::SetTutorialFlag(false, TUTORIAL_FLAG::DECK_EDIT_PLAY);
-        Show(R"(<InfoBarUI/><TutorialMessage/><Widget name="caller"/>
-                <Panel name="TutorialHighlightUI" with="Collider TutorialHighlightUI" active="false">
-                  <Sprite name="fadeUI" sprite="fade" alpha="0.5"/>
-                </Panel>)");
-        TutorialMessageUI::SetInstance(Get<TutorialMessageUI>("tutorialMessageUI"));
-        DeckEditDoor::LoadAdditive(Get<Transform>("caller")->GetSceneObject(), ThreeDBackgroundType::IDOL,
-                                   [] {});
-        scene = AwaitScene("DeckEditScene");
-    }
-
-    bool Takes(string_view row, string_view cell) const {
-        return scene->FindDeep(row, true)->FindDeep(cell, true)->GetComponent<Collider>()->IsEnabled();
-    }
-
-    Ref<SceneObject> scene;
-};
-
 // Before the first edit only the centre's understudy slot and its card take taps: no main member, no other
 // understudy, and none of the buttons.
 TEST_F(DeckEditTutorialTest, BeforeTheFirstEditOnlyTheCentresUnderstudyTakesTaps) {
+    const Ref<SceneObject> scene = AwaitScene("DeckEditScene");
     ASSERT_TRUE(scene);
     StepSeconds(0.5f);
-    EXPECT_TRUE(Takes("underCardBaseUIList", "slot0"));
-    EXPECT_TRUE(Takes("underCardIconUIList", "card0"));
-    for (const char* cell : {"slot1", "slot4"}) EXPECT_FALSE(Takes("underCardBaseUIList", cell)) << cell;
-    for (const char* cell : {"card0", "card2", "card4"}) EXPECT_FALSE(Takes("cardIconUIList", cell)) << cell;
+    EXPECT_TRUE(Takes(scene, "underCardBaseUIList", "slot0"));
+    EXPECT_TRUE(Takes(scene, "underCardIconUIList", "card0"));
+    for (const char* cell : {"slot1", "slot4"})
+        EXPECT_FALSE(Takes(scene, "underCardBaseUIList", cell)) << cell;
+    for (const char* cell : {"card0", "card2", "card4"})
+        EXPECT_FALSE(Takes(scene, "cardIconUIList", cell)) << cell;
     EXPECT_FALSE(scene->FindDeep("saveButtonUI", true)->GetComponent<Collider>()->IsEnabled());
 }
 
