@@ -12,6 +12,7 @@
 #include "net/server_errors.h"
 #include "platform/widgets/pointer.h"
 #include "support/api_server.h"
+#include "ui/buttons/button_event.h"
 #include "ui/tutorial/tutorial_message.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_lesson_data.h"
@@ -207,6 +208,11 @@ TEST_F(DeckEditTutorialTest, BeforeTheFirstEditOnlyTheCentresUnderstudyTakesTaps
     for (const char* cell : {"card0", "card2", "card4"})
         EXPECT_FALSE(Takes(scene, "cardIconUIList", cell)) << cell;
     EXPECT_FALSE(scene->FindDeep("saveButtonUI", true)->GetComponent<Collider>()->IsEnabled());
+
+    // Nor does a main member held open her card.
+    scene->FindDeep("cardIconUIList", true)->FindDeep("card0", true)->GetComponent<UIButtonEvent>()->mHold();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Shows("Best positions"));
 }
 
 } // namespace
