@@ -1,11 +1,18 @@
 #include "app/frame_test.h"
 #include "app/scene_base.h"
+#include "cards/deck_edit/set_task.h"
+#include "core/codecs.h"
 #include "core/kelm_tester.h"
+#include "core/settings/config_manager.h"
 #include "core/settings/saved_settings.h"
 #include "doors/card_list_scene.h"
 #include "doors/deck_edit_scene.h"
 #include "master/texts/dialog_text.h"
 #include "master/texts/system_text.h"
+#include "net/server_errors.h"
+#include "platform/widgets/pointer.h"
+#include "support/api_server.h"
+#include "ui/buttons/button_event.h"
 #include "ui/tutorial/tutorial_message.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_lesson_data.h"
@@ -93,12 +100,69 @@ TEST_F(DeckEditSceneTest, ACourseUnderWayHoldsTheUnitButNotWhatItsCardsWear) {
     EXPECT_FALSE(Shows(refusal));
 }
 
-/// The same, in the automatic tester's tutorial run with the unit's part of the tutorial still to play.
-class DeckEditTutorialRunTest : public OfflineFrameTest {
+/// The deck send of the way out, against a server of the test's own that answers with `result`.
+class DeckSendTest : public OfflineFrameTest {
 protected:
-    DeckEditTutorialRunTest() {
+    DeckSendTest() {
+        ServerErrors::Raised += Weak(&owner, [this](const ServerError&) { ++errors; });
+        server.OnRequest = [this](const test::ReceivedRequest& request) {
+            if (test::FieldOf(request, "rpc") == "6060")
+                sent.push_back(Base64Encoder::Decode(test::FieldOf(request, "param")));
+            return test::Answer(request, result);
+        };
+        ConfigManager::SetServerType(SERVER_TYPE::QA);
+        ConfigManager::SetVersionData({.http_url = server.Url()});
+        Protocol::SetUrl(server.Url());
+    }
+    ~DeckSendTest() override { ConfigManager::Clear(); }
+
+    /// Plays the send of `deck`, and what it answered: none while it has not completed.
+    optional<bool> Play(const Ptr<MainDeckData>& deck) {
+        optional<bool> changed;
+        task.Play(deck, [&changed](bool isChangedAnyCard) { changed = isChangedAnyCard; });
+        test::PumpNetworkUntil([&] { return changed || errors > 0; }, [] { StepFrames(1); });
+        return changed;
+    }
+
+    test::LoopbackListener server;
+    string result = R"({"result":0})";
+    List<string> sent;
+    SetTask task;
+    Object owner;
+    int errors = 0;
+};
+
+// A unit whose first two members changed places is sent once, in its new order; one put back as it was is not
+// sent at all, and a refused send does not complete.
+TEST_F(DeckSendTest, AChangedUnitIsSentOnceAndAnUnchangedOneNot) {
+    const List<u64> ids = MngDeckData::MainDeckData()->Data().card_uniqid_list;
+    ASSERT_GE(ids.size(), 2u);
+    ASSERT_NE(ids[0], ids[1]);
+    const auto deck = New<MainDeckData>(MngDeckData::MainDeckData()->Data());
+    deck->EditMainCard(0, ids[0], ids[1]);
+    ASSERT_EQ(deck->Data().card_uniqid_list[0], ids[1]);
+
+    EXPECT_EQ(Play(deck), true);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0], testing::HasSubstr(fmt::format(R"("ui":["{}","{}")", ids[1], ids[0])));
+
+    deck->EditMainCard(0, ids[1], ids[0]);
+    EXPECT_EQ(Play(deck), false);
+    EXPECT_EQ(sent.size(), 1u) << "nothing more is sent";
+
+    result = R"({"result":107})";
+    deck->EditMainCard(0, ids[0], ids[1]);
+    EXPECT_EQ(Play(deck), std::nullopt);
+    EXPECT_EQ(errors, 1);
+}
+
+/// The unit screen with the unit's part of the tutorial still to play, by the player or in the automatic
+/// tester's tutorial run.
+class DeckEditTutorialTest : public OfflineFrameTest {
+protected:
+    explicit DeckEditTutorialTest(bool isTesterRun = false) {
         MngTutorialFlag::SetTutorialFlag(false, TUTORIAL_FLAG::DECK_EDIT_PLAY);
-        KelmTester::SetFlags(TEST_FLAG::TUTORIAL);
+        if (isTesterRun) KelmTester::SetFlags(TEST_FLAG::TUTORIAL);
         Show(R"(<InfoBarUI/><TutorialMessage/><Widget name="caller"/>
                 <Panel name="TutorialHighlightUI" with="Collider TutorialHighlightUI" active="false">
                   <Sprite name="fadeUI" sprite="fade" alpha="0.5"/>
@@ -107,9 +171,19 @@ protected:
         DeckEditDoor::LoadAdditive(Get<Transform>("caller")->GetSceneObject(), ThreeDBackgroundType::IDOL,
                                    [this] { ++backs; });
     }
-    ~DeckEditTutorialRunTest() override { KelmTester::Clear(); }
+    ~DeckEditTutorialTest() override { KelmTester::Clear(); }
+
+    /// Whether the cell of the row takes taps.
+    static bool Takes(const Ref<SceneObject>& scene, string_view row, string_view cell) {
+        return scene->FindDeep(row, true)->FindDeep(cell, true)->GetComponent<Collider>()->IsEnabled();
+    }
 
     int backs = 0;
+};
+
+class DeckEditTutorialRunTest : public DeckEditTutorialTest {
+protected:
+    DeckEditTutorialRunTest() : DeckEditTutorialTest(true) {}
 };
 
 // The run changes the card behind the centre by itself, and once the guide has sent the player on, it leaves
@@ -119,6 +193,26 @@ TEST_F(DeckEditTutorialRunTest, TheRunLeavesByTheBackKeyOnceTheGuideHasSentItOn)
     StepUntil([this] { return backs > 0; }, 30);
     EXPECT_EQ(backs, 1);
     EXPECT_FALSE(Scenes::IsLoaded("HomeScene"));
+}
+
+// Before the first edit only the centre's understudy slot and its card take taps: no main member, no other
+// understudy, and none of the buttons.
+TEST_F(DeckEditTutorialTest, BeforeTheFirstEditOnlyTheCentresUnderstudyTakesTaps) {
+    const Ref<SceneObject> scene = AwaitScene("DeckEditScene");
+    ASSERT_TRUE(scene);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Takes(scene, "underCardBaseUIList", "slot0"));
+    EXPECT_TRUE(Takes(scene, "underCardIconUIList", "card0"));
+    for (const char* cell : {"slot1", "slot4"})
+        EXPECT_FALSE(Takes(scene, "underCardBaseUIList", cell)) << cell;
+    for (const char* cell : {"card0", "card2", "card4"})
+        EXPECT_FALSE(Takes(scene, "cardIconUIList", cell)) << cell;
+    EXPECT_FALSE(scene->FindDeep("saveButtonUI", true)->GetComponent<Collider>()->IsEnabled());
+
+    // Nor does a main member held open her card.
+    scene->FindDeep("cardIconUIList", true)->FindDeep("card0", true)->GetComponent<UIButtonEvent>()->mHold();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Shows("Best positions"));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "master/live/music.h"
 #include "master/master_manager.h"
 #include "model3d/animation/animator_player.h"
+#include "model3d/graphics/lights.h"
 #include "model3d/idol/idol_details.h"
 #include "model3d/idol/idol_model_ext.h"
 #include "model3d/idol/mesh_merge.h"
@@ -82,6 +83,45 @@ TEST_F(IdolTest, TheMergedMeshDeformsLikeItsPieces) {
     sources[1].Setup(pieces[1]);
     EXPECT_THAT(sources[1].boneNameList(), ElementsAre("HairHead"));
     EXPECT_THROW(MergeSkinnedMeshes(*body, sources, "Merged"), Error);
+}
+
+// Behind a source of 100 vertices and 3 bones, the next source's triangles count from vertex 100 and its
+// weights from bone 3.
+TEST_F(IdolTest, TheMergeRaisesEachSourcesIndicesByThePrecedingVerticesAndBones) {
+    const auto body = Build(COSTUME);
+    Build(HAIR, body->FindDeep("BodyHead"));
+    const auto pieces = body->GetComponentsInChildren<SkinnedMeshRenderer>();
+    ASSERT_EQ(pieces.size(), 2u);
+    const auto bonesOf = [&](std::initializer_list<const char*> names) {
+        List<Ref<Transform>> bones;
+        for (const char* name : names) bones.push_back(body->FindDeep(name)->GetTransform());
+        return bones;
+    };
+    const auto meshOf = [](u32 vertices, u16 bones, size_t submeshes) {
+        const auto mesh = New<Mesh>();
+        mesh->positions.assign(vertices, Vec3(0));
+        mesh->boneWeights.assign(vertices, BoneWeight{.bones = {0, 1, u16(bones - 1), 0}});
+        mesh->bindPoses.assign(bones, Mat4(1));
+        mesh->submeshes.assign(submeshes, List<u32>{0, 1, vertices - 1});
+        return mesh;
+    };
+    pieces[0]->SetSharedMesh(meshOf(100, 3, pieces[0]->SharedMaterials().size()));
+    pieces[0]->SetBones(bonesOf({"BodySpine2", "BodyHead", "HairHead"}));
+    pieces[1]->SetSharedMesh(meshOf(50, 2, pieces[1]->SharedMaterials().size()));
+    pieces[1]->SetBones(bonesOf({"HairHead", "Tail"}));
+    List<SkinnedMeshData> sources(2);
+    for (size_t i = 0; i < 2; ++i) sources[i].Setup(pieces[i]);
+
+    const Mesh& mesh = *MergeSkinnedMeshes(*body, sources, "Merged")->SharedMesh();
+    const size_t first = pieces[0]->SharedMaterials().size();
+    ASSERT_EQ(mesh.positions.size(), 150u);
+    EXPECT_THAT(mesh.submeshes[first - 1], ElementsAre(0, 1, 99));
+    EXPECT_THAT(mesh.submeshes[first], ElementsAre(100, 101, 149));
+    EXPECT_THAT(mesh.boneWeights[99].bones, ElementsAre(0, 1, 2, 0));
+    EXPECT_THAT(mesh.boneWeights[100].bones, ElementsAre(3, 4, 4, 3));
+    EXPECT_THAT(mesh.boneWeights[149].bones, ElementsAre(3, 4, 4, 3));
+    EXPECT_EQ(mesh.bindPoses.size(), 5u);
+    EXPECT_EQ(mesh.colors.size(), 150u) << "zero colours for sources without any";
 }
 
 TEST_F(IdolTest, WithoutAPlaceholderAtTheCostumeIndexEveryPlaceholderIsSkin) {
@@ -189,6 +229,31 @@ TEST(IdolBoneTest, BonesGoByTheRigsNames) {
 }
 
 // Once taken off, the held object is the idol's no longer: her appeals neither hide nor show it.
+// A character light gives the scale its locator stands for to every material of its idol, and does nothing
+// before it has one; a locator with a target and no callback does nothing either.
+TEST_F(IdolTest, ACharacterLightTintsItsIdolByItsLocator) {
+    CreateForMenu(Parameter(1));
+    const auto idol = Idol();
+    const Color before = idol->GetComponent<Renderer>()->Materials().at(0)->GetColor("_PersonalLight");
+    const auto light = SceneObject::Create("CharacterLight")->AddComponent<CharacterLight>();
+    const auto locator = SceneObject::Create("Rgb")->AddComponent<LightRgbScalingLocator>();
+    locator->SetLocalPosition(-0.005f, 0.01f, 0.02f);
+    light->SetLightRgbScalingLocator(locator);
+    const auto bare = SceneObject::Create("Marker")->AddComponent<Locator>();
+    bare->SetTargetTrasform(bare->GetTransform());
+    StepFrames();
+    EXPECT_EQ(idol->GetComponent<Renderer>()->Materials().at(0)->GetColor("_PersonalLight"), before);
+
+    light->SetIdolModel(idol);
+    StepFrames();
+    for (const auto& material : idol->GetComponent<Renderer>()->Materials()) {
+        const Color color = material->GetColor("_PersonalLight");
+        EXPECT_THAT((std::array{color.r, color.g, color.b, color.a}),
+                    testing::Pointwise(testing::FloatNear(1e-4f), std::array{0.5f, 1.0f, 2.0f, 1.0f}))
+            << material->Name();
+    }
+}
+
 TEST_F(IdolTest, AHeldObjectTakenOffIsLeftAloneByAppeals) {
     CreateForLive(1);
     const Ref<Renderer> mic = Idol()->GetBone("mic__BodyHandR")->GetComponent<Renderer>();

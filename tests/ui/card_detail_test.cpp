@@ -3,9 +3,12 @@
 #include "protocol/protocol.h"
 #include "support/dispatch.h"
 #include "ui/dialogs/dialog.h"
+#include "ui/icons/card_icon.h"
+#include "ui/icons/reward_icon.h"
 #include "ui/kit_test.h"
 #include "ui/popups/card_detail.h"
 #include "userdata/cards/card_data.h"
+#include "userdata/items/reward_data.h"
 
 namespace kelm {
 namespace {
@@ -119,6 +122,24 @@ TEST_F(CardDetailTest, ACardWithoutAbilitySlotsSaysSoAndGreysTheWayToThem) {
         TapText("Skills");
         EXPECT_EQ(Get<UIButtonEvent>("abilityEditButtonUI")->IsGrayOut(), slots == 0);
         EXPECT_EQ(Get<Label>("abilityEmptyUI")->IsActiveSelf(), slots == 0);
+        CardDetailUI::Close();
+        StepSeconds(0.5f);
+    }
+}
+
+// A card reward opens its card from the reward's icon, its best positions known or not as the reward says.
+TEST_F(CardDetailTest, ACardRewardsIconOpensItsCardWithItsPositionsFixedOrNot) {
+    const Ref<SceneObject> root = Build(R"(<Canvas><RewardIcon/></Canvas>)");
+    StepFrames();
+    const Ref<UIRewardIcon> icon = root->FindDeep("rewardIconUI", true)->GetComponent<UIRewardIcon>();
+    for (const bool isPositionFix : {true, false}) {
+        SCOPED_TRACE(isPositionFix);
+        icon->SetDisp(New<RewardData>(REWARD_TYPE::CARD, "103", 1, isPositionFix));
+        root->FindDeep("cardIconUI", true)->GetComponent<UICardIconSimple>()->mReleasedOrHold(nullptr);
+        StepSeconds(0.5f);
+        ASSERT_TRUE(UIDialog::IsOpenAny());
+        EXPECT_EQ(m_canvas->FindDeep("positionFixUI", true)->IsActiveSelf(), isPositionFix);
+        EXPECT_EQ(m_canvas->FindDeep("positionNotFixUI", true)->IsActiveSelf(), !isPositionFix);
         CardDetailUI::Close();
         StepSeconds(0.5f);
     }

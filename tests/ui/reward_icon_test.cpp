@@ -155,6 +155,17 @@ TEST_F(RewardIconTest, ACostumeIconHidesForNoCostumeAndReadsAnIdFromTheLow32Bits
             EXPECT_EQ(Get<Sprite>("frameUI")->SpriteName(), "base_costume_ssr") << c.id;
         }
     }
+
+    // The frame is named by the rarity's lower-case word, and one outside the table by "_ERROR".
+    const auto costume = New<CostumeMst>(*CostumeTable::FindAtCostumeId(102));
+    const std::pair<RARITY, const char*> frames[] = {{RARITY::SSRP, "base_costume_ssrp"},
+                                                     {RARITY::N, "base_costume_n"},
+                                                     {static_cast<RARITY>(99), "base_costume__ERROR"}};
+    for (const auto& [rarity, frame] : frames) {
+        costume->Rarity = rarity;
+        icon->SetDisp(costume);
+        EXPECT_EQ(Get<Sprite>("frameUI")->SpriteName(), frame);
+    }
 }
 
 // The icon's own condition decides whether its button takes a release, from the next costume shown on.

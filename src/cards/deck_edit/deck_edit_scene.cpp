@@ -236,10 +236,7 @@ private:
             m_bestPositionMatchUIList[i]->SetActive(card && card->BestPositionType() ==
                                                                 PositionTypeExt::FromIndex(i));
         }
-        const Ptr<CardData> center0 = ElementAtOrDefault(MainCardList(), 0);
-        const Ptr<SkillData> skill = center0 ? center0->CenterSkillData() : nullptr;
-        m_centerSkillLabelUI.SetActive(bool(skill));
-        if (skill) m_centerSkillLabelUI.SetDisp(skill, false);
+        m_centerSkillLabelUI.SetDisp(ElementAtOrDefault(MainCardList(), 0)->CenterSkillData(), false);
     }
 
     void OpenCardDetail(POSITION_TYPE, Ptr<CardData> card) {

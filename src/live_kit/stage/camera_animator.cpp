@@ -47,7 +47,7 @@ void CameraAnimator::UpdatePosture() {
         m_cameraTransform->LookAt(m_lookAtPosition->Position(), m_upPosition->Position() - position);
     }
     if (m_camera) {
-        m_camera->SetFieldOfView(CameraUtils::CalcFov(Locator::ValueOf(*m_viewAngle)));
+        m_camera->SetFieldOfView(CameraUtils::CalcFov(Locator::MayaToEngine(m_viewAngle->LocalPosition()).x));
         m_camera->SetNearClip(0.1f);
         m_camera->SetFarClip(200);
     }
@@ -91,7 +91,8 @@ void LiveCameraAnimator::UpdateDof(const Transform& locator) {
     case 2: m_postEffectCamera->EnableDofFrontBokeh(); break;
     case 3: m_postEffectCamera->EnableDofAllBokeh(); break;
     }
-    m_postEffectCamera->GetDofSettings().m_bokehPower = Locator::ValueOf(locator) * 100;
+    m_postEffectCamera->GetDofSettings().m_bokehPower =
+        Locator::MayaToEngine(locator.LocalPosition()).x * 100;
 }
 
 } // namespace kelm

@@ -11,7 +11,7 @@ void Locator::OnLateUpdate() {
 }
 
 void LightLocatorBase::OnBegin() {
-    if (!HasTarget()) SetTargetTrasform(GetTransform());
+    if (!m_target) SetTargetTrasform(GetTransform());
     m_onUpdate = Weak(this, [this](Transform& locator) {
         if (!m_light) return;
         UpdateLight(*m_light, locator);
@@ -20,7 +20,7 @@ void LightLocatorBase::OnBegin() {
 }
 
 void LightAlphaScalingLocator::UpdateLight(ILight& light, const Transform& locator) {
-    light.SetAlphaScale(ValueOf(locator));
+    light.SetAlphaScale(MayaToEngine(locator.LocalPosition()).x);
 }
 
 void LightRgbScalingLocator::UpdateLight(ILight& light, const Transform& locator) {

@@ -15,12 +15,13 @@ public:
     /// From a marker's local position to the vector that it stands for, and back.
     static Vec3 MayaToEngine(const Vec3& v) { return v * Vec3(m_mayaScale, m_mayaScaleAbs, m_mayaScaleAbs); }
     static Vec3 EngineToMaya(const Vec3& v) { return v / Vec3(m_mayaScale, m_mayaScaleAbs, m_mayaScaleAbs); }
-    /// The single number that a marker stands for.
-    static float ValueOf(const SceneNode& marker) { return marker.GetLocalPositionX() * m_mayaScale; }
 
     void SetTargetTrasform(const Ref<Transform>& target) { m_target = target; }
-    bool HasTarget() const { return static_cast<bool>(m_target); }
 
+protected:
+    OptionalRef<Transform> m_target;
+
+public:
     Action<Transform&> m_onUpdate;
 
 protected:
@@ -29,8 +30,6 @@ protected:
 
 private:
     void OnLateUpdate() override;
-
-    OptionalRef<Transform> m_target;
 
     KELM_FIELDS(m_target)
 };

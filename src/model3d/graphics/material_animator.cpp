@@ -42,7 +42,8 @@ void FbxMaterialAnimationNode::ApplyMaterial() {
 
 void FbxMaterialAnimationNode::UpdateAlpha() {
     if (m_alpha && m_hasMainTexColor)
-        m_material->SetColor(GetID(Type::MainTexColor), m_defaultColor.WithAlpha(Locator::ValueOf(*m_alpha)));
+        m_material->SetColor(GetID(Type::MainTexColor),
+                             m_defaultColor.WithAlpha(Locator::MayaToEngine(m_alpha->LocalPosition()).x));
 }
 
 void FbxMaterialAnimationNode::UpdateUvScroll() {

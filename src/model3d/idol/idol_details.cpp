@@ -23,7 +23,7 @@ void BlushAnimator::OnBegin() {
     m_locator->SetTargetTrasform(marker);
     m_locator->m_onUpdate = Weak(this, [this](Transform& target) {
         if (!m_material) return;
-        const float value = Locator::ValueOf(target);
+        const float value = Locator::MayaToEngine(target.LocalPosition()).x;
         m_material->SetFloat(m_blushId, m_faceBlushType == FACE_BLUSH_TYPE::SHY ? std::abs(value)
                                                                                 : std::max(0.0f, value));
     });
@@ -38,7 +38,7 @@ void PhysicsLocator::Init(IdolModel& idolModel) {
     m_idolModel = &idolModel;
     SetTargetTrasform(GetTransform());
     m_onUpdate = Weak(this, [this](Transform& marker) {
-        const float value = ValueOf(marker);
+        const float value = MayaToEngine(marker.LocalPosition()).x;
         if (std::exchange(m_prevValue, value) < 1 && value >= 1) m_idolModel->ResetSpringBones();
     });
 }

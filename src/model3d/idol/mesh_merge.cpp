@@ -3,23 +3,24 @@
 namespace kelm {
 namespace {
 
-/// Appends a source's stream, filled up with zeros to `vertexCount` vertices in all.
 template <class T>
-void Append(List<T>& stream, const List<T>& more, size_t vertexCount) {
+void Append(List<T>& stream, const List<T>& more) {
     stream.insert(stream.end(), more.begin(), more.end());
-    stream.resize(vertexCount);
 }
 
-void AppendMesh(Mesh& merged, const Mesh& source) {
+/// `firstBone` is the count of the bone names of the sources before this one.
+void AppendMesh(Mesh& merged, const Mesh& source, u16 firstBone) {
     const auto firstVertex = static_cast<u32>(merged.positions.size());
-    const auto firstBone = static_cast<u16>(merged.bindPoses.size());
-    const size_t vertexCount = firstVertex + source.positions.size();
-    Append(merged.positions, source.positions, vertexCount);
-    Append(merged.normals, source.normals, vertexCount);
-    Append(merged.uv, source.uv, vertexCount);
-    Append(merged.colors, source.colors, vertexCount);
-    merged.uv2.insert(merged.uv2.end(), source.uv2.begin(), source.uv2.end());
-    merged.bindPoses.insert(merged.bindPoses.end(), source.bindPoses.begin(), source.bindPoses.end());
+    Append(merged.positions, source.positions);
+    Append(merged.normals, source.normals);
+    Append(merged.uv, source.uv);
+    // A source without colours gives each of its vertices a colour of zeros.
+    if (source.colors.empty())
+        merged.colors.resize(merged.positions.size());
+    else
+        Append(merged.colors, source.colors);
+    Append(merged.uv2, source.uv2);
+    Append(merged.bindPoses, source.bindPoses);
     for (BoneWeight weight : source.boneWeights) {
         for (u16& bone : weight.bones) bone += firstBone;
         merged.boneWeights.push_back(weight);
@@ -49,7 +50,7 @@ Ref<SkinnedMeshRenderer> MergeSkinnedMeshes(SceneObject& root, const List<Skinne
     List<Ref<Transform>> bones;
     List<Ptr<Material>> materials;
     for (const SkinnedMeshData& source : sources) {
-        AppendMesh(*mesh, *source.sharedMesh());
+        AppendMesh(*mesh, *source.sharedMesh(), static_cast<u16>(bones.size()));
         const List<Ptr<Material>>& own = source.smr()->SharedMaterials();
         materials.insert(materials.end(), own.begin(), own.end());
         for (const string& name : source.boneNameList()) {

@@ -34,6 +34,8 @@ void UICostumeIconList::Show(const PtrList<CostumeData>& costumes) {
     int i = 0;
     for (const Ref<UICostumeIcon>& icon : Cells()) {
         const Ptr<CostumeData> costume = ElementAtOrDefault(costumes, i++);
+        icon->SetActive(bool(costume));
+        if (!costume) continue;
         icon->SetDisp(costume);
         Report(icon, costume);
     }

@@ -16,7 +16,10 @@ void NoticeIconUI::SetDisp(i64 count) {
 }
 
 void UINewIcon::OnCreate() {
-    // The marker blinks by its own effects; a blink of the placeholder's would fight them.
+    // What the icon takes when it is put on a placeholder: the placeholder is its own widget unless the
+    // layout names another, and the marker blinks by its own effects, so a blink of the placeholder's would
+    // fight them.
+    if (!m_widgetUI) m_widgetUI = GetComponent<Widget>();
     if (const Ref<UILoopAlpha> loop = GetComponent<UILoopAlpha>()) loop->DestroyComponentImmediate();
     if (!m_template || std::exchange(m_isInit, true)) return;
     const Ref<SceneObject> marker =
