@@ -1045,7 +1045,20 @@ TEST_F(IdolTest, AnAnimatorPlayerStartsPastTheEndOneFrameBeforeIt) {
         EXPECT_NEAR(player.GetNormalizedTime(), normalized, 1e-5f);
     }
     EXPECT_FLOAT_EQ(player.GetLength(), 1);
+    EXPECT_EQ(player.GetStateInfo(0).fullPathHash, AnimatorHash::MainState);
+    EXPECT_EQ(player.GetStateInfo(1).fullPathHash, 0);
+
+    // A clip that lasts no time is measured as it is, and still plays from a time in range.
+    clip->SetLength(0);
+    player.SetAnimation(AnimatorController::OfClip(clip));
+    EXPECT_FLOAT_EQ(player.GetLength(), 0);
+    player.Play(AnimatorHash::MainState, 2);
+    animator->Evaluate(0);
+    EXPECT_TRUE(std::isfinite(player.GetNormalizedTime()));
+
     player.ResetAnimatorController();
+    EXPECT_EQ(player.GetPlayingStateHash(), 0);
+    player.Play(AnimatorHash::MainState, 1);
     EXPECT_EQ(player.GetPlayingStateHash(), 0);
 }
 

@@ -7,11 +7,10 @@ namespace kelm {
 
 float AnimatorPlayer::LengthOf(const Ptr<AnimatorController>& controller) {
     const Ptr<AnimationClip> clip = controller ? controller->FirstClip() : nullptr;
-    return clip && clip->Length() > 0 ? clip->Length() : 1;
+    return clip ? clip->Length() : 1;
 }
 
 void AnimatorPlayer::Play(i32 hash, float startTime, Action<> onEnded) {
-    if (!GetRac()) return;
     const float length = GetLength();
     if (startTime >= length) startTime = length - Time::UnscaledDeltaTime();
     m_animator->Play(hash, std::clamp(startTime / length, 0.0f, 1.0f));

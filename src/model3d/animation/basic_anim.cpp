@@ -24,11 +24,7 @@ BasicAnimState::BasicAnimState(string name, const Ref<Animator>& animator)
 
 template <class T>
 Ref<T> BasicAnimState::Current(Ref<T>& cached) const {
-    const auto isOwn = [&] {
-        const List<Ref<T>> own = m_animator->GetBehaviours<T>();
-        return std::ranges::find(own, cached) != own.end();
-    };
-    if (!cached || !m_animator || !isOwn()) cached = GetBehaviour<T>(m_name, m_animator);
+    if (!cached) cached = GetBehaviour<T>(m_name, m_animator);
     return cached;
 }
 
