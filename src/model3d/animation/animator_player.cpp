@@ -1,6 +1,5 @@
 #include "model3d/animation/animator_player.h"
 
-#include "base/log.h"
 #include "platform/scene/time.h"
 
 namespace kelm {
@@ -20,8 +19,6 @@ void AnimatorPlayer::Play(i32 hash, float startTime, Action<> onEnded) {
 void AnimatorPlayer::SetAnimationEndCallback(Action<> onEnded) {
     if (const Ref<AnimatorCallback> callback = m_animator->GetBehaviour<AnimatorCallback>())
         callback->SetOnStateExitCallback(std::move(onEnded));
-    else
-        Log::Warning("{} waits for the end of a motion that has no AnimatorCallback", m_name);
 }
 
 } // namespace kelm
