@@ -339,7 +339,7 @@ void WireContent() {
     ContentEvents::ConfirmationAsked += [](const string& title, const string& message, Action<> onOk) {
         OkCancelDialogUI::Open(title, message, onOk, {});
     };
-    ThreeDBackgroundScene::IsSystemLoaded = LocalSystemScene::IsLoaded;
+    ThreeDBackgroundScene::WaitForSystemLoad = LocalSystemScene::WaitForLoad;
     ContentEvents::FadeIn = [](Action<> next) { FadeManager::FadeIn(next); };
     ContentEvents::FadeOut = [](Action<> next) { FadeManager::FadeOut(next); };
     ContentEvents::LoadSceneAdditive = [](SceneType scene, Action<> onLoaded) {

@@ -741,6 +741,52 @@ TEST_F(IdolTest, ARequestDuringALoadHearsBackWhenThatLoadEndsAndAgainWhenItsOwnD
     EXPECT_EQ(replaced.count, 0);
 }
 
+// An accessory loader asked for id 0 takes her accessory off and calls back; requests made in one frame come
+// to one load, of the last id, and only its callback runs.
+TEST_F(IdolTest, AnAccessoryLoaderLoadsOnlyTheLastRequestAndTakesOffForIdZero) {
+    CreateForMenu(Parameter(1));
+    const auto& rows = HeadAccessoryModelTable::List();
+    ASSERT_GE(rows.size(), 3u);
+    const auto loader = manager->GetCreator()->FindDeep("HeadAccLoader")->GetComponent<AccessoryLoader>();
+    Calls first, second, last;
+    loader->Request(rows[0]->ModelId, first);
+    loader->Request(rows[1]->ModelId, second);
+    loader->Request(rows[2]->ModelId, last);
+    StepFrames(30);
+    EXPECT_EQ(std::tuple(first.count, second.count, last.count), std::tuple(0, 0, 1));
+    EXPECT_EQ(loader->GetCurrentId(), rows[2]->ModelId);
+    const auto worn = [&] { return Idol()->GetComponentsInChildren<AccessoryModel>(true); };
+    ASSERT_EQ(worn().size(), 1u);
+    const auto bow = Idol()->FindDeep("bow__BodyHead");
+    ASSERT_TRUE(bow);
+    EXPECT_THAT(MaterialNames(bow), ElementsAre(fmt::format("Accessory{}", rows[2]->ModelId)));
+
+    Calls removed;
+    loader->Request(0, removed);
+    loader->StartLoad({});
+    ASSERT_TRUE(removed.Await());
+    StepFrames(2);
+    EXPECT_EQ(removed.count, 1);
+    EXPECT_TRUE(worn().empty());
+    EXPECT_FALSE(Idol()->FindDeep("bow__BodyHead"));
+    EXPECT_FALSE(loader->GetComponentInChildren<AccessoryModel>(true));
+}
+
+// A held object without a row of its own is the table's first.
+TEST_F(IdolTest, AHeldObjectWithoutARowIsTheFirstOfTheTable) {
+    CreateForLive(1);
+    const auto loader =
+        manager->GetCreator()->FindDeep("HoldingObjectLoader")->GetComponent<HoldingObjectLoader>();
+    loader->DestroyModel();
+    Calls ended;
+    loader->Request(987654, ended);
+    loader->StartLoad({});
+    ASSERT_TRUE(ended.Await());
+    const auto held = loader->GetComponentInChildren<HoldingObjectModel>(true);
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(held->FindDeep("mic__BodyHandR")) << "the first row's object";
+}
+
 // The request is read off both animators at once, before a controller's start state takes it back.
 TEST_F(IdolTest, ResultMotionsAndDeveloperKeysAskBothAnimatorsForTheirMotion) {
     CreateForMenu(Parameter(1));
@@ -1141,7 +1187,20 @@ TEST_F(IdolTest, AnAnimatorPlayerStartsPastTheEndOneFrameBeforeIt) {
         EXPECT_NEAR(player.GetNormalizedTime(), normalized, 1e-5f);
     }
     EXPECT_FLOAT_EQ(player.GetLength(), 1);
+    EXPECT_EQ(player.GetStateInfo(0).fullPathHash, AnimatorHash::MainState);
+    EXPECT_EQ(player.GetStateInfo(1).fullPathHash, 0);
+
+    // A clip that lasts no time is measured as it is, and still plays from a time in range.
+    clip->SetLength(0);
+    player.SetAnimation(AnimatorController::OfClip(clip));
+    EXPECT_FLOAT_EQ(player.GetLength(), 0);
+    player.Play(AnimatorHash::MainState, 2);
+    animator->Evaluate(0);
+    EXPECT_TRUE(std::isfinite(player.GetNormalizedTime()));
+
     player.ResetAnimatorController();
+    EXPECT_EQ(player.GetPlayingStateHash(), 0);
+    player.Play(AnimatorHash::MainState, 1);
     EXPECT_EQ(player.GetPlayingStateHash(), 0);
 }
 

@@ -332,7 +332,7 @@ TEST_F(Stages, StageLightsScaleTheirColourAndTheLastAppliedHolds) {
 TEST_F(Stages, FindTheirNodesAndTurnTheirBillboards) {
     const auto root = Build(R"(<StageModel>
         <Object name="Pole"><Object name="AxisBillboardStar" y="2"/><Object name="NoAxisBillboard" y="2"/></Object>
-        <Object name="Hidden" active="false"/>
+        <Object name="Hidden" active="false"><Object name="AxisBillboardOff"/><Object name="Off_static"/></Object>
         <MeshRenderer name="CyalumeMesh"/>
         <Object name="Deep"><Object name="Twin" y="1"/><Object name="Floor_static"/></Object><Object name="Twin" y="2"/>
     </StageModel>)");
@@ -359,6 +359,9 @@ TEST_F(Stages, FindTheirNodesAndTurnTheirBillboards) {
     EXPECT_THAT(stage->GetTransform("NoAxisBillboard")->ForwardAxis(), IsNear(Vec3(0, 0, 1)));
     stage->AddAxisBillboard();
     EXPECT_EQ(stage->GetTransform("AxisBillboardStar")->GetComponents<AxisBillboard>().size(), 2u);
+    // Nodes that are switched off are passed over by the billboards and the statics alike.
+    EXPECT_FALSE(stage->GetTransform("AxisBillboardOff", true)->GetComponent<AxisBillboard>());
+    EXPECT_FALSE(stage->GetTransform("Off_static", true)->IsStatic());
 }
 
 // The set-up of a template takes the lights it finds, wherever they are, and makes those it lacks.

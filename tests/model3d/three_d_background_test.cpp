@@ -20,7 +20,7 @@ protected:
             m_2DBg="stage" cameraHeightRate="0.5" tweenDuration="1" tweenEase="Linear">
         <cameraOffsetHome pos="1 0 -3" idolRotate="20"/><cameraOffsetShop pos="3 0 -3" rotate="10"/>
         <Object name="body"><Object name="cameraAxis"><Camera name="camera" z="-3"/></Object><Object name="stage"/></Object>
-        <IdolModelManager name="idolModelMngOriginal" active="false"/>
+        <Object name="templates" active="false"><IdolModelManager name="idolModelMngOriginal"/></Object>
     </ThreeDBackgroundScene>)";
     const Ref<SceneObject> root = Build(SCENE);
     const Ref<SceneObject> camera = root->FindDeep("camera");
@@ -124,6 +124,48 @@ TEST_F(MenuBackground, RebuildsTheIdolEvenWhileHidden) {
     Background::SetRootActive(true);
     StepFrames(2);
     EXPECT_TRUE(Background::IsPlayingIdleMotionOfIdolModel());
+}
+
+// A hidden background jumps to the framing at once and says so before any frame has passed.
+TEST_F(MenuBackground, AHiddenBackgroundJumpsToItsFraming) {
+    Calls placed;
+    Background::SetTypeOr(SHOP, true, placed);
+    ASSERT_TRUE(placed.Await());
+    Background::SetRootActive(false);
+    Calls begun, moved;
+    Background::SetType(HOME, false, begun, moved);
+    EXPECT_EQ(std::tuple(begun.count, moved.count), std::tuple(1, 1));
+    EXPECT_THAT(camera->LocalPosition(), IsNear(Vec3(1, 0, -3)));
+    EXPECT_NEAR(ShownIdol()->GetLocalEulerAngleY(), 20, 1e-3f);
+}
+
+// A rebuild takes the old manager away, lets a frame pass without one, and only then builds the new one; the
+// camera moves once she stands.
+TEST_F(MenuBackground, ARebuildRemovesTheOldManagerAFrameBeforeTheNewOne) {
+    Calls placed;
+    Background::SetTypeOr(SHOP, true, placed);
+    ASSERT_TRUE(placed.Await());
+    const Ref<SceneObject> body = root->FindDeep("body");
+    const auto managers = [&] { return body->GetComponentsInChildren<IdolModelManager>(true); };
+    ASSERT_EQ(managers().size(), 1u);
+    const Ref<IdolModelManager> old = managers().front();
+
+    Background::Recreate();
+    Calls moved;
+    Background::SetType(HOME, true, {}, moved);
+    List<size_t> counts;
+    while (!moved.count && counts.size() < 600) {
+        counts.push_back(managers().size());
+        EXPECT_LE(counts.back(), 1u) << "the old one is gone before the new one comes";
+        StepFrames(1);
+    }
+    ASSERT_EQ(moved.count, 1);
+    EXPECT_FALSE(old);
+    EXPECT_THAT(counts, testing::Contains(0u));
+    ASSERT_EQ(managers().size(), 1u);
+    EXPECT_TRUE(ShownIdol());
+    EXPECT_THAT(camera->LocalPosition(), IsNear(Vec3(1, 0, -3)));
+    EXPECT_FALSE(Background::IsNeedRecreate());
 }
 
 // Without an idol to frame, a type change answers at once and the camera stays where it is.

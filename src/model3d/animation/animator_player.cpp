@@ -1,17 +1,15 @@
 #include "model3d/animation/animator_player.h"
 
-#include "base/log.h"
 #include "platform/scene/time.h"
 
 namespace kelm {
 
 float AnimatorPlayer::LengthOf(const Ptr<AnimatorController>& controller) {
     const Ptr<AnimationClip> clip = controller ? controller->FirstClip() : nullptr;
-    return clip && clip->Length() > 0 ? clip->Length() : 1;
+    return clip ? clip->Length() : 1;
 }
 
 void AnimatorPlayer::Play(i32 hash, float startTime, Action<> onEnded) {
-    if (!GetRac()) return;
     const float length = GetLength();
     if (startTime >= length) startTime = length - Time::UnscaledDeltaTime();
     m_animator->Play(hash, std::clamp(startTime / length, 0.0f, 1.0f));
@@ -21,8 +19,6 @@ void AnimatorPlayer::Play(i32 hash, float startTime, Action<> onEnded) {
 void AnimatorPlayer::SetAnimationEndCallback(Action<> onEnded) {
     if (const Ref<AnimatorCallback> callback = m_animator->GetBehaviour<AnimatorCallback>())
         callback->SetOnStateExitCallback(std::move(onEnded));
-    else
-        Log::Warning("{} waits for the end of a motion that has no AnimatorCallback", m_name);
 }
 
 } // namespace kelm

@@ -20,9 +20,9 @@ public:
     void ResetAnimatorController() { SetAnimation(nullptr); }
     void SetEnableUnscaledGameTime(bool enable) { m_animator->SetUnscaled(enable); }
 
-    /// 1 for a controller without a clip of any length.
     /// The controller's first clip; empty without a controller or clip.
     Ptr<AnimationClip> GetClip() const { return GetRac() ? GetRac()->FirstClip() : nullptr; }
+    /// The first clip's length, or 1 without a controller or clip.
     static float LengthOf(const Ptr<AnimatorController>& controller);
     /// The first clip's own length: 0 without a controller or clip.
     static float ClipLengthOf(const Ptr<AnimatorController>& controller) {
@@ -30,14 +30,17 @@ public:
         return clip ? clip->Length() : 0;
     }
     float GetLength() const { return LengthOf(GetRac()); }
-    AnimatorStateInfo GetStateInfo() const { return m_animator->CurrentState(); }
-    float GetNormalizedTime() const { return GetStateInfo().normalizedTime; }
+    /// The animator has its base layer only: any other layer is all zero.
+    AnimatorStateInfo GetStateInfo(i32 layer) const {
+        return layer == 0 ? m_animator->CurrentState() : AnimatorStateInfo();
+    }
+    float GetNormalizedTime() const { return GetStateInfo(0).normalizedTime; }
     float GetTime() const { return GetNormalizedTime() * GetLength(); }
     /// 0 without a controller.
-    i32 GetPlayingStateHash() const { return GetStateInfo().fullPathHash; }
+    i32 GetPlayingStateHash() const { return GetStateInfo(0).fullPathHash; }
     bool IsPlayingState(i32 stateHash) const { return GetPlayingStateHash() == stateHash; }
 
-    /// A time at or past the end starts one frame before it. Does nothing without a controller.
+    /// A time at or past the end starts one frame before it.
     void Play(i32 hash, float startTime, Action<> onEnded = {});
     /// Runs when the next state with an `AnimatorCallback` that is entered is left.
     void SetAnimationEndCallback(Action<> onEnded);

@@ -24,31 +24,21 @@ BasicAnimState::BasicAnimState(string name, const Ref<Animator>& animator)
 
 template <class T>
 Ref<T> BasicAnimState::Current(Ref<T>& cached) const {
-    const auto isOwn = [&] {
-        const List<Ref<T>> own = m_animator->GetBehaviours<T>();
-        return std::ranges::find(own, cached) != own.end();
-    };
-    if (!cached || !m_animator || !isOwn()) cached = GetBehaviour<T>(m_name, m_animator);
+    if (!cached) cached = GetBehaviour<T>(m_name, m_animator);
     return cached;
 }
 
 void BasicAnimState::SetLoopStateOnEnter(Action<> action) {
-    if (const auto loop = Current(m_loop)) loop->OnEnter = std::move(action);
+    if (const auto loop = Current(m_loop)) loop->SetOnEnter(std::move(action));
 }
 
 void BasicAnimState::SetEndStateOnExit(Action<> action) {
-    if (const auto end = Current(m_end)) end->OnExit = std::move(action);
+    if (const auto end = Current(m_end)) end->SetOnExit(std::move(action));
 }
 
 BasicAnimManager::BasicAnimManager(const Ref<Animator>& animator) : m_animator(animator) {
     for (const IDOL_BASIC_MOTION_TYPE type : IdolBasicMotionTypeUtils::List())
         m_anims.push_back(BasicAnimState(string(EnumName(type)), animator));
-}
-
-void BasicAnimManager::SetEvents(IDOL_BASIC_MOTION_TYPE type, Action<> loopOnEnter, Action<> endOnExit) {
-    BasicAnimState& state = GetAnim(type);
-    state.SetLoopStateOnEnter(std::move(loopOnEnter));
-    state.SetEndStateOnExit(std::move(endOnExit));
 }
 
 void BasicAnimManager::ClearAllEvent() {

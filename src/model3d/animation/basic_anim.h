@@ -27,17 +27,25 @@ public:
 
 class BasicAnimLoopBehaviour : public BasicAnimBehaviour {
 public:
-    void OnStateEnter(Animator&, const AnimatorStateInfo&) override { OnEnter.Take()(); }
+    void OnStateEnter(Animator&, const AnimatorStateInfo&) override { m_onEnter.Take()(); }
     void OnStateExit(Animator& animator, const AnimatorStateInfo&) override;
 
-    Action<> OnEnter; ///< Runs once.
+    /// Runs once, when the loop is next entered.
+    void SetOnEnter(Action<> onEnter) { m_onEnter = std::move(onEnter); }
+
+private:
+    Action<> m_onEnter;
 };
 
 class BasicAnimEndBehaviour : public BasicAnimBehaviour {
 public:
-    void OnStateExit(Animator&, const AnimatorStateInfo&) override { OnExit.Take()(); }
+    void OnStateExit(Animator&, const AnimatorStateInfo&) override { m_onExit.Take()(); }
 
-    Action<> OnExit; ///< Runs once, when the end state is next left.
+    /// Runs once, when the end state is next left.
+    void SetOnExit(Action<> onExit) { m_onExit = std::move(onExit); }
+
+private:
+    Action<> m_onExit;
 };
 
 /// The loop and end behaviours of one basic motion on an idol's animator. Without an animator it does
@@ -61,7 +69,7 @@ public:
     }
 
 private:
-    /// The cached behaviour while it is still the controller's, else a new search.
+    /// The cached behaviour, or a new search when there is none.
     template <class T>
     Ref<T> Current(Ref<T>& cached) const;
 
@@ -76,7 +84,6 @@ public:
     /// One state a motion, each named by its motion.
     explicit BasicAnimManager(const Ref<Animator>& animator = nullptr);
     BasicAnimState& GetAnim(IDOL_BASIC_MOTION_TYPE type) { return m_anims.at(static_cast<size_t>(type)); }
-    void SetEvents(IDOL_BASIC_MOTION_TYPE type, Action<> loopOnEnter, Action<> endOnExit);
     void ClearAllEvent();
     bool IsPlaying(i32 stateHash) const {
         return m_animator && m_animator->CurrentState().fullPathHash == stateHash;

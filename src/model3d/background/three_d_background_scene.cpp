@@ -18,13 +18,11 @@ KELM_COMPONENT(ThreeDBackgroundScene)
 
 namespace {
 
-/// The player's own record of her favourite idol, or a blank one for that idol. Not the player manager's
-/// `FavoriteCharaData`, which gives the list's first idol for one without a record: another girl would stand
-/// in the background.
+/// The player's own record of her favourite idol, or a blank one for her id.
 Ptr<CharaData> FavouriteRecord() {
     const u32 charaId = MngPlayerData::FavoriteCharaId();
-    const Ptr<CharaData> own = FindAtId(MngCharaData::List(), charaId);
-    return own ? own : New<CharaData>(charaId);
+    if (Ptr<CharaData> own = FindAtId(MngCharaData::List(), charaId)) return own;
+    return New<CharaData>(charaId);
 }
 
 } // namespace
@@ -38,9 +36,8 @@ void ThreeDBackgroundScene::OnCreate() {
 
 void ThreeDBackgroundScene::OnBegin() {
     m_isLoaded = false;
-    FrameWaitUtils::CallWaitForCondition(
-        this, [] { return !IsSystemLoaded || IsSystemLoaded(); },
-        Weak(this, [this] { CreateIdolModel(Weak(this, [this] { m_isLoaded = true; })); }));
+    const Action<> build = Weak(this, [this] { CreateIdolModel(Weak(this, [this] { m_isLoaded = true; })); });
+    WaitForSystemLoad ? WaitForSystemLoad(build) : build();
 }
 
 void ThreeDBackgroundScene::OnDestroy() {
@@ -84,7 +81,6 @@ void ThreeDBackgroundScene::DeleteManager(Action<> next) {
 
 void ThreeDBackgroundScene::BuildManager(Action<> next) {
     m_idolModelMng = KelmUtils::CreateChild(m_idolModelMngRoot, m_idolModelMngOriginal);
-    m_idolModelMng->SetActive(true);
     const Action<> onBuilt = Weak(this, [this, next] {
         const List<Ref<IdolModel>> models =
             m_idolModelMng ? m_idolModelMng->GetIdolModels().value_or(List<Ref<IdolModel>>())

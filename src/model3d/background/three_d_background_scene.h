@@ -53,8 +53,9 @@ public:
     /// Destroys the background, for the return to the title.
     static void Clear();
 
-    /// Asked each frame until it is true, before the first idol is built. Unset, there is no wait.
-    static inline Func<bool()> IsSystemLoaded;
+    /// Waits for the system scene's login before the first idol is built, and then calls back. Unset, the
+    /// idol is built at once.
+    static inline Action<Action<>> WaitForSystemLoad;
 
     /// The framing of one type; a new one is all zero.
     struct CameraOffset {
@@ -107,7 +108,7 @@ private:
     Ref<SceneObject> m_disableBaseObj;
     Ref<SceneObject> m_stage;
     Ref<SceneObject> m_2DBg;
-    /// An inactive manager, copied for every build of the idol.
+    /// The manager copied for every build of the idol; it lies under an inactive holder.
     Ref<IdolModelManager> m_idolModelMngOriginal;
     float m_cameraHeightRate = 0.75f; ///< Camera height per unit of her body scale.
     float m_tweenDuration = 0.5f;     ///< Seconds of a glide.

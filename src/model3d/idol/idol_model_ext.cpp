@@ -91,8 +91,7 @@ Ref<IdolModel> IdolModelExt::FindAtPositionType(const List<Ref<IdolModel>>& idol
 
 Ref<Transform> IdolModelExt::GetBone(const IdolModel& idolModel, COSTUME_TYPE costumeType,
                                      bool includeInactive) {
-    const IdolBone::Type bone = CostumeTypeExt::ToIdolBoneType(costumeType);
-    return bone == IdolBone::Type::Root ? idolModel.Bones().Root() : idolModel.GetBone(bone, includeInactive);
+    return idolModel.GetBone(CostumeTypeExt::ToIdolBoneType(costumeType), includeInactive);
 }
 
 Vec3 IdolModelExt::GetBonePosition(const IdolModel& idolModel, COSTUME_TYPE costumeType,

@@ -213,7 +213,9 @@ void IdolModel::SetEnableUnscaledTime(bool enable) {
 void IdolModel::PlayBasicMotion(IDOL_BASIC_MOTION_TYPE type, bool instant, Action<> loopOnEnter,
                                 Action<> endOnExit) {
     m_basicAnimMngr->ClearAllEvent();
-    m_basicAnimMngr->SetEvents(type, std::move(loopOnEnter), std::move(endOnExit));
+    BasicAnimState& state = m_basicAnimMngr->GetAnim(type);
+    state.SetLoopStateOnEnter(std::move(loopOnEnter));
+    state.SetEndStateOnExit(std::move(endOnExit));
     for (AnimatorPlayer& player : m_animPlayer) {
         player.GetAnimator()->SetBool(AnimatorHash::ParamInstant, instant);
         player.GetAnimator()->SetInteger(AnimatorHash::ParamMotionId, static_cast<int>(type));

@@ -77,7 +77,7 @@ void StageModel::StaticizationObjects() {
 }
 
 void StageModel::AddCharacterLight() {
-    const Ref<SceneObject> node = FindOrCreateChild(string(m_charaLightObjName));
+    const Ref<SceneObject> node = FindOrCreateChild(m_charaLightObjName);
     m_charaLight = node->GetComponent<Light>();
     if (!m_charaLight) {
         m_charaLight = node->AddComponent<Light>();
@@ -90,7 +90,7 @@ void StageModel::AddCharacterLight() {
 }
 
 void StageModel::AddStageLight() {
-    const Ref<SceneObject> node = FindOrCreateChild(string(m_stageLightObjName));
+    const Ref<SceneObject> node = FindOrCreateChild(m_stageLightObjName);
     m_stageLight = node->SafeGetComponent<StageLight>();
     node->SetParent(this, true);
 }

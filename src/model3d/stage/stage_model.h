@@ -47,12 +47,6 @@ public:
     /// Marks the node "CyalumeMesh", if the stage has one, as the glow sticks' mesh.
     void AddCyalumeMesh();
 
-    static constexpr string_view m_axisBillboardName = "AxisBillboard";
-    static constexpr string_view m_cyalumeMeshObjName = "CyalumeMesh";
-    static constexpr string_view m_staticObjName = "static";
-    static constexpr string_view m_charaLightObjName = "CharacterLight";
-    static constexpr string_view m_stageLightObjName = "StageLight";
-
 protected:
     void OnCreate() override;
     void OnBegin() override;
@@ -66,8 +60,14 @@ private:
     Ref<TransformDictionary> m_transformDictionary;
     List<Ref<AxisBillboard>> m_axisBillboardList;
     Ref<FbxMaterialAnimator> m_materialAnimator;
+    string m_axisBillboardName = "AxisBillboard"; ///< Prefix of the nodes that face the camera.
+    string m_cyalumeMeshObjName = "CyalumeMesh";
+    string m_staticObjName = "static"; ///< Part of the name of a node that never moves.
+    string m_charaLightObjName = "CharacterLight";
+    string m_stageLightObjName = "StageLight";
 
-    KELM_FIELDS(m_charaLight, m_stageLight, m_dofController)
+    KELM_FIELDS(m_charaLight, m_stageLight, m_dofController, m_axisBillboardName, m_cyalumeMeshObjName,
+                m_staticObjName, m_charaLightObjName, m_stageLightObjName)
 };
 
 /// The mesh of a stage that the audience's glow sticks are drawn on, taken from its renderer when created.
