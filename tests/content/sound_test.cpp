@@ -13,6 +13,7 @@
 #include "content/sound/voice_handle.h"
 #include "content/sound/voice_player.h"
 #include "core/enums/home_voice_type.h"
+#include "core/settings/save_data_manager.h"
 #include "core/settings/saved_settings.h"
 #include "master/live/music.h"
 #include "master/sound/sound.h"
@@ -148,22 +149,29 @@ TEST_F(SoundTest, ASheetIsCachedWithItsBankAndTheStreamIfItHasOne) {
     EXPECT_FALSE(CueSheetTypeExt::IsCache(CueSheetType::SE_GAME));
 }
 
-/// Offline the server's files lie beside the game, but a listed file is on the device only once it has been
-/// installed at its version; a shipped one needs no install.
-TEST_F(SoundTest, OfflineAListedFileIsCachedOnlyOnceInstalled) {
+/// Offline the content server is a folder beside the game. The sound system's start installs from it what the
+/// device lacks at the listed version, as a download would, and a served file plays from the device alone.
+TEST_F(SoundTest, OfflineTheServedFilesAreInstalledFromTheContentFolderAndPlayFromTheDevice) {
     GoOffline();
     ASSERT_TRUE(Start());
-    const struct {
-        const char* file;
-        bool isCache;
-    } before[] = {{"LOCAL.acb", true}, {"MUSIC.acb", false}, {"VOICE_COMMON_007.acb", false}};
-    for (const auto& [file, isCache] : before) EXPECT_EQ(SoundFiles::IsCache(file), isCache) << file;
-    EXPECT_FALSE(SoundFiles::IsDownloadedLatest("MUSIC"));
-
-    StartAndInstall();
     for (const char* file : {"LOCAL.acb", "MUSIC.acb", "VOICE_COMMON_007.acb"})
         EXPECT_TRUE(SoundFiles::IsCache(file)) << file;
-    EXPECT_TRUE(BgmTypeExt::Play(BgmType::HOME).IsValid());
+    EXPECT_TRUE(SoundFiles::IsDownloadedLatest("MUSIC"));
+    const SoundFileList& listed = SoundFiles::GlobalVersionList();
+    EXPECT_EQ(SoundFiles::GetFileFullPath(*MiddlewareVersionDataExt::FindAtFileName(listed, "MUSIC.acb")),
+              device / "Sounds/MUSIC.acb");
+    EXPECT_EQ(SoundFiles::GetFileFullPath(*MiddlewareVersionDataExt::FindAtFileName(listed, "LOCAL.acb")),
+              "Sounds/Se/LOCAL.acb");
+    EXPECT_EQ(SoundFiles::LocalVersionList().Count(), 3);
+    EXPECT_THAT(SaveDataManager::Load(SaveDataType::MIDDLEWARE_SOUND_VERSION), testing::HasSubstr("MUSIC.acb"));
+
+    std::filesystem::remove(device / "Sounds/MUSIC.acb");
+    EXPECT_FALSE(SoundFiles::IsDownloaded("MUSIC"));
+    EXPECT_FALSE(BgmTypeExt::Play(BgmType::HOME).IsValid()) << "never the content folder's copy";
+
+    ASSERT_TRUE(Start());
+    std::filesystem::remove(shipped / "Sounds/All/MUSIC.acb");
+    EXPECT_TRUE(BgmTypeExt::Play(BgmType::HOME).IsValid()) << "the device's copy, installed again";
 }
 
 TEST_F(SoundTest, AVoiceSheetIsDownloadedByKindAndId) {
