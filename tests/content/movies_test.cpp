@@ -200,7 +200,7 @@ TEST_F(MoviesTest, EachOfTwoOverlappingFetchesIsAnsweredOnceThoughTheFirstTimesO
     RunUntil([&] { return Time::UnscaledNow() - start >= 10; }, 0.1f);
     MovieDataLoader::Load(this, [&] { ++secondCount; });
     RunUntil([&] { return firstCount == 1; }, 0.1f);
-    EXPECT_TRUE(MovieDataLoader::IsLoading()) << "the second fetch is still under way";
+    EXPECT_FALSE(MovieDataLoader::IsLoading()) << "a time-out ends the loading, though the second fetch goes on";
 
     server.ReleaseHeld();
     RunUntil([&] { return secondCount == 1; }, 0.1f);
@@ -210,6 +210,27 @@ TEST_F(MoviesTest, EachOfTwoOverlappingFetchesIsAnsweredOnceThoughTheFirstTimesO
     EXPECT_FALSE(MovieDataLoader::IsLoading());
     ASSERT_EQ(MovieDataLoader::DataList().Count(), 1);
     EXPECT_EQ(MovieDataLoader::DataList()[0].FileSize, 7u);
+}
+
+TEST_F(MoviesTest, TheListIsFetchedFromTheMoviesFolderWithTheTimeAndNeverOffline) {
+    served["Movies/MovieDataList.json"] = {.Body = Packer::PackText(R"({"m_table":[]})")};
+    GoOffline();
+    bool isCompleted = false;
+    MovieDataLoader::Load(this, [&] { isCompleted = true; });
+    EXPECT_TRUE(isCompleted) << "within the call";
+    EXPECT_FALSE(MovieDataLoader::IsLoading());
+    StepSeconds(1);
+    EXPECT_THAT(TakeRequests(".json"), testing::IsEmpty());
+
+    ConfigManager::SetServerType(SERVER_TYPE::VELDRASK);
+    ConfigManager::SetVersionData({"", server.Url(), ""});
+    EXPECT_TRUE(Succeeds([this](Action<> done, Action<>) {
+        MovieDataLoader::Load(this, done);
+        EXPECT_TRUE(MovieDataLoader::IsLoading());
+    }));
+    ASSERT_EQ(server.Requests.Count(), 1);
+    EXPECT_THAT(server.Requests[0].Target,
+                testing::MatchesRegex("/Movies/MovieDataList\\.json\\?time=[0-9]{14}"));
 }
 
 TEST_F(MoviesTest, AListThatCannotBeFetchedIsNoListForTheRestOfTheRun) {
