@@ -152,10 +152,14 @@ TEST_F(SoundTest, ASheetIsCachedWithItsBankAndTheStreamIfItHasOne) {
 /// Offline the content server is a folder beside the game. The sound system's start installs from it what the
 /// device lacks at the listed version, as a download would, and a served file plays from the device alone.
 TEST_F(SoundTest, OfflineTheServedFilesAreInstalledFromTheContentFolderAndPlayFromTheDevice) {
+    served["Sounds/Story/STORY.acb"] = {.Body = ToneBank({"1"}, "GAME_VOICE", {0.1f})};
+    list.Table.push_back({"STORY.acb", "Story", "VOICE", 1, "LATER", "ADV_SCENARIO_VOICE", 0});
+    served["Sounds/MiddlewareVersionList.json"] = {.Body = Packed(list)};
     GoOffline();
     ASSERT_TRUE(Start());
     for (const char* file : {"LOCAL.acb", "MUSIC.acb", "VOICE_COMMON_007.acb"})
         EXPECT_TRUE(SoundFiles::IsCache(file)) << file;
+    EXPECT_FALSE(SoundFiles::IsCache("STORY.acb")) << "not of the first download: installed when asked for";
     EXPECT_TRUE(SoundFiles::IsDownloadedLatest("MUSIC"));
     const SoundFileList& listed = SoundFiles::GlobalVersionList();
     EXPECT_EQ(SoundFiles::GetFileFullPath(*MiddlewareVersionDataExt::FindAtFileName(listed, "MUSIC.acb")),
@@ -163,7 +167,8 @@ TEST_F(SoundTest, OfflineTheServedFilesAreInstalledFromTheContentFolderAndPlayFr
     EXPECT_EQ(SoundFiles::GetFileFullPath(*MiddlewareVersionDataExt::FindAtFileName(listed, "LOCAL.acb")),
               "Sounds/Se/LOCAL.acb");
     EXPECT_EQ(SoundFiles::LocalVersionList().Count(), 3);
-    EXPECT_THAT(SaveDataManager::Load(SaveDataType::MIDDLEWARE_SOUND_VERSION), testing::HasSubstr("MUSIC.acb"));
+    EXPECT_THAT(SaveDataManager::Load(SaveDataType::MIDDLEWARE_SOUND_VERSION),
+                testing::HasSubstr("MUSIC.acb"));
 
     std::filesystem::remove(device / "Sounds/MUSIC.acb");
     EXPECT_FALSE(SoundFiles::IsDownloaded("MUSIC"));

@@ -1,11 +1,11 @@
 #include "content/movies/movie_data_loader.h"
 
 #include "content/downloads/file_download.h"
-#include "core/settings/config_manager.h"
-#include "core/strings.h"
 #include "core/json.h"
 #include "core/kelm_utils.h"
 #include "core/packer.h"
+#include "core/settings/config_manager.h"
+#include "core/strings.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/time.h"
 

@@ -5,7 +5,6 @@
 #include "core/settings/config_manager.h"
 #include "core/strings.h"
 #include "platform/device/folders.h"
-#include "platform/net/fetch.h"
 #include "platform/video/movie_file.h"
 
 namespace kelm {
@@ -17,7 +16,7 @@ string MovieStore::DownloadPath() {
 }
 
 string MovieStore::ToStoragePath(string_view fileName) const {
-    return fs::path(Fetch::LocalPath(DownloadPath()).value_or(m_folder())) / WithExtension(fileName);
+    return m_folder() / WithExtension(fileName);
 }
 
 bool MovieStore::IsDownloaded(string_view fileName) const {

@@ -71,12 +71,11 @@ void CleanCache() {
 
 void LoadScene(Action<> onCompleted) {
     if (MovieSystemScene::Instance()) return onCompleted();
-    ContentEvents::LoadSceneAdditive(SceneType::MovieSystemScene, std::move(onCompleted));
+    MovieSystemScene::LoadAdditive(std::move(onCompleted));
 }
 
 void UnloadScene() {
     MovieSystemScene::Clear();
-    Store().ForgetDownloads();
     ContentEvents::UnloadScene(SceneType::MovieSystemScene);
 }
 
@@ -85,8 +84,15 @@ void SetEnable(bool isEnable) {
 }
 
 void Play(const string& fileName, Action<> onCompleted) {
-    const Ref<MovieSystemScene> scene = MovieSystemScene::Instance();
-    scene && !fileName.empty() ? scene->Play(ToStoragePath(fileName), onCompleted) : onCompleted();
+    MovieSystemScene::Play(fileName, std::move(onCompleted));
+}
+
+void ForgetDownloads() {
+    Store().ForgetDownloads();
+}
+
+void CreateStorageFolder() {
+    Store().CreateFolder();
 }
 
 } // namespace MovieUtils

@@ -46,7 +46,8 @@ void FailToLoad(const Action<>& onError) {
     ContentEvents::DownloadFailed();
 }
 
-/// A path relative to the shipped content, as a shipped file's full path is, below the shipped content's folder.
+/// A path relative to the shipped content, as a shipped file's full path is, below the shipped content's
+/// folder.
 string InShippedFolder(const string& file) {
     if (file.empty() || std::filesystem::path(file).is_absolute()) return file;
     return Fetch::LocalPath(file).value_or(file);
@@ -213,7 +214,8 @@ void MiddlewareSoundManager::Init() {
     task.Add("ローカルバージョン読み込み", load(SoundFiles::LoadLocalVersion));
     task.Add("内包ファイルのバージョンを更新",
              [](Action<> next) { SoundFiles::UpdateLocalVersion(SoundFiles::InternalSoundList(), next); });
-    task.Add("フォルダのサーバーからインストール", [](Action<> next) { SoundFiles::InstallFromFolderServer(next); });
+    task.Add("フォルダのサーバーからインストール",
+             [](Action<> next) { SoundFiles::InstallFromFolderServer(next); });
     task.Play("サウンド初期化", [] {
         SoundSetting::ApplayGameSoundData();
         g_state.IsInitialized = true;
@@ -267,7 +269,8 @@ bool MiddlewareSoundManager::SafeAddCueSheet(const string& cueSheetName, bool is
     if (CueSheets::Find(cueSheetName)) return true;
     const auto [bankFile, waveFile] = FilesOf(cueSheetName);
     if (bankFile.empty()) return false;
-    // A shipped sheet that a table of downloaded sounds names is tested where it lies, below the shipped folder.
+    // A shipped sheet that a table of downloaded sounds names is tested where it lies, below the shipped
+    // folder.
     const auto exists = [](const string& file) { return FileExists(InShippedFolder(file)); };
     if (!isLocalSound && (!exists(bankFile) || (!waveFile.empty() && !exists(waveFile)))) return false;
     if (!g_state.Instance) return false;

@@ -50,7 +50,8 @@ bool CopyFromFolderServer(const MiddlewareVersionData& record) {
         return false;
     }
     WriteFileAtomically(file.StoragePath, ReadFile(*source));
-    std::erase_if(g_local, [&](const MiddlewareVersionData& held) { return held.FileName == record.FileName; });
+    std::erase_if(g_local,
+                  [&](const MiddlewareVersionData& held) { return held.FileName == record.FileName; });
     g_local.push_back(record);
     return true;
 }
@@ -206,7 +207,7 @@ void InstallFromFolderServer(Action<> onCompleted) {
     bool isInstalled = false;
     for (const MiddlewareVersionData& record : g_global) {
         const bool isHidden = FindAtFileName(g_global, record.FileName) != &record; // By a record before it.
-        if (record.DownloadType() == SoundDownloadType::LOCAL || isHidden || IsCache(record.FileName)) continue;
+        if (!record.IsFirstDLTarget() || isHidden || IsCache(record.FileName)) continue;
         isInstalled = CopyFromFolderServer(record) || isInstalled;
     }
     isInstalled ? WriteSaveData(std::move(onCompleted)) : onCompleted();
