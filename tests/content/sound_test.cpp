@@ -689,11 +689,14 @@ TEST_F(SoundTest, AScreensSongsKeepTheMarksTheyWereMadeWith) {
     // frame turns into the error dialog, and it is still not there.
     ContentEvents::ConfirmationAsked +=
         Weak(this, [](const string&, const string&, const Action<>& ok) { ok(); });
-    MusicDownloader unlisted(songs);
-    EXPECT_ANY_THROW(unlisted.Download(2, [&] { ++calls; }));
-    Frame::Step(1, false);
-    EXPECT_EQ(calls, 1) << "no success for a song without its music";
-    EXPECT_FALSE(unlisted.IsDownloaded(2));
+    MusicDownloader unlisted({songs[0], songs[1], New<MusicData>(5u)});
+    // A song of the list that the music table lacks altogether is asked for alike.
+    for (const u32 id : {2u, 5u}) {
+        EXPECT_ANY_THROW(unlisted.Download(id, [&] { ++calls; })) << id;
+        Frame::Step(1, false);
+        EXPECT_EQ(calls, 1) << "no success for a song without its music";
+        EXPECT_FALSE(unlisted.IsDownloaded(id));
+    }
     MusicTable::LoadFromCsv("");
 }
 
