@@ -653,6 +653,20 @@ TEST_F(SoundTest, AFadeLeavesAloneASoundStartedOnItsSourceMeanwhile) {
     EXPECT_TRUE(hasEnded) << "the fade still ends";
 }
 
+// The list's fetch has a budget of 15 s: taken to 0 it goes on waiting, and fails once it falls below.
+TEST_F(SoundTest, TheListFailsOnlyOnceItsFifteenSecondsAreMoreThanUsedUp) {
+    served["Sounds/MiddlewareVersionList.json"] = {.Body = Packed(list), .How = Reply::Delivery::Held};
+    optional<bool> isLoaded;
+    SoundFiles::LoadVersionData(
+        server.Url() + "Sounds/MiddlewareVersionList.json", [&](const SoundFileList&) { isLoaded = true; },
+        [&] { isLoaded = false; });
+    // The request is made in the next frame, which counts.
+    for (int frame = 0; frame < 3; ++frame) Frame::Step(5, false);
+    EXPECT_FALSE(isLoaded.has_value()) << "15 s taken";
+    Frame::Step(0.5f, false);
+    EXPECT_EQ(isLoaded, false);
+}
+
 /// A music row of a song with its music and preview music rows, all else empty.
 string SongRow(u32 id, string_view bgmType, string_view previewBgmType = "") {
     List<string> cells(36);

@@ -100,6 +100,7 @@ void LoadVersionData(string versionFilePath, Action<const SoundFileList&> onSucc
     Start({.Address = std::move(versionFilePath),
            .Timeout = LIST_TIMEOUT_SECONDS,
            .IsTotalTime = true,
+           .IsBudget = true,
            .IsRequestedLater = true,
            .Accept = accept,
            .OnEnded = [=](bool isLoaded) { isLoaded ? onSuccess(*list) : onFailure(); }});
