@@ -354,6 +354,9 @@ TEST_F(MiddlewareMoviesTest, PlaysOnAPlayerOfItsOwnToTheEndOrASkip) {
     EXPECT_FALSE(MiddlewareMovieSystemScene::IsDownloaded("intro")) << "offline too, until it is installed";
     EXPECT_TRUE(Succeeds(
         [](Action<> done, Action<> failed) { MiddlewareMovieSystemScene::Install("intro", done, failed); }));
+    EXPECT_FALSE(Succeeds([](Action<> done, Action<> failed) {
+        MiddlewareMovieSystemScene::Install("", done, failed);
+    })) << "an empty name is no movie to install";
     int endCount = 0;
     const auto play = [&](const string& fileName) {
         MiddlewareMovieSystemScene::Play(fileName, [&] { ++endCount; });

@@ -27,7 +27,8 @@ public:
     /// Deletes the downloaded file, if there is one.
     void Delete(string_view fileName) const;
 
-    /// What is no movie, or stalls for `timeout` seconds, is an error and leaves the device as it was.
+    /// What is no movie, or stalls for `timeout` seconds, is an error and leaves the device as it was. An
+    /// empty name is asked for as it stands.
     void Download(const string& fileName, Action<> onCompleted, Action<> onError, Action<float> onUpdate = {},
                   float timeout = DOWNLOAD_STALL_SECONDS);
     /// Until the last download has ended, or the store has forgotten them.

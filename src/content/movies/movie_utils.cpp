@@ -49,6 +49,7 @@ bool IsDownloaded(string_view fileName) {
 
 void Download(const string& fileName, Action<> onCompleted, Action<> onError, Action<float> onUpdate,
               float timeout) {
+    if (fileName.empty()) return onCompleted();
     Store().Download(fileName, std::move(onCompleted), std::move(onError), std::move(onUpdate), timeout);
 }
 
