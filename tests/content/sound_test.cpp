@@ -667,15 +667,28 @@ TEST_F(SoundTest, TheListFailsOnlyOnceItsFifteenSecondsAreMoreThanUsedUp) {
     EXPECT_EQ(isLoaded, false);
 }
 
-/// A music row of a song with its music and preview music rows, all else empty.
-string SongRow(u32 id, string_view bgmType, string_view previewBgmType = "") {
+/// A music row of a song with its music and preview music rows and its non_playable_flag, all else empty.
+string SongRow(u32 id, string_view bgmType, string_view previewBgmType = "",
+               string_view nonPlayableFlag = "") {
     List<string> cells(36);
     cells[0] = std::to_string(id);
     cells[9] = bgmType;
     cells[10] = previewBgmType;
+    cells[33] = nonPlayableFlag;
     string csv = cells[0];
     for (size_t i = 1; i < cells.size(); ++i) csv += "," + cells[i];
     return csv;
+}
+
+// The songs on the device are listed in table order, without those that cannot be played.
+TEST_F(SoundTest, TheDownloadedSongsAreThePlayableOnesOnTheDeviceInTableOrder) {
+    MusicTable::LoadFromCsv(SongRow(3, "HOME") + "\n" + SongRow(2, "HOME", "", "1") + "\n" +
+                            SongRow(1, "HOME") + "\n" + SongRow(4, "NO_SUCH_ROW"));
+    ASSERT_TRUE(Start());
+    EXPECT_THAT(MusicDownloadUtils::GetDownloadedList(), testing::IsEmpty());
+    EXPECT_TRUE(Succeeds([](Action<> done, Action<>) { SoundBulkDounloadTask().Play(done); }));
+    EXPECT_THAT(MusicDownloadUtils::GetDownloadedList(), testing::ElementsAre(3u, 1u));
+    MusicTable::LoadFromCsv("");
 }
 
 TEST_F(SoundTest, AScreensSongsKeepTheMarksTheyWereMadeWith) {
