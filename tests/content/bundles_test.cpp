@@ -223,6 +223,27 @@ TEST_F(BundlesTest, ALoadBetweenTheListAndTheManifestWaitsForTheManifest) {
     EXPECT_EQ(isLoaded, true);
 }
 
+// Calls that wait for the manifest take turns until it is there, and are all answered then.
+TEST_F(BundlesTest, DependencyLoadsWaitForTheManifestInTurn) {
+    served[folder + "PC"].How = Reply::Delivery::Held;
+    LoadingManager::InitVersion({}, [] { ADD_FAILURE(); });
+    RunUntil([] { return AssetBundleAccesor::IsCreated(); });
+    List<string> answered;
+    for (const char* name : {"a.cask", "card/12_3.cask", "b.cask"})
+        AssetBundleAccesor::LoadDependencies(name, [&answered, name](const Ptr<AssetBundleData>& data) {
+            answered.push_back(data ? name : "none");
+        });
+    RunUntil([&] {
+        return std::ranges::any_of(server.Requests,
+                                   [](const auto& request) { return request.Path().ends_with("/PC"); });
+    });
+    StepFrames(5);
+    EXPECT_THAT(answered, IsEmpty());
+    server.ReleaseHeld();
+    RunUntil([&] { return answered.size() == 3; });
+    EXPECT_THAT(answered, testing::UnorderedElementsAre("a.cask", "card/12_3.cask", "b.cask"));
+}
+
 TEST_F(BundlesTest, TwoLoadsOfABundleOnItsWayShareOneFetch) {
     ASSERT_TRUE(Start());
     TakeRequests(".cask");

@@ -51,6 +51,30 @@ TEST(HomeVoiceTypes, ThePayloadAddsItsNews) {
         EXPECT_FALSE(Contains(quiet, type)) << ToString(type);
         EXPECT_TRUE(Contains(HomeVoiceTypeChecker::ToList(data), type)) << ToString(type);
     }
+    LoadHomeDataP all;
+    all.event_exist_flag = all.mission_challenge_flag = 1;
+    all.present_count = 3;
+    all.friend_pending_count = 1;
+    // What the player's own state adds (full stamina, full battle points, an expedition) is left out here.
+    const auto ofThePayload = [](const List<HOME_VOICE_TYPE>& types) {
+        return FindAll(types, [](HOME_VOICE_TYPE t) {
+            return t != STAMINA_MAX && t != BP_MAX && t != EXPEDITION_COMPLETE;
+        });
+    };
+    EXPECT_THAT(ofThePayload(HomeVoiceTypeChecker::ToList(all)),
+                testing::ElementsAre(NORMAL, TOUCH_ANGRY, TOUCH_SHY, TOUCH_MARVEL, TOUCH_AMAZE, EVENT_RUNNING,
+                                     MISSION_EXIST, PRESENT_EXIST, FRIEND_REQUEST_EXIST, LUNCHTIME))
+        << "in this order";
+
+    // Without the three hours every bound is 0: night all day.
+    SystemTextIdExt::Clear();
+    SystemTextTable::LoadFromCsv("");
+    for (const char* now : {"2030/01/01 00:00:00", "2030/01/01 12:00:00", "2030/01/01 23:00:00"}) {
+        ASSERT_TRUE(MngServerInfo::SetServerTime(now));
+        EXPECT_THAT(ofThePayload(HomeVoiceTypeChecker::ToList({})),
+                    testing::ElementsAre(NORMAL, TOUCH_ANGRY, TOUCH_SHY, TOUCH_MARVEL, TOUCH_AMAZE, NIGHT))
+            << now;
+    }
     SystemTextIdExt::Clear();
 }
 

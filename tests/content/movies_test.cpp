@@ -167,6 +167,33 @@ TEST_F(MoviesTest, ATapShowsTheSkipButtonForTwoSeconds) {
     EXPECT_EQ(endCount, 1);
     StepSeconds(5);
     EXPECT_EQ(endCount, 1);
+    EXPECT_TRUE(FileExists(device / "Movies/opening.mp4")) << "offline, downloaded from the built content";
+}
+
+TEST_F(MoviesTest, TheSceneIsReadyOnceLoadedAndAnEmptyNameLeavesTheMovieThatPlays) {
+    GoOffline();
+    int readyCount = 0;
+    MovieSystemScene::CallOrAdd([&] { ++readyCount; });
+    ASSERT_TRUE(Succeeds([](Action<> done, Action<>) { MovieSystemScene::LoadAdditive(done); }));
+    EXPECT_EQ(readyCount, 1);
+    ASSERT_TRUE(Succeeds(
+        [](Action<> done, Action<> failed) { MovieSystemScene::Download("opening", done, failed); }));
+    EXPECT_EQ(MovieSystemScene::ToStoragePath("opening"), device / "Movies/opening.mp4");
+
+    int endCount = 0, emptyCount = 0;
+    MovieSystemScene::Play("opening", [&] { ++endCount; });
+    StepFrames(3);
+    MovieSystemScene::Play("", [&] { ++emptyCount; });
+    EXPECT_EQ(emptyCount, 1);
+    StepFrames(3);
+    EXPECT_EQ(endCount, 0) << "still playing";
+    MovieSystemScene::Play("opening", [&] { endCount += 10; });
+    EXPECT_EQ(endCount, 1) << "ended inside the next play";
+
+    MovieUtils::UnloadScene();
+    MovieSystemScene::CallOrAdd([&] { ++readyCount; });
+    EXPECT_EQ(readyCount, 1) << "no longer ready";
+    EXPECT_EQ(endCount, 1) << "a cleared movie ends without its callback";
 }
 
 TEST_F(MoviesTest, WhatIsNoMovieIsSkippedAndNotKept) {
@@ -200,7 +227,8 @@ TEST_F(MoviesTest, EachOfTwoOverlappingFetchesIsAnsweredOnceThoughTheFirstTimesO
     RunUntil([&] { return Time::UnscaledNow() - start >= 10; }, 0.1f);
     MovieDataLoader::Load(this, [&] { ++secondCount; });
     RunUntil([&] { return firstCount == 1; }, 0.1f);
-    EXPECT_TRUE(MovieDataLoader::IsLoading()) << "the second fetch is still under way";
+    EXPECT_FALSE(MovieDataLoader::IsLoading())
+        << "a time-out ends the loading, though the second fetch goes on";
 
     server.ReleaseHeld();
     RunUntil([&] { return secondCount == 1; }, 0.1f);
@@ -210,6 +238,27 @@ TEST_F(MoviesTest, EachOfTwoOverlappingFetchesIsAnsweredOnceThoughTheFirstTimesO
     EXPECT_FALSE(MovieDataLoader::IsLoading());
     ASSERT_EQ(MovieDataLoader::DataList().Count(), 1);
     EXPECT_EQ(MovieDataLoader::DataList()[0].FileSize, 7u);
+}
+
+TEST_F(MoviesTest, TheListIsFetchedFromTheMoviesFolderWithTheTimeAndNeverOffline) {
+    served["Movies/MovieDataList.json"] = {.Body = Packer::PackText(R"({"m_table":[]})")};
+    GoOffline();
+    bool isCompleted = false;
+    MovieDataLoader::Load(this, [&] { isCompleted = true; });
+    EXPECT_TRUE(isCompleted) << "within the call";
+    EXPECT_FALSE(MovieDataLoader::IsLoading());
+    StepSeconds(1);
+    EXPECT_THAT(TakeRequests(".json"), testing::IsEmpty());
+
+    ConfigManager::SetServerType(SERVER_TYPE::VELDRASK);
+    ConfigManager::SetVersionData({"", server.Url(), ""});
+    EXPECT_TRUE(Succeeds([this](Action<> done, Action<>) {
+        MovieDataLoader::Load(this, done);
+        EXPECT_TRUE(MovieDataLoader::IsLoading());
+    }));
+    ASSERT_EQ(server.Requests.Count(), 1);
+    EXPECT_THAT(server.Requests[0].Target,
+                testing::MatchesRegex("/Movies/MovieDataList\\.json\\?time=[0-9]{14}"));
 }
 
 TEST_F(MoviesTest, AListThatCannotBeFetchedIsNoListForTheRestOfTheRun) {
@@ -302,6 +351,12 @@ TEST_F(MiddlewareMoviesTest, IsReadyOnceSoundIs) {
 
 TEST_F(MiddlewareMoviesTest, PlaysOnAPlayerOfItsOwnToTheEndOrASkip) {
     GoOffline();
+    EXPECT_FALSE(MiddlewareMovieSystemScene::IsDownloaded("intro")) << "offline too, until it is installed";
+    EXPECT_TRUE(Succeeds(
+        [](Action<> done, Action<> failed) { MiddlewareMovieSystemScene::Install("intro", done, failed); }));
+    EXPECT_FALSE(Succeeds([](Action<> done, Action<> failed) {
+        MiddlewareMovieSystemScene::Install("", done, failed);
+    })) << "an empty name is no movie to install";
     int endCount = 0;
     const auto play = [&](const string& fileName) {
         MiddlewareMovieSystemScene::Play(fileName, [&] { ++endCount; });

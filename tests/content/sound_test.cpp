@@ -13,6 +13,7 @@
 #include "content/sound/voice_handle.h"
 #include "content/sound/voice_player.h"
 #include "core/enums/home_voice_type.h"
+#include "core/settings/save_data_manager.h"
 #include "core/settings/saved_settings.h"
 #include "master/live/music.h"
 #include "master/sound/sound.h"
@@ -151,22 +152,34 @@ TEST_F(SoundTest, ASheetIsCachedWithItsBankAndTheStreamIfItHasOne) {
     EXPECT_TRUE(MiddlewareSoundManager::SafeAddCueSheet("LOCAL", true)) << "a shipped bank is not looked for";
 }
 
-/// Offline the server's files lie beside the game, but a listed file is on the device only once it has been
-/// installed at its version; a shipped one needs no install.
-TEST_F(SoundTest, OfflineAListedFileIsCachedOnlyOnceInstalled) {
+/// Offline the content server is a folder beside the game. The sound system's start installs from it what the
+/// device lacks at the listed version, as a download would, and a served file plays from the device alone.
+TEST_F(SoundTest, OfflineTheServedFilesAreInstalledFromTheContentFolderAndPlayFromTheDevice) {
+    served["Sounds/Story/STORY.acb"] = {.Body = ToneBank({"1"}, "GAME_VOICE", {0.1f})};
+    list.Table.push_back({"STORY.acb", "Story", "VOICE", 1, "LATER", "ADV_SCENARIO_VOICE", 0});
+    served["Sounds/MiddlewareVersionList.json"] = {.Body = Packed(list)};
     GoOffline();
     ASSERT_TRUE(Start());
-    const struct {
-        const char* file;
-        bool isCache;
-    } before[] = {{"LOCAL.acb", true}, {"MUSIC.acb", false}, {"VOICE_COMMON_007.acb", false}};
-    for (const auto& [file, isCache] : before) EXPECT_EQ(SoundFiles::IsCache(file), isCache) << file;
-    EXPECT_FALSE(SoundFiles::IsDownloadedLatest("MUSIC"));
-
-    StartAndInstall();
     for (const char* file : {"LOCAL.acb", "MUSIC.acb", "VOICE_COMMON_007.acb"})
         EXPECT_TRUE(SoundFiles::IsCache(file)) << file;
-    EXPECT_TRUE(BgmTypeExt::Play(BgmType::HOME).IsValid());
+    EXPECT_FALSE(SoundFiles::IsCache("STORY.acb")) << "not of the first download: installed when asked for";
+    EXPECT_TRUE(SoundFiles::IsDownloadedLatest("MUSIC"));
+    const SoundFileList& listed = SoundFiles::GlobalVersionList();
+    EXPECT_EQ(SoundFiles::GetFileFullPath(*MiddlewareVersionDataExt::FindAtFileName(listed, "MUSIC.acb")),
+              device / "Sounds/MUSIC.acb");
+    EXPECT_EQ(SoundFiles::GetFileFullPath(*MiddlewareVersionDataExt::FindAtFileName(listed, "LOCAL.acb")),
+              "Sounds/Se/LOCAL.acb");
+    EXPECT_EQ(SoundFiles::LocalVersionList().Count(), 3);
+    EXPECT_THAT(SaveDataManager::Load(SaveDataType::MIDDLEWARE_SOUND_VERSION),
+                testing::HasSubstr("MUSIC.acb"));
+
+    std::filesystem::remove(device / "Sounds/MUSIC.acb");
+    EXPECT_FALSE(SoundFiles::IsDownloaded("MUSIC"));
+    EXPECT_FALSE(BgmTypeExt::Play(BgmType::HOME).IsValid()) << "never the content folder's copy";
+
+    ASSERT_TRUE(Start());
+    std::filesystem::remove(shipped / "Sounds/All/MUSIC.acb");
+    EXPECT_TRUE(BgmTypeExt::Play(BgmType::HOME).IsValid()) << "the device's copy, installed again";
 }
 
 TEST_F(SoundTest, AVoiceSheetIsDownloadedByKindAndId) {
@@ -700,15 +713,42 @@ TEST_F(SoundTest, ASecondSoundOnASourceEndsTheFirstUnlessDuplicatesAreAllowed) {
     }
 }
 
-/// A music row of a song with its music and preview music rows, all else empty.
-string SongRow(u32 id, string_view bgmType, string_view previewBgmType = "") {
+// The list's fetch has a budget of 15 s: taken to 0 it goes on waiting, and fails once it falls below.
+TEST_F(SoundTest, TheListFailsOnlyOnceItsFifteenSecondsAreMoreThanUsedUp) {
+    served["Sounds/MiddlewareVersionList.json"] = {.Body = Packed(list), .How = Reply::Delivery::Held};
+    optional<bool> isLoaded;
+    SoundFiles::LoadVersionData(
+        server.Url() + "Sounds/MiddlewareVersionList.json", [&](const SoundFileList&) { isLoaded = true; },
+        [&] { isLoaded = false; });
+    // The request is made in the next frame, which counts.
+    for (int frame = 0; frame < 3; ++frame) Frame::Step(5, false);
+    EXPECT_FALSE(isLoaded.has_value()) << "15 s taken";
+    Frame::Step(0.5f, false);
+    EXPECT_EQ(isLoaded, false);
+}
+
+/// A music row of a song with its music and preview music rows and its non_playable_flag, all else empty.
+string SongRow(u32 id, string_view bgmType, string_view previewBgmType = "",
+               string_view nonPlayableFlag = "") {
     List<string> cells(36);
     cells[0] = std::to_string(id);
     cells[9] = bgmType;
     cells[10] = previewBgmType;
+    cells[33] = nonPlayableFlag;
     string csv = cells[0];
     for (size_t i = 1; i < cells.size(); ++i) csv += "," + cells[i];
     return csv;
+}
+
+// The songs on the device are listed in table order, without those that cannot be played.
+TEST_F(SoundTest, TheDownloadedSongsAreThePlayableOnesOnTheDeviceInTableOrder) {
+    MusicTable::LoadFromCsv(SongRow(3, "HOME") + "\n" + SongRow(2, "HOME", "", "1") + "\n" +
+                            SongRow(1, "HOME") + "\n" + SongRow(4, "NO_SUCH_ROW"));
+    ASSERT_TRUE(Start());
+    EXPECT_THAT(MusicDownloadUtils::GetDownloadedList(), testing::IsEmpty());
+    EXPECT_TRUE(Succeeds([](Action<> done, Action<>) { SoundBulkDounloadTask().Play(done); }));
+    EXPECT_THAT(MusicDownloadUtils::GetDownloadedList(), testing::ElementsAre(3u, 1u));
+    MusicTable::LoadFromCsv("");
 }
 
 TEST_F(SoundTest, AScreensSongsKeepTheMarksTheyWereMadeWith) {
@@ -736,11 +776,14 @@ TEST_F(SoundTest, AScreensSongsKeepTheMarksTheyWereMadeWith) {
     // frame turns into the error dialog, and it is still not there.
     ContentEvents::ConfirmationAsked +=
         Weak(this, [](const string&, const string&, const Action<>& ok) { ok(); });
-    MusicDownloader unlisted(songs);
-    EXPECT_ANY_THROW(unlisted.Download(2, [&] { ++calls; }));
-    Frame::Step(1, false);
-    EXPECT_EQ(calls, 1) << "no success for a song without its music";
-    EXPECT_FALSE(unlisted.IsDownloaded(2));
+    MusicDownloader unlisted({songs[0], songs[1], New<MusicData>(5u)});
+    // A song of the list that the music table lacks altogether is asked for alike.
+    for (const u32 id : {2u, 5u}) {
+        EXPECT_ANY_THROW(unlisted.Download(id, [&] { ++calls; })) << id;
+        Frame::Step(1, false);
+        EXPECT_EQ(calls, 1) << "no success for a song without its music";
+        EXPECT_FALSE(unlisted.IsDownloaded(id));
+    }
     MusicTable::LoadFromCsv("");
 }
 

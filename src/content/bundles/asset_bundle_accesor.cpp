@@ -18,7 +18,8 @@
 namespace kelm::AssetBundleAccesor {
 namespace {
 
-constexpr size_t FILE_ENGINE_NUM = 4;
+constexpr int FILE_ENGINE_NUM = 4;
+constexpr int mEngineCount = FILE_ENGINE_NUM;
 
 struct Caller {
     OnBundle OnLoaded;
@@ -55,8 +56,9 @@ struct State {
     ManifestData mManifestData;
     /// Fetches the bundle list alone, and is the only worker advanced until that has been read.
     FileAccessEngine mSettingFileEngine;
-    std::array<FileAccessEngine, FILE_ENGINE_NUM> Engines;
-    size_t NextEngine = 0;
+    /// The pool, empty until `Init` fills it.
+    List<Ptr<FileAccessEngine>> mEngineList;
+    int mUseEngineIndex = 0;
     /// Bundles on their way that were not in the device's cache when their load began.
     List<string> mDownloadingList;
     List<DownLoadInfo> mDonwLoadList;
@@ -68,7 +70,11 @@ struct State {
     std::unordered_map<Ptr<AssetBundleData>, int> Holds;
     std::unordered_set<Ptr<AssetBundleData>> UnloadWaiting;
 
-    FileAccessEngine& Engine() { return Engines[NextEngine++ % FILE_ENGINE_NUM]; }
+    FileAccessEngine& Engine() {
+        FileAccessEngine& engine = *mEngineList.at(size_t(mUseEngineIndex));
+        mUseEngineIndex = (mUseEngineIndex + 1) % mEngineCount;
+        return engine;
+    }
 };
 
 Ptr<State> g_state = New<State>();
@@ -81,7 +87,7 @@ void Update() {
         state->Deferred.pop_front();
         repeat();
     }
-    for (FileAccessEngine& engine : state->Engines) engine.Update();
+    for (const Ptr<FileAccessEngine>& engine : state->mEngineList) engine->Update();
 }
 
 /// Tells each caller, unless one of them clears the accessor.
@@ -99,7 +105,7 @@ void DownLoadInfo::Call(const Ptr<AssetBundleData>& asset) const {
 /// Stops all work, and gives those who were waiting for it. A dropped bundle stays marked as loading.
 List<Caller> TakeWaiting() {
     List<Caller> callers;
-    for (FileAccessEngine& engine : g_state->Engines) engine.Dispose();
+    for (const Ptr<FileAccessEngine>& engine : g_state->mEngineList) engine->Dispose();
     g_state->mDownloadingList.clear();
     for (const DownLoadInfo& load : std::exchange(g_state->mDonwLoadList, {}))
         callers.insert(callers.end(), load.Callers.begin(), load.Callers.end());
@@ -210,20 +216,25 @@ void Startup() {
 void Init(const string& basePath, Action<> onCompleted, Action<> onFailure) {
     Startup();
     Clear();
+    g_state->mEngineList.clear();
+    for (int i = 0; i < mEngineCount; ++i) {
+        const Ptr<FileAccessEngine> engine = New<FileAccessEngine>();
+        engine->mOnError = [](const string& message) { OnError(message); };
+        g_state->mEngineList.push_back(engine);
+    }
     g_state->BasePath = basePath;
-    for (FileAccessEngine& engine : g_state->Engines)
-        engine.mOnError = [](const string& message) { OnError(message); };
+    g_state->IsCreated = false;
+    g_state->mUseEngineIndex = 0;
 
-    // A worker's final failure reaches both the step's handler and its failure callback: the caller hears
-    // once.
-    const Action<> onFailureOnce = [onFailure, isReported = New<bool>(false)] {
-        if (!std::exchange(*isReported, true) && onFailure) onFailure();
+    // A worker's final failure reaches both the step's handler and its failure callback, so the caller may
+    // hear of one failure twice.
+    const Action<> onStepFailure = [onFailure] {
+        if (onFailure) onFailure();
     };
     SingleTaskWithLog task;
-    task.Add("LoadSettingText",
-             [onFailure = onFailureOnce](Action<> next) { LoadSettingText(next, onFailure); });
+    task.Add("LoadSettingText", [onStepFailure](Action<> next) { LoadSettingText(next, onStepFailure); });
     task.Add("LoadSingleManifest",
-             [onFailure = onFailureOnce](Action<> next) { LoadSingleManifest(next, onFailure); });
+             [onStepFailure](Action<> next) { LoadSingleManifest(next, onStepFailure); });
     task.Play("AssetBundleAccesor.Init", onCompleted);
 }
 
@@ -243,6 +254,8 @@ void Clear() {
     for (const Ptr<AssetBundleData>& data : Catalogue().Bundles()) data->Unload(true);
     TakeWaiting();
     g_state->mManifestData.Init();
+    for (const Ptr<FileAccessEngine>& engine : g_state->mEngineList) engine->Dispose();
+    g_state->mEngineList.clear();
     g_state->mSettingFileEngine.Dispose();
     // The base path outlasts a clear: the list's address is still known until the next start.
     const Ptr<State> fresh = New<State>();
@@ -374,7 +387,8 @@ void Load(const string& bundleName, OnBundle onLoaded, Action<> onFailure, Actio
     const Caller caller{onLoaded, onFailure};
     const Ptr<AssetBundleData> data = Catalogue().FindBundle(bundleName);
     if (IsCreated() && !data) return caller.Fail();
-    // Without the manifest there is no hash to ask for, or to check the download against.
+    // Without the manifest there is no hash to ask for, and a download that cannot be checked against its
+    // version is refused: a load before the manifest would fail.
     if (!IsLoadedManifest())
         return g_state->Deferred.push_back(
             {[=] { Load(bundleName, onLoaded, onFailure, onProgress); }, caller});
@@ -407,7 +421,7 @@ void LoadDependencies(const string& bundleName, int depth, OnBundle onLoaded, Ac
 void LoadDependencies(const string& bundleName, OnBundle onLoaded, Action<> onFailure) {
     Startup();
     const Caller caller{onLoaded, onFailure};
-    if (!IsLoadedManifest())
+    if (!IsCreated() || !IsLoadedManifest())
         return g_state->Deferred.push_back(
             {[=] { LoadDependencies(bundleName, onLoaded, onFailure); }, caller});
 

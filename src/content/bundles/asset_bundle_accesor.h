@@ -11,8 +11,8 @@
 
 namespace kelm {
 
-/// How much the bundle access writes to the log, as info lines: nothing, each bundle that finishes loading,
-/// or also each asset asked for.
+/// How much the debug tools ask the bundle access to trace: nothing, each bundle that finishes loading, or
+/// also each asset asked for. The trace points themselves write nothing.
 KELM_ENUM(AssetBundleLogType, None, Default, Detail);
 
 /// The one way to the content bundles. It advances by itself once a frame, and shows nothing to the player.

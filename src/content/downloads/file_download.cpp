@@ -61,7 +61,8 @@ Routine Download(FileDownload download) {
     while (!fetch.IsDone()) {
         const float progress = fetch.Progress();
         download.OnProgress(progress);
-        if (clock.Step(progress, Time::UnscaledDeltaTime()) >= download.Timeout) break;
+        const float waited = clock.Step(progress, Time::UnscaledDeltaTime());
+        if (download.IsBudget ? waited > download.Timeout : waited >= download.Timeout) break;
         co_await Wait::NextFrame();
     }
     const auto accept = [&] {

@@ -19,6 +19,9 @@ struct FileDownload {
     /// Unscaled seconds, counted while the progress stands still or, with `IsTotalTime`, from the start.
     float Timeout = DOWNLOAD_STALL_SECONDS;
     bool IsTotalTime = false;
+    /// The time-out is a budget, used up only once the seconds counted pass it, rather than when they reach
+    /// it.
+    bool IsBudget = false;
     /// Waits a frame before the request is made, rather than after.
     bool IsRequestedLater = false;
     /// Takes the whole file, and throws to refuse it.

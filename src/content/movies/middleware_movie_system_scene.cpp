@@ -63,7 +63,7 @@ void MiddlewareMovieSystemScene::Clear() {
     }
     Store().ForgetDownloads();
     s_isInitialized = false;
-    s_waiting.clear();
+    s_onInitializeCompleted.clear();
 }
 
 void MiddlewareMovieSystemScene::SetActive(bool isActive) {
@@ -72,7 +72,8 @@ void MiddlewareMovieSystemScene::SetActive(bool isActive) {
 
 void MiddlewareMovieSystemScene::CallOrAdd(Action<> onSuccess, Action<> onError) {
     if (s_isInitialized) return onSuccess();
-    s_waiting.emplace_back(std::move(onSuccess), std::move(onError));
+    s_onInitializeCompleted.push_back(std::move(onSuccess));
+    if (onError) m_onInitializeFailure.push_back(std::move(onError));
 }
 
 void MiddlewareMovieSystemScene::Play(const string& fileName, Action<> onCompleted) {
@@ -98,16 +99,25 @@ void MiddlewareMovieSystemScene::OnCreate() {
     MovieScreen::OnCreate();
     m_screenUI->SetActive(false);
 
-    SingleTask task;
+    SingleTaskWithLog task;
     task.Add("sound", [](Action<> next) {
         MiddlewareSoundManager::CallOrAdd(next, [] {
-            for (auto& [onSuccess, onError] : std::exchange(s_waiting, {})) onError();
+            for (const Action<>& onError : std::exchange(m_onInitializeFailure, {})) onError();
         });
     });
-    task.Play(Weak(this, [] {
-        s_isInitialized = true;
-        for (auto& [onSuccess, onError] : std::exchange(s_waiting, {})) onSuccess();
-    }));
+    task.Add("ムービー機能の準備", Weak(this, &MiddlewareMovieSystemScene::Setup));
+    task.Play("MovieSystemScene.initTask", Weak(this, [] {
+                  s_isInitialized = true;
+                  for (const Action<>& waiting : std::exchange(s_onInitializeCompleted, {})) waiting();
+              }));
+}
+
+void MiddlewareMovieSystemScene::Setup(Action<> onCompleted) {
+    if (!s_isInitialized) {
+        m_screenUI->SetActive(false);
+        HideSkipButton();
+    }
+    onCompleted();
 }
 
 void MiddlewareMovieSystemScene::OnUpdate() {
@@ -128,7 +138,7 @@ void MiddlewareMovieSystemScene::OnDestroy() {
     s_instance = {};
     Store().ForgetDownloads();
     s_isInitialized = false;
-    s_waiting.clear();
+    s_onInitializeCompleted.clear();
 }
 
 void MiddlewareMovieSystemScene::Complete() {

@@ -54,13 +54,16 @@ private:
     bool IsPlaying() const override { return m_isPlaying; }
     void Complete() override;
     void Stop();
+    /// Until the scene is ready the screen is hidden, and so is the skip button.
+    void Setup(Action<> onCompleted);
     /// Shows the movie's first picture, and completes at its end.
     void FollowThePlayer();
 
     static inline Ref<MiddlewareMovieSystemScene> s_instance;
     static inline bool s_isInitialized = false;
-    /// Whoever waits for the scene to be ready, and what each does when it cannot be.
-    static inline List<std::pair<Action<>, Action<>>> s_waiting;
+    /// Whoever waits for the scene to be ready, and what each does when sound cannot be made ready.
+    static inline List<Action<>> s_onInitializeCompleted;
+    static inline List<Action<>> m_onInitializeFailure;
 
     string m_soundCategory = "GAME_BGM";
     KELM_MORE_FIELDS(MovieScreen, m_soundCategory)

@@ -1,10 +1,11 @@
 #include "content/movies/movie_data_loader.h"
 
 #include "content/downloads/file_download.h"
-#include "content/movies/movie_utils.h"
 #include "core/json.h"
 #include "core/kelm_utils.h"
 #include "core/packer.h"
+#include "core/settings/config_manager.h"
+#include "core/strings.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/time.h"
 
@@ -12,33 +13,47 @@ namespace kelm::MovieDataLoader {
 namespace {
 
 struct State {
+    /// A fetch came back before its time-out, whatever it brought.
     bool IsLoaded = false;
-    /// Fetches under way. Each answers its own caller, so a time-out of one leaves the others running.
-    int Pending = 0;
+    bool IsLoading = false;
     List<MiddlewareMovieData> Movies;
 };
 State g_state;
 
 const FrameHook clearOnReset(FramePhase::Reset, [] { g_state = {}; });
 
+/// The answer of a fetch that came back: the list it brought, or none.
+void TakeReply(const List<MiddlewareMovieData>& movies, const Action<>& onCompleted) {
+    g_state.IsLoading = false;
+    g_state.Movies = movies;
+    onCompleted();
+}
+
+/// The fetch has hung for `TIMEOUT_TIME`: the list stays as it was, and the next call fetches again.
+void TakeTimeOut(const Action<>& onCompleted) {
+    g_state.IsLoading = false;
+    onCompleted();
+}
+
 } // namespace
 
 void Load(const Ref<Object>& owner, Action<> onCompleted) {
     if (KelmUtils::IsOffline() || g_state.IsLoaded) return onCompleted();
-    ++g_state.Pending;
+    g_state.IsLoading = true;
     const auto fetched = New<List<MiddlewareMovieData>>();
     const auto onEnded = [=, start = Time::UnscaledNow()](bool isLoaded) {
-        // A reset of the frame in between has already forgotten this fetch.
-        g_state.Pending = std::max(g_state.Pending - 1, 0);
         const bool isTimedOut =
             !isLoaded && Time::UnscaledNow() - start + Time::UnscaledDeltaTime() >= TIMEOUT_TIME;
-        // A time-out keeps the list as it was, and the next call fetches again. Of fetches made side by side,
-        // the first to come back is the answer; a reply whose owner is gone still ends the fetching.
-        if (!isTimedOut && !g_state.IsLoaded) {
-            g_state.IsLoaded = true;
-            if (owner) g_state.Movies = isLoaded ? std::move(*fetched) : List<MiddlewareMovieData>();
+        if (isTimedOut) {
+            // Abandoned with its request, so a late reply changes nothing. Another fetch that came back
+            // meanwhile has ended the waiting silently.
+            if (g_state.IsLoaded) return;
+            return owner ? TakeTimeOut(onCompleted) : void(g_state.IsLoading = false);
         }
-        if (owner) onCompleted();
+        g_state.IsLoaded = true;
+        // With its owner gone the reply is dropped; nothing is fetching any more, so taps are taken again.
+        if (!owner) return void(g_state.IsLoading = false);
+        TakeReply(isLoaded ? *fetched : List<MiddlewareMovieData>(), onCompleted);
     };
     Routines::Start(
         Download({.Address = WithTimeStamp(DataFilePath()),
@@ -49,11 +64,11 @@ void Load(const Ref<Object>& owner, Action<> onCompleted) {
 }
 
 string ServerPath() {
-    return MovieUtils::DownloadPath();
+    return ToMacPath(JoinAddress(ConfigManager::AssetBundleURL(), MOVIE_FOLDER_NAME));
 }
 
 string DataFilePath() {
-    return JoinAddress(ServerPath(), MovieConst::DATA_FILE_NAME);
+    return ToMacPath(JoinAddress(ServerPath(), MovieConst::DATA_FILE_NAME));
 }
 
 List<MiddlewareMovieData> GetMovieDataList(const Bytes& bytes) {
@@ -63,7 +78,7 @@ List<MiddlewareMovieData> GetMovieDataList(const Bytes& bytes) {
 }
 
 bool IsLoading() {
-    return g_state.Pending > 0;
+    return g_state.IsLoading;
 }
 
 const List<MiddlewareMovieData>& DataList() {

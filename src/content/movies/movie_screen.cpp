@@ -7,6 +7,8 @@
 namespace kelm {
 
 void MovieScreen::OnCreate() {
+    m_isShowSkipButtonUI.mChanged =
+        Weak(this, [this] { m_skipButtonUI->SetActive(m_isShowSkipButtonUI.Value()); });
     HideSkipButton();
     m_hitUI->OnClicked += Weak(this, &MovieScreen::ChangeStateForSkipButtonUI);
     m_skipButtonUI->OnClicked += Weak(this, &MovieScreen::Complete);
@@ -17,7 +19,7 @@ void MovieScreen::OnUpdate() {
 }
 
 void MovieScreen::ChangeStateForSkipButtonUI() {
-    m_skipButtonUI->SetActive(!m_skipButtonUI->IsActiveSelf());
+    m_isShowSkipButtonUI.Not();
     m_skipButtonvVsibleStartTime = Time::UnscaledNow();
 }
 
@@ -39,7 +41,7 @@ void MovieScreen::EndMovie() {
 }
 
 void MovieScreen::HideSkipButton() {
-    m_skipButtonUI->SetActive(false);
+    m_isShowSkipButtonUI.False();
 }
 
 } // namespace kelm

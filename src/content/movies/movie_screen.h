@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/selectable.h"
 #include "platform/scene/component.h"
 
 namespace kelm {
@@ -45,6 +46,8 @@ protected:
     KELM_FIELDS(m_hitUI, m_skipButtonUI, m_screenUI, m_skipButtonVisibleTime, m_targetFrameRate)
 
 private:
+    /// Whether the skip button is shown; each change shows or hides it.
+    SelectableBool m_isShowSkipButtonUI;
     double m_skipButtonvVsibleStartTime = 0; ///< Unscaled seconds of the last tap.
     int m_defaultFrameRate = 60;             ///< The rate to go back to when a movie ends.
     Action<> m_onCompleted;

@@ -1,11 +1,11 @@
 #include "content/movies/movie_store.h"
 
 #include "base/files.h"
+#include "base/log.h"
 #include "content/content_lists.h"
 #include "core/settings/config_manager.h"
 #include "core/strings.h"
 #include "platform/device/folders.h"
-#include "platform/net/fetch.h"
 #include "platform/video/movie_file.h"
 
 namespace kelm {
@@ -17,7 +17,7 @@ string MovieStore::DownloadPath() {
 }
 
 string MovieStore::ToStoragePath(string_view fileName) const {
-    return fs::path(Fetch::LocalPath(DownloadPath()).value_or(m_folder())) / WithExtension(fileName);
+    return m_folder() / WithExtension(fileName);
 }
 
 bool MovieStore::IsDownloaded(string_view fileName) const {
@@ -36,9 +36,12 @@ void MovieStore::Delete(string_view fileName) const {
 
 void MovieStore::Download(const string& fileName, Action<> onCompleted, Action<> onError,
                           Action<float> onUpdate, float timeout) {
-    if (fileName.empty()) return onCompleted();
     CreateFolder();
-    const string address = ToDownloadPath(fileName);
+    string address;
+    // A name that is no movie (an empty one, say) has nothing to fetch: an error, as from the server.
+    if (!Guarded(
+            fileName, [&] { address = ToDownloadPath(fileName); }, LogLevel::Warning))
+        return onError();
     const auto onEnded = [=, this](bool isStored) {
         if (const auto found = std::ranges::find(m_requests, address); found != m_requests.end())
             m_requests.erase(found);

@@ -9,8 +9,8 @@
 namespace kelm {
 
 /// A folder of downloaded movies of one kind, and the downloads into it. A file name may leave out the
-/// extension. While the content address is relative, as it is offline, movies are read from the built
-/// content.
+/// extension. A movie plays only from this folder: offline, where the content address is the built content's
+/// folder, it is downloaded from there as from a server.
 class MovieStore {
 public:
     /// `folder` is asked each time, since the device's folders are set at start-up.
@@ -24,10 +24,11 @@ public:
     bool IsDownloaded(string_view fileName) const;
     /// Where a download comes from, with a time stamp that gets it past caches.
     string ToDownloadPath(string_view fileName) const;
-    /// Deletes the downloaded file, if there is one; a movie of the built content stays.
+    /// Deletes the downloaded file, if there is one.
     void Delete(string_view fileName) const;
 
-    /// What is no movie, or stalls for `timeout` seconds, is an error and leaves the device as it was.
+    /// What is no movie, or stalls for `timeout` seconds, is an error and leaves the device as it was. An
+    /// empty name is asked for as it stands.
     void Download(const string& fileName, Action<> onCompleted, Action<> onError, Action<float> onUpdate = {},
                   float timeout = DOWNLOAD_STALL_SECONDS);
     /// Until the last download has ended, or the store has forgotten them.

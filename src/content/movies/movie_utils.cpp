@@ -49,6 +49,7 @@ bool IsDownloaded(string_view fileName) {
 
 void Download(const string& fileName, Action<> onCompleted, Action<> onError, Action<float> onUpdate,
               float timeout) {
+    if (fileName.empty()) return onCompleted();
     Store().Download(fileName, std::move(onCompleted), std::move(onError), std::move(onUpdate), timeout);
 }
 
@@ -71,12 +72,11 @@ void CleanCache() {
 
 void LoadScene(Action<> onCompleted) {
     if (MovieSystemScene::Instance()) return onCompleted();
-    ContentEvents::LoadSceneAdditive(SceneType::MovieSystemScene, std::move(onCompleted));
+    MovieSystemScene::LoadAdditive(std::move(onCompleted));
 }
 
 void UnloadScene() {
     MovieSystemScene::Clear();
-    Store().ForgetDownloads();
     ContentEvents::UnloadScene(SceneType::MovieSystemScene);
 }
 
@@ -85,8 +85,15 @@ void SetEnable(bool isEnable) {
 }
 
 void Play(const string& fileName, Action<> onCompleted) {
-    const Ref<MovieSystemScene> scene = MovieSystemScene::Instance();
-    scene && !fileName.empty() ? scene->Play(ToStoragePath(fileName), onCompleted) : onCompleted();
+    MovieSystemScene::Play(fileName, std::move(onCompleted));
+}
+
+void ForgetDownloads() {
+    Store().ForgetDownloads();
+}
+
+void CreateStorageFolder() {
+    Store().CreateFolder();
 }
 
 } // namespace MovieUtils

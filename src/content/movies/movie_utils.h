@@ -8,8 +8,8 @@
 
 namespace kelm {
 
-/// Movies on the device. A file name may leave out its ".mp4". While the content address is relative, as it
-/// is offline, movies are played from the built content.
+/// Movies on the device. A file name may leave out its ".mp4". A movie plays from the device only: offline it
+/// is downloaded from the built content as from a server.
 namespace MovieUtils {
 
 /// The server's folder of movies.
@@ -46,6 +46,9 @@ void UnloadScene();
 void SetEnable(bool isEnable);
 /// Plays to the end, or until the player skips. Without the scene it completes at once.
 void Play(const string& fileName, Action<> onCompleted);
+/// Downloads that go on are no longer counted by `IsDownloading`.
+void ForgetDownloads();
+void CreateStorageFolder();
 
 /// What the first download adds for the tutorial.
 ProcessList GetTutorialDownloadMovieList();

@@ -47,6 +47,13 @@ void FailToLoad(const Action<>& onError) {
     ContentEvents::DownloadFailed();
 }
 
+/// A path relative to the shipped content, as a shipped file's full path is, below the shipped content's
+/// folder.
+string InShippedFolder(const string& file) {
+    if (file.empty() || std::filesystem::path(file).is_absolute()) return file;
+    return Fetch::LocalPath(file).value_or(file);
+}
+
 /// The full paths of a sheet's bank and stream in the global list; empty for a file it does not list.
 std::pair<string, string> FilesOf(const string& name) {
     const auto pathOf = [&](string_view extension) {
@@ -208,6 +215,8 @@ void MiddlewareSoundManager::Init() {
     task.Add("ローカルバージョン読み込み", load(SoundFiles::LoadLocalVersion));
     task.Add("内包ファイルのバージョンを更新",
              [](Action<> next) { SoundFiles::UpdateLocalVersion(SoundFiles::InternalSoundList(), next); });
+    task.Add("フォルダのサーバーからインストール",
+             [](Action<> next) { SoundFiles::InstallFromFolderServer(next); });
     task.Play("サウンド初期化", [] {
         SoundSetting::ApplayGameSoundData();
         g_state.IsInitialized = true;
@@ -241,6 +250,7 @@ void MiddlewareSoundManager::InitVersion(Action<> onSuccess, Action<> onError) {
     task.Add([onFailure](Action<> next) { SoundFiles::LoadLocalVersion(next, onFailure); });
     task.Add([onFailure](Action<> next) { SoundFiles::LoadGlobalVersion(next, onFailure); });
     task.Add([](Action<> next) { SoundFiles::UpdateLocalVersion(SoundFiles::InternalSoundList(), next); });
+    task.Add([](Action<> next) { SoundFiles::InstallFromFolderServer(next); });
     task.Play([onSuccess] {
         if (onSuccess) onSuccess();
         g_state.IsInitialingVersion = false;
@@ -261,8 +271,10 @@ bool MiddlewareSoundManager::SafeAddCueSheet(const string& cueSheetName, bool is
     if (CueSheets::Find(cueSheetName)) return true;
     const auto [bankFile, waveFile] = FilesOf(cueSheetName);
     if (bankFile.empty()) return false;
-    if (!isLocalSound && (!FileExists(bankFile) || (!waveFile.empty() && !FileExists(waveFile))))
-        return false;
+    // A shipped sheet that a table of downloaded sounds names is tested where it lies, below the shipped
+    // folder.
+    const auto exists = [](const string& file) { return FileExists(InShippedFolder(file)); };
+    if (!isLocalSound && (!exists(bankFile) || (!waveFile.empty() && !exists(waveFile)))) return false;
     if (!g_state.Instance) return false;
     const Ptr<SoundBank> bank = g_state.Instance->AddCueSheet(cueSheetName, bankFile, waveFile)->Bank;
     // A downloaded bank that does not open is damaged: it goes, so that it is downloaded again.
@@ -290,10 +302,7 @@ Ptr<SoundBank> MiddlewareSoundManager::LoadAcbFile(const string& acbFile, const 
                                                    const Ptr<SoundBinder>& binder) {
     if (acbFile.empty()) return {};
     // Without a binder, a path relative to the shipped content is read below the shipped content's folder.
-    const auto place = [&binder](const string& file) {
-        if (binder || file.empty() || std::filesystem::path(file).is_absolute()) return file;
-        return Fetch::LocalPath(file).value_or(file);
-    };
+    const auto place = [&binder](const string& file) { return binder ? file : InShippedFolder(file); };
     const string bankFile = place(acbFile), waveFile = place(awbFile);
     Ptr<SoundBank> bank;
     Guarded(

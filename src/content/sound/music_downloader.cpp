@@ -87,7 +87,7 @@ void MusicDownloadTask::DoDownload(Action<> next) {
 
 void MusicDownloader::Download(u32 musicId, Action<> onCompleted) {
     const Ptr<MusicData> music = Find(musicId);
-    if (!MiddlewareSoundManager::Initialized() || !music || !music->Mst()) return;
+    if (!MiddlewareSoundManager::Initialized() || !music) return;
     m_downloadTask->Play(music, [flags = m_isDownloaded, musicId, onCompleted] {
         (*flags)[musicId] = true;
         onCompleted();

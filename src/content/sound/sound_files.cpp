@@ -40,11 +40,20 @@ string StoragePath(const MiddlewareVersionData& record) {
                        record.StoragePath());
 }
 
-/// The place of a file that needs no install.
-optional<string> ShippedPath(const MiddlewareVersionData& record) {
-    const bool isLocal = record.DownloadType() == SoundDownloadType::LOCAL;
-    const string root = isLocal ? string(SoundConst::FOLDER_NAME) : ServerUrl();
-    return Fetch::LocalPath(JoinAddress(root, record.FilePath()));
+/// Copies one served file from a content server that is a folder on this machine to its place on the device,
+/// and enters it in the device's list, as an install would. False when the server lacks it.
+bool CopyFromFolderServer(const MiddlewareVersionData& record) {
+    const MiddlewareFilePathInfo file = MiddlewareVersionDataExt::ToFilePathInfo(record);
+    const optional<string> source = Fetch::LocalPath(file.DownloadPath);
+    if (!source || !FileExists(*source)) {
+        Log::Warning("The content folder lacks the sound file \"{}\"", record.FilePath());
+        return false;
+    }
+    WriteFileAtomically(file.StoragePath, ReadFile(*source));
+    std::erase_if(g_local,
+                  [&](const MiddlewareVersionData& held) { return held.FileName == record.FileName; });
+    g_local.push_back(record);
+    return true;
 }
 
 SoundFileList FilesOf(const SoundFileList& list, string_view name) {
@@ -91,6 +100,7 @@ void LoadVersionData(string versionFilePath, Action<const SoundFileList&> onSucc
     Start({.Address = std::move(versionFilePath),
            .Timeout = LIST_TIMEOUT_SECONDS,
            .IsTotalTime = true,
+           .IsBudget = true,
            .IsRequestedLater = true,
            .Accept = accept,
            .OnEnded = [=](bool isLoaded) { isLoaded ? onSuccess(*list) : onFailure(); }});
@@ -180,7 +190,9 @@ SoundFileList FilesOf(string_view name) {
 }
 
 string GetFileFullPath(const MiddlewareVersionData& record) {
-    return ShippedPath(record).value_or(StoragePath(record));
+    if (record.DownloadType() == SoundDownloadType::LOCAL)
+        return JoinAddress(SoundConst::FOLDER_NAME, record.FilePath());
+    return StoragePath(record);
 }
 
 bool IsCache(string_view fileName) {
@@ -188,7 +200,18 @@ bool IsCache(string_view fileName) {
     const MiddlewareVersionData* held = FindAtFileName(g_local, fileName);
     if (!listed || !held) return false;
     return listed->DownloadType() == SoundDownloadType::LOCAL ||
-           (held->Version == listed->Version && FileExists(StoragePath(*listed)));
+           (held->Version == listed->Version && FileExists(GetFileFullPath(*listed)));
+}
+
+void InstallFromFolderServer(Action<> onCompleted) {
+    if (!Fetch::LocalPath(ServerUrl())) return onCompleted();
+    bool isInstalled = false;
+    for (const MiddlewareVersionData& record : g_global) {
+        const bool isHidden = FindAtFileName(g_global, record.FileName) != &record; // By a record before it.
+        if (!record.IsFirstDLTarget() || isHidden || IsCache(record.FileName)) continue;
+        isInstalled = CopyFromFolderServer(record) || isInstalled;
+    }
+    isInstalled ? WriteSaveData(std::move(onCompleted)) : onCompleted();
 }
 
 bool IsDownloaded(string_view cueSheetName) {

@@ -33,8 +33,8 @@ struct MiddlewareFilePathInfo {
 
 /// Which sound files exist, where they are, and whether the device has them.
 ///
-/// A cue sheet is the ".acb" file of its name, and the ".awb" if there is one. While the content address is
-/// relative, as it is offline, every listed file counts as installed and is read from the built content.
+/// A cue sheet is the ".acb" file of its name, and the ".awb" if there is one. A served file is played only
+/// from its place on the device, once installed.
 namespace SoundFiles {
 
 /// Takes the sound folder of the content server from the configured content address, as it stands now.
@@ -70,6 +70,11 @@ void UpdateLocalVersion(const SoundFileList& records, Action<> onCompleted = {})
 void SaveLocalVersion(const MiddlewareVersionData* data, Action<> onCompleted = {});
 /// Saves the whole device's list.
 void WriteSaveData(Action<> onCompleted = {});
+/// While the content server is a folder on this machine (a relative or "file://" content address, as
+/// offline), installs the files of the first download that the device lacks at their listed version straight
+/// from that folder, as the first download would, so that a game without a server has its music; the rest are
+/// downloaded from there when asked for. Nothing otherwise. Calls back inside the call.
+void InstallFromFolderServer(Action<> onCompleted = {});
 
 /// The global records of a cue sheet. An extension on `name` is ignored.
 SoundFileList FilesOf(string_view name);

@@ -169,10 +169,9 @@ SoundController CharaVoicePlayer::PlayAtIndex(VoiceGroupType type, u32 charaId, 
 }
 
 SoundController CharaVoicePlayer::Play(VoiceType self, u32 charaId) {
-    const Ptr<VoiceMst> row = VoiceTable::FindAtVoiceType(string(EnumName(self)));
+    const Ptr<VoiceMst> row = VoiceTable::FindAtVoiceType(VoiceTypeExt::ConvertToString(self));
     if (!row) return {};
-    const string cueSheetName = Replace(row->CueSheetName, "{0}", fmt::format("{:03}", charaId));
-    return VoicePlayer::Play(cueSheetName, row->CueName, {});
+    return VoicePlayer::Play(LineName(row->CueSheetName, charaId), row->CueName, {});
 }
 
 SoundController VoiceTypeExt::Play(VoiceType type) {

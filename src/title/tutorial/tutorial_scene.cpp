@@ -4,7 +4,6 @@
 #include "app/scene_base.h"
 #include "app/scene_loader.h"
 #include "content/movies/movie_utils.h"
-#include "core/kelm_utils.h"
 #include "core/task.h"
 #include "doors/idol_list_scene.h"
 #include "doors/tutorial_live_scene.h"
@@ -54,12 +53,9 @@ class TutorialScene : public SceneBase {
                                             FadeType::None, {}, {}, {}, {}, std::move(onCompleted), {});
     }
 
-    /// Offline and without the movie, a pause of the same screen stands in for it.
     void PlayOpeningMovie(Action<> onCompleted) {
         if (IsLivePlayed()) return onCompleted();
-        if (OpMoviePlayer::IsDownloaded() || !KelmUtils::IsOffline())
-            return OpMoviePlayer::Play(std::move(onCompleted));
-        CallWaitForSeconds(OFFLINE_MOVIE_SECONDS, std::move(onCompleted));
+        OpMoviePlayer::Play(std::move(onCompleted));
     }
 
     void PlayTutorialLive(Action<> onCompleted) {
@@ -78,8 +74,6 @@ class TutorialScene : public SceneBase {
     void MoveToIdolListScene(Action<> onCompleted) {
         IdolListDoor::LoadSelectFavoriteMode(std::move(onCompleted));
     }
-
-    static constexpr float OFFLINE_MOVIE_SECONDS = 4;
 
     /// 0 for none.
     u32 m_beforeStoryId = 0;
