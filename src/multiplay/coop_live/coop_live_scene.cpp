@@ -101,7 +101,8 @@ CoopLiveSceneData StandByData() {
 } // namespace
 
 /// The live of a co-op room. Every client plays all five seats and the rival; what each decides goes to the
-/// room, and every move takes effect when the room relays it. Offline, a move takes effect at once.
+/// room, and every move takes effect when the room relays it. Offline, the room that stands in for the server
+/// starts and ends the live but relays no move.
 class CoopLiveScene : public LiveSceneBase {
     LiveThreeDSceneData CreateSceneData() override {
         m_isWaitForOtherPlayer.mChanged = Weak(this, [this] {
