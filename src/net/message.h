@@ -42,7 +42,10 @@ struct SendImpl {
     using Reply = typename Request::Reply;
 
     void operator()(const Fields&... fields, Completion<Reply> onCompleted = {}, bool isSync = true) const {
-        if (Channel::AnswersLocally()) return onCompleted(Reply{});
+        if (Channel::AnswersLocally()) {
+            onCompleted(Reply{});
+            return Channel::AnsweredLocally(Request::Id);
+        }
         // Waiting before the request is queued; it stays waiting if the queue refuses the request.
         if (onCompleted) once += std::move(onCompleted);
         const Request request{fields...};

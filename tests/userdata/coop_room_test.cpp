@@ -337,6 +337,9 @@ TEST(MultiplayEnums, NumbersNamesAndComments) {
     EXPECT_EQ(MultiLiveStatusUtils::ToUpper(MULTI_LIVE_STATUS::END), "END");
     EXPECT_EQ(static_cast<int>(MULTI_STYLE_TYPE::COOP_EVENT), 4);
     EXPECT_EQ(MultiStyleTypeUtils::ToComment(MULTI_STYLE_TYPE::BATTLE_FREE), "対戦(フリー)");
+    EXPECT_EQ(MultiStyleTypeUtils::ToUpper(static_cast<MULTI_STYLE_TYPE>(9)), "");
+    EXPECT_EQ(MultiStyleTypeUtils::ToLower(static_cast<MULTI_STYLE_TYPE>(9)), "_ERROR");
+    EXPECT_EQ(MultiStyleTypeUtils::ToUpper(MULTI_STYLE_TYPE::COOP_FREE), "COOP_FREE");
     EXPECT_EQ(MatchingConditionTypeUtils::FromString("FRIEND"), MATCHING_CONDITION_TYPE::FRIEND);
     EXPECT_TRUE(MatchingConditionTypeComparer{}.Equals(MATCHING_CONDITION_TYPE::SAME_RANK,
                                                        MATCHING_CONDITION_TYPE::SAME_RANK));

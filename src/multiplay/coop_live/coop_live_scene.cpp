@@ -101,7 +101,8 @@ CoopLiveSceneData StandByData() {
 } // namespace
 
 /// The live of a co-op room. Every client plays all five seats and the rival; what each decides goes to the
-/// room, and every move takes effect when the room relays it. Offline, a move takes effect at once.
+/// room, and every move takes effect when the room relays it. Offline, the room that stands in for the server
+/// starts and ends the live but relays no move.
 class CoopLiveScene : public LiveSceneBase {
     LiveThreeDSceneData CreateSceneData() override {
         m_isWaitForOtherPlayer.mChanged = Weak(this, [this] {
@@ -318,12 +319,6 @@ class CoopLiveScene : public LiveSceneBase {
 
     /// `onStarted` runs when the room starts the live.
     void SendCoopLiveloadComplete(Action<> onStarted) {
-        // Offline the room answers every send at once and sends nothing back, so no move takes effect.
-        if (KelmUtils::IsOffline()) {
-            RegisterPlayerSendEvent();
-            ContentLoaded();
-            return onStarted();
-        }
         // The link went down while the live loaded: nothing is sent, and the live ends without a result.
         if (IsDisconnectWebSocket()) {
             CoopLiveUtils::OpenDisconnectDialog(Weak(this, &CoopLiveScene::EndWithoutResult));
@@ -417,8 +412,6 @@ class CoopLiveScene : public LiveSceneBase {
     /// My song is over: my result goes to the room, which ends the live for all once every member has
     /// reported, or it has stopped waiting. Until then sending the game away still leaves the live.
     void OnPerformed(Action<> next) override {
-        // Offline there is no room to end the live.
-        if (KelmUtils::IsOffline()) return EndLive(true, next);
         // The connecting indicator shows until the room has the report, whatever its answer.
         send_coop_live_end(ToReport(m_match->PlayerResult()).ToJson(), next, [next](RESULT_CODE) { next(); });
     }
@@ -457,9 +450,6 @@ class CoopLiveScene : public LiveSceneBase {
     /// result is made of what has come; a lost link leaves it to the disconnect dialog.
     static void SendCoopLiveResult(const PtrList<CardData>& myUnit,
                                    Action<const Ptr<QuestResultData>&> onReceived) {
-        if (KelmUtils::IsOffline())
-            return onReceived(
-                New<QuestResultData>(true, QUEST_RESULT_TYPE::COOP_LIVE, 8, 8, QuestResultDummyData{}));
         const auto quest = New<QuestData>(QuestDataP{});
         const QuestResultBefore before = QuestResultBefore::Take(quest, myUnit);
         const auto level = New<u32>(before.m_level);

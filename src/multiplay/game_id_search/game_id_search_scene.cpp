@@ -23,31 +23,25 @@ namespace kelm::game_id_search {
 
 /// Finds the battle room of the player with a game id and joins it: the server names the room and its
 /// server, the link is opened afresh to that server, and the room lets the player in with its host. A refused
-/// search is told in its dialog and ends the task there; a refused join runs `onRefused` once its dialog is
-/// closed.
+/// search or join is told in its dialog and ends the task there.
 class GameIDSearchTask : public Object {
 public:
-    void Play(string playerID, Action<Ptr<BattleUserData>, Ptr<BattleRoomData>> onCompleted,
-              Action<> onRefused = {}) {
+    void Play(string playerID, Action<Ptr<BattleUserData>, Ptr<BattleRoomData>> onCompleted) {
         m_playerId = std::move(playerID);
-        m_onRefused = std::move(onRefused);
         SingleTaskWithLog task;
         task.Add("SendSearch", Weak(this, &GameIDSearchTask::SendSearch));
         task.Add("Disconnect", [](Action<> next) { WebSocketProtocol::Disconnect(std::move(next)); });
         task.Add("Connect",
                  Weak(this, [this](Action<> next) { WebSocketProtocol::Connect(m_roomData->Url(), next); }));
         task.Add("SendJoin", Weak(this, &GameIDSearchTask::SendJoin));
-        task.Play("GameIDSearchTask.Play", Weak(this, [this, onCompleted] {
-                      m_isJoining = false;
-                      onCompleted(m_userData, m_roomData);
-                  }));
+        task.Play("GameIDSearchTask.Play",
+                  Weak(this, [this, onCompleted] { onCompleted(m_userData, m_roomData); }));
     }
 
     void SendSearch(Action<> onCompleted) {
         Protocol::SendPlayerIdRoomSearch(m_playerId,
                                          Weak(this, [this, onCompleted](u32 roomId, const string& url) {
                                              m_roomData = New<BattleRoomData>(url, roomId, false, 0);
-                                             m_isJoining = true;
                                              onCompleted();
                                          }));
     }
@@ -55,29 +49,17 @@ public:
     void SendJoin(Action<> onCompleted) {
         WebSocketProtocol::SendPlayerIdMatchRoomJoin(
             m_roomData->RoomID(),
-            Weak(this,
-                 [this, onCompleted](const Ptr<BattleUserData>& host, u32 expire) {
-                     m_userData = host;
-                     m_roomData->SetExpireTime(expire);
-                     onCompleted();
-                 }),
-            Weak(this, [this] {
-                m_isJoining = false;
-                m_onRefused();
+            Weak(this, [this, onCompleted](const Ptr<BattleUserData>& host, u32 expire) {
+                m_userData = host;
+                m_roomData->SetExpireTime(expire);
+                onCompleted();
             }));
     }
-
-    /// From the room found until the room has answered the join: the link is being opened afresh.
-    bool IsJoining() const { return m_isJoining; }
-    /// The link was lost on the way: nothing more will answer.
-    void Abandon() { m_isJoining = false; }
 
 private:
     string m_playerId;
     Ptr<BattleUserData> m_userData;
     Ptr<BattleRoomData> m_roomData;
-    Action<> m_onRefused;
-    bool m_isJoining = false;
 };
 
 class GameIDSearchScene : public MenuSceneBase {
@@ -104,26 +86,19 @@ class GameIDSearchScene : public MenuSceneBase {
         m_searchButtonUI->SetGrayOut(IsNullOrWhiteSpace(text));
     }
 
-    /// The search holds every tap while it is sent. From then on one join at a time: a second would open the
-    /// link afresh under the first one's.
+    /// The search holds every tap while it is sent.
     void OnReleaseSearch() {
-        if (m_searchTask.IsJoining()) return;
         // A link that fails to open is told in its dialog and ends the search.
         WebSocketProtocol::mOnDisconnect = Weak(this, &GameIDSearchScene::OnSearchEnded);
-        m_searchTask.Play(m_gameIdInputUI->Value(),
-                          Weak(this,
-                               [this](const Ptr<BattleUserData>& host, const Ptr<BattleRoomData>& room) {
-                                   WebSocketProtocol::mOnDisconnect = {};
-                                   BattleRoomDoor::LoadAdditive(this, room, host, false,
-                                                                Weak(this, &GameIDSearchScene::OnBack));
-                               }),
-                          Weak(this, &GameIDSearchScene::OnSearchEnded));
+        m_searchTask.Play(
+            m_gameIdInputUI->Value(),
+            Weak(this, [this](const Ptr<BattleUserData>& host, const Ptr<BattleRoomData>& room) {
+                WebSocketProtocol::mOnDisconnect = {};
+                BattleRoomDoor::LoadAdditive(this, room, host, false, Weak(this, &GameIDSearchScene::OnBack));
+            }));
     }
 
-    void OnSearchEnded() {
-        WebSocketProtocol::mOnDisconnect = {};
-        m_searchTask.Abandon();
-    }
+    void OnSearchEnded() { WebSocketProtocol::mOnDisconnect = {}; }
 
     void OnBack() {
         OnSearchEnded();

@@ -16,24 +16,28 @@ namespace kelm::matching_top {
 
 void BattleSearchBaseTask::SetCloseHandler(const Action<>& onClose) {
     WebSocketProtocol::mOnClose = onClose;
-    // A link that breaks, or that a time-out takes down, never reports a close: the search hears of it as
-    // lost, or it would go on searching over nothing.
-    WebSocketProtocol::mOnDisconnect = onClose;
+    // A link that breaks or times out never reports a close: while the search waits on it, it hears of that
+    // too, or it would go on searching over nothing. Whoever listened before has the link back afterwards.
+    if (onClose) {
+        if (!std::exchange(m_holdsDisconnect, true))
+            m_previousOnDisconnect = std::exchange(WebSocketProtocol::mOnDisconnect, onClose);
+    } else if (std::exchange(m_holdsDisconnect, false)) {
+        WebSocketProtocol::mOnDisconnect = std::exchange(m_previousOnDisconnect, {});
+    }
 }
 
 void BattleSearchBaseTask::Play(Matched onCompleted) {
     DoPlay(std::move(onCompleted));
 }
 
-Action<> BattleSearchBaseTask::Unless(const Ptr<bool>& isCancel, Action<> next) const {
-    return [isCancel, next] {
-        if (!*isCancel) next();
-    };
+Action<> BattleSearchBaseTask::UnlessCancelled(Action<> next) {
+    return Weak(this, [this, next] {
+        if (!m_isCancel) next();
+    });
 }
 
 void BattleSearchBaseTask::DoPlay(Matched onCompleted) {
-    m_isCancel = New<bool>(false);
-    const Ptr<bool> isCancel = m_isCancel;
+    m_isCancel = false;
     m_searchWaitUI->mReleasedSearchCancelUI = Weak(this, [this] { Cancel(); });
 
     SingleTaskWithLog task;
@@ -46,46 +50,37 @@ void BattleSearchBaseTask::DoPlay(Matched onCompleted) {
                      m_searchWaitUI->CallWaitForSeconds(m_offlineWaitTime, next);
                  }));
     } else {
-        task.Add("GetServerUrl", Weak(this, [this, isCancel](Action<> next) {
-                     Protocol::SendGetMatchingServer(Weak(this, [this, isCancel, next](const string& url) {
+        task.Add("GetServerUrl", Weak(this, [this](Action<> next) {
+                     Protocol::SendGetMatchingServer(Weak(this, [this, next](const string& url) {
                          m_serverUrl = url;
-                         Unless(isCancel, next)();
+                         UnlessCancelled(next)();
                      }));
                  }));
-        task.Add("Connect", Weak(this, [this, isCancel](Action<> next) {
-                     WebSocketProtocol::Connect(m_serverUrl, Unless(isCancel, next));
+        task.Add("Connect", Weak(this, [this](Action<> next) {
+                     WebSocketProtocol::Connect(m_serverUrl, UnlessCancelled(next));
                  }));
-        // The guest joins as soon as both are told of the match, so the host listens for her from the start.
-        const auto joined = New<Ptr<BattleUserData>>();
-        const auto onJoined = New<Action<>>();
-        task.Add("Send", Weak(this, [this, isCancel, joined, onJoined](Action<> next) {
+        task.Add("Send", Weak(this, [this](Action<> next) {
                      SetCloseHandler(Weak(this, &BattleSearchBaseTask::OnClose));
+                     DoSendGetMatchingUser(Weak(this, [this, next](const Ptr<BattleRoomData>& room) {
+                         SetCloseHandler({});
+                         m_roomData = room;
+                         UnlessCancelled(next)();
+                     }));
+                 }));
+        task.Add("Join", Weak(this, [this](Action<> next) {
+                     const Action<> onCompleted = UnlessCancelled(next);
+                     if (!m_roomData->IsHost()) return JoinHostRoom(onCompleted);
+                     // A host wait that was cancelled left its listener behind.
                      WebSocketProtocol::recv_battle_room_join_notify_once.Clear();
                      WebSocketProtocol::recv_battle_room_join_notify_once +=
-                         [joined, onJoined](const WebSocket::RecvBattleRoomJoinNotify& push) {
-                             *joined = New<BattleUserData>(push.user_data);
-                             if (*onJoined) std::exchange(*onJoined, {})();
-                         };
-                     DoSendGetMatchingUser(
-                         Weak(this, [this, isCancel, next](const Ptr<BattleRoomData>& room) {
-                             if (*isCancel) return;
-                             SetCloseHandler({});
-                             m_roomData = room;
-                             next();
-                         }));
-                 }));
-        task.Add("Join", Weak(this, [this, isCancel, joined, onJoined](Action<> next) {
-                     const Action<> onCompleted = Unless(isCancel, next);
-                     if (!m_roomData->IsHost()) return JoinHostRoom(onCompleted);
-                     const Action<> take = Weak(this, [this, joined, onCompleted] {
-                         m_userData = *joined;
-                         onCompleted();
-                     });
-                     *joined ? take() : void(*onJoined = take);
+                         Weak(this, [this, onCompleted](const WebSocket::RecvBattleRoomJoinNotify& push) {
+                             m_userData = New<BattleUserData>(push.user_data);
+                             onCompleted();
+                         });
                  }));
     }
-    task.Add("DoSuccess", Weak(this, [this, isCancel](Action<> next) {
-                 if (*isCancel) return;
+    task.Add("DoSuccess", Weak(this, [this](Action<> next) {
+                 if (m_isCancel) return;
                  m_searchWaitUI->PlaySuccess(next);
              }));
     task.Play("BattleSearchBaseTask.Play", Weak(this, [this, onCompleted] {
@@ -95,7 +90,6 @@ void BattleSearchBaseTask::DoPlay(Matched onCompleted) {
 }
 
 void BattleSearchBaseTask::JoinHostRoom(Action<> onCompleted) {
-    WebSocketProtocol::recv_battle_room_join_notify_once.Clear();
     SingleTaskWithLog task;
     task.Add("Disconnect", [](Action<> next) { WebSocketProtocol::Disconnect(next); });
     task.Add("Connect",
@@ -112,7 +106,7 @@ void BattleSearchBaseTask::JoinHostRoom(Action<> onCompleted) {
 
 void BattleSearchBaseTask::Cancel(Action<> onCompleted) {
     SetCloseHandler({});
-    *m_isCancel = true;
+    m_isCancel = true;
     const Action<> close = Weak(this, [this, onCompleted] {
         m_searchWaitUI->Close();
         if (onCompleted) onCompleted();
@@ -125,7 +119,7 @@ void BattleSearchBaseTask::Cancel(Action<> onCompleted) {
 }
 
 void BattleSearchBaseTask::OnClose() {
-    if (*m_isCancel) return;
+    if (m_isCancel) return;
     SetCloseHandler({});
     m_searchWaitUI->CompleteClose();
     OkDialogUI::Open(ToText(LOCAL_SYSTEM_TEXT_ID::ERROR_WEB_SOCKET_SERVER_ERROR_TITLE),

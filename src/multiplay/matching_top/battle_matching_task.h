@@ -40,10 +40,10 @@ private:
     void JoinHostRoom(Action<> onCompleted);
     /// The link went down while searching.
     void OnClose();
-    /// Who hears of the link closing while the search waits on it.
-    static void SetCloseHandler(const Action<>& onClose);
-    /// A step's answer goes on only for the search that asked for it, and not after a cancel.
-    Action<> Unless(const Ptr<bool>& isCancel, Action<> next) const;
+    /// Who hears of the link going down while the search waits on it.
+    void SetCloseHandler(const Action<>& onClose);
+    /// A step's answer goes on only while the search has not been cancelled.
+    Action<> UnlessCancelled(Action<> next);
 
     Ref<SearchWaitUI> m_searchWaitUI;
     /// Seconds that an offline search waits.
@@ -51,8 +51,11 @@ private:
     string m_serverUrl;
     Ptr<BattleUserData> m_userData;
     Ptr<BattleRoomData> m_roomData;
-    /// Each search has its own, so that a search cancelled does not go on when a later one clears it.
-    Ptr<bool> m_isCancel = New<bool>(false);
+    /// Set by `Cancel`, cleared when a search starts.
+    bool m_isCancel = false;
+    /// The link's lost-link listener from before the search took it, while it holds it.
+    Action<> m_previousOnDisconnect;
+    bool m_holdsDisconnect = false;
     KELM_FIELDS(m_searchWaitUI, m_offlineWaitTime)
 };
 

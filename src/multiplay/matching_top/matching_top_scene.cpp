@@ -13,7 +13,6 @@
 #include "doors/produce_scene.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "multiplay/coop_room_create/game_id_room_create_task.h"
-#include "multiplay/coop_room_search/search_wait_ui.h"
 #include "multiplay/matching_top/battle_matching_task.h"
 #include "protocol/messages/player.h"
 #include "ui/buttons/button_event.h"
@@ -37,7 +36,7 @@ class MatchingTopScene : public MenuSceneBase {
         ThreeDBackgroundScene::SetTypeOr(m_backgroundType, false);
         m_uiList = {m_topUI, m_coopUI, m_battleUI};
         m_slideUIList = {m_topSlideUI, m_coopSlideUI, m_battleSlideUI};
-        const optional<MatchingTopSceneData> data = MatchingTopDoor::door.TryTake();
+        const optional<MatchingTopSceneData> data = MatchingTopDoor::door.Pending();
         const bool isForceMove = data && data->m_isForceMove;
         const bool isSlideIn = !data || data->m_isSlideIn;
 
@@ -68,7 +67,10 @@ class MatchingTopScene : public MenuSceneBase {
         }));
     }
 
-    void DoOnDestroy() override { m_state.Dispose(); }
+    void DoOnDestroy() override {
+        MatchingTopDoor::door.Release();
+        m_state.Dispose();
+    }
 
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
@@ -224,7 +226,6 @@ class MatchingTopScene : public MenuSceneBase {
     Ref<UIButtonEvent> m_backButtonUI, m_coopLiveButtonUI, m_recruitButtonUI, m_joinButtonUI;
     Ref<UIButtonEvent> m_battleLiveButtonUI, m_rankMatchButtonUI, m_freeMatchButtonUI, m_createButtonUI,
         m_findButtonUI;
-    Ref<SearchWaitUI> m_searchWaitUI;
     coop_room_create::GameIDRoomCreateTask m_createTask;
     Ref<RankMatchSearchTask> m_rankMatchTask;
     Ref<FreeMatchSearchTask> m_freeMatchTask;
@@ -237,8 +238,7 @@ class MatchingTopScene : public MenuSceneBase {
                      m_coopLiveButtonUI, m_recruitButtonUI, m_joinButtonUI, m_coopMultiWinUI,
                      m_battleMultiWinUI, m_battleRankUI, m_battlePointUI, m_topSlideUI, m_coopSlideUI,
                      m_battleSlideUI, m_backgroundType, m_battleLiveButtonUI, m_rankMatchButtonUI,
-                     m_freeMatchButtonUI, m_createButtonUI, m_findButtonUI, m_searchWaitUI, m_rankMatchTask,
-                     m_freeMatchTask)
+                     m_freeMatchButtonUI, m_createButtonUI, m_findButtonUI, m_rankMatchTask, m_freeMatchTask)
 };
 KELM_COMPONENT(MatchingTopScene)
 

@@ -148,8 +148,8 @@ CoopRoomData::CoopRoomData(const RoomDataP& data)
 
 CoopRoomData::CoopRoomData(u32 roomId, u32 expire, Ptr<kelm::RoomSettingData> setting,
                            PtrList<CoopRoomUserData> members)
-    : m_roomId(roomId), m_expire(expire), m_expireDate(DateManager::DateTimeFromUnixTime(expire)),
-      m_setting(std::move(setting)), m_members(std::move(members)) {}
+    : m_roomId(roomId), m_setting(std::move(setting)), m_members(std::move(members)), m_expire(expire),
+      m_expireDate(DateManager::DateTimeFromUnixTime(expire)) {}
 
 void CoopRoomData::SetTimeLimit(u32 expire) {
     m_expire = expire;

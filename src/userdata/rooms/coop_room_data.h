@@ -131,10 +131,10 @@ public:
 
 private:
     u32 m_roomId;
-    u32 m_expire;
-    DateTime m_expireDate;
     Ptr<kelm::RoomSettingData> m_setting;
     PtrList<CoopRoomUserData> m_members;
+    u32 m_expire;
+    DateTime m_expireDate;
 };
 
 namespace CoopRoomDataExt {

@@ -18,13 +18,6 @@ void OnCoopMatchingError(RESULT_CODE code) {
 
 constexpr u32 OFFLINE_ROOM_SECONDS = 3600;
 
-/// Opens the battle matching-error dialog, which runs `onClosed` once it is closed.
-Action<RESULT_CODE> RefusedThen(Action<> onClosed) {
-    return [onClosed](RESULT_CODE code) {
-        ServerErrors::Raised({ServerError::Kind::BattleMatching, code, {}, onClosed});
-    };
-}
-
 Action<RESULT_CODE> ReportCoopError(Action<> onError, Action<> onClosed = {}) {
     return [=](RESULT_CODE code) {
         onError();
@@ -137,13 +130,13 @@ void SendFreeMatchJoin(u32 roomId, Action<Ptr<BattleUserData>> onCompleted) {
                                OnBattleMatchingError);
 }
 
-void SendPlayerIdMatchRoomJoin(u32 roomId, Action<Ptr<BattleUserData>, u32> onCompleted, Action<> onRefused) {
+void SendPlayerIdMatchRoomJoin(u32 roomId, Action<Ptr<BattleUserData>, u32> onCompleted) {
     const auto onJoined = [=](const WebSocket::RecvPlayerIdBattleRoomJoinR& reply) {
         const u32 expire =
             KelmUtils::IsOffline() ? MngServerInfo::NowUt() + OFFLINE_ROOM_SECONDS : reply.room_expire;
         onCompleted(New<BattleUserData>(reply.user_data), expire);
     };
-    send_player_id_battle_room_join(roomId, onJoined, RefusedThen(onRefused));
+    send_player_id_battle_room_join(roomId, onJoined, OnBattleMatchingError);
 }
 
 void SendPlayerIdRoomCreate(const string& url, Action<Ptr<BattleRoomData>> onCompleted) {

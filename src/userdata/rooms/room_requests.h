@@ -46,9 +46,7 @@ void SendCancelFreeMatch(Action<> onCompleted = {});
 /// The joins complete with the host; the last one also with the room's expiry.
 void SendRankMatchJoin(u32 roomId, Action<Ptr<BattleUserData>> onCompleted);
 void SendFreeMatchJoin(u32 roomId, Action<Ptr<BattleUserData>> onCompleted);
-/// A refusal runs `onRefused` once its dialog is closed.
-void SendPlayerIdMatchRoomJoin(u32 roomId, Action<Ptr<BattleUserData>, u32> onCompleted,
-                               Action<> onRefused = {});
+void SendPlayerIdMatchRoomJoin(u32 roomId, Action<Ptr<BattleUserData>, u32> onCompleted);
 /// `url` is the address of the server that the link is open to.
 void SendPlayerIdRoomCreate(const string& url, Action<Ptr<BattleRoomData>> onCompleted);
 
