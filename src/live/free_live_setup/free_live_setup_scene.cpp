@@ -60,7 +60,9 @@ class FreeLiveSetupScene : public MenuSceneBase {
         m_callDeckButtonUI->mReleased =
             Weak(this, [this] { DeckSaveDoor::LoadAdditive(Weak(this, [this](u8) { UpdateDisp(); })); });
         m_menuButtonUI->mReleased = Weak(this, [this] { m_liveSettingUI->Open(false, false); });
-        m_uiSettingButtonUI->mReleased = Weak(this, [this] { m_uiSettingUI->OpenAndSave(); });
+        m_uiSettingButtonUI->mReleased = Weak(this, [this] {
+            m_uiSettingUI->Open(MngLiveSettingData::Data()->FreeLiveUiType(), &UiSettingUI::SaveDecidedType);
+        });
         m_backDancerRadioButtonUIList->mReleased = [](int index) {
             m_selectedBackDancerIndex.SetValueIfNotEqual(index);
         };

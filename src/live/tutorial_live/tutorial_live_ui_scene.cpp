@@ -44,6 +44,7 @@ class TutorialLiveUIScene : public VersusUISceneBase {
     }
 
     bool CanSkip() const override { return false; }
+    bool CanRetire() const override { return false; }
 
     /// Over an open question, which the pause dialog takes the place of.
     void ShowPauseDialog() override {

@@ -278,6 +278,8 @@ void LiveSceneBase::DoOnDestroy() {
     LiveTimeManager::SetInstance(nullptr);
     OnClearSceneData();
     isDuringCleanup = false;
+    // A live that an error stopped never ran its end, which takes the handler out otherwise.
+    MngAndroidBackKey::Remove(this);
     m_onApplicationPause = {};
     OnRelease();
 }

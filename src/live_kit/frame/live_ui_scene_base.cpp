@@ -63,6 +63,7 @@ void LiveUISceneBase::RegisterEvent() {
     });
     m_pauseDialogUI->OnReleasedUIShowButtonUI = Weak(this, [this] { ShowUI(true); });
     m_pauseDialogUI->OnReleasedUIHideButtonUI = Weak(this, [this] { ShowUI(false); });
+    if (!CanRetire()) return;
     m_pauseDialogUI->OnReleasedSubButtonUI = Weak(this, [this](PauseDialogSubButtonType) {
         m_retireDialogUI->Open();
         m_pauseDialogUI->Close();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "core/enums/tutorial_text_id.h"
 #include "core/scene/cachable_behaviour.h"
 #include "core/task.h"
@@ -41,6 +43,9 @@ private:
     /// The message shown, until the window closes.
     Ptr<TutorialTextMst> m_mst;
     bool m_isInit = false;
+    /// Whether the message on show has closed; `DoClose` sets it, so that its pending automatic close
+    /// answers nobody.
+    std::shared_ptr<bool> m_isClosed = std::make_shared<bool>(true);
     KELM_FIELDS(m_textTutorialUI, m_imageTutorialUI, m_pagesUI)
 };
 
