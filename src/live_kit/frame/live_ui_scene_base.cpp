@@ -27,6 +27,7 @@ void LiveUISceneBase::DoAwake() {
     ThreeDBackgroundScene::SetRootActive(false);
     m_touchInvalidationUI->SetActive(true);
     m_tweener->Play(true, 0, {});
+    OnAwake();
 }
 
 void LiveUISceneBase::DoLoadContent(Action<> onCompleted) {
@@ -179,6 +180,14 @@ void LiveUISceneBase::DoOnDestroy() {
     ThreeDBackgroundScene::SetRootActive(true);
     OnRelease();
     LiveUtils::UnloadUIAssetBundle();
+    m_onLoaded.Clear();
+    OnAppeal = {};
+    OnAppealAtIdolModelIndex = {};
+    OnCall = {};
+    OnPause = {};
+    OnRetire = {};
+    OnSkip = {};
+    m_phase = Phase::Idle;
 }
 
 } // namespace kelm
