@@ -49,6 +49,8 @@ class FreeLiveSetupScene : public MenuSceneBase {
         }));
     }
 
+    void DoUnitTest() override {}
+
     void RegisterEvent() {
         const auto slideOutThen = [this](void (FreeLiveSetupScene::*open)()) -> Action<> {
             return Weak(this, [=, this] { DoPreMove(Weak(this, open)); });
