@@ -43,13 +43,17 @@ class FreeLiveScene : public LiveSceneBase {
     bool IsAutoTest() const override { return KelmTester::IsFreeLive(); }
 
     /// Its pictures load as the produce live's do.
-    FrameRules Rules() const override { return {.resourcesLogName = "ProduceLiveScene"}; }
+    FrameRules Rules() const override {
+        return {.isSkipConnected = false, .resourcesLogName = "ProduceLiveScene"};
+    }
 
     void OnSend(bool isFinish, Action<> next) override {
         isFinish&& m_data.m_onSend ? m_data.m_onSend(next) : next();
     }
 
     void OnEnded(bool, Action<>) override { FreeLiveSetupDoor::Load(); }
+
+    void OnRelease() override { m_data.m_onSend = {}; }
 
     /// Dances one card's appeal, or its special appeal, at `positionType`.
     void PlayAppeal(POSITION_TYPE positionType, const Ptr<CardData>& cardData, bool isSpAppeal) {
