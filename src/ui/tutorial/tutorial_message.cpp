@@ -143,6 +143,10 @@ void TutorialMessageTask::Add(TUTORIAL_TEXT_ID id) {
     Add([id](Action<> next) { TutorialMessageUI::Open(id, next); });
 }
 
+void TutorialMessageTask::GetEnumerator() const {
+    Throw(ErrorKind::NotImplemented, "TutorialMessageTask.GetEnumerator");
+}
+
 void TutorialMessageTask::AddCallback(Action<> callback) {
     Add([callback](Action<> next) {
         if (callback) callback();

@@ -57,13 +57,21 @@ inline void Open(TUTORIAL_TEXT_ID id, Action<> onCompleted = {}) {
 } // namespace TutorialTextIdExt
 
 /// Messages, with other steps between them.
-class TutorialMessageTask : public SingleTask {
+class TutorialMessageTask {
 public:
-    using SingleTask::Add;
+    /// A step that shows the message in the shared guide window and goes on once it is closed.
     void Add(TUTORIAL_TEXT_ID id);
+    void Add(Step step) { m_task.Add(std::move(step)); }
     /// A step that goes on at once.
     void AddCallback(Action<> callback);
     void Add(Action<> callback) { AddCallback(std::move(callback)); }
+    /// The steps in order, then `onCompleted`.
+    void Play(Action<> onCompleted = {}) { m_task.Play(std::move(onCompleted)); }
+    /// The steps cannot be walked one by one.
+    [[noreturn]] void GetEnumerator() const;
+
+private:
+    SingleTask m_task;
 };
 
 } // namespace kelm
