@@ -24,7 +24,6 @@ class FreeLiveScene : public LiveSceneBase {
 
         const Ptr<UnitInfo> unit =
             LiveDataCreator::CreateUnitData(m_data.m_mainCardList, m_data.m_underCardList, nullptr, 0);
-        unit->Setup(LiveUtils::AplayBaseParamRate);
         const Ptr<UnitInfo> performers =
             FreeLiveUtils::GetUnitInfo(unit, m_music->IsBackDancerList(), m_data.m_isHideBackDancer);
         LiveThreeDSceneData stage = StageData(m_data);

@@ -39,7 +39,11 @@ class FreeLiveSetupScene : public MenuSceneBase {
         m_slideUI->PlaySlideIn(true);
         m_onBack = FreeLiveSetupDoor::door.Take().m_onBack;
         ThreeDBackgroundScene::Disable();
-        KeepChosenSongStage(std::exchange(m_isFirst, false), m_selectedMusicData, m_selectedStageData);
+        // The first visit takes the first song and stage; later visits keep the choice as it stands.
+        if (std::exchange(m_isFirst, false)) {
+            m_selectedMusicData.SetValueWithoutCallback(ElementAtOrDefault(MngMusicData::List(), 0));
+            m_selectedStageData.SetValueWithoutCallback(ElementAtOrDefault(MngStageData::List(), 0));
+        }
 
         RegisterEvent();
         UpdateDisp();

@@ -26,7 +26,13 @@ class TutorialLiveUIScene : public VersusUISceneBase {
             alone.m_music = MusicTable::FindAtMusicId(alone.m_musicId);
             return alone;
         });
-        if (data.m_match) Bind(data.m_match, true);
+        if (data.m_match) {
+            Bind(data.m_match, true);
+            // A card may be asked for as soon as the hand is shown; the rules play it at the song's first
+            // tick.
+            m_appealButtonUIList->CanRequest =
+                Weak(this, [this](const AppealCardData& card) { return CanAppeal(card); });
+        }
 
         // Either the pause dialog or a message holds the live.
         const Action<> hold = Weak(this, [this] { OnPause(IsPause() || IsWait()); });
