@@ -22,9 +22,15 @@ inline SceneDoor<FreeLiveSetupSceneData> door{SceneType::FreeLiveSetupScene};
 inline void Load() {
     door.Load({});
 }
-/// Opens it over `caller`, which is inactive until `onBack`.
+/// Opens it over `caller`, which is inactive until the way back: that shows the caller again, unloads the
+/// set-up and then runs `onBack`.
 inline void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
-    door.OpenOver(caller, {std::move(onBack)}, &FreeLiveSetupSceneData::m_onBack);
+    Action<> wayBack = [caller, onBack = std::move(onBack)] {
+        if (caller) caller->SetActive(true);
+        SceneTypeExt::Unload(SceneType::FreeLiveSetupScene);
+        if (onBack) onBack();
+    };
+    door.OpenOver(caller, {std::move(wayBack)});
 }
 
 } // namespace FreeLiveSetupDoor

@@ -39,7 +39,8 @@ struct SampleLiveTest : RulesTest {
     }
 
     static LiveResultData PlayChecked(const Ptr<UnitInfo>& mine, const Ptr<UnitInfo>& rival, int seed) {
-        const auto& songs = MusicTable::List();
+        // The songs a player can choose; a rehearsal song stands in only for a live opened without data.
+        const auto songs = MusicTable::FindAllAtNonPlayableFlag(0);
         const LiveSetup setup{.Music = songs[seed % songs.size()],
                               .Setting = LiveSettingTable::First(),
                               .Mine = {mine},

@@ -112,38 +112,46 @@ TEST_F(TutorialTest, AHighlightKeepsItsTargetWhileADialogOpenedAfterItIsOpen) {
     EXPECT_NE(inside->GetParent()->Name(), "TutorialHighlightUI(Clone)");
 }
 
-// The dimming's layer is the depth given, or one above the depth of the panel over the target. It is never
-// lower than the layer that the target draws in, where it comes to the front: under it the target's own bar
-// would cover it, and the guide's way on would be out of reach.
+// The dimming's depth is the depth given, or one above the depth of the panel over the target, and the
+// panels under it are lifted by that depth. Its layer is the same, but never lower than the layer that the
+// target draws in, where it comes to the front: under it the target's own bar would cover it, and the guide's
+// way on would be out of reach.
 TEST_F(TutorialTest, TheDimmingTakesTheGivenDepthOrOneAboveTheTargetsPanel) {
     constexpr const char* MORE = R"(
         <Panel name="deepBar" depth="7"><TextButton name="deep" text="Deep" width="80" height="40" pos="-300 200"/></Panel>
         <Panel sortingOrder="20">
           <Sprite name="tabBack" sprite="fade" size="200 80" pos="0 200" with="Collider"/>
-          <TextButton name="tab" text="Tab" width="80" height="40" pos="0 200"/>
+          <Panel name="tabPanel" depth="2" sortingOrder="25">
+            <TextButton name="tab" text="Tab" width="80" height="40" pos="0 200"/>
+          </Panel>
         </Panel>)";
     struct Case {
         const char* target;
         Vec2 place;
         optional<int> depth;
-        int expected;
+        int expectedDepth, expectedLayer;
         const char* tapped;
     };
     const Case cases[] = {
-        {"menu", {300, -250}, 30, 30, "menu"}, {"menu", {300, -250}, {}, 20, "menu"},
-        {"deep", {-300, 200}, {}, 8, "deep"},  {"deep", {-300, 200}, 3, 3, "deep"},
-        {"tab", {0, 200}, 3, 20, "tab"},
+        {"menu", {300, -250}, 30, 30, 30, "menu"}, {"menu", {300, -250}, {}, 1, 20, "menu"},
+        {"deep", {-300, 200}, {}, 8, 8, "deep"},   {"deep", {-300, 200}, 3, 3, 3, "deep"},
+        {"tab", {0, 200}, 3, 3, 25, "tab"},        {"tabPanel", {0, 200}, 3, 3, 20, "tab"},
     };
-    for (const auto& [target, place, depth, expected, tapped] : cases) {
+    for (const auto& [target, place, depth, expectedDepth, expectedLayer, tapped] : cases) {
         SCOPED_TRACE(string(target) + " " + std::to_string(depth.value_or(-1)));
         Show(string(SCREEN) + MORE);
         TutorialHighlightUI::SetInstance(Get<TutorialHighlightUI>("TutorialHighlightUI"));
         const Ref<TutorialHighlightUI> highlight = TutorialHighlightUI::Play(Get<Transform>(target), depth);
         StepFrames();
         const Ref<Panel> overlay = highlight->GetComponent<Panel>();
-        EXPECT_EQ(overlay->SortingOrder(), expected);
-        EXPECT_EQ(overlay->Depth(), expected);
+        EXPECT_EQ(overlay->SortingOrder(), expectedLayer);
+        EXPECT_EQ(overlay->Depth(), expectedDepth);
         EXPECT_EQ(NameAt(place), tapped);
+        if (string_view(target) == "tabPanel") {
+            const Ref<Panel> own = Get<Panel>("tabPanel");
+            EXPECT_EQ(own->Depth(), 2 + 3);
+            EXPECT_EQ(own->SortingOrder(), 25 + 3);
+        }
         highlight->Stop();
         StepFrames();
     }
@@ -349,6 +357,22 @@ TEST_F(TutorialMessageTest, TheAutomaticCloseAnswersAMessageAfterATenthOfASecond
     StepSeconds(0.06f);
     EXPECT_THAT(TakeHeard(), ElementsAre("second"));
     EXPECT_FALSE(IsShown());
+
+    // A message closed by its caller is not answered by its wait, nor does the wait close the next one.
+    TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_101, Note("abandoned"));
+    StepSeconds(0.05f);
+    TutorialMessageUI::Close();
+    StepSeconds(0.15f);
+    EXPECT_THAT(TakeHeard(), ElementsAre());
+    TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_101, Note("abandoned"));
+    StepSeconds(0.05f);
+    TutorialMessageUI::Close();
+    TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_101, Note("next"));
+    StepSeconds(0.07f);
+    EXPECT_TRUE(IsShown());
+    EXPECT_THAT(TakeHeard(), ElementsAre());
+    StepSeconds(0.05f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("next"));
 }
 
 // A message closes on a tap whether or not anybody waits for it: with no callback, or with one whose owner

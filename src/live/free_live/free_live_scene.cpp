@@ -23,8 +23,7 @@ class FreeLiveScene : public LiveSceneBase {
         InstallClock(m_music);
 
         const Ptr<UnitInfo> unit =
-            LiveDataCreator::CreateUnitData(m_data.m_mainCardList, m_data.m_underCardList);
-        unit->Setup(LiveUtils::AplayBaseParamRate);
+            LiveDataCreator::CreateUnitData(m_data.m_mainCardList, m_data.m_underCardList, nullptr, 0);
         const Ptr<UnitInfo> performers =
             FreeLiveUtils::GetUnitInfo(unit, m_music->IsBackDancerList(), m_data.m_isHideBackDancer);
         LiveThreeDSceneData stage = StageData(m_data);
@@ -43,13 +42,17 @@ class FreeLiveScene : public LiveSceneBase {
     bool IsAutoTest() const override { return KelmTester::IsFreeLive(); }
 
     /// Its pictures load as the produce live's do.
-    FrameRules Rules() const override { return {.resourcesLogName = "ProduceLiveScene"}; }
+    FrameRules Rules() const override {
+        return {.isSkipConnected = false, .resourcesLogName = "ProduceLiveScene"};
+    }
 
     void OnSend(bool isFinish, Action<> next) override {
         isFinish&& m_data.m_onSend ? m_data.m_onSend(next) : next();
     }
 
     void OnEnded(bool, Action<>) override { FreeLiveSetupDoor::Load(); }
+
+    void OnRelease() override { m_data.m_onSend = {}; }
 
     /// Dances one card's appeal, or its special appeal, at `positionType`.
     void PlayAppeal(POSITION_TYPE positionType, const Ptr<CardData>& cardData, bool isSpAppeal) {

@@ -14,12 +14,18 @@ namespace kelm::free_live {
 
 /// The unit's main card at the appeal's position speaks and dances it.
 class FreeLiveUIScene : public FreeLiveUISceneBase {
+    void OnAwake() override {
+        if (m_callTimingUI) m_callTimingUI->SetActive(false);
+    }
+
     Stage TakeStage() override {
         const FreeLiveUISceneData data = FreeLiveUIDoor::door.TakeOr([] {
-            const Ptr<UnitInfo> unit = LiveDataCreator::CreateUnitData({}, {});
+            const Ptr<UnitInfo> unit = LiveDataCreator::CreateUnitData({}, {}, nullptr, 0);
             unit->Setup(LiveUtils::AplayBaseParamRate);
             return FreeLiveUISceneData{1, unit};
         });
+        const Ptr<LiveCardData> mainCard = data.m_unitInfo->GetMainCard();
+        m_voicePlayer.emplace(mainCard ? mainCard->CharaId() : 0);
         m_appealButtonUIList->SetMainCardList(data.m_unitInfo->MainCardDataList());
         if (KelmTester::IsFreeLive() && data.m_uiType == FreeLiveUiType::SHOW) {
             m_actionTimer.Start(m_dummyAutoAppealInterval,
@@ -32,7 +38,7 @@ class FreeLiveUIScene : public FreeLiveUISceneBase {
 
     void RequestLiveAppeal(const AppealCardData& card) override {
         if (const Ptr<LiveCardData> performer = Unit()->GetMainCard(card.PositionType()))
-            LiveVoicePlayer::PlayAppealVoice(performer->CharaId(), card.AppealMst());
+            m_voicePlayer->PlayAppealVoice(performer->CharaId(), card.AppealMst());
         UseAppeal(card);
     }
 
@@ -47,7 +53,12 @@ class FreeLiveUIScene : public FreeLiveUISceneBase {
     float m_dummyAutoAppealInterval = 5;
     float m_dummyAutoUseSpAppealRate = 0.7f;
     ActionTimer m_actionTimer;
-    KELM_MORE_FIELDS(FreeLiveUISceneBase, m_dummyAutoAppealInterval, m_dummyAutoUseSpAppealRate)
+    /// The voices of the unit's main idol.
+    optional<LiveVoicePlayer> m_voicePlayer;
+    /// The marks of the call timing, where the layout has them; hidden from the start.
+    OptionalRef<Widget> m_callTimingUI;
+    KELM_MORE_FIELDS(FreeLiveUISceneBase, m_callTimingUI, m_dummyAutoAppealInterval,
+                     m_dummyAutoUseSpAppealRate)
 };
 KELM_COMPONENT(FreeLiveUIScene)
 

@@ -39,7 +39,11 @@ class FreeLiveSetupScene : public MenuSceneBase {
         m_slideUI->PlaySlideIn(true);
         m_onBack = FreeLiveSetupDoor::door.Take().m_onBack;
         ThreeDBackgroundScene::Disable();
-        KeepChosenSongStage(std::exchange(m_isFirst, false), m_selectedMusicData, m_selectedStageData);
+        // The first visit takes the first song and stage; later visits keep the choice as it stands.
+        if (std::exchange(m_isFirst, false)) {
+            m_selectedMusicData.SetValueWithoutCallback(ElementAtOrDefault(MngMusicData::List(), 0));
+            m_selectedStageData.SetValueWithoutCallback(ElementAtOrDefault(MngStageData::List(), 0));
+        }
 
         RegisterEvent();
         UpdateDisp();
@@ -48,6 +52,8 @@ class FreeLiveSetupScene : public MenuSceneBase {
             onCompleted();
         }));
     }
+
+    void DoUnitTest() override {}
 
     void RegisterEvent() {
         const auto slideOutThen = [this](void (FreeLiveSetupScene::*open)()) -> Action<> {
@@ -60,7 +66,9 @@ class FreeLiveSetupScene : public MenuSceneBase {
         m_callDeckButtonUI->mReleased =
             Weak(this, [this] { DeckSaveDoor::LoadAdditive(Weak(this, [this](u8) { UpdateDisp(); })); });
         m_menuButtonUI->mReleased = Weak(this, [this] { m_liveSettingUI->Open(false, false); });
-        m_uiSettingButtonUI->mReleased = Weak(this, [this] { m_uiSettingUI->OpenAndSave(); });
+        m_uiSettingButtonUI->mReleased = Weak(this, [this] {
+            m_uiSettingUI->Open(MngLiveSettingData::Data()->FreeLiveUiType(), &UiSettingUI::SaveDecidedType);
+        });
         m_backDancerRadioButtonUIList->mReleased = [](int index) {
             m_selectedBackDancerIndex.SetValueIfNotEqual(index);
         };

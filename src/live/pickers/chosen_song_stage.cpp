@@ -24,8 +24,8 @@ Ptr<T> FindAgainOrFirst(const PtrList<T>& records, const Ptr<T>& chosen) {
 void ChosenSongStageUI::SetDisp(const Ptr<MusicData>& music, const Ptr<StageData>& stage) const {
     musicName.SetText(GetMusicNameOrDefault(music, ""));
     stageName.SetText(GetStageNameOrDefault(stage, ""));
-    if (music) musicImage.SetDispMiddle(music->Mst());
-    if (stage) stageImage.SetDisp(stage);
+    music ? musicImage.SetDispMiddle(music->Mst()) : musicImage.Dispose();
+    stage ? stageImage.SetDisp(stage) : stageImage.Dispose();
 }
 
 void KeepChosenSongStage(bool isFirst, Selectable<Ptr<MusicData>>& music, Selectable<Ptr<StageData>>& stage) {

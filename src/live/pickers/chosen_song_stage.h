@@ -18,7 +18,8 @@ struct ChosenSongStageUI {
     Label& stageName;
     UIStageImage& stageImage;
 
-    /// Their names, or empty text for none, the jacket in its middle size and the stage's picture.
+    /// Their names, or empty text for none, the jacket in its middle size and the stage's picture, or no
+    /// picture for none.
     void SetDisp(const Ptr<MusicData>& music, const Ptr<StageData>& stage) const;
 };
 

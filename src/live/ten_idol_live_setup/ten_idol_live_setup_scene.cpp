@@ -80,7 +80,9 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
         };
         m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
         m_menuButtonUI->mReleased = Weak(this, [this] { m_liveSettingUI->Open(false, false); });
-        m_uiSettingButtonUI->mReleased = Weak(this, [this] { m_uiSettingUI->OpenAndSave(); });
+        m_uiSettingButtonUI->mReleased = Weak(this, [this] {
+            m_uiSettingUI->Open(MngLiveSettingData::Data()->FreeLiveUiType(), &UiSettingUI::SaveDecidedType);
+        });
         m_musicSelectButtonUI->mReleased = slideOutThen(&TenIdolLiveSetupScene::MoveToMusicSelect);
         m_costumeSelectButtonUI->mReleased = slideOutThen(&TenIdolLiveSetupScene::MoveToCostumeEdit);
         m_freeLiveSetupButtonUI->mReleased = slideOutThen(&TenIdolLiveSetupScene::MoveToFreeLiveSetup);

@@ -8,6 +8,7 @@
 
 #include "live_kit/dialogs/pause_dialog_ui.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
+#include "master/live/music.h"
 #include "master/texts/tutorial_text.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/tutorial/tutorial_message.h"
@@ -18,10 +19,20 @@ namespace kelm::tutorial_live {
 /// and when it ends, and the live stands still until the player has read her. There is no retire and no skip.
 class TutorialLiveUIScene : public VersusUISceneBase {
     Song Init() override {
-        if (!TutorialLiveUIDoor::door.HasData())
-            Throw(ErrorKind::InvalidOperation, "TutorialLiveUIScene is loaded by TutorialLiveScene only");
-        const TutorialLiveUISceneData data = TutorialLiveUIDoor::door.Take();
-        Bind(data.m_match, true);
+        // Alone, the screen shows the first song and has no live to play.
+        const TutorialLiveUISceneData data = TutorialLiveUIDoor::door.TakeOr([] {
+            TutorialLiveUISceneData alone;
+            alone.m_musicId = 1;
+            alone.m_music = MusicTable::FindAtMusicId(alone.m_musicId);
+            return alone;
+        });
+        if (data.m_match) {
+            Bind(data.m_match, true);
+            // A card may be asked for as soon as the hand is shown; the rules play it at the song's first
+            // tick.
+            m_appealButtonUIList->CanRequest =
+                Weak(this, [this](const AppealCardData& card) { return CanAppeal(card); });
+        }
 
         // Either the pause dialog or a message holds the live.
         const Action<> hold = Weak(this, [this] { OnPause(IsPause() || IsWait()); });
@@ -39,11 +50,13 @@ class TutorialLiveUIScene : public VersusUISceneBase {
     }
 
     void OnEndLive() override {
+        m_appealButtonUIList->CanRequest = [](const AppealCardData&) { return false; };
         VersusUISceneBase::OnEndLive();
         Say(TUTORIAL_TEXT_ID::LIVE_1902);
     }
 
     bool CanSkip() const override { return false; }
+    bool CanRetire() const override { return false; }
 
     /// Over an open question, which the pause dialog takes the place of.
     void ShowPauseDialog() override {
@@ -60,6 +73,9 @@ class TutorialLiveUIScene : public VersusUISceneBase {
         Match()->Mine()->VoltageData()->DoUpdata(false);
         Match()->Rival()->VoltageData()->DoUpdata(false);
     }
+
+    /// The sides are the live scene's, which disposes them: the screen lets go of the history alone.
+    void ReleaseMatch() override { Match()->History.Dispose(); }
 
     /// My appeal has left the stage: whoever asked for it hears so once.
     void OnStageAppealEnded() override { m_onEndedAppeal.Take()(); }

@@ -85,6 +85,7 @@ void FreeLiveUISceneBase::RandomRequestAppeal(float spAppealRate) {
 }
 
 void FreeLiveUISceneBase::OnEndLive() {
+    m_appealButtonUIList->CanRequest = [](const AppealCardData&) { return false; };
     EnablePauseAreas(false);
 }
 

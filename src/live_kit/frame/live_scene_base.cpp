@@ -125,7 +125,7 @@ void LiveSceneBase::Setup(Action<> onEnded) {
     m_uiScene->OnPause = Weak(this, &LiveSceneBase::PauseLive);
     if (Rules().isRetireConnected) {
         m_uiScene->OnRetire = Weak(this, &LiveSceneBase::RetireLive);
-        m_uiScene->OnSkip = Weak(this, [this] { EndLive(true); });
+        if (Rules().isSkipConnected) m_uiScene->OnSkip = Weak(this, [this] { EndLive(true); });
     }
     m_uiScene->OnAppeal = Weak(this, [this](POSITION_TYPE position, u32 appealId, Action<> onPerformed) {
         m_threeDScene->PlayAppeal(position, appealId, {}, onPerformed);
@@ -278,6 +278,8 @@ void LiveSceneBase::DoOnDestroy() {
     LiveTimeManager::SetInstance(nullptr);
     OnClearSceneData();
     isDuringCleanup = false;
+    // A live that an error stopped never ran its end, which takes the handler out otherwise.
+    MngAndroidBackKey::Remove(this);
     m_onApplicationPause = {};
     OnRelease();
 }

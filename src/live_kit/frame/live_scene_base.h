@@ -90,6 +90,8 @@ protected:
         bool isTapEffectOffFirst = false;
         /// The HUD's retire and skip reach the live.
         bool isRetireConnected = true;
+        /// Of those, the skip too; a HUD without a skip has none to reach it.
+        bool isSkipConnected = true;
         /// The HUD may name the idol model that performs an appeal, where the stage holds more idols than
         /// positions.
         bool isAppealAtIdolModelIndexConnected = false;

@@ -27,6 +27,7 @@ void LiveUISceneBase::DoAwake() {
     ThreeDBackgroundScene::SetRootActive(false);
     m_touchInvalidationUI->SetActive(true);
     m_tweener->Play(true, 0, {});
+    OnAwake();
 }
 
 void LiveUISceneBase::DoLoadContent(Action<> onCompleted) {
@@ -63,6 +64,7 @@ void LiveUISceneBase::RegisterEvent() {
     });
     m_pauseDialogUI->OnReleasedUIShowButtonUI = Weak(this, [this] { ShowUI(true); });
     m_pauseDialogUI->OnReleasedUIHideButtonUI = Weak(this, [this] { ShowUI(false); });
+    if (!CanRetire()) return;
     m_pauseDialogUI->OnReleasedSubButtonUI = Weak(this, [this](PauseDialogSubButtonType) {
         m_retireDialogUI->Open();
         m_pauseDialogUI->Close();
@@ -178,6 +180,14 @@ void LiveUISceneBase::DoOnDestroy() {
     ThreeDBackgroundScene::SetRootActive(true);
     OnRelease();
     LiveUtils::UnloadUIAssetBundle();
+    m_onLoaded.Clear();
+    OnAppeal = {};
+    OnAppealAtIdolModelIndex = {};
+    OnCall = {};
+    OnPause = {};
+    OnRetire = {};
+    OnSkip = {};
+    m_phase = Phase::Idle;
 }
 
 } // namespace kelm

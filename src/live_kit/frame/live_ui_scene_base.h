@@ -64,6 +64,8 @@ protected:
     };
 
     // The kind's own part, in the order of the calls.
+    /// The scene has become the instance, and its HUD has moved out.
+    virtual void OnAwake() {}
     /// Takes its scene data, wires its events and shows its widgets, the hand included.
     virtual Song Init() = 0;
     /// The hand has lost its grey look.
@@ -78,6 +80,9 @@ protected:
     virtual void UpdateEnded() {}
     /// A live played with others goes on for everybody: neither its button nor the back key pauses it.
     virtual bool CanPause() const { return true; }
+    /// Whether the pause dialog's sub button leads to the retire dialog. Where it does not, the button and
+    /// the retire dialog answer nothing.
+    virtual bool CanRetire() const { return true; }
     /// A stage appeal of the player's own has been danced, also after the song has ended.
     virtual void OnStageAppealEnded() {}
     /// The scene is being destroyed: drops the kind's scene data.

@@ -17,13 +17,11 @@ void UiSettingUI::Open(FreeLiveUiType current, Action<FreeLiveUiType> onComplete
         m_uiDialog->Closer(Weak(this, [this, onCompleted] { onCompleted(m_checkListUI.SelectedType()); }));
 }
 
-void UiSettingUI::OpenAndSave() {
-    Open(MngLiveSettingData::Data()->FreeLiveUiType(), [](FreeLiveUiType type) {
-        LiveSettingData settings = *MngLiveSettingData::Data();
-        settings.m_freeLiveUiType = type;
-        MngLiveSettingData::Save(settings);
-        InfoBarUI::Open(SYSTEM_TEXT_ID::FREE_LIVE_SETUP_UI_SETTING_COMPLETE_MESSAGE, ToText(type));
-    });
+void UiSettingUI::SaveDecidedType(FreeLiveUiType type) {
+    LiveSettingData settings = *MngLiveSettingData::Data();
+    settings.m_freeLiveUiType = type;
+    MngLiveSettingData::Save(settings);
+    InfoBarUI::Open(SYSTEM_TEXT_ID::FREE_LIVE_SETUP_UI_SETTING_COMPLETE_MESSAGE, ToText(type));
 }
 
 } // namespace kelm

@@ -11,15 +11,19 @@ class UIDialog;
 /// Asks how much of the screen's controls a live without a rival shows.
 class UiSettingUI : public CachableBehaviour {
 public:
+    /// One of the types at a time.
+    using FreeLiveUiTypeUIList = SimpleToggleButtonUIList<FreeLiveUiType>;
+
     /// Calls back once the dialog has closed by its decide button, changed or not.
     void Open(FreeLiveUiType current, Action<FreeLiveUiType> onCompleted);
-    /// Opens it on the player's saved choice, and saves what is decided, with a word in the info bar.
-    void OpenAndSave();
+    /// What a setup screen does with a decided type: saves it in the live settings and says so in the info
+    /// bar, also when it has not changed.
+    static void SaveDecidedType(FreeLiveUiType type);
 
 private:
     Ref<UIDialog> m_uiDialog;
     Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI, m_decideButtonUI;
-    SimpleToggleButtonUIList<FreeLiveUiType> m_checkListUI;
+    FreeLiveUiTypeUIList m_checkListUI;
     KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_decideButtonUI, m_checkListUI)
 };
 

@@ -81,12 +81,16 @@ void VersusUISceneBase::UpdateEnded() {
 
 void VersusUISceneBase::OnRelease() {
     // A screen started without its live has no match to let go.
-    if (m_match) m_match->Dispose();
+    if (m_match) ReleaseMatch();
     VoltageBreakCutInUIExt::CleanupIfNotNull(m_voltageBreakCutInUI);
     AppealCutInUIExt::CleanupIfNotNull(m_myAppealCutInUI);
     AppealCutInUIExt::CleanupIfNotNull(m_rivalAppealCutInUI);
     SyncAnimationUI::Clear();
     LiveIdolPictures::Clear();
+}
+
+void VersusUISceneBase::ReleaseMatch() {
+    m_match->Dispose();
 }
 
 void VersusUISceneBase::OnChangedAppeal() {

@@ -61,6 +61,8 @@ protected:
     void OnEndLive() override;
     void UpdateEnded() override;
     void OnRelease() override;
+    /// Lets go of the match as the screen is destroyed: by default all of it.
+    virtual void ReleaseMatch();
 
 private:
     const Ref<NewPlayerUI>& PanelOf(bool isMine) const { return isMine ? m_myPlayerUI : m_rivalPlayerUI; }

@@ -186,7 +186,8 @@ void BattleCardAbilityChange(RoomCall& call, const W::RecvBattleCardAbilityChang
 }
 
 void Start(Rooms& rooms, Room& room, u32 now) {
-    const MusicTable::Rows& songs = MusicTable::List();
+    // Only a song that a player can choose; a rehearsal song stands in for a live opened without data.
+    const auto songs = MusicTable::FindAllAtNonPlayableFlag(0);
     const StageTable::Rows& stages = StageTable::List();
     Require(!songs.empty() && !stages.empty(), ERROR_GENERIC);
     const u32 musicId = songs[room.id % songs.size()]->MusicId;

@@ -51,12 +51,12 @@ void TutorialHighlightUI::Init() {
 void TutorialHighlightUI::DoPlay(const Ref<SceneNode>& target, optional<int> depth) {
     Init();
     const Ref<Transform> parent = target->GetParent();
-    // Sorting orders are absolute layers here: a depth below the layer that the target draws in would leave
-    // the target under its own bar or dialog, and the guide's way on out of reach. In that layer the overlay
-    // comes in front of what is there now, and a dialog opened later comes in front of it.
-    const int chosen = std::max(depth.value_or(NearestPanelDepth(*parent) + 1), NearestPanelLayer(*parent));
+    const int chosen = depth.value_or(NearestPanelDepth(*parent) + 1);
     m_panelUI->SetDepth(chosen);
-    m_panelUI->SetSortingOrder(chosen);
+    // Sorting orders are absolute layers here: an overlay in a layer below the one that the target draws in
+    // would leave the target under its own bar or dialog, and the guide's way on out of reach. In that layer
+    // the overlay comes in front of what is there now, and a dialog opened later comes in front of it.
+    m_panelUI->SetSortingOrder(std::max(chosen, NearestPanelLayer(*parent)));
     m_panelUI->BringToFront();
 
     m_target = target->GetSceneObject();

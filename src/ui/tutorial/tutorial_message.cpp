@@ -113,7 +113,7 @@ void TutorialMessageUI::DoOpen(const Ptr<TutorialTextMst>& mst, Action<> onOk) {
     SetActive(true);
     // Each message closes once, by whichever comes first, and hides the window whether or not anybody waits
     // for its answer.
-    const auto isClosed = std::make_shared<bool>(false);
+    const auto isClosed = m_isClosed = std::make_shared<bool>(false);
     const Action<> close = Weak(this, [this, isClosed, onOk] {
         if (std::exchange(*isClosed, true)) return;
         Hide();
@@ -128,6 +128,7 @@ void TutorialMessageUI::DoOpen(const Ptr<TutorialTextMst>& mst, Action<> onOk) {
 
 void TutorialMessageUI::DoClose() {
     Init();
+    *m_isClosed = true;
     Hide();
     m_mst = nullptr;
 }
@@ -140,6 +141,10 @@ void TutorialMessageUI::Hide() {
 
 void TutorialMessageTask::Add(TUTORIAL_TEXT_ID id) {
     Add([id](Action<> next) { TutorialMessageUI::Open(id, next); });
+}
+
+void TutorialMessageTask::GetEnumerator() const {
+    Throw(ErrorKind::NotImplemented, "TutorialMessageTask.GetEnumerator");
 }
 
 void TutorialMessageTask::AddCallback(Action<> callback) {

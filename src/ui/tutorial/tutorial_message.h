@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "core/enums/tutorial_text_id.h"
 #include "core/scene/cachable_behaviour.h"
 #include "core/task.h"
@@ -41,6 +43,9 @@ private:
     /// The message shown, until the window closes.
     Ptr<TutorialTextMst> m_mst;
     bool m_isInit = false;
+    /// Whether the message on show has closed; `DoClose` sets it, so that its pending automatic close
+    /// answers nobody.
+    std::shared_ptr<bool> m_isClosed = std::make_shared<bool>(true);
     KELM_FIELDS(m_textTutorialUI, m_imageTutorialUI, m_pagesUI)
 };
 
@@ -52,13 +57,21 @@ inline void Open(TUTORIAL_TEXT_ID id, Action<> onCompleted = {}) {
 } // namespace TutorialTextIdExt
 
 /// Messages, with other steps between them.
-class TutorialMessageTask : public SingleTask {
+class TutorialMessageTask {
 public:
-    using SingleTask::Add;
+    /// A step that shows the message in the shared guide window and goes on once it is closed.
     void Add(TUTORIAL_TEXT_ID id);
+    void Add(Step step) { m_task.Add(std::move(step)); }
     /// A step that goes on at once.
     void AddCallback(Action<> callback);
     void Add(Action<> callback) { AddCallback(std::move(callback)); }
+    /// The steps in order, then `onCompleted`.
+    void Play(Action<> onCompleted = {}) { m_task.Play(std::move(onCompleted)); }
+    /// The steps cannot be walked one by one.
+    [[noreturn]] void GetEnumerator() const;
+
+private:
+    SingleTask m_task;
 };
 
 } // namespace kelm
