@@ -11,8 +11,10 @@
 #include "platform/widgets/widget.h"
 #include "shop/gacha/check_dialogs.h"
 #include "shop/gacha/gacha_dialogs.h"
+#include "shop/gacha/gacha_list_ui.h"
 #include "support/api_server.h"
 #include "ui/buttons/button_event.h"
+#include "ui/lists/select_icon_anim_data.h"
 #include "userdata/items/item_data.h"
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_item_data.h"
@@ -62,6 +64,34 @@ TEST_F(GachaSceneTest, TheGroupAskedForIsSelectedAndOtherwiseTheFirst) {
         ASSERT_TRUE(scene);
         EXPECT_TRUE(IsShown(scene, c.panel));
     }
+}
+
+// The banners rest and glide where the system scene's row animation says, read as they move.
+TEST_F(GachaSceneTest, TheSelectedBannerStandsOutAsTheSystemSceneSays) {
+    struct Restore {
+        SelectIconAnimData kept = SelectIconAnimData::Shared();
+        ~Restore() { SelectIconAnimData::Shared() = kept; }
+    } restore;
+    SelectIconAnimData& anim = SelectIconAnimData::Shared();
+    anim.UnselectedPosX = 4;
+    anim.SelectedPosX = 40;
+    anim.Speed = 0.5f;
+    const Ref<SceneObject> scene = Enter(2);
+    ASSERT_TRUE(scene);
+    const Ref<GachaListUI> list = scene->FindDeep("gachaListUI", true)->GetComponent<GachaListUI>();
+    const auto bannerX = [&](u32 groupId) {
+        for (const Ref<GachaItemUI>& cell : list->ItemList())
+            if (cell->IsActiveSelf() && list->Items()[cell->Index()]->GachaGroupId == groupId)
+                return cell->GetSceneObject()->FindDeep("baseUI", true)->GetLocalPositionX();
+        return -1.0f;
+    };
+    EXPECT_NEAR(bannerX(2), 40, 0.01f);
+    EXPECT_NEAR(bannerX(1), 4, 0.01f);
+    list->SetSelectedGroupId(1);
+    StepFrames();
+    EXPECT_NEAR(bannerX(1), 22, 0.01f) << "half of the way from 4 to 40 in one frame";
+    list->CompleteMove(1);
+    EXPECT_NEAR(bannerX(2), 4, 0.01f);
 }
 
 // The result dialog makes its ten icons once, and shows as many as the draw brought.

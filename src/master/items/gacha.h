@@ -95,6 +95,9 @@ List<Ptr<GachaSpecialEffectRateMst>> FindAllAtLottery(const List<Ptr<GachaSpecia
 /// The rise-ups of a card of `rare` in a reveal that opened with `rarePattern`, great or not.
 List<Ptr<GachaRiseupEffectRateMst>> FindAllAtLottery(const List<Ptr<GachaRiseupEffectRateMst>>& rows,
                                                      u32 rarePattern, bool isSpecial, RARITY rare);
+/// One row drawn by its `Percent` weight (a negative one weighs 0); none when all weigh 0.
+Ptr<GachaSpecialEffectRateMst> PickByPercent(const List<Ptr<GachaSpecialEffectRateMst>>& rows);
+Ptr<GachaRiseupEffectRateMst> PickByPercent(const List<Ptr<GachaRiseupEffectRateMst>>& rows);
 
 } // namespace GachaRateMstExt
 

@@ -107,6 +107,16 @@ GachaRateMstExt::FindAllAtLottery(const List<Ptr<GachaRiseupEffectRateMst>>& row
     });
 }
 
+Ptr<GachaSpecialEffectRateMst>
+GachaRateMstExt::PickByPercent(const List<Ptr<GachaSpecialEffectRateMst>>& rows) {
+    return kelm::PickByPercent(rows);
+}
+
+Ptr<GachaRiseupEffectRateMst>
+GachaRateMstExt::PickByPercent(const List<Ptr<GachaRiseupEffectRateMst>>& rows) {
+    return kelm::PickByPercent(rows);
+}
+
 Ptr<GachaSpecialEffectRateMst> GachaSpecialEffectRateTable::Pick(GACHA_TYPE type, bool isMulti,
                                                                  RARITY bestRarity) {
     auto picked = PickByPercent(
