@@ -1,6 +1,10 @@
 #include "app/frame_test.h"
+#include "core/json.h"
 #include "core/kelm_utils.h"
 #include "doors/gacha_effect_scene.h"
+#include "master/items/gacha.h"
+#include "master/items/item.h"
+#include "platform/animation/animator.h"
 #include "shop/gacha_effect/gacha_effect_scene.h"
 #include "shop/gacha_effect/state_behaviours.h"
 #include "userdata/shop/gacha_data.h"
@@ -13,11 +17,16 @@ class GachaEffectSceneTest : public FrameTest {
 protected:
     GachaEffectSceneTest() {
         KelmUtils::SetIsStartedFromTitle(true);
+        // The parameters of the staging, and one state that waits.
+        AddAsset("staging.xml", R"(<Controller>
+  <Parameters values="rare is_great is_multi repeat_count is_floatee last_rare unit_id unit_se_delay" triggers="is_tap"/>
+  <State name="gacha_ef_one_1" loop="true" length="1"/>
+</Controller>)");
         AddAsset("Scenes/GachaEffectScene.xml", R"(<Layout namespace="gacha_effect">
   <Canvas name="GachaEffectScene" with="GachaEffectScene" receiver="animator"
           appearCardNorRSeDelay="0.25" appearCardSRSeDelay="0.5">
     <Widget name="animatorRoot">
-      <Animator name="animator" with="ResultReceiver">
+      <Animator name="animator" controller="staging.xml" with="ResultReceiver">
         <Widget name="stageBgUI" with="StageBgUI"/>
         <Widget name="cardImageUI" with="UICardImage"><Picture name="picture"/></Widget>
         <Object name="itemIconUIRoot"/>
@@ -76,6 +85,35 @@ TEST_F(GachaEffectSceneTest, ARewardAppearsWithTheSoundAndDelayOfItsRarity) {
         EXPECT_EQ(GachaEffectScene::GetCardAppearSeType(c.rarity), c.sound);
         EXPECT_EQ(scene->GetCardAppearSeDelay(c.rarity), c.delay);
     }
+}
+
+// The reveal rows are those of the draw's kind; the last reward of a ten-draw rising from R to SR is staged
+// without its own rise, while the rises before it are not.
+TEST_F(GachaEffectSceneTest, ATenDrawPicksAmongMultiRowsAndStagesItsLastRiseToSrWithoutARise) {
+    // Items, whose icons need no download: nine R and one SR, which the result lists last.
+    ItemTable::LoadFromCsv("1,Orb,,,,,,,,R\n2,Star,,,,,,,,SR\n");
+    // Columns: type, is_multi, rare, rare_pattern, (is_special,) is_result, percent.
+    GachaSpecialEffectRateTable::LoadFromCsv("PREMIUM,0,SR,2,0,1000\nPREMIUM,1,SR,1,0,1\n");
+    GachaRiseupEffectRateTable::LoadFromCsv(
+        "PREMIUM,1,R,1,0,1,1\nPREMIUM,1,SR,1,0,1,1\nPREMIUM,0,SR,1,0,0,1000\n");
+    string json = R"({"item_list":[)";
+    for (int i = 0; i < 10; ++i) json += fmt::format(R"({}{{"i":{},"a":1}})", i ? "," : "", i == 0 ? 2 : 1);
+    GachaEffectDoor::LoadAdditive(
+        caller, nullptr, New<GachaResultData>(JsonManager::FromJson<RecvGachaResultInfoR>(json + "]}")), {});
+    ASSERT_TRUE(StepUntil([] { return Scenes::IsLoaded("GachaEffectScene") && !Scenes::IsLoading(); }, 1));
+    const Ref<SceneObject> scene = Scenes::Find("GachaEffectScene");
+    ASSERT_TRUE(StepUntil([&] { return scene->FindSceneObject("animatorRoot")->IsActiveSelf(); }, 30));
+    const Ref<Animator> animator = scene->GetComponentInChildren<Animator>();
+    const Ref<ResultReceiver> receiver = scene->GetComponentInChildren<ResultReceiver>();
+    EXPECT_TRUE(animator->GetBool("is_multi"));
+    EXPECT_EQ(animator->GetInteger("rare"), 1) << "the single draw's row is not among the candidates";
+    EXPECT_FALSE(animator->GetBool("is_great"));
+    EXPECT_TRUE(animator->GetBool("is_floatee")) << "the first R rises from N";
+    EXPECT_EQ(animator->GetInteger("last_rare"), 0);
+    for (int i = 0; i < 9; ++i) receiver->OnEnter();
+    EXPECT_EQ(animator->GetInteger("repeat_count"), 9);
+    EXPECT_FALSE(animator->GetBool("is_floatee")) << "the last, from R to SR, has no rise of its own";
+    EXPECT_EQ(animator->GetInteger("last_rare"), 2);
 }
 
 } // namespace
