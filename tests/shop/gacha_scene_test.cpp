@@ -94,6 +94,24 @@ TEST_F(GachaSceneTest, TheSelectedBannerStandsOutAsTheSystemSceneSays) {
     EXPECT_NEAR(bannerX(2), 4, 0.01f);
 }
 
+// A group takes its expiry from its first master row; a player who holds only its other record still sees the
+// group marked, with no end to write, and no fault.
+TEST_F(GachaSceneTest, AGroupMarkedToExpireWithoutAnExpiringRecordShowsTheMarkAlone) {
+    GachaTable::LoadFromCsv(
+        "31,3,Limited Gacha,Once per visit.,PREMIUM,2,BILLING,250,1,0,0,0,0,0,[],0,1767193200,4102412399,1,"
+        "premium,premium,premium,0,1767279600\n"
+        "32,3,Limited Gacha,Once per visit.,PREMIUM,2,BILLING,250,1,0,0,0,0,0,[],0,1767193200,4102412399,1,"
+        "premium,premium,premium,0,0\n");
+    bool isLoaded = false;
+    GachaDoor::Load({{New<GachaData>(GachaDataP{.gacha_id = 32})}, {}, 3, {}},
+                    [&isLoaded] { isLoaded = true; });
+    ASSERT_TRUE(StepUntil([&isLoaded] { return isLoaded && !Scenes::IsLoading(); }));
+    StepSeconds(1);
+    const Ref<SceneObject> scene = Scenes::Find("GachaScene");
+    ASSERT_TRUE(scene);
+    EXPECT_TRUE(IsShown(scene, "expireBaseUI"));
+}
+
 // The result dialog makes its ten icons once, and shows as many as the draw brought.
 TEST_F(GachaSceneTest, AResultShowsOneIconForEachRewardOfUpToTen) {
     const Ref<SceneObject> scene = Enter(2);

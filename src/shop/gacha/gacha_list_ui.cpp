@@ -38,6 +38,7 @@ void GachaItemUI::UpdateDisp() {
     m_arrowIconUI->SetActive(isSelected && !m_isTutorial);
     m_noticeIconUI->SetDisp(m_data->NormalGachaData ? m_data->NormalGachaData->RunnableCount() : 0);
     m_expireBaseUI->SetActive(m_data->IsExpire);
+    // The mark comes from the group's first master row, which the player may hold no record of.
     if (m_data->IsExpire && m_data->ExpireGachaData) {
         const string end =
             m_data->ExpireGachaData->EndTime().ToString(ToText(SYSTEM_TEXT_ID::GACHA_EXPIRE_DATETIME_FORMAT));
