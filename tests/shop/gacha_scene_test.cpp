@@ -1,4 +1,5 @@
 #include "app/frame_test.h"
+#include "app/system/local_dialog_scene.h"
 #include "core/codecs.h"
 #include "core/json.h"
 #include "core/kelm_tester.h"
@@ -12,12 +13,14 @@
 #include "shop/gacha/check_dialogs.h"
 #include "shop/gacha/gacha_dialogs.h"
 #include "shop/gacha/gacha_list_ui.h"
+#include "shop/gacha/info_panels.h"
 #include "support/api_server.h"
 #include "ui/buttons/button_event.h"
 #include "ui/lists/select_icon_anim_data.h"
 #include "userdata/items/item_data.h"
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_item_data.h"
+#include "userdata/managers/mng_point_details_data.h"
 #include "userdata/offline/dummy_data.h"
 #include "userdata/shop/gacha_data.h"
 
@@ -110,6 +113,24 @@ TEST_F(GachaSceneTest, AGroupMarkedToExpireWithoutAnExpiringRecordShowsTheMarkAl
     const Ref<SceneObject> scene = Scenes::Find("GachaScene");
     ASSERT_TRUE(scene);
     EXPECT_TRUE(IsShown(scene, "expireBaseUI"));
+}
+
+// A group takes its kind from its first master row: a friend group whose player holds only a record of
+// another kind shows the friend panel with nothing to draw, and no fault.
+TEST_F(GachaSceneTest, AFriendGroupWithoutAFriendRecordShowsItsPanelAndNoFault) {
+    GachaTable::LoadFromCsv(
+        "1,1,Friend Gacha,Meet new idols.,NORMAL,1,FRIEND,100,1,0,0,1,10,0,[],0,1767193200,4102412399,2,"
+        "friend,friend,friend,0,0\n"
+        "2,1,Friend Gacha,Meet new idols.,PREMIUM,1,BILLING,250,1,0,0,0,0,0,[],0,1767193200,4102412399,2,"
+        "friend,friend,friend,0,0\n");
+    bool isLoaded = false;
+    GachaDoor::Load({{New<GachaData>(GachaDataP{.gacha_id = 2})}, {}, 1, {}},
+                    [&isLoaded] { isLoaded = true; });
+    ASSERT_TRUE(StepUntil([&isLoaded] { return isLoaded && !Scenes::IsLoading(); }));
+    StepSeconds(1);
+    const Ref<SceneObject> scene = Scenes::Find("GachaScene");
+    ASSERT_TRUE(scene);
+    EXPECT_TRUE(IsShown(scene, "normalGachaInfoUI"));
 }
 
 // The result dialog makes its ten icons once, and shows as many as the draw brought.
@@ -331,6 +352,139 @@ TEST_F(GachaSceneTest, AnOwnedTicketReplacesTheSingleGemDrawUntilItRunsOut) {
         EXPECT_TRUE(shown("haveSingleTicketBaseUI"));
         EXPECT_FALSE(shown("haveMultiTicketBaseUI"));
         EXPECT_EQ(panel->FindDeep("currencyBaseUI", true)->GetComponent<Widget>()->Size().y, 172 - 32);
+    }
+}
+
+// The gems panel answers each press with whether it can be paid for: the once-a-day draw from the paid gems
+// alone, and only outside the tutorial; the single draw from all gems, up to the tutorial's draw; the multi
+// draw from all gems, outside the tutorial. The once-a-day button greys only once it has been used today, and
+// a group with no tickets at all leaves both ticket rows out of the 172 high balance frame.
+TEST_F(GachaSceneTest, TheGemsPanelAnswersWhatTheGemsPayForAndTheTutorialAllows) {
+    const Ref<SceneObject> scene = Enter(2);
+    ASSERT_TRUE(scene);
+    GachaTable::LoadFromCsv(
+        "11,2,Premium Gacha,Meet new idols.,PREMIUM,2,BILLING,250,1,0,0,0,0,60,[],0,1767193200,4102412399,1,"
+        "premium,premium,premium,0,0\n"
+        "12,2,Premium Gacha,Meet new idols.,PREMIUM,2,BILLING,2500,10,1,3,0,0,0,[],0,1767193200,4102412399,1,"
+        "premium,premium,premium,0,0\n");
+    const Ref<SceneNode> node = scene->FindDeep("premiumGachaInfoUI", true);
+    const Ref<PremiumGachaInfoUI> panel = node->GetComponent<PremiumGachaInfoUI>();
+    const auto button = [&](string_view name) {
+        return node->FindDeep(name, true)->GetComponent<UIButtonEvent>();
+    };
+    List<string> answers;
+    const auto hear = [&answers](string name) {
+        return [&answers, name](bool canPay) { answers.push_back(name + (canPay ? " pays" : " cannot")); };
+    };
+    panel->mReleasedLimitButtonUI = hear("daily");
+    panel->mReleasedSingleButtonUI = hear("single");
+    panel->mReleasedMultiButtonUI = hear("multi");
+
+    const struct {
+        const char* what;
+        u32 paid, gems;
+        u8 dailyOpen;
+        bool isTutorial, isTutorialRunAfter;
+        bool isDailyGray;
+        std::array<const char*, 3> answers;
+    } cases[] = {
+        {"enough of both", 60, 2500, 1, false, false, false, {"daily pays", "single pays", "multi pays"}},
+        {"59 paid gems", 59, 2500, 1, false, false, false, {"daily cannot", "single pays", "multi pays"}},
+        {"used today", 60, 2500, 0, false, false, true, {"daily pays", "single pays", "multi pays"}},
+        {"249 gems", 249, 249, 1, false, false, false, {"daily pays", "single cannot", "multi cannot"}},
+        {"2499 gems", 60, 2499, 1, false, false, false, {"daily pays", "single pays", "multi cannot"}},
+        {"tutorial", 60, 2500, 1, true, false, false, {"daily cannot", "single pays", "multi cannot"}},
+        {"after the tutorial draw",
+         60,
+         2500,
+         1,
+         true,
+         true,
+         false,
+         {"daily cannot", "single cannot", "multi cannot"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MngPointDetailsData::Data()->Data() = {
+            .has_coins = c.gems, .has_paid_coins = c.paid, .has_free_coins = 0};
+        MngCurrencyData::UpdateData(CURRENCY_TYPE::BILLING, c.gems);
+        const GachaGroupData group(
+            2, {New<GachaData>(GachaDataP{.gacha_id = 11, .daily_once_flag = c.dailyOpen}),
+                New<GachaData>(GachaDataP{.gacha_id = 12})});
+        panel->SetDisp(group, c.isTutorial, c.isTutorialRunAfter);
+        answers.clear();
+        for (const char* name : {"limitButtonUI", "singleButtonUI", "multiButtonUI"})
+            button(name)->mReleased();
+        EXPECT_THAT(answers, testing::ElementsAreArray(c.answers));
+        EXPECT_EQ(button("limitButtonUI")->IsGrayOut(), c.isDailyGray);
+        EXPECT_EQ(node->FindDeep("limitPriceUI", true)->GetComponent<Label>()->Text(), "60");
+        EXPECT_EQ(node->FindDeep("currencyBaseUI", true)->GetComponent<Widget>()->Size().y, 172 - 64);
+    }
+}
+
+// With too few paid gems the once-a-day draw opens the paid shortage, however many free gems there are,
+// and no confirmation.
+TEST_F(GachaSceneTest, TheDailyGemDrawWithTooFewPaidGemsOpensThePaidShortage) {
+    MngPointDetailsData::Data()->Data() = {.has_coins = 5000, .has_paid_coins = 59, .has_free_coins = 4941};
+    MngCurrencyData::UpdateData(CURRENCY_TYPE::BILLING, 5000);
+    const Ref<SceneObject> scene = Enter(2);
+    ASSERT_TRUE(scene);
+    // The frame's dialogs, without the developer's dialog, which this program does not hold.
+    AddAsset("Scenes/LocalDialogScene.xml",
+             R"(<Canvas name="LocalDialogScene" with="LocalDialogScene"><OkDialogUI/></Canvas>)");
+    Scenes::Load("LocalDialogScene", SceneLoadMode::Additive);
+    StepUntil([] { return !Scenes::IsLoading(); });
+    const Ref<UIButtonEvent> daily = scene->FindDeep("premiumGachaInfoUI", true)
+                                         ->FindDeep("limitButtonUI", true)
+                                         ->GetComponent<UIButtonEvent>();
+    ASSERT_FALSE(daily->IsGrayOut());
+    daily->mReleased();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shows("Not Enough Paid Gems"));
+    EXPECT_FALSE(Shows("to draw from Premium Gacha"));
+    LocalDialogScene::Clear();
+}
+
+// The event panel draws as many tickets as are owned, one to ten: with none both buttons grey and the multi
+// counts one; with 23 the multi draws ten.
+TEST_F(GachaSceneTest, TheEventPanelCountsItsTicketsFromOneToTen) {
+    const Ref<SceneObject> scene = Enter(2);
+    ASSERT_TRUE(scene);
+    GachaTable::LoadFromCsv(
+        "41,4,Event Gacha,Meet new idols.,EVENT,2,TICKET,1,1,0,0,0,0,0,[801],0,1767193200,"
+        "4102412399,1,premium,premium,premium,0,0\n");
+    const Ref<SceneNode> node = scene->FindDeep("eventGachaInfoUI", true);
+    const auto button = [&](string_view name) {
+        return node->FindDeep(name, true)->GetComponent<UIButtonEvent>();
+    };
+    const auto label = [&](string_view name) {
+        return node->FindDeep(name, true)->GetComponent<Label>()->Text();
+    };
+    const struct {
+        u32 tickets;
+        bool isSingleGray, isMultiGray;
+        const char* multiPrice;
+        const char* count;
+    } cases[] = {{0, true, true, "1", "Draw 1"},
+                 {1, false, false, "1", "Draw 1"},
+                 {23, false, false, "10", "Draw 10"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tickets);
+        bool isFirst = true;
+        for (const Ptr<ItemData>& item : MngItemData::List())
+            if (item->ItemId() == 801)
+                MngItemData::OnRecvItemUpdateR(
+                    {ItemUpdateDataP{.item_uniqid = item->ItemUniqId(),
+                                     .amount = std::exchange(isFirst, false) ? c.tickets : 0}});
+        ASSERT_EQ(MngItemData::GetAmount(801), c.tickets);
+        node->GetComponent<EventGachaInfoUI>()->SetDisp(
+            GachaGroupData(4, {New<GachaData>(GachaDataP{.gacha_id = 41})}));
+        EXPECT_EQ(label("haveEventPointUI"), std::to_string(c.tickets));
+        EXPECT_EQ(button("singleButtonUI")->IsGrayOut(), c.isSingleGray);
+        EXPECT_EQ(label("singlePriceUI"), "1");
+        EXPECT_EQ(button("multiButtonUI")->IsGrayOut(), c.isMultiGray);
+        EXPECT_EQ(label("multiPriceUI"), c.multiPrice);
+        EXPECT_EQ(label("multiCountUI"), c.count);
     }
 }
 

@@ -109,7 +109,7 @@ private:
 };
 
 /// The ticket that a ticket draw shows: of the player's stacks of the gacha's tickets, highest priority
-/// first, the first one owned; the gacha's first ticket when none is.
+/// first, the first one owned; 0 when none is (no row: an empty name).
 u32 ShownTicket(const GachaData& gacha);
 
 } // namespace kelm::gacha
