@@ -1,6 +1,11 @@
 #include "app/frame_test.h"
+#include "content/sound/middleware_sound_manager.h"
+#include "content/sound/se_player.h"
 #include "platform/animation/animator.h"
 #include "shop/gacha_effect/state_behaviours.h"
+#include "support/sound_effects.h"
+
+#include <gmock/gmock.h>
 
 namespace kelm {
 namespace {
@@ -60,6 +65,124 @@ TEST_F(GachaStateBehavioursTest, WithoutAReceiverTheReportsAreDropped) {
     Go();
     Go();
     EXPECT_TRUE(TakeErrors().empty()) << "a report with nobody to take it is no fault";
+}
+
+/// One state that carries `behaviour`, left for a resting state and entered again by the trigger `go`; the
+/// staging's effects play half-second tones.
+class GachaStateSoundsTest : public FrameTest {
+protected:
+    explicit GachaStateSoundsTest()
+        : sounds("GACHA", {"shutter", "rising", "unit_a", "unit_e", "reveal", "rarest"},
+                 "GACHA_SHOT,GACHA,shutter,\nGACHA_RISING,GACHA,rising,\nUNIT_A_APPEAR,GACHA,unit_a,\n"
+                 "UNIT_E_APPEAR,GACHA,unit_e,\nUNIT_APPEAR_AFTER_CARD,GACHA,reveal,\n"
+                 "GACHA_SSR_CARD,GACHA,rarest,\n") {}
+
+    void Stage(const string& behaviour) {
+        AddAsset("stage.xml", R"(<Controller>
+  <Parameters values="unit_id unit_se_delay" triggers="go"/>
+  <State name="Play" length="1">)" +
+                                  behaviour +
+                                  R"(<Transition to="Rest" when="go"/></State>
+  <State name="Rest" loop="true" length="1"><Transition to="Play" when="go"/></State>
+</Controller>)");
+        root = Build(R"(<Animator controller="stage.xml" with="ResultReceiver"/>)");
+        animator = root->GetComponent<Animator>();
+    }
+    /// Runs on, noting what starts.
+    void Run(float seconds) {
+        for (int frame = 0; frame < int(seconds / TEST_FRAME_SECONDS + 0.5f); ++frame) {
+            StepFrames();
+            sounds.Listen(0);
+        }
+    }
+    void Go() {
+        animator->SetTrigger("go");
+        Run(2 * TEST_FRAME_SECONDS);
+    }
+    static void Touch() {
+        Finger(TouchPhase::Began, {0, 0});
+        StepFrames();
+        Finger(TouchPhase::Ended, {0, 0});
+    }
+    /// The cues that sound now.
+    static List<string> Sounding() {
+        List<string> cues;
+        for (const Ref<SoundSource>& source : MiddlewareSoundManager::Sources(SoundFileType::SE))
+            if (!SePlayer::IsUnusedSoundSource(source)) cues.push_back(source->CueName);
+        return cues;
+    }
+    List<string> Heard() {
+        List<string> cues;
+        for (const auto& [cue, at] : sounds.Cues()) cues.push_back(cue);
+        sounds.Forget();
+        return cues;
+    }
+
+    test::SoundEffects sounds;
+    Ref<SceneObject> root;
+    Ref<Animator> animator;
+};
+
+// The shutter waits for its delay and never starts once its state is left; left while it sounds, it stops.
+TEST_F(GachaStateSoundsTest, TheShutterSoundsOnlyWhileItsStateLasts) {
+    Stage(R"(<Behaviour type="ShotSeState" delay="0.3"/>)");
+    Run(0.2f);
+    EXPECT_THAT(Heard(), testing::IsEmpty()) << "before the delay";
+    Go();
+    Run(0.5f);
+    EXPECT_THAT(Heard(), testing::IsEmpty()) << "left before the delay";
+
+    Go();
+    Run(0.35f);
+    EXPECT_THAT(Heard(), testing::ElementsAre("shutter"));
+    EXPECT_THAT(Sounding(), testing::ElementsAre("shutter"));
+    Go();
+    EXPECT_THAT(Sounding(), testing::IsEmpty()) << "left while it sounds";
+}
+
+// A touch silences the rise: one while it sounds stops it, one before it starts stops it as it starts.
+TEST_F(GachaStateSoundsTest, ATouchSilencesTheRiseEvenBeforeItStarts) {
+    Stage(R"(<Behaviour type="NariagariState" delay="0.3"/>)");
+    Run(0.35f);
+    EXPECT_THAT(Heard(), testing::ElementsAre("rising"));
+    EXPECT_THAT(Sounding(), testing::ElementsAre("rising"));
+    Touch();
+    EXPECT_THAT(Sounding(), testing::IsEmpty()) << "touched while it sounds";
+
+    Go();
+    Go();
+    Run(0.1f);
+    Touch();
+    Run(0.3f);
+    EXPECT_THAT(Heard(), testing::ElementsAre("rising")) << "it still starts";
+    EXPECT_THAT(Sounding(), testing::IsEmpty()) << "touched before it started";
+}
+
+// Units 1 to 5 have their call, after the delay that the scene set; other ids play nothing; and nothing plays
+// once the staging is gone.
+TEST_F(GachaStateSoundsTest, AUnitsCallSoundsForUnitsOneToFiveAfterItsDelay) {
+    Stage(R"(<Behaviour type="UnitConfirmState"/>)");
+    const struct {
+        int unitId;
+        List<string> heard;
+    } cases[] = {{0, {}}, {1, {"unit_a"}}, {5, {"unit_e"}}, {6, {}}, {43, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unitId);
+        animator->SetInteger("unit_id", c.unitId);
+        animator->SetFloat("unit_se_delay", 0.2f);
+        Go();
+        Go();
+        Run(0.1f);
+        EXPECT_THAT(Heard(), testing::IsEmpty()) << "before the delay";
+        Run(0.2f);
+        EXPECT_EQ(Heard(), c.heard);
+    }
+    animator->SetInteger("unit_id", 1);
+    Go();
+    Go();
+    root->DestroySceneObject();
+    Run(0.4f);
+    EXPECT_THAT(Heard(), testing::IsEmpty()) << "the staging is gone";
 }
 
 } // namespace
