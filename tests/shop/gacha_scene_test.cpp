@@ -40,9 +40,14 @@ protected:
         PtrList<GachaData> gachas;
         PtrList<GachaHistoryData> history;
         Protocol::CreateDummyData(gachas, history);
+        return Enter(gachas, history, groupId);
+    }
+    /// Enters with the player's records, and waits for the scene; null if it never settled.
+    static Ref<SceneObject> Enter(const PtrList<GachaData>& gachas, const PtrList<GachaHistoryData>& history,
+                                  u32 groupId) {
         bool isLoaded = false;
         GachaDoor::Load({gachas, history, groupId, {}}, [&isLoaded] { isLoaded = true; });
-        StepUntil([&isLoaded] { return isLoaded && !Scenes::IsLoading(); });
+        if (!StepUntil([&isLoaded] { return isLoaded && !Scenes::IsLoading(); })) return nullptr;
         StepSeconds(1);
         return Scenes::Find("GachaScene");
     }
@@ -105,12 +110,7 @@ TEST_F(GachaSceneTest, AGroupMarkedToExpireWithoutAnExpiringRecordShowsTheMarkAl
         "premium,premium,premium,0,1767279600\n"
         "32,3,Limited Gacha,Once per visit.,PREMIUM,2,BILLING,250,1,0,0,0,0,0,[],0,1767193200,4102412399,1,"
         "premium,premium,premium,0,0\n");
-    bool isLoaded = false;
-    GachaDoor::Load({{New<GachaData>(GachaDataP{.gacha_id = 32})}, {}, 3, {}},
-                    [&isLoaded] { isLoaded = true; });
-    ASSERT_TRUE(StepUntil([&isLoaded] { return isLoaded && !Scenes::IsLoading(); }));
-    StepSeconds(1);
-    const Ref<SceneObject> scene = Scenes::Find("GachaScene");
+    const Ref<SceneObject> scene = Enter({New<GachaData>(GachaDataP{.gacha_id = 32})}, {}, 3);
     ASSERT_TRUE(scene);
     EXPECT_TRUE(IsShown(scene, "expireBaseUI"));
 }
@@ -123,12 +123,7 @@ TEST_F(GachaSceneTest, AFriendGroupWithoutAFriendRecordShowsItsPanelAndNoFault) 
         "friend,friend,friend,0,0\n"
         "2,1,Friend Gacha,Meet new idols.,PREMIUM,1,BILLING,250,1,0,0,0,0,0,[],0,1767193200,4102412399,2,"
         "friend,friend,friend,0,0\n");
-    bool isLoaded = false;
-    GachaDoor::Load({{New<GachaData>(GachaDataP{.gacha_id = 2})}, {}, 1, {}},
-                    [&isLoaded] { isLoaded = true; });
-    ASSERT_TRUE(StepUntil([&isLoaded] { return isLoaded && !Scenes::IsLoading(); }));
-    StepSeconds(1);
-    const Ref<SceneObject> scene = Scenes::Find("GachaScene");
+    const Ref<SceneObject> scene = Enter({New<GachaData>(GachaDataP{.gacha_id = 2})}, {}, 1);
     ASSERT_TRUE(scene);
     EXPECT_TRUE(IsShown(scene, "normalGachaInfoUI"));
 }
