@@ -5,7 +5,7 @@
 #include "master/items/billing.h"
 #include "master/items/gacha.h"
 
-#include <map>
+#include <unordered_map>
 
 namespace kelm {
 
@@ -51,7 +51,8 @@ namespace BillingActionIdExt {
 const Ptr<BillingActionMst> DUMMY_MST = New<BillingActionMst>();
 
 namespace {
-std::map<BILLING_ACTION_ID, Ptr<BillingActionMst>> m_list;
+std::unordered_map<BILLING_ACTION_ID, Ptr<BillingActionMst>, BillingActionIdComparer, BillingActionIdComparer>
+    m_list;
 } // namespace
 
 void Init() {
