@@ -483,6 +483,37 @@ TEST_F(GachaSceneTest, TheEventPanelCountsItsTicketsFromOneToTen) {
     }
 }
 
+// A ticket draw's confirmation names the ticket spent and its owned amount before and after, and counts ten
+// cards for a ten-draw ticket gacha, one otherwise, whatever the tickets spent.
+TEST_F(GachaSceneTest, TheTicketConfirmationCountsTheCardsOfItsDraw) {
+    const Ref<SceneObject> scene = Enter(2);
+    ASSERT_TRUE(scene);
+    GachaTable::LoadFromCsv(
+        "13,2,Premium Gacha,Meet new idols.,PREMIUM,2,TICKET,1,1,0,0,0,0,0,[801],0,1767193200,4102412399,1,"
+        "premium,premium,premium,0,0\n"
+        "14,2,Premium Gacha,Meet new idols.,PREMIUM,2,TICKET,1,10,0,0,0,0,0,[801],0,1767193200,4102412399,1,"
+        "premium,premium,premium,0,0\n");
+    const u32 owned = MngItemData::GetAmount(801);
+    ASSERT_GT(owned, 0u);
+    const Ref<SceneNode> node = scene->FindDeep("premiumGachaTicketCheckUI", true);
+    const auto label = [&](string_view name) {
+        return node->FindDeep(name, true)->GetComponent<Label>()->Text();
+    };
+    for (const auto& [gachaId, isMulti, cards] :
+         {std::tuple{13u, false, "(×1)?"}, std::tuple{14u, true, "(×10)?"}}) {
+        SCOPED_TRACE(gachaId);
+        node->GetComponent<PremiumGachaTicketCheckUI>()->Open(New<GachaData>(GachaDataP{.gacha_id = gachaId}),
+                                                              1, isMulti, {});
+        StepSeconds(0.5f);
+        EXPECT_TRUE(Shows("Use Gacha Ticket ×1"));
+        EXPECT_TRUE(Shows(string("to draw from Premium Gacha ") + cards));
+        EXPECT_EQ(label("ticketNameUI"), "Gacha Ticket");
+        EXPECT_EQ(label("beforeTicketUI"), std::to_string(owned));
+        EXPECT_EQ(label("afterTicketUI"), std::to_string(owned - 1));
+        node->GetComponent<PremiumGachaTicketCheckUI>()->CompleteClose();
+    }
+}
+
 // A declined draw sends nothing: no gems go, and the panel stays as it was.
 TEST_F(GachaSceneTest, ADeclinedDrawSpendsNothing) {
     const Ref<SceneObject> scene = Enter(2);
