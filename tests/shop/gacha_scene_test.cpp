@@ -1,14 +1,17 @@
 #include "app/frame_test.h"
 #include "app/system/local_dialog_scene.h"
+#include "content/bundles/cachable_texture_loader.h"
 #include "core/codecs.h"
 #include "core/json.h"
 #include "core/kelm_tester.h"
+#include "core/sequence.h"
 #include "core/settings/config_manager.h"
 #include "doors/gacha_scene.h"
 #include "master/items/gacha.h"
 #include "net/server_errors.h"
 #include "platform/widgets/inspection.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
 #include "platform/widgets/widget.h"
 #include "shop/gacha/check_dialogs.h"
 #include "shop/gacha/gacha_dialogs.h"
@@ -100,6 +103,37 @@ TEST_F(GachaSceneTest, TheSelectedBannerStandsOutAsTheSystemSceneSays) {
     EXPECT_NEAR(bannerX(1), 22, 0.01f) << "half of the way from 4 to 40 in one frame";
     list->CompleteMove(1);
     EXPECT_NEAR(bannerX(2), 4, 0.01f);
+}
+
+// A banner that arrives after its cell was given another group is not shown in it: the cell keeps the banner
+// of the group that it shows.
+TEST_F(GachaSceneTest, ABannerArrivingAfterItsCellWasReusedIsNotShown) {
+    const Ref<SceneObject> scene = Enter(2);
+    ASSERT_TRUE(scene);
+    const Ref<CachableTextureLoader> loader = scene->GetComponent<CachableTextureLoader>();
+    const Ref<GachaItemUI> cell = scene->GetComponentsInChildren<GachaItemUI>().front();
+    const Ref<Picture> banner = cell->GetSceneObject()->FindDeep("bannerUI", true)->GetComponent<Picture>();
+    PtrList<GachaData> gachas;
+    PtrList<GachaHistoryData> history;
+    Protocol::CreateDummyData(gachas, history);
+    const auto group = [&gachas](u32 id) {
+        return New<GachaGroupData>(
+            id, FindAll(gachas, [id](const Ptr<GachaData>& g) { return g->GachaGroupId() == id; }));
+    };
+    const Ptr<GachaGroupData> late = group(2), shown = group(1);
+    ASSERT_NE(late->BannerSpriteNameM, shown->BannerSpriteNameM);
+    // Only the banner of the group shown is held, and comes at once.
+    loader->Dispose();
+    Ptr<Texture> held;
+    loader->Load(scene, shown->BannerSpriteNameM, {},
+                 [&held](const Ptr<Texture>& texture) { held = texture; });
+    ASSERT_TRUE(StepUntil([&held] { return held != nullptr; }));
+
+    cell->SetDisp(late);
+    cell->SetDisp(shown);
+    EXPECT_EQ(banner->GetTexture(), held);
+    StepSeconds(1);
+    EXPECT_EQ(banner->GetTexture(), held) << "the banner that came late";
 }
 
 // A group takes its expiry from its first master row; a player who holds only its other record still sees the
