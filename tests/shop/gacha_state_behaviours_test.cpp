@@ -1,4 +1,6 @@
 #include "app/frame_test.h"
+#include "base/checkout.h"
+#include "base/files.h"
 #include "content/sound/middleware_sound_manager.h"
 #include "content/sound/se_player.h"
 #include "platform/animation/animator.h"
@@ -72,8 +74,9 @@ TEST_F(GachaStateBehavioursTest, WithoutAReceiverTheReportsAreDropped) {
 class GachaStateSoundsTest : public FrameTest {
 protected:
     explicit GachaStateSoundsTest()
-        : sounds("GACHA", {"shutter", "rising", "unit_a", "unit_e", "reveal", "rarest"},
+        : sounds("GACHA", {"shutter", "rising", "unit_a", "unit_c", "unit_e", "reveal", "rarest"},
                  "GACHA_SHOT,GACHA,shutter,\nGACHA_RISING,GACHA,rising,\nUNIT_A_APPEAR,GACHA,unit_a,\n"
+                 "UNIT_C_APPEAR,GACHA,unit_c,\n"
                  "UNIT_E_APPEAR,GACHA,unit_e,\nUNIT_APPEAR_AFTER_CARD,GACHA,reveal,\n"
                  "GACHA_SSR_CARD,GACHA,rarest,\n") {}
 
@@ -183,6 +186,35 @@ TEST_F(GachaStateSoundsTest, AUnitsCallSoundsForUnitsOneToFiveAfterItsDelay) {
     root->DestroySceneObject();
     Run(0.4f);
     EXPECT_THAT(Heard(), testing::IsEmpty()) << "the staging is gone";
+}
+
+// Through the game's own staging: each reveal calls the unit of the reward it shows, although the scene, told
+// that the reveal began, already writes the next reward's parameters.
+TEST_F(GachaStateSoundsTest, EachRevealOfTheStagingCallsTheUnitOfItsOwnReward) {
+    AddAsset("staging.xml",
+             string(AsText(ReadFile(CheckoutPath("assets/Animations/Gacha/gacha_ef_one_controller.xml")))));
+    root = Build(R"(<Animator controller="staging.xml" with="ResultReceiver"/>)");
+    animator = root->GetComponent<Animator>();
+    const Ref<ResultReceiver> receiver = root->GetComponent<ResultReceiver>();
+    const int units[] = {1, 3};
+    int shown = 0;
+    const auto setReward = [&](int num) {
+        if (num >= 2) return;
+        animator->SetInteger("unit_id", units[num]);
+        animator->SetFloat("unit_se_delay", 0.1f);
+    };
+    setReward(0);
+    receiver->mOnEnter = [&] { setReward(++shown); };
+    receiver->mOnTap = [&] { animator->SetTrigger("is_tap"); };
+    Run(0.5f);
+    Heard();
+    Touch();
+    Run(2);
+    EXPECT_EQ(Heard(), List<string>{"unit_a"}) << "the first reward";
+    Touch();
+    Run(1);
+    EXPECT_EQ(Heard(), List<string>{"unit_c"}) << "the second reward";
+    EXPECT_EQ(shown, 2);
 }
 
 } // namespace
