@@ -29,6 +29,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
+
 #include <set>
 
 namespace kelm::gacha {
@@ -103,6 +106,38 @@ TEST_F(GachaSceneTest, TheSelectedBannerStandsOutAsTheSystemSceneSays) {
     EXPECT_NEAR(bannerX(1), 22, 0.01f) << "half of the way from 4 to 40 in one frame";
     list->CompleteMove(1);
     EXPECT_NEAR(bannerX(2), 4, 0.01f);
+}
+
+// A cell given another group rests at once where that group does, not where its old one did.
+TEST_F(GachaSceneTest, AReusedBannerCellRestsWhereItsNewGroupDoes) {
+    struct Restore {
+        SelectIconAnimData kept = SelectIconAnimData::Shared();
+        ~Restore() { SelectIconAnimData::Shared() = kept; }
+    } restore;
+    SelectIconAnimData& anim = SelectIconAnimData::Shared();
+    anim.UnselectedPosX = 4;
+    anim.SelectedPosX = 40;
+    const Ref<SceneObject> scene = Enter(2);
+    ASSERT_TRUE(scene);
+    const Ref<GachaListUI> list = scene->FindDeep("gachaListUI", true)->GetComponent<GachaListUI>();
+    auto groups = list->Items();
+    ASSERT_GE(groups.size(), 2u);
+    const auto restingX = [&] {
+        std::map<u32, float> x;
+        for (const Ref<GachaItemUI>& cell : list->ItemList())
+            if (cell->IsActiveSelf())
+                x[list->Items()[cell->Index()]->GachaGroupId] =
+                    cell->GetSceneObject()->FindDeep("baseUI", true)->GetLocalPositionX();
+        return x;
+    };
+    const std::map<u32, float> before = restingX();
+    ASSERT_FLOAT_EQ(before.at(2), 40);
+    std::reverse(groups.begin(), groups.end());
+    list->ClearAndCreate(groups);
+    for (const auto& [id, x] : restingX()) {
+        SCOPED_TRACE(id);
+        EXPECT_FLOAT_EQ(x, id == 2 ? 40 : 4) << "no frame has passed";
+    }
 }
 
 // A banner that arrives after its cell was given another group is not shown in it: the cell keeps the banner

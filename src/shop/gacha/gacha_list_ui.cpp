@@ -64,6 +64,8 @@ void GachaListUI::OnInitializedItem(const Ref<GachaItemUI>& cell, int, const Ptr
     cell->SetReleased(Weak(this, [this, data] { mReleased(data); }));
     cell->SetSelectedGroupId(m_selectedGroupId);
     cell->SetIsTutorial(m_isTutorial);
+    // A reused cell still holds the group it showed before; it rests where its new group does.
+    cell->m_data = data;
     cell->CompleteMove(m_selectedGroupId);
     cell->SetColliderEnabled(m_colliderEnabled);
 }

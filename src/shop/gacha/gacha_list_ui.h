@@ -29,6 +29,9 @@ public:
     void SetReleased(Action<> released) { m_baseUI->mReleased = std::move(released); }
 
 private:
+    /// The list hands a cell its group before it places it.
+    friend class GachaListUI;
+
     void OnCreate() override;
     void OnUpdate() override;
 
