@@ -219,15 +219,22 @@ TEST_F(GachaSceneTest, AResultShowsOneIconForEachRewardOfUpToTen) {
     EXPECT_EQ(icons->GetChild(0)->Name(), "0001");
 }
 
-// No, the back key and a tap on the dimmed backdrop each close a draw's confirmation and spend nothing.
+// No and the back key each close a draw's confirmation and spend nothing; a tap on the dimmed backdrop
+// leaves it open.
 TEST_F(GachaSceneTest, EveryWayOutOfAConfirmationDropsTheDraw) {
     const Ref<SceneObject> scene = Enter(2);
     ASSERT_TRUE(scene);
     const u64 gems = MngCurrencyData::Billing();
+    TapText("Draw 1");
+    StepSeconds(0.5f);
+    TapObject("fadeUI");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shows("to draw from Premium Gacha (×1)?")) << "the backdrop";
+    PressBack();
+    StepSeconds(0.5f);
     const std::pair<const char*, void (*)()> ways[] = {
         {"No", [] { TapText("No"); }},
         {"back key", [] { PressBack(); }},
-        {"backdrop", [] { TapObject("fadeUI"); }},
     };
     for (const auto& [way, decline] : ways) {
         SCOPED_TRACE(way);

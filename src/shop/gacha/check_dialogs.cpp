@@ -49,7 +49,6 @@ void GachaCheckUIBase::OpenDialog(const GachaData& gacha, const string& message,
     const Action<> close = m_uiDialog->Closer();
     canDecline ? m_uiDialog->SetBackEvent(close) : m_uiDialog->SetBackEvent(Func<bool()>());
     m_noButtonUI->mReleased = close;
-    m_fadeUI->mReleased = canDecline ? close : Action<>();
     SetLocked(m_noButtonUI, !canDecline);
     m_yesButtonUI->mReleased = std::move(onCompleted);
     m_uiDialog->Open(std::move(onOpened));
