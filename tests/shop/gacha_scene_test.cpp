@@ -185,8 +185,9 @@ TEST_F(GachaSceneTest, AGroupMarkedToExpireWithoutAnExpiringRecordShowsTheMarkAl
 }
 
 // A group takes its kind from its first master row: a friend group whose player holds only a record of
-// another kind shows the friend panel with nothing to draw, and no fault.
+// another kind shows the friend panel, with the points held and nothing to draw, and no fault.
 TEST_F(GachaSceneTest, AFriendGroupWithoutAFriendRecordShowsItsPanelAndNoFault) {
+    MngCurrencyData::UpdateData(CURRENCY_TYPE::FRIEND, 345);
     GachaTable::LoadFromCsv(
         "1,1,Friend Gacha,Meet new idols.,NORMAL,1,FRIEND,100,1,0,0,1,10,0,[],0,1767193200,4102412399,2,"
         "friend,friend,friend,0,0\n"
@@ -195,6 +196,11 @@ TEST_F(GachaSceneTest, AFriendGroupWithoutAFriendRecordShowsItsPanelAndNoFault) 
     const Ref<SceneObject> scene = Enter({New<GachaData>(GachaDataP{.gacha_id = 2})}, {}, 1);
     ASSERT_TRUE(scene);
     EXPECT_TRUE(IsShown(scene, "normalGachaInfoUI"));
+    EXPECT_EQ(scene->FindDeep("normalGachaInfoUI", true)
+                  ->FindDeep("haveFriendPointUI", true)
+                  ->GetComponent<Label>()
+                  ->Text(),
+              "345");
 }
 
 // The result dialog makes its ten icons once, and shows as many as the draw brought.

@@ -34,12 +34,12 @@ void NormalGachaInfoUI::OnCreate() {
 }
 
 void NormalGachaInfoUI::SetDisp(const GachaGroupData& group) {
+    const u32 points = MngCurrencyData::Friend();
+    m_haveFriendPointUI->SetText(points);
     if (!group.NormalGachaData) return;
     const GachaData& normal = *group.NormalGachaData;
-    const u32 points = MngCurrencyData::Friend();
     const u32 count = std::max(1u, normal.RealDischargeNum());
     const u32 price = normal.Price();
-    m_haveFriendPointUI->SetText(points);
     m_freeButtonUI->SetGrayOut(!normal.IsDailyFree());
     m_singleButtonUI->SetGrayOut(points < price);
     m_singlePriceUI->SetText(price);
@@ -130,10 +130,10 @@ void EventGachaInfoUI::SetDisp(const GachaGroupData& group) {
 }
 
 void ExpireGachaInfoUI::SetDisp(const GachaGroupData& group) {
-    if (!group.ExpireGachaData) return;
-    const GachaData& expire = *group.ExpireGachaData;
     m_haveFreeBillingUI->SetText(FreeCoins());
     m_havePaidBillingUI->SetText(PaidCoins());
+    if (!group.ExpireGachaData) return;
+    const GachaData& expire = *group.ExpireGachaData;
     const u32 have =
         expire.ConsumeType() == CONSUME_TYPE::BILLING_PAY ? PaidCoins() : MngCurrencyData::Billing();
     const bool canPay = have >= expire.Price();
