@@ -596,6 +596,59 @@ TEST_F(GachaSceneTest, TheTicketConfirmationCountsTheCardsOfItsDraw) {
     }
 }
 
+// The gem and ticket confirmations name what they spend and show the balance before and after, which may
+// fall below zero: the daily draw counts paid gems only, as does a time-limited draw paid with them.
+TEST_F(GachaSceneTest, TheConfirmationsShowWhatTheySpendAndTheBalanceAfter) {
+    MngPointDetailsData::Data()->Data() = {.has_coins = 800, .has_paid_coins = 300, .has_free_coins = 500};
+    MngCurrencyData::UpdateData(CURRENCY_TYPE::BILLING, 800);
+    const Ref<SceneObject> scene = Enter(2);
+    ASSERT_TRUE(scene);
+    GachaTable::LoadFromCsv(
+        "41,4,Limited Gacha,Once per visit.,PREMIUM,2,BILLING_PAY,250,1,0,0,0,0,0,[],0,1767193200,4102412399,1,"
+        "premium,premium,premium,0,0\n"
+        "42,5,Event Gacha,Meet new idols.,PREMIUM,2,TICKET,1,1,0,0,0,0,0,[801],0,1767193200,4102412399,1,"
+        "premium,premium,premium,0,0\n");
+    const u32 tickets = MngItemData::GetAmount(801);
+    ASSERT_GT(tickets, 0u);
+    const auto label = [&](const char* dialog, string_view name) {
+        return scene->FindDeep(dialog, true)->FindDeep(name, true)->GetComponent<Label>()->Text();
+    };
+    const auto dialog = [&]<class T>(const char* name, T*) {
+        return scene->FindDeep(name, true)->GetComponent<T>();
+    };
+    const Ptr<GachaData> premium = New<GachaData>(GachaDataP{.gacha_id = 2}),
+                         limited = New<GachaData>(GachaDataP{.gacha_id = 41}),
+                         event = New<GachaData>(GachaDataP{.gacha_id = 42});
+    const struct {
+        const char* dialog;
+        std::function<void()> open;
+        string message, before, after;
+        const char* balance = "Billing";
+    } cases[] = {
+        {"premiumGachaOnceCheckUI",
+         [&] {
+             dialog("premiumGachaOnceCheckUI", (PremiumGachaOnceCheckUI*)nullptr)->Open(premium, 1, 350, {});
+         },
+         "Spend 350 Paid Gems", "300", "-50"},
+        {"expireGachaCheckUI",
+         [&] { dialog("expireGachaCheckUI", (ExpireGachaCheckUI*)nullptr)->Open(limited, 1, 250, {}); },
+         "The offer ends on", "300", "50"},
+        {"eventGachaCheckUI",
+         [&] { dialog("eventGachaCheckUI", (EventGachaCheckUI*)nullptr)->Open(event, tickets + 2, {}); },
+         fmt::format("Use Gacha Ticket ×{}", tickets + 2), std::to_string(tickets), "-2", "Ticket"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        c.open();
+        StepSeconds(0.5f);
+        EXPECT_TRUE(Shows(c.message));
+        EXPECT_EQ(label(c.dialog, fmt::format("before{}UI", c.balance)), c.before);
+        EXPECT_EQ(label(c.dialog, fmt::format("after{}UI", c.balance)), c.after);
+        PressBack();
+        StepSeconds(0.5f);
+    }
+}
+
 // A declined draw sends nothing: no gems go, and the panel stays as it was.
 TEST_F(GachaSceneTest, ADeclinedDrawSpendsNothing) {
     const Ref<SceneObject> scene = Enter(2);
