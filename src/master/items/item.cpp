@@ -84,17 +84,6 @@ u32 GachaTable::FriendGachaPrice() {
     return row ? row->Price : 0;
 }
 
-namespace {
-
-/// The rows of a reveal table for one kind of gacha and one kind of draw.
-template <class Row>
-List<Ptr<Row>> DrawRows(GACHA_TYPE type, bool isMulti) {
-    const auto rows = MasterTable<Row>::FindAllAtGachaType(type);
-    return isMulti ? GachaRateMstExt::FindAllAtMulti(rows) : GachaRateMstExt::FindAllAtSingle(rows);
-}
-
-} // namespace
-
 List<Ptr<GachaSpecialEffectRateMst>>
 GachaRateMstExt::FindAllAtLottery(const List<Ptr<GachaSpecialEffectRateMst>>& rows, RARITY rare) {
     return FindAll(rows, [&](const Ptr<GachaSpecialEffectRateMst>& row) { return row->Rare == rare; });
@@ -116,21 +105,6 @@ GachaRateMstExt::PickByPercent(const List<Ptr<GachaSpecialEffectRateMst>>& rows)
 Ptr<GachaRiseupEffectRateMst>
 GachaRateMstExt::PickByPercent(const List<Ptr<GachaRiseupEffectRateMst>>& rows) {
     return kelm::PickByPercent(rows);
-}
-
-Ptr<GachaSpecialEffectRateMst> GachaSpecialEffectRateTable::Pick(GACHA_TYPE type, bool isMulti,
-                                                                 RARITY bestRarity) {
-    auto picked = PickByPercent(
-        GachaRateMstExt::FindAllAtLottery(DrawRows<GachaSpecialEffectRateMst>(type, isMulti), bestRarity));
-    return picked ? picked : New<GachaSpecialEffectRateMst>();
-}
-
-bool GachaRiseupEffectRateTable::PickRiseUp(GACHA_TYPE type, bool isMulti,
-                                            const GachaSpecialEffectRateMst& opening, RARITY rarity) {
-    auto picked =
-        PickByPercent(GachaRateMstExt::FindAllAtLottery(DrawRows<GachaRiseupEffectRateMst>(type, isMulti),
-                                                        opening.RarePattern, opening.IsResultBool(), rarity));
-    return picked && picked->IsResultBool();
 }
 
 } // namespace kelm
