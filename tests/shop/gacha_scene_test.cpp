@@ -81,15 +81,21 @@ TEST_F(GachaSceneTest, TheGroupAskedForIsSelectedAndOtherwiseTheFirst) {
 }
 
 // The banners rest and glide where the system scene's row animation says, read as they move.
+/// The system scene's row animation set to rest at x 4 and 40 and to glide half of the way a frame, until the
+/// test ends.
+struct BannerGlide {
+    BannerGlide() {
+        SelectIconAnimData& anim = SelectIconAnimData::Shared();
+        anim.UnselectedPosX = 4;
+        anim.SelectedPosX = 40;
+        anim.Speed = 0.5f;
+    }
+    ~BannerGlide() { SelectIconAnimData::Shared() = kept; }
+    SelectIconAnimData kept = SelectIconAnimData::Shared();
+};
+
 TEST_F(GachaSceneTest, TheSelectedBannerStandsOutAsTheSystemSceneSays) {
-    struct Restore {
-        SelectIconAnimData kept = SelectIconAnimData::Shared();
-        ~Restore() { SelectIconAnimData::Shared() = kept; }
-    } restore;
-    SelectIconAnimData& anim = SelectIconAnimData::Shared();
-    anim.UnselectedPosX = 4;
-    anim.SelectedPosX = 40;
-    anim.Speed = 0.5f;
+    const BannerGlide glide;
     const Ref<SceneObject> scene = Enter(2);
     ASSERT_TRUE(scene);
     const Ref<GachaListUI> list = scene->FindDeep("gachaListUI", true)->GetComponent<GachaListUI>();
@@ -110,13 +116,7 @@ TEST_F(GachaSceneTest, TheSelectedBannerStandsOutAsTheSystemSceneSays) {
 
 // A cell given another group rests at once where that group does, not where its old one did.
 TEST_F(GachaSceneTest, AReusedBannerCellRestsWhereItsNewGroupDoes) {
-    struct Restore {
-        SelectIconAnimData kept = SelectIconAnimData::Shared();
-        ~Restore() { SelectIconAnimData::Shared() = kept; }
-    } restore;
-    SelectIconAnimData& anim = SelectIconAnimData::Shared();
-    anim.UnselectedPosX = 4;
-    anim.SelectedPosX = 40;
+    const BannerGlide glide;
     const Ref<SceneObject> scene = Enter(2);
     ASSERT_TRUE(scene);
     const Ref<GachaListUI> list = scene->FindDeep("gachaListUI", true)->GetComponent<GachaListUI>();
