@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "content/sound/middleware_sound_manager.h"
 #include "content/sound/se_player.h"
+#include "core/kelm_tester.h"
 #include "platform/animation/animator.h"
 #include "shop/gacha_effect/state_behaviours.h"
 #include "support/sound_effects.h"
@@ -186,6 +187,22 @@ TEST_F(GachaStateSoundsTest, AUnitsCallSoundsForUnitsOneToFiveAfterItsDelay) {
     root->DestroySceneObject();
     Run(0.4f);
     EXPECT_THAT(Heard(), testing::IsEmpty()) << "the staging is gone";
+}
+
+// A reveal takes a touch as a tap; under the automatic tester's tutorial every frame is one, untouched.
+TEST_F(GachaStateSoundsTest, ARevealReportsATouchAndEveryFrameOfTheTestersTutorial) {
+    Stage(R"(<Behaviour type="InputState"/>)");
+    int taps = 0;
+    root->GetComponent<ResultReceiver>()->mOnTap = [&taps] { ++taps; };
+    StepFrames(3);
+    EXPECT_EQ(taps, 0) << "untouched";
+    Touch();
+    StepFrames();
+    EXPECT_EQ(taps, 1) << "a touch";
+    KelmTester::SetFlags(TEST_FLAG::TUTORIAL);
+    StepFrames(3);
+    KelmTester::Clear();
+    EXPECT_EQ(taps, 4) << "three frames of the tutorial";
 }
 
 // Through the game's own staging: each reveal calls the unit of the reward it shows, although the scene, told
