@@ -68,11 +68,11 @@ TEST(EnumHelpers, NameAndCommentEachValueAsTheTablesSay) {
     ExpectNamed<BannerTypeUtils>({{4, "WEB_VIEW", "web_view", "ゲーム内ブラウザ"}});
     ExpectNamed<BillingActionIdUtils>({{1, "ADDITION_MAX_CARD", "addition_max_card", "カード枠追加"},
                                        {6, "BUY_BLACK_TICKET", "buy_black_ticket", "ブラックチケット購入"},
-                                       {7, "", "_ERROR", ""}});
+                                       {7, "", "", ""}});
     ExpectNamed<BillingTypeUtils>({{0, "NONE", "none", "不明"},
                                    {1, "PAID", "paid", "有償"},
                                    {2, "FREE", "free", "無償"},
-                                   {3, "", "_ERROR", ""}});
+                                   {3, "", "", ""}});
     ExpectNamed<ConsumeTypeUtils>({{4, "BILLING_PAY", "billing_pay", "課金通貨(有償限定)"}});
     ExpectNamed<CyalumeBehaviorTypeUtils>(
         {{6, "WHO2", "who2", "フフー！"}, {8, "ENDKECAK", "endkecak", "ケチャ終わり"}});

@@ -225,24 +225,38 @@ TEST(Gacha, TheRevealSelectionsReadOnlyTheFlagValueOneAsSet) {
 }
 
 TEST(Gacha, PicksTheRevealFromMatchingRowsAndDoesNotRiseWithoutAPick) {
-    constexpr GACHA_TYPE PREMIUM = GACHA_TYPE::PREMIUM;
+    static constexpr GACHA_TYPE PREMIUM = GACHA_TYPE::PREMIUM;
+    using namespace GachaRateMstExt;
+    // The lotteries of the draw staging: the kind's rows, then the draw's, then those of the lottery.
+    const auto opening = [](bool isMulti, RARITY best) {
+        const auto rows = GachaSpecialEffectRateTable::FindAllAtGachaType(PREMIUM);
+        return PickByPercent(FindAllAtLottery(isMulti ? FindAllAtMulti(rows) : FindAllAtSingle(rows), best));
+    };
+    const auto rises = [](bool isMulti, u32 rarePattern, bool isSpecial, RARITY rare) {
+        const auto rows = GachaRiseupEffectRateTable::FindAllAtGachaType(PREMIUM);
+        const auto picked = PickByPercent(FindAllAtLottery(
+            isMulti ? FindAllAtMulti(rows) : FindAllAtSingle(rows), rarePattern, isSpecial, rare));
+        return picked && picked->IsResultBool();
+    };
     GachaSpecialEffectRateTable::LoadFromCsv(
         "PREMIUM,1,SSR,1,0,0\nPREMIUM,0,SSR,1,0,99\nPREMIUM,1,SSR,2,1,5");
     GachaRiseupEffectRateTable::LoadFromCsv(
         "PREMIUM,1,SSR,2,0,0,99\nPREMIUM,1,SSR,2,1,1,5\nPREMIUM,1,SR,2,1,1,0");
-    const auto opening = GachaSpecialEffectRateTable::Pick(PREMIUM, true, RARITY::SSR);
-    EXPECT_EQ(opening->RarePattern, 2u);
-    EXPECT_TRUE(GachaRiseupEffectRateTable::PickRiseUp(PREMIUM, true, *opening, RARITY::SSR));
-    EXPECT_FALSE(GachaRiseupEffectRateTable::PickRiseUp(PREMIUM, true, *opening, RARITY::SR));
-    EXPECT_EQ(GachaSpecialEffectRateTable::Pick(PREMIUM, true, RARITY::R)->RarePattern, 0u);
+    const auto picked = opening(true, RARITY::SSR);
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(std::tuple(picked->RarePattern, picked->IsResultBool()), std::tuple(2u, true));
+    EXPECT_TRUE(rises(true, 2, true, RARITY::SSR));
+    EXPECT_FALSE(rises(true, 2, true, RARITY::SR)) << "its only row weighs 0";
+    EXPECT_FALSE(opening(true, RARITY::R)) << "no row for R";
 
     // Any is_multi but 1 is a single draw's row; any is_special but 1 is the plain reveal's.
     GachaSpecialEffectRateTable::LoadFromCsv("PREMIUM,2,SR,1,1,7");
     GachaRiseupEffectRateTable::LoadFromCsv("PREMIUM,0,R,0,5,1,3");
-    const auto single = GachaSpecialEffectRateTable::Pick(PREMIUM, false, RARITY::SR);
+    const auto single = opening(false, RARITY::SR);
+    ASSERT_TRUE(single);
     EXPECT_EQ(std::tuple(single->RarePattern, single->IsResultBool()), std::tuple(1u, true));
-    EXPECT_EQ(GachaSpecialEffectRateTable::Pick(PREMIUM, true, RARITY::SR)->RarePattern, 0u);
-    EXPECT_TRUE(GachaRiseupEffectRateTable::PickRiseUp(PREMIUM, false, {}, RARITY::R));
+    EXPECT_FALSE(opening(true, RARITY::SR));
+    EXPECT_TRUE(rises(false, 0, false, RARITY::R));
 }
 
 TEST(LoginBonus, ShowsItsTermInServerTime) {

@@ -1,25 +1,36 @@
 #include "app/frame_test.h"
+#include "app/system/local_dialog_scene.h"
+#include "content/bundles/cachable_texture_loader.h"
 #include "core/codecs.h"
 #include "core/json.h"
 #include "core/kelm_tester.h"
+#include "core/sequence.h"
 #include "core/settings/config_manager.h"
 #include "doors/gacha_scene.h"
 #include "master/items/gacha.h"
 #include "net/server_errors.h"
 #include "platform/widgets/inspection.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
 #include "platform/widgets/widget.h"
 #include "shop/gacha/check_dialogs.h"
 #include "shop/gacha/gacha_dialogs.h"
+#include "shop/gacha/gacha_list_ui.h"
+#include "shop/gacha/info_panels.h"
 #include "support/api_server.h"
 #include "ui/buttons/button_event.h"
+#include "ui/lists/select_icon_anim_data.h"
 #include "userdata/items/item_data.h"
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_item_data.h"
+#include "userdata/managers/mng_point_details_data.h"
 #include "userdata/offline/dummy_data.h"
 #include "userdata/shop/gacha_data.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <map>
 
 #include <set>
 
@@ -35,9 +46,14 @@ protected:
         PtrList<GachaData> gachas;
         PtrList<GachaHistoryData> history;
         Protocol::CreateDummyData(gachas, history);
+        return Enter(gachas, history, groupId);
+    }
+    /// Enters with the player's records, and waits for the scene; null if it never settled.
+    static Ref<SceneObject> Enter(const PtrList<GachaData>& gachas, const PtrList<GachaHistoryData>& history,
+                                  u32 groupId) {
         bool isLoaded = false;
         GachaDoor::Load({gachas, history, groupId, {}}, [&isLoaded] { isLoaded = true; });
-        StepUntil([&isLoaded] { return isLoaded && !Scenes::IsLoading(); });
+        if (!StepUntil([&isLoaded] { return isLoaded && !Scenes::IsLoading(); })) return nullptr;
         StepSeconds(1);
         return Scenes::Find("GachaScene");
     }
@@ -64,6 +80,129 @@ TEST_F(GachaSceneTest, TheGroupAskedForIsSelectedAndOtherwiseTheFirst) {
     }
 }
 
+// The banners rest and glide where the system scene's row animation says, read as they move.
+/// The system scene's row animation set to rest at x 4 and 40 and to glide half of the way a frame, until the
+/// test ends.
+struct BannerGlide {
+    BannerGlide() {
+        SelectIconAnimData& anim = SelectIconAnimData::Shared();
+        anim.UnselectedPosX = 4;
+        anim.SelectedPosX = 40;
+        anim.Speed = 0.5f;
+    }
+    ~BannerGlide() { SelectIconAnimData::Shared() = kept; }
+    SelectIconAnimData kept = SelectIconAnimData::Shared();
+};
+
+TEST_F(GachaSceneTest, TheSelectedBannerStandsOutAsTheSystemSceneSays) {
+    const BannerGlide glide;
+    const Ref<SceneObject> scene = Enter(2);
+    ASSERT_TRUE(scene);
+    const Ref<GachaListUI> list = scene->FindDeep("gachaListUI", true)->GetComponent<GachaListUI>();
+    const auto bannerX = [&](u32 groupId) {
+        for (const Ref<GachaItemUI>& cell : list->ItemList())
+            if (cell->IsActiveSelf() && list->Items()[cell->Index()]->GachaGroupId == groupId)
+                return cell->GetSceneObject()->FindDeep("baseUI", true)->GetLocalPositionX();
+        return -1.0f;
+    };
+    EXPECT_NEAR(bannerX(2), 40, 0.01f);
+    EXPECT_NEAR(bannerX(1), 4, 0.01f);
+    list->SetSelectedGroupId(1);
+    StepFrames();
+    EXPECT_NEAR(bannerX(1), 22, 0.01f) << "half of the way from 4 to 40 in one frame";
+    list->CompleteMove(1);
+    EXPECT_NEAR(bannerX(2), 4, 0.01f);
+}
+
+// A cell given another group rests at once where that group does, not where its old one did.
+TEST_F(GachaSceneTest, AReusedBannerCellRestsWhereItsNewGroupDoes) {
+    const BannerGlide glide;
+    const Ref<SceneObject> scene = Enter(2);
+    ASSERT_TRUE(scene);
+    const Ref<GachaListUI> list = scene->FindDeep("gachaListUI", true)->GetComponent<GachaListUI>();
+    auto groups = list->Items();
+    ASSERT_GE(groups.size(), 2u);
+    const auto restingX = [&] {
+        std::map<u32, float> x;
+        for (const Ref<GachaItemUI>& cell : list->ItemList())
+            if (cell->IsActiveSelf())
+                x[list->Items()[cell->Index()]->GachaGroupId] =
+                    cell->GetSceneObject()->FindDeep("baseUI", true)->GetLocalPositionX();
+        return x;
+    };
+    const std::map<u32, float> before = restingX();
+    ASSERT_FLOAT_EQ(before.at(2), 40);
+    std::reverse(groups.begin(), groups.end());
+    list->ClearAndCreate(groups);
+    for (const auto& [id, x] : restingX()) {
+        SCOPED_TRACE(id);
+        EXPECT_FLOAT_EQ(x, id == 2 ? 40 : 4) << "no frame has passed";
+    }
+}
+
+// A banner that arrives after its cell was given another group is not shown in it: the cell keeps the banner
+// of the group that it shows.
+TEST_F(GachaSceneTest, ABannerArrivingAfterItsCellWasReusedIsNotShown) {
+    const Ref<SceneObject> scene = Enter(2);
+    ASSERT_TRUE(scene);
+    const Ref<CachableTextureLoader> loader = scene->GetComponent<CachableTextureLoader>();
+    const Ref<GachaItemUI> cell = scene->GetComponentsInChildren<GachaItemUI>().front();
+    const Ref<Picture> banner = cell->GetSceneObject()->FindDeep("bannerUI", true)->GetComponent<Picture>();
+    PtrList<GachaData> gachas;
+    PtrList<GachaHistoryData> history;
+    Protocol::CreateDummyData(gachas, history);
+    const auto group = [&gachas](u32 id) {
+        return New<GachaGroupData>(
+            id, FindAll(gachas, [id](const Ptr<GachaData>& g) { return g->GachaGroupId() == id; }));
+    };
+    const Ptr<GachaGroupData> late = group(2), shown = group(1);
+    ASSERT_NE(late->BannerSpriteNameM, shown->BannerSpriteNameM);
+    // Only the banner of the group shown is held, and comes at once.
+    loader->Dispose();
+    Ptr<Texture> held;
+    loader->Load(scene, shown->BannerSpriteNameM, {},
+                 [&held](const Ptr<Texture>& texture) { held = texture; });
+    ASSERT_TRUE(StepUntil([&held] { return held != nullptr; }));
+
+    cell->SetDisp(late);
+    cell->SetDisp(shown);
+    EXPECT_EQ(banner->GetTexture(), held);
+    StepSeconds(1);
+    EXPECT_EQ(banner->GetTexture(), held) << "the banner that came late";
+}
+
+// A group takes its expiry from its first master row; a player who holds only its other record still sees the
+// group marked, with no end to write, and no fault.
+TEST_F(GachaSceneTest, AGroupMarkedToExpireWithoutAnExpiringRecordShowsTheMarkAlone) {
+    GachaTable::LoadFromCsv(
+        "31,3,Limited Gacha,Once per visit.,PREMIUM,2,BILLING,250,1,0,0,0,0,0,[],0,1767193200,4102412399,1,"
+        "premium,premium,premium,0,1767279600\n"
+        "32,3,Limited Gacha,Once per visit.,PREMIUM,2,BILLING,250,1,0,0,0,0,0,[],0,1767193200,4102412399,1,"
+        "premium,premium,premium,0,0\n");
+    const Ref<SceneObject> scene = Enter({New<GachaData>(GachaDataP{.gacha_id = 32})}, {}, 3);
+    ASSERT_TRUE(scene);
+    EXPECT_TRUE(IsShown(scene, "expireBaseUI"));
+}
+
+// A group takes its kind from its first master row: a friend group whose player holds only a record of
+// another kind shows the friend panel, with the points held and nothing to draw, and no fault.
+TEST_F(GachaSceneTest, AFriendGroupWithoutAFriendRecordShowsItsPanelAndNoFault) {
+    MngCurrencyData::UpdateData(CURRENCY_TYPE::FRIEND, 345);
+    GachaTable::LoadFromCsv(
+        "1,1,Friend Gacha,Meet new idols.,NORMAL,1,FRIEND,100,1,0,0,1,10,0,[],0,1767193200,4102412399,2,"
+        "friend,friend,friend,0,0\n"
+        "2,1,Friend Gacha,Meet new idols.,PREMIUM,1,BILLING,250,1,0,0,0,0,0,[],0,1767193200,4102412399,2,"
+        "friend,friend,friend,0,0\n");
+    const Ref<SceneObject> scene = Enter({New<GachaData>(GachaDataP{.gacha_id = 2})}, {}, 1);
+    ASSERT_TRUE(scene);
+    EXPECT_TRUE(IsShown(scene, "normalGachaInfoUI"));
+    EXPECT_EQ(scene->FindDeep("normalGachaInfoUI", true)
+                  ->FindDeep("haveFriendPointUI", true)
+                  ->GetComponent<Label>()
+                  ->Text(),
+              "345");
+}
+
 // The result dialog makes its ten icons once, and shows as many as the draw brought.
 TEST_F(GachaSceneTest, AResultShowsOneIconForEachRewardOfUpToTen) {
     const Ref<SceneObject> scene = Enter(2);
@@ -86,15 +225,22 @@ TEST_F(GachaSceneTest, AResultShowsOneIconForEachRewardOfUpToTen) {
     EXPECT_EQ(icons->GetChild(0)->Name(), "0001");
 }
 
-// No, the back key and a tap on the dimmed backdrop each close a draw's confirmation and spend nothing.
+// No and the back key each close a draw's confirmation and spend nothing; a tap on the dimmed backdrop
+// leaves it open.
 TEST_F(GachaSceneTest, EveryWayOutOfAConfirmationDropsTheDraw) {
     const Ref<SceneObject> scene = Enter(2);
     ASSERT_TRUE(scene);
     const u64 gems = MngCurrencyData::Billing();
+    TapText("Draw 1");
+    StepSeconds(0.5f);
+    TapObject("fadeUI");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shows("to draw from Premium Gacha (×1)?")) << "the backdrop";
+    PressBack();
+    StepSeconds(0.5f);
     const std::pair<const char*, void (*)()> ways[] = {
         {"No", [] { TapText("No"); }},
         {"back key", [] { PressBack(); }},
-        {"backdrop", [] { TapObject("fadeUI"); }},
     };
     for (const auto& [way, decline] : ways) {
         SCOPED_TRACE(way);
@@ -283,6 +429,223 @@ TEST_F(GachaSceneTest, AnOwnedTicketReplacesTheSingleGemDrawUntilItRunsOut) {
         EXPECT_TRUE(shown("haveSingleTicketBaseUI"));
         EXPECT_FALSE(shown("haveMultiTicketBaseUI"));
         EXPECT_EQ(panel->FindDeep("currencyBaseUI", true)->GetComponent<Widget>()->Size().y, 172 - 32);
+    }
+}
+
+// The gems panel answers each press with whether it can be paid for: the once-a-day draw from the paid gems
+// alone, and only outside the tutorial; the single draw from all gems, up to the tutorial's draw; the multi
+// draw from all gems, outside the tutorial. The once-a-day button greys only once it has been used today, and
+// a group with no tickets at all leaves both ticket rows out of the 172 high balance frame.
+TEST_F(GachaSceneTest, TheGemsPanelAnswersWhatTheGemsPayForAndTheTutorialAllows) {
+    const Ref<SceneObject> scene = Enter(2);
+    ASSERT_TRUE(scene);
+    GachaTable::LoadFromCsv(
+        "11,2,Premium Gacha,Meet new idols.,PREMIUM,2,BILLING,250,1,0,0,0,0,60,[],0,1767193200,4102412399,1,"
+        "premium,premium,premium,0,0\n"
+        "12,2,Premium Gacha,Meet new idols.,PREMIUM,2,BILLING,2500,10,1,3,0,0,0,[],0,1767193200,4102412399,1,"
+        "premium,premium,premium,0,0\n");
+    const Ref<SceneNode> node = scene->FindDeep("premiumGachaInfoUI", true);
+    const Ref<PremiumGachaInfoUI> panel = node->GetComponent<PremiumGachaInfoUI>();
+    const auto button = [&](string_view name) {
+        return node->FindDeep(name, true)->GetComponent<UIButtonEvent>();
+    };
+    List<string> answers;
+    const auto hear = [&answers](string name) {
+        return [&answers, name](bool canPay) { answers.push_back(name + (canPay ? " pays" : " cannot")); };
+    };
+    panel->mReleasedLimitButtonUI = hear("daily");
+    panel->mReleasedSingleButtonUI = hear("single");
+    panel->mReleasedMultiButtonUI = hear("multi");
+
+    const struct {
+        const char* what;
+        u32 paid, gems;
+        u8 dailyOpen;
+        bool isTutorial, isTutorialRunAfter;
+        bool isDailyGray;
+        std::array<const char*, 3> answers;
+    } cases[] = {
+        {"enough of both", 60, 2500, 1, false, false, false, {"daily pays", "single pays", "multi pays"}},
+        {"59 paid gems", 59, 2500, 1, false, false, false, {"daily cannot", "single pays", "multi pays"}},
+        {"used today", 60, 2500, 0, false, false, true, {"daily pays", "single pays", "multi pays"}},
+        {"249 gems", 249, 249, 1, false, false, false, {"daily pays", "single cannot", "multi cannot"}},
+        {"2499 gems", 60, 2499, 1, false, false, false, {"daily pays", "single pays", "multi cannot"}},
+        {"tutorial", 60, 2500, 1, true, false, false, {"daily cannot", "single pays", "multi cannot"}},
+        {"after the tutorial draw",
+         60,
+         2500,
+         1,
+         true,
+         true,
+         false,
+         {"daily cannot", "single cannot", "multi cannot"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MngPointDetailsData::Data()->Data() = {
+            .has_coins = c.gems, .has_paid_coins = c.paid, .has_free_coins = 0};
+        MngCurrencyData::UpdateData(CURRENCY_TYPE::BILLING, c.gems);
+        const GachaGroupData group(
+            2, {New<GachaData>(GachaDataP{.gacha_id = 11, .daily_once_flag = c.dailyOpen}),
+                New<GachaData>(GachaDataP{.gacha_id = 12})});
+        panel->SetDisp(group, c.isTutorial, c.isTutorialRunAfter);
+        answers.clear();
+        for (const char* name : {"limitButtonUI", "singleButtonUI", "multiButtonUI"})
+            button(name)->mReleased();
+        EXPECT_THAT(answers, testing::ElementsAreArray(c.answers));
+        EXPECT_EQ(button("limitButtonUI")->IsGrayOut(), c.isDailyGray);
+        EXPECT_EQ(node->FindDeep("limitPriceUI", true)->GetComponent<Label>()->Text(), "60");
+        EXPECT_EQ(node->FindDeep("currencyBaseUI", true)->GetComponent<Widget>()->Size().y, 172 - 64);
+    }
+}
+
+// With too few paid gems the once-a-day draw opens the paid shortage, however many free gems there are,
+// and no confirmation.
+TEST_F(GachaSceneTest, TheDailyGemDrawWithTooFewPaidGemsOpensThePaidShortage) {
+    MngPointDetailsData::Data()->Data() = {.has_coins = 5000, .has_paid_coins = 59, .has_free_coins = 4941};
+    MngCurrencyData::UpdateData(CURRENCY_TYPE::BILLING, 5000);
+    const Ref<SceneObject> scene = Enter(2);
+    ASSERT_TRUE(scene);
+    // The frame's dialogs, without the developer's dialog, which this program does not hold.
+    AddAsset("Scenes/LocalDialogScene.xml",
+             R"(<Canvas name="LocalDialogScene" with="LocalDialogScene"><OkDialogUI/></Canvas>)");
+    Scenes::Load("LocalDialogScene", SceneLoadMode::Additive);
+    StepUntil([] { return !Scenes::IsLoading(); });
+    const Ref<UIButtonEvent> daily = scene->FindDeep("premiumGachaInfoUI", true)
+                                         ->FindDeep("limitButtonUI", true)
+                                         ->GetComponent<UIButtonEvent>();
+    ASSERT_FALSE(daily->IsGrayOut());
+    daily->mReleased();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shows("Not Enough Paid Gems"));
+    EXPECT_FALSE(Shows("to draw from Premium Gacha"));
+    LocalDialogScene::Clear();
+}
+
+// The event panel draws as many tickets as are owned, one to ten: with none both buttons grey and the multi
+// counts one; with 23 the multi draws ten.
+TEST_F(GachaSceneTest, TheEventPanelCountsItsTicketsFromOneToTen) {
+    const Ref<SceneObject> scene = Enter(2);
+    ASSERT_TRUE(scene);
+    GachaTable::LoadFromCsv(
+        "41,4,Event Gacha,Meet new idols.,EVENT,2,TICKET,1,1,0,0,0,0,0,[801],0,1767193200,"
+        "4102412399,1,premium,premium,premium,0,0\n");
+    const Ref<SceneNode> node = scene->FindDeep("eventGachaInfoUI", true);
+    const auto button = [&](string_view name) {
+        return node->FindDeep(name, true)->GetComponent<UIButtonEvent>();
+    };
+    const auto label = [&](string_view name) {
+        return node->FindDeep(name, true)->GetComponent<Label>()->Text();
+    };
+    const struct {
+        u32 tickets;
+        bool isSingleGray, isMultiGray;
+        const char* multiPrice;
+        const char* count;
+    } cases[] = {{0, true, true, "1", "Draw 1"},
+                 {1, false, false, "1", "Draw 1"},
+                 {23, false, false, "10", "Draw 10"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tickets);
+        bool isFirst = true;
+        for (const Ptr<ItemData>& item : MngItemData::List())
+            if (item->ItemId() == 801)
+                MngItemData::OnRecvItemUpdateR(
+                    {ItemUpdateDataP{.item_uniqid = item->ItemUniqId(),
+                                     .amount = std::exchange(isFirst, false) ? c.tickets : 0}});
+        ASSERT_EQ(MngItemData::GetAmount(801), c.tickets);
+        node->GetComponent<EventGachaInfoUI>()->SetDisp(
+            GachaGroupData(4, {New<GachaData>(GachaDataP{.gacha_id = 41})}));
+        EXPECT_EQ(label("haveEventPointUI"), std::to_string(c.tickets));
+        EXPECT_EQ(button("singleButtonUI")->IsGrayOut(), c.isSingleGray);
+        EXPECT_EQ(label("singlePriceUI"), "1");
+        EXPECT_EQ(button("multiButtonUI")->IsGrayOut(), c.isMultiGray);
+        EXPECT_EQ(label("multiPriceUI"), c.multiPrice);
+        EXPECT_EQ(label("multiCountUI"), c.count);
+    }
+}
+
+// A ticket draw's confirmation names the ticket spent and its owned amount before and after, and counts ten
+// cards for a ten-draw ticket gacha, one otherwise, whatever the tickets spent.
+TEST_F(GachaSceneTest, TheTicketConfirmationCountsTheCardsOfItsDraw) {
+    const Ref<SceneObject> scene = Enter(2);
+    ASSERT_TRUE(scene);
+    GachaTable::LoadFromCsv(
+        "13,2,Premium Gacha,Meet new idols.,PREMIUM,2,TICKET,1,1,0,0,0,0,0,[801],0,1767193200,4102412399,1,"
+        "premium,premium,premium,0,0\n"
+        "14,2,Premium Gacha,Meet new idols.,PREMIUM,2,TICKET,1,10,0,0,0,0,0,[801],0,1767193200,4102412399,1,"
+        "premium,premium,premium,0,0\n");
+    const u32 owned = MngItemData::GetAmount(801);
+    ASSERT_GT(owned, 0u);
+    const Ref<SceneNode> node = scene->FindDeep("premiumGachaTicketCheckUI", true);
+    const auto label = [&](string_view name) {
+        return node->FindDeep(name, true)->GetComponent<Label>()->Text();
+    };
+    for (const auto& [gachaId, isMulti, cards] :
+         {std::tuple{13u, false, "(×1)?"}, std::tuple{14u, true, "(×10)?"}}) {
+        SCOPED_TRACE(gachaId);
+        node->GetComponent<PremiumGachaTicketCheckUI>()->Open(New<GachaData>(GachaDataP{.gacha_id = gachaId}),
+                                                              1, isMulti, {});
+        StepSeconds(0.5f);
+        EXPECT_TRUE(Shows("Use Gacha Ticket ×1"));
+        EXPECT_TRUE(Shows(string("to draw from Premium Gacha ") + cards));
+        EXPECT_EQ(label("ticketNameUI"), "Gacha Ticket");
+        EXPECT_EQ(label("beforeTicketUI"), std::to_string(owned));
+        EXPECT_EQ(label("afterTicketUI"), std::to_string(owned - 1));
+        node->GetComponent<PremiumGachaTicketCheckUI>()->CompleteClose();
+    }
+}
+
+// The gem and ticket confirmations name what they spend and show the balance before and after, which may
+// fall below zero: the daily draw counts paid gems only, as does a time-limited draw paid with them.
+TEST_F(GachaSceneTest, TheConfirmationsShowWhatTheySpendAndTheBalanceAfter) {
+    MngPointDetailsData::Data()->Data() = {.has_coins = 800, .has_paid_coins = 300, .has_free_coins = 500};
+    MngCurrencyData::UpdateData(CURRENCY_TYPE::BILLING, 800);
+    const Ref<SceneObject> scene = Enter(2);
+    ASSERT_TRUE(scene);
+    GachaTable::LoadFromCsv(
+        "41,4,Limited Gacha,Once per visit.,PREMIUM,2,BILLING_PAY,250,1,0,0,0,0,0,[],0,1767193200,4102412399,1,"
+        "premium,premium,premium,0,0\n"
+        "42,5,Event Gacha,Meet new idols.,PREMIUM,2,TICKET,1,1,0,0,0,0,0,[801],0,1767193200,4102412399,1,"
+        "premium,premium,premium,0,0\n");
+    const u32 tickets = MngItemData::GetAmount(801);
+    ASSERT_GT(tickets, 0u);
+    const auto label = [&](const char* dialog, string_view name) {
+        return scene->FindDeep(dialog, true)->FindDeep(name, true)->GetComponent<Label>()->Text();
+    };
+    const auto dialog = [&]<class T>(const char* name, T*) {
+        return scene->FindDeep(name, true)->GetComponent<T>();
+    };
+    const Ptr<GachaData> premium = New<GachaData>(GachaDataP{.gacha_id = 2}),
+                         limited = New<GachaData>(GachaDataP{.gacha_id = 41}),
+                         event = New<GachaData>(GachaDataP{.gacha_id = 42});
+    const struct {
+        const char* dialog;
+        std::function<void()> open;
+        string message, before, after;
+        const char* balance = "Billing";
+    } cases[] = {
+        {"premiumGachaOnceCheckUI",
+         [&] {
+             dialog("premiumGachaOnceCheckUI", (PremiumGachaOnceCheckUI*)nullptr)->Open(premium, 1, 350, {});
+         },
+         "Spend 350 Paid Gems", "300", "-50"},
+        {"expireGachaCheckUI",
+         [&] { dialog("expireGachaCheckUI", (ExpireGachaCheckUI*)nullptr)->Open(limited, 1, 250, {}); },
+         "The offer ends on", "300", "50"},
+        {"eventGachaCheckUI",
+         [&] { dialog("eventGachaCheckUI", (EventGachaCheckUI*)nullptr)->Open(event, tickets + 2, {}); },
+         fmt::format("Use Gacha Ticket ×{}", tickets + 2), std::to_string(tickets), "-2", "Ticket"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        c.open();
+        StepSeconds(0.5f);
+        EXPECT_TRUE(Shows(c.message));
+        EXPECT_EQ(label(c.dialog, fmt::format("before{}UI", c.balance)), c.before);
+        EXPECT_EQ(label(c.dialog, fmt::format("after{}UI", c.balance)), c.after);
+        PressBack();
+        StepSeconds(0.5f);
     }
 }
 

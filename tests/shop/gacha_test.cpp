@@ -205,7 +205,7 @@ TEST_F(DrawRules, ATicketDrawShowsTheOwnedTicketOfHighestPriority) {
                            "803,Gold,,,s,t803,GACHA_TICKET,OTHER,[],SR,0,NONE,[],9\n");
     GachaTable::LoadFromCsv("1,1,Tickets,,PREMIUM,2,TICKET,1,10,0,0,0,0,0,[801/802/803]\n");
     const GachaData gacha({1});
-    EXPECT_EQ(ShownTicket(gacha), 801u) << "none owned: the first of the list";
+    EXPECT_EQ(ShownTicket(gacha), 0u) << "none owned: no ticket";
     LogIn(R"("id":[{"iu":"1","ii":801,"a":3},{"iu":"2","ii":802,"a":2},{"iu":"3","ii":803,"a":0}])");
     EXPECT_EQ(ShownTicket(gacha), 802u) << "803 ranks higher but none of it is owned";
 }

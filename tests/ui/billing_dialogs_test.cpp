@@ -120,7 +120,7 @@ TEST_F(BillingDialogsTest, TheBonusListLeavesOutRowZeroAndMarksNoneThatThePlayer
 }
 
 // Every way out but yes closes a gem dialog and calls nothing: the backdrop and the close button of the
-// shortfall, the back key and the backdrop of the confirmation.
+// shortfall, the back key of the confirmation; the confirmation's backdrop leaves it open.
 TEST_F(BillingDialogsTest, ClosingAGemDialogOtherwiseThanByYesCallsNothing) {
     MngCurrencyData::UpdateData(CURRENCY_TYPE::BILLING, 10);
     const struct {
@@ -131,8 +131,15 @@ TEST_F(BillingDialogsTest, ClosingAGemDialogOtherwiseThanByYesCallsNothing) {
         {"billingLackUI", "backdrop", [] { TapObject("fadeUI"); }},
         {"billingLackUI", "close button", [] { TapObject("closeButtonUI"); }},
         {"BillingCheckUI", "back key", [] { PressBack(); }},
-        {"BillingCheckUI", "backdrop", [] { TapObject("fadeUI"); }},
     };
+    BillingCheckUI::Open("Restore", "Spend 50 gems?", 50, Note("on"));
+    StepSeconds(1);
+    TapObject("fadeUI");
+    StepSeconds(1);
+    EXPECT_TRUE(IsOpen("BillingCheckUI")) << "the backdrop";
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    PressBack();
+    StepSeconds(1);
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::format("{} by its {}", c.dialog, c.way));
         if (string_view(c.dialog) == "billingLackUI")

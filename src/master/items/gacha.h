@@ -55,10 +55,7 @@ struct GachaSpecialEffectRateMst {
 };
 using GachaSpecialEffectRateMstListExtensions = MstListExtensions<GachaSpecialEffectRateMst>;
 
-struct GachaSpecialEffectRateTable : MasterTable<GachaSpecialEffectRateMst> {
-    /// Picks by weight. Without a pick the row is empty: pattern 0, not great.
-    static Ptr<GachaSpecialEffectRateMst> Pick(GACHA_TYPE type, bool isMulti, RARITY bestRarity);
-};
+struct GachaSpecialEffectRateTable : MasterTable<GachaSpecialEffectRateMst> {};
 
 /// Whether a card is first shown one rarity lower and then rises (IsResult 1).
 struct GachaRiseupEffectRateMst {
@@ -71,11 +68,7 @@ struct GachaRiseupEffectRateMst {
 };
 using GachaRiseupEffectRateMstListExtensions = MstListExtensions<GachaRiseupEffectRateMst>;
 
-struct GachaRiseupEffectRateTable : MasterTable<GachaRiseupEffectRateMst> {
-    /// Picks by weight for one card of a reveal that began with `opening`. No pick means no rise.
-    static bool PickRiseUp(GACHA_TYPE type, bool isMulti, const GachaSpecialEffectRateMst& opening,
-                           RARITY rarity);
-};
+struct GachaRiseupEffectRateTable : MasterTable<GachaRiseupEffectRateMst> {};
 
 /// Selections over rows of either reveal table, in the order given.
 namespace GachaRateMstExt {
@@ -95,6 +88,9 @@ List<Ptr<GachaSpecialEffectRateMst>> FindAllAtLottery(const List<Ptr<GachaSpecia
 /// The rise-ups of a card of `rare` in a reveal that opened with `rarePattern`, great or not.
 List<Ptr<GachaRiseupEffectRateMst>> FindAllAtLottery(const List<Ptr<GachaRiseupEffectRateMst>>& rows,
                                                      u32 rarePattern, bool isSpecial, RARITY rare);
+/// One row drawn by its `Percent` weight (a negative one weighs 0); none when all weigh 0.
+Ptr<GachaSpecialEffectRateMst> PickByPercent(const List<Ptr<GachaSpecialEffectRateMst>>& rows);
+Ptr<GachaRiseupEffectRateMst> PickByPercent(const List<Ptr<GachaRiseupEffectRateMst>>& rows);
 
 } // namespace GachaRateMstExt
 

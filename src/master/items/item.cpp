@@ -5,7 +5,7 @@
 #include "master/items/billing.h"
 #include "master/items/gacha.h"
 
-#include <map>
+#include <unordered_map>
 
 namespace kelm {
 
@@ -51,7 +51,8 @@ namespace BillingActionIdExt {
 const Ptr<BillingActionMst> DUMMY_MST = New<BillingActionMst>();
 
 namespace {
-std::map<BILLING_ACTION_ID, Ptr<BillingActionMst>> m_list;
+std::unordered_map<BILLING_ACTION_ID, Ptr<BillingActionMst>, BillingActionIdComparer, BillingActionIdComparer>
+    m_list;
 } // namespace
 
 void Init() {
@@ -83,17 +84,6 @@ u32 GachaTable::FriendGachaPrice() {
     return row ? row->Price : 0;
 }
 
-namespace {
-
-/// The rows of a reveal table for one kind of gacha and one kind of draw.
-template <class Row>
-List<Ptr<Row>> DrawRows(GACHA_TYPE type, bool isMulti) {
-    const auto rows = MasterTable<Row>::FindAllAtGachaType(type);
-    return isMulti ? GachaRateMstExt::FindAllAtMulti(rows) : GachaRateMstExt::FindAllAtSingle(rows);
-}
-
-} // namespace
-
 List<Ptr<GachaSpecialEffectRateMst>>
 GachaRateMstExt::FindAllAtLottery(const List<Ptr<GachaSpecialEffectRateMst>>& rows, RARITY rare) {
     return FindAll(rows, [&](const Ptr<GachaSpecialEffectRateMst>& row) { return row->Rare == rare; });
@@ -107,19 +97,14 @@ GachaRateMstExt::FindAllAtLottery(const List<Ptr<GachaRiseupEffectRateMst>>& row
     });
 }
 
-Ptr<GachaSpecialEffectRateMst> GachaSpecialEffectRateTable::Pick(GACHA_TYPE type, bool isMulti,
-                                                                 RARITY bestRarity) {
-    auto picked = PickByPercent(
-        GachaRateMstExt::FindAllAtLottery(DrawRows<GachaSpecialEffectRateMst>(type, isMulti), bestRarity));
-    return picked ? picked : New<GachaSpecialEffectRateMst>();
+Ptr<GachaSpecialEffectRateMst>
+GachaRateMstExt::PickByPercent(const List<Ptr<GachaSpecialEffectRateMst>>& rows) {
+    return kelm::PickByPercent(rows);
 }
 
-bool GachaRiseupEffectRateTable::PickRiseUp(GACHA_TYPE type, bool isMulti,
-                                            const GachaSpecialEffectRateMst& opening, RARITY rarity) {
-    auto picked =
-        PickByPercent(GachaRateMstExt::FindAllAtLottery(DrawRows<GachaRiseupEffectRateMst>(type, isMulti),
-                                                        opening.RarePattern, opening.IsResultBool(), rarity));
-    return picked && picked->IsResultBool();
+Ptr<GachaRiseupEffectRateMst>
+GachaRateMstExt::PickByPercent(const List<Ptr<GachaRiseupEffectRateMst>>& rows) {
+    return kelm::PickByPercent(rows);
 }
 
 } // namespace kelm

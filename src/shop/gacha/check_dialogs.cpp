@@ -39,8 +39,7 @@ u32 ShownTicket(const GachaData& gacha) {
     const auto owned = FindAll(MngItemData::List(), [&](const Ptr<ItemData>& item) {
         return Contains(gacha.TicketItemIdList(), item->ItemId()) && item->Amount() >= 1;
     });
-    return owned.empty() ? ElementAtOrDefault(gacha.TicketItemIdList(), 0)
-                         : OrderBy(owned, &ItemData::PrioritySortId).front()->ItemId();
+    return owned.empty() ? 0 : OrderBy(owned, &ItemData::PrioritySortId).front()->ItemId();
 }
 
 void GachaCheckUIBase::OpenDialog(const GachaData& gacha, const string& message, Action<> onCompleted,
@@ -50,7 +49,6 @@ void GachaCheckUIBase::OpenDialog(const GachaData& gacha, const string& message,
     const Action<> close = m_uiDialog->Closer();
     canDecline ? m_uiDialog->SetBackEvent(close) : m_uiDialog->SetBackEvent(Func<bool()>());
     m_noButtonUI->mReleased = close;
-    m_fadeUI->mReleased = canDecline ? close : Action<>();
     SetLocked(m_noButtonUI, !canDecline);
     m_yesButtonUI->mReleased = std::move(onCompleted);
     m_uiDialog->Open(std::move(onOpened));

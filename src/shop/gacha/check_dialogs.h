@@ -13,8 +13,8 @@ class TutorialTapIconUI;
 } // namespace kelm
 
 // The confirmations of a draw, one per way to draw. Each names the gacha, says what the draw costs and shows
-// the balance before and after. Yes goes on and leaves the dialog open until the task closes it; No, the
-// back key and a tap on the dimmed backdrop close it and drop the draw.
+// the balance before and after. Yes goes on and leaves the dialog open until the task closes it; No and the
+// back key close it and drop the draw; the dimmed backdrop only holds off taps.
 namespace kelm::gacha {
 
 /// The widgets and the opening that every confirmation shares.
@@ -24,15 +24,15 @@ public:
     void CompleteClose(const Action<>& onClosed = {});
 
 protected:
-    /// Titled with the gacha's name. `canDecline` false leaves the back key unregistered, and No and the
-    /// backdrop untappable; `onOpened` follows the slide-in.
+    /// Titled with the gacha's name. `canDecline` false leaves the back key unregistered and No untappable;
+    /// `onOpened` follows the slide-in.
     void OpenDialog(const GachaData& gacha, const string& message, Action<> onCompleted,
                     bool canDecline = true, Action<> onOpened = {});
 
     Ref<UIDialog> m_uiDialog;
     Ref<Label> m_titleLabelUI, m_messageLabelUI;
-    Ref<UIButtonEvent> m_fadeUI, m_noButtonUI, m_yesButtonUI;
-    KELM_FIELDS(m_uiDialog, m_fadeUI, m_titleLabelUI, m_messageLabelUI, m_noButtonUI, m_yesButtonUI)
+    Ref<UIButtonEvent> m_noButtonUI, m_yesButtonUI;
+    KELM_FIELDS(m_uiDialog, m_titleLabelUI, m_messageLabelUI, m_noButtonUI, m_yesButtonUI)
 };
 
 /// The free once-a-day draw: no balance.
@@ -109,7 +109,7 @@ private:
 };
 
 /// The ticket that a ticket draw shows: of the player's stacks of the gacha's tickets, highest priority
-/// first, the first one owned; the gacha's first ticket when none is.
+/// first, the first one owned; 0 when none is (no row: an empty name).
 u32 ShownTicket(const GachaData& gacha);
 
 } // namespace kelm::gacha

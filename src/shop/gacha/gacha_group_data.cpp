@@ -24,7 +24,7 @@ GachaGroupData::GachaGroupData(u32 gachaGroupId, PtrList<GachaData> gachaList)
     BannerSpriteNameM = FormatWith(SYSTEM_TEXT_ID::BANNER_GACHA_M_PATH, mst.BannerSpriteNameM);
     BannerSpriteNameL = FormatWith(SYSTEM_TEXT_ID::BANNER_GACHA_L_PATH, mst.BannerSpriteNameL);
     HelpUrl = mst.HelpUrl;
-    Name = mst.GachaName;
+    m_name = mst.GachaName;
 
     const auto isType = [](GACHA_TYPE type) {
         return [type](const GachaData& g) { return g.GachaType() == type; };
@@ -73,6 +73,14 @@ List<Ptr<GachaGroupData>> GachaGroupData::Build(const PtrList<GachaData>& list, 
 
 bool GachaGroupData::IsUseTicket() const {
     return kelm::Any(m_gachaList, &GachaData::IsTicket);
+}
+
+bool GachaGroupData::IsSingle() const {
+    return kelm::Any(m_gachaList, &GachaData::IsSingle);
+}
+
+bool GachaGroupData::IsMulti() const {
+    return kelm::Any(m_gachaList, &GachaData::IsMulti);
 }
 
 bool GachaGroupData::Any(CONSUME_TYPE type) const {

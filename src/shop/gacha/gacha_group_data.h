@@ -20,7 +20,7 @@ public:
     /// it.
     Ptr<GachaMst> Mst, MultiMst;
     GACHA_TYPE GachaType = GACHA_TYPE::NONE;
-    string Name, HelpUrl, BannerSpriteNameM, BannerSpriteNameL;
+    string m_name, HelpUrl, BannerSpriteNameM, BannerSpriteNameL;
     bool IsTutorial = false, IsExpire = false, IsNormal = false, IsPremium = false;
     Ptr<GachaData> NormalGachaData, PremiumSingleGachaData, PremiumMultiGachaData, FreeGachaData,
         SingleGachaData, MultiGachaData, SingleTicketGachaData, MultiTicketGachaData, EventGachaData,
@@ -33,6 +33,8 @@ public:
     bool IsUseBillingPay() const { return Any(CONSUME_TYPE::BILLING_PAY); }
     bool IsUseFriendPoint() const { return Any(CONSUME_TYPE::FRIEND); }
     bool IsUseTicket() const;
+    bool IsSingle() const;
+    bool IsMulti() const;
     const PtrList<GachaData>& GachaList() const { return m_gachaList; }
 
 private:

@@ -1,20 +1,34 @@
 #include "shop/gacha/gacha_list_ui.h"
 
+#include "content/bundles/cachable_texture_loader.h"
 #include "master/texts/system_text.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
 #include "ui/icons/notice_icon.h"
 #include "ui/images/loaded_image.h"
+#include "ui/lists/select_icon_anim_data.h"
 #include "ui/text/label_ext.h"
 
 namespace kelm::gacha {
 
+void GachaItemUI::OnCreate() {
+    ScrollItemBehaviour::OnCreate();
+    if (!m_loader) m_loader = GetComponentInParent<CachableTextureLoader>();
+}
+
 void GachaItemUI::SetDisp(const Ptr<GachaGroupData>& data) {
-    const bool isNewGroup = !m_data || m_data->GachaGroupId != data->GachaGroupId;
     m_data = data;
+    m_bannerUI->SetTexture(nullptr);
+    UILoadingIconExt::SetIsLoadingIfNotNull(m_loadingIconUI, true);
     const u32 id = data->GachaGroupId;
-    if (isNewGroup) m_baseUI->SetLocalPositionX(TargetX());
-    m_bannerUI->Show(data->BannerSpriteNameM,
-                     Weak(this, [this, id] { return m_data && m_data->GachaGroupId == id; }));
+    CachableTextureLoaderExt::LoadIfNotNull(
+        m_loader, this, data->BannerSpriteNameM,
+        Weak(this, [this, id] { return m_data && m_data->GachaGroupId == id; }),
+        Weak(this, [this](const Ptr<Texture>& texture) {
+            if (UILoadingIcon::IsSkipLoad) return;
+            UILoadingIconExt::SetIsLoadingIfNotNull(m_loadingIconUI, false);
+            m_bannerUI->SetTexture(texture);
+        }));
     UpdateDisp();
 }
 
@@ -24,6 +38,7 @@ void GachaItemUI::UpdateDisp() {
     m_arrowIconUI->SetActive(isSelected && !m_isTutorial);
     m_noticeIconUI->SetDisp(m_data->NormalGachaData ? m_data->NormalGachaData->RunnableCount() : 0);
     m_expireBaseUI->SetActive(m_data->IsExpire);
+    // The mark comes from the group's first master row, which the player may hold no record of.
     if (m_data->IsExpire && m_data->ExpireGachaData) {
         const string end =
             m_data->ExpireGachaData->EndTime().ToString(ToText(SYSTEM_TEXT_ID::GACHA_EXPIRE_DATETIME_FORMAT));
@@ -31,26 +46,27 @@ void GachaItemUI::UpdateDisp() {
     }
 }
 
-float GachaItemUI::TargetX() const {
-    return m_data && m_data->GachaGroupId == m_selectedGroupId ? m_selectedX : m_unselectedX;
-}
-
 void GachaItemUI::CompleteMove(u32 selectedGroupId) {
-    m_selectedGroupId = selectedGroupId;
-    if (m_data) m_baseUI->SetLocalPositionX(TargetX());
+    if (m_data)
+        m_baseUI->SetLocalPositionX(
+            SelectIconAnimData::Shared().GetTargetPosX(m_data->GachaGroupId == selectedGroupId));
 }
 
 void GachaItemUI::OnUpdate() {
     if (!m_data) return;
+    const SelectIconAnimData& anim = SelectIconAnimData::Shared();
     const float x = m_baseUI->GetLocalPositionX();
-    m_speed = (TargetX() - x) * m_speedRate;
+    m_speed = (anim.GetTargetPosX(m_data->GachaGroupId == m_selectedGroupId) - x) * anim.Speed;
     m_baseUI->SetLocalPositionX(x + m_speed);
 }
 
 void GachaListUI::OnInitializedItem(const Ref<GachaItemUI>& cell, int, const Ptr<GachaGroupData>& data) {
-    cell->BaseUI()->mReleased = Weak(this, [this, data] { mReleased(data); });
+    cell->SetReleased(Weak(this, [this, data] { mReleased(data); }));
     cell->SetSelectedGroupId(m_selectedGroupId);
     cell->SetIsTutorial(m_isTutorial);
+    // A reused cell still holds the group it showed before; it rests where its new group does.
+    cell->m_data = data;
+    cell->CompleteMove(m_selectedGroupId);
     cell->SetColliderEnabled(m_colliderEnabled);
 }
 
@@ -71,7 +87,6 @@ void GachaListUI::SetColliderEnabled(bool enabled) {
 }
 
 void GachaListUI::CompleteMove(u32 selectedGroupId) {
-    m_selectedGroupId = selectedGroupId;
     ForEach([selectedGroupId](const Ref<GachaItemUI>& cell) { cell->CompleteMove(selectedGroupId); });
 }
 

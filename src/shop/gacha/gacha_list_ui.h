@@ -5,44 +5,58 @@
 #include "ui/lists/simple_scroll.h"
 
 namespace kelm {
+class CachableTextureLoader;
 class Label;
 class NoticeIconUI;
-class UILoadedImage;
+class Picture;
+class UILoadingIcon;
 } // namespace kelm
 
 namespace kelm::gacha {
 
-/// One group's banner. The selected one stands out to the right, and glides there.
+/// One group's banner. The selected one stands out to the right, and glides there as the system scene's
+/// `SelectIconAnimData` says.
 class GachaItemUI : public ScrollItemBehaviour {
 public:
     void SetDisp(const Ptr<GachaGroupData>& data);
     void UpdateDisp();
-    void SetSelectedGroupId(u32 id) { m_selectedGroupId = id; }
+    void SetSelectedGroupId(u32 selectedGroupId) { m_selectedGroupId = selectedGroupId; }
     void SetIsTutorial(bool isTutorial) { m_isTutorial = isTutorial; }
     /// Puts the banner where it rests for that selection at once.
     void CompleteMove(u32 selectedGroupId);
     void SetColliderEnabled(bool enabled) { m_baseUI->SetColliderEnabled(enabled); }
-    const Ref<UIButtonEvent>& BaseUI() const { return m_baseUI; }
+    /// The button's tap.
+    void SetReleased(Action<> released) { m_baseUI->mReleased = std::move(released); }
 
 private:
+    /// The list hands a cell its group before it places it.
+    friend class GachaListUI;
+
+    void OnCreate() override;
     void OnUpdate() override;
-    float TargetX() const;
 
     Ref<UIButtonEvent> m_baseUI;
-    Ref<UILoadedImage> m_bannerUI;
+    Ref<Picture> m_bannerUI;
+    OptionalRef<UILoadingIcon> m_loadingIconUI;
     Ref<NoticeIconUI> m_noticeIconUI;
     Ref<SceneObject> m_tapIconUI, m_arrowIconUI, m_expireBaseUI;
     Ref<Label> m_expireLabelUI;
-    float m_selectedX = 20, m_unselectedX = 0, m_speedRate = 0.25f;
+    /// The screen's texture cache, the nearest above unless the layout names one.
+    OptionalRef<CachableTextureLoader> m_loader;
+    KELM_FIELDS(m_baseUI, m_bannerUI, m_loadingIconUI, m_noticeIconUI, m_tapIconUI, m_arrowIconUI,
+                m_expireBaseUI, m_expireLabelUI, m_loader)
+
     Ptr<GachaGroupData> m_data;
     u32 m_selectedGroupId = 0;
     bool m_isTutorial = false;
+    /// The last sideways step, in design units.
     float m_speed = 0;
-    KELM_FIELDS(m_baseUI, m_bannerUI, m_noticeIconUI, m_tapIconUI, m_arrowIconUI, m_expireBaseUI,
-                m_expireLabelUI, m_selectedX, m_unselectedX, m_speedRate)
 };
 
-class GachaListUI : public UISimpleScrollBase<GachaItemUI, Ptr<GachaGroupData>> {
+/// The multi-line scroll that the group list runs on.
+class GachaScrollUI : public MultilineScrollUI {};
+
+class GachaListUI : public UISimpleScrollBase<GachaItemUI, Ptr<GachaGroupData>, GachaScrollUI> {
 public:
     Action<Ptr<GachaGroupData>> mReleased;
 

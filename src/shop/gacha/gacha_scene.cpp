@@ -80,8 +80,6 @@ class GachaScene : public MenuSceneBase {
             RegisterEvent();
             UpdateList();
             UpdateDisp();
-            if (const Ptr<GachaGroupData>& selected = Selected())
-                m_gachaListUI->CompleteMove(selected->GachaGroupId);
             if (KelmTester::IsMainMenu()) m_footerUI->OnReleasedUIAtRandom();
             if (m_isTutorial) m_slideUI->WaitCompleteSlideIn(Weak(this, &GachaScene::PlayTutorial));
             onCompleted();

@@ -34,12 +34,12 @@ void NormalGachaInfoUI::OnCreate() {
 }
 
 void NormalGachaInfoUI::SetDisp(const GachaGroupData& group) {
+    const u32 points = MngCurrencyData::Friend();
+    m_haveFriendPointUI->SetText(points);
     if (!group.NormalGachaData) return;
     const GachaData& normal = *group.NormalGachaData;
-    const u32 points = MngCurrencyData::Friend();
     const u32 count = std::max(1u, normal.RealDischargeNum());
     const u32 price = normal.Price();
-    m_haveFriendPointUI->SetText(points);
     m_freeButtonUI->SetGrayOut(!normal.IsDailyFree());
     m_singleButtonUI->SetGrayOut(points < price);
     m_singlePriceUI->SetText(price);
@@ -50,9 +50,6 @@ void NormalGachaInfoUI::SetDisp(const GachaGroupData& group) {
 
 void PremiumGachaInfoUI::OnCreate() {
     Init();
-    m_limitButtonUI->mReleased = Weak(this, [this] { mReleasedLimitButtonUI(m_canPayLimit); });
-    m_singleButtonUI->mReleased = Weak(this, [this] { mReleasedSingleButtonUI(m_canPaySingle); });
-    m_multiButtonUI->mReleased = Weak(this, [this] { mReleasedMultiButtonUI(m_canPayMulti); });
     m_singleTicketButtonUI->mReleased = Weak(this, [this] { mReleasedSingleTicketButtonUI(); });
     m_multiTicketButtonUI->mReleased = Weak(this, [this] { mReleasedMultiTicketButtonUI(); });
 }
@@ -76,9 +73,9 @@ void PremiumGachaInfoUI::SetDisp(const GachaGroupData& group, bool isTutorial, b
     const u32 limitPrice = single ? single->DailyOncePrice() : 0;
     const u32 singlePrice = single ? single->Price() : 0;
     const u32 multiPrice = multi ? multi->Price() : 0;
-    m_canPayLimit = single && limitPrice <= PaidCoins() && !isTutorial;
-    m_canPaySingle = single && singlePrice <= billing && !isTutorialRunAfter;
-    m_canPayMulti = multi && multiPrice <= billing && !isTutorial;
+    const bool canPayLimit = single && limitPrice <= PaidCoins() && !isTutorial;
+    const bool canPaySingle = single && singlePrice <= billing && !isTutorialRunAfter;
+    const bool canPayMulti = multi && multiPrice <= billing && !isTutorial;
 
     m_haveFreeBillingUI->SetText(FreeCoins());
     m_havePaidBillingUI->SetText(PaidCoins());
@@ -92,14 +89,17 @@ void PremiumGachaInfoUI::SetDisp(const GachaGroupData& group, bool isTutorial, b
 
     m_limitInfoUI->SetText(SYSTEM_TEXT_ID::GACHA_LIMIT_INFO);
     m_limitButtonUI->SetGrayOut(!(single && single->IsDailyFree()));
+    m_limitButtonUI->mReleased = Weak(this, [this, canPayLimit] { mReleasedLimitButtonUI(canPayLimit); });
     m_limitPriceUI->SetText(limitPrice);
     m_singleTicketButtonUI->SetActive(canUseSingleTicket);
     m_singleTicketPriceUI->SetText(1);
     m_multiTicketButtonUI->SetActive(canUseMultiTicket);
     m_multiTicketPriceUI->SetText(1);
     m_singleButtonUI->SetActive(!canUseSingleTicket);
+    m_singleButtonUI->mReleased = Weak(this, [this, canPaySingle] { mReleasedSingleButtonUI(canPaySingle); });
     m_singlePriceUI->SetText(singlePrice);
     m_multiButtonUI->SetActive(!canUseMultiTicket);
+    m_multiButtonUI->mReleased = Weak(this, [this, canPayMulti] { mReleasedMultiButtonUI(canPayMulti); });
     m_multiPriceUI->SetText(multiPrice);
 
     const auto ticketSprite = [](const List<u32>& ids) {
@@ -129,18 +129,15 @@ void EventGachaInfoUI::SetDisp(const GachaGroupData& group) {
     m_multiCountUI->SetText(SYSTEM_TEXT_ID::GACHA_MULTI_COUNT, count);
 }
 
-void ExpireGachaInfoUI::OnCreate() {
-    m_multiButtonUI->mReleased = Weak(this, [this] { mReleasedMultiButtonUI(m_canPay); });
-}
-
 void ExpireGachaInfoUI::SetDisp(const GachaGroupData& group) {
-    if (!group.ExpireGachaData) return;
-    const GachaData& expire = *group.ExpireGachaData;
     m_haveFreeBillingUI->SetText(FreeCoins());
     m_havePaidBillingUI->SetText(PaidCoins());
+    if (!group.ExpireGachaData) return;
+    const GachaData& expire = *group.ExpireGachaData;
     const u32 have =
         expire.ConsumeType() == CONSUME_TYPE::BILLING_PAY ? PaidCoins() : MngCurrencyData::Billing();
-    m_canPay = have >= expire.Price();
+    const bool canPay = have >= expire.Price();
+    m_multiButtonUI->mReleased = Weak(this, [this, canPay] { mReleasedMultiButtonUI(canPay); });
     m_multiPriceUI->SetText(expire.Price());
 }
 

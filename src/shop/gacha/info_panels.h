@@ -53,7 +53,6 @@ private:
     i32 m_currencyBaseHeightOffset = 32;
     float m_defaultHeight = 0;
     bool m_isInit = false;
-    bool m_canPayLimit = false, m_canPaySingle = false, m_canPayMulti = false;
     KELM_FIELDS(m_currencyBaseUI, m_currencyGridUI, m_haveFreeBillingUI, m_havePaidBillingUI,
                 m_haveSingleTicketBaseUI, m_haveMultiTicketBaseUI, m_haveSingleTicketUI, m_haveMultiTicketUI,
                 m_limitInfoUI, m_limitButtonUI, m_limitPriceUI, m_singleTicketButtonUI, m_singleTicketPriceUI,
@@ -82,12 +81,10 @@ public:
     Action<bool> mReleasedMultiButtonUI;
 
 private:
-    void OnCreate() override;
     void OnDestroy() override { mReleasedMultiButtonUI = {}; }
 
     Ref<Label> m_haveFreeBillingUI, m_havePaidBillingUI, m_multiPriceUI;
     Ref<UIButtonEvent> m_multiButtonUI;
-    bool m_canPay = false;
     KELM_FIELDS(m_haveFreeBillingUI, m_havePaidBillingUI, m_multiButtonUI, m_multiPriceUI)
 };
 

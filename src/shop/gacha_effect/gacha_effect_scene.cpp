@@ -120,24 +120,46 @@ int GachaEffectScene::Length() const {
 }
 
 void GachaEffectScene::Play() {
-    m_isMulti = Length() > 1;
-    DoPlay();
+    const int length = Length();
+    m_isMulti = length > 1;
+    DoPlay(length, Weak(this, &GachaEffectScene::OnStartEffect), Weak(this, &GachaEffectScene::SetCardDisp),
+           Weak(this, &GachaEffectScene::OnChangeCard), {}, Weak(this, &GachaEffectScene::OnComplete));
 }
 
-void GachaEffectScene::DoPlay() {
-    if (!m_animatorRoot) return OnComplete();
+void GachaEffectScene::DoPlay(int length, Action<> onStart, Action<int> onChanged, Action<int> onChangedCard,
+                              Action<> onExit, Action<> onCompleted) {
+    if (!m_animatorRoot) return onCompleted();
     m_animatorRoot->SetActive(true);
-    OnStartEffect();
+    const GACHA_TYPE type = GachaType();
+    const auto spRows = GachaSpecialEffectRateTable::FindAllAtGachaType(type);
+    const auto riseRows = GachaRiseupEffectRateTable::FindAllAtGachaType(type);
+    m_spEffectMstList =
+        m_isMulti ? GachaRateMstExt::FindAllAtMulti(spRows) : GachaRateMstExt::FindAllAtSingle(spRows);
+    m_riseEffectMstList =
+        m_isMulti ? GachaRateMstExt::FindAllAtMulti(riseRows) : GachaRateMstExt::FindAllAtSingle(riseRows);
+    onStart();
     PlayCheerLoopSe();
     m_filmSetUI->SetDisp(m_isMulti, 0, m_effectDataList);
     m_animator->ResetTrigger(GachaParam::is_tap);
     m_animator->SetBool(GachaParam::is_multi, m_isMulti);
     m_animator->SetInteger(GachaParam::repeat_count, 0);
-    m_receiver->mOnEnter = Weak(this, &GachaEffectScene::OnEnter);
-    m_receiver->mOnExit = Weak(this, &GachaEffectScene::OnExit);
-    m_receiver->mOnChangeCard = Weak(this, [this] {
+    m_receiver->mOnEnter = Weak(this, [this, onChanged] {
         const int num = m_animator->GetInteger(GachaParam::repeat_count);
-        if (num < Length()) OnChangeCard(num);
+        PlayCardAppearSe(num);
+        onChanged(num);
+        m_animator->SetInteger(GachaParam::repeat_count, num + 1);
+        SetStateParam(num + 1);
+    });
+    m_receiver->mOnExit = Weak(this, [this, length, onExit, onCompleted] {
+        const int num = m_animator->GetInteger(GachaParam::repeat_count);
+        m_filmSetUI->SetDisp(m_isMulti, num, m_effectDataList);
+        if (num < length) return onExit();
+        m_animator->SetSpeed(0);
+        onCompleted();
+    });
+    m_receiver->mOnChangeCard = Weak(this, [this, length, onChangedCard] {
+        const int num = m_animator->GetInteger(GachaParam::repeat_count);
+        if (num < length) onChangedCard(num);
     });
     m_receiver->mOnTap = Weak(this, &GachaEffectScene::OnTap);
     m_animator->SetSpeed(1);
@@ -158,7 +180,8 @@ void GachaEffectScene::OnStartEffect() {
     }
     RarePattern pattern = RarePattern::FRIEND;
     bool isGreat = false;
-    IsLotteryGrate(MaxOf(rarities), [&](RarePattern picked, bool great) {
+    m_isPlayGachaShot = false;
+    IsLotteryGrate(m_spEffectMstList, MaxOf(rarities), [&](RarePattern picked, bool great) {
         pattern = picked;
         isGreat = great;
     });
@@ -166,7 +189,7 @@ void GachaEffectScene::OnStartEffect() {
     m_effectDataList.clear();
     for (int i = 0; i < rarities.Count(); ++i) {
         const RARITY rare = rarities[i];
-        const bool isFloatee = IsLotteryFloatee(pattern, isGreat, rare);
+        const bool isFloatee = IsLotteryFloatee(m_riseEffectMstList, pattern, isGreat, rare);
         const u32 unitId = m_resultData && i < m_resultData->CardList().Count()
                                ? m_resultData->CardList()[i]->CardData()->UnitId()
                                : 0;
@@ -178,18 +201,20 @@ void GachaEffectScene::OnStartEffect() {
     m_stageBgUI->SetDisp(static_cast<int>(pattern));
 }
 
-void GachaEffectScene::IsLotteryGrate(RARITY targetRare,
-                                      const std::function<void(RarePattern, bool)>& act) const {
-    const Ptr<GachaSpecialEffectRateMst> picked =
-        GachaSpecialEffectRateTable::Pick(GachaType(), m_isMulti, targetRare);
-    act(static_cast<RarePattern>(picked->RarePattern), picked->IsResultBool());
+void GachaEffectScene::IsLotteryGrate(const List<Ptr<GachaSpecialEffectRateMst>>& list, RARITY targetRare,
+                                      const std::function<void(RarePattern, bool)>& act) {
+    if (const auto picked =
+            GachaRateMstExt::PickByPercent(GachaRateMstExt::FindAllAtLottery(list, targetRare)))
+        act(static_cast<RarePattern>(picked->RarePattern), picked->IsResultBool());
 }
 
-bool GachaEffectScene::IsLotteryFloatee(RarePattern rarePattern, bool isGreat, RARITY originRare) const {
-    GachaSpecialEffectRateMst opening;
-    opening.RarePattern = static_cast<u32>(rarePattern);
-    opening.IsResult = isGreat ? 1 : 0;
-    return GachaRiseupEffectRateTable::PickRiseUp(GachaType(), m_isMulti, opening, originRare);
+bool GachaEffectScene::IsLotteryFloatee(const List<Ptr<GachaRiseupEffectRateMst>>& list,
+                                        RarePattern rarePattern, bool isGreat, RARITY originRare) {
+    const auto rows =
+        GachaRateMstExt::FindAllAtLottery(list, static_cast<u32>(rarePattern), isGreat, originRare);
+    if (rows.empty()) return false;
+    const auto picked = GachaRateMstExt::PickByPercent(rows);
+    return picked && picked->IsResultBool();
 }
 
 void GachaEffectScene::SetStartEffectParam(RarePattern rarePattern, bool isGreat) {
@@ -203,24 +228,8 @@ void GachaEffectScene::SetCardEffectParam(bool isFloatee, LastRarePattern lastRa
     m_animator->SetInteger(GachaParam::unit_id, static_cast<int>(unitId));
 }
 
-void GachaEffectScene::OnEnter() {
-    const int num = m_animator->GetInteger(GachaParam::repeat_count);
-    PlayCardAppearSe(num);
-    SetCardDisp(num);
-    m_animator->SetInteger(GachaParam::repeat_count, num + 1);
-    SetStateParam(num + 1);
-}
-
-void GachaEffectScene::OnExit() {
-    const int num = m_animator->GetInteger(GachaParam::repeat_count);
-    m_filmSetUI->SetDisp(m_isMulti, num, m_effectDataList);
-    if (num < Length()) return;
-    m_animator->SetSpeed(0);
-    OnComplete();
-}
-
 void GachaEffectScene::OnTap() {
-    StopCheerLoopSe();
+    if (std::exchange(m_isPlayingCheerSe, false)) StopCheerLoopSe();
     if (m_isTapSkipButton) return;
     m_animator->SetTrigger(GachaParam::is_tap);
     if (m_animator->GetInteger(GachaParam::repeat_count) != m_repeatCount && m_isReadyAppearSe) {

@@ -16,6 +16,8 @@ class UIItemIcon;
 class UIButtonEvent;
 class Animator;
 class ResultReceiver;
+struct GachaSpecialEffectRateMst;
+struct GachaRiseupEffectRateMst;
 } // namespace kelm
 
 namespace kelm::gacha_effect {
@@ -44,16 +46,21 @@ private:
     int Length() const;
     GACHA_TYPE GachaType() const;
     void Play();
-    void DoPlay();
+    /// Stages `length` rewards. The receiver's reports become these calls: `onStart` once, before the
+    /// first state; `onChanged` with the reward whose state was entered; `onChangedCard` with the reward
+    /// whose rise-up point was reached; `onExit` after a reward's state but the last, `onCompleted` after it.
+    void DoPlay(int length, Action<> onStart, Action<int> onChanged, Action<int> onChangedCard,
+                Action<> onExit, Action<> onCompleted);
     void OnStartEffect();
-    /// The opening, drawn by weight among the rows of the best rarity; without a pick the plain one.
-    void IsLotteryGrate(RARITY targetRare, const std::function<void(RarePattern, bool)>& act) const;
-    /// Whether a reward of that rarity rises, drawn among the rows of the opening.
-    bool IsLotteryFloatee(RarePattern rarePattern, bool isGreat, RARITY originRare) const;
+    /// The opening, drawn by weight among the rows of `list` for the best rarity; `act` gets the pattern and
+    /// the great flag, and is not called without a pick.
+    static void IsLotteryGrate(const List<Ptr<GachaSpecialEffectRateMst>>& list, RARITY targetRare,
+                               const std::function<void(RarePattern, bool)>& act);
+    /// Whether a reward of that rarity rises, drawn among the rows of `list` for the opening.
+    static bool IsLotteryFloatee(const List<Ptr<GachaRiseupEffectRateMst>>& list, RarePattern rarePattern,
+                                 bool isGreat, RARITY originRare);
     void SetStartEffectParam(RarePattern rarePattern, bool isGreat);
     void SetCardEffectParam(bool isFloatee, LastRarePattern lastRarePattern, u32 unitId);
-    void OnEnter();
-    void OnExit();
     void OnTap();
     void SetStateParam(int num);
     float GetDelay(u32 unitId) const;
@@ -80,6 +87,9 @@ private:
                 m_delay1, m_delay2, m_delay3, m_delay4, m_delay5)
 
     List<EffectUIData> m_effectDataList;
+    /// The rows of both reveal tables for this draw's gacha type and kind of draw, chosen as it starts.
+    List<Ptr<GachaSpecialEffectRateMst>> m_spEffectMstList;
+    List<Ptr<GachaRiseupEffectRateMst>> m_riseEffectMstList;
     Ptr<GachaData> m_gachaData;
     Ptr<GachaResultData> m_resultData;
     Action<> m_onCompleted;

@@ -22,10 +22,11 @@ void GachaStateBase::OnStateExit(Animator&, const AnimatorStateInfo&) {
     DoOnExit();
 }
 
-void GachaStateBase::Execute(void (ResultReceiver::*report)()) {
+void GachaStateBase::Execute(const Action<ResultReceiver&>& recvCallback) {
     if (!m_gameObject) return;
-    if (const Ref<ResultReceiver> receiver = m_gameObject->GetComponent<ResultReceiver>())
-        ((*receiver).*report)();
+    const Ref<IReceiveHandler> handler = m_gameObject->GetComponent<IReceiveHandler>();
+    if (!handler) return;
+    if (auto* receiver = dynamic_cast<ResultReceiver*>(&*handler)) recvCallback(*receiver);
 }
 
 void GachaStateBase::PlayDelayIfAlive(SeType type, float seconds, Func<bool()> condition,
@@ -46,14 +47,16 @@ namespace GachaParam = AnimatorParamName::gacha_ef_one_controller;
 
 /// Reports the entry of a reward's state.
 class EnterState : public GachaStateBase {
-    void DoOnEnter() override { Execute(&ResultReceiver::OnEnter); }
+    void DoOnEnter() override {
+        Execute([](ResultReceiver& receiver) { receiver.OnEnter(); });
+    }
 };
 
 /// Reports the exit, once for each entry, also when a transition cuts the state short.
 class ExitState : public GachaStateBase {
     void DoOnEnter() override { m_isCalled = false; }
     void DoOnExit() override {
-        if (!std::exchange(m_isCalled, true)) Execute(&ResultReceiver::OnExit);
+        if (!std::exchange(m_isCalled, true)) Execute([](ResultReceiver& receiver) { receiver.OnExit(); });
     }
     bool m_isCalled = false;
 };
@@ -66,7 +69,7 @@ class TimeTriggerState : public GachaStateBase {
     }
     void DoOnExit() override { Report(); }
     void Report() {
-        if (!std::exchange(m_isCalled, true)) Execute(&ResultReceiver::OnChange);
+        if (!std::exchange(m_isCalled, true)) Execute([](ResultReceiver& receiver) { receiver.OnChange(); });
     }
 
     float m_time = 0.5f;
@@ -77,7 +80,8 @@ class TimeTriggerState : public GachaStateBase {
 /// Reports touches. Under the automatic tester's tutorial every frame is a touch.
 class InputState : public GachaStateBase {
     void DoUpdate(float) override {
-        if (KelmTester::IsTutorial() || IsTouchDown()) Execute(&ResultReceiver::OnTap);
+        if (KelmTester::IsTutorial() || IsTouchDown())
+            Execute([](ResultReceiver& receiver) { receiver.OnTap(); });
     }
 };
 
@@ -141,13 +145,6 @@ class UnitAppearAfterState : public GachaStateBase {
     void DoOnEnter() override { SeTypeExt::Play(SeType::UNIT_APPEAR_AFTER_CARD); }
 };
 
-/// The sound of a card coming on, a set time into its state.
-class CardAppearState : public GachaStateBase {
-    void DoOnEnter() override { SeTypeExt::PlayDelay(SeType::UNIT_APPEAR_AFTER_CARD, m_delay); }
-    float m_delay = 0;
-    KELM_FIELDS(m_delay)
-};
-
 class SSRAppearState : public GachaStateBase {
     void DoOnEnter() override { PlayDelayIfAlive(SeType::GACHA_SSR_CARD, m_delay); }
     float m_delay = 0;
@@ -162,7 +159,6 @@ KELM_STATE_BEHAVIOUR(ShotSeState)
 KELM_STATE_BEHAVIOUR(NariagariState)
 KELM_STATE_BEHAVIOUR(UnitConfirmState)
 KELM_STATE_BEHAVIOUR(UnitAppearAfterState)
-KELM_STATE_BEHAVIOUR(CardAppearState)
 KELM_STATE_BEHAVIOUR(SSRAppearState)
 
 } // namespace

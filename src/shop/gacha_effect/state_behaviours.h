@@ -9,8 +9,14 @@ namespace kelm {
 
 class Animator;
 
+/// Marks the component on an animated object that takes the reports of its states.
+class IReceiveHandler {
+protected:
+    virtual ~IReceiveHandler() = default;
+};
+
 /// Hears the states of the draw's staging on behalf of the scene, which binds the four callbacks.
-class ResultReceiver : public CachableBehaviour {
+class ResultReceiver : public CachableBehaviour, public IReceiveHandler {
 public:
     Action<> mOnExit, mOnEnter, mOnChangeCard, mOnTap;
 
@@ -36,7 +42,8 @@ protected:
     virtual void DoUpdate(float /*time*/) {}
     virtual void DoOnExit() {}
 
-    void Execute(void (ResultReceiver::*report)());
+    /// Hands the receiver of the animated object to `recvCallback`; nothing without one.
+    void Execute(const Action<ResultReceiver&>& recvCallback);
     /// Plays the effect after `seconds` if the animator is still there and `condition` holds then.
     void PlayDelayIfAlive(SeType type, float seconds, Func<bool()> condition = {},
                           Action<SoundController> onPlay = {});

@@ -64,7 +64,7 @@ void BillingCheckUI::Show(const string& title, const string& message, u32 useBil
     m_beforeBillingUI->SetText(MngCurrencyData::Billing());
     m_afterBillingUI->SetText(i64{MngCurrencyData::Billing()} - useBilling);
     m_uiDialog->SetBackEvent(m_uiDialog->Closer());
-    m_fadeUI->mReleased = m_noButtonUI->mReleased = m_uiDialog->Closer();
+    m_noButtonUI->mReleased = m_uiDialog->Closer();
     m_yesButtonUI->mReleased = m_uiDialog->Closer(std::move(onCompleted));
 }
 

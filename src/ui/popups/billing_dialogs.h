@@ -17,8 +17,8 @@ class UIDialog;
 /// The persistent system scene holds the one that the static functions reach.
 class BillingCheckUI : public CachableBehaviour, public SharedInstance<BillingCheckUI> {
 public:
-    /// `onCompleted` runs once it has closed after yes; no, the back key and the backdrop close it and call
-    /// nothing.
+    /// `onCompleted` runs once it has closed after yes; no and the back key close it and call nothing; the
+    /// backdrop only holds off taps.
     static void Open(const string& title, const string& message, u32 useBilling, Action<> onCompleted);
     static void Open(SYSTEM_TEXT_ID title, SYSTEM_TEXT_ID message, u32 useBilling, Action<> onCompleted);
     static void Close(Action<> onCompleted = {});
@@ -29,9 +29,9 @@ private:
 
     Ref<UIDialog> m_uiDialog;
     Ref<Label> m_titleLabelUI, m_infoLabelUI, m_beforeBillingUI, m_afterBillingUI;
-    Ref<UIButtonEvent> m_fadeUI, m_noButtonUI, m_yesButtonUI;
-    KELM_FIELDS(m_uiDialog, m_fadeUI, m_titleLabelUI, m_infoLabelUI, m_beforeBillingUI, m_afterBillingUI,
-                m_noButtonUI, m_yesButtonUI)
+    Ref<UIButtonEvent> m_noButtonUI, m_yesButtonUI;
+    KELM_FIELDS(m_uiDialog, m_titleLabelUI, m_infoLabelUI, m_beforeBillingUI, m_afterBillingUI, m_noButtonUI,
+                m_yesButtonUI)
 };
 
 namespace DialogTextIdExt {
