@@ -148,7 +148,13 @@ class CoopLiveResultScene : public MenuSceneBase {
             for (const LiveUserData& user : m_data.m_userList)
                 if (user.PositionType() == position) team.push_back({user, score});
         m_scoreRankingUIList->SetDisp(team, m_data.m_leftUserIdList);
-        m_myStampIndex = m_scoreRankingUIList->GetRankingIndexByUserId(MngPlayerData::UserId());
+        // The player's own line is the one of the member at the player's position.
+        m_myStampIndex = ScoreRankingUIList::INVALID_RANKING_INDEX;
+        for (const LiveUserData& user : m_data.m_userList)
+            if (user.PositionType() == m_data.m_myPositionType) {
+                m_myStampIndex = m_scoreRankingUIList->GetRankingIndexByUserId(user.UserID());
+                break;
+            }
     }
 
     void RegisterEvent() {

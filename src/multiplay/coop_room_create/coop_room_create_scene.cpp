@@ -144,11 +144,14 @@ class CoopRoomCreateScene : public LiveChoicePage {
             if (!isShown) m_roomCreateUI->CompleteClose();
             SetActive(isShown);
         });
-        CoopRoomHostDoor::LoadAdditive(setShown, std::move(data));
+        CoopRoomHostDoor::door.OpenOver(setShown, std::move(data));
     }
 
+    /// The page comes back as it was left, with its choices and inputs.
     void OnBackFromRoom() {
+        SetActive(true);
         m_slideUI->PlaySlideIn();
+        SceneTypeExt::Unload(SceneType::CoopRoomHostScene);
         BgmTypeExt::Play(BgmType::HOME);
     }
 

@@ -270,7 +270,7 @@ class CoopRoomSelectScene : public MenuSceneBase {
         m_joinTask->Play(room, Weak(this, [this, room, password] {
                              CoopRoomSceneData data{false, room->RoomId(), password, nullptr,
                                                     Weak(this, &CoopRoomSelectScene::OnBackFromRoom)};
-                             CoopRoomGuestDoor::LoadAdditive(ShowOrHide(), std::move(data));
+                             CoopRoomGuestDoor::door.OpenOver(ShowOrHide(), std::move(data));
                          }));
     }
 
@@ -284,6 +284,8 @@ class CoopRoomSelectScene : public MenuSceneBase {
 
     /// The list is stale by then: back to the search.
     void OnBackFromRoom() {
+        SetActive(true);
+        SceneTypeExt::Unload(SceneType::CoopRoomGuestScene);
         m_slideUI->PlaySlideIn();
         BgmTypeExt::Play(BgmType::HOME);
         Back();
