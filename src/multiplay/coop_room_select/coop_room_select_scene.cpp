@@ -44,11 +44,7 @@ class RoomItemUI : public ScrollItemBehaviour {
 public:
     Action<> mReleased;
 
-    void SetDisp(const Ptr<RoomSummaryData>& room) {
-        m_data = room;
-        UpdateDisp();
-    }
-    void UpdateDisp() {
+    virtual void UpdateDisp() {
         if (!m_data) return;
         const CoopLiveMst& live = OrEmpty(m_data->RoomSettingData()->LiveMst());
         m_liveTitleLabelUI->SetText(live.Name);
@@ -59,6 +55,10 @@ public:
         m_titleIconUI->SetDisp(m_data->TitleData(), m_data->FavoriteCardID());
         m_difficultyLabelUI->SetText(fmt::to_string(live.DifficultLevel));
         m_lockIconUI->SetActive(m_data->IsLock());
+    }
+    virtual void SetDisp(const Ptr<RoomSummaryData>& room) {
+        m_data = room;
+        UpdateDisp();
     }
 
 private:
@@ -77,7 +77,9 @@ private:
 };
 KELM_COMPONENT(RoomItemUI)
 
-class RoomListUI : public UIReleasedScrollBase<RoomItemUI, Ptr<RoomSummaryData>> {};
+class RoomScrollUI : public MultilineScrollUI {};
+
+class RoomListUI : public UIReleasedScrollBase<RoomItemUI, Ptr<RoomSummaryData>, RoomScrollUI> {};
 KELM_COMPONENT(RoomListUI)
 
 /// Asks for a locked room's password, above the on-screen keyboard.
