@@ -153,7 +153,9 @@ private:
 };
 KELM_COMPONENT(RoomDetailUI)
 
-/// Sorts the rooms; there is nothing to filter them by.
+using RoomSortButtonUIList = SimpleToggleButtonUIList<RoomSortType>;
+
+/// Sorts the rooms. There is nothing to filter them by, so the filter part offers no box.
 class RoomSortDialogUI : public SortDialogFrame {
 public:
     /// `onCompleted` gets the new order once the dialog has closed, and only if the player has changed it.
@@ -164,22 +166,20 @@ public:
         OpenFrame(Weak(this,
                        [this, data, onCompleted] {
                            if (!m_sortButtonUIList.IsChanged()) return m_uiDialog->Close();
-                           m_uiDialog->Close(
-                               [onCompleted, decided = OnDecided(data)] { onCompleted(decided); });
+                           const RoomSortData decided =
+                               OnDecided(data.FilterList(), m_sortButtonUIList.SelectedType(), data.IsDesc());
+                           m_uiDialog->Close([onCompleted, decided] { onCompleted(decided); });
                        }),
                   {});
     }
 
 private:
-    /// The chosen key in the direction that was in force.
-    RoomSortData OnDecided(const RoomSortData& data) const {
-        RoomSortData decided;
-        decided.SetSortType(m_sortButtonUIList.SelectedType());
-        decided.SetIsDesc(data.IsDesc());
-        return decided;
+    /// The chosen key in the direction that was in force; the filters are not kept.
+    static RoomSortData OnDecided(const List<ROOM_FILTER_FLAG>&, RoomSortType sortType, bool isDesc) {
+        return RoomSortData(sortType, isDesc);
     }
 
-    SimpleToggleButtonUIList<RoomSortType> m_sortButtonUIList;
+    RoomSortButtonUIList m_sortButtonUIList;
 };
 KELM_COMPONENT(RoomSortDialogUI)
 
