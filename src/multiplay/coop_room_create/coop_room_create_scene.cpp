@@ -114,6 +114,7 @@ KELM_COMPONENT(CoopRoomCreateTask)
 
 class CoopRoomCreateScene : public LiveChoicePage {
     void DoLoadContent(Action<> onCompleted) override {
+        m_slideUI->ReadySlideIn();
         UIInputExt::SetCharacterLimit(m_passwordInputUI, CONST_ID::MAX_ROOM_PASSWORD_LENGTH);
         m_createButtonUI->mReleased = Weak(this, &CoopRoomCreateScene::OnReleasedCreate);
         LoadChoices(CoopRoomCreateDoor::door.TryTake(), std::move(onCompleted));

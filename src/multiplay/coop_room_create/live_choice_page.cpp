@@ -11,7 +11,6 @@
 namespace kelm::coop_room_create {
 
 void LiveChoicePage::LoadChoices(optional<CoopRoomLiveSceneData> data, Action<> onCompleted) {
-    m_slideUI->ReadySlideIn();
     SingleTask task;
     if (data) {
         m_liveList = data->m_list;

@@ -16,7 +16,8 @@ namespace coop_room_create {
 /// Leaving it runs the return action of its door, or loads the lobby.
 class LiveChoicePage : public MenuSceneBase {
 protected:
-    /// Takes the door's data, or fetches the lives when there are none, and binds the two choices.
+    /// Takes the door's data, or fetches the lives when there are none, and binds the two choices. The page
+    /// has put its slide at the start already.
     void LoadChoices(optional<CoopRoomLiveSceneData> data, Action<> onCompleted);
     virtual SYSTEM_TEXT_ID TitleText() const = 0;
     void UpdateDisp();
