@@ -28,7 +28,6 @@
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/effects/animation_players.h"
-#include "userdata/managers/mng_mission_data.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/quests/quest_result_data.h"
 #include "userdata/rooms/coop_room_data.h"
@@ -179,6 +178,8 @@ class CoopLiveResultScene : public MenuSceneBase {
         OkCancelDialogUI::Close();
         SingleTask task;
         task.Add("SendCoopLiveExit", [](Action<> next) {
+            // The link's time-out drops a request that is never answered without calling it back, so
+            // the loss of the link ends the wait too.
             WhenReplyOrLinkLost(std::move(next), [](Action<> once) {
                 send_coop_live_exit(once, [once](RESULT_CODE) { once(); });
             });
@@ -197,8 +198,6 @@ class CoopLiveResultScene : public MenuSceneBase {
     }
 
     void DoOnDestroy() override {
-        // The notices held back while the result was shown.
-        MngMissionData::SetIsEnable(true);
         recv_room_leave_notify.Remove(this);
         recv_stamp_notify.Remove(this);
         std::exchange(m_voiceController, {}).Stop();
