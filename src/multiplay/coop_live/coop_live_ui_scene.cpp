@@ -27,8 +27,57 @@ public:
     void OnRecvUnitMembetNotify(POSITION_TYPE position) { m_otherPlayerInfoUIList->UpdateDisp(position); }
     void PlayStamp(u64 userId, u32 stampId) { m_otherPlayerInfoUIList->PlayStamp(userId, stampId); }
 
-    /// A special appeal plays on the stage, and so does each of mine: only mine keeps the player from
-    /// appealing until it is over.
+    void OnUpdateVoltageRate(Action<> onUpdate) { m_onUpdateVoltageRate = std::move(onUpdate); }
+    void OnUpdateRivalVoltageRate(Action<> onUpdate) { m_onUpdateRivalVoltageRate = std::move(onUpdate); }
+    void OnReleasedStampButtonUI(Action<const Ptr<StampMst>&> onReleased) {
+        m_onReleasedStampButtonUI = std::move(onReleased);
+    }
+
+    void OnRecvMyChangeTarget(POSITION_TYPE position, PARAM_TYPE target) {
+        m_match->ApplyTarget(position, target);
+    }
+    void OnRecvRivalChangeTarget(PARAM_TYPE target) { m_match->ApplyRivalTarget(target); }
+    /// Mine shows through my seat's `UseNormalAppealForUI`; the others' show nothing but their points.
+    void OnRecvMyUseNormalAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
+        m_match->ApplyNormalAppeal(position, move);
+    }
+    void OnRecvRivalUseNormalAppeal(const LiveAppealDataP& move) { m_match->ApplyRivalNormalAppeal(move); }
+
+    /// The appeal plays, and then its points count. A special appeal plays on the stage, and so does each of
+    /// mine: only mine keeps the player from appealing until it is over.
+    void OnRecvMyUseAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
+        ShowRelayedAppeal(true, position, move);
+        m_match->ApplyAppeal(position, move);
+    }
+    void OnRecvRivalUseAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
+        ShowRelayedAppeal(false, position, move);
+        m_match->ApplyRivalAppeal(position, move);
+    }
+
+private:
+    Song Init() override {
+        if (!CoopLiveUIDoor::door.HasData())
+            Throw(ErrorKind::InvalidOperation, "CoopLiveUIScene is loaded by CoopLiveScene only");
+        CoopLiveUISceneData data = CoopLiveUIDoor::door.Take();
+        m_match = data.m_match;
+        Bind(m_match, data.m_isUseCardEffect);
+        Mine().SetTargetTypeIfNotEquals(PARAM_TYPE::VOCAL);
+        m_match->Rival()->SetTargetTypeIfNotEquals(PARAM_TYPE::VOCAL);
+        m_match->OnUpdateVoltageRate += Weak(this, [this] {
+            if (m_onUpdateVoltageRate) m_onUpdateVoltageRate();
+        });
+        m_match->OnUpdateRivalVoltageRate += Weak(this, [this] {
+            if (m_onUpdateRivalVoltageRate) m_onUpdateRivalVoltageRate();
+        });
+        m_myUserNameUI->SetText(m_match->Mine()->UserName());
+        const List<Ptr<LivePlayerData>> others = CoopLiveUtils::GetOtherPlayerData(
+            CoopLiveUtils::PlayerDataListToDictionary(m_match->Seats()), m_match->Mine()->MainPosition());
+        m_otherPlayerInfoUIList->SetDisp(others);
+        m_stampButtonUI->mReleased = Weak(this, &CoopLiveUIScene::OpenStampDialog);
+        m_stampButtonUI->mReleasedForSound.Set([] { SeTypeExt::Play(SeType::LIVE_DECISION_01); });
+        return {data.m_music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
+    }
+
     void ShowRelayedAppeal(bool isUnit, POSITION_TYPE position, const LiveAppealDataP& move) {
         const Ptr<LivePlayerData> player = isUnit ? m_match->Seat(position) : m_match->Rival();
         if (!player) return;
@@ -44,27 +93,6 @@ public:
         VersusUISceneBase::ShowRelayedAppeal(isUnit, *player, card, move);
     }
 
-private:
-    Song Init() override {
-        if (!CoopLiveUIDoor::door.HasData())
-            Throw(ErrorKind::InvalidOperation, "CoopLiveUIScene is loaded by CoopLiveScene only");
-        CoopLiveUISceneData data = CoopLiveUIDoor::door.Take();
-        m_match = data.m_match;
-        m_onStamp = std::move(data.m_onStamp);
-        Bind(m_match, data.m_isUseCardEffect);
-        Mine().SetTargetTypeIfNotEquals(PARAM_TYPE::VOCAL);
-        m_match->Rival()->SetTargetTypeIfNotEquals(PARAM_TYPE::VOCAL);
-        SetLiveControlType(data.m_liveControlType);
-        Mine().SetEnableAutoPlay(data.m_isEnableAutoPlay);
-        m_myUserNameUI->SetText(m_match->Mine()->UserName());
-        const List<Ptr<LivePlayerData>> others = CoopLiveUtils::GetOtherPlayerData(
-            CoopLiveUtils::PlayerDataListToDictionary(m_match->Seats()), m_match->Mine()->MainPosition());
-        m_otherPlayerInfoUIList->SetDisp(others);
-        m_stampButtonUI->mReleased = Weak(this, &CoopLiveUIScene::OpenStampDialog);
-        m_stampButtonUI->mReleasedForSound.Set([] { SeTypeExt::Play(SeType::LIVE_DECISION_01); });
-        return {data.m_music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
-    }
-
     bool CanPause() const override { return false; }
     bool CanSkip() const override { return false; }
     bool IsAutoShutAtEnd() const override { return false; }
@@ -78,7 +106,7 @@ private:
     void OpenStampDialog() {
         m_stampSelectUI->Open(Weak(this, [this](const Ptr<StampMst>& stamp) {
             if (!stamp) return;
-            if (m_onStamp) m_onStamp(stamp->StampId);
+            if (m_onReleasedStampButtonUI) m_onReleasedStampButtonUI(stamp);
             // The lines are the other members', so my own stamp shows on none of them.
             PlayStamp(m_match->Mine()->UserId(), stamp->StampId);
         }));
@@ -86,7 +114,9 @@ private:
 
     void OnRelease() override {
         VersusUISceneBase::OnRelease();
-        m_onStamp = {};
+        m_onReleasedStampButtonUI = {};
+        m_onUpdateVoltageRate = {};
+        m_onUpdateRivalVoltageRate = {};
     }
 
     Ref<Label> m_myUserNameUI;
@@ -94,7 +124,8 @@ private:
     Ref<UIButtonEvent> m_stampButtonUI;
     Ref<StampSelectUI> m_stampSelectUI;
     Ptr<CoopLiveMatch> m_match;
-    Action<u32> m_onStamp;
+    Action<const Ptr<StampMst>&> m_onReleasedStampButtonUI;
+    Action<> m_onUpdateVoltageRate, m_onUpdateRivalVoltageRate;
     KELM_MORE_FIELDS(VersusUISceneBase, m_myUserNameUI, m_otherPlayerInfoUIList, m_stampButtonUI,
                      m_stampSelectUI)
 };
@@ -129,12 +160,42 @@ void PlayStamp(u64 userId, u32 stampId) {
     if (CoopLiveUIScene* scene = CoopLiveUIScene::Current()) scene->PlayStamp(userId, stampId);
 }
 
-void OnRecvMyUseAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
-    if (CoopLiveUIScene* scene = CoopLiveUIScene::Current()) scene->ShowRelayedAppeal(true, position, move);
+namespace {
+template <class F>
+void WithScreen(F&& act) {
+    if (CoopLiveUIScene* screen = CoopLiveUIScene::Current()) act(*screen);
 }
+} // namespace
 
+void SetLiveControlType(LiveControlType controlType) {
+    WithScreen([&](CoopLiveUIScene& screen) { screen.SetLiveControlType(controlType); });
+}
+void OnUpdateVoltageRate(Action<> onUpdate) {
+    WithScreen([&](CoopLiveUIScene& screen) { screen.OnUpdateVoltageRate(std::move(onUpdate)); });
+}
+void OnUpdateRivalVoltageRate(Action<> onUpdate) {
+    WithScreen([&](CoopLiveUIScene& screen) { screen.OnUpdateRivalVoltageRate(std::move(onUpdate)); });
+}
+void OnReleasedStampButtonUI(Action<const Ptr<StampMst>&> onReleased) {
+    WithScreen([&](CoopLiveUIScene& screen) { screen.OnReleasedStampButtonUI(std::move(onReleased)); });
+}
+void OnRecvMyChangeTarget(POSITION_TYPE position, PARAM_TYPE target) {
+    WithScreen([&](CoopLiveUIScene& screen) { screen.OnRecvMyChangeTarget(position, target); });
+}
+void OnRecvRivalChangeTarget(PARAM_TYPE target) {
+    WithScreen([&](CoopLiveUIScene& screen) { screen.OnRecvRivalChangeTarget(target); });
+}
+void OnRecvMyUseNormalAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
+    WithScreen([&](CoopLiveUIScene& screen) { screen.OnRecvMyUseNormalAppeal(position, move); });
+}
+void OnRecvRivalUseNormalAppeal(const LiveAppealDataP& move) {
+    WithScreen([&](CoopLiveUIScene& screen) { screen.OnRecvRivalUseNormalAppeal(move); });
+}
+void OnRecvMyUseAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
+    WithScreen([&](CoopLiveUIScene& screen) { screen.OnRecvMyUseAppeal(position, move); });
+}
 void OnRecvRivalUseAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
-    if (CoopLiveUIScene* scene = CoopLiveUIScene::Current()) scene->ShowRelayedAppeal(false, position, move);
+    WithScreen([&](CoopLiveUIScene& screen) { screen.OnRecvRivalUseAppeal(position, move); });
 }
 
 } // namespace CoopLiveUI
