@@ -19,7 +19,7 @@ namespace kelm::coop_live {
 class CoopLiveUIScene : public VersusUISceneBase {
 public:
     /// Empty unless the live scene has loaded it.
-    static CoopLiveUIScene* Current() {
+    static CoopLiveUIScene* Instance() {
         return dynamic_cast<CoopLiveUIScene*>(LiveUISceneBase::Instance().Get());
     }
 
@@ -58,7 +58,7 @@ private:
     Song Init() override {
         if (!CoopLiveUIDoor::door.HasData())
             Throw(ErrorKind::InvalidOperation, "CoopLiveUIScene is loaded by CoopLiveScene only");
-        CoopLiveUISceneData data = CoopLiveUIDoor::door.Take();
+        const CoopLiveUISceneData& data = *CoopLiveUI::SceneData();
         m_match = data.m_match;
         Bind(m_match, data.m_isUseCardEffect);
         Mine().SetTargetTypeIfNotEquals(PARAM_TYPE::VOCAL);
@@ -114,6 +114,7 @@ private:
 
     void OnRelease() override {
         VersusUISceneBase::OnRelease();
+        CoopLiveUIDoor::door.Release();
         m_onReleasedStampButtonUI = {};
         m_onUpdateVoltageRate = {};
         m_onUpdateRivalVoltageRate = {};
@@ -149,21 +150,21 @@ string PositionSpriteName(POSITION_TYPE position, bool isCom) {
 }
 
 bool IsValid() {
-    return CoopLiveUIScene::Current() != nullptr;
+    return CoopLiveUIScene::Instance() != nullptr;
 }
 
 void OnRecvUnitMembetNotify(POSITION_TYPE position) {
-    if (CoopLiveUIScene* scene = CoopLiveUIScene::Current()) scene->OnRecvUnitMembetNotify(position);
+    if (CoopLiveUIScene* scene = CoopLiveUIScene::Instance()) scene->OnRecvUnitMembetNotify(position);
 }
 
 void PlayStamp(u64 userId, u32 stampId) {
-    if (CoopLiveUIScene* scene = CoopLiveUIScene::Current()) scene->PlayStamp(userId, stampId);
+    if (CoopLiveUIScene* scene = CoopLiveUIScene::Instance()) scene->PlayStamp(userId, stampId);
 }
 
 namespace {
 template <class F>
 void WithScreen(F&& act) {
-    if (CoopLiveUIScene* screen = CoopLiveUIScene::Current()) act(*screen);
+    if (CoopLiveUIScene* screen = CoopLiveUIScene::Instance()) act(*screen);
 }
 } // namespace
 

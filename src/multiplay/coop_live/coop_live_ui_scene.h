@@ -15,6 +15,10 @@ string TargetSpriteName(PARAM_TYPE type);
 /// A producer's seat has the ringed icon of her position, the computer's the plain one; "none" for no
 /// position.
 string PositionSpriteName(POSITION_TYPE position, bool isCom);
+/// The record that the screen was loaded with, from the load until the screen is destroyed.
+inline const optional<CoopLiveUISceneData>& SceneData() {
+    return CoopLiveUIDoor::door.Pending();
+}
 /// Whether the screen is loaded.
 bool IsValid();
 inline bool IsInvalid() {
