@@ -76,7 +76,9 @@ class CoopLiveResultScene : public MenuSceneBase {
     }
 
     void DoLoadContent(Action<> onCompleted) override {
-        m_data = CoopLiveResultDoor::door.TakeOr([this] { return StandByData(); });
+        // The record stays in the door until the screen is destroyed.
+        const optional<CoopLiveResultSceneData>& data = CoopLiveResultDoor::door.Pending();
+        m_data = data ? *data : StandByData();
         BgmTypeExt::Play(BgmType::LIVE_RESULT);
         m_unitResultUIList->Ready();
         const bool isWin = IsWin(true, m_data.m_myVoltage, m_data.m_rivalVoltage);
@@ -198,6 +200,7 @@ class CoopLiveResultScene : public MenuSceneBase {
     }
 
     void DoOnDestroy() override {
+        CoopLiveResultDoor::door.Release();
         recv_room_leave_notify.Remove(this);
         recv_stamp_notify.Remove(this);
         std::exchange(m_voiceController, {}).Stop();
