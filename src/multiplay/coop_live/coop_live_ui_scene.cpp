@@ -69,7 +69,6 @@ private:
         m_match->OnUpdateRivalVoltageRate += Weak(this, [this] {
             if (m_onUpdateRivalVoltageRate) m_onUpdateRivalVoltageRate();
         });
-        m_myUserNameUI->SetText(m_match->Mine()->UserName());
         const List<Ptr<LivePlayerData>> others = CoopLiveUtils::GetOtherPlayerData(
             CoopLiveUtils::PlayerDataListToDictionary(m_match->Seats()), m_match->Mine()->MainPosition());
         m_otherPlayerInfoUIList->SetDisp(others);
@@ -120,15 +119,13 @@ private:
         m_onUpdateRivalVoltageRate = {};
     }
 
-    Ref<Label> m_myUserNameUI;
     Ref<OtherPlayerInfoUIList> m_otherPlayerInfoUIList;
     Ref<UIButtonEvent> m_stampButtonUI;
     Ref<StampSelectUI> m_stampSelectUI;
     Ptr<CoopLiveMatch> m_match;
     Action<const Ptr<StampMst>&> m_onReleasedStampButtonUI;
     Action<> m_onUpdateVoltageRate, m_onUpdateRivalVoltageRate;
-    KELM_MORE_FIELDS(VersusUISceneBase, m_myUserNameUI, m_otherPlayerInfoUIList, m_stampButtonUI,
-                     m_stampSelectUI)
+    KELM_MORE_FIELDS(VersusUISceneBase, m_otherPlayerInfoUIList, m_stampButtonUI, m_stampSelectUI)
 };
 KELM_COMPONENT(CoopLiveUIScene)
 

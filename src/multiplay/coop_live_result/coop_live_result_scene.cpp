@@ -203,7 +203,6 @@ class CoopLiveResultScene : public MenuSceneBase {
         CoopLiveResultDoor::door.Release();
         recv_room_leave_notify.Remove(this);
         recv_stamp_notify.Remove(this);
-        std::exchange(m_voiceController, {}).Stop();
         ThreeDBackgroundScene::SetEnableBloomEffect(false);
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_MULTIPLAY);
     }

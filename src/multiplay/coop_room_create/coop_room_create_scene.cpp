@@ -116,8 +116,17 @@ class CoopRoomCreateScene : public LiveChoicePage {
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
         UIInputExt::SetCharacterLimit(m_passwordInputUI, CONST_ID::MAX_ROOM_PASSWORD_LENGTH);
+        // The data stay in the door while the page lives.
+        LoadChoices(CoopRoomCreateDoor::door.Pending(), std::move(onCompleted));
+    }
+
+    void RegisterActionEvent() override {
         m_createButtonUI->mReleased = Weak(this, &CoopRoomCreateScene::OnReleasedCreate);
-        LoadChoices(CoopRoomCreateDoor::door.TryTake(), std::move(onCompleted));
+    }
+
+    void DoOnDestroy() override {
+        CoopRoomCreateDoor::door.Release();
+        LiveChoicePage::DoOnDestroy();
     }
 
     SYSTEM_TEXT_ID TitleText() const override { return SYSTEM_TEXT_ID::COOP_ROOM_CREATE_TITLE; }

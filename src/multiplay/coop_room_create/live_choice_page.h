@@ -18,7 +18,7 @@ class LiveChoicePage : public MenuSceneBase {
 protected:
     /// Takes the door's data, or fetches the lives when there are none, and binds the two choices. The page
     /// has put its slide at the start already.
-    void LoadChoices(optional<CoopRoomLiveSceneData> data, Action<> onCompleted);
+    void LoadChoices(const optional<CoopRoomLiveSceneData>& data, Action<> onCompleted);
     virtual SYSTEM_TEXT_ID TitleText() const = 0;
     void UpdateDisp();
 
@@ -33,6 +33,8 @@ protected:
 
 private:
     void RegisterEvent();
+    /// Binds the page's own button once the choices are in place.
+    virtual void RegisterActionEvent() = 0;
 
     Ref<UIButtonEvent> m_backButtonUI, m_liveButtonUI, m_guidanceButtonUI;
     Ref<Label> m_titleLabelUI, m_liveNameLabelUI, m_musicNameLabelUI, m_guidanceNameLabelUI;

@@ -1,6 +1,5 @@
 #include "doors/coop_room_select_scene.h"
 
-#include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "app/scene_loader.h"
 #include "app/services/device_helpers.h"
@@ -153,6 +152,8 @@ private:
 };
 KELM_COMPONENT(RoomDetailUI)
 
+/// The filter part's boxes; `ROOM_FILTER_FLAG` has no member, so the dialog builds none.
+using RoomFilterButtonUIList = SimpleCheckBoxUIList<ROOM_FILTER_FLAG>;
 using RoomSortButtonUIList = SimpleToggleButtonUIList<RoomSortType>;
 
 /// Sorts the rooms. There is nothing to filter them by, so the filter part offers no box.
@@ -205,17 +206,21 @@ class CoopRoomSelectScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
-        CoopRoomSelectSceneData data = CoopRoomSelectDoor::door.Take();
-        m_onBack = std::move(data.m_onBack);
-        m_list = std::move(data.m_roomList);
+        // The data stay in the door while the page lives.
+        if (!CoopRoomSelectDoor::door.HasData()) CoopRoomSelectDoor::door.Put({});
+        const CoopRoomSelectSceneData& data = *CoopRoomSelectDoor::door.Pending();
+        m_onBack = data.m_onBack;
+        m_list = data.m_roomList;
         UpdateList();
         RegisterEvent();
         UpdateDisp();
-        FadeManager::FadeIn();
         onCompleted();
     }
 
-    void DoOnDestroy() override { m_onBack = {}; }
+    void DoOnDestroy() override {
+        m_onBack = {};
+        CoopRoomSelectDoor::door.Release();
+    }
 
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
