@@ -122,8 +122,7 @@ class CoopLiveResultScene : public MenuSceneBase {
         const List<POSITION_TYPE>& positions = PositionTypeUtils::ListWithoutNone();
         int comNumber = 0;
         for (size_t i = 0; i < positions.size() && i < members.size(); ++i) {
-            // Each seat's score stands at the position of the member who holds it.
-            data.m_myTeamScoreData.push_back({members[i]->PositionType(), m_dummyMyTeamScoreData[i]});
+            data.m_myTeamScoreData.push_back({positions[i], m_dummyMyTeamScoreData[i]});
             const bool isCom =
                 members[i]->PositionType() != data.m_myPositionType && Random::Range(0, 2) == 1;
             data.m_userList.push_back(LiveUserData(members[i], isCom, isCom ? ++comNumber : -1));
