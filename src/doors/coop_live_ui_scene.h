@@ -12,10 +12,6 @@ struct CoopLiveUISceneData {
     Ptr<CoopLiveMatch> m_match;
     /// Whether appeals have cut-ins.
     bool m_isUseCardEffect = true;
-    LiveControlType m_liveControlType = LiveControlType::SEMI_AUTO;
-    bool m_isEnableAutoPlay = false;
-    /// A stamp that the player chose, for the live scene to send.
-    Action<u32> m_onStamp;
 };
 
 } // namespace kelm::coop_live

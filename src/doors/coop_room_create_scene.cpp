@@ -10,13 +10,26 @@ void FetchCoopRoomLives(Action<const CoopRoomLiveSceneData&> onFetched) {
     });
 }
 
+void FetchCoopRoomLivePage(SceneType page, const Ref<SceneNode>& caller, u32 selectedLiveId, Action<> onBack,
+                           Action<CoopRoomLiveSceneData> onFetched) {
+    FetchCoopRoomLives([=](CoopRoomLiveSceneData data) {
+        data.m_selectedLiveId = selectedLiveId;
+        // The caller's own way back comes first, then its page shows again and this one goes.
+        data.m_onBack = [page, caller, onBack] {
+            if (onBack) onBack();
+            if (caller) caller->SetActive(true);
+            SceneTypeExt::Unload(page);
+        };
+        onFetched(std::move(data));
+    });
+}
+
 void CoopRoomCreateDoor::LoadAdditive(const Ref<SceneNode>& caller, u32 selectedLiveId, Action<> onBack,
                                       Action<> onCompleted) {
-    FetchCoopRoomLives([=](CoopRoomCreateSceneData data) {
-        data.m_selectedLiveId = selectedLiveId;
-        data.m_onBack = onBack;
-        door.OpenOver(caller, std::move(data), &CoopRoomCreateSceneData::m_onBack, false, onCompleted);
-    });
+    FetchCoopRoomLivePage(door.Scene(), caller, selectedLiveId, std::move(onBack),
+                          [caller, onCompleted](CoopRoomCreateSceneData data) {
+                              door.OpenOver(caller, std::move(data), false, onCompleted);
+                          });
 }
 
 } // namespace kelm

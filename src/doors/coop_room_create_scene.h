@@ -26,6 +26,11 @@ using CoopRoomCreateSceneData = CoopRoomLiveSceneData;
 /// has no way back.
 void FetchCoopRoomLives(Action<const CoopRoomLiveSceneData&> onFetched);
 
+/// Fetches the lives on offer into the record of a page that opens over `caller`: its way back runs `onBack`,
+/// shows `caller` again and unloads `page`.
+void FetchCoopRoomLivePage(SceneType page, const Ref<SceneNode>& caller, u32 selectedLiveId, Action<> onBack,
+                           Action<CoopRoomLiveSceneData> onFetched);
+
 /// Where a player opens a co-op room as its host: live, guidance, password and comment.
 namespace CoopRoomCreateDoor {
 

@@ -31,14 +31,10 @@ struct CoopRoomSceneData {
 /// The co-op room as its creator sees it: gathers up to five producers and starts the live.
 namespace CoopRoomHostDoor {
 inline SceneDoor<CoopRoomSceneData> door{SceneType::CoopRoomHostScene};
-/// Over the scenes that are there; `onCompleted` runs once the room is in.
+/// Over the scenes that are there; `onCompleted` runs once the room is in. A page that the room covers
+/// opens it with `door.OpenOver`, and its `m_onBack` shows the page again and unloads the room.
 inline void LoadAdditive(CoopRoomSceneData data, Action<> onCompleted = {}) {
     door.LoadAdditive(std::move(data), std::move(onCompleted));
-}
-/// The same over the page that `setShown` hides once the room is in; leaving shows it again and unloads the
-/// room before the record's `m_onBack`.
-inline void LoadAdditive(Action<bool> setShown, CoopRoomSceneData data) {
-    door.OpenOver(std::move(setShown), std::move(data), &CoopRoomSceneData::m_onBack);
 }
 } // namespace CoopRoomHostDoor
 
@@ -48,9 +44,6 @@ inline SceneDoor<CoopRoomSceneData> door{SceneType::CoopRoomGuestScene};
 /// As `CoopRoomHostDoor::LoadAdditive`.
 inline void LoadAdditive(CoopRoomSceneData data, Action<> onCompleted = {}) {
     door.LoadAdditive(std::move(data), std::move(onCompleted));
-}
-inline void LoadAdditive(Action<bool> setShown, CoopRoomSceneData data) {
-    door.OpenOver(std::move(setShown), std::move(data), &CoopRoomSceneData::m_onBack);
 }
 } // namespace CoopRoomGuestDoor
 

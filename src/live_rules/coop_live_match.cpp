@@ -182,12 +182,18 @@ void CoopLiveMatch::Update() {
 void CoopLiveMatch::ReportRates() {
     if (std::exchange(m_isUnitRateChanged, false)) {
         OnUpdateVoltageRate();
-        if (m_isSending && IsHost()) m_sends.VoltageRate(RatesOf(*UnitVoltage()));
     }
     if (std::exchange(m_isRivalRateChanged, false)) {
         OnUpdateRivalVoltageRate();
-        if (m_isSending && IsHost()) m_sends.RivalVoltageRate(RatesOf(*RivalVoltage()));
     }
+}
+
+void CoopLiveMatch::SendVoltageRate() const {
+    if (m_isSending && IsHost()) m_sends.VoltageRate(RatesOf(*UnitVoltage()));
+}
+
+void CoopLiveMatch::SendRivalVoltageRate() const {
+    if (m_isSending && IsHost()) m_sends.RivalVoltageRate(RatesOf(*RivalVoltage()));
 }
 
 void CoopLiveMatch::UpdateVoltage(bool isForce) {

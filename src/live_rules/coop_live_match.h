@@ -59,7 +59,8 @@ public:
         POSITION_TYPE::CENTER, POSITION_TYPE::LEFT_FRONT, POSITION_TYPE::RIGHT_FRONT,
         POSITION_TYPE::LEFT_SIDE, POSITION_TYPE::RIGHT_SIDE};
 
-    /// Raised at the end of a frame in which that side's voltage moved: at most once a frame each.
+    /// Raised at the end of a frame in which that side's voltage moved: at most once a frame each. The host
+    /// sends the new rates (`SendVoltageRate`, `SendRivalVoltageRate`).
     Event<> OnUpdateVoltageRate, OnUpdateRivalVoltageRate;
 
     explicit CoopLiveMatch(const CoopLiveSetup& setup);
@@ -101,9 +102,12 @@ public:
     void Update() override;
     /// What goes on once the song is over: the sums and the voltage, for moves that arrive late.
     void UpdateVoltage(bool isForce = false) override;
-    /// Raises, and on the host sends, the rates of either side that moved since the last report: the end of
-    /// every frame, also once the song is over and late moves still arrive.
+    /// Raises the rates of either side that moved since the last report: the end of every frame, also once
+    /// the song is over and late moves still arrive.
     void ReportRates();
+    /// On the host, once the moves are sent, tells the room that side's rates as they are now.
+    void SendVoltageRate() const;
+    void SendRivalVoltageRate() const;
 
     // Moves as the room relays them. Each is false, with nothing applied, for a seat that is not there or an
     // appeal without a row.

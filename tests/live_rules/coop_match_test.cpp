@@ -195,9 +195,13 @@ TEST_F(CoopMatchTest, OnlyTheHostSpeaksForTheComputerTheRivalAndTheVoltage) {
         match->Rival()->SetTargetTypeIfNotEquals(DANCE);
         match->Seat(RIGHT_SIDE)->SetTargetTypeIfNotEquals(STYLE);
         Tick(*match);
+        // What the screen asks for once a side's voltage has moved.
+        match->SendVoltageRate();
+        match->SendRivalVoltageRate();
     }
-    // The guest's copies of the others decide nothing that leaves it.
+    // The guest's copies of the others decide nothing that leaves it, and it reports no voltage.
     EXPECT_TRUE(fromGuest.empty());
+    EXPECT_EQ(std::ranges::count(Kinds(fromHost), Relay::RATE), 2);
     // The host plays the three computer seats and the rival, and not the guest's seat.
     List<POSITION_TYPE> cpuAppeals;
     for (const Relay& relay : fromHost)

@@ -179,11 +179,22 @@ class CoopLiveScene : public LiveSceneBase {
     void LoadUIScene(Action<> onCompleted) override {
         CoopLiveUIDoor::door.LoadAdditive({.m_music = m_music,
                                            .m_match = m_match,
-                                           .m_isUseCardEffect = MngLiveSettingData::Data()->IsUseEffect(),
-                                           .m_liveControlType = m_data.m_liveControlType,
-                                           .m_isEnableAutoPlay = m_data.m_isEnableAutoPlay,
-                                           .m_onStamp = &SendStamp},
+                                           .m_isUseCardEffect = MngLiveSettingData::Data()->IsUseEffect()},
                                           std::move(onCompleted));
+    }
+
+    /// The host tells the room the rates that moved; a picked stamp goes to the room.
+    void OnConnectHooks() override {
+        CoopLiveUI::OnUpdateVoltageRate(Weak(this, [this] { m_match->SendVoltageRate(); }));
+        CoopLiveUI::OnUpdateRivalVoltageRate(Weak(this, [this] { m_match->SendRivalVoltageRate(); }));
+        CoopLiveUI::OnReleasedStampButtonUI(
+            [](const Ptr<StampMst>& stamp) { SendStamp(stamp->StampId); });
+    }
+
+    /// Once the screen and the stage are ready: the player's way of playing.
+    void OnSetup() override {
+        CoopLiveUI::SetLiveControlType(m_data.m_liveControlType);
+        m_match->Mine()->SetEnableAutoPlay(m_data.m_isEnableAutoPlay);
     }
 
     // The scene counts as loaded once its word that it has loaded is on its way, not when the room answers:
@@ -252,7 +263,7 @@ class CoopLiveScene : public LiveSceneBase {
         ApplyAppeal(push.position_type, push.live_appeal_data);
     }
     void OnRecvCoopLiveRivalChangeTargetNotify(const RecvCoopLiveRivalChangeTargetNotify& push) {
-        m_match->ApplyRivalTarget(push.target);
+        CoopLiveUI::OnRecvRivalChangeTarget(push.target);
     }
     void OnRecvCoopLiveRivalUseAppealNotify(const RecvCoopLiveRivalUseAppealNotify& push) {
         ApplyRivalAppeal(push.position_type, push.live_appeal_data);
@@ -266,26 +277,22 @@ class CoopLiveScene : public LiveSceneBase {
 
     void ApplyAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
         ++m_appliedMoves;
-        if (move.live_appeal_id == 0) {
-            if (!m_match->ApplyNormalAppeal(position, move)) return;
-        } else {
-            // The appeal plays, and then its points count.
+        if (move.live_appeal_id == 0)
+            CoopLiveUI::OnRecvMyUseNormalAppeal(position, move);
+        else
             CoopLiveUI::OnRecvMyUseAppeal(position, move);
-            if (!m_match->ApplyAppeal(position, move)) return;
-        }
         CoopLiveUI::OnRecvUnitMembetNotify(position);
     }
 
     void ApplyTarget(POSITION_TYPE position, PARAM_TYPE target) {
-        m_match->ApplyTarget(position, target);
+        CoopLiveUI::OnRecvMyChangeTarget(position, target);
         CoopLiveUI::OnRecvUnitMembetNotify(position);
     }
 
     void ApplyRivalAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
         ++m_appliedMoves;
-        if (move.live_appeal_id == 0) return m_match->ApplyRivalNormalAppeal(move);
+        if (move.live_appeal_id == 0) return CoopLiveUI::OnRecvRivalUseNormalAppeal(move);
         CoopLiveUI::OnRecvRivalUseAppeal(position, move);
-        m_match->ApplyRivalAppeal(position, move);
     }
 
     void LeaveRoom(u64 userId) {

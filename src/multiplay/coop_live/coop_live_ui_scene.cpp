@@ -7,86 +7,76 @@
 #include "live_kit/versus/versus_ui_scene_base.h"
 #include "master/texts/enum_string.h"
 #include "multiplay/coop_live/coop_live_utils.h"
+#include "multiplay/coop_live/other_player_info_ui.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
 
 namespace kelm::coop_live {
 
-/// One of the other four members: name, points, target and position, and her stamps.
-class OtherPlayerInfoUI : public Component {
-public:
-    void SetDisp(Ptr<LivePlayerData> player) {
-        m_data = std::move(player);
-        m_shown = {};
-        if (m_data) m_scoreUI->SetDisp(m_data->ScoreData());
-        UpdateDisp();
-    }
-    /// Writes only what has changed since it was last shown: it runs in every frame.
-    void UpdateDisp() {
-        if (!m_data) return;
-        const Shown now{m_data->ScoreData()->GetTotal(), m_data->TargetType(), m_data->IsCom()};
-        if (m_shown == now) return;
-        if (m_shown.score != now.score) m_scoreUI->UpdateDisp();
-        m_shown = now;
-        m_userNameUI->SetText(m_data->UserName());
-        m_targetTypeUI->SetSpriteName(CoopLiveUI::TargetSpriteName(now.target));
-        m_positionIconUI->SetSpriteName(CoopLiveUI::PositionSpriteName(m_data->MainPosition(), now.isCom));
-    }
-    /// Whose line this is. A seat that the computer plays matches only where `withCom` says so.
-    bool IsOf(u64 userId, bool withCom) const {
-        return m_data && m_data->UserId() == userId && (withCom || !m_data->IsCom());
-    }
-    bool IsAt(POSITION_TYPE position, bool withCom) const {
-        return m_data && m_data->MainPosition() == position && (withCom || !m_data->IsCom());
-    }
-    void PlayStamp(u32 stampId) { m_stampMessageUI->Play(stampId); }
-
-private:
-    Ref<Label> m_userNameUI;
-    /// Counts to each new total, as the player's own score does.
-    Ref<ScoreUI> m_scoreUI;
-    Ref<Sprite> m_targetTypeUI, m_positionIconUI;
-    Ref<StampMessageUI> m_stampMessageUI;
-    struct Shown {
-        i32 score = -1;
-        PARAM_TYPE target = PARAM_TYPE::NONE;
-        bool isCom = false;
-        bool operator==(const Shown&) const = default;
-    };
-    Ptr<LivePlayerData> m_data;
-    Shown m_shown;
-    KELM_FIELDS(m_userNameUI, m_scoreUI, m_targetTypeUI, m_positionIconUI, m_stampMessageUI)
-};
-KELM_COMPONENT(OtherPlayerInfoUI)
-
 /// The co-op screen: the versus screen of my seat against the rival, with the other four members' lines and
 /// the stamps. It cannot be paused, given up or skipped.
 class CoopLiveUIScene : public VersusUISceneBase {
 public:
     /// Empty unless the live scene has loaded it.
-    static CoopLiveUIScene* Current() {
+    static CoopLiveUIScene* Instance() {
         return dynamic_cast<CoopLiveUIScene*>(LiveUISceneBase::Instance().Get());
     }
 
-    static constexpr size_t MAX_OTHER_PLAYER_NUM = 4;
+    /// Redraws the line of the member at that position.
+    void OnRecvUnitMembetNotify(POSITION_TYPE position) { m_otherPlayerInfoUIList->UpdateDisp(position); }
+    void PlayStamp(u64 userId, u32 stampId) { m_otherPlayerInfoUIList->PlayStamp(userId, stampId); }
 
-    /// Every line.
-    void UpdateDisp() {
-        for (const Ref<OtherPlayerInfoUI>& line : m_infoUIList) line->UpdateDisp();
+    void OnUpdateVoltageRate(Action<> onUpdate) { m_onUpdateVoltageRate = std::move(onUpdate); }
+    void OnUpdateRivalVoltageRate(Action<> onUpdate) { m_onUpdateRivalVoltageRate = std::move(onUpdate); }
+    void OnReleasedStampButtonUI(Action<const Ptr<StampMst>&> onReleased) {
+        m_onReleasedStampButtonUI = std::move(onReleased);
     }
-    /// The first line of the member at that position, the computer's seats included.
-    void UpdateDisp(POSITION_TYPE position) {
-        for (const Ref<OtherPlayerInfoUI>& line : m_infoUIList)
-            if (line->IsAt(position, true)) return line->UpdateDisp();
+
+    void OnRecvMyChangeTarget(POSITION_TYPE position, PARAM_TYPE target) {
+        m_match->ApplyTarget(position, target);
     }
-    /// The same by user id.
-    void UpdateDisp(u64 userId) {
-        for (const Ref<OtherPlayerInfoUI>& line : m_infoUIList)
-            if (line->IsOf(userId, true)) return line->UpdateDisp();
+    void OnRecvRivalChangeTarget(PARAM_TYPE target) { m_match->ApplyRivalTarget(target); }
+    /// Mine shows through my seat's `UseNormalAppealForUI`; the others' show nothing but their points.
+    void OnRecvMyUseNormalAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
+        m_match->ApplyNormalAppeal(position, move);
     }
-    /// A special appeal plays on the stage, and so does each of mine: only mine keeps the player from
-    /// appealing until it is over.
+    void OnRecvRivalUseNormalAppeal(const LiveAppealDataP& move) { m_match->ApplyRivalNormalAppeal(move); }
+
+    /// The appeal plays, and then its points count. A special appeal plays on the stage, and so does each of
+    /// mine: only mine keeps the player from appealing until it is over.
+    void OnRecvMyUseAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
+        ShowRelayedAppeal(true, position, move);
+        m_match->ApplyAppeal(position, move);
+    }
+    void OnRecvRivalUseAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
+        ShowRelayedAppeal(false, position, move);
+        m_match->ApplyRivalAppeal(position, move);
+    }
+
+private:
+    Song Init() override {
+        if (!CoopLiveUIDoor::door.HasData())
+            Throw(ErrorKind::InvalidOperation, "CoopLiveUIScene is loaded by CoopLiveScene only");
+        const CoopLiveUISceneData& data = *CoopLiveUI::SceneData();
+        m_match = data.m_match;
+        Bind(m_match, data.m_isUseCardEffect);
+        Mine().SetTargetTypeIfNotEquals(PARAM_TYPE::VOCAL);
+        m_match->Rival()->SetTargetTypeIfNotEquals(PARAM_TYPE::VOCAL);
+        m_match->OnUpdateVoltageRate += Weak(this, [this] {
+            if (m_onUpdateVoltageRate) m_onUpdateVoltageRate();
+        });
+        m_match->OnUpdateRivalVoltageRate += Weak(this, [this] {
+            if (m_onUpdateRivalVoltageRate) m_onUpdateRivalVoltageRate();
+        });
+        const List<Ptr<LivePlayerData>> others = CoopLiveUtils::GetOtherPlayerData(
+            CoopLiveUtils::PlayerDataListToDictionary(m_match->Seats()), m_match->Mine()->MainPosition());
+        m_otherPlayerInfoUIList->SetDisp(others);
+        m_stampButtonUI->mReleased = Weak(this, &CoopLiveUIScene::OpenStampDialog);
+        m_stampButtonUI->mReleasedForSound.Set([] { SeTypeExt::Play(SeType::LIVE_DECISION_01); });
+        return {data.m_music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
+    }
+
     void ShowRelayedAppeal(bool isUnit, POSITION_TYPE position, const LiveAppealDataP& move) {
         const Ptr<LivePlayerData> player = isUnit ? m_match->Seat(position) : m_match->Rival();
         if (!player) return;
@@ -102,38 +92,6 @@ public:
         VersusUISceneBase::ShowRelayedAppeal(isUnit, *player, card, move);
     }
 
-    void PlayStamp(u64 userId, u32 stampId) {
-        for (const Ref<OtherPlayerInfoUI>& line : m_infoUIList)
-            if (line->IsOf(userId, false)) return line->PlayStamp(stampId);
-    }
-    /// The same by position.
-    void PlayStamp(POSITION_TYPE position, u32 stampId) {
-        for (const Ref<OtherPlayerInfoUI>& line : m_infoUIList)
-            if (line->IsAt(position, false)) return line->PlayStamp(stampId);
-    }
-
-private:
-    Song Init() override {
-        if (!CoopLiveUIDoor::door.HasData())
-            Throw(ErrorKind::InvalidOperation, "CoopLiveUIScene is loaded by CoopLiveScene only");
-        CoopLiveUISceneData data = CoopLiveUIDoor::door.Take();
-        m_match = data.m_match;
-        m_onStamp = std::move(data.m_onStamp);
-        Bind(m_match, data.m_isUseCardEffect);
-        Mine().SetTargetTypeIfNotEquals(PARAM_TYPE::VOCAL);
-        m_match->Rival()->SetTargetTypeIfNotEquals(PARAM_TYPE::VOCAL);
-        SetLiveControlType(data.m_liveControlType);
-        Mine().SetEnableAutoPlay(data.m_isEnableAutoPlay);
-        m_myUserNameUI->SetText(m_match->Mine()->UserName());
-        const List<Ptr<LivePlayerData>> others = CoopLiveUtils::GetOtherPlayerData(
-            CoopLiveUtils::PlayerDataListToDictionary(m_match->Seats()), m_match->Mine()->MainPosition());
-        for (size_t i = 0; i < m_infoUIList.size(); ++i)
-            m_infoUIList[i]->SetDisp(i < others.size() ? others[i] : nullptr);
-        m_stampButtonUI->mReleased = Weak(this, &CoopLiveUIScene::OpenStampDialog);
-        m_stampButtonUI->mReleasedForSound.Set([] { SeTypeExt::Play(SeType::LIVE_DECISION_01); });
-        return {data.m_music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
-    }
-
     bool CanPause() const override { return false; }
     bool CanSkip() const override { return false; }
     bool IsAutoShutAtEnd() const override { return false; }
@@ -147,7 +105,7 @@ private:
     void OpenStampDialog() {
         m_stampSelectUI->Open(Weak(this, [this](const Ptr<StampMst>& stamp) {
             if (!stamp) return;
-            if (m_onStamp) m_onStamp(stamp->StampId);
+            if (m_onReleasedStampButtonUI) m_onReleasedStampButtonUI(stamp);
             // The lines are the other members', so my own stamp shows on none of them.
             PlayStamp(m_match->Mine()->UserId(), stamp->StampId);
         }));
@@ -155,16 +113,19 @@ private:
 
     void OnRelease() override {
         VersusUISceneBase::OnRelease();
-        m_onStamp = {};
+        CoopLiveUIDoor::door.Release();
+        m_onReleasedStampButtonUI = {};
+        m_onUpdateVoltageRate = {};
+        m_onUpdateRivalVoltageRate = {};
     }
 
-    Ref<Label> m_myUserNameUI;
-    List<Ref<OtherPlayerInfoUI>> m_infoUIList;
+    Ref<OtherPlayerInfoUIList> m_otherPlayerInfoUIList;
     Ref<UIButtonEvent> m_stampButtonUI;
     Ref<StampSelectUI> m_stampSelectUI;
     Ptr<CoopLiveMatch> m_match;
-    Action<u32> m_onStamp;
-    KELM_MORE_FIELDS(VersusUISceneBase, m_myUserNameUI, m_infoUIList, m_stampButtonUI, m_stampSelectUI)
+    Action<const Ptr<StampMst>&> m_onReleasedStampButtonUI;
+    Action<> m_onUpdateVoltageRate, m_onUpdateRivalVoltageRate;
+    KELM_MORE_FIELDS(VersusUISceneBase, m_otherPlayerInfoUIList, m_stampButtonUI, m_stampSelectUI)
 };
 KELM_COMPONENT(CoopLiveUIScene)
 
@@ -186,23 +147,53 @@ string PositionSpriteName(POSITION_TYPE position, bool isCom) {
 }
 
 bool IsValid() {
-    return CoopLiveUIScene::Current() != nullptr;
+    return CoopLiveUIScene::Instance() != nullptr;
 }
 
 void OnRecvUnitMembetNotify(POSITION_TYPE position) {
-    if (CoopLiveUIScene* scene = CoopLiveUIScene::Current()) scene->UpdateDisp(position);
+    if (CoopLiveUIScene* scene = CoopLiveUIScene::Instance()) scene->OnRecvUnitMembetNotify(position);
 }
 
 void PlayStamp(u64 userId, u32 stampId) {
-    if (CoopLiveUIScene* scene = CoopLiveUIScene::Current()) scene->PlayStamp(userId, stampId);
+    if (CoopLiveUIScene* scene = CoopLiveUIScene::Instance()) scene->PlayStamp(userId, stampId);
 }
 
+namespace {
+template <class F>
+void WithScreen(F&& act) {
+    if (CoopLiveUIScene* screen = CoopLiveUIScene::Instance()) act(*screen);
+}
+} // namespace
+
+void SetLiveControlType(LiveControlType controlType) {
+    WithScreen([&](CoopLiveUIScene& screen) { screen.SetLiveControlType(controlType); });
+}
+void OnUpdateVoltageRate(Action<> onUpdate) {
+    WithScreen([&](CoopLiveUIScene& screen) { screen.OnUpdateVoltageRate(std::move(onUpdate)); });
+}
+void OnUpdateRivalVoltageRate(Action<> onUpdate) {
+    WithScreen([&](CoopLiveUIScene& screen) { screen.OnUpdateRivalVoltageRate(std::move(onUpdate)); });
+}
+void OnReleasedStampButtonUI(Action<const Ptr<StampMst>&> onReleased) {
+    WithScreen([&](CoopLiveUIScene& screen) { screen.OnReleasedStampButtonUI(std::move(onReleased)); });
+}
+void OnRecvMyChangeTarget(POSITION_TYPE position, PARAM_TYPE target) {
+    WithScreen([&](CoopLiveUIScene& screen) { screen.OnRecvMyChangeTarget(position, target); });
+}
+void OnRecvRivalChangeTarget(PARAM_TYPE target) {
+    WithScreen([&](CoopLiveUIScene& screen) { screen.OnRecvRivalChangeTarget(target); });
+}
+void OnRecvMyUseNormalAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
+    WithScreen([&](CoopLiveUIScene& screen) { screen.OnRecvMyUseNormalAppeal(position, move); });
+}
+void OnRecvRivalUseNormalAppeal(const LiveAppealDataP& move) {
+    WithScreen([&](CoopLiveUIScene& screen) { screen.OnRecvRivalUseNormalAppeal(move); });
+}
 void OnRecvMyUseAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
-    if (CoopLiveUIScene* scene = CoopLiveUIScene::Current()) scene->ShowRelayedAppeal(true, position, move);
+    WithScreen([&](CoopLiveUIScene& screen) { screen.OnRecvMyUseAppeal(position, move); });
 }
-
 void OnRecvRivalUseAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
-    if (CoopLiveUIScene* scene = CoopLiveUIScene::Current()) scene->ShowRelayedAppeal(false, position, move);
+    WithScreen([&](CoopLiveUIScene& screen) { screen.OnRecvRivalUseAppeal(position, move); });
 }
 
 } // namespace CoopLiveUI

@@ -28,7 +28,6 @@
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/effects/animation_players.h"
-#include "userdata/managers/mng_mission_data.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/quests/quest_result_data.h"
 #include "userdata/rooms/coop_room_data.h"
@@ -77,7 +76,9 @@ class CoopLiveResultScene : public MenuSceneBase {
     }
 
     void DoLoadContent(Action<> onCompleted) override {
-        m_data = CoopLiveResultDoor::door.TakeOr([this] { return StandByData(); });
+        // The record stays in the door until the screen is destroyed.
+        const optional<CoopLiveResultSceneData>& data = CoopLiveResultDoor::door.Pending();
+        m_data = data ? *data : StandByData();
         BgmTypeExt::Play(BgmType::LIVE_RESULT);
         m_unitResultUIList->Ready();
         const bool isWin = IsWin(true, m_data.m_myVoltage, m_data.m_rivalVoltage);
@@ -121,8 +122,7 @@ class CoopLiveResultScene : public MenuSceneBase {
         const List<POSITION_TYPE>& positions = PositionTypeUtils::ListWithoutNone();
         int comNumber = 0;
         for (size_t i = 0; i < positions.size() && i < members.size(); ++i) {
-            // Each seat's score stands at the position of the member who holds it.
-            data.m_myTeamScoreData.push_back({members[i]->PositionType(), m_dummyMyTeamScoreData[i]});
+            data.m_myTeamScoreData.push_back({positions[i], m_dummyMyTeamScoreData[i]});
             const bool isCom =
                 members[i]->PositionType() != data.m_myPositionType && Random::Range(0, 2) == 1;
             data.m_userList.push_back(LiveUserData(members[i], isCom, isCom ? ++comNumber : -1));
@@ -148,7 +148,13 @@ class CoopLiveResultScene : public MenuSceneBase {
             for (const LiveUserData& user : m_data.m_userList)
                 if (user.PositionType() == position) team.push_back({user, score});
         m_scoreRankingUIList->SetDisp(team, m_data.m_leftUserIdList);
-        m_myStampIndex = m_scoreRankingUIList->GetRankingIndexByUserId(MngPlayerData::UserId());
+        // The player's own line is the one of the member at the player's position.
+        m_myStampIndex = ScoreRankingUIList::INVALID_RANKING_INDEX;
+        for (const LiveUserData& user : m_data.m_userList)
+            if (user.PositionType() == m_data.m_myPositionType) {
+                m_myStampIndex = m_scoreRankingUIList->GetRankingIndexByUserId(user.UserID());
+                break;
+            }
     }
 
     void RegisterEvent() {
@@ -173,6 +179,8 @@ class CoopLiveResultScene : public MenuSceneBase {
         OkCancelDialogUI::Close();
         SingleTask task;
         task.Add("SendCoopLiveExit", [](Action<> next) {
+            // The link's time-out drops a request that is never answered without calling it back, so
+            // the loss of the link ends the wait too.
             WhenReplyOrLinkLost(std::move(next), [](Action<> once) {
                 send_coop_live_exit(once, [once](RESULT_CODE) { once(); });
             });
@@ -191,11 +199,9 @@ class CoopLiveResultScene : public MenuSceneBase {
     }
 
     void DoOnDestroy() override {
-        // The notices held back while the result was shown.
-        MngMissionData::SetIsEnable(true);
+        CoopLiveResultDoor::door.Release();
         recv_room_leave_notify.Remove(this);
         recv_stamp_notify.Remove(this);
-        std::exchange(m_voiceController, {}).Stop();
         ThreeDBackgroundScene::SetEnableBloomEffect(false);
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_MULTIPLAY);
     }

@@ -114,9 +114,19 @@ KELM_COMPONENT(CoopRoomCreateTask)
 
 class CoopRoomCreateScene : public LiveChoicePage {
     void DoLoadContent(Action<> onCompleted) override {
+        m_slideUI->ReadySlideIn();
         UIInputExt::SetCharacterLimit(m_passwordInputUI, CONST_ID::MAX_ROOM_PASSWORD_LENGTH);
+        // The data stay in the door while the page lives.
+        LoadChoices(CoopRoomCreateDoor::door.Pending(), std::move(onCompleted));
+    }
+
+    void RegisterActionEvent() override {
         m_createButtonUI->mReleased = Weak(this, &CoopRoomCreateScene::OnReleasedCreate);
-        LoadChoices(CoopRoomCreateDoor::door.TryTake(), std::move(onCompleted));
+    }
+
+    void DoOnDestroy() override {
+        CoopRoomCreateDoor::door.Release();
+        LiveChoicePage::DoOnDestroy();
     }
 
     SYSTEM_TEXT_ID TitleText() const override { return SYSTEM_TEXT_ID::COOP_ROOM_CREATE_TITLE; }
@@ -144,11 +154,14 @@ class CoopRoomCreateScene : public LiveChoicePage {
             if (!isShown) m_roomCreateUI->CompleteClose();
             SetActive(isShown);
         });
-        CoopRoomHostDoor::LoadAdditive(setShown, std::move(data));
+        CoopRoomHostDoor::door.OpenOver(setShown, std::move(data));
     }
 
+    /// The page comes back as it was left, with its choices and inputs.
     void OnBackFromRoom() {
+        SetActive(true);
         m_slideUI->PlaySlideIn();
+        SceneTypeExt::Unload(SceneType::CoopRoomHostScene);
         BgmTypeExt::Play(BgmType::HOME);
     }
 

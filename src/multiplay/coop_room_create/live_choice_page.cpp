@@ -10,8 +10,7 @@
 
 namespace kelm::coop_room_create {
 
-void LiveChoicePage::LoadChoices(optional<CoopRoomLiveSceneData> data, Action<> onCompleted) {
-    m_slideUI->ReadySlideIn();
+void LiveChoicePage::LoadChoices(const optional<CoopRoomLiveSceneData>& data, Action<> onCompleted) {
     SingleTask task;
     if (data) {
         m_liveList = data->m_list;
@@ -23,7 +22,7 @@ void LiveChoicePage::LoadChoices(optional<CoopRoomLiveSceneData> data, Action<> 
             }));
         }));
     }
-    task.Play(Weak(this, [this, data = std::move(data), onCompleted] {
+    task.Play(Weak(this, [this, data, onCompleted] {
         m_slideUI->PlaySlideIn(true);
         m_onBack = data ? data->m_onBack : Action<>{};
         PreselectLive(m_selectedLiveData, m_liveList, data ? data->m_selectedLiveId : 0);
@@ -47,6 +46,7 @@ void LiveChoicePage::RegisterEvent() {
             m_selectedRoomGuidanceType.Value(),
             Weak(this, [this](ROOM_GUIDANCE_TYPE type) { m_selectedRoomGuidanceType.SetValue(type); }));
     });
+    RegisterActionEvent();
 }
 
 void LiveChoicePage::UpdateDisp() {

@@ -16,8 +16,9 @@ namespace coop_room_create {
 /// Leaving it runs the return action of its door, or loads the lobby.
 class LiveChoicePage : public MenuSceneBase {
 protected:
-    /// Takes the door's data, or fetches the lives when there are none, and binds the two choices.
-    void LoadChoices(optional<CoopRoomLiveSceneData> data, Action<> onCompleted);
+    /// Takes the door's data, or fetches the lives when there are none, and binds the two choices. The page
+    /// has put its slide at the start already.
+    void LoadChoices(const optional<CoopRoomLiveSceneData>& data, Action<> onCompleted);
     virtual SYSTEM_TEXT_ID TitleText() const = 0;
     void UpdateDisp();
 
@@ -32,6 +33,8 @@ protected:
 
 private:
     void RegisterEvent();
+    /// Binds the page's own button once the choices are in place.
+    virtual void RegisterActionEvent() = 0;
 
     Ref<UIButtonEvent> m_backButtonUI, m_liveButtonUI, m_guidanceButtonUI;
     Ref<Label> m_titleLabelUI, m_liveNameLabelUI, m_musicNameLabelUI, m_guidanceNameLabelUI;

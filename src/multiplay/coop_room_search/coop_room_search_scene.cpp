@@ -19,10 +19,14 @@ namespace coop_room_search {
 
 class CoopRoomSearchScene : public coop_room_create::LiveChoicePage {
     void DoLoadContent(Action<> onCompleted) override {
+        m_slideUI->ReadySlideIn();
         m_ownerNameInputUI->SetCharacterLimit(GetValue(CONST_ID::MAX_PLAYER_NAME));
-        m_searchButtonUI->mReleased = Weak(this, &CoopRoomSearchScene::OnReleasedSearch);
         // The data stay in the door while the page lives.
         LoadChoices(CoopRoomSearchDoor::door.Pending(), std::move(onCompleted));
+    }
+
+    void RegisterActionEvent() override {
+        m_searchButtonUI->mReleased = Weak(this, &CoopRoomSearchScene::OnReleasedSearch);
     }
 
     void DoOnDestroy() override {

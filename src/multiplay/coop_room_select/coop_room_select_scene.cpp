@@ -1,6 +1,5 @@
 #include "doors/coop_room_select_scene.h"
 
-#include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "app/scene_loader.h"
 #include "app/services/device_helpers.h"
@@ -44,11 +43,7 @@ class RoomItemUI : public ScrollItemBehaviour {
 public:
     Action<> mReleased;
 
-    void SetDisp(const Ptr<RoomSummaryData>& room) {
-        m_data = room;
-        UpdateDisp();
-    }
-    void UpdateDisp() {
+    virtual void UpdateDisp() {
         if (!m_data) return;
         const CoopLiveMst& live = OrEmpty(m_data->RoomSettingData()->LiveMst());
         m_liveTitleLabelUI->SetText(live.Name);
@@ -59,6 +54,10 @@ public:
         m_titleIconUI->SetDisp(m_data->TitleData(), m_data->FavoriteCardID());
         m_difficultyLabelUI->SetText(fmt::to_string(live.DifficultLevel));
         m_lockIconUI->SetActive(m_data->IsLock());
+    }
+    virtual void SetDisp(const Ptr<RoomSummaryData>& room) {
+        m_data = room;
+        UpdateDisp();
     }
 
 private:
@@ -77,7 +76,9 @@ private:
 };
 KELM_COMPONENT(RoomItemUI)
 
-class RoomListUI : public UIReleasedScrollBase<RoomItemUI, Ptr<RoomSummaryData>> {};
+class RoomScrollUI : public MultilineScrollUI {};
+
+class RoomListUI : public UIReleasedScrollBase<RoomItemUI, Ptr<RoomSummaryData>, RoomScrollUI> {};
 KELM_COMPONENT(RoomListUI)
 
 /// Asks for a locked room's password, above the on-screen keyboard.
@@ -151,7 +152,11 @@ private:
 };
 KELM_COMPONENT(RoomDetailUI)
 
-/// Sorts the rooms; there is nothing to filter them by.
+/// The filter part's boxes; `ROOM_FILTER_FLAG` has no member, so the dialog builds none.
+using RoomFilterButtonUIList = SimpleCheckBoxUIList<ROOM_FILTER_FLAG>;
+using RoomSortButtonUIList = SimpleToggleButtonUIList<RoomSortType>;
+
+/// Sorts the rooms. There is nothing to filter them by, so the filter part offers no box.
 class RoomSortDialogUI : public SortDialogFrame {
 public:
     /// `onCompleted` gets the new order once the dialog has closed, and only if the player has changed it.
@@ -162,22 +167,20 @@ public:
         OpenFrame(Weak(this,
                        [this, data, onCompleted] {
                            if (!m_sortButtonUIList.IsChanged()) return m_uiDialog->Close();
-                           m_uiDialog->Close(
-                               [onCompleted, decided = OnDecided(data)] { onCompleted(decided); });
+                           const RoomSortData decided =
+                               OnDecided(data.FilterList(), m_sortButtonUIList.SelectedType(), data.IsDesc());
+                           m_uiDialog->Close([onCompleted, decided] { onCompleted(decided); });
                        }),
                   {});
     }
 
 private:
-    /// The chosen key in the direction that was in force.
-    RoomSortData OnDecided(const RoomSortData& data) const {
-        RoomSortData decided;
-        decided.SetSortType(m_sortButtonUIList.SelectedType());
-        decided.SetIsDesc(data.IsDesc());
-        return decided;
+    /// The chosen key in the direction that was in force; the filters are not kept.
+    static RoomSortData OnDecided(const List<ROOM_FILTER_FLAG>&, RoomSortType sortType, bool isDesc) {
+        return RoomSortData(sortType, isDesc);
     }
 
-    SimpleToggleButtonUIList<RoomSortType> m_sortButtonUIList;
+    RoomSortButtonUIList m_sortButtonUIList;
 };
 KELM_COMPONENT(RoomSortDialogUI)
 
@@ -203,17 +206,21 @@ class CoopRoomSelectScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
-        CoopRoomSelectSceneData data = CoopRoomSelectDoor::door.Take();
-        m_onBack = std::move(data.m_onBack);
-        m_list = std::move(data.m_roomList);
+        // The data stay in the door while the page lives.
+        if (!CoopRoomSelectDoor::door.HasData()) CoopRoomSelectDoor::door.Put({});
+        const CoopRoomSelectSceneData& data = *CoopRoomSelectDoor::door.Pending();
+        m_onBack = data.m_onBack;
+        m_list = data.m_roomList;
         UpdateList();
         RegisterEvent();
         UpdateDisp();
-        FadeManager::FadeIn();
         onCompleted();
     }
 
-    void DoOnDestroy() override { m_onBack = {}; }
+    void DoOnDestroy() override {
+        m_onBack = {};
+        CoopRoomSelectDoor::door.Release();
+    }
 
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
@@ -270,7 +277,7 @@ class CoopRoomSelectScene : public MenuSceneBase {
         m_joinTask->Play(room, Weak(this, [this, room, password] {
                              CoopRoomSceneData data{false, room->RoomId(), password, nullptr,
                                                     Weak(this, &CoopRoomSelectScene::OnBackFromRoom)};
-                             CoopRoomGuestDoor::LoadAdditive(ShowOrHide(), std::move(data));
+                             CoopRoomGuestDoor::door.OpenOver(ShowOrHide(), std::move(data));
                          }));
     }
 
@@ -284,6 +291,8 @@ class CoopRoomSelectScene : public MenuSceneBase {
 
     /// The list is stale by then: back to the search.
     void OnBackFromRoom() {
+        SetActive(true);
+        SceneTypeExt::Unload(SceneType::CoopRoomGuestScene);
         m_slideUI->PlaySlideIn();
         BgmTypeExt::Play(BgmType::HOME);
         Back();
