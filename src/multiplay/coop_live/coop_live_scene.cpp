@@ -187,8 +187,7 @@ class CoopLiveScene : public LiveSceneBase {
     void OnConnectHooks() override {
         CoopLiveUI::OnUpdateVoltageRate(Weak(this, [this] { m_match->SendVoltageRate(); }));
         CoopLiveUI::OnUpdateRivalVoltageRate(Weak(this, [this] { m_match->SendRivalVoltageRate(); }));
-        CoopLiveUI::OnReleasedStampButtonUI(
-            [](const Ptr<StampMst>& stamp) { SendStamp(stamp->StampId); });
+        CoopLiveUI::OnReleasedStampButtonUI([](const Ptr<StampMst>& stamp) { SendStamp(stamp->StampId); });
     }
 
     /// Once the screen and the stage are ready: the player's way of playing.
