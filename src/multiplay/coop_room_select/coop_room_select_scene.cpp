@@ -53,7 +53,6 @@ public:
                                       KelmUtils::MAX_COOP_ROOM_USER_NUM);
         m_titleIconUI->SetDisp(m_data->TitleData(), m_data->FavoriteCardID());
         m_difficultyLabelUI->SetText(fmt::to_string(live.DifficultLevel));
-        m_lockIconUI->SetActive(m_data->IsLock());
     }
     virtual void SetDisp(const Ptr<RoomSummaryData>& room) {
         m_data = room;
@@ -69,10 +68,9 @@ private:
     Ref<Label> m_liveTitleLabelUI, m_ownerNameLabelUI, m_ownerLevelLabelUI, m_difficultyLabelUI,
         m_memberCountLabelUI;
     Ref<UITitleIcon> m_titleIconUI;
-    Ref<SceneObject> m_lockIconUI;
     Ptr<RoomSummaryData> m_data;
     KELM_FIELDS(m_itemButtonUI, m_liveTitleLabelUI, m_ownerNameLabelUI, m_ownerLevelLabelUI,
-                m_difficultyLabelUI, m_memberCountLabelUI, m_titleIconUI, m_lockIconUI)
+                m_difficultyLabelUI, m_memberCountLabelUI, m_titleIconUI)
 };
 KELM_COMPONENT(RoomItemUI)
 
