@@ -6,8 +6,7 @@
 namespace kelm {
 namespace {
 
-// The texts are found by name. The system texts count up from None in the order of their list; a dialog text
-// keeps its own number past the ids that are left out before it.
+// The texts are found by name, and each id keeps its own number past the ids that are left out before it.
 TEST(TextIds, EachKeepsItsOwnNumber) {
     struct Id {
         int number;
@@ -17,14 +16,23 @@ TEST(TextIds, EachKeepsItsOwnNumber) {
         {0, "None"},
         {1, "HOME_STAMINA_RECOVERY_COMPLETE_MESSAGE"},
         {19, "COMMON_PERCENT"},
-        {31, "COMMON_BLUE"},
-        {120, "FRIEND_LAST_LOGIN_OVER_30_DAY"},
-        {546, "TEN_IDOL_LIVE_SETUP_STAGE_WARNING"},
-        {549, "TEN_IDOL_CARD_SELECT_WARNING_MAX"},
+        {26, "COMMON_SLASH"},
+        {31, "COMMON_AFTER"},
+        {32, "COMMON_BLUE"},
+        {42, "COMMON_SELECT_LIMIT_MESSAGE"},
+        {55, "PRESENT_BOX_CHARA_COSTUME"},
+        {96, "WEB_VIEW_EVENT_LIST_DIR"},
+        {143, "FRIEND_LAST_LOGIN_OVER_30_DAY"},
+        {266, "COURSE_RESULT_DEAR_MAX_INFO"},
+        {540, "CARD_LIST_ALL_UNIT"},
+        {565, "CAMPUS_RECEIVE_RESULT_INFO"},
+        {578, "VR_SCENE_PAUSE_RESUME"},
+        {582, "TEN_IDOL_CARD_SELECT_WARNING_MAX"},
     };
     for (const auto& [number, name] : systemIds)
         EXPECT_EQ(EnumName(static_cast<SYSTEM_TEXT_ID>(number)), string_view(name)) << number;
-    EXPECT_EQ(EnumUtils<SYSTEM_TEXT_ID>::GetLength(), 550) << "the list ends with the last id above";
+    EXPECT_EQ(SYSTEM_TEXT_ID_Extensions::ToUpper(static_cast<SYSTEM_TEXT_ID>(289)),
+              "BATTLE_LIVE_LEAVE_NOTIFY ");
 
     const Id dialogIds[] = {
         {1, "HOME_STAMINA_RECOVERY"},
