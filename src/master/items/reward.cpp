@@ -12,10 +12,10 @@ namespace kelm {
 
 namespace {
 
-/// One column of the row with that id, or the empty text.
+/// One column of the row with that id, found with the warning flag set, or the empty text.
 template <class Row>
 string TextOf(const List<Ptr<Row>>& rows, u32 Row::*idColumn, u64 id, string Row::*column) {
-    auto row = FindAt(rows, idColumn, static_cast<u32>(id));
+    auto row = FindAt(rows, idColumn, static_cast<u32>(id), /*isWarning=*/true);
     return row ? (*row).*column : "";
 }
 
