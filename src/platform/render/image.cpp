@@ -4,6 +4,7 @@
 #include <stb_image_write.h>
 #include <zlib.h>
 
+#include <memory>
 #include <utility>
 
 #include "base/files.h"
@@ -68,15 +69,33 @@ glm::ivec2 Image::Measure(std::span<const u8> file, string_view name) {
     return size;
 }
 
-Image Image::Decode(std::span<const u8> file, string_view name) {
-    glm::ivec2 size = Measure(file, name);
-    const std::unique_ptr<u8, void (*)(void*)> decoded(
+namespace {
+
+/// stb's pixels of a picture file, four bytes a pixel, and their size.
+std::unique_ptr<u8, void (*)(void*)> DecodeRgba(std::span<const u8> file, string_view name,
+                                                glm::ivec2& size) {
+    size = Image::Measure(file, name);
+    std::unique_ptr<u8, void (*)(void*)> decoded(
         stbi_load_from_memory(file.data(), ToInt(file.size()), &size.x, &size.y, nullptr, 4),
         stbi_image_free);
     if (!decoded) Throw(ErrorKind::InvalidData, "{} is damaged: {}", name, stbi_failure_reason());
+    return decoded;
+}
+
+} // namespace
+
+Image Image::Decode(std::span<const u8> file, string_view name) {
+    glm::ivec2 size;
+    const auto decoded = DecodeRgba(file, name, size);
     Image image(size.x, size.y);
     std::copy_n(reinterpret_cast<const Rgba8*>(decoded.get()), image.pixels.size(), image.pixels.begin());
     return image;
+}
+
+Bytes Image::DecodeBytes(std::span<const u8> file, string_view name) {
+    glm::ivec2 size;
+    const auto decoded = DecodeRgba(file, name, size);
+    return Bytes(decoded.get(), decoded.get() + static_cast<size_t>(size.x) * size.y * sizeof(Rgba8));
 }
 
 Bytes Image::EncodePng(PngColor color) const {

@@ -34,6 +34,8 @@ struct Image {
 
     /// Reads a PNG or JPEG file's bytes. Throws, naming `name`, when they are damaged or too large.
     static Image Decode(std::span<const u8> file, string_view name);
+    /// The pixels of `Decode` as bytes, top row first, without a picture in between.
+    static Bytes DecodeBytes(std::span<const u8> file, string_view name);
     /// The size of the picture in such a file, checked as far as it can be without decoding it.
     static glm::ivec2 Measure(std::span<const u8> file, string_view name);
     /// `Rgb` leaves alpha out: 24 bits a pixel.

@@ -90,8 +90,7 @@ void Texture::Unpack() {
         return;
     }
     if (!m_file) return m_pixels.resize(static_cast<size_t>(m_width) * m_height * BytesPerPixel());
-    const Image image = Image::Decode(*m_file, m_fileName);
-    m_pixels = Bytes(image.AsBytes().begin(), image.AsBytes().end());
+    m_pixels = Image::DecodeBytes(*m_file, m_fileName);
 }
 
 void Texture::SetPixels(int x, int y, int width, int height, std::span<const u8> pixels) {

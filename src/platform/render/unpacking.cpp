@@ -31,8 +31,7 @@ struct Unpacking::Job {
     /// settings for loading (flipping, unpremultiplying), which are global.
     void Run() {
         try {
-            const Image image = Image::Decode(*file, name);
-            pixels.set_value(Bytes(image.AsBytes().begin(), image.AsBytes().end()));
+            pixels.set_value(Image::DecodeBytes(*file, name));
         } catch (...) {
             pixels.set_exception(std::current_exception());
         }
