@@ -10,6 +10,8 @@
 #include "support/allocations.h"
 #include "support/temp_folder.h"
 
+#include <malloc.h>
+
 #include <fstream>
 #include <thread>
 
@@ -31,8 +33,9 @@ struct Figures {
 };
 
 /// Starts the process's peak resident size again from what it holds now, so that a live's peak is its own and
-/// not what a benchmark before it held.
+/// not what a benchmark before it held: the heap that those freed goes back to the system first.
 void ResetPeakMemory() {
+    malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
