@@ -58,10 +58,7 @@ void LiveUISceneBase::RegisterEvent() {
 
     m_pauseButtonUI->mReleased = Weak(this, &LiveUISceneBase::OpenPauseDialog);
     m_pauseButtonUI->mReleasedForSound.Set([] { SeTypeExt::Play(SeType::LIVE_DECISION_01); });
-    m_pauseDialogUI->OnReleasedResumeButtonUI = Weak(this, [this] {
-        m_isPause.SetValueIfNotEqual(false);
-        m_pauseDialogUI->Close();
-    });
+    m_pauseDialogUI->OnReleasedResumeButtonUI = Weak(this, &LiveUISceneBase::ClosePauseDialog);
     m_pauseDialogUI->OnReleasedUIShowButtonUI = Weak(this, [this] { ShowUI(true); });
     m_pauseDialogUI->OnReleasedUIHideButtonUI = Weak(this, [this] { ShowUI(false); });
     if (!CanRetire()) return;
@@ -167,6 +164,11 @@ void LiveUISceneBase::OpenPauseDialog() {
 void LiveUISceneBase::ShowPauseDialog() {
     m_isPause.SetValueIfNotEqual(true);
     m_pauseDialogUI->Open(PauseDialogSubButtonType::RETIRE);
+}
+
+void LiveUISceneBase::ClosePauseDialog() {
+    m_isPause.SetValueIfNotEqual(false);
+    m_pauseDialogUI->Close();
 }
 
 void LiveUISceneBase::ShowUI(bool isShow) {

@@ -51,6 +51,10 @@ public:
 
     /// Does nothing while the live is paused.
     void OpenPauseDialog();
+    /// Goes on with the live: the pause dialog's resume.
+    void ClosePauseDialog();
+    /// Shows or hides the HUD, and the pause dialog with it.
+    void ShowUI(bool isShow);
     bool IsPause() const { return m_isPause.Value(); }
     /// Whether the lock on appeals is held: the player's own appeal plays on the stage, or the song has
     /// ended.
@@ -127,7 +131,6 @@ private:
     void DoOnDestroy() final;
 
     void RegisterEvent();
-    void ShowUI(bool isShow);
     void EndLive();
     /// Frees the lock on appeals, unless the song has ended meanwhile.
     Action<> OnAppealEnded();

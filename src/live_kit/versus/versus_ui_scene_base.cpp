@@ -34,6 +34,8 @@ void VersusUISceneBase::Bind(Ptr<LiveWideRules> match, bool isUseCardEffect) {
 }
 
 void VersusUISceneBase::ShowFirst() {
+    for (const auto& player : {m_match->Mine(), m_match->Rival()})
+        player->SetTargetTypeIfNotEquals(PARAM_TYPE::VOCAL);
     const Ptr<VoltageData>& voltage = Mine().VoltageData();
     m_skipButtonUI->SetActive(false);
     m_voltageRateUI->SetDisp(voltage);
