@@ -503,6 +503,7 @@ TEST_F(TutorialMessageTest, ATaskRunsItsMessagesAndStepsInOrder) {
     EXPECT_THAT(TakeHeard(), ElementsAre()) << "waits for the first message";
     StepSeconds(0.5f);
     EXPECT_THAT(TakeHeard(), ElementsAre("callback", "added", "closed", "last", "done"));
+    EXPECT_THROW(task.GetEnumerator(), Error) << "a task is not walked step by step";
 }
 
 } // namespace
