@@ -131,6 +131,8 @@ private:
     void DoOnDestroy() final;
 
     void RegisterEvent();
+    /// One frame of the song: the clock, the timers, the calls, the live, and its end once the song is over.
+    void UpdateLiveFrame();
     void EndLive();
     /// Frees the lock on appeals, unless the song has ended meanwhile.
     Action<> OnAppealEnded();
@@ -141,6 +143,8 @@ private:
     Ref<RetireDialogUI> m_retireDialogUI;
 
     Phase m_phase = Phase::Idle;
+    /// What each frame runs: nothing, then the opening's clock, the song's frame, and after it the end's.
+    Action<> m_onUpdate;
     bool m_isInitialized = false;
     Event<> m_onLoaded;
     KELM_FIELDS(m_baseUI, m_callManager, m_pauseButtonUI, m_pauseDialogUI, m_appealButtonUIList,
