@@ -30,7 +30,7 @@ inline SceneDoor<FreeLiveSceneData> door{SceneType::FreeLiveScene};
 inline void Load(FreeLiveSceneData data, Action<> onCompleted = {}) {
     door.LoadWithFade(std::move(data), std::move(onCompleted));
 }
-/// The data of the live on its way in, until the scene takes it as its content loads.
+/// The data of the live on its way in and then under way, until the scene is destroyed.
 inline const optional<FreeLiveSceneData>& SceneData() {
     return door.Pending();
 }

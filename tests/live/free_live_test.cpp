@@ -89,6 +89,14 @@ TEST_F(FreeLive, TheStageTakesTheAppealsOfTheUnitThenTheSpecialOfItsCentre) {
                     testing::ElementsAreArray(appeals));
         EXPECT_EQ(stage.m_mainCardList.Count(), main.Count()) << "the empty places stay";
     }
+
+    // A centre whose special appeal has no row gives none.
+    CardDataP centre = CardDataExt::CreateCardDataP(101);
+    centre.special_appeal_id = 999;
+    FreeLiveSceneData data;
+    data.m_mainCardList = {New<CardData>(centre)};
+    EXPECT_THAT(Select(free_live::StageData(data).m_appealMstList, &LiveAppealMst::LiveAppealId),
+                ElementsAre(111));
 }
 
 } // namespace

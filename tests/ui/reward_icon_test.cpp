@@ -168,6 +168,17 @@ TEST_F(RewardIconTest, ACostumeIconHidesForNoCostumeAndReadsAnIdFromTheLow32Bits
     }
 }
 
+// An item icon shown by id takes the sprite of the item's row, and the empty name for an id without one.
+TEST_F(RewardIconTest, AnItemIconByIdShowsItsRowsSpriteAndNoneForAMissingRow) {
+    Show("<ItemIcon/>");
+    const Ref<UIItemIcon> icon = Get<UIItemIcon>("itemIconUI");
+    const std::pair<u32, string> cases[] = {{101, "icon_item_200000100"}, {999999, ""}};
+    for (const auto& [id, sprite] : cases) {
+        icon->SetDisp(id);
+        EXPECT_EQ(Get<Sprite>("iconUI")->SpriteName(), sprite) << id;
+    }
+}
+
 // The icon's own condition decides whether its button takes a release, from the next costume shown on.
 TEST_F(RewardIconTest, ACostumeIconTakesNoTapWhileItsConditionFails) {
     Show("<CostumeIcon/>");

@@ -157,6 +157,24 @@ TEST_F(TutorialTest, TheDimmingTakesTheGivenDepthOrOneAboveTheTargetsPanel) {
     }
 }
 
+// A bar drawn in a layer of its own, above the depth given: the dimming and its target come in that layer,
+// in front of the bar's backdrop, so that the guide's target shows and takes the tap; in a lower layer the
+// backdrop would cover both.
+TEST_F(TutorialTest, AHighlightBelowItsTargetsLayerStillShowsTheTargetAndTakesItsTap) {
+    Show(string(SCREEN) + R"(
+        <Panel name="sheet" sortingOrder="40">
+          <Sprite name="backdrop" sprite="fade" size="300 200" pos="0 150" with="Collider"/>
+          <Sprite name="goal" sprite="fade" size="60 40" pos="0 150" depth="1" with="Collider"/>
+        </Panel>)");
+    TutorialHighlightUI::SetInstance(Get<TutorialHighlightUI>("TutorialHighlightUI"));
+    ASSERT_EQ(NameAt(Vec2(0, 150)), "goal");
+    const Ref<TutorialHighlightUI> highlight = TutorialHighlightUI::Play(Get<Transform>("goal"), 3);
+    StepSeconds(1);
+    EXPECT_EQ(NameAt(Vec2(0, 150)), "goal");
+    EXPECT_EQ(NameAt(Vec2(100, 150)), "TutorialHighlightUI(Clone)") << "the backdrop is dimmed";
+    highlight->Stop();
+}
+
 // The target's own panels, those of order 0 too, are lifted over the dimming by its depth, in depth and in
 // order, and stay lifted once it has stopped.
 TEST_F(TutorialTest, ThePanelsUnderTheTargetAreLiftedByTheDepthForGood) {
@@ -354,25 +372,30 @@ TEST_F(TutorialMessageTest, TheAutomaticCloseAnswersAMessageAfterATenthOfASecond
     TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_101, Note("second"));
     StepSeconds(0.06f);
     EXPECT_THAT(TakeHeard(), ElementsAre("first"));
+    EXPECT_TRUE(IsShown()) << "the first message's wait leaves the second on show";
     StepSeconds(0.06f);
     EXPECT_THAT(TakeHeard(), ElementsAre("second"));
     EXPECT_FALSE(IsShown());
 
-    // A message closed by its caller is not answered by its wait, nor does the wait close the next one.
-    TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_101, Note("abandoned"));
+    // A message closed by its caller is still answered once by its wait, but the wait leaves the next
+    // message on show.
+    TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_101, Note("closed"));
     StepSeconds(0.05f);
     TutorialMessageUI::Close();
-    StepSeconds(0.15f);
+    EXPECT_FALSE(IsShown());
     EXPECT_THAT(TakeHeard(), ElementsAre());
-    TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_101, Note("abandoned"));
+    StepSeconds(0.15f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("closed"));
+    TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_101, Note("closed"));
     StepSeconds(0.05f);
     TutorialMessageUI::Close();
     TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_101, Note("next"));
     StepSeconds(0.07f);
-    EXPECT_TRUE(IsShown());
-    EXPECT_THAT(TakeHeard(), ElementsAre());
+    EXPECT_TRUE(IsShown()) << "the closed message's wait hides nothing of the next";
+    EXPECT_THAT(TakeHeard(), ElementsAre("closed"));
     StepSeconds(0.05f);
     EXPECT_THAT(TakeHeard(), ElementsAre("next"));
+    EXPECT_FALSE(IsShown());
 }
 
 // A message closes on a tap whether or not anybody waits for it: with no callback, or with one whose owner
@@ -480,6 +503,7 @@ TEST_F(TutorialMessageTest, ATaskRunsItsMessagesAndStepsInOrder) {
     EXPECT_THAT(TakeHeard(), ElementsAre()) << "waits for the first message";
     StepSeconds(0.5f);
     EXPECT_THAT(TakeHeard(), ElementsAre("callback", "added", "closed", "last", "done"));
+    EXPECT_THROW(task.GetEnumerator(), Error) << "a task is not walked step by step";
 }
 
 } // namespace

@@ -18,17 +18,19 @@ namespace kelm::free_live {
 
 class FreeLiveScene : public LiveSceneBase {
     LiveThreeDSceneData CreateSceneData() override {
-        m_data = FreeLiveDoor::door.TakeOr([this] { return DummyData(); });
-        m_music = FindMusic(m_data.m_musicId);
+        // The pending data stay at the door until the scene is destroyed.
+        const optional<FreeLiveSceneData>& pending = FreeLiveDoor::SceneData();
+        m_data = pending ? *pending : DummyData();
+        m_music = MusicMstListExtensions::FindAtMusicId(MusicTable::List(), m_data.m_musicId, true);
         InstallClock(m_music);
 
         const Ptr<UnitInfo> unit =
             LiveDataCreator::CreateUnitData(m_data.m_mainCardList, m_data.m_underCardList, nullptr, 0);
         const Ptr<UnitInfo> performers =
             FreeLiveUtils::GetUnitInfo(unit, m_music->IsBackDancerList(), m_data.m_isHideBackDancer);
-        LiveThreeDSceneData stage = StageData(m_data);
+        m_threeDSceneData = StageData(m_data);
         m_uiSceneData = {m_data.m_musicId, performers, m_data.m_uiType};
-        return stage;
+        return m_threeDSceneData;
     }
 
     void LoadUIScene(Action<> onCompleted) override {
@@ -52,14 +54,14 @@ class FreeLiveScene : public LiveSceneBase {
 
     void OnEnded(bool, Action<>) override { FreeLiveSetupDoor::Load(); }
 
+    void OnClearSceneData() override { FreeLiveDoor::door.Clear(); }
     void OnRelease() override { m_data.m_onSend = {}; }
 
     /// Dances one card's appeal, or its special appeal, at `positionType`.
     void PlayAppeal(POSITION_TYPE positionType, const Ptr<CardData>& cardData, bool isSpAppeal) {
-        const Ref<LiveThreeDScene>& stage = ThreeDScene();
-        if (!cardData || !stage) return;
-        stage->PlayAppeal(positionType, isSpAppeal ? cardData->SpecialAppealId() : cardData->LiveAppealId(),
-                          {}, {});
+        if (!cardData || !LiveThreeDScene::IsValid()) return;
+        LiveThreeDScene::Instance()->PlayAppeal(
+            positionType, isSpAppeal ? cardData->SpecialAppealId() : cardData->LiveAppealId(), {}, {});
     }
 
     /// For a scene that is started directly.
@@ -76,6 +78,7 @@ class FreeLiveScene : public LiveSceneBase {
 
     FreeLiveSceneData m_data;
     Ptr<MusicMst> m_music;
+    LiveThreeDSceneData m_threeDSceneData;
     FreeLiveUISceneData m_uiSceneData;
     OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Nothing here fills it.
     KELM_MORE_FIELDS(LiveSceneBase, m_dummyMusicId, m_dummyStageId, m_dummyIsHideBaclDancer, m_dummyUiType,

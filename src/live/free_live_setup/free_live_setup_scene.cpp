@@ -25,6 +25,7 @@
 #include "ui/buttons/radio_button.h"
 #include "ui/cards/card_rows.h"
 #include "ui/images/loaded_image.h"
+#include "ui/layout/page_header.h"
 #include "ui/popups/card_detail.h"
 #include "ui/slides/slide_ui.h"
 #include "userdata/managers/mng_deck_data.h"
@@ -37,7 +38,9 @@ class FreeLiveSetupScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
-        m_onBack = FreeLiveSetupDoor::door.Take().m_onBack;
+        // The data stay at the door until the scene is destroyed.
+        const optional<FreeLiveSetupSceneData>& data = FreeLiveSetupDoor::door.Pending();
+        m_onBack = data ? data->m_onBack : Action<>();
         ThreeDBackgroundScene::Disable();
         // The first visit takes the first song and stage; later visits keep the choice as it stands.
         if (std::exchange(m_isFirst, false)) {
@@ -59,7 +62,7 @@ class FreeLiveSetupScene : public MenuSceneBase {
         const auto slideOutThen = [this](void (FreeLiveSetupScene::*open)()) -> Action<> {
             return Weak(this, [=, this] { DoPreMove(Weak(this, open)); });
         };
-        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         m_musicSelectButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToMusicSelect);
         m_stageSelectButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToStageSelect);
         m_editDeckButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToDeckEdit);
@@ -154,24 +157,29 @@ class FreeLiveSetupScene : public MenuSceneBase {
         m_selectedMusicData.Dispose();
         m_selectedStageData.Dispose();
         m_selectedBackDancerIndex.Dispose();
+        FreeLiveSetupDoor::door.Clear();
         m_onBack = {};
-        const bool isLoading = m_musicImageUI->IsLoading() || m_stageImageUI->IsLoading();
         m_musicImageUI->Dispose();
         m_stageImageUI->Dispose();
         m_loader->Dispose();
-        if (isLoading) return;
+        if (m_musicImageUI->IsLoading() || m_stageImageUI->IsLoading()) return;
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::MUSIC_JACKET);
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::STAGE_CAPTURE);
     }
 
-    Ref<UIButtonEvent> m_backButtonUI, m_uiSettingButtonUI, m_menuButtonUI, m_musicSelectButtonUI,
-        m_stageSelectButtonUI, m_startButtonUI, m_editDeckButtonUI, m_callDeckButtonUI;
-    Ref<Label> m_musicNameUI, m_stageNameUI;
+    Ref<UIPageBackButton> m_backButtonUI;
+    Ref<UIButtonEvent> m_uiSettingButtonUI, m_menuButtonUI;
+    Ref<Label> m_musicNameUI;
+    Ref<UIButtonEvent> m_musicSelectButtonUI;
     Ref<UIMusicImage> m_musicImageUI;
+    Ref<Label> m_stageNameUI;
+    Ref<UIButtonEvent> m_stageSelectButtonUI;
     Ref<UIStageImage> m_stageImageUI;
     Ref<RadioButtonUIList> m_backDancerRadioButtonUIList; ///< Hide, show.
+    List<Ref<SceneObject>> m_cardIconBaseUIList;          ///< In position order.
     Ref<CardIconUIList> m_cardIconUIList;
-    List<Ref<SceneObject>> m_cardIconBaseUIList, m_cardIconFilterUIList; ///< In position order.
+    List<Ref<SceneObject>> m_cardIconFilterUIList; ///< In position order.
+    Ref<UIButtonEvent> m_editDeckButtonUI, m_callDeckButtonUI, m_startButtonUI;
     Ref<LiveSettingUI> m_liveSettingUI;
     Ref<UiSettingUI> m_uiSettingUI;
     Ref<SlideUIBase> m_slideUI;
@@ -187,11 +195,11 @@ class FreeLiveSetupScene : public MenuSceneBase {
     /// The first visit of a run picks the first song and stage; later visits keep what is chosen, none too.
     static inline bool m_isFirst = true;
     OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Nothing here fills it.
-    KELM_FIELDS(m_backButtonUI, m_uiSettingButtonUI, m_menuButtonUI, m_musicSelectButtonUI,
-                m_stageSelectButtonUI, m_startButtonUI, m_editDeckButtonUI, m_musicNameUI, m_stageNameUI,
-                m_musicImageUI, m_stageImageUI, m_backDancerRadioButtonUIList, m_cardIconUIList,
-                m_cardIconBaseUIList, m_cardIconFilterUIList, m_liveSettingUI, m_uiSettingUI, m_slideUI,
-                m_loader, m_callDeckButtonUI, m_debugPanelUI)
+    KELM_FIELDS(m_backButtonUI, m_uiSettingButtonUI, m_menuButtonUI, m_musicNameUI, m_musicSelectButtonUI,
+                m_musicImageUI, m_stageNameUI, m_stageSelectButtonUI, m_stageImageUI,
+                m_backDancerRadioButtonUIList, m_cardIconBaseUIList, m_cardIconUIList, m_cardIconFilterUIList,
+                m_editDeckButtonUI, m_callDeckButtonUI, m_startButtonUI, m_liveSettingUI, m_uiSettingUI,
+                m_slideUI, m_loader, m_debugPanelUI)
 };
 KELM_COMPONENT(FreeLiveSetupScene)
 

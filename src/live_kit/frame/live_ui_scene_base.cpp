@@ -58,10 +58,7 @@ void LiveUISceneBase::RegisterEvent() {
 
     m_pauseButtonUI->mReleased = Weak(this, &LiveUISceneBase::OpenPauseDialog);
     m_pauseButtonUI->mReleasedForSound.Set([] { SeTypeExt::Play(SeType::LIVE_DECISION_01); });
-    m_pauseDialogUI->OnReleasedResumeButtonUI = Weak(this, [this] {
-        m_isPause.SetValueIfNotEqual(false);
-        m_pauseDialogUI->Close();
-    });
+    m_pauseDialogUI->OnReleasedResumeButtonUI = Weak(this, &LiveUISceneBase::ClosePauseDialog);
     m_pauseDialogUI->OnReleasedUIShowButtonUI = Weak(this, [this] { ShowUI(true); });
     m_pauseDialogUI->OnReleasedUIHideButtonUI = Weak(this, [this] { ShowUI(false); });
     if (!CanRetire()) return;
@@ -83,6 +80,7 @@ void LiveUISceneBase::AddOrCall(Action<> onLoaded) {
 
 void LiveUISceneBase::SetupOpning(Action<> onCompleted) {
     m_phase = Phase::Opening;
+    m_onUpdate = [] { LiveTimeManager::AdvanceTheMusicTime(); };
     onCompleted();
 }
 
@@ -98,6 +96,7 @@ void LiveUISceneBase::StartOpning(Action<> onCompleted) {
 
 void LiveUISceneBase::StartLive() {
     m_phase = Phase::Live;
+    m_onUpdate = Weak(this, &LiveUISceneBase::UpdateLiveFrame);
     m_appealButtonUIList->SetGrayOutAll(false);
     OnStartLive();
 }
@@ -108,22 +107,22 @@ void LiveUISceneBase::SetCameraActive(bool isActive) {
 }
 
 void LiveUISceneBase::DoUpdate() {
-    switch (m_phase) {
-    case Phase::Idle: break;
-    case Phase::Opening: LiveTimeManager::AdvanceTheMusicTime(); break;
-    case Phase::Live:
-        LiveTimeManager::AdvanceTheMusicTime();
-        UpdateTimers();
-        m_callManager->DoUpdate(LiveTimeManager::CallMusicTime());
-        UpdateLive();
-        if (LiveTimeManager::IsEnd()) EndLive();
-        break;
-    case Phase::Ended: UpdateEnded(); break;
-    }
+    // A copy: the song's frame replaces the routine when it ends the live.
+    const Action<> onUpdate = m_onUpdate;
+    onUpdate();
+}
+
+void LiveUISceneBase::UpdateLiveFrame() {
+    LiveTimeManager::AdvanceTheMusicTime();
+    UpdateTimers();
+    m_callManager->DoUpdate(LiveTimeManager::CallMusicTime());
+    UpdateLive();
+    if (LiveTimeManager::IsEnd()) EndLive();
 }
 
 void LiveUISceneBase::EndLive() {
     m_phase = Phase::Ended;
+    m_onUpdate = Weak(this, [this] { UpdateEnded(); });
     OnCall = {};
     m_isAppeal.True();
     m_isAppeal.Dispose();
@@ -169,6 +168,11 @@ void LiveUISceneBase::ShowPauseDialog() {
     m_pauseDialogUI->Open(PauseDialogSubButtonType::RETIRE);
 }
 
+void LiveUISceneBase::ClosePauseDialog() {
+    m_isPause.SetValueIfNotEqual(false);
+    m_pauseDialogUI->Close();
+}
+
 void LiveUISceneBase::ShowUI(bool isShow) {
     m_baseUI->SetAlpha(isShow ? 1 : 0);
     m_pauseDialogUI->Show(isShow);
@@ -187,6 +191,7 @@ void LiveUISceneBase::DoOnDestroy() {
     OnPause = {};
     OnRetire = {};
     OnSkip = {};
+    m_onUpdate = {};
     m_phase = Phase::Idle;
 }
 

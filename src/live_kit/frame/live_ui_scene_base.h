@@ -51,6 +51,10 @@ public:
 
     /// Does nothing while the live is paused.
     void OpenPauseDialog();
+    /// Goes on with the live: the pause dialog's resume.
+    void ClosePauseDialog();
+    /// Shows or hides the HUD, and the pause dialog with it.
+    void ShowUI(bool isShow);
     bool IsPause() const { return m_isPause.Value(); }
     /// Whether the lock on appeals is held: the player's own appeal plays on the stage, or the song has
     /// ended.
@@ -127,7 +131,8 @@ private:
     void DoOnDestroy() final;
 
     void RegisterEvent();
-    void ShowUI(bool isShow);
+    /// One frame of the song: the clock, the timers, the calls, the live, and its end once the song is over.
+    void UpdateLiveFrame();
     void EndLive();
     /// Frees the lock on appeals, unless the song has ended meanwhile.
     Action<> OnAppealEnded();
@@ -138,6 +143,8 @@ private:
     Ref<RetireDialogUI> m_retireDialogUI;
 
     Phase m_phase = Phase::Idle;
+    /// What each frame runs: nothing, then the opening's clock, the song's frame, and after it the end's.
+    Action<> m_onUpdate;
     bool m_isInitialized = false;
     Event<> m_onLoaded;
     KELM_FIELDS(m_baseUI, m_callManager, m_pauseButtonUI, m_pauseDialogUI, m_appealButtonUIList,

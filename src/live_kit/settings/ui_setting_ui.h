@@ -22,9 +22,10 @@ public:
 
 private:
     Ref<UIDialog> m_uiDialog;
-    Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI, m_decideButtonUI;
+    Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI;
     FreeLiveUiTypeUIList m_checkListUI;
-    KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_decideButtonUI, m_checkListUI)
+    Ref<UIButtonEvent> m_decideButtonUI;
+    KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_checkListUI, m_decideButtonUI)
 };
 
 } // namespace kelm

@@ -30,10 +30,13 @@ void VersusUISceneBase::Bind(Ptr<LiveWideRules> match, bool isUseCardEffect) {
     WireMySide();
     WireMyVoltage();
     WireBonuses();
+    WireBattleEnd();
     ShowFirst();
 }
 
 void VersusUISceneBase::ShowFirst() {
+    for (const auto& player : {m_match->Mine(), m_match->Rival()})
+        player->SetTargetTypeIfNotEquals(PARAM_TYPE::VOCAL);
     const Ptr<VoltageData>& voltage = Mine().VoltageData();
     m_skipButtonUI->SetActive(false);
     m_voltageRateUI->SetDisp(voltage);
@@ -162,22 +165,23 @@ void VersusUISceneBase::ShowDamage(bool isMine, PARAM_TYPE type) {
 void VersusUISceneBase::PlayBreakCutIn() {
     m_voltageBreakCutInUI->Play(LiveIdolPictures::MainIdolOf(Mine()),
                                 LiveIdolPictures::MainIdolOf(*m_match->Rival()),
-                                Weak(this, [this] { m_isPlayingBreakCutin = true; }), Weak(this, [this] {
-                                    if (std::exchange(m_isPlayingBreakCutin, false)) CheckBattleEnd();
-                                }));
+                                Weak(this, [this] { m_isPlayingBreakCutin.SetValueIfNotEqual(true); }),
+                                Weak(this, [this] { m_isPlayingBreakCutin.SetValueIfNotEqual(false); }));
 }
 
 // The knock-out waits for the break that decided the live to have been shown.
-void VersusUISceneBase::CheckBattleEnd() {
-    if (m_isBattleEnd) return;
-    m_isBattleEnd =
-        Mine().VoltageData()->IsWinningConfirmed() || m_match->Rival()->VoltageData()->IsWinningConfirmed();
-    if (!m_isBattleEnd) return;
-    SeTypeExt::Play(SeType::LIVE_KO);
-    m_liveBattleKoUI->Play(Weak(this, [this] {
-        m_extraLiveTextUI->Show();
-        m_skipButtonUI->SetActive(CanSkip());
-    }));
+void VersusUISceneBase::WireBattleEnd() {
+    m_isPlayingBreakCutin.mChangedFalse = Weak(this, [this] {
+        m_isBattleEnd.SetValueIfNotEqual(Mine().VoltageData()->IsWinningConfirmed() ||
+                                         m_match->Rival()->VoltageData()->IsWinningConfirmed());
+    });
+    m_isBattleEnd.mChangedTrue = Weak(this, [this] {
+        SeTypeExt::Play(SeType::LIVE_KO);
+        m_liveBattleKoUI->Play(Weak(this, [this] {
+            m_extraLiveTextUI->Show();
+            m_skipButtonUI->SetActive(CanSkip());
+        }));
+    });
 }
 
 } // namespace kelm

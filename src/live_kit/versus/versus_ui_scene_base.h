@@ -71,7 +71,7 @@ private:
     void ShowAppeal(bool isMine, const AppealResultData& result);
     void ShowDamage(bool isMine, PARAM_TYPE type);
     void PlayBreakCutIn();
-    void CheckBattleEnd();
+    void WireBattleEnd();
     void UpdateSpAppealButton();
     void UpdateAutoButton();
 
@@ -104,8 +104,9 @@ private:
     Ptr<LiveWideRules> m_match;
     LiveVoicePlayer m_voicePlayer;
     bool m_isUseCardEffect = true;
-    bool m_isPlayingBreakCutin = false;
-    bool m_isBattleEnd = false;
+    SelectableBool m_isPlayingBreakCutin;
+    /// One side has won by voltage.
+    SelectableBool m_isBattleEnd;
     KELM_MORE_FIELDS(LiveUISceneBase, m_autoButtonUI, m_skipButtonUI, m_skipDialogUI, m_myPlayerUI,
                      m_rivalPlayerUI, m_voltageRateUI, m_voltageIconUIList, m_minVoltageBaseValueUI,
                      m_avgVoltageBaseValueUI, m_targetAppealUI, m_apGaugeUI, m_activeLiveEffectListUI,

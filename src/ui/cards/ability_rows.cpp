@@ -47,7 +47,7 @@ void AbilityIconUIList::SetLevelActive(bool isActive) {
     for (const Ref<UIAbilityIcon>& icon : Cells()) icon->SetLevelActive(isActive);
 }
 
-void AbilityItemUI::Show(const Ptr<IGetAbilityData>& data) {
+void AbilityItemUI::SetDisp(const Ptr<IGetAbilityData>& data) {
     const PtrList<AbilityData> abilities = GetAbilityListIfNotNull(data);
     Fill([&](const Ref<UIAbilityIcon>& icon, int i) {
         const Ptr<AbilityData> ability = ElementAtOrDefault(abilities, i);
@@ -58,16 +58,7 @@ void AbilityItemUI::Show(const Ptr<IGetAbilityData>& data) {
     });
 }
 
-void AbilityItemUI::OnCreate() {
-    ShownCellsRow::OnCreate();
-    if (m_waitingLevelActive) SetLevelActive(*std::exchange(m_waitingLevelActive, std::nullopt));
-}
-
 void AbilityItemUI::SetLevelActive(bool isActive) {
-    if (!IsInit() && !IsActiveInHierarchy()) {
-        m_waitingLevelActive = isActive;
-        return;
-    }
     for (const Ref<UIAbilityIcon>& icon : Cells()) icon->SetLevelActive(isActive);
 }
 

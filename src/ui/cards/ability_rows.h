@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "ui/cards/widget_row.h"
 #include "ui/icons/skill_icon.h"
 #include "userdata/record.h"
@@ -31,21 +29,14 @@ private:
 
 /// One card's abilities in a table of a deck or a room: icon i shows ability i, if any, and takes taps by the
 /// row's gate.
-class AbilityItemUI : public ShownCellsRow<IconRow<UIAbilityIcon, Ptr<AbilityData>>, Ptr<IGetAbilityData>> {
+class AbilityItemUI : public ShownCellsRow<IconRow<UIAbilityIcon, Ptr<AbilityData>>> {
 public:
     /// None carries nothing.
-    void SetDisp(const Ptr<IGetAbilityData>& data) { ShowWhenShown(data); }
+    void SetDisp(const Ptr<IGetAbilityData>& data);
     void SetLevelActive(bool isActive);
 
 protected:
-    void OnCreate() override;
     void OnDestroy() override { mReleased = mHold = mReleasedOrHold = {}; }
-
-private:
-    void Show(const Ptr<IGetAbilityData>& data) override;
-
-    /// Asked before the row was ever shown, for when it is.
-    std::optional<bool> m_waitingLevelActive;
 };
 
 /// The frames of a card's open ability slots: the `AbilitySlotRow` piece, which lies under the icons.

@@ -30,7 +30,7 @@ void UICostumeIconList::SetDisp(const Ptr<CardData>& card) {
     SetDisp(card ? card->CostumeList() : PtrList<CostumeData>());
 }
 
-void UICostumeIconList::Show(const PtrList<CostumeData>& costumes) {
+void UICostumeIconList::SetDisp(const PtrList<CostumeData>& costumes) {
     int i = 0;
     for (const Ref<UICostumeIcon>& icon : Cells()) {
         const Ptr<CostumeData> costume = ElementAtOrDefault(costumes, i++);
@@ -41,7 +41,7 @@ void UICostumeIconList::Show(const PtrList<CostumeData>& costumes) {
     }
 }
 
-void CostumeItemUI::Show(const Ptr<IGetCostumeData>& data) {
+void CostumeItemUI::SetDisp(const Ptr<IGetCostumeData>& data) {
     Fill([&](const Ref<UICostumeIcon>& icon, int i) {
         const Ptr<CostumeData> costume = GetCostumeDataIfNotNull(data, static_cast<COSTUME_TYPE>(i + 1));
         icon->SetDisp(IsValid(costume) ? costume : nullptr);

@@ -16,31 +16,24 @@ class SaveDeckData;
 
 /// The icons of what a card wears: body, head, face, back. The `CostumeIconRow` piece. Each icon keeps its
 /// own release check; icon i stands for costume i.
-class UICostumeIconList
-    : public ShownCellsRow<IconRowOn<CellRow, UICostumeIcon, Ptr<CostumeData>>, PtrList<CostumeData>> {
+class UICostumeIconList : public ShownCellsRow<IconRowOn<CellRow, UICostumeIcon, Ptr<CostumeData>>> {
 public:
     void SetDisp(const Ptr<CardData>& card);
-    void SetDisp(const PtrList<CostumeData>& costumes) { ShowWhenShown(costumes); }
+    void SetDisp(const PtrList<CostumeData>& costumes);
 
 protected:
     void OnDestroy() override { mReleased = mHold = mReleasedOrHold = {}; }
-
-private:
-    void Show(const PtrList<CostumeData>& costumes) override;
 };
 
 /// One card's costumes in a table of a deck or a room: icon i shows the costume of kind i + 1, a worn one
 /// only, and takes taps by the row's gate.
-class CostumeItemUI : public ShownCellsRow<IconRow<UICostumeIcon, Ptr<CostumeData>>, Ptr<IGetCostumeData>> {
+class CostumeItemUI : public ShownCellsRow<IconRow<UICostumeIcon, Ptr<CostumeData>>> {
 public:
     /// None wears nothing.
-    void SetDisp(const Ptr<IGetCostumeData>& data) { ShowWhenShown(data); }
+    void SetDisp(const Ptr<IGetCostumeData>& data);
 
 protected:
     void OnDestroy() override { mReleased = mHold = mReleasedOrHold = {}; }
-
-private:
-    void Show(const Ptr<IGetCostumeData>& data) override;
 };
 
 /// The frames of the parts that a card leaves bare: the `CostumeSlotRow` piece, which lies under the icons.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "core/scene/cachable_behaviour.h"
 #include "ui/buttons/gate.h"
 
@@ -73,57 +71,40 @@ protected:
 template <class Icon, class... Subject>
 using IconRow = IconRowOn<WidgetRow, Icon, Subject...>;
 
-/// A `Row` whose cells are those on it and its active children, found once: when the row is first shown, or
-/// filled while shown. What it is given before it was ever shown, as a row in a closed panel is, it shows
-/// when it is.
-template <class Row, class Data>
-class ShownCellsRow : public Row {
-public:
-    /// Now, or for the cells that the row finds once it is first shown.
-    void SetColliderEnabledAll(bool enabled) {
-        if (!m_isInit && !this->IsActiveInHierarchy()) {
-            m_waitingColliderEnabled = enabled;
-            return;
-        }
-        Row::SetColliderEnabledAll(enabled);
+/// The `Cell` components on `row`'s object and on those below it that are switched on, up to the row, in
+/// hierarchy order. Whether the row itself shows does not count: a row in a closed panel finds the same cells
+/// as an open one.
+template <class Cell>
+List<Ref<Cell>> ActiveCellsOf(const SceneNode& row) {
+    const SceneObject* top = &row.OwnObject();
+    List<Ref<Cell>> found;
+    for (const Ref<Cell>& cell : row.template GetComponentsInChildren<Cell>(true)) {
+        bool isActive = true;
+        for (const SceneObject* object = &cell->OwnObject(); isActive && object != top;
+             object = object->ParentObject())
+            isActive = object->IsActiveSelf();
+        if (isActive) found.push_back(cell);
     }
+    return found;
+}
 
+/// A `Row` whose cells are those on it and its active children, found once: when it is created, or at its
+/// first use before that.
+template <class Row>
+class ShownCellsRow : public Row {
 protected:
     using Cell = typename Row::CellType;
 
-    /// Calls `Show` now, or once the row is first shown.
-    void ShowWhenShown(const Data& data) {
-        if (!m_isInit && !this->IsActiveInHierarchy()) {
-            m_waitingData = data;
-            return;
-        }
-        Show(data);
-    }
-    virtual void Show(const Data& data) = 0;
-
-    void OnCreate() override {
-        Cells();
-        if (m_waitingData) Show(*std::exchange(m_waitingData, std::nullopt));
-        if (m_waitingColliderEnabled)
-            Row::SetColliderEnabledAll(*std::exchange(m_waitingColliderEnabled, std::nullopt));
-    }
-
-    /// Whether the row has found its cells.
-    bool IsInit() const { return m_isInit; }
+    void OnCreate() override { Cells(); }
 
     List<Ref<Cell>> Cells() const override {
-        if (!m_isInit && this->IsActiveInHierarchy()) {
-            m_isInit = true;
-            m_uiList = this->template GetComponentsInChildren<Cell>(false);
-        }
+        if (!std::exchange(m_isInit, true)) m_uiList = ActiveCellsOf<Cell>(*this);
         return m_uiList;
     }
 
 private:
     mutable List<Ref<Cell>> m_uiList;
     mutable bool m_isInit = false;
-    std::optional<Data> m_waitingData;
-    std::optional<bool> m_waitingColliderEnabled;
 };
 
 } // namespace kelm

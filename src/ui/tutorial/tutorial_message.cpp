@@ -116,7 +116,7 @@ void TutorialMessageUI::DoOpen(const Ptr<TutorialTextMst>& mst, Action<> onOk) {
     const auto isClosed = m_isClosed = std::make_shared<bool>(false);
     const Action<> close = Weak(this, [this, isClosed, onOk] {
         if (std::exchange(*isClosed, true)) return;
-        Hide();
+        if (m_isClosed == isClosed) Hide();
         onOk();
     });
     m_textTutorialUI->SetActive(mst->IsTextOnly());
@@ -128,7 +128,7 @@ void TutorialMessageUI::DoOpen(const Ptr<TutorialTextMst>& mst, Action<> onOk) {
 
 void TutorialMessageUI::DoClose() {
     Init();
-    *m_isClosed = true;
+    m_isClosed = nullptr;
     Hide();
     m_mst = nullptr;
 }

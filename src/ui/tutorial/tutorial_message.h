@@ -43,9 +43,10 @@ private:
     /// The message shown, until the window closes.
     Ptr<TutorialTextMst> m_mst;
     bool m_isInit = false;
-    /// Whether the message on show has closed; `DoClose` sets it, so that its pending automatic close
-    /// answers nobody.
-    std::shared_ptr<bool> m_isClosed = std::make_shared<bool>(true);
+    /// The mark of the message on show, set once it has closed; empty once `DoClose` has forgotten it. A
+    /// message's own close hides the window only while the mark is its own, so that the pending automatic
+    /// close of a message closed or replaced since still answers it but leaves the next one on show.
+    std::shared_ptr<bool> m_isClosed;
     KELM_FIELDS(m_textTutorialUI, m_imageTutorialUI, m_pagesUI)
 };
 
