@@ -1,0 +1,93 @@
+#include "app/fade_manager.h"
+#include "app/frame_test.h"
+#include "core/kelm_tester.h"
+#include "doors/course_result_scene.h"
+#include "userdata/quests/quest_result_data.h"
+#include "userdata/social/support_user_data.h"
+
+#include <gmock/gmock.h>
+
+namespace kelm::course_result {
+namespace {
+
+/// The course result played through by the automatic tutorial run, which presses OK at the end of each
+/// window's entrance and skips every step's notices.
+class CourseResultSceneTest : public OfflineFrameTest {
+protected:
+    CourseResultSceneTest() {
+        Show("<OkCancelDialogUI/>");
+        KelmTester::SetFlags(TEST_FLAG::TUTORIAL);
+    }
+    ~CourseResultSceneTest() override { KelmTester::SetFlags(TEST_FLAG::NONE); }
+
+    /// The windows that showed, in order, until the scene ended (it fades out to the next) or 60 s had
+    /// passed. `m_isEnded` tells which.
+    List<string> PlayThrough(bool isMultiPlay, QUEST_RESULT_TYPE type, Ptr<SupportUserData> support) {
+        const auto result = New<QuestResultData>(isMultiPlay, type, 2, 2, QuestResultDummyData{});
+        CourseResultDoor::Load({false, result, std::move(support)});
+        const Ref<SceneObject> scene = AwaitScene("CourseResultScene");
+        List<string> shown;
+        m_isEnded = false;
+        if (!scene) return shown;
+        m_isEnded = StepUntil(
+            [&] {
+                if (!scene) return true;
+                for (const char* window : {"produceResultUI", "cardResultUI", "costumeResultUI",
+                                           "challengeMissionResultUI", "friendRequestUI"})
+                    if (scene->FindDeep(window, true)->IsActiveSelf() &&
+                        (shown.empty() || shown.back() != window))
+                        shown.push_back(window);
+                return FadeManager::IsActive();
+            },
+            60);
+        return shown;
+    }
+
+    bool m_isEnded = false;
+};
+
+TEST_F(CourseResultSceneTest, TheStepsShownFollowTheKindOfResultAndTheSupporter) {
+    const auto supporter = [](u64 userId, u8 friendFlag) {
+        return New<SupportUserData>(
+            SupportUserDataP{.player_summary_data = {.user_id = userId}, .friend_flag = friendFlag});
+    };
+    struct Case {
+        const char* name;
+        bool isMultiPlay;
+        QUEST_RESULT_TYPE type;
+        Ptr<SupportUserData> support;
+        List<string> shown;
+        bool isEnded;
+    };
+    const List<string> toMissions{"produceResultUI", "cardResultUI", "costumeResultUI",
+                                  "challengeMissionResultUI"};
+    List<string> toFriend = toMissions;
+    toFriend.push_back("friendRequestUI");
+    // The co-op result comes last: it ends by loading the multiplayer top, which is no screen of this
+    // program.
+    const Case cases[] = {
+        {"no supporter: ends after the missions", false, QUEST_RESULT_TYPE::TUTORIAL, New<SupportUserData>(),
+         toMissions, true},
+        {"a supporter who is a friend already", false, QUEST_RESULT_TYPE::TUTORIAL, supporter(41, 1),
+         toMissions, true},
+        {"a supporter to ask: waits on the request", false, QUEST_RESULT_TYPE::TUTORIAL, supporter(41, 0),
+         toFriend, false},
+        {"co-op result: ends after the costumes",
+         true,
+         QUEST_RESULT_TYPE::COOP_LIVE,
+         New<SupportUserData>(),
+         {"produceResultUI", "cardResultUI", "costumeResultUI"},
+         true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        EXPECT_EQ(PlayThrough(each.isMultiPlay, each.type, each.support), each.shown);
+        EXPECT_EQ(m_isEnded, each.isEnded);
+        // The produce top that a tutorial result leads to, before the next result replaces it.
+        if (each.isEnded && each.type == QUEST_RESULT_TYPE::TUTORIAL)
+            StepUntil([] { return Scenes::IsLoaded("ProduceScene") && !Scenes::IsLoading(); });
+    }
+}
+
+} // namespace
+} // namespace kelm::course_result
