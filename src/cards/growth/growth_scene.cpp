@@ -52,11 +52,15 @@ void GrowthScene::DoLoadContent(Action<> onCompleted) {
     for (const Ref<Widget>& base : m_baseUIList) base->SetActive(true);
     m_checkUI->Init(m_maxFabricCount);
 
-    GrowthSceneData data = GrowthDoors::DoorOf(Kind()).Take();
+    // The data stay in the door until the scene is destroyed; loaded by its type alone, the scene leaves
+    // empty data there.
+    auto& door = GrowthDoors::DoorOf(Kind());
+    if (!door.HasData()) door.Put({});
+    const GrowthSceneData& data = *door.Pending();
     m_baseCardData = data.m_baseCardData ? data.m_baseCardData : MngDeckData::CenterCardData();
-    m_onBack = std::move(data.m_onBack);
-    m_onChange = std::move(data.m_onChange);
-    m_selectedTabType = data.m_tabType;
+    m_onBack = data.m_onBack;
+    m_onChange = data.m_onChange;
+    m_selectedTabType.SetValueWithoutCallback(data.m_tabType);
     m_selectedCardList.mChanged = Weak(this, &GrowthScene::UpdateDisp);
     m_selectedItemList.mChanged = Weak(this, &GrowthScene::UpdateDisp);
 
@@ -88,20 +92,22 @@ void GrowthScene::DoPreMove(Action<> onCompleted) {
 }
 
 void GrowthScene::DoOnDestroy() {
+    GrowthDoors::DoorOf(Kind()).Release();
     m_onBack = m_onChange = {};
     AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_IDOL);
     m_selectedCardList.Dispose();
     m_selectedItemList.Dispose();
+    m_selectedTabType.Dispose();
 }
 
 void GrowthScene::RegisterEvent() {
     m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
-    m_tabButtonUIList.SetReleased(Weak(this, [this](MixTabType tab) {
-        if (tab == m_selectedTabType) return;
-        m_selectedTabType = tab;
+    m_selectedTabType.mChanged = Weak(this, [this] {
         OnChangedSelectedTabType();
         UpdateDisp();
-    }));
+    });
+    m_tabButtonUIList.SetReleased(
+        Weak(this, [this](MixTabType tab) { m_selectedTabType.SetValueIfNotEqual(tab); }));
     m_sortButtonUI->mReleased = Weak(this, [this] {
         m_sortDialogUI->Open(SortData(), Weak(this, [this](const CardSortData& data) {
                                  SortData() = data;
@@ -117,9 +123,8 @@ void GrowthScene::RegisterEvent() {
         UpdateDisp();
     });
     m_cardListUI->mReleased = Weak(this, &GrowthScene::OnReleasedCardItemUI);
-    m_cardListUI->mHold = Weak(this, [this](const Ptr<CardData>& card) {
-        OpenCardDetail(card, FindAll(m_fabricCardList, [](const Ptr<CardData>& each) { return bool(each); }));
-    });
+    m_cardListUI->mHold =
+        Weak(this, [this](const Ptr<CardData>& card) { OpenCardDetail(card, m_fabricCardList); });
     m_fabricItemListUI->mPressedPlusButtonUI = Weak(this, &GrowthScene::OnPressedPlus);
     m_fabricItemListUI->mPressedMinusButtonUI = Weak(this, &GrowthScene::OnPressedMinus);
     m_fabricItemListUI->mReleasedOrHoldItemIconUI = Weak(this, [this](const Ptr<ItemData>& item) {
@@ -163,7 +168,7 @@ void GrowthScene::UpdateFabricItemList() {
 }
 
 void GrowthScene::UpdateList() {
-    if (m_selectedTabType == MixTabType::CARD)
+    if (m_selectedTabType.Value() == MixTabType::CARD)
         UpdateFabricCardList();
     else
         UpdateFabricItemList();
@@ -179,9 +184,9 @@ void GrowthScene::UpdateDisp() {
 }
 
 void GrowthScene::OnChangedSelectedTabType() {
-    m_tabButtonUIList.SetType(m_selectedTabType);
+    m_tabButtonUIList.SetType(m_selectedTabType.Value());
     for (int tab = 0; tab < m_baseUIList.Count(); ++tab)
-        m_baseUIList[tab]->SetAlpha(tab == static_cast<int>(m_selectedTabType) ? 1 : 0);
+        m_baseUIList[tab]->SetAlpha(tab == static_cast<int>(m_selectedTabType.Value()) ? 1 : 0);
 }
 
 bool GrowthScene::Refuse(optional<SYSTEM_TEXT_ID> refusal) const {
@@ -205,8 +210,7 @@ void GrowthScene::OnReleasedCardItemUI(const Ptr<CardData>& card) {
 void GrowthScene::OnPressedPlus(const Ptr<ItemData>& item) {
     if (FabricCount() >= m_maxFabricCount)
         return InfoBarUI::Open(SYSTEM_TEXT_ID::COMMON_SELECT_LIMIT_MESSAGE);
-    const auto units = std::ranges::count(m_selectedItemList.Items(), item->ItemId(), &ItemData::ItemId);
-    if (std::cmp_greater_equal(units, item->Amount()) || Refuse(RefuseMore(item))) return;
+    if (Refuse(RefuseMore(item))) return;
     m_selectedItemList.Add(item);
 }
 

@@ -171,7 +171,7 @@ void PanelDetailUI::SetDisp() {
             if (item) ItemDetailUI::Open(item, items);
         });
     }
-    m_skillDetailButtonUI->SetActive(PanelUI::IsSkillRelated(panel.PanelType));
+    m_skillDetailButtonUI->SetActive(Contains(DETAIL_PANEL_TYPE_LIST, panel.PanelType));
     const bool canPage = m_panelList.size() > 1;
     m_leftArrowUI->SetActive(canPage);
     m_rightArrowUI->SetActive(canPage);
