@@ -2,6 +2,8 @@
 #include "app/frame_test.h"
 #include "core/kelm_tester.h"
 #include "doors/course_result_scene.h"
+#include "userdata/decks/deck_data.h"
+#include "userdata/managers/mng_deck_data.h"
 #include "userdata/quests/quest_result_data.h"
 #include "userdata/social/support_user_data.h"
 
@@ -87,6 +89,19 @@ TEST_F(CourseResultSceneTest, TheStepsShownFollowTheKindOfResultAndTheSupporter)
         if (each.isEnded && each.type == QUEST_RESULT_TYPE::TUTORIAL)
             StepUntil([] { return Scenes::IsLoaded("ProduceScene") && !Scenes::IsLoading(); });
     }
+}
+
+// A main deck with its centre empty has nobody to speak the result: the steps run on without the voice.
+TEST_F(CourseResultSceneTest, AnEmptyCentreSpeaksNoResultAndTheStepsRunOn) {
+    const MainDeckDataP kept = MngDeckData::MainDeckData()->Data();
+    MainDeckDataP deck = kept;
+    deck.card_uniqid_list.assign(5, 0);
+    MngDeckData::MainDeckData()->Set(deck);
+    EXPECT_EQ(
+        PlayThrough(false, QUEST_RESULT_TYPE::TUTORIAL, New<SupportUserData>()),
+        (List<string>{"produceResultUI", "cardResultUI", "costumeResultUI", "challengeMissionResultUI"}));
+    EXPECT_TRUE(m_isEnded);
+    MngDeckData::MainDeckData()->Set(kept);
 }
 
 } // namespace
