@@ -1,11 +1,9 @@
 #include "cards/growth/growth_scene.h"
 
-#include "app/fade_manager.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "core/sequence.h"
 #include "core/task.h"
 #include "doors/idol_scene.h"
-#include "model3d/background/three_d_background_scene.h"
 #include "ui/buttons/sort_buttons.h"
 #include "ui/cards/card_presentation.h"
 #include "ui/cards/card_sort_dialog.h"
@@ -47,7 +45,6 @@ void GrowthScene::DoLoadContent(Action<> onCompleted) {
     sortData.ResetFilter();
     m_slideUI->ReadySlideIn();
     m_slideUI->PlaySlideIn(true);
-    ThreeDBackgroundScene::Disable();
     m_baseUIList = {m_cardBaseUI, m_itemBaseUI};
     for (const Ref<Widget>& base : m_baseUIList) base->SetActive(true);
     m_checkUI->Init(m_maxFabricCount);
@@ -74,7 +71,6 @@ void GrowthScene::DoLoadContent(Action<> onCompleted) {
     task.Add([slide = m_slideUI](Action<> next) { slide->WaitCompleteSlideIn(next); });
     task.Add(Weak(this, [this](Action<> next) { BeforeTutorial(next); }));
     task.Play(Weak(this, [this] { SendAndOpenIfNotNull(m_simpleTutorialUI, TutorialFlag()); }));
-    FadeManager::FadeIn();
     onCompleted();
 }
 
