@@ -2,6 +2,8 @@
 #include "app/frame_test.h"
 #include "core/kelm_tester.h"
 #include "doors/course_result_scene.h"
+#include "platform/widgets/inspection.h"
+#include "produce/course_result/produce_result_ui.h"
 #include "userdata/decks/deck_data.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/quests/quest_result_data.h"
@@ -102,6 +104,42 @@ TEST_F(CourseResultSceneTest, AnEmptyCentreSpeaksNoResultAndTheStepsRunOn) {
         (List<string>{"produceResultUI", "cardResultUI", "costumeResultUI", "challengeMissionResultUI"}));
     EXPECT_TRUE(m_isEnded);
     MngDeckData::MainDeckData()->Set(kept);
+}
+
+// OK does nothing until the produce window has slid in; then a first OK only ends the window's entrance, and
+// the next one moves on.
+TEST_F(CourseResultSceneTest, OkWaitsForTheSlideInAndFirstCompletesTheEntrance) {
+    KelmTester::SetFlags(TEST_FLAG::NONE);
+    bool isLoaded = false;
+    CourseResultDoor::Load(
+        {false, New<QuestResultData>(false, QUEST_RESULT_TYPE::TUTORIAL, 2, 2, QuestResultDummyData{}),
+         New<SupportUserData>()},
+        [&isLoaded] { isLoaded = true; });
+    ASSERT_TRUE(StepUntil([&isLoaded] { return isLoaded; }));
+    const Ref<SceneObject> scene = Scenes::Find("CourseResultScene");
+    ASSERT_TRUE(scene);
+    const Ref<ProduceResultUI> produce =
+        scene->FindDeep("produceResultUI", true)->GetComponent<ProduceResultUI>();
+    const Ref<SceneObject> card = scene->FindDeep("cardResultUI", true);
+    for (int tap = 0; tap < 4 && !produce->IsPlaying(); ++tap) TapText("Next");
+    ASSERT_TRUE(StepUntil([&] { return produce->IsPlaying(); })) << "the entrance starts once it is in";
+    TapText("Next");
+    EXPECT_FALSE(produce->IsPlaying());
+    EXPECT_TRUE(produce->IsActiveSelf());
+    EXPECT_FALSE(card->IsActiveSelf());
+    // The notices of the produce step, whatever they are, then the card window.
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            if (card->IsActiveSelf()) return true;
+            for (const Inspection::Tappable& target : Inspection::Tappables())
+                if (target.point &&
+                    (target.text == "Next" || target.text == "OK" || target.text == "Close")) {
+                    Tap(Canvas::ScreenToDesign(*target.point));
+                    break;
+                }
+            return card->IsActiveSelf();
+        },
+        60));
 }
 
 } // namespace
