@@ -190,6 +190,32 @@ TEST_F(GachaSceneTest, AGroupMarkedToExpireWithoutAnExpiringRecordShowsTheMarkAl
     EXPECT_EQ(label->Text(), "");
 }
 
+// The selected banner points at itself with its tap and arrow icons, except in the tutorial, where the list
+// holds still.
+TEST_F(GachaSceneTest, TheSelectedBannersIconsShowOutsideTheTutorialOnly) {
+    const Ref<SceneObject> scene = Enter(2);
+    ASSERT_TRUE(scene);
+    const Ref<GachaListUI> list = scene->FindDeep("gachaListUI", true)->GetComponent<GachaListUI>();
+    const auto icons = [&] {
+        std::map<u32, std::pair<bool, bool>> shown;
+        for (const Ref<GachaItemUI>& cell : list->ItemList())
+            if (cell->IsActiveSelf())
+                shown[list->Items()[cell->Index()]->GachaGroupId] = {
+                    cell->GetSceneObject()->FindDeep("tapIconUI", true)->IsActiveSelf(),
+                    cell->GetSceneObject()->FindDeep("arrowIconUI", true)->IsActiveSelf()};
+        return shown;
+    };
+    using Shown = std::map<u32, std::pair<bool, bool>>;
+    EXPECT_EQ(icons(), (Shown{{1, {false, false}}, {2, {true, true}}, {9, {false, false}}}));
+    list->SetIsTutorial(true);
+    list->UpdateDisp();
+    EXPECT_EQ(icons(), (Shown{{1, {false, false}}, {2, {false, false}}, {9, {false, false}}}));
+    EXPECT_FALSE(list->GetScrollView()->IsEnabled());
+    list->SetIsTutorial(false);
+    list->UpdateDisp();
+    EXPECT_EQ(icons(), (Shown{{1, {false, false}}, {2, {true, true}}, {9, {false, false}}}));
+}
+
 // A banner's badge counts the draws that its group's normal gacha can make now; a group without a normal
 // gacha shows none.
 TEST_F(GachaSceneTest, ABannersBadgeCountsTheDrawsOfItsNormalGacha) {
