@@ -6,6 +6,7 @@
 #include "produce/course_result/produce_result_ui.h"
 #include "userdata/decks/deck_data.h"
 #include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_player_data.h"
 #include "userdata/quests/quest_result_data.h"
 #include "userdata/social/support_user_data.h"
 
@@ -90,6 +91,40 @@ TEST_F(CourseResultSceneTest, TheStepsShownFollowTheKindOfResultAndTheSupporter)
         // The produce top that a tutorial result leads to, before the next result replaces it.
         if (each.isEnded && each.type == QUEST_RESULT_TYPE::TUTORIAL)
             StepUntil([] { return Scenes::IsLoaded("ProduceScene") && !Scenes::IsLoading(); });
+    }
+}
+
+// A card box over its limit holds every kind of result at the limit dialog, whose OK leads to the idol hub in
+// place of the result's own destination.
+TEST_F(CourseResultSceneTest, ACardBoxOverItsLimitStopsEveryResultAtTheLimitDialog) {
+    MngPlayerData::Data().max_card = 1;
+    const List<string> toMissions{"produceResultUI", "cardResultUI", "costumeResultUI",
+                                  "challengeMissionResultUI"};
+    const struct {
+        bool isMultiPlay;
+        QUEST_RESULT_TYPE type;
+        List<string> shown;
+    } cases[] = {
+        {false, QUEST_RESULT_TYPE::TUTORIAL, toMissions},
+        {false, QUEST_RESULT_TYPE::MAIN_STORY, toMissions},
+        {false, QUEST_RESULT_TYPE::EVENT, toMissions},
+        {true, QUEST_RESULT_TYPE::COOP_LIVE, {"produceResultUI", "cardResultUI", "costumeResultUI"}}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.type));
+        StepUntil([] { return !FadeManager::IsActive(); });
+        // Ends when the limit dialog is up, rather than at a fade.
+        const auto result = New<QuestResultData>(each.isMultiPlay, each.type, 2, 2, QuestResultDummyData{});
+        CourseResultDoor::Load({false, result, New<SupportUserData>()});
+        ASSERT_TRUE(AwaitScene("CourseResultScene"));
+        // The single load took the frame's dialog with the scenes before it.
+        Show("<OkDialogUI/>");
+        ASSERT_TRUE(StepUntil([] { return Shows("You hold more cards than your box has room for."); }, 60));
+        EXPECT_FALSE(FadeManager::IsActive());
+        EXPECT_TRUE(Scenes::IsLoaded("CourseResultScene"));
+        // The idol hub is no screen of this program; its OK leads away from the result's own destination.
+        Answer("OK");
+        StepSeconds(2);
+        EXPECT_FALSE(Scenes::IsLoaded("ProduceScene"));
     }
 }
 
