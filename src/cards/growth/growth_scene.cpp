@@ -144,7 +144,6 @@ void GrowthScene::UpdateFabricCardList() {
         FindAll(MngCardData::List(), [&](const Ptr<CardData>& card) { return CanSelectCard(*card); });
     m_fabricCardList = SortAtData(fabric, SortData());
     FillEmpty(m_fabricCardList, std::max(m_cardListUI->Lines(), 1));
-    if (m_fabricCardList.empty()) m_fabricCardList.push_back(nullptr);
     m_cardListUI->SetSortType(SortData().SortType());
     m_cardListUI->SetSelectedList(m_selectedCardList.Items());
     m_cardListUI->SetTalentMixBaseCardData(ShowsRates() ? m_baseCardData : nullptr);
