@@ -88,7 +88,6 @@ bool IsLoading() {
 
 void Clear() {
     loading.Clear();
-    door.Clear();
 }
 
 } // namespace CourseResultDoor

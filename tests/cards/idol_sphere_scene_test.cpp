@@ -6,6 +6,7 @@
 #include "master/cards/card.h"
 #include "master/cards/sphere.h"
 #include "master/player/const.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/pointer.h"
 #include "platform/widgets/scroll_view.h"
@@ -16,7 +17,9 @@
 #include "ui/dialogs/dialog.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_item_data.h"
 #include "userdata/managers/mng_panel_data.h"
+#include "userdata/managers/mng_player_data.h"
 
 namespace kelm::idol_sphere {
 namespace {
@@ -245,6 +248,55 @@ TEST_F(IdolSphereSceneTest, AnOpenedPanelsReleaseButtonRefusesATap) {
             if (target.object->Name() == "releaseButtonUI" && target.point)
                 Tap(Canvas::ScreenToDesign(*target.point));
         EXPECT_EQ(releases, isReleased ? 0 : 1);
+        Press("closeButtonUI");
+        StepSeconds(1);
+    }
+}
+
+// The detail's items and stars show owned against needed on a blue plate once enough are held and a pink one
+// before; a panel whose needs are all materials shows the empty line in place of the condition rows.
+TEST_F(IdolSphereSceneTest, TheDetailShowsItemsAndStarsOwnedAgainstNeeded) {
+    ASSERT_TRUE(scene);
+    const Ptr<CardData> card = MngDeckData::CenterCardData();
+    const u32 sphereId = card->CardMst()->SphereId;
+    const u32 itemId = MngItemData::List().front()->ItemId();
+    const u32 owned = MngItemData::GetAmount(itemId);
+    MngPlayerData::StarData()->Set({2, 0, 4});
+    const Ref<SceneObject> detail = Named("panelDetailUI");
+    const auto plate = [](const Ref<SceneObject>& widget) {
+        return std::pair(widget->FindDeep("baseUI", true)->GetComponent<Sprite>()->SpriteName(),
+                         widget->FindDeep("countLabelUI", true)->GetComponent<Label>()->Text());
+    };
+    using Plate = std::pair<string, string>;
+    const string blue = "base_text_s_blue", pink = "base_text_s_pink";
+    const struct {
+        const char* what;
+        u32 need, level;
+        Plate item;
+        bool showsConditions;
+    } cases[] = {
+        {"one short of the item", owned + 1, 0, {pink, fmt::format("{}/{}", owned, owned + 1)}, false},
+        {"just enough of the item", owned, 0, {blue, fmt::format("{}/{}", owned, owned)}, false},
+        {"a level to reach besides", owned, 99, {blue, fmt::format("{}/{}", owned, owned)}, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        // Stars needed: vocal none, dance one of none held, style all four held.
+        SpherePanelTable::LoadFromCsv(fmt::format("9001,{},VOCAL,500,{},0,[{}],[{}],0,0,0,1,4,[]\n", sphereId,
+                                                  each.level, itemId, each.need));
+        Detail()->Open(false, card, 9001);
+        StepSeconds(0.5f);
+        // The layout's two rows, past the container's hidden original; the second keeps its empty plate.
+        const List<Ref<NeedItemUI>> items = detail->GetComponentsInChildren<NeedItemUI>();
+        ASSERT_EQ(items.size(), 2u);
+        EXPECT_EQ(plate(items.front()->GetSceneObject()), each.item);
+        EXPECT_EQ(plate(Named("vocalStarUI")), Plate(blue, "0"));
+        EXPECT_EQ(plate(Named("danceStarUI")), Plate(pink, "1"));
+        EXPECT_EQ(plate(Named("styleStarUI")), Plate(blue, "4"));
+        EXPECT_EQ(Named("conditionEmptyUI")->IsActiveSelf(), !each.showsConditions);
+        EXPECT_EQ(detail->GetComponentsInChildren<ReleaseConditionUI>().size(),
+                  each.showsConditions ? 4u : 0u)
+            << "every row of the four shows while one condition is left";
         Press("closeButtonUI");
         StepSeconds(1);
     }

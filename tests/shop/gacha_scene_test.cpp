@@ -182,6 +182,61 @@ TEST_F(GachaSceneTest, AGroupMarkedToExpireWithoutAnExpiringRecordShowsTheMarkAl
     const Ref<SceneObject> scene = Enter({New<GachaData>(GachaDataP{.gacha_id = 32})}, {}, 3);
     ASSERT_TRUE(scene);
     EXPECT_TRUE(IsShown(scene, "expireBaseUI"));
+    // A cell that showed another group's end date does not keep it.
+    const Ref<GachaItemUI> cell = scene->GetComponentsInChildren<GachaItemUI>().front();
+    const Ref<Label> label = cell->GetSceneObject()->FindDeep("expireLabelUI", true)->GetComponent<Label>();
+    label->SetText("Until 1/31 23:59");
+    cell->UpdateDisp();
+    EXPECT_EQ(label->Text(), "");
+}
+
+// The selected banner points at itself with its tap and arrow icons, except in the tutorial, where the list
+// holds still.
+TEST_F(GachaSceneTest, TheSelectedBannersIconsShowOutsideTheTutorialOnly) {
+    const Ref<SceneObject> scene = Enter(2);
+    ASSERT_TRUE(scene);
+    const Ref<GachaListUI> list = scene->FindDeep("gachaListUI", true)->GetComponent<GachaListUI>();
+    const auto icons = [&] {
+        std::map<u32, std::pair<bool, bool>> shown;
+        for (const Ref<GachaItemUI>& cell : list->ItemList())
+            if (cell->IsActiveSelf())
+                shown[list->Items()[cell->Index()]->GachaGroupId] = {
+                    cell->GetSceneObject()->FindDeep("tapIconUI", true)->IsActiveSelf(),
+                    cell->GetSceneObject()->FindDeep("arrowIconUI", true)->IsActiveSelf()};
+        return shown;
+    };
+    using Shown = std::map<u32, std::pair<bool, bool>>;
+    EXPECT_EQ(icons(), (Shown{{1, {false, false}}, {2, {true, true}}, {9, {false, false}}}));
+    list->SetIsTutorial(true);
+    list->UpdateDisp();
+    EXPECT_EQ(icons(), (Shown{{1, {false, false}}, {2, {false, false}}, {9, {false, false}}}));
+    EXPECT_FALSE(list->GetScrollView()->IsEnabled());
+    list->SetIsTutorial(false);
+    list->UpdateDisp();
+    EXPECT_EQ(icons(), (Shown{{1, {false, false}}, {2, {true, true}}, {9, {false, false}}}));
+}
+
+// A banner's badge counts the draws that its group's normal gacha can make now; a group without a normal
+// gacha shows none.
+TEST_F(GachaSceneTest, ABannersBadgeCountsTheDrawsOfItsNormalGacha) {
+    MngCurrencyData::UpdateData(CURRENCY_TYPE::FRIEND, 345);
+    GachaTable::LoadFromCsv(
+        "1,1,Friend Gacha,Meet new idols.,NORMAL,1,FRIEND,100,1,0,0,1,10,0,[],0,1767193200,4102412399,2,"
+        "friend,friend,friend,0,0\n"
+        "2,2,Premium Gacha,Rare idols.,PREMIUM,1,BILLING,250,1,0,0,0,0,0,[],0,1767193200,4102412399,1,"
+        "premium,premium,premium,0,0\n");
+    const Ref<SceneObject> scene =
+        Enter({New<GachaData>(GachaDataP{.gacha_id = 1}), New<GachaData>(GachaDataP{.gacha_id = 2})}, {}, 1);
+    ASSERT_TRUE(scene);
+    const Ref<GachaListUI> list = scene->FindDeep("gachaListUI", true)->GetComponent<GachaListUI>();
+    std::map<u32, string> badges;
+    for (const Ref<GachaItemUI>& cell : list->ItemList()) {
+        if (!cell->IsActiveSelf()) continue;
+        const Ref<SceneObject> badge = cell->GetSceneObject()->FindDeep("noticeIconUI", true);
+        badges[list->Items()[cell->Index()]->GachaGroupId] =
+            badge->IsActiveSelf() ? badge->FindDeep("label", true)->GetComponent<Label>()->Text() : "hidden";
+    }
+    EXPECT_EQ(badges, (std::map<u32, string>{{1, "3"}, {2, "hidden"}}));
 }
 
 // A group takes its kind from its first master row: a friend group whose player holds only a record of

@@ -1,11 +1,9 @@
 #include "cards/growth/growth_scene.h"
 
-#include "app/fade_manager.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "core/sequence.h"
 #include "core/task.h"
 #include "doors/idol_scene.h"
-#include "model3d/background/three_d_background_scene.h"
 #include "ui/buttons/sort_buttons.h"
 #include "ui/cards/card_presentation.h"
 #include "ui/cards/card_sort_dialog.h"
@@ -47,16 +45,19 @@ void GrowthScene::DoLoadContent(Action<> onCompleted) {
     sortData.ResetFilter();
     m_slideUI->ReadySlideIn();
     m_slideUI->PlaySlideIn(true);
-    ThreeDBackgroundScene::Disable();
     m_baseUIList = {m_cardBaseUI, m_itemBaseUI};
     for (const Ref<Widget>& base : m_baseUIList) base->SetActive(true);
     m_checkUI->Init(m_maxFabricCount);
 
-    GrowthSceneData data = GrowthDoors::DoorOf(Kind()).Take();
+    // The data stay in the door until the scene is destroyed; loaded by its type alone, the scene leaves
+    // empty data there.
+    auto& door = GrowthDoors::DoorOf(Kind());
+    if (!door.HasData()) door.Put({});
+    const GrowthSceneData& data = *door.Pending();
     m_baseCardData = data.m_baseCardData ? data.m_baseCardData : MngDeckData::CenterCardData();
-    m_onBack = std::move(data.m_onBack);
-    m_onChange = std::move(data.m_onChange);
-    m_selectedTabType = data.m_tabType;
+    m_onBack = data.m_onBack;
+    m_onChange = data.m_onChange;
+    m_selectedTabType.SetValueWithoutCallback(data.m_tabType);
     m_selectedCardList.mChanged = Weak(this, &GrowthScene::UpdateDisp);
     m_selectedItemList.mChanged = Weak(this, &GrowthScene::UpdateDisp);
 
@@ -70,7 +71,6 @@ void GrowthScene::DoLoadContent(Action<> onCompleted) {
     task.Add([slide = m_slideUI](Action<> next) { slide->WaitCompleteSlideIn(next); });
     task.Add(Weak(this, [this](Action<> next) { BeforeTutorial(next); }));
     task.Play(Weak(this, [this] { SendAndOpenIfNotNull(m_simpleTutorialUI, TutorialFlag()); }));
-    FadeManager::FadeIn();
     onCompleted();
 }
 
@@ -88,20 +88,22 @@ void GrowthScene::DoPreMove(Action<> onCompleted) {
 }
 
 void GrowthScene::DoOnDestroy() {
+    GrowthDoors::DoorOf(Kind()).Release();
     m_onBack = m_onChange = {};
     AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_IDOL);
     m_selectedCardList.Dispose();
     m_selectedItemList.Dispose();
+    m_selectedTabType.Dispose();
 }
 
 void GrowthScene::RegisterEvent() {
     m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
-    m_tabButtonUIList.SetReleased(Weak(this, [this](MixTabType tab) {
-        if (tab == m_selectedTabType) return;
-        m_selectedTabType = tab;
+    m_selectedTabType.mChanged = Weak(this, [this] {
         OnChangedSelectedTabType();
         UpdateDisp();
-    }));
+    });
+    m_tabButtonUIList.SetReleased(
+        Weak(this, [this](MixTabType tab) { m_selectedTabType.SetValueIfNotEqual(tab); }));
     m_sortButtonUI->mReleased = Weak(this, [this] {
         m_sortDialogUI->Open(SortData(), Weak(this, [this](const CardSortData& data) {
                                  SortData() = data;
@@ -117,9 +119,8 @@ void GrowthScene::RegisterEvent() {
         UpdateDisp();
     });
     m_cardListUI->mReleased = Weak(this, &GrowthScene::OnReleasedCardItemUI);
-    m_cardListUI->mHold = Weak(this, [this](const Ptr<CardData>& card) {
-        OpenCardDetail(card, FindAll(m_fabricCardList, [](const Ptr<CardData>& each) { return bool(each); }));
-    });
+    m_cardListUI->mHold =
+        Weak(this, [this](const Ptr<CardData>& card) { OpenCardDetail(card, m_fabricCardList); });
     m_fabricItemListUI->mPressedPlusButtonUI = Weak(this, &GrowthScene::OnPressedPlus);
     m_fabricItemListUI->mPressedMinusButtonUI = Weak(this, &GrowthScene::OnPressedMinus);
     m_fabricItemListUI->mReleasedOrHoldItemIconUI = Weak(this, [this](const Ptr<ItemData>& item) {
@@ -143,7 +144,6 @@ void GrowthScene::UpdateFabricCardList() {
         FindAll(MngCardData::List(), [&](const Ptr<CardData>& card) { return CanSelectCard(*card); });
     m_fabricCardList = SortAtData(fabric, SortData());
     FillEmpty(m_fabricCardList, std::max(m_cardListUI->Lines(), 1));
-    if (m_fabricCardList.empty()) m_fabricCardList.push_back(nullptr);
     m_cardListUI->SetSortType(SortData().SortType());
     m_cardListUI->SetSelectedList(m_selectedCardList.Items());
     m_cardListUI->SetTalentMixBaseCardData(ShowsRates() ? m_baseCardData : nullptr);
@@ -163,7 +163,7 @@ void GrowthScene::UpdateFabricItemList() {
 }
 
 void GrowthScene::UpdateList() {
-    if (m_selectedTabType == MixTabType::CARD)
+    if (m_selectedTabType.Value() == MixTabType::CARD)
         UpdateFabricCardList();
     else
         UpdateFabricItemList();
@@ -179,9 +179,9 @@ void GrowthScene::UpdateDisp() {
 }
 
 void GrowthScene::OnChangedSelectedTabType() {
-    m_tabButtonUIList.SetType(m_selectedTabType);
+    m_tabButtonUIList.SetType(m_selectedTabType.Value());
     for (int tab = 0; tab < m_baseUIList.Count(); ++tab)
-        m_baseUIList[tab]->SetAlpha(tab == static_cast<int>(m_selectedTabType) ? 1 : 0);
+        m_baseUIList[tab]->SetAlpha(tab == static_cast<int>(m_selectedTabType.Value()) ? 1 : 0);
 }
 
 bool GrowthScene::Refuse(optional<SYSTEM_TEXT_ID> refusal) const {
@@ -205,8 +205,7 @@ void GrowthScene::OnReleasedCardItemUI(const Ptr<CardData>& card) {
 void GrowthScene::OnPressedPlus(const Ptr<ItemData>& item) {
     if (FabricCount() >= m_maxFabricCount)
         return InfoBarUI::Open(SYSTEM_TEXT_ID::COMMON_SELECT_LIMIT_MESSAGE);
-    const auto units = std::ranges::count(m_selectedItemList.Items(), item->ItemId(), &ItemData::ItemId);
-    if (std::cmp_greater_equal(units, item->Amount()) || Refuse(RefuseMore(item))) return;
+    if (Refuse(RefuseMore(item))) return;
     m_selectedItemList.Add(item);
 }
 

@@ -5,6 +5,7 @@
 #include "cards/transfer/transfer_list_ui.h"
 #include "core/enums/dialog_text_id.h"
 #include "core/enums/tutorial_flag.h"
+#include "core/selectable.h"
 #include "core/selectable_list.h"
 #include "core/task.h"
 #include "doors/growth_scenes.h"
@@ -104,7 +105,7 @@ private:
     OptionalRef<UIButtonEvent> m_helpButtonUI;
     Ref<SlideUIBase> m_slideUI;
 
-    MixTabType m_selectedTabType = MixTabType::CARD;
+    Selectable<MixTabType> m_selectedTabType{MixTabType::CARD};
     Action<> m_onBack, m_onChange;
     PtrList<CardData> m_fabricCardList;
     PtrList<ItemData> m_fabricItemList;

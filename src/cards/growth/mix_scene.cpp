@@ -12,8 +12,11 @@ namespace kelm::growth {
 
 /// Experience from cards and items, and the position items that raise or change the best position.
 class MixScene : public GrowthScene {
+    /// The tutorial pages that the scene opens the first time.
+    static constexpr TUTORIAL_FLAG CURRENT_TUTORIAL_FLAG = TUTORIAL_FLAG::CARD_MIX_DETAIL;
+
     GrowthKind Kind() const override { return GrowthKind::MIX; }
-    TUTORIAL_FLAG TutorialFlag() const override { return TUTORIAL_FLAG::CARD_MIX_DETAIL; }
+    TUTORIAL_FLAG TutorialFlag() const override { return CURRENT_TUTORIAL_FLAG; }
     bool CanSelectCard(const CardData& card) const override {
         return card.CanSelectMixFabric(*m_baseCardData);
     }

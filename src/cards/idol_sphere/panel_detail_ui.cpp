@@ -118,7 +118,6 @@ void PanelDetailUI::Open(bool isTutorial, const Ptr<CardData>& card, u32 panelId
     const Action<> close = m_uiDialog->Closer();
     m_uiDialog->SetBackEvent(isTutorial ? Action<>{} : close);
     m_fadeUI->mReleased = isTutorial ? Action<>{} : close;
-    m_fadeUI->SetReleaseSeType(isTutorial ? BUTTON_SE_TYPE::NONE : BUTTON_SE_TYPE::SWITCHING);
     m_closeButtonUI->mReleased = close;
     m_skillDetailButtonUI->mReleased = Weak(this, &PanelDetailUI::OpenSkillDetail);
     m_leftArrowUI->mReleased = Weak(this, [this] { Page(-1); });
@@ -135,6 +134,7 @@ void PanelDetailUI::Close(Action<> onClosed) {
 void PanelDetailUI::SetDisp() {
     if (!m_panel || !m_card) return;
     const SpherePanelMst& panel = *m_panel;
+    m_fadeUI->SetReleaseSeType(m_isTutorial ? BUTTON_SE_TYPE::NONE : BUTTON_SE_TYPE::SWITCHING);
     SetLocked(m_closeButtonUI, m_isTutorial);
     m_releaseTapIconUI->SetActive(m_isTutorial);
     m_releaseGrayOutUI->SetGrayOutInChildren(MngPanelData::IsReleased(m_card->UniqId(), panel.PanelId));
@@ -171,8 +171,8 @@ void PanelDetailUI::SetDisp() {
             if (item) ItemDetailUI::Open(item, items);
         });
     }
-    m_skillDetailButtonUI->SetActive(PanelUI::IsSkillRelated(panel.PanelType));
-    const bool canPage = m_panelList.size() > 1;
+    m_skillDetailButtonUI->SetActive(Contains(DETAIL_PANEL_TYPE_LIST, panel.PanelType));
+    const bool canPage = KelmUtils::CanPaging(m_panelList);
     m_leftArrowUI->SetActive(canPage);
     m_rightArrowUI->SetActive(canPage);
 }

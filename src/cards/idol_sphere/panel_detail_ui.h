@@ -5,6 +5,8 @@
 #include "core/enums/param_type.h"
 #include "ui/layout/layout_helpers.h"
 
+#include <array>
+
 namespace kelm {
 
 class CardData;
@@ -62,6 +64,11 @@ private:
 /// the table's order.
 class PanelDetailUI : public CachableBehaviour {
 public:
+    /// The kinds of panel whose skill has a detail to open.
+    static constexpr std::array<PANEL_TYPE, 5> DETAIL_PANEL_TYPE_LIST{
+        PANEL_TYPE::SKILL_GET, PANEL_TYPE::SKILL_LEVEL_UP, PANEL_TYPE::CENTER_SKILL_GET,
+        PANEL_TYPE::CENTER_SKILL_LEVEL_UP, PANEL_TYPE::MASTER_SKILL_GET};
+
     /// Release pressed, with the panel shown.
     Action<Ptr<SpherePanelMst>> mReleasedReleaseButtonUI;
     /// Paged to another panel.

@@ -40,12 +40,12 @@ namespace kelm::course_result {
 class LimitCardTask {
 public:
     void Play(QUEST_RESULT_TYPE questResultType) {
-        if (MngCardData::IsLimit())
+        if (!MngCardData::IsNotLimit())
             return OpenOk(DIALOG_TEXT_ID::COURSE_RESULT_LIMIT_CARD, [] {
-                BgmPlayer::Stop();
+                BgmPlayer::Stop(0);
                 IdolDoor::LoadWithFade({.m_isForceMove = true, .m_isSlideIn = false});
             });
-        BgmPlayer::Stop();
+        BgmPlayer::Stop(0);
         switch (questResultType) {
         case QUEST_RESULT_TYPE::TUTORIAL:
             return ProduceDoor::SendAndLoadWithFade(ProduceSceneState::TOP, true, false);
@@ -83,6 +83,7 @@ private:
         m_questResultData = data.m_questResultData;
         BgmTypeExt::Play(BgmType::COURSE_RESULT);
 
+        HideWindows();
         OnChangedState();
         m_producerResultUI->SetDisp(*m_questResultData);
         m_cardResultUI->SetDisp(*m_questResultData);
@@ -114,6 +115,8 @@ private:
             onCompleted();
         }));
     }
+
+    void DoUnitTest() override {}
 
     void DoOnDestroy() override {
         CourseResultDoor::door.Release();
@@ -148,23 +151,29 @@ private:
         return {};
     }
 
-    void OnChangedState() {
-        for (const Ref<SimpleMenuSlideUI>& slide :
-             {m_produceResultSlideUI, m_cardResultSlideUI, m_costumeResultSlideUI, m_missionListSlideUI,
-              m_friendRequestSlideUI})
-            slide->SetActive(false);
+    /// Hides the five windows and shows the tap area.
+    void HideWindows() {
+        for (const Ref<SceneNode>& window :
+             std::initializer_list<Ref<SceneNode>>{m_producerResultUI, m_cardResultUI, m_costumeResultUI,
+                                                   m_challengeMissionResultUI, m_friendRequestUI})
+            window->SetActive(false);
         m_screenTouchBaseUI->SetActive(true);
+    }
+
+    void OnChangedState() {
+        HideWindows();
         const auto [window, slide] = Page(CurrentState());
-        slide->SetActive(true);
         switch (CurrentState()) {
-        case PRODUCE_RESULT: return;
+        case PRODUCE_RESULT: return m_producerResultUI->SetActive(true);
         case FRIEND_REQUEST:
             m_screenTouchBaseUI->SetActive(false);
+            m_friendRequestUI->SetActive(true);
             slide->PlaySlideIn();
             if (m_isTutorial) PlayFriendRequestTutorial();
             return;
         default:
             window->SetDisp(*m_questResultData);
+            window->SetActive(true);
             slide->PlaySlideIn(false, Weak(this, &CourseResultScene::PlayWindow));
         }
     }

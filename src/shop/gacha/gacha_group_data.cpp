@@ -12,51 +12,50 @@ Ptr<GachaData> First(const PtrList<GachaData>& list, Test test) {
     return Find(list, [&](const Ptr<GachaData>& gacha) { return std::invoke(test, *gacha); });
 }
 
+bool IsType(const GachaData& gacha, GACHA_TYPE type) {
+    return gacha.GachaType() == type;
+}
+
+List<u32> TicketIds(const Ptr<GachaData>& gacha) {
+    return gacha ? gacha->TicketItemIdList() : List<u32>{};
+}
+
+u32 PriceOf(const Ptr<GachaData>& gacha) {
+    return gacha ? gacha->Price() : 0;
+}
+
 } // namespace
 
 GachaGroupData::GachaGroupData(u32 gachaGroupId, PtrList<GachaData> gachaList)
-    : GachaGroupId(gachaGroupId), m_gachaList(std::move(gachaList)) {
-    Mst = GachaTable::FindAtGachaGroupId(gachaGroupId);
-    MultiMst = Find(GachaTable::FindAllAtGachaGroupId(gachaGroupId),
-                    [](const Ptr<GachaMst>& row) { return row->DischargeNum == 10; });
-    const GachaMst& mst = OrEmpty(Mst);
-    GachaType = mst.GachaType;
-    BannerSpriteNameM = FormatWith(SYSTEM_TEXT_ID::BANNER_GACHA_M_PATH, mst.BannerSpriteNameM);
-    BannerSpriteNameL = FormatWith(SYSTEM_TEXT_ID::BANNER_GACHA_L_PATH, mst.BannerSpriteNameL);
-    HelpUrl = mst.HelpUrl;
-    m_name = mst.GachaName;
-
-    const auto isType = [](GACHA_TYPE type) {
-        return [type](const GachaData& g) { return g.GachaType() == type; };
-    };
-    NormalGachaData = First(m_gachaList, isType(GACHA_TYPE::NORMAL));
-    PremiumSingleGachaData = First(m_gachaList, [](const GachaData& g) {
-        return g.GachaType() == GACHA_TYPE::PREMIUM && g.DischargeNum() == 1;
-    });
-    PremiumMultiGachaData = First(m_gachaList, [](const GachaData& g) {
-        return g.GachaType() == GACHA_TYPE::PREMIUM && g.DischargeNum() == 10;
-    });
-    FreeGachaData = First(m_gachaList, &GachaData::IsDailyFree);
-    SingleGachaData = First(m_gachaList, [](const GachaData& g) { return g.DischargeNum() == 1; });
-    MultiGachaData = First(m_gachaList, [](const GachaData& g) { return g.DischargeNum() == 10; });
-    SingleTicketGachaData =
-        First(m_gachaList, [](const GachaData& g) { return g.DischargeNum() == 1 && g.IsTicket(); });
-    MultiTicketGachaData =
-        First(m_gachaList, [](const GachaData& g) { return g.DischargeNum() == 10 && g.IsTicket(); });
-    EventGachaData = First(m_gachaList, isType(GACHA_TYPE::EVENT));
-    ExpireGachaData = First(m_gachaList, &GachaData::IsExpire);
-
-    IsExpire = mst.IsExpire();
-    IsTutorial = mst.IsTutorial();
-    IsNormal = GachaType == GACHA_TYPE::NORMAL;
-    IsPremium = GachaType == GACHA_TYPE::PREMIUM || IsTutorial;
-    if (SingleTicketGachaData) SingleTicketIdList = SingleTicketGachaData->TicketItemIdList();
-    if (MultiTicketGachaData) MultiTicketIdList = MultiTicketGachaData->TicketItemIdList();
-    SinglePrice = SingleGachaData ? SingleGachaData->Price() : 0;
-    MultiPrice = MultiGachaData ? MultiGachaData->Price() : 0;
-    TicketPrice = SingleTicketGachaData ? 1 : 0;
-    SortId = mst.SortId;
-}
+    : GachaGroupId(gachaGroupId), Mst(GachaTable::FindAtGachaGroupId(gachaGroupId)),
+      MultiMst(Find(GachaTable::FindAllAtGachaGroupId(gachaGroupId),
+                    [](const Ptr<GachaMst>& row) { return row->DischargeNum == 10; })),
+      GachaType(OrEmpty(Mst).GachaType),
+      BannerSpriteNameM(FormatWith(SYSTEM_TEXT_ID::BANNER_GACHA_M_PATH, OrEmpty(Mst).BannerSpriteNameM)),
+      BannerSpriteNameL(FormatWith(SYSTEM_TEXT_ID::BANNER_GACHA_L_PATH, OrEmpty(Mst).BannerSpriteNameL)),
+      HelpUrl(OrEmpty(Mst).HelpUrl), m_name(OrEmpty(Mst).GachaName), m_gachaList(std::move(gachaList)),
+      NormalGachaData(First(m_gachaList, [](const GachaData& g) { return IsType(g, GACHA_TYPE::NORMAL); })),
+      PremiumSingleGachaData(
+          First(m_gachaList,
+                [](const GachaData& g) { return IsType(g, GACHA_TYPE::PREMIUM) && g.DischargeNum() == 1; })),
+      PremiumMultiGachaData(
+          First(m_gachaList,
+                [](const GachaData& g) { return IsType(g, GACHA_TYPE::PREMIUM) && g.DischargeNum() == 10; })),
+      FreeGachaData(First(m_gachaList, &GachaData::IsDailyFree)),
+      SingleGachaData(First(m_gachaList, [](const GachaData& g) { return g.DischargeNum() == 1; })),
+      MultiGachaData(First(m_gachaList, [](const GachaData& g) { return g.DischargeNum() == 10; })),
+      SingleTicketGachaData(
+          First(m_gachaList, [](const GachaData& g) { return g.DischargeNum() == 1 && g.IsTicket(); })),
+      MultiTicketGachaData(
+          First(m_gachaList, [](const GachaData& g) { return g.DischargeNum() == 10 && g.IsTicket(); })),
+      EventGachaData(First(m_gachaList, [](const GachaData& g) { return IsType(g, GACHA_TYPE::EVENT); })),
+      ExpireGachaData(First(m_gachaList, &GachaData::IsExpire)), IsExpire(OrEmpty(Mst).IsExpire()),
+      IsTutorial(OrEmpty(Mst).IsTutorial()), IsNormal(GachaType == GACHA_TYPE::NORMAL),
+      IsPremium(GachaType == GACHA_TYPE::PREMIUM || IsTutorial),
+      SingleTicketIdList(TicketIds(SingleTicketGachaData)),
+      MultiTicketIdList(TicketIds(MultiTicketGachaData)), SinglePrice(PriceOf(SingleGachaData)),
+      MultiPrice(PriceOf(MultiGachaData)), TicketPrice(SingleTicketGachaData ? 1 : 0),
+      SortId(OrEmpty(Mst).SortId) {}
 
 List<Ptr<GachaGroupData>> GachaGroupData::Build(const PtrList<GachaData>& list, bool isTutorial) {
     List<u32> ids;

@@ -15,18 +15,28 @@ public:
     /// tutorial groups.
     static List<Ptr<GachaGroupData>> Build(const PtrList<GachaData>& list, bool isTutorial);
 
-    u32 GachaGroupId;
+    // Every member is worked out once by the constructor, in this order, and is read-only afterwards.
+    const u32 GachaGroupId;
     /// The first row of the group, and its first ten-draw row, whether or not the player holds a record of
     /// it.
-    Ptr<GachaMst> Mst, MultiMst;
-    GACHA_TYPE GachaType = GACHA_TYPE::NONE;
-    string m_name, HelpUrl, BannerSpriteNameM, BannerSpriteNameL;
-    bool IsTutorial = false, IsExpire = false, IsNormal = false, IsPremium = false;
-    Ptr<GachaData> NormalGachaData, PremiumSingleGachaData, PremiumMultiGachaData, FreeGachaData,
+    const Ptr<GachaMst> Mst, MultiMst;
+    const GACHA_TYPE GachaType;
+    /// Paths of the list banner and of the large banner.
+    const string BannerSpriteNameM, BannerSpriteNameL;
+    /// A page name for the in-app help page.
+    const string HelpUrl;
+    const string m_name;
+
+private:
+    PtrList<GachaData> m_gachaList;
+
+public:
+    const Ptr<GachaData> NormalGachaData, PremiumSingleGachaData, PremiumMultiGachaData, FreeGachaData,
         SingleGachaData, MultiGachaData, SingleTicketGachaData, MultiTicketGachaData, EventGachaData,
         ExpireGachaData;
-    List<u32> SingleTicketIdList, MultiTicketIdList;
-    u32 SinglePrice = 0, MultiPrice = 0, TicketPrice = 0, SortId = 0;
+    const bool IsExpire, IsTutorial, IsNormal, IsPremium;
+    const List<u32> SingleTicketIdList, MultiTicketIdList;
+    const u32 SinglePrice, MultiPrice, TicketPrice, SortId;
 
     bool IsNotTutorial() const { return !IsTutorial; }
     bool IsUseBilling() const { return Any(CONSUME_TYPE::BILLING); }
@@ -39,8 +49,6 @@ public:
 
 private:
     bool Any(CONSUME_TYPE type) const;
-
-    PtrList<GachaData> m_gachaList;
 };
 
 } // namespace kelm::gacha

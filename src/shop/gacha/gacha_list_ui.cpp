@@ -38,12 +38,13 @@ void GachaItemUI::UpdateDisp() {
     m_arrowIconUI->SetActive(isSelected && !m_isTutorial);
     m_noticeIconUI->SetDisp(m_data->NormalGachaData ? m_data->NormalGachaData->RunnableCount() : 0);
     m_expireBaseUI->SetActive(m_data->IsExpire);
-    // The mark comes from the group's first master row, which the player may hold no record of.
-    if (m_data->IsExpire && m_data->ExpireGachaData) {
-        const string end =
-            m_data->ExpireGachaData->EndTime().ToString(ToText(SYSTEM_TEXT_ID::GACHA_EXPIRE_DATETIME_FORMAT));
-        m_expireLabelUI->SetText(SYSTEM_TEXT_ID::GACHA_EXPIRE_FORMAT, end);
-    }
+    if (!m_data->IsExpire) return;
+    // The mark comes from the group's first master row, which the player may hold no record of: then
+    // there is no end date, and a reused cell must not keep the one of the group it showed before.
+    if (!m_data->ExpireGachaData) return m_expireLabelUI->SetText(string());
+    const string end =
+        m_data->ExpireGachaData->EndTime().ToString(ToText(SYSTEM_TEXT_ID::GACHA_EXPIRE_DATETIME_FORMAT));
+    m_expireLabelUI->SetText(SYSTEM_TEXT_ID::GACHA_EXPIRE_FORMAT, end);
 }
 
 void GachaItemUI::CompleteMove(u32 selectedGroupId) {
@@ -61,7 +62,7 @@ void GachaItemUI::OnUpdate() {
 }
 
 void GachaListUI::OnInitializedItem(const Ref<GachaItemUI>& cell, int, const Ptr<GachaGroupData>& data) {
-    cell->SetReleased(Weak(this, [this, data] { mReleased(data); }));
+    cell->mReleased(Weak(this, [this, data] { mReleased(data); }));
     cell->SetSelectedGroupId(m_selectedGroupId);
     cell->SetIsTutorial(m_isTutorial);
     // A reused cell still holds the group it showed before; it rests where its new group does.

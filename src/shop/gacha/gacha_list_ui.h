@@ -26,7 +26,7 @@ public:
     void CompleteMove(u32 selectedGroupId);
     void SetColliderEnabled(bool enabled) { m_baseUI->SetColliderEnabled(enabled); }
     /// The button's tap.
-    void SetReleased(Action<> released) { m_baseUI->mReleased = std::move(released); }
+    void mReleased(Action<> released) { m_baseUI->mReleased = std::move(released); }
 
 private:
     /// The list hands a cell its group before it places it.

@@ -183,7 +183,7 @@ class GachaScene : public MenuSceneBase {
     const Ptr<GachaGroupData>& Selected() const { return m_selectedGachaData.Value(); }
 
     /// That gacha of the selected group; null without a selection or that gacha, and the press is ignored.
-    Ptr<GachaData> Selected(Ptr<GachaData> GachaGroupData::*gacha) const {
+    Ptr<GachaData> Selected(const Ptr<GachaData> GachaGroupData::*gacha) const {
         const Ptr<GachaGroupData>& selected = Selected();
         return selected ? (*selected).*gacha : nullptr;
     }
