@@ -296,11 +296,12 @@ class CoopLiveScene : public LiveSceneBase {
 
     void LeaveRoom(u64 userId) {
         if (!m_match) return;
-        const Ptr<LivePlayerData> seat = m_match->Leave(userId);
-        if (!seat) return;
-        m_leftUserIds.push_back(userId);
-        CoopLiveUI::OnRecvUnitMembetNotify(seat->MainPosition());
-        InfoBarUI::Open(SYSTEM_TEXT_ID::COOP_LIVE_LEAVE_NOTIFY, seat->UserName());
+        m_match->Leave(
+            userId,
+            [](const LivePlayerData& seat) { CoopLiveUI::OnRecvUnitMembetNotify(seat.MainPosition()); },
+            [](const LivePlayerData& seat) {
+                InfoBarUI::Open(SYSTEM_TEXT_ID::COOP_LIVE_LEAVE_NOTIFY, seat.UserName());
+            });
     }
 
     void ChangeHost(u64 userId) {
@@ -520,7 +521,7 @@ class CoopLiveScene : public LiveSceneBase {
                                      .m_myVoltage = m_match->UnitVoltage()->Rates(),
                                      .m_rivalVoltage = m_match->RivalVoltage()->Rates(),
                                      .m_coopLiveMst = m_data.m_liveMst,
-                                     .m_leftUserIdList = m_leftUserIds};
+                                     .m_leftUserIdList = m_match->LeftUserIds()};
         for (const auto& [position, user] : m_data.m_userList) data.m_userList.push_back(user);
         for (const auto& seat : m_match->Seats())
             data.m_myTeamScoreData.push_back({seat->MainPosition(), seat->ScoreData()->Values()});
@@ -552,7 +553,6 @@ class CoopLiveScene : public LiveSceneBase {
     Ptr<MusicMst> m_music;
     Ptr<LiveSettingMst> m_liveSetting;
     Ptr<CoopLiveMatch> m_match;
-    List<u64> m_leftUserIds;
     /// The moves that the room relayed, for the outcome.
     int m_appliedMoves = 0;
     bool m_isError = false, m_RegisterWebSocketEvent = false;
