@@ -6,8 +6,8 @@
 #include "core/task.h"
 #include "doors/coop_live_result_scene.h"
 #include "live_kit/frame/live_scene_base.h"
+#include "live_kit/hud/idol_pictures.h"
 #include "live_kit/stage/live_three_d_scene.h"
-#include "live_kit/versus/versus_ui_scene_base.h"
 #include "live_rules/live_utils.h"
 #include "live_rules/player_result.h"
 #include "master/live/coop_live.h"
@@ -309,15 +309,23 @@ class CoopLiveScene : public LiveSceneBase {
             InfoBarUI::Open(SYSTEM_TEXT_ID::COOP_LIVE_CHANGE_HOST_NOTIFY, seat->UserName());
     }
 
-    /// The pictures one after another, then the idols' faces and break pictures.
+    /// The pictures one after another, then the faces of my main idol and the rival's, then their break
+    /// cut-ins.
     void LoadResouces(Action<> onLoaded) override {
         List<Ptr<ICardData>> cards;
-        for (const Ptr<LivePlayerData>& side : {m_match->Mine(), m_match->Rival()})
+        List<u32> idols;
+        for (const Ptr<LivePlayerData>& side : {m_match->Mine(), m_match->Rival()}) {
             for (const auto& card : side->UnitInfo()->AllCardDataList()) cards.push_back(card->CardData());
+            if (const optional<u32> idol = LiveIdolPictures::MainIdolOf(*side)) idols.push_back(*idol);
+        }
         SingleTask task;
         task.Add("LoadResouces", Weak(this, [this, cards](Action<> next) { LoadCardImages(cards, next); }));
-        task.Add("LoadIdolPictures",
-                 Weak(this, [this](Action<> next) { VersusUISceneBase::LoadIdolPictures(*m_match, next); }));
+        for (const u32 idol : idols)
+            task.Add("LiveIdolFaceUI.LoadAll",
+                     [idol](Action<> next) { LiveIdolPictures::LoadFaces(idol, std::move(next)); });
+        for (const u32 idol : idols)
+            task.Add("VoltageBreakCutInUI.LoadAll",
+                     [idol](Action<> next) { LiveIdolPictures::LoadBreaks(idol, std::move(next)); });
         task.Play("CoopLiveScene.LoadResouces", std::move(onLoaded));
     }
 
