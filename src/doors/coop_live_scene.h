@@ -85,7 +85,8 @@ inline ScreenCall<bool()> isDuringCleanup{"CoopLiveDoor::IsDuringCleanup"};
 /// Set by the scene at the end of each live, and emptied on the return to the title.
 inline string lastOutcome, lastPoints;
 
-/// From the end of the live until the result scene has it; the connecting indicator counts that as loading.
+/// While the live's end runs, from its start until the result or the disconnect has been dealt with; the
+/// connecting indicator counts that as loading.
 inline bool IsDuringCleanup() {
     return isDuringCleanup();
 }

@@ -12,7 +12,8 @@ struct MatchingTopSceneData {
     /// The 3D background jumps into place instead of moving there.
     bool m_isForceMove = false;
     bool m_isSlideIn = true;
-    /// Null when the lobby was loaded by its type alone: it then asks the server itself.
+    /// What the server said is open. A lobby loaded by its type alone has no record and asks the server
+    /// itself.
     Ptr<MultiplayCheckStatus> m_status;
 };
 

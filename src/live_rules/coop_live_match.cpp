@@ -148,13 +148,16 @@ void CoopLiveMatch::ActiveAutoPlaySystem() {
     m_rival->SetEnableAutoPlay(true);
 }
 
-Ptr<LivePlayerData> CoopLiveMatch::Leave(u64 userId) {
+Ptr<LivePlayerData> CoopLiveMatch::Leave(u64 userId, const Action<const LivePlayerData&>& tellScreen,
+                                         const Action<const LivePlayerData&>& tellPlayers) {
     const auto found = std::ranges::find_if(
         m_seats, [&](const auto& seat) { return seat->UserId() == userId && seat->IsUser(); });
     if (found == m_seats.end()) return nullptr;
     LivePlayerData& seat = **found;
     seat.SetOperatorType(LivePlayerOperatorType::COM);
+    tellScreen(seat);
     m_leftUserIds.push_back(userId);
+    tellPlayers(seat);
     if (IsHost()) seat.SetEnableAutoPlay(true);
     return *found;
 }
@@ -189,11 +192,11 @@ void CoopLiveMatch::ReportRates() {
 }
 
 void CoopLiveMatch::SendVoltageRate() const {
-    if (m_isSending && IsHost()) m_sends.VoltageRate(RatesOf(*UnitVoltage()));
+    if (IsHost()) m_sends.VoltageRate(RatesOf(*UnitVoltage()));
 }
 
 void CoopLiveMatch::SendRivalVoltageRate() const {
-    if (m_isSending && IsHost()) m_sends.RivalVoltageRate(RatesOf(*RivalVoltage()));
+    if (IsHost()) m_sends.RivalVoltageRate(RatesOf(*RivalVoltage()));
 }
 
 void CoopLiveMatch::UpdateVoltage(bool isForce) {

@@ -88,8 +88,13 @@ public:
     /// Sends the moves that this client decides from now on, and lets the host's automatic players play.
     void BindSends(CoopLiveSends sends);
     /// The seat of a producer who left: the computer's from now on, for the rest of the live. Empty, and
-    /// nothing changed, when she holds no seat or has already left.
-    Ptr<LivePlayerData> Leave(u64 userId);
+    /// nothing changed, when she holds no seat or has already left. Once the seat is the computer's,
+    /// `tellScreen` hears of it; once she counts as left, `tellPlayers`; then the host's automatic player
+    /// takes the seat over.
+    Ptr<LivePlayerData> Leave(u64 userId, const Action<const LivePlayerData&>& tellScreen = {},
+                              const Action<const LivePlayerData&>& tellPlayers = {});
+    /// The producers who left, in the order they left.
+    const List<u64>& LeftUserIds() const { return m_leftUserIds; }
     /// The seat of the new host, or empty, and nothing changed, when that is the host already or holds no
     /// seat of a producer still playing.
     Ptr<LivePlayerData> ChangeHost(u64 userId);

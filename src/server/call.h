@@ -38,6 +38,11 @@ auto& Required(const Pointer& found, RESULT_CODE otherwise = RESULT_CODE::ERROR_
 
 /// One request while it is being served. A handler changes `account`; the pushes that tell the client of
 /// those changes are added for it (server/pushes.h).
+/// Which multiplayer modes the server has closed, as the lobby's status reports them.
+struct ClosedModes {
+    bool coop = false, rankBattle = false, freeBattle = false, playerIdBattle = false;
+};
+
 struct Call {
     AccountStore& store;
     u32 now; ///< Unix seconds.
@@ -47,6 +52,8 @@ struct Call {
     bool isClockBroken = false;
     bool allowsCheats = false;       ///< Whether developer commands may change the account.
     bool startsPastTutorial = false; ///< Whether a new player has the tutorial behind her.
+    /// The multiplayer modes that the lobby is told are closed.
+    ClosedModes closedModes = {};
     /// Where the client reached the server, as "http://127.0.0.1:3000": the start of the server's own pages.
     string origin = {};
     const RoomServer* rooms = nullptr; ///< For the lobby's look-ups.

@@ -144,6 +144,7 @@ HttpResponse GameServer::ServeApi(const HttpRequest& request) {
     call.isClockBroken = IsClockBroken;
     call.allowsCheats = AllowsCheats;
     call.startsPastTutorial = StartsPastTutorial;
+    call.closedModes = Closed;
     call.origin = "http://" + HostOf(request);
     call.rooms = &m_rooms;
     try {

@@ -30,6 +30,8 @@ public:
     bool AllowsCheats = false;
     /// New players start at the home screen, with the tutorial behind them, and not at its first story.
     bool StartsPastTutorial = false;
+    /// The multiplayer modes that are closed; all are open unless set.
+    ClosedModes Closed;
 
 private:
     struct Envelope;

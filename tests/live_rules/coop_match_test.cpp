@@ -477,5 +477,26 @@ TEST_F(CoopMatchTest, ASeatThatLeavesBeforeTheStartIsPlayedByTheHostsComputer) {
     EXPECT_TRUE(host.Mine()->IsEnableAutoPlay());
 }
 
+/// The screen hears of a leave once the seat is the computer's, the others once she counts as left, and only
+/// then does the host's computer take the seat over.
+TEST_F(CoopMatchTest, ALeaveIsToldBeforeTheHostsComputerTakesTheSeat) {
+    CoopLiveMatch host(Setup(music, CENTER));
+    List<string> told;
+    const Ptr<LivePlayerData> seat = host.Leave(
+        GUEST,
+        [&](const LivePlayerData& left) {
+            told.push_back(
+                fmt::format("screen com={} listed={}", left.IsCom(), Contains(host.LeftUserIds(), GUEST)));
+        },
+        [&](const LivePlayerData& left) {
+            told.push_back(fmt::format("players listed={} auto={}", Contains(host.LeftUserIds(), GUEST),
+                                       left.IsEnableAutoPlay()));
+        });
+    ASSERT_EQ(seat, host.Seat(LEFT_FRONT));
+    EXPECT_EQ(told, (List<string>{"screen com=true listed=false", "players listed=true auto=false"}));
+    EXPECT_TRUE(seat->IsEnableAutoPlay());
+    EXPECT_EQ(host.LeftUserIds(), List<u64>{GUEST});
+}
+
 } // namespace
 } // namespace kelm::test

@@ -121,6 +121,45 @@ TEST_F(CoopLivePlayersTest, ThePlayersGoByPositionAndTheOthersLeaveMineOut) {
               (List<POSITION_TYPE>{CENTER, LEFT_FRONT, LEFT_SIDE, RIGHT_SIDE}));
 }
 
+// A move goes to the room as it was computed; a normal appeal carries no card, no stun and neither flag,
+// whatever its result held, and its appeal id 0 is what tells the receivers so.
+TEST_F(CoopLivePlayersTest, AMoveGoesToTheRoomInItsWireForm) {
+    AppealResultData appeal{
+        .Card = AppealCardData::CreateCard(Card(POSITION_TYPE::LEFT_SIDE, LiveCardType::MAIN),
+                                           POSITION_TYPE::LEFT_SIDE, test::ALL_APPEAL, false, false, false),
+        .Score = {310, 420, 530},
+        .AddSpGaugeVal = 12,
+        .StunValue = 7,
+        .IsCounterSuccess = true,
+        .IsAppealTime = true};
+    AppealResultData quiet = appeal;
+    quiet.IsCounterSuccess = quiet.IsAppealTime = false;
+    struct Case {
+        const char* name;
+        LiveAppealDataP sent, expected;
+    };
+    const Case cases[] = {
+        {"live appeal", CoopLiveUtils::ToLiveAppealSendData(appeal), {4, 310, 420, 530, 7, 12, 1, 1}},
+        {"live appeal, neither flag",
+         CoopLiveUtils::ToLiveAppealSendData(quiet),
+         {4, 310, 420, 530, 7, 12, 0, 0}},
+        {"normal appeal",
+         CoopLiveUtils::ToNormalAppealSendData(
+             {.TargetType = PARAM_TYPE::DANCE, .Score = {25, 50, 100}, .AddSpGaugeVal = 3}),
+         {0, 25, 50, 100, 0, 3, 0, 0}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const LiveAppealDataP& sent = each.sent;
+        EXPECT_EQ(sent.live_appeal_id, each.expected.live_appeal_id);
+        EXPECT_EQ((std::array{sent.vocal_score, sent.dance_score, sent.style_score, sent.stun, sent.sp}),
+                  (std::array{each.expected.vocal_score, each.expected.dance_score, each.expected.style_score,
+                              each.expected.stun, each.expected.sp}));
+        EXPECT_EQ(sent.counter_flag, each.expected.counter_flag);
+        EXPECT_EQ(sent.is_appeal_timing, each.expected.is_appeal_timing);
+    }
+}
+
 // A member's line: the tip of her target, and the ringed icon of her position for a producer, the plain one
 // for the computer.
 TEST(CoopLiveUITest, AMembersLineHasTheSpritesOfHerTargetAndPosition) {

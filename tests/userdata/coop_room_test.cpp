@@ -16,6 +16,9 @@
 #include "master/live/battle_rank.h"
 #include "realtime/messages/battle.h"
 #include "support/player_test.h"
+#include "tiny_game.h"
+#include "userdata/managers/mng_card_data.h"
+#include "userdata/managers/mng_deck_data.h"
 #include "userdata/player/multi_data.h"
 #include "userdata/rooms/multiplay_check_status.h"
 
@@ -53,6 +56,34 @@ TEST(CoopRoomUser, TakesTheNearestSlotForACardAndRefusesToEmptyOneThatIsNot) {
     EXPECT_THAT(SelectUniqIdOrDefault(member.UnderCardList()), ElementsAre(7, 0, 4, 5, 8, 9));
     for (const int index : {-1, 6}) EXPECT_THROW(member.RemoveUnderCard(index), Error) << index;
     EXPECT_THAT(SelectUniqIdOrDefault(member.UnderCardList()), ElementsAre(7, 0, 4, 5, 8, 9));
+}
+
+// A member built from a deck holds cards of her own that read and write the deck cards' records: the first
+// card leads, the others and then the under cards follow, empty slots kept. A deck applied to a member puts
+// the card at her seat in front, the very card, and the rest behind it.
+using CoopRoomDeck = TinyGameTest;
+TEST_F(CoopRoomDeck, AMemberTakesHerCardsFromTheDeckOverTheSameRecords) {
+    LogIn(PLAYER);
+    CoopRoomUserData member(7, "Mia", 1, 1, 0, POSITION_TYPE::LEFT_FRONT, *MngDeckData::MainDeckData());
+    EXPECT_EQ(member.MainCard()->UniqId(), 1u);
+    EXPECT_NE(member.MainCard(), MngCardData::Find(1));
+    EXPECT_THAT(SelectUniqIdOrDefault(member.UnderCardList()), ElementsAre(2, 0, 0, 0, 3, 0, 0, 0, 0));
+    MngCardData::Find(1)->Data().level = 3;
+    MngCardData::Find(3)->Data().level = 2;
+    EXPECT_EQ(member.MainCard()->Level(), 3);
+    EXPECT_EQ(member.UnderCardList()[4]->Level(), 2);
+
+    member.ApplyDeckData(MainDeckData({"", {1, 2, 0, 0, 0}, {0, 0, 0, 0, 0}}));
+    EXPECT_EQ(member.MainCard(), MngCardData::Find(2));
+    EXPECT_THAT(SelectUniqIdOrDefault(member.UnderCardList()), ElementsAre(1, 0, 0, 0, 0, 0, 0, 0, 0));
+    // Ann's 2557 and Bea's 1500.
+    EXPECT_EQ(member.TotalParam(), 4057u);
+    EXPECT_THAT(member.MainDeckData()->CardUniqIdList(), ElementsAre(1, 2, 0, 0, 0));
+
+    const PtrList<CoopRoomUserData> alone = CoopRoomUserData::CreateDummyList(1, POSITION_TYPE::LEFT_SIDE);
+    ASSERT_EQ(alone.size(), 1u);
+    EXPECT_EQ(alone[0]->Name(), "Mia");
+    EXPECT_EQ(alone[0]->PositionType(), POSITION_TYPE::LEFT_SIDE);
 }
 
 // The host is asked to start short of a full room with time left; a full room, or one whose time is up,
@@ -239,8 +270,9 @@ TEST(BattleUser, TakesItsReadyFlagOnceAndIsNeverAFriend) {
         R"({"p":{"u":"7","n":"Mio","l":12,"fc":"Hi"},"mbd":{"w":3,"r":2,"p":40},"r":1})"));
     EXPECT_EQ(std::tuple(user.UserID(), user.Name(), user.ProducerLevel(), user.FreeComment()),
               std::tuple(7u, "Mio", u16{12}, "Hi"));
-    EXPECT_EQ(std::tuple(user.MultiBattleData()->Win(), user.MultiBattleData()->Point()),
-              std::tuple(3u, 40u));
+    EXPECT_EQ(std::tuple(user.MultiBattleData()->Win(), user.MultiBattleData()->Rank(),
+                         user.MultiBattleData()->Point()),
+              std::tuple(3u, 2u, 40u));
     EXPECT_TRUE(user.IsReady());
     user.SetReady(false);
     EXPECT_FALSE(user.IsReady());
@@ -351,6 +383,24 @@ TEST(MultiplayEnums, NumbersNamesAndComments) {
     EXPECT_EQ(RoomTargetTypeUtils::ToComment(ROOM_TARGET_TYPE::NONE), "なし");
     EXPECT_THAT(RoomTargetTypeUtils::List(), ElementsAre(ROOM_TARGET_TYPE::NONE));
     EXPECT_TRUE(RoomTargetTypeUtils::ListWithoutNone().empty());
+}
+
+// The count member closing an enum is no member: its name parses as the first member, and no list holds it.
+// The search status has no "none", so all three of its members stay in the list without it.
+TEST(MultiplayEnums, TheCountIsNoMember) {
+    EXPECT_EQ(MultiRoomTypeUtils::FromString("SIZEOF"), MULTI_ROOM_TYPE::NONE);
+    EXPECT_EQ(MatchingStatusUtils::FromString("SIZEOF"), MATCHING_STATUS::WAIT);
+    EXPECT_EQ(MatchingStatusUtils::FromString("MATCHING"), MATCHING_STATUS::MATCHING);
+    EXPECT_THAT(MultiRoomTypeUtils::List(),
+                ElementsAre(MULTI_ROOM_TYPE::NONE, MULTI_ROOM_TYPE::COOP, MULTI_ROOM_TYPE::FREE_BATTLE,
+                            MULTI_ROOM_TYPE::RANK_BATTLE, MULTI_ROOM_TYPE::ID_BATTLE));
+    EXPECT_THAT(MultiRoomTypeUtils::ListWithoutNone(),
+                ElementsAre(MULTI_ROOM_TYPE::COOP, MULTI_ROOM_TYPE::FREE_BATTLE, MULTI_ROOM_TYPE::RANK_BATTLE,
+                            MULTI_ROOM_TYPE::ID_BATTLE));
+    EXPECT_THAT(MatchingStatusUtils::ListWithoutNone(),
+                ElementsAre(MATCHING_STATUS::WAIT, MATCHING_STATUS::PRE_MATCHING, MATCHING_STATUS::MATCHING));
+    EXPECT_EQ(MultiRoomTypeUtils::ToUpper(MULTI_ROOM_TYPE::SIZEOF), "");
+    EXPECT_EQ(MultiRoomTypeUtils::ToLower(MULTI_ROOM_TYPE::SIZEOF), "_ERROR");
 }
 
 } // namespace

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     string content = CheckoutPath("build/content");
     bool maintenance = false, endSessions = false, brokenClock = false, cheats = false, pastTutorial = false;
     optional<u32> heldTime;
+    List<string> closed;
 
     CLI::App app(
         "Stands in for Kelm's servers on this machine: the game API, the rooms, the content and the web pages.");
@@ -27,6 +28,9 @@ int main(int argc, char** argv) {
     app.add_flag("--end-sessions", endSessions, "Have every player log in again");
     app.add_flag("--cheats", cheats, "Let developer commands change accounts; without it they are refused");
     app.add_flag("--past-tutorial", pastTutorial, "Start new players at home, with the tutorial behind them");
+    app.add_option("--closed", closed, "Close these multiplayer modes: coop, rank, free, player-id")
+        ->check(CLI::IsMember({"coop", "rank", "free", "player-id"}))
+        ->delimiter(',');
     app.add_option("--time", heldTime, "Hold the clock at this Unix time")->take_last();
     CLI11_PARSE(app, argc, argv);
 
@@ -39,6 +43,10 @@ int main(int argc, char** argv) {
         game.IsClockBroken = brokenClock;
         game.AllowsCheats = cheats;
         game.StartsPastTutorial = pastTutorial;
+        const auto isClosed = [&](const char* mode) {
+            return std::ranges::find(closed, mode) != closed.end();
+        };
+        game.Closed = {isClosed("coop"), isClosed("rank"), isClosed("free"), isClosed("player-id")};
         if (heldTime) game.Clock = [&] { return *heldTime; };
         if (endSessions) game.EndSessions();
         server::HttpServer http(port, [&](const HttpRequest& request) { return game.Serve(request); });

@@ -6,8 +6,8 @@
 #include "core/task.h"
 #include "doors/coop_live_result_scene.h"
 #include "live_kit/frame/live_scene_base.h"
+#include "live_kit/hud/idol_pictures.h"
 #include "live_kit/stage/live_three_d_scene.h"
-#include "live_kit/versus/versus_ui_scene_base.h"
 #include "live_rules/live_utils.h"
 #include "live_rules/player_result.h"
 #include "master/live/coop_live.h"
@@ -296,11 +296,12 @@ class CoopLiveScene : public LiveSceneBase {
 
     void LeaveRoom(u64 userId) {
         if (!m_match) return;
-        const Ptr<LivePlayerData> seat = m_match->Leave(userId);
-        if (!seat) return;
-        m_leftUserIds.push_back(userId);
-        CoopLiveUI::OnRecvUnitMembetNotify(seat->MainPosition());
-        InfoBarUI::Open(SYSTEM_TEXT_ID::COOP_LIVE_LEAVE_NOTIFY, seat->UserName());
+        m_match->Leave(
+            userId,
+            [](const LivePlayerData& seat) { CoopLiveUI::OnRecvUnitMembetNotify(seat.MainPosition()); },
+            [](const LivePlayerData& seat) {
+                InfoBarUI::Open(SYSTEM_TEXT_ID::COOP_LIVE_LEAVE_NOTIFY, seat.UserName());
+            });
     }
 
     void ChangeHost(u64 userId) {
@@ -308,15 +309,23 @@ class CoopLiveScene : public LiveSceneBase {
             InfoBarUI::Open(SYSTEM_TEXT_ID::COOP_LIVE_CHANGE_HOST_NOTIFY, seat->UserName());
     }
 
-    /// The pictures one after another, then the idols' faces and break pictures.
+    /// The pictures one after another, then the faces of my main idol and the rival's, then their break
+    /// cut-ins.
     void LoadResouces(Action<> onLoaded) override {
         List<Ptr<ICardData>> cards;
-        for (const Ptr<LivePlayerData>& side : {m_match->Mine(), m_match->Rival()})
+        List<u32> idols;
+        for (const Ptr<LivePlayerData>& side : {m_match->Mine(), m_match->Rival()}) {
             for (const auto& card : side->UnitInfo()->AllCardDataList()) cards.push_back(card->CardData());
+            if (const optional<u32> idol = LiveIdolPictures::MainIdolOf(*side)) idols.push_back(*idol);
+        }
         SingleTask task;
         task.Add("LoadResouces", Weak(this, [this, cards](Action<> next) { LoadCardImages(cards, next); }));
-        task.Add("LoadIdolPictures",
-                 Weak(this, [this](Action<> next) { VersusUISceneBase::LoadIdolPictures(*m_match, next); }));
+        for (const u32 idol : idols)
+            task.Add("LiveIdolFaceUI.LoadAll",
+                     [idol](Action<> next) { LiveIdolPictures::LoadFaces(idol, std::move(next)); });
+        for (const u32 idol : idols)
+            task.Add("VoltageBreakCutInUI.LoadAll",
+                     [idol](Action<> next) { LiveIdolPictures::LoadBreaks(idol, std::move(next)); });
         task.Play("CoopLiveScene.LoadResouces", std::move(onLoaded));
     }
 
@@ -520,7 +529,7 @@ class CoopLiveScene : public LiveSceneBase {
                                      .m_myVoltage = m_match->UnitVoltage()->Rates(),
                                      .m_rivalVoltage = m_match->RivalVoltage()->Rates(),
                                      .m_coopLiveMst = m_data.m_liveMst,
-                                     .m_leftUserIdList = m_leftUserIds};
+                                     .m_leftUserIdList = m_match->LeftUserIds()};
         for (const auto& [position, user] : m_data.m_userList) data.m_userList.push_back(user);
         for (const auto& seat : m_match->Seats())
             data.m_myTeamScoreData.push_back({seat->MainPosition(), seat->ScoreData()->Values()});
@@ -552,7 +561,6 @@ class CoopLiveScene : public LiveSceneBase {
     Ptr<MusicMst> m_music;
     Ptr<LiveSettingMst> m_liveSetting;
     Ptr<CoopLiveMatch> m_match;
-    List<u64> m_leftUserIds;
     /// The moves that the room relayed, for the outcome.
     int m_appliedMoves = 0;
     bool m_isError = false, m_RegisterWebSocketEvent = false;

@@ -15,7 +15,6 @@ void CoopSearchTask::Play(u32 liveId, ROOM_GUIDANCE_TYPE type, string name,
     m_liveID = liveId;
     m_roomGuidanceType = type;
     m_ownerName = std::move(name);
-    m_roomList = {};
 
     SingleTaskWithLog task;
     task.Add("Validate", Weak(this, &CoopSearchTask::Validate));

@@ -70,8 +70,6 @@ void BattleSearchBaseTask::DoPlay(Matched onCompleted) {
         task.Add("Join", Weak(this, [this](Action<> next) {
                      const Action<> onCompleted = UnlessCancelled(next);
                      if (!m_roomData->IsHost()) return JoinHostRoom(onCompleted);
-                     // A host wait that was cancelled left its listener behind.
-                     WebSocketProtocol::recv_battle_room_join_notify_once.Clear();
                      WebSocketProtocol::recv_battle_room_join_notify_once +=
                          Weak(this, [this, onCompleted](const WebSocket::RecvBattleRoomJoinNotify& push) {
                              m_userData = New<BattleUserData>(push.user_data);

@@ -17,6 +17,7 @@
 #include "protocol/messages/player.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/ok_dialog.h"
+#include "ui/layout/page_header.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
 #include "userdata/managers/mng_player_data.h"
@@ -45,7 +46,7 @@ class MatchingTopScene : public MenuSceneBase {
             ThreeDBackgroundScene::SetTypeOr(type, isForceMove, next);
         });
         task.Add([](Action<> next) { ThreeDBackgroundScene::SetStageActive(true, next); });
-        if (data && data->m_status) {
+        if (data) {
             m_status = data->m_status;
         } else {
             task.Add(Weak(this, [this](Action<> next) {
@@ -126,7 +127,7 @@ class MatchingTopScene : public MenuSceneBase {
 
     void RegisterEvent() {
         m_state.mChanged = Weak(this, [this] { OnChangedState(true); });
-        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         m_coopLiveButtonUI->mReleased = Weak(this, [this] {
             OnReleasedMode(m_status->IsCoopClose(), DIALOG_TEXT_ID::MATCHING_TOP_COOP_CLOSE,
                            Weak(this, [this] { ChangeState(State::COOP); }));
@@ -223,7 +224,8 @@ class MatchingTopScene : public MenuSceneBase {
     Ref<SlideUIBase> m_topSlideUI, m_coopSlideUI, m_battleSlideUI;
     /// Both made at load, in the order of the pages.
     List<Ref<SceneObject>> m_uiList;
-    Ref<UIButtonEvent> m_backButtonUI, m_coopLiveButtonUI, m_recruitButtonUI, m_joinButtonUI;
+    Ref<UIPageBackButton> m_backButtonUI;
+    Ref<UIButtonEvent> m_coopLiveButtonUI, m_recruitButtonUI, m_joinButtonUI;
     Ref<UIButtonEvent> m_battleLiveButtonUI, m_rankMatchButtonUI, m_freeMatchButtonUI, m_createButtonUI,
         m_findButtonUI;
     coop_room_create::GameIDRoomCreateTask m_createTask;

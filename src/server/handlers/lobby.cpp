@@ -16,8 +16,9 @@ string ServerUrlOf(const Call& call) {
     return call.origin.substr(call.origin.find("://") + 3);
 }
 
-RecvMultiplayCheckStatusR MultiplayCheckStatus(Call&, const RecvMultiplayCheckStatus&) {
-    return {SUCCESS, 0, 0, 0, 0};
+RecvMultiplayCheckStatusR MultiplayCheckStatus(Call& call, const RecvMultiplayCheckStatus&) {
+    const ClosedModes& closed = call.closedModes;
+    return {SUCCESS, closed.coop, closed.rankBattle, closed.freeBattle, closed.playerIdBattle};
 }
 
 RecvMatchingGetServerInfoR MatchingGetServerInfo(Call& call, const RecvMatchingGetServerInfo&) {

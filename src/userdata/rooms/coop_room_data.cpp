@@ -19,6 +19,14 @@ PtrList<CardData> Without(const PtrList<CardData>& cards, const Ptr<CardData>& m
                    [&](const Ptr<CardData>& card) { return !card || card->UniqId() != main->UniqId(); });
 }
 
+/// A card of its own over the record of `card`, so that the two read and write one record.
+Ptr<CardData> OverSameRecord(const Ptr<CardData>& card) {
+    if (!card) return nullptr;
+    const auto over = New<CardData>(card->Data());
+    over->Set(*card);
+    return over;
+}
+
 } // namespace
 
 CoopRoomUserData::CoopRoomUserData(const RoomUserDataP& data)
@@ -35,9 +43,9 @@ CoopRoomUserData::CoopRoomUserData(const RoomUserDataP& data)
 
 CoopRoomUserData::CoopRoomUserData(u64 userId, string name, u16 level, u32 titleId, u32 totalParam,
                                    POSITION_TYPE position, const IDeckData& deck)
-    : m_underCardList(Snapshot(deck.AllCardList())), m_name(std::move(name)), m_positionType(position),
-      m_level(level), m_titleId(titleId), m_userId(userId), m_titleData(New<kelm::TitleData>(titleId)),
-      m_totalParam(totalParam) {
+    : m_underCardList(Select(deck.AllCardList(), OverSameRecord)), m_name(std::move(name)),
+      m_positionType(position), m_level(level), m_titleId(titleId), m_userId(userId),
+      m_titleData(New<kelm::TitleData>(titleId)), m_totalParam(totalParam) {
     m_mainCardData = Dequeue(m_underCardList);
 }
 

@@ -17,7 +17,8 @@ PtrList<CardData> UnitInSeatOrder(const Ptr<CardData>& mainCard, const PtrList<C
 class CoopRoomUserData {
 public:
     explicit CoopRoomUserData(const RoomUserDataP& data);
-    /// The deck's centre becomes the main card. The cards are copies; the wire record stays empty.
+    /// The deck's first card becomes the main card, the rest its under cards, each a card of its own over the
+    /// deck card's record; the wire record stays empty.
     CoopRoomUserData(u64 userId, string name, u16 level, u32 titleId, u32 totalParam, POSITION_TYPE position,
                      const IDeckData& deck);
     /// Fills an empty seat with copies of another member's cards. Throws unless that unit reaches the seat.
