@@ -72,8 +72,8 @@ void Init(const string& basePath, Action<> onCompleted, Action<> onFailure);
 void Clear();
 /// Stops every fetch and drops pending and deferred loads without a callback; the catalogue stays.
 void Cancel();
-/// A fetch failed for good, and its caller has heard of it: `Cancel`, so every other pending and deferred load
-/// is dropped without a callback.
+/// A fetch failed for good, and its caller has heard of it: `Cancel`, so every other pending and deferred
+/// load is dropped without a callback.
 void OnError(const string& message);
 /// `Clear`, and deletes every cached bundle.
 void CleanCache(Action<> onCompleted = {});
