@@ -189,6 +189,19 @@ TEST_F(BundlesTest, AFinalFailureDropsEveryOtherPendingLoadWithoutACall) {
     EXPECT_EQ(AssetBundleAccesor::LoadedCount(), 0);
     EXPECT_FALSE(AssetBundleAccesor::IsDownloading());
 
+    // The dropped bundle is still marked as loading; a later load of it fetches it afresh, not waiting on the
+    // fetch that was dropped.
+    served[folder + "a.cask"].How = Reply::Delivery::Whole;
+    optional<bool> isLoaded;
+    AssetBundleAccesor::Load(
+        "a.cask", [&](const Ptr<AssetBundleData>& data) { isLoaded = data && data->IsDone(); },
+        [&] { isLoaded = false; });
+    RunUntil([&] { return isLoaded.has_value(); });
+    EXPECT_EQ(isLoaded, true);
+    EXPECT_FALSE(AssetBundleAccesor::GetAssetBundleData("a.cask")->IsLoading);
+    EXPECT_EQ(AssetBundleAccesor::LoadedCount(), 1);
+
+    AssetBundleAccesor::Unload("a.cask");
     AssetBundleAccesor::Load("a.cask", {}, [] { ADD_FAILURE() << "Clear is silent"; });
     AssetBundleAccesor::Clear();
     StepFrames(3);
@@ -228,6 +241,27 @@ TEST_F(BundlesTest, ALoadBetweenTheListAndTheManifestWaitsForTheManifest) {
     server.ReleaseHeld();
     RunUntil([&] { return isLoaded.has_value(); });
     EXPECT_EQ(isLoaded, true);
+}
+
+// A manifest that cannot be fetched, or whose bundle holds none, fails the start once the list is read; the
+// load that waited for it is never answered.
+TEST_F(BundlesTest, AStartWithoutAManifestFailsAndTheLoadThatWaitedIsNotAnswered) {
+    const Reply noManifest{.Body = WriteZip({{"Manifest", ToBytes(manifest.ToText())}})};
+    for (const optional<Reply>& reply : {optional<Reply>(), optional<Reply>(noManifest)}) {
+        if (reply)
+            served[folder + "PC"] = *reply;
+        else
+            served.erase(folder + "PC");
+        int failures = 0;
+        LoadingManager::InitVersion([] { ADD_FAILURE(); }, [&] { ++failures; });
+        AssetBundleAccesor::Load(
+            "b.cask", [](const Ptr<AssetBundleData>&) { ADD_FAILURE(); }, [] { ADD_FAILURE(); });
+        RunUntil([&] { return failures > 0; });
+        StepFrames(5);
+        EXPECT_TRUE(AssetBundleAccesor::IsCreated());
+        EXPECT_FALSE(AssetBundleAccesor::IsLoadedManifest());
+        AssetBundleAccesor::Clear();
+    }
 }
 
 // Calls that wait for the manifest take turns until it is there, and are all answered then.

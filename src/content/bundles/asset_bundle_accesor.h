@@ -18,7 +18,7 @@ KELM_ENUM(AssetBundleLogType, None, Default, Detail);
 /// The one way to the content bundles. It advances by itself once a frame, and shows nothing to the player.
 ///
 /// A call that has no failure callback hands its success callback an empty result instead. When one fetch
-/// fails for good, every other pending load fails with it.
+/// fails for good, its callers hear of it, and every other pending load is dropped without a call.
 class FileAccessEngine;
 class SceneLoad;
 
