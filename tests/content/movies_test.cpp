@@ -218,7 +218,9 @@ TEST_F(MoviesTest, TheListStopsLoadingWhateverBecomesOfItsOwner) {
     EXPECT_EQ(TakeRequests(".json").size(), 2u) << "once more after the time-out, and then never again";
 }
 
-TEST_F(MoviesTest, EachOfTwoOverlappingFetchesIsAnsweredOnceThoughTheFirstTimesOut) {
+// Once the first of two overlapping fetches has timed out, nothing is loading: the replies that come then are
+// dropped, and the second fetch ends by its own time-out.
+TEST_F(MoviesTest, RepliesAfterATimeOutEndedTheLoadingAreDropped) {
     const Bytes list = Packer::PackText(R"({"m_table":[{"m_fileName":"opening.mp4","m_fileSize":7}]})");
     served["Movies/MovieDataList.json"] = {.Body = list, .How = Reply::Delivery::Held};
     int firstCount = 0, secondCount = 0;
@@ -227,15 +229,23 @@ TEST_F(MoviesTest, EachOfTwoOverlappingFetchesIsAnsweredOnceThoughTheFirstTimesO
     RunUntil([&] { return Time::UnscaledNow() - start >= 10; }, 0.1f);
     MovieDataLoader::Load(this, [&] { ++secondCount; });
     RunUntil([&] { return firstCount == 1; }, 0.1f);
+    EXPECT_NEAR(Time::UnscaledNow() - start, 20, 0.2);
     EXPECT_FALSE(MovieDataLoader::IsLoading())
         << "a time-out ends the loading, though the second fetch goes on";
 
     server.ReleaseHeld();
     RunUntil([&] { return secondCount == 1; }, 0.1f);
+    EXPECT_NEAR(Time::UnscaledNow() - start, 30, 0.2) << "by its own time-out";
     RunUntil([&] { return Time::UnscaledNow() - start >= 45; }, 0.1f);
     EXPECT_EQ(firstCount, 1);
     EXPECT_EQ(secondCount, 1);
     EXPECT_FALSE(MovieDataLoader::IsLoading());
+    EXPECT_TRUE(MovieDataLoader::DataList().empty());
+
+    served["Movies/MovieDataList.json"] = {.Body = list};
+    TakeRequests(".json");
+    EXPECT_TRUE(Succeeds([this](Action<> done, Action<>) { MovieDataLoader::Load(this, done); }));
+    EXPECT_EQ(TakeRequests(".json").size(), 1u) << "nothing came back in time, so it is fetched again";
     ASSERT_EQ(MovieDataLoader::DataList().Count(), 1);
     EXPECT_EQ(MovieDataLoader::DataList()[0].FileSize, 7u);
 }
@@ -261,14 +271,27 @@ TEST_F(MoviesTest, TheListIsFetchedFromTheMoviesFolderWithTheTimeAndNeverOffline
                 testing::MatchesRegex("/Movies/MovieDataList\\.json\\?time=[0-9]{14}"));
 }
 
-TEST_F(MoviesTest, AListThatCannotBeFetchedIsNoListForTheRestOfTheRun) {
-    served["Movies/MovieDataList.json"] = {.Status = 500};
+// An error status, a body that is no packed list, and an empty body.
+class MovieListFailureTest : public MoviesTest, public testing::WithParamInterface<int> {};
+
+TEST_P(MovieListFailureTest, AListThatCannotBeFetchedIsNoListForTheRestOfTheRun) {
+    const Reply failures[] = {{.Status = 500}, {.Body = ToBytes("no packed list")}, {.Body = {}}};
+    served["Movies/MovieDataList.json"] = failures[GetParam()];
+    int completions = 0;
     for (int i = 0; i < 2; ++i)
-        EXPECT_TRUE(Succeeds([this](Action<> done, Action<>) { MovieDataLoader::Load(this, done); }));
+        EXPECT_TRUE(Succeeds([&](Action<> done, Action<>) {
+            MovieDataLoader::Load(this, [&completions, done] {
+                ++completions;
+                done();
+            });
+        }));
+    EXPECT_EQ(completions, 2);
     EXPECT_TRUE(MovieDataLoader::DataList().empty());
     EXPECT_FALSE(MovieDataLoader::IsLoading());
     EXPECT_EQ(TakeRequests(".json").size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Replies, MovieListFailureTest, testing::Range(0, 3));
 
 class MiddlewareMoviesTest : public MoviesTest {
 protected:

@@ -143,7 +143,7 @@ void MiddlewareMovieSystemScene::OnDestroy() {
 
 void MiddlewareMovieSystemScene::Complete() {
     Stop();
-    EndMovie();
+    EndMovie(false);
 }
 
 void MiddlewareMovieSystemScene::Stop() {

@@ -34,8 +34,9 @@ void MovieScreen::BeginMovie(Action<> onCompleted) {
     KelmUtils::SleepTimeoutToLive();
 }
 
-void MovieScreen::EndMovie() {
+void MovieScreen::EndMovie(bool hidesSkipButton) {
     m_onCompleted.Take()();
+    if (hidesSkipButton) HideSkipButton();
     KelmUtils::SetTargetFrameRate(m_defaultFrameRate);
     KelmUtils::SleepTimeoutToDefault();
 }

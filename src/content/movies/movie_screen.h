@@ -24,11 +24,11 @@ protected:
 
     /// Plays at the movie's frame rate, with the screen kept awake, until `EndMovie`.
     void BeginMovie(Action<> onCompleted);
-    /// Calls the movie's completion, which it forgets, then sets the frame rate back to `m_defaultFrameRate`
-    /// and lets the screen sleep again. As a new movie's `Complete` runs this before `BeginMovie` reads the
-    /// rate, the rate after a movie is the one held before it: 60 for the first movie of a newly loaded
-    /// scene.
-    void EndMovie();
+    /// Calls the movie's completion, which it forgets, then hides the skip button when asked to, sets the
+    /// frame rate back to `m_defaultFrameRate` and lets the screen sleep again. As a new movie's `Complete`
+    /// runs this before `BeginMovie` reads the rate, the rate after a movie is the one held before it: 60 for
+    /// the first movie of a newly loaded scene.
+    void EndMovie(bool hidesSkipButton);
     void HideSkipButton();
     /// The tap on the movie: shows the skip button, or hides it, and counts its time from now.
     void ChangeStateForSkipButtonUI();

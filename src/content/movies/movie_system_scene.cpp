@@ -130,8 +130,7 @@ bool MovieSystemScene::IsPlaying() const {
 
 void MovieSystemScene::Complete() {
     Stop();
-    HideSkipButton();
-    EndMovie();
+    EndMovie(true);
 }
 
 void MovieSystemScene::Stop() {
