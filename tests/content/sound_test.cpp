@@ -13,6 +13,8 @@
 #include "content/sound/voice_handle.h"
 #include "content/sound/voice_player.h"
 #include "core/enums/home_voice_type.h"
+#include "core/json.h"
+#include "core/packer.h"
 #include "core/settings/save_data_manager.h"
 #include "core/settings/saved_settings.h"
 #include "master/live/music.h"
@@ -127,6 +129,48 @@ TEST_F(SoundTest, ARowIsDownloadedWhileTheNewestFileOfItsSheetIsOnTheDevice) {
     Publish("MUSIC.acb", served["Sounds/All/MUSIC.acb"].Body, 2);
     ASSERT_TRUE(Start());
     EXPECT_TRUE(ICueSheetExt::IsNotDownload(*home)) << "an older version is not enough";
+}
+
+// Versions are compared for equality only, and a shipped file is there whatever the device's version of it.
+TEST_F(SoundTest, AFileIsCurrentAtTheServersVersionOnlyAndAShippedOneAtAnyVersion) {
+    Publish("MUSIC.acb", served["Sounds/All/MUSIC.acb"].Body, 2);
+    list.Table.push_back({"LOCAL.acb", "Se", "SE", 5, "LOCAL", "NONE", 0});
+    served["Sounds/MiddlewareVersionList.json"] = {.Body = Packed(list)};
+    ASSERT_TRUE(Start());
+    const MiddlewareVersionData* shipped =
+        MiddlewareVersionDataExt::FindAtFileName(SoundFiles::GlobalVersionList(), "LOCAL.acb");
+    ASSERT_TRUE(shipped);
+    EXPECT_EQ(shipped->Version, 5) << "the server's record hides the shipped one";
+
+    struct Case {
+        int deviceVersion;
+        bool isFileThere, isCache, isDownloaded;
+    };
+    for (const Case& c : {Case{2, true, true, true}, Case{3, true, false, true}, Case{1, true, false, true},
+                          Case{2, false, false, false}}) {
+        if (c.isFileThere)
+            WriteFileAtomically(device / "Sounds/MUSIC.acb", served["Sounds/All/MUSIC.acb"].Body);
+        else
+            std::filesystem::remove(device / "Sounds/MUSIC.acb");
+        const JsonMiddlewareVersionTable onDevice{
+            {{"MUSIC.acb", "All", "BGM", c.deviceVersion, "FIRST", "NONE", 0},
+             {"LOCAL.acb", "Se", "SE", 1, "LOCAL", "NONE", 0}}};
+        bool isSet = false;
+        SoundFiles::SetLocalVersionList(
+            JsonManager::ToJson(onDevice), [&] { isSet = true; }, [] { ADD_FAILURE(); });
+        ASSERT_TRUE(isSet);
+        EXPECT_EQ(SoundFiles::IsCache("MUSIC.acb"), c.isCache) << c.deviceVersion << " " << c.isFileThere;
+        EXPECT_EQ(SoundFiles::IsDownloaded("MUSIC"), c.isDownloaded)
+            << c.deviceVersion << " " << c.isFileThere;
+        EXPECT_TRUE(SoundFiles::IsCache("LOCAL.acb"));
+        EXPECT_TRUE(SoundFiles::IsDownloaded("LOCAL"));
+    }
+
+    served["Sounds/MiddlewareVersionList.json"] = {.Body = Packer::PackText(R"({"a":[]})")};
+    optional<bool> isLoaded;
+    SoundFiles::LoadGlobalVersion([&] { isLoaded = true; }, [&] { isLoaded = false; });
+    RunUntil([&] { return isLoaded.has_value(); });
+    EXPECT_EQ(isLoaded, false) << "a list without records is a failure";
 }
 
 TEST_F(SoundTest, ASheetIsCachedWithItsBankAndTheStreamIfItHasOne) {

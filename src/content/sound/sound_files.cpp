@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "content/downloads/file_download.h"
+#include "core/format.h"
 #include "core/json.h"
 #include "core/packer.h"
 #include "core/scene/resources_utils.h"
@@ -361,7 +362,8 @@ const MiddlewareVersionData* MiddlewareVersionDataExt::FindAtFileName(const Soun
 List<string> MiddlewareVersionDataExt::SelectSimpleString(const SoundFileList& list) {
     List<string> lines;
     for (size_t i = 0; i < list.size(); ++i)
-        lines.push_back(fmt::format("{:03}  {:03}  {}", i, list[i].Version, list[i].FileName));
+        lines.push_back(
+            fmt::format("{}  {}  {}", ZeroFill(int(i), 3), ZeroFill(list[i].Version, 3), list[i].FileName));
     return lines;
 }
 
