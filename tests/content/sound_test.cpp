@@ -118,6 +118,44 @@ TEST_F(SoundTest, AnInstallIsUnderWayUntilItsCallbackHasRun) {
     EXPECT_FALSE(SoundFiles::IsDownloading());
 }
 
+// Once sound has started, eight installs make their requests at once and the ninth waits for one of them to
+// end; a transfer that stands still fails after the installer's sixty seconds, whatever its caller allows.
+TEST_F(SoundTest, TheInstallerRunsEightInstallsAtOnceAndGivesUpAfterAMinuteStill) {
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(SoundFiles::IsInstallerInitialized());
+    const auto fileOf = [](int i) { return MiddlewareFilePathInfo(fmt::format("F{}.acb", i), "All", 1, {}); };
+    for (int i = 0; i < 9; ++i)
+        served[fmt::format("Sounds/All/F{}.acb", i)] = {
+            .Body = ToBytes("bank"), .How = i < 8 ? Reply::Delivery::Held : Reply::Delivery::Whole};
+    TakeRequests(".acb");
+    const auto asked = [this] {
+        return std::ranges::count_if(server.Requests,
+                                     [](const auto& request) { return request.Path().ends_with(".acb"); });
+    };
+    int ended = 0;
+    for (int i = 0; i < 9; ++i)
+        SoundFiles::PreInstall(
+            fileOf(i), [&] { ++ended; }, [&] { ++ended; }, {}, 90);
+    RunUntil([&] { return asked() == 8; });
+    StepFrames(10);
+    EXPECT_EQ(asked(), 8) << "the ninth waits for an installer";
+    EXPECT_EQ(ended, 0);
+    server.ReleaseHeld();
+    RunUntil([&] { return ended == 9; });
+    EXPECT_EQ(asked(), 9);
+
+    const double start = Time::UnscaledNow();
+    bool isFailed = false;
+    SoundFiles::PreInstall(
+        fileOf(0), [] { ADD_FAILURE(); }, [&] { isFailed = true; }, {}, 90);
+    RunUntil([&] { return isFailed; }, 0.5f);
+    EXPECT_NEAR(Time::UnscaledNow() - start, 60, 1) << "the installer's time-out, before the caller's";
+    server.ReleaseHeld();
+
+    MiddlewareSoundManager::Clear();
+    EXPECT_FALSE(SoundFiles::IsInstallerInitialized());
+}
+
 TEST_F(SoundTest, ARowIsDownloadedWhileTheNewestFileOfItsSheetIsOnTheDevice) {
     const Ptr<BgmMst> home = BgmTable::FindAtBgmType("HOME");
     ASSERT_TRUE(Start());
@@ -498,7 +536,10 @@ TEST_F(SoundTest, CueInformationIsReadFromTheListedBankAndRegistrationsOutliveTh
     EXPECT_EQ(MiddlewareSoundManager::GetCueInfo("MUSIC", "gacha").Name, "gacha");
     const string bankFile = SoundFiles::GetFileFullPath(SoundFiles::FilesOf("MUSIC")[0]), waveFile;
     ASSERT_TRUE(manager->AddCueSheet("UNLISTED", bankFile, waveFile)->Bank);
-    EXPECT_TRUE(MiddlewareSoundManager::GetCueSheet("UNLISTED"));
+    const Ptr<CueSheet> registered = MiddlewareSoundManager::GetCueSheet("UNLISTED");
+    ASSERT_TRUE(registered);
+    EXPECT_EQ(registered->Name, "UNLISTED");
+    EXPECT_TRUE(registered->Bank);
     for (const auto& [sheet, cue] : {std::pair{"", "home"}, {"UNLISTED", "home"}, {"MUSIC", "no such cue"}}) {
         const CueInfo info = MiddlewareSoundManager::GetCueInfo(sheet, cue);
         EXPECT_TRUE(info.Name.empty() && info.LengthMs == 0 && info.Id == 0) << sheet << " " << cue;
@@ -515,6 +556,21 @@ TEST_F(SoundTest, CueInformationIsReadFromTheListedBankAndRegistrationsOutliveTh
     EXPECT_TRUE(MiddlewareSoundManager::GetCueSheet("UNLISTED")) << "the middleware keeps its registrations";
     MiddlewareSoundManager::RemoveCueSheet("UNLISTED");
     EXPECT_FALSE(MiddlewareSoundManager::GetCueSheet("UNLISTED"));
+}
+
+// Once sound is ready a caller is answered at once and never told of a failure; a sheet that is registered
+// with its bank plays though its files have gone meanwhile, without a second registration.
+TEST_F(SoundTest, AReadySoundAnswersAtOnceAndARegisteredSheetIsNotLookedForAgain) {
+    StartAndInstall();
+    bool isAnswered = false;
+    MiddlewareSoundManager::CallOrAdd([&] { isAnswered = true; }, [] { ADD_FAILURE(); });
+    EXPECT_TRUE(isAnswered);
+    ASSERT_TRUE(MiddlewareSoundManager::SafeAddCueSheet("MUSIC"));
+    const Ptr<SoundBank> bank = MiddlewareSoundManager::GetCueSheet("MUSIC")->Bank;
+    std::filesystem::remove(device / "Sounds/MUSIC.acb");
+    EXPECT_TRUE(MiddlewareSoundManager::SafeAddCueSheet("MUSIC"));
+    EXPECT_EQ(MiddlewareSoundManager::GetCueSheet("MUSIC")->Bank, bank);
+    StepFrames(3);
 }
 
 // A failed start stays failed until the return to the title: later callers only wait.
