@@ -122,8 +122,19 @@ TEST_F(MoviesTest, AMovieIsFetchedStoredAndDeletedByItsNameWithOrWithoutItsExten
     EXPECT_TRUE(MovieUtils::IsNotDownloaded("opening"));
     MovieUtils::Delete("opening");
 
+    served["Movies/second.mp4"] = served["Movies/opening.mp4"];
+    for (const char* name : {"opening", "second"})
+        EXPECT_TRUE(
+            Succeeds([name](Action<> done, Action<> fail) { MovieUtils::Download(name, done, fail); }));
+    MovieSystemScene::CacheClear();
+    EXPECT_TRUE(std::filesystem::is_directory(device / "Movies"));
+    EXPECT_TRUE(std::filesystem::is_empty(device / "Movies"));
+    EXPECT_FALSE(MovieUtils::IsDownloaded("opening") || MovieUtils::IsDownloaded("second"));
+
     served["Movies/opening.mp4"].How = Reply::Delivery::Held;
-    MovieUtils::Download("opening", {}, {});
+    int updates = 0;
+    MovieUtils::Download("opening", {}, {}, [&updates](float) { ++updates; });
+    EXPECT_EQ(updates, 1) << "the request is looked at inside the call";
     StepFrames(2);
     ASSERT_TRUE(MovieUtils::IsDownloading());
     MovieUtils::UnloadScene();
