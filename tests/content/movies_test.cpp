@@ -5,6 +5,7 @@
 #include "content/movies/movie_utils.h"
 #include "content/sound/middleware_sound_manager.h"
 #include "core/kelm_utils.h"
+#include "platform/render/material.h"
 #include "platform/video/movie_writer.h"
 #include "platform/video/video_player.h"
 #include "platform/widgets/picture.h"
@@ -187,6 +188,11 @@ TEST_F(MoviesTest, TheSceneIsReadyOnceLoadedAndAnEmptyNameLeavesTheMovieThatPlay
     MovieSystemScene::CallOrAdd([&] { ++readyCount; });
     ASSERT_TRUE(Succeeds([](Action<> done, Action<>) { MovieSystemScene::LoadAdditive(done); }));
     EXPECT_EQ(readyCount, 1);
+    const Ref<Picture> screen =
+        MovieSystemScene::Instance()->FindDeep("screenUI", true)->GetComponent<Picture>();
+    ASSERT_TRUE(screen->GetMaterial());
+    EXPECT_EQ(screen->GetMaterial()->Name(), "MovieMaterial");
+    EXPECT_EQ(screen->GetMaterial()->Queue(), 3000);
     ASSERT_TRUE(Succeeds(
         [](Action<> done, Action<> failed) { MovieSystemScene::Download("opening", done, failed); }));
     EXPECT_EQ(MovieSystemScene::ToStoragePath("opening"), device / "Movies/opening.mp4");
