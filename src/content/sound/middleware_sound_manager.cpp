@@ -28,11 +28,14 @@ struct State {
 };
 
 State g_state;
+/// The install folder, taken on first use and kept for the run: the return to the title keeps it.
+string m_localUrl;
 
 /// A reset drops the middleware's registrations with everything else; the return to the title keeps them.
 const FrameHook clearOnReset(FramePhase::Reset, [] {
     MiddlewareSoundManager::Clear();
     g_state = {};
+    m_localUrl.clear();
     CueSheets::Clear();
 });
 
@@ -185,6 +188,11 @@ Routine MiddlewareSoundManager::MeasureLatency(Action<u32> onEnded) {
     m_isProssesing = false;
     onEnded(m_estimatedLatency);
     co_return;
+}
+
+string MiddlewareSoundManager::InstallUrl() {
+    if (m_localUrl.empty()) m_localUrl = SoundDirectoryTypeExt::GetFolderFullPath(SoundDirectoryType::NONE);
+    return m_localUrl;
 }
 
 Ref<MiddlewareSoundManager> MiddlewareSoundManager::Instance() {

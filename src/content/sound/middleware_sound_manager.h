@@ -71,8 +71,8 @@ public:
 
     static void SetupServerUrl() { SoundFiles::SetupServerUrl(); }
     static string ServerUrl() { return SoundFiles::ServerUrl(); }
-    /// The folder that downloaded sound files are installed into.
-    static string InstallUrl() { return SoundDirectoryTypeExt::GetFolderFullPath(SoundDirectoryType::NONE); }
+    /// The folder that downloaded sound files are installed into, taken on first use and kept for the run.
+    static string InstallUrl();
     /// "Sounds", below the built content, for the shipped files.
     static string GetInstallPath(bool isLocal) { return isLocal ? string(SOUND_FOLDER_NAME) : InstallUrl(); }
 
