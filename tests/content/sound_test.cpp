@@ -465,6 +465,12 @@ TEST_F(SoundTest, TheManagerStartsOnceAndClearKeepsOnlyTheShippedList) {
     for (const SoundFileType kind : {SoundFileType::BGM, SoundFileType::VOICE, SoundFileType::JINGLE})
         EXPECT_EQ(MiddlewareSoundManager::Sources(kind).Count(), 1);
 
+    bool isMeasuredAgain = false;
+    instance->MiddlewareInit([&] { isMeasuredAgain = true; });
+    EXPECT_TRUE(isMeasuredAgain) << "the estimate answers at once";
+    EXPECT_EQ(MiddlewareSoundManager::Sources(SoundFileType::SE), effects) << "the sources are made once";
+    EXPECT_EQ(effects[0]->GetParent()->ChildCount(), 12);
+
     SceneObject::Create("Second")->AddComponent<MiddlewareSoundManager>();
     StepFrames(1);
     EXPECT_EQ(MiddlewareSoundManager::Instance(), instance);
