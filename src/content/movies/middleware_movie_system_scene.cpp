@@ -52,16 +52,11 @@ void MiddlewareMovieSystemScene::CacheClear() {
 }
 
 void MiddlewareMovieSystemScene::LoadAdditive(Action<> onCompleted) {
-    if (s_instance) return onCompleted();
     ContentEvents::LoadSceneAdditive(SceneType::MiddlewareMovieSystemScene, std::move(onCompleted));
 }
 
 void MiddlewareMovieSystemScene::Clear() {
-    if (s_instance) {
-        std::exchange(s_instance, {})->DestroySceneObject();
-        // So that the next `LoadAdditive` loads it again.
-        ContentEvents::UnloadScene(SceneType::MiddlewareMovieSystemScene);
-    }
+    if (s_instance) std::exchange(s_instance, {})->DestroySceneObject();
     Store().ForgetDownloads();
     s_isInitialized = false;
     s_onInitializeCompleted.clear();
