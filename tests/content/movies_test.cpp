@@ -5,6 +5,7 @@
 #include "content/movies/movie_utils.h"
 #include "content/sound/middleware_sound_manager.h"
 #include "core/kelm_utils.h"
+#include "platform/render/material.h"
 #include "platform/video/movie_writer.h"
 #include "platform/video/video_player.h"
 #include "platform/widgets/picture.h"
@@ -122,8 +123,19 @@ TEST_F(MoviesTest, AMovieIsFetchedStoredAndDeletedByItsNameWithOrWithoutItsExten
     EXPECT_TRUE(MovieUtils::IsNotDownloaded("opening"));
     MovieUtils::Delete("opening");
 
+    served["Movies/second.mp4"] = served["Movies/opening.mp4"];
+    for (const char* name : {"opening", "second"})
+        EXPECT_TRUE(
+            Succeeds([name](Action<> done, Action<> fail) { MovieUtils::Download(name, done, fail); }));
+    MovieSystemScene::CacheClear();
+    EXPECT_TRUE(std::filesystem::is_directory(device / "Movies"));
+    EXPECT_TRUE(std::filesystem::is_empty(device / "Movies"));
+    EXPECT_FALSE(MovieUtils::IsDownloaded("opening") || MovieUtils::IsDownloaded("second"));
+
     served["Movies/opening.mp4"].How = Reply::Delivery::Held;
-    MovieUtils::Download("opening", {}, {});
+    int updates = 0;
+    MovieUtils::Download("opening", {}, {}, [&updates](float) { ++updates; });
+    EXPECT_EQ(updates, 1) << "the request is looked at inside the call";
     StepFrames(2);
     ASSERT_TRUE(MovieUtils::IsDownloading());
     MovieUtils::UnloadScene();
@@ -176,6 +188,11 @@ TEST_F(MoviesTest, TheSceneIsReadyOnceLoadedAndAnEmptyNameLeavesTheMovieThatPlay
     MovieSystemScene::CallOrAdd([&] { ++readyCount; });
     ASSERT_TRUE(Succeeds([](Action<> done, Action<>) { MovieSystemScene::LoadAdditive(done); }));
     EXPECT_EQ(readyCount, 1);
+    const Ref<Picture> screen =
+        MovieSystemScene::Instance()->FindDeep("screenUI", true)->GetComponent<Picture>();
+    ASSERT_TRUE(screen->GetMaterial());
+    EXPECT_EQ(screen->GetMaterial()->Name(), "MovieMaterial");
+    EXPECT_EQ(screen->GetMaterial()->Queue(), 3000);
     ASSERT_TRUE(Succeeds(
         [](Action<> done, Action<> failed) { MovieSystemScene::Download("opening", done, failed); }));
     EXPECT_EQ(MovieSystemScene::ToStoragePath("opening"), device / "Movies/opening.mp4");
@@ -218,7 +235,9 @@ TEST_F(MoviesTest, TheListStopsLoadingWhateverBecomesOfItsOwner) {
     EXPECT_EQ(TakeRequests(".json").size(), 2u) << "once more after the time-out, and then never again";
 }
 
-TEST_F(MoviesTest, EachOfTwoOverlappingFetchesIsAnsweredOnceThoughTheFirstTimesOut) {
+// Once the first of two overlapping fetches has timed out, nothing is loading: the replies that come then are
+// dropped, and the second fetch ends by its own time-out.
+TEST_F(MoviesTest, RepliesAfterATimeOutEndedTheLoadingAreDropped) {
     const Bytes list = Packer::PackText(R"({"m_table":[{"m_fileName":"opening.mp4","m_fileSize":7}]})");
     served["Movies/MovieDataList.json"] = {.Body = list, .How = Reply::Delivery::Held};
     int firstCount = 0, secondCount = 0;
@@ -227,15 +246,23 @@ TEST_F(MoviesTest, EachOfTwoOverlappingFetchesIsAnsweredOnceThoughTheFirstTimesO
     RunUntil([&] { return Time::UnscaledNow() - start >= 10; }, 0.1f);
     MovieDataLoader::Load(this, [&] { ++secondCount; });
     RunUntil([&] { return firstCount == 1; }, 0.1f);
+    EXPECT_NEAR(Time::UnscaledNow() - start, 20, 0.2);
     EXPECT_FALSE(MovieDataLoader::IsLoading())
         << "a time-out ends the loading, though the second fetch goes on";
 
     server.ReleaseHeld();
     RunUntil([&] { return secondCount == 1; }, 0.1f);
+    EXPECT_NEAR(Time::UnscaledNow() - start, 30, 0.2) << "by its own time-out";
     RunUntil([&] { return Time::UnscaledNow() - start >= 45; }, 0.1f);
     EXPECT_EQ(firstCount, 1);
     EXPECT_EQ(secondCount, 1);
     EXPECT_FALSE(MovieDataLoader::IsLoading());
+    EXPECT_TRUE(MovieDataLoader::DataList().empty());
+
+    served["Movies/MovieDataList.json"] = {.Body = list};
+    TakeRequests(".json");
+    EXPECT_TRUE(Succeeds([this](Action<> done, Action<>) { MovieDataLoader::Load(this, done); }));
+    EXPECT_EQ(TakeRequests(".json").size(), 1u) << "nothing came back in time, so it is fetched again";
     ASSERT_EQ(MovieDataLoader::DataList().Count(), 1);
     EXPECT_EQ(MovieDataLoader::DataList()[0].FileSize, 7u);
 }
@@ -261,14 +288,27 @@ TEST_F(MoviesTest, TheListIsFetchedFromTheMoviesFolderWithTheTimeAndNeverOffline
                 testing::MatchesRegex("/Movies/MovieDataList\\.json\\?time=[0-9]{14}"));
 }
 
-TEST_F(MoviesTest, AListThatCannotBeFetchedIsNoListForTheRestOfTheRun) {
-    served["Movies/MovieDataList.json"] = {.Status = 500};
+// An error status, a body that is no packed list, and an empty body.
+class MovieListFailureTest : public MoviesTest, public testing::WithParamInterface<int> {};
+
+TEST_P(MovieListFailureTest, AListThatCannotBeFetchedIsNoListForTheRestOfTheRun) {
+    const Reply failures[] = {{.Status = 500}, {.Body = ToBytes("no packed list")}, {.Body = {}}};
+    served["Movies/MovieDataList.json"] = failures[GetParam()];
+    int completions = 0;
     for (int i = 0; i < 2; ++i)
-        EXPECT_TRUE(Succeeds([this](Action<> done, Action<>) { MovieDataLoader::Load(this, done); }));
+        EXPECT_TRUE(Succeeds([&](Action<> done, Action<>) {
+            MovieDataLoader::Load(this, [&completions, done] {
+                ++completions;
+                done();
+            });
+        }));
+    EXPECT_EQ(completions, 2);
     EXPECT_TRUE(MovieDataLoader::DataList().empty());
     EXPECT_FALSE(MovieDataLoader::IsLoading());
     EXPECT_EQ(TakeRequests(".json").size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Replies, MovieListFailureTest, testing::Range(0, 3));
 
 class MiddlewareMoviesTest : public MoviesTest {
 protected:

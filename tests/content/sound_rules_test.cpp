@@ -153,9 +153,10 @@ TEST(ButtonSounds, EachKindMapsToALocalOrADownloadedEffect) {
 
 TEST_F(SoundRulesTest, SmallTextsOfTheSoundFilesAndControllers) {
     const SoundFileList files{{"A.acb", "Se", "SE", 12, "FIRST", "NONE", 0},
-                              {"B.awb", "Se", "SE", 3, "LATER", "TEMP", 0}};
+                              {"B.awb", "Se", "SE", 3, "LATER", "TEMP", 0},
+                              {"C.acb", "Se", "SE", -5, "LATER", "TEMP", 0}};
     EXPECT_THAT(MiddlewareVersionDataExt::SelectSimpleString(files),
-                ElementsAre("000  012  A.acb", "001  003  B.awb"));
+                ElementsAre("000  012  A.acb", "001  003  B.awb", "002  -005  C.acb"));
 
     const SoundController none;
     EXPECT_TRUE(none.IsInvalid());

@@ -13,6 +13,8 @@
 #include "content/sound/voice_handle.h"
 #include "content/sound/voice_player.h"
 #include "core/enums/home_voice_type.h"
+#include "core/json.h"
+#include "core/packer.h"
 #include "core/settings/save_data_manager.h"
 #include "core/settings/saved_settings.h"
 #include "master/live/music.h"
@@ -116,6 +118,44 @@ TEST_F(SoundTest, AnInstallIsUnderWayUntilItsCallbackHasRun) {
     EXPECT_FALSE(SoundFiles::IsDownloading());
 }
 
+// Once sound has started, eight installs make their requests at once and the ninth waits for one of them to
+// end; a transfer that stands still fails after the installer's sixty seconds, whatever its caller allows.
+TEST_F(SoundTest, TheInstallerRunsEightInstallsAtOnceAndGivesUpAfterAMinuteStill) {
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(SoundFiles::IsInstallerInitialized());
+    const auto fileOf = [](int i) { return MiddlewareFilePathInfo(fmt::format("F{}.acb", i), "All", 1, {}); };
+    for (int i = 0; i < 9; ++i)
+        served[fmt::format("Sounds/All/F{}.acb", i)] = {
+            .Body = ToBytes("bank"), .How = i < 8 ? Reply::Delivery::Held : Reply::Delivery::Whole};
+    TakeRequests(".acb");
+    const auto asked = [this] {
+        return std::ranges::count_if(server.Requests,
+                                     [](const auto& request) { return request.Path().ends_with(".acb"); });
+    };
+    int ended = 0;
+    for (int i = 0; i < 9; ++i)
+        SoundFiles::PreInstall(
+            fileOf(i), [&] { ++ended; }, [&] { ++ended; }, {}, 90);
+    RunUntil([&] { return asked() == 8; });
+    StepFrames(10);
+    EXPECT_EQ(asked(), 8) << "the ninth waits for an installer";
+    EXPECT_EQ(ended, 0);
+    server.ReleaseHeld();
+    RunUntil([&] { return ended == 9; });
+    EXPECT_EQ(asked(), 9);
+
+    const double start = Time::UnscaledNow();
+    bool isFailed = false;
+    SoundFiles::PreInstall(
+        fileOf(0), [] { ADD_FAILURE(); }, [&] { isFailed = true; }, {}, 90);
+    RunUntil([&] { return isFailed; }, 0.5f);
+    EXPECT_NEAR(Time::UnscaledNow() - start, 60, 1) << "the installer's time-out, before the caller's";
+    server.ReleaseHeld();
+
+    MiddlewareSoundManager::Clear();
+    EXPECT_FALSE(SoundFiles::IsInstallerInitialized());
+}
+
 TEST_F(SoundTest, ARowIsDownloadedWhileTheNewestFileOfItsSheetIsOnTheDevice) {
     const Ptr<BgmMst> home = BgmTable::FindAtBgmType("HOME");
     ASSERT_TRUE(Start());
@@ -127,6 +167,48 @@ TEST_F(SoundTest, ARowIsDownloadedWhileTheNewestFileOfItsSheetIsOnTheDevice) {
     Publish("MUSIC.acb", served["Sounds/All/MUSIC.acb"].Body, 2);
     ASSERT_TRUE(Start());
     EXPECT_TRUE(ICueSheetExt::IsNotDownload(*home)) << "an older version is not enough";
+}
+
+// Versions are compared for equality only, and a shipped file is there whatever the device's version of it.
+TEST_F(SoundTest, AFileIsCurrentAtTheServersVersionOnlyAndAShippedOneAtAnyVersion) {
+    Publish("MUSIC.acb", served["Sounds/All/MUSIC.acb"].Body, 2);
+    list.Table.push_back({"LOCAL.acb", "Se", "SE", 5, "LOCAL", "NONE", 0});
+    served["Sounds/MiddlewareVersionList.json"] = {.Body = Packed(list)};
+    ASSERT_TRUE(Start());
+    const MiddlewareVersionData* shipped =
+        MiddlewareVersionDataExt::FindAtFileName(SoundFiles::GlobalVersionList(), "LOCAL.acb");
+    ASSERT_TRUE(shipped);
+    EXPECT_EQ(shipped->Version, 5) << "the server's record hides the shipped one";
+
+    struct Case {
+        int deviceVersion;
+        bool isFileThere, isCache, isDownloaded;
+    };
+    for (const Case& c : {Case{2, true, true, true}, Case{3, true, false, true}, Case{1, true, false, true},
+                          Case{2, false, false, false}}) {
+        if (c.isFileThere)
+            WriteFileAtomically(device / "Sounds/MUSIC.acb", served["Sounds/All/MUSIC.acb"].Body);
+        else
+            std::filesystem::remove(device / "Sounds/MUSIC.acb");
+        const JsonMiddlewareVersionTable onDevice{
+            {{"MUSIC.acb", "All", "BGM", c.deviceVersion, "FIRST", "NONE", 0},
+             {"LOCAL.acb", "Se", "SE", 1, "LOCAL", "NONE", 0}}};
+        bool isSet = false;
+        SoundFiles::SetLocalVersionList(
+            JsonManager::ToJson(onDevice), [&] { isSet = true; }, [] { ADD_FAILURE(); });
+        ASSERT_TRUE(isSet);
+        EXPECT_EQ(SoundFiles::IsCache("MUSIC.acb"), c.isCache) << c.deviceVersion << " " << c.isFileThere;
+        EXPECT_EQ(SoundFiles::IsDownloaded("MUSIC"), c.isDownloaded)
+            << c.deviceVersion << " " << c.isFileThere;
+        EXPECT_TRUE(SoundFiles::IsCache("LOCAL.acb"));
+        EXPECT_TRUE(SoundFiles::IsDownloaded("LOCAL"));
+    }
+
+    served["Sounds/MiddlewareVersionList.json"] = {.Body = Packer::PackText(R"({"a":[]})")};
+    optional<bool> isLoaded;
+    SoundFiles::LoadGlobalVersion([&] { isLoaded = true; }, [&] { isLoaded = false; });
+    RunUntil([&] { return isLoaded.has_value(); });
+    EXPECT_EQ(isLoaded, false) << "a list without records is a failure";
 }
 
 TEST_F(SoundTest, ASheetIsCachedWithItsBankAndTheStreamIfItHasOne) {
@@ -383,6 +465,12 @@ TEST_F(SoundTest, TheManagerStartsOnceAndClearKeepsOnlyTheShippedList) {
     for (const SoundFileType kind : {SoundFileType::BGM, SoundFileType::VOICE, SoundFileType::JINGLE})
         EXPECT_EQ(MiddlewareSoundManager::Sources(kind).Count(), 1);
 
+    bool isMeasuredAgain = false;
+    instance->MiddlewareInit([&] { isMeasuredAgain = true; });
+    EXPECT_TRUE(isMeasuredAgain) << "the estimate answers at once";
+    EXPECT_EQ(MiddlewareSoundManager::Sources(SoundFileType::SE), effects) << "the sources are made once";
+    EXPECT_EQ(effects[0]->GetParent()->ChildCount(), 12);
+
     SceneObject::Create("Second")->AddComponent<MiddlewareSoundManager>();
     StepFrames(1);
     EXPECT_EQ(MiddlewareSoundManager::Instance(), instance);
@@ -454,7 +542,10 @@ TEST_F(SoundTest, CueInformationIsReadFromTheListedBankAndRegistrationsOutliveTh
     EXPECT_EQ(MiddlewareSoundManager::GetCueInfo("MUSIC", "gacha").Name, "gacha");
     const string bankFile = SoundFiles::GetFileFullPath(SoundFiles::FilesOf("MUSIC")[0]), waveFile;
     ASSERT_TRUE(manager->AddCueSheet("UNLISTED", bankFile, waveFile)->Bank);
-    EXPECT_TRUE(MiddlewareSoundManager::GetCueSheet("UNLISTED"));
+    const Ptr<CueSheet> registered = MiddlewareSoundManager::GetCueSheet("UNLISTED");
+    ASSERT_TRUE(registered);
+    EXPECT_EQ(registered->Name, "UNLISTED");
+    EXPECT_TRUE(registered->Bank);
     for (const auto& [sheet, cue] : {std::pair{"", "home"}, {"UNLISTED", "home"}, {"MUSIC", "no such cue"}}) {
         const CueInfo info = MiddlewareSoundManager::GetCueInfo(sheet, cue);
         EXPECT_TRUE(info.Name.empty() && info.LengthMs == 0 && info.Id == 0) << sheet << " " << cue;
@@ -471,6 +562,21 @@ TEST_F(SoundTest, CueInformationIsReadFromTheListedBankAndRegistrationsOutliveTh
     EXPECT_TRUE(MiddlewareSoundManager::GetCueSheet("UNLISTED")) << "the middleware keeps its registrations";
     MiddlewareSoundManager::RemoveCueSheet("UNLISTED");
     EXPECT_FALSE(MiddlewareSoundManager::GetCueSheet("UNLISTED"));
+}
+
+// Once sound is ready a caller is answered at once and never told of a failure; a sheet that is registered
+// with its bank plays though its files have gone meanwhile, without a second registration.
+TEST_F(SoundTest, AReadySoundAnswersAtOnceAndARegisteredSheetIsNotLookedForAgain) {
+    StartAndInstall();
+    bool isAnswered = false;
+    MiddlewareSoundManager::CallOrAdd([&] { isAnswered = true; }, [] { ADD_FAILURE(); });
+    EXPECT_TRUE(isAnswered);
+    ASSERT_TRUE(MiddlewareSoundManager::SafeAddCueSheet("MUSIC"));
+    const Ptr<SoundBank> bank = MiddlewareSoundManager::GetCueSheet("MUSIC")->Bank;
+    std::filesystem::remove(device / "Sounds/MUSIC.acb");
+    EXPECT_TRUE(MiddlewareSoundManager::SafeAddCueSheet("MUSIC"));
+    EXPECT_EQ(MiddlewareSoundManager::GetCueSheet("MUSIC")->Bank, bank);
+    StepFrames(3);
 }
 
 // A failed start stays failed until the return to the title: later callers only wait.

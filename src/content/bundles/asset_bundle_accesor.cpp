@@ -41,12 +41,6 @@ struct DownLoadInfo {
     void Call(const Ptr<AssetBundleData>& asset) const;
 };
 
-/// A call that came before the list or the manifest.
-struct DeferredCall {
-    Action<> Repeat;
-    Caller Who;
-};
-
 /// All that `Clear` forgets. A callback that clears replaces it, so whoever calls one holds on to the old.
 struct State {
     string BasePath;
@@ -64,7 +58,8 @@ struct State {
     List<DownLoadInfo> mDonwLoadList;
     /// The loaded bundles, as their callers spelled them.
     List<string> mLoadedList;
-    std::deque<DeferredCall> Deferred;
+    /// Calls that came before the list or the manifest, each repeating itself.
+    std::deque<Action<>> Deferred;
     /// Bundles that assets on their way to their callers came from, with how many are on their way: building
     /// what arrives (a model, say) may read more of them. An unload asked for meanwhile waits for the last.
     std::unordered_map<Ptr<AssetBundleData>, int> Holds;
@@ -83,34 +78,16 @@ void Update() {
     const Ptr<State> state = g_state;
     if (!state->IsCreated) return state->mSettingFileEngine.Update();
     if (!state->Deferred.empty()) {
-        const Action<> repeat = state->Deferred.front().Repeat;
+        const Action<> repeat = state->Deferred.front();
         state->Deferred.pop_front();
         repeat();
     }
     for (const Ptr<FileAccessEngine>& engine : state->mEngineList) engine->Update();
 }
 
-/// Tells each caller, unless one of them clears the accessor.
-void Report(const List<Caller>& callers, const Ptr<AssetBundleData>& loaded) {
-    const Ptr<State> state = g_state;
-    for (const Caller& caller : callers)
-        if (state == g_state)
-            Guarded("bundle load", [&] { loaded ? caller.OnLoaded(loaded) : caller.Fail(); });
-}
-
 void DownLoadInfo::Call(const Ptr<AssetBundleData>& asset) const {
-    Report(Callers, asset);
-}
-
-/// Stops all work, and gives those who were waiting for it. A dropped bundle stays marked as loading.
-List<Caller> TakeWaiting() {
-    List<Caller> callers;
-    for (const Ptr<FileAccessEngine>& engine : g_state->mEngineList) engine->Dispose();
-    g_state->mDownloadingList.clear();
-    for (const DownLoadInfo& load : std::exchange(g_state->mDonwLoadList, {}))
-        callers.insert(callers.end(), load.Callers.begin(), load.Callers.end());
-    for (const DeferredCall& call : std::exchange(g_state->Deferred, {})) callers.push_back(call.Who);
-    return callers;
+    for (const Caller& caller : Callers)
+        Guarded("bundle load", [&] { asset ? caller.OnLoaded(asset) : caller.Fail(); });
 }
 
 AssetBundleLogType g_logType = AssetBundleLogType::None;
@@ -238,21 +215,21 @@ void Init(const string& basePath, Action<> onCompleted, Action<> onFailure) {
     task.Play("AssetBundleAccesor.Init", onCompleted);
 }
 
+/// Stops all work without a word to those who wait. A dropped bundle stays marked as loading.
 void Cancel() {
-    TakeWaiting();
+    g_state->mDownloadingList.clear();
+    g_state->mDonwLoadList.clear();
+    g_state->Deferred.clear();
+    for (const Ptr<FileAccessEngine>& engine : g_state->mEngineList) engine->Dispose();
 }
 
 void OnError(const string&) {
-    // Unlike a cancel, those who wait hear of it, as of a failure of their own load: a load that its caller
-    // takes nothing from (a picture, say) would otherwise leave a load that ends in the download error dialog
-    // waiting for good.
-    for (const DownLoadInfo& load : g_state->mDonwLoadList) load.Data->IsLoading = false;
-    Report(TakeWaiting(), nullptr);
+    Cancel();
 }
 
 void Clear() {
     for (const Ptr<AssetBundleData>& data : Catalogue().Bundles()) data->Unload(true);
-    TakeWaiting();
+    Cancel();
     g_state->mManifestData.Init();
     for (const Ptr<FileAccessEngine>& engine : g_state->mEngineList) engine->Dispose();
     g_state->mEngineList.clear();
@@ -390,8 +367,7 @@ void Load(const string& bundleName, OnBundle onLoaded, Action<> onFailure, Actio
     // Without the manifest there is no hash to ask for, and a download that cannot be checked against its
     // version is refused: a load before the manifest would fail.
     if (!IsLoadedManifest())
-        return g_state->Deferred.push_back(
-            {[=] { Load(bundleName, onLoaded, onFailure, onProgress); }, caller});
+        return g_state->Deferred.push_back([=] { Load(bundleName, onLoaded, onFailure, onProgress); });
     if (data->IsDone()) {
         // Wanted again: an unload that waits for its assets to arrive is dropped, and the bundle, which the
         // unload has taken off the loaded list already, goes back on it.
@@ -420,10 +396,8 @@ void LoadDependencies(const string& bundleName, int depth, OnBundle onLoaded, Ac
 
 void LoadDependencies(const string& bundleName, OnBundle onLoaded, Action<> onFailure) {
     Startup();
-    const Caller caller{onLoaded, onFailure};
     if (!IsCreated() || !IsLoadedManifest())
-        return g_state->Deferred.push_back(
-            {[=] { LoadDependencies(bundleName, onLoaded, onFailure); }, caller});
+        return g_state->Deferred.push_back([=] { LoadDependencies(bundleName, onLoaded, onFailure); });
 
     const List<string>& dependencies = g_state->mManifestData.GetDependencies(bundleName);
     // Without dependencies a failure reaches `onLoaded` as no record.
@@ -536,8 +510,7 @@ void LoadLevel(const string& scenePath, bool isAdditive, Action<> onCompleted, A
     const bool isListed = !bundleName.empty() && Catalogue().FindBundle(bundleName);
     if (!isInBuild && !isListed && !Scenes::CanLoad(name) && !IsCreated())
         return g_state->Deferred.push_back(
-            {[=] { LoadLevel(scenePath, isAdditive, onCompleted, onActivated, onFailure); },
-             {{}, onFailure}});
+            [=] { LoadLevel(scenePath, isAdditive, onCompleted, onActivated, onFailure); });
     if (!isInBuild && isListed)
         task.Add([bundleName, onFailure](Action<> next) {
             LoadDependencies(

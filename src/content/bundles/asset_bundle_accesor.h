@@ -18,7 +18,7 @@ KELM_ENUM(AssetBundleLogType, None, Default, Detail);
 /// The one way to the content bundles. It advances by itself once a frame, and shows nothing to the player.
 ///
 /// A call that has no failure callback hands its success callback an empty result instead. When one fetch
-/// fails for good, every other pending load fails with it.
+/// fails for good, its callers hear of it, and every other pending load is dropped without a call.
 class FileAccessEngine;
 class SceneLoad;
 
@@ -72,7 +72,8 @@ void Init(const string& basePath, Action<> onCompleted, Action<> onFailure);
 void Clear();
 /// Stops every fetch and drops pending and deferred loads without a callback; the catalogue stays.
 void Cancel();
-/// A fetch failed for good: every pending and deferred load fails with it, and the work stops.
+/// A fetch failed for good, and its caller has heard of it: `Cancel`, so every other pending and deferred
+/// load is dropped without a callback.
 void OnError(const string& message);
 /// `Clear`, and deletes every cached bundle.
 void CleanCache(Action<> onCompleted = {});

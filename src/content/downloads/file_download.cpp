@@ -57,7 +57,7 @@ Routine Download(FileDownload download) {
     if (download.IsRequestedLater) co_await Wait::NextFrame();
     const Fetch fetch(download.Address);
     StallClock clock(download.IsTotalTime);
-    if (!download.IsRequestedLater) co_await Wait::NextFrame();
+    if (!download.IsRequestedLater && !download.IsCheckedAtOnce) co_await Wait::NextFrame();
     while (!fetch.IsDone()) {
         const float progress = fetch.Progress();
         download.OnProgress(progress);

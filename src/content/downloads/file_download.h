@@ -24,10 +24,14 @@ struct FileDownload {
     bool IsBudget = false;
     /// Waits a frame before the request is made, rather than after.
     bool IsRequestedLater = false;
+    /// Looks at the request straight after making it, inside the call, rather than a frame later: a file that
+    /// is there at once ends inside the call.
+    bool IsCheckedAtOnce = false;
     /// Takes the whole file, and throws to refuse it.
     Action<const Bytes&> Accept;
     Action<float> OnProgress = {};
-    /// Runs once, never in the frame of the start. A failure has been logged as a warning.
+    /// Runs once, never in the frame of the start unless `IsCheckedAtOnce`. A failure has been logged as a
+    /// warning.
     Action<bool> OnEnded;
 };
 

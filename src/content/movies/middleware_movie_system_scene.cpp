@@ -6,6 +6,7 @@
 #include "content/sound/middleware_sound_manager.h"
 #include "core/task.h"
 #include "platform/device/folders.h"
+#include "platform/render/material.h"
 #include "platform/render/texture.h"
 #include "platform/scene/frame.h"
 #include "platform/video/video_player.h"
@@ -51,16 +52,11 @@ void MiddlewareMovieSystemScene::CacheClear() {
 }
 
 void MiddlewareMovieSystemScene::LoadAdditive(Action<> onCompleted) {
-    if (s_instance) return onCompleted();
     ContentEvents::LoadSceneAdditive(SceneType::MiddlewareMovieSystemScene, std::move(onCompleted));
 }
 
 void MiddlewareMovieSystemScene::Clear() {
-    if (s_instance) {
-        std::exchange(s_instance, {})->DestroySceneObject();
-        // So that the next `LoadAdditive` loads it again.
-        ContentEvents::UnloadScene(SceneType::MiddlewareMovieSystemScene);
-    }
+    if (s_instance) std::exchange(s_instance, {})->DestroySceneObject();
     Store().ForgetDownloads();
     s_isInitialized = false;
     s_onInitializeCompleted.clear();
@@ -114,6 +110,7 @@ void MiddlewareMovieSystemScene::OnCreate() {
 
 void MiddlewareMovieSystemScene::Setup(Action<> onCompleted) {
     if (!s_isInitialized) {
+        SetUpScreen();
         m_screenUI->SetActive(false);
         HideSkipButton();
     }
@@ -128,13 +125,17 @@ void MiddlewareMovieSystemScene::OnUpdate() {
 void MiddlewareMovieSystemScene::FollowThePlayer() {
     if (!m_isPlaying) return;
     // The screen keeps its look until the movie has a picture.
-    if (!m_screenUI->GetTexture() && m_handle->GetTexture()) m_screenUI->SetTexture(m_handle->GetTexture());
+    if (!m_screenUI->GetTexture() && m_handle->GetTexture()) {
+        m_screenUI->SetTexture(m_handle->GetTexture());
+        m_screenUI->SetMaterial(m_material);
+    }
     if (!m_handle->IsPlaying()) Complete();
 }
 
 void MiddlewareMovieSystemScene::OnDestroy() {
     Stop();
     if (s_instance != this) return;
+    ForgetMaterial();
     s_instance = {};
     Store().ForgetDownloads();
     s_isInitialized = false;
@@ -143,7 +144,7 @@ void MiddlewareMovieSystemScene::OnDestroy() {
 
 void MiddlewareMovieSystemScene::Complete() {
     Stop();
-    EndMovie();
+    EndMovie(false);
 }
 
 void MiddlewareMovieSystemScene::Stop() {
@@ -152,6 +153,7 @@ void MiddlewareMovieSystemScene::Stop() {
     m_handle->Stop();
     std::exchange(m_handle, {})->DestroyComponent();
     m_screenUI->SetTexture(nullptr);
+    m_screenUI->SetMaterial(nullptr);
 }
 
 } // namespace kelm

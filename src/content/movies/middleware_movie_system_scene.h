@@ -34,7 +34,7 @@ public:
     /// Deletes every installed movie.
     static void CacheClear();
 
-    /// Adds the scene, unless it is there.
+    /// Adds the scene; a second one destroys itself, leaving the first.
     static void LoadAdditive(Action<> onCompleted);
     /// Destroys the scene's objects and forgets the installs and whoever waits for the scene.
     static void Clear();

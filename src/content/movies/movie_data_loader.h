@@ -12,8 +12,8 @@ constexpr string_view MOVIE_FOLDER_NAME = MovieConst::FOLDER_NAME;
 constexpr float TIMEOUT_TIME = 20;
 
 /// Fetches the list, once a run unless that times out. Calls back once whatever the outcome, if the owner is
-/// still there, also while other calls fetch side by side; offline it does so at once. Each reply that is
-/// taken sets the list, empty for a reply with an error; a time-out leaves it as it was.
+/// still there; offline it does so at once. A reply sets the list, empty for a reply with an error, unless a
+/// time-out has ended the loading first: then it is dropped, and the list stays as it was.
 void Load(const Ref<Object>& owner, Action<> onCompleted);
 /// From the start of a fetch until a reply or a time-out has been taken. Buttons refuse taps meanwhile, and
 /// the connecting indicator shows.

@@ -1,12 +1,16 @@
 #include "content/movies/movie_screen.h"
 
 #include "core/kelm_utils.h"
+#include "platform/render/material.h"
+#include "platform/render/shader.h"
 #include "platform/scene/time.h"
+#include "platform/widgets/picture.h"
 #include "platform/widgets/pointer.h"
 
 namespace kelm {
 
 void MovieScreen::OnCreate() {
+    m_material = New<Material>(Shader::Find(m_shader), "MovieMaterial");
     m_isShowSkipButtonUI.mChanged =
         Weak(this, [this] { m_skipButtonUI->SetActive(m_isShowSkipButtonUI.Value()); });
     HideSkipButton();
@@ -34,14 +38,25 @@ void MovieScreen::BeginMovie(Action<> onCompleted) {
     KelmUtils::SleepTimeoutToLive();
 }
 
-void MovieScreen::EndMovie() {
+void MovieScreen::EndMovie(bool hidesSkipButton) {
     m_onCompleted.Take()();
+    if (hidesSkipButton) HideSkipButton();
     KelmUtils::SetTargetFrameRate(m_defaultFrameRate);
     KelmUtils::SleepTimeoutToDefault();
 }
 
 void MovieScreen::HideSkipButton() {
     m_isShowSkipButtonUI.False();
+}
+
+void MovieScreen::SetUpScreen() {
+    m_material->SetQueue(m_renderQueue);
+    m_screenUI->SetDepth(m_sortingOrder);
+}
+
+void MovieScreen::ForgetMaterial() {
+    m_screenUI->SetMaterial(nullptr);
+    m_material = nullptr;
 }
 
 } // namespace kelm

@@ -51,6 +51,7 @@ void MovieStore::Download(const string& fileName, Action<> onCompleted, Action<>
     Routines::Start(
         kelm::Download({.Address = address,
                         .Timeout = timeout,
+                        .IsCheckedAtOnce = true,
                         .Accept = [this, fileName](const Bytes& movie) { Store(fileName, movie); },
                         .OnProgress = onUpdate,
                         .OnEnded = onEnded}));

@@ -1,10 +1,13 @@
 #include "content/movies/movie_system_scene.h"
 
+#include "platform/render/material.h"
+
 #include "content/content_events.h"
 #include "content/movies/movie_utils.h"
 #include "core/task.h"
 #include "platform/device/folders.h"
 #include "platform/net/fetch.h"
+#include "platform/render/material.h"
 #include "platform/render/texture.h"
 #include "platform/scene/frame.h"
 #include "platform/video/video_player.h"
@@ -101,6 +104,8 @@ void MovieSystemScene::OnCreate() {
     s_instance = this;
     MovieUtils::CreateStorageFolder();
     MovieScreen::OnCreate();
+    m_material->SetMainTexture(m_dummyTex);
+    m_screenUI->SetMaterial(m_material);
     m_mediaPlayer->OnEnd = Weak(this, &MovieSystemScene::Complete);
 
     SingleTaskWithLog task;
@@ -113,6 +118,7 @@ void MovieSystemScene::OnCreate() {
 
 void MovieSystemScene::Setup(Action<> onCompleted) {
     if (!s_isInitialized) {
+        SetUpScreen();
         m_mediaPlayer->GetSceneObject()->SetActive(false);
         HideSkipButton();
     }
@@ -121,7 +127,9 @@ void MovieSystemScene::Setup(Action<> onCompleted) {
 
 void MovieSystemScene::OnDestroy() {
     Stop();
-    if (s_instance == this) Forget();
+    if (s_instance != this) return;
+    ForgetMaterial();
+    Forget();
 }
 
 bool MovieSystemScene::IsPlaying() const {
@@ -130,8 +138,7 @@ bool MovieSystemScene::IsPlaying() const {
 
 void MovieSystemScene::Complete() {
     Stop();
-    HideSkipButton();
-    EndMovie();
+    EndMovie(true);
 }
 
 void MovieSystemScene::Stop() {

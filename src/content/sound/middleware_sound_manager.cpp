@@ -28,11 +28,14 @@ struct State {
 };
 
 State g_state;
+/// The install folder, taken on first use and kept for the run: the return to the title keeps it.
+string m_localUrl;
 
 /// A reset drops the middleware's registrations with everything else; the return to the title keeps them.
 const FrameHook clearOnReset(FramePhase::Reset, [] {
     MiddlewareSoundManager::Clear();
     g_state = {};
+    m_localUrl.clear();
     CueSheets::Clear();
 });
 
@@ -115,7 +118,9 @@ void MiddlewareSoundManager::OnCreate() {
 }
 
 void MiddlewareSoundManager::OnDestroy() {
-    if (g_state.Instance == this) SoundFiles::StopDownloads();
+    if (g_state.Instance != this) return;
+    SoundFiles::StopDownloads();
+    if (SoundFiles::IsInstallerInitialized()) SoundFiles::FinalizeInstaller();
 }
 
 void MiddlewareSoundManager::RegisterAcf(const string& acfFilePath) {
@@ -145,18 +150,20 @@ void MiddlewareSoundManager::MiddlewareInit(Action<> onEnded) {
         JinglePlayer::Init(create(SoundFileType::JINGLE, MAX_CH_JINGLE));
     }
     // The audio output is the platform's, opened by the program before any scene: there is no initializer
-    // to run, and the downloads are the content layer's own.
+    // to run.
     SetupServerUrl();
     if (m_middlewareRoot) m_middlewareRoot->SetActive(true);
     if (m_isProssesing) {
         if (onEnded) m_onMeasured.push_back(std::move(onEnded));
-        return;
+    } else {
+        MeasurementEdtimateSoundLatency(Weak(this, [this, onEnded](u32 latency) {
+            LatencyDataManager::Save(latency);
+            CallAll(m_onMeasured);
+            if (onEnded) onEnded();
+        }));
     }
-    MeasurementEdtimateSoundLatency(Weak(this, [this, onEnded](u32 latency) {
-        LatencyDataManager::Save(latency);
-        CallAll(m_onMeasured);
-        if (onEnded) onEnded();
-    }));
+    if (!SoundFiles::IsInstallerInitialized())
+        SoundFiles::InitializeInstaller(MAX_NUMBER_OF_INSTALL, INSTALL_TIMEOUT_SECOUND);
 }
 
 List<Ref<SoundSource>> MiddlewareSoundManager::CreateSources(const Ref<SceneNode>& root, string_view baseName,
@@ -181,6 +188,11 @@ Routine MiddlewareSoundManager::MeasureLatency(Action<u32> onEnded) {
     m_isProssesing = false;
     onEnded(m_estimatedLatency);
     co_return;
+}
+
+string MiddlewareSoundManager::InstallUrl() {
+    if (m_localUrl.empty()) m_localUrl = SoundDirectoryTypeExt::GetFolderFullPath(SoundDirectoryType::NONE);
+    return m_localUrl;
 }
 
 Ref<MiddlewareSoundManager> MiddlewareSoundManager::Instance() {
@@ -264,6 +276,7 @@ void MiddlewareSoundManager::Clear() {
     g_state = {};
     g_state.OnInitFailed = std::move(onInitFailed);
     SoundFiles::Clear();
+    if (SoundFiles::IsInstallerInitialized()) SoundFiles::FinalizeInstaller();
 }
 
 bool MiddlewareSoundManager::SafeAddCueSheet(const string& cueSheetName, bool isLocalSound) {
@@ -294,8 +307,10 @@ void MiddlewareSoundManager::RemoveCueSheet(string_view cueSheetName) {
     if (!cueSheetName.empty()) CueSheets::Remove(cueSheetName);
 }
 
-Ptr<SoundBank> MiddlewareSoundManager::GetCueSheet(string_view cueSheetName) {
-    return cueSheetName.empty() ? nullptr : CueSheets::Find(cueSheetName);
+Ptr<CueSheet> MiddlewareSoundManager::GetCueSheet(string_view cueSheetName) {
+    if (cueSheetName.empty()) return {};
+    const Ptr<SoundBank> bank = CueSheets::Find(cueSheetName);
+    return bank ? New<CueSheet>(CueSheet{string(cueSheetName), bank}) : nullptr;
 }
 
 Ptr<SoundBank> MiddlewareSoundManager::LoadAcbFile(const string& acbFile, const string& awbFile,

@@ -71,8 +71,8 @@ public:
 
     static void SetupServerUrl() { SoundFiles::SetupServerUrl(); }
     static string ServerUrl() { return SoundFiles::ServerUrl(); }
-    /// The folder that downloaded sound files are installed into.
-    static string InstallUrl() { return SoundDirectoryTypeExt::GetFolderFullPath(SoundDirectoryType::NONE); }
+    /// The folder that downloaded sound files are installed into, taken on first use and kept for the run.
+    static string InstallUrl();
     /// "Sounds", below the built content, for the shipped files.
     static string GetInstallPath(bool isLocal) { return isLocal ? string(SOUND_FOLDER_NAME) : InstallUrl(); }
 
@@ -90,8 +90,9 @@ public:
     /// For the return to the title: destroys the instance, and with it every sound, fade and install.
     static void Clear();
 
-    /// Creates the install folders and the players' sources once, takes the server's address, and measures
-    /// the latency; `onEnded` comes with the measurement's end, saved. A measurement under way is joined.
+    /// Creates the install folders and the players' sources once, takes the server's address, measures the
+    /// latency and starts the web installer; `onEnded` comes with the measurement's end, saved. A measurement
+    /// under way is joined.
     void MiddlewareInit(Action<> onEnded);
 
     /// Loads the bank unless it is loaded. False before the initialisation, and when the files are not on the
@@ -109,8 +110,8 @@ public:
     /// bank that does not open. Without a binder a relative path is one below the shipped content.
     static Ptr<SoundBank> LoadAcbFile(const string& acbFile, const string& awbFile,
                                       const Ptr<SoundBinder>& binder = {});
-    /// Empty for an empty name, or when the sheet is not loaded.
-    static Ptr<SoundBank> GetCueSheet(string_view cueSheetName);
+    /// The registered sheet with its bank; empty for an empty name, or when the sheet is not loaded.
+    static Ptr<CueSheet> GetCueSheet(string_view cueSheetName);
     /// Opens the bank of the sheet's files in the global list and reads the cue; the default record when the
     /// sheet is not listed, its bank does not open or it has no such cue.
     static CueInfo GetCueInfo(const string& cueSheetName, string_view cueName);

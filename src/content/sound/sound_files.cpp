@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "content/downloads/file_download.h"
+#include "core/format.h"
 #include "core/json.h"
 #include "core/packer.h"
 #include "core/scene/resources_utils.h"
@@ -13,6 +14,7 @@
 #include "platform/audio/sound_bank.h"
 #include "platform/device/folders.h"
 #include "platform/net/fetch.h"
+#include "platform/scene/time.h"
 
 #include <algorithm>
 
@@ -30,6 +32,18 @@ SoundFileList g_internal, g_global, g_local;
 string g_serverUrl;
 List<RoutineId> g_downloads;
 List<MiddlewareFilePathInfo> g_installList;
+
+/// The web installer that installs run through once it is initialised.
+struct Installer {
+    bool IsInitialized = false;
+    unsigned NumberOfInstallers = 0;
+    float InactiveTimeoutSeconds = 0;
+    /// Installs that have made their request; the others wait for one of these to end.
+    unsigned Running = 0;
+
+    bool HasFreeInstaller() const { return !IsInitialized || Running < NumberOfInstallers; }
+};
+Installer g_installer;
 
 fs::path InstallFolder(SoundDirectoryType type) {
     return fs::path(SoundDirectoryTypeExt::GetFolderFullPath(type));
@@ -73,9 +87,25 @@ SoundFileList ParseList(string_view json) {
     return list;
 }
 
-void Start(FileDownload download) {
+void Start(Routine download) {
     std::erase_if(g_downloads, [](RoutineId id) { return !Routines::IsRunning(id); });
-    g_downloads.push_back(Routines::Start(Download(std::move(download))));
+    g_downloads.push_back(Routines::Start(std::move(download)));
+}
+
+/// Waits, its progress 0 and its stall time running, until the installer has a free slot, then downloads.
+Routine AwaitInstaller(FileDownload download) {
+    StallClock clock(false);
+    do {
+        download.OnProgress(0);
+        if (clock.Step(0, Time::UnscaledDeltaTime()) >= download.Timeout) {
+            Log::Warning("{}: no installer came free in time", download.Address);
+            download.OnEnded(false);
+            co_return;
+        }
+        co_await Wait::NextFrame();
+    } while (!g_installer.HasFreeInstaller());
+    ++g_installer.Running;
+    co_await Download(std::move(download));
 }
 
 /// `LoadVersionData`, with what to do with the list before `onSuccess`.
@@ -97,13 +127,13 @@ void LoadVersionData(string versionFilePath, Action<const SoundFileList&> onSucc
         *list = ParseList(Packer::UnpackText(packed));
         if (list->empty()) Throw(ErrorKind::InvalidData, "the list is empty");
     };
-    Start({.Address = std::move(versionFilePath),
-           .Timeout = LIST_TIMEOUT_SECONDS,
-           .IsTotalTime = true,
-           .IsBudget = true,
-           .IsRequestedLater = true,
-           .Accept = accept,
-           .OnEnded = [=](bool isLoaded) { isLoaded ? onSuccess(*list) : onFailure(); }});
+    Start(Download({.Address = std::move(versionFilePath),
+                    .Timeout = LIST_TIMEOUT_SECONDS,
+                    .IsTotalTime = true,
+                    .IsBudget = true,
+                    .IsRequestedLater = true,
+                    .Accept = accept,
+                    .OnEnded = [=](bool isLoaded) { isLoaded ? onSuccess(*list) : onFailure(); }}));
 }
 
 void SetupServerUrl() {
@@ -250,11 +280,34 @@ void PreInstall(const MiddlewareFilePathInfo& fileInfo, Action<> onCompleted, Ac
             g_installList.erase(found);
     };
     g_installList.push_back(fileInfo);
-    Start({.Address = fileInfo.DownloadPath,
-           .Timeout = timeout,
-           .Accept = accept,
-           .OnProgress = onUpdate,
-           .OnEnded = onEnded});
+    // The installer gives up on a transfer that stands still for its own time-out too.
+    const float stallSeconds =
+        g_installer.IsInitialized ? std::min(timeout, g_installer.InactiveTimeoutSeconds) : timeout;
+    FileDownload install{.Address = fileInfo.DownloadPath,
+                         .Timeout = stallSeconds,
+                         .Accept = accept,
+                         .OnProgress = onUpdate,
+                         .OnEnded = [onEnded, isCounted = g_installer.IsInitialized](bool isInstalled) {
+                             if (isCounted && g_installer.Running > 0) --g_installer.Running;
+                             onEnded(isInstalled);
+                         }};
+    if (!g_installer.HasFreeInstaller()) return Start(AwaitInstaller(std::move(install)));
+    if (g_installer.IsInitialized) ++g_installer.Running;
+    Start(Download(std::move(install)));
+}
+
+void InitializeInstaller(unsigned numberOfInstallers, unsigned inactiveTimeoutSeconds) {
+    g_installer = {.IsInitialized = true,
+                   .NumberOfInstallers = numberOfInstallers,
+                   .InactiveTimeoutSeconds = float(inactiveTimeoutSeconds)};
+}
+
+bool IsInstallerInitialized() {
+    return g_installer.IsInitialized;
+}
+
+void FinalizeInstaller() {
+    g_installer = {};
 }
 
 bool IsDownloading() {
@@ -295,6 +348,7 @@ void CleanCache(Action<> onCompleted) {
 void StopDownloads() {
     for (const RoutineId id : std::exchange(g_downloads, {})) Routines::Stop(id);
     g_installList.clear();
+    g_installer.Running = 0;
 }
 
 void Clear() {
@@ -361,7 +415,8 @@ const MiddlewareVersionData* MiddlewareVersionDataExt::FindAtFileName(const Soun
 List<string> MiddlewareVersionDataExt::SelectSimpleString(const SoundFileList& list) {
     List<string> lines;
     for (size_t i = 0; i < list.size(); ++i)
-        lines.push_back(fmt::format("{:03}  {:03}  {}", i, list[i].Version, list[i].FileName));
+        lines.push_back(
+            fmt::format("{}  {}  {}", ZeroFill(int(i), 3), ZeroFill(list[i].Version, 3), list[i].FileName));
     return lines;
 }
 

@@ -96,6 +96,12 @@ List<MiddlewareFilePathInfo> CreatePath(string_view fileName, SoundDirectoryType
 /// stalls for `timeout` seconds, leaves the device as it was.
 void PreInstall(const MiddlewareFilePathInfo& fileInfo, Action<> onCompleted, Action<> onError,
                 Action<float> onUpdate = {}, float timeout = DOWNLOAD_STALL_SECONDS);
+/// Starts the web installer: from now on at most `numberOfInstallers` installs make their requests at once,
+/// the others waiting their turn, and a transfer that stands still for `inactiveTimeoutSeconds` fails.
+/// Before, and after `FinalizeInstaller`, installs are neither bounded nor timed out by it.
+void InitializeInstaller(unsigned numberOfInstallers, unsigned inactiveTimeoutSeconds);
+bool IsInstallerInitialized();
+void FinalizeInstaller();
 /// The files being installed.
 const List<MiddlewareFilePathInfo>& InstallList();
 /// For the connecting indicator.
