@@ -23,6 +23,14 @@ struct StageMst;
 
 /// What a live mode wants on the stage.
 struct LiveThreeDSceneData {
+    /// An empty method is the usual one. The callbacks are set afterwards, if at all.
+    explicit LiveThreeDSceneData(
+        POSITION_TYPE mainPosition = POSITION_TYPE::CENTER, List<Ptr<CardData>> mainCardList = {},
+        List<Ptr<LiveAppealMst>> appealMstList = {}, u32 musicId = 0, u32 stageId = 0,
+        bool useSoundEffect = true, bool isHideBackDancer = false,
+        LiveThreeDSceneUtils::CreateIdolModelParamMethod createModelParamMethod = nullptr,
+        LiveThreeDSceneUtils::ConvertDuplicateIdleMethod convertModelParamMethod = nullptr);
+
     /// Of the player's own idol.
     POSITION_TYPE m_mainPosition = POSITION_TYPE::CENTER;
     /// Card i stands at position i + 1; an empty one leaves its place free. A sixth is the supporter.
@@ -67,7 +75,9 @@ inline void Load(LiveThreeDSceneData data, Action<> onCompleted = {}) {
 /// instance's operations in the order in which they are declared. The mode advances the clock every frame
 /// from the opening on.
 ///
-/// Started on its own (`--scene LiveThreeDScene`), it plays the song that its layout names.
+/// Started on its own (`--scene LiveThreeDScene`), it loads the song that its layout names; it plays it once
+/// loaded when `m_enableAutoStart` is set, as it does for a live mode too, so the shared layout leaves it
+/// off.
 class LiveThreeDScene : public SceneBase {
 public:
     static Ref<LiveThreeDScene> Instance();
@@ -86,9 +96,8 @@ public:
     /// Sets the music time to 0. `onStarted` runs when the music sounds, `onEnded` when the song's camera
     /// ends.
     void StartLive(Action<> onStarted, Action<> onEnded);
-    /// `NONE` is the supporter's position. `onEnded` runs when the dance has been taken up again, unless
-    /// another appeal takes over. Both callbacks run at once for an unknown appeal or idol, and before
-    /// `StartLive`.
+    /// From the opening on. `NONE` is the supporter's position. `onEnded` runs when the dance has been taken
+    /// up again, unless another appeal takes over. Both callbacks run at once for an unknown appeal or idol.
     void PlayAppeal(POSITION_TYPE position, u32 appealId, Action<> onStarted, Action<> onEnded);
     void PlayAppealAtIdolModelIndex(int idolModelIndex, u32 appealId, Action<> onStarted, Action<> onEnded);
     /// Stops or resumes the music, the clock and game time.
@@ -118,8 +127,6 @@ private:
     void CreateObjects(Action<> next);
     void ConnectObjects(Action<> next);
     void SetupAudience();
-    /// Quietens the crowd, or answers at once before the song.
-    bool StartAppeal(const Action<>& onStarted, const Action<>& onEnded);
 
     Ref<IdolModelManager> m_idolModelManager;
     Ref<LiveStageManager> m_liveStageManager;
@@ -165,8 +172,7 @@ private:
     Ptr<kelm::AppluseManager> m_appluseManager;
     bool m_isRegistered = false; ///< False for a duplicate, which destroys itself.
     bool m_isInitialized = false;
-    bool m_isStarted = false;     ///< The opening has begun.
-    bool m_isLiveStarted = false; ///< The song has.
+    bool m_isStarted = false; ///< The opening has begun.
     List<Action<>> m_onLoaded;
 
     KELM_FIELDS(m_idolModelManager, m_liveStageManager, m_liveCameraManager, m_liveEffectManager,

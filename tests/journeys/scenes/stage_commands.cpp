@@ -41,14 +41,11 @@ void LoadLive(Driver& driver, const Line& line) {
     appealsEnded = 0;
     const Ptr<MusicMst> music = MusicTable::FindAtMusicId(musicId);
     LiveTimeManager::SetInstance(music ? New<LiveTimeData>(music) : New<LiveTimeData>());
-    LiveThreeDDoor::LoadAdditive({.m_mainCardList = cards,
-                                  .m_appealMstList = LiveAppealTable::List(),
-                                  .m_musicId = musicId,
-                                  .m_stageId = stageId,
-                                  .m_createModelParamMethod = LiveThreeDSceneUtils::ForceCreateIdolModelParam,
-                                  // Left empty, it is the usual one.
-                                  .m_convertModelParamMethod = nullptr,
-                                  .m_onUpdate = [] { LiveTimeManager::AdvanceTheMusicTime(); }});
+    // The convert method left empty is the usual one.
+    LiveThreeDSceneData data(POSITION_TYPE::CENTER, cards, LiveAppealTable::List(), musicId, stageId, true,
+                             false, LiveThreeDSceneUtils::ForceCreateIdolModelParam, nullptr);
+    data.m_onUpdate = [] { LiveTimeManager::AdvanceTheMusicTime(); };
+    LiveThreeDDoor::LoadAdditive(std::move(data));
 }
 
 void StartLive(Driver& driver, const Line& line) {

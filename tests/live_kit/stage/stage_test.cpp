@@ -6,6 +6,7 @@
 #include "live_kit/stage/live_camera_manager.h"
 #include "live_kit/stage/live_effect.h"
 #include "live_kit/stage/live_light_manager.h"
+#include "live_kit/stage/live_three_d_scene.h"
 #include "live_rules/live_clock.h"
 #include "master/charas/chara.h"
 #include "master/live/appeal_effect.h"
@@ -56,6 +57,24 @@ TEST_F(LiveStageTest, TheLineUpLeavesOutEmptySlotsAndHiddenBackDancers) {
     const IdolParameterList all = LineUp({101, 0, 301, 401, 501}, music, false);
     EXPECT_EQ(Positions(all), (List<u32>{1, 3, 4, 5}));
     EXPECT_EQ(all[1]->Position3d, music.GetStandingPosition(2));
+}
+
+TEST(LiveThreeDSceneData, TheConstructorTakesItsValuesInOrderAndFillsEmptyMethodsWithTheUsualOnes) {
+    const LiveThreeDSceneData given(POSITION_TYPE::RIGHT_SIDE, {New<CardData>(101)}, {New<LiveAppealMst>()}, 7, 3,
+                                    false, true, ForceCreateIdolModelParam, ConvertIdolModelParam);
+    EXPECT_EQ(given.m_mainPosition, POSITION_TYPE::RIGHT_SIDE);
+    EXPECT_EQ(given.m_mainCardList.Count(), 1);
+    EXPECT_EQ(given.m_appealMstList.Count(), 1);
+    EXPECT_EQ(given.m_musicId, 7u);
+    EXPECT_EQ(given.m_stageId, 3u);
+    EXPECT_FALSE(given.m_useSoundEffect);
+    EXPECT_TRUE(given.m_isHideBackDancer);
+    EXPECT_EQ(given.m_createModelParamMethod, &ForceCreateIdolModelParam);
+    EXPECT_EQ(given.m_convertModelParamMethod, &ConvertIdolModelParam);
+
+    const LiveThreeDSceneData empty(POSITION_TYPE::CENTER, {}, {}, 1, 1, true, false, nullptr, nullptr);
+    EXPECT_EQ(empty.m_createModelParamMethod, &CreateIdolModelParam);
+    EXPECT_EQ(empty.m_convertModelParamMethod, &ConvertDuplicateIdleModel);
 }
 
 TEST_F(LiveStageTest, NoCharacterStandsOnStageTwice) {
