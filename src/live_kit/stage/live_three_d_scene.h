@@ -96,8 +96,9 @@ public:
     /// Sets the music time to 0. `onStarted` runs when the music sounds, `onEnded` when the song's camera
     /// ends.
     void StartLive(Action<> onStarted, Action<> onEnded);
-    /// From the opening on. `NONE` is the supporter's position. `onEnded` runs when the dance has been taken
-    /// up again, unless another appeal takes over. Both callbacks run at once for an unknown appeal or idol.
+    /// `NONE` is the supporter's position. `onEnded` runs when the dance has been taken up again, unless
+    /// another appeal takes over. Both callbacks run at once for an unknown appeal or idol, and before
+    /// `StartLive`.
     void PlayAppeal(POSITION_TYPE position, u32 appealId, Action<> onStarted, Action<> onEnded);
     void PlayAppealAtIdolModelIndex(int idolModelIndex, u32 appealId, Action<> onStarted, Action<> onEnded);
     /// Stops or resumes the music, the clock and game time.
@@ -127,6 +128,8 @@ private:
     void CreateObjects(Action<> next);
     void ConnectObjects(Action<> next);
     void SetupAudience();
+    /// Quietens the crowd, or answers at once before the song.
+    bool StartAppeal(const Action<>& onStarted, const Action<>& onEnded);
 
     Ref<IdolModelManager> m_idolModelManager;
     Ref<LiveStageManager> m_liveStageManager;
@@ -172,7 +175,8 @@ private:
     Ptr<kelm::AppluseManager> m_appluseManager;
     bool m_isRegistered = false; ///< False for a duplicate, which destroys itself.
     bool m_isInitialized = false;
-    bool m_isStarted = false; ///< The opening has begun.
+    bool m_isStarted = false;     ///< The opening has begun.
+    bool m_isLiveStarted = false; ///< The song has.
     List<Action<>> m_onLoaded;
 
     KELM_FIELDS(m_idolModelManager, m_liveStageManager, m_liveCameraManager, m_liveEffectManager,

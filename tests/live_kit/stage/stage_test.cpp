@@ -60,8 +60,8 @@ TEST_F(LiveStageTest, TheLineUpLeavesOutEmptySlotsAndHiddenBackDancers) {
 }
 
 TEST(LiveThreeDSceneData, TheConstructorTakesItsValuesInOrderAndFillsEmptyMethodsWithTheUsualOnes) {
-    const LiveThreeDSceneData given(POSITION_TYPE::RIGHT_SIDE, {New<CardData>(101)}, {New<LiveAppealMst>()}, 7, 3,
-                                    false, true, ForceCreateIdolModelParam, ConvertIdolModelParam);
+    const LiveThreeDSceneData given(POSITION_TYPE::RIGHT_SIDE, {New<CardData>(101)}, {New<LiveAppealMst>()},
+                                    7, 3, false, true, ForceCreateIdolModelParam, ConvertIdolModelParam);
     EXPECT_EQ(given.m_mainPosition, POSITION_TYPE::RIGHT_SIDE);
     EXPECT_EQ(given.m_mainCardList.Count(), 1);
     EXPECT_EQ(given.m_appealMstList.Count(), 1);
@@ -244,7 +244,7 @@ TEST_F(LiveStageTest, AnEffectSitsOnItsBonesUntilItsLastParticleIsGone) {
     const auto bones = SceneObject::Create("Idol")->AddComponent<TransformDictionary>();
     const Ref<SceneObject> hand = SceneObject::Create("Hand", bones);
     const auto effect = SceneObject::Create("Effect")->AddComponent<LiveEffectObject>();
-    effect->Load(*Assets::Load<Layout>("effect.xml"));
+    effect->Load(Assets::Load<Layout>("effect.xml"));
     const auto wait = [](int tenths) {
         while (tenths-- > 0) Frame::Step(0.1f, false);
     };
@@ -259,7 +259,23 @@ TEST_F(LiveStageTest, AnEffectSitsOnItsBonesUntilItsLastParticleIsGone) {
         wait(6);
         EXPECT_EQ(hand->ChildCount(), 0);
         EXPECT_EQ(ends, play);
+        ASSERT_EQ(effect->AttachRoot()->ChildCount(), 1) << "back under its root";
+        EXPECT_FALSE(effect->AttachRoot()->GetAllChild()[0]->IsActiveSelf());
     }
+}
+
+TEST_F(LiveStageTest, AnEffectWithNothingToPlayEndsInTheFrameAfterItsPlayAndNoTemplateBuildsNothing) {
+    Assets::Mount(MakeMemorySource({{"still.xml", "<Object><Object name=\"AttachRoot\"/></Object>"}}));
+    const auto effect = SceneObject::Create("Effect")->AddComponent<LiveEffectObject>();
+    effect->Load(nullptr);
+    EXPECT_EQ(effect->ChildCount(), 0);
+    effect->Load(Assets::Load<Layout>("still.xml"));
+    int ends = 0;
+    effect->Play([&] { ++ends; });
+    EXPECT_EQ(ends, 0);
+    Frame::Step(0.1f, false);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(effect->IsPlaying());
 }
 
 TEST_F(LiveStageTest, TheGlowSticksFollowTheChart) {
