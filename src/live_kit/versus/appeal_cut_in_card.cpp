@@ -3,7 +3,7 @@
 namespace kelm {
 
 Ptr<LiveCardData> AppealCutInCard(bool isMine, const AppealCardData& appeal, const UnitInfo& unit) {
-    if (appeal.IsSupport()) return appeal.Owner();
+    if (isMine && appeal.IsSupport()) return appeal.Owner();
     Ptr<LiveCardData> main = unit.GetMainCard(appeal.PositionType());
     return main ? main : appeal.Owner();
 }
