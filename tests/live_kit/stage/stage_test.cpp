@@ -6,11 +6,13 @@
 #include "live_kit/stage/live_camera_manager.h"
 #include "live_kit/stage/live_effect.h"
 #include "live_kit/stage/live_light_manager.h"
+#include "live_kit/stage/live_stage_manager.h"
 #include "live_kit/stage/live_three_d_scene.h"
 #include "live_rules/live_clock.h"
 #include "master/charas/chara.h"
 #include "master/live/appeal_effect.h"
 #include "master/live/live_motion.h"
+#include "master/live/stage.h"
 #include "master/texts/system_text.h"
 #include "model3d/graphics/shader_property.h"
 #include "model3d/idol/idol_model.h"
@@ -276,6 +278,25 @@ TEST_F(LiveStageTest, AnEffectWithNothingToPlayEndsInTheFrameAfterItsPlayAndNoTe
     Frame::Step(0.1f, false);
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(effect->IsPlaying());
+}
+
+TEST_F(LiveStageTest, NoStageIsFoundForIdZeroAndAnUnknownAppealStageOnlyHidesTheMainOne) {
+    StageModelTable::LoadFromCsv("3,Stage/special.xml\n");
+    const auto stages = SceneObject::Create("Stages")->AddComponent<LiveStageManager>();
+    const Ref<StageModel> main = SceneObject::Create("Main", stages)->AddComponent<StageModel>();
+    stages->SetMainStageModel(main);
+    for (const u32 id : {0u, 3u, 99u}) EXPECT_FALSE(stages->GetStageModel(id)) << id;
+
+    stages->ShowAppealStage(99);
+    EXPECT_FALSE(main->IsActiveSelf());
+    stages->ShowMainStage(true);
+    EXPECT_TRUE(main->IsActiveSelf());
+
+    const Ref<SceneNode> prop = SceneObject::Create("Prop");
+    stages->AttachObject("Main", prop);
+    EXPECT_EQ(prop->GetParent(), main->GetTransform()) << "on the node of that name";
+    stages->AttachObject("Nowhere", prop);
+    EXPECT_EQ(prop->GetParent(), main->GetTransform());
 }
 
 TEST_F(LiveStageTest, TheGlowSticksFollowTheChart) {
