@@ -169,7 +169,7 @@ void LiveThreeDScene::Setup(Action<> onCompleted) {
     task.Add("事後オブジェクト作成", Weak(this, &LiveThreeDScene::ConnectObjects));
     task.Play("LiveThreeDScene.Setup", Weak(this, [this, onCompleted] {
                   SetupAudience();
-                  for (const Action<>& onLoaded : std::exchange(m_onLoaded, {})) onLoaded();
+                  std::exchange(m_onLoaded, {})();
                   m_isInitialized = true;
                   isDownloading = false;
                   onCompleted();
@@ -241,7 +241,8 @@ void LiveThreeDScene::SetupAudience() {
 }
 
 void LiveThreeDScene::AddOrCall(Action<> onLoaded) {
-    m_isInitialized ? onLoaded() : m_onLoaded.push_back(std::move(onLoaded));
+    if (m_isInitialized) return onLoaded();
+    m_onLoaded += onLoaded;
 }
 
 // Playing
@@ -320,7 +321,7 @@ void LiveThreeDScene::DoOnDestroy() {
     m_createIdolModelParamMethod = nullptr;
     ThreeDBackgroundScene::SetRootActive(true);
     GraphicsSettings::SetMediumQuality();
-    m_onLoaded.clear();
+    m_onLoaded.Clear();
     if (m_onDestroyed) m_onDestroyed();
     m_onUpdate = m_onError = m_onDestroyed = {};
 }

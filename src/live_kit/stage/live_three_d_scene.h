@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/scene_base.h"
+#include "base/event.h"
 #include "core/settings/saved_settings.h"
 #include "doors/scene_door.h"
 #include "live_kit/stage/line_up.h"
@@ -177,7 +178,8 @@ private:
     bool m_isInitialized = false;
     bool m_isStarted = false;     ///< The opening has begun.
     bool m_isLiveStarted = false; ///< The song has.
-    List<Action<>> m_onLoaded;
+    /// Waits for the end of loading, in the order of the calls.
+    Event<> m_onLoaded;
 
     KELM_FIELDS(m_idolModelManager, m_liveStageManager, m_liveCameraManager, m_liveEffectManager,
                 m_liveLightManager, m_musicManager, m_cyalumeCtrl, m_audienceCtrl, m_enableAutoStart,
