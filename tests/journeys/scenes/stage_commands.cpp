@@ -5,6 +5,7 @@
 #include "core/sequence.h"
 #include "driver.h"
 #include "live_kit/song/music_manager.h"
+#include "live_kit/stage/appluse_manager.h"
 #include "live_kit/stage/live_camera_manager.h"
 #include "live_kit/stage/live_three_d_scene.h"
 #include "live_rules/live_clock.h"
@@ -122,6 +123,7 @@ const Probe PROBES[] = {
     {"stage-loaded-calls", [] { return fmt::format("{}", fmt::join(loadedCalls, ",")); }},
     {"stage-opening-offset", [] { return fmt::format("{}", openingOffset); }},
     {"stage-start-time", [] { return fmt::format("{}", startTime); }},
+    {"stage-applause", [] { return fmt::format("{}", Stage().AppluseManager()->Volume()); }},
     {"stage-idols",
      [] {
          return fmt::format(
