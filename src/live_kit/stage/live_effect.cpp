@@ -59,8 +59,9 @@ void LiveEffectObject::Load(const Ptr<Layout>& layout) {
     m_effectName = ToUpper(layout->Name());
     instance->SetName(m_effectName);
     instance->SetLocalPosition(Vec3(0));
-    Subscribe(instance->AddComponent<EffectOnEndedManager>());
-    m_effect->SetActive(false);
+    const Ref<EffectOnEndedManager> detector = instance->AddComponent<EffectOnEndedManager>();
+    instance->SetActive(false);
+    Subscribe(detector);
 }
 
 void LiveEffectObject::Setup() {
@@ -70,7 +71,7 @@ void LiveEffectObject::Setup() {
 
 void LiveEffectObject::Subscribe(const Ref<EffectOnEndedManager>& effect) {
     m_effect = effect;
-    m_attachRoot = m_effect->FindDeep(ATTACH_ROOT_NAME);
+    m_attachRoot = m_effect->FindDeep(ATTACH_ROOT_NAME, true);
     m_effect->m_onEndedAction += Weak(this, [this] {
         if (m_isPlaying) OnEndedEvent();
     });
