@@ -15,14 +15,10 @@ LiveThreeDSceneData StageData(const FreeLiveSceneData& data) {
     for (const Ptr<CardData>& card : AllCards(data)) appeals.push_back(card->LiveAppealMst());
     if (!data.m_mainCardList.empty() && data.m_mainCardList[0])
         appeals.push_back(data.m_mainCardList[0]->SpecialAppealMst());
-    return {.m_mainCardList = data.m_mainCardList,
-            .m_appealMstList = ToList(NotNull(appeals)),
-            .m_musicId = data.m_musicId,
-            .m_stageId = data.m_stageId,
-            .m_useSoundEffect = MngLiveSettingData::Data()->IsSoundEffect(),
-            .m_isHideBackDancer = data.m_isHideBackDancer,
-            .m_createModelParamMethod = LiveThreeDSceneUtils::CreateIdolModelParam,
-            .m_convertModelParamMethod = LiveThreeDSceneUtils::ConvertIdolModelParam};
+    return LiveThreeDSceneData(POSITION_TYPE::CENTER, data.m_mainCardList, ToList(NotNull(appeals)),
+                               data.m_musicId, data.m_stageId, MngLiveSettingData::Data()->IsSoundEffect(),
+                               data.m_isHideBackDancer, LiveThreeDSceneUtils::CreateIdolModelParam,
+                               LiveThreeDSceneUtils::ConvertIdolModelParam);
 }
 
 } // namespace kelm::free_live

@@ -27,12 +27,10 @@ LiveThreeDSceneData StageData(const FreeLiveBattleSceneData& data, const MainDec
     PtrList<LiveAppealMst> appeals;
     for (const Ptr<CardData>& card : deck.AllCardListWithoutNull()) appeals.push_back(card->LiveAppealMst());
     if (const Ptr<CardData> centre = deck.Center()) appeals.push_back(centre->SpecialAppealMst());
-    return {.m_mainCardList = deck.CardList(),
-            .m_appealMstList = ToList(NotNull(appeals)),
-            .m_musicId = data.m_musicId,
-            .m_stageId = data.m_stageId,
-            .m_useSoundEffect = MngLiveSettingData::Data()->IsSoundEffect(),
-            .m_convertModelParamMethod = LiveThreeDSceneUtils::ConvertIdolModelParam};
+    return LiveThreeDSceneData(POSITION_TYPE::CENTER, deck.CardList(), ToList(NotNull(appeals)),
+                               data.m_musicId, data.m_stageId, MngLiveSettingData::Data()->IsSoundEffect(),
+                               false, LiveThreeDSceneUtils::CreateIdolModelParam,
+                               LiveThreeDSceneUtils::ConvertIdolModelParam);
 }
 
 } // namespace

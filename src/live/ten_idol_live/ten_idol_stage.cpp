@@ -32,13 +32,10 @@ LiveThreeDSceneData StageData(const TenIdolLiveSceneData& data) {
     // The special appeal is the first place's, and none while that place is empty.
     if (const Ptr<CardData> first = ElementAtOrDefault(cards, 0))
         appeals.push_back(first->SpecialAppealMst());
-    return {.m_mainCardList = cards,
-            .m_appealMstList = ToList(NotNull(appeals)),
-            .m_musicId = data.m_musicId,
-            .m_stageId = data.m_stageId,
-            .m_useSoundEffect = MngLiveSettingData::Data()->IsSoundEffect(),
-            .m_createModelParamMethod = LiveThreeDSceneUtils::CreateIdolModelParam,
-            .m_convertModelParamMethod = LiveThreeDSceneUtils::ConvertIdolModelParamForTenIdolLive};
+    return LiveThreeDSceneData(POSITION_TYPE::CENTER, cards, ToList(NotNull(appeals)), data.m_musicId,
+                               data.m_stageId, MngLiveSettingData::Data()->IsSoundEffect(), false,
+                               LiveThreeDSceneUtils::CreateIdolModelParam,
+                               LiveThreeDSceneUtils::ConvertIdolModelParamForTenIdolLive);
 }
 
 } // namespace kelm::ten_idol_live

@@ -94,13 +94,10 @@ private:
         PtrList<LiveAppealMst> appeals;
         for (const Ptr<CardData>& card : m_deckCardList) appeals.push_back(card->LiveAppealMst());
         appeals.push_back(m_deckCardList.front()->SpecialAppealMst());
-        return {.m_mainCardList = m_deckCardList,
-                .m_appealMstList = ToList(NotNull(appeals)),
-                .m_musicId = musicId,
-                .m_stageId = stageId,
-                .m_useSoundEffect = MngLiveSettingData::Data()->IsUseEffect(),
-                .m_createModelParamMethod = LiveThreeDSceneUtils::ForceCreateIdolModelParam,
-                .m_convertModelParamMethod = LiveThreeDSceneUtils::ConvertIdolModelParam};
+        return LiveThreeDSceneData(POSITION_TYPE::CENTER, m_deckCardList, ToList(NotNull(appeals)), musicId,
+                                   stageId, MngLiveSettingData::Data()->IsUseEffect(), false,
+                                   LiveThreeDSceneUtils::ForceCreateIdolModelParam,
+                                   LiveThreeDSceneUtils::ConvertIdolModelParam);
     }
 
     void LoadUIScene(Action<> onCompleted) override {

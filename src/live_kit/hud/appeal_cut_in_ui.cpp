@@ -13,6 +13,8 @@
 namespace kelm {
 namespace {
 
+constexpr float CARD_IMAGE_WIDTH = 512, CARD_IMAGE_HEIGHT = 1024;
+
 struct Look {
     string_view sheet, icon;
     UI_LABEL_COLOR_TYPE nameColor;
@@ -45,31 +47,43 @@ string_view NewAppealCutInUI::GetParamIconSpriteNmae(PARAM_TYPE target) {
     return LookOf(target).icon;
 }
 
-void NewAppealCutInUI::Play(bool isPlay, const ICardData& card, const AppealResultData& appeal,
+void NewAppealCutInUI::Play(bool isPlay, const Ptr<ICardData>& cardData, const Ptr<LiveAppealMst>& mst,
+                            PARAM_TYPE targetType, bool isCounter, bool isAppealTiming,
                             Action<> onCompleted) {
     if (!isPlay) return onCompleted();
-    const Ptr<CardMst> mst = card.CardMst();
-    const Vec2 offset(OrEmpty(mst).GetLiveCutinImagePositionX(card.IsAwaked()),
-                      OrEmpty(mst).GetLiveCutinImagePositionY(card.IsAwaked()));
-    CardImageLoader::Load(card.CardImageRimlessPath(), Weak(this, [=, this](const Ptr<Texture>& picture) {
+    SingleTask task;
+    task.Add(Weak(this, [this, cardData](Action<> next) { Setup(cardData, next); }));
+    task.Add(
+        Weak(this, [=, this](Action<> next) { DoPlay(*mst, targetType, isCounter, isAppealTiming, next); }));
+    task.Play(std::move(onCompleted));
+}
+
+void NewAppealCutInUI::Setup(const Ptr<ICardData>& cardData, Action<> onCompleted) {
+    const Ptr<CardMst> mst = cardData->CardMst();
+    const bool isAwaked = cardData->IsAwaked();
+    const Vec2 offset(OrEmpty(mst).GetLiveCutinImagePositionX(isAwaked),
+                      OrEmpty(mst).GetLiveCutinImagePositionY(isAwaked));
+    CardImageLoader::Load(cardData->CardImageRimlessPath(),
+                          Weak(this, [this, offset, onCompleted](const Ptr<Texture>& picture) {
                               m_cardImageUI->SetTexture(picture);
+                              m_cardImageUI->SetSize(CARD_IMAGE_WIDTH, CARD_IMAGE_HEIGHT);
                               m_cardImageUI->SetLocalPosition(offset);
-                              DoPlay(appeal, onCompleted);
+                              onCompleted();
                           }));
 }
 
-void NewAppealCutInUI::DoPlay(const AppealResultData& appeal, Action<> onCompleted) {
+void NewAppealCutInUI::DoPlay(const LiveAppealMst& mst, PARAM_TYPE targetType, bool isCounter,
+                              bool isAppealTiming, Action<> onCompleted) {
     Stop();
-    const LiveAppealMst& mst = *appeal.Card->AppealMst();
-    const Look look = LookOf(appeal.TargetType);
+    const Look look = LookOf(targetType);
     m_appealNameLabelUI->SetText(mst.LiveAppealNameWithLevel());
     m_effectDetailLabelUI->SetText(mst.EffectDetail);
     SetColorType(m_appealNameLabelUI, look.nameColor);
     m_appealNameSheetUI->SetSpriteName(look.sheet);
     if (m_appealParamTypeIconUI) m_appealParamTypeIconUI->SetSpriteName(look.icon);
 
-    m_counterUI->SetActive(appeal.IsCounterSuccess);
-    m_effectUpUI->SetActive(appeal.IsAppealTime);
+    m_counterUI->SetActive(isCounter);
+    m_effectUpUI->SetActive(isAppealTiming);
     m_effectDetailUI->SetActive(!mst.AppealEffectIdList.empty());
     m_spAppealUI->SetActive(mst.AppealType == APPEAL_TYPE::SPECIAL);
     MultiTask{Weak(m_cutInAnimationPlayer, &AnimationPlayer::Play),

@@ -17,8 +17,13 @@ class Widget;
 class NewAppealCutInUI : public Component {
 public:
     /// Starts when the picture is there, and first ends a running one, whose callback runs. With `isPlay`
-    /// false (the player's setting for cut-ins), it shows nothing and calls back at once.
-    void Play(bool isPlay, const ICardData& card, const AppealResultData& appeal, Action<> onCompleted = {});
+    /// false (the player's setting for cut-ins), it shows nothing and calls back at once. `targetType` picks
+    /// the look; `isCounter` and `isAppealTiming` show their marks.
+    void Play(bool isPlay, const Ptr<ICardData>& cardData, const Ptr<LiveAppealMst>& mst,
+              PARAM_TYPE targetType, bool isCounter, bool isAppealTiming, Action<> onCompleted = {});
+    /// Loads the card's picture and puts it in place.
+    void Setup(const Ptr<ICardData>& cardData, Action<> onCompleted);
+    /// Ends at once; each running animation hides and reports its end.
     void Stop();
     /// Lets the card's picture go.
     void Cleanup();
@@ -29,9 +34,10 @@ public:
     static string_view GetParamIconSpriteNmae(PARAM_TYPE target);
 
 private:
-    void DoPlay(const AppealResultData& appeal, Action<> onCompleted);
+    void DoPlay(const LiveAppealMst& mst, PARAM_TYPE targetType, bool isCounter, bool isAppealTiming,
+                Action<> onCompleted);
 
-    /// At the card's cut-in offset from its parent.
+    /// 512 x 1024, at the card's cut-in offset from its parent.
     Ref<Picture> m_cardImageUI;
     Ref<Widget> m_counterUI, m_effectUpUI, m_effectDetailUI, m_spAppealUI;
     Ref<Sprite> m_appealNameSheetUI;

@@ -58,13 +58,14 @@ Routine AppluseManager::DoChangeVolume(Ref<AppluseManager> self, float volume,
     const float start = self->Volume();
     for (float elapsed = 0; elapsed < duration && self->m_seHandle.IsValid();) {
         elapsed += Time::DeltaTime();
-        self->SetVolume(std::lerp(start, volume, std::min(elapsed / duration, 1.f)), category);
+        const float rate = std::clamp(elapsed / duration, 0.f, 1.f);
+        self->SetVolume(start + (volume - start) * rate, category);
         co_await Wait::NextFrame();
         if (!self) co_return;
     }
     self->SetVolume(volume, category);
-    self->m_prosess = {};
     onCompleted();
+    if (self) self->m_prosess = {};
 }
 
 } // namespace kelm

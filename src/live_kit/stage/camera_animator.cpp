@@ -55,7 +55,7 @@ void CameraAnimator::UpdatePosture() {
 
 void LiveCameraAnimator::SetupLocator() {
     if (m_dofTargetLocator) m_postEffectCamera->GetDofSettings().m_focalTarget = m_dofTargetLocator;
-    if (!m_dofParamLocator || m_dofParams) return;
+    if (!m_dofParamLocator) return;
     m_dofParams = m_dofParamLocator->AddComponent<Locator>();
     m_dofParams->SetTargetTrasform(m_dofParamLocator);
     m_dofParams->m_onUpdate = Weak(this, &LiveCameraAnimator::UpdateDof);

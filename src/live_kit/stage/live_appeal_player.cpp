@@ -66,7 +66,7 @@ float LiveAppealPlayer::MusicTime() const {
 
 void LiveAppealPlayer::PlayCore(const Ref<IdolModel>& idol, const AppealInfo& appeal, Action<> onEnded) {
     const bool isSpecial = appeal.IsSpAppeal();
-    m_cameraManager->PlayAppealAnimation(idol, appeal.GetAppealAnimationOfCameraPath(), Weak(this, [=, this] {
+    m_cameraManager->PlayAppealAnimation(idol, appeal.CameraMotionId(), Weak(this, [=, this] {
                                              StopAppealEffect();
                                              if (isSpecial) return PlayResult(idol, onEnded);
                                              ResumeLight();

@@ -34,7 +34,7 @@ private:
 class LiveCameraManager
     : public LoaderManager<LiveCameraManager, AnimatorController, Ptr<AnimatorController>> {
 public:
-    static constexpr string_view APPEAL_RESULT_PATH = "camera/motions/appealresult/result.controller";
+    static constexpr string_view APPEAL_RESULT_PATH = "camera/motions/appealresult/result";
 
     /// Unknown ids fall back on the first rows of their tables.
     static string GetStageAnimationPath(u32 stageId);

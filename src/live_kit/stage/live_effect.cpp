@@ -49,16 +49,19 @@ void EffectOnEndedManager::SetEmissionEnable(bool enable) {
 }
 
 void LiveEffectObject::OnCreate() {
-    if (m_original) Load(*m_original);
+    m_transform = GetTransform();
+    if (m_original) Load(m_original);
 }
 
-void LiveEffectObject::Load(const Layout& layout) {
-    const Ref<SceneObject> instance = layout.Instantiate(this);
-    m_effectName = ToUpper(layout.Name());
+void LiveEffectObject::Load(const Ptr<Layout>& layout) {
+    if (!layout) return;
+    const Ref<SceneObject> instance = layout->Instantiate(this);
+    m_effectName = ToUpper(layout->Name());
     instance->SetName(m_effectName);
     instance->SetLocalPosition(Vec3(0));
-    Subscribe(instance->AddComponent<EffectOnEndedManager>());
-    m_effect->SetActive(false);
+    const Ref<EffectOnEndedManager> detector = instance->AddComponent<EffectOnEndedManager>();
+    instance->SetActive(false);
+    Subscribe(detector);
 }
 
 void LiveEffectObject::Setup() {
@@ -68,15 +71,15 @@ void LiveEffectObject::Setup() {
 
 void LiveEffectObject::Subscribe(const Ref<EffectOnEndedManager>& effect) {
     m_effect = effect;
-    m_attachRoot = m_effect->FindDeep(ATTACH_ROOT_NAME);
-    m_effect->m_onEndedAction = Weak(this, [this] {
+    m_attachRoot = m_effect->FindDeep(ATTACH_ROOT_NAME, true);
+    m_effect->m_onEndedAction += Weak(this, [this] {
         if (m_isPlaying) OnEndedEvent();
     });
 }
 
 void LiveEffectObject::Attach(TransformDictionary& destination) {
     if (const Ref<Transform> origin = destination.GetTransform(TransformDictionary::c_defaultName))
-        SetPosition(origin->Position());
+        m_transform->SetPosition(origin->Position());
     if (!m_attachRoot) return;
     m_attachedEffect = m_attachRoot->GetAllChild();
     for (const Ref<Transform>& part : m_attachedEffect) {
@@ -106,15 +109,15 @@ void LiveEffectObject::Stop() {
     if (!std::exchange(m_isPlaying, false)) return;
     m_effect->SetActive(false);
     for (const Ref<Transform>& part : m_attachedEffect) {
-        part->SetActive(false);
         part->SetParent(m_attachRoot);
+        part->SetActive(false);
     }
 }
 
 Ref<LiveEffectObject> LiveEffectManager::OnLoadedAsset(const Ptr<Layout>& layout) {
     const Ref<LiveEffectObject> effect =
         SceneObject::Create(ToUpper(layout->Name()), this)->AddComponent<LiveEffectObject>();
-    effect->Load(*layout);
+    effect->Load(layout);
     return effect;
 }
 

@@ -21,7 +21,8 @@ public:
     void EndEffect();
     void SetEmissionEnable(bool enable);
 
-    Action<> m_onEndedAction;
+    /// Raised once the last of them has ended.
+    Event<> m_onEndedAction;
 
 private:
     void OnCreate() override;
@@ -42,8 +43,8 @@ public:
     static constexpr string_view ATTACH_ROOT_NAME = "AttachRoot";
 
     /// Builds the effect from its template, below this object and inactive, named as the template in
-    /// capitals.
-    void Load(const Layout& layout);
+    /// capitals. Nothing without a template.
+    void Load(const Ptr<Layout>& layout);
     /// For an effect that was built below this object already.
     void Setup();
 
@@ -59,8 +60,8 @@ public:
 
     void EndEffect() { m_effect->EndEffect(); }
     void SetEmissionEnable(bool enable) { m_effect->SetEmissionEnable(enable); }
-    void SetLocalPosition(float x, float y, float z) { Component::SetLocalPosition(Vec3(x, y, z)); }
-    void ResetLocalPosition() { Component::SetLocalPosition(Vec3(0)); }
+    void SetLocalPosition(float x, float y, float z) { m_transform->SetLocalPosition(Vec3(x, y, z)); }
+    void ResetLocalPosition() { m_transform->SetLocalPosition(Vec3(0)); }
 
     /// Raised at the end of each play; the effect stops after its listener.
     Event<> OnEndedEvent;
@@ -78,6 +79,8 @@ private:
     Ref<SceneObject> m_attachRoot;
     List<Ref<Transform>> m_attachedEffect;
     bool m_isPlaying = false;
+    /// Its own, taken at creation.
+    Ref<Transform> m_transform;
 
     KELM_FIELDS(m_original)
 };

@@ -1,5 +1,6 @@
 #include "live_kit/stage/live_stage_manager.h"
 
+#include "core/list_helpers.h"
 #include "master/live/stage.h"
 #include "model3d/stage/transform_dictionary.h"
 
@@ -11,7 +12,7 @@ void LiveStageManager::Init(u32 modelId, const List<string>& appealStageList) {
     const Ptr<StageModelMst> row = StageModelTable::FindAtModelId(modelId);
     m_mainStageName = row ? row->AssetPath : "";
     if (!m_mainStageName.empty()) SetLoadList({m_mainStageName});
-    SetLoadList(appealStageList);
+    SetLoadList(Where(appealStageList, [](const string& path) { return !path.empty(); }));
 }
 
 void LiveStageManager::Create(u32 stageModelId, Action<> onCompleted) {

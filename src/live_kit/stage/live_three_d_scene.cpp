@@ -23,6 +23,7 @@
 #include "model3d/background/three_d_background_scene.h"
 #include "model3d/graphics/graphics_settings.h"
 #include "model3d/idol/idol_model_manager.h"
+#include "platform/assets/assets.h"
 #include "userdata/cards/card_data.h"
 
 namespace kelm {
@@ -47,6 +48,19 @@ void SetQuality(GraphicSettingType setting) {
 }
 
 } // namespace
+
+LiveThreeDSceneData::LiveThreeDSceneData(
+    POSITION_TYPE mainPosition, List<Ptr<CardData>> mainCardList, List<Ptr<LiveAppealMst>> appealMstList,
+    u32 musicId, u32 stageId, bool useSoundEffect, bool isHideBackDancer,
+    LiveThreeDSceneUtils::CreateIdolModelParamMethod createModelParamMethod,
+    LiveThreeDSceneUtils::ConvertDuplicateIdleMethod convertModelParamMethod)
+    : m_mainPosition(mainPosition), m_mainCardList(std::move(mainCardList)),
+      m_appealMstList(std::move(appealMstList)), m_musicId(musicId), m_stageId(stageId),
+      m_useSoundEffect(useSoundEffect), m_isHideBackDancer(isHideBackDancer),
+      m_createModelParamMethod(createModelParamMethod ? createModelParamMethod
+                                                      : LiveThreeDSceneUtils::CreateIdolModelParam),
+      m_convertModelParamMethod(convertModelParamMethod ? convertModelParamMethod
+                                                        : LiveThreeDSceneUtils::ConvertDuplicateIdleModel) {}
 
 KELM_COMPONENT(LiveThreeDScene)
 
@@ -75,26 +89,22 @@ KELM_SCENE_STATE(LiveThreeDScene, .clear = LiveThreeDScene::Clear,
 
 void LiveThreeDScene::DoAwake() {
     if (instance) return DestroySceneObject();
-    instance = this;
-    m_isRegistered = true;
     const bool hasSettings = !SaveDataManager::Load(SaveDataType::LIVE_SETTING).empty();
     SetQuality(hasSettings ? MngLiveSettingData::Data()->GraphicSettingType() : m_graphicSettingType);
+    instance = this;
+    m_isRegistered = true;
     BgmPlayer::Stop(0);
 }
 
 LiveThreeDSceneData LiveThreeDScene::StandAloneData() {
-    return {.m_mainPosition = m_dummyMainPosition,
-            .m_mainCardList = Select(m_dummyMainCardIdList, [](u32 cardId) { return New<CardData>(cardId); }),
-            .m_appealMstList = {},
-            .m_musicId = m_dummyMusicId,
-            .m_stageId = m_dummyStageId,
-            .m_useSoundEffect = m_dummyUseSoundEffect,
-            .m_isHideBackDancer = m_dummyIsHideBackDancer,
-            .m_createModelParamMethod = LiveThreeDSceneUtils::ForceCreateIdolModelParam,
-            .m_convertModelParamMethod = LiveThreeDSceneUtils::ConvertIdolModelParam,
-            .m_onUpdate = Weak(this, [this] {
-                if (m_isStarted) LiveTimeManager::AdvanceTheMusicTime();
-            })};
+    LiveThreeDSceneData data(
+        m_dummyMainPosition, Select(m_dummyMainCardIdList, [](u32 cardId) { return New<CardData>(cardId); }),
+        {}, m_dummyMusicId, m_dummyStageId, m_dummyUseSoundEffect, m_dummyIsHideBackDancer,
+        LiveThreeDSceneUtils::ForceCreateIdolModelParam, LiveThreeDSceneUtils::ConvertIdolModelParam);
+    data.m_onUpdate = Weak(this, [this] {
+        if (m_isStarted) LiveTimeManager::AdvanceTheMusicTime();
+    });
+    return data;
 }
 
 void LiveThreeDScene::TakeSceneData(LiveThreeDSceneData data) {
@@ -108,12 +118,8 @@ void LiveThreeDScene::TakeSceneData(LiveThreeDSceneData data) {
     m_onUpdate = std::move(data.m_onUpdate);
     m_onError = std::move(data.m_onError);
     m_onDestroyed = std::move(data.m_onDestroyed);
-    // A strategy left empty is the usual one.
-    m_createIdolModelParamMethod = data.m_createModelParamMethod ? data.m_createModelParamMethod
-                                                                 : LiveThreeDSceneUtils::CreateIdolModelParam;
-    m_convertIdolModelParamMethod = data.m_convertModelParamMethod
-                                        ? data.m_convertModelParamMethod
-                                        : LiveThreeDSceneUtils::ConvertDuplicateIdleModel;
+    m_createIdolModelParamMethod = data.m_createModelParamMethod;
+    m_convertIdolModelParamMethod = data.m_convertModelParamMethod;
 }
 
 void LiveThreeDScene::DoLoadContent(Action<> onCompleted) {
@@ -134,10 +140,9 @@ void LiveThreeDScene::DoLoadContent(Action<> onCompleted) {
         m_timeData = LiveTimeManager::TimeData();
     m_isTenIdolLive = m_musicMst && m_musicMst->IsTenLive();
 
-    // The one layout serves the scene on its own and every live: a live mode's own calls must not be raced.
-    Setup(Weak(this, [this, isStandAlone, onCompleted] {
+    Setup(Weak(this, [this, onCompleted] {
         onCompleted();
-        if (isStandAlone && m_enableAutoStart) StartOpning(Weak(this, [this] { StartLive({}, {}); }));
+        if (m_enableAutoStart) StartOpning(Weak(this, [this] { StartLive({}, {}); }));
     }));
 }
 
@@ -164,7 +169,7 @@ void LiveThreeDScene::Setup(Action<> onCompleted) {
     task.Add("事後オブジェクト作成", Weak(this, &LiveThreeDScene::ConnectObjects));
     task.Play("LiveThreeDScene.Setup", Weak(this, [this, onCompleted] {
                   SetupAudience();
-                  for (const Action<>& onLoaded : std::exchange(m_onLoaded, {})) onLoaded();
+                  std::exchange(m_onLoaded, {})();
                   m_isInitialized = true;
                   isDownloading = false;
                   onCompleted();
@@ -221,7 +226,9 @@ void LiveThreeDScene::ConnectObjects(Action<> next) {
         Weak(this, [this] { AppluseManagerExt::SetVolume(*m_appluseManager, VOLUME_100, APPEAL); });
     m_liveAppealPlayer->OnEndForSpAppealResultEffect =
         Weak(this, [this] { ChangeVolume(*m_appluseManager, VOLUME_5, APPEAL); });
-    // Lets the long frames of loading pass before anything is timed.
+    // Frees what loading decoded and nothing holds, then lets the long frames of loading pass before anything
+    // is timed.
+    Assets::UnloadUnused();
     CallWaitForSeconds(0.1f, next);
 }
 
@@ -234,7 +241,8 @@ void LiveThreeDScene::SetupAudience() {
 }
 
 void LiveThreeDScene::AddOrCall(Action<> onLoaded) {
-    m_isInitialized ? onLoaded() : m_onLoaded.push_back(std::move(onLoaded));
+    if (m_isInitialized) return onLoaded();
+    m_onLoaded += onLoaded;
 }
 
 // Playing
@@ -271,7 +279,8 @@ void LiveThreeDScene::PlayAppealAtIdolModelIndex(int idolModelIndex, u32 appealI
 }
 
 bool LiveThreeDScene::StartAppeal(const Action<>& onStarted, const Action<>& onEnded) {
-    // An appeal's camera would take the place of the opening's, whose end starts the song.
+    // An appeal's camera would take the place of the opening's, whose end starts the song: the live would
+    // never start. The free live's hand takes a press during the opening.
     if (!m_isLiveStarted) {
         onStarted();
         onEnded();
@@ -312,7 +321,7 @@ void LiveThreeDScene::DoOnDestroy() {
     m_createIdolModelParamMethod = nullptr;
     ThreeDBackgroundScene::SetRootActive(true);
     GraphicsSettings::SetMediumQuality();
-    m_onLoaded.clear();
+    m_onLoaded.Clear();
     if (m_onDestroyed) m_onDestroyed();
     m_onUpdate = m_onError = m_onDestroyed = {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/scene_base.h"
+#include "base/event.h"
 #include "core/settings/saved_settings.h"
 #include "doors/scene_door.h"
 #include "live_kit/stage/line_up.h"
@@ -23,6 +24,14 @@ struct StageMst;
 
 /// What a live mode wants on the stage.
 struct LiveThreeDSceneData {
+    /// An empty method is the usual one. The callbacks are set afterwards, if at all.
+    explicit LiveThreeDSceneData(
+        POSITION_TYPE mainPosition = POSITION_TYPE::CENTER, List<Ptr<CardData>> mainCardList = {},
+        List<Ptr<LiveAppealMst>> appealMstList = {}, u32 musicId = 0, u32 stageId = 0,
+        bool useSoundEffect = true, bool isHideBackDancer = false,
+        LiveThreeDSceneUtils::CreateIdolModelParamMethod createModelParamMethod = nullptr,
+        LiveThreeDSceneUtils::ConvertDuplicateIdleMethod convertModelParamMethod = nullptr);
+
     /// Of the player's own idol.
     POSITION_TYPE m_mainPosition = POSITION_TYPE::CENTER;
     /// Card i stands at position i + 1; an empty one leaves its place free. A sixth is the supporter.
@@ -67,7 +76,9 @@ inline void Load(LiveThreeDSceneData data, Action<> onCompleted = {}) {
 /// instance's operations in the order in which they are declared. The mode advances the clock every frame
 /// from the opening on.
 ///
-/// Started on its own (`--scene LiveThreeDScene`), it plays the song that its layout names.
+/// Started on its own (`--scene LiveThreeDScene`), it loads the song that its layout names; it plays it once
+/// loaded when `m_enableAutoStart` is set, as it does for a live mode too, so the shared layout leaves it
+/// off.
 class LiveThreeDScene : public SceneBase {
 public:
     static Ref<LiveThreeDScene> Instance();
@@ -167,7 +178,8 @@ private:
     bool m_isInitialized = false;
     bool m_isStarted = false;     ///< The opening has begun.
     bool m_isLiveStarted = false; ///< The song has.
-    List<Action<>> m_onLoaded;
+    /// Waits for the end of loading, in the order of the calls.
+    Event<> m_onLoaded;
 
     KELM_FIELDS(m_idolModelManager, m_liveStageManager, m_liveCameraManager, m_liveEffectManager,
                 m_liveLightManager, m_musicManager, m_cyalumeCtrl, m_audienceCtrl, m_enableAutoStart,

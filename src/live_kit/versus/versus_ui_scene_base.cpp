@@ -6,6 +6,7 @@
 #include "live_kit/hud/appeal_hand.h"
 #include "live_kit/hud/idol_pictures.h"
 #include "live_kit/hud/special_buttons.h"
+#include "live_kit/versus/appeal_cut_in_card.h"
 #include "ui/buttons/button_event.h"
 
 namespace kelm {
@@ -127,14 +128,12 @@ void VersusUISceneBase::UpdateAutoButton() {
 // the rival has her perform herself.
 void VersusUISceneBase::ShowAppeal(bool isMine, const AppealResultData& result) {
     const AppealCardData& appeal = *result.Card;
-    const Ptr<LiveCardData> mainCard = m_match->Side(isMine)->UnitInfo()->GetMainCard(appeal.PositionType());
-    const LiveCardData& performer = appeal.IsSupport() || !mainCard ? *appeal.Owner() : *mainCard;
+    const Ptr<LiveCardData> performer = AppealCutInCard(isMine, appeal, *m_match->Side(isMine)->UnitInfo());
     if (isMine) {
-        LiveVoicePlayer::PlayAppealVoice(performer.CharaId(), appeal.AppealMst());
+        LiveVoicePlayer::PlayAppealVoice(performer->CharaId(), appeal.AppealMst());
         UseAppeal(appeal);
     }
-    (isMine ? m_myAppealCutInUI : m_rivalAppealCutInUI)
-        ->Play(m_isUseCardEffect, *performer.CardData(), result);
+    PlayAppealCutIn(isMine, *performer, result);
     m_voltageIconUIList->ShowScoreUI(result.Score);
 }
 
@@ -150,8 +149,15 @@ void VersusUISceneBase::ShowRelayedAppeal(bool isMine, const LivePlayerData& pla
                                   .Score = ScoresOf(move),
                                   .IsCounterSuccess = IsCounterOf(move),
                                   .IsAppealTime = IsAppealTimeOf(move)};
-    (isMine ? m_myAppealCutInUI : m_rivalAppealCutInUI)->Play(m_isUseCardEffect, *card->CardData(), result);
+    PlayAppealCutIn(isMine, *card, result);
     m_voltageIconUIList->ShowScoreUI(result.Score);
+}
+
+void VersusUISceneBase::PlayAppealCutIn(bool isMine, const LiveCardData& card,
+                                        const AppealResultData& result) {
+    (isMine ? m_myAppealCutInUI : m_rivalAppealCutInUI)
+        ->Play(m_isUseCardEffect, card.CardData(), result.LiveAppealMst(), result.TargetType,
+               result.IsCounterSuccess, result.IsAppealTime);
 }
 
 void VersusUISceneBase::ShowDamage(bool isMine, PARAM_TYPE type) {

@@ -52,7 +52,7 @@ protected:
     virtual bool IsAutoShutAtEnd() const { return true; }
 
     /// An appeal that the room relayed, played by `card` for `player` of that side: the side's cut-in and its
-    /// points over the voltage.
+    /// points over the voltage. `card` is the main card at the appeal's position, which the cut-in shows.
     void ShowRelayedAppeal(bool isMine, const LivePlayerData& player, const Ptr<LiveCardData>& card,
                            const LiveAppealDataP& move);
 
@@ -69,6 +69,8 @@ private:
 
     void ShowFirst();
     void ShowAppeal(bool isMine, const AppealResultData& result);
+    /// On the appealing side's cut-in, with the player's setting for cut-ins.
+    void PlayAppealCutIn(bool isMine, const LiveCardData& card, const AppealResultData& result);
     void ShowDamage(bool isMine, PARAM_TYPE type);
     void PlayBreakCutIn();
     void WireBattleEnd();

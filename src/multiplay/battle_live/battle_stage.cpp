@@ -22,13 +22,10 @@ LiveThreeDSceneData StageData(const BattleLiveSceneData& data) {
     PtrList<CardData> performers = data.m_mainCardList;
     performers.resize(UNIT_SIZE);
     performers.push_back(rivalCentre);
-    return {.m_mainCardList = performers,
-            .m_appealMstList = ToList(NotNull(appealMsts)),
-            .m_musicId = data.m_musicID,
-            .m_stageId = data.m_stageID,
-            .m_useSoundEffect = MngLiveSettingData::Data()->IsSoundEffect(),
-            .m_createModelParamMethod = LiveThreeDSceneUtils::ForceCreateIdolModelParam,
-            .m_convertModelParamMethod = LiveThreeDSceneUtils::ConvertIdolModelParam};
+    return LiveThreeDSceneData(POSITION_TYPE::CENTER, performers, ToList(NotNull(appealMsts)), data.m_musicID,
+                               data.m_stageID, MngLiveSettingData::Data()->IsSoundEffect(), false,
+                               LiveThreeDSceneUtils::ForceCreateIdolModelParam,
+                               LiveThreeDSceneUtils::ConvertIdolModelParam);
 }
 
 } // namespace kelm::battle_live

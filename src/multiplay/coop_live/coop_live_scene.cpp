@@ -165,15 +165,10 @@ class CoopLiveScene : public LiveSceneBase {
             appeals.push_back(card->LiveAppealMst());
         if (const Ptr<CardData>& myMain = m_data.m_mainCardDict.At(m_data.m_myPostionType))
             appeals.push_back(myMain->LiveAppealMst());
-        return {
-            .m_mainPosition = m_data.m_myPostionType,
-            .m_mainCardList = performers,
-            .m_appealMstList = ToList(NotNull(appeals)),
-            .m_musicId = m_music->MusicId,
-            .m_stageId = OrEmpty(m_data.m_liveMst).StageId,
-            .m_useSoundEffect = MngLiveSettingData::Data()->IsSoundEffect(),
-            .m_createModelParamMethod = LiveThreeDSceneUtils::ForceCreateIdolModelParam,
-        };
+        return LiveThreeDSceneData(
+            m_data.m_myPostionType, performers, ToList(NotNull(appeals)), m_music->MusicId,
+            OrEmpty(m_data.m_liveMst).StageId, MngLiveSettingData::Data()->IsSoundEffect(), false,
+            LiveThreeDSceneUtils::ForceCreateIdolModelParam, LiveThreeDSceneUtils::ConvertDuplicateIdleModel);
     }
 
     void LoadUIScene(Action<> onCompleted) override {

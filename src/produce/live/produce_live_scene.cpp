@@ -71,13 +71,10 @@ LiveThreeDSceneData StageData(const ProduceLiveSceneData& data, const PtrList<Ca
     PtrList<CardData> performers = mainCardList;
     performers.resize(UnitInfo::NUMBER_OF_POSITION);
     if (const Ptr<CardData> supporter = SupportCard(data)) performers.push_back(supporter);
-    return {.m_mainCardList = performers,
-            .m_appealMstList = ToList(NotNull(appeals)),
-            .m_musicId = data.m_musicId,
-            .m_stageId = data.m_stageId,
-            .m_useSoundEffect = MngLiveSettingData::Data()->IsSoundEffect(),
-            .m_createModelParamMethod = LiveThreeDSceneUtils::ForceCreateIdolModelParam,
-            .m_convertModelParamMethod = LiveThreeDSceneUtils::ConvertIdolModelParam};
+    return LiveThreeDSceneData(POSITION_TYPE::CENTER, performers, ToList(NotNull(appeals)), data.m_musicId,
+                               data.m_stageId, MngLiveSettingData::Data()->IsSoundEffect(), false,
+                               LiveThreeDSceneUtils::ForceCreateIdolModelParam,
+                               LiveThreeDSceneUtils::ConvertIdolModelParam);
 }
 
 class ProduceLiveScene : public LiveSceneBase {

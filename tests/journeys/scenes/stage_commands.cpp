@@ -5,6 +5,8 @@
 #include "core/sequence.h"
 #include "driver.h"
 #include "live_kit/song/music_manager.h"
+#include "live_kit/stage/appluse_manager.h"
+#include "live_kit/stage/live_camera_manager.h"
 #include "live_kit/stage/live_three_d_scene.h"
 #include "live_rules/live_clock.h"
 #include "master/live/appeal_effect.h"
@@ -17,6 +19,10 @@ namespace {
 
 bool isPlaying = false;
 int appealsEnded = 0;
+/// The calls of `AddOrCall` in the order in which they ran.
+List<int> loadedCalls;
+/// The music time against the opening camera's start, and at the song's start.
+float openingOffset = -1, startTime = -1;
 
 LiveThreeDScene& Stage() {
     return *LiveThreeDScene::Instance();
@@ -41,24 +47,30 @@ void LoadLive(Driver& driver, const Line& line) {
     appealsEnded = 0;
     const Ptr<MusicMst> music = MusicTable::FindAtMusicId(musicId);
     LiveTimeManager::SetInstance(music ? New<LiveTimeData>(music) : New<LiveTimeData>());
-    LiveThreeDDoor::LoadAdditive({.m_mainCardList = cards,
-                                  .m_appealMstList = LiveAppealTable::List(),
-                                  .m_musicId = musicId,
-                                  .m_stageId = stageId,
-                                  .m_createModelParamMethod = LiveThreeDSceneUtils::ForceCreateIdolModelParam,
-                                  // Left empty, it is the usual one.
-                                  .m_convertModelParamMethod = nullptr,
-                                  .m_onUpdate = [] { LiveTimeManager::AdvanceTheMusicTime(); }});
+    // The convert method left empty is the usual one.
+    LiveThreeDSceneData data(POSITION_TYPE::CENTER, cards, LiveAppealTable::List(), musicId, stageId, true,
+                             false, LiveThreeDSceneUtils::ForceCreateIdolModelParam, nullptr);
+    data.m_onUpdate = [] { LiveTimeManager::AdvanceTheMusicTime(); };
+    LiveThreeDDoor::LoadAdditive(std::move(data));
 }
 
 void StartLive(Driver& driver, const Line& line) {
     LoadLive(driver, line);
     Await(driver, LiveThreeDScene::IsValid);
+    loadedCalls.clear();
+    Stage().AddOrCall([] { loadedCalls.push_back(1); });
     Stage().AddOrCall([] {
+        loadedCalls.push_back(2);
         isPlaying = true;
-        Stage().StartOpning([] { Stage().StartLive({}, [] { isPlaying = false; }); });
+        Stage().StartOpning([] {
+            Stage().StartLive({}, [] { isPlaying = false; });
+            startTime = LiveTimeManager::MusicTime();
+        });
+        openingOffset = LiveTimeManager::MusicTime() +
+                        Stage().GetComponentInChildren<LiveCameraManager>()->GetOpeningAnimationLength();
     });
     Await(driver, [] { return isPlaying; });
+    Stage().AddOrCall([] { loadedCalls.push_back(3); });
 }
 
 void LoadWithoutMusic(Driver& driver, const Line& line) {
@@ -108,6 +120,10 @@ const Command COMMANDS[] = {
 
 const Probe PROBES[] = {
     {"stage-appeals-ended", [] { return std::to_string(appealsEnded); }},
+    {"stage-loaded-calls", [] { return fmt::format("{}", fmt::join(loadedCalls, ",")); }},
+    {"stage-opening-offset", [] { return fmt::format("{}", openingOffset); }},
+    {"stage-start-time", [] { return fmt::format("{}", startTime); }},
+    {"stage-applause", [] { return fmt::format("{}", Stage().AppluseManager()->Volume()); }},
     {"stage-idols",
      [] {
          return fmt::format(

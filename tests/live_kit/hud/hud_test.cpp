@@ -22,6 +22,7 @@
 #include "master/master_manager.h"
 #include "platform/render/renderer.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
 #include "platform/widgets/sprite.h"
 #include "support/widget_test.h"
 #include "ui/buttons/button_event.h"
@@ -756,6 +757,44 @@ TEST(NewAppealCutInUI, AnAppealLooksAsItsTarget) {
         EXPECT_EQ(NewAppealCutInUI::GetParamIconSpriteNmae(target), icon);
         EXPECT_EQ(NewAppealCutInUI::GetTextOutLineColorType(target), color);
     }
+}
+
+TEST_F(HudTest, AnAppealCutInShowsTheMarksOfItsAppealAndEndsARunningOneFirst) {
+    const auto cutIn =
+        ShowPiece<NewAppealCutInUI>("cut_ins", R"(<AppealCutIn edge="Left" way="1" color="$pink"/>)");
+    const Ref<Picture> picture = cutIn->FindDeep("cardImageUI", true)->GetComponent<Picture>();
+    const auto shown = [&](string_view name) { return cutIn->FindDeep(name, true)->IsActiveSelf(); };
+    const auto playing = [&](string_view name) {
+        return cutIn->FindDeep(name, true)->GetComponent<AnimationPlayer>()->IsPlaying();
+    };
+    const Ptr<ICardData> card = RivalUnitData(RivalUnitTable::First()).CharaList().front();
+    const auto normal = New<LiveAppealMst>();
+    normal->AppealType = APPEAL_TYPE::NORMAL;
+    const auto special = New<LiveAppealMst>();
+    special->AppealType = APPEAL_TYPE::SPECIAL;
+    special->AppealEffectIdList = {1};
+
+    int completed = 0;
+    cutIn->Play(false, card, normal, VOCAL, true, true, [&] { ++completed; });
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(playing("cutInAnimationPlayer"));
+    EXPECT_FALSE(picture->GetTexture());
+
+    cutIn->Play(true, card, normal, VOCAL, false, false, [&] { ++completed; });
+    StepFrames();
+    ASSERT_TRUE(playing("cutInAnimationPlayer"));
+    EXPECT_TRUE(playing("nameAnimationPlayer"));
+    EXPECT_EQ(picture->Size(), Vec2(512, 1024));
+    for (const string_view mark : {"counterUI", "effectUpUI", "effectDetailUI", "spAppealUI"})
+        EXPECT_FALSE(shown(mark)) << mark;
+
+    cutIn->Play(true, card, special, DANCE, true, true, [&] { completed += 10; });
+    StepFrames();
+    EXPECT_EQ(completed, 2) << "the running one has ended";
+    EXPECT_TRUE(playing("cutInAnimationPlayer"));
+    for (const string_view mark : {"counterUI", "effectUpUI", "effectDetailUI", "spAppealUI"})
+        EXPECT_TRUE(shown(mark)) << mark;
+    ASSERT_TRUE(StepUntil([&] { return completed == 12; }, 5));
 }
 
 TEST(LiveCardIconUI, ACardIsShownByItsIdAndItsAwakening) {

@@ -8,6 +8,7 @@
 #include "master/master_manager.h"
 #include "master/sound/sound.h"
 #include "platform/audio/playback.h"
+#include "platform/scene/time.h"
 
 namespace kelm::test {
 namespace {
@@ -137,6 +138,16 @@ TEST_F(SongTest, TheApplauseIsAsLoudAsTheLoudestAskAndOneChangeRunsAtATime) {
     EXPECT_EQ(firstDone, 0) << "a change that is cut off does not report";
     EXPECT_EQ(secondDone, 1);
     EXPECT_EQ(applause->Volume(), 0.75f);
+
+    // A glide goes in a straight line from the volume heard, and stands still in a pause. Its first step, in
+    // the call, counts the frame before: 1 + 31 frames make half a second.
+    applause->ChangeVolume(0.25f, LIVE_STATE, 1, {});
+    Play(31 / 64.f);
+    EXPECT_EQ(applause->Volume(), 0.5f);
+    Time::SetTimeScale(0);
+    Play(1);
+    Time::SetTimeScale(1);
+    EXPECT_EQ(applause->Volume(), 0.5f);
     applause->Stop();
 }
 

@@ -166,7 +166,7 @@ TEST_F(LiveCameraAnimatorTest, TheDepthOfFieldMarkerSetsTheBokehPower) {
     rig->SetDofParamLocator(dof);
     rig->SetupLocator();
     rig->SetupLocator();
-    EXPECT_EQ(dof->GetComponents<Locator>().Count(), 1) << "once for each marker";
+    EXPECT_EQ(dof->GetComponents<Locator>().Count(), 2) << "one for each call";
     dof->SetLocalPosition(Vec3(0.001f, 0, 0)); // no blur mode asked for, which needs the shaders
     Frame::Step(0.1f, false);
     EXPECT_FLOAT_EQ(camera->GetDofSettings().m_bokehPower, -10);

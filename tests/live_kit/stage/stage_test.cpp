@@ -6,10 +6,13 @@
 #include "live_kit/stage/live_camera_manager.h"
 #include "live_kit/stage/live_effect.h"
 #include "live_kit/stage/live_light_manager.h"
+#include "live_kit/stage/live_stage_manager.h"
+#include "live_kit/stage/live_three_d_scene.h"
 #include "live_rules/live_clock.h"
 #include "master/charas/chara.h"
 #include "master/live/appeal_effect.h"
 #include "master/live/live_motion.h"
+#include "master/live/stage.h"
 #include "master/texts/system_text.h"
 #include "model3d/graphics/shader_property.h"
 #include "model3d/idol/idol_model.h"
@@ -56,6 +59,24 @@ TEST_F(LiveStageTest, TheLineUpLeavesOutEmptySlotsAndHiddenBackDancers) {
     const IdolParameterList all = LineUp({101, 0, 301, 401, 501}, music, false);
     EXPECT_EQ(Positions(all), (List<u32>{1, 3, 4, 5}));
     EXPECT_EQ(all[1]->Position3d, music.GetStandingPosition(2));
+}
+
+TEST(LiveThreeDSceneData, TheConstructorTakesItsValuesInOrderAndFillsEmptyMethodsWithTheUsualOnes) {
+    const LiveThreeDSceneData given(POSITION_TYPE::RIGHT_SIDE, {New<CardData>(101)}, {New<LiveAppealMst>()},
+                                    7, 3, false, true, ForceCreateIdolModelParam, ConvertIdolModelParam);
+    EXPECT_EQ(given.m_mainPosition, POSITION_TYPE::RIGHT_SIDE);
+    EXPECT_EQ(given.m_mainCardList.Count(), 1);
+    EXPECT_EQ(given.m_appealMstList.Count(), 1);
+    EXPECT_EQ(given.m_musicId, 7u);
+    EXPECT_EQ(given.m_stageId, 3u);
+    EXPECT_FALSE(given.m_useSoundEffect);
+    EXPECT_TRUE(given.m_isHideBackDancer);
+    EXPECT_EQ(given.m_createModelParamMethod, &ForceCreateIdolModelParam);
+    EXPECT_EQ(given.m_convertModelParamMethod, &ConvertIdolModelParam);
+
+    const LiveThreeDSceneData empty(POSITION_TYPE::CENTER, {}, {}, 1, 1, true, false, nullptr, nullptr);
+    EXPECT_EQ(empty.m_createModelParamMethod, &CreateIdolModelParam);
+    EXPECT_EQ(empty.m_convertModelParamMethod, &ConvertDuplicateIdleModel);
 }
 
 TEST_F(LiveStageTest, NoCharacterStandsOnStageTwice) {
@@ -225,7 +246,7 @@ TEST_F(LiveStageTest, AnEffectSitsOnItsBonesUntilItsLastParticleIsGone) {
     const auto bones = SceneObject::Create("Idol")->AddComponent<TransformDictionary>();
     const Ref<SceneObject> hand = SceneObject::Create("Hand", bones);
     const auto effect = SceneObject::Create("Effect")->AddComponent<LiveEffectObject>();
-    effect->Load(*Assets::Load<Layout>("effect.xml"));
+    effect->Load(Assets::Load<Layout>("effect.xml"));
     const auto wait = [](int tenths) {
         while (tenths-- > 0) Frame::Step(0.1f, false);
     };
@@ -240,7 +261,42 @@ TEST_F(LiveStageTest, AnEffectSitsOnItsBonesUntilItsLastParticleIsGone) {
         wait(6);
         EXPECT_EQ(hand->ChildCount(), 0);
         EXPECT_EQ(ends, play);
+        ASSERT_EQ(effect->AttachRoot()->ChildCount(), 1) << "back under its root";
+        EXPECT_FALSE(effect->AttachRoot()->GetAllChild()[0]->IsActiveSelf());
     }
+}
+
+TEST_F(LiveStageTest, AnEffectWithNothingToPlayEndsInTheFrameAfterItsPlayAndNoTemplateBuildsNothing) {
+    Assets::Mount(MakeMemorySource({{"still.xml", "<Object><Object name=\"AttachRoot\"/></Object>"}}));
+    const auto effect = SceneObject::Create("Effect")->AddComponent<LiveEffectObject>();
+    effect->Load(nullptr);
+    EXPECT_EQ(effect->ChildCount(), 0);
+    effect->Load(Assets::Load<Layout>("still.xml"));
+    int ends = 0;
+    effect->Play([&] { ++ends; });
+    EXPECT_EQ(ends, 0);
+    Frame::Step(0.1f, false);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(effect->IsPlaying());
+}
+
+TEST_F(LiveStageTest, NoStageIsFoundForIdZeroAndAnUnknownAppealStageOnlyHidesTheMainOne) {
+    StageModelTable::LoadFromCsv("3,Stage/special.xml\n");
+    const auto stages = SceneObject::Create("Stages")->AddComponent<LiveStageManager>();
+    const Ref<StageModel> main = SceneObject::Create("Main", stages)->AddComponent<StageModel>();
+    stages->SetMainStageModel(main);
+    for (const u32 id : {0u, 3u, 99u}) EXPECT_FALSE(stages->GetStageModel(id)) << id;
+
+    stages->ShowAppealStage(99);
+    EXPECT_FALSE(main->IsActiveSelf());
+    stages->ShowMainStage(true);
+    EXPECT_TRUE(main->IsActiveSelf());
+
+    const Ref<SceneNode> prop = SceneObject::Create("Prop");
+    stages->AttachObject("Main", prop);
+    EXPECT_EQ(prop->GetParent(), main->GetTransform()) << "on the node of that name";
+    stages->AttachObject("Nowhere", prop);
+    EXPECT_EQ(prop->GetParent(), main->GetTransform());
 }
 
 TEST_F(LiveStageTest, TheGlowSticksFollowTheChart) {

@@ -1,0 +1,11 @@
+#include "live_kit/versus/appeal_cut_in_card.h"
+
+namespace kelm {
+
+Ptr<LiveCardData> AppealCutInCard(bool isMine, const AppealCardData& appeal, const UnitInfo& unit) {
+    if (isMine && appeal.IsSupport()) return appeal.Owner();
+    Ptr<LiveCardData> main = unit.GetMainCard(appeal.PositionType());
+    return main ? main : appeal.Owner();
+}
+
+} // namespace kelm
