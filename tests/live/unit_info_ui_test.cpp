@@ -5,6 +5,7 @@
 #include "ui/idols/idol_face_ui.h"
 #include "ui/kit_test.h"
 #include "userdata/cards/card_data.h"
+#include "userdata/player/multi_data.h"
 
 namespace kelm::versus {
 namespace {
@@ -51,6 +52,23 @@ TEST_F(UnitInfoTest, TheCardsFillTheFiveFacesFromTheEnd) {
                 << "face " << i;
         }
     }
+}
+
+// A side's battle record shows its wins, rank and points as plain numbers; a live that is no battle has none,
+// and the record is hidden.
+TEST_F(UnitInfoTest, ABattleRecordShowsItsNumbersAndNoneHidesIt) {
+    Show(R"(<Widget name="info" with="BattleInfoUI" battleMultiWinUI="wins" battleRankUI="rank"
+                    battlePointUI="points">
+              <Label name="wins"/><Label name="rank"/><Label name="points"/>
+            </Widget>)");
+    const Ref<BattleInfoUI> info = Get<BattleInfoUI>("info");
+    info->SetDisp(New<MultiBattleData>(MultiBattleDataP{.win = 12, .rank = 3, .point = 1450}));
+    EXPECT_TRUE(info->GetSceneObject()->IsActiveSelf());
+    EXPECT_EQ(Get<Label>("wins")->Text(), "12");
+    EXPECT_EQ(Get<Label>("rank")->Text(), "3");
+    EXPECT_EQ(Get<Label>("points")->Text(), "1450");
+    info->SetDisp(nullptr);
+    EXPECT_FALSE(info->GetSceneObject()->IsActiveSelf());
 }
 
 } // namespace
