@@ -39,5 +39,10 @@ inline void Load(BattleLiveSceneData data, Action<> onCompleted = {}) {
     door.LoadWithFade(std::move(data), std::move(onCompleted));
 }
 
+/// The data that the scene was loaded with, kept until it is destroyed or the game returns to the title.
+inline const optional<BattleLiveSceneData>& SceneData() {
+    return door.Pending();
+}
+
 } // namespace BattleLiveDoor
 } // namespace kelm

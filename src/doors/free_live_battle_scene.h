@@ -67,5 +67,10 @@ inline void Load(FreeLiveBattleSceneData data, Action<> onCompleted = {}) {
     door.LoadWithFade(std::move(data), std::move(onCompleted));
 }
 
+/// The data that the scene was loaded with, kept until it is destroyed or the game returns to the title.
+inline const optional<FreeLiveBattleSceneData>& SceneData() {
+    return door.Pending();
+}
+
 } // namespace FreeLiveBattleDoor
 } // namespace kelm

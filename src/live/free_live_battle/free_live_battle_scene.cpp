@@ -37,7 +37,9 @@ LiveThreeDSceneData StageData(const FreeLiveBattleSceneData& data, const MainDec
 
 class FreeLiveBattleScene : public LiveSceneBase {
     LiveThreeDSceneData CreateSceneData() override {
-        m_data = FreeLiveBattleDoor::door.TakeOr([this] { return DummyData(); });
+        // Read, not taken: the data stay in the door until the scene is gone.
+        const optional<FreeLiveBattleSceneData>& data = FreeLiveBattleDoor::SceneData();
+        m_data = data ? *data : DummyData();
         LiveConstIdExt::Load(LiveConstType::FREE_BATTLE, nullptr);
         m_music = MusicTable::FindAtMusicId(m_data.m_musicId);
         InstallClock(m_music);
@@ -128,6 +130,8 @@ class FreeLiveBattleScene : public LiveSceneBase {
 
     /// Before the frame lets go of the call chart and the live clock.
     void OnUnsubscribe() override { LiveConstIdExt::Clear(); }
+
+    void OnClearSceneData() override { FreeLiveBattleDoor::door.Release(); }
 
     /// For a scene that is started directly: the main deck against a copy of itself, with no master skills.
     FreeLiveBattleSceneData DummyData() const {

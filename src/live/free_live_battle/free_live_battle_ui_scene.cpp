@@ -19,6 +19,9 @@ class FreeLiveBattleUIScene : public VersusUISceneBase {
         return {data.m_music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
     }
 
+    /// The computer's side plays every frame of the live, behind the pause dialog too.
+    bool IsMatchHeldWhilePaused() const override { return false; }
+
     Ref<Label> m_myUserNameUI, m_rivalUserNameUI;
     OptionalRef<DebugPanelUI> m_effectDebugPanelUI;
     KELM_MORE_FIELDS(VersusUISceneBase, m_myUserNameUI, m_rivalUserNameUI, m_effectDebugPanelUI)

@@ -81,8 +81,10 @@ private:
         m_myName = data.m_myName;
         m_myCardList = data.m_myCardList;
         m_myCenterCardData = data.m_myCenterCardData;
+        m_myMultiBattleData = data.m_myMultiBattleData;
         m_rivalName = data.m_rivalName;
         m_rivalCardList = data.m_rivalCardList;
+        m_rivalMultiBattleData = data.m_rivalMultiBattleData;
         m_isFadeOut = data.m_isFadeOut;
         m_duration = data.m_duration;
         m_onCompleted = data.m_onCompleted;
@@ -91,8 +93,8 @@ private:
         m_selectedState.SetValue(State::SLIDE_IN);
         RegisterEvent();
         for (const auto& side : Sides()) side->SetParam(m_slideInTweenParam, m_slideOutTweenParam);
-        m_myBattleInfoUI->SetDisp(data.m_myMultiBattleData);
-        m_rivalBattleInfoUI->SetDisp(data.m_rivalMultiBattleData);
+        m_myBattleInfoUI->SetDisp(m_myMultiBattleData);
+        m_rivalBattleInfoUI->SetDisp(m_rivalMultiBattleData);
         for (const auto& side : Sides()) side->ReadySlideIn();
         m_vsIconUI->SetActive(false);
 
@@ -201,6 +203,8 @@ private:
     string m_myName, m_rivalName;
     List<Ptr<ICardData>> m_myCardList, m_rivalCardList;
     Ptr<ICardData> m_myCenterCardData;
+    /// Wins, rank and points of each side in a battle; none elsewhere.
+    Ptr<MultiBattleData> m_myMultiBattleData, m_rivalMultiBattleData;
     bool m_isFadeOut = false;
     optional<float> m_duration;
     Action<> m_onCompleted;

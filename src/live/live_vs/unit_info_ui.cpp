@@ -15,6 +15,12 @@ KELM_COMPONENT(IdolVsImageUI)
 KELM_COMPONENT(UnitInfoUI)
 KELM_COMPONENT(BattleInfoUI)
 
+namespace {
+
+constexpr int UNIT_SIZE = 5;
+
+} // namespace
+
 void IdolVsImageUI::SetDisp(u32 charaId, Action<> onCompleted) {
     const string path = fmt::format("Textures/Character/Live/live_idol_face_{:03}.png", charaId);
     if (path == m_path) return onCompleted();
@@ -36,11 +42,11 @@ void UnitInfoUI::SetDisp(const UnitInfoUIData& data, Action<> onCompleted) {
         onCompleted();
     }
     m_nameLabelUI->SetText(data.m_name);
-    const int missing = m_faces.Count() - data.m_cardList.Count();
+    // The cards fill the faces from the end; an empty place among them shows an empty face.
+    const int missing = UNIT_SIZE - data.m_cardList.Count();
     for (int i = 0; i < m_faces.Count(); ++i) {
-        const Ptr<ICardData> card = i >= missing ? ElementAtOrDefault(data.m_cardList, i - missing) : nullptr;
-        m_faces[i]->SetActive(bool(card));
-        if (card) m_faces[i]->SetDisp(card->CharaId());
+        m_faces[i]->SetActive(i >= missing);
+        if (i >= missing) m_faces[i]->SetDisp(ElementAtOrDefault(data.m_cardList, i - missing));
     }
 }
 

@@ -69,7 +69,7 @@ void VersusUISceneBase::SetLiveControlType(LiveControlType controlType) {
 
 void VersusUISceneBase::UpdateLive() {
     // Some effects count per update, and the automatic players act without waiting for time to pass.
-    if (IsPause()) return;
+    if (IsMatchHeldWhilePaused() && IsPause()) return;
     m_match->Update();
 }
 

@@ -50,6 +50,9 @@ protected:
     virtual bool CanSkip() const { return Mine().VoltageData()->IsWinningConfirmed(); }
     /// Whether the auto button greys out with the appeal buttons when the song ends.
     virtual bool IsAutoShutAtEnd() const { return true; }
+    /// Whether the match stands still while a pause or skip dialog is open. Where it does not, both sides'
+    /// rules go on at the paused song's time, and the computer's side may appeal behind the dialog.
+    virtual bool IsMatchHeldWhilePaused() const { return true; }
 
     /// An appeal that the room relayed, played by `card` for `player` of that side: the side's cut-in and its
     /// points over the voltage. `card` is the main card at the appeal's position, which the cut-in shows.

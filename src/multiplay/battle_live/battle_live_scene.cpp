@@ -50,9 +50,10 @@ PtrList<BattleCardData> AsBattleCards(const PtrList<CardData>& cards, size_t fir
 
 class BattleLiveScene : public LiveSceneBase {
     void OnCreated() override {
-        // Taken at once, so that a leave heard before the live has loaded knows whom it names. A scene
-        // started directly makes up its own once loading begins, when the player's deck is there.
-        m_data = BattleLiveDoor::door.TryTake().value_or(BattleLiveSceneData{});
+        // Read at once, so that a leave heard before the live has loaded knows whom it names; the data stay
+        // in the door until the scene is gone. A scene started directly makes up its own once loading
+        // begins, when the player's deck is there.
+        m_data = BattleLiveDoor::SceneData().value_or(BattleLiveSceneData{});
         m_isRelayed = bool(m_data.m_battleUserData);
         WebSocketProtocol::recv_battle_room_leave_notify +=
             Weak(this, [this](const WebSocket::RecvBattleRoomLeaveNotify& push) { LeaveRoom(push.user_id); });
@@ -385,6 +386,8 @@ class BattleLiveScene : public LiveSceneBase {
         recv_player_update_multi_battle_info_r.Remove(this);
         LiveConstIdExt::Clear();
     }
+
+    void OnClearSceneData() override { BattleLiveDoor::door.Release(); }
 
     void OnRelease() override {
         m_isWaitForOtherPlayer.Dispose();

@@ -58,7 +58,8 @@ class BattleLiveResultScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         m_myInfoUI->SetParent(m_myInfoParent, false);
         m_rivalInfoUI->SetParent(m_rivalInfoParent, false);
-        const optional<BattleLiveResultSceneData> data = BattleLiveResultDoor::door.TryTake();
+        // Read, not taken: the data stay in the door until the scene is gone.
+        const optional<BattleLiveResultSceneData>& data = BattleLiveResultDoor::door.Pending();
         m_data = data ? *data : DummyData();
         if (!m_data.m_myUserData) m_data.m_myUserData = BattleUserData::CreateMyData();
         m_isHost = (data ? m_data.m_myUserData->UserID() : m_dummyMyUserId) == m_data.m_hostUserId;
@@ -237,6 +238,7 @@ class BattleLiveResultScene : public MenuSceneBase {
         ThreeDBackgroundScene::BreakIdolModelLoopingMotion();
         recv_battle_room_leave_notify.Remove(this);
         recv_stamp_notify.Remove(this);
+        BattleLiveResultDoor::door.Release();
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_VSLIVERESULT);
     }
 
