@@ -9,6 +9,7 @@
 #include "userdata/managers/mng_master_skill_data.h"
 #include "userdata/managers/mng_music_data.h"
 #include "userdata/managers/mng_quest_data.h"
+#include "userdata/player_events.h"
 #include "userdata/quests/lesson_event_data.h"
 #include "userdata/quests/quest_turn_data.h"
 
@@ -426,6 +427,17 @@ TEST_F(Course, OfflineACourseTakesItsCostFromTheStoredStamina) {
     MngServerInfo::SetUnixTime(2'000'000 + 3 * 60);
     EXPECT_EQ(MngPlayerData::Stamina(), 15u);
     EXPECT_EQ(MngPlayerData::Data().stamina_recovery_time, 0u);
+}
+
+// A course started from the produce test costs no stamina.
+TEST_F(Course, OfflineAProduceTestCourseCostsNoStamina) {
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    MngPlayerData::Data().stamina = 45;
+    PlayerHooks::IsProduceTest = [] { return true; };
+    MngLessonData::SendQuestReceive(MngQuestData::List()[0], nullptr, {});
+    PlayerHooks::IsProduceTest = {};
+    EXPECT_TRUE(MngLessonData::IsSuspend());
+    EXPECT_EQ(MngPlayerData::Data().stamina, 45);
 }
 
 // The lesson screen shows a turn's gains against the course it is handed, so an offline turn must leave

@@ -115,6 +115,42 @@ TEST_F(Managers, PushesChangeTheRecordsInPlace) {
     EXPECT_EQ(MngPlayerData::TotalFan(), 12u);
 }
 
+// A stack pushed to 0 stays listed until a removal names it, and no longer limits the free space; stacks
+// are counted by item id, and the room link's balance push is the game API's.
+TEST_F(Managers, ItemStacksAndBalancesReadAsTheirPushesLeaveThem) {
+    LoadConsts("MAX_STACK,999\nVR_TICKET_ITEM_ID,301\n");
+    LogIn(PLAYER);
+    Push({{7002, R"({"item_list":[{"iu":"5","a":0}]})"},
+          {7000, R"({"item_list":[{"iu":"7","ii":301,"a":2},{"iu":"8","ii":301,"a":3}]})"}});
+
+    EXPECT_THAT(Select(MngItemData::List(), &ItemData::UniqId), ElementsAre(5, 6, 7, 8));
+    EXPECT_EQ(MngItemData::List()[0]->Amount(), 0u);
+    EXPECT_EQ(MngItemData::GetAmount(101), 4u);
+    EXPECT_EQ(MngItemData::GetFreeSpace(101), 995) << "the emptied stack 5 is passed over";
+    EXPECT_EQ(MngItemData::GetFreeSpace(999), 999) << "never owned: the whole stack";
+    EXPECT_EQ(MngItemData::HaveVrTicketCount(), 5);
+    for (const CONSUME_TYPE type : {CONSUME_TYPE::TICKET, CONSUME_TYPE::NONE})
+        EXPECT_EQ(MngCurrencyData::GetAmount(type), 0u) << EnumName(type);
+
+    WebSocket::RecvCurrencyUpdateAmountR fromRoom;
+    fromRoom.currency_type = CURRENCY_TYPE::FREE;
+    fromRoom.amount = 7;
+    WebSocketProtocol::recv_currency_update_amount_r(fromRoom);
+    EXPECT_EQ(MngCurrencyData::Free(), 7u);
+}
+
+// A balance made of a shared record writes into it; a copy of the list keeps the amounts it was made with.
+TEST_F(Managers, BalancesShareTheirRecordsAndCopiesDoNot) {
+    const auto record = New<CurrencyDataP>(CurrencyDataP{CURRENCY_TYPE::BILLING, 80});
+    const PtrList<CurrencyData> balances = CurrencyDataExt::ToWithMst(List<Ptr<CurrencyDataP>>{record});
+    const PtrList<CurrencyData> before = Snapshot(balances);
+    balances[0]->SetAmount(20);
+    EXPECT_EQ(record->amount, 20u);
+    EXPECT_EQ(GetAmountIfNotNull(before, CURRENCY_TYPE::BILLING), 80u);
+    EXPECT_EQ(GetAmountIfNotNull(balances[0]), 20u);
+    EXPECT_EQ(GetAmountIfNotNull(FindAtCurrencyType(balances, CURRENCY_TYPE::FREE)), 0u);
+}
+
 TEST_F(Managers, NothingOfTheFirstPlayerIsLeftForTheSecond) {
     LogIn(string(PLAYER) +
           R"(,"ed":[{"e":1,"c":["4"],"s":1}],"sud":[{"ld":{"q":1},"sud":[{"p":{"u":"5"}}]}])");

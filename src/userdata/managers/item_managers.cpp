@@ -61,7 +61,7 @@ void Clear() {
 
 void RegisterNotify() {
     OnLoadData([](const LoadDataP& data) {
-        g_list = ToWithMst<CurrencyData>(data.currency_list);
+        g_list = CurrencyDataExt::ToWithMst(data.currency_list);
         OnChange();
     });
     KELM_ON_BOTH_LINKS(recv_currency_update_amount_r,

@@ -56,7 +56,7 @@ void PlayTurnOffline(LessonDataP& lesson) {
     lesson.live_play_flag = lesson.live_end_flag = lesson.live_clear_flag = 0;
     for (LessonMemberDataP* member : MembersOf(lesson)) {
         member->star_data = {RandomUtils::Range(30u), RandomUtils::Range(30u), RandomUtils::Range(30u)};
-        member->lesson_id = RandomLessonId(*Data()->QuestMst());
+        member->lesson_id = RandomLessonId(OrEmpty(Data()->QuestMst()));
         member->lesson_success_type = ElementAtRandom({SUCCESS_TYPE::NORMAL, SUCCESS_TYPE::FAILURE});
         lesson.star_data = lesson.star_data + member->star_data;
     }
