@@ -429,6 +429,16 @@ TEST_F(Course, OfflineACourseTakesItsCostFromTheStoredStamina) {
     EXPECT_EQ(MngPlayerData::Data().stamina_recovery_time, 0u);
 }
 
+// Offline the end of a live is written into the course record itself, so a course kept from before shows it.
+TEST_F(Course, OfflineTheEndOfALiveShowsInTheCourseAlreadyHeld) {
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    MngLessonData::SendQuestReceive(MngQuestData::List()[0], nullptr, {});
+    const Ptr<LessonData> held = MngLessonData::Data();
+    MngLessonData::SendQuestLiveEnd({}, true, {});
+    EXPECT_NE(MngLessonData::Data(), held) << "wrapped anew";
+    EXPECT_EQ(std::tuple(held->Data().live_end_flag, held->Data().live_clear_flag), std::tuple(u8{1}, u8{1}));
+}
+
 // A course started from the produce test costs no stamina.
 TEST_F(Course, OfflineAProduceTestCourseCostsNoStamina) {
     ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);

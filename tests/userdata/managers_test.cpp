@@ -13,6 +13,7 @@
 #include "net/message_catalogue.h"
 #include "platform/device/preferences.h"
 #include "platform/scene/frame.h"
+#include "protocol/messages/load.h"
 #include "realtime/messages/pushes.h"
 #include "support/consts.h"
 #include "support/time_zone.h"
@@ -137,6 +138,30 @@ TEST_F(Managers, ItemStacksAndBalancesReadAsTheirPushesLeaveThem) {
     fromRoom.amount = 7;
     WebSocketProtocol::recv_currency_update_amount_r(fromRoom);
     EXPECT_EQ(MngCurrencyData::Free(), 7u);
+}
+
+// The managers hold the login's own records, not copies: a write through one shows in the payload.
+TEST_F(Managers, TheManagersKeepTheRecordsOfTheLoginItself) {
+    Ptr<LoadDataP> payload;
+    const auto token = Protocol::recv_load_data_r +=
+        [&](const RecvLoadDataR& item) { payload = item.load_data; };
+    LogIn(string(PLAYER) + R"(,"sud":[{"ld":{"q":1,"t":2},"sud":[{"p":{"u":"5"}}]}])");
+    Protocol::recv_load_data_r.Remove(token);
+    ASSERT_TRUE(payload);
+
+    EXPECT_EQ(&MngPlayerData::Data(), &payload->player_data);
+    MngCurrencyData::UpdateData(CURRENCY_TYPE::BILLING, 5);
+    EXPECT_EQ(payload->currency_list[1].amount, 5u);
+    EXPECT_EQ(&MngLessonData::Data()->Data(), &payload->suspend_data[0].lesson_data);
+    EXPECT_EQ(MngLessonData::Data()->Turn(), 2);
+    ASSERT_TRUE(MngLessonData::SupportUserData()->IsValid());
+    EXPECT_EQ(MngLessonData::SupportUserData()->PlayerSummaryData()->UserId(), 5u);
+
+    const PlayerDataP* first = &MngPlayerData::Data();
+    LogIn(PLAYER);
+    EXPECT_NE(&MngPlayerData::Data(), first) << "the next login's record takes its place";
+    EXPECT_EQ(MngCurrencyData::Billing(), 80u);
+    EXPECT_FALSE(MngLessonData::IsSuspend());
 }
 
 // A balance made of a shared record writes into it; a copy of the list keeps the amounts it was made with.

@@ -629,8 +629,9 @@ void ExpectBodies(std::span<const std::pair<Action<>, string>> cases) {
     Protocol::Init("");
 }
 
-// A course is taken with its supporter's user and card, or with zeros for none.
-TEST_F(Requests, ACourseIsTakenWithItsSupporterOrZeros) {
+// A course is taken with its supporter's user and card, or with zeros for none; a live of it ends with the
+// score's total, the outcome as 0 or 1, and the live's figures as a text of their own.
+TEST_F(Requests, ACourseSendsItsSupporterAndItsLivesFigures) {
     LogIn(PLAYER);
     const auto supporter = New<SupportUserData>(SupportUserDataP{
         .player_summary_data{.user_id = 8}, .support_card_data{.card_uniqid = 12, .card_id = 20}});
@@ -639,6 +640,15 @@ TEST_F(Requests, ACourseIsTakenWithItsSupporterOrZeros) {
          R"({"quest_id":1,"support_user_id":"0","support_card_uniqid":"0"})"},
         {[=] { MngLessonData::SendQuestReceive(MngQuestData::List().at(0), supporter, {}); },
          R"({"quest_id":1,"support_user_id":"8","support_card_uniqid":"12"})"},
+        {[] {
+             MngLessonData::SendQuestLiveEnd({.score{10, 20, 30}, .gauge_break = 2, .card_list = {}}, false,
+                                             {});
+         },
+         R"({"score":60,"is_clear":0,"json_live_data":"{\"total_score\":60,\"vocal_score\":10,)"
+         R"(\"dance_score\":20,\"style_score\":30,\"vocal_rate\":0,\"dance_rate\":0,\"style_rate\":0,)"
+         R"(\"gauge_break\":2,\"appeal_count\":0,\"special_appeal_count\":0,\"counter_count\":0,)"
+         R"(\"condition\":0,\"continue_count\":0,\"total_param\":0,)"
+         R"(\"card_list\":[null,null,null,null,null,null,null,null,null,null]}"})"},
     };
     ExpectBodies(cases);
 }

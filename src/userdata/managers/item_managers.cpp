@@ -60,8 +60,8 @@ void Clear() {
 }
 
 void RegisterNotify() {
-    OnLoadData([](const LoadDataP& data) {
-        g_list = CurrencyDataExt::ToWithMst(data.currency_list);
+    OnLoadDataShared([](const Ptr<LoadDataP>& data) {
+        g_list = CurrencyDataExt::ToWithMst(PartsOf(data, data->currency_list));
         OnChange();
     });
     KELM_ON_BOTH_LINKS(recv_currency_update_amount_r,

@@ -1,0 +1,16 @@
+#include "doors/lesson_live_end.h"
+
+#include "doors/produce_live_scene.h"
+#include "live_rules/player_result.h"
+#include "userdata/managers/mng_lesson_data.h"
+
+namespace kelm {
+
+void MngLessonData::SendQuestLiveEnd(const LiveResultData& data, bool isClear,
+                                     Action<Ptr<QuestLiveResultData>> onCompleted) {
+    const u32 continueCount = data.m_produceLiveSceneData ? data.m_produceLiveSceneData->m_continueCount : 0;
+    SendQuestLiveEnd(ToPlayerResultData(data, data.m_cardList, Data()->Condition(), continueCount), isClear,
+                     std::move(onCompleted));
+}
+
+} // namespace kelm
