@@ -2,7 +2,6 @@
 
 #include "app/fade_manager.h"
 #include "app/scene_loader.h"
-#include "doors/lesson_live_end.h"
 #include "doors/live_result_scene.h"
 #include "doors/produce_live_scene.h"
 #include "doors/produce_scene.h"
@@ -13,7 +12,10 @@ namespace kelm {
 
 void LiveSetupDoor::OnFinish(const LiveResultData& result) {
     MngLessonData::SendQuestLiveEnd(
-        result, result.IsWin(),
+        ToPlayerResultData(result, result.m_cardList, 0,
+                           result.m_produceLiveSceneData ? result.m_produceLiveSceneData->m_continueCount
+                                                         : 0),
+        result.IsWin(),
         [result](const Ptr<QuestLiveResultData>& rewards) { MoveToLiveResult(result, rewards); });
 }
 

@@ -150,6 +150,10 @@ TEST_F(Managers, TheManagersKeepTheRecordsOfTheLoginItself) {
     ASSERT_TRUE(payload);
 
     EXPECT_EQ(&MngPlayerData::Data(), &payload->player_data);
+    EXPECT_EQ(&MngUserData::Data(), &payload->user_data);
+    EXPECT_EQ(&MngPointDetailsData::Data()->Data(), &payload->point_details_data);
+    Push({{7002, R"({"item_list":[{"iu":"6","a":9}]})"}});
+    EXPECT_EQ(payload->item_list[1].amount, 9u);
     MngCurrencyData::UpdateData(CURRENCY_TYPE::BILLING, 5);
     EXPECT_EQ(payload->currency_list[1].amount, 5u);
     EXPECT_EQ(&MngLessonData::Data()->Data(), &payload->suspend_data[0].lesson_data);

@@ -39,12 +39,12 @@ using CurrencyDataExt::FindAtCurrencyType;
 using CurrencyDataExt::GetAmountIfNotNull;
 
 /// The premium currency, split by how it was got.
-class PointDetailsData : public Wrapper<PointDetailsDataP> {
+class PointDetailsData : public PointingWrapper<PointDetailsDataP> {
 public:
-    using Wrapper::Wrapper;
-    u32 HasCoins() const { return m_data.has_coins; }
-    u32 HasPaidCoins() const { return m_data.has_paid_coins; }
-    u32 HasFreeCoins() const { return m_data.has_free_coins; }
+    using PointingWrapper::PointingWrapper;
+    u32 HasCoins() const { return m_data->has_coins; }
+    u32 HasPaidCoins() const { return m_data->has_paid_coins; }
+    u32 HasFreeCoins() const { return m_data->has_free_coins; }
 };
 
 /// Stars, earned in lessons and spent on sphere panels.
