@@ -747,6 +747,27 @@ TEST_F(Managers, ATrainingKeepsTheRanksBeforeAndAfterAndShowsTheCardAfter) {
     EXPECT_EQ(TrainingResultParamData().ChanceRank(), 0u);
 }
 
+// The new-costume list empties when its announcement closes, so a costume got while it is open goes with it.
+TEST_F(Managers, ACostumeGotWhileTheAnnouncementIsOpenGoesWithIt) {
+    LogIn(PLAYER);
+    Action<> close;
+    int opened = 0;
+    PlayerHooks::OpenNewCostumes = Weak(this, [&](const PtrList<CostumeData>&, Action<> onClosed) {
+        ++opened;
+        close = onClosed;
+    });
+    Push({{5900, R"({"costume_list":[{"ci":8,"chi":1}]})"}});
+    MngCostumeData::OpenNewCostumeUI(Note("first"));
+    Push({{5900, R"({"costume_list":[{"ci":7,"chi":2}]})"}});
+    EXPECT_THAT(heard, IsEmpty());
+    close();
+    EXPECT_THAT(heard, ElementsAre("first"));
+    MngCostumeData::OpenNewCostumeUI(Note("second"));
+    EXPECT_EQ(opened, 1);
+    EXPECT_THAT(heard, ElementsAre("first", "second"));
+    EXPECT_EQ(MngCostumeData::List().size(), 4u);
+}
+
 TEST_F(Managers, NewsIsAnnouncedOnceAndOneAtATime) {
     LogIn(PLAYER);
     MissionTable::LoadFromCsv("1,First\n2,Second\n");
