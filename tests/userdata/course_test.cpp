@@ -233,6 +233,19 @@ TEST_F(Course, ALessonEventTellsEachChangeOnce) {
     EXPECT_EQ(event.GetMemberDetail(0), "Ann and Ann cheer\nAnn -10");
 }
 
+// A clear whose reply brings no level or experience push leaves both as they were, and no card gains.
+TEST_F(Course, AResultWithoutLevelPushesKeepsTheLevelAndExperience) {
+    Push({{3022, R"({"lesson_data":{"q":1,"t":4}})"}});
+    Ptr<QuestResultData> result;
+    MngLessonData::SendQuestResultClear([&](const auto& answer) { result = answer; });
+    Reply(3200, {{3202, R"({"coin":10})"}});
+    ASSERT_TRUE(result);
+    EXPECT_EQ(std::tuple(result->OldLevel(), result->NewLevel(), result->OldExp(), result->NewExp()),
+              std::tuple(1u, 1u, 995u, 995u));
+    EXPECT_FALSE(result->IsLevelUp());
+    EXPECT_THAT(result->CardParamList(), IsEmpty());
+}
+
 TEST_F(Course, TheResultComparesBeforeAndAfter) {
     Push({{3022, R"({"lesson_data":{"q":1,"t":3}})"}});
     MngLessonData::SendQuestLesson([](const Ptr<LessonData>& before) { EXPECT_EQ(before->Turn(), 3); });
