@@ -10,7 +10,7 @@ namespace kelm {
 namespace {
 
 Bytes PackedLogin(const string& key, u32 cardCount) {
-    RecvLoadDataR item;
+    RecvLoadDataR item{New<LoadDataP>()};
     for (u32 i = 0; i < cardCount; ++i) {
         CardDataP card{.card_uniqid = 5000000000u + i,
                        .card_id = 100000 + i % 97,
@@ -21,7 +21,7 @@ Bytes PackedLogin(const string& key, u32 cardCount) {
                        .style = 900 + i * 41 % 5000,
                        .created = 1500000000 + i * 613};
         card.card_skill_data = {{i % 40, 1, 1}, {{i % 50, 2, 3}, {i % 30, 2, 1}}};
-        item.load_data.card_list.push_back(card);
+        item.load_data->card_list.push_back(card);
     }
     string payload;
     WireFormat::AppendItem(payload, RecvLoadDataR::Id, JsonManager::ToJson(item));
@@ -37,7 +37,7 @@ void LoginPayload(benchmark::State& state) {
     size_t cards = 0;
     for (auto _ : state) {
         Protocol::recv_load_data_r_once +=
-            [&](const RecvLoadDataR& item) { cards = item.load_data.card_list.size(); };
+            [&](const RecvLoadDataR& item) { cards = item.load_data->card_list.size(); };
         const string text = Packer::UnpackText(body);
         Protocol::dispatch(WireFormat::Verify(text, key).value(), request);
     }

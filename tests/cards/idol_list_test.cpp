@@ -54,8 +54,8 @@ TEST_F(IdolListTest, UnitPagesHoldTheirIdolsAndTheFavouriteChoiceOnlyThoseThatMa
     // The favourite's pages through the listed idols by their order; the profile otherwise through every
     // released idol, with the player's own record of those she has met.
     EXPECT_EQ(Ids(idol_list::CreateDetailList(idol_list::CreateUnitList(true), true)), (List<u32>{2, 1, 6}));
-    Protocol::recv_load_data_r(
-        RecvLoadDataR{.load_data = {.chara_list = {{.chara_id = 2, .sum_fan_number = 77}}}});
+    Protocol::recv_load_data_r(RecvLoadDataR{
+        .load_data = New<LoadDataP>(LoadDataP{.chara_list = {{.chara_id = 2, .sum_fan_number = 77}}})});
     const PtrList<CharaData> detail = idol_list::CreateDetailList(idol_list::CreateUnitList(false), false);
     EXPECT_EQ(Ids(detail), (List<u32>{1, 2, 4, 5, 6}));
     EXPECT_EQ(detail[1]->SumFanNumber(), 77u);

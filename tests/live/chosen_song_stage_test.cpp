@@ -16,7 +16,7 @@ protected:
         LoadDataP data;
         data.music_list = std::move(songs);
         data.stage_list = std::move(stages);
-        Protocol::recv_load_data_r(RecvLoadDataR{.load_data = data});
+        Protocol::recv_load_data_r(RecvLoadDataR{.load_data = New<LoadDataP>(data)});
     }
 
     Selectable<Ptr<MusicData>> music;

@@ -147,7 +147,8 @@ TEST(PayloadRecords, CarryTheServersKeysInTheServersOrder) {
 
 TEST(PayloadRecords, TravelUnderTheirEnvelopesAndIds) {
     RecvLoadDataR login;
-    login.load_data.user_data.native_user_id = 9;
+    login.load_data = New<LoadDataP>();
+    login.load_data->user_data.native_user_id = 9;
     EXPECT_THAT(ToJson(login), testing::StartsWith(R"({"load_data":{"ud":{"n":"9"},"pd":{)"));
     RecvLoadHomeInfoR home;
     home.load_home_data.present_count = 4;

@@ -80,7 +80,7 @@ public:
         return JsonManager::FromJson<Item>(FindBy(Items, &WireFormat::Item::Id, Item::Id)->Json);
     }
 
-    LoadDataP State() { return Do(RecvLoad{}).Got<RecvLoadDataR>().load_data; }
+    LoadDataP State() { return *Do(RecvLoad{}).Got<RecvLoadDataR>().load_data; }
 
     u32 Balance(CURRENCY_TYPE type) {
         const LoadDataP state = State();

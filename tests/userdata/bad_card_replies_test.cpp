@@ -37,7 +37,7 @@ TEST_F(BadCardRepliesTest, TheCardScreensStillListSortAndTotalWhatIsLeft) {
         SCOPED_TRACE(reply.name);
         LoadDataP data = BuildOfflinePlayer(NewAccountConfig(), PlayerProgress::Beginner);
         reply.spoil(data);
-        Protocol::recv_load_data_r(RecvLoadDataR{.load_data = data});
+        Protocol::recv_load_data_r(RecvLoadDataR{.load_data = New<LoadDataP>(data)});
 
         const PtrList<CardData>& cards = MngCardData::List();
         for (const CardSortType type : EnumValues<CardSortType>())
@@ -67,7 +67,7 @@ TEST_F(BadCardRepliesTest, AnOwnedCostumeOfNoRowIsWornAsNothing) {
     const size_t known = data.costume_list.size() - 1;
     const size_t knownAbilities = data.ability_list.size();
     data.ability_list.push_back({.ability_id = 98765, .chara_id = charaId, .ability_level = 1});
-    Protocol::recv_load_data_r(RecvLoadDataR{.load_data = data});
+    Protocol::recv_load_data_r(RecvLoadDataR{.load_data = New<LoadDataP>(data)});
 
     EXPECT_EQ(MngCostumeData::List().size(), known);
     const Ptr<CardData> card = MngCardData::Find(data.card_list[0].card_uniqid);

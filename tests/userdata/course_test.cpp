@@ -9,6 +9,7 @@
 #include "userdata/managers/mng_master_skill_data.h"
 #include "userdata/managers/mng_music_data.h"
 #include "userdata/managers/mng_quest_data.h"
+#include "userdata/player_events.h"
 #include "userdata/quests/lesson_event_data.h"
 #include "userdata/quests/quest_turn_data.h"
 
@@ -232,6 +233,19 @@ TEST_F(Course, ALessonEventTellsEachChangeOnce) {
     EXPECT_EQ(event.GetMemberDetail(0), "Ann and Ann cheer\nAnn -10");
 }
 
+// A clear whose reply brings no level or experience push leaves both as they were, and no card gains.
+TEST_F(Course, AResultWithoutLevelPushesKeepsTheLevelAndExperience) {
+    Push({{3022, R"({"lesson_data":{"q":1,"t":4}})"}});
+    Ptr<QuestResultData> result;
+    MngLessonData::SendQuestResultClear([&](const auto& answer) { result = answer; });
+    Reply(3200, {{3202, R"({"coin":10})"}});
+    ASSERT_TRUE(result);
+    EXPECT_EQ(std::tuple(result->OldLevel(), result->NewLevel(), result->OldExp(), result->NewExp()),
+              std::tuple(1u, 1u, 995u, 995u));
+    EXPECT_FALSE(result->IsLevelUp());
+    EXPECT_THAT(result->CardParamList(), IsEmpty());
+}
+
 TEST_F(Course, TheResultComparesBeforeAndAfter) {
     Push({{3022, R"({"lesson_data":{"q":1,"t":3}})"}});
     MngLessonData::SendQuestLesson([](const Ptr<LessonData>& before) { EXPECT_EQ(before->Turn(), 3); });
@@ -426,6 +440,27 @@ TEST_F(Course, OfflineACourseTakesItsCostFromTheStoredStamina) {
     MngServerInfo::SetUnixTime(2'000'000 + 3 * 60);
     EXPECT_EQ(MngPlayerData::Stamina(), 15u);
     EXPECT_EQ(MngPlayerData::Data().stamina_recovery_time, 0u);
+}
+
+// Offline the end of a live is written into the course record itself, so a course kept from before shows it.
+TEST_F(Course, OfflineTheEndOfALiveShowsInTheCourseAlreadyHeld) {
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    MngLessonData::SendQuestReceive(MngQuestData::List()[0], nullptr, {});
+    const Ptr<LessonData> held = MngLessonData::Data();
+    MngLessonData::SendQuestLiveEnd({}, true, {});
+    EXPECT_NE(MngLessonData::Data(), held) << "wrapped anew";
+    EXPECT_EQ(std::tuple(held->Data().live_end_flag, held->Data().live_clear_flag), std::tuple(u8{1}, u8{1}));
+}
+
+// A course started from the produce test costs no stamina.
+TEST_F(Course, OfflineAProduceTestCourseCostsNoStamina) {
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    MngPlayerData::Data().stamina = 45;
+    PlayerHooks::IsProduceTest = [] { return true; };
+    MngLessonData::SendQuestReceive(MngQuestData::List()[0], nullptr, {});
+    PlayerHooks::IsProduceTest = {};
+    EXPECT_TRUE(MngLessonData::IsSuspend());
+    EXPECT_EQ(MngPlayerData::Data().stamina, 45);
 }
 
 // The lesson screen shows a turn's gains against the course it is handed, so an offline turn must leave

@@ -13,6 +13,7 @@
 #include "net/message_catalogue.h"
 #include "platform/device/preferences.h"
 #include "platform/scene/frame.h"
+#include "protocol/messages/load.h"
 #include "realtime/messages/pushes.h"
 #include "support/consts.h"
 #include "support/time_zone.h"
@@ -113,6 +114,70 @@ TEST_F(Managers, PushesChangeTheRecordsInPlace) {
     fromRoom.total_fan = 12;
     WebSocketProtocol::recv_player_update_total_fan_r(fromRoom);
     EXPECT_EQ(MngPlayerData::TotalFan(), 12u);
+}
+
+// A stack pushed to 0 stays listed until a removal names it, and no longer limits the free space; stacks
+// are counted by item id, and the room link's balance push is the game API's.
+TEST_F(Managers, ItemStacksAndBalancesReadAsTheirPushesLeaveThem) {
+    LoadConsts("MAX_STACK,999\nVR_TICKET_ITEM_ID,301\n");
+    LogIn(PLAYER);
+    Push({{7002, R"({"item_list":[{"iu":"5","a":0}]})"},
+          {7000, R"({"item_list":[{"iu":"7","ii":301,"a":2},{"iu":"8","ii":301,"a":3}]})"}});
+
+    EXPECT_THAT(Select(MngItemData::List(), &ItemData::UniqId), ElementsAre(5, 6, 7, 8));
+    EXPECT_EQ(MngItemData::List()[0]->Amount(), 0u);
+    EXPECT_EQ(MngItemData::GetAmount(101), 4u);
+    EXPECT_EQ(MngItemData::GetFreeSpace(101), 995) << "the emptied stack 5 is passed over";
+    EXPECT_EQ(MngItemData::GetFreeSpace(999), 999) << "never owned: the whole stack";
+    EXPECT_EQ(MngItemData::HaveVrTicketCount(), 5);
+    for (const CONSUME_TYPE type : {CONSUME_TYPE::TICKET, CONSUME_TYPE::NONE})
+        EXPECT_EQ(MngCurrencyData::GetAmount(type), 0u) << EnumName(type);
+
+    WebSocket::RecvCurrencyUpdateAmountR fromRoom;
+    fromRoom.currency_type = CURRENCY_TYPE::FREE;
+    fromRoom.amount = 7;
+    WebSocketProtocol::recv_currency_update_amount_r(fromRoom);
+    EXPECT_EQ(MngCurrencyData::Free(), 7u);
+}
+
+// The managers hold the login's own records, not copies: a write through one shows in the payload.
+TEST_F(Managers, TheManagersKeepTheRecordsOfTheLoginItself) {
+    Ptr<LoadDataP> payload;
+    const auto token = Protocol::recv_load_data_r +=
+        [&](const RecvLoadDataR& item) { payload = item.load_data; };
+    LogIn(string(PLAYER) + R"(,"sud":[{"ld":{"q":1,"t":2},"sud":[{"p":{"u":"5"}}]}])");
+    Protocol::recv_load_data_r.Remove(token);
+    ASSERT_TRUE(payload);
+
+    EXPECT_EQ(&MngPlayerData::Data(), &payload->player_data);
+    EXPECT_EQ(&MngUserData::Data(), &payload->user_data);
+    EXPECT_EQ(&MngPointDetailsData::Data()->Data(), &payload->point_details_data);
+    Push({{7002, R"({"item_list":[{"iu":"6","a":9}]})"}});
+    EXPECT_EQ(payload->item_list[1].amount, 9u);
+    MngCurrencyData::UpdateData(CURRENCY_TYPE::BILLING, 5);
+    EXPECT_EQ(payload->currency_list[1].amount, 5u);
+    EXPECT_EQ(&MngLessonData::Data()->Data(), &payload->suspend_data[0].lesson_data);
+    EXPECT_EQ(MngLessonData::Data()->Turn(), 2);
+    ASSERT_TRUE(MngLessonData::SupportUserData()->IsValid());
+    EXPECT_EQ(MngLessonData::SupportUserData()->PlayerSummaryData()->UserId(), 5u);
+
+    const PlayerDataP* first = &MngPlayerData::Data();
+    LogIn(PLAYER);
+    EXPECT_NE(&MngPlayerData::Data(), first) << "the next login's record takes its place";
+    EXPECT_EQ(MngCurrencyData::Billing(), 80u);
+    EXPECT_FALSE(MngLessonData::IsSuspend());
+}
+
+// A balance made of a shared record writes into it; a copy of the list keeps the amounts it was made with.
+TEST_F(Managers, BalancesShareTheirRecordsAndCopiesDoNot) {
+    const auto record = New<CurrencyDataP>(CurrencyDataP{CURRENCY_TYPE::BILLING, 80});
+    const PtrList<CurrencyData> balances = CurrencyDataExt::ToWithMst(List<Ptr<CurrencyDataP>>{record});
+    const PtrList<CurrencyData> before = Snapshot(balances);
+    balances[0]->SetAmount(20);
+    EXPECT_EQ(record->amount, 20u);
+    EXPECT_EQ(GetAmountIfNotNull(before, CURRENCY_TYPE::BILLING), 80u);
+    EXPECT_EQ(GetAmountIfNotNull(balances[0]), 20u);
+    EXPECT_EQ(GetAmountIfNotNull(FindAtCurrencyType(balances, CURRENCY_TYPE::FREE)), 0u);
 }
 
 TEST_F(Managers, NothingOfTheFirstPlayerIsLeftForTheSecond) {
@@ -680,6 +745,27 @@ TEST_F(Managers, ATrainingKeepsTheRanksBeforeAndAfterAndShowsTheCardAfter) {
     bea->Data().chance_rank = 6;
     EXPECT_EQ(result->NowParamData.ChanceRank(), 5u);
     EXPECT_EQ(TrainingResultParamData().ChanceRank(), 0u);
+}
+
+// The new-costume list empties when its announcement closes, so a costume got while it is open goes with it.
+TEST_F(Managers, ACostumeGotWhileTheAnnouncementIsOpenGoesWithIt) {
+    LogIn(PLAYER);
+    Action<> close;
+    int opened = 0;
+    PlayerHooks::OpenNewCostumes = Weak(this, [&](const PtrList<CostumeData>&, Action<> onClosed) {
+        ++opened;
+        close = onClosed;
+    });
+    Push({{5900, R"({"costume_list":[{"ci":8,"chi":1}]})"}});
+    MngCostumeData::OpenNewCostumeUI(Note("first"));
+    Push({{5900, R"({"costume_list":[{"ci":7,"chi":2}]})"}});
+    EXPECT_THAT(heard, IsEmpty());
+    close();
+    EXPECT_THAT(heard, ElementsAre("first"));
+    MngCostumeData::OpenNewCostumeUI(Note("second"));
+    EXPECT_EQ(opened, 1);
+    EXPECT_THAT(heard, ElementsAre("first", "second"));
+    EXPECT_EQ(MngCostumeData::List().size(), 4u);
 }
 
 TEST_F(Managers, NewsIsAnnouncedOnceAndOneAtATime) {

@@ -18,7 +18,9 @@
 #include "userdata/managers/mng_expedition_data.h"
 #include "userdata/managers/mng_lesson_data.h"
 #include "userdata/managers/mng_player_data.h"
+#include "userdata/managers/mng_quest_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
+#include "userdata/player_events.h"
 #include "userdata/requests/card_requests.h"
 #include "userdata/requests/home_requests.h"
 #include "userdata/requests/lobby_requests.h"
@@ -215,7 +217,8 @@ TEST_F(Requests, IdsWithoutARowAreLeftEmptyKeptOrOfferedBare) {
 }
 
 // An area calls for attention while it is open and unseen and its event row has an id and characters. Only a
-// view flag of 1 counts as seen, and event 0 is the area's default event, not the table's row 0.
+// view flag of 1 counts as seen. Event 0 takes the table's row 0 where there is one, and that row's id of 0
+// is never noticed; the area's default event stands in only for an id that names no row.
 TEST_F(Requests, OnlyAnOpenUnseenAreaWithAPeopledEventIsNoticed) {
     CampusAreaTable::LoadFromCsv("1,Yard,IN_CAMPUS,,,5\n2,Roof,IN_CAMPUS,,,404\n");
     CampusEventTable::LoadFromCsv("0,0,3,None,[1]\n5,0,1,Lunch,[1]\n6,0,1,Empty,[]\n");
@@ -229,7 +232,8 @@ TEST_F(Requests, OnlyAnOpenUnseenAreaWithAPeopledEventIsNoticed) {
         {R"({"cai":1,"cei":5,"cas":1,"vf":1})", 0},
         {R"({"cai":1,"cei":5,"cas":1,"vf":2})", 1},
         {R"({"cai":2,"cei":404,"cas":1})", 0},
-        {R"({"cai":1,"cas":1})", 1},
+        {R"({"cai":1,"cas":1})", 0},
+        {R"({"cai":1,"cei":7,"cas":1})", 1},
         {R"({"cai":1,"cei":6,"cas":1})", 0},
         {R"({"cai":404,"cei":5,"cas":1})", 1},
     };
@@ -252,6 +256,34 @@ TEST_F(Requests, OnlyAnOpenUnseenAreaWithAPeopledEventIsNoticed) {
     EXPECT_EQ(*unseen, 0) << "the report waits for its answer";
     Reply(24010);
     EXPECT_EQ(*unseen, 1);
+}
+
+// Offline the end of an event is not sent: the area reads as seen at once, and the count waits for the next
+// recount. `Clear` empties the list and the count without telling the footers.
+TEST_F(Requests, OfflineAnEndMarksTheAreaSeenAndClearTellsNoFooter) {
+    CampusAreaTable::LoadFromCsv("1,Yard,IN_CAMPUS,,,5\n2,Roof,IN_CAMPUS,,,5\n");
+    CampusEventTable::LoadFromCsv("5,0,1,Lunch,[1]\n");
+    Push({{24002, R"({"campus_area_data_list":[{"cai":1,"cei":5,"cas":1},{"cai":2,"cei":5,"cas":1}]})"}});
+    ASSERT_EQ(MngCampusEventData::NoticeCount(), 2);
+    int refreshes = 0;
+    const auto token = PlayerEvents::OnCampusAreaDataChanged += [&] { ++refreshes; };
+
+    const SERVER_TYPE online = ConfigManager::ServerType();
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    int calls = 0;
+    const Ptr<CampusAreaData> area = MngCampusEventData::List().at(0);
+    MngCampusEventData::SendCampusEventEnd(area, [&] { ++calls; });
+    ConfigManager::SetServerType(online);
+    EXPECT_TRUE(Protocol::SendList().empty());
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(area->IsViewed());
+    EXPECT_EQ(MngCampusEventData::NoticeCount(), 2);
+
+    MngCampusEventData::Clear();
+    EXPECT_TRUE(MngCampusEventData::List().empty());
+    EXPECT_EQ(MngCampusEventData::NoticeCount(), 0);
+    EXPECT_EQ(refreshes, 0);
+    PlayerEvents::OnCampusAreaDataChanged.Remove(token);
 }
 
 // An area keeps the event id as sent while it shows its default event; a push rewrites the record already
@@ -595,6 +627,30 @@ void ExpectBodies(std::span<const std::pair<Action<>, string>> cases) {
         EXPECT_EQ(sent, json);
     }
     Protocol::Init("");
+}
+
+// A course is taken with its supporter's user and card, or with zeros for none; a live of it ends with the
+// score's total, the outcome as 0 or 1, and the live's figures as a text of their own.
+TEST_F(Requests, ACourseSendsItsSupporterAndItsLivesFigures) {
+    LogIn(PLAYER);
+    const auto supporter = New<SupportUserData>(SupportUserDataP{
+        .player_summary_data{.user_id = 8}, .support_card_data{.card_uniqid = 12, .card_id = 20}});
+    const std::pair<Action<>, string> cases[] = {
+        {[] { MngLessonData::SendQuestReceive(MngQuestData::List().at(0), nullptr, {}); },
+         R"({"quest_id":1,"support_user_id":"0","support_card_uniqid":"0"})"},
+        {[=] { MngLessonData::SendQuestReceive(MngQuestData::List().at(0), supporter, {}); },
+         R"({"quest_id":1,"support_user_id":"8","support_card_uniqid":"12"})"},
+        {[] {
+             MngLessonData::SendQuestLiveEnd({.score{10, 20, 30}, .gauge_break = 2, .card_list = {}}, false,
+                                             {});
+         },
+         R"({"score":60,"is_clear":0,"json_live_data":"{\"total_score\":60,\"vocal_score\":10,)"
+         R"(\"dance_score\":20,\"style_score\":30,\"vocal_rate\":0,\"dance_rate\":0,\"style_rate\":0,)"
+         R"(\"gauge_break\":2,\"appeal_count\":0,\"special_appeal_count\":0,\"counter_count\":0,)"
+         R"(\"condition\":0,\"continue_count\":0,\"total_param\":0,)"
+         R"(\"card_list\":[null,null,null,null,null,null,null,null,null,null]}"})"},
+    };
+    ExpectBodies(cases);
 }
 
 // The command and arguments that the cheat wrappers put on the wire, one wrapper of each shape.

@@ -68,7 +68,7 @@ void PlayerCreate(Call& call, const RecvPlayerCreate& request) {
 }
 
 void Load(Call& call, const RecvLoad&) {
-    call.Send(RecvLoadDataR{call.State()});
+    call.Send(RecvLoadDataR{New<LoadDataP>(call.State())});
 }
 
 } // namespace

@@ -6,12 +6,24 @@
 
 namespace kelm {
 
-Ptr<CurrencyData> FindAtCurrencyType(const PtrList<CurrencyData>& list, CURRENCY_TYPE type) {
+PtrList<CurrencyData> CurrencyDataExt::ToWithMst(const List<Ptr<CurrencyDataP>>& records) {
+    return Select(records, [](const Ptr<CurrencyDataP>& record) { return New<CurrencyData>(record); });
+}
+
+PtrList<CurrencyData> CurrencyDataExt::ToWithMst(const List<CurrencyDataP>& records) {
+    return kelm::ToWithMst<CurrencyData>(records);
+}
+
+Ptr<CurrencyData> CurrencyDataExt::FindAtCurrencyType(const PtrList<CurrencyData>& list, CURRENCY_TYPE type) {
     return Find(list, [=](const Ptr<CurrencyData>& balance) { return balance->CurrencyType() == type; });
 }
 
-u32 GetAmountIfNotNull(const PtrList<CurrencyData>& list, CURRENCY_TYPE type) {
-    return OrEmpty(FindAtCurrencyType(list, type)).Amount();
+u32 CurrencyDataExt::GetAmountIfNotNull(const Ptr<CurrencyData>& balance) {
+    return balance ? balance->Amount() : 0;
+}
+
+u32 CurrencyDataExt::GetAmountIfNotNull(const PtrList<CurrencyData>& list, CURRENCY_TYPE type) {
+    return GetAmountIfNotNull(FindAtCurrencyType(list, type));
 }
 
 bool StarData::IsLimit(PARAM_TYPE type) const {

@@ -9,26 +9,42 @@
 
 namespace kelm {
 
-/// One balance.
-class CurrencyData : public Wrapper<CurrencyDataP> {
+/// One balance. It points at the record it was made of, so that whoever else holds that record sees what
+/// `SetAmount` writes; a copy holds a record of its own, which later pushes leave as it was.
+class CurrencyData : public PointingWrapper<CurrencyDataP> {
 public:
-    using Wrapper::Wrapper;
-    CURRENCY_TYPE CurrencyType() const { return m_data.currency_type; }
-    u32 Amount() const { return m_data.amount; }
-    void SetAmount(u32 amount) { m_data.amount = amount; }
+    using PointingWrapper::PointingWrapper;
+    CurrencyData(const CurrencyData& other) : PointingWrapper(other.Data()) {}
+    CurrencyData& operator=(const CurrencyData&) = delete;
+
+    CURRENCY_TYPE CurrencyType() const { return m_data->currency_type; }
+    u32 Amount() const { return m_data->amount; }
+    void SetAmount(u32 amount) { m_data->amount = amount; }
 };
 
+namespace CurrencyDataExt {
+/// One balance for each record, in order, each sharing its record.
+PtrList<CurrencyData> ToWithMst(const List<Ptr<CurrencyDataP>>& records);
+/// The same for records held by value: each balance holds a record of its own.
+PtrList<CurrencyData> ToWithMst(const List<CurrencyDataP>& records);
+/// The first balance of that type; null if the list has none.
 Ptr<CurrencyData> FindAtCurrencyType(const PtrList<CurrencyData>& list, CURRENCY_TYPE type);
-/// 0 if the list has no such balance.
+/// The balance's amount; 0 for none.
+u32 GetAmountIfNotNull(const Ptr<CurrencyData>& balance);
+/// The amount of the first balance of that type; 0 if the list has none.
 u32 GetAmountIfNotNull(const PtrList<CurrencyData>& list, CURRENCY_TYPE type);
+} // namespace CurrencyDataExt
+
+using CurrencyDataExt::FindAtCurrencyType;
+using CurrencyDataExt::GetAmountIfNotNull;
 
 /// The premium currency, split by how it was got.
-class PointDetailsData : public Wrapper<PointDetailsDataP> {
+class PointDetailsData : public PointingWrapper<PointDetailsDataP> {
 public:
-    using Wrapper::Wrapper;
-    u32 HasCoins() const { return m_data.has_coins; }
-    u32 HasPaidCoins() const { return m_data.has_paid_coins; }
-    u32 HasFreeCoins() const { return m_data.has_free_coins; }
+    using PointingWrapper::PointingWrapper;
+    u32 HasCoins() const { return m_data->has_coins; }
+    u32 HasPaidCoins() const { return m_data->has_paid_coins; }
+    u32 HasFreeCoins() const { return m_data->has_free_coins; }
 };
 
 /// Stars, earned in lessons and spent on sphere panels.

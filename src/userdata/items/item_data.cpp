@@ -7,7 +7,10 @@
 
 namespace kelm {
 
-ItemData::ItemData(const ItemDataP& data) : Wrapper(data), m_mst(ItemTable::FindAtItemId(data.item_id)) {}
+ItemData::ItemData(const ItemDataP& data) : ItemData(New<ItemDataP>(data)) {}
+
+ItemData::ItemData(Ptr<ItemDataP> data)
+    : PointingWrapper(std::move(data)), m_mst(ItemTable::FindAtItemId(m_data->item_id)) {}
 
 u32 ItemData::AmountMax() {
     return GetValue(CONST_ID::MAX_STACK);

@@ -6,6 +6,7 @@
 #include "master/items/item_growth.h"
 #include "protocol/records/player_records.h"
 #include "userdata/items/item_interfaces.h"
+#include "userdata/pointing_wrapper.h"
 #include "userdata/record.h"
 #include "userdata/sort_data.h"
 
@@ -18,22 +19,26 @@ KELM_ENUM(ItemSortType, TYPE, DATE_TIME, NAME);
 /// a filter, as they hide the items of no kind.
 using ItemSortData = SortData<ITEM_FILTER_FLAG, ItemSortType, Ascending, ShowsFilter>;
 
-/// An owned stack of items. Values of a row that the item does not have read as 0 or empty.
-class ItemData : public Wrapper<ItemDataP>, public IItemData {
+/// An owned stack of items. Values of a row that the item does not have read as 0 or empty. It points at the
+/// record it was made of, so whoever else holds that record sees its amount change; a copy holds its own.
+class ItemData : public PointingWrapper<ItemDataP>, public IItemData {
 public:
     explicit ItemData(const ItemDataP& data);
+    explicit ItemData(Ptr<ItemDataP> data);
+    ItemData(const ItemData& other) : ItemData(other.Data()) {}
+    ItemData& operator=(const ItemData&) = delete;
 
-    u64 UniqId() const { return m_data.item_uniqid; }
-    u64 ItemUniqId() const { return m_data.item_uniqid; }
-    u32 Id() const { return m_data.item_id; }
-    u32 ItemId() const { return m_data.item_id; }
-    u32 Created() const { return m_data.created; }
+    u64 UniqId() const { return m_data->item_uniqid; }
+    u64 ItemUniqId() const { return m_data->item_uniqid; }
+    u32 Id() const { return m_data->item_id; }
+    u32 ItemId() const { return m_data->item_id; }
+    u32 Created() const { return m_data->created; }
 
-    u32 Amount() const { return m_data.amount; }
-    void SetAmount(u32 amount) { m_data.amount = amount; }
-    void Use() { m_data.amount -= IsEmpty() ? 0 : 1; }
-    void Remove() { m_data.amount = 0; }
-    bool IsEmpty() const { return m_data.amount == 0; }
+    u32 Amount() const { return m_data->amount; }
+    void SetAmount(u32 amount) { m_data->amount = amount; }
+    void Use() { m_data->amount -= IsEmpty() ? 0 : 1; }
+    void Remove() { m_data->amount = 0; }
+    bool IsEmpty() const { return m_data->amount == 0; }
     bool IsNotEmpty() const { return !IsEmpty(); }
     bool IsRemoved() const { return IsEmpty(); }
     bool IsNotRemoved() const { return !IsEmpty(); }

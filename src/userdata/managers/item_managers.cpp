@@ -22,9 +22,11 @@ void Clear() {
 }
 
 void RegisterNotify() {
-    OnLoadData([](const LoadDataP& data) { g_data = New<PointDetailsData>(data.point_details_data); });
+    OnLoadDataShared([](const Ptr<LoadDataP>& data) {
+        g_data = New<PointDetailsData>(Ptr<PointDetailsDataP>(data, &data->point_details_data));
+    });
     Protocol::recv_billing_update_point_details_r +=
-        [](const auto& push) { g_data->Data() = push.point_details_data; };
+        [](const auto& push) { g_data->Set(push.point_details_data); };
 }
 
 } // namespace MngPointDetailsData
@@ -60,8 +62,8 @@ void Clear() {
 }
 
 void RegisterNotify() {
-    OnLoadData([](const LoadDataP& data) {
-        g_list = ToWithMst<CurrencyData>(data.currency_list);
+    OnLoadDataShared([](const Ptr<LoadDataP>& data) {
+        g_list = CurrencyDataExt::ToWithMst(PartsOf(data, data->currency_list));
         OnChange();
     });
     KELM_ON_BOTH_LINKS(recv_currency_update_amount_r,
@@ -109,7 +111,8 @@ void Clear() {
 }
 
 void RegisterNotify() {
-    OnLoadData([](const LoadDataP& data) { g_list = ToWithMst<ItemData>(data.item_list); });
+    OnLoadDataShared(
+        [](const Ptr<LoadDataP>& data) { g_list = ToWithMst<ItemData>(PartsOf(data, data->item_list)); });
     KELM_ON_BOTH_LINKS(recv_item_insert_r, [](const auto& push) { OnRecvItemInsertR(push.item_list); });
     KELM_ON_BOTH_LINKS(recv_item_update_amount_r,
                        [](const auto& push) { OnRecvItemUpdateR(push.item_list); });

@@ -22,12 +22,13 @@ namespace {
 Ptr<LessonData> g_data;
 Ptr<kelm::SupportUserData> g_support;
 
-/// Offline, makes the change to the course that the server would push.
+/// Offline, makes the change to the course that the server would push: in the held record itself, so that
+/// whoever holds it sees the change, then wrapped anew so that what is worked out from it is worked out again.
 void EditIfOffline(const Action<LessonDataP&>& edit) {
     if (KelmUtils::IsOnline()) return;
-    LessonDataP lesson = Data()->Data();
-    edit(lesson);
-    g_data = New<LessonData>(lesson);
+    const Ptr<LessonData> held = Data();
+    edit(held->Data());
+    g_data = New<LessonData>(*held);
 }
 
 u32 RandomLessonId(const QuestMst& quest) {
@@ -56,7 +57,7 @@ void PlayTurnOffline(LessonDataP& lesson) {
     lesson.live_play_flag = lesson.live_end_flag = lesson.live_clear_flag = 0;
     for (LessonMemberDataP* member : MembersOf(lesson)) {
         member->star_data = {RandomUtils::Range(30u), RandomUtils::Range(30u), RandomUtils::Range(30u)};
-        member->lesson_id = RandomLessonId(*Data()->QuestMst());
+        member->lesson_id = RandomLessonId(OrEmpty(Data()->QuestMst()));
         member->lesson_success_type = ElementAtRandom({SUCCESS_TYPE::NORMAL, SUCCESS_TYPE::FAILURE});
         lesson.star_data = lesson.star_data + member->star_data;
     }
@@ -139,11 +140,11 @@ Ptr<kelm::SupportUserData> SupportUserData() {
     return g_support ? g_support : New<kelm::SupportUserData>();
 }
 
-void OnRecvLoadData(const LoadDataP& data) {
+void OnRecvLoadData(const Ptr<LoadDataP>& data) {
     Init();
-    if (data.suspend_data.empty()) return;
-    const QuestSuspendDataP& course = data.suspend_data[0];
-    g_data = New<LessonData>(course.lesson_data);
+    if (data->suspend_data.empty()) return;
+    QuestSuspendDataP& course = data->suspend_data[0];
+    g_data = New<LessonData>(Ptr<LessonDataP>(data, &course.lesson_data));
     if (!course.support_user_data.empty())
         g_support = New<kelm::SupportUserData>(course.support_user_data[0]);
 }
@@ -283,7 +284,7 @@ void Clear() {
 }
 
 void RegisterNotify() {
-    OnLoadData(OnRecvLoadData);
+    OnLoadDataShared(OnRecvLoadData);
     Protocol::recv_quest_lesson_data_r +=
         [](const auto& push) { g_data = New<LessonData>(push.lesson_data); };
 }

@@ -54,7 +54,7 @@ void SendQuestResultFailure(Action<> onCompleted);
 void SendQuestSuspendDelete(Action<> onCompleted);
 
 /// Takes the course that the login's payload carries, if any, and its supporter.
-void OnRecvLoadData(const LoadDataP& data);
+void OnRecvLoadData(const Ptr<LoadDataP>& data);
 /// No course and no supporter.
 void Init();
 void Clear();

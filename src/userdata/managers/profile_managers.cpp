@@ -25,18 +25,18 @@ void CopyPlayerIdTask::Play(const Action<>& onCompleted) {
 
 namespace MngUserData {
 
-static UserDataP g_data;
+static Ptr<UserDataP> g_data = New<UserDataP>();
 
 const UserDataP& Data() {
-    return g_data;
+    return *g_data;
 }
 
 void Clear() {
-    g_data = {};
+    g_data = New<UserDataP>();
 }
 
 void RegisterNotify() {
-    OnLoadData([](const LoadDataP& data) { g_data = data.user_data; });
+    OnLoadDataShared([](const Ptr<LoadDataP>& data) { g_data = Ptr<UserDataP>(data, &data->user_data); });
 }
 
 } // namespace MngUserData

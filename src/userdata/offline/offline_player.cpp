@@ -222,7 +222,8 @@ void LogInOfflinePlayer(const OfflineConfig& config) {
     // The device's own wall time, read as the game's: offline, the player's day is the device's.
     MngServerInfo::SetServerTime(DateTime::FromUnixTime(WallClock::UnixTime()).ToString());
     MngOfflineConfig::Init(config);
-    Protocol::recv_load_data_r(RecvLoadDataR{.load_data = BuildOfflinePlayer(MngOfflineConfig::Data())});
+    Protocol::recv_load_data_r(
+        RecvLoadDataR{.load_data = New<LoadDataP>(BuildOfflinePlayer(MngOfflineConfig::Data()))});
     MngCampusEventData::CreateDummyData();
 }
 

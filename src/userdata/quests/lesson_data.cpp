@@ -78,6 +78,11 @@ LessonData::LessonData(LessonDataP data) : SharedWrapper(std::move(data)) {
     Build();
 }
 
+LessonData::LessonData(Ptr<LessonDataP> data) : SharedWrapper() {
+    Bind(std::move(data));
+    Build();
+}
+
 LessonData::LessonData(const LessonData& other) : SharedWrapper() {
     Share(other);
     Build();

@@ -59,6 +59,8 @@ public:
     /// No course.
     LessonData();
     explicit LessonData(LessonDataP data);
+    /// A record over this very payload: whoever else holds it sees what changes it, and the reverse.
+    explicit LessonData(Ptr<LessonDataP> data);
     /// Another record over the same payload, not a copy of it: a change to one shows through both.
     LessonData(const LessonData& other);
     LessonData& operator=(const LessonData&) = delete;

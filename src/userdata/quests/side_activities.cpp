@@ -12,9 +12,8 @@ namespace kelm {
 void CampusAreaData::Set(const CampusAreaDataP& data) {
     m_data = data;
     m_areaMst = CampusAreaTable::FindAtCampusAreaId(data.campus_area_id);
-    // Event 0 is the area's default event, even where the table holds a row 0.
-    m_eventMst =
-        data.campus_event_id == 0 ? nullptr : CampusEventTable::FindAtCampusEventId(data.campus_event_id);
+    // An event id that names no row shows the area's default event; a row 0 is a row like any other.
+    m_eventMst = CampusEventTable::FindAtCampusEventId(data.campus_event_id);
     if (!m_eventMst && m_areaMst)
         m_eventMst = CampusEventTable::FindAtCampusEventId(m_areaMst->DefaultCampusEventId);
 }

@@ -65,7 +65,7 @@ GachaRateData::GachaRateData(const GachaRateDataP& data)
 GachaResultData::GachaResultData(const RecvGachaResultInfoR& data)
     : Wrapper(data), m_cardList(OrderBy(ToWithMst<RewardCardData>(data.card_list), CardRarity)),
       m_itemList(OrderBy(ToWithMst<RewardItemData>(data.item_list), ItemRarity)),
-      m_currencyList(ToWithMst<CurrencyData>(data.currency_list)) {}
+      m_currencyList(CurrencyDataExt::ToWithMst(data.currency_list)) {}
 
 List<RARITY> GachaResultData::RarityList() const {
     return ToList(Concat(Select(m_cardList, CardRarity), Select(m_itemList, ItemRarity),
