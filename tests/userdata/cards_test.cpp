@@ -159,7 +159,9 @@ TEST_F(Cards, ARivalsCardNamesItsBestPositionsAndOnlyKnownAppeals) {
 // order, each at level 1, and an id without a row is passed over.
 TEST_F(Cards, ANewCardTakesItsSkillsFromItsInitialRow) {
     SkillTable::LoadFromCsv("5,NORMAL\n3,CENTER\n6,NORMAL\n7,CENTER\n");
-    InitialTable::LoadFromCsv("10,1000,600,333,0,0,0,0,0,0,0,0,0,0,0,0,0,[5/3/99/6/7]\n");
+    InitialTable::LoadFromCsv("10,1000,600,333,0,300,0,0,0,0,0,0,0,0,0,0,0,[5/3/99/6/7]\n");
+    // A position level keeps its low 8 bits: 300 becomes 44.
+    EXPECT_EQ(CreateCardDataP(10).position_level_c, 44);
     const CardSkillDataP skills = CreateCardDataP(10).card_skill_data;
     const auto shape = [](const SkillDataP& skill) {
         return std::tuple(skill.skill_id, skill.skill_type, skill.skill_level);
