@@ -537,8 +537,8 @@ TEST_F(GachaSceneTest, TheGemsPanelAnswersWhatTheGemsPayForAndTheTutorialAllows)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        MngPointDetailsData::Data()->Data() = {
-            .has_coins = c.gems, .has_paid_coins = c.paid, .has_free_coins = 0};
+        MngPointDetailsData::Data()->Set(
+            PointDetailsDataP{.has_coins = c.gems, .has_paid_coins = c.paid, .has_free_coins = 0});
         MngCurrencyData::UpdateData(CURRENCY_TYPE::BILLING, c.gems);
         const GachaGroupData group(
             2, {New<GachaData>(GachaDataP{.gacha_id = 11, .daily_once_flag = c.dailyOpen}),
@@ -557,7 +557,8 @@ TEST_F(GachaSceneTest, TheGemsPanelAnswersWhatTheGemsPayForAndTheTutorialAllows)
 // With too few paid gems the once-a-day draw opens the paid shortage, however many free gems there are,
 // and no confirmation.
 TEST_F(GachaSceneTest, TheDailyGemDrawWithTooFewPaidGemsOpensThePaidShortage) {
-    MngPointDetailsData::Data()->Data() = {.has_coins = 5000, .has_paid_coins = 59, .has_free_coins = 4941};
+    MngPointDetailsData::Data()->Set(
+        PointDetailsDataP{.has_coins = 5000, .has_paid_coins = 59, .has_free_coins = 4941});
     MngCurrencyData::UpdateData(CURRENCY_TYPE::BILLING, 5000);
     const Ref<SceneObject> scene = Enter(2);
     ASSERT_TRUE(scene);
@@ -654,7 +655,8 @@ TEST_F(GachaSceneTest, TheTicketConfirmationCountsTheCardsOfItsDraw) {
 // The gem and ticket confirmations name what they spend and show the balance before and after, which may
 // fall below zero: the daily draw counts paid gems only, as does a time-limited draw paid with them.
 TEST_F(GachaSceneTest, TheConfirmationsShowWhatTheySpendAndTheBalanceAfter) {
-    MngPointDetailsData::Data()->Data() = {.has_coins = 800, .has_paid_coins = 300, .has_free_coins = 500};
+    MngPointDetailsData::Data()->Set(
+        PointDetailsDataP{.has_coins = 800, .has_paid_coins = 300, .has_free_coins = 500});
     MngCurrencyData::UpdateData(CURRENCY_TYPE::BILLING, 800);
     const Ref<SceneObject> scene = Enter(2);
     ASSERT_TRUE(scene);
