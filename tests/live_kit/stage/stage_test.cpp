@@ -292,7 +292,7 @@ TEST_F(LiveStageTest, NoStageIsFoundForIdZeroAndAnUnknownAppealStageOnlyHidesThe
     stages->ShowMainStage(true);
     EXPECT_TRUE(main->IsActiveSelf());
 
-    const Ref<SceneNode> prop = SceneObject::Create("Prop");
+    const Ref<Transform> prop = SceneObject::Create("Prop")->GetTransform();
     stages->AttachObject("Main", prop);
     EXPECT_EQ(prop->GetParent(), main->GetTransform()) << "on the node of that name";
     stages->AttachObject("Nowhere", prop);
