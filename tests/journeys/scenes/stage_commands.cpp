@@ -21,6 +21,8 @@ bool isPlaying = false;
 int appealsEnded = 0;
 /// The calls of `AddOrCall` in the order in which they ran.
 List<int> loadedCalls;
+/// What `EndLive` did in turn: its callback, with whether the song was still heard, then its return.
+List<string> endLiveSteps;
 /// The music time against the opening camera's start, and at the song's start.
 float openingOffset = -1, startTime = -1;
 
@@ -97,6 +99,16 @@ void Appeal(Driver&, const Line& line) {
                        [] { ++appealsEnded; });
 }
 
+float HeardMusicTime() {
+    return Stage().GetComponentInChildren<MusicManager>()->GetMusicTime();
+}
+
+void EndLive(Driver&, const Line&) {
+    endLiveSteps.clear();
+    Stage().EndLive([] { endLiveSteps.push_back(HeardMusicTime() == 0 ? "stopped" : "playing"); });
+    endLiveSteps.push_back("returned");
+}
+
 List<Ref<IdolModel>> ShownIdols() {
     return FindAll(Stage().GetComponentInChildren<IdolModelManager>()->GetIdolModels().value(),
                    &IdolModel::IsActiveSelf);
@@ -116,7 +128,8 @@ const Command COMMANDS[] = {
     {"stage-beat", WaitForBeat},
     {"stage-appeal", Appeal},
     {"stage-pause", [](Driver&, const Line& line) { Stage().PauseLive(line.Number(0) != 0); }},
-    {"stage-end", [](Driver& driver, const Line&) { Await(driver, [] { return !isPlaying; }); }}};
+    {"stage-end", [](Driver& driver, const Line&) { Await(driver, [] { return !isPlaying; }); }},
+    {"stage-end-live", EndLive}};
 
 const Probe PROBES[] = {
     {"stage-appeals-ended", [] { return std::to_string(appealsEnded); }},
@@ -133,8 +146,9 @@ const Probe PROBES[] = {
      }},
     {"stage-dance-drift",
      [] { return Drift(ShownIdols()[0]->GetMainAnimationTime(IdolModel::AnimationType::Body, 0)); }},
-    {"stage-music-drift",
-     [] { return Drift(Stage().GetComponentInChildren<MusicManager>()->GetMusicTime()); }},
+    {"stage-music-drift", [] { return Drift(HeardMusicTime()); }},
+    {"stage-heard-time", [] { return fmt::format("{}", HeardMusicTime()); }},
+    {"stage-end-live", [] { return fmt::format("{}", fmt::join(endLiveSteps, ",")); }},
     {"stage-draw-calls", [] { return std::to_string(Graphics::DrawCalls()); }},
     {"stage-triangles", [] { return std::to_string(Graphics::Triangles()); }}};
 
