@@ -12,6 +12,7 @@
 #include "master/live/appeal_effect.h"
 #include "model3d/idol/idol_model_manager.h"
 #include "platform/render/graphics.h"
+#include "platform/scene/scenes.h"
 #include "userdata/cards/card_data.h"
 
 namespace kelm::drive {
@@ -109,6 +110,20 @@ void EndLive(Driver&, const Line&) {
     endLiveSteps.push_back("returned");
 }
 
+/// The stage that was in charge when a second one was loaded beside it.
+Ref<LiveThreeDScene> firstStage;
+
+void LoadSecondStage(Driver& driver, const Line&) {
+    firstStage = LiveThreeDScene::Instance();
+    LiveThreeDDoor::LoadAdditive(*LiveThreeDScene::SceneData());
+    driver.StepUntil([] { return false; }, 1);
+}
+
+bool IsFirstStageInCharge() {
+    return firstStage && LiveThreeDScene::Instance() == firstStage && LiveThreeDScene::SceneData() &&
+           Scenes::FindComponents<LiveThreeDScene>(true).Count() == 1;
+}
+
 List<Ref<IdolModel>> ShownIdols() {
     return FindAll(Stage().GetComponentInChildren<IdolModelManager>()->GetIdolModels().value(),
                    &IdolModel::IsActiveSelf);
@@ -129,7 +144,8 @@ const Command COMMANDS[] = {
     {"stage-appeal", Appeal},
     {"stage-pause", [](Driver&, const Line& line) { Stage().PauseLive(line.Number(0) != 0); }},
     {"stage-end", [](Driver& driver, const Line&) { Await(driver, [] { return !isPlaying; }); }},
-    {"stage-end-live", EndLive}};
+    {"stage-end-live", EndLive},
+    {"stage-load-second", LoadSecondStage}};
 
 const Probe PROBES[] = {
     {"stage-appeals-ended", [] { return std::to_string(appealsEnded); }},
@@ -149,6 +165,7 @@ const Probe PROBES[] = {
     {"stage-music-drift", [] { return Drift(HeardMusicTime()); }},
     {"stage-heard-time", [] { return fmt::format("{}", HeardMusicTime()); }},
     {"stage-end-live", [] { return fmt::format("{}", fmt::join(endLiveSteps, ",")); }},
+    {"stage-first-in-charge", [] { return string(IsFirstStageInCharge() ? "yes" : "no"); }},
     {"stage-draw-calls", [] { return std::to_string(Graphics::DrawCalls()); }},
     {"stage-triangles", [] { return std::to_string(Graphics::Triangles()); }}};
 
