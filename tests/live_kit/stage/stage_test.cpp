@@ -18,6 +18,8 @@
 #include "model3d/idol/idol_model.h"
 #include "model3d/stage/appeal_info.h"
 #include "model3d/stage/transform_dictionary.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/animator_controller.h"
 #include "platform/render/mesh.h"
 #include "platform/render/shader.h"
 #include "platform/scene/frame.h"
@@ -281,6 +283,24 @@ TEST_F(LiveStageTest, AnEffectPlayedAgainBeforeItsEndStartsOverAndTellsOnlyTheNe
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
     EXPECT_FALSE(effect->IsPlaying());
+}
+
+// An animator has ended once its state has played through: not a frame before.
+TEST_F(LiveStageTest, AnEffectBuiltInPlaceEndsWhenItsAnimatorHasPlayedItsStateThrough) {
+    const auto clip = New<AnimationClip>();
+    clip->SetLength(0.3f);
+    const auto effect = SceneObject::Create("Effect")->AddComponent<LiveEffectObject>();
+    const Ref<SceneObject> parts = SceneObject::Create("Parts", effect);
+    parts->AddComponent<Animator>()->SetController(AnimatorController::OfClip(clip));
+    parts->AddComponent<EffectOnEndedManager>();
+    effect->Setup();
+    int ends = 0;
+    effect->Play([&] { ++ends; });
+    const std::pair<int, int> steps[] = {{2, 0}, {1, 0}, {2, 1}, {5, 1}}; // tenths of a second, ends by then
+    for (const auto& [tenths, expected] : steps) {
+        for (int i = 0; i < tenths; ++i) Frame::Step(0.1f, false);
+        EXPECT_EQ(ends, expected);
+    }
 }
 
 TEST_F(LiveStageTest, AnEffectWithNothingToPlayEndsInTheFrameAfterItsPlayAndNoTemplateBuildsNothing) {
