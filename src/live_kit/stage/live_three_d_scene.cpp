@@ -318,9 +318,9 @@ void LiveThreeDScene::DoOnDestroy() {
     m_createIdolModelParamMethod = nullptr;
     ThreeDBackgroundScene::SetRootActive(true);
     GraphicsSettings::SetMediumQuality();
-    m_onLoaded.Clear();
     if (m_onDestroyed) m_onDestroyed();
     m_onUpdate = m_onError = m_onDestroyed = {};
+    m_onLoaded.Clear();
 }
 
 } // namespace kelm
