@@ -517,6 +517,29 @@ TEST_F(BundlesTest, AMissingOrWrongKindOfAssetIsNothing) {
     EXPECT_EQ(dialogCount, 1);
 }
 
+// A layout is asked for by its key without the source's ".xml", from a bundle and from the built content.
+TEST_F(BundlesTest, ALayoutAnswersToItsKeyWithoutItsSourcesEnding) {
+    Publish("live/effect.cask", "live/effects/appeal/specialresult/effect.xml", "<Object name='Result'/>");
+    const auto loadLayout = [](const string& key) {
+        optional<Ptr<Layout>> layout;
+        Loader::Load<Layout>(key, [&](const Ptr<Layout>& asset) { layout = asset; });
+        RunUntil([&] { return layout.has_value(); });
+        return *layout;
+    };
+    ASSERT_TRUE(Start());
+    EXPECT_THAT(AssetBundleAccesor::ConvertToAssetBundleName({"live/effects/appeal/specialresult/effect"}),
+                ElementsAre("live/effect.cask"))
+        << "so that its bundle is unloaded by the same key";
+    EXPECT_TRUE(loadLayout("live/effects/appeal/specialresult/effect"));
+    EXPECT_TRUE(loadLayout("live/effects/appeal/specialresult/effect.xml"));
+    EXPECT_FALSE(AssetBundleAccesor::GetInAssetData("Text/a")) << "only a layout's ending is left out";
+
+    AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::NONE);
+    GoOffline();
+    EXPECT_TRUE(loadLayout("live/effects/appeal/specialresult/effect"));
+    EXPECT_FALSE(loadLayout("live/effects/appeal/specialresult/none"));
+}
+
 // A listed asset that is missing opens the dialog and the load never completes; the dialog form with an owner
 // that is gone hands an empty result to nobody, the dialog included.
 TEST_F(BundlesTest, AMissingAssetOpensTheDialogAndCompletesNothing) {

@@ -467,7 +467,11 @@ void LoadAsset(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded, 
     const InAssetData* row = Catalogue().FindAsset(key);
     Log(AssetBundleLogType::Detail, "asset {0} from {1}", key,
         row ? row->AssetBundleName : "the application");
-    if (!row) return Assets::Exists(key) ? Deliver(key, kind, onLoaded) : onFailure();
+    if (!row) {
+        if (Assets::Exists(key)) return Deliver(key, kind, onLoaded);
+        const string source = key + string(BundleCatalogue::LAYOUT_SOURCE_EXTENSION);
+        return Assets::Exists(source) ? Deliver(source, kind, onLoaded) : onFailure();
+    }
 
     const auto deliver = [=, path = row->AssetPath](const Ptr<AssetBundleData>& data) {
         if (!data) return onFailure();

@@ -26,6 +26,12 @@ u32 CardIdOf(string bundleName) {
     return ParseOr<u32>(std::regex_replace(bundleName, notADigit, ""));
 }
 
+/// The key of a layout without its source's ending; any other key as it is.
+string_view WithoutLayoutSource(string_view key) {
+    const string_view ending = BundleCatalogue::LAYOUT_SOURCE_EXTENSION;
+    return key.ends_with(ending) ? key.substr(0, key.size() - ending.size()) : key;
+}
+
 } // namespace
 
 AssetBundleRequest::AssetBundleRequest(Ptr<Object> asset)
@@ -78,7 +84,9 @@ void BundleCatalogue::Read(const Bytes& packedList, string_view basePath) {
             if (group == cardGroup && (data->Param = CardIdOf(name)) != 0)
                 mCardAssetBundleList.push_back(data);
         }
-        m_assetIndex.emplace(ToLower(row.Key), mInAssetDataList.size());
+        const string key = ToLower(row.Key);
+        m_assetIndex.emplace(key, mInAssetDataList.size());
+        m_assetIndex.emplace(string(WithoutLayoutSource(key)), mInAssetDataList.size());
         mInAssetDataList.push_back({name, row.AssetPath, row.Key});
     }
 }
@@ -106,8 +114,9 @@ bool BundleCatalogue::IsUnloadGroup(string_view groupName) {
 List<string> BundleCatalogue::BundlesOf(const List<string>& keys) const {
     List<string> names;
     for (const AssetBundleAccesor::InAssetData& asset : mInAssetDataList) {
-        const bool isAsked =
-            std::ranges::any_of(keys, [&](const string& key) { return EqualsIgnoreCase(key, asset.Key); });
+        const bool isAsked = std::ranges::any_of(keys, [&](const string& key) {
+            return EqualsIgnoreCase(key, asset.Key) || EqualsIgnoreCase(key, WithoutLayoutSource(asset.Key));
+        });
         if (isAsked && std::ranges::find(names, asset.AssetBundleName) == names.end())
             names.push_back(asset.AssetBundleName);
     }

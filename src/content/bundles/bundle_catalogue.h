@@ -95,9 +95,11 @@ struct InAssetData {
 } // namespace AssetBundleAccesor
 
 /// Every bundle and asset that the game may download. Names and keys are looked up ignoring case, and the
-/// first one listed wins.
+/// first one listed wins. A layout answers to its key with or without the source's ".xml".
 class BundleCatalogue {
 public:
+    /// The end of a layout's source, which its key may leave out.
+    static constexpr string_view LAYOUT_SOURCE_EXTENSION = ".xml";
     /// What is taken out of a card bundle's name to leave its card id.
     static constexpr string_view CARD_REGEX = "[^0-9]";
 

@@ -66,13 +66,14 @@ void LiveEffectObject::Load(const Ptr<Layout>& layout) {
 
 void LiveEffectObject::Setup() {
     Subscribe(GetComponentInChildren<EffectOnEndedManager>(true));
-    m_effect->Setup();
+    m_effectEndManager->Setup();
 }
 
 void LiveEffectObject::Subscribe(const Ref<EffectOnEndedManager>& effect) {
-    m_effect = effect;
-    m_attachRoot = m_effect->FindDeep(ATTACH_ROOT_NAME, true);
-    m_effect->m_onEndedAction += Weak(this, [this] {
+    m_effectEndManager = effect;
+    const Ref<SceneObject> attachRoot = m_effectEndManager->FindDeep(ATTACH_ROOT_NAME, true);
+    m_attachRoot = attachRoot ? attachRoot->GetTransform() : Ref<Transform>();
+    m_effectEndManager->m_onEndedAction += Weak(this, [this] {
         if (m_isPlaying) OnEndedEvent();
     });
 }
@@ -99,15 +100,15 @@ void LiveEffectObject::Play(Action<> onEnded) {
         Stop();
     }));
     m_isPlaying = true;
-    m_effect->SetActive(false);
-    m_effect->Init();
-    m_effect->SetActive(true);
+    m_effectEndManager->SetActive(false);
+    m_effectEndManager->Init();
+    m_effectEndManager->SetActive(true);
     for (const Ref<Transform>& part : m_attachedEffect) part->ToggleActive(true);
 }
 
 void LiveEffectObject::Stop() {
     if (!std::exchange(m_isPlaying, false)) return;
-    m_effect->SetActive(false);
+    m_effectEndManager->SetActive(false);
     for (const Ref<Transform>& part : m_attachedEffect) {
         part->SetParent(m_attachRoot);
         part->SetActive(false);

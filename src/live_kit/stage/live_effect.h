@@ -56,10 +56,10 @@ public:
     void Stop();
     bool IsPlaying() const { return m_isPlaying; }
     const string& EffectName() const { return m_effectName; }
-    const Ref<SceneObject>& AttachRoot() const { return m_attachRoot; }
+    const Ref<Transform>& AttachRoot() const { return m_attachRoot; }
 
-    void EndEffect() { m_effect->EndEffect(); }
-    void SetEmissionEnable(bool enable) { m_effect->SetEmissionEnable(enable); }
+    void EndEffect() { m_effectEndManager->EndEffect(); }
+    void SetEmissionEnable(bool enable) { m_effectEndManager->SetEmissionEnable(enable); }
     void SetLocalPosition(float x, float y, float z) { m_transform->SetLocalPosition(Vec3(x, y, z)); }
     void ResetLocalPosition() { m_transform->SetLocalPosition(Vec3(0)); }
 
@@ -75,8 +75,8 @@ private:
     /// For an effect that is placed in a scene.
     Ptr<Layout> m_original;
     string m_effectName;
-    Ref<EffectOnEndedManager> m_effect;
-    Ref<SceneObject> m_attachRoot;
+    Ref<EffectOnEndedManager> m_effectEndManager;
+    Ref<Transform> m_attachRoot;
     List<Ref<Transform>> m_attachedEffect;
     bool m_isPlaying = false;
     /// Its own, taken at creation.
@@ -88,7 +88,7 @@ private:
 /// Loads the effects of a live; `GetEffectObject` finds one by its key.
 class LiveEffectManager : public LoaderManager<LiveEffectManager, Layout, Ref<LiveEffectObject>> {
 public:
-    static constexpr string_view SP_APPEAL_RESULT_PATH = "live/effects/appeal/specialresult/effect.xml";
+    static constexpr string_view SP_APPEAL_RESULT_PATH = "live/effects/appeal/specialresult/effect";
 
     static string GetSpAppealResultEffectPath() { return string(SP_APPEAL_RESULT_PATH); }
     /// Before `Load`.
@@ -99,6 +99,11 @@ public:
 
 private:
     Ref<LiveEffectObject> OnLoadedAsset(const Ptr<Layout>& layout) override;
+    /// The effects go with the manager, before their bundles are released.
+    void OnDestroy() override {
+        DestroyAllEffect();
+        LoaderManager::OnDestroy();
+    }
 };
 
 } // namespace kelm

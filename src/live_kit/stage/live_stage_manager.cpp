@@ -67,9 +67,9 @@ Ref<StageModel> LiveStageManager::GetStageModel(u32 stageModelId) const {
     return stageModelId != 0 && row ? GetAsset(row->AssetPath) : nullptr;
 }
 
-void LiveStageManager::AttachObject(string_view objectName, const Ref<SceneNode>& object) {
+void LiveStageManager::AttachObject(string_view objectName, const Ref<Transform>& transform) {
     if (const Ref<Transform> node = m_transformDictionary->GetTransform(objectName))
-        object->SetParent(node, false);
+        transform->SetParent(node, false);
 }
 
 } // namespace kelm

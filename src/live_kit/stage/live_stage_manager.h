@@ -29,7 +29,7 @@ public:
     Ref<StageModel> GetMainStageModel() const { return m_mainStage; }
     void SetMainStageModel(const Ref<StageModel>& stage) { m_mainStage = stage; }
     /// Hangs an object, with its local pose, on the node of that name below the manager, if there is one.
-    void AttachObject(string_view objectName, const Ref<SceneNode>& object);
+    void AttachObject(string_view objectName, const Ref<Transform>& transform);
 
 private:
     void OnCreate() override;

@@ -2,7 +2,6 @@
 
 #include "app/errors/local_error_dialog_scene.h"
 #include "app/scene_loader.h"
-#include "base/log.h"
 #include "content/sound/bgm_player.h"
 #include "content/sound/sound_download_task.h"
 #include "content/sound/sound_files.h"
@@ -92,7 +91,6 @@ void LiveThreeDScene::DoAwake() {
     const bool hasSettings = !SaveDataManager::Load(SaveDataType::LIVE_SETTING).empty();
     SetQuality(hasSettings ? MngLiveSettingData::Data()->GraphicSettingType() : m_graphicSettingType);
     instance = this;
-    m_isRegistered = true;
     BgmPlayer::Stop(0);
 }
 
@@ -123,7 +121,7 @@ void LiveThreeDScene::TakeSceneData(LiveThreeDSceneData data) {
 }
 
 void LiveThreeDScene::DoLoadContent(Action<> onCompleted) {
-    if (!m_isRegistered) return;
+    if (instance != this) return; // a duplicate, on its way out
     const optional<LiveThreeDSceneData>& pending = LiveThreeDDoor::door.Pending();
     const bool isStandAlone = !pending;
     TakeSceneData(isStandAlone ? StandAloneData() : *pending);
@@ -133,7 +131,6 @@ void LiveThreeDScene::DoLoadContent(Action<> onCompleted) {
     m_stageMst = StageTable::FindAtStageId(m_stageId);
     // A song without its row cannot be set up: the music manager reports it, and the live goes no further.
     // A stage without its row is a small one with no model; cameras and lights fall back to the first.
-    if (!m_stageMst) Log::Warning("there is no stage {}", m_stageId);
     if (isStandAlone)
         m_timeData = m_musicMst ? New<LiveTimeData>(m_musicMst) : New<LiveTimeData>();
     else
@@ -314,16 +311,16 @@ void LiveThreeDScene::UnloadAssetBundle(Action<> onCompleted) {
 }
 
 void LiveThreeDScene::DoOnDestroy() {
-    if (!m_isRegistered) return;
+    if (instance != this) return;
     AppluseManagerExt::StopIfNotNull(m_appluseManager);
     AppluseManagerExt::CleanupIfNotNull(std::exchange(m_appluseManager, nullptr));
-    if (instance == this) Clear();
+    Clear();
     m_createIdolModelParamMethod = nullptr;
     ThreeDBackgroundScene::SetRootActive(true);
     GraphicsSettings::SetMediumQuality();
-    m_onLoaded.Clear();
     if (m_onDestroyed) m_onDestroyed();
     m_onUpdate = m_onError = m_onDestroyed = {};
+    m_onLoaded.Clear();
 }
 
 } // namespace kelm

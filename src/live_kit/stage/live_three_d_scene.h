@@ -174,7 +174,6 @@ private:
     bool m_isTenIdolLive = false;
     Ptr<LiveAppealPlayer> m_liveAppealPlayer;
     Ptr<kelm::AppluseManager> m_appluseManager;
-    bool m_isRegistered = false; ///< False for a duplicate, which destroys itself.
     bool m_isInitialized = false;
     bool m_isStarted = false;     ///< The opening has begun.
     bool m_isLiveStarted = false; ///< The song has.

@@ -6,12 +6,18 @@
 #include "driver.h"
 #include "live_kit/song/music_manager.h"
 #include "live_kit/stage/appluse_manager.h"
+#include "live_kit/stage/live_appeal_player.h"
 #include "live_kit/stage/live_camera_manager.h"
+#include "live_kit/stage/live_effect.h"
+#include "live_kit/stage/live_light_manager.h"
+#include "live_kit/stage/live_stage_manager.h"
 #include "live_kit/stage/live_three_d_scene.h"
 #include "live_rules/live_clock.h"
 #include "master/live/appeal_effect.h"
 #include "model3d/idol/idol_model_manager.h"
+#include "model3d/stage/appeal_info.h"
 #include "platform/render/graphics.h"
+#include "platform/scene/scenes.h"
 #include "userdata/cards/card_data.h"
 
 namespace kelm::drive {
@@ -21,6 +27,8 @@ bool isPlaying = false;
 int appealsEnded = 0;
 /// The calls of `AddOrCall` in the order in which they ran.
 List<int> loadedCalls;
+/// What `EndLive` did in turn: its callback, with whether the song was still heard, then its return.
+List<string> endLiveSteps;
 /// The music time against the opening camera's start, and at the song's start.
 float openingOffset = -1, startTime = -1;
 
@@ -97,6 +105,54 @@ void Appeal(Driver&, const Line& line) {
                        [] { ++appealsEnded; });
 }
 
+float HeardMusicTime() {
+    return Stage().GetComponentInChildren<MusicManager>()->GetMusicTime();
+}
+
+void EndLive(Driver&, const Line&) {
+    endLiveSteps.clear();
+    Stage().EndLive([] { endLiveSteps.push_back(HeardMusicTime() == 0 ? "stopped" : "playing"); });
+    endLiveSteps.push_back("returned");
+}
+
+/// The stage that was in charge when a second one was loaded beside it.
+Ref<LiveThreeDScene> firstStage;
+
+void LoadSecondStage(Driver& driver, const Line&) {
+    firstStage = LiveThreeDScene::Instance();
+    LiveThreeDDoor::LoadAdditive(*LiveThreeDScene::SceneData());
+    driver.StepUntil([] { return false; }, 1);
+}
+
+bool IsFirstStageInCharge() {
+    return firstStage && LiveThreeDScene::Instance() == firstStage && LiveThreeDScene::SceneData() &&
+           Scenes::FindComponents<LiveThreeDScene>(true).Count() == 1;
+}
+
+/// The hooks and callbacks of the last `stage-appeal-hooks`, in the order in which they ran.
+List<string> appealCalls;
+
+/// Plays one appeal through an appeal player of its own over the stage's managers, and waits for its end.
+void PlayAppealRecordingHooks(Driver& driver, const Line& line) {
+    LiveThreeDScene& stage = Stage();
+    const auto player = New<LiveAppealPlayer>(
+        stage.GetComponentInChildren<IdolModelManager>(), stage.GetComponentInChildren<LiveCameraManager>(),
+        stage.GetComponentInChildren<LiveStageManager>(), stage.GetComponentInChildren<LiveEffectManager>(),
+        stage.GetComponentInChildren<LiveLightManager>(), false);
+    const u32 stageId = LiveThreeDScene::SceneData()->m_stageId;
+    player->SetAppealInfoList(Select(
+        LiveAppealTable::List(), [=](const Ptr<LiveAppealMst>& mst) { return AppealInfo(mst, stageId); }));
+    appealCalls.clear();
+    const auto record = [](string call) { return [call] { appealCalls.push_back(call); }; };
+    player->OnStartForSpAppeal = record("special");
+    player->OnStartForSpAppealResultEffect = record("result");
+    player->OnEndForSpAppealResultEffect = record("result-end");
+    player->Play(static_cast<POSITION_TYPE>(line.Number(0)), line.Number(1), record("started"),
+                 record("ended"));
+    Await(driver, [] { return std::ranges::find(appealCalls, "ended") != appealCalls.end(); });
+    driver.Step();
+}
+
 List<Ref<IdolModel>> ShownIdols() {
     return FindAll(Stage().GetComponentInChildren<IdolModelManager>()->GetIdolModels().value(),
                    &IdolModel::IsActiveSelf);
@@ -116,7 +172,10 @@ const Command COMMANDS[] = {
     {"stage-beat", WaitForBeat},
     {"stage-appeal", Appeal},
     {"stage-pause", [](Driver&, const Line& line) { Stage().PauseLive(line.Number(0) != 0); }},
-    {"stage-end", [](Driver& driver, const Line&) { Await(driver, [] { return !isPlaying; }); }}};
+    {"stage-end", [](Driver& driver, const Line&) { Await(driver, [] { return !isPlaying; }); }},
+    {"stage-end-live", EndLive},
+    {"stage-load-second", LoadSecondStage},
+    {"stage-appeal-hooks", PlayAppealRecordingHooks}};
 
 const Probe PROBES[] = {
     {"stage-appeals-ended", [] { return std::to_string(appealsEnded); }},
@@ -133,8 +192,11 @@ const Probe PROBES[] = {
      }},
     {"stage-dance-drift",
      [] { return Drift(ShownIdols()[0]->GetMainAnimationTime(IdolModel::AnimationType::Body, 0)); }},
-    {"stage-music-drift",
-     [] { return Drift(Stage().GetComponentInChildren<MusicManager>()->GetMusicTime()); }},
+    {"stage-music-drift", [] { return Drift(HeardMusicTime()); }},
+    {"stage-heard-time", [] { return fmt::format("{}", HeardMusicTime()); }},
+    {"stage-end-live", [] { return fmt::format("{}", fmt::join(endLiveSteps, ",")); }},
+    {"stage-appeal-calls", [] { return fmt::format("{}", fmt::join(appealCalls, ",")); }},
+    {"stage-first-in-charge", [] { return string(IsFirstStageInCharge() ? "yes" : "no"); }},
     {"stage-draw-calls", [] { return std::to_string(Graphics::DrawCalls()); }},
     {"stage-triangles", [] { return std::to_string(Graphics::Triangles()); }}};
 

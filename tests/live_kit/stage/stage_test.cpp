@@ -18,6 +18,8 @@
 #include "model3d/idol/idol_model.h"
 #include "model3d/stage/appeal_info.h"
 #include "model3d/stage/transform_dictionary.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/animator_controller.h"
 #include "platform/render/mesh.h"
 #include "platform/render/shader.h"
 #include "platform/scene/frame.h"
@@ -266,6 +268,41 @@ TEST_F(LiveStageTest, AnEffectSitsOnItsBonesUntilItsLastParticleIsGone) {
     }
 }
 
+TEST_F(LiveStageTest, AnEffectPlayedAgainBeforeItsEndStartsOverAndTellsOnlyTheNewListener) {
+    Assets::Mount(
+        MakeMemorySource({{"spark.xml", R"(<Object><ParticleSystem burst="1" lifetime="0.5"/></Object>)"}}));
+    const auto effect = SceneObject::Create("Effect")->AddComponent<LiveEffectObject>();
+    effect->Load(Assets::Load<Layout>("spark.xml"));
+    int first = 0, second = 0;
+    effect->Play([&] { ++first; });
+    for (int i = 0; i < 3; ++i) Frame::Step(0.1f, false);
+    effect->Play([&] { ++second; });
+    for (int i = 0; i < 4; ++i) Frame::Step(0.1f, false);
+    EXPECT_EQ(second, 0) << "the particle was started over";
+    for (int i = 0; i < 4; ++i) Frame::Step(0.1f, false);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(effect->IsPlaying());
+}
+
+// An animator has ended once its state has played through: not a frame before.
+TEST_F(LiveStageTest, AnEffectBuiltInPlaceEndsWhenItsAnimatorHasPlayedItsStateThrough) {
+    const auto clip = New<AnimationClip>();
+    clip->SetLength(0.3f);
+    const auto effect = SceneObject::Create("Effect")->AddComponent<LiveEffectObject>();
+    const Ref<SceneObject> parts = SceneObject::Create("Parts", effect);
+    parts->AddComponent<Animator>()->SetController(AnimatorController::OfClip(clip));
+    parts->AddComponent<EffectOnEndedManager>();
+    effect->Setup();
+    int ends = 0;
+    effect->Play([&] { ++ends; });
+    const std::pair<int, int> steps[] = {{2, 0}, {1, 0}, {2, 1}, {5, 1}}; // tenths of a second, ends by then
+    for (const auto& [tenths, expected] : steps) {
+        for (int i = 0; i < tenths; ++i) Frame::Step(0.1f, false);
+        EXPECT_EQ(ends, expected);
+    }
+}
+
 TEST_F(LiveStageTest, AnEffectWithNothingToPlayEndsInTheFrameAfterItsPlayAndNoTemplateBuildsNothing) {
     Assets::Mount(MakeMemorySource({{"still.xml", "<Object><Object name=\"AttachRoot\"/></Object>"}}));
     const auto effect = SceneObject::Create("Effect")->AddComponent<LiveEffectObject>();
@@ -292,7 +329,7 @@ TEST_F(LiveStageTest, NoStageIsFoundForIdZeroAndAnUnknownAppealStageOnlyHidesThe
     stages->ShowMainStage(true);
     EXPECT_TRUE(main->IsActiveSelf());
 
-    const Ref<SceneNode> prop = SceneObject::Create("Prop");
+    const Ref<Transform> prop = SceneObject::Create("Prop")->GetTransform();
     stages->AttachObject("Main", prop);
     EXPECT_EQ(prop->GetParent(), main->GetTransform()) << "on the node of that name";
     stages->AttachObject("Nowhere", prop);
@@ -367,12 +404,12 @@ TEST(CyalumeController, EachPatternHasItsBeatsPerCycle) {
 }
 
 TEST_F(LiveStageTest, TheGlowSticksTakeThePerformersColoursInTurn) {
-    LiveCharaSettingTable::LoadFromCsv("1,[255/0/0]\n2,[0/0/255]\n");
+    LiveCharaSettingTable::LoadFromCsv("1,[255/0/0]\n2,[0/0/255]\n3,[0/255/0]\n");
     const auto idol = [](u32 positionId, u32 charaId) {
         return New<IdolModelCreateParameter>(positionId, IdolModelMode::VrScene,
                                              CharaTable::FindAtCharaId(charaId), Vec3(0), 0, 0, 0, 0, 0);
     };
-    const Color red(1, 0, 0), blue(0, 0, 1), black = Color::Black();
+    const Color red(1, 0, 0), blue(0, 0, 1), green(0, 1, 0), black = Color::Black();
     const struct {
         IdolParameterList idols;
         CyalumeController::ColorArray colors;
@@ -381,6 +418,7 @@ TEST_F(LiveStageTest, TheGlowSticksTakeThePerformersColoursInTurn) {
         {{idol(1, 1), idol(IdolModelCreateParameter::SUPPORTER_POSITION, 3), idol(2, 2)},
          {red, blue, red, blue, red}},
         {{idol(1, 2), idol(2, 4)}, {blue, black, blue, black, blue}}, // no row: black
+        {{idol(1, 2), idol(2, 3), idol(3, 1)}, {blue, green, red, blue, green}},
     };
     for (const auto& [idols, colors] : cases) EXPECT_EQ(CyalumeController::IdolColors(idols), colors);
 }
