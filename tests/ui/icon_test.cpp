@@ -56,7 +56,8 @@ TEST_F(IconTest, ANewMarkerTakesThePlaceAndDepthOfItsPlaceholder) {
     EXPECT_EQ(copy->FindDeep("spare", true)->GetComponent<Sprite>()->Depth(), 2) << "only shown sprites move";
     EXPECT_THAT(copy->GetGlobalPosition(), IsNear(Vec3(100, 40, 0)));
     // The copy is as the template is: the icon shows nothing of its own.
-    const Ref<SceneObject> hidden = Get<Sprite>("hiddenSlot")->GetSceneObject()->FindDeep("hidden(Clone)", true);
+    const Ref<SceneObject> hidden =
+        Get<Sprite>("hiddenSlot")->GetSceneObject()->FindDeep("hidden(Clone)", true);
     EXPECT_FALSE(hidden->IsActiveInHierarchy());
 }
 

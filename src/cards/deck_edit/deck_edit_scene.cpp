@@ -242,8 +242,7 @@ private:
     void OpenCardDetail(POSITION_TYPE, Ptr<CardData> card) {
         // The popup itself stays closed for an empty place and pages over the filled ones.
         if (IsTutorial()) return;
-        CardDetailUI::OpenFromCardData(card, AllMainCardList(), this,
-                                       Weak(this, &DeckEditScene::UpdateDisp));
+        CardDetailUI::OpenFromCardData(card, AllMainCardList(), this, Weak(this, &DeckEditScene::UpdateDisp));
     }
 
     bool OpenCheckSuspendDialog() {

@@ -85,7 +85,7 @@ protected:
     /// A live played with others goes on for everybody: neither its button nor the back key pauses it.
     virtual bool CanPause() const { return true; }
     /// Whether the pause dialog's sub button leads to the retire dialog. Where it does not, the button and
-    /// the retire dialog answer nothing.
+    /// the retire dialog, if any, answer nothing.
     virtual bool CanRetire() const { return true; }
     /// A stage appeal of the player's own has been danced, also after the song has ended.
     virtual void OnStageAppealEnded() {}
@@ -109,6 +109,12 @@ protected:
     void PlayRivalAppeal(POSITION_TYPE position, u32 appealId);
     /// Pauses and shows the dialog, also when the live is paused already.
     virtual void ShowPauseDialog();
+    /// The song is over: locks the lock on appeals for good, the hand, the special appeal and pause, lets
+    /// the kind do its part (`OnEndLive`) and goes on with the end's frame. A kind that ends in steps of its
+    /// own replaces it, and finishes with `StartEndedUpdate`.
+    virtual void EndLive();
+    /// From now on each frame runs the end's (`UpdateEnded`).
+    void StartEndedUpdate();
 
     /// Its listener is the kind's, and is dropped when the song ends.
     SelectableBool m_isAppeal;
@@ -133,14 +139,14 @@ private:
     void RegisterEvent();
     /// One frame of the song: the clock, the timers, the calls, the live, and its end once the song is over.
     void UpdateLiveFrame();
-    void EndLive();
     /// Frees the lock on appeals, unless the song has ended meanwhile.
     Action<> OnAppealEnded();
 
     Ref<SceneObject> m_touchInvalidationUI;
     Ref<TweenController> m_tweener;
     Ref<MusicInfoUI> m_musicInfoUI;
-    Ref<RetireDialogUI> m_retireDialogUI;
+    /// None on a live that cannot be given up.
+    OptionalRef<RetireDialogUI> m_retireDialogUI;
 
     Phase m_phase = Phase::Idle;
     /// What each frame runs: nothing, then the opening's clock, the song's frame, and after it the end's.
