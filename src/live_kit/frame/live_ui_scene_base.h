@@ -26,6 +26,7 @@ class LiveUISceneBase : public SceneBase {
 public:
     static Ref<LiveUISceneBase> Instance();
     static bool IsValid() { return bool(Instance()); }
+    static bool IsInvalid() { return !IsValid(); }
 
     // What the player asks for. The live scene sets these.
     Action<bool> OnPause;
@@ -56,6 +57,7 @@ public:
     /// Shows or hides the HUD, and the pause dialog with it.
     void ShowUI(bool isShow);
     bool IsPause() const { return m_isPause.Value(); }
+    bool IsNotPause() const { return !IsPause(); }
     /// Whether the lock on appeals is held: the player's own appeal plays on the stage, or the song has
     /// ended.
     bool IsAppeal() const { return m_isAppeal.Value(); }
