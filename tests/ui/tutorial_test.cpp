@@ -466,6 +466,8 @@ TEST_F(TutorialMessageTest, AFoundRowIsKeptUntilClear) {
     TutorialTextTable::LoadFromCsv("LIVE,101,CENTER,Hi again,smile,,1");
     EXPECT_EQ(GetMst(TUTORIAL_TEXT_ID::LIVE_101), first);
     EXPECT_EQ(GetMst(TUTORIAL_TEXT_ID::LIVE_201), TutorialTextIdExt::DUMMY_MST);
+    TutorialTextTable::LoadFromCsv("LIVE,101,CENTER,Hi again,smile,,1\nLIVE,201,CENTER,Found,normal,,0");
+    EXPECT_EQ(ToText(TUTORIAL_TEXT_ID::LIVE_201), "Found") << "the dummy is not kept";
     TutorialTextIdExt::Clear();
     EXPECT_EQ(ToText(TUTORIAL_TEXT_ID::LIVE_101), "Hi again");
 
@@ -530,6 +532,7 @@ TEST_F(TutorialMessageTest, ATaskRunsItsMessagesAndStepsInOrder) {
         next();
     });
     task.Add(TUTORIAL_TEXT_ID::LIVE_101);
+    task.Add(TUTORIAL_TEXT_ID::LIVE_201); // no row: passes at once
     task.Add(Note("last"));
     task.Play(Note("done"));
     EXPECT_TRUE(TutorialMessageUI::IsOpen());
