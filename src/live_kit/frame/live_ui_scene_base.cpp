@@ -197,6 +197,7 @@ void LiveUISceneBase::DoOnDestroy() {
     OnSkip = {};
     m_onUpdate = {};
     m_phase = Phase::Idle;
+    OnReleased();
 }
 
 } // namespace kelm

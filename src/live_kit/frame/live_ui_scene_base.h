@@ -93,6 +93,8 @@ protected:
     virtual void OnStageAppealEnded() {}
     /// The scene is being destroyed: drops the kind's scene data.
     virtual void OnRelease() {}
+    /// Last of all, once the bundle has gone and the callbacks are dropped: lets go of the live's records.
+    virtual void OnReleased() {}
     /// Whether those who wait for the screen (`AddOrCall`) go on before its call chart has loaded, as where
     /// calls count for nothing. Its own loading still ends with the chart.
     virtual bool IsReadyBeforeCallChart() const { return false; }

@@ -83,13 +83,16 @@ void VersusUISceneBase::UpdateEnded() {
 }
 
 void VersusUISceneBase::OnRelease() {
-    // A screen started without its live has no match to let go.
-    if (m_match) ReleaseMatch();
-    VoltageBreakCutInUIExt::CleanupIfNotNull(m_voltageBreakCutInUI);
     AppealCutInUIExt::CleanupIfNotNull(m_myAppealCutInUI);
     AppealCutInUIExt::CleanupIfNotNull(m_rivalAppealCutInUI);
+    VoltageBreakCutInUIExt::CleanupIfNotNull(m_voltageBreakCutInUI);
     SyncAnimationUI::Clear();
     LiveIdolPictures::Clear();
+}
+
+void VersusUISceneBase::OnReleased() {
+    // A screen started without its live has no match to let go.
+    if (m_match) ReleaseMatch();
 }
 
 void VersusUISceneBase::ReleaseMatch() {

@@ -62,7 +62,8 @@ protected:
     void OnEndLive() override;
     void UpdateEnded() override;
     void OnRelease() override;
-    /// Lets go of the match as the screen is destroyed: by default all of it.
+    void OnReleased() override;
+    /// Lets go of the match as the screen is destroyed, last: by default all of it.
     virtual void ReleaseMatch();
 
 private:
