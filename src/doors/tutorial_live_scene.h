@@ -63,6 +63,16 @@ struct TutorialLiveUISceneData {
 /// Loads the tutorial live's screen beside the live scene. It cannot be started on its own.
 namespace TutorialLiveUIDoor {
 inline SceneDoor<TutorialLiveUISceneData> door{SceneType::TutorialLiveUIScene};
+
+/// Beside the live scene, which unloads it with itself.
+inline void LoadAdditive(TutorialLiveUISceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+
+/// In place of every scene.
+inline void Load(TutorialLiveUISceneData data, Action<> onCompleted = {}) {
+    door.Load(std::move(data), std::move(onCompleted));
+}
 } // namespace TutorialLiveUIDoor
 
 } // namespace kelm::tutorial_live

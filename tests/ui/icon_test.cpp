@@ -41,15 +41,24 @@ private:
 };
 
 TEST_F(IconTest, ANewMarkerTakesThePlaceAndDepthOfItsPlaceholder) {
-    Show(R"(<Sprite name="marker" sprite="icon_new" depth="1" active="false"/>
-            <Sprite name="slot" sprite="icon_new" depth="3" pos="100 40" with="UILoopAlpha UINewIcon" template="marker"/>)");
+    Show(R"(<Widget name="templates" active="false">
+              <Sprite name="marker" sprite="icon_new" depth="1"><Sprite name="spare" depth="2" active="false"/></Sprite>
+              <Sprite name="hidden" sprite="icon_new" active="false"/>
+            </Widget>
+            <Sprite name="slot" sprite="icon_new" depth="3" pos="100 40" with="UILoopAlpha UINewIcon" template="marker"/>
+            <Sprite name="hiddenSlot" sprite="icon_new" with="UINewIcon" template="hidden"/>)");
     const Ref<Sprite> slot = Get<Sprite>("slot");
     EXPECT_FALSE(slot->GetComponent<UILoopAlpha>()) << "the placeholder does not blink";
     EXPECT_FALSE(slot->IsEnabled()) << "left as a placeholder";
-    const Ref<Sprite> copy = slot->GetSceneObject()->FindDeep("marker(Clone)", true)->GetComponent<Sprite>();
-    EXPECT_TRUE(copy->IsActiveInHierarchy()) << "the copy of the hidden template shows";
-    EXPECT_EQ(copy->Depth(), 4);
+    const Ref<SceneObject> copy = slot->GetSceneObject()->FindDeep("marker(Clone)", true);
+    EXPECT_TRUE(copy->IsActiveInHierarchy()) << "the copy of a shown template shows";
+    EXPECT_EQ(copy->GetComponent<Sprite>()->Depth(), 4);
+    EXPECT_EQ(copy->FindDeep("spare", true)->GetComponent<Sprite>()->Depth(), 2) << "only shown sprites move";
     EXPECT_THAT(copy->GetGlobalPosition(), IsNear(Vec3(100, 40, 0)));
+    // The copy is as the template is: the icon shows nothing of its own.
+    const Ref<SceneObject> hidden =
+        Get<Sprite>("hiddenSlot")->GetSceneObject()->FindDeep("hidden(Clone)", true);
+    EXPECT_FALSE(hidden->IsActiveInHierarchy());
 }
 
 TEST_F(IconTest, AFaceForNoIdolShowsNothingUntilItHasOne) {

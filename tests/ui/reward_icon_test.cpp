@@ -74,6 +74,7 @@ TEST_F(RewardIconTest, EachKindShowsItsOwnIconAndACardKeepsTheCostumeIconAsItWas
     EXPECT_TRUE(Shown("cardIconUI"));
     EXPECT_FALSE(Shown("itemIconUI"));
     EXPECT_TRUE(Shown("costumeIconUI")) << "a card of the player's leaves the costume icon alone";
+    EXPECT_TRUE(Get<UICostumeIcon>("costumeIconUI")->BaseUI()->mReleasedOrHold) << "and its detail";
 
     icon->SetDisp(New<RewardData>(REWARD_TYPE::NONE, "0", 1, false));
     for (const string_view name : {"cardIconUI", "itemIconUI", "costumeIconUI"})

@@ -8,6 +8,7 @@
 #include "platform/widgets/panel.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
+#include "ui/dialogs/back_key.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/images/loaded_image.h"
 #include "ui/kit_test.h"
@@ -25,7 +26,16 @@ using testing::IsEmpty;
 using tutorial_live::SceneObjectContainerUI;
 using tutorial_live::TutorialLiveHighlightUI;
 
-using TutorialTest = KitTest;
+class TutorialTest : public KitTest {
+protected:
+    /// The names of the children of the object of that name, in their order.
+    List<string> ChildNames(string_view name) const {
+        const Ref<Transform> parent = Get<Transform>(name);
+        List<string> names;
+        for (int i = 0; i < parent->ChildCount(); ++i) names.push_back(parent->GetChild(i)->Name());
+        return names;
+    }
+};
 
 // The template as the system scene has it, a bar of buttons, and a layer of menu bars over the screen.
 constexpr const char* SCREEN = R"(
@@ -44,7 +54,6 @@ TEST_F(TutorialTest, AHighlightTakesItsTargetOverTheDimmingAndGivesItBack) {
     TutorialHighlightUI::SetInstance(Get<TutorialHighlightUI>("TutorialHighlightUI"));
     const Ref<SceneObject> corner = Get<Transform>("corner")->GetSceneObject();
     const Vec3 place = corner->GetGlobalPosition();
-    const int index = corner->SiblingIndex();
 
     const Ref<TutorialHighlightUI> highlight = TutorialHighlightUI::Play(corner);
     const Ref<Widget> fade = highlight->GetComponentInChildren<Sprite>();
@@ -66,7 +75,7 @@ TEST_F(TutorialTest, AHighlightTakesItsTargetOverTheDimmingAndGivesItBack) {
     highlight->Stop();
     StepFrames();
     EXPECT_EQ(corner->GetParent()->Name(), "bar");
-    EXPECT_EQ(corner->SiblingIndex(), index);
+    EXPECT_THAT(ChildNames("bar"), ElementsAre("left", "badge", "corner")) << "back as the last child";
     EXPECT_THAT(corner->GetGlobalPosition(), IsNear(place));
     EXPECT_EQ(NameAt(Vec2(-240, -100)), "left");
     EXPECT_EQ(NameAt(Vec2(300, -250)), "menu");
@@ -221,8 +230,12 @@ TEST_F(TutorialTest, AContainerGathersObjectsAndPutsEachBackInItsPlace) {
     StepFrames();
     EXPECT_FALSE(holder);
     EXPECT_EQ(left->GetParent()->Name(), "bar");
-    EXPECT_EQ(left->SiblingIndex(), 0);
     EXPECT_EQ(right->GetParent()->Name(), "badge");
+
+    // Each returns as the last child of its parent, in the order they were gathered.
+    CleanupIfNotNull(SceneObjectContainerUI::Create({object("corner"), left}, bar));
+    StepFrames();
+    EXPECT_THAT(ChildNames("bar"), ElementsAre("badge", "corner", "left"));
 }
 
 TEST_F(TutorialTest, ALiveHighlightLiftsItsGatheredTargetsTogetherAndOneAtATime) {
@@ -366,19 +379,19 @@ TEST_F(TutorialMessageTest, TheAutomaticCloseAnswersAMessageAfterATenthOfASecond
     StepSeconds(0.12f);
     EXPECT_THAT(TakeHeard(), ElementsAre("held"));
 
-    // A second message opened within the first one's wait: each wait closes its own message once.
+    // A second message opened within the first one's wait: each wait answers its own message once, and the
+    // first one's hides the window, the second message with it.
     TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_101, Note("first"));
     StepSeconds(0.05f);
     TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_101, Note("second"));
     StepSeconds(0.06f);
     EXPECT_THAT(TakeHeard(), ElementsAre("first"));
-    EXPECT_TRUE(IsShown()) << "the first message's wait leaves the second on show";
+    EXPECT_FALSE(IsShown());
     StepSeconds(0.06f);
     EXPECT_THAT(TakeHeard(), ElementsAre("second"));
     EXPECT_FALSE(IsShown());
 
-    // A message closed by its caller is still answered once by its wait, but the wait leaves the next
-    // message on show.
+    // A message closed by its caller is still answered once by its wait.
     TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_101, Note("closed"));
     StepSeconds(0.05f);
     TutorialMessageUI::Close();
@@ -391,11 +404,31 @@ TEST_F(TutorialMessageTest, TheAutomaticCloseAnswersAMessageAfterATenthOfASecond
     TutorialMessageUI::Close();
     TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_101, Note("next"));
     StepSeconds(0.07f);
-    EXPECT_TRUE(IsShown()) << "the closed message's wait hides nothing of the next";
+    EXPECT_FALSE(IsShown()) << "the closed message's wait hides the window";
     EXPECT_THAT(TakeHeard(), ElementsAre("closed"));
     StepSeconds(0.05f);
     EXPECT_THAT(TakeHeard(), ElementsAre("next"));
-    EXPECT_FALSE(IsShown());
+}
+
+// However a message of pictures leaves the screen, the back key is the screen's again.
+TEST_F(TutorialMessageTest, AHiddenMessageOfPicturesLeavesTheBackKeyToTheScreen) {
+    for (const bool isAutoClose : {false, true}) {
+        const char* way = isAutoClose ? "waited" : "closed";
+        // Used once, it leaves the stack.
+        MngAndroidBackKey::Add(1, [this] {
+            m_heard.push_back("screen");
+            return true;
+        });
+        KelmUtils::SetIsEnableTutorialMessageAutoClose(isAutoClose);
+        TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_102, {});
+        StepFrames();
+        if (!isAutoClose) TutorialMessageUI::Close();
+        StepSeconds(0.2f);
+        ASSERT_FALSE(IsShown()) << way;
+        TakeHeard();
+        PressBack();
+        EXPECT_THAT(TakeHeard(), ElementsAre("screen")) << way;
+    }
 }
 
 // A message closes on a tap whether or not anybody waits for it: with no callback, or with one whose owner
@@ -433,6 +466,8 @@ TEST_F(TutorialMessageTest, AFoundRowIsKeptUntilClear) {
     TutorialTextTable::LoadFromCsv("LIVE,101,CENTER,Hi again,smile,,1");
     EXPECT_EQ(GetMst(TUTORIAL_TEXT_ID::LIVE_101), first);
     EXPECT_EQ(GetMst(TUTORIAL_TEXT_ID::LIVE_201), TutorialTextIdExt::DUMMY_MST);
+    TutorialTextTable::LoadFromCsv("LIVE,101,CENTER,Hi again,smile,,1\nLIVE,201,CENTER,Found,normal,,0");
+    EXPECT_EQ(ToText(TUTORIAL_TEXT_ID::LIVE_201), "Found") << "the dummy is not kept";
     TutorialTextIdExt::Clear();
     EXPECT_EQ(ToText(TUTORIAL_TEXT_ID::LIVE_101), "Hi again");
 
@@ -497,6 +532,7 @@ TEST_F(TutorialMessageTest, ATaskRunsItsMessagesAndStepsInOrder) {
         next();
     });
     task.Add(TUTORIAL_TEXT_ID::LIVE_101);
+    task.Add(TUTORIAL_TEXT_ID::LIVE_201); // no row: passes at once
     task.Add(Note("last"));
     task.Play(Note("done"));
     EXPECT_TRUE(TutorialMessageUI::IsOpen());

@@ -240,9 +240,9 @@ private:
     }
 
     void OpenCardDetail(POSITION_TYPE, Ptr<CardData> card) {
-        if (IsTutorial() || !card) return;
-        CardDetailUI::OpenFromCardData(card, ToList(NotNull(AllMainCardList())), this,
-                                       Weak(this, &DeckEditScene::UpdateDisp));
+        // The popup itself stays closed for an empty place and pages over the filled ones.
+        if (IsTutorial()) return;
+        CardDetailUI::OpenFromCardData(card, AllMainCardList(), this, Weak(this, &DeckEditScene::UpdateDisp));
     }
 
     bool OpenCheckSuspendDialog() {

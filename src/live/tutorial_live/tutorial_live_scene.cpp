@@ -101,7 +101,7 @@ private:
     }
 
     void LoadUIScene(Action<> onCompleted) override {
-        TutorialLiveUIDoor::door.LoadAdditive(m_uiSceneData, std::move(onCompleted));
+        TutorialLiveUIDoor::LoadAdditive(m_uiSceneData, std::move(onCompleted));
     }
 
     /// The cards' pictures, then each main idol's faces and break pictures, mine first.

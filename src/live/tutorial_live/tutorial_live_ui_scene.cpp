@@ -49,13 +49,20 @@ class TutorialLiveUIScene : public VersusUISceneBase {
         Say(TUTORIAL_TEXT_ID::LIVE_1901);
     }
 
-    void OnEndLive() override {
+    /// No appeal can start from now on, and the guide has the last word.
+    void EndLive() override {
         m_appealButtonUIList->CanRequest = [](const AppealCardData&) { return false; };
-        VersusUISceneBase::OnEndLive();
+        m_spAppealButtonUI->SetEnable(false);
+        m_appealButtonUIList->StopCounterValidEffect();
+        m_isAppeal.True();
+        m_isAppeal.Dispose();
+        m_appealButtonUIList->SetGrayOutAll(true);
+        m_pauseButtonUI->SetGrayOut(true);
+        SetGrayOutAutoButton(true);
         Say(TUTORIAL_TEXT_ID::LIVE_1902);
+        StartEndedUpdate();
     }
 
-    bool CanSkip() const override { return false; }
     bool CanRetire() const override { return false; }
 
     /// Over an open question, which the pause dialog takes the place of.

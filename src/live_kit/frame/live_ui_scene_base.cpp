@@ -35,7 +35,7 @@ void LiveUISceneBase::DoLoadContent(Action<> onCompleted) {
     const Song song = Init();
     m_musicInfoUI->SetDisp(MusicInfoData(song.Music));
     m_pauseDialogUI->SetText({song.Music->MusicName, ToText(SYSTEM_TEXT_ID::LIVE_PAUSE_NOTE_OF_CAUTION)});
-    m_retireDialogUI->SetText({ToText(song.RetireNote)});
+    if (m_retireDialogUI) m_retireDialogUI->SetText({ToText(song.RetireNote)});
     m_appealButtonUIList->SetGrayOutAll(true);
     m_pauseButtonUI->SetGrayOut(!CanPause());
 
@@ -121,8 +121,7 @@ void LiveUISceneBase::UpdateLiveFrame() {
 }
 
 void LiveUISceneBase::EndLive() {
-    m_phase = Phase::Ended;
-    m_onUpdate = Weak(this, [this] { UpdateEnded(); });
+    StartEndedUpdate();
     OnCall = {};
     m_isAppeal.True();
     m_isAppeal.Dispose();
@@ -130,6 +129,11 @@ void LiveUISceneBase::EndLive() {
     m_appealButtonUIList->SetGrayOutAll(true);
     m_pauseButtonUI->SetGrayOut(true);
     OnEndLive();
+}
+
+void LiveUISceneBase::StartEndedUpdate() {
+    m_phase = Phase::Ended;
+    m_onUpdate = Weak(this, [this] { UpdateEnded(); });
 }
 
 void LiveUISceneBase::UseAppeal(const AppealCardData& card) {
@@ -193,6 +197,7 @@ void LiveUISceneBase::DoOnDestroy() {
     OnSkip = {};
     m_onUpdate = {};
     m_phase = Phase::Idle;
+    OnReleased();
 }
 
 } // namespace kelm

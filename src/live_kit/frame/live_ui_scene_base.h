@@ -26,6 +26,7 @@ class LiveUISceneBase : public SceneBase {
 public:
     static Ref<LiveUISceneBase> Instance();
     static bool IsValid() { return bool(Instance()); }
+    static bool IsInvalid() { return !IsValid(); }
 
     // What the player asks for. The live scene sets these.
     Action<bool> OnPause;
@@ -56,6 +57,7 @@ public:
     /// Shows or hides the HUD, and the pause dialog with it.
     void ShowUI(bool isShow);
     bool IsPause() const { return m_isPause.Value(); }
+    bool IsNotPause() const { return !IsPause(); }
     /// Whether the lock on appeals is held: the player's own appeal plays on the stage, or the song has
     /// ended.
     bool IsAppeal() const { return m_isAppeal.Value(); }
@@ -85,12 +87,14 @@ protected:
     /// A live played with others goes on for everybody: neither its button nor the back key pauses it.
     virtual bool CanPause() const { return true; }
     /// Whether the pause dialog's sub button leads to the retire dialog. Where it does not, the button and
-    /// the retire dialog answer nothing.
+    /// the retire dialog, if any, answer nothing.
     virtual bool CanRetire() const { return true; }
     /// A stage appeal of the player's own has been danced, also after the song has ended.
     virtual void OnStageAppealEnded() {}
     /// The scene is being destroyed: drops the kind's scene data.
     virtual void OnRelease() {}
+    /// Last of all, once the bundle has gone and the callbacks are dropped: lets go of the live's records.
+    virtual void OnReleased() {}
     /// Whether those who wait for the screen (`AddOrCall`) go on before its call chart has loaded, as where
     /// calls count for nothing. Its own loading still ends with the chart.
     virtual bool IsReadyBeforeCallChart() const { return false; }
@@ -109,6 +113,12 @@ protected:
     void PlayRivalAppeal(POSITION_TYPE position, u32 appealId);
     /// Pauses and shows the dialog, also when the live is paused already.
     virtual void ShowPauseDialog();
+    /// The song is over: locks the lock on appeals for good, the hand, the special appeal and pause, lets
+    /// the kind do its part (`OnEndLive`) and goes on with the end's frame. A kind that ends in steps of its
+    /// own replaces it, and finishes with `StartEndedUpdate`.
+    virtual void EndLive();
+    /// From now on each frame runs the end's (`UpdateEnded`).
+    void StartEndedUpdate();
 
     /// Its listener is the kind's, and is dropped when the song ends.
     SelectableBool m_isAppeal;
@@ -133,14 +143,14 @@ private:
     void RegisterEvent();
     /// One frame of the song: the clock, the timers, the calls, the live, and its end once the song is over.
     void UpdateLiveFrame();
-    void EndLive();
     /// Frees the lock on appeals, unless the song has ended meanwhile.
     Action<> OnAppealEnded();
 
     Ref<SceneObject> m_touchInvalidationUI;
     Ref<TweenController> m_tweener;
     Ref<MusicInfoUI> m_musicInfoUI;
-    Ref<RetireDialogUI> m_retireDialogUI;
+    /// None on a live that cannot be given up.
+    OptionalRef<RetireDialogUI> m_retireDialogUI;
 
     Phase m_phase = Phase::Idle;
     /// What each frame runs: nothing, then the opening's clock, the song's frame, and after it the end's.

@@ -21,8 +21,7 @@ void VersusUISceneBase::WireInput() {
     m_targetAppealUI->OnSelected =
         Weak(this, [this](PARAM_TYPE type) { Mine().SetTargetTypeIfNotEquals(type); });
     m_autoButtonUI->mReleased = Weak(this, [this] { Mine().ChangeEnableAutoPlay(); });
-    for (const Ref<UIButtonEvent>& button : {m_autoButtonUI, m_skipButtonUI})
-        button->mReleasedForSound += [] { SeTypeExt::Play(SeType::LIVE_DECISION_01); };
+    m_autoButtonUI->mReleasedForSound += [] { SeTypeExt::Play(SeType::LIVE_DECISION_01); };
     if (m_simpleTutorialUI)
         m_pauseDialogUI->OnReleasedHelpButtonUI =
             Weak(this, [this] { m_simpleTutorialUI->OpenIgnoreCheck(); });
@@ -33,6 +32,8 @@ void VersusUISceneBase::WireInput() {
 }
 
 void VersusUISceneBase::WireSkip() {
+    if (!m_skipButtonUI) return;
+    m_skipButtonUI->mReleasedForSound += [] { SeTypeExt::Play(SeType::LIVE_DECISION_01); };
     m_skipDialogUI->SetText({ToText(SYSTEM_TEXT_ID::LIVE_SKIP_NOTE_OF_CAUTION)});
     m_skipButtonUI->mReleased = Weak(this, [this] {
         if (IsPause()) return;

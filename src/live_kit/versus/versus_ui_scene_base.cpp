@@ -39,7 +39,7 @@ void VersusUISceneBase::ShowFirst() {
     for (const auto& player : {m_match->Mine(), m_match->Rival()})
         player->SetTargetTypeIfNotEquals(PARAM_TYPE::VOCAL);
     const Ptr<VoltageData>& voltage = Mine().VoltageData();
-    m_skipButtonUI->SetActive(false);
+    if (m_skipButtonUI) m_skipButtonUI->SetActive(false);
     m_voltageRateUI->SetDisp(voltage);
     m_voltageIconUIList->SetData(voltage);
     m_minVoltageBaseValueUI->SetValue(0);
@@ -76,7 +76,7 @@ void VersusUISceneBase::UpdateLive() {
 void VersusUISceneBase::OnEndLive() {
     m_appealButtonUIList->StopCounterValidEffect();
     if (IsAutoShutAtEnd()) m_autoButtonUI->SetGrayOut(true);
-    m_skipButtonUI->SetGrayOut(true);
+    if (m_skipButtonUI) m_skipButtonUI->SetGrayOut(true);
 }
 
 void VersusUISceneBase::UpdateEnded() {
@@ -84,13 +84,16 @@ void VersusUISceneBase::UpdateEnded() {
 }
 
 void VersusUISceneBase::OnRelease() {
-    // A screen started without its live has no match to let go.
-    if (m_match) ReleaseMatch();
-    VoltageBreakCutInUIExt::CleanupIfNotNull(m_voltageBreakCutInUI);
     AppealCutInUIExt::CleanupIfNotNull(m_myAppealCutInUI);
     AppealCutInUIExt::CleanupIfNotNull(m_rivalAppealCutInUI);
+    VoltageBreakCutInUIExt::CleanupIfNotNull(m_voltageBreakCutInUI);
     SyncAnimationUI::Clear();
     LiveIdolPictures::Clear();
+}
+
+void VersusUISceneBase::OnReleased() {
+    // A screen started without its live has no match to let go.
+    if (m_match) ReleaseMatch();
 }
 
 void VersusUISceneBase::ReleaseMatch() {
@@ -185,7 +188,7 @@ void VersusUISceneBase::WireBattleEnd() {
         SeTypeExt::Play(SeType::LIVE_KO);
         m_liveBattleKoUI->Play(Weak(this, [this] {
             m_extraLiveTextUI->Show();
-            m_skipButtonUI->SetActive(CanSkip());
+            if (m_skipButtonUI) m_skipButtonUI->SetActive(CanSkip());
         }));
     });
 }

@@ -46,13 +46,14 @@ protected:
 
     /// `CanStartAppeal` has changed: the song, or an appeal of the player's, has begun or ended.
     virtual void OnChangedAppeal();
-    /// Whether the rest of a decided live may be skipped.
+    /// Whether the rest of a decided live may be skipped, on a screen with a skip button.
     virtual bool CanSkip() const { return Mine().VoltageData()->IsWinningConfirmed(); }
     /// Whether the auto button greys out with the appeal buttons when the song ends.
     virtual bool IsAutoShutAtEnd() const { return true; }
     /// Whether the match stands still while a pause or skip dialog is open. Where it does not, both sides'
     /// rules go on at the paused song's time, and the computer's side may appeal behind the dialog.
     virtual bool IsMatchHeldWhilePaused() const { return true; }
+    void SetGrayOutAutoButton(bool isGrayOut) { m_autoButtonUI->SetGrayOut(isGrayOut); }
 
     /// An appeal that the room relayed, played by `card` for `player` of that side: the side's cut-in and its
     /// points over the voltage. `card` is the main card at the appeal's position, which the cut-in shows.
@@ -64,7 +65,8 @@ protected:
     void OnEndLive() override;
     void UpdateEnded() override;
     void OnRelease() override;
-    /// Lets go of the match as the screen is destroyed: by default all of it.
+    void OnReleased() override;
+    /// Lets go of the match as the screen is destroyed, last: by default all of it.
     virtual void ReleaseMatch();
 
 private:
@@ -88,8 +90,10 @@ private:
     void WireMyVoltage();
     void WireBonuses();
 
-    Ref<UIButtonEvent> m_autoButtonUI, m_skipButtonUI;
-    Ref<SkipDialogUI> m_skipDialogUI;
+    Ref<UIButtonEvent> m_autoButtonUI;
+    /// None on a live whose end is never skipped.
+    OptionalRef<UIButtonEvent> m_skipButtonUI;
+    OptionalRef<SkipDialogUI> m_skipDialogUI;
     Ref<NewPlayerUI> m_myPlayerUI, m_rivalPlayerUI;
     Ref<VoltageRateUI> m_voltageRateUI;
     Ref<VoltageIconUIList> m_voltageIconUIList;

@@ -27,7 +27,6 @@ void UINewIcon::OnCreate() {
     marker->SetLocalPosition(Vec3(0));
     marker->SetLocalRotation(Quat(1, 0, 0, 0));
     marker->SetLocalScale(Vec3(1));
-    marker->SetActive(true); // the template may be kept hidden in the layout
     for (const Ref<Sprite>& sprite : marker->GetComponentsInChildren<Sprite>())
         sprite->SetDepth(sprite->Depth() + m_widgetUI->Depth());
     m_widgetUI->SetEnabled(false);

@@ -1,14 +1,11 @@
 #include "ui/tutorial/scene_object_container_ui.h"
 
-#include <ranges>
-
 namespace kelm::tutorial_live {
 
 KELM_COMPONENT(SceneObjectContainerUI)
 
 SceneObjectContainerUIData::SceneObjectContainerUIData(const Ref<SceneObject>& object)
-    : m_object(object), m_instansId(object->GetInstanceID()), m_origialParent(object->GetParent()),
-      m_siblingIndex(object->SiblingIndex()) {}
+    : m_object(object), m_instansId(object->GetInstanceID()), m_origialParent(object->GetParent()) {}
 
 void SceneObjectContainerUIData::SetParent(const Ref<SceneNode>& parent) const {
     m_object->SafeSetParent(parent);
@@ -16,7 +13,6 @@ void SceneObjectContainerUIData::SetParent(const Ref<SceneNode>& parent) const {
 
 void SceneObjectContainerUIData::ResetParent() const {
     m_object->SafeSetParent(m_origialParent);
-    m_object->SetSiblingIndex(m_siblingIndex);
 }
 
 Ref<SceneObjectContainerUI> SceneObjectContainerUI::Create(const List<Ref<SceneObject>>& children,
@@ -44,8 +40,7 @@ void SceneObjectContainerUI::Add(SceneObjectContainerUIData data) {
 }
 
 void SceneObjectContainerUI::Cleanup() {
-    // Last first, so that each old place among the siblings is there again when its object returns.
-    for (const SceneObjectContainerUIData& data : std::views::reverse(m_table)) data.ResetParent();
+    for (const SceneObjectContainerUIData& data : m_table) data.ResetParent();
     m_table.clear();
     DestroySceneObject();
 }

@@ -15,14 +15,13 @@ public:
 
     /// Keeps the local pose.
     void SetParent(const Ref<SceneNode>& parent) const;
-    /// Back under the original parent, at its old place among the siblings, since that is its drawing order.
+    /// Back under the original parent, last among its siblings.
     void ResetParent() const;
 
 private:
     Ref<SceneObject> m_object;
     i32 m_instansId;
     Ref<Transform> m_origialParent;
-    int m_siblingIndex;
 };
 
 /// Gathers objects from anywhere under one parent, so that they can be lifted together, and puts them back.

@@ -68,7 +68,6 @@ void TutorialHighlightUI::DoPlay(const Ref<SceneNode>& target, optional<int> dep
         m_panelUI->SetSize(frame->GetLocalRect().Size());
     }
     SetLocalPosition(Vec3(0));
-    m_defaultSiblingIndex = m_target->SiblingIndex();
     m_target->SafeSetParent(m_panelUI);
     // Every panel under the overlay, the target's own among them, is lifted over it, and stays so.
     for (const Ref<Panel>& panel : GetComponentsInChildren<Panel>(true)) {
@@ -115,10 +114,7 @@ void TutorialHighlightUI::CoverScreen() {
 
 void TutorialHighlightUI::Stop() {
     Init();
-    if (m_target) {
-        m_target->SafeSetParent(m_defaultParent);
-        m_target->SetSiblingIndex(m_defaultSiblingIndex);
-    }
+    if (m_target) m_target->SafeSetParent(m_defaultParent);
     m_target = nullptr;
     m_tween.Kill();
     DestroySceneObject();

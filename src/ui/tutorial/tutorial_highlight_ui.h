@@ -42,7 +42,6 @@ private:
     bool m_isInit = false;
     Ref<SceneObject> m_target;
     Ref<Transform> m_defaultParent;
-    int m_defaultSiblingIndex = 0;
     Tween m_tween;
     float m_defaultAlpha = 0;
     KELM_FIELDS(m_panelUI, m_fadeUI, m_delay, m_duration)

@@ -1,5 +1,7 @@
 #include "ui/tutorial/tutorial_message.h"
 
+#include <memory>
+
 #include "core/enums/tutorial_message_face_type.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
@@ -73,6 +75,12 @@ public:
     void RemoveAndroidBackKey() { MngAndroidBackKey::Remove(this); }
 
 protected:
+    /// However the window hides, its pictures go and the back key reaches the screen again: a hidden page
+    /// would otherwise keep the key, and the screen under it would never see it.
+    void OnDisable() override {
+        RemoveAndroidBackKey();
+        m_pagesUI->Unload();
+    }
     void OnDestroy() override { RemoveAndroidBackKey(); }
 
 private:
@@ -113,10 +121,10 @@ void TutorialMessageUI::DoOpen(const Ptr<TutorialTextMst>& mst, Action<> onOk) {
     SetActive(true);
     // Each message closes once, by whichever comes first, and hides the window whether or not anybody waits
     // for its answer.
-    const auto isClosed = m_isClosed = std::make_shared<bool>(false);
+    const auto isClosed = std::make_shared<bool>(false);
     const Action<> close = Weak(this, [this, isClosed, onOk] {
         if (std::exchange(*isClosed, true)) return;
-        if (m_isClosed == isClosed) Hide();
+        SetActive(false);
         onOk();
     });
     m_textTutorialUI->SetActive(mst->IsTextOnly());
@@ -128,15 +136,8 @@ void TutorialMessageUI::DoOpen(const Ptr<TutorialTextMst>& mst, Action<> onOk) {
 
 void TutorialMessageUI::DoClose() {
     Init();
-    m_isClosed = nullptr;
-    Hide();
-    m_mst = nullptr;
-}
-
-void TutorialMessageUI::Hide() {
-    if (m_imageTutorialUI->IsActiveInHierarchy()) m_pagesUI->Unload();
-    m_imageTutorialUI->RemoveAndroidBackKey();
     SetActive(false);
+    m_mst = nullptr;
 }
 
 void TutorialMessageTask::Add(TUTORIAL_TEXT_ID id) {

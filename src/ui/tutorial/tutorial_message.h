@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "core/enums/tutorial_text_id.h"
 #include "core/scene/cachable_behaviour.h"
 #include "core/task.h"
@@ -11,7 +9,6 @@ namespace kelm {
 
 class ImageTutorialUI;
 class TextTutorialUI;
-class TutorialPagesUI;
 struct TutorialTextMst;
 
 /// What the guide says: a speech bubble, or pages of pictures. The static functions use the system scene's
@@ -34,20 +31,13 @@ protected:
 private:
     /// Hides the window the first time.
     void Init();
-    /// Lets go of the pictures, if any, with the window.
-    void Hide();
 
     Ref<TextTutorialUI> m_textTutorialUI;
     Ref<ImageTutorialUI> m_imageTutorialUI;
-    Ref<TutorialPagesUI> m_pagesUI;
     /// The message shown, until the window closes.
     Ptr<TutorialTextMst> m_mst;
     bool m_isInit = false;
-    /// The mark of the message on show, set once it has closed; empty once `DoClose` has forgotten it. A
-    /// message's own close hides the window only while the mark is its own, so that the pending automatic
-    /// close of a message closed or replaced since still answers it but leaves the next one on show.
-    std::shared_ptr<bool> m_isClosed;
-    KELM_FIELDS(m_textTutorialUI, m_imageTutorialUI, m_pagesUI)
+    KELM_FIELDS(m_textTutorialUI, m_imageTutorialUI)
 };
 
 namespace TutorialTextIdExt {
