@@ -74,7 +74,7 @@ void SphereBoard(benchmark::State& state) {
     board->Init(false, 1,
                 New<CardData>(CardDataP{.card_uniqid = 1, .card_id = 1, .level = 1, .max_level = 10}));
     Frame::Step(1 / 60.f, false);
-    // One sweep to and fro first: a cell's first showing creates and starts its components, once for good.
+    // One sweep to and fro first, so that the counted frames find every cell started and every list grown.
     for (int frame = 0; frame < 120; ++frame) {
         board->Drag({frame < 60 ? -24.f : 24.f, 0});
         Frame::Step(1 / 60.f, false);

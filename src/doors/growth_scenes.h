@@ -4,7 +4,6 @@
 #include "base/enum.h"
 #include "base/ref.h"
 #include "doors/scene_door.h"
-#include "doors/screen_call.h"
 
 namespace kelm {
 
@@ -52,13 +51,6 @@ inline void LoadAdditive(GrowthKind kind, GrowthSceneData data, Action<> onCompl
 /// list is in.
 void MoveTo(GrowthKind kind, const Ref<SceneNode>& caller, MixTabType tabType, Action<> onBack,
             Action<> onCompleted = {});
-
-inline ScreenCall<void()> resetSortData{"GrowthDoors::ResetSortData"};
-
-/// The order and filters of each page's materials, kept from visit to visit; for the return to the title.
-inline void ResetSortData() {
-    resetSortData();
-}
 
 } // namespace GrowthDoors
 

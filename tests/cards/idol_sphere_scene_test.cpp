@@ -176,23 +176,34 @@ TEST_F(IdolSphereSceneTest, TheArrowsPageInTheTableOrderAndWrapAtBothEnds) {
     EXPECT_THAT(paged, testing::ElementsAre(rows.back()->PanelId, rows.front()->PanelId, rows[1]->PanelId));
 }
 
-// In the tutorial the dialog is held from the first frame of its slide-in, so that the taps of an eager
-// player on an arrow cannot page away from the one panel that the tutorial lets her open.
+// In the tutorial the dialog is held from the first frame of its slide-in. Were it held only once open, an
+// eager tap on an arrow would page away from the panel the tutorial opened; the hold then leaves the release
+// of that other panel the only thing to press, and a panel that the board cannot reach yet refuses it: the
+// tutorial would be stuck in a dialog that nothing else closes.
 TEST_F(IdolSphereSceneTest, InTheTutorialAnArrowTakesNoTapWhileTheDetailSlidesIn) {
     ASSERT_TRUE(scene);
+    const u32 opened = Rows().front()->PanelId;
     int pages = 0;
+    List<u32> released;
     Detail()->mReleasedArrowButtonUI = [&](Ptr<SpherePanelMst>) { ++pages; };
-    Detail()->Open(true, MngDeckData::CenterCardData(), Rows().front()->PanelId);
+    Detail()->mReleasedReleaseButtonUI = [&](Ptr<SpherePanelMst> row) { released.push_back(row->PanelId); };
+    Detail()->Open(true, MngDeckData::CenterCardData(), opened);
     // Each frame of the slide-in, a tap wherever the right arrow is when a tap would reach it.
-    for (int frame = 0; frame < 60; ++frame) {
+    const auto tapIfReachable = [](string_view name) {
         for (const Inspection::Tappable& target : Inspection::Tappables())
-            if (target.object->Name() == "rightArrowUI" && target.point) {
+            if (target.object->Name() == name && target.point) {
                 Tap(Canvas::ScreenToDesign(*target.point));
-                break;
+                return;
             }
+    };
+    for (int frame = 0; frame < 60; ++frame) {
+        tapIfReachable("rightArrowUI");
         StepFrames(1);
     }
     EXPECT_EQ(pages, 0);
+    tapIfReachable("releaseButtonUI");
+    StepFrames(2);
+    EXPECT_THAT(released, testing::ElementsAre(opened));
 }
 
 // In the tutorial the release is the only way out: a tap on the fade, the back key and the close button all

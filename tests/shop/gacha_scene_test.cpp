@@ -114,29 +114,35 @@ TEST_F(GachaSceneTest, TheSelectedBannerStandsOutAsTheSystemSceneSays) {
     EXPECT_NEAR(bannerX(2), 4, 0.01f);
 }
 
-// A cell given another group rests at once where that group does, not where its old one did.
-TEST_F(GachaSceneTest, AReusedBannerCellRestsWhereItsNewGroupDoes) {
+// A cell comes to rest for the group it held before it is drawn with its new one (a cell that held none stays
+// where the layout put it, x -10), and glides from there to where its new group rests.
+TEST_F(GachaSceneTest, ARedrawnBannerCellGlidesFromWhereItsOldGroupRestedToItsNewOne) {
     const BannerGlide glide;
     const Ref<SceneObject> scene = Enter(2);
     ASSERT_TRUE(scene);
     const Ref<GachaListUI> list = scene->FindDeep("gachaListUI", true)->GetComponent<GachaListUI>();
     auto groups = list->Items();
     ASSERT_GE(groups.size(), 2u);
-    const auto restingX = [&] {
-        std::map<u32, float> x;
-        for (const Ref<GachaItemUI>& cell : list->ItemList())
-            if (cell->IsActiveSelf())
-                x[list->Items()[cell->Index()]->GachaGroupId] =
-                    cell->GetSceneObject()->FindDeep("baseUI", true)->GetLocalPositionX();
-        return x;
+    const auto bannerX = [](const Ref<GachaItemUI>& cell) {
+        return cell->GetSceneObject()->FindDeep("baseUI", true)->GetLocalPositionX();
     };
-    const std::map<u32, float> before = restingX();
-    ASSERT_FLOAT_EQ(before.at(2), 40);
+    std::map<const GachaItemUI*, float> before;
+    for (const Ref<GachaItemUI>& cell : list->ItemList())
+        if (cell->IsActiveSelf()) {
+            EXPECT_FLOAT_EQ(bannerX(cell), list->Items()[cell->Index()]->GachaGroupId == 2 ? 40 : 4);
+            before[cell.Get()] = bannerX(cell);
+        }
     std::reverse(groups.begin(), groups.end());
     list->ClearAndCreate(groups);
-    for (const auto& [id, x] : restingX()) {
-        SCOPED_TRACE(id);
-        EXPECT_FLOAT_EQ(x, id == 2 ? 40 : 4) << "no frame has passed";
+    for (const Ref<GachaItemUI>& cell : list->ItemList()) {
+        if (!cell->IsActiveSelf()) continue;
+        EXPECT_FLOAT_EQ(bannerX(cell), before.count(cell.Get()) ? before[cell.Get()] : -10)
+            << "no frame has passed";
+    }
+    StepFrames(30);
+    for (const Ref<GachaItemUI>& cell : list->ItemList()) {
+        if (!cell->IsActiveSelf()) continue;
+        EXPECT_NEAR(bannerX(cell), list->Items()[cell->Index()]->GachaGroupId == 2 ? 40 : 4, 0.01f);
     }
 }
 

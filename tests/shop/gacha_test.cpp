@@ -47,6 +47,20 @@ TEST_F(GachaGroupTest, GroupsComeBySortIdAndThenInTheOrderOfTheirFirstRecord) {
                 ElementsAre());
 }
 
+// A record may name a group that the table no longer has a row of: the group is still built, blank and last
+// in sort order, so the list does not fail on one stale offer.
+TEST_F(GachaGroupTest, AGroupWithoutAMasterRowIsBuiltBlank) {
+    GachaTable::LoadFromCsv(ROWS);
+    const GachaGroupData none(42, {});
+    EXPECT_FALSE(none.Mst);
+    EXPECT_FALSE(none.MultiMst);
+    EXPECT_EQ(none.m_name, "");
+    EXPECT_EQ(none.GachaType, GACHA_TYPE::NONE);
+    EXPECT_EQ(none.SortId, 0u);
+    EXPECT_FALSE(none.IsExpire || none.IsTutorial || none.IsNormal || none.IsPremium);
+    EXPECT_EQ(std::tie(none.SinglePrice, none.MultiPrice, none.TicketPrice), std::make_tuple(0u, 0u, 0u));
+}
+
 TEST_F(GachaGroupTest, AGroupFindsEachWayToDrawAmongItsRecords) {
     GachaTable::LoadFromCsv(ROWS);
     const GachaGroupData five(5, Offers({1, 3}));

@@ -52,6 +52,11 @@ TEST_F(CardGrowth, AnItemUnitGivesItsExperienceAndHalfAsMuchAgainToItsTypeEachUn
     EXPECT_EQ(unit(102)->GetMixFabricExp(PARAM_TYPE::VOCAL), 4'000'000'000u);
     EXPECT_EQ(unit(102)->GetMixFabricExp(PARAM_TYPE::DANCE), 4'294'967'295u);
     EXPECT_EQ(GetTotalMixFabricExp({unit(101), unit(101), unit(101)}, PARAM_TYPE::VOCAL), 1497u);
+    // Two units of 4,000,000,000 pass 2^32 together: the experience shown stops at the top, as the level
+    // does, rather than wrapping round to 3,705,032,704.
+    EXPECT_EQ(GetTotalMixFabricExp({unit(102), unit(102)}, PARAM_TYPE::VOCAL), 4'294'967'295u);
+    EXPECT_EQ(GetMixFabricExp(*Card(4, 40), {Card(2, 20)}, {unit(102), unit(102)}), 4'294'967'295u);
+    EXPECT_EQ(GetMixFabricExp(*Card(4, 40), {Card(2, 20)}, {unit(101)}), 100u + 499u);
 
     // The price: each card's rarity row (which costs nothing here) and each unit's row.
     const PtrList<CardData> cards = {Card(2, 20), Card(3, 30)};

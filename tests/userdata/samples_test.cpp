@@ -363,6 +363,9 @@ TEST_F(SamplesTest, AFriendRequestIsOfferedToAPlayerWhoIsNoFriendYet) {
         EXPECT_EQ(SupportUserData(JsonManager::FromJson<SupportUserDataP>(json)).CanRequest(), canRequest)
             << json;
     EXPECT_FALSE(SupportUserData().CanRequest()) << "no supporter";
+    // Whether she can be asked is read from her user id; the entry's own invalid flag plays no part in it.
+    EXPECT_TRUE(
+        SupportUserData(JsonManager::FromJson<SupportUserDataP>(R"({"p":{"u":"7"}})"), true).CanRequest());
 
     // "ff": her first support of the player; only 1 says so.
     for (const auto& [json, isFirst] :

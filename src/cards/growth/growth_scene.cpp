@@ -29,10 +29,6 @@ std::array<CardSortData, 3> sortDatas;
 
 } // namespace
 
-KELM_SCREEN_CALL(GrowthDoors::resetSortData, [] {
-    for (CardSortData& data : sortDatas) data.Reset();
-});
-
 namespace growth {
 
 CardSortData& GrowthScene::SortData() const {

@@ -64,10 +64,13 @@ protected:
     /// One entry per unit.
     SelectableList<Ptr<ItemData>> m_selectedItemList;
     int m_maxFabricCount = 10;
+    Ref<GrowthInfoUI> m_infoUI;
     Ref<GrowthCheckUI> m_checkUI;
     Ref<GrowthResultUI> m_resultUI;
     Ref<CardAnimePlayer> m_successAnim;
     OptionalRef<CardAnimePlayer> m_greatAnim, m_failureAnim;
+    /// After every growth, and whenever a card changed in a popup over the page.
+    Action<> m_onChange;
 
 private:
     void DoLoadContent(Action<> onCompleted) override;
@@ -92,7 +95,6 @@ private:
     UITabButtonList<MixTabType> m_tabButtonUIList;
     Ref<SortButtonUI> m_sortButtonUI;
     Ref<AscButtonUI> m_ascButtonUI;
-    Ref<GrowthInfoUI> m_infoUI;
     Ref<Widget> m_cardBaseUI, m_itemBaseUI;
     /// The two panels, by tab. Both stay active; the one not shown is transparent, which takes no touch.
     List<Ref<Widget>> m_baseUIList;
@@ -106,7 +108,7 @@ private:
     Ref<SlideUIBase> m_slideUI;
 
     Selectable<MixTabType> m_selectedTabType{MixTabType::CARD};
-    Action<> m_onBack, m_onChange;
+    Action<> m_onBack;
     PtrList<CardData> m_fabricCardList;
     PtrList<ItemData> m_fabricItemList;
 

@@ -10,6 +10,8 @@
 
 namespace kelm::growth {
 
+using MixTask = SingleTask;
+
 /// Experience from cards and items, and the position items that raise or change the best position.
 class MixScene : public GrowthScene {
     /// The tutorial pages that the scene opens the first time.
@@ -30,11 +32,8 @@ class MixScene : public GrowthScene {
         const CardData& base = *m_baseCardData;
         const PtrList<CardData>& cards = m_selectedCardList.Items();
         const PtrList<ItemData>& items = m_selectedItemList.Items();
-        const u32 exp =
-            SumOf(cards, [&](const CardData& card) { return card.GetFabricExp(base.ParamType()); }) +
-            GetTotalMixFabricExp(items, base.ParamType());
         return {.price = GetMixNeedPrice(base, cards, items),
-                .exp = exp,
+                .exp = GetMixFabricExp(base, cards, items),
                 .beforeLevel = base.Level(),
                 .afterLevel = std::min<u32>(base.LevelMax(), GetMixLevel(base, cards, items))};
     }
@@ -44,7 +43,7 @@ class MixScene : public GrowthScene {
         const u32 sameCardId = m_baseCardData->SameCardId();
         const bool hasCopy = Any(m_selectedCardList.Items(),
                                  [=](const Ptr<CardData>& card) { return card->SameCardId() == sameCardId; });
-        SingleTask task;
+        MixTask& task = m_mixTask;
         AddLackCurrencyStep(task, DIALOG_TEXT_ID::MIX_LACK_CURRENCY);
         task.Add([hasCopy](Action<> next) {
             hasCopy ? OpenOkCancel(DIALOG_TEXT_ID::MIX_SAME_WARNING, next) : next();
@@ -65,14 +64,22 @@ class MixScene : public GrowthScene {
             const MixResultData& done = **result;
             const bool isGreat = done.SuccessType == MIX_SUCCESS_TYPE::GREAT;
             (isGreat ? m_greatVoicePlayer : m_normalVoicePlayer).Play(done.NowCardData->CharaId());
-            m_resultUI->Open(done.OldCardData, done.NowCardData,
-                             isGreat ? SYSTEM_TEXT_ID::MIX_RESULT_TITLE_GREAT
-                                     : SYSTEM_TEXT_ID::MIX_RESULT_TITLE_SUCCESS,
-                             isChangePosition, [] { VoicePlayer::Stop(); });
+            m_mixResultUI->Open(done.OldCardData, done.NowCardData,
+                                isGreat ? SYSTEM_TEXT_ID::MIX_RESULT_TITLE_GREAT
+                                        : SYSTEM_TEXT_ID::MIX_RESULT_TITLE_SUCCESS,
+                                isChangePosition, [] { VoicePlayer::Stop(); });
             next();
         }));
         task.Play(std::move(onCompleted));
     }
+
+    // The mix's own names for the parts of the page that it shares with the training and the talent mix.
+    Ref<MixInfoUI>& m_mixInfoUI = m_infoUI;
+    Ref<MixCheckUI>& m_mixCheckUI = m_checkUI;
+    Ref<MixResultUI>& m_mixResultUI = m_resultUI;
+    Action<>& m_onMix = m_onChange;
+    /// The steps of one mix, filled anew by each press of the mix button: a run owns what it took of them.
+    MixTask m_mixTask;
 
     RandomCharaVoicePlayer m_normalVoicePlayer{VoiceGroupType::CARD_GOOD};
     RandomCharaVoicePlayer m_greatVoicePlayer{VoiceGroupType::CARD_GREAT};

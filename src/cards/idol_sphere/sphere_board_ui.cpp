@@ -106,7 +106,6 @@ void SphereBoardUI::Init(bool isTutorial, u32 sphereId, const Ptr<CardData>& car
         cell->DestroySceneObject();
     }
     m_cellList.clear();
-    m_cellShown.clear();
     m_panelList.clear();
     CreateCells(sphereId, card);
 
@@ -165,7 +164,6 @@ void SphereBoardUI::CreateCells(u32 sphereId, const Ptr<CardData>& card) {
         cell->SetActive(true);
         cell->SetLocalPosition({plan.x * m_panelSize.x, plan.y * m_panelSize.y, 0});
         m_cellList.push_back(cell);
-        m_cellShown.push_back(true);
     }
 }
 
@@ -288,24 +286,8 @@ void SphereBoardUI::Drag(Vec2 delta) {
     m_scrollViewUI->Drag(delta);
 }
 
-void SphereBoardUI::OnLateUpdate() {
-    if (!m_isInit) return;
-    UpdateArrows();
-    CullCells();
-}
-
-void SphereBoardUI::CullCells() {
-    // The clip in the scaler's space; a cell further out than its own size takes no part in the frame.
-    const Rect clip = m_panelUI->LocalRect();
-    const Vec2 margin = m_panelSize * 2.f;
-    const Vec2 min = (clip.Min() - margin) / m_scale, max = (clip.Max() + margin) / m_scale;
-    for (size_t i = 0; i < m_cellList.size(); ++i) {
-        const Vec3 p = m_cellList[i]->LocalPosition();
-        const bool isShown = p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
-        if (isShown == m_cellShown[i]) continue;
-        m_cellShown[i] = isShown;
-        m_cellList[i]->SetActive(isShown);
-    }
+void SphereBoardUI::OnUpdate() {
+    if (m_isInit) UpdateArrows();
 }
 
 void SphereBoardUI::UpdateArrows() {

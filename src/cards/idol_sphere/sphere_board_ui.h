@@ -115,7 +115,7 @@ public:
     int CellCount() const { return static_cast<int>(m_cellList.size()); }
 
 private:
-    void OnLateUpdate() override;
+    void OnUpdate() override;
     void OnDestroy() override { mReleasedPanelUI = {}; }
 
     void CreateCells(u32 sphereId, const Ptr<CardData>& card);
@@ -124,7 +124,6 @@ private:
     void FocusFurthestReleased();
     void UpdateScaleIcon();
     /// Keeps only the cells within the clip, and a cell's width around it, active.
-    void CullCells();
     /// Smallest and largest local positions of all cells.
     Rect CellBounds() const;
 
@@ -155,8 +154,6 @@ private:
     static constexpr int START_PANEL_OFFSET_Y = idol_sphere::START_PANEL_OFFSET_Y;
     List<Ref<SpherePanelUI>> m_panelList;
     List<Ref<SceneObject>> m_cellList;
-    /// Whether each cell of `m_cellList` is shown now.
-    List<bool> m_cellShown;
     bool m_isHorizontalOnly = true;
     float m_leftThreshold = 0, m_rightThreshold = 0, m_bottomThreshold = 0, m_topThreshold = 0;
     /// How much taller the clip is on this screen than laid out.

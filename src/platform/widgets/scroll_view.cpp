@@ -116,26 +116,31 @@ Rect ScrollView::ContentBounds() const {
     return bounds.value_or(GetPanel()->LocalRect());
 }
 
-Vec2 ScrollView::ScrollRange() const {
-    const Vec2 range = (ContentBounds().Size() - GetPanel()->Size()) * Axes();
+Vec2 ScrollView::ScrollRange(const Rect& content) const {
+    const Vec2 range = (content.Size() - GetPanel()->Size()) * Axes();
     return range * glm::step(0.5f, range);
 }
 
-Vec2 ScrollView::OffsetToStart() const {
-    return (PointOf(GetPanel()->LocalRect(), Pivot::TopLeft) - PointOf(ContentBounds(), Pivot::TopLeft)) *
-           Axes();
+Vec2 ScrollView::OffsetToStart(const Rect& content) const {
+    return (PointOf(GetPanel()->LocalRect(), Pivot::TopLeft) - PointOf(content, Pivot::TopLeft)) * Axes();
 }
 
 Vec2 ScrollView::Overshoot(Vec2 offset) const {
     const Ref<WrapContent> wrap = Wrap();
     if (!m_restrictWithinPanel || Pager() || (wrap && !wrap->IsLimited())) return Vec2(0);
-    const Vec2 travelled = (offset - OffsetToStart()) * TOWARDS_END;
-    const Vec2 back = (glm::clamp(travelled, Vec2(0), ScrollRange()) - travelled) * TOWARDS_END;
+    const Rect content = ContentBounds();
+    const Vec2 travelled = (offset - OffsetToStart(content)) * TOWARDS_END;
+    const Vec2 back = (glm::clamp(travelled, Vec2(0), ScrollRange(content)) - travelled) * TOWARDS_END;
     return glm::length(back) < 0.05f ? Vec2(0) : back;
 }
 
 Vec2 ScrollView::DragAmount() const {
-    return glm::clamp(-OffsetToStart() * TOWARDS_END / glm::max(ScrollRange(), Vec2(1)), Vec2(0), Vec2(1));
+    return DragAmount(ContentBounds());
+}
+
+Vec2 ScrollView::DragAmount(const Rect& content) const {
+    return glm::clamp(-OffsetToStart(content) * TOWARDS_END / glm::max(ScrollRange(content), Vec2(1)),
+                      Vec2(0), Vec2(1));
 }
 
 void ScrollView::SetDragAmount(Vec2 amount) {
@@ -171,9 +176,10 @@ void ScrollView::SpringBack() {
 
 void ScrollView::UpdateScrollBars() {
     if (!m_verticalBar && !m_horizontalBar) return;
-    const Vec2 range = ScrollRange();
+    const Rect content = ContentBounds();
+    const Vec2 range = ScrollRange(content);
     const Vec2 shown = GetPanel()->Size() / glm::max(GetPanel()->Size() + range, Vec2(1));
-    const Vec2 amount = DragAmount();
+    const Vec2 amount = DragAmount(content);
     if (m_horizontalBar) m_horizontalBar->Show(amount.x, shown.x);
     if (m_verticalBar) m_verticalBar->Show(amount.y, shown.y);
 }

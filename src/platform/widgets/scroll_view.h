@@ -101,9 +101,13 @@ private:
     /// The view follows the bars that are given.
     void Follow(const Ref<ScrollBar>& vertical, const Ref<ScrollBar>& horizontal);
     Vec2 Axes() const;
-    Vec2 ScrollRange() const;
+    Vec2 ScrollRange() const { return ScrollRange(ContentBounds()); }
+    /// The same for content measured once by the caller: measuring walks every widget below the view.
+    Vec2 ScrollRange(const Rect& content) const;
     /// The move that shows the start of the content.
-    Vec2 OffsetToStart() const;
+    Vec2 OffsetToStart() const { return OffsetToStart(ContentBounds()); }
+    Vec2 OffsetToStart(const Rect& content) const;
+    Vec2 DragAmount(const Rect& content) const;
     /// The move that would bring the content back within bounds after moving by `offset`.
     Vec2 Overshoot(Vec2 offset = Vec2(0)) const;
     bool CanBeDragged() const;

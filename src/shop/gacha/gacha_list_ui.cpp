@@ -65,8 +65,8 @@ void GachaListUI::OnInitializedItem(const Ref<GachaItemUI>& cell, int, const Ptr
     cell->mReleased(Weak(this, [this, data] { mReleased(data); }));
     cell->SetSelectedGroupId(m_selectedGroupId);
     cell->SetIsTutorial(m_isTutorial);
-    // A reused cell still holds the group it showed before; it rests where its new group does.
-    cell->m_data = data;
+    // The cell still holds the group it showed before, if any: it rests where that one did and glides from
+    // there once it is drawn with the new one.
     cell->CompleteMove(m_selectedGroupId);
     cell->SetColliderEnabled(m_colliderEnabled);
 }

@@ -26,12 +26,17 @@ u32 GetTalentMixNeedPrice([[maybe_unused]] const CardData& baseCard, const PtrLi
     return GetTotalTalentMixFabricPrice(fabricCards) + GetTotalTalentMixFabricPrice(fabricItems);
 }
 
+u32 GetMixFabricExp(const CardData& base, const PtrList<CardData>& fabricCards,
+                    const PtrList<ItemData>& fabricItems) {
+    // Summed in 64 bits: large materials must not wrap round to a little.
+    u64 exp = GetTotalMixFabricExp(fabricItems, base.ParamType());
+    for (const Ptr<CardData>& card : fabricCards) exp += card->GetFabricExp(base.ParamType());
+    return static_cast<u32>(std::min<u64>(exp, UINT32_MAX));
+}
+
 u32 GetMixLevel(const CardData& base, const PtrList<CardData>& fabricCards,
                 const PtrList<ItemData>& fabricItems) {
-    // Summed in 64 bits: large materials must not wrap round to a low level.
-    u64 exp = base.Exp();
-    for (const Ptr<CardData>& card : fabricCards) exp += card->GetFabricExp(base.ParamType());
-    for (const Ptr<ItemData>& item : fabricItems) exp += item->GetMixFabricExp(base.ParamType());
+    const u64 exp = u64{base.Exp()} + GetMixFabricExp(base, fabricCards, fabricItems);
     return CardLevelTable::GetLevel(base.GrowthTableId(), static_cast<u32>(std::min<u64>(exp, UINT32_MAX)));
 }
 

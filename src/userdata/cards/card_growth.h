@@ -18,6 +18,9 @@ u32 GetTrainingNeedPrice(const CardData& baseCard, const PtrList<CardData>& fabr
                          const PtrList<ItemData>& fabricItems);
 u32 GetTalentMixNeedPrice(const CardData& baseCard, const PtrList<CardData>& fabricCards,
                           const PtrList<ItemData>& fabricItems);
+/// The experience that the materials give `base`; at most 2^32 - 1.
+u32 GetMixFabricExp(const CardData& base, const PtrList<CardData>& fabricCards,
+                    const PtrList<ItemData>& fabricItems);
 /// The level that a mix would reach if the card had no cap.
 u32 GetMixLevel(const CardData& base, const PtrList<CardData>& fabricCards,
                 const PtrList<ItemData>& fabricItems);

@@ -100,7 +100,10 @@ void SetAmountIfNotNull(const Ptr<ItemData>& item, u32 amount) {
 }
 
 u32 GetTotalMixFabricExp(const PtrList<ItemData>& items, PARAM_TYPE cardParamType) {
-    return SumOf(items, [=](const ItemData& item) { return item.GetMixFabricExp(cardParamType); });
+    // Summed in 64 bits and stopped at the top, as one unit's experience is: a sum must not wrap to a little.
+    u64 exp = 0;
+    for (const Ptr<ItemData>& item : items) exp += item->GetMixFabricExp(cardParamType);
+    return static_cast<u32>(std::min<u64>(exp, UINT32_MAX));
 }
 
 PtrList<ItemData> OrderByAtType(PtrList<ItemData> items, ItemSortType type) {

@@ -21,8 +21,20 @@ bool SupportUserData::IsFilter(const List<SUPPORT_USER_FILTER_FLAG>& filterList)
                      [&](auto flag) { return m_cardData->ParamType() == FlagTarget<PARAM_TYPE>(flag); });
 }
 
+namespace {
+
+bool IsRealPlayer(const SupportUserData& user) {
+    return user.PlayerSummaryData()->UserId() != 0;
+}
+
+} // namespace
+
+bool SupportUserData::CanRequest() const {
+    return IsRealPlayer(*this) && !IsFriend();
+}
+
 bool IsValid(const Ptr<SupportUserData>& user) {
-    return user && user->PlayerSummaryData()->UserId() != 0;
+    return user && IsRealPlayer(*user);
 }
 
 bool IsInvalid(const Ptr<SupportUserData>& user) {

@@ -29,8 +29,9 @@ public:
     void SetLastPlayTimeText(string text) { m_lastPlayTimeText = std::move(text); }
     bool IsFriend() const { return m_data.friend_flag == 1; }
     bool IsFirst() const { return m_data.first_flag == 1; }
-    /// Whether a friend request can be offered after the course.
-    bool CanRequest() const { return m_playerSummaryData->UserId() != 0 && !IsFriend(); }
+    /// Whether a friend request can be offered after the course: a real player (the free `IsValid`, not this
+    /// entry's own flag) who is not yet a friend.
+    bool CanRequest() const;
     bool CannotRequest() const { return !CanRequest(); }
     bool IsFilter(const List<SUPPORT_USER_FILTER_FLAG>& filterList) const;
 
