@@ -29,10 +29,7 @@ void BattleSearchBaseTask::DoPlay(Matched onCompleted) {
     m_searchWaitUI->mReleasedSearchCancelUI = Weak(this, [this] { Cancel(); });
 
     SingleTaskWithLog task;
-    task.Add("m_searchWaitUI.Open", Weak(this, [this](Action<> next) {
-                 m_searchWaitUI->Open([] {});
-                 next();
-             }));
+    task.Add("m_searchWaitUI.Open", Weak(this, [this](Action<> next) { m_searchWaitUI->Open(next); }));
     if (KelmUtils::IsOffline()) {
         task.Add("CallWaitForSeconds", Weak(this, [this](Action<> next) {
                      m_searchWaitUI->CallWaitForSeconds(m_offlineWaitTime, next);
