@@ -108,10 +108,9 @@ void CoopLiveMatch::BindSends(CoopLiveSends sends) {
 }
 
 void CoopLiveMatch::BindPlayers() {
-    m_mine->UseAppeal +=
-        Weak(this, [this](const AppealResultData& result) { m_sends.Appeal(result.ToPayload()); });
+    m_mine->UseAppeal += Weak(this, [this](const AppealResultData& result) { m_sends.Appeal(result); });
     m_mine->UseNormalAppeal +=
-        Weak(this, [this](const NormalAppealResultData& result) { m_sends.Appeal(result.ToPayload()); });
+        Weak(this, [this](const NormalAppealResultData& result) { m_sends.NormalAppeal(result); });
     m_mine->OnSelectTarget = Weak(this, [this](PARAM_TYPE target) { m_sends.Target(target); });
     for (const auto& seat : Others()) {
         LivePlayerData* player = seat.Get();
@@ -119,21 +118,20 @@ void CoopLiveMatch::BindPlayers() {
         // Another producer's seat speaks from her own client until she leaves.
         const auto isMine = [this, player] { return IsHost() && IsComputerSeat(*player); };
         player->UseAppeal += Weak(this, [this, isMine, position](const AppealResultData& result) {
-            if (isMine()) m_sends.CpuAppeal(position, result.ToPayload());
+            if (isMine()) m_sends.CpuAppeal(position, result);
         });
         player->UseNormalAppeal += Weak(this, [this, isMine, position](const NormalAppealResultData& result) {
-            if (isMine()) m_sends.CpuAppeal(position, result.ToPayload());
+            if (isMine()) m_sends.CpuNormalAppeal(position, result);
         });
         player->OnSelectTarget = Weak(this, [this, isMine, position](PARAM_TYPE target) {
             if (isMine()) m_sends.CpuTarget(position, target);
         });
     }
     m_rival->UseAppeal += Weak(this, [this](const AppealResultData& result) {
-        if (IsHost()) m_sends.RivalAppeal(result.PositionType(), result.ToPayload());
+        if (IsHost()) m_sends.RivalAppeal(result);
     });
-    // The rival's normal appeal belongs to no card: it goes as the centre's.
     m_rival->UseNormalAppeal += Weak(this, [this](const NormalAppealResultData& result) {
-        if (IsHost()) m_sends.RivalAppeal(POSITION_TYPE::CENTER, result.ToPayload());
+        if (IsHost()) m_sends.RivalNormalAppeal(result);
     });
     m_rival->OnSelectTarget = Weak(this, [this](PARAM_TYPE target) {
         if (IsHost()) m_sends.RivalTarget(target);

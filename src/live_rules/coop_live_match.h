@@ -36,11 +36,14 @@ struct CoopLiveSetup {
 /// Where the moves that this client decides go: each is sent to the room, and takes effect on every client,
 /// this one too, when the room relays it back.
 struct CoopLiveSends {
-    Action<const LiveAppealDataP&> Appeal;
+    Action<const AppealResultData&> Appeal;
+    Action<const NormalAppealResultData&> NormalAppeal;
     Action<PARAM_TYPE> Target;
-    Action<POSITION_TYPE, const LiveAppealDataP&> CpuAppeal;
+    Action<POSITION_TYPE, const AppealResultData&> CpuAppeal;
+    Action<POSITION_TYPE, const NormalAppealResultData&> CpuNormalAppeal;
     Action<POSITION_TYPE, PARAM_TYPE> CpuTarget;
-    Action<POSITION_TYPE, const LiveAppealDataP&> RivalAppeal;
+    Action<const AppealResultData&> RivalAppeal;
+    Action<const NormalAppealResultData&> RivalNormalAppeal;
     Action<PARAM_TYPE> RivalTarget;
     Action<const VoltageRateDataP&> VoltageRate, RivalVoltageRate;
 };

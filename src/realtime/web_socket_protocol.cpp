@@ -34,6 +34,10 @@ struct Link {
     WebSocketState State = WebSocketState::CONNECTING;
     bool IsConnect = false;
     bool IsConnecting = false; ///< Until the server has accepted the player.
+    /// The socket has opened and not yet reported its close.
+    bool IsCloseOwed = false;
+    /// The link was taken down and `mOnClose` told before the socket reported its close.
+    bool IsCloseTold = false;
     bool IsDisconnecting = false;
     List<Action<>> OnConnectOnce;
     List<Action<>> OnErrorOnce;
@@ -93,6 +97,11 @@ void OnErrorDisconnect() {
     List<Action<>> closed = std::exchange(link.OnCloseOnce, {});
     if (isClosing) closed.erase(closed.begin() + std::ptrdiff_t(waiting));
     RunOnce(closed);
+    // A socket that had opened closes here for the game, though it may never get to report it.
+    if (!std::exchange(link.IsCloseOwed, false)) return;
+    link.IsCloseTold = true;
+    const Action<> onClose = mOnClose;
+    onClose();
 }
 
 namespace {
@@ -107,13 +116,17 @@ void OnConnectError() {
 
 void OnConnect() {
     link.State = WebSocketState::OPEN;
+    link.IsCloseOwed = true;
     RunOnce(link.OnConnectOnce);
     link.OnErrorOnce.clear();
 }
 
 void OnClose(u16, const string&) {
     link.State = WebSocketState::CLOSED;
+    link.IsCloseOwed = false;
     RunOnce(link.OnCloseOnce);
+    // The close of a link already taken down was told then.
+    if (std::exchange(link.IsCloseTold, false)) return;
     const Action<> listener = mOnClose;
     listener();
 }
@@ -195,6 +208,7 @@ void ConnectImpl(List<u32> cacheMusicIdList, List<u32> cacheStageIdList, string_
     link.State = WebSocketState::CONNECTING;
     // A blank address makes no socket: the one before it is no longer the link's.
     link.Socket.reset();
+    link.IsCloseOwed = link.IsCloseTold = false;
     Init(url);
     SingleTaskWithLog task;
     task.Add("ConnectWebSocket", [](Action<> next) { ConnectWebSocket(std::move(next)); });
@@ -324,6 +338,7 @@ void Clear() {
     if (Protocol::IsOffline()) return;
     Disconnect();
     link.Socket.reset();
+    link.IsCloseOwed = link.IsCloseTold = false;
     ClearPending();
     Catalogue().ClearKeptJson();
     link.Received.clear();

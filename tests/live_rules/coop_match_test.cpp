@@ -2,6 +2,8 @@
 #include "live_rules/player_result.h"
 #include "rules_test.h"
 
+#include <gmock/gmock.h>
+
 namespace kelm::test {
 namespace {
 
@@ -44,24 +46,36 @@ struct CoopMatchTest : RulesTest {
     /// The sends of one client, in the room's order, and who may send what.
     static CoopLiveSends Into(List<Relay>& room, POSITION_TYPE me) {
         return {.Appeal =
-                    [&room, me](const LiveAppealDataP& move) {
-                        room.push_back({Relay::APPEAL, me, move});
+                    [&room, me](const AppealResultData& result) {
+                        room.push_back({Relay::APPEAL, me, result.ToPayload()});
+                    },
+                .NormalAppeal =
+                    [&room, me](const NormalAppealResultData& result) {
+                        room.push_back({Relay::APPEAL, me, result.ToPayload()});
                     },
                 .Target =
                     [&room, me](PARAM_TYPE target) {
                         room.push_back({Relay::TARGET, me, {}, target});
                     },
                 .CpuAppeal =
-                    [&room](POSITION_TYPE at, const LiveAppealDataP& move) {
-                        room.push_back({Relay::APPEAL, at, move});
+                    [&room](POSITION_TYPE at, const AppealResultData& result) {
+                        room.push_back({Relay::APPEAL, at, result.ToPayload()});
+                    },
+                .CpuNormalAppeal =
+                    [&room](POSITION_TYPE at, const NormalAppealResultData& result) {
+                        room.push_back({Relay::APPEAL, at, result.ToPayload()});
                     },
                 .CpuTarget =
                     [&room](POSITION_TYPE at, PARAM_TYPE target) {
                         room.push_back({Relay::TARGET, at, {}, target});
                     },
                 .RivalAppeal =
-                    [&room](POSITION_TYPE at, const LiveAppealDataP& move) {
-                        room.push_back({Relay::RIVAL_APPEAL, at, move});
+                    [&room](const AppealResultData& result) {
+                        room.push_back({Relay::RIVAL_APPEAL, result.PositionType(), result.ToPayload()});
+                    },
+                .RivalNormalAppeal =
+                    [&room](const NormalAppealResultData& result) {
+                        room.push_back({Relay::RIVAL_APPEAL, CENTER, result.ToPayload()});
                     },
                 .RivalTarget =
                     [&room](PARAM_TYPE target) {
@@ -213,6 +227,35 @@ TEST_F(CoopMatchTest, OnlyTheHostSpeaksForTheComputerTheRivalAndTheVoltage) {
     EXPECT_TRUE(host.Seat(RIGHT_SIDE)->IsEnableAutoPlay());
     EXPECT_FALSE(host.Seat(LEFT_FRONT)->IsEnableAutoPlay());
     EXPECT_FALSE(guest.Rival()->IsEnableAutoPlay());
+}
+
+// A normal appeal leaves by the send for normal appeals of its side, never as an appeal of a card.
+TEST_F(CoopMatchTest, NormalAppealsGoByTheNormalAppealSendOfTheirSide) {
+    CoopLiveMatch host(Setup(music, CENTER));
+    List<string> sent;
+    const auto card = [&sent](string_view who) {
+        return [&sent, who = string(who)](auto&&...) { sent.push_back(who + " appeal"); };
+    };
+    host.BindSends(
+        {.Appeal = card("my"),
+         .NormalAppeal = [&](const NormalAppealResultData&) { sent.push_back("my normal"); },
+         .Target = [](PARAM_TYPE) {},
+         .CpuAppeal = card("cpu"),
+         .CpuNormalAppeal =
+             [&](POSITION_TYPE at, const NormalAppealResultData&) {
+                 sent.push_back(fmt::format("cpu normal {}", at));
+             },
+         .CpuTarget = [](POSITION_TYPE, PARAM_TYPE) {},
+         .RivalAppeal = card("rival"),
+         .RivalNormalAppeal = [&](const NormalAppealResultData&) { sent.push_back("rival normal"); },
+         .RivalTarget = [](PARAM_TYPE) {},
+         .VoltageRate = [](const VoltageRateDataP&) {},
+         .RivalVoltageRate = [](const VoltageRateDataP&) {}});
+    host.Mine()->RequestNormalAppeal();
+    host.Seat(RIGHT_SIDE)->RequestNormalAppeal();
+    host.Rival()->RequestNormalAppeal();
+    Tick(host);
+    EXPECT_THAT(sent, testing::UnorderedElementsAre("my normal", "cpu normal RIGHT_SIDE", "rival normal"));
 }
 
 TEST_F(CoopMatchTest, SendsBoundAgainTakeEachMoveOnceToWhereTheyNowGo) {

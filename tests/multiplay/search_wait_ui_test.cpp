@@ -12,6 +12,8 @@
 namespace kelm {
 namespace {
 
+using matching_top::CoopSearchTask;
+
 class SearchWaitAnimationTest : public WidgetTest {
 protected:
     Ref<SearchWaitAnimationUI> ShowIcons() {

@@ -207,7 +207,11 @@ TEST_F(Link, GoesDownWhenTheServerFailsIt) {
         fail();
         ASSERT_TRUE(Pump([] { return !IsConnect(); }));
         Update(10);
+        // Time for a socket that was still closing to report it.
+        const auto start = std::chrono::steady_clock::now();
+        Pump([&] { return std::chrono::steady_clock::now() > start + std::chrono::milliseconds(200); });
         EXPECT_EQ(std::ranges::count(heard, "lost"), 1);
+        EXPECT_EQ(std::ranges::count(heard, "closed"), 1) << "the close is told once, however the link went";
         EXPECT_EQ(std::ranges::count(heard, "broken"), 0)
             << "a socket that reports an error is no longer open";
         EXPECT_FALSE(IsSending());
@@ -228,7 +232,7 @@ TEST_F(Link, TheDummyRequestWaitsForAnotherReplyAndTimesOut) {
     Update(4.9f);
     EXPECT_THAT(heard, ElementsAre());
     Update(0.2f);
-    EXPECT_THAT(heard, ElementsAre("lost"));
+    EXPECT_THAT(heard, ElementsAre("lost", "closed"));
     EXPECT_THAT(WaitList(), ElementsAre());
 
     Open();
@@ -287,7 +291,7 @@ TEST_F(Link, ALinkLostAfterItOpenedIsToldToItsListenerAlone) {
     ASSERT_TRUE(Receives(1));
     Update(5.1f);
     EXPECT_FALSE(IsConnect() || IsSending());
-    EXPECT_THAT(heard, ElementsAre("lost"));
+    EXPECT_THAT(heard, ElementsAre("lost", "closed"));
 
     // A request that nobody but its sender waits on.
     answer = R"({"result":0})";

@@ -84,6 +84,18 @@ TEST_F(CoopRoomDeck, AMemberTakesHerCardsFromTheDeckOverTheSameRecords) {
     ASSERT_EQ(alone.size(), 1u);
     EXPECT_EQ(alone[0]->Name(), "Mia");
     EXPECT_EQ(alone[0]->PositionType(), POSITION_TYPE::LEFT_SIDE);
+
+    // Made-up members fill other seats, each on its own, named after their number.
+    const PtrList<CoopRoomUserData> three = CoopRoomUserData::CreateDummyList(3, POSITION_TYPE::RIGHT_FRONT);
+    ASSERT_EQ(three.size(), 3u);
+    EXPECT_EQ(three[0]->Name(), "Mia");
+    EXPECT_EQ(three[0]->PositionType(), POSITION_TYPE::RIGHT_FRONT);
+    EXPECT_EQ(three[1]->Name(), "Dummy1");
+    EXPECT_EQ(three[2]->Name(), "Dummy2");
+    for (const auto& dummy : {three[1], three[2]})
+        EXPECT_THAT(dummy->PositionType(),
+                    testing::Not(testing::AnyOf(POSITION_TYPE::NONE, POSITION_TYPE::RIGHT_FRONT)));
+    EXPECT_NE(three[1]->PositionType(), three[2]->PositionType());
 }
 
 // The host is asked to start short of a full room with time left; a full room, or one whose time is up,

@@ -13,6 +13,7 @@
 #include "master/live/coop_live.h"
 #include "master/live/live_const.h"
 #include "master/texts/system_text.h"
+#include "multiplay/coop_live/coop_live_stage.h"
 #include "multiplay/coop_live/coop_live_ui_scene.h"
 #include "multiplay/coop_live/coop_live_utils.h"
 #include "platform/widgets/label.h"
@@ -129,7 +130,7 @@ class CoopLiveScene : public LiveSceneBase {
             return CoopLiveUtils::CreatePlayerDataList(*unit, users, dice);
         };
         m_match = New<CoopLiveMatch>(setup);
-        return StageData();
+        return StageData(m_data, m_music->MusicId);
     }
 
     /// The main cards at their positions, and every seat's under cards.
@@ -150,25 +151,6 @@ class CoopLiveScene : public LiveSceneBase {
                                                                    nullptr, CONDITION_VALUE);
         unit->Setup(LiveUtils::AplayBaseParamRate);
         return {.Unit = unit, .UserName = "相手", .IsCom = true};
-    }
-
-    /// Every seat's special appeal, and my own cards' appeals.
-    LiveThreeDSceneData StageData() const {
-        PtrList<LiveAppealMst> appeals;
-        PtrList<CardData> performers;
-        for (const POSITION_TYPE position : CoopLiveMatch::POSITIONS) {
-            const Ptr<CardData>& main = m_data.m_mainCardDict.At(position);
-            performers.push_back(main);
-            if (main) appeals.push_back(main->SpecialAppealMst());
-        }
-        for (const Ptr<CardData>& card : NotNull(m_data.m_underCardDict.At(m_data.m_myPostionType)))
-            appeals.push_back(card->LiveAppealMst());
-        if (const Ptr<CardData>& myMain = m_data.m_mainCardDict.At(m_data.m_myPostionType))
-            appeals.push_back(myMain->LiveAppealMst());
-        return LiveThreeDSceneData(
-            m_data.m_myPostionType, performers, ToList(NotNull(appeals)), m_music->MusicId,
-            OrEmpty(m_data.m_liveMst).StageId, MngLiveSettingData::Data()->IsSoundEffect(), false,
-            LiveThreeDSceneUtils::ForceCreateIdolModelParam, LiveThreeDSceneUtils::ConvertDuplicateIdleModel);
     }
 
     void LoadUIScene(Action<> onCompleted) override {
@@ -371,10 +353,13 @@ class CoopLiveScene : public LiveSceneBase {
 
     static CoopLiveSends ToRoom() {
         return {.Appeal = &SendCoopLiveUseAppeal,
+                .NormalAppeal = &SendCoopLiveUseNormalAppeal,
                 .Target = &SendCoopLiveChangeTarget,
                 .CpuAppeal = &SendCoopLiveCpuUseAppeal,
+                .CpuNormalAppeal = &SendCoopLiveCpuUseNormalAppeal,
                 .CpuTarget = &SendCoopLiveCpuChangeTarget,
                 .RivalAppeal = &SendCoopLiveRivalUseAppeal,
+                .RivalNormalAppeal = &SendCoopLiveRivalUseNormalAppeal,
                 .RivalTarget = &SendCoopLiveRivalChangeTarget,
                 .VoltageRate = &SendCoopLiveUpdateVoltageRate,
                 .RivalVoltageRate = &SendCoopLiveRivalUpdateVoltageRate};
@@ -382,28 +367,33 @@ class CoopLiveScene : public LiveSceneBase {
 
     // What this client tells the room, none of it blocking. A normal appeal goes as an appeal of id 0.
     static void SendCoopLiveChangeTarget(PARAM_TYPE target) { send_coop_live_change_target_async(target); }
-    static void SendCoopLiveUseAppeal(const LiveAppealDataP& move) { send_coop_live_use_appeal_async(move); }
+    static void SendCoopLiveUseAppeal(const AppealResultData& result) {
+        send_coop_live_use_appeal_async(CoopLiveUtils::ToLiveAppealSendData(result));
+    }
     static void SendCoopLiveUseNormalAppeal(const NormalAppealResultData& result) {
-        SendCoopLiveUseAppeal(CoopLiveUtils::ToNormalAppealSendData(result));
+        send_coop_live_use_appeal_async(CoopLiveUtils::ToNormalAppealSendData(result));
     }
     static void SendCoopLiveCpuChangeTarget(POSITION_TYPE position, PARAM_TYPE target) {
         send_coop_live_cpu_change_target_async(position, target);
     }
-    static void SendCoopLiveCpuUseAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
-        send_coop_live_cpu_use_appeal_async(position, move);
+    static void SendCoopLiveCpuUseAppeal(POSITION_TYPE position, const AppealResultData& result) {
+        send_coop_live_cpu_use_appeal_async(position, CoopLiveUtils::ToLiveAppealSendData(result));
     }
     static void SendCoopLiveCpuUseNormalAppeal(POSITION_TYPE position, const NormalAppealResultData& result) {
-        SendCoopLiveCpuUseAppeal(position, CoopLiveUtils::ToNormalAppealSendData(result));
+        send_coop_live_cpu_use_appeal_async(position, CoopLiveUtils::ToNormalAppealSendData(result));
     }
     static void SendCoopLiveRivalChangeTarget(PARAM_TYPE target) {
         send_coop_live_rival_change_target_async(target);
     }
-    static void SendCoopLiveRivalUseAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
-        send_coop_live_rival_use_appeal_async(position, move);
+    /// From the rival card that made it.
+    static void SendCoopLiveRivalUseAppeal(const AppealResultData& result) {
+        send_coop_live_rival_use_appeal_async(result.PositionType(),
+                                              CoopLiveUtils::ToLiveAppealSendData(result));
     }
-    /// From the rival's centre, whoever made it.
+    /// The rival's normal appeal belongs to no card: it goes as her centre's.
     static void SendCoopLiveRivalUseNormalAppeal(const NormalAppealResultData& result) {
-        SendCoopLiveRivalUseAppeal(POSITION_TYPE::CENTER, CoopLiveUtils::ToNormalAppealSendData(result));
+        send_coop_live_rival_use_appeal_async(POSITION_TYPE::CENTER,
+                                              CoopLiveUtils::ToNormalAppealSendData(result));
     }
     /// Every client's, without waiting for the room's answer.
     static void SendStamp(u32 stampId) { send_stamp_async(stampId); }

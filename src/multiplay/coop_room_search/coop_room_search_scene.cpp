@@ -55,7 +55,7 @@ class CoopRoomSearchScene : public coop_room_create::LiveChoicePage {
     Ref<UIButtonEvent> m_searchButtonUI;
     Ref<TextInput> m_ownerNameInputUI;
     Ref<SearchWaitUI> m_searchWaitUI;
-    Ref<CoopSearchTask> m_searchTask;
+    Ref<matching_top::CoopSearchTask> m_searchTask;
     KELM_MORE_FIELDS(LiveChoicePage, m_searchButtonUI, m_ownerNameInputUI, m_searchWaitUI, m_searchTask)
 };
 KELM_COMPONENT(CoopRoomSearchScene)

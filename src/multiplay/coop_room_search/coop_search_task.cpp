@@ -6,7 +6,7 @@
 #include "protocol/protocol.h"
 #include "userdata/requests/lobby_requests.h"
 
-namespace kelm {
+namespace kelm::matching_top {
 
 void CoopSearchTask::Play(u32 liveId, ROOM_GUIDANCE_TYPE type, string name,
                           Action<PtrList<RoomSummaryData>> onCompleted) {
@@ -53,4 +53,4 @@ void CoopSearchTask::Cancel(Action<> onCompleted) {
 
 KELM_COMPONENT(CoopSearchTask)
 
-} // namespace kelm
+} // namespace kelm::matching_top

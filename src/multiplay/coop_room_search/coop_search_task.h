@@ -9,6 +9,8 @@ namespace kelm {
 
 class SearchWaitUI;
 
+namespace matching_top {
+
 /// A search run step by step: each step calls back once it is done.
 class ISearchTask {
 public:
@@ -43,4 +45,5 @@ private:
     KELM_FIELDS(m_searchWaitUI, m_offlineWaitTime)
 };
 
+} // namespace matching_top
 } // namespace kelm

@@ -19,7 +19,7 @@
 #include "userdata/rooms/battle_room_data.h"
 #include "userdata/rooms/room_requests.h"
 
-namespace kelm::game_id_search {
+namespace kelm::matching_top {
 
 /// Finds the battle room of the player with a game id and joins it: the server names the room and its
 /// server, the link is opened afresh to that server, and the room lets the player in with its host. A refused
@@ -61,6 +61,12 @@ private:
     Ptr<BattleUserData> m_userData;
     Ptr<BattleRoomData> m_roomData;
 };
+
+} // namespace kelm::matching_top
+
+namespace kelm::game_id_search {
+
+using matching_top::GameIDSearchTask;
 
 class GameIDSearchScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {

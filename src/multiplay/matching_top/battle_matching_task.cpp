@@ -14,18 +14,6 @@
 
 namespace kelm::matching_top {
 
-void BattleSearchBaseTask::SetCloseHandler(const Action<>& onClose) {
-    WebSocketProtocol::mOnClose = onClose;
-    // A link that breaks or times out never reports a close: while the search waits on it, it hears of that
-    // too, or it would go on searching over nothing. Whoever listened before has the link back afterwards.
-    if (onClose) {
-        if (!std::exchange(m_holdsDisconnect, true))
-            m_previousOnDisconnect = std::exchange(WebSocketProtocol::mOnDisconnect, onClose);
-    } else if (std::exchange(m_holdsDisconnect, false)) {
-        WebSocketProtocol::mOnDisconnect = std::exchange(m_previousOnDisconnect, {});
-    }
-}
-
 void BattleSearchBaseTask::Play(Matched onCompleted) {
     DoPlay(std::move(onCompleted));
 }
@@ -41,10 +29,7 @@ void BattleSearchBaseTask::DoPlay(Matched onCompleted) {
     m_searchWaitUI->mReleasedSearchCancelUI = Weak(this, [this] { Cancel(); });
 
     SingleTaskWithLog task;
-    task.Add("m_searchWaitUI.Open", Weak(this, [this](Action<> next) {
-                 m_searchWaitUI->Open([] {});
-                 next();
-             }));
+    task.Add("m_searchWaitUI.Open", Weak(this, [this](Action<> next) { m_searchWaitUI->Open(next); }));
     if (KelmUtils::IsOffline()) {
         task.Add("CallWaitForSeconds", Weak(this, [this](Action<> next) {
                      m_searchWaitUI->CallWaitForSeconds(m_offlineWaitTime, next);
@@ -60,9 +45,9 @@ void BattleSearchBaseTask::DoPlay(Matched onCompleted) {
                      WebSocketProtocol::Connect(m_serverUrl, UnlessCancelled(next));
                  }));
         task.Add("Send", Weak(this, [this](Action<> next) {
-                     SetCloseHandler(Weak(this, &BattleSearchBaseTask::OnClose));
+                     WebSocketProtocol::mOnClose = Weak(this, &BattleSearchBaseTask::OnClose);
                      DoSendGetMatchingUser(Weak(this, [this, next](const Ptr<BattleRoomData>& room) {
-                         SetCloseHandler({});
+                         WebSocketProtocol::mOnClose = {};
                          m_roomData = room;
                          UnlessCancelled(next)();
                      }));
@@ -103,7 +88,7 @@ void BattleSearchBaseTask::JoinHostRoom(Action<> onCompleted) {
 }
 
 void BattleSearchBaseTask::Cancel(Action<> onCompleted) {
-    SetCloseHandler({});
+    WebSocketProtocol::mOnClose = {};
     m_isCancel = true;
     const Action<> close = Weak(this, [this, onCompleted] {
         m_searchWaitUI->Close();
@@ -118,7 +103,7 @@ void BattleSearchBaseTask::Cancel(Action<> onCompleted) {
 
 void BattleSearchBaseTask::OnClose() {
     if (m_isCancel) return;
-    SetCloseHandler({});
+    WebSocketProtocol::mOnClose = {};
     m_searchWaitUI->CompleteClose();
     OkDialogUI::Open(ToText(LOCAL_SYSTEM_TEXT_ID::ERROR_WEB_SOCKET_SERVER_ERROR_TITLE),
                      ToText(LOCAL_SYSTEM_TEXT_ID::ERROR_WEB_SOCKET_SERVER_ERROR_MESSAGE), [] {});

@@ -40,8 +40,6 @@ private:
     void JoinHostRoom(Action<> onCompleted);
     /// The link went down while searching.
     void OnClose();
-    /// Who hears of the link going down while the search waits on it.
-    void SetCloseHandler(const Action<>& onClose);
     /// A step's answer goes on only while the search has not been cancelled.
     Action<> UnlessCancelled(Action<> next);
 
@@ -53,9 +51,6 @@ private:
     Ptr<BattleRoomData> m_roomData;
     /// Set by `Cancel`, cleared when a search starts.
     bool m_isCancel = false;
-    /// The link's lost-link listener from before the search took it, while it holds it.
-    Action<> m_previousOnDisconnect;
-    bool m_holdsDisconnect = false;
     KELM_FIELDS(m_searchWaitUI, m_offlineWaitTime)
 };
 

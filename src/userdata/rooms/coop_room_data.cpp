@@ -67,8 +67,7 @@ Ptr<CoopRoomUserData> CoopRoomUserData::CreateDummy(u64 id, POSITION_TYPE positi
     const u32 titleId = OrEmpty(ElementAtRandom(TitleTable::List())).TitleId;
     const u32 totalParam = RandomUtils::Range(99999u);
     const Ptr<IDeckData> deck = ElementAtRandom(MngDeckData::DeckList());
-    return New<CoopRoomUserData>(id, fmt::format("Guest {}", id), level, titleId, totalParam, position,
-                                 *deck);
+    return New<CoopRoomUserData>(id, fmt::format("Dummy{}", id), level, titleId, totalParam, position, *deck);
 }
 
 PtrList<CoopRoomUserData> CoopRoomUserData::CreateDummyList(int length, POSITION_TYPE myPosition) {

@@ -1,0 +1,29 @@
+#include "multiplay/coop_live/coop_live_stage.h"
+
+#include "core/sequence.h"
+#include "doors/coop_live_scene.h"
+#include "live_rules/coop_live_match.h"
+#include "master/live/coop_live.h"
+#include "userdata/cards/card_data.h"
+
+namespace kelm::coop_live {
+
+LiveThreeDSceneData StageData(const CoopLiveSceneData& data, u32 musicId) {
+    PtrList<LiveAppealMst> appeals;
+    PtrList<CardData> performers;
+    for (const POSITION_TYPE position : CoopLiveMatch::POSITIONS) {
+        const Ptr<CardData>& main = data.m_mainCardDict.At(position);
+        performers.push_back(main);
+        if (main) appeals.push_back(main->SpecialAppealMst());
+    }
+    for (const Ptr<CardData>& card : NotNull(data.m_underCardDict.At(data.m_myPostionType)))
+        appeals.push_back(card->LiveAppealMst());
+    if (const Ptr<CardData>& myMain = data.m_mainCardDict.At(data.m_myPostionType))
+        appeals.push_back(myMain->LiveAppealMst());
+    return LiveThreeDSceneData(data.m_myPostionType, performers, ToList(NotNull(appeals)), musicId,
+                               OrEmpty(data.m_liveMst).StageId, MngLiveSettingData::Data()->IsSoundEffect(),
+                               false, LiveThreeDSceneUtils::ForceCreateIdolModelParam,
+                               LiveThreeDSceneUtils::ConvertDuplicateIdleModel);
+}
+
+} // namespace kelm::coop_live
