@@ -38,8 +38,11 @@ Ref<StageModel> LiveStageManager::OnLoadedAsset(const Ptr<Layout>& layout) {
 }
 
 void LiveStageManager::OnCompleted() {
-    m_mainStage = GetAsset(m_mainStageName);
-    if (m_mainStage) m_mainStage->Setup(m_camera);
+    // Without a main stage path, a stage set by hand stays.
+    if (!m_mainStageName.empty()) {
+        m_mainStage = GetAsset(m_mainStageName);
+        if (m_mainStage) m_mainStage->Setup(m_camera);
+    }
     ShowMainStage(true);
 }
 
