@@ -141,11 +141,8 @@ class BattleLiveResultScene : public MenuSceneBase {
                      LiveRank::S};
     }
     void UpdateRivalUnitResultUIDisp() {
-        // A battle started on its own is against a copy of the player's unit.
-        const string& rivalName =
-            (m_data.m_battleUserData ? m_data.m_battleUserData : m_data.m_myUserData)->Name();
         m_rivalPanel = {!m_isHost,
-                        rivalName,
+                        m_data.m_battleUserData->Name(),
                         ScoreDataOf(m_data.m_rivalScoreData),
                         ScoreDataOf(m_data.m_myScoreData),
                         m_data.m_rivalVoltageData,
