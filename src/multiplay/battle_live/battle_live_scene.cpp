@@ -152,9 +152,6 @@ class BattleLiveScene : public LiveSceneBase {
         onStarted();
     }
 
-    // The scene counts as loaded once its word that it has loaded is on its way, not when the room answers:
-    // a link lost while the room has yet to answer opens the disconnect dialog, and a scene still loading
-    // would leave the connecting indicator over it, taking the taps that would close it.
     FrameRules Rules() const override {
         // No pause dialog: the rival plays on, and a producer who sends the game away leaves the battle.
         return {.isPausable = false,
