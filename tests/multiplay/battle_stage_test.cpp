@@ -13,9 +13,10 @@ namespace {
 
 using BattleStage = OfflinePlayerTest;
 
-// The rival's special appeal plays on the sixth place, so her centre stands there whatever places of the
-// player's unit are empty; an empty place stays free.
-TEST_F(BattleStage, TheRivalsCentreStandsSixthBesideAUnitWithEmptyPlaces) {
+// An appeal plays on the idol standing at its card's place, and the rival's special appeal on the one in the
+// sixth place. Dropping an empty place from the line-up would move every idol after it one place forward:
+// the player's appeals would play on her neighbours and the rival's on nobody.
+TEST_F(BattleStage, EveryAppealFindsItsOwnIdolBesideAUnitWithEmptyPlaces) {
     const struct {
         List<u32> mainCardIds; // 0 for an empty place
         List<u32> positions;
@@ -34,8 +35,16 @@ TEST_F(BattleStage, TheRivalsCentreStandsSixthBesideAUnitWithEmptyPlaces) {
         const IdolParameterList idols = LiveThreeDSceneUtils::CreateLineUp(
             stage.m_mainCardList, *MusicTable::First(), false, stage.m_createModelParamMethod);
         EXPECT_EQ(Select(idols, &IdolModelCreateParameter::PositionId), positions) << mainCardIds.size();
-        ASSERT_FALSE(idols.empty());
-        EXPECT_EQ(idols.back()->CharaId, New<CardData>(rivalCentre)->CharaId());
+        const auto charaAt = [&](u32 position) -> u32 {
+            for (const auto& idol : idols)
+                if (idol->PositionId == position) return idol->CharaId;
+            return 0;
+        };
+        for (size_t i = 0; i < mainCardIds.size(); ++i) {
+            if (!mainCardIds[i]) continue;
+            EXPECT_EQ(charaAt(i + 1), New<CardData>(mainCardIds[i])->CharaId()) << i;
+        }
+        EXPECT_EQ(charaAt(6), New<CardData>(rivalCentre)->CharaId()) << mainCardIds.size();
     }
 }
 

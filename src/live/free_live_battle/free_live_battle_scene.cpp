@@ -1,6 +1,7 @@
 #include "doors/free_live_battle_scene.h"
 
 #include "app/scene_loader.h"
+#include "base/log.h"
 #include "core/task.h"
 #include "doors/free_live_battle_ui_scene.h"
 #include "doors/produce_scene.h"
@@ -42,6 +43,8 @@ class FreeLiveBattleScene : public LiveSceneBase {
         m_data = data ? *data : DummyData();
         LiveConstIdExt::Load(LiveConstType::FREE_BATTLE, nullptr);
         m_music = MusicTable::FindAtMusicId(m_data.m_musicId);
+        // A caller hands a song of the table; without it the live cannot run, and the error dialog stops it.
+        if (!m_music) Log::Warning("FreeLiveBattleScene: no music {}", m_data.m_musicId);
         InstallClock(m_music);
 
         const MainDeckData& deck = *MngDeckData::MainDeckData();
@@ -129,7 +132,15 @@ class FreeLiveBattleScene : public LiveSceneBase {
     }
 
     /// Before the frame lets go of the call chart and the live clock.
-    void OnUnsubscribe() override { LiveConstIdExt::Clear(); }
+    void OnUnsubscribe() override {
+        m_data.m_onFinish = {};
+        m_data.m_onRetire = {};
+        LiveConstIdExt::Clear();
+    }
+
+    void OnRelease() override {
+        if (m_match) m_match->Dispose();
+    }
 
     void OnClearSceneData() override { FreeLiveBattleDoor::door.Release(); }
 
@@ -148,7 +159,7 @@ class FreeLiveBattleScene : public LiveSceneBase {
     // The scene layout may name others.
     u32 m_dummyMusicId = 100100000;
     u32 m_dummyStageId = 111000100;
-    string m_dummyBattleUserName = "ダミー";
+    string m_dummyBattleUserName = "Dummy";
     LiveControlType m_dummyControlType = LiveControlType::SEMI_AUTO;
     bool m_dummyIsEnableAutoPlay = false;
 

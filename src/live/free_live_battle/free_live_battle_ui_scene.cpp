@@ -1,7 +1,7 @@
 #include "doors/free_live_battle_ui_scene.h"
 
-#include "debug_kit/debug_panel/debug_panel_ui.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
+#include "master/live/music.h"
 #include "platform/widgets/label.h"
 
 namespace kelm::free_live_battle {
@@ -9,22 +9,39 @@ namespace kelm::free_live_battle {
 /// The versus screen, with the names of both producers.
 class FreeLiveBattleUIScene : public VersusUISceneBase {
     Song Init() override {
-        if (!FreeLiveBattleUIDoor::door.HasData())
-            Throw(ErrorKind::InvalidOperation, "FreeLiveBattleUIScene is loaded by FreeLiveBattleScene only");
-        const FreeLiveBattleUISceneData data = FreeLiveBattleUIDoor::door.Take();
+        // Only the free battle's live scene has players to give. Started on its own, the screen has song 1
+        // and none, and stops at the first side it reads, through the error dialog.
+        const FreeLiveBattleUISceneData data =
+            FreeLiveBattleUIDoor::door.Pending().value_or(FreeLiveBattleUISceneData{
+                .m_music = MusicTable::FindAtMusicId(1), .m_match = nullptr, .m_isUseCardEffect = true});
         Bind(data.m_match, data.m_isUseCardEffect);
+        m_liveMatch = data.m_match;
+        // A card is asked for when she has its AP and none of her appeals plays: before the song the buttons
+        // are grey, and from its end on an appeal counts as playing.
+        m_appealButtonUIList->CanRequest =
+            Weak(this, [this](const AppealCardData& card) { return CanAppeal(card); });
         m_myUserNameUI->SetText(data.m_match->Mine()->UserName());
         m_rivalUserNameUI->SetText(data.m_match->Rival()->UserName());
-        DebugPanelUIExt::ShowCatalogue(m_effectDebugPanelUI);
         return {data.m_music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
     }
 
     /// The computer's side plays every frame of the live, behind the pause dialog too.
     bool IsMatchHeldWhilePaused() const override { return false; }
 
+    /// After the song, only the voltage records are brought up to date.
+    void UpdateEnded() override {
+        for (const Ptr<LivePlayerData>& side : {m_liveMatch->Mine(), m_liveMatch->Rival()})
+            side->VoltageData()->DoUpdata(false);
+    }
+
+    void OnRelease() override {
+        VersusUISceneBase::OnRelease();
+        FreeLiveBattleUIDoor::door.Release();
+    }
+
+    Ptr<LiveMatch> m_liveMatch;
     Ref<Label> m_myUserNameUI, m_rivalUserNameUI;
-    OptionalRef<DebugPanelUI> m_effectDebugPanelUI;
-    KELM_MORE_FIELDS(VersusUISceneBase, m_myUserNameUI, m_rivalUserNameUI, m_effectDebugPanelUI)
+    KELM_MORE_FIELDS(VersusUISceneBase, m_myUserNameUI, m_rivalUserNameUI)
 };
 KELM_COMPONENT(FreeLiveBattleUIScene)
 

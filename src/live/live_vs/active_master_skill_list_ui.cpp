@@ -24,8 +24,14 @@ Tween ActiveMasterSkillItemUI::GetMoveTween(float from, float to, float duration
 }
 
 Tween ActiveMasterSkillItemUI::GetMoveTween(float to, float duration, Ease ease) {
-    const auto place = [this](float x) { SetLocalPositionX(x); };
-    return TweenUtils::To(this, place, GetLocalPositionX(), to, duration).SetEase(ease);
+    // The start is read when the tween starts, wherever the item stands by then.
+    const auto start = std::make_shared<float>(0);
+    const auto place = [this, start, to](float amount) {
+        SetLocalPositionX(*start + (to - *start) * amount);
+    };
+    return TweenUtils::To(this, place, 0, 1, duration).SetEase(ease).OnStart(Weak(this, [this, start] {
+        *start = GetLocalPositionX();
+    }));
 }
 
 Tween ActiveMasterSkillItemUI::GetUpMoveTween(float moveValue, float duration, Ease ease) {

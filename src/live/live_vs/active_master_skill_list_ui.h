@@ -18,7 +18,7 @@ public:
     void SetDisp(const MasterSkillData& data);
     /// Moves its X from `from` to `to`.
     Tween GetMoveTween(float from, float to, float duration, Ease ease, float delay);
-    /// Moves its X from where it is to `to`.
+    /// Moves its X to `to`, from where it is when the tween starts.
     Tween GetMoveTween(float to, float duration, Ease ease);
     /// Moves it up by `moveValue`, from where it is when the tween starts.
     Tween GetUpMoveTween(float moveValue, float duration, Ease ease);

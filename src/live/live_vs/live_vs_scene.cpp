@@ -73,7 +73,8 @@ public:
 
 private:
     void DoLoadContent(Action<> onCompleted) override {
-        const optional<LiveVsSceneData> given = LiveVsDoor::door.TryTake();
+        // Read, not taken: the data stay in the door until the scene is gone.
+        const optional<LiveVsSceneData> given = LiveVsDoor::door.Pending();
         const LiveVsSceneData data = given ? *given : StandByData();
         m_masterSkillIListUI->SetDisp(given ? data.m_activeMasterSkillList
                                             : StandBySkills(m_dummyMasterSkillCount));

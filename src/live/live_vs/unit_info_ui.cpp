@@ -2,6 +2,7 @@
 
 #include "content/bundles/loader.h"
 #include "core/sequence.h"
+#include "master/charas/chara.h"
 #include "platform/render/texture.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
@@ -30,6 +31,10 @@ void IdolVsImageUI::SetDisp(u32 charaId, Action<> onCompleted) {
                               if (path == m_path) m_imageUI->SetTexture(texture);
                               onCompleted();
                           }));
+}
+
+void IdolVsImageUI::SetDisp(const CharaMst& chara, Action<> onCompleted) {
+    SetDisp(chara.CharaId, std::move(onCompleted));
 }
 
 void UnitInfoUI::SetDisp(const UnitInfoUIData& data, Action<> onCompleted) {

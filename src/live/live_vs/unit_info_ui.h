@@ -3,6 +3,7 @@
 #include "platform/scene/component.h"
 
 namespace kelm {
+struct CharaMst;
 class ICardData;
 class IdolFaceUI;
 class Label;
@@ -17,6 +18,8 @@ class IdolVsImageUI : public Component {
 public:
     /// `onCompleted` runs when the picture is there, or when it has been overtaken by a newer one.
     void SetDisp(u32 charaId, Action<> onCompleted);
+    /// The same for the character of that row.
+    void SetDisp(const CharaMst& chara, Action<> onCompleted);
 
 private:
     Ref<Picture> m_imageUI;

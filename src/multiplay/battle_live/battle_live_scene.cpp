@@ -14,6 +14,7 @@
 #include "master/live/live_const.h"
 #include "master/texts/system_text.h"
 #include "multiplay/battle_live/battle_live_ui_scene.h"
+#include "multiplay/battle_live/battle_live_utils.h"
 #include "multiplay/battle_live/battle_stage.h"
 #include "platform/widgets/label.h"
 #include "realtime/messages/battle.h"
@@ -39,13 +40,6 @@ constexpr size_t UNIT_SIZE = 5;
 /// The side of a battle started on its own, which has no room.
 constexpr u64 DUMMY_RIVAL_USER_ID = 2000;
 
-PtrList<BattleCardData> AsBattleCards(const PtrList<CardData>& cards, size_t first) {
-    PtrList<BattleCardData> out;
-    for (size_t i = first; i < first + UNIT_SIZE; ++i)
-        out.push_back(i < cards.size() && cards[i] ? New<BattleCardData>(cards[i]->SharedData()) : nullptr);
-    return out;
-}
-
 } // namespace
 
 class BattleLiveScene : public LiveSceneBase {
@@ -55,6 +49,8 @@ class BattleLiveScene : public LiveSceneBase {
         // begins, when the player's deck is there.
         m_data = BattleLiveDoor::SceneData().value_or(BattleLiveSceneData{});
         m_isRelayed = bool(m_data.m_battleUserData);
+        if (m_data.m_myUserData)
+            m_playerInfo = BattleLivePlayerInfo(m_data.m_myUserData->UserID(), m_data.m_hostUserId);
         WebSocketProtocol::recv_battle_room_leave_notify +=
             Weak(this, [this](const WebSocket::RecvBattleRoomLeaveNotify& push) { LeaveRoom(push.user_id); });
     }
@@ -73,7 +69,8 @@ class BattleLiveScene : public LiveSceneBase {
         LiveConstIdExt::Load(LiveConstType::BATTLE, nullptr);
         m_music = MusicTable::FindAtMusicId(m_data.m_musicID);
         InstallClock(m_music);
-        const u64 myId = m_data.m_myUserData->UserID();
+        m_playerInfo = BattleLivePlayerInfo(m_data.m_myUserData->UserID(), m_data.m_hostUserId);
+        const u64 myId = m_playerInfo.MyUserId();
         const auto unit = [](const LineUp& main, const LineUp& under) {
             const Ptr<UnitInfo> unit = LiveDataCreator::CreateUnitData(main, under, nullptr, CONDITION_VALUE);
             unit->Setup(LiveUtils::AplayBaseParamRate);
@@ -84,7 +81,7 @@ class BattleLiveScene : public LiveSceneBase {
             .Setting = LiveSettingTable::First(),
             .Seed = NewLiveSeed(),
             .IsFixedMusic = false,
-            .IsHost = m_data.m_hostUserId == myId,
+            .IsHost = m_playerInfo.IsHost(),
             // Both sides play the room's pattern; one that the song lacks, as 0, gives no appeal windows.
             .AppealTimingPatternId = m_data.m_appealTimingPatternId,
             .IsRelayed = m_isRelayed,
@@ -94,8 +91,8 @@ class BattleLiveScene : public LiveSceneBase {
                      .UserName = m_data.m_myUserData->Name(),
                      .InitialAp = LiveConstIdExt::InitApValue(),
                      .MasterSkills = m_data.m_activeMasterSkillList},
-            .Rival = {.Unit = unit(AsBattleCards(m_data.m_battleCardList, 0),
-                                   AsBattleCards(m_data.m_battleCardList, UNIT_SIZE)),
+            .Rival = {.Unit = unit(BattleLiveUtils::GetRivalMainCardList(m_data.m_battleCardList),
+                                   BattleLiveUtils::GetRivalUnderCardList(m_data.m_battleCardList)),
                       .UserId = m_isRelayed ? m_data.m_battleUserData->UserID() : DUMMY_RIVAL_USER_ID,
                       .UserName = m_isRelayed ? m_data.m_battleUserData->Name() : m_data.m_myUserData->Name(),
                       // The opponent plays without master skills and starts with no AP.
@@ -155,9 +152,6 @@ class BattleLiveScene : public LiveSceneBase {
         onStarted();
     }
 
-    // The scene counts as loaded once its word that it has loaded is on its way, not when the room answers:
-    // a link lost while the room has yet to answer opens the disconnect dialog, and a scene still loading
-    // would leave the connecting indicator over it, taking the taps that would close it.
     FrameRules Rules() const override {
         // No pause dialog: the rival plays on, and a producer who sends the game away leaves the battle.
         return {.isPausable = false,
@@ -175,8 +169,8 @@ class BattleLiveScene : public LiveSceneBase {
         using namespace WebSocketProtocol;
         // The link went down while the live loaded: nothing is sent, nothing plays yet, and the dialog's OK
         // leaves the battle.
-        if (IsNotConnect()) {
-            OpenDisconnectDialog();
+        if (BattleLiveUtils::IsDisconnectWebSocket()) {
+            OpenDisconnectDialog(false);
             return ContentLoaded();
         }
         m_onStarted = std::move(onStarted);
@@ -232,13 +226,14 @@ class BattleLiveScene : public LiveSceneBase {
         using namespace WebSocketProtocol;
         recv_battle_live_change_target_notify +=
             Weak(this, [this](const WebSocket::RecvBattleLiveChangeTargetNotify& push) {
-                if (IsMine(push.user_id)) return BattleLiveUI::OnRecvMyChangeTarget(push.target);
+                if (m_playerInfo.IsMyUserId(push.user_id))
+                    return BattleLiveUI::OnRecvMyChangeTarget(push.target);
                 BattleLiveUI::OnRecvRivalChangeTarget(push.target);
             });
         recv_battle_live_use_appeal_notify +=
             Weak(this, [this](const WebSocket::RecvBattleLiveUseAppealNotify& push) {
                 const LiveAppealDataP& move = push.live_appeal_data;
-                const bool isMine = IsMine(push.user_id);
+                const bool isMine = m_playerInfo.IsMyUserId(push.user_id);
                 if (move.live_appeal_id == 0)
                     return isMine ? BattleLiveUI::OnRecvMyUseNormalAppeal(move)
                                   : BattleLiveUI::OnRecvRivalUseNormalAppeal(move);
@@ -252,10 +247,12 @@ class BattleLiveScene : public LiveSceneBase {
         using namespace WebSocketProtocol;
         LivePlayerData& mine = *m_match->Mine();
         mine.UseNormalAppeal += Weak(this, [](const NormalAppealResultData& result) {
-            send_battle_live_use_appeal_async(POSITION_TYPE::CENTER, result.ToPayload());
+            send_battle_live_use_appeal_async(POSITION_TYPE::CENTER,
+                                              BattleLiveUtils::ToNormalAppealSendData(result));
         });
         mine.UseAppeal += Weak(this, [](const AppealResultData& result) {
-            send_battle_live_use_appeal_async(result.PositionType(), result.ToPayload());
+            send_battle_live_use_appeal_async(result.PositionType(),
+                                              BattleLiveUtils::ToLiveAppealSendData(result));
         });
         mine.OnSelectTarget =
             Weak(this, [](PARAM_TYPE target) { send_battle_live_change_target_async(target); });
@@ -267,11 +264,9 @@ class BattleLiveScene : public LiveSceneBase {
             {static_cast<u32>(rates.Vocal), static_cast<u32>(rates.Dance), static_cast<u32>(rates.Style)});
     }
 
-    bool IsMine(u64 userId) const { return userId == m_match->Mine()->UserId(); }
-
     /// The link may also go down without a word to the listener, as when the error dialog closes it.
     void DoUpdate() override {
-        if (m_isRegisteredWebSocketEvent && WebSocketProtocol::IsNotConnect()) OnDisconnect();
+        if (m_isRegisteredWebSocketEvent && BattleLiveUtils::IsDisconnectWebSocket()) OnDisconnect();
     }
 
     /// The link is lost: the live stands still behind the dialog. While the live still loads, or waits for
@@ -279,16 +274,15 @@ class BattleLiveScene : public LiveSceneBase {
     void OnDisconnect() {
         if (std::exchange(m_isError, true)) return;
         PauseLive(true);
-        LiveTimeManager::Pause(true);
-        OpenDisconnectDialog();
+        OpenDisconnectDialog(true);
     }
 
     /// Its OK ends the live without a result, where it has not ended yet, and leads to the produce top.
-    void OpenDisconnectDialog() {
-        OkDialogFrontFadeUI::OpenWithoutTitle(
-            ToText(SYSTEM_TEXT_ID::BATTLE_LIVE_DISCONNECT), Weak(this, [this] {
-                EndLive(false, [] { ProduceDoor::SendAndLoad(ProduceSceneState::TOP, true, false); });
-            }));
+    void OpenDisconnectDialog(bool isStopLive) {
+        const Action<Action<>> onOk =
+            Weak(this, [this](Action<> toProduceTop) { EndLive(false, toProduceTop); });
+        isStopLive ? BattleLiveUtils::OpenDisconnectDialogWithStopLive(onOk)
+                   : BattleLiveUtils::OpenDisconnectDialog(onOk);
     }
 
     /// Sent away from the handshake on, the game leaves the battle as a lost link does.
@@ -313,7 +307,7 @@ class BattleLiveScene : public LiveSceneBase {
     /// Anyone but the player: the rival's seat plays on without her moves, and the result screen marks her as
     /// gone. Each word of it shows its own info bar.
     void LeaveRoom(u64 userId) {
-        if (!m_isRelayed || userId == m_data.m_myUserData->UserID()) return;
+        if (!m_isRelayed || m_playerInfo.IsMyUserId(userId)) return;
         m_isRivalLeft = true;
         InfoBarUI::Open(SYSTEM_TEXT_ID::BATTLE_LIVE_LEAVE_NOTIFY, m_data.m_battleUserData->Name());
     }
@@ -392,21 +386,25 @@ class BattleLiveScene : public LiveSceneBase {
     void OnRelease() override {
         m_isWaitForOtherPlayer.Dispose();
         m_isStartLive.Dispose();
+        if (m_match) m_match->Dispose();
     }
 
-    /// For a scene that is started directly: the main deck against a copy of itself, played by the computer.
+    /// For a scene that is started directly: the main deck against a copy of itself, played by the computer
+    /// under the player's own record.
     static BattleLiveSceneData DummyData() {
         const MainDeckData& deck = *MngDeckData::MainDeckData();
         PtrList<CardData> rival = deck.CardList();
         rival.resize(UNIT_SIZE);
         for (const Ptr<CardData>& card : deck.UnderCardList()) rival.push_back(card);
-        return {.m_myUserData = BattleUserData::CreateMyData(),
+        return {.m_battleUserData = BattleUserData::CreateMyData(),
+                .m_myUserData = BattleUserData::CreateMyData(),
                 .m_mainCardList = deck.CardList(),
                 .m_underCardList = deck.UnderCardList(),
                 .m_battleCardList = rival};
     }
 
     BattleLiveSceneData m_data;
+    BattleLivePlayerInfo m_playerInfo;
     bool m_isRelayed = false;
     bool m_isRivalLeft = false;
     /// Shows the waiting text; set once the room has heard that this side has loaded.

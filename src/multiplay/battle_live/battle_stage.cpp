@@ -18,7 +18,7 @@ LiveThreeDSceneData StageData(const BattleLiveSceneData& data) {
         appealMsts.push_back(card->LiveAppealMst());
     for (const Ptr<CardData>& centre : {ElementAtOrDefault(data.m_mainCardList, 0), rivalCentre})
         if (centre) appealMsts.push_back(centre->SpecialAppealMst());
-    // The line-up leaves an empty place empty and keeps the places after it, so the rival stays sixth.
+    // Card i stands at place i + 1 and the rival's appeal plays in the sixth, so an empty place is kept.
     PtrList<CardData> performers = data.m_mainCardList;
     performers.resize(UNIT_SIZE);
     performers.push_back(rivalCentre);

@@ -141,11 +141,8 @@ class BattleLiveResultScene : public MenuSceneBase {
                      LiveRank::S};
     }
     void UpdateRivalUnitResultUIDisp() {
-        // A battle started on its own is against a copy of the player's unit.
-        const string& rivalName =
-            (m_data.m_battleUserData ? m_data.m_battleUserData : m_data.m_myUserData)->Name();
         m_rivalPanel = {!m_isHost,
-                        rivalName,
+                        m_data.m_battleUserData->Name(),
                         ScoreDataOf(m_data.m_rivalScoreData),
                         ScoreDataOf(m_data.m_myScoreData),
                         m_data.m_rivalVoltageData,
@@ -179,8 +176,7 @@ class BattleLiveResultScene : public MenuSceneBase {
     void DoUpdate() override { m_resultTimerUI->UpdateTime(); }
 
     void OnRecvStampNotify(const WebSocket::RecvStampNotify& push) {
-        if (m_data.m_battleUserData && push.user_id == m_data.m_battleUserData->UserID())
-            m_rivalInfoUI->PlayStamp(push.stamp_id);
+        if (push.user_id == m_data.m_battleUserData->UserID()) m_rivalInfoUI->PlayStamp(push.stamp_id);
     }
 
     void OnSendStamp(Action<> onCompleted = {}) {
@@ -192,7 +188,7 @@ class BattleLiveResultScene : public MenuSceneBase {
     }
 
     void OnRecvBattleRoomLeaveNotify(const WebSocket::RecvBattleRoomLeaveNotify& push) {
-        if (!m_data.m_battleUserData || push.user_id != m_data.m_battleUserData->UserID()) return;
+        if (push.user_id != m_data.m_battleUserData->UserID()) return;
         m_rivalInfoUI->SetActiveOfLeaveIcon(true);
         InfoBarUI::Open(SYSTEM_TEXT_ID::BATTLE_LIVE_RESULT_LEAVE_MESSAGE, m_data.m_battleUserData->Name());
     }

@@ -151,8 +151,6 @@ void ResultTask::OpenMultiBattleRankResultUI(Action<> onCompleted) {
 }
 
 void ResultTask::OpenFriendRequestUI(Action<> onCompleted) {
-    // A battle started on its own has no opponent to ask.
-    if (!m_battleUserData) return onCompleted();
     m_friendRequestUI->Open(*m_battleUserData, m_battleCardData, std::move(onCompleted));
 }
 
