@@ -40,7 +40,7 @@ protected:
         Publish("MUSIC.acb", ToneBank({"home", "gacha"}, "GAME_BGM", {0.4f, 0.4f}, true));
         Publish("VOICE_COMMON_007.acb", ToneBank({"1", "2", "3"}, "GAME_VOICE", {0.1f}));
         LocalSeTable::LoadFromCsv("DECISION_01,LOCAL,click,\n");
-        SeTable::LoadFromCsv("GACHA_CHEER ,LOCAL,click,\n");
+        SeTable::LoadFromCsv("GACHA_CHEER ,EFFECTS,click,\n");
         BgmTable::LoadFromCsv("HOME,MUSIC,home,\nGACHA_MENU,MUSIC,gacha,\n");
         VoiceTable::LoadFromCsv("DAMAGE_L_001,VOICE_COMMON_{0},1,\nDAMAGE_L_002,VOICE_COMMON_{0},2,\n"
                                 "DAMAGE_L_003,VOICE_COMMON_{0},3,\n");
@@ -68,8 +68,10 @@ protected:
         EXPECT_TRUE(Succeeds([](Action<> done, Action<>) { SoundBulkDounloadTask().Play(done); }));
     }
 
-    /// Offline, at the default volumes: music 0.4, effects 0.5, voices 0.7.
+    /// Offline, at the default volumes: music 0.4, effects 0.5, voices 0.7. The effects table's sheet is a
+    /// downloaded copy of the shipped one.
     void StartListening() {
+        Publish("EFFECTS.acb", ToneBank({"click"}, "GAME_SE", {0.2f, 0.2f}));
         GoOffline();
         Audio::Open(Audio::Output::Loopback);
         ASSERT_TRUE(Start());
@@ -661,6 +663,20 @@ TEST_F(SoundTest, EffectsAndLinesAskForLowLatencyVoicesAndStopAtOnceWithoutAFade
     EXPECT_FALSE(MiddlewareSoundManager::StopSound(music, 0, [&] { hasEnded = true; }));
     EXPECT_TRUE(hasEnded);
     EXPECT_EQ(music->Status(), SoundStatus::Stop);
+}
+
+TEST_F(SoundTest, AShippedSheetPlaysOnlyWhenPlayedAsShipped) {
+    StartListening();
+    const Ref<SoundSource> source = MiddlewareSoundManager::Sources(SoundFileType::SE)[0];
+    EXPECT_FALSE(MiddlewareSoundManager::PlaySound(source, "LOCAL", "click", {}));
+    EXPECT_FALSE(CueSheets::Find("LOCAL")) << "nothing registered";
+    EXPECT_TRUE(source->CueName.empty()) << "the source is left untouched";
+    SeTable::LoadFromCsv("DECISION_01,LOCAL,click,\n");
+    EXPECT_FALSE(SePlayer::PlaySe("DECISION_01", false, 1));
+
+    EXPECT_TRUE(MiddlewareSoundManager::PlaySound(source, "LOCAL", "click", {.IsLocalSound = true}));
+    EXPECT_EQ(source->CueName, "click");
+    EXPECT_TRUE(SePlayer::PlaySe("DECISION_01", false, 1)) << "registered now, so found without a file test";
 }
 
 TEST_F(SoundTest, AButtonOfNoKindAsksForTheLocalEffectNone) {
