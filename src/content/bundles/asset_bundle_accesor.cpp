@@ -363,11 +363,9 @@ void Load(const string& bundleName, OnBundle onLoaded, Action<> onFailure, Actio
     Startup();
     const Caller caller{onLoaded, onFailure};
     const Ptr<AssetBundleData> data = Catalogue().FindBundle(bundleName);
-    if (IsCreated() && !data) return caller.Fail();
-    // Without the manifest there is no hash to ask for, and a download that cannot be checked against its
-    // version is refused: a load before the manifest would fail.
-    if (!IsLoadedManifest())
+    if (!IsCreated())
         return g_state->Deferred.push_back([=] { Load(bundleName, onLoaded, onFailure, onProgress); });
+    if (!data) return caller.Fail();
     if (data->IsDone()) {
         // Wanted again: an unload that waits for its assets to arrive is dropped, and the bundle, which the
         // unload has taken off the loaded list already, goes back on it.
