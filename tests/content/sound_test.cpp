@@ -849,6 +849,21 @@ TEST_F(SoundTest, TheListFailsOnlyOnceItsFifteenSecondsAreMoreThanUsedUp) {
     EXPECT_EQ(isLoaded, false);
 }
 
+// The list file's download hands on the bytes as they came; decoding them is the list's load.
+TEST_F(SoundTest, AListFileIsDownloadedAsItIsAndAMissingOneFails) {
+    served["Sounds/raw"] = {.Body = ToBytes("not packed")};
+    optional<string> received;
+    bool hasFailed = false;
+    MiddlewareSoundManager::DoDownloadVersionFile(
+        server.Url() + "Sounds/raw", [&](const Bytes& body) { received = string(AsText(body)); },
+        [&] { hasFailed = true; });
+    RunUntil([&] { return received.has_value(); });
+    EXPECT_EQ(received, "not packed");
+    MiddlewareSoundManager::DoDownloadVersionFile(
+        server.Url() + "Sounds/missing", [](const Bytes&) { ADD_FAILURE(); }, [&] { hasFailed = true; });
+    RunUntil([&] { return hasFailed; });
+}
+
 /// A music row of a song with its music and preview music rows and its non_playable_flag, all else empty.
 string SongRow(u32 id, string_view bgmType, string_view previewBgmType = "",
                string_view nonPlayableFlag = "") {

@@ -122,18 +122,30 @@ void LoadList(string address, Action<const SoundFileList&> take, Action<> onSucc
 } // namespace
 
 void LoadVersionData(string versionFilePath, Action<const SoundFileList&> onSuccess, Action<> onFailure) {
-    const auto list = New<SoundFileList>();
-    const auto accept = [list](const Bytes& packed) {
-        *list = ParseList(Packer::UnpackText(packed));
-        if (list->empty()) Throw(ErrorKind::InvalidData, "the list is empty");
+    const string address = versionFilePath;
+    const auto decode = [address, onSuccess, onFailure](const Bytes& packed) {
+        SoundFileList list;
+        const bool isRead = Guarded(
+            address,
+            [&] {
+                list = ParseList(Packer::UnpackText(packed));
+                if (list.empty()) Throw(ErrorKind::InvalidData, "the list is empty");
+            },
+            LogLevel::Warning);
+        isRead ? onSuccess(list) : onFailure();
     };
-    Start(Download({.Address = std::move(versionFilePath),
+    DoDownloadVersionFile(std::move(versionFilePath), decode, std::move(onFailure));
+}
+
+void DoDownloadVersionFile(string fileUrl, Action<const Bytes&> onSuccess, Action<> onFailure) {
+    const auto body = New<Bytes>();
+    Start(Download({.Address = std::move(fileUrl),
                     .Timeout = LIST_TIMEOUT_SECONDS,
                     .IsTotalTime = true,
                     .IsBudget = true,
                     .IsRequestedLater = true,
-                    .Accept = accept,
-                    .OnEnded = [=](bool isLoaded) { isLoaded ? onSuccess(*list) : onFailure(); }}));
+                    .Accept = [body](const Bytes& received) { *body = received; },
+                    .OnEnded = [=](bool isLoaded) { isLoaded ? onSuccess(*body) : onFailure(); }}));
 }
 
 void SetupServerUrl() {
