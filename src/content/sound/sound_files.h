@@ -74,9 +74,9 @@ void SaveLocalVersion(const MiddlewareVersionData* data, Action<> onCompleted = 
 /// Saves the whole device's list.
 void WriteSaveData(Action<> onCompleted = {});
 /// While the content server is a folder on this machine (a relative or "file://" content address, as
-/// offline), installs the files of the first download that the device lacks at their listed version straight
-/// from that folder, as the first download would, so that a game without a server has its music; the rest are
-/// downloaded from there when asked for. Nothing otherwise. Calls back inside the call.
+/// offline), installs from that folder, one after another, the files of the first download that the device
+/// lacks at their listed version, as the first download would, so that a game without a server has its
+/// music; the rest are installed from there when asked for. Calls back inside the call otherwise.
 void InstallFromFolderServer(Action<> onCompleted = {});
 
 /// The global records of a cue sheet. An extension on `name` is ignored.
