@@ -228,12 +228,16 @@ void OnError(const string&) {
 }
 
 void Clear() {
+    // The catalogue first, its records unloaded with their objects, and the loaded names; then the work.
     for (const Ptr<AssetBundleData>& data : Catalogue().Bundles()) data->Unload(true);
+    g_state->Catalogue = {};
+    g_state->mLoadedList.clear();
     Cancel();
     g_state->mManifestData.Init();
     for (const Ptr<FileAccessEngine>& engine : g_state->mEngineList) engine->Dispose();
     g_state->mEngineList.clear();
     g_state->mSettingFileEngine.Dispose();
+    g_state->IsCreated = false;
     // The base path outlasts a clear: the list's address is still known until the next start.
     const Ptr<State> fresh = New<State>();
     fresh->BasePath = g_state->BasePath;
