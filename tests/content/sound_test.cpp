@@ -849,6 +849,21 @@ TEST_F(SoundTest, TheListFailsOnlyOnceItsFifteenSecondsAreMoreThanUsedUp) {
     EXPECT_EQ(isLoaded, false);
 }
 
+// A first start, from an empty device list, lists exactly the shipped files; entering a file that no list
+// names writes nothing and still calls back.
+TEST_F(SoundTest, AFirstStartListsTheShippedFilesAndAnUnlistedFileIsNotEntered) {
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(SoundFiles::LocalVersionList().Count(), 1);
+    EXPECT_EQ(SoundFiles::LocalVersionList()[0].FileName, "LOCAL.acb");
+    EXPECT_EQ(SoundFiles::LocalVersionList()[0].Version, 1);
+    const string saved = SaveDataManager::Load(SaveDataType::MIDDLEWARE_SOUND_VERSION);
+    bool isCompleted = false;
+    MiddlewareSoundManager::UpdateLocalVersion("NOT_LISTED.acb", [&] { isCompleted = true; });
+    EXPECT_TRUE(isCompleted);
+    EXPECT_EQ(SoundFiles::LocalVersionList().Count(), 1);
+    EXPECT_EQ(SaveDataManager::Load(SaveDataType::MIDDLEWARE_SOUND_VERSION), saved);
+}
+
 // The list file's download hands on the bytes as they came; decoding them is the list's load.
 TEST_F(SoundTest, AListFileIsDownloadedAsItIsAndAMissingOneFails) {
     served["Sounds/raw"] = {.Body = ToBytes("not packed")};
