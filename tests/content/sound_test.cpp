@@ -864,6 +864,28 @@ TEST_F(SoundTest, AFirstStartListsTheShippedFilesAndAnUnlistedFileIsNotEntered) 
     EXPECT_EQ(SaveDataManager::Load(SaveDataType::MIDDLEWARE_SOUND_VERSION), saved);
 }
 
+// A temporary file lasts until the title: the refresh empties its folder, its device record stays, and it
+// counts as neither cached nor downloaded.
+TEST_F(SoundTest, ARefreshOfTheTemporaryFoldersLeavesTheRecordOfAFileItDeleted) {
+    Publish("TEMP.acb", ToneBank({"1"}, "GAME_VOICE", {0.1f}));
+    list.Table.back().InstallTypeName = "TEMP";
+    served["Sounds/MiddlewareVersionList.json"] = {.Body = Packed(list)};
+    ASSERT_TRUE(Start());
+    const List<MiddlewareFilePathInfo> files = SoundFiles::CreatePath("TEMP", SoundDirectoryType::NONE);
+    ASSERT_EQ(files.Count(), 1);
+    EXPECT_EQ(files[0].StoragePath, string(device / "Sounds/Temp/TEMP.acb"));
+    EXPECT_TRUE(Succeeds([&](Action<> done, Action<> failed) {
+        MiddlewareSoundManager::Instance()->PreInstall(files[0], done, failed, {}, 30);
+    }));
+    EXPECT_TRUE(MiddlewareSoundManager::IsCache("TEMP.acb") && MiddlewareSoundManager::IsDownloaded("TEMP"));
+
+    MiddlewareSoundManager::RefreshTempDirectory();
+    EXPECT_TRUE(std::filesystem::is_empty(device / "Sounds/Temp/AdvScenarioVoice") &&
+                !FileExists(device / "Sounds/Temp/TEMP.acb"));
+    EXPECT_TRUE(MiddlewareVersionDataExt::FindAtFileName(SoundFiles::LocalVersionList(), "TEMP.acb"));
+    EXPECT_FALSE(MiddlewareSoundManager::IsCache("TEMP.acb") || MiddlewareSoundManager::IsDownloaded("TEMP"));
+}
+
 // The list file's download hands on the bytes as they came; decoding them is the list's load.
 TEST_F(SoundTest, AListFileIsDownloadedAsItIsAndAMissingOneFails) {
     served["Sounds/raw"] = {.Body = ToBytes("not packed")};
