@@ -154,6 +154,22 @@ TEST_F(SoundTest, TheInstallerRunsEightInstallsAtOnceAndGivesUpAfterAMinuteStill
     EXPECT_NEAR(Time::UnscaledNow() - start, 60, 1) << "the installer's time-out, before the caller's";
     server.ReleaseHeld();
 
+    // The download tasks' 30 s come first; a stalled install fails once, and leaves the device's list alone.
+    const size_t held = SoundFiles::LocalVersionList().Count();
+    const string saved = SaveDataManager::Load(SaveDataType::MIDDLEWARE_SOUND_VERSION);
+    const double second = Time::UnscaledNow();
+    int errors = 0;
+    SoundFiles::PreInstall(
+        fileOf(1), [] { ADD_FAILURE(); }, [&] { ++errors; }, {}, 30);
+    RunUntil([&] { return errors > 0; }, 0.5f);
+    EXPECT_NEAR(Time::UnscaledNow() - second, 30, 1);
+    StepSeconds(5);
+    EXPECT_EQ(errors, 1);
+    EXPECT_THAT(SoundFiles::InstallList(), IsEmpty());
+    EXPECT_EQ(SoundFiles::LocalVersionList().Count(), held);
+    EXPECT_EQ(SaveDataManager::Load(SaveDataType::MIDDLEWARE_SOUND_VERSION), saved);
+    server.ReleaseHeld();
+
     MiddlewareSoundManager::Clear();
     EXPECT_FALSE(SoundFiles::IsInstallerInitialized());
 }
