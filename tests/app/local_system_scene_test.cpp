@@ -7,6 +7,7 @@
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/touch_gesture.h"
+#include "support/sound_system.h"
 #include "ui/buttons/button_event.h"
 #include "ui/tutorial/tutorial_skip.h"
 
@@ -87,7 +88,7 @@ TEST_F(LocalSystemSceneTest, EveryoneWaitingForTheLoginIsCalledOnceAndLaterOnesA
     LocalSystemScene::Load(Login("online"), Login("offline"), Note("loaded"));
     StepFrames(3);
     EXPECT_THAT(TakeHeard(), ElementsAre(KelmUtils::IsOffline() ? "offline" : "online"));
-    MiddlewareSoundManager::InitMiddleware({}); // The title has started the sound system meanwhile.
+    test::StartSoundSystem(); // The title has started the sound system meanwhile.
     EXPECT_FALSE(LocalSystemScene::IsLoaded()) << "before the login has ended";
     m_finishLogin();
     EXPECT_TRUE(LocalSystemScene::IsLoaded());
@@ -105,7 +106,7 @@ TEST_F(LocalSystemSceneTest, EveryoneWaitingForTheLoginIsCalledOnceAndLaterOnesA
 
 // Nothing notes a login under way: a second call before the first completes plays the task again.
 TEST_F(LocalSystemSceneTest, ALoginAskedWhileOneIsUnderWayPlaysTheTaskAgain) {
-    MiddlewareSoundManager::InitMiddleware({});
+    test::StartSoundSystem();
     LocalSystemScene::Load(Login("first"), Login("first"), Note("first loaded"));
     LocalSystemScene::Load(Login("second"), Login("second"), Note("second loaded"));
     EXPECT_THAT(TakeHeard(), ElementsAre("first", "second"));
@@ -116,7 +117,7 @@ TEST_F(LocalSystemSceneTest, ALoginAskedWhileOneIsUnderWayPlaysTheTaskAgain) {
 
 // The return to the title while a login is under way: that login, when it ends, does not count for the next.
 TEST_F(LocalSystemSceneTest, ALoginThatEndsAfterTheReturnToTheTitleLeavesTheNextCycleWaiting) {
-    MiddlewareSoundManager::InitMiddleware({});
+    test::StartSoundSystem();
     LocalSystemScene::Load(Login("online"), Login("offline"), Note("old caller"));
     StepFrames(3);
     TakeHeard();
@@ -129,7 +130,7 @@ TEST_F(LocalSystemSceneTest, ALoginThatEndsAfterTheReturnToTheTitleLeavesTheNext
 }
 
 TEST_F(LocalSystemSceneTest, ASecondCopyLeavesEverythingToTheFirst) {
-    MiddlewareSoundManager::InitMiddleware({});
+    test::StartSoundSystem();
     LocalSystemScene::Load(Login("online"), Login("offline"), {});
     m_finishLogin();
     Scenes::Load("LocalSystemScene", SceneLoadMode::Additive);

@@ -17,6 +17,7 @@
 #include "support/consts.h"
 #include "support/dispatch.h"
 #include "support/player_test.h"
+#include "support/sound_system.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 
 namespace kelm {
@@ -161,7 +162,7 @@ TEST_F(StartTasks, TheOnlineStartSendsItsStepsInOrder) {
 // drops the first run's request, so only the second caller hears the end.
 TEST_F(StartTasks, ALoadAskedTwiceBeforeItEndsPlaysTheOnlineTaskAgain) {
     ConfigManager::SetServerType(SERVER_TYPE::QA);
-    MiddlewareSoundManager::InitMiddleware({}); // As at the title, the sound system is ready before the load.
+    test::StartSoundSystem(); // As at the title, the sound system is ready before the load.
     SystemInitializer initializer;
     List<string> heard;
     initializer.Load([&heard] { heard.push_back("first"); });
@@ -211,7 +212,7 @@ TEST_F(StartTasks, AnOfflineLoadWaitsForTheSoundSystem) {
     initializer.Load([&isCompleted] { isCompleted = true; });
     EXPECT_FALSE(isCompleted || initializer.IsLoaded()) << "before the sound system";
     bool isStarted = false;
-    MiddlewareSoundManager::InitMiddleware([&isStarted] { isStarted = true; });
+    test::StartSoundSystem([&isStarted] { isStarted = true; });
     EXPECT_TRUE(isStarted && MiddlewareSoundManager::Initialized());
     EXPECT_FALSE(isCompleted || initializer.IsLoaded()) << "the waiting load is not the middleware's caller";
     initializer.Load([&isCompleted] { isCompleted = true; });

@@ -223,41 +223,47 @@ TEST_F(BundlesTest, ALoadDroppedByAnotherFailureOpensNoDialog) {
     EXPECT_EQ(dialogCount, 0);
 }
 
-// Until the manifest is in there is no version to check a download against: a load waits for it.
-TEST_F(BundlesTest, ALoadBetweenTheListAndTheManifestWaitsForTheManifest) {
+// A load waits for the list only. Between the list and the manifest it is fetched at once, with the hash of a
+// bundle the manifest does not know, and the download that does not match it is answered as a failure.
+TEST_F(BundlesTest, ALoadBetweenTheListAndTheManifestIsFetchedAtOnce) {
     served[folder + "PC"].How = Reply::Delivery::Held;
     LoadingManager::InitVersion({}, [] { ADD_FAILURE(); });
     RunUntil([] { return AssetBundleAccesor::IsCreated(); });
+    TakeRequests(".cask");
     optional<bool> isLoaded;
     AssetBundleAccesor::Load(
         "b.cask", [&](const Ptr<AssetBundleData>& data) { isLoaded = data && data->IsDone(); },
         [&] { isLoaded = false; });
-    RunUntil([&] {
-        return std::ranges::any_of(server.Requests,
-                                   [](const auto& request) { return request.Path().ends_with("/PC"); });
-    });
-    StepFrames(3);
-    EXPECT_FALSE(isLoaded);
-    server.ReleaseHeld();
     RunUntil([&] { return isLoaded.has_value(); });
-    EXPECT_EQ(isLoaded, true);
+    EXPECT_EQ(isLoaded, false);
+    EXPECT_THAT(TakeRequests(".cask"), testing::AllOf(testing::Not(IsEmpty()), testing::Each("b.cask")));
+    EXPECT_FALSE(AssetBundleAccesor::IsLoadedManifest());
+    server.ReleaseHeld();
 }
 
-// A manifest that cannot be fetched, or whose bundle holds none, fails the start once the list is read; the
-// load that waited for it is never answered.
-TEST_F(BundlesTest, AStartWithoutAManifestFailsAndTheLoadThatWaitedIsNotAnswered) {
+// A manifest that cannot be fetched, or whose bundle holds none, fails the start once the list is read. A
+// load asked meanwhile is fetched once the list is there: a manifest that fails for good drops it with every
+// other load, unanswered; otherwise its download, which no hash matches, is its failure report.
+TEST_F(BundlesTest, AStartWithoutAManifestFailsAndALoadAskedMeanwhileIsDroppedOrFails) {
     const Reply noManifest{.Body = WriteZip({{"Manifest", ToBytes(manifest.ToText())}})};
-    for (const optional<Reply>& reply : {optional<Reply>(), optional<Reply>(noManifest)}) {
+    const struct {
+        optional<Reply> manifest;
+        int answers;
+    } cases[] = {{{}, 0}, {noManifest, 100}};
+    for (const auto& [reply, expected] : cases) {
         if (reply)
             served[folder + "PC"] = *reply;
         else
             served.erase(folder + "PC");
-        int failures = 0;
+        int failures = 0, answers = 0;
         LoadingManager::InitVersion([] { ADD_FAILURE(); }, [&] { ++failures; });
         AssetBundleAccesor::Load(
-            "b.cask", [](const Ptr<AssetBundleData>&) { ADD_FAILURE(); }, [] { ADD_FAILURE(); });
+            "b.cask", [&answers](const Ptr<AssetBundleData>& data) { answers += data ? 1 : 10; },
+            [&answers] { answers += 100; });
         RunUntil([&] { return failures > 0; });
+        RunUntil([&] { return answers > 0 || !AssetBundleAccesor::IsDownloading(); });
         StepFrames(5);
+        EXPECT_EQ(answers, expected) << bool(reply);
         EXPECT_TRUE(AssetBundleAccesor::IsCreated());
         EXPECT_FALSE(AssetBundleAccesor::IsLoadedManifest());
         AssetBundleAccesor::Clear();

@@ -119,6 +119,14 @@ TEST_F(MoviesTest, AMovieIsFetchedStoredAndDeletedByItsNameWithOrWithoutItsExten
     EXPECT_TRUE(MovieUtils::IsDownloaded("opening") && MovieUtils::IsDownloaded("opening.mp4"));
     MovieUtils::Delete("");
     EXPECT_TRUE(MovieUtils::IsDownloaded("opening"));
+    const size_t requestCount = server.Requests.size();
+    int emptyCount = 0;
+    MovieSystemScene::Download(
+        "", [&emptyCount] { ++emptyCount; }, [] { ADD_FAILURE(); });
+    EXPECT_EQ(emptyCount, 1) << "an empty name has nothing to fetch";
+    EXPECT_FALSE(MovieUtils::IsDownloading());
+    StepFrames(2);
+    EXPECT_EQ(server.Requests.size(), requestCount);
     MovieUtils::Delete("opening.mp4");
     EXPECT_TRUE(MovieUtils::IsNotDownloaded("opening"));
     MovieUtils::Delete("opening");
@@ -345,11 +353,20 @@ protected:
     }
 };
 
-TEST_F(MiddlewareMoviesTest, AnInstallIsCountedUntilItEndsAndIsKeptBesideTheSounds) {
+TEST_F(MiddlewareMoviesTest, AnInstallIsCountedUntilItsCallbackHasRunAndIsKeptInTheInstallFolder) {
+    EXPECT_EQ(MiddlewareMovieSystemScene::StoragePath(), string(device / "Movies"));
+    EXPECT_THAT(MiddlewareMovieSystemScene::ToDownloadPath("intro"),
+                testing::MatchesRegex(".*/Movies/intro\\.usme\\?time=[0-9]{14}"));
     served["Movies/intro.usme"].How = Reply::Delivery::Held;
     int installCount = 0;
+    bool wasDownloading = false;
     MiddlewareMovieSystemScene::Install(
-        "intro", [&] { ++installCount; }, [] { ADD_FAILURE(); });
+        "intro",
+        [&] {
+            ++installCount;
+            wasDownloading = MiddlewareMovieSystemScene::IsDownloading();
+        },
+        [] { ADD_FAILURE(); });
     EXPECT_TRUE(MiddlewareMovieSystemScene::IsDownloading());
     EXPECT_FALSE(MovieUtils::IsDownloading());
     RunUntil([&] { return !server.Requests.empty(); });
@@ -358,14 +375,15 @@ TEST_F(MiddlewareMoviesTest, AnInstallIsCountedUntilItEndsAndIsKeptBesideTheSoun
 
     server.ReleaseHeld();
     RunUntil([&] { return installCount == 1; });
+    EXPECT_TRUE(wasDownloading) << "the install counts until its callback has run";
     EXPECT_FALSE(MiddlewareMovieSystemScene::IsDownloading());
-    EXPECT_TRUE(FileExists(device / "Sounds/Movies/intro.usme"));
+    EXPECT_TRUE(FileExists(device / "Movies/intro.usme"));
     EXPECT_TRUE(MiddlewareMovieSystemScene::IsDownloaded("intro.usme"));
     EXPECT_FALSE(MovieUtils::IsDownloaded("intro"));
 
     MiddlewareMovieSystemScene::CacheClear();
     EXPECT_FALSE(MiddlewareMovieSystemScene::IsDownloaded("intro"));
-    EXPECT_THAT(ListFiles(device / "Sounds/Movies"), testing::IsEmpty());
+    EXPECT_THAT(ListFiles(device / "Movies"), testing::IsEmpty());
 }
 
 TEST_F(MiddlewareMoviesTest, IsReadyOnceSoundIs) {

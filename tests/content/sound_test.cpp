@@ -40,7 +40,7 @@ protected:
         Publish("MUSIC.acb", ToneBank({"home", "gacha"}, "GAME_BGM", {0.4f, 0.4f}, true));
         Publish("VOICE_COMMON_007.acb", ToneBank({"1", "2", "3"}, "GAME_VOICE", {0.1f}));
         LocalSeTable::LoadFromCsv("DECISION_01,LOCAL,click,\n");
-        SeTable::LoadFromCsv("GACHA_CHEER ,LOCAL,click,\n");
+        SeTable::LoadFromCsv("GACHA_CHEER ,EFFECTS,click,\n");
         BgmTable::LoadFromCsv("HOME,MUSIC,home,\nGACHA_MENU,MUSIC,gacha,\n");
         VoiceTable::LoadFromCsv("DAMAGE_L_001,VOICE_COMMON_{0},1,\nDAMAGE_L_002,VOICE_COMMON_{0},2,\n"
                                 "DAMAGE_L_003,VOICE_COMMON_{0},3,\n");
@@ -68,8 +68,10 @@ protected:
         EXPECT_TRUE(Succeeds([](Action<> done, Action<>) { SoundBulkDounloadTask().Play(done); }));
     }
 
-    /// Offline, at the default volumes: music 0.4, effects 0.5, voices 0.7.
+    /// Offline, at the default volumes: music 0.4, effects 0.5, voices 0.7. The effects table's sheet is a
+    /// downloaded copy of the shipped one.
     void StartListening() {
+        Publish("EFFECTS.acb", ToneBank({"click"}, "GAME_SE", {0.2f, 0.2f}));
         GoOffline();
         Audio::Open(Audio::Output::Loopback);
         ASSERT_TRUE(Start());
@@ -150,6 +152,22 @@ TEST_F(SoundTest, TheInstallerRunsEightInstallsAtOnceAndGivesUpAfterAMinuteStill
         fileOf(0), [] { ADD_FAILURE(); }, [&] { isFailed = true; }, {}, 90);
     RunUntil([&] { return isFailed; }, 0.5f);
     EXPECT_NEAR(Time::UnscaledNow() - start, 60, 1) << "the installer's time-out, before the caller's";
+    server.ReleaseHeld();
+
+    // The download tasks' 30 s come first; a stalled install fails once, and leaves the device's list alone.
+    const size_t held = SoundFiles::LocalVersionList().Count();
+    const string saved = SaveDataManager::Load(SaveDataType::MIDDLEWARE_SOUND_VERSION);
+    const double second = Time::UnscaledNow();
+    int errors = 0;
+    SoundFiles::PreInstall(
+        fileOf(1), [] { ADD_FAILURE(); }, [&] { ++errors; }, {}, 30);
+    RunUntil([&] { return errors > 0; }, 0.5f);
+    EXPECT_NEAR(Time::UnscaledNow() - second, 30, 1);
+    StepSeconds(5);
+    EXPECT_EQ(errors, 1);
+    EXPECT_THAT(SoundFiles::InstallList(), IsEmpty());
+    EXPECT_EQ(SoundFiles::LocalVersionList().Count(), held);
+    EXPECT_EQ(SaveDataManager::Load(SaveDataType::MIDDLEWARE_SOUND_VERSION), saved);
     server.ReleaseHeld();
 
     MiddlewareSoundManager::Clear();
@@ -663,6 +681,20 @@ TEST_F(SoundTest, EffectsAndLinesAskForLowLatencyVoicesAndStopAtOnceWithoutAFade
     EXPECT_EQ(music->Status(), SoundStatus::Stop);
 }
 
+TEST_F(SoundTest, AShippedSheetPlaysOnlyWhenPlayedAsShipped) {
+    StartListening();
+    const Ref<SoundSource> source = MiddlewareSoundManager::Sources(SoundFileType::SE)[0];
+    EXPECT_FALSE(MiddlewareSoundManager::PlaySound(source, "LOCAL", "click", {}));
+    EXPECT_FALSE(CueSheets::Find("LOCAL")) << "nothing registered";
+    EXPECT_TRUE(source->CueName.empty()) << "the source is left untouched";
+    SeTable::LoadFromCsv("DECISION_01,LOCAL,click,\n");
+    EXPECT_FALSE(SePlayer::PlaySe("DECISION_01", false, 1));
+
+    EXPECT_TRUE(MiddlewareSoundManager::PlaySound(source, "LOCAL", "click", {.IsLocalSound = true}));
+    EXPECT_EQ(source->CueName, "click");
+    EXPECT_TRUE(SePlayer::PlaySe("DECISION_01", false, 1)) << "registered now, so found without a file test";
+}
+
 TEST_F(SoundTest, AButtonOfNoKindAsksForTheLocalEffectNone) {
     StartListening();
     const Ref<SoundSource> first = MiddlewareSoundManager::Sources(SoundFileType::SE)[0];
@@ -831,6 +863,58 @@ TEST_F(SoundTest, TheListFailsOnlyOnceItsFifteenSecondsAreMoreThanUsedUp) {
     EXPECT_FALSE(isLoaded.has_value()) << "15 s taken";
     Frame::Step(0.5f, false);
     EXPECT_EQ(isLoaded, false);
+}
+
+// A first start, from an empty device list, lists exactly the shipped files; entering a file that no list
+// names writes nothing and still calls back.
+TEST_F(SoundTest, AFirstStartListsTheShippedFilesAndAnUnlistedFileIsNotEntered) {
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(SoundFiles::LocalVersionList().Count(), 1);
+    EXPECT_EQ(SoundFiles::LocalVersionList()[0].FileName, "LOCAL.acb");
+    EXPECT_EQ(SoundFiles::LocalVersionList()[0].Version, 1);
+    const string saved = SaveDataManager::Load(SaveDataType::MIDDLEWARE_SOUND_VERSION);
+    bool isCompleted = false;
+    MiddlewareSoundManager::UpdateLocalVersion("NOT_LISTED.acb", [&] { isCompleted = true; });
+    EXPECT_TRUE(isCompleted);
+    EXPECT_EQ(SoundFiles::LocalVersionList().Count(), 1);
+    EXPECT_EQ(SaveDataManager::Load(SaveDataType::MIDDLEWARE_SOUND_VERSION), saved);
+}
+
+// A temporary file lasts until the title: the refresh empties its folder, its device record stays, and it
+// counts as neither cached nor downloaded.
+TEST_F(SoundTest, ARefreshOfTheTemporaryFoldersLeavesTheRecordOfAFileItDeleted) {
+    Publish("TEMP.acb", ToneBank({"1"}, "GAME_VOICE", {0.1f}));
+    list.Table.back().InstallTypeName = "TEMP";
+    served["Sounds/MiddlewareVersionList.json"] = {.Body = Packed(list)};
+    ASSERT_TRUE(Start());
+    const List<MiddlewareFilePathInfo> files = SoundFiles::CreatePath("TEMP", SoundDirectoryType::NONE);
+    ASSERT_EQ(files.Count(), 1);
+    EXPECT_EQ(files[0].StoragePath, string(device / "Sounds/Temp/TEMP.acb"));
+    EXPECT_TRUE(Succeeds([&](Action<> done, Action<> failed) {
+        MiddlewareSoundManager::Instance()->PreInstall(files[0], done, failed, {}, 30);
+    }));
+    EXPECT_TRUE(MiddlewareSoundManager::IsCache("TEMP.acb") && MiddlewareSoundManager::IsDownloaded("TEMP"));
+
+    MiddlewareSoundManager::RefreshTempDirectory();
+    EXPECT_TRUE(std::filesystem::is_empty(device / "Sounds/Temp/AdvScenarioVoice") &&
+                !FileExists(device / "Sounds/Temp/TEMP.acb"));
+    EXPECT_TRUE(MiddlewareVersionDataExt::FindAtFileName(SoundFiles::LocalVersionList(), "TEMP.acb"));
+    EXPECT_FALSE(MiddlewareSoundManager::IsCache("TEMP.acb") || MiddlewareSoundManager::IsDownloaded("TEMP"));
+}
+
+// The list file's download hands on the bytes as they came; decoding them is the list's load.
+TEST_F(SoundTest, AListFileIsDownloadedAsItIsAndAMissingOneFails) {
+    served["Sounds/raw"] = {.Body = ToBytes("not packed")};
+    optional<string> received;
+    bool hasFailed = false;
+    MiddlewareSoundManager::DoDownloadVersionFile(
+        server.Url() + "Sounds/raw", [&](const Bytes& body) { received = string(AsText(body)); },
+        [&] { hasFailed = true; });
+    RunUntil([&] { return received.has_value(); });
+    EXPECT_EQ(received, "not packed");
+    MiddlewareSoundManager::DoDownloadVersionFile(
+        server.Url() + "Sounds/missing", [](const Bytes&) { ADD_FAILURE(); }, [&] { hasFailed = true; });
+    RunUntil([&] { return hasFailed; });
 }
 
 /// A music row of a song with its music and preview music rows and its non_playable_flag, all else empty.

@@ -228,12 +228,16 @@ void OnError(const string&) {
 }
 
 void Clear() {
+    // The catalogue first, its records unloaded with their objects, and the loaded names; then the work.
     for (const Ptr<AssetBundleData>& data : Catalogue().Bundles()) data->Unload(true);
+    g_state->Catalogue = {};
+    g_state->mLoadedList.clear();
     Cancel();
     g_state->mManifestData.Init();
     for (const Ptr<FileAccessEngine>& engine : g_state->mEngineList) engine->Dispose();
     g_state->mEngineList.clear();
     g_state->mSettingFileEngine.Dispose();
+    g_state->IsCreated = false;
     // The base path outlasts a clear: the list's address is still known until the next start.
     const Ptr<State> fresh = New<State>();
     fresh->BasePath = g_state->BasePath;
@@ -363,11 +367,9 @@ void Load(const string& bundleName, OnBundle onLoaded, Action<> onFailure, Actio
     Startup();
     const Caller caller{onLoaded, onFailure};
     const Ptr<AssetBundleData> data = Catalogue().FindBundle(bundleName);
-    if (IsCreated() && !data) return caller.Fail();
-    // Without the manifest there is no hash to ask for, and a download that cannot be checked against its
-    // version is refused: a load before the manifest would fail.
-    if (!IsLoadedManifest())
+    if (!IsCreated())
         return g_state->Deferred.push_back([=] { Load(bundleName, onLoaded, onFailure, onProgress); });
+    if (!data) return caller.Fail();
     if (data->IsDone()) {
         // Wanted again: an unload that waits for its assets to arrive is dropped, and the bundle, which the
         // unload has taken off the loaded list already, goes back on it.

@@ -16,13 +16,15 @@
 namespace kelm {
 namespace {
 
-/// Beside the installed sounds.
+/// In the middleware's install target folder, whose "Sounds" holds the installed sounds.
 MovieStore& Store() {
-    static MovieStore store(
-        [] { return Folders::Data() / SoundConst::FOLDER_NAME / MovieConst::FOLDER_NAME; },
-        MiddlewareMovieSystemScene::USME_EXTENTION);
+    static MovieStore store([] { return Folders::Data() / MovieConst::FOLDER_NAME; },
+                            MiddlewareMovieSystemScene::USME_EXTENTION);
     return store;
 }
+
+/// The middleware's movies sound with the music.
+constexpr string_view MOVIE_SOUND_CATEGORY = "GAME_BGM";
 
 const FrameHook clearOnReset(FramePhase::Reset, [] { Store().ForgetDownloads(); });
 
@@ -32,6 +34,18 @@ KELM_COMPONENT(MiddlewareMovieSystemScene)
 
 bool MiddlewareMovieSystemScene::IsDownloading() {
     return Store().IsDownloading();
+}
+
+string MiddlewareMovieSystemScene::DownloadPath() {
+    return MovieStore::DownloadPath();
+}
+
+string MiddlewareMovieSystemScene::StoragePath() {
+    return (Folders::Data() / MovieConst::FOLDER_NAME).string();
+}
+
+string MiddlewareMovieSystemScene::ToDownloadPath(string_view fileName) {
+    return Store().ToDownloadPath(fileName);
 }
 
 string MiddlewareMovieSystemScene::ToStoragePath(string_view fileName) {
@@ -81,7 +95,7 @@ void MiddlewareMovieSystemScene::DoPlay(const string& fileName, Action<> onCompl
     Complete();
     m_screenUI->SetActive(true);
     m_handle = m_screenUI->GetSceneObject()->AddComponent<VideoPlayer>();
-    m_handle->SetSoundCategory(m_soundCategory);
+    m_handle->SetSoundCategory(string(MOVIE_SOUND_CATEGORY));
     m_handle->Play(ToStoragePath(fileName));
     BeginMovie(std::move(onCompleted));
     m_isPlaying = true;

@@ -25,7 +25,13 @@ public:
     static bool IsDownloading();
     static bool IsNotDownloading() { return !IsDownloading(); }
 
-    /// A file name may leave out its ".usme". Offline, movies are read from the built content.
+    /// The server's folder of movies.
+    static string DownloadPath();
+    /// The folder of installed movies.
+    static string StoragePath();
+    /// A file name may leave out its ".usme". Where an install comes from, with a time stamp that gets it
+    /// past caches.
+    static string ToDownloadPath(string_view fileName);
     static string ToStoragePath(string_view fileName);
     static bool IsDownloaded(string_view fileName);
     /// What is no movie, or stalls for `timeout` seconds, is an error and leaves the device as it was.
@@ -64,9 +70,6 @@ private:
     /// Whoever waits for the scene to be ready, and what each does when sound cannot be made ready.
     static inline List<Action<>> s_onInitializeCompleted;
     static inline List<Action<>> m_onInitializeFailure;
-
-    string m_soundCategory = "GAME_BGM";
-    KELM_MORE_FIELDS(MovieScreen, m_soundCategory)
 
     Ref<VideoPlayer> m_handle; ///< The player of the movie that plays.
     bool m_isPlaying = false;

@@ -36,16 +36,17 @@ void MovieStore::Delete(string_view fileName) const {
 
 void MovieStore::Download(const string& fileName, Action<> onCompleted, Action<> onError,
                           Action<float> onUpdate, float timeout) {
+    if (m_isEmptyNameDone && fileName.empty()) return onCompleted();
     CreateFolder();
     string address;
-    // A name that is no movie (an empty one, say) has nothing to fetch: an error, as from the server.
+    // A name that is no movie has nothing to fetch: an error, as from the server.
     if (!Guarded(
             fileName, [&] { address = ToDownloadPath(fileName); }, LogLevel::Warning))
         return onError();
     const auto onEnded = [=, this](bool isStored) {
+        isStored ? onCompleted() : onError();
         if (const auto found = std::ranges::find(m_requests, address); found != m_requests.end())
             m_requests.erase(found);
-        isStored ? onCompleted() : onError();
     };
     m_requests.push_back(address);
     Routines::Start(

@@ -14,8 +14,9 @@ namespace kelm {
 class MovieStore {
 public:
     /// `folder` is asked each time, since the device's folders are set at start-up.
-    MovieStore(std::filesystem::path (*folder)(), string_view extension)
-        : m_folder(folder), m_extension(extension) {}
+    /// With `isEmptyNameDone`, a download of an empty name has nothing to do and completes.
+    MovieStore(std::filesystem::path (*folder)(), string_view extension, bool isEmptyNameDone = false)
+        : m_folder(folder), m_extension(extension), m_isEmptyNameDone(isEmptyNameDone) {}
 
     /// The server's folder of movies.
     static string DownloadPath();
@@ -27,8 +28,8 @@ public:
     /// Deletes the downloaded file, if there is one.
     void Delete(string_view fileName) const;
 
-    /// What is no movie, or stalls for `timeout` seconds, is an error and leaves the device as it was. An
-    /// empty name is asked for as it stands.
+    /// What is no movie, or stalls for `timeout` seconds, is an error and leaves the device as it was. The
+    /// download counts until its callback has run.
     void Download(const string& fileName, Action<> onCompleted, Action<> onError, Action<float> onUpdate = {},
                   float timeout = DOWNLOAD_STALL_SECONDS);
     /// Until the last download has ended, or the store has forgotten them.
@@ -45,6 +46,7 @@ private:
 
     std::filesystem::path (*m_folder)();
     string m_extension;
+    bool m_isEmptyNameDone;
     List<string> m_requests; ///< The address of each download in flight.
 };
 

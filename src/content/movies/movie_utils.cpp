@@ -13,7 +13,7 @@ namespace {
 
 MovieStore& Store() {
     static MovieStore store([] { return Folders::Data() / MovieConst::FOLDER_NAME; },
-                            MovieConst::MP4_EXTENSION);
+                            MovieConst::MP4_EXTENSION, true);
     return store;
 }
 

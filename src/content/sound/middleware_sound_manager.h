@@ -69,6 +69,57 @@ public:
     /// Destroys the instance's scene object, if there is one.
     static void Destroy();
 
+    // The lists, the installs and the cache, kept by `SoundFiles` and stopped with the instance.
+    void LoadVersionData(string versionFilePath, Action<const SoundFileList&> onSuccess, Action<> onFailure) {
+        SoundFiles::LoadVersionData(std::move(versionFilePath), std::move(onSuccess), std::move(onFailure));
+    }
+    static void DoDownloadVersionFile(string fileUrl, Action<const Bytes&> onSuccess, Action<> onFailure) {
+        SoundFiles::DoDownloadVersionFile(std::move(fileUrl), std::move(onSuccess), std::move(onFailure));
+    }
+    static void LoadInternalSound(Action<> onSuccess, Action<> onFailure) {
+        SoundFiles::LoadInternalSound(std::move(onSuccess), std::move(onFailure));
+    }
+    static void LoadGlobalVersion(Action<> onSuccess, Action<> onFailure) {
+        SoundFiles::LoadGlobalVersion(std::move(onSuccess), std::move(onFailure));
+    }
+    static void LoadLocalVersion(Action<> onSuccess, Action<> onFailure) {
+        SoundFiles::LoadLocalVersion(std::move(onSuccess), std::move(onFailure));
+    }
+    static void SetLocalVersionList(string_view versionData, Action<> onSuccess, Action<> onFailure) {
+        SoundFiles::SetLocalVersionList(versionData, std::move(onSuccess), std::move(onFailure));
+    }
+    static void AddLocalVersionDatasWithInternalSoundList() {
+        SoundFiles::AddLocalVersionDatasWithInternalSoundList();
+    }
+    static void UpdateLocalVersion(string_view fileName, Action<> onCompleted = {}) {
+        SoundFiles::UpdateLocalVersion(fileName, std::move(onCompleted));
+    }
+    static void UpdateLocalVersion(const SoundFileList& list, Action<> onCompleted = {}) {
+        SoundFiles::UpdateLocalVersion(list, std::move(onCompleted));
+    }
+    static void SaveLocalVersion(const MiddlewareVersionData* data, Action<> onCompleted = {}) {
+        SoundFiles::SaveLocalVersion(data, std::move(onCompleted));
+    }
+    static void WriteSaveData(Action<> onCompleted = {}) {
+        SoundFiles::WriteSaveData(std::move(onCompleted));
+    }
+    static bool IsCache(string_view fileName) { return SoundFiles::IsCache(fileName); }
+    static bool IsDownloaded(string_view fileName) { return SoundFiles::IsDownloaded(fileName); }
+    static bool IsDownloadedLatest(string_view fileName) { return SoundFiles::IsDownloadedLatest(fileName); }
+    static bool IsInstalledOrLocalExists(string_view filePath, bool isLocalFile) {
+        return SoundFiles::IsInstalledOrLocalExists(filePath, isLocalFile);
+    }
+    void PreInstall(const MiddlewareFilePathInfo& fileInfo, Action<> onCompleted, Action<> onError,
+                    Action<float> onUpdate, float timeout) {
+        SoundFiles::PreInstall(fileInfo, std::move(onCompleted), std::move(onError), std::move(onUpdate),
+                               timeout);
+    }
+    static List<MiddlewareFilePathInfo> CreatePath(string_view fileName, SoundDirectoryType dirType) {
+        return SoundFiles::CreatePath(fileName, dirType);
+    }
+    static void CleanCache(Action<> onCompleted = {}) { SoundFiles::CleanCache(std::move(onCompleted)); }
+    static void RefreshTempDirectory() { SoundFiles::RefreshTempDirectory(); }
+
     static void SetupServerUrl() { SoundFiles::SetupServerUrl(); }
     static string ServerUrl() { return SoundFiles::ServerUrl(); }
     /// The folder that downloaded sound files are installed into, taken on first use and kept for the run.

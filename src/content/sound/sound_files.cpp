@@ -54,22 +54,6 @@ string StoragePath(const MiddlewareVersionData& record) {
                        record.StoragePath());
 }
 
-/// Copies one served file from a content server that is a folder on this machine to its place on the device,
-/// and enters it in the device's list, as an install would. False when the server lacks it.
-bool CopyFromFolderServer(const MiddlewareVersionData& record) {
-    const MiddlewareFilePathInfo file = MiddlewareVersionDataExt::ToFilePathInfo(record);
-    const optional<string> source = Fetch::LocalPath(file.DownloadPath);
-    if (!source || !FileExists(*source)) {
-        Log::Warning("The content folder lacks the sound file \"{}\"", record.FilePath());
-        return false;
-    }
-    WriteFileAtomically(file.StoragePath, ReadFile(*source));
-    std::erase_if(g_local,
-                  [&](const MiddlewareVersionData& held) { return held.FileName == record.FileName; });
-    g_local.push_back(record);
-    return true;
-}
-
 SoundFileList FilesOf(const SoundFileList& list, string_view name) {
     return MiddlewareVersionDataExt::FindAtFileNameWithoutExtention(list, name);
 }
@@ -108,6 +92,13 @@ Routine AwaitInstaller(FileDownload download) {
     co_await Download(std::move(download));
 }
 
+/// Installs the files one after another; one that fails is left to the download that asks for it.
+void InstallInTurn(Ptr<List<MiddlewareFilePathInfo>> files, size_t index, Action<> onCompleted) {
+    if (index == files->size()) return onCompleted();
+    const Action<> next = [=] { InstallInTurn(files, index + 1, onCompleted); };
+    PreInstall((*files)[index], next, next, {}, DOWNLOAD_STALL_SECONDS);
+}
+
 /// `LoadVersionData`, with what to do with the list before `onSuccess`.
 void LoadList(string address, Action<const SoundFileList&> take, Action<> onSuccess, Action<> onFailure) {
     LoadVersionData(
@@ -122,18 +113,30 @@ void LoadList(string address, Action<const SoundFileList&> take, Action<> onSucc
 } // namespace
 
 void LoadVersionData(string versionFilePath, Action<const SoundFileList&> onSuccess, Action<> onFailure) {
-    const auto list = New<SoundFileList>();
-    const auto accept = [list](const Bytes& packed) {
-        *list = ParseList(Packer::UnpackText(packed));
-        if (list->empty()) Throw(ErrorKind::InvalidData, "the list is empty");
+    const string address = versionFilePath;
+    const auto decode = [address, onSuccess, onFailure](const Bytes& packed) {
+        SoundFileList list;
+        const bool isRead = Guarded(
+            address,
+            [&] {
+                list = ParseList(Packer::UnpackText(packed));
+                if (list.empty()) Throw(ErrorKind::InvalidData, "the list is empty");
+            },
+            LogLevel::Warning);
+        isRead ? onSuccess(list) : onFailure();
     };
-    Start(Download({.Address = std::move(versionFilePath),
+    DoDownloadVersionFile(std::move(versionFilePath), decode, std::move(onFailure));
+}
+
+void DoDownloadVersionFile(string fileUrl, Action<const Bytes&> onSuccess, Action<> onFailure) {
+    const auto body = New<Bytes>();
+    Start(Download({.Address = std::move(fileUrl),
                     .Timeout = LIST_TIMEOUT_SECONDS,
                     .IsTotalTime = true,
                     .IsBudget = true,
                     .IsRequestedLater = true,
-                    .Accept = accept,
-                    .OnEnded = [=](bool isLoaded) { isLoaded ? onSuccess(*list) : onFailure(); }}));
+                    .Accept = [body](const Bytes& received) { *body = received; },
+                    .OnEnded = [=](bool isLoaded) { isLoaded ? onSuccess(*body) : onFailure(); }}));
 }
 
 void SetupServerUrl() {
@@ -235,13 +238,13 @@ bool IsCache(string_view fileName) {
 
 void InstallFromFolderServer(Action<> onCompleted) {
     if (!Fetch::LocalPath(ServerUrl())) return onCompleted();
-    bool isInstalled = false;
+    const auto files = New<List<MiddlewareFilePathInfo>>();
     for (const MiddlewareVersionData& record : g_global) {
         const bool isHidden = FindAtFileName(g_global, record.FileName) != &record; // By a record before it.
-        if (!record.IsFirstDLTarget() || isHidden || IsCache(record.FileName)) continue;
-        isInstalled = CopyFromFolderServer(record) || isInstalled;
+        if (record.IsFirstDLTarget() && !isHidden && !IsCache(record.FileName))
+            files->push_back(MiddlewareVersionDataExt::ToFilePathInfo(record));
     }
-    isInstalled ? WriteSaveData(std::move(onCompleted)) : onCompleted();
+    InstallInTurn(files, 0, std::move(onCompleted));
 }
 
 bool IsDownloaded(string_view cueSheetName) {

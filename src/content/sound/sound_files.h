@@ -50,6 +50,9 @@ const SoundFileList& InternalSoundList();
 
 /// Downloads one packed list file and decodes it; an empty list is a failure.
 void LoadVersionData(string versionFilePath, Action<const SoundFileList&> onSuccess, Action<> onFailure);
+/// Downloads one list file a frame after the call, within 15 s of unscaled time in all; an error or the end
+/// of the time is a failure.
+void DoDownloadVersionFile(string fileUrl, Action<const Bytes&> onSuccess, Action<> onFailure);
 /// Each of these reads one list. An empty list is a failure; a record that would lead out of its folder is
 /// dropped.
 void LoadInternalSound(Action<> onSuccess, Action<> onFailure);
@@ -71,9 +74,9 @@ void SaveLocalVersion(const MiddlewareVersionData* data, Action<> onCompleted = 
 /// Saves the whole device's list.
 void WriteSaveData(Action<> onCompleted = {});
 /// While the content server is a folder on this machine (a relative or "file://" content address, as
-/// offline), installs the files of the first download that the device lacks at their listed version straight
-/// from that folder, as the first download would, so that a game without a server has its music; the rest are
-/// downloaded from there when asked for. Nothing otherwise. Calls back inside the call.
+/// offline), installs from that folder, one after another, the files of the first download that the device
+/// lacks at their listed version, as the first download would, so that a game without a server has its
+/// music; the rest are installed from there when asked for. Calls back inside the call otherwise.
 void InstallFromFolderServer(Action<> onCompleted = {});
 
 /// The global records of a cue sheet. An extension on `name` is ignored.
@@ -92,8 +95,8 @@ bool IsInstalledOrLocalExists(string_view filePath, bool isLocalFile);
 /// `dirType` is not consulted.
 List<MiddlewareFilePathInfo> CreatePath(string_view fileName, SoundDirectoryType dirType);
 
-/// Downloads one file and enters the global record of its name in the device's list. What is no bank, or
-/// stalls for `timeout` seconds, leaves the device as it was.
+/// Downloads one file into its storage path, as it comes, and then enters the global record of its name in
+/// the device's list. An error, or a stall of `timeout` seconds, leaves the device's list as it was.
 void PreInstall(const MiddlewareFilePathInfo& fileInfo, Action<> onCompleted, Action<> onError,
                 Action<float> onUpdate = {}, float timeout = DOWNLOAD_STALL_SECONDS);
 /// Starts the web installer: from now on at most `numberOfInstallers` installs make their requests at once,

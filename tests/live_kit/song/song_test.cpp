@@ -115,7 +115,7 @@ TEST(AppluseManager, TheVolumesAndTheLoopsHaveTheirTables) {
 
 TEST_F(SongTest, TheApplauseIsAsLoudAsTheLoudestAskAndOneChangeRunsAtATime) {
     using enum AppluseVolumeCategoryType;
-    SeTable::LoadFromCsv("LIVE_APPLUSE_04,LOCAL,click,\n");
+    SeTable::LoadFromCsv("LIVE_APPLUSE_04,SONG,song,\n");
     const auto applause = New<AppluseManager>(manager);
     bool done = false;
     applause->ChangeVolume(0.5f, APPEAL, [&] { done = true; });
