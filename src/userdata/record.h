@@ -30,20 +30,25 @@ protected:
     Payload m_data{};
 };
 
-/// A client record whose payload can be bound to another record's: after `Share`, a write through either
-/// shows in both. A copy of the record copies its payload.
+/// A client record whose payload can be shared with whoever handed it in or with another record's: a write
+/// through either shows in both. A copy of the record copies its payload.
 template <class Payload>
 class SharedWrapper {
 public:
     SharedWrapper() = default;
+    /// Over a payload of its own.
     explicit SharedWrapper(Payload data) : m_data(New<Payload>(std::move(data))) {}
+    /// Over the payload handed in, not a copy of it.
+    explicit SharedWrapper(Ptr<Payload> data) : m_data(std::move(data)) {}
     SharedWrapper(const SharedWrapper& other) : SharedWrapper(other.Data()) {}
     SharedWrapper& operator=(const SharedWrapper&) = delete;
 
     const Payload& Data() const { return *m_data; }
     Payload& Data() { return *m_data; }
-    /// Writes another payload into the one held, so that every record bound to it sees it.
-    void Set(Payload data) { *m_data = std::move(data); }
+    /// Holds a payload of its own from now on; records that shared the old one keep that.
+    void Set(Payload data) { Bind(New<Payload>(std::move(data))); }
+    /// Holds this payload from now on; records that shared the old one keep it.
+    void Set(Ptr<Payload> data) { Bind(std::move(data)); }
     /// The payload held, for a record that is to share it.
     const Ptr<Payload>& SharedData() const { return m_data; }
 

@@ -80,6 +80,13 @@ TEST_F(Cards, ParametersAreBasePlusOwnPlusTalent) {
     // With Bea's 1500 and Cat's 700.
     EXPECT_EQ(MngDeckData::MainDeckData()->TotalParam(), 4757u);
     EXPECT_EQ(MngDeckData::MainDeckData()->Rank(), RANK::D);
+    // Both ends of a rank's row count: 4757 is the last total of one row, then the first of the next.
+    for (const auto& [csv, rank] :
+         {std::pair("E,0,4757\nD,4758,99999\n", RANK::E), std::pair("E,0,4756\nD,4757,99999\n", RANK::D)}) {
+        DeckRankTable::LoadFromCsv(csv);
+        EXPECT_EQ(MngDeckData::MainDeckData()->Rank(), rank) << csv;
+    }
+    DeckRankTable::LoadFromCsv("E,0,2999\nD,3000,99999\n");
 
     // The hat is Bea's, so only the gown counts. In a battle every part does.
     EXPECT_EQ(ann->GetCostumeParam(PARAM_TYPE::VOCAL), 27u);
@@ -152,7 +159,9 @@ TEST_F(Cards, ARivalsCardNamesItsBestPositionsAndOnlyKnownAppeals) {
 // order, each at level 1, and an id without a row is passed over.
 TEST_F(Cards, ANewCardTakesItsSkillsFromItsInitialRow) {
     SkillTable::LoadFromCsv("5,NORMAL\n3,CENTER\n6,NORMAL\n7,CENTER\n");
-    InitialTable::LoadFromCsv("10,1000,600,333,0,0,0,0,0,0,0,0,0,0,0,0,0,[5/3/99/6/7]\n");
+    InitialTable::LoadFromCsv("10,1000,600,333,0,300,0,0,0,0,0,0,0,0,0,0,0,[5/3/99/6/7]\n");
+    // A position level keeps its low 8 bits: 300 becomes 44.
+    EXPECT_EQ(CreateCardDataP(10).position_level_c, 44);
     const CardSkillDataP skills = CreateCardDataP(10).card_skill_data;
     const auto shape = [](const SkillDataP& skill) {
         return std::tuple(skill.skill_id, skill.skill_type, skill.skill_level);
@@ -1029,6 +1038,47 @@ TEST_F(Cards, ARivalsCardRebindsToANewRecordAndLeavesTheOneItShared) {
     EXPECT_FALSE(BattleCardData::DUMMY()->IsReward());
 }
 
+// A card or the main deck over a record handed in holds that record itself. Given a new record, it holds that
+// one from then on, and a card or deck that shared the old record keeps it.
+TEST_F(Cards, ACardOrMainDeckHoldsTheRecordHandedInAndANewOneReplacesOnlyItsOwn) {
+    LogIn(PLAYER);
+    const Ptr<CardDataP> record = New<CardDataP>(CardDataP{.card_id = 10, .vocal = 5});
+    CardData card(record);
+    EXPECT_EQ(&card.Data(), record.Get());
+    record->vocal = 6;
+    EXPECT_EQ(card.Data().vocal, 6u);
+
+    const Ptr<CardDataP> next = New<CardDataP>(CardDataP{.card_id = 30, .vocal = 9});
+    const struct {
+        const char* name;
+        std::function<void(CardData&)> set;
+    } cardCases[] = {
+        {"a record's values", [](CardData& each) { each.Set(CardDataP{.card_id = 30, .vocal = 9}); }},
+        {"a shared record", [&](CardData& each) { each.Set(next); }},
+    };
+    for (const auto& test : cardCases) {
+        CardData bound(CardDataP{.card_id = 20});
+        bound.Set(card);
+        test.set(bound);
+        EXPECT_EQ(std::tuple(bound.CardId(), bound.Data().vocal), std::tuple(30u, 9u)) << test.name;
+        EXPECT_EQ(std::tuple(card.CardId(), card.Data().vocal), std::tuple(10u, 6u)) << test.name;
+        EXPECT_EQ(&card.Data(), record.Get()) << test.name;
+    }
+    CardData held(CardDataP{});
+    held.Set(next);
+    EXPECT_EQ(&held.Data(), next.Get());
+
+    const Ptr<MainDeckDataP> deckRecord = New<MainDeckDataP>(MainDeckDataP{.deck_name = "Stars"});
+    const MainDeckData deck(deckRecord);
+    EXPECT_EQ(&deck.Data(), deckRecord.Get());
+    MainDeckData bound;
+    bound.Set(deck);
+    bound.Set(MainDeckDataP{.deck_name = "Moons"});
+    EXPECT_EQ(std::pair(bound.DeckName(), deck.DeckName()), std::pair(string("Moons"), string("Stars")));
+    bound.Set(deckRecord);
+    EXPECT_EQ(&bound.Data(), deckRecord.Get());
+}
+
 TEST_F(Cards, SavedDecksByNumberAndPlaceholders) {
     LogIn(string(PLAYER) + R"(,"sdl":[{"d":2,"dn":"One","ui":["1","2"],"ucl":["3"]},{"d":5,"dn":"Five"}])");
     const PtrList<SaveDeckData>& decks = MngDeckData::SaveDeckList();
@@ -1063,6 +1113,14 @@ TEST_F(Cards, CostumePushesAndSetAnswers) {
     ASSERT_TRUE(pushed);
     EXPECT_EQ(pushed->CostumeExp(), 30u);
     EXPECT_EQ(pushed->CharaMst(), CharaTable::FindAtCharaId(1));
+    // Ann owns a costume of id 0 too, but a value that is no part still names none.
+    CostumeTable::LoadFromCsv(
+        "0,Plain,,,VOCAL,BODY,R,250,0,0,[],0,200\n7,Gown,,,VOCAL,BODY,R,250,0,0,[],0,200\n"
+        "8,Hat,,,VOCAL,HEAD,R,1000,0,0,[],0,200\n");
+    Push({{5900, R"({"costume_list":[{"ci":0,"chi":1}]})"}});
+    const Ptr<CardData> ann = MngCardData::Find(1);
+    EXPECT_EQ(ann->GetCostumeData(COSTUME_TYPE::NONE), nullptr);
+    EXPECT_EQ(ann->GetCostumeData(COSTUME_TYPE::BODY)->CostumeId(), 7u);
 
     bool isLoaded = false;
     Protocol::send_load_costume_set(404, 1, 1, [&] { isLoaded = true; });

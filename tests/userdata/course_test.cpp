@@ -5,6 +5,7 @@
 #include "support/consts.h"
 #include "tiny_game.h"
 #include "userdata/managers/mng_ability_data.h"
+#include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_lesson_data.h"
 #include "userdata/managers/mng_master_skill_data.h"
 #include "userdata/managers/mng_music_data.h"
@@ -338,6 +339,12 @@ TEST_F(Course, AMadeUpResultFillsTheCostumeBarFromTheFirstCardOwnedNotTheCentre)
     const auto result =
         New<QuestResultData>(false, QUEST_RESULT_TYPE::MAIN_STORY, 0, 0, QuestResultDummyData{});
     EXPECT_THAT(SelectId(result->CostumeExpMaxList()), ElementsAre(7));
+
+    // A body costume she does not own gives no entry: the mastered-costume dialog reads each entry's idol.
+    MngCardData::List().front()->SetCostume(COSTUME_TYPE::BODY, 99);
+    EXPECT_THAT(New<QuestResultData>(false, QUEST_RESULT_TYPE::MAIN_STORY, 0, 0, QuestResultDummyData{})
+                    ->CostumeExpMaxList(),
+                IsEmpty());
 }
 
 TEST_F(Course, AMadeUpResultRewindsTheDeckToFixedValues) {
@@ -352,10 +359,12 @@ TEST_F(Course, AMadeUpResultRewindsTheDeckToFixedValues) {
     EXPECT_EQ(result->OldLevel(), 1u);
     EXPECT_EQ(result->NewLevel(), 5u);
     EXPECT_EQ(result->OldExp(), 50u);
-    EXPECT_EQ(result->NewExp(), 700u);
-    // Level 257 and affection 300 keep their low 8 bits; then both go down once more.
+    EXPECT_EQ(result->NewExp(), 450u);
+    // Level 257 and affection 300 keep their low 8 bits.
     ASSERT_TRUE(result->OldCardList()[0]);
     EXPECT_EQ(result->OldCardList()[0]->Data().level, 1);
+    // The experience belongs to level 257, which no growth table reaches.
+    EXPECT_EQ(result->OldCardList()[0]->Data().exp, 0u);
     EXPECT_EQ(result->OldCardList()[0]->Data().dear, 44u - std::min(44u, ann->DearMax() / 5));
     ASSERT_EQ(result->CardParamList().size(), 5u);
     EXPECT_TRUE(result->CardParamList()[0] && result->CardParamList()[1]);
@@ -375,9 +384,11 @@ TEST_F(Course, AMadeUpResultIsAnEmptyQuestWithStandInsOnlyOffline) {
         int oldLevel;
         u32 oldFans;
         size_t rewardCards;
+        bool levelUp;
     } cases[] = {
-        {SERVER_TYPE::OFF_LINE, 1000, 5, 8, fans - std::min(fans, 1000u), 8},
-        {SERVER_TYPE::TEST, 0, 1, 10, fans, 0},
+        {SERVER_TYPE::OFF_LINE, 1000, 5, 8, fans - std::min(fans, 1000u), 8, true},
+        // Online the producer stays at level 1: equal levels are no level up.
+        {SERVER_TYPE::TEST, 0, 1, 10, fans, 0, false},
     };
     for (const auto& expected : cases) {
         ConfigManager::SetServerType(expected.server);
@@ -390,11 +401,17 @@ TEST_F(Course, AMadeUpResultIsAnEmptyQuestWithStandInsOnlyOffline) {
         EXPECT_EQ(result->RewardStarData()->VocalStar(), expected.vocalStars) << server;
         EXPECT_EQ(std::tuple(result->OldLevel(), result->NewLevel()), std::tuple(1u, expected.newLevel))
             << server;
+        EXPECT_EQ(std::pair(result->IsLevelUp(), result->IsNotLevelUp()),
+                  std::pair(expected.levelUp, !expected.levelUp))
+            << server;
         EXPECT_EQ(result->OldCardList()[0]->Level(), expected.oldLevel) << server;
         EXPECT_EQ(result->OldCharaList()[0]->SumFanNumber(), expected.oldFans) << server;
         EXPECT_EQ(result->RewardCardList().size(), expected.rewardCards) << server;
         EXPECT_EQ(result->OldAbilityList().size(), MngAbilityData::List().size()) << server;
         EXPECT_EQ(result->OldMasterSkillList().size(), MngMasterSkillData::List().size()) << server;
+        // The lists before are the managers' own records, not copies of them.
+        EXPECT_TRUE(result->OldAbilityList() == MngAbilityData::List()) << server;
+        EXPECT_TRUE(result->OldCurrencyList() == MngCurrencyData::List()) << server;
     }
 }
 
@@ -663,6 +680,14 @@ TEST_F(Course, RivalsShareTheirUnitsTotalAndMissingRowsAreEmpty) {
     EXPECT_EQ(unit.CharaList()[0]->GetVocalParam(1717991), 1u);
     EXPECT_EQ(unit.CharaList()[0]->GetParam(PARAM_TYPE::NONE), 0u);
     EXPECT_EQ(unit.ToCharaData(nullptr), nullptr);
+    // An idol of character 0, or one without a row, gets an empty character row and an empty card row.
+    RivalCharaTable::LoadFromCsv("3,0,VOCAL,,100\n");
+    for (const Ptr<RivalCharaMst>& idol : {RivalCharaTable::FindAtRivalCharaId(3), Ptr<RivalCharaMst>()}) {
+        const RivalCharaData chara(RivalUnitTable::First(), idol);
+        EXPECT_EQ(std::tuple(chara.CharaId(), chara.UnitId(), chara.CharaImageId(), chara.CardMst()->CardId),
+                  std::tuple(0u, 0u, 0u, 0u))
+            << bool(idol);
+    }
 
     QuestLiveTable::LoadFromCsv("71,0,[404]\n");
     EXPECT_EQ(QuestLiveTurnData(0, 2, 404, 0, 0).RivalUnitData()->TotalParam(), 0u);
@@ -707,10 +732,10 @@ TEST(QuestMissions, FirstClearIsJudgedWhenMadeAndAnUnknownLiveShowsTheFirst) {
     }
 
     QuestLiveTable::LoadFromCsv("71,0,[5],[MIDDLE]\n72,0,[6],[]\n");
-    const ChallengeMusicData song(2, 404, 0);
+    const ChallengeMusicData song(QuestData(), 404, 0);
     EXPECT_EQ(song.SameUnitCorrectType, SAME_UNIT_CORRECT_TYPE::MIDDLE) << "live 71's";
     EXPECT_EQ(song.MusicMst, nullptr) << "song 5 has no row";
-    EXPECT_EQ(ChallengeMusicData(2, 72, 1).SameUnitCorrectType, SAME_UNIT_CORRECT_TYPE::SMALL);
+    EXPECT_EQ(ChallengeMusicData(QuestData(), 72, 1).SameUnitCorrectType, SAME_UNIT_CORRECT_TYPE::SMALL);
 }
 
 TEST(QuestItems, EachItemOfEitherTableOnceAndNeverItemZero) {

@@ -156,9 +156,11 @@ TweenSequence ProducerExpUI::CreateLevelSequence() {
         const u32 expMax = PlayerLevelTable::GetExp(level + 1);
         const u32 end = std::min(expMax, m_nowExp);
         const u32 from = std::max(expMin, start);
-        // Differences as unsigned numbers, divided as floats: a whole level takes `m_levelDuration`.
+        // Differences as unsigned numbers, divided as floats: a whole level takes `m_levelDuration`. A result
+        // whose experience lies below its new level's floor passes that level at once.
+        const u32 gain = end > from ? end - from : 0;
         const float seconds =
-            static_cast<float>(end - from) / (static_cast<float>(expMax - expMin) / m_levelDuration);
+            static_cast<float>(gain) / (static_cast<float>(expMax - expMin) / m_levelDuration);
         sequence.Append(Tweens::To(Weak(this, [this, expMin,
                                                expMax](float value) { OnUpdateExp(expMin, expMax, value); }),
                                    static_cast<float>(start), static_cast<float>(end), seconds)

@@ -46,6 +46,7 @@ class EpisodeSelectScene : public CourseMenuScene {
             Weak(this, [this](QUEST_DIFFICULT_TYPE type) { m_selectedTabType.SetValueIfNotEqual(type); }));
         ThreeDBackgroundScene::SetType(m_backgroundType, false);
         m_data = EpisodeSelectDoor::door.Take();
+        m_data.m_sortData->ResetFilter();
         const u32 focusedQuestId = hasData ? m_data.m_selectedQuestId : m_dummySelectedQuestId;
         m_episodeList = ToEpisodeList(m_data.m_questList, m_data.m_sortData->IsDesc());
         m_musicImageUIList = GetComponentsInChildren<UIMusicImage>(true);

@@ -21,10 +21,6 @@ public:
     static const Ptr<kelm::CardData>& DUMMY();
 
     using CardDataBase::Set;
-    /// Holds this record from now on and takes its rows; a card that shared the old record keeps it.
-    void Set(Ptr<CardDataP> data) { Rebind(std::move(data)); }
-    /// Holds a record of its own from now on.
-    void Set(const CardDataP& data) { Set(New<CardDataP>(data)); }
     /// Holds the other card's record itself, not a copy, and takes its rows.
     void Set(const BattleCardData& other) { SetShared(other); }
 

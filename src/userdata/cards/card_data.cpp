@@ -37,8 +37,8 @@ void CardSortData::ResetFilter() {
     UnitFilterFlag = CARD_UNIT_FILTER_FLAG::ALL;
 }
 
-CardData::CardData(const CardDataP& data, bool isSupport, bool isReward)
-    : CardDataBase(data, isSupport), m_isReward(isReward) {}
+CardData::CardData(Ptr<CardDataP> data, bool isSupport, bool isReward)
+    : CardDataBase(std::move(data), isSupport), m_isReward(isReward) {}
 
 CardData::CardData(u32 cardId) : CardData(CreateCardDataP(cardId), false, true) {}
 

@@ -13,7 +13,11 @@ class ItemData;
 /// Own cards are shared by identity and updated in place by `MngCardData`.
 class CardData final : public CardDataBase, public IUICardIconData, public INewFlag {
 public:
-    explicit CardData(const CardDataP& data, bool isSupport = false, bool isReward = false);
+    /// Over the record handed in, shared with whoever holds it (the owned-card list, a reply).
+    explicit CardData(Ptr<CardDataP> data, bool isSupport = false, bool isReward = false);
+    /// Over a record of its own with these values, for a record that came as part of another.
+    explicit CardData(const CardDataP& data, bool isSupport = false, bool isReward = false)
+        : CardData(New<CardDataP>(data), isSupport, isReward) {}
     /// A reward card at level 1.
     explicit CardData(u32 cardId);
     /// A snapshot or working copy. It is an own card, whatever `other` is.

@@ -26,13 +26,8 @@ CardSkillDataP InitialSkills(const InitialMst& initial) {
 
 } // namespace
 
-CardDataBase::CardDataBase(const CardDataP& data, bool isSupport) : m_isSupport(isSupport) {
-    Set(data);
-}
-
 void CardDataBase::Set(const CardDataP& data) {
-    SharedWrapper::Set(data);
-    ResolveRows();
+    Rebind(New<CardDataP>(data));
 }
 
 CardDataBase::CardDataBase(Ptr<CardDataP> data, bool isSupport) : m_isSupport(isSupport) {

@@ -18,8 +18,11 @@ class CardDataBase : public SharedWrapper<CardDataP>,
                      public IUniqId,
                      public IId {
 public:
+    /// Holds a record of its own with these values from now on; a card that shared the old record keeps it.
     /// Call it also after changing `card_id` through `Data()`.
     void Set(const CardDataP& data);
+    /// Holds this record itself from now on and takes its rows; a card that shared the old record keeps it.
+    void Set(Ptr<CardDataP> data) { Rebind(std::move(data)); }
     /// Takes the growth of a card; its unique id is not looked at.
     void Set(const CardParamDataP& data);
     /// Call after changing `level` through `Data()`.
@@ -104,8 +107,7 @@ public:
     bool NotHasSpecialAppeal() const { return !HasSpecialAppeal(); }
 
 protected:
-    CardDataBase(const CardDataP& data, bool isSupport);
-    /// Wraps the record given, shared.
+    /// Wraps the record given, shared with whoever handed it in.
     CardDataBase(Ptr<CardDataP> data, bool isSupport);
     /// Holds the other card's record itself, not a copy, and takes its rows.
     void SetShared(const CardDataBase& other);

@@ -40,6 +40,8 @@ PtrList<CostumeData> IGetCostumeData::ValidCostumeList() const {
 }
 
 Ptr<CostumeData> IHaveCostumeData::GetCostumeData(COSTUME_TYPE type) const {
+    // A value that is no part names no costume, even for an idol who owns one of id 0.
+    if (type < COSTUME_TYPE::BODY || type > COSTUME_TYPE::BACK) return nullptr;
     return FindAtCharaIdAndId(MngCostumeData::List(), CharaId(), GetCostumeId(type));
 }
 

@@ -61,6 +61,8 @@ public:
     static constexpr int CARD_SLOT_COUNT = 5;
 
     explicit MainDeckData(MainDeckDataP data = {}) : SharedWrapper(std::move(data)) {}
+    /// Over the record handed in, shared with whoever holds it.
+    explicit MainDeckData(Ptr<MainDeckDataP> data) : SharedWrapper(std::move(data)) {}
 
     using SharedWrapper::Set;
     /// Holds the other deck's record itself, not a copy, so that an edit of either shows in both.

@@ -46,7 +46,15 @@ Ptr<QuestGuestCharaData> QuestData::GuestCharaData() const {
 }
 
 ChallengeMusicData::ChallengeMusicData(const QuestData& quest, u32 liveId, int index)
-    : ChallengeMusicData(quest.LiveCount(), liveId, index) {}
+    : Number(index + 1), LiveCount(quest.LiveCount()) {
+    const QuestLiveMst& live = OrEmpty(QuestLiveTable::FindOrFirst(&QuestLiveMst::LiveId, liveId));
+    MusicMst = MusicTable::FindAtMusicId(ElementAtOrDefault(live.MusicIdList, 0));
+    MusicName = OrEmpty(MusicMst).MusicName;
+    const UnitMst& unit = OrEmpty(UnitTable::FindAtUnitId(OrEmpty(MusicMst).UnitId));
+    UnitName = unit.UnitName;
+    UnitId = unit.UnitId;
+    SameUnitCorrectType = ElementAtOrDefault(live.SameUnitCorrectTypeList, 0);
+}
 
 PtrList<ChallengeMusicData> QuestData::ChallengeMusicList() const {
     PtrList<ChallengeMusicData> songs;

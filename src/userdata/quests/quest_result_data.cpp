@@ -146,9 +146,9 @@ QuestResultData::QuestResultData(const QuestResultBefore& deck, bool isMultiPlay
                                         missions.m_isMissionClear3),
                       1, 1, 1, 1, DeckCardParams(), deck.m_cardList, deck.m_costumeList[0],
                       deck.m_costumeList[1], deck.m_costumeList[2], deck.m_costumeList[3],
-                      deck.m_costumeList[4], FirstOwnedBodyCostume(), Snapshot(MngAbilityData::List()),
-                      Snapshot(MngMasterSkillData::List()), true, {}, {}, {}, {}, {}, deck.m_charaList,
-                      deck.m_currencyList) {}
+                      deck.m_costumeList[4], FirstOwnedBodyCostume(), MngAbilityData::List(),
+                      MngMasterSkillData::List(), true, {}, {}, {}, {}, {}, deck.m_charaList,
+                      MngCurrencyData::List()) {}
 
 // Stars, random items of no amount, made-up cards, the deck's values as they are now, and the snapshots set
 // back a little. The level and the affection before are kept to their low 8 bits.
@@ -168,8 +168,10 @@ void QuestResultData::CreateDummyData(int cardCount, int itemCount) {
     });
     for (const Ptr<CardData>& card : NotNull(m_oldCardList)) {
         CardDataP& old = card->Data();
-        old.level = static_cast<u8>(std::max(1, old.level - 1));
-        old.exp = CardLevelTable::GetExp(card->GrowthTableId(), old.level);
+        const u16 level = std::max(1, old.level - 1);
+        old.exp = CardLevelTable::GetExp(card->GrowthTableId(), level);
+        // Level and affection keep their low 8 bits only once both are worked out.
+        old.level = static_cast<u8>(level);
         old.dear = static_cast<u8>(Lower(old.dear, card->DearMax() / 5));
         card->UpdateCardLevelMst();
     }
@@ -178,7 +180,7 @@ void QuestResultData::CreateDummyData(int cardCount, int itemCount) {
     m_oldLevel = 1;
     m_newLevel = 5;
     m_oldExp = 50;
-    m_newExp = 700;
+    m_newExp = 450;
 }
 
 } // namespace kelm

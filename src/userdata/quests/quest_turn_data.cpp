@@ -46,15 +46,4 @@ Ptr<MusicData> DefaultMusicData(const QuestLiveMst& live) {
     return ElementAtOrDefault(MusicList(live), 0);
 }
 
-ChallengeMusicData::ChallengeMusicData(int liveCount, u32 liveId, int index)
-    : Number(index + 1), LiveCount(liveCount) {
-    const QuestLiveMst& live = OrEmpty(QuestLiveTable::FindOrFirst(&QuestLiveMst::LiveId, liveId));
-    MusicMst = MusicTable::FindAtMusicId(ElementAtOrDefault(live.MusicIdList, 0));
-    MusicName = OrEmpty(MusicMst).MusicName;
-    const UnitMst& unit = OrEmpty(UnitTable::FindAtUnitId(OrEmpty(MusicMst).UnitId));
-    UnitName = unit.UnitName;
-    UnitId = unit.UnitId;
-    SameUnitCorrectType = ElementAtOrDefault(live.SameUnitCorrectTypeList, 0);
-}
-
 } // namespace kelm

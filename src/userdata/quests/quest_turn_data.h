@@ -43,15 +43,15 @@ private:
 class QuestStoryTurnData {
 public:
     QuestStoryTurnData() : QuestStoryTurnData(0, 0, 0) {}
-    QuestStoryTurnData(int index, u32 turn, u32 storyId) : m_index(index), m_turn(turn), m_storyId(storyId) {}
+    QuestStoryTurnData(int index, u32 turn, u32 storyId) : m_index(index), m_turn(turn), m_sotryId(storyId) {}
     int Index() const { return m_index; }
     u32 Turn() const { return m_turn; }
-    u32 StoryId() const { return m_storyId; }
+    u32 StoryId() const { return m_sotryId; }
 
 private:
     int m_index;
     u32 m_turn;
-    u32 m_storyId;
+    u32 m_sotryId;
 };
 
 /// One for each turn of the quest's lists, in their order; made on the first call and kept by the row.
@@ -66,10 +66,8 @@ class QuestData;
 
 /// One song of a course, as its detail page lists them.
 struct ChallengeMusicData {
-    /// An unknown live shows the first of the table; an unknown song leaves `MusicMst` null, and an unknown
-    /// song or unit reads as empty names.
-    ChallengeMusicData(int liveCount, u32 liveId, int index);
-    /// The `index`-th song of the quest's lives.
+    /// The `index`-th song of the quest's lives. An unknown live shows the first of the table; an unknown
+    /// song leaves `MusicMst` null, and an unknown song or unit reads as empty names.
     ChallengeMusicData(const QuestData& quest, u32 liveId, int index);
 
     Ptr<kelm::MusicMst> MusicMst;

@@ -3,9 +3,11 @@
 namespace kelm {
 
 RivalCharaData::RivalCharaData(Ptr<RivalUnitMst> unit, Ptr<RivalCharaMst> mst)
-    : m_unitMst(std::move(unit)), m_mst(std::move(mst)),
-      m_cardMst(CardTable::FindOrEmpty(&kelm::CardMst::CardId, m_mst->EffectCardId)),
-      m_charaMst(CharaTable::FindOrEmpty(&CharaMst::CharaId, m_mst->CharaId)) {}
+    : m_mst(std::move(mst)), m_unitMst(std::move(unit)) {
+    // Without an idol row she is character 0 in card 0's images.
+    m_charaMst = CharaTable::FindOrEmpty(&CharaMst::CharaId, m_mst ? m_mst->CharaId : 0);
+    m_cardMst = CardTable::FindOrEmpty(&kelm::CardMst::CardId, m_mst ? m_mst->EffectCardId : 0);
+}
 
 u32 RivalCharaData::GetParam(PARAM_TYPE type) const {
     switch (type) {
@@ -15,6 +17,8 @@ u32 RivalCharaData::GetParam(PARAM_TYPE type) const {
     default: return 0;
     }
 }
+
+inline namespace RivalCharaDataExt {
 
 u32 GetTotalParam(const PtrList<RivalCharaData>& charas) {
     return SumOf(charas, &RivalCharaData::TotalParam);
@@ -32,10 +36,13 @@ u32 GetStyleParam(const PtrList<RivalCharaData>& charas) {
     return SumOf(charas, &RivalCharaData::Style);
 }
 
+} // namespace RivalCharaDataExt
+
 RivalUnitData::RivalUnitData(const Ptr<RivalUnitMst>& mst) : m_mst(mst ? mst : New<RivalUnitMst>()) {
     const auto toChara = [this](u32 id) { return ToCharaData(RivalCharaTable::FindAtRivalCharaId(id)); };
     m_charaList = Select(m_mst->RivalCharaList, toChara);
     m_underCharaList = Select(m_mst->RivalUnderCharaList, toChara);
+    m_allCharaList = ToList(Concat(m_charaList, m_underCharaList));
 }
 
 Ptr<RivalCharaData> RivalUnitData::ToCharaData(const Ptr<RivalCharaMst>& mst) const {

@@ -10,6 +10,7 @@ namespace kelm {
 /// A computer-played idol, who stands in a live like a card but has no skills, costumes or best position.
 class RivalCharaData final : public ICardData, public IUICardIconData {
 public:
+    /// Without an idol row, only the character and card rows (empty ones) can be read.
     RivalCharaData(Ptr<RivalUnitMst> unit, Ptr<RivalCharaMst> mst);
 
     u32 CardId() const override { return m_mst->EffectCardId; }
@@ -43,17 +44,19 @@ public:
     u16 GetPositionLevel(POSITION_TYPE) const override { return 0; }
 
 private:
-    Ptr<RivalUnitMst> m_unitMst;
     Ptr<RivalCharaMst> m_mst;
+    Ptr<RivalUnitMst> m_unitMst;
     Ptr<kelm::CardMst> m_cardMst;
     Ptr<kelm::CharaMst> m_charaMst;
 };
 
 /// Sums over the idols that are there.
+inline namespace RivalCharaDataExt {
 u32 GetTotalParam(const PtrList<RivalCharaData>& charas);
 u32 GetVocalParam(const PtrList<RivalCharaData>& charas);
 u32 GetDanceParam(const PtrList<RivalCharaData>& charas);
 u32 GetStyleParam(const PtrList<RivalCharaData>& charas);
+} // namespace RivalCharaDataExt
 
 /// A computer-played unit. An idol whose row is missing leaves a null entry.
 class RivalUnitData {
@@ -65,7 +68,8 @@ public:
     KELM_FORWARD(*m_mst, RivalUnitId, RivalUnitName)
     const PtrList<RivalCharaData>& CharaList() const { return m_charaList; }
     const PtrList<RivalCharaData>& UnderCharaList() const { return m_underCharaList; }
-    PtrList<RivalCharaData> AllCharaList() const { return ToList(Concat(m_charaList, m_underCharaList)); }
+    /// The main idols, then the under idols.
+    const PtrList<RivalCharaData>& AllCharaList() const { return m_allCharaList; }
 
     /// Under idols included.
     u32 Vocal() const { return GetVocalParam(AllCharaList()); }
@@ -79,6 +83,7 @@ private:
     Ptr<RivalUnitMst> m_mst;
     PtrList<RivalCharaData> m_charaList;
     PtrList<RivalCharaData> m_underCharaList;
+    PtrList<RivalCharaData> m_allCharaList;
 };
 
 } // namespace kelm
