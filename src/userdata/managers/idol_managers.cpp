@@ -1,4 +1,3 @@
-#include "base/log.h"
 #include "core/kelm_utils.h"
 #include "master/cards/sphere.h"
 #include "protocol/messages/card.h"
@@ -15,20 +14,6 @@
 #include "userdata/managers/subscribe.h"
 
 namespace kelm {
-
-/// A costume or an ability that no row describes could be neither shown nor used: it is left out, so that a
-/// card that names it has nothing there.
-template <class Record, class Payload>
-static PtrList<Record> Known(const kelm::List<Payload>& payloads, string_view what) {
-    PtrList<Record> known;
-    for (const Ptr<Record>& record : ToWithMst<Record>(payloads)) {
-        if (record->Mst())
-            known.push_back(record);
-        else
-            Log::Warning("An unknown {} {} of idol {} is left out", what, record->Id(), record->CharaId());
-    }
-    return known;
-}
 
 namespace MngCharaData {
 
@@ -72,8 +57,8 @@ static Ptr<CostumeData> FindHeld(const CostumeDataP& data) {
 }
 
 void OnRecvCostumeInsertR(const kelm::List<CostumeDataP>& costumes) {
-    const auto added = Known<CostumeData>(
-        FindAll(costumes, [](const CostumeDataP& data) { return !FindHeld(data); }), "costume");
+    const auto added =
+        ToWithMst<CostumeData>(FindAll(costumes, [](const CostumeDataP& data) { return !FindHeld(data); }));
     AddRange(g_list, added);
     AddRange(g_newList, added);
 }
@@ -107,7 +92,9 @@ void Clear() {
 }
 
 void RegisterNotify() {
-    OnLoadData([](const LoadDataP& data) { g_list = Known<CostumeData>(data.costume_list, "costume"); });
+    OnLoadDataShared([](const Ptr<LoadDataP>& data) {
+        g_list = ToWithMst<CostumeData>(PartsOf(data, data->costume_list));
+    });
     KELM_ON_BOTH_LINKS(recv_costume_insert_r,
                        [](const auto& push) { OnRecvCostumeInsertR(push.costume_list); });
     KELM_ON_BOTH_LINKS(recv_costume_update_r,
@@ -130,7 +117,6 @@ const PtrList<AbilityData>& List() {
 
 void OnRecvAbilityInsertR(const kelm::List<AbilityDataP>& abilities) {
     InsertOrUpdateEach(g_list, abilities, FindHeld);
-    std::erase_if(g_list, [](const Ptr<AbilityData>& ability) { return !ability->Mst(); });
 }
 
 void OnRecvAbilityUpdateR(const kelm::List<AbilityDataP>& abilities) {
@@ -142,7 +128,9 @@ void Clear() {
 }
 
 void RegisterNotify() {
-    OnLoadData([](const LoadDataP& data) { g_list = Known<AbilityData>(data.ability_list, "ability"); });
+    OnLoadDataShared([](const Ptr<LoadDataP>& data) {
+        g_list = ToWithMst<AbilityData>(PartsOf(data, data->ability_list));
+    });
     KELM_ON_BOTH_LINKS(recv_ability_insert_r,
                        [](const auto& push) { OnRecvAbilityInsertR(push.ability_list); });
     Protocol::recv_ability_update_r += [](const auto& push) { OnRecvAbilityUpdateR(push.ability_list); };
