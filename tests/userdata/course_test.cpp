@@ -601,6 +601,8 @@ TEST_F(Course, WithoutTheirPushesTheLiveStepsAnswerEmptyRecords) {
     } cases[] = {
         {{}, 0, 0},
         {{{3108, R"({"live_result_data":{"e":40,"f":7}})"}}, 1, 40},
+        // The quest is the one of the course when the live was ended, whatever the reply pushes before.
+        {{{3022, R"({"lesson_data":{"q":13,"t":3}})"}, {3108, R"({"live_result_data":{"e":5}})"}}, 1, 5},
     };
     for (const auto& expected : cases) {
         Ptr<QuestLiveResultData> result;
