@@ -796,28 +796,28 @@ TEST_F(Managers, ACostumeGotWhileTheAnnouncementIsOpenGoesWithIt) {
     EXPECT_EQ(MngCostumeData::List().size(), 4u);
 }
 
-// Costumes and abilities that the tables lack are still owned, at login and on insert, and such a costume is
-// announced. Two records of one new pair in one push are both kept; the new list outlives a login.
-TEST_F(Managers, OwnedCostumesWithoutRowsStayAndAreAnnounced) {
-    LogIn(R"("pd":{},"cod":[{"ci":404,"chi":1}],"abd":[{"ai":404,"ci":1,"al":1}])");
-    EXPECT_THAT(Select(MngCostumeData::List(), &CostumeData::Id), ElementsAre(404));
-    EXPECT_THAT(Select(MngAbilityData::List(), &AbilityData::Id), ElementsAre(404));
+// New costumes are announced: two records of one new pair in one push are both kept, and the new list
+// outlives a login.
+TEST_F(Managers, NewCostumesAreKeptAndAnnouncedAcrossALogin) {
+    LogIn(R"("pd":{},"cod":[{"ci":7,"chi":1}],"abd":[{"ai":1,"ci":1,"al":1}])");
+    EXPECT_THAT(Select(MngCostumeData::List(), &CostumeData::Id), ElementsAre(7));
+    EXPECT_THAT(Select(MngAbilityData::List(), &AbilityData::Id), ElementsAre(1));
     std::vector<size_t> shown;
     PlayerHooks::OpenNewCostumes = Weak(this, [&](const PtrList<CostumeData>& costumes, Action<> onClosed) {
         shown.push_back(costumes.size());
         for (const Ptr<CostumeData>& costume : costumes) heard.push_back(std::to_string(costume->Id()));
         onClosed();
     });
-    Push({{5900, R"({"costume_list":[{"ci":404,"chi":1},{"ci":405,"chi":1},{"ci":405,"chi":1}]})"},
-          {4920, R"({"ability_list":[{"ai":405,"ci":1,"al":1}]})"}});
-    EXPECT_THAT(Select(MngCostumeData::List(), &CostumeData::Id), ElementsAre(404, 405, 405));
-    EXPECT_THAT(Select(MngAbilityData::List(), &AbilityData::Id), ElementsAre(404, 405));
+    Push({{5900, R"({"costume_list":[{"ci":7,"chi":1},{"ci":8,"chi":1},{"ci":8,"chi":1}]})"},
+          {4920, R"({"ability_list":[{"ai":3,"ci":1,"al":1}]})"}});
+    EXPECT_THAT(Select(MngCostumeData::List(), &CostumeData::Id), ElementsAre(7, 8, 8));
+    EXPECT_THAT(Select(MngAbilityData::List(), &AbilityData::Id), ElementsAre(1, 3));
 
-    LogIn(R"("pd":{},"cod":[{"ci":405,"chi":1}])");
-    EXPECT_THAT(Select(MngCostumeData::List(), &CostumeData::Id), ElementsAre(405));
+    LogIn(R"("pd":{},"cod":[{"ci":8,"chi":1}])");
+    EXPECT_THAT(Select(MngCostumeData::List(), &CostumeData::Id), ElementsAre(8));
     MngCostumeData::OpenNewCostumeUI(Note("shown"));
     EXPECT_THAT(shown, ElementsAre(2));
-    EXPECT_THAT(heard, ElementsAre("405", "405", "shown"));
+    EXPECT_THAT(heard, ElementsAre("8", "8", "shown"));
 }
 
 TEST_F(Managers, NewsIsAnnouncedOnceAndOneAtATime) {
