@@ -2,21 +2,18 @@
 
 #include "app/fade_manager.h"
 #include "app/scene_loader.h"
+#include "doors/lesson_live_end.h"
 #include "doors/live_result_scene.h"
 #include "doors/produce_live_scene.h"
 #include "doors/produce_scene.h"
-#include "live_rules/player_result.h"
 #include "userdata/managers/mng_lesson_data.h"
 
 namespace kelm {
 
 void LiveSetupDoor::OnFinish(const LiveResultData& result) {
-    MngLessonData::SendQuestLiveEnd(
-        ToPlayerResultData(result, result.m_cardList, 0,
-                           result.m_produceLiveSceneData ? result.m_produceLiveSceneData->m_continueCount
-                                                         : 0),
-        result.IsWin(),
-        [result](const Ptr<QuestLiveResultData>& rewards) { MoveToLiveResult(result, rewards); });
+    SendQuestLiveEnd(result, result.IsWin(), [result](const Ptr<QuestLiveResultData>& rewards) {
+        MoveToLiveResult(result, rewards);
+    });
 }
 
 void LiveSetupDoor::MoveToLiveResult(const LiveResultData& result, const Ptr<QuestLiveResultData>& rewards) {

@@ -59,8 +59,8 @@ protected:
             MngLessonData::SendQuestLiveStart(live->LiveId, live->IsAnyMusic() ? 1 : live->MusicIdList[0], {},
                                               Done());
             Wait();
-            MngLessonData::SendQuestLiveEnd({.score = {200000}, .card_list = MngCardData::List()}, true,
-                                            Done()),
+            MngLessonData::SendQuestLiveEnd(200000, {.score = {200000}, .card_list = MngCardData::List()},
+                                            true, Done()),
                 Wait();
         }
         MngLessonData::SendQuestResultClear(Done()), Wait();

@@ -428,7 +428,7 @@ TEST_F(Course, OfflineEachLiveIsPlayedOnceAndStaminaStopsAtZero) {
         if (now->IsResumeToLiveVsScene()) {
             steps += 'L';
             MngLessonData::SendQuestLiveStart(now->CurrentLiveTurnData()->LiveId(), 1, {}, {});
-            MngLessonData::SendQuestLiveEnd({}, true, {});
+            MngLessonData::SendQuestLiveEnd(0, {}, true, {});
         } else if (now->IsEnded()) {
             break;
         } else {
@@ -459,12 +459,30 @@ TEST_F(Course, OfflineACourseTakesItsCostFromTheStoredStamina) {
     EXPECT_EQ(MngPlayerData::Data().stamina_recovery_time, 0u);
 }
 
+// Offline a skipped live counts as won and an ended one as the caller says; each wraps the course anew.
+TEST_F(Course, OfflineASkippedLiveIsWonAndAnEndedOneIsAsTold) {
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    MngLessonData::SendQuestReceive(MngQuestData::List()[0], nullptr, {});
+    const std::pair<Action<>, u8> cases[] = {
+        {[] { MngLessonData::SendQuestLiveSkip(1, 1, {}); }, 1},
+        {[] { MngLessonData::SendQuestLiveEnd(0, {}, false, {}); }, 0},
+        {[] { MngLessonData::SendQuestLiveEnd(0, {}, true, {}); }, 1},
+    };
+    for (const auto& [end, clear] : cases) {
+        const Ptr<LessonData> before = MngLessonData::Data();
+        end();
+        const LessonDataP& now = MngLessonData::Data()->Data();
+        EXPECT_NE(MngLessonData::Data(), before);
+        EXPECT_EQ(std::tuple(now.live_end_flag, now.live_clear_flag), std::tuple(u8{1}, clear));
+    }
+}
+
 // Offline the end of a live is written into the course record itself, so a course kept from before shows it.
 TEST_F(Course, OfflineTheEndOfALiveShowsInTheCourseAlreadyHeld) {
     ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
     MngLessonData::SendQuestReceive(MngQuestData::List()[0], nullptr, {});
     const Ptr<LessonData> held = MngLessonData::Data();
-    MngLessonData::SendQuestLiveEnd({}, true, {});
+    MngLessonData::SendQuestLiveEnd(0, {}, true, {});
     EXPECT_NE(MngLessonData::Data(), held) << "wrapped anew";
     EXPECT_EQ(std::tuple(held->Data().live_end_flag, held->Data().live_clear_flag), std::tuple(u8{1}, u8{1}));
 }
@@ -552,7 +570,7 @@ TEST_F(Course, ARefusedLiveStepShowsTheCardMessageAndChangesNothing) {
         Action<> send;
     } cases[] = {
         {3102, [&] { MngLessonData::SendQuestLiveStart(71, 1, {}, note); }},
-        {3104, [&] { MngLessonData::SendQuestLiveEnd({}, true, note); }},
+        {3104, [&] { MngLessonData::SendQuestLiveEnd(0, {}, true, note); }},
         {3106, [&] { MngLessonData::SendQuestLiveSkip(71, 1, note); }},
         {3220, [&] { MngLessonData::SendQuestContinue(note); }},
         {3222, [&] { MngLessonData::SendQuestContinueBuff(4, note); }},
@@ -583,10 +601,12 @@ TEST_F(Course, WithoutTheirPushesTheLiveStepsAnswerEmptyRecords) {
     } cases[] = {
         {{}, 0, 0},
         {{{3108, R"({"live_result_data":{"e":40,"f":7}})"}}, 1, 40},
+        // The quest is the one of the course when the live was ended, whatever the reply pushes before.
+        {{{3022, R"({"lesson_data":{"q":13,"t":3}})"}, {3108, R"({"live_result_data":{"e":5}})"}}, 1, 5},
     };
     for (const auto& expected : cases) {
         Ptr<QuestLiveResultData> result;
-        MngLessonData::SendQuestLiveEnd({}, true, [&](const auto& answer) { result = answer; });
+        MngLessonData::SendQuestLiveEnd(0, {}, true, [&](const auto& answer) { result = answer; });
         Reply(3104, expected.items);
         ASSERT_TRUE(result);
         EXPECT_EQ(std::tuple(result->QuestId(), result->Exp()), std::tuple(expected.questId, expected.exp));

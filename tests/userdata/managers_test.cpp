@@ -25,6 +25,7 @@
 #include "userdata/managers/mng_contact_code.h"
 #include "userdata/managers/mng_costume_data.h"
 #include "userdata/managers/mng_currency_data.h"
+#include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_expedition_data.h"
 #include "userdata/managers/mng_home_version_data.h"
 #include "userdata/managers/mng_item_buff_quest_data.h"
@@ -145,7 +146,8 @@ TEST_F(Managers, TheManagersKeepTheRecordsOfTheLoginItself) {
     Ptr<LoadDataP> payload;
     const auto token = Protocol::recv_load_data_r +=
         [&](const RecvLoadDataR& item) { payload = item.load_data; };
-    LogIn(string(PLAYER) + R"(,"sud":[{"ld":{"q":1,"t":2},"sud":[{"p":{"u":"5"}}]}])");
+    LogIn(string(PLAYER) +
+          R"(,"sud":[{"ld":{"q":1,"t":2},"sud":[{"p":{"u":"5"}}]}],"abd":[{"ai":3,"ci":1}])");
     Protocol::recv_load_data_r.Remove(token);
     ASSERT_TRUE(payload);
 
@@ -160,12 +162,38 @@ TEST_F(Managers, TheManagersKeepTheRecordsOfTheLoginItself) {
     EXPECT_EQ(MngLessonData::Data()->Turn(), 2);
     ASSERT_TRUE(MngLessonData::SupportUserData()->IsValid());
     EXPECT_EQ(MngLessonData::SupportUserData()->PlayerSummaryData()->UserId(), 5u);
+    const SupportUserDataP& supporter = payload->suspend_data[0].support_user_data[0];
+    EXPECT_EQ(&MngLessonData::SupportUserData()->Data(), &supporter);
+    EXPECT_EQ(&MngLessonData::SupportUserData()->CardData()->Data(), &supporter.support_card_data);
+    EXPECT_EQ(&MngCardData::List().at(3)->Data(), &payload->card_list[3]);
+    EXPECT_EQ(&MngCostumeData::List().at(1)->Data(), &payload->costume_list[1]);
+    EXPECT_EQ(&MngAbilityData::List().at(0)->Data(), &payload->ability_list[0]);
+    EXPECT_EQ(&MngDeckData::MainDeckData()->Data(), &payload->main_deck_data);
 
     const PlayerDataP* first = &MngPlayerData::Data();
     LogIn(PLAYER);
     EXPECT_NE(&MngPlayerData::Data(), first) << "the next login's record takes its place";
     EXPECT_EQ(MngCurrencyData::Billing(), 80u);
     EXPECT_FALSE(MngLessonData::IsSuspend());
+}
+
+// The login goes out manager by manager, each refresh as its manager is reached, and a handler of this login
+// alone hears it after every manager has taken its part.
+TEST_F(Managers, TheLoginIsHandedOutInOrderAndItsOwnHandlerHearsItLast) {
+    const std::pair<Event<>*, const char*> events[] = {
+        {&PlayerEvents::OnPlayerStatusChanged, "status"},
+        {&PlayerEvents::OnCardDataChanged, "card badge"},
+        {&PlayerEvents::OnSimpleStatusChanged, "compact"},
+        {&PlayerEvents::OnCurrencyDataChanged, "currency badge"},
+        {&PlayerEvents::OnAlbumDataChanged, "album badge"}};
+    for (const auto& [event, name] : events) *event += Note(name);
+    Protocol::recv_load_data_r_once += [&](const RecvLoadDataR&) {
+        heard.push_back(MngLessonData::IsSuspend() && MngCardData::List().size() == 4 ? "own handler"
+                                                                                      : "too soon");
+    };
+    LogIn(string(PLAYER) + R"(,"sud":[{"ld":{"q":1,"t":2}}])");
+    EXPECT_THAT(heard, ElementsAre("status", "status", "card badge", "compact", "currency badge",
+                                   "album badge", "album badge", "own handler"));
 }
 
 // A balance made of a shared record writes into it; a copy of the list keeps the amounts it was made with.
@@ -766,6 +794,30 @@ TEST_F(Managers, ACostumeGotWhileTheAnnouncementIsOpenGoesWithIt) {
     EXPECT_EQ(opened, 1);
     EXPECT_THAT(heard, ElementsAre("first", "second"));
     EXPECT_EQ(MngCostumeData::List().size(), 4u);
+}
+
+// New costumes are announced: two records of one new pair in one push are both kept, and the new list
+// outlives a login.
+TEST_F(Managers, NewCostumesAreKeptAndAnnouncedAcrossALogin) {
+    LogIn(R"("pd":{},"cod":[{"ci":7,"chi":1}],"abd":[{"ai":1,"ci":1,"al":1}])");
+    EXPECT_THAT(Select(MngCostumeData::List(), &CostumeData::Id), ElementsAre(7));
+    EXPECT_THAT(Select(MngAbilityData::List(), &AbilityData::Id), ElementsAre(1));
+    std::vector<size_t> shown;
+    PlayerHooks::OpenNewCostumes = Weak(this, [&](const PtrList<CostumeData>& costumes, Action<> onClosed) {
+        shown.push_back(costumes.size());
+        for (const Ptr<CostumeData>& costume : costumes) heard.push_back(std::to_string(costume->Id()));
+        onClosed();
+    });
+    Push({{5900, R"({"costume_list":[{"ci":7,"chi":1},{"ci":8,"chi":1},{"ci":8,"chi":1}]})"},
+          {4920, R"({"ability_list":[{"ai":3,"ci":1,"al":1}]})"}});
+    EXPECT_THAT(Select(MngCostumeData::List(), &CostumeData::Id), ElementsAre(7, 8, 8));
+    EXPECT_THAT(Select(MngAbilityData::List(), &AbilityData::Id), ElementsAre(1, 3));
+
+    LogIn(R"("pd":{},"cod":[{"ci":8,"chi":1}])");
+    EXPECT_THAT(Select(MngCostumeData::List(), &CostumeData::Id), ElementsAre(8));
+    MngCostumeData::OpenNewCostumeUI(Note("shown"));
+    EXPECT_THAT(shown, ElementsAre(2));
+    EXPECT_THAT(heard, ElementsAre("8", "8", "shown"));
 }
 
 TEST_F(Managers, NewsIsAnnouncedOnceAndOneAtATime) {

@@ -14,6 +14,7 @@
 #include "userdata/managers/mng_master_skill_data.h"
 #include "userdata/managers/mng_mission_data.h"
 #include "userdata/managers/mng_music_data.h"
+#include "userdata/managers/mng_native_tag_name.h"
 #include "userdata/managers/mng_panel_data.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/managers/mng_quest_data.h"
@@ -132,6 +133,14 @@ TEST_F(SampleTablesTest, TheOfflineClockStartsAtTheDevicesOwnWallTime) {
     WallClock::HeldAt.reset();
     zone.empty() ? unsetenv("TZ") : setenv("TZ", zone.c_str(), 1);
     tzset();
+}
+
+// A made-up login has no tag name of its own, and must not save an empty one over the device's.
+TEST_F(SampleTablesTest, AnOfflineLoginKeepsTheSavedTagName) {
+    SaveDataManager::Save(SaveDataType::NATIVE_TAG_NAME, "Mika#0042");
+    LogInSampleOfflinePlayer();
+    EXPECT_EQ(SaveDataManager::Load(SaveDataType::NATIVE_TAG_NAME), "Mika#0042");
+    EXPECT_EQ(MngNativeTagName::TagName(), "Mika#0042");
 }
 
 TEST_F(SampleTablesTest, TheOfflineConfigurationIsResolvedAgainstTheTables) {

@@ -216,9 +216,9 @@ TEST_F(Requests, IdsWithoutARowAreLeftEmptyKeptOrOfferedBare) {
     EXPECT_EQ(MngCampusEventData::NoticeCount(), 0);
 }
 
-// An area calls for attention while it is open and unseen and its event row has an id and characters. Only a
-// view flag of 1 counts as seen. Event 0 takes the table's row 0 where there is one, and that row's id of 0
-// is never noticed; the area's default event stands in only for an id that names no row.
+// An area calls for attention while it is open and unseen and its event row has an id and characters. Any
+// non-zero view flag counts as seen. Event 0 takes the table's row 0 where there is one, and that row's id of
+// 0 is never noticed; the area's default event stands in only for an id that names no row.
 TEST_F(Requests, OnlyAnOpenUnseenAreaWithAPeopledEventIsNoticed) {
     CampusAreaTable::LoadFromCsv("1,Yard,IN_CAMPUS,,,5\n2,Roof,IN_CAMPUS,,,404\n");
     CampusEventTable::LoadFromCsv("0,0,3,None,[1]\n5,0,1,Lunch,[1]\n6,0,1,Empty,[]\n");
@@ -226,15 +226,11 @@ TEST_F(Requests, OnlyAnOpenUnseenAreaWithAPeopledEventIsNoticed) {
         const char* area;
         int count;
     } cases[] = {
-        {R"({"cai":1,"cei":5,"cas":1})", 1},
-        {R"({"cai":1,"cei":5,"cas":2})", 0},
-        {R"({"cai":1,"cei":5,"cas":3})", 0},
-        {R"({"cai":1,"cei":5,"cas":1,"vf":1})", 0},
-        {R"({"cai":1,"cei":5,"cas":1,"vf":2})", 1},
-        {R"({"cai":2,"cei":404,"cas":1})", 0},
-        {R"({"cai":1,"cas":1})", 0},
-        {R"({"cai":1,"cei":7,"cas":1})", 1},
-        {R"({"cai":1,"cei":6,"cas":1})", 0},
+        {R"({"cai":1,"cei":5,"cas":1})", 1},        {R"({"cai":1,"cei":5,"cas":2})", 0},
+        {R"({"cai":1,"cei":5,"cas":3})", 0},        {R"({"cai":1,"cei":5,"cas":1,"vf":1})", 0},
+        {R"({"cai":1,"cei":5,"cas":1,"vf":2})", 0}, {R"({"cai":1,"cei":5,"cas":1,"vf":0})", 1},
+        {R"({"cai":2,"cei":404,"cas":1})", 0},      {R"({"cai":1,"cas":1})", 0},
+        {R"({"cai":1,"cei":7,"cas":1})", 1},        {R"({"cai":1,"cei":6,"cas":1})", 0},
         {R"({"cai":404,"cei":5,"cas":1})", 1},
     };
     for (const auto& c : cases) {
@@ -242,7 +238,7 @@ TEST_F(Requests, OnlyAnOpenUnseenAreaWithAPeopledEventIsNoticed) {
         EXPECT_EQ(MngCampusEventData::NoticeCount(), c.count) << c.area;
     }
 
-    // The end of an event is reported for an area unless its flag says watched, which only 1 does.
+    // The end of an event is reported for an area unless its flag says watched, which any non-zero flag does.
     const auto reportEnd = [](const char* flag) {
         Push({{24002, string(R"({"campus_area_data_list":[{"cai":1,"cei":5,"cas":1,"vf":)") + flag + "}]}"}});
         auto calls = New<int>(0);
@@ -250,9 +246,11 @@ TEST_F(Requests, OnlyAnOpenUnseenAreaWithAPeopledEventIsNoticed) {
                                                           [calls] { ++*calls; });
         return calls;
     };
-    EXPECT_EQ(*reportEnd("1"), 1);
-    EXPECT_TRUE(Protocol::SendList().empty()) << "a watched area reports nothing";
-    const auto unseen = reportEnd("2");
+    for (const char* watched : {"1", "2"}) {
+        EXPECT_EQ(*reportEnd(watched), 1) << watched;
+        EXPECT_TRUE(Protocol::SendList().empty()) << "a watched area reports nothing: " << watched;
+    }
+    const auto unseen = reportEnd("0");
     EXPECT_EQ(*unseen, 0) << "the report waits for its answer";
     Reply(24010);
     EXPECT_EQ(*unseen, 1);
@@ -641,8 +639,8 @@ TEST_F(Requests, ACourseSendsItsSupporterAndItsLivesFigures) {
         {[=] { MngLessonData::SendQuestReceive(MngQuestData::List().at(0), supporter, {}); },
          R"({"quest_id":1,"support_user_id":"8","support_card_uniqid":"12"})"},
         {[] {
-             MngLessonData::SendQuestLiveEnd({.score{10, 20, 30}, .gauge_break = 2, .card_list = {}}, false,
-                                             {});
+             MngLessonData::SendQuestLiveEnd(60, {.score{10, 20, 30}, .gauge_break = 2, .card_list = {}},
+                                             false, {});
          },
          R"({"score":60,"is_clear":0,"json_live_data":"{\"total_score\":60,\"vocal_score\":10,)"
          R"(\"dance_score\":20,\"style_score\":30,\"vocal_rate\":0,\"dance_rate\":0,\"style_rate\":0,)"
@@ -703,10 +701,10 @@ TEST_F(Requests, ItemPresentCourseAndPlayerRequestsSendTheirFieldsAsTheServerRea
          R"({"lesson_policy_type":4,"hot_flag":1})"},
         {[] { MngLessonData::SendQuestReceive(New<QuestData>(QuestDataP{.quest_id = 1}), nullptr, {}); },
          R"({"quest_id":1,"support_user_id":"0","support_card_uniqid":"0"})"},
-        // The score is capped at eight nines, and a lost live is sent as 0.
+        // The figures' total is capped at eight nines, and a lost live is sent as 0.
         {[] {
-             MngLessonData::SendQuestLiveEnd({.score = {50'000'000, 50'000'000, 0}, .card_list = {}}, false,
-                                             {});
+             MngLessonData::SendQuestLiveEnd(
+                 99'999'999, {.score = {50'000'000, 50'000'000, 0}, .card_list = {}}, false, {});
          },
          R"({"score":99999999,"is_clear":0,"json_live_data":"{\"total_score\":99999999,)"
          R"(\"vocal_score\":50000000,\"dance_score\":50000000,\"style_score\":0,\"vocal_rate\":0,)"

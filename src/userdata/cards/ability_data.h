@@ -13,16 +13,19 @@ KELM_ENUM(AbilitySortType, TYPE, DATE_TIME, NAME);
 using AbilitySortData = SortData<ABILITY_FILTER_FLAG, AbilitySortType, Ascending, ShowsFilter>;
 
 /// An ability that an idol has learnt; any of her cards may equip it. Id 0 is an empty slot.
-class AbilityData : public Wrapper<AbilityDataP> {
+class AbilityData : public SharedWrapper<AbilityDataP> {
 public:
     explicit AbilityData(const AbilityDataP& data = {}) { Set(data); }
-    void Set(const AbilityDataP& data);
+    /// Over the payload handed in, such as a login's own record.
+    explicit AbilityData(Ptr<AbilityDataP> data) { Set(std::move(data)); }
+    void Set(const AbilityDataP& data) { Set(New<AbilityDataP>(data)); }
+    void Set(Ptr<AbilityDataP> data);
 
-    u32 Id() const { return m_data.ability_id; }
-    u32 AbilityId() const { return m_data.ability_id; }
-    u32 CharaId() const { return m_data.chara_id; }
-    u16 Level() const { return m_data.ability_level; }
-    u32 Created() const { return m_data.created; }
+    u32 Id() const { return m_data->ability_id; }
+    u32 AbilityId() const { return m_data->ability_id; }
+    u32 CharaId() const { return m_data->chara_id; }
+    u16 Level() const { return m_data->ability_level; }
+    u32 Created() const { return m_data->created; }
 
     /// Null for an unknown ability.
     const Ptr<AbilityMst>& Mst() const { return m_mst; }

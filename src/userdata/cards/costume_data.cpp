@@ -9,10 +9,10 @@ void CostumeSortData::ResetFilter() {
     ExpFilterList.clear();
 }
 
-void CostumeData::Set(const CostumeDataP& data) {
-    m_data = data;
-    m_mst = CostumeTable::FindAtCostumeId(data.costume_id);
-    m_charaMst = data.chara_id == 0 ? nullptr : CharaTable::FindAtCharaId(data.chara_id);
+void CostumeData::Set(Ptr<CostumeDataP> data) {
+    Bind(std::move(data));
+    m_mst = CostumeTable::FindAtCostumeId(Data().costume_id);
+    m_charaMst = Data().chara_id == 0 ? nullptr : CharaTable::FindAtCharaId(Data().chara_id);
 }
 
 u32 CostumeData::GetParam(PARAM_TYPE type) const {

@@ -27,19 +27,22 @@ public:
 };
 
 /// One idol's copy of a costume, with the experience she has gathered in it.
-class CostumeData : public Wrapper<CostumeDataP> {
+class CostumeData : public SharedWrapper<CostumeDataP> {
 public:
     explicit CostumeData(const CostumeDataP& data) { Set(data); }
+    /// Over the payload handed in, such as a login's own record.
+    explicit CostumeData(Ptr<CostumeDataP> data) { Set(std::move(data)); }
     /// A copy for a result or a room to keep; null for null.
     static Ptr<CostumeData> CreateOrNull(const Ptr<CostumeData>& data) {
         return data ? New<CostumeData>(data->Data()) : nullptr;
     }
-    void Set(const CostumeDataP& data);
+    void Set(const CostumeDataP& data) { Set(New<CostumeDataP>(data)); }
+    void Set(Ptr<CostumeDataP> data);
 
-    u32 Id() const { return m_data.costume_id; }
-    u32 CostumeId() const { return m_data.costume_id; }
-    u32 CharaId() const { return m_data.chara_id; }
-    u32 CostumeExp() const { return m_data.costume_exp; }
+    u32 Id() const { return m_data->costume_id; }
+    u32 CostumeId() const { return m_data->costume_id; }
+    u32 CharaId() const { return m_data->chara_id; }
+    u32 CostumeExp() const { return m_data->costume_exp; }
 
     /// Null for an unknown costume, such as id 0.
     const Ptr<CostumeMst>& Mst() const { return m_mst; }

@@ -11,9 +11,9 @@ string SkillData::SkillDetail() const {
     return OrEmpty(m_mst).GetDetail(SkillLevel());
 }
 
-void AbilityData::Set(const AbilityDataP& data) {
-    m_data = data;
-    m_mst = AbilityTable::FindAtAbilityId(data.ability_id);
+void AbilityData::Set(Ptr<AbilityDataP> data) {
+    Bind(std::move(data));
+    m_mst = AbilityTable::FindAtAbilityId(Data().ability_id);
 }
 
 Ptr<CharaMst> AbilityData::CharaMst() const {

@@ -18,16 +18,14 @@ namespace kelm {
 
 /// A costume or an ability that no row describes could be neither shown nor used: it is left out, so that a
 /// card that names it has nothing there.
-template <class Record, class Payload>
-static PtrList<Record> Known(const kelm::List<Payload>& payloads, string_view what) {
-    PtrList<Record> known;
-    for (const Ptr<Record>& record : ToWithMst<Record>(payloads)) {
-        if (record->Mst())
-            known.push_back(record);
-        else
-            Log::Warning("An unknown {} {} of idol {} is left out", what, record->Id(), record->CharaId());
-    }
-    return known;
+template <class Record>
+static PtrList<Record> Known(PtrList<Record> records, string_view what) {
+    std::erase_if(records, [what](const Ptr<Record>& record) {
+        if (record->Mst()) return false;
+        Log::Warning("An unknown {} {} of idol {} is left out", what, record->Id(), record->CharaId());
+        return true;
+    });
+    return records;
 }
 
 namespace MngCharaData {
@@ -72,8 +70,9 @@ static Ptr<CostumeData> FindHeld(const CostumeDataP& data) {
 }
 
 void OnRecvCostumeInsertR(const kelm::List<CostumeDataP>& costumes) {
-    const auto added = Known<CostumeData>(
-        FindAll(costumes, [](const CostumeDataP& data) { return !FindHeld(data); }), "costume");
+    const auto added = Known(
+        ToWithMst<CostumeData>(FindAll(costumes, [](const CostumeDataP& data) { return !FindHeld(data); })),
+        "costume");
     AddRange(g_list, added);
     AddRange(g_newList, added);
 }
@@ -107,7 +106,9 @@ void Clear() {
 }
 
 void RegisterNotify() {
-    OnLoadData([](const LoadDataP& data) { g_list = Known<CostumeData>(data.costume_list, "costume"); });
+    OnLoadDataShared([](const Ptr<LoadDataP>& data) {
+        g_list = Known(ToWithMst<CostumeData>(PartsOf(data, data->costume_list)), "costume");
+    });
     KELM_ON_BOTH_LINKS(recv_costume_insert_r,
                        [](const auto& push) { OnRecvCostumeInsertR(push.costume_list); });
     KELM_ON_BOTH_LINKS(recv_costume_update_r,
@@ -142,7 +143,9 @@ void Clear() {
 }
 
 void RegisterNotify() {
-    OnLoadData([](const LoadDataP& data) { g_list = Known<AbilityData>(data.ability_list, "ability"); });
+    OnLoadDataShared([](const Ptr<LoadDataP>& data) {
+        g_list = Known(ToWithMst<AbilityData>(PartsOf(data, data->ability_list)), "ability");
+    });
     KELM_ON_BOTH_LINKS(recv_ability_insert_r,
                        [](const auto& push) { OnRecvAbilityInsertR(push.ability_list); });
     Protocol::recv_ability_update_r += [](const auto& push) { OnRecvAbilityUpdateR(push.ability_list); };

@@ -175,8 +175,8 @@ void Clear() {
 
 void RegisterNotify() {
     const auto updateOne = [](const auto& item) { OnUpdateCardData(item.card_data); };
-    OnLoadData([](const LoadDataP& data) {
-        g_list = ToWithMst<CardData>(data.card_list);
+    OnLoadDataShared([](const Ptr<LoadDataP>& data) {
+        g_list = ToWithMst<CardData>(PartsOf(data, data->card_list));
         OnChanged();
     });
     KELM_ON_BOTH_LINKS(recv_card_insert_r, [](const auto& push) { OnRecvCardInsertR(push.card_list); });

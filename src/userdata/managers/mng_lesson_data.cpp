@@ -23,7 +23,8 @@ Ptr<LessonData> g_data;
 Ptr<kelm::SupportUserData> g_support;
 
 /// Offline, makes the change to the course that the server would push: in the held record itself, so that
-/// whoever holds it sees the change, then wrapped anew so that what is worked out from it is worked out again.
+/// whoever holds it sees the change, then wrapped anew so that what is worked out from it is worked out
+/// again.
 void EditIfOffline(const Action<LessonDataP&>& edit) {
     if (KelmUtils::IsOnline()) return;
     const Ptr<LessonData> held = Data();
@@ -146,7 +147,7 @@ void OnRecvLoadData(const Ptr<LoadDataP>& data) {
     QuestSuspendDataP& course = data->suspend_data[0];
     g_data = New<LessonData>(Ptr<LessonDataP>(data, &course.lesson_data));
     if (!course.support_user_data.empty())
-        g_support = New<kelm::SupportUserData>(course.support_user_data[0]);
+        g_support = New<kelm::SupportUserData>(Ptr<SupportUserDataP>(data, &course.support_user_data[0]));
 }
 
 void SendQuestReceive(const Ptr<QuestData>& quest, const Ptr<kelm::SupportUserData>& support,
@@ -174,6 +175,8 @@ void SendQuestLessonChange(int memberIndex, u32 lessonId, Action<> onCompleted) 
 }
 
 void SendQuestLesson(Action<Ptr<LessonData>> onCompleted) {
+    // Offline the turn is played here instead of a request.
+    if (KelmUtils::IsOffline()) return AfterTurn(onCompleted)();
     Protocol::send_quest_lesson(AfterTurn(onCompleted));
 }
 
@@ -219,19 +222,18 @@ void SendQuestLiveSkip(u32 liveId, u32 musicId, Action<Ptr<ProduceLiveSkipData>>
     Protocol::send_quest_live_skip(liveId, musicId, onSuccess, ServerErrors::OnCardError);
 }
 
-void SendQuestLiveEnd(PlayerResultData result, bool isClear, Action<Ptr<QuestLiveResultData>> onCompleted) {
+void SendQuestLiveEnd(u32 score, const PlayerResultData& result, bool isClear,
+                      Action<Ptr<QuestLiveResultData>> onCompleted) {
     // An empty result unless the reply brings one.
     const auto rewards = New<Ptr<QuestLiveResultData>>(New<QuestLiveResultData>());
     Protocol::recv_quest_live_result_info_r_once += [=, questId = Data()->QuestId()](const auto& push) {
         *rewards = New<QuestLiveResultData>(questId, push.live_result_data);
     };
-    result.condition = Data()->Condition();
     const auto onSuccess = [=] {
         EndLiveIfOffline(isClear);
         onCompleted(*rewards);
     };
-    Protocol::send_quest_live_end(result.TotalScore(), isClear, result.ToJson(), onSuccess,
-                                  ServerErrors::OnCardError);
+    Protocol::send_quest_live_end(score, isClear, result.ToJson(), onSuccess, ServerErrors::OnCardError);
 }
 
 void SendQuestContinue(Action<> onCompleted) {

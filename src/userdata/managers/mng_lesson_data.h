@@ -41,8 +41,10 @@ void SendQuestLessonGuestEvent(Action<Ptr<LessonEventData>> onCompleted);
 void SendQuestLiveRehearsal(u32 liveId, Action<> onCompleted);
 void SendQuestLiveStart(u32 liveId, u32 musicId, const List<u64>& buffItemUniqIds, Action<> onCompleted);
 void SendQuestLiveSkip(u32 liveId, u32 musicId, Action<Ptr<ProduceLiveSkipData>> onCompleted);
-/// The condition in `result` is filled in here.
-void SendQuestLiveEnd(PlayerResultData result, bool isClear, Action<Ptr<QuestLiveResultData>> onCompleted);
+/// Ends a live of the course: `score` is the total of the player's score record, `result` what the server is
+/// told of the live. A finished live's own record is turned into these by `kelm::SendQuestLiveEnd`.
+void SendQuestLiveEnd(u32 score, const PlayerResultData& result, bool isClear,
+                      Action<Ptr<QuestLiveResultData>> onCompleted);
 void SendQuestContinue(Action<> onCompleted);
 void SendQuestContinueBuff(u32 continueBuffId, Action<> onCompleted);
 

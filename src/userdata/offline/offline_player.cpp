@@ -18,6 +18,7 @@
 #include "userdata/cards/card_list.h"
 #include "userdata/decks/deck_edit.h"
 #include "userdata/managers/mng_campus_event_data.h"
+#include "userdata/managers/mng_native_tag_name.h"
 
 namespace kelm {
 
@@ -222,8 +223,11 @@ void LogInOfflinePlayer(const OfflineConfig& config) {
     // The device's own wall time, read as the game's: offline, the player's day is the device's.
     MngServerInfo::SetServerTime(DateTime::FromUnixTime(WallClock::UnixTime()).ToString());
     MngOfflineConfig::Init(config);
-    Protocol::recv_load_data_r(
-        RecvLoadDataR{.load_data = New<LoadDataP>(BuildOfflinePlayer(MngOfflineConfig::Data()))});
+    const auto data = New<LoadDataP>(BuildOfflinePlayer(MngOfflineConfig::Data()));
+    // No link service stands behind a made-up login: it carries the tag name the device keeps, so that the
+    // login's save of it keeps it too.
+    data->native_tag_name = SaveDataManager::Load(MngNativeTagName::SAVE_DATA_TYPE);
+    Protocol::recv_load_data_r(RecvLoadDataR{.load_data = data});
     MngCampusEventData::CreateDummyData();
 }
 

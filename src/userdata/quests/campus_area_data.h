@@ -19,7 +19,7 @@ public:
     /// As the server sent it, even when the area's default event stands in.
     u32 CampusEventId() const { return m_data.campus_event_id; }
     bool IsNew() const { return m_data.new_flag == 1; }
-    bool IsViewed() const { return m_data.view_flag == 1; }
+    bool IsViewed() const { return m_data.view_flag != 0; }
     bool IsNotViewed() const { return !IsViewed(); }
 
     /// As the server sent it; a screen that draws the area checks its rows itself.

@@ -5,11 +5,12 @@
 
 namespace kelm {
 
-SupportUserData::SupportUserData(const SupportUserDataP& data, bool isInvalid)
-    : Wrapper(data), m_playerSummaryData(New<kelm::PlayerSummaryData>(data.player_summary_data)),
-      m_cardData(New<kelm::CardData>(data.support_card_data, true)), m_isInvalid(isInvalid),
-      m_lastPlayTimeUt(data.last_play_time),
-      m_lastPlayTimeText(DateManager::GetLastPlayTimeText(data.last_play_time)) {}
+SupportUserData::SupportUserData(Ptr<SupportUserDataP> data, bool isInvalid)
+    : SharedWrapper(std::move(data)),
+      m_playerSummaryData(New<kelm::PlayerSummaryData>(Data().player_summary_data)),
+      m_cardData(New<kelm::CardData>(Ptr<CardDataP>(m_data, &m_data->support_card_data), true)),
+      m_isInvalid(isInvalid), m_lastPlayTimeUt(Data().last_play_time),
+      m_lastPlayTimeText(DateManager::GetLastPlayTimeText(Data().last_play_time)) {}
 
 const string& SupportUserData::SupportPointText() const {
     if (!m_supportPointText) m_supportPointText = FormatWith(SYSTEM_TEXT_ID::COMMON_POINT, SupportPoint());

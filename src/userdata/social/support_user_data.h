@@ -9,17 +9,20 @@ KELM_ENUM(SupportUserSortType, TOTAL_PARAM, LEVEL, VOCAL, DANCE, STYLE);
 using SupportUserSortData = SortData<SUPPORT_USER_FILTER_FLAG, SupportUserSortType, Descending>;
 
 /// A player who lends a card to a produce course.
-class SupportUserData : public Wrapper<SupportUserDataP> {
+class SupportUserData : public SharedWrapper<SupportUserDataP> {
 public:
     /// No supporter.
-    SupportUserData() : SupportUserData({}, true) {}
-    explicit SupportUserData(const SupportUserDataP& data, bool isInvalid = false);
+    SupportUserData() : SupportUserData(SupportUserDataP{}, true) {}
+    explicit SupportUserData(const SupportUserDataP& data, bool isInvalid = false)
+        : SupportUserData(New<SupportUserDataP>(data), isInvalid) {}
+    /// Over the payload handed in, such as a login's own record; its card shares the lent card's record.
+    explicit SupportUserData(Ptr<SupportUserDataP> data, bool isInvalid = false);
 
     bool IsValid() const { return !m_isInvalid; }
     bool IsInvalid() const { return m_isInvalid; }
     const Ptr<kelm::PlayerSummaryData>& PlayerSummaryData() const { return m_playerSummaryData; }
     const Ptr<kelm::CardData>& CardData() const { return m_cardData; }
-    u16 SupportPoint() const { return m_data.support_point; }
+    u16 SupportPoint() const { return m_data->support_point; }
     /// Made on the first read and kept.
     const string& SupportPointText() const;
     /// Taken when the entry is made, and not refreshed as time passes.
@@ -27,8 +30,8 @@ public:
     void SetLastPlayTimeUt(u32 unixTime) { m_lastPlayTimeUt = unixTime; }
     const string& LastPlayTimeText() const { return m_lastPlayTimeText; }
     void SetLastPlayTimeText(string text) { m_lastPlayTimeText = std::move(text); }
-    bool IsFriend() const { return m_data.friend_flag == 1; }
-    bool IsFirst() const { return m_data.first_flag == 1; }
+    bool IsFriend() const { return m_data->friend_flag == 1; }
+    bool IsFirst() const { return m_data->first_flag == 1; }
     /// Whether a friend request can be offered after the course: a real player (the free `IsValid`, not this
     /// entry's own flag) who is not yet a friend.
     bool CanRequest() const;

@@ -54,7 +54,8 @@ void SpendGems(Driver& driver, const Line& line) {
 void ClaimWin(Driver& driver, const QuestLiveMst& live) {
     const u32 musicId = DefaultMusicData(live)->MusicId();
     Ask(driver, [&](Action<> next) { MngLessonData::SendQuestLiveStart(live.LiveId, musicId, {}, next); });
-    Ask(driver, [](Action<> next) { MngLessonData::SendQuestLiveEnd({}, true, [next](auto) { next(); }); });
+    Ask(driver,
+        [](Action<> next) { MngLessonData::SendQuestLiveEnd(0, {}, true, [next](auto) { next(); }); });
 }
 
 /// Takes the next easy episode of the story, or of a running event, and sends its lessons, with every live
