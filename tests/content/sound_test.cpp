@@ -681,20 +681,6 @@ TEST_F(SoundTest, EffectsAndLinesAskForLowLatencyVoicesAndStopAtOnceWithoutAFade
     EXPECT_EQ(music->Status(), SoundStatus::Stop);
 }
 
-TEST_F(SoundTest, AShippedSheetPlaysOnlyWhenPlayedAsShipped) {
-    StartListening();
-    const Ref<SoundSource> source = MiddlewareSoundManager::Sources(SoundFileType::SE)[0];
-    EXPECT_FALSE(MiddlewareSoundManager::PlaySound(source, "LOCAL", "click", {}));
-    EXPECT_FALSE(CueSheets::Find("LOCAL")) << "nothing registered";
-    EXPECT_TRUE(source->CueName.empty()) << "the source is left untouched";
-    SeTable::LoadFromCsv("DECISION_01,LOCAL,click,\n");
-    EXPECT_FALSE(SePlayer::PlaySe("DECISION_01", false, 1));
-
-    EXPECT_TRUE(MiddlewareSoundManager::PlaySound(source, "LOCAL", "click", {.IsLocalSound = true}));
-    EXPECT_EQ(source->CueName, "click");
-    EXPECT_TRUE(SePlayer::PlaySe("DECISION_01", false, 1)) << "registered now, so found without a file test";
-}
-
 TEST_F(SoundTest, AButtonOfNoKindAsksForTheLocalEffectNone) {
     StartListening();
     const Ref<SoundSource> first = MiddlewareSoundManager::Sources(SoundFileType::SE)[0];

@@ -51,7 +51,7 @@ void FailToLoad(const Action<>& onError) {
 }
 
 /// A path relative to the shipped content, as a shipped file's full path is, below the shipped content's
-/// folder; the bank opener reads it there.
+/// folder.
 string InShippedFolder(const string& file) {
     if (file.empty() || std::filesystem::path(file).is_absolute()) return file;
     return Fetch::LocalPath(file).value_or(file);
@@ -282,10 +282,10 @@ bool MiddlewareSoundManager::SafeAddCueSheet(const string& cueSheetName, bool is
     if (CueSheets::Find(cueSheetName)) return true;
     const auto [bankFile, waveFile] = FilesOf(cueSheetName);
     if (bankFile.empty()) return false;
-    // A shipped bank's path is relative to the shipped content, so it is no file here: only a sheet played as
-    // shipped may name one.
-    if (!isLocalSound && (!FileExists(bankFile) || (!waveFile.empty() && !FileExists(waveFile))))
-        return false;
+    // A shipped sheet that a table of downloaded sounds names is tested where it lies, below the shipped
+    // folder.
+    const auto exists = [](const string& file) { return FileExists(InShippedFolder(file)); };
+    if (!isLocalSound && (!exists(bankFile) || (!waveFile.empty() && !exists(waveFile)))) return false;
     if (!g_state.Instance) return false;
     const Ptr<SoundBank> bank = g_state.Instance->AddCueSheet(cueSheetName, bankFile, waveFile)->Bank;
     // A downloaded bank that does not open is damaged: it goes, so that it is downloaded again.
