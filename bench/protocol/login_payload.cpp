@@ -20,7 +20,7 @@ Bytes PackedLogin(const string& key, u32 cardCount) {
                        .dance = 900 + i * 37 % 5000,
                        .style = 900 + i * 41 % 5000,
                        .created = 1500000000 + i * 613};
-        card.card_skill_data = {{i % 40, 1, 1}, {{i % 50, 2, 3}, {i % 30, 2, 1}}};
+        card.card_skill_data = CardSkillDataP{SkillDataP{i % 40, 1, 1}, {{i % 50, 2, 3}, {i % 30, 2, 1}}};
         item.load_data->card_list.push_back(card);
     }
     string payload;

@@ -4,6 +4,7 @@
 #include "base/fields.h"
 #include "base/math.h"
 #include "base/ref.h"
+#include "base/shared_value.h"
 
 #include <array>
 #include <typeinfo>
@@ -22,7 +23,7 @@ enum class TypeKind : u8 {
     Text,     ///< Any type with a `bool ParseValue(string_view, T&)` beside it: a curve, a date.
     Record,   ///< A type with `KELM_FIELDS` or `KELM_MEMBERS`; see `fields`.
     List,     ///< `List`, `std::vector` (neither of `bool`) or `std::array`; see `element`.
-    Optional, ///< `optional<T>` or the `Ptr` of a record: a list of at most one `element`.
+    Optional, ///< `optional<T>`, the `Ptr` of a record or a `SharedValue`: a list of at most one `element`.
     Ref,      ///< `Ref<T>` or `OptionalRef<T>`; see `getObject`.
     Shared,   ///< The `Ptr` of an `Object` without fields, such as an asset; see `getObject`.
 };
@@ -69,6 +70,8 @@ struct TypeInfo {
 
     /// Ref and Shared. `setObject` takes null too, and answers false for an object that is no `target`.
     const std::type_info* target = nullptr;
+    /// Ref: a layout must bind it. Optional: never empty (a `SharedValue`), so readers treat it as its
+    /// element.
     bool isRequired = false;
     Object* (*getObject)(const void* handle) = nullptr;
     bool (*setObject)(void* handle, Object* object) = nullptr;
@@ -173,7 +176,11 @@ constexpr void DescribeOptional(TypeInfo& info) {
     info.at = [](void* slot, size_t) -> void* { return const_cast<T*>(&**static_cast<Slot*>(slot)); };
     info.resize = [](void* address, size_t count) {
         Slot& slot = *static_cast<Slot*>(address);
-        if (count == 0) {
+        if constexpr (std::is_same_v<Slot, SharedValue<T>>) {
+            // What is read into it goes to a value of its own, never to the holders it shares with.
+            if (count == 0) slot = Slot();
+            if (count == 1) slot.Detach();
+        } else if (count == 0) {
             slot = Slot();
         } else if (!slot) {
             if constexpr (std::is_same_v<Slot, optional<T>>) {
@@ -208,6 +215,12 @@ constexpr void DescribeHandle(TypeInfo& info, TypeKind kind) {
 template <class T>
 constexpr void DescribeType(TypeInfo& info, optional<T>*) {
     DescribeOptional<optional<T>, T>(info);
+}
+
+template <class T>
+constexpr void DescribeType(TypeInfo& info, SharedValue<T>*) {
+    DescribeOptional<SharedValue<T>, T>(info);
+    info.isRequired = true;
 }
 
 template <class T>

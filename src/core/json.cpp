@@ -17,7 +17,7 @@ constexpr size_t MAX_DEPTH = 64;
 
 class Writer {
 public:
-    explicit Writer(bool indents) : m_indents(indents) {}
+    Writer(bool indents, Keys keys) : m_indents(indents), m_keys(keys) {}
 
     string Finish(const void* value, const TypeInfo& type) {
         Write(value, type);
@@ -42,7 +42,8 @@ private:
         case TypeKind::Record:
             return WriteEach("{}", type.fields().size(), [&](size_t i) {
                 const FieldInfo& field = type.fields()[i];
-                m_text.append("\"").append(field.key).append(m_indents ? "\": " : "\":");
+                m_text.append("\"").append(m_keys == Keys::Names ? field.name : field.key);
+                m_text.append(m_indents ? "\": " : "\":");
                 Write(field.In(value), *field.type);
             });
         case TypeKind::List:
@@ -96,6 +97,7 @@ private:
     }
 
     bool m_indents;
+    Keys m_keys;
     size_t m_depth = 0;
     string m_text;
 };
@@ -146,13 +148,14 @@ bool ReadFloat(const json::value& source, void* value) {
 
 void Read(const json::value& source, void* value, const TypeInfo& type, const Place& place, Absent absent);
 
-/// Under `Absent::Fails` a nested record, a list and a 64-bit integer must be there; other values may be left
-/// out.
+/// Under `Absent::Fails` a nested record (a shared one too), a list and a 64-bit integer must be there; other
+/// values may be left out.
 bool MustBePresent(const TypeInfo& type, Absent absent) {
     if (absent != Absent::Fails) return false;
     const bool isWide =
         (type.kind == TypeKind::Int || type.kind == TypeKind::UInt) && type.size == sizeof(i64);
-    return isWide || type.kind == TypeKind::Record || type.kind == TypeKind::List;
+    const bool isShared = type.kind == TypeKind::Optional && type.isRequired;
+    return isWide || isShared || type.kind == TypeKind::Record || type.kind == TypeKind::List;
 }
 
 bool TryRead(const json::value& source, void* value, const TypeInfo& type, const Place& place,
@@ -214,12 +217,12 @@ void Read(const json::value& source, void* value, const TypeInfo& type, const Pl
 
 } // namespace
 
-string ToJson(const void* value, const TypeInfo& type) {
-    return Writer(false).Finish(value, type);
+string ToJson(const void* value, const TypeInfo& type, Keys keys) {
+    return Writer(false, keys).Finish(value, type);
 }
 
 string ToIndentJson(const void* value, const TypeInfo& type) {
-    return Writer(true).Finish(value, type);
+    return Writer(true, Keys::Wire).Finish(value, type);
 }
 
 void FromJson(string_view text, void* value, const TypeInfo& type, Absent absent) {

@@ -6,8 +6,9 @@
 ///
 /// A record is an object with its fields' keys, in their order. An enum is its number, a 64-bit integer a
 /// text of decimal digits (read as a number too), a vector or colour an array, an empty `optional` or `Ptr`
-/// null. Reading passes over unknown keys and leaves a field that is missing or null at its default. Text
-/// that is not JSON, or a value that does not fit its field, throws a format error that names the place.
+/// null; a `Ptr` or `SharedValue` of a record is written exactly as the record itself. Reading passes over
+/// unknown keys and leaves a field that is missing or null at its default. Text that is not JSON, or a value
+/// that does not fit its field, throws a format error that names the place.
 namespace kelm::JsonManager {
 
 /// What a missing or null member means.
@@ -18,15 +19,21 @@ enum class Absent {
     Fails,
 };
 
-string ToJson(const void* value, const TypeInfo& type);
+/// Which name of a field a record's member carries.
+enum class Keys {
+    Wire,  ///< The field's key: the short one where it has one.
+    Names, ///< The field's name as declared, as some API texts carry it.
+};
+
+string ToJson(const void* value, const TypeInfo& type, Keys keys = Keys::Wire);
 /// Over several lines, for people.
 string ToIndentJson(const void* value, const TypeInfo& type);
 /// After an error `value` may be partly filled.
 void FromJson(string_view json, void* value, const TypeInfo& type, Absent absent = Absent::Default);
 
 template <class T>
-string ToJson(const T& value) {
-    return ToJson(&value, TypeOf<T>());
+string ToJson(const T& value, Keys keys = Keys::Wire) {
+    return ToJson(&value, TypeOf<T>(), keys);
 }
 
 template <class T>

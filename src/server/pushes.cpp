@@ -21,6 +21,7 @@ bool AreEqual(const TypeInfo& type, const void* a, const void* b) {
             return AreEqual(*field.type, field.In(a), field.In(b));
         });
     case TypeKind::List:
+    case TypeKind::Optional:
         if (type.count(a) != type.count(b)) return false;
         for (size_t i = 0; i < type.count(a); ++i)
             if (!AreEqual(type.element(), type.At(a, i), type.At(b, i))) return false;

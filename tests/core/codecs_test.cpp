@@ -105,6 +105,30 @@ TEST(Json, UsesWireKeysAndQuotesLongIntegers) {
     EXPECT_EQ(JsonManager::ToIndentJson(Star{}), "{\n  \"c\": 0,\n  \"mood\": 0\n}");
 }
 
+KELM_RECORD(Stage, (Ptr<Star>, lead, "l"), (SharedValue<Star>, shared, "s"), (optional<Star>, spare, "o"),
+            (List<Star>, all, "a"));
+
+// However a record is held, it is written as the record itself, under the keys or under the names. A shared
+// one is never null; under the wire's rules it must be there, like a record.
+TEST(Json, WritesANestedRecordAsItselfHoweverItIsHeld) {
+    const Stage stage{New<Star>(Star{1, Mood::BRIGHT}), Star{2}, Star{3}, {Star{4}}};
+    EXPECT_EQ(JsonManager::ToJson(stage),
+              R"({"l":{"c":1,"mood":3},"s":{"c":2,"mood":0},"o":{"c":3,"mood":0},"a":[{"c":4,"mood":0}]})");
+    EXPECT_EQ(JsonManager::ToJson(stage, JsonManager::Keys::Names),
+              R"({"lead":{"count":1,"mood":3},"shared":{"count":2,"mood":0},"spare":{"count":3,"mood":0},)"
+              R"("all":[{"count":4,"mood":0}]})");
+    EXPECT_EQ(JsonManager::ToJson(Stage{}), R"({"l":null,"s":{"c":0,"mood":0},"o":null,"a":[]})");
+    Stage read = stage;
+    JsonManager::FromJson(R"({"s":{"c":5}})", &read, TypeOf<Stage>());
+    EXPECT_EQ(read.shared->count, 5);
+    EXPECT_EQ(stage.shared->count, 2);
+    EXPECT_THROW(
+        JsonManager::FromJson(R"({"l":null,"a":[]})", &read, TypeOf<Stage>(), JsonManager::Absent::Fails),
+        Error);
+    EXPECT_NO_THROW(
+        JsonManager::FromJson(R"({"s":{},"a":[]})", &read, TypeOf<Stage>(), JsonManager::Absent::Fails));
+}
+
 TEST(Json, NamesThePlaceOfAValueThatDoesNotFit) {
     const auto read = [](const string& json) {
         return ThrownMessage([&] { JsonManager::FromJson<Idol>(json); });

@@ -285,7 +285,7 @@ TEST(Messages, CommentsTellTheDirection) {
 
 TEST(Messages, RecordsHaveTheirWireKeysInOrder) {
     CardDataP card{.card_uniqid = LARGEST, .card_id = 7, .level = 3, .created = 9};
-    card.card_skill_data.skill_data_list = {{1, 2, 3}};
+    card.card_skill_data->skill_data_list = {{1, 2, 3}};
     const std::pair<string, string> cases[] = {
         {ToJson(RecvPing{}), "{}"},
         {ToJson(RecvMixCard{LARGEST, {0, 5}, {}}),

@@ -38,14 +38,48 @@ TEST(OwnedRecords, CarryTheServersKeysInTheServersOrder) {
         // Each field its own value, so that two keys that trade places show.
         Wire(
             "card, every field",
-            CardDataP{
-                1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, {{19, 1, 20}, {}},
-                21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38},
+            CardDataP{1,
+                      2,
+                      3,
+                      4,
+                      5,
+                      6,
+                      7,
+                      8,
+                      9,
+                      10,
+                      11,
+                      12,
+                      13,
+                      14,
+                      15,
+                      16,
+                      17,
+                      18,
+                      CardSkillDataP{SkillDataP{19, 1, 20}, {}},
+                      21,
+                      22,
+                      23,
+                      24,
+                      25,
+                      26,
+                      27,
+                      28,
+                      29,
+                      30,
+                      31,
+                      32,
+                      33,
+                      34,
+                      35,
+                      36,
+                      37,
+                      38},
             R"({"cu":"1","ca":2,"l":3,"e":4,"v":5,"d":6,"s":7,"a":8,"tl":9,"de":10,"ab":11,"mp":12,)"
             R"("pc":13,"plf":14,"prf":15,"pls":16,"prs":17,"cr":18,"sl":{"csd":{"i":19,"t":1,"l":20},"sdl":[]},)"
             R"("la":21,"sla":22,"cb":23,"ch":24,"cf":25,"cba":26,"chdf":27,"cfdf":28,"cbdf":29,"a1":30,)"
             R"("a2":31,"a3":32,"a4":33,"lf":34,"nf":35,"aw":36,"ml":37,"c":38})"),
-        Wire("card skills", CardSkillDataP{{5, 1, 2}, {{6, 0, 3}}},
+        Wire("card skills", CardSkillDataP{SkillDataP{5, 1, 2}, {{6, 0, 3}}},
              R"({"csd":{"i":5,"t":1,"l":2},"sdl":[{"i":6,"t":0,"l":3}]})"),
         Wire("card summary",
              CardSummaryDataP{.card_uniqid = LARGEST,
@@ -56,7 +90,7 @@ TEST(OwnedRecords, CarryTheServersKeysInTheServersOrder) {
                               .style = 6,
                               .talent_level = 7,
                               .chance_rank = 8,
-                              .card_skill_data = {{9, 1, 1}, {}},
+                              .card_skill_data = CardSkillDataP{SkillDataP{9, 1, 1}, {}},
                               .live_appeal_id = 10,
                               .special_appeal_id = 11,
                               .costume_bodyid = 12,
@@ -126,6 +160,60 @@ TEST(OwnedRecords, CarryTheServersKeysInTheServersOrder) {
     // No message carries a card's position yet; its record names none.
     EXPECT_EQ(CardPositionDataP().GetLevel(), 0);
     EXPECT_EQ(CardPositionDataP().GetPositionType(), POSITION_TYPE::NONE);
+}
+
+// A copy of a card shares its skill record, and a copy of the skill record its centre skill, so a change
+// made through one shows in the other; the skill list is the copy's own. Reading JSON into a copy, or
+// assigning it a record, gives it a record of its own.
+TEST(OwnedRecords, CopiesShareTheSkillRecordAndItsCentreSkill) {
+    CardDataP card = CARD;
+    card.card_skill_data = CardSkillDataP{SkillDataP{3, 1, 1}, {{5, 0, 1}}};
+    CardDataP copy = card;
+    copy.card_skill_data->skill_data_list.push_back({6, 0, 1});
+    copy.card_skill_data->center_skill_data->skill_level = 4;
+    EXPECT_EQ(card.card_skill_data->skill_data_list.size(), 2u);
+    EXPECT_EQ(card.card_skill_data->center_skill_data->skill_level, 4);
+
+    CardSkillDataP skills = *card.card_skill_data;
+    skills.skill_data_list[0].skill_level = 9;
+    skills.center_skill_data->skill_id = 7;
+    EXPECT_EQ(card.card_skill_data->skill_data_list[0].skill_level, 1);
+    EXPECT_EQ(card.card_skill_data->center_skill_data->skill_id, 7u);
+
+    CardSummaryDataP summary{.card_uniqid = 1};
+    const CardSummaryDataP shown = summary;
+    summary.card_skill_data->skill_data_list.push_back({8, 0, 2});
+    EXPECT_EQ(shown.card_skill_data->skill_data_list.size(), 1u);
+
+    JsonManager::FromJson(R"({"sl":{"csd":{"i":20,"t":1,"l":2},"sdl":[]}})", &copy, TypeOf<CardDataP>());
+    EXPECT_EQ(copy.card_skill_data->center_skill_data->skill_id, 20u);
+    EXPECT_EQ(card.card_skill_data->center_skill_data->skill_id, 7u);
+    EXPECT_EQ(card.card_skill_data->skill_data_list.size(), 2u);
+    copy = card;
+    copy.card_skill_data = CardSkillDataP{};
+    EXPECT_EQ(card.card_skill_data->skill_data_list.size(), 2u);
+}
+
+// The main position's level rises, wrapping at 16 bits; a main position that names none changes nothing.
+TEST(OwnedRecords, APositionLevelRisesAtTheMainPositionOnly) {
+    const struct {
+        u8 mainPosition;
+        u16 levelBefore;
+        std::array<u16, 5> after; // c, lf, rf, ls, rs
+    } cases[] = {
+        {2, 7, {7, 10, 7, 7, 7}}, {1, 7, {10, 7, 7, 7, 7}}, {5, 7, {7, 7, 7, 7, 10}},
+        {0, 7, {7, 7, 7, 7, 7}},  {6, 7, {7, 7, 7, 7, 7}},  {1, 65535, {2, 65535, 65535, 65535, 65535}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mainPosition);
+        CardDataP card{.main_position = c.mainPosition};
+        card.position_level_c = card.position_level_lf = card.position_level_rf = card.position_level_ls =
+            card.position_level_rs = c.levelBefore;
+        card.AddPositionLevel(3);
+        EXPECT_EQ((std::array{card.position_level_c, card.position_level_lf, card.position_level_rf,
+                              card.position_level_ls, card.position_level_rs}),
+                  c.after);
+    }
 }
 
 } // namespace

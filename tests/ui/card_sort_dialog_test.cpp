@@ -103,8 +103,8 @@ TEST_F(CardSortDialogTest, PagingChangesNothingWhileTheUnitChosenAgainAndClearAl
     Decide();
     ASSERT_EQ(m_decided.size(), 1u);
     EXPECT_EQ(m_decided[0].UnitFilterFlag, CARD_UNIT_FILTER_FLAG::UNIT_A);
-    EXPECT_TRUE(m_decided[0].ParamFilterList.empty());
-    EXPECT_TRUE(m_decided[0].PositionFilterList.empty());
+    EXPECT_TRUE(m_decided[0].ParamFilterList->empty());
+    EXPECT_TRUE(m_decided[0].PositionFilterList->empty());
 }
 
 TEST_F(CardSortDialogTest, ASecondTapOnTheUnitButtonReturnsToTheMainPageUnchanged) {
@@ -130,8 +130,8 @@ TEST_F(CardSortDialogTest, ClearAllTwiceTicksEveryBoxOfBothGroupsAgain) {
     EXPECT_EQ(Get<UIButtonEvent>("allButtonUI")->Text(), "Clear All");
     Decide();
     ASSERT_EQ(m_decided.size(), 1u);
-    EXPECT_THAT(m_decided[0].ParamFilterList, testing::ElementsAre(P::VOCAL, P::DANCE, P::STYLE));
-    EXPECT_THAT(m_decided[0].PositionFilterList,
+    EXPECT_THAT(*m_decided[0].ParamFilterList, testing::ElementsAre(P::VOCAL, P::DANCE, P::STYLE));
+    EXPECT_THAT(*m_decided[0].PositionFilterList,
                 testing::ElementsAre(Q::CENTER, Q::LEFT_FRONT, Q::RIGHT_FRONT, Q::LEFT_SIDE, Q::RIGHT_SIDE));
     EXPECT_EQ(m_decided[0].UnitFilterFlag, CARD_UNIT_FILTER_FLAG::ALL) << "the unit is not touched";
     EXPECT_EQ(m_decided[0].SortType(), CardSortType::LEVEL) << "nor the sort";
@@ -145,15 +145,15 @@ TEST_F(CardSortDialogTest, AChangedSortOrAnAddedPositionIsReportedWithTheRestAsO
     ASSERT_EQ(m_decided.size(), 1u);
     EXPECT_EQ(m_decided[0].SortType(), CardSortType::VOCAL);
     EXPECT_TRUE(m_decided[0].IsDesc());
-    EXPECT_THAT(m_decided[0].ParamFilterList, testing::ElementsAre(CARD_PARAM_FILTER_FLAG::STYLE));
-    EXPECT_THAT(m_decided[0].PositionFilterList, testing::ElementsAre(Q::CENTER));
+    EXPECT_THAT(*m_decided[0].ParamFilterList, testing::ElementsAre(CARD_PARAM_FILTER_FLAG::STYLE));
+    EXPECT_THAT(*m_decided[0].PositionFilterList, testing::ElementsAre(Q::CENTER));
     EXPECT_EQ(m_decided[0].UnitFilterFlag, CARD_UNIT_FILTER_FLAG::UNIT_D);
 
     Open(CARD_UNIT_FILTER_FLAG::UNIT_D, {}, {Q::CENTER});
     TapText("Side left");
     Decide();
     ASSERT_EQ(m_decided.size(), 2u);
-    EXPECT_THAT(m_decided[1].PositionFilterList, testing::ElementsAre(Q::CENTER, Q::LEFT_SIDE));
+    EXPECT_THAT(*m_decided[1].PositionFilterList, testing::ElementsAre(Q::CENTER, Q::LEFT_SIDE));
     EXPECT_EQ(m_decided[1].SortType(), CardSortType::LEVEL);
 }
 

@@ -162,11 +162,11 @@ TEST_F(Cards, ANewCardTakesItsSkillsFromItsInitialRow) {
     InitialTable::LoadFromCsv("10,1000,600,333,0,300,0,0,0,0,0,0,0,0,0,0,0,[5/3/99/6/7]\n");
     // A position level keeps its low 8 bits: 300 becomes 44.
     EXPECT_EQ(CreateCardDataP(10).position_level_c, 44);
-    const CardSkillDataP skills = CreateCardDataP(10).card_skill_data;
+    const CardSkillDataP skills = *CreateCardDataP(10).card_skill_data;
     const auto shape = [](const SkillDataP& skill) {
         return std::tuple(skill.skill_id, skill.skill_type, skill.skill_level);
     };
-    EXPECT_EQ(shape(skills.center_skill_data), std::tuple(3u, u8{1}, u16{1}));
+    EXPECT_EQ(shape(*skills.center_skill_data), std::tuple(3u, u8{1}, u16{1}));
     ASSERT_EQ(skills.skill_data_list.size(), 2u);
     EXPECT_EQ(shape(skills.skill_data_list[0]), std::tuple(5u, u8{0}, u16{1}));
     EXPECT_EQ(shape(skills.skill_data_list[1]), std::tuple(6u, u8{0}, u16{1}));
@@ -310,6 +310,57 @@ TEST_F(Cards, TalentRatesAddUpToAHundredPercentAndACardIsNoMaterialForItself) {
     EXPECT_FALSE(dot->CanSelectMixFabric(4) || dot->CanSelectTalentMixFabric(4));
     EXPECT_TRUE(dot->CanSelectTrainingFabric(1, 4));
     EXPECT_FALSE(dot->CanSelectTrainingFabric(1, 1) || dot->CanSelectTrainingFabric(*ann));
+}
+
+// An awakened material counts at the rate of its plain rarity, read from the base card's rarity row.
+TEST_F(Cards, AnAwakenedMaterialCountsAtTheRateOfItsPlainRarity) {
+    RarityTable::LoadFromCsv("SR,200,40,3,4,100,5,2500,4000,6000,9000\n");
+    const Ptr<CardData> ann = Card(1, 10);
+    const auto awakened = [](u64 uniqId, u32 cardId) {
+        return New<CardData>(CardDataP{.card_uniqid = uniqId, .card_id = cardId, .level = 1, .awake = 1});
+    };
+    const struct {
+        Ptr<CardData> material;
+        RARITY rarity;
+        u32 rate;
+    } cases[] = {
+        {awakened(3, 30), RARITY::NP, 2500},
+        {awakened(2, 20), RARITY::RP, 4000},
+        {awakened(5, 11), RARITY::RP, 4000},
+        {awakened(4, 10), RARITY::SRP, 6000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.material->CardId());
+        EXPECT_EQ(c.material->Rarity(), c.rarity);
+        EXPECT_EQ(ann->GetTalentRate(*c.material), c.rate);
+        EXPECT_EQ(ann->GetTalentRate(c.rarity), c.rate);
+    }
+    EXPECT_EQ(ann->GetTalentRate(RARITY::SSRP), 9000u);
+    EXPECT_EQ(ann->GetTalentRate(RARITY::SSR), 9000u);
+}
+
+// A sort state set from another shares its filter lists: a list changed in place shows in both. A new list,
+// from the dialog or from resetting the filters, is the holder's own.
+TEST_F(Cards, ASortStateSetFromAnotherSharesItsFilterLists) {
+    using P = CARD_PARAM_FILTER_FLAG;
+    const CardSortData other({P::VOCAL}, {CARD_POSITION_FILTER_FLAG::CENTER}, CARD_UNIT_FILTER_FLAG::UNIT_B,
+                             CardSortType::LEVEL, true);
+    CardSortData sort;
+    sort.Set(other);
+    EXPECT_TRUE(sort.ParamFilterList.IsSharedWith(other.ParamFilterList));
+    EXPECT_TRUE(sort.PositionFilterList.IsSharedWith(other.PositionFilterList));
+    EXPECT_EQ(std::tuple(sort.UnitFilterFlag, sort.SortType(), sort.IsDesc()),
+              std::tuple(CARD_UNIT_FILTER_FLAG::UNIT_B, CardSortType::LEVEL, true));
+    sort.ParamFilterList->push_back(P::DANCE);
+    EXPECT_THAT(*other.ParamFilterList, testing::ElementsAre(P::VOCAL, P::DANCE));
+
+    sort.ResetFilter();
+    EXPECT_TRUE(sort.ParamFilterList->empty() && sort.PositionFilterList->empty());
+    EXPECT_EQ(other.ParamFilterList->size(), 2u);
+    EXPECT_THAT(*other.PositionFilterList, testing::ElementsAre(CARD_POSITION_FILTER_FLAG::CENTER));
+    sort.Set(other);
+    sort.ParamFilterList = List<P>{P::STYLE};
+    EXPECT_EQ(other.ParamFilterList->size(), 2u);
 }
 
 // Two materials of 3000 and 4500 hundredths make 75.0 %; a third is still taken (the page looks at the rate

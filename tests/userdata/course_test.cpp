@@ -666,7 +666,7 @@ TEST_F(Course, ACourseWhoseQuestLeftTheListStillEnds) {
 
 TEST_F(Course, TheLiveResultTextHasLongKeysAndTenCardSlots) {
     const Ptr<CardData> card = Card(UINT64_MAX, 60);
-    card->Data().card_skill_data = {{5, 1, 2}, {{6, 0, 3}}};
+    card->Data().card_skill_data = CardSkillDataP{SkillDataP{5, 1, 2}, {{6, 0, 3}}};
     const PlayerResultData result{
         {90'000'000, 9'000'000, 2'000'000}, 1, 2, 3, 4, 5, 6, 7, 500, 8, {nullptr, card}};
     EXPECT_EQ(result.ToJson(),

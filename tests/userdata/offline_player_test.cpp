@@ -81,6 +81,31 @@ TEST_F(OfflinePlayerTest, ReleasingAPanelThatGrantsAMasterSkillTeachesItAtLevelO
     FAIL() << "no sample card has a panel that grants a master skill";
 }
 
+// A snapshot of a card shares its skill record; a panel released afterwards changes the card's skills and
+// leaves the snapshot's as they were.
+TEST_F(OfflinePlayerTest, APanelsSkillsReachOnlyTheCardThatReleasedIt) {
+    const Ptr<CardData> card = MngCardData::List().front();
+    SpherePanelTable::LoadFromCsv(
+        fmt::format("903,{0},CENTER_SKILL_LEVEL_UP,0,0,0,[],[],0,0,0,0,0,[],0,0,0,0,0,2\n"
+                    "904,{0},SKILL_GET,0,0,0,[],[],0,0,0,0,0,[],0,0,0,0,0,0,0,77\n",
+                    card->Mst()->SphereId));
+    const CardData snapshot(*card);
+    ASSERT_TRUE(snapshot.Data().card_skill_data.IsSharedWith(card->Data().card_skill_data));
+    const CardSkillDataP before = *card->Data().card_skill_data;
+    const u16 centreLevel = before.center_skill_data->skill_level;
+    for (const u32 panelId : {903u, 904u})
+        MngPanelData::OnReleasePanelForOffline(
+            card, *SpherePanelExtensions::FindAtPanelIdAndSphereId(SpherePanelTable::List(), panelId,
+                                                                   card->Mst()->SphereId));
+    const CardSkillDataP& after = *card->Data().card_skill_data;
+    EXPECT_EQ(after.center_skill_data->skill_level, centreLevel + 2);
+    ASSERT_EQ(after.skill_data_list.size(), before.skill_data_list.size() + 1);
+    EXPECT_EQ(after.skill_data_list.back().skill_id, 77u);
+    const CardSkillDataP& kept = *snapshot.Data().card_skill_data;
+    EXPECT_EQ(kept.center_skill_data->skill_level, centreLevel);
+    EXPECT_EQ(kept.skill_data_list.size(), before.skill_data_list.size());
+}
+
 // Offline an appeal panel moves the card's appeal to the next level of its kind, or leaves it where there is
 // none, and takes the stars it costs, never below 0.
 TEST_F(OfflinePlayerTest, AnAppealPanelMovesTheAppealToTheNextLevelOfItsKind) {

@@ -12,7 +12,7 @@ class Playback;
 
 /// Anything that carries a character: every call that plays a character's line takes it or the bare id.
 template <class T>
-concept ICharaId = requires(const T& chara) {
+concept CarriesCharaId = requires(const T& chara) {
     { chara.CharaId } -> std::convertible_to<u32>;
 };
 
@@ -77,7 +77,7 @@ string ToComment(VoiceType type);
 inline SoundController Play(VoiceType type, u32 charaId) {
     return CharaVoicePlayer::Play(type, charaId);
 }
-SoundController Play(VoiceType type, const ICharaId auto& chara) {
+SoundController Play(VoiceType type, const CarriesCharaId auto& chara) {
     return Play(type, chara.CharaId);
 }
 } // namespace VoiceTypeExt
@@ -96,13 +96,13 @@ namespace VoiceGroupTypeExt {
 inline SoundController PlayAtRandom(VoiceGroupType group, u32 charaId) {
     return CharaVoicePlayer::PlayAtRandom(group, charaId);
 }
-SoundController PlayAtRandom(VoiceGroupType group, const ICharaId auto& chara) {
+SoundController PlayAtRandom(VoiceGroupType group, const CarriesCharaId auto& chara) {
     return PlayAtRandom(group, chara.CharaId);
 }
 inline SoundController PlayAtIndex(VoiceGroupType group, u32 charaId, int index) {
     return CharaVoicePlayer::PlayAtIndex(group, charaId, index);
 }
-SoundController PlayAtIndex(VoiceGroupType group, const ICharaId auto& chara, int index) {
+SoundController PlayAtIndex(VoiceGroupType group, const CarriesCharaId auto& chara, int index) {
     return PlayAtIndex(group, chara.CharaId, index);
 }
 
@@ -115,7 +115,7 @@ public:
         : m_sourceList(&CharaVoicePlayer::Get(groupType)), m_poolList(*m_sourceList) {}
 
     void Play(u32 charaId);
-    void Play(const ICharaId auto& chara) { Play(chara.CharaId); }
+    void Play(const CarriesCharaId auto& chara) { Play(chara.CharaId); }
 
 private:
     const List<VoiceType>* m_sourceList; ///< The group's own list.

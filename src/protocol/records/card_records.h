@@ -2,6 +2,7 @@
 
 #include "base/fields.h"
 #include "base/list.h"
+#include "base/shared_value.h"
 #include "core/enums/param_type.h"
 
 namespace kelm {
@@ -11,10 +12,11 @@ KELM_RECORD(SkillDataP, (u32, skill_id, "i"), (u8, skill_type, "t"), (u16, skill
 KELM_RECORD(MasterSkillDataP, (u32, master_skill_id, "i"), (u32, chara_id, "c"),
             (u16, master_skill_level, "l"));
 
-KELM_RECORD(CardSkillDataP, (SkillDataP, center_skill_data, "csd"),
+/// A copy shares its centre skill and copies its list.
+KELM_RECORD(CardSkillDataP, (SharedValue<SkillDataP>, center_skill_data, "csd"),
             (List<SkillDataP>, skill_data_list, "sdl"));
 
-/// An owned card.
+/// An owned card. A copy shares its skill record.
 struct CardDataP {
     KELM_MEMBERS((u64, card_uniqid, "cu"), (u32, card_id, "ca"), (u16, level, "l"), (u32, exp, "e"),
                  (u32, vocal, "v"), (u32, dance, "d"), (u32, style, "s"), (u8, ap, "a"),
@@ -22,7 +24,7 @@ struct CardDataP {
                  (u8, main_position, "mp"), (u16, position_level_c, "pc"), (u16, position_level_lf, "plf"),
                  (u16, position_level_rf, "prf"), (u16, position_level_ls, "pls"),
                  (u16, position_level_rs, "prs"), (u32, chance_rank, "cr"),
-                 (CardSkillDataP, card_skill_data, "sl"), (u32, live_appeal_id, "la"),
+                 (SharedValue<CardSkillDataP>, card_skill_data, "sl"), (u32, live_appeal_id, "la"),
                  (u32, special_appeal_id, "sla"), (u32, costume_bodyid, "cb"), (u32, costume_headid, "ch"),
                  (u32, costume_faceid, "cf"), (u32, costume_backid, "cba"),
                  (u8, costume_head_disp_flag, "chdf"), (u8, costume_face_disp_flag, "cfdf"),
@@ -37,12 +39,14 @@ struct CardDataP {
     void AddPositionLevel(u16 offset);
 };
 
+/// Another player's card. A copy shares its skill record.
 KELM_RECORD(CardSummaryDataP, (u64, card_uniqid, "cu"), (u32, card_id, "ca"), (u16, level, "l"),
             (u32, vocal, "v"), (u32, dance, "d"), (u32, style, "s"), (u32, talent_level, "tl"),
-            (u32, chance_rank, "cr"), (CardSkillDataP, card_skill_data, "sl"), (u32, live_appeal_id, "la"),
-            (u32, special_appeal_id, "sla"), (u32, costume_bodyid, "cb"), (u32, costume_headid, "ch"),
-            (u32, costume_faceid, "cf"), (u32, costume_backid, "cba"), (u32, ability_id1, "a1"),
-            (u32, ability_id2, "a2"), (u32, ability_id3, "a3"), (u32, ability_id4, "a4"), (u8, awake, "aw"));
+            (u32, chance_rank, "cr"), (SharedValue<CardSkillDataP>, card_skill_data, "sl"),
+            (u32, live_appeal_id, "la"), (u32, special_appeal_id, "sla"), (u32, costume_bodyid, "cb"),
+            (u32, costume_headid, "ch"), (u32, costume_faceid, "cf"), (u32, costume_backid, "cba"),
+            (u32, ability_id1, "a1"), (u32, ability_id2, "a2"), (u32, ability_id3, "a3"),
+            (u32, ability_id4, "a4"), (u8, awake, "aw"));
 
 /// What changes on a card as it grows.
 KELM_RECORD(CardParamDataP, (u64, card_uniqid, "cu"), (u16, level, "l"), (u32, exp, "e"), (u32, vocal, "v"),

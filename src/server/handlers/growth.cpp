@@ -156,8 +156,8 @@ void RequireAndPay(Call& call, const CardDataP& card, const SpherePanelMst& pane
     Require(card.dear >= panel.ReleaseDear, ERROR_PANEL_DEAR_LESS);
     Require(card.awake >= panel.ReleaseAwake, ERROR_PANEL_AWAKE_LESS);
     if (panel.ChangeSkillId != 0) {
-        const CardSkillDataP& skills = card.card_skill_data;
-        Require(skills.center_skill_data.skill_id == panel.ChangeSkillId ||
+        const CardSkillDataP& skills = *card.card_skill_data;
+        Require(skills.center_skill_data->skill_id == panel.ChangeSkillId ||
                     Any(skills.skill_data_list,
                         [&](const SkillDataP& skill) { return skill.skill_id == panel.ChangeSkillId; }),
                 ERROR_PANEL_DATA_NOT_GET);

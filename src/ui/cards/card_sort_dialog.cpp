@@ -27,9 +27,9 @@ void CardSortDialogUI::Open(const CardSortData& data, Action<CardSortData> onCom
     m_selectedUnitFlag.SetValueWithoutCallback(data.UnitFilterFlag);
     m_isChangedUnitFlag = false;
     m_paramFilterButtonUIList.SetSceneObject(m_filters);
-    m_paramFilterButtonUIList.InitSelectedList(data.ParamFilterList);
+    m_paramFilterButtonUIList.InitSelectedList(*data.ParamFilterList);
     m_positionFilterButtonUIList.SetSceneObject(m_positionFilters);
-    m_positionFilterButtonUIList.InitSelectedList(data.PositionFilterList);
+    m_positionFilterButtonUIList.InitSelectedList(*data.PositionFilterList);
     m_sortButtonUIList.SetSceneObject(m_sorts);
     m_sortButtonUIList.InitSelectedType(data.SortType());
     OpenFrame(Weak(this, [this, data, onCompleted] { Decide(data, onCompleted); }),

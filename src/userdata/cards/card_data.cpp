@@ -27,13 +27,14 @@ u8 CardDataP::*DispFlagOf(COSTUME_TYPE type) {
 } // namespace
 
 bool CardSortData::IsFilter() const {
-    return IsFiltering(ParamFilterList) || IsFiltering(PositionFilterList) ||
+    return IsFiltering(*ParamFilterList) || IsFiltering(*PositionFilterList) ||
            UnitFilterFlag != CARD_UNIT_FILTER_FLAG::ALL;
 }
 
 void CardSortData::ResetFilter() {
-    ParamFilterList.clear();
-    PositionFilterList.clear();
+    // New lists: a sort state that shares the old ones keeps its filters.
+    ParamFilterList = List<CARD_PARAM_FILTER_FLAG>();
+    PositionFilterList = List<CARD_POSITION_FILTER_FLAG>();
     UnitFilterFlag = CARD_UNIT_FILTER_FLAG::ALL;
 }
 

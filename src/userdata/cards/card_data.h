@@ -88,7 +88,7 @@ public:
                   const List<CARD_POSITION_FILTER_FLAG>& positionFilterList,
                   CARD_UNIT_FILTER_FLAG unitFilterFlag) const;
     bool IsFilter(const CardSortData& data) const {
-        return IsFilter(data.ParamFilterList, data.PositionFilterList, data.UnitFilterFlag);
+        return IsFilter(*data.ParamFilterList, *data.PositionFilterList, data.UnitFilterFlag);
     }
 
     bool IsCostumeHeadDisp() const { return m_data->costume_head_disp_flag == 1; }

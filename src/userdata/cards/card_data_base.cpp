@@ -109,11 +109,11 @@ PtrList<AbilityMst> CardDataBase::AbilityMstList() const {
 }
 
 Ptr<SkillData> CardDataBase::CenterSkillData() const {
-    return New<SkillData>(m_data->card_skill_data.center_skill_data);
+    return New<SkillData>(*m_data->card_skill_data->center_skill_data);
 }
 
 PtrList<SkillData> CardDataBase::SkillList() const {
-    return ToWithMst<SkillData>(m_data->card_skill_data.skill_data_list);
+    return ToWithMst<SkillData>(m_data->card_skill_data->skill_data_list);
 }
 
 PtrList<MasterSkillData> CardDataBase::MasterSkillList() const {

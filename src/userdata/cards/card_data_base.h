@@ -16,7 +16,8 @@ class CardDataBase : public SharedWrapper<CardDataP>,
                      public IHaveCostumeData,
                      public IGetAbilityData,
                      public IUniqId,
-                     public IId {
+                     public IId,
+                     public ICharaId {
 public:
     /// Holds a record of its own with these values from now on; a card that shared the old record keeps it.
     /// Call it also after changing `card_id` through `Data()`.

@@ -92,12 +92,15 @@ void GrantPanel(CardDataP& card, const SpherePanelMst& panel, u32 centerSkillId)
         card.live_appeal_id = NextAppealId(card.live_appeal_id);
     if (panel.PanelType == PANEL_TYPE::SPECIAL_APPEAL_CHANGE)
         card.special_appeal_id = NextAppealId(card.special_appeal_id);
-    SkillDataP& center = card.card_skill_data.center_skill_data;
+    // Copies of the card share its skill record; the panel's skills are this card's alone.
+    card.card_skill_data.Detach();
+    card.card_skill_data->center_skill_data.Detach();
+    SkillDataP& center = *card.card_skill_data->center_skill_data;
     if (panel.PanelType == PANEL_TYPE::CENTER_SKILL_LEVEL_UP)
         center.skill_level = static_cast<u16>(center.skill_level + std::max<u32>(panel.SkillLevelUp, 1));
     if (panel.PanelType == PANEL_TYPE::CENTER_SKILL_GET && centerSkillId != 0)
         center = {centerSkillId, center.skill_type, 1};
-    List<SkillDataP>& skills = card.card_skill_data.skill_data_list;
+    List<SkillDataP>& skills = card.card_skill_data->skill_data_list;
     for (SkillDataP& skill : skills)
         if (panel.PanelType == PANEL_TYPE::SKILL_LEVEL_UP && skill.skill_id == panel.ChangeSkillId)
             skill.skill_level = static_cast<u16>(skill.skill_level + std::max<u32>(panel.SkillLevelUp, 1));

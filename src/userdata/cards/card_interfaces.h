@@ -34,6 +34,12 @@ public:
     virtual u32 Id() const = 0;
 };
 
+class ICharaId {
+public:
+    virtual ~ICharaId() = default;
+    virtual u32 CharaId() const = 0;
+};
+
 class IParamData {
 public:
     virtual ~IParamData() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/shared_value.h"
 #include "core/enums/card_sort_type.h"
 #include "core/enums/card_unit_filter_flag.h"
 #include "userdata/sort_data.h"
@@ -24,12 +25,13 @@ public:
         SetIsDesc(isDesc);
     }
 
-    List<CARD_PARAM_FILTER_FLAG> ParamFilterList;
-    List<CARD_POSITION_FILTER_FLAG> PositionFilterList;
+    /// Shared by the copies of a sort state; assigning gives this one a list of its own.
+    SharedValue<List<CARD_PARAM_FILTER_FLAG>> ParamFilterList;
+    SharedValue<List<CARD_POSITION_FILTER_FLAG>> PositionFilterList;
     /// `NONE` lets no card through.
     CARD_UNIT_FILTER_FLAG UnitFilterFlag = CARD_UNIT_FILTER_FLAG::ALL;
 
-    /// Takes the other's three filters, key and direction.
+    /// Takes the other's three filters, key and direction; the two lists are then shared.
     void Set(const CardSortData& other) { *this = other; }
     bool IsFilter() const override;
     void ResetFilter();
