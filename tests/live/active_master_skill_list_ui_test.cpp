@@ -7,8 +7,8 @@ namespace {
 
 using MasterSkillItemTest = WidgetTest;
 
-// The move to a place starts from wherever the item stands once its delay is over, not where it stood when the
-// move was made: in the list, the earlier moves of its sequence place it first.
+// The move to a place starts from wherever the item stands once its delay is over, not where it stood when
+// the move was made: in the list, the earlier moves of its sequence place it first.
 TEST_F(MasterSkillItemTest, TheMoveToAPlaceStartsWhereTheItemStandsWhenItBegins) {
     Show(R"(<Widget name="item" with="ActiveMasterSkillItemUI">
               <Sprite name="charaIconUI"/><Label name="masterSkillNameUI"/><Label name="masterSkillDetailUI"/>

@@ -43,8 +43,8 @@ class MixScene : public GrowthScene {
         const u32 sameCardId = m_baseCardData->SameCardId();
         const bool hasCopy = Any(m_selectedCardList.Items(),
                                  [=](const Ptr<CardData>& card) { return card->SameCardId() == sameCardId; });
-        // A run that the confirmation's No abandoned still holds the last chain: each press starts a new one, so
-        // that its checks, its warnings and its price are those of the selection now.
+        // A run that the confirmation's No abandoned still holds the last chain: each press starts a new one,
+        // so that its checks, its warnings and its price are those of the selection now.
         m_mixTask = MixTask();
         MixTask& task = m_mixTask;
         AddLackCurrencyStep(task, DIALOG_TEXT_ID::MIX_LACK_CURRENCY);
