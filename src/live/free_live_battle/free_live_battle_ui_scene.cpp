@@ -1,5 +1,6 @@
 #include "doors/free_live_battle_ui_scene.h"
 
+#include "debug_kit/debug_panel/debug_panel_ui.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
 #include "master/live/music.h"
 #include "platform/widgets/label.h"
@@ -22,6 +23,7 @@ class FreeLiveBattleUIScene : public VersusUISceneBase {
             Weak(this, [this](const AppealCardData& card) { return CanAppeal(card); });
         m_myUserNameUI->SetText(data.m_match->Mine()->UserName());
         m_rivalUserNameUI->SetText(data.m_match->Rival()->UserName());
+        DebugPanelUIExt::ShowCatalogue(m_effectDebugPanelUI);
         return {data.m_music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
     }
 
@@ -41,7 +43,8 @@ class FreeLiveBattleUIScene : public VersusUISceneBase {
 
     Ptr<LiveMatch> m_liveMatch;
     Ref<Label> m_myUserNameUI, m_rivalUserNameUI;
-    KELM_MORE_FIELDS(VersusUISceneBase, m_myUserNameUI, m_rivalUserNameUI)
+    OptionalRef<DebugPanelUI> m_effectDebugPanelUI;
+    KELM_MORE_FIELDS(VersusUISceneBase, m_myUserNameUI, m_rivalUserNameUI, m_effectDebugPanelUI)
 };
 KELM_COMPONENT(FreeLiveBattleUIScene)
 
