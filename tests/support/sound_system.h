@@ -5,11 +5,17 @@
 
 namespace kelm::test {
 
+/// The sound system scene's manager, on which the middleware's start runs, as the game has it before the
+/// title.
+inline void CreateSoundSystem() {
+    if (!MiddlewareSoundManager::Instance())
+        SceneObject::Create("SoundSystemScene")->AddComponent<MiddlewareSoundManager>();
+}
+
 /// Starts the middleware alone, as the title does: the sound system scene's manager first, since the start
 /// runs on it.
 inline void StartSoundSystem(Action<> onCompleted = {}) {
-    if (!MiddlewareSoundManager::Instance())
-        SceneObject::Create("SoundSystemScene")->AddComponent<MiddlewareSoundManager>();
+    CreateSoundSystem();
     MiddlewareSoundManager::InitMiddleware(std::move(onCompleted));
 }
 

@@ -17,6 +17,7 @@
 #include "platform/scene/time.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
+#include "support/sound_system.h"
 #include "support/temp_folder.h"
 #include "support/widget_test.h"
 #include "title/first_download/download_progress_ui.h"
@@ -288,6 +289,7 @@ TEST_F(InitTaskTest, TheSoundErrorCanBeClosedWhileTheScreenIsCovered) {
 </Canvas></Layout>)");
     StepFrames();
     FadeManager::CompleteFadeOut();
+    test::CreateSoundSystem();
     bool isMusicPlayed = false;
     canvas->Find("title")->GetComponent<InitTaskHolder>()->initTask.Play(
         true, [&isMusicPlayed] { isMusicPlayed = true; }, {});
