@@ -4,7 +4,7 @@ namespace kelm {
 
 void CardListDoor::LoadEditMode(const Ref<SceneNode>& caller, EditMode mode, Action<Ptr<CardData>> onChanged,
                                 Action<> onBack, Action<> onUpdate, Action<> onCompleted) {
-    const Action<> leave = door.UnloadThenWayBack(caller, [onBack, onUpdate] {
+    const Action<> leave = door.WayBack(caller, [onBack, onUpdate] {
         onBack();
         onUpdate();
     });

@@ -28,7 +28,7 @@ inline SceneDoor<DeckEditSceneData> door{SceneType::DeckEditScene};
 /// Opens it over `caller`, which is inactive until the player leaves: the deck edit unloads, the caller comes
 /// back and `onBack` runs.
 inline void LoadAdditive(const Ref<SceneNode>& caller, ThreeDBackgroundType type, Action<> onBack) {
-    door.OpenOver(caller, {type, door.UnloadThenWayBack(caller, std::move(onBack))});
+    door.OpenOver(caller, {type, door.WayBack(caller, std::move(onBack))});
 }
 
 } // namespace DeckEditDoor

@@ -13,7 +13,7 @@ void ElectionRankingDoor::Load() {
 void ElectionRankingDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
     door.SendAndOpenOver(
         Protocol::SendElectionGetInfo,
-        [back = door.UnloadThenWayBack(caller, std::move(onBack))](Ptr<ElectionRankingGetInfoData> info) {
+        [back = door.WayBack(caller, std::move(onBack))](Ptr<ElectionRankingGetInfoData> info) {
             return ElectionRankingSceneData{std::move(info), back};
         },
         caller);

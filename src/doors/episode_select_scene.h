@@ -61,7 +61,7 @@ inline void LoadAdditive(const Ref<SceneNode>& caller, EpisodeSelectSceneData da
 }
 /// The same, but back unloads the scene first, then shows `caller` again and runs the record's `m_onBack`.
 inline void LoadAdditiveUnloadingFirst(const Ref<SceneNode>& caller, EpisodeSelectSceneData data) {
-    data.m_onBack = door.UnloadThenWayBack(caller, std::move(data.m_onBack));
+    data.m_onBack = door.WayBack(caller, std::move(data.m_onBack));
     door.OpenOver(caller, std::move(data));
 }
 

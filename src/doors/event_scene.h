@@ -52,7 +52,7 @@ inline SceneDoor<EventRankingSceneData> door{SceneType::EventRankingScene};
 /// Over `caller`, which is hidden once the scene is in; the way back unloads the scene, shows the caller
 /// again and then runs `onBack`.
 inline void LoadAdditive(const Ref<SceneNode>& caller, EventRankingSceneData data) {
-    data.m_onBack = door.UnloadThenWayBack(caller, std::move(data.m_onBack));
+    data.m_onBack = door.WayBack(caller, std::move(data.m_onBack));
     door.OpenOver(caller, std::move(data));
 }
 

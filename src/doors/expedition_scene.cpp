@@ -27,7 +27,7 @@ void ExpeditionListDoor::Fetch(Action<const ExpeditionListSceneData&> onFetched)
 void ExpeditionListDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack, Action<> onExecute) {
     door.SendAndOpenOver(
         Fetch,
-        [back = door.UnloadThenWayBack(caller, std::move(onBack)),
+        [back = door.WayBack(caller, std::move(onBack)),
          onExecute = std::move(onExecute)](ExpeditionListSceneData data) {
             data.m_onBack = back;
             data.m_onExecute = onExecute;

@@ -85,7 +85,7 @@ inline void LoadAdditive(ExpeditionEditSceneData data, Action<> onCompleted = {}
 inline void LoadAdditive(const Ref<SceneNode>& caller, const Ptr<ExpeditionMst>& expedition, Action<> onBack,
                          Action<> onExecute) {
     door.OpenOver(caller,
-                  {expedition, door.UnloadThenWayBack(caller, std::move(onBack)), std::move(onExecute)});
+                  {expedition, door.WayBack(caller, std::move(onBack)), std::move(onExecute)});
 }
 
 inline void UnloadScene() {

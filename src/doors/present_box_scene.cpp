@@ -17,7 +17,7 @@ void PresentBoxDoor::SendAndLoad(Action<> onCompleted) {
 void PresentBoxDoor::SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
     door.SendAndOpenOver(
         Fetch,
-        [back = door.UnloadThenWayBack(caller, std::move(onBack))](PresentBoxSceneData data) {
+        [back = door.WayBack(caller, std::move(onBack))](PresentBoxSceneData data) {
             data.m_onBack = back;
             return data;
         },

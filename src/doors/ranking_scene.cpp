@@ -13,7 +13,7 @@ void RankingDoor::Load() {
 void RankingDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
     door.SendAndOpenOver(
         Protocol::SendRankingGetInfo,
-        [back = door.UnloadThenWayBack(caller, std::move(onBack))](Ptr<RankingGetInfoData> info) {
+        [back = door.WayBack(caller, std::move(onBack))](Ptr<RankingGetInfoData> info) {
             return RankingSceneData{std::move(info), back};
         },
         caller);

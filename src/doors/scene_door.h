@@ -278,19 +278,6 @@ public:
         };
     }
 
-    /// Unloads the scene, shows the caller again and then runs `onBack`: for a caller that comes
-    /// back to a screen with the scene already gone.
-    Action<> UnloadThenWayBack(const Ref<SceneNode>& caller, Action<> onBack) const {
-        return UnloadThenWayBack(ShownBy(caller), std::move(onBack));
-    }
-    Action<> UnloadThenWayBack(Action<bool> setShown, Action<> onBack) const {
-        return [setShown, scene = m_scene, onBack] {
-            SceneTypeExt::Unload(scene);
-            setShown(true);
-            onBack();
-        };
-    }
-
     /// After a server request: `send(reply)` sends it, `toData` makes the scene's data of what the reply
     /// carries, and the scene is then loaded as `after` says. A refused or lost request never replies, which
     /// ends the way there: the error dialog has the player.

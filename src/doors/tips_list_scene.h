@@ -20,7 +20,7 @@ inline SceneDoor<TipsListSceneData> door{SceneType::TipsListScene};
 /// Opens over `caller`, which is inactive meanwhile. The way back unloads the list, shows the caller again
 /// and then runs `onBack`, if set.
 inline void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
-    door.OpenOver(caller, TipsListSceneData{door.UnloadThenWayBack(caller, std::move(onBack))});
+    door.OpenOver(caller, TipsListSceneData{door.WayBack(caller, std::move(onBack))});
 }
 
 } // namespace TipsListDoor

@@ -22,7 +22,7 @@ inline SceneDoor<TopicsSceneData> door{SceneType::TopicsScene};
 /// Opens over `caller`, which is inactive meanwhile. The way back unloads the topics, shows the caller again
 /// and then runs `onBack`, if set.
 inline void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack = {}) {
-    door.OpenOver(caller, TopicsSceneData{door.UnloadThenWayBack(caller, std::move(onBack))});
+    door.OpenOver(caller, TopicsSceneData{door.WayBack(caller, std::move(onBack))});
 }
 inline ScreenCall<void()> resetSortData{"TopicsDoor::ResetSortData"};
 inline ScreenCall<int()> topicMax{"TopicsDoor::TopicMax"};

@@ -152,7 +152,7 @@ TEST_F(SceneDoorTest, OverTheCallerEachWayBackShowsItAndUnloadsItInItsOrder) {
         m_caller->SetActive(isShown);
         if (isShown) m_heard.insert(m_heard.end(), {"show", loaded()});
     };
-    m_door.OpenOver(m_caller, {4, m_door.UnloadThenWayBack(show, [&] {
+    m_door.OpenOver(m_caller, {4, m_door.WayBack(show, [&] {
                                    m_heard.insert(m_heard.end(), {"back", shown(), loaded()});
                                })});
     StepFrames(5);

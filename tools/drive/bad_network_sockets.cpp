@@ -42,7 +42,7 @@ void BadNetwork::OpenTunnel(int socket, const test::ReceivedRequest& upgrade) {
 BadNetwork::FrameFault BadNetwork::ChooseFrameFault() {
     if (!m_server.IsServing() || m_random() % 100 >= m_options.frameFaultPercent) return FrameFault::None;
     if (m_random() % 2 == 0) return FrameFault::Delay;
-    return FrameFault(1 + m_random() % u64(FrameFault::Corrupt));
+    return FrameFault(u64(FrameFault::Stall) + m_random() % 3);
 }
 
 void BadNetwork::Relay(int socket, bool isToServer, Bytes frame, bool isText) {
