@@ -63,7 +63,7 @@ Ref<SkinnedMeshRenderer> MergeSkinnedMeshes(SceneObject& root, const List<Skinne
             Throw(ErrorKind::InvalidData, "{}: '{}' has not one bone for each bind pose", meshName,
                   source.smr()->Name());
     }
-    if (mesh->uv2.size() != mesh->positions.size()) mesh->uv2.clear();
+    if (mesh->uv2.size() != mesh->uv.size()) mesh->uv2.clear();
     // Submesh i draws with material i: there are as many as there are materials.
     mesh->submeshes.resize(materials.size());
     mesh->Validate();

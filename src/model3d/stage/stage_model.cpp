@@ -13,7 +13,7 @@ KELM_COMPONENT(Rotator)
 KELM_COMPONENT(CyalumeMesh)
 
 void StageModel::OnCreate() {
-    m_transformDictionary = SafeGetComponent<TransformDictionary>();
+    m_transformDictionary = AddComponent<TransformDictionary>();
     m_transformDictionary->SetDefaultTransform(GetTransform());
     m_transformDictionary->SetAllTransform(GetTransform());
 }
