@@ -84,8 +84,7 @@ inline void LoadAdditive(ExpeditionEditSceneData data, Action<> onCompleted = {}
 /// runs `onBack`. `onExecute` runs once the expedition has set off.
 inline void LoadAdditive(const Ref<SceneNode>& caller, const Ptr<ExpeditionMst>& expedition, Action<> onBack,
                          Action<> onExecute) {
-    door.OpenOver(caller,
-                  {expedition, door.WayBack(caller, std::move(onBack)), std::move(onExecute)});
+    door.OpenOver(caller, {expedition, door.WayBack(caller, std::move(onBack)), std::move(onExecute)});
 }
 
 inline void UnloadScene() {

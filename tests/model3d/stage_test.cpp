@@ -284,7 +284,7 @@ TEST_F(Stages, MarkersDriveTheirLightAndMaterials) {
     EffectCamera()->SetEnableBloomEffect(false);
     EXPECT_THAT(Graphics::CaptureScreen().At(100, 50), IsRgb(0x4080ff));
 
-    locator->EnalbeFixedScaling(Vec3(1));
+    locator->EnalbeFixedScaling(1, 1, 1);
     stage->SetEnableAddMaterialLighting(true);
     stage->GetTransform("Alpha")->SetLocalPositionX(-0.005f);
     StepFrames();

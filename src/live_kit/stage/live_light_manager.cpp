@@ -33,16 +33,13 @@ void LiveLightAnimator::SetIdolModel(int index, const Ref<IdolModel>& idolModel)
 }
 
 string LiveLightManager::GetMainAnimationPath(u32 musicId) {
-    const auto pathOf = [](u32 id) {
-        return MotionPath(MusicTable::FindOrFirst(&MusicMst::MusicId, id)->LightMotionId);
-    };
-    string path = pathOf(musicId);
-    return path.empty() ? pathOf(0) : path;
+    return MotionPath(MusicTable::FindOrFirst(&MusicMst::MusicId, musicId)->LightMotionId);
 }
 
 void LiveLightManager::Init(u32 musicId, const List<string>& loadList, bool disableMusicLight) {
     m_disableMusicLight = disableMusicLight;
     m_mainAnimationName = GetMainAnimationPath(musicId);
+    if (m_mainAnimationName.empty()) m_mainAnimationName = GetMainAnimationPath(0);
     SetLoadList({m_mainAnimationName});
     SetLoadList(loadList);
 }
@@ -91,10 +88,10 @@ void LiveLightManager::SetIdolModelsForAnimator(const List<Ref<IdolModel>>& idol
 }
 
 void LiveLightManager::EnableFixedStageLight() {
-    if (m_rgbLocator) m_rgbLocator->EnalbeFixedScaling(Vec3(1));
+    if (m_rgbLocator) m_rgbLocator->EnalbeFixedScaling(1, 1, 1);
     for (const Ref<CharacterLight>& light : m_lightAnimator->GetCharatLights())
         if (const Ref<LightRgbScalingLocator>& locator = light->GetRgbLocator())
-            locator->EnalbeFixedScaling(Vec3(1));
+            locator->EnalbeFixedScaling(1, 1, 1);
 }
 
 void LiveLightManager::DisableFixedStageLight() {

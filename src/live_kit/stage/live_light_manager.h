@@ -34,6 +34,10 @@ public:
 
 private:
     void OnCreate() override { m_animatorPlayer = AnimatorPlayer("LightManager", m_animator); }
+    void OnDestroy() override {
+        m_animator = {};
+        m_animatorPlayer = {};
+    }
 
     Ref<Animator> m_animator;
     Ref<LightRgbScalingLocator> m_stageLightRgbLocator;
@@ -48,12 +52,11 @@ private:
 /// the state "Idle" of the song's.
 class LiveLightManager : public LoaderManager<LiveLightManager, AnimatorController, Ptr<AnimatorController>> {
 public:
-    /// The song's light motion. An unknown song, or one whose motion has no row, takes the first rows; a row
-    /// without a path takes that of song 0.
+    /// The song's light motion. An unknown song, or one whose motion has no row, takes the first rows.
     static string GetMainAnimationPath(u32 musicId);
 
-    /// Before `Load`. `loadList` holds the appeals' motions; they play even where the song's light is
-    /// disabled.
+    /// Before `Load`. A song whose motion has no path takes that of song 0. `loadList` holds the appeals'
+    /// motions; they play even where the song's light is disabled.
     void Init(u32 musicId, const List<string>& loadList, bool disableMusicLight);
     /// Does nothing without a stage.
     void SetupStageLight(const Ref<StageModel>& stageModel);
@@ -76,6 +79,11 @@ public:
 private:
     Ptr<AnimatorController> OnLoadedAsset(const Ptr<AnimatorController>& asset) override { return asset; }
     void OnCompleted() override;
+    void OnDestroy() override {
+        m_mainAc = nullptr;
+        m_lightAnimator = {};
+        LoaderManager::OnDestroy();
+    }
 
     Ref<LiveLightAnimator> m_lightAnimator;
     string m_mainAnimationName;

@@ -10,21 +10,26 @@ void Locator::OnLateUpdate() {
     if (m_target) m_onUpdate(*m_target);
 }
 
-void LightLocatorBase::OnBegin() {
+void LightLocatorBase::Setup() {
     if (!m_target) SetTargetTrasform(GetTransform());
-    m_onUpdate = Weak(this, [this](Transform& locator) {
-        if (!m_light) return;
-        UpdateLight(*m_light, locator);
-        m_light->ApplyColor();
-    });
+    m_onUpdate = Weak(this, [this](Transform& locator) { UpdateLight(locator); });
 }
 
-void LightAlphaScalingLocator::UpdateLight(ILight& light, const Transform& locator) {
-    light.SetAlphaScale(MayaToEngine(locator.LocalPosition()).x);
+void LightAlphaScalingLocator::UpdateLight(const Transform& locator) {
+    if (!m_light) return;
+    m_light->SetAlphaScale(locator.LocalPosition().x * m_mayaScale);
+    m_light->ApplyColor();
 }
 
-void LightRgbScalingLocator::UpdateLight(ILight& light, const Transform& locator) {
-    light.SetRgbScale(m_fixedScale.value_or(MayaToEngine(locator.LocalPosition())));
+void LightRgbScalingLocator::UpdateLight(const Transform& locator) {
+    if (!m_light) return;
+    const Vec3 scale = m_useFixedScaling ? m_fixedScale : MayaToEngine(locator.LocalPosition());
+    ApplayScaleing(scale.x, scale.y, scale.z);
+}
+
+void LightRgbScalingLocator::ApplayScaleing(float x, float y, float z) {
+    m_light->SetRgbScale({x, y, z});
+    m_light->ApplyColor();
 }
 
 } // namespace kelm

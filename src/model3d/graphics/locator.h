@@ -51,27 +51,35 @@ public:
     void SetLight(const Ref<ILight>& light) { m_light = light; }
 
 protected:
-    void OnBegin() override;
-    virtual void UpdateLight(ILight& light, const Transform& locator) = 0;
+    void OnBegin() override { Setup(); }
+    /// From then on the target reaches `UpdateLight` every frame.
+    void Setup();
+    virtual void UpdateLight(const Transform&) {}
 
-private:
     Ref<ILight> m_light;
 };
 
+/// Scales the light's alpha by the marker's x.
 class LightAlphaScalingLocator : public LightLocatorBase {
-    void UpdateLight(ILight& light, const Transform& locator) override;
+    void UpdateLight(const Transform& locator) override;
 };
 
+/// Scales the light's colour by the marker's position.
 class LightRgbScalingLocator : public LightLocatorBase {
 public:
     /// Holds the light at this scale, whatever the animation does.
-    void EnalbeFixedScaling(const Vec3& scale) { m_fixedScale = scale; }
-    void DisableFixedScaling() { m_fixedScale.reset(); }
+    void EnalbeFixedScaling(float x, float y, float z) {
+        m_useFixedScaling = true;
+        m_fixedScale = {x, y, z};
+    }
+    void DisableFixedScaling() { m_useFixedScaling = false; }
+    void ApplayScaleing(float x, float y, float z);
 
 private:
-    void UpdateLight(ILight& light, const Transform& locator) override;
+    void UpdateLight(const Transform& locator) override;
 
-    optional<Vec3> m_fixedScale;
+    bool m_useFixedScaling = false;
+    Vec3 m_fixedScale = Vec3(1);
 };
 
 } // namespace kelm

@@ -192,7 +192,7 @@ TEST_F(LiveStageTest, TheOpeningAndTheLightFallBackOnFirstRowsAndThenOnTheFirstI
     LightMotionTable::LoadFromCsv("1,light1\n2,\n3,light3");
     const std::pair<u32, string> mains[] = {
         {6, "light1"},  // no row of motion 9: the first row
-        {5, "light3"},  // motion 2 has no path: song 0's
+        {5, ""},        // motion 2 has no path, which `Init` takes from song 0
         {42, "light3"}, // no such song: the first song
     };
     for (const auto& [music, path] : mains) EXPECT_EQ(LiveLightManager::GetMainAnimationPath(music), path);
@@ -232,7 +232,7 @@ TEST_F(LiveStageTest, TheLightRigReadsItsLocatorsAndHandsOutItsLightsInTurn) {
     StepFrames(2);
     EXPECT_FLOAT_EQ(lights[0]->GetColorScaling().a, 25);
     EXPECT_EQ(stageLight->GetRgbScaling(), Vec3(25, 50, 75));
-    stageLocator->EnalbeFixedScaling(Vec3(1));
+    stageLocator->EnalbeFixedScaling(1, 1, 1);
     StepFrames();
     EXPECT_EQ(stageLight->GetRgbScaling(), Vec3(1));
     stageLocator->DisableFixedScaling();
