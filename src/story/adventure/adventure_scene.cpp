@@ -22,6 +22,7 @@
 #include "story/adventure/panels/message_ui.h"
 #include "story/adventure/panels/play_adventure_check_ui.h"
 #include "story/adventure/panels/telop_ui.h"
+#include "story/adventure/script/adventure_command_event.h"
 #include "story/adventure/script/commands.h"
 #include "story/adventure/stage/background_manager.h"
 #include "story/adventure/stage/character_manager.h"
@@ -57,6 +58,7 @@ void AdventureScene::OnCreate() {
     instance = this;
     for (const Ref<SceneObject>& object : m_deactiveObjectList) object->SetActive(false);
     RegisterCommands(m_runner);
+    RegisterCommandEvents();
     RegisterControls();
     SetActiveUIRoot(false);
 }
@@ -64,6 +66,7 @@ void AdventureScene::OnCreate() {
 void AdventureScene::OnDestroy() {
     if (instance != this) return;
     instance = nullptr;
+    AdventureCommandEvent::ResetEvent();
     AdventureVoiceManager::Cleanup();
     using enum AssetBundleUnloadGroup;
     for (const auto group :
@@ -266,14 +269,6 @@ void AdventureScene::RunExitAction() {
 void AdventureScene::ShowFront(bool isShown) {
     m_frontUI->SetActive(isShown);
     m_showButtonUI->SetActive(!isShown);
-}
-
-void AdventureScene::SkipOrRun(bool canSkip, const Func<optional<Finish>()>& work) {
-    m_canSkipCommand = canSkip;
-    const Action<> run = Weak(this, [this, work] {
-        if (optional<Finish> exitAction = work()) AddExitCommandEvent(std::move(*exitAction));
-    });
-    canSkip ? run() : SkipEnd(run);
 }
 
 void AdventureScene::OfferSkip() {

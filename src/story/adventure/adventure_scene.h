@@ -7,6 +7,7 @@
 #include "platform/scene/component.h"
 #include "story/adventure/panels/choice_ui.h"
 #include "story/adventure/panels/message_manager.h"
+#include "story/adventure/script/adventure_command_event.h"
 #include "story/adventure/stage/character_manager.h"
 #include "story/adventure/stage/cue.h"
 #include "story/adventure/stage/shake_manager.h"
@@ -70,9 +71,9 @@ public:
 
     // For the commands.
 
-    /// Every command passes here. One that may not be skipped first ends any skipping. What `work` gives,
-    /// even nothing, becomes the exit action; without an answer the one kept before stays.
-    void SkipOrRun(bool canSkip, const Func<optional<Finish>()>& work);
+    /// The profile of that id, over the stage; `onEnded` once it has closed, at once for none or while
+    /// skipping.
+    void ShowCharaProfile(u32 profileId, Action<> onEnded);
     /// What finishes the running command's work at once when the player starts to skip. It replaces the one
     /// kept before, and stays after its work has ended.
     void AddExitCommandEvent(Finish exitAction) { OnExitCommandEvent = std::move(exitAction); }
@@ -108,7 +109,7 @@ public:
     Finish DoShakeCharacter(const Cue& cue, const Ids& objectId, ShakeType shakeType, float time,
                             float power);
     /// The ripple; none while skipping.
-    Finish DoPlayScreenEffect(const Cue& cue);
+    Finish DoPlayScreenEffect(const Cue& cue, ScreenEffectType effectType);
     void DoStopScreenEffect();
     Finish WaitForSeconds(const Cue& cue, float seconds);
     /// Calls `onEnded` after `time` seconds of game time, or at its first step for none.
@@ -119,7 +120,8 @@ public:
     /// With `isSkip` only calls back. Otherwise runs `routine` on the scene, and gives what stops it and
     /// calls back.
     Finish DoExecutRoutine(Routine routine, bool isSkip, Action<> onEnded);
-    Finish WaitForTap(const Cue& cue);
+    /// Ends at the next tap, with the tap icon shown while it waits when `showIcon`.
+    Finish WaitForTap(const Cue& cue, bool showIcon);
     void EndAdventure();
 
 private:
@@ -128,6 +130,60 @@ private:
     void OnDestroy() override;
 
     void RegisterControls();
+
+    // The handlers of the commands' events, which the scene holds while it exists (command_handlers.cpp).
+    void RegisterCommandEvents();
+    template <class... Args>
+    void Handle(Action<Args...>& field, std::type_identity_t<void (AdventureScene::*)(Args...)> handler);
+    /// For a command's work that starts now.
+    Cue CueOf(const Action<>& onEnded);
+    /// Every command passes here. One that may not be skipped first ends any skipping.
+    void SkipOrRun(bool canSkip, Action<> action);
+    void SetBackground(const string& bgName, Action<> onEnded);
+    void ChangeBackground(const string& bgName, ShowType showType, Action<> onEnded);
+    void SetEnableBackgroundBlur(bool isEnable, Action<> onEnded);
+    void ShowPicture(const string& pictureName, float posX, float posY, ShowType showType, float time,
+                     Action<> onEnded);
+    void HidePicture(const string& pictureName, ShowType hideType, float time, Action<> onEnded);
+    void FadeInOut(float time, const string& hexColor, LayerType layerType, bool fadeIn, Action<> onEnded);
+    void ShowTelop(const string& text, float waitTime, int fontSize, Action<> onEnded);
+    /// `time` is not used: the window shows or hides at once.
+    void ShowMessageWindow(bool show, float time, bool isClear, Action<> onEnded);
+    void SetCharacter(const string& objectId, u32 charaId, const string& clothesName, const string& showName,
+                      Action<> onEnded);
+    void ShowCharacter(const string& objectId, float posX, float posY, ShowType showType, float time,
+                       float brightness, Action<> onEnded);
+    void HideCharacter(const string& objectId, ShowType hideType, float time, Action<> onEnded);
+    void SetCharacterDirection(const string& objectId, FlipType flipType, Action<> onEnded);
+    void SetCharacterBrightness(const string& objectId, float brightness, float time, Action<> onEnded);
+    void MoveCharacter(const string& objectId, float posX, float posY, MoveType moveType, float time,
+                       Action<> onEnded);
+    void JumpCharacter(const string& objectId, float height, float time, int count, Action<> onEnded);
+    void ShakeCharacter(const string& objectId, ShakeType shakeType, float time, float power,
+                        Action<> onEnded);
+    void SetExpression(const string& objectId, ExpressionType expressionType, Action<> onEnded);
+    void ShowEmotion(const string& objectId, const string& emotionName, const List<FlipType>& flipType,
+                     float offsetX, float offsetY, Action<> onEnded);
+    void HideEmotion(const string& objectId, Action<> onEnded);
+    void ShowMessage(const string& name, const string& message, float interval, bool isClear,
+                     const string& autoBrightnessId, int fontSize, const string& voiceName,
+                     const string& mobSpriteName, const string& commonVoiceName, Action<> onEnded);
+    void ShakeScreen(ShakeType shakeType, float time, float power, Action<> onEnded);
+    void ShowChoices(const List<string>& choices, Action<> onEnded);
+    void ShowChoicesForGuestCharaEvent(const List<string>& choices, const string& successLabel,
+                                       const string& failureLabel, Action<> onEnded);
+    void JumpLabel(const string& label, Action<> onEnded);
+    void WaitForSeconds(float time, Action<> onEnded);
+    void WaitForTap(bool showIcon, Action<> onEnded);
+    void PlaySe(const string& id, const string& seName, float volume, bool isLoop, Action<> onEnded);
+    void StopSe(const string& id, bool fadeOut, float time, Action<> onEnded);
+    void PlayBgm(const string& bgmName, float volume, bool isLoop, Action<> onEnded);
+    void StopBgm(bool fadeOut, float time, Action<> onEnded);
+    void PlayScreenEffect(ScreenEffectType effectType, Action<> onEnded);
+    void StopScreenEffect(Action<> onEnded);
+    void StartSubTask(const string& label, Action<> onEnded);
+    void EndSubTask(Action<> onEnded);
+    void EndAdventure(Action<> onEnded);
     void Start(const List<string>& lines);
     void StepRunner();
     void Abort(const Error& error);

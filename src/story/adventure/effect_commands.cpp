@@ -26,10 +26,10 @@ Finish AdventureScene::DoShakeCharacter(const Cue& cue, const Ids& objectId, Sha
     };
 }
 
-Finish AdventureScene::DoPlayScreenEffect(const Cue& cue) {
+Finish AdventureScene::DoPlayScreenEffect(const Cue& cue, ScreenEffectType effectType) {
     if (cue.isSkip) return cue.End();
     const Ref<ScreenEffectManager> effects = m_screenEffectManager;
-    effects->Play(ScreenEffectType::RIPPLE, cue.onEnded);
+    effects->Play(effectType, cue.onEnded);
     return Weak(effects, &ScreenEffectManager::Stop);
 }
 

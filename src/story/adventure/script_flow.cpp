@@ -104,13 +104,17 @@ Finish AdventureScene::DoExecutRoutine(Routine routine, bool isSkip, Action<> on
     };
 }
 
-Finish AdventureScene::WaitForTap(const Cue& cue) {
-    if (cue.isSkip) return cue.End();
-    m_tapWaitIconUI->SetActive(true);
-    OnTapEvent += Weak(this, [this, cue] {
+Finish AdventureScene::WaitForTap(const Cue& cue, bool showIcon) {
+    const Action<> onTapped = Weak(this, [this, cue] {
         m_tapWaitIconUI->SetActive(false);
         cue.onEnded();
     });
+    if (cue.isSkip) {
+        onTapped();
+        return {};
+    }
+    m_tapWaitIconUI->SetActive(showIcon);
+    OnTapEvent += onTapped;
     // As the player's tap would: a caption's stay is cut short too.
     return Weak(this, [this] {
         OnTapEvent.Take()();
