@@ -195,8 +195,11 @@ void AdventureManager::PlayScript(const AdventureData& data, const List<string>&
              }));
     task.Add("LoadResources",
              Keep(this, [=, this](Action<> next) { LoadResources(data, GetResoucesData(lines), next); }));
-    task.Add("m_uiRoot.PlayScenario",
-             Keep(this, [=, this](Action<> next) { m_uiRoot->PlayScenario(this, lines, data, next); }));
+    task.Add("m_uiRoot.PlayScenario", Keep(this, [=, this](Action<> next) {
+                 m_uiRoot->PlayScenario(this, lines, data.m_canSkip, data.m_isAlwaysSkip, data.m_isAutoChoice,
+                                        data.m_pageTitleType, {}, data.m_onChoice, data.m_onLastCommand,
+                                        next);
+             }));
     task.Add("SetActive( false )", Keep(this, [=, this](Action<> next) {
                  // Held here: the caller's `m_onEnded` may let go of the manager.
                  const Ref<adventure::ScenarioPlayer> uiRoot = m_uiRoot;

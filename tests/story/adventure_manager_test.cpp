@@ -51,7 +51,8 @@ public:
         preloaded = names;
         onEnded();
     }
-    void PlayScenario(const Ref<AdventureManager>&, const List<string>& lines, const AdventureData&,
+    void PlayScenario(const Ref<AdventureManager>&, const List<string>& lines, bool, bool, bool,
+                      AdventurePageTitleType, Action<>, Func<int(int)>, Action<Action<>>,
                       Action<> onEnded) override {
         calls.push_back(fmt::format("play {} lines", lines.Count()));
         endPlay = std::move(onEnded);
@@ -366,8 +367,8 @@ std::map<string, Bytes> StoryBundle(u32 held, u32 missing) {
              Packer::PackText(JsonManager::ToJson(JsonAssetBundleSettingLineData{rows}))}};
 }
 
-// The story of a bundle without its script cannot be had: the manager says so twice, the second time as
-// the play is refused, and waits for the next request. It is no download error.
+// The story of a bundle without its script cannot be had: the manager says so, and again as the play is
+// refused, and waits for the next request. It is no download error.
 class MissingScriptTest : public AdventureManagerTest {
 protected:
     MissingScriptTest() {
@@ -391,10 +392,9 @@ TEST_F(MissingScriptTest, SaysSoTwiceAndWaitsForTheNextRequest) {
     LoadScene();
     Play(m_manager, STORY);
     EXPECT_EQ(m_downloadErrors, 0);
-    EXPECT_TRUE(Shows(fmt::format("The story asked for could not be loaded.\nStory ID  : {}", STORY)));
+    // Both are opened at once; the one OK dialog shows the last.
     EXPECT_TRUE(Shows(fmt::format("The story asked for is not loaded.\nStory ID  : {}", STORY)));
     EXPECT_FALSE(AdventureManager::IsLoading());
-    Answer("OK");
     Answer("OK");
     EXPECT_THAT(TakeHeard(), ElementsAre("ended Ready 0")) << "no start, no next";
     EXPECT_EQ(m_manager.ManagerState(), AdventureManager::State::Wait);

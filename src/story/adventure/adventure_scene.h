@@ -53,12 +53,14 @@ public:
     /// Asks whether to fetch the story's voice; `onAnswered` gets whether it is to be played.
     void OpenPlayAdvCheckUI(const StoryMst& story, bool canCancel, Action<bool> onAnswered) override;
     /// `onEnded` runs when the screen is dark and the stage cleared.
-    void PlayScenario(const Ref<AdventureManager>& manager, const List<string>& lines,
-                      const AdventureData& data, Action<> onEnded) override;
+    void PlayScenario(const Ref<AdventureManager>& manager, const List<string>& lines, bool canSkip,
+                      bool isEnableAlwaysSkip, bool isAutoChoice, AdventurePageTitleType pageTitleType,
+                      Action<> onStart, Func<int(int)> onChoice, Action<Action<>> onLastCommand,
+                      Action<> onEnded) override;
     /// Fades to black and ends the script.
     void SkipStart() override;
     /// The indices of the choices taken, in order.
-    const List<int>& SelectChoicID() const override { return m_choiceResult.SelectChoiceId(); }
+    const List<int>& SelectChoicID() const override { return m_choicResultData.SelectChoiceId(); }
     bool IsAuto() const { return State() == AdventureState::AUTO; }
     /// Fast read, as a hold on the screen starts it; with `isStop`, back to normal reading.
     void StartFastRead();
@@ -184,7 +186,7 @@ private:
     void StartSubTask(const string& label, Action<> onEnded);
     void EndSubTask(Action<> onEnded);
     void EndAdventure(Action<> onEnded);
-    void Start(const List<string>& lines);
+    void Start(bool isEnableAlwaysSkip, const Action<>& onStart);
     void StepRunner();
     void Abort(const Error& error);
     void UpdateAutoMode();
@@ -213,7 +215,7 @@ private:
     List<Ref<SceneObject>> m_deactiveObjectList;
     Ref<SceneObject> m_sceneUIRoot;
     /// What the screen shakes move.
-    Ref<SceneObject> m_screenRoot;
+    Ref<SceneObject> m_ScreenRoot;
     /// What the hide button hides.
     Ref<SceneObject> m_frontUI;
     Ref<UIButtonEvent> m_hitUI;
@@ -237,10 +239,15 @@ private:
     float m_updateInterval = 0.017f;
     float m_autoModeWaitTime = AUTO_MODE_WAIT_TIME;
 
-    CommandController m_runner;
+    CommandController m_commandController;
     ShakeManager m_shakeManager;
     Ref<AdventureManager> m_advManager;
-    AdventureData m_play;
+    /// The playing story's lines.
+    List<string> m_commandList;
+    /// Choices are taken by `OnChoiceEvent`; until the player changes the mode.
+    bool m_isAutoChoice = false;
+    /// The caller's, given a finish callback when the script has run out.
+    Action<Action<>> m_onLastCommand;
     /// The backlog's, taken as the play starts.
     string m_logTitle = "ログ";
     /// The size of the message text, at every play start.
@@ -264,18 +271,18 @@ private:
     Func<int(int)> OnChoiceEvent;
     /// The lines at which the running sub tasks were started.
     List<int> m_saveCommandIndex;
-    ChoicResultData m_choiceResult;
+    ChoicResultData m_choicResultData;
     /// Whom each object id stands for when it speaks, as the `SetCharacter` lines had it.
     Dictionary<string, CharacterInfo> m_characterInfo;
     /// Folds the script's lines into pages.
     MessageManager m_messageManager;
     /// The filed pages, newest first.
-    List<LogItemUIData> m_logDatas;
+    List<LogItemUIData> m_messageLog;
     /// What finishes the steps reached so far, for each caption line still running. A line holds its own only
     /// weakly, so that one left unfinished when the story ends holds nothing.
     List<std::shared_ptr<List<Finish>>> m_telopRuns;
 
-    KELM_FIELDS(m_deactiveObjectList, m_sceneUIRoot, m_screenRoot, m_frontUI, m_hitUI, m_showButtonUI,
+    KELM_FIELDS(m_deactiveObjectList, m_sceneUIRoot, m_ScreenRoot, m_frontUI, m_hitUI, m_showButtonUI,
                 m_tapWaitIconUI, m_skipTextUI, m_pageTitleUI, m_menuUI, m_messageUI, m_telopUI, m_choiceUI,
                 m_logDialogUI, m_fadeManager, m_characterManager, m_backgroundManager, m_pictureManager,
                 m_screenEffectManager, m_playAdvCheckUI, m_charaProfileUI, m_updateInterval,

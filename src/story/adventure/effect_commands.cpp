@@ -8,7 +8,7 @@
 namespace kelm::adventure {
 
 Finish AdventureScene::DoShakeScreen(const Cue& cue, ShakeType shakeType, float time, float power) {
-    return m_shakeManager.Shake(m_screenRoot, shakeType, time, power, ShakeManager::SCREEN_CYCLE, cue.isSkip,
+    return m_shakeManager.Shake(m_ScreenRoot, shakeType, time, power, ShakeManager::SCREEN_CYCLE, cue.isSkip,
                                 cue.onEnded);
 }
 
