@@ -72,6 +72,10 @@ void AdventureScene::OnDestroy() {
     for (const auto group :
          {EVENT_SCRIPT, TEXTURE_ADVENTURE, CHARACTER_NAME, CHARACTER_ADVENTURE, ENGINE_ANIMATION_ADVENTURE})
         AssetBundleUnloadGroupExt::UnloadAll(group);
+    OnTapEvent.Clear();
+    OnTapEventWithoutAuto.Clear();
+    OnExitCommandEvent = {};
+    OnChoiceEvent = {};
 }
 
 void AdventureScene::RegisterControls() {

@@ -59,6 +59,8 @@ public:
                       Action<> onEnded) override;
     /// Fades to black and ends the script.
     void SkipStart() override;
+    /// Out of any skip state, with the fade back from black, then `onEnded`; at once in none.
+    void SkipEnd(const Action<>& onEnded);
     /// The indices of the choices taken, in order.
     const List<int>& SelectChoicID() const override { return m_choicResultData.SelectChoiceId(); }
     bool IsAuto() const { return State() == AdventureState::AUTO; }
@@ -200,7 +202,6 @@ private:
     void EnterState(AdventureState state);
     /// Entering fast read, always skip or skip to the end finishes the running command's work at once.
     void RunExitAction();
-    void SkipEnd(const Action<>& onEnded);
     void OfferSkip();
     void ShowFront(bool isShown);
     void Tap();
