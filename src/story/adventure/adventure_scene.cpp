@@ -330,6 +330,9 @@ void AdventureScene::Cleanup() {
     m_messageLog.clear();
     m_messageManager.Clear();
     m_charaProfileUI->Cleanup();
+    // A profile's line is left behind with the story; the base layer is shown again.
+    m_baseUIFade.Kill();
+    m_baseUIAnimation->SetAlpha(1);
     CharaProfileUI::Clear();
     m_screenEffectManager->Stop();
     m_shakeManager.Cleanup();

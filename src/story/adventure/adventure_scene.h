@@ -18,6 +18,7 @@ namespace kelm {
 struct StoryMst;
 class Sprite;
 class UIButtonEvent;
+class Widget;
 } // namespace kelm
 
 namespace kelm::adventure {
@@ -219,6 +220,8 @@ private:
     Ref<SceneObject> m_ScreenRoot;
     /// What the hide button hides.
     Ref<SceneObject> m_frontUI;
+    /// The base layer, which makes way for a profile.
+    Ref<Widget> m_baseUIAnimation;
     Ref<UIButtonEvent> m_hitUI;
     Ref<UIButtonEvent> m_showButtonUI;
     Ref<SceneObject> m_tapWaitIconUI;
@@ -279,14 +282,16 @@ private:
     MessageManager m_messageManager;
     /// The filed pages, newest first.
     List<LogItemUIData> m_messageLog;
+    /// The base layer's fade around a profile.
+    Tween m_baseUIFade;
     /// What finishes the steps reached so far, for each caption line still running. A line holds its own only
     /// weakly, so that one left unfinished when the story ends holds nothing.
     List<std::shared_ptr<List<Finish>>> m_telopRuns;
 
-    KELM_FIELDS(m_deactiveObjectList, m_sceneUIRoot, m_ScreenRoot, m_frontUI, m_hitUI, m_showButtonUI,
-                m_tapWaitIconUI, m_skipTextUI, m_pageTitleUI, m_menuUI, m_messageUI, m_telopUI, m_choiceUI,
-                m_logDialogUI, m_fadeManager, m_characterManager, m_backgroundManager, m_pictureManager,
-                m_screenEffectManager, m_playAdvCheckUI, m_charaProfileUI, m_updateInterval,
+    KELM_FIELDS(m_deactiveObjectList, m_sceneUIRoot, m_ScreenRoot, m_frontUI, m_baseUIAnimation, m_hitUI,
+                m_showButtonUI, m_tapWaitIconUI, m_skipTextUI, m_pageTitleUI, m_menuUI, m_messageUI,
+                m_telopUI, m_choiceUI, m_logDialogUI, m_fadeManager, m_characterManager, m_backgroundManager,
+                m_pictureManager, m_screenEffectManager, m_playAdvCheckUI, m_charaProfileUI, m_updateInterval,
                 m_autoModeWaitTime, m_defaultFontSize)
 };
 

@@ -2,6 +2,10 @@
 // ends, and what is left as the exit action for the player's skip.
 
 #include "story/adventure/adventure_scene.h"
+
+#include "core/task.h"
+#include "master/charas/chara_clothes.h"
+#include "platform/widgets/widget.h"
 #include "story/adventure/panels/chara_profile_ui.h"
 #include "story/adventure/panels/message_ui.h"
 #include "story/adventure/script/adventure_command_event.h"
@@ -14,6 +18,9 @@ namespace kelm::adventure {
 namespace {
 
 using Event = AdventureCommandEvent;
+
+/// Seconds of the base layer's fade out before a profile, and of its fade back after.
+constexpr float BASE_UI_FADE_DURATION = 0.25f;
 
 Ids IdsOf(const string& objectId) {
     return {Split(objectId, '/')};
@@ -120,8 +127,30 @@ void AdventureScene::ShowMessageWindow(bool show, float /*time*/, bool isClear, 
     AddExitCommandEvent(onEnded);
 }
 
+// Once on the screen, a profile is not cut short by a skip: it runs until the player has read it, so it
+// leaves no exit action.
 void AdventureScene::ShowCharaProfile(u32 profileId, Action<> onEnded) {
-    m_charaProfileUI->Play(CueOf(onEnded), profileId);
+    const Ptr<CharaProfileMst> profile = CharaProfileTable::FindAtCharaProfileId(profileId);
+    if (!profile || profileId == 0 || IsSkipping()) return onEnded();
+    const Ref<CharaProfileUI> panel = m_charaProfileUI;
+    panel->SetMainBG(m_backgroundManager->MainTex());
+    // The story's own figures and windows make way over the background in force, and come back after.
+    const auto fade = [this](float to) -> Step {
+        return Weak(this, [this, to](Action<> next) {
+            m_baseUIFade =
+                Tweens::To(Weak(m_baseUIAnimation, &Widget::SetAlpha), 1 - to, to, BASE_UI_FADE_DURATION)
+                    .SetEase(Ease::Linear)
+                    .OnComplete(next);
+        });
+    };
+    SingleTask task;
+    task.Add("FadeOut", fade(0));
+    task.Add("Play", Weak(panel, [panel, profile](Action<> next) { panel->Play(profile, next); }));
+    task.Add("FadeIn", fade(1));
+    task.Play("AdventureScene.ShowCharaProfile", [panel, onEnded] {
+        if (panel) panel->SetMainBG(nullptr);
+        onEnded();
+    });
 }
 
 void AdventureScene::SetCharacter(const string& objectId, u32 charaId, const string& clothesName,
