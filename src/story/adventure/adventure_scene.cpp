@@ -257,7 +257,6 @@ void AdventureScene::UpdateAutoMode() {
 }
 
 void AdventureScene::Tap() {
-    m_messageUI->Next();
     OnTapEvent.Take()();
 }
 
