@@ -51,6 +51,8 @@ class CommandBase : public Object {
 public:
     /// Asked after each update: a command that leaves this alone lasts one frame.
     virtual bool IsEnd() const { return true; }
+    /// Ignored here; a command that keeps its own end overrides both.
+    virtual void IsEnd(bool) {}
 
     /// Once, right after the command is made.
     void Start() { DoStart(); }

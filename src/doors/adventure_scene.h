@@ -4,13 +4,13 @@
 #include "base/list.h"
 #include "base/ref.h"
 #include "content/story/story_voice.h"
+#include "core/enums/adventure_page_title_type.h"
 #include "doors/scene_door.h"
 #include "doors/screen_call.h"
 
 namespace kelm {
 
 class AdventureManager;
-struct AdventureData;
 struct StoryMst;
 
 namespace adventure {
@@ -36,9 +36,12 @@ public:
     virtual void LoadVoiceData(const StoryVoiceData& voice, bool isDownload, Action<> onEnded) = 0;
     /// The pictures of the tagged names that `AdventureManager::GetResoucesData` gives.
     virtual void LoadResouces(const List<string>& names, Action<> onEnded) = 0;
-    /// `onEnded` runs when the screen is dark and the stage cleared.
-    virtual void PlayScenario(const Ref<AdventureManager>& manager, const List<string>& lines,
-                              const AdventureData& data, Action<> onEnded) = 0;
+    /// `onStart` runs once the first line has started; `onEnded` when the screen is dark and the stage
+    /// cleared.
+    virtual void PlayScenario(const Ref<AdventureManager>& manager, const List<string>& lines, bool canSkip,
+                              bool isEnableAlwaysSkip, bool isAutoChoice,
+                              AdventurePageTitleType pageTitleType, Action<> onStart, Func<int(int)> onChoice,
+                              Action<Action<>> onLastCommand, Action<> onEnded) = 0;
     /// Fades to black and ends the script.
     virtual void SkipStart() = 0;
     /// The indices of the choices taken, in order.

@@ -168,13 +168,11 @@ void AdventureManager::LoadScript(u32 storyId, Action<Ptr<TextAsset>> onLoaded) 
     const Action<Ptr<TextAsset>> onArrived = Weak(this, [=, this](const Ptr<TextAsset>& script) {
         m_state = State::Ready;
         if (script) return onLoaded(m_scenarioData[storyId] = script);
-        // The set-up refuses the story too, once this is answered: the OK dialog holds one message at a time.
+        // The player is told, and the set-up goes on without a script, which refuses the story too.
         AdventureUtils::OpenErrorDialogUI(
             fmt::format("The story asked for could not be loaded.\nStory ID  : {}", storyId),
-            Weak(this, [this, onLoaded] {
-                m_state = State::Wait;
-                onLoaded(nullptr);
-            }));
+            Weak(this, [this] { m_state = State::Wait; }));
+        onLoaded(nullptr);
     });
     AdventureUtils::LoadScenarioTextAsset(storyId, [onArrived](const Ptr<TextAsset>& script) {
         onArrived(script);
@@ -197,8 +195,11 @@ void AdventureManager::PlayScript(const AdventureData& data, const List<string>&
              }));
     task.Add("LoadResources",
              Keep(this, [=, this](Action<> next) { LoadResources(data, GetResoucesData(lines), next); }));
-    task.Add("m_uiRoot.PlayScenario",
-             Keep(this, [=, this](Action<> next) { m_uiRoot->PlayScenario(this, lines, data, next); }));
+    task.Add("m_uiRoot.PlayScenario", Keep(this, [=, this](Action<> next) {
+                 m_uiRoot->PlayScenario(this, lines, data.m_canSkip, data.m_isAlwaysSkip, data.m_isAutoChoice,
+                                        data.m_pageTitleType, {}, data.m_onChoice, data.m_onLastCommand,
+                                        next);
+             }));
     task.Add("SetActive( false )", Keep(this, [=, this](Action<> next) {
                  // Held here: the caller's `m_onEnded` may let go of the manager.
                  const Ref<adventure::ScenarioPlayer> uiRoot = m_uiRoot;
@@ -280,8 +281,19 @@ void AdventureManager::SendGuestCharaEventChoice(int index, Action<bool> onCompl
     onCompleted(Random::Range(0, 2) == 0);
 }
 
+// A bundle that came without the script hands back none; only a failed load is the download error's.
 void AdventureUtils::LoadScenarioTextAsset(u32 storyId, Action<Ptr<TextAsset>> onLoaded) {
-    Loader::LoadWithDownloadErrorDialog<TextAsset>(CreatrScenarioPath(storyId), std::move(onLoaded));
+    const string path = CreatrScenarioPath(storyId);
+    const auto failed = std::make_shared<bool>(false);
+    Loader::LoadImpl(
+        path, AssetKind::Of<TextAsset>(),
+        [failed, onLoaded](const Ptr<Object>& asset) {
+            if (!*failed) onLoaded(asset.As<TextAsset>());
+        },
+        [failed, path] {
+            *failed = true;
+            Loader::OnFailureWithDownloadErrorDialog(path);
+        });
 }
 
 void AdventureUtils::OpenErrorDialogUI(const string& message, Action<> onClosed) {
@@ -307,21 +319,9 @@ string AdventureUtils::GetLogDialogTitle(u32 storyId, AdventurePageTitleType pag
     return ToLogTitleText(story->IsMemorial() ? MEMORIAL : NONE);
 }
 
-// Loaded as `LoadScenarioTextAsset` loads it, with one difference: a bundle that came without the script
-// answers false instead of failing, so that a lesson without a story can pass it over. A script listed
-// nowhere, or a bundle that cannot be had, still opens the download error dialog and gets no answer.
+// False for a bundle that came without the script, so that a lesson without a story can pass it over.
 void AdventureUtils::IsExistScenarioTextAsset(u32 storyId, Action<bool> onAnswered) {
-    const string path = CreatrScenarioPath(storyId);
-    const auto failed = std::make_shared<bool>(false);
-    Loader::LoadImpl(
-        path, AssetKind::Of<TextAsset>(),
-        [failed, onAnswered](const Ptr<Object>& asset) {
-            if (!*failed) onAnswered(bool(asset.As<TextAsset>()));
-        },
-        [failed, path] {
-            *failed = true;
-            Loader::OnFailureWithDownloadErrorDialog(path);
-        });
+    LoadScenarioTextAsset(storyId, [onAnswered](const Ptr<TextAsset>& script) { onAnswered(bool(script)); });
 }
 
 SoundFileList AdventureUtils::GetTutorialDownloadVoiceList() {

@@ -51,7 +51,8 @@ public:
         preloaded = names;
         onEnded();
     }
-    void PlayScenario(const Ref<AdventureManager>&, const List<string>& lines, const AdventureData&,
+    void PlayScenario(const Ref<AdventureManager>&, const List<string>& lines, bool, bool, bool,
+                      AdventurePageTitleType, Action<>, Func<int(int)>, Action<Action<>>,
                       Action<> onEnded) override {
         calls.push_back(fmt::format("play {} lines", lines.Count()));
         endPlay = std::move(onEnded);
@@ -366,8 +367,8 @@ std::map<string, Bytes> StoryBundle(u32 held, u32 missing) {
              Packer::PackText(JsonManager::ToJson(JsonAssetBundleSettingLineData{rows}))}};
 }
 
-// The story of a bundle without its script cannot be had: the download error dialog says so and leads to the
-// title, and nothing of the request runs meanwhile.
+// The story of a bundle without its script cannot be had: the manager says so, and again as the play is
+// refused, and waits for the next request. It is no download error.
 class MissingScriptTest : public AdventureManagerTest {
 protected:
     MissingScriptTest() {
@@ -387,21 +388,21 @@ protected:
     int m_downloadErrors = 0;
 };
 
-TEST_F(MissingScriptTest, OpensTheDownloadErrorAndLeavesTheRequestInSetup) {
+TEST_F(MissingScriptTest, SaysSoTwiceAndWaitsForTheNextRequest) {
     LoadScene();
     Play(m_manager, STORY);
-    EXPECT_GT(m_downloadErrors, 0);
-    EXPECT_THAT(TakeHeard(), IsEmpty()) << "no start, no end, no next";
-    EXPECT_EQ(m_manager.ManagerState(), AdventureManager::State::Setup);
-    EXPECT_TRUE(AdventureManager::IsLoading()) << "until the title clears it";
-    AdventureManager::Clear();
+    EXPECT_EQ(m_downloadErrors, 0);
+    // Both are opened at once; the one OK dialog shows the last.
+    EXPECT_TRUE(Shows(fmt::format("The story asked for is not loaded.\nStory ID  : {}", STORY)));
     EXPECT_FALSE(AdventureManager::IsLoading());
+    Answer("OK");
+    EXPECT_THAT(TakeHeard(), ElementsAre("ended Ready 0")) << "no start, no next";
+    EXPECT_EQ(m_manager.ManagerState(), AdventureManager::State::Wait);
     EXPECT_THAT(m_player.calls, IsEmpty());
 }
 
-// A story's script comes through the loader, which never hands back none: a bundle that came without it, or a
-// script that no bundle lists, is a failed download. Asking whether a script exists answers false for the
-// first and leaves the second to the download error.
+// A bundle that came without a story's script hands back none; a script that no bundle lists is a failed
+// download. Asking whether a script exists answers the same way.
 class ScenarioBundleTest : public test::ContentTest {
 protected:
     ScenarioBundleTest() {
@@ -427,7 +428,7 @@ TEST_F(ScenarioBundleTest, OnlyTheExistenceCheckAnswersFalseForABundleWithoutThe
         return answer ? fmt::format("{}", *answer) : "download error";
     };
     EXPECT_EQ(load(1), "ShowMessage||||a|b#EOL");
-    EXPECT_EQ(load(2), "download error") << "listed, but the bundle lacks it";
+    EXPECT_EQ(load(2), "none") << "listed, but the bundle lacks it";
     EXPECT_EQ(load(3), "download error") << "listed nowhere";
     EXPECT_EQ(exists(1), "true");
     EXPECT_EQ(exists(2), "false") << "the bundle loaded without it";

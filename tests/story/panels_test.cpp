@@ -76,13 +76,13 @@ TEST_F(StoryMenu, ProfilePicturesAreCachedUntilClearedAndAProfileWithoutClothesH
     EXPECT_TRUE(isReported);
 }
 
-TEST_F(StoryMenu, AProfileOnTheScreenIsNotCutShortByASkip) {
+TEST_F(StoryMenu, AProfileRunsUntilItIsTakenOffTheScreenAndWithoutARowEndsAtOnce) {
     const Ref<SceneObject> canvas = BuildProfileCanvas();
     const Ref<CharaProfileUI> profile = canvas->GetComponentInChildren<CharaProfileUI>(true);
     int endCount = 0;
     const auto count = [&] { ++endCount; };
 
-    EXPECT_FALSE(profile->Play({false, count}, 4)) << "nothing for a skip to finish";
+    profile->Play(4, count);
     StepSeconds(1);
     EXPECT_EQ(endCount, 0);
     EXPECT_TRUE(canvas->FindDeep("root", true)->IsActiveSelf());
@@ -91,10 +91,9 @@ TEST_F(StoryMenu, AProfileOnTheScreenIsNotCutShortByASkip) {
     profile->Cleanup();
     EXPECT_EQ(endCount, 1);
 
-    EXPECT_FALSE(profile->Play({true, count}, 4));
-    EXPECT_FALSE(profile->Play({false, count}, 0));
-    EXPECT_FALSE(profile->Play({false, count}, 999));
-    EXPECT_EQ(endCount, 4) << "skipping, id 0 and an unknown id end at once";
+    profile->Play(0, count);
+    profile->Play(999, count);
+    EXPECT_EQ(endCount, 3) << "id 0 and an unknown id end at once";
     CharaProfileUI::Clear();
 }
 
@@ -104,7 +103,7 @@ TEST_F(StoryMenu, AProfileTakesATapToEndItsWordsAndAnotherToLeave) {
     const Ref<CharaProfileUI> profile = canvas->GetComponentInChildren<CharaProfileUI>(true);
     const Ref<UIButtonEvent> hit = canvas->FindDeep("hitUI", true)->GetComponent<UIButtonEvent>();
     int endCount = 0;
-    profile->Play({false, [&] { ++endCount; }}, 4);
+    profile->Play(4, [&] { ++endCount; });
     StepSeconds(0.5f);
     hit->mReleased();
     StepSeconds(2.5f);
@@ -117,46 +116,6 @@ TEST_F(StoryMenu, AProfileTakesATapToEndItsWordsAndAnotherToLeave) {
     StepSeconds(1);
     EXPECT_EQ(endCount, 1);
     EXPECT_FALSE(canvas->FindDeep("root", true)->IsActiveSelf());
-    CharaProfileUI::Clear();
-}
-
-// With its pictures at hand, the story's interface makes way over the story's background in a quarter second,
-// and the entrance takes 1.75 s more: a tap before the words are being written is dropped, one after
-// completes them.
-TEST_F(StoryMenu, AProfileMakesWayAndTakesTapsOnceItsEntranceIsOver) {
-    const Ref<SceneObject> canvas = BuildProfileCanvas();
-    const Ref<CharaProfileUI> profile = canvas->GetComponentInChildren<CharaProfileUI>(true);
-    const Ref<UIButtonEvent> hit = canvas->FindDeep("hitUI", true)->GetComponent<UIButtonEvent>();
-    const Ref<Widget> story = canvas->FindDeep("baseLayer", true)->GetComponent<Widget>();
-    const Ref<Picture> backdrop = canvas->FindDeep("mainBackgroundUI", true)->GetComponent<Picture>();
-    const Ref<SceneObject> root = canvas->FindDeep("root", true);
-    const auto room = New<Texture>(Image(2, 2, {0, 0, 255}));
-    const Ref<BackgroundManager> backgrounds = canvas->GetComponentInChildren<BackgroundManager>(true);
-    backgrounds->LoadedTexture("Textures/Adventure/room.png", room);
-    backgrounds->SetBackground({}, "room");
-    CharaProfileUI::LoadTexture(*CharaProfileTable::FindAtCharaProfileId(4),
-                                [](const Ptr<Texture>&, const Ptr<Texture>&) {});
-    StepFrames(5);
-
-    int endCount = 0;
-    profile->Play({false, [&] { ++endCount; }}, 4);
-    EXPECT_TRUE(backdrop->IsActiveSelf());
-    EXPECT_EQ(backdrop->GetTexture(), room);
-    StepSeconds(1.9f);
-    EXPECT_EQ(story->Alpha(), 0) << "the story's interface has made way";
-    hit->mReleased();
-    StepSeconds(0.2f);
-    hit->mReleased();
-    StepSeconds(0.5f);
-    EXPECT_TRUE(root->IsActiveSelf()) << "the first tap was dropped, the second completed the words";
-    hit->mReleased();
-    StepSeconds(0.35f);
-    EXPECT_FALSE(root->IsActiveSelf());
-    EXPECT_EQ(endCount, 0) << "the interface is still coming back";
-    StepSeconds(0.25f);
-    EXPECT_EQ(endCount, 1);
-    EXPECT_EQ(story->Alpha(), 1);
-    EXPECT_FALSE(backdrop->IsActiveSelf());
     CharaProfileUI::Clear();
 }
 

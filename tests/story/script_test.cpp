@@ -1,6 +1,7 @@
 #include "content/story/vocabulary.h"
 #include "core/command_controller.h"
 #include "story/adventure/panels/message_manager.h"
+#include "story/adventure/script/adventure_command_event.h"
 #include "story/adventure/script/commands.h"
 #include "story/adventure/script/parameters.h"
 #include "story/adventure/script/script_check.h"
@@ -238,6 +239,123 @@ TEST(AdventureUtils, ArgumentsReadAnUnsignedNumberFromTheText) {
     EXPECT_EQ(line.ToUint(1), 4000000000u);
     EXPECT_EQ(line.ToUint(2), 7u);
     EXPECT_EQ(line.ToUint(5, "12"), 12u) << "a missing field reads the fallback";
+}
+
+// What the commands hand to the story scene, recorded in place of its handlers.
+struct RecordedEvents {
+    using E = AdventureCommandEvent;
+    RecordedEvents() {
+        E::DoSkipOrRun = [this](bool canSkip, const Action<>& action) {
+            seen = canSkip ? "skippable " : "";
+            action();
+        };
+        E::DoShowPicture = [this](const string& name, float x, float y, ShowType type, float time,
+                                  const Action<>& onEnded) {
+            Note(fmt::format("picture {} {} {} {} {}", name, x, y, static_cast<int>(type), time), onEnded);
+        };
+        E::DoFadeInOut = [this](float time, const string& color, LayerType layer, bool fadeIn,
+                                const Action<>& onEnded) {
+            Note(fmt::format("fade {} {} {} {}", time, color, static_cast<int>(layer), fadeIn), onEnded);
+        };
+        E::DoShowMessageWindow = [this](bool show, float time, bool isClear, const Action<>& onEnded) {
+            Note(fmt::format("window {} {} {}", show, time, isClear), onEnded);
+        };
+        E::DoShowMessage = [this](const string& name, const string& message, float interval, bool isClear,
+                                  const string& talkers, int size, const string& voice, const string& mob,
+                                  const string& common, const Action<>& onEnded) {
+            Note(fmt::format("message {} {} {} {} {} {} {} {} {}", name, message, interval, isClear, talkers,
+                             size, voice, mob, common),
+                 onEnded);
+        };
+        E::DoShowEmotion = [this](const string& ids, const string& name, const List<FlipType>& flips, float x,
+                                  float y, const Action<>& onEnded) {
+            string directions;
+            for (const FlipType flip : flips) directions += std::to_string(static_cast<int>(flip));
+            Note(fmt::format("emotion {} {} {} {} {}", ids, name, directions, x, y), onEnded);
+        };
+        E::DoShowChoices = [this](const List<string>& choices, const Action<>& onEnded) {
+            Note(fmt::format("choices {}", fmt::join(choices, ",")), onEnded);
+        };
+        E::DoPlaySe = [this](const string& id, const string& name, float volume, bool loop,
+                             const Action<>& onEnded) {
+            Note(fmt::format("se [{}] {} {} {}", id, name, volume, loop), onEnded);
+        };
+        E::DoPlayScreenEffect = [this](ScreenEffectType type, const Action<>& onEnded) {
+            Note(fmt::format("effect {}", static_cast<int>(type)), onEnded);
+        };
+        E::DoWaitForTap = [this](bool showIcon, const Action<>& onEnded) {
+            Note(fmt::format("tap {}", showIcon), onEnded);
+        };
+    }
+    ~RecordedEvents() { E::ResetEvent(); }
+
+    void Note(const string& what, const Action<>& ended) {
+        seen += what;
+        onEnded = ended;
+    }
+
+    string seen;
+    Action<> onEnded;
+};
+
+TEST(StoryLine, EachCommandHandsItsParametersToItsEvent) {
+    CommandController runner;
+    RegisterCommands(runner);
+    const std::pair<string_view, string_view> lines[] = {
+        {"ShowPicture||1|1|bell|10|-20|FADE_IN|0.5", "skippable picture bell 10 -20 1 0.5"},
+        {"FadeOut||0|0|1.5|#000000|BACK", "fade 1.5 #000000 1 false"},
+        {"FadeIn||0|0|1|#fff", "fade 1 #fff 0 true"},
+        {"HideMessageWindow||0|0|1|1", "window false 0 false"},
+        {"ShowMessageWindow||0|0|1", "window true 0 true"},
+        {"ShowMessage||0|0|a|Hi|0.05|1|a/b|28", "message a Hi 0.05 true a/b 28 NONE  NONE"},
+        {"ShowMessage||0|0|a|Hi|0|0||24|x|v_01|mob_1|c_01", "message a Hi 0 false  24 v_01 mob_1 c_01"},
+        {"ShowEmotion||0|0|a/b|LOVE|NORMAL/1|4|-2", "emotion a/b LOVE 01 4 -2"},
+        {"ShowChoices||0|0|A:one||B:two||", "choices A:one,B:two"},
+        {"ShowChoices||0|0|||||", "choices "},
+        {"PlaySe||0|0|se_bell|0.8|1", "se [] se_bell 0.8 true"},
+        {"PlayScreenEffect||0|0|NONE|NONE", "effect 1"},
+        {"WaitForTap||1|0", "tap true"},
+    };
+    for (const auto& [line, expected] : lines) {
+        RecordedEvents events;
+        runner.CreateCommand(line)->Start();
+        EXPECT_EQ(events.seen, expected) << line;
+    }
+}
+
+TEST(StoryLine, AWaitingCommandEndsWithItsEventsCallbackAndOtherAtOnce) {
+    CommandController runner;
+    RegisterCommands(runner);
+    RecordedEvents events;
+    const Ptr<CommandBase> waits = runner.CreateCommand("WaitForTap||1|1");
+    waits->Start();
+    EXPECT_FALSE(waits->IsEnd());
+    events.onEnded();
+    EXPECT_TRUE(waits->IsEnd());
+
+    const Ptr<CommandBase> passes = runner.CreateCommand("WaitForTap||0|1");
+    passes->Start();
+    EXPECT_TRUE(passes->IsEnd()) << "ended before its work is done";
+
+    const Ptr<CommandBase> end = runner.CreateCommand("End");
+    end->Start();
+    EXPECT_EQ(events.seen, "") << "End may not be skipped";
+    EXPECT_TRUE(end->IsEnd());
+
+    AdventureCommandEvent::ResetEvent();
+    const Ptr<CommandBase> unheard = runner.CreateCommand("WaitForTap||1|1");
+    unheard->Start();
+    EXPECT_FALSE(unheard->IsEnd()) << "with no handler nothing runs";
+}
+
+TEST(StoryLine, AnEmotionNeedsADirectionForEachIdSpeltExactly) {
+    CommandController runner;
+    RegisterCommands(runner);
+    for (const string_view directions : {"", "|", "|NORMAL/ REVERSE", "|5", "|NORMAL//REVERSE", "|normal"})
+        EXPECT_THROW(runner.CreateCommand(fmt::format("ShowEmotion||1|1|a|LOVE{}", directions)), Error)
+            << directions;
+    EXPECT_NO_THROW(runner.CreateCommand("ShowEmotion||1|1|a/b|LOVE|NORMAL/REVERSE"));
+    EXPECT_THROW(runner.CreateCommand("JumpCharacter||1|1|a|10|1|1.5"), Error) << "a fraction for a count";
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "story/adventure/panels/message_ui.h"
 #include "story/adventure/panels/play_adventure_check_ui.h"
 #include "story/adventure/panels/telop_ui.h"
+#include "story/adventure/script/adventure_command_event.h"
 #include "story/adventure/script/commands.h"
 #include "story/adventure/stage/background_manager.h"
 #include "story/adventure/stage/character_manager.h"
@@ -56,7 +57,8 @@ void AdventureScene::OnCreate() {
     }
     instance = this;
     for (const Ref<SceneObject>& object : m_deactiveObjectList) object->SetActive(false);
-    RegisterCommands(m_runner);
+    RegisterCommands(m_commandController);
+    RegisterCommandEvents();
     RegisterControls();
     SetActiveUIRoot(false);
 }
@@ -64,11 +66,16 @@ void AdventureScene::OnCreate() {
 void AdventureScene::OnDestroy() {
     if (instance != this) return;
     instance = nullptr;
+    AdventureCommandEvent::ResetEvent();
     AdventureVoiceManager::Cleanup();
     using enum AssetBundleUnloadGroup;
     for (const auto group :
          {EVENT_SCRIPT, TEXTURE_ADVENTURE, CHARACTER_NAME, CHARACTER_ADVENTURE, ENGINE_ANIMATION_ADVENTURE})
         AssetBundleUnloadGroupExt::UnloadAll(group);
+    OnTapEvent.Clear();
+    OnTapEventWithoutAuto.Clear();
+    OnExitCommandEvent = {};
+    OnChoiceEvent = {};
 }
 
 void AdventureScene::RegisterControls() {
@@ -96,12 +103,12 @@ void AdventureScene::RegisterControls() {
     }));
     m_menuUI->mReleasedLogButtonUI(Weak(this, [this] {
         SetState(NORMAL);
-        m_logDialogUI->Open(m_logTitle, m_logDatas);
+        m_logDialogUI->Open(m_logTitle, m_messageLog);
     }));
     m_messageUI->OnMessageShown = Weak(this, [this] { m_waitingTime = 0; });
     m_messageManager.OnChangeSetting += Weak(m_messageUI, &MessageUI::SetFontSize);
     m_messageManager.OnCreateLogData +=
-        Weak(this, [this](const LogItemUIData& entry) { m_logDatas.insert(m_logDatas.begin(), entry); });
+        Weak(this, [this](const LogItemUIData& entry) { m_messageLog.insert(m_messageLog.begin(), entry); });
     // A message met once the script has ended is passed over as while skipping.
     m_messageUI->IsSkipping(Weak(this, [this] { return IsSkipping() || m_isEnded; }));
 }
@@ -168,47 +175,52 @@ void AdventureScene::SetEnableAlwaysSkipState(bool isEnable) {
 }
 
 void AdventureScene::PlayScenario(const Ref<AdventureManager>& manager, const List<string>& lines,
-                                  const AdventureData& data, Action<> onEnded) {
+                                  bool canSkip, bool isEnableAlwaysSkip, bool isAutoChoice,
+                                  AdventurePageTitleType pageTitleType, Action<> onStart,
+                                  Func<int(int)> onChoice, Action<Action<>> onLastCommand, Action<> onEnded) {
     BgmPlayer::Stop();
     EnterState(NORMAL);
     m_advManager = manager;
-    m_play = data;
-    OnChoiceEvent = data.m_onChoice;
+    m_commandList = lines;
+    m_isAutoChoice = isAutoChoice;
+    OnChoiceEvent = std::move(onChoice);
+    m_onLastCommand = std::move(onLastCommand);
     m_onEnded = std::move(onEnded);
     m_waitingTime = 0;
     m_canSkipCommand = false;
-    m_choiceResult.Clear();
+    m_choicResultData.Clear();
     m_characterInfo.clear();
 
     m_isHide.SetValueWithoutCallback(false);
     ShowFront(true);
     m_isOpenMenu.SetValueWithoutCallback(false);
     m_menuUI->Init();
-    m_canSkip.SetValue(data.m_canSkip);
+    m_canSkip.SetValue(canSkip);
     m_choiceUI->Init();
     m_messageUI->Init();
     m_logDialogUI->Init();
     m_messageManager.Init();
     m_messageManager.SetFontSize(m_defaultFontSize);
     m_messageManager.SetFontColor(DEFAULT_FONT_COLOR);
-    m_logDatas.clear();
+    m_messageLog.clear();
     m_fadeManager->Init();
-    m_logTitle = AdventureUtils::GetLogDialogTitle(manager->PlayingStoryId(), data.m_pageTitleType);
-    m_pageTitleUI->SetDisp(data.m_pageTitleType);
-    m_runner.InitEvent();
-    m_runner.mEnded += Weak(this, &AdventureScene::OnScriptEnded);
+    m_logTitle = AdventureUtils::GetLogDialogTitle(manager->PlayingStoryId(), pageTitleType);
+    m_pageTitleUI->SetDisp(pageTitleType);
+    m_commandController.InitEvent();
+    m_commandController.mEnded += Weak(this, &AdventureScene::OnScriptEnded);
 
-    FadeManager::FadeIn(Weak(this, [this, lines] { Start(lines); }));
+    FadeManager::FadeIn(Weak(this, [=, this] { Start(isEnableAlwaysSkip, onStart); }));
 }
 
-void AdventureScene::Start(const List<string>& lines) {
+void AdventureScene::Start(bool isEnableAlwaysSkip, const Action<>& onStart) {
     m_isEnded = false;
     try {
-        m_runner.Start(lines);
+        m_commandController.Start(m_commandList);
     } catch (const Error& error) {
         return Abort(error);
     }
-    if (m_play.m_isAlwaysSkip || KelmTester::IsAny()) SetEnableAlwaysSkipState(true);
+    onStart();
+    if (isEnableAlwaysSkip || KelmTester::IsAny()) SetEnableAlwaysSkipState(true);
 }
 
 void AdventureScene::OnUpdate() {
@@ -224,7 +236,7 @@ void AdventureScene::StepRunner() {
     }
     m_updateTime = 0;
     try {
-        m_runner.Update();
+        m_commandController.Update();
     } catch (const Error& error) {
         Abort(error);
     }
@@ -234,8 +246,9 @@ void AdventureScene::StepRunner() {
 // A logged error opens the error dialog, which leads to the title.
 void AdventureScene::Abort(const Error& error) {
     m_isEnded = true;
-    m_runner.Clear();
-    Log::Error("story {}, command {}: {}", m_play.m_storyId, m_runner.CurrentIndex() + 1, error.what());
+    m_commandController.Clear();
+    Log::Error("story {}, command {}: {}", m_advManager ? m_advManager->PlayingStoryId() : 0,
+               m_commandController.CurrentIndex() + 1, error.what());
 }
 
 void AdventureScene::UpdateAutoMode() {
@@ -244,13 +257,12 @@ void AdventureScene::UpdateAutoMode() {
 }
 
 void AdventureScene::Tap() {
-    m_messageUI->Next();
     OnTapEvent.Take()();
 }
 
 void AdventureScene::SetState(AdventureState state) {
     EnterState(state == State() ? NORMAL : state);
-    m_play.m_isAutoChoice = false;
+    m_isAutoChoice = false;
 }
 
 void AdventureScene::EnterState(AdventureState state) {
@@ -266,14 +278,6 @@ void AdventureScene::RunExitAction() {
 void AdventureScene::ShowFront(bool isShown) {
     m_frontUI->SetActive(isShown);
     m_showButtonUI->SetActive(!isShown);
-}
-
-void AdventureScene::SkipOrRun(bool canSkip, const Func<optional<Finish>()>& work) {
-    m_canSkipCommand = canSkip;
-    const Action<> run = Weak(this, [this, work] {
-        if (optional<Finish> exitAction = work()) AddExitCommandEvent(std::move(*exitAction));
-    });
-    canSkip ? run() : SkipEnd(run);
 }
 
 void AdventureScene::OfferSkip() {
@@ -302,14 +306,15 @@ void AdventureScene::OnScriptEnded() {
     m_isEnded = true;
     const Action<> finish =
         Weak(this, [this] { FadeManager::FadeOut(Weak(this, &AdventureScene::Cleanup)); });
-    m_play.m_onLastCommand ? m_play.m_onLastCommand.Take()(finish) : finish();
+    m_onLastCommand ? m_onLastCommand.Take()(finish) : finish();
 }
 
 void AdventureScene::Cleanup() {
     BgmPlayer::Stop();
     SePlayer::StopAll();
     m_advManager = nullptr;
-    m_play = {};
+    m_commandList.clear();
+    m_onLastCommand = {};
     OnExitCommandEvent = {};
     m_characterInfo.clear();
     OnTapEvent.Clear();
@@ -321,9 +326,12 @@ void AdventureScene::Cleanup() {
 
     m_tapWaitIconUI->SetActive(false);
     m_messageUI->Init();
-    m_logDatas.clear();
+    m_messageLog.clear();
     m_messageManager.Clear();
     m_charaProfileUI->Cleanup();
+    // A profile's line is left behind with the story; the base layer is shown again.
+    m_baseUIFade.Kill();
+    m_baseUIAnimation->SetAlpha(1);
     CharaProfileUI::Clear();
     m_screenEffectManager->Stop();
     m_shakeManager.Cleanup();

@@ -7,6 +7,7 @@
 #include "platform/scene/component.h"
 #include "story/adventure/panels/choice_ui.h"
 #include "story/adventure/panels/message_manager.h"
+#include "story/adventure/script/adventure_command_event.h"
 #include "story/adventure/stage/character_manager.h"
 #include "story/adventure/stage/cue.h"
 #include "story/adventure/stage/shake_manager.h"
@@ -17,6 +18,7 @@ namespace kelm {
 struct StoryMst;
 class Sprite;
 class UIButtonEvent;
+class Widget;
 } // namespace kelm
 
 namespace kelm::adventure {
@@ -52,12 +54,16 @@ public:
     /// Asks whether to fetch the story's voice; `onAnswered` gets whether it is to be played.
     void OpenPlayAdvCheckUI(const StoryMst& story, bool canCancel, Action<bool> onAnswered) override;
     /// `onEnded` runs when the screen is dark and the stage cleared.
-    void PlayScenario(const Ref<AdventureManager>& manager, const List<string>& lines,
-                      const AdventureData& data, Action<> onEnded) override;
+    void PlayScenario(const Ref<AdventureManager>& manager, const List<string>& lines, bool canSkip,
+                      bool isEnableAlwaysSkip, bool isAutoChoice, AdventurePageTitleType pageTitleType,
+                      Action<> onStart, Func<int(int)> onChoice, Action<Action<>> onLastCommand,
+                      Action<> onEnded) override;
     /// Fades to black and ends the script.
     void SkipStart() override;
+    /// Out of any skip state, with the fade back from black, then `onEnded`; at once in none.
+    void SkipEnd(const Action<>& onEnded);
     /// The indices of the choices taken, in order.
-    const List<int>& SelectChoicID() const override { return m_choiceResult.SelectChoiceId(); }
+    const List<int>& SelectChoicID() const override { return m_choicResultData.SelectChoiceId(); }
     bool IsAuto() const { return State() == AdventureState::AUTO; }
     /// Fast read, as a hold on the screen starts it; with `isStop`, back to normal reading.
     void StartFastRead();
@@ -70,9 +76,9 @@ public:
 
     // For the commands.
 
-    /// Every command passes here. One that may not be skipped first ends any skipping. What `work` gives,
-    /// even nothing, becomes the exit action; without an answer the one kept before stays.
-    void SkipOrRun(bool canSkip, const Func<optional<Finish>()>& work);
+    /// The profile of that id, over the stage; `onEnded` once it has closed, at once for none or while
+    /// skipping.
+    void ShowCharaProfile(u32 profileId, Action<> onEnded);
     /// What finishes the running command's work at once when the player starts to skip. It replaces the one
     /// kept before, and stays after its work has ended.
     void AddExitCommandEvent(Finish exitAction) { OnExitCommandEvent = std::move(exitAction); }
@@ -108,7 +114,7 @@ public:
     Finish DoShakeCharacter(const Cue& cue, const Ids& objectId, ShakeType shakeType, float time,
                             float power);
     /// The ripple; none while skipping.
-    Finish DoPlayScreenEffect(const Cue& cue);
+    Finish DoPlayScreenEffect(const Cue& cue, ScreenEffectType effectType);
     void DoStopScreenEffect();
     Finish WaitForSeconds(const Cue& cue, float seconds);
     /// Calls `onEnded` after `time` seconds of game time, or at its first step for none.
@@ -119,7 +125,8 @@ public:
     /// With `isSkip` only calls back. Otherwise runs `routine` on the scene, and gives what stops it and
     /// calls back.
     Finish DoExecutRoutine(Routine routine, bool isSkip, Action<> onEnded);
-    Finish WaitForTap(const Cue& cue);
+    /// Ends at the next tap, with the tap icon shown while it waits when `showIcon`.
+    Finish WaitForTap(const Cue& cue, bool showIcon);
     void EndAdventure();
 
 private:
@@ -128,7 +135,61 @@ private:
     void OnDestroy() override;
 
     void RegisterControls();
-    void Start(const List<string>& lines);
+
+    // The handlers of the commands' events, which the scene holds while it exists (command_handlers.cpp).
+    void RegisterCommandEvents();
+    template <class... Args>
+    void Handle(Action<Args...>& field, std::type_identity_t<void (AdventureScene::*)(Args...)> handler);
+    /// For a command's work that starts now.
+    Cue CueOf(const Action<>& onEnded);
+    /// Every command passes here. One that may not be skipped first ends any skipping.
+    void SkipOrRun(bool canSkip, Action<> action);
+    void SetBackground(const string& bgName, Action<> onEnded);
+    void ChangeBackground(const string& bgName, ShowType showType, Action<> onEnded);
+    void SetEnableBackgroundBlur(bool isEnable, Action<> onEnded);
+    void ShowPicture(const string& pictureName, float posX, float posY, ShowType showType, float time,
+                     Action<> onEnded);
+    void HidePicture(const string& pictureName, ShowType hideType, float time, Action<> onEnded);
+    void FadeInOut(float time, const string& hexColor, LayerType layerType, bool fadeIn, Action<> onEnded);
+    void ShowTelop(const string& text, float waitTime, int fontSize, Action<> onEnded);
+    /// `time` is not used: the window shows or hides at once.
+    void ShowMessageWindow(bool show, float time, bool isClear, Action<> onEnded);
+    void SetCharacter(const string& objectId, u32 charaId, const string& clothesName, const string& showName,
+                      Action<> onEnded);
+    void ShowCharacter(const string& objectId, float posX, float posY, ShowType showType, float time,
+                       float brightness, Action<> onEnded);
+    void HideCharacter(const string& objectId, ShowType hideType, float time, Action<> onEnded);
+    void SetCharacterDirection(const string& objectId, FlipType flipType, Action<> onEnded);
+    void SetCharacterBrightness(const string& objectId, float brightness, float time, Action<> onEnded);
+    void MoveCharacter(const string& objectId, float posX, float posY, MoveType moveType, float time,
+                       Action<> onEnded);
+    void JumpCharacter(const string& objectId, float height, float time, int count, Action<> onEnded);
+    void ShakeCharacter(const string& objectId, ShakeType shakeType, float time, float power,
+                        Action<> onEnded);
+    void SetExpression(const string& objectId, ExpressionType expressionType, Action<> onEnded);
+    void ShowEmotion(const string& objectId, const string& emotionName, const List<FlipType>& flipType,
+                     float offsetX, float offsetY, Action<> onEnded);
+    void HideEmotion(const string& objectId, Action<> onEnded);
+    void ShowMessage(const string& name, const string& message, float interval, bool isClear,
+                     const string& autoBrightnessId, int fontSize, const string& voiceName,
+                     const string& mobSpriteName, const string& commonVoiceName, Action<> onEnded);
+    void ShakeScreen(ShakeType shakeType, float time, float power, Action<> onEnded);
+    void ShowChoices(const List<string>& choices, Action<> onEnded);
+    void ShowChoicesForGuestCharaEvent(const List<string>& choices, const string& successLabel,
+                                       const string& failureLabel, Action<> onEnded);
+    void JumpLabel(const string& label, Action<> onEnded);
+    void WaitForSeconds(float time, Action<> onEnded);
+    void WaitForTap(bool showIcon, Action<> onEnded);
+    void PlaySe(const string& id, const string& seName, float volume, bool isLoop, Action<> onEnded);
+    void StopSe(const string& id, bool fadeOut, float time, Action<> onEnded);
+    void PlayBgm(const string& bgmName, float volume, bool isLoop, Action<> onEnded);
+    void StopBgm(bool fadeOut, float time, Action<> onEnded);
+    void PlayScreenEffect(ScreenEffectType effectType, Action<> onEnded);
+    void StopScreenEffect(Action<> onEnded);
+    void StartSubTask(const string& label, Action<> onEnded);
+    void EndSubTask(Action<> onEnded);
+    void EndAdventure(Action<> onEnded);
+    void Start(bool isEnableAlwaysSkip, const Action<>& onStart);
     void StepRunner();
     void Abort(const Error& error);
     void UpdateAutoMode();
@@ -142,7 +203,6 @@ private:
     void EnterState(AdventureState state);
     /// Entering fast read, always skip or skip to the end finishes the running command's work at once.
     void RunExitAction();
-    void SkipEnd(const Action<>& onEnded);
     void OfferSkip();
     void ShowFront(bool isShown);
     void Tap();
@@ -157,9 +217,11 @@ private:
     List<Ref<SceneObject>> m_deactiveObjectList;
     Ref<SceneObject> m_sceneUIRoot;
     /// What the screen shakes move.
-    Ref<SceneObject> m_screenRoot;
+    Ref<SceneObject> m_ScreenRoot;
     /// What the hide button hides.
     Ref<SceneObject> m_frontUI;
+    /// The base layer, which makes way for a profile.
+    Ref<Widget> m_baseUIAnimation;
     Ref<UIButtonEvent> m_hitUI;
     Ref<UIButtonEvent> m_showButtonUI;
     Ref<SceneObject> m_tapWaitIconUI;
@@ -181,10 +243,15 @@ private:
     float m_updateInterval = 0.017f;
     float m_autoModeWaitTime = AUTO_MODE_WAIT_TIME;
 
-    CommandController m_runner;
+    CommandController m_commandController;
     ShakeManager m_shakeManager;
     Ref<AdventureManager> m_advManager;
-    AdventureData m_play;
+    /// The playing story's lines.
+    List<string> m_commandList;
+    /// Choices are taken by `OnChoiceEvent`; until the player changes the mode.
+    bool m_isAutoChoice = false;
+    /// The caller's, given a finish callback when the script has run out.
+    Action<Action<>> m_onLastCommand;
     /// The backlog's, taken as the play starts.
     string m_logTitle = "ログ";
     /// The size of the message text, at every play start.
@@ -208,21 +275,23 @@ private:
     Func<int(int)> OnChoiceEvent;
     /// The lines at which the running sub tasks were started.
     List<int> m_saveCommandIndex;
-    ChoicResultData m_choiceResult;
+    ChoicResultData m_choicResultData;
     /// Whom each object id stands for when it speaks, as the `SetCharacter` lines had it.
     Dictionary<string, CharacterInfo> m_characterInfo;
     /// Folds the script's lines into pages.
     MessageManager m_messageManager;
     /// The filed pages, newest first.
-    List<LogItemUIData> m_logDatas;
+    List<LogItemUIData> m_messageLog;
+    /// The base layer's fade around a profile.
+    Tween m_baseUIFade;
     /// What finishes the steps reached so far, for each caption line still running. A line holds its own only
     /// weakly, so that one left unfinished when the story ends holds nothing.
     List<std::shared_ptr<List<Finish>>> m_telopRuns;
 
-    KELM_FIELDS(m_deactiveObjectList, m_sceneUIRoot, m_screenRoot, m_frontUI, m_hitUI, m_showButtonUI,
-                m_tapWaitIconUI, m_skipTextUI, m_pageTitleUI, m_menuUI, m_messageUI, m_telopUI, m_choiceUI,
-                m_logDialogUI, m_fadeManager, m_characterManager, m_backgroundManager, m_pictureManager,
-                m_screenEffectManager, m_playAdvCheckUI, m_charaProfileUI, m_updateInterval,
+    KELM_FIELDS(m_deactiveObjectList, m_sceneUIRoot, m_ScreenRoot, m_frontUI, m_baseUIAnimation, m_hitUI,
+                m_showButtonUI, m_tapWaitIconUI, m_skipTextUI, m_pageTitleUI, m_menuUI, m_messageUI,
+                m_telopUI, m_choiceUI, m_logDialogUI, m_fadeManager, m_characterManager, m_backgroundManager,
+                m_pictureManager, m_screenEffectManager, m_playAdvCheckUI, m_charaProfileUI, m_updateInterval,
                 m_autoModeWaitTime, m_defaultFontSize)
 };
 

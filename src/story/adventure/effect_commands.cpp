@@ -8,7 +8,7 @@
 namespace kelm::adventure {
 
 Finish AdventureScene::DoShakeScreen(const Cue& cue, ShakeType shakeType, float time, float power) {
-    return m_shakeManager.Shake(m_screenRoot, shakeType, time, power, ShakeManager::SCREEN_CYCLE, cue.isSkip,
+    return m_shakeManager.Shake(m_ScreenRoot, shakeType, time, power, ShakeManager::SCREEN_CYCLE, cue.isSkip,
                                 cue.onEnded);
 }
 
@@ -26,10 +26,10 @@ Finish AdventureScene::DoShakeCharacter(const Cue& cue, const Ids& objectId, Sha
     };
 }
 
-Finish AdventureScene::DoPlayScreenEffect(const Cue& cue) {
+Finish AdventureScene::DoPlayScreenEffect(const Cue& cue, ScreenEffectType effectType) {
     if (cue.isSkip) return cue.End();
     const Ref<ScreenEffectManager> effects = m_screenEffectManager;
-    effects->Play(ScreenEffectType::RIPPLE, cue.onEnded);
+    effects->Play(effectType, cue.onEnded);
     return Weak(effects, &ScreenEffectManager::Stop);
 }
 

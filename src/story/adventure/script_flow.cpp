@@ -38,11 +38,11 @@ Finish AdventureScene::Choose(const Cue& cue, const List<Choice>& choices, const
         if (resumesSkip) EnterState(AdventureState::ALWAYS_SKIP);
     });
     m_choiceUI->Show(choices, Weak(this, [=, this](int index, const string& label) {
-                         m_choiceResult.SetSelectId(index);
+                         m_choicResultData.SetSelectId(index);
                          resolve(index, label, jump);
                      }));
 
-    if (m_play.m_isAutoChoice && OnChoiceEvent) {
+    if (m_isAutoChoice && OnChoiceEvent) {
         m_choiceUI->SelectChoice(OnChoiceEvent(choices.Count()));
     } else {
         SkipEnd(Weak(this, [this] {
@@ -53,12 +53,12 @@ Finish AdventureScene::Choose(const Cue& cue, const List<Choice>& choices, const
 }
 
 int AdventureScene::FindAtLabel(const string& label) const {
-    return m_runner.Commands().FindIndexOfTag(0, label, ArgsType::LABEL);
+    return m_commandController.Commands().FindIndexOfTag(0, label, ArgsType::LABEL);
 }
 
 bool AdventureScene::JumpCommand(int index) {
     if (index < 0) return false;
-    m_runner.JumpToIndex(index);
+    m_commandController.JumpToIndex(index);
     return true;
 }
 
@@ -68,13 +68,13 @@ void AdventureScene::JumpLabel(const string& label) {
 
 void AdventureScene::StartSubTask(const string& label) {
     if (FindAtLabel(label) < 0) return;
-    m_saveCommandIndex.push_back(m_runner.CurrentIndex());
+    m_saveCommandIndex.push_back(m_commandController.CurrentIndex());
     JumpLabel(label);
 }
 
 void AdventureScene::EndSubTask() {
     if (m_saveCommandIndex.empty()) return;
-    m_runner.JumpToIndex(m_saveCommandIndex.back() + 1);
+    m_commandController.JumpToIndex(m_saveCommandIndex.back() + 1);
     m_saveCommandIndex.pop_back();
 }
 
@@ -104,13 +104,17 @@ Finish AdventureScene::DoExecutRoutine(Routine routine, bool isSkip, Action<> on
     };
 }
 
-Finish AdventureScene::WaitForTap(const Cue& cue) {
-    if (cue.isSkip) return cue.End();
-    m_tapWaitIconUI->SetActive(true);
-    OnTapEvent += Weak(this, [this, cue] {
+Finish AdventureScene::WaitForTap(const Cue& cue, bool showIcon) {
+    const Action<> onTapped = Weak(this, [this, cue] {
         m_tapWaitIconUI->SetActive(false);
         cue.onEnded();
     });
+    if (cue.isSkip) {
+        onTapped();
+        return {};
+    }
+    m_tapWaitIconUI->SetActive(showIcon);
+    OnTapEvent += onTapped;
     // As the player's tap would: a caption's stay is cut short too.
     return Weak(this, [this] {
         OnTapEvent.Take()();
@@ -185,7 +189,7 @@ Finish AdventureScene::ShowMessage(const Cue& cue, const MessageLine& line) {
 
 void AdventureScene::EndAdventure() {
     m_isEnded = true;
-    m_runner.End();
+    m_commandController.End();
 }
 
 } // namespace kelm::adventure

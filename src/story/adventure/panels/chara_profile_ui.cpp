@@ -6,7 +6,6 @@
 #include "master/charas/chara_clothes.h"
 #include "platform/render/texture.h"
 #include "story/adventure/panels/message_ui.h"
-#include "story/adventure/stage/background_manager.h"
 #include "story/adventure/stage/object_base.h"
 #include "story/adventure/stage/resource_loader.h"
 #include "ui/buttons/button_event.h"
@@ -19,7 +18,7 @@ KELM_COMPONENT(CharaProfileUI)
 namespace {
 
 /// Seconds: the story's own interface makes way and comes back, and the presentation fades out.
-constexpr float MAKE_WAY = 0.25f, HIDE = 0.3f;
+constexpr float HIDE = 0.3f;
 
 /// Shared by every presentation until the story ends.
 Dictionary<string, Ptr<Texture>> textures;
@@ -90,25 +89,6 @@ void CharaProfileUI::Init() {
 
 void CharaProfileUI::RegisterEvent() {
     m_hitUI->mReleased = Weak(this, &CharaProfileUI::OnTap);
-}
-
-Finish CharaProfileUI::Play(const Cue& cue, u32 profileId) {
-    const Ptr<CharaProfileMst> profile = CharaProfileTable::FindAtCharaProfileId(profileId);
-    if (cue.isSkip || profileId == 0 || !profile) return cue.End();
-    m_onLineEnded = cue.onEnded;
-    SetMainBG(m_backgrounds->MainTex());
-    const auto fade = [this](float to) {
-        return Tweens::To(Weak(m_storyUI, &Widget::SetAlpha), 1 - to, to, MAKE_WAY).SetEase(Ease::Linear);
-    };
-    m_storyAnimation = fade(0).OnComplete(Weak(this, [this, profile, fade] {
-        Play(profile, Weak(this, [this, fade] {
-                 m_storyAnimation = fade(1).OnComplete(Weak(this, [this] {
-                     SetMainBG(nullptr);
-                     m_onLineEnded.Take()();
-                 }));
-             }));
-    }));
-    return {};
 }
 
 void CharaProfileUI::Play(u32 profileId, Action<> onCompleted) {
@@ -198,13 +178,9 @@ void CharaProfileUI::Cleanup() {
     m_animation.Kill();
     Init();
     OnComplted();
-    // A script line still waiting gets its end now, with the story's interface back.
-    m_storyAnimation.Kill();
-    m_storyUI->SetAlpha(1);
     SetMainBG(nullptr);
     m_baseUI->SetActive(false);
     m_letterBoxUI->SetActive(false);
-    m_onLineEnded.Take()();
 }
 
 } // namespace kelm::adventure

@@ -11,17 +11,10 @@ struct CharaProfileMst;
 
 namespace kelm::adventure {
 
-class BackgroundManager;
-
 /// Interrupts the story to introduce an idol: her picture, her name and a few words, over the background.
 /// Its four parts enter one after another; the presentation then leaves as a whole, with one fade.
 class CharaProfileUI : public Component {
 public:
-    /// A script's line. Ends at once when skipping, and for an id without a row. Otherwise the story's own
-    /// interface makes way over the background in force, and comes back after the presentation. Once it is
-    /// on the screen a skip does not cut it short: it runs until the player has read it, so it gives nothing
-    /// to finish it early.
-    Finish Play(const Cue& cue, u32 profileId);
     /// One presentation of the first row with that id; without one `onCompleted` runs at once.
     void Play(u32 profileId, Action<> onCompleted);
     /// One presentation; without a row `onCompleted` runs at once.
@@ -67,10 +60,6 @@ private:
     /// Reports the end of the presentation once.
     void OnComplted();
 
-    Ref<BackgroundManager> m_backgrounds;
-    /// The story's own figures and windows, which make way.
-    Ref<Widget> m_storyUI;
-
     /// The presentation's root, active only while one runs.
     Ref<SceneObject> m_baseUI;
     Ref<UIButtonEvent> m_hitUI;
@@ -85,17 +74,12 @@ private:
 
     Ptr<CharaProfileMst> m_mst;
     Tween m_animation;
-    /// The story's interface making way, and coming back.
-    Tween m_storyAnimation;
     /// One-shot: all run on the next tap.
     List<Action<>> m_onTap;
     /// The end of the running presentation, until it is reported.
     Action<> m_onCompleted;
-    /// The end of the script's line, once the story's interface is back.
-    Action<> m_onLineEnded;
-    KELM_FIELDS(m_backgrounds, m_storyUI, m_baseUI, m_hitUI, m_letterBoxUI, m_mainBackgroundUI,
-                m_profileNameUI, m_profileCharaUI, m_profileMessageUI, m_profileBackgroundUI,
-                m_baseAnimationUI)
+    KELM_FIELDS(m_baseUI, m_hitUI, m_letterBoxUI, m_mainBackgroundUI, m_profileNameUI, m_profileCharaUI,
+                m_profileMessageUI, m_profileBackgroundUI, m_baseAnimationUI)
 };
 
 } // namespace kelm::adventure

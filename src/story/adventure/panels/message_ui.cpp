@@ -7,6 +7,7 @@
 #include "platform/scene/time.h"
 #include "platform/widgets/sprite.h"
 #include "story/adventure/adventure_scene.h"
+#include "story/adventure/script/adventure_command_event.h"
 #include "story/adventure/stage/character_manager.h"
 #include "story/adventure/stage/character_ui.h"
 #include "story/adventure/voice/adventure_voice.h"
@@ -133,6 +134,7 @@ Finish MessageUI::ShowMessage(const string& message, bool isClear, bool autoNext
         return {};
     }
     AdventureVoiceManager::PlayCommonVocie(commonVoiceName);
+    WaitForNextTap();
     return Weak(this, [this] {
         m_messageWriteEffect->Finish();
         Next();
@@ -144,8 +146,16 @@ void MessageUI::CompletionWrite() {
     if (!m_autoNextMessage) m_isWaitForTap.SetValue(true);
 }
 
+void MessageUI::WaitForNextTap() {
+    AdventureCommandEvent::DoWaitForTap(false, Weak(this, &MessageUI::Next));
+}
+
 void MessageUI::Next() {
-    if (m_messageWriteEffect->IsWriting()) return m_messageWriteEffect->Finish();
+    // The first tap on a line being written only completes it; the next is awaited again.
+    if (m_messageWriteEffect->IsWriting()) {
+        m_messageWriteEffect->Finish();
+        return WaitForNextTap();
+    }
     if (!m_isWaitForTap.Value()) return;
     m_isWaitForTap.SetValue(false);
     OnNextEvent.Take()();

@@ -62,7 +62,8 @@ public:
     /// other waits for `Next`. A line that starts a page starts the page's voice.
     Finish ShowMessage(const string& message, bool isClear, bool autoNext, const string& voiceCueName,
                        const string& commonVoiceName, Action<> onEnded);
-    /// A tap: completes the text, or else ends the waiting line.
+    /// A tap: completes the text, or else ends the waiting line. The story scene's taps reach it through the
+    /// commands' tap wait, without the icon.
     void Next();
     /// Nothing is being written or spoken.
     bool IsWaiting() const;
@@ -87,6 +88,8 @@ public:
 private:
     /// The writer has ended.
     void CompletionWrite();
+    /// `Next` on the story's next tap.
+    void WaitForNextTap();
     bool Skipping() const { return m_isSkipping && m_isSkipping(); }
 
     Ref<SceneObject> m_window;

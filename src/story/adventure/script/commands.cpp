@@ -1,191 +1,354 @@
 #include "story/adventure/script/commands.h"
 
-#include "story/adventure/adventure_scene.h"
-#include "story/adventure/panels/chara_profile_ui.h"
-#include "story/adventure/panels/message_ui.h"
-#include "story/adventure/script/parameters.h"
-#include "story/adventure/stage/background_manager.h"
-#include "story/adventure/stage/character_manager.h"
-#include "story/adventure/stage/picture_manager.h"
-#include "story/adventure/stage/screen_effects.h"
-#include "story/adventure/stage/story_sound.h"
+#include "core/dictionary.h"
+#include "story/adventure/script/adventure_commands.h"
+#include "story_kit/adventure_manager.h"
 
 namespace kelm::adventure {
 namespace {
 
-/// What a line does, with its parameters bound. It answers with the exit action that it leaves with the scene
-/// (even nothing), or without an answer when it leaves the one kept before in place.
-using Work = Func<optional<Finish>(const Ref<AdventureScene>&, const Cue&)>;
-using Parser = Func<Work(Parameters)>;
+using Event = AdventureCommandEvent;
 
-template <class... Args>
-auto ReadAll([[maybe_unused]] Parameters parameters) {
-    return std::tuple<std::decay_t<Args>...>{parameters.Next<std::decay_t<Args>>()...};
+} // namespace
+
+SetBackgroundCommand::SetBackgroundCommand(const CommandArugments& arguments)
+    : AdventureCommandBase(arguments) {
+    Parameters(arguments).Into(m_bgName);
+}
+void SetBackgroundCommand::DoStart() {
+    Raise(Event::DoSetBackground, m_bgName);
 }
 
-/// A line whose work is done by a part of the scene, given the line's parameters (`Args`, read in field
-/// order) and its cue; `run` answers with the exit action.
-template <class Part, class... Args, class Run>
-Parser Binds(Run run) {
-    return [run](const Parameters& parameters) -> Work {
-        return [run, values = ReadAll<Args...>(parameters)](const Ref<AdventureScene>& scene,
-                                                            const Cue& cue) -> optional<Finish> {
-            Part& part = *scene->GetComponentInChildren<Part>(true);
-            return std::apply([&](const auto&... value) { return run(part, cue, value...); }, values);
-        };
-    };
+ChangeBackgroundCommand::ChangeBackgroundCommand(const CommandArugments& arguments)
+    : AdventureCommandBase(arguments) {
+    Parameters(arguments).Into(m_bgName, m_showType);
+}
+void ChangeBackgroundCommand::DoStart() {
+    Raise(Event::DoChangeBackground, m_bgName, m_showType);
 }
 
-/// A command that takes time is given a cue; what finishes it at once, or nothing, is its exit action.
-template <class Part, class... Args>
-Parser Calls(Finish (Part::*operation)(const Cue&, Args...)) {
-    return Binds<Part, Args...>(
-        [operation](Part& part, const Cue& cue, const auto&... value) -> optional<Finish> {
-            return (part.*operation)(cue, value...);
-        });
+ShowPictureCommand::ShowPictureCommand(const CommandArugments& arguments) : AdventureCommandBase(arguments) {
+    Parameters(arguments).Into(m_pictureName, m_posX, m_posY, m_shoeType, m_time);
+}
+void ShowPictureCommand::DoStart() {
+    Raise(Event::DoShowPicture, m_pictureName, m_posX, m_posY, m_shoeType, m_time);
 }
 
-/// One without a cue ends at once, and leaves no exit action.
-template <class Part, class... Args>
-Parser Calls(void (Part::*operation)(Args...)) {
-    return Binds<Part, Args...>(
-        [operation](Part& part, const Cue& cue, const auto&... value) -> optional<Finish> {
-            (part.*operation)(value...);
-            cue.onEnded();
-            return std::nullopt;
-        });
+HidePictureCommand::HidePictureCommand(const CommandArugments& arguments) : AdventureCommandBase(arguments) {
+    Parameters(arguments).Into(m_pictureName, m_hiedType, m_time);
+}
+void HidePictureCommand::DoStart() {
+    Raise(Event::DoHidePicture, m_pictureName, m_hiedType, m_time);
 }
 
-/// The list form of a cast operation, which a line calls with the ids of its object id field.
-template <class... Args>
-auto ForIds(Finish (CharacterManager::*operation)(const Cue&, const Ids&, Args...)) {
-    return operation;
+FadeInCommand::FadeInCommand(const CommandArugments& arguments) : AdventureCommandBase(arguments) {
+    Parameters(arguments).Into(m_time, m_hexColor, m_layerType);
 }
-template <class... Args>
-auto ForIds(void (CharacterManager::*operation)(const Ids&, Args...)) {
-    return operation;
+void FadeInCommand::DoStart() {
+    Raise(Event::DoFadeInOut, m_time, m_hexColor, m_layerType, true);
 }
 
-/// `parse`, with the exit action that `exit` gives for the line's cue in place of its own.
-Parser WithExit(const Parser& parse, optional<Finish> (*exit)(const Cue&)) {
-    return [parse, exit](const Parameters& parameters) -> Work {
-        return [work = parse(parameters), exit](const Ref<AdventureScene>& scene, const Cue& cue) {
-            work(scene, cue);
-            return exit(cue);
-        };
-    };
+FadeOutCommand::FadeOutCommand(const CommandArugments& arguments) : AdventureCommandBase(arguments) {
+    Parameters(arguments).Into(m_time, m_hexColor, m_layerType);
+}
+void FadeOutCommand::DoStart() {
+    Raise(Event::DoFadeInOut, m_time, m_hexColor, m_layerType, false);
 }
 
-/// A line that leaves the exit action kept before in place.
-Parser Leaves(const Parser& parse) {
-    return WithExit(parse, [](const Cue&) -> optional<Finish> { return std::nullopt; });
+ShowTelopCommand::ShowTelopCommand(const CommandArugments& arguments) : AdventureCommandBase(arguments) {
+    Parameters(arguments).Into(m_text, m_waitTime, m_fontSize);
+}
+void ShowTelopCommand::DoStart() {
+    Raise(Event::DoShowTelop, m_text, m_waitTime, m_fontSize);
 }
 
-/// A line whose exit action ends it again, in place of the one kept before.
-Parser EndsAgain(const Parser& parse) {
-    return WithExit(parse, [](const Cue& cue) -> optional<Finish> { return cue.onEnded; });
+ShowMessageWindowCommand::ShowMessageWindowCommand(const CommandArugments& arguments)
+    : AdventureCommandBase(arguments) {
+    Parameters(arguments).Into(m_isClearMessage);
+}
+void ShowMessageWindowCommand::DoStart() {
+    Raise(Event::DoShowMessageWindow, true, 0.0f, m_isClearMessage);
 }
 
-// Every script command, its parameters and the part of the scene that carries it out, in one table. A line
-// calls that part straight away, through the scene's skip gate: there is no class per command and no hub of
-// handlers that the scene fills in, since each would only say again, in its own place, what a row here says.
-// The parameters are the operation's own, read in field order by their types (see parameters.h).
-List<std::pair<string_view, Parser>> CommandTable() {
-    return {
-        {"SetBackground", EndsAgain(Calls(&BackgroundManager::SetBackground))},
-        {"ChangeBackground", Calls(&BackgroundManager::ChangeBackground)},
-        {"EnableBackgroundBlur", Calls(&BackgroundManager::EnableBlur)},
-        {"DisableBackgroundBlur", Calls(&BackgroundManager::DisableBlur)},
-
-        {"ShowPicture", Calls(&PictureManager::Show)},
-        {"HidePicture", Calls(&PictureManager::Hide)},
-
-        {"FadeIn", Calls(&AdvFadeManager::FadeIn)},
-        {"FadeOut", Calls(&AdvFadeManager::FadeOut)},
-        {"ShakeScreen", Calls(&AdventureScene::DoShakeScreen)},
-        {"PlayScreenEffect", Calls(&AdventureScene::DoPlayScreenEffect)},
-        {"StopScreenEffect", Calls(&AdventureScene::DoStopScreenEffect)},
-
-        {"SetCharacter", Calls(&AdventureScene::SetCharacter)},
-        {"ShowCharacter", Calls(&AdventureScene::ShowCharacter)},
-        {"HideCharacter", Calls(ForIds<ShowType, float>(&CharacterManager::HideCharacter))},
-        {"SetCharacterDirection", Calls(ForIds<FlipType>(&CharacterManager::SetDirection))},
-        {"SetCharacterBrightness", EndsAgain(Calls(ForIds<float, float>(&CharacterManager::SetBrightness)))},
-        {"MoveCharacter", Calls(ForIds<Vec2, MoveType, float>(&CharacterManager::MoveCharacter))},
-        {"JumpCharacter", Calls(ForIds<float, float, int>(&CharacterManager::JumpCharacter))},
-        {"ShakeCharacter", Calls(&AdventureScene::DoShakeCharacter)},
-        {"SetExpression", EndsAgain(Calls(ForIds<ExpressionType>(&CharacterManager::SetExpression)))},
-        {"ShowEmotion",
-         Calls(ForIds<const string&, const List<FlipType>&, Vec2>(&CharacterManager::ShowEmotion))},
-        {"HideEmotion", Calls(ForIds<>(&CharacterManager::HideEmotion))},
-
-        {"ShowTelop", Calls(&AdventureScene::ShowTelop)},
-        {"ShowCharaProfile",
-         Leaves(Calls(static_cast<Finish (CharaProfileUI::*)(const Cue&, u32)>(&CharaProfileUI::Play)))},
-        {"ShowMessageWindow", EndsAgain(Calls(&MessageUI::ShowWindow))},
-        {"HideMessageWindow", EndsAgain(Calls(&MessageUI::HideWindow))},
-        {"ShowMessage", Calls(&AdventureScene::ShowMessage)},
-
-        {"PlaySe", Calls(&StorySound::PlaySe)},
-        {"StopSe", Calls(&StorySound::StopSe)},
-        {"PlayBgm", Calls(&StorySound::PlayBgm)},
-        {"StopBgm", Calls(&StorySound::StopBgm)},
-
-        {"ShowChoices", Leaves(Calls(&AdventureScene::ShowChoices))},
-        {"ShowChoicesForGuestCharaEvent", Leaves(Calls(&AdventureScene::ShowChoicesForGuestCharaEvent))},
-        {"JumpLabel", Calls(&AdventureScene::JumpLabel)},
-        {"JumpPoint", Calls(&AdventureScene::JumpPoint)},
-        {"StartSubTask", Calls(&AdventureScene::StartSubTask)},
-        {"EndSubTask", Calls(&AdventureScene::EndSubTask)},
-        {"Wait", Calls(&AdventureScene::WaitForSeconds)},
-        {"WaitForTap", Calls(&AdventureScene::WaitForTap)},
-        {"End", Calls(&AdventureScene::EndAdventure)},
-    };
+HideMessageWindowCommand::HideMessageWindowCommand(const CommandArugments& arguments)
+    : AdventureCommandBase(arguments) {}
+void HideMessageWindowCommand::DoStart() {
+    Raise(Event::DoShowMessageWindow, false, 0.0f, false);
 }
 
-/// What every command of a script shares: it asks the scene to run its work, through the skip gate, and ends
-/// at once unless its line waits for that work.
-class AdventureCommandBase : public CommandBase {
-public:
-    AdventureCommandBase(const CommandArugments& arguments, const Parser& parse)
-        : m_canSkip(arguments.ToBool(ArgsType::CAN_SKIP)), m_isWait(arguments.ToBool(ArgsType::WAIT)),
-          m_work(parse(Parameters(arguments))) {}
+ShowCharaProfileCommand::ShowCharaProfileCommand(const CommandArugments& arguments)
+    : AdventureCommandBase(arguments) {
+    Parameters(arguments).Into(m_profileId);
+}
+void ShowCharaProfileCommand::DoStart() {
+    Raise(Event::DoShowCharaProfile, m_profileId);
+}
 
-    bool IsEnd() const override { return m_isEnd; }
+SetCharacterCommand::SetCharacterCommand(const CommandArugments& arguments)
+    : AdventureCommandBase(arguments) {
+    Parameters(arguments).Into(m_objectId, m_charaId, m_clothesName, m_shoeName);
+}
+void SetCharacterCommand::DoStart() {
+    Raise(Event::DoSetCharacter, m_objectId, m_charaId, m_clothesName, m_shoeName);
+}
 
-private:
-    void DoStart() override {
-        const Ref<AdventureScene> scene = AdventureScene::Instance();
-        CallAction([scene, work = m_work, onEnded = Weak(this, &AdventureCommandBase::OnEnd)] {
-            const Func<bool()> isSkipping = [scene] { return scene && scene->IsSkipping(); };
-            return work(scene, {scene->IsSkipping(), onEnded, isSkipping});
-        });
-    }
+ShowCharacterCommand::ShowCharacterCommand(const CommandArugments& arguments)
+    : AdventureCommandBase(arguments) {
+    Parameters(arguments).Into(m_objectId, m_posX, m_posY, m_showType, m_time, m_brightness);
+}
+void ShowCharacterCommand::DoStart() {
+    Raise(Event::DoShowCharacter, m_objectId, m_posX, m_posY, m_showType, m_time, m_brightness);
+}
 
-    /// Without a scene nothing runs, and a line that waits never ends.
-    void CallAction(const Func<optional<Finish>()>& action) {
-        if (const Ref<AdventureScene> scene = AdventureScene::Instance()) scene->SkipOrRun(m_canSkip, action);
-        m_isEnd = m_isEnd || !m_isWait;
-    }
-    void OnEnd() { m_isEnd = true; }
+HideCharacterCommand::HideCharacterCommand(const CommandArugments& arguments)
+    : AdventureCommandBase(arguments) {
+    Parameters(arguments).Into(m_objectId, m_hideType, m_time);
+}
+void HideCharacterCommand::DoStart() {
+    Raise(Event::DoHideCharacter, m_objectId, m_hideType, m_time);
+}
 
-    bool m_canSkip;
-    bool m_isWait;
-    bool m_isEnd = false;
-    Work m_work;
-};
+SetCharacterDirectionCommand::SetCharacterDirectionCommand(const CommandArugments& arguments)
+    : AdventureCommandBase(arguments) {
+    Parameters(arguments).Into(m_objectId, m_flipType);
+}
+void SetCharacterDirectionCommand::DoStart() {
+    Raise(Event::DoSetCharacterDirection, m_objectId, m_flipType);
+}
 
-/// Every command of `CommandTable`, by its name in a line; built on the first script.
+SetCharacterBrightnessCommand::SetCharacterBrightnessCommand(const CommandArugments& arguments)
+    : AdventureCommandBase(arguments) {
+    Parameters(arguments).Into(m_objectId, m_brightness, m_time);
+}
+void SetCharacterBrightnessCommand::DoStart() {
+    Raise(Event::DoSetCharacterBrightness, m_objectId, m_brightness, m_time);
+}
+
+MoveCharacterCommand::MoveCharacterCommand(const CommandArugments& arguments)
+    : AdventureCommandBase(arguments) {
+    Parameters(arguments).Into(m_objectId, m_posX, m_posY, m_moveType, m_time);
+}
+void MoveCharacterCommand::DoStart() {
+    Raise(Event::DoMoveCharacter, m_objectId, m_posX, m_posY, m_moveType, m_time);
+}
+
+JumpCharacterCommand::JumpCharacterCommand(const CommandArugments& arguments)
+    : AdventureCommandBase(arguments) {
+    Parameters(arguments).Into(m_objectId, m_height, m_time, m_count);
+}
+void JumpCharacterCommand::DoStart() {
+    Raise(Event::DoJumpCharacter, m_objectId, m_height, m_time, m_count);
+}
+
+ShakeCharacterCommand::ShakeCharacterCommand(const CommandArugments& arguments)
+    : AdventureCommandBase(arguments) {
+    Parameters(arguments).Into(m_objectId, m_shakeType, m_time, m_power);
+}
+void ShakeCharacterCommand::DoStart() {
+    Raise(Event::DoShakeCharacter, m_objectId, m_shakeType, m_time, m_power);
+}
+
+SetExpressionCommand::SetExpressionCommand(const CommandArugments& arguments)
+    : AdventureCommandBase(arguments) {
+    Parameters(arguments).Into(m_objectId, m_expressionType);
+}
+void SetExpressionCommand::DoStart() {
+    Raise(Event::DoSetExpression, m_objectId, m_expressionType);
+}
+
+ShowEmotionCommand::ShowEmotionCommand(const CommandArugments& arguments) : AdventureCommandBase(arguments) {
+    Parameters(arguments).Into(m_objectId, m_emotionName, m_flipType, m_offsetX, m_offsetY);
+}
+void ShowEmotionCommand::DoStart() {
+    Raise(Event::DoShowEmotion, m_objectId, m_emotionName, m_flipType, m_offsetX, m_offsetY);
+}
+
+HideEmotionCommand::HideEmotionCommand(const CommandArugments& arguments) : AdventureCommandBase(arguments) {
+    Parameters(arguments).Into(m_objectId);
+}
+void HideEmotionCommand::DoStart() {
+    Raise(Event::DoHideEmotion, m_objectId);
+}
+
+ShowMessageCommand::ShowMessageCommand(const CommandArugments& arguments) : AdventureCommandBase(arguments) {
+    Parameters parameters(arguments);
+    parameters.Into(m_name, m_message, m_interval, m_isClear, m_autoBrightnessId, m_fontSize);
+    parameters.Skip();
+    parameters.Into(m_voiceName, m_mobSpriteName, m_commonVoiceName);
+}
+void ShowMessageCommand::DoStart() {
+    Raise(Event::DoShowMessage, m_name, m_message, m_interval, m_isClear, m_autoBrightnessId, m_fontSize,
+          m_voiceName, m_mobSpriteName, m_commonVoiceName);
+}
+
+ShakeScreenCommand::ShakeScreenCommand(const CommandArugments& arguments) : AdventureCommandBase(arguments) {
+    Parameters(arguments).Into(m_shakeType, m_time, m_power);
+}
+void ShakeScreenCommand::DoStart() {
+    Raise(Event::DoShakeScreen, m_shakeType, m_time, m_power);
+}
+
+ShowChoicesCommand::ShowChoicesCommand(const CommandArugments& arguments) : AdventureCommandBase(arguments) {
+    Parameters(arguments).Into(m_choices);
+}
+void ShowChoicesCommand::DoStart() {
+    Raise(Event::DoShowChoices, m_choices);
+}
+
+ShowChoicesForGuestCharaEventCommand::ShowChoicesForGuestCharaEventCommand(const CommandArugments& arguments)
+    : AdventureCommandBase(arguments) {
+    Parameters(arguments).Into(m_choices, m_successLabel, m_failureLabel);
+}
+void ShowChoicesForGuestCharaEventCommand::DoStart() {
+    Raise(Event::DoShowChoicesForGusetCharaEvent, m_choices, m_successLabel, m_failureLabel);
+}
+
+JumpLabelCommand::JumpLabelCommand(const CommandArugments& arguments) : AdventureCommandBase(arguments) {
+    Parameters(arguments).Into(m_label);
+}
+void JumpLabelCommand::DoStart() {
+    Raise(Event::DoJumpLabel, m_label);
+}
+
+JumpPointCommand::JumpPointCommand(const CommandArugments& arguments) : AdventureCommandBase(arguments) {}
+void JumpPointCommand::DoStart() {
+    // The line is there to carry a label; it only passes the skip gate.
+    CallAction(Weak(this, [this] { IsEnd(true); }));
+}
+
+StartSubTaskCommand::StartSubTaskCommand(const CommandArugments& arguments)
+    : AdventureCommandBase(arguments) {
+    Parameters(arguments).Into(m_label);
+}
+void StartSubTaskCommand::DoStart() {
+    Raise(Event::DoStartSubTask, m_label);
+}
+
+EndSubTaskCommand::EndSubTaskCommand(const CommandArugments& arguments) : AdventureCommandBase(arguments) {}
+void EndSubTaskCommand::DoStart() {
+    Raise(Event::DoEndSubTask);
+}
+
+WaitCommand::WaitCommand(const CommandArugments& arguments) : AdventureCommandBase(arguments) {
+    Parameters(arguments).Into(m_waitTime);
+}
+void WaitCommand::DoStart() {
+    Raise(Event::DoWaitForSeconds, m_waitTime);
+}
+
+WaitForTapCommand::WaitForTapCommand(const CommandArugments& arguments) : AdventureCommandBase(arguments) {}
+void WaitForTapCommand::DoStart() {
+    Raise(Event::DoWaitForTap, true);
+}
+
+PlaySeCommand::PlaySeCommand(const CommandArugments& arguments) : AdventureCommandBase(arguments) {
+    Parameters(arguments).Into(m_seName, m_volume, m_isLoop);
+}
+void PlaySeCommand::DoStart() {
+    Raise(Event::DoPlaySe, string(), m_seName, m_volume, m_isLoop);
+}
+
+StopSeCommand::StopSeCommand(const CommandArugments& arguments) : AdventureCommandBase(arguments) {
+    Parameters(arguments).Into(m_isFade, m_time);
+}
+void StopSeCommand::DoStart() {
+    Raise(Event::DoStopSe, string(), m_isFade, m_time);
+}
+
+PlayBgmCommand::PlayBgmCommand(const CommandArugments& arguments) : AdventureCommandBase(arguments) {
+    Parameters(arguments).Into(m_bgmName, m_volume, m_isLoop);
+}
+void PlayBgmCommand::DoStart() {
+    Raise(Event::DoPlayBgm, m_bgmName, m_volume, m_isLoop);
+}
+
+StopBgmCommand::StopBgmCommand(const CommandArugments& arguments) : AdventureCommandBase(arguments) {
+    Parameters(arguments).Into(m_isFade, m_time);
+}
+void StopBgmCommand::DoStart() {
+    Raise(Event::DoStopBgm, m_isFade, m_time);
+}
+
+EnableBackgroundBlurCommand::EnableBackgroundBlurCommand(const CommandArugments& arguments)
+    : AdventureCommandBase(arguments) {}
+void EnableBackgroundBlurCommand::DoStart() {
+    Raise(Event::DoSetEnableBackgroundBlur, true);
+}
+
+DisableBackgroundBlurCommand::DisableBackgroundBlurCommand(const CommandArugments& arguments)
+    : AdventureCommandBase(arguments) {}
+void DisableBackgroundBlurCommand::DoStart() {
+    Raise(Event::DoSetEnableBackgroundBlur, false);
+}
+
+PlayScreenEffectCommand::PlayScreenEffectCommand(const CommandArugments& arguments)
+    : AdventureCommandBase(arguments) {}
+void PlayScreenEffectCommand::DoStart() {
+    Raise(Event::DoPlayScreenEffect, ScreenEffectType::RIPPLE);
+}
+
+StopScreenEffectCommand::StopScreenEffectCommand(const CommandArugments& arguments)
+    : AdventureCommandBase(arguments) {}
+void StopScreenEffectCommand::DoStart() {
+    Raise(Event::DoStopScreenEffect);
+}
+
+EndCommand::EndCommand(const CommandArugments& arguments) : AdventureCommandBase(arguments) {}
+void EndCommand::DoStart() {
+    Raise(Event::DoEndAdventure);
+}
+
+namespace {
+
+template <class Command>
+CommandController::Factory Builds() {
+    return [](const CommandArugments& arguments) -> Ptr<CommandBase> { return New<Command>(arguments); };
+}
+
+/// Every command, by its name in a line; built on the first script.
 const Dictionary<string, CommandController::Factory>& CommandTypes() {
-    static const Dictionary<string, CommandController::Factory> types = [] {
-        Dictionary<string, CommandController::Factory> built;
-        for (const auto& [name, parse] : CommandTable()) {
-            built.emplace(name, [parse = parse](const CommandArugments& arguments) -> Ptr<CommandBase> {
-                return New<AdventureCommandBase>(arguments, parse);
-            });
-        }
-        return built;
-    }();
+    static const Dictionary<string, CommandController::Factory> types = {
+        {"SetBackground", Builds<SetBackgroundCommand>()},
+        {"ChangeBackground", Builds<ChangeBackgroundCommand>()},
+        {"ShowPicture", Builds<ShowPictureCommand>()},
+        {"HidePicture", Builds<HidePictureCommand>()},
+        {"FadeIn", Builds<FadeInCommand>()},
+        {"FadeOut", Builds<FadeOutCommand>()},
+        {"ShowTelop", Builds<ShowTelopCommand>()},
+        {"ShowMessageWindow", Builds<ShowMessageWindowCommand>()},
+        {"HideMessageWindow", Builds<HideMessageWindowCommand>()},
+        {"ShowCharaProfile", Builds<ShowCharaProfileCommand>()},
+        {"SetCharacter", Builds<SetCharacterCommand>()},
+        {"ShowCharacter", Builds<ShowCharacterCommand>()},
+        {"HideCharacter", Builds<HideCharacterCommand>()},
+        {"SetCharacterDirection", Builds<SetCharacterDirectionCommand>()},
+        {"SetCharacterBrightness", Builds<SetCharacterBrightnessCommand>()},
+        {"MoveCharacter", Builds<MoveCharacterCommand>()},
+        {"JumpCharacter", Builds<JumpCharacterCommand>()},
+        {"ShakeCharacter", Builds<ShakeCharacterCommand>()},
+        {"SetExpression", Builds<SetExpressionCommand>()},
+        {"ShowEmotion", Builds<ShowEmotionCommand>()},
+        {"HideEmotion", Builds<HideEmotionCommand>()},
+        {"ShowMessage", Builds<ShowMessageCommand>()},
+        {"ShakeScreen", Builds<ShakeScreenCommand>()},
+        {"ShowChoices", Builds<ShowChoicesCommand>()},
+        {"ShowChoicesForGuestCharaEvent", Builds<ShowChoicesForGuestCharaEventCommand>()},
+        {"JumpLabel", Builds<JumpLabelCommand>()},
+        {"JumpPoint", Builds<JumpPointCommand>()},
+        {"StartSubTask", Builds<StartSubTaskCommand>()},
+        {"EndSubTask", Builds<EndSubTaskCommand>()},
+        {"Wait", Builds<WaitCommand>()},
+        {"WaitForTap", Builds<WaitForTapCommand>()},
+        {"PlaySe", Builds<PlaySeCommand>()},
+        {"StopSe", Builds<StopSeCommand>()},
+        {"PlayBgm", Builds<PlayBgmCommand>()},
+        {"StopBgm", Builds<StopBgmCommand>()},
+        {"EnableBackgroundBlur", Builds<EnableBackgroundBlurCommand>()},
+        {"DisableBackgroundBlur", Builds<DisableBackgroundBlurCommand>()},
+        {"PlayScreenEffect", Builds<PlayScreenEffectCommand>()},
+        {"StopScreenEffect", Builds<StopScreenEffectCommand>()},
+        {"End", Builds<EndCommand>()},
+    };
     return types;
 }
 

@@ -18,6 +18,13 @@ public:
         Read(value);
         return value;
     }
+    /// Each of `fields` in turn; a text field past the end of the line keeps what it holds.
+    template <class... T>
+    void Into(T&... fields) {
+        (Read(fields), ...);
+    }
+    /// Passes over a field that is not read.
+    void Skip() { ++m_position; }
 
 private:
     static constexpr int MAX_CHOICES = 5;
@@ -40,13 +47,19 @@ private:
         Read(point.x);
         Read(point.y);
     }
+    /// Members joined by "/", each spelt as a single field would be; at least one, and none empty.
     template <DescribedEnum E>
     void Read(List<E>& values) {
-        for (const string& part : Split(Field(""), '/')) values.push_back(Parse<E>(part));
+        for (const string& part : Split(Field(""), '/'))
+            values.push_back(CommandArugmentsExt::ToEnum<E>(part));
+    }
+    /// The non-empty ones of the five choice fields, in field order.
+    void Read(List<string>& texts) {
+        for (int i = 0; i < MAX_CHOICES; ++i)
+            if (string text = Field(""); !text.empty()) texts.push_back(std::move(text));
     }
     void Read(List<Choice>& choices) {
-        for (int i = 0; i < MAX_CHOICES; ++i)
-            if (const string setting = Field(""); !setting.empty()) choices.emplace_back(setting);
+        for (const string& setting : Next<List<string>>()) choices.emplace_back(setting);
     }
     void Read(MessageLine& line) {
         string unused;

@@ -41,14 +41,14 @@ void ScreenEffectManager::Play(ScreenEffectType type, Action<> onCompleted) {
     if (entry == m_table.end() || type == ScreenEffectType::NONE) return onCompleted();
     Stop();
     m_onComplted = std::move(onCompleted);
-    m_plauingData = *entry;
+    m_plauingData = &*entry;
     m_plauingData->Play(Weak(this, &ScreenEffectManager::OnCompleted));
 }
 
 void ScreenEffectManager::Stop() {
     if (!m_plauingData) return;
     OnCompleted();
-    std::exchange(m_plauingData, std::nullopt)->Stop();
+    std::exchange(m_plauingData, nullptr)->Stop();
 }
 
 void ScreenEffectManager::OnCompleted() {

@@ -37,7 +37,8 @@ public:
 
 private:
     List<Data> m_table;
-    optional<Data> m_plauingData;
+    /// The entry of `m_table` that plays; the table is the layout's and does not change.
+    const Data* m_plauingData = nullptr;
     Action<> m_onComplted;
     KELM_FIELDS(m_table)
 };
