@@ -95,6 +95,7 @@ void LiveSceneBase::DoLoadContent(Action<> onCompleted) {
                  LoadScenes(stageData, next);
              }));
     task.Add("Setup", Weak(this, &LiveSceneBase::Setup));
+    if (Rules().hasAgingTestStep) task.Add("エージングテストイベント登録", [](Action<> next) { next(); });
     task.Add("onCompleted", Weak(this, [this](Action<> next) {
                  if (!Rules().isLoadedByKind) ContentLoaded();
                  next();

@@ -97,6 +97,9 @@ protected:
         bool isAppealAtIdolModelIndexConnected = false;
         /// The end chain begins with `OnSend`; a live that tells the server nothing has no such step.
         bool hasSendStep = true;
+        /// The load chain keeps a place after `Setup` for the soak tests' events, which a player's build
+        /// leaves empty.
+        bool hasAgingTestStep = false;
         /// The kind tells when the scene has loaded, by `ContentLoaded`; else it has once both scenes are set
         /// up.
         bool isLoadedByKind = false;

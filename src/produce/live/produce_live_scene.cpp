@@ -9,6 +9,7 @@
 #include "doors/produce_scene.h"
 #include "doors/scene_door.h"
 #include "live_kit/frame/live_scene_base.h"
+#include "live_kit/hud/idol_pictures.h"
 #include "live_kit/stage/live_three_d_scene.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
 #include "live_rules/live_utils.h"
@@ -25,6 +26,8 @@ namespace kelm::produce_live {
 namespace {
 
 constexpr u64 MY_USER_ID = 1000, RIVAL_USER_ID = 2000;
+/// The rival unit's condition.
+constexpr u32 CONDITION_VALUE = 500;
 
 Ptr<CardData> SupportCard(const ProduceLiveSceneData& data) {
     return IsValid(data.m_supportUserData) ? data.m_supportUserData->CardData() : nullptr;
@@ -32,7 +35,7 @@ Ptr<CardData> SupportCard(const ProduceLiveSceneData& data) {
 
 /// The live clock must be installed: timed item buffs count on it.
 LiveSideSetup MySide(const ProduceLiveSceneData& data, const MainDeckData& deck) {
-    const ProduceLiveItemBuffData itemBuffs(LiveUtils::GetItemBuffMst(data.m_itemList),
+    const ProduceLiveItemBuffData itemBuffs(ProduceLiveUtils::GetItemBuffMst(data.m_itemList),
                                             LiveTimeManager::TimeData());
     const Ptr<CardData> supporter = SupportCard(data);
     const Ptr<UnitInfo> unit = LiveDataCreator::CreateUnitData(deck.CardList(), deck.UnderCardList(),
@@ -51,7 +54,8 @@ LiveSideSetup MySide(const ProduceLiveSceneData& data, const MainDeckData& deck)
 LiveSideSetup RivalSide(const ProduceLiveSceneData& data) {
     const RivalUnitData rival =
         data.m_rivalUnitData ? *data.m_rivalUnitData : RivalUnitData(RivalUnitTable::First());
-    const Ptr<UnitInfo> unit = LiveDataCreator::CreateUnitData(rival.CharaList(), rival.UnderCharaList());
+    const Ptr<UnitInfo> unit =
+        LiveDataCreator::CreateUnitData(rival.CharaList(), rival.UnderCharaList(), nullptr, CONDITION_VALUE);
     unit->Setup(ProduceLiveUtils::AplayBaseParamRate({}));
     return {.Unit = unit, .UserId = RIVAL_USER_ID, .UserName = "相手", .IsCom = true};
 }
@@ -98,28 +102,48 @@ class ProduceLiveScene : public LiveSceneBase {
     }
 
     void LoadUIScene(Action<> onCompleted) override {
-        LoadProduceLiveUIScene({.m_music = m_music,
+        LoadProduceLiveUIScene({.m_musicId = m_data.m_musicId,
                                 .m_match = m_match,
                                 .m_isUseCardEffect = MngLiveSettingData::Data()->IsUseEffect(),
-                                .m_canRetire = m_data.m_canRetire,
-                                .m_liveControlType = m_data.m_liveControlType,
-                                .m_isEnableAutoPlay = m_data.m_isEnableAutoPlay},
+                                .m_canRetire = m_data.m_canRetire},
                                std::move(onCompleted));
     }
 
+    /// Once both scenes have loaded: the HUD's control, then whether my side plays by itself.
+    void OnSetup() override {
+        static_cast<VersusUISceneBase&>(*UIScene()).SetLiveControlType(m_data.m_liveControlType);
+        m_match->Mine()->SetEnableAutoPlay(m_data.m_isEnableAutoPlay || KelmTester::IsProduce());
+    }
+
+    /// The cards' pictures, side by side, each side's main cards, under cards and supporter; then each main
+    /// idol's faces and break pictures, mine first.
     void LoadResouces(Action<> onLoaded) override {
-        List<Ptr<ICardData>> cards{SupportCard(m_data)};
-        for (const bool isMine : {true, false})
-            for (const auto& card : m_match->Side(isMine)->UnitInfo()->AllCardDataList())
-                cards.push_back(card->CardData());
-        const Action<> onOneLoaded = MultiTask::CallOfCountsFromDelegate(2, std::move(onLoaded));
-        LoadCardImages(cards, onOneLoaded);
-        VersusUISceneBase::LoadIdolPictures(*m_match, onOneLoaded);
+        List<Ptr<ICardData>> cards;
+        for (const bool isMine : {true, false}) {
+            const Ptr<UnitInfo>& unit = m_match->Side(isMine)->UnitInfo();
+            for (const auto& card : unit->AllCardDataList())
+                if (card) cards.push_back(card->CardData());
+            if (const Ptr<LiveCardData>& supporter = unit->SupporterCard())
+                cards.push_back(supporter->CardData());
+        }
+        const auto pictures = [this](bool isMine, void (*load)(u32, Action<>)) -> Step {
+            return Weak(this, [this, isMine, load](Action<> next) {
+                const optional<u32> idol = LiveIdolPictures::MainIdolOf(*m_match->Side(isMine));
+                idol ? load(*idol, next) : next();
+            });
+        };
+        LoadCardImages(cards, std::move(onLoaded),
+                       {{"表情画像読み込み(自分)", pictures(true, LiveIdolPictures::LoadFaces)},
+                        {"表情画像読み込み(相手)", pictures(false, LiveIdolPictures::LoadFaces)},
+                        {"ブレイク画像読み込み(自分)", pictures(true, LiveIdolPictures::LoadBreaks)},
+                        {"ブレイク読み込み(相手)", pictures(false, LiveIdolPictures::LoadBreaks)}});
     }
 
     bool IsAutoTest() const override { return KelmTester::IsProduce(); }
 
-    FrameRules Rules() const override { return {.endOrder = EndOrder::CALLER_NEXT_MENU}; }
+    FrameRules Rules() const override {
+        return {.hasSendStep = false, .hasAgingTestStep = true, .endOrder = EndOrder::CALLER_NEXT_MENU};
+    }
 
     void RetireLive(Action<> onEnded) override {
         VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LESSON_GIVEUP,

@@ -6,6 +6,7 @@
 #include "live_kit/dialogs/pause_dialog_ui.h"
 #include "live_kit/hud/special_buttons.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
+#include "master/live/music.h"
 
 namespace kelm::produce_live {
 /// The versus screen, with the supporter's appeal and the help pages.
@@ -16,8 +17,6 @@ class ProduceLiveUIScene : public VersusUISceneBase {
         const ProduceLiveUISceneData data = ProduceLiveUIDoor::door.Take();
         m_onDestroyed = data.m_onDestroyed;
         Bind(data.m_match, data.m_isUseCardEffect);
-        SetLiveControlType(data.m_liveControlType);
-        Mine().SetEnableAutoPlay(data.m_isEnableAutoPlay || KelmTester::IsProduce());
         if (KelmTester::IsProduce()) {
             Mine().SetIsIgnoreApConsumption(true);
             Mine().AddApGaugeValue(LivePlayerData::MAX_AP);
@@ -30,7 +29,8 @@ class ProduceLiveUIScene : public VersusUISceneBase {
 
         m_pauseDialogUI->SetGrayOutButton(PauseDialogButtonType::SUB_BUTTON, !data.m_canRetire);
         DebugPanelUIExt::ShowCatalogue(m_effectDebugPanelUI);
-        return {data.m_music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
+        return {MusicTable::FindAtMusicId(data.m_musicId),
+                SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
     }
 
     void OnChangedAppeal() override {

@@ -24,6 +24,7 @@
 #include "ui/buttons/button_event.h"
 #include "ui/buttons/button_lock.h"
 #include "ui/images/loaded_image.h"
+#include "ui/layout/page_header.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
@@ -53,6 +54,8 @@ bool IsTutorial() {
 /// One part of the tutorial: what the guide says, then the button to tap, marked and pointed at.
 struct TutorialStep {
     bool isPending;
+    /// Whether the footer's idol button, greyed out while this step is due, comes to life first.
+    bool isUnGrayIdol;
     List<TUTORIAL_TEXT_ID> messages;
     Ref<SceneNode> target;
     Ref<TutorialTapIconUI> tapIcon;
@@ -103,7 +106,7 @@ class ProduceScene : public MenuSceneBase {
         m_footerUI->SetButtonGrayOut(FooterType::IDOL,
                                      IsTutorialMoveToDeckEdit() || IsTutorialMoveToCourseSelect());
         for (const Ref<UIButtonEvent>& button :
-             {m_backButtonUI, m_multiPlayButtonUI, m_eventButtonUI, m_freeLiveSetupButtonUI})
+             {m_backButtonUI->ButtonUI(), m_multiPlayButtonUI, m_eventButtonUI, m_freeLiveSetupButtonUI})
             SetLocked(button, isTutorial);
         SetLocked(m_mainStoryButtonUI,
                   isTutorial && !(IsTutorialMoveToCourseSelect() && !IsTutorialMoveToDeckEdit()));
@@ -118,16 +121,19 @@ class ProduceScene : public MenuSceneBase {
         const Action<> tapIdol = FooterUI::OnReleasedIdolButtonUI;
         const TutorialStep steps[] = {
             {IsTutorialMoveToDeckEdit(),
+             true,
              {PRODUCE_101, PRODUCE_102, PRODUCE_103},
              m_idolButtonObj,
              m_deckEditTapIconUI,
              tapIdol},
             {IsTutorialMoveToCourseSelect(),
+             false,
              {},
              m_mainStoryButtonUI->GetParent(),
              m_mainStoryTapIconUI,
              Weak(this, &ProduceScene::OnTapMainStory)},
             {IsTutorialMoveToIdolSphere(),
+             false,
              {TO_IDOL_SPHERE_101, TO_IDOL_SPHERE_102, TO_IDOL_SPHERE_103},
              m_idolButtonObj,
              m_idolTapIconUI,
@@ -138,8 +144,7 @@ class ProduceScene : public MenuSceneBase {
         const TutorialStep& step = steps[index];
 
         TutorialMessageTask task;
-        // Greyed out while the deck edit is due, it comes to life when it is the way on.
-        if (step.target == m_idolButtonObj)
+        if (step.isUnGrayIdol)
             task.AddCallback(Weak(this, [this] { m_footerUI->SetButtonGrayOut(FooterType::IDOL, false); }));
         for (const TUTORIAL_TEXT_ID id : step.messages) task.Add(id);
         task.AddCallback(Weak(this, [target = step.target, tapIcon = step.tapIcon] {
@@ -166,7 +171,7 @@ class ProduceScene : public MenuSceneBase {
     }
 
     void RegisterEvent() {
-        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         m_mainStoryButtonUI->mReleased = Weak(this, &ProduceScene::OnTapMainStory);
         m_freeLiveButtonUI->mReleased = Weak(this, [this] {
             DoPreMove(Weak(this, [this] { m_state.SetValueIfNotEqual(ProduceSceneState::FREE_LIVE); }));
@@ -249,7 +254,8 @@ class ProduceScene : public MenuSceneBase {
     Ref<SimplePlayerStatusUI> m_playerStatusUI;
     Ref<FooterUI> m_footerUI;
     Ref<SceneObject> m_idolButtonObj;
-    Ref<UIButtonEvent> m_backButtonUI, m_mainStoryButtonUI, m_freeLiveButtonUI, m_freeLiveSetupButtonUI,
+    Ref<UIPageBackButton> m_backButtonUI;
+    Ref<UIButtonEvent> m_mainStoryButtonUI, m_freeLiveButtonUI, m_freeLiveSetupButtonUI,
         m_freeLiveBattleSetupButtonUI, m_multiPlayButtonUI, m_eventButtonUI;
     Ref<Label> m_mainStoryInfoUI, m_multiPlayInfoUI;
     Ref<SceneObject> m_mainStoryNewIconUI, m_eventButtonBaseUI;
@@ -270,5 +276,3 @@ class ProduceScene : public MenuSceneBase {
 KELM_COMPONENT(ProduceScene)
 
 } // namespace kelm::produce_top
-
-namespace kelm {} // namespace kelm
