@@ -9,7 +9,6 @@
 #include "doors/produce_scene.h"
 #include "doors/scene_door.h"
 #include "live_kit/frame/live_scene_base.h"
-#include "live_kit/hud/idol_pictures.h"
 #include "live_kit/stage/live_three_d_scene.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
 #include "live_rules/live_utils.h"
@@ -83,11 +82,11 @@ LiveThreeDSceneData StageData(const ProduceLiveSceneData& data, const PtrList<Ca
 
 class ProduceLiveScene : public LiveSceneBase {
     LiveThreeDSceneData CreateSceneData() override {
-        m_data = ProduceLiveDoor::door.TakeOr([this] { return DummyData(); });
+        m_data = New<ProduceLiveSceneData>(ProduceLiveDoor::door.TakeOr([this] { return DummyData(); }));
         const Ptr<LiveSettingMst> setting =
-            LiveSettingTable::FindOrFirst(&LiveSettingMst::SettingId, m_data.m_liveSettingId);
+            LiveSettingTable::FindOrFirst(&LiveSettingMst::SettingId, m_data->m_liveSettingId);
         LiveConstIdExt::Load(LiveConstType::PRODUCE, setting);
-        m_music = MusicTable::FindAtMusicId(m_data.m_musicId);
+        m_music = MusicTable::FindAtMusicId(m_data->m_musicId);
         InstallClock(m_music);
 
         const MainDeckData& deck = *MngDeckData::MainDeckData();
@@ -95,49 +94,28 @@ class ProduceLiveScene : public LiveSceneBase {
         m_match = New<LiveMatch>(LiveSetup{.Music = m_music,
                                            .Setting = setting,
                                            .Seed = NewLiveSeed(),
-                                           .IsFixedMusic = m_data.m_isFixedMusic,
-                                           .Mine = MySide(m_data, deck),
-                                           .Rival = RivalSide(m_data)});
-        return StageData(m_data, deck.CardList(), deck.UnderCardList());
+                                           .IsFixedMusic = m_data->m_isFixedMusic,
+                                           .Mine = MySide(*m_data, deck),
+                                           .Rival = RivalSide(*m_data)});
+        return StageData(*m_data, deck.CardList(), deck.UnderCardList());
     }
 
     void LoadUIScene(Action<> onCompleted) override {
-        LoadProduceLiveUIScene({.m_musicId = m_data.m_musicId,
+        LoadProduceLiveUIScene({.m_musicId = m_data->m_musicId,
                                 .m_match = m_match,
                                 .m_isUseCardEffect = MngLiveSettingData::Data()->IsUseEffect(),
-                                .m_canRetire = m_data.m_canRetire},
+                                .m_canRetire = m_data->m_canRetire},
                                std::move(onCompleted));
     }
 
     /// Once both scenes have loaded: the HUD's control, then whether my side plays by itself.
     void OnSetup() override {
-        static_cast<VersusUISceneBase&>(*UIScene()).SetLiveControlType(m_data.m_liveControlType);
-        m_match->Mine()->SetEnableAutoPlay(m_data.m_isEnableAutoPlay || KelmTester::IsProduce());
+        static_cast<VersusUISceneBase&>(*UIScene()).SetLiveControlType(m_data->m_liveControlType);
+        m_match->Mine()->SetEnableAutoPlay(m_data->m_isEnableAutoPlay || KelmTester::IsProduce());
     }
 
-    /// The cards' pictures, side by side, each side's main cards, under cards and supporter; then each main
-    /// idol's faces and break pictures, mine first.
-    void LoadResouces(Action<> onLoaded) override {
-        List<Ptr<ICardData>> cards;
-        for (const bool isMine : {true, false}) {
-            const Ptr<UnitInfo>& unit = m_match->Side(isMine)->UnitInfo();
-            for (const auto& card : unit->AllCardDataList())
-                if (card) cards.push_back(card->CardData());
-            if (const Ptr<LiveCardData>& supporter = unit->SupporterCard())
-                cards.push_back(supporter->CardData());
-        }
-        const auto pictures = [this](bool isMine, void (*load)(u32, Action<>)) -> Step {
-            return Weak(this, [this, isMine, load](Action<> next) {
-                const optional<u32> idol = LiveIdolPictures::MainIdolOf(*m_match->Side(isMine));
-                idol ? load(*idol, next) : next();
-            });
-        };
-        LoadCardImages(cards, std::move(onLoaded),
-                       {{"表情画像読み込み(自分)", pictures(true, LiveIdolPictures::LoadFaces)},
-                        {"表情画像読み込み(相手)", pictures(false, LiveIdolPictures::LoadFaces)},
-                        {"ブレイク画像読み込み(自分)", pictures(true, LiveIdolPictures::LoadBreaks)},
-                        {"ブレイク読み込み(相手)", pictures(false, LiveIdolPictures::LoadBreaks)}});
-    }
+    /// The cards' pictures, then each main idol's faces and break pictures, mine first.
+    void LoadResouces(Action<> onLoaded) override { LoadSidesPictures(m_match, std::move(onLoaded)); }
 
     bool IsAutoTest() const override { return KelmTester::IsProduce(); }
 
@@ -153,17 +131,17 @@ class ProduceLiveScene : public LiveSceneBase {
 
     void OnEnded(bool isFinish, Action<>) override {
         if (isFinish)
-            return m_data.m_onFinish ? m_data.m_onFinish(Result()) : LiveResultDoor::door.LoadByType();
-        m_data.m_onRetire ? m_data.m_onRetire({}) : ProduceDoor::door.Load({});
+            return m_data->m_onFinish ? m_data->m_onFinish(Result()) : LiveResultDoor::door.LoadByType();
+        m_data->m_onRetire ? m_data->m_onRetire({}) : ProduceDoor::door.Load({});
     }
 
     void OnRelease() override { LiveConstIdExt::Clear(); }
 
     LiveResultData Result() const {
         LiveResultData result = m_match->Result();
-        result.m_produceLiveSceneData = New<ProduceLiveSceneData>(m_data);
+        result.m_produceLiveSceneData = m_data;
         result.m_cardList = m_deckCardList;
-        if (m_data.m_isForcedWin && result.IsLose()) result.ForceWin();
+        if (m_data->m_isForcedWin && result.IsLose()) result.ForceWin();
         return result;
     }
 
@@ -190,7 +168,8 @@ class ProduceLiveScene : public LiveSceneBase {
     bool m_dummyIsFixedMusic = true;
     bool m_dummyIsForcedWin = false;
 
-    ProduceLiveSceneData m_data;
+    /// Shared with the result, which offers a continue with it.
+    Ptr<ProduceLiveSceneData> m_data;
     Ptr<MusicMst> m_music;
     Ptr<LiveMatch> m_match;
     PtrList<CardData> m_deckCardList;

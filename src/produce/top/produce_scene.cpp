@@ -38,14 +38,18 @@ namespace kelm::produce_top {
 namespace {
 
 // The parts of the tutorial that lead away from here, in the order they are played.
+constexpr TUTORIAL_FLAG TUTORIAL_FLAG_MOVE_TO_DECK_EDIT = TUTORIAL_FLAG::DECK_EDIT_PLAY;
+constexpr TUTORIAL_FLAG TUTORIAL_FLAG_MOVE_TO_COURSE_SELECT = TUTORIAL_FLAG::LESSON_PLAY;
+constexpr TUTORIAL_FLAG TUTORIAL_FLAG_MOVE_TO_IDOL_SPHERE = TUTORIAL_FLAG::IDOL_SPHERE_PLAY;
+
 bool IsTutorialMoveToDeckEdit() {
-    return MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::DECK_EDIT_PLAY);
+    return MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG_MOVE_TO_DECK_EDIT);
 }
 bool IsTutorialMoveToCourseSelect() {
-    return MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::LESSON_PLAY);
+    return MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG_MOVE_TO_COURSE_SELECT);
 }
 bool IsTutorialMoveToIdolSphere() {
-    return MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::IDOL_SPHERE_PLAY);
+    return MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG_MOVE_TO_IDOL_SPHERE);
 }
 bool IsTutorial() {
     return IsTutorialMoveToDeckEdit() || IsTutorialMoveToCourseSelect() || IsTutorialMoveToIdolSphere();
@@ -82,7 +86,10 @@ class ProduceScene : public MenuSceneBase {
         });
         task.Add([](Action<> next) { ThreeDBackgroundScene::SetStageActive(true, next); });
         task.Add([](Action<> next) { ThreeDBackgroundScene::SetIdolModelVisible(true, next); });
-        if (!m_data.m_bannerList) task.Add(Weak(this, &ProduceScene::SendQuestGetBannerList));
+        if (m_data.m_bannerList)
+            m_bannerList = *m_data.m_bannerList;
+        else
+            task.Add(Weak(this, &ProduceScene::SendQuestGetBannerList));
         task.Play(Weak(this, [this, onCompleted] {
             Slide().PlaySlideInIf(m_data.m_isSlideIn, true);
             FadeManager::FadeIn();
@@ -158,7 +165,7 @@ class ProduceScene : public MenuSceneBase {
 
     void SendQuestGetBannerList(Action<> next) {
         ProduceDoor::Fetch(Weak(this, [this, next](const ProduceSceneData& fetched) {
-            m_data.m_bannerList = fetched.m_bannerList;
+            m_bannerList = fetched.m_bannerList.value_or(PtrList<BannerData>{});
             next();
         }));
     }
@@ -186,7 +193,7 @@ class ProduceScene : public MenuSceneBase {
 
     /// The quest banner leads to the running event. Its picture comes with the spinner turning meanwhile.
     void UpdateDisp() {
-        const optional<string> texture = QuestBannerTexture(*m_data.m_bannerList);
+        const optional<string> texture = QuestBannerTexture(m_bannerList);
         m_eventButtonBaseUI->SetActive(texture.has_value());
         if (!texture) return;
         m_eventBannerUI->SetTexture(nullptr);
@@ -265,6 +272,7 @@ class ProduceScene : public MenuSceneBase {
 
     ThreeDBackgroundType m_backgroundType = ThreeDBackgroundType::PRODUCE;
     ProduceSceneData m_data; ///< What it was opened with.
+    PtrList<BannerData> m_bannerList;
     Selectable<ProduceSceneState> m_state{ProduceSceneState::TOP};
     KELM_FIELDS(m_topUI, m_freeLiveUI, m_topSlideUI, m_freeLiveSlideUI, m_playerStatusUI, m_footerUI,
                 m_idolButtonObj, m_backButtonUI, m_mainStoryButtonUI, m_freeLiveButtonUI,
