@@ -21,6 +21,10 @@ class ProduceLiveUIScene : public VersusUISceneBase {
         const ProduceLiveUISceneData data = ProduceLiveUIDoor::door.Take();
         m_onDestroyed = data.m_onDestroyed;
         Bind(data.m_match, data.m_isUseCardEffect);
+        // A card is asked for whenever AP and the stage allow it: the hand is grey before the song and
+        // locked after it.
+        m_appealButtonUIList->CanRequest =
+            Weak(this, [this](const AppealCardData& card) { return CanAppeal(card); });
         if (KelmTester::IsProduce()) {
             Mine().SetIsIgnoreApConsumption(true);
             Mine().AddApGaugeValue(LivePlayerData::MAX_AP);
