@@ -7,14 +7,12 @@
 namespace kelm::produce_live {
 
 struct ProduceLiveUISceneData {
-    Ptr<MusicMst> m_music;
-    /// Shared with the live scene.
+    u32 m_musicId = 0;
+    /// Both sides, shared with the live scene.
     Ptr<LiveMatch> m_match;
     /// Whether appeals have cut-ins.
     bool m_isUseCardEffect = true;
     bool m_canRetire = true;
-    LiveControlType m_liveControlType = LiveControlType::SEMI_AUTO;
-    bool m_isEnableAutoPlay = false;
     /// Runs when the screen is destroyed.
     Action<> m_onDestroyed = {};
 };

@@ -24,9 +24,4 @@ void ProduceDoor::SendAndLoadWithFade(ProduceSceneState state, bool isForceMove,
     FadeManager::FadeOut([=] { SendAndLoad(state, isForceMove, isSlideIn, onCompleted); });
 }
 
-namespace ProduceDoor {
-/// Loaded by its type alone, the top fetches its banners first, with the record's defaults.
-const DefaultWayIn wayIn{door, [](const ByType& by) { door.SendAndLoad(Fetch, by.After()); }};
-} // namespace ProduceDoor
-
 } // namespace kelm

@@ -20,7 +20,7 @@ namespace LiveUtils {
 namespace {
 
 ParamData LastingPercents(const List<Ptr<ItemData>>& items) {
-    return ProduceLiveItemBuffData(GetItemBuffMst(items))
+    return ProduceLiveItemBuffData(ProduceLiveUtils::GetItemBuffMst(items))
         .GetParamBuffData(ITEM_BUFF_EFFECT_TIME_TYPE::ALWAYS);
 }
 
@@ -50,10 +50,6 @@ int CalcAttackPower(const IParamData& cardData, const LiveAppealMst& appealMst) 
         return ToInt(appealMst.MainAppealPower * static_cast<float>(card.Total()) / 3);
     return ToInt(appealMst.MainAppealPower *
                  static_cast<float>(card.Get(ToParamType(appealMst.EffectiveAbility, PARAM_TYPE::NONE))));
-}
-
-List<Ptr<ItemBuffMst>> GetItemBuffMst(const List<Ptr<ItemData>>& items) {
-    return ItemBuffTable::FindEach(&ItemBuffMst::ItemId, Select(NotNull(items), &ItemData::ItemId));
 }
 
 u32 CalcAddParamFromItemList(u32 vocalParam, u32 danceParam, u32 styleParam,
@@ -148,6 +144,10 @@ void ApplyToPositions(UnitInfo& unitData, auto rate) {
 
 void LiveUtils::AplayBaseParamRate(UnitInfo& unitData) {
     ApplyToPositions(unitData, [](PARAM_TYPE, u32 value) { return value; });
+}
+
+List<Ptr<ItemBuffMst>> ProduceLiveUtils::GetItemBuffMst(const List<Ptr<ItemData>>& items) {
+    return ItemBuffTable::FindEach(&ItemBuffMst::ItemId, Select(NotNull(items), &ItemData::ItemId));
 }
 
 UnitInfo::OnAplayBaseParamRate

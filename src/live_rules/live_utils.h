@@ -70,9 +70,6 @@ List<Ptr<AbilityData>> GetAllAbilityDataList(const ICardData& card);
 /// The figure on an appeal's button: its power times the card's value it draws on.
 int CalcAttackPower(const IParamData& cardData, const LiveAppealMst& appealMst);
 
-/// The buff rows of those items that have one.
-List<Ptr<ItemBuffMst>> GetItemBuffMst(const List<Ptr<ItemData>>& items);
-
 /// The points that the items' lasting buffs add to these values, in all.
 u32 CalcAddParamFromItemList(u32 vocalParam, u32 danceParam, u32 styleParam,
                              const List<Ptr<ItemData>>& itemList);
@@ -88,6 +85,9 @@ int CalcAddParamForSetupScene(const MainDeckData& deckData, const Ptr<SupportUse
 } // namespace LiveUtils
 
 namespace ProduceLiveUtils {
+
+/// The buff rows of those items that have one, in the items' order.
+List<Ptr<ItemBuffMst>> GetItemBuffMst(const List<Ptr<ItemData>>& items);
 
 /// The base-rate step of a produce live: each position's values are raised by the lasting item buffs.
 UnitInfo::OnAplayBaseParamRate AplayBaseParamRate(const ProduceLiveItemBuffData& itemBuffs);

@@ -1,5 +1,7 @@
 #include "doors/produce_live_scene.h"
 #include "master/quests/quest_continue_buff.h"
+#include "userdata/cards/master_skill_data.h"
+#include "userdata/items/item_data.h"
 
 #include <boost/json.hpp>
 #include <gmock/gmock.h>
@@ -37,6 +39,27 @@ TEST(ProduceLiveSceneDataTest, DumpsTheLiveAndEmptyListsAsEmptyArrays) {
         EXPECT_EQ(dump.at(list), json::array()) << list;
     EXPECT_EQ(dump.size(), 9u);
     EXPECT_NE(data.ToJson().find('\n'), string::npos) << "indented";
+}
+
+// Items and master skills are dumped as their payloads in the form they travel in (a 64-bit id as text),
+// bonuses as their rows, the control type as its value.
+TEST(ProduceLiveSceneDataTest, DumpsItemsSkillsAndBonusesAsTheirRecords) {
+    ProduceLiveSceneData data = SampleData();
+    data.m_itemList = {New<ItemData>(ItemDataP{.item_uniqid = 11, .item_id = 5, .amount = 2, .created = 0})};
+    data.m_activeMasterSkillList = {
+        New<MasterSkillData>(MasterSkillDataP{.master_skill_id = 8, .chara_id = 3, .master_skill_level = 2})};
+    data.m_buffMstList = {New<QuestContinueBuffMst>(
+        QuestContinueBuffMst{.ContinueBuffId = 4,
+                             .ContinueBuffType = CONTINUE_BUFF_TYPE::APPEAL_GAUGE_SPEED_UP,
+                             .EffectValue = 10})};
+    const json::object dump = json::parse(data.ToJson()).as_object();
+
+    EXPECT_EQ(dump.at("m_itemList"), json::parse(R"([{"iu": "11", "ii": 5, "a": 2, "c": 0}])"));
+    EXPECT_EQ(dump.at("m_activeMasterSkillList"), json::parse(R"([{"i": 8, "c": 3, "l": 2}])"));
+    const json::object& bonus = dump.at("m_buffMstList").as_array().at(0).as_object();
+    EXPECT_EQ(bonus.at("ContinueBuffId"), 4);
+    EXPECT_EQ(bonus.at("EffectValue"), 10);
+    EXPECT_EQ(dump.at("m_liveControlType"), 1);
 }
 
 // A continue plays the same live again: only the count and the bonuses change, and both callbacks come along.

@@ -14,8 +14,10 @@ namespace {
 
 using ProduceStage = OfflinePlayerTest;
 
-// The supporter's appeal plays on the sixth place, so she stands there whatever places of the unit are
-// empty, and an empty place stays free; without a supporter the unit stands alone.
+// An appeal plays on the idol standing at its card's place, and the supporter's on the one in the sixth
+// place, so she stands there whatever places of the unit are empty, and an empty place stays free; without
+// a supporter the unit stands alone. Closing up an empty place would move every idol after it one place
+// forward: the player's appeals would play on her neighbours and the supporter's on nobody.
 TEST_F(ProduceStage, TheSupporterStandsSixthBesideAUnitWithEmptyPlaces) {
     const struct {
         List<u32> mainCardIds; // 0 for an empty place
@@ -41,6 +43,19 @@ TEST_F(ProduceStage, TheSupporterStandsSixthBesideAUnitWithEmptyPlaces) {
         if (supportCardId) {
             EXPECT_EQ(idols.back()->CharaId, New<CardData>(supportCardId)->CharaId());
         }
+        const auto charaAt = [&](u32 position) -> u32 {
+            for (const auto& idol : idols)
+                if (idol->PositionId == position) return idol->CharaId;
+            return 0;
+        };
+        for (size_t i = 0; i < mainCardIds.size(); ++i) {
+            if (mainCardIds[i]) {
+                EXPECT_EQ(charaAt(i + 1), New<CardData>(mainCardIds[i])->CharaId()) << i;
+            }
+        }
+        EXPECT_EQ(charaAt(IdolModelCreateParameter::SUPPORTER_POSITION),
+                  supportCardId ? New<CardData>(supportCardId)->CharaId() : 0)
+            << mainCardIds.size();
     }
 }
 

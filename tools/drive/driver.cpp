@@ -117,6 +117,8 @@ Driver::Driver(LocalServer* server, string shotFolder)
     CountReplies<Protocol::recv_event_ranking_get_range_r>("ranking-range-gets");
     CountReplies<Protocol::recv_campus_event_check_r>("campus-event-checks");
     CountReplies<Protocol::recv_free_live_battle_get_point_r>("free-battle-point-gets");
+    // One for each free live that the player has confirmed; a ten-idol live sends none.
+    CountReplies<Protocol::recv_free_live_start_r>("free-live-starts");
     // One for each free live played to its end, none for a retired one.
     CountReplies<Protocol::recv_free_live_clear_r>("free-live-clears");
     Log::Logged() += Weak(this, [this](LogLevel level, const string& line) {

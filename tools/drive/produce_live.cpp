@@ -35,6 +35,7 @@ const Command START("produce-live", [](Driver&, const Line& line) {
         .m_supportUserData = has("supporter") ? SupporterWithSpecialAppeal() : nullptr,
         .m_rivalUnitData = New<RivalUnitData>(RivalUnitTable::FindAtRivalUnitId(ToUInt(line.Number(0)))),
         .m_liveControlType = has("manual") ? LiveControlType::MANUAL : LiveControlType::SEMI_AUTO,
+        .m_canRetire = !has("no-retire"),
         .m_isForcedWin = has("forced-win"),
         .m_onFinish = [](const LiveResultData& result) { EndWith(result.IsWin() ? "won" : "lost"); },
         .m_onRetire = [](Action<>) { EndWith("retired"); },

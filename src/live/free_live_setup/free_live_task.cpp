@@ -12,15 +12,19 @@ namespace kelm {
 
 namespace {
 
-void OpenCheckDialog(FreeLiveUiType uiType, Action<> next) {
+void OpenCheckDialog(const FreeLiveTaskData& data, Action<> next) {
     if (KelmTester::IsFreeLive()) return next();
-    const bool isHidden = uiType == FreeLiveUiType::HIDE_CALL;
+    const bool isHidden = data.m_uiType == FreeLiveUiType::HIDE_CALL;
     OpenOkCancel2(isHidden ? DIALOG_TEXT_ID::FREE_LIVE_SETUP_CHECK_START_HIDE_CALL
                            : DIALOG_TEXT_ID::FREE_LIVE_SETUP_CHECK_START,
                   next);
 }
 
-void LoadLive(const FreeLiveTaskData& data, Action<> next) {
+void SendFreeLiveStart(const FreeLiveTaskData& data, Action<> next) {
+    Protocol::send_free_live_start(data.m_musicId, data.m_stageId, next);
+}
+
+void OnComplete(const FreeLiveTaskData& data, Action<> next) {
     InfoBarUI::Close();
     BgmPlayer::Stop();
     const Ptr<MainDeckData>& deck = MngDeckData::MainDeckData();
@@ -33,11 +37,15 @@ void LoadLive(const FreeLiveTaskData& data, Action<> next) {
 } // namespace
 
 void FreeLiveTask::Play(const FreeLiveTaskData& data, Action<> onCompleted) {
-    SingleTask task;
-    task.Add([data](Action<> next) { OpenCheckDialog(data.m_uiType, next); });
-    task.Add([data](Action<> next) { Protocol::send_free_live_start(data.m_musicId, data.m_stageId, next); });
-    task.Add([data](Action<> next) { LoadLive(data, next); });
-    task.Play(std::move(onCompleted));
+    *m_data = data;
+    if (!m_task) Init();
+    m_task->Play(std::move(onCompleted));
+}
+
+void FreeLiveTask::Init() {
+    m_task.emplace();
+    for (const auto step : {&OpenCheckDialog, &SendFreeLiveStart, &OnComplete})
+        m_task->Add([data = m_data, step](Action<> next) { step(*data, std::move(next)); });
 }
 
 } // namespace kelm

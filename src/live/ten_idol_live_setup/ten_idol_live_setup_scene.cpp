@@ -98,7 +98,7 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
             const Ptr<CardData> first = FirstCardData();
             CostumeDetailUI::Open(costume, first ? first->ValidCostumeList() : PtrList<CostumeData>());
         };
-        m_startButtonUI->mReleased = Start;
+        m_startButtonUI->mReleased = Weak(this, &TenIdolLiveSetupScene::Start);
         m_selectedCardList.mChanged = Weak(this, &TenIdolLiveSetupScene::UpdateDisp);
         m_selectedMusicData.mChanged = Weak(this, &TenIdolLiveSetupScene::UpdateDisp);
     }
@@ -154,13 +154,13 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
         m_slideUI->PlaySlideIn();
     }
 
-    static void Start() {
+    void Start() {
         const Ptr<StageMst> stage = Stage();
         if (!stage) return;
         const Ptr<MusicData> music = m_selectedMusicData.Value();
-        TenIdolLiveStartTask::Play({m_selectedCardList.Items(), music->MusicId(), stage->StageId,
-                                    MngLiveSettingData::Data()->FreeLiveUiType()},
-                                   [music] { music->SetIsNew(0); });
+        m_startTask.Play({m_selectedCardList.Items(), music->MusicId(), stage->StageId,
+                          MngLiveSettingData::Data()->FreeLiveUiType()},
+                         [music] { music->SetIsNew(0); });
     }
 
     bool DoOnReleasedBackButtonUI() override {
@@ -197,6 +197,7 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
     Ref<UiSettingUI> m_uiSettingUI;
     Ref<SlideUIBase> m_slideUI;
     Ref<CachableTextureLoader> m_loader;
+    TenIdolLiveStartTask m_startTask;
 
     Action<> m_onBack;
     PtrList<MusicData> m_musicList;

@@ -105,27 +105,7 @@ private:
     }
 
     /// The cards' pictures, then each main idol's faces and break pictures, mine first.
-    void LoadResouces(Action<> onLoaded) override {
-        List<Ptr<ICardData>> cards;
-        for (const bool isMine : {true, false}) {
-            const Ptr<UnitInfo>& unit = m_match->Side(isMine)->UnitInfo();
-            for (const auto& card : unit->AllCardDataList())
-                if (card) cards.push_back(card->CardData());
-            if (const Ptr<LiveCardData>& supporter = unit->SupporterCard())
-                cards.push_back(supporter->CardData());
-        }
-        const auto pictures = [this](bool isMine, void (*load)(u32, Action<>)) -> Step {
-            return Weak(this, [this, isMine, load](Action<> next) {
-                const optional<u32> idol = LiveIdolPictures::MainIdolOf(*m_match->Side(isMine));
-                idol ? load(*idol, next) : next();
-            });
-        };
-        LoadCardImages(cards, std::move(onLoaded),
-                       {{"表情画像読み込み(自分)", pictures(true, LiveIdolPictures::LoadFaces)},
-                        {"表情画像読み込み(相手)", pictures(false, LiveIdolPictures::LoadFaces)},
-                        {"ブレイク画像読み込み(自分)", pictures(true, LiveIdolPictures::LoadBreaks)},
-                        {"ブレイク読み込み(相手)", pictures(false, LiveIdolPictures::LoadBreaks)}});
-    }
+    void LoadResouces(Action<> onLoaded) override { LoadSidesPictures(m_match, std::move(onLoaded)); }
 
     void OnSetup() override {
         static_cast<VersusUISceneBase&>(*UIScene()).SetLiveControlType(m_liveControlType);

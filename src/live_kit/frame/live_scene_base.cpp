@@ -8,9 +8,11 @@
 #include "core/kelm_utils.h"
 #include "core/task.h"
 #include "live_kit/frame/live_ui_scene_base.h"
+#include "live_kit/hud/idol_pictures.h"
 #include "live_kit/song/call_info_manager.h"
 #include "live_kit/stage/live_three_d_scene.h"
 #include "live_rules/live_clock.h"
+#include "live_rules/live_match.h"
 #include "master/live/music.h"
 #include "platform/scene/random.h"
 #include "ui/dialogs/back_key.h"
@@ -71,6 +73,28 @@ void LiveSceneBase::LoadCardImages(const List<Ptr<ICardData>>& cards, Action<> o
     task.Play((logName.empty() ? LogName() : string(logName)) + ".LoadResouces", std::move(onLoaded));
 }
 
+void LiveSceneBase::LoadSidesPictures(Ptr<LiveWideRules> match, Action<> onLoaded) {
+    List<Ptr<ICardData>> cards;
+    for (const bool isMine : {true, false}) {
+        const Ptr<UnitInfo>& unit = match->Side(isMine)->UnitInfo();
+        for (const auto& card : unit->AllCardDataList())
+            if (card) cards.push_back(card->CardData());
+        if (const Ptr<LiveCardData>& supporter = unit->SupporterCard())
+            cards.push_back(supporter->CardData());
+    }
+    const auto pictures = [&match](bool isMine, void (*load)(u32, Action<>)) -> Step {
+        return [match, isMine, load](Action<> next) {
+            const optional<u32> idol = LiveIdolPictures::MainIdolOf(*match->Side(isMine));
+            idol ? load(*idol, next) : next();
+        };
+    };
+    LoadCardImages(cards, std::move(onLoaded),
+                   {{"表情画像読み込み(自分)", pictures(true, LiveIdolPictures::LoadFaces)},
+                    {"表情画像読み込み(相手)", pictures(false, LiveIdolPictures::LoadFaces)},
+                    {"ブレイク画像読み込み(自分)", pictures(true, LiveIdolPictures::LoadBreaks)},
+                    {"ブレイク読み込み(相手)", pictures(false, LiveIdolPictures::LoadBreaks)}});
+}
+
 string LiveSceneBase::LogName() const {
     const string_view logName = Rules().logName;
     return logName.empty() ? Name() : string(logName);
@@ -95,6 +119,7 @@ void LiveSceneBase::DoLoadContent(Action<> onCompleted) {
                  LoadScenes(stageData, next);
              }));
     task.Add("Setup", Weak(this, &LiveSceneBase::Setup));
+    if (Rules().hasAgingTestStep) task.Add("エージングテストイベント登録", [](Action<> next) { next(); });
     task.Add("onCompleted", Weak(this, [this](Action<> next) {
                  if (!Rules().isLoadedByKind) ContentLoaded();
                  next();

@@ -8,6 +8,7 @@ namespace kelm {
 class ICardData;
 class LiveThreeDScene;
 class LiveUISceneBase;
+class LiveWideRules;
 struct LiveThreeDSceneData;
 struct MusicMst;
 
@@ -97,6 +98,9 @@ protected:
         bool isAppealAtIdolModelIndexConnected = false;
         /// The end chain begins with `OnSend`; a live that tells the server nothing has no such step.
         bool hasSendStep = true;
+        /// The load chain keeps a place after `Setup` for the soak tests' events, which a player's build
+        /// leaves empty.
+        bool hasAgingTestStep = false;
         /// The kind tells when the scene has loaded, by `ContentLoaded`; else it has once both scenes are set
         /// up.
         bool isLoadedByKind = false;
@@ -140,6 +144,10 @@ protected:
     /// chain, step by step.
     void LoadCardImages(const List<Ptr<ICardData>>& cards, Action<> onLoaded,
                         List<std::pair<string, Step>> then = {});
+    /// For a live of two sides: each side's main cards, under cards and supporter, mine first, as
+    /// `LoadCardImages`; then my main idol's faces, the rival's, my break pictures and the rival's, a step
+    /// each.
+    void LoadSidesPictures(Ptr<LiveWideRules> match, Action<> onLoaded);
 
     /// Empty until both scenes are there.
     const Ref<LiveThreeDScene>& ThreeDScene() const { return m_threeDScene; }

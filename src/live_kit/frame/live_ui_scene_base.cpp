@@ -79,12 +79,17 @@ void LiveUISceneBase::AddOrCall(Action<> onLoaded) {
 }
 
 void LiveUISceneBase::SetupOpning(Action<> onCompleted) {
-    m_phase = Phase::Opening;
-    m_onUpdate = [] { LiveTimeManager::AdvanceTheMusicTime(); };
+    EnterOpening();
     onCompleted();
 }
 
+void LiveUISceneBase::EnterOpening() {
+    m_phase = Phase::Opening;
+    m_onUpdate = [] { LiveTimeManager::AdvanceTheMusicTime(); };
+}
+
 void LiveUISceneBase::StartOpning(Action<> onCompleted) {
+    EnterOpening();
     SingleTask task;
     task.Add(Weak(m_musicInfoUI, &MusicInfoUI::PlayAnimation));
     task.Add(Weak(this, [this](Action<> next) { m_tweener->Play(false, next); }));

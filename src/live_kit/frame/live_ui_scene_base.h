@@ -42,7 +42,7 @@ public:
     void AddOrCall(Action<> onLoaded);
     /// From now on the live clock advances.
     void SetupOpning(Action<> onCompleted);
-    /// Shows the credits, then brings in the HUD.
+    /// Shows the credits, then brings in the HUD; the live clock advances meanwhile, as from `SetupOpning`.
     void StartOpning(Action<> onCompleted);
     /// The music has started.
     void StartLive();
@@ -119,6 +119,8 @@ protected:
     virtual void EndLive();
     /// From now on each frame runs the end's (`UpdateEnded`).
     void StartEndedUpdate();
+    /// From now on each frame advances the live clock.
+    void EnterOpening();
 
     /// Its listener is the kind's, and is dropped when the song ends.
     SelectableBool m_isAppeal;

@@ -25,6 +25,8 @@ namespace kelm::produce_live {
 namespace {
 
 constexpr u64 MY_USER_ID = 1000, RIVAL_USER_ID = 2000;
+/// The rival unit's condition.
+constexpr u32 CONDITION_VALUE = 500;
 
 Ptr<CardData> SupportCard(const ProduceLiveSceneData& data) {
     return IsValid(data.m_supportUserData) ? data.m_supportUserData->CardData() : nullptr;
@@ -32,7 +34,7 @@ Ptr<CardData> SupportCard(const ProduceLiveSceneData& data) {
 
 /// The live clock must be installed: timed item buffs count on it.
 LiveSideSetup MySide(const ProduceLiveSceneData& data, const MainDeckData& deck) {
-    const ProduceLiveItemBuffData itemBuffs(LiveUtils::GetItemBuffMst(data.m_itemList),
+    const ProduceLiveItemBuffData itemBuffs(ProduceLiveUtils::GetItemBuffMst(data.m_itemList),
                                             LiveTimeManager::TimeData());
     const Ptr<CardData> supporter = SupportCard(data);
     const Ptr<UnitInfo> unit = LiveDataCreator::CreateUnitData(deck.CardList(), deck.UnderCardList(),
@@ -51,7 +53,8 @@ LiveSideSetup MySide(const ProduceLiveSceneData& data, const MainDeckData& deck)
 LiveSideSetup RivalSide(const ProduceLiveSceneData& data) {
     const RivalUnitData rival =
         data.m_rivalUnitData ? *data.m_rivalUnitData : RivalUnitData(RivalUnitTable::First());
-    const Ptr<UnitInfo> unit = LiveDataCreator::CreateUnitData(rival.CharaList(), rival.UnderCharaList());
+    const Ptr<UnitInfo> unit =
+        LiveDataCreator::CreateUnitData(rival.CharaList(), rival.UnderCharaList(), nullptr, CONDITION_VALUE);
     unit->Setup(ProduceLiveUtils::AplayBaseParamRate({}));
     return {.Unit = unit, .UserId = RIVAL_USER_ID, .UserName = "相手", .IsCom = true};
 }
@@ -79,11 +82,11 @@ LiveThreeDSceneData StageData(const ProduceLiveSceneData& data, const PtrList<Ca
 
 class ProduceLiveScene : public LiveSceneBase {
     LiveThreeDSceneData CreateSceneData() override {
-        m_data = ProduceLiveDoor::door.TakeOr([this] { return DummyData(); });
+        m_data = New<ProduceLiveSceneData>(ProduceLiveDoor::door.TakeOr([this] { return DummyData(); }));
         const Ptr<LiveSettingMst> setting =
-            LiveSettingTable::FindOrFirst(&LiveSettingMst::SettingId, m_data.m_liveSettingId);
+            LiveSettingTable::FindOrFirst(&LiveSettingMst::SettingId, m_data->m_liveSettingId);
         LiveConstIdExt::Load(LiveConstType::PRODUCE, setting);
-        m_music = MusicTable::FindAtMusicId(m_data.m_musicId);
+        m_music = MusicTable::FindAtMusicId(m_data->m_musicId);
         InstallClock(m_music);
 
         const MainDeckData& deck = *MngDeckData::MainDeckData();
@@ -91,35 +94,34 @@ class ProduceLiveScene : public LiveSceneBase {
         m_match = New<LiveMatch>(LiveSetup{.Music = m_music,
                                            .Setting = setting,
                                            .Seed = NewLiveSeed(),
-                                           .IsFixedMusic = m_data.m_isFixedMusic,
-                                           .Mine = MySide(m_data, deck),
-                                           .Rival = RivalSide(m_data)});
-        return StageData(m_data, deck.CardList(), deck.UnderCardList());
+                                           .IsFixedMusic = m_data->m_isFixedMusic,
+                                           .Mine = MySide(*m_data, deck),
+                                           .Rival = RivalSide(*m_data)});
+        return StageData(*m_data, deck.CardList(), deck.UnderCardList());
     }
 
     void LoadUIScene(Action<> onCompleted) override {
-        LoadProduceLiveUIScene({.m_music = m_music,
+        LoadProduceLiveUIScene({.m_musicId = m_data->m_musicId,
                                 .m_match = m_match,
                                 .m_isUseCardEffect = MngLiveSettingData::Data()->IsUseEffect(),
-                                .m_canRetire = m_data.m_canRetire,
-                                .m_liveControlType = m_data.m_liveControlType,
-                                .m_isEnableAutoPlay = m_data.m_isEnableAutoPlay},
+                                .m_canRetire = m_data->m_canRetire},
                                std::move(onCompleted));
     }
 
-    void LoadResouces(Action<> onLoaded) override {
-        List<Ptr<ICardData>> cards{SupportCard(m_data)};
-        for (const bool isMine : {true, false})
-            for (const auto& card : m_match->Side(isMine)->UnitInfo()->AllCardDataList())
-                cards.push_back(card->CardData());
-        const Action<> onOneLoaded = MultiTask::CallOfCountsFromDelegate(2, std::move(onLoaded));
-        LoadCardImages(cards, onOneLoaded);
-        VersusUISceneBase::LoadIdolPictures(*m_match, onOneLoaded);
+    /// Once both scenes have loaded: the HUD's control, then whether my side plays by itself.
+    void OnSetup() override {
+        static_cast<VersusUISceneBase&>(*UIScene()).SetLiveControlType(m_data->m_liveControlType);
+        m_match->Mine()->SetEnableAutoPlay(m_data->m_isEnableAutoPlay || KelmTester::IsProduce());
     }
+
+    /// The cards' pictures, then each main idol's faces and break pictures, mine first.
+    void LoadResouces(Action<> onLoaded) override { LoadSidesPictures(m_match, std::move(onLoaded)); }
 
     bool IsAutoTest() const override { return KelmTester::IsProduce(); }
 
-    FrameRules Rules() const override { return {.endOrder = EndOrder::CALLER_NEXT_MENU}; }
+    FrameRules Rules() const override {
+        return {.hasSendStep = false, .hasAgingTestStep = true, .endOrder = EndOrder::CALLER_NEXT_MENU};
+    }
 
     void RetireLive(Action<> onEnded) override {
         VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LESSON_GIVEUP,
@@ -129,17 +131,17 @@ class ProduceLiveScene : public LiveSceneBase {
 
     void OnEnded(bool isFinish, Action<>) override {
         if (isFinish)
-            return m_data.m_onFinish ? m_data.m_onFinish(Result()) : LiveResultDoor::door.LoadByType();
-        m_data.m_onRetire ? m_data.m_onRetire({}) : ProduceDoor::door.Load({});
+            return m_data->m_onFinish ? m_data->m_onFinish(Result()) : LiveResultDoor::door.LoadByType();
+        m_data->m_onRetire ? m_data->m_onRetire({}) : ProduceDoor::door.Load({});
     }
 
     void OnRelease() override { LiveConstIdExt::Clear(); }
 
     LiveResultData Result() const {
         LiveResultData result = m_match->Result();
-        result.m_produceLiveSceneData = New<ProduceLiveSceneData>(m_data);
+        result.m_produceLiveSceneData = m_data;
         result.m_cardList = m_deckCardList;
-        if (m_data.m_isForcedWin && result.IsLose()) result.ForceWin();
+        if (m_data->m_isForcedWin && result.IsLose()) result.ForceWin();
         return result;
     }
 
@@ -166,7 +168,8 @@ class ProduceLiveScene : public LiveSceneBase {
     bool m_dummyIsFixedMusic = true;
     bool m_dummyIsForcedWin = false;
 
-    ProduceLiveSceneData m_data;
+    /// Shared with the result, which offers a continue with it.
+    Ptr<ProduceLiveSceneData> m_data;
     Ptr<MusicMst> m_music;
     Ptr<LiveMatch> m_match;
     PtrList<CardData> m_deckCardList;

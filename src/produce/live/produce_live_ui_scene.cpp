@@ -4,20 +4,27 @@
 #include "core/kelm_tester.h"
 #include "debug_kit/debug_panel/debug_panel_ui.h"
 #include "live_kit/dialogs/pause_dialog_ui.h"
+#include "live_kit/hud/live_effects.h"
 #include "live_kit/hud/special_buttons.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
+#include "master/live/music.h"
 
 namespace kelm::produce_live {
 /// The versus screen, with the supporter's appeal and the help pages.
 class ProduceLiveUIScene : public VersusUISceneBase {
+    /// The produce live takes no calls.
+    void OnAwake() override { m_callTimingUI->SetActive(false); }
+
     Song Init() override {
         if (!ProduceLiveUIDoor::door.HasData())
             Throw(ErrorKind::InvalidOperation, "ProduceLiveUIScene is loaded by ProduceLiveScene only");
         const ProduceLiveUISceneData data = ProduceLiveUIDoor::door.Take();
         m_onDestroyed = data.m_onDestroyed;
         Bind(data.m_match, data.m_isUseCardEffect);
-        SetLiveControlType(data.m_liveControlType);
-        Mine().SetEnableAutoPlay(data.m_isEnableAutoPlay || KelmTester::IsProduce());
+        // A card is asked for whenever AP and the stage allow it: the hand is grey before the song and
+        // locked after it.
+        m_appealButtonUIList->CanRequest =
+            Weak(this, [this](const AppealCardData& card) { return CanAppeal(card); });
         if (KelmTester::IsProduce()) {
             Mine().SetIsIgnoreApConsumption(true);
             Mine().AddApGaugeValue(LivePlayerData::MAX_AP);
@@ -30,7 +37,17 @@ class ProduceLiveUIScene : public VersusUISceneBase {
 
         m_pauseDialogUI->SetGrayOutButton(PauseDialogButtonType::SUB_BUTTON, !data.m_canRetire);
         DebugPanelUIExt::ShowCatalogue(m_effectDebugPanelUI);
-        return {data.m_music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
+        return {MusicTable::FindAtMusicId(data.m_musicId),
+                SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
+    }
+
+    /// Every frame of the song ticks both sides, behind the pause and skip dialogs too.
+    bool IsMatchHeldWhilePaused() const override { return false; }
+
+    /// After the song, only the two sides' voltage.
+    void UpdateEnded() override {
+        Match()->Mine()->VoltageData()->DoUpdata(false);
+        Match()->Rival()->VoltageData()->DoUpdata(false);
     }
 
     void OnChangedAppeal() override {
@@ -38,15 +55,17 @@ class ProduceLiveUIScene : public VersusUISceneBase {
         m_supportAppealButtonUI->SetGrayOut(!CanStartAppeal());
     }
 
-    void OnRelease() override {
-        VersusUISceneBase::OnRelease();
+    /// Once the screen's bundle is unloaded, before the match lets go.
+    void OnReleased() override {
         m_onDestroyed.Take()();
+        VersusUISceneBase::OnReleased();
     }
 
     Action<> m_onDestroyed;
     Ref<SupportAppealButtonUI> m_supportAppealButtonUI;
+    Ref<CallTimingUI> m_callTimingUI;
     OptionalRef<DebugPanelUI> m_effectDebugPanelUI;
-    KELM_MORE_FIELDS(VersusUISceneBase, m_supportAppealButtonUI, m_effectDebugPanelUI)
+    KELM_MORE_FIELDS(VersusUISceneBase, m_supportAppealButtonUI, m_callTimingUI, m_effectDebugPanelUI)
 };
 KELM_COMPONENT(ProduceLiveUIScene)
 

@@ -26,6 +26,7 @@ void ResumeLive(const LessonData& course) {
                                     .m_stageId = live.StageId,
                                     .m_liveSettingId = live.LiveSettingId,
                                     .m_condition = course.Condition(),
+                                    .m_continueCount = 0,
                                     .m_supportUserData = MngLessonData::SupportUserData(),
                                     .m_rivalUnitData = New<RivalUnitData>(live.RivalUnitMst()),
                                     .m_itemList = course.LiveBuffItemList(),
@@ -33,7 +34,9 @@ void ResumeLive(const LessonData& course) {
                                     .m_activeMasterSkillList = course.ActiveMasterSkillList(),
                                     .m_liveControlType = settings->LiveControlType(),
                                     .m_isEnableAutoPlay = settings->IsAutoStart(),
+                                    .m_canRetire = true,
                                     .m_isFixedMusic = live.IsFixedMusic(),
+                                    .m_isForcedWin = false,
                                     .m_onFinish = LiveSetupDoor::OnFinish,
                                     .m_onRetire = LiveSetupDoor::OnRetire};
     BgmPlayer::Stop();

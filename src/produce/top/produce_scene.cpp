@@ -24,6 +24,7 @@
 #include "ui/buttons/button_event.h"
 #include "ui/buttons/button_lock.h"
 #include "ui/images/loaded_image.h"
+#include "ui/layout/page_header.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
@@ -37,14 +38,18 @@ namespace kelm::produce_top {
 namespace {
 
 // The parts of the tutorial that lead away from here, in the order they are played.
+constexpr TUTORIAL_FLAG TUTORIAL_FLAG_MOVE_TO_DECK_EDIT = TUTORIAL_FLAG::DECK_EDIT_PLAY;
+constexpr TUTORIAL_FLAG TUTORIAL_FLAG_MOVE_TO_COURSE_SELECT = TUTORIAL_FLAG::LESSON_PLAY;
+constexpr TUTORIAL_FLAG TUTORIAL_FLAG_MOVE_TO_IDOL_SPHERE = TUTORIAL_FLAG::IDOL_SPHERE_PLAY;
+
 bool IsTutorialMoveToDeckEdit() {
-    return MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::DECK_EDIT_PLAY);
+    return MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG_MOVE_TO_DECK_EDIT);
 }
 bool IsTutorialMoveToCourseSelect() {
-    return MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::LESSON_PLAY);
+    return MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG_MOVE_TO_COURSE_SELECT);
 }
 bool IsTutorialMoveToIdolSphere() {
-    return MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::IDOL_SPHERE_PLAY);
+    return MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG_MOVE_TO_IDOL_SPHERE);
 }
 bool IsTutorial() {
     return IsTutorialMoveToDeckEdit() || IsTutorialMoveToCourseSelect() || IsTutorialMoveToIdolSphere();
@@ -53,6 +58,8 @@ bool IsTutorial() {
 /// One part of the tutorial: what the guide says, then the button to tap, marked and pointed at.
 struct TutorialStep {
     bool isPending;
+    /// Whether the footer's idol button, greyed out while this step is due, comes to life first.
+    bool isUnGrayIdol;
     List<TUTORIAL_TEXT_ID> messages;
     Ref<SceneNode> target;
     Ref<TutorialTapIconUI> tapIcon;
@@ -79,7 +86,10 @@ class ProduceScene : public MenuSceneBase {
         });
         task.Add([](Action<> next) { ThreeDBackgroundScene::SetStageActive(true, next); });
         task.Add([](Action<> next) { ThreeDBackgroundScene::SetIdolModelVisible(true, next); });
-        if (!m_data.m_bannerList) task.Add(Weak(this, &ProduceScene::SendQuestGetBannerList));
+        if (m_data.m_bannerList)
+            m_bannerList = *m_data.m_bannerList;
+        else
+            task.Add(Weak(this, &ProduceScene::SendQuestGetBannerList));
         task.Play(Weak(this, [this, onCompleted] {
             Slide().PlaySlideInIf(m_data.m_isSlideIn, true);
             FadeManager::FadeIn();
@@ -103,7 +113,7 @@ class ProduceScene : public MenuSceneBase {
         m_footerUI->SetButtonGrayOut(FooterType::IDOL,
                                      IsTutorialMoveToDeckEdit() || IsTutorialMoveToCourseSelect());
         for (const Ref<UIButtonEvent>& button :
-             {m_backButtonUI, m_multiPlayButtonUI, m_eventButtonUI, m_freeLiveSetupButtonUI})
+             {m_backButtonUI->ButtonUI(), m_multiPlayButtonUI, m_eventButtonUI, m_freeLiveSetupButtonUI})
             SetLocked(button, isTutorial);
         SetLocked(m_mainStoryButtonUI,
                   isTutorial && !(IsTutorialMoveToCourseSelect() && !IsTutorialMoveToDeckEdit()));
@@ -118,16 +128,19 @@ class ProduceScene : public MenuSceneBase {
         const Action<> tapIdol = FooterUI::OnReleasedIdolButtonUI;
         const TutorialStep steps[] = {
             {IsTutorialMoveToDeckEdit(),
+             true,
              {PRODUCE_101, PRODUCE_102, PRODUCE_103},
              m_idolButtonObj,
              m_deckEditTapIconUI,
              tapIdol},
             {IsTutorialMoveToCourseSelect(),
+             false,
              {},
              m_mainStoryButtonUI->GetParent(),
              m_mainStoryTapIconUI,
              Weak(this, &ProduceScene::OnTapMainStory)},
             {IsTutorialMoveToIdolSphere(),
+             false,
              {TO_IDOL_SPHERE_101, TO_IDOL_SPHERE_102, TO_IDOL_SPHERE_103},
              m_idolButtonObj,
              m_idolTapIconUI,
@@ -138,8 +151,7 @@ class ProduceScene : public MenuSceneBase {
         const TutorialStep& step = steps[index];
 
         TutorialMessageTask task;
-        // Greyed out while the deck edit is due, it comes to life when it is the way on.
-        if (step.target == m_idolButtonObj)
+        if (step.isUnGrayIdol)
             task.AddCallback(Weak(this, [this] { m_footerUI->SetButtonGrayOut(FooterType::IDOL, false); }));
         for (const TUTORIAL_TEXT_ID id : step.messages) task.Add(id);
         task.AddCallback(Weak(this, [target = step.target, tapIcon = step.tapIcon] {
@@ -153,7 +165,7 @@ class ProduceScene : public MenuSceneBase {
 
     void SendQuestGetBannerList(Action<> next) {
         ProduceDoor::Fetch(Weak(this, [this, next](const ProduceSceneData& fetched) {
-            m_data.m_bannerList = fetched.m_bannerList;
+            m_bannerList = fetched.m_bannerList.value_or(PtrList<BannerData>{});
             next();
         }));
     }
@@ -166,7 +178,7 @@ class ProduceScene : public MenuSceneBase {
     }
 
     void RegisterEvent() {
-        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         m_mainStoryButtonUI->mReleased = Weak(this, &ProduceScene::OnTapMainStory);
         m_freeLiveButtonUI->mReleased = Weak(this, [this] {
             DoPreMove(Weak(this, [this] { m_state.SetValueIfNotEqual(ProduceSceneState::FREE_LIVE); }));
@@ -181,7 +193,7 @@ class ProduceScene : public MenuSceneBase {
 
     /// The quest banner leads to the running event. Its picture comes with the spinner turning meanwhile.
     void UpdateDisp() {
-        const optional<string> texture = QuestBannerTexture(*m_data.m_bannerList);
+        const optional<string> texture = QuestBannerTexture(m_bannerList);
         m_eventButtonBaseUI->SetActive(texture.has_value());
         if (!texture) return;
         m_eventBannerUI->SetTexture(nullptr);
@@ -249,7 +261,8 @@ class ProduceScene : public MenuSceneBase {
     Ref<SimplePlayerStatusUI> m_playerStatusUI;
     Ref<FooterUI> m_footerUI;
     Ref<SceneObject> m_idolButtonObj;
-    Ref<UIButtonEvent> m_backButtonUI, m_mainStoryButtonUI, m_freeLiveButtonUI, m_freeLiveSetupButtonUI,
+    Ref<UIPageBackButton> m_backButtonUI;
+    Ref<UIButtonEvent> m_mainStoryButtonUI, m_freeLiveButtonUI, m_freeLiveSetupButtonUI,
         m_freeLiveBattleSetupButtonUI, m_multiPlayButtonUI, m_eventButtonUI;
     Ref<Label> m_mainStoryInfoUI, m_multiPlayInfoUI;
     Ref<SceneObject> m_mainStoryNewIconUI, m_eventButtonBaseUI;
@@ -259,6 +272,7 @@ class ProduceScene : public MenuSceneBase {
 
     ThreeDBackgroundType m_backgroundType = ThreeDBackgroundType::PRODUCE;
     ProduceSceneData m_data; ///< What it was opened with.
+    PtrList<BannerData> m_bannerList;
     Selectable<ProduceSceneState> m_state{ProduceSceneState::TOP};
     KELM_FIELDS(m_topUI, m_freeLiveUI, m_topSlideUI, m_freeLiveSlideUI, m_playerStatusUI, m_footerUI,
                 m_idolButtonObj, m_backButtonUI, m_mainStoryButtonUI, m_freeLiveButtonUI,
@@ -270,5 +284,3 @@ class ProduceScene : public MenuSceneBase {
 KELM_COMPONENT(ProduceScene)
 
 } // namespace kelm::produce_top
-
-namespace kelm {} // namespace kelm
