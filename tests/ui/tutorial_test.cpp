@@ -81,6 +81,24 @@ TEST_F(TutorialTest, AHighlightTakesItsTargetOverTheDimmingAndGivesItBack) {
     EXPECT_EQ(NameAt(Vec2(300, -250)), "menu");
 }
 
+// Only the registered template is copied: once it has gone, a running highlight, with its target inside,
+// does not stand in for it.
+TEST_F(TutorialTest, AHighlightIsCopiedFromTheRegisteredTemplateAlone) {
+    Show(SCREEN);
+    TutorialHighlightUI::SetInstance(Get<TutorialHighlightUI>("TutorialHighlightUI"));
+    const Ref<SceneObject> corner = Get<Transform>("corner")->GetSceneObject();
+    const Ref<TutorialHighlightUI> running = TutorialHighlightUI::Play(corner);
+    StepFrames();
+    Get<Transform>("TutorialHighlightUI")->GetSceneObject()->DestroyImmediate();
+
+    EXPECT_THROW(TutorialHighlightUI::Play(Get<Transform>("left")->GetSceneObject()), Error);
+    StepFrames();
+    EXPECT_EQ(Scenes::FindComponents<TutorialHighlightUI>(true).size(), 1u) << "no copy of the running one";
+    EXPECT_EQ(Get<Transform>("left")->GetParent()->Name(), "bar");
+    EXPECT_EQ(corner->GetParent()->Name(), "TutorialHighlightUI(Clone)");
+    running->Stop();
+}
+
 // A tap on the target that asks a question: the dialog opens in its own layer, over the dimming's, and the
 // highlight keeps its target all the while.
 TEST_F(TutorialTest, AHighlightKeepsItsTargetWhileADialogOpenedAfterItIsOpen) {
@@ -540,6 +558,7 @@ TEST_F(TutorialMessageTest, ATaskRunsItsMessagesAndStepsInOrder) {
     StepSeconds(0.5f);
     EXPECT_THAT(TakeHeard(), ElementsAre("callback", "added", "closed", "last", "done"));
     EXPECT_THROW(task.GetEnumerator(), Error) << "a task is not walked step by step";
+    EXPECT_THROW(for ([[maybe_unused]] const Step& step : task){}, Error) << "nor by a range loop";
 }
 
 } // namespace
