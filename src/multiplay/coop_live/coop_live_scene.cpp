@@ -149,7 +149,9 @@ class CoopLiveScene : public LiveSceneBase {
     // would leave the connecting indicator over it, taking the taps that would close it.
     FrameRules Rules() const override {
         // No pause dialog: the live goes on for the others, and a member who sends the game away leaves it.
+        // Nor is there a retire or a skip.
         return {.isPausable = false,
+                .isRetireConnected = false,
                 .isLoadedByKind = true,
                 .isStartedByRoom = true,
                 .isSongWithheldOnceEnded = true,
