@@ -495,6 +495,13 @@ TEST_F(TutorialMessageTest, AFoundRowIsKeptUntilClear) {
     EXPECT_EQ(GetMst(TUTORIAL_TEXT_ID::LIVE_101), TutorialTextIdExt::DUMMY_MST);
     TutorialTextTable::LoadFromCsv("LIVE,101,CENTER,Hello,normal,,0");
     EXPECT_EQ(ToText(TUTORIAL_TEXT_ID::LIVE_101), "Hello");
+
+    // Of two rows that spell the same id, the first in the file.
+    TutorialTextTable::LoadFromCsv("LIVE,1902,CENTER,First,normal,,0\nLIVE,1902,CENTER,Second,normal,,0");
+    TutorialTextIdExt::Clear();
+    EXPECT_EQ(ToText(TUTORIAL_TEXT_ID::LIVE_1902), "First");
+    TutorialTextTable::LoadFromCsv("LIVE,101,CENTER,Hello,normal,,0");
+    TutorialTextIdExt::Clear();
 }
 
 // The guide wears the row's face, and the screen behind her dims for a fade flag of 1 only.
