@@ -82,22 +82,11 @@ inline void Load(CoopLiveSceneData data, Action<> onCompleted = {}) {
 }
 
 inline ScreenCall<bool()> isDuringCleanup{"CoopLiveDoor::IsDuringCleanup"};
-/// Set by the scene at the end of each live, and emptied on the return to the title.
-inline string lastOutcome, lastPoints;
 
 /// While the live's end runs, from its start until the result or the disconnect has been dealt with; the
 /// connecting indicator counts that as loading.
 inline bool IsDuringCleanup() {
     return isDuringCleanup();
-}
-/// How the last co-op live ended on this client, as a line to compare between the clients of one room: the
-/// moves applied, both sides' damage, the unit's breaks, both sides' rates and stun values. Empty before.
-inline const string& LastOutcome() {
-    return lastOutcome;
-}
-/// The points of each seat, the unit and the rival at the end of the last co-op live.
-inline const string& LastPoints() {
-    return lastPoints;
 }
 
 } // namespace CoopLiveDoor

@@ -3,6 +3,7 @@
 #include "cards/deck_edit/set_task.h"
 #include "core/codecs.h"
 #include "core/kelm_tester.h"
+#include "core/kelm_utils.h"
 #include "core/settings/config_manager.h"
 #include "core/settings/saved_settings.h"
 #include "doors/card_list_scene.h"
@@ -213,6 +214,35 @@ TEST_F(DeckEditTutorialTest, BeforeTheFirstEditOnlyTheCentresUnderstudyTakesTaps
     scene->FindDeep("cardIconUIList", true)->FindDeep("card0", true)->GetComponent<UIButtonEvent>()->mHold();
     StepSeconds(0.5f);
     EXPECT_FALSE(Shows("Best positions"));
+}
+
+// Once the card list has come back, the centre's understudy is closed like every other place, her tap hint
+// goes, and the guide's last words leave the footer's home button, the way to produce, open and pointed at.
+TEST_F(DeckEditTutorialTest, AfterTheListHasComeBackTheGuidePointsAtHomeAndTheCentreIsClosed) {
+    const Ref<SceneObject> scene = AwaitScene("DeckEditScene");
+    ASSERT_TRUE(scene);
+    KelmUtils::SetIsEnableTutorialMessageAutoClose(true);
+    StepSeconds(2);
+    const Ref<SceneObject> centreHint = scene->FindDeep("centerCardTapIconUI", true);
+    ASSERT_TRUE(centreHint->IsActiveSelf()) << "the first words have pointed at the centre's understudy";
+    EXPECT_FALSE(Takes(scene, "footerUI", "home"));
+
+    TapObject("card0");
+    StepUntil([] { return Scenes::IsLoaded("CardListScene") && !Scenes::IsLoading(); });
+    ASSERT_TRUE(CardListDoor::door.Pending());
+    const CardListSceneData list = *CardListDoor::door.Pending();
+    ASSERT_TRUE(list.m_onBack);
+    list.m_onBack(nullptr);
+    StepUntil([] { return !Scenes::IsLoaded("CardListScene") && !Scenes::IsLoading(); });
+    EXPECT_FALSE(Takes(scene, "underCardBaseUIList", "slot0"));
+    EXPECT_FALSE(Takes(scene, "underCardIconUIList", "card0"));
+    EXPECT_FALSE(centreHint->IsActiveSelf());
+
+    StepSeconds(2);
+    KelmUtils::SetIsEnableTutorialMessageAutoClose(false);
+    EXPECT_TRUE(Takes(scene, "footerUI", "home"));
+    EXPECT_TRUE(scene->FindDeep("produceButtonTapIconUI", true)->IsActiveSelf());
+    EXPECT_EQ(backs, 0) << "only the automatic tester's run leaves by itself";
 }
 
 } // namespace

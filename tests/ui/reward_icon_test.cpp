@@ -121,6 +121,25 @@ TEST_F(RewardIconTest, AnOwnedItemAfterACurrencyTakesTapsAgainAndABalanceShowsIt
     EXPECT_TRUE(item->mReleasedOrHold) << "it opens the item's detail";
 }
 
+// A balance opens nothing, but leaves the detail that an item before it set; a costume reward where the
+// layout has no costume icon shows nothing.
+TEST_F(RewardIconTest, ABalanceKeepsTheDetailBeforeItAndACostumeNeedsItsIcon) {
+    const Ref<UIRewardIcon> icon = Icon(true);
+    const Ref<UIButtonEvent> item = Get<UIButtonEvent>("itemIconUI");
+    icon->SetDisp({}, New<ItemData>(ItemDataP{.item_uniqid = 1, .item_id = 101, .amount = 4}));
+    ASSERT_TRUE(item->mReleasedOrHold);
+    icon->SetDisp(New<CurrencyData>(CurrencyDataP{CURRENCY_TYPE::FREE, 300}));
+    EXPECT_FALSE(item->GetCollider()->IsEnabled());
+    EXPECT_TRUE(item->mReleasedOrHold) << "set only by the forms that open a detail";
+
+    Show(R"(<UIRewardIcon name="bare"><CardIconSimple width="96" active="false"/>
+              <ItemIcon width="96" active="false"/></UIRewardIcon>)");
+    const Ref<UIRewardIcon> bare = Get<UIRewardIcon>("bare");
+    EXPECT_NO_THROW(bare->SetDisp(New<RewardData>(REWARD_TYPE::COSTUME, "102", 1, false)));
+    EXPECT_FALSE(bare->GetComponentInChildren<UICardIconSimple>(true)->IsActiveSelf());
+    EXPECT_FALSE(bare->GetComponentInChildren<UIItemIcon>(true)->IsActiveSelf());
+}
+
 TEST_F(RewardIconTest, ACostumeRowShowsAnIconPerCostumeAndReportsTheOneTapped) {
     Show("<CostumeIconRow/>");
     const Ref<UICostumeIconList> row = Get<UICostumeIconList>("costumeIconUIList");

@@ -81,6 +81,24 @@ TEST_F(TutorialTest, AHighlightTakesItsTargetOverTheDimmingAndGivesItBack) {
     EXPECT_EQ(NameAt(Vec2(300, -250)), "menu");
 }
 
+// Only the registered template is copied: once it has gone, a running highlight, with its target inside,
+// does not stand in for it.
+TEST_F(TutorialTest, AHighlightIsCopiedFromTheRegisteredTemplateAlone) {
+    Show(SCREEN);
+    TutorialHighlightUI::SetInstance(Get<TutorialHighlightUI>("TutorialHighlightUI"));
+    const Ref<SceneObject> corner = Get<Transform>("corner")->GetSceneObject();
+    const Ref<TutorialHighlightUI> running = TutorialHighlightUI::Play(corner);
+    StepFrames();
+    Get<Transform>("TutorialHighlightUI")->GetSceneObject()->DestroyImmediate();
+
+    EXPECT_THROW(TutorialHighlightUI::Play(Get<Transform>("left")->GetSceneObject()), Error);
+    StepFrames();
+    EXPECT_EQ(Scenes::FindComponents<TutorialHighlightUI>(true).size(), 1u) << "no copy of the running one";
+    EXPECT_EQ(Get<Transform>("left")->GetParent()->Name(), "bar");
+    EXPECT_EQ(corner->GetParent()->Name(), "TutorialHighlightUI(Clone)");
+    running->Stop();
+}
+
 // A tap on the target that asks a question: the dialog opens in its own layer, over the dimming's, and the
 // highlight keeps its target all the while.
 TEST_F(TutorialTest, AHighlightKeepsItsTargetWhileADialogOpenedAfterItIsOpen) {
@@ -477,6 +495,13 @@ TEST_F(TutorialMessageTest, AFoundRowIsKeptUntilClear) {
     EXPECT_EQ(GetMst(TUTORIAL_TEXT_ID::LIVE_101), TutorialTextIdExt::DUMMY_MST);
     TutorialTextTable::LoadFromCsv("LIVE,101,CENTER,Hello,normal,,0");
     EXPECT_EQ(ToText(TUTORIAL_TEXT_ID::LIVE_101), "Hello");
+
+    // Of two rows that spell the same id, the first in the file.
+    TutorialTextTable::LoadFromCsv("LIVE,1902,CENTER,First,normal,,0\nLIVE,1902,CENTER,Second,normal,,0");
+    TutorialTextIdExt::Clear();
+    EXPECT_EQ(ToText(TUTORIAL_TEXT_ID::LIVE_1902), "First");
+    TutorialTextTable::LoadFromCsv("LIVE,101,CENTER,Hello,normal,,0");
+    TutorialTextIdExt::Clear();
 }
 
 // The guide wears the row's face, and the screen behind her dims for a fade flag of 1 only.
@@ -540,6 +565,7 @@ TEST_F(TutorialMessageTest, ATaskRunsItsMessagesAndStepsInOrder) {
     StepSeconds(0.5f);
     EXPECT_THAT(TakeHeard(), ElementsAre("callback", "added", "closed", "last", "done"));
     EXPECT_THROW(task.GetEnumerator(), Error) << "a task is not walked step by step";
+    EXPECT_THROW(for ([[maybe_unused]] const Step& step : task){}, Error) << "nor by a range loop";
 }
 
 } // namespace

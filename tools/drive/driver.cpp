@@ -198,6 +198,7 @@ void Driver::Step(float seconds) {
     for (string& scene : Scenes::LoadedNames()) m_scenes.insert(std::move(scene));
     CountTitleLoads();
     ListenToSoundEffects();
+    WatchCoopLives();
     if (m_isPaced) {
         m_pacedSeconds += seconds;
         std::this_thread::sleep_until(m_pacedStart + inRealTime(m_pacedSeconds));

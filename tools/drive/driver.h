@@ -127,6 +127,9 @@ struct Probe {
 /// Notes the sound effects that started in the last frame, for the probe `se-heard`. A source that starts
 /// two cues in a frame is noted twice with the later name.
 void ListenToSoundEffects();
+/// From the first call on, keeps the match of each co-op live and counts the moves that its room relays, for
+/// the probes `coop-outcome` and `coop-points`.
+void WatchCoopLives();
 
 /// The last address that the game handed to the browser, or "none".
 string OpenedUrl();

@@ -3,7 +3,6 @@
 #include "driver.h"
 
 #include "content/sound/middleware_sound_manager.h"
-#include "doors/coop_live_scene.h"
 #include "live_kit/frame/live_ui_scene_base.h"
 #include "live_kit/hud/appeal_cut_in_ui.h"
 #include "live_kit/song/music_manager.h"
@@ -119,8 +118,6 @@ const Probe PROBES[] = {
          return string(screen->IsAppeal() ? "held" : "free");
      }},
     {"song", SongHeard},
-    {"coop-outcome", [] { return CoopLiveDoor::LastOutcome(); }},
-    {"coop-points", [] { return CoopLiveDoor::LastPoints(); }},
 };
 
 } // namespace

@@ -225,6 +225,7 @@ private:
         m_cardIconUIList->SetIsBestPositionMatch();
         m_underCardBaseUIList->SetDisp(MainUnderCardList());
         m_underCardIconUIList->SetDisp(MainUnderCardList());
+        m_centerSkillLabelUI.SetDisp(ElementAtOrDefault(MainCardList(), 0)->CenterSkillData(), false);
         m_costumeBaseUITable->SetDisp(Ptr<IDeckData>(m_mainDeckData));
         m_costumeItemUITable->SetDisp(*m_mainDeckData);
         m_abilityBaseUITable->SetDisp(Ptr<IDeckData>(m_mainDeckData));
@@ -236,7 +237,6 @@ private:
             m_bestPositionMatchUIList[i]->SetActive(card && card->BestPositionType() ==
                                                                 PositionTypeExt::FromIndex(i));
         }
-        m_centerSkillLabelUI.SetDisp(ElementAtOrDefault(MainCardList(), 0)->CenterSkillData(), false);
     }
 
     void OpenCardDetail(POSITION_TYPE, Ptr<CardData> card) {

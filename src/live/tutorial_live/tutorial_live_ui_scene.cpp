@@ -32,6 +32,7 @@ class TutorialLiveUIScene : public VersusUISceneBase {
             // tick.
             m_appealButtonUIList->CanRequest =
                 Weak(this, [this](const AppealCardData& card) { return CanAppeal(card); });
+            m_appealButtonUIList->OnSelected = Weak(this, &TutorialLiveUIScene::RequestOwnAppeal);
         }
 
         // Either the pause dialog or a message holds the live.
@@ -99,6 +100,9 @@ public:
         m_appealButtonUIList->PlayChangeCaedAnimation(type);
     }
 
+    /// A card the player picks herself: nobody waits for its end.
+    void RequestOwnAppeal(DeckCardType type) { RequestLiveAppeal(type, {}); }
+
     void RequestSpAppeal(Action<> onEndedAppeal) {
         if (Mine().RequestSpAppeal()) m_onEndedAppeal = std::move(onEndedAppeal);
     }
@@ -111,8 +115,7 @@ public:
             CallWaitForEndOfFrame(Weak(this, [this, onStart, onCompleted, type] {
                 onStart();
                 RequestLiveAppeal(type, onCompleted);
-                m_appealButtonUIList->OnSelected =
-                    Weak(this, [this](DeckCardType picked) { RequestLiveAppeal(picked, {}); });
+                m_appealButtonUIList->OnSelected = Weak(this, &TutorialLiveUIScene::RequestOwnAppeal);
             }));
         });
         if (KelmTester::IsTutorial()) {

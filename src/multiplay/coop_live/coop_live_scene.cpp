@@ -44,35 +44,6 @@ using WebSocket::RecvCoopLiveUseAppealNotify;
 
 constexpr u32 CONDITION_VALUE = 500;
 
-/// What every client of a room must agree on at the end: the moves applied, the unit's damage and breaks, the
-/// rival's damage, both sides' rates and stun values. `PointsOf` gives the points of each seat.
-string OutcomeOf(const CoopLiveMatch& match, int moves) {
-    const auto scores = [](const LiveScoreData& score) {
-        return fmt::format("{}/{}/{}", score.Vocal(), score.Dance(), score.Style());
-    };
-    const auto rates = [](const VoltageData& voltage) {
-        const VoltageRates r = voltage.Rates();
-        return fmt::format("{}/{}/{}", r.Vocal, r.Dance, r.Style);
-    };
-    const auto stun = [](const StunSystem::StunData& data) {
-        return fmt::format("{}/{}/{}", data.VocalValue(), data.DanceValue(), data.StyleValue());
-    };
-    string breaks;
-    for (const VoltageBreakData& each : match.UnitVoltage()->BreakedVoltageList())
-        breaks += fmt::format("{}{} ", EnumName(each.BreakType)[0], each.IsGet ? '+' : '-');
-    return fmt::format("moves {} damage {} breaks {}rival {} rates {} {} stun {} {}", moves,
-                       scores(*match.UnitDamage()), breaks, scores(*match.Rival()->DamageData()),
-                       rates(*match.UnitVoltage()), rates(*match.RivalVoltage()), stun(match.Stun.MyData()),
-                       stun(match.Stun.RivalData()));
-}
-
-string PointsOf(const CoopLiveMatch& match) {
-    string points;
-    for (const auto& seat : match.Seats()) points += fmt::to_string(seat->ScoreData()->GetTotal()) + " ";
-    return points + fmt::format("unit {} rival {}", match.UnitScore()->GetTotal(),
-                                match.Rival()->ScoreData()->GetTotal());
-}
-
 /// The host alone, with the computer on the other four seats: what the scene plays when it is started
 /// directly.
 CoopLiveSceneData StandByData() {
@@ -178,7 +149,9 @@ class CoopLiveScene : public LiveSceneBase {
     // would leave the connecting indicator over it, taking the taps that would close it.
     FrameRules Rules() const override {
         // No pause dialog: the live goes on for the others, and a member who sends the game away leaves it.
+        // Nor is there a retire or a skip.
         return {.isPausable = false,
+                .isRetireConnected = false,
                 .isLoadedByKind = true,
                 .isStartedByRoom = true,
                 .isSongWithheldOnceEnded = true,
@@ -252,7 +225,6 @@ class CoopLiveScene : public LiveSceneBase {
     void OnRecvCoopLiveEndNotify(const WebSocket::RecvCoopLiveEndNotify&) { EndLive(true); }
 
     void ApplyAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
-        ++m_appliedMoves;
         if (move.live_appeal_id == 0)
             CoopLiveUI::OnRecvMyUseNormalAppeal(position, move);
         else
@@ -266,7 +238,6 @@ class CoopLiveScene : public LiveSceneBase {
     }
 
     void ApplyRivalAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
-        ++m_appliedMoves;
         if (move.live_appeal_id == 0) return CoopLiveUI::OnRecvRivalUseNormalAppeal(move);
         CoopLiveUI::OnRecvRivalUseAppeal(position, move);
     }
@@ -430,9 +401,6 @@ class CoopLiveScene : public LiveSceneBase {
     }
 
     void OnEnded(bool isFinish, Action<>) override {
-        // Every member has reported the end: no move of the live is still on its way.
-        CoopLiveDoor::lastOutcome = OutcomeOf(*m_match, m_appliedMoves);
-        CoopLiveDoor::lastPoints = PointsOf(*m_match);
         // Without a result the link to the room is closed. With one, a link lost on the way leaves the
         // request unanswered, and the disconnect dialog leads on.
         if (isFinish)
@@ -516,8 +484,8 @@ class CoopLiveScene : public LiveSceneBase {
                                      .m_coopLiveMst = m_data.m_liveMst,
                                      .m_leftUserIdList = m_match->LeftUserIds()};
         for (const auto& [position, user] : m_data.m_userList) data.m_userList.push_back(user);
-        for (const auto& seat : m_match->Seats())
-            data.m_myTeamScoreData.push_back({seat->MainPosition(), seat->ScoreData()->Values()});
+        for (const auto& [position, score] : CoopLiveUtils::CreateResultScore(m_match->Seats()))
+            data.m_myTeamScoreData.push_back({position, score->Values()});
         return data;
     }
 
@@ -546,8 +514,6 @@ class CoopLiveScene : public LiveSceneBase {
     Ptr<MusicMst> m_music;
     Ptr<LiveSettingMst> m_liveSetting;
     Ptr<CoopLiveMatch> m_match;
-    /// The moves that the room relayed, for the outcome.
-    int m_appliedMoves = 0;
     bool m_isError = false, m_RegisterWebSocketEvent = false;
     /// The rest of the start, until the room starts the live.
     Action<> m_onStarted;
@@ -568,8 +534,6 @@ KELM_SCREEN_CALL(CoopLiveDoor::isDuringCleanup, LiveSceneBase::IsDuringCleanup);
 
 KELM_SCENE_STATE(
     CoopLiveScene, .clear = [] {
-        CoopLiveDoor::lastOutcome.clear();
-        CoopLiveDoor::lastPoints.clear();
         CoopLiveDoor::door.Clear();
         CoopLiveUIDoor::door.Clear();
     });

@@ -52,7 +52,7 @@ public:
 
 /// The abilities of each card of a deck or a room, a row of icons each. A tap reports the card's index, a
 /// hold the ability too.
-class AbilityItemUITable : public WidgetRow<AbilityItemUI> {
+class AbilityItemUITable : public KeptCellsRow<WidgetRow<AbilityItemUI>> {
 public:
     Action<int> mReleased;
     Action<Ptr<AbilityData>, int> mHold, mReleasedOrHold;

@@ -59,7 +59,7 @@ private:
 
 /// What each card of a deck or a room wears, a row of icons each. Taps and holds report the costume and the
 /// card's index; an empty position shows no costume.
-class CostumeItemUITable : public WidgetRow<CostumeItemUI> {
+class CostumeItemUITable : public KeptCellsRow<WidgetRow<CostumeItemUI>> {
 public:
     Action<Ptr<CostumeData>, int> mReleased, mHold, mReleasedOrHold;
 

@@ -71,6 +71,22 @@ protected:
 template <class Icon, class... Subject>
 using IconRow = IconRowOn<WidgetRow, Icon, Subject...>;
 
+/// A `Row` whose cells are those on it and below it, hidden ones included, found once: at its first use.
+template <class Row>
+class KeptCellsRow : public Row {
+protected:
+    using Cell = typename Row::CellType;
+
+    List<Ref<Cell>> Cells() const override {
+        if (!std::exchange(m_isInit, true)) m_uiList = this->template GetComponentsInChildren<Cell>(true);
+        return m_uiList;
+    }
+
+private:
+    mutable List<Ref<Cell>> m_uiList;
+    mutable bool m_isInit = false;
+};
+
 /// The `Cell` components on `row`'s object and on those below it that are switched on, up to the row, in
 /// hierarchy order. Whether the row itself shows does not count: a row in a closed panel finds the same cells
 /// as an open one.

@@ -15,12 +15,12 @@ void NoticeIconUI::SetDisp(i64 count) {
     m_label->SetText(std::min<i64>(count, 99));
 }
 
-void UINewIcon::OnCreate() {
-    // What the icon takes when it is put on a placeholder: the placeholder is its own widget unless the
-    // layout names another, and the marker blinks by its own effects, so a blink of the placeholder's would
-    // fight them.
+void UINewIcon::OnReset() {
     if (!m_widgetUI) m_widgetUI = GetComponent<Widget>();
     if (const Ref<UILoopAlpha> loop = GetComponent<UILoopAlpha>()) loop->DestroyComponentImmediate();
+}
+
+void UINewIcon::OnCreate() {
     if (!m_template || std::exchange(m_isInit, true)) return;
     const Ref<SceneObject> marker =
         KelmUtils::CreateChild(m_widgetUI->GetSceneObject(), Ref<SceneObject>(m_template));

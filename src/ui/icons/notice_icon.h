@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scene/cachable_behaviour.h"
+#include "platform/scene/layout_reset.h"
 
 namespace kelm {
 
@@ -24,8 +25,11 @@ inline void SetDispIfNotNull(const Ref<NoticeIconUI>& icon, i64 count) {
 
 /// A "new" marker made from a template in place of a placeholder widget, which it takes the depth of and
 /// then leaves switched off. Without a template the placeholder stays as it is.
-class UINewIcon : public CachableBehaviour {
+class UINewIcon : public CachableBehaviour, public ILayoutReset {
 protected:
+    /// As the icon is put on a placeholder: the placeholder is its own widget unless the layout names
+    /// another, and the marker blinks by its own effects, so a blink of the placeholder's would fight them.
+    void OnReset() override;
     void OnCreate() override;
 
 private:

@@ -44,8 +44,11 @@ private:
     List<SceneObjectContainerUIData> m_table;
 };
 
+namespace SceneObjectContainerUIExt {
 inline void CleanupIfNotNull(const Ref<SceneObjectContainerUI>& container) {
     if (container) container->Cleanup();
 }
+} // namespace SceneObjectContainerUIExt
+using SceneObjectContainerUIExt::CleanupIfNotNull;
 
 } // namespace kelm::tutorial_live

@@ -37,7 +37,9 @@ KELM_COMPONENT(TutorialHighlightUI)
 KELM_COMPONENT(TutorialTapIconUI)
 
 Ref<TutorialHighlightUI> TutorialHighlightUI::Play(const Ref<SceneNode>& target, optional<int> depth) {
-    const Ref<TutorialHighlightUI> highlight = Instantiate(Instance(), target->GetParent());
+    const Ref<TutorialHighlightUI>& original = RegisteredInstance();
+    if (!original) Throw(ErrorKind::InvalidOperation, "No highlight template is registered");
+    const Ref<TutorialHighlightUI> highlight = Instantiate(original, target->GetParent());
     highlight->DoPlay(target, depth);
     return highlight;
 }

@@ -9,8 +9,9 @@ namespace kelm {
 class Panel;
 class Widget;
 
-/// Dims the screen and keeps touches from it, all but its target. Each `Play` makes a copy of the system
-/// scene's template and puts it beside the target, which it takes under its own panel until `Stop`.
+/// Dims the screen and keeps touches from it, all but its target. Each `Play` makes a copy of the template
+/// that the system scene registered (`SetInstance`) and puts it beside the target, which it takes under its
+/// own panel until `Stop`. A running highlight never stands in for the template.
 class TutorialHighlightUI : public CachableBehaviour, public SharedInstance<TutorialHighlightUI> {
 public:
     /// `depth` is the layer of the dimming; by default one above the depth of the nearest panel over the
@@ -47,9 +48,12 @@ private:
     KELM_FIELDS(m_panelUI, m_fadeUI, m_delay, m_duration)
 };
 
+namespace TutorialHighlightUIExt {
 inline void StopIfNotNull(const Ref<TutorialHighlightUI>& highlight) {
     if (highlight) highlight->Stop();
 }
+} // namespace TutorialHighlightUIExt
+using TutorialHighlightUIExt::StopIfNotNull;
 
 /// The hand that points at what to tap: the `TutorialTapIcon` piece. It is hidden until `SetActive`.
 class TutorialTapIconUI : public CachableBehaviour {
@@ -66,6 +70,7 @@ private:
     bool m_isInit = false;
 };
 
+namespace TutorialTapIconUIExt {
 inline void SetActiveIfNotNull(const Ref<TutorialTapIconUI>& icon, bool isActive) {
     if (icon) icon->SetActive(isActive);
 }
@@ -73,6 +78,9 @@ inline void SetActiveIfNotNull(const Ref<TutorialTapIconUI>& icon, bool isActive
 inline void SetActiveAll(const List<Ref<TutorialTapIconUI>>& icons, bool isActive) {
     for (const Ref<TutorialTapIconUI>& icon : icons) SetActiveIfNotNull(icon, isActive);
 }
+} // namespace TutorialTapIconUIExt
+using TutorialTapIconUIExt::SetActiveAll;
+using TutorialTapIconUIExt::SetActiveIfNotNull;
 
 } // namespace kelm
 

@@ -58,8 +58,10 @@ public:
     void Add(Action<> callback) { AddCallback(std::move(callback)); }
     /// The steps in order, then `onCompleted`.
     void Play(Action<> onCompleted = {}) { m_task.Play(std::move(onCompleted)); }
-    /// The steps cannot be walked one by one.
+    /// A task reads as a range of its steps, but the steps cannot be walked one by one: each of these fails.
     [[noreturn]] void GetEnumerator() const;
+    [[noreturn]] const Step* begin() const { GetEnumerator(); }
+    [[noreturn]] const Step* end() const { GetEnumerator(); }
 
 private:
     SingleTask m_task;
