@@ -489,11 +489,16 @@ class CoopLiveScene : public LiveSceneBase {
         return data;
     }
 
-    /// The link is lost: the live stands still behind the dialog, and ends without a result.
+    /// The link is lost: the live stands still behind the dialog, and ends without a result. Game time
+    /// stops with it, so a scene that has yet to count as loaded, whose settling runs on game time, is
+    /// waited for first: it would leave the connecting indicator over the dialog for good.
     void OnDisconnect() {
         if (std::exchange(m_isError, true)) return;
-        PauseLive(true);
-        CoopLiveUtils::OpenDisconnectDialogWithStopLive(Weak(this, &CoopLiveScene::EndWithoutResult));
+        CallWaitForCondition(SceneBase::IsLoadedAll, Weak(this, [this] {
+                                 PauseLive(true);
+                                 CoopLiveUtils::OpenDisconnectDialogWithStopLive(
+                                     Weak(this, &CoopLiveScene::EndWithoutResult));
+                             }));
     }
 
     /// Where the live has ended already, only `toProduceTop` follows.
