@@ -64,6 +64,11 @@ struct TutorialLiveUISceneData {
 namespace TutorialLiveUIDoor {
 inline SceneDoor<TutorialLiveUISceneData> door{SceneType::TutorialLiveUIScene};
 
+/// The data that the screen was loaded with, kept until it is destroyed or the game returns to the title.
+inline const optional<TutorialLiveUISceneData>& SceneData() {
+    return door.Pending();
+}
+
 /// Beside the live scene, which unloads it with itself.
 inline void LoadAdditive(TutorialLiveUISceneData data, Action<> onCompleted = {}) {
     door.LoadAdditive(std::move(data), std::move(onCompleted));

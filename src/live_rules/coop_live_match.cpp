@@ -180,6 +180,12 @@ void CoopLiveMatch::Update() {
     ReportRates();
 }
 
+void CoopLiveMatch::Dispose() {
+    LiveWideRules::Dispose();
+    m_unitScore->Dispose();
+    m_unitDamage->Dispose();
+}
+
 void CoopLiveMatch::ReportRates() {
     if (std::exchange(m_isUnitRateChanged, false)) {
         OnUpdateVoltageRate();

@@ -110,6 +110,8 @@ public:
     void Update() override;
     /// What goes on once the song is over: the sums and the voltage, for moves that arrive late.
     void UpdateVoltage(bool isForce = false) override;
+    /// The unit's score and damage sums drop their listeners too.
+    void Dispose() override;
     /// Raises the rates of either side that moved since the last report: the end of every frame, also once
     /// the song is over and late moves still arrive.
     void ReportRates();

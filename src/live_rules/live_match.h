@@ -71,8 +71,8 @@ public:
     /// Only the voltage: all that goes on after the end, for results that arrive late.
     virtual void UpdateVoltage(bool isForce = false) = 0;
     /// Ends the live as its screen closes: the history, every side and their voltage records drop their
-    /// listeners.
-    void Dispose();
+    /// listeners. Safe to call again.
+    virtual void Dispose();
 
 protected:
     /// Seeds the live's generator, and draws the song's pattern of appeal windows unless given its id.

@@ -157,6 +157,41 @@ TEST_F(DeckSendTest, AChangedUnitIsSentOnceAndAnUnchangedOneNot) {
     EXPECT_EQ(errors, 1);
 }
 
+/// The unit screen, whose way out sends the unit to the test's server.
+class DeckEditSendTest : public DeckSendTest {
+protected:
+    DeckEditSendTest() {
+        MngDeckData::MainDeckData()->SetDeckName("Mine");
+        Show(R"(<InfoBarUI/><OkCancelDialogUI/><Widget name="caller"/>)");
+        DeckEditDoor::LoadAdditive(Get<Transform>("caller")->GetSceneObject(), ThreeDBackgroundType::IDOL,
+                                   [] {});
+        scene = AwaitScene("DeckEditScene");
+    }
+
+    Ref<SceneObject> scene;
+};
+
+// A recommended unit keeps its name: nothing is sent until the way out, which sends the new cards under it.
+TEST_F(DeckEditSendTest, ARecommendedUnitIsSentOnTheWayOutUnderItsOwnName) {
+    ASSERT_TRUE(scene);
+    const List<u64> before = MngDeckData::MainDeckData()->Data().card_uniqid_list;
+    TapObject("recommendButtonUI");
+    StepSeconds(0.5f);
+    TapObject("decideButtonUI");
+    StepSeconds(0.5f);
+    TapText("OK");
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Shows(ToText(SYSTEM_TEXT_ID::DECK_EDIT_RECOMMEND_EDIT_COMPLETE_MESSAGE)));
+    EXPECT_TRUE(sent.empty());
+
+    ASSERT_TRUE(scene->GetComponentInChildren<SceneBase>()->OnReleasedBackButtonUI());
+    test::PumpNetworkUntil([&] { return !sent.empty() || errors > 0; }, [] { StepFrames(1); });
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0], testing::HasSubstr(R"("dn":"Mine")"));
+    EXPECT_THAT(sent[0],
+                testing::Not(testing::HasSubstr(fmt::format(R"("ui":["{}"])", fmt::join(before, R"(",")")))));
+}
+
 /// The unit screen with the unit's part of the tutorial still to play, by the player or in the automatic
 /// tester's tutorial run.
 class DeckEditTutorialTest : public OfflineFrameTest {

@@ -132,6 +132,19 @@ TEST_F(CoopMatchTest, TheSeatsScoreIntoTheUnitWhoseVoltageTheyShare) {
     EXPECT_EQ(match.Result().m_myScoreData->Values(), (Scores{4000, 4000, 0}));
 }
 
+/// The scene that ends the live drops every listener of its records, the unit's sums among them; a second
+/// disposal, by the screen, finds nothing left.
+TEST_F(CoopMatchTest, DisposingDropsTheListenersOfTheSidesAndTheUnitsSums) {
+    CoopLiveMatch match(Setup(music, CENTER));
+    for (const auto& sums : {match.UnitScore(), match.UnitDamage()}) sums->OnChanged += [](i32) {};
+    match.Dispose();
+    match.Dispose();
+    EXPECT_TRUE(match.UnitScore()->OnChanged.IsEmpty());
+    EXPECT_TRUE(match.UnitDamage()->OnChanged.IsEmpty());
+    for (const auto& seat : match.Seats()) EXPECT_TRUE(seat->ScoreData()->OnChanged.IsEmpty());
+    EXPECT_TRUE(match.Rival()->ScoreData()->OnChanged.IsEmpty());
+}
+
 /// The room pays every member on the unit's score, which it reckons from what each reports: a report of the
 /// whole unit would be counted five times over.
 TEST_F(CoopMatchTest, TheEndReportCarriesMyOwnPointsWithTheUnitsRates) {

@@ -161,6 +161,36 @@ TEST_F(RewardIconTest, ACostumeRowShowsAnIconPerCostumeAndReportsTheOneTapped) {
     EXPECT_TRUE(Shown("costume1"));
 }
 
+// Icon i of a deck's costume row stands for costume kind i + 1 (body, head, face, back) and shows only a
+// costume really worn: one with id 0 or none hides its icon, and only a shown icon reports its taps.
+TEST_F(RewardIconTest, ACostumeItemRowShowsTheWornKindsInOrderAndReportsTheOneTapped) {
+    struct Worn final : IGetCostumeData {
+        std::map<COSTUME_TYPE, Ptr<CostumeData>> parts;
+        Ptr<CostumeData> GetCostumeData(COSTUME_TYPE type) const override {
+            const auto found = parts.find(type);
+            return found == parts.end() ? nullptr : found->second;
+        }
+    };
+    Show("<CostumeItemRow/>");
+    const Ref<CostumeItemUI> row = Get<CostumeItemUI>("costumeItemUI");
+    const auto worn = New<Worn>();
+    worn->parts = {{COSTUME_TYPE::BODY, New<CostumeData>(CostumeDataP{.costume_id = 101})},
+                   {COSTUME_TYPE::HEAD, New<CostumeData>(CostumeDataP{.costume_id = 0})},
+                   {COSTUME_TYPE::BACK, New<CostumeData>(CostumeDataP{.costume_id = 102})}};
+    List<Ptr<CostumeData>> tapped;
+    row->mReleased = [&](const Ptr<CostumeData>& costume) { tapped.push_back(costume); };
+    row->SetDisp(worn);
+    for (const auto& [name, isShown] :
+         {std::pair("costume0", true), {"costume1", false}, {"costume2", false}, {"costume3", true}})
+        EXPECT_EQ(Shown(name), isShown) << name;
+    Get<UICostumeIcon>("costume3")->BaseUI()->mReleased();
+    Get<UICostumeIcon>("costume1")->BaseUI()->mReleased();
+    EXPECT_EQ(tapped, (List<Ptr<CostumeData>>{worn->parts[COSTUME_TYPE::BACK]}));
+
+    row->SetDisp(nullptr);
+    for (const char* name : {"costume0", "costume3"}) EXPECT_FALSE(Shown(name)) << name;
+}
+
 TEST_F(RewardIconTest, ACostumeIconHidesForNoCostumeAndReadsAnIdFromTheLow32Bits) {
     Show("<CostumeIcon/>");
     const Ref<UICostumeIcon> icon = Get<UICostumeIcon>("costumeIconUI");

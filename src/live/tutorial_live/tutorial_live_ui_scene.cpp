@@ -20,12 +20,7 @@ namespace kelm::tutorial_live {
 class TutorialLiveUIScene : public VersusUISceneBase {
     Song Init() override {
         // Alone, the screen shows the first song and has no live to play.
-        const TutorialLiveUISceneData data = TutorialLiveUIDoor::door.TakeOr([] {
-            TutorialLiveUISceneData alone;
-            alone.m_musicId = 1;
-            alone.m_music = MusicTable::FindAtMusicId(alone.m_musicId);
-            return alone;
-        });
+        const TutorialLiveUISceneData data = TutorialLiveUIDoor::SceneData().value_or(Alone());
         if (data.m_match) {
             Bind(data.m_match, true);
             // A card may be asked for as soon as the hand is shown; the rules play it at the song's first
@@ -82,6 +77,11 @@ class TutorialLiveUIScene : public VersusUISceneBase {
         Match()->Rival()->VoltageData()->DoUpdata(false);
     }
 
+    void OnRelease() override {
+        VersusUISceneBase::OnRelease();
+        TutorialLiveUIDoor::door.Release();
+    }
+
     /// The sides are the live scene's, which disposes them: the screen lets go of the history alone.
     void ReleaseMatch() override { Match()->History.Dispose(); }
 
@@ -125,6 +125,13 @@ public:
     }
 
 private:
+    static TutorialLiveUISceneData Alone() {
+        TutorialLiveUISceneData alone;
+        alone.m_musicId = 1;
+        alone.m_music = MusicTable::FindAtMusicId(alone.m_musicId);
+        return alone;
+    }
+
     /// Holds the live until the message is closed.
     void Say(TUTORIAL_TEXT_ID id) {
         m_isWait.True();

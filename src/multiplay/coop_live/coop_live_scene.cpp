@@ -513,6 +513,8 @@ class CoopLiveScene : public LiveSceneBase {
         m_isLeaveOnPause = false;
         m_isWaitForOtherPlayer.Dispose();
         m_isStartLive.Dispose();
+        // The live's records are the scene's, whether or not its screen has let go of them already.
+        if (m_match) m_match->Dispose();
     }
 
     CoopLiveSceneData m_data;

@@ -34,9 +34,6 @@ public:
     /// None carries nothing.
     void SetDisp(const Ptr<IGetAbilityData>& data);
     void SetLevelActive(bool isActive);
-
-protected:
-    void OnDestroy() override { mReleased = mHold = mReleasedOrHold = {}; }
 };
 
 /// The frames of a card's open ability slots: the `AbilitySlotRow` piece, which lies under the icons.
@@ -64,6 +61,13 @@ public:
     void SetDisp(const SaveDeckData& deck);
     /// Row i shows the abilities of element i; a missing one, none.
     void SetDisp(const PtrList<IGetAbilityData>& list);
+
+protected:
+    void OnDestroy() override {
+        KeptCellsRow::OnDestroy();
+        mReleased = {};
+        mHold = mReleasedOrHold = {};
+    }
 };
 
 /// Such a row for each card of a deck or a room.

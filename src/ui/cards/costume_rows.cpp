@@ -44,7 +44,9 @@ void UICostumeIconList::SetDisp(const PtrList<CostumeData>& costumes) {
 void CostumeItemUI::SetDisp(const Ptr<IGetCostumeData>& data) {
     Fill([&](const Ref<UICostumeIcon>& icon, int i) {
         const Ptr<CostumeData> costume = GetCostumeDataIfNotNull(data, static_cast<COSTUME_TYPE>(i + 1));
-        icon->SetDisp(IsValid(costume) ? costume : nullptr);
+        icon->SetActive(IsValid(costume));
+        if (!IsValid(costume)) return;
+        icon->SetDisp(costume);
         Report(icon, costume);
     });
 }

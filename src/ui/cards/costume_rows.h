@@ -20,9 +20,6 @@ class UICostumeIconList : public ShownCellsRow<IconRowOn<CellRow, UICostumeIcon,
 public:
     void SetDisp(const Ptr<CardData>& card);
     void SetDisp(const PtrList<CostumeData>& costumes);
-
-protected:
-    void OnDestroy() override { mReleased = mHold = mReleasedOrHold = {}; }
 };
 
 /// One card's costumes in a table of a deck or a room: icon i shows the costume of kind i + 1, a worn one
@@ -31,9 +28,6 @@ class CostumeItemUI : public ShownCellsRow<IconRow<UICostumeIcon, Ptr<CostumeDat
 public:
     /// None wears nothing.
     void SetDisp(const Ptr<IGetCostumeData>& data);
-
-protected:
-    void OnDestroy() override { mReleased = mHold = mReleasedOrHold = {}; }
 };
 
 /// The frames of the parts that a card leaves bare: the `CostumeSlotRow` piece, which lies under the icons.
@@ -70,6 +64,12 @@ public:
     void SetDisp(const SaveDeckData& deck);
     /// Row i shows the costumes of element i; a missing one, none.
     void SetDisp(const PtrList<IGetCostumeData>& list);
+
+protected:
+    void OnDestroy() override {
+        KeptCellsRow::OnDestroy();
+        mReleased = mHold = mReleasedOrHold = {};
+    }
 };
 
 /// Such a row for each card of a deck or a room. The row of an empty position reports nothing.

@@ -33,6 +33,9 @@ public:
     Gate mCanRelease;
 
 protected:
+    /// A destroyed row lets go of its conditions.
+    void OnDestroy() override { mCanRelease = Gate{}; }
+
     /// Puts each cell under the row's gate, and calls `fill(cell, index)`.
     template <class F>
     void Fill(F fill) {
@@ -52,6 +55,12 @@ public:
     Action<Subject...> mReleased, mHold, mReleasedOrHold;
 
 protected:
+    /// A destroyed row lets go of its listeners, and of its conditions where it has any.
+    void OnDestroy() override {
+        Row<Icon>::OnDestroy();
+        mReleased = mHold = mReleasedOrHold = {};
+    }
+
     void Report(const Ref<Icon>& icon, const Subject&... subject) {
         auto released = Weak(this, [=, this](const auto&...) { mReleased(subject...); });
         auto hold = Weak(this, [=, this](const auto&...) { mHold(subject...); });
