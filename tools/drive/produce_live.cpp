@@ -6,6 +6,7 @@
 #include "core/kelm_tester.h"
 #include "doors/home_scene.h"
 #include "doors/produce_live_scene.h"
+#include "doors/produce_live_ui_scene.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
 #include "userdata/offline/samples.h"
 #include "userdata/quests/rival_data.h"
@@ -47,6 +48,11 @@ const Command START("produce-live", [](Driver&, const Line& line) {
         .m_onFinish = [](const LiveResultData& result) { EndWith(result.IsWin() ? "won" : "lost"); },
         .m_onRetire = [](Action<>) { EndWith("retired"); },
     });
+});
+
+// A second copy of the live's screen, over the one that is there.
+const Command SECOND_SCREEN("produce-live-second-screen", [](Driver&, const Line&) {
+    produce_live::LoadProduceLiveUIScene({.m_musicId = 1}, {});
 });
 
 const LivePlayerData& Side(bool isMine) {
