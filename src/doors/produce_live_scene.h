@@ -17,16 +17,15 @@ struct QuestContinueBuffMst;
 struct ProduceLiveSceneData {
     /// The quest's live, in which some cards are boosted.
     u32 m_liveId = 0;
-    u32 m_musicId = 1;
-    u32 m_stageId = 1;
+    u32 m_musicId = 0;
+    u32 m_stageId = 0;
     /// An id without a row means the first row.
     u32 m_liveSettingId = 0;
-    u32 m_condition = 500;
+    u32 m_condition = 0;
     /// Continues already used on this live.
     u32 m_continueCount = 0;
     /// Empty or invalid for no supporter.
     Ptr<SupportUserData> m_supportUserData = {};
-    /// Empty stands for the first unit of the table.
     Ptr<RivalUnitData> m_rivalUnitData = {};
     PtrList<ItemData> m_itemList = {};
     /// The bonuses of all continues so far, in the order chosen.
@@ -34,8 +33,8 @@ struct ProduceLiveSceneData {
     PtrList<MasterSkillData> m_activeMasterSkillList = {};
     LiveControlType m_liveControlType = LiveControlType::SEMI_AUTO;
     bool m_isEnableAutoPlay = false;
-    bool m_canRetire = true;
-    bool m_isFixedMusic = true;
+    bool m_canRetire = false;
+    bool m_isFixedMusic = false;
     /// A loss is turned into the narrowest of wins.
     bool m_isForcedWin = false;
 

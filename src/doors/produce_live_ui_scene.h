@@ -9,7 +9,7 @@ namespace kelm::produce_live {
 struct ProduceLiveUISceneData {
     u32 m_musicId = 0;
     /// Both sides, shared with the live scene.
-    Ptr<LiveMatch> m_match;
+    Ptr<LiveMatch> m_match = {};
     /// Whether appeals have cut-ins.
     bool m_isUseCardEffect = true;
     bool m_canRetire = true;
@@ -17,7 +17,8 @@ struct ProduceLiveUISceneData {
     Action<> m_onDestroyed = {};
 };
 
-/// Loads the produce live's screen beside the live scene. It cannot be started on its own.
+/// Loads the produce live's screen beside the live scene. Started on its own, it has no sides and waits under
+/// its cover.
 namespace ProduceLiveUIDoor {
 inline SceneDoor<ProduceLiveUISceneData> door{SceneType::ProduceLiveUIScene};
 } // namespace ProduceLiveUIDoor

@@ -10,7 +10,7 @@ namespace kelm {
 ProduceLiveSceneData TutorialLiveSceneData::ToProduceLiveData() const {
     return {.m_musicId = m_musicId,
             .m_stageId = m_stageId,
-            .m_condition = static_cast<u32>(CONST_ID::DEFAULT_LESSON_CONDITION),
+            .m_condition = GetValue(CONST_ID::DEFAULT_LESSON_CONDITION),
             .m_supportUserData = New<SupportUserData>(),
             .m_liveControlType = LiveControlType::SEMI_AUTO,
             .m_isEnableAutoPlay = MngLiveSettingData::Data()->IsAutoStart(),

@@ -154,8 +154,9 @@ UnitInfo::OnAplayBaseParamRate
 ProduceLiveUtils::AplayBaseParamRate(const ProduceLiveItemBuffData& itemBuffs) {
     const ParamData percents = itemBuffs.GetParamBuffData(ITEM_BUFF_EFFECT_TIME_TYPE::ALWAYS);
     return [percents](UnitInfo& unitData) {
+        const i64 conditionRate = LiveUtils::GetConditonRate(unitData.Condition());
         ApplyToPositions(unitData, [&](PARAM_TYPE type, u32 value) {
-            return i64{value} + i64{percents[type]} * 100 * value / UNIT_RATE;
+            return i64{value} + (conditionRate + percents[type]) * 100 * value / UNIT_RATE;
         });
     };
 }

@@ -278,6 +278,12 @@ TEST(LiveResult, TwoParamsDecide) {
     EXPECT_TRUE(result.IsWin() && !result.IsLose());
     EXPECT_EQ(result.m_myVoltageData, (VoltageRates{51, 80, 51}));
     EXPECT_EQ(result.m_rivalVoltageData, (VoltageRates{49, 20, 49}));
+    // A live that was won anyway keeps its rates, the lost style too.
+    LiveResultData won = made({60, 50, 30}, {40, 50, 70});
+    won.ForceWin();
+    EXPECT_TRUE(won.IsWin());
+    EXPECT_EQ(won.m_myVoltageData, (VoltageRates{60, 50, 30}));
+    EXPECT_EQ(won.m_rivalVoltageData, (VoltageRates{40, 50, 70}));
 }
 
 struct StunTest : RulesTest {

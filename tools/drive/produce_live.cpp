@@ -3,8 +3,10 @@
 #include "driver.h"
 
 #include "base/numeric.h"
+#include "core/kelm_tester.h"
 #include "doors/home_scene.h"
 #include "doors/produce_live_scene.h"
+#include "doors/produce_live_ui_scene.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
 #include "userdata/offline/samples.h"
 #include "userdata/quests/rival_data.h"
@@ -31,15 +33,26 @@ Ptr<SupportUserData> SupporterWithSpecialAppeal() {
 const Command START("produce-live", [](Driver&, const Line& line) {
     const auto has = [&](const char* word) { return Contains(line.arguments, string(word)); };
     outcome = "none";
+    // As the developers' produce run plays it.
+    if (has("auto-test")) KelmTester::SetFlags(TEST_FLAG::PRODUCE);
     ProduceLiveDoor::Load({
+        .m_musicId = 1,
+        .m_stageId = 1,
+        .m_condition = 500,
         .m_supportUserData = has("supporter") ? SupporterWithSpecialAppeal() : nullptr,
         .m_rivalUnitData = New<RivalUnitData>(RivalUnitTable::FindAtRivalUnitId(ToUInt(line.Number(0)))),
         .m_liveControlType = has("manual") ? LiveControlType::MANUAL : LiveControlType::SEMI_AUTO,
         .m_canRetire = !has("no-retire"),
+        .m_isFixedMusic = true,
         .m_isForcedWin = has("forced-win"),
         .m_onFinish = [](const LiveResultData& result) { EndWith(result.IsWin() ? "won" : "lost"); },
         .m_onRetire = [](Action<>) { EndWith("retired"); },
     });
+});
+
+// A second copy of the live's screen, over the one that is there.
+const Command SECOND_SCREEN("produce-live-second-screen", [](Driver&, const Line&) {
+    produce_live::LoadProduceLiveUIScene({.m_musicId = 1}, {});
 });
 
 const LivePlayerData& Side(bool isMine) {

@@ -103,7 +103,6 @@ string LiveSceneBase::LogName() const {
 void LiveSceneBase::DoAwake() {
     OnCreated();
     LocalErrorDialogScene::mError += Weak(this, &LiveSceneBase::OnReceived);
-    // Whoever takes a screenshot is not playing meanwhile, also in an automatic run.
     if (Rules().isPausable) {
         ScreenshotDetector::Validate();
         ScreenshotDetector::SetOnTook(Weak(this, &LiveSceneBase::OnTookScreenshot));

@@ -157,14 +157,14 @@ protected:
     void PauseLive(bool pause);
     /// Only the first call ends the live, and none does after an error; `onEnded` runs in any case.
     void EndLive(bool isFinish, Action<> onEnded = {});
+    /// A screenshot opens the pause dialog, as an application pause does.
+    virtual void OnTookScreenshot();
 
 private:
     void DoAwake() final;
     void DoLoadContent(Action<> onCompleted) final;
     void DoOnDestroy() final;
     void OnApplicationPause(bool paused) final;
-    /// A screenshot pauses the live as an application pause does.
-    void OnTookScreenshot();
     /// The error dialog takes over the screen: the live stands still, and never ends by itself.
     void OnReceived();
 

@@ -195,6 +195,7 @@ void LiveUISceneBase::DoOnDestroy() {
     ThreeDBackgroundScene::SetRootActive(true);
     OnRelease();
     LiveUtils::UnloadUIAssetBundle();
+    OnUnloaded();
     m_onLoaded.Clear();
     OnAppeal = {};
     OnAppealAtIdolModelIndex = {};

@@ -93,6 +93,8 @@ protected:
     virtual void OnStageAppealEnded() {}
     /// The scene is being destroyed: drops the kind's scene data.
     virtual void OnRelease() {}
+    /// The scene is being destroyed and its bundle has gone; its callbacks are still set.
+    virtual void OnUnloaded() {}
     /// Last of all, once the bundle has gone and the callbacks are dropped: lets go of the live's records.
     virtual void OnReleased() {}
     /// Whether those who wait for the screen (`AddOrCall`) go on before its call chart has loaded, as where

@@ -51,8 +51,7 @@ LiveSideSetup MySide(const ProduceLiveSceneData& data, const MainDeckData& deck)
 }
 
 LiveSideSetup RivalSide(const ProduceLiveSceneData& data) {
-    const RivalUnitData rival =
-        data.m_rivalUnitData ? *data.m_rivalUnitData : RivalUnitData(RivalUnitTable::First());
+    const RivalUnitData& rival = *data.m_rivalUnitData;
     const Ptr<UnitInfo> unit =
         LiveDataCreator::CreateUnitData(rival.CharaList(), rival.UnderCharaList(), nullptr, CONDITION_VALUE);
     unit->Setup(ProduceLiveUtils::AplayBaseParamRate({}));
@@ -119,6 +118,11 @@ class ProduceLiveScene : public LiveSceneBase {
 
     bool IsAutoTest() const override { return KelmTester::IsProduce(); }
 
+    /// An automatic run plays on through a screenshot, as through an application pause.
+    void OnTookScreenshot() override {
+        if (!IsAutoTest()) LiveSceneBase::OnTookScreenshot();
+    }
+
     FrameRules Rules() const override {
         return {.hasSendStep = false, .hasAgingTestStep = true, .endOrder = EndOrder::CALLER_NEXT_MENU};
     }
@@ -135,7 +139,16 @@ class ProduceLiveScene : public LiveSceneBase {
         m_data->m_onRetire ? m_data->m_onRetire({}) : ProduceDoor::door.Load({});
     }
 
-    void OnRelease() override { LiveConstIdExt::Clear(); }
+    void OnUnsubscribe() override { LiveConstIdExt::Clear(); }
+
+    /// The HUD lets go of the appeal history only; the sides and their voltage are this scene's.
+    void OnRelease() override {
+        if (!m_match) return;
+        for (const Ptr<LivePlayerData>& side : {m_match->Mine(), m_match->Rival()}) {
+            side->VoltageData()->Dispose();
+            side->Dispose();
+        }
+    }
 
     LiveResultData Result() const {
         LiveResultData result = m_match->Result();
@@ -151,6 +164,9 @@ class ProduceLiveScene : public LiveSceneBase {
                 .m_musicId = m_dummyMusicId,
                 .m_stageId = m_dummyStageId,
                 .m_liveSettingId = m_dummyLiveSettingId,
+                .m_condition = CONDITION_VALUE,
+                .m_supportUserData = New<SupportUserData>(),
+                .m_rivalUnitData = New<RivalUnitData>(RivalUnitTable::First()),
                 .m_liveControlType = m_dummyControlType,
                 .m_isEnableAutoPlay = m_dummyIsEnableAutoPlay,
                 .m_canRetire = m_dummyCanRetire,

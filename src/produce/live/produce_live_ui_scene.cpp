@@ -16,10 +16,16 @@ class ProduceLiveUIScene : public VersusUISceneBase {
     void OnAwake() override { m_callTimingUI->SetActive(false); }
 
     Song Init() override {
-        if (!ProduceLiveUIDoor::door.HasData())
-            Throw(ErrorKind::InvalidOperation, "ProduceLiveUIScene is loaded by ProduceLiveScene only");
-        const ProduceLiveUISceneData data = ProduceLiveUIDoor::door.Take();
+        const ProduceLiveUISceneData data =
+            ProduceLiveUIDoor::door.TakeOr([] { return ProduceLiveUISceneData{.m_musicId = 1}; });
         m_onDestroyed = data.m_onDestroyed;
+        m_pauseDialogUI->SetGrayOutButton(PauseDialogButtonType::SUB_BUTTON, !data.m_canRetire);
+        DebugPanelUIExt::ShowCatalogue(m_effectDebugPanelUI);
+        const Song song{MusicTable::FindAtMusicId(data.m_musicId),
+                        SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
+        // Started without its live, the screen has no sides: it waits under its cover for an opening.
+        if (!data.m_match) return song;
+
         Bind(data.m_match, data.m_isUseCardEffect);
         // A card is asked for whenever AP and the stage allow it: the hand is grey before the song and
         // locked after it.
@@ -34,11 +40,7 @@ class ProduceLiveUIScene : public VersusUISceneBase {
         m_supportAppealButtonUI->CanRelease = Weak(this, [this] { return CanStartAppeal(); });
         m_supportAppealButtonUI->SetDisp(Mine().SupportCardData());
         m_supportAppealButtonUI->SetGrayOut(true);
-
-        m_pauseDialogUI->SetGrayOutButton(PauseDialogButtonType::SUB_BUTTON, !data.m_canRetire);
-        DebugPanelUIExt::ShowCatalogue(m_effectDebugPanelUI);
-        return {MusicTable::FindAtMusicId(data.m_musicId),
-                SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
+        return song;
     }
 
     /// Every frame of the song ticks both sides, behind the pause and skip dialogs too.
@@ -55,11 +57,11 @@ class ProduceLiveUIScene : public VersusUISceneBase {
         m_supportAppealButtonUI->SetGrayOut(!CanStartAppeal());
     }
 
-    /// Once the screen's bundle is unloaded, before the match lets go.
-    void OnReleased() override {
-        m_onDestroyed.Take()();
-        VersusUISceneBase::OnReleased();
-    }
+    /// Once the screen's bundle is unloaded, before its callbacks are dropped.
+    void OnUnloaded() override { m_onDestroyed.Take()(); }
+
+    /// The sides and their voltage belong to the live scene, which lets go of them itself.
+    void ReleaseMatch() override { Match()->History.Dispose(); }
 
     Action<> m_onDestroyed;
     Ref<SupportAppealButtonUI> m_supportAppealButtonUI;
