@@ -5,8 +5,10 @@
 #include "platform/widgets/picture.h"
 #include "story/adventure/adventure_scene.h"
 #include "story/adventure/panels/chara_profile_ui.h"
+#include "story/adventure/panels/message_ui.h"
 #include "story/adventure/script/adventure_command_event.h"
 #include "story/adventure/stage/background_manager.h"
+#include "story_kit/adventure_manager.h"
 #include "ui/buttons/button_event.h"
 
 namespace kelm::adventure {
@@ -28,8 +30,35 @@ protected:
         StepFrames(3);
     }
 
+    /// Plays the lines, runs `onStart` once the first line has started, and counts the frames from then until
+    /// the script runs out; the screen is then left as it is. 0 if it does not within a second.
+    int FramesToRunOut(const List<string>& lines, const Action<>& onStart) {
+        bool isStarted = false;
+        int frames = 0, atLast = 0;
+        scene->PlayScenario(
+            &m_manager, lines, true, false, false, AdventurePageTitleType::NONE,
+            [&] {
+                isStarted = true;
+                onStart();
+            },
+            {}, [&](Action<>) { atLast = frames + 1; }, {});
+        EXPECT_TRUE(StepUntil([&] { return isStarted; }, 2));
+        for (; !atLast && frames < 60; ++frames) StepFrames();
+        return atLast;
+    }
+
     Ref<AdventureScene> scene;
+    AdventureManager m_manager;
 };
+
+// Fast read steps the runner every third frame at 60 frames a second, always skip and normal reading every
+// frame. Four lines that end as they start: three steps start the other three, a fourth runs past the end.
+TEST_F(AdventureSceneTest, FastReadStepsTheScriptEveryThirdFrame) {
+    const List<string> lines(4, "Wait||0|1|0"); // not waiting, may be skipped
+    EXPECT_EQ(FramesToRunOut(lines, [] {}), 4);
+    EXPECT_EQ(FramesToRunOut(lines, [this] { scene->StartFastRead(); }), 12);
+    EXPECT_EQ(FramesToRunOut(lines, [this] { scene->SetEnableAlwaysSkipState(true); }), 4);
+}
 
 TEST_F(AdventureSceneTest, AHoldEndsAWaitingEmotionLineWhileItsMarkPlaysOn) {
     int ended = 0;
@@ -111,6 +140,44 @@ TEST_F(AdventureSceneTest, AProfileIsPassedOverWhileSkippingAndWithoutARow) {
     EXPECT_EQ(endCount, 3);
     StepFrames(2);
     EXPECT_FALSE(root->IsActiveSelf());
+}
+
+// The message window is emptied by a clearing show or hide, and left as it was otherwise.
+TEST_F(AdventureSceneTest, TheMessageWindowIsEmptiedWhenItIsShownOrHiddenClearing) {
+    const Ref<MessageUI> window = scene->GetComponentInChildren<MessageUI>(true);
+    const Ref<Label> name = window->GetSceneObject()->FindDeep("nameUI", true)->GetComponent<Label>();
+    const std::tuple<bool, bool, const char*> cases[] = {
+        {false, true, ""},
+        {true, true, ""},
+        {false, false, "Mio"},
+        {true, false, "Mio"},
+    };
+    for (const auto& [show, isClear, shown] : cases) {
+        SCOPED_TRACE(fmt::format("show {} clear {}", show, isClear));
+        window->SetName("Mio");
+        int ended = 0;
+        Event::DoShowMessageWindow(show, 0, isClear, [&] { ++ended; });
+        EXPECT_EQ(ended, 1);
+        EXPECT_EQ(name->Text(), shown);
+    }
+}
+
+// A story that ends while a profile holds its interface out of the way leaves it shown for the next story.
+TEST_F(AdventureSceneTest, AStoryEndedDuringAProfileShowsItsInterfaceAgain) {
+    CharaProfileUI::LoadTexture(*CharaProfileTable::FindAtCharaProfileId(4),
+                                [](const Ptr<Texture>&, const Ptr<Texture>&) {});
+    StepFrames(5);
+    const Ref<Widget> story = scene->GetSceneObject()->FindDeep("baseLayer", true)->GetComponent<Widget>();
+    bool isEnded = false;
+    scene->PlayScenario(
+        &m_manager, {"ShowCharaProfile||1|1|4"}, true, false, false, AdventurePageTitleType::NONE, [] {}, {},
+        {}, [&] { isEnded = true; });
+    StepSeconds(1.5f);
+    ASSERT_EQ(story->Alpha(), 0) << "the profile is on";
+    scene->SkipStart();
+    ASSERT_TRUE(StepUntil([&] { return isEnded; }, 3));
+    EXPECT_EQ(story->Alpha(), 1);
+    CharaProfileUI::Clear();
 }
 
 } // namespace
