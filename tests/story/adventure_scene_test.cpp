@@ -5,6 +5,7 @@
 #include "platform/widgets/picture.h"
 #include "story/adventure/adventure_scene.h"
 #include "story/adventure/panels/chara_profile_ui.h"
+#include "story/adventure/panels/choice_ui.h"
 #include "story/adventure/panels/message_ui.h"
 #include "story/adventure/script/adventure_command_event.h"
 #include "story/adventure/stage/background_manager.h"
@@ -140,6 +141,47 @@ TEST_F(AdventureSceneTest, AProfileIsPassedOverWhileSkippingAndWithoutARow) {
     EXPECT_EQ(endCount, 3);
     StepFrames(2);
     EXPECT_FALSE(root->IsActiveSelf());
+}
+
+// Sub tasks nest and each returns to the line after the one that started it; a label that no line has moves
+// nothing. The lines are marked by sound effects.
+TEST_F(AdventureSceneTest, SubTasksNestAndAMissingLabelGoesOnWithTheNextLine) {
+    List<string> played;
+    Event::DoPlaySe = [&](const string&, const string& name, float, bool, const Action<>& onEnded) {
+        played.push_back(name);
+        onEnded();
+    };
+    const List<string> lines = {
+        "StartSubTask||0|1|A",      "PlaySe||0|1|after_a|1|0", "StartSubTask||0|1|missing",
+        "JumpLabel||0|1|missing",   "PlaySe||0|1|next|1|0",    "JumpLabel||0|1|over",
+        "PlaySe|A|0|1|in_a|1|0",    "StartSubTask||0|1|B",     "PlaySe||0|1|back_in_a|1|0",
+        "EndSubTask||0|1",          "PlaySe|B|0|1|in_b|1|0",   "EndSubTask||0|1",
+        "PlaySe|over|0|1|over|1|0",
+    };
+    EXPECT_GT(FramesToRunOut(lines, [] {}), 0);
+    EXPECT_EQ(played, List<string>({"in_a", "in_b", "back_in_a", "after_a", "next", "over"}));
+}
+
+// A choice taken after the story was skipped to its end leads nowhere: no later line runs.
+TEST_F(AdventureSceneTest, AChoiceTakenAfterTheStoryWasSkippedRunsNoFurtherLine) {
+    List<string> played;
+    Event::DoPlaySe = [&](const string&, const string& name, float, bool, const Action<>& onEnded) {
+        played.push_back(name);
+        onEnded();
+    };
+    bool isRunOut = false;
+    scene->PlayScenario(
+        &m_manager,
+        {"ShowChoices||1|1|A:a|B:b|||", "PlaySe||0|1|next|1|0", "PlaySe|a|0|1|at_a|1|0",
+         "PlaySe|b|0|1|at_b|1|0"},
+        true, false, false, AdventurePageTitleType::NONE, [] {}, {}, [&](Action<>) { isRunOut = true; }, {});
+    StepSeconds(1);
+    scene->SkipStart();
+    StepSeconds(0.4f); // past the fade to black, which ends the script
+    scene->GetComponentInChildren<ChoiceUI>(true)->SelectChoice(1);
+    StepSeconds(1);
+    EXPECT_TRUE(isRunOut);
+    EXPECT_THAT(played, testing::IsEmpty());
 }
 
 // The message window is emptied by a clearing show or hide, and left as it was otherwise.
