@@ -184,6 +184,40 @@ TEST_F(AdventureSceneTest, AChoiceTakenAfterTheStoryWasSkippedRunsNoFurtherLine)
     EXPECT_THAT(played, testing::IsEmpty());
 }
 
+// The auto button toggles the automatic mode, which turns a written line without voice after 2.5 s.
+TEST_F(AdventureSceneTest, TheAutomaticModeTurnsAWrittenLineAfterTwoAndAHalfSeconds) {
+    const Ref<UIButtonEvent> autoButton =
+        scene->GetSceneObject()->FindDeep("autoButtonUI", true)->GetComponent<UIButtonEvent>();
+    bool isRunOut = false;
+    scene->PlayScenario(
+        &m_manager, {"ShowMessage||1|1|Mio|Hi.[end]|0|1||24"}, true, false, false,
+        AdventurePageTitleType::NONE, [&] { autoButton->mReleased(); }, {},
+        [&](Action<>) { isRunOut = true; }, {});
+    ASSERT_TRUE(StepUntil([&] { return scene->IsAuto(); }, 2));
+    StepSeconds(2.3f);
+    EXPECT_FALSE(isRunOut);
+    StepSeconds(0.4f);
+    EXPECT_TRUE(isRunOut);
+    autoButton->mReleased();
+    EXPECT_FALSE(scene->IsAuto()) << "a second press is back to normal reading";
+}
+
+// The menu offers to skip only while the running line may be skipped.
+TEST_F(AdventureSceneTest, TheSkipQuestionIsAskedOnlyForALineThatMayBeSkipped) {
+    const Ref<UIButtonEvent> skipButton =
+        scene->GetSceneObject()->FindDeep("skipButtonUI", true)->GetComponent<UIButtonEvent>();
+    Show("<OkCancelDialogUI/>");
+    for (const bool canSkip : {false, true}) {
+        SCOPED_TRACE(canSkip ? "may skip" : "may not");
+        scene->PlayScenario(&m_manager, {fmt::format("WaitForTap||1|{}", canSkip ? 1 : 0)}, true, false,
+                            false, AdventurePageTitleType::NONE, [] {}, {}, {}, {});
+        StepSeconds(1);
+        skipButton->mReleased();
+        StepSeconds(0.5f);
+        EXPECT_EQ(Shows("Skip this story?"), canSkip);
+    }
+}
+
 // The message window is emptied by a clearing show or hide, and left as it was otherwise.
 TEST_F(AdventureSceneTest, TheMessageWindowIsEmptiedWhenItIsShownOrHiddenClearing) {
     const Ref<MessageUI> window = scene->GetComponentInChildren<MessageUI>(true);
