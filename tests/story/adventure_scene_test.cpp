@@ -218,6 +218,27 @@ TEST_F(AdventureSceneTest, TheSkipQuestionIsAskedOnlyForALineThatMayBeSkipped) {
     }
 }
 
+// A line spoken by an object id shows the name its character was set up with; clothes that the table does not
+// have, spelt exactly, set nobody up, and the id shows as it is.
+TEST_F(AdventureSceneTest, ASpeakerSetUpInClothesOfItsRowShowsItsName) {
+    const Ref<Label> name = scene->GetComponentInChildren<MessageUI>(true)
+                                ->GetSceneObject()
+                                ->FindDeep("nameUI", true)
+                                ->GetComponent<Label>();
+    const std::pair<const char*, const char*> cases[] = {{"uniform", "Ann"}, {"Uniform", "a"}};
+    for (const auto& [clothes, shown] : cases) {
+        SCOPED_TRACE(clothes);
+        scene->PlayScenario(
+            &m_manager,
+            {fmt::format("SetCharacter||0|1|a|1|{}|Ann", clothes), "ShowMessage||1|1|a|Hi.[end]|0|1||24"},
+            true, false, false, AdventurePageTitleType::NONE, [] {}, {}, {}, {});
+        StepSeconds(1);
+        EXPECT_EQ(name->Text(), shown);
+        scene->SkipStart();
+        StepSeconds(1);
+    }
+}
+
 // The message window is emptied by a clearing show or hide, and left as it was otherwise.
 TEST_F(AdventureSceneTest, TheMessageWindowIsEmptiedWhenItIsShownOrHiddenClearing) {
     const Ref<MessageUI> window = scene->GetComponentInChildren<MessageUI>(true);
