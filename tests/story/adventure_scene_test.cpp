@@ -202,6 +202,26 @@ TEST_F(AdventureSceneTest, TheAutomaticModeTurnsAWrittenLineAfterTwoAndAHalfSeco
     EXPECT_FALSE(scene->IsAuto()) << "a second press is back to normal reading";
 }
 
+// Every menu button but the auto button's own second press ends the automatic mode too.
+TEST_F(AdventureSceneTest, TheMenusButtonsEndTheAutomaticMode) {
+    Show("<OkCancelDialogUI/>");
+    const auto button = [this](const char* name) {
+        return scene->GetSceneObject()->FindDeep(name, true)->GetComponent<UIButtonEvent>();
+    };
+    for (const char* name : {"autoButtonUI", "hideButtonUI", "logButtonUI", "skipButtonUI"}) {
+        SCOPED_TRACE(name);
+        scene->PlayScenario(&m_manager, {"WaitForTap||1|0"}, true, false, false, AdventurePageTitleType::NONE,
+                            [] {}, {}, {}, {});
+        StepSeconds(1);
+        button("autoButtonUI")->mReleased();
+        ASSERT_TRUE(scene->IsAuto());
+        button(name)->mReleased();
+        EXPECT_FALSE(scene->IsAuto());
+        PressBack(); // whatever dialog opened
+        StepSeconds(0.5f);
+    }
+}
+
 // The menu offers to skip only while the running line may be skipped.
 TEST_F(AdventureSceneTest, TheSkipQuestionIsAskedOnlyForALineThatMayBeSkipped) {
     const Ref<UIButtonEvent> skipButton =
