@@ -259,6 +259,29 @@ TEST_F(AdventureSceneTest, ASpeakerSetUpInClothesOfItsRowShowsItsName) {
     }
 }
 
+// A choice in always skip leaves it, with the fade back, for the player to choose, and takes it up again
+// after the jump.
+TEST_F(AdventureSceneTest, AChoiceInAlwaysSkipIsMadeByThePlayerAndTheSkipGoesOn) {
+    List<string> played;
+    Event::DoPlaySe = [&](const string&, const string& name, float, bool, const Action<>& onEnded) {
+        played.push_back(name);
+        onEnded();
+    };
+    bool isRunOut = false;
+    scene->PlayScenario(
+        &m_manager,
+        {"Wait||0|1|0", "ShowChoices||1|1|A:a|B:b|||", "PlaySe|a|0|1|at_a|1|0", "PlaySe|b|0|1|at_b|1|0",
+         "WaitForTap||1|1"},
+        true, true, false, AdventurePageTitleType::NONE, [] {}, {}, [&](Action<>) { isRunOut = true; }, {});
+    StepSeconds(1);
+    EXPECT_FALSE(scene->IsSkipping());
+    scene->GetComponentInChildren<ChoiceUI>(true)->SelectChoice(1);
+    EXPECT_TRUE(scene->IsSkipping());
+    StepSeconds(0.2f);
+    EXPECT_TRUE(isRunOut) << "the tap wait was passed over";
+    EXPECT_EQ(played, List<string>({"at_b"}));
+}
+
 // The message window is emptied by a clearing show or hide, and left as it was otherwise.
 TEST_F(AdventureSceneTest, TheMessageWindowIsEmptiedWhenItIsShownOrHiddenClearing) {
     const Ref<MessageUI> window = scene->GetComponentInChildren<MessageUI>(true);
