@@ -282,6 +282,29 @@ TEST_F(AdventureSceneTest, AChoiceInAlwaysSkipIsMadeByThePlayerAndTheSkipGoesOn)
     EXPECT_EQ(played, List<string>({"at_b"}));
 }
 
+// The choices taken are kept in order; a last-command callback that never finishes keeps the story's screen
+// and its end waiting.
+TEST_F(AdventureSceneTest, TheChoicesTakenAreKeptAndTheLastCommandHoldsTheEnd) {
+    const Ref<ChoiceUI> choices = scene->GetComponentInChildren<ChoiceUI>(true);
+    bool isRunOut = false, isEnded = false;
+    scene->PlayScenario(
+        &m_manager,
+        {"Wait||0|1|0", "ShowChoices||1|1|A:second|B:second|||", "ShowChoices|second|1|1|C:over|D:over|||",
+         "Wait|over|0|1|0"},
+        true, false, false, AdventurePageTitleType::NONE, [] {}, {}, [&](Action<>) { isRunOut = true; },
+        [&] { isEnded = true; });
+    StepSeconds(1);
+    choices->SelectChoice(1);
+    StepSeconds(1);
+    choices->SelectChoice(0);
+    StepSeconds(1);
+    EXPECT_EQ(scene->SelectChoicID(), List<int>({1, 0}));
+    EXPECT_TRUE(isRunOut);
+    StepSeconds(2);
+    EXPECT_FALSE(isEnded);
+    EXPECT_TRUE(scene->GetSceneObject()->FindDeep("sceneUIRoot", true)->IsActiveSelf());
+}
+
 // The message window is emptied by a clearing show or hide, and left as it was otherwise.
 TEST_F(AdventureSceneTest, TheMessageWindowIsEmptiedWhenItIsShownOrHiddenClearing) {
     const Ref<MessageUI> window = scene->GetComponentInChildren<MessageUI>(true);
