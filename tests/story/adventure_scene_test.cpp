@@ -305,6 +305,25 @@ TEST_F(AdventureSceneTest, TheChoicesTakenAreKeptAndTheLastCommandHoldsTheEnd) {
     EXPECT_TRUE(scene->GetSceneObject()->FindDeep("sceneUIRoot", true)->IsActiveSelf());
 }
 
+// The automatic mode's tap does not cut a caption's stay short; the player's does.
+TEST_F(AdventureSceneTest, OnlyThePlayersTapCutsACaptionShort) {
+    const Ref<UIButtonEvent> autoButton =
+        scene->GetSceneObject()->FindDeep("autoButtonUI", true)->GetComponent<UIButtonEvent>();
+    const Ref<UIButtonEvent> hit =
+        scene->GetSceneObject()->FindDeep("hitUI", true)->GetComponent<UIButtonEvent>();
+
+    bool isRunOut = false;
+    scene->PlayScenario(
+        &m_manager, {"ShowTelop||1|1|Morning|5|24"}, true, false, false, AdventurePageTitleType::NONE,
+        [&] { autoButton->mReleased(); }, {}, [&](Action<>) { isRunOut = true; }, {});
+    ASSERT_TRUE(StepUntil([&] { return scene->IsAuto(); }, 2));
+    StepSeconds(3.5f);
+    EXPECT_FALSE(isRunOut) << "the automatic tap came and went";
+    hit->mReleased();
+    StepSeconds(1.2f);
+    EXPECT_TRUE(isRunOut);
+}
+
 // The message window is emptied by a clearing show or hide, and left as it was otherwise.
 TEST_F(AdventureSceneTest, TheMessageWindowIsEmptiedWhenItIsShownOrHiddenClearing) {
     const Ref<MessageUI> window = scene->GetComponentInChildren<MessageUI>(true);
