@@ -324,6 +324,36 @@ TEST_F(AdventureSceneTest, OnlyThePlayersTapCutsACaptionShort) {
     EXPECT_TRUE(isRunOut);
 }
 
+// The caller's automatic choice takes the choices until the player touches the screen.
+TEST_F(AdventureSceneTest, TheAutomaticChoiceStopsOnceThePlayerTouchesTheScreen) {
+    List<string> played;
+    Event::DoPlaySe = [&](const string&, const string& name, float, bool, const Action<>& onEnded) {
+        played.push_back(name);
+        onEnded();
+    };
+    const Ref<UIButtonEvent> hit =
+        scene->GetSceneObject()->FindDeep("hitUI", true)->GetComponent<UIButtonEvent>();
+    for (const bool isTouched : {false, true}) {
+        SCOPED_TRACE(isTouched ? "touched" : "untouched");
+        played.clear();
+        bool isRunOut = false;
+        scene->PlayScenario(
+            &m_manager,
+            {"Wait||0|1|0", "ShowChoices||1|1|A:x|B:y|||", "PlaySe|x|0|1|at_x|1|0", "PlaySe|y|0|1|at_y|1|0",
+             "ShowChoices||1|1|C:z|D:z|||", "PlaySe|z|0|1|at_z|1|0"},
+            true, false, true, AdventurePageTitleType::NONE,
+            [&] {
+                if (isTouched) hit->mTapUp();
+            },
+            [](int count) { return count - 1; }, [&](Action<>) { isRunOut = true; }, {});
+        StepSeconds(1);
+        EXPECT_EQ(isRunOut, !isTouched);
+        EXPECT_EQ(played, isTouched ? List<string>() : List<string>({"at_y", "at_z"}));
+        scene->SkipStart();
+        StepSeconds(1);
+    }
+}
+
 // The message window is emptied by a clearing show or hide, and left as it was otherwise.
 TEST_F(AdventureSceneTest, TheMessageWindowIsEmptiedWhenItIsShownOrHiddenClearing) {
     const Ref<MessageUI> window = scene->GetComponentInChildren<MessageUI>(true);
