@@ -200,6 +200,22 @@ TEST_F(AdventureSceneTest, TheAutomaticModeTurnsAWrittenLineAfterTwoAndAHalfSeco
     EXPECT_TRUE(isRunOut);
     autoButton->mReleased();
     EXPECT_FALSE(scene->IsAuto()) << "a second press is back to normal reading";
+
+    // A tap of the player in the automatic mode ends it, and turns the line as well.
+    const Ref<UIButtonEvent> hit =
+        scene->GetSceneObject()->FindDeep("hitUI", true)->GetComponent<UIButtonEvent>();
+    isRunOut = false;
+    scene->PlayScenario(
+        &m_manager, {"ShowMessage||1|1|Mio|Hi.[end]|0|1||24"}, true, false, false,
+        AdventurePageTitleType::NONE, [&] { autoButton->mReleased(); }, {},
+        [&](Action<>) { isRunOut = true; }, {});
+    ASSERT_TRUE(StepUntil([&] { return scene->IsAuto(); }, 2));
+    StepSeconds(0.5f);
+    hit->mTapUp();
+    hit->mReleased();
+    EXPECT_FALSE(scene->IsAuto());
+    StepFrames(2);
+    EXPECT_TRUE(isRunOut);
 }
 
 // Every menu button but the auto button's own second press ends the automatic mode too.
