@@ -48,8 +48,17 @@ protected:
         return atLast;
     }
 
+    /// Sound effect lines mark the lines that ran: their names go to `played`, and they end at once.
+    void RecordSounds() {
+        Event::DoPlaySe = [this](const string&, const string& name, float, bool, const Action<>& onEnded) {
+            played.push_back(name);
+            onEnded();
+        };
+    }
+
     Ref<AdventureScene> scene;
     AdventureManager m_manager;
+    List<string> played;
 };
 
 // Fast read steps the runner every third frame at 60 frames a second, always skip and normal reading every
@@ -146,11 +155,7 @@ TEST_F(AdventureSceneTest, AProfileIsPassedOverWhileSkippingAndWithoutARow) {
 // Sub tasks nest and each returns to the line after the one that started it; a label that no line has moves
 // nothing. The lines are marked by sound effects.
 TEST_F(AdventureSceneTest, SubTasksNestAndAMissingLabelGoesOnWithTheNextLine) {
-    List<string> played;
-    Event::DoPlaySe = [&](const string&, const string& name, float, bool, const Action<>& onEnded) {
-        played.push_back(name);
-        onEnded();
-    };
+    RecordSounds();
     const List<string> lines = {
         "StartSubTask||0|1|A",      "PlaySe||0|1|after_a|1|0", "StartSubTask||0|1|missing",
         "JumpLabel||0|1|missing",   "PlaySe||0|1|next|1|0",    "JumpLabel||0|1|over",
@@ -164,11 +169,7 @@ TEST_F(AdventureSceneTest, SubTasksNestAndAMissingLabelGoesOnWithTheNextLine) {
 
 // A choice taken after the story was skipped to its end leads nowhere: no later line runs.
 TEST_F(AdventureSceneTest, AChoiceTakenAfterTheStoryWasSkippedRunsNoFurtherLine) {
-    List<string> played;
-    Event::DoPlaySe = [&](const string&, const string& name, float, bool, const Action<>& onEnded) {
-        played.push_back(name);
-        onEnded();
-    };
+    RecordSounds();
     bool isRunOut = false;
     scene->PlayScenario(
         &m_manager,
@@ -278,11 +279,7 @@ TEST_F(AdventureSceneTest, ASpeakerSetUpInClothesOfItsRowShowsItsName) {
 // A choice in always skip leaves it, with the fade back, for the player to choose, and takes it up again
 // after the jump.
 TEST_F(AdventureSceneTest, AChoiceInAlwaysSkipIsMadeByThePlayerAndTheSkipGoesOn) {
-    List<string> played;
-    Event::DoPlaySe = [&](const string&, const string& name, float, bool, const Action<>& onEnded) {
-        played.push_back(name);
-        onEnded();
-    };
+    RecordSounds();
     bool isRunOut = false;
     scene->PlayScenario(
         &m_manager,
@@ -342,11 +339,7 @@ TEST_F(AdventureSceneTest, OnlyThePlayersTapCutsACaptionShort) {
 
 // The caller's automatic choice takes the choices until the player touches the screen.
 TEST_F(AdventureSceneTest, TheAutomaticChoiceStopsOnceThePlayerTouchesTheScreen) {
-    List<string> played;
-    Event::DoPlaySe = [&](const string&, const string& name, float, bool, const Action<>& onEnded) {
-        played.push_back(name);
-        onEnded();
-    };
+    RecordSounds();
     const Ref<UIButtonEvent> hit =
         scene->GetSceneObject()->FindDeep("hitUI", true)->GetComponent<UIButtonEvent>();
     for (const bool isTouched : {false, true}) {
