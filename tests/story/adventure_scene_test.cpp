@@ -363,6 +363,32 @@ TEST_F(AdventureSceneTest, TheAutomaticChoiceStopsOnceThePlayerTouchesTheScreen)
     }
 }
 
+// A guest's choice labelled "NONE" is judged by the manager, which without a handler of its own tosses a
+// coin: one of the two labels, once; a choice with its own label goes there.
+TEST_F(AdventureSceneTest, AGuestChoiceWithoutLabelLeadsToSuccessOrFailure) {
+    RecordSounds();
+    for (const int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        played.clear();
+        bool isRunOut = false;
+        scene->PlayScenario(
+            &m_manager,
+            {"Wait||0|1|0", "ShowChoicesForGuestCharaEvent||1|1|Ask:NONE|Go:direct||||ok|ng",
+             "PlaySe|ok|0|1|ok|1|0", "JumpLabel||0|1|over", "PlaySe|ng|0|1|ng|1|0", "JumpLabel||0|1|over",
+             "PlaySe|direct|0|1|direct|1|0", "Wait|over|0|1|0"},
+            true, false, false, AdventurePageTitleType::NONE, [] {}, {}, [&](Action<>) { isRunOut = true; },
+            {});
+        StepSeconds(1);
+        scene->GetComponentInChildren<ChoiceUI>(true)->SelectChoice(index);
+        StepSeconds(0.5f);
+        EXPECT_TRUE(isRunOut);
+        if (index == 0)
+            EXPECT_THAT(played, testing::AnyOf(List<string>({"ok"}), List<string>({"ng"})));
+        else
+            EXPECT_EQ(played, List<string>({"direct"}));
+    }
+}
+
 // The message window is emptied by a clearing show or hide, and left as it was otherwise.
 TEST_F(AdventureSceneTest, TheMessageWindowIsEmptiedWhenItIsShownOrHiddenClearing) {
     const Ref<MessageUI> window = scene->GetComponentInChildren<MessageUI>(true);
