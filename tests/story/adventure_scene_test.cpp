@@ -389,6 +389,24 @@ TEST_F(AdventureSceneTest, AGuestChoiceWithoutLabelLeadsToSuccessOrFailure) {
     }
 }
 
+// A hold enters fast read and finishes the running line's work at once; lifting the finger reads normally
+// again.
+TEST_F(AdventureSceneTest, AHoldFinishesACaptionAndLiftingTheFingerEndsFastRead) {
+    const Ref<UIButtonEvent> hit =
+        scene->GetSceneObject()->FindDeep("hitUI", true)->GetComponent<UIButtonEvent>();
+    bool isRunOut = false;
+    scene->PlayScenario(
+        &m_manager, {"ShowTelop||1|1|Morning|5|24", "WaitForTap||1|1"}, true, false, false,
+        AdventurePageTitleType::NONE, [] {}, {}, [&](Action<>) { isRunOut = true; }, {});
+    StepSeconds(1);
+    hit->mHold();
+    EXPECT_TRUE(scene->IsSkipping());
+    StepSeconds(0.2f);
+    EXPECT_TRUE(isRunOut) << "the caption was finished, and the tap wait passed over";
+    hit->mTapUp();
+    EXPECT_FALSE(scene->IsSkipping());
+}
+
 // The message window is emptied by a clearing show or hide, and left as it was otherwise.
 TEST_F(AdventureSceneTest, TheMessageWindowIsEmptiedWhenItIsShownOrHiddenClearing) {
     const Ref<MessageUI> window = scene->GetComponentInChildren<MessageUI>(true);
