@@ -33,7 +33,7 @@ public:
     virtual void OpenPlayAdvCheckUI(const StoryMst& story, bool canCancel, Action<bool> onAnswered) = 0;
     virtual void SetActiveUIRoot(bool active) = 0;
     /// The story's voice, when `isDownload` lets it be fetched and played; nothing otherwise.
-    virtual void LoadVoiceData(const StoryVoiceData& voice, bool isDownload, Action<> onEnded) = 0;
+    virtual void LoadVoiceData(const Ptr<StoryVoiceData>& voice, bool isDownload, Action<> onEnded) = 0;
     /// The pictures of the tagged names that `AdventureManager::GetResoucesData` gives.
     virtual void LoadResouces(const List<string>& names, Action<> onEnded) = 0;
     /// `onStart` runs once the first line has started; `onEnded` when the screen is dark and the stage

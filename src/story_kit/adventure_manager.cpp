@@ -11,6 +11,7 @@
 #include "core/enums/adv_log_title_type.h"
 #include "core/format.h"
 #include "core/kelm_utils.h"
+#include "core/random_utils.h"
 #include "core/sequence.h"
 #include "core/settings/saved_settings.h"
 #include "core/strings.h"
@@ -64,7 +65,7 @@ void AdventureManager::TakeScene() {
     for (const Action<>& onLoaded : std::exchange(m_onLoadedScene, {})) onLoaded();
 }
 
-AdventureData::AdventureData(u32 storyId, StoryVoiceData voiceData, bool canSkip, bool isAlwaysSkip,
+AdventureData::AdventureData(u32 storyId, Ptr<StoryVoiceData> voiceData, bool canSkip, bool isAlwaysSkip,
                              bool isDownload, bool isAutoChoice, AdventurePageTitleType pageTitleType,
                              FadeType fadeType, Action<> onStart, Func<int(int)> onChoice,
                              Action<Action<>> onLastCommand, Action<> onEnded, Action<> onNext)
@@ -111,7 +112,7 @@ void AdventureManager::CheckAndPlay(AdventureData data, Action<Action<>> onCheck
                                     bool isAutoDownload) {
     if (KelmUtils::IsDisableAdv()) return data.m_onEnded();
 
-    const StoryVoiceData& voice = data.m_voiceData;
+    const StoryVoiceData& voice = *data.m_voiceData;
     const bool isDialog = voice.IsValid() && !voice.IsDownloaded() && !isAutoDownload;
     const auto isDownload =
         std::make_shared<bool>(voice.IsDownloaded() || (isAutoDownload && voice.IsValid()));
@@ -278,7 +279,7 @@ List<int> AdventureManager::GetChoiceIndexList() const {
 
 void AdventureManager::SendGuestCharaEventChoice(int index, Action<bool> onCompleted) const {
     if (m_onSendGuestCharaEventChoice) return m_onSendGuestCharaEventChoice(index, onCompleted);
-    onCompleted(Random::Range(0, 2) == 0);
+    onCompleted(RandomUtils::BoolValue());
 }
 
 // A bundle that came without the script hands back none; only a failed load is the download error's.

@@ -37,14 +37,14 @@ inline bool IsFadeOut(FadeType self) {
 struct AdventureData {
     /// No story: what the story scene holds between plays.
     AdventureData() = default;
-    AdventureData(u32 storyId, adventure::StoryVoiceData voiceData, bool canSkip, bool isAlwaysSkip,
+    AdventureData(u32 storyId, Ptr<adventure::StoryVoiceData> voiceData, bool canSkip, bool isAlwaysSkip,
                   bool isDownload, bool isAutoChoice, AdventurePageTitleType pageTitleType, FadeType fadeType,
                   Action<> onStart, Func<int(int)> onChoice, Action<Action<>> onLastCommand, Action<> onEnded,
                   Action<> onNext);
 
     u32 m_storyId = 0;
-    /// The voice bank of the story.
-    adventure::StoryVoiceData m_voiceData{};
+    /// The voice bank of the story: its row's own, or none.
+    Ptr<adventure::StoryVoiceData> m_voiceData{};
     /// The menu offers to skip the story.
     bool m_canSkip = true;
     /// The story rushes by, stopping only at choices.

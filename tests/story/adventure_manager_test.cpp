@@ -43,7 +43,7 @@ public:
         answer = std::move(onAnswered);
     }
     void SetActiveUIRoot(bool active) override { calls.push_back(active ? "on" : "off"); }
-    void LoadVoiceData(const StoryVoiceData&, bool isDownload, Action<> onEnded) override {
+    void LoadVoiceData(const Ptr<StoryVoiceData>&, bool isDownload, Action<> onEnded) override {
         calls.push_back(isDownload ? "voice" : "no voice");
         onEnded();
     }
@@ -158,6 +158,28 @@ TEST_F(AdventureManagerTest, APlayReportsItsStartEndAndNextAndAnotherPlayMeanwhi
     EXPECT_THAT(TakeHeard(), ElementsAre(fmt::format("ended Playing {}", STORY), "next Wait 0"));
     EXPECT_THAT(m_player.calls, ElementsAre("on", "no voice", "play 4 lines", "off"));
     EXPECT_FALSE(FadeManager::IsActive()) << "faded in again after the story";
+}
+
+// The pictures a script needs, by group (idols, backgrounds, stills, profiles) and then in line order, each
+// once; a command name must match whole, and idols count only in clothes that their table has.
+TEST_F(AdventureManagerTest, APreloadListsEachPictureOnceByGroupForWholeCommandNames) {
+    const std::pair<List<string>, List<string>> cases[] = {
+        {{"ShowCharaProfile||||3", "ShowPicture||||bell", "SetBackground||||room", "ChangeBackground||||hall",
+          "SetCharacter||||a|1|uniform|Mio", "SetCharacter||||b|1|uniform|Mio",
+          "SetCharacter||||c|1|Uniform|Mio", "SetCharacter||||d|999|uniform|Mio", "SetBackground||||room"},
+         {"CHARA:0001_uniform.png", "BG:room.png", "BG:hall.png", "PICTURE:bell", "PROFILE:3"}},
+        {{"SetCharacterDirection||||a|1|uniform", "ShowPictureX||||a", "SetBackgroundBlur||||b",
+          "ShowCharaProfiles||||2"},
+         {}},
+    };
+    for (const auto& [lines, names] : cases) EXPECT_EQ(AdventureManager::GetResoucesData(lines), names);
+}
+
+// Without a handler of its own a guest's choice is judged by a coin toss, which answers once.
+TEST_F(AdventureManagerTest, AGuestChoiceWithoutAHandlerIsAnsweredOnce) {
+    int answers = 0;
+    m_manager.SendGuestCharaEventChoice(0, [&](bool) { ++answers; });
+    EXPECT_EQ(answers, 1);
 }
 
 TEST_F(AdventureManagerTest, KeepsAStorysScriptForItsNextPlay) {

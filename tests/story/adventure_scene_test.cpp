@@ -5,8 +5,11 @@
 #include "platform/widgets/picture.h"
 #include "story/adventure/adventure_scene.h"
 #include "story/adventure/panels/chara_profile_ui.h"
+#include "story/adventure/panels/choice_ui.h"
+#include "story/adventure/panels/message_ui.h"
 #include "story/adventure/script/adventure_command_event.h"
 #include "story/adventure/stage/background_manager.h"
+#include "story_kit/adventure_manager.h"
 #include "ui/buttons/button_event.h"
 
 namespace kelm::adventure {
@@ -28,8 +31,44 @@ protected:
         StepFrames(3);
     }
 
+    /// Plays the lines, runs `onStart` once the first line has started, and counts the frames from then until
+    /// the script runs out; the screen is then left as it is. 0 if it does not within a second.
+    int FramesToRunOut(const List<string>& lines, const Action<>& onStart) {
+        bool isStarted = false;
+        int frames = 0, atLast = 0;
+        scene->PlayScenario(
+            &m_manager, lines, true, false, false, AdventurePageTitleType::NONE,
+            [&] {
+                isStarted = true;
+                onStart();
+            },
+            {}, [&](Action<>) { atLast = frames + 1; }, {});
+        EXPECT_TRUE(StepUntil([&] { return isStarted; }, 2));
+        for (; !atLast && frames < 60; ++frames) StepFrames();
+        return atLast;
+    }
+
+    /// Sound effect lines mark the lines that ran: their names go to `played`, and they end at once.
+    void RecordSounds() {
+        Event::DoPlaySe = [this](const string&, const string& name, float, bool, const Action<>& onEnded) {
+            played.push_back(name);
+            onEnded();
+        };
+    }
+
     Ref<AdventureScene> scene;
+    AdventureManager m_manager;
+    List<string> played;
 };
+
+// Fast read steps the runner every third frame at 60 frames a second, always skip and normal reading every
+// frame. Four lines that end as they start: three steps start the other three, a fourth runs past the end.
+TEST_F(AdventureSceneTest, FastReadStepsTheScriptEveryThirdFrame) {
+    const List<string> lines(4, "Wait||0|1|0"); // not waiting, may be skipped
+    EXPECT_EQ(FramesToRunOut(lines, [] {}), 4);
+    EXPECT_EQ(FramesToRunOut(lines, [this] { scene->StartFastRead(); }), 12);
+    EXPECT_EQ(FramesToRunOut(lines, [this] { scene->SetEnableAlwaysSkipState(true); }), 4);
+}
 
 TEST_F(AdventureSceneTest, AHoldEndsAWaitingEmotionLineWhileItsMarkPlaysOn) {
     int ended = 0;
@@ -111,6 +150,299 @@ TEST_F(AdventureSceneTest, AProfileIsPassedOverWhileSkippingAndWithoutARow) {
     EXPECT_EQ(endCount, 3);
     StepFrames(2);
     EXPECT_FALSE(root->IsActiveSelf());
+}
+
+// Sub tasks nest and each returns to the line after the one that started it; a label that no line has moves
+// nothing. The lines are marked by sound effects.
+TEST_F(AdventureSceneTest, SubTasksNestAndAMissingLabelGoesOnWithTheNextLine) {
+    RecordSounds();
+    const List<string> lines = {
+        "StartSubTask||0|1|A",      "PlaySe||0|1|after_a|1|0", "StartSubTask||0|1|missing",
+        "JumpLabel||0|1|missing",   "PlaySe||0|1|next|1|0",    "JumpLabel||0|1|over",
+        "PlaySe|A|0|1|in_a|1|0",    "StartSubTask||0|1|B",     "PlaySe||0|1|back_in_a|1|0",
+        "EndSubTask||0|1",          "PlaySe|B|0|1|in_b|1|0",   "EndSubTask||0|1",
+        "PlaySe|over|0|1|over|1|0",
+    };
+    EXPECT_GT(FramesToRunOut(lines, [] {}), 0);
+    EXPECT_EQ(played, List<string>({"in_a", "in_b", "back_in_a", "after_a", "next", "over"}));
+}
+
+// A choice taken after the story was skipped to its end leads nowhere: no later line runs.
+TEST_F(AdventureSceneTest, AChoiceTakenAfterTheStoryWasSkippedRunsNoFurtherLine) {
+    RecordSounds();
+    bool isRunOut = false;
+    scene->PlayScenario(
+        &m_manager,
+        {"ShowChoices||1|1|A:a|B:b|||", "PlaySe||0|1|next|1|0", "PlaySe|a|0|1|at_a|1|0",
+         "PlaySe|b|0|1|at_b|1|0"},
+        true, false, false, AdventurePageTitleType::NONE, [] {}, {}, [&](Action<>) { isRunOut = true; }, {});
+    StepSeconds(1);
+    scene->SkipStart();
+    StepSeconds(0.4f); // past the fade to black, which ends the script
+    scene->GetComponentInChildren<ChoiceUI>(true)->SelectChoice(1);
+    StepSeconds(1);
+    EXPECT_TRUE(isRunOut);
+    EXPECT_THAT(played, testing::IsEmpty());
+}
+
+// The auto button toggles the automatic mode, which turns a written line without voice after 2.5 s.
+TEST_F(AdventureSceneTest, TheAutomaticModeTurnsAWrittenLineAfterTwoAndAHalfSeconds) {
+    const Ref<UIButtonEvent> autoButton =
+        scene->GetSceneObject()->FindDeep("autoButtonUI", true)->GetComponent<UIButtonEvent>();
+    bool isRunOut = false;
+    scene->PlayScenario(
+        &m_manager, {"ShowMessage||1|1|Mio|Hi.[end]|0|1||24"}, true, false, false,
+        AdventurePageTitleType::NONE, [&] { autoButton->mReleased(); }, {},
+        [&](Action<>) { isRunOut = true; }, {});
+    ASSERT_TRUE(StepUntil([&] { return scene->IsAuto(); }, 2));
+    StepSeconds(2.3f);
+    EXPECT_FALSE(isRunOut);
+    StepSeconds(0.4f);
+    EXPECT_TRUE(isRunOut);
+    autoButton->mReleased();
+    EXPECT_FALSE(scene->IsAuto()) << "a second press is back to normal reading";
+
+    // A tap of the player in the automatic mode ends it, and turns the line as well.
+    const Ref<UIButtonEvent> hit =
+        scene->GetSceneObject()->FindDeep("hitUI", true)->GetComponent<UIButtonEvent>();
+    isRunOut = false;
+    scene->PlayScenario(
+        &m_manager, {"ShowMessage||1|1|Mio|Hi.[end]|0|1||24"}, true, false, false,
+        AdventurePageTitleType::NONE, [&] { autoButton->mReleased(); }, {},
+        [&](Action<>) { isRunOut = true; }, {});
+    ASSERT_TRUE(StepUntil([&] { return scene->IsAuto(); }, 2));
+    StepSeconds(0.5f);
+    hit->mTapUp();
+    hit->mReleased();
+    EXPECT_FALSE(scene->IsAuto());
+    StepFrames(2);
+    EXPECT_TRUE(isRunOut);
+}
+
+// Every menu button but the auto button's own second press ends the automatic mode too.
+TEST_F(AdventureSceneTest, TheMenusButtonsEndTheAutomaticMode) {
+    Show("<OkCancelDialogUI/>");
+    const auto button = [this](const char* name) {
+        return scene->GetSceneObject()->FindDeep(name, true)->GetComponent<UIButtonEvent>();
+    };
+    for (const char* name : {"autoButtonUI", "hideButtonUI", "logButtonUI", "skipButtonUI"}) {
+        SCOPED_TRACE(name);
+        scene->PlayScenario(&m_manager, {"WaitForTap||1|0"}, true, false, false, AdventurePageTitleType::NONE,
+                            [] {}, {}, {}, {});
+        StepSeconds(1);
+        button("autoButtonUI")->mReleased();
+        ASSERT_TRUE(scene->IsAuto());
+        button(name)->mReleased();
+        EXPECT_FALSE(scene->IsAuto());
+        PressBack(); // whatever dialog opened
+        StepSeconds(0.5f);
+    }
+}
+
+// The menu offers to skip only while the running line may be skipped.
+TEST_F(AdventureSceneTest, TheSkipQuestionIsAskedOnlyForALineThatMayBeSkipped) {
+    const Ref<UIButtonEvent> skipButton =
+        scene->GetSceneObject()->FindDeep("skipButtonUI", true)->GetComponent<UIButtonEvent>();
+    Show("<OkCancelDialogUI/>");
+    for (const bool canSkip : {false, true}) {
+        SCOPED_TRACE(canSkip ? "may skip" : "may not");
+        scene->PlayScenario(&m_manager, {fmt::format("WaitForTap||1|{}", canSkip ? 1 : 0)}, true, false,
+                            false, AdventurePageTitleType::NONE, [] {}, {}, {}, {});
+        StepSeconds(1);
+        skipButton->mReleased();
+        StepSeconds(0.5f);
+        EXPECT_EQ(Shows("Skip this story?"), canSkip);
+    }
+}
+
+// A line spoken by an object id shows the name its character was set up with; clothes that the table does not
+// have, spelt exactly, set nobody up, and the id shows as it is.
+TEST_F(AdventureSceneTest, ASpeakerSetUpInClothesOfItsRowShowsItsName) {
+    const Ref<Label> name = scene->GetComponentInChildren<MessageUI>(true)
+                                ->GetSceneObject()
+                                ->FindDeep("nameUI", true)
+                                ->GetComponent<Label>();
+    const std::pair<const char*, const char*> cases[] = {{"uniform", "Ann"}, {"Uniform", "a"}};
+    for (const auto& [clothes, shown] : cases) {
+        SCOPED_TRACE(clothes);
+        scene->PlayScenario(
+            &m_manager,
+            {fmt::format("SetCharacter||0|1|a|1|{}|Ann", clothes), "ShowMessage||1|1|a|Hi.[end]|0|1||24"},
+            true, false, false, AdventurePageTitleType::NONE, [] {}, {}, {}, {});
+        StepSeconds(1);
+        EXPECT_EQ(name->Text(), shown);
+        scene->SkipStart();
+        StepSeconds(1);
+    }
+}
+
+// A choice in always skip leaves it, with the fade back, for the player to choose, and takes it up again
+// after the jump.
+TEST_F(AdventureSceneTest, AChoiceInAlwaysSkipIsMadeByThePlayerAndTheSkipGoesOn) {
+    RecordSounds();
+    bool isRunOut = false;
+    scene->PlayScenario(
+        &m_manager,
+        {"Wait||0|1|0", "ShowChoices||1|1|A:a|B:b|||", "PlaySe|a|0|1|at_a|1|0", "PlaySe|b|0|1|at_b|1|0",
+         "WaitForTap||1|1"},
+        true, true, false, AdventurePageTitleType::NONE, [] {}, {}, [&](Action<>) { isRunOut = true; }, {});
+    StepSeconds(1);
+    EXPECT_FALSE(scene->IsSkipping());
+    scene->GetComponentInChildren<ChoiceUI>(true)->SelectChoice(1);
+    EXPECT_TRUE(scene->IsSkipping());
+    StepSeconds(0.2f);
+    EXPECT_TRUE(isRunOut) << "the tap wait was passed over";
+    EXPECT_EQ(played, List<string>({"at_b"}));
+}
+
+// The choices taken are kept in order; a last-command callback that never finishes keeps the story's screen
+// and its end waiting.
+TEST_F(AdventureSceneTest, TheChoicesTakenAreKeptAndTheLastCommandHoldsTheEnd) {
+    const Ref<ChoiceUI> choices = scene->GetComponentInChildren<ChoiceUI>(true);
+    bool isRunOut = false, isEnded = false;
+    scene->PlayScenario(
+        &m_manager,
+        {"Wait||0|1|0", "ShowChoices||1|1|A:second|B:second|||", "ShowChoices|second|1|1|C:over|D:over|||",
+         "Wait|over|0|1|0"},
+        true, false, false, AdventurePageTitleType::NONE, [] {}, {}, [&](Action<>) { isRunOut = true; },
+        [&] { isEnded = true; });
+    StepSeconds(1);
+    choices->SelectChoice(1);
+    StepSeconds(1);
+    choices->SelectChoice(0);
+    StepSeconds(1);
+    EXPECT_EQ(scene->SelectChoicID(), List<int>({1, 0}));
+    EXPECT_TRUE(isRunOut);
+    StepSeconds(2);
+    EXPECT_FALSE(isEnded);
+    EXPECT_TRUE(scene->GetSceneObject()->FindDeep("sceneUIRoot", true)->IsActiveSelf());
+}
+
+// The automatic mode's tap does not cut a caption's stay short; the player's does.
+TEST_F(AdventureSceneTest, OnlyThePlayersTapCutsACaptionShort) {
+    const Ref<UIButtonEvent> autoButton =
+        scene->GetSceneObject()->FindDeep("autoButtonUI", true)->GetComponent<UIButtonEvent>();
+    const Ref<UIButtonEvent> hit =
+        scene->GetSceneObject()->FindDeep("hitUI", true)->GetComponent<UIButtonEvent>();
+
+    bool isRunOut = false;
+    scene->PlayScenario(
+        &m_manager, {"ShowTelop||1|1|Morning|5|24"}, true, false, false, AdventurePageTitleType::NONE,
+        [&] { autoButton->mReleased(); }, {}, [&](Action<>) { isRunOut = true; }, {});
+    ASSERT_TRUE(StepUntil([&] { return scene->IsAuto(); }, 2));
+    StepSeconds(3.5f);
+    EXPECT_FALSE(isRunOut) << "the automatic tap came and went";
+    hit->mReleased();
+    StepSeconds(1.2f);
+    EXPECT_TRUE(isRunOut);
+}
+
+// The caller's automatic choice takes the choices until the player touches the screen.
+TEST_F(AdventureSceneTest, TheAutomaticChoiceStopsOnceThePlayerTouchesTheScreen) {
+    RecordSounds();
+    const Ref<UIButtonEvent> hit =
+        scene->GetSceneObject()->FindDeep("hitUI", true)->GetComponent<UIButtonEvent>();
+    for (const bool isTouched : {false, true}) {
+        SCOPED_TRACE(isTouched ? "touched" : "untouched");
+        played.clear();
+        bool isRunOut = false;
+        scene->PlayScenario(
+            &m_manager,
+            {"Wait||0|1|0", "ShowChoices||1|1|A:x|B:y|||", "PlaySe|x|0|1|at_x|1|0", "PlaySe|y|0|1|at_y|1|0",
+             "ShowChoices||1|1|C:z|D:z|||", "PlaySe|z|0|1|at_z|1|0"},
+            true, false, true, AdventurePageTitleType::NONE,
+            [&] {
+                if (isTouched) hit->mTapUp();
+            },
+            [](int count) { return count - 1; }, [&](Action<>) { isRunOut = true; }, {});
+        StepSeconds(1);
+        EXPECT_EQ(isRunOut, !isTouched);
+        EXPECT_EQ(played, isTouched ? List<string>() : List<string>({"at_y", "at_z"}));
+        scene->SkipStart();
+        StepSeconds(1);
+    }
+}
+
+// A guest's choice labelled "NONE" is judged by the manager, which without a handler of its own tosses a
+// coin: one of the two labels, once; a choice with its own label goes there.
+TEST_F(AdventureSceneTest, AGuestChoiceWithoutLabelLeadsToSuccessOrFailure) {
+    RecordSounds();
+    for (const int index : {0, 1}) {
+        SCOPED_TRACE(index);
+        played.clear();
+        bool isRunOut = false;
+        scene->PlayScenario(
+            &m_manager,
+            {"Wait||0|1|0", "ShowChoicesForGuestCharaEvent||1|1|Ask:NONE|Go:direct||||ok|ng",
+             "PlaySe|ok|0|1|ok|1|0", "JumpLabel||0|1|over", "PlaySe|ng|0|1|ng|1|0", "JumpLabel||0|1|over",
+             "PlaySe|direct|0|1|direct|1|0", "Wait|over|0|1|0"},
+            true, false, false, AdventurePageTitleType::NONE, [] {}, {}, [&](Action<>) { isRunOut = true; },
+            {});
+        StepSeconds(1);
+        scene->GetComponentInChildren<ChoiceUI>(true)->SelectChoice(index);
+        StepSeconds(0.5f);
+        EXPECT_TRUE(isRunOut);
+        if (index == 0)
+            EXPECT_THAT(played, testing::AnyOf(List<string>({"ok"}), List<string>({"ng"})));
+        else
+            EXPECT_EQ(played, List<string>({"direct"}));
+    }
+}
+
+// A hold enters fast read and finishes the running line's work at once; lifting the finger reads normally
+// again.
+TEST_F(AdventureSceneTest, AHoldFinishesACaptionAndLiftingTheFingerEndsFastRead) {
+    const Ref<UIButtonEvent> hit =
+        scene->GetSceneObject()->FindDeep("hitUI", true)->GetComponent<UIButtonEvent>();
+    bool isRunOut = false;
+    scene->PlayScenario(
+        &m_manager, {"ShowTelop||1|1|Morning|5|24", "WaitForTap||1|1"}, true, false, false,
+        AdventurePageTitleType::NONE, [] {}, {}, [&](Action<>) { isRunOut = true; }, {});
+    StepSeconds(1);
+    hit->mHold();
+    EXPECT_TRUE(scene->IsSkipping());
+    StepSeconds(0.2f);
+    EXPECT_TRUE(isRunOut) << "the caption was finished, and the tap wait passed over";
+    hit->mTapUp();
+    EXPECT_FALSE(scene->IsSkipping());
+}
+
+// The message window is emptied by a clearing show or hide, and left as it was otherwise.
+TEST_F(AdventureSceneTest, TheMessageWindowIsEmptiedWhenItIsShownOrHiddenClearing) {
+    const Ref<MessageUI> window = scene->GetComponentInChildren<MessageUI>(true);
+    const Ref<Label> name = window->GetSceneObject()->FindDeep("nameUI", true)->GetComponent<Label>();
+    const std::tuple<bool, bool, const char*> cases[] = {
+        {false, true, ""},
+        {true, true, ""},
+        {false, false, "Mio"},
+        {true, false, "Mio"},
+    };
+    for (const auto& [show, isClear, shown] : cases) {
+        SCOPED_TRACE(fmt::format("show {} clear {}", show, isClear));
+        window->SetName("Mio");
+        int ended = 0;
+        Event::DoShowMessageWindow(show, 0, isClear, [&] { ++ended; });
+        EXPECT_EQ(ended, 1);
+        EXPECT_EQ(name->Text(), shown);
+    }
+}
+
+// A story that ends while a profile holds its interface out of the way leaves it shown for the next story.
+TEST_F(AdventureSceneTest, AStoryEndedDuringAProfileShowsItsInterfaceAgain) {
+    CharaProfileUI::LoadTexture(*CharaProfileTable::FindAtCharaProfileId(4),
+                                [](const Ptr<Texture>&, const Ptr<Texture>&) {});
+    StepFrames(5);
+    const Ref<Widget> story = scene->GetSceneObject()->FindDeep("baseLayer", true)->GetComponent<Widget>();
+    bool isEnded = false;
+    scene->PlayScenario(
+        &m_manager, {"ShowCharaProfile||1|1|4"}, true, false, false, AdventurePageTitleType::NONE, [] {}, {},
+        {}, [&] { isEnded = true; });
+    StepSeconds(1.5f);
+    ASSERT_EQ(story->Alpha(), 0) << "the profile is on";
+    scene->SkipStart();
+    ASSERT_TRUE(StepUntil([&] { return isEnded; }, 3));
+    EXPECT_EQ(story->Alpha(), 1);
+    CharaProfileUI::Clear();
 }
 
 } // namespace

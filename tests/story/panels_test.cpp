@@ -328,6 +328,57 @@ TEST_F(StoryMenu, TheVoiceQuestionIsCancelledOnlyWhereItMayBe) {
     }
 }
 
+// The question names the story by its kind, greys the voice button of a story without voice, and its dimmed
+// area cancels only where the question may be cancelled.
+TEST_F(StoryMenu, TheVoiceQuestionNamesTheStoryAndGreysAMissingVoice) {
+    const auto tappable = [](const char* name) {
+        for (const Inspection::Tappable& target : Inspection::Tappables())
+            if (target.object->Name() == name && target.point) return target.point;
+        return optional<Vec2>();
+    };
+    struct Case {
+        STORY_TYPE type;
+        u32 prologue, after;
+        const char* cueSheet;
+        const char* info;
+        bool isGray;
+        bool canCancel;
+    };
+    const Case cases[] = {
+        {STORY_TYPE::MAIN, 0, 0, "ADV_MAIN_000102", "Read part 2: Rain?", false, true},
+        {STORY_TYPE::MAIN, 0, 1, "NONE", "Read Rain?", true, false},
+        {STORY_TYPE::MAIN, 1, 0, "", "Read Rain?", true, true},
+        {STORY_TYPE::MEMORIAL, 0, 0, "ADV_MEMORIAL_1", "Read Rain?", false, false},
+        {STORY_TYPE::CHARA, 0, 0, "NONE", "Read part 2: Rain?", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.info + string(" ") + c.cueSheet);
+        StoryMst story;
+        story.StoryType = c.type;
+        story.StoryNumber = 2;
+        story.PrologueFlag = c.prologue;
+        story.AfterStoryFlag = c.after;
+        story.StoryName = "Rain";
+        story.CueSheetName = c.cueSheet;
+        const Ref<SceneObject> canvas = Build(
+            R"(<Layout><Use file="Layouts/Story/pieces.xml"/><Canvas><VoiceQuestion/></Canvas></Layout>)");
+        const Ref<SceneObject> dialog = canvas->FindDeep("playAdvCheckUI", true);
+        dialog->GetComponent<PlayAdventureCheckUI>()->Open(
+            story, c.canCancel, [this](bool isVoice) { m_heard.push_back(isVoice ? "voice" : "none"); });
+        StepSeconds(0.5f);
+        EXPECT_EQ(canvas->FindDeep("infoLabelUI", true)->GetComponent<Label>()->Text(), c.info);
+        EXPECT_EQ(canvas->FindDeep("voiceButtonUI", true)->GetComponent<UIButtonEvent>()->IsGrayOut(),
+                  c.isGray);
+
+        const optional<Vec2> dim = tappable("fadeUI");
+        ASSERT_TRUE(dim);
+        Tap(Canvas::ScreenToDesign(*dim));
+        StepSeconds(0.5f);
+        EXPECT_THAT(TakeHeard(), testing::IsEmpty());
+        EXPECT_EQ(dialog->GetComponent<UIDialogBase>()->IsOpen(), !c.canCancel);
+    }
+}
+
 TEST_F(StoryChoicePanel, OneReportAShowingFromTheButtonsInUse) {
     Offer({"Win:top", "Smile:one:extra"});
     EXPECT_TRUE(Get<Widget>("choice1")->IsActiveSelf());

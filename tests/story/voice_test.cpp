@@ -14,24 +14,47 @@ namespace {
 using namespace testing;
 
 TEST(StoryVoice, OnlyANamedBankIsAVoice) {
-    const std::tuple<string, bool, string> cases[] = {
+    const std::tuple<optional<string>, bool, optional<string>> cases[] = {
         {"ADV_MAIN_000101", true, "ADV_MAIN_000101"},
-        {"NONE", false, ""},
-        {"", false, ""},
+        {"NONE", false, std::nullopt},
+        {std::nullopt, false, std::nullopt},
+        {"", false, ""},        // kept as it is, but names no bank
         {"none", true, "none"}, // names match exactly
     };
     for (const auto& [name, isValid, cueSheetName] : cases) {
         const StoryVoiceData voice(name);
-        EXPECT_EQ(voice.IsValid(), isValid) << name;
-        EXPECT_EQ(voice.IsInvalid(), !isValid) << name;
-        EXPECT_EQ(voice.CueSheetName(), cueSheetName) << name;
+        EXPECT_EQ(voice.IsValid(), isValid) << name.value_or("(none)");
+        EXPECT_EQ(voice.IsInvalid(), !isValid) << name.value_or("(none)");
+        EXPECT_EQ(voice.CueSheetName(), cueSheetName) << name.value_or("(none)");
     }
     EXPECT_TRUE(StoryVoiceData().IsInvalid());
 
-    EXPECT_FALSE(AdvVoiceData(std::nullopt, true).IsDownload());
-    EXPECT_FALSE(AdvVoiceData(StoryVoiceData("NONE"), true).IsDownload());
-    EXPECT_FALSE(AdvVoiceData(StoryVoiceData("ADV_MAIN_000101"), false).IsDownload());
-    EXPECT_TRUE(AdvVoiceData(StoryVoiceData("ADV_MAIN_000101"), true).IsDownload());
+    const auto voiceOf = [](const char* name) { return New<StoryVoiceData>(name); };
+    EXPECT_FALSE(AdvVoiceData(nullptr, true).IsDownload());
+    EXPECT_FALSE(AdvVoiceData(voiceOf("NONE"), true).IsDownload());
+    EXPECT_FALSE(AdvVoiceData(voiceOf(""), true).IsDownload());
+    EXPECT_FALSE(AdvVoiceData(voiceOf("ADV_MAIN_000101"), false).IsDownload());
+    EXPECT_TRUE(AdvVoiceData(voiceOf("ADV_MAIN_000101"), true).IsDownload());
+}
+
+using StoryRowVoice = SampleTablesTest;
+
+// A row makes its voice once and keeps it, so every play of the story shares the one download task.
+TEST_F(StoryRowVoice, TheRowKeepsItsOwnVoiceAndAStoryWithoutRowHasNone) {
+    StoryTable::LoadFromCsv("1,MAIN,0,1,100,1,0,Opening,ADV_MAIN_000101\n"
+                            "2,MAIN,1,1,100,0,0,Rain,NONE\n");
+    const Ptr<StoryMst> row = StoryTable::FindAtStoryId(1);
+    const Ptr<StoryVoiceData> voice = StoryVoiceData::Of(*row);
+    ASSERT_TRUE(voice);
+    EXPECT_EQ(voice->CueSheetName(), "ADV_MAIN_000101");
+    EXPECT_EQ(StoryVoiceData::Of(*row), voice);
+    EXPECT_EQ(StoryVoiceData::Of(1), voice);
+
+    EXPECT_TRUE(StoryVoiceData::Of(2)->IsInvalid());
+    EXPECT_EQ(StoryVoiceData::Of(2), StoryVoiceData::Of(2));
+    const Ptr<StoryVoiceData> unknown = StoryVoiceData::Of(99);
+    ASSERT_TRUE(unknown);
+    EXPECT_TRUE(unknown->IsInvalid());
 }
 
 using StoryLogTitle = SampleTablesTest;
@@ -80,10 +103,10 @@ TEST_F(StoryVoiceChannels, ASilentPlayOrLineEndsAtOnce) {
     EXPECT_TRUE(AdventureVoiceManager::IsInvalid());
     EXPECT_TRUE(EndsAtOnce(true, "v1")) << "no bank yet";
 
-    AdventureVoiceManager::Init(AdvVoiceData(StoryVoiceData("ADV_MAIN_000101"), false));
+    AdventureVoiceManager::Init(AdvVoiceData(New<StoryVoiceData>("ADV_MAIN_000101"), false));
     EXPECT_TRUE(AdventureVoiceManager::IsInvalid()) << "the player chose to play it silent";
 
-    AdventureVoiceManager::Init(AdvVoiceData(StoryVoiceData("ADV_MAIN_000101"), true));
+    AdventureVoiceManager::Init(AdvVoiceData(New<StoryVoiceData>("ADV_MAIN_000101"), true));
     EXPECT_FALSE(AdventureVoiceManager::IsInvalid());
     EXPECT_FALSE(EndsAtOnce(true, "v1"));
     EXPECT_TRUE(EndsAtOnce(true, "NONE"));

@@ -6,25 +6,31 @@
 
 namespace kelm::adventure {
 
-StoryVoiceData::StoryVoiceData(string_view cueSheetName)
-    : m_cueSheetName(cueSheetName == IGNORE_CUE_SHEET_NAME ? "" : cueSheetName) {}
+StoryVoiceData::StoryVoiceData(const std::optional<string>& cueSheetName) {
+    if (cueSheetName != IGNORE_CUE_SHEET_NAME) m_cueSheetName = cueSheetName;
+}
 
-StoryVoiceData StoryVoiceData::Of(u32 storyId) {
+const Ptr<StoryVoiceData>& StoryVoiceData::Of(const StoryMst& story) {
+    if (!story.m_storyVoiceData) story.m_storyVoiceData = New<StoryVoiceData>(story.CueSheetName);
+    return story.m_storyVoiceData;
+}
+
+Ptr<StoryVoiceData> StoryVoiceData::Of(u32 storyId) {
     const Ptr<StoryMst> story = StoryTable::FindAtStoryId(storyId);
-    return StoryVoiceData(story ? story->CueSheetName : IGNORE_CUE_SHEET_NAME);
+    return story ? Of(*story) : New<StoryVoiceData>();
 }
 
 bool StoryVoiceData::IsDownloaded() const {
-    return IsValid() && SoundFiles::IsDownloadedLatest(m_cueSheetName);
+    return IsValid() && SoundFiles::IsDownloadedLatest(*m_cueSheetName);
 }
 
 void StoryVoiceData::DoDownload(bool condition, Action<> onCompleted) const {
-    if (IsValid() && condition) return m_task.Play(m_cueSheetName, std::move(onCompleted));
+    if (IsValid() && condition) return m_task.Play(*m_cueSheetName, std::move(onCompleted));
     onCompleted();
 }
 
 Ptr<VoiceHandle> StoryVoiceData::GetVoiceHandler() const {
-    return IsDownloaded() ? VoiceHandle::GetHandle(m_cueSheetName) : nullptr;
+    return IsDownloaded() ? VoiceHandle::GetHandle(*m_cueSheetName) : nullptr;
 }
 
 } // namespace kelm::adventure

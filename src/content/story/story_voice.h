@@ -2,9 +2,12 @@
 
 #include "content/sound/sound_download_task.h"
 
+#include <optional>
+
 namespace kelm {
 class VoiceHandle;
-}
+struct StoryMst;
+} // namespace kelm
 
 namespace kelm::adventure {
 
@@ -14,15 +17,18 @@ public:
     /// The bank name of a story without voice.
     static constexpr string_view IGNORE_CUE_SHEET_NAME = "NONE";
 
-    /// "NONE" and the empty name stand for a story without voice.
-    explicit StoryVoiceData(string_view cueSheetName = IGNORE_CUE_SHEET_NAME);
-    /// Without voice for a story that has no row.
-    static StoryVoiceData Of(u32 storyId);
+    /// No name and "NONE" give no bank; any other name, the empty one too, is kept as it is.
+    explicit StoryVoiceData(const std::optional<string>& cueSheetName = string(IGNORE_CUE_SHEET_NAME));
+    /// The row's own, made from its `CueSheetName` on the first request and kept by the row from then on.
+    static const Ptr<StoryVoiceData>& Of(const StoryMst& story);
+    /// The row's own; a new one without voice for a story that has no row.
+    static Ptr<StoryVoiceData> Of(u32 storyId);
 
-    bool IsValid() const { return !m_cueSheetName.empty(); }
+    /// A bank is named, and not by the empty name.
+    bool IsValid() const { return m_cueSheetName && !m_cueSheetName->empty(); }
     bool IsInvalid() const { return !IsValid(); }
-    /// Empty without voice.
-    const string& CueSheetName() const { return m_cueSheetName; }
+    /// None without voice.
+    const std::optional<string>& CueSheetName() const { return m_cueSheetName; }
     /// The latest version of the bank is on the device.
     bool IsDownloaded() const;
     bool IsNotDownloaded() const { return !IsDownloaded(); }
@@ -33,7 +39,7 @@ public:
     Ptr<VoiceHandle> GetVoiceHandler() const;
 
 private:
-    string m_cueSheetName;
+    std::optional<string> m_cueSheetName;
     /// Only the task's own settings change as it plays, never what the voice data says.
     mutable SoundDownloadTask m_task;
 };

@@ -5,6 +5,9 @@
 #include "master/table.h"
 
 namespace kelm {
+namespace adventure {
+class StoryVoiceData;
+}
 
 struct QuestChapterMst;
 
@@ -51,6 +54,10 @@ struct StoryMst {
     string ChapterDispName() const;
     string ChapterDispNameMultiline() const;
     string StoryDispName() const;
+
+    /// The story's voice. It needs the sound layer, so `adventure::StoryVoiceData::Of` makes it from
+    /// `CueSheetName` on the first request; the row keeps it, and it lives as long as the row.
+    mutable Ptr<adventure::StoryVoiceData> m_storyVoiceData;
 };
 using StoryMstListExtensions = MstListExtensions<StoryMst>;
 using StoryTable = MasterTable<StoryMst>;

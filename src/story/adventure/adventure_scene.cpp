@@ -117,7 +117,7 @@ void AdventureScene::SetActiveUIRoot(bool active) {
     m_sceneUIRoot->SetActive(active);
 }
 
-void AdventureScene::LoadVoiceData(const StoryVoiceData& voice, bool isDownload, Action<> onEnded) {
+void AdventureScene::LoadVoiceData(const Ptr<StoryVoiceData>& voice, bool isDownload, Action<> onEnded) {
     m_voiceData = AdvVoiceData(voice, isDownload);
     m_voiceData.DoDownload(Weak(this, [this, onEnded] {
         AdventureVoiceManager::Init(m_voiceData);
@@ -187,7 +187,6 @@ void AdventureScene::PlayScenario(const Ref<AdventureManager>& manager, const Li
     m_onLastCommand = std::move(onLastCommand);
     m_onEnded = std::move(onEnded);
     m_waitingTime = 0;
-    m_canSkipCommand = false;
     m_choicResultData.Clear();
     m_characterInfo.clear();
 
@@ -322,10 +321,7 @@ void AdventureScene::Cleanup() {
     m_telopRuns.clear();
     OnChoiceEvent = {};
     m_saveCommandIndex.clear();
-    EnterState(NORMAL);
 
-    m_tapWaitIconUI->SetActive(false);
-    m_messageUI->Init();
     m_messageLog.clear();
     m_messageManager.Clear();
     m_charaProfileUI->Cleanup();
@@ -333,7 +329,6 @@ void AdventureScene::Cleanup() {
     m_baseUIFade.Kill();
     m_baseUIAnimation->SetAlpha(1);
     CharaProfileUI::Clear();
-    m_screenEffectManager->Stop();
     m_shakeManager.Cleanup();
     const Ref<CharacterManager> characters = m_characterManager;
     characters->RemoveAll();

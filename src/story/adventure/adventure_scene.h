@@ -48,7 +48,7 @@ public:
     /// Shows or hides the story's whole screen.
     void SetActiveUIRoot(bool active) override;
     /// The story's voice, when `isDownload` lets it be fetched and played; nothing otherwise.
-    void LoadVoiceData(const StoryVoiceData& voice, bool isDownload, Action<> onEnded) override;
+    void LoadVoiceData(const Ptr<StoryVoiceData>& voice, bool isDownload, Action<> onEnded) override;
     /// The pictures that the script's lines name.
     void LoadResouces(const List<string>& names, Action<> onEnded) override;
     /// Asks whether to fetch the story's voice; `onAnswered` gets whether it is to be played.

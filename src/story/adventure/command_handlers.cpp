@@ -122,7 +122,10 @@ void AdventureScene::ShowTelop(const string& text, float waitTime, int fontSize,
 }
 
 void AdventureScene::ShowMessageWindow(bool show, float /*time*/, bool isClear, Action<> onEnded) {
-    show ? m_messageUI->ShowWindow(isClear) : m_messageUI->HideWindow();
+    // Showing with `isClear` empties the name, the message and the mob picture; a window being hidden is
+    // emptied the same way first.
+    if (show || isClear) m_messageUI->ShowWindow(isClear);
+    if (!show) m_messageUI->HideWindow();
     onEnded();
     AddExitCommandEvent(onEnded);
 }

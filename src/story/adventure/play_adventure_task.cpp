@@ -34,14 +34,4 @@ void PlayAdventureTask::BuildTask() {
                }));
 }
 
-void PlayAdventureTask::PlayThen(u32 storyId, Action<> onStartedAdventure, Action<> onEndedAdventure,
-                                 List<Step> after, Action<> onCompleted) {
-    SingleTask task;
-    task.Add("Play", Weak(this, [this, storyId, onStartedAdventure, onEndedAdventure](Action<> next) {
-                 Play(StoryTable::FindAtStoryId(storyId), onStartedAdventure, onEndedAdventure, next);
-             }));
-    for (Step& step : after) task.Add(std::move(step));
-    task.Play("PlayAdventureTask.PlayThen", std::move(onCompleted));
-}
-
 } // namespace kelm

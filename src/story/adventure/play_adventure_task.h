@@ -16,10 +16,6 @@ public:
     /// `Play` asks again.
     void Play(Ptr<StoryMst> storyMst, Action<> onStartedAdventure, Action<> onEndedAdventure,
               Action<> onCompleted = {});
-    /// Plays the story of that id, when the table has it, as one step of a chain whose `after` steps follow;
-    /// `onCompleted` runs after the last. The story lists play their stories again this way.
-    void PlayThen(u32 storyId, Action<> onStartedAdventure, Action<> onEndedAdventure, List<Step> after,
-                  Action<> onCompleted);
 
 private:
     void BuildTask();

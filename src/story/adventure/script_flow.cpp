@@ -32,7 +32,6 @@ Finish AdventureScene::Choose(const Cue& cue, const List<Choice>& choices, const
 
     const bool resumesSkip = State() == AdventureState::ALWAYS_SKIP || KelmTester::IsAny();
     const Action<string> jump = Weak(this, [=, this](const string& label) {
-        if (m_isEnded) return; // the story was skipped meanwhile
         JumpLabel(label);
         cue.onEnded();
         if (resumesSkip) EnterState(AdventureState::ALWAYS_SKIP);

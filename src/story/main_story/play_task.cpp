@@ -1,5 +1,6 @@
 #include "story/main_story/play_task.h"
 
+#include "core/task.h"
 #include "master/texts/system_text.h"
 #include "protocol/messages/album.h"
 #include "ui/dialogs/info_bar.h"
@@ -9,9 +10,13 @@ namespace kelm::main_story {
 void PlayTask::Play(const Ptr<StoryData>& data, Action<> onStartedAdventure, Action<> onEndedAdventure,
                     Action<> onCompleted) {
     m_data = data;
-    m_playAdventureTask.PlayThen(
-        m_data->StoryId(), std::move(onStartedAdventure), std::move(onEndedAdventure),
-        {Weak(this, &PlayTask::Send), Weak(this, &PlayTask::OnComplete)}, std::move(onCompleted));
+    SingleTask task;
+    task.Add("Play", Weak(this, [this, onStartedAdventure, onEndedAdventure](Action<> next) {
+                 m_playAdventureTask.Play(m_data->Mst(), onStartedAdventure, onEndedAdventure, next);
+             }));
+    task.Add("Send", Weak(this, &PlayTask::Send));
+    task.Add("OnComplete", Weak(this, &PlayTask::OnComplete));
+    task.Play("PlayTask.Play", std::move(onCompleted));
 }
 
 void PlayTask::Send(Action<> next) {

@@ -1,5 +1,6 @@
 #include "story/memorial/play_task.h"
 
+#include "core/task.h"
 #include "protocol/messages/album.h"
 
 namespace kelm::memorial {
@@ -7,9 +8,13 @@ namespace kelm::memorial {
 void PlayTask::Play(const Ptr<CardMemorialData>& data, Action<> onStartedAdventure, Action<> onEndedAdventure,
                     Action<> onCompleted) {
     m_data = data;
-    m_playAdventureTask.PlayThen(
-        m_data->StoryId(), std::move(onStartedAdventure), std::move(onEndedAdventure),
-        {Weak(this, &PlayTask::Send), Weak(this, &PlayTask::OnComplete)}, std::move(onCompleted));
+    SingleTask task;
+    task.Add("Play", Weak(this, [this, onStartedAdventure, onEndedAdventure](Action<> next) {
+                 m_playAdventureTask.Play(m_data->StoryMst(), onStartedAdventure, onEndedAdventure, next);
+             }));
+    task.Add("Send", Weak(this, &PlayTask::Send));
+    task.Add("OnComplete", Weak(this, &PlayTask::OnComplete));
+    task.Play("PlayTask.Play", std::move(onCompleted));
 }
 
 void PlayTask::Send(Action<> next) {

@@ -29,7 +29,7 @@ public:
     void Read() { SetIsNew(0); }
 
     /// An unknown id shows the first story of the table. The row's voice is not forwarded here: the voice
-    /// belongs to the story player, a layer above these records, which makes it from the story id
+    /// belongs to the story player, a layer above these records, which takes the row's own
     /// (`StoryVoiceData::Of`).
     const Ptr<StoryMst>& Mst() const { return m_mst; }
     KELM_FORWARD(OrEmpty(m_mst), StoryType, IsMain, IsMemorial, IsChara, IsAfter, IsPrologue, IsNotPrologue,

@@ -22,7 +22,7 @@ void PlayAdventureCheckUI::Open(const StoryMst& story, bool canCancel, Action<bo
     m_uiDialog->SetBackEvent(cancel);
     m_uiDialog->Open();
 
-    m_voiceButtonUI->SetGrayOut(!StoryVoiceData(story.CueSheetName).IsValid());
+    m_voiceButtonUI->SetGrayOut(StoryVoiceData::Of(story)->IsInvalid());
     if (story.IsAfter() || story.IsPrologue() || story.IsMemorial())
         m_infoLabelUI->SetText(SYSTEM_TEXT_ID::MAIN_STORY_PLAY_CHECK_INFO_SIMPLE, story.StoryName);
     else

@@ -22,7 +22,7 @@ void Speak(const Ptr<VoiceHandle>& bank, bool condition, const string& cueName, 
 
 } // namespace
 
-AdvVoiceData::AdvVoiceData(std::optional<StoryVoiceData> voiceData, bool isDownload)
+AdvVoiceData::AdvVoiceData(Ptr<StoryVoiceData> voiceData, bool isDownload)
     : m_voiceData(std::move(voiceData)), m_isDownload(isDownload && m_voiceData && m_voiceData->IsValid()) {}
 
 void AdvVoiceData::DoDownload(Action<> onCompleted) const {

@@ -2,8 +2,6 @@
 
 #include "content/story/story_voice.h"
 
-#include <optional>
-
 namespace kelm {
 class VoiceHandle;
 }
@@ -15,7 +13,7 @@ class AdvVoiceData {
 public:
     AdvVoiceData() = default;
     /// Never downloads for a story without voice.
-    AdvVoiceData(std::optional<StoryVoiceData> voiceData, bool isDownload);
+    AdvVoiceData(Ptr<StoryVoiceData> voiceData, bool isDownload);
 
     bool IsDownload() const { return m_isDownload; }
     void DoDownload(Action<> onCompleted) const;
@@ -23,7 +21,8 @@ public:
     Ptr<VoiceHandle> GetVoiceHandler() const;
 
 private:
-    std::optional<StoryVoiceData> m_voiceData;
+    /// The story row's own; may be absent.
+    Ptr<StoryVoiceData> m_voiceData;
     bool m_isDownload = false;
 };
 
