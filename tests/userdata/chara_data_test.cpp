@@ -4,6 +4,7 @@
 #include "userdata/managers/mng_ability_data.h"
 #include "userdata/managers/mng_chara_data.h"
 #include "userdata/managers/mng_costume_data.h"
+#include "userdata/managers/mng_master_skill_data.h"
 
 namespace kelm {
 namespace {
@@ -79,8 +80,14 @@ TEST_F(CharaDataTest, WornPartsAndOwnedListsAreOnlyTheIdolsOwn) {
     EXPECT_EQ(mio.CostumeFaceData(), nullptr);
     EXPECT_EQ(Select(mio.CostumeList(), &CostumeData::CostumeId), (List<u32>{101, 102}));
     EXPECT_EQ(Select(mio.AbilityList(), &AbilityData::AbilityId), (List<u32>{4, 3}));
+    MngMasterSkillData::Clear();
+    for (const auto& [skillId, charaId] : {std::pair{9u, 5u}, {2u, 7u}, {6u, 5u}})
+        MngMasterSkillData::AddMasterSkillData(
+            New<MasterSkillData>(MasterSkillDataP{.master_skill_id = skillId, .chara_id = charaId}));
+    EXPECT_EQ(Select(mio.MasterSkillList(), &MasterSkillData::MasterSkillId), (List<u32>{9, 6}));
     MngCostumeData::Clear();
     MngAbilityData::Clear();
+    MngMasterSkillData::Clear();
 }
 
 TEST_F(CharaDataTest, AnUpdatePushChangesTheListedRecordInPlaceAndIgnoresAnUnlistedIdol) {
