@@ -1,10 +1,12 @@
 #include "master/texts/system_text.h"
+#include "protocol/messages/load.h"
 #include "support/player_test.h"
 #include "userdata/cards/chara_data.h"
 #include "userdata/managers/mng_ability_data.h"
 #include "userdata/managers/mng_chara_data.h"
 #include "userdata/managers/mng_costume_data.h"
 #include "userdata/managers/mng_master_skill_data.h"
+#include "userdata/managers/mng_player_data.h"
 
 namespace kelm {
 namespace {
@@ -99,6 +101,37 @@ TEST_F(CharaDataTest, AnUpdatePushChangesTheListedRecordInPlaceAndIgnoresAnUnlis
     EXPECT_EQ(MngCharaData::List()[0], held);
     EXPECT_EQ(held->SumFanNumber(), 1400u);
     MngCharaData::Clear();
+}
+
+TEST_F(CharaDataTest, ARecordSetToAnotherIdolStaysTheSameObjectAndShowsHer) {
+    MngCharaData::Clear();
+    MngCharaData::OnRecvCharaInsertR({{.chara_id = 3}});
+    const Ptr<CharaData> held = MngCharaData::List().at(0);
+    held->Set(New<CharaDataP>(CharaDataP{.chara_id = 7, .sum_fan_number = 40}));
+    EXPECT_EQ(MngCharaData::List().at(0), held);
+    EXPECT_EQ(held->CharaMst()->CharaId, 7u);
+    EXPECT_EQ(held->FullName(), "Nagisa Sea");
+    EXPECT_EQ(held->SumFanNumber(), 40u);
+    MngCharaData::Clear();
+}
+
+TEST_F(CharaDataTest, TheLoadReplysWireRecordsAreSharedWithTheListedRecords) {
+    const auto reply = New<LoadDataP>();
+    reply->chara_list = {{.chara_id = 5, .sum_fan_number = 100}, {.chara_id = 7, .sum_fan_number = 200}};
+    Protocol::recv_load_data_r(RecvLoadDataR{.load_data = reply});
+    ASSERT_EQ(MngCharaData::List().size(), 2u);
+    reply->chara_list[1].sum_fan_number = 250;
+    EXPECT_EQ(MngCharaData::List()[1]->SumFanNumber(), 250u);
+    EXPECT_EQ(&MngCharaData::List()[0]->Data(), &reply->chara_list[0]);
+    MngCharaData::Clear();
+}
+
+TEST_F(CharaDataTest, WithNoIdolListedTheFavouriteIsABlankRecordShowingTheFirstRow) {
+    MngCharaData::Clear();
+    const Ptr<CharaData> favourite = MngPlayerData::FavoriteCharaData();
+    ASSERT_TRUE(favourite);
+    EXPECT_EQ(favourite->CharaId(), 0u);
+    EXPECT_EQ(favourite->FullName(), "Mio Hill");
 }
 
 } // namespace

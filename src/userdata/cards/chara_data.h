@@ -31,10 +31,6 @@ public:
     explicit CharaData(const kelm::CharaMst& mst) : CharaData(mst.CharaId) {}
     /// A copy of the other's wire record, attached anew: later changes of the other do not reach it.
     CharaData(const CharaData& data) : CharaData(data.Data()) {}
-    CharaData& operator=(const CharaData& data) {
-        Set(data.Data());
-        return *this;
-    }
     void Set(const CharaDataP& data) { Set(New<CharaDataP>(data)); }
     /// Keeps the wire record itself and resolves its idol's row anew.
     void Set(Ptr<CharaDataP> data);
@@ -70,6 +66,10 @@ namespace CharaDataExt {
 
 /// One record per wire record, in order, made anew on every walk: copy it into a list once.
 inline auto ToWithMst(const List<CharaDataP>& list) {
+    return ToWithMstOnDemand<CharaData>(list);
+}
+/// The same over wire records held elsewhere: each record shares its wire record with the list.
+inline auto ToWithMst(const List<Ptr<CharaDataP>>& list) {
     return ToWithMstOnDemand<CharaData>(list);
 }
 /// Falls back to the first record; null only for an empty list.
