@@ -6,15 +6,32 @@
 namespace kelm::detail {
 namespace {
 
-/// A cell under its column's name as a field of the row's own: "_settingId" for `SettingId`; a cell that the
-/// line lacks is null. Texts stand as written, unescaped, for people to read.
+bool IsUpper(char c) {
+    return std::isupper(static_cast<unsigned char>(c)) != 0;
+}
+
+/// The cell's field: its column in camel case after a "_", "_settingId" for `SettingId` (setting_id) and
+/// "_rig2dId" for `Rig2DId` (rig2d_id), whose digit and letter are one word of the column.
+string FieldName(string_view member) {
+    string name = "_";
+    for (size_t at = 0; at < member.size(); ++at) {
+        const char c = member[at];
+        const bool wordEnd = at + 1 == member.size() || IsUpper(member[at + 1]);
+        const bool afterDigit = at > 0 && std::isdigit(static_cast<unsigned char>(member[at - 1])) != 0;
+        const bool lower = at == 0 || (afterDigit && wordEnd);
+        name += lower ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : c;
+    }
+    return name;
+}
+
+/// A cell under its field name; a cell that the line lacks is null. Texts stand as written, unescaped, for
+/// people to read.
 string LineToJson(std::span<const FieldInfo> columns, string_view line) {
     string json = "{";
     optional<string_view> rest = line;
     for (const FieldInfo& column : columns) {
-        json += json.size() > 1 ? ",\n  \"_" : "\n  \"_";
-        json += static_cast<char>(std::tolower(static_cast<unsigned char>(column.name[0])));
-        json += column.name.substr(1);
+        json += json.size() > 1 ? ",\n  \"" : "\n  \"";
+        json += FieldName(column.name);
         json += "\": ";
         if (!rest) {
             json += "null";
@@ -30,6 +47,10 @@ string LineToJson(std::span<const FieldInfo> columns, string_view line) {
 }
 
 } // namespace
+
+bool HasCell(string_view line, size_t index) {
+    return static_cast<size_t>(std::ranges::count(line, ',')) >= index;
+}
 
 string TableToJson(std::span<const FieldInfo> columns, size_t count, string_view (*lineAt)(size_t index)) {
     string json;

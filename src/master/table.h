@@ -10,6 +10,8 @@
 // aliases. A new table also needs an entry in
 // master/table_list.cpp. docs/master-data.md describes the files.
 
+#include <algorithm>
+
 #include "base/action.h"
 #include "core/enums/param_type.h"
 #include "master/csv.h"
@@ -96,6 +98,41 @@ List<Ptr<Row>> FindAllAt(const List<Ptr<Row>>& rows, T Row::*column, const std::
     List<Ptr<Row>> found;
     for (const Ptr<Row>& row : rows)
         if ((*row).*column == value) found.push_back(row);
+    return found;
+}
+
+namespace detail {
+/// Where the column stands among the row's cells.
+template <class Row>
+size_t ColumnIndex(string Row::*column) {
+    const Row probe{};
+    const auto offset = static_cast<size_t>(reinterpret_cast<const char*>(&(probe.*column)) -
+                                            reinterpret_cast<const char*>(&probe));
+    const std::span<const FieldInfo> columns = TypeOf<Row>().fields();
+    return static_cast<size_t>(std::ranges::find(columns, offset, &FieldInfo::offset) - columns.begin());
+}
+/// Whether the row's line reaches the cell at `index`: one that stops before it leaves the text absent.
+bool HasCell(string_view line, size_t index);
+} // namespace detail
+
+/// A text cell that the line lacks is absent, which equals no text, not even the empty one: only a cell
+/// written empty matches "".
+template <class Row>
+Ptr<Row> FindAt(const List<Ptr<Row>>& rows, string Row::*column, const string& value,
+                bool isWarning = false) {
+    const size_t index = value.empty() ? detail::ColumnIndex(column) : 0;
+    for (const Ptr<Row>& row : rows)
+        if ((*row).*column == value && (!value.empty() || detail::HasCell(row->RawLine, index))) return row;
+    return {};
+}
+
+template <class Row>
+List<Ptr<Row>> FindAllAt(const List<Ptr<Row>>& rows, string Row::*column, const string& value) {
+    const size_t index = value.empty() ? detail::ColumnIndex(column) : 0;
+    List<Ptr<Row>> found;
+    for (const Ptr<Row>& row : rows)
+        if ((*row).*column == value && (!value.empty() || detail::HasCell(row->RawLine, index)))
+            found.push_back(row);
     return found;
 }
 

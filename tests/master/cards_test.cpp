@@ -24,6 +24,7 @@ namespace kelm {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 TEST(Cards, OffersNeitherTutorialNorRivalCardsAndKeepsTheOfferUntilCleared) {
     CharaTable::LoadFromCsv("7,1,3");
@@ -463,6 +464,25 @@ TEST(Charas, ReadEveryColumnInItsPlace) {
 
     EXPECT_EQ(CharaTable::FindAtFullName("A<br>B"), nullptr) << "the cell is looked up as it was read";
     EXPECT_EQ(CharaTable::FindAtFullName("A\nB"), CharaTable::First());
+}
+
+TEST(Charas, ReadTheParameterTypeInAnyCaseOrAsANumberAndDumpEachCellUnderItsColumnsName) {
+    const std::pair<const char*, PARAM_TYPE> cells[] = {
+        {"Vocal", PARAM_TYPE::VOCAL}, {"1", PARAM_TYPE::VOCAL}, {"STYLE", PARAM_TYPE::STYLE},
+        {"power", PARAM_TYPE::NONE},  {"", PARAM_TYPE::NONE},
+    };
+    for (const auto& [cell, type] : cells) {
+        CharaTable::LoadFromCsv(fmt::format("1,1,1,,,,,,,,,,,{}", cell));
+        EXPECT_EQ(CharaTable::First()->InitParamType, type) << cell;
+    }
+
+    CharaTable::LoadFromCsv(fmt::format("{}29,30,31", string(28, ',')));
+    const string json = CharaTable::ToJson();
+    EXPECT_THAT(json,
+                HasSubstr("\"_rig2dId\": \"29\",\n  \"_sortId\": \"30\",\n  \"_charaImageId\": \"31\""));
+    EXPECT_THAT(json, HasSubstr("\"_charaId\": \"\",\n  \"_mainFlag\": \"\""));
+    EXPECT_THAT(json, HasSubstr("\"_releaseFlag\": null,\n  \"_vrFlag\": null\n}"));
+    CharaTable::Clear();
 }
 
 TEST(Charas, SelectMainAndReleasedIdolsAndZeroFillTheirPortraitIds) {

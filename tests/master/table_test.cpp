@@ -173,6 +173,14 @@ TEST(MasterTable, FindsRowsInFileOrder) {
     EXPECT_FALSE(SampleTable::FindAtText("a<br>b")) << "a text is looked up as it reads";
     EXPECT_EQ(SampleTable::FindAtText("a\nb"), SampleTable::First());
 
+    // Text is the eighth cell: row 1 stops before it, so its text is absent, which "" does not find.
+    SampleTable::LoadFromCsv("1\n2,,,,,,,\n3,,,,,,,x\n4,,,,,,,,");
+    const auto& texts = SampleTable::List();
+    EXPECT_EQ(SampleTable::FindAtText(""), texts[1]);
+    EXPECT_THAT(SampleTable::FindAllAtText(""), ElementsAre(texts[1], texts[3]));
+    EXPECT_THAT(SampleMstListExtensions::FindAllAtText({texts[0], texts[3]}, ""), ElementsAre(texts[3]));
+    EXPECT_EQ(SampleTable::FindAtText("x"), texts[2]);
+
     SampleTable::LoadFromCsv("");
     EXPECT_FALSE(SampleTable::FindAtId(9));
     EXPECT_THAT(SampleTable::FindAllAtId(9), ElementsAre());

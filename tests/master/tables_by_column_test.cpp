@@ -388,6 +388,31 @@ TEST(CharaModelTables, FindTheIdolsSettingsElseTheFirstRowsAndAShortLineKeepsIts
                 shortLine.DefaultAccessoryBones.empty());
 }
 
+TEST(CharaModelTables, ReadSkinTonesAndScaleListsInEveryFormAndFindTheEarlierOfTwoRows) {
+    const std::pair<const char*, SKIN_TEX_TYPE> skins[] = {{"white", SKIN_TEX_TYPE::WHITE},
+                                                           {"White", SKIN_TEX_TYPE::WHITE},
+                                                           {"2", SKIN_TEX_TYPE::BLACK},
+                                                           {"grey", SKIN_TEX_TYPE::BASE}};
+    for (const auto& [cell, skin] : skins)
+        EXPECT_EQ(Read<CharaModelStgTable>(fmt::format("1,2,3,{}", cell)).SkinTexType, skin) << cell;
+
+    const std::pair<const char*, List<float>> scales[] = {
+        {"[1.05/0.98/1]", {1.05f, 0.98f, 1}}, {"1.05/0.98/1", {1.05f, 0.98f, 1}}, {"[a/2]", {0, 2}}};
+    for (const auto& [cell, scale] : scales)
+        EXPECT_EQ(Read<CharaModelStgTable>(fmt::format("1,2,3,,,1,1,{}", cell)).BreastScale, scale) << cell;
+    EXPECT_EQ(Read<CharaModelStgTable>("1,2,3,,,,,,,,,,,[Hat<br>L/Bow]").DefaultAccessoryBones,
+              (List<string>{"Hat\nL", "Bow"}));
+
+    CharaModelStgTable::LoadFromCsv("4,10,1\n5,20,1\n4,30,1\n");
+    const auto& rows = CharaModelStgTable::List();
+    const auto four = New<CharaMst>();
+    four->CharaId = 4;
+    EXPECT_EQ(CharaModelStgMst::Find(four), rows[0]);
+    EXPECT_EQ(CharaModelStgTable::FindAtCharaId(4), rows[0]);
+    EXPECT_THAT(CharaModelStgTable::FindAllAtCharaId(4), testing::ElementsAre(rows[0], rows[2]));
+    CharaModelStgTable::LoadFromCsv("");
+}
+
 TEST(CharaModelTables, ReadAccessoriesHeldItemsAndRigsInTheirPlace) {
     const HeadAccessoryModelMst& hat = Read<HeadAccessoryModelTable>("403,Model/hat,Mat/hat");
     EXPECT_EQ(std::tie(hat.ModelId, hat.ModelAssetPath, hat.MaterialAssetPath),

@@ -464,13 +464,17 @@ TEST(IdolModelCreateParameterTest, FindsHerPartsAndMotionsInTheTables) {
     }
 }
 
-TEST(IdolModelCreateParameterTest, AnIdolWithoutSettingsWearsTheFirstRowsSkin) {
+TEST(IdolModelCreateParameterTest, AnIdolWithoutSettingsTakesTheFirstRowsShapeButNoSkinOfAnother) {
     MasterManager::LoadFolder(CheckoutPath("assets/master"));
     CharaModelStgTable::LoadFromCsv("2,1,1,WHITE,NORMAL,1.5,1,[1/1/1],[1/1/1],0,0,10,20,[]\n");
     const IdolModelCreateParameter idol(1, IdolModelMode::Live, CharaTable::FindAtCharaId(1), Vec3(0), 0, 0,
                                         0, 0, 2);
-    EXPECT_EQ(idol.GetSkinMaterialPath(), "Idol/Skin/skin_white.mat");
-    EXPECT_EQ(idol.GetCharaModelStgMst()->CharaId, 2u) << "as all her other settings do";
+    EXPECT_EQ(idol.GetCharaModelStgMst()->CharaId, 2u) << "her shape falls back to the first row";
+    EXPECT_EQ(idol.BodyScale, 1.5f);
+    EXPECT_THROW(idol.GetSkinMaterialPath(), Error) << "her skin is looked up without that fallback";
+    const IdolModelCreateParameter other(1, IdolModelMode::Live, CharaTable::FindAtCharaId(2), Vec3(0), 0, 0,
+                                         0, 0, 2);
+    EXPECT_EQ(other.GetSkinMaterialPath(), "Idol/Skin/skin_white.mat");
     MasterManager::Clear();
 }
 

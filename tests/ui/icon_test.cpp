@@ -97,6 +97,7 @@ TEST_F(IconTest, AUnitEmblemTakesThePictureOfItsSizeAtThePicturesOwnSize) {
     const Ref<Sprite> sprite = Get<Sprite>("emblem");
     const Ref<UnitLogoUI> logo = Get<UnitLogoUI>("emblem");
     using Set = void (*)(const Ref<UnitLogoUI>&, u32);
+    using namespace UnitLogUIExt;
     const struct {
         Set set;
         u32 unitId;

@@ -238,7 +238,7 @@ class TopicsScene : public SlideMenuSceneBase {
     }
 
     void SortList() {
-        m_charaSortedList = SortAtData(m_charaList, sortData);
+        m_charaSortedList = CharaDataExt::SortAtData(m_charaList, sortData);
         m_emptyLabelUI->SetActive(m_charaSortedList.empty());
     }
 

@@ -98,7 +98,7 @@ void ThreeDBackgroundScene::InitCamera() {
     Ptr<CharaModelStgMst> setting = CharaModelStgTable::FindAtCharaId(m_charaData->CharaId());
     // An idol without settings of her own is shown as the table's first idol, and framed as her.
     if (!setting) setting = CharaModelStgTable::FindAtCharaId(m_charaData->CharaMst()->CharaId);
-    if (setting) m_cameraAxis->SetLocalPositionY(setting->BodyScale * m_cameraHeightRate);
+    m_cameraAxis->SetLocalPositionY(setting->BodyScale * m_cameraHeightRate);
 }
 
 ThreeDBackgroundScene::CameraOffset ThreeDBackgroundScene::GetOffset(ThreeDBackgroundType type) const {

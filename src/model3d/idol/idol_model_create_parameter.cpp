@@ -119,8 +119,8 @@ string IdolModelCreateParameter::GetSkinMaterialPath() const {
 }
 
 string IdolModelCreateParameter::SkinMaterialPath(u32 charaId, const CharaCostumeModelMst& costume) {
-    const Ptr<CharaModelStgMst> settings =
-        CharaModelStgTable::FindOrFirst(&CharaModelStgMst::CharaId, charaId);
+    // Her own row only: an idol without settings has no skin tone to wear, and following none throws.
+    const Ptr<CharaModelStgMst> settings = CharaModelStgTable::FindAtCharaId(charaId);
     return SkinMaterialTable::GetPath(settings->SkinTexType, costume.SkirtShadowType);
 }
 

@@ -42,27 +42,27 @@ void UnitLogoUI::SetDefaultSize(const Ptr<UnitMst>& unitMst) {
     SetDefaultSize(unitMst->UnitId);
 }
 
-void SetLargeSizeIfNotNull(const Ref<UnitLogoUI>& logo, u32 unitId) {
+void UnitLogUIExt::SetLargeSizeIfNotNull(const Ref<UnitLogoUI>& logo, u32 unitId) {
     if (logo) logo->SetLargeSize(unitId);
 }
 
-void SetLargeSizeIfNotNull(const Ref<UnitLogoUI>& logo, const Ptr<UnitMst>& unitMst) {
+void UnitLogUIExt::SetLargeSizeIfNotNull(const Ref<UnitLogoUI>& logo, const Ptr<UnitMst>& unitMst) {
     if (logo) logo->SetLargeSize(unitMst);
 }
 
-void SetMiddleSizeIfNotNull(const Ref<UnitLogoUI>& logo, u32 unitId) {
+void UnitLogUIExt::SetMiddleSizeIfNotNull(const Ref<UnitLogoUI>& logo, u32 unitId) {
     if (logo) logo->SetMiddleSize(unitId);
 }
 
-void SetMiddleSizeIfNotNull(const Ref<UnitLogoUI>& logo, const Ptr<UnitMst>& unitMst) {
+void UnitLogUIExt::SetMiddleSizeIfNotNull(const Ref<UnitLogoUI>& logo, const Ptr<UnitMst>& unitMst) {
     if (logo) logo->SetMiddleSize(unitMst);
 }
 
-void SetDefaultSizeIfNotNull(const Ref<UnitLogoUI>& logo, u32 unitId) {
+void UnitLogUIExt::SetDefaultSizeIfNotNull(const Ref<UnitLogoUI>& logo, u32 unitId) {
     if (logo) logo->SetDefaultSize(unitId);
 }
 
-void SetDefaultSizeIfNotNull(const Ref<UnitLogoUI>& logo, const Ptr<UnitMst>& unitMst) {
+void UnitLogUIExt::SetDefaultSizeIfNotNull(const Ref<UnitLogoUI>& logo, const Ptr<UnitMst>& unitMst) {
     if (logo) logo->SetDefaultSize(unitMst);
 }
 

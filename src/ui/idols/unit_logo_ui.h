@@ -26,7 +26,8 @@ private:
     KELM_FIELDS(m_baseUI)
 };
 
-// For an emblem that a layout may leave out, or that is gone: each does nothing without one.
+/// For an emblem that a layout may leave out, or that is gone: each does nothing without one.
+namespace UnitLogUIExt {
 
 void SetLargeSizeIfNotNull(const Ref<UnitLogoUI>& logo, u32 unitId);
 void SetLargeSizeIfNotNull(const Ref<UnitLogoUI>& logo, const Ptr<UnitMst>& unitMst);
@@ -34,5 +35,7 @@ void SetMiddleSizeIfNotNull(const Ref<UnitLogoUI>& logo, u32 unitId);
 void SetMiddleSizeIfNotNull(const Ref<UnitLogoUI>& logo, const Ptr<UnitMst>& unitMst);
 void SetDefaultSizeIfNotNull(const Ref<UnitLogoUI>& logo, u32 unitId);
 void SetDefaultSizeIfNotNull(const Ref<UnitLogoUI>& logo, const Ptr<UnitMst>& unitMst);
+
+} // namespace UnitLogUIExt
 
 } // namespace kelm

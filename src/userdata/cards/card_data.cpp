@@ -162,7 +162,7 @@ bool CardData::IsSameAbilityAll(const PtrList<AbilityData>& abilities) const {
 }
 
 Ptr<CharaData> CardData::CharaData() const {
-    return FindAtCharaIdOrDefault(MngCharaData::List(), CharaId());
+    return CharaDataExt::FindAtCharaIdOrDefault(MngCharaData::List(), CharaId());
 }
 
 bool CardData::IsSupportCard() const {

@@ -6,8 +6,6 @@
 #include "userdata/managers/mng_master_skill_data.h"
 #include "userdata/managers/mng_topic_data.h"
 
-#include <algorithm>
-
 namespace kelm {
 
 void TopicSortData::ResetFilter() {
@@ -15,9 +13,9 @@ void TopicSortData::ResetFilter() {
     NewFilterList.clear();
 }
 
-void CharaData::Set(const CharaDataP& data) {
-    m_data = data;
-    m_mst = CharaTable::FindOrFirst(&kelm::CharaMst::CharaId, data.chara_id);
+void CharaData::Set(Ptr<CharaDataP> data) {
+    Bind(std::move(data));
+    m_mst = CharaTable::FindOrFirst(&kelm::CharaMst::CharaId, m_data->chara_id);
 }
 
 string CharaData::SumFanNumberWithUnit() const {
@@ -25,8 +23,8 @@ string CharaData::SumFanNumberWithUnit() const {
 }
 
 u32 CharaData::GetCostumeId(COSTUME_TYPE type) const {
-    return PickCostumeId(type, m_data.costume_bodyid, m_data.costume_headid, m_data.costume_faceid,
-                         m_data.costume_backid);
+    return PickCostumeId(type, m_data->costume_bodyid, m_data->costume_headid, m_data->costume_faceid,
+                         m_data->costume_backid);
 }
 
 PtrList<AbilityData> CharaData::AbilityList() const {
@@ -50,24 +48,22 @@ bool CharaData::IsFilter(const List<TOPIC_UNIT_FILTER_FLAG>& unitFilterList,
         return Any(FindAllAtCharaId(MngTopicData::List(), CharaId()),
                    flag == TOPIC_NEW_FILTER_FLAG::NEW ? &TopicData::IsNew : &TopicData::IsNotNew);
     };
-    // A list passes everyone when it is empty or holds every value of its flag: unit B five times over is
-    // still a filter on unit B.
+    // A list passes everyone when it is empty or holds as many entries as its flag has values: the dialog
+    // offers each value once, so a full list is every choice ticked.
     const auto passesAll = [](const auto& flags) {
         using Flag = std::ranges::range_value_t<decltype(flags)>;
-        return flags.empty() || std::ranges::all_of(EnumValues<Flag>(), [&](Flag flag) {
-                   return std::ranges::find(flags, flag) != flags.end();
-               });
+        return flags.empty() || flags.size() == EnumValues<Flag>().size();
     };
     return (passesAll(unitFilterList) || Any(unitFilterList, isInUnit)) &&
            (passesAll(newFilterList) || Any(newFilterList, hasTopic));
 }
 
-Ptr<CharaData> FindAtCharaIdOrDefault(const PtrList<CharaData>& list, u32 charaId) {
+Ptr<CharaData> CharaDataExt::FindAtCharaIdOrDefault(const PtrList<CharaData>& list, u32 charaId) {
     const Ptr<CharaData> chara = FindAtId(list, charaId);
     return chara ? chara : ElementAtOrDefault(list, 0);
 }
 
-PtrList<CharaData> SortAtData(const PtrList<CharaData>& list, const TopicSortData& data) {
+PtrList<CharaData> CharaDataExt::SortAtData(const PtrList<CharaData>& list, const TopicSortData& data) {
     return FilterAndReverse(OrderByAtType(list, data.SortType()), data, [&](const CharaData& chara) {
         return chara.IsFilter(data.UnitFilterList, data.NewFilterList);
     });

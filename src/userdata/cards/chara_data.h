@@ -22,22 +22,22 @@ public:
 };
 
 /// The player's record of one idol: her fans and her everyday outfit.
-class CharaData : public Wrapper<CharaDataP>, public IHaveCostumeData {
+class CharaData : public SharedWrapper<CharaDataP>, public IHaveCostumeData {
 public:
     explicit CharaData(const CharaDataP& data = {}) { Set(data); }
+    /// Over the wire record handed in: whoever holds it shares it with this record.
+    explicit CharaData(Ptr<CharaDataP> data) { Set(std::move(data)); }
     explicit CharaData(u32 charaId) : CharaData(CharaDataP{.chara_id = charaId}) {}
     explicit CharaData(const kelm::CharaMst& mst) : CharaData(mst.CharaId) {}
     /// A copy of the other's wire record, attached anew: later changes of the other do not reach it.
-    CharaData(const CharaData& data) : CharaData(data.m_data) {}
-    CharaData& operator=(const CharaData& data) {
-        Set(data.m_data);
-        return *this;
-    }
-    void Set(const CharaDataP& data);
+    CharaData(const CharaData& data) : CharaData(data.Data()) {}
+    void Set(const CharaDataP& data) { Set(New<CharaDataP>(data)); }
+    /// Keeps the wire record itself and resolves its idol's row anew.
+    void Set(Ptr<CharaDataP> data);
 
-    u32 Id() const { return m_data.chara_id; }
-    u32 CharaId() const override { return m_data.chara_id; }
-    u32 SumFanNumber() const { return m_data.sum_fan_number; }
+    u32 Id() const { return m_data->chara_id; }
+    u32 CharaId() const override { return m_data->chara_id; }
+    u32 SumFanNumber() const { return m_data->sum_fan_number; }
     string SumFanNumberWithUnit() const;
     u32 GetCostumeId(COSTUME_TYPE type) const override;
 
@@ -62,6 +62,16 @@ private:
     Ptr<kelm::CharaMst> m_mst;
 };
 
+namespace CharaDataExt {
+
+/// One record per wire record, in order, made anew on every walk: copy it into a list once.
+inline auto ToWithMst(const List<CharaDataP>& list) {
+    return ToWithMstOnDemand<CharaData>(list);
+}
+/// The same over wire records held elsewhere: each record shares its wire record with the list.
+inline auto ToWithMst(const List<Ptr<CharaDataP>>& list) {
+    return ToWithMstOnDemand<CharaData>(list);
+}
 /// Falls back to the first record; null only for an empty list.
 Ptr<CharaData> FindAtCharaIdOrDefault(const PtrList<CharaData>& list, u32 charaId);
 /// The records as they are: the topic list has no sort keys.
@@ -69,5 +79,7 @@ inline const PtrList<CharaData>& OrderByAtType(const PtrList<CharaData>& list, T
     return list;
 }
 PtrList<CharaData> SortAtData(const PtrList<CharaData>& list, const TopicSortData& data);
+
+} // namespace CharaDataExt
 
 } // namespace kelm

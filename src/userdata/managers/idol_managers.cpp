@@ -41,7 +41,7 @@ const PtrList<CharaData>& List() {
 }
 
 void OnRecvCharaInsertR(const kelm::List<CharaDataP>& charas) {
-    AddRange(g_list, ToWithMst<CharaData>(charas));
+    AddRange(g_list, CharaDataExt::ToWithMst(charas));
 }
 
 void OnRecvCharaUpdateR(const kelm::List<CharaDataP>& charas) {
@@ -53,7 +53,9 @@ void Clear() {
 }
 
 void RegisterNotify() {
-    OnLoadData([](const LoadDataP& data) { g_list = ToWithMst<CharaData>(data.chara_list); });
+    OnLoadDataShared([](const Ptr<LoadDataP>& data) {
+        g_list = ToList(CharaDataExt::ToWithMst(PartsOf(data, data->chara_list)));
+    });
     KELM_ON_BOTH_LINKS(recv_chara_insert_r, [](const auto& push) { OnRecvCharaInsertR(push.chara_list); });
     KELM_ON_BOTH_LINKS(recv_chara_update_r, [](const auto& push) { OnRecvCharaUpdateR(push.chara_list); });
 }

@@ -197,7 +197,7 @@ Ptr<kelm::BillingBuffMst> BillingBuffMst() {
 }
 
 Ptr<CharaData> FavoriteCharaData() {
-    const auto chara = FindAtCharaIdOrDefault(MngCharaData::List(), FavoriteCharaId());
+    const auto chara = CharaDataExt::FindAtCharaIdOrDefault(MngCharaData::List(), FavoriteCharaId());
     return chara ? chara : New<CharaData>();
 }
 
