@@ -28,59 +28,77 @@ namespace kelm {
 namespace producer_info {
 
 /// Sends a changed line of the profile, closes its dialog and says so. The same text as before is not sent.
+/// The chain is built on the first run and replayed from its first step.
 class ChangeTextTask {
 public:
-    using Send = void (*)(const string&, Action<>);
-
-    ChangeTextTask(const string& (*current)(), Send send, string (*message)(const string&))
-        : m_current(current), m_send(send), m_message(message) {}
-
-    void SetUI(Ref<ChangeTextUI> ui) { m_ui = std::move(ui); }
+    virtual ~ChangeTextTask() = default;
 
     void Play(const string& text, Action<> onCompleted) {
-        m_newText = text;
-        if (!m_task.IsPlaying()) Build();
+        NewText() = text;
+        if (!std::exchange(m_isBuilt, true)) Build();
         m_task.Play(std::move(onCompleted));
     }
 
+protected:
+    virtual string& NewText() = 0;
+    virtual Ref<ChangeTextUI> TextUI() const = 0;
+    virtual const string& Current() const = 0;
+    virtual void Send(Action<> next) = 0;
+    virtual string Message() = 0;
+
 private:
     void Build() {
-        if (m_isBuilt) return;
-        m_isBuilt = true;
         m_task.Add("Send",
-                   [this](Action<> next) { m_newText == m_current() ? next() : m_send(m_newText, next); });
-        m_task.Add("Close", [this](Action<> next) { m_ui->Close(next); });
+                   [this](Action<> next) { NewText() == Current() ? next() : Send(std::move(next)); });
+        m_task.Add("Close", [this](Action<> next) { TextUI()->Close(std::move(next)); });
         m_task.Add("Report", [this](Action<> next) {
-            InfoBarUI::Open(m_message(m_newText));
+            InfoBarUI::Open(Message());
             next();
         });
     }
 
-    const string& (*m_current)();
-    Send m_send;
-    string (*m_message)(const string&);
-    Ref<ChangeTextUI> m_ui;
-    string m_newText;
     bool m_isBuilt = false;
     SingleTaskReusable m_task;
 };
 
-struct ChangeNameTask : ChangeTextTask {
-    ChangeNameTask()
-        : ChangeTextTask(MngPlayerData::Name, MngPlayerData::SendPlayerUpdateName, [](const string& name) {
-              return FormatWith(SYSTEM_TEXT_ID::PRODUCER_INFO_CHANGE_NAME_COMPLETE_MESSAGE, name);
-          }) {}
+class ChangeNameTask : public ChangeTextTask {
+public:
+    void SetUI(Ref<ChangeNameUI> ui) { m_changeNameUI = std::move(ui); }
+
+private:
+    string& NewText() override { return m_newName; }
+    Ref<ChangeTextUI> TextUI() const override { return m_changeNameUI; }
+    const string& Current() const override { return MngPlayerData::Name(); }
+    void Send(Action<> next) override { MngPlayerData::SendPlayerUpdateName(m_newName, std::move(next)); }
+    string Message() override {
+        return FormatWith(SYSTEM_TEXT_ID::PRODUCER_INFO_CHANGE_NAME_COMPLETE_MESSAGE, m_newName);
+    }
+
+    Ref<ChangeNameUI> m_changeNameUI;
+    string m_newName;
 };
 
-struct ChangeCommentTask : ChangeTextTask {
-    ChangeCommentTask()
-        : ChangeTextTask(MngPlayerData::FreeComment, MngPlayerData::SendPlayerUpdateFreeComment,
-                         [](const string&) {
-                             return ToText(SYSTEM_TEXT_ID::PRODUCER_INFO_CHANGE_COMMENT_COMPLETE_MESSAGE);
-                         }) {}
+class ChangeCommentTask : public ChangeTextTask {
+public:
+    void SetUI(Ref<ChangeCommentUI> ui) { m_changeCommentUI = std::move(ui); }
+
+private:
+    string& NewText() override { return m_newComment; }
+    Ref<ChangeTextUI> TextUI() const override { return m_changeCommentUI; }
+    const string& Current() const override { return MngPlayerData::FreeComment(); }
+    void Send(Action<> next) override {
+        MngPlayerData::SendPlayerUpdateFreeComment(m_newComment, std::move(next));
+    }
+    string Message() override {
+        return ToText(SYSTEM_TEXT_ID::PRODUCER_INFO_CHANGE_COMMENT_COMPLETE_MESSAGE);
+    }
+
+    Ref<ChangeCommentUI> m_changeCommentUI;
+    string m_newComment;
 };
 
 /// Chooses, sends, closes and reports a new favourite idol, and offers to dress her, over the scene's root.
+/// The chain is built on the first run; a close of the choice ends a run, and the next starts it again.
 class ChangeFavoriteCharaTask {
 public:
     void SetUI(Ref<ChangeFavoriteCharaUI> ui, Ref<SceneObject> root) {
@@ -89,43 +107,49 @@ public:
     }
 
     void Play(Action<> onUpdate) {
-        const Ref<ChangeFavoriteCharaUI> ui = m_changeFavoriteCharaUI;
-        SingleTask task;
-        task.Add("Choose", [ui, chosen = m_newCharaMst](Action<> next) {
-            ui->Open(
-                [chosen, next](const Ptr<CharaMst>& chara) {
-                    *chosen = chara;
+        m_onUpdate = std::move(onUpdate);
+        if (!std::exchange(m_isBuilt, true)) Build();
+        m_task.Play();
+    }
+
+private:
+    void Build() {
+        m_task.Add("Choose", [this](Action<> next) {
+            m_changeFavoriteCharaUI->Open(
+                [this, next](const Ptr<CharaMst>& chara) {
+                    m_newCharaMst = chara;
                     next();
                 },
                 {});
         });
-        task.Add("Send", [chosen = m_newCharaMst](Action<> next) {
-            const u32 id = (*chosen)->CharaId;
+        m_task.Add("Send", [this](Action<> next) {
+            const u32 id = m_newCharaMst->CharaId;
             id == MngPlayerData::FavoriteCharaId() ? next()
                                                    : MngPlayerData::SendPlayerUpdateFavoriteChara(id, next);
         });
-        task.Add("Close", [ui](Action<> next) { ui->Close(next); });
-        task.Add("Update", [onUpdate](Action<> next) {
-            onUpdate();
+        m_task.Add("Close", [this](Action<> next) { m_changeFavoriteCharaUI->Close(next); });
+        m_task.Add("Update", [this](Action<> next) {
+            m_onUpdate();
             next();
         });
-        task.Add("Report", [chosen = m_newCharaMst, root = m_root](Action<> next) {
+        m_task.Add("Report", [this](Action<> next) {
             OpenOkCancel(
                 FormatMessage(DIALOG_TEXT_ID::PRODUCER_INFO_CHANGE_FAVORITE_CHARA_COMPLETE,
-                              (*chosen)->FullName),
-                [root, next] {
+                              m_newCharaMst->FullName),
+                [root = m_root, next] {
                     CostumeEditDoor::LoadAdditiveByFavoriteCharaData(root, MngPlayerData::FavoriteCharaData(),
                                                                      next);
                 },
                 next);
         });
-        task.Play();
     }
 
-private:
-    Ref<ChangeFavoriteCharaUI> m_changeFavoriteCharaUI;
     Ref<SceneObject> m_root;
-    Ptr<Ptr<CharaMst>> m_newCharaMst = New<Ptr<CharaMst>>();
+    Ref<ChangeFavoriteCharaUI> m_changeFavoriteCharaUI;
+    Ptr<CharaMst> m_newCharaMst;
+    Action<> m_onUpdate;
+    bool m_isBuilt = false;
+    SingleTaskReusable m_task;
 };
 
 class ProducerInfoScene : public SlideMenuSceneBase {
@@ -150,6 +174,8 @@ private:
         UpdateDisp();
         onCompleted();
     }
+
+    void DoUnitTest() override {}
 
     void OnBackByDefault() override { SubMenuDoor::SendAndLoad(); }
 
@@ -204,7 +230,6 @@ private:
 
     void UpdateDisp() {
         const PlayerDataP& player = MngPlayerData::Data();
-        m_cardImageUI->SetActive(bool(m_cardData));
         if (m_cardData) m_cardImageUI->SetDisp(m_cardData);
         m_nameLabelUI->SetText(player.name);
         m_favoriteCharaUI->SetText(SYSTEM_TEXT_ID::PRODUCER_INFO_FAVORITE_CHARA_FULLNAME,
