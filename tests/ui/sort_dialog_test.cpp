@@ -81,7 +81,8 @@ KELM_COMPONENT(DecidingSortDialog)
 TEST_F(KitTest, ASortDecisionIsMadeByTheListFromTheChosenTypeAndTheOpenedDirection) {
     string layout = SortDialogOf("FriendScene");
     ASSERT_FALSE(layout.empty());
-    layout.replace(layout.find("FriendSortDialogUI"), std::strlen("FriendSortDialogUI"), "DecidingSortDialog");
+    layout.replace(layout.find("FriendSortDialogUI"), std::strlen("FriendSortDialogUI"),
+                   "DecidingSortDialog");
     const Ref<DecidingSortDialog> dialog =
         Show(layout)->FindDeep("sortDialogUI", true)->GetComponent<DecidingSortDialog>();
     DecidingSortDialog::asked.clear();

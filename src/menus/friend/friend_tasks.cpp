@@ -46,7 +46,8 @@ const FriendAction DELETE_ACTION{DIALOG_TEXT_ID::FRIEND_DELETE,
 
 } // namespace
 
-void FriendTaskBase::PlayOnce(Task& task, Action<> onCompleted) {
+void FriendTaskBase::PlayOnce(const Ptr<FriendData>& data, Task& task, Action<> onCompleted) {
+    m_data = data;
     if (!m_isBuilt) AddSteps(task);
     m_isBuilt = true;
     task.Play(std::move(onCompleted));
@@ -73,6 +74,12 @@ void FriendTaskBase::OnSuccess(Action<> next) {
     next();
 }
 
+void FriendLimitTaskBase::PlayOnce(int friendCount, const Ptr<FriendData>& data, Task& task,
+                                   Action<> onCompleted) {
+    m_friendCount = friendCount;
+    FriendTaskBase::PlayOnce(data, task, std::move(onCompleted));
+}
+
 void FriendLimitTaskBase::AddLimitStep(Task& task) {
     task.Add("OpenLimitDialog", [this](Action<> next) { OpenLimitDialog(std::move(next)); });
 }
@@ -85,24 +92,19 @@ void FriendLimitTaskBase::OpenLimitDialog(Action<> next) {
 RequestTask::RequestTask() : FriendLimitTaskBase(REQUEST_ACTION) {}
 
 void RequestTask::Play(int friendCount, const Ptr<FriendData>& data, Action<> onCompleted) {
-    m_friendCount = friendCount;
-    m_data = data;
-    PlayOnce(m_task, std::move(onCompleted));
+    PlayOnce(friendCount, data, m_task, std::move(onCompleted));
 }
 
 RequestCancelTask::RequestCancelTask() : FriendTaskBase(REQUEST_CANCEL_ACTION) {}
 
 void RequestCancelTask::Play(const Ptr<FriendData>& data, Action<> onCompleted) {
-    m_data = data;
-    PlayOnce(m_task, std::move(onCompleted));
+    PlayOnce(data, m_task, std::move(onCompleted));
 }
 
 AcceptTask::AcceptTask() : FriendLimitTaskBase(ACCEPT_ACTION) {}
 
 void AcceptTask::Play(int friendCount, const Ptr<FriendData>& data, Action<> onCompleted) {
-    m_friendCount = friendCount;
-    m_data = data;
-    PlayOnce(m_task, std::move(onCompleted));
+    PlayOnce(friendCount, data, m_task, std::move(onCompleted));
 }
 
 RejectTask::RejectTask() : FriendTaskBase(REJECT_ACTION) {}
@@ -117,8 +119,7 @@ void RejectTask::Play(const Ptr<FriendData>& data, Action<> onCompleted) {
 DeleteTask::DeleteTask() : FriendTaskBase(DELETE_ACTION) {}
 
 void DeleteTask::Play(const Ptr<FriendData>& data, Action<> onCompleted) {
-    m_data = data;
-    PlayOnce(m_task, std::move(onCompleted));
+    PlayOnce(data, m_task, std::move(onCompleted));
 }
 
 } // namespace kelm::friends

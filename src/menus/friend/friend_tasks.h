@@ -16,8 +16,8 @@ public:
 protected:
     explicit FriendTaskBase(const FriendAction& action) : m_action(action) {}
 
-    /// Adds the steps to `task` the first time only, then plays it from its first step.
-    void PlayOnce(Task& task, Action<> onCompleted);
+    /// Adds the steps to `task` the first time only, then plays it from its first step on `data`.
+    void PlayOnce(const Ptr<FriendData>& data, Task& task, Action<> onCompleted);
     void AddSteps(Task& task);
     virtual void AddLimitStep(Task&) {}
 
@@ -37,6 +37,7 @@ class FriendLimitTaskBase : public FriendTaskBase {
 protected:
     using FriendTaskBase::FriendTaskBase;
 
+    void PlayOnce(int friendCount, const Ptr<FriendData>& data, Task& task, Action<> onCompleted);
     void AddLimitStep(Task& task) override;
     /// Goes on while `m_friendCount` is below the player's friend limit.
     void OpenLimitDialog(Action<> next);
