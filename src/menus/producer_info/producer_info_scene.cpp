@@ -221,7 +221,7 @@ private:
             }));
         });
         m_copyIdButtonUI->mReleased = [] { CopyPlayerIdTask::Play(); };
-        m_cardButtonUI->mReleased = Weak(this, [this] {
+        m_cardImageUI->GetComponent<UIButtonEvent>()->mReleased = Weak(this, [this] {
             // The profile hides under whatever the popup opens (the card's costumes, say), so that its
             // card cannot open that screen a second time over the first.
             if (m_cardData) CardDetailUI::OpenFromCardData(m_cardData, {}, GetRoot());
@@ -253,7 +253,6 @@ private:
     Ref<Label> m_nameLabelUI, m_favoriteCharaUI, m_expLabelUI, m_coopMultiWinUI, m_battleMultiWinUI,
         m_battleRankUI, m_battlePointUI, m_totalFanLabelUI, m_gameIdLabelUI, m_commentLabelUI;
     Ref<UICardImage> m_cardImageUI;
-    Ref<UIButtonEvent> m_cardButtonUI;
     Ref<UISpriteNumber> m_levelUI;
     DeckRankUI m_deckRankUI;
     Ref<UITitleIcon> m_titleIconUI;
@@ -271,10 +270,10 @@ private:
     static inline bool m_isRecreating = false;
     KELM_MORE_FIELDS(SlideMenuSceneBase, m_nameLabelUI, m_favoriteCharaUI, m_expLabelUI, m_coopMultiWinUI,
                      m_battleMultiWinUI, m_battleRankUI, m_battlePointUI, m_totalFanLabelUI, m_gameIdLabelUI,
-                     m_commentLabelUI, m_cardImageUI, m_cardButtonUI, m_levelUI, m_deckRankUI, m_titleIconUI,
-                     m_expGaugeUI, m_changeNameButtonUI, m_changeFavoriteButtonUI, m_changeTitleButtonUI,
-                     m_copyIdButtonUI, m_commentBaseUI, m_changeCommentButtonUI, m_changeNameUI,
-                     m_changeCommentUI, m_changeFavoriteCharaUI)
+                     m_commentLabelUI, m_cardImageUI, m_levelUI, m_deckRankUI, m_titleIconUI, m_expGaugeUI,
+                     m_changeNameButtonUI, m_changeFavoriteButtonUI, m_changeTitleButtonUI, m_copyIdButtonUI,
+                     m_commentBaseUI, m_changeCommentButtonUI, m_changeNameUI, m_changeCommentUI,
+                     m_changeFavoriteCharaUI)
 };
 KELM_COMPONENT(ProducerInfoScene)
 
