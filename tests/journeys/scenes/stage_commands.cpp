@@ -14,6 +14,7 @@
 #include "live_kit/stage/live_three_d_scene.h"
 #include "live_rules/live_clock.h"
 #include "master/live/appeal_effect.h"
+#include "model3d/graphics/graphics_settings.h"
 #include "model3d/idol/idol_model_manager.h"
 #include "model3d/stage/appeal_info.h"
 #include "platform/render/graphics.h"
@@ -94,6 +95,12 @@ void SetQuality(Driver&, const Line& line) {
     MngLiveSettingData::Data()->m_graphicSettingType = Parse<GraphicSettingType>(line.arguments[0]);
 }
 
+/// As the live settings screen leaves it: saved, so that the next stage reads it when it wakes.
+void SaveQuality(Driver& driver, const Line& line) {
+    SetQuality(driver, line);
+    MngLiveSettingData::Save(*MngLiveSettingData::Data());
+}
+
 void WaitForBeat(Driver& driver, const Line& line) {
     const float seconds =
         line.Number(0) * 60 / MusicTable::FindAtMusicId(LiveThreeDScene::SceneData()->m_musicId)->Bpm;
@@ -169,6 +176,7 @@ const Command COMMANDS[] = {
     {"stage-load", LoadLive},
     {"stage-lose-camera", LoseCamera},
     {"stage-quality", SetQuality},
+    {"stage-save-quality", SaveQuality},
     {"stage-beat", WaitForBeat},
     {"stage-appeal", Appeal},
     {"stage-pause", [](Driver&, const Line& line) { Stage().PauseLive(line.Number(0) != 0); }},
@@ -179,6 +187,7 @@ const Command COMMANDS[] = {
 
 const Probe PROBES[] = {
     {"stage-appeals-ended", [] { return std::to_string(appealsEnded); }},
+    {"graphics-quality", [] { return string(EnumName(GraphicsSettings::GetQuality())); }},
     {"stage-loaded-calls", [] { return fmt::format("{}", fmt::join(loadedCalls, ",")); }},
     {"stage-opening-offset", [] { return fmt::format("{}", openingOffset); }},
     {"stage-start-time", [] { return fmt::format("{}", startTime); }},
