@@ -63,6 +63,11 @@ void LoadLive(Driver& driver, const Line& line) {
     LiveThreeDDoor::LoadAdditive(std::move(data));
 }
 
+void UnloadLive(Driver& driver, const Line&) {
+    SceneTypeExt::Unload(SceneType::LiveThreeDScene);
+    Await(driver, LiveThreeDScene::IsInvalid);
+}
+
 void StartLive(Driver& driver, const Line& line) {
     LoadLive(driver, line);
     Await(driver, LiveThreeDScene::IsValid);
@@ -177,6 +182,7 @@ const Command COMMANDS[] = {
     {"stage-lose-camera", LoseCamera},
     {"stage-quality", SetQuality},
     {"stage-save-quality", SaveQuality},
+    {"stage-unload", UnloadLive},
     {"stage-beat", WaitForBeat},
     {"stage-appeal", Appeal},
     {"stage-pause", [](Driver&, const Line& line) { Stage().PauseLive(line.Number(0) != 0); }},
