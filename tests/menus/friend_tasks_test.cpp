@@ -1,4 +1,5 @@
 #include "menus/friend/friend_tasks.h"
+#include "net/server_errors.h"
 #include "net/wire_format.h"
 #include "protocol/protocol.h"
 #include "support/dispatch.h"
@@ -33,9 +34,9 @@ protected:
         Protocol::Init("");
     }
 
-    static void Answer(i32 request) {
+    static void Answer(i32 request, i32 result = 0) {
         string payload;
-        WireFormat::AppendItem(payload, request + 1, R"({"result":0})");
+        WireFormat::AppendItem(payload, request + 1, fmt::format(R"({{"result":{}}})", result));
         EXPECT_TRUE(test::Dispatch(payload, static_cast<FUNCTIONS>(request)));
         StepSeconds(1);
     }
@@ -99,6 +100,27 @@ TEST_F(FriendTaskTest, OnlyRequestAndAcceptStopAtTheFriendLimitAfterTheQuestion)
         EXPECT_EQ(other->Status(), each.after);
         EXPECT_EQ(TakeHeard(), each.limit.empty() ? std::vector<string>{"done"} : std::vector<string>{});
     }
+}
+
+// A refused request names the other player in the friend message of its code, and changes nothing.
+TEST_F(FriendTaskTest, ARefusedRequestNamesThePlayerAndKeepsTheStatus) {
+    List<string> raised;
+    ServerErrors::Raised += Weak(this, [&](const ServerError& error) {
+        raised.push_back(
+            fmt::format("{} {} {}", static_cast<int>(error.About), static_cast<int>(error.Code), error.Name));
+    });
+    const Ptr<FriendData> other = New<FriendData>(
+        FriendDataP{.user_summary_data = {.player_summary_data = {.user_id = 9, .name = "Di"}}});
+    RequestTask request;
+    request.Play(0, other, Note("done"));
+    StepSeconds(0.5f);
+    TapText("OK");
+    StepSeconds(0.5f);
+    Answer(10030, 45); // ERROR_FRIEND_ALREADY_FRIEND
+    EXPECT_THAT(raised,
+                testing::ElementsAre(fmt::format("{} 45 Di", static_cast<int>(ServerError::Kind::Friend))));
+    EXPECT_EQ(other->Status(), FRIEND_STATUS::NONE);
+    EXPECT_THAT(TakeHeard(), testing::IsEmpty());
 }
 
 } // namespace
