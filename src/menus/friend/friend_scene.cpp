@@ -60,7 +60,7 @@ class FriendScene : public SlideMenuSceneBase {
 public:
     KELM_NESTED_ENUM(TabType, FRIEND, REQUEST, PENDING, SEARCH);
     /// The tab bar.
-    class UITabButtonList : public kelm::UITabButtonList<TabType> {};
+    class UITabButtonList : public kelm::UITabButtonList<TabType, SimpleTabGroup> {};
 
 private:
     static FRIEND_STATUS TabTypeToFriendStatus(TabType tab) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scene/cachable_behaviour.h"
+#include "ui/buttons/choice_group.h"
 #include "ui/lists/simple_scroll.h"
 #include "userdata/social/friend_data.h"
 
@@ -75,6 +76,23 @@ private:
     Ref<UIButtonPress> m_buttonPressUI;
     bool m_isInitialized = false;
     KELM_FIELDS(m_selectedSpriteName, m_unselectedSpriteName)
+};
+
+/// The row of `SimpleTabButtonUI`s under a tab bar, one for each value that the bar offers.
+class SimpleTabGroup : public ChoiceGroup {
+public:
+    Action<int> mReleased;
+
+    /// Empty for a value without a tab.
+    Ref<SimpleTabButtonUI> Tab(int value) const;
+    void Select(int value);
+
+protected:
+    void Bind(int value, const Ref<SceneObject>& child) override;
+    bool IsGapExpected() const override { return true; }
+
+private:
+    List<std::pair<int, Ref<SimpleTabButtonUI>>> m_tabs;
 };
 
 } // namespace friends

@@ -45,8 +45,10 @@ private:
 };
 
 /// A tab for each value of an enum. A tap selects nothing by itself: the owner is told, and calls `SetType`.
-template <class E>
-class UITabButtonList : public ChoiceList<TabGroup, E>, public SerializableUIBase {
+/// The group decides which tab component it binds; a screen with tabs of its own gives a group of its own
+/// with `mReleased`, `Select` and `Tab`.
+template <class E, class Group = TabGroup>
+class UITabButtonList : public ChoiceList<Group, E>, public SerializableUIBase {
 public:
     void SetReleased(Action<E> onReleased) {
         this->GetGroup().mReleased = [onReleased](int value) { onReleased(static_cast<E>(value)); };
@@ -56,10 +58,10 @@ public:
     void SetColliderEnabledAll(bool enabled) { this->GetGroup().SetColliderEnabledAll(enabled); }
 
     /// Empty for a value without a tab, for which the two below do nothing.
-    Ref<UITabButton> Tab(E type) const { return this->GetGroup().Tab(static_cast<int>(type)); }
+    auto Tab(E type) const { return this->GetGroup().Tab(static_cast<int>(type)); }
     void SetActive(E type, bool isActive) { SetActiveIfNotNull(Tab(type), isActive); }
     void SetTextSpriteName(E type, string_view name) {
-        if (const Ref<UITabButton> tab = Tab(type)) tab->SetTextSpriteName(name);
+        if (const auto tab = Tab(type)) tab->SetTextSpriteName(name);
     }
 };
 
