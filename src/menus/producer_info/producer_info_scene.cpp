@@ -61,10 +61,8 @@ private:
     SingleTaskReusable m_task;
 };
 
+/// Its dialog is bound by the scene's layout.
 class ChangeNameTask : public ChangeTextTask {
-public:
-    void SetUI(Ref<ChangeNameUI> ui) { m_changeNameUI = std::move(ui); }
-
 private:
     string& NewText() override { return m_newName; }
     Ref<ChangeTextUI> TextUI() const override { return m_changeNameUI; }
@@ -76,12 +74,11 @@ private:
 
     Ref<ChangeNameUI> m_changeNameUI;
     string m_newName;
+    KELM_FIELDS(m_changeNameUI)
 };
 
+/// Its dialog is bound by the scene's layout.
 class ChangeCommentTask : public ChangeTextTask {
-public:
-    void SetUI(Ref<ChangeCommentUI> ui) { m_changeCommentUI = std::move(ui); }
-
 private:
     string& NewText() override { return m_newComment; }
     Ref<ChangeTextUI> TextUI() const override { return m_changeCommentUI; }
@@ -95,17 +92,14 @@ private:
 
     Ref<ChangeCommentUI> m_changeCommentUI;
     string m_newComment;
+    KELM_FIELDS(m_changeCommentUI)
 };
 
 /// Chooses, sends, closes and reports a new favourite idol, and offers to dress her, over the scene's root.
-/// The chain is built on the first run; a close of the choice ends a run, and the next starts it again.
+/// The chain is built on the first run; a close of the choice ends a run, and the next starts it again. Its
+/// dialog and the root are bound by the scene's layout.
 class ChangeFavoriteCharaTask {
 public:
-    void SetUI(Ref<ChangeFavoriteCharaUI> ui, Ref<SceneObject> root) {
-        m_changeFavoriteCharaUI = std::move(ui);
-        m_root = std::move(root);
-    }
-
     void Play(Action<> onUpdate) {
         m_onUpdate = std::move(onUpdate);
         if (!std::exchange(m_isBuilt, true)) Build();
@@ -150,6 +144,7 @@ private:
     Action<> m_onUpdate;
     bool m_isBuilt = false;
     SingleTaskReusable m_task;
+    KELM_FIELDS(m_root, m_changeFavoriteCharaUI)
 };
 
 class ProducerInfoScene : public SlideMenuSceneBase {
@@ -164,9 +159,6 @@ private:
         m_onBack = ProducerInfoDoor::door.Take().m_onBack;
         m_cardData = MngPlayerData::SupportCardData();
         m_prevFavoriteCharaId = MngPlayerData::FavoriteCharaId();
-        m_changeNameTask.SetUI(m_changeNameUI);
-        m_changeCommentTask.SetUI(m_changeCommentUI);
-        m_changeFavoriteCharaTask.SetUI(m_changeFavoriteCharaUI, GetRoot());
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
         MngTitleData::OpenNewTitleUI({});
@@ -273,7 +265,8 @@ private:
                      m_commentLabelUI, m_cardImageUI, m_levelUI, m_deckRankUI, m_titleIconUI, m_expGaugeUI,
                      m_changeNameButtonUI, m_changeFavoriteButtonUI, m_changeTitleButtonUI, m_copyIdButtonUI,
                      m_commentBaseUI, m_changeCommentButtonUI, m_changeNameUI, m_changeCommentUI,
-                     m_changeFavoriteCharaUI)
+                     m_changeFavoriteCharaUI, m_changeNameTask, m_changeCommentTask,
+                     m_changeFavoriteCharaTask)
 };
 KELM_COMPONENT(ProducerInfoScene)
 
