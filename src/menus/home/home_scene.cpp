@@ -356,12 +356,6 @@ KELM_COMPONENT(HomeScene)
 
 } // namespace home
 KELM_SCENE_STATE(
-    HomeScene,
-    .clear =
-        [] {
-            isLoading = false;
-            HomeDoor::door.Clear();
-        },
-    .isLoading = [] { return isLoading; });
+    HomeScene, .clear = [] { isLoading = false; }, .isLoading = [] { return isLoading; });
 
 } // namespace kelm
