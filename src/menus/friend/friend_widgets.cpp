@@ -25,12 +25,14 @@ bool IsIn(const PtrList<FriendData>& changed, const FriendData& data) {
 
 } // namespace
 
-void FriendItemUI::OnCreate() {
-    m_baseUI->mReleased = Weak(this, [this] { mReleased(); });
-    m_cardIconUI->mReleasedOrHold = Weak(this, [this](const Ptr<CardData>&) { mReleasedOrHoldCardIconUI(); });
+void FriendItemUI::OnDestroy() {
+    mReleased = {};
+    mReleasedOrHoldCardIconUI = {};
 }
 
 void FriendItemUI::SetDisp(const Ptr<FriendData>& data) {
+    m_baseUI->mReleased = Weak(this, [this] { mReleased(); });
+    m_cardIconUI->mReleasedOrHold = Weak(this, [this](const Ptr<CardData>&) { mReleasedOrHoldCardIconUI(); });
     m_data = data;
     const FriendData& other = *data;
     m_cardIconUI->SetDisp(other.CardData());

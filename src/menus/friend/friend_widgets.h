@@ -27,7 +27,7 @@ public:
     void SetGrayOut(const PtrList<FriendData>& changed);
 
 private:
-    void OnCreate() override;
+    void OnDestroy() override;
 
     Ref<UIButtonEvent> m_baseUI;
     Ref<SceneObject> m_grayOutBaseUI;
