@@ -87,21 +87,4 @@ void SimpleTabButtonUI::SetIsSelected(bool isSelected) {
     if (m_spriteUI) m_spriteUI->SetSpriteName(isSelected ? m_selectedSpriteName : m_unselectedSpriteName);
 }
 
-void SimpleTabGroup::Bind(int value, const Ref<SceneObject>& child) {
-    const Ref<SimpleTabButtonUI> tab = child->GetComponent<SimpleTabButtonUI>();
-    tab->mReleased = Weak(this, [this, value] { mReleased(value); });
-    m_tabs.emplace_back(value, tab);
-}
-
-Ref<SimpleTabButtonUI> SimpleTabGroup::Tab(int wanted) const {
-    for (const auto& [value, tab] : m_tabs) {
-        if (value == wanted) return tab;
-    }
-    return nullptr;
-}
-
-void SimpleTabGroup::Select(int selected) {
-    for (const auto& [value, tab] : m_tabs) tab->SetIsSelected(value == selected);
-}
-
 } // namespace kelm::friends

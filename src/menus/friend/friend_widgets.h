@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/scene/cachable_behaviour.h"
-#include "ui/buttons/choice_group.h"
+#include "ui/buttons/tab_button.h"
 #include "ui/lists/simple_scroll.h"
 #include "userdata/social/friend_data.h"
 
@@ -78,22 +78,8 @@ private:
     KELM_FIELDS(m_selectedSpriteName, m_unselectedSpriteName)
 };
 
-/// The row of `SimpleTabButtonUI`s under a tab bar, one for each value that the bar offers.
-class SimpleTabGroup : public ChoiceGroup {
-public:
-    Action<int> mReleased;
-
-    /// Empty for a value without a tab.
-    Ref<SimpleTabButtonUI> Tab(int value) const;
-    void Select(int value);
-
-protected:
-    void Bind(int value, const Ref<SceneObject>& child) override;
-    bool IsGapExpected() const override { return true; }
-
-private:
-    List<std::pair<int, Ref<SimpleTabButtonUI>>> m_tabs;
-};
+/// The row of `SimpleTabButtonUI`s under the friend screen's tab bar.
+class SimpleTabGroup : public TabGroupOf<SimpleTabButtonUI> {};
 
 } // namespace friends
 } // namespace kelm
