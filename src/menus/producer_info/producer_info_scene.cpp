@@ -109,12 +109,10 @@ public:
 private:
     void Build() {
         m_task.Add("Choose", [this](Action<> next) {
-            m_changeFavoriteCharaUI->Open(
-                [this, next](const Ptr<CharaMst>& chara) {
-                    m_newCharaMst = chara;
-                    next();
-                },
-                {});
+            m_changeFavoriteCharaUI->Open([this, next](const Ptr<CharaMst>& chara) {
+                m_newCharaMst = chara;
+                next();
+            });
         });
         m_task.Add("Send", [this](Action<> next) {
             const u32 id = m_newCharaMst->CharaId;

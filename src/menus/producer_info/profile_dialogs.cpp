@@ -57,9 +57,9 @@ string ChangeCommentUI::Warning() const {
                       GetValue(CONST_ID::MAX_PLAYER_FREE_COMMENT));
 }
 
-void ChangeFavoriteCharaUI::Open(Action<Ptr<CharaMst>> onChosen, Action<> onCancel) {
+void ChangeFavoriteCharaUI::Open(Action<Ptr<CharaMst>> onChosen) {
     m_uiDialog->Open();
-    const Action<> cancel = m_uiDialog->Closer(std::move(onCancel));
+    const Action<> cancel = m_uiDialog->Closer();
     m_uiDialog->SetBackEvent(cancel);
     m_fadeUI->mReleased = m_closeButtonUI->mReleased = cancel;
     m_charaButtonUIList->mReleased = std::move(onChosen);

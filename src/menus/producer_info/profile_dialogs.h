@@ -70,8 +70,8 @@ class ChangeCommentUI : public ChangeTextUI {
 /// One button per main idol. A choice is handed over with the dialog still open.
 class ChangeFavoriteCharaUI : public CachableBehaviour {
 public:
-    /// `onCancel` runs when the player closes the dialog instead.
-    void Open(Action<Ptr<CharaMst>> onChosen, Action<> onCancel);
+    /// A close by the player calls nothing.
+    void Open(Action<Ptr<CharaMst>> onChosen);
     void Close(Action<> onClosed = {});
 
 private:
