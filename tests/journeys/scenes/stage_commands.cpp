@@ -30,6 +30,8 @@ int appealsEnded = 0;
 List<int> loadedCalls;
 /// What `EndLive` did in turn: its callback, with whether the song was still heard, then its return.
 List<string> endLiveSteps;
+/// How often the stage loaded last has told its destruction.
+int destroyedCalls = 0;
 /// The music time against the opening camera's start, and at the song's start.
 float openingOffset = -1, startTime = -1;
 
@@ -45,6 +47,7 @@ void Await(Driver& driver, const Func<bool()>& condition) {
 void LoadLive(Driver& driver, const Line& line) {
     if (LiveThreeDScene::IsValid()) SceneTypeExt::Unload(SceneType::LiveThreeDScene);
     Await(driver, LiveThreeDScene::IsInvalid);
+    destroyedCalls = 0;
 
     const u32 musicId = line.Number(0), stageId = line.Number(1);
     List<Ptr<CardData>> cards;
@@ -60,6 +63,7 @@ void LoadLive(Driver& driver, const Line& line) {
     LiveThreeDSceneData data(POSITION_TYPE::CENTER, cards, LiveAppealTable::List(), musicId, stageId, true,
                              false, LiveThreeDSceneUtils::ForceCreateIdolModelParam, nullptr);
     data.m_onUpdate = [] { LiveTimeManager::AdvanceTheMusicTime(); };
+    data.m_onDestroyed = [] { ++destroyedCalls; };
     LiveThreeDDoor::LoadAdditive(std::move(data));
 }
 
@@ -193,6 +197,9 @@ const Command COMMANDS[] = {
 
 const Probe PROBES[] = {
     {"stage-appeals-ended", [] { return std::to_string(appealsEnded); }},
+    {"stage-destroyed", [] { return std::to_string(destroyedCalls); }},
+    {"stage-door", [] { return string(LiveThreeDScene::SceneData() ? "kept" : "empty"); }},
+    {"stage-downloading", [] { return string(LiveThreeDScene::IsDownloading() ? "yes" : "no"); }},
     {"graphics-quality", [] { return string(EnumName(GraphicsSettings::GetQuality())); }},
     {"stage-loaded-calls", [] { return fmt::format("{}", fmt::join(loadedCalls, ",")); }},
     {"stage-opening-offset", [] { return fmt::format("{}", openingOffset); }},
