@@ -13,7 +13,8 @@ class ProducerTitleListTest : public KitTest {
 protected:
     ProducerTitleListTest() {
         Show(R"(<ScrollList name="list" with="producer_info.TitleListUI" height="300" rowHeight="100">
-                  <Widget size="800 90" with="producer_info.TitleItemUI">
+                  <Widget size="800 90" with="producer_info.TitleItemUI"
+                          selectedBaseSpriteName="window_frame_s_pink" unselectedBaseSpriteName="window_frame_s_gray">
                     <Sprite name="baseSpriteUI" size="800 90"/>
                     <TitleIcon x="-200"/>
                     <Widget name="changeButtonUI" size="120 40" x="150" with="Collider UIButtonEvent"><Label text="Wear"/></Widget>

@@ -1,6 +1,7 @@
 #include "base/files.h"
 #include "ui/dialogs/list_sort_dialogs.h"
 #include "ui/kit_test.h"
+#include "userdata/social/friend_data.h"
 
 namespace kelm {
 namespace {
@@ -57,6 +58,58 @@ INSTANTIATE_TEST_SUITE_P(
                     ListDialog{"LineupScene", Opens<ShopGoodsSortDialogUI>},
                     ListDialog{"SupportSelectScene", Opens<SupportUserSortDialogUI>}),
     [](const testing::TestParamInfo<ListDialog>& info) { return string(info.param.scene); });
+
+/// A list that builds its own decided data, as the friend list does.
+class DecidingSortDialog : public SortDialogUIBase<FriendSortData> {
+public:
+    inline static std::vector<string> asked;
+
+protected:
+    FriendSortData OnDecided(const List<FRIEND_FILTER_FLAG>& filters, FriendSortType sortType,
+                             bool isDesc) override {
+        asked.push_back(fmt::format("{} {} {}", filters.size(), EnumName(sortType), isDesc));
+        FriendSortData decided;
+        decided.SetSortType(sortType);
+        decided.SetIsDesc(isDesc);
+        return decided;
+    }
+};
+KELM_COMPONENT(DecidingSortDialog)
+
+// A decision asks the list for its data with the chosen type and the direction it was opened with, and hands
+// on what the list made; deciding on no change asks nothing and hands on nothing.
+TEST_F(KitTest, ASortDecisionIsMadeByTheListFromTheChosenTypeAndTheOpenedDirection) {
+    string layout = SortDialogOf("FriendScene");
+    ASSERT_FALSE(layout.empty());
+    layout.replace(layout.find("FriendSortDialogUI"), std::strlen("FriendSortDialogUI"),
+                   "DecidingSortDialog");
+    const Ref<DecidingSortDialog> dialog =
+        Show(layout)->FindDeep("sortDialogUI", true)->GetComponent<DecidingSortDialog>();
+    DecidingSortDialog::asked.clear();
+    FriendSortData opened;
+    opened.SetSortType(FriendSortType::LAST_LOGIN);
+    opened.SetIsDesc(true);
+    std::vector<string> decided;
+    const auto open = [&] {
+        dialog->Open(opened, [&](const FriendSortData& data) {
+            decided.push_back(fmt::format("{} {}", EnumName(data.SortType()), data.IsDesc()));
+        });
+        StepSeconds(0.5f);
+    };
+
+    open();
+    TapText("Apply");
+    StepSeconds(0.5f);
+    EXPECT_THAT(DecidingSortDialog::asked, IsEmpty());
+    EXPECT_THAT(decided, IsEmpty());
+
+    open();
+    TapText("Level");
+    TapText("Apply");
+    StepSeconds(0.5f);
+    EXPECT_THAT(DecidingSortDialog::asked, testing::ElementsAre("0 PRODUCER_LEVEL true"));
+    EXPECT_THAT(decided, testing::ElementsAre("PRODUCER_LEVEL true"));
+}
 
 } // namespace
 } // namespace kelm

@@ -137,5 +137,26 @@ TEST(SortDataTest, ShopCostumesSortStablyThenReverseAndPassBothFilterGroups) {
     EXPECT_EQ(goods(sort), (List<u32>{12})) << "a face piece that raises vocal";
 }
 
+// Producers of equal level keep the order they came in, and the descending order turns the whole list round,
+// ties too.
+TEST(SortDataTest, FriendsSortStablyByLevelAndTheDescendingOrderReversesTheWholeList) {
+    PtrList<FriendData> friends;
+    for (const auto& [id, level] : {std::pair{1, 3}, {2, 1}, {3, 3}, {4, 2}}) {
+        FriendDataP data;
+        data.user_summary_data.player_summary_data.user_id = id;
+        data.user_summary_data.player_summary_data.level = level;
+        friends.push_back(New<FriendData>(data));
+    }
+    const auto ids = [&](bool isDesc) {
+        List<u64> order;
+        for (const Ptr<FriendData>& each :
+             SortAtData(friends, FriendSortData({}, FriendSortType::PRODUCER_LEVEL, isDesc)))
+            order.push_back(each->UserId());
+        return order;
+    };
+    EXPECT_EQ(ids(false), (List<u64>{2, 4, 1, 3}));
+    EXPECT_EQ(ids(true), (List<u64>{3, 1, 4, 2}));
+}
+
 } // namespace
 } // namespace kelm

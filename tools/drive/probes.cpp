@@ -20,9 +20,11 @@
 #include "platform/audio/sound_source.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/time.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "ui/buttons/button_event.h"
 #include "ui/icons/costume_icon.h"
+#include "ui/icons/notice_icon.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_deck_data.h"
@@ -175,6 +177,17 @@ string GreyedButtons() {
     return names.empty() ? "none" : fmt::format("{}", fmt::join(names, " "));
 }
 
+/// The count badges on show, by object name and count: "pendingCountUI:2"; "none" without one.
+string ShownBadges() {
+    List<string> badges;
+    for (const Ref<NoticeIconUI>& badge : Scenes::FindComponents<NoticeIconUI>()) {
+        const Ref<Label> count = badge->GetComponentInChildren<Label>();
+        if (badge->IsActiveInHierarchy() && count)
+            badges.push_back(fmt::format("{}:{}", badge->GetSceneObject()->Name(), count->Text()));
+    }
+    return badges.empty() ? "none" : fmt::format("{}", fmt::join(badges, " "));
+}
+
 /// The produce top's event banner: whether it is shown, and whether its picture is there, on its way or not
 /// asked for: "shown picture", "hidden empty"; "none" off that screen.
 string EventBanner() {
@@ -243,6 +256,7 @@ string SetupGreyedPlaces() {
 const Probe PROBES[] = {
     {"setup-greyed-places", SetupGreyedPlaces},
     {"greyed-buttons", GreyedButtons},
+    {"shown-badges", ShownBadges},
     {"vr-standing", VrStanding},
     {"looping-se", LoopingSe},
     {"time-scale", [] { return fmt::to_string(Time::TimeScale()); }},

@@ -54,8 +54,8 @@ struct LiveThreeDSceneData {
     Action<> m_onError = {};
 };
 
-/// The stage's door. The data stay in it after the scene has read them, until the next call or the return to
-/// the title: `LiveThreeDScene::SceneData` gives them.
+/// The stage's door. The data stay in it after the scene has read them, until the next call, the scene's
+/// destruction or the return to the title: `LiveThreeDScene::SceneData` gives them.
 namespace LiveThreeDDoor {
 
 inline SceneDoor<LiveThreeDSceneData> door{SceneType::LiveThreeDScene};

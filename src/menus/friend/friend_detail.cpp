@@ -8,89 +8,19 @@
 #include "master/texts/enum_string.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
-#include "ui/dialogs/info_bar.h"
-#include "ui/dialogs/ok_dialog.h"
 #include "ui/icons/title_icon.h"
 #include "ui/images/card_image.h"
 #include "ui/popups/title_condition.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
 #include "ui/text/sprite_number.h"
-#include "userdata/managers/mng_player_data.h"
-#include "userdata/requests/social_requests.h"
 
 namespace kelm::friends {
 
 KELM_COMPONENT(FriendDetailUI)
 
-/// What one action does, and when the detail offers it.
-struct FriendAction {
-    FRIEND_STATUS offeredFor;
-    DIALOG_TEXT_ID check;
-    /// For the actions that may make a friendship; none for the others.
-    optional<DIALOG_TEXT_ID> limit;
-    void (*send)(const FriendData&, Action<>);
-    FRIEND_STATUS result;
-    SYSTEM_TEXT_ID message;
-};
-
-namespace {
-
-using enum FRIEND_STATUS;
-
-/// In the order of the panel's buttons.
-const FriendAction ACTIONS[] = {
-    {NONE, DIALOG_TEXT_ID::FRIEND_REQUEST, DIALOG_TEXT_ID::FRIEND_LIMIT_REQUEST, Protocol::SendFriendRequest,
-     REQUEST, SYSTEM_TEXT_ID::FRIEND_REQUEST_COMPLETE_MESSAGE},
-    {REQUEST,
-     DIALOG_TEXT_ID::FRIEND_REQUEST_CANCEL,
-     {},
-     Protocol::SendFriendRequestCancel,
-     NONE,
-     SYSTEM_TEXT_ID::FRIEND_REQUEST_CANCEL_COMPLETE_MESSAGE},
-    {PENDING, DIALOG_TEXT_ID::FRIEND_ACCEPT, DIALOG_TEXT_ID::FRIEND_LIMIT_ACCEPT, Protocol::SendFriendAccept,
-     FRIEND, SYSTEM_TEXT_ID::FRIEND_ACCEPT_COMPLETE_MESSAGE},
-    {PENDING,
-     DIALOG_TEXT_ID::FRIEND_REJECT,
-     {},
-     Protocol::SendFriendReject,
-     NONE,
-     SYSTEM_TEXT_ID::FRIEND_REJECT_COMPLETE_MESSAGE},
-    {FRIEND,
-     DIALOG_TEXT_ID::FRIEND_DELETE,
-     {},
-     Protocol::SendFriendDelete,
-     NONE,
-     SYSTEM_TEXT_ID::FRIEND_DELETE_COMPLETE_MESSAGE},
-};
-
-} // namespace
-
-void FriendActionTask::Play(int friendCount, const Ptr<FriendData>& data,
-                            Action<Ptr<FriendData>> onCompleted) {
-    const FriendAction& action = m_action;
-    SingleTask task;
-    task.Add("OpenCheckDialog", [&action, data](Action<> next) {
-        OpenOkCancel(FormatMessage(action.check, data->Name()), next);
-    });
-    if (action.limit)
-        task.Add("OpenLimitDialog", [&action, friendCount](Action<> next) {
-            if (friendCount < static_cast<int>(MngPlayerData::MaxFriend())) return next();
-            OpenOk(*action.limit);
-        });
-    task.Add("Send", [&action, data](Action<> next) { action.send(*data, next); });
-    task.Add("OnSuccess", [&action, data](Action<> next) {
-        data->SetStatus(action.result);
-        OpenInfoBarUI(action.message);
-        next();
-    });
-    task.Play([data, onCompleted] { onCompleted(data); });
-}
-
 void FriendDetailUI::Open(int friendCount, const Ptr<FriendData>& data, PtrList<FriendData> list,
                           Action<Ptr<FriendData>> onSuccess, Action<> onCancel) {
-    if (m_tasks.empty())
-        for (const FriendAction& action : ACTIONS) m_tasks.emplace_back(action);
     m_friendCount = friendCount;
     m_list = std::move(list);
     m_onSuccess = std::move(onSuccess);
@@ -100,8 +30,12 @@ void FriendDetailUI::Open(int friendCount, const Ptr<FriendData>& data, PtrList<
     RegisterEvent();
     // The actions are those of the entry opened, and stay so while the arrows page; each acts on the entry
     // shown when it is tapped.
-    for (size_t i = 0; i < std::size(ACTIONS); ++i)
-        m_actionButtonUIList[static_cast<int>(i)]->SetActive(ACTIONS[i].offeredFor == data->Status());
+    const FRIEND_STATUS status = data->Status();
+    m_requestButtonUI->SetActive(status == FRIEND_STATUS::NONE);
+    m_requestCancelButtonUI->SetActive(status == FRIEND_STATUS::REQUEST);
+    m_acceptButtonUI->SetActive(status == FRIEND_STATUS::PENDING);
+    m_rejectButtonUI->SetActive(status == FRIEND_STATUS::PENDING);
+    m_deleteButtonUI->SetActive(status == FRIEND_STATUS::FRIEND);
     SetDisp(data);
 }
 
@@ -123,14 +57,22 @@ void FriendDetailUI::Close(Action<> then) {
     }));
 }
 
+Action<> FriendDetailUI::CloseOnSuccess() {
+    return Weak(this, [this, actedOn = m_data] {
+        Close([onSuccess = m_onSuccess, actedOn] { onSuccess(actedOn); });
+    });
+}
+
 void FriendDetailUI::RegisterEvent() {
     m_backButtonUI->mReleased = Weak(this, [this] { Close(m_onCancel); });
-    for (size_t i = 0; i < m_tasks.size(); ++i)
-        m_actionButtonUIList[static_cast<int>(i)]->mReleased = Weak(this, [this, i] {
-            m_tasks[i].Play(m_friendCount, m_data, Weak(this, [this](const Ptr<FriendData>& actedOn) {
-                                Close([onSuccess = m_onSuccess, actedOn] { onSuccess(actedOn); });
-                            }));
-        });
+    m_requestButtonUI->mReleased =
+        Weak(this, [this] { m_requestTask.Play(m_friendCount, m_data, CloseOnSuccess()); });
+    m_requestCancelButtonUI->mReleased =
+        Weak(this, [this] { m_requestCancelTask.Play(m_data, CloseOnSuccess()); });
+    m_acceptButtonUI->mReleased =
+        Weak(this, [this] { m_acceptTask.Play(m_friendCount, m_data, CloseOnSuccess()); });
+    m_rejectButtonUI->mReleased = Weak(this, [this] { m_rejectTask.Play(m_data, CloseOnSuccess()); });
+    m_deleteButtonUI->mReleased = Weak(this, [this] { m_deleteTask.Play(m_data, CloseOnSuccess()); });
     m_conditionButtonUI->mReleased =
         Weak(this, [this] { m_titleConditionUI->Open(m_data->TitleMst(), m_data->FavoriteCharaId(), true); });
     m_cardImageButtonUI->mReleased = Weak(this, [this] { mReleasedCardImageButtonUI(m_data); });

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/scene/cachable_behaviour.h"
-#include "core/task.h"
+#include "menus/friend/friend_tasks.h"
 #include "userdata/social/friend_data.h"
 
 namespace kelm {
@@ -16,22 +16,6 @@ class UITitleIcon;
 class TitleConditionUI;
 
 namespace friends {
-
-struct FriendAction;
-
-/// One of the five friend actions: it asks, checks the friend limit where a friendship may result, sends, and
-/// on the server's word changes the entry's status and says so. A cancel, the limit or a refusal ends the
-/// run.
-class FriendActionTask {
-public:
-    explicit FriendActionTask(const FriendAction& action) : m_action(action) {}
-
-    /// `onCompleted` gets the entry acted on.
-    void Play(int friendCount, const Ptr<FriendData>& data, Action<Ptr<FriendData>> onCompleted);
-
-private:
-    const FriendAction& m_action;
-};
 
 /// Another producer's profile, paging through a list, with the actions that her status allows.
 class FriendDetailUI : public CachableBehaviour {
@@ -52,12 +36,14 @@ private:
     void SetDisp(const Ptr<FriendData>& data);
     void Paging(int offset);
     void Close(Action<> then);
+    /// The panel closes as a success on the entry shown now.
+    Action<> CloseOnSuccess();
 
     Ref<SlideUIBase> m_slideUI;
     Ref<UIButtonEvent> m_backButtonUI, m_cardImageButtonUI, m_conditionButtonUI, m_leftArrowUI,
         m_rightArrowUI;
-    /// In the order of the action table: request, cancel, accept, reject, delete.
-    List<Ref<UIButtonEvent>> m_actionButtonUIList;
+    Ref<UIButtonEvent> m_requestButtonUI, m_requestCancelButtonUI, m_acceptButtonUI, m_rejectButtonUI,
+        m_deleteButtonUI;
     Ref<UICardImage> m_cardImageUI;
     Ref<UITitleIcon> m_titleIconUI;
     Ref<TitleConditionUI> m_titleConditionUI;
@@ -66,14 +52,19 @@ private:
     Ref<Label> m_nameLabelUI, m_favoriteCharaUI, m_totalParamLabelUI, m_coopMultiWinUI, m_battleMultiWinUI,
         m_battleRankUI, m_battlePointUI, m_totalFanLabelUI, m_gameIdLabelUI, m_commentLabelUI;
 
-    List<FriendActionTask> m_tasks;
+    RequestTask m_requestTask;
+    RequestCancelTask m_requestCancelTask;
+    AcceptTask m_acceptTask;
+    RejectTask m_rejectTask;
+    DeleteTask m_deleteTask;
     int m_friendCount = 0;
     Ptr<FriendData> m_data;
     PtrList<FriendData> m_list;
     Action<Ptr<FriendData>> m_onSuccess;
     Action<> m_onCancel;
     KELM_FIELDS(m_slideUI, m_backButtonUI, m_cardImageButtonUI, m_conditionButtonUI, m_leftArrowUI,
-                m_rightArrowUI, m_actionButtonUIList, m_cardImageUI, m_titleIconUI, m_titleConditionUI,
+                m_rightArrowUI, m_requestButtonUI, m_requestCancelButtonUI, m_acceptButtonUI,
+                m_rejectButtonUI, m_deleteButtonUI, m_cardImageUI, m_titleIconUI, m_titleConditionUI,
                 m_levelUI, m_deckRankIconUI, m_nameLabelUI, m_favoriteCharaUI, m_totalParamLabelUI,
                 m_coopMultiWinUI, m_battleMultiWinUI, m_battleRankUI, m_battlePointUI, m_totalFanLabelUI,
                 m_gameIdLabelUI, m_commentLabelUI)

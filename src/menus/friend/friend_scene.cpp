@@ -38,32 +38,29 @@ using enum FRIEND_STATUS;
 
 } // namespace
 
-/// Sorts the lists; there is nothing to filter them by.
-class FriendSortDialogUI : public SortDialogFrame {
-public:
-    /// `onCompleted` gets new data once the dialog has closed, and only if the player has changed the order.
-    void Open(const FriendSortData& data, Action<FriendSortData> onCompleted) {
-        m_uiDialog->Open();
-        m_sortButtonUIList.SetSceneObject(m_sorts);
-        m_sortButtonUIList.InitSelectedType(data.SortType());
-        OpenFrame(Weak(this,
-                       [this, data, onCompleted] {
-                           if (!m_sortButtonUIList.IsChanged()) return m_uiDialog->Close();
-                           FriendSortData decided = data;
-                           decided.SetSortType(m_sortButtonUIList.SelectedType());
-                           m_uiDialog->Close([onCompleted, decided] { onCompleted(decided); });
-                       }),
-                  {});
-    }
+/// The sort type toggles of the friend lists.
+class FriendSortButtonUIList : public SimpleToggleButtonUIList<FriendSortType> {};
+/// The friend lists' filter group, which has no flags.
+class FriendFilterButtonUIList : public SimpleCheckBoxUIList<FRIEND_FILTER_FLAG> {};
 
-private:
-    SimpleToggleButtonUIList<FriendSortType> m_sortButtonUIList;
+/// Sorts the lists; there is nothing to filter them by.
+class FriendSortDialogUI : public SortDialogUIBase<FriendSortData, FRIEND_FILTER_FLAG, FriendSortType,
+                                                   FriendFilterButtonUIList, FriendSortButtonUIList> {
+protected:
+    FriendSortData OnDecided(const List<FRIEND_FILTER_FLAG>&, FriendSortType sortType, bool isDesc) override {
+        FriendSortData decided;
+        decided.SetSortType(sortType);
+        decided.SetIsDesc(isDesc);
+        return decided;
+    }
 };
 KELM_COMPONENT(FriendSortDialogUI)
 
 class FriendScene : public SlideMenuSceneBase {
 public:
     KELM_NESTED_ENUM(TabType, FRIEND, REQUEST, PENDING, SEARCH);
+    /// The tab bar.
+    class UITabButtonList : public kelm::UITabButtonList<TabType, SimpleTabGroup> {};
 
 private:
     static FRIEND_STATUS TabTypeToFriendStatus(TabType tab) {
@@ -75,7 +72,11 @@ private:
         }
     }
 
-    void DoAwake() override { m_friendCountUI->SetText(""); }
+    void DoAwake() override {
+        const Ref<SceneObject> list = m_friendListUI->GetSceneObject();
+        m_baseUIList = {list, list, list, m_friendSearchUI->GetSceneObject()};
+        m_friendCountUI->SetText("");
+    }
 
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
@@ -92,6 +93,8 @@ private:
             onCompleted();
         }));
     }
+
+    void DoUnitTest() override {}
 
     void ReceiveList(Action<> next) {
         if (auto data = FriendDoor::door.TryTake(); data && data->m_list) {
@@ -192,7 +195,6 @@ private:
 
     void UpdateDisp() {
         m_ascButtonUI->SetDisp(*sortData);
-        m_sortButtonUI->SetDisp(*sortData);
         m_friendCountUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, FindAllAtStatus(m_list, FRIEND).Count(),
                                  MngPlayerData::MaxFriend());
         m_friendSearchUI->UpdateDisp();
@@ -239,7 +241,7 @@ private:
 
     Ref<SceneObject> m_topUI;
     Ref<Label> m_friendCountUI, m_emptyListUI, m_emptyRequestUI, m_emptyPendingUI;
-    UITabButtonList<TabType> m_tabButtonUIList;
+    UITabButtonList m_tabButtonUIList;
     Ref<NoticeIconUI> m_pendingCountUI;
     Ref<SortButtonUI> m_sortButtonUI;
     Ref<AscButtonUI> m_ascButtonUI;
@@ -254,7 +256,7 @@ private:
     Selectable<TabType> m_selectedTabType{TabType::FRIEND};
     KELM_MORE_FIELDS(SlideMenuSceneBase, m_topUI, m_friendCountUI, m_emptyListUI, m_emptyRequestUI,
                      m_emptyPendingUI, m_tabButtonUIList, m_pendingCountUI, m_sortButtonUI, m_ascButtonUI,
-                     m_friendDetailUI, m_friendListUI, m_friendSearchUI, m_sortDialogUI, m_baseUIList)
+                     m_friendDetailUI, m_friendListUI, m_friendSearchUI, m_sortDialogUI)
 };
 KELM_COMPONENT(FriendScene)
 

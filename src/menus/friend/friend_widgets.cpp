@@ -4,6 +4,7 @@
 #include "master/texts/enum_string.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
+#include "ui/buttons/button_press.h"
 #include "ui/buttons/gray_out.h"
 #include "ui/icons/card_icon.h"
 #include "ui/icons/title_icon.h"
@@ -13,6 +14,8 @@ namespace kelm::friends {
 
 KELM_COMPONENT(FriendItemUI)
 KELM_COMPONENT(FriendListUI)
+KELM_COMPONENT(SimpleTabButtonUI)
+KELM_COMPONENT(SimpleTabGroup)
 
 namespace {
 
@@ -22,12 +25,14 @@ bool IsIn(const PtrList<FriendData>& changed, const FriendData& data) {
 
 } // namespace
 
-void FriendItemUI::OnCreate() {
-    m_baseUI->mReleased = Weak(this, [this] { mReleased(); });
-    m_cardIconUI->mReleasedOrHold = Weak(this, [this](const Ptr<CardData>&) { mReleasedOrHoldCardIconUI(); });
+void FriendItemUI::OnDestroy() {
+    mReleased = {};
+    mReleasedOrHoldCardIconUI = {};
 }
 
 void FriendItemUI::SetDisp(const Ptr<FriendData>& data) {
+    m_baseUI->mReleased = Weak(this, [this] { mReleased(); });
+    m_cardIconUI->mReleasedOrHold = Weak(this, [this](const Ptr<CardData>&) { mReleasedOrHoldCardIconUI(); });
     m_data = data;
     const FriendData& other = *data;
     m_cardIconUI->SetDisp(other.CardData());
@@ -65,6 +70,21 @@ void FriendListUI::OnInitializedItem(const Ref<FriendItemUI>& cell, int, const P
 void FriendListUI::OnDestroy() {
     mReleasedItemUI = {};
     mReleasedOrHoldCardIconUI = {};
+}
+
+void SimpleTabButtonUI::Init() {
+    if (m_isInitialized) return;
+    m_isInitialized = true;
+    m_buttonUI = GetComponent<UIButtonEvent>();
+    m_spriteUI = GetComponent<Sprite>();
+    m_buttonPressUI = GetComponent<UIButtonPress>();
+    if (m_buttonUI) m_buttonUI->mReleased = Weak(this, [this] { mReleased(); });
+}
+
+void SimpleTabButtonUI::SetIsSelected(bool isSelected) {
+    Init();
+    if (m_buttonPressUI) m_buttonPressUI->SetCanUpdate(!isSelected);
+    if (m_spriteUI) m_spriteUI->SetSpriteName(isSelected ? m_selectedSpriteName : m_unselectedSpriteName);
 }
 
 } // namespace kelm::friends

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/scene/cachable_behaviour.h"
+#include "ui/buttons/tab_button.h"
 #include "ui/lists/simple_scroll.h"
 #include "userdata/social/friend_data.h"
 
@@ -8,6 +10,7 @@ namespace kelm {
 class Label;
 class Sprite;
 class UIButtonEvent;
+class UIButtonPress;
 class UICardIcon;
 class UITitleIcon;
 
@@ -24,7 +27,7 @@ public:
     void SetGrayOut(const PtrList<FriendData>& changed);
 
 private:
-    void OnCreate() override;
+    void OnDestroy() override;
 
     Ref<UIButtonEvent> m_baseUI;
     Ref<SceneObject> m_grayOutBaseUI;
@@ -53,6 +56,30 @@ private:
 
     PtrList<FriendData> m_changedList;
 };
+
+/// A tab button that swaps between two sprites, and gives no press feedback while selected.
+class SimpleTabButtonUI : public CachableBehaviour {
+public:
+    Action<> mReleased;
+
+    void SetIsSelected(bool isSelected);
+
+private:
+    /// Finds the button, sprite and feedback on this object, once.
+    void Init();
+    void OnDestroy() override { mReleased = {}; }
+
+    string m_selectedSpriteName;
+    string m_unselectedSpriteName;
+    Ref<UIButtonEvent> m_buttonUI;
+    Ref<Sprite> m_spriteUI;
+    Ref<UIButtonPress> m_buttonPressUI;
+    bool m_isInitialized = false;
+    KELM_FIELDS(m_selectedSpriteName, m_unselectedSpriteName)
+};
+
+/// The row of `SimpleTabButtonUI`s under the friend screen's tab bar.
+class SimpleTabGroup : public TabGroupOf<SimpleTabButtonUI> {};
 
 } // namespace friends
 } // namespace kelm

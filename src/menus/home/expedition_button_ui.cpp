@@ -4,7 +4,6 @@
 #include "platform/scene/time.h"
 #include "platform/widgets/label.h"
 #include "ui/buttons/button_event.h"
-#include "ui/buttons/button_lock.h"
 #include "userdata/managers/mng_expedition_data.h"
 
 namespace kelm {
@@ -18,10 +17,6 @@ void ExpeditionButtonUI::OnCreate() {
 
 void ExpeditionButtonUI::SetColliderEnabled(bool enabled) {
     m_baseUI->SetColliderEnabled(enabled);
-}
-
-void ExpeditionButtonUI::SetLocked(bool isLocked) {
-    kelm::SetLocked(m_baseUI, isLocked);
 }
 
 void ExpeditionButtonUI::UpdateDisp() {

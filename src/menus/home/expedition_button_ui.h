@@ -19,7 +19,6 @@ public:
     void UpdateDisp();
     void UpdateDispForce();
     void SetColliderEnabled(bool enabled);
-    void SetLocked(bool isLocked);
 
 protected:
     void OnCreate() override;

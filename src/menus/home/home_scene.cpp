@@ -34,7 +34,6 @@
 #include "platform/device/device.h"
 #include "platform/render/texture.h"
 #include "platform/scene/time.h"
-#include "ui/buttons/button_lock.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/icons/notice_icon.h"
@@ -95,7 +94,6 @@ class HomeScene : public MenuSceneBase {
     void DoAwake() override { FooterUI::SetIsSelected(FooterType::HOME); }
 
     void DoLoadContent(Action<> onCompleted) override {
-        KelmUtils::ResetAll();
         m_tweener->Ready(true);
         ApplyIsOut(false);
         const bool isTutorial = IsTutorial();
@@ -104,8 +102,8 @@ class HomeScene : public MenuSceneBase {
         for (const Ref<UIButtonEvent>& button :
              {m_noticeButtonUI, m_presentButtonUI, m_friendButtonUI, m_missionButtonUI,
               m_staminaRecoveryButtonUI, m_campusButtonUI, m_screenTouchUI})
-            SetLocked(button, isTutorial);
-        m_expeditionButtonUI->SetLocked(isTutorial);
+            button->SetColliderEnabled(!isTutorial);
+        m_expeditionButtonUI->SetColliderEnabled(!isTutorial);
         m_isSending = true;
         isLoading = true;
         BgmTypeExt::Play(BgmType::HOME);
@@ -358,12 +356,6 @@ KELM_COMPONENT(HomeScene)
 
 } // namespace home
 KELM_SCENE_STATE(
-    HomeScene,
-    .clear =
-        [] {
-            isLoading = false;
-            HomeDoor::door.Clear();
-        },
-    .isLoading = [] { return isLoading; });
+    HomeScene, .clear = [] { isLoading = false; }, .isLoading = [] { return isLoading; });
 
 } // namespace kelm

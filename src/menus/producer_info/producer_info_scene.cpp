@@ -28,104 +28,121 @@ namespace kelm {
 namespace producer_info {
 
 /// Sends a changed line of the profile, closes its dialog and says so. The same text as before is not sent.
+/// The chain is built on the first run and replayed from its first step.
 class ChangeTextTask {
 public:
-    using Send = void (*)(const string&, Action<>);
-
-    ChangeTextTask(const string& (*current)(), Send send, string (*message)(const string&))
-        : m_current(current), m_send(send), m_message(message) {}
-
-    void SetUI(Ref<ChangeTextUI> ui) { m_ui = std::move(ui); }
+    virtual ~ChangeTextTask() = default;
 
     void Play(const string& text, Action<> onCompleted) {
-        m_newText = text;
-        if (!m_task.IsPlaying()) Build();
+        NewText() = text;
+        if (!std::exchange(m_isBuilt, true)) Build();
         m_task.Play(std::move(onCompleted));
     }
 
+protected:
+    virtual string& NewText() = 0;
+    virtual Ref<ChangeTextUI> TextUI() const = 0;
+    virtual const string& Current() const = 0;
+    virtual void Send(Action<> next) = 0;
+    virtual string Message() = 0;
+
 private:
     void Build() {
-        if (m_isBuilt) return;
-        m_isBuilt = true;
         m_task.Add("Send",
-                   [this](Action<> next) { m_newText == m_current() ? next() : m_send(m_newText, next); });
-        m_task.Add("Close", [this](Action<> next) { m_ui->Close(next); });
+                   [this](Action<> next) { NewText() == Current() ? next() : Send(std::move(next)); });
+        m_task.Add("Close", [this](Action<> next) { TextUI()->Close(std::move(next)); });
         m_task.Add("Report", [this](Action<> next) {
-            InfoBarUI::Open(m_message(m_newText));
+            InfoBarUI::Open(Message());
             next();
         });
     }
 
-    const string& (*m_current)();
-    Send m_send;
-    string (*m_message)(const string&);
-    Ref<ChangeTextUI> m_ui;
-    string m_newText;
     bool m_isBuilt = false;
     SingleTaskReusable m_task;
 };
 
-struct ChangeNameTask : ChangeTextTask {
-    ChangeNameTask()
-        : ChangeTextTask(MngPlayerData::Name, MngPlayerData::SendPlayerUpdateName, [](const string& name) {
-              return FormatWith(SYSTEM_TEXT_ID::PRODUCER_INFO_CHANGE_NAME_COMPLETE_MESSAGE, name);
-          }) {}
+/// Its dialog is bound by the scene's layout.
+class ChangeNameTask : public ChangeTextTask {
+private:
+    string& NewText() override { return m_newName; }
+    Ref<ChangeTextUI> TextUI() const override { return m_changeNameUI; }
+    const string& Current() const override { return MngPlayerData::Name(); }
+    void Send(Action<> next) override { MngPlayerData::SendPlayerUpdateName(m_newName, std::move(next)); }
+    string Message() override {
+        return FormatWith(SYSTEM_TEXT_ID::PRODUCER_INFO_CHANGE_NAME_COMPLETE_MESSAGE, m_newName);
+    }
+
+    Ref<ChangeNameUI> m_changeNameUI;
+    string m_newName;
+    KELM_FIELDS(m_changeNameUI)
 };
 
-struct ChangeCommentTask : ChangeTextTask {
-    ChangeCommentTask()
-        : ChangeTextTask(MngPlayerData::FreeComment, MngPlayerData::SendPlayerUpdateFreeComment,
-                         [](const string&) {
-                             return ToText(SYSTEM_TEXT_ID::PRODUCER_INFO_CHANGE_COMMENT_COMPLETE_MESSAGE);
-                         }) {}
+/// Its dialog is bound by the scene's layout.
+class ChangeCommentTask : public ChangeTextTask {
+private:
+    string& NewText() override { return m_newComment; }
+    Ref<ChangeTextUI> TextUI() const override { return m_changeCommentUI; }
+    const string& Current() const override { return MngPlayerData::FreeComment(); }
+    void Send(Action<> next) override {
+        MngPlayerData::SendPlayerUpdateFreeComment(m_newComment, std::move(next));
+    }
+    string Message() override {
+        return ToText(SYSTEM_TEXT_ID::PRODUCER_INFO_CHANGE_COMMENT_COMPLETE_MESSAGE);
+    }
+
+    Ref<ChangeCommentUI> m_changeCommentUI;
+    string m_newComment;
+    KELM_FIELDS(m_changeCommentUI)
 };
 
 /// Chooses, sends, closes and reports a new favourite idol, and offers to dress her, over the scene's root.
+/// The chain is built on the first run; a close of the choice ends a run, and the next starts it again. Its
+/// dialog and the root are bound by the scene's layout.
 class ChangeFavoriteCharaTask {
 public:
-    void SetUI(Ref<ChangeFavoriteCharaUI> ui, Ref<SceneObject> root) {
-        m_changeFavoriteCharaUI = std::move(ui);
-        m_root = std::move(root);
+    void Play(Action<> onUpdate) {
+        m_onUpdate = std::move(onUpdate);
+        if (!std::exchange(m_isBuilt, true)) Build();
+        m_task.Play();
     }
 
-    void Play(Action<> onUpdate) {
-        const Ref<ChangeFavoriteCharaUI> ui = m_changeFavoriteCharaUI;
-        SingleTask task;
-        task.Add("Choose", [ui, chosen = m_newCharaMst](Action<> next) {
-            ui->Open(
-                [chosen, next](const Ptr<CharaMst>& chara) {
-                    *chosen = chara;
-                    next();
-                },
-                {});
+private:
+    void Build() {
+        m_task.Add("Choose", [this](Action<> next) {
+            m_changeFavoriteCharaUI->Open([this, next](const Ptr<CharaMst>& chara) {
+                m_newCharaMst = chara;
+                next();
+            });
         });
-        task.Add("Send", [chosen = m_newCharaMst](Action<> next) {
-            const u32 id = (*chosen)->CharaId;
+        m_task.Add("Send", [this](Action<> next) {
+            const u32 id = m_newCharaMst->CharaId;
             id == MngPlayerData::FavoriteCharaId() ? next()
                                                    : MngPlayerData::SendPlayerUpdateFavoriteChara(id, next);
         });
-        task.Add("Close", [ui](Action<> next) { ui->Close(next); });
-        task.Add("Update", [onUpdate](Action<> next) {
-            onUpdate();
+        m_task.Add("Close", [this](Action<> next) { m_changeFavoriteCharaUI->Close(next); });
+        m_task.Add("Update", [this](Action<> next) {
+            m_onUpdate();
             next();
         });
-        task.Add("Report", [chosen = m_newCharaMst, root = m_root](Action<> next) {
+        m_task.Add("Report", [this](Action<> next) {
             OpenOkCancel(
                 FormatMessage(DIALOG_TEXT_ID::PRODUCER_INFO_CHANGE_FAVORITE_CHARA_COMPLETE,
-                              (*chosen)->FullName),
-                [root, next] {
+                              m_newCharaMst->FullName),
+                [root = m_root, next] {
                     CostumeEditDoor::LoadAdditiveByFavoriteCharaData(root, MngPlayerData::FavoriteCharaData(),
                                                                      next);
                 },
                 next);
         });
-        task.Play();
     }
 
-private:
-    Ref<ChangeFavoriteCharaUI> m_changeFavoriteCharaUI;
     Ref<SceneObject> m_root;
-    Ptr<Ptr<CharaMst>> m_newCharaMst = New<Ptr<CharaMst>>();
+    Ref<ChangeFavoriteCharaUI> m_changeFavoriteCharaUI;
+    Ptr<CharaMst> m_newCharaMst;
+    Action<> m_onUpdate;
+    bool m_isBuilt = false;
+    SingleTaskReusable m_task;
+    KELM_FIELDS(m_root, m_changeFavoriteCharaUI)
 };
 
 class ProducerInfoScene : public SlideMenuSceneBase {
@@ -140,9 +157,6 @@ private:
         m_onBack = ProducerInfoDoor::door.Take().m_onBack;
         m_cardData = MngPlayerData::SupportCardData();
         m_prevFavoriteCharaId = MngPlayerData::FavoriteCharaId();
-        m_changeNameTask.SetUI(m_changeNameUI);
-        m_changeCommentTask.SetUI(m_changeCommentUI);
-        m_changeFavoriteCharaTask.SetUI(m_changeFavoriteCharaUI, GetRoot());
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
         MngTitleData::OpenNewTitleUI({});
@@ -150,6 +164,8 @@ private:
         UpdateDisp();
         onCompleted();
     }
+
+    void DoUnitTest() override {}
 
     void OnBackByDefault() override { SubMenuDoor::SendAndLoad(); }
 
@@ -195,7 +211,7 @@ private:
             }));
         });
         m_copyIdButtonUI->mReleased = [] { CopyPlayerIdTask::Play(); };
-        m_cardButtonUI->mReleased = Weak(this, [this] {
+        m_cardImageUI->GetComponent<UIButtonEvent>()->mReleased = Weak(this, [this] {
             // The profile hides under whatever the popup opens (the card's costumes, say), so that its
             // card cannot open that screen a second time over the first.
             if (m_cardData) CardDetailUI::OpenFromCardData(m_cardData, {}, GetRoot());
@@ -204,7 +220,6 @@ private:
 
     void UpdateDisp() {
         const PlayerDataP& player = MngPlayerData::Data();
-        m_cardImageUI->SetActive(bool(m_cardData));
         if (m_cardData) m_cardImageUI->SetDisp(m_cardData);
         m_nameLabelUI->SetText(player.name);
         m_favoriteCharaUI->SetText(SYSTEM_TEXT_ID::PRODUCER_INFO_FAVORITE_CHARA_FULLNAME,
@@ -228,7 +243,6 @@ private:
     Ref<Label> m_nameLabelUI, m_favoriteCharaUI, m_expLabelUI, m_coopMultiWinUI, m_battleMultiWinUI,
         m_battleRankUI, m_battlePointUI, m_totalFanLabelUI, m_gameIdLabelUI, m_commentLabelUI;
     Ref<UICardImage> m_cardImageUI;
-    Ref<UIButtonEvent> m_cardButtonUI;
     Ref<UISpriteNumber> m_levelUI;
     DeckRankUI m_deckRankUI;
     Ref<UITitleIcon> m_titleIconUI;
@@ -246,10 +260,11 @@ private:
     static inline bool m_isRecreating = false;
     KELM_MORE_FIELDS(SlideMenuSceneBase, m_nameLabelUI, m_favoriteCharaUI, m_expLabelUI, m_coopMultiWinUI,
                      m_battleMultiWinUI, m_battleRankUI, m_battlePointUI, m_totalFanLabelUI, m_gameIdLabelUI,
-                     m_commentLabelUI, m_cardImageUI, m_cardButtonUI, m_levelUI, m_deckRankUI, m_titleIconUI,
-                     m_expGaugeUI, m_changeNameButtonUI, m_changeFavoriteButtonUI, m_changeTitleButtonUI,
-                     m_copyIdButtonUI, m_commentBaseUI, m_changeCommentButtonUI, m_changeNameUI,
-                     m_changeCommentUI, m_changeFavoriteCharaUI)
+                     m_commentLabelUI, m_cardImageUI, m_levelUI, m_deckRankUI, m_titleIconUI, m_expGaugeUI,
+                     m_changeNameButtonUI, m_changeFavoriteButtonUI, m_changeTitleButtonUI, m_copyIdButtonUI,
+                     m_commentBaseUI, m_changeCommentButtonUI, m_changeNameUI, m_changeCommentUI,
+                     m_changeFavoriteCharaUI, m_changeNameTask, m_changeCommentTask,
+                     m_changeFavoriteCharaTask)
 };
 KELM_COMPONENT(ProducerInfoScene)
 

@@ -8,7 +8,7 @@
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/idols/chara_buttons.h"
-#include "ui/text/input_ext.h"
+#include "ui/text/input_custom.h"
 #include "ui/text/label_ext.h"
 
 namespace kelm::producer_info {
@@ -19,16 +19,11 @@ KELM_COMPONENT(ChangeFavoriteCharaUI)
 
 void ChangeTextUI::Open(const string& current, Action<const string&> onDecided) {
     m_uiDialog->Open();
-    UIInputExt::SetCharacterLimit(m_inputUI, CharacterLimit());
-    m_inputUI->SetValue(current);
+    InputUI()->SetValue(current);
     m_warningLabelUI->SetText(Warning());
-    m_uiDialog->SetBackEvent(m_closeButtonUI->mReleased = m_uiDialog->Closer());
-    m_decideButtonUI->mReleased = Weak(this, [this, onDecided] { onDecided(m_inputUI->Value()); });
+    m_uiDialog->SetBackEvent(LeaveButtonUI()->mReleased = m_uiDialog->Closer());
+    m_decideButtonUI->mReleased = Weak(this, [this, onDecided] { onDecided(InputUI()->Value()); });
     UpdateDecideButton();
-}
-
-void ChangeTextUI::OnCreate() {
-    m_inputUI->OnChanged += Weak(this, &ChangeTextUI::UpdateDecideButton);
 }
 
 void ChangeTextUI::Close(Action<> onClosed) {
@@ -42,11 +37,15 @@ void ChangeTextUI::OnUpdate() {
 }
 
 void ChangeTextUI::UpdateDecideButton() {
-    m_decideButtonUI->SetGrayOut(!CanDecide(m_inputUI->Value()));
+    m_decideButtonUI->SetGrayOut(!CanDecide(InputUI()->Value()));
+}
+
+void ChangeNameUI::OnCreate() {
+    m_customInputUI->mChanged = Weak(this, [this](int) { UpdateDecideButton(); });
 }
 
 string ChangeNameUI::Warning() const {
-    return FormatWith(SYSTEM_TEXT_ID::PRODUCER_INFO_MAX_PLAYER_NAME, GetValue(CharacterLimit()));
+    return FormatWith(SYSTEM_TEXT_ID::PRODUCER_INFO_MAX_PLAYER_NAME, GetValue(CONST_ID::MAX_PLAYER_NAME));
 }
 
 bool ChangeNameUI::CanDecide(const string& text) const {
@@ -54,12 +53,13 @@ bool ChangeNameUI::CanDecide(const string& text) const {
 }
 
 string ChangeCommentUI::Warning() const {
-    return FormatWith(SYSTEM_TEXT_ID::PRODUCER_INFO_MAX_PLAYER_FREE_COMMENT, GetValue(CharacterLimit()));
+    return FormatWith(SYSTEM_TEXT_ID::PRODUCER_INFO_MAX_PLAYER_FREE_COMMENT,
+                      GetValue(CONST_ID::MAX_PLAYER_FREE_COMMENT));
 }
 
-void ChangeFavoriteCharaUI::Open(Action<Ptr<CharaMst>> onChosen, Action<> onCancel) {
+void ChangeFavoriteCharaUI::Open(Action<Ptr<CharaMst>> onChosen) {
     m_uiDialog->Open();
-    const Action<> cancel = m_uiDialog->Closer(std::move(onCancel));
+    const Action<> cancel = m_uiDialog->Closer();
     m_uiDialog->SetBackEvent(cancel);
     m_fadeUI->mReleased = m_closeButtonUI->mReleased = cancel;
     m_charaButtonUIList->mReleased = std::move(onChosen);

@@ -23,47 +23,55 @@ public:
     void Close(Action<> onClosed = {});
 
 protected:
-    /// The input's limit, of the constants table, which the warning names.
-    virtual CONST_ID CharacterLimit() const = 0;
+    virtual const Ref<TextInput>& InputUI() const = 0;
+    /// The way out beside the dialog's back event.
+    virtual const Ref<UIButtonEvent>& LeaveButtonUI() const = 0;
     virtual string Warning() const = 0;
     virtual bool CanDecide(const string& text) const = 0;
+    void UpdateDecideButton();
 
 private:
-    void OnCreate() override;
     void OnUpdate() override;
-    void UpdateDecideButton();
 
     Ref<UIDialog> m_uiDialog;
     Ref<SceneObject> m_baseUI;
-    Ref<TextInput> m_inputUI;
     Ref<Label> m_warningLabelUI;
     Ref<UIButtonEvent> m_decideButtonUI;
-    /// The close button of the name, the cancel button of the comment.
-    Ref<UIButtonEvent> m_closeButtonUI;
     float m_maxPosY = 186;
-    KELM_FIELDS(m_uiDialog, m_baseUI, m_inputUI, m_warningLabelUI, m_decideButtonUI, m_closeButtonUI,
-                m_maxPosY)
+    KELM_FIELDS(m_uiDialog, m_baseUI, m_warningLabelUI, m_decideButtonUI, m_maxPosY)
 };
 
-/// A name of white space alone cannot be decided.
+/// A name of white space alone cannot be decided; the input's own change listener says when to look again.
 class ChangeNameUI : public ChangeTextUI {
-    CONST_ID CharacterLimit() const override { return CONST_ID::MAX_PLAYER_NAME; }
+    void OnCreate() override;
+    const Ref<TextInput>& InputUI() const override { return m_nameInputUI; }
+    const Ref<UIButtonEvent>& LeaveButtonUI() const override { return m_closeButtonUI; }
     string Warning() const override;
     bool CanDecide(const string& text) const override;
+
+    Ref<UIButtonEvent> m_closeButtonUI;
+    Ref<TextInput> m_nameInputUI;
+    Ref<UIInputCustom> m_customInputUI;
+    KELM_MORE_FIELDS(ChangeTextUI, m_closeButtonUI, m_nameInputUI, m_customInputUI)
 };
 
 /// Any comment can be decided, an empty one too.
 class ChangeCommentUI : public ChangeTextUI {
-    CONST_ID CharacterLimit() const override { return CONST_ID::MAX_PLAYER_FREE_COMMENT; }
+    const Ref<TextInput>& InputUI() const override { return m_commentInputUI; }
+    const Ref<UIButtonEvent>& LeaveButtonUI() const override { return m_cancelButtonUI; }
     string Warning() const override;
     bool CanDecide(const string&) const override { return true; }
+
+    Ref<TextInput> m_commentInputUI;
+    Ref<UIButtonEvent> m_cancelButtonUI;
+    KELM_MORE_FIELDS(ChangeTextUI, m_commentInputUI, m_cancelButtonUI)
 };
 
 /// One button per main idol. A choice is handed over with the dialog still open.
 class ChangeFavoriteCharaUI : public CachableBehaviour {
 public:
-    /// `onCancel` runs when the player closes the dialog instead.
-    void Open(Action<Ptr<CharaMst>> onChosen, Action<> onCancel);
+    /// A close by the player calls nothing.
+    void Open(Action<Ptr<CharaMst>> onChosen);
     void Close(Action<> onClosed = {});
 
 private:

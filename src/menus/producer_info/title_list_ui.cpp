@@ -1,6 +1,5 @@
 #include "menus/producer_info/title_list_ui.h"
 
-#include "master/texts/bool_string.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
 #include "ui/icons/title_icon.h"
@@ -14,7 +13,7 @@ KELM_COMPONENT(TitleItemUI)
 void TitleItemUI::UpdateDisp() {
     if (!m_data) return;
     const bool isSelected = m_selectedTitleData && m_selectedTitleData->TitleId() == m_data->TitleId();
-    m_baseSpriteUI->SetSpriteName(ToAbilityBase(isSelected));
+    m_baseSpriteUI->SetSpriteName(isSelected ? m_selectedBaseSpriteName : m_unselectedBaseSpriteName);
     m_titleIconUI->SetDisp(m_data, MngPlayerData::FavoriteCharaId());
 }
 

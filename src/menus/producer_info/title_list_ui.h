@@ -30,8 +30,11 @@ private:
     Ref<UITitleIcon> m_titleIconUI;
     Ref<UIButtonEvent> m_changeButtonUI, m_conditionButtonUI;
     Ptr<TitleData> m_data, m_selectedTitleData;
+    /// The base of the selected title's cell, and of the others.
+    string m_selectedBaseSpriteName, m_unselectedBaseSpriteName;
 
-    KELM_FIELDS(m_baseSpriteUI, m_titleIconUI, m_changeButtonUI, m_conditionButtonUI)
+    KELM_FIELDS(m_baseSpriteUI, m_titleIconUI, m_changeButtonUI, m_conditionButtonUI,
+                m_selectedBaseSpriteName, m_unselectedBaseSpriteName)
 };
 
 /// The player's titles, each with a button to wear it and one to read how it is earned. No screen shows it

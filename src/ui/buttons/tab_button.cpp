@@ -43,21 +43,8 @@ void UITabButton::ShowCaption(bool isSelected) {
 }
 
 void TabGroup::Bind(int value, const Ref<SceneObject>& child) {
-    const Ref<UITabButton> tab = child->GetComponent<UITabButton>();
-    tab->mCanRelease = Weak(this, [this] { return mCanRelease(); });
-    tab->mReleased = Weak(this, [this, value] { mReleased(value); });
-    m_tabs.emplace_back(value, tab);
-}
-
-Ref<UITabButton> TabGroup::Tab(int wanted) const {
-    for (const auto& [value, tab] : m_tabs) {
-        if (value == wanted) return tab;
-    }
-    return nullptr;
-}
-
-void TabGroup::Select(int selected) {
-    for (const auto& [value, tab] : m_tabs) tab->SetIsSelected(value == selected);
+    TabGroupOf::Bind(value, child);
+    m_tabs.back().second->mCanRelease = Weak(this, [this] { return mCanRelease(); });
 }
 
 void TabGroup::SetColliderEnabledAll(bool enabled) {

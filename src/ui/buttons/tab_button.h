@@ -26,27 +26,50 @@ private:
     KELM_MORE_FIELDS(UIButtonEvent, m_type, m_spriteName)
 };
 
-class TabGroup : public ChoiceGroup {
+/// The row of tabs of one kind under a bar, one for each value that the bar offers. A tab has `mReleased` and
+/// `SetIsSelected`.
+template <class TabUI>
+class TabGroupOf : public ChoiceGroup {
 public:
     Action<int> mReleased;
-    Gate mCanRelease;
 
     /// Empty for a value without a tab.
-    Ref<UITabButton> Tab(int value) const;
-    void Select(int value);
+    Ref<TabUI> Tab(int wanted) const {
+        for (const auto& [value, tab] : m_tabs) {
+            if (value == wanted) return tab;
+        }
+        return nullptr;
+    }
+    void Select(int selected) {
+        for (const auto& [value, tab] : m_tabs) tab->SetIsSelected(value == selected);
+    }
+
+protected:
+    void Bind(int value, const Ref<SceneObject>& child) override {
+        const Ref<TabUI> tab = child->GetComponent<TabUI>();
+        tab->mReleased = Weak(this, [this, value] { mReleased(value); });
+        m_tabs.emplace_back(value, tab);
+    }
+    bool IsGapExpected() const override { return true; }
+
+    List<std::pair<int, Ref<TabUI>>> m_tabs;
+};
+
+class TabGroup : public TabGroupOf<UITabButton> {
+public:
+    Gate mCanRelease;
+
     void SetColliderEnabledAll(bool enabled);
 
 protected:
     void Bind(int value, const Ref<SceneObject>& child) override;
-    bool IsGapExpected() const override { return true; }
-
-private:
-    List<std::pair<int, Ref<UITabButton>>> m_tabs;
 };
 
 /// A tab for each value of an enum. A tap selects nothing by itself: the owner is told, and calls `SetType`.
-template <class E>
-class UITabButtonList : public ChoiceList<TabGroup, E>, public SerializableUIBase {
+/// The group decides which tab component it binds; a screen with tabs of its own gives a group of its own
+/// with `mReleased`, `Select` and `Tab`.
+template <class E, class Group = TabGroup>
+class UITabButtonList : public ChoiceList<Group, E>, public SerializableUIBase {
 public:
     void SetReleased(Action<E> onReleased) {
         this->GetGroup().mReleased = [onReleased](int value) { onReleased(static_cast<E>(value)); };
@@ -56,10 +79,10 @@ public:
     void SetColliderEnabledAll(bool enabled) { this->GetGroup().SetColliderEnabledAll(enabled); }
 
     /// Empty for a value without a tab, for which the two below do nothing.
-    Ref<UITabButton> Tab(E type) const { return this->GetGroup().Tab(static_cast<int>(type)); }
+    auto Tab(E type) const { return this->GetGroup().Tab(static_cast<int>(type)); }
     void SetActive(E type, bool isActive) { SetActiveIfNotNull(Tab(type), isActive); }
     void SetTextSpriteName(E type, string_view name) {
-        if (const Ref<UITabButton> tab = Tab(type)) tab->SetTextSpriteName(name);
+        if (const auto tab = Tab(type)) tab->SetTextSpriteName(name);
     }
 };
 

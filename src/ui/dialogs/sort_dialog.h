@@ -35,31 +35,46 @@ private:
 /// The dialog of a list with one filter enum and one sort enum. A list's own dialog is only a name:
 ///
 ///     class ItemSortDialogUI : public SortDialogUIBase<ItemSortData> {};
-template <class Data>
+///
+/// or, where the list builds its decided data itself, a name for each button group and an `OnDecided`.
+template <class Data, class Filter = typename Data::FilterFlag, class Sort = typename Data::SortKey,
+          class FilterList = SimpleCheckBoxUIList<Filter>, class SortList = SimpleToggleButtonUIList<Sort>>
 class SortDialogUIBase : public SortDialogFrame {
 public:
     /// `onCompleted` gets new data once the dialog has closed, and only if the player has decided on a
     /// change.
     void Open(const Data& data, Action<Data> onCompleted) {
+        m_data = data;
         m_uiDialog->Open();
         m_filterButtonUIList.SetSceneObject(m_filters);
         m_filterButtonUIList.InitSelectedList(data.FilterList());
         m_sortButtonUIList.SetSceneObject(m_sorts);
         m_sortButtonUIList.InitSelectedType(data.SortType());
-        OpenFrame(Weak(this, [this, data, onCompleted] { Decide(data, onCompleted); }),
+        OpenFrame(Weak(this, [this, onCompleted] { Decide(onCompleted); }),
                   Weak(this, [this](bool isAllClear) { m_filterButtonUIList.SetIsAllClear(isAllClear); }));
     }
 
+protected:
+    /// The data the dialog decides on: by default the opened data with the chosen filters and sort type.
+    virtual Data OnDecided(const List<Filter>& filterList, Sort sortType, bool isDesc) {
+        Data decided = m_data;
+        decided.SetFilterList(filterList);
+        decided.SetSortType(sortType);
+        decided.SetIsDesc(isDesc);
+        return decided;
+    }
+
 private:
-    void Decide(Data decided, const Action<Data>& onCompleted) {
+    void Decide(const Action<Data>& onCompleted) {
         if (!m_filterButtonUIList.IsChanged() && !m_sortButtonUIList.IsChanged()) return m_uiDialog->Close();
-        decided.SetFilterList(m_filterButtonUIList.SelectedList());
-        decided.SetSortType(m_sortButtonUIList.SelectedType());
+        Data decided = OnDecided(m_filterButtonUIList.SelectedList(), m_sortButtonUIList.SelectedType(),
+                                 m_data.IsDesc());
         m_uiDialog->Close([onCompleted, decided] { onCompleted(decided); });
     }
 
-    SimpleCheckBoxUIList<typename Data::FilterFlag> m_filterButtonUIList;
-    SimpleToggleButtonUIList<typename Data::SortKey> m_sortButtonUIList;
+    Data m_data;
+    FilterList m_filterButtonUIList;
+    SortList m_sortButtonUIList;
 };
 
 /// The frame with a second group of check boxes, in the grid `moreFilters` below the first: the all button

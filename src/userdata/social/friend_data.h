@@ -5,7 +5,8 @@
 
 namespace kelm {
 
-enum class FRIEND_FILTER_FLAG {};
+/// The friend lists have no filters.
+KELM_ENUM(FRIEND_FILTER_FLAG);
 KELM_ENUM(FriendSortType, DATE_TIME, PRODUCER_LEVEL, SUPPORTER_LEVEL, LAST_LOGIN);
 using FriendSortData = SortData<FRIEND_FILTER_FLAG, FriendSortType, Ascending>;
 

@@ -14,6 +14,7 @@
 #include "live_kit/stage/live_three_d_scene.h"
 #include "live_rules/live_clock.h"
 #include "master/live/appeal_effect.h"
+#include "model3d/graphics/graphics_settings.h"
 #include "model3d/idol/idol_model_manager.h"
 #include "model3d/stage/appeal_info.h"
 #include "platform/render/graphics.h"
@@ -29,6 +30,8 @@ int appealsEnded = 0;
 List<int> loadedCalls;
 /// What `EndLive` did in turn: its callback, with whether the song was still heard, then its return.
 List<string> endLiveSteps;
+/// How often the stage loaded last has told its destruction.
+int destroyedCalls = 0;
 /// The music time against the opening camera's start, and at the song's start.
 float openingOffset = -1, startTime = -1;
 
@@ -44,6 +47,7 @@ void Await(Driver& driver, const Func<bool()>& condition) {
 void LoadLive(Driver& driver, const Line& line) {
     if (LiveThreeDScene::IsValid()) SceneTypeExt::Unload(SceneType::LiveThreeDScene);
     Await(driver, LiveThreeDScene::IsInvalid);
+    destroyedCalls = 0;
 
     const u32 musicId = line.Number(0), stageId = line.Number(1);
     List<Ptr<CardData>> cards;
@@ -59,7 +63,13 @@ void LoadLive(Driver& driver, const Line& line) {
     LiveThreeDSceneData data(POSITION_TYPE::CENTER, cards, LiveAppealTable::List(), musicId, stageId, true,
                              false, LiveThreeDSceneUtils::ForceCreateIdolModelParam, nullptr);
     data.m_onUpdate = [] { LiveTimeManager::AdvanceTheMusicTime(); };
+    data.m_onDestroyed = [] { ++destroyedCalls; };
     LiveThreeDDoor::LoadAdditive(std::move(data));
+}
+
+void UnloadLive(Driver& driver, const Line&) {
+    SceneTypeExt::Unload(SceneType::LiveThreeDScene);
+    Await(driver, LiveThreeDScene::IsInvalid);
 }
 
 void StartLive(Driver& driver, const Line& line) {
@@ -92,6 +102,12 @@ void LoseCamera(Driver&, const Line& line) {
 
 void SetQuality(Driver&, const Line& line) {
     MngLiveSettingData::Data()->m_graphicSettingType = Parse<GraphicSettingType>(line.arguments[0]);
+}
+
+/// As the live settings screen leaves it: saved, so that the next stage reads it when it wakes.
+void SaveQuality(Driver& driver, const Line& line) {
+    SetQuality(driver, line);
+    MngLiveSettingData::Save(*MngLiveSettingData::Data());
 }
 
 void WaitForBeat(Driver& driver, const Line& line) {
@@ -169,6 +185,8 @@ const Command COMMANDS[] = {
     {"stage-load", LoadLive},
     {"stage-lose-camera", LoseCamera},
     {"stage-quality", SetQuality},
+    {"stage-save-quality", SaveQuality},
+    {"stage-unload", UnloadLive},
     {"stage-beat", WaitForBeat},
     {"stage-appeal", Appeal},
     {"stage-pause", [](Driver&, const Line& line) { Stage().PauseLive(line.Number(0) != 0); }},
@@ -179,6 +197,10 @@ const Command COMMANDS[] = {
 
 const Probe PROBES[] = {
     {"stage-appeals-ended", [] { return std::to_string(appealsEnded); }},
+    {"stage-destroyed", [] { return std::to_string(destroyedCalls); }},
+    {"stage-door", [] { return string(LiveThreeDScene::SceneData() ? "kept" : "empty"); }},
+    {"stage-downloading", [] { return string(LiveThreeDScene::IsDownloading() ? "yes" : "no"); }},
+    {"graphics-quality", [] { return string(EnumName(GraphicsSettings::GetQuality())); }},
     {"stage-loaded-calls", [] { return fmt::format("{}", fmt::join(loadedCalls, ",")); }},
     {"stage-opening-offset", [] { return fmt::format("{}", openingOffset); }},
     {"stage-start-time", [] { return fmt::format("{}", startTime); }},
