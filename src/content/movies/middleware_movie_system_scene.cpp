@@ -147,8 +147,8 @@ void MiddlewareMovieSystemScene::FollowThePlayer() {
 }
 
 void MiddlewareMovieSystemScene::OnDestroy() {
-    Stop();
     if (s_instance != this) return;
+    Stop();
     ForgetMaterial();
     s_instance = {};
     Store().ForgetDownloads();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/scene/cachable_behaviour.h"
 #include "core/selectable.h"
-#include "platform/scene/component.h"
 
 namespace kelm {
 
@@ -12,7 +12,7 @@ class Texture;
 
 /// What both movie scenes share: the screen, a tap area that shows the skip button for a moment, and the
 /// frame rate and the awake screen of a movie that plays.
-class MovieScreen : public Component {
+class MovieScreen : public CachableBehaviour {
 protected:
     /// Makes the movie material, and wires the tap area and the skip button, which it hides.
     void OnCreate() override;
@@ -48,8 +48,6 @@ protected:
     Ref<Picture> m_screenUI;
     /// The shader of the movie material, by name.
     string m_shader = "Quad";
-    /// The main texture that the movie material is made with; none unless the scene gives one.
-    Ptr<Texture> m_dummyTex;
     int m_renderQueue = 3000;
     /// The screen's sorting order: its depth among the widgets of its canvas.
     int m_sortingOrder = 0;

@@ -126,8 +126,8 @@ void MovieSystemScene::Setup(Action<> onCompleted) {
 }
 
 void MovieSystemScene::OnDestroy() {
-    Stop();
     if (s_instance != this) return;
+    Stop();
     ForgetMaterial();
     Forget();
 }
