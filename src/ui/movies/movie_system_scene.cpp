@@ -1,4 +1,4 @@
-#include "content/movies/movie_system_scene.h"
+#include "ui/movies/movie_system_scene.h"
 
 #include "platform/render/material.h"
 

@@ -1,4 +1,4 @@
-#include "content/movies/middleware_movie_system_scene.h"
+#include "ui/movies/middleware_movie_system_scene.h"
 
 #include "content/content_events.h"
 #include "content/content_lists.h"

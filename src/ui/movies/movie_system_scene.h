@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/downloads/file_download.h"
-#include "content/movies/movie_screen.h"
 #include "core/scene/only_one_in_scene.h"
+#include "ui/movies/movie_screen.h"
 
 namespace kelm {
 

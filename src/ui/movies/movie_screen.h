@@ -2,10 +2,10 @@
 
 #include "core/scene/cachable_behaviour.h"
 #include "core/selectable.h"
+#include "ui/buttons/button_event.h"
 
 namespace kelm {
 
-class Button;
 class Material;
 class Picture;
 class Texture;
@@ -43,8 +43,8 @@ protected:
     /// Each frame: hides the skip button once its time is up.
     void UpdateTime();
 
-    Ref<Button> m_hitUI;
-    Ref<Button> m_skipButtonUI;
+    Ref<UIButtonEvent> m_hitUI;
+    Ref<UIButtonEvent> m_skipButtonUI;
     Ref<Picture> m_screenUI;
     /// The shader of the movie material, by name.
     string m_shader = "Quad";
