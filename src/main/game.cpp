@@ -49,10 +49,9 @@ void ChooseServer(const GameOptions& options) {
     ConfigManager::SetServerType(SERVER_TYPE::VELDRASK);
 }
 
-/// Offline, a start past the title has the sounds of the first download that the title's download would have
-/// brought: they come from the content folder through the same download.
+/// A start past the title has the sounds of the first download that the title's download would have brought,
+/// through the same download: from the server, or offline from the content folder.
 void DownloadFirstSounds(Action<> onCompleted) {
-    if (!KelmUtils::IsOffline()) return onCompleted();
     MiddlewareSoundManager::CallOrAdd([onCompleted] {
         const auto sounds = New<SoundFileList>();
         KelmDownloadUtils::CreateDownloadSoundList(false, 100, sounds, [sounds, onCompleted] {

@@ -600,6 +600,8 @@ TEST_F(SoundTest, CueInformationIsReadFromTheListedBankAndRegistrationsOutliveTh
     ASSERT_TRUE(broken);
     EXPECT_EQ(broken->Name, "BROKEN");
     EXPECT_FALSE(broken->Bank);
+    ASSERT_TRUE(MiddlewareSoundManager::GetCueSheet("BROKEN")) << "registered, though without a bank";
+    EXPECT_FALSE(MiddlewareSoundManager::GetCueSheet("BROKEN")->Bank);
     EXPECT_FALSE(manager->AddCueSheet("", bankFile, waveFile));
     EXPECT_FALSE(MiddlewareSoundManager::GetCueSheet(""));
 

@@ -302,9 +302,8 @@ void MiddlewareSoundManager::RemoveCueSheet(string_view cueSheetName) {
 }
 
 Ptr<CueSheet> MiddlewareSoundManager::GetCueSheet(string_view cueSheetName) {
-    if (cueSheetName.empty()) return {};
-    const Ptr<SoundBank> bank = CueSheets::Find(cueSheetName);
-    return bank ? New<CueSheet>(CueSheet{string(cueSheetName), bank}) : nullptr;
+    if (cueSheetName.empty() || !CueSheets::Has(cueSheetName)) return {};
+    return New<CueSheet>(CueSheet{string(cueSheetName), CueSheets::Find(cueSheetName)});
 }
 
 Ptr<SoundBank> MiddlewareSoundManager::LoadAcbFile(const string& acbFile, const string& awbFile,
