@@ -3,6 +3,7 @@
 #include "content/movies/movie_utils.h"
 #include "content/sound/middleware_sound_manager.h"
 #include "core/kelm_utils.h"
+#include "core/settings/config_manager.h"
 #include "platform/input/input.h"
 #include "platform/render/material.h"
 #include "platform/render/screen.h"
@@ -34,6 +35,12 @@ protected:
             <Widget name="hitUI" size="1024 576" with="Collider UIButtonEvent"/><Picture name="screenUI"/>
             <Widget name="skipButtonUI" size="100 40" pos="400 240" with="Collider UIButtonEvent"/>
             </Canvas></MovieSystemScene>)");
+    }
+
+    // The widget kit's other tests run in this program after these: none of them is left offline.
+    ~MoviesTest() override {
+        ConfigManager::Clear();
+        ConfigManager::SetServerType(SERVER_TYPE::VELDRASK);
     }
 
     /// A finger down and up on the design point, a frame each: two touches in a row are two frames apart.
