@@ -274,6 +274,23 @@ TEST_F(MoviesTest, TheSceneIsReadyOnceLoadedAndAnEmptyNameLeavesTheMovieThatPlay
     EXPECT_EQ(endCount, 1) << "a cleared movie ends without its callback";
 }
 
+// The scene has no error path of its own: a stored file that does not open is left by the skip button.
+TEST_F(MoviesTest, AMovieWhoseFileDoesNotOpenWaitsForTheSkipButton) {
+    GoOffline();
+    ASSERT_TRUE(Succeeds([](Action<> done, Action<>) { MovieSystemScene::LoadAdditive(done); }));
+    WriteFileAtomically(device / "Movies/broken.mp4", Bytes(200, 7));
+    for (const string name : {"broken", "absent"}) {
+        int endCount = 0;
+        MovieSystemScene::Play(name, [&] { ++endCount; });
+        StepSeconds(10);
+        EXPECT_EQ(endCount, 0) << name;
+        TapMovie();
+        StepFrames(3);
+        TapSkip();
+        EXPECT_EQ(endCount, 1) << name;
+    }
+}
+
 TEST_F(MoviesTest, WhatIsNoMovieIsSkippedAndNotKept) {
     served["Movies/opening.mp4"].Body.resize(200);
     EXPECT_TRUE(Succeeds([](Action<> done, Action<>) { OpMoviePlayer::Play(done); }));

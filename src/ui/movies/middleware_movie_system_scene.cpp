@@ -23,9 +23,6 @@ MovieStore& Store() {
     return store;
 }
 
-/// The middleware's movies sound with the music.
-constexpr string_view MOVIE_SOUND_CATEGORY = "GAME_BGM";
-
 const FrameHook clearOnReset(FramePhase::Reset, [] { Store().ForgetDownloads(); });
 
 } // namespace
@@ -95,7 +92,6 @@ void MiddlewareMovieSystemScene::DoPlay(const string& fileName, Action<> onCompl
     Complete();
     m_screenUI->SetActive(true);
     m_handle = m_screenUI->GetSceneObject()->AddComponent<VideoPlayer>();
-    m_handle->SetSoundCategory(string(MOVIE_SOUND_CATEGORY));
     m_handle->Play(ToStoragePath(fileName));
     BeginMovie(std::move(onCompleted));
     m_isPlaying = true;
