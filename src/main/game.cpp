@@ -8,6 +8,9 @@
 #include "base/checkout.h"
 #include "base/files.h"
 #include "content/bundles/asset_bundle_accesor.h"
+#include "content/downloads/download_utils.h"
+#include "content/sound/middleware_sound_manager.h"
+#include "content/sound/sound_download_task.h"
 #include "core/kelm_utils.h"
 #include "core/settings/config_manager.h"
 #include "core/settings/settings.h"
@@ -46,6 +49,17 @@ void ChooseServer(const GameOptions& options) {
     ConfigManager::SetServerType(SERVER_TYPE::VELDRASK);
 }
 
+/// A start past the title has the sounds of the first download that the title's download would have brought,
+/// through the same download: from the server, or offline from the content folder.
+void DownloadFirstSounds(Action<> onCompleted) {
+    MiddlewareSoundManager::CallOrAdd([onCompleted] {
+        const auto sounds = New<SoundFileList>();
+        KelmDownloadUtils::CreateDownloadSoundList(false, 100, sounds, [sounds, onCompleted] {
+            SoundDownloadTask::Install(*sounds, {}, onCompleted);
+        });
+    });
+}
+
 void LoadFirstScene(const string& name) {
     if (name.empty()) return AttentionDoor::door.LoadByType();
     if (Scenes::CanLoad(name)) return void(Scenes::Load(name));
@@ -54,8 +68,10 @@ void LoadFirstScene(const string& name) {
     // Its bundle can be had only once the boot has read the bundle list. Its door's way in gives it its
     // record; one that asks the server first waits for the login, as the scene's own load would.
     BootTask::Play([scene] {
-        if (!SceneDoors::HasWayIn(*scene)) return SceneDoors::LoadByType(*scene);
-        LocalSystemScene::Load([scene] { SceneDoors::LoadByType(*scene); });
+        DownloadFirstSounds([scene] {
+            if (!SceneDoors::HasWayIn(*scene)) return SceneDoors::LoadByType(*scene);
+            LocalSystemScene::Load([scene] { SceneDoors::LoadByType(*scene); });
+        });
     });
 }
 

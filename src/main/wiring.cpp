@@ -20,7 +20,6 @@
 #include "content/content_events.h"
 #include "content/downloads/download_processes.h"
 #include "content/downloads/download_utils.h"
-#include "content/movies/middleware_movie_system_scene.h"
 #include "content/movies/movie_data_loader.h"
 #include "content/movies/movie_utils.h"
 #include "content/sound/bgm_player.h"
@@ -106,6 +105,8 @@
 #include "ui/layout/web_view.h"
 #include "ui/loading/loading_dialog.h"
 #include "ui/loading/tips_dialog.h"
+#include "ui/movies/middleware_movie_system_scene.h"
+#include "ui/movies/movie_system_scene.h"
 #include "ui/popups/card_detail.h"
 #include "ui/popups/mission_notice.h"
 #include "ui/popups/new_item_popups.h"
@@ -386,6 +387,11 @@ void WirePlayer() {
                                       {}, [onUpdate](const Ptr<CardData>&) { onUpdate(); });
     };
     PlayerHooks::IsCueSheetDownloaded = SoundFiles::IsDownloadedLatest;
+    MovieUtils::SceneHooks::IsValid = MovieSystemScene::IsValid;
+    MovieUtils::SceneHooks::LoadAdditive = MovieSystemScene::LoadAdditive;
+    MovieUtils::SceneHooks::Clear = MovieSystemScene::Clear;
+    MovieUtils::SceneHooks::SetActive = MovieSystemScene::SetActive;
+    MovieUtils::SceneHooks::Play = MovieSystemScene::Play;
     PlayerHooks::OpenNewTitle = [](const Ptr<TitleData>& title, Action<> next) {
         NewTitleUI::Open(true, title, next);
     };

@@ -68,13 +68,13 @@ protected:
         EXPECT_TRUE(Succeeds([](Action<> done, Action<>) { SoundBulkDounloadTask().Play(done); }));
     }
 
-    /// Offline, at the default volumes: music 0.4, effects 0.5, voices 0.7. The effects table's sheet is a
-    /// downloaded copy of the shipped one.
+    /// Offline, at the default volumes (music 0.4, effects 0.5, voices 0.7), after the download. The effects
+    /// table's sheet is a downloaded copy of the shipped one.
     void StartListening() {
         Publish("EFFECTS.acb", ToneBank({"click"}, "GAME_SE", {0.2f, 0.2f}));
         GoOffline();
         Audio::Open(Audio::Output::Loopback);
-        ASSERT_TRUE(Start());
+        StartAndInstall();
     }
 
     /// Plays a frame of a fifth of a second, and gives how loud it is.
@@ -252,17 +252,21 @@ TEST_F(SoundTest, ASheetIsCachedWithItsBankAndTheStreamIfItHasOne) {
     EXPECT_TRUE(MiddlewareSoundManager::SafeAddCueSheet("LOCAL", true)) << "a shipped bank is not looked for";
 }
 
-/// Offline the content server is a folder beside the game. The sound system's start installs from it what the
-/// device lacks at the listed version, as a download would, and a served file plays from the device alone.
-TEST_F(SoundTest, OfflineTheServedFilesAreInstalledFromTheContentFolderAndPlayFromTheDevice) {
+/// Offline the content server is a folder beside the game. The sound system's start installs nothing: the
+/// download installs from the folder what the device lacks, as from a server, and a served file then plays
+/// from the device alone.
+TEST_F(SoundTest, OfflineTheDownloadInstallsFromTheContentFolderAndTheFilesPlayFromTheDevice) {
     served["Sounds/Story/STORY.acb"] = {.Body = ToneBank({"1"}, "GAME_VOICE", {0.1f})};
     list.Table.push_back({"STORY.acb", "Story", "VOICE", 1, "LATER", "ADV_SCENARIO_VOICE", 0});
     served["Sounds/MiddlewareVersionList.json"] = {.Body = Packed(list)};
     GoOffline();
     ASSERT_TRUE(Start());
+    EXPECT_FALSE(SoundFiles::IsCache("MUSIC.acb")) << "the start installs nothing";
+    EXPECT_FALSE(BgmTypeExt::Play(BgmType::HOME).IsValid());
+    EXPECT_TRUE(Succeeds([](Action<> done, Action<>) { SoundBulkDounloadTask().Play(done); }));
     for (const char* file : {"LOCAL.acb", "MUSIC.acb", "VOICE_COMMON_007.acb"})
         EXPECT_TRUE(SoundFiles::IsCache(file)) << file;
-    EXPECT_FALSE(SoundFiles::IsCache("STORY.acb")) << "not of the first download: installed when asked for";
+    EXPECT_FALSE(SoundFiles::IsCache("STORY.acb")) << "a story's voice: installed when asked for";
     EXPECT_TRUE(SoundFiles::IsDownloadedLatest("MUSIC"));
     const SoundFileList& listed = SoundFiles::GlobalVersionList();
     EXPECT_EQ(SoundFiles::GetFileFullPath(*MiddlewareVersionDataExt::FindAtFileName(listed, "MUSIC.acb")),
@@ -277,9 +281,32 @@ TEST_F(SoundTest, OfflineTheServedFilesAreInstalledFromTheContentFolderAndPlayFr
     EXPECT_FALSE(SoundFiles::IsDownloaded("MUSIC"));
     EXPECT_FALSE(BgmTypeExt::Play(BgmType::HOME).IsValid()) << "never the content folder's copy";
 
-    ASSERT_TRUE(Start());
+    StartAndInstall();
     std::filesystem::remove(shipped / "Sounds/All/MUSIC.acb");
     EXPECT_TRUE(BgmTypeExt::Play(BgmType::HOME).IsValid()) << "the device's copy, installed again";
+}
+
+/// The cache clear leaves the shipped records alone on the device's list, an empty text in its slot, and the
+/// install folder empty but for its two temporary folders; the server's list is read again by the next start.
+TEST_F(SoundTest, TheCacheClearKeepsOnlyTheShippedRecordsAndEmptyFolders) {
+    WriteFileAtomically(
+        shipped / "Sounds/MiddlewareLocalSoundList.json",
+        Packed(JsonMiddlewareVersionTable{{{"LOCAL.acb", "Se", "SE", 1, "LOCAL", "NONE", 0},
+                                           {"LOCAL.awb", "Se", "SE", 2, "LOCAL", "NONE", 0}}}));
+    StartAndInstall();
+    WriteFileAtomically(device / "Sounds/Temp/AdvScenarioVoice/STORY.acb", "voice");
+    ASSERT_TRUE(SoundFiles::IsCache("MUSIC.acb"));
+
+    SoundFiles::CleanCache();
+    EXPECT_EQ(SaveDataManager::Load(SaveDataType::MIDDLEWARE_SOUND_VERSION), "");
+    List<string> held;
+    for (const MiddlewareVersionData& record : SoundFiles::LocalVersionList())
+        held.push_back(record.FileName);
+    EXPECT_THAT(held, ElementsAre("LOCAL.acb", "LOCAL.awb"));
+    EXPECT_EQ(SoundFiles::GlobalVersionList().Count(), 0);
+    EXPECT_THAT(ListFiles(device / "Sounds"), IsEmpty());
+    EXPECT_TRUE(std::filesystem::is_directory(device / "Sounds/Temp/AdvScenarioVoice"));
+    EXPECT_FALSE(SoundFiles::IsCache("MUSIC.acb"));
 }
 
 TEST_F(SoundTest, AVoiceSheetIsDownloadedByKindAndId) {
@@ -573,6 +600,8 @@ TEST_F(SoundTest, CueInformationIsReadFromTheListedBankAndRegistrationsOutliveTh
     ASSERT_TRUE(broken);
     EXPECT_EQ(broken->Name, "BROKEN");
     EXPECT_FALSE(broken->Bank);
+    ASSERT_TRUE(MiddlewareSoundManager::GetCueSheet("BROKEN")) << "registered, though without a bank";
+    EXPECT_FALSE(MiddlewareSoundManager::GetCueSheet("BROKEN")->Bank);
     EXPECT_FALSE(manager->AddCueSheet("", bankFile, waveFile));
     EXPECT_FALSE(MiddlewareSoundManager::GetCueSheet(""));
 

@@ -59,7 +59,7 @@ struct State {
     /// The loaded bundles, as their callers spelled them.
     List<string> mLoadedList;
     /// Calls that came before the list or the manifest, each repeating itself.
-    std::deque<Action<>> Deferred;
+    std::deque<Action<>> mLoadQueue;
     /// Bundles that assets on their way to their callers came from, with how many are on their way: building
     /// what arrives (a model, say) may read more of them. An unload asked for meanwhile waits for the last.
     std::unordered_map<Ptr<AssetBundleData>, int> Holds;
@@ -77,9 +77,9 @@ Ptr<State> g_state = New<State>();
 void Update() {
     const Ptr<State> state = g_state;
     if (!state->IsCreated) return state->mSettingFileEngine.Update();
-    if (!state->Deferred.empty()) {
-        const Action<> repeat = state->Deferred.front();
-        state->Deferred.pop_front();
+    if (!state->mLoadQueue.empty()) {
+        const Action<> repeat = state->mLoadQueue.front();
+        state->mLoadQueue.pop_front();
         repeat();
     }
     for (const Ptr<FileAccessEngine>& engine : state->mEngineList) engine->Update();
@@ -219,7 +219,7 @@ void Init(const string& basePath, Action<> onCompleted, Action<> onFailure) {
 void Cancel() {
     g_state->mDownloadingList.clear();
     g_state->mDonwLoadList.clear();
-    g_state->Deferred.clear();
+    g_state->mLoadQueue.clear();
     for (const Ptr<FileAccessEngine>& engine : g_state->mEngineList) engine->Dispose();
 }
 
@@ -368,7 +368,7 @@ void Load(const string& bundleName, OnBundle onLoaded, Action<> onFailure, Actio
     const Caller caller{onLoaded, onFailure};
     const Ptr<AssetBundleData> data = Catalogue().FindBundle(bundleName);
     if (!IsCreated())
-        return g_state->Deferred.push_back([=] { Load(bundleName, onLoaded, onFailure, onProgress); });
+        return g_state->mLoadQueue.push_back([=] { Load(bundleName, onLoaded, onFailure, onProgress); });
     if (!data) return caller.Fail();
     if (data->IsDone()) {
         // Wanted again: an unload that waits for its assets to arrive is dropped, and the bundle, which the
@@ -399,7 +399,7 @@ void LoadDependencies(const string& bundleName, int depth, OnBundle onLoaded, Ac
 void LoadDependencies(const string& bundleName, OnBundle onLoaded, Action<> onFailure) {
     Startup();
     if (!IsCreated() || !IsLoadedManifest())
-        return g_state->Deferred.push_back([=] { LoadDependencies(bundleName, onLoaded, onFailure); });
+        return g_state->mLoadQueue.push_back([=] { LoadDependencies(bundleName, onLoaded, onFailure); });
 
     const List<string>& dependencies = g_state->mManifestData.GetDependencies(bundleName);
     // Without dependencies a failure reaches `onLoaded` as no record.
@@ -515,7 +515,7 @@ void LoadLevel(const string& scenePath, bool isAdditive, Action<> onCompleted, A
     const bool isInBuild = std::ranges::find(inBuild, scenePath) != inBuild.end();
     const bool isListed = !bundleName.empty() && Catalogue().FindBundle(bundleName);
     if (!isInBuild && !isListed && !Scenes::CanLoad(name) && !IsCreated())
-        return g_state->Deferred.push_back(
+        return g_state->mLoadQueue.push_back(
             [=] { LoadLevel(scenePath, isAdditive, onCompleted, onActivated, onFailure); });
     if (!isInBuild && isListed)
         task.Add([bundleName, onFailure](Action<> next) {

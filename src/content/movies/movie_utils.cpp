@@ -3,7 +3,6 @@
 #include "content/content_events.h"
 #include "content/content_lists.h"
 #include "content/movies/movie_store.h"
-#include "content/movies/movie_system_scene.h"
 #include "core/task.h"
 #include "platform/device/folders.h"
 #include "platform/scene/frame.h"
@@ -40,7 +39,7 @@ string ToDownloadPath(string_view fileName) {
 }
 
 bool IsValid() {
-    return MovieSystemScene::IsValid();
+    return SceneHooks::IsValid();
 }
 
 bool IsDownloaded(string_view fileName) {
@@ -71,21 +70,21 @@ void CleanCache() {
 }
 
 void LoadScene(Action<> onCompleted) {
-    if (MovieSystemScene::Instance()) return onCompleted();
-    MovieSystemScene::LoadAdditive(std::move(onCompleted));
+    if (IsValid()) return onCompleted();
+    SceneHooks::LoadAdditive(std::move(onCompleted));
 }
 
 void UnloadScene() {
-    MovieSystemScene::Clear();
+    SceneHooks::Clear();
     ContentEvents::UnloadScene(SceneType::MovieSystemScene);
 }
 
 void SetEnable(bool isEnable) {
-    MovieSystemScene::SetActive(isEnable);
+    SceneHooks::SetActive(isEnable);
 }
 
 void Play(const string& fileName, Action<> onCompleted) {
-    MovieSystemScene::Play(fileName, std::move(onCompleted));
+    SceneHooks::Play(fileName, std::move(onCompleted));
 }
 
 void ForgetDownloads() {

@@ -19,6 +19,16 @@ string ToStoragePath(string_view fileName);
 /// The server's file, with a time stamp.
 string ToDownloadPath(string_view fileName);
 
+/// The movie scene's static side, which lives with the widget kit; the program's start-up connects it. Until
+/// then there is no scene: nothing is loaded, and a movie completes at once.
+namespace SceneHooks {
+inline Func<bool()> IsValid = [] { return false; };
+inline Action<Action<>> LoadAdditive;
+inline Action<> Clear;
+inline Action<bool> SetActive;
+inline Action<const string&, Action<>> Play = [](const string&, Action<> onCompleted) { onCompleted(); };
+} // namespace SceneHooks
+
 /// The movie scene is loaded.
 bool IsValid();
 bool IsDownloaded(string_view fileName);

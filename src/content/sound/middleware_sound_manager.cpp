@@ -12,6 +12,7 @@
 #include "core/strings.h"
 #include "core/task.h"
 #include "platform/audio/audio.h"
+#include "platform/device/folders.h"
 #include "platform/net/fetch.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/time.h"
@@ -191,7 +192,7 @@ Routine MiddlewareSoundManager::MeasureLatency(Action<u32> onEnded) {
 }
 
 string MiddlewareSoundManager::InstallUrl() {
-    if (m_localUrl.empty()) m_localUrl = SoundDirectoryTypeExt::GetFolderFullPath(SoundDirectoryType::NONE);
+    if (m_localUrl.empty()) m_localUrl = (Folders::Data() / SOUND_FOLDER_NAME).string();
     return m_localUrl;
 }
 
@@ -227,8 +228,6 @@ void MiddlewareSoundManager::Init() {
     task.Add("ローカルバージョン読み込み", load(SoundFiles::LoadLocalVersion));
     task.Add("内包ファイルのバージョンを更新",
              [](Action<> next) { SoundFiles::UpdateLocalVersion(SoundFiles::InternalSoundList(), next); });
-    task.Add("フォルダのサーバーからインストール",
-             [](Action<> next) { SoundFiles::InstallFromFolderServer(next); });
     task.Play("サウンド初期化", [] {
         SoundSetting::ApplayGameSoundData();
         g_state.IsInitialized = true;
@@ -260,7 +259,6 @@ void MiddlewareSoundManager::InitVersion(Action<> onSuccess, Action<> onError) {
     task.Add([onFailure](Action<> next) { SoundFiles::LoadLocalVersion(next, onFailure); });
     task.Add([onFailure](Action<> next) { SoundFiles::LoadGlobalVersion(next, onFailure); });
     task.Add([](Action<> next) { SoundFiles::UpdateLocalVersion(SoundFiles::InternalSoundList(), next); });
-    task.Add([](Action<> next) { SoundFiles::InstallFromFolderServer(next); });
     task.Play([onSuccess] {
         if (onSuccess) onSuccess();
         g_state.IsInitialingVersion = false;
@@ -282,10 +280,8 @@ bool MiddlewareSoundManager::SafeAddCueSheet(const string& cueSheetName, bool is
     if (CueSheets::Find(cueSheetName)) return true;
     const auto [bankFile, waveFile] = FilesOf(cueSheetName);
     if (bankFile.empty()) return false;
-    // A shipped sheet that a table of downloaded sounds names is tested where it lies, below the shipped
-    // folder.
-    const auto exists = [](const string& file) { return FileExists(InShippedFolder(file)); };
-    if (!isLocalSound && (!exists(bankFile) || (!waveFile.empty() && !exists(waveFile)))) return false;
+    if (!isLocalSound && (!FileExists(bankFile) || (!waveFile.empty() && !FileExists(waveFile))))
+        return false;
     if (!g_state.Instance) return false;
     const Ptr<SoundBank> bank = g_state.Instance->AddCueSheet(cueSheetName, bankFile, waveFile)->Bank;
     // A downloaded bank that does not open is damaged: it goes, so that it is downloaded again.
@@ -306,9 +302,8 @@ void MiddlewareSoundManager::RemoveCueSheet(string_view cueSheetName) {
 }
 
 Ptr<CueSheet> MiddlewareSoundManager::GetCueSheet(string_view cueSheetName) {
-    if (cueSheetName.empty()) return {};
-    const Ptr<SoundBank> bank = CueSheets::Find(cueSheetName);
-    return bank ? New<CueSheet>(CueSheet{string(cueSheetName), bank}) : nullptr;
+    if (cueSheetName.empty() || !CueSheets::Has(cueSheetName)) return {};
+    return New<CueSheet>(CueSheet{string(cueSheetName), CueSheets::Find(cueSheetName)});
 }
 
 Ptr<SoundBank> MiddlewareSoundManager::LoadAcbFile(const string& acbFile, const string& awbFile,

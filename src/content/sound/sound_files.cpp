@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "content/downloads/file_download.h"
+#include "content/sound/middleware_sound_manager.h"
 #include "core/format.h"
 #include "core/json.h"
 #include "core/packer.h"
@@ -12,7 +13,6 @@
 #include "core/settings/save_data_manager.h"
 #include "core/strings.h"
 #include "platform/audio/sound_bank.h"
-#include "platform/device/folders.h"
 #include "platform/net/fetch.h"
 #include "platform/scene/time.h"
 
@@ -90,13 +90,6 @@ Routine AwaitInstaller(FileDownload download) {
     } while (!g_installer.HasFreeInstaller());
     ++g_installer.Running;
     co_await Download(std::move(download));
-}
-
-/// Installs the files one after another; one that fails is left to the download that asks for it.
-void InstallInTurn(Ptr<List<MiddlewareFilePathInfo>> files, size_t index, Action<> onCompleted) {
-    if (index == files->size()) return onCompleted();
-    const Action<> next = [=] { InstallInTurn(files, index + 1, onCompleted); };
-    PreInstall((*files)[index], next, next, {}, DOWNLOAD_STALL_SECONDS);
 }
 
 /// `LoadVersionData`, with what to do with the list before `onSuccess`.
@@ -236,17 +229,6 @@ bool IsCache(string_view fileName) {
            (held->Version == listed->Version && FileExists(GetFileFullPath(*listed)));
 }
 
-void InstallFromFolderServer(Action<> onCompleted) {
-    if (!Fetch::LocalPath(ServerUrl())) return onCompleted();
-    const auto files = New<List<MiddlewareFilePathInfo>>();
-    for (const MiddlewareVersionData& record : g_global) {
-        const bool isHidden = FindAtFileName(g_global, record.FileName) != &record; // By a record before it.
-        if (record.IsFirstDLTarget() && !isHidden && !IsCache(record.FileName))
-            files->push_back(MiddlewareVersionDataExt::ToFilePathInfo(record));
-    }
-    InstallInTurn(files, 0, std::move(onCompleted));
-}
-
 bool IsDownloaded(string_view cueSheetName) {
     const SoundFileList held = FilesOf(g_local, cueSheetName);
     const auto exists = [](const MiddlewareVersionData& record) {
@@ -365,9 +347,9 @@ void Clear() {
 namespace kelm {
 
 string SoundDirectoryTypeExt::GetFolderFullPath(SoundDirectoryType type) {
-    const std::filesystem::path root = Folders::Data() / SoundConst::FOLDER_NAME;
+    const string root = MiddlewareSoundManager::InstallUrl();
     const string_view folder = GetFolderPath(type);
-    return (folder.empty() ? root : root / folder).string();
+    return folder.empty() ? root : (std::filesystem::path(root) / folder).string();
 }
 
 void SoundDirectoryTypeExt::Refresh(SoundDirectoryType type) {

@@ -73,11 +73,6 @@ void UpdateLocalVersion(const SoundFileList& records, Action<> onCompleted = {})
 void SaveLocalVersion(const MiddlewareVersionData* data, Action<> onCompleted = {});
 /// Saves the whole device's list.
 void WriteSaveData(Action<> onCompleted = {});
-/// While the content server is a folder on this machine (a relative or "file://" content address, as
-/// offline), installs from that folder, one after another, the files of the first download that the device
-/// lacks at their listed version, as the first download would, so that a game without a server has its
-/// music; the rest are installed from there when asked for. Calls back inside the call otherwise.
-void InstallFromFolderServer(Action<> onCompleted = {});
 
 /// The global records of a cue sheet. An extension on `name` is ignored.
 SoundFileList FilesOf(string_view name);

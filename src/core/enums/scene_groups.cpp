@@ -10,7 +10,7 @@ const List<SceneGroup>& SceneGroups() {
     static const List<SceneGroup> SCENE_GROUPS = {
         {"",
          {"debug: the developer's start", "title: the attention and title screens",
-          "app: the dialogs and system scenes", "content: bundles, movies and sound"},
+          "app: the dialogs and system scenes", "content: bundles and sound", "ui/movies"},
          {TestStartScene, AttentionScene, TitleScene, FirstDownloadScene, LoaderScene, LocalDialogScene,
           LocalErrorDialogScene, LocalSystemScene, MovieSystemScene, MiddlewareMovieSystemScene,
           SoundSystemScene, DebugMenuScene, AdventureTest, LiveTest, MovieTest},

@@ -66,6 +66,10 @@ Ptr<SoundBank> CueSheets::Find(string_view name) {
     return found == g_sheets.end() ? nullptr : found->second;
 }
 
+bool CueSheets::Has(string_view name) {
+    return g_sheets.find(name) != g_sheets.end();
+}
+
 void CueSheets::Clear() {
     g_sheets.clear();
 }

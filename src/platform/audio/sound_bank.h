@@ -45,6 +45,8 @@ void Add(const string& name, Ptr<SoundBank> bank);
 void Remove(string_view name);
 /// Empty when there is none.
 Ptr<SoundBank> Find(string_view name);
+/// Whether the sheet is registered, with its bank or with none.
+bool Has(string_view name);
 void Clear();
 
 } // namespace CueSheets

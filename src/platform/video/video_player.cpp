@@ -50,7 +50,9 @@ void VideoPlayer::OnUpdate() {
     const bool isSounding = m_sound && m_sound->GetStatus() != Playback::Status::Removed;
     if (isSounding && std::abs(m_seconds - m_sound->Seconds()) > MAX_DRIFT) m_seconds = m_sound->Seconds();
 
-    if (!m_movie || (m_movie->IsAtEnd() && !isSounding)) {
+    // A file that did not open plays on with no picture and never ends: the player leaves it by stopping it.
+    if (!m_movie) return;
+    if (m_movie->IsAtEnd() && !isSounding) {
         Stop();
         OnEnd();
     } else if (m_movie->AdvanceTo(m_seconds)) {

@@ -16,8 +16,8 @@ public:
     VideoPlayer();
     ~VideoPlayer() override;
 
-    /// Stops what is playing and starts `file`. A missing or damaged file is a warning, and ends in the next
-    /// frame.
+    /// Stops what is playing and starts `file`. A missing or damaged file is a warning; it then plays on with
+    /// no picture and never ends, until `Stop`.
     void Play(const std::filesystem::path& file);
     /// Releases the movie and its texture; `OnEnd` does not run.
     void Stop();

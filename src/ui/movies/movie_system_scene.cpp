@@ -1,4 +1,4 @@
-#include "content/movies/movie_system_scene.h"
+#include "ui/movies/movie_system_scene.h"
 
 #include "platform/render/material.h"
 
@@ -126,8 +126,8 @@ void MovieSystemScene::Setup(Action<> onCompleted) {
 }
 
 void MovieSystemScene::OnDestroy() {
-    Stop();
     if (s_instance != this) return;
+    Stop();
     ForgetMaterial();
     Forget();
 }

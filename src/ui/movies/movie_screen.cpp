@@ -1,11 +1,11 @@
-#include "content/movies/movie_screen.h"
+#include "ui/movies/movie_screen.h"
 
 #include "core/kelm_utils.h"
 #include "platform/render/material.h"
 #include "platform/render/shader.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/picture.h"
-#include "platform/widgets/pointer.h"
+#include "ui/buttons/button_event.h"
 
 namespace kelm {
 
@@ -14,8 +14,8 @@ void MovieScreen::OnCreate() {
     m_isShowSkipButtonUI.mChanged =
         Weak(this, [this] { m_skipButtonUI->SetActive(m_isShowSkipButtonUI.Value()); });
     HideSkipButton();
-    m_hitUI->OnClicked += Weak(this, &MovieScreen::ChangeStateForSkipButtonUI);
-    m_skipButtonUI->OnClicked += Weak(this, &MovieScreen::Complete);
+    m_hitUI->mReleased = Weak(this, &MovieScreen::ChangeStateForSkipButtonUI);
+    m_skipButtonUI->mReleased = Weak(this, &MovieScreen::Complete);
 }
 
 void MovieScreen::OnUpdate() {

@@ -1,4 +1,4 @@
-#include "content/movies/middleware_movie_system_scene.h"
+#include "ui/movies/middleware_movie_system_scene.h"
 
 #include "content/content_events.h"
 #include "content/content_lists.h"
@@ -22,9 +22,6 @@ MovieStore& Store() {
                             MiddlewareMovieSystemScene::USME_EXTENTION);
     return store;
 }
-
-/// The middleware's movies sound with the music.
-constexpr string_view MOVIE_SOUND_CATEGORY = "GAME_BGM";
 
 const FrameHook clearOnReset(FramePhase::Reset, [] { Store().ForgetDownloads(); });
 
@@ -95,7 +92,6 @@ void MiddlewareMovieSystemScene::DoPlay(const string& fileName, Action<> onCompl
     Complete();
     m_screenUI->SetActive(true);
     m_handle = m_screenUI->GetSceneObject()->AddComponent<VideoPlayer>();
-    m_handle->SetSoundCategory(string(MOVIE_SOUND_CATEGORY));
     m_handle->Play(ToStoragePath(fileName));
     BeginMovie(std::move(onCompleted));
     m_isPlaying = true;
@@ -147,8 +143,8 @@ void MiddlewareMovieSystemScene::FollowThePlayer() {
 }
 
 void MiddlewareMovieSystemScene::OnDestroy() {
-    Stop();
     if (s_instance != this) return;
+    Stop();
     ForgetMaterial();
     s_instance = {};
     Store().ForgetDownloads();

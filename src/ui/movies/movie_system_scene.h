@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/downloads/file_download.h"
-#include "content/movies/movie_screen.h"
 #include "core/scene/only_one_in_scene.h"
+#include "ui/movies/movie_screen.h"
 
 namespace kelm {
 
@@ -67,9 +67,11 @@ private:
     static inline List<Action<>> s_onInitializeCompleted;
 
     Ref<VideoPlayer> m_mediaPlayer;
+    /// The main texture that the movie material is made with; none unless the scene gives one.
+    Ptr<Texture> m_dummyTex;
     string m_filePath; ///< The "file://" address of the movie that plays.
 
-    KELM_MORE_FIELDS(MovieScreen, m_mediaPlayer)
+    KELM_MORE_FIELDS(MovieScreen, m_mediaPlayer, m_dummyTex)
 };
 
 } // namespace kelm

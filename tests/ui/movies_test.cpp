@@ -1,16 +1,20 @@
 #include "content/content_test.h"
-#include "content/movies/middleware_movie_system_scene.h"
 #include "content/movies/movie_data_loader.h"
-#include "content/movies/movie_system_scene.h"
 #include "content/movies/movie_utils.h"
 #include "content/sound/middleware_sound_manager.h"
 #include "core/kelm_utils.h"
+#include "core/settings/config_manager.h"
+#include "platform/input/input.h"
 #include "platform/render/material.h"
+#include "platform/render/screen.h"
 #include "platform/video/movie_writer.h"
 #include "platform/video/video_player.h"
+#include "platform/widgets/canvas.h"
 #include "platform/widgets/picture.h"
-#include "platform/widgets/pointer.h"
 #include "support/tones.h"
+#include "ui/buttons/button_event.h"
+#include "ui/movies/middleware_movie_system_scene.h"
+#include "ui/movies/movie_system_scene.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 
 namespace kelm::test {
@@ -19,16 +23,39 @@ namespace {
 class MoviesTest : public ContentTest {
 protected:
     MoviesTest() {
+        Screen::SetSize(1024, 576);
+        MovieUtils::SceneHooks::IsValid = MovieSystemScene::IsValid;
+        MovieUtils::SceneHooks::LoadAdditive = MovieSystemScene::LoadAdditive;
+        MovieUtils::SceneHooks::Clear = MovieSystemScene::Clear;
+        MovieUtils::SceneHooks::SetActive = MovieSystemScene::SetActive;
+        MovieUtils::SceneHooks::Play = MovieSystemScene::Play;
         WriteMovie(shipped / "made.mp4", {16, 16, 2, 10, [](int) { return Bytes(16 * 16 * 4, 255); }});
         served["Movies/opening.mp4"] = {.Body = ReadFile(shipped / "made.mp4")};
         AddAsset("Scenes/MovieSystemScene.xml", R"(<MovieSystemScene><VideoPlayer name="mediaPlayer"/><Canvas>
-            <Widget name="hitUI" with="Button"/><Picture name="screenUI"/><Widget name="skipButtonUI" with="Button"/>
+            <Widget name="hitUI" size="1024 576" with="Collider UIButtonEvent"/><Picture name="screenUI"/>
+            <Widget name="skipButtonUI" size="100 40" pos="400 240" with="Collider UIButtonEvent"/>
             </Canvas></MovieSystemScene>)");
     }
 
+    // The widget kit's other tests run in this program after these: none of them is left offline.
+    ~MoviesTest() override {
+        ConfigManager::Clear();
+        ConfigManager::SetServerType(SERVER_TYPE::VELDRASK);
+    }
+
+    /// A finger down and up on the design point, a frame each: two touches in a row are two frames apart.
+    static void Touch(Vec2 point) {
+        Input::PostTouch(0, TouchPhase::Began, Canvas::DesignToScreen(point));
+        StepFrames(1);
+        Input::PostTouch(0, TouchPhase::Ended, Canvas::DesignToScreen(point));
+        StepFrames(1);
+    }
+    static void TapMovie() { Touch({0, 0}); }
+    static void TapSkip() { Touch({400, 240}); }
+
     template <class Scene = MovieSystemScene>
-    static Ref<Button> ButtonNamed(string_view name) {
-        return Scene::Instance()->FindDeep(name, true)->template GetComponent<Button>();
+    static bool IsSkipShown() {
+        return Scene::Instance()->FindDeep("skipButtonUI", true)->IsActiveSelf();
     }
 };
 
@@ -173,21 +200,47 @@ TEST_F(MoviesTest, ATapShowsTheSkipButtonForTwoSeconds) {
     int endCount = 0;
     OpMoviePlayer::Play([&] { ++endCount; });
     StepFrames(5);
-    ButtonNamed("hitUI")->OnClick();
-    ButtonNamed("hitUI")->OnClick();
-    EXPECT_FALSE(ButtonNamed("skipButtonUI")->IsActiveSelf()) << "a second tap hides it";
-    ButtonNamed("hitUI")->OnClick();
+    TapMovie();
+    EXPECT_TRUE(IsSkipShown());
+    TapMovie();
+    EXPECT_TRUE(IsSkipShown()) << "a second tap within three frames is not taken";
+    StepFrames(3);
+    TapMovie();
+    EXPECT_FALSE(IsSkipShown()) << "a later second tap hides it";
+    StepFrames(3);
+    TapMovie();
     StepSeconds(1.9f);
-    EXPECT_TRUE(ButtonNamed("skipButtonUI")->IsActiveSelf());
+    EXPECT_TRUE(IsSkipShown());
     StepSeconds(0.2f);
-    EXPECT_FALSE(ButtonNamed("skipButtonUI")->IsActiveSelf());
+    EXPECT_FALSE(IsSkipShown());
 
-    ButtonNamed("hitUI")->OnClick();
-    ButtonNamed("skipButtonUI")->OnClick();
+    TapMovie();
+    StepFrames(3);
+    TapSkip();
     EXPECT_EQ(endCount, 1);
     StepSeconds(5);
     EXPECT_EQ(endCount, 1);
     EXPECT_TRUE(FileExists(device / "Movies/opening.mp4")) << "offline, downloaded from the built content";
+}
+
+// The tap area and the skip button take taps only while the game does: not while it is busy.
+TEST_F(MoviesTest, ABusyGameTakesNoTapOnTheMovie) {
+    GoOffline();
+    int endCount = 0;
+    OpMoviePlayer::Play([&] { ++endCount; });
+    StepFrames(5);
+    bool isBusy = true;
+    UIButtonEvent::BusyChecks().push_back([&] { return isBusy; });
+    TapMovie();
+    EXPECT_FALSE(IsSkipShown());
+    isBusy = false;
+    TapMovie();
+    EXPECT_TRUE(IsSkipShown());
+    StepFrames(3);
+    isBusy = true;
+    TapSkip();
+    EXPECT_EQ(endCount, 0);
+    UIButtonEvent::BusyChecks().pop_back();
 }
 
 TEST_F(MoviesTest, TheSceneIsReadyOnceLoadedAndAnEmptyNameLeavesTheMovieThatPlays) {
@@ -219,6 +272,23 @@ TEST_F(MoviesTest, TheSceneIsReadyOnceLoadedAndAnEmptyNameLeavesTheMovieThatPlay
     MovieSystemScene::CallOrAdd([&] { ++readyCount; });
     EXPECT_EQ(readyCount, 1) << "no longer ready";
     EXPECT_EQ(endCount, 1) << "a cleared movie ends without its callback";
+}
+
+// The scene has no error path of its own: a stored file that does not open is left by the skip button.
+TEST_F(MoviesTest, AMovieWhoseFileDoesNotOpenWaitsForTheSkipButton) {
+    GoOffline();
+    ASSERT_TRUE(Succeeds([](Action<> done, Action<>) { MovieSystemScene::LoadAdditive(done); }));
+    WriteFileAtomically(device / "Movies/broken.mp4", Bytes(200, 7));
+    for (const string name : {"broken", "absent"}) {
+        int endCount = 0;
+        MovieSystemScene::Play(name, [&] { ++endCount; });
+        StepSeconds(10);
+        EXPECT_EQ(endCount, 0) << name;
+        TapMovie();
+        StepFrames(3);
+        TapSkip();
+        EXPECT_EQ(endCount, 1) << name;
+    }
 }
 
 TEST_F(MoviesTest, WhatIsNoMovieIsSkippedAndNotKept) {
@@ -323,7 +393,8 @@ protected:
     MiddlewareMoviesTest() {
         served["Movies/intro.usme"] = served["Movies/opening.mp4"];
         AddAsset("Scenes/MiddlewareMovieSystemScene.xml", R"(<MiddlewareMovieSystemScene><Canvas>
-            <Widget name="hitUI" with="Button"/><Picture name="screenUI"/><Widget name="skipButtonUI" with="Button"/>
+            <Widget name="hitUI" size="1024 576" with="Collider UIButtonEvent"/><Picture name="screenUI"/>
+            <Widget name="skipButtonUI" size="100 40" pos="400 240" with="Collider UIButtonEvent"/>
             </Canvas></MiddlewareMovieSystemScene>)");
         WriteFileAtomically(shipped / "Sounds/Se/LOCAL.acb", ToneBank({"click"}, "GAME_SE", {0.2f}));
         const MiddlewareVersionData local{"LOCAL.acb", "Se", "SE", 1, "LOCAL", "NONE", 0};
@@ -441,8 +512,10 @@ TEST_F(MiddlewareMoviesTest, PlaysOnAPlayerOfItsOwnToTheEndOrASkip) {
 
     play("intro");
     StepSeconds(1);
-    ButtonNamed<MiddlewareMovieSystemScene>("hitUI")->OnClick();
-    ButtonNamed<MiddlewareMovieSystemScene>("skipButtonUI")->OnClick();
+    TapMovie();
+    EXPECT_TRUE(IsSkipShown<MiddlewareMovieSystemScene>());
+    StepFrames(3);
+    TapSkip();
     EXPECT_EQ(endCount, 4);
     StepSeconds(5);
     EXPECT_EQ(endCount, 4);

@@ -2,8 +2,8 @@
 
 #include "content/content_lists.h"
 #include "content/downloads/file_download.h"
-#include "content/movies/movie_screen.h"
 #include "core/scene/only_one_in_scene.h"
+#include "ui/movies/movie_screen.h"
 
 namespace kelm {
 

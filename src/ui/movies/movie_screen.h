@@ -1,18 +1,18 @@
 #pragma once
 
+#include "core/scene/cachable_behaviour.h"
 #include "core/selectable.h"
-#include "platform/scene/component.h"
+#include "ui/buttons/button_event.h"
 
 namespace kelm {
 
-class Button;
 class Material;
 class Picture;
 class Texture;
 
 /// What both movie scenes share: the screen, a tap area that shows the skip button for a moment, and the
 /// frame rate and the awake screen of a movie that plays.
-class MovieScreen : public Component {
+class MovieScreen : public CachableBehaviour {
 protected:
     /// Makes the movie material, and wires the tap area and the skip button, which it hides.
     void OnCreate() override;
@@ -43,13 +43,11 @@ protected:
     /// Each frame: hides the skip button once its time is up.
     void UpdateTime();
 
-    Ref<Button> m_hitUI;
-    Ref<Button> m_skipButtonUI;
+    Ref<UIButtonEvent> m_hitUI;
+    Ref<UIButtonEvent> m_skipButtonUI;
     Ref<Picture> m_screenUI;
     /// The shader of the movie material, by name.
     string m_shader = "Quad";
-    /// The main texture that the movie material is made with; none unless the scene gives one.
-    Ptr<Texture> m_dummyTex;
     int m_renderQueue = 3000;
     /// The screen's sorting order: its depth among the widgets of its canvas.
     int m_sortingOrder = 0;
