@@ -114,8 +114,18 @@ ParamData LiveUtils::GetMasterSkillBuff(const LiveCardData& cardData,
 List<LiveAppealEffectData> LiveUtils::GetAppealEffectDataList(u32 appealId,
                                                               const Ptr<LiveCardData>& cardData) {
     const Ptr<LiveAppealMst> appeal = LiveAppealTable::FindAtLiveAppealId(appealId);
-    if (!appeal) Log::Warning("there is no appeal {}", appealId);
-    return appeal ? LiveAppealEffectData::ListOf(appeal, cardData) : List<LiveAppealEffectData>{};
+    if (!appeal) {
+        Log::Warning("there is no appeal {}", appealId);
+        return {};
+    }
+    List<LiveAppealEffectData> effects;
+    for (const u32 effectId : appeal->AppealEffectIdList) {
+        if (const Ptr<LiveAppealEffectMst> effect = LiveAppealEffectMst::FindAtEffectId(effectId))
+            effects.push_back({appeal, effect, cardData});
+        else
+            Log::Warning("appeal {} has no effect {}", appealId, effectId);
+    }
+    return effects;
 }
 
 MultiTask::Countdown LiveUtils::CallOfCounts(int count, Action<> onCompleted, Action<> onUpdated) {
