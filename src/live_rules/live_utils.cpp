@@ -120,7 +120,8 @@ List<LiveAppealEffectData> LiveUtils::GetAppealEffectDataList(u32 appealId,
     }
     List<LiveAppealEffectData> effects;
     for (const u32 effectId : appeal->AppealEffectIdList) {
-        if (const Ptr<LiveAppealEffectMst> effect = LiveAppealEffectMst::FindAtEffectId(effectId))
+        if (const Ptr<LiveAppealEffectMst> effect =
+                FindAt(LiveAppealEffectTable::List(), &LiveAppealEffectMst::EffectId, effectId))
             effects.push_back({appeal, effect, cardData});
         else
             Log::Warning("appeal {} has no effect {}", appealId, effectId);
