@@ -122,7 +122,7 @@ void LiveSceneBase::Setup(Action<> onEnded) {
     m_threeDScene = LiveThreeDScene::Instance();
     m_uiScene = LiveUISceneBase::Instance();
     m_uiScene->SetCameraActive(false);
-    m_uiScene->OnPause = Weak(this, &LiveSceneBase::PauseLive);
+    if (Rules().isPauseConnected) m_uiScene->OnPause = Weak(this, &LiveSceneBase::PauseLive);
     if (Rules().isRetireConnected) {
         m_uiScene->OnRetire = Weak(this, &LiveSceneBase::RetireLive);
         if (Rules().isSkipConnected) m_uiScene->OnSkip = Weak(this, [this] { EndLive(true); });

@@ -88,6 +88,8 @@ protected:
         bool isBackKeyPause = true;
         /// The touch effect goes off before the pictures load, not after.
         bool isTapEffectOffFirst = false;
+        /// The HUD's pause and resume reach the stage.
+        bool isPauseConnected = true;
         /// The HUD's retire and skip reach the live.
         bool isRetireConnected = true;
         /// Of those, the skip too; a HUD without a skip has none to reach it.

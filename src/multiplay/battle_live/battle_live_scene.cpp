@@ -153,11 +153,13 @@ class BattleLiveScene : public LiveSceneBase {
     }
 
     FrameRules Rules() const override {
-        // No pause dialog: the rival plays on, and a producer who sends the game away leaves the battle.
+        // No pause dialog: the rival plays on, and a producer who sends the game away leaves the battle. The
+        // screen's hooks are its appeals, its voltage rates and its stamps alone.
         return {.isPausable = false,
+                .isPauseConnected = false,
+                .isRetireConnected = false,
                 .isLoadedByKind = true,
                 .isStartedByRoom = true,
-                .isSongWithheldOnceEnded = true,
                 .endOrder = EndOrder::NEXT_MENU_CALLER,
                 .isLoadingStoppedOnDestroy = true};
     }
