@@ -10,6 +10,11 @@ namespace kelm::free_live_battle {
 
 /// The versus screen, with the names of both producers.
 class FreeLiveBattleUIScene : public VersusUISceneBase {
+    void OnAwake() override {
+        HideCounterHitCount();
+        if (m_callTimingUI) m_callTimingUI->SetActive(false);
+    }
+
     Song Init() override {
         // Only the free battle's live scene has players to give. Started on its own, the screen has song 1
         // and none, and stops at the first side it reads, through the error dialog.
@@ -43,8 +48,11 @@ class FreeLiveBattleUIScene : public VersusUISceneBase {
     }
 
     Ref<Label> m_myUserNameUI, m_rivalUserNameUI;
+    /// None where the song has no calls to time.
+    OptionalRef<Widget> m_callTimingUI;
     OptionalRef<DebugPanelUI> m_effectDebugPanelUI;
-    KELM_MORE_FIELDS(VersusUISceneBase, m_myUserNameUI, m_rivalUserNameUI, m_effectDebugPanelUI)
+    KELM_MORE_FIELDS(VersusUISceneBase, m_myUserNameUI, m_rivalUserNameUI, m_callTimingUI,
+                     m_effectDebugPanelUI)
 };
 KELM_COMPONENT(FreeLiveBattleUIScene)
 

@@ -56,14 +56,10 @@ void StartTask::OpenVersus(Action<> next) {
     const UserSummaryData& rival = *m_data.m_userData->UserSummaryData();
     const List<Ptr<ICardData>> myCards = AsCards(MngDeckData::MainDeckData()->CardList());
     BgmPlayer::Stop(0);
-    LiveVsDoor::LoadWithFade({.m_activeMasterSkillList = m_startData->m_activeMasterSkillList,
-                              .m_myName = MngPlayerData::Name(),
-                              .m_myCardList = myCards,
-                              .m_myCenterCardData = ElementAtOrDefault(myCards, 0),
-                              .m_rivalName = rival.Name(),
-                              .m_rivalCardList = AsCards(m_data.m_userData->BattleDeckData()->MainCardList()),
-                              .m_isFadeOut = true,
-                              .m_onCompleted = std::move(next)});
+    LiveVsDoor::LoadWithFade(LiveVsSceneData(m_startData->m_activeMasterSkillList, MngPlayerData::Name(),
+                                             myCards, ElementAtOrDefault(myCards, 0), nullptr, rival.Name(),
+                                             AsCards(m_data.m_userData->BattleDeckData()->MainCardList()),
+                                             nullptr, true, std::nullopt, std::move(next)));
 }
 
 void StartTask::LoadLive(Action<> next) {
