@@ -92,5 +92,17 @@ inline const optional<FreeLiveBattleSceneData>& SceneData() {
     return door.Pending();
 }
 
+/// Set by the scene from the start of the live's end until its caller's callback has run.
+inline bool isDuringCleanup = false;
+
+inline bool IsDuringCleanup() {
+    return isDuringCleanup;
+}
+/// Empties the pending data and the cleanup flag.
+inline void Clear() {
+    door.Clear();
+    isDuringCleanup = false;
+}
+
 } // namespace FreeLiveBattleDoor
 } // namespace kelm

@@ -112,7 +112,7 @@ class FreeLiveBattleScene : public LiveSceneBase {
     bool IsAutoTest() const override { return false; }
 
     FrameRules Rules() const override {
-        return {.hasSendStep = false, .endOrder = EndOrder::CALLER_NEXT_MENU};
+        return {.hasSendStep = false, .hasDebugEventStep = false, .endOrder = EndOrder::CALLER_NEXT_MENU};
     }
 
     void OnEnded(bool isFinish, Action<>) override {
@@ -128,6 +128,7 @@ class FreeLiveBattleScene : public LiveSceneBase {
 
     /// Before the frame lets go of the call chart and the live clock.
     void OnUnsubscribe() override {
+        m_onApplicationPause = {};
         m_data.m_onFinish = {};
         m_data.m_onRetire = {};
         LiveConstIdExt::Clear();
@@ -142,6 +143,7 @@ class FreeLiveBattleScene : public LiveSceneBase {
     }
 
     void OnClearSceneData() override { FreeLiveBattleDoor::door.Release(); }
+    void OnDuringCleanup(bool value) override { FreeLiveBattleDoor::isDuringCleanup = value; }
 
     /// For a scene that is started directly: the main deck against a copy of itself, with no master skills.
     FreeLiveBattleSceneData DummyData() const {
@@ -181,7 +183,7 @@ namespace kelm {
 
 KELM_SCENE_STATE(
     FreeLiveBattleScene, .clear = [] {
-        FreeLiveBattleDoor::door.Clear();
+        FreeLiveBattleDoor::Clear();
         FreeLiveBattleUIDoor::door.Clear();
     });
 

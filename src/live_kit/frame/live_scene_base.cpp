@@ -40,6 +40,11 @@ void LiveSceneBase::Clear() {
     isDuringCleanup = false;
 }
 
+void LiveSceneBase::SetDuringCleanup(bool value) {
+    isDuringCleanup = value;
+    OnDuringCleanup(value);
+}
+
 u64 NewLiveSeed() {
     return RandomGenerator(Random::Shared()).NextBits();
 }
@@ -171,7 +176,7 @@ void LiveSceneBase::PlayStart(const FrameRules& rules, StartSteps steps, const s
     if (rules.isStartedByRoom) {
         task.Add("SendLoadComplete", std::move(steps.sendLoadComplete));
         task.Add("共通タップ演出非表示", steps.tapEffectOff);
-    } else {
+    } else if (rules.hasDebugEventStep) {
         // A player's build registers no debug events.
         task.Add("デバッグイベント登録", [](Action<> next) { next(); });
     }
@@ -231,7 +236,7 @@ void LiveSceneBase::PauseLive(bool pause) {
 
 void LiveSceneBase::EndLive(bool isFinish, Action<> onEnded) {
     if (std::exchange(m_isEnded, true)) return onEnded();
-    isDuringCleanup = true;
+    SetDuringCleanup(true);
     m_onApplicationPause = {};
     MngAndroidBackKey::Remove(this);
 
@@ -248,10 +253,12 @@ void LiveSceneBase::EndLive(bool isFinish, Action<> onEnded) {
 }
 
 void LiveSceneBase::OnEndTaskCompleted(bool isFinish, const Action<>& onEnded) {
-    FinishEnd(Rules().endOrder, onEnded, [&] { OnEnded(isFinish, onEnded); });
+    FinishEnd(
+        Rules().endOrder, onEnded, [&] { OnEnded(isFinish, onEnded); }, [this] { OnDuringCleanup(false); });
 }
 
-void LiveSceneBase::FinishEnd(EndOrder order, const Action<>& onEnded, const Action<>& next) {
+void LiveSceneBase::FinishEnd(EndOrder order, const Action<>& onEnded, const Action<>& next,
+                              const Action<>& onCleanupEnded) {
     const auto toMenu = [] {
         KelmUtils::FpsToMenu();
         KelmUtils::SleepTimeoutToDefault();
@@ -261,6 +268,7 @@ void LiveSceneBase::FinishEnd(EndOrder order, const Action<>& onEnded, const Act
     next();
     if (order != EndOrder::CALLER_MENU_NEXT) toMenu();
     isDuringCleanup = false;
+    if (onCleanupEnded) onCleanupEnded();
     if (order == EndOrder::NEXT_MENU_CALLER) onEnded();
 }
 
@@ -277,7 +285,7 @@ void LiveSceneBase::DoOnDestroy() {
     LiveTimeManager::Pause(false);
     LiveTimeManager::SetInstance(nullptr);
     OnClearSceneData();
-    isDuringCleanup = false;
+    SetDuringCleanup(false);
     // A live that an error stopped never ran its end, which takes the handler out otherwise.
     MngAndroidBackKey::Remove(this);
     m_onApplicationPause = {};
