@@ -360,8 +360,8 @@ class BattleLiveScene : public LiveSceneBase {
     BattleLiveResultSceneData ResultData(const BattleLiveResultInfo& info) const {
         const LiveResultData result = m_match->Result();
         return {.m_data = info,
-                .m_myScoreData = result.m_myScoreData->Values(),
-                .m_rivalScoreData = result.m_rivalScoreData->Values(),
+                .m_myScoreData = result.m_myScoreData,
+                .m_rivalScoreData = result.m_rivalScoreData,
                 .m_myVoltageData = result.m_myVoltageData,
                 .m_rivalVoltageData = result.m_rivalVoltageData,
                 .m_musicID = m_data.m_musicID,
