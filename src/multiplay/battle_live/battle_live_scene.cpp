@@ -123,13 +123,16 @@ class BattleLiveScene : public LiveSceneBase {
         m_match->Mine()->SetEnableAutoPlay(m_data.m_isEnableAutoPlay);
     }
 
-    /// One after another: the cards of both sides, then the two centres' faces, then their break cut-ins.
+    /// One after another: the cards of both sides (main, under, supporter), then the two centres' faces, then
+    /// their break cut-ins.
     void LoadResouces(Action<> onLoaded) override {
         List<Ptr<ICardData>> cards;
         List<u32> centres;
         for (const bool isMine : {true, false}) {
             const Ptr<LivePlayerData>& side = m_match->Side(isMine);
             for (const auto& card : side->UnitInfo()->AllCardDataList()) cards.push_back(card->CardData());
+            if (const auto& supporter = side->UnitInfo()->SupporterCard())
+                cards.push_back(supporter->CardData());
             // A rival's room may leave her centre empty: there is no idol to load then.
             if (const optional<u32> idol = LiveIdolPictures::MainIdolOf(*side)) centres.push_back(*idol);
         }
