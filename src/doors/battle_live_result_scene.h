@@ -2,6 +2,7 @@
 
 #include "doors/scene_door.h"
 #include "live_rules/live_result_data.h"
+#include "live_rules/live_score_data.h"
 #include "realtime/messages/battle.h"
 #include "realtime/messages/pushes.h"
 
@@ -23,7 +24,7 @@ struct BattleLiveResultInfo {
 /// The end of a battle: both sides as the live ended, beside what the room decided.
 struct BattleLiveResultSceneData {
     BattleLiveResultInfo m_data = {};
-    Scores m_myScoreData = {}, m_rivalScoreData = {};
+    Ptr<ILiveScoreData> m_myScoreData = New<DummyScoreData>(), m_rivalScoreData = New<DummyScoreData>();
     VoltageRates m_myVoltageData{50, 50, 50}, m_rivalVoltageData{50, 50, 50};
     u32 m_musicID = 1;
     /// An id without a row shows the first stage.

@@ -3,6 +3,8 @@
 #include "core/settings/saved_settings.h"
 #include "doors/scene_door.h"
 #include "live_rules/live_result_data.h"
+#include "live_rules/live_score_data.h"
+#include "live_rules/voltage_data.h"
 #include "userdata/record.h"
 
 namespace kelm {
@@ -15,16 +17,17 @@ class MasterSkillData;
 struct FreeLiveBattleResultData {
     FreeLiveBattleResultData() = default;
     /// The player wins with two or three voltages not below the opponent's: she is the host of the battle.
-    FreeLiveBattleResultData(Scores myScoreData, Scores rivalScoreData, VoltageRates myVoltageData,
-                             VoltageRates rivalVoltageData, u32 gaugeBreak, u32 appealCount,
-                             u32 spAppealCount, u32 counterCount, PtrList<CardData> cardList)
-        : m_myScoreData(myScoreData), m_rivalScoreData(rivalScoreData), m_myVoltageData(myVoltageData),
-          m_rivalVoltageData(rivalVoltageData), m_isWin(IsWin(true, myVoltageData, rivalVoltageData)),
-          m_isLose(!m_isWin), m_gaugeBreak(gaugeBreak), m_appealCount(appealCount),
-          m_spAppealCount(spAppealCount), m_counterCount(counterCount), m_cardList(std::move(cardList)) {}
+    FreeLiveBattleResultData(Ptr<ILiveScoreData> myScoreData, Ptr<ILiveScoreData> rivalScoreData,
+                             VoltageRates myVoltageData, VoltageRates rivalVoltageData, u32 gaugeBreak,
+                             u32 appealCount, u32 spAppealCount, u32 counterCount, PtrList<CardData> cardList)
+        : m_myScoreData(std::move(myScoreData)), m_rivalScoreData(std::move(rivalScoreData)),
+          m_myVoltageData(myVoltageData), m_rivalVoltageData(rivalVoltageData),
+          m_isWin(IsWin(true, myVoltageData, rivalVoltageData)), m_isLose(!m_isWin), m_gaugeBreak(gaugeBreak),
+          m_appealCount(appealCount), m_spAppealCount(spAppealCount), m_counterCount(counterCount),
+          m_cardList(std::move(cardList)) {}
 
-    Scores m_myScoreData{}, m_rivalScoreData{};
-    VoltageRates m_myVoltageData{50, 50, 50}, m_rivalVoltageData{50, 50, 50};
+    Ptr<ILiveScoreData> m_myScoreData = New<DummyScoreData>(), m_rivalScoreData = New<DummyScoreData>();
+    VoltageRates m_myVoltageData = DummyVoltageData(), m_rivalVoltageData = DummyVoltageData();
     bool m_isWin = true;
     bool m_isLose = false;
     /// Breaks that the player gained, 0 to 3.
@@ -36,24 +39,41 @@ struct FreeLiveBattleResultData {
 
 /// A free battle: the main deck against another producer's stored unit, which the computer plays.
 struct FreeLiveBattleSceneData {
-    u32 m_musicId = 1;
-    u32 m_stageId = 1;
-    string m_battleUserName{};
-    /// The opponent's cards, by position, with their finished parameters. Five empty positions until given.
-    PtrList<CardData> m_battleMainCardList = PtrList<CardData>(5);
+    /// Each field in the order of the members; a card list left out is five empty positions.
+    FreeLiveBattleSceneData(u32 musicId = 0, u32 stageId = 0, string battleUserName = {},
+                            PtrList<CardData> battleMainCardList = PtrList<CardData>(5),
+                            PtrList<CardData> battleUnderCardList = PtrList<CardData>(5),
+                            PtrList<MasterSkillData> battleActiveMasterSkillList = {},
+                            PtrList<MasterSkillData> activeMasterSkillList = {},
+                            LiveControlType liveControlType = LiveControlType::SEMI_AUTO,
+                            bool isEnableAutoPlay = false, Action<FreeLiveBattleResultData> onFinish = {},
+                            Action<Action<>> onRetire = {})
+        : m_musicId(musicId), m_stageId(stageId), m_battleUserName(std::move(battleUserName)),
+          m_battleMainCardList(std::move(battleMainCardList)),
+          m_battleUnderCardList(std::move(battleUnderCardList)),
+          m_battleActiveMasterSkillList(std::move(battleActiveMasterSkillList)),
+          m_activeMasterSkillList(std::move(activeMasterSkillList)), m_liveControlType(liveControlType),
+          m_isEnableAutoPlay(isEnableAutoPlay), m_onFinish(std::move(onFinish)),
+          m_onRetire(std::move(onRetire)) {}
+
+    u32 m_musicId;
+    u32 m_stageId;
+    string m_battleUserName;
+    /// The opponent's cards, by position, with their finished parameters.
+    PtrList<CardData> m_battleMainCardList;
     /// Empty positions are null.
-    PtrList<CardData> m_battleUnderCardList = PtrList<CardData>(5);
-    PtrList<MasterSkillData> m_battleActiveMasterSkillList{};
-    PtrList<MasterSkillData> m_activeMasterSkillList{};
-    LiveControlType m_liveControlType = LiveControlType::SEMI_AUTO;
+    PtrList<CardData> m_battleUnderCardList;
+    PtrList<MasterSkillData> m_battleActiveMasterSkillList;
+    PtrList<MasterSkillData> m_activeMasterSkillList;
+    LiveControlType m_liveControlType;
     /// The player's side starts on the automatic player.
-    bool m_isEnableAutoPlay = false;
+    bool m_isEnableAutoPlay;
 
     // One of these runs when the screen is covered. It must load the next scene; unset, the produce top is.
     /// The song has ended, or its rest was skipped.
-    Action<FreeLiveBattleResultData> m_onFinish{};
+    Action<FreeLiveBattleResultData> m_onFinish;
     /// The player has given up.
-    Action<Action<>> m_onRetire{};
+    Action<Action<>> m_onRetire;
 };
 
 /// Sends nothing to the server: the start and the end belong to the caller. Started on its own
@@ -70,6 +90,18 @@ inline void Load(FreeLiveBattleSceneData data, Action<> onCompleted = {}) {
 /// The data that the scene was loaded with, kept until it is destroyed or the game returns to the title.
 inline const optional<FreeLiveBattleSceneData>& SceneData() {
     return door.Pending();
+}
+
+/// Set by the scene from the start of the live's end until its caller's callback has run.
+inline bool isDuringCleanup = false;
+
+inline bool IsDuringCleanup() {
+    return isDuringCleanup;
+}
+/// Empties the pending data and the cleanup flag.
+inline void Clear() {
+    door.Clear();
+    isDuringCleanup = false;
 }
 
 } // namespace FreeLiveBattleDoor

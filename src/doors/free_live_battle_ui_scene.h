@@ -2,16 +2,25 @@
 
 #include "core/settings/saved_settings.h"
 #include "doors/scene_door.h"
-#include "live_rules/live_match.h"
+#include "live_rules/live_player_data.h"
 
 namespace kelm::free_live_battle {
 
+/// What the free battle's live scene hands its screen: the song and both sides, which the scene has made and
+/// set up. The screen makes the rules of the live over them.
 struct FreeLiveBattleUISceneData {
-    Ptr<MusicMst> m_music;
-    /// Shared with the live scene. Its rival is the computer's.
-    Ptr<LiveMatch> m_match;
+    FreeLiveBattleUISceneData(u32 musicId, Ptr<LivePlayerData> myPlayerData,
+                              Ptr<LivePlayerData> rivalPlayerData, bool isUseCardEffect)
+        : m_musicId(musicId), m_myPlayerData(std::move(myPlayerData)),
+          m_rivalPlayerData(std::move(rivalPlayerData)), m_isUseCardEffect(isUseCardEffect) {}
+
+    /// Of the music table.
+    u32 m_musicId;
+    Ptr<LivePlayerData> m_myPlayerData;
+    /// The computer's side.
+    Ptr<LivePlayerData> m_rivalPlayerData;
     /// Whether appeals have cut-ins.
-    bool m_isUseCardEffect = true;
+    bool m_isUseCardEffect;
 };
 
 } // namespace kelm::free_live_battle

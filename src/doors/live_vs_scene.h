@@ -13,6 +13,20 @@ class MultiBattleData;
 /// What the versus introduction shows and whom it tells when it is over. Loaded by its type alone, it shows
 /// stand-by data and tells nobody.
 struct LiveVsSceneData {
+    /// Empty lists and names, no battle records, no fade-out, no duration and nobody to tell.
+    LiveVsSceneData() = default;
+    /// Takes the fields in their order.
+    LiveVsSceneData(List<Ptr<MasterSkillData>> activeMasterSkillList, string myName,
+                    List<Ptr<ICardData>> myCardList, Ptr<ICardData> myCenterCardData,
+                    Ptr<MultiBattleData> myMultiBattleData, string rivalName,
+                    List<Ptr<ICardData>> rivalCardList, Ptr<MultiBattleData> rivalMultiBattleData,
+                    bool isFadeOut, optional<float> duration, Action<> onCompleted)
+        : m_activeMasterSkillList(std::move(activeMasterSkillList)), m_myName(std::move(myName)),
+          m_myCardList(std::move(myCardList)), m_myCenterCardData(std::move(myCenterCardData)),
+          m_myMultiBattleData(std::move(myMultiBattleData)), m_rivalName(std::move(rivalName)),
+          m_rivalCardList(std::move(rivalCardList)), m_rivalMultiBattleData(std::move(rivalMultiBattleData)),
+          m_isFadeOut(isFadeOut), m_duration(duration), m_onCompleted(std::move(onCompleted)) {}
+
     /// Shown in this order.
     List<Ptr<MasterSkillData>> m_activeMasterSkillList{};
     string m_myName{};

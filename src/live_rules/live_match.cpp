@@ -13,26 +13,70 @@ Ptr<LivePlayerData> MakeSide(const LiveSideSetup& side, const Ptr<RandomGenerato
                                dice, side.IsValidShuffleAppeal);
 }
 
+/// The side's steps in the order that the live makes them, both voltage records being made already.
+void SetUpSide(LivePlayerData& side, const Ptr<LivePlayerData>& other, bool isMine, const LiveSetup& setup,
+               const Ptr<VoltageData>& voltage, const Ptr<LiveAppealEffectManager>& effects) {
+    const LiveSideSetup& own = isMine ? setup.Mine : setup.Rival;
+    side.Init(voltage, setup.Music, setup.Setting, setup.IsFixedMusic, own.AiSettingId);
+    // The rival of a free battle plays with her own master skills.
+    side.SetMasterSkillData(own.MasterSkills);
+    side.SetLiveAppealEffectMng(effects);
+    side.SetContinueBuffData(own.ContinueBuffs);
+    if (isMine) side.SetItemBuffData(own.ItemBuffs);
+    side.SetupCardSkillEffect(other, own.IsSupporterFriend ? own.Unit->SupporterCard() : nullptr);
+    if (isMine) side.AddApGaugeValue(own.InitialAp);
+    if (own.IsForceAutoSelectTarget) side.SetIsForceEnableAutoSelectTargetSystem(true);
+    // The computer's side, or a side that a test lets the automatic player play.
+    side.SetEnableAutoPlay(own.IsCom);
+}
+
+/// The voltage records have taken in both sides' buffs.
+void ClearVoltageBuffsOf(const LivePlayerData& mine, const LivePlayerData& rival) {
+    mine.DamageData()->ClearVoltageBuff();
+    rival.DamageData()->ClearVoltageBuff();
+}
+
+/// Each voltage record, the player's first, then both sides' voltage buffs cleared.
+void UpdateVoltageOf(const LivePlayerData& mine, const LivePlayerData& rival, bool isForce) {
+    mine.VoltageData()->DoUpdata(isForce);
+    rival.VoltageData()->DoUpdata(isForce);
+    ClearVoltageBuffsOf(mine, rival);
+}
+
+/// At the start: the voltage records are updated once by force, or the buffs only cleared.
+void StartVoltageOf(const LivePlayerData& mine, const LivePlayerData& rival, bool isForced) {
+    if (isForced)
+        UpdateVoltageOf(mine, rival, true);
+    else
+        ClearVoltageBuffsOf(mine, rival);
+}
+
+/// Makes both voltage records and sets both sides up over them.
+void SetUpSides(const LiveSetup& setup, const Ptr<LivePlayerData>& mine, const Ptr<LivePlayerData>& rival) {
+    const auto myEffects = New<LiveAppealEffectManager>(), rivalEffects = New<LiveAppealEffectManager>();
+    LiveAppealEffectManager::Connect(myEffects, rivalEffects);
+    const auto myVoltage = New<VoltageData>(mine->DamageData(), rival->DamageData(), setup.IsHost);
+    const auto rivalVoltage = New<VoltageData>(rival->DamageData(), mine->DamageData(), !setup.IsHost);
+    SetUpSide(*mine, rival, true, setup, myVoltage, myEffects);
+    SetUpSide(*rival, mine, false, setup, rivalVoltage, rivalEffects);
+}
+
 } // namespace
 
 LiveWideRules::LiveWideRules(u64 seed, const MusicMst& music, optional<u32> appealTimingPatternId)
-    : m_dice(New<RandomGenerator>(seed)),
+    : LiveWideRules(New<RandomGenerator>(seed), music, appealTimingPatternId) {}
+
+LiveWideRules::LiveWideRules(Ptr<RandomGenerator> dice, const MusicMst& music,
+                             optional<u32> appealTimingPatternId)
+    : m_dice(std::move(dice)),
       AppealTime(AppealTimeSystem::PickTimings(music, appealTimingPatternId, *m_dice)) {}
 
 LiveMatch::LiveMatch(const LiveSetup& setup)
     : LiveWideRules(setup.Seed, *setup.Music, setup.AppealTimingPatternId),
       m_mine(MakeSide(setup.Mine, m_dice)), m_rival(MakeSide(setup.Rival, m_dice)) {
-    const auto myEffects = New<LiveAppealEffectManager>(), rivalEffects = New<LiveAppealEffectManager>();
-    LiveAppealEffectManager::Connect(myEffects, rivalEffects);
-    const auto myVoltage = New<VoltageData>(m_mine->DamageData(), m_rival->DamageData(), setup.IsHost);
-    const auto rivalVoltage = New<VoltageData>(m_rival->DamageData(), m_mine->DamageData(), !setup.IsHost);
-    SetUpSide(true, setup, myVoltage, myEffects);
-    SetUpSide(false, setup, rivalVoltage, rivalEffects);
+    SetUpSides(setup, m_mine, m_rival);
     for (const bool isMine : {true, false}) Wire(isMine, setup.IsRelayed);
-    if (setup.IsInitialVoltageForced)
-        UpdateVoltage(true);
-    else
-        ClearVoltageBuffs();
+    StartVoltageOf(*m_mine, *m_rival, setup.IsInitialVoltageForced);
     // A relayed move moves the voltage at once, so that a break between two moves counts the same on both
     // clients, whatever frames the moves fall in.
     if (setup.IsRelayed)
@@ -40,21 +84,17 @@ LiveMatch::LiveMatch(const LiveSetup& setup)
             Side(isMine)->ScoreData()->OnChanged += Weak(this, [this](i32) { UpdateVoltage(); });
 }
 
-void LiveMatch::SetUpSide(bool isMine, const LiveSetup& setup, const Ptr<VoltageData>& voltage,
-                          const Ptr<LiveAppealEffectManager>& effects) {
-    const LiveSideSetup& own = isMine ? setup.Mine : setup.Rival;
-    LivePlayerData& side = *Side(isMine);
-    side.Init(voltage, setup.Music, setup.Setting, setup.IsFixedMusic, own.AiSettingId);
-    // The rival of a free battle plays with her own master skills.
-    side.SetMasterSkillData(own.MasterSkills);
-    side.SetLiveAppealEffectMng(effects);
-    side.SetContinueBuffData(own.ContinueBuffs);
-    if (isMine) side.SetItemBuffData(own.ItemBuffs);
-    side.SetupCardSkillEffect(Side(!isMine), own.IsSupporterFriend ? own.Unit->SupporterCard() : nullptr);
-    if (isMine) side.AddApGaugeValue(own.InitialAp);
-    if (own.IsForceAutoSelectTarget) side.SetIsForceEnableAutoSelectTargetSystem(true);
-    // The computer's side, or a side that a test lets the automatic player play.
-    side.SetEnableAutoPlay(own.IsCom);
+LiveMatch::LiveMatch(const MusicMst& music, Ptr<LivePlayerData> mine, Ptr<LivePlayerData> rival)
+    : LiveWideRules(mine->Dice(), music, {}), m_mine(std::move(mine)), m_rival(std::move(rival)) {
+    for (const bool isMine : {true, false}) Wire(isMine, false);
+}
+
+LiveMatch::Sides LiveMatch::CreateSides(const LiveSetup& setup) {
+    const auto dice = New<RandomGenerator>(setup.Seed);
+    Sides sides{MakeSide(setup.Mine, dice), MakeSide(setup.Rival, dice)};
+    SetUpSides(setup, sides.Mine, sides.Rival);
+    StartVoltageOf(*sides.Mine, *sides.Rival, setup.IsInitialVoltageForced);
+    return sides;
 }
 
 void LiveWideRules::Dispose() {
@@ -166,14 +206,7 @@ void LiveMatch::Update() {
 }
 
 void LiveMatch::UpdateVoltage(bool isForce) {
-    m_mine->VoltageData()->DoUpdata(isForce);
-    m_rival->VoltageData()->DoUpdata(isForce);
-    ClearVoltageBuffs();
-}
-
-void LiveMatch::ClearVoltageBuffs() {
-    m_mine->DamageData()->ClearVoltageBuff();
-    m_rival->DamageData()->ClearVoltageBuff();
+    UpdateVoltageOf(*m_mine, *m_rival, isForce);
 }
 
 void LiveMatch::Apply(bool isMine, const AppealResultData& result, optional<bool> isCounterSuccess,
@@ -207,16 +240,20 @@ void LiveMatch::ApplyRelayedTarget(bool isMine, PARAM_TYPE target) {
 }
 
 LiveResultData LiveMatch::Result() const {
+    return ResultOf(*m_mine, *m_rival);
+}
+
+LiveResultData LiveMatch::ResultOf(const LivePlayerData& mine, const LivePlayerData& rival) {
     return {nullptr,
             false,
-            m_mine->ScoreData(),
-            m_rival->ScoreData(),
-            m_mine->VoltageData()->Rates(),
-            m_rival->VoltageData()->Rates(),
-            static_cast<u32>(m_mine->VoltageData()->BreakedVoltageCount()),
-            static_cast<u32>(m_mine->LiveAppealCount()),
-            static_cast<u32>(m_mine->SpAppealCount()),
-            static_cast<u32>(m_mine->counterAppealCount()),
+            mine.ScoreData(),
+            rival.ScoreData(),
+            mine.VoltageData()->Rates(),
+            rival.VoltageData()->Rates(),
+            static_cast<u32>(mine.VoltageData()->BreakedVoltageCount()),
+            static_cast<u32>(mine.LiveAppealCount()),
+            static_cast<u32>(mine.SpAppealCount()),
+            static_cast<u32>(mine.counterAppealCount()),
             {}};
 }
 

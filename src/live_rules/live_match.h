@@ -77,6 +77,8 @@ public:
 protected:
     /// Seeds the live's generator, and draws the song's pattern of appeal windows unless given its id.
     LiveWideRules(u64 seed, const MusicMst& music, optional<u32> appealTimingPatternId);
+    /// Over a generator that the sides were made with.
+    LiveWideRules(Ptr<RandomGenerator> dice, const MusicMst& music, optional<u32> appealTimingPatternId);
 
     /// Every side of the live, the local player's first.
     virtual List<Ptr<LivePlayerData>> AllSides() const { return {Mine(), Rival()}; }
@@ -115,7 +117,20 @@ protected:
 class LiveMatch : public LiveWideRules {
 public:
     explicit LiveMatch(const LiveSetup& setup);
+    /// The rules of a live over the two sides that `CreateSides` made, as a screen makes them once its scene
+    /// has made the sides: the song's pattern of appeal windows is drawn now, from the sides' generator.
+    LiveMatch(const MusicMst& music, Ptr<LivePlayerData> mine, Ptr<LivePlayerData> rival);
     LiveMatch(const LiveMatch&) = delete;
+
+    struct Sides {
+        Ptr<LivePlayerData> Mine, Rival;
+    };
+    /// Both sides of a live that is played on this device, set up as `setup` gives them: their voltage
+    /// records cross-wired, the appeal effect managers connected, and the starting buffs taken in. The
+    /// room's pattern of appeal windows and `IsRelayed` are not theirs.
+    static Sides CreateSides(const LiveSetup& setup);
+    /// The scores, rates and counts of two sides as they stand.
+    static LiveResultData ResultOf(const LivePlayerData& mine, const LivePlayerData& rival);
 
     const Ptr<LivePlayerData>& Mine() const override { return m_mine; }
     const Ptr<LivePlayerData>& Rival() const override { return m_rival; }
@@ -142,12 +157,7 @@ public:
     LiveResultData Result() const;
 
 private:
-    /// The side's steps in the order that the live makes them, both voltage records being made already.
-    void SetUpSide(bool isMine, const LiveSetup& setup, const Ptr<VoltageData>& voltage,
-                   const Ptr<LiveAppealEffectManager>& effects);
     void Wire(bool isMine, bool isRelayed);
-    /// The voltage records have taken in both sides' buffs.
-    void ClearVoltageBuffs();
 
     Ptr<LivePlayerData> m_mine, m_rival;
 };

@@ -104,6 +104,8 @@ public:
     void ChangeEnableAutoPlay() { SetEnableAutoPlay(!IsEnableAutoPlay()); }
     /// For forcing one half of the automatic player on.
     LiveAutoSystem& AutoSystem() { return *m_autoSystem; }
+    /// The live's generator, which the side was made with.
+    const Ptr<RandomGenerator>& Dice() const { return m_dice; }
     void SetIsForceEnableAutoAppealSystem(bool force) { m_autoSystem->IsForceEnableAutoAppealSystem(force); }
     void SetIsForceEnableAutoSelectTargetSystem(bool force) {
         m_autoSystem->IsForceEnableAutoSelectTargetSystem(force);

@@ -17,13 +17,16 @@ TEST(FreeLiveBattleResultData, ThePlayerWinsWithTwoOfThreeRatesAndTakesATie) {
         {{100, 0, 0}, {0, 100, 100}, false},
     };
     for (const Case& each : cases) {
-        const FreeLiveBattleResultData result{{1, 2, 3}, {}, each.mine, each.rival, 2, 7, 1, 3, {}};
+        const FreeLiveBattleResultData result{
+            New<DummyScoreData>(1, 2, 3), New<DummyScoreData>(), each.mine, each.rival, 2, 7, 1, 3, {}};
         EXPECT_EQ(result.m_isWin, each.isWin) << each.mine.Vocal << " " << each.rival.Vocal;
         EXPECT_EQ(result.m_isLose, !each.isWin);
     }
     const FreeLiveBattleResultData empty;
     EXPECT_TRUE(empty.m_isWin);
     EXPECT_FALSE(empty.m_isLose);
+    EXPECT_EQ(empty.m_myScoreData->Values(), (Scores{0, 0, 0}));
+    EXPECT_EQ(empty.m_rivalVoltageData, (VoltageRates{50, 50, 50}));
 }
 
 } // namespace

@@ -23,5 +23,26 @@ TEST_F(MasterSkillItemTest, TheMoveToAPlaceStartsWhereTheItemStandsWhenItBegins)
     EXPECT_FLOAT_EQ(object->LocalPosition().x, 100);
 }
 
+// With no master skills the list shows nothing, but still waits its opening interval and its closing moves
+// (0.4 s, then twice 1.0 s) before it tells the screen.
+TEST_F(MasterSkillItemTest, AnEmptyListStillWaitsItsIntervalsBeforeItCompletes) {
+    Show(R"(<Widget name="list" with="ActiveMasterSkillListUI" parent="items">
+              <Object name="items">
+                <Widget name="original" active="false" with="ActiveMasterSkillItemUI">
+                  <Sprite name="charaIconUI"/><Label name="masterSkillNameUI"/><Label name="masterSkillDetailUI"/>
+                </Widget>
+              </Object>
+            </Widget>)");
+    const Ref<ActiveMasterSkillListUI> list = Get<ActiveMasterSkillListUI>("list");
+    list->SetDisp({});
+    list->Ready();
+    int completed = 0;
+    list->Play([&] { ++completed; });
+    StepSeconds(2.3f);
+    EXPECT_EQ(completed, 0);
+    StepSeconds(0.2f);
+    EXPECT_EQ(completed, 1);
+}
+
 } // namespace
 } // namespace kelm::versus

@@ -201,6 +201,35 @@ TEST_F(MatchTest, AContinueBuffMovesTheStartingVoltageOnceForBothSides) {
     EXPECT_EQ(continued.Result().m_rivalVoltageData, (VoltageRates{40, 40, 40}));
 }
 
+// A free battle's scene makes the sides, and its screen the rules over them: the live plays as one made
+// whole.
+TEST_F(MatchTest, RulesMadeOverSidesMadeFirstApplyEveryResultAndKeepTheStartingVoltage) {
+    const ProduceLiveContinueBuffData buffs(
+        {New<QuestContinueBuffMst>(1u, CONTINUE_BUFF_TYPE::VOLTAGE_BAR_INITIAL_UP, 10u, 30u)});
+    const auto setup = [&] {
+        return LiveSetup{.Music = music,
+                         .Mine = {.Unit = Unit({VOCAL_APPEAL, DANCE_APPEAL, STYLE_APPEAL}),
+                                  .IsValidShuffleAppeal = false,
+                                  .ContinueBuffs = buffs},
+                         .Rival = {.Unit = Unit({VOCAL_APPEAL, DANCE_APPEAL, STYLE_APPEAL}),
+                                   .IsValidShuffleAppeal = false}};
+    };
+    const LiveMatch::Sides sides = LiveMatch::CreateSides(setup());
+    EXPECT_EQ(sides.Mine->VoltageData()->Rates(), (VoltageRates{60, 60, 60}))
+        << "forced as the sides are made";
+    for (const Ptr<LiveMatch>& made :
+         {New<LiveMatch>(setup()), New<LiveMatch>(*music, sides.Mine, sides.Rival)}) {
+        LivePlayerData& side = *made->Rival();
+        side.AddApGaugeValue(4);
+        EXPECT_TRUE(side.RequestLiveAppeal(HAND_01));
+        Play(*made);
+        EXPECT_EQ(side.ScoreData()->Values(), (Scores{16250, 0, 0}));
+        EXPECT_EQ(made->Result().m_rivalVoltageData, (VoltageRates{67, 40, 40}));
+        EXPECT_EQ(made->Stun.MyData().VocalValue(), 1000) << "the rival's appeal stuns my side";
+        EXPECT_EQ(made->Result().m_rivalScoreData->Values(), (Scores{16250, 0, 0}));
+    }
+}
+
 TEST_F(MatchTest, ACallScoresTheUnitsParamsTimesItsTimingAsPointsOnly) {
     rival.AddCallScore(0.5f);
     EXPECT_EQ(rival.ScoreData()->Values(), (Scores{1500, 3000, 6000}));

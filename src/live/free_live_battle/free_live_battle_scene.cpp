@@ -10,6 +10,7 @@
 #include "live_kit/hud/idol_pictures.h"
 #include "live_kit/stage/live_three_d_scene.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
+#include "live_rules/live_match.h"
 #include "live_rules/live_utils.h"
 #include "master/live/live_const.h"
 #include "userdata/cards/card_data.h"
@@ -54,7 +55,7 @@ class FreeLiveBattleScene : public LiveSceneBase {
             unit->Setup(LiveUtils::AplayBaseParamRate);
             return unit;
         };
-        m_match = New<LiveMatch>(LiveSetup{
+        const LiveMatch::Sides sides = LiveMatch::CreateSides(LiveSetup{
             .Music = m_music,
             .Setting = LiveSettingTable::First(),
             .Seed = NewLiveSeed(),
@@ -70,21 +71,21 @@ class FreeLiveBattleScene : public LiveSceneBase {
                       .UserName = m_data.m_battleUserName,
                       .IsCom = true,
                       .MasterSkills = m_data.m_battleActiveMasterSkillList}});
+        m_myPlayerData = sides.Mine;
+        m_rivalPlayerData = sides.Rival;
+        m_uiSceneData.emplace(m_data.m_musicId, m_myPlayerData, m_rivalPlayerData,
+                              MngLiveSettingData::Data()->IsUseEffect());
         return StageData(m_data, deck);
     }
 
     void LoadUIScene(Action<> onCompleted) override {
-        FreeLiveBattleUIDoor::door.LoadAdditive(
-            {.m_music = m_music,
-             .m_match = m_match,
-             .m_isUseCardEffect = MngLiveSettingData::Data()->IsUseEffect()},
-            std::move(onCompleted));
+        FreeLiveBattleUIDoor::door.LoadAdditive(*m_uiSceneData, std::move(onCompleted));
     }
 
     /// The control type switches the player's automatic play off, so hers is set after it.
     void OnSetup() override {
         static_cast<VersusUISceneBase&>(*UIScene()).SetLiveControlType(m_data.m_liveControlType);
-        m_match->Mine()->SetEnableAutoPlay(m_data.m_isEnableAutoPlay);
+        m_myPlayerData->SetEnableAutoPlay(m_data.m_isEnableAutoPlay);
     }
 
     /// One after another: the cards of both sides (main, under, supporter), then the two main idols' faces,
@@ -93,8 +94,7 @@ class FreeLiveBattleScene : public LiveSceneBase {
         List<Ptr<ICardData>> cards;
         List<std::pair<string, Step>> pictures;
         List<u32> idols;
-        for (const bool isMine : {true, false}) {
-            const Ptr<LivePlayerData>& side = m_match->Side(isMine);
+        for (const Ptr<LivePlayerData>& side : {m_myPlayerData, m_rivalPlayerData}) {
             for (const auto& card : side->UnitInfo()->AllCardDataList()) cards.push_back(card->CardData());
             if (const auto& supporter = side->UnitInfo()->SupporterCard())
                 cards.push_back(supporter->CardData());
@@ -112,48 +112,51 @@ class FreeLiveBattleScene : public LiveSceneBase {
     bool IsAutoTest() const override { return false; }
 
     FrameRules Rules() const override {
-        return {.hasSendStep = false, .endOrder = EndOrder::CALLER_NEXT_MENU};
+        return {.hasSendStep = false, .hasDebugEventStep = false, .endOrder = EndOrder::CALLER_NEXT_MENU};
     }
 
     void OnEnded(bool isFinish, Action<>) override {
         const Action<> toProduce = [] { ProduceDoor::door.Load({}); };
         if (!isFinish) return m_data.m_onRetire ? m_data.m_onRetire({}) : toProduce();
-        const LiveResultData live = m_match->Result();
-        const FreeLiveBattleResultData result{live.m_myScoreData->Values(),
-                                              live.m_rivalScoreData->Values(),
-                                              live.m_myVoltageData,
-                                              live.m_rivalVoltageData,
-                                              live.m_gaugeBreak,
-                                              live.m_appealCount,
-                                              live.m_spAppealCount,
-                                              live.m_counterCount,
-                                              m_deckCardList};
+        const LiveResultData live = LiveMatch::ResultOf(*m_myPlayerData, *m_rivalPlayerData);
+        const FreeLiveBattleResultData result{
+            live.m_myScoreData,      live.m_rivalScoreData, live.m_myVoltageData,
+            live.m_rivalVoltageData, live.m_gaugeBreak,     live.m_appealCount,
+            live.m_spAppealCount,    live.m_counterCount,   m_deckCardList};
         m_data.m_onFinish ? m_data.m_onFinish(result) : toProduce();
     }
 
     /// Before the frame lets go of the call chart and the live clock.
     void OnUnsubscribe() override {
+        m_onApplicationPause = {};
         m_data.m_onFinish = {};
         m_data.m_onRetire = {};
         LiveConstIdExt::Clear();
     }
 
     void OnRelease() override {
-        if (m_match) m_match->Dispose();
+        for (const Ptr<LivePlayerData>& side : {m_myPlayerData, m_rivalPlayerData}) {
+            if (!side) continue;
+            side->VoltageData()->Dispose();
+            side->Dispose();
+        }
     }
 
     void OnClearSceneData() override { FreeLiveBattleDoor::door.Release(); }
+    void OnDuringCleanup(bool value) override { FreeLiveBattleDoor::isDuringCleanup = value; }
 
     /// For a scene that is started directly: the main deck against a copy of itself, with no master skills.
     FreeLiveBattleSceneData DummyData() const {
         const MainDeckData& deck = *MngDeckData::MainDeckData();
-        return {.m_musicId = m_dummyMusicId,
-                .m_stageId = m_dummyStageId,
-                .m_battleUserName = m_dummyBattleUserName,
-                .m_battleMainCardList = deck.CardList(),
-                .m_battleUnderCardList = deck.UnderCardList(),
-                .m_liveControlType = m_dummyControlType,
-                .m_isEnableAutoPlay = m_dummyIsEnableAutoPlay};
+        return {m_dummyMusicId,
+                m_dummyStageId,
+                m_dummyBattleUserName,
+                deck.CardList(),
+                deck.UnderCardList(),
+                {},
+                {},
+                m_dummyControlType,
+                m_dummyIsEnableAutoPlay};
     }
 
     // The scene layout may name others.
@@ -165,7 +168,9 @@ class FreeLiveBattleScene : public LiveSceneBase {
 
     FreeLiveBattleSceneData m_data;
     Ptr<MusicMst> m_music;
-    Ptr<LiveMatch> m_match;
+    Ptr<LivePlayerData> m_myPlayerData, m_rivalPlayerData;
+    /// Made with the sides; the screen is loaded with them later.
+    optional<FreeLiveBattleUISceneData> m_uiSceneData;
     PtrList<CardData> m_deckCardList;
     KELM_MORE_FIELDS(LiveSceneBase, m_dummyMusicId, m_dummyStageId, m_dummyBattleUserName, m_dummyControlType,
                      m_dummyIsEnableAutoPlay)
@@ -178,7 +183,7 @@ namespace kelm {
 
 KELM_SCENE_STATE(
     FreeLiveBattleScene, .clear = [] {
-        FreeLiveBattleDoor::door.Clear();
+        FreeLiveBattleDoor::Clear();
         FreeLiveBattleUIDoor::door.Clear();
     });
 

@@ -2,6 +2,7 @@
 
 #include "debug_kit/debug_panel/debug_panel_ui.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
+#include "live_rules/live_match.h"
 #include "master/live/music.h"
 #include "platform/widgets/label.h"
 
@@ -9,22 +10,27 @@ namespace kelm::free_live_battle {
 
 /// The versus screen, with the names of both producers.
 class FreeLiveBattleUIScene : public VersusUISceneBase {
+    void OnAwake() override {
+        HideCounterHitCount();
+        if (m_callTimingUI) m_callTimingUI->SetActive(false);
+    }
+
     Song Init() override {
         // Only the free battle's live scene has players to give. Started on its own, the screen has song 1
         // and none, and stops at the first side it reads, through the error dialog.
-        const FreeLiveBattleUISceneData data =
-            FreeLiveBattleUIDoor::door.Pending().value_or(FreeLiveBattleUISceneData{
-                .m_music = MusicTable::FindAtMusicId(1), .m_match = nullptr, .m_isUseCardEffect = true});
-        Bind(data.m_match, data.m_isUseCardEffect);
-        m_liveMatch = data.m_match;
+        const FreeLiveBattleUISceneData data = FreeLiveBattleUIDoor::door.Pending().value_or(
+            FreeLiveBattleUISceneData{1, nullptr, nullptr, true});
+        const Ptr<MusicMst> music = MusicTable::FindAtMusicId(data.m_musicId);
+        // The rules of the live: the stun, the appeal history and the song's appeal windows, over both sides.
+        Bind(New<LiveMatch>(*music, data.m_myPlayerData, data.m_rivalPlayerData), data.m_isUseCardEffect);
         // A card is asked for when she has its AP and none of her appeals plays: before the song the buttons
         // are grey, and from its end on an appeal counts as playing.
         m_appealButtonUIList->CanRequest =
             Weak(this, [this](const AppealCardData& card) { return CanAppeal(card); });
-        m_myUserNameUI->SetText(data.m_match->Mine()->UserName());
-        m_rivalUserNameUI->SetText(data.m_match->Rival()->UserName());
+        m_myUserNameUI->SetText(data.m_myPlayerData->UserName());
+        m_rivalUserNameUI->SetText(data.m_rivalPlayerData->UserName());
         DebugPanelUIExt::ShowCatalogue(m_effectDebugPanelUI);
-        return {data.m_music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
+        return {music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
     }
 
     /// The computer's side plays every frame of the live, behind the pause dialog too.
@@ -32,7 +38,7 @@ class FreeLiveBattleUIScene : public VersusUISceneBase {
 
     /// After the song, only the voltage records are brought up to date.
     void UpdateEnded() override {
-        for (const Ptr<LivePlayerData>& side : {m_liveMatch->Mine(), m_liveMatch->Rival()})
+        for (const Ptr<LivePlayerData>& side : {Match()->Mine(), Match()->Rival()})
             side->VoltageData()->DoUpdata(false);
     }
 
@@ -41,10 +47,12 @@ class FreeLiveBattleUIScene : public VersusUISceneBase {
         FreeLiveBattleUIDoor::door.Release();
     }
 
-    Ptr<LiveMatch> m_liveMatch;
     Ref<Label> m_myUserNameUI, m_rivalUserNameUI;
+    /// None where the song has no calls to time.
+    OptionalRef<Widget> m_callTimingUI;
     OptionalRef<DebugPanelUI> m_effectDebugPanelUI;
-    KELM_MORE_FIELDS(VersusUISceneBase, m_myUserNameUI, m_rivalUserNameUI, m_effectDebugPanelUI)
+    KELM_MORE_FIELDS(VersusUISceneBase, m_myUserNameUI, m_rivalUserNameUI, m_callTimingUI,
+                     m_effectDebugPanelUI)
 };
 KELM_COMPONENT(FreeLiveBattleUIScene)
 

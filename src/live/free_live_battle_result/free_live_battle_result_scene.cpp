@@ -73,8 +73,8 @@ class FreeLiveBattleResultScene : public MenuSceneBase {
         const FreeLiveBattleResultData& result = m_data.m_liveResultData;
         m_myPanel = {true,
                      MngPlayerData::Name(),
-                     ScoreDataOf(result.m_myScoreData),
-                     ScoreDataOf(result.m_rivalScoreData),
+                     result.m_myScoreData,
+                     result.m_rivalScoreData,
                      result.m_myVoltageData,
                      result.m_rivalVoltageData,
                      LiveRank::E};
@@ -83,8 +83,8 @@ class FreeLiveBattleResultScene : public MenuSceneBase {
         const FreeLiveBattleResultData& result = m_data.m_liveResultData;
         m_rivalPanel = {false,
                         m_data.m_userData ? m_data.m_userData->UserSummaryData()->Name() : "",
-                        ScoreDataOf(result.m_rivalScoreData),
-                        ScoreDataOf(result.m_myScoreData),
+                        result.m_rivalScoreData,
+                        result.m_myScoreData,
                         result.m_rivalVoltageData,
                         result.m_myVoltageData,
                         LiveRank::E};

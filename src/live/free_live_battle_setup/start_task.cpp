@@ -56,35 +56,25 @@ void StartTask::OpenVersus(Action<> next) {
     const UserSummaryData& rival = *m_data.m_userData->UserSummaryData();
     const List<Ptr<ICardData>> myCards = AsCards(MngDeckData::MainDeckData()->CardList());
     BgmPlayer::Stop(0);
-    LiveVsDoor::LoadWithFade({.m_activeMasterSkillList = m_startData->m_activeMasterSkillList,
-                              .m_myName = MngPlayerData::Name(),
-                              .m_myCardList = myCards,
-                              .m_myCenterCardData = ElementAtOrDefault(myCards, 0),
-                              .m_rivalName = rival.Name(),
-                              .m_rivalCardList = AsCards(m_data.m_userData->BattleDeckData()->MainCardList()),
-                              .m_isFadeOut = true,
-                              .m_onCompleted = std::move(next)});
+    LiveVsDoor::LoadWithFade(LiveVsSceneData(m_startData->m_activeMasterSkillList, MngPlayerData::Name(),
+                                             myCards, ElementAtOrDefault(myCards, 0), nullptr, rival.Name(),
+                                             AsCards(m_data.m_userData->BattleDeckData()->MainCardList()),
+                                             nullptr, true, std::nullopt, std::move(next)));
 }
 
 void StartTask::LoadLive(Action<> next) {
     const Ptr<FreeLiveBattleUserData>& user = m_data.m_userData;
     const BattleDeckData& deck = *user->BattleDeckData();
     const LiveSettingData& settings = *MngLiveSettingData::Data();
-    FreeLiveBattleDoor::Load({.m_musicId = m_data.m_musicId,
-                              .m_stageId = m_data.m_stageId,
-                              .m_battleUserName = user->UserSummaryData()->Name(),
-                              .m_battleMainCardList = deck.MainCardList(),
-                              .m_battleUnderCardList = deck.UnderCardList(),
-                              .m_battleActiveMasterSkillList = m_startData->m_battleUserActiveMasterSkillLis,
-                              .m_activeMasterSkillList = m_startData->m_activeMasterSkillList,
-                              .m_liveControlType = settings.LiveControlType(),
-                              .m_isEnableAutoPlay = settings.IsAutoStart(),
-                              .m_onFinish =
-                                  [user, stageId = m_data.m_stageId](const FreeLiveBattleResultData& result) {
-                                      StartTask::OnFinish(user, stageId, result);
-                                  },
-                              .m_onRetire = StartTask::OnRetire},
-                             std::move(next));
+    FreeLiveBattleDoor::Load(
+        {m_data.m_musicId, m_data.m_stageId, user->UserSummaryData()->Name(), deck.MainCardList(),
+         deck.UnderCardList(), m_startData->m_battleUserActiveMasterSkillLis,
+         m_startData->m_activeMasterSkillList, settings.LiveControlType(), settings.IsAutoStart(),
+         [user, stageId = m_data.m_stageId](const FreeLiveBattleResultData& result) {
+             StartTask::OnFinish(user, stageId, result);
+         },
+         StartTask::OnRetire},
+        std::move(next));
     InfoBarUI::Close();
     if (const Ptr<CardData> centre = MngDeckData::CenterCardData())
         VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LIVE_BEFORE, centre->CharaId());

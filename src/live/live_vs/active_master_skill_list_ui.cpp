@@ -88,7 +88,7 @@ void ActiveMasterSkillListUI::Play(Action<> onCompleted) {
         }
         sequence.AppendInterval(m_inIntarval);
     }
-    for (int i = 0; i < m_displayUINum && !m_uiList.empty(); ++i) {
+    for (int i = 0; i < m_displayUINum; ++i) {
         AppendUpMove(sequence, m_uiList.Count());
         sequence.AppendInterval(m_inIntarval);
     }

@@ -42,6 +42,11 @@ void LiveSceneBase::Clear() {
     isDuringCleanup = false;
 }
 
+void LiveSceneBase::SetDuringCleanup(bool value) {
+    isDuringCleanup = value;
+    OnDuringCleanup(value);
+}
+
 u64 NewLiveSeed() {
     return RandomGenerator(Random::Shared()).NextBits();
 }
@@ -146,7 +151,7 @@ void LiveSceneBase::Setup(Action<> onEnded) {
     m_threeDScene = LiveThreeDScene::Instance();
     m_uiScene = LiveUISceneBase::Instance();
     m_uiScene->SetCameraActive(false);
-    m_uiScene->OnPause = Weak(this, &LiveSceneBase::PauseLive);
+    if (Rules().isPauseConnected) m_uiScene->OnPause = Weak(this, &LiveSceneBase::PauseLive);
     if (Rules().isRetireConnected) {
         m_uiScene->OnRetire = Weak(this, &LiveSceneBase::RetireLive);
         if (Rules().isSkipConnected) m_uiScene->OnSkip = Weak(this, [this] { EndLive(true); });
@@ -195,7 +200,7 @@ void LiveSceneBase::PlayStart(const FrameRules& rules, StartSteps steps, const s
     if (rules.isStartedByRoom) {
         task.Add("SendLoadComplete", std::move(steps.sendLoadComplete));
         task.Add("共通タップ演出非表示", steps.tapEffectOff);
-    } else {
+    } else if (rules.hasDebugEventStep) {
         // A player's build registers no debug events.
         task.Add("デバッグイベント登録", [](Action<> next) { next(); });
     }
@@ -255,7 +260,7 @@ void LiveSceneBase::PauseLive(bool pause) {
 
 void LiveSceneBase::EndLive(bool isFinish, Action<> onEnded) {
     if (std::exchange(m_isEnded, true)) return onEnded();
-    isDuringCleanup = true;
+    SetDuringCleanup(true);
     m_onApplicationPause = {};
     MngAndroidBackKey::Remove(this);
 
@@ -272,10 +277,12 @@ void LiveSceneBase::EndLive(bool isFinish, Action<> onEnded) {
 }
 
 void LiveSceneBase::OnEndTaskCompleted(bool isFinish, const Action<>& onEnded) {
-    FinishEnd(Rules().endOrder, onEnded, [&] { OnEnded(isFinish, onEnded); });
+    FinishEnd(
+        Rules().endOrder, onEnded, [&] { OnEnded(isFinish, onEnded); }, [this] { OnDuringCleanup(false); });
 }
 
-void LiveSceneBase::FinishEnd(EndOrder order, const Action<>& onEnded, const Action<>& next) {
+void LiveSceneBase::FinishEnd(EndOrder order, const Action<>& onEnded, const Action<>& next,
+                              const Action<>& onCleanupEnded) {
     const auto toMenu = [] {
         KelmUtils::FpsToMenu();
         KelmUtils::SleepTimeoutToDefault();
@@ -285,6 +292,7 @@ void LiveSceneBase::FinishEnd(EndOrder order, const Action<>& onEnded, const Act
     next();
     if (order != EndOrder::CALLER_MENU_NEXT) toMenu();
     isDuringCleanup = false;
+    if (onCleanupEnded) onCleanupEnded();
     if (order == EndOrder::NEXT_MENU_CALLER) onEnded();
 }
 
@@ -301,7 +309,7 @@ void LiveSceneBase::DoOnDestroy() {
     LiveTimeManager::Pause(false);
     LiveTimeManager::SetInstance(nullptr);
     OnClearSceneData();
-    isDuringCleanup = false;
+    SetDuringCleanup(false);
     // A live that an error stopped never ran its end, which takes the handler out otherwise.
     MngAndroidBackKey::Remove(this);
     m_onApplicationPause = {};

@@ -72,6 +72,9 @@ protected:
     virtual void OnClearSceneData() {}
     /// The scene is being destroyed, last: drops the kind's scene data.
     virtual void OnRelease() {}
+    /// The end has begun (true), or its caller's callback has run or the scene is gone (false): for a kind
+    /// whose door keeps a cleanup flag of its own.
+    virtual void OnDuringCleanup(bool) {}
 
     /// The order of what follows the end chain: the caller's `onEnded` (the one that `EndLive` was given),
     /// "menu" (the menu's frame rate and the default screen sleep), `OnEnded`, and the cleanup flag's end.
@@ -89,6 +92,8 @@ protected:
         bool isBackKeyPause = true;
         /// The touch effect goes off before the pictures load, not after.
         bool isTapEffectOffFirst = false;
+        /// The HUD's pause and resume reach the stage.
+        bool isPauseConnected = true;
         /// The HUD's retire and skip reach the live.
         bool isRetireConnected = true;
         /// Of those, the skip too; a HUD without a skip has none to reach it.
@@ -106,6 +111,9 @@ protected:
         bool isLoadedByKind = false;
         /// The live starts when the room says so (`SendLoadComplete`), and the touch effect goes off then.
         bool isStartedByRoom = false;
+        /// The start chain holds the empty debug-event step before the opening, where the room does not start
+        /// the live.
+        bool hasDebugEventStep = true;
         /// A live that has ended during its opening does not begin its song once the opening is over.
         bool isSongWithheldOnceEnded = false;
         EndOrder endOrder = EndOrder::CALLER_MENU_NEXT;
@@ -133,8 +141,10 @@ protected:
     static void PlayStart(const FrameRules& rules, StartSteps steps, const string& logName, Action<> onEnded);
 
     /// What follows the end chain, in the order that `order` gives: the caller's `onEnded`, `next` (the
-    /// kind's `OnEnded`), the menu's frame rate and screen sleep, and the end of the cleanup flag.
-    static void FinishEnd(EndOrder order, const Action<>& onEnded, const Action<>& next);
+    /// kind's `OnEnded`), the menu's frame rate and screen sleep, and the end of the cleanup flag, told to
+    /// `onCleanupEnded`.
+    static void FinishEnd(EndOrder order, const Action<>& onEnded, const Action<>& next,
+                          const Action<>& onCleanupEnded = {});
 
     /// The song's row; a song that the music table lacks is an error that names it.
     static Ptr<MusicMst> FindMusic(u32 musicId);
@@ -175,14 +185,19 @@ private:
     void StartOpning(Action<> onEnded);
     void StartLive(Action<> onEnded);
     void OnEndTaskCompleted(bool isFinish, const Action<>& onEnded);
+    void SetDuringCleanup(bool value);
 
     float m_fadeInDuration = 0.75f;
     // Both taken in `Setup`.
     Ref<LiveThreeDScene> m_threeDScene;
     Ref<LiveUISceneBase> m_uiScene;
     Action<> m_onContentLoaded;
+
+protected:
     /// What an application pause or a screenshot does: set while the live plays.
     Action<bool> m_onApplicationPause;
+
+private:
     bool m_isEnded = false;
     KELM_FIELDS(m_fadeInDuration)
 };

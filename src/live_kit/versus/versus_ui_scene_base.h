@@ -54,6 +54,8 @@ protected:
     /// rules go on at the paused song's time, and the computer's side may appeal behind the dialog.
     virtual bool IsMatchHeldWhilePaused() const { return true; }
     void SetGrayOutAutoButton(bool isGrayOut) { m_autoButtonUI->SetGrayOut(isGrayOut); }
+    /// Until the player's first counter hit.
+    void HideCounterHitCount() { m_counterHitCountUI->Init(); }
 
     /// An appeal that the room relayed, played by `card` for `player` of that side: the side's cut-in and its
     /// points over the voltage. `card` is the main card at the appeal's position, which the cut-in shows.

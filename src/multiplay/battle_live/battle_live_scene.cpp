@@ -123,13 +123,16 @@ class BattleLiveScene : public LiveSceneBase {
         m_match->Mine()->SetEnableAutoPlay(m_data.m_isEnableAutoPlay);
     }
 
-    /// One after another: the cards of both sides, then the two centres' faces, then their break cut-ins.
+    /// One after another: the cards of both sides (main, under, supporter), then the two centres' faces, then
+    /// their break cut-ins.
     void LoadResouces(Action<> onLoaded) override {
         List<Ptr<ICardData>> cards;
         List<u32> centres;
         for (const bool isMine : {true, false}) {
             const Ptr<LivePlayerData>& side = m_match->Side(isMine);
             for (const auto& card : side->UnitInfo()->AllCardDataList()) cards.push_back(card->CardData());
+            if (const auto& supporter = side->UnitInfo()->SupporterCard())
+                cards.push_back(supporter->CardData());
             // A rival's room may leave her centre empty: there is no idol to load then.
             if (const optional<u32> idol = LiveIdolPictures::MainIdolOf(*side)) centres.push_back(*idol);
         }
@@ -153,11 +156,13 @@ class BattleLiveScene : public LiveSceneBase {
     }
 
     FrameRules Rules() const override {
-        // No pause dialog: the rival plays on, and a producer who sends the game away leaves the battle.
+        // No pause dialog: the rival plays on, and a producer who sends the game away leaves the battle. The
+        // screen's hooks are its appeals, its voltage rates and its stamps alone.
         return {.isPausable = false,
+                .isPauseConnected = false,
+                .isRetireConnected = false,
                 .isLoadedByKind = true,
                 .isStartedByRoom = true,
-                .isSongWithheldOnceEnded = true,
                 .endOrder = EndOrder::NEXT_MENU_CALLER,
                 .isLoadingStoppedOnDestroy = true};
     }
@@ -358,8 +363,8 @@ class BattleLiveScene : public LiveSceneBase {
     BattleLiveResultSceneData ResultData(const BattleLiveResultInfo& info) const {
         const LiveResultData result = m_match->Result();
         return {.m_data = info,
-                .m_myScoreData = result.m_myScoreData->Values(),
-                .m_rivalScoreData = result.m_rivalScoreData->Values(),
+                .m_myScoreData = result.m_myScoreData,
+                .m_rivalScoreData = result.m_rivalScoreData,
                 .m_myVoltageData = result.m_myVoltageData,
                 .m_rivalVoltageData = result.m_rivalVoltageData,
                 .m_musicID = m_data.m_musicID,

@@ -101,8 +101,12 @@ class BattleLiveResultScene : public MenuSceneBase {
             return PerParam<i32>{ElementAtOrDefault(values, 0), ElementAtOrDefault(values, 1),
                                  ElementAtOrDefault(values, 2)};
         };
-        return {.m_myScoreData = perParam(m_dummyMyScoreData),
-                .m_rivalScoreData = perParam(m_dummyRivalScoreData),
+        const auto scoreData = [&perParam](const List<i32>& values) {
+            const Scores scores = perParam(values);
+            return New<DummyScoreData>(scores.Vocal, scores.Dance, scores.Style);
+        };
+        return {.m_myScoreData = scoreData(m_dummyMyScoreData),
+                .m_rivalScoreData = scoreData(m_dummyRivalScoreData),
                 .m_myVoltageData = perParam(m_dummyMyVoltageData),
                 .m_rivalVoltageData = perParam(m_dummyRivalVoltageData),
                 .m_myUserData = BattleUserData::CreateMyData(),
@@ -134,8 +138,8 @@ class BattleLiveResultScene : public MenuSceneBase {
     void UpdateMyUnitResultUIDisp() {
         m_myPanel = {m_isHost,
                      m_data.m_myUserData->Name(),
-                     ScoreDataOf(m_data.m_myScoreData),
-                     ScoreDataOf(m_data.m_rivalScoreData),
+                     m_data.m_myScoreData,
+                     m_data.m_rivalScoreData,
                      m_data.m_myVoltageData,
                      m_data.m_rivalVoltageData,
                      LiveRank::S};
@@ -143,8 +147,8 @@ class BattleLiveResultScene : public MenuSceneBase {
     void UpdateRivalUnitResultUIDisp() {
         m_rivalPanel = {!m_isHost,
                         m_data.m_battleUserData->Name(),
-                        ScoreDataOf(m_data.m_rivalScoreData),
-                        ScoreDataOf(m_data.m_myScoreData),
+                        m_data.m_rivalScoreData,
+                        m_data.m_myScoreData,
                         m_data.m_rivalVoltageData,
                         m_data.m_myVoltageData,
                         LiveRank::S};

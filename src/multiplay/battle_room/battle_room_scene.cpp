@@ -402,22 +402,16 @@ private:
     void MoveToBattleLiveScene() {
         const PtrList<CardData> mains = m_mainDeckData->CardList();
         const Ptr<BattleUserData>& opponent = m_battleUserData.Value();
-        LiveVsSceneData vs{.m_activeMasterSkillList = m_activeMasterList,
-                           .m_myName = MngPlayerData::Name(),
-                           .m_myCardList = {mains.begin(), mains.end()},
-                           .m_myCenterCardData = ElementAtOrDefault(mains, 0),
-                           .m_myMultiBattleData = MngPlayerData::MultiBattleData(),
-                           .m_rivalName = opponent ? opponent->Name() : string{},
-                           .m_rivalCardList = OpponentFaces(),
-                           .m_rivalMultiBattleData = opponent ? opponent->MultiBattleData() : nullptr,
-                           .m_isFadeOut = true,
-                           .m_duration = m_liveVsDuration,
-                           .m_onCompleted = [data = CreateLiveData(), centre = ElementAtOrDefault(mains, 0)] {
+        LiveVsSceneData vs(m_activeMasterList, MngPlayerData::Name(), {mains.begin(), mains.end()},
+                           ElementAtOrDefault(mains, 0), MngPlayerData::MultiBattleData(),
+                           opponent ? opponent->Name() : string{}, OpponentFaces(),
+                           opponent ? opponent->MultiBattleData() : nullptr, true, m_liveVsDuration,
+                           [data = CreateLiveData(), centre = ElementAtOrDefault(mains, 0)] {
                                if (centre)
                                    VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LIVE_BEFORE,
                                                                    centre->CharaId());
                                BattleLiveDoor::Load(data);
-                           }};
+                           });
         (void)BgmPlayer::Stop();
         KelmUtils::CloseDialogForMultiRoom();
         LiveVsDoor::LoadWithFade(std::move(vs));

@@ -69,20 +69,13 @@ void CoopRoomGuestScene::MoveToCoopLiveScene(const CoopRoomData& room,
     for (const Ptr<RivalCharaData>& chara : rival->CharaList()) rivalCards.push_back(chara);
     BgmPlayer::Stop(0);
     KelmUtils::CloseDialogForMultiRoom();
-    LiveVsDoor::LoadWithFade({.m_activeMasterSkillList = activeMasterSkills,
-                              .m_myName = ToText(SYSTEM_TEXT_ID::LIVE_RESULT_MY_TEAM_NAME),
-                              .m_myCardList = myCards,
-                              .m_myCenterCardData = centre,
-                              .m_rivalName = ToText(SYSTEM_TEXT_ID::LIVE_RESULT_RIVAL_TEAM_NAME),
-                              .m_rivalCardList = rivalCards,
-                              .m_isFadeOut = true,
-                              .m_duration = liveVsDuration,
-                              .m_onCompleted = [live = std::move(live), centre] {
-                                  if (centre)
-                                      VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LIVE_BEFORE,
-                                                                      centre->CharaId());
-                                  CoopLiveDoor::Load(live);
-                              }});
+    LiveVsDoor::LoadWithFade(LiveVsSceneData(
+        activeMasterSkills, ToText(SYSTEM_TEXT_ID::LIVE_RESULT_MY_TEAM_NAME), myCards, centre, nullptr,
+        ToText(SYSTEM_TEXT_ID::LIVE_RESULT_RIVAL_TEAM_NAME), rivalCards, nullptr, true, liveVsDuration,
+        [live = std::move(live), centre] {
+            if (centre) VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LIVE_BEFORE, centre->CharaId());
+            CoopLiveDoor::Load(live);
+        }));
 }
 
 } // namespace kelm::coop_room

@@ -26,13 +26,10 @@ List<Ptr<ICardData>> AsCards(const PtrList<Card>& cards) {
 void MoveToLive(const LessonData& course) {
     const Ptr<RivalUnitData> rival = course.CurrentLiveTurnData()->RivalUnitData();
     const auto myCards = AsCards(MngDeckData::MainDeckData()->CardList());
-    LiveVsDoor::Load(LiveVsSceneData{.m_activeMasterSkillList = course.ActiveMasterSkillList(),
-                                     .m_myName = MngPlayerData::Name(),
-                                     .m_myCardList = myCards,
-                                     .m_myCenterCardData = ElementAtOrDefault(myCards, 0),
-                                     .m_rivalName = rival->RivalUnitName(),
-                                     .m_rivalCardList = AsCards(rival->CharaList()),
-                                     .m_onCompleted = [] { LiveSetupDoor::Load(); }});
+    LiveVsDoor::Load(LiveVsSceneData(course.ActiveMasterSkillList(), MngPlayerData::Name(), myCards,
+                                     ElementAtOrDefault(myCards, 0), nullptr, rival->RivalUnitName(),
+                                     AsCards(rival->CharaList()), nullptr, false, std::nullopt,
+                                     [] { LiveSetupDoor::Load(); }));
 }
 
 } // namespace

@@ -13,7 +13,8 @@ struct Frame : LiveSceneBase {
 };
 using enum Frame::EndOrder;
 
-/// Who was called, in order, each with whether the menu's frame rate and screen sleep were back by then.
+/// Who was called, in order, each with whether the menu's frame rate and screen sleep were back by then, and
+/// where the cleanup flag ended.
 string CallsAfterTheEnd(Frame::EndOrder order) {
     constexpr int LIVE_RATE = 1; // no menu runs at this rate
     KelmUtils::SetTargetFrameRate(LIVE_RATE);
@@ -26,7 +27,10 @@ string CallsAfterTheEnd(Frame::EndOrder order) {
             calls += string(calls.empty() ? "" : " ") + who + (isMenu ? "(menu)" : "(live)");
         };
     };
-    Frame::FinishEnd(order, record("caller"), record("next"));
+    Frame::FinishEnd(order, record("caller"), record("next"), [&calls] {
+        EXPECT_FALSE(Frame::IsDuringCleanup()) << "the kind's flag ends with the frame's";
+        calls += " cleaned";
+    });
     EXPECT_NE(KelmUtils::TargetFrameRate(), LIVE_RATE);
     return calls;
 }
@@ -36,9 +40,9 @@ TEST(LiveEndOrder, EachKindHandsOverInItsOwnOrder) {
         Frame::EndOrder order;
         const char* calls;
     } cases[] = {
-        {CALLER_MENU_NEXT, "caller(live) next(menu)"}, // the free live
-        {CALLER_NEXT_MENU, "caller(live) next(live)"}, // the produce live
-        {NEXT_MENU_CALLER, "next(live) caller(menu)"}, // the lives of a room
+        {CALLER_MENU_NEXT, "caller(live) next(menu) cleaned"}, // the free live
+        {CALLER_NEXT_MENU, "caller(live) next(live) cleaned"}, // the produce live and the free battle
+        {NEXT_MENU_CALLER, "next(live) cleaned caller(menu)"}, // the lives of a room
     };
     for (const auto& [order, calls] : cases) EXPECT_EQ(CallsAfterTheEnd(order), calls);
 }
