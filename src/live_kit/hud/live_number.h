@@ -82,10 +82,11 @@ public:
     void UpdateDisp();
     /// Fades out.
     void Hide();
+    /// Hidden at once, at full alpha for the next count.
+    void Init();
 
 private:
     void OnCreate() override { Init(); }
-    void Init();
 
     Ref<Widget> m_baseUI;
     Ref<UIOnceScale> m_oneScaleUI;
