@@ -101,6 +101,19 @@ TEST_F(DeckEditSceneTest, ACourseUnderWayHoldsTheUnitButNotWhatItsCardsWear) {
     EXPECT_FALSE(Shows(refusal));
 }
 
+// A unit whose centre id the box no longer holds has no centre card: the screen still opens, without an
+// error, and shows no centre skill.
+TEST_F(OfflineFrameTest, AUnitWhoseCentreIsGoneOpensWithoutACentreSkill) {
+    const Ptr<MainDeckData> unit = MngDeckData::MainDeckData();
+    unit->EditMainCard(0, unit->Data().card_uniqid_list.at(0), 987654321);
+    Show(R"(<InfoBarUI/><Widget name="caller"/>)");
+    DeckEditDoor::LoadAdditive(Get<Transform>("caller")->GetSceneObject(), ThreeDBackgroundType::IDOL, [] {});
+    const Ref<SceneObject> scene = AwaitScene("DeckEditScene");
+    ASSERT_TRUE(scene);
+    EXPECT_FALSE(scene->FindDeep("skillName", true)->IsActiveInHierarchy());
+    EXPECT_FALSE(scene->FindDeep("skillDetail", true)->IsActiveInHierarchy());
+}
+
 /// The deck send of the way out, against a server of the test's own that answers with `result`.
 class DeckSendTest : public OfflineFrameTest {
 protected:

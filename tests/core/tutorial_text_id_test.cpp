@@ -13,7 +13,7 @@ TEST(TutorialTextId, AnIdSpellsItsRowAndAFaceItsPicture) {
         int number;
         const char* upper;
     } ids[] = {
-        {0, "None"},
+        {0, "NONE"},
         {1, "COURSE_RESULT_101"},
         {37, "LESSON_101_01"},
         {104, "LESSON_2000_05"},
@@ -42,7 +42,7 @@ TEST(TutorialTextId, AnIdSpellsItsRowAndAFaceItsPicture) {
 TEST(TutorialTextId, EveryIdSpellsItsRowInOrder) {
     // Each id's row, by its number from 0.
     std::istringstream rows(R"(
-        None COURSE_RESULT_101 COURSE_RESULT_102 COURSE_RESULT_103 COURSE_RESULT_201 COURSE_RESULT_202
+        NONE COURSE_RESULT_101 COURSE_RESULT_102 COURSE_RESULT_103 COURSE_RESULT_201 COURSE_RESULT_202
         COURSE_RESULT_203 COURSE_RESULT_301 COURSE_RESULT_302 COURSE_RESULT_303 COURSE_RESULT_401
         COURSE_RESULT_402 COURSE_RESULT_403 COURSE_RESULT_501 COURSE_RESULT_502 COURSE_RESULT_503
         CHARA_SELECT_101 CHARA_SELECT_102 CHARA_SELECT_103 CHARA_SELECT_201 CHARA_SELECT_202 CHARA_SELECT_203

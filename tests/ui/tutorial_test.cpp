@@ -293,6 +293,13 @@ constexpr const char* MESSAGES = "LIVE,101,CENTER,Hello,smile,,1\n"
                                  "LIVE,301,CENTER,Then this,normal,[tutorial_02],0\n"
                                  "LIVE,302,CENTER, ,normal,[tutorial_01],0";
 
+// Closing with no window registered, as on a screen started on its own, does nothing.
+TEST_F(TutorialTest, ClosingWithoutAWindowDoesNothing) {
+    ASSERT_FALSE(TutorialMessageUI::IsOpen());
+    EXPECT_NO_THROW(TutorialMessageUI::Close());
+    EXPECT_FALSE(TutorialMessageUI::IsOpen());
+}
+
 class TutorialMessageTest : public TutorialTest {
 protected:
     TutorialMessageTest() {

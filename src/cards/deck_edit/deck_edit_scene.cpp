@@ -225,7 +225,10 @@ private:
         m_cardIconUIList->SetIsBestPositionMatch();
         m_underCardBaseUIList->SetDisp(MainUnderCardList());
         m_underCardIconUIList->SetDisp(MainUnderCardList());
-        m_centerSkillLabelUI.SetDisp(ElementAtOrDefault(MainCardList(), 0)->CenterSkillData(), false);
+        // A centre id that the box no longer holds gives no card, and so no centre skill to show.
+        const Ptr<CardData> centre = ElementAtOrDefault(MainCardList(), 0);
+        m_centerSkillLabelUI.SetActive(static_cast<bool>(centre));
+        if (centre) m_centerSkillLabelUI.SetDisp(centre->CenterSkillData(), false);
         m_costumeBaseUITable->SetDisp(Ptr<IDeckData>(m_mainDeckData));
         m_costumeItemUITable->SetDisp(*m_mainDeckData);
         m_abilityBaseUITable->SetDisp(Ptr<IDeckData>(m_mainDeckData));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/enum.h"
+#include "core/strings.h"
 
 namespace kelm {
 
@@ -41,9 +42,11 @@ KELM_ENUM(TUTORIAL_TEXT_ID, None, COURSE_RESULT_101, COURSE_RESULT_102, COURSE_R
           LIVE_1502, LIVE_1601, LIVE_1602, LIVE_1603, LIVE_1701, LIVE_1702, LIVE_1703, LIVE_1704, LIVE_1801,
           LIVE_1802, LIVE_1803, LIVE_1804, LIVE_1901, LIVE_1902);
 
-/// `ToUpper` spells the category and key of the id's row ("LESSON_101_01"), and gives "" for a number that is
-/// no id.
-using TUTORIAL_TEXT_ID_Extensions = EnumUtils<TUTORIAL_TEXT_ID>;
+struct TUTORIAL_TEXT_ID_Extensions : EnumUtils<TUTORIAL_TEXT_ID> {
+    /// The name in capitals, as the id's row spells its category and key ("LESSON_101_01", "NONE"); "" for a
+    /// number that is no id.
+    static string ToUpper(TUTORIAL_TEXT_ID id) { return kelm::ToUpper(EnumName(id)); }
+};
 using TutorialTextIdComparer = EnumComparer<TUTORIAL_TEXT_ID>;
 
 } // namespace kelm

@@ -124,7 +124,7 @@ void LiveUISceneBase::UpdateLiveFrame() {
     UpdateTimers();
     m_callManager->DoUpdate(LiveTimeManager::CallMusicTime());
     UpdateLive();
-    if (LiveTimeManager::IsEnd()) EndLive();
+    if (LiveTimeManager::MusicProgress() >= 1) EndLive();
 }
 
 void LiveUISceneBase::EndLive() {

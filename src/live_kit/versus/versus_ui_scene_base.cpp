@@ -19,6 +19,10 @@ void VersusUISceneBase::LoadIdolPictures(const LiveWideRules& match, Action<> on
     MultiTask::Play(idols, LiveIdolPictures::LoadAll, std::move(onLoaded));
 }
 
+void VersusUISceneBase::OnAwake() {
+    m_counterHitCountUI->Init();
+}
+
 void VersusUISceneBase::Bind(Ptr<LiveWideRules> match, bool isUseCardEffect) {
     m_match = std::move(match);
     m_isUseCardEffect = isUseCardEffect;

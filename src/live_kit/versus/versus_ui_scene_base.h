@@ -33,6 +33,8 @@ public:
     const Ptr<LiveWideRules>& Match() const { return m_match; }
 
 protected:
+    /// The counter hit count starts hidden, whether or not a live is bound.
+    void OnAwake() override;
     /// Without `isUseCardEffect`, appeals have no cut-ins.
     void Bind(Ptr<LiveWideRules> match, bool isUseCardEffect);
     LivePlayerData& Mine() const { return *m_match->Mine(); }

@@ -15,9 +15,8 @@ string TextKeyOf(Id id) {
 inline string TextKeyOf(SYSTEM_TEXT_ID id) {
     return SYSTEM_TEXT_ID_Extensions::ToUpper(id);
 }
-/// A guide message's name in capitals, so that `None` is spelt "NONE".
 inline string TextKeyOf(TUTORIAL_TEXT_ID id) {
-    return ToUpper(EnumName(id));
+    return TUTORIAL_TEXT_ID_Extensions::ToUpper(id);
 }
 
 } // namespace kelm
