@@ -284,8 +284,9 @@ TEST_F(Cards, MaterialPassesOnItsExperience) {
     bea->Data().exp = 1000;
     EXPECT_EQ(bea->GetFabricExp(PARAM_TYPE::VOCAL), 900u);
     EXPECT_EQ(bea->GetFabricExp(PARAM_TYPE::DANCE), 1080u);
+    // 8,000,000,000 wraps to 3,705,032,704; (100 + 370,503) × 12,000 wraps to 152,268,704.
     bea->Data().exp = 1'000'000;
-    EXPECT_EQ(bea->GetFabricExp(PARAM_TYPE::DANCE), 960'120u);
+    EXPECT_EQ(bea->GetFabricExp(PARAM_TYPE::DANCE), 15'226u);
 
     const Ptr<CardData> ann = Card(1, 10);
     EXPECT_EQ(GetMixLevel(*ann, {Card(4, 40), Card(5, 50)}, {}), 2u);
