@@ -15,9 +15,9 @@ void TopicSortData::ResetFilter() {
     NewFilterList.clear();
 }
 
-void CharaData::Set(const CharaDataP& data) {
-    m_data = data;
-    m_mst = CharaTable::FindOrFirst(&kelm::CharaMst::CharaId, data.chara_id);
+void CharaData::Set(Ptr<CharaDataP> data) {
+    Bind(std::move(data));
+    m_mst = CharaTable::FindOrFirst(&kelm::CharaMst::CharaId, Data().chara_id);
 }
 
 string CharaData::SumFanNumberWithUnit() const {
@@ -25,8 +25,8 @@ string CharaData::SumFanNumberWithUnit() const {
 }
 
 u32 CharaData::GetCostumeId(COSTUME_TYPE type) const {
-    return PickCostumeId(type, m_data.costume_bodyid, m_data.costume_headid, m_data.costume_faceid,
-                         m_data.costume_backid);
+    return PickCostumeId(type, m_data->costume_bodyid, m_data->costume_headid, m_data->costume_faceid,
+                         m_data->costume_backid);
 }
 
 PtrList<AbilityData> CharaData::AbilityList() const {

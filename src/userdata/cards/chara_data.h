@@ -22,22 +22,25 @@ public:
 };
 
 /// The player's record of one idol: her fans and her everyday outfit.
-class CharaData : public Wrapper<CharaDataP>, public IHaveCostumeData {
+class CharaData : public SharedWrapper<CharaDataP>, public IHaveCostumeData {
 public:
     explicit CharaData(const CharaDataP& data = {}) { Set(data); }
+    /// Over the payload handed in, such as a login's own record.
+    explicit CharaData(Ptr<CharaDataP> data) { Set(std::move(data)); }
     explicit CharaData(u32 charaId) : CharaData(CharaDataP{.chara_id = charaId}) {}
     explicit CharaData(const kelm::CharaMst& mst) : CharaData(mst.CharaId) {}
     /// A copy of the other's wire record, attached anew: later changes of the other do not reach it.
-    CharaData(const CharaData& data) : CharaData(data.m_data) {}
+    CharaData(const CharaData& data) : CharaData(data.Data()) {}
     CharaData& operator=(const CharaData& data) {
-        Set(data.m_data);
+        Set(data.Data());
         return *this;
     }
-    void Set(const CharaDataP& data);
+    void Set(const CharaDataP& data) { Set(New<CharaDataP>(data)); }
+    void Set(Ptr<CharaDataP> data);
 
-    u32 Id() const { return m_data.chara_id; }
-    u32 CharaId() const override { return m_data.chara_id; }
-    u32 SumFanNumber() const { return m_data.sum_fan_number; }
+    u32 Id() const { return m_data->chara_id; }
+    u32 CharaId() const override { return m_data->chara_id; }
+    u32 SumFanNumber() const { return m_data->sum_fan_number; }
     string SumFanNumberWithUnit() const;
     u32 GetCostumeId(COSTUME_TYPE type) const override;
 

@@ -40,7 +40,8 @@ void Clear() {
 }
 
 void RegisterNotify() {
-    OnLoadData([](const LoadDataP& data) { g_list = ToWithMst<CharaData>(data.chara_list); });
+    OnLoadDataShared(
+        [](const Ptr<LoadDataP>& data) { g_list = ToWithMst<CharaData>(PartsOf(data, data->chara_list)); });
     KELM_ON_BOTH_LINKS(recv_chara_insert_r, [](const auto& push) { OnRecvCharaInsertR(push.chara_list); });
     KELM_ON_BOTH_LINKS(recv_chara_update_r, [](const auto& push) { OnRecvCharaUpdateR(push.chara_list); });
 }
@@ -159,7 +160,9 @@ void Clear() {
 }
 
 void RegisterNotify() {
-    OnLoadData([](const LoadDataP& data) { g_list = ToWithMst<MasterSkillData>(data.master_skill_list); });
+    OnLoadDataShared([](const Ptr<LoadDataP>& data) {
+        g_list = ToWithMst<MasterSkillData>(PartsOf(data, data->master_skill_list));
+    });
     KELM_ON_BOTH_LINKS(recv_master_skill_insert_r, [](const auto& push) {
         InsertOrUpdateEach(g_list, push.master_skill_list, FindHeld);
     });
@@ -215,7 +218,8 @@ void Clear() {
 }
 
 void RegisterNotify() {
-    OnLoadData([](const LoadDataP& data) { g_list = ToWithMst<PanelData>(data.panel_list); });
+    OnLoadDataShared(
+        [](const Ptr<LoadDataP>& data) { g_list = ToWithMst<PanelData>(PartsOf(data, data->panel_list)); });
     Protocol::recv_panel_release_info_r +=
         [](const auto& item) { g_list.push_back(New<PanelData>(item.panel_data)); };
 }
