@@ -10,7 +10,8 @@ void SendQuestLiveEnd(const LiveResultData& data, bool isClear,
                       Action<Ptr<QuestLiveResultData>> onCompleted) {
     const u32 score = static_cast<u32>(data.m_myScoreData->GetTotal());
     MngLessonData::SendQuestLiveEnd(score,
-                                    ToPlayerResultData(data, data.m_cardList, MngLessonData::Data()->Condition(),
+                                    ToPlayerResultData(data, data.m_cardList,
+                                                       MngLessonData::Data()->Condition(),
                                                        data.m_produceLiveSceneData->m_continueCount),
                                     isClear, std::move(onCompleted));
 }

@@ -872,6 +872,10 @@ TEST_F(Cards, DeckRecordsReadTheirCardsOutfitsAndChoices) {
     const CardParamData ann({.card_uniqid = 1, .level = 5});
     EXPECT_EQ(ann.CardData(), MngCardData::Find(1));
     EXPECT_EQ(ann.Level(), 5) << "read from the result, not the card";
+    // The empty wrapper finds no card, even where the player holds one of unique id 0.
+    LogIn(R"("pd":{},"cad":[{"cu":"0","ca":10}])");
+    ASSERT_TRUE(MngCardData::Find(0));
+    EXPECT_EQ(CardParamData().CardData(), nullptr);
 }
 
 TEST_F(Cards, AMemorialShowsTheFormsThePlayerHasHadAndFiltersByBaseRarity) {

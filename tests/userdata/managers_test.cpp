@@ -183,8 +183,8 @@ TEST_F(Managers, TheManagersKeepTheRecordsOfTheLoginItself) {
     EXPECT_FALSE(MngLessonData::IsSuspend());
 }
 
-// Every list of the login is held as the payload's own records, not copies: each entry stands at the payload's
-// own address, and a write through an entry shows in the payload.
+// Every list of the login is held as the payload's own records, not copies: each entry stands at the
+// payload's own address, and a write through an entry shows in the payload.
 TEST_F(Managers, EveryLoginListIsHeldAsThePayloadsOwnRecords) {
     Ptr<LoadDataP> payload;
     const auto token = Protocol::recv_load_data_r +=

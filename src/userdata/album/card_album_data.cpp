@@ -9,7 +9,8 @@ Ptr<CardMst> CardAlbumData::Mst() const {
     return m_mst;
 }
 
-CardMemorialData::CardMemorialData(const CardMemorialDataP& data) : CardMemorialData(New<CardMemorialDataP>(data)) {}
+CardMemorialData::CardMemorialData(const CardMemorialDataP& data)
+    : CardMemorialData(New<CardMemorialDataP>(data)) {}
 
 CardMemorialData::CardMemorialData(Ptr<CardMemorialDataP> data)
     : SharedWrapper(std::move(data)), m_mst(CardMemorialTable::Find(Data().card_id, Data().memorial_id)),

@@ -136,8 +136,9 @@ public:
         return CanSelectTrainingFabric(base.UniqId(), base.SameCardId());
     }
     bool CanSelectTrainingFabric(u64 baseUniqId, u32 sameCardId) const;
-    /// The experience that this card gives as material: the rarity's base value and 80 % of its own, and 120 %
-    /// of all that to a base card of its own parameter type. Unsigned 32-bit, so a large own experience wraps.
+    /// The experience that this card gives as material: the rarity's base value and 80 % of its own, and
+    /// 120 % of all that to a base card of its own parameter type. Unsigned 32-bit, so a large own experience
+    /// wraps.
     u32 GetFabricExp(PARAM_TYPE baseCardParamType) const;
     /// The chance that one material card adds to a talent mix on this card, in hundredths of a percent.
     u32 GetTalentRate(RARITY fabricRarity) const;

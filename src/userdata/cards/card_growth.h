@@ -87,7 +87,9 @@ struct TrainingResultData : CardGrowthResult {
 /// A card's values after a course.
 class CardParamData : public SharedWrapper<CardParamDataP> {
 public:
-    explicit CardParamData(const CardParamDataP& data = {});
+    /// A new empty record, with no card.
+    CardParamData() = default;
+    explicit CardParamData(const CardParamDataP& data);
     /// Over the payload handed in, such as a login's own record.
     explicit CardParamData(Ptr<CardParamDataP> data);
 

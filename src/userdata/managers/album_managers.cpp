@@ -209,7 +209,8 @@ void RegisterNotify() {
         Clear();
         Append(ToWithMst<TopicData>(PartsOf(data, data->topic_list)));
     });
-    Protocol::recv_album_topic_insert_r += [](const auto& push) { Append(ToWithMst<TopicData>(push.topic_list)); };
+    Protocol::recv_album_topic_insert_r +=
+        [](const auto& push) { Append(ToWithMst<TopicData>(push.topic_list)); };
 }
 
 } // namespace MngTopicData

@@ -50,7 +50,7 @@ void Clear() {
 void RegisterNotify() {
     SubscribeOnce();
     OnLoadDataShared(
-        [](const Ptr<LoadDataP>& data) { g_list = ToWithMst<QuestData>(data->quest_list); });
+        [](const Ptr<LoadDataP>& data) { g_list = ToWithMst<QuestData>(PartsOf(data, data->quest_list)); });
     Protocol::recv_quest_occur_r +=
         [](const auto& push) { AddRange(g_list, ToWithMst<QuestData>(push.quest_list)); };
 }
@@ -165,7 +165,8 @@ void Clear() {
 
 void RegisterNotify() {
     OnLoadDataShared([](const Ptr<LoadDataP>& data) {
-        if (!data->expedition_data.empty()) g_data = New<ExpeditionData>(PartsOf(data, data->expedition_data)[0]);
+        if (!data->expedition_data.empty())
+            g_data = New<ExpeditionData>(PartsOf(data, data->expedition_data)[0]);
     });
     Protocol::recv_expedition_data_r +=
         [](const auto& push) { g_data = New<ExpeditionData>(push.expedition_data); };
