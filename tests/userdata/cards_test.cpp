@@ -265,18 +265,20 @@ TEST_F(Cards, ADeckReadsACardThePlayerDoesNotOwnAsAnEmptyPosition) {
     EXPECT_EQ(deck.TotalParam(), 4057u);
 }
 
-TEST_F(Cards, NoCardIsTheLentOneWhileThePlayerLendsNone) {
+TEST_F(Cards, TheLentCardIsTheOneOfTheLentUniqIdWhateverItsKind) {
     LogIn(PLAYER);
     MngPlayerData::SetSupportCardUniqId(0);
-    // With every slot of the deck filled, a card of uniq id 0 stands in no deck.
+    // With every slot of the deck filled, a card of uniq id 0 stands in no deck: only the lent id keeps it.
     MngDeckData::MainDeckData()->Set({"", {1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}});
     for (const Ptr<CardData>& card : {New<CardData>(10u), CardData::DUMMY()}) {
-        EXPECT_FALSE(card->IsSupportCard()) << card->CardId();
-        EXPECT_TRUE(card->CanSell()) << card->CardId();
+        EXPECT_TRUE(card->IsSupportCard()) << card->CardId();
+        EXPECT_FALSE(card->CanSell()) << card->CardId();
     }
     MngPlayerData::SetSupportCardUniqId(1);
     EXPECT_TRUE(MngCardData::Find(1)->IsSupportCard());
     EXPECT_FALSE(MngCardData::Find(1)->CanSell());
+    EXPECT_TRUE(CardData::DUMMY()->IsNotSupportCard());
+    EXPECT_TRUE(CardData::DUMMY()->CanSell());
 }
 
 TEST_F(Cards, MaterialPassesOnItsExperience) {

@@ -166,7 +166,7 @@ Ptr<CharaData> CardData::CharaData() const {
 }
 
 bool CardData::IsSupportCard() const {
-    return UniqId() != 0 && UniqId() == MngPlayerData::SupportCardUniqId();
+    return UniqId() == MngPlayerData::SupportCardUniqId();
 }
 
 Ptr<IDeckData> CardData::ContainsDeckData() const {

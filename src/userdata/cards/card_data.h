@@ -110,8 +110,8 @@ public:
     bool IsSameAbilityAll(const PtrList<AbilityData>& abilities) const;
     Ptr<kelm::CharaData> CharaData() const override;
 
-    /// Whether this is the card that the player lends to others. No card is while she lends none, the
-    /// placeholder card of unique id 0 included.
+    /// Whether this is the card that the player lends to others: its unique id is the lent one, whatever
+    /// the kind of card.
     bool IsSupportCard() const;
     bool IsNotSupportCard() const { return !IsSupportCard(); }
     /// The main deck, else the first saved deck, that holds the card; or null.
