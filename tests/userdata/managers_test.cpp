@@ -190,7 +190,7 @@ TEST_F(Managers, EveryLoginListIsHeldAsThePayloadsOwnRecords) {
     const auto token = Protocol::recv_load_data_r +=
         [&](const RecvLoadDataR& item) { payload = item.load_data; };
     LogIn(R"("pd":{},"qd":[{}],"msl":[{}],"chd":[{}],"pl":[{}],"caal":[{}],"caml":[{}],"stl":[{}],)"
-          R"("tol":[{"i":1,"f":1}],"mul":[{}],"stal":[{}],"ed":[{"e":1}])");
+          R"("tol":[{"i":1,"f":1}],"mul":[{}],"stal":[{}],"ed":[{"e":1}],"sdl":[{"d":1}])");
     Protocol::recv_load_data_r.Remove(token);
     ASSERT_TRUE(payload);
 
@@ -210,6 +210,7 @@ TEST_F(Managers, EveryLoginListIsHeldAsThePayloadsOwnRecords) {
         {"mul", &MngMusicData::List().at(0)->Data(), &payload->music_list[0]},
         {"stal", &MngStageData::List().at(0)->Data(), &payload->stage_list[0]},
         {"ed", &MngExpeditionData::Data()->Data(), &payload->expedition_data[0]},
+        {"sdl", &MngDeckData::SaveDeckList().at(0)->Data(), &payload->save_deck_data_list[0]},
     };
     for (const auto& each : cases) EXPECT_EQ(each.held, each.own) << each.list;
 
@@ -217,6 +218,8 @@ TEST_F(Managers, EveryLoginListIsHeldAsThePayloadsOwnRecords) {
     MngTopicData::List().at(0)->SetIsNew(0);
     EXPECT_EQ(payload->card_memorial_list[0].play_flag, 1);
     EXPECT_EQ(payload->topic_list[0].new_flag, 0);
+    MngDeckData::SaveDeckList().at(0)->SetDeckName("Stage Left");
+    EXPECT_EQ(payload->save_deck_data_list[0].deck_name, "Stage Left");
 }
 
 // The login goes out manager by manager, each refresh as its manager is reached, and a handler of this login
