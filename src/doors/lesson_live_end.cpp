@@ -9,10 +9,11 @@ namespace kelm {
 void SendQuestLiveEnd(const LiveResultData& data, bool isClear,
                       Action<Ptr<QuestLiveResultData>> onCompleted) {
     const u32 score = static_cast<u32>(data.m_myScoreData->GetTotal());
-    const u32 continueCount = data.m_produceLiveSceneData ? data.m_produceLiveSceneData->m_continueCount : 0;
-    MngLessonData::SendQuestLiveEnd(
-        score, ToPlayerResultData(data, data.m_cardList, MngLessonData::Data()->Condition(), continueCount),
-        isClear, std::move(onCompleted));
+    MngLessonData::SendQuestLiveEnd(score,
+                                    ToPlayerResultData(data, data.m_cardList,
+                                                       MngLessonData::Data()->Condition(),
+                                                       data.m_produceLiveSceneData->m_continueCount),
+                                    isClear, std::move(onCompleted));
 }
 
 } // namespace kelm

@@ -57,29 +57,30 @@ TEST_F(BadCardRepliesTest, TheCardScreensStillListSortAndTotalWhatIsLeft) {
     }
 }
 
-// A costume that no row describes is not kept, so that the card that names it wears nothing there, as the
-// list, the unit's outfits and the model show it, and the costumes that are known stay.
-TEST_F(BadCardRepliesTest, AnOwnedCostumeOfNoRowIsWornAsNothing) {
+// A costume or an ability that no row describes is still owned: it stays in the lists at login and on insert,
+// and the card that names it reads it as empty values, so its list, outfits and parameters still work out.
+TEST_F(BadCardRepliesTest, AnOwnedCostumeOfNoRowIsKeptAndReadsAsEmpty) {
     LoadDataP data = BuildOfflinePlayer(NewAccountConfig(), PlayerProgress::Beginner);
     const u32 charaId = CardTable::FindAtCardId(data.card_list[0].card_id)->CharaId;
     data.costume_list.push_back({.costume_id = 98765, .chara_id = charaId});
     data.card_list[0].costume_headid = 98765;
-    const size_t known = data.costume_list.size() - 1;
-    const size_t knownAbilities = data.ability_list.size();
+    const size_t costumes = data.costume_list.size();
     data.ability_list.push_back({.ability_id = 98765, .chara_id = charaId, .ability_level = 1});
+    const size_t abilities = data.ability_list.size();
     Protocol::recv_load_data_r(RecvLoadDataR{.load_data = New<LoadDataP>(data)});
 
-    EXPECT_EQ(MngCostumeData::List().size(), known);
+    EXPECT_EQ(MngCostumeData::List().size(), costumes);
+    EXPECT_EQ(MngAbilityData::List().size(), abilities);
     const Ptr<CardData> card = MngCardData::Find(data.card_list[0].card_uniqid);
-    EXPECT_FALSE(card->GetCostumeData(COSTUME_TYPE::HEAD));
+    EXPECT_NO_THROW(card->CostumeList());
     EXPECT_TRUE(card->GetCostumeData(COSTUME_TYPE::BODY));
-
-    EXPECT_EQ(MngAbilityData::List().size(), knownAbilities);
+    EXPECT_NO_THROW(GetTotalParam({card}));
 
     MngCostumeData::OnRecvCostumeInsertR({{.costume_id = 98766, .chara_id = charaId}});
     MngAbilityData::OnRecvAbilityInsertR({{.ability_id = 98766, .chara_id = charaId, .ability_level = 1}});
-    EXPECT_EQ(MngCostumeData::List().size(), known);
-    EXPECT_EQ(MngAbilityData::List().size(), knownAbilities);
+    EXPECT_EQ(MngCostumeData::List().size(), costumes + 1);
+    EXPECT_EQ(MngAbilityData::List().size(), abilities + 1);
+    EXPECT_EQ(MngCostumeData::List().back()->CostumeName(), "");
 }
 
 } // namespace

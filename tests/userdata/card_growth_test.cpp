@@ -10,7 +10,7 @@ namespace {
 using CardGrowth = TinyGameTest;
 
 // Bea (card 20) is an R dance card: her rarity's experience is 100.
-TEST_F(CardGrowth, AMaterialCardGivesItsRarityAndFourFifthsOfItsOwnTruncatedAndASixthMoreToItsType) {
+TEST_F(CardGrowth, AMaterialCardGivesItsRarityAndFourFifthsOfItsOwnTruncatedAndAFifthMoreToItsType) {
     const struct {
         u32 ownExp;
         PARAM_TYPE base;
@@ -21,11 +21,12 @@ TEST_F(CardGrowth, AMaterialCardGivesItsRarityAndFourFifthsOfItsOwnTruncatedAndA
         {1000, PARAM_TYPE::DANCE, 1080},
         {999, PARAM_TYPE::VOCAL, 899},  // 799.2 is cut
         {999, PARAM_TYPE::DANCE, 1078}, // 899 × 1.2 = 1078.8 is cut
-        // 536,871 × 8,000 passes 2^32: the product is formed in 64 bits.
-        {536'871, PARAM_TYPE::VOCAL, 429'596},
-        {536'871, PARAM_TYPE::DANCE, 515'515},
-        {4'294'967'295, PARAM_TYPE::VOCAL, 3'435'973'936},
-        {4'294'967'295, PARAM_TYPE::DANCE, 4'123'168'723},
+        // 536,871 × 8,000 passes 2^32 and wraps to 704, which gives nothing past the rarity's 100.
+        {536'871, PARAM_TYPE::VOCAL, 100},
+        {536'871, PARAM_TYPE::DANCE, 120},
+        // (2^32 - 1) × 8,000 wraps to 4,294,959,296; then 429,595 × 12,000 wraps to 860,172,704.
+        {4'294'967'295, PARAM_TYPE::VOCAL, 429'595},
+        {4'294'967'295, PARAM_TYPE::DANCE, 86'017},
     };
     const Ptr<CardData> bea = Card(2, 20);
     for (const auto& each : cases) {

@@ -265,18 +265,20 @@ TEST_F(Cards, ADeckReadsACardThePlayerDoesNotOwnAsAnEmptyPosition) {
     EXPECT_EQ(deck.TotalParam(), 4057u);
 }
 
-TEST_F(Cards, NoCardIsTheLentOneWhileThePlayerLendsNone) {
+TEST_F(Cards, TheLentCardIsTheOneOfTheLentUniqIdWhateverItsKind) {
     LogIn(PLAYER);
     MngPlayerData::SetSupportCardUniqId(0);
-    // With every slot of the deck filled, a card of uniq id 0 stands in no deck.
+    // With every slot of the deck filled, a card of uniq id 0 stands in no deck: only the lent id keeps it.
     MngDeckData::MainDeckData()->Set({"", {1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}});
     for (const Ptr<CardData>& card : {New<CardData>(10u), CardData::DUMMY()}) {
-        EXPECT_FALSE(card->IsSupportCard()) << card->CardId();
-        EXPECT_TRUE(card->CanSell()) << card->CardId();
+        EXPECT_TRUE(card->IsSupportCard()) << card->CardId();
+        EXPECT_FALSE(card->CanSell()) << card->CardId();
     }
     MngPlayerData::SetSupportCardUniqId(1);
     EXPECT_TRUE(MngCardData::Find(1)->IsSupportCard());
     EXPECT_FALSE(MngCardData::Find(1)->CanSell());
+    EXPECT_TRUE(CardData::DUMMY()->IsNotSupportCard());
+    EXPECT_TRUE(CardData::DUMMY()->CanSell());
 }
 
 TEST_F(Cards, MaterialPassesOnItsExperience) {
@@ -284,8 +286,9 @@ TEST_F(Cards, MaterialPassesOnItsExperience) {
     bea->Data().exp = 1000;
     EXPECT_EQ(bea->GetFabricExp(PARAM_TYPE::VOCAL), 900u);
     EXPECT_EQ(bea->GetFabricExp(PARAM_TYPE::DANCE), 1080u);
+    // 8,000,000,000 wraps to 3,705,032,704; (100 + 370,503) × 12,000 wraps to 152,268,704.
     bea->Data().exp = 1'000'000;
-    EXPECT_EQ(bea->GetFabricExp(PARAM_TYPE::DANCE), 960'120u);
+    EXPECT_EQ(bea->GetFabricExp(PARAM_TYPE::DANCE), 15'226u);
 
     const Ptr<CardData> ann = Card(1, 10);
     EXPECT_EQ(GetMixLevel(*ann, {Card(4, 40), Card(5, 50)}, {}), 2u);
@@ -871,6 +874,10 @@ TEST_F(Cards, DeckRecordsReadTheirCardsOutfitsAndChoices) {
     const CardParamData ann({.card_uniqid = 1, .level = 5});
     EXPECT_EQ(ann.CardData(), MngCardData::Find(1));
     EXPECT_EQ(ann.Level(), 5) << "read from the result, not the card";
+    // The empty wrapper finds no card, even where the player holds one of unique id 0.
+    LogIn(R"("pd":{},"cad":[{"cu":"0","ca":10}])");
+    ASSERT_TRUE(MngCardData::Find(0));
+    EXPECT_EQ(CardParamData().CardData(), nullptr);
 }
 
 TEST_F(Cards, AMemorialShowsTheFormsThePlayerHasHadAndFiltersByBaseRarity) {

@@ -171,34 +171,21 @@ TEST_F(QuestLive, OffersItsListedSongsOrEveryUnlockedOneAndLetsThePlayerChooseOn
     EXPECT_EQ(QuestLiveTurnData().LiveId(), 1u) << "with no turn, the table's first live";
 }
 
-TEST_F(Course, OfflineALaterLiveTurnDropsTheEndFlagOfTheLiveBefore) {
-    struct Case {
-        SERVER_TYPE server;
-        u8 turn;
-        u8 endFlag;
-        bool isLiveTurn;
-        u32 untilNextLive;
-    };
-    // Lives on turns 2 and 4; the first live keeps its flag, and so does every live online.
-    for (const Case& expected :
-         {Case{SERVER_TYPE::OFF_LINE, 4, 0, true, 0}, Case{SERVER_TYPE::OFF_LINE, 2, 1, false, 2},
-          Case{SERVER_TYPE::VELDRASK, 4, 1, false, 0}}) {
-        ConfigManager::SetServerType(expected.server);
-        const LessonData lesson(
-            {.quest_id = 1, .turn = expected.turn, .live_play_flag = 1, .live_end_flag = 1});
-        SCOPED_TRACE(testing::Message()
-                     << "turn " << int{expected.turn}
-                     << (expected.server == SERVER_TYPE::OFF_LINE ? " offline" : " online"));
-        EXPECT_EQ(lesson.Data().live_end_flag, expected.endFlag);
-        EXPECT_EQ(lesson.IsLiveEnd(), expected.endFlag == 1);
-        EXPECT_EQ(lesson.IsLiveTurn(), expected.isLiveTurn);
-        EXPECT_EQ(lesson.UntilNextLiveTurn(), expected.untilNextLive);
+TEST_F(Course, TheCourseReadsItsLiveFlagsAsTheRecordHoldsThemOnEitherServer) {
+    // Lives on turns 2 and 4; a live turn whose live has ended is no live turn, and the course goes to its
+    // result once the last live is over.
+    for (const SERVER_TYPE server : {SERVER_TYPE::OFF_LINE, SERVER_TYPE::VELDRASK}) {
+        ConfigManager::SetServerType(server);
+        for (const u8 turn : {u8{2}, u8{4}}) {
+            const LessonData lesson({.quest_id = 1, .turn = turn, .live_play_flag = 1, .live_end_flag = 1});
+            SCOPED_TRACE(testing::Message() << "turn " << int{turn} << " server " << int(server));
+            EXPECT_EQ(lesson.Data().live_end_flag, 1);
+            EXPECT_TRUE(lesson.IsLiveEnd());
+            EXPECT_FALSE(lesson.IsLiveTurn());
+            EXPECT_EQ(lesson.UntilNextLiveTurn(), turn == 2 ? 2u : 0u);
+            EXPECT_EQ(lesson.IsResumeToCourseResultScene(), turn == 4);
+        }
     }
-    EXPECT_TRUE(LessonData({.quest_id = 1, .turn = 4, .live_play_flag = 1, .live_end_flag = 1})
-                    .IsResumeToCourseResultScene());
-    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
-    EXPECT_TRUE(LessonData({.quest_id = 1, .turn = 4, .live_play_flag = 1, .live_end_flag = 1})
-                    .IsResumeToProduceLiveScene());
 }
 
 /// An event's text: each member's effects, stamina and lesson change, a text shared by two members once, then

@@ -21,7 +21,10 @@
 #include "userdata/managers/mng_ability_data.h"
 #include "userdata/managers/mng_application_setting_data.h"
 #include "userdata/managers/mng_authentication.h"
+#include "userdata/managers/mng_card_album_data.h"
 #include "userdata/managers/mng_card_data.h"
+#include "userdata/managers/mng_card_memorial_data.h"
+#include "userdata/managers/mng_chara_data.h"
 #include "userdata/managers/mng_contact_code.h"
 #include "userdata/managers/mng_costume_data.h"
 #include "userdata/managers/mng_currency_data.h"
@@ -31,7 +34,9 @@
 #include "userdata/managers/mng_item_buff_quest_data.h"
 #include "userdata/managers/mng_item_data.h"
 #include "userdata/managers/mng_lesson_data.h"
+#include "userdata/managers/mng_master_skill_data.h"
 #include "userdata/managers/mng_mission_data.h"
+#include "userdata/managers/mng_music_data.h"
 #include "userdata/managers/mng_native_tag_name.h"
 #include "userdata/managers/mng_panel_data.h"
 #include "userdata/managers/mng_point_details_data.h"
@@ -39,6 +44,7 @@
 #include "userdata/managers/mng_stage_data.h"
 #include "userdata/managers/mng_story_data.h"
 #include "userdata/managers/mng_title_data.h"
+#include "userdata/managers/mng_topic_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 #include "userdata/managers/mng_user_data.h"
 #include "userdata/managers/mng_version_data.h"
@@ -175,6 +181,45 @@ TEST_F(Managers, TheManagersKeepTheRecordsOfTheLoginItself) {
     EXPECT_NE(&MngPlayerData::Data(), first) << "the next login's record takes its place";
     EXPECT_EQ(MngCurrencyData::Billing(), 80u);
     EXPECT_FALSE(MngLessonData::IsSuspend());
+}
+
+// Every list of the login is held as the payload's own records, not copies: each entry stands at the
+// payload's own address, and a write through an entry shows in the payload.
+TEST_F(Managers, EveryLoginListIsHeldAsThePayloadsOwnRecords) {
+    Ptr<LoadDataP> payload;
+    const auto token = Protocol::recv_load_data_r +=
+        [&](const RecvLoadDataR& item) { payload = item.load_data; };
+    LogIn(R"("pd":{},"qd":[{}],"msl":[{}],"chd":[{}],"pl":[{}],"caal":[{}],"caml":[{}],"stl":[{}],)"
+          R"("tol":[{"i":1,"f":1}],"mul":[{}],"stal":[{}],"ed":[{"e":1}],"sdl":[{"d":1}])");
+    Protocol::recv_load_data_r.Remove(token);
+    ASSERT_TRUE(payload);
+
+    const struct {
+        const char* list;
+        const void* held;
+        const void* own;
+    } cases[] = {
+        {"qd", &MngQuestData::List().at(0)->Data(), &payload->quest_list[0]},
+        {"msl", &MngMasterSkillData::List().at(0)->Data(), &payload->master_skill_list[0]},
+        {"chd", &MngCharaData::List().at(0)->Data(), &payload->chara_list[0]},
+        {"pl", &MngPanelData::FindAllAtCardUniqId(0).at(0)->Data(), &payload->panel_list[0]},
+        {"caal", &MngCardAlbumData::List().at(0)->Data(), &payload->card_album_list[0]},
+        {"caml", &MngCardMemorialData::List().at(0)->Data(), &payload->card_memorial_list[0]},
+        {"stl", &MngStoryData::List().at(0)->Data(), &payload->story_list[0]},
+        {"tol", &MngTopicData::List().at(0)->Data(), &payload->topic_list[0]},
+        {"mul", &MngMusicData::List().at(0)->Data(), &payload->music_list[0]},
+        {"stal", &MngStageData::List().at(0)->Data(), &payload->stage_list[0]},
+        {"ed", &MngExpeditionData::Data()->Data(), &payload->expedition_data[0]},
+        {"sdl", &MngDeckData::SaveDeckList().at(0)->Data(), &payload->save_deck_data_list[0]},
+    };
+    for (const auto& each : cases) EXPECT_EQ(each.held, each.own) << each.list;
+
+    MngCardMemorialData::List().at(0)->Play();
+    MngTopicData::List().at(0)->SetIsNew(0);
+    EXPECT_EQ(payload->card_memorial_list[0].play_flag, 1);
+    EXPECT_EQ(payload->topic_list[0].new_flag, 0);
+    MngDeckData::SaveDeckList().at(0)->SetDeckName("Stage Left");
+    EXPECT_EQ(payload->save_deck_data_list[0].deck_name, "Stage Left");
 }
 
 // The login goes out manager by manager, each refresh as its manager is reached, and a handler of this login

@@ -44,6 +44,7 @@ void GrowthScene::DoLoadContent(Action<> onCompleted) {
     m_baseUIList = {m_cardBaseUI, m_itemBaseUI};
     for (const Ref<Widget>& base : m_baseUIList) base->SetActive(true);
     m_checkUI->Init(m_maxFabricCount);
+    m_cardContainerUI.Instantiate(m_cardListUI->Lines());
 
     // The data stay in the door until the scene is destroyed; loaded by its type alone, the scene leaves
     // empty data there.

@@ -100,6 +100,8 @@ private:
     List<Ref<Widget>> m_baseUIList;
     Ref<CardSortDialogUI> m_sortDialogUI;
     Ref<transfer::CardListUI> m_cardListUI;
+    /// The card list's row template: one column backdrop per cell of a row.
+    ContainerUI m_cardContainerUI;
     Ref<SceneObject> m_fabricCardEmptyUI;
     Ref<FabricItemListUI> m_fabricItemListUI;
     Ref<SceneObject> m_fabricItemEmptyUI;
@@ -113,9 +115,9 @@ private:
     PtrList<ItemData> m_fabricItemList;
 
     KELM_FIELDS(m_backButtonUI, m_tabButtonUIList, m_sortButtonUI, m_ascButtonUI, m_infoUI, m_cardBaseUI,
-                m_itemBaseUI, m_sortDialogUI, m_cardListUI, m_fabricCardEmptyUI, m_fabricItemListUI,
-                m_fabricItemEmptyUI, m_maxFabricCount, m_checkUI, m_resultUI, m_successAnim, m_greatAnim,
-                m_failureAnim, m_simpleTutorialUI, m_helpButtonUI, m_slideUI)
+                m_itemBaseUI, m_sortDialogUI, m_cardListUI, m_cardContainerUI, m_fabricCardEmptyUI,
+                m_fabricItemListUI, m_fabricItemEmptyUI, m_maxFabricCount, m_checkUI, m_resultUI,
+                m_successAnim, m_greatAnim, m_failureAnim, m_simpleTutorialUI, m_helpButtonUI, m_slideUI)
 };
 
 template <class Result>

@@ -67,7 +67,9 @@ void CostumeBaseUIList::SetDisp(const Ptr<CardData>& card) {
 void CostumeBaseUIList::SetDisp(const PtrList<CostumeData>& costumes) {
     m_costumeList = costumes;
     Fill([&](const Ref<UIButtonEvent>& frame, int i) {
-        frame->SetActive(!IsValid(ElementAtOrDefault(m_costumeList, i)));
+        // A costume of no known kind draws no icon, so its place is as empty as one with none.
+        const Ptr<CostumeData> costume = ElementAtOrDefault(m_costumeList, i);
+        frame->SetActive(!IsValid(costume) || !IsValid(costume->Mst()));
         frame->mReleased = Weak(this, [this, i] { mReleased(static_cast<COSTUME_TYPE>(i + 1)); });
     });
 }

@@ -10,7 +10,10 @@ Ptr<CardMst> CardAlbumData::Mst() const {
 }
 
 CardMemorialData::CardMemorialData(const CardMemorialDataP& data)
-    : Wrapper(data), m_mst(CardMemorialTable::Find(data.card_id, data.memorial_id)),
+    : CardMemorialData(New<CardMemorialDataP>(data)) {}
+
+CardMemorialData::CardMemorialData(Ptr<CardMemorialDataP> data)
+    : SharedWrapper(std::move(data)), m_mst(CardMemorialTable::Find(Data().card_id, Data().memorial_id)),
       m_storyMst(StoryTable::FindAtStoryId(StoryId())) {}
 
 Ptr<CardMst> CardMemorialData::CardMst() const {

@@ -10,12 +10,12 @@
 namespace kelm {
 
 /// A card that the player has owned at some time.
-class CardAlbumData : public Wrapper<CardAlbumDataP> {
+class CardAlbumData : public SharedWrapper<CardAlbumDataP> {
 public:
-    using Wrapper::Wrapper;
-    u32 Id() const { return m_data.card_id; }
-    u32 CardId() const { return m_data.card_id; }
-    bool IsAwaked() const { return m_data.awake_flag == 1; }
+    using SharedWrapper::SharedWrapper;
+    u32 Id() const { return m_data->card_id; }
+    u32 CardId() const { return m_data->card_id; }
+    bool IsAwaked() const { return m_data->awake_flag == 1; }
     bool IsNotAwaked() const { return !IsAwaked(); }
     /// Null for an unknown card. Looked up on first use and kept once found.
     Ptr<CardMst> Mst() const;
@@ -33,16 +33,18 @@ inline PtrList<CardAlbumData> ToWithMst(const List<CardAlbumDataP>& records) {
 
 /// An unlocked story of a card. Its memorial and story rows are looked up once, when it is built; they are
 /// null when the tables lack them.
-class CardMemorialData : public Wrapper<CardMemorialDataP> {
+class CardMemorialData : public SharedWrapper<CardMemorialDataP> {
 public:
     explicit CardMemorialData(const CardMemorialDataP& data);
+    /// Over the payload handed in, such as a login's own record.
+    explicit CardMemorialData(Ptr<CardMemorialDataP> data);
 
-    u32 CardId() const { return m_data.card_id; }
-    u32 MemorialId() const { return m_data.memorial_id; }
-    bool IsPlay() const { return m_data.play_flag == 1; }
+    u32 CardId() const { return m_data->card_id; }
+    u32 MemorialId() const { return m_data->memorial_id; }
+    bool IsPlay() const { return m_data->play_flag == 1; }
     bool IsNotPlay() const { return !IsPlay(); }
     /// Marks it as watched; sends nothing.
-    void Play() { m_data.play_flag = 1; }
+    void Play() { m_data->play_flag = 1; }
 
     const Ptr<CardMemorialMst>& Mst() const { return m_mst; }
     KELM_FORWARD(OrEmpty(m_mst), StoryId, CardMemorialTerms, TermsValue)

@@ -94,16 +94,18 @@ inline PtrList<MusicData> OrderByAtType(PtrList<MusicData> list, MusicSortType) 
 }
 
 /// An unlocked stage.
-class StageData : public Wrapper<StageDataP> {
+class StageData : public SharedWrapper<StageDataP> {
 public:
     explicit StageData(const StageDataP& data);
+    /// Over the payload handed in, such as a login's own record.
+    explicit StageData(Ptr<StageDataP> data);
 
-    u32 Id() const { return m_data.stage_id; }
-    u32 StageId() const { return m_data.stage_id; }
+    u32 Id() const { return m_data->stage_id; }
+    u32 StageId() const { return m_data->stage_id; }
     /// Only the flag 1 is new.
-    bool IsNew() const { return m_data.new_flag == 1; }
+    bool IsNew() const { return m_data->new_flag == 1; }
     bool IsNotNew() const { return !IsNew(); }
-    void SetIsNew(u8 newFlag) { m_data.new_flag = newFlag; }
+    void SetIsNew(u8 newFlag) { m_data->new_flag = newFlag; }
     void Read() { SetIsNew(false); }
 
     /// Null for an unknown stage.

@@ -5,15 +5,17 @@
 
 namespace kelm {
 
-StoryData::StoryData(const StoryDataP& data)
-    : Wrapper(data), m_mst(StoryTable::FindOrFirst(&StoryMst::StoryId, data.story_id)) {}
+StoryData::StoryData(const StoryDataP& data) : StoryData(New<StoryDataP>(data)) {}
+
+StoryData::StoryData(Ptr<StoryDataP> data)
+    : SharedWrapper(std::move(data)), m_mst(StoryTable::FindOrFirst(&StoryMst::StoryId, Data().story_id)) {}
 
 StoryData::StoryData(const StoryMst& mst) : StoryData(StoryDataP{.story_id = mst.StoryId}) {
     m_isHave = false;
 }
 
 void StoryData::SetIsNew(u8 newFlag) {
-    m_data.new_flag = newFlag;
+    m_data->new_flag = newFlag;
     mChanged();
 }
 
@@ -30,11 +32,13 @@ PtrList<StoryData> ToListFromAdvIdList(const PtrList<StoryData>& stories, const 
     return Select(storyIds, [&](u32 id) { return FindAtId(stories, id); });
 }
 
-TopicData::TopicData(const TopicDataP& data)
-    : Wrapper(data), m_mst(TopicTable::FindAtTopicId(data.topic_id)) {}
+TopicData::TopicData(const TopicDataP& data) : TopicData(New<TopicDataP>(data)) {}
+
+TopicData::TopicData(Ptr<TopicDataP> data)
+    : SharedWrapper(std::move(data)), m_mst(TopicTable::FindAtTopicId(Data().topic_id)) {}
 
 void TopicData::SetIsNew(u8 newFlag) {
-    m_data.new_flag = newFlag;
+    m_data->new_flag = newFlag;
     PlayerEvents::OnAlbumDataChanged();
 }
 

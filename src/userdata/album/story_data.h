@@ -10,17 +10,19 @@
 namespace kelm {
 
 /// A story episode.
-class StoryData : public Wrapper<StoryDataP> {
+class StoryData : public SharedWrapper<StoryDataP> {
 public:
     explicit StoryData(const StoryDataP& data);
+    /// Over the payload handed in, such as a login's own record.
+    explicit StoryData(Ptr<StoryDataP> data);
     /// One that the player has not unlocked.
     explicit StoryData(const StoryMst& mst);
 
-    u32 Id() const { return m_data.story_id; }
-    u32 StoryId() const { return m_data.story_id; }
+    u32 Id() const { return m_data->story_id; }
+    u32 StoryId() const { return m_data->story_id; }
     bool IsHave() const { return m_isHave; }
     bool IsNotHave() const { return !m_isHave; }
-    bool IsNew() const { return m_data.new_flag == 1; }
+    bool IsNew() const { return m_data->new_flag == 1; }
     bool IsNotNew() const { return !IsNew(); }
     /// Raised by every story after its new mark is written.
     static inline Event<> mChanged;
@@ -49,13 +51,15 @@ PtrList<StoryData> WhereAtStoryType(const PtrList<StoryData>& stories, STORY_TYP
 PtrList<StoryData> ToListFromAdvIdList(const PtrList<StoryData>& stories, const List<u32>& storyIds);
 
 /// An album picture, collected by seeing it on the loading screen.
-class TopicData : public Wrapper<TopicDataP> {
+class TopicData : public SharedWrapper<TopicDataP> {
 public:
     explicit TopicData(const TopicDataP& data);
+    /// Over the payload handed in, such as a login's own record.
+    explicit TopicData(Ptr<TopicDataP> data);
 
-    u32 Id() const { return m_data.topic_id; }
-    u32 TopicId() const { return m_data.topic_id; }
-    bool IsNew() const { return m_data.new_flag == 1; }
+    u32 Id() const { return m_data->topic_id; }
+    u32 TopicId() const { return m_data->topic_id; }
+    bool IsNew() const { return m_data->new_flag == 1; }
     bool IsNotNew() const { return !IsNew(); }
     /// Keeps the byte as it is given; only 1 reads as new. Raises `PlayerEvents::OnAlbumDataChanged`.
     void SetIsNew(u8 newFlag);

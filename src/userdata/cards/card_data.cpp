@@ -166,7 +166,7 @@ Ptr<CharaData> CardData::CharaData() const {
 }
 
 bool CardData::IsSupportCard() const {
-    return UniqId() != 0 && UniqId() == MngPlayerData::SupportCardUniqId();
+    return UniqId() == MngPlayerData::SupportCardUniqId();
 }
 
 Ptr<IDeckData> CardData::ContainsDeckData() const {
@@ -199,10 +199,10 @@ bool CardData::CanSelectTrainingFabric(u64 baseUniqId, u32 sameCardId) const {
 
 u32 CardData::GetFabricExp(PARAM_TYPE baseCardParamType) const {
     using namespace CommonConst;
-    // In 64 bits, since a product of 32-bit values passes 2^32 from an own experience of 536,871 on.
-    u64 exp = RarityMst()->Exp + u64{Exp()} * MIX_CARD_EXP_ADD_RATE / MIX_EXP_RATE;
-    if (baseCardParamType == ParamType()) exp = exp * MIX_SAME_TYPE_RATE / MIX_EXP_RATE;
-    return static_cast<u32>(std::min<u64>(exp, UINT32_MAX));
+    // Unsigned 32-bit throughout: the products wrap as the rest of the card's arithmetic does.
+    u32 exp = RarityMst()->Exp + Exp() * u32{MIX_CARD_EXP_ADD_RATE} / u32{MIX_EXP_RATE};
+    if (baseCardParamType == ParamType()) exp = exp * u32{MIX_SAME_TYPE_RATE} / u32{MIX_EXP_RATE};
+    return exp;
 }
 
 u32 CardData::GetTalentRate(RARITY fabricRarity) const {

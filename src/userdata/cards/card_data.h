@@ -110,8 +110,8 @@ public:
     bool IsSameAbilityAll(const PtrList<AbilityData>& abilities) const;
     Ptr<kelm::CharaData> CharaData() const override;
 
-    /// Whether this is the card that the player lends to others. No card is while she lends none, the
-    /// placeholder card of unique id 0 included.
+    /// Whether this is the card that the player lends to others: its unique id is the lent one, whatever
+    /// the kind of card.
     bool IsSupportCard() const;
     bool IsNotSupportCard() const { return !IsSupportCard(); }
     /// The main deck, else the first saved deck, that holds the card; or null.
@@ -136,8 +136,9 @@ public:
         return CanSelectTrainingFabric(base.UniqId(), base.SameCardId());
     }
     bool CanSelectTrainingFabric(u64 baseUniqId, u32 sameCardId) const;
-    /// The experience that this card gives as material. Worked out in 64 bits and held at the largest u32,
-    /// so that a card with much experience does not give almost none.
+    /// The experience that this card gives as material: the rarity's base value and 80 % of its own, and
+    /// 120 % of all that to a base card of its own parameter type. Unsigned 32-bit, so a large own experience
+    /// wraps.
     u32 GetFabricExp(PARAM_TYPE baseCardParamType) const;
     /// The chance that one material card adds to a talent mix on this card, in hundredths of a percent.
     u32 GetTalentRate(RARITY fabricRarity) const;

@@ -48,8 +48,10 @@ u32 GetTrainingChanceRank(const CardData& base, const PtrList<CardData>& fabricC
 
 } // namespace CardDataExt
 
-CardParamData::CardParamData(const CardParamDataP& data)
-    : Wrapper(data), m_cardData(MngCardData::Find(data.card_uniqid)) {}
+CardParamData::CardParamData(const CardParamDataP& data) : CardParamData(New<CardParamDataP>(data)) {}
+
+CardParamData::CardParamData(Ptr<CardParamDataP> data)
+    : SharedWrapper(std::move(data)), m_cardData(MngCardData::Find(Data().card_uniqid)) {}
 
 optional<SYSTEM_TEXT_ID> RefuseMixFabric(const CardData& base, const PtrList<CardData>& fabricCards,
                                          const PtrList<ItemData>& fabricItems, const Ptr<ItemData>& item) {

@@ -85,20 +85,24 @@ struct TrainingResultData : CardGrowthResult {
 };
 
 /// A card's values after a course.
-class CardParamData : public Wrapper<CardParamDataP> {
+class CardParamData : public SharedWrapper<CardParamDataP> {
 public:
-    explicit CardParamData(const CardParamDataP& data = {});
+    /// A new empty record, with no card.
+    CardParamData() = default;
+    explicit CardParamData(const CardParamDataP& data);
+    /// Over the payload handed in, such as a login's own record.
+    explicit CardParamData(Ptr<CardParamDataP> data);
 
     /// The owned card, or null.
     const Ptr<kelm::CardData>& CardData() const { return m_cardData; }
-    u64 CardUniqid() const { return m_data.card_uniqid; }
-    u16 Level() const { return m_data.level; }
-    u32 Exp() const { return m_data.exp; }
-    u32 Vocal() const { return m_data.vocal; }
-    u32 Dance() const { return m_data.dance; }
-    u32 Style() const { return m_data.style; }
-    u32 Dear() const { return m_data.dear; }
-    u32 ChanceRank() const { return m_data.chance_rank; }
+    u64 CardUniqid() const { return m_data->card_uniqid; }
+    u16 Level() const { return m_data->level; }
+    u32 Exp() const { return m_data->exp; }
+    u32 Vocal() const { return m_data->vocal; }
+    u32 Dance() const { return m_data->dance; }
+    u32 Style() const { return m_data->style; }
+    u32 Dear() const { return m_data->dear; }
+    u32 ChanceRank() const { return m_data->chance_rank; }
 
 private:
     Ptr<kelm::CardData> m_cardData;
@@ -121,11 +125,11 @@ inline auto ToWithMst(const List<CardParamDataP>& records) {
 void GrantPanel(CardDataP& card, const SpherePanelMst& panel, u32 centerSkillId);
 
 /// A sphere panel that has been released on a card.
-class PanelData : public Wrapper<PanelDataP> {
+class PanelData : public SharedWrapper<PanelDataP> {
 public:
-    using Wrapper::Wrapper;
-    u64 CardUniqId() const { return m_data.card_uniqid; }
-    u32 PanelId() const { return m_data.panel_id; }
+    using SharedWrapper::SharedWrapper;
+    u64 CardUniqId() const { return m_data->card_uniqid; }
+    u32 PanelId() const { return m_data->panel_id; }
 };
 
 } // namespace kelm

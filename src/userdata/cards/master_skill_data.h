@@ -8,18 +8,21 @@
 namespace kelm {
 
 /// A master skill that an idol holds.
-class MasterSkillData : public Wrapper<MasterSkillDataP> {
+class MasterSkillData : public SharedWrapper<MasterSkillDataP> {
 public:
     explicit MasterSkillData(const MasterSkillDataP& data) { Set(data); }
+    /// Over the payload handed in, such as a login's own record.
+    explicit MasterSkillData(Ptr<MasterSkillDataP> data) { Set(std::move(data)); }
     /// The row at level 1, held by the first idol of the table.
     explicit MasterSkillData(const MasterSkillMst& row);
     /// The level and the row follow the new payload; the idol's row found before stays.
-    void Set(const MasterSkillDataP& data);
+    void Set(const MasterSkillDataP& data) { Set(New<MasterSkillDataP>(data)); }
+    void Set(Ptr<MasterSkillDataP> data);
 
-    u32 Id() const { return m_data.master_skill_id; }
-    u32 MasterSkillId() const { return m_data.master_skill_id; }
-    u32 CharaId() const { return m_data.chara_id; }
-    u16 MasterSkillLevel() const { return m_data.master_skill_level; }
+    u32 Id() const { return m_data->master_skill_id; }
+    u32 MasterSkillId() const { return m_data->master_skill_id; }
+    u32 CharaId() const { return m_data->chara_id; }
+    u16 MasterSkillLevel() const { return m_data->master_skill_level; }
 
     /// Null for an unknown skill.
     const Ptr<MasterSkillMst>& Mst() const { return m_mst; }

@@ -48,9 +48,9 @@ MasterSkillData::MasterSkillData(const MasterSkillMst& row) {
     Set({row.MasterSkillId, first ? first->CharaId : 0, 1});
 }
 
-void MasterSkillData::Set(const MasterSkillDataP& data) {
-    m_data = data;
-    m_mst = MasterSkillTable::FindAtMasterSkillId(data.master_skill_id);
+void MasterSkillData::Set(Ptr<MasterSkillDataP> data) {
+    Bind(std::move(data));
+    m_mst = MasterSkillTable::FindAtMasterSkillId(Data().master_skill_id);
 }
 
 string MasterSkillData::MasterSkillDetail() const {

@@ -44,6 +44,8 @@ public:
     explicit SaveDeckData(SaveDeckDataP data, bool isInvalid = false) : m_isInvalid(isInvalid) {
         Set(std::move(data));
     }
+    /// A valid deck over that very record.
+    explicit SaveDeckData(Ptr<SaveDeckDataP> data) : m_isInvalid(false) { Set(std::move(data)); }
     /// A valid deck over a copy of the other's record.
     SaveDeckData(const SaveDeckData& other) : SaveDeckData(other.Data()) {}
     SaveDeckData& operator=(const SaveDeckData&) = delete;

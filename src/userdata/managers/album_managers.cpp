@@ -37,7 +37,9 @@ void OnRecvAlbumCardUpdateR(const kelm::List<CardAlbumDataP>& cards) {
 }
 
 void RegisterNotify() {
-    OnLoadData([](const LoadDataP& data) { g_list = CardAlbumDataExt::ToWithMst(data.card_album_list); });
+    OnLoadDataShared([](const Ptr<LoadDataP>& data) {
+        g_list = ToWithMst<CardAlbumData>(PartsOf(data, data->card_album_list));
+    });
     KELM_ON_BOTH_LINKS(recv_album_card_insert_r,
                        [](const auto& push) { OnRecvAlbumCardInsertR(push.card_album_list); });
     KELM_ON_BOTH_LINKS(recv_album_card_update_r,
@@ -63,7 +65,9 @@ void Clear() {
 }
 
 void RegisterNotify() {
-    OnLoadData([](const LoadDataP& data) { g_list = ToWithMst<CardMemorialData>(data.card_memorial_list); });
+    OnLoadDataShared([](const Ptr<LoadDataP>& data) {
+        g_list = ToWithMst<CardMemorialData>(PartsOf(data, data->card_memorial_list));
+    });
     KELM_ON_BOTH_LINKS(recv_album_card_memorial_insert_r,
                        [](const auto& push) { OnRecvMemorialCardInsertR(push.card_memorial_list); });
 }
@@ -91,7 +95,8 @@ void Clear() {
 }
 
 void RegisterNotify() {
-    OnLoadData([](const LoadDataP& data) { g_list = ToWithMst<MusicData>(data.music_list); });
+    OnLoadDataShared(
+        [](const Ptr<LoadDataP>& data) { g_list = ToWithMst<MusicData>(PartsOf(data, data->music_list)); });
     Protocol::recv_free_live_music_insert_r +=
         [](const auto& push) { AddRange(g_list, ToWithMst<MusicData>(push.music_list)); };
     Protocol::recv_free_live_music_update_r +=
@@ -113,7 +118,8 @@ void Clear() {
 }
 
 void RegisterNotify() {
-    OnLoadData([](const LoadDataP& data) { g_list = ToWithMst<StageData>(data.stage_list); });
+    OnLoadDataShared(
+        [](const Ptr<LoadDataP>& data) { g_list = ToWithMst<StageData>(PartsOf(data, data->stage_list)); });
     Protocol::recv_free_live_stage_insert_r +=
         [](const auto& push) { AddRange(g_list, ToWithMst<StageData>(push.stage_list)); };
 }
@@ -133,10 +139,14 @@ void OnChanged() {
     PlayerEvents::OnAlbumDataChanged();
 }
 
-void OnRecvAlbumStoryInsert(const kelm::List<StoryDataP>& stories) {
+static void Append(const PtrList<StoryData>& stories) {
     SubscribeOnce();
-    AddRange(g_list, ToWithMst<StoryData>(stories));
+    AddRange(g_list, stories);
     OnChanged();
+}
+
+void OnRecvAlbumStoryInsert(const kelm::List<StoryDataP>& stories) {
+    Append(ToWithMst<StoryData>(stories));
 }
 
 const PtrList<StoryData>& List() {
@@ -151,9 +161,9 @@ void Clear() {
 
 void RegisterNotify() {
     SubscribeOnce();
-    OnLoadData([](const LoadDataP& data) {
+    OnLoadDataShared([](const Ptr<LoadDataP>& data) {
         g_list.clear();
-        OnRecvAlbumStoryInsert(data.story_list);
+        Append(ToWithMst<StoryData>(PartsOf(data, data->story_list)));
     });
     KELM_ON_BOTH_LINKS(recv_album_story_insert_r,
                        [](const auto& push) { OnRecvAlbumStoryInsert(push.story_list); });
@@ -165,8 +175,8 @@ namespace MngTopicData {
 
 static PtrList<TopicData> g_list;
 
-static void Append(const kelm::List<TopicDataP>& topics) {
-    AddRange(g_list, ToWithMst<TopicData>(topics));
+static void Append(const PtrList<TopicData>& topics) {
+    AddRange(g_list, topics);
     PlayerEvents::OnAlbumDataChanged();
 }
 
@@ -195,11 +205,12 @@ void Clear() {
 }
 
 void RegisterNotify() {
-    OnLoadData([](const LoadDataP& data) {
+    OnLoadDataShared([](const Ptr<LoadDataP>& data) {
         Clear();
-        Append(data.topic_list);
+        Append(ToWithMst<TopicData>(PartsOf(data, data->topic_list)));
     });
-    Protocol::recv_album_topic_insert_r += [](const auto& push) { Append(push.topic_list); };
+    Protocol::recv_album_topic_insert_r +=
+        [](const auto& push) { Append(ToWithMst<TopicData>(push.topic_list)); };
 }
 
 } // namespace MngTopicData

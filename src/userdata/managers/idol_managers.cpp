@@ -1,4 +1,3 @@
-#include "base/log.h"
 #include "core/kelm_utils.h"
 #include "master/cards/sphere.h"
 #include "protocol/messages/card.h"
@@ -15,18 +14,6 @@
 #include "userdata/managers/subscribe.h"
 
 namespace kelm {
-
-/// A costume or an ability that no row describes could be neither shown nor used: it is left out, so that a
-/// card that names it has nothing there.
-template <class Record>
-static PtrList<Record> Known(PtrList<Record> records, string_view what) {
-    std::erase_if(records, [what](const Ptr<Record>& record) {
-        if (record->Mst()) return false;
-        Log::Warning("An unknown {} {} of idol {} is left out", what, record->Id(), record->CharaId());
-        return true;
-    });
-    return records;
-}
 
 namespace MngCharaData {
 
@@ -72,9 +59,8 @@ static Ptr<CostumeData> FindHeld(const CostumeDataP& data) {
 }
 
 void OnRecvCostumeInsertR(const kelm::List<CostumeDataP>& costumes) {
-    const auto added = Known(
-        ToWithMst<CostumeData>(FindAll(costumes, [](const CostumeDataP& data) { return !FindHeld(data); })),
-        "costume");
+    const auto added =
+        ToWithMst<CostumeData>(FindAll(costumes, [](const CostumeDataP& data) { return !FindHeld(data); }));
     AddRange(g_list, added);
     AddRange(g_newList, added);
 }
@@ -109,7 +95,7 @@ void Clear() {
 
 void RegisterNotify() {
     OnLoadDataShared([](const Ptr<LoadDataP>& data) {
-        g_list = Known(ToWithMst<CostumeData>(PartsOf(data, data->costume_list)), "costume");
+        g_list = ToWithMst<CostumeData>(PartsOf(data, data->costume_list));
     });
     KELM_ON_BOTH_LINKS(recv_costume_insert_r,
                        [](const auto& push) { OnRecvCostumeInsertR(push.costume_list); });
@@ -133,7 +119,6 @@ const PtrList<AbilityData>& List() {
 
 void OnRecvAbilityInsertR(const kelm::List<AbilityDataP>& abilities) {
     InsertOrUpdateEach(g_list, abilities, FindHeld);
-    std::erase_if(g_list, [](const Ptr<AbilityData>& ability) { return !ability->Mst(); });
 }
 
 void OnRecvAbilityUpdateR(const kelm::List<AbilityDataP>& abilities) {
@@ -146,7 +131,7 @@ void Clear() {
 
 void RegisterNotify() {
     OnLoadDataShared([](const Ptr<LoadDataP>& data) {
-        g_list = Known(ToWithMst<AbilityData>(PartsOf(data, data->ability_list)), "ability");
+        g_list = ToWithMst<AbilityData>(PartsOf(data, data->ability_list));
     });
     KELM_ON_BOTH_LINKS(recv_ability_insert_r,
                        [](const auto& push) { OnRecvAbilityInsertR(push.ability_list); });
@@ -176,7 +161,9 @@ void Clear() {
 }
 
 void RegisterNotify() {
-    OnLoadData([](const LoadDataP& data) { g_list = ToWithMst<MasterSkillData>(data.master_skill_list); });
+    OnLoadDataShared([](const Ptr<LoadDataP>& data) {
+        g_list = ToWithMst<MasterSkillData>(PartsOf(data, data->master_skill_list));
+    });
     KELM_ON_BOTH_LINKS(recv_master_skill_insert_r, [](const auto& push) {
         InsertOrUpdateEach(g_list, push.master_skill_list, FindHeld);
     });
@@ -232,7 +219,8 @@ void Clear() {
 }
 
 void RegisterNotify() {
-    OnLoadData([](const LoadDataP& data) { g_list = ToWithMst<PanelData>(data.panel_list); });
+    OnLoadDataShared(
+        [](const Ptr<LoadDataP>& data) { g_list = ToWithMst<PanelData>(PartsOf(data, data->panel_list)); });
     Protocol::recv_panel_release_info_r +=
         [](const auto& item) { g_list.push_back(New<PanelData>(item.panel_data)); };
 }

@@ -80,7 +80,9 @@ void Clear() {
 void RegisterNotify() {
     OnLoadDataShared([](const Ptr<LoadDataP>& data) {
         g_mainDeck = New<kelm::MainDeckData>(Ptr<MainDeckDataP>(data, &data->main_deck_data));
-        g_savedDecks = ToList(SaveDeckDataExt::ToWithMst(data->save_deck_data_list));
+        g_savedDecks.clear();
+        for (Ptr<SaveDeckDataP>& record : PartsOf(data, data->save_deck_data_list))
+            g_savedDecks.push_back(New<SaveDeckData>(std::move(record)));
     });
     Protocol::recv_main_deck_update_r += [](const auto& push) { g_mainDeck->Set(push.main_deck_data); };
     Protocol::recv_save_deck_insert_r +=

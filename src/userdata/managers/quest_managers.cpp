@@ -49,7 +49,8 @@ void Clear() {
 
 void RegisterNotify() {
     SubscribeOnce();
-    OnLoadData([](const LoadDataP& data) { g_list = ToWithMst<QuestData>(data.quest_list); });
+    OnLoadDataShared(
+        [](const Ptr<LoadDataP>& data) { g_list = ToWithMst<QuestData>(PartsOf(data, data->quest_list)); });
     Protocol::recv_quest_occur_r +=
         [](const auto& push) { AddRange(g_list, ToWithMst<QuestData>(push.quest_list)); };
 }
@@ -163,8 +164,9 @@ void Clear() {
 }
 
 void RegisterNotify() {
-    OnLoadData([](const LoadDataP& data) {
-        if (!data.expedition_data.empty()) g_data = New<ExpeditionData>(data.expedition_data[0]);
+    OnLoadDataShared([](const Ptr<LoadDataP>& data) {
+        if (!data->expedition_data.empty())
+            g_data = New<ExpeditionData>(PartsOf(data, data->expedition_data)[0]);
     });
     Protocol::recv_expedition_data_r +=
         [](const auto& push) { g_data = New<ExpeditionData>(push.expedition_data); };

@@ -25,29 +25,29 @@ inline PtrList<RewardData> GreatRewardList(const ExpeditionMst& expedition) {
 }
 
 /// Cards that are away for a while.
-class ExpeditionData : public Wrapper<ExpeditionDataP> {
+class ExpeditionData : public SharedWrapper<ExpeditionDataP> {
 public:
-    using Wrapper::Wrapper;
-    u32 Id() const { return m_data.expedition_id; }
-    u32 ExpeditionId() const { return m_data.expedition_id; }
+    using SharedWrapper::SharedWrapper;
+    u32 Id() const { return m_data->expedition_id; }
+    u32 ExpeditionId() const { return m_data->expedition_id; }
     /// Null for an unknown expedition.
     Ptr<ExpeditionMst> Mst() const;
-    const List<u64>& CardUniqidList() const { return m_data.card_uniqid_list; }
+    const List<u64>& CardUniqidList() const { return m_data->card_uniqid_list; }
     /// Null for a card that the player no longer owns.
     PtrList<CardData> CardList() const;
 
-    EXPEDITION_STATUS Status() const { return m_data.status; }
-    u32 CompleteTimeUt() const { return m_data.complete_time; }
-    DateTime CompleteTime() const { return DateManager::DateTimeFromUnixTime(m_data.complete_time); }
+    EXPEDITION_STATUS Status() const { return m_data->status; }
+    u32 CompleteTimeUt() const { return m_data->complete_time; }
+    DateTime CompleteTime() const { return DateManager::DateTimeFromUnixTime(m_data->complete_time); }
     /// The time left, down to zero.
     TimeSpan RemineTime() const;
     /// Its time is up, whether or not the server has settled it.
     bool IsEnd() const;
 
-    EXPEDITION_SUCCESS_TYPE SuccessType() const { return m_data.success_type; }
-    u32 Dear() const { return m_data.dear; }
-    bool IsPlayDearEffect() const { return m_data.verify_flag == 0; }
-    PtrList<RewardData> RewardList() const { return ToWithMst<RewardData>(m_data.reward_list); }
+    EXPEDITION_SUCCESS_TYPE SuccessType() const { return m_data->success_type; }
+    u32 Dear() const { return m_data->dear; }
+    bool IsPlayDearEffect() const { return m_data->verify_flag == 0; }
+    PtrList<RewardData> RewardList() const { return ToWithMst<RewardData>(m_data->reward_list); }
 };
 
 } // namespace kelm

@@ -1,6 +1,5 @@
 #include "userdata/quests/lesson_data.h"
 
-#include "core/kelm_utils.h"
 #include "core/strings.h"
 #include "master/player/const.h"
 #include "master/texts/enum_string.h"
@@ -102,10 +101,6 @@ void LessonData::Build() {
     const auto isNow = [this](const auto& entry) { return entry->Turn() == Turn(); };
     const auto lives = QuestLiveTurnList(*m_questMst);
     m_currentLive = Find(lives, isNow);
-    // Offline, a live turn after the first still holds the end flag of the live before it.
-    if (KelmUtils::IsOffline() && IsLiveEnd() && m_currentLive &&
-        Any(lives, [this](const auto& live) { return live->Turn() < Turn(); }))
-        m_data->live_end_flag = 0;
     const bool isLiveEnd = IsLiveEnd();
     m_nextLive =
         Find(lives, [&](const auto& live) { return live->Turn() > Turn() || (isNow(live) && !isLiveEnd); });

@@ -13,17 +13,19 @@ QuestMissionData::QuestMissionData(u32 questMissionId, bool isClear)
       m_rewardList(ToRewardList(QuestMissionRewardTable::FindAllAtQuestMissionId(questMissionId))),
       m_rewardData(ElementAtOrDefault(m_rewardList, 0)), m_isClear(isClear) {}
 
-QuestData::QuestData(const QuestDataP& data)
-    : Wrapper(data), m_mst(QuestTable::FindOrFirst(&QuestMst::QuestId, data.quest_id)) {}
+QuestData::QuestData(const QuestDataP& data) : QuestData(New<QuestDataP>(data)) {}
+
+QuestData::QuestData(Ptr<QuestDataP> data)
+    : SharedWrapper(std::move(data)), m_mst(QuestTable::FindOrFirst(&QuestMst::QuestId, Data().quest_id)) {}
 
 void QuestData::SetMissionClearFlagAll(u8 flag1, u8 flag2, u8 flag3) {
-    m_data.mission1_clear_flag = flag1;
-    m_data.mission2_clear_flag = flag2;
-    m_data.mission3_clear_flag = flag3;
+    m_data->mission1_clear_flag = flag1;
+    m_data->mission2_clear_flag = flag2;
+    m_data->mission3_clear_flag = flag3;
 }
 
 void QuestData::SetResultInfo(const RecvQuestResultInfoR& info) {
-    m_data.clear_flag = info.clear_flag;
+    m_data->clear_flag = info.clear_flag;
     SetMissionClearFlagAll(info.mission1_clear_flag, info.mission2_clear_flag, info.mission3_clear_flag);
 }
 

@@ -50,26 +50,28 @@ private:
 };
 
 /// The player's progress on one difficulty of one episode. The lists are built anew on each call.
-class QuestData : public Wrapper<QuestDataP> {
+class QuestData : public SharedWrapper<QuestDataP> {
 public:
     explicit QuestData(const QuestDataP& data = {});
+    /// Over the payload handed in, such as a login's own record.
+    explicit QuestData(Ptr<QuestDataP> data);
 
-    u32 Id() const { return m_data.quest_id; }
-    u32 QuestId() const { return m_data.quest_id; }
-    bool IsNew() const { return m_data.new_flag == 1; }
+    u32 Id() const { return m_data->quest_id; }
+    u32 QuestId() const { return m_data->quest_id; }
+    bool IsNew() const { return m_data->new_flag == 1; }
     bool IsNotNew() const { return !IsNew(); }
     /// Raised by every quest after its new flag is written.
     static inline Event<> mChanged;
     void SetIsNew(bool isNew) {
-        m_data.new_flag = isNew;
+        m_data->new_flag = isNew;
         mChanged();
     }
     void Read() { SetIsNew(false); }
-    bool IsClear() const { return m_data.clear_flag == 1; }
+    bool IsClear() const { return m_data->clear_flag == 1; }
     bool IsNotClear() const { return !IsClear(); }
-    bool IsClearMission1() const { return m_data.mission1_clear_flag == 1; }
-    bool IsClearMission2() const { return m_data.mission2_clear_flag == 1; }
-    bool IsClearMission3() const { return m_data.mission3_clear_flag == 1; }
+    bool IsClearMission1() const { return m_data->mission1_clear_flag == 1; }
+    bool IsClearMission2() const { return m_data->mission2_clear_flag == 1; }
+    bool IsClearMission3() const { return m_data->mission3_clear_flag == 1; }
     void SetMissionClearFlagAll(u8 flag1, u8 flag2, u8 flag3);
     /// Takes the clear flag and the three mission flags of a finished course; raises nothing.
     void SetResultInfo(const RecvQuestResultInfoR& info);
