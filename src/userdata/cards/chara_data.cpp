@@ -15,11 +15,7 @@ void TopicSortData::ResetFilter() {
 
 void CharaData::Set(Ptr<CharaDataP> data) {
     Bind(std::move(data));
-<<<<<<< HEAD
     m_mst = CharaTable::FindOrFirst(&kelm::CharaMst::CharaId, m_data->chara_id);
-=======
-    m_mst = CharaTable::FindOrFirst(&kelm::CharaMst::CharaId, Data().chara_id);
->>>>>>> k8
 }
 
 string CharaData::SumFanNumberWithUnit() const {

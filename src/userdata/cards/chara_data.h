@@ -25,26 +25,14 @@ public:
 class CharaData : public SharedWrapper<CharaDataP>, public IHaveCostumeData {
 public:
     explicit CharaData(const CharaDataP& data = {}) { Set(data); }
-<<<<<<< HEAD
     /// Over the wire record handed in: whoever holds it shares it with this record.
-=======
-    /// Over the payload handed in, such as a login's own record.
->>>>>>> k8
     explicit CharaData(Ptr<CharaDataP> data) { Set(std::move(data)); }
     explicit CharaData(u32 charaId) : CharaData(CharaDataP{.chara_id = charaId}) {}
     explicit CharaData(const kelm::CharaMst& mst) : CharaData(mst.CharaId) {}
     /// A copy of the other's wire record, attached anew: later changes of the other do not reach it.
     CharaData(const CharaData& data) : CharaData(data.Data()) {}
-<<<<<<< HEAD
     void Set(const CharaDataP& data) { Set(New<CharaDataP>(data)); }
     /// Keeps the wire record itself and resolves its idol's row anew.
-=======
-    CharaData& operator=(const CharaData& data) {
-        Set(data.Data());
-        return *this;
-    }
-    void Set(const CharaDataP& data) { Set(New<CharaDataP>(data)); }
->>>>>>> k8
     void Set(Ptr<CharaDataP> data);
 
     u32 Id() const { return m_data->chara_id; }
