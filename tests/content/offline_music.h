@@ -2,6 +2,7 @@
 
 #include "content/content_test.h"
 #include "content/sound/middleware_sound_manager.h"
+#include "content/sound/sound_download_task.h"
 #include "support/tones.h"
 
 namespace kelm::test {
@@ -11,7 +12,8 @@ class OfflineMusicTest : public ContentTest {
 protected:
     ~OfflineMusicTest() override { Audio::Close(); }
 
-    /// Installs the sheet `name` with this bank, and starts the sound system on it.
+    /// Serves the sheet `name` with this bank, starts the sound system and installs the sheet through the
+    /// download, as the title does.
     void StartSound(const string& name, const Bytes& bank) {
         served["Sounds/All/" + name + ".acb"] = {.Body = bank};
         served["Sounds/MiddlewareVersionList.json"] = {
@@ -23,6 +25,7 @@ protected:
         GoOffline();
         SceneObject::Create("SoundSystemScene")->AddComponent<MiddlewareSoundManager>();
         EXPECT_TRUE(Succeeds(MiddlewareSoundManager::CallOrAdd));
+        EXPECT_TRUE(Succeeds([](Action<> done, Action<>) { SoundBulkDounloadTask().Play(done); }));
     }
 };
 
