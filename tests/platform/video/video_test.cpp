@@ -63,12 +63,16 @@ TEST_F(VideoTest, PlaysWithItsSoundAndEndsOnce) {
     EXPECT_EQ(endCount, 1);
 }
 
-TEST_F(VideoTest, ADamagedMovieIsAWarningAndEnds) {
+TEST_F(VideoTest, ADamagedMovieIsAWarningAndPlaysOnWithoutAPictureUntilStopped) {
     const LogCapture log;
     WriteFileAtomically(file, ReadTextFile(file).substr(0, 900));
     player->Play(file);
+    for (int i = 0; i < 5; ++i) Frame::Step(0.5f, false);
+    EXPECT_EQ(endCount, 0);
+    EXPECT_FALSE(player->GetTexture());
+    player->Stop();
     Frame::Step(0.1f, false);
-    EXPECT_EQ(endCount, 1);
+    EXPECT_EQ(endCount, 0);
     EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("movie.mp4")));
 }
 
