@@ -15,6 +15,7 @@
 #include "core/enums/home_voice_type.h"
 #include "core/json.h"
 #include "core/packer.h"
+#include "core/settings/config_manager.h"
 #include "core/settings/save_data_manager.h"
 #include "core/settings/saved_settings.h"
 #include "master/live/music.h"
@@ -1045,6 +1046,25 @@ TEST_F(SoundTest, APreviewPlaysOnWhenAskedAgainAndGivesUpItsSheetForTheNextSong)
     EXPECT_FALSE(MiddlewareSoundManager::GetCueSheet("PREVIEW_A")) << "the last song's sheet is let go";
     MusicPreviewer::Stop();
     EXPECT_FALSE(MiddlewareSoundManager::GetCueSheet("PREVIEW_B"));
+    MusicTable::LoadFromCsv("");
+}
+
+TEST_F(SoundTest, APreviewWithTheMusicOffStartsNothingAndLetsTheMenusSheetBe) {
+    Publish("HOME.acb", ToneBank({"home"}, "GAME_BGM", {0.5f}, true));
+    Publish("PREVIEW_A.acb", ToneBank({"a"}, "GAME_BGM", {0.2f}, true));
+    BgmTable::LoadFromCsv("HOME,HOME,home,\nPREVIEW_A,PREVIEW_A,a,\n");
+    MusicTable::LoadFromCsv(SongRow(1, "", "PREVIEW_A"));
+    StartListening();
+    BgmPlayer::Play("HOME");
+    Hear();
+    ASSERT_TRUE(MiddlewareSoundManager::GetCueSheet("HOME"));
+
+    ConfigManager::Instance().m_isDisableBgm = true;
+    MusicPreviewer::Play(1u);
+    MusicPreviewer::Stop();
+    ConfigManager::Instance().m_isDisableBgm = false;
+    EXPECT_TRUE(MiddlewareSoundManager::GetCueSheet("HOME"))
+        << "no preview started, so no sheet is its to remove";
     MusicTable::LoadFromCsv("");
 }
 

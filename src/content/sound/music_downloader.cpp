@@ -103,7 +103,10 @@ void MusicPreviewer::Play(const Ptr<MusicMst>& music) {
     if (name != g_previewName) Stop();
     const Ref<SoundSource> source = BgmPlayer::Play(name);
     g_previewName = name;
-    g_previewCueSheet = source ? source->CueSheet : string();
+    // With the music switched off the source comes back idle, still naming the sheet it played before.
+    const bool isStarted =
+        source && (source->Status() == SoundStatus::Prep || source->Status() == SoundStatus::Playing);
+    g_previewCueSheet = isStarted ? source->CueSheet : string();
 }
 
 void MusicPreviewer::Play(const MusicData& musicData) {

@@ -38,7 +38,7 @@ void VoltageRateUI::Move(float duration) {
 void VoltageRateUI::OnUpdate(float value) {
     m_currentRate = m_startRate + (m_endRate - m_startRate) * value;
     m_myGaugeUI->SetGaugeValue(m_currentRate);
-    m_rivalGaugeUI->SetGaugeValue(1 - m_currentRate);
+    m_rvialGaugeUI->SetGaugeValue(1 - m_currentRate);
     m_borderEffectUI->SetLocalPositionX(m_myGaugeUI->GetBorderPositionX(m_currentRate));
 }
 

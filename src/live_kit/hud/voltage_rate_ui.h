@@ -42,12 +42,12 @@ private:
     void OnComplete();
     void OnDestroy() override { m_tweener.Kill(); }
 
-    Ref<VoltageRateGaugeUI> m_myGaugeUI, m_rivalGaugeUI;
+    Ref<VoltageRateGaugeUI> m_myGaugeUI, m_rvialGaugeUI;
     Ref<SceneObject> m_borderEffectUI;
     Ptr<VoltageData> m_data;
     Tween m_tweener;
     float m_currentRate = 0.5f, m_startRate = 0.5f, m_endRate = 0.5f;
-    KELM_FIELDS(m_myGaugeUI, m_rivalGaugeUI, m_borderEffectUI)
+    KELM_FIELDS(m_myGaugeUI, m_rvialGaugeUI, m_borderEffectUI)
 };
 
 } // namespace kelm
